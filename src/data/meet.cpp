@@ -1,0 +1,134 @@
+#include "meet.h"
+
+#include <QDir>
+
+namespace wellar {
+
+Meet::Meet(ProgramContext& ctx)
+    : ctx_(&ctx), puffer_(std::make_unique<Puffer>()), optionen_(std::make_unique<VeranstaltungOptSatz>()) {}
+
+void Meet::setFolder(const QString& folder) {
+    folder_ = (folder.isEmpty() || folder == kKeineVeranstaltung) ? kKeineVeranstaltung : withSlash(folder);
+}
+
+void Meet::AssignEventFiles(int n) {
+    aktuellerWk_ = n;
+    bMeldung_ = path(eventFileName(wkdateien::Meldung, n));
+    bStaffel_ = path(eventFileName(wkdateien::Staffel, n));
+    bMeldlist_ = path(eventFileName(wkdateien::Meldlist, n));
+    bMeldeerg_ = path(eventFileName(wkdateien::Meldeerg, n));
+    bProtokol_ = path(eventFileName(wkdateien::Protokol, n));
+    bMeldtext_ = path(eventFileName(wkdateien::Meldtext, n));
+}
+
+int Meet::anzahlWettkaempfe() const {
+    const auto f = wkTitelDatei();
+    if (!f.exists()) return 0;
+    return int(std::max<qint64>(0, f.count() - 1));
+}
+
+VeranstaltungOptSatz standardOptionen() {
+    VeranstaltungOptSatz o;
+    o.negativeENMGrenze = 'N';
+    o.untererBlattrand = 0;
+    o.Reserve.setPadded(QString());
+    o.Kontoinhaber.setPadded(QString());
+    o.UhrzeitInterLauf = 30;
+    o.UhrzeitInterWK = 90;
+    o.relLinkTeilnehmer.setPadded(QStringLiteral("Teilnehmerlisten/"));
+    o.relLinkMeldeergebnis.setPadded(QStringLiteral("Meldeergebnisse/"));
+    o.relLinkProtokoll.setPadded(QStringLiteral("Protokolle/"));
+    o.relLinkMeldezahl.setPadded(QString());
+    o.relLinkKampfgericht.setPadded(QStringLiteral("Kampfgerichte/"));
+    o.AusreMail.setPadded(QString());
+    o.Rueckmeldefrist.setPadded(QString());
+    o.alternImportPfad.setPadded(QString());
+    o.alternExportPfad.setPadded(QString());
+    o.alternSicherungsPfad.setPadded(QString());
+    o.HandicapZuordnungen.setPadded(QString());
+    o.SpeedMenuProfil.setPadded(QStringLiteral("Standard"));
+    o.relLinkUrkunden_TeilListe.setPadded(QStringLiteral("../Urkunden/"));
+    o.relLinkMeldungsliste.setPadded(QStringLiteral("Meldungslisten/"));
+    o.relLinkUrkunden_MedSpiegel.setPadded(QStringLiteral("Urkunden/"));
+    return o;
+}
+
+namespace {
+
+Pfadsatz pfadSatz(const QString& text) {
+    Pfadsatz p;
+    p.set(text);
+    return p;
+}
+
+Klassensatz klasse(const QString& name) {
+    Klassensatz k;
+    k.setPadded(name);
+    return k;
+}
+
+void ensurePathList(const RecordFile<Pfadsatz>& f, int minimum) {
+    if (!f.exists()) f.replaceAll(std::vector<Pfadsatz>(5, pfadSatz(kNichtAusgewaehlt)));
+    const qint64 n = f.count();
+    if (n < minimum) f.appendAll(std::vector<Pfadsatz>(size_t(minimum - n), pfadSatz(kNichtAusgewaehlt)));
+}
+
+} // namespace
+
+void Meet::OeffneVeranstaltungsdateien() {
+    // The bindings are derived from the meet folder; there is nothing to bind here
+    // beyond the per-event files, which AssignEventFiles binds.
+    if (!isOpen()) return;
+
+    ensurePathList(rekFilesDatei(), 10);
+    ensurePathList(handicapPktDatei(), 0);
+    ensurePathList(sonstigePktDatei(), 0);
+    ensurePathList(enmZeitenDatei(), 0);
+
+    const auto schaden = schadenDatei();
+    if (!schaden.exists()) {
+        std::vector<Klassensatz> k{klasse(QStringLiteral("ohne")), klasse(QStringLiteral("AB"))};
+        for (const char* prefix : {"S", "SB", "SM"})
+            for (int i = 1; i <= 15; ++i) k.push_back(klasse(QString::fromLatin1(prefix) + QString::number(i)));
+        k.push_back(klasse(QStringLiteral("???")));
+        schaden.replaceAll(k);
+    }
+    const qint64 nSchaden = schaden.count();
+    if (nSchaden < 75)
+        schaden.appendAll(std::vector<Klassensatz>(size_t(75 - nSchaden), klasse(QStringLiteral("???"))));
+
+    const auto kari = kariDatei();
+    if (!kari.exists()) {
+        Kampfrichtersatz k0;
+        k0.Name.setPadded(QString());
+        kari.createWith(k0);
+    }
+
+    if (!mePixelDatei().exists()) mePixelDatei().createWith(MEPixelSatz{});
+    if (!prPixelDatei().exists()) prPixelDatei().createWith(PRPixelSatz{});
+
+    // Handicap slot 0 is cleared in every person whenever the files are bound.
+    const auto namen = namenDatei();
+    auto personen = namen.readAll();
+    for (size_t i = 0; i < personen.size(); ++i) {
+        if (personen[i].Handicap[0] != 0) {
+            personen[i].Handicap[0] = 0;
+            namen.write(qint64(i), personen[i]);
+        }
+    }
+    if (!personen.empty()) puffer_->name = personen[0];
+
+    puffer_->verein = vereineDatei().read(0);
+
+    const auto opt = optDatei();
+    if (!opt.exists()) opt.createWith(standardOptionen());
+    VeranstaltungOptSatz o = opt.read(0);
+    if (o.SpeedMenuProfil.trimmed().isEmpty()) {
+        o.SpeedMenuProfil.setPadded(QStringLiteral("Standard"));
+        opt.write(0, o);
+    }
+    *optionen_ = o;
+    untererBlattrand = o.untererBlattrand;
+}
+
+} // namespace wellar

@@ -1,0 +1,106 @@
+// Files of fixed-length records, addressed by record number.
+//
+// Each access opens the file, positions, reads or writes and closes it again, so
+// several workstations can share a meet folder. Any I/O failure throws MeetIoError;
+// the command layer turns it into the standard error message.
+#pragma once
+
+#include "fields.h"
+#include "paths.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <stdexcept>
+#include <vector>
+
+namespace wellar {
+
+class MeetIoError : public std::runtime_error {
+public:
+    MeetIoError(const QString& path, const QString& detail);
+    QString path() const { return path_; }
+    QString detail() const { return detail_; }
+    // German text for the standard error message.
+    QString meldung() const;
+
+private:
+    QString path_;
+    QString detail_;
+};
+
+class RawRecordFile {
+public:
+    RawRecordFile() = default;
+    RawRecordFile(const QString& path, int recordSize) : path_(path), size_(recordSize) {}
+
+    // The path as bound (canonical spelling).
+    const QString& path() const { return path_; }
+    // The path on disk: an existing case-insensitive match, else the bound path.
+    QString diskPath() const { return resolvePath(path_); }
+    int recordSize() const { return size_; }
+
+    bool exists() const;
+    // Number of whole records; throws when the file is missing.
+    qint64 count() const;
+    QByteArray readRaw(qint64 n) const;
+    // Reads records [from, from + n) in one access; fewer when the file is shorter.
+    QByteArray readRangeRaw(qint64 from, qint64 n) const;
+    // Writes record n; n may be at most count() (writing at count() appends).
+    void writeRaw(qint64 n, const QByteArray& bytes) const;
+    // Appends one record; returns its number.
+    qint64 appendRaw(const QByteArray& bytes) const;
+    // Appends many records in one access.
+    void appendManyRaw(const QByteArray& bytes) const;
+    // Creates the file empty (or empties an existing one).
+    void create() const;
+    // Cuts the file to n records.
+    void truncate(qint64 n) const;
+    // Replaces the whole file atomically with the given bytes.
+    void replaceAllRaw(const QByteArray& bytes) const;
+    void remove() const;
+
+private:
+    [[noreturn]] void fail(const QString& detail) const;
+
+    QString path_;
+    int size_ = 1;
+};
+
+template <typename R>
+class RecordFile : public RawRecordFile {
+public:
+    RecordFile() : RawRecordFile(QString(), int(sizeof(R))) {}
+    explicit RecordFile(const QString& path) : RawRecordFile(path, int(sizeof(R))) {}
+
+    R read(qint64 n) const { return recordFromBytes<R>(readRaw(n)); }
+    void write(qint64 n, const R& r) const { writeRaw(n, recordBytes(r)); }
+    qint64 append(const R& r) const { return appendRaw(recordBytes(r)); }
+
+    std::vector<R> readAll() const {
+        const QByteArray all = readRangeRaw(0, count());
+        return split(all);
+    }
+    void appendAll(const std::vector<R>& rs) const { appendManyRaw(join(rs)); }
+    // Creates the file anew holding exactly these records (atomic replace).
+    void replaceAll(const std::vector<R>& rs) const { replaceAllRaw(join(rs)); }
+    // Creates the file anew with the single record 0.
+    void createWith(const R& r0) const { replaceAll(std::vector<R>{r0}); }
+
+    static std::vector<R> split(const QByteArray& all) {
+        std::vector<R> out;
+        const qint64 n = all.size() / qint64(sizeof(R));
+        out.reserve(size_t(n));
+        for (qint64 i = 0; i < n; ++i)
+            out.push_back(recordFromBytes<R>(all.mid(i * qint64(sizeof(R)), qint64(sizeof(R)))));
+        return out;
+    }
+    static QByteArray join(const std::vector<R>& rs) {
+        QByteArray b;
+        b.reserve(qsizetype(rs.size() * sizeof(R)));
+        for (const R& r : rs) b.append(recordBytes(r));
+        return b;
+    }
+};
+
+} // namespace wellar

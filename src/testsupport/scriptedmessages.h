@@ -1,0 +1,50 @@
+// Scripted answers for ZeigeMeldung in tests: every message that would be shown is
+// recorded; answers come from a queue, or the preset answer when the queue is empty.
+#pragma once
+
+#include "hinweis.h"
+
+#include <deque>
+#include <vector>
+
+namespace wellar::test {
+
+class ScriptedMessages : public MeldungsAnzeige {
+public:
+    ScriptedMessages() : previous_(meldungsAnzeige()), previousLevel_(meldungsStufe()) {
+        setMeldungsAnzeige(this);
+        setMeldungsStufe(0);
+    }
+    ~ScriptedMessages() override {
+        setMeldungsAnzeige(previous_);
+        setMeldungsStufe(previousLevel_);
+    }
+    ScriptedMessages(const ScriptedMessages&) = delete;
+    ScriptedMessages& operator=(const ScriptedMessages&) = delete;
+
+    // Queues the answer for the next shown message.
+    void answer(int result) { answers_.push_back(result); }
+
+    int zeige(const Meldung& m) override {
+        shown.push_back(m);
+        if (answers_.empty()) return m.vorgabe;
+        const int r = answers_.front();
+        answers_.pop_front();
+        return r;
+    }
+
+    bool anyContains(const QString& part) const {
+        for (const auto& m : shown)
+            if (m.text.contains(part)) return true;
+        return false;
+    }
+
+    std::vector<Meldung> shown;
+
+private:
+    std::deque<int> answers_;
+    MeldungsAnzeige* previous_;
+    int16_t previousLevel_;
+};
+
+} // namespace wellar::test

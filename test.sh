@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$ROOT/tools/setup.sh"
+install_missing_packages
+configure_and_build
+export QT_QPA_PLATFORM=offscreen
+cd "$BUILD_DIR"
+ctest -j "$(nproc)" --output-on-failure --timeout 600 "$@"

@@ -113,6 +113,9 @@ public:
     // Meet options as read at binding time.
     VeranstaltungOptSatz& optionen() { return *optionen_; }
 
+    // This workstation's client marker in TEMP while a command runs.
+    QString clientMarker;
+
     // Bottom page margin of printouts, taken from the meet options.
     int untererBlattrand = 0;
 

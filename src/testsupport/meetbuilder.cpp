@@ -1,0 +1,204 @@
+#include "meetbuilder.h"
+
+#include "eintraege.h"
+#include "paths.h"
+
+#include <QDir>
+#include <stdexcept>
+
+namespace wellar::test {
+
+namespace {
+
+Wertungskonservensatz konserve0() {
+    Wertungskonservensatz k;
+    k.Sperre = true;
+    k.alt.set(QStringLiteral("u.ä."));
+    k.jung.set(QStringLiteral("u.j."));
+    k.Serientitel = true;
+    k.ErgebnisAusWK = 'N';
+    return k;
+}
+
+WkWertung leereWertung() {
+    WkWertung w;
+    w.KonservenNr = -1;
+    w.ENMZeit.set(QStringLiteral(" 0:00,00"));
+    w.ENMAlt.set(QStringLiteral("u.ä."));
+    w.ENMJung.set(QStringLiteral("u.j."));
+    w.Punktewertung = 'K';
+    w.PktWertungZusatz = ' ';
+    w.PunkteM.set(QStringLiteral(" 0:00,00"));
+    w.PunkteW.set(QStringLiteral(" 0:00,00"));
+    w.DruckAlt.set(QStringLiteral("u.ä."));
+    w.DruckJung.set(QStringLiteral("u.j."));
+    w.PunkteFaktor = 1.0;
+    w.HandicapTrennung = true;
+    return w;
+}
+
+} // namespace
+
+MeetBuilder::MeetBuilder(const QString& meetName) : dir_(std::make_unique<QTemporaryDir>()) {
+    if (!dir_->isValid()) throw std::runtime_error("no temporary folder");
+    ctx_.programFolder = dir_->path();
+    ctx_.dataFolder = withSlash(dir_->path());
+    const QString folder = ctx_.veranFolder() + meetName + QLatin1Char('/');
+    for (const char* sub : {"TEMP", "TEMP/Transfer", "Import", "Export", "Omega"}) QDir().mkpath(folder + QLatin1String(sub));
+    QDir().mkpath(ctx_.archivFolder());
+    meet_ = std::make_unique<Meet>(ctx_);
+    meet_->setFolder(folder);
+    Meet& m = *meet_;
+
+    VeranstaltungTitSatz t;
+    t.Veranstaltungsname.set(QStringLiteral("Testmeeting"));
+    t.Ort.set(QStringLiteral("Teststadt"));
+    t.Datenversion = 51002.0;
+    t.Bahnlaenge = 25;
+    t.Bahnen = 6;
+    t.IdNrAbAlter = 8;
+    m.titelDatei().createWith(t);
+    m.puffer().titel = t;
+
+    WkTitelSatz wk0;
+    for (auto& w : wk0.Wertung) w = leereWertung();
+    m.wkTitelDatei().createWith(wk0);
+    m.wertungDatei().createWith(konserve0());
+
+    Abschnittsatz a;
+    a.Datum.set(QStringLiteral("12.05.2024"));
+    a.Einlass.set(QStringLiteral("00:00"));
+    a.KariSitzung.set(QStringLiteral("00:00"));
+    a.Beginn.set(QStringLiteral("00:00"));
+    a.Frei40 = ' ';
+    a.Frei41.setPadded(QString());
+    m.abschnittDatei().replaceAll({a, [&] { Abschnittsatz s = a; s.Nummer = 1; return s; }()});
+
+    Vereinssatz v0;
+    v0.Archiv.set(QStringLiteral("........"));
+    m.vereineDatei().createWith(v0);
+    Namensatz n0;
+    m.namenDatei().createWith(n0);
+    m.werbeDatei().createWith(Werbezeilensatz{});
+    m.meldGeldDatei().createWith(Real48(0.0));
+    m.prSperreDatei().createWith(U8(0));
+    m.zZeitenDatei().createWith(Zwischenzeitensatz{});
+    m.meStartDatei().createWith(ME_Start_Satz{});
+    m.siegerDatei().createWith(Siegertitelsatz{});
+    m.OeffneVeranstaltungsdateien();
+}
+
+MeetBuilder& MeetBuilder::title(const QString& name, const QString& ort) {
+    auto& t = meet_->puffer().titel;
+    t.Veranstaltungsname.set(name);
+    t.Ort.set(ort);
+    meet_->titelDatei().write(0, t);
+    return *this;
+}
+
+MeetBuilder& MeetBuilder::freiwasser(bool on) {
+    auto& t = meet_->puffer().titel;
+    t.Freiwasser = on;
+    meet_->titelDatei().write(0, t);
+    return *this;
+}
+
+int MeetBuilder::addClub(const QString& name, const QString& archiv) {
+    const auto f = meet_->vereineDatei();
+    Vereinssatz v;
+    v.SatzNr = uint16_t(f.count());
+    v.Bezeichnung.set(name);
+    v.Archiv.set(archiv.isEmpty() ? QStringLiteral("........") : archiv);
+    v.Vereinsort.set(QStringLiteral("Teststadt"));
+    return int(f.append(v));
+}
+
+int MeetBuilder::addSwimmer(int club, const QString& family, const QString& first, const QString& year, char gender) {
+    const auto f = meet_->namenDatei();
+    Namensatz n;
+    n.SatzNr = uint16_t(f.count());
+    n.Verein = uint16_t(club);
+    n.Familienname.set(family);
+    n.Vorname.set(first);
+    n.Jahrgang.set(year);
+    n.Geschlecht = gender;
+    n.Freifeld.set(QStringLiteral("....."));
+    return int(f.append(n));
+}
+
+int MeetBuilder::addEvent(const EventSpec& s) {
+    Meet& m = *meet_;
+    const auto f = m.wkTitelDatei();
+    WkTitelSatz wk = f.read(0);
+    const int nr = int(f.count());
+    wk.WkNr = int16_t(nr);
+    wk.WkNrAlpha.set((s.alpha.isEmpty() ? QString::number(nr) : s.alpha).rightJustified(4, QLatin1Char(' ')));
+    wk.Abschnitt = uint8_t(s.abschnitt);
+    wk.Name.set(s.name);
+    wk.Datum.set(s.datum);
+    wk.Geschlecht = s.geschlecht;
+    wk.Bahnen = uint8_t(s.bahnen);
+    wk.Doppelbelegung = s.doppelt;
+    wk.AeltesterJg.set(s.aeltester);
+    wk.JuengsterJg.set(s.juengster);
+    wk.minimalZeit.set(QStringLiteral(" 0:00,00"));
+    wk.maximalZeit.set(QStringLiteral(" 0:00,00"));
+    wk.VorlaufVonWk = uint16_t(s.vorlaufVonWk);
+    wk.Zwischenzeiten = uint8_t(s.zwischenzeiten);
+    wk.Staffelteilnehmer = uint16_t(s.staffelteilnehmer);
+    wk.Wertung[0].KonservenNr = 0;
+    f.append(wk);
+    schreibeLeereWettkampfdateien(m, nr);
+    m.prSperreDatei().append(U8(1));
+    m.meldGeldDatei().append(Real48(0.0));
+    m.zZeitenDatei().append(Zwischenzeitensatz{});
+    m.meStartDatei().append(ME_Start_Satz{});
+    m.listeWkFolge.append(wk.WkNrAlpha.text());
+    return nr;
+}
+
+int MeetBuilder::addEntry(int event, int person, const QString& entryTime) {
+    return AddEntry(*meet_, false, event, person, entryTime, false, false, false);
+}
+
+void MeetBuilder::setLane(int event, int heat, int lane, int entry) {
+    Meet& m = *meet_;
+    m.AssignEventFiles(event);
+    const WkTitelSatz wk = m.wkTitelDatei().read(event);
+    const int bahnen = wk.Doppelbelegung ? int(wk.Bahnen) * 2 : int(wk.Bahnen);
+    const auto f = m.meldeergDatei();
+    const qint64 pos = qint64(heat - 1) * bahnen + lane;
+    if (f.count() <= pos) f.appendAll(std::vector<IndexSatz>(size_t(pos + 1 - f.count()), U16(0)));
+    f.write(pos, U16(uint16_t(entry)));
+}
+
+void MeetBuilder::reopen() { meet_->OeffneVeranstaltungsdateien(); }
+
+StandardMeet makeStandardMeet() {
+    StandardMeet s;
+    s.builder = std::make_unique<MeetBuilder>();
+    MeetBuilder& b = *s.builder;
+    s.clubNord = b.addClub(QStringLiteral("SV Nord"));
+    s.clubSued = b.addClub(QStringLiteral("SC Süd"));
+    s.anna = b.addSwimmer(s.clubNord, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2010"), 'W');
+    s.berta = b.addSwimmer(s.clubNord, QStringLiteral("Kraus"), QStringLiteral("Berta"), QStringLiteral("2011"), 'W');
+    s.carla = b.addSwimmer(s.clubSued, QStringLiteral("Özdemir"), QStringLiteral("Carla"), QStringLiteral("2011"), 'W');
+    s.dirk = b.addSwimmer(s.clubSued, QStringLiteral("Weiß"), QStringLiteral("Dirk"), QStringLiteral("2009"), 'M');
+    s.emil = b.addSwimmer(s.clubNord, QStringLiteral("Lange"), QStringLiteral("Emil"), QStringLiteral("2012"), 'M');
+    s.wkFreistil = b.addEvent({.name = QStringLiteral(" 100 m Freistil"), .geschlecht = 'W'});
+    s.wkBrust = b.addEvent({.name = QStringLiteral(" 50 m Brust"), .geschlecht = 'M'});
+    s.wkStaffel = b.addEvent({.name = QStringLiteral(" 4x50 m Freistil"), .geschlecht = 'X', .staffelteilnehmer = 4});
+    b.addEntry(s.wkFreistil, s.anna, QStringLiteral(" 1:05,30"));
+    b.addEntry(s.wkFreistil, s.berta, QStringLiteral(" 1:10,00"));
+    b.addEntry(s.wkFreistil, s.carla, QStringLiteral(" 1:02,45"));
+    b.addEntry(s.wkBrust, s.dirk, QStringLiteral(" 0:38,10"));
+    b.addEntry(s.wkBrust, s.emil, QStringLiteral(" 0:41,00"));
+    Meet& m = b.meet();
+    const int platzhalterNord = GetClubRelayNameRecord(m, s.clubNord);
+    const int platzhalterSued = GetClubRelayNameRecord(m, s.clubSued);
+    b.addEntry(s.wkStaffel, platzhalterNord, QStringLiteral(" 2:10,00"));
+    b.addEntry(s.wkStaffel, platzhalterSued, QStringLiteral(" 2:15,00"));
+    return s;
+}
+
+} // namespace wellar::test

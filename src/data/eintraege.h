@@ -1,0 +1,47 @@
+// Entries of an event: templates, adding an entry, removing a person's entries,
+// relay placeholders and small readers.
+#pragma once
+
+#include "meet.h"
+
+namespace wellar {
+
+inline const QString kNullZeit = QStringLiteral(" 0:00,00");
+
+// Zero time as stored: " 0:00,00", or "@0000,00" in an open-water meet.
+QString nullZeitGespeichert(bool freiwasser);
+
+// Record 0 templates of the per-event files.
+Meldesatz meldungsVorlage();
+Staffelsatz staffelVorlage();
+Meldetextsatz meldetextVorlage();
+
+// Adds an entry of name record `person` to `event`; returns the new record number or
+// -1 when a duplicate is refused. Leaves the event, the person and (relays) the last
+// member in the shared buffers.
+int AddEntry(Meet& meet, bool filesBound, int event, int person, const QString& entryTime, bool swimOff,
+             bool warnOnly, bool compulsory);
+
+// Removes every entry of `person` from every event; the current binding is kept.
+void DeleteEntriesOfName(Meet& meet, int person);
+
+// The club's relay placeholder name record, appended when missing.
+int GetClubRelayNameRecord(Meet& meet, int club);
+
+// "(" + sum of the members' ages + " Jahre)" for swum relays, else empty. Expects the
+// entry's event in the shared event buffer and its files bound.
+QString GetRelayAgeSumText(const Meet& meet, const Meldesatz& entry);
+
+// `value`, or 0 when the meet accepts no compulsory-time proof for the outcome of
+// `status` (ENMMaske of the meet title buffer).
+uint8_t IsStatusShown(const Meet& meet, char status, uint8_t value, bool wholeMeet);
+
+} // namespace wellar
+
+namespace wellar {
+
+// Writes the six per-event files of `event` anew, each holding only its record 0
+// template (an empty entry, an empty relay member, index 0, five empty lines).
+void schreibeLeereWettkampfdateien(const Meet& meet, int event);
+
+} // namespace wellar

@@ -1,0 +1,260 @@
+#include "personen.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+namespace wellar {
+
+QString GetNameAddition(const Namensatz& person) {
+    const QString z = person.Namenzusatz.trimmed().left(20);
+    return z.isEmpty() ? QString() : z + QLatin1Char(' ');
+}
+
+bool IsNameAnonymised(const Meet& meet, const Namensatz& person) {
+    const auto f = meet.namen2Datei();
+    if (!f.exists() || person.SatzNr >= f.count()) return false;
+    return f.read(person.SatzNr).Anonym;
+}
+
+QString FormatPersonName(const Meet& meet, const Namensatz& person, bool firstNameFirst) {
+    if (meet.ctx().anonymAusgabe && IsNameAnonymised(meet, person))
+        return meet.puffer().titel.AusdruckInEnglisch ? QStringLiteral("»anonymised«") : QStringLiteral("»anonymisiert«");
+    if (firstNameFirst) return GetNameAddition(person) + person.Vorname.trimmed() + QLatin1Char(' ') + person.Familienname.trimmed();
+    return GetNameAddition(person) + person.Familienname.trimmed() + QStringLiteral(", ") + person.Vorname.trimmed();
+}
+
+bool HasDiverseSwimmers(const Meet& meet) {
+    const auto alle = meet.namenDatei().readAll();
+    for (size_t i = 1; i < alle.size(); ++i)
+        if (alle[i].Geschlecht == 'D') return true;
+    return false;
+}
+
+QString GetHandicapClassName(const Meet& meet, int klasse, bool use) {
+    return meet.schadenDatei().read(use ? klasse : 0).text();
+}
+
+QString GetStartNumberText(const Meet& meet, int event, int entry, int leg, bool html) {
+    const auto f = meet.startNrDatei();
+    if (f.exists()) {
+        for (const auto& s : f.readAll()) {
+            if (s.WK == event && s.Satz == entry && s.Staffelpos == leg)
+                return s.Nr.text() + (html ? QStringLiteral("&nbsp;&nbsp;") : QStringLiteral("  "));
+        }
+    }
+    return QStringLiteral("--- fehlt ---");
+}
+
+namespace {
+
+QString poolCode(int p, int extra) {
+    if (p <= 0) return QString();
+    if (p <= 3) return QStringLiteral("SCH");
+    if (p == 4) return QStringLiteral("STA");
+    if (p == 5) return QStringLiteral("SP");
+    if (p == 6) return QString();
+    if (p == 7) return QStringLiteral("SR");
+    if (p == 8) return QStringLiteral("AUS");
+    if (p == 9) return QStringLiteral("PKF");
+    if (p == 10) return QStringLiteral("ZRO");
+    if (p == 11) return QStringLiteral("ZR");
+    if (p == 12) return QStringLiteral("ZNO");
+    if (p <= 52) return QStringLiteral("ZN");
+    if (p == 53) return QStringLiteral("RZN");
+    if (p == 54) return QStringLiteral("WRO");
+    if (p <= 115) return QStringLiteral("WR");
+    return p <= 115 + extra ? QStringLiteral("ZBV") : QString();
+}
+
+QString openWaterCode(int p, int extra) {
+    static const char* const codes[] = {"",    "SCH", "ASCH", "SCH", "SCH", "STA",  "SP",  "STO", "SR", "PKF", "ZRO",
+                                        "ZR",  "ZNO", "ZN",   "RZN", "WRO", "WR",   "SIB", "SAUF", "VER", "WKH"};
+    if (p < 0) return QString();
+    if (p <= 20) return QString::fromLatin1(codes[p]);
+    return p <= 20 + extra ? QStringLiteral("ZBV") : QString();
+}
+
+QString englishCode(const QString& c) {
+    static const QHash<QString, QString> map = {
+        {"SCH", "REF"},   {"ASCH", "REF"}, {"SP", "ANN"},  {"STO", "COC"}, {"SR", "JOS"},  {"AUS", "REC"},
+        {"PKF", "CREC"},  {"ZRO", "CFIN"}, {"ZR", "FIN"},  {"ZNO", "CTIK"}, {"ZN", "TIK"}, {"RZN", "TIK"},
+        {"WRO", "CIOT"},  {"WR", "IOT"},   {"SIB", "OTH"}, {"SAUF", "OTH"}, {"VER", "OTH"}};
+    return map.value(c, c);
+}
+
+} // namespace
+
+QString GetJudgePositionCode(const Meet& meet, int position, bool english) {
+    const auto f = meet.kariPosDatei();
+    if (!f.exists()) {
+        std::vector<Klassensatz> k;
+        for (int i = 0; i <= 30; ++i) {
+            Klassensatz s;
+            s.set(QStringLiteral("zusätzliche Position ") + QString::number(i).rightJustified(2, QLatin1Char(' ')));
+            k.push_back(s);
+        }
+        f.replaceAll(k);
+    }
+    const int extra = int(f.count()) - 1;
+    const QString code = meet.puffer().titel.Freiwasser ? openWaterCode(position, extra) : poolCode(position, extra);
+    return english ? englishCode(code) : code;
+}
+
+void PrepareExtraNameFiles(const Meet& meet) {
+    const auto f = meet.namen2Datei();
+    if (!f.exists()) {
+        Namen2Satz t;
+        t.WkPassDBS.setPadded(QString());
+        t.WkPassIPC.setPadded(QString());
+        t.Exceptions.setPadded(QString());
+        t.Nationen.setPadded(QString());
+        t.Verwendungszweck.setPadded(QString());
+        for (auto& s : t.String2) s.setPadded(QString());
+        f.createWith(t);
+    }
+    auto alle = f.readAll();
+    const size_t vorher = alle.size();
+    if (alle.size() < 5000) alle.resize(5000, alle.at(0));
+    bool geaendert = alle.size() != vorher;
+    for (auto& r : alle) {
+        QString n = r.Nationen.trimmed();
+        const int semikolons = int(n.count(QLatin1Char(';')));
+        if (semikolons < 3) n += QString(3 - semikolons, QLatin1Char(';'));
+        if (r.Nationen.text() != n) {
+            r.Nationen.set(n);
+            geaendert = true;
+        }
+    }
+    if (geaendert) f.replaceAll(alle);
+
+    const auto trainer = meet.trainerDatei();
+    if (!trainer.exists()) {
+        Trainersatz t;
+        t.setPadded(QString());
+        trainer.createWith(t);
+    }
+}
+
+bool NameRecordExists(const Meet& meet, const Namenarchivsatz& archiv, int club) {
+    const auto alle = meet.namenDatei().readAll();
+    for (size_t i = 1; i < alle.size(); ++i) {
+        const Namensatz& n = alle[i];
+        if (n.Familienname.text() == archiv.Familienname.text() && n.Vorname.text() == archiv.Vorname.text() &&
+            n.Jahrgang.text() == archiv.Jahrgang.text() && n.Geschlecht == archiv.Geschlecht && n.Verein == club)
+            return true;
+    }
+    return false;
+}
+
+QString clubArchivePath(const ProgramContext& ctx, const Vereinssatz& club) {
+    const QString name = club.Archiv.trimmed();
+    if (name.isEmpty() || name.startsWith(QStringLiteral("........"))) return QString();
+    if (!isInsideFolder(ctx.archivFolder(), name) || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
+        return QString();
+    return ctx.archivFolder() + name;
+}
+
+Namenarchivsatz archivVorlage() {
+    Namenarchivsatz a;
+    a.Familienname.set(QString(20, QLatin1Char('.')));
+    a.Vorname.set(QString(20, QLatin1Char('.')));
+    a.Jahrgang.set(QStringLiteral("...."));
+    a.Geschlecht = 'M';
+    return a;
+}
+
+void AddNameFromArchive(Meet& meet, int& number, const QString& clubText) {
+    const auto vereine = meet.vereineDatei().readAll();
+    int club = -1;
+    for (size_t i = 1; i < vereine.size() && club < 0; ++i) {
+        const QString key = (vereine[i].Bezeichnung.text() + vereine[i].SGSchluessel.text()).left(24);
+        if (key == clubText || key.trimmed() == clubText.trimmed()) club = int(i);
+    }
+    if (club < 0) throw MeetIoError(meet.path(dateien::VereineDat), QStringLiteral("Verein nicht gefunden: ") + clubText);
+    const Vereinssatz& v = vereine[size_t(club)];
+    const QString pfad = clubArchivePath(meet.ctx(), v);
+    if (pfad.isEmpty()) throw MeetIoError(v.Archiv.trimmed(), QStringLiteral("kein Archiv"));
+    const auto archiv = RecordFile<Namenarchivsatz>(pfad).readAll();
+    const Namenarchivsatz* a = nullptr;
+    for (size_t i = 1; i < archiv.size() && !a; ++i)
+        if (archiv[i].SatzNr == number) a = &archiv[i];
+    if (!a) throw MeetIoError(pfad, QStringLiteral("Archivsatz %1 nicht gefunden").arg(number));
+
+    const auto namen = meet.namenDatei();
+    Namensatz n;
+    n.SatzNr = uint16_t(namen.count());
+    n.Verein = uint16_t(club);
+    n.Familienname.set(a->Familienname.text());
+    n.Vorname.set(a->Vorname.text());
+    n.Jahrgang.set(a->Jahrgang.text());
+    n.Geschlecht = char(a->Geschlecht);
+    n.WkPass.set(a->IdNr.text());
+    n.ArchivNr = a->SatzNr;
+    n.Freifeld.set(QStringLiteral("....."));
+    number = int(namen.append(n));
+    meet.puffer().archiv = *a;
+}
+
+void ConvertJudgesArchive(const Meet& meet) {
+    const ProgramContext& ctx = meet.ctx();
+    const auto vereine = meet.vereineDatei().readAll();
+    for (size_t i = 1; i < vereine.size(); ++i) {
+        const QString pfad = clubArchivePath(ctx, vereine[i]);
+        if (pfad.isEmpty()) continue;
+        RecordFile<Namenarchivsatz> archiv(pfad);
+        if (archiv.exists()) continue;
+        ensureFolder(ctx.archivFolder());
+        archiv.createWith(archivVorlage());
+        const auto namen = meet.namenDatei();
+        const auto personen = namen.readAll();
+        for (size_t k = 0; k < personen.size(); ++k) {
+            if (personen[k].Verein == int(i) && personen[k].ArchivNr != 0) {
+                Namensatz n = personen[k];
+                n.ArchivNr = 0;
+                namen.write(qint64(k), n);
+            }
+        }
+    }
+
+    RecordFile<KarisAltSatz> alt(ctx.archivFolder() + QStringLiteral("Karis.ARC"));
+    RecordFile<Kampfrichtersatz> neu(ctx.archivFolder() + QStringLiteral("Kampfrichter.ARC"));
+    if (alt.exists()) {
+        std::vector<Kampfrichtersatz> saetze;
+        for (const auto& a : alt.readAll()) {
+            Kampfrichtersatz k;
+            k.Name = a.Name;
+            k.Verein = a.Verein;
+            k.Gruppe = a.Gruppe;
+            k.Abschnitt = a.Abschnitt;
+            k.Bemerkung = a.Bemerkung;
+            k.SatzNrArchiv = a.SatzNrArchiv;
+            saetze.push_back(k);
+        }
+        neu.replaceAll(saetze);
+        alt.remove();
+    }
+    if (!neu.exists()) {
+        ensureFolder(ctx.archivFolder());
+        Kampfrichtersatz k = meet.kariDatei().read(0);
+        k.Name.set(k.Name.trimmed());
+        for (auto& b : k.Bemerkung) b.set(b.trimmed());
+        neu.createWith(k);
+    }
+}
+
+void EnsureClubJudgeRecord(const Meet& meet, int club) {
+    Kampfrichtersatz k;
+    k.Name.set(QString(30, QLatin1Char('.')));
+    k.Verein = int16_t(club);
+    k.Gruppe = 0;
+    for (auto& a : k.Abschnitt) a = true;
+    const auto kari = meet.kariDatei();
+    const auto alle = kari.readAll();
+    for (size_t i = 1; i < alle.size(); ++i) {
+        if (alle[i].Name.text() == k.Name.text() && alle[i].Verein == club && alle[i].Gruppe == 0) return;
+    }
+    kari.append(k);
+}
+
+} // namespace wellar

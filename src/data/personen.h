@@ -1,0 +1,36 @@
+// Persons, clubs, officials and start numbers: name formatting, anonymisation,
+// handicap classes, official position codes and the placeholder records.
+#pragma once
+
+#include "meet.h"
+
+namespace wellar {
+
+QString GetNameAddition(const Namensatz& person);
+bool IsNameAnonymised(const Meet& meet, const Namensatz& person);
+// "Anna Berg" or "Berg, Anna" with the name addition in front, or the anonymised
+// text when the anonymise-output switch is on and the person asked for it.
+QString FormatPersonName(const Meet& meet, const Namensatz& person, bool firstNameFirst);
+bool HasDiverseSwimmers(const Meet& meet);
+QString GetHandicapClassName(const Meet& meet, int klasse, bool use);
+// Start number of an entry followed by two blanks (or "&nbsp;&nbsp;"), or "--- fehlt ---".
+QString GetStartNumberText(const Meet& meet, int event, int entry, int leg, bool html);
+// Code of an official position ("SCH", "ZN", "ZBV", ...); English codes on request.
+QString GetJudgePositionCode(const Meet& meet, int position, bool english);
+
+// Namen2.dat with at least 5000 records and three nationality places each;
+// Trainer.dat created when missing.
+void PrepareExtraNameFiles(const Meet& meet);
+bool NameRecordExists(const Meet& meet, const Namenarchivsatz& archiv, int club);
+// `number`: archive record on entry, the new person's record on return.
+void AddNameFromArchive(Meet& meet, int& number, const QString& clubText);
+void ConvertJudgesArchive(const Meet& meet);
+void EnsureClubJudgeRecord(const Meet& meet, int club);
+
+// Path of a club's swimmer archive in ARCHIV; empty when the club has none or the
+// name would lead outside the archive folder.
+QString clubArchivePath(const ProgramContext& ctx, const Vereinssatz& club);
+// Record 0 of a new swimmer archive.
+Namenarchivsatz archivVorlage();
+
+} // namespace wellar

@@ -1,0 +1,155 @@
+#include "sperren.h"
+
+#include "hinweis.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace wellar {
+
+namespace {
+
+const QString kAndereAktiv = QStringLiteral(
+    "Es sind derzeit noch andere Anwender aktiv !\n(evtl. auch nur alte temporäre Dateien vorhanden)\n\n"
+    "Ausführung nicht möglich !");
+
+void verarbeiteNachrichten() {
+    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+QString tempOrdner(const Meet& meet) {
+    const QString t = meet.diskPath(dateien::Temp);
+    if (!QFileInfo(t).isDir()) throw MeetIoError(t, QStringLiteral("Ordner nicht gefunden"));
+    return t;
+}
+
+// Regular, visible files of TEMP.
+QStringList tempDateien(const QString& temp) {
+    return QDir(temp).entryList(QDir::Files | QDir::NoDotAndDotDot);
+}
+
+bool isClSperre(const QString& name) { return name.compare(QStringLiteral("CLSPERRE"), Qt::CaseInsensitive) == 0; }
+
+} // namespace
+
+bool createExclusively(const QString& path, const QByteArray& content) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+    if (!content.isEmpty() && f.write(content) != content.size()) {
+        f.close();
+        QFile::remove(path);
+        return false;
+    }
+    return true;
+}
+
+bool SperreAnwendung(Meet& meet) {
+    verarbeiteNachrichten();
+    if (!meet.isOpen()) return true;
+    const QString temp = tempOrdner(meet);
+    const QStringList vorher = tempDateien(temp);
+    bool genommen = false;
+    // An existing CLSPERRE (any spelling) counts as another workstation's file.
+    if (vorher.isEmpty()) {
+        const QString sperre = joinPath(temp, QStringLiteral("CLSPERRE"));
+        if (createExclusively(sperre, QByteArray(1, char(1)))) {
+            // Someone may have registered between the look and the create.
+            const QStringList danach = tempDateien(temp);
+            genommen = std::all_of(danach.begin(), danach.end(), isClSperre);
+            if (!genommen) QFile::remove(sperre);
+        }
+    }
+    if (!genommen) ZeigeMeldung(kAndereAktiv, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+    verarbeiteNachrichten();
+    return genommen;
+}
+
+bool PruefeSperre(const Meet& meet) {
+    if (!meet.isOpen()) return false;
+    const bool gesperrt = QFileInfo::exists(meet.diskPath(dateien::ClSperre));
+    if (gesperrt)
+        ZeigeMeldung(QStringLiteral("Anwendung ist derzeit gesperrt !\n( Hauptrechner ist bei kritischem Programmteil ! )"), 1,
+                     1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+    return gesperrt;
+}
+
+void GibSperreFrei(Meet& meet) {
+    verarbeiteNachrichten();
+    if (!meet.isOpen()) return;
+    const QString sperre = meet.diskPath(dateien::ClSperre);
+    if (QFileInfo::exists(sperre) && !QFile::remove(sperre))
+        throw MeetIoError(sperre, QStringLiteral("Sperre kann nicht entfernt werden"));
+    verarbeiteNachrichten();
+}
+
+bool MeldeClientAn(Meet& meet) {
+    verarbeiteNachrichten();
+    if (!meet.isOpen()) return true;
+    const QString temp = tempOrdner(meet);
+    const QStringList vorhanden = tempDateien(temp);
+    QString marker;
+    for (int n = 1; n <= 999 && marker.isEmpty(); ++n) {
+        const QString name = QStringLiteral("Client.") + dreistellig(n);
+        if (vorhanden.contains(name, Qt::CaseInsensitive)) continue;
+        const QString pfad = joinPath(temp, name);
+        if (createExclusively(pfad)) marker = pfad;
+    }
+    if (marker.isEmpty()) throw MeetIoError(temp, QStringLiteral("keine freie Client-Nummer"));
+    meet.clientMarker = marker;
+    // A meet lock taken meanwhile wins: give the marker back.
+    if (QFileInfo::exists(meet.diskPath(dateien::ClSperre))) {
+        MeldeClientAb(meet);
+        PruefeSperre(meet);
+        return false;
+    }
+    verarbeiteNachrichten();
+    return true;
+}
+
+void MeldeClientAb(Meet& meet) {
+    // A marker removed by someone else (for example by "Temp. Dateien löschen") is
+    // no reason to fail: the command has already ended.
+    if (!meet.clientMarker.isEmpty()) QFile::remove(meet.clientMarker);
+    meet.clientMarker.clear();
+    meet.ctx().anonymAusgabe = false;
+    verarbeiteNachrichten();
+}
+
+int clientNummer(const Meet& meet) {
+    if (meet.clientMarker.isEmpty()) return 0;
+    return meet.clientMarker.right(3).toInt();
+}
+
+bool CheckSpecialTextsFree(const Meet& meet) {
+    static const char* const muster[] = {"SDMXVOR.*",  "SDSXVOR.*",  "SDPXVOR.*",  "SDWXVOR.*",
+                                         "SDMXANF.*",  "SDSXANF.*",  "SDPXANF.*",  "SDWXANF.*",
+                                         "SDMXNACH.*", "SDSXNACH.*", "SDPXNACH.*", "SDWXNACH.*"};
+    const QString temp = tempOrdner(meet);
+    QStringList filter;
+    for (const char* m : muster) filter << QString::fromLatin1(m);
+    QDir dir(temp);
+    bool gefunden = false;
+    for (const QString& name : dir.entryList(QDir::Files | QDir::NoDotAndDotDot)) {
+        for (const QString& m : filter) {
+            if (QDir::match(m, name)) { // QDir::match ignores case
+                gefunden = true;
+                break;
+            }
+        }
+        if (gefunden) break;
+    }
+    if (gefunden)
+        ZeigeMeldung(QStringLiteral("Die Sondertexte werden von einem anderen Anwender bearbeitet !\n\nSondertexte sind derzeit gesperrt."),
+                     1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+    return gefunden;
+}
+
+void DeleteSectionEndFile(const QString& folder) {
+    const QString pfad = resolvePath(joinPath(withSlash(folder), QStringLiteral("ABSCHNIT.END")));
+    if (QFileInfo(pfad).isFile() && !QFile::remove(pfad))
+        throw MeetIoError(pfad, QStringLiteral("Datei kann nicht gelöscht werden"));
+}
+
+} // namespace wellar

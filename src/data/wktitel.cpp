@@ -1,0 +1,74 @@
+#include "wktitel.h"
+
+namespace wellar {
+
+uint8_t GetLaneCount(const Meet& meet) {
+    const WkTitelSatz wk = meet.wkTitelDatei().read(meet.aktuellerWk());
+    uint8_t bahnen = wk.Bahnen;
+    if (wk.Doppelbelegung) bahnen = uint8_t(bahnen * 2);
+    return bahnen;
+}
+
+uint8_t GetEventSection(const Meet& meet, int n) { return meet.wkTitelDatei().read(n).Abschnitt; }
+
+bool StartsNewSection(const Meet& meet, int n) {
+    if (n == 1) return true;
+    return GetEventSection(meet, n - 1) != GetEventSection(meet, n);
+}
+
+QString GetEventNumberText(const Meet& meet, int n) {
+    const auto f = meet.wkTitelDatei();
+    if (n < 0 || n >= f.count()) return QStringLiteral("????");
+    return f.read(n).WkNrAlpha.text();
+}
+
+int FindEventIndex(const Meet& meet, const QString& text) {
+    const QString key = text.left(4).rightJustified(4, QLatin1Char(' '));
+    const int i = int(meet.listeWkFolge.indexOf(key));
+    return i < 0 ? -1 : i + 1;
+}
+
+QString GetSectionDate(const Meet& meet, int section) {
+    return meet.abschnittDatei().read(section).Datum.text().left(10);
+}
+
+int ToDisplayedLane(const Meet& meet, int lane) { return meet.puffer().titel.BahnenAbNull ? lane - 1 : lane; }
+
+int FromDisplayedLane(const Meet& meet, int shown) { return meet.puffer().titel.BahnenAbNull ? shown + 1 : shown; }
+
+RecordFile<MeldezeitGrenzenSatz> PrepareEntryTimeLimitsFile(Meet& meet) {
+    MeldezeitGrenzenSatz& g = meet.puffer().grenzen;
+    for (auto& z : g.Grenze) z.set(QStringLiteral(" 0:00:00,00"));
+    const auto f = meet.grenzenDatei();
+    if (!f.exists()) f.createWith(g);
+    const qint64 soll = meet.wkTitelDatei().count();
+    const qint64 ist = f.count();
+    if (ist < soll) f.appendAll(std::vector<MeldezeitGrenzenSatz>(size_t(soll - ist), g));
+    return f;
+}
+
+QString AssignPointsTableFile(const ProgramContext& ctx, char kind, const QString& current) {
+    switch (kind) {
+    case '2': return ctx.veranFolder() + QStringLiteral("FINA1000.25");
+    case '5': return ctx.veranFolder() + QStringLiteral("FINA1000.50");
+    case 'D': return ctx.veranFolder() + QStringLiteral("1000_PKT");
+    default: return current;
+    }
+}
+
+void setzeProtokollSperre(const Meet& meet, int event, uint8_t value) {
+    const auto f = meet.prSperreDatei();
+    if (!f.exists()) f.createWith(U8(0));
+    const qint64 n = f.count();
+    // Events beyond the end are filled with the mark "out of date".
+    if (event > n) f.appendAll(std::vector<U8>(size_t(event - n), U8(1)));
+    f.write(event, U8(value));
+}
+
+uint8_t protokollSperre(const Meet& meet, int event) {
+    const auto f = meet.prSperreDatei();
+    if (!f.exists() || event >= f.count()) return 0;
+    return f.read(event);
+}
+
+} // namespace wellar

@@ -1,0 +1,36 @@
+// Small readers of single fields of the event records.
+#pragma once
+
+#include "meet.h"
+
+namespace wellar {
+
+// Lanes of the current event; doubled (in 8 bits) with double occupancy.
+uint8_t GetLaneCount(const Meet& meet);
+uint8_t GetEventSection(const Meet& meet, int n);
+bool StartsNewSection(const Meet& meet, int n);
+// WkNrAlpha of event n, or "????" when n is not below the file size.
+QString GetEventNumberText(const Meet& meet, int n);
+// Position (from 1) of an event number in the event order list, or -1.
+int FindEventIndex(const Meet& meet, const QString& text);
+
+// Date of a section ("dd.mm.yyyy").
+QString GetSectionDate(const Meet& meet, int section);
+
+// Lane numbers as shown (" Bahn 0 bis 4" shows lane 1 as 0) and back.
+int ToDisplayedLane(const Meet& meet, int lane);
+int FromDisplayedLane(const Meet& meet, int shown);
+
+// Fills the entry-time limits buffer with the defaults, creates the file when
+// missing and extends it to one record per WkTitel.Dat record.
+RecordFile<MeldezeitGrenzenSatz> PrepareEntryTimeLimitsFile(Meet& meet);
+
+// The 1000-point table of the data folder for kind '2' (25 m), '5' (50 m) or 'D';
+// any other letter keeps `current`.
+QString AssignPointsTableFile(const ProgramContext& ctx, char kind, const QString& current);
+
+// Sets or reads the out-of-date mark of an event's results protocol.
+void setzeProtokollSperre(const Meet& meet, int event, uint8_t value);
+uint8_t protokollSperre(const Meet& meet, int event);
+
+} // namespace wellar

@@ -2,6 +2,8 @@
 // sets and the routines of every subsystem read.
 #pragma once
 
+#include "standard.h"
+
 #include <QString>
 
 namespace wellar {
@@ -18,6 +20,9 @@ struct ProgramContext {
     bool netzwerkPresse = false;
     // Outputs replace the names of anonymised persons.
     bool anonymAusgabe = false;
+
+    // The standard settings as last loaded (LiesStandardeinstellungen).
+    Standardeinstellungen standard;
 
     QString veranFolder() const { return dataFolder + QStringLiteral("VERAN/"); }
     QString archivFolder() const { return dataFolder + QStringLiteral("ARCHIV/"); }

@@ -1,4 +1,0 @@
-// Events and scoring categories of a meet.
-namespace wellar::events {
-int moduleVersion() { return 1; }
-} // namespace wellar::events

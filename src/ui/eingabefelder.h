@@ -1,0 +1,48 @@
+// Edit helpers of dialog fields: time fields edited as bare digits, decimal
+// result values edited as digits, name fields that refuse forbidden characters,
+// and the translation of the edit masks the dialogs are described with.
+#pragma once
+
+#include "zeiten.h"
+
+#include <QString>
+
+#include <functional>
+
+class QLineEdit;
+
+namespace wellar::ui {
+
+// Edit masks as the dialogs name them: "mask;keep literals;blank character",
+// '0' a required digit, '9' an optional digit (Qt swaps these two letters).
+inline const QString kZeitmaskeMinuten = QStringLiteral("000009;1;_");
+inline const QString kZeitmaskeStunden = QStringLiteral("00000009;1;_");
+inline const QString kBetragsmaske = QStringLiteral("0009999;1;_");
+
+// Translates such a mask by meaning into a Qt input mask ("000009;1;_" ->
+// "999990;_"). Qt always keeps literals in text(), so the second field is not
+// needed; '/' becomes the date separator '.', '_' a literal blank.
+QString qtEingabemaske(const QString& maske);
+
+// Time field entered: the time text becomes its digits under the digit mask.
+void BeginTimeEdit(QLineEdit* feld, Zeitform form);
+// Time field left: the digits become the time text, the mask is removed. Returns
+// false for an invalid time (the syntax error has been shown). A field left
+// without digits keeps the empty time "  :  ,  ".
+bool EndTimeEdit(QLineEdit* feld, Zeitform form);
+
+// Decimal result value entered: "   12,50" becomes "1250" under the digit mask.
+void BeginAmountEdit(QLineEdit* feld);
+// Decimal result value left: the digits become the 8-character value text.
+void EndAmountEdit(QLineEdit* feld);
+
+// Installs the focus handlers of a time field: digits while the field has the
+// focus, the time text otherwise; an invalid time takes the focus back into the
+// field. `form` is asked at every change, so the open meet decides.
+void alsZeitfeld(QLineEdit* feld, std::function<Zeitform()> form);
+// The same for a field of a decimal result value.
+void alsBetragsfeld(QLineEdit* feld);
+// A family or first name field: forbidden characters are dropped as typed.
+void alsNamensfeld(QLineEdit* feld);
+
+} // namespace wellar::ui

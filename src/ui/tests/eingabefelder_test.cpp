@@ -1,0 +1,179 @@
+#include "eingabefelder.h"
+#include "scriptedmessages.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+// Readable QString values in failure messages.
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace wellar;
+using namespace wellar::ui;
+
+namespace {
+
+QString u8(const char* s) { return QString::fromUtf8(s); }
+
+void sorgeFuerApp() {
+    if (QApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "meetui_tests";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+// Types into a field as a user would, from its first place.
+void tippe(QLineEdit& feld, const char* tasten) {
+    feld.setCursorPosition(0);
+    QTest::keyClicks(&feld, QString::fromLatin1(tasten));
+}
+
+class Eingabefelder : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { sorgeFuerApp(); }
+};
+
+} // namespace
+
+TEST(Eingabemaske, TranslatedByMeaning) {
+    const std::pair<const char*, const char*> faelle[] = {
+        {"000009;1;_", "999990;_"},
+        {"00000009;1;_", "99999990;_"},
+        {"0009999;1;_", "9990000;_"},
+        {"!99/99/0000;1;_", "00.00.9999;_"},
+        {"LLL-ll;0;*", "AAA-aa;*"},
+        {"AAaa CCcc", "NNnn XXxx;_"},
+        {">L<l<>c", ">A<a!x;_"},
+        {"\\A\\;00:00;1; ", "\\A\\;99:99; "},
+        {"_D9", " \\D0;_"},
+    };
+    for (const auto& [delphi, qt] : faelle) EXPECT_EQ(qtEingabemaske(u8(delphi)), u8(qt)) << delphi;
+}
+
+TEST_F(Eingabefelder, TimeMaskTakesDigitsOnly) {
+    struct Fall { const char* maske; const char* tasten; const char* text; };
+    const Fall faelle[] = {
+        {"000009;1;_", "51234", "51234"},   {"000009;1;_", "051234", "051234"},
+        {"000009;1;_", "1234567", "123456"}, {"000009;1;_", "5a1:2,34", "51234"},
+        {"00000009;1;_", "1051234", "1051234"}, {"0009999;1;_", "12,50", "1250"},
+    };
+    for (const auto& f : faelle) {
+        QLineEdit feld;
+        feld.setInputMask(qtEingabemaske(u8(f.maske)));
+        tippe(feld, f.tasten);
+        EXPECT_EQ(feld.text(), u8(f.text)) << f.maske << " " << f.tasten;
+    }
+    QLineEdit feld;
+    feld.setInputMask(qtEingabemaske(kZeitmaskeMinuten));
+    tippe(feld, "5123");
+    EXPECT_FALSE(feld.hasAcceptableInput());  // five digit places are required
+    tippe(feld, "51234");
+    EXPECT_TRUE(feld.hasAcceptableInput());
+}
+
+TEST_F(Eingabefelder, TimeFieldEditedAsDigits) {
+    struct Fall { Zeitform form; const char* vorher; const char* ziffern; const char* tasten; const char* nachher; bool gueltig; };
+    const Fall faelle[] = {
+        {Zeitform::Minuten, " 5:12,34", "51234", "120370", "12:03,70", true},
+        {Zeitform::Minuten, " 5:12,34", "51234", "051234", " 5:12,34", true},
+        {Zeitform::Minuten, "  :  ,  ", "", "", "  :  ,  ", true},
+        {Zeitform::Minuten, " 0:00,00", "00000", "56789", " 5:67,89", false},
+        {Zeitform::Minuten, " 0:00,00", "00000", "512", " 5:12,", false},
+        {Zeitform::Stunden, " 1:05:12,34", "1051234", "2000000", " 2:00:00,00", true},
+        {Zeitform::Stunden, " 1:05:12,34", "1051234", "", "  :  :  ,  ", true},
+    };
+    for (const auto& f : faelle) {
+        test::ScriptedMessages meldungen;
+        QLineEdit feld(u8(f.vorher));
+        BeginTimeEdit(&feld, f.form);
+        EXPECT_EQ(feld.text(), u8(f.ziffern)) << f.vorher;
+        EXPECT_FALSE(feld.inputMask().isEmpty());
+        feld.clear();
+        tippe(feld, f.tasten);
+        EXPECT_EQ(EndTimeEdit(&feld, f.form), f.gueltig) << f.tasten;
+        EXPECT_EQ(feld.text(), u8(f.nachher)) << f.tasten;
+        EXPECT_TRUE(feld.inputMask().isEmpty());
+        EXPECT_EQ(meldungen.shown.size(), (f.gueltig && std::string(f.tasten) != "051234") ? 0u : 1u) << f.tasten;
+    }
+}
+
+TEST_F(Eingabefelder, AmountFieldEditedAsDigits) {
+    const std::pair<const char*, const char*> faelle[] = {
+        {"1250", "   12,50"}, {"005", "    0,05"}, {"1234567", "12345,67"}, {"0000", "    0,00"}, {"012", "    0,12"},
+    };
+    for (const auto& [tasten, text] : faelle) {
+        QLineEdit feld(u8("   12,50"));
+        BeginAmountEdit(&feld);
+        EXPECT_EQ(feld.text(), u8("1250"));
+        EXPECT_EQ(feld.inputMask(), u8("9990000;_"));
+        feld.clear();
+        tippe(feld, tasten);
+        EndAmountEdit(&feld);
+        EXPECT_EQ(feld.text(), u8(text)) << tasten;
+        EXPECT_TRUE(feld.inputMask().isEmpty());
+    }
+}
+
+TEST_F(Eingabefelder, FocusHandlersFormatAndTakeTheFocusBack) {
+    test::ScriptedMessages meldungen;
+    QWidget fenster;
+    auto* layout = new QVBoxLayout(&fenster);
+    auto* name = new QLineEdit;
+    auto* zeit = new QLineEdit(u8(" 5:12,34"));
+    auto* betrag = new QLineEdit(u8("   12,50"));
+    for (QLineEdit* f : {name, zeit, betrag}) layout->addWidget(f);
+    Zeitform form = Zeitform::Minuten;
+    alsZeitfeld(zeit, [&form] { return form; });
+    alsBetragsfeld(betrag);
+    alsNamensfeld(name);
+    fenster.show();
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+
+    zeit->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(zeit->text(), u8("51234"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(zeit->selectedText(), u8("51234_"));  // entered by Tab: all selected
+    QTest::keyClicks(zeit, u8("120370"));
+    betrag->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(zeit->text(), u8("12:03,70"));
+    EXPECT_EQ(betrag->text(), u8("1250"));
+    QCoreApplication::processEvents();
+    QTest::keyClicks(betrag, u8("5"));  // typed over the selection
+
+    // An invalid time: the syntax error, and the focus goes back into the field.
+    zeit->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(betrag->text(), u8("    0,05"));
+    zeit->clear();
+    tippe(*zeit, "56789");
+    name->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(zeit->text(), u8(" 5:67,89"));
+    ASSERT_EQ(meldungen.shown.size(), 1u);
+    EXPECT_EQ(meldungen.shown[0].art, 'E');
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(zeit->hasFocus());
+    EXPECT_EQ(zeit->text(), u8("56789"));
+
+    zeit->clear();
+    tippe(*zeit, "51234");
+    name->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(zeit->text(), u8(" 5:12,34"));
+    EXPECT_EQ(meldungen.shown.size(), 1u);
+
+    // The form is asked at each change: the meet became an open-water meet.
+    form = Zeitform::Stunden;
+    zeit->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(zeit->inputMask(), u8("99999990;_"));
+    zeit->clear();
+    tippe(*zeit, "1051234");
+    name->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(zeit->text(), u8(" 1:05:12,34"));
+
+    QTest::keyClicks(name, u8("O'Neil, Jr./Sr.?"));
+    EXPECT_EQ(name->text(), u8("ONeil Jr.Sr."));
+}

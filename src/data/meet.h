@@ -5,6 +5,7 @@
 #include "context.h"
 #include "recordfile.h"
 #include "records.h"
+#include "zeiten.h"
 
 #include <QStringList>
 
@@ -109,6 +110,9 @@ public:
     };
     Puffer& puffer() { return *puffer_; }
     const Puffer& puffer() const { return *puffer_; }
+
+    // Time form of the open meet: hours in open-water meets, else minutes.
+    Zeitform zeitform() const { return wellar::zeitform(puffer_->titel.Freiwasser); }
 
     // Meet options as read at binding time.
     VeranstaltungOptSatz& optionen() { return *optionen_; }

@@ -1,0 +1,46 @@
+// The victory ceremony list Siegerehrung.dat of a meet: one 910-byte record per
+// ceremony (event category, ranking or points standing) with up to four placed
+// entries. Record 0 is the blank template used to clear records.
+#pragma once
+
+#include "meet.h"
+
+namespace wellar {
+
+struct SiegerehrungSatz {
+    PStr<50> Schluessel1;          //   0 "W#0012#" + WkNrAlpha, "R#...", "P#..."
+    PStr<50> Schluessel2;          //  51
+    PStr<50> Schluessel3;          // 102
+    Arr<U8, 4> Platz;              // 153
+    Arr<PStr<50>, 4> Name;         // 157
+    Arr<PStr<50>, 4> Verein;       // 361
+    Arr<PStr<20>, 4> Leistung;     // 565
+    Bool8 geehrt;                  // 649
+    Bytes<260> Reserve;            // 650
+};
+static_assert(sizeof(SiegerehrungSatz) == 910);
+static_assert(offsetof(SiegerehrungSatz, Platz) == 153);
+static_assert(offsetof(SiegerehrungSatz, Verein) == 361);
+static_assert(offsetof(SiegerehrungSatz, Leistung) == 565);
+static_assert(offsetof(SiegerehrungSatz, geehrt) == 649);
+
+inline const QString kSiegerehrungDat = QStringLiteral("Siegerehrung.dat");
+
+// The blank record 0: keys, names and clubs 50 blanks, results 15 blanks.
+SiegerehrungSatz leereSiegerehrung();
+
+RecordFile<SiegerehrungSatz> siegerehrungDatei(const Meet& meet);
+
+// First key of an event's ceremonies: "W#" + four-digit event number + "#" + WkNrAlpha.
+QString siegerehrungsSchluessel(int event, const QString& wkNrAlpha);
+
+// Creates the file with its record 0 when it is missing or empty.
+void EnsureCeremonyFile(const Meet& meet);
+
+// Clears or deletes ceremonies by kind: 'A' deletes the file; 'W' clears every
+// record of `event`; 'P' and 'R' clear the records whose three keys equal the given
+// ones (trimmed); 'p', 'r', 'w' clear every record of that kind.
+void RemoveCeremonyEntries(const Meet& meet, char kind, int event, const QString& key1 = QString(),
+                           const QString& key2 = QString(), const QString& key3 = QString());
+
+} // namespace wellar

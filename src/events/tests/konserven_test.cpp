@@ -1,0 +1,99 @@
+#include "wertungskonserven.h"
+#include "wettkampf.h"
+
+#include "scriptedmessages.h"
+#include "testhilfen.h"
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+
+// A meet whose Wertung.Dat holds the standard templates of a new meet.
+struct KonservenMeet {
+    MeetBuilder b;
+    KonservenMeet() { b.meet().wertungDatei().replaceAll(standardWertungskonserven()); }
+    Meet& meet() { return b.meet(); }
+};
+
+Wertungskonservensatz jahrgaenge(const char* alt, const char* jung) {
+    Wertungskonservensatz k;
+    k.alt.set(QString::fromUtf8(alt));
+    k.jung.set(QString::fromUtf8(jung));
+    k.Serientitel = true;
+    return k;
+}
+
+} // namespace
+
+TEST(Konserven, StandardTemplates) {
+    const auto k = standardWertungskonserven();
+    ASSERT_EQ(k.size(), 108u);
+    for (const auto& s : k) EXPECT_TRUE(s.Sperre);
+    // Numbers the team generator relies on.
+    EXPECT_FALSE(k[73].ErgebnisDruck);
+    EXPECT_TRUE(k[73].PunkteSpeichern);
+    EXPECT_EQ(char(k[77].ErgebnisAusWK), 'N');
+    EXPECT_EQ(char(k[85].ErgebnisAusWK), 'B');
+    EXPECT_EQ(char(k[93].ErgebnisAusWK), 'A');
+    EXPECT_EQ(char(k[101].ErgebnisAusWK), 'D');
+    EXPECT_TRUE(k[77].ErgebnisAlsPunkte);
+    EXPECT_TRUE(k[2].ENM && k[3].ENM && !k[4].ENM);
+    EXPECT_EQ(recordBytes(k[0]).mid(1, 5), QByteArray("\x04u.\xE4.", 5));
+}
+
+TEST(Konserven, Labels) {
+    EXPECT_EQ(konservenTitel(jahrgaenge("u.ä.", "u.j.")), QStringLiteral("alle Jahrgänge"));
+    EXPECT_EQ(konservenTitel(jahrgaenge("u.ä.", "2010")), QStringLiteral("2010 u.ä."));
+    EXPECT_EQ(konservenTitel(jahrgaenge("2012", "u.j.")), QStringLiteral("2012 u.j."));
+    EXPECT_EQ(konservenTitel(jahrgaenge("2010", "2012")), QStringLiteral("2010-2012"));
+    Wertungskonservensatz g = jahrgaenge("2010", "2012");
+    g.Serientitel = false;
+    g.Gruppentitel.set(QStringLiteral("Jugend B"));
+    EXPECT_EQ(konservenTitel(g), QStringLiteral("Jugend B"));
+}
+
+TEST(Konserven, NewTemplateGoesTo108ThenReusesFreeRecords) {
+    KonservenMeet km;
+    Meet& m = km.meet();
+    EXPECT_EQ(speichereNeueKonserve(m, jahrgaenge("2010", "2011")), 108);
+    EXPECT_EQ(recordBytes(m.wertungDatei().read(108))[0], 0);
+
+    // Fill up to record 140, then free it: it is taken before the file grows.
+    while (m.wertungDatei().count() <= 141) speichereNeueKonserve(m, jahrgaenge("2000", "2001"));
+    ScriptedMessages msgs;
+    ASSERT_TRUE(loescheKonserve(m, 140));
+    EXPECT_EQ(m.wertungDatei().read(140).alt.text(), QStringLiteral("...."));
+    const qint64 anzahl = m.wertungDatei().count();
+    EXPECT_EQ(speichereNeueKonserve(m, jahrgaenge("2013", "2014")), 140);
+    EXPECT_EQ(m.wertungDatei().count(), anzahl);
+    // A freed record below 140 is not reused.
+    ASSERT_TRUE(loescheKonserve(m, 109));
+    EXPECT_EQ(speichereNeueKonserve(m, jahrgaenge("2015", "2016")), anzahl);
+}
+
+TEST(Konserven, LockedAndUsedTemplatesStay) {
+    KonservenMeet km;
+    Meet& m = km.meet();
+    const int nr = speichereNeueKonserve(m, jahrgaenge("2010", "2011"));
+    WkTitelSatz wk = leererWettkampf(m.wkTitelDatei().read(0), 1);
+    WkWertung w = leereWertung();
+    w.KonservenNr = int16_t(nr);
+    wertungAnhaengen(wk, w);
+    m.wkTitelDatei().append(wk);
+
+    ScriptedMessages msgs;
+    const QByteArray vorher = recordBytes(m.wertungDatei().read(nr));
+    EXPECT_FALSE(loescheKonserve(m, nr));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("benutzt")));
+    EXPECT_EQ(recordBytes(m.wertungDatei().read(nr)), vorher);
+    EXPECT_FALSE(loescheKonserve(m, 5));
+    EXPECT_FALSE(aendereKonserve(m, 5, jahrgaenge("2010", "2011")));
+    EXPECT_TRUE(m.wertungDatei().read(5).Sperre);
+    EXPECT_TRUE(aendereKonserve(m, nr, jahrgaenge("2009", "2011")));
+    EXPECT_EQ(m.wertungDatei().read(nr).alt.text(), QStringLiteral("2009"));
+    EXPECT_TRUE(konserveBenutzt(m, nr));
+    EXPECT_FALSE(konserveBenutzt(m, nr + 1));
+}

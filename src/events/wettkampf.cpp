@@ -1,0 +1,276 @@
+#include "wettkampf.h"
+
+#include "hinweis.h"
+
+#include <QRegularExpression>
+
+namespace wellar {
+
+namespace {
+const QString kNull = QStringLiteral(" 0:00,00");
+}
+
+WkWertung leereWertung() {
+    WkWertung w;
+    w.KonservenNr = -1;
+    w.ENMZeit.set(kNull);
+    w.ENMAlt.set(QStringLiteral("u.ä."));
+    w.ENMJung.set(QStringLiteral("u.j."));
+    w.Punktewertung = 'K';
+    w.PktWertungZusatz = ' ';
+    w.PunkteM.set(kNull);
+    w.PunkteW.set(kNull);
+    w.DruckAlt.set(QStringLiteral("u.ä."));
+    w.DruckJung.set(QStringLiteral("u.j."));
+    w.PunkteFaktor = 1.0;
+    w.HandicapTrennung = true;
+    return w;
+}
+
+WkTitelSatz leererWettkampf(const WkTitelSatz& vorlage0, int nr) {
+    WkTitelSatz wk = vorlage0;
+    wk.WkNr = int16_t(nr);
+    wk.WkNrAlpha.set(QString::number(nr));
+    wk.VorlaufVonWk = 0;
+    packeWertungen(wk);
+    if (ersteWertungFehlt(wk)) {
+        WkWertung w = leereWertung();
+        w.KonservenNr = 0;
+        wk.Wertung[0] = w;
+    }
+    return wk;
+}
+
+// ---------------------------------------------------------------- categories
+
+bool wertungAnhaengen(WkTitelSatz& wk, const WkWertung& w) {
+    packeWertungen(wk);
+    const int n = wk.anzahlWertungen();
+    if (n >= kMaxWertungen) return false;
+    wk.Wertung[size_t(n)] = w;
+    return true;
+}
+
+void wertungEntfernen(WkTitelSatz& wk, int k) {
+    if (k < 1 || k > kMaxWertungen) return;
+    for (int i = k; i < kMaxWertungen; ++i) wk.Wertung[size_t(i - 1)] = wk.Wertung[size_t(i)];
+    wk.Wertung[size_t(kMaxWertungen - 1)] = leereWertung();
+}
+
+void wertungVerschieben(WkTitelSatz& wk, int von, int nach) {
+    const int n = wk.anzahlWertungen();
+    if (von < 1 || von > n || nach < 1 || nach > n || von == nach) return;
+    const WkWertung w = wk.Wertung[size_t(von - 1)];
+    if (von < nach) {
+        for (int i = von; i < nach; ++i) wk.Wertung[size_t(i - 1)] = wk.Wertung[size_t(i)];
+    } else {
+        for (int i = von; i > nach; --i) wk.Wertung[size_t(i - 1)] = wk.Wertung[size_t(i - 2)];
+    }
+    wk.Wertung[size_t(nach - 1)] = w;
+}
+
+void wertungenUebernehmen(WkTitelSatz& ziel, const WkTitelSatz& quelle) { ziel.Wertung = quelle.Wertung; }
+
+void packeWertungen(WkTitelSatz& wk) {
+    Arr<WkWertung, kMaxWertungen> neu;
+    size_t n = 0;
+    for (const WkWertung& w : wk.Wertung)
+        if (w.KonservenNr >= 0) neu[n++] = w;
+    // Slots behind the used ones are kept byte for byte while the list had no gap.
+    if (n == size_t(wk.anzahlWertungen())) return;
+    for (; n < neu.size(); ++n) neu[n] = leereWertung();
+    wk.Wertung = neu;
+}
+
+bool ersteWertungFehlt(const WkTitelSatz& wk) { return wk.Wertung[0].KonservenNr < 0; }
+
+// ---------------------------------------------------------------- codecs
+
+char handicapNrZeichen(int n) { return (n >= 1 && n <= 16) ? char('0' + n) : ' '; }
+
+int handicapNrAusZeichen(char c) {
+    const int n = int(uint8_t(c)) - '0';
+    return (n >= 1 && n <= 16) ? n : 0;
+}
+
+int16_t handicapFilterWert(HandicapFilterArt art, int klasse) {
+    if (klasse < 0) klasse = 0;
+    switch (art) {
+    case HandicapFilterArt::Nur: return int16_t(klasse + 1);
+    case HandicapFilterArt::Ausser: return int16_t(-(klasse + 1));
+    default: return 0;
+    }
+}
+
+HandicapFilterArt handicapFilterArt(int16_t wert) {
+    return wert > 0 ? HandicapFilterArt::Nur : wert < 0 ? HandicapFilterArt::Ausser : HandicapFilterArt::Keine;
+}
+
+int handicapFilterKlasse(int16_t wert) { return wert == 0 ? 0 : std::abs(int(wert)) - 1; }
+
+bool setzeENMZeit(WkWertung& w, const QString& text) {
+    if (toCp1252(text).size() > ZeitText::capacity) return false;
+    w.ENMZeit.set(text);
+    return true;
+}
+
+QString enmDateiText(int datei) { return QStringLiteral("File ") + QString::number(datei); }
+
+int enmDateiNr(const WkWertung& w) {
+    const QString t = w.ENMZeit.text();
+    if (!t.startsWith(QStringLiteral("File ")) || t.size() < 6) return 0;
+    const int n = t.at(5).digitValue();
+    return n >= 1 && n <= 9 ? n : 0;
+}
+
+// ---------------------------------------------------------------- titles
+
+const QStringList& standardWkTitel() {
+    static const QStringList titel = [] {
+        QStringList t;
+        const auto add = [&](const char* lage, std::initializer_list<const char*> strecken) {
+            for (const char* s : strecken)
+                t << QStringLiteral(" %1 m %2").arg(QString::fromLatin1(s), QString::fromUtf8(lage));
+        };
+        add("Freistil", {"25", "50", "100", "200", "400", "800", "1500"});
+        add("Brust", {"25", "50", "100", "200"});
+        add("Rücken", {"25", "50", "100", "200"});
+        add("Schmetterling", {"25", "50", "100", "200"});
+        add("Lagen", {"100", "200", "400"});
+        for (const char* lage : {"Freistil", "Brust", "Rücken", "Schmetterling"})
+            add(lage, {"4x25", "4x50", "4x100", "4x200"});
+        add("Lagen", {"4x25", "4x50", "4x100"});
+        return t;
+    }();
+    return titel;
+}
+
+int ageTableColumn(const QString& titel) {
+    const QStringList& t = standardWkTitel();
+    for (int i = 0; i < 22; ++i)
+        if (t.at(i).compare(titel, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+// ---------------------------------------------------------------- splits
+
+QString streckeAusTitel(const QString& name, bool staffel, bool ohneBrueche) {
+    const int m = int(name.indexOf(QStringLiteral(" m ")));
+    if (m < 0) return QString();
+    QString s = name.left(m + 1);
+    if (staffel) {
+        const int x = int(s.indexOf(QLatin1Char('x')));
+        if (x >= 0) s = s.mid(x + 1);
+    }
+    s = s.trimmed();
+    if (ohneBrueche) {
+        for (const char* b : {"1/3", "1/6", "2/3", "1/2", "5/6"}) {
+            const int p = int(s.indexOf(QLatin1String(b)));
+            if (p >= 0) {
+                s.remove(p, 3);
+                break;
+            }
+        }
+        s = s.trimmed();
+    }
+    return s;
+}
+
+int streckeInMetern(const WkTitelSatz& wk) {
+    bool ok = false;
+    const int d = streckeAusTitel(wk.Name.text(), wk.Staffelteilnehmer != 0, true).toInt(&ok);
+    return ok ? d : -1;
+}
+
+Zwischenzeitensatz standardZwischenzeiten(const WkTitelSatz& wk, int intervall, int* anzahl) {
+    Zwischenzeitensatz z;
+    const int d = streckeInMetern(wk);
+    int n = 0;
+    if (d <= 0) {
+        for (auto& s : z.Strecke) s = -1;
+    } else {
+        if (intervall > 0)
+            while (n < 30 && (n + 1) * intervall < d) {
+                z.Strecke[size_t(n)] = int16_t((n + 1) * intervall);
+                ++n;
+            }
+        z.Strecke[30] = int16_t(d);
+    }
+    if (anzahl) *anzahl = n;
+    return z;
+}
+
+bool zwischenzeitenUnbestimmt(const Zwischenzeitensatz& z) {
+    for (const auto& s : z.Strecke)
+        if (s < 0) return true;
+    return false;
+}
+
+bool zwischenzeitenGueltig(const WkTitelSatz& wk, const Zwischenzeitensatz& z) {
+    if (zwischenzeitenUnbestimmt(z)) return false;
+    if (wk.EndzeitIstDezimal) return true;
+    int vorige = z.Strecke[0];
+    for (int i = 1; i < 31; ++i) {
+        const int s = z.Strecke[size_t(i)];
+        if (s <= 0) continue;
+        if (s <= vorige) return false;
+        vorige = s;
+    }
+    return streckeInMetern(wk) == z.Strecke[30];
+}
+
+void TesteZwischenzeitenDatei(Meet& meet) {
+    const auto titelDatei = meet.wkTitelDatei();
+    const auto zDatei = meet.zZeitenDatei();
+    auto titel = titelDatei.readAll();
+    const int n = int(titel.size()) - 1;
+    if (n < 1) return;
+    auto strecken = zDatei.exists() ? zDatei.readAll() : std::vector<Zwischenzeitensatz>{};
+    if (strecken.empty()) strecken.push_back(Zwischenzeitensatz{});
+
+    if (meet.puffer().titel.Freiwasser) {
+        strecken.resize(std::max(strecken.size(), size_t(n + 1)));
+        for (int i = 1; i <= n; ++i) {
+            titel[size_t(i)].Zwischenzeiten = 0;
+            Zwischenzeitensatz z;
+            if (!titel[size_t(i)].EndzeitIstDezimal) {
+                bool ok = false;
+                const int d = streckeAusTitel(titel[size_t(i)].Name.text(), titel[size_t(i)].Staffelteilnehmer != 0,
+                                              false).toInt(&ok);
+                z.Strecke[30] = int16_t(ok ? d : 0);
+            }
+            strecken[size_t(i)] = z;
+        }
+        titelDatei.replaceAll(titel);
+        zDatei.replaceAll(strecken);
+        return;
+    }
+
+    const auto satz = [&](int i) { return size_t(i) < strecken.size() ? strecken[size_t(i)] : Zwischenzeitensatz{}; };
+    for (int i = 1; i <= n; ++i) {
+        if (size_t(i) >= strecken.size() || zwischenzeitenUnbestimmt(satz(i))) {
+            ZeigeMeldung(QStringLiteral("Bitte bestimmen Sie die Zwischenzeiten\nbei   a l l e n   Wettkampf-Nummern !\n\n"
+                                        "( Modul: \"Wettkampf einrichten\" )\n( Sonst droht Programm-Instabilität )"),
+                         1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+            return;
+        }
+    }
+    for (int i = 1; i <= n; ++i) {
+        if (!zwischenzeitenGueltig(titel[size_t(i)], satz(i))) {
+            ZeigeMeldung(QStringLiteral("Bitte bestimmen Sie die Zwischenzeiten\nbei der lfd. WK-Nr. ") + QString::number(i) +
+                             QStringLiteral(" !\n( ggf. Wert ändern und zurücksetzen )\n\n( Modul: \"Wettkampf einrichten\" )\n\n"
+                                            "Sonst droht Programm-Instabilität !"),
+                         1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+            return;
+        }
+    }
+}
+
+bool hat_Vorlauf(const Meet& meet, int n) {
+    const auto titel = meet.wkTitelDatei().readAll();
+    for (size_t i = 1; i < titel.size(); ++i)
+        if (int(i) != n && titel[i].VorlaufVonWk == n) return true;
+    return false;
+}
+
+} // namespace wellar

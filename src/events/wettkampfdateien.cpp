@@ -1,0 +1,59 @@
+#include "wettkampfdateien.h"
+
+#include "eintraege.h"
+#include "siegerehrung.h"
+
+#include <QFileInfo>
+
+namespace wellar {
+
+void CreateEventFiles(Meet& meet) {
+    const int n = meet.aktuellerWk();
+    schreibeLeereWettkampfdateien(meet, n);
+    RemoveCeremonyEntries(meet, 'W', n);
+}
+
+void ExtendProtocolLockFile(Meet& meet) {
+    const auto f = meet.prSperreDatei();
+    if (!f.exists()) f.createWith(U8(0));
+    const qint64 soll = meet.wkTitelDatei().count();
+    const qint64 ist = f.count();
+    if (ist < soll) f.appendAll(std::vector<U8>(size_t(soll - ist), U8(1)));
+}
+
+namespace {
+
+QByteArray profilgruppenVorlage() {
+    QByteArray b(kProfilgruppenSatz, '\0');
+    const QByteArray name = toCp1252(QStringLiteral("## neue Gruppe ##"));
+    b[2] = char(name.size());
+    b.replace(3, name.size(), name);
+    // 50 entries of six 16-bit zeros and five texts of 70 blanks.
+    for (int e = 0; e < 50; ++e) {
+        const int ab = 33 + e * 367 + 12;
+        for (int t = 0; t < 5; ++t) {
+            b[ab + t * 71] = char(70);
+            for (int i = 1; i <= 70; ++i) b[ab + t * 71 + i] = ' ';
+        }
+    }
+    return b;
+}
+
+} // namespace
+
+QStringList ranglistenProfilAuswahl(const Meet& meet) {
+    RawRecordFile profile(meet.path(kRangProfDat), kRangProfSatz);
+    if (!profile.exists()) profile.create();
+    RawRecordFile gruppen(meet.path(kRangProfilgruppenDat), kProfilgruppenSatz);
+    if (!gruppen.exists()) gruppen.replaceAllRaw(profilgruppenVorlage());
+
+    QStringList liste{QString()};
+    const QByteArray alle = profile.readRangeRaw(0, profile.count());
+    for (qsizetype ab = 0; ab + kRangProfSatz <= alle.size(); ab += kRangProfSatz) {
+        const int len = std::min<int>(uint8_t(alle[ab]), 40);
+        liste << fromCp1252(alle.constData() + ab + 1, len).trimmed();
+    }
+    return liste;
+}
+
+} // namespace wellar

@@ -1,0 +1,35 @@
+// The files that belong to one event, and the meet files that keep one entry per
+// event.
+#pragma once
+
+#include "meet.h"
+
+#include <QStringList>
+
+namespace wellar {
+
+// Rewrites the six per-event files of the event bound by AssignEventFiles so that
+// each holds only its record 0 template, then clears the event's victory ceremony
+// entries. Missing files are created.
+void CreateEventFiles(Meet& meet);
+
+// Appends the mark "out of date" (1) to PRSPERRE until it has one byte per record
+// of WkTitel.Dat; never shortens it. Creates it with record 0 = 0 when missing.
+void ExtendProtocolLockFile(Meet& meet);
+
+// Ranking profiles (RangProf.Dat, 20322-byte records): an event switch per event
+// 1..200 and, per event, one switch per scoring category.
+inline const QString kRangProfDat = QStringLiteral("RangProf.Dat");
+inline const QString kRangProfilgruppenDat = QStringLiteral("Rang_Profilgruppen.dat");
+constexpr int kRangProfSatz = 20322;
+constexpr int kRangProfName = 0;          // string of 40
+constexpr int rangProfWkWahl(int event) { return 44 + event; }
+constexpr int rangProfWertung(int event, int k) { return 401 + 99 * event + k; }
+constexpr int kProfilgruppenSatz = 18383;
+
+// The list of the set-up's ranking-profile choice: a blank entry, then every
+// profile name, trimmed, in record order. Creates RangProf.Dat empty and
+// Rang_Profilgruppen.dat with its template record when they are missing.
+QStringList ranglistenProfilAuswahl(const Meet& meet);
+
+} // namespace wellar

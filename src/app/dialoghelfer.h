@@ -1,0 +1,79 @@
+// Small services that every dialog of Wellar shares: the help launcher, the
+// program-wide switches between dialogs (HTML output, export folder, the run-wide
+// age-class answer, anonymous mode) and the colours of marked fields.
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+namespace wellar {
+
+struct ProgramContext;
+class Meet;
+
+// State that lives for the whole run and is written to no file.
+struct Sitzungsschalter {
+    // HTML output options of the export dialogs.
+    bool CheckExportHTML = false;
+    bool CheckFTP = false;
+    bool CheckZeitstempelHTML = false;
+    bool CheckHTMLeinzelneWK = false;
+    bool CheckVerlinken = false;
+    // The age-class answer that holds until the program ends.
+    bool Altersklassen_festgelegt = false;
+    bool AltersklassenAlleWK = false;
+    bool AltersklasseAlleMasters = false;
+    // The export folder, its remembered copy and whether a routine changed it.
+    QString exportOrdner;
+    QString gemerkterExportOrdner;
+    bool exportOrdnerGeaendert = false;
+    // The main window shows its label " Anonym-Modus " while this is on.
+    bool anonymModus = false;
+};
+
+Sitzungsschalter& sitzungsschalter();
+
+// The program context the dialogs work in; the main window registers it at start.
+void setzeProgrammKontext(ProgramContext* ctx);
+ProgramContext* programmKontext();
+
+// Opens Hilfe/<topic>.htm of the program folder in the desktop's browser; shows
+// "Die Hilfe konnte nicht gestartet werden !" when the page is missing or no
+// browser opens it.
+void ShowHelpPage(const QString& topic);
+// Path of the help page of a topic.
+QString hilfeSeite(const QString& programmOrdner, const QString& topic);
+
+// How pages and addresses are opened (the desktop by default; tests replace it).
+using UrlOeffner = std::function<bool(const QUrl&)>;
+void setzeUrlOeffner(UrlOeffner oeffner);
+bool oeffneUrl(const QUrl& url);
+
+void SetHtmlExportOptions(bool exportHtml, bool ftp, bool zeitstempel, bool einzelneWk, bool verlinken);
+
+// Export dialogs point the export folder elsewhere; their commands keep it around them.
+void SaveExportFolder();
+void RestoreExportFolder();
+// An export routine that moves the export folder calls this.
+void setzeExportOrdner(const QString& ordner);
+
+// Asks whether the swimmers' age classes are printed for the event `wkNrAlpha`,
+// and whether the answer holds for the rest of the run.
+void AskShowAgeClasses(const QString& wkNrAlpha, bool& AusgabeDerAltersklasse, bool& AltersklassenAlleWK,
+                       bool& AltersklasseAlleMasters);
+// The same for the current event of the open meet (read from WkTitel.Dat).
+void AskShowAgeClasses(const Meet& meet, bool& AusgabeDerAltersklasse, bool& AltersklassenAlleWK,
+                       bool& AltersklasseAlleMasters);
+// The run-wide answer, both false while none was given.
+void GetSessionAgeClassChoice(bool& AltersklassenAlleWK, bool& AltersklasseAlleMasters);
+
+// White outside the anonymous mode; in it the light red tint of selection lists
+// (and the anonymous output of the program context is switched on).
+QColor GetAnonymousListColor();
+// Window colour when a message of `stufe` was shown to the user, else yellow.
+QColor GetHintColor(int stufe);
+
+} // namespace wellar

@@ -1,0 +1,28 @@
+// Wellar: entry of the main program.
+#include "einzelinstanz.h"
+#include "hauptfenster.h"
+#include "hinweisdialog.h"
+#include "platform/instanzsperre.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Wellar"));
+
+    // Lives as long as the process: later starts see this instance by it.
+    wellar::Instanzsperre sperre(wellar::kInstanzName);
+    if (!wellar::pruefeEinzelinstanz(sperre)) return 0;
+
+    wellar::ui::installiereHinweisAnzeige();
+
+    wellar::StartOptionen optionen;
+    optionen.argumente = app.arguments().mid(1);
+    wellar::TForm1 form(optionen);
+    form.erzeugeLanglebigeDialoge();
+    QObject::connect(&form, &wellar::TForm1::programmEndeVerlangt, &app, [] { QCoreApplication::exit(0); },
+                     Qt::QueuedConnection);
+    form.show();
+    app.exec();
+    return 0;
+}

@@ -1,0 +1,26 @@
+// The program's identity: version, rights notice and the maker's addresses, as the
+// title screen and the about box show them.
+#pragma once
+
+#include <QString>
+
+namespace wellar::produkt {
+
+// Version number built into the program (shown as 5.10.02).
+inline constexpr int kProgrammVersion = 51002;
+
+// Six digits with points after the second and fourth; a leading zero of the minor
+// and then of the major part is dropped and a blank appended for it:
+// 51002 -> "5.10.02 ", 5605 -> "5.6.05  ".
+QString versionsNummerText(int nummer);
+// "Version 5.10.02"
+QString versionsText();
+
+QString produktName();   // "ZUV-Wellar für Windows"
+QString rechteHinweis(); // two lines
+QString herstellerAnschrift();
+QString herstellerEMail();
+QString webAdresse();
+QString dankListe();
+
+} // namespace wellar::produkt

@@ -1,0 +1,69 @@
+#include "tablistbox.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTextOption>
+
+namespace wellar {
+
+namespace {
+
+// Without tab stops a list places columns every 32 dialog units.
+constexpr int kStandardAbstand = 32;
+
+class TabDelegate : public QStyledItemDelegate {
+public:
+    explicit TabDelegate(TTabListBox* liste) : QStyledItemDelegate(liste), liste_(liste) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, p, opt.widget);
+
+        QTextOption textOption;
+        textOption.setWrapMode(QTextOption::NoWrap);
+        QList<QTextOption::Tab> tabs;
+        for (qreal x : liste_->tabStopsInPixeln()) tabs << QTextOption::Tab(x, QTextOption::LeftTab);
+        textOption.setTabs(tabs);
+        const QRect r = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, opt.widget);
+        p->save();
+        p->setFont(opt.font);
+        p->setPen(opt.palette.color(opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+        p->drawText(QRectF(r), text, textOption);
+        p->restore();
+    }
+
+private:
+    TTabListBox* liste_;
+};
+
+} // namespace
+
+TTabListBox::TTabListBox(QWidget* parent) : QListWidget(parent) { setItemDelegate(new TabDelegate(this)); }
+
+void TTabListBox::SetTabStops(const QVector<int>& stops) {
+    stops_ = stops;
+    viewport()->update();
+}
+
+QList<qreal> TTabListBox::tabStopsInPixeln() const {
+    const qreal einheit = QFontMetricsF(font()).averageCharWidth() / 4.0;
+    QList<qreal> px;
+    for (int s : stops_) px << s * einheit;
+    // Beyond the last stop the columns follow at the usual distance.
+    const qreal letzte = px.isEmpty() ? 0 : px.last();
+    for (int i = 1; i <= 16; ++i) px << letzte + i * kStandardAbstand * einheit;
+    return px;
+}
+
+QString TTabListBox::schluessel(const QString& zeile) {
+    const qsizetype tab = zeile.lastIndexOf(QLatin1Char('\t'));
+    return tab < 0 ? zeile : zeile.mid(tab + 1);
+}
+
+} // namespace wellar

@@ -1,0 +1,30 @@
+// A list box whose lines are columns separated by tab characters; the columns
+// start at tab stops given in dialog units (a quarter of the list font's average
+// character width), as the dialogs' column lists expect.
+#pragma once
+
+#include <QListWidget>
+#include <QVector>
+
+namespace wellar {
+
+class TTabListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit TTabListBox(QWidget* parent = nullptr);
+
+    // Tab stop positions in dialog units, ascending.
+    void SetTabStops(const QVector<int>& stops);
+    const QVector<int>& tabStops() const { return stops_; }
+
+    // The tab stops in pixels of the current font.
+    QList<qreal> tabStopsInPixeln() const;
+
+    // The key of a line: the text after its last tab.
+    static QString schluessel(const QString& zeile);
+
+private:
+    QVector<int> stops_;
+};
+
+} // namespace wellar

@@ -1,0 +1,263 @@
+#include "hauptfenster.h"
+#include "platzhalterdialoge.h"
+#include "dialoghelfer.h"
+#include "scaling.h"
+#include "scriptedmessages.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+
+namespace {
+
+QByteArray lies(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void schreibe(const QString& pfad, const QByteArray& inhalt) {
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+}
+
+class Hauptfenster : public ::testing::Test {
+protected:
+    Hauptfenster() {
+        opt.programmOrdner = ordner();
+        opt.wartezeitProzent = 0; // the title screen's waits take no time here
+        opt.bildschirm = QSize(1366, 768);
+    }
+    QString ordner() const { return home.path() + QStringLiteral("/wellar"); }
+    QString pfad(const QString& name) const { return ordner() + QLatin1Char('/') + name; }
+    bool zeigteText(const QString& teil) const { return msgs.anyContains(teil); }
+
+    QTemporaryDir home;
+    StartOptionen opt;
+    test::ScriptedMessages msgs;
+};
+
+} // namespace
+
+TEST_F(Hauptfenster, FirstStartFillsTheProgramFolderAndOpensTheWindow) {
+    schreibe(pfad(QStringLiteral("screenshot.bmp")), "alt");
+    TForm1 f(opt);
+    f.erzeugeLanglebigeDialoge();
+    QSignalSpy ende(&f, &TForm1::programmEndeVerlangt);
+
+    ASSERT_EQ(f.FormActivate(), TForm1::Startergebnis::Fertig) << f.endeMeldung().toStdString();
+    EXPECT_EQ(ende.count(), 0);
+
+    // Resources, folders and files of the program folder.
+    for (const QString& o : {QStringLiteral("640"), QStringLiteral("800"), QStringLiteral("1024"), QStringLiteral("1200"),
+                             QStringLiteral("1280"), QStringLiteral("1600"), QStringLiteral("Archiv"),
+                             QStringLiteral("Transfer"), QStringLiteral("URKUNDEN"), QStringLiteral("MEDAILLEN"),
+                             QStringLiteral("WERBUNG"), QStringLiteral("TEMP"), QStringLiteral("Sicherungen"),
+                             QStringLiteral("VERAN"), QStringLiteral("Hilfe")})
+        EXPECT_TRUE(QFileInfo(pfad(o)).isDir()) << o.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(pfad(QStringLiteral("1024/frage.gif"))));
+    EXPECT_TRUE(QFileInfo::exists(pfad(QStringLiteral("640/OK.bmp"))));
+    EXPECT_FALSE(QFileInfo::exists(pfad(QStringLiteral("screenshot.bmp"))));
+    for (const QString& k : {QStringLiteral("KARIFORM.INI"), QStringLiteral("URKUNDEN.INI"), QStringLiteral("MEDAILLE.INI"),
+                             QStringLiteral("STARTKAR.INI")})
+        EXPECT_EQ(lies(pfad(QStringLiteral("VERAN/") + k)).size(), 57) << k.toStdString();
+    EXPECT_GE(lies(pfad(QStringLiteral("VERAN/Standard.da3"))).count('\n'), 75);
+    EXPECT_EQ(lies(pfad(QStringLiteral("VERAN/Standard.dat"))).size(), 700);
+    EXPECT_EQ(lies(pfad(QStringLiteral("News.dat"))), QByteArray("\r\n\r\n"));
+    EXPECT_EQ(lies(pfad(QStringLiteral("Archiv/Vereinsnamen.ARC"))).size(), 923);
+    // The loader asked to check the settings it had to fill in.
+    EXPECT_TRUE(zeigteText(QStringLiteral("Standardeinstellungen")));
+
+    // State of the window and the program.
+    EXPECT_EQ(f.ctx().programFolder, ordner());
+    EXPECT_EQ(f.ctx().dataFolder, ordner() + QLatin1Char('/'));
+    EXPECT_TRUE(f.ctx().fullAccess);
+    EXPECT_FALSE(f.NetzwerkPresse());
+    EXPECT_FALSE(f.meet().isOpen());
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("ZUV-Wellar   [keine Veranstaltung]"));
+    EXPECT_TRUE(f.isEnabled());
+    EXPECT_EQ(f.titelbildschirm(), nullptr);
+    EXPECT_EQ(ui::viewWidth(), 1024);
+    EXPECT_EQ(f.size(), QSize(1365, 768));
+    EXPECT_EQ(f.font().pointSize(), 12);
+    EXPECT_TRUE(f.findChild<QAction*>(QStringLiteral("Ansicht1024"))->isChecked());
+    EXPECT_FALSE(f.Label_BetaUpdates->isVisibleTo(&f));
+    EXPECT_EQ(f.Sicherung_Tage->text(), QStringLiteral("60"));
+    EXPECT_EQ(sitzungsschalter().exportOrdner, f.ctx().dataFolder);
+    EXPECT_EQ(f.ftpUpload()->windowTitle(), QStringLiteral("ftp-Upload"));
+    EXPECT_EQ(f.abortDlg()->windowTitle(), QStringLiteral("Drucken"));
+    EXPECT_EQ(f.freiwasserLaufsetzung()->windowTitle(), QStringLiteral("Sortieren des Meldeergebnisses"));
+    EXPECT_EQ(f.abfrageOptionen()->windowTitle(), QStringLiteral("Abfrage"));
+
+    // Later activations do nothing.
+    QFile::remove(pfad(QStringLiteral("News.dat")));
+    EXPECT_EQ(f.FormActivate(), TForm1::Startergebnis::Fertig);
+    EXPECT_FALSE(QFileInfo::exists(pfad(QStringLiteral("News.dat"))));
+}
+
+TEST_F(Hauptfenster, ViewSizeAndPlaceFollowTheScreen) {
+    struct Fall {
+        QSize schirm;
+        int breite;
+        QSize fenster;
+        QPoint ort;
+    };
+    for (const Fall& fall : {Fall{{1600, 900}, 1024, {1365, 768}, {117, 33}}, Fall{{1280, 720}, 800, {1067, 600}, {0, 0}},
+                             Fall{{800, 600}, 640, {853, 480}, {0, 0}}}) {
+        opt.bildschirm = fall.schirm;
+        TForm1 f(opt);
+        ASSERT_EQ(f.FormActivate(), TForm1::Startergebnis::Fertig);
+        EXPECT_EQ(ui::viewWidth(), fall.breite);
+        EXPECT_EQ(f.size(), fall.fenster);
+        EXPECT_EQ(f.pos(), fall.ort);
+        EXPECT_EQ(f.font().pointSize(), fall.breite * 8 / 640);
+        EXPECT_TRUE(f.findChild<QAction*>(QStringLiteral("Ansicht") + QString::number(fall.breite))->isChecked());
+        EXPECT_NE(f.abortDlg(), nullptr);
+    }
+}
+
+TEST_F(Hauptfenster, InstallationFaultsEndTheStartWithTheirMessage) {
+    struct Fall {
+        QString ordner;
+        QString ressourcen;
+        QStringList vorhandeneOrdner;
+        QString meldung;
+        bool klang;
+    };
+    const QString mitLeerzeichen = home.path() + QStringLiteral("/mein wellar");
+    const Fall faelle[] = {
+        {mitLeerzeichen, QString(), {}, QStringLiteral("Installations-Fehler\n\nIm Installations-Pfad dürfen keine Leerzeichen sein!"), false},
+        {ordner(), QStringLiteral("-"), {}, QStringLiteral("Verzeichnis 640 nicht gefunden !"), true},
+        {ordner(), QStringLiteral("-"), {QStringLiteral("640"), QStringLiteral("800"), QStringLiteral("1024")},
+         QStringLiteral("Verzeichnis 1200 nicht gefunden !"), true},
+        {ordner(), QStringLiteral("-"),
+         {QStringLiteral("640"), QStringLiteral("800"), QStringLiteral("1024"), QStringLiteral("1200"), QStringLiteral("1280"),
+          QStringLiteral("1600")},
+         QStringLiteral("Arbeitsverzeichnis wurde nicht korrekt vorgefunden !\n\n( ") + ordner() +
+             QStringLiteral(" )\n(  Kiosk.txt  Hilfe/Schnelleinstieg.htm   )"),
+         true},
+    };
+    for (const Fall& fall : faelle) {
+        QDir(ordner()).removeRecursively();
+        for (const QString& o : fall.vorhandeneOrdner) QDir().mkpath(ordner() + QLatin1Char('/') + o);
+        opt.programmOrdner = fall.ordner;
+        opt.ressourcenOrdner = fall.ressourcen;
+        msgs.shown.clear();
+        TForm1 f(opt);
+        QSignalSpy ende(&f, &TForm1::programmEndeVerlangt);
+        EXPECT_EQ(f.FormActivate(), TForm1::Startergebnis::Beendet);
+        EXPECT_EQ(ende.count(), 1);
+        ASSERT_EQ(msgs.shown.size(), 1u) << fall.meldung.toStdString();
+        EXPECT_EQ(msgs.shown[0].text, fall.meldung);
+        EXPECT_EQ(msgs.shown[0].art, 'E');
+        EXPECT_EQ(msgs.shown[0].sound, fall.klang);
+        EXPECT_EQ(f.titelbildschirm(), nullptr);
+        EXPECT_FALSE(QFileInfo::exists(fall.ordner + QStringLiteral("/Transfer")));
+        // An ended start does not run again.
+        EXPECT_EQ(f.FormActivate(), TForm1::Startergebnis::Beendet);
+        EXPECT_EQ(ende.count(), 1);
+    }
+}
+
+TEST_F(Hauptfenster, FirstParameterChoosesBetaUpdatesInAnyCase) {
+    opt.argumente = {QStringLiteral("Beta")};
+    TForm1 f(opt);
+    ASSERT_EQ(f.FormActivate(), TForm1::Startergebnis::Fertig);
+    EXPECT_TRUE(f.betaUpdates());
+    EXPECT_TRUE(f.Label_BetaUpdates->isVisibleTo(&f));
+    EXPECT_EQ(f.Label_BetaUpdates->text(), QStringLiteral("beta-Updates"));
+}
+
+TEST_F(Hauptfenster, StartUpRunsTheStepsOfLaterSubsystemsThroughItsHooks) {
+    TForm1 f(opt);
+    QStringList gerufen;
+    f.haken().datenordnerDialog = [&] { gerufen << QStringLiteral("datenordner"); };
+    f.haken().einstellungMenue = [&] { gerufen << QStringLiteral("menue"); };
+    f.haken().protokollWerteZuruecksetzen = [&] { gerufen << QStringLiteral("protokoll"); };
+    f.haken().onlineUpdatePruefen = [&] { gerufen << QStringLiteral("update"); };
+    f.haken().alteSicherungenAnbieten = [&] { gerufen << QStringLiteral("sicherungen"); };
+    ASSERT_EQ(f.FormActivate(), TForm1::Startergebnis::Fertig);
+    // A local last data folder opens no data-folder dialog.
+    EXPECT_EQ(gerufen, (QStringList{QStringLiteral("menue"), QStringLiteral("protokoll"), QStringLiteral("update"),
+                                    QStringLiteral("sicherungen")}));
+}
+
+TEST_F(Hauptfenster, ClosingKeepsTheDataFolderAndAsksForABackup) {
+    TForm1 f(opt);
+    ASSERT_EQ(f.FormActivate(), TForm1::Startergebnis::Fertig);
+    msgs.shown.clear();
+
+    // "Abbruch": the window stays, but LastPath.dat is already written.
+    msgs.answer(mrAbbruch);
+    EXPECT_FALSE(f.close());
+    EXPECT_EQ(lies(pfad(QStringLiteral("LastPath.dat"))), (ordner() + QStringLiteral("/\r\n")).toUtf8());
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    const Meldung& m = msgs.shown[0];
+    EXPECT_EQ(m.text, QStringLiteral("Bitte erstellen Sie eine Sicherheitskopie\nder evtl. benutzten Archive!\n\nDaten sichern ?"));
+    EXPECT_EQ(m.anzahlSchalter, 3);
+    EXPECT_EQ(m.defaultSchalter, 3);
+    EXPECT_EQ(m.kinds, (std::array<int, 4>{skJa, skNein, skAbbruch, 0}));
+    EXPECT_EQ(m.art, 'W');
+    EXPECT_EQ(m.stufe, 2);
+    EXPECT_EQ(m.vorgabe, mrNein);
+    EXPECT_TRUE(m.sound);
+
+    // "Ja" before the backup exists: a note, then the program ends.
+    msgs.shown.clear();
+    msgs.answer(mrJa);
+    EXPECT_TRUE(f.close());
+    ASSERT_EQ(msgs.shown.size(), 2u);
+    EXPECT_TRUE(msgs.shown[1].text.startsWith(QStringLiteral("Die Datensicherung steht in dieser Programmversion")));
+}
+
+TEST_F(Hauptfenster, ClosingWithAMeetOpenNamesItsFolderAndRunsTheBackup) {
+    TForm1 f(opt);
+    ASSERT_EQ(f.FormActivate(), TForm1::Startergebnis::Fertig);
+    int sicherungen = 0;
+    f.haken().datensicherungErstellen = [&] { ++sicherungen; };
+    const QString meet = f.ctx().veranFolder() + QStringLiteral("SOMMER24/");
+    f.meet().setFolder(meet);
+    msgs.shown.clear();
+    msgs.answer(mrJa);
+    EXPECT_TRUE(f.close());
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Bitte erstellen Sie eine Sicherheitskopie des Verzeichnisses\n") + meet +
+                                      QStringLiteral("\nund der evtl. benutzten Archive!\n\nDaten sichern ?"));
+    EXPECT_EQ(sicherungen, 1);
+}
+
+TEST_F(Hauptfenster, ProfiUsersAreNotAskedWhenClosing) {
+    TForm1 f(opt);
+    ASSERT_EQ(f.FormActivate(), TForm1::Startergebnis::Fertig);
+    msgs.shown.clear();
+    setMeldungsStufe(2);
+    int sicherungen = 0;
+    f.haken().datensicherungErstellen = [&] { ++sicherungen; };
+    EXPECT_TRUE(f.close());
+    EXPECT_TRUE(msgs.shown.empty());
+    EXPECT_EQ(sicherungen, 0);
+    EXPECT_TRUE(QFileInfo::exists(pfad(QStringLiteral("LastPath.dat"))));
+}
+
+TEST_F(Hauptfenster, ShowingTheWindowRunsTheStartUp) {
+    TForm1 f(opt);
+    f.erzeugeLanglebigeDialoge();
+    f.show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.startergebnis() != TForm1::Startergebnis::Offen; }, 10000));
+    EXPECT_EQ(f.startergebnis(), TForm1::Startergebnis::Fertig);
+    EXPECT_TRUE(f.Image1->isVisible());
+    EXPECT_FALSE(f.Image1->pixmap().isNull());
+    msgs.answer(mrNein);
+    EXPECT_TRUE(f.close());
+    EXPECT_FALSE(f.isVisible());
+}

@@ -1,0 +1,679 @@
+#include "datenpruefung.h"
+
+#include "hinweis.h"
+#include "personen.h"
+#include "sperren.h"
+#include "zeiten.h"
+#include "events/wettkampfdateien.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <vector>
+
+namespace wellar {
+
+namespace {
+
+const QString kFehlerverein = QStringLiteral(">> Vereins-Fehler <<");
+const QString kOhneSiegertitel = QStringLiteral("- ohne Siegertitel -");
+// The footer line of Werbe.Dat that names the program's web address, and the forms
+// older versions wrote.
+const QString kWerbezeileAktuell = QStringLiteral("Infos im Internet:   www.zuv-wellar.de");
+const QString kWerbezeileAlt1 = QStringLiteral("Infos im Internet:   http://www.zuv-wellar.de");
+const QString kWerbezeileAlt2 = QStringLiteral("Infos im Internet: www.zuv-wellar.de");
+
+void fehler(const QString& text, bool ton) { ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, ton); }
+
+QString punkte(int n) { return QString(n, QLatin1Char('.')); }
+
+// Deletes a file and waits (a bounded time) until it is gone.
+void loescheDatei(const QString& pfad) {
+    QFile::remove(pfad);
+    QDeadlineTimer frist(2000);
+    while (QFileInfo::exists(pfad)) {
+        if (frist.hasExpired()) throw MeetIoError(pfad, QStringLiteral("Datei kann nicht gelöscht werden"));
+        QThread::msleep(10);
+        QFile::remove(pfad);
+    }
+}
+
+// The files of the meet folder, listed once for the clean-ups that look for many names.
+QStringList meetDateien(const Meet& meet) {
+    return QDir(meet.diskPath(QString())).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+bool hatAltersPunkte(char methode) { return (methode >= 'a' && methode <= 'f') || methode == 'm'; }
+
+// Runs the repairs under the meet lock: taken quietly (the skipped repairs get a note
+// of their own) and released on every way out.
+class Meetsperre {
+public:
+    explicit Meetsperre(Meet& meet) : meet_(meet) {}
+    ~Meetsperre() {
+        if (!gehalten_) return;
+        try {
+            GibSperreFrei(meet_);
+        } catch (const MeetIoError& e) {
+            zeigeFehler(e.meldung());
+        }
+    }
+    Meetsperre(const Meetsperre&) = delete;
+    Meetsperre& operator=(const Meetsperre&) = delete;
+
+    bool nimm() {
+        MeldungsStufeGuard still(100);
+        gehalten_ = SperreAnwendung(meet_);
+        return gehalten_;
+    }
+    bool gehalten() const { return gehalten_; }
+
+private:
+    Meet& meet_;
+    bool gehalten_ = false;
+};
+
+// Whole number of an alphanumeric event number (leading blanks allowed), -1 otherwise.
+int wkNummer(const QString& alpha) {
+    int i = 0;
+    while (i < alpha.size() && alpha.at(i) == QLatin1Char(' ')) ++i;
+    bool ok = false;
+    const int n = alpha.mid(i).toInt(&ok);
+    return ok && !alpha.mid(i).contains(QLatin1Char(' ')) && !alpha.mid(i).startsWith(QLatin1Char('+')) ? n : -1;
+}
+
+} // namespace
+
+QString reparaturenUebersprungenText() {
+    return QStringLiteral("Andere Arbeitsplätze arbeiten derzeit mit dieser Veranstaltung.\n\n"
+                          "Die Reparaturen der Datenprüfung werden daher\nn i c h t   ausgeführt "
+                          "und beim nächsten Öffnen nachgeholt.");
+}
+
+// ------------------------------------------------------------- steps of the check
+
+void LeereVereinsvorlagenName(Meet& meet) {
+    const auto f = meet.vereineDatei();
+    Vereinssatz v = f.read(0);
+    v.Bezeichnung.setPadded(QString());
+    f.write(0, v);
+}
+
+void ErneuereWerbezeile(Meet& meet) {
+    const auto f = meet.werbeDatei();
+    if (!f.exists() || f.count() < 1) return;
+    Werbezeilensatz w = f.read(0);
+    const QString z = w.ungerade_rechts.text();
+    if (z == kWerbezeileAlt1 || z == kWerbezeileAlt2) {
+        w.ungerade_rechts.set(kWerbezeileAktuell);
+        f.write(0, w);
+    }
+}
+
+void LegeStartzeitenDateiAn(Meet& meet) {
+    const auto f = meet.meStartDatei();
+    if (f.exists()) return;
+    ME_Start_Satz s;
+    s.Startzeit.set(QStringLiteral("00:00:00.00"));
+    s.Endzeit.set(QStringLiteral("00:00:00.00"));
+    s.PauseLauf = 30;
+    f.replaceAll(std::vector<ME_Start_Satz>(201, s));
+}
+
+void ErgaenzeZwischenzeitenDatei(Meet& meet) {
+    const auto f = meet.zZeitenDatei();
+    Zwischenzeitensatz leer;
+    for (auto& s : leer.Strecke) s = int16_t(-1);
+    if (!f.exists()) f.createWith(leer);
+    const qint64 n = f.count();
+    if (n < 201) f.appendAll(std::vector<Zwischenzeitensatz>(size_t(201 - n), leer));
+}
+
+void LegeSiegertitelDateiAn(Meet& meet) {
+    const auto f = meet.siegerDatei();
+    if (f.exists()) return;
+    Siegertitelsatz s;
+    s.set(kOhneSiegertitel);
+    f.createWith(s);
+}
+
+void TrimmeVereinsnamen(Meet& meet) {
+    const auto f = meet.vereineDatei();
+    const auto vereine = f.readAll();
+    for (size_t i = 1; i < vereine.size(); ++i) {
+        Vereinssatz v = vereine[i];
+        const QString name = v.Bezeichnung.trimmed();
+        const QString lang = v.Langname.trimmed();
+        if (name.isEmpty())
+            v.Bezeichnung.setPadded(QString());
+        else
+            v.Bezeichnung.set(name);
+        if (lang.isEmpty())
+            v.Langname.setPadded(QString());
+        else
+            v.Langname.set(lang);
+        if (recordBytes(v) != recordBytes(vereine[i])) f.write(qint64(i), v);
+    }
+}
+
+void PruefeWettkampfdateien(Meet& meet) {
+    const int n = meet.anzahlWettkaempfe();
+    for (int wk = 1; wk <= n; ++wk) {
+        meet.AssignEventFiles(wk);
+        const auto meldung = meet.meldungDatei();
+        if (!meldung.exists() || meldung.count() == 0) CreateEventFiles(meet);
+        Meldesatz m = meldung.read(0);
+        m.SatzNr = 0;
+        for (auto& z : m.ZZeit) z.set(QStringLiteral(" 0:00,00"));
+        meldung.write(0, m);
+    }
+}
+
+void PruefeWettkampfDaten(Meet& meet, bool schreiben) {
+    const auto f = meet.wkTitelDatei();
+    const auto alle = f.readAll();
+    for (size_t i = 0; i < alle.size(); ++i) {
+        WkTitelSatz wk = alle[i];
+        // Characters 1 to 10 as stored, whatever the length byte says.
+        uint8_t* c = wk.Datum.c;
+        for (int k = 0; k < 10; ++k) {
+            if (k == 2 || k == 5)
+                c[k] = '.';
+            else if (c[k] < '0' || c[k] > '9')
+                c[k] = '0';
+        }
+        if (schreiben && recordBytes(wk) != recordBytes(alle[i])) f.write(qint64(i), wk);
+        if (i == 0) continue;
+        auto ziffer = [&](int k) { return int(c[k] - '0'); };
+        const int tag = ziffer(0) * 10 + ziffer(1);
+        const int monat = ziffer(3) * 10 + ziffer(4);
+        const int jahr = ziffer(6) * 1000 + ziffer(7) * 100 + ziffer(8) * 10 + ziffer(9);
+        const bool gueltig = ziffer(0) <= 3 && tag >= 1 && tag <= 31 && ziffer(3) <= 1 && monat >= 1 && monat <= 12 &&
+                             (ziffer(6) == 1 || ziffer(6) == 2) && (ziffer(7) == 0 || ziffer(7) == 9) && jahr >= 1900 &&
+                             jahr <= 2100;
+        if (!gueltig)
+            ZeigeMeldung(QStringLiteral("Bitte kontrollieren Sie das Datum\nfür die\n\nlfd. WK-Nr. ") + QString::number(i) +
+                             QStringLiteral("    [ WK ") + wk.WkNrAlpha.text() + QStringLiteral(" ]"),
+                         1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, true);
+    }
+}
+
+int FindOrCreateClub(Meet& meet, const QString& name) {
+    const QString n = name.trimmed().left(30);
+    const auto f = meet.vereineDatei();
+    const auto vereine = f.readAll();
+    for (size_t i = 1; i < vereine.size(); ++i)
+        if (vereine[i].Bezeichnung.trimmed() == n) return int(i);
+    int nr = int(vereine.size());
+    for (size_t i = 1; i < vereine.size(); ++i) {
+        if (vereine[i].Archiv.text().startsWith(punkte(8))) {
+            nr = int(i);
+            break;
+        }
+    }
+    Vereinssatz v = vereine.at(0);
+    v.SatzNr = uint16_t(nr);
+    v.Bezeichnung.set(n.left(20));
+    v.Langname.set(n.left(50));
+    v.SGSchluessel.set(QString());
+    v.Archiv.set(QStringLiteral("SYSTEM"));
+    f.write(nr, v);
+
+    const QString archiv = resolvePath(joinPath(meet.ctx().dataFolder, QStringLiteral("Archiv/SYSTEM")));
+    if (!QFileInfo::exists(archiv)) {
+        Namenarchivsatz a;
+        a.SatzNr = 0;
+        a.Familienname.set(punkte(20));
+        a.Vorname.set(punkte(20));
+        a.IdNr.set(QString());
+        a.Jahrgang.set(QStringLiteral("...."));
+        a.Geschlecht = 'M';
+        ensureFolder(joinPath(meet.ctx().dataFolder, QStringLiteral("Archiv")));
+        RecordFile<Namenarchivsatz>(archiv).createWith(a);
+    }
+    return nr;
+}
+
+void RepairClubLinks(Meet& meet) {
+    const auto vereinsDatei = meet.vereineDatei();
+    const auto namenDatei = meet.namenDatei();
+    const auto vereine = vereinsDatei.readAll();
+    auto namen = namenDatei.readAll();
+
+    bool gemeldet = false;
+    int fehlerverein = -1;
+    // The note comes once, before the first repair; the error club is made then too.
+    auto fehlerVerein = [&] {
+        if (!gemeldet) {
+            gemeldet = true;
+            fehler(QStringLiteral("Namen mit falscher Vereins-Verknüpfung\nwerden dem (neuen) Verein\n\n") + kFehlerverein +
+                       QStringLiteral("\n\nzugeordnet !"),
+                   false);
+        }
+        if (fehlerverein < 0) fehlerverein = FindOrCreateClub(meet, kFehlerverein);
+        return fehlerverein;
+    };
+    auto geloescht = [&](size_t v) { return v >= vereine.size() || vereine[v].Archiv.text().startsWith(punkte(8)); };
+
+    // 1. Swimmers whose club is gone.
+    for (size_t i = 1; i < namen.size(); ++i) {
+        const int v = namen[i].Verein;
+        if (v == 0 || !geloescht(size_t(v))) continue;
+        namen[i].Verein = uint16_t(fehlerVerein());
+        namenDatei.write(qint64(i), namen[i]);
+    }
+
+    // 2. Entries and relay members of swimmers without a club.
+    const int wkAnzahl = meet.anzahlWettkaempfe();
+    for (int wk = 1; wk <= wkAnzahl; ++wk) {
+        const WkTitelSatz titel = meet.wkTitelDatei().read(wk);
+        const auto meldDatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
+        if (!meldDatei.exists()) continue;
+        const auto meldungen = meldDatei.readAll();
+        const auto staffelDatei = meet.eventFile<Staffelsatz>(wkdateien::Staffel, wk);
+        std::vector<Staffelsatz> staffel;
+        if (titel.Staffelteilnehmer > 0 && staffelDatei.exists()) staffel = staffelDatei.readAll();
+        for (size_t e = 1; e < meldungen.size(); ++e) {
+            Meldesatz m = meldungen[e];
+            if (m.Status == kStatusLeer) continue;
+            const size_t person = m.Name;
+            // An entry that names no existing swimmer is left to the other checks.
+            if (person >= namen.size()) continue;
+            if (namen[person].Verein == 0) {
+                const int club = fehlerVerein();
+                size_t ziel = person;
+                if (person == 0) {
+                    // Record 0 is the template: the entry gets a swimmer of its own.
+                    ziel = namen.size();
+                    namen.push_back(namen[0]);
+                }
+                namen[ziel].SatzNr = uint16_t(ziel);
+                namen[ziel].Verein = uint16_t(club);
+                namenDatei.write(qint64(ziel), namen[ziel]);
+                m.Name = uint16_t(ziel);
+                meldDatei.write(qint64(e), m);
+            }
+            for (int k = 0; k < int(titel.Staffelteilnehmer); ++k) {
+                const size_t r = size_t(m.StaffelAbNr) + size_t(k);
+                if (r == 0 || r >= staffel.size()) continue;
+                const size_t mitglied = staffel[r].Name;
+                // Member 0 is an empty slot; its template must keep no club.
+                if (mitglied == 0 || mitglied >= namen.size() || namen[mitglied].Verein != 0) continue;
+                namen[mitglied].Verein = uint16_t(fehlerVerein());
+                namenDatei.write(qint64(mitglied), namen[mitglied]);
+            }
+        }
+    }
+}
+
+// ------------------------------------------------------------ checks at opening
+
+void CheckSectionTimes(Meet& meet) {
+    const auto abschnitte = meet.abschnittDatei().readAll();
+    const auto events = meet.wkTitelDatei().readAll();
+    for (size_t i = 1; i < events.size(); ++i) {
+        const size_t a = events[i].Abschnitt;
+        if (a < abschnitte.size() && abschnitte[a].Beginn.text() == QLatin1String("00:00")) {
+            fehler(QStringLiteral("\nBitte ergänzen Sie die Angaben zu Einlass und Beginn der einzelnen Abschnitte.\n\n"
+                                  "[ Veranstaltungs-Abschnitte ]"),
+                   false);
+            return;
+        }
+    }
+}
+
+void CheckMeetContactData(Meet& meet, bool schreiben) {
+    const VeranstaltungTitSatz& t = meet.puffer().titel;
+    const VeranstaltungOptSatz opt = meet.optDatei().read(0);
+    bool unvollstaendig = false;
+    for (const QString& feld :
+         {t.Veranstalter.trimmed(), t.Ausrichter.trimmed(), t.AusrName.trimmed(), t.AusrLand.trimmed(),
+          t.AusrTelefon.trimmed(), t.BadName.trimmed(), t.BadStrasse.trimmed(), t.BadPLZ.trimmed(), t.BadOrt.trimmed(),
+          t.BadLand.trimmed(), opt.AusreMail.trimmed()})
+        unvollstaendig = unvollstaendig || feld.isEmpty();
+    if (unvollstaendig)
+        fehler(QStringLiteral("\nBitte ergänzen Sie die Angaben\nzum Ort und\nzum Ansprechpartner\nder Veranstaltung.\n\n"
+                              "[ Datei / Veranstaltung / bearbeiten ]"),
+               false);
+    if (!schreiben) return;
+
+    const auto f = meet.wkTitelDatei();
+    const auto events = f.readAll();
+    for (size_t i = 1; i < events.size(); ++i) {
+        WkTitelSatz wk = events[i];
+        bool geaendert = false;
+        for (auto& w : wk.Wertung) {
+            if (w.KonservenNr < 0 && w.Punktewertung != 'K') {
+                w.Punktewertung = 'K';
+                geaendert = true;
+            }
+        }
+        if (geaendert) f.write(qint64(i), wk);
+    }
+
+    Vereinssatz v;
+    v.SatzNr = 0;
+    v.Bezeichnung.set(punkte(20));
+    v.Archiv.set(punkte(20));
+    v.Vereinsort.set(punkte(20));
+    for (auto* feld : {&v.Partner, &v.Strasse, &v.PLZ, &v.Ort, &v.Land, &v.Telefon, &v.Fax}) feld->set(punkte(30));
+    v.eMail.set(punkte(100));
+    v.Verband.set(punkte(40));
+    v.Langname.set(punkte(50));
+    v.SGSchluessel.set(QStringLiteral("...."));
+    v.Kennzahl.set(QStringLiteral("0000"));
+    v.Meldegeld_Prozent = 100.0;
+    meet.vereineDatei().write(0, v);
+}
+
+void CheckEventNumberCollisions(Meet& meet) {
+    const auto events = meet.wkTitelDatei().readAll();
+    // First occurrence of every number; the first colliding pair in the order of the
+    // first event wins.
+    QHash<int, int> erstes;
+    int bestI = -1, bestJ = -1;
+    for (int j = 1; j < int(events.size()); ++j) {
+        const int nr = wkNummer(events[size_t(j)].WkNrAlpha.text());
+        if (nr < 0) continue;
+        const auto it = erstes.constFind(nr);
+        if (it == erstes.constEnd()) {
+            erstes.insert(nr, j);
+        } else if (bestI < 0 || it.value() < bestI) {
+            bestI = it.value();
+            bestJ = j;
+        }
+    }
+    // A later pair can only win with a smaller first event; the first second
+    // occurrence of that number is the one found first.
+    if (bestI < 0) return;
+    fehler(QStringLiteral("Bei den lfd. WK-Nummern\n\n") + QString::number(bestI) + QStringLiteral(" und ") +
+               QString::number(bestJ) + QStringLiteral("\n\nkollidieren die vergebenen WK-Nummern !"),
+           true);
+}
+
+void CheckRelayYearScoring(Meet& meet, const std::function<bool(Meet&)>& wettkampfEinrichten) {
+    for (;;) {
+        const auto konserven = meet.wertungDatei().readAll();
+        const auto events = meet.wkTitelDatei().readAll();
+        const WkTitelSatz* treffer = nullptr;
+        for (size_t i = 1; i < events.size() && !treffer; ++i) {
+            if (events[i].Staffelteilnehmer == 0) continue;
+            for (const auto& w : events[i].Wertung) {
+                const int k = w.KonservenNr;
+                if (k >= 0 && size_t(k) < konserven.size() && konserven[size_t(k)].Einzelwertung) {
+                    treffer = &events[i];
+                    break;
+                }
+            }
+        }
+        if (!treffer) return;
+        fehler(QStringLiteral("Jahrgangswertungen sind in\nStaffel-Wettkämpfen nicht zugelassen !\n\nBitte korrigieren Sie "
+                              "mind. Wettkampf \"") +
+                   treffer->WkNrAlpha.text() + QStringLiteral("\" !"),
+               true);
+        // Without the event set-up the user cannot correct it now: the next opening asks again.
+        if (!wettkampfEinrichten || !wettkampfEinrichten(meet)) return;
+    }
+}
+
+void CheckEnmLimitsAgainstFiles(Meet& meet) {
+    const auto optDatei = meet.optDatei();
+    VeranstaltungOptSatz opt = optDatei.read(0);
+    const auto f = meet.wkTitelDatei();
+    const auto events = f.readAll();
+    auto ausDatei = [](const WkWertung& w) { return w.KonservenNr >= 0 && w.ENMZeit.text().contains(QLatin1String("File ")); };
+
+    if (opt.negativeENMGrenze != 'N') {
+        bool dateiZeiten = false;
+        for (size_t i = 1; i < events.size() && !dateiZeiten; ++i)
+            for (const auto& w : events[i].Wertung) dateiZeiten = dateiZeiten || ausDatei(w);
+        if (dateiZeiten) {
+            fehler(QStringLiteral("\nEine \"negative ENM-Begrenzung\"\nist mit \"Pflichtzeiten aus Datei\"\nn i c h t   "
+                                  "nutzbar !\n\n\"negative ENM-Begrenzung\"\nwird de-aktiviert."),
+                   false);
+            opt.negativeENMGrenze = 'N';
+            optDatei.write(0, opt);
+        }
+    }
+
+    bool gemeldet = false;
+    for (size_t i = 1; i < events.size(); ++i) {
+        WkTitelSatz wk = events[i];
+        bool geaendert = false;
+        for (auto& w : wk.Wertung) {
+            if (!ausDatei(w) || !w.ENMBegrenzung) continue;
+            w.ENMBegrenzung = false;
+            w.ENMAlt.set(QStringLiteral("u.ä."));
+            w.ENMJung.set(QStringLiteral("u.j."));
+            geaendert = true;
+        }
+        if (!geaendert) continue;
+        if (!gemeldet) {
+            gemeldet = true;
+            fehler(QStringLiteral("\n\"ENM-Jahrgangs-Begrenzungen\"\nsind mit \"Pflichtzeiten aus Datei\"\nn i c h t   "
+                                  "nutzbar !\n\n\"ENM-Jahrgangs-Begrenzungen\"\nwerden de-aktiviert."),
+                   false);
+        }
+        f.write(qint64(i), wk);
+    }
+}
+
+void DeleteEmptySpecialTexts(Meet& meet) {
+    static const QRegularExpression muster(QStringLiteral("^SD(ME|ST|PR|WK)(NACH|VOR|ANF|ABSCHN)\\.(\\d{3})$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    for (const QString& name : meetDateien(meet)) {
+        const auto m = muster.match(name);
+        if (!m.hasMatch() || m.captured(3).toInt() > 200) continue;
+        const QString pfad = meet.path(name);
+        if (QFileInfo(pfad).size() < 256) loescheDatei(pfad);
+    }
+}
+
+void ClearOrphanRelayMembers(Meet& meet) {
+    const int wkAnzahl = meet.anzahlWettkaempfe();
+    for (int wk = 1; wk <= wkAnzahl; ++wk) {
+        meet.AssignEventFiles(wk);
+        const WkTitelSatz titel = meet.wkTitelDatei().read(wk);
+        const auto staffelDatei = meet.staffelDatei();
+        if (!staffelDatei.exists()) continue;
+        const auto mitglieder = staffelDatei.readAll();
+        if (mitglieder.empty()) continue;
+        // Which member records an entry refers to (kept in memory: a work file in the
+        // shared meet folder could meet another workstation's).
+        std::vector<char> benutzt(mitglieder.size(), 0);
+        // A relay is a relay by its kind: a one-member relay keeps its member too.
+        const int n = titel.Staffelteilnehmer;
+        if (n > 0 && meet.meldungDatei().exists()) {
+            const auto meldungen = meet.meldungDatei().readAll();
+            for (size_t e = 1; e < meldungen.size(); ++e)
+                for (int k = 0; k < n; ++k) {
+                    const size_t r = size_t(meldungen[e].StaffelAbNr) + size_t(k);
+                    if (r < benutzt.size()) benutzt[r] = 1;
+                }
+        }
+        for (size_t r = 1; r < mitglieder.size(); ++r) {
+            if (benutzt[r]) continue;
+            Staffelsatz leer = mitglieder[0];
+            leer.SatzNr = uint16_t(r);
+            if (recordBytes(leer) != recordBytes(mitglieder[r])) staffelDatei.write(qint64(r), leer);
+        }
+    }
+}
+
+void SetPointsBaseDefaults(Meet& meet) {
+    const auto f = meet.wkTitelDatei();
+    const auto events = f.readAll();
+    for (size_t i = 1; i < events.size(); ++i) {
+        WkTitelSatz wk = events[i];
+        for (auto& w : wk.Wertung)
+            if (hatAltersPunkte(w.Punktewertung) && w.maxAltersbezPunkte == 0) w.maxAltersbezPunkte = int16_t(1250);
+        if (recordBytes(wk) != recordBytes(events[i])) f.write(qint64(i), wk);
+    }
+}
+
+void RenumberJudgesArchive(Meet& meet) {
+    const RecordFile<Kampfrichtersatz> f(joinPath(meet.ctx().archivFolder(), QStringLiteral("Kampfrichter.ARC")));
+    if (!f.exists()) return;
+    const auto alle = f.readAll();
+    for (size_t i = 1; i < alle.size(); ++i) {
+        if (alle[i].SatzNrArchiv == int16_t(i)) continue;
+        Kampfrichtersatz k = alle[i];
+        k.SatzNrArchiv = int16_t(i);
+        f.write(qint64(i), k);
+    }
+}
+
+void DeleteTmpWorkFiles(Meet& meet) {
+    QDir dir(meet.diskPath(QString()));
+    for (const QString& name : dir.entryList({QStringLiteral("*.???") + QStringLiteral("-tmp")}, QDir::Files | QDir::Hidden))
+        loescheDatei(dir.filePath(name));
+}
+
+QString normalisiereZeitgrenze(const QString& zeit, bool* ok) {
+    if (!zeit.contains(QLatin1Char(':'))) {
+        if (ok) *ok = false;
+        return zeit;
+    }
+    if (ok) *ok = true;
+    QString t = zeit;
+    while (t.indexOf(QLatin1Char(':')) < 2) t.prepend(QLatin1Char('0'));
+    if (t.startsWith(QLatin1Char('0'))) t[0] = QLatin1Char(' ');
+    return t;
+}
+
+void NormalizeEventTimeLimits(Meet& meet, bool schreiben) {
+    const bool freiwasser = meet.puffer().titel.Freiwasser;
+    const auto f = meet.wkTitelDatei();
+    const auto events = f.readAll();
+    for (size_t i = 1; i < events.size(); ++i) {
+        WkTitelSatz wk = events[i];
+        if (wk.EndzeitIstDezimal) continue;
+        for (ZeitText* feld : {&wk.minimalZeit, &wk.maximalZeit}) {
+            bool ok = true;
+            QString neu;
+            if (freiwasser) {
+                try {
+                    const QString angezeigt = FormatTimeForOutput(feld->text(), Zeitform::Stunden, true);
+                    neu = FormatTimeForStorage(normalisiereZeitgrenze(angezeigt, &ok), Zeitform::Stunden);
+                } catch (const ZeitFehler&) {
+                    // A time that cannot be converted stays as it is rather than ending the check.
+                    neu = feld->text();
+                }
+            } else {
+                neu = normalisiereZeitgrenze(feld->text(), &ok);
+            }
+            if (!ok)
+                fehler(QStringLiteral("Fehler in WK \"") + wk.WkNrAlpha.text() +
+                           QStringLiteral("\"\n\n(minimale oder maximale Endzeit)"),
+                       true);
+            else
+                feld->set(neu.left(8));
+        }
+        if (schreiben && recordBytes(wk) != recordBytes(events[i])) f.write(qint64(i), wk);
+    }
+}
+
+void DeleteOrphanEventFiles(Meet& meet) {
+    const int n = int(meet.wkTitelDatei().count());
+    if (n > 999) return;
+    static const QRegularExpression muster(QStringLiteral("^(Meldung|Staffel|Meldlist|Meldeerg|Protokol|Meldtext)\\.(\\d{3})$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    for (const QString& name : meetDateien(meet)) {
+        const auto m = muster.match(name);
+        if (m.hasMatch() && m.captured(2).toInt() >= n) loescheDatei(meet.path(name));
+    }
+}
+
+void DeleteEmptySwimOffFiles(Meet& meet) {
+    static const QRegularExpression muster(QStringLiteral("^MeldungN\\.(\\d{3})$"), QRegularExpression::CaseInsensitiveOption);
+    for (const QString& name : meetDateien(meet)) {
+        const auto m = muster.match(name);
+        if (!m.hasMatch()) continue;
+        const int nr = m.captured(1).toInt();
+        const QString pfad = meet.path(name);
+        if (nr >= 1 && nr <= 200 && QFileInfo(pfad).size() < 2 * qint64(sizeof(Meldesatz))) loescheDatei(pfad);
+    }
+}
+
+// ------------------------------------------------------------ the check as a whole
+
+bool Datenpruefung(Meet& meet, const DatenpruefungHooks& h) {
+    auto rufe = [&meet](const std::function<void(Meet&)>& f) {
+        if (f) f(meet);
+    };
+    Meetsperre sperre(meet);
+    bool tempGeleert = false;
+    if (!sperre.nimm() && h.deleteTempFiles) {
+        // Files left in TEMP by a workstation that stopped block the lock; the user
+        // may clear them (the question warns about workstations still at work).
+        h.deleteTempFiles(meet, false);
+        tempGeleert = true;
+        sperre.nimm();
+    }
+    const bool schreiben = sperre.gehalten();
+    if (!schreiben) zeigeHinweis(reparaturenUebersprungenText());
+
+    if (schreiben) {
+        ConvertJudgesArchive(meet);
+        ExtendProtocolLockFile(meet);
+        LeereVereinsvorlagenName(meet);
+        ErneuereWerbezeile(meet);
+        LegeStartzeitenDateiAn(meet);
+    }
+    CheckEventNumberCollisions(meet);
+    if (schreiben) {
+        ErgaenzeZwischenzeitenDatei(meet);
+        rufe(h.testeZwischenzeitenDatei);
+        LegeSiegertitelDateiAn(meet);
+        TrimmeVereinsnamen(meet);
+        RepairClubLinks(meet);
+        PruefeWettkampfdateien(meet);
+    }
+    PruefeWettkampfDaten(meet, schreiben);
+
+    if (schreiben) PrepareExtraNameFiles(meet);
+    CheckMeetContactData(meet, schreiben);
+    if (schreiben) rufe(h.checkLinkedTableFiles);
+    rufe(h.pruefeStartanzahl);
+    rufe(h.updateSpecialScoringIndicator);
+    rufe(h.pruefeVereinsUndSchwimmerIDs);
+    rufe(h.checkPointsFactors);
+    // Under the lock TEMP held nothing but the lock itself: there is nothing to clear.
+    if (!schreiben && !tempGeleert && h.deleteTempFiles) h.deleteTempFiles(meet, false);
+    CheckSectionTimes(meet);
+    rufe(h.checkRelayTeamNames);
+    if (schreiben) {
+        CheckEnmLimitsAgainstFiles(meet);
+        DeleteEmptySpecialTexts(meet);
+    }
+    rufe(h.checkDuplicateRelaySwimmers);
+    if (schreiben) {
+        ClearOrphanRelayMembers(meet);
+        SetPointsBaseDefaults(meet);
+        DeleteOrphanEventFiles(meet);
+        rufe(h.fillMissingMedalProfiles);
+        DeleteEmptySwimOffFiles(meet);
+    }
+    rufe(h.checkRelayEntryKinds);
+    if (schreiben) {
+        RenumberJudgesArchive(meet);
+        DeleteTmpWorkFiles(meet);
+    }
+    NormalizeEventTimeLimits(meet, schreiben);
+    return schreiben;
+}
+
+void PruefungenNachDemOeffnen(Meet& meet, const DatenpruefungHooks& h) {
+    if (h.pruneStartNumberFile) {
+        Meetsperre sperre(meet);
+        if (sperre.nimm()) h.pruneStartNumberFile(meet);
+    }
+    CheckRelayYearScoring(meet, h.wettkampfEinrichten);
+}
+
+} // namespace wellar

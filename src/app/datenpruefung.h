@@ -1,0 +1,107 @@
+// The data check of a meet at opening: repairs of known inconsistencies in the meet
+// files and the checks that report what only the user can mend.
+//
+// Repairs write only under the meet lock (CLSPERRE). When another workstation uses
+// the meet, the lock cannot be taken: the repairs are left for the next opening and
+// only the reporting checks run, so nothing is written beside another workstation.
+#pragma once
+
+#include "meet.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace wellar {
+
+// Checks of other parts of the program that the data check calls in its order.
+// A check that is not set is left out.
+struct DatenpruefungHooks {
+    // Split distances of the events (writes only in open-water meets).
+    std::function<void(Meet&)> testeZwischenzeitenDatei;
+    // Linked compulsory-time, points and record files (re-points stale links).
+    std::function<void(Meet&)> checkLinkedTableFiles;
+    std::function<void(Meet&)> pruefeStartanzahl;
+    std::function<void(Meet&)> updateSpecialScoringIndicator;
+    std::function<void(Meet&)> pruefeVereinsUndSchwimmerIDs;
+    std::function<void(Meet&)> checkPointsFactors;
+    // Empties the meet's TEMP folder after the user's consent; `anzeigen` gives a
+    // note when there is nothing to delete.
+    std::function<void(Meet&, bool anzeigen)> deleteTempFiles;
+    std::function<void(Meet&)> checkRelayTeamNames;
+    std::function<void(Meet&)> checkDuplicateRelaySwimmers;
+    std::function<void(Meet&)> fillMissingMedalProfiles;
+    std::function<void(Meet&)> checkRelayEntryKinds;
+    // Start numbers whose entry no longer exists (open-water meets).
+    std::function<void(Meet&)> pruneStartNumberFile;
+    // The command "Wettkampf einrichten"; false when it could not be opened (for
+    // example because another workstation is registered).
+    std::function<bool(Meet&)> wettkampfEinrichten;
+};
+
+// ---- the data check as a whole ----
+
+// The data check of an opening (after a choice, not after a cancelled one). Takes
+// the meet lock for the repairs and releases it on every way out. Returns whether
+// the repairs ran.
+bool Datenpruefung(Meet& meet, const DatenpruefungHooks& hooks);
+
+// The checks after the opening's dialogs are gone: the start numbers (under the
+// meet lock) and the year-group scoring of relay events.
+void PruefungenNachDemOeffnen(Meet& meet, const DatenpruefungHooks& hooks);
+
+// The note shown when the repairs are left out because the meet is in use.
+QString reparaturenUebersprungenText();
+
+// ---- single steps, in the order of the data check ----
+
+// Record 0 of Vereine.Dat gets twenty blanks as its name.
+void LeereVereinsvorlagenName(Meet& meet);
+// Replaces an outdated web-address footer line of Werbe.Dat.
+void ErneuereWerbezeile(Meet& meet);
+// ME-Start.Dat with 201 records when missing.
+void LegeStartzeitenDateiAn(Meet& meet);
+// Z-Zeiten.dat with at least 201 records (split distances -1 in the new ones).
+void ErgaenzeZwischenzeitenDatei(Meet& meet);
+// Sieger.tit with the record "- ohne Siegertitel -" when missing.
+void LegeSiegertitelDateiAn(Meet& meet);
+// Club names and long names trimmed; empty ones filled with blanks.
+void TrimmeVereinsnamen(Meet& meet);
+// Missing per-event files created; record 0 of every Meldung. reset.
+void PruefeWettkampfdateien(Meet& meet);
+// Event dates: separators and digits repaired (when `schreiben`), invalid dates
+// reported.
+void PruefeWettkampfDaten(Meet& meet, bool schreiben);
+
+void RepairClubLinks(Meet& meet);
+// Number of the club named `name` (trimmed, 30 characters), created in the first
+// deleted club record or at the end when there is none.
+int FindOrCreateClub(Meet& meet, const QString& name);
+
+// ---- checks and repairs at opening ----
+
+void CheckSectionTimes(Meet& meet);
+// Reports missing place and contact data; with `schreiben` also repairs scoring
+// categories not in use and rewrites the club template record 0.
+void CheckMeetContactData(Meet& meet, bool schreiben);
+void CheckEventNumberCollisions(Meet& meet);
+// Repeats the event set-up until no relay event uses a year-group template. Ends
+// after the message when the set-up cannot be opened.
+void CheckRelayYearScoring(Meet& meet, const std::function<bool(Meet&)>& wettkampfEinrichten);
+void CheckEnmLimitsAgainstFiles(Meet& meet);
+void DeleteEmptySpecialTexts(Meet& meet);
+void ClearOrphanRelayMembers(Meet& meet);
+void SetPointsBaseDefaults(Meet& meet);
+void RenumberJudgesArchive(Meet& meet);
+void DeleteTmpWorkFiles(Meet& meet);
+// Normal form of the minimum and maximum times; reports times without ':'. Writes
+// only with `schreiben`.
+void NormalizeEventTimeLimits(Meet& meet, bool schreiben);
+void DeleteOrphanEventFiles(Meet& meet);
+void DeleteEmptySwimOffFiles(Meet& meet);
+
+// A time limit in its normal form ("5:12,34" -> " 5:12,34"); `ok` false when it
+// holds no ':' (then it comes back unchanged).
+QString normalisiereZeitgrenze(const QString& zeit, bool* ok = nullptr);
+
+} // namespace wellar

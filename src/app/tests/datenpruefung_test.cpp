@@ -1,0 +1,460 @@
+// The data check at opening: each repair on a small broken meet, the reports, and
+// the meet lock around the repairs.
+#include "datenpruefung.h"
+
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+#include "sperren.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace wellar {
+namespace {
+
+using test::MeetBuilder;
+using test::ScriptedMessages;
+
+void schreibeDatei(const QString& pfad, int bytes) {
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(bytes, 'x'));
+}
+
+class Pruefung : public ::testing::Test {
+protected:
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& meet = b.meet();
+
+    WkTitelSatz wk(int n) { return meet.wkTitelDatei().read(n); }
+    void schreibeWk(int n, const WkTitelSatz& w) { meet.wkTitelDatei().write(n, w); }
+    bool gezeigt(const QString& teil) const { return msgs.anyContains(teil); }
+};
+
+// ------------------------------------------------------------------ club links
+
+TEST_F(Pruefung, BrokenClubLinksGoToTheErrorClub) {
+    const int nord = b.addClub("SV Nord", "NORD");
+    const int weg = b.addClub("Aufgelöst"); // archive "........": deleted
+    const int anna = b.addSwimmer(nord, "Berg", "Anna", "2010", 'W');
+    const int otto = b.addSwimmer(weg, "Alt", "Otto", "2009", 'M');
+    const int ida = b.addSwimmer(nord, "Fern", "Ida", "2011", 'W');
+    const int ohne = b.addSwimmer(0, "Ohne", "Verein", "2010", 'W');
+    const int wk1 = b.addEvent({.name = " 100 m Freistil"});
+    const int eAnna = b.addEntry(wk1, anna);
+    const int eOhne = b.addEntry(wk1, ohne);
+    // Ida's club number lies beyond the last club; an entry points at template 0.
+    auto n = meet.namenDatei().read(ida);
+    n.Verein = 77;
+    meet.namenDatei().write(ida, n);
+    const int eNull = b.addEntry(wk1, b.addSwimmer(nord, "Null", "Punkt", "2010", 'W'));
+    auto m = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk1).read(eNull);
+    m.Name = 0;
+    meet.eventFile<Meldesatz>(wkdateien::Meldung, wk1).write(eNull, m);
+    const qint64 namenVorher = meet.namenDatei().count();
+
+    RepairClubLinks(meet);
+
+    const auto vereine = meet.vereineDatei().readAll();
+    // The error club takes the first deleted club record.
+    EXPECT_EQ(vereine[size_t(weg)].Bezeichnung.text(), ">> Vereins-Fehler <<");
+    EXPECT_EQ(vereine[size_t(weg)].Archiv.text(), "SYSTEM");
+    EXPECT_EQ(meet.namenDatei().read(otto).Verein, weg);
+    EXPECT_EQ(meet.namenDatei().read(ida).Verein, weg);
+    EXPECT_EQ(meet.namenDatei().read(ohne).Verein, weg);
+    EXPECT_EQ(meet.namenDatei().read(anna).Verein, nord);
+    // The entry of template 0 got a swimmer of its own at the end.
+    ASSERT_EQ(meet.namenDatei().count(), namenVorher + 1);
+    const auto neu = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk1).read(eNull);
+    EXPECT_EQ(neu.Name, namenVorher);
+    EXPECT_EQ(meet.namenDatei().read(namenVorher).Verein, weg);
+    EXPECT_EQ(meet.namenDatei().read(0).Verein, 0);
+    EXPECT_EQ(meet.eventFile<Meldesatz>(wkdateien::Meldung, wk1).read(eAnna).Name, anna);
+    EXPECT_EQ(meet.eventFile<Meldesatz>(wkdateien::Meldung, wk1).read(eOhne).Name, ohne);
+    // One note per run; the system archive exists.
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.startsWith("Namen mit falscher Vereins-Verknüpfung"));
+    EXPECT_FALSE(msgs.shown[0].sound);
+    EXPECT_TRUE(QFileInfo(resolvePath(b.dataFolder() + "Archiv/SYSTEM")).isFile());
+
+    msgs.shown.clear();
+    RepairClubLinks(meet);
+    EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST_F(Pruefung, ErrorClubIsAppendedWithoutDeletedRecord) {
+    b.addClub("SV Nord", "NORD");
+    EXPECT_EQ(FindOrCreateClub(meet, "  >> Vereins-Fehler <<  "), 2);
+    EXPECT_EQ(FindOrCreateClub(meet, ">> Vereins-Fehler <<"), 2);
+    EXPECT_EQ(meet.vereineDatei().count(), 3);
+}
+
+TEST_F(Pruefung, RelayMembersWithoutClubGetTheErrorClub) {
+    auto s = test::makeStandardMeet();
+    Meet& m = s.meet();
+    m.AssignEventFiles(s.wkStaffel);
+    const auto e1 = m.meldungDatei().read(1);
+    const int ohne = s.builder->addSwimmer(0, "Staffel", "Ohne", "2010", 'W');
+    auto mitglied = m.staffelDatei().read(e1.StaffelAbNr);
+    mitglied.Name = uint16_t(ohne);
+    m.staffelDatei().write(e1.StaffelAbNr, mitglied);
+    RepairClubLinks(m);
+    EXPECT_EQ(m.namenDatei().read(ohne).Verein, FindOrCreateClub(m, ">> Vereins-Fehler <<"));
+    EXPECT_EQ(m.namenDatei().read(0).Verein, 0); // empty member slots keep the template
+}
+
+// -------------------------------------------------------------- relay members
+
+TEST_F(Pruefung, OrphanRelayMembersAreResetByEventKind) {
+    const int staffel = b.addEvent({.name = " 4x50 m Freistil", .staffelteilnehmer = 4});
+    const int solo = b.addEvent({.name = " 1x50 m Freistil", .staffelteilnehmer = 1});
+    const int einzel = b.addEvent({.name = " 50 m Brust"});
+    auto fuelle = [&](int wkNr, int mitglieder, std::vector<int> abNr) {
+        meet.AssignEventFiles(wkNr);
+        Staffelsatz sm = meet.staffelDatei().read(0);
+        for (int r = 1; r <= mitglieder; ++r) {
+            sm.SatzNr = uint16_t(r);
+            sm.Name = uint16_t(100 + r);
+            meet.staffelDatei().write(r, sm);
+        }
+        Meldesatz me = meet.meldungDatei().read(0);
+        for (size_t e = 0; e < abNr.size(); ++e) {
+            me.SatzNr = uint16_t(e + 1);
+            me.Status = ' ';
+            me.StaffelAbNr = uint16_t(abNr[e]);
+            meet.meldungDatei().write(qint64(e + 1), me);
+        }
+    };
+    fuelle(staffel, 10, {1, 5});
+    fuelle(solo, 2, {1});
+    fuelle(einzel, 3, {0});
+
+    ClearOrphanRelayMembers(meet);
+
+    auto name = [&](int wkNr, int r) { return meet.eventFile<Staffelsatz>(wkdateien::Staffel, wkNr).read(r).Name; };
+    auto satzNr = [&](int wkNr, int r) { return meet.eventFile<Staffelsatz>(wkdateien::Staffel, wkNr).read(r).SatzNr; };
+    for (int r = 1; r <= 8; ++r) EXPECT_EQ(name(staffel, r), 100 + r) << r;
+    EXPECT_EQ(name(staffel, 9), 0);
+    EXPECT_EQ(satzNr(staffel, 10), 10);
+    // A relay of one member keeps its member record and times.
+    EXPECT_EQ(name(solo, 1), 101);
+    EXPECT_EQ(name(solo, 2), 0);
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(name(einzel, r), 0) << r;
+    EXPECT_FALSE(QFileInfo::exists(meet.path("Staffel.tst")));
+}
+
+// --------------------------------------------------------------------- reports
+
+TEST_F(Pruefung, EventNumberCollisions) {
+    struct Fall {
+        QStringList nummern;
+        QString meldung; // empty: none
+    } faelle[] = {
+        {{"  12", "12"}, "Bei den lfd. WK-Nummern\n\n1 und 2\n\nkollidieren die vergebenen WK-Nummern !"},
+        {{"12a", "12"}, ""},
+        {{"1", "2", "3", "2", "1"}, "1 und 5"},
+        {{"x", "y"}, ""},
+    };
+    for (const auto& f : faelle) {
+        MeetBuilder mb;
+        ScriptedMessages lokal;
+        for (const QString& n : f.nummern) mb.addEvent({.alpha = n});
+        CheckEventNumberCollisions(mb.meet());
+        if (f.meldung.isEmpty()) {
+            EXPECT_TRUE(lokal.shown.empty()) << f.nummern.join(',').toStdString();
+        } else {
+            ASSERT_EQ(lokal.shown.size(), 1u);
+            EXPECT_TRUE(lokal.shown[0].text.contains(f.meldung)) << lokal.shown[0].text.toStdString();
+        }
+    }
+}
+
+TEST_F(Pruefung, SectionWithoutStartTimeIsReportedOnce) {
+    b.addEvent({});
+    b.addEvent({});
+    CheckSectionTimes(meet);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.contains("Einlass und Beginn"));
+    auto a = meet.abschnittDatei().read(1);
+    a.Beginn.set("09:00");
+    meet.abschnittDatei().write(1, a);
+    CheckSectionTimes(meet);
+    EXPECT_EQ(msgs.shown.size(), 1u);
+}
+
+TEST_F(Pruefung, ContactDataCategoriesAndClubTemplate) {
+    const int w = b.addEvent({});
+    auto t = wk(w);
+    t.wertung(2).KonservenNr = -1;
+    t.wertung(2).Punktewertung = 'D';
+    schreibeWk(w, t);
+    auto& titel = meet.puffer().titel;
+    for (auto* f : {&titel.Veranstalter, &titel.Ausrichter, &titel.AusrName, &titel.AusrLand, &titel.AusrTelefon,
+                    &titel.BadName, &titel.BadStrasse, &titel.BadPLZ, &titel.BadOrt, &titel.BadLand})
+        f->set("x");
+    // Only the organiser's e-mail is missing.
+    CheckMeetContactData(meet, false);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.contains("zum Ansprechpartner"));
+    EXPECT_EQ(char(wk(w).wertung(2).Punktewertung), 'D');
+
+    auto opt = meet.optDatei().read(0);
+    opt.AusreMail.set("info@example.org");
+    meet.optDatei().write(0, opt);
+    CheckMeetContactData(meet, true);
+    EXPECT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(char(wk(w).wertung(2).Punktewertung), 'K');
+    const auto v0 = meet.vereineDatei().read(0);
+    EXPECT_EQ(v0.Bezeichnung.text(), QString(20, '.'));
+    EXPECT_EQ(v0.eMail.text(), QString(100, '.'));
+    EXPECT_EQ(v0.Kennzahl.text(), "0000");
+    EXPECT_DOUBLE_EQ(v0.Meldegeld_Prozent.get(), 100.0);
+}
+
+TEST_F(Pruefung, RelayYearScoringRepeatsTheSetUpUntilCorrected) {
+    const int st = b.addEvent({.alpha = "7", .staffelteilnehmer = 4});
+    auto k = meet.wertungDatei().read(0);
+    k.Einzelwertung = true;
+    meet.wertungDatei().append(k);
+    auto t = wk(st);
+    t.wertung(3).KonservenNr = 1;
+    schreibeWk(st, t);
+
+    int aufrufe = 0;
+    CheckRelayYearScoring(meet, [&](Meet& m) {
+        if (++aufrufe == 2) {
+            auto w = m.wkTitelDatei().read(st);
+            w.wertung(3).KonservenNr = -1;
+            m.wkTitelDatei().write(st, w);
+        }
+        return true;
+    });
+    EXPECT_EQ(aufrufe, 2);
+    ASSERT_EQ(msgs.shown.size(), 2u);
+    EXPECT_TRUE(msgs.shown[0].text.endsWith("Bitte korrigieren Sie mind. Wettkampf \"   7\" !"));
+
+    // Without the set-up (locked meet) the check ends after its message.
+    t.wertung(3).KonservenNr = 1;
+    schreibeWk(st, t);
+    CheckRelayYearScoring(meet, [](Meet&) { return false; });
+    EXPECT_EQ(msgs.shown.size(), 3u);
+}
+
+// ------------------------------------------------------------- silent repairs
+
+TEST_F(Pruefung, EnmLimitsThatFilesCannotServeAreSwitchedOff) {
+    const int w = b.addEvent({});
+    auto t = wk(w);
+    t.wertung(1).ENMZeit.set("File 1");
+    t.wertung(1).ENMBegrenzung = true;
+    t.wertung(1).ENMAlt.set("2008");
+    schreibeWk(w, t);
+    auto opt = meet.optDatei().read(0);
+    opt.negativeENMGrenze = 'J';
+    meet.optDatei().write(0, opt);
+
+    CheckEnmLimitsAgainstFiles(meet);
+    EXPECT_EQ(char(meet.optDatei().read(0).negativeENMGrenze), 'N');
+    EXPECT_FALSE(wk(w).wertung(1).ENMBegrenzung);
+    EXPECT_EQ(wk(w).wertung(1).ENMAlt.text(), "u.ä.");
+    ASSERT_EQ(msgs.shown.size(), 2u);
+    EXPECT_TRUE(msgs.shown[0].text.contains("negative ENM-Begrenzung"));
+    EXPECT_TRUE(msgs.shown[1].text.contains("ENM-Jahrgangs-Begrenzungen"));
+}
+
+TEST_F(Pruefung, PointsBaseDefaultsAndJudgesArchiveNumbers) {
+    const int w = b.addEvent({});
+    auto t = wk(w);
+    t.wertung(1).Punktewertung = 'c';
+    t.wertung(2).Punktewertung = 'D';
+    t.wertung(3).Punktewertung = 'm';
+    t.wertung(3).maxAltersbezPunkte = int16_t(900);
+    schreibeWk(w, t);
+    SetPointsBaseDefaults(meet);
+    EXPECT_EQ(wk(w).wertung(1).maxAltersbezPunkte, 1250);
+    EXPECT_EQ(wk(w).wertung(2).maxAltersbezPunkte, 0);
+    EXPECT_EQ(wk(w).wertung(3).maxAltersbezPunkte, 900);
+
+    RecordFile<Kampfrichtersatz> arc(b.ctx().archivFolder() + "Kampfrichter.ARC");
+    Kampfrichtersatz k;
+    k.SatzNrArchiv = int16_t(7);
+    arc.replaceAll({k, k, k});
+    RenumberJudgesArchive(meet);
+    EXPECT_EQ(arc.read(0).SatzNrArchiv, 7);
+    EXPECT_EQ(arc.read(1).SatzNrArchiv, 1);
+    EXPECT_EQ(arc.read(2).SatzNrArchiv, 2);
+}
+
+TEST_F(Pruefung, TimeLimitsNormalForm) {
+    struct Fall {
+        const char* vorher;
+        const char* nachher;
+        bool ok;
+    } faelle[] = {{"5:12,34", " 5:12,34", true}, {":12,34", " 0:12,34", true}, {" 5:12,34", " 5:12,34", true},
+                  {"10:00,00", "10:00,00", true}, {"05:12,34", " 5:12,34", true}, {"51234", "51234", false}};
+    for (const auto& f : faelle) {
+        bool ok = true;
+        EXPECT_EQ(normalisiereZeitgrenze(f.vorher, &ok), f.nachher) << f.vorher;
+        EXPECT_EQ(ok, f.ok) << f.vorher;
+    }
+
+    const int w = b.addEvent({.alpha = "3"});
+    auto t = wk(w);
+    t.minimalZeit.set("5:12,34");
+    t.maximalZeit.set("1234");
+    schreibeWk(w, t);
+    NormalizeEventTimeLimits(meet, true);
+    EXPECT_EQ(wk(w).minimalZeit.text(), " 5:12,34");
+    EXPECT_EQ(wk(w).maximalZeit.text(), "1234");
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, "Fehler in WK \"   3\"\n\n(minimale oder maximale Endzeit)");
+}
+
+TEST_F(Pruefung, OpenWaterTimeLimitKeepsItsHourForm) {
+    b.freiwasser(true);
+    const int w = b.addEvent({});
+    auto t = wk(w);
+    t.minimalZeit.set("A0512,34");
+    t.maximalZeit.set("@3000,00");
+    schreibeWk(w, t);
+    NormalizeEventTimeLimits(meet, true);
+    EXPECT_EQ(wk(w).minimalZeit.text(), "A0512,34");
+    EXPECT_EQ(wk(w).maximalZeit.text(), "@3000,00");
+    EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST_F(Pruefung, EventDatesAreRepairedAndChecked) {
+    const int a = b.addEvent({.alpha = "1", .datum = "12/05-2024"});
+    const int c = b.addEvent({.alpha = "2", .datum = "32.13.2024"});
+    const int d = b.addEvent({.alpha = "3", .datum = "1x.05.2024"});
+    PruefeWettkampfDaten(meet, false);
+    EXPECT_EQ(wk(a).Datum.text(), "12/05-2024"); // read-only: nothing written
+    PruefeWettkampfDaten(meet, true);
+    EXPECT_EQ(wk(a).Datum.text(), "12.05.2024");
+    EXPECT_EQ(wk(d).Datum.text(), "10.05.2024");
+    EXPECT_EQ(wk(c).Datum.text(), "32.13.2024");
+    ASSERT_EQ(msgs.shown.size(), 2u);
+    EXPECT_EQ(msgs.shown[0].text, "Bitte kontrollieren Sie das Datum\nfür die\n\nlfd. WK-Nr. 2    [ WK    2 ]");
+    EXPECT_EQ(msgs.shown[0].art, 'W');
+}
+
+TEST_F(Pruefung, FileCleanUps) {
+    const int w = b.addEvent({});
+    const QString f = b.meetFolder();
+    struct Fall {
+        QString name;
+        int bytes;
+        bool bleibt;
+    } faelle[] = {
+        {"SDMEVOR.001", 100, false},   {"SDPRABSCHN.000", 256, true}, {"sdwknach.200", 10, false},
+        {"SDSTANF.201", 10, true},     {"abc.dat-tmp", 5, false},     {"abc.dat", 5, true},
+        {"Meldung.002", 1493, false},  {"Protokol.999", 2, false},    {"Meldung.001", 1493, true},
+        {"MeldungN.005", 1493, false}, {"MeldungN.006", 2986, true},  {"MeldungN.201", 10, true},
+    };
+    for (const auto& fall : faelle) schreibeDatei(f + fall.name, fall.bytes);
+    ASSERT_EQ(w, 1);
+    DeleteEmptySpecialTexts(meet);
+    DeleteTmpWorkFiles(meet);
+    DeleteOrphanEventFiles(meet);
+    DeleteEmptySwimOffFiles(meet);
+    for (const auto& fall : faelle) EXPECT_EQ(QFileInfo::exists(f + fall.name), fall.bleibt) << fall.name.toStdString();
+}
+
+TEST_F(Pruefung, MissingMeetFilesAndRecordsAreCompleted) {
+    const int w = b.addEvent({});
+    QFile::remove(meet.path(dateien::MEStartDat));
+    QFile::remove(meet.path(dateien::SiegerTit));
+    QFile::remove(meet.path(wkdateien::Meldung + "001"));
+    auto werbe = meet.werbeDatei().read(0);
+    werbe.ungerade_rechts.set("Infos im Internet:   http://www.zuv-wellar.de");
+    meet.werbeDatei().write(0, werbe);
+    const int v = b.addClub("  SV Nord  ");
+    auto verein = meet.vereineDatei().read(v);
+    verein.Langname.set("   ");
+    meet.vereineDatei().write(v, verein);
+
+    LegeStartzeitenDateiAn(meet);
+    ErgaenzeZwischenzeitenDatei(meet);
+    LegeSiegertitelDateiAn(meet);
+    ErneuereWerbezeile(meet);
+    TrimmeVereinsnamen(meet);
+    PruefeWettkampfdateien(meet);
+
+    ASSERT_EQ(meet.meStartDatei().count(), 201);
+    EXPECT_EQ(meet.meStartDatei().read(200).Startzeit.text(), "00:00:00.00");
+    EXPECT_EQ(meet.meStartDatei().read(5).PauseLauf, 30);
+    ASSERT_EQ(meet.zZeitenDatei().count(), 201);
+    EXPECT_EQ(meet.zZeitenDatei().read(200).Strecke[30], -1);
+    EXPECT_EQ(meet.zZeitenDatei().read(1).Strecke[0], 0); // existing records stay
+    EXPECT_EQ(meet.siegerDatei().read(0).text(), "- ohne Siegertitel -");
+    EXPECT_EQ(meet.werbeDatei().read(0).ungerade_rechts.text(), "Infos im Internet:   www.zuv-wellar.de");
+    EXPECT_EQ(meet.vereineDatei().read(v).Bezeichnung.text(), "SV Nord");
+    EXPECT_EQ(meet.vereineDatei().read(v).Langname.text(), QString(50, ' '));
+    const auto m0 = meet.eventFile<Meldesatz>(wkdateien::Meldung, w).read(0);
+    EXPECT_EQ(m0.ZZeit[29].text(), " 0:00,00");
+    EXPECT_EQ(char(m0.Status), kStatusLeer);
+}
+
+// ---------------------------------------------------------------- the meet lock
+
+TEST_F(Pruefung, RepairsRunUnderTheMeetLock) {
+    const int weg = b.addClub("Weg");
+    const int otto = b.addSwimmer(weg, "Alt", "Otto", "2009", 'M');
+    bool gesperrtWaehrend = false;
+    DatenpruefungHooks h;
+    h.checkRelayEntryKinds = [&](Meet& m) { gesperrtWaehrend = QFileInfo::exists(m.diskPath(dateien::ClSperre)); };
+    EXPECT_TRUE(Datenpruefung(meet, h));
+    EXPECT_TRUE(gesperrtWaehrend);
+    EXPECT_FALSE(QFileInfo::exists(meet.diskPath(dateien::ClSperre)));
+    const int verein = meet.namenDatei().read(otto).Verein;
+    EXPECT_EQ(meet.vereineDatei().read(verein).Bezeichnung.text(), ">> Vereins-Fehler <<");
+}
+
+TEST_F(Pruefung, RepairsAreSkippedWhileAnotherWorkstationIsActive) {
+    const int weg = b.addClub("Weg");
+    const int otto = b.addSwimmer(weg, "Alt", "Otto", "2009", 'M');
+    schreibeDatei(meet.diskPath("TEMP") + "/Client.001", 0);
+    const QByteArray vereineVorher = [&] {
+        QFile f(meet.diskPath(dateien::VereineDat));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    int berichte = 0;
+    bool tempGefragt = false;
+    DatenpruefungHooks h;
+    h.pruefeStartanzahl = [&](Meet&) { ++berichte; };
+    h.deleteTempFiles = [&](Meet&, bool) { tempGefragt = true; }; // the user answers "Nein"
+
+    EXPECT_FALSE(Datenpruefung(meet, h));
+    EXPECT_TRUE(tempGefragt);
+    EXPECT_EQ(berichte, 1);
+    EXPECT_TRUE(gezeigt(reparaturenUebersprungenText()));
+    EXPECT_FALSE(gezeigt("Es sind derzeit noch andere Anwender aktiv")); // the lock's own message stays quiet
+    EXPECT_EQ(meet.namenDatei().read(otto).Verein, weg);
+    EXPECT_EQ(meet.vereineDatei().read(weg).Bezeichnung.text(), "Weg");
+    QFile f(meet.diskPath(dateien::VereineDat));
+    f.open(QIODevice::ReadOnly);
+    EXPECT_EQ(f.readAll(), vereineVorher);
+    EXPECT_FALSE(QFileInfo::exists(meet.diskPath(dateien::ClSperre)));
+    EXPECT_TRUE(QFileInfo::exists(meet.diskPath("TEMP") + "/Client.001"));
+}
+
+TEST_F(Pruefung, ClearedLeftoversLetTheRepairsRun) {
+    schreibeDatei(meet.diskPath("TEMP") + "/Client.003", 0);
+    DatenpruefungHooks h;
+    h.deleteTempFiles = [](Meet& m, bool) {
+        QDir t(m.diskPath("TEMP"));
+        for (const QString& n : t.entryList(QDir::Files)) t.remove(n);
+    };
+    EXPECT_TRUE(Datenpruefung(meet, h));
+    EXPECT_FALSE(gezeigt(reparaturenUebersprungenText()));
+    EXPECT_EQ(meet.meStartDatei().count(), 1); // existed: left as it is
+    EXPECT_EQ(meet.zZeitenDatei().count(), 201);
+}
+
+} // namespace
+} // namespace wellar

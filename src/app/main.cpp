@@ -9,6 +9,10 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Wellar"));
+    // The forms are drawn for Arial (Liberation Sans stands in for it).
+    QFont schrift = app.font();
+    schrift.setFamily(QStringLiteral("Arial"));
+    app.setFont(schrift);
 
     // Lives as long as the process: later starts see this instance by it.
     wellar::Instanzsperre sperre(wellar::kInstanzName);

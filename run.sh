@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Wellar and starts it.
+# Parameters are passed to Wellar ("VM", "BETA").
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$ROOT/tools/setup.sh"
+install_missing_packages
+
+if [ ! -f "$BUILD_DIR/build.ninja" ]; then
+  launcher=()
+  if command -v ccache >/dev/null 2>&1; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+  fi
+  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}"
+fi
+# Only the program and what it needs; ./test.sh builds the tests.
+cmake --build "$BUILD_DIR" -j "$(nproc)" --target wellar
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "Wellar ist gebaut, aber es gibt keinen Bildschirm (DISPLAY und WAYLAND_DISPLAY sind leer)."
+  echo "Starten Sie Wellar auf dem Desktop oder mit einem virtuellen Bildschirm:"
+  echo "  xvfb-run -s \"-screen 0 1600x900x24\" ./run.sh"
+  exit 1
+fi
+
+echo "Programmordner: ${WELLAR_HOME:-$HOME/.local/share/wellar}"
+exec "$BUILD_DIR/src/app/wellar" "$@"

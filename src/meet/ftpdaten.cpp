@@ -1,0 +1,196 @@
+#include "ftpdaten.h"
+
+#include "fields.h"
+#include "paths.h"
+#include "recordfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace wellar::meet {
+
+namespace {
+
+QString ohneRandBlanks(const QString& s) {
+    int a = 0, e = int(s.size());
+    while (a < e && s.at(a) == QLatin1Char(' ')) ++a;
+    while (e > a && s.at(e - 1) == QLatin1Char(' ')) --e;
+    return s.mid(a, e - a);
+}
+
+QString gepolstert(const QString& s, int breite) { return s.left(breite).leftJustified(breite, QLatin1Char(' ')); }
+
+QList<QByteArray> zeilenVon(const QByteArray& bytes) {
+    QList<QByteArray> zeilen = bytes.split('\n');
+    if (!zeilen.isEmpty() && zeilen.last().isEmpty()) zeilen.removeLast();
+    for (auto& z : zeilen)
+        if (z.endsWith('\r')) z.chop(1);
+    return zeilen;
+}
+
+QJsonArray leseEintraege(const QString& datei) {
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(f.readAll()).object().value(QStringLiteral("zugaenge")).toArray();
+}
+
+} // namespace
+
+QString FtpPasswortSpeicher::standardDatei() {
+    QString basis = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (basis.isEmpty()) basis = QDir::homePath() + QStringLiteral("/.config");
+    return basis + QStringLiteral("/wellar/ftp-zugang.json");
+}
+
+QString FtpPasswortSpeicher::passwort(const QString& host, const QString& benutzer) const {
+    for (const auto& v : leseEintraege(datei_)) {
+        const QJsonObject o = v.toObject();
+        if (o.value(QStringLiteral("host")).toString() == host && o.value(QStringLiteral("benutzer")).toString() == benutzer)
+            return o.value(QStringLiteral("passwort")).toString();
+    }
+    return {};
+}
+
+bool FtpPasswortSpeicher::setzePasswort(const QString& host, const QString& benutzer, const QString& passwort,
+                                        QString* fehler) const {
+    QJsonArray eintraege = leseEintraege(datei_);
+    bool gefunden = false;
+    for (qsizetype i = 0; i < eintraege.size(); ++i) {
+        QJsonObject o = eintraege.at(i).toObject();
+        if (o.value(QStringLiteral("host")).toString() == host &&
+            o.value(QStringLiteral("benutzer")).toString() == benutzer) {
+            if (o.value(QStringLiteral("passwort")).toString() == passwort) return true;
+            o.insert(QStringLiteral("passwort"), passwort);
+            eintraege.replace(i, o);
+            gefunden = true;
+            break;
+        }
+    }
+    if (!gefunden)
+        eintraege.append(QJsonObject{{QStringLiteral("host"), host},
+                                     {QStringLiteral("benutzer"), benutzer},
+                                     {QStringLiteral("passwort"), passwort}});
+
+    const QString ordner = QFileInfo(datei_).absolutePath();
+    if (!QDir().mkpath(ordner)) {
+        if (fehler) *fehler = QStringLiteral("Der Ordner \"%1\" konnte nicht angelegt werden.").arg(ordner);
+        return false;
+    }
+    QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QSaveFile f(datei_);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (fehler) *fehler = f.errorString();
+        return false;
+    }
+    // Only this user may read the passwords: set before anything is written.
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray inhalt = QJsonDocument(QJsonObject{{QStringLiteral("zugaenge"), eintraege}}).toJson();
+    if (f.write(inhalt) != inhalt.size() || !f.commit()) {
+        if (fehler) *fehler = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+QString verwuerfeZugangszeile(const QString& host, const QString& benutzer, const QString& passwort,
+                              const QString& verzeichnis, int breite) {
+    const QString w[4] = {gepolstert(host, breite), gepolstert(benutzer, breite), gepolstert(passwort, breite),
+                          gepolstert(verzeichnis, breite)};
+    // Character k of value j goes to position 4k + j.
+    QString zeile(4 * breite, QLatin1Char(' '));
+    for (int k = 0; k < breite; ++k)
+        for (int j = 0; j < 4; ++j) zeile[4 * k + j] = w[j].at(k);
+    return zeile;
+}
+
+void entwirreZugangszeile(const QString& zeile, QString& host, QString& benutzer, QString& passwort,
+                          QString& verzeichnis) {
+    host.clear();
+    benutzer.clear();
+    passwort.clear();
+    verzeichnis.clear();
+    const QString z = zeile.leftJustified(zeile.size() > 200 ? 320 : 200, QLatin1Char(' '));
+    if (z.size() > 320) return;
+    const int breite = int(z.size()) / 4;
+    QString w[4];
+    for (int j = 0; j < 4; ++j) {
+        w[j].reserve(breite);
+        for (int k = 0; k < breite; ++k) w[j].append(z.at(4 * k + j));
+    }
+    host = ohneRandBlanks(w[0]);
+    benutzer = ohneRandBlanks(w[1]);
+    passwort = ohneRandBlanks(w[2]);
+    verzeichnis = ohneRandBlanks(w[3]);
+}
+
+QByteArray ftpDateiInhalt(const FtpZugang& z) {
+    QList<QByteArray> zeilen;
+    zeilen << toCp1252(verwuerfeZugangszeile(z.host, z.benutzer, QString(), z.verzeichnis));
+    zeilen << toCp1252(z.port);
+    zeilen << QByteArray(z.sftp ? "SFTP" : "FTP");
+    zeilen << QByteArray(z.hintergrund ? "Background J" : "Background N");
+    zeilen << "lokal_Dir Export\\" + toCp1252(ohneRandBlanks(z.lokalesStammverzeichnis));
+    zeilen << QByteArray() << QByteArray() << QByteArray();
+    return zeilen.join("\r\n") + "\r\n";
+}
+
+std::optional<FtpZugang> leseFtpDatei(const QString& pfad, const FtpPasswortSpeicher& speicher) {
+    const QString datei = resolvePath(pfad);
+    if (!QFileInfo(datei).isFile()) return std::nullopt;
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) throw MeetIoError(datei, f.errorString());
+    const QByteArray bytes = f.readAll();
+    f.close();
+    QList<QByteArray> roh = zeilenVon(bytes);
+    const auto zeile = [&](int n) { return n <= roh.size() ? fromCp1252(roh.at(n - 1)) : QString(); };
+
+    FtpZugang z;
+    QString altesPasswort;
+    entwirreZugangszeile(zeile(1), z.host, z.benutzer, altesPasswort, z.verzeichnis);
+    z.port = ohneRandBlanks(zeile(2));
+    z.sftp = zeile(3) == QLatin1String("SFTP");
+    z.hintergrund = zeile(4).endsWith(QLatin1Char('J'));
+    z.lokalesStammverzeichnis = ohneRandBlanks(ohneRandBlanks(zeile(5).mid(9)).mid(7));
+
+    if (!altesPasswort.isEmpty()) {
+        // A password of an older file moves into this user's store; the shared file
+        // keeps none. When the store cannot be written the file stays as it was.
+        if (speicher.setzePasswort(z.host, z.benutzer, altesPasswort)) {
+            roh[0] = toCp1252(verwuerfeZugangszeile(z.host, z.benutzer, QString(), z.verzeichnis,
+                                                     zeile(1).size() > 200 ? 80 : 50));
+            writeFileAtomically(datei, roh.join("\r\n") + "\r\n");
+        }
+        z.passwort = altesPasswort;
+    } else {
+        z.passwort = speicher.passwort(z.host, z.benutzer);
+    }
+    return z;
+}
+
+bool schreibeFtpDatei(const QString& pfad, const FtpZugang& z, const FtpPasswortSpeicher& speicher, QString* fehler) {
+    QString grund;
+    if (!z.passwort.isEmpty() && !speicher.setzePasswort(z.host, z.benutzer, z.passwort, &grund)) {
+        if (fehler)
+            *fehler = QStringLiteral("Das ftp-Passwort konnte n i c h t gespeichert werden !\n\n\"%1\"\n( %2 )")
+                          .arg(speicher.datei(), grund);
+        return false;
+    }
+    const QString datei = resolvePath(pfad);
+    if (!writeFileAtomically(datei, ftpDateiInhalt(z), &grund)) {
+        if (fehler)
+            *fehler = QStringLiteral("Die Datei\n\"%1\"\nkonnte n i c h t geschrieben werden !\n\n( %2 )").arg(datei, grund);
+        return false;
+    }
+    return true;
+}
+
+} // namespace wellar::meet

@@ -1,0 +1,46 @@
+// The records a new meet starts with: the event template, sections, placeholder
+// club, swimmer and judge, empty points tables and the page footer lines. The 108
+// standard scoring templates come from the event set-up (standardWertungskonserven).
+#pragma once
+
+#include "records.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace wellar::meet {
+
+inline constexpr int kAnzahlAbschnittsaetze = 100;
+
+// A scoring category that is not in use, as a new meet's event template holds it
+// 99 times (its points method is blank, not 'K' as in a blank category of an event).
+WkWertung leereWertungskategorie();
+// Record 0 of WkTitel.Dat of a new meet.
+WkTitelSatz wkTitelVorlage();
+
+// Section record n of a new meet (date "01.01.2023", times "00:00").
+Abschnittsatz abschnittVorlage(int nr);
+
+// Record 0 of Vereine.Dat, Namen.DAT, a club's swimmer archive and Kari.dat.
+Vereinssatz platzhalterVerein();
+Namensatz platzhalterName();
+Namenarchivsatz platzhalterArchivsatz();
+Kampfrichtersatz leererKampfrichter();
+
+// One age band of the age-related points tables PktAlter.001 to .005.
+struct Pkt_Alter_Satz {
+    I16 SatzNr;             // 0
+    U8 Jung;                // 2
+    U8 Alt;                 // 3
+    Arr<ZeitText, 44> Zeit; // 4: FM25 ... LW400
+};
+static_assert(sizeof(Pkt_Alter_Satz) == 400);
+static_assert(offsetof(Pkt_Alter_Satz, Zeit) == 4);
+
+// Record 0 of a new age-points table: all 44 times "99:59,99".
+Pkt_Alter_Satz leereAltersPunkte();
+
+// The page footer lines (Werbe.Dat) of a new meet.
+Werbezeilensatz werbezeilenVorlage();
+
+} // namespace wellar::meet

@@ -1,0 +1,102 @@
+#include "startlimits.h"
+
+#include "recordfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using namespace wellar::meet;
+
+namespace {
+
+// "u.ä." is 'u' '.' 0xE4 '.' in Windows-1252.
+const QByteArray kStandardSatz = QByteArray::fromHex("04752ee42e" "04752e6a2e" "0101" "000000");
+
+QByteArray regel(const char* alt, const char* jung, int von, int bis, int e, int s, int g) {
+    QByteArray b;
+    for (const char* t : {alt, jung}) {
+        QByteArray x(t);
+        b += char(x.size());
+        b += x.leftJustified(4, '\0');
+    }
+    for (int v : {von, bis, e, s, g}) b += char(v);
+    return b;
+}
+
+TEST(StartLimits, RowsWithALimitMoveUpAndTheRestAreDefaults) {
+    QTemporaryDir dir;
+    StartLimitZeilen zeilen;
+    zeilen[0] = {QStringLiteral("2014"), QStringLiteral("u.j."), 1, 2, 6, 0, 0};
+    zeilen[1] = {QStringLiteral("2010"), QStringLiteral("2012"), 1, 3, 0, 0, 0}; // no limit: no rule
+    zeilen[2] = {QStringLiteral("u.ä."), QStringLiteral("2013"), 2, 2, 0, 2, 5};
+    SpeichereStartBeschraenkungen(dir.path(), zeilen);
+
+    QFile f(dir.filePath(kStartLimitsDat));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray b = f.readAll();
+    ASSERT_EQ(b.size(), 1500);
+    EXPECT_EQ(b.mid(0, 15), kStandardSatz);
+    EXPECT_EQ(b.mid(15, 15), regel("2014", "u.j.", 1, 2, 6, 0, 0));
+    EXPECT_EQ(b.mid(30, 15), regel("u.\xe4.", "2013", 2, 2, 0, 2, 5));
+    for (int n = 3; n < 100; ++n) EXPECT_EQ(b.mid(15 * n, 15), kStandardSatz) << n;
+
+    const StartLimitZeilen wieder = SetzeStartBeschraenkungen(dir.path());
+    EXPECT_EQ(wieder[0], zeilen[0]);
+    EXPECT_EQ(wieder[1], zeilen[2]);
+    for (size_t i = 2; i < wieder.size(); ++i) EXPECT_EQ(wieder[i], StartLimitZeile{}) << i;
+}
+
+TEST(StartLimits, MissingOrShortFileShowsDefaults) {
+    QTemporaryDir dir;
+    const StartLimitZeilen ohne = SetzeStartBeschraenkungen(dir.path());
+    for (const auto& z : ohne) EXPECT_EQ(z, StartLimitZeile{});
+
+    SpeichereStartBeschraenkungen(dir.path(), ohne);
+    EXPECT_EQ(QFileInfo(dir.filePath(kStartLimitsDat)).size(), 1500);
+
+    // A file cut after record 2 (written by another program) reads without error.
+    RecordFile<StartLimitSatz> f(dir.filePath(kStartLimitsDat));
+    StartLimitZeile r{QStringLiteral("2000"), QStringLiteral("2005"), 1, 1, 3, 0, 0};
+    f.replaceAll({standardStartLimit(), satzAusZeile(r)});
+    const auto kurz = SetzeStartBeschraenkungen(dir.path());
+    EXPECT_EQ(kurz[0], r);
+    EXPECT_EQ(kurz[1], StartLimitZeile{});
+}
+
+TEST(StartLimits, YearChecks) {
+    struct Fall {
+        const char* alt;
+        const char* jung;
+        JahrgangsPruefung::Feld feld;
+        const char* meldungsende;
+    };
+    const Fall faelle[] = {
+        {"u.ä.", "u.j.", JahrgangsPruefung::keins, ""},
+        {"1900", "2100", JahrgangsPruefung::keins, ""},
+        {"2008", "2008", JahrgangsPruefung::keins, ""},
+        {"1899", "u.j.", JahrgangsPruefung::aeltester, "\"2100\""},
+        {"2010", "2008", JahrgangsPruefung::aeltester, "\"2008\""},
+        {"abcd", "2008", JahrgangsPruefung::aeltester, "\"2008\""},
+        {"u.ä.", "1899", JahrgangsPruefung::juengster, "\"1900\"   ...   \"2100\""},
+        {"2000", "2101", JahrgangsPruefung::juengster, "\"2000\"   ...   \"2100\""},
+        {"2000", "u.j", JahrgangsPruefung::juengster, "\"2000\"   ...   \"2100\""},
+    };
+    for (const auto& f : faelle) {
+        const auto p = pruefeJahrgaenge(QString::fromUtf8(f.alt), QString::fromUtf8(f.jung));
+        EXPECT_EQ(p.feld, f.feld) << f.alt << " " << f.jung;
+        if (!p.ok()) {
+            EXPECT_TRUE(p.meldung.endsWith(QString::fromUtf8(f.meldungsende))) << p.meldung.toStdString();
+        }
+    }
+    EXPECT_EQ(pruefeJahrgaenge(QStringLiteral("2010"), QStringLiteral("2008")).meldung,
+              QStringLiteral("Beim   \"ältesten Jahrgang\"   sind nur folgende Eingaben erlaubt:\n\n"
+                             "\"u.ä.\"   ,   \"1900\"   ...   \"2008\""));
+    EXPECT_FALSE(abschnitteOk(3, 2));
+    EXPECT_TRUE(abschnitteOk(2, 2));
+}
+
+} // namespace

@@ -239,8 +239,16 @@ QSize TForm1::bildschirmGroesse() const {
 
 void TForm1::schliesseTitel() {
     if (!titel_) return;
-    titel_->close();
-    delete titel_;
+    // The title screen stays at least six seconds, also when a message follows it.
+    if (titelStart_.isValid()) warteBis(titelStart_, 6000);
+    if (cursorGesetzt_) {
+        QApplication::restoreOverrideCursor();
+        cursorGesetzt_ = false;
+    }
+    if (titel_) {
+        titel_->close();
+        delete titel_;
+    }
 }
 
 void TForm1::beende(const QString& meldung) {
@@ -399,7 +407,6 @@ TForm1::Startergebnis TForm1::starte() {
     start::loescheBmpDateien(ordner);
 
     // 26
-    warteBis(titelStart_, 6000);
     schliesseTitel();
 
     // 27-28

@@ -3,6 +3,7 @@
 #include "dialoghelfer.h"
 #include "scaling.h"
 #include "scriptedmessages.h"
+#include "titelbildschirm.h"
 
 #include <QAction>
 #include <QDir>
@@ -12,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -260,4 +263,27 @@ TEST_F(Hauptfenster, ShowingTheWindowRunsTheStartUp) {
     msgs.answer(mrNein);
     EXPECT_TRUE(f.close());
     EXPECT_FALSE(f.isVisible());
+}
+
+TEST_F(Hauptfenster, TitleScreenWaitsFollowTheirSettingAndKeepTheWindowAlive) {
+    opt.wartezeitProzent = 2; // 30 ms before the title screen shows, 120 ms on screen
+    TForm1 f(opt);
+    bool titelGesehen = false;
+    int ticks = 0;
+    QTimer beobachter;
+    QObject::connect(&beobachter, &QTimer::timeout, [&] {
+        ++ticks;
+        if (f.titelbildschirm() && f.titelbildschirm()->isVisible()) {
+            titelGesehen = true;
+            EXPECT_FALSE(f.isEnabled());
+        }
+    });
+    beobachter.start(5);
+    QElapsedTimer uhr;
+    uhr.start();
+    ASSERT_EQ(f.FormActivate(), TForm1::Startergebnis::Fertig);
+    EXPECT_GE(uhr.elapsed(), 150);
+    EXPECT_TRUE(titelGesehen);
+    EXPECT_GT(ticks, 5);
+    EXPECT_EQ(f.titelbildschirm(), nullptr);
 }

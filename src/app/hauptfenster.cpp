@@ -277,6 +277,7 @@ TForm1::Startergebnis TForm1::FormActivate() {
     } catch (const Ende&) {
     } catch (const MeetIoError& e) {
         // A folder or file that cannot be created: the start cannot go on.
+        schliesseTitel();
         zeigeFehler(e.meldung());
         beende(e.meldung());
     }

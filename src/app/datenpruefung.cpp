@@ -607,12 +607,10 @@ bool Datenpruefung(Meet& meet, const DatenpruefungHooks& h) {
         if (f) f(meet);
     };
     Meetsperre sperre(meet);
-    bool tempGeleert = false;
     if (!sperre.nimm() && h.deleteTempFiles) {
         // Files left in TEMP by a workstation that stopped block the lock; the user
         // may clear them (the question warns about workstations still at work).
         h.deleteTempFiles(meet, false);
-        tempGeleert = true;
         sperre.nimm();
     }
     const bool schreiben = sperre.gehalten();
@@ -643,8 +641,8 @@ bool Datenpruefung(Meet& meet, const DatenpruefungHooks& h) {
     rufe(h.updateSpecialScoringIndicator);
     rufe(h.pruefeVereinsUndSchwimmerIDs);
     rufe(h.checkPointsFactors);
-    // Under the lock TEMP held nothing but the lock itself: there is nothing to clear.
-    if (!schreiben && !tempGeleert && h.deleteTempFiles) h.deleteTempFiles(meet, false);
+    // TEMP: under the lock it held nothing but the lock itself; without the lock the
+    // user was asked above whether to clear it.
     CheckSectionTimes(meet);
     rufe(h.checkRelayTeamNames);
     if (schreiben) {

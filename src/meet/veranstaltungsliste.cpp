@@ -120,7 +120,7 @@ void leseVeranstaltungsTage(const QString& ordnerPfad, QString& erster, QString&
 
 QString prSetzeDatum(const ProgramContext& ctx, const QString& ordner) {
     VeranstaltungsEintrag e;
-    leseVeranstaltungsTage(joinPath(veranOrdner(ctx), ordner.left(16)), e.ersterTag, e.letzterTag);
+    leseVeranstaltungsTage(joinPath(veranOrdner(ctx), ordner), e.ersterTag, e.letzterTag);
     return e.datumText(ctx.standard.StdDatumEuropa);
 }
 

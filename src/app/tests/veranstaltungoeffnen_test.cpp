@@ -1,0 +1,162 @@
+// Opening a meet: the folder tree and files it completes, what it hands to the main
+// window, and the difference between a choice and a cancelled choice.
+#include "veranstaltungoeffnen.h"
+
+#include "dialoghelfer.h"
+#include "meet/ftpdaten.h"
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace wellar {
+namespace {
+
+using test::MeetBuilder;
+using test::ScriptedMessages;
+
+class Oeffnen : public ::testing::Test {
+protected:
+    ScriptedMessages msgs;
+    MeetBuilder b{"MEET"};
+    Meet& meet = b.meet();
+    Hauptfensterwerte fenster;
+    OeffnenHooks hooks;
+    const QString ordner = b.meetFolder();
+    QString gewaehlt;       // the folder the simulated meet list chooses; empty = Abbruch
+    QString sicherePfad;
+    int menue = 0;
+    QStringList label;
+
+    Oeffnen() {
+        // The meet lacks every sub-folder; the data folder holds the masters.
+        for (const QString& sub : QDir(b.meetFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            QDir(b.meetFolder() + sub).removeRecursively();
+        for (const char* n : {"URK_WK_E.TST", "URK_WK_S.TST", "URK_RL_E.TST", "URK_RL_S.TST", "MEDAILLE.TST"})
+            schreibe(b.ctx().veranFolder() + QLatin1String(n), "Vorlage");
+        schreibe(b.ctx().veranFolder() + "Medaillenformate.dat", QByteArray(199, 'M'));
+        meet.close();
+        gewaehlt = b.ctx().veranFolder() + "MEET/";
+        hooks.zeigeAuswahl = [this](Meet& m, bool) {
+            if (gewaehlt.isEmpty()) return MeetAuswahl{};
+            m.setFolder(gewaehlt);
+            return MeetAuswahl{true, sicherePfad};
+        };
+        hooks.einstellungMenue = [this](Meet&) { ++menue; };
+        hooks.zeigeDatenpruefung = [this](bool an) { label << (an ? "an" : "aus"); };
+    }
+
+    static void schreibe(const QString& pfad, const QByteArray& inhalt) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+    static QByteArray lies(const QString& pfad) {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(Oeffnen, ChosenMeetGetsItsFolderTreeFilesAndDataCheck) {
+    schreibe(ordner + "Medaillenformate.dat", QByteArray());
+    QDir().mkpath(ordner + "Export");
+    schreibe(ordner + "Export/URK_WK_E.TST", "eigen");
+    meet::FtpZugang z;
+    z.host = "ftp.example.org";
+    z.benutzer = "verein";
+    z.port = "2121";
+    z.sftp = true;
+    z.hintergrund = true;
+    schreibe(ordner + "ftp.ini", meet::ftpDateiInhalt(z));
+    QFile::remove(ordner + "PRSPERRE");
+
+    OpenMeet(meet, fenster, hooks, false);
+
+    for (const QString& sub : meetUnterordner())
+        EXPECT_TRUE(QFileInfo(resolvePath(ordner + sub)).isDir()) << sub.toStdString();
+    EXPECT_TRUE(QFileInfo(ordner + "Temp").isDir());
+    EXPECT_EQ(lies(ordner + "Export/URK_WK_E.TST"), "eigen");
+    EXPECT_EQ(lies(ordner + "Export/MEDAILLE.TST"), "Vorlage");
+    EXPECT_EQ(lies(ordner + "Medaillenformate.dat").size(), 199);
+    EXPECT_EQ(fenster.caption, "ZUV-Wellar:   Testmeeting");
+    EXPECT_EQ(fenster.importOrdner, ordner + "Import/");
+    EXPECT_EQ(sitzungsschalter().exportOrdner, ordner + "Export/");
+    EXPECT_EQ(fenster.ftpdaten, (QStringList{"ftp.example.org", "verein", "", "2121", "", "SFTP", "Export\\Kiosk\\"}));
+    EXPECT_TRUE(fenster.automFtpStart);
+    EXPECT_EQ(fenster.automFtpStartTag, 1);
+    EXPECT_TRUE(fenster.neueRekordeHinweis);
+    EXPECT_EQ(fenster.labelMeldeschluss, "01.01.2023");
+    EXPECT_EQ(fenster.labelBesonderes, "???");
+    EXPECT_EQ(menue, 1);
+    // The data check ran (its files are complete) and its label came and went.
+    EXPECT_EQ(meet.meStartDatei().count(), 1);
+    EXPECT_EQ(meet.zZeitenDatei().count(), 201);
+    EXPECT_EQ(meet.prSperreDatei().count(), 1);
+    EXPECT_EQ(label, (QStringList{"an", "aus"}));
+    EXPECT_FALSE(QFileInfo::exists(meet.diskPath(dateien::ClSperre)));
+}
+
+TEST_F(Oeffnen, CancelledChoiceReopensTheMeetWithoutDataCheck) {
+    meet.setFolder(gewaehlt);
+    gewaehlt.clear();
+    sitzungsschalter().Altersklassen_festgelegt = true;
+    OpenMeet(meet, fenster, hooks, false);
+    EXPECT_EQ(meet.folder(), ordner);
+    EXPECT_EQ(fenster.caption, "ZUV-Wellar:   Testmeeting");
+    EXPECT_EQ(fenster.ftpdaten, (QStringList{"", "", "", "21", "", "", ""}));
+    EXPECT_EQ(menue, 1);
+    EXPECT_TRUE(label.isEmpty());
+    EXPECT_EQ(meet.zZeitenDatei().count(), 1); // no data check
+    EXPECT_TRUE(sitzungsschalter().Altersklassen_festgelegt);
+    sitzungsschalter().Altersklassen_festgelegt = false;
+}
+
+TEST_F(Oeffnen, WithoutMeetTheWindowSaysSo) {
+    gewaehlt.clear();
+    OpenMeet(meet, fenster, hooks, false);
+    EXPECT_EQ(fenster.caption, "ZUV-WELLAR   [keine Veranstaltung]");
+    EXPECT_EQ(fenster.importOrdner, "########");
+    EXPECT_EQ(sitzungsschalter().exportOrdner, "########");
+}
+
+TEST_F(Oeffnen, BackupOfThePreviousMeetRunsOnItsFolder) {
+    sicherePfad = b.ctx().veranFolder() + "ALT/";
+    QString gesichert;
+    hooks.datensicherungErstellen = [&](Meet& m) { gesichert = m.folder(); };
+    OpenMeet(meet, fenster, hooks, false);
+    EXPECT_EQ(gesichert, sicherePfad);
+    EXPECT_EQ(meet.folder(), ordner);
+    EXPECT_TRUE(fenster.automatischePruefungenEin);
+}
+
+TEST_F(Oeffnen, TooManySwimmersAreReported) {
+    for (int anzahl : {5000, 5001}) {
+        msgs.shown.clear();
+        const RecordFile<Namensatz> namen(ordner + dateien::NamenDat);
+        namen.replaceAll(std::vector<Namensatz>(size_t(anzahl)));
+        OpenMeet(meet, fenster, hooks, false);
+        EXPECT_EQ(msgs.anyContains("Diese Veranstaltung hat zu viele Aktive !\n\nBitte löschen Sie bis auf 5000 Aktive !"),
+                  anzahl > 5000)
+            << anzahl;
+    }
+}
+
+TEST_F(Oeffnen, AlternativeFoldersAreUsedEvenWhenMissing) {
+    meet.setFolder(gewaehlt);
+    auto opt = meet.optDatei().read(0);
+    opt.alternImportPfad.setPadded("/gibt/es/nicht");
+    opt.alternExportPfad.setPadded(b.dataFolder());
+    meet.optDatei().write(0, opt);
+    meet.close();
+    OpenMeet(meet, fenster, hooks, false);
+    EXPECT_EQ(fenster.importOrdner, "/gibt/es/nicht");
+    EXPECT_EQ(sitzungsschalter().exportOrdner, b.dataFolder());
+    EXPECT_TRUE(msgs.anyContains("Ungültiger Verzeichnisname"));
+}
+
+} // namespace
+} // namespace wellar

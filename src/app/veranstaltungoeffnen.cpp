@@ -1,0 +1,214 @@
+#include "veranstaltungoeffnen.h"
+
+#include "dialoghelfer.h"
+#include "eingabe.h"
+#include "hinweis.h"
+#include "wkfolge.h"
+#include "meet/auswahlveranstaltung.h"
+#include "meet/ftpdaten.h"
+#include "meet/veranstaltungsliste.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace wellar {
+
+namespace {
+
+// Meldeschluss.dat, written by the club-package export: the entry deadline.
+struct Meldeschlusssatz {
+    PStr<20> Datum;          //   0
+    PStr<20> Uhrzeit;        //  21
+    PStr<100> Ausschreibung; //  42
+    PStr<100> Besonderes;    // 143
+};
+static_assert(sizeof(Meldeschlusssatz) == 244);
+
+constexpr int kMaxAktive = 5000;
+constexpr qint64 kMedaillenformatSatz = 199;
+
+void rufe(const std::function<void()>& f) {
+    if (f) f();
+}
+
+// Hides the label of the data check on every way out.
+struct DatenpruefungsAnzeige {
+    const std::function<void(bool)>& zeige;
+    bool an = false;
+    void ein() {
+        an = true;
+        if (zeige) zeige(true);
+    }
+    ~DatenpruefungsAnzeige() {
+        if (an && zeige) zeige(false);
+    }
+};
+
+QString arbeitsordner(const QString& alternativ, const QString& meetFolder, const QString& standard) {
+    const QString a = alternativ.trimmed();
+    if (a.isEmpty()) return withSlash(joinPath(meetFolder, standard));
+    // A folder that does not exist is reported and used all the same.
+    CheckFolderName(a);
+    return a;
+}
+
+} // namespace
+
+QStringList meetUnterordner() {
+    return {QStringLiteral("Temp"),          QStringLiteral("Import"),   QStringLiteral("Export"),
+            QStringLiteral("Omega"),         QStringLiteral("Rekorde"),  QStringLiteral("Pflichtzeiten"),
+            QStringLiteral("Dokumente"),     QStringLiteral("Punktetabellen"), QStringLiteral("temp/Transfer")};
+}
+
+void VervollstaendigeMeetOrdner(Meet& meet) {
+    const QStringList ordner = meetUnterordner();
+    for (int i = 0; i < ordner.size(); ++i) {
+        const QString pfad = meet.path(ordner[i]);
+        if (ensureFolder(pfad).isEmpty()) throw MeetIoError(pfad, QStringLiteral("Ordner kann nicht angelegt werden"));
+        // The templates belong in Export before the other folders are made.
+        if (ordner[i] == QLatin1String("Export")) kopiereFehlendeVorlagen(meet.ctx(), meet.folder());
+    }
+    const QString ziel = meet.diskPath(QStringLiteral("Medaillenformate.dat"));
+    if (QFileInfo(ziel).size() < kMedaillenformatSatz) {
+        const QString quelle = resolvePath(joinPath(meet.ctx().veranFolder(), QStringLiteral("Medaillenformate.dat")));
+        if (QFileInfo(quelle).isFile()) {
+            // The copy replaces an empty file; a failed copy is left for the next opening.
+            QFile::remove(ziel);
+            QFile::copy(quelle, ziel);
+        }
+    }
+}
+
+bool LadeFtpDaten(const QString& meetFolder, Hauptfensterwerte& w) {
+    const auto z = meet::leseFtpDatei(resolvePath(joinPath(meetFolder, meet::kFtpIni)));
+    if (!z) return false;
+    w.ftpdaten[0] = z->host.trimmed();
+    w.ftpdaten[1] = z->benutzer.trimmed();
+    w.ftpdaten[2] = z->passwort.trimmed();
+    w.ftpdaten[3] = z->port.trimmed();
+    w.ftpdaten[4] = z->verzeichnis.trimmed();
+    w.ftpdaten[5] = z->sftp ? QStringLiteral("SFTP") : QStringLiteral("FTP");
+    w.ftpdaten[6] = QStringLiteral("Export\\") + z->lokalesStammverzeichnis.trimmed();
+    if (z->hintergrund) {
+        w.automFtpStart = true;
+        w.automFtpStartTag = 1;
+    }
+    return true;
+}
+
+void OpenMeet(Meet& meet, Hauptfensterwerte& fenster, const OeffnenHooks& hooks, bool nurBearbeiten) {
+    Sitzungsschalter& sitzung = sitzungsschalter();
+    const MeetAuswahl auswahl = hooks.zeigeAuswahl ? hooks.zeigeAuswahl(meet, nurBearbeiten) : MeetAuswahl{};
+
+    if (!auswahl.sicherePfad.trimmed().isEmpty()) {
+        const QString behalten = meet.folder();
+        meet.setFolder(auswahl.sicherePfad);
+        rufe(hooks.verarbeiteNachrichten);
+        if (hooks.datensicherungErstellen) hooks.datensicherungErstellen(meet);
+        meet.setFolder(behalten);
+        fenster.automatischePruefungenEin = true;
+        rufe(hooks.updateAutoCheckWarnings);
+    }
+
+    if (auswahl.gewaehlt) {
+        sitzung.Altersklassen_festgelegt = false;
+        sitzung.AltersklassenAlleWK = false;
+        sitzung.AltersklasseAlleMasters = false;
+    }
+
+    if (meet.isOpen()) {
+        fenster.neueRekordeHinweis = true;
+        const VeranstaltungTitSatz titel = meet.titelDatei().read(0);
+        meet.puffer().titel = titel;
+        fenster.checkAnzahlDerLaeufe = titel.AnzahlDerLaeufe;
+        if (meet.optDatei().exists()) {
+            const VeranstaltungOptSatz opt = meet.optDatei().read(0);
+            fenster.checkUhrzeitAusgabe = opt.Uhrzeitausgabe;
+            fenster.checkLauf2Fuellen = opt.Lauf2fuellen;
+            fenster.checkDistanzProStaffelteilnehmer = opt.DistanzProStaffelteilnehmer;
+        }
+        VervollstaendigeMeetOrdner(meet);
+        fenster.caption = QStringLiteral("ZUV-Wellar:   ") + titel.Veranstaltungsname.text();
+    } else {
+        fenster.caption = QStringLiteral("ZUV-WELLAR   [keine Veranstaltung]");
+    }
+
+    rufe(hooks.verarbeiteNachrichten);
+    meet.OeffneVeranstaltungsdateien();
+    SetzeListeWkFolge(meet);
+
+    fenster.labelMeldeschluss = QStringLiteral("01.01.2023");
+    fenster.labelMeldeUhrzeit = QStringLiteral("00:00");
+    fenster.labelAusschreibung = QStringLiteral("???");
+    fenster.labelBesonderes = QStringLiteral("???");
+    if (meet.isOpen()) {
+        const auto schluss = meet.file<Meldeschlusssatz>(QStringLiteral("Meldeschluss.dat"));
+        if (schluss.exists() && schluss.count() > 0) {
+            const Meldeschlusssatz s = schluss.read(0);
+            fenster.labelMeldeschluss = s.Datum.text();
+            fenster.labelMeldeUhrzeit = s.Uhrzeit.text();
+            fenster.labelAusschreibung = s.Ausschreibung.text();
+            fenster.labelBesonderes = s.Besonderes.text();
+        }
+        if (meet.namenDatei().count() > kMaxAktive) {
+            ZeigeMeldung(QStringLiteral("Diese Veranstaltung hat zu viele Aktive !\n\nBitte löschen Sie bis auf ") +
+                             QString::number(kMaxAktive) + QStringLiteral(" Aktive !"),
+                         1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+            meet.OeffneVeranstaltungsdateien();
+        }
+    }
+
+    if (hooks.einstellungMenue) hooks.einstellungMenue(meet);
+
+    fenster.importOrdner = Meet::kKeineVeranstaltung;
+    sitzung.exportOrdner = Meet::kKeineVeranstaltung;
+    if (!meet.isOpen()) return;
+
+    const VeranstaltungOptSatz opt = meet.optDatei().read(0);
+    fenster.importOrdner = arbeitsordner(opt.alternImportPfad.text(), meet.folder(), QStringLiteral("Import"));
+    sitzung.exportOrdner = arbeitsordner(opt.alternExportPfad.text(), meet.folder(), QStringLiteral("Export"));
+
+    while (fenster.ftpdaten.size() < 7) fenster.ftpdaten << QString();
+    for (int i : {0, 1, 2, 4}) fenster.ftpdaten[i].clear();
+    fenster.ftpdaten[3] = QStringLiteral("21");
+    fenster.automFtpStart = false;
+    fenster.automFtpStartTag = 0;
+    if (hooks.ladeFtpDaten)
+        hooks.ladeFtpDaten(meet.folder(), fenster);
+    else
+        LadeFtpDaten(meet.folder(), fenster);
+
+    sitzung.CheckFTP = false;
+    fenster.checkFtpOrdner = false;
+    sitzung.exportOrdnerGeaendert = false;
+
+    // Record 0 of PRSPERRE belongs to no event.
+    if (!meet.prSperreDatei().exists()) meet.prSperreDatei().createWith(U8(0));
+
+    DatenpruefungsAnzeige anzeige{hooks.zeigeDatenpruefung};
+    if (auswahl.gewaehlt) {
+        anzeige.ein();
+        Datenpruefung(meet, hooks.pruefung);
+    }
+    PruefungenNachDemOeffnen(meet, hooks.pruefung);
+    rufe(hooks.verarbeiteNachrichten);
+}
+
+MeetAuswahl zeigeVeranstaltungsauswahl(Meet& meet, QWidget* parent, bool nurBearbeiten,
+                                       const std::function<void(TAuswahlVeranstaltung&)>& vorbereiten) {
+    TAuswahlVeranstaltung dlg(meet, parent);
+    dlg.Scalieren();
+    dlg.Import = false;
+    dlg.UrkundenFormat = false;
+    dlg.MedaillenFormat = false;
+    dlg.eMail = false;
+    dlg.nurBearbeiten = nurBearbeiten;
+    if (vorbereiten) vorbereiten(dlg);
+    const int ergebnis = dlg.exec();
+    MeetAuswahl a;
+    a.gewaehlt = ergebnis == QDialog::Accepted || dlg.Ausgang_mit_DoppelClick;
+    a.sicherePfad = dlg.SicherePfad;
+    return a;
+}
+
+} // namespace wellar

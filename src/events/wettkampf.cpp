@@ -32,6 +32,11 @@ WkTitelSatz leererWettkampf(const WkTitelSatz& vorlage0, int nr) {
     wk.WkNr = int16_t(nr);
     wk.WkNrAlpha.set(QString::number(nr));
     wk.VorlaufVonWk = 0;
+    // Templates of older meets may leave the limits empty.
+    if (wk.AeltesterJg.trimmed().isEmpty()) wk.AeltesterJg.set(QStringLiteral("u.ä."));
+    if (wk.JuengsterJg.trimmed().isEmpty()) wk.JuengsterJg.set(QStringLiteral("u.j."));
+    if (wk.minimalZeit.trimmed().isEmpty()) wk.minimalZeit.set(kNull);
+    if (wk.maximalZeit.trimmed().isEmpty()) wk.maximalZeit.set(kNull);
     packeWertungen(wk);
     if (ersteWertungFehlt(wk)) {
         WkWertung w = leereWertung();

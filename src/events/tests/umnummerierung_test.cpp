@@ -303,3 +303,30 @@ TEST(Loeschen, ChosenByPositionFromTheLast) {
     EXPECT_EQ(m.wkTitelDatei().read(3).WkNrAlpha.trimmed(), QStringLiteral("12a"));
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Der Vorgang wurde abgebrochen !")));
 }
+
+TEST(Umnummerierung, FilesPaddedToTwoHundredKeepTheirSize) {
+    MeetBuilder b;
+    for (int i = 0; i < 3; ++i) b.addEvent({});
+    Meet& m = b.meet();
+    // Offsets.dat holds records 0..200, each with its own number and a mark.
+    QByteArray offsets;
+    for (int r = 0; r <= 200; ++r) {
+        QByteArray s(262, '\0');
+        s[0] = char(r);
+        s[5] = char(r == 0 ? 'V' : 'a' + r % 26);
+        offsets.append(s);
+    }
+    schreibeBytes(m, QStringLiteral("Offsets.dat"), offsets);
+    ASSERT_TRUE(fuegeWettkampfEin(m, 2, leererWettkampf(m.wkTitelDatei().read(0), 2)));
+    QByteArray neu = dateiBytes(m, QStringLiteral("Offsets.dat"));
+    ASSERT_EQ(neu.size(), 201 * 262);
+    EXPECT_EQ(neu[2 * 262], 2);
+    EXPECT_EQ(neu[2 * 262 + 5], 'V'); // the new event gets the template
+    EXPECT_EQ(neu[3 * 262], 3);
+    EXPECT_EQ(neu[3 * 262 + 5], char('a' + 2));
+    ASSERT_TRUE(loescheWettkampf(m, 1));
+    neu = dateiBytes(m, QStringLiteral("Offsets.dat"));
+    ASSERT_EQ(neu.size(), 201 * 262);
+    EXPECT_EQ(neu[2 * 262 + 5], char('a' + 2));
+    EXPECT_EQ(neu[2 * 262], 2);
+}

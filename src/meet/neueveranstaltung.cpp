@@ -8,6 +8,7 @@
 #include "recordfile.h"
 #include "scaling.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -632,6 +633,18 @@ void TNeueVeranstaltung::Aufbau() {
 
 void TNeueVeranstaltung::Scalieren() {
     ui::Scalieren(this);
+    // Pictures of the view size; a missing file leaves the caption.
+    // Buttons that show only a picture lose their stand-in caption.
+    const auto bild = [](QAbstractButton* knopf, const char* datei, bool nurBild) {
+        const QString pfad = ui::viewSizeDatei(QLatin1String(datei));
+        if (!pfad.isEmpty() && ui::ladeSchalterBild(knopf, pfad) && nurBild) knopf->setText(QString());
+    };
+    bild(BitBtn1, "no_klein.bmp", true);
+    for (QPushButton* k : {Schalter_Bad_reset, Schalter_Ansprechpartner_reset, Schalter_Konto_reset, Schalter_ftp_reset})
+        bild(k, "retry.bmp", false);
+    bild(Schalter_Homepage_einrichten, "settings_k.bmp", false);
+    bild(SpeedButton1, "schloss.bmp", true);
+    bild(SpeedButton2, "schloss.bmp", true);
     waehleSeite(0);
 }
 

@@ -247,6 +247,7 @@ void TDruckbegrenzung::fuelleTabelle() {
     for (int s = 0; s < d.spalten(); ++s) koepfe << d.spaltenKopf(s);
     tabelle_->setHorizontalHeaderLabels(koepfe);
     for (int z = 0; z < d.zeilen(); ++z) aktualisiereZeile(z);
+    tabelle_->resizeColumnsToContents();
     const int kategorien = d.spalten() - (modus_ == UebersichtModus::RanglistenUebersicht ? 1 : 0);
     if (kategorien == 0 || d.zeilen() == 0) {
         titelAnzeige_->setText(modus_ == UebersichtModus::ENMBetraege ? QStringLiteral("Kein ENM in dieser Veranstaltung!")
@@ -363,6 +364,7 @@ void TDruckbegrenzung::SchalterDruckbegrenzungZuweisenClick() {
         zeilen.push_back(tabelle_->currentRow());
     }
     for (int z : zeilen) aktualisiereZeile(z);
+    tabelle_->resizeColumnsToContents();
     tabelle_->setFocus();
 }
 

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -66,7 +67,10 @@ TWkAuswahlDialog::TWkAuswahlDialog(Meet& meet, QWidget* parent) : QDialog(parent
 
     memo_ = benannt(new QPlainTextEdit(this), "Memo1");
     memo_->setReadOnly(true);
-    memo_->setFixedHeight(44);
+    memo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo_->setFixedHeight(memo_->fontMetrics().lineSpacing() * 2 + 2 * int(memo_->document()->documentMargin()) +
+                          2 * memo_->frameWidth());
     haupt->addWidget(memo_);
 
     liste_ = benannt(new TTabListBox(this), "WKListe");
@@ -162,9 +166,9 @@ void TWkAuswahlDialog::setzeEingabe(const WkAuswahlEingabe& e) { eingabe_ = e; }
 
 QListWidget* TWkAuswahlDialog::WKListe() const { return liste_; }
 
-void TWkAuswahlDialog::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    aufbauen();
+void TWkAuswahlDialog::setVisible(bool visible) {
+    if (visible && !isVisible()) aufbauen();
+    QDialog::setVisible(visible);
 }
 
 void TWkAuswahlDialog::aufbauen() {

@@ -50,8 +50,8 @@ public:
     // Meldeprogramm the reason shows while the mouse rests on the line.
     void DeaktiviereAlphaNumerischUndEndlauf();
 
-protected:
-    void showEvent(QShowEvent* e) override;
+    // Applies the mode before the dialog takes its size.
+    void setVisible(bool visible) override;
 
 private:
     bool zeileErlaubt(int zeile) const;

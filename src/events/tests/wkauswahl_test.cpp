@@ -11,6 +11,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -389,4 +390,45 @@ TEST(WkAuswahl, PageBreakMarksKeepTheOtherBits) {
     schreibeSeitenumbruchMarken(m, kUmbruchMErgebnis, f);
     EXPECT_EQ(int(m.wkTitelDatei().read(2).Seitenumbruch), 1);
     EXPECT_EQ(int(m.wkTitelDatei().read(5).Seitenumbruch), 2);
+}
+
+// ------------------------------------------------------ deleting events
+
+// The deletion command deletes the chosen events by their number in the list
+// (two events may show the same alphanumeric number) and releases the lock.
+TEST(WkAuswahl, DeletionCommandDeletesTheChosenEventByPosition) {
+    MeetBuilder b;
+    b.addEvent({.alpha = QStringLiteral("12a"), .name = QStringLiteral(" 50 m Brust")});
+    b.addEvent({.alpha = QStringLiteral("12a"), .name = QStringLiteral(" 100 m Rücken")});
+    b.addEvent({.alpha = QStringLiteral("13")});
+    Meet& m = b.meet();
+    ScriptedMessages msgs;
+    msgs.answer(mrOK); // "Sie dürfen diese Funktion nur dann nutzen, ..."
+    msgs.answer(mrJa); // "Sollen die betreffenden Daten ... gelöscht werden?"
+    bool geloescht = false;
+    bool dabei = false;
+    QTimer t;
+    t.setInterval(1);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || dabei) return;
+        dabei = true;
+        if (auto* d = qobject_cast<TWkAuswahlDialog*>(w)) {
+            klickeZeile(*d, 1);
+            klicke(d, "SchalterOK");
+        } else if (w->objectName() == QStringLiteral("TWettkampfLoeschen")) {
+            w->findChild<QRadioButton*>(QStringLiteral("UmfangWettkampf"))->setChecked(true);
+            klicke(w, "SchalterOK");
+        }
+        dabei = false;
+    });
+    t.start();
+    geloescht = OpenEventDeletion(m, nullptr);
+    t.stop();
+    EXPECT_TRUE(geloescht);
+    ASSERT_EQ(m.anzahlWettkaempfe(), 2);
+    EXPECT_EQ(m.wkTitelDatei().read(1).Name.text(), QStringLiteral(" 50 m Brust"));
+    EXPECT_EQ(m.wkTitelDatei().read(2).WkNrAlpha.trimmed(), QStringLiteral("13"));
+    EXPECT_FALSE(gibtEs(m, dateien::ClSperre));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("erfolgreich abgearbeitet")));
 }

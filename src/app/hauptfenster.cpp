@@ -15,7 +15,6 @@
 #include "titelbildschirm.h"
 #include "wkfolge.h"
 
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -26,12 +25,18 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 namespace wellar {
 
 namespace {
 
 const QColor kHintergrund(87, 146, 255);
+// The dashboard grid in the 640 view: left edge of column 1 (and top of row 1) and
+// the step between columns and rows.
+constexpr int kSpeedPosLinks = 10;
+constexpr int kSpeedPosSchritt = 42;
 const QString kKeineVeranstaltung = QStringLiteral("ZUV-Wellar   [keine Veranstaltung]");
 
 // Monotonic milliseconds, as 32-bit tick counts; differences are taken unsigned.
@@ -58,7 +63,6 @@ const Platz kPlaetze[] = {
     {&TForm1::LabelZeitmessanlage, QRect(8, 430, 400, 16)},
     {&TForm1::Label_BetaUpdates, QRect(735, 4, 110, 16)},
     {&TForm1::LabelJubilaeum, QRect(300, 4, 250, 16)},
-    {&TForm1::LabelAnonym, QRect(8, 4, 120, 18)},
 };
 
 QRect skaliertesRechteck(const QRect& r, int breite) {
@@ -120,15 +124,16 @@ TForm1::TForm1(const StartOptionen& optionen, QWidget* parent)
     Label_BetaUpdates->hide();
     LabelJubilaeum = beschriftung(flaeche, QStringLiteral("LabelJubilaeum"), QString());
     LabelJubilaeum->setStyleSheet(QStringLiteral("color: yellow;"));
-    LabelAnonym = beschriftung(flaeche, QStringLiteral("LabelAnonym"), QStringLiteral(" Anonym-Modus "));
-    LabelAnonym->setStyleSheet(QStringLiteral("background: rgb(255,224,224); color: red;"));
-    LabelAnonym->setAlignment(Qt::AlignCenter);
-    LabelAnonym->hide();
     Sicherung_Tage = beschriftung(flaeche, QStringLiteral("Sicherung_Tage"), QString());
     Sicherung_Tage->hide();
 
     baueMenue();
+    baueDashboard();
+    registriereEigeneBefehle();
+    haken_.einstellungMenue = [this] { EinstellungMenue(); };
     platziereSteuerelemente();
+    platziereDashboard(false);
+    wendeVerfuegbarkeitAn();
 
     setzeProgrammKontext(&ctx_);
     ui::setHauptfenster(this);
@@ -138,44 +143,6 @@ TForm1::~TForm1() {
     if (programmKontext() == &ctx_) setzeProgrammKontext(nullptr);
     if (ui::hauptfenster() == this) ui::setHauptfenster(nullptr);
     if (cursorGesetzt_) QApplication::restoreOverrideCursor();
-}
-
-void TForm1::baueMenue() {
-    // The commands of this window itself; the full menus come with the command dispatch.
-    QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
-    datei->setObjectName(QStringLiteral("Datei1"));
-    QAction* beenden = datei->addAction(QStringLiteral("Beenden"));
-    beenden->setObjectName(QStringLiteral("Beenden1"));
-    connect(beenden, &QAction::triggered, this, &TForm1::Beenden1Click);
-
-    Ansicht1 = menuBar()->addMenu(QStringLiteral("A&nsicht"));
-    Ansicht1->setObjectName(QStringLiteral("Ansicht1"));
-    auto* gruppe = new QActionGroup(this);
-    for (const Ansichtsgroesse& a : ansichtsgroessen()) {
-        QAction* aktion = Ansicht1->addAction(a.text);
-        aktion->setObjectName(a.name);
-        aktion->setCheckable(true);
-        aktion->setChecked(a.breite == 1024);
-        gruppe->addAction(aktion);
-        const int breite = a.breite;
-        connect(aktion, &QAction::triggered, this, [this, breite] { Ansicht1Click(breite); });
-        ansichtAktionen_ << aktion;
-    }
-    Ansicht1->menuAction()->setVisible(false);
-
-    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
-    hilfe->setObjectName(QStringLiteral("Hilfe1"));
-    QAction* schnell = hilfe->addAction(QStringLiteral("Schnelleinstieg"));
-    schnell->setObjectName(QStringLiteral("Schnelleinstieg1"));
-    connect(schnell, &QAction::triggered, this, [] { ShowHelpPage(QStringLiteral("Schnelleinstieg")); });
-    hilfe->addSeparator();
-    QAction* info = hilfe->addAction(QStringLiteral("Info"));
-    info->setObjectName(QStringLiteral("Info1"));
-    connect(info, &QAction::triggered, this, [this] {
-        TAboutBox box(this);
-        box.Scalieren();
-        box.exec();
-    });
 }
 
 void TForm1::erzeugeLanglebigeDialoge() {
@@ -296,7 +263,10 @@ TForm1::Startergebnis TForm1::starte() {
 
     // 4-6: the 1024 view until the screen decides.
     ui::setViewWidth(1024);
-    for (QAction* a : ansichtAktionen_) a->setChecked(a->objectName() == QStringLiteral("Ansicht1024"));
+    for (const Ansichtsgroesse& a : ansichtsgroessen()) {
+        menuItem(a.name)->setChecked(a.breite == 1024);
+        menuItem(QStringLiteral("M2_") + a.name)->setChecked(a.breite == 1024);
+    }
     const QSize schirm = bildschirmGroesse();
     setFixedSize(1365, 768);
     const int dx = (schirm.width() - width()) / 2;
@@ -429,6 +399,7 @@ TForm1::Startergebnis TForm1::starte() {
     } catch (const MeetIoError& e) {
         zeigeFehler(e.meldung());
     }
+    aktuell1Click(menuItem(ctx_.standard.hauptmenueClassic ? QStringLiteral("classic1") : QStringLiteral("aktuell1")));
     Sicherung_Tage->setText(ctx_.standard.SicherungTage);
     zeigeHintergrund();
     try {
@@ -447,7 +418,7 @@ TForm1::Startergebnis TForm1::starte() {
     if (!letzterOrdner.isEmpty() && istNetzlaufwerk(letzterOrdner) && haken_.datenordnerDialog) haken_.datenordnerDialog();
 
     // 31-33
-    if (haken_.einstellungMenue) haken_.einstellungMenue();
+    if (haken_.einstellungMenue) mitFehlermeldung(haken_.einstellungMenue);
     Ansicht1->menuAction()->setVisible(true);
     erzeugeLanglebigeDialoge();
     abortDlg_->Scalieren();
@@ -457,7 +428,7 @@ TForm1::Startergebnis TForm1::starte() {
 
     // 34-35
     Ansicht1Click(ansichtFuerBildschirm(schirm));
-    druckauftraegeSammeln_ = false;
+    punkt("Druckauftrgesammeln1")->setChecked(false);
 
     // 36
     if (ctx_.fullAccess) {
@@ -473,12 +444,19 @@ void TForm1::ApplyViewSize(int breite) {
     delete abortDlg_;
     abortDlg_ = nullptr;
     const Ansichtsgroesse& a = ansichtsgroesse(breite);
-    for (QAction* aktion : ansichtAktionen_) aktion->setChecked(aktion->objectName() == a.name);
+    for (const Ansichtsgroesse& g : ansichtsgroessen()) menuItem(g.name)->setChecked(g.name == a.name);
+    for (const Ansichtsgroesse& g : ansichtsgroessen())
+        menuItem(QStringLiteral("M2_") + g.name)->setChecked(menuItem(g.name)->isChecked());
     ui::setViewWidth(a.breite);
     setFixedSize(a.fenster);
     abortDlg_ = new TAbortDlg(this);
     abortDlg_->Scalieren();
     if (ftpUpload_) ftpUpload_->Scalieren();
+}
+
+void TForm1::Ansicht1Click(QObject* sender) {
+    for (const Ansichtsgroesse& a : ansichtsgroessen())
+        if (sender == menuItem(a.name)) Ansicht1Click(a.breite);
 }
 
 void TForm1::Ansicht1Click(int breite) {
@@ -489,10 +467,23 @@ void TForm1::Ansicht1Click(int breite) {
     steuerelementBreite_ = ui::viewWidth();
     platziereSteuerelemente();
     zeigeHintergrund();
+    LoadButtonGlyphs();
+    platziereDashboard(punkt("SpeedSchalter1")->isVisible());
+    platziereWarnungen();
 }
 
 void TForm1::platziereSteuerelemente() {
     for (const Platz& p : kPlaetze) (this->*p.label)->setGeometry(skaliertesRechteck(p.rect, steuerelementBreite_));
+    // The dashboard: the grid labels and the buttons at 37 x 37 in the 640 view.
+    for (int i = 0; i < speedPos_.size(); ++i)
+        speedPos_[i]->setGeometry(ui::skaliert(kSpeedPosLinks + i * kSpeedPosSchritt, steuerelementBreite_), 0, 1, 1);
+    const int seite = ui::skaliert(37, steuerelementBreite_);
+    for (QToolButton* b : speedButtons_) b->resize(seite, seite);
+    const int marke = ui::skaliert(43, steuerelementBreite_);
+    for (QLabel* l : {LabelSammeln, LabelAnonym, LabelSonderwertung}) l->resize(marke, marke);
+    for (QLabel* w : {WarnungIDKontrolle, WarnungStartanzahl, WarnungDoppelteStaffelteilnehmer, WarnungStaffelnamen})
+        w->setGeometry(w->x(), ui::skaliert(8, steuerelementBreite_), ui::skaliert(24, steuerelementBreite_),
+                       ui::skaliert(24, steuerelementBreite_));
 }
 
 void TForm1::zeigeHintergrund() {

@@ -1,9 +1,16 @@
 // TForm1, the main window of Wellar: its start-up on the first activation, its
-// shutdown, the view size and the long-lived dialogs.
+// shutdown, the view size and the long-lived dialogs; its two main menus, the
+// dashboard and the dispatch of every command (hauptfensterbefehle.cpp), the menu
+// state (menuezustand.cpp) and the dashboard layout (dashboard.cpp).
 #pragma once
 
+#include "befehle.h"
 #include "context.h"
+#include "datenpruefung.h"
+#include "hauptfensterhelfer.h"
 #include "meet.h"
+#include "menues.h"
+#include "veranstaltungoeffnen.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -12,11 +19,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
 class QLabel;
 class QMenu;
+class QMenuBar;
+class QToolButton;
 
 namespace wellar {
 
@@ -57,6 +67,32 @@ struct Starthaken {
     std::function<void()> datensicherungErstellen;
 };
 
+// Parts of later subsystems that the commands and the menu state of the main window
+// call. A command whose part is missing stays disabled.
+struct Befehlshaken {
+    // The automatic checks: after the commands that change entries, at opening and
+    // when a check is switched on.
+    DatenpruefungHooks pruefung;
+    // A printer is installed (on Linux: a CUPS printer). Default: QPrinterInfo.
+    std::function<bool()> druckerVorhanden;
+    // The printer choice dialog; true when it was confirmed. Default: QPrintDialog.
+    std::function<bool(QWidget*)> druckerAuswahl;
+    // Print-job frame: a collected document has been started / end it and print it.
+    std::function<bool()> gesammelterDruckauftrag;
+    std::function<void()> gesammeltenDruckauftragBeenden;
+    // The upload dialog: takes the files and uploads or offers them (StartFtpUpload).
+    std::function<void(const FtpUebergabe&)> ftpUpload;
+    // The profile dialog "Dashboard konfigurieren", shown modally.
+    std::function<void(QWidget*)> dashboardDialog;
+    // Before and after the meet choice: tip of the day, pruning of rotating backups.
+    std::function<void()> tippDesTages;
+    std::function<void(Meet&)> pruneTempBackups;
+    // The meet list of the meet choice, before it is shown (its folder commands).
+    std::function<void(TAuswahlVeranstaltung&)> auswahlVorbereiten;
+    // Next due date of the update check ("dd.mm.yyyy"), shown in the update item.
+    std::function<QString()> naechsteUpdatePruefung;
+};
+
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -75,19 +111,103 @@ public:
 
     // Closes the window after the closing question (command "Beenden").
     void Beenden1Click();
-    // The view-size command: one of the six widths.
+    // The view-size command: one of the six widths, or the clicked view item.
     void Ansicht1Click(int breite);
+    void Ansicht1Click(QObject* sender);
     // Rebuilds the event-order lists of the open meet.
     void SetzeListeWkFolge();
 
     ProgramContext& ctx() { return ctx_; }
     Meet& meet() { return meet_; }
     Starthaken& haken() { return haken_; }
+    Befehlshaken& befehlshaken() { return befehlshaken_; }
     const StartOptionen& optionen() const { return optionen_; }
 
     bool betaUpdates() const { return betaUpdates_; }
-    bool druckauftraegeSammeln() const { return druckauftraegeSammeln_; }
+    // "Druckaufträge sammeln" is ticked.
+    bool druckauftraegeSammeln() const;
     bool NetzwerkPresse() const { return ctx_.netzwerkPresse; }
+
+    // ---- menus and dashboard ----
+
+    const Menuebaum& MainMenu1() const { return *menue1_; }
+    const Menuebaum& MainMenu2() const { return *menue2_; }
+    // The menu the window shows.
+    QMenuBar* aktuellesMenue() const;
+    // An item of either menu by name ("Meldungen1", "M2_Meldungen1"); nullptr if none.
+    QAction* menuItem(const QString& name) const;
+    QToolButton* SpeedMenu(int nr) const;
+    QLabel* SpeedPos(int nr) const;
+
+    // ---- commands ----
+
+    using Befehl = std::function<void(QObject* sender)>;
+    // Makes a command handler ("Meldungen1Click") available; its items are enabled
+    // by the next menu state.
+    void registriereBefehl(const QString& handler, Befehl befehl, std::function<bool()> verfuegbar = {});
+    bool befehlVerfuegbar(const QString& handler) const;
+    // Runs a command handler with `sender`; errors end as the standard message.
+    void befehl(const QString& handler, QObject* sender);
+    // Runs a command in the command frame of this window (lock, window, data check).
+    Befehlsausgang fuehreAus(const Befehlsart& art, const std::function<void()>& dialoge,
+                             const std::function<void()>& danach = {});
+    // Enables or disables the window's input (menus and controls), leaving dialogs usable.
+    void fensterAktiv(bool an);
+
+    // ---- menu state ----
+
+    // Visibility, enabling, captions and click targets of all menu items and dashboard
+    // buttons for the open meet, the workstation and the printer.
+    void UpdateMenuState();
+    // UpdateMenuState, then the message program item is enabled.
+    void EinstellungMenue();
+    // Items locked while print jobs are collected.
+    void UpdateCollectJobsMenu();
+    // The second menu follows the first.
+    void SyncSecondMenu();
+    // Places, hides by the meet's profile and compacts the dashboard buttons.
+    void LayoutDashboard();
+    // Loads the dashboard and warning pictures of the view size and meet kind.
+    void LoadButtonGlyphs();
+    // Warning images of switched-off automatic checks; mirrors the four check marks.
+    void UpdateAutoCheckWarnings();
+
+    // The data check after a command: the automatic checks while the label shows.
+    void Datenpruefung(bool startnummern = false);
+    // Hands written files to the upload dialog (nothing without upload settings
+    // dialog; an empty list without nurDaten does nothing).
+    void StartFtpUpload(const QStringList& dateien, bool nurDaten, bool okMeldungPflicht, int verlauf);
+    // The four automatic-check switches (1 ID, 2 start count, 3 duplicate relay
+    // swimmers, 4 relay names); switching one off shows its warning image.
+    bool automPruefung(int n) const;
+    void setzeAutomPruefung(int n, bool an);
+    bool anonymModus() const;
+
+    // ---- handlers of this window's own commands ----
+
+    void Veranstaltung1Click(QObject* sender);
+    void aktuell1Click(QObject* sender);
+    void automPrfungClick(int n);
+    void Druckauftrgesammeln1Click();
+    void automftpStart1Click();
+    void SpeedMenu27Click();
+    void OpenDashboardSetup();
+    void DruckerAuswahl1Click();
+    void PDFDruckertreiber1Click();
+    void ftpDaten1Click();
+    void Handbuch1Click();
+    void ExportVerzeichnis1Click(QObject* sender);
+    void DokumentenVerzeichnis1Click(QObject* sender);
+    void Wettkampf1Click();
+
+    // Run-wide switches of the commands (false at start).
+    bool Korrekturmodus = false;
+    bool MeldungslisteSortiert = false;
+    bool RanglisteViaSchalterOK = false;
+    // Parameters of a planned print job.
+    Planparameter planParameter;
+    // What opening a meet leaves for the window (upload settings in `ftpdaten`).
+    Hauptfensterwerte fensterwerte;
 
     Tftp_Upload* ftpUpload() const { return ftpUpload_; }
     TAbortDlg* abortDlg() const { return abortDlg_; }
@@ -101,8 +221,19 @@ public:
     QLabel* Label_BetaUpdates = nullptr;
     QLabel* LabelJubilaeum = nullptr;
     QLabel* LabelAnonym = nullptr;
+    QLabel* LabelSammeln = nullptr;
+    QLabel* LabelSonderwertung = nullptr;
     QLabel* Sicherung_Tage = nullptr;
+    QLabel* WarnungIDKontrolle = nullptr;
+    QLabel* WarnungStartanzahl = nullptr;
+    QLabel* WarnungDoppelteStaffelteilnehmer = nullptr;
+    QLabel* WarnungStaffelnamen = nullptr;
+    QLabel* LabelIDKontrolle = nullptr;
+    QLabel* LabelStartanzahl = nullptr;
+    QLabel* LabelDoppelteStaffelteilnehmer = nullptr;
+    QLabel* LabelStaffelnamen = nullptr;
     QMenu* Ansicht1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
 
 signals:
     // The start-up asks the program to end (exit code 0).
@@ -119,6 +250,24 @@ private:
     struct Ende {};  // leaves the start-up after it ended the program
 
     void baueMenue();
+    void baueDashboard();
+    void registriereEigeneBefehle();
+    void menuePunktAusgeloest(QAction* a);
+    void speedButtonGeklickt(int nr);
+    void wendeVerfuegbarkeitAn();
+    void setzeAktiv(QAction* a, bool an);
+    QAction* punkt(const char* name) const;
+    void setzeButton(int nr, bool sichtbar);
+    void zieleButtonsNachVeranstaltungsart(bool freiwasser);
+    void ladeButtonBild(int nr, bool freiwasser);
+    void PlaceDashboardButton(QToolButton* b);
+    void ShiftDashboardButtonLeft(QToolButton* b);
+    void ShiftDashboardButtonUp(QToolButton* b);
+    void platziereDashboard(bool kompakt);
+    void zentriereMarke(int nr);
+    void platziereWarnungen();
+    void loescheTestprotokolle();
+    QObject* senderFuer(const QString& name);
     void aktivierungPruefen();
     Startergebnis starte();
     void beende(const QString& meldung = QString());
@@ -142,8 +291,8 @@ private:
     bool startFertig_ = false;
     QString endeMeldung_;
     bool betaUpdates_ = false;
-    bool druckauftraegeSammeln_ = false;
     bool cursorGesetzt_ = false;
+    Befehlshaken befehlshaken_;
 
     QPointer<TTitelbildschirm> titel_;
     QElapsedTimer titelStart_;
@@ -154,7 +303,20 @@ private:
 
     // Width the controls are currently scaled to.
     int steuerelementBreite_ = 640;
-    QList<QAction*> ansichtAktionen_;
+
+    std::unique_ptr<Menuebaum> menue1_;
+    std::unique_ptr<Menuebaum> menue2_;
+    QMenu* PopupLeerMenu = nullptr;
+    QList<QToolButton*> speedButtons_;
+    QList<QLabel*> speedPos_;
+    // The command and sender a dashboard button runs (the meet kind re-targets some).
+    QList<QString> buttonBefehl_;
+    QList<QString> buttonSender_;
+    struct Eintrag {
+        Befehl befehl;
+        std::function<bool()> verfuegbar;
+    };
+    QHash<QString, Eintrag> befehle_;
 };
 
 } // namespace wellar

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -192,6 +193,365 @@ QImage warnSchild(int ansicht) {
     return bild;
 }
 
+// ---- dashboard pictures ----
+//
+// Each a rounded tile in the colour of its group with a white sign, 30 x 30 in the
+// 640 view, normal and disabled side by side like the other button pictures.
+
+struct Zeichner {
+    QPainter& p;
+    double s;
+    QColor farbe = Qt::white;
+
+    QPointF pt(double x, double y) const { return QPointF(x * s, y * s); }
+    QRectF r(double x, double y, double w, double h) const { return QRectF(x * s, y * s, w * s, h * s); }
+    void stift(double breite = 0.07) { p.setPen(QPen(farbe, std::max(1.0, s * breite), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); }
+    void linie(double x1, double y1, double x2, double y2, double breite = 0.07) {
+        stift(breite);
+        p.drawLine(pt(x1, y1), pt(x2, y2));
+    }
+    void rahmen(double x, double y, double w, double h, double breite = 0.06) {
+        stift(breite);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r(x, y, w, h));
+    }
+    void flaeche(double x, double y, double w, double h) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(farbe);
+        p.drawRect(r(x, y, w, h));
+    }
+    void kreis(double cx, double cy, double rad, bool voll = false, double breite = 0.07) {
+        if (voll) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(farbe);
+        } else {
+            stift(breite);
+            p.setBrush(Qt::NoBrush);
+        }
+        p.drawEllipse(pt(cx, cy), rad * s, rad * s);
+    }
+    void text(double x, double y, double w, double h, const QString& t, double groesse) {
+        p.setPen(farbe);
+        p.setFont(schrift(groesse * s));
+        p.drawText(r(x, y, w, h), Qt::AlignCenter, t);
+    }
+    void vieleck(std::initializer_list<QPointF> punkte, bool voll = true) {
+        QPolygonF poly;
+        for (const QPointF& q : punkte) poly << pt(q.x(), q.y());
+        if (voll) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(farbe);
+        } else {
+            stift();
+            p.setBrush(Qt::NoBrush);
+        }
+        p.drawPolygon(poly);
+    }
+    // Sheet of paper with text lines.
+    void blatt(double x, double y, double w, double h, int zeilen) {
+        rahmen(x, y, w, h);
+        for (int i = 0; i < zeilen; ++i) linie(x + w * 0.2, y + h * (0.25 + i * 0.18), x + w * 0.8, y + h * (0.25 + i * 0.18), 0.05);
+    }
+    void person(double cx, double cy, double m) {
+        kreis(cx, cy - 0.16 * m, 0.09 * m, true);
+        p.setPen(Qt::NoPen);
+        p.setBrush(farbe);
+        p.drawChord(r(cx - 0.17 * m, cy - 0.04 * m, 0.34 * m, 0.34 * m), 0, 180 * 16);
+    }
+    void ordner(double x, double y, double w, double h) {
+        vieleck({{x, y + h * 0.15}, {x + w * 0.4, y + h * 0.15}, {x + w * 0.5, y + h * 0.3}, {x + w, y + h * 0.3}, {x + w, y + h}, {x, y + h}});
+    }
+    void medaille(double cx, double cy, double m) {
+        vieleck({{cx - 0.14 * m, cy - 0.42 * m}, {cx - 0.02 * m, cy - 0.42 * m}, {cx + 0.06 * m, cy - 0.1 * m}, {cx - 0.06 * m, cy - 0.1 * m}});
+        vieleck({{cx + 0.14 * m, cy - 0.42 * m}, {cx + 0.02 * m, cy - 0.42 * m}, {cx - 0.06 * m, cy - 0.1 * m}, {cx + 0.06 * m, cy - 0.1 * m}});
+        kreis(cx, cy + 0.08 * m, 0.2 * m, true);
+    }
+    void urkunde(double x, double y, double w, double h) {
+        rahmen(x, y, w, h);
+        linie(x + w * 0.2, y + h * 0.3, x + w * 0.8, y + h * 0.3, 0.05);
+        linie(x + w * 0.2, y + h * 0.48, x + w * 0.6, y + h * 0.48, 0.05);
+        kreis(x + w * 0.72, y + h * 0.75, std::min(w, h) * 0.14, true);
+    }
+    void uhr(double cx, double cy, double rad) {
+        kreis(cx, cy, rad);
+        linie(cx, cy, cx, cy - rad * 0.65);
+        linie(cx, cy, cx + rad * 0.5, cy + rad * 0.2);
+    }
+    void pfeil(double x1, double y1, double x2, double y2) {
+        linie(x1, y1, x2, y2, 0.09);
+        const double dx = x2 - x1, dy = y2 - y1, l = std::hypot(dx, dy), ux = dx / l, uy = dy / l;
+        vieleck({{x2 + ux * 0.06, y2 + uy * 0.06}, {x2 - ux * 0.14 - uy * 0.12, y2 - uy * 0.14 + ux * 0.12},
+                 {x2 - ux * 0.14 + uy * 0.12, y2 - uy * 0.14 - ux * 0.12}});
+    }
+    void stern(double cx, double cy, double rad) {
+        QPolygonF poly;
+        for (int i = 0; i < 10; ++i) {
+            const double w = -M_PI / 2 + i * M_PI / 5, rr = (i % 2 ? 0.42 : 1.0) * rad;
+            poly << pt(cx + rr * std::cos(w), cy + rr * std::sin(w));
+        }
+        p.setPen(Qt::NoPen);
+        p.setBrush(farbe);
+        p.drawPolygon(poly);
+    }
+};
+
+QImage dashboardBild(int ansicht, const QColor& kachel, const std::function<void(Zeichner&)>& malen) {
+    const int s = skaliert(30, ansicht);
+    QImage einzel(s, s, QImage::Format_RGB32);
+    einzel.fill(kGrund);
+    {
+        QPainter p(&einzel);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(kachel.darker(140), std::max(1.0, s * 0.03)));
+        p.setBrush(kachel);
+        p.drawRoundedRect(QRectF(s * 0.04, s * 0.04, s * 0.92, s * 0.92), s * 0.16, s * 0.16);
+        Zeichner z{p, double(s)};
+        malen(z);
+    }
+    // The corners keep the transparent colour; the disabled copy is grey.
+    QImage grau = einzel;
+    for (int y = 0; y < s; ++y)
+        for (int x = 0; x < s; ++x) {
+            const QRgb c = grau.pixel(x, y);
+            if (QColor(c) == kGrund) continue;
+            const int g = 150 + qGray(c) / 3;
+            grau.setPixel(x, y, qRgb(g, g, g));
+        }
+    QImage bild(2 * s, s, QImage::Format_RGB32);
+    bild.fill(kGrund);
+    QPainter p(&bild);
+    p.drawImage(0, 0, einzel);
+    p.drawImage(s, 0, grau);
+    return bild;
+}
+
+struct DashboardBild {
+    const char* datei;
+    QColor kachel;
+    std::function<void(Zeichner&)> malen;
+};
+
+std::vector<DashboardBild> dashboardBilder() {
+    const QColor veranstaltung(40, 90, 200), meldung(30, 140, 70), druck(220, 120, 20), info(130, 60, 170),
+        urkunde(190, 150, 20), austausch(20, 140, 150), ordnerFarbe(150, 100, 50), sonst(100, 100, 110);
+    const auto explorer = [](const QString& buchstabe) {
+        return [buchstabe](Zeichner& z) {
+            z.ordner(0.18, 0.22, 0.64, 0.56);
+            z.farbe = QColor(150, 100, 50);
+            z.text(0.18, 0.36, 0.64, 0.42, buchstabe, 0.34);
+        };
+    };
+    return {
+        {"auswahl.bmp", veranstaltung, [](Zeichner& z) { z.ordner(0.16, 0.2, 0.68, 0.6); }},
+        {"settings.bmp", veranstaltung,
+         [](Zeichner& z) {
+             for (int i = 0; i < 8; ++i) {
+                 const double w = i * M_PI / 4;
+                 z.linie(0.5 + 0.22 * std::cos(w), 0.5 + 0.22 * std::sin(w), 0.5 + 0.32 * std::cos(w), 0.5 + 0.32 * std::sin(w), 0.1);
+             }
+             z.kreis(0.5, 0.5, 0.2, false, 0.1);
+         }},
+        {"meldungen.bmp", meldung,
+         [](Zeichner& z) {
+             z.blatt(0.2, 0.16, 0.46, 0.62, 3);
+             z.linie(0.66, 0.56, 0.66, 0.84, 0.09);
+             z.linie(0.52, 0.7, 0.8, 0.7, 0.09);
+         }},
+        {"endzeiten.bmp", meldung, [](Zeichner& z) { z.uhr(0.5, 0.52, 0.28); }},
+        {"meldeergebnis.bmp", druck,
+         [](Zeichner& z) {
+             for (int i = 0; i < 4; ++i) z.linie(0.22, 0.26 + i * 0.16, 0.78, 0.26 + i * 0.16, 0.06);
+             for (int i = 0; i < 4; ++i) z.kreis(0.3, 0.26 + i * 0.16, 0.035, true);
+         }},
+        {"startkarten.bmp", druck,
+         [](Zeichner& z) {
+             z.rahmen(0.16, 0.26, 0.5, 0.4);
+             z.rahmen(0.32, 0.36, 0.5, 0.4);
+             z.linie(0.4, 0.5, 0.72, 0.5, 0.05);
+             z.linie(0.4, 0.62, 0.62, 0.62, 0.05);
+         }},
+        {"stoppuhr.bmp", druck,
+         [](Zeichner& z) {
+             z.uhr(0.5, 0.56, 0.26);
+             z.linie(0.5, 0.18, 0.5, 0.28, 0.1);
+             z.linie(0.42, 0.17, 0.58, 0.17, 0.08);
+         }},
+        {"protokoll.bmp", druck,
+         [](Zeichner& z) {
+             z.blatt(0.24, 0.14, 0.52, 0.72, 4);
+         }},
+        {"rangliste.bmp", druck,
+         [](Zeichner& z) {
+             z.flaeche(0.38, 0.34, 0.24, 0.46);
+             z.flaeche(0.14, 0.5, 0.22, 0.3);
+             z.flaeche(0.64, 0.58, 0.22, 0.22);
+             z.farbe = QColor(220, 120, 20);
+             z.text(0.38, 0.38, 0.24, 0.3, QStringLiteral("1"), 0.26);
+         }},
+        {"sprecher.bmp", info,
+         [](Zeichner& z) {
+             z.p.setPen(Qt::NoPen);
+             z.p.setBrush(Qt::white);
+             z.p.drawRoundedRect(z.r(0.4, 0.16, 0.2, 0.38), z.s * 0.1, z.s * 0.1);
+             z.stift(0.06);
+             z.p.setBrush(Qt::NoBrush);
+             z.p.drawArc(z.r(0.3, 0.3, 0.4, 0.36), 180 * 16, 180 * 16);
+             z.linie(0.5, 0.66, 0.5, 0.8);
+             z.linie(0.38, 0.8, 0.62, 0.8);
+         }},
+        {"infodesk.bmp", info,
+         [](Zeichner& z) {
+             z.kreis(0.5, 0.5, 0.3, false, 0.07);
+             z.text(0.2, 0.2, 0.6, 0.6, QStringLiteral("i"), 0.42);
+         }},
+        {"medaillen.bmp", info, [](Zeichner& z) { z.medaille(0.5, 0.56, 1.0); }},
+        {"laufanzeige.bmp", info,
+         [](Zeichner& z) {
+             z.rahmen(0.14, 0.2, 0.72, 0.48);
+             z.linie(0.24, 0.34, 0.76, 0.34, 0.05);
+             z.linie(0.24, 0.46, 0.76, 0.46, 0.05);
+             z.linie(0.24, 0.58, 0.6, 0.58, 0.05);
+             z.linie(0.5, 0.68, 0.5, 0.8);
+             z.linie(0.36, 0.8, 0.64, 0.8);
+         }},
+        {"urkunden_wk.bmp", urkunde, [](Zeichner& z) { z.urkunde(0.16, 0.22, 0.68, 0.56); }},
+        {"urkunden_rang.bmp", urkunde,
+         [](Zeichner& z) {
+             z.urkunde(0.12, 0.14, 0.56, 0.46);
+             z.flaeche(0.58, 0.62, 0.12, 0.2);
+             z.flaeche(0.44, 0.7, 0.12, 0.12);
+             z.flaeche(0.72, 0.74, 0.12, 0.08);
+         }},
+        {"entpacken.bmp", austausch,
+         [](Zeichner& z) {
+             z.rahmen(0.22, 0.18, 0.56, 0.64);
+             for (int i = 0; i < 5; ++i) z.linie(0.46, 0.24 + i * 0.1, 0.54, 0.24 + i * 0.1, 0.05);
+         }},
+        {"import.bmp", austausch,
+         [](Zeichner& z) {
+             z.pfeil(0.5, 0.14, 0.5, 0.52);
+             z.linie(0.2, 0.6, 0.2, 0.8);
+             z.linie(0.2, 0.8, 0.8, 0.8);
+             z.linie(0.8, 0.8, 0.8, 0.6);
+         }},
+        {"export.bmp", austausch,
+         [](Zeichner& z) {
+             z.pfeil(0.5, 0.6, 0.5, 0.2);
+             z.linie(0.2, 0.6, 0.2, 0.8);
+             z.linie(0.2, 0.8, 0.8, 0.8);
+             z.linie(0.8, 0.8, 0.8, 0.6);
+         }},
+        {"email.bmp", austausch,
+         [](Zeichner& z) {
+             z.rahmen(0.16, 0.28, 0.68, 0.46);
+             z.linie(0.16, 0.28, 0.5, 0.54, 0.06);
+             z.linie(0.84, 0.28, 0.5, 0.54, 0.06);
+         }},
+        {"explorer_i.bmp", ordnerFarbe, explorer(QStringLiteral("I"))},
+        {"explorer_e.bmp", ordnerFarbe, explorer(QStringLiteral("E"))},
+        {"explorer_d.bmp", ordnerFarbe, explorer(QStringLiteral("D"))},
+        {"explorer_f.bmp", ordnerFarbe, explorer(QStringLiteral("F"))},
+        {"news.bmp", sonst,
+         [](Zeichner& z) {
+             z.p.setPen(Qt::NoPen);
+             z.p.setBrush(Qt::white);
+             z.p.drawRoundedRect(z.r(0.16, 0.2, 0.68, 0.44), z.s * 0.1, z.s * 0.1);
+             z.vieleck({{0.3, 0.6}, {0.46, 0.6}, {0.26, 0.8}});
+         }},
+        {"sammeln.bmp", druck,
+         [](Zeichner& z) {
+             z.rahmen(0.3, 0.14, 0.44, 0.52);
+             z.rahmen(0.24, 0.22, 0.44, 0.52);
+             z.blatt(0.18, 0.3, 0.44, 0.52, 2);
+         }},
+        {"medaillen_wk.bmp", urkunde, [](Zeichner& z) { z.medaille(0.5, 0.56, 1.0); }},
+        {"medaillen_rang.bmp", urkunde,
+         [](Zeichner& z) {
+             z.medaille(0.4, 0.46, 0.8);
+             z.flaeche(0.62, 0.56, 0.12, 0.26);
+             z.flaeche(0.74, 0.66, 0.1, 0.16);
+         }},
+        {"zielrichter.bmp", druck,
+         [](Zeichner& z) {
+             z.linie(0.26, 0.16, 0.26, 0.86, 0.07);
+             for (int y = 0; y < 3; ++y)
+                 for (int x = 0; x < 4; ++x)
+                     if ((x + y) % 2 == 0) z.flaeche(0.3 + x * 0.12, 0.18 + y * 0.12, 0.12, 0.12);
+             z.rahmen(0.3, 0.18, 0.48, 0.36, 0.04);
+         }},
+        {"siegerehrung.bmp", druck,
+         [](Zeichner& z) {
+             z.p.setPen(Qt::NoPen);
+             z.p.setBrush(Qt::white);
+             z.p.drawChord(z.r(0.28, 0.02, 0.44, 0.56), 180 * 16, 180 * 16);
+             z.flaeche(0.46, 0.56, 0.08, 0.14);
+             z.flaeche(0.34, 0.7, 0.32, 0.08);
+             z.kreis(0.28, 0.4, 0.08, false, 0.05);
+             z.kreis(0.72, 0.4, 0.08, false, 0.05);
+         }},
+        {"anonym.bmp", sonst,
+         [](Zeichner& z) {
+             z.person(0.5, 0.56, 1.2);
+             z.farbe = QColor(100, 100, 110);
+             z.text(0.36, 0.24, 0.28, 0.2, QStringLiteral("?"), 0.22);
+         }},
+        {"einzel.bmp", meldung, [](Zeichner& z) { z.person(0.5, 0.56, 1.3); }},
+        {"start_nr.bmp", meldung,
+         [](Zeichner& z) {
+             z.rahmen(0.2, 0.24, 0.6, 0.5);
+             z.text(0.2, 0.24, 0.6, 0.5, QStringLiteral("12"), 0.3);
+         }},
+        {"staffel.bmp", meldung,
+         [](Zeichner& z) {
+             z.person(0.32, 0.56, 0.9);
+             z.person(0.68, 0.56, 0.9);
+         }},
+        {"abmeldung_global.bmp", meldung,
+         [](Zeichner& z) {
+             z.person(0.42, 0.58, 1.1);
+             z.farbe = QColor(255, 80, 80);
+             z.linie(0.62, 0.18, 0.84, 0.4, 0.1);
+             z.linie(0.84, 0.18, 0.62, 0.4, 0.1);
+         }},
+        {"abmeldung_einzel.bmp", meldung,
+         [](Zeichner& z) {
+             for (int i = 0; i < 3; ++i) z.linie(0.18, 0.28 + i * 0.2, 0.56, 0.28 + i * 0.2, 0.06);
+             z.farbe = QColor(255, 80, 80);
+             z.linie(0.64, 0.4, 0.84, 0.6, 0.1);
+             z.linie(0.84, 0.4, 0.64, 0.6, 0.1);
+         }},
+        {"planen.bmp", druck,
+         [](Zeichner& z) {
+             z.rahmen(0.18, 0.24, 0.64, 0.56);
+             z.flaeche(0.18, 0.24, 0.64, 0.12);
+             for (int y = 0; y < 2; ++y)
+                 for (int x = 0; x < 3; ++x) z.flaeche(0.28 + x * 0.18, 0.46 + y * 0.16, 0.08, 0.08);
+         }},
+        {"zeitplan.bmp", veranstaltung,
+         [](Zeichner& z) {
+             z.uhr(0.42, 0.5, 0.24);
+             for (int i = 0; i < 3; ++i) z.linie(0.7, 0.36 + i * 0.14, 0.84, 0.36 + i * 0.14, 0.05);
+         }},
+        {"pfeife.bmp", druck,
+         [](Zeichner& z) {
+             z.kreis(0.4, 0.58, 0.18, true);
+             z.flaeche(0.4, 0.4, 0.42, 0.14);
+             z.farbe = QColor(220, 120, 20);
+             z.kreis(0.4, 0.58, 0.07, true);
+         }},
+        {"wolke.bmp", austausch,
+         [](Zeichner& z) {
+             z.kreis(0.36, 0.56, 0.16, true);
+             z.kreis(0.54, 0.46, 0.2, true);
+             z.kreis(0.7, 0.6, 0.13, true);
+             z.flaeche(0.36, 0.56, 0.34, 0.17);
+             z.farbe = QColor(20, 140, 150);
+             z.pfeil(0.53, 0.7, 0.53, 0.42);
+         }},
+        {"sonderwertung.bmp", sonst, [](Zeichner& z) { z.stern(0.5, 0.52, 0.32); }},
+    };
+}
+
 bool speichere(const QImage& bild, const QString& pfad) {
     bool ok;
     if (pfad.endsWith(QStringLiteral(".gif"))) ok = schreibeGif(bild, pfad);
@@ -243,6 +603,8 @@ int main(int argc, char** argv) {
                             ordner + QStringLiteral("T%1.%2").arg(nr).arg(png ? QStringLiteral("png") : QStringLiteral("gif")));
         }
         ok &= speichere(warnSchild(ansicht), ordner + QStringLiteral("gefahrstelle.gif"));
+        for (const DashboardBild& d : dashboardBilder())
+            ok &= speichere(dashboardBild(ansicht, d.kachel, d.malen), ordner + QString::fromUtf8(d.datei));
     }
     return ok ? 0 : 1;
 }

@@ -1,0 +1,496 @@
+// The menus of the main window and the dispatch of its commands: every menu item,
+// dashboard button and popup item runs its command handler through the registry;
+// handlers of commands whose dialogs do not exist yet are not registered, and their
+// items stay disabled.
+#include "hauptfenster.h"
+
+#include "aboutbox.h"
+#include "dialoghelfer.h"
+#include "events/einrichten.h"
+#include "events/wettkampf.h"
+#include "hinweis.h"
+#include "scaling.h"
+#include "speedbuttons.h"
+#include "sperren.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace wellar {
+
+namespace {
+
+void hinweis(const QString& text) { ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false); }
+void fehler(const QString& text) { ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false); }
+
+// The three second-menu items that reach their twin's handler with themselves.
+bool gehtSelbstZumZwilling(const QString& name) {
+    return name == QLatin1String("M2_Meldeergebnis_Freiwasser1") || name == QLatin1String("M2_Meldeergebnis_Freiwasser2") ||
+           name == QLatin1String("M2_ExportMeldeergebnis_Freiwasser1");
+}
+
+// Enables the main window again on every way out.
+class FensterAus {
+public:
+    explicit FensterAus(TForm1& f) : f_(f) { f_.fensterAktiv(false); }
+    ~FensterAus() { f_.fensterAktiv(true); }
+    FensterAus(const FensterAus&) = delete;
+    FensterAus& operator=(const FensterAus&) = delete;
+
+private:
+    TForm1& f_;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- building
+
+void TForm1::baueMenue() {
+    // Both menus live in one header widget; the menu choice shows one of them.
+    auto* kopf = new QWidget(this);
+    kopf->setObjectName(QStringLiteral("Hauptmenues"));
+    auto* lay = new QVBoxLayout(kopf);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    menue1_ = std::make_unique<Menuebaum>(hauptmenue1Punkte(), QStringLiteral("MainMenu1"), kopf, this);
+    menue2_ = std::make_unique<Menuebaum>(hauptmenue2Punkte(), QStringLiteral("MainMenu2"), kopf, this);
+    lay->addWidget(menue1_->leiste());
+    lay->addWidget(menue2_->leiste());
+    setMenuWidget(kopf);
+    menue2_->leiste()->hide();
+
+    // The named top items of the classic menu wait for the menu state.
+    for (QAction* a : menue1_->oberpunkte())
+        if (!a->objectName().isEmpty()) a->setVisible(false);
+    Ansicht1 = menue1_->untermenue(QStringLiteral("Ansicht1"));
+
+    for (const Menuebaum* baum : {menue1_.get(), menue2_.get()})
+        for (QAction* a : baum->alle())
+            if (!a->menu() && !a->isSeparator())
+                connect(a, &QAction::triggered, this, [this, a] { menuePunktAusgeloest(a); });
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    QAction* konfigurieren = PopupMenu1->addAction(QStringLiteral("Dashboard konfigurieren"));
+    konfigurieren->setObjectName(QStringLiteral("Schalterkonfigurieren1"));
+    konfigurieren->setProperty(kBefehlEigenschaft, QStringLiteral("SpeedSchalter1Click"));
+    connect(konfigurieren, &QAction::triggered, this, [this, konfigurieren] { befehl(QStringLiteral("SpeedSchalter1Click"), konfigurieren); });
+    PopupLeerMenu = new QMenu(this);
+    PopupLeerMenu->setObjectName(QStringLiteral("PopupLeerMenu"));
+}
+
+QMenuBar* TForm1::aktuellesMenue() const { return menue2_->leiste()->isHidden() ? menue1_->leiste() : menue2_->leiste(); }
+
+QAction* TForm1::menuItem(const QString& name) const {
+    if (QAction* a = menue1_->punkt(name)) return a;
+    return menue2_->punkt(name);
+}
+
+QAction* TForm1::punkt(const char* name) const {
+    QAction* a = menuItem(QString::fromUtf8(name));
+    // A name missing from the tables is a fault of this program, not of the data.
+    if (!a) throw std::logic_error(std::string("Menüpunkt fehlt: ") + name);
+    return a;
+}
+
+// ---------------------------------------------------------------- dispatch
+
+void TForm1::registriereBefehl(const QString& handler, Befehl b, std::function<bool()> verfuegbar) {
+    befehle_.insert(handler, Eintrag{std::move(b), std::move(verfuegbar)});
+}
+
+bool TForm1::befehlVerfuegbar(const QString& handler) const {
+    const auto it = befehle_.constFind(handler);
+    if (it == befehle_.constEnd() || !it->befehl) return false;
+    return !it->verfuegbar || it->verfuegbar();
+}
+
+void TForm1::befehl(const QString& handler, QObject* sender) {
+    if (!befehlVerfuegbar(handler)) return;
+    const Befehl b = befehle_.value(handler).befehl;  // a copy: the command may register others
+    mitFehlermeldung([&] { b(sender); });
+}
+
+void TForm1::menuePunktAusgeloest(QAction* a) {
+    // The handlers own the check marks; undo the toggle of the click itself.
+    if (a->isCheckable()) a->setChecked(!a->isChecked());
+    const QString name = a->objectName();
+    if (!name.startsWith(QLatin1String("M2_"))) {
+        befehl(befehlVon(a), a);
+        return;
+    }
+    // The standard menu forwards to the twin's handler with the twin as sender.
+    if (name == QLatin1String("M2_bearbeiten1")) {
+        befehl(QStringLiteral("Veranstaltung1Click"), a);
+        return;
+    }
+    if (name == QLatin1String("M2_MeldungenTauschenF1")) {
+        befehl(QStringLiteral("MeldungenTauschenF1Click"), punkt("Meldungentauschen1"));
+        return;
+    }
+    QAction* zwilling = menue1_->punkt(zwillingsname(name));
+    if (!zwilling) return;
+    befehl(befehlVon(zwilling), gehtSelbstZumZwilling(name) ? static_cast<QObject*>(a) : zwilling);
+}
+
+QObject* TForm1::senderFuer(const QString& name) { return menuItem(name); }
+
+void TForm1::speedButtonGeklickt(int nr) {
+    QToolButton* b = SpeedMenu(nr);
+    const QString handler = buttonBefehl_.value(nr - 1);
+    const QString senderName = buttonSender_.value(nr - 1);
+    QObject* sender = senderName.isEmpty() ? static_cast<QObject*>(b) : senderFuer(senderName);
+    if (!senderName.isEmpty()) {
+        // A button that names a menu item runs with the window disabled.
+        FensterAus aus(*this);
+        befehl(handler, sender);
+    } else {
+        befehl(handler, sender);
+    }
+    // The toggle buttons show their switch, whatever the command did.
+    if (nr == 21) b->setChecked(druckauftraegeSammeln());
+    if (nr == 27) b->setChecked(anonymModus());
+    if (nr == 38) b->setChecked(!LabelSonderwertung->isHidden());
+}
+
+void TForm1::fensterAktiv(bool an) {
+    // Only the window's own controls: dialogs that belong to it stay usable.
+    if (menuWidget()) menuWidget()->setEnabled(an);
+    if (centralWidget()) centralWidget()->setEnabled(an);
+}
+
+Befehlsausgang TForm1::fuehreAus(const Befehlsart& art, const std::function<void()>& dialoge,
+                                 const std::function<void()>& danach) {
+    Befehlsumgebung u;
+    u.meet = &meet_;
+    u.fensterAktiv = [this](bool an) { fensterAktiv(an); };
+    u.datenpruefung = [this](bool startnummern) { Datenpruefung(startnummern); };
+    return fuehreBefehlAus(u, art, dialoge, danach);
+}
+
+// ---------------------------------------------------------------- own commands
+
+void TForm1::registriereEigeneBefehle() {
+    registriereBefehl(QStringLiteral("Veranstaltung1Click"), [this](QObject* s) { Veranstaltung1Click(s); });
+    registriereBefehl(QStringLiteral("Beenden1Click"), [this](QObject*) { Beenden1Click(); });
+    registriereBefehl(QStringLiteral("Ansicht1Click"), [this](QObject* s) { Ansicht1Click(s); });
+    registriereBefehl(QStringLiteral("aktuell1Click"), [this](QObject* s) { aktuell1Click(s); });
+    for (int n = 1; n <= 4; ++n)
+        registriereBefehl(QStringLiteral("automPrfung%1Click").arg(n), [this, n](QObject*) { automPrfungClick(n); });
+    registriereBefehl(QStringLiteral("Druckauftrgesammeln1Click"), [this](QObject*) { Druckauftrgesammeln1Click(); });
+    registriereBefehl(QStringLiteral("automftpStart1Click"), [this](QObject*) { automftpStart1Click(); });
+    registriereBefehl(QStringLiteral("SpeedMenu27Click"), [this](QObject*) { SpeedMenu27Click(); });
+    registriereBefehl(QStringLiteral("SpeedSchalter1Click"), [this](QObject*) { OpenDashboardSetup(); },
+                      [this] { return bool(befehlshaken_.dashboardDialog); });
+    registriereBefehl(QStringLiteral("DruckerAuswahl1Click"), [this](QObject*) { DruckerAuswahl1Click(); });
+    registriereBefehl(QStringLiteral("PDFDruckertreiber1Click"), [this](QObject*) { PDFDruckertreiber1Click(); });
+    registriereBefehl(QStringLiteral("ftpDaten1Click"), [this](QObject*) { ftpDaten1Click(); },
+                      [this] { return bool(befehlshaken_.ftpUpload); });
+    registriereBefehl(QStringLiteral("Index1Click"), [](QObject*) { ShowHelpPage(QStringLiteral("Uebersicht")); });
+    registriereBefehl(QStringLiteral("Schnelleinstieg1Click"), [](QObject*) { ShowHelpPage(QStringLiteral("Schnelleinstieg")); });
+    registriereBefehl(QStringLiteral("Handbuch1Click"), [this](QObject*) { Handbuch1Click(); });
+    registriereBefehl(QStringLiteral("Info1Click"), [this](QObject*) {
+        fuehreAus(Befehlsart{}, [this] {
+            TAboutBox box(this);
+            box.Scalieren();
+            box.exec();
+        });
+    });
+    registriereBefehl(QStringLiteral("ExportVerzeichnis1Click"), [this](QObject* s) { ExportVerzeichnis1Click(s); });
+    registriereBefehl(QStringLiteral("ImportVerzeichnis1Click"), [this](QObject* s) { ExportVerzeichnis1Click(s); });
+    registriereBefehl(QStringLiteral("DokumentenVerzeichnis1Click"), [this](QObject* s) { DokumentenVerzeichnis1Click(s); });
+    registriereBefehl(QStringLiteral("Wettkampf1Click"), [this](QObject*) { Wettkampf1Click(); });
+    // The message button starts the message program, or its settings while that is off.
+    registriereBefehl(
+        QStringLiteral("SpeedMenu20Click"),
+        [this](QObject*) {
+            if (punkt("NewsVersand1")->isEnabled()) befehl(QStringLiteral("NewsVersand1Click"), punkt("NewsVersand1"));
+            else befehl(QStringLiteral("NewsEinstellungen1Click"), punkt("NewsEinstellungen1"));
+        },
+        [this] {
+            return befehlVerfuegbar(QStringLiteral("NewsVersand1Click")) ||
+                   befehlVerfuegbar(QStringLiteral("NewsEinstellungen1Click"));
+        });
+
+    befehlshaken_.druckerVorhanden = [] { return druckerInstalliert(); };
+    befehlshaken_.druckerAuswahl = [](QWidget* eltern) {
+        QPrintDialog dlg(&aktuellerDrucker(), eltern);
+        return dlg.exec() == QDialog::Accepted;
+    };
+    befehlshaken_.pruefung.wettkampfEinrichten = [this](Meet& m) {
+        // The set-up does not say when it was refused; trying the lock first lets a
+        // refusal end the repetition of the relay year check.
+        if (PruefeSperre(m) || !SperreAnwendung(m)) return false;
+        GibSperreFrei(m);
+        OpenEventSetup(m, this);
+        return true;
+    };
+}
+
+void TForm1::Veranstaltung1Click(QObject* sender) {
+    Befehlsart art;
+    art.fensterAus = true;
+    fuehreAus(art, [this, sender] {
+        EnsureStandardDashboardProfile(ctx_);
+        const bool bearbeiten = sender && sender == menuItem(QStringLiteral("M2_bearbeiten1"));
+        if (!bearbeiten && befehlshaken_.tippDesTages) befehlshaken_.tippDesTages();
+
+        OeffnenHooks h;
+        h.zeigeAuswahl = [this](Meet& m, bool nurBearbeiten) {
+            return zeigeVeranstaltungsauswahl(m, this, nurBearbeiten, befehlshaken_.auswahlVorbereiten);
+        };
+        h.datensicherungErstellen = [this](Meet&) {
+            befehl(QStringLiteral("DatensicherungErstellen1Click"), punkt("DatensicherungErstellen1"));
+        };
+        h.updateAutoCheckWarnings = [this] {
+            if (fensterwerte.automatischePruefungenEin) {
+                for (int n = 1; n <= 3; ++n) menuItem(QStringLiteral("automPrfung%1").arg(n))->setChecked(true);
+                fensterwerte.automatischePruefungenEin = false;
+            }
+            UpdateAutoCheckWarnings();
+        };
+        h.einstellungMenue = [this](Meet&) { EinstellungMenue(); };
+        h.zeigeDatenpruefung = [this](bool an) {
+            LabelDatenpruefung->setVisible(an);
+            if (an) LabelDatenpruefung->raise();
+        };
+        h.verarbeiteNachrichten = [] { QCoreApplication::processEvents(); };
+        h.pruefung = befehlshaken_.pruefung;
+
+        // What the opening got so far reaches the window also when it fails later.
+        struct Uebernahme {
+            TForm1& f;
+            ~Uebernahme() {
+                if (!f.fensterwerte.caption.isEmpty()) f.setWindowTitle(f.fensterwerte.caption);
+                QAction* ftp = f.menuItem(QStringLiteral("automftpStart1"));
+                ftp->setChecked(f.fensterwerte.automFtpStart);
+                setzeTag(ftp, f.fensterwerte.automFtpStartTag);
+                f.menuItem(QStringLiteral("M2_automftpStart1"))->setChecked(ftp->isChecked());
+            }
+        } uebernahme{*this};
+        OpenMeet(meet_, fensterwerte, h, bearbeiten);
+        if (befehlshaken_.pruneTempBackups) befehlshaken_.pruneTempBackups(meet_);
+    });
+}
+
+void TForm1::aktuell1Click(QObject* sender) {
+    const bool standard = sender == punkt("aktuell1");
+    if (!standard && sender != punkt("classic1")) return;
+    menue1_->leiste()->setVisible(!standard);
+    menue2_->leiste()->setVisible(standard);
+    for (const char* n : {"aktuell1", "M2_aktuell1"}) punkt(n)->setChecked(standard);
+    for (const char* n : {"classic1", "M2_classic1"}) punkt(n)->setChecked(!standard);
+}
+
+bool TForm1::automPruefung(int n) const {
+    const QAction* a = menuItem(QStringLiteral("automPrfung%1").arg(n));
+    return a && a->isChecked();
+}
+
+void TForm1::setzeAutomPruefung(int n, bool an) {
+    QAction* a = menuItem(QStringLiteral("automPrfung%1").arg(n));
+    if (!a) return;
+    a->setChecked(an);
+    UpdateAutoCheckWarnings();
+}
+
+void TForm1::automPrfungClick(int n) {
+    QAction* a = menuItem(QStringLiteral("automPrfung%1").arg(n));
+    a->setChecked(!a->isChecked());
+    menuItem(QStringLiteral("M2_automPrfung%1").arg(n))->setChecked(a->isChecked());
+    UpdateAutoCheckWarnings();
+    if (!meet_.isOpen()) return;
+    // The check runs at once; it finds its switch off and reports nothing then.
+    const DatenpruefungHooks& p = befehlshaken_.pruefung;
+    const auto rufe = [this](const std::function<void(Meet&)>& f) {
+        if (f) f(meet_);
+    };
+    switch (n) {
+    case 1: rufe(p.pruefeVereinsUndSchwimmerIDs); break;
+    case 2:
+        rufe(p.pruefeStartanzahl);
+        rufe(p.checkRelayEntryKinds);
+        break;
+    case 3: rufe(p.checkDuplicateRelaySwimmers); break;
+    case 4: rufe(p.checkRelayTeamNames); break;
+    }
+}
+
+bool TForm1::druckauftraegeSammeln() const {
+    const QAction* a = menuItem(QStringLiteral("Druckauftrgesammeln1"));
+    return a && a->isChecked();
+}
+
+void TForm1::Druckauftrgesammeln1Click() {
+    FensterAus aus(*this);
+    QAction* sammeln = punkt("Druckauftrgesammeln1");
+    if (!sammeln->isChecked() && !(befehlshaken_.druckerAuswahl && befehlshaken_.druckerAuswahl(this))) return;
+    sammeln->setChecked(!sammeln->isChecked());
+    punkt("M2_Druckauftrgesammeln1")->setChecked(sammeln->isChecked());
+    if (sammeln->isChecked()) {
+        hinweis(QStringLiteral("Ab sofort werden alle Druckaufträge\nzu einem Auftrag zusammengefasst\nund erst bei Deaktivierung ausgedruckt."));
+    } else if (befehlshaken_.gesammelterDruckauftrag && befehlshaken_.gesammelterDruckauftrag()) {
+        hinweis(QStringLiteral("Der gesammelte Druckauftrag wird jetzt gedruckt."));
+        if (befehlshaken_.gesammeltenDruckauftragBeenden) befehlshaken_.gesammeltenDruckauftragBeenden();
+    } else {
+        hinweis(QStringLiteral("Es wurden keine Druckaufträge gesammelt."));
+    }
+    UpdateMenuState();
+    LabelSammeln->setVisible(!SpeedMenu(21)->isHidden() && sammeln->isChecked());
+    SpeedMenu(21)->setChecked(sammeln->isChecked());
+}
+
+void TForm1::automftpStart1Click() {
+    QAction* a = punkt("automftpStart1");
+    if (tagVon(a) == 0) {
+        fehler(QStringLiteral("Es liegen keine ftp-Daten vor !"));
+        return;
+    }
+    a->setChecked(!a->isChecked());
+    punkt("M2_automftpStart1")->setChecked(a->isChecked());
+}
+
+bool TForm1::anonymModus() const { return LabelAnonym && !LabelAnonym->isHidden(); }
+
+void TForm1::SpeedMenu27Click() {
+    FensterAus aus(*this);
+    LabelAnonym->setVisible(!anonymModus());
+    sitzungsschalter().anonymModus = anonymModus();
+}
+
+void TForm1::OpenDashboardSetup() {
+    Befehlsart art;
+    art.sperre = Sperrmodus::Registriert;
+    fuehreAus(art, [this] {
+        std::exception_ptr e;
+        try {
+            if (befehlshaken_.dashboardDialog) befehlshaken_.dashboardDialog(this);
+        } catch (...) {
+            e = std::current_exception();
+        }
+        // The dashboard follows the edited profiles also after an error.
+        UpdateMenuState();
+        if (e) std::rethrow_exception(e);
+    });
+}
+
+void TForm1::DruckerAuswahl1Click() {
+    // Without a meet no lock file is touched.
+    Befehlsart art;
+    art.sperre = meet_.isOpen() ? Sperrmodus::Registriert : Sperrmodus::Frei;
+    fuehreAus(art, [this] {
+        if (befehlshaken_.druckerAuswahl) befehlshaken_.druckerAuswahl(this);
+    });
+}
+
+void TForm1::PDFDruckertreiber1Click() {
+    hinweis(QStringLiteral("Bitte installieren Sie einen pdf-Druckertreber\nwie z.B. pdf-Creator, FinePrint oder pdf24.\n\n"
+                           "\"Microsoft Print-to-pdf\" eignet sich   n i c h t,\nda die vorgegebenen Dateinamen nicht übernommen werden."));
+}
+
+void TForm1::ftpDaten1Click() { StartFtpUpload(fensterwerte.ftpdaten, true, false, 0); }
+
+void TForm1::StartFtpUpload(const QStringList& dateien, bool nurDaten, bool okMeldungPflicht, int verlauf) {
+    if (!befehlshaken_.ftpUpload) return;
+    // Nothing written, nothing to upload.
+    if (!nurDaten && dateien.isEmpty()) return;
+    FtpUebergabe u;
+    u.dateien = dateien;
+    u.nurDaten = nurDaten;
+    u.okMeldungPflicht = okMeldungPflicht;
+    u.verlauf = verlauf;
+    u.hintergrund = punkt("automftpStart1")->isChecked();
+    befehlshaken_.ftpUpload(u);
+}
+
+void TForm1::Handbuch1Click() {
+    const QString seite = resolvePath(joinPath(ctx_.programFolder, QStringLiteral("Handbuch/Text-00.html")));
+    if (!QFileInfo(seite).isFile() || !oeffneUrl(QUrl::fromLocalFile(seite)))
+        fehler(QStringLiteral("Das Handbuch konnte nicht geöffnet werden !"));
+}
+
+namespace {
+
+void zeigeOrdner(const QString& ordner) {
+    // The whole folder is shown; cutting it to a fixed length would open another one.
+    if (!QFileInfo(ordner).isDir() || !oeffneUrl(QUrl::fromLocalFile(ordner)))
+        fehler(QStringLiteral("Der Explorer konnte nicht gestartet werden !"));
+}
+
+} // namespace
+
+void TForm1::ExportVerzeichnis1Click(QObject* sender) {
+    if (!meet_.isOpen()) return;
+    FensterAus aus(*this);
+    const bool import = sender == punkt("ImportVerzeichnis1") || sender == SpeedMenu(18);
+    const VeranstaltungOptSatz opt = meet_.optDatei().read(0);
+    const QString alternativ = (import ? opt.alternImportPfad : opt.alternExportPfad).trimmed();
+    zeigeOrdner(!alternativ.isEmpty() ? alternativ
+                                      : resolvePath(meet_.path(import ? QStringLiteral("Import") : QStringLiteral("Export"))));
+}
+
+void TForm1::DokumentenVerzeichnis1Click(QObject* sender) {
+    if (sender == punkt("FormularVerzeichnis1"))
+        zeigeOrdner(resolvePath(joinPath(ctx_.programFolder, QStringLiteral("Tools/Formulare"))));
+    else if (meet_.isOpen())
+        zeigeOrdner(resolvePath(meet_.path(QStringLiteral("Dokumente"))));
+}
+
+void TForm1::Wettkampf1Click() {
+    FensterAus aus(*this);
+    mitFehlermeldung([this] { OpenEventSetup(meet_, this); });
+    // The checks after the set-up, each reported on its own.
+    const DatenpruefungHooks& p = befehlshaken_.pruefung;
+    mitFehlermeldung([this] { EinstellungMenue(); });
+    if (p.pruefeVereinsUndSchwimmerIDs) mitFehlermeldung([&] { p.pruefeVereinsUndSchwimmerIDs(meet_); });
+    mitFehlermeldung([this] { TesteZwischenzeitenDatei(meet_); });
+    mitFehlermeldung([this] { ClearUnusedWinnerTitles(meet_); });
+    mitFehlermeldung([&] { CheckRelayYearScoring(meet_, p.wettkampfEinrichten); });
+    mitFehlermeldung([this] { CheckEventNumberCollisions(meet_); });
+}
+
+// ---------------------------------------------------------------- data check
+
+void TForm1::Datenpruefung(bool startnummern) {
+    if (!meet_.isOpen()) return;
+    LabelDatenpruefung->setText(QStringLiteral(" - Datenprüfung - \nBitte warten!"));
+    LabelDatenpruefung->show();
+    LabelDatenpruefung->raise();
+    QCoreApplication::processEvents();
+    struct Verbergen {
+        QLabel* l;
+        ~Verbergen() {
+            l->hide();
+            QCoreApplication::processEvents();
+        }
+    } verbergen{LabelDatenpruefung};
+    const DatenpruefungHooks& p = befehlshaken_.pruefung;
+    for (const auto* pruefung : {&p.pruefeStartanzahl, &p.updateSpecialScoringIndicator, &p.pruefeVereinsUndSchwimmerIDs,
+                                 &p.checkRelayTeamNames, &p.checkRelayEntryKinds})
+        if (*pruefung) (*pruefung)(meet_);
+    if (startnummern && p.pruneStartNumberFile) p.pruneStartNumberFile(meet_);
+}
+
+void TForm1::UpdateAutoCheckWarnings() {
+    QLabel* const bilder[] = {WarnungIDKontrolle, WarnungStartanzahl, WarnungDoppelteStaffelteilnehmer, WarnungStaffelnamen};
+    QLabel* const marken[] = {LabelIDKontrolle, LabelStartanzahl, LabelDoppelteStaffelteilnehmer, LabelStaffelnamen};
+    for (int n = 1; n <= 4; ++n) {
+        const bool an = automPruefung(n);
+        bilder[n - 1]->setVisible(!an);
+        marken[n - 1]->setVisible(!an);
+        if (!an) marken[n - 1]->raise();
+        menuItem(QStringLiteral("M2_automPrfung%1").arg(n))->setChecked(an);
+    }
+    QCoreApplication::processEvents();
+}
+
+} // namespace wellar

@@ -1,0 +1,62 @@
+// Small routines of the main window that several parts of the program use: the
+// planned-job parameters, the short code of an event and the line check of the
+// other-points and handicap tables.
+#pragma once
+
+#include "zeiten.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+class QPrinter;
+
+namespace wellar {
+
+class Meet;
+
+// What StartFtpUpload hands to the upload dialog.
+struct FtpUebergabe {
+    QStringList dateien;          // files to upload
+    bool nurDaten = false;        // only edit the upload settings
+    bool okMeldungPflicht = false;// a note is due after the upload
+    int verlauf = 0;              // handed through
+    bool hintergrund = false;     // "ftp im Hintergrund": upload at once when the settings are complete
+};
+
+// The printer that printouts use; the printer choice sets it. Without an installed
+// printer it writes PDF files.
+QPrinter& aktuellerDrucker();
+// A printer is installed (a CUPS printer).
+bool druckerInstalliert();
+
+// Empties the winner titles of Sieger.tit that no scoring category in use names
+// (record 0 is never touched; the bytes behind the text stay).
+void ClearUnusedWinnerTitles(Meet& meet);
+
+// Values a print plan or a graphic-page command hands to the dialog it opens.
+struct Planparameter {
+    std::array<int16_t, 5> Zahl{};
+    std::array<QString, 5> Text;  // capacity 70 each
+
+    Planparameter() { leeren(); }
+    // All numbers 0, all texts 70 blanks.
+    void leeren();
+};
+
+// Short code of an event for start-restriction messages: distance, stroke letter
+// and gender ("100 BW" for "100 m Brust" of women), at most 10 characters.
+// `letzterWk` receives the number of the last event. Throws MeetIoError for an
+// event beyond the file.
+QString BuildEventShortCode(const Meet& meet, int wk, int* letzterWk = nullptr);
+// The same from the event's title and gender.
+QString eventShortCode(const QString& name, char geschlecht);
+
+// Checks one line of an other-points or handicap table: true when it is accepted;
+// otherwise `fehlerwort` names the first faulty field (" >alt< ", " >jung< ",
+// " >Geschlecht< ", " >Punkte< ", " >Zeitformat< ").
+bool CheckPointsTableLine(const QString& zeile, QString& fehlerwort, Zeitform form = Zeitform::Minuten);
+
+} // namespace wellar

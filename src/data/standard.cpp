@@ -5,6 +5,7 @@
 #include "hinweis.h"
 #include "paths.h"
 #include "recordfile.h"
+#include "texte.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -88,15 +89,6 @@ QByteArray gepolstert(const QString& s, int breite) {
 QString gepolstertText(const QString& s, int breite) { return fromCp1252(gepolstert(s, breite)); }
 
 char jn(bool b) { return b ? 'J' : 'N'; }
-
-// Lines of a text file: split at LF, a CR before it dropped; no line after a final LF.
-QList<QByteArray> zeilenVon(const QByteArray& bytes) {
-    QList<QByteArray> zeilen = bytes.split('\n');
-    if (!zeilen.isEmpty() && zeilen.last().isEmpty()) zeilen.removeLast();
-    for (auto& z : zeilen)
-        if (z.endsWith('\r')) z.chop(1);
-    return zeilen;
-}
 
 QByteArray lesen(const QString& pfad) {
     QFile f(pfad);
@@ -202,7 +194,7 @@ void leseStandardDat(const QByteArray& bytes, StandardDateien& ziel, const QStri
 }
 
 bool leseStandardDa3(const QByteArray& bytes, StandardDateien& ziel, const QString& pfad) {
-    const QList<QByteArray> roh = zeilenVon(bytes);
+    const QList<QByteArray> roh = dateiZeilen(bytes);
     const auto zeile = [&](int n) { return n <= roh.size() ? trimmt(fromCp1252(roh.at(n - 1))) : QString(); };
     bool vorgabe = false;
     const auto mitVorgabe = [&](int n, const char* standard) {
@@ -427,7 +419,7 @@ bool bereiteStandardDa3Vor(const QString& veranFolder, QString* fehler) {
             return false;
         }
     }
-    qsizetype anzahl = zeilenVon(bytes).size();
+    qsizetype anzahl = dateiZeilen(bytes).size();
     if (!neu && anzahl >= StandardDa3Zeilen) return true;
     // A last line without its line end would otherwise swallow the first added line.
     if (!bytes.isEmpty() && !bytes.endsWith('\n')) bytes += "\r\n";

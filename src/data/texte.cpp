@@ -307,4 +307,12 @@ QString ColorNameToHex(const QString& farbe) {
     return t;
 }
 
+QList<QByteArray> dateiZeilen(const QByteArray& bytes) {
+    QList<QByteArray> zeilen = bytes.split('\n');
+    if (!zeilen.isEmpty() && zeilen.last().isEmpty()) zeilen.removeLast();
+    for (auto& z : zeilen)
+        if (z.endsWith('\r')) z.chop(1);
+    return zeilen;
+}
+
 } // namespace wellar

@@ -7,9 +7,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace wellar {
+
+// Lines of a text file's bytes: split at LF, a CR before it dropped, no line after
+// a final LF.
+QList<QByteArray> dateiZeilen(const QByteArray& bytes);
 
 // Only the blank (code 32) counts as a blank here; tabs stay.
 QString TrimBlanks(const QString& text);

@@ -2,6 +2,7 @@
 
 #include "fields.h"
 #include "paths.h"
+#include "texte.h"
 #include "recordfile.h"
 
 #include <QDir>
@@ -18,22 +19,7 @@ namespace wellar::meet {
 
 namespace {
 
-QString ohneRandBlanks(const QString& s) {
-    int a = 0, e = int(s.size());
-    while (a < e && s.at(a) == QLatin1Char(' ')) ++a;
-    while (e > a && s.at(e - 1) == QLatin1Char(' ')) --e;
-    return s.mid(a, e - a);
-}
-
 QString gepolstert(const QString& s, int breite) { return s.left(breite).leftJustified(breite, QLatin1Char(' ')); }
-
-QList<QByteArray> zeilenVon(const QByteArray& bytes) {
-    QList<QByteArray> zeilen = bytes.split('\n');
-    if (!zeilen.isEmpty() && zeilen.last().isEmpty()) zeilen.removeLast();
-    for (auto& z : zeilen)
-        if (z.endsWith('\r')) z.chop(1);
-    return zeilen;
-}
 
 QJsonArray leseEintraege(const QString& datei) {
     QFile f(datei);
@@ -126,10 +112,10 @@ void entwirreZugangszeile(const QString& zeile, QString& host, QString& benutzer
         w[j].reserve(breite);
         for (int k = 0; k < breite; ++k) w[j].append(z.at(4 * k + j));
     }
-    host = ohneRandBlanks(w[0]);
-    benutzer = ohneRandBlanks(w[1]);
-    passwort = ohneRandBlanks(w[2]);
-    verzeichnis = ohneRandBlanks(w[3]);
+    host = TrimBlanks(w[0]);
+    benutzer = TrimBlanks(w[1]);
+    passwort = TrimBlanks(w[2]);
+    verzeichnis = TrimBlanks(w[3]);
 }
 
 QByteArray ftpDateiInhalt(const FtpZugang& z) {
@@ -138,7 +124,7 @@ QByteArray ftpDateiInhalt(const FtpZugang& z) {
     zeilen << toCp1252(z.port);
     zeilen << QByteArray(z.sftp ? "SFTP" : "FTP");
     zeilen << QByteArray(z.hintergrund ? "Background J" : "Background N");
-    zeilen << "lokal_Dir Export\\" + toCp1252(ohneRandBlanks(z.lokalesStammverzeichnis));
+    zeilen << "lokal_Dir Export\\" + toCp1252(TrimBlanks(z.lokalesStammverzeichnis));
     zeilen << QByteArray() << QByteArray() << QByteArray();
     return zeilen.join("\r\n") + "\r\n";
 }
@@ -150,16 +136,16 @@ std::optional<FtpZugang> leseFtpDatei(const QString& pfad, const FtpPasswortSpei
     if (!f.open(QIODevice::ReadOnly)) throw MeetIoError(datei, f.errorString());
     const QByteArray bytes = f.readAll();
     f.close();
-    QList<QByteArray> roh = zeilenVon(bytes);
+    QList<QByteArray> roh = dateiZeilen(bytes);
     const auto zeile = [&](int n) { return n <= roh.size() ? fromCp1252(roh.at(n - 1)) : QString(); };
 
     FtpZugang z;
     QString altesPasswort;
     entwirreZugangszeile(zeile(1), z.host, z.benutzer, altesPasswort, z.verzeichnis);
-    z.port = ohneRandBlanks(zeile(2));
+    z.port = TrimBlanks(zeile(2));
     z.sftp = zeile(3) == QLatin1String("SFTP");
     z.hintergrund = zeile(4).endsWith(QLatin1Char('J'));
-    z.lokalesStammverzeichnis = ohneRandBlanks(ohneRandBlanks(zeile(5).mid(9)).mid(7));
+    z.lokalesStammverzeichnis = TrimBlanks(TrimBlanks(zeile(5).mid(9)).mid(7));
 
     if (!altesPasswort.isEmpty()) {
         // A password of an older file moves into this user's store; the shared file

@@ -5,6 +5,7 @@
 #include "eingabefelder.h"
 #include "hinweis.h"
 #include "paths.h"
+#include "texte.h"
 #include "recordfile.h"
 #include "scaling.h"
 
@@ -40,13 +41,6 @@ namespace {
 const QString kIbanPlatzhalter = QStringLiteral("XX00 0000 0000 0000 0000 00");
 const QString kMaskeIban = QStringLiteral("LL00\\ 0000\\ 0000\\ 0000\\ 9999\\ 9999\\ 9999\\ 9999;1; ");
 const QString kMaskePort = QStringLiteral("00999;0; ");
-
-QString ohneRandBlanks(const QString& s) {
-    int a = 0, e = int(s.size());
-    while (a < e && s.at(a) == QLatin1Char(' ')) ++a;
-    while (e > a && s.at(e - 1) == QLatin1Char(' ')) --e;
-    return s.mid(a, e - a);
-}
 
 QString ohneFuehrendeBlanks(const QString& s) {
     int a = 0;
@@ -680,8 +674,8 @@ VeranstaltungOptWerte TNeueVeranstaltung::optWerte() const {
     w.negativeENMGrenze = CheckNegativeENMBegrenzung->isChecked();
     w.untererBlattrand = SpinUntererRand->value();
     w.posZeitstempel = SpinZeitstempel->value();
-    w.kontoinhaber = ohneRandBlanks(EditKontoinhaber->text()).left(50);
-    w.ausreMail = ohneRandBlanks(EditAusreMail->text()).left(60);
+    w.kontoinhaber = TrimBlanks(EditKontoinhaber->text()).left(50);
+    w.ausreMail = TrimBlanks(EditAusreMail->text()).left(60);
     w.importAbweichend = CheckBoxImport->isChecked();
     w.importPfad = EditVerzeichnisImport->text();
     w.exportAbweichend = CheckBoxExport->isChecked();
@@ -773,7 +767,7 @@ void TNeueVeranstaltung::setzeFtpZugang(const FtpZugang& z) {
     (z.sftp ? sftp : ftp)->setChecked(true);
 }
 
-QString TNeueVeranstaltung::ibanText() const { return ohneRandBlanks(EditIBAN->text()); }
+QString TNeueVeranstaltung::ibanText() const { return TrimBlanks(EditIBAN->text()); }
 
 // ------------------------------------------------------------------ activation
 
@@ -1020,7 +1014,7 @@ bool TNeueVeranstaltung::pruefeUndUebernehme() {
         fehlerImFeld(QStringLiteral("Der Ort der Veranstaltung ist ungültig !"), 1, EditBadOrt);
         return false;
     }
-    const QString name = ohneRandBlanks(EditAusrName->text()).left(40);
+    const QString name = TrimBlanks(EditAusrName->text()).left(40);
     t.AusrName.set(name);
     if (name.isEmpty()) {
         fehlerImFeld(QStringLiteral("Der Name des Ansprechpartners\ndieser Veranstaltung ist ungültig !"), 3, EditAusrName);
@@ -1028,7 +1022,7 @@ bool TNeueVeranstaltung::pruefeUndUebernehme() {
     }
     QString verzeichnis = E_Verzeichnis->text();
     const FtpEingabePruefung ftpPruefung = pruefeFtpEingaben(E_Host->text(), E_User->text(), E_Passwort->text(), verzeichnis);
-    if (!ohneRandBlanks(E_Host->text()).isEmpty()) E_Verzeichnis->setText(verzeichnis);
+    if (!TrimBlanks(E_Host->text()).isEmpty()) E_Verzeichnis->setText(verzeichnis);
     if (!ftpPruefung.ok()) {
         QLineEdit* feld = ftpPruefung.feld == FtpEingabePruefung::benutzer   ? E_User
                           : ftpPruefung.feld == FtpEingabePruefung::passwort ? E_Passwort
@@ -1055,24 +1049,24 @@ bool TNeueVeranstaltung::pruefeUndUebernehme() {
         ordnerAngelegt_ = m == DialogModus::Neu;
     }
 
-    t.Veranstalter.set(ohneRandBlanks(EditVeranstalter->text()).left(40));
-    t.Ausrichter.set(ohneRandBlanks(EditAusrichter->text()).left(40));
-    t.AusrStrasse.set(ohneRandBlanks(EditAusrStrasse->text()).left(40));
-    t.AusrPLZ.set(ohneRandBlanks(EditAusrPLZ->text()).left(40));
-    t.AusrOrt.set(ohneRandBlanks(EditAusrOrt->text()).left(40));
+    t.Veranstalter.set(TrimBlanks(EditVeranstalter->text()).left(40));
+    t.Ausrichter.set(TrimBlanks(EditAusrichter->text()).left(40));
+    t.AusrStrasse.set(TrimBlanks(EditAusrStrasse->text()).left(40));
+    t.AusrPLZ.set(TrimBlanks(EditAusrPLZ->text()).left(40));
+    t.AusrOrt.set(TrimBlanks(EditAusrOrt->text()).left(40));
     t.AusrLand.set(EditAusrLand->currentText().left(40));
-    t.AusrTelefon.set(ohneRandBlanks(EditAusrTelefon->text()).left(40));
-    t.AusrFax.set(ohneRandBlanks(EditAusrFax->text()).left(40));
+    t.AusrTelefon.set(TrimBlanks(EditAusrTelefon->text()).left(40));
+    t.AusrFax.set(TrimBlanks(EditAusrFax->text()).left(40));
     const QString iban = ibanText();
     if (iban == kIbanPlatzhalter) t.IBAN.set(QStringLiteral("   "));
     else t.IBAN.set(iban.left(40));
-    t.BIC.set(ohneRandBlanks(EditBIC->text()).left(40));
-    t.BadName.set(ohneRandBlanks(EditBadName->text()).left(40));
-    t.BadStrasse.set(ohneRandBlanks(EditBadStrasse->text()).left(40));
-    t.BadPLZ.set(ohneRandBlanks(EditBadPLZ->text()).left(40));
-    t.BadOrt.set(ohneRandBlanks(EditBadOrt->text()).left(40));
+    t.BIC.set(TrimBlanks(EditBIC->text()).left(40));
+    t.BadName.set(TrimBlanks(EditBadName->text()).left(40));
+    t.BadStrasse.set(TrimBlanks(EditBadStrasse->text()).left(40));
+    t.BadPLZ.set(TrimBlanks(EditBadPLZ->text()).left(40));
+    t.BadOrt.set(TrimBlanks(EditBadOrt->text()).left(40));
     t.BadLand.set(ComboBadLand->currentText().left(40));
-    t.BadTelefon.set(ohneRandBlanks(EditBadTelefon->text()).left(40));
+    t.BadTelefon.set(TrimBlanks(EditBadTelefon->text()).left(40));
     if (ComboBahnlaenge->currentIndex() >= 0) t.Bahnlaenge = unsigned(bahnlaengeAusIndex(ComboBahnlaenge->currentIndex()));
     t.Bahnen = unsigned(SpinBahnen->value());
     t.BahnenAbNull = ComboBahnNummerierung->currentIndex() == 0;
@@ -1343,14 +1337,14 @@ void TNeueVeranstaltung::EditOrdnerEnter() {
 }
 
 void TNeueVeranstaltung::telefonEnter(QLineEdit* feld, QComboBox* land) {
-    if (ohneRandBlanks(feld->text()) == QStringLiteral("???")) {
+    if (TrimBlanks(feld->text()) == QStringLiteral("???")) {
         feld->setText(landesVorwahl(land->currentText()));
         QTimer::singleShot(0, feld, [feld] { feld->end(false); });
     }
 }
 
 void TNeueVeranstaltung::telefonExit(QLineEdit* feld, QComboBox* land) {
-    const QString t = ohneRandBlanks(feld->text());
+    const QString t = TrimBlanks(feld->text());
     if (t.isEmpty() || t == landesVorwahl(land->currentText())) {
         feld->setText(QStringLiteral("???"));
         return;
@@ -1360,7 +1354,7 @@ void TNeueVeranstaltung::telefonExit(QLineEdit* feld, QComboBox* land) {
 }
 
 void TNeueVeranstaltung::EditAusreMailExit() {
-    const QString t = ohneRandBlanks(EditAusreMail->text());
+    const QString t = TrimBlanks(EditAusreMail->text());
     EditAusreMail->setText(t.isEmpty() ? QStringLiteral("???") : t);
     if (t.isEmpty() || t == QStringLiteral("???")) return;
     if (CheckEmailAddressList(t)) QTimer::singleShot(0, EditAusreMail, [this] { EditAusreMail->setFocus(); });
@@ -1369,7 +1363,7 @@ void TNeueVeranstaltung::EditAusreMailExit() {
 void TNeueVeranstaltung::verzeichnisExit(QLineEdit* feld) {
     setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QString t = ohneRandBlanks(feld->text());
+    QString t = TrimBlanks(feld->text());
     if (!t.isEmpty()) {
         if (!t.endsWith(QLatin1Char('/'))) t += QLatin1Char('/');
         feld->setText(t);

@@ -1,8 +1,10 @@
 #include "veranstaltungsdaten.h"
 
 #include "context.h"
+#include "meet.h"
 #include "hinweis.h"
 #include "paths.h"
+#include "texte.h"
 #include "recordfile.h"
 
 #include <QDir>
@@ -14,18 +16,11 @@ namespace wellar::meet {
 
 namespace {
 
-QString ohneRandBlanks(const QString& s) {
-    int a = 0, e = int(s.size());
-    while (a < e && s.at(a) == QLatin1Char(' ')) ++a;
-    while (e > a && s.at(e - 1) == QLatin1Char(' ')) --e;
-    return s.mid(a, e - a);
-}
-
-bool gleich(const QString& a, const QString& b) { return ohneRandBlanks(a) == ohneRandBlanks(b); }
+bool gleich(const QString& a, const QString& b) { return TrimBlanks(a) == TrimBlanks(b); }
 
 template <int N>
 void pfadOderLeer(PStr<N>& feld, bool an, const QString& pfad) {
-    if (an) feld.set(ohneRandBlanks(pfad));
+    if (an) feld.set(TrimBlanks(pfad));
     else feld.setPadded(QString());
 }
 
@@ -70,8 +65,8 @@ void uebernehmeOptWerte(VeranstaltungOptSatz& o, const VeranstaltungOptWerte& w)
     o.negativeENMGrenze = w.negativeENMGrenze ? 'J' : 'N';
     o.untererBlattrand = unsigned(w.untererBlattrand);
     o.PosZeitstempel = unsigned(w.posZeitstempel);
-    o.Kontoinhaber.set(ohneRandBlanks(w.kontoinhaber));
-    o.AusreMail.set(ohneRandBlanks(w.ausreMail));
+    o.Kontoinhaber.set(TrimBlanks(w.kontoinhaber));
+    o.AusreMail.set(TrimBlanks(w.ausreMail));
     pfadOderLeer(o.alternImportPfad, w.importAbweichend, w.importPfad);
     pfadOderLeer(o.alternExportPfad, w.exportAbweichend, w.exportPfad);
     pfadOderLeer(o.alternSicherungsPfad, w.sicherungenAbweichend, w.sicherungsPfad);
@@ -83,20 +78,7 @@ void uebernehmeOptWerte(VeranstaltungOptSatz& o, const VeranstaltungOptWerte& w)
 }
 
 VeranstaltungOptSatz neueOptionen(const VeranstaltungOptWerte& w) {
-    VeranstaltungOptSatz o;
-    o.Reserve.setPadded(QString());
-    o.UhrzeitInterLauf = 30;
-    o.UhrzeitInterWK = 90;
-    o.relLinkTeilnehmer.setPadded(QStringLiteral("Teilnehmerlisten/"));
-    o.relLinkMeldeergebnis.setPadded(QStringLiteral("Meldeergebnisse/"));
-    o.relLinkProtokoll.setPadded(QStringLiteral("Protokolle/"));
-    o.relLinkMeldezahl.setPadded(QString());
-    o.relLinkKampfgericht.setPadded(QStringLiteral("Kampfgerichte/"));
-    o.Rueckmeldefrist.setPadded(QString());
-    o.HandicapZuordnungen.setPadded(QString());
-    o.relLinkUrkunden_TeilListe.setPadded(QStringLiteral("../Urkunden/"));
-    o.relLinkMeldungsliste.setPadded(QStringLiteral("Meldungslisten/"));
-    o.relLinkUrkunden_MedSpiegel.setPadded(QStringLiteral("Urkunden/"));
+    VeranstaltungOptSatz o = standardOptionen();
     uebernehmeOptWerte(o, w);
     return o;
 }
@@ -133,7 +115,7 @@ const QStringList& laenderListe() {
 }
 
 int landIndex(const QString& land) {
-    const int i = int(laenderListe().indexOf(ohneRandBlanks(land)));
+    const int i = int(laenderListe().indexOf(TrimBlanks(land)));
     // The first entry is a real country too: only a miss falls back to Germany.
     return i < 0 ? kLandDeutschland : i;
 }
@@ -224,18 +206,18 @@ bool PruefeOrdnerName(const QString& name, const QString& veranFolder, DialogMod
 FtpEingabePruefung pruefeFtpEingaben(const QString& host, const QString& benutzer, const QString& passwort,
                                      QString& verzeichnis) {
     FtpEingabePruefung p;
-    if (ohneRandBlanks(host).isEmpty()) return p;
-    if (ohneRandBlanks(benutzer).isEmpty()) {
+    if (TrimBlanks(host).isEmpty()) return p;
+    if (TrimBlanks(benutzer).isEmpty()) {
         p.feld = FtpEingabePruefung::benutzer;
         p.meldung = QStringLiteral("Der ftp-Benutzername\ndarf nicht leer sein !");
         return p;
     }
-    if (ohneRandBlanks(passwort).isEmpty()) {
+    if (TrimBlanks(passwort).isEmpty()) {
         p.feld = FtpEingabePruefung::passwort;
         p.meldung = QStringLiteral("Das ftp-Passwort\ndarf nicht leer sein !");
         return p;
     }
-    verzeichnis = ohneRandBlanks(verzeichnis);
+    verzeichnis = TrimBlanks(verzeichnis);
     if (verzeichnis.startsWith(QLatin1Char('\\')) || verzeichnis.startsWith(QLatin1Char('.'))) {
         p.feld = FtpEingabePruefung::verzeichnis;
         p.meldung = QStringLiteral("Das ftp-Ziel-Verzeichnis\nist ungültig !");

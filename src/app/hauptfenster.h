@@ -268,6 +268,7 @@ private:
     void platziereWarnungen();
     void loescheTestprotokolle();
     QObject* senderFuer(const QString& name);
+    void ordnerBefehleAnhaengen(TAuswahlVeranstaltung& liste);
     void aktivierungPruefen();
     Startergebnis starte();
     void beende(const QString& meldung = QString());

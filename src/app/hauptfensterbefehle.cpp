@@ -9,6 +9,8 @@
 #include "events/einrichten.h"
 #include "events/wettkampf.h"
 #include "hinweis.h"
+#include "meet/auswahlveranstaltung.h"
+#include "meet/neueveranstaltung.h"
 #include "scaling.h"
 #include "speedbuttons.h"
 #include "sperren.h"
@@ -246,7 +248,10 @@ void TForm1::Veranstaltung1Click(QObject* sender) {
 
         OeffnenHooks h;
         h.zeigeAuswahl = [this](Meet& m, bool nurBearbeiten) {
-            return zeigeVeranstaltungsauswahl(m, this, nurBearbeiten, befehlshaken_.auswahlVorbereiten);
+            return zeigeVeranstaltungsauswahl(m, this, nurBearbeiten, [this](TAuswahlVeranstaltung& liste) {
+                ordnerBefehleAnhaengen(liste);
+                if (befehlshaken_.auswahlVorbereiten) befehlshaken_.auswahlVorbereiten(liste);
+            });
         };
         h.datensicherungErstellen = [this](Meet&) {
             befehl(QStringLiteral("DatensicherungErstellen1Click"), punkt("DatensicherungErstellen1"));
@@ -280,6 +285,20 @@ void TForm1::Veranstaltung1Click(QObject* sender) {
         OpenMeet(meet_, fensterwerte, h, bearbeiten);
         if (befehlshaken_.pruneTempBackups) befehlshaken_.pruneTempBackups(meet_);
     });
+}
+
+void TForm1::ordnerBefehleAnhaengen(TAuswahlVeranstaltung& liste) {
+    // "neu": the meet data dialog creates the meet; the list then shows and selects it.
+    liste.SchalterNeuHandler = [this](TAuswahlVeranstaltung& l) {
+        meet::TNeueVeranstaltung dialog(ctx_, &l);
+        dialog.Scalieren();
+        meet::DialogAnlegenUmgebung umgebung(dialog);
+        umgebung.markiere = [this, &l](const QString& ordner) {
+            l.ReorganisiereListe(l.SortiertNach);
+            l.MarkiereVeranstaltung(ordner.isEmpty() ? QString() : ctx_.veranFolder() + ordner + QLatin1Char('/'));
+        };
+        meet::SchalterNeuClick(ctx_, umgebung);
+    };
 }
 
 void TForm1::aktuell1Click(QObject* sender) {

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QTimer>
 #include <QToolButton>
 
@@ -640,6 +641,107 @@ TEST_F(Menues, ButtonsRunTheirCommandWithTheirMenuItem) {
     EXPECT_EQ(gesendet, p("Startnummern1"));
 }
 
+TEST_F(Menues, MenuStateDeletesLeftoverTestProtocols) {
+    oeffne();
+    for (const char* n : {"TestProt.005", "TestProt.200"}) {
+        QFile t(b.meetFolder() + QLatin1String(n));
+        ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    }
+    f.UpdateMenuState();
+    EXPECT_FALSE(QFileInfo::exists(b.meetFolder() + QStringLiteral("TestProt.005")));
+    EXPECT_FALSE(QFileInfo::exists(b.meetFolder() + QStringLiteral("TestProt.200")));
+}
+
+TEST_F(Menues, FolderAndManualCommandsOpenTheirFolders) {
+    alleBefehleVerfuegbar();
+    f.registriereBefehl(QStringLiteral("ExportVerzeichnis1Click"), [this](QObject* s) { f.ExportVerzeichnis1Click(s); });
+    f.registriereBefehl(QStringLiteral("ImportVerzeichnis1Click"), [this](QObject* s) { f.ExportVerzeichnis1Click(s); });
+    f.registriereBefehl(QStringLiteral("DokumentenVerzeichnis1Click"), [this](QObject* s) { f.DokumentenVerzeichnis1Click(s); });
+    oeffne();
+    f.UpdateMenuState();
+    QStringList geoeffnet;
+    setzeUrlOeffner([&](const QUrl& u) {
+        geoeffnet << u.toLocalFile();
+        return true;
+    });
+    QDir().mkpath(b.meetFolder() + QStringLiteral("Dokumente"));
+    f.SpeedMenu(19)->click();
+    f.SpeedMenu(18)->click();
+    f.SpeedMenu(25)->click();
+    EXPECT_EQ(geoeffnet, (QStringList{b.meetFolder() + "Export", b.meetFolder() + "Import", b.meetFolder() + "Dokumente"}));
+    EXPECT_TRUE(msgs.shown.empty());
+
+    // Another export folder of the meet options wins; a missing folder is reported.
+    auto opt = f.meet().optDatei();
+    VeranstaltungOptSatz o = opt.read(0);
+    o.alternExportPfad.set(QStringLiteral("  ") + b.dataFolder() + QStringLiteral("Ausgaben  "));
+    opt.write(0, o);
+    geoeffnet.clear();
+    p("M2_ExportVerzeichnis1")->trigger();
+    p("FormularVerzeichnis1")->trigger();
+    EXPECT_TRUE(geoeffnet.isEmpty());
+    ASSERT_EQ(msgs.shown.size(), 2u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Der Explorer konnte nicht gestartet werden !"));
+    QDir().mkpath(b.dataFolder() + QStringLiteral("Ausgaben"));
+    p("ExportVerzeichnis1")->trigger();
+    EXPECT_EQ(geoeffnet, QStringList{b.dataFolder() + QStringLiteral("Ausgaben")});
+
+    // The manual is not part of this installation.
+    msgs.shown.clear();
+    f.Handbuch1Click();
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Das Handbuch konnte nicht geöffnet werden !"));
+    setzeUrlOeffner({});
+}
+
+TEST_F(Menues, DashboardSetupRegistersAndLaysTheDashboardOutAgain) {
+    oeffne();
+    f.UpdateMenuState();
+    EXPECT_FALSE(en("SpeedSchalter1"));  // the profile dialog comes with its subsystem
+    QStringList waehrenddessen;
+    f.befehlshaken().dashboardDialog = [&](QWidget*) {
+        waehrenddessen = clientDateien();
+        SpeedInitSatz s;
+        s.Profilname.setPadded(QStringLiteral("Standard"));
+        for (Bool8& x : s.SpeedButton) x = true;
+        s.SpeedButton[6] = false;
+        RecordFile<SpeedInitSatz>(speedButtonIniPfad(f.ctx())).replaceAll({s});
+        throw MeetIoError(QStringLiteral("SpeedButton.ini"), QStringLiteral("Schreibfehler"));
+    };
+    f.UpdateMenuState();
+    ASSERT_TRUE(en("SpeedSchalter1"));
+    ASSERT_TRUE(en("M2_SpeedSchalter1"));
+    EXPECT_EQ(f.SpeedMenu(1)->property("Kontextmenue").toString(), QStringLiteral("PopupMenu1"));
+    p("M2_SpeedSchalter1")->trigger();
+    EXPECT_EQ(waehrenddessen.size(), 1);
+    EXPECT_TRUE(clientDateien().isEmpty());
+    // The edited profile counts at once, also after the error.
+    EXPECT_TRUE(f.SpeedMenu(7)->isHidden());
+    EXPECT_FALSE(f.SpeedMenu(1)->isHidden());
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("Schreibfehler")));
+    f.meet().close();
+    f.UpdateMenuState();
+    EXPECT_EQ(f.SpeedMenu(1)->property("Kontextmenue").toString(), QStringLiteral("PopupLeerMenu"));
+}
+
+TEST_F(Menues, EventSetupRefusedByTheMeetLockStillRunsItsChecks) {
+    oeffne();
+    f.UpdateMenuState();
+    QFile sperre(b.meetFolder() + QStringLiteral("TEMP/CLSPERRE"));
+    ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
+    sperre.close();
+    int idPruefungen = 0;
+    f.befehlshaken().pruefung.pruefeVereinsUndSchwimmerIDs = [&](Meet&) { ++idPruefungen; };
+    ASSERT_TRUE(en("Wettkampf1"));
+    f.SpeedMenu(2)->click();
+    EXPECT_EQ(idPruefungen, 1);
+    ASSERT_FALSE(msgs.shown.empty());
+    EXPECT_TRUE(msgs.shown[0].text.startsWith(QStringLiteral("Anwendung ist derzeit gesperrt !")));
+    EXPECT_TRUE(f.centralWidget()->isEnabled());
+    EXPECT_TRUE(QFileInfo::exists(b.meetFolder() + QStringLiteral("TEMP/CLSPERRE")));
+}
+
 // ---------------------------------------------------------------- dashboard
 
 class Dashboard : public Menues {
@@ -905,6 +1007,8 @@ TEST_F(Gestartet, ChoosingAMeetOpensItAndShowsItsMenus) {
     int tipps = 0;
     f->befehlshaken().tippDesTages = [&] { ++tipps; };
     f->befehlshaken().auswahlVorbereiten = [&](TAuswahlVeranstaltung& dlg) {
+        // The list's "neu" creates meets through the meet data dialog.
+        EXPECT_TRUE(bool(dlg.SchalterNeuHandler));
         wennListeDa(dlg, [&dlg, &b] {
             dlg.MarkiereVeranstaltung(b.meetFolder());
             dlg.SchalterOKClick();

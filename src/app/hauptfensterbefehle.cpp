@@ -6,8 +6,13 @@
 
 #include "aboutbox.h"
 #include "dialoghelfer.h"
+#include "events/druckbegrenzung.h"
 #include "events/einrichten.h"
+#include "events/tdruckbegrenzung.h"
+#include "events/twertungsauswahl.h"
+#include "events/twkauswahldialog.h"
 #include "events/wettkampf.h"
+#include "events/wkauswahl.h"
 #include "hinweis.h"
 #include "meet/auswahlveranstaltung.h"
 #include "meet/neueveranstaltung.h"
@@ -211,6 +216,40 @@ void TForm1::registriereEigeneBefehle() {
     registriereBefehl(QStringLiteral("ImportVerzeichnis1Click"), [this](QObject* s) { ExportVerzeichnis1Click(s); });
     registriereBefehl(QStringLiteral("DokumentenVerzeichnis1Click"), [this](QObject* s) { DokumentenVerzeichnis1Click(s); });
     registriereBefehl(QStringLiteral("Wettkampf1Click"), [this](QObject*) { Wettkampf1Click(); });
+    registriereBefehl(QStringLiteral("Wettkaempfeloeschen1Click"), [this](QObject*) {
+        FensterAus aus(*this);
+        // Deleted events change the event order and what the menus offer.
+        if (OpenEventDeletion(meet_, this)) {
+            SetzeListeWkFolge();
+            EinstellungMenue();
+        }
+    });
+    registriereBefehl(QStringLiteral("Wertungskonserven1Click"), [this](QObject*) {
+        Befehlsart art;
+        art.sperre = Sperrmodus::Exklusiv;
+        fuehreAus(art, [this] {
+            {
+                TWertungsauswahl dialog(meet_, this);
+                dialog.Scalieren();
+                dialog.Auswahl = 'A';  // template upkeep: no choice, "Ende"
+                dialog.exec();
+            }
+            if (befehlshaken_.pruefung.pruefeVereinsUndSchwimmerIDs) befehlshaken_.pruefung.pruefeVereinsUndSchwimmerIDs(meet_);
+        });
+    });
+    // The category overviews take the meet lock themselves.
+    const std::pair<const char*, UebersichtModus> uebersichten[] = {
+        {"Druckbegrenzung1Click", UebersichtModus::Druckbegrenzung},
+        {"Siegertitelbersicht1Click", UebersichtModus::SiegertitelUebersicht},
+        {"ENMBetraege1Click", UebersichtModus::ENMBetraege},
+        {"Wertungsextrasbersicht1Click", UebersichtModus::WertungsExtrasUebersicht},
+        {"Pflichtteilnehmer1Click", UebersichtModus::PflichtteilnehmerUebersicht},
+    };
+    for (const auto& [handler, modus] : uebersichten)
+        registriereBefehl(QString::fromUtf8(handler), [this, m = modus](QObject*) { OpenKategorieUebersicht(meet_, this, m); });
+    registriereBefehl(
+        QStringLiteral("ExportAnfragePflichtzeitnachweis1Click"),
+        [this](QObject*) { ExportAnfragePflichtzeitnachweis(meet_, this); }, [] { return bool(enmAnfrageExport()); });
     // The message button starts the message program, or its settings while that is off.
     registriereBefehl(
         QStringLiteral("SpeedMenu20Click"),

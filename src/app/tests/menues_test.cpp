@@ -742,6 +742,30 @@ TEST_F(Menues, EventSetupRefusedByTheMeetLockStillRunsItsChecks) {
     EXPECT_TRUE(QFileInfo::exists(b.meetFolder() + QStringLiteral("TEMP/CLSPERRE")));
 }
 
+TEST_F(Menues, EventCommandsReachTheEventDialogs) {
+    oeffne();
+    f.UpdateMenuState();
+    for (const char* n : {"Wettkampf1", "Wettkaempfeloeschen1", "Druckbegrenzung1", "Siegertitelbersicht1", "ENMBetraege1",
+                          "Wertungsextrasbersicht1", "Wertungskonserven1", "M2_Wettkaempfeloeschen1", "M2_Druckbegrenzung1"})
+        EXPECT_TRUE(en(n)) << n;
+    // Deleting events: "Abbruch" at the warning takes no lock and deletes nothing.
+    msgs.answer(mrAbbruch);
+    p("M2_Wettkaempfeloeschen1")->trigger();
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.startsWith(QStringLiteral("Sie dürfen diese Funktion nur dann nutzen,")));
+    EXPECT_EQ(f.meet().anzahlWettkaempfe(), 2);
+    EXPECT_TRUE(f.centralWidget()->isEnabled());
+    // The overviews are refused while another workstation is registered.
+    QFile client(b.meetFolder() + QStringLiteral("TEMP/Client.004"));
+    ASSERT_TRUE(client.open(QIODevice::WriteOnly));
+    client.close();
+    msgs.shown.clear();
+    for (const char* n : {"Druckbegrenzung1", "Wertungskonserven1"}) p(n)->trigger();
+    ASSERT_EQ(msgs.shown.size(), 2u);
+    for (const Meldung& m : msgs.shown) EXPECT_TRUE(m.text.startsWith(QStringLiteral("Es sind derzeit noch andere Anwender aktiv !")));
+    EXPECT_EQ(clientDateien(), QStringList{QStringLiteral("Client.004")});
+}
+
 // ---------------------------------------------------------------- dashboard
 
 class Dashboard : public Menues {

@@ -55,7 +55,7 @@ struct StartOptionen {
 struct Starthaken {
     // Data-folder dialog when the last data folder lay on a network drive.
     std::function<void()> datenordnerDialog;
-    // Menus and button bar for the current state.
+    // Menus and button bar for the current state (EinstellungMenue by default).
     std::function<void()> einstellungMenue;
     // Remembered values of the results protocol printout back to their start values.
     std::function<void()> protokollWerteZuruecksetzen;

@@ -8,6 +8,7 @@
 namespace wellar {
 
 QPrinter& aktuellerDrucker() {
+    // Lives as long as the program; it is never destroyed after the application.
     static QPrinter* drucker = [] {
         auto* p = new QPrinter;
         if (!druckerInstalliert()) p->setOutputFormat(QPrinter::PdfFormat);

@@ -7,6 +7,7 @@
 #include "speedbuttons.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -69,13 +70,18 @@ void TForm1::UpdateCollectJobsMenu() {
 }
 
 void TForm1::loescheTestprotokolle() {
-    QStringList vorhanden;
-    for (int n = 1; n <= 200; ++n) {
-        const QString pfad = meet_.diskPath(Meet::eventFileName(QStringLiteral("TestProt."), n));
-        if (QFileInfo(pfad).isFile()) vorhanden << pfad;
-    }
-    for (const QString& pfad : vorhanden)
+    // One look at the folder (any spelling) instead of one per event number.
+    const QString ordner = resolvePath(meet_.folder());
+    QDir dir(ordner);
+    dir.setNameFilters({QStringLiteral("TestProt.*")});
+    dir.setFilter(QDir::Files);
+    for (const QString& name : dir.entryList()) {
+        bool zahl = false;
+        const int n = name.mid(9).toInt(&zahl);
+        if (name.size() != 12 || !zahl || n < 1 || n > 200) continue;
+        const QString pfad = dir.filePath(name);
         if (!QFile::remove(pfad)) throw MeetIoError(pfad, QStringLiteral("Datei kann nicht gelöscht werden"));
+    }
 }
 
 void TForm1::UpdateMenuState() {

@@ -643,13 +643,14 @@ TEST_F(Menues, ButtonsRunTheirCommandWithTheirMenuItem) {
 
 TEST_F(Menues, MenuStateDeletesLeftoverTestProtocols) {
     oeffne();
-    for (const char* n : {"TestProt.005", "TestProt.200"}) {
+    for (const char* n : {"TestProt.005", "TESTPROT.200", "TestProt.txt"}) {
         QFile t(b.meetFolder() + QLatin1String(n));
         ASSERT_TRUE(t.open(QIODevice::WriteOnly));
     }
     f.UpdateMenuState();
     EXPECT_FALSE(QFileInfo::exists(b.meetFolder() + QStringLiteral("TestProt.005")));
-    EXPECT_FALSE(QFileInfo::exists(b.meetFolder() + QStringLiteral("TestProt.200")));
+    EXPECT_FALSE(QFileInfo::exists(b.meetFolder() + QStringLiteral("TESTPROT.200")));
+    EXPECT_TRUE(QFileInfo::exists(b.meetFolder() + QStringLiteral("TestProt.txt")));
 }
 
 TEST_F(Menues, FolderAndManualCommandsOpenTheirFolders) {

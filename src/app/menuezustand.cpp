@@ -391,6 +391,11 @@ void TForm1::wendeVerfuegbarkeitAn() {
         else if (const QAction* z = menue1_->punkt(zwillingsname(name))) handler = befehlVon(z);
         if (!handler.isEmpty()) markiere(a, befehlVerfuegbar(handler));
     }
+    if (QAction* popup = PopupMenu1->findChild<QAction*>(QStringLiteral("Schalterkonfigurieren1"), Qt::FindDirectChildrenOnly)) {
+        const bool da = befehlVerfuegbar(QStringLiteral("SpeedSchalter1Click"));
+        popup->setEnabled(da);
+        popup->setToolTip(da ? QString() : kNochNichtVerfuegbar);
+    }
     for (int nr = 1; nr <= kAnzahlSpeedButtons; ++nr) {
         QToolButton* b = SpeedMenu(nr);
         QString handler = buttonBefehl_.value(nr - 1);

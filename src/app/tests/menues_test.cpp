@@ -699,6 +699,7 @@ TEST_F(Menues, DashboardSetupRegistersAndLaysTheDashboardOutAgain) {
     oeffne();
     f.UpdateMenuState();
     EXPECT_FALSE(en("SpeedSchalter1"));  // the profile dialog comes with its subsystem
+    EXPECT_FALSE(f.PopupMenu1->actions().value(0)->isEnabled());
     QStringList waehrenddessen;
     f.befehlshaken().dashboardDialog = [&](QWidget*) {
         waehrenddessen = clientDateien();
@@ -712,6 +713,7 @@ TEST_F(Menues, DashboardSetupRegistersAndLaysTheDashboardOutAgain) {
     f.UpdateMenuState();
     ASSERT_TRUE(en("SpeedSchalter1"));
     ASSERT_TRUE(en("M2_SpeedSchalter1"));
+    EXPECT_TRUE(f.PopupMenu1->actions().value(0)->isEnabled());
     EXPECT_EQ(f.SpeedMenu(1)->property("Kontextmenue").toString(), QStringLiteral("PopupMenu1"));
     p("M2_SpeedSchalter1")->trigger();
     EXPECT_EQ(waehrenddessen.size(), 1);

@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -262,7 +263,9 @@ void TForm1::registriereEigeneBefehle() {
                    befehlVerfuegbar(QStringLiteral("NewsEinstellungen1Click"));
         });
 
-    befehlshaken_.druckerVorhanden = [] { return druckerInstalliert(); };
+    // A printout always has somewhere to go: without a CUPS printer the current
+    // printer writes PDF files, so print and export commands stay reachable.
+    befehlshaken_.druckerVorhanden = [] { return druckerInstalliert() || aktuellerDrucker().outputFormat() == QPrinter::PdfFormat; };
     befehlshaken_.druckerAuswahl = [](QWidget* eltern) {
         QPrintDialog dlg(&aktuellerDrucker(), eltern);
         return dlg.exec() == QDialog::Accepted;

@@ -72,38 +72,6 @@ QString speedButtonName(int nr) { return QStringLiteral("SpeedMenu%1").arg(nr, 2
 
 std::span<const std::vector<int>> dashboardZeilen() { return kZeilen; }
 
-QString speedButtonIniPfad(const ProgramContext& ctx) {
-    return resolvePath(joinPath(ctx.dataFolder, QStringLiteral("SpeedButton.ini")));
-}
-
-void EnsureStandardDashboardProfile(const ProgramContext& ctx) {
-    const RecordFile<SpeedInitSatz> datei(speedButtonIniPfad(ctx));
-    if (!datei.exists()) datei.create();
-    for (const SpeedInitSatz& s : datei.readAll())
-        if (s.Profilname.trimmed() == kStandardProfil) return;
-    SpeedInitSatz standard;
-    standard.Profilname.setPadded(kStandardProfil);
-    for (Bool8& b : standard.SpeedButton) b = true;
-    datei.append(standard);
-}
-
-void CheckMeetDashboardProfile(Meet& meet) {
-    EnsureStandardDashboardProfile(meet.ctx());
-    if (!meet.isOpen()) return;
-    const auto opt = meet.optDatei();
-    VeranstaltungOptSatz o = opt.read(0);
-    const QString profil = o.SpeedMenuProfil.trimmed();
-    const RecordFile<SpeedInitSatz> datei(speedButtonIniPfad(meet.ctx()));
-    for (const SpeedInitSatz& s : datei.readAll())
-        if (s.Profilname.trimmed() == profil) return;
-    ZeigeMeldung(QStringLiteral("Das Anzeige-Profil\n\"") + profil +
-                     QStringLiteral("\"\nwurde nicht gefunden\n\nund auf   \"Standard\"   geändert."),
-                 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
-    o.SpeedMenuProfil.setPadded(kStandardProfil);
-    opt.write(0, o);
-    meet.optionen() = o;
-}
-
 std::optional<std::array<bool, 50>> dashboardProfil(const Meet& meet) {
     const QString profil = meet.optDatei().read(0).SpeedMenuProfil.trimmed();
     const auto profile = RecordFile<SpeedInitSatz>(speedButtonIniPfad(meet.ctx())).readAll();

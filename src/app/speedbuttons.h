@@ -2,6 +2,7 @@
 // dashboard profiles of SpeedButton.ini.
 #pragma once
 
+#include "dashboardprofile.h"
 #include "fields.h"
 
 #include <QString>
@@ -38,24 +39,6 @@ QString speedButtonName(int nr);
 std::span<const std::vector<int>> dashboardZeilen();
 
 // ---- SpeedButton.ini ----
-
-// One dashboard profile (91 bytes).
-struct SpeedInitSatz {
-    PStr<40> Profilname;
-    Arr<Bool8, 50> SpeedButton;   // flag n-1 shows SpeedMenu n
-};
-static_assert(sizeof(SpeedInitSatz) == 91);
-
-inline const QString kStandardProfil = QStringLiteral("Standard");
-QString speedButtonIniPfad(const ProgramContext& ctx);
-
-// Creates SpeedButton.ini (empty) and the profile "Standard" with every button on
-// when missing. Throws MeetIoError on a file error.
-void EnsureStandardDashboardProfile(const ProgramContext& ctx);
-
-// Makes the open meet's SpeedMenuProfil name an existing profile: a missing one is
-// reported once and replaced by "Standard" in VERANST.OPT.
-void CheckMeetDashboardProfile(Meet& meet);
 
 // The flags of the meet's profile: the first profile whose trimmed name equals the
 // meet's trimmed SpeedMenuProfil, else the last profile of the file; nothing for a

@@ -1,6 +1,7 @@
 #include "neueveranstaltung.h"
 
 #include "context.h"
+#include "dashboardprofile.h"
 #include "eingabe.h"
 #include "eingabefelder.h"
 #include "hinweis.h"
@@ -871,7 +872,7 @@ void TNeueVeranstaltung::FormActivate() {
         case DialogModus::Kopieren:
         case DialogModus::Verschieben:
         case DialogModus::Bearbeiten: {
-            CheckMeetDashboardProfile(ctx_.dataFolder, optDatei);
+            CheckMeetDashboardProfile(ctx_.dataFolder, RecordFile<VeranstaltungOptSatz>(optDatei));
             const VeranstaltungOptSatz o = RecordFile<VeranstaltungOptSatz>(optDatei).read(0);
             const VeranstaltungOptWerte w = ladeOptWerte(o, m == DialogModus::Bearbeiten);
             setzeOptWerte(w);

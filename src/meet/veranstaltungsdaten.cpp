@@ -257,44 +257,4 @@ bool kontoWeichtAb(const KontoWerte& w, const StandardVergleichswerte& s) {
     return !gleich(w.iban, s.da3.iban) || !gleich(w.bic, s.da3.bic) || !gleich(w.inhaber, s.da3.kontoinhaber);
 }
 
-namespace {
-
-RecordFile<SpeedInitSatz> speedDatei(const QString& dataFolder) {
-    return RecordFile<SpeedInitSatz>(joinPath(dataFolder, kSpeedButtonIni));
-}
-
-} // namespace
-
-void EnsureStandardDashboardProfile(const QString& dataFolder) {
-    const auto f = speedDatei(dataFolder);
-    if (!f.exists()) f.create();
-    for (const auto& p : f.readAll())
-        if (p.Profilname.trimmed() == QStringLiteral("Standard")) return;
-    SpeedInitSatz s;
-    s.Profilname.set(QStringLiteral("Standard"));
-    for (auto& b : s.Schalter) b = true;
-    f.append(s);
-}
-
-QStringList dashboardProfile(const QString& dataFolder) {
-    QStringList namen;
-    const auto f = speedDatei(dataFolder);
-    if (!f.exists()) return namen;
-    for (const auto& p : f.readAll()) namen << p.Profilname.trimmed();
-    return namen;
-}
-
-void CheckMeetDashboardProfile(const QString& dataFolder, const QString& optDatei) {
-    EnsureStandardDashboardProfile(dataFolder);
-    const RecordFile<VeranstaltungOptSatz> opt(optDatei);
-    VeranstaltungOptSatz o = opt.read(0);
-    const QString name = o.SpeedMenuProfil.trimmed();
-    if (dashboardProfile(dataFolder).contains(name)) return;
-    ZeigeMeldung(QStringLiteral("Das Anzeige-Profil\n\"%1\"\nwurde nicht gefunden\n\nund auf   \"Standard\"   geändert.")
-                     .arg(name),
-                 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
-    o.SpeedMenuProfil.setPadded(QStringLiteral("Standard"));
-    opt.write(0, o);
-}
-
 } // namespace wellar::meet

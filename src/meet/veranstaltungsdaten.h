@@ -138,21 +138,4 @@ bool badWeichtAb(const BadWerte& w, const StandardVergleichswerte& s);
 bool ansprechpartnerWeichtAb(const AnsprechpartnerWerte& w, const StandardVergleichswerte& s);
 bool kontoWeichtAb(const KontoWerte& w, const StandardVergleichswerte& s);
 
-// Dashboard profiles of SpeedButton.ini in the data folder (91-byte records).
-struct SpeedInitSatz {
-    PStr<40> Profilname;
-    Arr<Bool8, 50> Schalter;
-};
-static_assert(sizeof(SpeedInitSatz) == 91);
-inline const QString kSpeedButtonIni = QStringLiteral("SpeedButton.ini");
-
-// Creates SpeedButton.ini when missing and adds the profile "Standard" with every
-// button when no profile has that name.
-void EnsureStandardDashboardProfile(const QString& dataFolder);
-// Trimmed profile names in file order.
-QStringList dashboardProfile(const QString& dataFolder);
-// Replaces a profile of the meet options file `optDatei` that SpeedButton.ini does
-// not know by "Standard" (with a message).
-void CheckMeetDashboardProfile(const QString& dataFolder, const QString& optDatei);
-
 } // namespace wellar::meet

@@ -1,3 +1,4 @@
+#include "dashboardprofile.h"
 #include "veranstaltungsdaten.h"
 
 #include "recordfile.h"
@@ -156,14 +157,14 @@ TEST_F(DatenordnerTest, UnknownDashboardProfileBecomesStandard) {
     VeranstaltungOptWerte w;
     w.speedMenuProfil = QStringLiteral("Gibtsnicht");
     RecordFile<VeranstaltungOptSatz>(opt).createWith(neueOptionen(w));
-    CheckMeetDashboardProfile(ctx.dataFolder, opt);
+    CheckMeetDashboardProfile(ctx.dataFolder, RecordFile<VeranstaltungOptSatz>(opt));
     EXPECT_EQ(dashboardProfile(ctx.dataFolder), QStringList{QStringLiteral("Standard")});
     EXPECT_EQ(RecordFile<VeranstaltungOptSatz>(opt).read(0).SpeedMenuProfil.trimmed(), QStringLiteral("Standard"));
     ASSERT_EQ(meldungen.shown.size(), 1u);
     EXPECT_TRUE(meldungen.shown[0].text.contains(QStringLiteral("\"Gibtsnicht\"")));
 
     meldungen.shown.clear();
-    CheckMeetDashboardProfile(ctx.dataFolder, opt); // now known: nothing to say
+    CheckMeetDashboardProfile(ctx.dataFolder, RecordFile<VeranstaltungOptSatz>(opt)); // now known: nothing to say
     EXPECT_TRUE(meldungen.shown.empty());
     EXPECT_EQ(dashboardProfile(ctx.dataFolder).size(), 1);
 }

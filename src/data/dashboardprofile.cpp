@@ -1,0 +1,52 @@
+#include "dashboardprofile.h"
+
+#include "hinweis.h"
+#include "meet.h"
+
+namespace wellar {
+
+QString speedButtonIniPfad(const QString& dataFolder) {
+    return resolvePath(joinPath(dataFolder, QStringLiteral("SpeedButton.ini")));
+}
+
+void EnsureStandardDashboardProfile(const QString& dataFolder) {
+    const RecordFile<SpeedInitSatz> datei(speedButtonIniPfad(dataFolder));
+    if (!datei.exists()) datei.create();
+    for (const SpeedInitSatz& s : datei.readAll())
+        if (s.Profilname.trimmed() == kStandardProfil) return;
+    SpeedInitSatz standard;
+    standard.Profilname.setPadded(kStandardProfil);
+    for (Bool8& b : standard.SpeedButton) b = true;
+    datei.append(standard);
+}
+
+QStringList dashboardProfile(const QString& dataFolder) {
+    QStringList namen;
+    const RecordFile<SpeedInitSatz> datei(speedButtonIniPfad(dataFolder));
+    if (!datei.exists()) return namen;
+    for (const SpeedInitSatz& s : datei.readAll()) namen << s.Profilname.trimmed();
+    return namen;
+}
+
+bool CheckMeetDashboardProfile(const QString& dataFolder, const RecordFile<VeranstaltungOptSatz>& opt) {
+    EnsureStandardDashboardProfile(dataFolder);
+    VeranstaltungOptSatz o = opt.read(0);
+    const QString profil = o.SpeedMenuProfil.trimmed();
+    if (dashboardProfile(dataFolder).contains(profil)) return false;
+    ZeigeMeldung(QStringLiteral("Das Anzeige-Profil\n\"") + profil +
+                     QStringLiteral("\"\nwurde nicht gefunden\n\nund auf   \"Standard\"   geändert."),
+                 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
+    o.SpeedMenuProfil.setPadded(kStandardProfil);
+    opt.write(0, o);
+    return true;
+}
+
+void CheckMeetDashboardProfile(Meet& meet) {
+    if (!meet.isOpen()) {
+        EnsureStandardDashboardProfile(meet.ctx());
+        return;
+    }
+    if (CheckMeetDashboardProfile(meet.ctx().dataFolder, meet.optDatei())) meet.optionen() = meet.optDatei().read(0);
+}
+
+} // namespace wellar

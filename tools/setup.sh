@@ -22,6 +22,7 @@ install_missing_packages() {
   $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# Configures the build folder once and builds the given targets (all by default).
 configure_and_build() {
   local launcher=()
   if command -v ccache >/dev/null 2>&1; then
@@ -30,5 +31,9 @@ configure_and_build() {
   if [ ! -f "$BUILD_DIR/build.ninja" ]; then
     cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}"
   fi
-  cmake --build "$BUILD_DIR" -j "$(nproc)"
+  if [ $# -gt 0 ]; then
+    cmake --build "$BUILD_DIR" -j "$(nproc)" --target "$@"
+  else
+    cmake --build "$BUILD_DIR" -j "$(nproc)"
+  fi
 }

@@ -1044,6 +1044,9 @@ bool TNeueVeranstaltung::pruefeUndUebernehme() {
     if (m != DialogModus::Bearbeiten) {
         if (!PruefeOrdnerName(satz.Ordner, ctx_.veranFolder(), m)) {
             waehleSeite(0);
+            // Entering the field proposes a name; the focus may come back only with
+            // the window's activation, which the field handlers leave alone.
+            EditOrdnerEnter();
             EditOrdner->setFocus();
             return false;
         }

@@ -50,34 +50,6 @@ QStringList meetDateien(const Meet& meet) {
 
 bool hatAltersPunkte(char methode) { return (methode >= 'a' && methode <= 'f') || methode == 'm'; }
 
-// Runs the repairs under the meet lock: taken quietly (the skipped repairs get a note
-// of their own) and released on every way out.
-class Meetsperre {
-public:
-    explicit Meetsperre(Meet& meet) : meet_(meet) {}
-    ~Meetsperre() {
-        if (!gehalten_) return;
-        try {
-            GibSperreFrei(meet_);
-        } catch (const MeetIoError& e) {
-            zeigeFehler(e.meldung());
-        }
-    }
-    Meetsperre(const Meetsperre&) = delete;
-    Meetsperre& operator=(const Meetsperre&) = delete;
-
-    bool nimm() {
-        MeldungsStufeGuard still(100);
-        gehalten_ = SperreAnwendung(meet_);
-        return gehalten_;
-    }
-    bool gehalten() const { return gehalten_; }
-
-private:
-    Meet& meet_;
-    bool gehalten_ = false;
-};
-
 // Whole number of an alphanumeric event number (leading blanks allowed), -1 otherwise.
 int wkNummer(const QString& alpha) {
     int i = 0;
@@ -607,11 +579,11 @@ bool Datenpruefung(Meet& meet, const DatenpruefungHooks& h) {
         if (f) f(meet);
     };
     Meetsperre sperre(meet);
-    if (!sperre.nimm() && h.deleteTempFiles) {
+    if (!sperre.nimm(true) && h.deleteTempFiles) {
         // Files left in TEMP by a workstation that stopped block the lock; the user
         // may clear them (the question warns about workstations still at work).
         h.deleteTempFiles(meet, false);
-        sperre.nimm();
+        sperre.nimm(true);
     }
     const bool schreiben = sperre.gehalten();
     if (!schreiben) zeigeHinweis(reparaturenUebersprungenText());
@@ -669,7 +641,7 @@ bool Datenpruefung(Meet& meet, const DatenpruefungHooks& h) {
 void PruefungenNachDemOeffnen(Meet& meet, const DatenpruefungHooks& h) {
     if (h.pruneStartNumberFile) {
         Meetsperre sperre(meet);
-        if (sperre.nimm()) h.pruneStartNumberFile(meet);
+        if (sperre.nimm(true)) h.pruneStartNumberFile(meet);
     }
     CheckRelayYearScoring(meet, h.wettkampfEinrichten);
 }

@@ -117,6 +117,25 @@ void MeldeClientAb(Meet& meet) {
     verarbeiteNachrichten();
 }
 
+Meetsperre::~Meetsperre() {
+    if (!gehalten_) return;
+    try {
+        GibSperreFrei(meet_);
+    } catch (const MeetIoError& e) {
+        zeigeFehler(e.meldung());
+    }
+}
+
+bool Meetsperre::nimm(bool still) {
+    if (still) {
+        MeldungsStufeGuard ohneMeldungen(100);
+        gehalten_ = SperreAnwendung(meet_);
+    } else {
+        gehalten_ = !PruefeSperre(meet_) && SperreAnwendung(meet_);
+    }
+    return gehalten_;
+}
+
 int clientNummer(const Meet& meet) {
     if (meet.clientMarker.isEmpty()) return 0;
     return meet.clientMarker.right(3).toInt();

@@ -26,6 +26,25 @@ void DeleteSectionEndFile(const QString& folder);
 // Number of this workstation's client marker, 0 while none.
 int clientNummer(const Meet& meet);
 
+// The meet lock for the lifetime of the object. `nimm()` takes it as a critical
+// command does (refused, with the lock routines' messages, while another
+// workstation holds it or works on the meet); `still` takes it without any message.
+// The destructor releases a held lock on every way out and reports a failed release.
+class Meetsperre {
+public:
+    explicit Meetsperre(Meet& meet) : meet_(meet) {}
+    ~Meetsperre();
+    Meetsperre(const Meetsperre&) = delete;
+    Meetsperre& operator=(const Meetsperre&) = delete;
+
+    bool nimm(bool still = false);
+    bool gehalten() const { return gehalten_; }
+
+private:
+    Meet& meet_;
+    bool gehalten_ = false;
+};
+
 // Creates `path` only when it does not exist yet; true when this call created it.
 bool createExclusively(const QString& path, const QByteArray& content = QByteArray());
 

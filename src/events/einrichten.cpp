@@ -13,24 +13,6 @@ std::function<void(Meet&, QWidget*)>& einstellungsAusdruck() {
     return a;
 }
 
-// Releases the meet lock when the command ends, however it ends.
-class SperrenWaechter {
-public:
-    explicit SperrenWaechter(Meet& meet) : meet_(meet) {}
-    ~SperrenWaechter() {
-        try {
-            GibSperreFrei(meet_);
-        } catch (const MeetIoError& e) {
-            zeigeFehler(e.meldung());
-        }
-    }
-    SperrenWaechter(const SperrenWaechter&) = delete;
-    SperrenWaechter& operator=(const SperrenWaechter&) = delete;
-
-private:
-    Meet& meet_;
-};
-
 } // namespace
 
 void setzeEinstellungsAusdruck(std::function<void(Meet&, QWidget*)> ausdruck) {
@@ -38,8 +20,8 @@ void setzeEinstellungsAusdruck(std::function<void(Meet&, QWidget*)> ausdruck) {
 }
 
 void OpenEventSetup(Meet& meet, QWidget* parent) {
-    if (PruefeSperre(meet) || !SperreAnwendung(meet)) return;
-    SperrenWaechter waechter(meet);
+    Meetsperre sperre(meet);
+    if (!sperre.nimm()) return;
 
     TWettkampfEinrichten dialog(meet, parent);
     dialog.NurZwischenzeitenkontrolle = false;

@@ -1,5 +1,6 @@
 #include "tdruckbegrenzung.h"
 
+#include "benannt.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
 #include "scaling.h"
@@ -23,12 +24,6 @@
 namespace wellar {
 
 namespace {
-
-template <typename W>
-W* benannt(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 const char* const kBetragNamen[6] = {"BetragZeit", "BetragAbmGlobal", "BetragAbmEinzel", "BetragNaSt", "BetragDisqu",
                                      "BetragAufgabe"};
@@ -55,23 +50,6 @@ QString gespeicherteZeit(const QString& eingabe, Zeitform form) {
     const QString s = t.rightJustified(8, QLatin1Char(' '));
     return s.size() == 8 && IsValidTimeText(s, form) ? s : QString();
 }
-
-class SperreFrei {
-public:
-    explicit SperreFrei(Meet& meet) : meet_(meet) {}
-    ~SperreFrei() {
-        try {
-            GibSperreFrei(meet_);
-        } catch (const MeetIoError& e) {
-            zeigeFehler(e.meldung());
-        }
-    }
-    SperreFrei(const SperreFrei&) = delete;
-    SperreFrei& operator=(const SperreFrei&) = delete;
-
-private:
-    Meet& meet_;
-};
 
 } // namespace
 
@@ -394,8 +372,8 @@ bool zeigeKategorieUebersicht(Meet& meet, QWidget* parent, UebersichtModus modus
 }
 
 void OpenKategorieUebersicht(Meet& meet, QWidget* parent, UebersichtModus modus) {
-    if (PruefeSperre(meet) || !SperreAnwendung(meet)) return;
-    SperreFrei frei(meet);
+    Meetsperre sperre(meet);
+    if (!sperre.nimm()) return;
     try {
         zeigeKategorieUebersicht(meet, parent, modus);
     } catch (const MeetIoError& e) {

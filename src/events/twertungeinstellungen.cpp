@@ -1,5 +1,6 @@
 #include "twertungeinstellungen.h"
 
+#include "benannt.h"
 #include "eintraege.h"
 #include "hinweis.h"
 #include "scaling.h"
@@ -25,12 +26,6 @@
 namespace wellar {
 
 namespace {
-
-template <typename W>
-W* benannt(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 QSpinBox* spin(QWidget* eltern, const char* name, int von, int bis) {
     auto* s = benannt(new QSpinBox(eltern), name);

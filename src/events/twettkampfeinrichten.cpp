@@ -1,5 +1,6 @@
 #include "twettkampfeinrichten.h"
 
+#include "benannt.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
 #include "scaling.h"
@@ -36,12 +37,6 @@ namespace {
 std::function<void(Meet&, QWidget*)>& meldegeldDialog() {
     static std::function<void(Meet&, QWidget*)> d;
     return d;
-}
-
-template <typename W>
-W* benannt(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
 }
 
 QPushButton* knopf(QWidget* eltern, const char* name, const QString& text) {

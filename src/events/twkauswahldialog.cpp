@@ -1,5 +1,6 @@
 #include "twkauswahldialog.h"
 
+#include "benannt.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
 #include "meldezeitenausrangliste.h"
@@ -28,12 +29,6 @@
 namespace wellar {
 
 namespace {
-
-template <typename W>
-W* benannt(W* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 bool flagModus(WkAuswahlModus m) {
     switch (m) {
@@ -436,34 +431,13 @@ bool MeldezeitenAusRanglisteWaehlen(Meet& meet, QWidget* parent) {
     return waehleWettkaempfe(meet, parent, e).has_value();
 }
 
-namespace {
-
-class SperreFrei {
-public:
-    explicit SperreFrei(Meet& meet) : meet_(meet) {}
-    ~SperreFrei() {
-        try {
-            GibSperreFrei(meet_);
-        } catch (const MeetIoError& e) {
-            zeigeFehler(e.meldung());
-        }
-    }
-    SperreFrei(const SperreFrei&) = delete;
-    SperreFrei& operator=(const SperreFrei&) = delete;
-
-private:
-    Meet& meet_;
-};
-
-} // namespace
-
 bool OpenEventDeletion(Meet& meet, QWidget* parent) {
     if (ZeigeMeldung(QStringLiteral("Sie dürfen diese Funktion nur dann nutzen,\n\nwenn   k e i n e   anderen Anwender\n\n"
                                     "diese Veranstaltung   a n g e w ä h l t   haben !"),
                      2, 1, skOK, skAbbruch, 0, 0, 'W', 3, mrOK, true) != mrOK)
         return false;
-    if (PruefeSperre(meet) || !SperreAnwendung(meet)) return false;
-    SperreFrei frei(meet);
+    Meetsperre sperre(meet);
+    if (!sperre.nimm()) return false;
     WkAuswahlEingabe e;
     e.modus = WkAuswahlModus::WkLoeschen;
     const auto wahl = waehleWettkaempfe(meet, parent, e);

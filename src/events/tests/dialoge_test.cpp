@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "widgettest.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -28,33 +30,6 @@ using namespace wellar;
 using namespace wellar::test;
 
 namespace {
-
-template <typename W>
-W* kind(QWidget* d, const char* name) {
-    W* w = d->findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-void klicke(QWidget* d, const char* name) { QTest::mouseClick(kind<QPushButton>(d, name), Qt::LeftButton); }
-
-// Serves every showing of a modal dialog of type D while `lauf` runs; each
-// serving closes the dialog.
-template <typename D>
-void bedieneModal(const std::function<void(D*)>& bedienen, const std::function<void()>& lauf) {
-    bool dabei = false;
-    QTimer t;
-    t.setInterval(1);
-    QObject::connect(&t, &QTimer::timeout, [&] {
-        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (!d || dabei) return;
-        dabei = true;
-        bedienen(d);
-        dabei = false;
-    });
-    t.start();
-    lauf();
-}
 
 void setzeZwischenzeiten50(Meet& m) {
     VeranstaltungOptSatz o = m.optDatei().read(0);

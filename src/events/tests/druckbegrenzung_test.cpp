@@ -17,21 +17,14 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "widgettest.h"
+
 #include <gtest/gtest.h>
 
 using namespace wellar;
 using namespace wellar::test;
 
 namespace {
-
-template <typename W>
-W* kind(QWidget* d, const char* name) {
-    W* w = d->findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-void klicke(QWidget* d, const char* name) { QTest::mouseClick(kind<QPushButton>(d, name), Qt::LeftButton); }
 
 Wertungskonservensatz konserve(const QString& alt, const QString& jung, const QString& gruppe = QString(), bool enm = false) {
     Wertungskonservensatz k;

@@ -15,21 +15,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include "widgettest.h"
+
 #include <gtest/gtest.h>
 
 using namespace wellar;
 using namespace wellar::test;
 
 namespace {
-
-template <typename W>
-W* kind(QWidget* d, const char* name) {
-    W* w = d->findChild<W*>(QString::fromLatin1(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-void klicke(QWidget* d, const char* name) { QTest::mouseClick(kind<QPushButton>(d, name), Qt::LeftButton); }
 
 // A click into the list as the user makes it (toggles the line).
 void klickeZeile(TWkAuswahlDialog& d, int zeile) {
@@ -41,23 +34,6 @@ QStringList zeilenNummern(const TWkAuswahlDialog& d) {
     QStringList r;
     for (int i = 0; i < d.WKListe()->count(); ++i) r << d.WKListe()->item(i)->text().left(4).trimmed();
     return r;
-}
-
-// Serves the next modal dialog of type D while `lauf` runs.
-template <typename D>
-void bedieneModal(const std::function<void(D*)>& bedienen, const std::function<void()>& lauf) {
-    bool dabei = false;
-    QTimer t;
-    t.setInterval(1);
-    QObject::connect(&t, &QTimer::timeout, [&] {
-        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (!d || dabei) return;
-        dabei = true;
-        bedienen(d);
-        dabei = false;
-    });
-    t.start();
-    lauf();
 }
 
 // Five events in two sections: 1-3 in section 1, 4-5 in section 2.

@@ -551,9 +551,7 @@ bool TWettkampfEinrichten::SchalterNeuClick() {
     if (!speichereAktuellen()) return false;
     const int n = int(titel_.size()) - 1;
     if (n >= kMaxWettkaempfe) {
-        ZeigeMeldung(QStringLiteral("Eine Veranstaltung kann höchstens ") + QString::number(kMaxWettkaempfe) +
-                         QStringLiteral(" Wettkämpfe enthalten !\n\nDer Wettkampf wird   n i c h t   angelegt."),
-                     1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        meldeWettkampfGrenze();
         return false;
     }
     neuerWettkampf(n + 1);
@@ -566,9 +564,7 @@ bool TWettkampfEinrichten::SchalterEinfuegenClick() {
     if (!speichereAktuellen()) return false;
     const int n = int(titel_.size()) - 1;
     if (n >= kMaxWettkaempfe) {
-        ZeigeMeldung(QStringLiteral("Eine Veranstaltung kann höchstens ") + QString::number(kMaxWettkaempfe) +
-                         QStringLiteral(" Wettkämpfe enthalten !\n\nDer Wettkampf wird   n i c h t   angelegt."),
-                     1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        meldeWettkampfGrenze();
         return false;
     }
     neuerWettkampf(std::clamp(aktuell_, 1, n + 1));

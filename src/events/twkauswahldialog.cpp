@@ -30,18 +30,6 @@ namespace wellar {
 
 namespace {
 
-bool flagModus(WkAuswahlModus m) {
-    switch (m) {
-    case WkAuswahlModus::Rangliste:
-    case WkAuswahlModus::eigene_WkWahl:
-    case WkAuswahlModus::Seitenumbruch_MErgebnis:
-    case WkAuswahlModus::Seitenumbruch_Protokoll:
-    case WkAuswahlModus::Seitenumbruch_MListe:
-    case WkAuswahlModus::Pressebildschirm: return true;
-    default: return false;
-    }
-}
-
 // An event that another event's heats feed (a final or intermediate heat).
 bool istEndlauf(const std::vector<WkTitelSatz>& wks, int n) {
     for (size_t i = 1; i < wks.size(); ++i)
@@ -342,7 +330,7 @@ void TWkAuswahlDialog::SchalterOKClick() {
         if (gewaehlt) r.wettkaempfe.push_back(n);
     }
     // Only the flag modes write flags back; the others hand the chosen events over.
-    if (!flagModus(eingabe_.modus)) {
+    if (!bereichsModus(eingabe_.modus)) {
         r.WkWahl = WkFlags{};
         for (int n : r.wettkaempfe) r.WkWahl[size_t(n)] = true;
     }

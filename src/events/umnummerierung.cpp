@@ -260,9 +260,7 @@ bool nummeriereWettkaempfeUm(Meet& meet, const Umnummerierung& u) {
     }
     if (neue != u.neueWettkaempfe.size()) fehler(titelDatei.path(), QStringLiteral("ungültige Wettkampf-Folge"));
     if (p.m > kMaxWettkaempfe && p.m > p.n) {
-        ZeigeMeldung(QStringLiteral("Eine Veranstaltung kann höchstens ") + QString::number(kMaxWettkaempfe) +
-                         QStringLiteral(" Wettkämpfe enthalten !\n\nDer Wettkampf wird   n i c h t   angelegt."),
-                     1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        meldeWettkampfGrenze();
         return false;
     }
 

@@ -271,6 +271,12 @@ void TesteZwischenzeitenDatei(Meet& meet) {
     }
 }
 
+void meldeWettkampfGrenze() {
+    ZeigeMeldung(QStringLiteral("Eine Veranstaltung kann höchstens ") + QString::number(kMaxWettkaempfe) +
+                         QStringLiteral(" Wettkämpfe enthalten !\n\nDer Wettkampf wird   n i c h t   angelegt."),
+                     1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+}
+
 bool hat_Vorlauf(const Meet& meet, int n) {
     const auto titel = meet.wkTitelDatei().readAll();
     for (size_t i = 1; i < titel.size(); ++i)

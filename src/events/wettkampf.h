@@ -12,6 +12,8 @@ namespace wellar {
 // The most events a meet can hold: the per-event tables of the club records, the
 // ranking profiles and the split-distance files have room for 200.
 constexpr int kMaxWettkaempfe = 200;
+// Says that no further event fits into the meet.
+void meldeWettkampfGrenze();
 
 // ------------------------------------------------------------ blank records
 

@@ -51,8 +51,6 @@ QStringList standardMemo(const WkAuswahlEingabe& e) {
     return {QStringLiteral("Ausgewählte Wk-Nummern werden"), QStringLiteral("für die Rangliste berücksichtigt.")};
 }
 
-namespace {
-
 bool bereichsModus(WkAuswahlModus m) {
     switch (m) {
     case WkAuswahlModus::Rangliste:
@@ -64,8 +62,6 @@ bool bereichsModus(WkAuswahlModus m) {
     default: return false;
     }
 }
-
-} // namespace
 
 std::vector<int> gelisteteWettkaempfe(const WkAuswahlEingabe& e, int anzahl) {
     anzahl = std::clamp(anzahl, 0, kMaxWettkaempfe);

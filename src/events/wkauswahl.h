@@ -79,6 +79,9 @@ struct WkAuswahlErgebnis {
     int zeilen = 0;
 };
 
+// Modes that list a caller's range and hand the choice back as flags per event.
+bool bereichsModus(WkAuswahlModus m);
+
 // The two notice lines a mode shows unless the caller gives its own.
 QStringList standardMemo(const WkAuswahlEingabe& e);
 

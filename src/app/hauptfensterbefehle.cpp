@@ -11,6 +11,7 @@
 #include "events/tdruckbegrenzung.h"
 #include "events/twertungsauswahl.h"
 #include "events/twkauswahldialog.h"
+#include "events/umnummerierung.h"
 #include "events/wettkampf.h"
 #include "events/wkauswahl.h"
 #include "hinweis.h"
@@ -19,6 +20,7 @@
 #include "scaling.h"
 #include "speedbuttons.h"
 #include "sperren.h"
+#include "wkfolge.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -265,6 +267,9 @@ void TForm1::registriereEigeneBefehle() {
 
     // A printout always has somewhere to go: without a CUPS printer the current
     // printer writes PDF files, so print and export commands stay reachable.
+    // Inserted, deleted or moved events change the event order of the open meet.
+    setzeWkFolgeAktualisierung([](Meet& m) { wellar::SetzeListeWkFolge(m); });
+
     befehlshaken_.druckerVorhanden = [] { return druckerInstalliert() || aktuellerDrucker().outputFormat() == QPrinter::PdfFormat; };
     befehlshaken_.druckerAuswahl = [](QWidget* eltern) {
         QPrintDialog dlg(&aktuellerDrucker(), eltern);
@@ -509,6 +514,8 @@ void TForm1::DokumentenVerzeichnis1Click(QObject* sender) {
 void TForm1::Wettkampf1Click() {
     FensterAus aus(*this);
     mitFehlermeldung([this] { OpenEventSetup(meet_, this); });
+    // New events and changed event numbers belong into the event order.
+    mitFehlermeldung([this] { SetzeListeWkFolge(); });
     // The checks after the set-up, each reported on its own.
     const DatenpruefungHooks& p = befehlshaken_.pruefung;
     mitFehlermeldung([this] { EinstellungMenue(); });

@@ -5,12 +5,15 @@
 
 #include "ansicht.h"
 #include "dialoghelfer.h"
+#include "events/umnummerierung.h"
+#include "events/wettkampf.h"
 #include "meet/auswahlveranstaltung.h"
 #include "meetbuilder.h"
 #include "scaling.h"
 #include "scriptedmessages.h"
 #include "speedbuttons.h"
 #include "tablistbox.h"
+#include "wktitel.h"
 
 #include <QAction>
 #include <QDir>
@@ -94,6 +97,20 @@ protected:
         return QDir(b.meetFolder() + QStringLiteral("TEMP")).entryList({QStringLiteral("Client.*")}, QDir::Files);
     }
 };
+
+TEST_F(Menues, EventOrderFollowsInsertedAndDeletedEvents) {
+    oeffne();
+    f.SetzeListeWkFolge();
+    ASSERT_EQ(f.meet().listeWkFolge.size(), 2);
+    WkTitelSatz neu = f.meet().wkTitelDatei().read(1);
+    neu.WkNrAlpha.set(QStringLiteral("  1a"));
+    ASSERT_TRUE(fuegeWettkampfEin(f.meet(), 2, neu));
+    EXPECT_EQ(f.meet().listeWkFolge.size(), 3);
+    EXPECT_EQ(FindEventIndex(f.meet(), QStringLiteral("1a")), 2);
+    ASSERT_TRUE(loescheWettkampf(f.meet(), 1));
+    EXPECT_EQ(f.meet().listeWkFolge.size(), 2);
+    EXPECT_EQ(FindEventIndex(f.meet(), QStringLiteral("1a")), 1);
+}
 
 TEST_F(Menues, EveryStandardItemHasItsTwinWithTheSameTag) {
     int gepruefte = 0;

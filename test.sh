@@ -7,4 +7,4 @@ install_missing_packages
 configure_and_build
 export QT_QPA_PLATFORM=offscreen
 cd "$BUILD_DIR"
-ctest -j "$(nproc)" --output-on-failure --timeout 600 "$@"
+ctest -j "$(nproc)" --output-on-failure --timeout 300 "$@"

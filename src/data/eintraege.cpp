@@ -152,20 +152,25 @@ void DeleteEntriesOfName(Meet& meet, int person) {
     meet.AssignEventFiles(vorher);
 }
 
+Namensatz staffelPlatzhalter() {
+    Namensatz n;
+    n.Familienname.set(QString(20, QLatin1Char('.')));
+    n.Vorname.set(QString(20, QLatin1Char('.')));
+    n.Jahrgang.set(QStringLiteral("...."));
+    n.Geschlecht = '.';
+    n.Freifeld.set(QStringLiteral("....."));
+    return n;
+}
+
 int GetClubRelayNameRecord(Meet& meet, int club) {
     const auto namen = meet.namenDatei();
     const auto alle = namen.readAll();
     for (size_t i = alle.size(); i-- > 1;) {
         if (alle[i].Verein == club && alle[i].Geschlecht == '.') return int(i);
     }
-    Namensatz n;
+    Namensatz n = staffelPlatzhalter();
     n.SatzNr = uint16_t(alle.size());
     n.Verein = uint16_t(club);
-    n.Familienname.set(QString(20, QLatin1Char('.')));
-    n.Vorname.set(QString(20, QLatin1Char('.')));
-    n.Jahrgang.set(QStringLiteral("...."));
-    n.Geschlecht = '.';
-    n.Freifeld.set(QStringLiteral("....."));
     return int(namen.append(n));
 }
 

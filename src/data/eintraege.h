@@ -25,6 +25,9 @@ int AddEntry(Meet& meet, bool filesBound, int event, int person, const QString& 
 // Removes every entry of `person` from every event; the current binding is kept.
 void DeleteEntriesOfName(Meet& meet, int person);
 
+// The placeholder person that stands for a club's relay teams (no number, no club).
+Namensatz staffelPlatzhalter();
+
 // The club's relay placeholder name record, appended when missing.
 int GetClubRelayNameRecord(Meet& meet, int club);
 

@@ -71,25 +71,6 @@ Vereinssatz platzhalterVerein() {
     return v;
 }
 
-Namensatz platzhalterName() {
-    Namensatz n;
-    n.Familienname.set(punkte(20));
-    n.Vorname.set(punkte(20));
-    n.Jahrgang.set(punkte(4));
-    n.Geschlecht = '.';
-    n.Freifeld.set(punkte(5));
-    return n;
-}
-
-Namenarchivsatz platzhalterArchivsatz() {
-    Namenarchivsatz a;
-    a.Familienname.set(punkte(20));
-    a.Vorname.set(punkte(20));
-    a.Jahrgang.set(punkte(4));
-    a.Geschlecht = 'M';
-    return a;
-}
-
 Kampfrichtersatz leererKampfrichter() {
     Kampfrichtersatz k;
     k.Name.setPadded(QString());

@@ -21,10 +21,9 @@ WkTitelSatz wkTitelVorlage();
 // Section record n of a new meet (date "01.01.2023", times "00:00").
 Abschnittsatz abschnittVorlage(int nr);
 
-// Record 0 of Vereine.Dat, Namen.DAT, a club's swimmer archive and Kari.dat.
+// Record 0 of Vereine.Dat and Kari.dat (Namen.DAT and a swimmer archive start with
+// staffelPlatzhalter() and archivVorlage()).
 Vereinssatz platzhalterVerein();
-Namensatz platzhalterName();
-Namenarchivsatz platzhalterArchivsatz();
 Kampfrichtersatz leererKampfrichter();
 
 // One age band of the age-related points tables PktAlter.001 to .005.

@@ -2,7 +2,9 @@
 
 #include "context.h"
 #include "hinweis.h"
+#include "eintraege.h"
 #include "paths.h"
+#include "personen.h"
 #include "recordfile.h"
 #include "standardvorlagen.h"
 
@@ -59,7 +61,7 @@ void legeVereinsarchivAn(const ProgramContext& ctx, const QString& name) {
     }
     if (ensureFolder(archivOrdner).isEmpty())
         throw MeetIoError(archivOrdner, QStringLiteral("Ordner konnte nicht angelegt werden"));
-    RecordFile<Namenarchivsatz>(pfad).createWith(platzhalterArchivsatz());
+    RecordFile<Namenarchivsatz>(pfad).createWith(archivVorlage());
 }
 
 void legeOrdnerAn(const QString& pfad) {
@@ -148,7 +150,7 @@ void schreibeNeueVeranstaltung(const ProgramContext& ctx, const VeranstaltungDia
 
     const auto vereine = meetDatei<Vereinssatz>(ordner, dateien::VereineDat);
     vereine.createWith(platzhalterVerein());
-    meetDatei<Namensatz>(ordner, dateien::NamenDat).createWith(platzhalterName());
+    meetDatei<Namensatz>(ordner, dateien::NamenDat).createWith(staffelPlatzhalter());
 
     // The organiser club of the data folder's settings.
     const StandardDateien standard = leseStandardDateien(ctx.veranFolder());

@@ -67,6 +67,27 @@ void dreieckMitZeichen(QPainter& p, const QRectF& r) {
     zeichen(p, r.adjusted(0, r.height() * 0.2, 0, 0), QStringLiteral("!"), QColor(40, 40, 40), r.height() * 0.55);
 }
 
+// The picture beside a grey copy of itself (normal and disabled state). The
+// background keeps its colour, which the buttons treat as transparent; `hell` lifts
+// the grey.
+QImage mitGrauerKopie(const QImage& einzel, int hell) {
+    const int s = einzel.height();
+    QImage grau = einzel;
+    for (int y = 0; y < s; ++y)
+        for (int x = 0; x < einzel.width(); ++x) {
+            const QRgb c = grau.pixel(x, y);
+            if (QColor(c) == kGrund) continue;
+            const int g = hell + qGray(c) / 3;
+            grau.setPixel(x, y, qRgb(g, g, g));
+        }
+    QImage bild(2 * einzel.width(), s, QImage::Format_RGB32);
+    bild.fill(kGrund);
+    QPainter p(&bild);
+    p.drawImage(0, 0, einzel);
+    p.drawImage(einzel.width(), 0, grau);
+    return bild;
+}
+
 // Button pictures: two squares side by side, normal and disabled.
 QImage schalterBild(int ansicht, const std::function<void(QPainter&, double)>& malen) {
     const int s = skaliert(16, ansicht);
@@ -77,20 +98,7 @@ QImage schalterBild(int ansicht, const std::function<void(QPainter&, double)>& m
         p.setRenderHint(QPainter::Antialiasing);
         malen(p, s);
     }
-    QImage grau = einzel;
-    for (int y = 0; y < s; ++y)
-        for (int x = 0; x < s; ++x) {
-            const QRgb c = grau.pixel(x, y);
-            if (QColor(c) == kGrund) continue;
-            const int g = 128 + qGray(c) / 3;
-            grau.setPixel(x, y, qRgb(g, g, g));
-        }
-    QImage bild(2 * s, s, QImage::Format_RGB32);
-    bild.fill(kGrund);
-    QPainter p(&bild);
-    p.drawImage(0, 0, einzel);
-    p.drawImage(s, 0, grau);
-    return bild;
+    return mitGrauerKopie(einzel, 128);
 }
 
 QPen stift(const QColor& c, double s, double anteil) {
@@ -308,21 +316,7 @@ QImage dashboardBild(int ansicht, const QColor& kachel, const std::function<void
         Zeichner z{p, double(s)};
         malen(z);
     }
-    // The corners keep the transparent colour; the disabled copy is grey.
-    QImage grau = einzel;
-    for (int y = 0; y < s; ++y)
-        for (int x = 0; x < s; ++x) {
-            const QRgb c = grau.pixel(x, y);
-            if (QColor(c) == kGrund) continue;
-            const int g = 150 + qGray(c) / 3;
-            grau.setPixel(x, y, qRgb(g, g, g));
-        }
-    QImage bild(2 * s, s, QImage::Format_RGB32);
-    bild.fill(kGrund);
-    QPainter p(&bild);
-    p.drawImage(0, 0, einzel);
-    p.drawImage(s, 0, grau);
-    return bild;
+    return mitGrauerKopie(einzel, 150);
 }
 
 struct DashboardBild {

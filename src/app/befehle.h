@@ -11,6 +11,8 @@
 // enabled again.
 #pragma once
 
+#include "dialoghelfer.h"
+
 #include <QString>
 
 #include <exception>
@@ -60,7 +62,5 @@ void zeigeBefehlsfehler(std::exception_ptr fehler);
 // Runs `f` and turns a thrown error into the standard message; true when no error.
 bool mitFehlermeldung(const std::function<void()>& f);
 
-// The tooltip of a command that does not exist in this version yet.
-inline const QString kNochNichtVerfuegbar = QStringLiteral("Diese Funktion steht noch nicht zur Verfügung.");
 
 } // namespace wellar

@@ -14,6 +14,9 @@ namespace wellar {
 struct ProgramContext;
 class Meet;
 
+// The text of a command or answer whose function does not exist in this version yet.
+inline const QString kNochNichtVerfuegbar = QStringLiteral("Diese Funktion steht noch nicht zur Verfügung.");
+
 // State that lives for the whole run and is written to no file.
 struct Sitzungsschalter {
     // HTML output options of the export dialogs.

@@ -223,6 +223,16 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // The pages, each built in the file of its page group.
+    void baueSeiteTitel();
+    void baueSeiteBad();
+    void baueSeiteZusaetze();
+    void baueSeiteAusrichter();
+    void baueSeiteMeldegeld();
+    void baueSeiteBegrenzungen();
+    void baueSeiteENM();
+    void baueSeiteHomepage();
+
     DialogModus modus() const { return DialogModus(KorrekturArt); }
     void waehleSeite(int seite);
     void TabbedNotebook1Click(int seite);

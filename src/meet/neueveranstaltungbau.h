@@ -1,0 +1,80 @@
+// Control building shared by the page files of the meet data dialog.
+#pragma once
+
+#include "veranstaltungsdaten.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QString>
+#include <QVBoxLayout>
+
+namespace wellar::meet::seitenbau {
+
+inline const QString kIbanPlatzhalter = QStringLiteral("XX00 0000 0000 0000 0000 00");
+inline const QString kMaskeIban = QStringLiteral("LL00\\ 0000\\ 0000\\ 0000\\ 9999\\ 9999\\ 9999\\ 9999;1; ");
+inline const QString kMaskePort = QStringLiteral("00999;0; ");
+
+inline QString ohneFuehrendeBlanks(const QString& s) {
+    int a = 0;
+    while (a < s.size() && s.at(a) == QLatin1Char(' ')) ++a;
+    return s.mid(a);
+}
+
+inline QLineEdit* edit(const char* name, int maxLaenge) {
+    auto* e = new QLineEdit;
+    e->setObjectName(QLatin1String(name));
+    e->setMaxLength(maxLaenge);
+    return e;
+}
+
+inline QCheckBox* check(const char* name, const QString& text) {
+    auto* c = new QCheckBox(text);
+    c->setObjectName(QLatin1String(name));
+    return c;
+}
+
+inline QSpinBox* spin(const char* name, int von, int bis) {
+    auto* s = new QSpinBox;
+    s->setObjectName(QLatin1String(name));
+    s->setRange(von, bis);
+    return s;
+}
+
+inline QComboBox* combo(const char* name, const QStringList& eintraege) {
+    auto* c = new QComboBox;
+    c->setObjectName(QLatin1String(name));
+    c->addItems(eintraege);
+    return c;
+}
+
+inline QPushButton* knopf(const char* name, const QString& text) {
+    auto* k = new QPushButton(text);
+    k->setObjectName(QLatin1String(name));
+    k->setFocusPolicy(Qt::NoFocus);
+    return k;
+}
+
+inline QGroupBox* resetGruppe(const char* name, const QString& text, QPushButton*& schalter, const char* schalterName) {
+    auto* g = new QGroupBox;
+    g->setObjectName(QLatin1String(name));
+    auto* l = new QVBoxLayout(g);
+    auto* label = new QLabel(text);
+    label->setAlignment(Qt::AlignCenter);
+    l->addWidget(label);
+    schalter = knopf(schalterName, QStringLiteral("neu laden"));
+    l->addWidget(schalter);
+    g->setVisible(false);
+    return g;
+}
+
+inline QLabel* label(const QString& text) { return new QLabel(text); }
+
+inline void setzeLand(QComboBox* c, const QString& land) { c->setCurrentIndex(landIndex(land)); }
+
+
+} // namespace wellar::meet::seitenbau

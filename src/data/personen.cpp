@@ -1,5 +1,8 @@
 #include "personen.h"
 
+#include "hinweis.h"
+#include "texte.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -147,8 +150,10 @@ bool NameRecordExists(const Meet& meet, const Namenarchivsatz& archiv, int club)
     return false;
 }
 
-QString clubArchivePath(const ProgramContext& ctx, const Vereinssatz& club) {
-    const QString name = club.Archiv.trimmed();
+QString clubArchivePath(const ProgramContext& ctx, const Vereinssatz& club) { return clubArchivePath(ctx, club.Archiv.text()); }
+
+QString clubArchivePath(const ProgramContext& ctx, const QString& archivName) {
+    const QString name = TrimBlanks(archivName);
     if (name.isEmpty() || name.startsWith(QStringLiteral("........"))) return QString();
     if (!isInsideFolder(ctx.archivFolder(), name) || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')))
         return QString();
@@ -164,7 +169,14 @@ Namenarchivsatz archivVorlage() {
     return a;
 }
 
-void AddNameFromArchive(Meet& meet, int& number, const QString& clubText) {
+bool NeuePersonMoeglich(const Meet& meet) {
+    const auto f = meet.namenDatei();
+    if (!f.exists() || f.count() < kMaxPersonensaetze) return true;
+    ZeigeMeldung(QStringLiteral("Keine weiteren Aktiven möglich !"), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+    return false;
+}
+
+bool AddNameFromArchive(Meet& meet, int& number, const QString& clubText) {
     const auto vereine = meet.vereineDatei().readAll();
     int club = -1;
     for (size_t i = 1; i < vereine.size() && club < 0; ++i) {
@@ -181,6 +193,7 @@ void AddNameFromArchive(Meet& meet, int& number, const QString& clubText) {
         if (archiv[i].SatzNr == number) a = &archiv[i];
     if (!a) throw MeetIoError(pfad, QStringLiteral("Archivsatz %1 nicht gefunden").arg(number));
 
+    if (!NeuePersonMoeglich(meet)) return false;
     const auto namen = meet.namenDatei();
     Namensatz n;
     n.SatzNr = uint16_t(namen.count());
@@ -194,6 +207,7 @@ void AddNameFromArchive(Meet& meet, int& number, const QString& clubText) {
     n.Freifeld.set(QStringLiteral("....."));
     number = int(namen.append(n));
     meet.puffer().archiv = *a;
+    return true;
 }
 
 void ConvertJudgesArchive(const Meet& meet) {

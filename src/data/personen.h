@@ -21,15 +21,23 @@ QString GetJudgePositionCode(const Meet& meet, int position, bool english);
 // Namen2.dat with at least 5000 records and three nationality places each;
 // Trainer.dat created when missing.
 void PrepareExtraNameFiles(const Meet& meet);
+
+// Namen2.dat holds the parallel records 0 .. 4999, so Namen.DAT may hold 5000 records.
+inline constexpr int kMaxPersonensaetze = 5000;
+// True when Namen.DAT can take one more person. Otherwise shows "Keine weiteren
+// Aktiven möglich !" and returns false. Every routine that appends a person asks first.
+bool NeuePersonMoeglich(const Meet& meet);
 bool NameRecordExists(const Meet& meet, const Namenarchivsatz& archiv, int club);
-// `number`: archive record on entry, the new person's record on return.
-void AddNameFromArchive(Meet& meet, int& number, const QString& clubText);
+// `number`: archive record on entry, the new person's record on return. Refuses with
+// the person-limit message and returns false (nothing written) when the meet is full.
+bool AddNameFromArchive(Meet& meet, int& number, const QString& clubText);
 void ConvertJudgesArchive(const Meet& meet);
 void EnsureClubJudgeRecord(const Meet& meet, int club);
 
 // Path of a club's swimmer archive in ARCHIV; empty when the club has none or the
 // name would lead outside the archive folder.
 QString clubArchivePath(const ProgramContext& ctx, const Vereinssatz& club);
+QString clubArchivePath(const ProgramContext& ctx, const QString& archivName);
 // Record 0 of a new swimmer archive.
 Namenarchivsatz archivVorlage();
 

@@ -1,5 +1,6 @@
 #include "meetbuilder.h"
 
+#include "aktivenarchiv.h"
 #include "eintraege.h"
 #include "paths.h"
 
@@ -110,6 +111,9 @@ int MeetBuilder::addClub(const QString& name, const QString& archiv) {
     v.Bezeichnung.set(name);
     v.Archiv.set(archiv.isEmpty() ? QStringLiteral("........") : archiv);
     v.Vereinsort.set(QStringLiteral("Teststadt"));
+    // A named archive exists as a file, as the club dialog leaves it.
+    const Aktivenarchiv a = Aktivenarchiv::vonVerein(ctx_, v);
+    if (a.gueltig() && !a.exists()) a.anlegen();
     return int(f.append(v));
 }
 
@@ -178,8 +182,8 @@ StandardMeet makeStandardMeet() {
     StandardMeet s;
     s.builder = std::make_unique<MeetBuilder>();
     MeetBuilder& b = *s.builder;
-    s.clubNord = b.addClub(QStringLiteral("SV Nord"));
-    s.clubSued = b.addClub(QStringLiteral("SC Süd"));
+    s.clubNord = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    s.clubSued = b.addClub(QStringLiteral("SC Süd"), QStringLiteral("SUED"));
     s.anna = b.addSwimmer(s.clubNord, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2010"), 'W');
     s.berta = b.addSwimmer(s.clubNord, QStringLiteral("Kraus"), QStringLiteral("Berta"), QStringLiteral("2011"), 'W');
     s.carla = b.addSwimmer(s.clubSued, QStringLiteral("Özdemir"), QStringLiteral("Carla"), QStringLiteral("2011"), 'W');

@@ -44,6 +44,8 @@ public:
 
     MeetBuilder& title(const QString& name, const QString& ort = QStringLiteral("Teststadt"));
     MeetBuilder& freiwasser(bool on);
+    // Without an archive name the club record counts as deleted ("........"); a named
+    // archive is created in ARCHIV when missing.
     int addClub(const QString& name, const QString& archiv = QString());
     int addSwimmer(int club, const QString& family, const QString& first, const QString& year, char gender);
     // Appends an event with its empty per-event files and protocol mark; returns its number.

@@ -1,0 +1,185 @@
+#include "aktivenarchiv.h"
+
+#include "paths.h"
+#include "personen.h"
+#include "texte.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace wellar {
+
+namespace {
+
+bool gleicherName(const QString& a, const QString& b) {
+    // Archive files are found case-insensitively, so names that differ only in case
+    // are one archive.
+    return TrimBlanks(a).compare(TrimBlanks(b), Qt::CaseInsensitive) == 0;
+}
+
+bool istFrei(const Aktivenarchivsatz& s, const Aktivenarchivsatz& vorlage) {
+    return s.Familienname.text() == vorlage.Familienname.text() && s.Vorname.text() == vorlage.Vorname.text() &&
+           s.Jahrgang.text() == vorlage.Jahrgang.text() && s.Geschlecht == vorlage.Geschlecht;
+}
+
+} // namespace
+
+Aktivenarchiv::Aktivenarchiv(const ProgramContext& ctx, const QString& name)
+    : ctx_(&ctx), name_(TrimBlanks(name)), pfad_(clubArchivePath(ctx, name)) {}
+
+Aktivenarchiv Aktivenarchiv::vonVerein(const ProgramContext& ctx, const Vereinssatz& club) {
+    return Aktivenarchiv(ctx, club.Archiv.text());
+}
+
+RecordFile<Aktivenarchivsatz> Aktivenarchiv::datei() const {
+    pruefe();
+    return RecordFile<Aktivenarchivsatz>(pfad_);
+}
+
+void Aktivenarchiv::pruefe() const {
+    if (pfad_.isEmpty())
+        throw MeetIoError(ctx_->archivFolder() + name_, QStringLiteral("ungültiger Archivname"));
+}
+
+bool Aktivenarchiv::exists() const { return gueltig() && RecordFile<Aktivenarchivsatz>(pfad_).exists(); }
+
+void Aktivenarchiv::anlegen() const {
+    pruefe();
+    if (ensureFolder(ctx_->archivFolder()).isEmpty())
+        throw MeetIoError(ctx_->archivFolder(), QStringLiteral("Ordner kann nicht angelegt werden"));
+    datei().createWith(archivVorlage());
+}
+
+std::vector<Aktivenarchivsatz> Aktivenarchiv::eintraege() const {
+    auto alle = datei().readAll();
+    std::vector<Aktivenarchivsatz> out;
+    for (size_t i = 1; i < alle.size(); ++i)
+        if (alle[i].SatzNr != 0) out.push_back(alle[i]);
+    return out;
+}
+
+Aktivenarchivsatz Aktivenarchiv::lies(int n) const { return datei().read(n); }
+
+void Aktivenarchiv::aendere(const Aktivenarchivsatz& eintrag) const {
+    const auto f = datei();
+    const int n = eintrag.SatzNr;
+    if (n < 1 || n >= f.count()) throw MeetIoError(pfad_, QStringLiteral("Satz %1 existiert nicht").arg(n));
+    f.write(n, eintrag);
+}
+
+int Aktivenarchiv::fuegeHinzu(Aktivenarchivsatz eintrag) const {
+    const auto f = datei();
+    const auto alle = f.readAll();
+    if (alle.empty()) throw MeetIoError(pfad_, QStringLiteral("Vorlagesatz fehlt"));
+    for (size_t i = 1; i < alle.size(); ++i) {
+        if (istFrei(alle[i], alle[0])) {
+            eintrag.SatzNr = uint16_t(i);
+            f.write(qint64(i), eintrag);
+            return int(i);
+        }
+    }
+    if (alle.size() > 0xFFFF) throw MeetIoError(pfad_, QStringLiteral("Archiv ist voll"));
+    eintrag.SatzNr = uint16_t(alle.size());
+    return int(f.append(eintrag));
+}
+
+void Aktivenarchiv::loesche(int n) const {
+    const auto f = datei();
+    if (n < 1 || n >= f.count()) throw MeetIoError(pfad_, QStringLiteral("Satz %1 existiert nicht").arg(n));
+    f.write(n, f.read(0));
+    entferneVerweise(n);
+}
+
+void Aktivenarchiv::ersetzeInhalt(const std::vector<Aktivenarchivsatz>& neu) const {
+    const auto f = datei();
+    std::vector<Aktivenarchivsatz> alle;
+    alle.reserve(neu.size() + 1);
+    alle.push_back(f.read(0));
+    for (Aktivenarchivsatz s : neu) {
+        s.SatzNr = uint16_t(alle.size());
+        alle.push_back(s);
+    }
+    // One complete copy renamed over the old file: a failure leaves the old archive.
+    f.replaceAll(alle);
+    entferneVerweise(0);
+}
+
+int Aktivenarchiv::entferneVerweise(int nr) const {
+    int geaendert = 0;
+    for (const QString& ordner : veranstaltungsordnerMitVereinen(*ctx_, true)) {
+        const RecordFile<Vereinssatz> vereine(resolvePath(ordner + dateien::VereineDat));
+        const RecordFile<Namensatz> namen(resolvePath(ordner + dateien::NamenDat));
+        const auto clubs = vereine.readAll();
+        std::vector<int> betroffen;
+        for (size_t v = 0; v < clubs.size(); ++v)
+            if (gleicherName(clubs[v].Archiv.text(), name_)) betroffen.push_back(int(v));
+        if (betroffen.empty()) continue;
+        const auto personen = namen.readAll();
+        for (size_t i = 0; i < personen.size(); ++i) {
+            const Namensatz& p = personen[i];
+            if (p.ArchivNr == 0 || (nr != 0 && p.ArchivNr != nr)) continue;
+            if (std::find(betroffen.begin(), betroffen.end(), int(p.Verein)) == betroffen.end()) continue;
+            Namensatz neu = p;
+            neu.ArchivNr = 0;
+            // Only this record changes: a positioned write keeps other writers' updates.
+            namen.write(qint64(i), neu);
+            ++geaendert;
+        }
+    }
+    return geaendert;
+}
+
+QStringList listeAktivenarchive(const ProgramContext& ctx) {
+    QStringList out;
+    const QString ordner = resolvePath(ctx.archivFolder());
+    const QDir dir(ordner);
+    if (!dir.exists()) return out;
+    for (const QFileInfo& fi : dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString n = fi.fileName();
+        if (n.startsWith(QLatin1Char('.'))) continue;
+        if (n.compare(QStringLiteral("Kampfrichter.ARC"), Qt::CaseInsensitive) == 0 ||
+            n.compare(QStringLiteral("Vereinsnamen.ARC"), Qt::CaseInsensitive) == 0)
+            continue;
+        out << n;
+    }
+    std::sort(out.begin(), out.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return out;
+}
+
+QStringList veranstaltungsordnerMitVereinen(const ProgramContext& ctx, bool mitNamen) {
+    QStringList out;
+    const QDir veran(resolvePath(ctx.veranFolder()));
+    if (!veran.exists()) return out;
+    for (const QString& sub : veran.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString ordner = withSlash(veran.filePath(sub));
+        if (!QFileInfo(resolvePath(ordner + dateien::VereineDat)).isFile()) continue;
+        if (mitNamen && !QFileInfo(resolvePath(ordner + dateien::NamenDat)).isFile()) continue;
+        out << ordner;
+    }
+    return out;
+}
+
+bool aktivenarchivInGebrauch(const ProgramContext& ctx, const QString& name) {
+    for (const QString& ordner : veranstaltungsordnerMitVereinen(ctx, false)) {
+        const RecordFile<Vereinssatz> vereine(resolvePath(ordner + dateien::VereineDat));
+        for (const auto& v : vereine.readAll())
+            if (gleicherName(v.Archiv.text(), name)) return true;
+    }
+    return false;
+}
+
+bool loescheAktivenarchiv(const ProgramContext& ctx, const QString& name) {
+    const Aktivenarchiv a(ctx, name);
+    if (!a.gueltig()) throw MeetIoError(ctx.archivFolder() + name, QStringLiteral("ungültiger Archivname"));
+    if (aktivenarchivInGebrauch(ctx, name)) return false;
+    RecordFile<Aktivenarchivsatz>(a.pfad()).remove();
+    return true;
+}
+
+} // namespace wellar

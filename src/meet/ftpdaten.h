@@ -1,84 +1,19 @@
-// FTP access files: ftp.ini in each meet folder (the access of that meet) and
-// VERAN/ftp.std of the data folder (the program-wide default).
-//
-// Both are Windows-1252 text files of eight CR LF lines:
-//   1  host, user, password and target folder, each padded to 80 characters and
-//      interleaved into one line of 320 characters (older files: 4 x 50 = 200)
-//   2  port as typed ("21")
-//   3  "FTP" or "SFTP"
-//   4  "Background J" / "Background N"
-//   5  "lokal_Dir Export\" + the local root folder below the meet's Export folder
-//   6-8 empty
-//
-// The password is not kept in these files: ftp.ini travels with every copy and
-// backup of a meet. Files are written with an empty password field; the password
-// lives in a per-user file (mode 0600) outside the data folder, keyed by host and
-// user. A password still found in an older file is moved into that store the
-// first time the file is read, and the file is rewritten without it.
+// The FTP access files live in meetdata (ftpzugang.h), so the helper programs read
+// them too; this header keeps the names the meet dialogs use.
 #pragma once
 
-#include <QString>
-
-#include <optional>
+#include "ftpzugang.h"
 
 namespace wellar::meet {
 
-inline const QString kFtpIni = QStringLiteral("ftp.ini");
-inline const QString kFtpStd = QStringLiteral("ftp.std");
-
-struct FtpZugang {
-    QString host;
-    QString benutzer;
-    QString passwort;
-    QString verzeichnis;
-    QString port = QStringLiteral("21");
-    bool sftp = false;
-    bool hintergrund = false;
-    // Local root folder of the pages below the meet's Export folder.
-    QString lokalesStammverzeichnis = QStringLiteral("Kiosk\\");
-};
-
-// Passwords of the FTP/SFTP accesses of this user, keyed by host and user.
-class FtpPasswortSpeicher {
-public:
-    // $XDG_CONFIG_HOME/wellar/ftp-zugang.json (or the platform's config folder).
-    static QString standardDatei();
-
-    explicit FtpPasswortSpeicher(const QString& datei = standardDatei()) : datei_(datei) {}
-    const QString& datei() const { return datei_; }
-
-    // Empty when none is kept for this host and user.
-    QString passwort(const QString& host, const QString& benutzer) const;
-    // Keeps the password (the file is created with mode 0600). False with the
-    // reason when the file cannot be written.
-    bool setzePasswort(const QString& host, const QString& benutzer, const QString& passwort,
-                       QString* fehler = nullptr) const;
-
-private:
-    QString datei_;
-};
-
-// The interleaved access line of four values, each padded (and cut) to `breite`.
-QString verwuerfeZugangszeile(const QString& host, const QString& benutzer, const QString& passwort,
-                              const QString& verzeichnis, int breite = 80);
-// Splits an access line back into its four trimmed values: a line of more than 200
-// characters is read as the 320-character form, any other as the 200-character
-// form; a line longer than 320 gives four empty values.
-void entwirreZugangszeile(const QString& zeile, QString& host, QString& benutzer, QString& passwort,
-                          QString& verzeichnis);
-
-// The eight lines of a file for `z`, with an empty password field.
-QByteArray ftpDateiInhalt(const FtpZugang& z);
-
-// Reads an ftp.ini / ftp.std. A missing file gives nothing; lines that the file
-// lacks read as empty lines. The password comes from `speicher`; a password found
-// in the file is moved there and the file rewritten without it.
-// Throws MeetIoError when the file exists but cannot be read.
-std::optional<FtpZugang> leseFtpDatei(const QString& pfad, const FtpPasswortSpeicher& speicher = FtpPasswortSpeicher());
-
-// Replaces the file (atomically) and keeps a non-empty password in `speicher`.
-// False with a German reason when either cannot be written.
-bool schreibeFtpDatei(const QString& pfad, const FtpZugang& z, const FtpPasswortSpeicher& speicher = FtpPasswortSpeicher(),
-                      QString* fehler = nullptr);
+using wellar::entwirreZugangszeile;
+using wellar::ftpDateiInhalt;
+using wellar::FtpPasswortSpeicher;
+using wellar::FtpZugang;
+using wellar::kFtpIni;
+using wellar::kFtpStd;
+using wellar::leseFtpDatei;
+using wellar::schreibeFtpDatei;
+using wellar::verwuerfeZugangszeile;
 
 } // namespace wellar::meet

@@ -548,7 +548,7 @@ std::vector<DashboardBild> dashboardBilder() {
 
 bool speichere(const QImage& bild, const QString& pfad) {
     bool ok;
-    if (pfad.endsWith(QStringLiteral(".gif"))) ok = schreibeGif(bild, pfad);
+    if (pfad.endsWith(QStringLiteral(".gif"))) ok = wellar::schreibeGif(bild, pfad);
     else if (pfad.endsWith(QStringLiteral(".bmp"))) ok = bild.convertToFormat(QImage::Format_RGB888).save(pfad, "BMP");
     else ok = bild.save(pfad, "PNG", 9);
     if (!ok) QTextStream(stderr) << "Kann nicht schreiben: " << pfad << "\n";

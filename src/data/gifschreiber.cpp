@@ -1,9 +1,11 @@
 #include "gifschreiber.h"
 
-#include <QFile>
+#include <QSaveFile>
 
 #include <unordered_map>
 #include <vector>
+
+namespace wellar {
 
 namespace {
 
@@ -79,7 +81,7 @@ void wort(QByteArray& b, int v) {
 
 } // namespace
 
-bool schreibeGif(const QImage& bild, const QString& pfad) {
+QByteArray gifDaten(const QImage& bild) {
     QImage ind = bild.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
     QVector<QRgb> farben = ind.colorTable();
     while (farben.size() < 256) farben.append(qRgb(0, 0, 0));
@@ -118,7 +120,18 @@ bool schreibeGif(const QImage& bild, const QString& pfad) {
     b.append(char(0));
     b.append(';');
 
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    return f.write(b) == b.size();
+    return b;
 }
+
+bool schreibeGif(const QImage& bild, const QString& pfad, QString* fehler) {
+    const QByteArray b = gifDaten(bild);
+    QSaveFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size() || !f.commit()) {
+        if (fehler) *fehler = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+} // namespace wellar

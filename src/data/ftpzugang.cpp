@@ -1,4 +1,4 @@
-#include "ftpdaten.h"
+#include "ftpzugang.h"
 
 #include "fields.h"
 #include "paths.h"
@@ -15,7 +15,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-namespace wellar::meet {
+namespace wellar {
 
 namespace {
 
@@ -179,4 +179,4 @@ bool schreibeFtpDatei(const QString& pfad, const FtpZugang& z, const FtpPasswort
     return true;
 }
 
-} // namespace wellar::meet
+} // namespace wellar

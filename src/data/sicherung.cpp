@@ -1,0 +1,202 @@
+#include "sicherung.h"
+
+#include "hinweis.h"
+#include "sperren.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <cstdio>
+
+namespace wellar {
+
+namespace {
+
+const QString kTempSicherungFehler = QStringLiteral("Fehler beim Erstellen der temp. Datensicherung !");
+
+// The lock is held only for choosing the slot and renaming; a lock file older than
+// this was left by a workstation that died meanwhile.
+constexpr qint64 kSperreVeraltetMs = 60 * 1000;
+constexpr qint64 kSperreWartenMs = 5 * 1000;
+
+bool benenneUm(const QString& von, const QString& nach) {
+    return std::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) == 0;
+}
+
+// The lock file of one meet's slots for the lifetime of the object.
+class SlotSperre {
+public:
+    explicit SlotSperre(const QString& pfad) : pfad_(pfad) {}
+    ~SlotSperre() {
+        if (gehalten_) QFile::remove(pfad_);
+    }
+    SlotSperre(const SlotSperre&) = delete;
+    SlotSperre& operator=(const SlotSperre&) = delete;
+
+    bool nimm() {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!(gehalten_ = createExclusively(pfad_))) {
+            const QDateTime seit = QFileInfo(pfad_).lastModified();
+            if (seit.isValid() && seit.msecsTo(QDateTime::currentDateTime()) > kSperreVeraltetMs) {
+                QFile::remove(pfad_);
+                continue;
+            }
+            if (uhr.elapsed() > kSperreWartenMs) return false;
+            QThread::msleep(50);
+        }
+        return true;
+    }
+
+private:
+    QString pfad_;
+    bool gehalten_ = false;
+};
+
+QString sicherungsOrdner(const ProgramContext& ctx) { return joinPath(ctx.dataFolder, kSicherungsordner); }
+
+QString tempSicherungsOrdner(const ProgramContext& ctx) {
+    return resolvePath(joinPath(sicherungsOrdner(ctx), kTempSicherungsordner));
+}
+
+QString legeAn(const QString& pfad) {
+    const QString da = ensureFolder(pfad);
+    if (da.isEmpty()) throw MeetIoError(pfad, QStringLiteral("Ordner kann nicht angelegt werden"));
+    return da;
+}
+
+// Chooses the next slot, moves the slots down when all are taken and renames the
+// finished archive into its slot. Runs under the slot lock.
+bool belegeSlot(const ProgramContext& ctx, const QString& meetName, const QString& fertig) {
+    int hoechster = 0;
+    for (int i = 1; i <= kTempSicherungSlots; ++i)
+        if (QFileInfo::exists(tempSicherungsPfad(ctx, meetName, i))) hoechster = i;
+    int naechster = hoechster + 1;
+    if (naechster > kTempSicherungSlots) {
+        const QString erster = tempSicherungsPfad(ctx, meetName, 1);
+        if (QFileInfo::exists(erster) && !QFile::remove(erster)) return false;
+        for (int i = 2; i <= kTempSicherungSlots; ++i) {
+            const QString von = tempSicherungsPfad(ctx, meetName, i);
+            if (QFileInfo::exists(von) && !benenneUm(von, tempSicherungsPfad(ctx, meetName, i - 1))) return false;
+        }
+        naechster = kTempSicherungSlots;
+    }
+    return benenneUm(fertig, tempSicherungsPfad(ctx, meetName, naechster));
+}
+
+} // namespace
+
+bool istSperrOderMarkerdatei(const QString& relName) {
+    static const QRegularExpression muster(QStringLiteral("^TEMP/(CLSPERRE|Client\\.\\d{3})$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QString n = relName;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return muster.match(n).hasMatch();
+}
+
+QString meetOrdnerName(const QString& meetFolder) {
+    QString f = meetFolder;
+    f.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (f.endsWith(QLatin1Char('/'))) f.chop(1);
+    return f.mid(f.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString FormatSlotNumber(int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); }
+
+QString tempSicherungsPfad(const ProgramContext& ctx, const QString& meetName, int slot) {
+    return joinPath(tempSicherungsOrdner(ctx), meetName + QStringLiteral("_[") + FormatSlotNumber(slot) + QStringLiteral("].zip"));
+}
+
+bool ErstelleTempSicherung(Meet& meet, bool doIt, bool withSubFolders, const zip::Fortschritt& fortschritt) {
+    if (!doIt || !meet.isOpen()) return true;
+    const ProgramContext& ctx = meet.ctx();
+    legeAn(sicherungsOrdner(ctx));
+    const QString ordner = legeAn(joinPath(sicherungsOrdner(ctx), kTempSicherungsordner));
+    const QString meetName = meetOrdnerName(meet.folder());
+
+    // Written under a name of its own, so that slots only ever hold whole archives.
+    const QString neu = joinPath(ordner, QStringLiteral(".%1_[neu].%2.part")
+                                             .arg(meetName)
+                                             .arg(QCoreApplication::applicationPid()));
+    zip::PackOptionen o;
+    o.mitUnterordnern = withSubFolders;
+    o.auslassen = istSperrOderMarkerdatei;
+    o.sofortLesen = [](const QString& rel) { return rel.startsWith(QLatin1String("TEMP/"), Qt::CaseInsensitive); };
+    o.fortschritt = fortschritt;
+    QString grund;
+    bool ok = zip::packeOrdner(meet.folder(), neu, o, &grund);
+    if (ok) {
+        SlotSperre sperre(joinPath(ordner, meetName + QStringLiteral(".sperre")));
+        ok = sperre.nimm() && belegeSlot(ctx, meetName, neu);
+    }
+    if (!ok) {
+        QFile::remove(neu);
+        ZeigeMeldung(kTempSicherungFehler, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+    }
+    return ok;
+}
+
+void PruneTempBackups(const ProgramContext& ctx, const QDate& heute) {
+    const QString alt = resolvePath(joinPath(ctx.dataFolder, kTempSicherungsordner));
+    if (QFileInfo(alt).isDir()) DeleteFolder(alt);
+    legeAn(sicherungsOrdner(ctx));
+    const QString ordner = legeAn(joinPath(sicherungsOrdner(ctx), kTempSicherungsordner));
+    for (const QFileInfo& fi : QDir(ordner).entryInfoList(QDir::Files)) {
+        if (!fi.fileName().endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)) continue;
+        if (dateiAlter(fi.filePath(), heute) > 7) QFile::remove(fi.filePath());
+    }
+}
+
+int dateiAlter(const QString& pfad, const QDate& heute) {
+    const QDate d = QFileInfo(pfad).lastModified().date();
+    return int(qAbs(d.daysTo(heute))) + 1;
+}
+
+QString GetFileDateText(const QString& pfad) {
+    const QFileInfo fi(pfad);
+    if (!fi.exists()) return QString();
+    return fi.lastModified().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+}
+
+qint64 GetFileSize(const QString& pfad) {
+    const QFileInfo fi(resolvePath(pfad));
+    return fi.isFile() ? fi.size() : -1;
+}
+
+bool CopyFolder(const QString& quelle, const QString& ziel) {
+    const QDir q(quelle);
+    if (!q.exists() || !QDir().mkpath(ziel)) return false;
+    bool ok = true;
+    QDirIterator it(q.absolutePath(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        const QFileInfo fi = it.fileInfo();
+        const QString nach = joinPath(ziel, q.relativeFilePath(pfad));
+        if (fi.isDir()) {
+            ok = QDir().mkpath(nach) && ok;
+            continue;
+        }
+        // Copied beside the target and renamed over it: a failed copy keeps the old file.
+        const QString tmp = nach + QStringLiteral(".kopie~");
+        QFile::remove(tmp);
+        if (!QDir().mkpath(QFileInfo(nach).absolutePath()) || !QFile::copy(pfad, tmp) || !benenneUm(tmp, nach)) {
+            QFile::remove(tmp);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+bool DeleteFolder(const QString& pfad) {
+    QDir d(pfad);
+    return d.removeRecursively() && !d.exists();
+}
+
+} // namespace wellar

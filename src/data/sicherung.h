@@ -1,0 +1,67 @@
+// Rotating automatic backups of the open meet and the folder and file helpers of
+// the backup commands.
+//
+// A rotating backup is Sicherungen/temp_Sicherungen/<meet>_[NN].zip below the data
+// folder, NN = 01 to 50, the highest number the newest. The archive is written
+// under a temporary name first; only choosing its slot, moving the older ones
+// down and renaming it into the slot run under a lock file in that folder, so two
+// workstations never write one slot and a slot never holds a partial archive.
+#pragma once
+
+#include "meet.h"
+#include "platform/ziparchiv.h"
+
+#include <QDate>
+#include <QString>
+
+namespace wellar {
+
+// Folder of the regular backups and of the rotating ones below the data folder.
+inline const QString kSicherungsordner = QStringLiteral("Sicherungen");
+inline const QString kTempSicherungsordner = QStringLiteral("temp_Sicherungen");
+inline constexpr int kTempSicherungSlots = 50;
+
+// Lock and marker files of TEMP ("TEMP/CLSPERRE", "TEMP/Client.007"), by their name
+// relative to the meet folder. They belong to a running session and go into no
+// archive and come back from none.
+bool istSperrOderMarkerdatei(const QString& relName);
+
+// The name of the meet folder ("Kreis2026" for ".../VERAN/Kreis2026/").
+QString meetOrdnerName(const QString& meetFolder);
+
+// "07" for 7, "50" for 50; three digits stay as they are.
+QString FormatSlotNumber(int n);
+
+// Path of slot n of the meet's rotating backups.
+QString tempSicherungsPfad(const ProgramContext& ctx, const QString& meetName, int slot);
+
+// Makes one rotating backup of the open meet when `doIt` is set; with
+// `withSubFolders` the whole tree, else only the files directly in the meet folder.
+// Lock and marker files are left out. A failure shows "Fehler beim Erstellen der
+// temp. Datensicherung !" and returns false; a backup folder that cannot be made
+// throws MeetIoError.
+bool ErstelleTempSicherung(Meet& meet, bool doIt, bool withSubFolders, const zip::Fortschritt& fortschritt = {});
+
+// Housekeeping after every meet choice: removes the old folder temp_Sicherungen of
+// the data folder, makes the backup folders and deletes rotating backups of any
+// meet dated seven or more days before `heute`.
+void PruneTempBackups(const ProgramContext& ctx, const QDate& heute = QDate::currentDate());
+
+// Whole days between the file's last change and `heute`, plus one (a file of today
+// has the age 1).
+int dateiAlter(const QString& pfad, const QDate& heute = QDate::currentDate());
+
+// Last change of the file as "dd.mm.yyyy hh:mm:ss".
+QString GetFileDateText(const QString& pfad);
+
+// Size of the file in bytes; -1 when it does not exist.
+qint64 GetFileSize(const QString& pfad);
+
+// Copies the folder with all its files and sub-folders to `ziel` (made when
+// missing; files of the same name are overwritten). False on any failure.
+bool CopyFolder(const QString& quelle, const QString& ziel);
+
+// Deletes the folder with all its content. False when something stays.
+bool DeleteFolder(const QString& pfad);
+
+} // namespace wellar

@@ -9,13 +9,6 @@
 
 namespace wellar::start {
 
-QString standardProgrammOrdner() {
-    QString ordner = qEnvironmentVariable("WELLAR_HOME");
-    if (ordner.isEmpty()) ordner = QDir::homePath() + QStringLiteral("/.local/share/wellar");
-    ordner = QDir::cleanPath(QDir(ordner).absolutePath());
-    return ordner;
-}
-
 QString findeRessourcenOrdner() {
     QStringList kandidaten;
     const QString env = qEnvironmentVariable("WELLAR_RESOURCES");

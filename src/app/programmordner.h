@@ -1,13 +1,12 @@
 // Where Wellar keeps its program folder and where it finds the resources that fill it.
 #pragma once
 
+#include "programmpfad.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace wellar::start {
-
-// $WELLAR_HOME when set, else ~/.local/share/wellar; without a trailing '/'.
-QString standardProgrammOrdner();
 
 // The resources folder that fills the program folder: $WELLAR_RESOURCES when set,
 // else "resources" beside the program, else the resources folder of the source

@@ -6,5 +6,7 @@ source "$ROOT/tools/setup.sh"
 install_missing_packages
 configure_and_build
 export QT_QPA_PLATFORM=offscreen
+trap stop_test_servers EXIT
+start_mariadb || echo "Der MariaDB-Testserver konnte nicht gestartet werden; die Datenbanktests schlagen fehl." >&2
 cd "$BUILD_DIR"
 ctest -j "$(nproc)" --output-on-failure --timeout 300 "$@"

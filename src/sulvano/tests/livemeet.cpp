@@ -92,8 +92,8 @@ LiveMeet baueLiveMeet() {
 
     t.wkStaffel = b.addEvent({.alpha = QStringLiteral("2"), .name = QStringLiteral(" 4x100 m Lagen"), .geschlecht = 'X',
                               .bahnen = 4, .staffelteilnehmer = 4, .zwischenzeiten = 1});
-    const int mannschaft = b.addSwimmer(t.nord, QStringLiteral("SV Nord I"), QString(), QString(), 'X');
-    const int team = b.addEntry(t.wkStaffel, mannschaft, QStringLiteral(" 4:40,00"));
+    t.mannschaft = b.addSwimmer(t.nord, QStringLiteral("SV Nord I"), QString(), QString(), 'X');
+    const int team = b.addEntry(t.wkStaffel, t.mannschaft, QStringLiteral(" 4:40,00"));
     m.AssignEventFiles(t.wkStaffel);
     {
         Meldesatz s = m.meldungDatei().read(team);

@@ -18,6 +18,7 @@ namespace wellar::sulvano::test {
 struct LiveMeet {
     std::unique_ptr<wellar::test::MeetBuilder> b;
     int nord = 0, koeln = 0, tirana = 0, koeln2 = 0;
+    int mannschaft = 0;
     int anna = 0, berta = 0, carla = 0, dora = 0, emil = 0, fiona = 0, anon1 = 0, anon2 = 0;
     int wkFrei = 0, wkStaffel = 0, wkRuecken = 0;
     QString folder() const { return b->meetFolder(); }

@@ -13,6 +13,9 @@
 
 #include <deque>
 
+// Readable QStrings in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace wellar::sulvano::test {
 
 struct TestServer {

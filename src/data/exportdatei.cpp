@@ -1,0 +1,56 @@
+#include "exportdatei.h"
+
+#include "fields.h"
+#include "texte.h"
+
+#include <QSaveFile>
+
+namespace wellar {
+
+ExportDatei::ExportDatei(const QString& pfad, char modus) : pfad_(pfad), modus_(modus) {}
+
+ExportDatei::~ExportDatei() { verwerfe(); }
+
+bool ExportDatei::oeffne(QString* fehler) {
+    datei_ = std::make_unique<QSaveFile>(pfad_);
+    if (datei_->open(QIODevice::WriteOnly)) return true;
+    if (fehler) *fehler = QStringLiteral("Die Datei\n\n%1\n\nkann nicht geschrieben werden.\n(%2)").arg(pfad_, datei_->errorString());
+    datei_.reset();
+    return false;
+}
+
+bool ExportDatei::offen() const { return datei_ && datei_->isOpen(); }
+
+void ExportDatei::schreibeRoh(const QString& zeile) {
+    if (!offen()) return;
+    // A failed write is remembered by the save file and ends in a failed close.
+    datei_->write(toCp1252(zeile) + "\r\n");
+}
+
+void ExportDatei::SchreibeInDatei(const QString& text) {
+    if (!offen()) return;
+    datei_->write(toCp1252(WandleInHTML(modus_, TrimBlanks(text))) + "\r\n");
+}
+
+Zeilenschreiber ExportDatei::zeilenschreiber() {
+    return [this](const QString& zeile) { SchreibeInDatei(zeile); };
+}
+
+bool ExportDatei::schliesse(QString* fehler) {
+    if (!datei_) {
+        if (fehler) *fehler = QStringLiteral("Die Datei\n\n%1\n\nwurde nicht geöffnet.").arg(pfad_);
+        return false;
+    }
+    const bool ok = datei_->commit();
+    if (!ok && fehler)
+        *fehler = QStringLiteral("Die Datei\n\n%1\n\nkonnte nicht geschrieben werden.\n(%2)").arg(pfad_, datei_->errorString());
+    datei_.reset();
+    return ok;
+}
+
+void ExportDatei::verwerfe() {
+    if (datei_) datei_->cancelWriting();
+    datei_.reset();
+}
+
+} // namespace wellar

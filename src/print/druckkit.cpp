@@ -54,10 +54,19 @@ void Druckkit::setzeFlaeche(Druckflaeche* flaeche) {
 
 void Druckkit::ladeVeranstaltung() {
     titel_ = VeranstaltungTitSatz();
+    runden_ = Runden();
+    wkNummern_.clear();
     if (!meet_->isOpen()) return;
     const auto datei = meet_->titelDatei();
     if (datei.exists() && datei.count() > 0) titel_ = datei.read(0);
     DistanzProStaffelteilnehmer = meet_->optionen().DistanzProStaffelteilnehmer;
+    // One pass over the events serves every heading of the printout.
+    const auto wkDatei = meet_->wkTitelDatei();
+    if (wkDatei.exists()) {
+        const std::vector<WkTitelSatz> wks = wkDatei.readAll();
+        runden_ = Runden(wks);
+        for (const WkTitelSatz& wk : wks) wkNummern_.push_back(wk.WkNrAlpha.text());
+    }
 }
 
 // ---------------------------------------------------------------- settings

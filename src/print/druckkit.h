@@ -4,8 +4,7 @@
 // (frame from x 80 to 2320 and y 10 to 3180, content from y 120, line step 45). The
 // kit converts them to the device units of its surface (druckflaeche.h), keeps the
 // one shared print font and colour, draws texts, lines, boxes and split times, and
-// the page frame with header, footer and banner. Event headings and special texts
-// are in ueberschriften.cpp.
+// the page frame with header, footer and banner, event headings and special texts.
 //
 // One kit object serves one printout at a time; the main window owns it, so the
 // page counter and the collected print job live on between printouts.
@@ -15,6 +14,7 @@
 
 #include "meet.h"
 #include "records.h"
+#include "wettkampftitel.h"
 
 #include <QString>
 
@@ -156,13 +156,42 @@ public:
     // Lets pending window messages run.
     void verarbeiteNachrichten() const;
 
+    // ---- event headings and special texts (ueberschriften.cpp) ----
+
+    // A printed term in the meet's language (as read at the printout's start).
+    QString term(const QString& deutsch) const;
+    // The rounds of the meet's events, read once per printout.
+    const Runden& runden() const { return runden_; }
+    // WkNrAlpha of an event, "????" beyond the file.
+    QString GetEventNumberText(int wk) const;
+    // The display title of an event record with its round.
+    QString eventTitle(const WkTitelSatz& wk) const;
+
+    // The heading of the current event (meet().aktuellerWk(), meet().puffer().wk):
+    // number, title, gender and years, y to y + 80; remembers y in HeadingLineY.
+    void PrintEventHeading(int y);
+    // The shorter heading of an event continued on a new page.
+    void PrintEventHeadingContinued(int y);
+    // The special text of list 'M', 'P' or 'S' at position 'A' (beginning), 'N'
+    // (after) or 'V' (before) of event `wk`: `nummer` receives its number record
+    // (0 without); with `drucken` the text is printed in a box at CurrentLineY,
+    // breaking pages around it (a long text asks first).
+    void PrintSpecialText(char liste, char position, int wk, int& nummer, bool drucken);
+    // The page change of a special text; a heading just above it goes along unless
+    // the text stands after the event.
+    void NewPageForSpecialText(char position);
+
 private:
     void waehleSchrift();
     void textAn(int devX, int devY, const QString& text, const std::optional<QRect>& clip = std::nullopt);
 
+    void sondertextKasten(int oben, int unten);
+
     Meet* meet_;
     Druckflaeche* flaeche_ = nullptr;
     VeranstaltungTitSatz titel_;
+    Runden runden_;
+    std::vector<QString> wkNummern_;
     Druckschrift schrift_;
     QColor farbe_ = Qt::black;
     Textausrichtung ausrichtung_ = Textausrichtung::Links;

@@ -4,7 +4,9 @@
 #include "personen.h"
 #include "sperren.h"
 #include "zeiten.h"
+#include "events/wettkampf.h"
 #include "events/wettkampfdateien.h"
+#include "meet/standardvorlagen.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -22,11 +24,12 @@ namespace {
 
 const QString kFehlerverein = QStringLiteral(">> Vereins-Fehler <<");
 const QString kOhneSiegertitel = QStringLiteral("- ohne Siegertitel -");
-// The footer line of Werbe.Dat that names the program's web address, and the forms
-// older versions wrote.
-const QString kWerbezeileAktuell = QStringLiteral("Infos im Internet:   www.zuv-wellar.de");
-const QString kWerbezeileAlt1 = QStringLiteral("Infos im Internet:   http://www.zuv-wellar.de");
-const QString kWerbezeileAlt2 = QStringLiteral("Infos im Internet: www.zuv-wellar.de");
+// Default footer lines of Werbe.Dat that older versions wrote: the web-address
+// line in its forms and the line naming Windows versions.
+const QString kWerbezeileAdresseAlt[] = {QStringLiteral("Infos im Internet:   www.zuv-wellar.de"),
+                                         QStringLiteral("Infos im Internet:   http://www.zuv-wellar.de"),
+                                         QStringLiteral("Infos im Internet: www.zuv-wellar.de")};
+const QString kWerbezeileWindows = QStringLiteral("für Windows 8.1, Windows 10 & Windows 11");
 
 void fehler(const QString& text, bool ton) { ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, ton); }
 
@@ -80,11 +83,18 @@ void ErneuereWerbezeile(Meet& meet) {
     const auto f = meet.werbeDatei();
     if (!f.exists() || f.count() < 1) return;
     Werbezeilensatz w = f.read(0);
-    const QString z = w.ungerade_rechts.text();
-    if (z == kWerbezeileAlt1 || z == kWerbezeileAlt2) {
-        w.ungerade_rechts.set(kWerbezeileAktuell);
-        f.write(0, w);
+    bool geaendert = false;
+    // Only the exact default texts are replaced; a meet's own lines stay.
+    if (std::find(std::begin(kWerbezeileAdresseAlt), std::end(kWerbezeileAdresseAlt), w.ungerade_rechts.text()) !=
+        std::end(kWerbezeileAdresseAlt)) {
+        w.ungerade_rechts.set(QString());
+        geaendert = true;
     }
+    if (w.gerade_rechts.text() == kWerbezeileWindows) {
+        w.gerade_rechts.set(meet::kWerbezeileSystem);
+        geaendert = true;
+    }
+    if (geaendert) f.write(0, w);
 }
 
 void LegeStartzeitenDateiAn(Meet& meet) {
@@ -530,7 +540,8 @@ void NormalizeEventTimeLimits(Meet& meet, bool schreiben) {
             QString neu;
             if (freiwasser) {
                 try {
-                    const QString angezeigt = FormatTimeForOutput(feld->text(), Zeitform::Stunden, true);
+                    const QString angezeigt =
+                        FormatTimeForOutput(freiwasserZeitgrenze(feld->text()), Zeitform::Stunden, true);
                     neu = FormatTimeForStorage(normalisiereZeitgrenze(angezeigt, &ok), Zeitform::Stunden);
                 } catch (const ZeitFehler&) {
                     // A time that cannot be converted stays as it is rather than ending the check.

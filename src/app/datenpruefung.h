@@ -57,7 +57,8 @@ QString reparaturenUebersprungenText();
 
 // Record 0 of Vereine.Dat gets twenty blanks as its name.
 void LeereVereinsvorlagenName(Meet& meet);
-// Replaces an outdated web-address footer line of Werbe.Dat.
+// Replaces default footer lines of Werbe.Dat that older versions wrote: a web-address
+// line becomes empty, the line naming Windows versions names Linux.
 void ErneuereWerbezeile(Meet& meet);
 // ME-Start.Dat with 201 records when missing.
 void LegeStartzeitenDateiAn(Meet& meet);

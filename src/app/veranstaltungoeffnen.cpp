@@ -72,9 +72,14 @@ void VervollstaendigeMeetOrdner(Meet& meet) {
     if (QFileInfo(ziel).size() < kMedaillenformatSatz) {
         const QString quelle = resolvePath(joinPath(meet.ctx().veranFolder(), QStringLiteral("Medaillenformate.dat")));
         if (QFileInfo(quelle).isFile()) {
-            // The copy replaces an empty file; a failed copy is left for the next opening.
-            QFile::remove(ziel);
-            QFile::copy(quelle, ziel);
+            // The copy goes beside the file and replaces it in one step, so a failure
+            // leaves the old file as it was; the next opening tries again.
+            QFile f(quelle);
+            QString fehler;
+            if (!f.open(QIODevice::ReadOnly)) fehler = f.errorString();
+            else if (!writeFileAtomically(ziel, f.readAll(), &fehler) && fehler.isEmpty()) fehler = QStringLiteral("?");
+            if (!fehler.isEmpty())
+                zeigeFehler(MeetIoError(ziel, QStringLiteral("Medaillenformate nicht übernommen: ") + fehler).meldung());
         }
     }
 }

@@ -77,7 +77,9 @@ struct OeffnenHooks {
 QStringList meetUnterordner();
 
 // Makes the meet folder complete: sub-folders (TEMP as "Temp"), the templates of
-// Export and Medaillenformate.dat. Throws MeetIoError when a folder cannot be made.
+// Export and Medaillenformate.dat (replaced as a whole from the data folder's copy
+// when it holds no record; a failure is reported and the opening goes on). Throws
+// MeetIoError when a folder cannot be made.
 void VervollstaendigeMeetOrdner(Meet& meet);
 
 // Reads ftp.ini of the meet folder into `w` (lines of the hidden memo). False when

@@ -341,7 +341,7 @@ void TWettkampfEinrichten::ladeWettkampf(int n) {
 
 void TWettkampfEinrichten::neuerWettkampf(int position) {
     const int n = int(titel_.size()) - 1;
-    WkTitelSatz neu = leererWettkampf(titel_[0], position);
+    WkTitelSatz neu = leererWettkampf(titel_[0], position, freiwasser());
     if (aktuell_ >= 1 && aktuell_ <= n + 1 && !wk_.Name.trimmed().isEmpty()) {
         // The new event starts with the pool settings of the one shown before.
         neu.Abschnitt = wk_.Abschnitt;

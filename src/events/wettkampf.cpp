@@ -27,7 +27,24 @@ WkWertung leereWertung() {
     return w;
 }
 
-WkTitelSatz leererWettkampf(const WkTitelSatz& vorlage0, int nr) {
+QString freiwasserZeitgrenze(const QString& gespeichert) {
+    const auto zahl = [](const QString& t) { return QString(t).replace(QLatin1Char(' '), QLatin1Char('0')).toInt(); };
+    const auto stundenform = [](int minuten, const QString& sekunden, const QString& hundertstel) {
+        return QString(QChar(64 + minuten / 60)) + QString::number(minuten % 60).rightJustified(2, QLatin1Char('0')) +
+               sekunden + QLatin1Char(',') + hundertstel;
+    };
+    static const QRegularExpression minutenform(QStringLiteral("^([ \\d]{1,2}):([ \\d]{2}),([ \\d]{2})$"));
+    static const QRegularExpression kurzform(QStringLiteral("^([@-Z])(\\d\\d),(\\d\\d)$"));
+    if (const auto m = minutenform.match(gespeichert); m.hasMatch()) {
+        const auto null = [&](int i) { return QString::number(zahl(m.captured(i))).rightJustified(2, QLatin1Char('0')); };
+        return stundenform(zahl(m.captured(1)), null(2), null(3));
+    }
+    if (const auto m = kurzform.match(gespeichert); m.hasMatch())
+        return stundenform(m.captured(1).at(0).unicode() - 64, m.captured(2), m.captured(3));
+    return gespeichert;
+}
+
+WkTitelSatz leererWettkampf(const WkTitelSatz& vorlage0, int nr, bool freiwasser) {
     WkTitelSatz wk = vorlage0;
     wk.WkNr = int16_t(nr);
     wk.WkNrAlpha.set(QString::number(nr));
@@ -37,6 +54,10 @@ WkTitelSatz leererWettkampf(const WkTitelSatz& vorlage0, int nr) {
     if (wk.JuengsterJg.trimmed().isEmpty()) wk.JuengsterJg.set(QStringLiteral("u.j."));
     if (wk.minimalZeit.trimmed().isEmpty()) wk.minimalZeit.set(kNull);
     if (wk.maximalZeit.trimmed().isEmpty()) wk.maximalZeit.set(kNull);
+    if (freiwasser) {
+        wk.minimalZeit.set(freiwasserZeitgrenze(wk.minimalZeit.text()));
+        wk.maximalZeit.set(freiwasserZeitgrenze(wk.maximalZeit.text()));
+    }
     packeWertungen(wk);
     if (ersteWertungFehlt(wk)) {
         WkWertung w = leereWertung();

@@ -23,8 +23,16 @@ WkWertung leereWertung();
 
 // A new event built from the meet's template record 0: number `nr`, alphanumeric
 // number `nr`, every category blank except category 1 = template 0 when the
-// template has no category.
-WkTitelSatz leererWettkampf(const WkTitelSatz& vorlage0, int nr);
+// template has no category. In an open-water meet the time limits get the hour form.
+WkTitelSatz leererWettkampf(const WkTitelSatz& vorlage0, int nr, bool freiwasser);
+
+// A stored time limit (minimalZeit, maximalZeit) of an open-water meet in the
+// stored hour form. The template record holds its limits in the minute form
+// (" 0:00,00"); such a limit has no hour letter and is read as minutes with 0
+// hours (" 5:12,34" -> "@0512,34", 60 minutes and more carry into the hours). The
+// short form "@SS,HH" that an earlier check made of a minute-form limit (its
+// minutes taken for hours) is read back the same way. Every other text stays.
+QString freiwasserZeitgrenze(const QString& gespeichert);
 
 // ------------------------------------------------------ category list operations
 //

@@ -101,10 +101,10 @@ QString zeitFeldText(const QString& eingabe, bool freiwasser) {
 
 QString zeitAnzeige(const QString& gespeichert, bool freiwasser) {
     if (!freiwasser || gespeichert.isEmpty()) return gespeichert;
-    const QChar c = gespeichert.at(0);
-    if (c.unicode() < 64 || gespeichert.size() < 8) return gespeichert;
-    return QStringLiteral("%1:%2:%3").arg(c.unicode() - 64, 2, 10, QLatin1Char(' ')).arg(gespeichert.mid(1, 2),
-                                                                                        gespeichert.mid(3));
+    const QString t = freiwasserZeitgrenze(gespeichert);
+    const QChar c = t.at(0);
+    if (c.unicode() < 64 || t.size() < 8) return t;
+    return QStringLiteral("%1:%2:%3").arg(c.unicode() - 64, 2, 10, QLatin1Char(' ')).arg(t.mid(1, 2), t.mid(3));
 }
 
 // ---------------------------------------------------------------- mapping

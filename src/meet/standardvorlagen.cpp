@@ -86,9 +86,10 @@ Pkt_Alter_Satz leereAltersPunkte() {
 Werbezeilensatz werbezeilenVorlage() {
     Werbezeilensatz w;
     w.gerade_links.set(QStringLiteral("ZUV-Wellar  -  die Software für Schwimmwettkämpfe"));
-    w.gerade_rechts.set(QStringLiteral("für Windows 8.1, Windows 10 & Windows 11"));
+    w.gerade_rechts.set(kWerbezeileSystem);
     w.ungerade_links.set(QStringLiteral("Sie haben Interesse an ZUV-Wellar ?"));
-    w.ungerade_rechts.set(QStringLiteral("Infos im Internet:   www.zuv-wellar.de"));
+    // No web address of the program to name: the line stays empty.
+    w.ungerade_rechts.set(QString());
     return w;
 }
 

@@ -39,7 +39,9 @@ static_assert(offsetof(Pkt_Alter_Satz, Zeit) == 4);
 // Record 0 of a new age-points table: all 44 times "99:59,99".
 Pkt_Alter_Satz leereAltersPunkte();
 
-// The page footer lines (Werbe.Dat) of a new meet.
+// The page footer lines (Werbe.Dat) of a new meet: the two slogan lines, the
+// system the program runs on and an empty address line.
+inline const QString kWerbezeileSystem = QStringLiteral("für Linux");
 Werbezeilensatz werbezeilenVorlage();
 
 } // namespace wellar::meet

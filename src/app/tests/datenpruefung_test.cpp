@@ -321,9 +321,18 @@ TEST_F(Pruefung, OpenWaterTimeLimitKeepsItsHourForm) {
     t.minimalZeit.set("A0512,34");
     t.maximalZeit.set("@3000,00");
     schreibeWk(w, t);
+    // Limits without hour letter (the template's " 0:00,00") are minutes with 0 hours;
+    // "@00,00" is what an earlier check made of " 0:00,00".
+    const int v = b.addEvent({});
+    t = wk(v);
+    t.minimalZeit.set(" 0:00,00");
+    t.maximalZeit.set("@00,00");
+    schreibeWk(v, t);
     NormalizeEventTimeLimits(meet, true);
     EXPECT_EQ(wk(w).minimalZeit.text(), "A0512,34");
     EXPECT_EQ(wk(w).maximalZeit.text(), "@3000,00");
+    EXPECT_EQ(wk(v).minimalZeit.text(), "@0000,00");
+    EXPECT_EQ(wk(v).maximalZeit.text(), "@0000,00");
     EXPECT_TRUE(msgs.shown.empty());
 }
 
@@ -391,12 +400,39 @@ TEST_F(Pruefung, MissingMeetFilesAndRecordsAreCompleted) {
     EXPECT_EQ(meet.zZeitenDatei().read(200).Strecke[30], -1);
     EXPECT_EQ(meet.zZeitenDatei().read(1).Strecke[0], 0); // existing records stay
     EXPECT_EQ(meet.siegerDatei().read(0).text(), "- ohne Siegertitel -");
-    EXPECT_EQ(meet.werbeDatei().read(0).ungerade_rechts.text(), "Infos im Internet:   www.zuv-wellar.de");
+    EXPECT_EQ(meet.werbeDatei().read(0).ungerade_rechts.text(), "");
     EXPECT_EQ(meet.vereineDatei().read(v).Bezeichnung.text(), "SV Nord");
     EXPECT_EQ(meet.vereineDatei().read(v).Langname.text(), QString(50, ' '));
     const auto m0 = meet.eventFile<Meldesatz>(wkdateien::Meldung, w).read(0);
     EXPECT_EQ(m0.ZZeit[29].text(), " 0:00,00");
     EXPECT_EQ(char(m0.Status), kStatusLeer);
+}
+
+TEST_F(Pruefung, DefaultFooterLinesOfOlderVersionsAreReplaced) {
+    struct Fall {
+        const char* gerade;
+        const char* ungerade;
+        const char* geradeNachher;
+        const char* ungeradeNachher;
+    } faelle[] = {
+        {"für Windows 8.1, Windows 10 & Windows 11", "Infos im Internet:   www.zuv-wellar.de", "für Linux", ""},
+        {"für Windows 8.1, Windows 10 & Windows 11", "Infos im Internet:   http://www.zuv-wellar.de", "für Linux", ""},
+        {"Eigene Zeile", "Infos im Internet: www.zuv-wellar.de", "Eigene Zeile", ""},
+        // A meet's own lines stay, also when they only look alike.
+        {"für Windows 11", "Infos im Internet:   www.sv-nord.de", "für Windows 11", "Infos im Internet:   www.sv-nord.de"},
+    };
+    for (const Fall& fall : faelle) {
+        auto w = meet.werbeDatei().read(0);
+        w.gerade_links.set("ZUV-Wellar  -  die Software für Schwimmwettkämpfe");
+        w.gerade_rechts.set(QString::fromUtf8(fall.gerade));
+        w.ungerade_rechts.set(QString::fromUtf8(fall.ungerade));
+        meet.werbeDatei().write(0, w);
+        ErneuereWerbezeile(meet);
+        const auto n = meet.werbeDatei().read(0);
+        EXPECT_EQ(n.gerade_rechts.text(), QString::fromUtf8(fall.geradeNachher)) << fall.ungerade;
+        EXPECT_EQ(n.ungerade_rechts.text(), QString::fromUtf8(fall.ungeradeNachher)) << fall.ungerade;
+        EXPECT_EQ(n.gerade_links.text(), QStringLiteral("ZUV-Wellar  -  die Software für Schwimmwettkämpfe"));
+    }
 }
 
 // ---------------------------------------------------------------- the meet lock

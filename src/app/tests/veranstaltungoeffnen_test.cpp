@@ -3,13 +3,20 @@
 #include "veranstaltungoeffnen.h"
 
 #include "dialoghelfer.h"
+#include "events/einrichten.h"
+#include "events/twettkampfeinrichten.h"
+#include "meet/veranstaltunganlegen.h"
+#include "standard.h"
+#include "widgettest.h"
 #include "meet/ftpdaten.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -156,6 +163,70 @@ TEST_F(Oeffnen, AlternativeFoldersAreUsedEvenWhenMissing) {
     EXPECT_EQ(fenster.importOrdner, "/gibt/es/nicht");
     EXPECT_EQ(sitzungsschalter().exportOrdner, b.dataFolder());
     EXPECT_TRUE(msgs.anyContains("Ungültiger Verzeichnisname"));
+}
+
+TEST_F(Oeffnen, MedalFormatsThatCannotBeReplacedAreReported) {
+    // The meet's file is a link into a folder that does not exist: no copy can land there.
+    QFile::remove(ordner + "Medaillenformate.dat");
+    ASSERT_TRUE(QFile::link(ordner + "fehlt/Medaillenformate.dat", ordner + "Medaillenformate.dat"));
+    OpenMeet(meet, fenster, hooks, false);
+    EXPECT_TRUE(msgs.anyContains("Medaillenformate nicht übernommen"));
+    EXPECT_TRUE(msgs.anyContains(ordner + "Medaillenformate.dat"));
+    // The opening went on.
+    EXPECT_EQ(fenster.caption, "ZUV-Wellar:   Testmeeting");
+    EXPECT_EQ(meet.zZeitenDatei().count(), 201);
+}
+
+TEST_F(Oeffnen, NewOpenWaterMeetKeepsTheTimeLimitsOfItsEvents) {
+    // A new open-water meet, written as the meet list writes it.
+    ProgramContext& ctx = b.ctx();
+    QString fehler;
+    ASSERT_TRUE(schreibeStandardDateien(ctx.veranFolder(), StandardDateien{}, &fehler)) << fehler.toStdString();
+    meet::NeuVorbelegung v = meet::vorbelegungNeueVeranstaltung(ctx);
+    v.satz.titel.Freiwasser = true;
+    v.satz.Ordner = "SEE";
+    ASSERT_TRUE(QDir().mkpath(ctx.veranFolder() + "SEE"));
+    meet::schreibeNeueVeranstaltung(ctx, v.satz, v.opt);
+    gewaehlt = ctx.veranFolder() + "SEE/";
+    OpenMeet(meet, fenster, hooks, false);
+    ASSERT_EQ(meet.folder(), gewaehlt);
+    ASSERT_TRUE(meet.puffer().titel.Freiwasser);
+
+    // One event through the set-up, confirmed with OK as it stands.
+    const auto einrichten = [&](const QString& titel) {
+        QStringList grenzen;
+        bool angenommen = false;
+        test::bedieneModal<TWettkampfEinrichten>(
+            [&](TWettkampfEinrichten* d) {
+                grenzen = {test::kind<QLineEdit>(d, "FeldMinimalZeit")->text(),
+                           test::kind<QLineEdit>(d, "FeldMaximalZeit")->text()};
+                if (!titel.isEmpty()) {
+                    test::kind<QComboBox>(d, "AuswahlWkTitel")->setCurrentText(titel);
+                    test::kind<QComboBox>(d, "AuswahlGeschlecht")->setCurrentIndex(1);
+                }
+                test::klicke(d, "SchalterOK");
+                angenommen = d->result() == QDialog::Accepted;
+                if (d->isVisible()) d->reject();
+            },
+            [&] { EXPECT_TRUE(OpenEventSetup(meet, nullptr)); });
+        EXPECT_TRUE(angenommen);
+        return grenzen;
+    };
+    EXPECT_EQ(einrichten(" 1500 m Freistil"), (QStringList{" 0:00:00,00", " 0:00:00,00"}));
+    EXPECT_FALSE(msgs.anyContains("Ungültige Zeitangabe"));
+    ASSERT_EQ(meet.anzahlWettkaempfe(), 1);
+    EXPECT_EQ(meet.wkTitelDatei().read(1).minimalZeit.text(), "@0000,00");
+    EXPECT_EQ(meet.wkTitelDatei().read(1).maximalZeit.text(), "@0000,00");
+
+    // Opened again: the checks at opening leave the limits, and the set-up takes them.
+    OpenMeet(meet, fenster, hooks, false);
+    EXPECT_EQ(meet.wkTitelDatei().read(1).minimalZeit.text(), "@0000,00");
+    EXPECT_EQ(meet.wkTitelDatei().read(1).maximalZeit.text(), "@0000,00");
+    EXPECT_FALSE(msgs.anyContains("Endzeit"));
+    EXPECT_EQ(einrichten(QString()), (QStringList{" 0:00:00,00", " 0:00:00,00"}));
+    EXPECT_FALSE(msgs.anyContains("Ungültige Zeitangabe"));
+    // No question about a printout that is not there.
+    EXPECT_FALSE(msgs.anyContains("Ausdruck der Wettkampf-Einstellungen"));
 }
 
 } // namespace

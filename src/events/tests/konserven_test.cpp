@@ -78,7 +78,7 @@ TEST(Konserven, LockedAndUsedTemplatesStay) {
     KonservenMeet km;
     Meet& m = km.meet();
     const int nr = speichereNeueKonserve(m, jahrgaenge("2010", "2011"));
-    WkTitelSatz wk = leererWettkampf(m.wkTitelDatei().read(0), 1);
+    WkTitelSatz wk = leererWettkampf(m.wkTitelDatei().read(0), 1, false);
     WkWertung w = leereWertung();
     w.KonservenNr = int16_t(nr);
     wertungAnhaengen(wk, w);

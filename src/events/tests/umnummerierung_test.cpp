@@ -90,7 +90,7 @@ QByteArray hashAllerDateien(const Meet& m) {
 TEST(Wettkampfdateien, AppendOneEventGivesItsFiles) {
     MeetBuilder b;
     Meet& m = b.meet();
-    WkTitelSatz wk = leererWettkampf(m.wkTitelDatei().read(0), 1);
+    WkTitelSatz wk = leererWettkampf(m.wkTitelDatei().read(0), 1, false);
     wk.Name.set(QStringLiteral(" 100 m Freistil"));
     wk.Geschlecht = 'W';
     wk.Bahnen = 6;
@@ -195,7 +195,7 @@ TEST(Umnummerierung, HeatsLinksFollowTheirEvents) {
     Meet& m = b.meet();
     ASSERT_TRUE(loescheWettkampf(m, 1));
     EXPECT_EQ(int(m.wkTitelDatei().read(1).VorlaufVonWk), 2);
-    ASSERT_TRUE(fuegeWettkampfEin(m, 1, leererWettkampf(m.wkTitelDatei().read(0), 1)));
+    ASSERT_TRUE(fuegeWettkampfEin(m, 1, leererWettkampf(m.wkTitelDatei().read(0), 1, false)));
     EXPECT_EQ(int(m.wkTitelDatei().read(2).VorlaufVonWk), 3);
     EXPECT_TRUE(hat_Vorlauf(m, 3));
     EXPECT_FALSE(hat_Vorlauf(m, 2));
@@ -204,7 +204,7 @@ TEST(Umnummerierung, HeatsLinksFollowTheirEvents) {
 TEST(Umnummerierung, InsertAtTwoMovesUp) {
     DreiWettkaempfe d;
     Meet& m = d.meet();
-    WkTitelSatz neu = leererWettkampf(m.wkTitelDatei().read(0), 2);
+    WkTitelSatz neu = leererWettkampf(m.wkTitelDatei().read(0), 2, false);
     neu.Name.set(QStringLiteral(" 25 m Rücken"));
     ASSERT_TRUE(fuegeWettkampfEin(m, 2, neu));
 
@@ -234,11 +234,11 @@ TEST(Umnummerierung, TwoHundredOneIsRefusedAndChangesNothing) {
     MeetBuilder b;
     Meet& m = b.meet();
     std::vector<WkTitelSatz> titel{m.wkTitelDatei().read(0)};
-    for (int i = 1; i <= kMaxWettkaempfe; ++i) titel.push_back(leererWettkampf(titel[0], i));
+    for (int i = 1; i <= kMaxWettkaempfe; ++i) titel.push_back(leererWettkampf(titel[0], i, false));
     m.wkTitelDatei().replaceAll(titel);
     const QByteArray vorher = hashAllerDateien(m);
     ScriptedMessages msgs;
-    EXPECT_FALSE(fuegeWettkampfEin(m, 2, leererWettkampf(titel[0], 2)));
+    EXPECT_FALSE(fuegeWettkampfEin(m, 2, leererWettkampf(titel[0], 2, false)));
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("200")));
     EXPECT_EQ(hashAllerDateien(m), vorher);
@@ -317,7 +317,7 @@ TEST(Umnummerierung, FilesPaddedToTwoHundredKeepTheirSize) {
         offsets.append(s);
     }
     schreibeBytes(m, QStringLiteral("Offsets.dat"), offsets);
-    ASSERT_TRUE(fuegeWettkampfEin(m, 2, leererWettkampf(m.wkTitelDatei().read(0), 2)));
+    ASSERT_TRUE(fuegeWettkampfEin(m, 2, leererWettkampf(m.wkTitelDatei().read(0), 2, false)));
     QByteArray neu = dateiBytes(m, QStringLiteral("Offsets.dat"));
     ASSERT_EQ(neu.size(), 201 * 262);
     EXPECT_EQ(neu[2 * 262], 2);

@@ -238,6 +238,33 @@ TEST(Formular, MappingTable) {
     }
 }
 
+TEST(Formular, OpenWaterLimitsWithoutHourLetterReadAsZeroHours) {
+    struct Fall {
+        const char* gespeichert;
+        const char* stundenform;
+        const char* anzeige;
+    } faelle[] = {{" 0:00,00", "@0000,00", " 0:00:00,00"},   {" 5:12,34", "@0512,34", " 0:05:12,34"},
+                  {"75:00,10", "A1500,10", " 1:15:00,10"},   {"  :  ,  ", "@0000,00", " 0:00:00,00"},
+                  {"@00,00", "@0000,00", " 0:00:00,00"},     {"E12,34", "@0512,34", " 0:05:12,34"},
+                  {"A0512,34", "A0512,34", " 1:05:12,34"},  {"B3000,00", "B3000,00", " 2:30:00,00"}};
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(freiwasserZeitgrenze(QString::fromLatin1(f.gespeichert)), QLatin1String(f.stundenform)) << f.gespeichert;
+        EXPECT_EQ(zeitAnzeige(QString::fromLatin1(f.gespeichert), true), QLatin1String(f.anzeige)) << f.gespeichert;
+        // What the set-up shows it stores again unchanged.
+        EXPECT_EQ(zeitFeldText(QLatin1String(f.anzeige), true), QLatin1String(f.stundenform)) << f.gespeichert;
+    }
+    // Pool meets keep the minute form.
+    EXPECT_EQ(zeitAnzeige(QStringLiteral(" 0:00,00"), false), QStringLiteral(" 0:00,00"));
+
+    // A new event of the template record (limits " 0:00,00").
+    WkTitelSatz vorlage;
+    vorlage.minimalZeit.set(QStringLiteral(" 0:00,00"));
+    vorlage.maximalZeit.set(QStringLiteral(" 0:00,00"));
+    EXPECT_EQ(leererWettkampf(vorlage, 1, true).minimalZeit.text(), QStringLiteral("@0000,00"));
+    EXPECT_EQ(leererWettkampf(vorlage, 1, true).maximalZeit.text(), QStringLiteral("@0000,00"));
+    EXPECT_EQ(leererWettkampf(vorlage, 1, false).maximalZeit.text(), QStringLiteral(" 0:00,00"));
+}
+
 TEST(Formular, ChecksAgainstOtherEvents) {
     std::vector<Wertungskonservensatz> konserven(2);
     konserven[1].Einzelwertung = true;

@@ -196,9 +196,11 @@ TEST_F(AnlegenTest, PointsTablesFooterSubFoldersAndTemplates) {
         EXPECT_EQ(datei(n), alter.b) << n;
     const QByteArray werbe = datei("Werbe.Dat");
     ASSERT_EQ(werbe.size(), 204);
-    EXPECT_EQ(werbe.mid(52, werbe.at(51)), QByteArray("f\xfcr Windows 8.1, Windows 10 & Windows 11"));
+    EXPECT_EQ(werbe.mid(1, werbe.at(0)), QByteArray("ZUV-Wellar  -  die Software f\xfcr Schwimmwettk\xe4mpfe"));
+    EXPECT_EQ(werbe.mid(52, werbe.at(51)), QByteArray("f\xfcr Linux"));
     EXPECT_EQ(werbe.mid(103, werbe.at(102)), QByteArray("Sie haben Interesse an ZUV-Wellar ?"));
-    EXPECT_TRUE(werbe.mid(154, werbe.at(153)).startsWith("Infos im Internet:   "));
+    // No web address to name.
+    EXPECT_EQ(werbe.at(153), 0);
     EXPECT_TRUE(QFileInfo(meetOrdner(satz.Ordner) + QStringLiteral("RangWert.Dat")).exists());
     EXPECT_EQ(datei("RangWert.Dat").size(), 0);
     for (const char* sub : {"TEMP", "Export", "Import", "Omega"})

@@ -275,14 +275,8 @@ void TForm1::registriereEigeneBefehle() {
         QPrintDialog dlg(&aktuellerDrucker(), eltern);
         return dlg.exec() == QDialog::Accepted;
     };
-    befehlshaken_.pruefung.wettkampfEinrichten = [this](Meet& m) {
-        // The set-up does not say when it was refused; trying the lock first lets a
-        // refusal end the repetition of the relay year check.
-        if (PruefeSperre(m) || !SperreAnwendung(m)) return false;
-        GibSperreFrei(m);
-        OpenEventSetup(m, this);
-        return true;
-    };
+    // A refused set-up ends the repetition of the relay year check.
+    befehlshaken_.pruefung.wettkampfEinrichten = [this](Meet& m) { return OpenEventSetup(m, this); };
 }
 
 void TForm1::Veranstaltung1Click(QObject* sender) {
@@ -301,7 +295,11 @@ void TForm1::Veranstaltung1Click(QObject* sender) {
             });
         };
         h.datensicherungErstellen = [this](Meet&) {
-            befehl(QStringLiteral("DatensicherungErstellen1Click"), punkt("DatensicherungErstellen1"));
+            // "Ja" to the backup question: say so while the backup is not built yet.
+            if (befehlVerfuegbar(QStringLiteral("DatensicherungErstellen1Click")))
+                befehl(QStringLiteral("DatensicherungErstellen1Click"), punkt("DatensicherungErstellen1"));
+            else
+                zeigeHinweis(kNochNichtVerfuegbar);
         };
         h.updateAutoCheckWarnings = [this] {
             if (fensterwerte.automatischePruefungenEin) {
@@ -513,15 +511,20 @@ void TForm1::DokumentenVerzeichnis1Click(QObject* sender) {
 
 void TForm1::Wettkampf1Click() {
     FensterAus aus(*this);
-    mitFehlermeldung([this] { OpenEventSetup(meet_, this); });
+    // The two checks that write the meet's files run while the set-up still holds
+    // the meet lock; a refused lock skips them.
+    mitFehlermeldung([this] {
+        OpenEventSetup(meet_, this, [this] {
+            mitFehlermeldung([this] { TesteZwischenzeitenDatei(meet_); });
+            mitFehlermeldung([this] { ClearUnusedWinnerTitles(meet_); });
+        });
+    });
     // New events and changed event numbers belong into the event order.
     mitFehlermeldung([this] { SetzeListeWkFolge(); });
     // The checks after the set-up, each reported on its own.
     const DatenpruefungHooks& p = befehlshaken_.pruefung;
     mitFehlermeldung([this] { EinstellungMenue(); });
     if (p.pruefeVereinsUndSchwimmerIDs) mitFehlermeldung([&] { p.pruefeVereinsUndSchwimmerIDs(meet_); });
-    mitFehlermeldung([this] { TesteZwischenzeitenDatei(meet_); });
-    mitFehlermeldung([this] { ClearUnusedWinnerTitles(meet_); });
     mitFehlermeldung([&] { CheckRelayYearScoring(meet_, p.wettkampfEinrichten); });
     mitFehlermeldung([this] { CheckEventNumberCollisions(meet_); });
 }

@@ -109,12 +109,16 @@ bool MeldeClientAn(Meet& meet) {
 }
 
 void MeldeClientAb(Meet& meet) {
-    // A marker removed by someone else (for example by "Temp. Dateien löschen") is
-    // no reason to fail: the command has already ended.
-    if (!meet.clientMarker.isEmpty()) QFile::remove(meet.clientMarker);
+    const QString marker = meet.clientMarker;
     meet.clientMarker.clear();
     meet.ctx().anonymAusgabe = false;
     verarbeiteNachrichten();
+    // A marker removed by someone else (for example by "Temp. Dateien löschen") is
+    // no reason to fail: the command has already ended. One that stays would block
+    // every critical command of every workstation, so the user learns where it is.
+    if (!marker.isEmpty() && !QFile::remove(marker) && QFileInfo::exists(marker))
+        throw MeetIoError(marker, QStringLiteral("Anmeldung dieses Arbeitsplatzes kann nicht gelöscht werden; "
+                                                 "bis sie entfernt ist, sind andere Anwender aktiv"));
 }
 
 Meetsperre::~Meetsperre() {

@@ -18,6 +18,7 @@ void GibSperreFrei(Meet& meet);
 // Creates this workstation's client marker. False (marker removed again, message
 // shown) when the meet lock turned up meanwhile.
 bool MeldeClientAn(Meet& meet);
+// Deletes it; throws MeetIoError naming the marker when it cannot be removed.
 void MeldeClientAb(Meet& meet);
 // True when another workstation edits the special texts (and says so).
 bool CheckSpecialTextsFree(const Meet& meet);

@@ -19,9 +19,9 @@ void setzeEinstellungsAusdruck(std::function<void(Meet&, QWidget*)> ausdruck) {
     einstellungsAusdruck() = std::move(ausdruck);
 }
 
-void OpenEventSetup(Meet& meet, QWidget* parent) {
+bool OpenEventSetup(Meet& meet, QWidget* parent, const std::function<void()>& unterSperre) {
     Meetsperre sperre(meet);
-    if (!sperre.nimm()) return;
+    if (!sperre.nimm()) return false;
 
     TWettkampfEinrichten dialog(meet, parent);
     dialog.NurZwischenzeitenkontrolle = false;
@@ -34,12 +34,16 @@ void OpenEventSetup(Meet& meet, QWidget* parent) {
         } while (dialog.Rueckgabe == 4);
         meet.AssignEventFiles(0);
 
+        // No question without a printout behind its "Ja".
+        if (!einstellungsAusdruck()) break;
         const int antwort = ZeigeMeldung(QStringLiteral("Wünschen Sie einen\nAusdruck der Wettkampf-Einstellungen ?"), 3, 2,
                                          skJa, skNein, skAbbrechen, 0, 'C', 2, mrNein, false);
         if (antwort == mrAbbrechen || antwort == mrAbbruch) continue;
-        if (antwort == mrJa && einstellungsAusdruck()) einstellungsAusdruck()(meet, parent);
+        if (antwort == mrJa) einstellungsAusdruck()(meet, parent);
         break;
     }
+    if (unterSperre) unterSperre();
+    return true;
 }
 
 } // namespace wellar

@@ -11,13 +11,15 @@ namespace wellar {
 
 // Runs the event set-up under the exclusive meet lock: the per-event files are
 // bound to 0 before and after, the set-up is shown again as long as it asks for
-// it (Rueckgabe 4), then the user is asked whether the event settings are printed
-// ("Abbruch" goes back to the set-up). The lock is released on every way out,
-// errors included. The main window runs its checks afterwards.
-void OpenEventSetup(Meet& meet, QWidget* parent);
+// it (Rueckgabe 4), then, when a printout is installed, the user is asked whether
+// the event settings are printed ("Abbruch" goes back to the set-up). `unterSperre`
+// runs next, still under the lock (the checks that write the meet's files). The
+// lock is released on every way out, errors included. Returns false when the lock
+// was refused: nothing ran. The main window runs its other checks afterwards.
+bool OpenEventSetup(Meet& meet, QWidget* parent, const std::function<void()>& unterSperre = {});
 
 // The printout of the event settings (dialog "Ausdruck" with its variant 'W'),
-// installed by the printouts' subsystem; without it "Ja" prints nothing.
+// installed by the printouts' subsystem; without it the question is not asked.
 void setzeEinstellungsAusdruck(std::function<void(Meet&, QWidget*)> ausdruck);
 
 } // namespace wellar

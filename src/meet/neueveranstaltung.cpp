@@ -6,6 +6,7 @@
 
 #include "context.h"
 #include "dashboardprofile.h"
+#include "dialoghelfer.h"
 #include "hinweis.h"
 #include "paths.h"
 #include "texte.h"
@@ -94,6 +95,7 @@ TNeueVeranstaltung::TNeueVeranstaltung(ProgramContext& ctx, QWidget* parent) : Q
     connect(HelpBtn, &QPushButton::clicked, this, &TNeueVeranstaltung::HelpBtnClick);
     connect(Schalter_Homepage_einrichten, &QPushButton::clicked, this, [] {
         if (neueVeranstaltungAnbindung().homepageEinrichten) neueVeranstaltungAnbindung().homepageEinrichten();
+        else zeigeHinweis(kNochNichtVerfuegbar);
     });
     connect(SpinBahnen, &QSpinBox::valueChanged, this, &TNeueVeranstaltung::SpinBahnenChange);
     connect(SpinTemperatur, &QSpinBox::valueChanged, this, &TNeueVeranstaltung::SpinTemperaturChange);

@@ -41,7 +41,8 @@ namespace wellar::meet {
 struct NeueVeranstaltungAnbindung {
     // Opens the help page of a topic (default: nothing).
     std::function<void(const QString&)> hilfe;
-    // The main window's command "Homepage einrichten".
+    // The main window's command "Homepage einrichten" (unset: the note that it is
+    // not available yet).
     std::function<void()> homepageEinrichten;
 };
 NeueVeranstaltungAnbindung& neueVeranstaltungAnbindung();

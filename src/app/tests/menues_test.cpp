@@ -5,6 +5,7 @@
 
 #include "ansicht.h"
 #include "dialoghelfer.h"
+#include "events/twettkampfeinrichten.h"
 #include "events/umnummerierung.h"
 #include "events/wettkampf.h"
 #include "meet/auswahlveranstaltung.h"
@@ -13,14 +14,17 @@
 #include "scriptedmessages.h"
 #include "speedbuttons.h"
 #include "tablistbox.h"
+#include "widgettest.h"
 #include "wktitel.h"
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
+#include <QMap>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -745,12 +749,28 @@ TEST_F(Menues, DashboardSetupRegistersAndLaysTheDashboardOutAgain) {
     EXPECT_EQ(f.SpeedMenu(1)->property("Kontextmenue").toString(), QStringLiteral("PopupLeerMenu"));
 }
 
-TEST_F(Menues, EventSetupRefusedByTheMeetLockStillRunsItsChecks) {
+TEST_F(Menues, EventSetupRefusedByTheMeetLockWritesNothing) {
+    // An open-water meet (the split check rewrites its files) with a winner title
+    // that no category uses (the clean-up would clear it).
+    b.freiwasser(true);
+    Siegertitelsatz titel;
+    titel.set(QStringLiteral("Sieger"));
+    b.meet().siegerDatei().write(1, titel);
     oeffne();
     f.UpdateMenuState();
     QFile sperre(b.meetFolder() + QStringLiteral("TEMP/CLSPERRE"));
     ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
     sperre.close();
+    const auto dateien = [&] {
+        QMap<QString, QByteArray> m;
+        QDirIterator it(b.meetFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile d(it.next());
+            m[it.filePath()] = d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray("?");
+        }
+        return m;
+    };
+    const auto vorher = dateien();
     int idPruefungen = 0;
     f.befehlshaken().pruefung.pruefeVereinsUndSchwimmerIDs = [&](Meet&) { ++idPruefungen; };
     ASSERT_TRUE(en("Wettkampf1"));
@@ -759,7 +779,15 @@ TEST_F(Menues, EventSetupRefusedByTheMeetLockStillRunsItsChecks) {
     ASSERT_FALSE(msgs.shown.empty());
     EXPECT_TRUE(msgs.shown[0].text.startsWith(QStringLiteral("Anwendung ist derzeit gesperrt !")));
     EXPECT_TRUE(f.centralWidget()->isEnabled());
-    EXPECT_TRUE(QFileInfo::exists(b.meetFolder() + QStringLiteral("TEMP/CLSPERRE")));
+    EXPECT_TRUE(dateien() == vorher);
+
+    // With the lock free both run.
+    ASSERT_TRUE(QFile::remove(b.meetFolder() + QStringLiteral("TEMP/CLSPERRE")));
+    test::bedieneModal<TWettkampfEinrichten>([](TWettkampfEinrichten* d) { d->reject(); }, [&] { f.SpeedMenu(2)->click(); });
+    EXPECT_EQ(idPruefungen, 2);
+    EXPECT_EQ(b.meet().siegerDatei().read(1).text(), QString());
+    EXPECT_EQ(b.meet().zZeitenDatei().read(1).Strecke[30], 100);
+    EXPECT_FALSE(QFileInfo::exists(b.meetFolder() + QStringLiteral("TEMP/CLSPERRE")));
 }
 
 TEST_F(Menues, EventCommandsReachTheEventDialogs) {
@@ -1079,6 +1107,42 @@ TEST_F(Gestartet, ChoosingAMeetOpensItAndShowsItsMenus) {
     p("M2_bearbeiten1")->trigger();
     EXPECT_EQ(tipps, 1);
     EXPECT_TRUE(f->meet().isOpen());
+}
+
+TEST_F(Gestartet, BackupAtTheMeetSwitchSaysItIsNotAvailableYet) {
+    MeetBuilder b{"SOMMER"};
+    b.addEvent({});
+    // A second meet beside it.
+    MeetBuilder zweites{"WINTER"};
+    zweites.addEvent({});
+    QDirIterator it(zweites.meetFolder(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString quelle = it.next();
+        const QString ziel = b.ctx().veranFolder() + QStringLiteral("WINTER/") + QDir(zweites.meetFolder()).relativeFilePath(quelle);
+        QDir().mkpath(QFileInfo(ziel).path());
+        ASSERT_TRUE(QFile::copy(quelle, ziel));
+    }
+    for (const char* sub : {"TEMP", "Import", "Export", "Omega"}) QDir().mkpath(b.ctx().veranFolder() + "WINTER/" + sub);
+    f->ctx().dataFolder = b.dataFolder();
+    QString waehle = b.meetFolder();
+    f->befehlshaken().auswahlVorbereiten = [&](TAuswahlVeranstaltung& dlg) {
+        wennListeDa(dlg, [&dlg, &waehle] {
+            dlg.MarkiereVeranstaltung(waehle);
+            dlg.SchalterOKClick();
+        });
+    };
+    f->SpeedMenu(1)->click();
+    ASSERT_TRUE(f->meet().isOpen());
+    ASSERT_TRUE(f->ctx().fullAccess);
+
+    // "Ja" to the backup of the meet left.
+    msgs.shown.clear();
+    msgs.answer(mrJa);
+    waehle = b.ctx().veranFolder() + QStringLiteral("WINTER/");
+    f->SpeedMenu(1)->click();
+    EXPECT_EQ(QDir(f->meet().folder()).canonicalPath(), QDir(waehle).canonicalPath());
+    ASSERT_TRUE(msgs.anyContains(QStringLiteral("Daten sichern ?")));
+    EXPECT_TRUE(msgs.anyContains(kNochNichtVerfuegbar));
 }
 
 } // namespace

@@ -104,6 +104,28 @@ TEST(Sperren, ClientMarkerTakesFirstFreeNumber) {
     MeldeClientAb(m);
 }
 
+TEST(Sperren, ClientMarkerThatStaysIsReportedWithItsPath) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& m = b.meet();
+    m.ctx().anonymAusgabe = true;
+    ASSERT_TRUE(MeldeClientAn(m));
+    const QString marker = m.folder() + "TEMP/Client.001";
+    // Something in its place that cannot be deleted like a file.
+    ASSERT_TRUE(QFile::remove(marker));
+    ASSERT_TRUE(QDir().mkpath(marker + "/x"));
+    try {
+        MeldeClientAb(m);
+        ADD_FAILURE() << "no error";
+    } catch (const MeetIoError& e) {
+        EXPECT_EQ(resolvePath(e.path()), resolvePath(marker));
+        EXPECT_TRUE(e.meldung().contains(marker)) << e.meldung().toStdString();
+    }
+    // The workstation counts as signed off all the same.
+    EXPECT_EQ(clientNummer(m), 0);
+    EXPECT_FALSE(m.ctx().anonymAusgabe);
+}
+
 TEST(Sperren, SpecialTextsAndSectionEndFile) {
     ScriptedMessages msgs;
     MeetBuilder b;

@@ -248,14 +248,38 @@ TEST(Einrichten, CommandShowsAgainOnRequestAndReleasesTheLock) {
         },
         [&] { OpenEventSetup(m, nullptr); });
     EXPECT_EQ(gezeigt, 2);
+    // No printout installed: no question about one.
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("Ausdruck der Wettkampf-Einstellungen")));
+    EXPECT_FALSE(gibtEs(m, QStringLiteral("TEMP/CLSPERRE")));
+
+    // With a printout: "Abbruch" goes back to the set-up, "Ja" prints; the checks
+    // given along run last, under the lock.
+    int gedruckt = 0;
+    setzeEinstellungsAusdruck([&](Meet&, QWidget*) { ++gedruckt; });
+    msgs.answer(mrAbbrechen);
+    msgs.answer(mrJa);
+    gezeigt = 0;
+    bool unterSperre = false;
+    bedieneModal<TWettkampfEinrichten>([&](TWettkampfEinrichten* d) { ++gezeigt; d->reject(); },
+                                       [&] {
+                                           EXPECT_TRUE(OpenEventSetup(m, nullptr, [&] {
+                                               unterSperre = gibtEs(m, QStringLiteral("TEMP/CLSPERRE")) && gedruckt == 1;
+                                           }));
+                                       });
+    setzeEinstellungsAusdruck(nullptr);
+    EXPECT_EQ(gezeigt, 2);
+    EXPECT_EQ(gedruckt, 1);
+    EXPECT_TRUE(unterSperre);
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Ausdruck der Wettkampf-Einstellungen")));
     EXPECT_FALSE(gibtEs(m, QStringLiteral("TEMP/CLSPERRE")));
 
     // Another workstation at work: nothing is shown.
     schreibeBytes(m, QStringLiteral("TEMP/Client.001"), QByteArray());
     gezeigt = 0;
+    bool gelaufen = false;
     bedieneModal<TWettkampfEinrichten>([&](TWettkampfEinrichten* d) { ++gezeigt; d->reject(); },
-                                       [&] { OpenEventSetup(m, nullptr); });
+                                       [&] { EXPECT_FALSE(OpenEventSetup(m, nullptr, [&] { gelaufen = true; })); });
     EXPECT_EQ(gezeigt, 0);
+    EXPECT_FALSE(gelaufen);
     EXPECT_FALSE(gibtEs(m, QStringLiteral("TEMP/CLSPERRE")));
 }

@@ -1,5 +1,6 @@
 #include "neueveranstaltung.h"
 
+#include "dialoghelfer.h"
 #include "recordfile.h"
 #include "veranstaltungstest.h"
 
@@ -130,6 +131,19 @@ TEST_F(DialogTest, NewMeetTypedAndConfirmed) {
     EXPECT_EQ(ftp->passwort, QStringLiteral("Geheim1"));
     EXPECT_FALSE(lies(m + QStringLiteral("ftp.ini")).contains("Geheim1"));
     EXPECT_TRUE(gezeigt(QStringLiteral("Bitte wählen Sie die Veranstaltung aus")));
+}
+
+TEST_F(DialogTest, HomepageButtonWithoutCommandSaysSo) {
+    ASSERT_FALSE(bool(neueVeranstaltungAnbindung().homepageEinrichten));
+    dlg->Schalter_Homepage_einrichten->click();
+    EXPECT_TRUE(meldungen.anyContains(kNochNichtVerfuegbar));
+    int gerufen = 0;
+    neueVeranstaltungAnbindung().homepageEinrichten = [&] { ++gerufen; };
+    meldungen.shown.clear();
+    dlg->Schalter_Homepage_einrichten->click();
+    neueVeranstaltungAnbindung().homepageEinrichten = nullptr;
+    EXPECT_EQ(gerufen, 1);
+    EXPECT_TRUE(meldungen.shown.empty());
 }
 
 TEST_F(DialogTest, NotEveryPageVisited) {

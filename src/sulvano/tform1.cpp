@@ -177,6 +177,7 @@ void TForm1::baueFormular() {
     wkfLayout->addStretch();
     PageControl->addTab(seiteWkf, QStringLiteral("Wettkampffolge"));
     PageControl->setVisible(false);
+    PageControl->setMinimumWidth(480);
     haupt->addWidget(PageControl);
 
     btn_logout = knopf(QStringLiteral("Logout"), "btn_logout");
@@ -185,6 +186,7 @@ void TForm1::baueFormular() {
     logView = benannt(new QListWidget, "logView");
     logView->setSelectionMode(QAbstractItemView::NoSelection);
     logView->setFixedHeight(120);
+    logView->setMinimumWidth(480);
     haupt->addWidget(logView);
     statusPanel = benannt(new QLabel, "StatusBar");
     statusPanel->setFrameShape(QFrame::StyledPanel);

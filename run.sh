@@ -2,6 +2,8 @@
 # Installs what is missing, builds Wellar and starts it.
 # Parameters are passed to Wellar ("VM", "BETA").
 # "./run.sh sulvano [Sulvano.ini] [connect]" starts the live ticker instead.
+# "./run.sh kestrov" starts the heat display in the program folder;
+# "./run.sh nuvoret [data folder]" the message program (default: the program folder).
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$ROOT/tools/setup.sh"
@@ -10,17 +12,24 @@ install_missing_packages
 PROGRAMM=wellar ZIEL="$BUILD_DIR/src/app/wellar"
 case "${1:-}" in
   sulvano) PROGRAMM=sulvano ZIEL="$BUILD_DIR/src/sulvano/sulvano"; shift ;;
+  kestrov|nuvoret) PROGRAMM="$1" ZIEL="$BUILD_DIR/src/app/$1"; shift ;;
 esac
 
 # Only the program and what it needs; ./test.sh builds the tests.
 configure_and_build "$PROGRAMM"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "Wellar ist gebaut, aber es gibt keinen Bildschirm (DISPLAY und WAYLAND_DISPLAY sind leer)."
+  echo "$PROGRAMM ist gebaut, aber es gibt keinen Bildschirm (DISPLAY und WAYLAND_DISPLAY sind leer)."
   echo "Starten Sie Wellar auf dem Desktop oder mit einem virtuellen Bildschirm:"
   echo "  xvfb-run -s \"-screen 0 1600x900x24\" ./run.sh"
   exit 1
 fi
 
-echo "Programmordner: ${WELLAR_HOME:-$HOME/.local/share/wellar}"
+PROGRAMMORDNER="${WELLAR_HOME:-$HOME/.local/share/wellar}"
+echo "Programmordner: $PROGRAMMORDNER"
+case "$PROGRAMM" in
+  # Wellar starts the display in its program folder, where it reads Kestrov.dat.
+  kestrov) mkdir -p "$PROGRAMMORDNER" && cd "$PROGRAMMORDNER" && exec "$ZIEL" ;;
+  nuvoret) exec "$ZIEL" "${1:-$PROGRAMMORDNER/}" ;;
+esac
 exec "$ZIEL" "$@"

@@ -1,0 +1,257 @@
+#include "anzeigedaten.h"
+
+#include "meet.h"
+#include "meetbuilder.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using namespace wellar::kestrov;
+using wellar::test::EventSpec;
+using wellar::test::MeetBuilder;
+
+namespace {
+
+const QString kKeine = QStringLiteral(" 0:00,00");
+
+struct Meldebau {
+    MeetBuilder b;
+    int verein = 0;
+
+    Meldebau() {
+        verein = b.addClub(QStringLiteral("SV Nord"));
+        setzeLangname(verein, QStringLiteral("...Schwimmverein Nord 1920"));
+    }
+    void setzeLangname(int club, const QString& name) {
+        auto f = b.meet().vereineDatei();
+        Vereinssatz v = f.read(club);
+        v.Langname.set(name);
+        f.write(club, v);
+    }
+    void bahnenAbNull(bool an) {
+        auto f = b.meet().titelDatei();
+        VeranstaltungTitSatz t = f.read(0);
+        t.BahnenAbNull = an;
+        f.write(0, t);
+    }
+    // Swimmer n of the club entered in `wk`, placed in heat `lauf`, slot `slot`.
+    int melde(int wk, int lauf, int slot, const QString& vorname, const QString& name) {
+        const int person = b.addSwimmer(verein, name, vorname, QStringLiteral("2010"), 'W');
+        const int eintrag = b.addEntry(wk, person);
+        b.setLane(wk, lauf, slot, eintrag);
+        return eintrag;
+    }
+    void setzeMeldung(int wk, int eintrag, const std::function<void(Meldesatz&)>& f) {
+        auto d = b.meet().eventFile<Meldesatz>(wkdateien::Meldung, wk);
+        Meldesatz m = d.read(eintrag);
+        f(m);
+        d.write(eintrag, m);
+    }
+    Anzeigedaten daten() {
+        Anzeigedaten d(b.meetFolder());
+        d.ladeTitel();
+        return d;
+    }
+};
+
+} // namespace
+
+TEST(Bahnzeilen, SixLanesGiveNameClubAndEmptyLineExceptAfterTheLast) {
+    Meldebau m;
+    const int wk = m.b.addEvent({.bahnen = 6});
+    m.melde(wk, 1, 1, QStringLiteral("Anna"), QStringLiteral("Berg"));
+    m.melde(wk, 1, 6, QStringLiteral("Clara"), QStringLiteral("Zorn"));
+    const Panelinhalt p = m.daten().SetzeLauf(wk, 1, false);
+    ASSERT_EQ(p.zeilen.size(), 17);
+    EXPECT_EQ(p.zeilen[0], QStringLiteral("Bahn 1:\t  Anna Berg"));
+    EXPECT_EQ(p.zeilen[1], QStringLiteral("\t  Schwimmverein Nord 1920"));
+    EXPECT_EQ(p.zeilen[2], QString());
+    EXPECT_EQ(p.zeilen[3], QStringLiteral("Bahn 2:\t"));
+    EXPECT_EQ(p.zeilen[15], QStringLiteral("Bahn 6:\t  Clara Zorn"));
+    EXPECT_EQ(p.zeilen[16], QStringLiteral("\t  Schwimmverein Nord 1920"));
+    EXPECT_EQ(p.laufText, QStringLiteral("1"));
+    EXPECT_FALSE(p.kleineSchrift);
+    EXPECT_EQ(m.daten().SetzeLauf(wk, 1, true).zeilen[0], QStringLiteral("Lane 1:\t  Anna Berg"));
+}
+
+TEST(Bahnzeilen, EightLanesShrinkTheFontSoTwentyThreeLinesFit) {
+    Meldebau m;
+    const int wk = m.b.addEvent({.bahnen = 8});
+    m.melde(wk, 1, 8, QStringLiteral("Anna"), QStringLiteral("Berg"));
+    const Panelinhalt p = m.daten().SetzeLauf(wk, 1, false);
+    EXPECT_EQ(p.zeilen.size(), 8 * 3 - 1);
+    EXPECT_TRUE(p.kleineSchrift);
+    EXPECT_EQ(kleineSchriftgroesse(19), 16);
+    EXPECT_EQ(kleineSchriftgroesse(46), 40);
+}
+
+TEST(Bahnzeilen, TenDoubledSlotsHaveLettersAndNoEmptyLines) {
+    Meldebau m;
+    const int wk = m.b.addEvent({.bahnen = 5, .doppelt = true});
+    m.melde(wk, 1, 4, QStringLiteral("Anna"), QStringLiteral("Berg"));
+    m.b.setLane(wk, 1, 10, 0);
+    Panelinhalt p = m.daten().SetzeLauf(wk, 1, false);
+    ASSERT_EQ(p.zeilen.size(), 20);
+    QStringList bahnen;
+    for (int i = 0; i < 20; i += 2) bahnen << p.zeilen[i].section(QLatin1Char('\t'), 0, 0);
+    EXPECT_EQ(bahnen.join(u' '), QStringLiteral("Bahn 1a: Bahn 1b: Bahn 2a: Bahn 2b: Bahn 3a: Bahn 3b: Bahn 4a: Bahn 4b: "
+                                                "Bahn 5a: Bahn 5b:"));
+    EXPECT_EQ(p.zeilen[6], QStringLiteral("Bahn 2b:\t  Anna Berg"));
+
+    m.bahnenAbNull(true);
+    p = m.daten().SetzeLauf(wk, 1, false);
+    EXPECT_TRUE(p.zeilen[0].startsWith(QStringLiteral("Bahn 0a:")));
+    EXPECT_TRUE(p.zeilen[18].startsWith(QStringLiteral("Bahn 4b:")));
+    EXPECT_EQ(bahnBezeichnung(3, false, true), QStringLiteral("2"));
+}
+
+TEST(Bahnzeilen, TwelveSlotsOfARelayShowOneLineWithTheClubsLongName) {
+    Meldebau m;
+    const int wk = m.b.addEvent({.bahnen = 6, .doppelt = true, .staffelteilnehmer = 4});
+    m.melde(wk, 1, 2, QString(), QStringLiteral("SV Nord 1"));
+    m.b.setLane(wk, 1, 12, 0);
+    Panelinhalt p = m.daten().SetzeLauf(wk, 1, false);
+    ASSERT_EQ(p.zeilen.size(), 12);
+    EXPECT_EQ(p.zeilen[1], QStringLiteral("Bahn 1b:\t  Schwimmverein Nord 1920"));
+
+    // An individual event of 12 slotZahl shows the swimmer instead.
+    const int einzel = m.b.addEvent({.bahnen = 12});
+    m.melde(einzel, 1, 12, QStringLiteral("Anna"), QStringLiteral("Berg"));
+    p = m.daten().SetzeLauf(einzel, 1, false);
+    ASSERT_EQ(p.zeilen.size(), 12);
+    EXPECT_EQ(p.zeilen[11], QStringLiteral("Bahn 12:\t  Anna Berg"));
+}
+
+TEST(Bahnzeilen, NamesAreCutAsOnTheBoard) {
+    EXPECT_EQ(anzeigeName(QStringLiteral("Anna"), QStringLiteral("Berg")), QStringLiteral("Anna Berg"));
+    EXPECT_EQ(anzeigeName(QString(), QStringLiteral("SG Nord 1")), QStringLiteral("SG Nord 1"));
+    const QString lang = anzeigeName(QString(30, u'V'), QString(30, u'F'));
+    EXPECT_EQ(lang, QString(26, u'V') + QString(25, u'F'));
+    EXPECT_EQ(EntferneFuehrendePunkte(QStringLiteral("..SV.Nord.")), QStringLiteral("SV.Nord."));
+}
+
+TEST(Bahnzeilen, LetterModeCountsFromTheLastHeat) {
+    Meldebau m;
+    const int wk = m.b.addEvent({.bahnen = 4});
+    m.melde(wk, 3, 4, QStringLiteral("Anna"), QStringLiteral("Berg"));
+    m.b.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, wk).write(0, U16(1));
+    Anzeigedaten d = m.daten();
+    EXPECT_EQ(d.laeufe(wk), 3);
+    EXPECT_EQ(d.SetzeLauf(wk, 1, false).laufText, QStringLiteral("C"));
+    EXPECT_EQ(d.SetzeLauf(wk, 2, false).laufText, QStringLiteral("B"));
+    EXPECT_EQ(d.SetzeLauf(wk, 3, false).laufText, QStringLiteral("A"));
+}
+
+TEST(Bahnzeilen, AnEventWithoutStartListHasNoHeatsAndAnEmptyPanel) {
+    Meldebau m;
+    const int wk = m.b.addEvent({.bahnen = 6});
+    QFile::remove(m.b.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, wk).diskPath());
+    Anzeigedaten d = m.daten();
+    EXPECT_EQ(d.laeufe(wk), 0);
+    EXPECT_TRUE(d.SetzeLauf(wk, 1, false).zeilen.isEmpty());
+    // A heat the start list does not have shows no lines either.
+    const int wk2 = m.b.addEvent({.bahnen = 6});
+    m.melde(wk2, 1, 1, QStringLiteral("Anna"), QStringLiteral("Berg"));
+    EXPECT_TRUE(d.SetzeLauf(wk2, 4, false).zeilen.isEmpty());
+    // An entry beyond the end of its file is a read error.
+    m.b.setLane(wk2, 1, 2, 99);
+    EXPECT_THROW(d.SetzeLauf(wk2, 1, false), MeetIoError);
+}
+
+TEST(Zeiten, SplitTimesShowInTurnAndTheEndTimeStays) {
+    Meldebau m;
+    const int wk = m.b.addEvent({.bahnen = 6, .zwischenzeiten = 3});
+    const int e = m.melde(wk, 1, 2, QStringLiteral("Anna"), QStringLiteral("Berg"));
+    Anzeigedaten d = m.daten();
+    const WkInfo info = d.info(wk);
+    Zeitenstand z;
+    z.vorbereiten(info, false);
+    EXPECT_EQ(z.maxZeiten, 4);
+    const int zeile = z.BahnInZeile[2];
+    EXPECT_EQ(zeile, 3);
+    auto tick = [&](qint64 t) { return d.aktualisiereZeiten(z, info, 1, false, 10000, t); };
+
+    EXPECT_FALSE(tick(0));
+    m.setzeMeldung(wk, e, [](Meldesatz& s) { s.ZZeit[0].set(QStringLiteral(" 0:15,10")); });
+    EXPECT_TRUE(tick(500));
+    EXPECT_EQ(z.zeilen[zeile], QStringLiteral(" 0:15,10"));
+    // The third split is in, the second not yet: it holds the third back.
+    m.setzeMeldung(wk, e, [](Meldesatz& s) { s.ZZeit[2].set(QStringLiteral(" 0:47,00")); });
+    EXPECT_FALSE(tick(10500));
+    EXPECT_TRUE(tick(10501));
+    EXPECT_EQ(z.zeilen[zeile], QString());
+    m.setzeMeldung(wk, e, [](Meldesatz& s) { s.ZZeit[1].set(QStringLiteral(" 0:31,20")); });
+    EXPECT_TRUE(tick(11000));
+    EXPECT_EQ(z.zeilen[zeile], QStringLiteral(" 0:31,20"));
+    // Gone and the next one shown in the same refresh.
+    EXPECT_TRUE(tick(21001));
+    EXPECT_EQ(z.zeilen[zeile], QStringLiteral(" 0:47,00"));
+    EXPECT_TRUE(tick(31002));
+    EXPECT_EQ(z.zeilen[zeile], QString());
+    m.setzeMeldung(wk, e, [](Meldesatz& s) { s.Endzeit.set(QStringLiteral(" 1:02,33")); });
+    EXPECT_TRUE(tick(31502));
+    EXPECT_FALSE(tick(99999));
+    EXPECT_EQ(z.zeilen[zeile], QStringLiteral(" 1:02,33"));
+    EXPECT_EQ(z.zeilen.count(QString()), Zeitenstand::kZeilen - 1);
+}
+
+TEST(Zeiten, OnlyEndTimesShowTheEndTimeOnce) {
+    Meldebau m;
+    const int wk = m.b.addEvent({.bahnen = 10, .zwischenzeiten = 3});
+    const int e = m.melde(wk, 1, 10, QStringLiteral("Anna"), QStringLiteral("Berg"));
+    m.setzeMeldung(wk, e, [](Meldesatz& s) { s.ZZeit[0].set(QStringLiteral(" 0:15,10")); });
+    Anzeigedaten d = m.daten();
+    const WkInfo info = d.info(wk);
+    Zeitenstand z;
+    z.vorbereiten(info, true);
+    EXPECT_EQ(z.maxZeiten, 1);
+    EXPECT_EQ(z.BahnInZeile[10], 18);
+    EXPECT_FALSE(d.aktualisiereZeiten(z, info, 1, true, 10000, 0));
+    m.setzeMeldung(wk, e, [](Meldesatz& s) { s.Endzeit.set(QStringLiteral(" 1:02,33")); });
+    EXPECT_TRUE(d.aktualisiereZeiten(z, info, 1, true, 10000, 500));
+    EXPECT_FALSE(d.aktualisiereZeiten(z, info, 1, true, 10000, 90000));
+    EXPECT_EQ(z.zeilen[18], QStringLiteral(" 1:02,33"));
+}
+
+TEST(Zeiten, ARelayShowsEachLegInTurnAndTheLastStays) {
+    Meldebau m;
+    const int wk = m.b.addEvent({.bahnen = 12, .staffelteilnehmer = 4});
+    const int e = m.melde(wk, 1, 12, QString(), QStringLiteral("SV Nord 1"));
+    auto staffel = m.b.meet().eventFile<Staffelsatz>(wkdateien::Staffel, wk);
+    const int ab = int(staffel.count());
+    const char* legs[] = {" 0:30,00", " 1:01,00", " 1:32,00", " 2:03,00"};
+    for (int i = 0; i < 4; ++i) {
+        Staffelsatz s;
+        s.SatzNr = uint16_t(ab + i);
+        s.Zeiten[0].set(QString::fromLatin1(legs[i]));
+        staffel.append(s);
+    }
+    m.setzeMeldung(wk, e, [&](Meldesatz& s) { s.StaffelAbNr = uint16_t(ab); });
+    Anzeigedaten d = m.daten();
+    const WkInfo info = d.info(wk);
+    Zeitenstand z;
+    z.vorbereiten(info, false);
+    EXPECT_EQ(z.maxZeiten, 4);
+    const int zeile = z.BahnInZeile[12];
+    EXPECT_EQ(zeile, 11);
+    QStringList gesehen;
+    for (qint64 t = 0; t <= 60000; t += 500)
+        if (d.aktualisiereZeiten(z, info, 1, false, 5000, t) && !z.zeilen[zeile].isEmpty()) gesehen << z.zeilen[zeile];
+    EXPECT_EQ(gesehen, (QStringList{" 0:30,00", " 1:01,00", " 1:32,00", " 2:03,00"}));
+    EXPECT_EQ(z.zeilen[zeile], QStringLiteral(" 2:03,00"));
+}
+
+TEST(Zeiten, NoTimeAfterTheFifteenthSplit) {
+    WkInfo wk;
+    wk.zwischenzeiten = 20;
+    Meldesatz s;
+    for (int i = 0; i < 30; ++i) s.ZZeit[size_t(i)].set(QStringLiteral(" 0:10,00"));
+    s.Endzeit.set(QStringLiteral(" 5:00,00"));
+    auto keinStaffel = [](int) { return Staffelsatz{}; };
+    EXPECT_EQ(HoleNaechsteZeit(14, wk, false, 21, s, keinStaffel), QStringLiteral(" 0:10,00"));
+    EXPECT_EQ(HoleNaechsteZeit(15, wk, false, 21, s, keinStaffel), QString());
+    EXPECT_EQ(HoleNaechsteZeit(0, wk, true, 1, s, keinStaffel), QStringLiteral(" 5:00,00"));
+    EXPECT_EQ(HoleNaechsteZeit(1, wk, true, 1, s, keinStaffel), QString());
+}

@@ -201,8 +201,9 @@ bool ergebnisseHochladen(const LiveSitzung& s, const ErgebnisAuswahl& a, Sulvano
         LiveSchreiber w(v, s.einstellungen.prefix);
         if (!a.kompletterWk) {
             f.LogStart(QStringLiteral("ERG, %1 Lf %2 - %3 %4").arg(a.vonWk).arg(a.vonLauf).arg(a.bisLauf).arg(freigabe));
-            for (int h = a.vonLauf; h <= a.bisLauf; ++h) {
-                f.ShowProgress(QStringLiteral("ERG"), h - a.vonLauf + 1, a.bisLauf - a.vonLauf + 1);
+            // An event without heats offers no heat: nothing to send (no heat 0).
+            for (int h = qMax(1, a.vonLauf); h <= a.bisLauf; ++h) {
+                f.ShowProgress(QStringLiteral("ERG"), h - qMax(1, a.vonLauf) + 1, a.bisLauf - qMax(1, a.vonLauf) + 1);
                 if (ok) ok = verbunden && laufErgebnis(w, leser, a.vonWk, h, a.offiziell);
             }
         } else {

@@ -111,6 +111,44 @@ bool LiveSchreiber::loescheBahn(int lfId, int bahn) {
                          {lfId, bahn});
 }
 
+bool LiveSchreiber::bahnPlatz(int lfId, int bahn, int platz, const int* schwimmer, int* baId) {
+    const QString select =
+        QStringLiteral("SELECT ba_id FROM ") + tabelle("bahnen") + QStringLiteral(" WHERE ba_lf_id=? AND ba_nr=?");
+    bool gefunden = false;
+    *baId = 0;
+    if (!eineZahl(select, {lfId, bahn}, baId, &gefunden)) return false;
+    bool ok;
+    if (gefunden && schwimmer) {
+        ok = v_.ausfuehren(QStringLiteral("UPDATE ") + tabelle("bahnen") +
+                               QStringLiteral(" SET ba_sw_id=?, ba_platz=? WHERE ba_lf_id=? AND ba_nr=?"),
+                           {*schwimmer, platz, lfId, bahn});
+    } else if (gefunden) {
+        ok = v_.ausfuehren(QStringLiteral("UPDATE ") + tabelle("bahnen") +
+                               QStringLiteral(" SET ba_platz=? WHERE ba_lf_id=? AND ba_nr=?"),
+                           {platz, lfId, bahn});
+    } else if (schwimmer) {
+        ok = v_.ausfuehren(QStringLiteral("INSERT INTO ") + tabelle("bahnen") +
+                               QStringLiteral("(ba_lf_id,ba_sw_id,ba_nr,ba_platz,ba_text,ba_rekord) VALUES(?,?,?,?,?,?)"),
+                           {lfId, *schwimmer, bahn, platz, t(QString()), t(QString())});
+    } else {
+        return true;
+    }
+    ok = eineZahl(select, {lfId, bahn}, baId, &gefunden) && ok;
+    return ok && gefunden;
+}
+
+bool LiveSchreiber::laufStand(int wk, int lauf, int* lfId, int* ergebnisse, bool* gefunden) {
+    QList<QVariantList> z;
+    if (!v_.abfrage(QStringLiteral("SELECT lf_id,lf_ergebnisse FROM ") + tabelle("laeufe") +
+                        QStringLiteral(" WHERE lf_wf_id=? AND lf_nr=?"),
+                    {wk, lauf}, &z))
+        return false;
+    *gefunden = !z.isEmpty();
+    *lfId = *gefunden ? z.first().value(0).toInt() : 0;
+    *ergebnisse = *gefunden ? z.first().value(1).toInt() : 0;
+    return true;
+}
+
 bool LiveSchreiber::zeit(int baId, int strecke, int zeit) {
     bool gefunden = false;
     int id = 0;

@@ -85,6 +85,12 @@ public:
     // Lane row of a result: the whole row.
     bool bahnErgebnis(int lfId, int bahn, const BahnErgebnis& e, int* baId);
     bool loescheBahn(int lfId, int bahn);
+    // Place of a lane from the timing console. `schwimmer` (nullptr: keep the row's
+    // swimmer) names the swimmer when the meet files are at hand; only then may a
+    // missing row be inserted. `*baId` is 0 when the lane has no row.
+    bool bahnPlatz(int lfId, int bahn, int platz, const int* schwimmer, int* baId);
+    // lf_id and lf_ergebnisse of a heat; `*gefunden` false without a row.
+    bool laufStand(int wk, int lauf, int* lfId, int* ergebnisse, bool* gefunden);
 
     // Time of a lane at a distance: updated in place or inserted.
     bool zeit(int baId, int strecke, int zeit);

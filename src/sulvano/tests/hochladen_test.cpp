@@ -238,6 +238,7 @@ TEST_F(Upload, StartListFollowsEmptiedLanesAndDroppedHeats) {
 TEST_F(Upload, ResultsGivePlacesTimesAndRelease) {
     ASSERT_TRUE(wkFolge());
     ASSERT_TRUE(ergebnisse(1, 3, 1)) << "heat 3 to heat 1 sends nothing";
+    ASSERT_TRUE(ergebnisse(1, 0, 0)) << "empty heat lists send no heat 0";
     EXPECT_EQ(wert(QStringLiteral("SELECT COUNT(*) FROM `17_laeufe`")), QStringLiteral("0"));
 
     ASSERT_TRUE(ergebnisse(1, 1, 2, true)) << dialoge.fehlerTexte.join(' ').toStdString();

@@ -117,3 +117,31 @@ TEST_F(DbTest, RowsKeepUnicodeAndFitStrictColumns) {
     EXPECT_EQ(zeilen(QStringLiteral("SELECT wf_name, wf_st_zusatz FROM `17_wettkampffolge`")),
               (QList<QStringList>{{"Finale 12A", "Finale der Mast"}}));
 }
+
+TEST_F(DbTest, TimingConsoleWritesPlacesOfExistingOrNamedLanes) {
+    legeDatenbankAn();
+    ASSERT_TRUE(admin.legeTabellenAn(QStringLiteral("17_"), Variante::B));
+    LiveSchreiber w(admin, QStringLiteral("17"));
+    int lf = 0, ba = 0, stand = -1;
+    bool da = true;
+    ASSERT_TRUE(w.laufStand(3, 1, &lf, &stand, &da));
+    EXPECT_FALSE(da);
+    ASSERT_TRUE(w.laufZeile(3, 1, &lf));
+    // Without the meet files a lane without row is skipped.
+    ASSERT_TRUE(w.bahnPlatz(lf, 2, 1, nullptr, &ba));
+    EXPECT_EQ(ba, 0);
+    const int schwimmer = 44;
+    ASSERT_TRUE(w.bahnPlatz(lf, 2, 1, &schwimmer, &ba));
+    EXPECT_GT(ba, 0);
+    int ba2 = 0;
+    ASSERT_TRUE(w.bahnPlatz(lf, 2, -1, nullptr, &ba2));
+    EXPECT_EQ(ba2, ba);
+    EXPECT_TRUE(w.zeit(ba, 50, 30120));
+    EXPECT_TRUE(w.zeit(ba, 50, 30110));
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT ba_sw_id, ba_platz, ba_text FROM `17_bahnen`")), (QList<QStringList>{{"44", "-1", ""}}));
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT ze_strecke, ze_zeit FROM `17_zeiten`")), (QList<QStringList>{{"50", "30110"}}));
+    ASSERT_TRUE(w.setzeLaufErgebnisse(3, 1, 2));
+    ASSERT_TRUE(w.laufStand(3, 1, &lf, &stand, &da));
+    EXPECT_TRUE(da);
+    EXPECT_EQ(stand, 2);
+}

@@ -59,7 +59,8 @@ start_mariadb() {
   local dir tpl pw port pid i
   dir="$(mktemp -d "${TMPDIR:-/tmp}/wellar-mariadb.XXXXXX")"
   TEST_SERVER_DIRS+=("$dir")
-  local opts=(--no-defaults --skip-name-resolve --innodb-buffer-pool-size=32M --innodb-log-file-size=8M)
+  local opts=(--no-defaults --skip-name-resolve --innodb-buffer-pool-size=32M --innodb-log-file-size=8M
+    --innodb-flush-log-at-trx-commit=0 --innodb-doublewrite=0)
   [ "$(id -u)" -ne 0 ] || opts+=(--user=root)
   tpl="$BUILD_DIR/mariadb-vorlage-$(mariadbd --version | md5sum | cut -c1-8)"
   if [ ! -d "$tpl" ]; then

@@ -589,4 +589,16 @@ static_assert(sizeof(MeldegeldSatz) == 6);
 using PktTabelSatz = Bytes<200>;
 using RangWertSatz = Bytes<2>;
 
+// VERAN/Zugang.sav: one workstation password with its scope. The password bytes
+// stay blank in our files; the check values live in VERAN/Zugang.hash.
+struct ZugangSatz {
+    PStr<10> Passwort; //  0
+    Bool8 Presse;      // 11 announcer, press and info desk only
+    Bool8 SuperVisor;  // 12 all functions (main station)
+    Bytes<3> Reserve;  // 13 written as zero
+};
+static_assert(sizeof(ZugangSatz) == 16);
+static_assert(offsetof(ZugangSatz, Presse) == 11);
+static_assert(offsetof(ZugangSatz, SuperVisor) == 12);
+
 } // namespace wellar

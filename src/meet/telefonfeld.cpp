@@ -1,0 +1,33 @@
+#include "telefonfeld.h"
+
+#include "eingabe.h"
+#include "texte.h"
+#include "veranstaltungsdaten.h"
+
+#include <QLineEdit>
+#include <QTimer>
+
+namespace wellar::meet {
+
+void telefonEintritt(QLineEdit* feld, const QString& land) {
+    if (TrimBlanks(feld->text()) != QStringLiteral("???")) return;
+    feld->setText(landesVorwahl(land));
+    // After the focus event has placed the cursor.
+    QTimer::singleShot(0, feld, [feld] { feld->end(false); });
+}
+
+bool telefonAustritt(QLineEdit* feld, const QString& land) {
+    const QString t = TrimBlanks(feld->text());
+    if (t.isEmpty() || t == landesVorwahl(land)) {
+        feld->setText(QStringLiteral("???"));
+        return false;
+    }
+    if (t == QStringLiteral("???")) return false;
+    if (!TelefonInternational(feld->text())) return false;
+    QTimer::singleShot(0, feld, [feld] { feld->setFocus(); });
+    return true;
+}
+
+bool TelefonInternational(const QString& text) { return CheckInternationalPhone(text); }
+
+} // namespace wellar::meet

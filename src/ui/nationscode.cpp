@@ -1,0 +1,10 @@
+#include "nationscode.h"
+
+namespace wellar {
+
+NationsCodeDialog& NationsCodeAbfrage() {
+    static NationsCodeDialog dialog;
+    return dialog;
+}
+
+} // namespace wellar

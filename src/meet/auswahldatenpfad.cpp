@@ -4,17 +4,18 @@
 #include "dialoghelfer.h"
 #include "hinweis.h"
 #include "paths.h"
+#include "people/tclientpasswort.h"
 #include "platform/laufwerk.h"
 #include "scaling.h"
 #include "zugang.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,17 +24,13 @@
 
 namespace wellar::meet {
 
-namespace {
-
-std::optional<QString> passwortPerDialog(QWidget* eltern) {
-    bool ok = false;
-    const QString p = QInputDialog::getText(eltern, QStringLiteral("ZUV-Wellar"), QStringLiteral("Passwort eingeben:"),
-                                            QLineEdit::Password, QString(), &ok);
-    if (!ok) return std::nullopt;
-    return p;
+std::optional<QString> standardPasswortAbfrage(QWidget* eltern) {
+    TClientPasswort p(eltern);
+    p.Scalieren();
+    p.Password->clear();
+    if (p.exec() != QDialog::Accepted) return std::nullopt;
+    return p.Password->text();
 }
-
-} // namespace
 
 DatenordnerQuellen& datenordnerQuellen() {
     static DatenordnerQuellen q{
@@ -41,7 +38,7 @@ DatenordnerQuellen& datenordnerQuellen() {
         [](QWidget* eltern) {
             return QFileDialog::getExistingDirectory(eltern, QStringLiteral("Datenordner der Hauptstation wählen"));
         },
-        passwortPerDialog,
+        standardPasswortAbfrage,
     };
     return q;
 }

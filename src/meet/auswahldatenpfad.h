@@ -39,6 +39,8 @@ struct DatenordnerQuellen {
     std::function<std::optional<QString>(QWidget*)> passwortAbfrage;
 };
 DatenordnerQuellen& datenordnerQuellen();
+// The program's password prompt (TClientPasswort).
+std::optional<QString> standardPasswortAbfrage(QWidget* eltern);
 
 // Roots of the mounted network file systems, by QStorageInfo.
 QStringList netzlaufwerke();

@@ -3,6 +3,7 @@
 
 #include "eingabe.h"
 #include "eingabefelder.h"
+#include "telefonfeld.h"
 #include "texte.h"
 
 #include <QComboBox>
@@ -128,25 +129,11 @@ void TNeueVeranstaltung::Schalter_Konto_resetClick() {
     Zeige_Gruppe_Konto_reset();
 }
 
-// Telephone and fax fields: "???" stands for a number not given; entering such a
-// field offers the country code.
+// Telephone and fax fields: the rules are shared with the standard settings dialog.
 
-void TNeueVeranstaltung::telefonEnter(QLineEdit* feld, QComboBox* land) {
-    if (TrimBlanks(feld->text()) == QStringLiteral("???")) {
-        feld->setText(landesVorwahl(land->currentText()));
-        QTimer::singleShot(0, feld, [feld] { feld->end(false); });
-    }
-}
+void TNeueVeranstaltung::telefonEnter(QLineEdit* feld, QComboBox* land) { telefonEintritt(feld, land->currentText()); }
 
-void TNeueVeranstaltung::telefonExit(QLineEdit* feld, QComboBox* land) {
-    const QString t = TrimBlanks(feld->text());
-    if (t.isEmpty() || t == landesVorwahl(land->currentText())) {
-        feld->setText(QStringLiteral("???"));
-        return;
-    }
-    if (t == QStringLiteral("???")) return;
-    if (CheckInternationalPhone(feld->text())) QTimer::singleShot(0, feld, [feld] { feld->setFocus(); });
-}
+void TNeueVeranstaltung::telefonExit(QLineEdit* feld, QComboBox* land) { telefonAustritt(feld, land->currentText()); }
 
 void TNeueVeranstaltung::EditAusreMailExit() {
     const QString t = TrimBlanks(EditAusreMail->text());

@@ -1,5 +1,6 @@
 #include "tstandardeinstellungen.h"
 
+#include "aktivenarchiv.h"
 #include "context.h"
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
@@ -806,8 +807,7 @@ void TStandardeinstellungen::FormActivate() {
     CheckNeuesteSicherung->setText(QStringLiteral(" neueste Datensicherung\n jeder Veranstaltung ignorieren"));
     // 8: the archives of the data folder, where a new meet links its standard club.
     Archiv->clear();
-    const QDir archiv(resolvePath(ctx_.archivFolder()));
-    if (archiv.exists()) Archiv->addItems(archiv.entryList(QDir::Files, QDir::Name | QDir::IgnoreCase));
+    Archiv->addItems(listeAktivenarchive(ctx_));
     setzeMaske(maskeAus(geladen_));
     setEnabled(false);
     SetzeLabelHintergrundbild();

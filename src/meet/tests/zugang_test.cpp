@@ -3,6 +3,7 @@
 #include "auswahldatenpfad.h"
 #include "context.h"
 #include "passwortdlg.h"
+#include "people/tclientpasswort.h"
 #include "paths.h"
 #include "recordfile.h"
 #include "scriptedmessages.h"
@@ -406,4 +407,21 @@ TEST_F(Datenordner, NoChangeOnceAMeetOrANetworkFolderIsChosen) {
         EXPECT_FALSE(d.isVisible());
         EXPECT_EQ(ctx.dataFolder, haupt.path() + QLatin1Char('/'));
     }
+}
+
+TEST_F(Datenordner, PasswordPromptIsTheClientPasswordDialog) {
+    // The prompt of the program, served like a user would.
+    datenordnerQuellen().passwortAbfrage = standardPasswortAbfrage;
+    mounts = {haupt.path()};
+    TAuswahlDatenpfad d(ctx);
+    d.show();
+    d.RadioExtern->click();
+    test::bedieneModal<TClientPasswort>(
+        [](TClientPasswort* p) {
+            EXPECT_EQ(p->windowTitle(), QStringLiteral("ZUV-Wellar"));
+            p->Password->setText(QStringLiteral("Neben"));
+            p->accept();
+        },
+        [&] { d.SchalterOKClick(); });
+    EXPECT_EQ(ctx.dataFolder, haupt.path() + QLatin1Char('/'));
 }

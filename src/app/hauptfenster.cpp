@@ -6,6 +6,7 @@
 #include "formate.h"
 #include "hinweis.h"
 #include "installation.h"
+#include "meet/zugang.h"
 #include "platform/laufwerk.h"
 #include "platzhalterdialoge.h"
 #include "programmordner.h"
@@ -375,6 +376,8 @@ TForm1::Startergebnis TForm1::starte() {
     if (!bereiteStandardDa3Vor(ctx_.veranFolder(), &grund)) throw MeetIoError(ctx_.veranFolder() + QStringLiteral("Standard.da3"), grund);
     start::legeNewsDatAn(ordner);
     start::EnsureClubArchive(ctx_.dataFolder);
+    // Workstation passwords still kept in clear get their check values, once.
+    if (!meet::stelleKlartextUm(ordner, &grund)) zeigeFehler(grund);
     start::loescheBmpDateien(ordner);
 
     // 26
@@ -399,9 +402,7 @@ TForm1::Startergebnis TForm1::starte() {
     } catch (const MeetIoError& e) {
         zeigeFehler(e.meldung());
     }
-    aktuell1Click(menuItem(ctx_.standard.hauptmenueClassic ? QStringLiteral("classic1") : QStringLiteral("aktuell1")));
-    Sicherung_Tage->setText(ctx_.standard.SicherungTage);
-    zeigeHintergrund();
+    wendeStandardeinstellungenAn();
     try {
         start::AnnounceNewPointsTables(ordner, ctx_.dataFolder);
     } catch (const MeetIoError& e) {
@@ -498,6 +499,12 @@ void TForm1::zeigeHintergrund() {
 }
 
 void TForm1::SetzeListeWkFolge() { wellar::SetzeListeWkFolge(meet_); }
+
+void TForm1::wendeStandardeinstellungenAn() {
+    aktuell1Click(menuItem(ctx_.standard.hauptmenueClassic ? QStringLiteral("classic1") : QStringLiteral("aktuell1")));
+    Sicherung_Tage->setText(ctx_.standard.SicherungTage);
+    zeigeHintergrund();
+}
 
 TTitelbildschirm* TForm1::titelbildschirm() const { return titel_; }
 

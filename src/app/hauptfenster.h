@@ -116,6 +116,8 @@ public:
     void Ansicht1Click(QObject* sender);
     // Rebuilds the event-order lists of the open meet.
     void SetzeListeWkFolge();
+    // The loaded standard settings that the window shows: main menu, backup age, background.
+    void wendeStandardeinstellungenAn();
 
     ProgramContext& ctx() { return ctx_; }
     Meet& meet() { return meet_; }
@@ -252,6 +254,9 @@ private:
     void baueMenue();
     void baueDashboard();
     void registriereEigeneBefehle();
+    // Standard settings, data folder and workstation passwords (einstellungsbefehle.cpp).
+    void registriereEinstellungsbefehle();
+    void zeigeDatenordnerDialog();
     void menuePunktAusgeloest(QAction* a);
     void speedButtonGeklickt(int nr);
     void wendeVerfuegbarkeitAn();

@@ -190,6 +190,7 @@ Befehlsausgang TForm1::fuehreAus(const Befehlsart& art, const std::function<void
 // ---------------------------------------------------------------- own commands
 
 void TForm1::registriereEigeneBefehle() {
+    registriereEinstellungsbefehle();
     registriereBefehl(QStringLiteral("Veranstaltung1Click"), [this](QObject* s) { Veranstaltung1Click(s); });
     registriereBefehl(QStringLiteral("Beenden1Click"), [this](QObject*) { Beenden1Click(); });
     registriereBefehl(QStringLiteral("Ansicht1Click"), [this](QObject* s) { Ansicht1Click(s); });

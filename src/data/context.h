@@ -18,6 +18,9 @@ struct ProgramContext {
     bool fullAccess = true;
     // Press workstation of a network data folder.
     bool netzwerkPresse = false;
+    // A master-data command (swimmers, clubs, archives, entry corrections) runs: the
+    // person and club dialogs offer deleting, withdrawing and the no-points switch.
+    bool Datenstammpflege = false;
     // Outputs replace the names of anonymised persons.
     bool anonymAusgabe = false;
 

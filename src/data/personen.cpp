@@ -38,6 +38,23 @@ QString GetHandicapClassName(const Meet& meet, int klasse, bool use) {
     return meet.schadenDatei().read(use ? klasse : 0).text();
 }
 
+QStringList LiesHandicapKlassen(const Meet& meet) {
+    const auto f = meet.schadenDatei();
+    auto alle = f.exists() ? f.readAll() : std::vector<Klassensatz>{};
+    if (alle.size() < size_t(kAnzahlHandicapKlassen)) {
+        Klassensatz leer;
+        leer.setPadded(QStringLiteral("???"));
+        std::vector<Klassensatz> neu;
+        while (alle.size() + neu.size() < size_t(kAnzahlHandicapKlassen)) neu.push_back(leer);
+        if (!f.exists()) f.create();
+        f.appendAll(neu);
+        alle.insert(alle.end(), neu.begin(), neu.end());
+    }
+    QStringList out;
+    for (int i = 0; i < kAnzahlHandicapKlassen; ++i) out << alle[size_t(i)].text();
+    return out;
+}
+
 QString GetStartNumberText(const Meet& meet, int event, int entry, int leg, bool html) {
     const auto f = meet.startNrDatei();
     if (f.exists()) {
@@ -149,6 +166,10 @@ bool NameRecordExists(const Meet& meet, const Namenarchivsatz& archiv, int club)
     }
     return false;
 }
+
+QString clubListText(const Vereinssatz& club) { return (club.Bezeichnung.text() + club.SGSchluessel.text()).left(24); }
+
+bool isDeletedClub(const Vereinssatz& club) { return club.Archiv.text().startsWith(QStringLiteral("........")); }
 
 QString clubArchivePath(const ProgramContext& ctx, const Vereinssatz& club) { return clubArchivePath(ctx, club.Archiv.text()); }
 

@@ -13,6 +13,10 @@ bool IsNameAnonymised(const Meet& meet, const Namensatz& person);
 QString FormatPersonName(const Meet& meet, const Namensatz& person, bool firstNameFirst);
 bool HasDiverseSwimmers(const Meet& meet);
 QString GetHandicapClassName(const Meet& meet, int klasse, bool use);
+// Handicap classes 0 .. 75 of Schaden.Kla as stored (30 characters each); a missing
+// record is first written as "???" padded to 30 characters.
+inline constexpr int kAnzahlHandicapKlassen = 76;
+QStringList LiesHandicapKlassen(const Meet& meet);
 // Start number of an entry followed by two blanks (or "&nbsp;&nbsp;"), or "--- fehlt ---".
 QString GetStartNumberText(const Meet& meet, int event, int entry, int leg, bool html);
 // Code of an official position ("SCH", "ZN", "ZBV", ...); English codes on request.
@@ -33,6 +37,12 @@ bool NameRecordExists(const Meet& meet, const Namenarchivsatz& archiv, int club)
 bool AddNameFromArchive(Meet& meet, int& number, const QString& clubText);
 void ConvertJudgesArchive(const Meet& meet);
 void EnsureClubJudgeRecord(const Meet& meet, int club);
+
+// A club as club lists show it: Bezeichnung directly followed by SGSchluessel, at
+// most 24 characters.
+QString clubListText(const Vereinssatz& club);
+// A club record whose Archiv begins with eight points is deleted (free).
+bool isDeletedClub(const Vereinssatz& club);
 
 // Path of a club's swimmer archive in ARCHIV; empty when the club has none or the
 // name would lead outside the archive folder.

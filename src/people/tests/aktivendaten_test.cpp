@@ -1,0 +1,289 @@
+#include "aktivendaten.h"
+#include "eintraege.h"
+#include "meetbuilder.h"
+#include "personen.h"
+#include "scriptedmessages.h"
+#include "wktitel.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+
+AktivenEingabe neuePerson(const QString& familie, const QString& vorname, const QString& jg, int geschlecht,
+                          const QString& verein = QStringLiteral("SV Nord")) {
+    AktivenEingabe e;
+    e.familienname = familie;
+    e.vorname = vorname;
+    e.jahrgang = jg;
+    e.geschlecht = geschlecht;
+    e.verein = verein;
+    e.punkte = QStringLiteral("0");
+    return e;
+}
+
+Meldesatz meldung(const Meet& m, int wk, int nr) { return m.eventFile<Meldesatz>(wkdateien::Meldung, wk).read(nr); }
+
+void setzeStatus(const Meet& m, int wk, int nr, char status) {
+    const auto f = m.eventFile<Meldesatz>(wkdateien::Meldung, wk);
+    Meldesatz s = f.read(nr);
+    s.Status = status;
+    f.write(nr, s);
+}
+
+} // namespace
+
+TEST(AktivenDialog, CloseChecksInOrder) {
+    const QString p20(20, QLatin1Char('.'));
+    struct Fall {
+        const char* name;
+        AktivenEingabe e;
+        int aktivenName;  // 0 new, -1 Anna
+        QString meldung;  // empty: saved
+        AktivenFeld feld;
+        bool faerben;
+    };
+    const std::vector<Fall> faelle = {
+        {"empty family", neuePerson("", "Eva", "2010", 1), 0, "Der Familienname ist ungültig !", AktivenFeld::Familienname, true},
+        {"default family", neuePerson("Familiennamen", "Eva", "2010", 1), 0, "Der Familienname ist ungültig !",
+         AktivenFeld::Familienname, true},
+        {"relay without name", neuePerson(" ", "", "", 3), 0, "Die Staffelbezeichnung ist ungültig !",
+         AktivenFeld::Familienname, true},
+        {"default first name", neuePerson("Roth", "Vorname", "2010", 1), 0, "Der Vorname ist ungültig !",
+         AktivenFeld::Vorname, true},
+        {"year too small", neuePerson("Roth", "Eva", "1899", 1), 0, "Der Jahrgang ist ungültig !", AktivenFeld::Jahrgang, true},
+        {"year empty", neuePerson("Roth", "Eva", "    ", 1), 0, "Der Jahrgang ist ungültig !", AktivenFeld::Jahrgang, true},
+        {"no gender", neuePerson("Roth", "Eva", "2100", -1), 0, "Das Geschlecht ist ungültig !", AktivenFeld::Geschlecht, true},
+        {"no club", neuePerson("Roth", "Eva", "2010", 1, ""), 0, "Der Verein ist ungültig !", AktivenFeld::Verein, true},
+        {"unknown club", neuePerson("Roth", "Eva", "2010", 1, "SV West"), 0, "Der Verein ist nicht decodierbar !",
+         AktivenFeld::Verein, false},
+        {"duplicate", neuePerson("Berg", "Anna", "2010", 1), 0, "Name ist in der aktuellen Veranstaltung schon vorhanden !",
+         AktivenFeld::Familienname, false},
+        {"own record unchanged", neuePerson("Berg", "Anna", "2010", 1), -1, "", AktivenFeld::Keins, false},
+        {"relay needs no first name or year", neuePerson("  SV Nord I", "", "", 3), 0, "", AktivenFeld::Keins, false},
+        // Past the year and gender checks, it meets the club's existing placeholder.
+        {"placeholder without gender", neuePerson(p20, p20, "....", -1), 0,
+         "Name ist in der aktuellen Veranstaltung schon vorhanden !", AktivenFeld::Familienname, false},
+        {"leading blanks", neuePerson("   Roth", " Eva", "2010", 1, "  SV Nord"), 0, "", AktivenFeld::Keins, false},
+    };
+    for (const Fall& f : faelle) {
+        auto s = makeStandardMeet();
+        ScriptedMessages msgs;
+        Meet& m = s.meet();
+        const qint64 vorher = m.namenDatei().count();
+        int nr = f.aktivenName < 0 ? s.anna : f.aktivenName;
+        const AktivenAbschluss a = schliesseAktivenDialog(m, nr, f.e, {});
+        if (f.meldung.isEmpty()) {
+            EXPECT_EQ(a.ausgang, AktivenAbschluss::Gespeichert) << f.name;
+            EXPECT_TRUE(msgs.shown.empty()) << f.name;
+            EXPECT_GT(nr, 0) << f.name;
+        } else {
+            EXPECT_EQ(a.ausgang, AktivenAbschluss::Offen) << f.name;
+            ASSERT_EQ(msgs.shown.size(), 1u) << f.name;
+            EXPECT_EQ(msgs.shown[0].text, f.meldung) << f.name;
+            EXPECT_EQ(a.feld, f.feld) << f.name;
+            EXPECT_EQ(a.faerben, f.faerben) << f.name;
+            EXPECT_EQ(m.namenDatei().count(), vorher) << f.name;
+        }
+    }
+}
+
+TEST(AktivenDialog, NewSwimmerInEmptyMeetIsRecordOne) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    Meet& m = b.meet();
+    b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    PrepareExtraNameFiles(m);
+    AktivenEingabe e = neuePerson("Berg", "Anna", "2010", 1);
+    e.nationen = {QStringLiteral("GER"), QString(), QStringLiteral("AUT")};
+    e.trainer = QStringLiteral("  Meier, Hans / A ");
+    e.punkteAlsZeit = true;
+    e.punkte = QStringLiteral(" 1:05,30");
+    int nr = 0;
+    ASSERT_EQ(schliesseAktivenDialog(m, nr, e, {}).ausgang, AktivenAbschluss::Gespeichert);
+    EXPECT_EQ(nr, 1);
+    QFile f(m.diskPath(dateien::NamenDat));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    ASSERT_EQ(bytes.size(), 262);
+    EXPECT_EQ(uint8_t(bytes[131]), 1);
+    EXPECT_EQ(uint8_t(bytes[132]), 0);
+    EXPECT_EQ(bytes[131 + 87], 'W');
+    const Namensatz n = m.namenDatei().read(1);
+    EXPECT_EQ(n.Freifeld.text(), "");
+    EXPECT_EQ(m.puffer().name.SatzNr, 1);
+    const Namen2Satz z = m.namen2Datei().read(1);
+    EXPECT_EQ(z.Nationen.text(), "GER;AUT;;");
+    EXPECT_NEAR(z.PunkteVorWk1.get(), 65.30, 1e-6);
+    EXPECT_EQ(m.trainerDatei().read(z.TrainerNr).text(), "MEIER, HANS / A");
+
+    // Reopened: the codes come back; an empty coach is no coach (record 0) and takes
+    // no free Trainer.dat record.
+    AktivenEingabe g = ladeAktiven(m, n, false);
+    EXPECT_EQ(g.nationen[0], "GER");
+    EXPECT_EQ(g.nationen[1], "AUT");
+    EXPECT_EQ(g.nationen[2], "");
+    EXPECT_EQ(g.trainer, "MEIER, HANS / A");
+    g.verein = QStringLiteral("SV Nord");
+    g.trainer.clear();
+    g.nationen = {QStringLiteral("GER"), QString(), QString()};
+    ASSERT_EQ(schliesseAktivenDialog(m, nr, g, {}).ausgang, AktivenAbschluss::Gespeichert);
+    EXPECT_EQ(m.namen2Datei().read(1).TrainerNr, 0);
+    EXPECT_EQ(m.namen2Datei().read(1).Nationen.text(), "GER;;;");
+    EXPECT_EQ(m.trainerDatei().count(), 2);
+
+    // A new person starts unselected, whatever the last one had.
+    const AktivenEingabe leer = ladeAktiven(m, m.namenDatei().read(0), false);
+    EXPECT_EQ(leer.nationen, (std::array<QString, 3>{}));
+    EXPECT_FALSE(leer.anonym);
+    EXPECT_TRUE(leer.trainer.isEmpty());
+}
+
+TEST(AktivenDialog, NationTexts) {
+    EXPECT_EQ(nationenListe().size(), 205);
+    EXPECT_EQ(nationenListe()[nationIndex("GER")], "Deutschland   ( GER )");
+    EXPECT_EQ(nationCode("Deutschland   ( GER )"), "GER");
+    EXPECT_EQ(nationCode(kNichtAusgewaehlt), "");
+    EXPECT_EQ(zerlegeNationen("GER;;;"), (std::array<QString, 3>{"GER", "", ""}));
+    EXPECT_EQ(zerlegeNationen("GER"), (std::array<QString, 3>{"###", "###", "###"}));
+    EXPECT_EQ(nationIndex("###"), 0);
+    EXPECT_EQ(verbindeNationen({"", "AUT", ""}), "AUT;;;");
+}
+
+TEST(AktivenDialog, DeletingHandsEntriesOverThreeWays) {
+    const auto anna = [](const StandardMeet& s) {
+        AktivenEingabe e = neuePerson("Berg", "Anna", "2010", 1);
+        e.loeschen = true;
+        (void)s;
+        return e;
+    };
+    {   // complete: the entries go, the record is free
+        auto s = makeStandardMeet();
+        ScriptedMessages msgs;
+        msgs.answer(mrJa);
+        Meet& m = s.meet();
+        AktivenEingabe e = anna(s);
+        e.loeschart = Loeschart::Komplett;
+        int nr = s.anna;
+        ASSERT_EQ(schliesseAktivenDialog(m, nr, e, {}).ausgang, AktivenAbschluss::Geloescht);
+        EXPECT_EQ(nr, 0);
+        EXPECT_EQ(m.namenDatei().read(s.anna).Verein, 0);
+        EXPECT_EQ(m.namenDatei().read(s.anna).Geschlecht, '.');
+        EXPECT_NE(meldung(m, s.wkFreistil, 1).Name, s.anna);
+    }
+    {   // reserved: the club's last placeholder takes the entries
+        auto s = makeStandardMeet();
+        ScriptedMessages msgs;
+        msgs.answer(mrJa);
+        Meet& m = s.meet();
+        const int platzhalter = GetClubRelayNameRecord(m, s.clubNord);
+        int nr = s.anna;
+        ASSERT_EQ(schliesseAktivenDialog(m, nr, anna(s), {}).ausgang, AktivenAbschluss::Geloescht);
+        EXPECT_EQ(meldung(m, s.wkFreistil, 1).Name, platzhalter);
+        EXPECT_EQ(m.namenDatei().read(s.anna).Verein, 0);
+        EXPECT_EQ(protokollSperre(m, s.wkFreistil), 1);
+    }
+    {   // reserved without a placeholder: the deleted record becomes it
+        auto s = makeStandardMeet();
+        ScriptedMessages msgs;
+        msgs.answer(mrJa);
+        Meet& m = s.meet();
+        const int west = s.builder->addClub(QStringLiteral("SV West"), QStringLiteral("WEST"));
+        const int wera = s.builder->addSwimmer(west, QStringLiteral("Wolf"), QStringLiteral("Wera"), QStringLiteral("2010"), 'W');
+        const int eintrag = s.builder->addEntry(s.wkFreistil, wera);
+        AktivenEingabe e = neuePerson("Wolf", "Wera", "2010", 1, "SV West");
+        e.loeschen = true;
+        int nr = wera;
+        ASSERT_EQ(schliesseAktivenDialog(m, nr, e, {}).ausgang, AktivenAbschluss::Geloescht);
+        const Namensatz p = m.namenDatei().read(wera);
+        EXPECT_EQ(p.Verein, west);
+        EXPECT_EQ(p.Geschlecht, '.');
+        EXPECT_EQ(meldung(m, s.wkFreistil, eintrag).Name, wera);
+    }
+    {   // taken over by a chosen swimmer; leaving the search without one writes nothing
+        auto s = makeStandardMeet();
+        ScriptedMessages msgs;
+        Meet& m = s.meet();
+        AktivenEingabe e = anna(s);
+        e.loeschart = Loeschart::Verschmelzen;
+        int gefragt = -1;
+        int nr = s.anna;
+        msgs.answer(mrJa);
+        const AktivenAbschluss ohne = schliesseAktivenDialog(m, nr, e, [&](int neg) {
+            gefragt = neg;
+            return std::optional<int>();
+        });
+        EXPECT_EQ(ohne.ausgang, AktivenAbschluss::Offen);
+        EXPECT_EQ(gefragt, s.anna);
+        EXPECT_EQ(m.namenDatei().read(s.anna).Verein, s.clubNord);
+        EXPECT_EQ(meldung(m, s.wkFreistil, 1).Name, s.anna);
+        msgs.answer(mrJa);
+        ASSERT_EQ(schliesseAktivenDialog(m, nr, e, [&](int) { return std::optional<int>(s.berta); }).ausgang,
+                  AktivenAbschluss::Geloescht);
+        EXPECT_EQ(meldung(m, s.wkFreistil, 1).Name, s.berta);
+        EXPECT_EQ(m.namenDatei().read(s.anna).Verein, 0);
+    }
+    {   // "Nein" to the question and unknown data leave everything
+        auto s = makeStandardMeet();
+        ScriptedMessages msgs;
+        Meet& m = s.meet();
+        msgs.answer(mrNein);
+        int nr = s.anna;
+        EXPECT_EQ(schliesseAktivenDialog(m, nr, anna(s), {}).ausgang, AktivenAbschluss::Offen);
+        AktivenEingabe fremd = neuePerson("Niemand", "Nina", "2010", 1);
+        fremd.loeschen = true;
+        EXPECT_EQ(schliesseAktivenDialog(m, nr, fremd, {}).ausgang, AktivenAbschluss::Offen);
+        EXPECT_EQ(msgs.shown.back().text, "Name ist in der aktuellen Veranstaltung nicht vorhanden !");
+        EXPECT_EQ(m.namenDatei().read(s.anna).Verein, s.clubNord);
+    }
+}
+
+TEST(AktivenDialog, RelayMembersCannotBeDeleted) {
+    auto s = makeStandardMeet();
+    Meet& m = s.meet();
+    EXPECT_FALSE(IstStaffelteilnehmer(m, s.anna));
+    const auto f = m.eventFile<Staffelsatz>(wkdateien::Staffel, s.wkStaffel);
+    Staffelsatz st = f.read(1);
+    st.Name = uint16_t(s.anna);
+    f.write(1, st);
+    EXPECT_TRUE(IstStaffelteilnehmer(m, s.anna));
+}
+
+TEST(AktivenDialog, WithdrawalChangesStatusesByKind) {
+    auto s = makeStandardMeet();
+    ScriptedMessages msgs;
+    Meet& m = s.meet();
+    const int e2 = s.builder->addEntry(s.wkBrust, s.anna);
+    const int e3 = s.builder->addEntry(s.wkStaffel, s.anna);
+    setzeStatus(m, s.wkBrust, e2, 'N');
+    setzeStatus(m, s.wkStaffel, e3, 'A');
+    const int e4 = [&] {
+        ScriptedMessages ja;
+        ja.answer(mrJa);
+        return s.builder->addEntry(s.wkFreistil, s.anna);
+    }();
+    setzeStatus(m, s.wkFreistil, e4, 'Z');
+    for (int wk : {s.wkFreistil, s.wkBrust, s.wkStaffel}) setzeProtokollSperre(m, wk, 0);
+    const QByteArray z4 = recordBytes(meldung(m, s.wkFreistil, e4));
+
+    AktivenEingabe e = ladeAktiven(m, m.namenDatei().read(s.anna), false);
+    e.verein = QStringLiteral("SV Nord");
+    e.abmeldung = true;
+    int nr = s.anna;
+    ASSERT_EQ(schliesseAktivenDialog(m, nr, e, {}).ausgang, AktivenAbschluss::Gespeichert);
+    EXPECT_TRUE(m.namenDatei().read(s.anna).Abmeldung);
+    EXPECT_EQ(char(meldung(m, s.wkFreistil, 1).Status), 'Z');
+    EXPECT_EQ(char(meldung(m, s.wkBrust, e2).Status), 'Z');
+    EXPECT_EQ(char(meldung(m, s.wkStaffel, e3).Status), 'Z');
+    EXPECT_EQ(recordBytes(meldung(m, s.wkFreistil, e4)), z4);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.startsWith("Anna Berg\nist in WK 3 bereits angetreten."));
+    EXPECT_EQ(protokollSperre(m, s.wkFreistil), 1);
+    EXPECT_EQ(protokollSperre(m, s.wkBrust), 1);
+    EXPECT_EQ(char(meldung(m, s.wkFreistil, 2).Status), ' ');
+}

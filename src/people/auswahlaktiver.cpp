@@ -1,0 +1,124 @@
+#include "auswahlaktiver.h"
+
+#include "aktivenarchiv.h"
+#include "hinweis.h"
+#include "meet.h"
+#include "personen.h"
+#include "texte.h"
+#include "vereinsdienste.h"
+#include "wktitel.h"
+
+namespace wellar {
+
+QStringList auswahlVereine(const Meet& meet) {
+    QStringList out;
+    const auto& filter = vereinsDienste().filterPruefung;
+    const auto alle = meet.vereineDatei().readAll();
+    for (size_t i = 1; i < alle.size(); ++i) {
+        if (isDeletedClub(alle[i])) continue;
+        if (filter && !filter(meet, alle[i].Verband.text())) continue;
+        out << clubListText(alle[i]);
+    }
+    return out;
+}
+
+QString namenZeile(const Namensatz& n) {
+    return n.Familienname.text() + QLatin1Char('\t') + n.Vorname.text() + QLatin1Char('\t') + n.Jahrgang.text() +
+           QLatin1Char('\t') + QChar::fromLatin1(char(n.Geschlecht)) + QStringLiteral("\tN") + QString::number(n.SatzNr);
+}
+
+NamenListe auswahlNamen(const Meet& meet, const QString& vereinText, NamenModus modus) {
+    NamenListe out;
+    const auto vereine = meet.vereineDatei().readAll();
+    for (size_t i = 0; i < vereine.size() && out.verein == 0; ++i)
+        if (clubListText(vereine[i]) == vereinText) out.verein = int(i);
+    if (out.verein == 0) return out;
+    const auto namen = meet.namenDatei().readAll();
+    for (size_t i = 1; i < namen.size(); ++i) {
+        const Namensatz& n = namen[i];
+        if (n.Verein != out.verein) continue;
+        if (modus == NamenModus::Abmeldungen && n.Abmeldung) continue;
+        Namensatz k = n;
+        k.SatzNr = uint16_t(i);
+        out.zeilen << namenZeile(k);
+    }
+    if (modus != NamenModus::Auswahl) return out;
+    const Aktivenarchiv archiv = Aktivenarchiv::vonVerein(meet.ctx(), vereine[size_t(out.verein)]);
+    for (const auto& a : archiv.eintraege()) {
+        bool vorhanden = false;
+        for (size_t i = 1; i < namen.size() && !vorhanden; ++i) {
+            const Namensatz& n = namen[i];
+            vorhanden = n.Verein == out.verein && n.Familienname.text() == a.Familienname.text() &&
+                        n.Vorname.text() == a.Vorname.text() && n.Jahrgang.text() == a.Jahrgang.text() &&
+                        n.Geschlecht == a.Geschlecht;
+        }
+        if (vorhanden) continue;
+        out.zeilen << a.Familienname.text() + QLatin1Char('\t') + a.Vorname.text() + QLatin1Char('\t') +
+                          a.Jahrgang.text() + QLatin1Char('\t') + QChar::fromLatin1(char(a.Geschlecht)) +
+                          QStringLiteral("\tA") + QString::number(a.SatzNr);
+    }
+    return out;
+}
+
+bool zeilenSchluessel(const QString& zeile, QChar& art, int& nummer) {
+    const QStringList teile = zeile.split(QLatin1Char('\t'));
+    if (teile.size() < 5 || teile[4].isEmpty()) return false;
+    art = teile[4].at(0);
+    bool ok = false;
+    nummer = teile[4].mid(1).toInt(&ok);
+    return ok && (art == QLatin1Char('N') || art == QLatin1Char('A'));
+}
+
+int uebernimmAuswahl(Meet& meet, const QString& zeile, const QString& vereinText) {
+    QChar art;
+    int nr = 0;
+    if (!zeilenSchluessel(zeile, art, nr)) return 0;
+    if (art == QLatin1Char('A') && !AddNameFromArchive(meet, nr, vereinText)) return 0;
+    meet.puffer().name = meet.namenDatei().read(nr);
+    return nr;
+}
+
+void meldeGesamtAb(Meet& meet, const std::vector<int>& personen) {
+    const auto namen = meet.namenDatei();
+    const int anzahl = meet.anzahlWettkaempfe();
+    // Every entry file is read once; the questions still come person by person.
+    std::vector<std::vector<Meldesatz>> meldungen(size_t(anzahl) + 1);
+    for (int wk = 1; wk <= anzahl; ++wk) {
+        const auto f = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
+        if (f.exists()) meldungen[size_t(wk)] = f.readAll();
+    }
+    std::vector<bool> geaendert(size_t(anzahl) + 1, false);
+    for (int nr : personen) {
+        Namensatz p = namen.read(nr);
+        p.Abmeldung = true;
+        namen.write(nr, p);
+        for (int wk = 1; wk <= anzahl; ++wk) {
+            auto& alle = meldungen[size_t(wk)];
+            for (size_t i = 1; i < alle.size(); ++i) {
+                if (alle[i].Name != nr) continue;
+                Meldesatz& m = alle[i];
+                const char s = char(m.Status);
+                // Already withdrawn: nothing to ask, nothing to write.
+                if (s == 'Z') continue;
+                if (s != ' ') {
+                    const QString wer = p.Vorname.text() + QLatin1Char(' ') + p.Familienname.text();
+                    const QString wkText = TrimBlanks(GetEventNumberText(meet, wk));
+                    const QString text =
+                        wer + (s == 'N' ? QStringLiteral("\nwar in WK ") + wkText + QStringLiteral(" nicht am Start.")
+                                        : QStringLiteral("\nist in WK ") + wkText + QStringLiteral(" bereits angetreten.")) +
+                        QStringLiteral("\n\nSoll der Status dieser Meldung\nauf \"abgemeldet\" geändert werden ?");
+                    if (ZeigeMeldung(text, 2, 2, skJa, skNein, 0, 0, 'W', 3, mrNein, true) != mrJa) continue;
+                }
+                m.Status = 'Z';
+                meet.eventFile<Meldesatz>(wkdateien::Meldung, wk).write(qint64(i), m);
+                geaendert[size_t(wk)] = true;
+            }
+        }
+    }
+    for (int wk = 1; wk <= anzahl; ++wk)
+        if (geaendert[size_t(wk)]) setzeProtokollSperre(meet, wk, 1);
+    zeigeHinweis(QStringLiteral("Die Abmeldungen wurden eingearbeitet.\n\nVor dem Sortieren des Meldeergebnisses  m u s s\n"
+                                "erst die Meldungsliste neu sortiert werden !"));
+}
+
+} // namespace wellar

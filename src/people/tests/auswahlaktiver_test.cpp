@@ -1,0 +1,171 @@
+#include "aktivenarchiv.h"
+#include "auswahlaktiver.h"
+#include "meetbuilder.h"
+#include "personen.h"
+#include "scriptedmessages.h"
+#include "tablistbox.h"
+#include "tauswahlaktiver.h"
+#include "tnamendlg.h"
+#include "wktitel.h"
+#include "widgettest.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+
+Aktivenarchivsatz archivEintrag(const QString& familie, const QString& vorname, const QString& jg, char g) {
+    Aktivenarchivsatz a;
+    a.Familienname.set(familie);
+    a.Vorname.set(vorname);
+    a.IdNr.set(QStringLiteral("4711"));
+    a.Jahrgang.set(jg);
+    a.Geschlecht = g;
+    return a;
+}
+
+} // namespace
+
+TEST(AuswahlAktiver, ArchiveNamesNotInTheMeetAreOfferedAndTakenOverOnce) {
+    auto s = makeStandardMeet();
+    ScriptedMessages msgs;
+    Meet& m = s.meet();
+    PrepareExtraNameFiles(m);
+    const Aktivenarchiv archiv(m.ctx(), QStringLiteral("NORD"));
+    archiv.fuegeHinzu(archivEintrag("Berg", "Anna", "2010", 'W'));       // = meet name: once
+    const int bergAlt = archiv.fuegeHinzu(archivEintrag("Berg", "Anna", "2009", 'W'));
+    const int neu = archiv.fuegeHinzu(archivEintrag("Neu", "Nora", "2012", 'W'));
+
+    const NamenListe liste = auswahlNamen(m, "SV Nord", NamenModus::Auswahl);
+    EXPECT_EQ(liste.verein, s.clubNord);
+    EXPECT_EQ(liste.zeilen.filter("Berg\tAnna").size(), 2);
+    EXPECT_TRUE(liste.zeilen.contains(QStringLiteral("Berg\tAnna\t2009\tW\tA%1").arg(bergAlt)));
+    EXPECT_TRUE(liste.zeilen.contains(QStringLiteral("Berg\tAnna\t2010\tW\tN%1").arg(s.anna)));
+    // Maintenance offers no archive names.
+    EXPECT_EQ(auswahlNamen(m, "SV Nord", NamenModus::Pflege).zeilen.filter(QRegularExpression("\\tA\\d+$")).size(), 0);
+    EXPECT_EQ(auswahlNamen(m, "SV West", NamenModus::Auswahl).verein, 0);
+
+    QChar art;
+    int nr = 0;
+    ASSERT_TRUE(zeilenSchluessel(QStringLiteral("Neu\tNora\t2012\tW\tA%1").arg(neu), art, nr));
+    EXPECT_EQ(art, QLatin1Char('A'));
+    const qint64 vorher = m.namenDatei().count();
+    const QByteArray namen2Vorher = recordBytes(m.namen2Datei().read(int(vorher)));
+    const int person = uebernimmAuswahl(m, QStringLiteral("Neu\tNora\t2012\tW\tA%1").arg(neu), "SV Nord");
+    EXPECT_EQ(person, vorher);
+    const Namensatz p = m.namenDatei().read(person);
+    EXPECT_EQ(p.ArchivNr, neu);
+    EXPECT_EQ(p.Verein, s.clubNord);
+    EXPECT_EQ(p.WkPass.text(), "4711");
+    EXPECT_EQ(m.puffer().name.SatzNr, person);
+    EXPECT_EQ(recordBytes(m.namen2Datei().read(person)), namen2Vorher);
+    const QStringList danach = auswahlNamen(m, "SV Nord", NamenModus::Auswahl).zeilen;
+    EXPECT_EQ(danach.filter("Neu\tNora").size(), 1);
+    EXPECT_TRUE(danach.contains(QStringLiteral("Neu\tNora\t2012\tW\tN%1").arg(person)));
+}
+
+TEST(AuswahlAktiver, WithdrawalForTheWholeMeetAsksForStartedEntries) {
+    auto s = makeStandardMeet();
+    ScriptedMessages msgs;
+    Meet& m = s.meet();
+    const int e2 = s.builder->addEntry(s.wkBrust, s.anna);
+    const int e3 = s.builder->addEntry(s.wkStaffel, s.anna);
+    const auto status = [&](int wk, int nr, char st) {
+        const auto f = m.eventFile<Meldesatz>(wkdateien::Meldung, wk);
+        Meldesatz x = f.read(nr);
+        x.Status = st;
+        f.write(nr, x);
+    };
+    status(s.wkBrust, e2, 'N');
+    status(s.wkStaffel, e3, 'A');
+    setzeProtokollSperre(m, s.wkFreistil, 0);
+    msgs.answer(mrNein);  // 'N' entry keeps its status
+    msgs.answer(mrJa);    // started entry is withdrawn
+    meldeGesamtAb(m, {s.anna});
+    const auto st = [&](int wk, int nr) { return char(m.eventFile<Meldesatz>(wkdateien::Meldung, wk).read(nr).Status); };
+    EXPECT_EQ(st(s.wkFreistil, 1), 'Z');
+    EXPECT_EQ(st(s.wkBrust, e2), 'N');
+    EXPECT_EQ(st(s.wkStaffel, e3), 'Z');
+    ASSERT_EQ(msgs.shown.size(), 3u);
+    EXPECT_TRUE(msgs.shown[0].text.startsWith("Anna Berg\nwar in WK 2 nicht am Start."));
+    EXPECT_TRUE(msgs.shown[1].text.startsWith("Anna Berg\nist in WK 3 bereits angetreten."));
+    EXPECT_TRUE(msgs.shown[2].text.startsWith("Die Abmeldungen wurden eingearbeitet."));
+    EXPECT_TRUE(m.namenDatei().read(s.anna).Abmeldung);
+    EXPECT_EQ(protokollSperre(m, s.wkFreistil), 1);
+    // Withdrawn persons are no longer listed in this use.
+    EXPECT_EQ(auswahlNamen(m, "SV Nord", NamenModus::Abmeldungen).zeilen.filter("Berg").size(), 0);
+}
+
+TEST(AuswahlAktiver, NewNameLoopsUntilCancelAndListsTheSavedName) {
+    auto s = makeStandardMeet();
+    ScriptedMessages msgs;
+    Meet& m = s.meet();
+    m.ctx().Datenstammpflege = true;
+    PrepareExtraNameFiles(m);
+    m.puffer().name = m.namenDatei().read(0);
+    TAuswahlAktiver d(m);
+    d.Scalieren();
+    int gezeigt = 0;
+    bedieneModal<TNamenDlg>(
+        [&](TNamenDlg* n) {
+            ++gezeigt;
+            if (gezeigt == 1) {
+                EXPECT_EQ(n->AktuellBenutzterVerein, "SV Nord");
+                EXPECT_EQ(n->ComboVerein->currentText(), "SV Nord");
+                EXPECT_FALSE(n->CheckLoeschen->isVisible());
+                n->EFamilienname->setText("Roth");
+                n->EVorname->setText("Rita");
+                n->EJahrgang->setText("2011");
+                n->ComboGeschlecht->setCurrentIndex(1);
+                klicke(n, "OKBtn");
+            } else {
+                klicke(n, "CancelBtn");
+            }
+        },
+        [&] {
+            bedieneModal<TAuswahlAktiver>(
+                [&](TAuswahlAktiver* a) {
+                    EXPECT_EQ(a->SchalterOK->text(), "&Ende");
+                    EXPECT_FALSE(a->SchalterCancel->isVisible());
+                    a->Vereine->setCurrentIndex(a->Vereine->findText("SV Nord"));
+                    a->VereineChange();
+                    klicke(a, "SchalterName");
+                    bool gefunden = false;
+                    for (int i = 0; i < a->Namen->count(); ++i) gefunden |= a->Namen->item(i)->text().startsWith("Roth\tRita");
+                    EXPECT_TRUE(gefunden);
+                    klicke(a, "SchalterOK");
+                },
+                [&] { d.exec(); });
+        });
+    EXPECT_EQ(gezeigt, 2);
+    const Namensatz rita = m.namenDatei().read(m.namenDatei().count() - 1);
+    EXPECT_EQ(rita.Familienname.text(), "Roth");
+    EXPECT_EQ(rita.Verein, s.clubNord);
+    m.ctx().Datenstammpflege = false;
+}
+
+TEST(AuswahlAktiver, CancelRestoresTheCallersName) {
+    auto s = makeStandardMeet();
+    ScriptedMessages msgs;
+    Meet& m = s.meet();
+    m.puffer().name = m.namenDatei().read(s.berta);
+    TAuswahlAktiver d(m);
+    d.Scalieren();
+    bedieneModal<TAuswahlAktiver>(
+        [&](TAuswahlAktiver* a) {
+            EXPECT_EQ(a->Vereine->currentText(), "SV Nord");
+            EXPECT_EQ(a->Namen->selectedItems().size(), 1);
+            a->Vereine->setCurrentIndex(a->Vereine->findText("SC Süd"));
+            a->VereineChange();
+            a->Namen->item(0)->setSelected(true);
+            m.puffer().name = m.namenDatei().read(s.carla);
+            klicke(a, "SchalterCancel");
+        },
+        [&] { d.exec(); });
+    EXPECT_EQ(m.puffer().name.SatzNr, s.berta);
+}

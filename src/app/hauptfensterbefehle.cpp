@@ -17,6 +17,7 @@
 #include "hinweis.h"
 #include "meet/auswahlveranstaltung.h"
 #include "meet/neueveranstaltung.h"
+#include "personenbefehle.h"
 #include "scaling.h"
 #include "speedbuttons.h"
 #include "sperren.h"
@@ -265,6 +266,8 @@ void TForm1::registriereEigeneBefehle() {
             return befehlVerfuegbar(QStringLiteral("NewsVersand1Click")) ||
                    befehlVerfuegbar(QStringLiteral("NewsEinstellungen1Click"));
         });
+
+    registrierePersonenBefehle(*this);
 
     // A printout always has somewhere to go: without a CUPS printer the current
     // printer writes PDF files, so print and export commands stay reachable.

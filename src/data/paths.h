@@ -38,6 +38,7 @@ inline const QString VeranstOpt = QStringLiteral("Veranst.Opt");
 inline const QString WertungDat = QStringLiteral("Wertung.Dat");
 inline const QString WkTitelDat = QStringLiteral("WkTitel.Dat");
 inline const QString AbschnittDat = QStringLiteral("Abschnitt.Dat");
+inline const QString AbschnittEnde = QStringLiteral("Abschnit.End");
 inline const QString VereineDat = QStringLiteral("Vereine.Dat");
 inline const QString NamenDat = QStringLiteral("Namen.DAT");
 inline const QString Namen2Dat = QStringLiteral("Namen2.dat");

@@ -503,6 +503,29 @@ static_assert(sizeof(Abschnittsatz) == 52);
 static_assert(offsetof(Abschnittsatz, NachEnde) == 30);
 static_assert(offsetof(Abschnittsatz, Frei41) == 41);
 
+// Abschnit.End: end times and officials of a section; record n = section n, record 0
+// the template copied when the file grows.
+struct AbschnittEndeSatz {
+    U8 Schiris;                   //   0
+    PStr<5> ZeitAbschnitt;        //   1 "hh:nn"
+    PStr<5> ZeitVeranstaltung;    //   7
+    PStr<5> ZeitProtokoll;        //  13
+    Bool8 Einspruch;              //  19
+    PStr<40> TextEinspruch;       //  20
+    Bool8 Linie;                  //  61
+    Arr<PStr<30>, 3> Schiri;      //  62 Schiri1 .. Schiri3
+    Arr<PStr<30>, 3> PKF;         // 155 PKF1 .. PKF3
+    Arr<PStr<90>, 5> Zeile;       // 248 Zeile1 .. Zeile5
+};
+static_assert(sizeof(AbschnittEndeSatz) == 703);
+static_assert(offsetof(AbschnittEndeSatz, ZeitVeranstaltung) == 7);
+static_assert(offsetof(AbschnittEndeSatz, ZeitProtokoll) == 13);
+static_assert(offsetof(AbschnittEndeSatz, TextEinspruch) == 20);
+static_assert(offsetof(AbschnittEndeSatz, Linie) == 61);
+static_assert(offsetof(AbschnittEndeSatz, Schiri) == 62);
+static_assert(offsetof(AbschnittEndeSatz, PKF) == 155);
+static_assert(offsetof(AbschnittEndeSatz, Zeile) == 248);
+
 struct Wertungskonservensatz {
     Bool8 Sperre;              //  0
     JahrText alt;              //  1

@@ -178,6 +178,45 @@ void MeetBuilder::setLane(int event, int heat, int lane, int entry) {
 
 void MeetBuilder::reopen() { meet_->OeffneVeranstaltungsdateien(); }
 
+void MeetBuilder::setResult(int event, int entry, char status, const QString& endzeit, const QStringList& zwischenzeiten) {
+    const auto f = meet_->eventFile<Meldesatz>(wkdateien::Meldung, event);
+    Meldesatz m = f.read(entry);
+    m.Status = status;
+    m.Endzeit.set(endzeit);
+    for (int i = 0; i < 30; ++i)
+        m.ZZeit[size_t(i)].set(i < zwischenzeiten.size() ? zwischenzeiten[i] : QStringLiteral(" 0:00,00"));
+    f.write(entry, m);
+}
+
+void MeetBuilder::anonymise(int person, bool on) {
+    const auto f = meet_->namen2Datei();
+    if (!f.exists()) f.create();
+    while (f.count() <= person) f.append(Namen2Satz{});
+    Namen2Satz n = f.read(person);
+    n.Anonym = on;
+    f.write(person, n);
+}
+
+void MeetBuilder::setClubDetails(int club, const QString& verband, const QString& langname) {
+    const auto f = meet_->vereineDatei();
+    Vereinssatz v = f.read(club);
+    v.Verband.set(verband);
+    v.Langname.set(langname);
+    f.write(club, v);
+}
+
+int MeetBuilder::relayMember(int event, int entry, int leg, int person) {
+    const Meldesatz m = meet_->eventFile<Meldesatz>(wkdateien::Meldung, event).read(entry);
+    const int nr = int(m.StaffelAbNr) + leg - 1;
+    if (person >= 0) {
+        const auto f = meet_->eventFile<Staffelsatz>(wkdateien::Staffel, event);
+        Staffelsatz s = f.read(nr);
+        s.Name = uint16_t(person);
+        f.write(nr, s);
+    }
+    return nr;
+}
+
 StandardMeet makeStandardMeet() {
     StandardMeet s;
     s.builder = std::make_unique<MeetBuilder>();

@@ -58,6 +58,17 @@ public:
     // Re-binds the meet files (as opening the meet would).
     void reopen();
 
+    // Results and person details as the office or the timing leave them.
+    // Status, final time and split times (split i at index i - 1) of an entry.
+    void setResult(int event, int entry, char status, const QString& endzeit = QStringLiteral(" 0:00,00"),
+                   const QStringList& zwischenzeiten = {});
+    // Marks the person anonymised in Namen2.dat (grown as needed).
+    void anonymise(int person, bool on = true);
+    // The club's association text ("DSV - Bayern [05]") and long name.
+    void setClubDetails(int club, const QString& verband, const QString& langname = QString());
+    // Record number in Staffel. of member `leg` (1-based) of a relay entry; sets its person when given.
+    int relayMember(int event, int entry, int leg, int person = -1);
+
 private:
     std::unique_ptr<QTemporaryDir> dir_;
     ProgramContext ctx_;

@@ -595,6 +595,25 @@ struct Pkt_1000_Satz {
 };
 static_assert(sizeof(Pkt_1000_Satz) == 540);
 
+// One age band of the age-related points tables PktAlter.001 to .005 and the
+// masters tables: the 1000-point times of the 22 standard individual events for men
+// and women, FM25 ... FM1500, FW25 ... FW1500, BM25 ... BW200, RM25 ... RW200,
+// SM25 ... SW200, LM100 ... LM400, LW100 ... LW400. Record 0 is not a band.
+struct Pkt_Alter_Satz {
+    I16 SatzNr;             // 0
+    U8 Jung;                // 2 youngest age of the band
+    U8 Alt;                 // 3 oldest age of the band
+    Arr<ZeitText, 44> Zeit; // 4
+};
+static_assert(sizeof(Pkt_Alter_Satz) == 400);
+static_assert(offsetof(Pkt_Alter_Satz, Zeit) == 4);
+
+// PktTabel.DAT: record n (1 to 5) holds the points of places 1 to 100.
+struct PktTabelSatz {
+    Arr<U16, 100> Punkte;
+};
+static_assert(sizeof(PktTabelSatz) == 200);
+
 // ENM-Zeiten.dat, Handicap.pkt, Sonstige.pkt, RekFiles.dat: one file path each.
 using Pfadsatz = PStr<200>;
 static_assert(sizeof(Pfadsatz) == 201);
@@ -607,9 +626,8 @@ static_assert(sizeof(Siegertitelsatz) == 61);
 using MeldegeldSatz = Real48;
 static_assert(sizeof(MeldegeldSatz) == 6);
 
-// PktTabel.DAT (place-points table) and RangWert.Dat (ranking scoring): their
-// layouts belong to the points and ranking code; here only their sizes.
-using PktTabelSatz = Bytes<200>;
+// RangWert.Dat (ranking scoring): its layout belongs to the ranking code; here
+// only its size.
 using RangWertSatz = Bytes<2>;
 
 // VERAN/Zugang.sav: one workstation password with its scope. The password bytes

@@ -26,16 +26,6 @@ Abschnittsatz abschnittVorlage(int nr);
 Vereinssatz platzhalterVerein();
 Kampfrichtersatz leererKampfrichter();
 
-// One age band of the age-related points tables PktAlter.001 to .005.
-struct Pkt_Alter_Satz {
-    I16 SatzNr;             // 0
-    U8 Jung;                // 2
-    U8 Alt;                 // 3
-    Arr<ZeitText, 44> Zeit; // 4: FM25 ... LW400
-};
-static_assert(sizeof(Pkt_Alter_Satz) == 400);
-static_assert(offsetof(Pkt_Alter_Satz, Zeit) == 4);
-
 // Record 0 of a new age-points table: all 44 times "99:59,99".
 Pkt_Alter_Satz leereAltersPunkte();
 

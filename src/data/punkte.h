@@ -1,0 +1,58 @@
+// Points of one swim in one scoring category of an event: place tables, the
+// 1000-point formula with the category's reference time, age-band tables, handicap
+// and other CSV tables, a straight line over the time, or the time itself; always
+// times the category's points factor.
+//
+// The tables are read once and kept while their file does not change (path,
+// modification time and size), so a sort that scores every swim reads each table
+// once.
+#pragma once
+
+#include "meet.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace wellar {
+
+// A value in a table or record that should be a whole number and is not.
+class Umwandlungsfehler : public std::runtime_error {
+public:
+    explicit Umwandlungsfehler(const QString& meldung);
+    QString meldung() const { return meldung_; }
+
+private:
+    QString meldung_;
+};
+
+// The 22 standard titles of individual events, each with one leading blank, in the
+// order of the age tables' columns (" 25 m Freistil" ... " 400 m Lagen").
+const QStringList& standardEinzeltitel();
+
+// Event key of the CSV tables: the title before its first " m ", trimmed ("0" when
+// empty), and the stroke letter F, B, R, S, L or X (" 100 m Freistil" -> "100F").
+QString punkteWkSchluessel(const QString& titel);
+
+// The points of a swim in category `wertung` (1 to 99) of event `wk`.
+//   platz      place (place tables only; 1 or 0 where no place applies)
+//   zeit       the swim's time text (first 8 characters)
+//   jahrgang   year of birth (4 digits)
+//   geschlecht the swimmer's sex 'M', 'W' or 'D'
+//   klasse     handicap class name of the swimmer for the event (empty for none)
+// A table file that cannot be read throws MeetIoError; a year of birth, an event
+// date or a table age that is not a whole number throws Umwandlungsfehler.
+double ComputeAgePoints(const Meet& meet, const WkTitelSatz& wk, int platz, const QString& zeit,
+                        const QString& jahrgang, char geschlecht, const QString& klasse, int wertung);
+
+// The three variants of the 1000-point formula, R = 10 x reference time in seconds,
+// T the swim's time in seconds (above 0).
+double punkteNaechsterPunkt(double R, double T);
+double punkteAbgeschnitten(double R, double T);
+double punkteGerundet(double R, double T);
+
+// Forgets the tables read so far (tests that rewrite a table within one second).
+void vergissPunktetabellen();
+
+} // namespace wellar

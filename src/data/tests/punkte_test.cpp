@@ -1,0 +1,213 @@
+#include "listenpfade.h"
+#include "meetbuilder.h"
+#include "punkte.h"
+#include "scriptedmessages.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+
+WkTitelSatz wettkampf(const QString& name, const QString& jahr, char methode, const QString& pm, const QString& pw,
+                      double faktor = 1) {
+    WkTitelSatz wk;
+    wk.Name = name;
+    wk.Datum = QStringLiteral("12.05.") + jahr;
+    wk.Geschlecht = 'M';
+    WkWertung& w = wk.wertung(1);
+    w.KonservenNr = 1;
+    w.Punktewertung = methode;
+    w.PunkteM = pm;
+    w.PunkteW = pw;
+    w.PunkteFaktor = faktor;
+    w.maxAltersbezPunkte = 1250;
+    return wk;
+}
+
+void kopiere(const QString& fixture, const QString& ziel) {
+    QDir().mkpath(QFileInfo(ziel).path());
+    QFile::remove(ziel);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(WELLAR_TESTDATA "/") + fixture, ziel));
+}
+
+// PktAlter.001 with record 0 and one band for ages 10 to 30 whose " 100 m Freistil"
+// men's time is 1:00,00 (women's 1:10,00).
+void altersTabelle(Meet& m) {
+    Pkt_Alter_Satz leer;
+    for (auto& z : leer.Zeit) z = QStringLiteral("99:59,99");
+    Pkt_Alter_Satz band = leer;
+    band.SatzNr = 1;
+    band.Jung = 10;
+    band.Alt = 30;
+    band.Zeit[2] = QStringLiteral(" 1:00,00");
+    band.Zeit[9] = QStringLiteral(" 1:10,00");
+    m.file<Pkt_Alter_Satz>(QStringLiteral("PktAlter.001")).replaceAll({leer, band});
+}
+
+} // namespace
+
+TEST(ComputeAgePoints, GoldenTable) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& m = b.meet();
+    vergissPunktetabellen();
+    altersTabelle(m);
+    PktTabelSatz platz;
+    platz.Punkte[0] = 50;
+    platz.Punkte[99] = 1;
+    m.file<PktTabelSatz>(dateien::PktTabelDat).replaceAll({PktTabelSatz(), platz});
+    kopiere("sonstige.csv", m.path("Punktetabellen/sonstige.csv"));
+    kopiere("handicap.csv", m.path("Punktetabellen/handicap.csv"));
+    Pfadsatz p;
+    p = QStringLiteral(":\\VERAN\\TESTMEET\\Punktetabellen\\sonstige.csv");
+    m.sonstigePktDatei().write(0, p);
+    // A link chosen on another machine counts from its VERAN\ on.
+    p = QStringLiteral(":\\Wellar alt\\veran\\TESTMEET\\Punktetabellen\\handicap.csv");
+    m.handicapPktDatei().write(0, p);
+
+    const QString ref = QStringLiteral(" 1:00,00");
+    struct Fall {
+        char methode;
+        const char* jahr;
+        const char* zeit;
+        char geschlecht;
+        double erwartet;
+        int platz = 1;
+        double faktor = 1;
+        const char* jahrgang = "2000";
+        const char* klasse = "";
+    };
+    const Fall faelle[] = {
+        // 1000-point formula, reference 60 s
+        {'D', "2004", " 1:02,00", 'M', 906}, {'D', "2005", " 1:02,00", 'M', 906},
+        {'F', "2009", " 1:02,00", 'M', 906}, {'F', "2010", " 1:02,00", 'M', 906},
+        {'D', "2004", "50,01", 'M', 1727},   {'D', "2005", "50,01", 'M', 1726},
+        {'F', "2009", "50,01", 'M', 1727},   {'F', "2010", "50,01", 'M', 1726},
+        {'D', "2004", " 1:01,99", 'M', 906}, {'D', "2005", " 1:01,99", 'M', 906},
+        {'F', "2009", " 1:01,99", 'M', 907}, {'F', "2010", " 1:01,99", 'M', 906},
+        {'D', "2010", " 0:00,00", 'M', 0},
+        // age table: the band's 1:00,00 for 100 m Freistil men
+        {'a', "2004", " 1:02,00", 'M', 906, 1, 1, "1990"}, {'a', "2005", " 1:02,00", 'M', 906, 1, 1, "1990"},
+        {'a', "2010", " 1:10,00", 'W', 1000, 1, 1, "1990"}, {'a', "2010", " 1:02,00", 'M', 0, 1, 1, "2005"},
+        {'a', "2010", " 1:02,00", 'M', 0, 1, 1, "1950"},  // no band for 60 years
+        // divers get no points from tables of men and women only
+        {'D', "2010", " 1:02,00", 'D', 0}, {'F', "2010", " 1:02,00", 'D', 0}, {'a', "2010", " 1:02,00", 'D', 0, 1, 1, "1990"},
+        {'Z', "2010", "40,00", 'D', 40},   {'1', "2010", "40,00", 'D', 50},
+        // place table, factor 2 doubles place points and time addition
+        {'1', "2010", "40,00", 'M', 100, 1, 2}, {'1', "2010", "40,00", 'M', 2, 100, 2},
+        {'1', "2010", "40,00", 'M', 0, 101, 2},  {'1', "2010", "40,00", 'M', 0, 0, 2},
+        {'Z', "2010", "40,00", 'M', 80, 1, 2},   {'D', "2010", " 1:02,00", 'M', 0, 1, 0},
+        // other table: 500 for <= 1:10,00, 700 for < 1:05,00 (ages 20-29, M)
+        {'M', "2024", " 1:04,00", 'M', 700},     {'M', "2024", " 1:05,00", 'M', 500},
+        {'M', "2024", " 1:10,00", 'M', 500},     {'M', "2024", " 1:10,01", 'M', 0},
+        {'M', "2024", " 1:04,00", 'W', 0},       {'M', "2000", " 1:04,00", 'M', 0},
+        {'M', "2024", " 1:50,00", 'W', 300, 1, 1, "1990", "s5"},
+        // handicap table: 1000 x (R / T)^e
+        {'g', "2024", " 1:02,00", 'M', 906, 1, 1, "2000", " S5 "},
+        {'g', "2024", " 1:10,00", 'W', 1000, 1, 1, "2010", "S5"},
+        {'g', "2024", " 1:10,00", 'W', 0, 1, 1, "2000", "S5"},  // 24 years: above 19
+        {'g', "2024", " 1:02,00", 'M', 0, 1, 1, "2000", ""},
+    };
+    for (const Fall& f : faelle) {
+        const WkTitelSatz wk = wettkampf(QStringLiteral(" 100 m Freistil"), QString::fromLatin1(f.jahr), f.methode, ref,
+                                         ref, f.faktor);
+        EXPECT_DOUBLE_EQ(ComputeAgePoints(m, wk, f.platz, QString::fromLatin1(f.zeit), QString::fromLatin1(f.jahrgang),
+                                          f.geschlecht, QString::fromLatin1(f.klasse), 1),
+                         f.erwartet)
+            << f.methode << " " << f.jahr << " " << f.zeit << " " << f.geschlecht;
+    }
+    EXPECT_TRUE(msgs.shown.empty());
+
+    // Straight line: slope and intercept of the category, the time may be 0.
+    const WkTitelSatz linear = wettkampf(" 100 m Freistil", "2024", 'L', "   -5,00", "  357,00");
+    EXPECT_DOUBLE_EQ(ComputeAgePoints(m, linear, 1, "40,00", "2000", 'D', "", 1), 157);
+    EXPECT_DOUBLE_EQ(ComputeAgePoints(m, linear, 1, "71,40", "2000", 'M', "", 1), 0);
+    EXPECT_DOUBLE_EQ(ComputeAgePoints(m, linear, 1, " 0:00,00", "2000", 'M', "", 1), 357);
+    // 'K' and unknown letters give nothing.
+    EXPECT_DOUBLE_EQ(ComputeAgePoints(m, wettkampf(" 100 m Freistil", "2024", 'K', ref, ref), 1, "40,00", "2000", 'M', "", 1), 0);
+}
+
+TEST(ComputeAgePoints, AgePointsCapFromTwoThousandFiveAndUnknownTitle) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& m = b.meet();
+    altersTabelle(m);
+    WkTitelSatz wk = wettkampf(" 100 m Freistil", "2005", 'a', "", "");
+    wk.wertung(1).maxAltersbezPunkte = 800;
+    EXPECT_DOUBLE_EQ(ComputeAgePoints(m, wk, 1, " 1:02,00", "1990", 'M', "", 1), 800);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].art, 'W');
+    EXPECT_EQ(msgs.shown[0].text,
+              "Es wurden 906 Punkte berechnet.\nDiese werden auf 800 Punkte reduziert.\n\nBei Notwendigkeit ändern "
+              "Sie die Punktzahl via\n\" Korrektur der Meldungen / Ergebnisse \", ");
+    wk.Datum = QStringLiteral("12.05.2004");
+    EXPECT_DOUBLE_EQ(ComputeAgePoints(m, wk, 1, " 1:02,00", "1990", 'M', "", 1), 906);
+    EXPECT_EQ(msgs.shown.size(), 1u);
+
+    wk.Name = QStringLiteral(" 100 m Kraul");
+    EXPECT_DOUBLE_EQ(ComputeAgePoints(m, wk, 1, " 1:02,00", "1990", 'M', "", 1), 0);
+    ASSERT_EQ(msgs.shown.size(), 2u);
+    EXPECT_EQ(msgs.shown[1].art, 'I');
+
+    // A year of birth that is no number is refused with a message, not taken as 0.
+    wk.Name = QStringLiteral(" 100 m Freistil");
+    EXPECT_THROW(ComputeAgePoints(m, wk, 1, " 1:02,00", "20x0", 'M', "", 1), Umwandlungsfehler);
+    // A missing table is a file error.
+    wk.wertung(1).Punktewertung = 'b';
+    EXPECT_THROW(ComputeAgePoints(m, wk, 1, " 1:02,00", "2000", 'M', "", 1), MeetIoError);
+}
+
+TEST(ComputeAgePoints, TablesAreReadAgainWhenTheyChange) {
+    MeetBuilder b;
+    Meet& m = b.meet();
+    const QString pfad = m.path("Punktetabellen/h.csv");
+    QDir().mkpath(QFileInfo(pfad).path());
+    const auto schreibe = [&](const QByteArray& inhalt) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    };
+    schreibe("100F;M;;0;0;1:00,00;3\n");
+    Pfadsatz p;
+    p = QStringLiteral(":\\VERAN\\TESTMEET\\Punktetabellen\\h.csv");
+    m.handicapPktDatei().write(1, p);
+    const WkTitelSatz wk = wettkampf(" 100 m Freistil", "2024", 'h', "", "");
+    EXPECT_DOUBLE_EQ(ComputeAgePoints(m, wk, 1, " 1:00,00", "2000", 'M', "", 1), 1000);
+    schreibe("100F;M;;0;0;2:00,00;1;\n");  // another size: read again
+    EXPECT_DOUBLE_EQ(ComputeAgePoints(m, wk, 1, " 1:00,00", "2000", 'M', "", 1), 2000);
+    // A link that leads out of the data folder is not used.
+    p = QStringLiteral(":\\VERAN\\..\\..\\h.csv");
+    m.handicapPktDatei().write(1, p);
+    EXPECT_DOUBLE_EQ(ComputeAgePoints(m, wk, 1, " 1:00,00", "2000", 'M', "", 1), 0);
+}
+
+TEST(ListPaths, RerootAndStoredForm) {
+    MeetBuilder b;
+    const ProgramContext& ctx = b.ctx();
+    QDir().mkpath(b.meetFolder() + "Rekorde");
+    QFile f(b.meetFolder() + "Rekorde/X.csv");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_EQ(RerootListPath(ctx, kNichtAusgewaehlt), kNichtAusgewaehlt);
+    EXPECT_EQ(RerootListPath(ctx, ":\\Anderer Ordner\\Veran\\testmeet\\rekorde\\x.CSV"),
+              b.meetFolder() + "Rekorde/X.csv");
+    EXPECT_EQ(RerootListPath(ctx, "C:\\Tabellen\\x.csv"), "C:\\Tabellen\\x.csv");
+    EXPECT_EQ(nutzbarerListenpfad(ctx, "C:\\Tabellen\\x.csv"), QString());
+    EXPECT_EQ(nutzbarerListenpfad(ctx, ":\\VERAN\\..\\..\\etc\\passwd"), QString());
+    EXPECT_EQ(nutzbarerListenpfad(ctx, ":\\XVERAN\\a.csv"), QString());
+    EXPECT_EQ(gespeicherterListenpfad(ctx, b.meetFolder() + "Rekorde/X.csv"), ":\\VERAN\\TESTMEET\\Rekorde\\X.csv");
+    EXPECT_EQ(gespeicherterListenpfad(ctx, "/tmp/x.csv"), QString());
+}
+
+TEST(ComputeAgePoints, EventKey) {
+    EXPECT_EQ(punkteWkSchluessel(" 100 m Freistil"), "100F");
+    EXPECT_EQ(punkteWkSchluessel(" 4x50 m Lagen"), "4x50L");
+    EXPECT_EQ(punkteWkSchluessel(" m Rücken"), "0R");
+    EXPECT_EQ(punkteWkSchluessel(" 50 m Beine"), "50X");
+    EXPECT_EQ(standardEinzeltitel().size(), 22);
+}

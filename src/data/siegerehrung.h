@@ -24,6 +24,17 @@ static_assert(offsetof(SiegerehrungSatz, Verein) == 361);
 static_assert(offsetof(SiegerehrungSatz, Leistung) == 565);
 static_assert(offsetof(SiegerehrungSatz, geehrt) == 649);
 
+// One place of one ceremony as the results routines hand it to the list.
+struct SiegerehrungEintrag {
+    QString Schluessel1;  // capacity 50
+    QString Schluessel2;
+    QString Schluessel3;
+    int Platz = 0;
+    QString Name;         // capacity 50
+    QString Verein;       // capacity 50
+    QString Leistung;     // capacity 20
+};
+
 inline const QString kSiegerehrungDat = QStringLiteral("Siegerehrung.dat");
 
 // The blank record 0: keys, names and clubs 50 blanks, results 15 blanks.

@@ -1,0 +1,187 @@
+#include "punktestand.h"
+
+#include "texte.h"
+#include "zeiten.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace wellar {
+
+namespace {
+
+const QString kGeloeschterVerein = QString(20, QLatin1Char('.'));
+
+// The lines of the ranking export (Windows-1252).
+QStringList exportZeilen(const Meet& meet) {
+    const QString pfad = rangVereinePfad(meet);
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) throw MeetIoError(pfad, QStringLiteral("Datei nicht gefunden"));
+    QStringList zeilen;
+    for (const QByteArray& z : dateiZeilen(f.readAll())) zeilen.append(fromCp1252(z));
+    return zeilen;
+}
+
+QString mitSemikolon(const QString& zeile) {
+    const QString t = TrimBlanks(zeile);
+    return t.endsWith(QLatin1Char(';')) ? t : t + QLatin1Char(';');
+}
+
+// A value between the separators; the ranking's text qualifier may enclose it in
+// double quotes.
+QString wert(const QStringList& felder, int spalte) {
+    if (spalte < 0 || spalte >= felder.size()) return QString();
+    QString v = felder.at(spalte);
+    if (v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"'))) v = v.mid(1, v.size() - 2);
+    return v;
+}
+
+int spalte(const QStringList& kopf, const QString& name) {
+    for (int i = 0; i < kopf.size(); ++i)
+        if (TrimBlanks(wert(kopf, i)).compare(name, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+bool besser(const PunktestandEintrag& a, const PunktestandEintrag& b, bool punkte) {
+    return punkte ? a.Wert > b.Wert : a.Wert < b.Wert;
+}
+
+} // namespace
+
+QString rangVereinePfad(const Meet& meet) { return meet.diskPath(QStringLiteral("Export/RangVereine.txt")); }
+
+QString vereinsschluessel(const QString& langname, const QString& sgSchluessel) {
+    return ReplaceUmlauts(TrimBlanks(langname)) + ReplaceUmlauts(TrimBlanks(sgSchluessel));
+}
+
+QString vereinsschluessel(const Vereinssatz& v) { return vereinsschluessel(v.Langname.text(), v.SGSchluessel.text()); }
+
+QStringList punktestandFolge(char art) {
+    static const char* const folgen[] = {"W",     "M",     "X",      "W,M", "W,X", "M,X",  "WM",
+                                         "WX",    "MX",    "W,M,X",  "WM,X", "WX,M", "W,MX", "WMX"};
+    const char gross = char(QChar::fromLatin1(art).toUpper().toLatin1());
+    if (gross < 'A' || gross > 'N') return {};
+    return QString::fromLatin1(folgen[gross - 'A']).split(QLatin1Char(','));
+}
+
+QStringList BuildRankingGroupList(const Meet& meet) {
+    const QStringList zeilen = exportZeilen(meet);
+    if (zeilen.isEmpty()) return {};
+    const int gruppe = spalte(TrimBlanks(zeilen.at(0)).split(QLatin1Char(';')), QStringLiteral("GRUPPE"));
+    if (gruppe < 0)
+        throw MeetIoError(rangVereinePfad(meet), QStringLiteral("Die Spalte \"Gruppe\" fehlt in der ersten Zeile"));
+    QStringList liste;
+    QString vorher = QStringLiteral("#####");
+    for (int i = 1; i < zeilen.size(); ++i) {
+        const QString g = wert(mitSemikolon(zeilen.at(i)).split(QLatin1Char(';')), gruppe).left(20);
+        if (g != vorher) liste.append(g);
+        vorher = g;
+    }
+    return liste;
+}
+
+Punktestand ComputePointsStanding(const Meet& meet, const PunktestandParameter& p) {
+    Punktestand stand;
+    stand.gruppen.append(QString());
+    const QString& g = p.geschlechter;
+    const bool mitW = g.contains(QLatin1Char('W')), mitM = g.contains(QLatin1Char('M')),
+               mitX = g.contains(QLatin1Char('X'));
+    const Zeitform form = meet.zeitform();
+
+    // Range -2: the rows of the ranking export, located by column name.
+    struct Zeile {
+        QString gruppe, verein;
+        double wert = 0;
+    };
+    std::vector<Zeile> rangliste;
+    if (p.bereich == -2) {
+        const QStringList zeilen = exportZeilen(meet);
+        if (!zeilen.isEmpty()) {
+            const QStringList kopf = mitSemikolon(zeilen.at(0)).split(QLatin1Char(';'));
+            const int sGruppe = spalte(kopf, QStringLiteral("GRUPPE")), sVerein = spalte(kopf, QStringLiteral("VEREINSDATEINAME"));
+            const int sVor = spalte(kopf, QStringLiteral("PKTVOR1")), sW = spalte(kopf, QStringLiteral("SUMMEW")),
+                      sM = spalte(kopf, QStringLiteral("SUMMEM")), sX = spalte(kopf, QStringLiteral("SUMMEX"));
+            const auto zahl = [&](const QString& text) -> double {
+                if (p.punkte) {
+                    bool ok = false;
+                    const int n = text.toInt(&ok);
+                    return ok ? n : 0;
+                }
+                return TimeTextToSeconds(text, form);
+            };
+            for (int i = 1; i < zeilen.size(); ++i) {
+                const QStringList f = mitSemikolon(zeilen.at(i)).split(QLatin1Char(';'));
+                Zeile z{wert(f, sGruppe), wert(f, sVerein), zahl(wert(f, sVor))};
+                if (mitW) z.wert += zahl(wert(f, sW));
+                if (mitM) z.wert += zahl(wert(f, sM));
+                if (mitX) z.wert += zahl(wert(f, sX));
+                rangliste.push_back(z);
+            }
+        }
+    }
+
+    std::vector<char> wkGeschlecht;
+    if (p.bereich != -2) {
+        const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
+        for (size_t n = 1; n < wks.size(); ++n) wkGeschlecht.push_back(wks[n].Geschlecht);
+    }
+
+    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
+    std::vector<PunktestandEintrag>& liste = stand.vereine;
+    for (size_t i = 1; i < vereine.size(); ++i) {
+        const Vereinssatz& v = vereine[i];
+        if (v.Bezeichnung.text() == kGeloeschterVerein) continue;
+        PunktestandEintrag e;
+        e.Anzeigename = p.langnamen ? v.Langname.text() : v.Bezeichnung.text();
+        e.Langname = v.Langname.text();
+        e.SGSchluessel = v.SGSchluessel.text();
+        e.SortierSchluessel = v.SortierSchluessel.text();
+        if (p.bereich == -2) {
+            const QString schluessel = vereinsschluessel(v);
+            for (const Zeile& z : rangliste)
+                if (z.gruppe == p.ranglistengruppe && z.verein == schluessel) e.Wert += z.wert;
+        } else {
+            if (g == QLatin1String("WMX")) e.Wert = v.PunkteG;
+            else if (mitW && mitM) e.Wert = double(v.PunkteM) + double(v.PunkteW);
+            else if (mitM) e.Wert = v.PunkteM;
+            else if (mitW) e.Wert = v.PunkteW;
+            bool ausgeschlossen = false;
+            const size_t n = std::min(wkGeschlecht.size(), size_t(kMaxEventsSpeicher));
+            for (size_t wk = 1; wk <= n; ++wk) {
+                const bool gewaehlt = p.bereich == -1 ? p.auswahl[wk - 1] : int(wk) <= p.bereich;
+                if (!gewaehlt) continue;
+                const double s = v.Speicher[wk - 1];
+                if (s < 0) ausgeschlossen = true;
+                const char wg = wkGeschlecht[wk - 1];
+                if (wg != 0 && g.contains(QLatin1Char(wg))) e.Wert += s;
+            }
+            if (ausgeschlossen) e.Wert = 0;
+        }
+        if (e.Wert > 0) {
+            liste.push_back(e);
+            if (!stand.gruppen.contains(e.SortierSchluessel)) stand.gruppen.append(e.SortierSchluessel);
+        }
+    }
+
+    // Clubs of the same name (a club entered twice, an SG) are summed into the later one.
+    if (!p.sgGetrennt) {
+        for (size_t q = 0; q + 1 < liste.size(); ++q) {
+            for (size_t r = q + 1; r < liste.size(); ++r) {
+                if (liste[r].Anzeigename != liste[q].Anzeigename) continue;
+                if (p.nachGruppen && liste[r].SortierSchluessel != liste[q].SortierSchluessel) continue;
+                liste[r].Wert += liste[q].Wert;
+                liste[q].Wert = 0;
+                break;
+            }
+        }
+    }
+    std::erase_if(liste, [](const PunktestandEintrag& e) { return !(e.Wert > 0); });
+    std::stable_sort(liste.begin(), liste.end(),
+                     [&](const PunktestandEintrag& a, const PunktestandEintrag& b) { return besser(a, b, p.punkte); });
+    std::sort(stand.gruppen.begin() + 1, stand.gruppen.end(),
+              [](const QString& a, const QString& b) { return toCp1252(a) > toCp1252(b); });
+    return stand;
+}
+
+} // namespace wellar

@@ -843,7 +843,7 @@ void TStandardeinstellungen::FormActivate() {
     ComboDatum->setEnabled(voll);
     SchalterHintergrundbild->setEnabled(voll);
     // The path is not for a workstation without full access.
-    LabelHintergrundbild->setVisible(voll && !LabelHintergrundbild->text().isEmpty() && Image1->isVisible());
+    LabelHintergrundbild->setVisible(voll && !Image1->isHidden());
 }
 
 // ------------------------------------------------------------------ OK, Abbruch

@@ -337,6 +337,8 @@ TEST_F(Einstellungsdialog, LoadsOnceAndOkWritesAllThreeFiles) {
     EXPECT_EQ(b.at(622), '\x0D');
     EXPECT_EQ(b.mid(616, 2), " 7");
     EXPECT_EQ(b.mid(574, 40).trimmed(), "andere   ( USA )");
+    EXPECT_EQ(b.mid(618, 4), "1234");
+    EXPECT_EQ(zeile(da3(), 7), "SVNORD");
     EXPECT_EQ(zeile(da3(), 8), "N");
     EXPECT_EQ(ctx.standard.StdBadName, QStringLiteral("Neues Bad"));
 

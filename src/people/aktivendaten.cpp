@@ -312,7 +312,22 @@ AktivenAbschluss loeschen(Meet& meet, int& aktivenName, const Namensatz& treffer
     if (n2.exists() && k < n2.count()) n2.write(k, n2.read(0));
 
     if (e.loeschart == Loeschart::Komplett) {
+        // The events that lose entries get their protocols marked out of date.
+        std::vector<int> betroffen;
+        const int anzahl = meet.anzahlWettkaempfe();
+        for (int wk = 1; wk <= anzahl; ++wk) {
+            const auto f = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
+            if (!f.exists()) continue;
+            const auto alle = f.readAll();
+            for (size_t i = 1; i < alle.size(); ++i) {
+                if (alle[i].Name == k) {
+                    betroffen.push_back(wk);
+                    break;
+                }
+            }
+        }
         DeleteEntriesOfName(meet, k);
+        for (int wk : betroffen) setzeProtokollSperre(meet, wk, 1);
     } else {
         if (e.loeschart == Loeschart::Reserviert) {
             const auto alle = namen.readAll();

@@ -169,12 +169,16 @@ TEST(AktivenDialog, DeletingHandsEntriesOverThreeWays) {
         Meet& m = s.meet();
         AktivenEingabe e = anna(s);
         e.loeschart = Loeschart::Komplett;
+        setzeProtokollSperre(m, s.wkFreistil, 0);
+        setzeProtokollSperre(m, s.wkBrust, 0);
         int nr = s.anna;
         ASSERT_EQ(schliesseAktivenDialog(m, nr, e, {}).ausgang, AktivenAbschluss::Geloescht);
         EXPECT_EQ(nr, 0);
         EXPECT_EQ(m.namenDatei().read(s.anna).Verein, 0);
         EXPECT_EQ(m.namenDatei().read(s.anna).Geschlecht, '.');
         EXPECT_NE(meldung(m, s.wkFreistil, 1).Name, s.anna);
+        EXPECT_EQ(protokollSperre(m, s.wkFreistil), 1);
+        EXPECT_EQ(protokollSperre(m, s.wkBrust), 0);
     }
     {   // reserved: the club's last placeholder takes the entries
         auto s = makeStandardMeet();

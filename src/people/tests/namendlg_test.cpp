@@ -1,0 +1,73 @@
+#include "meetbuilder.h"
+#include "personen.h"
+#include "scriptedmessages.h"
+#include "tnamendlg.h"
+#include "widgettest.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace wellar;
+using namespace wellar::test;
+
+TEST(NamenDlg, OpeningShowsNationsRelayLockAndStartsNewPersonsClean) {
+    auto s = makeStandardMeet();
+    ScriptedMessages msgs;
+    Meet& m = s.meet();
+    PrepareExtraNameFiles(m);
+    m.ctx().Datenstammpflege = true;
+    Namen2Satz z = m.namen2Datei().read(s.anna);
+    z.Nationen.set(QStringLiteral("GER;;;"));
+    z.Anonym = true;
+    m.namen2Datei().write(s.anna, z);
+    const auto staffel = m.eventFile<Staffelsatz>(wkdateien::Staffel, s.wkStaffel);
+    Staffelsatz st = staffel.read(1);
+    st.Name = uint16_t(s.anna);
+    staffel.write(1, st);
+
+    TNamenDlg d(m);
+    d.Scalieren();
+    d.AktuellBenutzterVerein = QStringLiteral("SV Nord");
+    m.puffer().name = m.namenDatei().read(s.anna);
+    bedieneModal<TNamenDlg>(
+        [&](TNamenDlg* x) {
+            EXPECT_EQ(x->EFamilienname->text(), "Berg");
+            EXPECT_EQ(x->ComboNation[0]->currentText(), "Deutschland   ( GER )");
+            EXPECT_EQ(x->ComboNation[1]->currentIndex(), 0);
+            EXPECT_EQ(x->ComboNation[2]->currentText(), kNichtAusgewaehlt);
+            EXPECT_TRUE(x->CheckAnonym->isChecked());
+            EXPECT_FALSE(x->CheckLoeschen->isEnabled());
+            EXPECT_FALSE(x->LabelNichtMoeglich->isHidden());
+            EXPECT_FALSE(x->SchalterEnde->isVisible());
+            klicke(x, "CancelBtn");
+        },
+        [&] { EXPECT_EQ(d.exec(), QDialog::Rejected); });
+
+    m.puffer().name = m.namenDatei().read(0);
+    int ergebnis = -1;
+    bedieneModal<TNamenDlg>(
+        [&](TNamenDlg* x) {
+            EXPECT_EQ(x->ComboNation[0]->currentIndex(), 0);
+            EXPECT_FALSE(x->CheckAnonym->isChecked());
+            EXPECT_TRUE(x->SchalterEnde->isVisible());
+            EXPECT_EQ(x->ComboVerein->currentText(), "SV Nord");
+            // A failed check keeps the dialog open.
+            klicke(x, "OKBtn");
+            EXPECT_TRUE(x->isVisible());
+            EXPECT_FALSE(x->Neustart);
+            x->EFamilienname->setText("Roth");
+            x->EVorname->setText("Rita");
+            x->EJahrgang->setText("2011");
+            x->ComboGeschlecht->setCurrentIndex(1);
+            klicke(x, "SchalterEnde");
+        },
+        [&] { ergebnis = d.exec(); });
+    EXPECT_EQ(ergebnis, int(mrAlle));
+    EXPECT_FALSE(d.Neustart);
+    EXPECT_GT(d.AktivenName, 0);
+    EXPECT_EQ(m.puffer().name.Familienname.text(), "Roth");
+    EXPECT_EQ(msgs.shown.front().text, "Der Familienname ist ungültig !");
+    m.ctx().Datenstammpflege = false;
+}

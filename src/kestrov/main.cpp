@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     const QScreen* bildschirm = QGuiApplication::primaryScreen();
     const QRect flaeche = bildschirm ? bildschirm->geometry() : QRect(0, 0, 800, 600);
     wellar::kestrov::TForm1 form(programmordner, *veranstaltung, flaeche);
-    form.show();
+    form.showFullScreen();
     form.activateWindow();
     if (!form.starte()) return 1;
     return app.exec();

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QTest>
 #include <QTimer>
+#include <QLabel>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -110,4 +112,41 @@ TEST(Anzeige, TheWebPageIsWrittenLocallyAndTheMissingUploadSaidOnce) {
     ASSERT_EQ(meldungen.shown.size(), 1u);
     EXPECT_TRUE(meldungen.shown[0].text.contains(QStringLiteral("noch nicht zur Verfügung")));
     EXPECT_FALSE(f->Tastensperre);
+}
+
+TEST(Anzeige, TheOptionsLoadTheMeetsFtpSettingsWhenShown) {
+    test::ScriptedMessages meldungen;
+    Anzeigemeet m;
+    auto f = m.anzeige(rolleAllein);
+    TOptionenDlg* o = f->OptionenDlg;
+    o->fenstergroesse = [] { return QSize(1280, 1024); };
+
+    // Without ftp.ini there is no host: " ja" does not stay, and nothing is reported.
+    o->show();
+    o->RadioFernsteuerung->setItemIndex(rolleSteuern);
+    o->RadioInternet->setItemIndex(1);
+    o->RadioInternetClick();
+    EXPECT_EQ(o->RadioInternet->itemIndex(), 0);
+    o->hide();
+
+    FtpZugang z;
+    z.host = QStringLiteral("ftp.example.org");
+    z.benutzer = QStringLiteral("verein");
+    QFile ini(m.b.meetFolder() + QStringLiteral("FTP.INI"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write(ftpDateiInhalt(z));
+    ini.close();
+    o->show();
+    EXPECT_EQ(o->ftpdaten.host, QStringLiteral("ftp.example.org"));
+    o->Zeitanzeige->setItemIndex(1);
+    o->ZeitanzeigeClick();
+    EXPECT_TRUE(o->FehlerLabel_16_9->isVisible());
+    o->RadioInternet->setItemIndex(1);
+    o->RadioInternetClick();
+    EXPECT_EQ(o->RadioInternet->itemIndex(), 1);
+    EXPECT_EQ(o->Zeitanzeige->itemIndex(), 2);
+    EXPECT_FALSE(o->Zeitanzeige->item(1)->isEnabled());
+    EXPECT_TRUE(o->Label_www->text().contains(QStringLiteral("ftp.example.org")));
+    o->hide();
+    EXPECT_TRUE(meldungen.shown.empty());
 }

@@ -52,13 +52,10 @@ void Passwortliste::lade(const Zugangsdaten& d) {
         e.wert = g.wert;
         eintraege_.push_back(e);
     }
-    // A record still in clear (the start-up had no chance to convert it) is known.
+    // A record still in clear (the start-up could not convert it) gets its check
+    // value now; it is shown and saved like every stored one.
     for (size_t i = 0; i < d.saetze.size(); ++i)
-        if (istKlartext(d.saetze[i])) {
-            eintraege_[i].gespeichert = false;
-            eintraege_[i].klartext = d.saetze[i].Passwort.text();
-            eintraege_[i].wert = berechnePruefwert(eintraege_[i].klartext);
-        }
+        if (istKlartext(d.saetze[i])) eintraege_[i].wert = berechnePruefwert(d.saetze[i].Passwort.text());
 }
 
 QString Passwortliste::zeile(const PasswortEintrag& e) {

@@ -158,6 +158,16 @@ TEST_F(Zugang, LoginTakesTheScopeOfTheLastMatchingRecord) {
     }
     // A client that meets a record in clear writes nothing.
     EXPECT_TRUE(istKlartext(RecordFile<ZugangSatz>(sav).read(3)));
+    // The password dialog shows it like every stored one and saves it converted.
+    {
+        TPasswortDlg d(ordner);
+        d.show();
+        ASSERT_EQ(d.Liste->count(), 5);
+        EXPECT_EQ(d.Liste->item(3)->text(), QStringLiteral("**********\tPresseNein\tSuperVisorNein"));
+        d.OKBtnClick();
+    }
+    EXPECT_FALSE(istKlartext(RecordFile<ZugangSatz>(sav).read(3)));
+    EXPECT_TRUE(pruefePasswort(leseZugangsdaten(ordner), QStringLiteral("Klartext")).gefunden);
 
     // No Zugang.sav: the error, and nothing changes.
     QTemporaryDir leer;

@@ -5,18 +5,17 @@
 #include "meet.h"
 #include "personen.h"
 #include "texte.h"
-#include "vereinsdienste.h"
+#include "vereinsfilter.h"
 #include "wktitel.h"
 
 namespace wellar {
 
 QStringList auswahlVereine(const Meet& meet) {
     QStringList out;
-    const auto& filter = vereinsDienste().filterPruefung;
     const auto alle = meet.vereineDatei().readAll();
     for (size_t i = 1; i < alle.size(); ++i) {
         if (isDeletedClub(alle[i])) continue;
-        if (filter && !filter(meet, alle[i].Verband.text())) continue;
+        if (!FilterPruefung(alle[i].Verband.text())) continue;
         out << clubListText(alle[i]);
     }
     return out;

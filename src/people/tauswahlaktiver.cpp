@@ -10,6 +10,7 @@
 #include "scaling.h"
 #include "tablistbox.h"
 #include "tnamendlg.h"
+#include "tvereinsfilter.h"
 #include "vereinsdienste.h"
 
 #include <QApplication>
@@ -91,6 +92,8 @@ TAuswahlAktiver::TAuswahlAktiver(Meet& meet, QWidget* parent) : QDialog(parent),
     ListBoxKennNr = benannt(new QListWidget(this), "ListBoxKennNr");
     ListBoxKennNr->setGeometry(248, 192, 89, 145);
     ListBoxKennNr->hide();
+    // Created with the dialog, so every command starts with all clubs.
+    filter_ = new TVereinsFilter(this);
 
     connect(Vereine, &QComboBox::activated, this, [this] { VereineChange(); });
     connect(Namen, &QListWidget::itemSelectionChanged, this, &TAuswahlAktiver::NamenClick);
@@ -111,6 +114,7 @@ TAuswahlAktiver::TAuswahlAktiver(Meet& meet, QWidget* parent) : QDialog(parent),
 
 void TAuswahlAktiver::Scalieren() {
     ui::Scalieren(this);
+    filter_->Scalieren();
     const QString bild = ui::viewSizeDatei(QStringLiteral("filter.bmp"));
     if (!bild.isEmpty()) VereineFiltern->setIcon(QIcon(bild));
     Archiv = false;
@@ -329,13 +333,9 @@ void TAuswahlAktiver::SchalterVereinClick() {
 }
 
 void TAuswahlAktiver::VereineFilternClick() {
-    const auto& filter = vereinsDienste().filterDialog;
-    if (!filter) {
-        zeigeHinweis(kNochNichtVerfuegbar);
-        return;
-    }
     GruppeAktive->hide();
-    filter(meet_, this);
+    filter_->hide();
+    filter_->exec();
     ohneDateifehler([this] { fuelleVereine(); });
 }
 

@@ -18,6 +18,7 @@ namespace wellar {
 class Meet;
 class TNamenDlg;
 class TTabListBox;
+class TVereinsFilter;
 
 class TAuswahlAktiver : public QDialog {
     Q_OBJECT
@@ -81,6 +82,7 @@ private:
     TNamenDlg* namenDialog();
 
     Meet& meet_;
+    TVereinsFilter* filter_ = nullptr;
 };
 
 } // namespace wellar

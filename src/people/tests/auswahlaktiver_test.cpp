@@ -6,6 +6,7 @@
 #include "tablistbox.h"
 #include "tauswahlaktiver.h"
 #include "tnamendlg.h"
+#include "vereinsfilter.h"
 #include "wktitel.h"
 #include "widgettest.h"
 
@@ -168,4 +169,20 @@ TEST(AuswahlAktiver, CancelRestoresTheCallersName) {
         },
         [&] { d.exec(); });
     EXPECT_EQ(m.puffer().name.SatzNr, s.berta);
+}
+
+TEST(AuswahlAktiver, ClubListFollowsTheClubFilter) {
+    auto s = makeStandardMeet();
+    Meet& m = s.meet();
+    Vereinssatz nord = m.vereineDatei().read(s.clubNord);
+    nord.Verband.set(QStringLiteral("DSV - Baden"));
+    m.vereineDatei().write(s.clubNord, nord);
+    Vereinssatz sued = m.vereineDatei().read(s.clubSued);
+    sued.Verband.set(QStringLiteral("Österreich ( AUT )"));
+    m.vereineDatei().write(s.clubSued, sued);
+    s.builder->addClub(QStringLiteral("Gelöscht"));
+    EXPECT_EQ(auswahlVereine(m), (QStringList{"SV Nord", "SC Süd"}));
+    vereinsFilterZustand() = {VereinsFilterModus::Nur, 1};
+    EXPECT_EQ(auswahlVereine(m), (QStringList{"SV Nord"}));
+    vereinsFilterZustand() = {};
 }

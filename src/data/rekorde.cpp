@@ -1,0 +1,423 @@
+#include "rekorde.h"
+
+#include "hinweis.h"
+#include "listenpfade.h"
+#include "punkte.h"
+#include "texte.h"
+#include "zeiten.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+#include <optional>
+
+namespace wellar {
+
+namespace {
+
+// A record file that cannot be read as a whole: its slot is reported and left out.
+struct DateiFehler {
+    QString text;
+};
+
+struct Rekord {
+    QString code, bahn;
+    int minAlter = 0, maxAlter = -1;  // maxAlter <= 0: no upper limit
+    QString disziplin;
+    QChar geschlecht;
+    QString zeit;
+    QString klasse;
+};
+
+struct NeueZeile {
+    QString code, bahn;
+    int minAlter = 0, maxAlter = 0;
+    QString disziplin;
+    QChar geschlecht;
+    QString zeit, klasse;
+    int wkNr = -1;
+};
+
+struct Pruefung {
+    const Meet* meet = nullptr;
+    const WkTitelSatz* wk = nullptr;
+    int wkNr = 0;
+    bool listMode = false;
+    char geschlecht = 0;
+    double T = 0;          // the entry's time in seconds (check mode)
+    QString zeitGezeigt;   // the entry's time as shown
+    int alter = 0;
+    int jungAlter = -1, altAlter = -1;  // ages of the event's year limits (list mode)
+    QString disziplin, bahn;
+    bool mixedEinzel = false;
+    bool englisch = false;
+    QString ergebnis = QStringLiteral("    ");
+    std::vector<RekordZeile>* liste = nullptr;
+    std::optional<std::vector<NeueZeile>> neue;  // NeueRekorde.dat, read once
+};
+
+bool ganzzahl(const QString& text, int& wert) {
+    bool ok = false;
+    wert = TrimBlanks(text).toInt(&ok);
+    return ok;
+}
+
+QString feld(const QStringList& f, int i) { return i < f.size() ? f.at(i) : QString(); }
+
+QString disziplinFeld(const QString& text) { return RemoveAllBlanks(TrimBlanks(text).left(10)); }
+
+QChar ersterBuchstabe(const QString& text) {
+    const QString t = TrimBlanks(text);
+    return t.isEmpty() ? QChar() : t.at(0);
+}
+
+bool gleich(const QString& a, const QString& b) {
+    return TrimBlanks(a).compare(TrimBlanks(b), Qt::CaseInsensitive) == 0;
+}
+
+bool gleich(QChar a, QChar b) { return a.toUpper() == b.toUpper(); }
+
+// ---------------------------------------------------------------- NeueRekorde.dat
+
+QString neueRekordePfad(const Meet& meet) { return meet.diskPath(kNeueRekordeDat); }
+
+QList<QByteArray> neueRekordeBytes(const Meet& meet) {
+    QFile f(neueRekordePfad(meet));
+    if (!f.exists()) return {};
+    if (!f.open(QIODevice::ReadOnly)) throw MeetIoError(f.fileName(), f.errorString());
+    return dateiZeilen(f.readAll());
+}
+
+const std::vector<NeueZeile>& neueRekorde(Pruefung& p) {
+    if (p.neue) return *p.neue;
+    p.neue.emplace();
+    for (const QByteArray& b : neueRekordeBytes(*p.meet)) {
+        const QString zeile = fromCp1252(b);
+        const QStringList f = zeile.split(QLatin1Char(';'));
+        NeueZeile n;
+        // A line that cannot be read (edited by hand) takes no part.
+        if (f.size() < 9 || !ganzzahl(f.at(2), n.minAlter) || !ganzzahl(f.at(3), n.maxAlter)) continue;
+        n.code = TrimBlanks(f.at(0)).left(5);
+        n.bahn = p.bahn == QLatin1String("0") ? QStringLiteral("0") : TrimBlanks(f.at(1)).left(5);
+        n.disziplin = disziplinFeld(f.at(4));
+        n.geschlecht = ersterBuchstabe(f.at(5));
+        n.zeit = normalisiereRekordzeit(TrimBlanks(f.at(6)).left(30));
+        n.klasse = TrimBlanks(f.at(7)).left(30);
+        if (!ganzzahl(f.mid(8).join(QLatin1Char(';')), n.wkNr)) n.wkNr = -1;
+        p.neue->push_back(n);
+    }
+    return *p.neue;
+}
+
+// Whether the swim stays a new record after the records noted for earlier events;
+// in list mode `beste` receives the best noted time when there is one.
+bool IsBestNewRecord(Pruefung& p, const Rekord& r, const QString& klasse, QString& beste) {
+    beste = QStringLiteral("99:59:59,99");
+    double besteS = TimeTextToSeconds(beste, Zeitform::Stunden);
+    bool antwort = true;
+    for (const NeueZeile& n : neueRekorde(p)) {
+        if (!gleich(n.code, r.code) || n.wkNr >= p.wkNr) continue;
+        if (!gleich(n.disziplin, p.disziplin) || !gleich(n.bahn, p.bahn) || !gleich(n.geschlecht, QChar::fromLatin1(p.geschlecht)))
+            continue;
+        if (!n.klasse.isEmpty() && !gleich(n.klasse, klasse)) continue;
+        if (p.listMode) {
+            const bool offenN = n.maxAlter <= 0, offenR = r.maxAlter <= 0;
+            if (n.minAlter != r.minAlter || offenN != offenR || (!offenN && n.maxAlter != r.maxAlter)) continue;
+        } else if (p.alter < n.minAlter || (n.maxAlter > 0 && p.alter > n.maxAlter)) {
+            continue;
+        }
+        antwort = false;
+        const double s = TimeTextToSeconds(n.zeit, Zeitform::Minuten);
+        if (s < besteS) {
+            besteS = s;
+            beste = n.zeit;
+        }
+    }
+    if (!p.listMode && !antwort && p.T <= besteS) antwort = true;
+    return antwort;
+}
+
+void NoteNewRecord(Pruefung& p, const Rekord& r) {
+    const QString zeile = r.code + QStringLiteral("; ") + p.bahn + QStringLiteral("; ") + QString::number(r.minAlter) +
+                          QStringLiteral("; ") + QString::number(r.maxAlter <= 0 ? 0 : r.maxAlter) + QStringLiteral("; ") +
+                          r.disziplin + QStringLiteral("; ") + QChar::fromLatin1(p.geschlecht) + QStringLiteral("; ") +
+                          TrimBlanks(p.zeitGezeigt) + QStringLiteral("; ") + r.klasse + QStringLiteral("; ") +
+                          QString::number(p.wkNr);
+    const QByteArray bytes = toCp1252(zeile);
+    for (const QByteArray& b : neueRekordeBytes(*p.meet))
+        if (b == bytes) return;
+    QFile f(neueRekordePfad(*p.meet));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(bytes + "\r\n") != bytes.size() + 2)
+        throw MeetIoError(f.fileName(), f.errorString());
+    f.close();
+    p.neue.reset();
+}
+
+// ---------------------------------------------------------------- matching
+
+void wende(Pruefung& p, Rekord r, const QString& klasse) {
+    if (p.bahn == QLatin1String("0")) r.bahn = QStringLiteral("0");
+    if (!gleich(r.disziplin, p.disziplin) || !gleich(r.bahn, p.bahn)) return;
+    if (!(p.listMode && p.mixedEinzel) && !gleich(r.geschlecht, QChar::fromLatin1(p.geschlecht))) return;
+    QString beste;
+    if (!p.listMode) {
+        if (p.alter < r.minAlter || (r.maxAlter > 0 && p.alter > r.maxAlter)) return;
+        if (!r.klasse.isEmpty() && !gleich(r.klasse, klasse)) return;
+        // An equal time is a new record too.
+        if (!(p.T <= TimeTextToSeconds(r.zeit, Zeitform::Minuten))) return;
+        if (!IsBestNewRecord(p, r, klasse, beste)) return;
+        p.ergebnis += r.code + QStringLiteral("    ");
+        NoteNewRecord(p, r);
+        return;
+    }
+    if ((p.altAlter >= 0 && r.minAlter > p.altAlter) || (r.maxAlter > 0 && r.maxAlter < p.jungAlter)) return;
+    RekordZeile z;
+    z.code = r.code;
+    z.minAlter = (r.minAlter > 0 && r.minAlter < p.jungAlter) ? p.jungAlter : r.minAlter;
+    z.maxAlter = (p.altAlter >= 0 && r.maxAlter > p.altAlter) ? p.altAlter : r.maxAlter;
+    z.text = r.klasse;
+    const QChar g = r.geschlecht.toUpper();
+    if (p.mixedEinzel && (g == u'D' || g == u'M' || g == u'W')) {
+        const QChar zeichen = (g == u'W' && p.englisch) ? QChar(u'f') : g.toLower();
+        z.text = z.text.isEmpty() ? QString(zeichen) : z.text + QStringLiteral(", ") + zeichen;
+    }
+    z.text = z.text.left(30);
+    z.zeit = IsBestNewRecord(p, r, klasse, beste) ? r.zeit : beste;
+    if (p.liste) p.liste->push_back(z);
+}
+
+// ---------------------------------------------------------------- readers
+
+QString swimmerKlasse(const Meet& meet, int schwimmer, int position) {
+    const auto namen = meet.namenDatei();
+    if (schwimmer < 0 || schwimmer >= namen.count() || position < 0 || position > 16) return QString();
+    const int kl = namen.read(schwimmer).Handicap[size_t(position)];
+    const auto schaden = meet.schadenDatei();
+    if (kl >= schaden.count()) return QString();
+    const QString t = schaden.read(kl).trimmed();
+    return (t == QLatin1String("ohne") || t == QLatin1String("???")) ? QString() : t;
+}
+
+void leseCsv(Pruefung& p, const QString& pfad, const QString& praefix, int schwimmer, const QString& klasseArg) {
+    int position = 0;
+    if (!ganzzahl(praefix, position))
+        throw DateiFehler{QStringLiteral("Die Handicap-Position \"%1\" ist keine Zahl.").arg(TrimBlanks(praefix))};
+    const QString klasse = p.wk->trenneHandicaps == 0 ? swimmerKlasse(*p.meet, schwimmer, position) : TrimBlanks(klasseArg);
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) throw DateiFehler{f.errorString()};
+    const QList<QByteArray> zeilen = dateiZeilen(f.readAll());
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const QString zeile = TrimBlanks(fromCp1252(zeilen.at(i)));
+        if (zeile.isEmpty() || zeile.toUpper().contains(QStringLiteral("DISZIPLIN"))) continue;
+        const QStringList fe = zeile.split(QLatin1Char(';'));
+        Rekord r;
+        r.code = TrimBlanks(feld(fe, 0)).left(5);
+        r.bahn = TrimBlanks(feld(fe, 1)).left(5);
+        if (!ganzzahl(feld(fe, 2), r.minAlter) || !ganzzahl(feld(fe, 3), r.maxAlter))
+            throw DateiFehler{QStringLiteral("Zeile %1: Das Alter ist keine ganze Zahl.").arg(i + 1)};
+        if (r.maxAlter == 0) r.maxAlter = -1;
+        r.disziplin = disziplinFeld(feld(fe, 4));
+        r.geschlecht = ersterBuchstabe(feld(fe, 5));
+        r.zeit = normalisiereRekordzeit(TrimBlanks(feld(fe, 6)).left(30));
+        r.klasse = TrimBlanks(feld(fe, 7)).left(30);
+        wende(p, r, klasse);
+    }
+}
+
+// LENEX record lists: the current course, gender, ages, time and discipline stay in
+// force from element to element; a record is complete at its end tag.
+struct LenexStand {
+    QString bahn;
+    QChar geschlecht;
+};
+
+void leseLenex(Pruefung& p, const QString& pfad, const QString& code, LenexStand& stand, bool freiwasser) {
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) throw DateiFehler{f.errorString()};
+    QXmlStreamReader x(&f);
+    int minAlter = 0, maxAlter = 99;
+    QString zeit, disziplin;
+    const auto attribut = [&x](const char* name) -> std::optional<QString> {
+        for (const QXmlStreamAttribute& a : x.attributes())
+            if (a.name().compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return a.value().toString();
+        return std::nullopt;
+    };
+    const auto alter = [&](const char* name, int& wert) {
+        const auto v = attribut(name);
+        if (!v) return;
+        if (!ganzzahl(*v, wert))
+            throw DateiFehler{QStringLiteral("Zeile %1: Das Alter \"%2\" ist keine ganze Zahl.").arg(x.lineNumber()).arg(*v)};
+    };
+    while (!x.atEnd()) {
+        const auto t = x.readNext();
+        const QString name = x.name().toString().toUpper();
+        if (t == QXmlStreamReader::StartElement) {
+            if (name == QLatin1String("RECORDLIST")) {
+                if (const auto c = attribut("COURSE")) {
+                    const QString k = c->toUpper();
+                    if (k == QLatin1String("SCM")) stand.bahn = QStringLiteral("25");
+                    else if (k == QLatin1String("SCM16")) stand.bahn = QStringLiteral("16");
+                    else if (k == QLatin1String("SCM33")) stand.bahn = QStringLiteral("33");
+                    else if (k == QLatin1String("LCM")) stand.bahn = QStringLiteral("50");
+                }
+                if (const auto g = attribut("GENDER")) {
+                    const QChar c = g->isEmpty() ? QChar() : g->at(0).toUpper();
+                    if (c == u'F') stand.geschlecht = u'W';
+                    else if (c == u'M' || c == u'X') stand.geschlecht = c;
+                }
+            } else if (name == QLatin1String("AGEGROUP")) {
+                alter("AGEMIN", minAlter);
+                alter("AGEMAX", maxAlter);
+            } else if (name == QLatin1String("RECORD")) {
+                auto v = attribut("SWIMTIME");
+                if (!v && !x.attributes().isEmpty()) v = x.attributes().first().value().toString();
+                QString s = v.value_or(QString());
+                // Pool meets show minutes: the hours are dropped.
+                if (!freiwasser && s.count(QLatin1Char(':')) >= 2) s = s.mid(s.indexOf(QLatin1Char(':')) + 1);
+                zeit = s.replace(QLatin1Char('.'), QLatin1Char(','));
+            } else if (name == QLatin1String("SWIMSTYLE")) {
+                QString strecke = TrimBlanks(attribut("DISTANCE").value_or(QString()));
+                while (strecke.startsWith(QLatin1Char('0'))) strecke.remove(0, 1);
+                const QString stroke = attribut("STROKE").value_or(QString());
+                const QString su = stroke.toUpper();
+                QString lage = stroke;
+                if (su == QLatin1String("FREE")) lage = QStringLiteral("F");
+                else if (su == QLatin1String("BACK")) lage = QStringLiteral("R");
+                else if (su == QLatin1String("BREAST")) lage = QStringLiteral("B");
+                else if (su == QLatin1String("FLY")) lage = QStringLiteral("S");
+                else if (su == QLatin1String("MEDLEY")) lage = QStringLiteral("L");
+                const QString anzahl = TrimBlanks(attribut("RELAYCOUNT").value_or(QStringLiteral("1")));
+                disziplin = ((anzahl == QLatin1String("1") || anzahl.isEmpty()) ? QString() : anzahl + QLatin1Char('x')) +
+                            strecke + lage;
+                disziplin = disziplin.left(10);
+            }
+        } else if (t == QXmlStreamReader::EndElement && name == QLatin1String("RECORD")) {
+            Rekord r;
+            r.code = code;
+            r.bahn = stand.bahn;
+            r.minAlter = minAlter;
+            r.maxAlter = maxAlter;
+            r.disziplin = disziplin;
+            r.geschlecht = stand.geschlecht;
+            r.zeit = zeit;
+            wende(p, r, QString());
+        }
+    }
+    if (x.hasError())
+        throw DateiFehler{QStringLiteral("Zeile %1: %2").arg(x.lineNumber()).arg(x.errorString())};
+}
+
+} // namespace
+
+QString RekordZeile::alsText() const {
+    return code + QLatin1Char('#') + QString::number(minAlter) + QLatin1Char('#') + QString::number(maxAlter) +
+           QLatin1Char('#') + text + QLatin1Char('#') + zeit;
+}
+
+QString normalisiereRekordzeit(const QString& zeit) {
+    QString t = zeit;
+    if (!t.contains(QLatin1Char(':'))) t.prepend(QStringLiteral("00:"));
+    while (t.indexOf(QLatin1Char(':')) == 0 || t.indexOf(QLatin1Char(':')) == 1) t.prepend(QLatin1Char('0'));
+    if (t.startsWith(QLatin1Char('0'))) t[0] = QLatin1Char(' ');
+    while (t.size() < 8) t.append(QLatin1Char('0'));
+    return t;
+}
+
+QStringList rekordCodes(const QString& ergebnis) {
+    QStringList out;
+    for (const QString& c : TrimBlanks(ergebnis).split(QStringLiteral("    "), Qt::SkipEmptyParts))
+        if (!TrimBlanks(c).isEmpty()) out << TrimBlanks(c);
+    return out;
+}
+
+QString CheckRecords(const Meet& meet, const WkTitelSatz& wk, int wkNr, const QString& zeit, const QString& jahrgang,
+                     char geschlecht, const QString& klasse, int schwimmer, bool listMode, std::vector<RekordZeile>* liste) {
+    Pruefung p;
+    p.meet = &meet;
+    p.wk = &wk;
+    p.wkNr = wkNr;
+    p.listMode = listMode;
+    p.geschlecht = geschlecht;
+    p.liste = liste;
+    const VeranstaltungTitSatz titel = meet.titelDatei().read(0);
+    const Zeitform form = zeitform(titel.Freiwasser);
+    p.englisch = titel.AusdruckInEnglisch;
+    if (!listMode) {
+        p.zeitGezeigt = FormatTimeForOutput(zeit, form, true);
+        p.T = TimeTextToSeconds(p.zeitGezeigt, form);
+        if (!(p.T > 0)) return p.ergebnis;
+    }
+    if (wk.Ausuebung != 0) return p.ergebnis;
+
+    int jahr = 0;
+    if (!ganzzahl(wk.Datum.text().mid(6, 4), jahr))
+        throw Umwandlungsfehler(QStringLiteral("Das Datum \"%1\" des Wettkampfs %2 ist ungültig.").arg(wk.Datum.text()).arg(wkNr));
+    int jg = 0;
+    if (!ganzzahl(jahrgang, jg)) jg = 0;
+    p.alter = jg == 0 ? 0 : jahr - jg;
+    int j = 0;
+    p.jungAlter = (wk.JuengsterJg.text() != QLatin1String("u.j.") && ganzzahl(wk.JuengsterJg.text(), j)) ? jahr - j : -1;
+    p.altAlter = (wk.AeltesterJg.text() != QLatin1String("u.ä.") && ganzzahl(wk.AeltesterJg.text(), j)) ? jahr - j : -1;
+    p.disziplin = punkteWkSchluessel(wk.Name.text());
+    p.bahn = titel.Freiwasser ? QStringLiteral("0") : QString::number(int(titel.Bahnlaenge));
+    p.mixedEinzel = wk.Geschlecht == 'X' && wk.Staffelteilnehmer == 0;
+
+    const auto rekFiles = meet.rekFilesDatei();
+    const std::vector<Pfadsatz> eintraege = rekFiles.exists() ? rekFiles.readAll() : std::vector<Pfadsatz>();
+    LenexStand lenex;
+    for (size_t i = 0; i < eintraege.size() && i < 10; ++i) {
+        const QString s = eintraege[i].text();
+        const QString nr = QString::number(i + 1);
+        const auto nichtGefunden = [&] {
+            ZeigeMeldung(QStringLiteral("Rekord-Datei Nr. ") + nr + QLatin1Char('\n') + QStringLiteral("nicht gefunden !"), 1, 1,
+                         skOK, 0, 0, 0, 'E', 3, 1, true);
+        };
+        QString praefix, gespeichert;
+        if (s.startsWith(QStringLiteral(":\\"))) {
+            // A file chosen without a code or position: it cannot be used.
+            if (veranPosition(s) >= 0) nichtGefunden();
+            continue;
+        }
+        if (s.mid(4, 2) != QLatin1String(":\\")) continue;
+        praefix = s.left(4);
+        gespeichert = s.mid(4);
+        const QString pfad = nutzbarerListenpfad(meet.ctx(), gespeichert);
+        if (pfad.isEmpty()) continue;
+        if (!QFileInfo(pfad).isFile()) {
+            nichtGefunden();
+            continue;
+        }
+        try {
+            if (pfad.endsWith(QStringLiteral(".LEF"), Qt::CaseInsensitive))
+                leseLenex(p, pfad, praefix, lenex, titel.Freiwasser);
+            else
+                leseCsv(p, pfad, praefix, schwimmer, klasse);
+        } catch (const DateiFehler& e) {
+            ZeigeMeldung(QStringLiteral("Rekord-Datei Nr. ") + nr + QLatin1Char('\n') + QStringLiteral("[  ") +
+                             QFileInfo(pfad).fileName() + QStringLiteral("  ]") + QStringLiteral("\n\n") + e.text,
+                         1, 1, skOK, 0, 0, 0, 'E', 3, 1, true);
+        }
+    }
+    return p.ergebnis;
+}
+
+std::vector<RekordZeile> rekordListe(const Meet& meet, const WkTitelSatz& wk, int wkNr) {
+    std::vector<RekordZeile> liste;
+    CheckRecords(meet, wk, wkNr, QString(), QString(), wk.Geschlecht, QString(), 0, true, &liste);
+    return liste;
+}
+
+bool entferneNeueRekordeDesWettkampfs(const Meet& meet, int wkNr) {
+    QByteArray neu;
+    for (const QByteArray& b : neueRekordeBytes(meet)) {
+        const QString zeile = fromCp1252(b);
+        const int s = int(zeile.lastIndexOf(QLatin1Char(';')));
+        int nr = 0;
+        if (s < 0 || !ganzzahl(zeile.mid(s + 1), nr) || nr < 1 || nr == wkNr) continue;
+        neu += b + "\r\n";
+    }
+    return writeFileAtomically(neueRekordePfad(meet), neu);
+}
+
+} // namespace wellar

@@ -1,0 +1,65 @@
+// The records check: the meet names up to ten record files (RekFiles.dat), each a
+// record CSV file or a LENEX record list. An event's records are listed for the
+// start lists and protocols; a final time is checked against them, and every new
+// record is noted in NeueRekorde.dat, so later events of the meet compare with the
+// new best time.
+//
+// Record CSV format (Windows-1252, one record a line, fields separated by ';'):
+//   Rekord;Bahn;min. Alter;max. Alter;Disziplin;Geschlecht;Zeit;Handicap
+// Bahn is the pool length (25, 50, 20, 16, 33), max. Alter 0 means no upper limit,
+// Disziplin the distance and stroke letter (100F, 4x50L), Zeit m:ss,hh.
+#pragma once
+
+#include "meet.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace wellar {
+
+inline const QString kNeueRekordeDat = QStringLiteral("NeueRekorde.dat");
+inline const QString kRekordCsvKopf = QStringLiteral("Rekord;Bahn;min. Alter;max. Alter;Disziplin;Geschlecht;Zeit;Handicap");
+
+// One record that applies to an event (list mode).
+struct RekordZeile {
+    QString code;
+    int minAlter = 0;   // as shown
+    int maxAlter = 0;   // as shown; -1 or 0 for no upper limit
+    QString text;       // handicap class, in mixed events with the gender letter
+    QString zeit;       // the record time, or a better time set earlier in this meet
+    // "code#min#max#text#time", the line form the printouts read.
+    QString alsText() const;
+};
+
+// Checks the event `wk` (number `wkNr`, the record in memory):
+//  - check mode (`listMode` off): the final time `zeit` of one entry against every
+//    record of its category; returns four blanks followed by "code    " for each
+//    record equalled or beaten, and notes each in NeueRekorde.dat.
+//  - list mode: fills `liste` (when given) with the records that apply to the event;
+//    returns four blanks.
+// `geschlecht`: the event's gender for relays and in list mode, else the swimmer's.
+// `klasse` is the swimmer's handicap class when the event fixes the handicap
+// position, else the class is read from swimmer record `schwimmer`.
+// A record file that is missing, malformed or holds a non-numeric age is reported
+// with its slot (and line) and left out; the check goes on with the next slot.
+QString CheckRecords(const Meet& meet, const WkTitelSatz& wk, int wkNr, const QString& zeit, const QString& jahrgang,
+                     char geschlecht, const QString& klasse, int schwimmer, bool listMode,
+                     std::vector<RekordZeile>* liste = nullptr);
+
+// The records of an event for its heading (list mode).
+std::vector<RekordZeile> rekordListe(const Meet& meet, const WkTitelSatz& wk, int wkNr);
+
+// The codes of a check-mode result ("    DR    LR    " gives DR, LR).
+QStringList rekordCodes(const QString& ergebnis);
+
+// Record time of a CSV file or NeueRekorde.dat in its normal form ("59,12" gives
+// " 0:59,12", "1:02,3" gives " 1:02,30").
+QString normalisiereRekordzeit(const QString& zeit);
+
+// Removes the lines of event `wkNr` from NeueRekorde.dat (and lines without an
+// event number), so a re-sorted event is not compared with its own earlier new
+// records. The file is replaced as a whole; false when that failed.
+bool entferneNeueRekordeDesWettkampfs(const Meet& meet, int wkNr);
+
+} // namespace wellar

@@ -1,0 +1,135 @@
+#include "meetbuilder.h"
+#include "rekorde.h"
+#include "scriptedmessages.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+
+struct Rekordmeet {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    WkTitelSatz wk;
+    Rekordmeet() {
+        Meet& m = b.meet();
+        VeranstaltungTitSatz t = m.titelDatei().read(0);
+        t.Bahnlaenge = 25;
+        m.titelDatei().write(0, t);
+        QDir().mkpath(b.meetFolder() + "Rekorde");
+        for (const char* n : {"rekorde.csv", "rekorde.lef"})
+            EXPECT_TRUE(QFile::copy(QStringLiteral(WELLAR_TESTDATA "/") + n, b.meetFolder() + "Rekorde/" + n));
+        slot(0, "1   :\\VERAN\\TESTMEET\\Rekorde\\rekorde.csv");
+        slot(1, "LR  :\\Wellar\\Veran\\testmeet\\rekorde\\REKORDE.lef");
+        const int nr = b.addEvent({.alpha = "5", .name = " 100 m Freistil", .geschlecht = 'W', .aeltester = "2008",
+                                   .juengster = "2011", .datum = "12.05.2024"});
+        wk = m.wkTitelDatei().read(nr);
+    }
+    void slot(int i, const QString& text) {
+        Pfadsatz p;
+        p = text;
+        b.meet().rekFilesDatei().write(i, p);
+    }
+    QStringList pruefe(int wkNr, const QString& zeit, const QString& jahrgang = "2008", char g = 'W') {
+        return rekordCodes(CheckRecords(b.meet(), wk, wkNr, zeit, jahrgang, g, QString(), 0, false));
+    }
+    QStringList liste(int wkNr = 5) {
+        QStringList out;
+        for (const RekordZeile& z : rekordListe(b.meet(), wk, wkNr)) out << z.alsText();
+        return out;
+    }
+    QStringList neueRekorde() {
+        QFile f(b.meetFolder() + kNeueRekordeDat);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return QString::fromLatin1(f.readAll()).split("\r\n", Qt::SkipEmptyParts);
+    }
+};
+
+} // namespace
+
+TEST(Records, TimeNormalForm) {
+    EXPECT_EQ(normalisiereRekordzeit("59,12"), " 0:59,12");
+    EXPECT_EQ(normalisiereRekordzeit("1:02,3"), " 1:02,30");
+    EXPECT_EQ(normalisiereRekordzeit("12:34,56"), "12:34,56");
+    EXPECT_EQ(rekordCodes("    DR    LR      "), (QStringList{"DR", "LR"}));
+}
+
+TEST(Records, CheckModeEqualTimeAndNotedRecords) {
+    Rekordmeet r;
+    // Equal to the record is a record; the age bands and the course count.
+    EXPECT_EQ(r.pruefe(5, " 0:59,12"), (QStringList{"DR", "JR"}));
+    EXPECT_EQ(r.pruefe(5, " 0:59,13"), (QStringList{"JR"}));
+    EXPECT_EQ(r.pruefe(5, " 0:58,50", "2000"), (QStringList{"DR", "LR"}));
+    // The same swim checked again leaves one line.
+    EXPECT_EQ(r.pruefe(5, " 0:59,12"), (QStringList{"DR", "JR"}));
+    EXPECT_EQ(r.neueRekorde(), (QStringList{"DR; 25; 0; 0; 100F; W; 0:59,12; ; 5", "JR; 25; 15; 18; 100F; W; 0:59,12; ; 5",
+                                            "JR; 25; 15; 18; 100F; W; 0:59,13; ; 5", "DR; 25; 0; 0; 100F; W; 0:58,50; ; 5",
+                                            "LR  ; 25; -1; 0; 100F; W; 0:58,50; ; 5"}));
+    // Event 7 compares with the 58,50 noted in event 5; events 3 and 5 do not.
+    EXPECT_EQ(r.pruefe(7, " 0:59,00", "2000"), QStringList{});
+    EXPECT_EQ(r.pruefe(7, " 0:58,40", "2000"), (QStringList{"DR", "LR"}));
+    EXPECT_EQ(r.pruefe(3, " 0:59,00", "2000"), (QStringList{"DR"}));
+    EXPECT_EQ(r.pruefe(5, " 0:59,00", "2000"), (QStringList{"DR"}));
+    // No time, and legs-only events, are never compared.
+    EXPECT_EQ(r.pruefe(8, " 0:00,00"), QStringList{});
+    r.wk.Ausuebung = 1;
+    EXPECT_EQ(r.pruefe(8, " 0:30,00"), QStringList{});
+    EXPECT_TRUE(r.liste().isEmpty());
+    EXPECT_TRUE(r.msgs.shown.empty());
+
+    // Removing an event's lines before it is checked again.
+    ASSERT_TRUE(entferneNeueRekordeDesWettkampfs(r.b.meet(), 5));
+    EXPECT_EQ(r.neueRekorde(), (QStringList{"DR; 25; 0; 0; 100F; W; 0:58,40; ; 7", "LR  ; 25; -1; 0; 100F; W; 0:58,40; ; 7",
+                                            "DR; 25; 0; 0; 100F; W; 0:59,00; ; 3"}));
+}
+
+TEST(Records, ListModeAgesGendersAndNotedTimes) {
+    Rekordmeet r;
+    // Years 2008 to 2011 in 2024: ages 13 to 16.
+    EXPECT_EQ(r.liste(), (QStringList{"DR#0#-1## 0:59,12", "JR#15#16## 1:02,30", "HR#0#-1#S5# 1:30,00", "LR  #-1#-1##00:58,50"}));
+    r.pruefe(4, " 0:59,00", "2010");
+    EXPECT_EQ(r.liste().first(), "DR#0#-1## 0:59,00");
+    EXPECT_EQ(r.liste(4).first(), "DR#0#-1## 0:59,12");
+
+    // A mixed individual event lists every gender with its letter.
+    r.wk.Geschlecht = 'X';
+    EXPECT_EQ(r.liste(3), (QStringList{"DR#0#-1#w# 0:59,12", "JR#15#16#w# 1:02,30", "MR#0#-1#m# 0:52,00",
+                                       "HR#0#-1#S5, w# 1:30,00", "LR  #-1#-1#w#00:58,50"}));
+    VeranstaltungTitSatz t = r.b.meet().titelDatei().read(0);
+    t.AusdruckInEnglisch = true;
+    r.b.meet().titelDatei().write(0, t);
+    EXPECT_EQ(r.liste(3).first(), "DR#0#-1#f# 0:59,12");
+}
+
+TEST(Records, MissingAndMalformedFilesAreReportedBySlot) {
+    Rekordmeet r;
+    r.slot(2, "1   :\\VERAN\\TESTMEET\\Rekorde\\fehlt.csv");
+    r.slot(3, "1   C:\\Rekorde\\ausserhalb.csv");  // not in VERAN: never used, no message
+    r.slot(4, "1   :\\VERAN\\..\\..\\x.csv");      // leads out of the data folder
+    r.liste();
+    ASSERT_EQ(r.msgs.shown.size(), 1u);
+    EXPECT_EQ(r.msgs.shown[0].text, "Rekord-Datei Nr. 3\nnicht gefunden !");
+    EXPECT_EQ(r.msgs.shown[0].art, 'E');
+
+    QFile f(r.b.meetFolder() + "Rekorde/kaputt.lef");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<LENEX>\n<RECORDLIST course=\"LCM\">\n<AGEGROUP agemin=\"x\" agemax=\"3\"/>\n</RECORDLIST></LENEX>\n");
+    f.close();
+    QFile c(r.b.meetFolder() + "Rekorde/kaputt.csv");
+    ASSERT_TRUE(c.open(QIODevice::WriteOnly));
+    c.write("DR;25;0;0;100F;W;59,12;\nDR;25;zehn;0;100F;W;59,12;\n");
+    c.close();
+    r.slot(2, "XX  :\\VERAN\\TESTMEET\\Rekorde\\kaputt.lef");
+    r.slot(4, "1   :\\VERAN\\TESTMEET\\Rekorde\\kaputt.csv");
+    r.msgs.shown.clear();
+    // The good slots still give their records.
+    EXPECT_EQ(r.liste().size(), 5u);
+    ASSERT_EQ(r.msgs.shown.size(), 2u);
+    EXPECT_TRUE(r.msgs.shown[0].text.startsWith("Rekord-Datei Nr. 3\n[  kaputt.lef  ]\n\nZeile 3:"));
+    EXPECT_TRUE(r.msgs.shown[1].text.startsWith("Rekord-Datei Nr. 5\n[  kaputt.csv  ]\n\nZeile 2:"));
+}

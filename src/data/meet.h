@@ -129,6 +129,10 @@ public:
     QStringList listeAbschnittVon;
     QStringList listeAbschnittBis;
 
+    // Qualifying-time rows of the last load (pflichtzeiten.h), sorted without
+    // regard to case.
+    QStringList listePflichtzeiten;
+
 private:
     ProgramContext* ctx_;
     QString folder_ = kKeineVeranstaltung;

@@ -358,7 +358,7 @@ QString CheckRecords(const Meet& meet, const WkTitelSatz& wk, int wkNr, const QS
     p.alter = jg == 0 ? 0 : jahr - jg;
     int j = 0;
     p.jungAlter = (wk.JuengsterJg.text() != QLatin1String("u.j.") && ganzzahl(wk.JuengsterJg.text(), j)) ? jahr - j : -1;
-    p.altAlter = (wk.AeltesterJg.text() != QLatin1String("u.ä.") && ganzzahl(wk.AeltesterJg.text(), j)) ? jahr - j : -1;
+    p.altAlter = (wk.AeltesterJg.text() != QStringLiteral("u.ä.") && ganzzahl(wk.AeltesterJg.text(), j)) ? jahr - j : -1;
     p.disziplin = punkteWkSchluessel(wk.Name.text());
     p.bahn = titel.Freiwasser ? QStringLiteral("0") : QString::number(int(titel.Bahnlaenge));
     p.mixedEinzel = wk.Geschlecht == 'X' && wk.Staffelteilnehmer == 0;

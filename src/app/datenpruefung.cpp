@@ -619,7 +619,7 @@ bool Datenpruefung(Meet& meet, const DatenpruefungHooks& h) {
 
     if (schreiben) PrepareExtraNameFiles(meet);
     CheckMeetContactData(meet, schreiben);
-    if (schreiben) rufe(h.checkLinkedTableFiles);
+    if (h.checkLinkedTableFiles) h.checkLinkedTableFiles(meet, schreiben);
     rufe(h.pruefeStartanzahl);
     rufe(h.updateSpecialScoringIndicator);
     rufe(h.pruefeVereinsUndSchwimmerIDs);

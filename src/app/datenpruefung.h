@@ -19,8 +19,9 @@ namespace wellar {
 struct DatenpruefungHooks {
     // Split distances of the events (writes only in open-water meets).
     std::function<void(Meet&)> testeZwischenzeitenDatei;
-    // Linked compulsory-time, points and record files (re-points stale links).
-    std::function<void(Meet&)> checkLinkedTableFiles;
+    // Linked compulsory-time, points and record files; re-points stale links only
+    // with the second argument (the meet lock is held).
+    std::function<void(Meet&, bool umleiten)> checkLinkedTableFiles;
     std::function<void(Meet&)> pruefeStartanzahl;
     std::function<void(Meet&)> updateSpecialScoringIndicator;
     std::function<void(Meet&)> pruefeVereinsUndSchwimmerIDs;

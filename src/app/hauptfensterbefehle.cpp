@@ -21,6 +21,7 @@
 #include "scaling.h"
 #include "speedbuttons.h"
 #include "sperren.h"
+#include "verknuepftetabellen.h"
 #include "wkfolge.h"
 
 #include <QCoreApplication>
@@ -281,6 +282,7 @@ void TForm1::registriereEigeneBefehle() {
     };
     // A refused set-up ends the repetition of the relay year check.
     befehlshaken_.pruefung.wettkampfEinrichten = [this](Meet& m) { return OpenEventSetup(m, this); };
+    befehlshaken_.pruefung.checkLinkedTableFiles = [](Meet& m, bool umleiten) { CheckLinkedTableFiles(m, umleiten); };
 }
 
 void TForm1::Veranstaltung1Click(QObject* sender) {

@@ -1,0 +1,256 @@
+#include "dateizugriff.h"
+#include "dovrakmeet.h"
+#include "hilfen.h"
+#include "importdatei.h"
+#include "meetdateien.h"
+#include "protokoll.h"
+#include "uebergabe.h"
+
+#include "paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+using namespace wellar;
+using namespace wellar::dovrak;
+using wellar::dovrak::test::DovrakMeet;
+
+namespace {
+
+QByteArray lies(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A heat of `wk` with lap times lap * 30 s + lane * 100 ms for each lane with a Kennung.
+LaufzeitenSatz lauf(int wk, int heat, int runden, std::initializer_list<int> kennungen) {
+    LaufzeitenSatz s;
+    s.Wettkampf = uint8_t(wk);
+    s.Lauf = uint8_t(heat);
+    s.Runden = uint8_t(runden);
+    s.Strecke = 200;
+    int b = 0;
+    for (int k : kennungen) {
+        ++b;
+        s.bahn(b).Kennung = int8_t(k);
+        if (k != 0)
+            for (int r = 1; r <= runden; ++r) s.bahn(b).Rundenzeit[size_t(r - 1)] = uint32_t(r * 30000 + b * 100);
+    }
+    s.BahnenBelegt = uint8_t(b);
+    return s;
+}
+
+// The time text of `lauf`'s lap in a lane (the text form itself is tested with the helpers).
+QString t8(int runde, int bahn) { return TimeText8(uint32_t(runde * 30000 + bahn * 100)); }
+
+struct Uebergabe : ::testing::Test {
+    void SetUp() override {
+        setzeWiederholZeitMs(200);
+        logZuruecksetzen();
+    }
+    void TearDown() override {
+        setzeWiederholZeitMs(3000);
+        logZuruecksetzen();
+    }
+    DovrakMeet t;
+    Meldesatz meldung(int wk, int nr) { return t.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, wk).read(nr); }
+    void setzeZwischenzeiten(int wk, int n) {
+        const auto f = t.b.meet().wkTitelDatei();
+        WkTitelSatz s = f.read(wk);
+        s.Zwischenzeiten = uint8_t(n);
+        f.write(wk, s);
+    }
+};
+
+} // namespace
+
+TEST_F(Uebergabe, SplitTimesFollowTheEventOrTheMinusNSwitch) {
+    struct Fall { const char* was; int zwischenzeiten; int runden; bool minusN; std::vector<int> laps; };
+    const Fall faelle[] = {
+        {"3 of 4 laps", 3, 4, false, {1, 2, 3}},
+        {"1 of 4 laps: the half", 1, 4, false, {2}},
+        {"-n: all but the last", 1, 4, true, {1, 2, 3}},
+        {"none", 0, 4, false, {}},
+        {"more splits than laps", 5, 4, false, {0, 0, 0, 0, 0}},
+    };
+    for (const Fall& f : faelle) {
+        setzeZwischenzeiten(t.wkEinzel, f.zwischenzeiten);
+        const UebergabeErgebnis r = WriteResultsToMeetFiles(t.meet(), lauf(t.wkEinzel, 1, f.runden, {1, 0, 0, 0}), f.minusN);
+        EXPECT_TRUE(r.ergebnis) << f.was;
+        const Meldesatz m = meldung(t.wkEinzel, t.eAnna);
+        EXPECT_EQ(m.Status, 'A');
+        EXPECT_EQ(m.Endzeit.text(), t8(f.runden, 1)) << f.was;
+        for (int i = 0; i < 30; ++i) {
+            const int lap = i < int(f.laps.size()) ? f.laps[size_t(i)] : 0;
+            EXPECT_EQ(m.ZZeit[size_t(i)].text(), lap ? t8(lap, 1) : QStringLiteral(" 0:00,00")) << f.was << " split " << i + 1;
+        }
+    }
+}
+
+TEST_F(Uebergabe, StatusesOfTheOfficeStayAndDisqualificationsGetOneNote) {
+    const QString m = t.meet();
+    // Heat 1: lane 1 Anna, lane 3 Berta, lane 4 Carla; heat 2: lane 1 Doris, lane 2 Emma.
+    t.b.setResult(t.wkEinzel, t.eAnna, 'A', QStringLiteral(" 2:18,40"), {QStringLiteral(" 0:33,00")});
+    t.b.setResult(t.wkEinzel, t.eBerta, 'F');
+    t.b.setResult(t.wkEinzel, t.eCarla, 'k');
+    const Meldesatz vorlage = meldung(t.wkEinzel, 0);
+    LaufzeitenSatz s = lauf(t.wkEinzel, 1, 2, {0, 1, 0, 1});
+    UebergabeErgebnis r = WriteResultsToMeetFiles(m, s);
+    EXPECT_TRUE(r.ergebnis);
+    EXPECT_EQ(meldung(t.wkEinzel, t.eAnna).Status, ' ');  // no result any more: reset
+    EXPECT_EQ(meldung(t.wkEinzel, t.eAnna).Endzeit.text(), QStringLiteral(" 0:00,00"));
+    EXPECT_EQ(meldung(t.wkEinzel, t.eAnna).ZZeit[0].text(), QStringLiteral(" 0:00,00"));
+    EXPECT_EQ(meldung(t.wkEinzel, t.eBerta).Status, 'F');  // gave up: stays without a result
+    EXPECT_EQ(meldung(t.wkEinzel, t.eCarla).Status, 'k');  // out of competition keeps its mark
+    EXPECT_EQ(meldung(t.wkEinzel, t.eCarla).Endzeit.text(), t8(2, 4));
+    // The empty lane 2 points to record 0, the template: untouched.
+    EXPECT_EQ(recordBytes(meldung(t.wkEinzel, 0)), recordBytes(vorlage));
+
+    t.b.setResult(t.wkEinzel, t.eDoris, 'N');
+    const QByteArray doris = recordBytes(meldung(t.wkEinzel, t.eDoris));
+    s = lauf(t.wkEinzel, 2, 2, {1, -1});
+    r = WriteResultsToMeetFiles(m, s, false, QTime(10, 4, 59));
+    EXPECT_EQ(recordBytes(meldung(t.wkEinzel, t.eDoris)), doris);  // did not start: untouched
+    const Meldesatz emma = meldung(t.wkEinzel, t.eEmma);
+    EXPECT_EQ(emma.Status, 'D');
+    ASSERT_GT(int(emma.TextAngaben), 0);
+    const auto texte = t.b.meet().eventFile<Meldetextsatz>(wkdateien::Meldtext, t.wkEinzel);
+    EXPECT_EQ(texte.read(emma.TextAngaben).Zeile[0].text(), QStringLiteral("\r\n(Uhrzeit der Bekanntgabe: 10:04 Uhr)"));
+    const qint64 anzahl = texte.count();
+    WriteResultsToMeetFiles(m, s, false, QTime(11, 0));
+    EXPECT_EQ(texte.count(), anzahl);
+    EXPECT_EQ(meldung(t.wkEinzel, t.eEmma).TextAngaben, emma.TextAngaben);
+
+    // Without Meldtext. the entry keeps a valid (empty) text reference.
+    t.b.setResult(t.wkEinzel, t.eEmma, ' ');
+    Meldesatz e = meldung(t.wkEinzel, t.eEmma);
+    e.TextAngaben = 0;
+    t.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, t.wkEinzel).write(t.eEmma, e);
+    QFile::remove(texte.diskPath());
+    WriteResultsToMeetFiles(m, s);
+    EXPECT_EQ(meldung(t.wkEinzel, t.eEmma).Status, 'D');
+    EXPECT_EQ(meldung(t.wkEinzel, t.eEmma).TextAngaben, 0);
+}
+
+TEST_F(Uebergabe, RelayMembersGetTheirLegs) {
+    const QString m = t.meet();
+    const auto staffel = t.b.meet().eventFile<Staffelsatz>(wkdateien::Staffel, t.wkStaffel);
+    const QByteArray vorlage = recordBytes(staffel.read(0));
+    // 4 x 50 m, one split per member: 8 laps, member 4 swims laps 7 and 8.
+    ASSERT_TRUE(WriteResultsToMeetFiles(m, lauf(t.wkStaffel, 1, 8, {1, 0, 0, 0})).ergebnis);
+    const Meldesatz nord = meldung(t.wkStaffel, t.staffelNord);
+    EXPECT_EQ(nord.Status, 'A');
+    EXPECT_EQ(nord.Endzeit.text(), t8(8, 1));
+    const Staffelsatz erstes = staffel.read(t.b.relayMember(t.wkStaffel, t.staffelNord, 1));
+    EXPECT_EQ(erstes.Zeiten[0].text(), t8(1, 1));
+    EXPECT_EQ(erstes.Zeiten[1].text(), t8(2, 1));
+    const Staffelsatz viertes = staffel.read(t.b.relayMember(t.wkStaffel, t.staffelNord, 4));
+    EXPECT_EQ(viertes.Zeiten[0].text(), t8(7, 1));
+    EXPECT_EQ(viertes.Zeiten[1].text(), t8(8, 1));
+    EXPECT_EQ(viertes.Zeiten[2].text(), QStringLiteral(" 0:00,00"));
+    EXPECT_EQ(recordBytes(staffel.read(0)), vorlage);
+
+    // Only 4 laps delivered: member i gets 0 and the old lap i.
+    ASSERT_TRUE(WriteResultsToMeetFiles(m, lauf(t.wkStaffel, 1, 4, {1, 0, 0, 0})).ergebnis);
+    for (int leg = 1; leg <= 4; ++leg) {
+        const Staffelsatz s = staffel.read(t.b.relayMember(t.wkStaffel, t.staffelNord, leg));
+        EXPECT_EQ(s.Zeiten[0].text(), QStringLiteral(" 0:00,00")) << leg;
+        EXPECT_EQ(s.Zeiten[1].text(), t8(leg, 1)) << leg;
+    }
+}
+
+TEST_F(Uebergabe, SortRequestOnceEveryHeatIsSwumAndTheProtocolMark) {
+    const QString m = t.meet();
+    const auto prs = t.b.meet().prSperreDatei();
+    prs.write(t.wkEinzel, U8(0));
+    const QString sortpro = m + QStringLiteral("/DOVRAK/sortpro.dat");
+    UebergabeErgebnis r = WriteResultsToMeetFiles(m, lauf(t.wkEinzel, 1, 2, {1, 0, 1, 1}));
+    EXPECT_EQ(int(prs.read(t.wkEinzel)), 1);
+    EXPECT_FALSE(r.sortiert);
+    EXPECT_FALSE(QFileInfo::exists(sortpro));
+    r = WriteResultsToMeetFiles(m, lauf(t.wkEinzel, 2, 2, {0, 1}));
+    EXPECT_TRUE(r.sortiert);
+    EXPECT_EQ(lies(sortpro), QByteArray("ZUV-DOVRAK\r\n7;7;\r\n"));
+
+    // A heat beyond Meldeerg. writes nothing.
+    r = WriteResultsToMeetFiles(m, lauf(t.wkEinzel, 3, 2, {1}));
+    EXPECT_FALSE(r.ergebnis);
+}
+
+TEST_F(Uebergabe, DoubleOccupancyGoesToTheImportFileWithAWarning) {
+    const QString m = t.meet();
+    const QByteArray vorher = lies(t.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, t.wkDoppelt).diskPath());
+    LaufzeitenSatz s = lauf(t.wkDoppelt, 1, 1, {1, 1, 0, 1});
+    s.Strecke = 50;
+    ASSERT_TRUE(WriteColRecord(m, s));
+    const UebergabeErgebnis r = WriteResultsToMeetFiles(m, s);
+    EXPECT_TRUE(r.importdatei);
+    EXPECT_TRUE(r.ergebnis);
+    EXPECT_EQ(lies(t.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, t.wkDoppelt).diskPath()), vorher);
+    EXPECT_TRUE(lies(importDateiPfad(m, t.wkDoppelt)).contains("\r\n3;0;0;50;4;0;1;30400;\"0:30,40\";"));
+    ASSERT_FALSE(wartendeLogZeilen().isEmpty());
+    EXPECT_TRUE(wartendeLogZeilen()[0].contains(QStringLiteral("[WARNING]: Wettkampf 9 hat Doppelbelegung")));
+}
+
+TEST_F(Uebergabe, SectionEndRecordsGrowFromTheTemplate) {
+    const QString m = t.meet();
+    ASSERT_TRUE(WriteSectionEndTime(m, 3, false, QTime(17, 45), nullptr, QTime(9, 5)));
+    const auto f = RecordFile<AbschnittEndeSatz>(joinPath(m, dateien::AbschnittEnde));
+    ASSERT_EQ(f.count(), 4);
+    EXPECT_EQ(f.read(0).ZeitProtokoll.text(), QStringLiteral("09:05"));
+    EXPECT_EQ(f.read(0).ZeitAbschnitt.text(), QStringLiteral("00:00"));
+    const AbschnittEndeSatz zwei = f.read(2);
+    EXPECT_EQ(zwei.ZeitAbschnitt.text(), QStringLiteral("00:00"));
+    EXPECT_EQ(zwei.ZeitProtokoll.text(), QStringLiteral("00:00"));
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(&zwei.TextEinspruch), 41), QByteArray(41, ' '));
+    EXPECT_EQ(f.read(3).ZeitAbschnitt.text(), QStringLiteral("17:45"));
+    EXPECT_EQ(f.read(3).ZeitVeranstaltung.text(), QStringLiteral("00:00"));
+
+    // The meet's last event sets the meet's end in its own section's record.
+    ASSERT_TRUE(WriteSectionEnd(m, t.wkDoppelt, QTime(18, 2)));
+    EXPECT_EQ(f.count(), 4);
+    EXPECT_EQ(f.read(2).ZeitVeranstaltung.text(), QStringLiteral("18:02"));
+    ASSERT_TRUE(WriteSectionEnd(m, t.wkEinzel, QTime(12, 30)));
+    EXPECT_EQ(f.read(1).ZeitAbschnitt.text(), QStringLiteral("12:30"));
+    EXPECT_EQ(f.read(0).ZeitProtokoll.text(), QStringLiteral("09:05"));
+}
+
+TEST_F(Uebergabe, ImportFileLines) {
+    const QString m = t.meet();
+    LaufzeitenSatz s = lauf(7, 2, 4, {1, 0, 1});
+    s.Strecke = 100;
+    s.bahn(3).Rundenzeit[1] = 65430;
+    s.bahn(2).Rundenzeit[0] = 1234;  // Kennung 0: no lines even with times
+    LaufzeitenSatz drei = lauf(7, 3, 3, {-1});
+    drei.Strecke = 100;
+    const QByteArray text = importText({s, drei});
+    const QList<QByteArray> zeilen = text.split('\n');
+    ASSERT_EQ(zeilen.size(), 1 + 4 + 4 + 3 + 1);
+    EXPECT_EQ(zeilen[0], QByteArray(kImportKopf) + '\r');
+    EXPECT_EQ(zeilen[6], QByteArray("7;0;1;50;3;0;1;65430;\"1:05,43\";\"\";0;\"\";\"\";0;\"\";\"\";\r"));
+    EXPECT_TRUE(zeilen[9].startsWith("7;0;2;33;1;0;-1;"));
+    EXPECT_TRUE(zeilen[10].startsWith("7;0;2;66;1;0;-1;"));
+    EXPECT_TRUE(zeilen[11].startsWith("7;0;2;99;1;0;-1;"));
+    EXPECT_EQ(importText({}), QByteArray(kImportKopf) + "\r\n");
+
+    // The meet's "Import" folder is used; a missing one is created.
+    ASSERT_TRUE(WriteColRecord(m, s));
+    ASSERT_TRUE(WriteImportFile(m, 7));
+    EXPECT_TRUE(QFileInfo::exists(m + QStringLiteral("/Import/WK007.txt")));
+    EXPECT_EQ(lies(m + QStringLiteral("/Import/WK007.txt")), importText({s}));
+    ASSERT_TRUE(QDir(m + QStringLiteral("/Import")).removeRecursively());
+    ASSERT_TRUE(WriteImportFile(m, 7));
+    EXPECT_TRUE(QFileInfo::exists(m + QStringLiteral("/IMPORT/WK007.txt")));
+
+    // A file that cannot be replaced is a failure.
+    ASSERT_TRUE(QFile::remove(m + QStringLiteral("/IMPORT/WK007.txt")));
+    ASSERT_TRUE(QDir().mkpath(m + QStringLiteral("/IMPORT/WK007.txt/x")));
+    QString fehler;
+    EXPECT_FALSE(WriteImportFile(m, 7, &fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+}

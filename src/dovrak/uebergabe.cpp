@@ -1,0 +1,257 @@
+#include "uebergabe.h"
+
+#include "dateizugriff.h"
+#include "hilfen.h"
+#include "importdatei.h"
+#include "meetdateien.h"
+#include "paths.h"
+#include "protokoll.h"
+
+#include <QStringList>
+
+#include <array>
+#include <cstring>
+
+namespace wellar::dovrak {
+
+namespace {
+
+QString ereignisDatei(const QString& art, int event) { return art + ZeroPad(event, 3); }
+
+// Lap i (1..60) of a lap list; any other index has no time.
+uint32_t runde(const std::array<uint32_t, 61>& runden, int i) { return i >= 1 && i <= 60 ? runden[size_t(i)] : 0; }
+
+std::array<uint32_t, 61> rundenDerBahn(const LaufzeitenSatz& s, int bahn) {
+    std::array<uint32_t, 61> r{};
+    for (int i = 1; i <= 60; ++i) r[size_t(i)] = s.bahn(bahn).runde(i);
+    return r;
+}
+
+void relayZeiten(const QString& meet, int event, const EventTitleRecord& wk, const LaufzeitenSatz& s, int bahn,
+                 const Meldesatz& meldung) {
+    if (meldung.StaffelAbNr == 0) return;  // record 0 is the template
+    const auto datei = meetDatei<Staffelsatz>(meet, ereignisDatei(wkdateien::Staffel, event));
+    if (!datei.exists()) return;
+    const int p = int(wk.Zwischenzeiten) + 1;
+    const int m = int(wk.Staffelteilnehmer);
+    std::array<uint32_t, 61> alt = rundenDerBahn(s, bahn);
+    std::array<uint32_t, 61> lap = alt;
+    int laps = s.Runden;
+    if (laps < p * m) {
+        // Fewer laps than legs ask for: each delivered lap ends an even lap.
+        lap.fill(0);
+        for (int j = 1; j <= 30; ++j) lap[size_t(2 * j)] = alt[size_t(j)];
+        laps = p * m;
+    }
+    const int schritt = laps / (p * m);
+    std::vector<Staffelsatz> alle = mitWiederholung([&] { return datei.readAll(); });
+    for (int i = 0; i < m; ++i) {
+        const int nr = int(meldung.StaffelAbNr) + i;
+        qint64 pos = -1;
+        if (nr < qint64(alle.size()) && alle[size_t(nr)].SatzNr == nr) {
+            pos = nr;
+        } else {
+            for (size_t k = 0; k < alle.size(); ++k)
+                if (alle[k].SatzNr == nr) {
+                    pos = qint64(k);
+                    break;
+                }
+        }
+        if (pos <= 0) continue;  // missing member, or the template
+        Staffelsatz mitglied = alle[size_t(pos)];
+        for (int j = 1; j <= 31; ++j) {
+            const uint32_t t = j <= p ? runde(lap, (p * i + j) * schritt) : 0;
+            mitglied.Zeiten[size_t(j - 1)].set(TimeText8(t));
+        }
+        mitWiederholung([&] { datei.write(pos, mitglied); });
+    }
+}
+
+QString sortproPfad(const QString& meet) {
+    const QString ordner = dovrakUnterordner(meet, true);
+    if (ordner.isEmpty()) return QString();
+    return resolvePath(joinPath(ordner, QStringLiteral("sortpro.dat")));
+}
+
+} // namespace
+
+bool ersterParameterIstN(const QStringList& argumente) { return !argumente.isEmpty() && argumente.front() == QLatin1String("-n"); }
+
+void SetProtocolOutdatedFlag(const QString& meet, int wettkampf, uint8_t wert) {
+    const auto f = meetDatei<U8>(meet, dateien::PrSperre);
+    if (!f.exists() || wettkampf < 0) return;
+    if (wettkampf > mitWiederholung([&] { return f.count(); })) return;
+    mitWiederholung([&] { f.write(wettkampf, U8(wert)); });
+}
+
+int AppendEntryText(const QString& meet, int wettkampf, const Meldetextsatz& text, int satzNr) {
+    const auto f = meetDatei<Meldetextsatz>(meet, ereignisDatei(wkdateien::Meldtext, wettkampf));
+    if (!f.exists()) return 0;
+    if (satzNr <= 0) return int(mitWiederholung([&] { return f.append(text); })) + 1;
+    mitWiederholung([&] { f.write(satzNr, text); });
+    return satzNr + 1;
+}
+
+bool AllHeatsSwum(const QString& meet, int wettkampf) {
+    const int laeufe = GetHeatCount(meet, wettkampf);
+    if (laeufe < 1) return false;
+    for (int h = 1; h <= laeufe; ++h) {
+        const HeatLanes b = ReadHeatLanes(meet, wettkampf, h);
+        if (std::none_of(b.begin(), b.end(), [](const HeatLaneRecord& r) { return r.StatusCode == 1; })) return false;
+    }
+    return true;
+}
+
+bool WriteSortRequest(const QString& meet, int wettkampf, QString* fehler) {
+    // The main program looks the label up in its event list, not the running number.
+    const QString label = ReadEventTitle(meet, wettkampf).WkNrAlpha;
+    const QByteArray text = "ZUV-DOVRAK\r\n" + toCp1252(label + QLatin1Char(';') + label + QLatin1Char(';')) + "\r\n";
+    QString grund = QStringLiteral("Der Ordner DOVRAK kann nicht angelegt werden.");
+    const QString pfad = sortproPfad(meet);
+    if (!pfad.isEmpty()) {
+        const int gesamt = wiederholZeitMs();
+        for (int gewartet = 0;; gewartet += 100) {
+            if (writeFileAtomically(pfad, text, &grund)) return true;
+            if (gewartet >= gesamt) break;
+            warte(100);
+        }
+    }
+    AddLogLine(QStringLiteral("Sortierauftrag für Wettkampf %1 nicht geschrieben: %2").arg(label, grund.simplified()), ltError);
+    if (fehler) *fehler = grund;
+    return false;
+}
+
+UebergabeErgebnis WriteResultsToMeetFiles(const QString& meet, const LaufzeitenSatz& satz, bool alleRundenAlsZwischenzeiten,
+                                          const QTime& jetzt) {
+    UebergabeErgebnis r;
+    const int event = satz.Wettkampf;
+    const int heat = satz.Lauf;
+    try {
+        if (event < 1 || event > GetEventCount(meet) || heat < 1) return r;
+        const auto erg = meetDatei<IndexSatz>(meet, ereignisDatei(wkdateien::Meldeerg, event));
+        if (!erg.exists()) return r;
+        const EventTitleRecord wk = ReadEventTitle(meet, event);
+        if (wk.Doppelbelegung) {
+            // Two swimmers share a lane: the takeover asks which ones the console timed.
+            LogToView(QStringLiteral("Wettkampf %1 hat Doppelbelegung: Lauf %2 wird in die Importdatei geschrieben.")
+                          .arg(wk.WkNrAlpha).arg(heat),
+                      nullptr, ltWarning);
+            r.importdatei = WriteImportFile(meet, event, &r.fehler);
+            if (r.importdatei)
+                for (int b = 1; b <= std::min<int>(satz.BahnenBelegt, 10); ++b)
+                    if (int8_t(satz.bahn(b).Kennung) > 0) r.ergebnis = true;
+            return r;
+        }
+        SetProtocolOutdatedFlag(meet, event, 1);
+        const int bahnen = wk.Bahnen;
+        const qint64 erster = qint64(bahnen) * (heat - 1) + 1;
+        if (bahnen < 1 || mitWiederholung([&] { return erg.count(); }) < erster + bahnen) return r;
+        const std::vector<IndexSatz> plaetze = RecordFile<IndexSatz>::split(mitWiederholung([&] { return erg.readRangeRaw(erster, bahnen); }));
+        const auto meldungen = meetDatei<Meldesatz>(meet, ereignisDatei(wkdateien::Meldung, event));
+
+        for (int L = 1; L <= std::min(bahnen, 10); ++L) {
+            const int n = plaetze[size_t(L - 1)];
+            if (n == 0) continue;  // empty lane: record 0 is the template
+            qint64 pos = -1;
+            std::optional<Meldesatz> gelesen = ReadEntry(meet, event, n, &pos);
+            if (!gelesen || pos <= 0) continue;
+            Meldesatz m = *gelesen;
+            const char status = m.Status;
+            if (status != ' ' && status != 'A' && status != 'D' && status != 'F' && status != 'k') continue;
+            const int k = int8_t(satz.bahn(L).Kennung);
+            if (k < 0) {
+                m.Status = 'D';
+                if (m.TextAngaben == 0) {
+                    Meldetextsatz text{};
+                    text.Zeile[0].set((QStringLiteral("\r\n(Uhrzeit der Bekanntgabe: ") + jetzt.toString(QStringLiteral("HH:mm")) +
+                                       QStringLiteral(" Uhr)")).left(90));
+                    const int nr = AppendEntryText(meet, event, text, 0);
+                    if (nr > 0) m.TextAngaben = uint16_t(nr - 1);
+                }
+            } else if (k == 0) {
+                // Without a result only an open or swum lane is reset; the office's
+                // disqualifications, withdrawals and out-of-competition marks stay.
+                if (status != ' ' && status != 'A') continue;
+                m.Status = ' ';
+                m.Endzeit.set(TimeText8(0));
+                for (auto& z : m.ZZeit) z.set(TimeText8(0));
+            } else {
+                r.ergebnis = true;
+                if (status != 'k') m.Status = 'A';
+                m.Endzeit.set(TimeText8(satz.endzeit(L)));
+                if (wk.Staffelteilnehmer == 0) {
+                    const std::array<uint32_t, 61> lap = rundenDerBahn(satz, L);
+                    const int s = alleRundenAlsZwischenzeiten ? int(satz.Runden) - 1 : int(wk.Zwischenzeiten);
+                    const int schritt = s >= 0 ? int(satz.Runden) / (s + 1) : 0;
+                    for (int i = 1; i <= 30; ++i)
+                        m.ZZeit[size_t(i - 1)].set(TimeText8(i <= s ? runde(lap, i * schritt) : 0));
+                } else {
+                    relayZeiten(meet, event, wk, satz, L, m);
+                }
+            }
+            mitWiederholung([&] { meldungen.write(pos, m); });
+        }
+
+        if (AllHeatsSwum(meet, event)) r.sortiert = WriteSortRequest(meet, event, &r.fehler);
+    } catch (const MeetIoError& e) {
+        r.fehler = e.meldung();
+        AddLogLine(QStringLiteral("Übergabe von Wettkampf %1, Lauf %2 abgebrochen: %3").arg(event).arg(heat).arg(e.meldung().simplified()),
+                   ltError);
+    }
+    return r;
+}
+
+AbschnittEndeSatz neuerAbschnittEndeSatz() {
+    AbschnittEndeSatz s{};
+    s.ZeitAbschnitt.set(QStringLiteral("00:00"));
+    s.ZeitVeranstaltung.set(QStringLiteral("00:00"));
+    s.ZeitProtokoll.set(QStringLiteral("00:00"));
+    // All 41 bytes blank, the length byte included (a text of 32 blanks).
+    s.TextEinspruch.len = 32;
+    std::memset(s.TextEinspruch.c, ' ', sizeof(s.TextEinspruch.c));
+    return s;
+}
+
+bool WriteSectionEnd(const QString& meet, int wettkampf, const QTime& zeit, QString* fehler) {
+    try {
+        const int abschnitt = GetEventSection(meet, wettkampf);
+        return WriteSectionEndTime(meet, abschnitt, wettkampf == GetEventCount(meet), zeit, fehler);
+    } catch (const MeetIoError& e) {
+        if (fehler) *fehler = e.meldung();
+        AddLogLine(e.meldung().simplified(), ltError);
+        return false;
+    }
+}
+
+bool WriteSectionEndTime(const QString& meet, int abschnitt, bool letzterWettkampf, const QTime& zeit, QString* fehler,
+                         const QTime& jetzt) {
+    if (abschnitt < 1) return false;  // record 0 is the template
+    try {
+        const auto f = meetDatei<AbschnittEndeSatz>(meet, dateien::AbschnittEnde);
+        if (!f.exists()) {
+            AbschnittEndeSatz vorlage = neuerAbschnittEndeSatz();
+            vorlage.ZeitProtokoll.set(ClockText(jetzt));
+            mitWiederholung([&] { f.createWith(vorlage); });
+        }
+        AbschnittEndeSatz satz = neuerAbschnittEndeSatz();
+        const qint64 anzahl = mitWiederholung([&] { return f.count(); });
+        if (anzahl > abschnitt) {
+            satz = mitWiederholung([&] { return f.read(abschnitt); });
+        } else if (anzahl < abschnitt) {
+            std::vector<AbschnittEndeSatz> neu(size_t(abschnitt - anzahl), neuerAbschnittEndeSatz());
+            mitWiederholung([&] { f.appendAll(neu); });
+        }
+        if (letzterWettkampf)
+            satz.ZeitVeranstaltung.set(ClockText(zeit));
+        else
+            satz.ZeitAbschnitt.set(ClockText(zeit));
+        mitWiederholung([&] { f.write(abschnitt, satz); });
+        return true;
+    } catch (const MeetIoError& e) {
+        if (fehler) *fehler = e.meldung();
+        AddLogLine(QStringLiteral("Abschnittsende %1 nicht geschrieben: %2").arg(abschnitt).arg(e.meldung().simplified()), ltError);
+        return false;
+    }
+}
+
+} // namespace wellar::dovrak

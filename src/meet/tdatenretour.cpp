@@ -66,11 +66,11 @@ TDatenRetour::TDatenRetour(ProgramContext& ctx, QWidget* parent) : QDialog(paren
     ZielCombo->setObjectName(QStringLiteral("ZielCombo"));
     ZielCombo->setEditable(true);
     ZielCombo->setInsertPolicy(QComboBox::NoInsert);
-    ZielCombo->lineEdit()->setMaxLength(16);
-    // Meet folder names are written in capitals.
+    // Meet folder names are typed in capitals, at most 16 of them (the entry that
+    // asks for a name is longer).
     connect(ZielCombo->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
         const int pos = ZielCombo->lineEdit()->cursorPosition();
-        ZielCombo->lineEdit()->setText(t.toUpper());
+        ZielCombo->lineEdit()->setText(t.toUpper().left(16));
         ZielCombo->lineEdit()->setCursorPosition(pos);
     });
     connect(ZielCombo, &QComboBox::currentTextChanged, this, [this](const QString& t) {

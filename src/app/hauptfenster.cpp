@@ -131,6 +131,7 @@ TForm1::TForm1(const StartOptionen& optionen, QWidget* parent)
     baueMenue();
     baueDashboard();
     registriereEigeneBefehle();
+    registriereSicherungsbefehle();
     haken_.einstellungMenue = [this] { EinstellungMenue(); };
     platziereSteuerelemente();
     platziereDashboard(false);

@@ -257,6 +257,8 @@ private:
     // Standard settings, data folder and workstation passwords (einstellungsbefehle.cpp).
     void registriereEinstellungsbefehle();
     void zeigeDatenordnerDialog();
+    // The backup commands and the backup steps of start-up and closing.
+    void registriereSicherungsbefehle();
     void menuePunktAusgeloest(QAction* a);
     void speedButtonGeklickt(int nr);
     void wendeVerfuegbarkeitAn();

@@ -6,6 +6,7 @@
 #include "titelbildschirm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -215,12 +216,20 @@ TEST_F(Hauptfenster, ClosingKeepsTheDataFolderAndAsksForABackup) {
     EXPECT_EQ(m.vorgabe, mrNein);
     EXPECT_TRUE(m.sound);
 
-    // "Ja" before the backup exists: a note, then the program ends.
+    // "Ja": the backup dialog, then the program ends.
     msgs.shown.clear();
     msgs.answer(mrJa);
+    QString dialog;
+    QTimer uhr;
+    QObject::connect(&uhr, &QTimer::timeout, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            dialog = w->objectName();
+            w->close();
+        }
+    });
+    uhr.start(10);
     EXPECT_TRUE(f.close());
-    ASSERT_EQ(msgs.shown.size(), 2u);
-    EXPECT_TRUE(msgs.shown[1].text.startsWith(QStringLiteral("Die Datensicherung steht in dieser Programmversion")));
+    EXPECT_EQ(dialog, QStringLiteral("TDatensicherung"));
 }
 
 TEST_F(Hauptfenster, ClosingWithAMeetOpenNamesItsFolderAndRunsTheBackup) {

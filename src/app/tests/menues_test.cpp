@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QApplication>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -1109,7 +1110,7 @@ TEST_F(Gestartet, ChoosingAMeetOpensItAndShowsItsMenus) {
     EXPECT_TRUE(f->meet().isOpen());
 }
 
-TEST_F(Gestartet, BackupAtTheMeetSwitchSaysItIsNotAvailableYet) {
+TEST_F(Gestartet, BackupAtTheMeetSwitchOpensTheBackupOfTheMeetLeft) {
     MeetBuilder b{"SOMMER"};
     b.addEvent({});
     // A second meet beside it.
@@ -1135,14 +1136,25 @@ TEST_F(Gestartet, BackupAtTheMeetSwitchSaysItIsNotAvailableYet) {
     ASSERT_TRUE(f->meet().isOpen());
     ASSERT_TRUE(f->ctx().fullAccess);
 
-    // "Ja" to the backup of the meet left.
+    // "Ja" to the backup of the meet left: the backup dialog shows that meet.
     msgs.shown.clear();
     msgs.answer(mrJa);
     waehle = b.ctx().veranFolder() + QStringLiteral("WINTER/");
+    QString dialog, quelle;
+    QTimer uhr;
+    QObject::connect(&uhr, &QTimer::timeout, [&] {
+        if (QWidget* w = QApplication::activeModalWidget(); w && w->objectName() == QStringLiteral("TDatensicherung")) {
+            dialog = w->objectName();
+            quelle = w->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+            w->close();
+        }
+    });
+    uhr.start(10);
     f->SpeedMenu(1)->click();
     EXPECT_EQ(QDir(f->meet().folder()).canonicalPath(), QDir(waehle).canonicalPath());
     ASSERT_TRUE(msgs.anyContains(QStringLiteral("Daten sichern ?")));
-    EXPECT_TRUE(msgs.anyContains(kNochNichtVerfuegbar));
+    EXPECT_EQ(dialog, QStringLiteral("TDatensicherung"));
+    EXPECT_TRUE(quelle.endsWith(QStringLiteral("/veran/sommer"))) << quelle.toStdString();
 }
 
 } // namespace

@@ -213,6 +213,8 @@ public:
 
     Tftp_Upload* ftpUpload() const { return ftpUpload_; }
     TAbortDlg* abortDlg() const { return abortDlg_; }
+    // The print kit and the print job frame of every printout.
+    Druckauftraege& druckauftraege() { return *druck_; }
     TFreiwasser_Laufsetzung* freiwasserLaufsetzung() const { return freiwasser_; }
     TAbfrage_Optionen* abfrageOptionen() const { return abfrage_; }
     TTitelbildschirm* titelbildschirm() const;
@@ -301,6 +303,9 @@ private:
     bool betaUpdates_ = false;
     bool cursorGesetzt_ = false;
     Befehlshaken befehlshaken_;
+    std::unique_ptr<Druckauftraege> druck_;
+    std::unique_ptr<PdfDateiFrage> pdfFrage_;
+    std::unique_ptr<Papierhinweis> papierhinweis_;
 
     QPointer<TTitelbildschirm> titel_;
     QElapsedTimer titelStart_;

@@ -10,6 +10,7 @@
 #include "events/einrichten.h"
 #include "events/tdruckbegrenzung.h"
 #include "events/twertungsauswahl.h"
+#include "events/twettkampfeinrichten.h"
 #include "events/twkauswahldialog.h"
 #include "events/umnummerierung.h"
 #include "events/wettkampf.h"
@@ -18,6 +19,9 @@
 #include "meet/auswahlveranstaltung.h"
 #include "meet/neueveranstaltung.h"
 #include "personenbefehle.h"
+#include "print/tveranstaltungsabschnitte.h"
+#include "print/tabortdlg.h"
+#include "print/tpapierhinweis.h"
 #include "scaling.h"
 #include "speedbuttons.h"
 #include "sperren.h"
@@ -274,6 +278,31 @@ void TForm1::registriereEigeneBefehle() {
     // printer writes PDF files, so print and export commands stay reachable.
     // Inserted, deleted or moved events change the event order of the open meet.
     setzeWkFolgeAktualisierung([](Meet& m) { wellar::SetzeListeWkFolge(m); });
+
+    // The print job frame: collected jobs, the progress dialog, PDF names, paper prompts.
+    druck_ = std::make_unique<Druckauftraege>(meet_);
+    pdfFrage_ = std::make_unique<PdfDateiDialog>(this);
+    papierhinweis_ = std::make_unique<PapierhinweisDialog>(this);
+    druck_->pdfFrage = pdfFrage_.get();
+    druck_->papierhinweis = papierhinweis_.get();
+    druck_->fortschritt = [this]() -> Druckfortschritt* { return abortDlg_; };
+    druck_->sammeln = [this] { return druckauftraegeSammeln(); };
+    druck_->sammelnBeendet = [this] {
+        punkt("Druckauftrgesammeln1")->setChecked(false);
+        punkt("M2_Druckauftrgesammeln1")->setChecked(false);
+        SpeedMenu(21)->setChecked(false);
+        LabelSammeln->setVisible(false);
+        UpdateMenuState();
+    };
+    druck_->kit().KorrekturModus = [this] { return Korrekturmodus; };
+    befehlshaken_.gesammelterDruckauftrag = [this] { return druck_->gesammelterDruckauftrag(); };
+    befehlshaken_.gesammeltenDruckauftragBeenden = [this] { druck_->gesammeltenDruckauftragBeenden(); };
+    registriereBefehl(QStringLiteral("Abschnitt1Click"), [this](QObject*) {
+        Befehlsart art;
+        art.sperre = Sperrmodus::Exklusiv;
+        fuehreAus(art, [this] { OpenMeetSections(meet_, this); });
+    });
+    TWettkampfEinrichten::setzeAbschnittsDialog([](Meet& m, QWidget* eltern) { OpenMeetSections(m, eltern); });
 
     befehlshaken_.druckerVorhanden = [] { return druckerInstalliert() || aktuellerDrucker().outputFormat() == QPrinter::PdfFormat; };
     befehlshaken_.druckerAuswahl = [](QWidget* eltern) {

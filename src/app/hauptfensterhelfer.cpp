@@ -2,22 +2,8 @@
 
 #include "meet.h"
 
-#include <QPrinter>
-#include <QPrinterInfo>
 
 namespace wellar {
-
-QPrinter& aktuellerDrucker() {
-    // Lives as long as the program; it is never destroyed after the application.
-    static QPrinter* drucker = [] {
-        auto* p = new QPrinter;
-        if (!druckerInstalliert()) p->setOutputFormat(QPrinter::PdfFormat);
-        return p;
-    }();
-    return *drucker;
-}
-
-bool druckerInstalliert() { return !QPrinterInfo::availablePrinters().isEmpty(); }
 
 void ClearUnusedWinnerTitles(Meet& meet) {
     const auto sieger = meet.siegerDatei();

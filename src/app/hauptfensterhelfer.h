@@ -3,6 +3,7 @@
 // other-points and handicap tables.
 #pragma once
 
+#include "print/druckauftrag.h"  // aktuellerDrucker(), druckerInstalliert()
 #include "zeiten.h"
 
 #include <QString>
@@ -10,8 +11,6 @@
 
 #include <array>
 #include <cstdint>
-
-class QPrinter;
 
 namespace wellar {
 
@@ -25,12 +24,6 @@ struct FtpUebergabe {
     int verlauf = 0;              // handed through
     bool hintergrund = false;     // "ftp im Hintergrund": upload at once when the settings are complete
 };
-
-// The printer that printouts use; the printer choice sets it. Without an installed
-// printer it writes PDF files.
-QPrinter& aktuellerDrucker();
-// A printer is installed (a CUPS printer).
-bool druckerInstalliert();
 
 // Empties the winner titles of Sieger.tit that no scoring category in use names
 // (record 0 is never touched; the bytes behind the text stay).

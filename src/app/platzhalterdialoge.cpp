@@ -21,20 +21,6 @@ Tftp_Upload::Tftp_Upload(QWidget* parent) : QDialog(parent) {
 
 void Tftp_Upload::Scalieren() { ui::Scalieren(this); }
 
-TAbortDlg::TAbortDlg(QWidget* parent) : QDialog(parent) {
-    einrichten(this, QStringLiteral("AbortDlg"), QStringLiteral("Drucken"), QSize(280, 120));
-}
-
-void TAbortDlg::Scalieren() {
-    ui::Scalieren(this);
-    position_ = pos() - QPoint(ui::GetMainFormLeft(), ui::GetMainFormTop());
-}
-
-void TAbortDlg::showEvent(QShowEvent* e) {
-    move(position_ + QPoint(ui::GetMainFormLeft(), ui::GetMainFormTop()));
-    QDialog::showEvent(e);
-}
-
 TFreiwasser_Laufsetzung::TFreiwasser_Laufsetzung(QWidget* parent) : QDialog(parent) {
     einrichten(this, QStringLiteral("Freiwasser_Laufsetzung"), QStringLiteral("Sortieren des Meldeergebnisses"),
                QSize(420, 300));

@@ -1,11 +1,13 @@
 // The dialogs that live as long as the program, hidden until their commands show
-// them. Their content arrives with the subsystems that own them (upload, print job,
-// open-water seeding, judges' option question); here they exist with their captions
-// so that the start-up can create and scale them.
+// them. Their content arrives with the subsystems that own them (upload, open-water
+// seeding, judges' option question); here they exist with their captions so that the
+// start-up can create and scale them. The print progress dialog TAbortDlg is the
+// print kit's.
 #pragma once
 
+#include "print/tabortdlg.h"
+
 #include <QDialog>
-#include <QPoint>
 
 namespace wellar {
 
@@ -14,22 +16,6 @@ class Tftp_Upload : public QDialog {
 public:
     explicit Tftp_Upload(QWidget* parent = nullptr);
     void Scalieren();
-};
-
-class TAbortDlg : public QDialog {
-    Q_OBJECT
-public:
-    explicit TAbortDlg(QWidget* parent = nullptr);
-    // Scales the dialog and keeps its scaled position; showing it adds the main
-    // window's position of that moment.
-    void Scalieren();
-    QPoint skaliertePosition() const { return position_; }
-
-protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    QPoint position_;
 };
 
 class TFreiwasser_Laufsetzung : public QDialog {

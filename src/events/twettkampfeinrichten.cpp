@@ -14,10 +14,12 @@
 #include "wettkampfdateien.h"
 #include "wettkampfformular.h"
 #include "wettkampfloeschen.h"
+#include "standard.h"
 #include "wktitel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -67,6 +69,31 @@ void TWettkampfEinrichten::setzeMeldegeldDialog(std::function<void(Meet&, QWidge
     meldegeldDialog() = std::move(dialog);
 }
 
+namespace {
+std::function<void(Meet&, QWidget*)>& abschnittsDialog() {
+    static std::function<void(Meet&, QWidget*)> d;
+    return d;
+}
+} // namespace
+
+void TWettkampfEinrichten::setzeAbschnittsDialog(std::function<void(Meet&, QWidget*)> dialog) {
+    abschnittsDialog() = std::move(dialog);
+}
+
+bool TWettkampfEinrichten::eventFilter(QObject* o, QEvent* e) {
+    if (o == datum_ && e->type() == QEvent::MouseButtonPress && abschnittsDialog()) {
+        abschnittsDialog()(*meet_, this);
+        // The sections may have moved the date of this event's section.
+        const auto datei = meet_->abschnittDatei();
+        if (datei.exists() && datei.count() > abschnitt_->value()) {
+            const QString d = GetSectionDate(*meet_, abschnitt_->value());
+            datum_->setText(isoDatum() ? DateToIsoText(d) : d);
+        }
+        return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
 TWettkampfEinrichten::TWettkampfEinrichten(Meet& meet, QWidget* parent) : QDialog(parent), meet_(&meet) {
     setObjectName(QStringLiteral("TWettkampfEinrichten"));
     setWindowTitle(QStringLiteral("Wettkampf einrichten"));
@@ -112,6 +139,7 @@ void TWettkampfEinrichten::baueOberflaeche() {
     wl->addRow(QStringLiteral("Bezeichnung"), titelAuswahl_);
     datum_ = benannt(new QLineEdit(wkSeite), "FeldDatum");
     wl->addRow(QStringLiteral("Datum"), datum_);
+    datum_->installEventFilter(this);
     geschlecht_ = benannt(new QComboBox(wkSeite), "AuswahlGeschlecht");
     geschlecht_->addItems(geschlechtWorte());
     wl->addRow(QStringLiteral("Geschlecht"), geschlecht_);

@@ -43,6 +43,9 @@ public:
 
     // The entry-fee dialog of the clubs' subsystem, opened by "Meldegeld".
     static void setzeMeldegeldDialog(std::function<void(Meet&, QWidget*)> dialog);
+    // The meet sections dialog, opened by a click on the date (an event's date is
+    // its section's).
+    static void setzeAbschnittsDialog(std::function<void(Meet&, QWidget*)> dialog);
 
     // Button handlers (public so that the command and the tests can drive them).
     bool SchalterNeuClick();
@@ -55,6 +58,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void baueOberflaeche();

@@ -300,7 +300,7 @@ void Druckkit::PrintPageHeader() {
 void Druckkit::PrintPageFooter(int seite) {
     QString links = kFussLinks;
     QString rechts = kFussRechts;
-    if (meet_->isOpen() && !KorrekturModus) {
+    if (meet_->isOpen() && !(KorrekturModus && KorrekturModus())) {
         const Werbezeilensatz w = meet_->werbeDatei().read(0);
         // Negative numbers and 0 count as even.
         const bool ungerade = seite > 0 && seite % 2 == 1;

@@ -50,6 +50,8 @@ public:
     // the meet's title record, the default font, transparent text. Not owned.
     void setzeFlaeche(Druckflaeche* flaeche);
     Druckflaeche* PrintHandle() const { return flaeche_; }
+    // Forgets the surface (its document ended) without touching anything else.
+    void loeseFlaeche() { flaeche_ = nullptr; }
     // Reads the meet title record again (colour and English switches, name, place).
     void ladeVeranstaltung();
     const VeranstaltungTitSatz& titel() const { return titel_; }
@@ -63,8 +65,9 @@ public:
     int16_t HeadingLineY = 0;
     // Set by the cancel button of the progress dialog; printouts test it between lines.
     bool Druckabbruch = false;
-    // Set while the person and entry dialogs run: the footer then skips Werbe.Dat.
-    bool KorrekturModus = false;
+    // True while the person and entry dialogs run: the footer then skips Werbe.Dat.
+    // Installed by the main window.
+    std::function<bool()> KorrekturModus;
     // Relay split distances per swimmer instead of from the relay start.
     bool DistanzProStaffelteilnehmer = false;
     // Lets pending window messages run (the cancel button); set by the main window.

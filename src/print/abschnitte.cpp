@@ -1,0 +1,127 @@
+#include "abschnitte.h"
+
+#include "meet/standardvorlagen.h"
+#include "standard.h"
+
+namespace wellar {
+
+namespace {
+
+QString isoZuDatum(const QString& iso) {
+    // "yyyy-mm-dd" -> "dd.mm.yyyy", also for the empty "    -  -  ".
+    const QString t = iso.leftJustified(10, QLatin1Char(' '));
+    return t.mid(8, 2) + QLatin1Char('.') + t.mid(5, 2) + QLatin1Char('.') + t.left(4);
+}
+
+} // namespace
+
+std::vector<AbschnittZeile> LiesAbschnitte(const Meet& meet, bool iso) {
+    const auto datei = meet.abschnittDatei();
+    const std::vector<Abschnittsatz> saetze = datei.readAll();
+    std::vector<AbschnittZeile> zeilen;
+    for (int i = 1; i <= kAnzahlAbschnitte; ++i) {
+        const Abschnittsatz a = size_t(i) < saetze.size() ? saetze[size_t(i)] : meet::abschnittVorlage(i);
+        AbschnittZeile z;
+        z.datum = iso ? DateToIsoText(a.Datum.text()) : a.Datum.text();
+        z.einlass = a.Einlass.text();
+        z.kariSitzung = a.KariSitzung.text();
+        z.beginn = a.Beginn.text();
+        z.relativ = a.NachEnde;
+        zeilen.push_back(z);
+    }
+    return zeilen;
+}
+
+void SpeichereAbschnitte(Meet& meet, const std::vector<AbschnittZeile>& zeilen, bool iso) {
+    const auto datei = meet.abschnittDatei();
+    std::vector<Abschnittsatz> saetze = datei.exists() ? datei.readAll() : std::vector<Abschnittsatz>();
+    if (saetze.empty()) saetze.push_back(meet::abschnittVorlage(0));
+    while (saetze.size() <= size_t(kAnzahlAbschnitte)) saetze.push_back(meet::abschnittVorlage(int(saetze.size())));
+    for (int i = 1; i <= kAnzahlAbschnitte && size_t(i - 1) < zeilen.size(); ++i) {
+        const AbschnittZeile& z = zeilen[size_t(i - 1)];
+        Abschnittsatz& a = saetze[size_t(i)];
+        a.Datum.set((iso ? isoZuDatum(z.datum) : z.datum).left(10));
+        a.Einlass.set(z.einlass.left(5));
+        a.KariSitzung.set(z.kariSitzung.left(5));
+        a.Beginn.set(z.beginn.left(5));
+        a.NachEnde = z.relativ;
+    }
+    // The dialog runs under the meet's exclusive lock: the file is replaced as a whole.
+    datei.replaceAll(saetze);
+
+    const auto wkDatei = meet.wkTitelDatei();
+    if (!wkDatei.exists()) return;
+    const std::vector<WkTitelSatz> wks = wkDatei.readAll();
+    for (size_t n = 1; n < wks.size(); ++n) {
+        const int abschnitt = wks[n].Abschnitt;
+        if (size_t(abschnitt) >= saetze.size())
+            throw MeetIoError(datei.diskPath(), QStringLiteral("Abschnitt %1 fehlt").arg(abschnitt));
+        const QString datum = saetze[size_t(abschnitt)].Datum.text().left(10);
+        if (wks[n].Datum.text() == datum) continue;
+        WkTitelSatz wk = wks[n];
+        wk.Datum.set(datum);
+        wkDatei.write(qint64(n), wk);
+        if (meet.aktuellerWk() == int(n)) meet.puffer().wk.Datum.set(datum);
+    }
+}
+
+void PruefeRelativ(std::vector<AbschnittZeile>& zeilen) {
+    if (zeilen.empty()) return;
+    zeilen[0].relativ = false;
+    for (size_t i = 1; i < zeilen.size(); ++i) {
+        const QString& d = zeilen[i].datum;
+        if (d != zeilen[i - 1].datum || d == QStringLiteral("01.01.1900") || d == QStringLiteral("1900-01-01"))
+            zeilen[i].relativ = false;
+    }
+}
+
+int FalscheZeitstelle(const QString& zeit) {
+    const QString t = zeit.leftJustified(5, QLatin1Char(' '));
+    // Compared as texts, as typed.
+    if (t.mid(0, 2) > QStringLiteral("23")) return 0;
+    if (t.mid(3, 2) > QStringLiteral("59")) return 3;
+    return -1;
+}
+
+QString NullDatumLeeren(const QString& datum, bool iso) {
+    if (!iso && datum == QStringLiteral("00.00.0000")) return QStringLiteral("  .  .    ");
+    if (iso && datum == QStringLiteral("0000-00-00")) return QStringLiteral("    -  -  ");
+    return datum;
+}
+
+std::vector<FreiwasserZeile> LiesFreiwasserZeitplan(const Meet& meet, int anzahl) {
+    const auto datei = meet.meStartDatei();
+    const std::vector<ME_Start_Satz> saetze = datei.exists() ? datei.readAll() : std::vector<ME_Start_Satz>();
+    std::vector<FreiwasserZeile> zeilen;
+    for (int n = 1; n <= std::min(anzahl, kMaxFreiwasserZeilen); ++n) {
+        FreiwasserZeile z{QStringLiteral("00:00"), QStringLiteral("00:00")};
+        if (size_t(n) < saetze.size()) {
+            z.beginn = saetze[size_t(n)].Startzeit.text().left(5);
+            z.ende = saetze[size_t(n)].Endzeit.text().left(5);
+        }
+        zeilen.push_back(z);
+    }
+    return zeilen;
+}
+
+void SpeichereFreiwasserZeitplan(Meet& meet, const std::vector<FreiwasserZeile>& zeilen) {
+    const auto datei = meet.meStartDatei();
+    std::vector<ME_Start_Satz> saetze = datei.exists() ? datei.readAll() : std::vector<ME_Start_Satz>();
+    const size_t noetig = std::min(zeilen.size(), size_t(kMaxFreiwasserZeilen)) + 1;
+    ME_Start_Satz leer;
+    leer.Startzeit.set(QStringLiteral("00:00:00.00"));
+    leer.Endzeit.set(QStringLiteral("00:00:00.00"));
+    leer.PauseLauf = 30;
+    while (saetze.size() < noetig) saetze.push_back(leer);
+    for (size_t i = 0; i + 1 < noetig; ++i) {
+        ME_Start_Satz s;
+        s.Startzeit.set(zeilen[i].beginn.left(5) + QStringLiteral(":00.00"));
+        s.PauseLauf = 30;
+        s.Endzeit.set(zeilen[i].ende.left(5) + QStringLiteral(":00.00"));
+        saetze[i + 1] = s;
+    }
+    // The calling command keeps a copy of the file and puts it back on cancel.
+    datei.replaceAll(saetze);
+}
+
+} // namespace wellar

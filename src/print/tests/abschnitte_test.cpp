@@ -1,0 +1,210 @@
+#include "abschnitte.h"
+#include "testhilfe.h"
+#include "tveranstaltungsabschnitte.h"
+#include "widgettest.h"
+
+#include "events/twettkampfeinrichten.h"
+#include "meet/standardvorlagen.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+
+// Abschnitt.Dat of 100 records whose reserved bytes all carry data.
+std::vector<Abschnittsatz> abschnitteMitReserve(Meet& m) {
+    std::vector<Abschnittsatz> saetze;
+    for (int i = 0; i < 100; ++i) {
+        Abschnittsatz a = meet::abschnittVorlage(i);
+        a.Datum.set(i <= 2 ? QStringLiteral("12.05.2024") : QStringLiteral("13.05.2024"));
+        a.Frei31 = unsigned(i);
+        a.Frei32 = int16_t(1000 + i);
+        a.Frei34 = 2.5 * i;
+        a.Frei40 = 'x';
+        a.Frei41.set(QStringLiteral("frei %1").arg(i));
+        saetze.push_back(a);
+    }
+    m.abschnittDatei().replaceAll(saetze);
+    return saetze;
+}
+
+} // namespace
+
+TEST(Abschnitte, OkBehaeltReserveUndSetztDieDatenDerWettkaempfe) {
+    MeetBuilder b;
+    Meet& m = b.meet();
+    const std::vector<Abschnittsatz> vorher = abschnitteMitReserve(m);
+    const int wk1 = b.addEvent({.abschnitt = 1, .datum = QStringLiteral("12.05.2024")});
+    const int wk2 = b.addEvent({.abschnitt = 2, .datum = QStringLiteral("12.05.2024")});
+    const int wk3 = b.addEvent({.abschnitt = 2, .datum = QStringLiteral("01.01.2000")});
+    const int wk4 = b.addEvent({.abschnitt = 3, .datum = QStringLiteral("13.05.2024")});
+
+    std::vector<AbschnittZeile> zeilen = LiesAbschnitte(m, false);
+    ASSERT_EQ(zeilen.size(), 99u);
+    EXPECT_EQ(zeilen[1].datum, QStringLiteral("12.05.2024"));
+    zeilen[1].datum = QStringLiteral("19.05.2024");
+    zeilen[1].einlass = QStringLiteral("08:00");
+    zeilen[1].beginn = QStringLiteral("09:30");
+    zeilen[1].relativ = true;
+    const QByteArray wk1Vorher = recordBytes(m.wkTitelDatei().read(wk1));
+    SpeichereAbschnitte(m, zeilen, false);
+
+    const std::vector<Abschnittsatz> nachher = m.abschnittDatei().readAll();
+    ASSERT_EQ(nachher.size(), 100u);
+    for (int i = 0; i < 100; ++i) {
+        Abschnittsatz erwartet = vorher[size_t(i)];
+        if (i == 2) {
+            erwartet.Datum.set(QStringLiteral("19.05.2024"));
+            erwartet.Einlass.set(QStringLiteral("08:00"));
+            erwartet.Beginn.set(QStringLiteral("09:30"));
+            erwartet.NachEnde = true;
+        }
+        EXPECT_EQ(recordBytes(nachher[size_t(i)]), recordBytes(erwartet)) << "Abschnitt " << i;
+    }
+    // Every event of section 2 takes its date, also one that had another.
+    EXPECT_EQ(m.wkTitelDatei().read(wk2).Datum.text(), QStringLiteral("19.05.2024"));
+    EXPECT_EQ(m.wkTitelDatei().read(wk3).Datum.text(), QStringLiteral("19.05.2024"));
+    EXPECT_EQ(m.wkTitelDatei().read(wk4).Datum.text(), QStringLiteral("13.05.2024"));
+    EXPECT_EQ(recordBytes(m.wkTitelDatei().read(wk1)), wk1Vorher);
+}
+
+TEST(Abschnitte, IsoDatenUndKurzeDatei) {
+    MeetBuilder b;  // its Abschnitt.Dat holds two records only
+    Meet& m = b.meet();
+    std::vector<AbschnittZeile> zeilen = LiesAbschnitte(m, true);
+    EXPECT_EQ(zeilen[0].datum, QStringLiteral("2024-05-12"));
+    EXPECT_EQ(zeilen[5].datum, QStringLiteral("2023-01-01"));  // as a new meet has it
+    zeilen[0].datum = QStringLiteral("2025-06-30");
+    SpeichereAbschnitte(m, zeilen, true);
+    EXPECT_EQ(m.abschnittDatei().count(), 100);
+    EXPECT_EQ(m.abschnittDatei().read(1).Datum.text(), QStringLiteral("30.06.2025"));
+    EXPECT_EQ(m.abschnittDatei().read(6).Datum.text(), QStringLiteral("01.01.2023"));
+    EXPECT_EQ(m.abschnittDatei().read(6).Nummer, 6);
+}
+
+TEST(Abschnitte, RegelnDerTabelle) {
+    auto zeile = [](const char* datum, bool relativ) { return AbschnittZeile{QString::fromLatin1(datum), {}, {}, {}, relativ}; };
+    std::vector<AbschnittZeile> z = {zeile("12.05.2024", true), zeile("12.05.2024", true), zeile("12.05.2024", true),
+                                     zeile("13.05.2024", true), zeile("01.01.1900", true), zeile("01.01.1900", true)};
+    PruefeRelativ(z);
+    std::vector<bool> relativ;
+    for (const auto& a : z) relativ.push_back(a.relativ);
+    EXPECT_EQ(relativ, (std::vector<bool>{false, true, true, false, false, false}));
+
+    const std::pair<const char*, int> zeiten[] = {{"09:30", -1}, {"23:59", -1}, {"24:00", 0}, {"12:60", 3},
+                                                  {"25:61", 0},  {"00:00", -1}, {"  :  ", -1}};
+    for (const auto& [t, stelle] : zeiten) EXPECT_EQ(FalscheZeitstelle(QString::fromLatin1(t)), stelle) << t;
+    EXPECT_EQ(NullDatumLeeren(QStringLiteral("00.00.0000"), false), QStringLiteral("  .  .    "));
+    EXPECT_EQ(NullDatumLeeren(QStringLiteral("0000-00-00"), true), QStringLiteral("    -  -  "));
+    EXPECT_EQ(NullDatumLeeren(QStringLiteral("01.02.2024"), false), QStringLiteral("01.02.2024"));
+}
+
+TEST(Abschnitte, FreiwasserZeitplanUeber99Wettkaempfe) {
+    MeetBuilder b;
+    Meet& m = b.meet();
+    // A plan of 120 events: more rows than sections.
+    std::vector<FreiwasserZeile> plan = LiesFreiwasserZeitplan(m, 120);
+    ASSERT_EQ(plan.size(), 120u);
+    plan[2] = {QStringLiteral("10:15"), QStringLiteral("11:40")};
+    plan[119] = {QStringLiteral("16:00"), QStringLiteral("17:05")};
+    SpeichereFreiwasserZeitplan(m, plan);
+    const ME_Start_Satz s3 = m.meStartDatei().read(3);
+    EXPECT_EQ(s3.Startzeit.text(), QStringLiteral("10:15:00.00"));
+    EXPECT_EQ(uint16_t(s3.PauseLauf), 30);
+    EXPECT_EQ(s3.Endzeit.text(), QStringLiteral("11:40:00.00"));
+    EXPECT_EQ(m.meStartDatei().read(120).Endzeit.text(), QStringLiteral("17:05:00.00"));
+    EXPECT_EQ(LiesFreiwasserZeitplan(m, 120)[119].beginn, QStringLiteral("16:00"));
+}
+
+TEST(AbschnitteDialog, RelativNurNachGleichemDatumUndOkSpeichert) {
+    MeetBuilder b;
+    Meet& m = b.meet();
+    abschnitteMitReserve(m);
+    const int wk = b.addEvent({.abschnitt = 3});
+    TVeranstaltungsAbschnitte d(m);
+    d.Aufbau();
+    d.Scalieren();
+    d.FormActivate();
+    ASSERT_EQ(d.zeilen(), 99);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Veranstaltungs-Abschnitte"));
+    EXPECT_FALSE(d.SchalterOK->isDefault());
+
+    // Section 1 never stays ticked; section 2 shares section 1's date, section 3 not 2's.
+    for (int i : {1, 2, 3}) d.relativBox(i)->click();
+    EXPECT_FALSE(d.relativBox(1)->isChecked());
+    EXPECT_TRUE(d.relativBox(2)->isChecked());
+    EXPECT_FALSE(d.relativBox(3)->isChecked());
+
+    d.datumEdit(3)->setText(QStringLiteral("20.05.2024"));
+    d.beginnEdit(3)->setText(QStringLiteral("14:00"));
+    d.datumEdit(5)->setText(QStringLiteral("00.00.0000"));
+    d.DatumExit(5);
+    EXPECT_EQ(d.datumEdit(5)->displayText(), QStringLiteral("__.__.____"));
+    d.SchalterOKClick();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(m.abschnittDatei().read(3).Beginn.text(), QStringLiteral("14:00"));
+    EXPECT_TRUE(m.abschnittDatei().read(2).NachEnde);
+    EXPECT_EQ(m.abschnittDatei().read(5).Datum.text(), QStringLiteral("  .  .    "));
+    EXPECT_EQ(m.wkTitelDatei().read(wk).Datum.text(), QStringLiteral("20.05.2024"));
+}
+
+TEST(AbschnitteDialog, FalscheZeitBehaeltDenFokus) {
+    MeetBuilder b;
+    TVeranstaltungsAbschnitte d(b.meet());
+    d.Aufbau();
+    d.FormActivate();
+    QLineEdit* e = d.einlassEdit(1);
+    e->setText(QStringLiteral("12:75"));
+    EXPECT_FALSE(d.EditExit(e));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e->selectionStart(), 3);
+    e->setText(QStringLiteral("24:75"));
+    EXPECT_FALSE(d.EditExit(e));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(e->selectionStart(), 0);
+    e->setText(QStringLiteral("07:45"));
+    EXPECT_TRUE(d.EditExit(e));
+}
+
+TEST(AbschnitteDialog, FreiwasserZeilenJeWettkampf) {
+    MeetBuilder b;
+    Meet& m = b.meet();
+    for (int i = 0; i < 3; ++i) b.addEvent({.name = QStringLiteral("5 km Freiwasser")});
+    TVeranstaltungsAbschnitte d(m);
+    d.FreiwasserZeitplan = true;
+    d.Aufbau();
+    d.FormActivate();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Zeitplan erstellen"));
+    ASSERT_EQ(d.zeilen(), 3);
+    EXPECT_TRUE(d.datumEdit(1)->isHidden());
+    d.sitzungEdit(3)->setText(QStringLiteral("10:15"));
+    d.beginnEdit(3)->setText(QStringLiteral("11:40"));
+    d.SchalterOKClick();
+    EXPECT_EQ(m.meStartDatei().read(3).Startzeit.text(), QStringLiteral("10:15:00.00"));
+    EXPECT_EQ(m.meStartDatei().read(3).Endzeit.text(), QStringLiteral("11:40:00.00"));
+}
+
+TEST(AbschnitteDialog, DatumDerWettkampfEinrichtungOeffnetDieAbschnitte) {
+    MeetBuilder b;
+    Meet& m = b.meet();
+    b.addEvent({.abschnitt = 1});
+    ScriptedMessages msgs;
+    int geoeffnet = 0;
+    TWettkampfEinrichten::setzeAbschnittsDialog([&](Meet& meet, QWidget*) {
+        ++geoeffnet;
+        Abschnittsatz a = meet.abschnittDatei().read(1);
+        a.Datum.set(QStringLiteral("21.06.2025"));
+        meet.abschnittDatei().write(1, a);
+    });
+    TWettkampfEinrichten d(m);
+    d.Scalieren();
+    d.show();
+    QLineEdit* datum = kind<QLineEdit>(&d, "FeldDatum");
+    QTest::mouseClick(datum, Qt::LeftButton);
+    TWettkampfEinrichten::setzeAbschnittsDialog({});
+    EXPECT_EQ(geoeffnet, 1);
+    EXPECT_EQ(datum->text(), QStringLiteral("21.06.2025"));
+}

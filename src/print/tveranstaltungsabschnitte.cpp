@@ -1,0 +1,275 @@
+#include "tveranstaltungsabschnitte.h"
+
+#include "benannt.h"
+#include "dialoghelfer.h"
+#include "hinweis.h"
+#include "scaling.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+
+namespace wellar {
+
+TVeranstaltungsAbschnitte::TVeranstaltungsAbschnitte(Meet& meet, QWidget* parent) : QDialog(parent), meet_(&meet) {
+    setObjectName(QStringLiteral("VeranstaltungsAbschnitte"));
+    setWindowTitle(QStringLiteral("Veranstaltungs-Abschnitte"));
+    resize(420, 540);
+    FreiwasserZeitplan = false;
+
+    auto* gruppe = benannt(new QFrame(this), "GruppeAbschnitte");
+    gruppe->setGeometry(8, 8, 404, 420);
+    Label2 = benannt(new QLabel(QStringLiteral("Datum"), gruppe), "Label2");
+    Label2->setGeometry(38, 6, 60, 16);
+    Label3 = benannt(new QLabel(QStringLiteral("Einlass"), gruppe), "Label3");
+    Label3->setGeometry(112, 6, 50, 16);
+    Label4 = benannt(new QLabel(QStringLiteral("Kari- Sitzung"), gruppe), "Label4");
+    Label4->setGeometry(160, 6, 55, 16);
+    Label5 = benannt(new QLabel(QStringLiteral("Beginn"), gruppe), "Label5");
+    Label5->setGeometry(222, 6, 50, 16);
+    Label1 = benannt(new QLabel(QStringLiteral("relative Zeiten"), gruppe), "Label1");
+    Label1->setGeometry(270, 6, 110, 16);
+    ScrollBox1 = benannt(new QScrollArea(gruppe), "ScrollBox1");
+    ScrollBox1->setGeometry(4, 26, 396, 390);
+    ScrollBox1->setWidgetResizable(false);
+    tabelle_ = new QWidget;
+    tabelle_->resize(370, 2500);
+    ScrollBox1->setWidget(tabelle_);
+    DummyLabel = benannt(new QLabel(tabelle_), "DummyLabel");
+
+    RahmenAchtung2 = benannt(new QFrame(this), "RahmenAchtung2");
+    RahmenAchtung2->setGeometry(8, 432, 130, 100);
+    RahmenAchtung2->setStyleSheet(QStringLiteral("QFrame#RahmenAchtung2 { background: red; } QLabel { color: white; }"));
+    Label6 = benannt(new QLabel(RahmenAchtung2), "Label6");
+    Label6->setGeometry(4, 4, 122, 92);
+    Label6->setAlignment(Qt::AlignCenter);
+
+    auto* ok = benannt(new QFrame(this), "GroupBoxOK");
+    ok->setGeometry(146, 440, 266, 90);
+    SchalterOK = benannt(new QPushButton(ok), "SchalterOK");
+    SchalterOK->setGeometry(8, 10, 120, 32);
+    SchalterAbbruch = benannt(new QPushButton(ok), "SchalterAbbruch");
+    SchalterAbbruch->setGeometry(138, 10, 120, 32);
+    HelpBtn = benannt(new QPushButton(ok), "HelpBtn");
+    HelpBtn->setGeometry(73, 50, 120, 32);
+    ui::setzeSchalterKind(SchalterOK, skOK);
+    ui::setzeSchalterKind(SchalterAbbruch, skAbbruch);
+    ui::setzeSchalterKind(HelpBtn, skHilfe);
+    SchalterOK->setText(QStringLiteral("&OK"));
+    SchalterAbbruch->setText(QStringLiteral("&Abbruch"));
+    // Enter moves between the fields; OK only by its own click.
+    for (QPushButton* b : {SchalterOK, SchalterAbbruch, HelpBtn}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    connect(SchalterOK, &QPushButton::clicked, this, [this] { SchalterOKClick(); });
+    connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
+    connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
+}
+
+bool TVeranstaltungsAbschnitte::iso() const { return meet_->ctx().standard.StdDatumEuropa; }
+
+QString TVeranstaltungsAbschnitte::text(const QLineEdit* e) {
+    // The masked text with its blanks, as typed.
+    return e->displayText().replace(QLatin1Char('_'), QLatin1Char(' '));
+}
+
+void TVeranstaltungsAbschnitte::Aufbau() {
+    const int s = FreiwasserZeitplan ? 50 : 0;
+    int anzahl = kAnzahlAbschnitte;
+    std::vector<WkTitelSatz> wks;
+    if (FreiwasserZeitplan) {
+        Label2->hide();
+        Label3->hide();
+        Label4->hide();
+        Label5->setText(QStringLiteral("Beginn"));
+        Label5->move(s + 171, Label5->y());
+        Label1->setText(QStringLiteral("Ende"));
+        Label1->move(s + 226, Label1->y());
+        RahmenAchtung2->hide();
+        setWindowTitle(QStringLiteral("Zeitplan erstellen"));
+        const auto datei = meet_->wkTitelDatei();
+        if (datei.exists()) wks = datei.readAll();
+        anzahl = std::min(std::max(0, int(wks.size()) - 1), kMaxFreiwasserZeilen);
+    }
+    const QString datumMaske = iso() ? QStringLiteral("0000-00-00;_") : QStringLiteral("00.00.0000;_");
+    nr_.assign(1, nullptr);
+    datum_.assign(1, nullptr);
+    einlass_.assign(1, nullptr);
+    sitzung_.assign(1, nullptr);
+    beginn_.assign(1, nullptr);
+    relativ_.assign(1, nullptr);
+    name_.assign(1, nullptr);
+    auto zeitEdit = [this](int x, int top) {
+        auto* e = new QLineEdit(tabelle_);
+        e->setGeometry(x, top, 40, 22);
+        e->setInputMask(QStringLiteral("00:00;_"));
+        e->setText(QStringLiteral("00:00"));
+        e->setAlignment(Qt::AlignCenter);
+        e->installEventFilter(this);
+        return e;
+    };
+    for (int i = 1; i <= anzahl; ++i) {
+        const int top = 25 * i - 15;
+        auto* nr = new QLabel(QStringLiteral("%1:").arg(i), tabelle_);
+        nr->setGeometry(0, top, 20, 22);
+        nr->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* datum = new QLineEdit(tabelle_);
+        datum->setGeometry(30, top, 60, 22);
+        datum->setInputMask(datumMaske);
+        datum->setAlignment(Qt::AlignCenter);
+        datum->installEventFilter(this);
+        connect(datum, &QLineEdit::editingFinished, this, [this, i] { DatumExit(i); });
+        auto* einlass = zeitEdit(104, top);
+        auto* sitzung = zeitEdit(s + 159, top);
+        auto* beginn = zeitEdit(s + 214, top);
+        auto* relativ = new QCheckBox(tabelle_);
+        relativ->setGeometry(279, 25 * i - 18, 20, 22);
+        connect(relativ, &QCheckBox::clicked, this, [this] { CheckClick(); });
+        auto* name = new QLabel(QStringLiteral("%1:").arg(i), tabelle_);
+        name->setGeometry(53, top, 150, 22);
+        name->setVisible(FreiwasserZeitplan);
+        if (FreiwasserZeitplan) {
+            datum->hide();
+            einlass->hide();
+            relativ->hide();
+            nr->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            nr->setGeometry(4, top, 47, 22);
+            nr->setText(QStringLiteral("WK ") + wks[size_t(i)].WkNrAlpha.text());
+            name->setText(wks[size_t(i)].Name.text());
+        }
+        nr_.push_back(nr);
+        datum_.push_back(datum);
+        einlass_.push_back(einlass);
+        sitzung_.push_back(sitzung);
+        beginn_.push_back(beginn);
+        relativ_.push_back(relativ);
+        name_.push_back(name);
+    }
+    DummyLabel->setGeometry(0, 25 * anzahl + 10, 10, 10);
+    DummyLabel->setText(QStringLiteral(" "));
+    tabelle_->resize(370, 25 * anzahl + 30);
+    QCoreApplication::processEvents();
+}
+
+void TVeranstaltungsAbschnitte::Scalieren() {
+    ui::Scalieren(this);
+    for (int i = 1; i <= zeilen(); ++i) {
+        for (QLabel* l : {nr_[size_t(i)], name_[size_t(i)]}) l->setGeometry(l->x(), datum_[size_t(i)]->y(), l->width(), datum_[size_t(i)]->height());
+    }
+}
+
+void TVeranstaltungsAbschnitte::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!aktiviert_) {
+        aktiviert_ = true;
+        FormActivate();
+    }
+}
+
+void TVeranstaltungsAbschnitte::FormActivate() {
+    aktiviert_ = true;
+    if (FreiwasserZeitplan) {
+        const std::vector<FreiwasserZeile> plan = LiesFreiwasserZeitplan(*meet_, zeilen());
+        for (int i = 1; i <= zeilen() && size_t(i - 1) < plan.size(); ++i) {
+            sitzung_[size_t(i)]->setText(plan[size_t(i - 1)].beginn);
+            beginn_[size_t(i)]->setText(plan[size_t(i - 1)].ende);
+        }
+    } else {
+        const std::vector<AbschnittZeile> a = LiesAbschnitte(*meet_, iso());
+        for (int i = 1; i <= zeilen(); ++i) {
+            const AbschnittZeile& z = a[size_t(i - 1)];
+            datum_[size_t(i)]->setText(z.datum);
+            einlass_[size_t(i)]->setText(z.einlass);
+            sitzung_[size_t(i)]->setText(z.kariSitzung);
+            beginn_[size_t(i)]->setText(z.beginn);
+            relativ_[size_t(i)]->setChecked(z.relativ);
+        }
+        Label6->setText(QStringLiteral("Änderungen\nwirken sich\nautomatisch\nauf   a l l e\nWettkämpfe aus !"));
+    }
+}
+
+void TVeranstaltungsAbschnitte::SchalterOKClick() {
+    if (FreiwasserZeitplan) {
+        std::vector<FreiwasserZeile> plan;
+        for (int i = 1; i <= zeilen(); ++i) plan.push_back({text(sitzung_[size_t(i)]), text(beginn_[size_t(i)])});
+        SpeichereFreiwasserZeitplan(*meet_, plan);
+    } else {
+        std::vector<AbschnittZeile> a;
+        for (int i = 1; i <= zeilen(); ++i)
+            a.push_back({text(datum_[size_t(i)]), text(einlass_[size_t(i)]), text(sitzung_[size_t(i)]),
+                         text(beginn_[size_t(i)]), relativ_[size_t(i)]->isChecked()});
+        SpeichereAbschnitte(*meet_, a, iso());
+    }
+    accept();
+}
+
+void TVeranstaltungsAbschnitte::CheckClick() {
+    std::vector<AbschnittZeile> a;
+    for (int i = 1; i <= zeilen(); ++i) a.push_back({text(datum_[size_t(i)]), {}, {}, {}, relativ_[size_t(i)]->isChecked()});
+    PruefeRelativ(a);
+    for (int i = 1; i <= zeilen(); ++i) relativ_[size_t(i)]->setChecked(a[size_t(i - 1)].relativ);
+}
+
+void TVeranstaltungsAbschnitte::DatumExit(int zeile) {
+    QLineEdit* e = datum_[size_t(zeile)];
+    const QString neu = NullDatumLeeren(text(e), iso());
+    if (neu != text(e)) e->setText(neu);
+}
+
+bool TVeranstaltungsAbschnitte::EditExit(QLineEdit* edit) {
+    const int stelle = FalscheZeitstelle(text(edit));
+    if (stelle < 0) return true;
+    // The focus stays in the edit with the faulty part selected.
+    QTimer::singleShot(0, edit, [edit, stelle] {
+        edit->setFocus();
+        edit->setSelection(stelle, 1);
+    });
+    return false;
+}
+
+void TVeranstaltungsAbschnitte::EditEnter(QLineEdit* edit) {
+    DummyLabel->setGeometry(0, edit->y() - 10, 10, edit->height() + 20);
+    ScrollBox1->ensureWidgetVisible(DummyLabel, 0, 0);
+}
+
+void TVeranstaltungsAbschnitte::HelpBtnClick() {
+    ShowHelpPage(FreiwasserZeitplan ? QStringLiteral("Zeitplan_erstellen_Freiwasser") : QStringLiteral("Veranstaltungsabschnitte"));
+}
+
+bool TVeranstaltungsAbschnitte::eventFilter(QObject* o, QEvent* e) {
+    auto* edit = qobject_cast<QLineEdit*>(o);
+    if (!edit) return QDialog::eventFilter(o, e);
+    const bool zeit = edit->inputMask().startsWith(QStringLiteral("00:00"));
+    switch (e->type()) {
+    case QEvent::KeyPress: {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            focusNextPrevChild(!(k->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn: EditEnter(edit); break;
+    case QEvent::FocusOut:
+        if (zeit) EditExit(edit);
+        break;
+    default: break;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void OpenMeetSections(Meet& meet, QWidget* parent) {
+    TVeranstaltungsAbschnitte d(meet, parent);
+    d.Aufbau();
+    d.Scalieren();
+    d.exec();
+}
+
+} // namespace wellar

@@ -1,0 +1,28 @@
+#include "laufzahl.h"
+
+#include "meet.h"
+#include "wktitel.h"
+
+namespace wellar {
+
+QString GetMaxHeatsText(const Meet& meet) { return GetMaxHeatsText(meet, GetLaneCount(meet)); }
+
+QString GetMaxHeatsText(const Meet& meet, int bahnen) {
+    int meldungen = 0;
+    const std::vector<Meldesatz> alle = meet.meldungDatei().readAll();
+    for (size_t i = 1; i < alle.size(); ++i)
+        if (alle[i].Name != 0) ++meldungen;
+    if (meldungen == 0) return QStringLiteral("0 ");
+    bahnen = std::max(1, bahnen);
+    return QStringLiteral("max. %1 ").arg((meldungen + bahnen - 1) / bahnen);
+}
+
+int GetSeededHeatCount(const Meet& meet) { return GetSeededHeatCount(meet, GetLaneCount(meet)); }
+
+int GetSeededHeatCount(const Meet& meet, int bahnen) {
+    const auto datei = meet.meldeergDatei();
+    if (!datei.exists() || bahnen < 1) return 0;
+    return int(std::max<qint64>(0, datei.count() - 1) / bahnen);
+}
+
+} // namespace wellar

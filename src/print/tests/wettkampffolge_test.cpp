@@ -186,13 +186,18 @@ TEST(Wettkampffolge, RelativerBeginnUndRaenderJeListe) {
     const Fall faelle[] = {{'M', true, false, 375}, {'M', false, false, 500}, {'S', false, false, 370},
                            {'P', false, false, 500}, {'P', false, true, 370}};
     for (const Fall& fall : faelle) {
-        Folgemeet g;
-        PrintEventSequence(g.kit, {.liste = fall.liste, .abschnitt = 2, .CheckUhrzeit = fall.uhr, .CheckSondertexte = fall.texte});
-        const auto* wk = g.text(1, QStringLiteral("WK"));
-        ASSERT_NE(wk, nullptr) << fall.liste;
+        Aufzeichnungsflaeche neu;
+        neu.beginneDokument(QStringLiteral("Test"));
+        f.kit.setzeFlaeche(&neu);
+        f.kit.CurrentLineY = 120;
+        PrintEventSequence(f.kit, {.liste = fall.liste, .abschnitt = 2, .CheckUhrzeit = fall.uhr, .CheckSondertexte = fall.texte});
+        std::optional<Aufzeichnungselement> wk;
+        for (const auto& e : neu.texte(1))
+            if (!wk && e.text == QStringLiteral("WK")) wk = e;
+        ASSERT_TRUE(wk) << fall.liste;
         EXPECT_EQ(wk->x, fall.x) << fall.liste << fall.uhr << fall.texte;
         // 'P' never prints admission and meeting.
-        EXPECT_EQ(g.flaeche.seitenText(1).contains(QStringLiteral("Einlass")), fall.liste != 'P');
+        EXPECT_EQ(neu.seitenText(1).contains(QStringLiteral("Einlass")), fall.liste != 'P');
     }
 }
 
@@ -250,12 +255,12 @@ TEST(Wettkampffolge, HtmlBreitenUndUnsichtbareNullen) {
     };
     const Fall faelle[] = {{'S', true, true, 640}, {'S', false, true, 515}, {'M', false, false, 455}, {'M', false, true, 500},
                            {'M', true, false, 515}, {'P', false, false, 455}};
+    Folgemeet f;
+    Meet& m = f.meet();
+    setzeLaeufe(m, f.wk[1], 7, 6);
+    setzeLaeufe(m, f.wk[2], 12, 6);
+    setzeLaeufe(m, f.wk[5], 100, 6);
     for (const Fall& fall : faelle) {
-        Folgemeet f;
-        Meet& m = f.meet();
-        setzeLaeufe(m, f.wk[1], 7, 6);
-        setzeLaeufe(m, f.wk[2], 12, 6);
-        setzeLaeufe(m, f.wk[5], 100, 6);
         const QString pfad = f.builder.dataFolder() + QStringLiteral("folge.htm");
         ExportDatei d(pfad, 'H');
         ASSERT_TRUE(d.oeffne());

@@ -1,0 +1,175 @@
+#include "testhilfe.h"
+#include "tstartzeit.h"
+#include "tzeitplan_editieren.h"
+#include "widgettest.h"
+#include "zeitplan.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+
+// Eight events with a plan as the start list writes it.
+struct Planmeet {
+    MeetBuilder builder;
+    Planmeet() {
+        for (int i = 0; i < 8; ++i) builder.addEvent({.name = QStringLiteral("100 m Brust")});
+        std::vector<ME_Start_Satz> plan(9);
+        for (int n = 0; n <= 8; ++n) {
+            plan[size_t(n)].Startzeit.set(QStringLiteral("%1:00:00.00").arg(8 + n, 2, 10, QLatin1Char('0')));
+            plan[size_t(n)].PauseLauf = 30;
+            plan[size_t(n)].Endzeit.set(QStringLiteral("%1:30:00.00").arg(8 + n, 2, 10, QLatin1Char('0')));
+        }
+        plan[1].Startzeit.set(QStringLiteral(" 9: 5:00.00"));
+        meet().meStartDatei().replaceAll(plan);
+    }
+    Meet& meet() { return builder.meet(); }
+};
+
+} // namespace
+
+TEST(Zeitplan, LadenUndZellen) {
+    Planmeet p;
+    const Zeitplantabelle t = LadeZeitplan(p.meet());
+    ASSERT_EQ(t.zeilen(), 8);
+    EXPECT_EQ(t.nummer[0], QStringLiteral("    1"));
+    EXPECT_EQ(t.zellen[0][0], QStringLiteral("   9:05:00,00"));  // blank minute digit and '.' mended for the view
+    EXPECT_EQ(t.zellen[0][1], QStringLiteral("  30 Sek."));
+    EXPECT_EQ(t.zellen[1][2], QStringLiteral("  10:30:00,00"));
+
+    struct Fall {
+        const char* zelle;
+        int spalte;
+        const char* edit;
+    };
+    const Fall faelle[] = {{"   9:05:00,00", 1, "09:05:00,00"}, {"  300 Sek.", 2, "300"}, {"  12:00:00,00", 3, "12:00:00,00"},
+                           {"  :30", 1, "00:30"},            // at most two zeros
+                           {"  1200", 1, "1200"}};          // without ':' as it is
+    for (const Fall& f : faelle) EXPECT_EQ(ZelleFuerEdit(QString::fromLatin1(f.zelle), f.spalte), QString::fromLatin1(f.edit)) << f.zelle;
+
+    const std::pair<const char*, bool> uhren[] = {{"23:59:59,99", true}, {"24:00:00,00", false}, {"12:60:00,00", false},
+                                                  {"12:00:60,00", false}, {"09:05:00,00", true}, {"  :  :  ,  ", false}};
+    for (const auto& [u, ok] : uhren) EXPECT_EQ(UhrzeitGueltig(QString::fromLatin1(u)), ok) << u;
+    const std::pair<const char*, bool> pausen[] = {{"0", true}, {"300", true}, {"301", false}, {"", false}, {"-1", false}};
+    for (const auto& [s, ok] : pausen) EXPECT_EQ(PauseGueltig(QString::fromLatin1(s)), ok) << s;
+    EXPECT_EQ(UhrzeitZelle(QStringLiteral("09:05:00,00")), QStringLiteral("   9:05:00,00"));
+    EXPECT_EQ(PauseZelle(QStringLiteral("120")), QStringLiteral("  120 Sek."));
+}
+
+TEST(Zeitplan, NurMarkierteZeilenWerdenGespeichertAuchBeiFehler) {
+    Planmeet p;
+    Meet& m = p.meet();
+    Zeitplantabelle t = LadeZeitplan(m);
+    t.zellen[2][0] = QStringLiteral("  23:00:00,00");  // row 3: begin after end, not marked
+    t.zellen[6][1] = PauseZelle(QStringLiteral("120"));
+    SetzeKorrekturVermerk(t, 6);
+    SetzeKorrekturVermerk(t, 6);
+    EXPECT_EQ(t.nummer[6], QStringLiteral("»     7"));
+    const int fehler = ErsterZeitplanFehler(t);
+    EXPECT_EQ(fehler, 2);
+    EXPECT_EQ(ZeitplanFehlertext(t, fehler), QStringLiteral("Fehler bei WK 3 !\n\n\"Beginn\" und \"Ende\" vertragen sich nicht."));
+
+    const QByteArray vorher = recordBytes(m.meStartDatei().read(3));
+    SpeichereZeitplan(m, t);
+    EXPECT_EQ(recordBytes(m.meStartDatei().read(3)), vorher);
+    const ME_Start_Satz s7 = m.meStartDatei().read(7);
+    EXPECT_EQ(uint16_t(s7.PauseLauf), 120);
+    EXPECT_EQ(s7.Startzeit.text(), QStringLiteral("15:00:00,00"));  // a changed row is stored with ','
+}
+
+TEST(ZeitplanDialog, PausenMehrererZeilenUndOkBleibtBeiFehlerOffen) {
+    Planmeet p;
+    ScriptedMessages meldungen;
+    TZeitplan_editieren d(p.meet());
+    d.Scalieren();
+    d.FormActivate();
+    EXPECT_FALSE(d.SchalterOK->isEnabled());
+    // Five pause cells at once.
+    d.ZeitTabelle->setCurrentCell(1, 2);
+    d.ZeitTabelle->setRangeSelected(QTableWidgetSelectionRange(1, 2, 5, 2), true);
+    EXPECT_TRUE(d.E_Sek->isVisibleTo(&d));
+    d.E_Sek->setText(QStringLiteral("301"));
+    EXPECT_FALSE(d.E_SekExit());
+    d.E_Sek->setText(QStringLiteral("120"));
+    d.SchalterZeitplanZuweisenClick();
+    for (int r = 1; r <= 5; ++r) {
+        EXPECT_EQ(d.ZeitTabelle->item(r, 2)->text(), QStringLiteral("  120 Sek.")) << r;
+        EXPECT_TRUE(d.tabelle().markiert(r));
+    }
+    EXPECT_FALSE(d.tabelle().markiert(0));
+
+    // A begin after its end: the message, the row selected, the dialog open; stored anyway.
+    d.ZeitTabelle->clearSelection();
+    d.ZeitTabelle->setCurrentCell(3, 1);
+    d.E_Uhr->setText(QStringLiteral("23:00:00,00"));
+    d.SchalterZeitplanZuweisenClick();
+    d.SchalterOKClick();
+    ASSERT_EQ(meldungen.shown.size(), 1u);
+    EXPECT_EQ(meldungen.shown[0].art, 'E');
+    EXPECT_TRUE(meldungen.shown[0].text.startsWith(QStringLiteral("Fehler bei WK 4 !")));
+    EXPECT_EQ(d.ZeitTabelle->currentRow(), 3);
+    EXPECT_EQ(d.result(), 0);
+    EXPECT_EQ(uint16_t(p.meet().meStartDatei().read(2).PauseLauf), 120);
+    EXPECT_EQ(p.meet().meStartDatei().read(4).Startzeit.text(), QStringLiteral("23:00:00,00"));
+}
+
+TEST(Startzeit, Vorschlaege) {
+    auto abschnitt = [](const char* beginn, bool relativ) {
+        Abschnittsatz a;
+        a.Beginn.set(QString::fromLatin1(beginn));
+        a.NachEnde = relativ;
+        return a;
+    };
+    struct Fall {
+        Startuhr uhr;
+        bool gleich;
+        Abschnittsatz neu;
+        const char* vorschlag;
+    };
+    const Fall faelle[] = {
+        {{18, 12, 25}, true, {}, "1814"},
+        {{23, 59, 10}, true, {}, " 001"},
+        {{17, 45, 0}, false, abschnitt("09:00", false), " 900"},
+        {{17, 45, 0}, false, abschnitt("01:30", true), "1915"},
+        {{23, 45, 0}, false, abschnitt("00:30", true), " 015"},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(StartzeitVorschlag(f.uhr, f.gleich, f.neu), QString::fromLatin1(f.vorschlag)) << f.vorschlag;
+}
+
+TEST(Startzeit, DialogSetztDieUhrOderBrichtAb) {
+    MeetBuilder b;
+    Meet& m = b.meet();
+    const int wk1 = b.addEvent({.alpha = QStringLiteral("1")});
+    b.addEvent({.alpha = QStringLiteral("2")});
+    m.AssignEventFiles(wk1);
+    Startuhr uhr{18, 12, 25};
+    bool abbruch = false;
+    TStartzeit d(m);
+    d.Scalieren();
+    d.Uhr = &uhr;
+    d.Druckabbruch = &abbruch;
+    d.Abschnitt = d.AltAbschnitt = 1;
+    d.FormActivate();
+    EXPECT_TRUE(d.Anzeige1->text().startsWith(QStringLiteral("Der WK ")));
+    EXPECT_TRUE(d.Anzeige1->text().endsWith(QStringLiteral(" endet gegen 18:12:25 Uhr.")));
+    EXPECT_EQ(d.anfang(), QStringLiteral("1814"));
+    d.EditAnfang->setText(QStringLiteral(" 9:05"));
+    d.SchalterOKClick();
+    EXPECT_EQ(uhr.stunden, 9);
+    EXPECT_EQ(uhr.minuten, 5);
+    EXPECT_EQ(uhr.sekunden, 0);
+    d.SchalterAbbruchClick();
+    EXPECT_TRUE(abbruch);
+
+    TStartzeit p(m);
+    p.Version = 'P';
+    p.Scalieren();
+    p.show();
+    p.FormActivate();
+    EXPECT_FALSE(p.HelpBtn->isVisible());
+    EXPECT_EQ(p.SchalterOK->x(), p.SchalterOK->width() / 2);
+}

@@ -1,0 +1,104 @@
+#include "zeitplan.h"
+
+#include "texte.h"
+
+namespace wellar {
+
+namespace {
+
+QString alsZelle(QString zeit) {
+    // As written by the start list ("hh:mm:ss.hh"), shown with the comma.
+    if (zeit.size() > 3 && zeit[3] == QLatin1Char(' ')) zeit[3] = QLatin1Char('0');
+    if (zeit.size() > 6 && zeit[6] == QLatin1Char(' ')) zeit[6] = QLatin1Char('0');
+    if (zeit.size() > 8 && zeit[8] == QLatin1Char('.')) zeit[8] = QLatin1Char(',');
+    return QStringLiteral("  ") + zeit;
+}
+
+QString ohneEinheit(QString text) {
+    while (text.contains(QLatin1Char(' '))) text.chop(1);
+    return text;
+}
+
+} // namespace
+
+Zeitplantabelle LadeZeitplan(const Meet& meet) {
+    const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
+    const auto datei = meet.meStartDatei();
+    const std::vector<ME_Start_Satz> plan = datei.readAll();
+    Zeitplantabelle t;
+    for (size_t n = 1; n < wks.size(); ++n) {
+        if (n >= plan.size()) throw MeetIoError(datei.diskPath(), QStringLiteral("Satz %1 fehlt").arg(n));
+        t.nummer.push_back(wks[n].WkNrAlpha.text().rightJustified(5, QLatin1Char(' ')));
+        const ME_Start_Satz& s = plan[n];
+        t.zellen.push_back({alsZelle(s.Startzeit.text()), QStringLiteral("  %1 Sek.").arg(uint16_t(s.PauseLauf)), alsZelle(s.Endzeit.text())});
+    }
+    return t;
+}
+
+QString ZelleFuerEdit(const QString& zelle, int spalte) {
+    QString t = zelle.trimmed().left(25);
+    if (spalte == 2) return ohneEinheit(t);
+    // A single-digit hour gets its zero back; a text without ':' stays as it is.
+    for (int i = 0; i < 2; ++i) {
+        const int p = t.indexOf(QLatin1Char(':'));
+        if (p < 0 || p >= 2) break;
+        t.prepend(QLatin1Char('0'));
+    }
+    return t;
+}
+
+bool UhrzeitGueltig(const QString& text) {
+    bool a = false, b = false, c = false;
+    const int h = text.mid(0, 2).trimmed().toInt(&a);
+    const int m = text.mid(3, 2).trimmed().toInt(&b);
+    const int s = text.mid(6, 2).trimmed().toInt(&c);
+    return a && b && c && h >= 0 && h <= 23 && m >= 0 && m <= 59 && s >= 0 && s <= 59;
+}
+
+bool PauseGueltig(const QString& text) {
+    bool ok = false;
+    const int s = text.trimmed().left(20).toInt(&ok);
+    return ok && s >= 0 && s <= 300;
+}
+
+QString UhrzeitZelle(const QString& edit) {
+    QString t = edit;
+    if (t.startsWith(QLatin1Char('0'))) t[0] = QLatin1Char(' ');
+    return QStringLiteral("  ") + t;
+}
+
+QString PauseZelle(const QString& sekunden) { return (QStringLiteral("  ") + sekunden.trimmed() + QStringLiteral(" Sek.")).left(25); }
+
+void SetzeKorrekturVermerk(Zeitplantabelle& t, int zeile) {
+    if (!t.markiert(zeile)) t.nummer[size_t(zeile)].prepend(QStringLiteral("» "));
+}
+
+int ErsterZeitplanFehler(const Zeitplantabelle& t) {
+    for (int i = 0; i < t.zeilen(); ++i)
+        if (t.zellen[size_t(i)][0] > t.zellen[size_t(i)][2]) return i;
+    return -1;
+}
+
+QString ZeitplanFehlertext(const Zeitplantabelle& t, int zeile) {
+    QString nr = t.nummer[size_t(zeile)];
+    nr.remove(QStringLiteral("»"));
+    return QStringLiteral("Fehler bei WK ") + nr.trimmed() + QStringLiteral(" !\n\n\"Beginn\" und \"Ende\" vertragen sich nicht.");
+}
+
+void SpeichereZeitplan(Meet& meet, const Zeitplantabelle& t) {
+    const auto datei = meet.meStartDatei();
+    for (int i = 0; i < t.zeilen(); ++i) {
+        if (!t.markiert(i)) continue;
+        const int n = i + 1;
+        ME_Start_Satz s = datei.read(n);
+        s.Startzeit.set(t.zellen[size_t(i)][0].trimmed().left(11));
+        bool ok = false;
+        const int pause = ohneEinheit(t.zellen[size_t(i)][1].trimmed()).toInt(&ok);
+        s.PauseLauf = uint16_t(ok ? pause : 0);
+        s.Endzeit.set(t.zellen[size_t(i)][2].trimmed().left(11));
+        // Other workstations plan too: only this record is written.
+        datei.write(n, s);
+    }
+}
+
+} // namespace wellar

@@ -1,0 +1,344 @@
+#include "meldungsliste.h"
+
+#include "hinweis.h"
+#include "siegerehrung.h"
+#include "sperren.h"
+#include "startliste.h"
+
+#include "people/vereinsauswahl.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <algorithm>
+
+namespace wellar {
+
+namespace {
+
+const QString kKeineZeit = QStringLiteral(" 0:00,00");
+const QString kKeineZeitFreiwasser = QStringLiteral("@0000,00");
+
+bool istErgebnisStatus(char s) { return (s >= 'A' && s <= 'U') || s == 'k'; }
+bool istBelegt(const Meldesatz& m) { return uint8_t(char(m.Status)) > 31; }
+
+bool istFreiwasser(const Meet& meet) { return meet.titelDatei().read(0).Freiwasser; }
+
+// One message for the three count families: none found, one, many.
+void zaehlMeldung(int anzahl, const QString& einzahl, const QString& mehrzahl, const QString& wohin) {
+    QString text;
+    if (anzahl == 0)
+        text = QStringLiteral("Es wurde keine\n\"%1\"\ngefunden.").arg(einzahl);
+    else if (anzahl == 1)
+        text = QStringLiteral("Es wurde 1\n\"%1\"\n%2.").arg(einzahl, wohin);
+    else
+        text = QStringLiteral("Es wurden %1\n\"%2\"\n%3.").arg(anzahl).arg(mehrzahl, wohin);
+    ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, anzahl == 0 ? 'I' : 'W', 3, mrOK, false);
+}
+
+const Namensatz* nameVon(const std::vector<Namensatz>& namen, const Meldesatz& m) {
+    const size_t n = uint16_t(m.Name);
+    return n > 0 && n < namen.size() ? &namen[n] : nullptr;
+}
+
+// Empties the event's protocol once and removes its ceremonies: the event must
+// be sorted again before its results can be printed.
+class ProtokollRuecksetzer {
+public:
+    ProtokollRuecksetzer(const Meet& meet, int event) : meet_(meet), event_(event) {}
+    void operator()(Meldesatz& m) {
+        if (!erledigt_) {
+            meet_.protokolDatei().createWith(U16(0));
+            RemoveCeremonyEntries(meet_, 'W', event_);
+            erledigt_ = true;
+        }
+        m.Status = ' ';
+    }
+
+private:
+    const Meet& meet_;
+    int event_;
+    bool erledigt_ = false;
+};
+
+const QStringList kMemoStaffel = {QStringLiteral("Nur die"), QStringLiteral("Staffelteilnehmer"),
+                                  QStringLiteral("der ausgewählten Vereine"), QStringLiteral("werden gelöscht.")};
+const QStringList kMemoPlatzhalter = {QStringLiteral("Nur für die ausgewählten Vereine"),
+                                      QStringLiteral("werden die Meldungen"), QStringLiteral("mit Platzhalter-Namen"),
+                                      QStringLiteral("unwiderruflich gelöscht.")};
+
+// The lock file lives as long as the object; removed on every way out.
+class SortMeSperre {
+public:
+    explicit SortMeSperre(const Meet& meet) : pfad_(meet.path(kSortMeSperre)) {
+        ensureFolder(meet.path(dateien::Temp));
+        if (QFileInfo::exists(resolvePath(pfad_))) return;
+        // Record 0 of the old work file: key " 0:00,00", entry 0.
+        QByteArray r0(11, '\0');
+        r0[0] = 8;
+        const QByteArray k = kKeineZeit.toLatin1();
+        std::copy(k.begin(), k.end(), r0.begin() + 1);
+        gehalten_ = createExclusively(pfad_, r0);
+    }
+    ~SortMeSperre() {
+        if (gehalten_) QFile::remove(pfad_);
+    }
+    SortMeSperre(const SortMeSperre&) = delete;
+    SortMeSperre& operator=(const SortMeSperre&) = delete;
+    bool gehalten() const { return gehalten_; }
+
+private:
+    QString pfad_;
+    bool gehalten_ = false;
+};
+
+} // namespace
+
+Zufallsquelle standardZufall() {
+    return [] { return int(QRandomGenerator::global()->bounded(20)); };
+}
+
+QString meldezeitSchluessel(const QString& meldezeit, bool freiwasser, const Zufallsquelle& zufall) {
+    if (freiwasser) return meldezeit == kKeineZeitFreiwasser ? QStringLiteral("X0000.00") : meldezeit;
+    if (meldezeit == kKeineZeit || meldezeit == QLatin1String("__:__,__"))
+        return QStringLiteral("ZZ:__,") + QString::number(zufall()).rightJustified(2, QLatin1Char('0'));
+    return meldezeit;
+}
+
+bool HatEchtenNamen(const Namensatz& n) {
+    return !n.Familienname.text().remove(QLatin1Char('.')).isEmpty() ||
+           !n.Vorname.text().remove(QLatin1Char('.')).isEmpty();
+}
+
+bool SortiereMeldungsliste(Meet& meet, int von, int bis, char modus, const MeldungslistenOptionen& opt,
+                           VereinsWahl* wahl, const Zufallsquelle& zufall) {
+    SortMeSperre sperre(meet);
+    if (!sperre.gehalten()) {
+        ZeigeMeldung(QStringLiteral("Dieser Menüpunkt wird von einem anderen Anwender benutzt !\nProgramm ist derzeit gesperrt."),
+                     1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        return false;
+    }
+    std::set<int> staffelVereine;
+    if (opt.CheckStaffelteilnehmer && wahl) staffelVereine = wahl->waehleVereine(vereinsZeilen(meet), kMemoStaffel);
+
+    const bool freiwasser = istFreiwasser(meet);
+    const auto namenDatei = meet.namenDatei();
+    std::vector<Namensatz> namen = namenDatei.readAll();
+    const auto vereinDatei = meet.vereineDatei();
+
+    for (int e = von; e <= bis; ++e) {
+        meet.AssignEventFiles(e);
+        const WkTitelSatz wk = meet.wkTitelDatei().read(e);
+        const int teilnehmer = uint16_t(wk.Staffelteilnehmer);
+        ProtokollRuecksetzer ruecksetzen(meet, e);
+
+        if (opt.Endzeiten && e <= kMaxEventsSpeicher) {
+            const qint64 n = vereinDatei.count();
+            for (qint64 v = 1; v < n; ++v) {
+                Vereinssatz club = vereinDatei.read(v);
+                if (double(club.Speicher[size_t(e - 1)]) != 0.0) {
+                    club.Speicher[size_t(e - 1)] = 0.0;
+                    vereinDatei.write(v, club);
+                }
+            }
+        }
+
+        const auto meldungen = meet.meldungDatei();
+        const auto staffel = meet.staffelDatei();
+        const std::vector<Meldesatz> alle = meldungen.readAll();
+        std::vector<std::pair<QString, uint16_t>> schluessel;
+        schluessel.reserve(alle.size());
+        for (size_t r = 1; r < alle.size(); ++r) {
+            Meldesatz m = alle[r];
+            if (!istBelegt(m)) continue;
+            const size_t nameNr = uint16_t(m.Name);
+            Namensatz* name = nameNr > 0 && nameNr < namen.size() ? &namen[nameNr] : nullptr;
+            if (opt.Abmeldungen_G && name && name->Abmeldung) {
+                name->Abmeldung = false;
+                namenDatei.write(qint64(nameNr), *name);
+            }
+            if (opt.Abmeldungen_E && char(m.Status) == 'Z' && !(name && name->Abmeldung)) {
+                ruecksetzen(m);
+                meldungen.write(qint64(r), m);
+            }
+            if (opt.Endzeiten && istErgebnisStatus(char(m.Status))) {
+                ruecksetzen(m);
+                const QString leer = freiwasser ? kKeineZeitFreiwasser : kKeineZeit;
+                m.Endzeit.set(leer);
+                m.ZE = 0;
+                for (auto& z : m.ZZeit) z.set(kKeineZeit);
+                if (uint16_t(m.TextAngaben) != 0) {
+                    meet.meldtextDatei().write(uint16_t(m.TextAngaben), Meldetextsatz{});
+                    m.TextAngaben = 0;
+                }
+                meldungen.write(qint64(r), m);
+                if (teilnehmer > 0) {
+                    for (int k = 0; k < teilnehmer; ++k) {
+                        const qint64 nr = qint64(uint16_t(m.StaffelAbNr)) + k;
+                        Staffelsatz s = staffel.read(nr);
+                        s.Zeiten[0].set(leer);
+                        for (size_t i = 1; i < s.Zeiten.size(); ++i) s.Zeiten[i].set(kKeineZeit);
+                        staffel.write(nr, s);
+                    }
+                }
+            }
+            if (opt.CheckStaffelteilnehmer && teilnehmer > 0 &&
+                (char(m.Status) == ' ' || istErgebnisStatus(char(m.Status))) && name &&
+                staffelVereine.count(int(uint16_t(name->Verein)))) {
+                for (int k = 0; k < teilnehmer; ++k) {
+                    const qint64 nr = qint64(uint16_t(m.StaffelAbNr)) + k;
+                    Staffelsatz s = staffel.read(nr);
+                    s.Name = 0;
+                    staffel.write(nr, s);
+                }
+            }
+            if (opt.NaStZurueck && char(m.Status) == 'N') {
+                ruecksetzen(m);
+                meldungen.write(qint64(r), m);
+            }
+            schluessel.emplace_back(meldezeitSchluessel(m.Meldezeit.text(), freiwasser, zufall), uint16_t(r));
+        }
+        // Slowest first; equal keys keep the entry-number order.
+        std::stable_sort(schluessel.begin(), schluessel.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        if (modus == 'M') {
+            std::vector<IndexSatz> liste;
+            liste.reserve(schluessel.size() + 1);
+            liste.push_back(U16(0));
+            for (const auto& s : schluessel) liste.push_back(U16(s.second));
+            meet.meldlistDatei().replaceAll(liste);
+        }
+    }
+    ZeigeMeldung(QStringLiteral("Der Sortiervorgang wurde erfolgreich beendet !"), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK,
+                 true);
+    return true;
+}
+
+int MeldungenOhneMeldeergebnisEintragLoeschen(Meet& meet, int von, int bis) {
+    int anzahl = 0;
+    for (int e = von; e <= bis; ++e) {
+        meet.AssignEventFiles(e);
+        const auto meldungen = meet.meldungDatei();
+        const std::vector<Meldesatz> alle = meldungen.readAll();
+        if (alle.empty()) continue;
+        const Startliste liste = Startliste::lesen(meet, e, 1);
+        for (size_t j = 0; j < alle.size(); ++j) {
+            if (uint16_t(alle[j].Name) == 0 || liste.enthaelt(uint16_t(j))) continue;
+            meldungen.write(qint64(j), alle[0]);
+            ++anzahl;
+        }
+    }
+    zaehlMeldung(anzahl, QStringLiteral("Meldung ohne Meldeergebnis-Eintrag"),
+                 QStringLiteral("Meldungen ohne Meldeergebnis-Eintrag"), QStringLiteral("unwiderruflich gelöscht"));
+    return anzahl;
+}
+
+int LoeschePlatzhalterMeldungen(Meet& meet, int von, int bis, VereinsWahl& wahl) {
+    const std::set<int> vereine = wahl.waehleVereine(vereinsZeilen(meet), kMemoPlatzhalter);
+    int anzahl = 0;
+    const std::vector<Namensatz> namen = meet.namenDatei().readAll();
+    for (int e = von; e <= bis; ++e) {
+        meet.AssignEventFiles(e);
+        const auto meldungen = meet.meldungDatei();
+        const std::vector<Meldesatz> alle = meldungen.readAll();
+        if (alle.empty()) continue;
+        const auto startliste = meet.meldeergDatei();
+        std::vector<IndexSatz> plaetze = startliste.exists() ? startliste.readAll() : std::vector<IndexSatz>{};
+        for (size_t j = 0; j < alle.size(); ++j) {
+            if (uint16_t(alle[j].Name) == 0) continue;
+            const Namensatz* name = nameVon(namen, alle[j]);
+            if (!name || HatEchtenNamen(*name) || !vereine.count(int(uint16_t(name->Verein)))) continue;
+            ++anzahl;
+            meldungen.write(qint64(j), alle[0]);
+            for (size_t k = 1; k < plaetze.size(); ++k)
+                if (uint16_t(plaetze[k]) == j) startliste.write(qint64(k), U16(0));
+        }
+    }
+    zaehlMeldung(anzahl, QStringLiteral("Meldung mit Platzhalter-Namen"),
+                 QStringLiteral("Meldungen mit Platzhalter-Namen"), QStringLiteral("unwiderruflich gelöscht"));
+    return anzahl;
+}
+
+int MeldeergebnisOhneAbmeldungen(Meet& meet, int von, int bis) {
+    int anzahl = 0;
+    for (int e = von; e <= bis; ++e) {
+        meet.AssignEventFiles(e);
+        const auto startliste = meet.meldeergDatei();
+        if (!startliste.exists()) continue;
+        const std::vector<IndexSatz> plaetze = startliste.readAll();
+        const std::vector<Meldesatz> alle = meet.meldungDatei().readAll();
+        for (size_t k = 1; k < plaetze.size(); ++k) {
+            const size_t nr = uint16_t(plaetze[k]);
+            if (nr == 0 || nr >= alle.size() || char(alle[nr].Status) != 'Z') continue;
+            startliste.write(qint64(k), U16(0));
+            ++anzahl;
+        }
+    }
+    zaehlMeldung(anzahl, QStringLiteral("Meldung mit Abmeldungsvermerk"),
+                 QStringLiteral("Meldungen mit Abmeldungsvermerk"), QStringLiteral("aus dem Meldeergebnis entfernt"));
+    return anzahl;
+}
+
+void LoeschePflichtzeitenNachweise(Meet& meet, int von, int bis) {
+    for (int e = von; e <= bis; ++e) {
+        meet.AssignEventFiles(e);
+        const auto meldungen = meet.meldungDatei();
+        const std::vector<Meldesatz> alle = meldungen.readAll();
+        for (size_t r = 1; r < alle.size(); ++r) {
+            Meldesatz m = alle[r];
+            bool geaendert = false;
+            for (auto& w : m.Wertung)
+                if (uint8_t(w.Nachweis) == 1) {
+                    w.Nachweis = 0;
+                    geaendert = true;
+                }
+            if (geaendert) meldungen.write(qint64(r), m);
+        }
+    }
+}
+
+void SetzeEndzeitenWieMeldezeiten(Meet& meet, int von, int bis) {
+    const bool freiwasser = istFreiwasser(meet);
+    for (int e = von; e <= bis; ++e) {
+        meet.AssignEventFiles(e);
+        const WkTitelSatz wk = meet.wkTitelDatei().read(e);
+        const int teilnehmer = uint16_t(wk.Staffelteilnehmer);
+        const auto meldungen = meet.meldungDatei();
+        const std::vector<Meldesatz> alle = meldungen.readAll();
+        for (size_t r = 1; r < alle.size(); ++r) {
+            Meldesatz m = alle[r];
+            if (!istBelegt(m)) continue;
+            m.Status = 'A';
+            QString zeit = m.Meldezeit.text();
+            if (!freiwasser && zeit == kKeineZeit) zeit = QStringLiteral("99:59,99");
+            if (freiwasser && zeit == kKeineZeitFreiwasser) zeit = QStringLiteral("X0000,00");
+            m.Endzeit.set(zeit);
+            meldungen.write(qint64(r), m);
+            const int index = int(uint8_t(wk.Zwischenzeiten));
+            if (teilnehmer > 0 && index < 31) {
+                const auto staffel = meet.staffelDatei();
+                const qint64 nr = qint64(uint16_t(m.StaffelAbNr)) + teilnehmer - 1;
+                Staffelsatz s = staffel.read(nr);
+                s.Zeiten[size_t(index)].set(zeit);
+                staffel.write(nr, s);
+            }
+        }
+    }
+}
+
+void FuehreMeldungslistenAktionAus(Meet& meet, int von, int bis, char modus, const MeldungslistenOptionen& opt,
+                                   VereinsWahl* wahl, const Zufallsquelle& zufall) {
+    if (opt.Pflichtzeit) LoeschePflichtzeitenNachweise(meet, von, bis);
+    if (modus == 'L' || modus == 'M') {
+        if (opt.MeldungenOhneMeldeergebnisLoeschen) MeldungenOhneMeldeergebnisEintragLoeschen(meet, von, bis);
+        if (opt.PlatzhalterMeldungenLoeschen && wahl) LoeschePlatzhalterMeldungen(meet, von, bis, *wahl);
+        if (!SortiereMeldungsliste(meet, von, bis, modus, opt, wahl, zufall)) return;
+        if (opt.AbmeldungAusMeldeergebnis) MeldeergebnisOhneAbmeldungen(meet, von, bis);
+    } else if (modus == 'E') {
+        SetzeEndzeitenWieMeldezeiten(meet, von, bis);
+        ZeigeMeldung(QStringLiteral("Die Endzeiten wurden gesetzt !"), 1, 1, skOK, 0, 0, 0, 'I', 2, mrOK, true);
+    }
+}
+
+} // namespace wellar

@@ -1,0 +1,70 @@
+#include "startliste.h"
+
+#include <algorithm>
+#include <array>
+
+namespace wellar {
+
+const std::vector<int>& bahnfolge(int n) {
+    static const std::array<std::vector<int>, kMaxPlaetzeProLauf + 1> tabelle = [] {
+        std::array<std::vector<int>, kMaxPlaetzeProLauf + 1> t;
+        for (int k = 1; k <= kMaxPlaetzeProLauf; ++k) {
+            const int c = (k + 1) / 2;
+            t[size_t(k)].push_back(c);
+            for (int d = 1; int(t[size_t(k)].size()) < k; ++d) {
+                if (c + d <= k) t[size_t(k)].push_back(c + d);
+                if (c - d >= 1) t[size_t(k)].push_back(c - d);
+            }
+        }
+        return t;
+    }();
+    static const std::vector<int> leer;
+    if (n < 1 || n > kMaxPlaetzeProLauf) return leer;
+    return tabelle[size_t(n)];
+}
+
+int plaetzeProLauf(const WkTitelSatz& wk) {
+    return int(uint8_t(wk.Bahnen)) * (wk.Doppelbelegung ? 2 : 1);
+}
+
+QString laufName(uint16_t modus, int lauf, int anzahlLaeufe) {
+    const int abEnde = anzahlLaeufe - lauf;
+    if (modus == kModusABFinale && abEnde >= 0 && abEnde < 26)
+        return QStringLiteral("  ") + QChar(char16_t(65 + abEnde));
+    return QString::number(lauf).rightJustified(3, QLatin1Char(' '));
+}
+
+Startliste Startliste::lesen(const Meet& meet, int event, int plaetze) {
+    Startliste s(plaetze, kModusNormal);
+    const auto f = meet.eventFile<IndexSatz>(wkdateien::Meldeerg, event);
+    if (!f.exists()) return s;
+    const auto alle = f.readAll();
+    if (alle.empty()) return s;
+    s.modus_ = alle.front();
+    s.werte_.reserve(alle.size() - 1);
+    for (size_t i = 1; i < alle.size(); ++i) s.werte_.push_back(alle[i]);
+    return s;
+}
+
+void Startliste::schreiben(const Meet& meet, int event) const {
+    std::vector<IndexSatz> rs;
+    rs.reserve(werte_.size() + 1);
+    rs.push_back(U16(modus_));
+    for (uint16_t v : werte_) rs.push_back(U16(v));
+    meet.eventFile<IndexSatz>(wkdateien::Meldeerg, event).replaceAll(rs);
+}
+
+void Startliste::haengeLaufAn(std::vector<uint16_t> lauf) {
+    lauf.resize(size_t(plaetze_), 0);
+    werte_.insert(werte_.end(), lauf.begin(), lauf.end());
+}
+
+bool Startliste::enthaelt(uint16_t entry) const {
+    return std::find(werte_.begin(), werte_.end(), entry) != werte_.end();
+}
+
+void loescheStartliste(const Meet& meet, int event) {
+    meet.eventFile<IndexSatz>(wkdateien::Meldeerg, event).createWith(U16(0));
+}
+
+} // namespace wellar

@@ -15,8 +15,8 @@ int jahrIndex(const QString& jahrgang) {
 
 int jahrIndexKategorie(const QString& jahrgang) {
     const QString t = jahrgang.trimmed();
-    if (t == QLatin1String("u.ä.")) return kJgUndAelter;
-    if (t == QLatin1String("u.j.")) return kJgUndJuenger;
+    if (t == QStringLiteral("u.ä.")) return kJgUndAelter;
+    if (t == QStringLiteral("u.j.")) return kJgUndJuenger;
     return std::clamp(jahrIndex(t), kJgUndAelter, kJgUndJuenger);
 }
 

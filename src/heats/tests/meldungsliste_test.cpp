@@ -1,0 +1,223 @@
+#include "heats/meldungsliste.h"
+
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using test::MeetBuilder;
+using test::ScriptedMessages;
+
+namespace {
+
+struct FesteWahl : VereinsWahl {
+    std::set<int> vereine;
+    QStringList memo;
+    std::set<int> waehleVereine(const QStringList&, const QStringList& m) override {
+        memo = m;
+        return vereine;
+    }
+};
+
+std::vector<int> meldliste(Meet& meet, int wk) {
+    std::vector<int> out;
+    for (const auto& r : meet.eventFile<IndexSatz>(wkdateien::Meldlist, wk).readAll()) out.push_back(r);
+    return out;
+}
+
+Meldesatz meldung(Meet& meet, int wk, int nr) { return meet.eventFile<Meldesatz>(wkdateien::Meldung, wk).read(nr); }
+
+void meetAbmelden(Meet& meet, int person) {
+    Namensatz n = meet.namenDatei().read(person);
+    n.Abmeldung = true;
+    meet.namenDatei().write(person, n);
+}
+
+Zufallsquelle folge(std::vector<int> werte) {
+    auto i = std::make_shared<size_t>(0);
+    return [werte, i] { return werte[(*i)++ % werte.size()]; };
+}
+
+} // namespace
+
+TEST(Meldungsliste, SchluesselDerMeldezeit) {
+    auto sieben = [] { return 7; };
+    EXPECT_EQ(meldezeitSchluessel(QStringLiteral(" 0:00,00"), false, sieben), QStringLiteral("ZZ:__,07"));
+    EXPECT_EQ(meldezeitSchluessel(QStringLiteral("__:__,__"), false, sieben), QStringLiteral("ZZ:__,07"));
+    EXPECT_EQ(meldezeitSchluessel(QStringLiteral(" 1:05,30"), false, sieben), QStringLiteral(" 1:05,30"));
+    EXPECT_EQ(meldezeitSchluessel(QStringLiteral("@0000,00"), true, sieben), QStringLiteral("X0000.00"));
+    EXPECT_EQ(meldezeitSchluessel(QStringLiteral("A0012,00"), true, sieben), QStringLiteral("A0012,00"));
+}
+
+TEST(Meldungsliste, OrdnungLangsamZuerstStabilUndOhneZeitVorn) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int wk = b.addEvent({});
+    const int leer = b.addEvent({});
+    std::vector<int> e;
+    const QStringList zeiten = {QStringLiteral(" 1:05,00"), QStringLiteral(" 1:10,00"), QStringLiteral(" 1:05,00"),
+                                QStringLiteral(" 0:00,00"), QStringLiteral(" 0:59,00"), QStringLiteral(" 0:00,00"),
+                                QStringLiteral(" 1:05,00")};
+    for (int i = 0; i < zeiten.size(); ++i)
+        e.push_back(b.addEntry(wk, b.addSwimmer(club, QStringLiteral("S%1").arg(i), QStringLiteral("A"),
+                                                QStringLiteral("2010"), 'W'),
+                               zeiten[i]));
+    // The random numbers put the second timeless entry before the first.
+    ASSERT_TRUE(SortiereMeldungsliste(b.meet(), wk, leer, 'M', {}, nullptr, folge({3, 12})));
+    EXPECT_EQ(meldliste(b.meet(), wk), (std::vector<int>{0, e[5], e[3], e[1], e[0], e[2], e[6], e[4]}));
+    EXPECT_EQ(meldliste(b.meet(), leer), (std::vector<int>{0}));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Der Sortiervorgang wurde erfolgreich beendet !")));
+    EXPECT_FALSE(QFile::exists(b.meet().path(kSortMeSperre)));
+
+    // Mode 'L' cleans up without rewriting the list.
+    b.meet().eventFile<IndexSatz>(wkdateien::Meldlist, wk).createWith(U16(0));
+    ASSERT_TRUE(SortiereMeldungsliste(b.meet(), wk, wk, 'L', {}, nullptr));
+    EXPECT_EQ(meldliste(b.meet(), wk), (std::vector<int>{0}));
+}
+
+TEST(Meldungsliste, SperreEinesAnderenArbeitsplatzes) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int wk = b.addEvent({});
+    b.addEntry(wk, b.addSwimmer(club, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("2010"), 'W'),
+               QStringLiteral(" 1:00,00"));
+    ensureFolder(b.meet().path(dateien::Temp));
+    QFile f(b.meet().path(QStringLiteral("TEMP/sortme.tmp")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_FALSE(SortiereMeldungsliste(b.meet(), wk, wk, 'M', {}, nullptr));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Dieser Menüpunkt wird von einem anderen Anwender benutzt !")));
+    EXPECT_EQ(meldliste(b.meet(), wk), (std::vector<int>{0}));
+    EXPECT_TRUE(f.exists()); // the other workstation's lock stays
+}
+
+TEST(Meldungsliste, StatusBereinigungen) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int wk = b.addEvent({});
+    const int meetweit = b.addSwimmer(club, QStringLiteral("Weg"), QStringLiteral("A"), QStringLiteral("2010"), 'W');
+    const int nurWk = b.addSwimmer(club, QStringLiteral("Hier"), QStringLiteral("B"), QStringLiteral("2010"), 'W');
+    const int eMeet = b.addEntry(wk, meetweit, QStringLiteral(" 1:00,00"));
+    const int eWk = b.addEntry(wk, nurWk, QStringLiteral(" 1:01,00"));
+    b.setResult(wk, eMeet, 'Z');
+    b.setResult(wk, eWk, 'Z');
+    meetAbmelden(b.meet(), meetweit);
+    const QString status = QStringLiteral("ABDFNUkZ");
+    std::vector<int> mitErgebnis;
+    for (QChar s : status) {
+        const int p = b.addSwimmer(club, QStringLiteral("E"), QString(s), QStringLiteral("2011"), 'W');
+        const int e = b.addEntry(wk, p, QStringLiteral(" 1:10,00"));
+        b.setResult(wk, e, s.toLatin1(), QStringLiteral(" 1:09,00"), {QStringLiteral(" 0:33,00")});
+        mitErgebnis.push_back(e);
+    }
+    b.meet().eventFile<IndexSatz>(wkdateien::Protokol, wk).appendAll({U16(3), U16(4)});
+
+    MeldungslistenOptionen endzeiten;
+    endzeiten.Endzeiten = true;
+    ASSERT_TRUE(SortiereMeldungsliste(b.meet(), wk, wk, 'M', endzeiten, nullptr));
+    EXPECT_EQ(b.meet().eventFile<IndexSatz>(wkdateien::Protokol, wk).count(), 1);
+    for (int i = 0; i < status.size(); ++i) {
+        const Meldesatz m = meldung(b.meet(), wk, mitErgebnis[size_t(i)]);
+        if (status[i] == QLatin1Char('Z')) {
+            EXPECT_EQ(char(m.Status), 'Z');
+            EXPECT_EQ(m.Endzeit.text(), QStringLiteral(" 1:09,00"));
+        } else {
+            EXPECT_EQ(char(m.Status), ' ') << status[i].toLatin1();
+            EXPECT_EQ(m.Endzeit.text(), QStringLiteral(" 0:00,00"));
+            EXPECT_EQ(m.ZZeit[0].text(), QStringLiteral(" 0:00,00"));
+        }
+    }
+
+    MeldungslistenOptionen nurE;
+    nurE.Abmeldungen_E = true;
+    ASSERT_TRUE(SortiereMeldungsliste(b.meet(), wk, wk, 'M', nurE, nullptr));
+    EXPECT_EQ(char(meldung(b.meet(), wk, eMeet).Status), 'Z');
+    EXPECT_EQ(char(meldung(b.meet(), wk, eWk).Status), ' ');
+
+    MeldungslistenOptionen global;
+    global.Abmeldungen_G = true;
+    global.Abmeldungen_E = true;
+    ASSERT_TRUE(SortiereMeldungsliste(b.meet(), wk, wk, 'M', global, nullptr));
+    EXPECT_FALSE(b.meet().namenDatei().read(meetweit).Abmeldung);
+    EXPECT_EQ(char(meldung(b.meet(), wk, eMeet).Status), ' ');
+}
+
+TEST(Meldungsliste, StaffelteilnehmerNachVereinsnummer) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    for (int i = 1; i <= 100; ++i) b.addClub(QStringLiteral("Verein %1").arg(i));
+    const int wk = b.addEvent({.name = QStringLiteral(" 4 x 50 m Freistil"), .staffelteilnehmer = 4});
+    std::map<int, int> staffel;
+    for (int club : {1, 12, 100}) {
+        const int p = b.addSwimmer(club, QStringLiteral("...."), QStringLiteral("...."), QString(), '.');
+        staffel[club] = b.addEntry(wk, p, QStringLiteral(" 2:00,00"));
+        const int schwimmer = b.addSwimmer(club, QStringLiteral("Teil"), QStringLiteral("N"), QStringLiteral("2010"), 'W');
+        for (int leg = 1; leg <= 4; ++leg) b.relayMember(wk, staffel[club], leg, schwimmer);
+    }
+    FesteWahl wahl;
+    wahl.vereine = {1};
+    MeldungslistenOptionen opt;
+    opt.CheckStaffelteilnehmer = true;
+    ASSERT_TRUE(SortiereMeldungsliste(b.meet(), wk, wk, 'M', opt, &wahl));
+    EXPECT_EQ(wahl.memo.value(2), QStringLiteral("der ausgewählten Vereine"));
+    const auto st = b.meet().eventFile<Staffelsatz>(wkdateien::Staffel, wk);
+    for (int club : {1, 12, 100})
+        for (int leg = 1; leg <= 4; ++leg)
+            EXPECT_EQ(int(st.read(b.relayMember(wk, staffel[club], leg)).Name) == 0, club == 1) << club;
+}
+
+TEST(Meldungsliste, EndzeitenWieMeldezeiten) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int wk = b.addEvent({});
+    const int staffel = b.addEvent({.name = QStringLiteral(" 4 x 50 m Freistil"), .staffelteilnehmer = 4,
+                                    .zwischenzeiten = 3});
+    const int ohne = b.addEntry(wk, b.addSwimmer(club, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("2010"), 'W'));
+    const int mit = b.addEntry(wk, b.addSwimmer(club, QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("2010"), 'W'),
+                               QStringLiteral(" 1:02,00"));
+    const int s = b.addEntry(staffel, b.addSwimmer(club, QStringLiteral("...."), QStringLiteral("...."), QString(), '.'),
+                             QStringLiteral(" 2:00,00"));
+    FuehreMeldungslistenAktionAus(b.meet(), wk, staffel, 'E', {}, nullptr);
+    EXPECT_EQ(meldung(b.meet(), wk, ohne).Endzeit.text(), QStringLiteral("99:59,99"));
+    EXPECT_EQ(char(meldung(b.meet(), wk, ohne).Status), 'A');
+    EXPECT_EQ(meldung(b.meet(), wk, mit).Endzeit.text(), QStringLiteral(" 1:02,00"));
+    const Staffelsatz letzter = b.meet().eventFile<Staffelsatz>(wkdateien::Staffel, staffel).read(b.relayMember(staffel, s, 4));
+    EXPECT_EQ(letzter.Zeiten[3].text(), QStringLiteral(" 2:00,00"));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Die Endzeiten wurden gesetzt !")));
+}
+
+TEST(Meldungsliste, LoeschenMitZaehlmeldung) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int wk = b.addEvent({});
+    const int a = b.addEntry(wk, b.addSwimmer(club, QStringLiteral("A"), QStringLiteral("A"), QStringLiteral("2010"), 'W'));
+    const int z = b.addEntry(wk, b.addSwimmer(club, QStringLiteral("Z"), QStringLiteral("Z"), QStringLiteral("2010"), 'W'));
+    const int platz = b.addEntry(wk, b.addSwimmer(club, QStringLiteral(".."), QStringLiteral("."), QStringLiteral("2010"), 'W'));
+    const int frei = b.addEntry(wk, b.addSwimmer(club, QStringLiteral("F"), QStringLiteral("F"), QStringLiteral("2010"), 'W'));
+    b.setLane(wk, 1, 1, a);
+    b.setLane(wk, 1, 2, z);
+    b.setLane(wk, 1, 3, platz);
+    b.setResult(wk, z, 'Z');
+
+    EXPECT_EQ(MeldeergebnisOhneAbmeldungen(b.meet(), wk, wk), 1);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Es wurde 1\n\"Meldung mit Abmeldungsvermerk\"\naus dem Meldeergebnis entfernt.")));
+    FesteWahl wahl;
+    wahl.vereine = {club};
+    EXPECT_EQ(LoeschePlatzhalterMeldungen(b.meet(), wk, wk, wahl), 1);
+    EXPECT_EQ(b.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, wk).read(3), 0);
+    EXPECT_EQ(MeldungenOhneMeldeergebnisEintragLoeschen(b.meet(), wk, wk), 2); // z and frei
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Es wurden 2\n\"Meldungen ohne Meldeergebnis-Eintrag\"\nunwiderruflich gelöscht.")));
+    EXPECT_EQ(int(meldung(b.meet(), wk, frei).Name), 0);
+    EXPECT_NE(int(meldung(b.meet(), wk, a).Name), 0);
+    EXPECT_EQ(MeldungenOhneMeldeergebnisEintragLoeschen(b.meet(), wk, wk), 0);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Es wurde keine\n\"Meldung ohne Meldeergebnis-Eintrag\"\ngefunden.")));
+    EXPECT_EQ(msgs.shown.back().art, 'I');
+}

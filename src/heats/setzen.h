@@ -101,6 +101,7 @@ public:
     const Startliste& vor() const { return vor_; }
     const WkTitelSatz& wk() const { return wk_; }
     int aktuellerWk() const { return event_; }
+    Meet& meet() const { return meet_; }
     bool handicaptrennung() const { return handicaptrennung_; }
     const SetzOptionen& optionen() const { return opt_; }
     char laufArt() const { return laufArt_; }

@@ -228,6 +228,12 @@ int GetEventDistance(const QString& meet, int event, QString* label) {
     QString titel = wk.Name;
     if (titel.startsWith(QLatin1Char(' '))) titel.remove(0, 1);
     if (label) *label = QStringLiteral("WK ") + wk.WkNrAlpha + QStringLiteral(": ") + CollapseBlanks(titel);
+    return EventDistanceFromTitle(titel);
+}
+
+int EventDistanceFromTitle(const QString& name) {
+    QString titel = name;
+    if (titel.startsWith(QLatin1Char(' '))) titel.remove(0, 1);
     const qsizetype x = titel.indexOf(QLatin1Char('x'));
     if (x >= 0) {
         const qsizetype m = titel.indexOf(QLatin1String(" m"), x);

@@ -68,6 +68,8 @@ VeranstaltungTitSatz ReadMeetTitle(const QString& meet);
 int GetEventSection(const QString& meet, int event);
 // Distance in metres; `label` = "WK " + label + ": " + title.
 int GetEventDistance(const QString& meet, int event, QString* label = nullptr);
+// Distance of an event title: "4 x 50 m Lagen" 200, "100 m Brust" 100.
+int EventDistanceFromTitle(const QString& titel);
 // "200 m" 200, "4x100 m" 400, "4 x 100 m" 0.
 int DistanceFromText(const QString& text);
 // 0 preliminaries, 1 final, 2 timed final, 3 intermediate round.

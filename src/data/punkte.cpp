@@ -54,6 +54,30 @@ std::shared_ptr<const Tabelle> ladeTabelle(const QString& pfad) {
     return t;
 }
 
+// ---------------------------------------------------------------- table records
+
+std::vector<Pkt_Alter_Satz> altersSaetzeAus(const QByteArray& bytes, const QString& pfad) {
+    if (bytes.size() < qsizetype(sizeof(Pkt_Alter_Satz)))
+        throw MeetIoError(pfad, QStringLiteral("Datei kürzer als ein Satz"));
+    return RecordFile<Pkt_Alter_Satz>::split(bytes);
+}
+
+PunkteTabellenSatz punkteTabelleAus(const QByteArray& bytes, const QString& pfad, int tabelle) {
+    constexpr qsizetype n = sizeof(PunkteTabellenSatz);
+    if (tabelle < 0 || bytes.size() < (tabelle + 1) * n)
+        throw MeetIoError(pfad, QStringLiteral("Satz %1 fehlt").arg(tabelle));
+    return recordFromBytes<PunkteTabellenSatz>(bytes.mid(tabelle * n, n));
+}
+
+QByteArray leseGanz(const QString& pfad) {
+    QFile f(resolvePath(pfad));
+    if (!QFileInfo(f.fileName()).isFile()) throw MeetIoError(pfad, QStringLiteral("Datei nicht gefunden"));
+    if (!f.open(QIODevice::ReadOnly)) throw MeetIoError(pfad, f.errorString());
+    const QByteArray b = f.readAll();
+    if (f.error() != QFileDevice::NoError) throw MeetIoError(pfad, f.errorString());
+    return b;
+}
+
 // ---------------------------------------------------------------- helpers
 
 int ganzzahl(const QString& text, const QString& was) {
@@ -135,10 +159,7 @@ bool beginntMitZiffer(const QString& zeile) { return !zeile.isEmpty() && zeile.a
 double platzPunkte(const Meet& meet, int tabelle, int platz) {
     if (platz < 1 || platz > 100) return 0;
     const auto t = ladeTabelle(meet.path(dateien::PktTabelDat));
-    const qsizetype pos = qsizetype(tabelle) * 200 + (platz - 1) * 2;
-    if (t->bytes.size() < qsizetype(tabelle + 1) * 200)
-        throw MeetIoError(meet.path(dateien::PktTabelDat), QStringLiteral("Satz %1 fehlt").arg(tabelle));
-    return uint8_t(t->bytes.at(pos)) | (uint8_t(t->bytes.at(pos + 1)) << 8);
+    return punkteTabelleAus(t->bytes, meet.path(dateien::PktTabelDat), tabelle).Punkte[size_t(platz - 1)];
 }
 
 // Column of the age tables for a stroke block and sex: title index 0..21.
@@ -154,10 +175,9 @@ double altersPunkte(const Meet& meet, const WkTitelSatz& wk, const WkWertung& w,
                     const QString& jahrgang, char geschlecht) {
     const int alter = alterAm(wk, jahrgang);
     const auto t = ladeTabelle(pfad);
-    const qsizetype n = t->bytes.size() / qsizetype(sizeof(Pkt_Alter_Satz));
-    for (qsizetype i = 1; i < n; ++i) {
-        const auto band = recordFromBytes<Pkt_Alter_Satz>(t->bytes.mid(i * qsizetype(sizeof(Pkt_Alter_Satz)),
-                                                                       qsizetype(sizeof(Pkt_Alter_Satz))));
+    const std::vector<Pkt_Alter_Satz> saetze = altersSaetzeAus(t->bytes, pfad);
+    for (size_t i = 1; i < saetze.size(); ++i) {
+        const Pkt_Alter_Satz& band = saetze[i];
         if (!(band.Jung <= alter && band.Alt >= alter)) continue;
         const QString titel = wk.Name.text();
         int index = -1;
@@ -171,7 +191,7 @@ double altersPunkte(const Meet& meet, const WkTitelSatz& wk, const WkWertung& w,
         }
         if (T <= 0) return 0;
         const Zeitform form = meet.zeitform();
-        const double R = 10 * referenz(band.Zeit[size_t(altersSpalte(index, geschlecht == 'M'))].text(), form);
+        const double R = 10 * referenz(band.zeit(altersSpalte(index, geschlecht == 'M')).text(), form);
         if (jahrText(wk) < QStringLiteral("2005")) return punkteNaechsterPunkt(R, T);
         double p = punkteAbgeschnitten(R, T);
         const int maximal = w.maxAltersbezPunkte;
@@ -312,6 +332,28 @@ double punkteAbgeschnitten(double R, double T) { return std::floor(std::pow(R / 
 
 double punkteGerundet(double R, double T) { return std::nearbyint(std::pow(R / T, 3)); }
 
+Pkt_1000_Satz lese1000PunkteTabelle(const QString& pfad) { return RecordFile<Pkt_1000_Satz>(pfad).read(0); }
+
+void schreibe1000PunkteTabelle(const QString& pfad, const Pkt_1000_Satz& satz) {
+    const RecordFile<Pkt_1000_Satz> f(pfad);
+    // count() throws for a missing file: the tables are never created here.
+    if (f.count() < 1) throw MeetIoError(pfad, QStringLiteral("Datei kürzer als ein Satz"));
+    f.write(0, satz);
+}
+
+std::vector<Pkt_Alter_Satz> leseAltersTabelle(const QString& pfad) { return altersSaetzeAus(leseGanz(pfad), pfad); }
+
+QString altersTabellenPfad(const Meet& meet, int n) { return meet.path(QStringLiteral("PktAlter.") + dreistellig(n)); }
+
+QString mastersTabellenPfad(const ProgramContext& ctx, bool bahn50) {
+    return ctx.veranFolder() + (bahn50 ? QStringLiteral("MASTERS1000.50") : QStringLiteral("MASTERS1000.25"));
+}
+
+PunkteTabellenSatz lesePunkteTabelle(const Meet& meet, int n) {
+    const QString pfad = meet.path(dateien::PktTabelDat);
+    return punkteTabelleAus(leseGanz(pfad), pfad, n);
+}
+
 void vergissPunktetabellen() { tabellenCache().clear(); }
 
 double ComputeAgePoints(const Meet& meet, const WkTitelSatz& wk, int platz, const QString& zeit,
@@ -337,9 +379,9 @@ double ComputeAgePoints(const Meet& meet, const WkTitelSatz& wk, int platz, cons
         }
     } else if ((art >= 'a' && art <= 'e') || art == 'f' || art == 'm') {
         QString pfad;
-        if (art == 'f') pfad = joinPath(meet.ctx().dataFolder, QStringLiteral("VERAN/MASTERS1000.25"));
-        else if (art == 'm') pfad = joinPath(meet.ctx().dataFolder, QStringLiteral("VERAN/MASTERS1000.50"));
-        else pfad = meet.path(QStringLiteral("PktAlter.") + dreistellig(art - 'a' + 1));
+        if (art == 'f') pfad = mastersTabellenPfad(meet.ctx(), false);
+        else if (art == 'm') pfad = mastersTabellenPfad(meet.ctx(), true);
+        else pfad = altersTabellenPfad(meet, art - 'a' + 1);
         p = altersPunkte(meet, wk, w, pfad, T, jahrgang, geschlecht);
     } else if (art >= 'g' && art <= 'k') {
         p = handicapPunkte(meet, wk, art - 'g', T, jahrgang, geschlecht, klasse);

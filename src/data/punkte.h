@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <stdexcept>
+#include <vector>
 
 namespace wellar {
 
@@ -51,6 +52,25 @@ double ComputeAgePoints(const Meet& meet, const WkTitelSatz& wk, int platz, cons
 double punkteNaechsterPunkt(double R, double T);
 double punkteAbgeschnitten(double R, double T);
 double punkteGerundet(double R, double T);
+
+// ---------------------------------------------------------------- table readers
+// One reader per kind of table, shared by the scoring and the editors. A missing
+// table, or one shorter than its record, throws MeetIoError naming the file: the
+// program never creates these tables and never scores from a partial record.
+
+// Record 0 of a 1000-point table (the path from AssignPointsTableFile).
+Pkt_1000_Satz lese1000PunkteTabelle(const QString& pfad);
+// Rewrites record 0 in place; every other byte of the file stays.
+void schreibe1000PunkteTabelle(const QString& pfad, const Pkt_1000_Satz& satz);
+
+// All records of an age-related table (record 0 is the template).
+std::vector<Pkt_Alter_Satz> leseAltersTabelle(const QString& pfad);
+// The meet's age table n (1 to 5) and the masters tables of the data folder.
+QString altersTabellenPfad(const Meet& meet, int n);
+QString mastersTabellenPfad(const ProgramContext& ctx, bool bahn50);
+
+// Place table n (1 to 5) of PktTabel.DAT.
+PunkteTabellenSatz lesePunkteTabelle(const Meet& meet, int n);
 
 // Forgets the tables read so far (tests that rewrite a table within one second).
 void vergissPunktetabellen();

@@ -7,7 +7,9 @@
 
 #include "fields.h"
 
+#include <array>
 #include <cstddef>
+#include <cstring>
 
 namespace wellar {
 
@@ -589,30 +591,113 @@ struct PRPixelSatz {
 };
 static_assert(sizeof(PRPixelSatz) == 11);
 
-// A 1000-point table: 60 reference times in the order FM50 ... Res_10.
+// A 1000-point table (VERAN/1000_PKT, FINA1000.25, FINA1000.50): record 0 holds the
+// reference times that earn 1000 points; field names are stroke, sex and distance.
+#define WELLAR_PKT1000_FELDER(X)                                                                  \
+    X(FM50) X(FM100) X(FM200) X(FM400) X(FM800) X(FM1500) X(FM4x50) X(FM4x100) X(FM4x200)         \
+    X(FW50) X(FW100) X(FW200) X(FW400) X(FW800) X(FW1500) X(FW4x50) X(FW4x100) X(FW4x200)         \
+    X(BM50) X(BM100) X(BM200) X(BW50) X(BW100) X(BW200)                                           \
+    X(RM50) X(RM100) X(RM200) X(RW50) X(RW100) X(RW200)                                           \
+    X(SM50) X(SM100) X(SM200) X(SW50) X(SW100) X(SW200)                                           \
+    X(LM100) X(LM200) X(LM400) X(LM4x50) X(LM4x100) X(LW100) X(LW200) X(LW400) X(LW4x50) X(LW4x100) \
+    X(FX4x50) X(FX4x100) X(LX4x50) X(LX4x100)                                                     \
+    X(Res_01) X(Res_02) X(Res_03) X(Res_04) X(Res_05) X(Res_06) X(Res_07) X(Res_08) X(Res_09) X(Res_10)
+
+#define WELLAR_ZEITFELD(name) ZeitText name;
+#define WELLAR_ZEITFELD_ZEIGER(name) &Satz::name,
+#define WELLAR_ZEITFELD_NAME(name) #name,
+
 struct Pkt_1000_Satz {
-    Arr<ZeitText, 60> Zeit;
+    WELLAR_PKT1000_FELDER(WELLAR_ZEITFELD)
+
+    static constexpr int kFelder = 60;
+    // The 50 time fields; the ten reserved ones follow them.
+    static constexpr int kZeitfelder = 50;
+    ZeitText& zeit(int i) { return this->*zeiger()[i]; }
+    const ZeitText& zeit(int i) const { return this->*zeiger()[i]; }
+    static const char* name(int i) { return namen()[i]; }
+    // Index of a field name ("FM50"), -1 when there is none.
+    static int index(const char* feldname) {
+        for (int i = 0; i < kFelder; ++i)
+            if (std::strcmp(namen()[i], feldname) == 0) return i;
+        return -1;
+    }
+
+private:
+    using Satz = Pkt_1000_Satz;
+    static const std::array<ZeitText Satz::*, kFelder>& zeiger() {
+        static const std::array<ZeitText Satz::*, kFelder> z{WELLAR_PKT1000_FELDER(WELLAR_ZEITFELD_ZEIGER)};
+        return z;
+    }
+    static const std::array<const char*, kFelder>& namen() {
+        static const std::array<const char*, kFelder> n{WELLAR_PKT1000_FELDER(WELLAR_ZEITFELD_NAME)};
+        return n;
+    }
 };
 static_assert(sizeof(Pkt_1000_Satz) == 540);
+static_assert(offsetof(Pkt_1000_Satz, FM50) == 0);
+static_assert(offsetof(Pkt_1000_Satz, FW50) == 81);
+static_assert(offsetof(Pkt_1000_Satz, BM50) == 162);
+static_assert(offsetof(Pkt_1000_Satz, LM100) == 324);
+static_assert(offsetof(Pkt_1000_Satz, FX4x50) == 414);
+static_assert(offsetof(Pkt_1000_Satz, LX4x100) == 441);
+static_assert(offsetof(Pkt_1000_Satz, Res_01) == 450);
+static_assert(offsetof(Pkt_1000_Satz, Res_10) == 531);
 
 // One age band of the age-related points tables PktAlter.001 to .005 and the
 // masters tables: the 1000-point times of the 22 standard individual events for men
-// and women, FM25 ... FM1500, FW25 ... FW1500, BM25 ... BW200, RM25 ... RW200,
-// SM25 ... SW200, LM100 ... LM400, LW100 ... LW400. Record 0 is not a band.
+// and women. Record 0 is the table's template, never a band.
+#define WELLAR_PKTALTER_FELDER(X)                                                                 \
+    X(FM25) X(FM50) X(FM100) X(FM200) X(FM400) X(FM800) X(FM1500)                                 \
+    X(FW25) X(FW50) X(FW100) X(FW200) X(FW400) X(FW800) X(FW1500)                                 \
+    X(BM25) X(BM50) X(BM100) X(BM200) X(BW25) X(BW50) X(BW100) X(BW200)                           \
+    X(RM25) X(RM50) X(RM100) X(RM200) X(RW25) X(RW50) X(RW100) X(RW200)                           \
+    X(SM25) X(SM50) X(SM100) X(SM200) X(SW25) X(SW50) X(SW100) X(SW200)                           \
+    X(LM100) X(LM200) X(LM400) X(LW100) X(LW200) X(LW400)
+
 struct Pkt_Alter_Satz {
-    I16 SatzNr;             // 0
-    U8 Jung;                // 2 youngest age of the band
-    U8 Alt;                 // 3 oldest age of the band
-    Arr<ZeitText, 44> Zeit; // 4
+    I16 SatzNr; // 0 the record's own number (0 in record 0)
+    U8 Jung;    // 2 youngest age of the band
+    U8 Alt;     // 3 oldest age of the band (included)
+    WELLAR_PKTALTER_FELDER(WELLAR_ZEITFELD)
+
+    static constexpr int kFelder = 44;
+    ZeitText& zeit(int i) { return this->*zeiger()[i]; }
+    const ZeitText& zeit(int i) const { return this->*zeiger()[i]; }
+    static const char* name(int i) { return namen()[i]; }
+    static int index(const char* feldname) {
+        for (int i = 0; i < kFelder; ++i)
+            if (std::strcmp(namen()[i], feldname) == 0) return i;
+        return -1;
+    }
+
+private:
+    using Satz = Pkt_Alter_Satz;
+    static const std::array<ZeitText Satz::*, kFelder>& zeiger() {
+        static const std::array<ZeitText Satz::*, kFelder> z{WELLAR_PKTALTER_FELDER(WELLAR_ZEITFELD_ZEIGER)};
+        return z;
+    }
+    static const std::array<const char*, kFelder>& namen() {
+        static const std::array<const char*, kFelder> n{WELLAR_PKTALTER_FELDER(WELLAR_ZEITFELD_NAME)};
+        return n;
+    }
 };
 static_assert(sizeof(Pkt_Alter_Satz) == 400);
-static_assert(offsetof(Pkt_Alter_Satz, Zeit) == 4);
+static_assert(offsetof(Pkt_Alter_Satz, FM25) == 4);
+static_assert(offsetof(Pkt_Alter_Satz, BM25) == 130);
+static_assert(offsetof(Pkt_Alter_Satz, LM100) == 346);
+static_assert(offsetof(Pkt_Alter_Satz, LW400) == 391);
 
-// PktTabel.DAT: record n (1 to 5) holds the points of places 1 to 100.
-struct PktTabelSatz {
+#undef WELLAR_ZEITFELD
+#undef WELLAR_ZEITFELD_ZEIGER
+#undef WELLAR_ZEITFELD_NAME
+
+// PktTabel.DAT: record n (1 to 5) holds the points of places 1 to 100; record 0 is
+// unused.
+struct PunkteTabellenSatz {
     Arr<U16, 100> Punkte;
 };
-static_assert(sizeof(PktTabelSatz) == 200);
+static_assert(sizeof(PunkteTabellenSatz) == 200);
 
 // ENM-Zeiten.dat, Handicap.pkt, Sonstige.pkt, RekFiles.dat: one file path each.
 using Pfadsatz = PStr<200>;

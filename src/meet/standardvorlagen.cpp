@@ -79,7 +79,7 @@ Kampfrichtersatz leererKampfrichter() {
 
 Pkt_Alter_Satz leereAltersPunkte() {
     Pkt_Alter_Satz p;
-    for (auto& z : p.Zeit) z.set(QStringLiteral("99:59,99"));
+    for (int i = 0; i < Pkt_Alter_Satz::kFelder; ++i) p.zeit(i).set(QStringLiteral("99:59,99"));
     return p;
 }
 

@@ -187,7 +187,7 @@ void schreibeNeueVeranstaltung(const ProgramContext& ctx, const VeranstaltungDia
         kari.append(k);
     }
 
-    meetDatei<PktTabelSatz>(ordner, dateien::PktTabelDat).replaceAll(std::vector<PktTabelSatz>(6));
+    meetDatei<PunkteTabellenSatz>(ordner, dateien::PktTabelDat).replaceAll(std::vector<PunkteTabellenSatz>(6));
     for (int n = 1; n <= 5; ++n)
         meetDatei<Pkt_Alter_Satz>(ordner, QStringLiteral("PktAlter.") + dreistellig(n)).createWith(leereAltersPunkte());
     meetDatei<Werbezeilensatz>(ordner, dateien::WerbeDat).createWith(werbezeilenVorlage());

@@ -2,6 +2,7 @@
 #include "meetbuilder.h"
 #include "punkte.h"
 #include "scriptedmessages.h"
+#include "wktitel.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,13 +40,13 @@ void kopiere(const QString& fixture, const QString& ziel) {
 // men's time is 1:00,00 (women's 1:10,00).
 void altersTabelle(Meet& m) {
     Pkt_Alter_Satz leer;
-    for (auto& z : leer.Zeit) z = QStringLiteral("99:59,99");
+    for (int i = 0; i < Pkt_Alter_Satz::kFelder; ++i) leer.zeit(i) = QStringLiteral("99:59,99");
     Pkt_Alter_Satz band = leer;
     band.SatzNr = 1;
     band.Jung = 10;
     band.Alt = 30;
-    band.Zeit[2] = QStringLiteral(" 1:00,00");
-    band.Zeit[9] = QStringLiteral(" 1:10,00");
+    band.FM100 = QStringLiteral(" 1:00,00");
+    band.FW100 = QStringLiteral(" 1:10,00");
     m.file<Pkt_Alter_Satz>(QStringLiteral("PktAlter.001")).replaceAll({leer, band});
 }
 
@@ -57,10 +58,10 @@ TEST(ComputeAgePoints, GoldenTable) {
     Meet& m = b.meet();
     vergissPunktetabellen();
     altersTabelle(m);
-    PktTabelSatz platz;
+    PunkteTabellenSatz platz;
     platz.Punkte[0] = 50;
     platz.Punkte[99] = 1;
-    m.file<PktTabelSatz>(dateien::PktTabelDat).replaceAll({PktTabelSatz(), platz});
+    m.file<PunkteTabellenSatz>(dateien::PktTabelDat).replaceAll({PunkteTabellenSatz(), platz});
     kopiere("sonstige.csv", m.path("Punktetabellen/sonstige.csv"));
     kopiere("handicap.csv", m.path("Punktetabellen/handicap.csv"));
     Pfadsatz p;
@@ -210,4 +211,96 @@ TEST(ComputeAgePoints, EventKey) {
     EXPECT_EQ(punkteWkSchluessel(" m Rücken"), "0R");
     EXPECT_EQ(punkteWkSchluessel(" 50 m Beine"), "50X");
     EXPECT_EQ(standardEinzeltitel().size(), 22);
+}
+
+namespace {
+void schreibeBytes(const QString& pfad, const QByteArray& b) {
+    QDir().mkpath(QFileInfo(pfad).path());
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b);
+}
+QByteArray leseBytes(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+TEST(Punktetabellen, MissingOrShortTablesAreFileErrorsNeverCreated) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& m = b.meet();
+    vergissPunktetabellen();
+    const QString fina = AssignPointsTableFile(m.ctx(), '2', QString());
+    const QString masters = mastersTabellenPfad(m.ctx(), false);
+    const auto nenntDatei = [](auto&& aufruf, const QString& pfad) {
+        try {
+            aufruf();
+            ADD_FAILURE() << "no error for " << pfad.toStdString();
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.meldung().contains(QFileInfo(pfad).fileName(), Qt::CaseInsensitive)) << e.meldung().toStdString();
+        }
+    };
+    // Missing: reading and writing both refuse, and nothing is created.
+    nenntDatei([&] { lese1000PunkteTabelle(fina); }, fina);
+    nenntDatei([&] { schreibe1000PunkteTabelle(fina, Pkt_1000_Satz()); }, fina);
+    EXPECT_FALSE(QFile::exists(fina));
+    WkTitelSatz wk = wettkampf(" 100 m Freistil", "2024", 'f', "", "");
+    nenntDatei([&] { ComputeAgePoints(m, wk, 1, " 1:02,00", "1990", 'M', "", 1); }, masters);
+    EXPECT_FALSE(QFile::exists(masters));
+
+    // Shorter than one record: an error, not points from a partial record.
+    schreibeBytes(fina, QByteArray(539, ' '));
+    nenntDatei([&] { lese1000PunkteTabelle(fina); }, fina);
+    nenntDatei([&] { schreibe1000PunkteTabelle(fina, Pkt_1000_Satz()); }, fina);
+    EXPECT_EQ(leseBytes(fina).size(), 539);
+    schreibeBytes(masters, QByteArray(399, '\x05'));
+    nenntDatei([&] { ComputeAgePoints(m, wk, 1, " 1:02,00", "1990", 'M', "", 1); }, masters);
+    nenntDatei([&] { leseAltersTabelle(masters); }, masters);
+    wk.wertung(1).Punktewertung = 'a';
+    schreibeBytes(altersTabellenPfad(m, 1), QByteArray(10, '\0'));
+    nenntDatei([&] { ComputeAgePoints(m, wk, 1, " 1:02,00", "1990", 'M', "", 1); }, altersTabellenPfad(m, 1));
+    // A place table whose record is missing.
+    m.file<PunkteTabellenSatz>(dateien::PktTabelDat).replaceAll(std::vector<PunkteTabellenSatz>(3));
+    wk.wertung(1).Punktewertung = '3';
+    nenntDatei([&] { ComputeAgePoints(m, wk, 1, " 1:02,00", "1990", 'M', "", 1); }, m.path(dateien::PktTabelDat));
+    nenntDatei([&] { lesePunkteTabelle(m, 4); }, m.path(dateien::PktTabelDat));
+    EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST(Punktetabellen, WritingRecordZeroKeepsEveryOtherByte) {
+    MeetBuilder b;
+    Meet& m = b.meet();
+    const QString pfad = AssignPointsTableFile(m.ctx(), '5', QString());
+    // Record 0 with reserved fields set, then a second record that must survive.
+    Pkt_1000_Satz satz;
+    for (int i = 0; i < Pkt_1000_Satz::kFelder; ++i) satz.zeit(i) = QStringLiteral("99:59,99");
+    satz.Res_03 = QStringLiteral("frei");
+    QByteArray vorher = recordBytes(satz);
+    vorher.append(QByteArray(540, '\x7f'));
+    vorher.append("rest");
+    schreibeBytes(pfad, vorher);
+
+    Pkt_1000_Satz gelesen = lese1000PunkteTabelle(pfad);
+    EXPECT_EQ(gelesen.Res_03.text(), "frei");
+    EXPECT_EQ(gelesen.zeit(Pkt_1000_Satz::index("LX4x100")).text(), "99:59,99");
+    gelesen.FM50 = QStringLiteral(" 1:02,34");
+    schreibe1000PunkteTabelle(pfad, gelesen);
+    const QByteArray nachher = leseBytes(pfad);
+    ASSERT_EQ(nachher.size(), vorher.size());
+    EXPECT_EQ(nachher.left(9), QByteArray("\x08 1:02,34"));
+    EXPECT_EQ(nachher.mid(9), vorher.mid(9));
+}
+
+TEST(Punktetabellen, AgeTableReaderSharedWithScoring) {
+    MeetBuilder b;
+    Meet& m = b.meet();
+    vergissPunktetabellen();
+    altersTabelle(m);
+    const auto saetze = leseAltersTabelle(altersTabellenPfad(m, 1));
+    ASSERT_EQ(saetze.size(), 2u);
+    EXPECT_EQ(saetze[1].Jung, 10);
+    EXPECT_EQ(saetze[1].FM100.text(), " 1:00,00");
+    EXPECT_EQ(QByteArray(Pkt_Alter_Satz::name(43)), "LW400");
+    EXPECT_EQ(Pkt_1000_Satz::index("FX4x50"), 46);
 }

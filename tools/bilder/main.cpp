@@ -546,6 +546,51 @@ std::vector<DashboardBild> dashboardBilder() {
     };
 }
 
+// ---- paper change pictures ----
+//
+// A printer with the paper of the kind (1 plain, 2 certificates, 3 medal labels,
+// 4 start cards, 5 finish judge forms) on top, 100 x 100 in the 640 view.
+QImage papierBild(int ansicht, int art) {
+    const int s = skaliert(100, ansicht);
+    QImage bild(s, s, QImage::Format_ARGB32);
+    bild.fill(Qt::transparent);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing);
+    Zeichner z{p, double(s), QColor(30, 90, 220)};
+    // The paper stands out of the printer.
+    z.farbe = Qt::white;
+    z.flaeche(0.28, 0.06, 0.44, 0.5);
+    z.farbe = QColor(30, 90, 220);
+    switch (art) {
+    case 2: z.urkunde(0.28, 0.06, 0.44, 0.5); break;
+    case 3:
+        z.rahmen(0.28, 0.06, 0.44, 0.5);
+        for (double x : {0.38, 0.62})
+            for (double y : {0.18, 0.42}) z.kreis(x, y, 0.08);
+        break;
+    case 4:
+        z.rahmen(0.28, 0.06, 0.44, 0.5);
+        z.linie(0.28, 0.31, 0.72, 0.31, 0.04);
+        z.text(0.28, 0.08, 0.44, 0.2, QStringLiteral("1"), 0.16);
+        break;
+    case 5:
+        z.blatt(0.28, 0.06, 0.44, 0.5, 3);
+        z.farbe = QColor(210, 20, 20);
+        z.linie(0.36, 0.46, 0.64, 0.46, 0.05);
+        z.farbe = QColor(30, 90, 220);
+        break;
+    default: z.blatt(0.28, 0.06, 0.44, 0.5, 3); break;
+    }
+    // The printer.
+    z.farbe = QColor(90, 90, 100);
+    z.flaeche(0.1, 0.5, 0.8, 0.32);
+    z.farbe = QColor(40, 40, 45);
+    z.flaeche(0.22, 0.58, 0.56, 0.05);
+    z.farbe = QColor(51, 204, 102);
+    z.kreis(0.8, 0.74, 0.035, true);
+    return bild;
+}
+
 bool speichere(const QImage& bild, const QString& pfad) {
     bool ok;
     if (pfad.endsWith(QStringLiteral(".gif"))) ok = wellar::schreibeGif(bild, pfad);
@@ -597,6 +642,9 @@ int main(int argc, char** argv) {
                             ordner + QStringLiteral("T%1.%2").arg(nr).arg(png ? QStringLiteral("png") : QStringLiteral("gif")));
         }
         ok &= speichere(warnSchild(ansicht), ordner + QStringLiteral("gefahrstelle.gif"));
+        const char* papiere[] = {"Normalpapier.png", "Urkundenpapier.png", "Medaillenpapier.png", "STK_Papier.png", "ZR_Papier.png"};
+        for (int art = 1; art <= 5; ++art)
+            ok &= speichere(papierBild(ansicht, art), ordner + QString::fromUtf8(papiere[art - 1]));
         for (const DashboardBild& d : dashboardBilder())
             ok &= speichere(dashboardBild(ansicht, d.kachel, d.malen), ordner + QString::fromUtf8(d.datei));
     }

@@ -13,6 +13,10 @@
 
 namespace wellar {
 
+namespace {
+int lebendeFilter = 0;
+} // namespace
+
 TVereinsFilter::TVereinsFilter(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TVereinsFilter"));
     setWindowTitle(QStringLiteral("Vereins-Filter"));
@@ -42,8 +46,22 @@ TVereinsFilter::TVereinsFilter(QWidget* parent) : QDialog(parent) {
     connect(SchalterOK, &QPushButton::clicked, this, &QDialog::accept);
 
     // A new filter form starts with every club listed.
+    ++lebendeFilter;
     vereinsFilterZustand() = VereinsFilterZustand{};
     zeigeZustand();
+}
+
+TVereinsFilter::~TVereinsFilter() {
+    if (--lebendeFilter == 0) vereinsFilterZustand() = VereinsFilterZustand{};
+}
+
+TVereinsFilter* vereinsFilterVon(QWidget* dialog) {
+    auto* f = dialog ? dialog->findChild<TVereinsFilter*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    if (!f) {
+        f = new TVereinsFilter(dialog);
+        f->Scalieren();
+    }
+    return f;
 }
 
 void TVereinsFilter::Scalieren() { ui::Scalieren(this); }

@@ -1,7 +1,8 @@
 // Dialog "Vereins-Filter": edits the program's one club filter state.
 //
 // A command creates it together with its dialogs and keeps it for the command's
-// lifetime; creating it sets the filter back to " alle Vereine". The dialogs show it
+// lifetime; creating it sets the filter back to " alle Vereine", and so does the end
+// of the last filter form, so no filter outlives its command. The dialogs show it
 // modally from their filter button and rebuild their club lists afterwards, asking
 // FilterPruefung (vereinsfilter.h) for each club.
 #pragma once
@@ -21,6 +22,7 @@ class TVereinsFilter : public QDialog {
     Q_OBJECT
 public:
     explicit TVereinsFilter(QWidget* parent = nullptr);
+    ~TVereinsFilter() override;
     void Scalieren();
 
     // The program's filter state (whichever instance is asked).
@@ -43,5 +45,9 @@ public slots:
 private:
     void zeigeZustand();
 };
+
+// The filter form of a dialog: its child filter form, created (and the filter reset)
+// at the first call; it ends with the dialog.
+TVereinsFilter* vereinsFilterVon(QWidget* dialog);
 
 } // namespace wellar

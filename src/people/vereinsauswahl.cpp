@@ -1,13 +1,10 @@
 #include "vereinsauswahl.h"
 
 #include "meet.h"
+#include "personen.h"
 #include "scaling.h"
 
 namespace wellar {
-
-bool vereinGeloescht(const Vereinssatz& club) { return club.Archiv.text().startsWith(QStringLiteral("........")); }
-
-QString vereinsText(const Vereinssatz& club) { return club.Bezeichnung.text() + club.SGSchluessel.text(); }
 
 QString vereinsZeile(const Vereinssatz& club, int nr) {
     return club.Bezeichnung.trimmed() + club.SGSchluessel.text() + QLatin1Char('\t') + QString::number(nr);
@@ -18,7 +15,7 @@ QStringList vereinsZeilen(const Meet& meet, const std::function<bool(const Verei
     const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
     for (size_t nr = 1; nr < vereine.size(); ++nr) {
         const Vereinssatz& v = vereine[nr];
-        if (vereinGeloescht(v)) continue;
+        if (isDeletedClub(v)) continue;
         if (zulassen && !zulassen(v, int(nr))) continue;
         out << vereinsZeile(v, int(nr));
     }

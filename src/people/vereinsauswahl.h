@@ -12,10 +12,6 @@ namespace wellar {
 class Meet;
 struct Vereinssatz;
 
-// A deleted (free) club record: its Archiv begins with eight points.
-bool vereinGeloescht(const Vereinssatz& club);
-// The club as club lists show it: Bezeichnung directly followed by SGSchluessel.
-QString vereinsText(const Vereinssatz& club);
 // The picker line of a club: trimmed Bezeichnung, SG key, tab, record number.
 QString vereinsZeile(const Vereinssatz& club, int nr);
 // The picker lines of all clubs of the meet that are not deleted and pass `zulassen`

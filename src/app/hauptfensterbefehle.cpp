@@ -22,6 +22,7 @@
 #include "print/tveranstaltungsabschnitte.h"
 #include "print/tabortdlg.h"
 #include "print/tpapierhinweis.h"
+#include "vereinsbefehle.h"
 #include "scaling.h"
 #include "speedbuttons.h"
 #include "sperren.h"
@@ -273,6 +274,7 @@ void TForm1::registriereEigeneBefehle() {
         });
 
     registrierePersonenBefehle(*this);
+    registriereVereinsBefehle(*this);
 
     // A printout always has somewhere to go: without a CUPS printer the current
     // printer writes PDF files, so print and export commands stay reachable.

@@ -1,0 +1,269 @@
+#include "aktivendaten.h"
+#include "dialoghelfer.h"
+#include "meetbuilder.h"
+#include "nationscode.h"
+#include "scriptedmessages.h"
+#include "tvereindlg.h"
+#include "vereindaten.h"
+#include "widgettest.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+
+void rein(QWidget* w) {
+    QFocusEvent e(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &e);
+}
+void raus(QWidget* w) {
+    QFocusEvent e(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &e);
+}
+void waehle(QComboBox* c, const QString& text) {
+    const int i = int(c->findText(text));
+    ASSERT_GE(i, 0) << text.toStdString();
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+} // namespace
+
+TEST(VereinDaten, ListsAndFieldRules) {
+    const QStringList verbaende = vereinsVerbandListe();
+    ASSERT_EQ(verbaende.size(), 19 + 3 + 49);
+    EXPECT_EQ(verbaende[18], "Auswahlmannschaft DSV, LGrp. etc. [99]");
+    EXPECT_EQ(verbaende[19], QString(30, '-'));
+    EXPECT_EQ(verbaende[20], "Deutschland außer DSV   ( GER )");
+    EXPECT_EQ(verbaende[22], "Albanien   ( ALB )");
+    EXPECT_TRUE(verbaende.contains("Lettland  ( LAT )"));
+    EXPECT_FALSE(verbaende.contains("Deutschland   ( GER )"));
+    EXPECT_EQ(verbaende.last(), "Zypern   ( CYP )");
+
+    const QStringList laender = vereinsLaenderListe();
+    ASSERT_EQ(laender.size(), 204);
+    ASSERT_EQ(LandesVorwahlen().size(), 204);
+    EXPECT_EQ(vorwahlVon("Afghanistan   ( AFG )"), "+93");
+    EXPECT_EQ(vorwahlVon("Jungferninseln   ( ISV )"), "+1 340");
+    EXPECT_EQ(vorwahlVon(kLandVorgabe), "+49");
+    EXPECT_EQ(vorwahlVon("Zypern   ( CYP )"), "+357");
+
+    VerbandAnzeige a = verbandFuerAnzeige("DSV - Bayern", verbaende);
+    EXPECT_TRUE(a.repariert);
+    EXPECT_EQ(a.text, "DSV - Bayern [02]");
+    a = verbandFuerAnzeige("DSV - Atlantis", verbaende);
+    EXPECT_TRUE(a.nichtGefunden);
+    a = verbandFuerAnzeige("andere   ( XYZ )", verbaende);
+    EXPECT_TRUE(a.andereEintrag);
+    a = verbandFuerAnzeige("Österreich   ( AUT )", verbaende);
+    EXPECT_FALSE(a.andereEintrag || a.repariert || a.nichtGefunden);
+
+    AndererVerband v = andererVerband("AUT", verbaende);
+    EXPECT_EQ(v.eintrag, "Österreich   ( AUT )");
+    EXPECT_FALSE(v.hinzufuegen);
+    v = andererVerband("XYZ", verbaende);
+    EXPECT_EQ(v.eintrag, "andere   ( XYZ )");
+    EXPECT_TRUE(v.hinzufuegen);
+    for (const char* code : {"GER", "DSV"}) {
+        v = andererVerband(code, verbaende);
+        EXPECT_EQ(v.eintrag, "DSV - Baden [01]");
+        EXPECT_TRUE(v.landesverbandWaehlen);
+    }
+
+    const std::pair<const char*, const char*> betraege[] = {
+        {"500", "5,00"}, {"-50", "-0,50"}, {"5", "0,05"}, {"000", "0,00"}, {"10000", "100,00"}, {"0500", "5,00"}};
+    for (const auto& [ziffern, text] : betraege) EXPECT_EQ(betragAusZiffern(ziffern), text) << ziffern;
+    EXPECT_EQ(betragZiffern("100,00"), "10000");
+    EXPECT_DOUBLE_EQ(betragWert("-0,50"), -0.5);
+    EXPECT_EQ(betragText(100), "100,00");
+    EXPECT_EQ(telefonBeimEintreten("???", "+49"), "+49");
+    EXPECT_EQ(telefonBeimVerlassen(" +49 ", "+49"), "???");
+    EXPECT_EQ(telefonBeimVerlassen("", "+49"), "???");
+    EXPECT_EQ(telefonBeimVerlassen("+49 221 1", "+49"), "+49 221 1");
+}
+
+TEST(VereinDlg, CreatesAClubAndShowsItAgain) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    b.addClub("SV Nord", "NORD");
+    Meet& m = b.meet();
+    m.puffer().verein = m.vereineDatei().read(1);
+    TVereinDlg d(m);
+    d.Scalieren();
+    d.show();
+    EXPECT_EQ(d.Vereinsliste->itemText(0), "## neuer Verein ##");
+    EXPECT_EQ(d.Vereinsliste->count(), 2);
+    EXPECT_EQ(d.GruppeOK->title(), " Neuanlage ");
+    EXPECT_EQ(d.VBezeichnung->text(), "Vereinsname");
+    EXPECT_FALSE(d.VKennziffer->isEnabled());
+    EXPECT_EQ(d.Land->currentText(), "Deutschland   ( GER )");
+    EXPECT_EQ(d.EditProzentsatz->text(), "100,00");
+
+    d.VBezeichnung->clear();
+    QTest::keyClicks(d.VBezeichnung, "SC Ost");
+    raus(d.VBezeichnung);
+    EXPECT_EQ(d.VLangname->text(), "SC Ost");
+    waehle(d.Verband, "DSV - Hessen [07]");
+    EXPECT_TRUE(d.VKennziffer->isEnabled());
+    QTest::keyClicks(d.VKennziffer, "4711");
+    d.Archiv->setEditText(" ost1 ");
+    rein(d.EditPauschale);
+    d.EditPauschale->setText("1250");
+    raus(d.EditPauschale);
+    EXPECT_EQ(d.EditPauschale->text(), "12,50");
+    d.Memo1->setPlainText("a\nb\nc\nd\ne\nf\n" + QString(90, 'x'));
+    EXPECT_EQ(d.Memo1->toPlainText(), "a\nb\nc\nd\ne");
+    msgs.answer(mrJa);  // create the archive
+    d.OKBtnClick();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, "Soll das Archiv \"OST1\" angelegt werden ?");
+    EXPECT_TRUE(QFileInfo::exists(b.dataFolder() + "ARCHIV/OST1"));
+    // The caller's club is current again.
+    EXPECT_EQ(m.puffer().verein.SatzNr, 1);
+    EXPECT_EQ(m.puffer().verein.Bezeichnung.text(), "SV Nord");
+
+    d.show();
+    EXPECT_EQ(d.Vereinsliste->currentIndex(), 0);
+    ASSERT_EQ(d.Vereinsliste->count(), 3);
+    waehle(d.Vereinsliste, "SC Ost");
+    EXPECT_EQ(d.GruppeOK->title(), " Korrektur ");
+    EXPECT_EQ(d.VLangname->text(), "SC Ost");
+    EXPECT_EQ(d.Verband->currentText(), "DSV - Hessen [07]");
+    EXPECT_EQ(d.VKennziffer->text(), "4711");
+    EXPECT_EQ(d.Archiv->currentText(), "OST1");
+    EXPECT_EQ(d.EditPauschale->text(), "12,50");
+    EXPECT_EQ(d.Memo1->toPlainText(), "a\nb\nc\nd\ne");
+    EXPECT_FALSE(d.VereinGeaendert());
+    // Choosing the same club again changes nothing; Abbruch keeps the caller's club.
+    msgs.shown.clear();
+    emit d.Vereinsliste->activated(d.Vereinsliste->currentIndex());
+    EXPECT_TRUE(msgs.shown.empty());
+    d.reject();
+    EXPECT_EQ(m.puffer().verein.SatzNr, 1);
+}
+
+TEST(VereinDlg, AssociationRepairForeignClubsAndSwitchingClubs) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const int bayern = b.addClub("SV Bayern", "BAY");
+    const int wien = b.addClub("ASV Wien", "WIEN");
+    const int fremd = b.addClub("Club X", "CLX");
+    Meet& m = b.meet();
+    const auto setze = [&](int nr, const char* verband, double punkteG) {
+        Vereinssatz v = m.vereineDatei().read(nr);
+        v.Verband.set(QString::fromUtf8(verband));
+        v.Langname.set(v.Bezeichnung.text());
+        v.Kennzahl.set("0815");
+        v.PunkteG = punkteG;
+        v.Meldegeld_Prozent = 100.0;
+        m.vereineDatei().write(nr, v);
+    };
+    setze(bayern, "DSV - Bayern", 65.5);
+    setze(wien, "Österreich   ( AUT )", 0);
+    setze(fremd, "andere   ( XYZ )", 0);
+    TVereinDlg d(m);
+    d.Scalieren();
+    d.show();
+    const int eintraege = d.Verband->count();
+
+    waehle(d.Vereinsliste, "SV Bayern");
+    EXPECT_EQ(d.Verband->currentText(), "DSV - Bayern [02]");
+    EXPECT_TRUE(d.VKennziffer->isEnabled());
+    EXPECT_EQ(d.PunkteG->text(), "66");
+    // The time mode shows the stored value, not what was typed since loading.
+    d.PunkteG->setText("12");
+    d.RadioZeiten->click();
+    EXPECT_EQ(d.PunkteG->text(), " 1:05,50");
+    d.RadioPunkte->click();
+    // The separator cannot be chosen.
+    waehle(d.Verband, QString(30, '-'));
+    EXPECT_TRUE(msgs.anyContains("Dieser Wert kann nicht ausgewählt werden !"));
+    EXPECT_EQ(d.Verband->currentText(), "DSV - Bayern [02]");
+    // Leaving the phone field with the bare prefix leaves "???"; a number without
+    // '+' is refused.
+    d.Telefon->setText("???");
+    rein(d.Telefon);
+    EXPECT_EQ(d.Telefon->text(), "+49");
+    raus(d.Telefon);
+    EXPECT_EQ(d.Telefon->text(), "???");
+    msgs.shown.clear();
+    d.Telefon->setText("0221 123");
+    raus(d.Telefon);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.startsWith("Bitte geben Sie die Rufnummer"));
+    // Saving stores the repaired association.
+    d.Telefon->setText("+49 89 1");
+    d.OKBtnClick();
+    EXPECT_EQ(m.vereineDatei().read(bayern).Verband.text(), "DSV - Bayern [02]");
+    EXPECT_EQ(m.vereineDatei().read(bayern).Telefon.text(), "+49 89 1");
+
+    d.show();
+    waehle(d.Vereinsliste, "Club X");
+    EXPECT_EQ(d.Verband->count(), eintraege + 1);
+    EXPECT_EQ(d.Verband->currentText(), "andere   ( XYZ )");
+    EXPECT_EQ(d.VKennziffer->text(), "0815");
+    EXPECT_FALSE(d.VKennziffer->isEnabled());
+    // Entering and leaving a fee field is a change: switching asks, Abbruch stays.
+    rein(d.EditProzentsatz);
+    raus(d.EditProzentsatz);
+    EXPECT_EQ(d.EditProzentsatz->text(), "100,00");
+    msgs.shown.clear();
+    msgs.answer(mrAbbruch);
+    waehle(d.Vereinsliste, "ASV Wien");
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, "Datensatz des Vereins wurde geändert !\n\nDatensatz speichern ?");
+    EXPECT_EQ(d.Vereinsliste->currentText(), "Club X");
+    msgs.answer(mrNein);
+    waehle(d.Vereinsliste, "ASV Wien");
+    EXPECT_EQ(d.Verband->count(), eintraege);
+    EXPECT_EQ(d.Verband->currentText(), "Österreich   ( AUT )");
+    // "anderer Verband" with a given code.
+    NationsCodeAbfrage() = [](QWidget*) { return QStringLiteral("GER"); };
+    d.SchalterAndererVereinClick();
+    EXPECT_EQ(d.Verband->currentText(), "DSV - Baden [01]");
+    EXPECT_TRUE(d.VKennziffer->isEnabled());
+    EXPECT_TRUE(msgs.anyContains("Landesschwimmverband"));
+    NationsCodeAbfrage() = [](QWidget*) { return QStringLiteral("QQQ"); };
+    d.SchalterAndererVereinClick();
+    EXPECT_EQ(d.Verband->currentText(), "andere   ( QQQ )");
+    EXPECT_EQ(d.VKennziffer->text(), "0000");
+    NationsCodeAbfrage() = nullptr;
+    d.reject();
+}
+
+TEST(VereinDlg, MailAndClubFinderOpenAddressesAsUrls) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    TVereinDlg d(b.meet());
+    d.Scalieren();
+    std::vector<QUrl> geoeffnet;
+    setzeUrlOeffner([&](const QUrl& u) {
+        geoeffnet.push_back(u);
+        return true;
+    });
+    d.eMail->setText("a@b.de, \"x\"@c.de & rm");
+    d.EMailClick();
+    ASSERT_EQ(geoeffnet.size(), 1u);
+    EXPECT_EQ(geoeffnet[0].scheme(), "mailto");
+    EXPECT_EQ(geoeffnet[0].path(), "a@b.de, \"x\"@c.de & rm");
+    d.SucheVereinsIDClick();
+    ASSERT_EQ(geoeffnet.size(), 2u);
+    EXPECT_EQ(geoeffnet[1], QUrl(kVereinsfinderAdresse));
+    setzeUrlOeffner([](const QUrl&) { return false; });
+    d.EMailClick();
+    EXPECT_TRUE(msgs.anyContains("Das E-Mail-Programm konnte nicht gestartet werden !"));
+    setzeUrlOeffner({});
+}

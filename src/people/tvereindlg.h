@@ -1,0 +1,170 @@
+// Dialog "Datenstamm des Vereins": creates and corrects the clubs of the open meet.
+//
+// The caller creates it, calls Scalieren and shows it modally; every showing starts
+// at "## neuer Verein ##". OK saves the club shown (or runs a deletion action) and
+// closes only when that succeeded; every way out leaves the meet's shared club record
+// as it was when the dialog was shown. Callers rebuild their club lists afterwards.
+#pragma once
+
+#include "vereinspeichern.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+namespace wellar {
+
+class Meet;
+class TVereinDlg;
+
+// The three buttons that exchange the club with the club archive.
+enum class VereinsarchivAktion { Archivieren, Lesen, Loeschen };
+// The deletion options checked when OK is pressed.
+struct VereinLoeschWahl {
+    bool komplett = false;          // " Verein komplett löschen "
+    bool meldungen = false;         // " alle Meldungen löschen "
+    bool unbenutzteNamen = false;   // " unbenutzte Namen löschen "
+    bool platzhalter = false;       // " alle Meldungen mit Platzhalter-Namen versehen "
+    bool namenVerschieben = false;  // " Namen verschieben "
+};
+
+// Parts of the club dialog that other parts of the program install. While one is
+// unset, its buttons stay disabled.
+using VereinsarchivHaken = std::function<void(TVereinDlg&, VereinsarchivAktion)>;
+VereinsarchivHaken& VereinsarchivAktionen();
+// Carries out the checked deletion actions of the club shown; true when the club
+// itself was deleted (the dialog then closes without saving).
+using VereinLoeschHaken = std::function<bool(TVereinDlg&, const VereinLoeschWahl&)>;
+VereinLoeschHaken& VereinLoeschAktionen();
+// The judges of a club ("Kampfrichter"); `vorgabeVerein` is the club's list text.
+using KampfrichterHaken = std::function<void(Meet&, QWidget* eltern, const QString& vorgabeVerein)>;
+KampfrichterHaken& KampfrichterDialog();
+
+// Address of the federation's online club finder.
+inline const QString kVereinsfinderAdresse = QStringLiteral("https://www.dsv.de/");
+
+class TVereinDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit TVereinDlg(Meet& meet, QWidget* parent = nullptr);
+    void Scalieren();
+
+    Meet& meet() const { return meet_; }
+
+    // State of the showing.
+    QString AltArchiv;
+    int Vereinsname = 0;
+    int Listenwahl = 0;
+    bool Land_Modified = false;
+    bool KeinePunkte_Modified = false;
+    bool Vormerkung_Modified = false;
+    bool Verband_Modified = false;
+    bool VSortierschluessel_Modified = false;
+    bool viaSchalterOK = false;
+
+    void SetzeVereinsliste();
+    void SucheSortierschluessel();
+    bool VereinGeaendert();
+    bool SpeichereVerein();
+    // The form's fields as the save reads them.
+    VereinEingabe eingabe() const;
+
+    void VereinslisteClick(int index);
+    void VerbandChange();
+    void VKennzifferExit();
+    void SchalterAndererVereinClick();
+    void SucheVereinsIDClick();
+    void EMailClick();
+    void SchalterKampfrichterClick();
+    void RadioGruppePunkteClick();
+    void OKBtnClick();
+
+    QComboBox* Vereinsliste = nullptr;
+    QLineEdit* VBezeichnung = nullptr;
+    QLineEdit* VLangname = nullptr;
+    QLineEdit* VOrt = nullptr;
+    QLineEdit* VSchluessel = nullptr;
+    QComboBox* Verband = nullptr;
+    QToolButton* SchalterAndererVerein = nullptr;
+    QLabel* LabelKennziffer = nullptr;
+    QLineEdit* VKennziffer = nullptr;
+    QToolButton* SucheVereinsID = nullptr;
+    QComboBox* Archiv = nullptr;
+    QToolButton* SchalterVereinArchivieren = nullptr;
+    QToolButton* SchalterVereinsarchivLesen = nullptr;
+    QToolButton* SchalterVereinsarchivLoeschen = nullptr;
+    QComboBox* VSortierschluessel = nullptr;
+    QLabel* LabelPartner = nullptr;
+    QLineEdit* Partner = nullptr;
+    QLineEdit* Strasse = nullptr;
+    QLineEdit* PLZ = nullptr;
+    QLineEdit* Ort = nullptr;
+    QComboBox* Land = nullptr;
+    QLineEdit* Telefon = nullptr;
+    QLineEdit* Fax = nullptr;
+    QLabel* LabelEMail = nullptr;
+    QLineEdit* eMail = nullptr;
+    QPushButton* SchalterKampfrichter = nullptr;
+    QGroupBox* RadioGruppePunkte = nullptr;
+    QRadioButton* RadioPunkte = nullptr;
+    QRadioButton* RadioZeiten = nullptr;
+    QLineEdit* PunkteM = nullptr;
+    QLineEdit* PunkteW = nullptr;
+    QLineEdit* PunkteG = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QLineEdit* EditPauschale = nullptr;
+    QLineEdit* EditProzentsatz = nullptr;
+    QCheckBox* CheckKeinePunkte = nullptr;
+    QCheckBox* Check_Vormerkung = nullptr;
+    QCheckBox* CheckLoeschen = nullptr;
+    QCheckBox* CheckNamenLoeschen = nullptr;
+    QCheckBox* CheckUnbenutzteNamen = nullptr;
+    QCheckBox* CheckPlatzhalter = nullptr;
+    QCheckBox* CheckNamenVerschieben = nullptr;
+    QGroupBox* GruppeOK = nullptr;
+    QPushButton* OKBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QPushButton* HelpBtn = nullptr;
+
+public slots:
+    // The closing rule: every way out passes here.
+    void done(int r) override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void FormActivate();
+    void leereFelder();
+    void zeigeListeneintrag();
+    void ladeVerein(const QString& text);
+    void zeigePunkte(const Vereinssatz& v);
+    void setzeVerbandEintrag(const QString& text);
+    void entferneAndere();
+    void setzeArchivSchalter();
+    void setzeLoeschOptionen(bool an);
+    void waehleListentext(const QString& text);
+    void MemoChange();
+    void zurueckInsFeld(QWidget* feld);
+    bool feldVerlassen(QEvent* e) const;
+    void stelleVereinWiederHer();
+
+    Meet& meet_;
+    QStringList archivListe_;
+    QString punkteKopie_[3];
+    bool memoGeaendert_ = false;
+    bool laden_ = false;
+};
+
+} // namespace wellar

@@ -4,9 +4,7 @@
 #include "hauptfenster.h"
 #include "meet.h"
 #include "people/tvereindlg.h"
-#include "people/tvereinsfilter.h"
 #include "people/vereinsdienste.h"
-#include "people/vereinsfilter.h"
 
 namespace wellar {
 
@@ -50,18 +48,8 @@ void registriereVereinsBefehle(TForm1& f) {
         if (p.pruefeVereinsUndSchwimmerIDs) mitFehlermeldung([&] { p.pruefeVereinsUndSchwimmerIDs(f.meet()); });
     });
 
-    // The swimmer selection filters its clubs and creates new ones here.
+    // The swimmer selection creates new clubs here.
     VereinsDienste& d = vereinsDienste();
-    d.filterPruefung = [](const Meet&, const QString& verband) { return FilterPruefung(verband); };
-    d.filterDialog = [](Meet&, QWidget* eltern) {
-        if (eltern) {
-            vereinsFilterVon(eltern)->exec();
-        } else {
-            TVereinsFilter filter;
-            filter.Scalieren();
-            filter.exec();
-        }
-    };
     d.neuerVerein = [](Meet& meet, QWidget* eltern) {
         TVereinDlg dialog(meet, eltern);
         dialog.Scalieren();

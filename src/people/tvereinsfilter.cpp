@@ -55,15 +55,6 @@ TVereinsFilter::~TVereinsFilter() {
     if (--lebendeFilter == 0) vereinsFilterZustand() = VereinsFilterZustand{};
 }
 
-TVereinsFilter* vereinsFilterVon(QWidget* dialog) {
-    auto* f = dialog ? dialog->findChild<TVereinsFilter*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-    if (!f) {
-        f = new TVereinsFilter(dialog);
-        f->Scalieren();
-    }
-    return f;
-}
-
 void TVereinsFilter::Scalieren() { ui::Scalieren(this); }
 
 void TVereinsFilter::zeigeZustand() {

@@ -46,8 +46,4 @@ private:
     void zeigeZustand();
 };
 
-// The filter form of a dialog: its child filter form, created (and the filter reset)
-// at the first call; it ends with the dialog.
-TVereinsFilter* vereinsFilterVon(QWidget* dialog);
-
 } // namespace wellar

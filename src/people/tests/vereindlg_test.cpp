@@ -109,6 +109,13 @@ TEST(VereinDlg, CreatesAClubAndShowsItAgain) {
     EXPECT_FALSE(d.VKennziffer->isEnabled());
     EXPECT_EQ(d.Land->currentText(), "Deutschland   ( GER )");
     EXPECT_EQ(d.EditProzentsatz->text(), "100,00");
+    // A refused save keeps the dialog open with its input.
+    d.OKBtnClick();
+    EXPECT_TRUE(d.isVisible());
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, "Der Verband ist ungültig !");
+    EXPECT_FALSE(d.viaSchalterOK);
+    msgs.shown.clear();
 
     d.VBezeichnung->clear();
     QTest::keyClicks(d.VBezeichnung, "SC Ost");
@@ -266,4 +273,37 @@ TEST(VereinDlg, MailAndClubFinderOpenAddressesAsUrls) {
     d.EMailClick();
     EXPECT_TRUE(msgs.anyContains("Das E-Mail-Programm konnte nicht gestartet werden !"));
     setzeUrlOeffner({});
+}
+
+TEST(VereinDlg, DeletionOptionsRunTheirHookBeforeSaving) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    b.addClub("SV Nord", "NORD");
+    Meet& m = b.meet();
+    TVereinDlg d(m);
+    d.Scalieren();
+    d.show();
+    waehle(d.Vereinsliste, "SV Nord");
+    // Without the hook, or outside master-data upkeep, the options stay disabled.
+    EXPECT_FALSE(d.CheckLoeschen->isEnabled());
+    std::vector<VereinLoeschWahl> aufrufe;
+    VereinLoeschAktionen() = [&](TVereinDlg&, const VereinLoeschWahl& w) {
+        aufrufe.push_back(w);
+        return w.komplett;
+    };
+    m.ctx().Datenstammpflege = true;
+    waehle(d.Vereinsliste, "## neuer Verein ##");
+    EXPECT_FALSE(d.CheckLoeschen->isEnabled());
+    waehle(d.Vereinsliste, "SV Nord");
+    ASSERT_TRUE(d.CheckLoeschen->isEnabled());
+    d.CheckLoeschen->setChecked(true);
+    EXPECT_TRUE(d.CheckNamenVerschieben->isVisibleTo(&d));
+    d.CheckNamenVerschieben->setChecked(true);
+    d.OKBtnClick();
+    ASSERT_EQ(aufrufe.size(), 1u);
+    EXPECT_TRUE(aufrufe[0].komplett && aufrufe[0].namenVerschieben);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_TRUE(msgs.shown.empty());  // no save after the club is gone
+    VereinLoeschAktionen() = nullptr;
+    m.ctx().Datenstammpflege = false;
 }

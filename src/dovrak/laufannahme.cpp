@@ -1,5 +1,6 @@
 #include "laufannahme.h"
 
+#include "handeingaben.h"
 #include "hilfen.h"
 #include "importdatei.h"
 #include "recordfile.h"
@@ -175,6 +176,53 @@ void Laufannahme::wartendeAbfragen() {
         warteschlange_.pop_front();
         StoreHeat(s, false);
     }
+}
+
+bool Laufannahme::manuellExportieren(int wettkampf, int lauf) {
+    if (wettkampf <= 0 || lauf <= 0) {
+        fenster_.hinweis(QStringLiteral("Bitte erst zu exportierender Wettkampf und Lauf auswählen!"), 'E');
+        return false;
+    }
+    TConfig c;
+    ReadSettings(c);
+    LaufzeitenSatz satz;
+    EventTitleRecord wk;
+    try {
+        if (!ReadColRecord(meet_, wettkampf, lauf, satz)) {
+            fenster_.hinweis(QStringLiteral("Datei nicht gefunden!"), 'E');
+            return false;
+        }
+        wk = this->wettkampf(wettkampf, c);
+    } catch (const MeetIoError& e) {
+        LogToView(e.meldung().simplified(), fenster_.logAnsicht(), ltError);
+        return false;
+    }
+    fenster_.pollTimerAnhalten();
+    PollWieder wieder{fenster_};
+    bool erfolg = false;
+    if (c.ExportWrite) {
+        const UebergabeErgebnis r = WriteResultsToMeetFiles(meet_, satz, minusN_);
+        erfolg = r.ergebnis;
+        if (!r.fehler.isEmpty()) LogToView(r.fehler.simplified(), fenster_.logAnsicht(), ltError);
+    } else {
+        QString f;
+        erfolg = WriteImportFile(meet_, satz.Wettkampf, &f);
+        if (!erfolg) LogToView(QStringLiteral("Importdatei nicht geschrieben: ") + f.simplified(), fenster_.logAnsicht(), ltError);
+    }
+    if (erfolg) {
+        SendTromselMessage(c.MessageReceive, nachrichtText(wk.WkNrAlpha, satz.Lauf, false), true);
+        const QString zeile = exportiertText(wk.WkNrAlpha, satz.Lauf, false);
+        fenster_.umgebungZeile(zeile);
+        fenster_.ballon(QStringLiteral("ZUV-Dovrak"), zeile, 5000);
+        fenster_.hinweis(QStringLiteral("Daten erfolgreich exportiert!"), 'I');
+    }
+    if (c.WebExportEnabled) {
+        if (export_)
+            for (const WebExportServerBlock& s : c.WebExportServer)
+                if (!s.Server.isEmpty()) export_->starte(s, satz, wk, meet_);
+        if (c.NetworkingEnabled) fenster_.exportNotizSenden(c.Host, c.Port, exportNotizText(satz.Wettkampf, satz.Lauf));
+    }
+    return erfolg;
 }
 
 } // namespace wellar::dovrak

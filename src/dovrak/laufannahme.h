@@ -35,6 +35,10 @@ public:
     // else the record's event and heat as answered (0/0 = discard).
     virtual bool frageLaufNummern(int modus, bool& kopieren, LaufzeitenSatz& satz) = 0;
     virtual LogAnsicht* logAnsicht() = 0;
+    // A notice window that does not wait for the operator ('E' error, 'I' information).
+    virtual void hinweis(const QString& text, char art) = 0;
+    // The UDP export notice to the host and port of the settings.
+    virtual void exportNotizSenden(const QString& host, int port, const QString& text) = 0;
 };
 
 // Starts one live-results export of a heat for one server; nothing waits for it.
@@ -69,6 +73,10 @@ public:
 
     // Heats waiting for the conflict dialog.
     size_t wartend() const { return warteschlange_.size(); }
+    // "Man. Exportieren": hands the stored heat over again, starts the live-results
+    // exports and, with web export and networking on, sends the export notice.
+    bool manuellExportieren(int wettkampf, int lauf);
+
     // Asks for the waiting heats once more (the window calls it when the dialog is free).
     void wartendeAbfragen();
 

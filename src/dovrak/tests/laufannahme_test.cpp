@@ -41,6 +41,11 @@ struct FakeFenster : LaufannahmeFenster {
         return a(s);
     }
     LogAnsicht* logAnsicht() override { return nullptr; }
+    QStringList hinweise, notizen;
+    void hinweis(const QString& text, char art) override { hinweise << QString(QLatin1Char(art)) + QLatin1Char('|') + text; }
+    void exportNotizSenden(const QString& host, int port, const QString& text) override {
+        notizen << QStringLiteral("%1:%2 %3").arg(host).arg(port).arg(text);
+    }
 };
 
 struct FakeExport : LaufExport {
@@ -211,5 +216,30 @@ TEST_F(StoreHeatTest, SectionEndOnlyWithFileAccessAndThePollTimerAlwaysRestarts)
     const int vorher = fenster.umgebung.size();
     annahme.StoreHeat(lauf(t.wkStaffel, 1, {90000}), false);
     EXPECT_EQ(fenster.umgebung.size(), vorher + 1);  // received, not exported
+    EXPECT_EQ(fenster.angehalten, fenster.fortgesetzt);
+}
+
+TEST_F(StoreHeatTest, ManualExportAndTheNetworkNotice) {
+    annahme.manuellExportieren(0, 1);
+    annahme.manuellExportieren(t.wkEinzel, 1);
+    EXPECT_EQ(fenster.hinweise, QStringList({"E|Bitte erst zu exportierender Wettkampf und Lauf auswählen!", "E|Datei nicht gefunden!"}));
+
+    ASSERT_TRUE(WriteColRecord(t.meet(), lauf(t.wkEinzel, 2, {125000, 126000})));
+    einstellen([](TConfig& c) { c.NetworkingEnabled = true; });  // web export off: no notice
+    EXPECT_TRUE(annahme.manuellExportieren(t.wkEinzel, 2));
+    EXPECT_EQ(fenster.hinweise.back(), QStringLiteral("I|Daten erfolgreich exportiert!"));
+    EXPECT_EQ(fenster.umgebung.back(), QStringLiteral("WK 07, Lauf 02 exportiert."));
+    EXPECT_TRUE(fenster.notizen.isEmpty());
+    const auto m = t.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, t.wkEinzel).read(t.eEmma);
+    EXPECT_EQ(m.Endzeit.text(), QStringLiteral(" 2:06,00"));
+
+    einstellen([](TConfig& c) {
+        c.WebExportEnabled = true;
+        c.WebExportServer[0].Server = QStringLiteral("db1");
+        c.WebExportServer[1].Server = QStringLiteral("db2");
+    });
+    EXPECT_TRUE(annahme.manuellExportieren(t.wkEinzel, 2));
+    EXPECT_EQ(fenster.notizen, QStringList({"127.0.0.1:9634 EXPORT#1#2"}));
+    EXPECT_EQ(export_.server, QStringList({"db1/7", "db2/7"}));
     EXPECT_EQ(fenster.angehalten, fenster.fortgesetzt);
 }

@@ -1,11 +1,14 @@
 #include "dovrakmeet.h"
 #include "veranstaltungswahl.h"
+#include "wkfolgeoptionen.h"
 
 #include "paths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -84,4 +87,43 @@ TEST(DovrakVeranstaltungen, OpeningRenamesTheOldFolderAndCachesTheEvents) {
     EXPECT_TRUE(alleLabelsNumerisch(m));
     t.b.addEvent({.alpha = QStringLiteral("12a")});
     EXPECT_FALSE(alleLabelsNumerisch(m));
+}
+
+
+namespace {
+struct Skript : WkFolgeDialog {
+    bool ok = true;
+    std::function<void(WkFolgeOptionen&)> aendern;
+    bool frage(WkFolgeOptionen& o) override {
+        if (aendern) aendern(o);
+        return ok;
+    }
+};
+} // namespace
+
+TEST(DovrakWkFolge, LabelsDecideTheNumberKind) {
+    DovrakMeet t;
+    Skript s;
+    WkFolgeOptionen o;
+    ASSERT_TRUE(AskEventOrderOptions(t.meet(), {}, {QStringLiteral("Training"), QStringLiteral("Meet")}, s, o));
+    EXPECT_TRUE(o.wettkampfnummer);
+    EXPECT_TRUE(o.nummernWaehlbar);
+    EXPECT_EQ(o.speicherPosition, 1);
+    ASSERT_EQ(o.speicherPositionen.size(), 8);
+    EXPECT_EQ(o.speicherPositionen[1], QStringLiteral("2: Meet"));
+    EXPECT_EQ(o.rekordDatei, -1);
+
+    s.aendern = [](WkFolgeOptionen& x) { x.wettkampfnummer = false; x.speicherPosition = 3; };
+    s.ok = false;
+    EXPECT_FALSE(AskEventOrderOptions(t.meet(), {}, {}, s, o));
+    EXPECT_FALSE(o.wettkampfnummer);
+
+    t.b.addEvent({.alpha = QStringLiteral("12a")});
+    s.aendern = [](WkFolgeOptionen& x) { x.wettkampfnummer = true; };
+    s.ok = true;
+    ASSERT_TRUE(AskEventOrderOptions(t.meet(), {QStringLiteral("DSV")}, {}, s, o));
+    EXPECT_FALSE(o.nummernWaehlbar);
+    EXPECT_FALSE(o.wettkampfnummer);
+    EXPECT_EQ(o.rekordDatei, 0);
+    EXPECT_EQ(o.speicherPosition, 0);
 }

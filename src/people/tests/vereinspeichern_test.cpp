@@ -4,6 +4,8 @@
 #include "vereindaten.h"
 #include "vereinspeichern.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -190,4 +192,26 @@ TEST(VereinSpeichern, ArchiveLinksDroppedOnlyBySuccessfulSave) {
     EXPECT_EQ(m.namenDatei().read(s.carla).ArchivNr, 5);  // other club
     EXPECT_EQ(gezeigt.SatzNr, s.clubSued);  // back to the caller's club
     EXPECT_EQ(m.vereineDatei().read(s.clubNord).Archiv.text(), "SUED");
+}
+
+TEST(VereinSpeichern, FailedArchiveCreationIsReportedAndNothingWritten) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& m = b.meet();
+    // ARCHIV is a plain file here, so no archive can be created inside it.
+    QDir(b.dataFolder()).rmdir("ARCHIV");
+    QFile f(b.dataFolder() + "ARCHIV");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    const int vorher = int(m.vereineDatei().count());
+    VereinEingabe e = neuerVerein(b.ctx());
+    e.archiv = "NEU1";
+    e.archivListe.clear();
+    msgs.answer(mrJa);
+    const VereinSpeicherErgebnis r = SpeichereVerein(m, e, m.puffer().verein);
+    EXPECT_FALSE(r.gespeichert);
+    EXPECT_FALSE(r.archivAngelegt);
+    ASSERT_EQ(msgs.shown.size(), 2u);
+    EXPECT_TRUE(msgs.shown[1].text.startsWith("Das Archiv \"NEU1\" konnte  n i c h t  angelegt werden !"));
+    EXPECT_EQ(m.vereineDatei().count(), vorher);
 }

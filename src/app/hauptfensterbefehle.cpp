@@ -19,6 +19,7 @@
 #include "meet/auswahlveranstaltung.h"
 #include "meet/neueveranstaltung.h"
 #include "personenbefehle.h"
+#include "punktebefehle.h"
 #include "print/tveranstaltungsabschnitte.h"
 #include "print/tabortdlg.h"
 #include "print/tpapierhinweis.h"
@@ -275,6 +276,7 @@ void TForm1::registriereEigeneBefehle() {
 
     registrierePersonenBefehle(*this);
     registriereVereinsBefehle(*this);
+    registrierePunkteBefehle(*this);
 
     // A printout always has somewhere to go: without a CUPS printer the current
     // printer writes PDF files, so print and export commands stay reachable.

@@ -1,0 +1,55 @@
+#include "punktebefehle.h"
+
+#include "befehle.h"
+#include "hauptfenster.h"
+#include "hinweis.h"
+#include "points/tdms1000pkt.h"
+#include "points/tpunktetabellen.h"
+
+#include <memory>
+
+namespace wellar {
+
+namespace {
+
+Befehlsart exklusiv() {
+    Befehlsart art;
+    art.sperre = Sperrmodus::Exklusiv;
+    return art;
+}
+
+} // namespace
+
+void registrierePunkteBefehle(TForm1& f) {
+    // "1.000-Punkte-Zeiten": one table each, edited under the meet lock.
+    const std::pair<const char*, char> tabellen[] = {
+        {"FINATabelle1Click", '2'}, {"FINATabelle2Click", '5'}, {"normaleDMS1Click", 'D'}};
+    for (const auto& [handler, code] : tabellen)
+        f.registriereBefehl(QString::fromLatin1(handler), [&f, c = code](QObject*) {
+            f.fuehreAus(exklusiv(), [&f, c] {
+                TDMS_1000_Pkt dialog(f.ctx(), &f);
+                dialog.Scalieren();
+                dialog.Tabelle = c;
+                dialog.lade();
+                dialog.exec();
+            });
+        });
+    // "Punktetabellen > platzbezogen": a changed table reaches results only by a new sort.
+    f.registriereBefehl(QStringLiteral("Punktetabellen1Click"), [&f](QObject*) {
+        auto ok = std::make_shared<bool>(false);
+        f.fuehreAus(
+            exklusiv(),
+            [&f, ok] {
+                TPunktetabellen dialog(f.meet(), &f);
+                dialog.Scalieren();
+                *ok = dialog.exec() == QDialog::Accepted;
+            },
+            [ok] {
+                if (*ok)
+                    ZeigeMeldung(QStringLiteral("Das Protokoll der Veranstaltung muss\nwahrscheinlich neu sortiert werden !"),
+                                 1, 1, skOK, 0, 0, 0, 'W', 2, mrOK, true);
+            });
+    });
+}
+
+} // namespace wellar

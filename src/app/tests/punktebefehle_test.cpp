@@ -1,0 +1,62 @@
+// The 1000-point table commands end to end through the command frame.
+#include "hauptfenster.h"
+
+#include "points/tdms1000pkt.h"
+#include "scriptedmessages.h"
+#include "widgettest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+
+TEST(Punktebefehle, WorldAquaticsTableEditedUnderTheMeetLock) {
+    QTemporaryDir home;
+    StartOptionen opt;
+    opt.programmOrdner = home.path() + QStringLiteral("/wellar");
+    opt.wartezeitProzent = 0;
+    opt.bildschirm = QSize(1366, 768);
+    test::ScriptedMessages msgs;
+    TForm1 f(opt);
+    ASSERT_EQ(f.FormActivate(), TForm1::Startergebnis::Fertig);
+    const QString meet = f.ctx().veranFolder() + QStringLiteral("SOMMER24/");
+    ASSERT_TRUE(QDir().mkpath(meet + QStringLiteral("TEMP")));
+    f.meet().setFolder(meet);
+    const QString pfad = f.ctx().veranFolder() + QStringLiteral("FINA1000.25");
+    Pkt_1000_Satz satz;
+    for (int i = 0; i < Pkt_1000_Satz::kFelder; ++i) satz.zeit(i) = QStringLiteral("99:59,99");
+    {
+        QFile d(pfad);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write(recordBytes(satz));
+    }
+    ASSERT_TRUE(f.befehlVerfuegbar(QStringLiteral("FINATabelle1Click")));
+    msgs.shown.clear();
+    bool gesehen = false;
+    test::bedieneModal<TDMS_1000_Pkt>(
+        [&](TDMS_1000_Pkt* d) {
+            gesehen = true;
+            QLineEdit* e = d->zeitfeld(QStringLiteral("FM50"));
+            e->setFocus();
+            QApplication::processEvents();
+            e->selectAll();
+            QTest::keyClicks(e, QStringLiteral("10234"));
+            msgs.answer(mrJa);
+            test::klicke(d, "SchalterOK");
+        },
+        [&] { f.befehl(QStringLiteral("FINATabelle1Click"), f.menuItem(QStringLiteral("FINATabelle1"))); });
+    EXPECT_TRUE(gesehen);
+    QFile d(pfad);
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    EXPECT_EQ(d.read(9), QByteArray("\x08 1:02,34"));
+
+    // A missing table: the standard file error, nothing created.
+    msgs.shown.clear();
+    f.befehl(QStringLiteral("FINATabelle2Click"), f.menuItem(QStringLiteral("FINATabelle2")));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("FINA1000.50")));
+    EXPECT_FALSE(QFile::exists(f.ctx().veranFolder() + QStringLiteral("FINA1000.50")));
+}

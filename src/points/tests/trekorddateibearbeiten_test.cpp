@@ -1,0 +1,70 @@
+// The table file editor: a file round trip through the grid and its row and column
+// commands.
+#include "points/trekorddateibearbeiten.h"
+
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+QByteArray lies(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+TEST(TRekordDatei_Bearbeiten, RoundTripAndColumns) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& m = b.meet();
+    const QString pfad = m.path("TEMP/RekordDatei.txt");
+    QDir().mkpath(QFileInfo(pfad).path());
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Rekord;Bahn;Zeit\r\nWR;50;0:21,30;\r\n");
+    }
+    TRekordDatei_Bearbeiten d(m);
+    d.zuBearbeitendeDatei = QStringLiteral("TEMP/RekordDatei.txt");
+    d.show();
+    EXPECT_EQ(d.StringGrid1->rowCount(), 2);
+    EXPECT_EQ(d.StringGrid1->columnCount(), 4);
+    EXPECT_EQ(d.StringGrid1->item(1, 3)->text(), "0:21,30");
+    EXPECT_EQ(d.StringGrid1->item(1, 0)->text(), "2");
+    // A second activation does not read the file again over the edits.
+    d.StringGrid1->item(1, 1)->setText("ER");
+    d.hide();
+    d.show();
+    EXPECT_EQ(d.StringGrid1->item(1, 1)->text(), "ER");
+    d.StringGrid1->item(1, 1)->setText("WR");
+    d.SchalterOKClick();
+    EXPECT_EQ(lies(pfad), QByteArray("Rekord;Bahn;Zeit;\r\nWR;50;0:21,30;\r\n"));
+
+    // A new column after column 1 with its heading; an empty heading is refused.
+    d.SetzeZelle(1, 1);
+    d.frageUeberschrift = [](QString& t) { t = QStringLiteral("  Ort  "); return true; };
+    d.SpalteEinfuegenClick();
+    d.frageUeberschrift = [](QString& t) { t = QStringLiteral("   "); return true; };
+    d.SpalteEinfuegenClick();
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.startsWith("Die neue Spaltenüberschrift ist ungültig !"));
+    d.frageUeberschrift = [](QString&) { return false; };
+    d.SpalteEinfuegenClick();
+    EXPECT_EQ(msgs.shown.back().text, "Einfügen einer Spalte\nwurde abgebrochen.");
+    d.ZeileEinfuegenClick();
+    d.SchalterOKClick();
+    EXPECT_EQ(lies(pfad), QByteArray("Rekord;Ort;Bahn;Zeit;\r\nWR;;50;0:21,30;\r\n\r\n"));
+    d.SetzeZelle(2, 1);
+    d.SpalteLoeschenClick();
+    d.ZeileLoeschenClick();
+    d.SchalterOKClick();
+    EXPECT_EQ(lies(pfad), QByteArray("Rekord;Bahn;Zeit;\r\n\r\n"));
+}

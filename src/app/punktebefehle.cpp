@@ -4,6 +4,7 @@
 #include "hauptfenster.h"
 #include "hinweis.h"
 #include "points/tdms1000pkt.h"
+#include "points/tauswahlpunktetabelle.h"
 #include "points/tpunktetabellen.h"
 
 #include <memory>
@@ -34,6 +35,15 @@ void registrierePunkteBefehle(TForm1& f) {
                 dialog.exec();
             });
         });
+    // "Punktetabellen > altersbezogen": the meet's five tables.
+    f.registriereBefehl(QStringLiteral("altersbezogen1Click"), [&f](QObject*) {
+        f.fuehreAus(exklusiv(), [&f] { OeffneAltersPunktetabellen(f.meet(), &f, 0); });
+    });
+    // "1.000-Punkte-Zeiten > Masters-Tabelle": both items share the handler.
+    f.registriereBefehl(QStringLiteral("DMSMasters2Click"), [&f](QObject* sender) {
+        const bool bahn25 = sender && sender->objectName().endsWith(QLatin1String("DMSMasters1"));
+        f.fuehreAus(exklusiv(), [&f, bahn25] { OeffneAltersPunktetabellen(f.meet(), &f, bahn25 ? 25 : 50); });
+    });
     // "Punktetabellen > platzbezogen": a changed table reaches results only by a new sort.
     f.registriereBefehl(QStringLiteral("Punktetabellen1Click"), [&f](QObject*) {
         auto ok = std::make_shared<bool>(false);

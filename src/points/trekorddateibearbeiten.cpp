@@ -73,6 +73,8 @@ TRekordDatei_Bearbeiten::TRekordDatei_Bearbeiten(Meet& meet, QWidget* parent) : 
     connect(StringGrid1, &QTableWidget::currentCellChanged, this,
             [this](int zeile, int spalte, int, int) { SetzeZelle(spalte, zeile); });
 
+    StringGrid1->installEventFilter(this);
+
     frageUeberschrift = [this](QString& text) {
         TClientPasswort p(this);
         p.Scalieren();
@@ -89,6 +91,16 @@ TRekordDatei_Bearbeiten::TRekordDatei_Bearbeiten(Meet& meet, QWidget* parent) : 
 }
 
 void TRekordDatei_Bearbeiten::Scalieren() { ui::Scalieren(this); }
+
+bool TRekordDatei_Bearbeiten::eventFilter(QObject* obj, QEvent* e) {
+    // Escape in the grid puts back the cell's text as it was when the cell was entered,
+    // and does not close the dialog.
+    if (obj == StringGrid1 && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        if (TabellenZeile >= 0 && TabellenSpalte >= 1) setzeText(TabellenSpalte, TabellenZeile, gemerkt_);
+        return true;
+    }
+    return QDialog::eventFilter(obj, e);
+}
 
 void TRekordDatei_Bearbeiten::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);

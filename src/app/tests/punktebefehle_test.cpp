@@ -1,7 +1,9 @@
 // The 1000-point table commands end to end through the command frame.
 #include "hauptfenster.h"
 
+#include "points/tauswahlpunktetabelle.h"
 #include "points/tdms1000pkt.h"
+#include "punkte.h"
 #include "scriptedmessages.h"
 #include "widgettest.h"
 
@@ -59,4 +61,33 @@ TEST(Punktebefehle, WorldAquaticsTableEditedUnderTheMeetLock) {
     f.befehl(QStringLiteral("FINATabelle2Click"), f.menuItem(QStringLiteral("FINATabelle2")));
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("FINA1000.50")));
     EXPECT_FALSE(QFile::exists(f.ctx().veranFolder() + QStringLiteral("FINA1000.50")));
+}
+
+TEST(Punktebefehle, MastersItemsOpenTheirTable) {
+    QTemporaryDir home;
+    StartOptionen opt;
+    opt.programmOrdner = home.path() + QStringLiteral("/wellar");
+    opt.wartezeitProzent = 0;
+    opt.bildschirm = QSize(1366, 768);
+    test::ScriptedMessages msgs;
+    TForm1 f(opt);
+    ASSERT_EQ(f.FormActivate(), TForm1::Startergebnis::Fertig);
+    const QString meet = f.ctx().veranFolder() + QStringLiteral("SOMMER24/");
+    ASSERT_TRUE(QDir().mkpath(meet + QStringLiteral("TEMP")));
+    f.meet().setFolder(meet);
+    RecordFile<Pkt_Alter_Satz>(mastersTabellenPfad(f.ctx(), true)).replaceAll({Pkt_Alter_Satz()});
+    ASSERT_TRUE(f.befehlVerfuegbar(QStringLiteral("DMSMasters2Click")));
+    QString titel;
+    test::bedieneModal<QDialog>(
+        [&](QDialog* d) {
+            titel = d->windowTitle();
+            d->accept();
+        },
+        [&] { f.befehl(QStringLiteral("DMSMasters2Click"), f.menuItem(QStringLiteral("DMSMasters2"))); });
+    EXPECT_EQ(titel, QStringLiteral("Masters-Punktetabelle  (50-m-Bahn)"));
+    // The 25 m table is missing: the standard file error names it.
+    msgs.shown.clear();
+    test::bedieneModal<QDialog>([&](QDialog* d) { d->accept(); },
+                                [&] { f.befehl(QStringLiteral("DMSMasters2Click"), f.menuItem(QStringLiteral("DMSMasters1"))); });
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("MASTERS1000.25")));
 }

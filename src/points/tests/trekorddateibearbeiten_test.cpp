@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTableWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,13 @@ TEST(TRekordDatei_Bearbeiten, RoundTripAndColumns) {
     d.hide();
     d.show();
     EXPECT_EQ(d.StringGrid1->item(1, 1)->text(), "ER");
+    // Escape restores the text the cell had when it was entered.
+    d.StringGrid1->setCurrentCell(1, 2);
+    d.StringGrid1->setCurrentCell(1, 1);
+    d.StringGrid1->item(1, 1)->setText("XX");
+    QTest::keyClick(d.StringGrid1, Qt::Key_Escape);
+    EXPECT_EQ(d.StringGrid1->item(1, 1)->text(), "ER");
+    EXPECT_TRUE(d.isVisible());
     d.StringGrid1->item(1, 1)->setText("WR");
     d.SchalterOKClick();
     EXPECT_EQ(lies(pfad), QByteArray("Rekord;Bahn;Zeit;\r\nWR;50;0:21,30;\r\n"));

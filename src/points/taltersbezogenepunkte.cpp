@@ -1,0 +1,223 @@
+#include "taltersbezogenepunkte.h"
+
+#include "dialoghelfer.h"
+#include "eingabefelder.h"
+#include "hinweis.h"
+#include "punkte.h"
+#include "punktetabellen.h"
+#include "recordfile.h"
+#include "scaling.h"
+
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace wellar {
+
+namespace {
+
+struct Seite {
+    const char* titel;
+    char lage;
+    std::vector<const char*> strecken;
+};
+
+const std::vector<Seite>& seitenplan() {
+    static const std::vector<Seite> s = {
+        {"&Freistil", 'F', {"25", "50", "100", "200", "400", "800", "1500"}},
+        {"&Brust", 'B', {"25", "50", "100", "200"}},
+        {"&Rücken", 'R', {"25", "50", "100", "200"}},
+        {"&Schmetterling", 'S', {"25", "50", "100", "200"}},
+        {"&Lagen", 'L', {"100", "200", "400"}},
+    };
+    return s;
+}
+
+} // namespace
+
+TaltersbezogenePunkte::TaltersbezogenePunkte(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("altersbezogenePunkte"));
+    setWindowTitle(QStringLiteral("altersbezogene Punktetabelle"));
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
+    auto* haupt = new QHBoxLayout(this);
+    seiten_ = new QTabWidget(this);
+    haupt->addWidget(seiten_, 1);
+    const auto& plan = seitenplan();
+    for (int s = 0; s < int(plan.size()); ++s) {
+        const Seite& seite = plan[size_t(s)];
+        auto* page = new QWidget;
+        auto* grid = new QGridLayout(page);
+        auto* strecke = new QGroupBox(QStringLiteral(" Strecke "), page);
+        auto* sl = new QVBoxLayout(strecke);
+        for (const char* st : seite.strecken) sl->addWidget(new QLabel(QString::fromLatin1(st) + QStringLiteral(" m"), strecke));
+        grid->addWidget(strecke, 0, 0);
+        int spalte = 1;
+        for (QChar g : {QLatin1Char('M'), QLatin1Char('W')}) {
+            auto* gruppe = new QGroupBox(g == u'M' ? QStringLiteral(" männlich ") : QStringLiteral(" weiblich "), page);
+            auto* gl = new QVBoxLayout(gruppe);
+            for (size_t k = 0; k < seite.strecken.size(); ++k) {
+                const QString name = QString(QLatin1Char(seite.lage)) + g + QString::fromLatin1(seite.strecken[k]);
+                auto* edit = new QLineEdit(gruppe);
+                edit->setObjectName(QStringLiteral("Zeit") + name);
+                edit->setMaxLength(8);
+                edit->installEventFilter(this);
+                gl->addWidget(edit);
+                felder_.push_back(Feld{edit, Pkt_Alter_Satz::index(name.toLatin1().constData()), s,
+                                       g == u'W' && k + 1 == seite.strecken.size()});
+            }
+            grid->addWidget(gruppe, 0, spalte++);
+        }
+        seiten_->addTab(page, QString::fromUtf8(seite.titel));
+    }
+    auto* rechts = new QVBoxLayout;
+    auto* alter = new QGroupBox(QStringLiteral(" Alter "), this);
+    auto* al = new QGridLayout(alter);
+    jung = new QSpinBox(alter);
+    jung->setObjectName(QStringLiteral("jung"));
+    alt = new QSpinBox(alter);
+    alt->setObjectName(QStringLiteral("alt"));
+    for (QSpinBox* sp : {jung, alt}) {
+        sp->setRange(0, 99);
+        // Changed by the arrows only.
+        if (auto* e = sp->findChild<QLineEdit*>()) e->setReadOnly(true);
+    }
+    al->addWidget(new QLabel(QStringLiteral(" jung"), alter), 0, 0);
+    al->addWidget(jung, 0, 1);
+    al->addWidget(new QLabel(QStringLiteral("  Jahre"), alter), 0, 2);
+    al->addWidget(new QLabel(QStringLiteral(" alt"), alter), 1, 0);
+    al->addWidget(alt, 1, 1);
+    al->addWidget(new QLabel(QStringLiteral("  Jahre"), alter), 1, 2);
+    rechts->addWidget(alter);
+    rechts->addStretch(1);
+    auto* speichern = new QGroupBox(QStringLiteral(" speichern "), this);
+    auto* kl = new QVBoxLayout(speichern);
+    auto* ok = new QPushButton(QStringLiteral("&OK"), speichern);
+    ok->setObjectName(QStringLiteral("SchalterOK"));
+    SchalterAbbruch = new QPushButton(QStringLiteral("&Abbruch"), speichern);
+    SchalterAbbruch->setObjectName(QStringLiteral("SchalterAbbruch"));
+    auto* hilfe = new QPushButton(QStringLiteral("&Hilfe"), speichern);
+    for (QPushButton* b : {ok, SchalterAbbruch, hilfe}) {
+        b->setAutoDefault(false);
+        kl->addWidget(b);
+    }
+    rechts->addWidget(speichern);
+    haupt->addLayout(rechts);
+    // The older limit never goes below the younger, nor the younger above the older.
+    connect(jung, &QSpinBox::valueChanged, this, [this](int v) { alt->setMinimum(v); });
+    connect(alt, &QSpinBox::valueChanged, this, [this](int v) { jung->setMaximum(v); });
+    connect(ok, &QPushButton::clicked, this, &TaltersbezogenePunkte::SchalterOKClick);
+    connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
+    connect(hilfe, &QPushButton::clicked, this, [] { ShowHelpPage(QStringLiteral("altersbezogene_Punktetabelle_anlegen")); });
+}
+
+void TaltersbezogenePunkte::Scalieren() { ui::Scalieren(this); }
+
+QLineEdit* TaltersbezogenePunkte::zeitfeld(const QString& feldname) const {
+    return findChild<QLineEdit*>(QStringLiteral("Zeit") + feldname);
+}
+
+void TaltersbezogenePunkte::FormActivate() {
+    Pkt_Alter_Eintrag = RecordFile<Pkt_Alter_Satz>(tabellenPfad).read(Satz);
+    jung->setRange(0, 99);
+    alt->setRange(0, 99);
+    if (Pkt_Alter_Eintrag.SatzNr != 0) {
+        jung->setValue(Pkt_Alter_Eintrag.Jung);
+        alt->setValue(Pkt_Alter_Eintrag.Alt);
+    } else {
+        jung->setValue(0);
+        alt->setValue(99);
+    }
+    for (Feld& f : felder_) {
+        f.inBearbeitung = false;
+        f.edit->setInputMask(QString());
+        f.edit->setText(Pkt_Alter_Eintrag.zeit(f.index).text().left(8));
+    }
+    seiten_->setCurrentIndex(0);
+    jung->setFocus();
+}
+
+bool TaltersbezogenePunkte::PruefeAltersgrenzen() {
+    return wellar::PruefeAltersgrenzen(leseAltersTabelle(tabellenPfad), Satz, jung->value(), alt->value());
+}
+
+void TaltersbezogenePunkte::fokusAufAlter() {
+    if (jung->isEnabled()) jung->setFocus();
+    else if (alt->isEnabled()) alt->setFocus();
+}
+
+bool TaltersbezogenePunkte::eventFilter(QObject* obj, QEvent* e) {
+    auto it = std::find_if(felder_.begin(), felder_.end(), [obj](const Feld& f) { return f.edit == obj; });
+    if (it == felder_.end()) return QDialog::eventFilter(obj, e);
+    Feld& f = *it;
+    if (e->type() == QEvent::FocusIn && !f.inBearbeitung) {
+        f.inBearbeitung = true;
+        ui::BeginTimeEdit(f.edit, Zeitform::Minuten);
+    } else if (e->type() == QEvent::FocusOut && f.inBearbeitung) {
+        const auto grund = static_cast<QFocusEvent*>(e)->reason();
+        if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return false;
+        f.inBearbeitung = false;
+        bool gueltig = ui::EndTimeEdit(f.edit, Zeitform::Minuten);
+        if (gueltig && f.edit->text() == QStringLiteral(" 0:00,00")) {
+            ZeigeMeldung(QStringLiteral("\" 0:00,00\" ist hier nicht erlaubt !"), 1, 1, skOK, 0, 0, 0, 'E', 2, mrOK, true);
+            gueltig = false;
+        }
+        if (!gueltig)
+            QTimer::singleShot(0, f.edit, [this, s = f.seite, ed = QPointer<QLineEdit>(f.edit)] {
+                if (!ed) return;
+                seiten_->setCurrentIndex(s);
+                ed->setFocus(Qt::OtherFocusReason);
+            });
+    } else if (e->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            if (f.letztes) fokusAufAlter();
+            else (it + 1)->edit->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(obj, e);
+}
+
+void TaltersbezogenePunkte::SchalterOKClick() {
+    try {
+        if (!PruefeAltersgrenzen()) {
+            ZeigeMeldung(QStringLiteral("Die Altersgrenzen überlappen sich mit denen anderer Altersklassen dieser "
+                                        "Punktetabelle !"),
+                         1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+            fokusAufAlter();
+            return;
+        }
+        for (Feld& f : felder_)
+            if (f.inBearbeitung) {
+                f.inBearbeitung = false;
+                ui::EndTimeEdit(f.edit, Zeitform::Minuten);
+            }
+        Pkt_Alter_Eintrag.Jung = uint8_t(jung->value());
+        Pkt_Alter_Eintrag.Alt = uint8_t(alt->value());
+        for (const Feld& f : felder_) Pkt_Alter_Eintrag.zeit(f.index) = f.edit->text().left(8);
+        const int antwort = ZeigeMeldung(QStringLiteral("Sollen evtl. vorgenommene Änderungen in dieser Tabelle\n"
+                                                        "gespeichert werden ?"),
+                                         2, 2, skJa, skNein, 0, 0, 'C', 2, mrJa, true);
+        if (antwort == mrJa) {
+            const RecordFile<Pkt_Alter_Satz> datei(tabellenPfad);
+            if (Pkt_Alter_Eintrag.SatzNr == 0) Pkt_Alter_Eintrag.SatzNr = int16_t(datei.count());
+            datei.write(Pkt_Alter_Eintrag.SatzNr, Pkt_Alter_Eintrag);
+        }
+    } catch (const MeetIoError& e) {
+        zeigeFehler(e.meldung());
+        return;
+    }
+    accept();
+}
+
+} // namespace wellar

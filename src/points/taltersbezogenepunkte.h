@@ -1,0 +1,54 @@
+// Band editor "altersbezogene Punktetabelle": the age limits and the 44 base times
+// of one band of an age-related points table; a new band is appended.
+#pragma once
+
+#include "meet.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+
+namespace wellar {
+
+class TaltersbezogenePunkte : public QDialog {
+public:
+    explicit TaltersbezogenePunkte(QWidget* parent = nullptr);
+    void Scalieren();
+
+    // Bound by the opener: the table file and the band to edit (0 for a new band).
+    QString tabellenPfad;
+    int Satz = 0;
+    Pkt_Alter_Satz Pkt_Alter_Eintrag;
+
+    QSpinBox* jung = nullptr;
+    QSpinBox* alt = nullptr;
+    QLineEdit* zeitfeld(const QString& feldname) const;
+
+    // Reads the band (throws MeetIoError) and fills the controls.
+    void FormActivate();
+    bool PruefeAltersgrenzen();
+    void SchalterOKClick();
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+    void fokusAufAlter();
+    QTabWidget* seiten_ = nullptr;
+    QPushButton* SchalterAbbruch = nullptr;
+    struct Feld {
+        QLineEdit* edit;
+        int index;
+        int seite;
+        bool letztes;
+        bool inBearbeitung = false;
+    };
+    std::vector<Feld> felder_;
+};
+
+} // namespace wellar

@@ -1,0 +1,115 @@
+// The age table choice dialog and its band editor.
+#include "points/tauswahlpunktetabelle.h"
+
+#include "meetbuilder.h"
+#include "points/taltersbezogenepunkte.h"
+#include "punkte.h"
+#include "scriptedmessages.h"
+#include "tablistbox.h"
+#include "widgettest.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+Pkt_Alter_Satz satz(int nr, int jung, int alt) {
+    Pkt_Alter_Satz b;
+    for (int i = 0; i < Pkt_Alter_Satz::kFelder; ++i) b.zeit(i) = QStringLiteral("99:59,99");
+    b.SatzNr = int16_t(nr);
+    b.Jung = uint8_t(jung);
+    b.Alt = uint8_t(alt);
+    return b;
+}
+} // namespace
+
+TEST(TAuswahlPunktetabelle, BandsListedSortedEditedAndDeleted) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& m = b.meet();
+    const QString pfad = altersTabellenPfad(m, 2);
+    RecordFile<Pkt_Alter_Satz>(pfad).replaceAll({satz(0, 0, 0), satz(1, 20, 24), satz(2, 5, 9)});
+    TaltersbezogenePunkte editor;
+    TAuswahlPunktetabelle d(m, editor);
+    d.show();
+    EXPECT_FALSE(d.GruppeAltersklasse->isVisible());
+    d.Tabelle->setCurrentIndex(1);
+    d.TabelleChange();
+    ASSERT_EQ(d.Auswahlliste->count(), 2);
+    EXPECT_EQ(d.Auswahlliste->item(0)->text(), "  05 - 09 Jahre\t2");
+    EXPECT_EQ(d.Auswahlliste->item(1)->text(), "  20 - 24 Jahre\t1");
+    EXPECT_FALSE(d.SchalterBearbeiten->isEnabled());
+
+    // A new band: 24 to 29 overlaps band 20 to 24 and is refused; 25 to 29 is appended.
+    bedieneModal<QDialog>(
+        [&](QDialog* dlg) {
+            auto* e = dynamic_cast<TaltersbezogenePunkte*>(dlg);
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->jung->value(), 0);
+            EXPECT_EQ(e->alt->value(), 99);
+            e->alt->setValue(29);
+            e->jung->setValue(24);
+            e->SchalterOKClick();
+            EXPECT_EQ(msgs.shown.back().text,
+                      "Die Altersgrenzen überlappen sich mit denen anderer Altersklassen dieser Punktetabelle !");
+            EXPECT_TRUE(e->isVisible());
+            e->jung->setValue(25);
+            e->zeitfeld("FM50")->setText(" 0:31,00");
+            msgs.answer(mrJa);
+            e->SchalterOKClick();
+        },
+        [&] { d.zeigeBand(0); });
+    auto saetze = leseAltersTabelle(pfad);
+    ASSERT_EQ(saetze.size(), 4u);
+    EXPECT_EQ(saetze[3].SatzNr, 3);
+    EXPECT_EQ(saetze[3].Jung, 25);
+    EXPECT_EQ(saetze[3].FM50.text(), " 0:31,00");
+    ASSERT_EQ(d.Auswahlliste->count(), 3);
+
+    // Editing band 1 unchanged does not compare it with itself.
+    msgs.shown.clear();
+    bedieneModal<QDialog>(
+        [&](QDialog* dlg) {
+            msgs.answer(mrJa);
+            static_cast<TaltersbezogenePunkte*>(dlg)->SchalterOKClick();
+        },
+        [&] { d.zeigeBand(1); });
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.startsWith("Sollen evtl."));
+
+    // Deleting the first listed line (record 2) renumbers the rest.
+    d.Auswahlliste->item(0)->setSelected(true);
+    EXPECT_TRUE(d.SchalterLoeschen->isEnabled());
+    d.SchalterLoeschenClick();
+    saetze = leseAltersTabelle(pfad);
+    ASSERT_EQ(saetze.size(), 3u);
+    EXPECT_EQ(saetze[2].SatzNr, 2);
+    EXPECT_EQ(saetze[2].Jung, 25);
+    EXPECT_EQ(d.Auswahlliste->item(0)->text(), "  20 - 24 Jahre\t1");
+    EXPECT_FALSE(d.SchalterLoeschen->isEnabled());
+}
+
+TEST(TAuswahlPunktetabelle, MastersModeCaptions) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& m = b.meet();
+    const QString masters = mastersTabellenPfad(m.ctx(), false);
+    RecordFile<Pkt_Alter_Satz>(masters).replaceAll({satz(0, 0, 0)});
+    TaltersbezogenePunkte editor;
+    TAuswahlPunktetabelle d(m, editor);
+    d.Masters25 = true;
+    d.show();
+    EXPECT_EQ(d.windowTitle(), "Masters-Punktetabelle  (25-m-Bahn)");
+    EXPECT_EQ(editor.windowTitle(), "Masters-Punktetabelle  (25-m-Bahn)");
+    EXPECT_TRUE(d.GruppeAltersklasse->isVisible());
+    EXPECT_EQ(d.Auswahlliste->count(), 0);
+    EXPECT_FALSE(d.wieMasters25->isEnabled());
+    EXPECT_TRUE(msgs.shown.empty());
+}

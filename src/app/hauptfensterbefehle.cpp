@@ -20,6 +20,7 @@
 #include "meet/neueveranstaltung.h"
 #include "personenbefehle.h"
 #include "punktebefehle.h"
+#include "setzbefehle.h"
 #include "print/tveranstaltungsabschnitte.h"
 #include "print/tabortdlg.h"
 #include "print/tpapierhinweis.h"
@@ -277,6 +278,7 @@ void TForm1::registriereEigeneBefehle() {
     registrierePersonenBefehle(*this);
     registriereVereinsBefehle(*this);
     registrierePunkteBefehle(*this);
+    registriereSetzBefehle(*this);
 
     // A printout always has somewhere to go: without a CUPS printer the current
     // printer writes PDF files, so print and export commands stay reachable.

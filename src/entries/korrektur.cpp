@@ -1,0 +1,559 @@
+#include "korrektur.h"
+
+#include "eintraege.h"
+#include "hinweis.h"
+#include "personen.h"
+#include "punkte.h"
+#include "texte.h"
+#include "zeiten.h"
+
+#include <QFile>
+
+namespace wellar {
+
+namespace {
+
+const QString kNull = QStringLiteral(" 0:00,00");
+const QString kPunkte20 = QStringLiteral("....................");
+
+QString zz(int k) { return QStringLiteral("ZZeit") + QString::number(k); }
+
+} // namespace
+
+ErgebnisKorrektur& ergebnisKorrektur() {
+    static ErgebnisKorrektur hook;
+    return hook;
+}
+
+QStringList korrekturStatusListe(bool freiwasser) {
+    QStringList l{QStringLiteral(" leere Bahn"),        QStringLiteral(" noch nicht angetreten"),
+                  QStringLiteral(" angetreten"),        QStringLiteral(" disqualifiziert"),
+                  QStringLiteral(" aufgegeben"),        QStringLiteral(" nicht am Start"),
+                  QStringLiteral(" abgemeldet"),        QStringLiteral(" außer Konkurrenz")};
+    if (freiwasser) l << QStringLiteral(" Zeit überschritten") << QStringLiteral(" Abbruch durch WK-Leitung");
+    return l;
+}
+
+char statusBuchstabe(int index, char bisher) {
+    static const char buchstaben[] = {kStatusLeer, ' ', 'A', 'D', 'F', 'N', 'Z', 'k', 'U', 'B'};
+    if (index < 0 || index > 9) return bisher;
+    return buchstaben[index];
+}
+
+Meldungskorrektur::Meldungskorrektur(Meet& meet, KorrekturRahmen rahmen) : meet_(meet), r_(std::move(rahmen)) {}
+
+QString Meldungskorrektur::pfad(const QString& endung) const {
+    return resolvePath(joinPath(meet_.diskPath(dateien::Temp), r_.arbeitsname + QLatin1Char('.') + endung));
+}
+
+bool Meldungskorrektur::freiwasser() const { return meet_.puffer().titel.Freiwasser; }
+
+QString Meldungskorrektur::nullEndzeit() const { return freiwasser() ? QStringLiteral(" 0:00:00,00") : kNull; }
+
+void Meldungskorrektur::splitsAktiv(bool an, bool nurEreignis) {
+    const int n = wk().Zwischenzeiten;
+    setze(QStringLiteral("GruppeZwischenzeit"), an && (!nurEreignis || n > 0));
+    for (int k = 1; k <= 30; ++k) setze(zz(k), an && (!nurEreignis || k <= n));
+}
+
+void Meldungskorrektur::endzeitGruppe(bool an) {
+    for (const char* c : {"GruppeEndzeit", "EZeit", "ZE", "TZE", "TRekord", "Rekord", "weitereRekorde",
+                          "RekordStartschwimmer", "weitereRekordeStartschwimmer"})
+        setze(QString::fromLatin1(c), an);
+}
+
+void Meldungskorrektur::loescheZeiten() {
+    for (auto& z : werte.zzeit) z = kNull;
+    werte.eZeit = nullEndzeit();
+    werte.ze = QStringLiteral("0");
+    werte.rekord = QStringLiteral("    ");
+    werte.rekordSt = QStringLiteral("    ");
+    werte.weitereRekorde.clear();
+    werte.weitereRekordeSt.clear();
+}
+
+void Meldungskorrektur::enableAlles() {
+    splitsAktiv(wk().Zwischenzeiten > 0 && r_.anzahlStaffelschwimmer == 0, true);
+    setze(QStringLiteral("GruppeSondertext"), true);
+    setze(QStringLiteral("ESondertext"), true);
+    endzeitGruppe(true);
+    setze(QStringLiteral("GruppeStatus"), true);
+    setze(QStringLiteral("ComboStatus"), true);
+    setze(QStringLiteral("MeldungLoeschen"), true);
+    setze(QStringLiteral("SchalterStaffel"), satz_.StaffelAbNr > 0);
+}
+
+void Meldungskorrektur::disableAlles() {
+    setze(QStringLiteral("GruppeSondertext"), false);
+    setze(QStringLiteral("ESondertext"), false);
+    splitsAktiv(false, false);
+    endzeitGruppe(false);
+    setze(QStringLiteral("GruppeStatus"), false);
+    setze(QStringLiteral("ComboStatus"), false);
+    setze(QStringLiteral("MeldungLoeschen"), false);
+    setze(QStringLiteral("SchalterStaffel"), false);
+}
+
+void Meldungskorrektur::sperreWegenDisqualifikation(char status) {
+    loescheZeiten();
+    splitsAktiv(false, false);
+    endzeitGruppe(false);
+    if (status == 'B') {
+        setze(QStringLiteral("GruppeEndzeit"), true);
+        setze(QStringLiteral("EZeit"), true);
+    }
+    if ((status == 'D' || status == 'F') && aktiv(QStringLiteral("SchalterStaffel"))) {
+        const QString was = status == 'D' ? QStringLiteral("des Disqualifikationsgrundes") : QStringLiteral("der Aufgabe");
+        ZeigeMeldung(QStringLiteral("Bitte geben Sie alle\nbis zum Zeitpunkt ") + was +
+                         QStringLiteral("\ngenommenen Zwischenzeiten ein !"),
+                     1, 1, skOK, 0, 0, 0, 'I', 2, mrOK, false);
+    }
+}
+
+void Meldungskorrektur::setzeRanglistenZeit() {
+    const bool an = werte.status == ksDisqualifiziert;
+    zeige(QStringLiteral("RLZeit"), an);
+    if (!an) werte.rlZeit = nullEndzeit();
+}
+
+void Meldungskorrektur::ladeName(int nr) {
+    nameNr_ = nr;
+    const Namensatz n = meet_.namenDatei().read(nr);
+    meet_.puffer().name = n;
+    werte.fname = n.Familienname.text();
+    werte.vname = n.Vorname.text();
+    werte.jg = n.Jahrgang.text();
+    Vereinssatz v{};
+    const auto vereine = meet_.vereineDatei();
+    if (n.Verein < vereine.count()) v = vereine.read(n.Verein);
+    meet_.puffer().verein = v;
+    werte.verein = v.Bezeichnung.text() + v.SGSchluessel.text();
+}
+
+void Meldungskorrektur::lade() {
+    aktiv_.clear();
+    sichtbar_.clear();
+    werte = KorrekturWerte{};
+    stamm_.reset();
+    hinweisStufe_ = 0;
+    const bool fw = freiwasser();
+
+    // Start state.
+    setze(QStringLiteral("EMZeit"), false);
+    splitsAktiv(false, false);
+    setze(QStringLiteral("SchalterErgebnisse"), false);
+    setze(QStringLiteral("SchalterStaffel"), false);
+    setze(QStringLiteral("GruppeMeldezeit"), false);
+    for (const char* c : {"GruppeEndzeit", "EZeit", "ZE", "TZE", "TRekord", "Rekord"}) setze(QString::fromLatin1(c), true);
+    for (const char* c : {"CheckNachschwimmer", "CheckKeinePunkte", "CheckKeinMeldegeld"}) setze(QString::fromLatin1(c), false);
+    if (r_.datenstammpflege) {
+        setze(QStringLiteral("EMZeit"), true);
+        setze(QStringLiteral("CheckKeinePunkte"), true);
+        setze(QStringLiteral("CheckKeinMeldegeld"), true);
+        setze(QStringLiteral("CheckNachschwimmer"), meet_.puffer().titel.DMSVeranstaltung && !r_.nachschwimmer);
+        setze(QStringLiteral("SchalterErgebnisse"), !r_.nachschwimmer && static_cast<bool>(ergebnisKorrektur()));
+        setze(QStringLiteral("GruppeMeldezeit"), !r_.nachschwimmer);
+    }
+    setze(QStringLiteral("GruppeStatus"), true);
+    setze(QStringLiteral("ComboStatus"), true);
+    setze(QStringLiteral("MeldungLoeschen"), true);
+
+    satz_ = RecordFile<Korrektursatz>(pfad(QStringLiteral("OAD"))).read(0);
+
+    // Time fields.
+    const Zeitform form = meet_.zeitform();
+    werte.eZeit = FormatTimeForOutput(satz_.Endzeit.text(), form, false);
+    for (int k = 0; k < 30; ++k) {
+        const QString z = satz_.ZZeit[size_t(k)].text();
+        werte.zzeit[size_t(k)] = fw ? FormatTimeForOutput(z, form, false) : z;
+    }
+    werte.ze = QString::number(int(satz_.ZE));
+    werte.rekord = satz_.Rekord.text();
+    werte.weitereRekorde = satz_.weitereRekorde.text();
+    werte.rekordSt = satz_.RekordSt.text();
+    werte.weitereRekordeSt = satz_.weitereRekordeSt.text();
+    werte.rlZeit = SecondsToTimeText(satz_.RanglistenZeitReal, form).mid(2);
+
+    zeige(QStringLiteral("SpinDisquStaffelschwimmer"), false);
+    werte.disquSchwimmer = satz_.DisquStaffelSchwimmer;
+
+    if (wk().Staffelteilnehmer == 0 && wk().Zwischenzeiten > 0) splitsAktiv(true, true);
+
+    // Status shown.
+    const char st = satz_.Status;
+    int index = -1;
+    switch (st) {
+    case kStatusLeer: index = ksLeereBahn; break;
+    case ' ': index = r_.datenstammpflege ? ksNichtAngetreten : ksAngetreten; break;
+    case 'A': index = ksAngetreten; break;
+    case 'D': index = ksDisqualifiziert; break;
+    case 'F': index = ksAufgegeben; break;
+    case 'N': index = ksNichtAmStart; break;
+    case 'Z': index = ksAbgemeldet; break;
+    case 'k': index = ksAusserKonkurrenz; break;
+    case 'U': index = fw ? ksZeitUeberschritten : -1; break;
+    case 'B': index = fw ? ksAbbruch : -1; break;
+    default: break;
+    }
+    werte.status = index;
+    if (st == kStatusLeer) disableAlles();
+    if (index >= 0 && (st == 'B' || st == 'D' || st == 'F' || st == 'U')) sperreWegenDisqualifikation(st);
+    vorStatus_ = index < 0 ? 255 : index;
+    if (vorStatus_ == ksAngetreten || vorStatus_ == ksDisqualifiziert) {
+        setze(QStringLiteral("GruppeSondertext"), true);
+        setze(QStringLiteral("ESondertext"), true);
+    }
+    if (vorStatus_ > ksAufgegeben && vorStatus_ != ksAusserKonkurrenz) {
+        setze(QStringLiteral("GruppeSondertext"), false);
+        setze(QStringLiteral("ESondertext"), false);
+        splitsAktiv(false, false);
+        endzeitGruppe(false);
+    }
+
+    // Entry time and flags from the entry itself.
+    const Meldesatz m = meet_.meldungDatei().read(satz_.SatzNr);
+    meet_.puffer().meldung = m;
+    QString mz = m.Meldezeit.text();
+    if (mz == QStringLiteral("  :  ,  ")) mz = kNull;
+    werte.emZeit = FormatTimeForOutput(mz, form, false);
+    werte.nachschwimmer = m.Nachschwimmer;
+    werte.keinePunkte = m.keinePunkte;
+    werte.keinMeldegeld = m.keinMeldegeld;
+
+    ladeName(satz_.Name);
+    setze(QStringLiteral("SchalterStaffel"), satz_.Name > 0 && r_.anzahlStaffelschwimmer > 0);
+
+    werte.sondertext.clear();
+    if (satz_.TextAngaben != 0)
+        for (const auto& z : satz_.Text.Zeile)
+            if (z.length() > 0) werte.sondertext << z.text();
+
+    // The dialogs' working copy of the relay legs.
+    const RecordFile<Staffelsatz> stf(pfad(QStringLiteral("STF")));
+    const RecordFile<Staffelsatz> opt(pfad(QStringLiteral("OPT")));
+    opt.replaceAll(stf.exists() ? stf.readAll() : std::vector<Staffelsatz>{});
+
+    werte.abmeldungText = QStringLiteral(" für die ganze Veranstaltung ");
+    zeige(QStringLiteral("AbmeldungGanzeVeranstaltung"), false);
+    if (meet_.puffer().name.Abmeldung) {
+        setze(QStringLiteral("ComboStatus"), false);
+        zeige(QStringLiteral("AbmeldungGanzeVeranstaltung"), true);
+    } else if (r_.anzahlStaffelschwimmer > 0) {
+        werte.abmeldungText = QStringLiteral(" wegen Staffelschwimmer Nr. ");
+        werte.disquMax = r_.anzahlStaffelschwimmer;
+        zeige(QStringLiteral("AbmeldungGanzeVeranstaltung"), st == 'D');
+        zeige(QStringLiteral("SpinDisquStaffelschwimmer"), st == 'D');
+    }
+    const bool st2 = wk().Staffelteilnehmer > 1 && wk().Geschlecht != 'X';
+    for (const char* c : {"TRekordSt", "RekordStartschwimmer", "weitereRekordeStartschwimmer"})
+        zeige(QString::fromLatin1(c), st2);
+
+    if (r_.datenstammpflege) {
+        fokus_ = QStringLiteral("SchalterOK");
+    } else {
+        fokus_ = QStringLiteral("SchalterAbbruch");
+        if (aktiv(QStringLiteral("EZeit")) && aktiv(QStringLiteral("GruppeEndzeit"))) fokus_ = QStringLiteral("EZeit");
+        if (aktiv(QStringLiteral("ZZeit1")) && aktiv(QStringLiteral("GruppeZwischenzeit"))) fokus_ = QStringLiteral("ZZeit1");
+    }
+    setzeRanglistenZeit();
+    geaendert_ = false;
+}
+
+void Meldungskorrektur::waehleStatus(int index) {
+    const bool fw = freiwasser();
+    if (vorStatus_ == ksDisqualifiziert) {
+        if (ZeigeMeldung(QStringLiteral("Diese Meldung war disqualifiziert.\n\n\nSoll der Disqualifikationstext gelöscht werden ?"),
+                         2, 2, skJa, skNein, 0, 0, 'E', 3, mrJa, false) == mrJa)
+            werte.sondertext.clear();
+    } else if (vorStatus_ == ksNichtAmStart && index != ksNichtAmStart) {
+        if (ZeigeMeldung(QStringLiteral("Diese Meldung könnte gesperrt sein.\n(n.a.St.  --->  für alle weiteren Starts\n"
+                                        "des gleichen Abschnitts gesperrt)\n\nWollen Sie den Status wirklich ändern ?"),
+                         2, 2, skJa, skNein, 0, 0, 'E', 2, mrJa, false) != mrJa) {
+            werte.status = vorStatus_;
+            return;
+        }
+    }
+    werte.status = index;
+    auto ohneZeiten = [&](bool loeschenKnopf) {
+        loescheZeiten();
+        if (loeschenKnopf) setze(QStringLiteral("MeldungLoeschen"), true);
+        werte.sondertext.clear();
+        setze(QStringLiteral("ESondertext"), false);
+        setze(QStringLiteral("GruppeSondertext"), false);
+        splitsAktiv(false, false);
+        endzeitGruppe(false);
+        setze(QStringLiteral("SchalterStaffel"), false);
+    };
+    switch (index) {
+    case ksLeereBahn:
+        if (ZeigeMeldung(QStringLiteral("Soll diese Meldung gelöscht werden ?"), 2, 2, skJa, skNein, 0, 0, 'C', 3, mrJa,
+                         false) == mrJa) {
+            ladeName(0);
+            const RecordFile<Staffelsatz> opt(pfad(QStringLiteral("OPT")));
+            const int n = r_.anzahlStaffelschwimmer;
+            for (int i = 1; i <= n && opt.exists(); ++i) {
+                const qint64 nr = qint64(r_.staffelBlock) * n + i;
+                if (nr >= opt.count()) break;
+                Staffelsatz s = opt.read(nr);
+                s.Name = 0;
+                for (auto& z : s.Zeiten) z.set(kNull);
+                opt.write(nr, s);
+            }
+            werte.emZeit = nullEndzeit();
+            werte.rlZeit = nullEndzeit();
+            loescheZeiten();
+            werte.nachschwimmer = werte.keinePunkte = werte.keinMeldegeld = false;
+            werte.sondertext.clear();
+            disableAlles();
+        } else {
+            werte.status = vorStatus_;
+        }
+        break;
+    case ksNichtAngetreten: ohneZeiten(true); break;
+    case ksAngetreten: enableAlles(); break;
+    case ksDisqualifiziert: {
+        setze(QStringLiteral("GruppeSondertext"), true);
+        setze(QStringLiteral("ESondertext"), true);
+        ZeigeMeldung(QStringLiteral("Bitte den Disqualifikationstext nicht vergessen !"), 1, 1, skOK, 0, 0, 0, 'I', 2,
+                     mrOK, false);
+        if (werte.sondertext.join(QString()).isEmpty()) {
+            werte.sondertext = QStringList{QString(), meet_.puffer().titel.AusdruckInEnglisch
+                                                          ? QStringLiteral("(Time of announcement: __:__ h)")
+                                                          : QStringLiteral("(Uhrzeit der Bekanntgabe: __:__ Uhr)")};
+        }
+        enableAlles();
+        sperreWegenDisqualifikation('D');
+        break;
+    }
+    case ksAufgegeben: enableAlles(); sperreWegenDisqualifikation('F'); break;
+    case ksNichtAmStart:
+    case ksAbgemeldet: ohneZeiten(false); break;
+    case ksAusserKonkurrenz:
+        if (ZeigeMeldung(QStringLiteral("Eine Teilnahme \"außer Konkurrenz\"\nist in Deutschland   n i c h t   zulässig !"
+                                        "\n\nFindet Ihre Veranstaltung\naußerhalb Deutschlands statt ?"),
+                         2, 2, skJa, skNein, 0, 0, 'C', 3, mrJa, false) == mrJa)
+            enableAlles();
+        else
+            werte.status = vorStatus_;
+        break;
+    case ksZeitUeberschritten: enableAlles(); sperreWegenDisqualifikation('U'); break;
+    case ksAbbruch:
+        enableAlles();
+        sperreWegenDisqualifikation('B');
+        if (fw) werte.eZeit = QStringLiteral("99:59:59,99");
+        ZeigeMeldung(QStringLiteral("Bitte geben Sie eine Endzeit ein,\nwelche die relative Position\ninnerhalb des "
+                                    "Abbruch-Feldes\nrepräsentiert.\n\n( ohne Platzierung:   \"99:59:59,99\" )"),
+                     1, 1, skOK, 0, 0, 0, 'I', 2, mrOK, false);
+        break;
+    default: break;
+    }
+    // Disqualified relay swimmer.
+    if (r_.anzahlStaffelschwimmer < 2) {
+        werte.disquSchwimmer = 0;
+    } else if (werte.status == ksDisqualifiziert) {
+        zeige(QStringLiteral("SpinDisquStaffelschwimmer"), true);
+        zeige(QStringLiteral("AbmeldungGanzeVeranstaltung"), true);
+        if (vorStatus_ != ksDisqualifiziert) werte.disquSchwimmer = 0;
+        fokus_ = QStringLiteral("SpinDisquStaffelschwimmer");
+    } else {
+        zeige(QStringLiteral("SpinDisquStaffelschwimmer"), false);
+        zeige(QStringLiteral("AbmeldungGanzeVeranstaltung"), false);
+        werte.disquSchwimmer = 0;
+    }
+    setzeRanglistenZeit();
+    const int jetzt = werte.status < 0 ? 255 : werte.status;
+    if (jetzt != vorStatus_) geaendert_ = true;
+    vorStatus_ = jetzt;
+}
+
+bool Meldungskorrektur::abbrechen() {
+    if (!geaendert_) return true;
+    return ZeigeMeldung(QStringLiteral("Sollen die vorgenommenen Änderungen\nv e r w o r f e n   werden ?"), 2, 2, skJa,
+                        skNein, 0, 0, 'C', 3, mrNein, false) == mrJa;
+}
+
+bool Meldungskorrektur::ok() {
+    hinweisStufe_ = 0;
+    const bool fw = freiwasser();
+    const Zeitform form = meet_.zeitform();
+    const int idx = werte.status;
+    auto fehler = [&](const QString& text, int stufe, const QString& fokus) {
+        ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'E', stufe, mrOK, true);
+        fokus_ = fokus;
+        return false;
+    };
+
+    // Name.
+    if (idx > ksNichtAngetreten && werte.fname == kPunkte20)
+        return fehler(QStringLiteral("Der Name ist ungültig!"), 3, QStringLiteral("SchalterNamenWechsel"));
+
+    QString E;
+    try {
+        E = FormatTimeForStorage(werte.eZeit, form).left(8);
+    } catch (const ZeitFehler& f) {
+        return fehler(f.meldung(), 3, QStringLiteral("EZeit"));
+    }
+    const QString Z0 = nullZeitGespeichert(fw);
+    const bool eNull = E == Z0;
+
+    // Final time in range.
+    bool imBereich = !(E < wk().minimalZeit.text() || E > wk().maximalZeit.text());
+    if (vorStatus_ < 2 || vorStatus_ > 4) imBereich = true;
+    if (fw && eNull && (vorStatus_ == 3 || vorStatus_ == 4 || vorStatus_ == 8)) imBereich = true;
+    if (!fw && eNull && (vorStatus_ == 3 || vorStatus_ == 4)) imBereich = true;
+    if (!imBereich) {
+        bool ja = false;
+        if (!eNull) {
+            const QString mi = fw ? FormatTimeForOutput(wk().minimalZeit.text(), form, true) : wk().minimalZeit.text();
+            const QString ma = fw ? FormatTimeForOutput(wk().maximalZeit.text(), form, true) : wk().maximalZeit.text();
+            ja = ZeigeMeldung(QStringLiteral("unerwartete Endzeit\n\nEndzeit liegt nicht zwischen ") + mi +
+                                  QStringLiteral(" und ") + ma + QStringLiteral(" !\n\nEndzeit akzeptieren ?"),
+                              2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, false) == mrJa;
+        } else {
+            ZeigeMeldung(QStringLiteral("unzulässige Endzeit"), 1, 1, skOK, 0, 0, 0, 'E', 1, mrOK, true);
+        }
+        if (!ja) {
+            fokus_ = QStringLiteral("EZeit");
+            return false;
+        }
+    }
+
+    // Splits, in stored form.
+    std::array<QString, 30> S;
+    for (int k = 0; k < 30; ++k) {
+        QString s = werte.zzeit[size_t(k)];
+        if (fw && s.size() > 8) {
+            try {
+                s = FormatTimeForStorage(s, form);
+            } catch (const ZeitFehler&) {
+                s = kNull;
+            }
+        }
+        S[size_t(k)] = s.left(8);
+    }
+    const QString sNull = fw ? Z0 : kNull;
+    const QString splitFokus = aktiv(QStringLiteral("ZZeit1")) ? QStringLiteral("ZZeit1") : QStringLiteral("EZeit");
+    for (int k = 0; k < 30; ++k) {
+        const QString& s = S[size_t(k)];
+        if (s == sNull || s == kNull) continue;
+        const bool monoton = k == 0 || s > S[size_t(k - 1)];
+        if (idx == ksAufgegeben) {
+            if (!monoton)
+                return fehler(QStringLiteral("Die Zwischenzeiten sind nicht streng monoton !"), 3, splitFokus);
+        } else if (!(s < E) || !monoton) {
+            return fehler(QStringLiteral("Die Zwischenzeiten sind\n\n- nicht streng monoton\n      oder\n- größer als "
+                                         "die Endzeit !"),
+                          3, splitFokus);
+        }
+    }
+
+    // Final time and status.
+    bool vertraeglich = true;
+    if (idx == 0 || idx == 1 || idx == 4 || idx == 5 || idx == 6) vertraeglich = eNull;
+    if (idx == 2 || idx == 7) vertraeglich = !eNull;
+    if (!vertraeglich) {
+        hinweisStufe_ = 2;
+        return fehler(QStringLiteral("\"Endzeit\" und \"Status\" vertragen sich nicht!"), 2, QStringLiteral("EZeit"));
+    }
+
+    // Relay legs in the working copy.
+    const int n = r_.anzahlStaffelschwimmer;
+    const RecordFile<Staffelsatz> opt(pfad(QStringLiteral("OPT")));
+    const QString letzteFehler =
+        QStringLiteral("\"Endzeit\" und \"letzte Zeit des letzten Staffelschwimmers\" vertragen sich nicht!");
+    if (n > 0) {
+        const qint64 erster = qint64(r_.staffelBlock) * n + 1;
+        const qint64 letzter = erster + n - 1;
+        const bool beine = opt.exists() && letzter < opt.count();
+        const int zw = wk().Zwischenzeiten;
+        if (fw) {
+            if (werte.eZeit != QStringLiteral(" 0:00:00,00")) {
+                if (!beine || opt.read(letzter).Zeiten[0].text() != E)
+                    return fehler(letzteFehler, 3, QStringLiteral("SchalterStaffel"));
+            }
+        } else if (beine) {
+            for (qint64 i = erster; i <= letzter; ++i) {
+                Staffelsatz s = opt.read(i);
+                for (int k = zw + 2; k <= 31; ++k) s.Zeiten[size_t(k - 1)].set(kNull);
+                opt.write(i, s);
+            }
+            if (idx == ksDisqualifiziert && zw + 1 <= 31) {
+                Staffelsatz s = opt.read(letzter);
+                s.Zeiten[size_t(zw)].set(kNull);
+                opt.write(letzter, s);
+            }
+            if (werte.eZeit != kNull) {
+                const Staffelsatz s = opt.read(letzter);
+                QString hoechste;
+                for (int k = 30; k >= 1 && hoechste.isEmpty(); --k)
+                    if (s.Zeiten[size_t(k - 1)].text() != kNull) hoechste = s.Zeiten[size_t(k - 1)].text();
+                if (hoechste != werte.eZeit) return fehler(letzteFehler, 3, QStringLiteral("SchalterStaffel"));
+            }
+        } else if (werte.eZeit != kNull) {
+            return fehler(letzteFehler, 3, QStringLiteral("SchalterStaffel"));
+        }
+    }
+
+    // Write back.
+    satz_.Name = uint16_t(nameNr_);
+    satz_.Status = statusBuchstabe(idx, satz_.Status);
+    for (int k = 0; k < 30; ++k) satz_.ZZeit[size_t(k)].set(S[size_t(k)]);
+    satz_.Endzeit.set(E);
+    satz_.ZE = unsigned(werte.ze.trimmed().toInt());
+    satz_.Rekord.set((TrimBlanks(werte.rekord) + QStringLiteral("    ")).left(4));
+    satz_.weitereRekorde.set(TrimBlanks(werte.weitereRekorde).left(70));
+    satz_.RekordSt.set((TrimBlanks(werte.rekordSt) + QStringLiteral("    ")).left(4));
+    satz_.weitereRekordeSt.set(TrimBlanks(werte.weitereRekordeSt).left(70));
+    satz_.DisquStaffelSchwimmer = unsigned(werte.disquSchwimmer);
+    satz_.RanglistenZeitReal = TimeTextToSeconds(werte.rlZeit, form);
+
+    if (r_.datenstammpflege) {
+        Stammfelder f;
+        try {
+            f.meldezeit = FormatTimeForStorage(werte.emZeit, form).left(8);
+        } catch (const ZeitFehler& e) {
+            return fehler(e.meldung(), 3, QStringLiteral("EMZeit"));
+        }
+        f.nachschwimmer = werte.nachschwimmer;
+        f.keinePunkte = werte.keinePunkte;
+        f.keinMeldegeld = werte.keinMeldegeld;
+        stamm_ = f;
+    }
+
+    // Swim-off points follow the new time.
+    if (r_.nachschwimmer && satz_.Status == 'A') {
+        const Namensatz p = meet_.namenDatei().read(satz_.Name);
+        const auto konserven = meet_.wertungDatei();
+        for (int k = 1; k <= kMaxWertungen; ++k) {
+            const WkWertung& w = wk().wertung(k);
+            if (w.KonservenNr < 0) break;
+            if (w.KonservenNr >= konserven.count()) continue;
+            const Wertungskonservensatz t = konserven.read(w.KonservenNr);
+            const char art = w.Punktewertung;
+            if (!t.PunkteDruck || !(art == 'D' || (art >= 'a' && art <= 'e'))) continue;
+            const int th = wk().trenneHandicaps;
+            const QString klasse =
+                GetHandicapClassName(meet_, th > 0 && th <= 16 ? int(p.Handicap[size_t(th)]) : 0, w.HandicapTrennung);
+            satz_.Wertung[size_t(k - 1)].Punkte = ComputeAgePoints(meet_, wk(), 1, E, p.Jahrgang.text(),
+                                                                    char(p.Geschlecht), klasse, k);
+        }
+    }
+
+    // Special text.
+    QStringList zeilen = werte.sondertext;
+    while (!zeilen.isEmpty() && TrimBlanks(zeilen.last()).isEmpty()) zeilen.removeLast();
+    if (!zeilen.isEmpty()) {
+        for (auto& z : satz_.Text.Zeile) z.set(QString());
+        for (int i = 0; i < 5 && i < zeilen.size(); ++i) satz_.Text.Zeile[size_t(i)].set(zeilen.at(i).left(90));
+        if (satz_.TextAngaben == 0) satz_.TextAngaben = int16_t(-1);
+    } else {
+        satz_.TextAngaben = int16_t(0);
+    }
+
+    if (opt.exists()) RecordFile<Staffelsatz>(pfad(QStringLiteral("STF"))).replaceAll(opt.readAll());
+    RecordFile<Korrektursatz>(pfad(QStringLiteral("OAD"))).replaceAll({satz_});
+    fokus_.clear();
+    return true;
+}
+
+} // namespace wellar

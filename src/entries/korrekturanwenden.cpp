@@ -1,0 +1,155 @@
+#include "korrekturanwenden.h"
+
+#include "hinweis.h"
+#include "wktitel.h"
+
+namespace wellar {
+
+namespace {
+
+// Writes of one step; what was written is put back on failure.
+class Schreibvorgang {
+public:
+    void schreibe(const RawRecordFile& f, qint64 n, const QByteArray& neu) {
+        const qint64 anzahl = f.count();
+        const QByteArray alt = n < anzahl ? f.readRaw(n) : QByteArray();
+        pruefe(f);
+        rueck_.push_back({f, n, alt, anzahl});
+        f.writeRaw(n, neu);
+    }
+    qint64 haengeAn(const RawRecordFile& f, const QByteArray& neu) {
+        const qint64 anzahl = f.count();
+        pruefe(f);
+        rueck_.push_back({f, anzahl, QByteArray(), anzahl});
+        f.appendManyRaw(neu);
+        return anzahl;
+    }
+    void zurueck() noexcept {
+        for (auto it = rueck_.rbegin(); it != rueck_.rend(); ++it) {
+            try {
+                if (it->alt.isEmpty()) it->datei.truncate(it->anzahl);
+                else it->datei.writeRaw(it->n, it->alt);
+            } catch (...) {
+                // Nothing more can be done; the failure itself is reported.
+            }
+        }
+        rueck_.clear();
+    }
+
+private:
+    static void pruefe(const RawRecordFile& f) {
+        if (korrekturSchreibPruefung()) korrekturSchreibPruefung()(f.path());
+    }
+    struct Rueck {
+        RawRecordFile datei;
+        qint64 n;
+        QByteArray alt;
+        qint64 anzahl;
+    };
+    std::vector<Rueck> rueck_;
+};
+
+} // namespace
+
+std::function<void(const QString&)>& korrekturSchreibPruefung() {
+    static std::function<void(const QString&)> hook;
+    return hook;
+}
+
+bool wendeKorrekturAn(Meet& meet, int event, const KorrekturErgebnis& e) {
+    const WkTitelSatz& wk = meet.puffer().wk;
+    const auto meldungen = meet.meldungDatei();
+    const auto texte = meet.meldtextDatei();
+    const auto staffel = meet.staffelDatei();
+    const Korrektursatz& k = e.nachher;
+
+    // Prepare everything in memory.
+    Meldesatz m = meldungen.read(k.SatzNr);
+    uebernimmKorrektur(m, k);
+    if (e.stamm) {
+        m.Meldezeit.set(e.stamm->meldezeit);
+        m.Nachschwimmer = e.stamm->nachschwimmer;
+        m.keinePunkte = e.stamm->keinePunkte;
+        m.keinMeldegeld = e.stamm->keinMeldegeld;
+    }
+    const int n = wk.Staffelteilnehmer;
+    const bool neueBeine = n > 0 && k.StaffelAbNr == 0;
+
+    // Club points of the categories that keep them.
+    bool punkteGeaendert = false;
+    Vereinssatz verein{};
+    int vereinNr = 0;
+    if (!e.nachschwimmer) {
+        const Namensatz p = meet.namenDatei().read(k.Name);
+        vereinNr = p.Verein;
+        const auto vereine = meet.vereineDatei();
+        if (vereinNr > 0 && vereinNr < vereine.count()) {
+            verein = vereine.read(vereinNr);
+            const auto konserven = meet.wertungDatei();
+            double diff = 0;
+            for (int c = 1; c <= kMaxWertungen; ++c) {
+                const WkWertung& w = wk.wertung(c);
+                if (w.KonservenNr < 0) break;
+                if (w.KonservenNr >= konserven.count() || !konserven.read(w.KonservenNr).PunkteSpeichern) continue;
+                const double alt = e.vorher.Wertung[size_t(c - 1)].Punkte;
+                const double neu = k.Wertung[size_t(c - 1)].Punkte;
+                if (alt != neu) {
+                    diff += neu - alt;
+                    punkteGeaendert = true;
+                }
+            }
+            if (punkteGeaendert) {
+                if (event < 1 || event > kMaxEventsSpeicher) {
+                    zeigeFehler(QStringLiteral("Die Punkte von Wettkampf %1 können nicht in das Vereinsergebnis "
+                                               "aufgenommen werden:\nes werden höchstens %2 Wettkämpfe geführt.")
+                                    .arg(event)
+                                    .arg(kMaxEventsSpeicher));
+                    punkteGeaendert = false;
+                } else {
+                    auto& s = verein.Speicher[size_t(event - 1)];
+                    s = double(s) + diff;
+                }
+            }
+        }
+    }
+
+    Schreibvorgang w;
+    try {
+        if (k.TextAngaben < 0) {
+            m.TextAngaben = uint16_t(w.haengeAn(texte, recordBytes(k.Text)));
+        } else {
+            m.TextAngaben = uint16_t(int16_t(k.TextAngaben));
+            if (k.TextAngaben > 0) w.schreibe(texte, k.TextAngaben, recordBytes(k.Text));
+        }
+        if (n > 0) {
+            std::vector<Staffelsatz> beine;
+            for (int i = 0; i < n; ++i)
+                beine.push_back(size_t(i) < e.beine.size() ? e.beine[size_t(i)] : Staffelsatz{});
+            if (neueBeine) {
+                // A relay entry without legs gets new ones at the end, as a new entry does.
+                const qint64 ab = staffel.count();
+                for (int i = 0; i < n; ++i) beine[size_t(i)].SatzNr = uint16_t(ab + i);
+                m.StaffelAbNr = uint16_t(w.haengeAn(staffel, RecordFile<Staffelsatz>::join(beine)));
+            } else {
+                for (int i = 0; i < n; ++i) {
+                    beine[size_t(i)].SatzNr = uint16_t(m.StaffelAbNr + i);
+                    w.schreibe(staffel, m.StaffelAbNr + i, recordBytes(beine[size_t(i)]));
+                }
+            }
+        }
+        w.schreibe(meldungen, k.SatzNr, recordBytes(m));
+        if (punkteGeaendert) w.schreibe(meet.vereineDatei(), vereinNr, recordBytes(verein));
+    } catch (const MeetIoError& f) {
+        w.zurueck();
+        zeigeFehler(f.meldung() + QStringLiteral("\n\nDie Korrektur wurde nicht gespeichert."));
+        return false;
+    }
+    meet.puffer().meldung = m;
+    setzeProtokollSperre(meet, event, 1);
+    if (punkteGeaendert)
+        ZeigeMeldung(QStringLiteral("Die vorgenommenen Punkte-Änderungen\nwurden in das Vereinsergebnis\naufgenommen !"),
+                     1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
+    return true;
+}
+
+} // namespace wellar

@@ -1,0 +1,315 @@
+#include "meldungsliste.h"
+
+#include "eintraege.h"
+#include "hinweis.h"
+#include "texte.h"
+#include "wktitel.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace wellar {
+
+namespace {
+
+const QString kPunkte20 = QStringLiteral("....................");
+
+bool istPlatzhalter(const Namensatz& n) {
+    return n.Familienname.text() == kPunkte20 && n.Vorname.text() == kPunkte20 && n.Jahrgang.text() == QStringLiteral("....") &&
+           char(n.Geschlecht) == '.';
+}
+
+bool zeilenKleiner(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
+
+QString ausuebungText(int a) {
+    switch (a) {
+    case 1: return QStringLiteral(" (Beine)");
+    case 2: return QStringLiteral(" (Arme)");
+    case 3: return QStringLiteral(" (Start)");
+    case 4: return QStringLiteral(" (Wende)");
+    case 5: return QStringLiteral(" (Gleiten)");
+    case 6: return QStringLiteral(" (Extras)");
+    default: return QString();
+    }
+}
+
+template <typename R>
+R lese(const std::vector<R>& alle, qint64 n) {
+    return n >= 0 && n < qint64(alle.size()) ? alle[size_t(n)] : R{};
+}
+
+} // namespace
+
+RecordFile<RankingFehlerSatz> rankingFehlerDatei(const Meet& meet) {
+    RecordFile<RankingFehlerSatz> f(meet.path(kRankingErr));
+    if (!f.exists()) f.create();
+    return RecordFile<RankingFehlerSatz>(f.diskPath());
+}
+
+QString rankingFehlerText(const QStringList& felder) {
+    QStringList t;
+    for (const QString& f : felder) t << TrimBlanks(f);
+    QString s = t.join(u';').left(170);
+    if (s.size() < 130) s = s.leftJustified(130, u' ');
+    return s;
+}
+
+QString rankingFeld(const QString& text, int k) {
+    const QStringList teile = text.split(u';');
+    if (k >= teile.size()) return teile.last();
+    return teile.at(k - 1);
+}
+
+QString abweisungsSchluessel(const Vereinssatz& v, const Namensatz& p, const WkTitelSatz& wk) {
+    return (v.Langname.trimmed() + u';' + v.SGSchluessel.trimmed() + u';' + p.Familienname.trimmed() +
+            QStringLiteral(", ") + p.Vorname.trimmed() + u';' + wk.WkNrAlpha.trimmed() + u';')
+        .left(170);
+}
+
+int zeilenWettkampf(const QString& zeile) { return zeile.left(100).section(u'\t', 5, 5).left(5).trimmed().toInt(); }
+int zeilenMeldung(const QString& zeile) { return zeile.left(100).section(u'\t', 6).trimmed().toInt(); }
+
+QStringList SetzeMeldungsliste(Meet& meet, HubModus modus, const ListenFilter& filter) {
+    const auto namen = meet.namenDatei().readAll();
+    const auto vereine = meet.vereineDatei().readAll();
+    const Vereinssatz verein = lese(vereine, filter.verein);
+    QStringList abweisungen;
+    if (modus == HubModus::Abweisungen)
+        for (const auto& r : rankingFehlerDatei(meet).readAll()) abweisungen << r.text();
+
+    const bool sortiert =
+        (modus == HubModus::Abmeldungen || modus == HubModus::Staffeln) ? filter.sortierungNachName : true;
+    const auto titel = meet.wkTitelDatei().readAll();
+    QStringList liste;
+    for (int e = 1; e < int(titel.size()); ++e) {
+        const WkTitelSatz& wk = titel[size_t(e)];
+        if (filter.abschnitt && (wk.Abschnitt < filter.vonAbschnitt || wk.Abschnitt > filter.bisAbschnitt)) continue;
+        const QString datei = Meet::eventFileName(modus == HubModus::Nachschwimmer ? wkdateien::MeldungN : wkdateien::Meldung, e);
+        const RecordFile<Meldesatz> mf(meet.path(datei));
+        if (!mf.exists()) continue;
+        const auto meldungen = mf.readAll();
+        std::vector<Staffelsatz> beine;
+        if (modus == HubModus::Staffeln && filter.staffelnOhneTeilnehmer) {
+            const auto sf = meet.eventFile<Staffelsatz>(wkdateien::Staffel, e);
+            if (sf.exists()) beine = sf.readAll();
+        }
+        QStringList wkZeilen;
+        for (size_t i = 1; i < meldungen.size(); ++i) {
+            const Meldesatz& m = meldungen[i];
+            bool passt = true;
+            switch (modus) {
+            case HubModus::ENM:
+                passt = std::any_of(m.Wertung.begin(), m.Wertung.end(), [](const MeldeWertung& w) { return w.ENM != 0; });
+                break;
+            case HubModus::Staffeln: passt = wk.Staffelteilnehmer > 0; break;
+            case HubModus::Abmeldungen: passt = char(m.Status) == ' '; break;
+            default: break;
+            }
+            if (!passt || m.Name == 0) continue;
+            const Namensatz p = lese(namen, m.Name);
+            if (p.Verein != filter.verein) continue;
+            if (modus == HubModus::Staffeln && filter.staffelnOhneTeilnehmer) {
+                bool offen = false;
+                for (int j = 0; j < wk.Staffelteilnehmer && !offen; ++j)
+                    offen = istPlatzhalter(lese(namen, lese(beine, m.StaffelAbNr + j).Name));
+                if (char(m.Status) != ' ' || !offen) continue;
+            }
+            if (modus == HubModus::Abweisungen) {
+                const QString key = abweisungsSchluessel(verein, p, wk);
+                if (std::any_of(abweisungen.begin(), abweisungen.end(), [&](const QString& r) { return r.contains(key); }))
+                    continue;
+            }
+            wkZeilen << p.Familienname.text() + u'\t' + p.Vorname.text() + u'\t' + p.Jahrgang.text() + u'\t' +
+                            wk.WkNrAlpha.trimmed().rightJustified(4, u' ') + u'\t' +
+                            QString::number(int(wk.Abschnitt)).rightJustified(3, u' ') + u'\t' + dreistellig(e) +
+                            u'\t' + QString::number(i);
+        }
+        std::stable_sort(wkZeilen.begin(), wkZeilen.end(), zeilenKleiner);
+        liste << wkZeilen;
+    }
+    if (sortiert) std::stable_sort(liste.begin(), liste.end(), zeilenKleiner);
+    return liste;
+}
+
+QStringList leereListeText(HubModus modus) {
+    switch (modus) {
+    case HubModus::Abmeldungen:
+    case HubModus::Abweisungen:
+        return {QStringLiteral("Dieser Verein hat keine Meldungen abgegeben"),
+                QStringLiteral("bzw. alle gemeldeten Aktiven (Mannschaften)"), QStringLiteral("sind bereits angetreten !")};
+    case HubModus::Nachschwimmer: return {QStringLiteral("Für diesen Verein sind keine Nachschwimmer vorhanden !")};
+    case HubModus::ENM:
+        return {QStringLiteral("Für diesen Verein sind keine"), QStringLiteral("ENM-pflichtigen Meldungen bekannt !")};
+    case HubModus::Staffeln:
+        return {QStringLiteral("Für diesen Verein sind keine"), QStringLiteral("Staffel-Meldungen bekannt !")};
+    default: return {QStringLiteral("Dieser Verein hat keine Meldungen abgegeben !")};
+    }
+}
+
+void trageAbmeldungenEin(Meet& meet, const QStringList& zeilen) {
+    for (const QString& z : zeilen) {
+        const int e = zeilenWettkampf(z);
+        meet.AssignEventFiles(e);
+        const auto mf = meet.meldungDatei();
+        Meldesatz m = mf.read(zeilenMeldung(z));
+        m.Status = 'Z';
+        mf.write(zeilenMeldung(z), m);
+        setzeProtokollSperre(meet, e, 1);
+    }
+    ZeigeMeldung(QStringLiteral("Die Abmeldungen wurden eingearbeitet.\n\nVor dem Sortieren des Meldeergebnisses  m u s s\n"
+                                "erst die Meldungsliste neu sortiert werden !"),
+                 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
+}
+
+void trageAbweisungenEin(Meet& meet, const QStringList& zeilen, const QString& grund) {
+    const auto rf = rankingFehlerDatei(meet);
+    for (const QString& z : zeilen) {
+        const int e = zeilenWettkampf(z);
+        meet.AssignEventFiles(e);
+        const Meldesatz m = meet.meldungDatei().read(zeilenMeldung(z));
+        const Namensatz p = meet.namenDatei().read(m.Name);
+        const Vereinssatz v = meet.vereineDatei().read(p.Verein);
+        const WkTitelSatz wk = meet.wkTitelDatei().read(e);
+        RankingFehlerSatz r;
+        r.set(rankingFehlerText({v.Langname.text(), v.SGSchluessel.text(),
+                                 p.Familienname.trimmed() + QStringLiteral(", ") + p.Vorname.trimmed(), wk.WkNrAlpha.text(),
+                                 wk.Name.text(), QString(), grund}));
+        rf.append(r);
+    }
+    ZeigeMeldung(QStringLiteral("Die abzuweisenden Meldungen wurden gespeichert."), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK,
+                 false);
+}
+
+Laufplatz sucheLaufplatz(const Meet& meet, int entry) {
+    Laufplatz lp;
+    const auto idx = meet.meldeergDatei();
+    if (!idx.exists()) return lp;
+    const auto alle = idx.readAll();
+    const int bahnen = std::max<int>(1, GetLaneCount(meet));
+    if (alle.empty()) return lp;
+    const bool buchstaben = alle[0] == 1;
+    const int laeufe = int((alle.size() - 1) / size_t(bahnen));
+    for (size_t k = 1; k < alle.size(); ++k) {
+        if (alle[k] != entry) continue;
+        lp.gesetzt = true;
+        lp.lauf = int((k - 1) / size_t(bahnen)) + 1;
+        lp.position = int(k) - bahnen * (lp.lauf - 1);
+        const QString bahn = meet.puffer().wk.Doppelbelegung
+                                 ? QString::number(ToDisplayedLane(meet, (lp.position + 1) / 2)) +
+                                       (lp.position % 2 ? QStringLiteral("a") : QStringLiteral("b"))
+                                 : QString::number(ToDisplayedLane(meet, lp.position));
+        const QString lauf = buchstaben && laeufe - lp.lauf < 26 ? QString(QChar(65 + laeufe - lp.lauf))
+                                                                : QString::number(lp.lauf);
+        lp.text = (QStringLiteral("  Lauf ") + lauf + QStringLiteral("  Bahn ") + bahn).left(30);
+        break;
+    }
+    return lp;
+}
+
+bool bereiteKorrekturVor(Meet& meet, HubModus modus, const QString& zeile, Korrekturvorgang& v) {
+    const int e = zeilenWettkampf(zeile);
+    const int nr = zeilenMeldung(zeile);
+    v.event = e;
+    meet.AssignEventFiles(e);
+    meet.puffer().wk = meet.wkTitelDatei().read(e);
+    const WkTitelSatz& wk = meet.puffer().wk;
+    const int n = wk.Staffelteilnehmer;
+    Laufplatz lp = sucheLaufplatz(meet, nr);
+    if (modus == HubModus::Nachschwimmer) {
+        meet.bindMeldungDatei(meet.path(Meet::eventFileName(wkdateien::MeldungN, e)));
+        lp = Laufplatz{};
+    }
+
+    Meldesatz m = meet.meldungDatei().read(nr);
+    const auto staffel = meet.staffelDatei();
+    std::vector<Staffelsatz> stf{staffel.exists() && staffel.count() > 0 ? staffel.read(0) : staffelVorlage()};
+    for (int j = 0; j < n; ++j)
+        stf.push_back(m.StaffelAbNr > 0 && m.StaffelAbNr + j < staffel.count() ? staffel.read(m.StaffelAbNr + j)
+                                                                               : stf.front());
+    const QByteArray inhalt = RecordFile<Staffelsatz>::join(stf);
+    const bool gesperrt = lp.gesetzt ? !v.sperre.nimmLauf(e, lp.lauf, inhalt) : !v.sperre.nimmFrei(inhalt);
+    if (gesperrt) {
+        ZeigeMeldung(kMeldungGesperrt, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        return false;
+    }
+
+    // Empty times become the zero time for good, also when the correction is cancelled.
+    const QString leer = QStringLiteral("  :  ,  ");
+    bool geaendert = false;
+    auto null = [&](ZeitText& z) {
+        if (z.text() == leer) {
+            z.set(kNullZeit);
+            geaendert = true;
+        }
+    };
+    null(m.Meldezeit);
+    null(m.Endzeit);
+    for (auto& z : m.ZZeit) null(z);
+    if (geaendert) meet.meldungDatei().write(nr, m);
+    meet.puffer().meldung = m;
+
+    const auto texte = meet.meldtextDatei();
+    const Meldetextsatz text = m.TextAngaben > 0 && texte.exists() && m.TextAngaben < texte.count()
+                                   ? texte.read(m.TextAngaben)
+                                   : meldetextVorlage();
+    v.vorher = korrektursatzAus(m, text);
+    RecordFile<Korrektursatz>(v.sperre.pfad(QStringLiteral("OAD"))).replaceAll({v.vorher});
+
+    v.titel = (modus == HubModus::Nachschwimmer ? QStringLiteral("Korrektur der Nachschwimmer    ( WK ")
+                                                : QStringLiteral("Korrektur der Meldung    ( WK ")) +
+              GetEventNumberText(meet, e) + (modus == HubModus::Nachschwimmer ? QString() : lp.text) +
+              QStringLiteral("    \"") + wk.Name.trimmed() + ausuebungText(wk.Ausuebung) + QStringLiteral("\"  )");
+    return true;
+}
+
+bool KorrigiereMeldung(Meet& meet, HubModus modus, const QString& zeile, const KorrekturAnzeige& zeigeDialog) {
+    Korrekturvorgang v(meet);
+    if (!bereiteKorrekturVor(meet, modus, zeile, v)) return false;
+    std::optional<Stammfelder> stamm;
+    bool geschrieben = false;
+    if (zeigeDialog(v, stamm)) {
+        KorrekturErgebnis e;
+        e.vorher = v.vorher;
+        e.nachher = RecordFile<Korrektursatz>(v.sperre.pfad(QStringLiteral("OAD"))).read(0);
+        const auto stf = RecordFile<Staffelsatz>(v.sperre.pfad(QStringLiteral("STF"))).readAll();
+        for (size_t i = 1; i < stf.size() && int(i) <= meet.puffer().wk.Staffelteilnehmer; ++i) e.beine.push_back(stf[i]);
+        e.stamm = stamm;
+        e.nachschwimmer = modus == HubModus::Nachschwimmer;
+        geschrieben = wendeKorrekturAn(meet, v.event, e);
+    }
+    v.sperre.gibFrei();
+    if (modus == HubModus::Nachschwimmer) {
+        const auto mf = meet.meldungDatei();
+        const auto alle = mf.readAll();
+        if (std::all_of(alle.begin(), alle.end(), [](const Meldesatz& m) { return char(m.Status) == kStatusLeer; }))
+            mf.remove();
+    }
+    return geschrieben;
+}
+
+int PasseStaffelJahrgangAn(Meet& meet, const QString& oadPfad, const QString& jahr) {
+    const RecordFile<Korrektursatz> oad(oadPfad);
+    Korrektursatz k = oad.read(0);
+    const auto namen = meet.namenDatei();
+    Namensatz p = namen.read(k.Name);
+    p.Jahrgang.set(jahr.left(4));
+    const auto alle = namen.readAll();
+    int gefunden = -1;
+    for (size_t i = 0; i < alle.size() && gefunden < 0; ++i) {
+        const Namensatz& q = alle[i];
+        if (q.Verein == p.Verein && q.Familienname.text() == p.Familienname.text() && q.Vorname.text() == p.Vorname.text() &&
+            char(q.Geschlecht) == char(p.Geschlecht) && q.Jahrgang.text() == p.Jahrgang.text())
+            gefunden = int(i);
+    }
+    if (gefunden < 0) {
+        gefunden = int(alle.size());
+        p.SatzNr = uint16_t(gefunden);
+        namen.append(p);
+    }
+    k.Name = uint16_t(gefunden);
+    oad.replaceAll({k});
+    return gefunden;
+}
+
+} // namespace wellar

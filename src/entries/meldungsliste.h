@@ -1,0 +1,91 @@
+// The club entry list of the withdrawal, rejection, correction, swim-off,
+// qualifying-time and relay-member commands, and what their OK does to the meet
+// files. Plain logic; TEingabeAbmeldungen shows it.
+#pragma once
+
+#include "korrekturanwenden.h"
+#include "laufsperre.h"
+#include "meet.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace wellar {
+
+enum class HubModus { Abmeldungen, Abweisungen, Korrektur, Nachschwimmer, ENM, Staffeln };
+
+// One rejected entry of Ranking.Err: a text of at most 170 characters.
+using RankingFehlerSatz = PStr<170>;
+static_assert(sizeof(RankingFehlerSatz) == 171);
+inline const QString kRankingErr = QStringLiteral("Ranking.Err");
+
+// Ranking.Err of the meet, created empty when missing.
+RecordFile<RankingFehlerSatz> rankingFehlerDatei(const Meet& meet);
+// Joined fields: trimmed, ';'-separated, cut to 170 and padded to 130 characters.
+QString rankingFehlerText(const QStringList& felder);
+// Field k (from 1) of a record text; the last field is the text after the last ';'.
+QString rankingFeld(const QString& text, int k);
+
+// Key of an entry against the rejection records. The event number is compared
+// trimmed, as the records hold it.
+QString abweisungsSchluessel(const Vereinssatz& v, const Namensatz& p, const WkTitelSatz& wk);
+
+struct ListenFilter {
+    int verein = 0;                // record in Vereine.Dat
+    bool abschnitt = false;        // section filter on
+    int vonAbschnitt = 1, bisAbschnitt = 1;
+    bool sortierungNachName = true;
+    bool staffelnOhneTeilnehmer = false;
+};
+
+// Lines "family TAB first TAB year TAB alpha TAB section TAB nnn TAB entry", in the
+// list's order. Reads Namen.DAT, Vereine.Dat, Ranking.Err and each entry file once.
+QStringList SetzeMeldungsliste(Meet& meet, HubModus modus, const ListenFilter& filter);
+
+// Event (part 6) and entry (part 7) of a list line.
+int zeilenWettkampf(const QString& zeile);
+int zeilenMeldung(const QString& zeile);
+
+// Memo text of an empty list.
+QStringList leereListeText(HubModus modus);
+
+// Withdraws the entries of the lines ('Z', protocol out of date) and shows one note.
+void trageAbmeldungenEin(Meet& meet, const QStringList& zeilen);
+// Records the entries of the lines as rejected with the reason; shows one note.
+void trageAbweisungenEin(Meet& meet, const QStringList& zeilen, const QString& grund);
+
+// Heat and lane of an entry in Meldeerg. (current event bound).
+struct Laufplatz {
+    bool gesetzt = false;
+    int lauf = 0, position = 0;
+    QString text;                  // "  Lauf 2  Bahn 1"
+};
+Laufplatz sucheLaufplatz(const Meet& meet, int entry);
+
+// One correction in progress: the work files are held while the object lives.
+struct Korrekturvorgang {
+    explicit Korrekturvorgang(const Meet& meet) : sperre(meet) {}
+    Laufsperre sperre;
+    Korrektursatz vorher{};
+    QString titel;                 // caption of the correction dialog
+    int event = 0;
+};
+
+// Locks the entry's heat (or a free work name), makes empty times of the entry
+// " 0:00,00", writes .OAD and .STF. False (with the message) when the heat is
+// in use elsewhere; nothing is written then.
+bool bereiteKorrekturVor(Meet& meet, HubModus modus, const QString& zeile, Korrekturvorgang& v);
+
+// The whole correction of one list line: `zeigeDialog` shows the correction (true
+// on OK) and leaves the entry-side fields; then the result is applied.
+// Returns true when something was written.
+using KorrekturAnzeige = std::function<bool(Korrekturvorgang&, std::optional<Stammfelder>& stamm)>;
+bool KorrigiereMeldung(Meet& meet, HubModus modus, const QString& zeile, const KorrekturAnzeige& zeigeDialog);
+
+// Gives the relay in hand (.OAD of the work name) a name record with year `jahr`:
+// the first equal record with that year, else a new one. Returns its number.
+int PasseStaffelJahrgangAn(Meet& meet, const QString& oadPfad, const QString& jahr);
+
+} // namespace wellar

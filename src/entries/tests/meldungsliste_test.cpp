@@ -1,0 +1,296 @@
+#include "entries/meldungsliste.h"
+
+#include "eintraege.h"
+#include "laufsperre.h"
+#include "wktitel.h"
+
+#include "testsupport/meetbuilder.h"
+#include "testsupport/scriptedmessages.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using wellar::test::MeetBuilder;
+using wellar::test::ScriptedMessages;
+
+namespace {
+
+struct Verein2 {
+    MeetBuilder b;
+    int nord = 0, sued = 0, anna = 0, berta = 0, carl = 0;
+    int wk1 = 0, wk2 = 0, staffel = 0;
+    int a1 = 0, b1 = 0, a2 = 0, c2 = 0, s1 = 0, relay = 0;
+    Verein2() {
+        nord = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        sued = b.addClub(QStringLiteral("SC Süd"), QStringLiteral("SUED"));
+        b.setClubDetails(nord, QString(), QStringLiteral("Schwimmverein Nord"));
+        anna = b.addSwimmer(nord, QStringLiteral("Zeller"), QStringLiteral("Anna"), QStringLiteral("2010"), 'W');
+        berta = b.addSwimmer(nord, QStringLiteral("Adam"), QStringLiteral("Berta"), QStringLiteral("2011"), 'W');
+        carl = b.addSwimmer(sued, QStringLiteral("Cramer"), QStringLiteral("Carl"), QStringLiteral("2009"), 'M');
+        wk1 = b.addEvent({.alpha = QStringLiteral("1"), .abschnitt = 1});
+        wk2 = b.addEvent({.alpha = QStringLiteral("2"), .abschnitt = 2});
+        staffel = b.addEvent({.alpha = QStringLiteral("3"), .name = QStringLiteral(" 4x50 m Freistil"), .abschnitt = 2,
+                              .staffelteilnehmer = 4});
+        a1 = b.addEntry(wk1, anna);
+        b1 = b.addEntry(wk1, berta);
+        a2 = b.addEntry(wk2, anna);
+        c2 = b.addEntry(wk2, carl);
+        Namensatz r = b.meet().namenDatei().read(anna);
+        r.Familienname.set(QStringLiteral("SV Nord I"));
+        r.Vorname.set(QString());
+        r.Geschlecht = 'S';
+        r.SatzNr = uint16_t(b.meet().namenDatei().count());
+        relay = int(b.meet().namenDatei().append(r));
+        s1 = b.addEntry(staffel, relay);
+    }
+    QStringList liste(HubModus m, bool nachName = true) {
+        ListenFilter f;
+        f.verein = nord;
+        f.sortierungNachName = nachName;
+        return SetzeMeldungsliste(b.meet(), m, f);
+    }
+};
+
+QString teil(const QString& zeile, int k) { return zeile.section(u'\t', k - 1, k - 1); }
+
+} // namespace
+
+TEST(Meldungsliste, LinesAndModes) {
+    ScriptedMessages msgs;
+    Verein2 v;
+    const QStringList alle = v.liste(HubModus::Korrektur);
+    ASSERT_EQ(alle.size(), 4);
+    // Sorted by name: Adam, SV Nord I, Zeller, Zeller.
+    EXPECT_EQ(teil(alle[0], 1), QStringLiteral("Adam"));
+    EXPECT_EQ(alle[0].count(u'\t'), 6);
+    EXPECT_EQ(teil(alle[0], 4), QStringLiteral("   1"));
+    EXPECT_EQ(teil(alle[0], 5), QStringLiteral("  1"));
+    EXPECT_EQ(teil(alle[0], 6), QStringLiteral("001"));
+    EXPECT_EQ(zeilenWettkampf(alle[0]), v.wk1);
+    EXPECT_EQ(zeilenMeldung(alle[0]), v.b1);
+
+    // By event: event order first, then name inside the event.
+    const QStringList wk = v.liste(HubModus::Abmeldungen, false);
+    ASSERT_EQ(wk.size(), 4);
+    EXPECT_EQ(zeilenWettkampf(wk[0]), v.wk1);
+    EXPECT_EQ(teil(wk[0], 1), QStringLiteral("Adam"));
+    EXPECT_EQ(zeilenWettkampf(wk[3]), v.staffel);
+
+    // Withdrawal mode lists blank statuses only; relay mode relay events only.
+    v.b.setResult(v.wk1, v.a1, 'A', QStringLiteral(" 1:00,00"));
+    EXPECT_EQ(v.liste(HubModus::Abmeldungen).size(), 3);
+    const QStringList st = v.liste(HubModus::Staffeln);
+    ASSERT_EQ(st.size(), 1);
+    EXPECT_EQ(zeilenMeldung(st[0]), v.s1);
+    EXPECT_TRUE(v.liste(HubModus::ENM).isEmpty());
+    EXPECT_TRUE(v.liste(HubModus::Nachschwimmer).isEmpty());
+
+    // Section filter.
+    ListenFilter f;
+    f.verein = v.nord;
+    f.abschnitt = true;
+    f.vonAbschnitt = f.bisAbschnitt = 2;
+    EXPECT_EQ(SetzeMeldungsliste(v.b.meet(), HubModus::Korrektur, f).size(), 2);
+}
+
+TEST(Meldungsliste, WithdrawalsAndRejections) {
+    ScriptedMessages msgs;
+    Verein2 v;
+    const QStringList zeilen = v.liste(HubModus::Abmeldungen);
+    trageAbmeldungenEin(v.b.meet(), zeilen.mid(0, 2));
+    int notes = 0;
+    for (const auto& m : msgs.shown) notes += m.text.startsWith(QStringLiteral("Die Abmeldungen wurden eingearbeitet."));
+    EXPECT_EQ(notes, 1);
+    EXPECT_EQ(char(v.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, zeilenWettkampf(zeilen[0])).read(zeilenMeldung(zeilen[0])).Status), 'Z');
+    EXPECT_EQ(protokollSperre(v.b.meet(), zeilenWettkampf(zeilen[1])), 1);
+    EXPECT_EQ(v.liste(HubModus::Abmeldungen).size(), 2);
+
+    // Rejection: Ranking.Err is created when missing, the entry disappears from the list.
+    QFile::remove(v.b.meet().path(kRankingErr));
+    const QStringList vorher = v.liste(HubModus::Abweisungen);
+    ASSERT_EQ(vorher.size(), 4);
+    EXPECT_TRUE(QFileInfo::exists(v.b.meet().path(kRankingErr)));
+    trageAbweisungenEin(v.b.meet(), {vorher[0]}, QStringLiteral("  zu langsam "));
+    const auto rs = rankingFehlerDatei(v.b.meet()).readAll();
+    ASSERT_EQ(rs.size(), 1u);
+    EXPECT_EQ(rs[0].text().size(), 130);
+    EXPECT_TRUE(rs[0].text().startsWith(QStringLiteral("Schwimmverein Nord;;Adam, Berta;1;100 m Freistil;;zu langsam ")));
+    EXPECT_EQ(rankingFeld(rs[0].text(), 3), QStringLiteral("Adam, Berta"));
+    EXPECT_EQ(v.liste(HubModus::Abweisungen).size(), 3);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Die abzuweisenden Meldungen wurden gespeichert.")));
+
+    // Long texts are cut at 170.
+    const QString lang = rankingFehlerText({QStringLiteral("A"), QString(200, u'x')});
+    EXPECT_EQ(lang.size(), 170);
+}
+
+TEST(Meldungsliste, HeatSearch) {
+    MeetBuilder b;
+    const int club = b.addClub(QStringLiteral("SV"), QStringLiteral("SV"));
+    const int p = b.addSwimmer(club, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("2010"), 'W');
+    const int wk = b.addEvent({.bahnen = 8});
+    const int e = b.addEntry(wk, p);
+    Meet& m = b.meet();
+    auto finde = [&](int k, int mode, bool doppelt = false) {
+        m.AssignEventFiles(wk);
+        m.puffer().wk = m.wkTitelDatei().read(wk);
+        m.puffer().wk.Doppelbelegung = doppelt;
+        if (doppelt) m.puffer().wk.Bahnen = 4;
+        std::vector<IndexSatz> idx(25, IndexSatz(0));
+        idx[0] = uint16_t(mode);
+        idx[size_t(k)] = uint16_t(e);
+        m.meldeergDatei().replaceAll(idx);
+        return sucheLaufplatz(m, e);
+    };
+    auto lp = finde(9, 0);
+    EXPECT_EQ(lp.lauf, 2);
+    EXPECT_EQ(lp.position, 1);
+    EXPECT_EQ(lp.text, QStringLiteral("  Lauf 2  Bahn 1"));
+    lp = finde(8, 0);
+    EXPECT_EQ(lp.lauf, 1);
+    EXPECT_EQ(lp.position, 8);
+    EXPECT_EQ(finde(17, 1).text, QStringLiteral("  Lauf A  Bahn 1"));  // heat 3 of 3
+    EXPECT_EQ(finde(1, 1).text, QStringLiteral("  Lauf C  Bahn 1"));
+    EXPECT_EQ(finde(3, 0, true).text, QStringLiteral("  Lauf 1  Bahn 2a"));
+    EXPECT_EQ(finde(4, 0, true).text, QStringLiteral("  Lauf 1  Bahn 2b"));
+    // Record 0 (the mode word) is never matched.
+    m.meldeergDatei().replaceAll({IndexSatz(uint16_t(e)), IndexSatz(0)});
+    EXPECT_FALSE(sucheLaufplatz(m, e).gesetzt);
+}
+
+TEST(Laufsperre, ExclusiveAndReleased) {
+    MeetBuilder b;
+    Meet& m = b.meet();
+    {
+        Laufsperre a(m);
+        ASSERT_TRUE(a.nimmLauf(1, 2, QByteArray("x")));
+        EXPECT_EQ(a.name(), QStringLiteral("W001L002"));
+        Laufsperre zweite(m);
+        EXPECT_FALSE(zweite.nimmLauf(1, 2));
+        // Another workstation's spelling counts too.
+        QFile f(m.path(QStringLiteral("TEMP/w000l001.stf")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        ASSERT_TRUE(zweite.nimmFrei());
+        EXPECT_EQ(zweite.name(), QStringLiteral("W000L002"));
+        QFile oad(zweite.pfad(QStringLiteral("OAD")));
+        ASSERT_TRUE(oad.open(QIODevice::WriteOnly));
+        oad.close();
+    }
+    EXPECT_FALSE(QFileInfo::exists(m.path(QStringLiteral("TEMP/W001L002.STF"))));
+    EXPECT_FALSE(QFileInfo::exists(m.path(QStringLiteral("TEMP/W000L002.STF"))));
+    EXPECT_FALSE(QFileInfo::exists(m.path(QStringLiteral("TEMP/W000L002.OAD"))));
+    EXPECT_TRUE(QFileInfo::exists(m.path(QStringLiteral("TEMP/w000l001.stf"))));
+}
+
+TEST(KorrigiereMeldung, LockedHeatWritesNothing) {
+    ScriptedMessages msgs;
+    Verein2 v;
+    v.b.setLane(v.wk1, 1, 3, v.a1);
+    Laufsperre zeiten(v.b.meet());
+    ASSERT_TRUE(zeiten.nimmLauf(v.wk1, 1));
+    Meldesatz m = v.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, v.wk1).read(v.a1);
+    m.Endzeit.set(QStringLiteral("  :  ,  "));
+    v.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, v.wk1).write(v.a1, m);
+    bool gezeigt = false;
+    const QString zeile = QStringLiteral("Zeller\tAnna\t2010\t   1\t  1\t001\t") + QString::number(v.a1);
+    EXPECT_FALSE(KorrigiereMeldung(v.b.meet(), HubModus::Korrektur, zeile, [&](Korrekturvorgang&, std::optional<Stammfelder>&) {
+        gezeigt = true;
+        return true;
+    }));
+    EXPECT_FALSE(gezeigt);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Diese Meldung wird von einem anderen Anwender benutzt !")));
+    EXPECT_EQ(v.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, v.wk1).read(v.a1).Endzeit.text(), QStringLiteral("  :  ,  "));
+}
+
+TEST(KorrigiereMeldung, ApplyTextLegsPointsAndRollback) {
+    ScriptedMessages msgs;
+    Verein2 v;
+    Meet& m = v.b.meet();
+    // A saving category on the relay event.
+    Wertungskonservensatz t = m.wertungDatei().read(0);
+    t.PunkteSpeichern = true;
+    m.wertungDatei().write(0, t);
+    const QString zeile = QStringLiteral("SV Nord I\t\t2010\t   3\t  2\t003\t") + QString::number(v.s1);
+    // Legs lost: StaffelAbNr 0 in a relay event.
+    m.AssignEventFiles(v.staffel);
+    Meldesatz e = m.meldungDatei().read(v.s1);
+    e.StaffelAbNr = 0;
+    e.Endzeit.set(QStringLiteral("  :  ,  "));
+    m.meldungDatei().write(v.s1, e);
+    const qint64 beineVorher = m.staffelDatei().count();
+
+    auto korrektur = [&](Korrekturvorgang& vg, std::optional<Stammfelder>& stamm) {
+        Korrektursatz k = RecordFile<Korrektursatz>(vg.sperre.pfad(QStringLiteral("OAD"))).read(0);
+        EXPECT_TRUE(vg.titel.startsWith(QStringLiteral("Korrektur der Meldung    ( WK    3    \"4x50 m Freistil\"  )")))
+            << vg.titel.toStdString();
+        k.TextAngaben = int16_t(-1);
+        k.Text.Zeile[0].set(QStringLiteral("Wechsel zu früh"));
+        k.Wertung[0].Punkte = double(k.Wertung[0].Punkte) + 2.5;
+        RecordFile<Korrektursatz>(vg.sperre.pfad(QStringLiteral("OAD"))).replaceAll({k});
+        const RecordFile<Staffelsatz> stf(vg.sperre.pfad(QStringLiteral("STF")));
+        EXPECT_EQ(stf.count(), 5);
+        Staffelsatz s = stf.read(4);
+        s.Name = uint16_t(v.anna);
+        stf.write(4, s);
+        stamm = Stammfelder{QStringLiteral(" 2:22,22"), false, true, false};
+        return true;
+    };
+
+    // A failing write of the club record puts everything back.
+    korrekturSchreibPruefung() = [&](const QString& pfad) {
+        if (pfad.endsWith(QStringLiteral("Vereine.Dat"), Qt::CaseInsensitive)) throw MeetIoError(pfad, QStringLiteral("Test"));
+    };
+    const QByteArray meldungVorher = m.meldungDatei().readRaw(v.s1);
+    const qint64 texteVorher = m.meldtextDatei().count();
+    EXPECT_FALSE(KorrigiereMeldung(m, HubModus::Korrektur, zeile, korrektur));
+    korrekturSchreibPruefung() = nullptr;
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Die Korrektur wurde nicht gespeichert.")));
+    Meldesatz zurueck = m.meldungDatei().read(v.s1);
+    EXPECT_EQ(zurueck.Endzeit.text(), QStringLiteral(" 0:00,00"));  // the empty time stays mended
+    zurueck.Endzeit.set(QStringLiteral("  :  ,  "));
+    EXPECT_EQ(recordBytes(zurueck), meldungVorher);
+    EXPECT_EQ(m.meldtextDatei().count(), texteVorher);
+    EXPECT_EQ(m.staffelDatei().count(), beineVorher);
+    EXPECT_EQ(double(m.vereineDatei().read(v.nord).Speicher[size_t(v.staffel - 1)]), 0.0);
+    EXPECT_FALSE(QFileInfo::exists(m.path(QStringLiteral("TEMP/W000L001.STF"))));
+    EXPECT_FALSE(QFileInfo::exists(m.path(QStringLiteral("TEMP/W000L001.OAD"))));
+
+    // Now for real.
+    msgs.shown.clear();
+    ASSERT_TRUE(KorrigiereMeldung(m, HubModus::Korrektur, zeile, korrektur));
+    const Meldesatz neu = m.meldungDatei().read(v.s1);
+    EXPECT_EQ(neu.Meldezeit.text(), QStringLiteral(" 2:22,22"));
+    EXPECT_TRUE(neu.keinePunkte);
+    EXPECT_EQ(int(neu.TextAngaben), int(texteVorher));
+    EXPECT_EQ(m.meldtextDatei().read(neu.TextAngaben).Zeile[0].text(), QStringLiteral("Wechsel zu früh"));
+    EXPECT_EQ(int(neu.StaffelAbNr), int(beineVorher));
+    EXPECT_EQ(m.staffelDatei().count(), beineVorher + 4);
+    EXPECT_EQ(int(m.staffelDatei().read(neu.StaffelAbNr + 3).Name), v.anna);
+    EXPECT_DOUBLE_EQ(double(m.vereineDatei().read(v.nord).Speicher[size_t(v.staffel - 1)]), 2.5);
+    int notes = 0;
+    for (const auto& s : msgs.shown) notes += s.text.startsWith(QStringLiteral("Die vorgenommenen Punkte-Änderungen"));
+    EXPECT_EQ(notes, 1);
+    EXPECT_EQ(protokollSperre(m, v.staffel), 1);
+}
+
+TEST(KorrigiereMeldung, RelayYearGetsItsOwnNameRecord) {
+    Verein2 v;
+    Meet& m = v.b.meet();
+    Laufsperre s(m);
+    ASSERT_TRUE(s.nimmFrei());
+    Korrektursatz k{};
+    k.Name = uint16_t(v.relay);
+    RecordFile<Korrektursatz>(s.pfad(QStringLiteral("OAD"))).replaceAll({k});
+    const qint64 vorher = m.namenDatei().count();
+    const int neu = PasseStaffelJahrgangAn(m, s.pfad(QStringLiteral("OAD")), QStringLiteral("1990"));
+    EXPECT_EQ(neu, int(vorher));
+    EXPECT_EQ(m.namenDatei().read(neu).Jahrgang.text(), QStringLiteral("1990"));
+    EXPECT_EQ(int(RecordFile<Korrektursatz>(s.pfad(QStringLiteral("OAD"))).read(0).Name), neu);
+    // The same year again finds that record.
+    EXPECT_EQ(PasseStaffelJahrgangAn(m, s.pfad(QStringLiteral("OAD")), QStringLiteral("1990")), neu);
+    EXPECT_EQ(m.namenDatei().count(), vorher + 1);
+}

@@ -5,6 +5,7 @@
 #include "hauptfenster.h"
 
 #include "aboutbox.h"
+#include "meldungsbefehle.h"
 #include "dialoghelfer.h"
 #include "events/druckbegrenzung.h"
 #include "events/einrichten.h"
@@ -200,6 +201,7 @@ Befehlsausgang TForm1::fuehreAus(const Befehlsart& art, const std::function<void
 
 void TForm1::registriereEigeneBefehle() {
     registriereEinstellungsbefehle();
+    registriereMeldungsBefehle(*this);
     registriereBefehl(QStringLiteral("Veranstaltung1Click"), [this](QObject* s) { Veranstaltung1Click(s); });
     registriereBefehl(QStringLiteral("Beenden1Click"), [this](QObject*) { Beenden1Click(); });
     registriereBefehl(QStringLiteral("Ansicht1Click"), [this](QObject* s) { Ansicht1Click(s); });

@@ -1,0 +1,79 @@
+#include "meldungsbefehle.h"
+
+#include "befehle.h"
+#include "hauptfenster.h"
+#include "meet.h"
+#include "entries/tabweisungenloeschen.h"
+#include "entries/teingabeabmeldungen.h"
+#include "entries/tpflichtzeitdlg.h"
+
+namespace wellar {
+
+namespace {
+
+// Master-data upkeep while the hub is open, also on an error.
+class Pflege {
+public:
+    Pflege(ProgramContext& ctx, bool an) : ctx_(ctx), an_(an) {
+        if (an_) ctx_.Datenstammpflege = true;
+    }
+    ~Pflege() {
+        if (an_) ctx_.Datenstammpflege = false;
+    }
+    Pflege(const Pflege&) = delete;
+    Pflege& operator=(const Pflege&) = delete;
+
+private:
+    ProgramContext& ctx_;
+    bool an_;
+};
+
+Befehlsart mit(Sperrmodus s) {
+    Befehlsart art;
+    art.sperre = s;
+    return art;
+}
+
+void zeigeHub(TForm1& f, HubModus modus, bool pflege) {
+    f.fuehreAus(mit(Sperrmodus::Registriert), [&f, modus, pflege] {
+        Meet& meet = f.meet();
+        Pflege p(f.ctx(), pflege);
+        const bool stamm = pflege || f.ctx().Datenstammpflege;
+        TEingabeAbmeldungen hub(meet, modus, stamm, &f);
+        TPflichtzeitDlg nachweis(meet, &hub);
+        hub.Scalieren();
+        nachweis.Scalieren();
+        if (modus == HubModus::ENM)
+            hub.pflichtzeitNachweis = [&meet, &nachweis](const QString& zeile) { WeisePflichtzeitNach(meet, nachweis, zeile); };
+        const bool wieder = modus == HubModus::Abmeldungen || modus == HubModus::Abweisungen;
+        while (hub.exec() == QDialog::Accepted && wieder) {
+        }
+    });
+}
+
+void zeigeAbweisungenLoeschen(TForm1& f, bool meldungen) {
+    f.fuehreAus(mit(Sperrmodus::Exklusiv), [&f, meldungen] {
+        TAbweisungen_loeschen d(f.meet(), &f);
+        d.Scalieren();
+        d.Vermerk_loeschen = !meldungen;
+        d.Meldung_loeschen = meldungen;
+        d.exec();
+    });
+}
+
+} // namespace
+
+void registriereMeldungsBefehle(TForm1& f) {
+    // "Abmeldungen > einzelne Strecken" and "abzuweisende Meldungen > erfassen".
+    f.registriereBefehl(QStringLiteral("einzelneStrecken1Click"), [&f](QObject* sender) {
+        const bool abweisen = sender && sender->objectName().contains(QStringLiteral("AbweisungenEingeben"));
+        zeigeHub(f, abweisen ? HubModus::Abweisungen : HubModus::Abmeldungen, false);
+    });
+    f.registriereBefehl(QStringLiteral("Meldungen2Click"), [&f](QObject*) { zeigeHub(f, HubModus::Korrektur, true); });
+    f.registriereBefehl(QStringLiteral("korrigieren1Click"), [&f](QObject*) { zeigeHub(f, HubModus::Nachschwimmer, true); });
+    f.registriereBefehl(QStringLiteral("ENMVermerklschen1Click"), [&f](QObject*) { zeigeHub(f, HubModus::ENM, false); });
+    f.registriereBefehl(QStringLiteral("AbweisungenLoeschen1Click"), [&f](QObject*) { zeigeAbweisungenLoeschen(f, false); });
+    f.registriereBefehl(QStringLiteral("AbweisungenAbweisen1Click"), [&f](QObject*) { zeigeAbweisungenLoeschen(f, true); });
+}
+
+} // namespace wellar

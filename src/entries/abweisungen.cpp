@@ -1,0 +1,94 @@
+#include "abweisungen.h"
+
+#include "meldungsliste.h"
+
+#include "hinweis.h"
+#include "texte.h"
+#include "wktitel.h"
+
+#include <QFile>
+
+#include <set>
+
+namespace wellar {
+
+QStringList abweisungsZeilen(const Meet& meet) {
+    QStringList zeilen;
+    const auto alle = rankingFehlerDatei(meet).readAll();
+    for (size_t i = 0; i < alle.size(); ++i) {
+        const QString t = TrimBlanks(alle[i].text()).left(170);
+        QString verein = rankingFeld(t, 1).left(20);
+        const QString key = rankingFeld(t, 2);
+        if (!key.isEmpty()) verein += u' ' + key;
+        zeilen << verein + u'\t' + rankingFeld(t, 3) + u'\t' + QStringLiteral("WK ") + rankingFeld(t, 4) + u'\t' +
+                      t.section(u';', -1) + u'\t' + QString::number(i);
+    }
+    return zeilen;
+}
+
+void behalteAbweisungen(const Meet& meet, const QStringList& behalten) {
+    const auto datei = rankingFehlerDatei(meet);
+    const auto alle = datei.readAll();
+    std::vector<RankingFehlerSatz> neu;
+    for (const QString& z : behalten) {
+        const int pos = z.section(u'\t', -1).toInt();
+        if (pos >= 0 && pos < int(alle.size())) neu.push_back(alle[size_t(pos)]);
+    }
+    datei.replaceAll(neu);
+}
+
+void loescheAbgewieseneMeldungen(Meet& meet) {
+    const auto datei = rankingFehlerDatei(meet);
+    const auto alle = datei.readAll();
+    const auto vereine = meet.vereineDatei().readAll();
+    const auto namen = meet.namenDatei().readAll();
+    std::set<int> geaendert;
+    for (const auto& r : alle) {
+        const QString t = TrimBlanks(r.text()).left(170);
+        const QString vName = rankingFeld(t, 1), vKey = rankingFeld(t, 2), person = rankingFeld(t, 3),
+                      wk = rankingFeld(t, 4);
+        const QString vereinText = vKey.isEmpty() ? vName : vName + QStringLiteral(" (") + vKey + u')';
+        auto melde = [&](const QString& zeilen) {
+            ZeigeMeldung(QStringLiteral("Der Abweisungs-Vermerk für\n") + person + u'\n' + vereinText +
+                             QStringLiteral("\nwird ignoriert !\n\n") + zeilen,
+                         1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        };
+        const int e = FindEventIndex(meet, wk);
+        if (e < 1) {
+            melde(QStringLiteral("Der Wettkampf \"") + wk + QStringLiteral("\"\nkonnte nicht gefunden werden."));
+            continue;
+        }
+        int verein = -1;
+        for (size_t i = 0; i < vereine.size() && verein < 0; ++i)
+            if (vereine[i].Langname.trimmed() == vName && vereine[i].SGSchluessel.trimmed() == vKey) verein = int(i);
+        if (verein < 0) {
+            melde(QStringLiteral("Der Verein \"") + vereinText + QStringLiteral("\"\nkonnte nicht gefunden werden."));
+            continue;
+        }
+        int nr = -1;
+        for (size_t i = 0; i < namen.size() && nr < 0; ++i)
+            if (namen[i].Verein == verein &&
+                namen[i].Familienname.trimmed() + QStringLiteral(", ") + namen[i].Vorname.trimmed() == person)
+                nr = int(i);
+        if (nr < 0) {
+            melde(QStringLiteral("Der Name konnte nicht gefunden werden."));
+            continue;
+        }
+        const auto mf = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
+        const auto meldungen = mf.readAll();
+        bool gefunden = false;
+        for (size_t i = 0; i < meldungen.size(); ++i) {
+            if (meldungen[i].Name != nr) continue;
+            mf.write(qint64(i), meldungen[0]);
+            gefunden = true;
+        }
+        if (gefunden) geaendert.insert(e);
+        else
+            melde(QStringLiteral("Die Meldung konnte in Wettkampf \"") + wk + QStringLiteral("\"\nnicht gefunden werden."));
+    }
+    for (int e : geaendert) setzeProtokollSperre(meet, e, 1);
+    QFile f(datei.diskPath());
+    if (f.exists() && !f.remove()) throw MeetIoError(datei.diskPath(), QStringLiteral("Datei kann nicht gelöscht werden"));
+}
+
+} // namespace wellar

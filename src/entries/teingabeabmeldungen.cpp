@@ -1,0 +1,378 @@
+#include "teingabeabmeldungen.h"
+
+#include "tkorrekturmeldung.h"
+
+#include "people/tvereinsfilter.h"
+#include "people/vereinsfilter.h"
+
+#include "dialoghelfer.h"
+#include "hinweis.h"
+#include "scaling.h"
+#include "tablistbox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace wellar {
+
+namespace {
+
+template <typename W>
+W* benannt(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+bool einzeln(HubModus m) { return m != HubModus::Abmeldungen && m != HubModus::Abweisungen; }
+
+} // namespace
+
+TEingabeAbmeldungen::TEingabeAbmeldungen(Meet& meet, HubModus modus, bool datenstammpflege, QWidget* parent)
+    : QDialog(parent), meet_(meet), modus_(modus), datenstammpflege_(datenstammpflege) {
+    setWindowTitle(QStringLiteral("Eingabe von Abmeldungen"));
+    auto* haupt = new QVBoxLayout(this);
+    auto* gruppeVerein = benannt(new QGroupBox(QStringLiteral(" meldender &Verein ")), "GroupBox2");
+    auto* vl = new QGridLayout(gruppeVerein);
+    Vereine = benannt(new QComboBox, "Vereine");
+    VereineFiltern = benannt(new QToolButton, "VereineFiltern");
+    VereineFiltern->setToolTip(QStringLiteral("Vereine filtern"));
+    VereineFiltern->setText(QStringLiteral("F"));
+    CheckAbschnitt = benannt(new QCheckBox(QStringLiteral(" zeige nur Abschnitt")), "CheckAbschnitt");
+    SpinAbschnitt = benannt(new QSpinBox, "SpinAbschnitt");
+    SpinBisAbschnitt = benannt(new QSpinBox, "SpinBisAbschnitt");
+    for (QSpinBox* s : {SpinAbschnitt, SpinBisAbschnitt}) {
+        s->setRange(1, 99);
+        s->hide();
+    }
+    LabelBisAbschnitt = benannt(new QLabel(QStringLiteral(" bis ")), "LabelBisAbschnitt");
+    StaffelnOhneTeilnehmer = benannt(new QCheckBox(QStringLiteral(" nur Staffeln ohne Teilnehmer")), "StaffelnOhneTeilnehmer");
+    vl->addWidget(Vereine, 0, 0, 1, 4);
+    vl->addWidget(VereineFiltern, 0, 4);
+    vl->addWidget(CheckAbschnitt, 1, 0);
+    vl->addWidget(SpinAbschnitt, 1, 1);
+    vl->addWidget(LabelBisAbschnitt, 1, 2);
+    vl->addWidget(SpinBisAbschnitt, 1, 3);
+    vl->addWidget(StaffelnOhneTeilnehmer, 2, 0, 1, 4);
+    haupt->addWidget(gruppeVerein);
+
+    GruppeMeldungen = benannt(new QGroupBox, "GruppeMeldungen");
+    auto* ml = new QVBoxLayout(GruppeMeldungen);
+    auto* kopf = new QHBoxLayout;
+    SchalterFamilienname = benannt(new QPushButton(QStringLiteral("Familienname")), "SchalterFamilienname");
+    SchalterWkNr = benannt(new QPushButton(QStringLiteral("Wk-Nr.")), "SchalterWkNr");
+    kopf->addWidget(SchalterFamilienname);
+    kopf->addWidget(SchalterWkNr);
+    ml->addLayout(kopf);
+    Meldungen = benannt(new TTabListBox, "Meldungen");
+    ml->addWidget(Meldungen);
+    LabelWkTitel = benannt(new QLabel, "LabelWkTitel");
+    LabelWkTitel->setStyleSheet(QStringLiteral("color: white; background: blue;"));
+    ml->addWidget(LabelWkTitel);
+    LabelAbweisung = benannt(new QLabel(QStringLiteral("Abweisungs-Grund: ")), "LabelAbweisung");
+    Abweisungsgrund = benannt(new QLineEdit, "Abweisungsgrund");
+    auto* ab = new QHBoxLayout;
+    ab->addWidget(LabelAbweisung);
+    ab->addWidget(Abweisungsgrund);
+    ml->addLayout(ab);
+    haupt->addWidget(GruppeMeldungen);
+    KeineTeilnehmer = benannt(new QPlainTextEdit, "KeineTeilnehmer");
+    KeineTeilnehmer->setReadOnly(true);
+    KeineTeilnehmer->setStyleSheet(QStringLiteral("color: red;"));
+    haupt->addWidget(KeineTeilnehmer);
+    Anzeige = benannt(new QLabel(QStringLiteral("0 Meldungen ausgewählt")), "Anzeige");
+    Label1 = benannt(new QLabel(QStringLiteral("Ausgewählte Meldungen werden abgemeldet.")), "Label1");
+    for (QLabel* l : {Anzeige, Label1}) {
+        l->setStyleSheet(QStringLiteral("color: red;"));
+        haupt->addWidget(l);
+    }
+    GruppeOK = benannt(new QGroupBox(QStringLiteral(" Abmeldungen speichern ")), "GruppeOK");
+    auto* ok = new QHBoxLayout(GruppeOK);
+    SchalterOK = benannt(new QPushButton(QStringLiteral("&OK")), "SchalterOK");
+    SchalterAbbruch = benannt(new QPushButton(QStringLiteral("&Abbruch")), "SchalterAbbruch");
+    HelpBtn = benannt(new QPushButton(QStringLiteral("&Hilfe")), "HelpBtn");
+    ok->addWidget(SchalterOK);
+    ok->addWidget(SchalterAbbruch);
+    ok->addWidget(HelpBtn);
+    haupt->addWidget(GruppeOK);
+
+    Meldungen->SetTabStops({81, 163, 205, 250, 300});
+    korrektur_ = new TKorrekturMeldung(meet_, this);
+
+    connect(Vereine, qOverload<int>(&QComboBox::activated), this, [this] { VereineChange(); });
+    connect(VereineFiltern, &QToolButton::clicked, this, [this] {
+        KeineTeilnehmer->hide();
+        GruppeMeldungen->hide();
+        SchalterOK->setEnabled(false);
+        TVereinsFilter filter(this);
+        filter.Scalieren();
+        filter.exec();
+        SetzeVereinsliste();
+    });
+    connect(StaffelnOhneTeilnehmer, &QCheckBox::clicked, this, [this] { SetzeMeldungsliste(); });
+    connect(CheckAbschnitt, &QCheckBox::clicked, this, [this] {
+        const bool an = CheckAbschnitt->isChecked();
+        SpinAbschnitt->setVisible(an);
+        const bool bereich = modus_ == HubModus::Abmeldungen || modus_ == HubModus::Staffeln;
+        LabelBisAbschnitt->setVisible(an && bereich);
+        SpinBisAbschnitt->setVisible(an && bereich);
+        SpinBisAbschnitt->setValue(SpinAbschnitt->value());
+        SetzeMeldungsliste();
+    });
+    connect(SpinAbschnitt, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) {
+        if (SpinBisAbschnitt->isVisible() && v > SpinBisAbschnitt->value()) SpinBisAbschnitt->setValue(v);
+        SetzeMeldungsliste();
+    });
+    connect(SpinBisAbschnitt, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) {
+        if (v < SpinAbschnitt->value()) SpinAbschnitt->setValue(v);
+        SetzeMeldungsliste();
+    });
+    connect(SchalterFamilienname, &QPushButton::clicked, this, [this] {
+        SortierungNachName = true;
+        SetzeMeldungsliste();
+    });
+    connect(SchalterWkNr, &QPushButton::clicked, this, [this] {
+        SortierungNachName = false;
+        SetzeMeldungsliste();
+    });
+    connect(Meldungen, &QListWidget::itemSelectionChanged, this, [this] { MeldungenClick(); });
+    connect(SchalterOK, &QPushButton::clicked, this, &TEingabeAbmeldungen::SchalterOKClick);
+    connect(SchalterAbbruch, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    connect(HelpBtn, &QPushButton::clicked, this, [this] {
+        ShowHelpPage(modus_ == HubModus::Abmeldungen   ? QStringLiteral("Eingabe_der_Abmeldungen")
+                     : modus_ == HubModus::ENM         ? QStringLiteral("Pflichtzeit_nachweisen")
+                     : modus_ == HubModus::Abweisungen ? QStringLiteral("Eingabe_abzuweisender_Meldungen")
+                                                       : QStringLiteral("Korrektur_der_Meldungen"));
+    });
+}
+
+TEingabeAbmeldungen::~TEingabeAbmeldungen() = default;
+
+void TEingabeAbmeldungen::Scalieren() {
+    ui::Scalieren(this);
+    korrektur_->Scalieren();
+    KeineTeilnehmer->clear();
+    aktVereinsauswahl = -1;
+}
+
+int TEingabeAbmeldungen::exec() {
+    einrichten();
+    return QDialog::exec();
+}
+
+void TEingabeAbmeldungen::einrichten() {
+    const bool abw = modus_ == HubModus::Abweisungen;
+    LabelAbweisung->setVisible(abw);
+    Abweisungsgrund->setVisible(abw);
+    SchalterFamilienname->setVisible(false);
+    SchalterWkNr->setVisible(false);
+    StaffelnOhneTeilnehmer->setVisible(false);
+    CheckAbschnitt->setVisible(false);
+    CheckAbschnitt->setChecked(false);
+    SpinAbschnitt->hide();
+    SpinBisAbschnitt->hide();
+    LabelBisAbschnitt->hide();
+    LabelWkTitel->clear();
+    LabelWkTitel->hide();
+    Vereine->setEnabled(true);
+    if (einzeln(modus_)) {
+        switch (modus_) {
+        case HubModus::Nachschwimmer: setWindowTitle(QStringLiteral("Korrektur der Meldungen   (Nachschwimmer)")); break;
+        case HubModus::ENM: setWindowTitle(QStringLiteral("ENM  -  Pflichtzeit nachweisen")); break;
+        case HubModus::Staffeln:
+            setWindowTitle(QStringLiteral("Eingabe der Staffel-Teilnehmer"));
+            SortierungNachName = true;
+            break;
+        default: setWindowTitle(QStringLiteral("Korrektur der Meldungen")); break;
+        }
+        GruppeOK->setTitle(modus_ == HubModus::ENM        ? QStringLiteral(" Pflichtzeit nachweisen ")
+                           : modus_ == HubModus::Staffeln ? QStringLiteral(" Staffel-Teilnehmer eingeben ")
+                                                          : QStringLiteral(" Meldung korrigieren "));
+        Label1->hide();
+        Anzeige->hide();
+        Meldungen->setSelectionMode(QAbstractItemView::SingleSelection);
+    } else {
+        Label1->show();
+        Anzeige->show();
+        Meldungen->setSelectionMode(QAbstractItemView::MultiSelection);
+        if (abw) {
+            setWindowTitle(QStringLiteral("Erfassen der abzuweisenden Meldungen"));
+            GruppeOK->setTitle(QStringLiteral(" abzuweisende Meldungen erfassen "));
+            Label1->setText(QStringLiteral("Ausgewählte Meldungen werden abgewiesen."));
+        }
+    }
+    Meldungen->clear();
+    KeineTeilnehmer->hide();
+    GruppeMeldungen->hide();
+    SetzeVereinsliste();
+    SchalterOK->setEnabled(false);
+    SchalterOK->setDefault(false);
+    SchalterAbbruch->setDefault(true);
+    if (datenstammpflege_ || modus_ == HubModus::ENM || modus_ == HubModus::Staffeln || !einzeln(modus_))
+        SchalterAbbruch->setText(QStringLiteral("Ende"));
+    if (aktVereinsauswahl >= 0 && aktVereinsauswahl < Vereine->count()) {
+        Vereine->setCurrentIndex(aktVereinsauswahl);
+        VereineChange();
+    } else {
+        Vereine->setCurrentIndex(-1);
+    }
+    Vereine->setFocus();
+}
+
+void TEingabeAbmeldungen::SetzeVereinsliste() {
+    Vereine->clear();
+    const auto vereine = meet_.vereineDatei().readAll();
+    QList<std::pair<QString, int>> eintraege;
+    for (size_t i = 1; i < vereine.size(); ++i) {
+        const Vereinssatz& v = vereine[i];
+        if (v.Archiv.text().startsWith(QStringLiteral("........"))) continue;
+        if (!FilterPruefung(v.Verband.text())) continue;
+        eintraege.append({(v.Bezeichnung.text() + v.SGSchluessel.text()).left(24), int(i)});
+    }
+    std::stable_sort(eintraege.begin(), eintraege.end(),
+                     [](const auto& a, const auto& b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
+    for (const auto& [text, nr] : eintraege) Vereine->addItem(text, nr);
+    Vereine->setCurrentIndex(-1);
+}
+
+void TEingabeAbmeldungen::VereineChange() {
+    if (modus_ == HubModus::Staffeln) StaffelnOhneTeilnehmer->show();
+    if (modus_ == HubModus::Abmeldungen) {
+        SchalterFamilienname->show();
+        SchalterWkNr->show();
+    }
+    if (modus_ == HubModus::Staffeln || modus_ == HubModus::Abmeldungen) CheckAbschnitt->setVisible(Vereine->currentIndex() >= 0);
+    SetzeMeldungsliste();
+}
+
+void TEingabeAbmeldungen::SetzeMeldungsliste() {
+    if (Vereine->currentIndex() < 0) return;
+    LabelWkTitel->clear();
+    Anzeige->setText(QStringLiteral("0 Meldungen ausgewählt"));
+    ListenFilter f;
+    f.verein = Vereine->currentData().toInt();
+    f.abschnitt = CheckAbschnitt->isChecked();
+    f.vonAbschnitt = SpinAbschnitt->value();
+    f.bisAbschnitt = SpinBisAbschnitt->isVisible() ? SpinBisAbschnitt->value() : SpinAbschnitt->value();
+    f.sortierungNachName = SortierungNachName;
+    f.staffelnOhneTeilnehmer = StaffelnOhneTeilnehmer->isChecked();
+    const QStringList zeilen = wellar::SetzeMeldungsliste(meet_, modus_, f);
+    Meldungen->blockSignals(true);
+    Meldungen->clear();
+    Meldungen->addItems(zeilen);
+    Meldungen->blockSignals(false);
+    KeineTeilnehmer->clear();
+    if (zeilen.isEmpty()) {
+        GruppeMeldungen->hide();
+        KeineTeilnehmer->setPlainText(leereListeText(modus_).join(u'\n'));
+        KeineTeilnehmer->show();
+    } else {
+        KeineTeilnehmer->hide();
+        GruppeMeldungen->show();
+        Meldungen->setEnabled(true);
+    }
+    SchalterOK->setEnabled(false);
+    SchalterOK->setDefault(false);
+    SchalterAbbruch->setDefault(true);
+}
+
+QString TEingabeAbmeldungen::wkTitelText(int event) const {
+    const WkTitelSatz wk = meet_.wkTitelDatei().read(event);
+    static const char* ausuebung[] = {"", " (Beine)", " (Arme)", " (Start)", " (Wende)", " (Gleiten)", " (Extras)"};
+    QString t = wk.Name.trimmed();
+    if (wk.Ausuebung >= 1 && wk.Ausuebung <= 6) t += QString::fromLatin1(ausuebung[wk.Ausuebung]);
+    t += QStringLiteral(", ");
+    switch (char(wk.Geschlecht)) {
+    case 'M': t += QStringLiteral("männlich, "); break;
+    case 'W': t += QStringLiteral("weiblich, "); break;
+    case 'X': t += QStringLiteral("mixed, "); break;
+    default: break;
+    }
+    const QString alt = wk.AeltesterJg.text(), jung = wk.JuengsterJg.text();
+    const bool altOffen = alt == QStringLiteral("u.ä."), jungOffen = jung == QStringLiteral("u.j.");
+    if (altOffen && jungOffen) t += QStringLiteral("alle Jahrgänge");
+    else if (jungOffen) t += alt + QStringLiteral(" u.j.");
+    else if (altOffen) t += jung + QStringLiteral(" u.ä.");
+    else t += alt + QStringLiteral(" - ") + jung;
+    return t;
+}
+
+void TEingabeAbmeldungen::MeldungenClick() {
+    const auto gewaehlt = Meldungen->selectedItems();
+    if (!einzeln(modus_)) {
+        const int n = int(gewaehlt.size());
+        Anzeige->setText(n == 1 ? QStringLiteral("1 Meldung ausgewählt") : QString::number(n) + QStringLiteral(" Meldungen ausgewählt"));
+        SchalterOK->setEnabled(n > 0);
+        SchalterOK->setDefault(n > 0);
+        SchalterAbbruch->setDefault(n == 0);
+        Vereine->setEnabled(n == 0);
+        CheckAbschnitt->setEnabled(n == 0);
+        return;
+    }
+    LabelWkTitel->hide();
+    LabelWkTitel->clear();
+    if (gewaehlt.isEmpty()) return;
+    SchalterOK->setEnabled(true);
+    SchalterOK->setDefault(true);
+    LabelWkTitel->setText(wkTitelText(zeilenWettkampf(gewaehlt.first()->text())));
+    LabelWkTitel->show();
+}
+
+void TEingabeAbmeldungen::SchalterOKClick() {
+    const auto gewaehlt = Meldungen->selectedItems();
+    if (gewaehlt.isEmpty()) return;
+    aktVereinsauswahl =
+        (modus_ == HubModus::Abmeldungen || modus_ == HubModus::Staffeln) ? Vereine->currentIndex() : -1;
+    if (!einzeln(modus_)) {
+        QStringList zeilen;
+        for (int i = 0; i < Meldungen->count(); ++i)
+            if (Meldungen->item(i)->isSelected()) zeilen << Meldungen->item(i)->text();
+        if (modus_ == HubModus::Abmeldungen) trageAbmeldungenEin(meet_, zeilen);
+        else trageAbweisungenEin(meet_, zeilen, Abweisungsgrund->text());
+        Meldungen->clearSelection();
+        done(QDialog::Accepted);
+        return;
+    }
+    const QString zeile = gewaehlt.first()->text();
+    if (modus_ == HubModus::ENM) {
+        if (pflichtzeitNachweis) pflichtzeitNachweis(zeile);
+        else zeigeHinweis(kNochNichtVerfuegbar);
+    } else if (modus_ == HubModus::Staffeln) {
+        // The relay members dialog is not part of this version yet.
+        zeigeHinweis(kNochNichtVerfuegbar);
+        return;
+    } else {
+        KorrigiereMeldung(meet_, modus_, zeile, [this](Korrekturvorgang& v, std::optional<Stammfelder>& stamm) {
+            KorrekturRahmen r;
+            r.arbeitsname = v.sperre.name();
+            r.datenstammpflege = datenstammpflege_;
+            r.nachschwimmer = modus_ == HubModus::Nachschwimmer;
+            r.anzahlStaffelschwimmer = meet_.puffer().wk.Staffelteilnehmer;
+            korrektur_->hide();
+            if (!korrektur_->zeige(r, v.titel)) return false;
+            stamm = korrektur_->korrektur()->stammfelder();
+            return true;
+        });
+    }
+    // Refresh and select the same line again.
+    SetzeMeldungsliste();
+    for (int i = 0; i < Meldungen->count(); ++i) {
+        if (Meldungen->item(i)->text() == zeile) {
+            Meldungen->item(i)->setSelected(true);
+            Meldungen->setCurrentRow(i);
+            break;
+        }
+    }
+    MeldungenClick();
+}
+
+} // namespace wellar

@@ -1,0 +1,396 @@
+#include "tkorrekturmeldung.h"
+
+#include "zeitfelder.h"
+
+#include "dialoghelfer.h"
+#include "eingabefelder.h"
+#include "hinweis.h"
+#include "scaling.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace wellar {
+
+struct TKorrekturMeldung::Zeitinfo {
+    bool zeit = false;
+    Zeitfeld feld;
+};
+
+namespace {
+
+template <typename W>
+W* benannt(W* w, const char* name) {
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QLineEdit* feld(const char* name, int breite = 90) {
+    auto* e = benannt(new QLineEdit, name);
+    e->setMaximumWidth(breite);
+    return e;
+}
+
+} // namespace
+
+TKorrekturMeldung::TKorrekturMeldung(Meet& meet, QWidget* parent) : QDialog(parent), meet_(meet) {
+    setWindowTitle(QStringLiteral("Korrektur der Meldung"));
+    auto* haupt = new QVBoxLayout(this);
+
+    auto* kopf = new QGridLayout;
+    const char* kopfTexte[] = {"Familienname", "Vorname", "Jg.", "Verein"};
+    for (int i = 0; i < 4; ++i) kopf->addWidget(new QLabel(QString::fromUtf8(kopfTexte[i])), 0, i);
+    TFName = benannt(new QLabel, "TFName");
+    TVName = benannt(new QLabel, "TVName");
+    TJg = benannt(new QLabel, "TJg");
+    TVerein = benannt(new QLabel, "TVerein");
+    kopf->addWidget(TFName, 1, 0);
+    kopf->addWidget(TVName, 1, 1);
+    kopf->addWidget(TJg, 1, 2);
+    kopf->addWidget(TVerein, 1, 3);
+    SchalterNamenWechsel = benannt(new QPushButton(QStringLiteral("&wechseln")), "SchalterNamenWechsel");
+    SchalterNamenWechsel->setEnabled(false);
+    kopf->addWidget(SchalterNamenWechsel, 1, 4);
+    haupt->addLayout(kopf);
+
+    auto* mitte = new QHBoxLayout;
+    auto* links = new QVBoxLayout;
+    GruppeMeldezeit = benannt(new QGroupBox(QStringLiteral(" &Meldezeit ")), "GruppeMeldezeit");
+    EMZeit = feld("EMZeit");
+    (new QHBoxLayout(GruppeMeldezeit))->addWidget(EMZeit);
+    links->addWidget(GruppeMeldezeit);
+
+    GruppeStatus = benannt(new QGroupBox(QStringLiteral(" S&tatus ")), "GruppeStatus");
+    auto* st = new QGridLayout(GruppeStatus);
+    ComboStatus = benannt(new QComboBox, "ComboStatus");
+    ComboStatus->setMaxVisibleItems(9);
+    st->addWidget(ComboStatus, 0, 0, 1, 2);
+    AbmeldungGanzeVeranstaltung = benannt(new QLabel, "AbmeldungGanzeVeranstaltung");
+    SpinDisquStaffelschwimmer = benannt(new QSpinBox, "SpinDisquStaffelschwimmer");
+    SpinDisquStaffelschwimmer->setRange(0, 4);
+    st->addWidget(AbmeldungGanzeVeranstaltung, 1, 0);
+    st->addWidget(SpinDisquStaffelschwimmer, 1, 1);
+    CheckNachschwimmer = benannt(new QCheckBox(QStringLiteral(" Nachschwimmer")), "CheckNachschwimmer");
+    CheckKeinePunkte = benannt(new QCheckBox(QStringLiteral(" keine Punkte")), "CheckKeinePunkte");
+    CheckKeinMeldegeld = benannt(new QCheckBox(QStringLiteral(" kein Meldegeld")), "CheckKeinMeldegeld");
+    st->addWidget(CheckNachschwimmer, 2, 0, 1, 2);
+    st->addWidget(CheckKeinePunkte, 3, 0, 1, 2);
+    st->addWidget(CheckKeinMeldegeld, 4, 0, 1, 2);
+    MeldungLoeschen = benannt(new QPushButton(QStringLiteral("Meldung löschen")), "MeldungLoeschen");
+    st->addWidget(MeldungLoeschen, 5, 0, 1, 2);
+    auto* rl = new QHBoxLayout;
+    for (const char* n : {"Label_RanglistenEndzeit_1", "Label_RanglistenEndzeit_2", "Label_RanglistenEndzeit_3"}) {
+        static const QString texte[] = {QStringLiteral("Sonder-"), QStringLiteral("wertungs-"), QStringLiteral("Endzeit")};
+        static int i = 0;
+        rl->addWidget(benannt(new QLabel(texte[i++ % 3]), n));
+    }
+    RLZeit = feld("RLZeit");
+    rl->addWidget(RLZeit);
+    st->addLayout(rl, 6, 0, 1, 2);
+    links->addWidget(GruppeStatus);
+    mitte->addLayout(links);
+
+    GruppeZwischenzeit = benannt(new QGroupBox(QStringLiteral(" &Zwischenzeiten ")), "GruppeZwischenzeit");
+    auto* scroll = benannt(new QScrollArea, "ScrollBox1");
+    auto* innen = new QWidget;
+    auto* zg = new QGridLayout(innen);
+    for (int k = 0; k < 30; ++k) {
+        TZeit[size_t(k)] = new QLabel(QString::number(k + 1) + QLatin1Char('.'));
+        TZeit[size_t(k)]->setObjectName(QStringLiteral("TZeit") + QString::number(k + 1));
+        ZZeit[size_t(k)] = new QLineEdit;
+        ZZeit[size_t(k)]->setObjectName(QStringLiteral("ZZeit") + QString::number(k + 1));
+        ZZeit[size_t(k)]->setMaximumWidth(90);
+        zg->addWidget(TZeit[size_t(k)], k, 0);
+        zg->addWidget(ZZeit[size_t(k)], k, 1);
+    }
+    scroll->setWidget(innen);
+    scroll->setWidgetResizable(true);
+    (new QVBoxLayout(GruppeZwischenzeit))->addWidget(scroll);
+    mitte->addWidget(GruppeZwischenzeit);
+
+    auto* rechts = new QVBoxLayout;
+    GruppeEndzeit = benannt(new QGroupBox(QStringLiteral(" &Endzeit ")), "GruppeEndzeit");
+    auto* eg = new QGridLayout(GruppeEndzeit);
+    EZeit = feld("EZeit", 110);
+    TZE = benannt(new QLabel(QStringLiteral("ZE")), "TZE");
+    ZE = feld("ZE", 30);
+    ZE->setInputMask(QStringLiteral("9"));
+    TRekord = benannt(new QLabel(QStringLiteral("Rekord(e):")), "TRekord");
+    Rekord = feld("Rekord", 50);
+    Rekord->setMaxLength(4);
+    weitereRekorde = feld("weitereRekorde", 200);
+    weitereRekorde->setMaxLength(70);
+    TRekordSt = benannt(new QLabel(QStringLiteral("Startschw.:")), "TRekordSt");
+    RekordStartschwimmer = feld("RekordStartschwimmer", 50);
+    RekordStartschwimmer->setMaxLength(4);
+    weitereRekordeStartschwimmer = feld("weitereRekordeStartschwimmer", 200);
+    weitereRekordeStartschwimmer->setMaxLength(70);
+    eg->addWidget(EZeit, 0, 0);
+    eg->addWidget(TZE, 0, 1);
+    eg->addWidget(ZE, 0, 2);
+    eg->addWidget(TRekord, 1, 0);
+    eg->addWidget(Rekord, 1, 1);
+    eg->addWidget(weitereRekorde, 1, 2);
+    eg->addWidget(TRekordSt, 2, 0);
+    eg->addWidget(RekordStartschwimmer, 2, 1);
+    eg->addWidget(weitereRekordeStartschwimmer, 2, 2);
+    rechts->addWidget(GruppeEndzeit);
+    SchalterErgebnisse = benannt(new QPushButton(QStringLiteral("Erge&bnisse")), "SchalterErgebnisse");
+    SchalterStaffel = benannt(new QPushButton(QStringLiteral("Sta&ffelteilnehmer")), "SchalterStaffel");
+    SchalterDiagnose = benannt(new QPushButton(QStringLiteral("&Diagnose")), "SchalterDiagnose");
+    SchalterDiagnose->setEnabled(false);
+    rechts->addWidget(SchalterErgebnisse);
+    rechts->addWidget(SchalterStaffel);
+    rechts->addWidget(SchalterDiagnose);
+    GruppeSondertext = benannt(new QGroupBox(QStringLiteral(" Disqualifikations- / &Sondertext ")), "GruppeSondertext");
+    ESondertext = benannt(new QPlainTextEdit, "ESondertext");
+    (new QVBoxLayout(GruppeSondertext))->addWidget(ESondertext);
+    rechts->addWidget(GruppeSondertext);
+    mitte->addLayout(rechts);
+    haupt->addLayout(mitte);
+
+    auto* speichern = benannt(new QGroupBox(QStringLiteral(" speichern ")), "GruppeOK");
+    auto* sl = new QHBoxLayout(speichern);
+    SchalterOK = benannt(new QPushButton(QStringLiteral("&OK")), "SchalterOK");
+    SchalterAbbruch = benannt(new QPushButton(QStringLiteral("&Abbruch")), "SchalterAbbruch");
+    HelpBtn = benannt(new QPushButton(QStringLiteral("&Hilfe")), "HelpBtn");
+    SchalterOK->setAutoDefault(false);
+    sl->addWidget(SchalterOK);
+    sl->addWidget(SchalterAbbruch);
+    sl->addWidget(HelpBtn);
+    haupt->addWidget(speichern);
+
+    for (QLineEdit* e : {EMZeit, EZeit, RLZeit}) e->installEventFilter(this);
+    for (QLineEdit* e : ZZeit) e->installEventFilter(this);
+    ZE->installEventFilter(this);
+
+    connect(SchalterOK, &QPushButton::clicked, this, &TKorrekturMeldung::SchalterOKClick);
+    connect(SchalterAbbruch, &QPushButton::clicked, this, &TKorrekturMeldung::SchalterAbbruchClick);
+    connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpPage(QStringLiteral("Korrektur_der_Meldung")); });
+    connect(ComboStatus, qOverload<int>(&QComboBox::activated), this, &TKorrekturMeldung::ComboStatusChange);
+    connect(MeldungLoeschen, &QPushButton::clicked, this, [this] {
+        ausWidgets();
+        k_->meldungLoeschen();
+        inWidgets();
+    });
+    connect(SchalterStaffel, &QPushButton::clicked, this, [] { zeigeHinweis(kNochNichtVerfuegbar); });
+    connect(SchalterErgebnisse, &QPushButton::clicked, this, [this] {
+        if (!ergebnisKorrektur()) return;
+        ausWidgets();
+        if (ergebnisKorrektur()(k_->satz().Wertung)) k_->setzeGeaendert();
+    });
+    auto geaendert = [this] {
+        if (!laedt_ && k_) k_->setzeGeaendert();
+    };
+    for (QLineEdit* e : {EMZeit, EZeit, ZE, RLZeit, Rekord, weitereRekorde, RekordStartschwimmer, weitereRekordeStartschwimmer})
+        connect(e, &QLineEdit::textEdited, this, geaendert);
+    for (QLineEdit* e : ZZeit) connect(e, &QLineEdit::textEdited, this, geaendert);
+    connect(ESondertext, &QPlainTextEdit::textChanged, this, geaendert);
+    for (QCheckBox* c : {CheckNachschwimmer, CheckKeinePunkte, CheckKeinMeldegeld}) connect(c, &QCheckBox::clicked, this, geaendert);
+}
+
+TKorrekturMeldung::~TKorrekturMeldung() = default;
+
+void TKorrekturMeldung::Scalieren() { ui::Scalieren(this); }
+
+bool TKorrekturMeldung::zeige(const KorrekturRahmen& rahmen, const QString& titel) {
+    setWindowTitle(titel);
+    k_ = std::make_unique<Meldungskorrektur>(meet_, rahmen);
+    k_->lade();
+    inWidgets();
+    QTimer::singleShot(0, this, [this] { setzeFokus(k_->fokus()); });
+    return exec() == QDialog::Accepted;
+}
+
+void TKorrekturMeldung::inWidgets() {
+    laedt_ = true;
+    const KorrekturWerte& w = k_->werte;
+    TFName->setText(w.fname);
+    TVName->setText(w.vname);
+    TJg->setText(w.jg);
+    TVerein->setText(w.verein);
+    const int lang = k_->freiwasser() ? 11 : 8;
+    for (QLineEdit* e : {EMZeit, EZeit, RLZeit}) e->setMaxLength(lang);
+    EMZeit->setText(w.emZeit);
+    EZeit->setText(w.eZeit);
+    RLZeit->setText(w.rlZeit);
+    ZE->setText(w.ze);
+    for (int k = 0; k < 30; ++k) ZZeit[size_t(k)]->setText(w.zzeit[size_t(k)]);
+    Rekord->setText(w.rekord);
+    weitereRekorde->setText(w.weitereRekorde);
+    RekordStartschwimmer->setText(w.rekordSt);
+    weitereRekordeStartschwimmer->setText(w.weitereRekordeSt);
+    ESondertext->setPlainText(w.sondertext.join(u'\n'));
+    CheckNachschwimmer->setChecked(w.nachschwimmer);
+    CheckKeinePunkte->setChecked(w.keinePunkte);
+    CheckKeinMeldegeld->setChecked(w.keinMeldegeld);
+    SpinDisquStaffelschwimmer->setMaximum(std::max(4, w.disquMax));
+    SpinDisquStaffelschwimmer->setValue(w.disquSchwimmer);
+    AbmeldungGanzeVeranstaltung->setText(w.abmeldungText);
+    if (ComboStatus->count() == 0) ComboStatus->addItems(korrekturStatusListe(k_->freiwasser()));
+    ComboStatus->setCurrentIndex(w.status);
+
+    for (QWidget* c : findChildren<QWidget*>()) {
+        const QString n = c->objectName();
+        if (n.isEmpty() || n == QLatin1String("SchalterNamenWechsel") || n == QLatin1String("SchalterDiagnose")) continue;
+        if (n.startsWith(QLatin1String("TZeit"))) {
+            c->setEnabled(k_->aktiv(QStringLiteral("ZZeit") + n.mid(5)));
+            continue;
+        }
+        c->setEnabled(k_->aktiv(n));
+    }
+    for (QWidget* c : {static_cast<QWidget*>(RLZeit), static_cast<QWidget*>(SpinDisquStaffelschwimmer),
+                       static_cast<QWidget*>(AbmeldungGanzeVeranstaltung), static_cast<QWidget*>(TRekordSt),
+                       static_cast<QWidget*>(RekordStartschwimmer), static_cast<QWidget*>(weitereRekordeStartschwimmer)})
+        c->setVisible(k_->sichtbar(c->objectName()));
+    for (const char* n : {"Label_RanglistenEndzeit_1", "Label_RanglistenEndzeit_2", "Label_RanglistenEndzeit_3"})
+        if (auto* l = findChild<QLabel*>(QString::fromLatin1(n))) l->setVisible(k_->sichtbar(QStringLiteral("RLZeit")));
+    laedt_ = false;
+}
+
+void TKorrekturMeldung::ausWidgets() {
+    KorrekturWerte& w = k_->werte;
+    // A field still in editing form is taken as it would be left.
+    if (QWidget* f = focusWidget()) {
+        if (auto* e = qobject_cast<QLineEdit*>(f); e && !e->inputMask().isEmpty()) f->clearFocus();
+    }
+    w.emZeit = EMZeit->text();
+    w.eZeit = EZeit->text();
+    w.rlZeit = RLZeit->text();
+    w.ze = ZE->text();
+    for (int k = 0; k < 30; ++k) w.zzeit[size_t(k)] = ZZeit[size_t(k)]->text();
+    w.rekord = Rekord->text();
+    w.weitereRekorde = weitereRekorde->text();
+    w.rekordSt = RekordStartschwimmer->text();
+    w.weitereRekordeSt = weitereRekordeStartschwimmer->text();
+    const QString text = ESondertext->toPlainText();
+    w.sondertext = text.isEmpty() ? QStringList{} : text.split(u'\n');
+    w.nachschwimmer = CheckNachschwimmer->isChecked();
+    w.keinePunkte = CheckKeinePunkte->isChecked();
+    w.keinMeldegeld = CheckKeinMeldegeld->isChecked();
+    w.disquSchwimmer = SpinDisquStaffelschwimmer->value();
+}
+
+void TKorrekturMeldung::setzeFokus(const QString& name) {
+    if (name.isEmpty()) return;
+    if (auto* w = findChild<QWidget*>(name); w && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
+}
+
+void TKorrekturMeldung::ComboStatusChange(int index) {
+    ausWidgets();
+    k_->waehleStatus(index);
+    inWidgets();
+    setzeFokus(k_->fokus() == QLatin1String("SpinDisquStaffelschwimmer") ? k_->fokus() : QString());
+}
+
+void TKorrekturMeldung::SchalterOKClick() {
+    ausWidgets();
+    if (k_->ok()) {
+        accept();
+        return;
+    }
+    if (k_->hinweisStufe() > 0) {
+        QPalette p = EZeit->palette();
+        p.setColor(QPalette::Base, GetHintColor(k_->hinweisStufe()));
+        EZeit->setPalette(p);
+    }
+    setzeFokus(k_->fokus());
+}
+
+void TKorrekturMeldung::SchalterAbbruchClick() {
+    ausWidgets();
+    if (k_ && !k_->abbrechen()) return;
+    QDialog::reject();
+}
+
+TKorrekturMeldung::Zeitinfo TKorrekturMeldung::zeitinfo(QLineEdit* e) const {
+    Zeitinfo z;
+    z.feld.freiwasser = k_->freiwasser();
+    z.feld.dezimal = meet_.puffer().wk.EndzeitIstDezimal;
+    if (e == EMZeit) {
+        z.zeit = true;
+        z.feld.art = Zeitfeldart::Meldezeit;
+    } else if (e == RLZeit) {
+        z.zeit = true;
+        z.feld.art = Zeitfeldart::Sonderwertung;
+    } else if (e == EZeit) {
+        z.zeit = true;
+        z.feld.art = Zeitfeldart::Endzeit;
+        const int n = meet_.puffer().wk.Zwischenzeiten;
+        if (GruppeZwischenzeit->isEnabled())
+            z.feld.vorgaenger = n > 0 && n <= 30 ? ZZeit[size_t(n - 1)]->text() : QStringLiteral(" 0:00,00");
+    } else {
+        for (int k = 0; k < 30; ++k) {
+            if (ZZeit[size_t(k)] != e) continue;
+            z.zeit = true;
+            z.feld.art = Zeitfeldart::Zwischenzeit;
+            if (k > 0) z.feld.vorgaenger = ZZeit[size_t(k - 1)]->text();
+        }
+    }
+    return z;
+}
+
+bool TKorrekturMeldung::eventFilter(QObject* obj, QEvent* e) {
+    auto* feld = qobject_cast<QLineEdit*>(obj);
+    if (!feld || !k_) return QDialog::eventFilter(obj, e);
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (feld == ZE) {
+                if (Rekord->isVisible() && Rekord->isEnabled()) Rekord->setFocus(Qt::TabFocusReason);
+            } else {
+                focusNextPrevChild(!(k->modifiers() & Qt::ShiftModifier));
+            }
+            return true;
+        }
+        return false;
+    }
+    const Zeitinfo z = feld == ZE ? Zeitinfo{} : zeitinfo(feld);
+    if (!z.zeit) return QDialog::eventFilter(obj, e);
+    if (e->type() == QEvent::FocusIn) {
+        const Zeitbearbeitung b = betreteZeitfeld(z.feld, feld->text());
+        if (b.betrag) {
+            feld->setText(b.ziffern);
+            ui::BeginAmountEdit(feld);
+        } else {
+            feld->setInputMask(ui::qtEingabemaske(b.maske));
+            feld->setText(b.ziffern);
+            if (b.limette) {
+                QPalette p = feld->palette();
+                p.setColor(QPalette::Base, QColor(Qt::green).lighter(150));
+                feld->setPalette(p);
+            }
+        }
+    } else if (e->type() == QEvent::FocusOut) {
+        const auto grund = static_cast<QFocusEvent*>(e)->reason();
+        if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return false;
+        feld->setPalette(QPalette());
+        if (feld->inputMask().isEmpty() && z.feld.dezimal && z.feld.art != Zeitfeldart::Zwischenzeit) {
+            ui::EndAmountEdit(feld);
+            return false;
+        }
+        if (feld->inputMask().isEmpty()) return false;
+        QString eingabe = feld->text();
+        feld->setInputMask(QString());
+        QString text;
+        const bool gueltig = verlasseZeitfeld(z.feld, eingabe, text);
+        feld->setText(text);
+        if (!gueltig) QTimer::singleShot(0, feld, [feld] { feld->setFocus(Qt::OtherFocusReason); });
+    }
+    return QDialog::eventFilter(obj, e);
+}
+
+} // namespace wellar

@@ -1,0 +1,77 @@
+// Dialog "Korrektur der Meldung": mirrors a Meldungskorrektur. The caller has
+// prepared the work files and shows it with its caption; on OK the hand-over
+// files hold the corrected entry.
+#pragma once
+
+#include "korrektur.h"
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace wellar {
+
+class TKorrekturMeldung : public QDialog {
+    Q_OBJECT
+public:
+    explicit TKorrekturMeldung(Meet& meet, QWidget* parent = nullptr);
+    ~TKorrekturMeldung() override;
+    void Scalieren();
+
+    // Loads the entry named by the work files and shows the dialog; true on OK.
+    bool zeige(const KorrekturRahmen& rahmen, const QString& titel);
+
+    Meldungskorrektur* korrektur() { return k_.get(); }
+
+    QLabel *TFName = nullptr, *TVName = nullptr, *TJg = nullptr, *TVerein = nullptr;
+    QPushButton* SchalterNamenWechsel = nullptr;
+    QGroupBox *GruppeMeldezeit = nullptr, *GruppeStatus = nullptr, *GruppeZwischenzeit = nullptr,
+              *GruppeEndzeit = nullptr, *GruppeSondertext = nullptr;
+    QLineEdit *EMZeit = nullptr, *EZeit = nullptr, *ZE = nullptr, *RLZeit = nullptr;
+    QComboBox* ComboStatus = nullptr;
+    QSpinBox* SpinDisquStaffelschwimmer = nullptr;
+    QLabel* AbmeldungGanzeVeranstaltung = nullptr;
+    QCheckBox *CheckNachschwimmer = nullptr, *CheckKeinePunkte = nullptr, *CheckKeinMeldegeld = nullptr;
+    QPushButton* MeldungLoeschen = nullptr;
+    std::array<QLineEdit*, 30> ZZeit{};
+    std::array<QLabel*, 30> TZeit{};
+    QLineEdit *Rekord = nullptr, *weitereRekorde = nullptr, *RekordStartschwimmer = nullptr,
+              *weitereRekordeStartschwimmer = nullptr;
+    QLabel *TRekord = nullptr, *TRekordSt = nullptr, *TZE = nullptr;
+    QPushButton *SchalterErgebnisse = nullptr, *SchalterStaffel = nullptr, *SchalterDiagnose = nullptr;
+    QPlainTextEdit* ESondertext = nullptr;
+    QPushButton *SchalterOK = nullptr, *SchalterAbbruch = nullptr, *HelpBtn = nullptr;
+
+    void SchalterOKClick();
+    void SchalterAbbruchClick();
+    void ComboStatusChange(int index);
+
+public slots:
+    void reject() override { SchalterAbbruchClick(); }
+
+protected:
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+    void inWidgets();
+    void ausWidgets();
+    void setzeFokus(const QString& name);
+    struct Zeitinfo;
+    Zeitinfo zeitinfo(QLineEdit* feld) const;
+
+    Meet& meet_;
+    std::unique_ptr<Meldungskorrektur> k_;
+    bool laedt_ = false;
+};
+
+} // namespace wellar

@@ -1,0 +1,246 @@
+#include "entries/abweisungen.h"
+#include "entries/meldungsliste.h"
+#include "entries/pflichtzeit.h"
+#include "entries/tabweisungenloeschen.h"
+#include "entries/teingabeabmeldungen.h"
+#include "entries/tkorrekturmeldung.h"
+#include "entries/tpflichtzeitdlg.h"
+
+#include "eintraege.h"
+#include "tablistbox.h"
+#include "wktitel.h"
+
+#include "testsupport/meetbuilder.h"
+#include "testsupport/scriptedmessages.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using wellar::test::MeetBuilder;
+using wellar::test::ScriptedMessages;
+
+namespace {
+
+// Category templates: 1 single years, 2 all years, 3 from 2005 on.
+void konserven(Meet& m) {
+    auto f = m.wertungDatei();
+    Wertungskonservensatz t{};
+    t.alt.set(QStringLiteral("u.ä."));
+    t.jung.set(QStringLiteral("u.j."));
+    t.Einzelwertung = true;
+    while (f.count() < 4) f.append(Wertungskonservensatz{});
+    f.write(1, t);
+    t.Einzelwertung = false;
+    t.Serientitel = true;
+    f.write(2, t);
+    t.alt.set(QStringLiteral("2005"));
+    f.write(3, t);
+}
+
+} // namespace
+
+TEST(Pflichtzeit, LabelsRowsAndProofOfTheRightCategory) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& m = b.meet();
+    konserven(m);
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int p = b.addSwimmer(club, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2010"), 'W');
+    const int wk = b.addEvent({});
+    WkTitelSatz t = m.wkTitelDatei().read(wk);
+    // Categories 1, 2 and 4 used, 3 unused in between.
+    t.wertung(1).KonservenNr = 1;
+    t.wertung(2).KonservenNr = 2;
+    t.wertung(3).KonservenNr = -1;
+    t.wertung(4).KonservenNr = 3;
+    t.wertung(4).ENMZeit.set(QStringLiteral(" 1:20,00"));
+    t.wertung(5).KonservenNr = -1;
+    for (int c = 6; c <= kMaxWertungen; ++c) t.wertung(c).KonservenNr = -1;
+    m.wkTitelDatei().write(wk, t);
+    const int nr = b.addEntry(wk, p);
+    m.AssignEventFiles(wk);
+    Meldesatz e = m.meldungDatei().read(nr);
+    e.Wertung[3].ENM = 1;
+    e.Status = 'Z';
+    m.meldungDatei().write(nr, e);
+
+    const auto zeilen = pflichtzeitZeilen(m, t, e, m.namenDatei().read(p));
+    ASSERT_EQ(zeilen.size(), 3u);
+    EXPECT_EQ(zeilen[0].text.section(u'\t', 0, 0), QStringLiteral("einzelner Jg."));
+    EXPECT_EQ(zeilen[1].text.section(u'\t', 0, 0), QStringLiteral("alle Jg."));
+    EXPECT_EQ(zeilen[2].text, QStringLiteral("2005 u.j.\t 1:20,00\tja\tnein"));
+    EXPECT_EQ(zeilen[2].wertung, 4);
+    EXPECT_EQ(pflichtzeitEndzeit(e), QStringLiteral("abgemeldet"));
+
+    // The hub lists the ENM entry; the proof ticks category 4 on the third row.
+    ListenFilter f;
+    f.verein = club;
+    const QStringList hub = SetzeMeldungsliste(m, HubModus::ENM, f);
+    ASSERT_EQ(hub.size(), 1);
+    setzeProtokollSperre(m, wk, 0);
+    TPflichtzeitDlg d(m);
+    QTimer::singleShot(0, &d, [&d] {
+        EXPECT_EQ(d.LabelEndzeit->text(), QStringLiteral("abgemeldet"));
+        EXPECT_FALSE(d.SchalterOK->isEnabled());
+        d.Liste->setCurrentRow(2);
+        d.CheckNachweis->click();
+        EXPECT_TRUE(d.Liste->item(2)->text().endsWith(QStringLiteral("\tja\tja")));
+        EXPECT_TRUE(d.SchalterOK->isEnabled());
+        d.SchalterOK->click();
+    });
+    ASSERT_TRUE(WeisePflichtzeitNach(m, d, hub[0]));
+    const Meldesatz nach = m.meldungDatei().read(nr);
+    EXPECT_EQ(int(nach.Wertung[3].Nachweis), 1);
+    EXPECT_EQ(int(nach.Wertung[2].Nachweis), 0);
+    EXPECT_EQ(protokollSperre(m, wk), 1);
+
+    // Cancel writes nothing.
+    setzeProtokollSperre(m, wk, 0);
+    QTimer::singleShot(0, &d, [&d] {
+        d.Liste->setCurrentRow(0);
+        d.CheckNachweis->click();
+        d.SchalterAbbruch->click();
+    });
+    EXPECT_FALSE(WeisePflichtzeitNach(m, d, hub[0]));
+    EXPECT_EQ(int(m.meldungDatei().read(nr).Wertung[0].Nachweis), 0);
+    EXPECT_EQ(protokollSperre(m, wk), 0);
+}
+
+namespace {
+
+struct Abgewiesen {
+    MeetBuilder b;
+    int club = 0, wk1 = 0, wk2 = 0;
+    std::vector<int> personen;
+    Abgewiesen() {
+        club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        b.setClubDetails(club, QString(), QStringLiteral("Schwimmverein Nord"));
+        wk1 = b.addEvent({.alpha = QStringLiteral("1")});
+        wk2 = b.addEvent({.alpha = QStringLiteral("2")});
+        const char* namen[] = {"Adam", "Berg", "Cramer", "Dorn", "Engel"};
+        for (const char* n : namen)
+            personen.push_back(b.addSwimmer(club, QString::fromLatin1(n), QStringLiteral("X"), QStringLiteral("2010"), 'W'));
+    }
+    void abweisen(const QString& person, const QString& wk) {
+        RankingFehlerSatz r;
+        r.set(rankingFehlerText({QStringLiteral("Schwimmverein Nord"), QString(), person, wk, QStringLiteral("T"), QString(),
+                                 QStringLiteral("zu langsam")}));
+        rankingFehlerDatei(b.meet()).append(r);
+    }
+};
+
+} // namespace
+
+TEST(Abweisungen, KeepUnselectedMarksInListOrder) {
+    ScriptedMessages msgs;
+    Abgewiesen a;
+    for (const char* n : {"Engel, X", "Berg, X", "Dorn, X", "Adam, X", "Cramer, X"}) a.abweisen(QString::fromLatin1(n), QStringLiteral("1"));
+    TAbweisungen_loeschen d(a.b.meet());
+    d.Vermerk_loeschen = true;
+    QTimer::singleShot(0, &d, [&d] {
+        ASSERT_EQ(d.NamenListe->count(), 5);
+        EXPECT_FALSE(d.SchalterOK->isEnabled());
+        EXPECT_TRUE(d.NamenListe->item(0)->text().startsWith(QStringLiteral("Schwimmverein Nord\tAdam, X\tWK 1\tzu langsam")));
+        d.NamenListe->item(1)->setSelected(true);  // Berg
+        d.NamenListe->item(3)->setSelected(true);  // Dorn
+        d.NamenListeClick();
+        d.SchalterOK->click();
+    });
+    d.exec();
+    const auto rs = rankingFehlerDatei(a.b.meet()).readAll();
+    ASSERT_EQ(rs.size(), 3u);
+    EXPECT_EQ(rankingFeld(rs[0].text(), 3), QStringLiteral("Adam, X"));
+    EXPECT_EQ(rankingFeld(rs[1].text(), 3), QStringLiteral("Cramer, X"));
+    EXPECT_EQ(rankingFeld(rs[2].text(), 3), QStringLiteral("Engel, X"));
+}
+
+TEST(Abweisungen, DeleteRejectedEntries) {
+    ScriptedMessages msgs;
+    Abgewiesen a;
+    Meet& m = a.b.meet();
+    const int e1 = a.b.addEntry(a.wk1, a.personen[0]);
+    const int e2 = a.b.addEntry(a.wk1, a.personen[1]);
+    m.AssignEventFiles(a.wk1);
+    // The same person entered twice loses both entries; other events keep theirs.
+    msgs.answer(mrJa);
+    const int e3 = a.b.addEntry(a.wk1, a.personen[0]);
+    const int e4 = a.b.addEntry(a.wk2, a.personen[0]);
+    a.abweisen(QStringLiteral("Adam, X"), QStringLiteral("1"));
+    a.abweisen(QStringLiteral("Niemand, X"), QStringLiteral("1"));
+    a.abweisen(QStringLiteral("Adam, X"), QStringLiteral("77"));
+    setzeProtokollSperre(m, a.wk1, 0);
+    setzeProtokollSperre(m, a.wk2, 0);
+    msgs.shown.clear();
+    loescheAbgewieseneMeldungen(m);
+    const auto f1 = m.eventFile<Meldesatz>(wkdateien::Meldung, a.wk1);
+    EXPECT_EQ(char(f1.read(e1).Status), kStatusLeer);
+    EXPECT_EQ(char(f1.read(e3).Status), kStatusLeer);
+    EXPECT_EQ(int(f1.read(e1).Name), 0);
+    EXPECT_EQ(int(f1.read(e2).Name), a.personen[1]);
+    EXPECT_EQ(int(m.eventFile<Meldesatz>(wkdateien::Meldung, a.wk2).read(e4).Name), a.personen[0]);
+    EXPECT_EQ(protokollSperre(m, a.wk1), 1);
+    EXPECT_EQ(protokollSperre(m, a.wk2), 0);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Der Name konnte nicht gefunden werden.")));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Der Wettkampf \"77\"\nkonnte nicht gefunden werden.")));
+    EXPECT_FALSE(QFileInfo::exists(m.path(kRankingErr)));
+}
+
+TEST(Hub, CorrectionFromTheListThroughTheDialog) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& m = b.meet();
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int p = b.addSwimmer(club, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2010"), 'W');
+    const int wk = b.addEvent({.zwischenzeiten = 2});
+    WkTitelSatz t = m.wkTitelDatei().read(wk);
+    t.maximalZeit.set(QStringLiteral("59:59,99"));
+    m.wkTitelDatei().write(wk, t);
+    const int nr = b.addEntry(wk, p, QStringLiteral(" 1:10,00"));
+    b.setLane(wk, 1, 3, nr);
+
+    TEingabeAbmeldungen hub(m, HubModus::Korrektur, true);
+    hub.Scalieren();
+    bool korrigiert = false;
+    QTimer::singleShot(0, &hub, [&] {
+        ASSERT_EQ(hub.Vereine->count(), 1);
+        hub.Vereine->setCurrentIndex(0);
+        hub.VereineChange();
+        ASSERT_EQ(hub.Meldungen->count(), 1);
+        hub.Meldungen->item(0)->setSelected(true);
+        EXPECT_TRUE(hub.SchalterOK->isEnabled());
+        TKorrekturMeldung* k = hub.korrekturDialog();
+        QTimer::singleShot(0, k, [&, k] {
+            EXPECT_TRUE(k->windowTitle().startsWith(QStringLiteral("Korrektur der Meldung    ( WK    1  Lauf 1  Bahn 3")));
+            EXPECT_EQ(k->ComboStatus->currentIndex(), ksNichtAngetreten);
+            EXPECT_TRUE(QFileInfo::exists(m.path(QStringLiteral("TEMP/W001L001.STF"))));
+            k->ComboStatus->setCurrentIndex(ksAngetreten);
+            k->ComboStatusChange(ksAngetreten);
+            k->EZeit->setText(QStringLiteral(" 1:05,30"));
+            k->ZZeit[0]->setText(QStringLiteral(" 0:31,00"));
+            k->EMZeit->setText(QStringLiteral(" 1:08,00"));
+            k->SchalterOK->click();
+            korrigiert = true;
+        });
+        hub.SchalterOK->click();
+        hub.done(QDialog::Rejected);
+    });
+    hub.exec();
+    ASSERT_TRUE(korrigiert);
+    const Meldesatz e = m.eventFile<Meldesatz>(wkdateien::Meldung, wk).read(nr);
+    EXPECT_EQ(char(e.Status), 'A');
+    EXPECT_EQ(e.Endzeit.text(), QStringLiteral(" 1:05,30"));
+    EXPECT_EQ(e.ZZeit[0].text(), QStringLiteral(" 0:31,00"));
+    EXPECT_EQ(e.Meldezeit.text(), QStringLiteral(" 1:08,00"));
+    EXPECT_FALSE(QFileInfo::exists(m.path(QStringLiteral("TEMP/W001L001.STF"))));
+    EXPECT_FALSE(QFileInfo::exists(m.path(QStringLiteral("TEMP/W001L001.OAD"))));
+    EXPECT_EQ(protokollSperre(m, wk), 1);
+}

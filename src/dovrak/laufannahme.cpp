@@ -85,19 +85,9 @@ void Laufannahme::StoreHeat(const LaufzeitenSatz& eingang, bool ueberschreiben) 
     frage(satz, code, c);
 }
 
-void Laufannahme::speichere(const LaufzeitenSatz& satz, int code, const TConfig& c, const EventTitleRecord& wk) {
-    const bool geaendert = code == 3;
-    QString fehler;
-    if (!WriteColRecord(meet_, satz, &fehler)) {
-        LogToView(QStringLiteral("Wk %1, Lauf %2 konnte nicht gespeichert werden: %3")
-                      .arg(wk.WkNrAlpha).arg(int(satz.Lauf)).arg(fehler.simplified()),
-                  fenster_.logAnsicht(), ltError);
-        return;
-    }
-    fenster_.umgebungZeile(empfangenText(wk.WkNrAlpha, satz.Lauf, geaendert));
-    fenster_.pollTimerAnhalten();
-    PollWieder wieder{fenster_};
-
+// Hands a stored heat over (into the meet files or as import file) and announces it.
+bool Laufannahme::uebergib(const LaufzeitenSatz& satz, const TConfig& c, const EventTitleRecord& wk, bool geaendert)
+{
     bool erfolg = false;
     if (c.ExportWrite) {
         const UebergabeErgebnis r = WriteResultsToMeetFiles(meet_, satz, minusN_);
@@ -114,6 +104,23 @@ void Laufannahme::speichere(const LaufzeitenSatz& satz, int code, const TConfig&
         fenster_.umgebungZeile(zeile);
         fenster_.ballon(QStringLiteral("ZUV-Dovrak"), zeile, 5000);
     }
+    return erfolg;
+}
+
+void Laufannahme::speichere(const LaufzeitenSatz& satz, int code, const TConfig& c, const EventTitleRecord& wk) {
+    const bool geaendert = code == 3;
+    QString fehler;
+    if (!WriteColRecord(meet_, satz, &fehler)) {
+        LogToView(QStringLiteral("Wk %1, Lauf %2 konnte nicht gespeichert werden: %3")
+                      .arg(wk.WkNrAlpha).arg(int(satz.Lauf)).arg(fehler.simplified()),
+                  fenster_.logAnsicht(), ltError);
+        return;
+    }
+    fenster_.umgebungZeile(empfangenText(wk.WkNrAlpha, satz.Lauf, geaendert));
+    fenster_.pollTimerAnhalten();
+    PollWieder wieder{fenster_};
+
+    uebergib(satz, c, wk, geaendert);
     try {
         if (c.FileAccess && code == 1 && IsLastHeatOfSection(meet_, satz.Wettkampf, satz.Lauf)) {
             QString f;
@@ -199,23 +206,8 @@ bool Laufannahme::manuellExportieren(int wettkampf, int lauf) {
     }
     fenster_.pollTimerAnhalten();
     PollWieder wieder{fenster_};
-    bool erfolg = false;
-    if (c.ExportWrite) {
-        const UebergabeErgebnis r = WriteResultsToMeetFiles(meet_, satz, minusN_);
-        erfolg = r.ergebnis;
-        if (!r.fehler.isEmpty()) LogToView(r.fehler.simplified(), fenster_.logAnsicht(), ltError);
-    } else {
-        QString f;
-        erfolg = WriteImportFile(meet_, satz.Wettkampf, &f);
-        if (!erfolg) LogToView(QStringLiteral("Importdatei nicht geschrieben: ") + f.simplified(), fenster_.logAnsicht(), ltError);
-    }
-    if (erfolg) {
-        SendTromselMessage(c.MessageReceive, nachrichtText(wk.WkNrAlpha, satz.Lauf, false), true);
-        const QString zeile = exportiertText(wk.WkNrAlpha, satz.Lauf, false);
-        fenster_.umgebungZeile(zeile);
-        fenster_.ballon(QStringLiteral("ZUV-Dovrak"), zeile, 5000);
-        fenster_.hinweis(QStringLiteral("Daten erfolgreich exportiert!"), 'I');
-    }
+    const bool erfolg = uebergib(satz, c, wk, false);
+    if (erfolg) fenster_.hinweis(QStringLiteral("Daten erfolgreich exportiert!"), 'I');
     if (c.WebExportEnabled) {
         if (export_)
             for (const WebExportServerBlock& s : c.WebExportServer)

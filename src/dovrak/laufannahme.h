@@ -82,6 +82,7 @@ public:
 
 private:
     void speichere(const LaufzeitenSatz& satz, int code, const TConfig& c, const EventTitleRecord& wk);
+    bool uebergib(const LaufzeitenSatz& satz, const TConfig& c, const EventTitleRecord& wk, bool geaendert);
     void frage(LaufzeitenSatz satz, int code, const TConfig& c);
     void setzeStrecke(LaufzeitenSatz& satz, const TConfig& c) const;
 

@@ -1,3 +1,4 @@
+#include "testdateien.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "sicherung.h"
@@ -17,23 +18,9 @@ using namespace wellar::test;
 
 namespace {
 
-void schreibe(const QString& pfad, const QByteArray& inhalt) {
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-}
-
-QByteArray lies(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
-
-void datiere(const QString& pfad, const QDateTime& zeit) {
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.setFileTime(zeit, QFileDevice::FileModificationTime));
-}
+using wellar::test::schreibe;
+using wellar::test::lies;
+using wellar::test::datiere;
 
 QStringList namen(const QString& archiv) {
     QList<zip::Eintrag> e;

@@ -1,3 +1,4 @@
+#include "testdateien.h"
 #include "platform/ziparchiv.h"
 
 #include <QDateTime>
@@ -17,17 +18,8 @@ using namespace wellar;
 
 namespace {
 
-void schreibe(const QString& pfad, const QByteArray& inhalt) {
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-}
-
-QByteArray lies(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
+using wellar::test::schreibe;
+using wellar::test::lies;
 
 QStringList namen(const QString& archiv) {
     QList<zip::Eintrag> e;

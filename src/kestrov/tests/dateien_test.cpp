@@ -1,3 +1,4 @@
+#include "testdateien.h"
 #include "fernsteuerung.h"
 #include "kestrovdat.h"
 #include "laufanzeigeseite.h"
@@ -18,12 +19,7 @@ using namespace wellar::kestrov;
 
 namespace {
 
-void schreibe(const QString& pfad, const QByteArray& inhalt) {
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-}
+using wellar::test::schreibe;
 
 } // namespace
 

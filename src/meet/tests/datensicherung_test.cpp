@@ -1,5 +1,6 @@
 // Backups of a meet or the archive, restoring them, deleting old ones and unpacking
 // ZIP and LXF files: the logic and the four dialogs.
+#include "testdateien.h"
 #include "datenretour.h"
 #include "datensicherung.h"
 #include "sicherung.h"
@@ -31,26 +32,12 @@
 namespace wellar {
 namespace {
 
+using wellar::test::schreibe;
+using wellar::test::lies;
+using wellar::test::datiere;
+
 using test::MeetBuilder;
 using test::ScriptedMessages;
-
-void schreibe(const QString& pfad, const QByteArray& inhalt) {
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-}
-
-QByteArray lies(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<fehlt>");
-}
-
-void datiere(const QString& pfad, const QDateTime& zeit) {
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.setFileTime(zeit, QFileDevice::FileModificationTime));
-}
 
 // Every file below a folder with its content, by relative name.
 QMap<QString, QByteArray> abbild(const QString& ordner) {

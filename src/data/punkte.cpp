@@ -309,8 +309,9 @@ const QStringList& standardEinzeltitel() {
 }
 
 QString punkteWkSchluessel(const QString& titel) {
+    // A title without " m " has no distance: its key is "0" and the stroke.
     const int m = int(titel.indexOf(QStringLiteral(" m ")));
-    QString strecke = TrimBlanks(m >= 0 ? titel.left(m) : titel);
+    QString strecke = TrimBlanks(m >= 0 ? titel.left(m) : QString()).left(10);
     if (strecke.isEmpty()) strecke = QStringLiteral("0");
     QChar lage = QLatin1Char('X');
     if (titel.contains(QStringLiteral("Freistil"))) lage = QLatin1Char('F');

@@ -210,6 +210,9 @@ TEST(ComputeAgePoints, EventKey) {
     EXPECT_EQ(punkteWkSchluessel(" 4x50 m Lagen"), "4x50L");
     EXPECT_EQ(punkteWkSchluessel(" m Rücken"), "0R");
     EXPECT_EQ(punkteWkSchluessel(" 50 m Beine"), "50X");
+    EXPECT_EQ(punkteWkSchluessel("50 m Brust Beine"), "50B");
+    EXPECT_EQ(punkteWkSchluessel("Freistil-Sprint"), "0F");  // no " m ": no distance
+    EXPECT_EQ(punkteWkSchluessel(" 12345678901 m Freistil"), "1234567890F");
     EXPECT_EQ(standardEinzeltitel().size(), 22);
 }
 

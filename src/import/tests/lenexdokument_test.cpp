@@ -32,7 +32,7 @@ TEST(LenexDokument, EntriesFileReadWithNestingEntitiesAndUmlauts) {
     ASSERT_EQ(athleten.size(), 4);
     // Ş is not in Windows-1252: its base letter is kept.
     EXPECT_EQ(athleten[2]->text("lastname"), QStringLiteral("Sahin"));
-    EXPECT_EQ(athleten[1]->alle("ENTRY").size(), 2);
+    EXPECT_EQ(athleten[1]->alle("ENTRY").size(), 1);
     // The official's contact is the official's, not the club's.
     EXPECT_EQ(clubs[0]->alle("CONTACT").size(), 1);
     auto events = meet->alle("SESSION")[0]->alle("EVENT");

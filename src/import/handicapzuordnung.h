@@ -1,0 +1,22 @@
+// The meet option that says which handicap slot of a person holds the class for
+// free style, breast stroke and medley: "F01     B02     M03     ".
+#pragma once
+
+#include <QString>
+
+namespace wellar {
+
+struct HandicapSlots {
+    int frei = 0, brust = 0, lagen = 0;  // 0 .. 16
+};
+
+// The stored text of an assignment.
+QString handicapZuordnungText(const HandicapSlots& slots);
+// True when the text assigns all three strokes.
+bool handicapZuordnungVollstaendig(const QString& text);
+// The two digits after the first `buchstabe` ('F', 'B', 'M') as a number, -1 when
+// there are none.
+int handicapSlot(const QString& text, QChar buchstabe);
+HandicapSlots handicapSlots(const QString& text);
+
+} // namespace wellar

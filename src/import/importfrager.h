@@ -1,0 +1,53 @@
+// The choices an import asks of the user, answered by the import dialog (or by a
+// test script): the club of the file, a differing event title, the handicap
+// assignment.
+#pragma once
+
+#include <QString>
+
+namespace wellar {
+
+class Meet;
+
+// What the file says of a club.
+struct ImportVerein {
+    QString langname;      // up to 50 characters
+    QString kurzname;      // up to 20
+    QString code;          // up to 4, "0000" when the file has none
+    QString nation;        // up to 4, "XXX" when the file has none
+    QString region;
+    QString verbandstext;  // the federation text derived from region and nation
+};
+
+struct VereinsAntwort {
+    int verein = -1;              // club record number in the meet; -1: the club is skipped
+    bool ueberschreiben = false;  // the club's contact data may be overwritten
+};
+
+// One side of the event comparison, as the mismatch dialog shows it.
+struct WkSeite {
+    QString geschlecht;  // " männlich", " weiblich", " mixed"
+    QString abschnitt;   // " 1"
+    QString datum;       // " 12.05.2024"
+    QString titel;       // "100 m Freistil"
+};
+
+struct TitelAbweichung {
+    QString wkNrAlpha;  // as stored, 4 characters
+    WkSeite meet, datei;
+    bool geschlechtAnders = false, abschnittAnders = false, datumAnders = false, titelAnders = false;
+};
+
+class ImportFrager {
+public:
+    virtual ~ImportFrager() = default;
+    // The meet's club for a club of the file (choose, confirm or create).
+    virtual VereinsAntwort verein(const ImportVerein& angaben) = 0;
+    // True ("Ja") when the event shall be taken in spite of the differences.
+    virtual bool titelAbweichungUebernehmen(const TitelAbweichung& abweichung) = 0;
+    // Lets the user assign the handicap slots of free style, breast stroke and
+    // medley (stored in the meet options). False when the user cancelled.
+    virtual bool handicapZuordnung(Meet& meet) = 0;
+};
+
+} // namespace wellar

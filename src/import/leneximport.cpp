@@ -1,0 +1,624 @@
+#include "leneximport.h"
+
+#include "eingabe.h"
+#include "eintraege.h"
+#include "handicapzuordnung.h"
+#include "hinweis.h"
+#include "personen.h"
+#include "sperren.h"
+#include "texte.h"
+#include "zeiten.h"
+
+#include <QRegularExpression>
+
+namespace wellar {
+
+// ------------------------------------------------------------ event id slots
+
+bool EventIdPlaetze::pruefe(const QList<qint64>& ids) {
+    durch100_ = durch10_ = true;
+    versatz_ = 0;
+    qint64 kleinste = 0, groesste = 0;
+    bool erste = true;
+    for (qint64 id : ids) {
+        if (id % 100 != 0) durch100_ = false;
+        if (id % 10 != 0) durch10_ = false;
+        if (erste || id < kleinste) kleinste = id;
+        if (erste || id > groesste) groesste = id;
+        erste = false;
+    }
+    if (durch100_) {
+        if (double(groesste) / 100 <= kPlaetze) return true;
+        durch100_ = false;
+    }
+    if (durch10_) {
+        if (double(groesste) / 10 <= kPlaetze) return true;
+        durch10_ = false;
+    }
+    if (groesste > kPlaetze) {
+        versatz_ = groesste - kPlaetze;
+        if (versatz_ >= kleinste) {
+            zeigeFehler(QStringLiteral("Die Spannweite der verwendeten \"EventID\"\nist größer als %1.\n\n"
+                                       "Der Import wird abgebrochen.")
+                            .arg(kPlaetze),
+                        true);
+            versatz_ = 0;
+            return false;
+        }
+    }
+    return true;
+}
+
+qint64 EventIdPlaetze::platz(qint64 id) const {
+    if (durch100_) return id / 100;
+    if (durch10_) return id / 10;
+    return id - versatz_;
+}
+
+// ------------------------------------------------------------ small converters
+
+QString lenexZeit(const QString& wert, bool freiwasser) {
+    static const QRegularExpression muster(QStringLiteral("^(\\d{1,2}):(\\d{2}):(\\d{2})[.,](\\d{2})$"));
+    const auto m = muster.match(wert.trimmed());
+    if (!m.hasMatch()) return freiwasser ? QStringLiteral(" 0:00:00,00") : kNullZeit;
+    const int h = m.captured(1).toInt(), mi = m.captured(2).toInt();
+    if (freiwasser)
+        return QStringLiteral("%1:%2:%3,%4").arg(h, 2, 10, QLatin1Char(' ')).arg(m.captured(2), m.captured(3), m.captured(4));
+    // Hours of a pool time are carried into the minutes rather than dropped.
+    return QStringLiteral("%1:%2,%3").arg(h * 60 + mi, 2, 10, QLatin1Char(' ')).arg(m.captured(3), m.captured(4));
+}
+
+namespace {
+
+struct Land {
+    const char* text;  // UTF-8
+    const char* drei;  // club nation code, "" = none
+    const char* zwei;  // contact code, "" = none
+};
+
+const Land kLaender[] = {
+    {"Albanien   ( ALB )", "ALB", "AL"},        {"Andorra   ( AND )", "AND", "AD"},
+    {"Armenien   ( ARM )", "ARM", "AM"},        {"Azerbaijan   ( AZE )", "AZE", "AZ"},
+    {"Belgien   ( BEL )", "BEL", "BE"},         {"Bosnien-Herzegovina   ( BIH )", "BIH", "BA"},
+    {"Bulgarien   ( BUL )", "BUL", "BG"},       {"Deutschland   ( GER )", "", "DE"},
+    {"Dänemark   ( DEN )", "DEN", "DK"},        {"Estland   ( EST )", "EST", "EE"},
+    {"Finnland   ( FIN )", "FIN", "FI"},        {"Frankreich   ( FRA )", "FRA", "FR"},
+    {"Färoer   ( FAR )", "FAR", "FO"},          {"Georgien   ( GEO )", "GEO", "GE"},
+    {"Gibraltar   ( GIB )", "GIB", "GI"},       {"Griechenland   ( GRE )", "GRE", "GR"},
+    {"Groß-Britannien   ( GBR )", "GBR", "GB"}, {"Irland   ( IRL )", "IRL", "IE"},
+    {"Island   ( ISL )", "ISL", "IS"},          {"Israel   ( ISR )", "ISR", "IL"},
+    {"Italien   ( ITA )", "ITA", "IT"},         {"Kroatien   ( CRO )", "CRO", "HR"},
+    {"Lettland  ( LAT )", "LAT", "LV"},         {"Liechtenstein   ( LIE )", "LIE", "LI"},
+    {"Litauen   ( LTU )", "LTU", "LT"},         {"Luxemburg   ( LUX )", "LUX", "LU"},
+    {"Macedonien   ( MKD )", "MKD", "MK"},      {"Malta   ( MLT )", "MLT", "MT"},
+    {"Moldavien   ( MDA )", "MDA", "MD"},       {"Monaco   ( MON )", "MON", "MC"},
+    {"Niederlande   ( NED )", "NED", "NL"},     {"Norwegen   ( NOR )", "NOR", "NO"},
+    // Austria's two-letter code is AT (AU is Australia).
+    {"Österreich   ( AUT )", "AUT", "AT"},      {"Polen   ( POL )", "POL", "PL"},
+    {"Portugal   ( POR )", "POR", "PT"},        {"Rumänien   ( ROM )", "ROM", "RO"},
+    {"Russland   ( RUS )", "RUS", "RU"},        {"San Marino   ( SMR )", "SMR", "SM"},
+    {"Schweden   ( SWE )", "SWE", "SE"},        {"Schweiz   ( SUI )", "SUI", "CH"},
+    {"Slovenien   ( SLO )", "SLO", "SI"},       {"Slowakei   ( SVK )", "SVK", "SK"},
+    {"Spanien   ( ESP )", "ESP", "ES"},         {"Tschechien   ( CZE )", "CZE", "CZ"},
+    {"Türkei   ( TUR )", "TUR", "TR"},          {"Ukraine   ( UKR )", "UKR", "UA"},
+    {"Ungarn   ( HUN )", "HUN", "HU"},          {"Weißrussland   ( BLR )", "BLR", "BY"},
+    {"Yugoslavien   ( YUG )", "YUG", ""},       {"Zypern   ( CYP )", "CYP", "CY"},
+};
+
+const char* const kDsvVerbaende[] = {
+    "DSV - Baden [01]",          "DSV - Bayern [02]",         "DSV - Berlin [03]",
+    "DSV - Brandenburg [04]",    "DSV - Bremen [05]",         "DSV - Hamburg [06]",
+    "DSV - Hessen [07]",         "DSV - Mecklenburg/Vorpommern [08]", "DSV - Niedersachsen [09]",
+    "DSV - Rheinland [10]",      "DSV - Saarland [11]",       "DSV - Sachsen [12]",
+    "DSV - Sachsen-Anhalt [13]", "DSV - Schleswig-Holstein [14]", "DSV - Südwest [15]",
+    "DSV - Thüringen [16]",      "DSV - Nordrhein-Westfalen [17]", "DSV - Württemberg [18]",
+};
+
+QString geschlechtText(QChar g) {
+    if (g == u'M') return QStringLiteral(" männlich");
+    if (g == u'W') return QStringLiteral(" weiblich");
+    if (g == u'X') return QStringLiteral(" mixed");
+    return {};
+}
+
+QString titelAusSchluessel(const QString& schluessel) {
+    const QString strecke = schluessel.left(schluessel.size() - 1);
+    switch (schluessel.isEmpty() ? u'X' : schluessel.back().unicode()) {
+    case u'B': return strecke + QStringLiteral(" m Brust");
+    case u'F': return strecke + QStringLiteral(" m Freistil");
+    case u'L': return strecke + QStringLiteral(" m Lagen");
+    case u'R': return strecke + QStringLiteral(" m Rücken");
+    case u'S': return strecke + QStringLiteral(" m Schmetterling");
+    default: return strecke + QStringLiteral(" m Sonderstrecke");
+    }
+}
+
+QChar geschlechtAusLenex(const QString& g, QChar sonst) {
+    const QChar c = g.isEmpty() ? QChar() : g.at(0);
+    if (c == u'A' || c == u'X') return u'X';
+    if (c == u'F' || c == u'W') return u'W';
+    if (c == u'M') return u'M';
+    return sonst;
+}
+
+} // namespace
+
+QString lenexVerbandstext(const QString& region, const QString& nation) {
+    if (nation.toUpper() == u"GER") {
+        bool ok = false;
+        const int r = region.trimmed().toInt(&ok);
+        if (ok && r >= 1 && r <= 18) return QString::fromUtf8(kDsvVerbaende[r - 1]);
+        if (ok && r == 99) return QStringLiteral("Auswahlmannschaft DSV, LGrp. etc. [99]");
+        // Also a GER club without a numeric region: it is simply not a DSV club.
+        return QStringLiteral("Deutschland außer DSV   ( GER )");
+    }
+    for (const Land& l : kLaender)
+        if (*l.drei && nation == QLatin1String(l.drei)) return QString::fromUtf8(l.text);
+    return QStringLiteral("andere   ( ") + nation + QStringLiteral(" )");
+}
+
+QString landAusLaendercode(const QString& code) {
+    for (const Land& l : kLaender)
+        if (*l.zwei && code == QLatin1String(l.zwei)) return QString::fromUtf8(l.text);
+    return {};
+}
+
+QString titelSchluessel(const QString& titel) {
+    QChar s = u'X';
+    if (titel.contains(QStringLiteral("Freistil"))) s = u'F';
+    if (titel.contains(QStringLiteral("Brust"))) s = u'B';
+    if (titel.contains(QStringLiteral("Rücken"))) s = u'R';
+    if (titel.contains(QStringLiteral("Schmetter"))) s = u'S';
+    if (titel.contains(QStringLiteral("Lagen"))) s = u'L';
+    QString strecke = TrimBlanks(titel);
+    const int m = int(strecke.lastIndexOf(QStringLiteral(" m ")));
+    if (m >= 0) strecke = strecke.left(m);
+    return (TrimBlanks(strecke) + s).left(10);
+}
+
+QString stilSchluessel(const LenexElement& stil) {
+    const QString stroke = stil.wert(QStringLiteral("stroke"));
+    QChar s = u'X';
+    if (stroke == u"BACK") s = u'R';
+    else if (stroke == u"BREAST") s = u'B';
+    else if (stroke == u"FLY") s = u'S';
+    else if (stroke == u"MEDLEY") s = u'L';
+    else if (stroke == u"FREE") s = u'F';
+    QString key = (stil.wert(QStringLiteral("distance")) + s).left(10);
+    if (stil.ganzzahl(QStringLiteral("relaycount")) > 1)
+        key = (stil.wert(QStringLiteral("relaycount")) + u'x' + key).left(10);
+    return key;
+}
+
+QString handicapKlassenname(char strich, const QString& wert) {
+    const QString text = wert.left(70);
+    if (text.isEmpty() || text == u"20" || text == u"34" || text == u"49") return {};
+    if (text == u"0") return QStringLiteral("ohne");
+    if (text.toUpper() == u"GER.AB") return QStringLiteral("AB");
+    const QString name = text.toUpper() == u"GER.GB" ? QStringLiteral("14") : text;
+    return (QString::fromLatin1(strich == 'F' ? "S" : strich == 'B' ? "SB" : "SM") + name).left(70);
+}
+
+// ------------------------------------------------------------ relay age file
+
+namespace {
+
+#pragma pack(push, 1)
+struct StaffelJgAKSatz {
+    U16 Art;  // one 16-bit character
+    I16 WkNr;
+    I16 SatzNr;
+    PStr<255> Angaben;
+};
+#pragma pack(pop)
+static_assert(sizeof(StaffelJgAKSatz) == 262);
+
+} // namespace
+
+QString staffelJgAKPfad(const Meet& meet) {
+    // One file per workstation: two imports at once must not mix their relays.
+    return meet.path(QStringLiteral("TEMP/StaffelJgAK%1.dat").arg(clientNummer(meet)));
+}
+
+void merkeStaffelAltersangaben(const Meet& meet, char art, int wk, int satzNr, const QString& angaben) {
+    RecordFile<StaffelJgAKSatz> datei(staffelJgAKPfad(meet));
+    if (!datei.exists()) {
+        StaffelJgAKSatz kopf{};
+        kopf.Art = uint16_t('D');
+        kopf.Angaben = QString(60, u' ');
+        datei.createWith(kopf);
+    }
+    StaffelJgAKSatz s{};
+    s.Art = uint16_t(uint8_t(art));
+    s.WkNr = int16_t(wk);
+    s.SatzNr = int16_t(satzNr);
+    s.Angaben = angaben.left(255);
+    datei.append(s);
+}
+
+// ------------------------------------------------------------ the run
+
+LenexMeldeImport::LenexMeldeImport(Meet& meet, ImportFrager& frager, const LenexDokument& dok, char modus)
+    : meet_(meet), frager_(frager), dok_(dok), modus_(modus), abgleich_(meet) {}
+
+void LenexMeldeImport::pruefeZahlen() const {
+    const LenexElement* m = dok_.meet();
+    if (!m) return;
+    for (const LenexElement* s : m->alle(QStringLiteral("SESSION"))) {
+        s->ganzzahl(QStringLiteral("number"));
+        for (const LenexElement* e : s->alle(QStringLiteral("EVENT"))) {
+            e->ganzzahl(QStringLiteral("eventid"));
+            if (const LenexElement* st = e->erstes(QStringLiteral("SWIMSTYLE"))) st->ganzzahl(QStringLiteral("relaycount"));
+        }
+    }
+    const QString art = modus_ == 'E' ? QStringLiteral("RESULT") : QStringLiteral("ENTRY");
+    for (const LenexElement* c : m->alle(QStringLiteral("CLUB")))
+        for (const QString& p : {QStringLiteral("ATHLETE"), QStringLiteral("RELAY")})
+            for (const LenexElement* person : c->alle(p))
+                for (const LenexElement* x : person->alle(art)) x->ganzzahl(QStringLiteral("eventid"));
+}
+
+bool LenexMeldeImport::lauf() {
+    pruefeZahlen();
+    const LenexElement* m = dok_.meet();
+    if (!m) return true;
+    if (!liesWettkaempfe()) return false;
+    PrepareExtraNameFiles(meet_);
+    for (const LenexElement* club : m->alle(QStringLiteral("CLUB"))) liesVerein(*club);
+    return true;
+}
+
+bool LenexMeldeImport::liesWettkaempfe() {
+    const LenexElement* m = dok_.meet();
+    QList<qint64> ids;
+    for (const LenexElement* s : m->alle(QStringLiteral("SESSION")))
+        for (const LenexElement* e : s->alle(QStringLiteral("EVENT"))) ids.append(e->ganzzahl(QStringLiteral("eventid")));
+    if (!plaetze_.pruefe(ids)) return false;
+
+    const auto wks = meet_.wkTitelDatei().readAll();
+    for (const LenexElement* s : m->alle(QStringLiteral("SESSION"))) {
+        const QString d = s->text(QStringLiteral("date"));
+        const QString datum = (d.mid(8, 2) + u'.' + d.mid(5, 2) + u'.' + d.left(4)).left(10);
+        const qint64 abschnitt = s->ganzzahl(QStringLiteral("number"));
+        for (const LenexElement* e : s->alle(QStringLiteral("EVENT"))) {
+            const QChar geschlecht = geschlechtAusLenex(e->text(QStringLiteral("gender")), u'X');
+            const QString nummer = e->text(QStringLiteral("number")).left(4);
+            const qint64 id = e->ganzzahl(QStringLiteral("eventid"));
+            const LenexElement* stil = e->erstes(QStringLiteral("SWIMSTYLE"));
+            const QString stilKey = stil ? stilSchluessel(*stil) : QString();
+
+            int gefunden = -1;
+            for (size_t i = 1; i < wks.size() && gefunden < 0; ++i)
+                if (TrimBlanks(wks[i].WkNrAlpha.text()) == TrimBlanks(nummer)) gefunden = int(i);
+            if (gefunden < 0) {
+                ZeigeMeldung(QStringLiteral("Der Wettkampf \"") + TrimBlanks(nummer) +
+                                 QStringLiteral("\"\nist in der aktuellen Veranstaltung\nn i c h t   bekannt !"),
+                             1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
+                return false;
+            }
+            const WkTitelSatz& wk = wks[size_t(gefunden)];
+            meet_.puffer().wk = wk;
+            const int wkNr = wk.WkNr;
+            const QString titelKey = titelSchluessel(wk.Name.text());
+            TitelAbweichung a;
+            a.geschlechtAnders = wk.Geschlecht.toQChar() != geschlecht;
+            a.abschnittAnders = qint64(wk.Abschnitt) != abschnitt;
+            a.datumAnders = wk.Datum.text() != datum;
+            a.titelAnders = titelKey != stilKey;
+            bool ok = true;
+            if (a.geschlechtAnders || a.abschnittAnders || a.datumAnders || a.titelAnders) {
+                a.wkNrAlpha = wk.WkNrAlpha.text().rightJustified(4, u' ');
+                a.meet = {geschlechtText(wk.Geschlecht.toQChar()), QStringLiteral(" %1").arg(int(wk.Abschnitt)),
+                          u' ' + wk.Datum.text(), titelAusSchluessel(titelKey)};
+                a.datei = {geschlechtText(geschlecht), QStringLiteral(" %1").arg(abschnitt), u' ' + datum,
+                           titelAusSchluessel(stilKey)};
+                ok = frager_.titelAbweichungUebernehmen(a);
+            }
+            wkOk_[wkNr] = ok;
+            if (ok) {
+                const qint64 p = plaetze_.platz(id);
+                if (p >= 1 && p <= EventIdPlaetze::kPlaetze) wkZiel_[p] = wkNr;
+            }
+        }
+    }
+    return true;
+}
+
+void LenexMeldeImport::liesVerein(const LenexElement& club) {
+    ImportVerein v;
+    v.langname = club.wert(QStringLiteral("name")).left(50);
+    v.kurzname = club.hat(QStringLiteral("shortname")) ? club.wert(QStringLiteral("shortname")).left(20) : v.langname.left(20);
+    v.code = club.hat(QStringLiteral("code")) ? club.wert(QStringLiteral("code")).left(4) : QStringLiteral("0000");
+    v.nation = club.hat(QStringLiteral("nation")) ? club.wert(QStringLiteral("nation")).left(4) : QStringLiteral("XXX");
+    v.region = club.wert(QStringLiteral("region")).left(4);
+    v.verbandstext = lenexVerbandstext(v.region, v.nation);
+    const VereinsAntwort antwort = frager_.verein(v);
+    if (antwort.verein < 0) return;
+    const int verein = antwort.verein;
+    ueberschreiben_ = antwort.ueberschreiben;
+    EnsureClubJudgeRecord(meet_, verein);
+
+    if (ueberschreiben_) {
+        for (const LenexElement& k : club.kinder) {
+            if (k.tag != u"CONTACT") continue;
+            Vereinssatz r = meet_.vereineDatei().read(verein);
+            const QString land = k.hat(QStringLiteral("nation")) ? k.wert(QStringLiteral("nation")) : k.wert(QStringLiteral("country"));
+            r.Partner = k.wert(QStringLiteral("name")).left(30);
+            r.Strasse = k.wert(QStringLiteral("street")).left(30);
+            r.PLZ = k.wert(QStringLiteral("zip")).left(30);
+            r.Ort = k.wert(QStringLiteral("city")).left(30);
+            r.Land = landAusLaendercode(land).left(30);
+            r.Telefon = k.wert(QStringLiteral("phone")).left(30);
+            r.Fax = k.wert(QStringLiteral("fax")).left(30);
+            r.eMail = k.wert(QStringLiteral("email")).left(100);
+            meet_.vereineDatei().write(verein, r);
+        }
+    }
+    // Athletes first: relay legs refer to them.
+    for (const LenexElement* a : club.alle(QStringLiteral("ATHLETE"))) liesPerson(*a, false, verein);
+    for (const LenexElement* s : club.alle(QStringLiteral("RELAY"))) liesPerson(*s, true, verein);
+}
+
+void LenexMeldeImport::liesPerson(const LenexElement& p, bool staffel, int verein) {
+    QString athletId;
+    staffelAltersangaben_.clear();
+    QString nation, lizenz, lizenzDbs, lizenzDsv, lizenzIpc;
+    such_ = meet_.namenDatei().read(0);
+    such_.Verein = uint16_t(verein);
+    if (!staffel) {
+        athletId = p.wert(QStringLiteral("athleteid")).left(15);
+        such_.Vorname = RemoveForbiddenCharacters(p.wert(QStringLiteral("firstname")).left(25));
+        such_.Familienname = RemoveForbiddenCharacters(p.wert(QStringLiteral("lastname")).left(25));
+        such_.Jahrgang = p.text(QStringLiteral("birthdate")).left(4);
+        const QString g = p.text(QStringLiteral("gender"));
+        const QChar c = g.isEmpty() ? QChar() : g.at(0);
+        such_.Geschlecht = c == u'D' ? 'D' : c == u'M' ? 'M' : 'W';
+        nation = p.wert(QStringLiteral("nation")).left(70);
+        lizenz = p.wert(QStringLiteral("license")).left(70);
+        lizenzDbs = p.wert(QStringLiteral("license_dbs")).left(70);
+        lizenzDsv = p.wert(QStringLiteral("license_dsv")).left(70);
+        lizenzIpc = p.wert(QStringLiteral("license_ipc")).left(70);
+        if (!lizenzDsv.isEmpty()) such_.WkPass = lizenzDsv.left(25);
+        else if (lizenzDbs.isEmpty() && lizenzIpc.isEmpty()) such_.WkPass = lizenz.left(25);
+        else such_.WkPass = QString();
+        if (p.hat(QStringLiteral("nameprefix"))) {
+            const QString zusatz = RemoveForbiddenCharacters(p.wert(QStringLiteral("nameprefix")));
+            const int r = ZeigeMeldung(QStringLiteral("Handelt es sich bei dem Namenzusatz\n\n\"") + zusatz +
+                                           QStringLiteral("\"\n\num einen akadem. Titel,\neinen Dienstgrad o.ä. ?"),
+                                       2, 1, skJa, skNein, 0, 0, 'C', 3, 0, false);
+            if (r == mrJa) such_.Namenzusatz = zusatz.left(10);
+            else such_.Familienname = (zusatz + u' ' + such_.Familienname.text()).left(25);
+        }
+    } else {
+        such_.Geschlecht = 'S';
+        such_.Vorname = QString();
+        such_.Jahrgang = QString();
+        such_.Familienname = (p.wert(QStringLiteral("number")) + QStringLiteral(". Mannschaft")).left(25);
+        staffelnVorhanden_ = true;
+        QStringList teile;
+        for (const QString& k : {QStringLiteral("agetotalmin"), QStringLiteral("agetotalmax"), QStringLiteral("agemin"),
+                                 QStringLiteral("agemax")}) {
+            const QString w = p.hat(k) ? p.text(k).toLower().remove(u' ') : QStringLiteral("????");
+            teile << k + QStringLiteral("=\"") + w + u'"';
+        }
+        staffelAltersangaben_ = (teile[0] + u'~' + teile[1] + u'\n' + teile[2] + u'~' + teile[3]).left(255);
+    }
+
+    abgleich_.suche(such_);
+    const int nr = such_.SatzNr;
+    if (nr != 0) {
+        if (!athletId.isEmpty()) athletIds_[nr] = p.ganzzahlOderMinus1(QStringLiteral("athleteid"));
+        if (nr < kMaxPersonensaetze) {
+            Namen2Satz n2 = meet_.namen2Datei().read(nr);
+            if (!lizenzDbs.isEmpty()) n2.WkPassDBS = lizenzDbs.left(25);
+            if (!lizenzIpc.isEmpty()) n2.WkPassIPC = lizenzIpc.left(25);
+            if (!nation.isEmpty()) n2.Nationen = (nation + QStringLiteral(";;;")).left(70);
+            meet_.namen2Datei().write(nr, n2);
+        }
+        for (const LenexElement& k : p.kinder)
+            if (k.tag == u"HANDICAP") liesHandicap(k);
+    }
+    if (modus_ == 'E')
+        for (const LenexElement* r : p.alle(QStringLiteral("RESULT"))) liesErgebnis(*r);
+    else
+        for (const LenexElement* e : p.alle(QStringLiteral("ENTRY"))) liesMeldung(*e);
+}
+
+void LenexMeldeImport::liesHandicap(const LenexElement& h) {
+    const int nr = such_.SatzNr;
+    if (h.hat(QStringLiteral("exception")) && nr < kMaxPersonensaetze) {
+        Namen2Satz n2 = meet_.namen2Datei().read(nr);
+        n2.Exceptions = h.wert(QStringLiteral("exception")).left(70);
+        meet_.namen2Datei().write(nr, n2);
+    }
+    auto zuordnung = [this] {
+        return meet_.optDatei().exists() && meet_.optDatei().count() > 0
+                   ? meet_.optDatei().read(0).HandicapZuordnungen.text()
+                   : meet_.optionen().HandicapZuordnungen.text();
+    };
+    QString z = zuordnung();
+    // Asked again until complete, but a cancelled dialog ends the asking.
+    for (int versuch = 0; !handicapZuordnungVollstaendig(z) && versuch < 5; ++versuch) {
+        if (!frager_.handicapZuordnung(meet_)) break;
+        z = zuordnung();
+    }
+    if (!handicapZuordnungVollstaendig(z)) return;
+    const struct {
+        const char* attr;
+        char strich;
+    } lagen[] = {{"free", 'F'}, {"breast", 'B'}, {"medley", 'M'}};
+    for (const auto& l : lagen) {
+        const QString a = QString::fromLatin1(l.attr);
+        if (h.hat(a)) setzeHandicapKlasse(handicapSlot(z, QLatin1Char(l.strich)), l.strich, h.wert(a));
+    }
+}
+
+void LenexMeldeImport::setzeHandicapKlasse(int slot, char strich, const QString& wert) {
+    const QString name = handicapKlassenname(strich, wert);
+    if (slot < 1 || slot > 16 || name.isEmpty()) return;
+
+    const QStringList klassen = LiesHandicapKlassen(meet_);
+    int klasse = -1;
+    for (int i = 0; i < klassen.size() && klasse < 0; ++i)
+        if (TrimBlanks(klassen[i]).toUpper() == name.toUpper()) klasse = i;
+    if (klasse < 0) {
+        for (int i = 0; i < klassen.size() && klasse < 0; ++i)
+            if (TrimBlanks(klassen[i]) == u"???") klasse = i;
+        if (klasse >= 0) {
+            Klassensatz k;
+            k.setPadded(name.leftJustified(30, u' ').left(30));
+            meet_.schadenDatei().write(klasse, k);
+        }
+    }
+    if (klasse < 0) {
+        zeigeFehler(QStringLiteral("Das gemeldete Handicap\n\"") + name +
+                    QStringLiteral("\"\nkonnte nicht angelegt werden.\n\nBitte prüfen Sie\n") +
+                    such_.Familienname.text() + QStringLiteral(", ") + such_.Vorname.text());
+        return;
+    }
+    Namensatz n = meet_.namenDatei().read(such_.SatzNr);
+    n.Handicap[size_t(slot)] = uint8_t(klasse);
+    meet_.namenDatei().write(such_.SatzNr, n);
+}
+
+int LenexMeldeImport::wkVon(const LenexElement& e) const {
+    const qint64 p = plaetze_.platz(e.ganzzahl(QStringLiteral("eventid")));
+    if (p < 1 || p > EventIdPlaetze::kPlaetze) return 0;
+    const int wk = wkZiel_.value(p, 0);
+    if (wk == 0 || !wkOk_.value(wk, false) || such_.SatzNr == 0) return 0;
+    return wk;
+}
+
+int LenexMeldeImport::legeMeldungAn(int wk, const QString& zeit) {
+    meet_.puffer().wk = meet_.wkTitelDatei().read(wk);
+    const int nr = AddEntry(meet_, false, wk, such_.SatzNr, zeit, false, false, false);
+    if (nr < 0) {
+        zeigeWarnung(QStringLiteral("Meldung wurde nicht übernommen:\n(Anlage einer neuen Meldung)\n\n") +
+                     TrimBlanks(such_.Vorname.text()) + u' ' + TrimBlanks(such_.Familienname.text()) +
+                     QStringLiteral("\nWK: %1").arg(wk));
+        return -1;
+    }
+    ++meldungen_;
+    return nr;
+}
+
+void LenexMeldeImport::liesMeldung(const LenexElement& e) {
+    const bool freiwasser = meet_.puffer().titel.Freiwasser;
+    QString zeit = e.text(QStringLiteral("entrytime"));
+    if (!e.hat(QStringLiteral("entrytime")) || zeit.toUpper() == u"NT") zeit = QStringLiteral("00:00:00.00");
+    const QString gespeichert = FormatTimeForStorage(lenexZeit(zeit, freiwasser), meet_.zeitform());
+    const int wk = wkVon(e);
+    if (wk == 0) return;
+    const int nr = legeMeldungAn(wk, gespeichert);
+    if (nr < 0) return;
+    if (!staffelAltersangaben_.isEmpty()) merkeStaffelAltersangaben(meet_, 'L', wk, nr, staffelAltersangaben_);
+    for (const LenexElement* pos : e.alle(QStringLiteral("RELAYPOSITION"))) liesStaffelposition(wk, nr, *pos);
+}
+
+void LenexMeldeImport::liesErgebnis(const LenexElement& r) {
+    const bool freiwasser = meet_.puffer().titel.Freiwasser;
+    const QString status = r.hat(QStringLiteral("status")) ? r.text(QStringLiteral("status")).left(4) : QString();
+    const QString endzeit = FormatTimeForStorage(lenexZeit(r.text(QStringLiteral("swimtime")), freiwasser), meet_.zeitform());
+    const QString bemerkung = r.hat(QStringLiteral("comment")) ? r.text(QStringLiteral("comment")).left(255) : QString();
+    const int wk = wkVon(r);
+    if (wk == 0) return;
+    const int nr = legeMeldungAn(wk, nullZeitGespeichert(freiwasser));
+    if (nr < 0) return;
+    meet_.AssignEventFiles(wk);
+    Meldesatz m = meet_.meldungDatei().read(nr);
+    m.Status = 'A';
+    m.Endzeit = endzeit;
+    if (status == u"EXH") {
+        m.Status = 'k';
+        zeigeWarnung(QStringLiteral("Es wurde eine im DSV verbotene\nMeldung \"außer Konkurrenz\" wurde übernommen:\n\n") +
+                     TrimBlanks(such_.Vorname.text()) + u' ' + TrimBlanks(such_.Familienname.text()) +
+                     QStringLiteral("\nWK: %1").arg(wk));
+    } else if (status == u"DSQ") {
+        m.Status = 'D';
+    } else if (status == u"DNS") {
+        m.Status = 'N';
+    } else if (status == u"DNF") {
+        m.Status = 'F';
+    } else if (status == u"WDR") {
+        m.Status = 'Z';
+    }
+    if (!bemerkung.isEmpty()) {
+        const auto texte = meet_.meldtextDatei();
+        if (m.TextAngaben == 0) {
+            m.TextAngaben = uint16_t(texte.count());
+            texte.append(texte.read(0));
+        }
+        Meldetextsatz t = texte.read(m.TextAngaben);
+        const QString voll = bemerkung.leftJustified(100, u' ');
+        t.Zeile[0] = voll.left(80);
+        t.Zeile[1] = voll.mid(80, 20);
+        texte.write(m.TextAngaben, t);
+    }
+    meet_.meldungDatei().write(m.SatzNr, m);
+    markiereProtokoll(wk);
+    for (const LenexElement* s : r.alle(QStringLiteral("SPLIT"))) liesZwischenzeit(wk, nr, *s);
+    for (const LenexElement* pos : r.alle(QStringLiteral("RELAYPOSITION"))) liesStaffelposition(wk, nr, *pos);
+}
+
+void LenexMeldeImport::liesZwischenzeit(int wk, int nr, const LenexElement& split) {
+    const bool freiwasser = meet_.puffer().titel.Freiwasser;
+    const QString strecke = split.wert(QStringLiteral("distance")).left(15);
+    const QString zeit = FormatTimeForStorage(lenexZeit(split.text(QStringLiteral("swimtime")), freiwasser), meet_.zeitform());
+    const auto zz = meet_.zZeitenDatei();
+    if (!zz.exists() || zz.count() <= wk) return;
+    const Zwischenzeitensatz z = zz.read(wk);
+    meet_.AssignEventFiles(wk);
+    Meldesatz m = meet_.meldungDatei().read(nr);
+    const int teilnehmer = meet_.puffer().wk.Staffelteilnehmer;
+    if (teilnehmer == 0) {
+        for (int pos = 1; pos <= 30; ++pos) {
+            if (QString::number(int(z.Strecke[size_t(pos - 1)])) == strecke) {
+                m.ZZeit[size_t(pos - 1)] = zeit;
+                break;
+            }
+        }
+        meet_.meldungDatei().write(nr, m);
+        return;
+    }
+    const int proSchwimmer = z.Strecke[30];
+    for (int k = 1; k <= teilnehmer; ++k) {
+        const int satz = m.StaffelAbNr + k - 1;
+        Staffelsatz s = meet_.staffelDatei().read(satz);
+        for (int pos = 1; pos <= 31; ++pos) {
+            const int d = z.Strecke[size_t(pos - 1)];
+            // Positions without a distance are no split of this leg.
+            if (pos <= 30 && d <= 0) continue;
+            if (QString::number((k - 1) * proSchwimmer + d) == strecke) {
+                s.Zeiten[size_t(pos <= 30 ? pos - 1 : 0)] = zeit;
+                break;
+            }
+        }
+        meet_.staffelDatei().write(satz, s);
+    }
+}
+
+void LenexMeldeImport::liesStaffelposition(int wk, int nr, const LenexElement& pos) {
+    if (!pos.hat(QStringLiteral("athleteid"))) return;
+    const qint64 strecke = pos.ganzzahlOderMinus1(QStringLiteral("number"));
+    const qint64 athlet = pos.ganzzahlOderMinus1(QStringLiteral("athleteid"));
+    if (strecke <= 0 || athlet <= 0) return;
+    int person = -1;
+    for (auto it = athletIds_.cbegin(); it != athletIds_.cend() && person < 0; ++it)
+        if (it.value() == athlet) person = it.key();
+    if (person < 0 || strecke > meet_.puffer().wk.Staffelteilnehmer) return;
+    meet_.AssignEventFiles(wk);
+    const Meldesatz m = meet_.meldungDatei().read(nr);
+    const int satz = m.StaffelAbNr + int(strecke) - 1;
+    Staffelsatz s = meet_.staffelDatei().read(satz);
+    s.Name = uint16_t(person);
+    meet_.staffelDatei().write(satz, s);
+}
+
+void LenexMeldeImport::markiereProtokoll(int wk) {
+    const auto sperre = meet_.prSperreDatei();
+    if (!sperre.exists()) sperre.createWith(U8(1));
+    while (sperre.count() <= wk) sperre.append(U8(1));
+    sperre.write(wk, U8(1));
+}
+
+} // namespace wellar

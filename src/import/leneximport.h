@@ -1,0 +1,99 @@
+// Entries and results of a LENEX file taken into the meet: the file's events are
+// matched with the meet's, its clubs confirmed through the asker, its athletes and
+// relay teams matched or added, then entries (or results with splits) and relay
+// legs stored.
+#pragma once
+
+#include "importfrager.h"
+#include "lenexdokument.h"
+#include "meet.h"
+#include "personenabgleich.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+
+namespace wellar {
+
+// Maps LENEX event identifiers onto 3000 slots: by hundreds, by tens, or shifted
+// so that the largest lands in slot 3000.
+class EventIdPlaetze {
+public:
+    static constexpr int kPlaetze = 3000;
+    // False (after the span message) when the identifiers do not fit.
+    bool pruefe(const QList<qint64>& ids);
+    // Slot of an identifier; outside 1 .. 3000 means not mapped.
+    qint64 platz(qint64 id) const;
+
+private:
+    bool durch100_ = true, durch10_ = true;
+    qint64 versatz_ = 0;
+};
+
+// A LENEX time "hh:mm:ss.hh" in the shown form: pool meets " 1:05,30" (hours
+// carried into the minutes), open-water meets " 1:02:03,45". Anything that is not
+// such a time (also "NT") gives the empty time.
+QString lenexZeit(const QString& wert, bool freiwasser);
+
+// Federation text of a club from its region and nation.
+QString lenexVerbandstext(const QString& region, const QString& nation);
+// Country text of a two-letter code; empty when the table has none.
+QString landAusLaendercode(const QString& code);
+
+// "100F", "4x100L": key of an event title and of a LENEX swim style.
+QString titelSchluessel(const QString& titel);
+QString stilSchluessel(const LenexElement& swimstyle);
+
+// Class name of a LENEX handicap value for free style ('F'), breast stroke ('B') or
+// medley ('M'): "5" -> "S5", "GER.GB" -> "S14", "0" -> "ohne", "GER.AB" -> "AB";
+// empty for the values that give no class.
+QString handicapKlassenname(char strich, const QString& wert);
+
+// The relay age file of this workstation in the meet's TEMP folder.
+QString staffelJgAKPfad(const Meet& meet);
+void merkeStaffelAltersangaben(const Meet& meet, char art, int wk, int satzNr, const QString& angaben);
+
+class LenexMeldeImport {
+public:
+    // `modus`: 'M' entries, 'E' results.
+    LenexMeldeImport(Meet& meet, ImportFrager& frager, const LenexDokument& dok, char modus);
+
+    // Runs the import. Throws LenexFehler (before anything is written) for a value
+    // that must be a whole number and is not. False when the run was cancelled.
+    bool lauf();
+
+    bool staffelnVorhanden() const { return staffelnVorhanden_; }
+    int angelegteMeldungen() const { return meldungen_; }
+
+private:
+    void pruefeZahlen() const;
+    bool liesWettkaempfe();
+    void liesVerein(const LenexElement& club);
+    void liesPerson(const LenexElement& person, bool staffel, int verein);
+    void liesHandicap(const LenexElement& h);
+    void setzeHandicapKlasse(int slot, char strich, const QString& text);
+    int wkVon(const LenexElement& e) const;
+    int legeMeldungAn(int wk, const QString& zeit);
+    void liesMeldung(const LenexElement& entry);
+    void liesErgebnis(const LenexElement& result);
+    void liesZwischenzeit(int wk, int meldung, const LenexElement& split);
+    void liesStaffelposition(int wk, int meldung, const LenexElement& pos);
+    void markiereProtokoll(int wk);
+
+    Meet& meet_;
+    ImportFrager& frager_;
+    const LenexDokument& dok_;
+    char modus_;
+    PersonenAbgleich abgleich_;
+    EventIdPlaetze plaetze_;
+    QHash<int, bool> wkOk_;       // meet event -> taken
+    QHash<qint64, int> wkZiel_;   // slot -> meet event
+    QMap<int, qint64> athletIds_; // Namen.DAT record -> LENEX athlete id
+    Namensatz such_{};
+    QString staffelAltersangaben_;
+    bool ueberschreiben_ = false;
+    bool staffelnVorhanden_ = false;
+    int meldungen_ = 0;
+};
+
+} // namespace wellar

@@ -1,0 +1,40 @@
+// Finds an imported swimmer or relay team in the meet's Namen.DAT, or appends it
+// with its number from the club's swimmer archive.
+//
+// Namen.DAT and the archives are read once per import run into indexes; the first
+// record of equal key (lowest record number) wins, as a scan would find it. Keys
+// compare the stored texts exactly (case and blanks count).
+#pragma once
+
+#include "meet.h"
+
+#include <QHash>
+
+namespace wellar {
+
+class PersonenAbgleich {
+public:
+    explicit PersonenAbgleich(Meet& meet);
+
+    struct Ergebnis {
+        int satzNr = 0;          // Namen.DAT record; 0: not taken
+        bool ignorieren = false; // the person's entries are not taken (message shown)
+    };
+
+    // `such`: club, names, suffix, year, gender and what a new record shall carry.
+    // On return `such.SatzNr` holds the record number. `dmsj`: a second try with
+    // the family name cut before its first "(". `staffelkorrektur`: never reported
+    // as not taken.
+    Ergebnis suche(Namensatz& such, bool dmsj = false, bool staffelkorrektur = false);
+
+private:
+    static QString schluessel(const Namensatz& n);
+    int archivNummer(const Namensatz& such);
+
+    Meet& meet_;
+    QHash<QString, int> namen_;
+    qint64 anzahl_ = 0;
+    QHash<int, QHash<QString, int>> archive_;  // club -> key -> archive number
+};
+
+} // namespace wellar

@@ -1,0 +1,360 @@
+#include "import/handicapzuordnung.h"
+#include "import/leneximport.h"
+
+#include "eintraege.h"
+#include "personen.h"
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+#include "testdaten.h"
+
+#include <QDir>
+#include <QDirIterator>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using wellar::test::MeetBuilder;
+using wellar::test::ScriptedMessages;
+
+namespace {
+
+class TestFrager : public ImportFrager {
+public:
+    int vereinNr = -1;
+    bool ueberschreiben = true;
+    bool titelJa = false;
+    QList<ImportVerein> vereine;
+    QList<TitelAbweichung> abweichungen;
+    int zuordnungen = 0;
+
+    VereinsAntwort verein(const ImportVerein& v) override {
+        vereine << v;
+        return {vereinNr, ueberschreiben};
+    }
+    bool titelAbweichungUebernehmen(const TitelAbweichung& a) override {
+        abweichungen << a;
+        return titelJa;
+    }
+    bool handicapZuordnung(Meet& meet) override {
+        ++zuordnungen;
+        meet.optionen().HandicapZuordnungen = handicapZuordnungText({1, 2, 3});
+        if (meet.optDatei().exists()) meet.optDatei().write(0, meet.optionen());
+        return true;
+    }
+};
+
+// The meet the fixtures were written for: 100 m free women, 50 m breast men and a
+// 4x50 m free mixed relay on 12.05.2024, section 1.
+struct ZielMeet {
+    MeetBuilder b;
+    int verein = 0;
+    ZielMeet() {
+        verein = b.addClub(QStringLiteral("SV Möwe"), QStringLiteral("Moewe"));
+        b.addEvent({.alpha = "1", .name = " 100 m Freistil", .geschlecht = 'W'});
+        b.addEvent({.alpha = "2", .name = " 50 m Brust", .geschlecht = 'M'});
+        b.addEvent({.alpha = "3", .name = " 4x50 m Freistil", .geschlecht = 'X', .staffelteilnehmer = 4});
+        Zwischenzeitensatz z{};
+        z.Strecke[0] = 50;
+        z.Strecke[30] = 100;
+        b.meet().zZeitenDatei().write(1, z);
+        Zwischenzeitensatz r{};
+        r.Strecke[30] = 50;
+        b.meet().zZeitenDatei().write(3, r);
+    }
+    Meet& meet() { return b.meet(); }
+    bool importiere(const QString& datei, char modus, TestFrager& f) {
+        f.vereinNr = verein;
+        LenexDokument d = liesLenexDokument(testbytes(datei));
+        LenexMeldeImport imp(meet(), f, d, modus);
+        return imp.lauf();
+    }
+    std::vector<Meldesatz> meldungen(int wk) {
+        meet().AssignEventFiles(wk);
+        return meet().meldungDatei().readAll();
+    }
+    QString name(int person) {
+        const Namensatz n = meet().namenDatei().read(person);
+        return n.Vorname.text() + u' ' + n.Familienname.text();
+    }
+};
+
+// Names of the files that differ between two snapshots.
+QStringList unterschiede(const QMap<QString, QByteArray>& a, const QMap<QString, QByteArray>& b) {
+    QStringList aus;
+    for (const QString& k : a.keys())
+        if (a.value(k) != b.value(k)) aus << k;
+    for (const QString& k : b.keys())
+        if (!a.contains(k)) aus << k;
+    return aus;
+}
+
+QMap<QString, QByteArray> ordnerInhalt(const QString& ordner) {
+    QMap<QString, QByteArray> aus;
+    QDirIterator it(ordner, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        QFile f(p);
+        f.open(QIODevice::ReadOnly);
+        aus.insert(QDir(ordner).relativeFilePath(p), f.readAll());
+    }
+    return aus;
+}
+
+} // namespace
+
+TEST(LenexImport, EntriesOfAClubArriveWithRelayLegsHandicapsAndLicences) {
+    ScriptedMessages msgs;
+    ZielMeet z;
+    TestFrager f;
+    const size_t personenVorher = z.meet().namenDatei().readAll().size();
+    ASSERT_TRUE(z.importiere(QStringLiteral("meldung.lef"), 'M', f));
+
+    ASSERT_EQ(f.vereine.size(), 1);
+    EXPECT_EQ(f.vereine[0].langname, QStringLiteral("Schwimmverein Möwe & Co. Neustadt"));
+    EXPECT_EQ(f.vereine[0].kurzname, QStringLiteral("SV Möwe"));
+    EXPECT_EQ(f.vereine[0].verbandstext, QStringLiteral("DSV - Nordrhein-Westfalen [17]"));
+    EXPECT_TRUE(f.abweichungen.isEmpty());
+
+    auto m1 = z.meldungen(1);
+    ASSERT_EQ(m1.size(), 3u);
+    EXPECT_EQ(z.name(m1[1].Name), QStringLiteral("Lena Jäger"));
+    EXPECT_EQ(m1[1].Meldezeit.text(), QStringLiteral(" 1:05,30"));
+    EXPECT_EQ(z.name(m1[2].Name), QStringLiteral("Mia Klein"));
+    EXPECT_EQ(m1[2].Meldezeit.text(), kNullZeit);
+    auto m2 = z.meldungen(2);
+    ASSERT_EQ(m2.size(), 2u);
+    EXPECT_EQ(z.name(m2[1].Name), QStringLiteral("Jörg Groß"));
+    EXPECT_EQ(m2[1].Meldezeit.text(), kNullZeit);  // "NT"
+
+    auto m3 = z.meldungen(3);
+    ASSERT_EQ(m3.size(), 2u);
+    const Namensatz staffel = z.meet().namenDatei().read(m3[1].Name);
+    EXPECT_EQ(staffel.Familienname.text(), QStringLiteral("1. Mannschaft"));
+    EXPECT_EQ(char(staffel.Geschlecht.b[0]), 'S');
+    EXPECT_EQ(m3[1].Meldezeit.text(), QStringLiteral(" 2:10,00"));
+    const QStringList beine = {"Lena Jäger", "Jörg Groß", "Ömer Sahin", "Mia Klein"};
+    for (int leg = 0; leg < 4; ++leg)
+        EXPECT_EQ(z.name(z.meet().staffelDatei().read(m3[1].StaffelAbNr + leg).Name), beine[leg]) << leg;
+
+    // Every athlete and the relay team arrive once, with the club chosen.
+    const auto namen = z.meet().namenDatei().readAll();
+    // (plus the club's relay placeholder that the relay entry brings)
+    ASSERT_EQ(namen.size(), personenVorher + 6);
+    for (size_t i = personenVorher; i < namen.size(); ++i) EXPECT_EQ(int(namen[i].Verein), z.verein);
+    const Namensatz lena = namen[personenVorher], joerg = namen[personenVorher + 1];
+    EXPECT_EQ(lena.WkPass.text(), QStringLiteral("123456"));
+    EXPECT_EQ(char(lena.Geschlecht.b[0]), 'W');
+    EXPECT_EQ(lena.Jahrgang.text(), QStringLiteral("2011"));
+    EXPECT_EQ(joerg.WkPass.text(), QString());
+    EXPECT_EQ(z.meet().namen2Datei().read(int(personenVorher) + 1).WkPassDBS.text(), QStringLiteral("D-77"));
+
+    // Handicaps 5 / GER.GB / 0 in the slots of free, breast and medley.
+    EXPECT_EQ(f.zuordnungen, 1);
+    const QStringList klassen = LiesHandicapKlassen(z.meet());
+    EXPECT_EQ(klassen.value(joerg.Handicap[1]).trimmed(), QStringLiteral("S5"));
+    EXPECT_EQ(klassen.value(joerg.Handicap[2]).trimmed(), QStringLiteral("SB14"));
+    EXPECT_EQ(klassen.value(joerg.Handicap[3]).trimmed(), QStringLiteral("ohne"));
+
+    // Contact data overwritten; "AT" is Austria.
+    const Vereinssatz v = z.meet().vereineDatei().read(z.verein);
+    EXPECT_EQ(v.Partner.text(), QStringLiteral("Erika Muster"));
+    EXPECT_EQ(v.Land.text(), QStringLiteral("Österreich   ( AUT )"));
+
+    // The relay's age attributes are kept for the scoring group question.
+    RecordFile<Bytes<262>> jgak(staffelJgAKPfad(z.meet()));
+    ASSERT_EQ(jgak.count(), 2);
+    const QByteArray s = recordBytes(jgak.read(1));
+    EXPECT_EQ(s.at(0), 'L');
+    EXPECT_EQ(QString::fromLatin1(s.mid(7, uint8_t(s.at(6)))),
+              QStringLiteral("agetotalmin=\"????\"~agetotalmax=\"????\"\nagemin=\"10\"~agemax=\"-1\""));
+}
+
+TEST(LenexImport, OneLineTwinsGiveByteIdenticalMeets) {
+    for (auto [a, b, modus] : {std::tuple{"meldung.lef", "meldung_einzeilig.lef", 'M'},
+                               std::tuple{"ergebnis.lef", "ergebnis_einzeilig.lef", 'E'}}) {
+        ScriptedMessages msgs;
+        ZielMeet x, y;
+        TestFrager fx, fy;
+        ASSERT_TRUE(x.importiere(QString::fromLatin1(a), modus, fx));
+        ASSERT_TRUE(y.importiere(QString::fromLatin1(b), modus, fy));
+        const auto ix = ordnerInhalt(x.b.meetFolder()), iy = ordnerInhalt(y.b.meetFolder());
+        EXPECT_EQ(ix.keys(), iy.keys()) << a;
+        for (const QString& k : ix.keys()) EXPECT_TRUE(ix.value(k) == iy.value(k)) << a << " " << k.toStdString();
+    }
+}
+
+TEST(LenexImport, ResultsWithStatusRemarkSplitsAndRelayLegs) {
+    ScriptedMessages msgs;
+    ZielMeet z;
+    TestFrager f;
+    ASSERT_TRUE(z.importiere(QStringLiteral("ergebnis.lef"), 'E', f));
+    EXPECT_EQ(f.vereine[0].verbandstext, QStringLiteral("Deutschland außer DSV   ( GER )"));
+
+    auto m1 = z.meldungen(1);
+    ASSERT_EQ(m1.size(), 2u);
+    EXPECT_EQ(char(m1[1].Status.b[0]), 'A');
+    EXPECT_EQ(m1[1].Endzeit.text(), QStringLiteral(" 1:02,34"));
+    EXPECT_EQ(m1[1].ZZeit[0].text(), QStringLiteral(" 0:30,10"));
+    ASSERT_GT(int(m1[1].TextAngaben), 0);
+    const Meldetextsatz t = z.meet().meldtextDatei().read(m1[1].TextAngaben);
+    EXPECT_EQ(t.Zeile[0].text(), QStringLiteral("Bestzeit & Vereinsrekord").leftJustified(80, u' '));
+    EXPECT_EQ(t.Zeile[1].text(), QString(20, u' '));
+
+    auto m2 = z.meldungen(2);
+    ASSERT_EQ(m2.size(), 2u);
+    EXPECT_EQ(char(m2[1].Status.b[0]), 'N');
+    EXPECT_EQ(m2[1].Endzeit.text(), kNullZeit);
+
+    auto m3 = z.meldungen(3);
+    ASSERT_EQ(m3.size(), 2u);
+    EXPECT_EQ(m3[1].Endzeit.text(), QStringLiteral(" 2:01,00"));
+    // Splits at 50, 100, 150: each leg's own end, the last leg gets none.
+    const QStringList beine = {"Anna Weiß", "Ben Krämer", "Cem Dvorák", "Dora Ost"};
+    const QStringList zeiten = {" 0:30,00", " 1:00,50", " 1:31,00", QString()};
+    for (int leg = 0; leg < 4; ++leg) {
+        const Staffelsatz s = z.meet().staffelDatei().read(m3[1].StaffelAbNr + leg);
+        EXPECT_EQ(z.name(s.Name), beine[leg]) << leg;
+        if (zeiten[leg].isEmpty())
+            EXPECT_NE(s.Zeiten[0].text(), QStringLiteral(" 1:31,00"));
+        else
+            EXPECT_EQ(s.Zeiten[0].text(), zeiten[leg]) << leg;
+    }
+    // The events that received results need a new protocol.
+    for (int wk = 1; wk <= 3; ++wk) EXPECT_EQ(int(z.meet().prSperreDatei().read(wk)), 1) << wk;
+}
+
+TEST(LenexImport, RefusedFilesChangeNothing) {
+    ScriptedMessages msgs;
+    ZielMeet z;
+    const auto vorher = ordnerInhalt(z.b.meetFolder());
+    TestFrager f;
+    EXPECT_THROW(z.importiere(QStringLiteral("fehlerhaft.lef"), 'E', f), LenexFehler);
+
+    // A non-number event id in the last entry: refused before the first record is written.
+    QByteArray b = testbytes(QStringLiteral("meldung.lef"));
+    b.replace("<ENTRY eventid=\"4001\" />", "<ENTRY eventid=\"4OO1\" />");
+    LenexDokument d = liesLenexDokument(b);
+    f.vereinNr = z.verein;
+    LenexMeldeImport imp(z.meet(), f, d, 'M');
+    try {
+        imp.lauf();
+        FAIL() << "not refused";
+    } catch (const LenexFehler& e) {
+        EXPECT_EQ(e.zeile(), 33);
+    }
+    EXPECT_EQ(unterschiede(ordnerInhalt(z.b.meetFolder()), vorher), QStringList());
+
+    // An event number the meet does not know.
+    b = testbytes(QStringLiteral("meldung.lef"));
+    b.replace("number=\"2\" gender=\"M\"", "number=\"9\" gender=\"M\"");
+    LenexDokument d2 = liesLenexDokument(b);
+    LenexMeldeImport imp2(z.meet(), f, d2, 'M');
+    EXPECT_FALSE(imp2.lauf());
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Der Wettkampf \"9\"")));
+    EXPECT_EQ(unterschiede(ordnerInhalt(z.b.meetFolder()), vorher), QStringList());
+}
+
+TEST(LenexImport, DifferingEventTitleAskedAndItsEntriesSkippedOnNo) {
+    ScriptedMessages msgs;
+    ZielMeet z;
+    QByteArray b = testbytes(QStringLiteral("meldung.lef"));
+    b.replace("stroke=\"FREE\" distance=\"100\"", "stroke=\"BACK\" distance=\"100\"");
+    LenexDokument d = liesLenexDokument(b);
+    TestFrager f;
+    f.vereinNr = z.verein;
+    LenexMeldeImport imp(z.meet(), f, d, 'M');
+    ASSERT_TRUE(imp.lauf());
+    ASSERT_EQ(f.abweichungen.size(), 1);
+    const TitelAbweichung& a = f.abweichungen[0];
+    EXPECT_EQ(a.wkNrAlpha, QStringLiteral("   1"));
+    EXPECT_EQ(a.meet.titel, QStringLiteral("100 m Freistil"));
+    EXPECT_EQ(a.datei.titel, QStringLiteral("100 m Rücken"));
+    EXPECT_TRUE(a.titelAnders);
+    EXPECT_FALSE(a.geschlechtAnders || a.abschnittAnders || a.datumAnders);
+    EXPECT_EQ(z.meldungen(1).size(), 1u);
+    EXPECT_EQ(z.meldungen(2).size(), 2u);
+}
+
+TEST(LenexImport, EventIdSlots) {
+    ScriptedMessages msgs;
+    struct Fall {
+        QList<qint64> ids;
+        bool passt;
+        QList<qint64> plaetze;
+    };
+    const QList<Fall> faelle = {
+        {{100, 200, 300}, true, {1, 2, 3}},
+        {{10, 20, 3000}, true, {1, 2, 300}},
+        {{4001, 6500}, true, {501, 3000}},
+        {{1, 2, 3000}, true, {1, 2, 3000}},
+        {{7, 5000}, false, {}},
+    };
+    for (const Fall& f : faelle) {
+        EventIdPlaetze p;
+        EXPECT_EQ(p.pruefe(f.ids), f.passt) << f.ids.first();
+        for (int i = 0; i < f.plaetze.size(); ++i) EXPECT_EQ(p.platz(f.ids[i]), f.plaetze[i]);
+    }
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Die Spannweite der verwendeten \"EventID\"\nist größer als 3000.")));
+}
+
+TEST(LenexImport, TimesKeysAndCountryTexts) {
+    struct Z {
+        const char* lenex;
+        bool freiwasser;
+        const char* gezeigt;
+    };
+    for (const Z& z : {Z{"00:01:02.34", false, " 1:02,34"}, Z{"00:12:05.10", false, "12:05,10"},
+                       Z{"01:02:03.45", false, "62:03,45"}, Z{"NT", false, " 0:00,00"},
+                       Z{"01:02:03.45", true, " 1:02:03,45"}, Z{"NT", true, " 0:00:00,00"}})
+        EXPECT_EQ(lenexZeit(QString::fromLatin1(z.lenex), z.freiwasser), QString::fromLatin1(z.gezeigt)) << z.lenex;
+
+    EXPECT_EQ(titelSchluessel(QStringLiteral(" 4x100 m Lagen")), QStringLiteral("4x100L"));
+    EXPECT_EQ(titelSchluessel(QStringLiteral(" 400 m Freistil")), QStringLiteral("400F"));
+    EXPECT_EQ(titelSchluessel(QStringLiteral(" 4 x 100 m Lagen")), QStringLiteral("4 x 100L"));
+    EXPECT_EQ(titelSchluessel(QStringLiteral(" 50 m Beine")), QStringLiteral("50X"));
+
+    EXPECT_EQ(lenexVerbandstext("17", "ger"), QStringLiteral("DSV - Nordrhein-Westfalen [17]"));
+    EXPECT_EQ(lenexVerbandstext("99", "GER"), QStringLiteral("Auswahlmannschaft DSV, LGrp. etc. [99]"));
+    EXPECT_EQ(lenexVerbandstext("", "GER"), QStringLiteral("Deutschland außer DSV   ( GER )"));
+    EXPECT_EQ(lenexVerbandstext("", "AUT"), QStringLiteral("Österreich   ( AUT )"));
+    EXPECT_EQ(lenexVerbandstext("", "aut"), QStringLiteral("andere   ( aut )"));
+    EXPECT_EQ(landAusLaendercode("AT"), QStringLiteral("Österreich   ( AUT )"));
+    EXPECT_EQ(landAusLaendercode("AU"), QString());
+    EXPECT_EQ(landAusLaendercode("DE"), QStringLiteral("Deutschland   ( GER )"));
+    EXPECT_EQ(landAusLaendercode("GER"), QString());
+
+    struct H {
+        char strich;
+        const char* wert;
+        const char* klasse;
+    };
+    for (const H& h : {H{'F', "5", "S5"}, H{'F', "GER.GB", "S14"}, H{'F', "0", "ohne"}, H{'F', "ger.ab", "AB"},
+                       H{'B', "GER.GB", "SB14"}, H{'M', "9", "SM9"}, H{'F', "20", ""}, H{'F', "34", ""}})
+        EXPECT_EQ(handicapKlassenname(h.strich, QString::fromLatin1(h.wert)), QString::fromLatin1(h.klasse)) << h.wert;
+
+    EXPECT_EQ(handicapZuordnungText({1, 2, 3}), QStringLiteral("F01     B02     M03     "));
+    EXPECT_EQ(handicapSlot(QStringLiteral("F01     B12     M03     "), u'B'), 12);
+    EXPECT_FALSE(handicapZuordnungVollstaendig(QStringLiteral("F01     B02     ")));
+}
+
+TEST(LenexImport, SameSwimmerTwiceAppendedOnceAndArchiveNumberTaken) {
+    ScriptedMessages msgs;
+    ZielMeet z;
+    Namenarchivsatz a = archivVorlage();
+    a.SatzNr = 77;
+    a.Familienname = QStringLiteral("Jäger");
+    a.Vorname = QStringLiteral("Lena");
+    a.Jahrgang = QStringLiteral("2011");
+    a.Geschlecht = 'W';
+    RecordFile<Namenarchivsatz>(clubArchivePath(z.b.ctx(), z.meet().vereineDatei().read(z.verein))).append(a);
+    TestFrager f;
+    const qint64 erster = z.meet().namenDatei().count();
+    ASSERT_TRUE(z.importiere(QStringLiteral("meldung.lef"), 'M', f));
+    const auto vorher = z.meet().namenDatei().count();
+    EXPECT_EQ(int(z.meet().namenDatei().read(erster).ArchivNr), 77);
+    EXPECT_EQ(int(z.meet().namenDatei().read(erster + 1).ArchivNr), 0);
+    // The second import finds every person; its entries are duplicates the user refuses.
+    ASSERT_TRUE(z.importiere(QStringLiteral("meldung_einzeilig.lef"), 'M', f));
+    EXPECT_EQ(z.meet().namenDatei().count(), vorher);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Meldung wurde nicht übernommen:")));
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace wellar {
 
@@ -48,6 +49,8 @@ public:
     // Lets the user assign the handicap slots of free style, breast stroke and
     // medley (stored in the meet options). False when the user cancelled.
     virtual bool handicapZuordnung(Meet& meet) = 0;
+    // One file out of the LENEX files of an archive; -1 when the user cancelled.
+    virtual int archivDatei(const QStringList& namen) { return namen.isEmpty() ? -1 : 0; }
 };
 
 } // namespace wellar

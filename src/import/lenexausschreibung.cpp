@@ -1,0 +1,248 @@
+#include "lenexausschreibung.h"
+
+#include "events/umnummerierung.h"
+#include "events/wettkampf.h"
+#include "events/wettkampfdateien.h"
+#include "hinweis.h"
+#include "texte.h"
+
+namespace wellar {
+
+namespace {
+
+QString abschnittsdatum(const QString& d) { return (d.mid(8, 2) + u'.' + d.mid(5, 2) + u'.' + d.left(4)).left(10); }
+
+QString jahrText(int jahr, int alter, bool offen, const char* sonst) {
+    return offen ? QString::fromUtf8(sonst) : QString::number(jahr - alter);
+}
+
+} // namespace
+
+LenexAusschreibungImport::LenexAusschreibungImport(Meet& meet, const LenexDokument& dok) : meet_(meet), dok_(dok) {}
+
+int LenexAusschreibungImport::jahr(const LenexElement& e) const {
+    bool ok = false;
+    const int j = wk_.Datum.text().mid(6, 4).toInt(&ok);
+    if (!ok)
+        throw LenexFehler(e.zeile, QStringLiteral("Fehler in der LENEX-Datei, Zeile %1:\n"
+                                                  "Der Abschnitt hat kein gültiges Datum.\n\n"
+                                                  "Der Import wird abgebrochen.")
+                                       .arg(e.zeile));
+    return j;
+}
+
+void LenexAusschreibungImport::pruefe() const {
+    const LenexElement* m = dok_.meet();
+    const qint64 abschnitte = meet_.abschnittDatei().exists() ? meet_.abschnittDatei().count() : 0;
+    const qint64 konserven = meet_.wertungDatei().exists() ? meet_.wertungDatei().count() : 0;
+    for (const LenexElement* s : m->alle(QStringLiteral("SESSION"))) {
+        const qint64 nr = s->ganzzahl(QStringLiteral("number")) & 0xff;
+        if (nr >= abschnitte)
+            throw LenexFehler(s->zeile, QStringLiteral("Fehler in der LENEX-Datei, Zeile %1:\n"
+                                                       "Den Abschnitt %2 gibt es in der Veranstaltung nicht.\n\n"
+                                                       "Der Import wird abgebrochen.")
+                                            .arg(s->zeile)
+                                            .arg(nr));
+        bool datumOk = false;
+        s->text(QStringLiteral("date")).left(4).toInt(&datumOk);
+        for (const LenexElement* e : s->alle(QStringLiteral("EVENT"))) {
+            if (const LenexElement* st = e->erstes(QStringLiteral("SWIMSTYLE"))) {
+                st->ganzzahl(QStringLiteral("distance"));
+                st->ganzzahl(QStringLiteral("relaycount"));
+            }
+            for (const LenexElement* a : e->alle(QStringLiteral("AGEGROUP"))) {
+                // Every category is made from scoring template 1.
+                if (konserven < 2)
+                    throw LenexFehler(a->zeile, QStringLiteral("Die Veranstaltung hat keine Wertungsvorlage 1 "
+                                                               "(Wertung.Dat).\n\nDer Import wird abgebrochen."));
+                const qint64 max = a->ganzzahl(QStringLiteral("agemax"));
+                const qint64 min = a->ganzzahl(QStringLiteral("agemin"));
+                if ((max >= 0 || min >= 0) && !datumOk)
+                    throw LenexFehler(a->zeile, QStringLiteral("Fehler in der LENEX-Datei, Zeile %1:\n"
+                                                               "Der Abschnitt hat kein gültiges Datum.\n\n"
+                                                               "Der Import wird abgebrochen.")
+                                                    .arg(a->zeile));
+            }
+        }
+    }
+}
+
+bool LenexAusschreibungImport::lauf() {
+    const LenexElement* m = dok_.meet();
+    if (!m) return true;
+    pruefe();
+    int neu = 0;
+    for (const LenexElement* s : m->alle(QStringLiteral("SESSION"))) neu += int(s->alle(QStringLiteral("EVENT")).size());
+    if (meet_.wkTitelDatei().count() - 1 + neu > kMaxWettkaempfe) {
+        meldeWettkampfGrenze();
+        return false;
+    }
+    besuche(*m, 'M');
+    ExtendProtocolLockFile(meet_);
+    aktualisiereWkFolge(meet_);
+    return true;
+}
+
+// Walks the tree in file order; the fee context follows the nesting.
+void LenexAusschreibungImport::besuche(const LenexElement& e, char kontext) {
+    for (const LenexElement& k : e.kinder) {
+        if (k.tag == u"SESSION") {
+            abschnittDatum_ = abschnittsdatum(k.text(QStringLiteral("date")));
+            abschnitt_ = int(k.ganzzahl(QStringLiteral("number")) & 0xff);
+            besuche(k, kontext);
+        } else if (k.tag == u"CLUB") {
+            besuche(k, 'C');
+        } else if (k.tag == u"EVENT") {
+            beginneWettkampf(k);
+            besuche(k, 'E');
+            beendeWettkampf();
+        } else if (k.tag == u"SWIMSTYLE" && kontext == 'E') {
+            schwimmstil(k);
+        } else if (k.tag == u"FEE") {
+            gebuehr(k, kontext);
+        } else if (k.tag == u"AGEGROUP" && kontext == 'E') {
+            altersgruppe(k);
+            besuche(k, kontext);
+        } else {
+            besuche(k, kontext);
+        }
+    }
+}
+
+void LenexAusschreibungImport::beginneWettkampf(const LenexElement& e) {
+    wk_ = meet_.wkTitelDatei().read(0);
+    wk_.WkNr = int16_t(meet_.wkTitelDatei().count());
+    Abschnittsatz a = meet_.abschnittDatei().read(abschnitt_);
+    a.Datum = abschnittDatum_.left(10);
+    meet_.abschnittDatei().write(abschnitt_, a);
+
+    wk_.Datum = abschnittDatum_;
+    wk_.Abschnitt = uint8_t(abschnitt_);
+    wk_.Bahnen = meet_.puffer().titel.Bahnen;
+    wk_.Doppelbelegung = false;
+    wk_.minimalZeit = QStringLiteral(" 0:10,00");
+    wk_.maximalZeit = QStringLiteral("59:59,98");
+    wk_.AeltesterJg = QStringLiteral("u.ä.");
+    wk_.JuengsterJg = QStringLiteral("u.j.");
+    wk_.VorlaufVonWk = 0;
+    wk_.trenneHandicaps = 0;
+    wk_.Ausuebung = 0;
+    wk_.Bestenliste = 0;
+    wk_.SortiertNachPunkten = false;
+    wk_.EndzeitIstDezimal = false;
+    wk_.AnschlussRangliste = false;
+    wk_.RanglistenProfil = QString(40, u' ');
+    for (auto& r : wk_.ReserveString) r = QString(40, u' ');
+    for (auto& r : wk_.ReserveBoolean) r = false;
+    wk_.Schwimmstil_DSV = 0;
+    wk_.Seitenumbruch = 0;
+    for (auto& r : wk_.ReserveByte) r = 0;
+    for (auto& r : wk_.ReserveInt) r = 0;
+    for (auto& r : wk_.ReserveReal) r = 0.0;
+
+    anzahlGruppen_ = 0;
+    groesstesMax_ = kleinstesMin_ = -1;
+    maxOffen_ = minOffen_ = false;
+    streckeProSchwimmer_ = 0;
+
+    const QString g = e.text(QStringLiteral("gender"));
+    const QChar c = g.isEmpty() ? QChar() : g.at(0);
+    if (c == u'A' || c == u'X') wk_.Geschlecht = 'X';
+    else if (c == u'F' || c == u'W') wk_.Geschlecht = 'W';
+    else if (c == u'M') wk_.Geschlecht = 'M';
+    wk_.WkNrAlpha = e.text(QStringLiteral("number")).left(4);
+}
+
+void LenexAusschreibungImport::schwimmstil(const LenexElement& e) {
+    const QString stroke = e.wert(QStringLiteral("stroke"));
+    QString wort = QStringLiteral("Sonderstrecke");
+    if (stroke == u"BACK") wort = QStringLiteral("Rücken");
+    else if (stroke == u"BREAST") wort = QStringLiteral("Brust");
+    else if (stroke == u"FLY") wort = QStringLiteral("Schmetterling");
+    else if (stroke == u"MEDLEY") wort = QStringLiteral("Lagen");
+    else if (stroke == u"FREE") wort = QStringLiteral("Freistil");
+    QString name = (e.wert(QStringLiteral("distance")) + QStringLiteral(" m ") + wort).left(40);
+    streckeProSchwimmer_ = int(e.ganzzahl(QStringLiteral("distance")));
+    wk_.Zwischenzeiten = uint8_t(qBound(0, streckeProSchwimmer_ / 100 - 1, 15));
+    const qint64 staffel = e.ganzzahl(QStringLiteral("relaycount"));
+    if (staffel > 1) {
+        name = (e.wert(QStringLiteral("relaycount")) + u'x' + name).left(40);
+        wk_.Staffelteilnehmer = uint16_t(staffel);
+    }
+    name = (u' ' + TrimBlanks(name)).left(40);
+    wk_.Name = name;
+    if (name == u" 200 m Lagen") wk_.Zwischenzeiten = 0;
+}
+
+void LenexAusschreibungImport::gebuehr(const LenexElement& e, char kontext) {
+    if (e.wert(QStringLiteral("currency")) != u"EUR") return;
+    const auto geld = meet_.meldGeldDatei();
+    if (!geld.exists()) geld.create();
+    const qint64 n = geld.count();
+    if (n < kMaxWettkaempfe) geld.appendAll(std::vector<MeldegeldSatz>(size_t(kMaxWettkaempfe - n), MeldegeldSatz(0.0)));
+    // A value that is not a number is taken as no fee.
+    const double betrag = e.wert(QStringLiteral("value")).toDouble() / 100.0;
+    if (kontext == 'M') geld.write(0, MeldegeldSatz(betrag));
+    else if (kontext == 'E' && wk_.WkNr < kMaxWettkaempfe) geld.write(wk_.WkNr, MeldegeldSatz(betrag));
+}
+
+int LenexAusschreibungImport::konserve(const Wertungskonservensatz& vorlage) {
+    const auto datei = meet_.wertungDatei();
+    const auto alle = datei.readAll();
+    const QByteArray soll = recordBytes(vorlage);
+    for (size_t i = 0; i < alle.size(); ++i)
+        if (recordBytes(alle[i]) == soll) return int(i);
+    return int(datei.append(vorlage));
+}
+
+void LenexAusschreibungImport::altersgruppe(const LenexElement& e) {
+    ++anzahlGruppen_;
+    if (anzahlGruppen_ == 100)
+        zeigeFehler(QStringLiteral("In Wettkampf ") + wk_.WkNrAlpha.text() +
+                    QStringLiteral("\nkönnen nicht mehr als\n99 Wertungen\neingefügt werden."));
+    const int max = int(e.ganzzahl(QStringLiteral("agemax")));
+    const int min = int(e.ganzzahl(QStringLiteral("agemin")));
+    // The event's range spans all age groups; an open end (-1) stays open.
+    if (max < 0) maxOffen_ = true;
+    else groesstesMax_ = qMax(groesstesMax_, max);
+    if (min < 0) minOffen_ = true;
+    else kleinstesMin_ = kleinstesMin_ < 0 ? min : qMin(kleinstesMin_, min);
+
+    const int j = (max >= 0 || min >= 0) ? jahr(e) : 0;
+    Wertungskonservensatz v = meet_.wertungDatei().read(1);
+    v.alt = jahrText(j, max, max < 0, "u.ä.");
+    v.jung = jahrText(j, min, min < 0, "u.j.");
+    const int nr = konserve(v);
+    if (anzahlGruppen_ <= kMaxWertungen) wk_.wertung(anzahlGruppen_).KonservenNr = int16_t(nr);
+}
+
+void LenexAusschreibungImport::beendeWettkampf() {
+    bool ok = false;
+    const int j = wk_.Datum.text().mid(6, 4).toInt(&ok);
+    wk_.AeltesterJg = (maxOffen_ || groesstesMax_ < 0 || !ok) ? QStringLiteral("u.ä.") : QString::number(j - groesstesMax_);
+    wk_.JuengsterJg = (minOffen_ || kleinstesMin_ < 0 || !ok) ? QStringLiteral("u.j.") : QString::number(j - kleinstesMin_);
+    for (int k = 1; k <= kMaxWertungen; ++k) {
+        WkWertung& w = wk_.wertung(k);
+        if (w.KonservenNr < 0) continue;
+        const Wertungskonservensatz v = meet_.wertungDatei().read(w.KonservenNr);
+        if (v.alt.text() == wk_.AeltesterJg.text() && v.jung.text() == wk_.JuengsterJg.text()) w.KonservenNr = 1;
+    }
+    const int nr = wk_.WkNr;
+    meet_.wkTitelDatei().write(nr, wk_);
+    meet_.AssignEventFiles(nr);
+    CreateEventFiles(meet_);
+
+    Zwischenzeitensatz z = meet_.zZeitenDatei().exists() && meet_.zZeitenDatei().count() > 0
+                               ? meet_.zZeitenDatei().read(0)
+                               : Zwischenzeitensatz{};
+    for (int s = 0; s < 30; ++s) z.Strecke[size_t(s)] = 0;
+    z.Strecke[30] = int16_t(streckeProSchwimmer_);
+    for (int s = 1; s <= wk_.Zwischenzeiten; ++s) z.Strecke[size_t(s - 1)] = int16_t(s * 100);
+    const auto zz = meet_.zZeitenDatei();
+    if (!zz.exists()) zz.createWith(Zwischenzeitensatz{});
+    while (zz.count() < nr) zz.append(zz.read(0));
+    zz.write(nr, z);
+    ++angelegt_;
+}
+
+} // namespace wellar

@@ -1,0 +1,155 @@
+#include "import/lenexausschreibung.h"
+
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+#include "testdaten.h"
+
+#include <QDirIterator>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using wellar::test::MeetBuilder;
+using wellar::test::ScriptedMessages;
+
+namespace {
+
+struct LeeresMeet {
+    MeetBuilder b;
+    LeeresMeet() {
+        Abschnittsatz a = b.meet().abschnittDatei().read(1);
+        a.Nummer = 2;
+        b.meet().abschnittDatei().append(a);
+        Wertungskonservensatz k = b.meet().wertungDatei().read(0);
+        k.alt = QStringLiteral("u.ä.");
+        k.jung = QStringLiteral("u.j.");
+        b.meet().wertungDatei().append(k);
+    }
+    bool importiere(const QByteArray& bytes) {
+        LenexDokument d = liesLenexDokument(bytes);
+        LenexAusschreibungImport imp(b.meet(), d);
+        return imp.lauf();
+    }
+    QMap<QString, QByteArray> inhalt() {
+        QMap<QString, QByteArray> aus;
+        QDirIterator it(b.meetFolder(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            f.open(QIODevice::ReadOnly);
+            aus.insert(it.filePath(), f.readAll());
+        }
+        return aus;
+    }
+};
+
+} // namespace
+
+TEST(LenexAusschreibung, EventsCategoriesFeesAndSplitsOfAnEmptyMeet) {
+    ScriptedMessages msgs;
+    LeeresMeet z;
+    Meet& m = z.b.meet();
+    ASSERT_TRUE(z.importiere(testbytes("ausschreibung.lef")));
+    const auto wks = m.wkTitelDatei().readAll();
+    ASSERT_EQ(wks.size(), 5u);
+
+    struct Soll {
+        const char* alpha;
+        const char* name;
+        char geschlecht;
+        int abschnitt;
+        const char* datum;
+        int zwischenzeiten;
+        int staffel;
+        int proSchwimmer;
+        const char* alt;
+        const char* jung;
+    };
+    const Soll soll[] = {
+        {"1", " 400 m Freistil", 'W', 1, "01.06.2024", 3, 0, 400, "2011", "2014"},
+        {"2", " 200 m Lagen", 'M', 1, "01.06.2024", 0, 0, 200, "u.ä.", "u.j."},
+        {"3", " 4x100 m Lagen", 'X', 2, "02.06.2024", 0, 4, 100, "u.ä.", "u.j."},
+        {"4", " 1500 m Freistil", 'X', 2, "02.06.2024", 14, 0, 1500, "u.ä.", "u.j."},
+    };
+    for (int i = 0; i < 4; ++i) {
+        const WkTitelSatz& w = wks[size_t(i + 1)];
+        const Soll& s = soll[i];
+        EXPECT_EQ(int(w.WkNr), i + 1);
+        EXPECT_EQ(w.WkNrAlpha.text(), QString::fromLatin1(s.alpha));
+        EXPECT_EQ(w.Name.text(), QString::fromLatin1(s.name));
+        EXPECT_EQ(char(w.Geschlecht.b[0]), s.geschlecht) << i;
+        EXPECT_EQ(int(w.Abschnitt), s.abschnitt) << i;
+        EXPECT_EQ(w.Datum.text(), QString::fromLatin1(s.datum)) << i;
+        EXPECT_EQ(int(w.Zwischenzeiten), s.zwischenzeiten) << i;
+        EXPECT_EQ(int(w.Staffelteilnehmer), s.staffel) << i;
+        EXPECT_EQ(w.AeltesterJg.text(), QString::fromUtf8(s.alt)) << i;
+        EXPECT_EQ(w.JuengsterJg.text(), QString::fromUtf8(s.jung)) << i;
+        EXPECT_EQ(w.minimalZeit.text(), QStringLiteral(" 0:10,00"));
+        const Zwischenzeitensatz z = m.zZeitenDatei().read(i + 1);
+        EXPECT_EQ(int(z.Strecke[30]), s.proSchwimmer) << i;
+        for (int k = 1; k <= 30; ++k) EXPECT_EQ(int(z.Strecke[size_t(k - 1)]), k <= s.zwischenzeiten ? k * 100 : 0);
+        m.AssignEventFiles(i + 1);
+        EXPECT_EQ(m.meldungDatei().count(), 1);
+    }
+    // 10-11 and 12-13 in 2024: categories 2013-2014 and 2011-2012.
+    const Wertungskonservensatz k1 = m.wertungDatei().read(wks[1].wertung(1).KonservenNr);
+    const Wertungskonservensatz k2 = m.wertungDatei().read(wks[1].wertung(2).KonservenNr);
+    EXPECT_EQ(k1.alt.text() + u'-' + k1.jung.text(), QStringLiteral("2013-2014"));
+    EXPECT_EQ(k2.alt.text() + u'-' + k2.jung.text(), QStringLiteral("2011-2012"));
+    EXPECT_LT(int(wks[1].wertung(3).KonservenNr), 0);
+    // An open age group equal to the event's range uses template 1.
+    EXPECT_EQ(int(wks[2].wertung(1).KonservenNr), 1);
+
+    // Fees in euros: the meet's and the event's; CHF is left out.
+    EXPECT_EQ(m.meldGeldDatei().count(), 200);
+    EXPECT_DOUBLE_EQ(double(m.meldGeldDatei().read(0)), 8.0);
+    EXPECT_DOUBLE_EQ(double(m.meldGeldDatei().read(1)), 15.0);
+    EXPECT_DOUBLE_EQ(double(m.meldGeldDatei().read(2)), 0.0);
+    EXPECT_EQ(m.abschnittDatei().read(2).Datum.text(), QStringLiteral("02.06.2024"));
+    EXPECT_EQ(m.prSperreDatei().count(), 5);
+}
+
+TEST(LenexAusschreibung, OneLineTwinGivesTheSameMeet) {
+    ScriptedMessages msgs;
+    LeeresMeet x, y;
+    ASSERT_TRUE(x.importiere(testbytes("ausschreibung.lef")));
+    ASSERT_TRUE(y.importiere(testbytes("ausschreibung_einzeilig.lef")));
+    const auto a = x.inhalt(), b = y.inhalt();
+    ASSERT_EQ(a.size(), b.size());
+    for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib) EXPECT_TRUE(ia.value() == ib.value());
+}
+
+TEST(LenexAusschreibung, RefusedBeforeAnythingIsWritten) {
+    ScriptedMessages msgs;
+    {
+        // A section the meet has no record for.
+        MeetBuilder b;
+        b.meet().wertungDatei().append(b.meet().wertungDatei().read(0));
+        LenexDokument d = liesLenexDokument(testbytes("ausschreibung.lef"));
+        LenexAusschreibungImport imp(b.meet(), d);
+        try {
+            imp.lauf();
+            FAIL();
+        } catch (const LenexFehler& e) {
+            EXPECT_EQ(e.zeile(), 20);
+            EXPECT_TRUE(e.text().contains(QStringLiteral("Abschnitt 2")));
+        }
+        EXPECT_EQ(b.meet().wkTitelDatei().count(), 1);
+    }
+    {
+        // An age that is not a number.
+        LeeresMeet z;
+        QByteArray bytes = testbytes("ausschreibung.lef");
+        bytes.replace("agemin=\"12\"", "agemin=\"zw\"");
+        EXPECT_THROW(z.importiere(bytes), LenexFehler);
+        EXPECT_EQ(z.b.meet().wkTitelDatei().count(), 1);
+    }
+    {
+        // The 201st event.
+        LeeresMeet z;
+        const WkTitelSatz leer = z.b.meet().wkTitelDatei().read(0);
+        z.b.meet().wkTitelDatei().appendAll(std::vector<WkTitelSatz>(197, leer));
+        EXPECT_FALSE(z.importiere(testbytes("ausschreibung.lef")));
+        EXPECT_EQ(z.b.meet().wkTitelDatei().count(), 198);
+        EXPECT_FALSE(msgs.shown.empty());
+    }
+}

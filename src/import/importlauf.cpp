@@ -1,0 +1,119 @@
+#include "importlauf.h"
+
+#include "dialoghelfer.h"
+#include "hinweis.h"
+#include "lenexausschreibung.h"
+#include "leneximport.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+namespace wellar {
+
+namespace {
+
+// Waits (bounded) until the file system shows what we expect.
+bool warteBis(const std::function<bool()>& bedingung) {
+    QDeadlineTimer frist(3000);
+    while (!bedingung()) {
+        if (frist.hasExpired()) return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+} // namespace
+
+bool verschiebeNachErledigt(const QString& datei) {
+    const QFileInfo info(datei);
+    const QString ordner = info.absolutePath() + QStringLiteral("/erledigt");
+    const QString ziel = ordner + u'/' + info.fileName();
+    const QString neu = ziel + QStringLiteral(".neu");
+    QDir().mkpath(ordner);
+    QFile::remove(neu);
+    bool kopiert = QFile::copy(datei, neu);
+    if (kopiert) {
+        // The older copy is replaced only once the new one is complete.
+        QFile::remove(ziel);
+        kopiert = QFile::rename(neu, ziel);
+    }
+    if (!kopiert || !warteBis([&] { return QFile::exists(ziel); })) {
+        QFile::remove(neu);
+        zeigeFehler(QStringLiteral("Die Meldedatei konnte nicht\nin den Ordner \"erledigt\"\nverschoben werden !"));
+        return false;
+    }
+    if (!QFile::remove(datei)) {
+        zeigeFehler(QStringLiteral("Die Meldedatei konnte zwar\nin den Ordner \"erledigt\" kopiert,\naber nicht verschoben werden !"));
+        return false;
+    }
+    return true;
+}
+
+ImportErgebnis fuehreImportAus(Meet& meet, ImportFrager& frager, const ImportAuftrag& a) {
+    ImportErgebnis e;
+    e.importOrdner = QFileInfo(a.datei).absolutePath();
+    if (a.variante == 'M') {
+        const int antwort = ZeigeMeldung(QStringLiteral("Liegen seitens des meldenden Vereins\n") + a.verein +
+                                             QStringLiteral("\nWB-konforme Erklärungen bezüglich\n"
+                                                            "Sportgesundheit, Startrecht und Lizenzbestimmungen\n"
+                                                            "( z.B. auf dem Meldebogen ) vor ?"),
+                                         2, 1, skJa, skNein, 0, 0, 'C', 2, mrJa, true);
+        if (antwort != mrJa) {
+            zeigeFehler(QStringLiteral("Sie dürfen diese Meldungen NICHT akzeptieren !"));
+            e.abgebrochen = true;
+            return e;
+        }
+    }
+    if (a.variante == 'W' && meet.wkTitelDatei().count() > 1) {
+        zeigeFehler(QStringLiteral("Es existieren bereits Wettkampf-Nummern.\n\nBitte wählen Sie eine leere Veranstaltung\n"
+                                   "(ohne jegliche Wettkampf-Nummern) !"));
+        e.abgebrochen = true;
+        return e;
+    }
+    if (!a.lenex) {
+        // The DSV readers are not part of the program yet.
+        zeigeHinweis(kNochNichtVerfuegbar);
+        e.abgebrochen = true;
+        return e;
+    }
+    e.gelesen = true;
+    try {
+        if (a.variante == 'W') {
+            LenexAusschreibungImport imp(meet, *a.lenex);
+            e.abgebrochen = !imp.lauf();
+        } else {
+            LenexMeldeImport imp(meet, frager, *a.lenex, a.variante);
+            e.abgebrochen = !imp.lauf();
+            e.staffeln = imp.staffelnVorhanden();
+        }
+    } catch (const LenexFehler& f) {
+        zeigeFehler(f.text());
+        e.abgebrochen = true;
+    }
+
+    if (a.variante == 'M') {
+        if (e.abgebrochen) {
+            zeigeWarnung(QStringLiteral("Importieren der Meldungen wurde abgebrochen !"), 2);
+        } else {
+            if (a.erledigtVerschieben) verschiebeNachErledigt(a.datei);
+            zeigeHinweis(QStringLiteral("Die Meldungen wurden eingearbeitet."), 3, true);
+        }
+        const QString jgak = staffelJgAKPfad(meet);
+        QFile::remove(jgak);
+        warteBis([&] { return !QFile::exists(jgak); });
+    } else if (a.variante == 'W') {
+        e.schliessen = true;
+        if (e.abgebrochen) {
+            zeigeWarnung(QStringLiteral("Importieren der Ausschreibung wurde abgebrochen !"), 2);
+        } else {
+            meet.titelDatei().write(0, meet.puffer().titel);
+            zeigeHinweis(QStringLiteral("Die Angaben der Ausschreibung wurden eingearbeitet."), 3, true);
+        }
+    }
+    return e;
+}
+
+} // namespace wellar

@@ -26,6 +26,7 @@
 #include "print/tabortdlg.h"
 #include "print/tpapierhinweis.h"
 #include "vereinsbefehle.h"
+#include "importbefehle.h"
 #include "scaling.h"
 #include "speedbuttons.h"
 #include "sperren.h"
@@ -281,6 +282,7 @@ void TForm1::registriereEigeneBefehle() {
     registriereVereinsBefehle(*this);
     registrierePunkteBefehle(*this);
     registriereSetzBefehle(*this);
+    registriereImportBefehle(*this);
 
     // A printout always has somewhere to go: without a CUPS printer the current
     // printer writes PDF files, so print and export commands stay reachable.

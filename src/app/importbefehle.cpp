@@ -1,0 +1,38 @@
+#include "importbefehle.h"
+
+#include "befehle.h"
+#include "hauptfenster.h"
+#include "import/tmeldungenimportieren.h"
+#include "meet.h"
+
+namespace wellar {
+
+void registriereImportBefehle(TForm1& f) {
+    // "Meldungen importieren" and "Ergebnisse importieren" share the handler; the
+    // menu item tells the mode. The data check follows the dialog.
+    f.registriereBefehl(QStringLiteral("ImportMeldungen1Click"), [&f](QObject* sender) {
+        const char variante = sender && sender->objectName().contains(QStringLiteral("Ergebnisse")) ? 'E' : 'M';
+        Befehlsart art;
+        art.sperre = Sperrmodus::Registriert;
+        art.datenpruefung = true;
+        f.fuehreAus(art, [&f, variante] {
+            TMeldungenImportieren dialog(f.meet(), &f);
+            dialog.Variante = variante;
+            dialog.Scalieren();
+            dialog.exec();
+        });
+    });
+    // "Wettkampffolge importieren" builds the events of an empty meet: exclusive.
+    f.registriereBefehl(QStringLiteral("Wettkampffolgeimportieren1Click"), [&f](QObject*) {
+        Befehlsart art;
+        art.sperre = Sperrmodus::Exklusiv;
+        f.fuehreAus(art, [&f] {
+            TMeldungenImportieren dialog(f.meet(), &f);
+            dialog.Variante = 'W';
+            dialog.Scalieren();
+            dialog.exec();
+        });
+    });
+}
+
+} // namespace wellar

@@ -1,0 +1,51 @@
+#include "import/tmeldungenimportieren.h"
+
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+#include "testdaten.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+
+TEST(TMeldungenImportieren, FileChoiceFillsTheLabelsAndARefusedFileEmptiesThem) {
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    TMeldungenImportieren d(b.meet());
+    d.Variante = 'M';
+    d.Scalieren();
+    EXPECT_FALSE(d.SchalterOK->isEnabled());
+    EXPECT_EQ(d.SchalterAbbruch->text(), QStringLiteral("Ende"));
+
+    ASSERT_TRUE(d.waehleDatei(testdatei("meldung.lef")));
+    EXPECT_EQ(d.AnzeigeVeranstaltung->text(), QStringLiteral("Frühjahrsschwimmfest"));
+    EXPECT_EQ(d.AnzeigeOrt->text(), QStringLiteral("in Teststadt"));
+    EXPECT_EQ(d.AnzeigeVerein->text(), QStringLiteral("Schwimmverein Möwe & Co. Neustadt"));
+    EXPECT_TRUE(d.SchalterOK->isEnabled());
+    EXPECT_TRUE(d.CheckErledigt->isEnabled());
+    EXPECT_EQ(d.SchalterAbbruch->text(), QStringLiteral("Abbruch"));
+
+    EXPECT_FALSE(d.waehleDatei(testdatei("fehlerhaft.lef")));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Zeile 28")));
+    EXPECT_FALSE(d.SchalterOK->isEnabled());
+    EXPECT_TRUE(d.AnzeigeVeranstaltung->text().isEmpty());
+}
+
+TEST(TMeldungenImportieren, ModesSetTheirCaptions) {
+    test::MeetBuilder b;
+    TMeldungenImportieren e(b.meet());
+    e.Variante = 'E';
+    e.Scalieren();
+    EXPECT_EQ(e.windowTitle(), QStringLiteral("Ergebnisse importieren"));
+    EXPECT_TRUE(e.CheckPlatzhalter->isHidden());
+    TMeldungenImportieren w(b.meet());
+    w.Variante = 'W';
+    w.Scalieren();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Wettkampffolge importieren"));
+    EXPECT_TRUE(w.CheckErledigt->isHidden());
+    EXPECT_TRUE(w.AnzeigeVerein->isHidden());
+}

@@ -1,0 +1,67 @@
+// Dialog "Meldungen importieren" / "Ergebnisse importieren" / "Wettkampffolge
+// importieren": the file choice and the OK that runs the import. It answers the
+// import's questions (club of the file, differing event titles, handicap
+// assignment, one file of an archive).
+#pragma once
+
+#include "importfrager.h"
+#include "lenexdokument.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace wellar {
+
+class Meet;
+
+// The setting "move imported files to erledigt": ticked at every program start,
+// kept for the program run only.
+bool& importErledigtEinstellung();
+
+class TMeldungenImportieren : public QDialog, public ImportFrager {
+    Q_OBJECT
+public:
+    TMeldungenImportieren(Meet& meet, QWidget* parent = nullptr);
+    // 'M' entries, 'E' results, 'W' announcement; set before Scalieren.
+    char Variante = 'M';
+    void Scalieren();
+
+    // Takes a file (as the file dialog would); false when it was refused.
+    bool waehleDatei(const QString& pfad);
+    void SchalterDateiLangnameClick();
+    void SchalterOKClick();
+    // True after a run that read something (the menu command then checks the data).
+    bool eingelesen() const { return eingelesen_; }
+
+    VereinsAntwort verein(const ImportVerein& angaben) override;
+    bool titelAbweichungUebernehmen(const TitelAbweichung& a) override;
+    bool handicapZuordnung(Meet& meet) override;
+    int archivDatei(const QStringList& namen) override;
+
+    QGroupBox* Gruppe = nullptr;
+    QLabel* AnzeigeVeranstaltung = nullptr;
+    QLabel* AnzeigeOrt = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* AnzeigeVerein = nullptr;
+    QPushButton* SchalterDateiLangname = nullptr;
+    QCheckBox* CheckPlatzhalter = nullptr;
+    QCheckBox* CheckNurStaffelteilnehmer = nullptr;
+    QCheckBox* CheckErledigt = nullptr;
+    QPushButton* SchalterOK = nullptr;
+    QPushButton* SchalterAbbruch = nullptr;
+
+private:
+    void ohneDatei();
+    Meet& meet_;
+    QString datei_;
+    std::unique_ptr<LenexDokument> lenex_;
+    bool eingelesen_ = false;
+};
+
+} // namespace wellar

@@ -1,0 +1,55 @@
+#include "tzuordnungen.h"
+
+#include "handicapzuordnung.h"
+#include "meet.h"
+#include "scaling.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace wellar {
+
+TZuordnungen::TZuordnungen(Meet& meet, QWidget* parent) : QDialog(parent), meet_(meet) {
+    setWindowTitle(QStringLiteral("Zuordnung der Handicaps"));
+    auto* form = new QFormLayout(this);
+    auto feld = [&](const char* name, const QString& text) {
+        auto* s = new QSpinBox(this);
+        s->setObjectName(QString::fromLatin1(name));
+        s->setRange(0, 16);
+        form->addRow(text, s);
+        return s;
+    };
+    Handicap_F = feld("Handicap_F", QStringLiteral("Freistil, Rücken, Schmetterling:"));
+    Handicap_B = feld("Handicap_B", QStringLiteral("Brust:"));
+    Handicap_M = feld("Handicap_M", QStringLiteral("Lagen:"));
+    const HandicapSlots s = handicapSlots(meet_.optionen().HandicapZuordnungen.text());
+    Handicap_F->setValue(s.frei);
+    Handicap_B->setValue(s.brust);
+    Handicap_M->setValue(s.lagen);
+    auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    knoepfe->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("SchalterOK"));
+    knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Abbruch"));
+    form->addRow(knoepfe);
+    connect(knoepfe, &QDialogButtonBox::accepted, this, [this] {
+        SchalterOKClick();
+        accept();
+    });
+    connect(knoepfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void TZuordnungen::Scalieren() { ui::Scalieren(this); }
+
+void TZuordnungen::SchalterOKClick() {
+    meet_.optionen().HandicapZuordnungen =
+        handicapZuordnungText({Handicap_F->value(), Handicap_B->value(), Handicap_M->value()});
+    const auto datei = meet_.optDatei();
+    if (datei.exists() && datei.count() > 0) {
+        VeranstaltungOptSatz o = datei.read(0);
+        o.HandicapZuordnungen = meet_.optionen().HandicapZuordnungen;
+        datei.write(0, o);
+    }
+}
+
+} // namespace wellar

@@ -17,6 +17,7 @@
 #include "events/wettkampf.h"
 #include "events/wkauswahl.h"
 #include "hinweis.h"
+#include "importbefehle.h"
 #include "meet/auswahlveranstaltung.h"
 #include "meet/neueveranstaltung.h"
 #include "personenbefehle.h"
@@ -26,7 +27,6 @@
 #include "print/tabortdlg.h"
 #include "print/tpapierhinweis.h"
 #include "vereinsbefehle.h"
-#include "importbefehle.h"
 #include "scaling.h"
 #include "speedbuttons.h"
 #include "sperren.h"
@@ -203,6 +203,7 @@ Befehlsausgang TForm1::fuehreAus(const Befehlsart& art, const std::function<void
 void TForm1::registriereEigeneBefehle() {
     registriereEinstellungsbefehle();
     registriereMeldungsBefehle(*this);
+    registriereImportBefehle(*this);
     registriereBefehl(QStringLiteral("Veranstaltung1Click"), [this](QObject* s) { Veranstaltung1Click(s); });
     registriereBefehl(QStringLiteral("Beenden1Click"), [this](QObject*) { Beenden1Click(); });
     registriereBefehl(QStringLiteral("Ansicht1Click"), [this](QObject* s) { Ansicht1Click(s); });

@@ -283,7 +283,6 @@ void TForm1::registriereEigeneBefehle() {
     registriereVereinsBefehle(*this);
     registrierePunkteBefehle(*this);
     registriereSetzBefehle(*this);
-    registriereImportBefehle(*this);
 
     // A printout always has somewhere to go: without a CUPS printer the current
     // printer writes PDF files, so print and export commands stay reachable.

@@ -5,7 +5,9 @@
 #include "hinweis.h"
 #include "points/tdms1000pkt.h"
 #include "points/tauswahlpunktetabelle.h"
+#include "points/thandicappunktetabellen.h"
 #include "points/tpunktetabellen.h"
+#include "verknuepftetabellen.h"
 
 #include <memory>
 
@@ -60,6 +62,27 @@ void registrierePunkteBefehle(TForm1& f) {
                                  1, 1, skOK, 0, 0, 0, 'W', 2, mrOK, true);
             });
     });
+    // The meet's linked table files: handicap points, other points, compulsory times
+    // share one handler; record files have their own. No lock; the links are checked
+    // after the dialog, however it closed.
+    const auto tabellenslots = [&f](char version) {
+        f.fuehreAus(
+            Befehlsart{},
+            [&f, version] {
+                THandicapPunktetabellen dialog(f.meet(), &f);
+                dialog.Scalieren();
+                dialog.Version = version;
+                dialog.exec();
+            },
+            [&f] { CheckLinkedTableFiles(f.meet(), false); });
+    };
+    f.registriereBefehl(QStringLiteral("Handicap1Click"), [tabellenslots](QObject* sender) {
+        const QString name = sender ? sender->objectName() : QString();
+        tabellenslots(name.endsWith(QLatin1String("sonstige1"))       ? 'S'
+                      : name.endsWith(QLatin1String("ENMTabellen1")) ? 'E'
+                                                                      : 'P');
+    });
+    f.registriereBefehl(QStringLiteral("Rekorde1Click"), [tabellenslots](QObject*) { tabellenslots('R'); });
 }
 
 } // namespace wellar

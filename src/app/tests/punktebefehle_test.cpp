@@ -91,3 +91,46 @@ TEST(Punktebefehle, MastersItemsOpenTheirTable) {
                                 [&] { f.befehl(QStringLiteral("DMSMasters2Click"), f.menuItem(QStringLiteral("DMSMasters1"))); });
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("MASTERS1000.25")));
 }
+
+TEST(Punktebefehle, TableFileItemsOpenTheirKindAndCheckTheLinksAfterwards) {
+    QTemporaryDir home;
+    StartOptionen opt;
+    opt.programmOrdner = home.path() + QStringLiteral("/wellar");
+    opt.wartezeitProzent = 0;
+    opt.bildschirm = QSize(1366, 768);
+    test::ScriptedMessages msgs;
+    TForm1 f(opt);
+    ASSERT_EQ(f.FormActivate(), TForm1::Startergebnis::Fertig);
+    const QString meet = f.ctx().veranFolder() + QStringLiteral("SOMMER24/");
+    ASSERT_TRUE(QDir().mkpath(meet + QStringLiteral("TEMP")));
+    f.meet().setFolder(meet);
+    std::vector<Pfadsatz> liste(5);
+    for (Pfadsatz& p : liste) p.set(kNichtAusgewaehlt);
+    f.meet().handicapPktDatei().replaceAll(liste);
+    f.meet().enmZeitenDatei().replaceAll(liste);
+    liste.resize(10, liste[1]);
+    f.meet().rekFilesDatei().replaceAll(liste);
+    liste[0].set(QStringLiteral(":\\VERAN\\SOMMER24\\Punktetabellen\\fehlt.csv"));
+    f.meet().sonstigePktDatei().replaceAll(std::vector<Pfadsatz>(liste.begin(), liste.begin() + 5));
+    f.meet().titelDatei().replaceAll({VeranstaltungTitSatz{}});
+    f.meet().wkTitelDatei().replaceAll({WkTitelSatz{}});
+
+    const std::pair<const char*, const char*> faelle[] = {{"Handicap1Click", "Handicap1"},
+                                                          {"Handicap1Click", "sonstige1"},
+                                                          {"Handicap1Click", "ENMTabellen1"},
+                                                          {"Rekorde1Click", "Rekorde1"}};
+    QStringList titel;
+    for (const auto& [befehl, item] : faelle) {
+        ASSERT_TRUE(f.befehlVerfuegbar(QString::fromLatin1(befehl)));
+        test::bedieneModal<QDialog>(
+            [&](QDialog* d) {
+                titel << d->windowTitle();
+                d->reject();
+            },
+            [&] { f.befehl(QString::fromLatin1(befehl), f.menuItem(QString::fromLatin1(item))); });
+    }
+    EXPECT_EQ(titel, QStringList({QStringLiteral("handicapbezogene Punktetabellen"), QStringLiteral("sonstige Punktetabellen"),
+                                  QStringLiteral("ENM - Pflichtzeiten"), QStringLiteral("Rekordzeiten")}));
+    // The check after the dialog names the missing linked file.
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("sonstige Punkte-Datei   Nr. 1")));
+}

@@ -78,6 +78,7 @@ bool BearbeiteTabellendatei(Meet& meet, char art, const QString& gespeicherterPf
     editor.setWindowTitle(QString::fromLatin1(a->titel));
     editor.LabelDateiname->setText(anzeigePfad(gespeicherterPfad));
     editor.zuBearbeitendeDatei = relativ;
+    editor.WkInfos = art == 'E' ? 1 : 0;
     const bool ok = anzeige ? anzeige(editor) : editor.exec() == QDialog::Accepted;
     if (!ok) {
         QFile::remove(kopie);

@@ -7,6 +7,7 @@
 #include "recordfile.h"
 #include "scaling.h"
 #include "texte.h"
+#include "wktitel.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -35,6 +36,10 @@ TRekordDatei_Bearbeiten::TRekordDatei_Bearbeiten(Meet& meet, QWidget* parent) : 
     StringGrid1->horizontalHeader()->setVisible(false);
     StringGrid1->verticalHeader()->setVisible(false);
     haupt->addWidget(StringGrid1, 1);
+    TitelAnzeige = new QLabel(this);
+    TitelAnzeige->setObjectName(QStringLiteral("TitelAnzeige"));
+    TitelAnzeige->setVisible(false);
+    haupt->addWidget(TitelAnzeige);
     auto* unten = new QHBoxLayout;
     ZeileEinfuegen = new QPushButton(this);
     ZeileLoeschen = new QPushButton(this);
@@ -71,7 +76,10 @@ TRekordDatei_Bearbeiten::TRekordDatei_Bearbeiten(Meet& meet, QWidget* parent) : 
     connect(SpalteEinfuegen, &QPushButton::clicked, this, &TRekordDatei_Bearbeiten::SpalteEinfuegenClick);
     connect(SpalteLoeschen, &QPushButton::clicked, this, &TRekordDatei_Bearbeiten::SpalteLoeschenClick);
     connect(StringGrid1, &QTableWidget::currentCellChanged, this,
-            [this](int zeile, int spalte, int, int) { SetzeZelle(spalte, zeile); });
+            [this](int zeile, int spalte, int, int) {
+                SetzeZelle(spalte, zeile);
+                ZeigeWkTitel(zeile);
+            });
 
     StringGrid1->installEventFilter(this);
 
@@ -160,6 +168,7 @@ void TRekordDatei_Bearbeiten::LiesTabelle() {
     }
     StringGrid1->setCurrentCell(1, 1);
     SetzeZelle(1, 1);
+    ZeigeWkTitel(1);
     StringGrid1->setFocus();
 }
 
@@ -198,6 +207,29 @@ void TRekordDatei_Bearbeiten::SetzeZelle(int spalte, int zeile) {
     SpalteLoeschen->setText(QStringLiteral("Spalte ") + QString::number(spalte + 1) + QStringLiteral("\nlöschen"));
     ZeileLoeschen->setVisible(StringGrid1->rowCount() > 2);
     SpalteLoeschen->setVisible(StringGrid1->columnCount() > 2);
+}
+
+void TRekordDatei_Bearbeiten::ZeigeWkTitel(int zeile) {
+    if (WkInfos == 0) return;
+    TitelAnzeige->clear();
+    TitelAnzeige->setVisible(false);
+    if (zeile < 0 || WkInfos >= StringGrid1->columnCount()) return;
+    const int n = FindEventIndex(meet_, zelle(WkInfos, zeile).trimmed());
+    if (n < 1) return;
+    const auto datei = meet_.wkTitelDatei();
+    if (n >= datei.count()) return;
+    const WkTitelSatz wk = datei.read(n);
+    static const char* const kAusuebung[] = {" (Beine)", " (Arme)", " (Start)", " (Wende)", " (Gleiten)", " (Extras)"};
+    QString t = wk.Name.text().trimmed();
+    if (wk.Ausuebung >= 1 && wk.Ausuebung <= 6) t += QString::fromUtf8(kAusuebung[wk.Ausuebung - 1]);
+    switch (char(wk.Geschlecht)) {
+    case 'M': t += QStringLiteral(", männlich"); break;
+    case 'W': t += QStringLiteral(", weiblich"); break;
+    case 'X': t += QStringLiteral(", mixed"); break;
+    default: break;
+    }
+    TitelAnzeige->setText(t);
+    TitelAnzeige->setVisible(true);
 }
 
 void TRekordDatei_Bearbeiten::ZeileEinfuegenClick() {

@@ -22,6 +22,10 @@ public:
     QString zuBearbeitendeDatei;
     QLabel* LabelDateiname = nullptr;
     QTableWidget* StringGrid1 = nullptr;
+    // 0: no event title; otherwise the grid column holding an event number (1 for ENM files).
+    uint8_t WkInfos = 0;
+    // Title of the current row's event, hidden unless WkInfos is set.
+    QLabel* TitelAnzeige = nullptr;
 
     // Reads the working copy into the grid; throws MeetIoError.
     void LiesTabelle();
@@ -29,6 +33,8 @@ public:
     void SchreibeTabelle();
     void SchalterOKClick();
     void SetzeZelle(int spalte, int zeile);
+    // Shows the title of the event whose number stands in column WkInfos of the row.
+    void ZeigeWkTitel(int zeile);
     void ZeileEinfuegenClick();
     void ZeileLoeschenClick();
     void SpalteEinfuegenClick();

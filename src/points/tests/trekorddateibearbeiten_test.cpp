@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QTableWidget>
 #include <QTest>
 
@@ -75,4 +76,44 @@ TEST(TRekordDatei_Bearbeiten, RoundTripAndColumns) {
     d.ZeileLoeschenClick();
     d.SchalterOKClick();
     EXPECT_EQ(lies(pfad), QByteArray("Rekord;Bahn;Zeit;\r\n\r\n"));
+}
+
+TEST(TRekordDatei_Bearbeiten, EventTitleOfTheRowInEnmFiles) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    b.addEvent({.alpha = "1", .name = " 100 m Freistil", .geschlecht = 'W'});
+    WkTitelSatz wk = b.meet().wkTitelDatei().read(b.addEvent({.alpha = "2", .name = " 50 m Brust", .geschlecht = 'X'}));
+    wk.Ausuebung = 1;
+    b.meet().wkTitelDatei().write(2, wk);
+    Meet& m = b.meet();
+    const QString pfad = m.path("TEMP/PflichtzeitenDatei.txt");
+    QDir().mkpath(QFileInfo(pfad).path());
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Wk;Zeit\r\n1;1:05,00\r\n2;0:40,00\r\n7;0:30,00\r\n");
+    }
+    TRekordDatei_Bearbeiten d(m);
+    d.zuBearbeitendeDatei = QStringLiteral("TEMP/PflichtzeitenDatei.txt");
+    d.WkInfos = 1;
+    d.show();
+    // The row entered first when the editor opens shows its event.
+    EXPECT_EQ(d.TitelAnzeige->text(), "100 m Freistil, weiblich");
+    EXPECT_TRUE(d.TitelAnzeige->isVisibleTo(&d));
+    d.StringGrid1->setCurrentCell(2, 2);
+    EXPECT_EQ(d.TitelAnzeige->text(), "50 m Brust (Beine), mixed");
+    // An unknown event number and the heading row hide the title.
+    d.StringGrid1->setCurrentCell(3, 1);
+    EXPECT_FALSE(d.TitelAnzeige->isVisibleTo(&d));
+    EXPECT_TRUE(d.TitelAnzeige->text().isEmpty());
+    d.StringGrid1->setCurrentCell(2, 1);
+    d.StringGrid1->setCurrentCell(0, 1);
+    EXPECT_FALSE(d.TitelAnzeige->isVisibleTo(&d));
+
+    // Without WkInfos (records, points) no title is shown.
+    TRekordDatei_Bearbeiten r(m);
+    r.zuBearbeitendeDatei = QStringLiteral("TEMP/PflichtzeitenDatei.txt");
+    r.show();
+    r.StringGrid1->setCurrentCell(2, 1);
+    EXPECT_FALSE(r.TitelAnzeige->isVisibleTo(&r));
 }

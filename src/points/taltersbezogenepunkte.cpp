@@ -8,6 +8,7 @@
 #include "recordfile.h"
 #include "scaling.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -79,8 +80,12 @@ TaltersbezogenePunkte::TaltersbezogenePunkte(QWidget* parent) : QDialog(parent) 
         }
         seiten_->addTab(page, QString::fromUtf8(seite.titel));
     }
-    auto* rechts = new QVBoxLayout;
-    auto* alter = new QGroupBox(QStringLiteral(" Alter "), this);
+    // The right panel: age limits and the save buttons.
+    ButtonPanel = new QWidget(this);
+    ButtonPanel->setObjectName(QStringLiteral("ButtonPanel"));
+    auto* rechts = new QVBoxLayout(ButtonPanel);
+    rechts->setContentsMargins(0, 0, 0, 0);
+    auto* alter = new QGroupBox(QStringLiteral(" Alter "), ButtonPanel);
     auto* al = new QGridLayout(alter);
     jung = new QSpinBox(alter);
     jung->setObjectName(QStringLiteral("jung"));
@@ -99,7 +104,7 @@ TaltersbezogenePunkte::TaltersbezogenePunkte(QWidget* parent) : QDialog(parent) 
     al->addWidget(new QLabel(QStringLiteral("  Jahre"), alter), 1, 2);
     rechts->addWidget(alter);
     rechts->addStretch(1);
-    auto* speichern = new QGroupBox(QStringLiteral(" speichern "), this);
+    auto* speichern = new QGroupBox(QStringLiteral(" speichern "), ButtonPanel);
     auto* kl = new QVBoxLayout(speichern);
     auto* ok = new QPushButton(QStringLiteral("&OK"), speichern);
     ok->setObjectName(QStringLiteral("SchalterOK"));
@@ -111,10 +116,16 @@ TaltersbezogenePunkte::TaltersbezogenePunkte(QWidget* parent) : QDialog(parent) 
         kl->addWidget(b);
     }
     rechts->addWidget(speichern);
-    haupt->addLayout(rechts);
-    // The older limit never goes below the younger, nor the younger above the older.
-    connect(jung, &QSpinBox::valueChanged, this, [this](int v) { alt->setMinimum(v); });
-    connect(alt, &QSpinBox::valueChanged, this, [this](int v) { jung->setMaximum(v); });
+    haupt->addWidget(ButtonPanel);
+    // The older limit never goes below the younger, nor the younger above the older;
+    // a limit whose range has shrunk to one value is disabled.
+    connect(jung, &QSpinBox::valueChanged, this, &TaltersbezogenePunkte::jungChange);
+    connect(alt, &QSpinBox::valueChanged, this, &TaltersbezogenePunkte::altChange);
+    // Leaving the panel for another control of the dialog checks the bands.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* vorher, QWidget* neu) {
+        if (vorher && neu && ButtonPanel->isAncestorOf(vorher) && !ButtonPanel->isAncestorOf(neu) && isAncestorOf(neu))
+            ButtonPanelExit();
+    });
     connect(ok, &QPushButton::clicked, this, &TaltersbezogenePunkte::SchalterOKClick);
     connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
     connect(hilfe, &QPushButton::clicked, this, [] { ShowHelpPage(QStringLiteral("altersbezogene_Punktetabelle_anlegen")); });
@@ -143,11 +154,44 @@ void TaltersbezogenePunkte::FormActivate() {
         f.edit->setText(Pkt_Alter_Eintrag.zeit(f.index).text().left(8));
     }
     seiten_->setCurrentIndex(0);
-    jung->setFocus();
+    if (jung->isEnabled() || alt->isEnabled()) fokusAufAlter();
+    else SchalterAbbruch->setFocus();
 }
 
 bool TaltersbezogenePunkte::PruefeAltersgrenzen() {
     return wellar::PruefeAltersgrenzen(leseAltersTabelle(tabellenPfad), Satz, jung->value(), alt->value());
+}
+
+void TaltersbezogenePunkte::jungChange() {
+    alt->setEnabled(true);
+    alt->setMinimum(jung->value());
+    alt->setEnabled(alt->minimum() != alt->maximum());
+}
+
+void TaltersbezogenePunkte::altChange() {
+    jung->setEnabled(true);
+    jung->setMaximum(alt->value());
+    jung->setEnabled(jung->minimum() != jung->maximum());
+}
+
+bool TaltersbezogenePunkte::pruefeUndMelde() {
+    if (PruefeAltersgrenzen()) return true;
+    ZeigeMeldung(QStringLiteral("Die Altersgrenzen überlappen sich mit denen anderer Altersklassen dieser "
+                                "Punktetabelle !"),
+                 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+    fokusAufAlter();
+    return false;
+}
+
+void TaltersbezogenePunkte::ButtonPanelExit() {
+    if (pruefend_) return;
+    pruefend_ = true;
+    try {
+        pruefeUndMelde();
+    } catch (const MeetIoError& e) {
+        zeigeFehler(e.meldung());
+    }
+    pruefend_ = false;
 }
 
 void TaltersbezogenePunkte::fokusAufAlter() {
@@ -190,13 +234,7 @@ bool TaltersbezogenePunkte::eventFilter(QObject* obj, QEvent* e) {
 
 void TaltersbezogenePunkte::SchalterOKClick() {
     try {
-        if (!PruefeAltersgrenzen()) {
-            ZeigeMeldung(QStringLiteral("Die Altersgrenzen überlappen sich mit denen anderer Altersklassen dieser "
-                                        "Punktetabelle !"),
-                         1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
-            fokusAufAlter();
-            return;
-        }
+        if (!pruefeUndMelde()) return;
         for (Feld& f : felder_)
             if (f.inBearbeitung) {
                 f.inBearbeitung = false;

@@ -32,6 +32,12 @@ public:
     // Reads the band (throws MeetIoError) and fills the controls.
     void FormActivate();
     bool PruefeAltersgrenzen();
+    // The age limits keep jung <= alt; a limit left with a single value is disabled.
+    void jungChange();
+    void altChange();
+    // Focus left the right panel for another control: overlap test with its message.
+    void ButtonPanelExit();
+    QWidget* ButtonPanel = nullptr;
     void SchalterOKClick();
 
 protected:
@@ -39,6 +45,8 @@ protected:
 
 private:
     void fokusAufAlter();
+    bool pruefeUndMelde();
+    bool pruefend_ = false;
     QTabWidget* seiten_ = nullptr;
     QPushButton* SchalterAbbruch = nullptr;
     struct Feld {

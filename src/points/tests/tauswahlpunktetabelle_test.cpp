@@ -8,7 +8,9 @@
 #include "tablistbox.h"
 #include "widgettest.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTest>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,4 +114,49 @@ TEST(TAuswahlPunktetabelle, MastersModeCaptions) {
     EXPECT_EQ(d.Auswahlliste->count(), 0);
     EXPECT_FALSE(d.wieMasters25->isEnabled());
     EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST(TaltersbezogenePunkte, LeavingTheAgePanelChecksOverlapAndCollapsedLimitsAreDisabled) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const QString pfad = altersTabellenPfad(b.meet(), 2);
+    RecordFile<Pkt_Alter_Satz>(pfad).replaceAll({satz(0, 0, 0), satz(1, 20, 24)});
+    TaltersbezogenePunkte e;
+    e.tabellenPfad = pfad;
+    e.FormActivate();
+    e.show();
+    e.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+
+    // A limit whose range has shrunk to one value is disabled, and enabled again.
+    e.jung->setValue(99);
+    EXPECT_FALSE(e.alt->isEnabled());
+    EXPECT_EQ(e.alt->value(), 99);
+    e.jung->setValue(0);
+    EXPECT_TRUE(e.alt->isEnabled());
+    e.alt->setValue(0);
+    EXPECT_FALSE(e.jung->isEnabled());
+    e.alt->setValue(23);
+    EXPECT_TRUE(e.jung->isEnabled());
+
+    // 21 to 23 lies within band 20 to 24: going to a time edit is answered with the
+    // overlap message and the focus returns to the younger limit.
+    e.jung->setValue(21);
+    e.jung->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), e.jung);
+    e.zeitfeld("FM50")->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text,
+              "Die Altersgrenzen überlappen sich mit denen anderer Altersklassen dieser Punktetabelle !");
+    EXPECT_EQ(QApplication::focusWidget(), e.jung);
+    // With 25 to 29 leaving the panel passes without a message.
+    e.alt->setValue(29);
+    e.jung->setValue(25);
+    e.alt->setFocus();
+    e.zeitfeld("FM50")->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), e.zeitfeld("FM50"));
 }

@@ -98,7 +98,17 @@ TRekordDatei_Bearbeiten::TRekordDatei_Bearbeiten(Meet& meet, QWidget* parent) : 
     };
 }
 
-void TRekordDatei_Bearbeiten::Scalieren() { ui::Scalieren(this); }
+void TRekordDatei_Bearbeiten::Scalieren() {
+    ui::Scalieren(this);
+    const std::pair<QPushButton*, const char*> bilder[] = {{ZeileEinfuegen, "Zeile_einfuegen.bmp"},
+                                                            {ZeileLoeschen, "Zeile_loeschen.bmp"},
+                                                            {SpalteEinfuegen, "Spalte_einfuegen.bmp"},
+                                                            {SpalteLoeschen, "Spalte_loeschen.bmp"}};
+    for (const auto& [knopf, datei] : bilder) {
+        const QString pfad = ui::viewSizeDatei(QString::fromLatin1(datei));
+        if (!pfad.isEmpty()) ui::ladeSchalterBild(knopf, pfad);
+    }
+}
 
 bool TRekordDatei_Bearbeiten::eventFilter(QObject* obj, QEvent* e) {
     // Escape in the grid puts back the cell's text as it was when the cell was entered,

@@ -546,6 +546,68 @@ std::vector<DashboardBild> dashboardBilder() {
     };
 }
 
+// ---- table editing buttons ----
+
+// A small table of three rows and three columns; the new (green, "+") or the doomed
+// (red, "-") row or column is filled.
+void tabellenSchalter(QPainter& p, double s, bool zeile, bool einfuegen) {
+    const QColor farbe = einfuegen ? QColor(0, 150, 0) : QColor(200, 0, 0);
+    const double x0 = s * 0.06, y0 = s * 0.1, w = s * 0.62, h = s * 0.62;
+    p.setPen(Qt::NoPen);
+    p.setBrush(farbe.lighter(160));
+    if (zeile) p.drawRect(QRectF(x0, y0 + h / 3, w, h / 3));
+    else p.drawRect(QRectF(x0 + w / 3, y0, w / 3, h));
+    p.setPen(QPen(QColor(60, 60, 70), std::max(1.0, s * 0.06)));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(x0, y0, w, h));
+    for (int i = 1; i < 3; ++i) {
+        p.drawLine(QPointF(x0, y0 + h * i / 3), QPointF(x0 + w, y0 + h * i / 3));
+        p.drawLine(QPointF(x0 + w * i / 3, y0), QPointF(x0 + w * i / 3, y0 + h));
+    }
+    // The sign at the bottom right.
+    p.setPen(stift(farbe, s, 0.14));
+    const QPointF m(s * 0.76, s * 0.76);
+    p.drawLine(m - QPointF(s * 0.16, 0), m + QPointF(s * 0.16, 0));
+    if (einfuegen) p.drawLine(m - QPointF(0, s * 0.16), m + QPointF(0, s * 0.16));
+}
+
+// A floppy disk: save.
+void diskette(QPainter& p, double s) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 70, 160));
+    QPainterPath koerper;
+    koerper.moveTo(s * 0.12, s * 0.1);
+    koerper.lineTo(s * 0.76, s * 0.1);
+    koerper.lineTo(s * 0.9, s * 0.24);
+    koerper.lineTo(s * 0.9, s * 0.9);
+    koerper.lineTo(s * 0.12, s * 0.9);
+    koerper.closeSubpath();
+    p.drawPath(koerper);
+    p.setBrush(QColor(200, 200, 210));
+    p.drawRect(QRectF(s * 0.3, s * 0.1, s * 0.4, s * 0.26));
+    p.setBrush(QColor(40, 70, 160));
+    p.drawRect(QRectF(s * 0.54, s * 0.14, s * 0.1, s * 0.18));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(s * 0.24, s * 0.52, s * 0.54, s * 0.32));
+}
+
+// A small cog wheel: settings of a slot.
+void zahnrad(QPainter& p, double s) {
+    const QPointF m(s * 0.5, s * 0.5);
+    const QColor farbe(90, 90, 100);
+    p.setPen(QPen(farbe, std::max(1.5, s * 0.16), Qt::SolidLine, Qt::FlatCap));
+    for (int i = 0; i < 8; ++i) {
+        const double w = i * 3.14159265358979 / 4;
+        const QPointF r(std::cos(w), std::sin(w));
+        p.drawLine(m + r * (s * 0.26), m + r * (s * 0.44));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(farbe);
+    p.drawEllipse(m, s * 0.3, s * 0.3);
+    p.setBrush(kGrund);
+    p.drawEllipse(m, s * 0.12, s * 0.12);
+}
+
 // ---- paper change pictures ----
 //
 // A printer with the paper of the kind (1 plain, 2 certificates, 3 medal labels,
@@ -635,6 +697,20 @@ int main(int argc, char** argv) {
         // Both spellings are in use; Linux tells them apart.
         ok &= speichere(schalterBild(ansicht, alle), ordner + QStringLiteral("All.bmp"));
         ok &= speichere(schalterBild(ansicht, alle), ordner + QStringLiteral("all.bmp"));
+
+        ok &= speichere(schalterBild(ansicht, diskette), ordner + QStringLiteral("disk.bmp"));
+        ok &= speichere(schalterBild(ansicht, zahnrad), ordner + QStringLiteral("settings_k.bmp"));
+        const struct {
+            const char* datei;
+            bool zeile;
+            bool einfuegen;
+        } tabellen[] = {{"Zeile_einfuegen.bmp", true, true},
+                        {"Zeile_loeschen.bmp", true, false},
+                        {"Spalte_einfuegen.bmp", false, true},
+                        {"Spalte_loeschen.bmp", false, false}};
+        for (const auto& t : tabellen)
+            ok &= speichere(schalterBild(ansicht, [&t](QPainter& p, double s) { tabellenSchalter(p, s, t.zeile, t.einfuegen); }),
+                            ordner + QString::fromUtf8(t.datei));
 
         for (int nr = 1; nr <= 14; ++nr) {
             const bool png = nr == 2 || nr == 11 || nr == 12;

@@ -3,11 +3,14 @@
 #include "points/trekorddateibearbeiten.h"
 
 #include "meetbuilder.h"
+#include "points/thandicappunktetabellen.h"
+#include "scaling.h"
 #include "scriptedmessages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
@@ -116,4 +119,19 @@ TEST(TRekordDatei_Bearbeiten, EventTitleOfTheRowInEnmFiles) {
     r.show();
     r.StringGrid1->setCurrentCell(2, 1);
     EXPECT_FALSE(r.TitelAnzeige->isVisibleTo(&r));
+}
+
+TEST(TRekordDatei_Bearbeiten, TableDialogsFindTheirButtonPictures) {
+    MeetBuilder b;
+    ui::setProgrammordner(QStringLiteral(WELLAR_RESOURCES));
+    TRekordDatei_Bearbeiten editor(b.meet());
+    editor.Scalieren();
+    for (const char* name : {"ZeileEinfuegen", "ZeileLoeschen", "SpalteEinfuegen", "SpalteLoeschen"})
+        EXPECT_FALSE(editor.findChild<QPushButton*>(name)->icon().isNull()) << name;
+    THandicapPunktetabellen tabellen(b.meet());
+    tabellen.Scalieren();
+    EXPECT_FALSE(tabellen.Setup[0]->icon().isNull());
+    EXPECT_TRUE(tabellen.Setup[0]->text().isEmpty());
+    EXPECT_FALSE(tabellen.neueDateiAnlegen->icon().isNull());
+    ui::setProgrammordner(QString());
 }

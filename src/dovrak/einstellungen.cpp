@@ -99,7 +99,7 @@ QString FileVersionText(const QString& datei) {
     while (!name.isEmpty() && name.front().unicode() <= 32) name.remove(0, 1);
     while (!name.isEmpty() && name.back().unicode() <= 32) name.chop(1);
     if (name.isEmpty()) return dovrakVersion();
-    return QStringLiteral("No version specification");
+    return kOhneVersion;
 }
 
 QString einstellungenPfad() { return dovrakOrdner() + QStringLiteral("/Einstellungen.ini"); }

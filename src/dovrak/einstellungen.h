@@ -52,8 +52,11 @@ struct TConfig {
 
 // Version of this Dovrak build, four numbers joined by '.'.
 QString dovrakVersion();
-// Version of a program file; an empty name is the running program. Other files
-// carry no version on this system: "No version specification".
+// The version text of a program file that carries none (every other file on this
+// system); it stands in the settings file as it is.
+inline const QString kOhneVersion = QStringLiteral("No version specification");
+// Version of a program file; an empty name is the running program, any other file
+// gives kOhneVersion.
 QString FileVersionText(const QString& datei);
 
 QString einstellungenPfad();

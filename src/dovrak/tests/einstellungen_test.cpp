@@ -117,7 +117,7 @@ TEST_F(DovrakEinstellungen, FailedWriteKeepsTheCache) {
     ReadSettings(d);
     EXPECT_EQ(d.Anlage, 6);
     EXPECT_EQ(FileVersionText(QStringLiteral(" \t")), QStringLiteral("1.0.0.0"));
-    EXPECT_EQ(FileVersionText(QStringLiteral("/bin/sh")), QStringLiteral("No version specification"));
+    EXPECT_EQ(FileVersionText(QStringLiteral("/bin/sh")), kOhneVersion);
 }
 
 namespace {

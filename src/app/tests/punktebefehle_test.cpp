@@ -12,22 +12,39 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 using namespace wellar;
 
-TEST(Punktebefehle, WorldAquaticsTableEditedUnderTheMeetLock) {
+namespace {
+
+// A started main window with the meet SOMMER24 open in a fresh program folder.
+class Punktebefehle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StartOptionen opt;
+        opt.programmOrdner = home.path() + QStringLiteral("/wellar");
+        opt.wartezeitProzent = 0;
+        opt.bildschirm = QSize(1366, 768);
+        form = std::make_unique<TForm1>(opt);
+        ASSERT_EQ(form->FormActivate(), TForm1::Startergebnis::Fertig);
+        meet = form->ctx().veranFolder() + QStringLiteral("SOMMER24/");
+        ASSERT_TRUE(QDir().mkpath(meet + QStringLiteral("TEMP")));
+        form->meet().setFolder(meet);
+    }
+
     QTemporaryDir home;
-    StartOptionen opt;
-    opt.programmOrdner = home.path() + QStringLiteral("/wellar");
-    opt.wartezeitProzent = 0;
-    opt.bildschirm = QSize(1366, 768);
     test::ScriptedMessages msgs;
-    TForm1 f(opt);
-    ASSERT_EQ(f.FormActivate(), TForm1::Startergebnis::Fertig);
-    const QString meet = f.ctx().veranFolder() + QStringLiteral("SOMMER24/");
-    ASSERT_TRUE(QDir().mkpath(meet + QStringLiteral("TEMP")));
-    f.meet().setFolder(meet);
+    std::unique_ptr<TForm1> form;
+    QString meet;
+};
+
+} // namespace
+
+TEST_F(Punktebefehle, WorldAquaticsTableEditedUnderTheMeetLock) {
+    TForm1& f = *form;
     const QString pfad = f.ctx().veranFolder() + QStringLiteral("FINA1000.25");
     Pkt_1000_Satz satz;
     for (int i = 0; i < Pkt_1000_Satz::kFelder; ++i) satz.zeit(i) = QStringLiteral("99:59,99");
@@ -63,18 +80,8 @@ TEST(Punktebefehle, WorldAquaticsTableEditedUnderTheMeetLock) {
     EXPECT_FALSE(QFile::exists(f.ctx().veranFolder() + QStringLiteral("FINA1000.50")));
 }
 
-TEST(Punktebefehle, MastersItemsOpenTheirTable) {
-    QTemporaryDir home;
-    StartOptionen opt;
-    opt.programmOrdner = home.path() + QStringLiteral("/wellar");
-    opt.wartezeitProzent = 0;
-    opt.bildschirm = QSize(1366, 768);
-    test::ScriptedMessages msgs;
-    TForm1 f(opt);
-    ASSERT_EQ(f.FormActivate(), TForm1::Startergebnis::Fertig);
-    const QString meet = f.ctx().veranFolder() + QStringLiteral("SOMMER24/");
-    ASSERT_TRUE(QDir().mkpath(meet + QStringLiteral("TEMP")));
-    f.meet().setFolder(meet);
+TEST_F(Punktebefehle, MastersItemsOpenTheirTable) {
+    TForm1& f = *form;
     RecordFile<Pkt_Alter_Satz>(mastersTabellenPfad(f.ctx(), true)).replaceAll({Pkt_Alter_Satz()});
     ASSERT_TRUE(f.befehlVerfuegbar(QStringLiteral("DMSMasters2Click")));
     QString titel;
@@ -92,18 +99,8 @@ TEST(Punktebefehle, MastersItemsOpenTheirTable) {
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("MASTERS1000.25")));
 }
 
-TEST(Punktebefehle, TableFileItemsOpenTheirKindAndCheckTheLinksAfterwards) {
-    QTemporaryDir home;
-    StartOptionen opt;
-    opt.programmOrdner = home.path() + QStringLiteral("/wellar");
-    opt.wartezeitProzent = 0;
-    opt.bildschirm = QSize(1366, 768);
-    test::ScriptedMessages msgs;
-    TForm1 f(opt);
-    ASSERT_EQ(f.FormActivate(), TForm1::Startergebnis::Fertig);
-    const QString meet = f.ctx().veranFolder() + QStringLiteral("SOMMER24/");
-    ASSERT_TRUE(QDir().mkpath(meet + QStringLiteral("TEMP")));
-    f.meet().setFolder(meet);
+TEST_F(Punktebefehle, TableFileItemsOpenTheirKindAndCheckTheLinksAfterwards) {
+    TForm1& f = *form;
     std::vector<Pfadsatz> liste(5);
     for (Pfadsatz& p : liste) p.set(kNichtAusgewaehlt);
     f.meet().handicapPktDatei().replaceAll(liste);

@@ -365,6 +365,22 @@ struct Namenarchivsatz {
 static_assert(sizeof(Namenarchivsatz) == 71);
 static_assert(offsetof(Namenarchivsatz, Jahrgang) == 65);
 
+// ARCHIV/Vereinsnamen.ARC of the data folder: clubs kept across meets, found by
+// their club ID. Record 0 is the template.
+struct Vereinsarchivsatz {
+    PStr<70> Bezeichnung;        //   0
+    PStr<70> Langname;           //  71
+    PStr<70> Vereinsort;         // 142
+    PStr<70> Kennzahl;           // 213
+    PStr<70> Archiv;             // 284
+    PStr<70> DSV_Verband;        // 355
+    Arr<PStr<70>, 7> Reserve;    // 426 (Reserve1 to Reserve7)
+};
+static_assert(sizeof(Vereinsarchivsatz) == 923);
+static_assert(offsetof(Vereinsarchivsatz, Kennzahl) == 213);
+static_assert(offsetof(Vereinsarchivsatz, DSV_Verband) == 355);
+static_assert(offsetof(Vereinsarchivsatz, Reserve) == 426);
+
 struct Startnummernsatz {
     PStr<6> Nr;      //  0
     I16 WK;          //  7

@@ -2,6 +2,8 @@
 
 #include "tjahrgangsauswahl.h"
 
+#include "import/seitendialoge.h"
+
 #include "dialoghelfer.h"
 #include "hinweis.h"
 #include "scaling.h"
@@ -13,6 +15,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -37,13 +40,23 @@ class DialogFragen : public SetzFragen {
 public:
     explicit DialogFragen(TJahrgangsauswahl* jg) : jg_(jg) {}
     bool leereBahnImDrittenLauf() override {
-        return ZeigeMeldung(QStringLiteral("4-Bahnen-Problem\n\nEs liegen 9 Meldungen für 3 Läufe\n"
-                                           "in einem 4-Bahnen-Becken vor.\nWie möchten Sie die Vorschriften missachten ?\n\n"
-                                           "Ja:  leere Bahn im dritten Lauf akzeptieren\n"
-                                           "     (Vorschrift: Der dritte und alle folgenden Läufe sind komplett zu belegen.)\n"
-                                           "Nein:  nur zwei Bahnen im ersten Lauf belegen\n"
-                                           "     (Vorschrift: Es sind mindestens 3 Bahnen in jedem Lauf zu belegen.)"),
-                            2, 1, skJa, skNein, 0, 0, 'C', 3, mrJa, false) == mrJa;
+        // The code-page dialog, relabelled as a two-way question.
+        TBestimmeZeichensatz d(QApplication::activeWindow());
+        d.Scalieren();
+        d.setWindowTitle(QStringLiteral("4-Bahnen-Problem"));
+        d.GruppeOk->setTitle(QStringLiteral(" Regel brechen "));
+        d.Radio437->setText(QStringLiteral(" leere Bahn im dritten Lauf akzeptieren "));
+        d.Radio850->setText(QStringLiteral(" nur zwei Bahnen im ersten Lauf belegen "));
+        d.Anzeige437->setText(QStringLiteral(" \n Vorschrift:\n Der dritte und alle folgenden Läufe sind komplett zu belegen."));
+        d.Anzeige850->setText(QStringLiteral(" \n Vorschrift:\n Es sind mindestens 3 Bahnen in jedem Lauf zu belegen."));
+        for (QLabel* l : {d.Anzeige437, d.Anzeige850}) l->setStyleSheet(QStringLiteral("color: rgb(0, 84, 227);"));
+        d.Memo1->setPlainText(QStringLiteral("Es liegen 9 Meldungen für 3 Läufe\nin einem 4-Bahnen-Becken vor.\n"
+                                             "Wie möchten Sie die Vorschriften missachten ?"));
+        d.HelpBtn->setEnabled(false);
+        QApplication::restoreOverrideCursor();
+        d.exec();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        return d.Radio437->isChecked();
     }
     bool waehleJahrgangsgruppen(Setzlauf& lauf, int h) override {
         if (!jg_) return false;

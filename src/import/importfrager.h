@@ -1,6 +1,6 @@
 // The choices an import asks of the user, answered by the import dialog (or by a
 // test script): the club of the file, a differing event title, the handicap
-// assignment.
+// assignment, one file of an archive, a relay's scoring group, a code page.
 #pragma once
 
 #include <QString>
@@ -51,6 +51,17 @@ public:
     virtual bool handicapZuordnung(Meet& meet) = 0;
     // One file out of the LENEX files of an archive; -1 when the user cancelled.
     virtual int archivDatei(const QStringList& namen) { return namen.isEmpty() ? -1 : 0; }
+    // The year of the scoring group of relay entry `satzNr` in event `wk` (team
+    // `name`); four blanks for " keine Angabe".
+    virtual QString staffelwertung(int wk, int satzNr, const QString& name) {
+        (void)wk, (void)satzNr, (void)name;
+        return QStringLiteral("    ");
+    }
+    // The code page of a line of a DOS file, shown in both: true for 437, false for 850.
+    virtual bool zeichensatz437(const QString& als437, const QString& als850) {
+        (void)als437, (void)als850;
+        return true;
+    }
 };
 
 } // namespace wellar

@@ -4,6 +4,7 @@
 #include "hinweis.h"
 #include "lenexausschreibung.h"
 #include "leneximport.h"
+#include "pseudojahrgaenge.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -88,6 +89,7 @@ ImportErgebnis fuehreImportAus(Meet& meet, ImportFrager& frager, const ImportAuf
             LenexMeldeImport imp(meet, frager, *a.lenex, a.variante);
             e.abgebrochen = !imp.lauf();
             e.staffeln = imp.staffelnVorhanden();
+            e.verein = imp.letzterVerein();
         }
     } catch (const LenexFehler& f) {
         zeigeFehler(f.text());
@@ -99,6 +101,10 @@ ImportErgebnis fuehreImportAus(Meet& meet, ImportFrager& frager, const ImportAuf
             zeigeWarnung(QStringLiteral("Importieren der Meldungen wurde abgebrochen !"), 2);
         } else {
             if (a.erledigtVerschieben) verschiebeNachErledigt(a.datei);
+            if (e.staffeln)
+                BestimmePseudoJahrgaenge(meet, e.verein, [&frager](int wk, int satzNr, const QString& name) {
+                    return frager.staffelwertung(wk, satzNr, name);
+                });
             zeigeHinweis(QStringLiteral("Die Meldungen wurden eingearbeitet."), 3, true);
         }
         const QString jgak = staffelJgAKPfad(meet);

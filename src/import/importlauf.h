@@ -15,6 +15,8 @@ struct ImportAuftrag {
     QString verein;                // the club the file names, for the declaration question
     bool erledigtVerschieben = true;
     const LenexDokument* lenex = nullptr;  // the file read at the choice; null: not LENEX
+    bool platzhalter = false;              // "Platzhalter des Vereins überschreiben"
+    bool nurStaffelteilnehmer = false;     // only relay-leg placeholders
 };
 
 struct ImportErgebnis {
@@ -22,6 +24,7 @@ struct ImportErgebnis {
     bool gelesen = false;          // a reader ran (the menu command then checks the data)
     bool schliessen = false;       // the dialog closes (announcement runs)
     bool staffeln = false;         // relay entries were taken
+    int verein = 0;                // the club the run took last
     QString importOrdner;          // the folder of the file, for the next choice
 };
 

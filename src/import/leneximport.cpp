@@ -236,6 +236,27 @@ void merkeStaffelAltersangaben(const Meet& meet, char art, int wk, int satzNr, c
     datei.append(s);
 }
 
+StaffelAltersangabe liesStaffelAltersangabe(const Meet& meet, int wk, int satzNr) {
+    StaffelAltersangabe a;
+    RecordFile<StaffelJgAKSatz> datei(staffelJgAKPfad(meet));
+    if (!datei.exists()) return a;
+    const auto alle = datei.readAll();
+    for (size_t i = 1; i < alle.size(); ++i) {
+        if (a.artDerDatei == 0) a.artDerDatei = char(uint16_t(alle[i].Art));
+        if (alle[i].WkNr == wk && alle[i].SatzNr == satzNr) {
+            a.art = char(uint16_t(alle[i].Art));
+            a.angaben = alle[i].Angaben.text();
+            return a;
+        }
+    }
+    return a;
+}
+
+bool staffelAltersangabenVorhanden(const Meet& meet) {
+    RecordFile<StaffelJgAKSatz> datei(staffelJgAKPfad(meet));
+    return datei.exists() && datei.count() > 1;
+}
+
 // ------------------------------------------------------------ the run
 
 LenexMeldeImport::LenexMeldeImport(Meet& meet, ImportFrager& frager, const LenexDokument& dok, char modus)
@@ -335,6 +356,7 @@ void LenexMeldeImport::liesVerein(const LenexElement& club) {
     const VereinsAntwort antwort = frager_.verein(v);
     if (antwort.verein < 0) return;
     const int verein = antwort.verein;
+    letzterVerein_ = verein;
     ueberschreiben_ = antwort.ueberschreiben;
     EnsureClubJudgeRecord(meet_, verein);
 

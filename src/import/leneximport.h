@@ -52,6 +52,17 @@ QString handicapKlassenname(char strich, const QString& wert);
 // The relay age file of this workstation in the meet's TEMP folder.
 QString staffelJgAKPfad(const Meet& meet);
 void merkeStaffelAltersangaben(const Meet& meet, char art, int wk, int satzNr, const QString& angaben);
+// The age text the file gave for relay entry `satzNr` of event `wk`: its kind
+// ('D' or 'L') and text; kind 0 when the file holds none. `artDerDatei` is the kind of
+// the file's relay records (0 when it has none).
+struct StaffelAltersangabe {
+    char art = 0;
+    QString angaben;
+    char artDerDatei = 0;
+};
+StaffelAltersangabe liesStaffelAltersangabe(const Meet& meet, int wk, int satzNr);
+// True when the relay age file holds a record besides its header.
+bool staffelAltersangabenVorhanden(const Meet& meet);
 
 class LenexMeldeImport {
 public:
@@ -64,6 +75,8 @@ public:
 
     bool staffelnVorhanden() const { return staffelnVorhanden_; }
     int angelegteMeldungen() const { return meldungen_; }
+    // The club of the last club the run took (0: none).
+    int letzterVerein() const { return letzterVerein_; }
 
 private:
     void pruefeZahlen() const;
@@ -94,6 +107,7 @@ private:
     bool ueberschreiben_ = false;
     bool staffelnVorhanden_ = false;
     int meldungen_ = 0;
+    int letzterVerein_ = 0;
 };
 
 } // namespace wellar

@@ -4,9 +4,9 @@
 #include "importlauf.h"
 #include "lenexdatei.h"
 #include "meet.h"
-#include "people/tvereinsauswahl.h"
-#include "people/vereinsdienste.h"
 #include "scaling.h"
+#include "seitendialoge.h"
+#include "tvereinsangaben.h"
 #include "tzuordnungen.h"
 
 #include <QCheckBox>
@@ -15,8 +15,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -75,6 +75,7 @@ TMeldungenImportieren::TMeldungenImportieren(Meet& meet, QWidget* parent) : QDia
 
     connect(SchalterDateiLangname, &QPushButton::clicked, this, &TMeldungenImportieren::SchalterDateiLangnameClick);
     connect(SchalterOK, &QPushButton::clicked, this, &TMeldungenImportieren::SchalterOKClick);
+    connect(CheckPlatzhalter, &QCheckBox::clicked, this, &TMeldungenImportieren::CheckPlatzhalterClick);
     connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
     ohneDatei();
 }
@@ -97,6 +98,33 @@ void TMeldungenImportieren::Scalieren() {
     ui::Scalieren(this);
 }
 
+void TMeldungenImportieren::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    FormActivate();
+}
+
+// The placeholder boxes: team championships (other than the 24-event kind) always
+// write into the clubs' placeholders; with a multiple of 5 events only relay legs.
+void TMeldungenImportieren::FormActivate() {
+    DSV_Lenex = 'D';
+    CheckPlatzhalter->setChecked(false);
+    CheckPlatzhalter->setEnabled(true);
+    CheckNurStaffelteilnehmer->setChecked(false);
+    CheckNurStaffelteilnehmer->setEnabled(false);
+    const int anzahl = meet_.anzahlWettkaempfe();
+    if (meet_.puffer().titel.DMSVeranstaltung && anzahl != 24) {
+        CheckPlatzhalter->setChecked(true);
+        CheckPlatzhalter->setEnabled(false);
+        CheckNurStaffelteilnehmer->setChecked(anzahl % 5 == 0);
+    }
+}
+
+void TMeldungenImportieren::CheckPlatzhalterClick() {
+    const bool frei = CheckPlatzhalter->isChecked() && DSV_Lenex == 'D';
+    if (!frei) CheckNurStaffelteilnehmer->setChecked(false);
+    CheckNurStaffelteilnehmer->setEnabled(frei);
+}
+
 void TMeldungenImportieren::ohneDatei() {
     datei_.clear();
     lenex_.reset();
@@ -114,6 +142,7 @@ void TMeldungenImportieren::ohneDatei() {
 
 bool TMeldungenImportieren::waehleDatei(const QString& pfad) {
     ohneDatei();
+    DSV_Lenex = 'D';
     if (istLenexEndung(pfad)) {
         try {
             auto dok = std::make_unique<LenexDokument>(ladeLenexDatei(pfad, *this));
@@ -125,12 +154,17 @@ bool TMeldungenImportieren::waehleDatei(const QString& pfad) {
             for (const LenexElement* c : m->alle(QStringLiteral("CLUB"))) verein = c->text(QStringLiteral("name"));
             AnzeigeVerein->setText(verein);
             lenex_ = std::move(dok);
+            DSV_Lenex = 'L';
         } catch (const LenexFehler& f) {
             zeigeFehler(f.text());
             return false;
         }
     }
     datei_ = pfad;
+    if (DSV_Lenex != 'D') {
+        CheckNurStaffelteilnehmer->setChecked(false);
+        CheckNurStaffelteilnehmer->setEnabled(false);
+    }
     SchalterAbbruch->setText(QStringLiteral("Abbruch"));
     SchalterAbbruch->setDefault(false);
     SchalterOK->setEnabled(true);
@@ -162,6 +196,8 @@ void TMeldungenImportieren::SchalterOKClick() {
     a.verein = AnzeigeVerein->text();
     a.erledigtVerschieben = Variante == 'M' && CheckErledigt->isChecked();
     a.lenex = lenex_.get();
+    a.platzhalter = CheckPlatzhalter->isChecked();
+    a.nurStaffelteilnehmer = CheckNurStaffelteilnehmer->isChecked();
     const ImportErgebnis e = fuehreImportAus(meet_, *this, a);
     eingelesen_ = eingelesen_ || e.gelesen;
     if (e.schliessen) {
@@ -172,36 +208,33 @@ void TMeldungenImportieren::SchalterOKClick() {
 }
 
 VereinsAntwort TMeldungenImportieren::verein(const ImportVerein& v) {
-    Vereinswahl wahl;
-    wahl.mehrfach = false;
-    wahl.memo = {QStringLiteral("Verein der Datei:"), v.langname,
-                 v.kurzname + QStringLiteral("   (") + v.code + QStringLiteral(")"), v.verbandstext};
-    for (int versuch = 0; versuch < 2; ++versuch) {
-        const auto gewaehlt = waehleVereine(meet_, this, wahl);
-        if (gewaehlt && !gewaehlt->empty()) {
-            const bool ueberschreiben =
-                ZeigeMeldung(QStringLiteral("Sollen die Kontaktdaten des Vereins\naus der Datei übernommen werden ?"), 2, 2,
-                             skJa, skNein, 0, 0, 'C', 1, mrNein, false) == mrJa;
-            return {gewaehlt->front(), ueberschreiben};
-        }
-        if (versuch > 0 || !vereinsDienste().neuerVerein) break;
-        if (ZeigeMeldung(QStringLiteral("Der Verein\n") + v.langname +
-                             QStringLiteral("\nwurde nicht gewählt.\n\nSoll er neu angelegt werden ?"),
-                         2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, false) != mrJa)
-            break;
-        vereinsDienste().neuerVerein(meet_, this);
-    }
-    return {};
+    TVereinsangaben d(meet_, this);
+    d.Scalieren();
+    d.meldenderVerein->setText(v.langname);
+    d.VBezeichnung->setText(v.kurzname.left(20));
+    d.VereinsID->setText(v.code);
+    d.waehleVerband(v.verbandstext);
+    if (d.exec() != QDialog::Accepted || d.WSVVereinNr <= 0) return {};
+    return {d.WSVVereinNr, d.WSVVereinUeberschreiben};
 }
 
 bool TMeldungenImportieren::titelAbweichungUebernehmen(const TitelAbweichung& a) {
-    const QString text =
-        QStringLiteral("Der Wettkampf der Datei weicht von der Veranstaltung ab:\n( Wk %1 )\n\n"
-                       "Veranstaltung:%2,%3. Abschnitt,%4, %5\nDatei:%6,%7. Abschnitt,%8, %9\n\n"
-                       "Sollen die Meldungen dennoch übernommen werden ?")
-            .arg(a.wkNrAlpha, a.meet.geschlecht, a.meet.abschnitt, a.meet.datum, a.meet.titel, a.datei.geschlecht,
-                 a.datei.abschnitt, a.datei.datum, a.datei.titel);
-    return ZeigeMeldung(text, 2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, true) == mrJa;
+    TFehlerInWkTitel d(this);
+    d.Scalieren();
+    d.zeige(a);
+    return d.exec() == kErgebnisJa;
+}
+
+QString TMeldungenImportieren::staffelwertung(int wk, int satzNr, const QString& name) {
+    TBestimmeStaffelwertung d(meet_, this);
+    d.Scalieren();
+    d.Vorbereiten(wk, satzNr, name);
+    d.exec();
+    return d.gewaehlterJahrgang;
+}
+
+bool TMeldungenImportieren::zeichensatz437(const QString& als437, const QString& als850) {
+    return frageZeichensatz(this, als437, als850);
 }
 
 bool TMeldungenImportieren::handicapZuordnung(Meet& meet) {
@@ -210,11 +243,6 @@ bool TMeldungenImportieren::handicapZuordnung(Meet& meet) {
     return dlg.exec() == QDialog::Accepted;
 }
 
-int TMeldungenImportieren::archivDatei(const QStringList& namen) {
-    bool ok = false;
-    const QString wahl = QInputDialog::getItem(this, QStringLiteral("Datei auswählen"),
-                                               QStringLiteral("Das Archiv enthält mehrere Dateien:"), namen, 0, false, &ok);
-    return ok ? int(namen.indexOf(wahl)) : -1;
-}
+int TMeldungenImportieren::archivDatei(const QStringList& namen) { return waehleArchivDatei(this, namen); }
 
 } // namespace wellar

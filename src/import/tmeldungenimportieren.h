@@ -36,6 +36,9 @@ public:
     bool waehleDatei(const QString& pfad);
     void SchalterDateiLangnameClick();
     void SchalterOKClick();
+    void CheckPlatzhalterClick();
+    // Kind of the chosen file: 'D' DSV 6/7, 'L' LENEX, 'd' classic DSV.
+    char DSV_Lenex = 'D';
     // True after a run that read something (the menu command then checks the data).
     bool eingelesen() const { return eingelesen_; }
 
@@ -43,6 +46,8 @@ public:
     bool titelAbweichungUebernehmen(const TitelAbweichung& a) override;
     bool handicapZuordnung(Meet& meet) override;
     int archivDatei(const QStringList& namen) override;
+    QString staffelwertung(int wk, int satzNr, const QString& name) override;
+    bool zeichensatz437(const QString& als437, const QString& als850) override;
 
     QGroupBox* Gruppe = nullptr;
     QLabel* AnzeigeVeranstaltung = nullptr;
@@ -56,7 +61,11 @@ public:
     QPushButton* SchalterOK = nullptr;
     QPushButton* SchalterAbbruch = nullptr;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
+    void FormActivate();
     void ohneDatei();
     Meet& meet_;
     QString datei_;

@@ -1,0 +1,31 @@
+#include "wertungsgruppen.h"
+
+#include "meet.h"
+#include "records.h"
+
+namespace wellar {
+
+std::vector<Wertungsgruppe> wertungsgruppen(const Meet& meet, const WkTitelSatz& wk) {
+    std::vector<Wertungsgruppe> out;
+    const auto konserven = meet.wertungDatei().readAll();
+    for (int k = 1; k <= kMaxWertungen; ++k) {
+        const int nr = wk.wertung(k).KonservenNr;
+        if (nr < 0 || nr >= int(konserven.size())) continue;
+        const Wertungskonservensatz& t = konserven[size_t(nr)];
+        const QString alt = t.alt.text(), jung = t.jung.text();
+        Wertungsgruppe g;
+        g.slot = k;
+        g.alleJahrgaenge = alt == QStringLiteral("u.ä.") && jung == QStringLiteral("u.j.");
+        g.einzelwertung = t.Einzelwertung;
+        g.jahrgang = alt == QStringLiteral("u.ä.") ? QStringLiteral("1900") : alt;
+        if (!t.Serientitel) g.text = u' ' + t.Gruppentitel.text();
+        else if (g.alleJahrgaenge) g.text = QStringLiteral(" alle Jahrgänge");
+        else if (alt == QStringLiteral("u.ä.")) g.text = u' ' + jung + QStringLiteral(" u.ä.");
+        else if (jung == QStringLiteral("u.j.")) g.text = u' ' + alt + QStringLiteral(" u.j.");
+        else g.text = u' ' + alt + QStringLiteral(" - ") + jung;
+        out.push_back(g);
+    }
+    return out;
+}
+
+} // namespace wellar

@@ -1,0 +1,28 @@
+// The scoring groups of a relay event as the entry dialogs offer them: one item per
+// scoring slot with a template, its text and the year a relay team of that group
+// carries.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+namespace wellar {
+
+class Meet;
+struct WkTitelSatz;
+
+struct Wertungsgruppe {
+    int slot = 0;              // 1 .. 99
+    QString text;              // " 2004 - 2007", " 2004 u.j.", " 2007 u.ä.", " alle Jahrgänge", " <title>"
+    QString jahrgang;          // the template's oldest year, "1900" for "u.ä."
+    bool alleJahrgaenge = false;
+    bool einzelwertung = false;
+};
+
+inline const QString kKeineAngabe = QStringLiteral(" keine Angabe");
+
+// Every slot whose template number is not negative, in slot order.
+std::vector<Wertungsgruppe> wertungsgruppen(const Meet& meet, const WkTitelSatz& wk);
+
+} // namespace wellar

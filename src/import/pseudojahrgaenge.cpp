@@ -1,0 +1,72 @@
+#include "pseudojahrgaenge.h"
+
+#include "entries/wertungsgruppen.h"
+#include "hinweis.h"
+#include "leneximport.h"
+#include "meet.h"
+#include "personenabgleich.h"
+#include "records.h"
+
+#include <QSet>
+
+namespace wellar {
+
+void BestimmePseudoJahrgaenge(Meet& meet, int verein, const StaffelwertungsFrage& frage) {
+    if (!staffelAltersangabenVorhanden(meet)) {
+        ZeigeMeldung(QStringLiteral("Für die Staffelmeldungen\nmüssen evtl. noch\ndie Wertungsgruppen\nhinterlegt werden !"),
+                     1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, true);
+        return;
+    }
+    const auto wks = meet.wkTitelDatei().readAll();
+    {
+        PersonenAbgleich abgleich(meet);
+        for (size_t w = 1; w < wks.size(); ++w) {
+            const WkTitelSatz& wk = wks[w];
+            if (wk.Staffelteilnehmer <= 1) continue;
+            const std::vector<Wertungsgruppe> gruppen = wertungsgruppen(meet, wk);
+            if (gruppen.empty()) continue;
+            if (gruppen.size() == 1 && gruppen[0].alleJahrgaenge) continue;
+            const bool fragen = gruppen.size() > 1 || gruppen[0].einzelwertung;
+            meet.AssignEventFiles(int(w));
+            meet.puffer().wk = wk;
+            const auto meldungen = meet.meldungDatei();
+            if (!meldungen.exists()) continue;
+            const qint64 anzahl = meldungen.count();
+            for (qint64 m = 1; m < anzahl; ++m) {
+                Meldesatz ms = meldungen.read(m);
+                if (ms.Name == 0) continue;
+                Namensatz such = meet.namenDatei().read(ms.Name);
+                if (such.Verein != verein) continue;
+                const QString jahr = fragen ? frage(int(w), int(m), such.Familienname.text()) : gruppen[0].jahrgang;
+                such.Jahrgang = jahr.left(4);
+                abgleich.suche(such, false, true);
+                if (such.SatzNr > 0 && such.SatzNr != ms.Name) {
+                    ms.Name = such.SatzNr;
+                    meldungen.write(m, ms);
+                }
+            }
+        }
+    }
+
+    // Relay teams of the club that no entry and no relay leg points at any more.
+    QSet<int> benutzt;
+    for (size_t w = 1; w < wks.size(); ++w) {
+        const auto meldungen = meet.eventFile<Meldesatz>(wkdateien::Meldung, int(w));
+        if (meldungen.exists())
+            for (const Meldesatz& ms : meldungen.readAll()) benutzt.insert(ms.Name);
+        if (wks[w].Staffelteilnehmer > 0) {
+            const auto staffel = meet.eventFile<Staffelsatz>(wkdateien::Staffel, int(w));
+            if (staffel.exists())
+                for (const Staffelsatz& s : staffel.readAll()) benutzt.insert(s.Name);
+        }
+    }
+    const auto namen = meet.namenDatei();
+    const auto alle = namen.readAll();
+    for (size_t i = 1; i < alle.size(); ++i) {
+        if (alle[i].Geschlecht != 'S' || alle[i].Verein != verein || benutzt.contains(int(i))) continue;
+        Namensatz frei = alle[0];
+        namen.write(qint64(i), frei);
+    }
+}
+
+} // namespace wellar

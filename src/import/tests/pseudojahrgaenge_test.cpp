@@ -1,0 +1,114 @@
+#include "import/leneximport.h"
+#include "import/pseudojahrgaenge.h"
+#include "import/tmeldungenimportieren.h"
+
+#include "meetbuilder.h"
+#include "records.h"
+#include "scriptedmessages.h"
+
+#include <QCheckBox>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+
+namespace {
+
+// Relay event with the given scoring templates (oldest, youngest, single scoring).
+int staffelWk(test::MeetBuilder& b, const std::vector<std::tuple<QString, QString, bool>>& gruppen) {
+    test::EventSpec s;
+    s.name = QStringLiteral("4x50 m Freistil");
+    s.staffelteilnehmer = 4;
+    const int wk = b.addEvent(s);
+    WkTitelSatz t = b.meet().wkTitelDatei().read(wk);
+    for (auto& w : t.Wertung) w.KonservenNr = -1;
+    const auto konserven = b.meet().wertungDatei();
+    for (size_t i = 0; i < gruppen.size(); ++i) {
+        Wertungskonservensatz k{};
+        k.alt.set(std::get<0>(gruppen[i]));
+        k.jung.set(std::get<1>(gruppen[i]));
+        k.Einzelwertung = std::get<2>(gruppen[i]);
+        k.Serientitel = true;
+        t.Wertung[i].KonservenNr = int16_t(konserven.append(k));
+    }
+    b.meet().wkTitelDatei().write(wk, t);
+    return wk;
+}
+
+} // namespace
+
+TEST(PseudoJahrgaenge, RelayTeamsTakeTheYearOfTheirGroupAndUnusedTeamsAreFreed) {
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    const int verein = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int anderer = b.addClub(QStringLiteral("SC Süd"), QStringLiteral("SUED"));
+    const int eine = staffelWk(b, {{QStringLiteral("2004"), QStringLiteral("2007"), false}});
+    const int offen = staffelWk(b, {{QStringLiteral("u.ä."), QStringLiteral("u.j."), false}});
+    const int drei = staffelWk(b, {{QStringLiteral("2010"), QStringLiteral("2011"), false},
+                                   {QStringLiteral("2008"), QStringLiteral("2009"), false},
+                                   {QStringLiteral("u.ä."), QStringLiteral("2007"), false}});
+    const int team = b.addSwimmer(verein, QStringLiteral("1. Mannschaft"), QString(), QString(), 'S');
+    const int fremd = b.addSwimmer(anderer, QStringLiteral("1. Mannschaft"), QString(), QString(), 'S');
+    const int m1 = b.addEntry(eine, team);
+    const int m2 = b.addEntry(offen, team);
+    const int m3 = b.addEntry(drei, team);
+    const int m4 = b.addEntry(drei, fremd);
+    merkeStaffelAltersangaben(b.meet(), 'L', drei, m3, QStringLiteral("agetotalmin=\"-1\"~x\nagemin=\"10\"~agemax=\"11\""));
+
+    std::vector<std::pair<int, int>> gefragt;
+    BestimmePseudoJahrgaenge(b.meet(), verein, [&](int wk, int satz, const QString& name) {
+        gefragt.emplace_back(wk, satz);
+        EXPECT_EQ(name, QStringLiteral("1. Mannschaft"));
+        return QStringLiteral("2008");
+    });
+    EXPECT_EQ(gefragt, (std::vector<std::pair<int, int>>{{drei, m3}}));
+
+    auto person = [&](int wk, int m) { return b.meet().namenDatei().read(b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).read(m).Name); };
+    EXPECT_EQ(person(eine, m1).Jahrgang.text(), QStringLiteral("2004"));
+    EXPECT_EQ(person(offen, m2).SatzNr, team);  // all years: kept
+    EXPECT_EQ(person(drei, m3).Jahrgang.text(), QStringLiteral("2008"));
+    EXPECT_EQ(person(drei, m4).SatzNr, fremd);  // other club untouched
+    EXPECT_NE(person(eine, m1).SatzNr, person(drei, m3).SatzNr);
+
+    // "1. Mannschaft" without a year is still used in the open event.
+    EXPECT_EQ(b.meet().namenDatei().read(team).Geschlecht, 'S');
+    b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), offen).write(m2, Meldesatz{});
+    merkeStaffelAltersangaben(b.meet(), 'L', drei, m3, QString());
+    BestimmePseudoJahrgaenge(b.meet(), verein, [](int, int, const QString&) { return QStringLiteral("2008"); });
+    const Namensatz frei = b.meet().namenDatei().read(team);
+    EXPECT_EQ(frei.Familienname.text(), b.meet().namenDatei().read(0).Familienname.text());
+    EXPECT_EQ(frei.Verein, 0);
+}
+
+TEST(PseudoJahrgaenge, WithoutRelayAgeRecordsOnlyTheNoteIsShown) {
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    const int verein = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int wk = staffelWk(b, {{QStringLiteral("2004"), QStringLiteral("2007"), false}});
+    const int team = b.addSwimmer(verein, QStringLiteral("1. Mannschaft"), QString(), QString(), 'S');
+    b.addEntry(wk, team);
+    const qint64 vorher = b.meet().namenDatei().count();
+    BestimmePseudoJahrgaenge(b.meet(), verein, [](int, int, const QString&) { return QString(); });
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("müssen evtl. noch\ndie Wertungsgruppen")));
+    EXPECT_EQ(b.meet().namenDatei().count(), vorher);
+}
+
+TEST(TMeldungenImportieren, TeamMeetsLockThePlaceholderBoxes) {
+    for (const auto& [anzahl, platzhalter, frei, nurStaffel] :
+         std::vector<std::tuple<int, bool, bool, bool>>{{24, false, true, false}, {25, true, false, true}, {23, true, false, false}}) {
+        test::MeetBuilder b;
+        auto t = b.meet().titelDatei().read(0);
+        t.DMSVeranstaltung = true;
+        b.meet().puffer().titel = t;
+        for (int i = 0; i < anzahl; ++i) b.addEvent({});
+        TMeldungenImportieren d(b.meet());
+        d.Scalieren();
+        d.show();
+        SCOPED_TRACE(anzahl);
+        EXPECT_EQ(d.CheckPlatzhalter->isChecked(), platzhalter);
+        EXPECT_EQ(d.CheckPlatzhalter->isEnabled(), frei);
+        EXPECT_EQ(d.CheckNurStaffelteilnehmer->isChecked(), nurStaffel);
+        EXPECT_FALSE(d.CheckNurStaffelteilnehmer->isEnabled());
+        d.hide();
+    }
+}

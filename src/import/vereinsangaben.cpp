@@ -1,0 +1,233 @@
+#include "vereinsangaben.h"
+
+#include "aktivenarchiv.h"
+#include "context.h"
+#include "hinweis.h"
+#include "meet.h"
+#include "paths.h"
+#include "people/vereindaten.h"
+#include "people/vereinsfilter.h"
+#include "people/vereinspeichern.h"
+#include "personen.h"
+#include "records.h"
+#include "texte.h"
+
+#include <algorithm>
+
+namespace wellar {
+
+namespace {
+
+const QString kGeloescht = QStringLiteral("........");
+
+bool geloescht(const Vereinssatz& v) { return v.Archiv.text().startsWith(kGeloescht); }
+
+void fehler(const QString& text) { ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true); }
+
+Vereinsarchivsatz leererArchivsatz() {
+    Vereinsarchivsatz s{};
+    const QString leer(70, u' ');
+    for (PStr<70>* f : {&s.Bezeichnung, &s.Langname, &s.Vereinsort, &s.Kennzahl, &s.Archiv, &s.DSV_Verband}) f->set(leer);
+    for (auto& r : s.Reserve) r.set(leer);
+    return s;
+}
+
+} // namespace
+
+QString importVereinsText(const Vereinssatz& v) { return (v.Bezeichnung.text() + v.SGSchluessel.text()).left(24); }
+
+QStringList importVereinsListe(const Meet& meet) {
+    QStringList l;
+    const auto alle = meet.vereineDatei().readAll();
+    for (size_t i = 1; i < alle.size(); ++i)
+        if (!geloescht(alle[i]) && FilterPruefung(alle[i].Verband.text())) l << importVereinsText(alle[i]);
+    std::sort(l.begin(), l.end());
+    return l;
+}
+
+int importVereinNachText(const Meet& meet, const QString& text) {
+    const auto alle = meet.vereineDatei().readAll();
+    for (size_t i = 1; i < alle.size(); ++i)
+        if (importVereinsText(alle[i]) == text) return int(i);
+    return 0;
+}
+
+QStringList importVerbandListe() { return vereinsVerbandListe(); }
+
+QString setzeImportVerband(QStringList& liste, const QString& text) {
+    if (!liste.isEmpty() && liste.last().contains(QStringLiteral("andere"))) liste.removeLast();
+    if (!liste.contains(text) && text.contains(QStringLiteral("andere"))) liste << text;
+    return liste.contains(text) ? text : QString();
+}
+
+bool vereinsarchivMoeglich(const QString& verband, const QString& vereinsID) {
+    bool ok = false;
+    const int id = TrimBlanks(vereinsID).toInt(&ok);
+    return verband.startsWith(QStringLiteral("DSV")) && ok && id > 0;
+}
+
+ImportVereinErgebnis legeImportVereinAn(Meet& meet, const NeuerImportVerein& e) {
+    ImportVereinErgebnis r;
+    auto abgelehnt = [&r](ImportVereinFeld f) {
+        r.feld = f;
+        r.satzNr = 0;
+        return r;
+    };
+    QString verband = TrimBlanks(e.verband).toUpper();
+    if (verband.isEmpty()) verband = QStringLiteral(" ");
+    if (verband.contains(QStringLiteral("ANDERE   (  )")) ||
+        (verband.contains(QStringLiteral("ANDERE")) && verband.contains(QStringLiteral("DSV")))) {
+        fehler(QStringLiteral("Der Verband ist ungültig !"));
+        return abgelehnt(ImportVereinFeld::Verband);
+    }
+    QString archiv = TrimBlanks(e.archiv).toUpper();
+    if (archiv.isEmpty()) archiv = QStringLiteral(" ");
+    r.archivName = archiv;
+    const bool gueltig = std::all_of(archiv.begin(), archiv.end(), [](QChar c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+    });
+    if (!gueltig) {
+        fehler(kArchivnameUngueltig);
+        return abgelehnt(ImportVereinFeld::Archiv);
+    }
+    const bool gelistet = std::any_of(e.archivListe.begin(), e.archivListe.end(), [&](const QString& n) {
+        return n.compare(archiv, Qt::CaseInsensitive) == 0;
+    });
+    if (!gelistet) {
+        if (ZeigeMeldung(QStringLiteral("Soll das Archiv \"") + archiv + QStringLiteral("\" angelegt werden ?"), 2, 1, skJa,
+                         skNein, 0, 0, 'C', 3, mrJa, true) != mrJa)
+            return abgelehnt(ImportVereinFeld::Archiv);
+        Aktivenarchiv a(meet.ctx(), archiv);
+        if (!a.gueltig()) {
+            fehler(kArchivnameUngueltig);
+            return abgelehnt(ImportVereinFeld::Archiv);
+        }
+        a.anlegen();
+    }
+    if (e.verband.isEmpty()) {
+        fehler(QStringLiteral("Der Verband ist ungültig !"));
+        return abgelehnt(ImportVereinFeld::Verband);
+    }
+    const QString name = TrimBlanks(e.bezeichnung);
+    if (name.isEmpty() || name == kVereinsnameVorgabe) {
+        fehler(QStringLiteral("Der Vereinsname ist ungültig !"));
+        return abgelehnt(ImportVereinFeld::Bezeichnung);
+    }
+
+    const auto datei = meet.vereineDatei();
+    const std::vector<Vereinssatz> alle = datei.readAll();
+    int nr = 0;
+    for (size_t i = 1; i < alle.size() && nr == 0; ++i)
+        if (geloescht(alle[i])) nr = int(i);
+    if (nr == 0) nr = int(alle.size());
+
+    Vereinssatz v = alle.empty() ? Vereinssatz{} : alle[0];
+    v.Bezeichnung.set(name.left(20));
+    v.Archiv.set(archiv.left(20));
+    v.Verband.set(e.verband.left(40));
+    v.SGSchluessel.set(TrimBlanks(e.sgSchluessel).left(4));
+    for (size_t i = 1; i < alle.size(); ++i) {
+        if (int(i) == nr || geloescht(alle[i])) continue;
+        if (alle[i].Bezeichnung.text() != v.Bezeichnung.text() || alle[i].SGSchluessel.text() != v.SGSchluessel.text())
+            continue;
+        if (ZeigeMeldung(QStringLiteral("Die gewünschte Bezeichnung ist bereits vorhanden! \nEs können erhebliche "
+                                        "Probleme auftreten!\n\nVereinsangaben dennoch speichern?"),
+                         2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, false) != mrJa)
+            return abgelehnt(ImportVereinFeld::Bezeichnung);
+        break;
+    }
+
+    v.SatzNr = uint16_t(nr);
+    v.PunkteM = 0.0;
+    v.PunkteG = 0.0;
+    v.PunkteW = 0.0;
+    const QString punkte30(30, u'.');
+    for (PStr<30>* f : {&v.Partner, &v.Strasse, &v.PLZ, &v.Ort, &v.Land, &v.Telefon, &v.Fax}) f->set(punkte30);
+    v.eMail.set(QString(100, u'.'));
+    v.Vereinsort.set(e.vereinsort.left(20));
+    v.keinePunkte = false;
+    for (auto& b : v.Bemerkung) b.set(QString());
+    v.SortierSchluessel.set(QString());
+    v.Pauschale = 0.0;
+    v.Kennzahl.set(e.vereinsID.left(4));
+    v.Langname.set(TrimBlanks(e.meldenderVerein).left(50));
+    v.Meldegeld_Prozent = 100.0;
+    v.Vormerkung_MeldeBest = e.vormerkung;
+    for (auto& b : v.ReserveBoolean) b = false;
+    for (auto& b : v.ReserveByte) b = 0;
+    for (auto& b : v.ReserveInt) b = 0;
+    for (auto& b : v.ReserveReal) b = 0.0;
+    for (auto& s : v.Speicher) s = 0.0;
+    datei.write(nr, v);
+    r.satzNr = nr;
+    return r;
+}
+
+int nimmImportVerein(Meet& meet, const QString& text, bool vormerkung) {
+    const int nr = text.isEmpty() ? 0 : importVereinNachText(meet, text);
+    if (nr == 0) {
+        fehler(QStringLiteral("Der Vereinsname ist ungültig !"));
+        return 0;
+    }
+    const auto datei = meet.vereineDatei();
+    Vereinssatz v = datei.read(nr);
+    v.Vormerkung_MeldeBest = vormerkung;
+    datei.write(nr, v);
+    return nr;
+}
+
+QString vereinsarchivPfad(const ProgramContext& ctx) {
+    return resolvePath(ctx.archivFolder() + QStringLiteral("Vereinsnamen.ARC"));
+}
+
+int sucheImVereinsarchiv(const ProgramContext& ctx, const QString& vereinsID) {
+    const RecordFile<Vereinsarchivsatz> f(vereinsarchivPfad(ctx));
+    if (!f.exists()) return 0;
+    const auto alle = f.readAll();
+    const QString id = TrimBlanks(vereinsID);
+    for (size_t i = 1; i < alle.size(); ++i)
+        if (TrimBlanks(alle[i].Kennzahl.text()) == id) return int(i);
+    return 0;
+}
+
+bool archiviereVerein(const ProgramContext& ctx, const Vereinsarchivdaten& d) {
+    const RecordFile<Vereinsarchivsatz> f(vereinsarchivPfad(ctx));
+    int nr = sucheImVereinsarchiv(ctx, d.kennzahl);
+    if (nr > 0) {
+        if (ZeigeMeldung(QStringLiteral("Sollen die bisherigen Daten\n\nmit den aktuellen Daten\n\nüberschrieben werden ?"),
+                         2, 2, skJa, skNein, 0, 0, 'C', 3, 0, true) != mrJa)
+            return false;
+    } else {
+        if (!f.exists()) {
+            if (ensureFolder(ctx.archivFolder()).isEmpty())
+                throw MeetIoError(ctx.archivFolder(), QStringLiteral("Ordner kann nicht angelegt werden"));
+            f.createWith(leererArchivsatz());
+        }
+        nr = int(f.count());
+    }
+    Vereinsarchivsatz s = leererArchivsatz();
+    auto setze = [](PStr<70>& feld, const QString& wert) { feld.setPadded(TrimBlanks(wert).left(70)); };
+    setze(s.Bezeichnung, d.bezeichnung);
+    setze(s.Langname, d.langname);
+    setze(s.Vereinsort, d.vereinsort);
+    setze(s.Kennzahl, d.kennzahl);
+    setze(s.Archiv, d.archiv);
+    setze(s.DSV_Verband, d.verband);
+    f.write(nr, s);
+    return true;
+}
+
+std::optional<Vereinsarchivdaten> liesVereinAusArchiv(const ProgramContext& ctx, const QString& vereinsID) {
+    const int nr = sucheImVereinsarchiv(ctx, vereinsID);
+    if (nr == 0) {
+        ZeigeMeldung(QStringLiteral("Es wurde\n\nkein passender Datensatz\n\ngefunden."), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK,
+                     false);
+        return std::nullopt;
+    }
+    const Vereinsarchivsatz s = RecordFile<Vereinsarchivsatz>(vereinsarchivPfad(ctx)).read(nr);
+    return Vereinsarchivdaten{TrimBlanks(s.Bezeichnung.text()), TrimBlanks(s.Langname.text()),
+                              TrimBlanks(s.Vereinsort.text()), TrimBlanks(s.Kennzahl.text()),
+                              TrimBlanks(s.Archiv.text()),     TrimBlanks(s.DSV_Verband.text())};
+}
+
+} // namespace wellar

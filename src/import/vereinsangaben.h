@@ -1,0 +1,75 @@
+// The club of an imported file: the rules of the club dialog that need no widget.
+// The club list of the meet, the federation list with its one "andere" entry, the
+// new club checked and written in a fixed order, an existing club taken, and the
+// club archive ARCHIV/Vereinsnamen.ARC of the data folder.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace wellar {
+
+class Meet;
+struct ProgramContext;
+struct Vereinssatz;
+
+// The list text of a club: name followed by the SG key, at most 24 characters.
+QString importVereinsText(const Vereinssatz& v);
+// The clubs the dialog offers: not deleted and passing the club filter, sorted.
+QStringList importVereinsListe(const Meet& meet);
+// First club record (1 upwards) whose list text equals `text`; 0 when none.
+int importVereinNachText(const Meet& meet, const QString& text);
+
+// The 71 federation entries of the dialog.
+QStringList importVerbandListe();
+// Adds or replaces the one "andere" entry for a federation text that is not listed
+// and contains "andere"; returns the entry to select (empty: none).
+QString setzeImportVerband(QStringList& liste, const QString& verbandstext);
+// The archive buttons work for federation clubs with a club ID above 0.
+bool vereinsarchivMoeglich(const QString& verband, const QString& vereinsID);
+
+// What the dialog holds for a new club.
+struct NeuerImportVerein {
+    QString verband;          // selected entry; empty: none
+    QString archiv;           // typed or chosen archive name
+    QStringList archivListe;  // the archive files the box lists
+    QString bezeichnung, vereinsort, sgSchluessel, vereinsID, meldenderVerein;
+    bool vormerkung = false;
+};
+
+enum class ImportVereinFeld { Keins, Verband, Archiv, Bezeichnung };
+
+struct ImportVereinErgebnis {
+    int satzNr = 0;                 // the club written; 0 when refused
+    ImportVereinFeld feld = ImportVereinFeld::Keins;
+    QString archivName;             // the checked name in capitals
+};
+
+// Checks the new club in order (federation, archive name, archive created on
+// request, federation chosen, name, duplicate question) and writes it into the
+// first deleted record or at the end. Nothing of the club is written before all
+// checks passed; a swimmer archive the user agreed to create stays.
+ImportVereinErgebnis legeImportVereinAn(Meet& meet, const NeuerImportVerein& e);
+
+// An existing club chosen by its list text: its confirmation mark is written back.
+// 0 (after "Der Vereinsname ist ungültig !") when no club has the text.
+int nimmImportVerein(Meet& meet, const QString& text, bool vormerkung);
+
+// One entry of the club archive, fields without surrounding blanks.
+struct Vereinsarchivdaten {
+    QString bezeichnung, langname, vereinsort, kennzahl, archiv, verband;
+};
+
+QString vereinsarchivPfad(const ProgramContext& ctx);
+// Record of the first entry (1 upwards) with that club ID; 0 when none (also when
+// the file is missing).
+int sucheImVereinsarchiv(const ProgramContext& ctx, const QString& vereinsID);
+// Stores the club; an entry of the same ID is overwritten after a question. False
+// when nothing was written.
+bool archiviereVerein(const ProgramContext& ctx, const Vereinsarchivdaten& d);
+// The entry of a club ID; empty after the note that none was found.
+std::optional<Vereinsarchivdaten> liesVereinAusArchiv(const ProgramContext& ctx, const QString& vereinsID);
+
+} // namespace wellar

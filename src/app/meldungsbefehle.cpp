@@ -5,7 +5,10 @@
 #include "meet.h"
 #include "entries/tabweisungenloeschen.h"
 #include "entries/teingabeabmeldungen.h"
+#include "entries/tformulierungen.h"
 #include "entries/tpflichtzeitdlg.h"
+
+#include <QPushButton>
 
 namespace wellar {
 
@@ -74,6 +77,17 @@ void registriereMeldungsBefehle(TForm1& f) {
     f.registriereBefehl(QStringLiteral("ENMVermerklschen1Click"), [&f](QObject*) { zeigeHub(f, HubModus::ENM, false); });
     f.registriereBefehl(QStringLiteral("AbweisungenLoeschen1Click"), [&f](QObject*) { zeigeAbweisungenLoeschen(f, false); });
     f.registriereBefehl(QStringLiteral("AbweisungenAbweisen1Click"), [&f](QObject*) { zeigeAbweisungenLoeschen(f, true); });
+    // Relay members of a club's relays; the phrase lists of the disqualification texts.
+    f.registriereBefehl(QStringLiteral("StaffelTeilnehmer1Click"), [&f](QObject*) { zeigeHub(f, HubModus::Staffeln, true); });
+    f.registriereBefehl(QStringLiteral("DisqualifikationsTexte1Click"), [&f](QObject*) {
+        f.fuehreAus(Befehlsart{}, [&f] {
+            TFormulierungen d(f.ctx(), &f.druckauftraege(), &f);
+            d.Scalieren();
+            d.SchalterOK->hide();
+            d.exec();
+        });
+    });
+    formulierungsDruck() = [&f] { return &f.druckauftraege(); };
 }
 
 } // namespace wellar

@@ -1,5 +1,7 @@
 #include "korrektur.h"
 
+#include "floskeln.h"
+
 #include "eintraege.h"
 #include "hinweis.h"
 #include "personen.h"
@@ -127,7 +129,22 @@ void Meldungskorrektur::ladeName(int nr) {
     const auto vereine = meet_.vereineDatei();
     if (n.Verein < vereine.count()) v = vereine.read(n.Verein);
     meet_.puffer().verein = v;
+    vereinNr_ = n.Verein;
     werte.verein = v.Bezeichnung.text() + v.SGSchluessel.text();
+}
+
+void Meldungskorrektur::setzeAbmeldungsfeld(char status) {
+    werte.abmeldungText = QStringLiteral(" für die ganze Veranstaltung ");
+    zeige(QStringLiteral("AbmeldungGanzeVeranstaltung"), false);
+    if (meet_.puffer().name.Abmeldung) {
+        setze(QStringLiteral("ComboStatus"), false);
+        zeige(QStringLiteral("AbmeldungGanzeVeranstaltung"), true);
+    } else if (r_.anzahlStaffelschwimmer > 0) {
+        werte.abmeldungText = QStringLiteral(" wegen Staffelschwimmer Nr. ");
+        werte.disquMax = r_.anzahlStaffelschwimmer;
+        zeige(QStringLiteral("AbmeldungGanzeVeranstaltung"), status == 'D');
+        zeige(QStringLiteral("SpinDisquStaffelschwimmer"), status == 'D');
+    }
 }
 
 void Meldungskorrektur::lade() {
@@ -213,6 +230,7 @@ void Meldungskorrektur::lade() {
     // Entry time and flags from the entry itself.
     const Meldesatz m = meet_.meldungDatei().read(satz_.SatzNr);
     meet_.puffer().meldung = m;
+    nachschwimmerMeldung_ = m.Nachschwimmer;
     QString mz = m.Meldezeit.text();
     if (mz == QStringLiteral("  :  ,  ")) mz = kNull;
     werte.emZeit = FormatTimeForOutput(mz, form, false);
@@ -233,17 +251,7 @@ void Meldungskorrektur::lade() {
     const RecordFile<Staffelsatz> opt(pfad(QStringLiteral("OPT")));
     opt.replaceAll(stf.exists() ? stf.readAll() : std::vector<Staffelsatz>{});
 
-    werte.abmeldungText = QStringLiteral(" für die ganze Veranstaltung ");
-    zeige(QStringLiteral("AbmeldungGanzeVeranstaltung"), false);
-    if (meet_.puffer().name.Abmeldung) {
-        setze(QStringLiteral("ComboStatus"), false);
-        zeige(QStringLiteral("AbmeldungGanzeVeranstaltung"), true);
-    } else if (r_.anzahlStaffelschwimmer > 0) {
-        werte.abmeldungText = QStringLiteral(" wegen Staffelschwimmer Nr. ");
-        werte.disquMax = r_.anzahlStaffelschwimmer;
-        zeige(QStringLiteral("AbmeldungGanzeVeranstaltung"), st == 'D');
-        zeige(QStringLiteral("SpinDisquStaffelschwimmer"), st == 'D');
-    }
+    setzeAbmeldungsfeld(st);
     const bool st2 = wk().Staffelteilnehmer > 1 && wk().Geschlecht != 'X';
     for (const char* c : {"TRekordSt", "RekordStartschwimmer", "weitereRekordeStartschwimmer"})
         zeige(QString::fromLatin1(c), st2);
@@ -382,6 +390,8 @@ bool Meldungskorrektur::ok() {
         fokus_ = fokus;
         return false;
     };
+
+    if (sichtbar(QStringLiteral("SpinDisquStaffelschwimmer"))) SetzeDisquStaffel();
 
     // Name.
     if (idx > ksNichtAngetreten && werte.fname == kPunkte20)
@@ -554,6 +564,242 @@ bool Meldungskorrektur::ok() {
     RecordFile<Korrektursatz>(pfad(QStringLiteral("OAD"))).replaceAll({satz_});
     fokus_.clear();
     return true;
+}
+
+// ---- swimmer exchange, relay members, disqualified relay swimmer ----
+
+int staffelnameMitJahrgang(Meet& meet, int nr, const QString& jahr) {
+    const auto namen = meet.namenDatei();
+    const auto alle = namen.readAll();
+    if (nr < 0 || nr >= int(alle.size())) return -1;
+    Namensatz p = alle[size_t(nr)];
+    p.Jahrgang.set(jahr.left(4));
+    for (size_t i = 0; i < alle.size(); ++i) {
+        const Namensatz& q = alle[i];
+        if (q.Verein == p.Verein && q.Familienname.text() == p.Familienname.text() && q.Vorname.text() == p.Vorname.text() &&
+            char(q.Geschlecht) == char(p.Geschlecht) && q.Jahrgang.text() == p.Jahrgang.text())
+            return int(i);
+    }
+    if (!NeuePersonMoeglich(meet)) return -1;
+    p.SatzNr = uint16_t(alle.size());
+    return int(namen.append(p));
+}
+
+std::vector<Staffelsatz> Meldungskorrektur::liesBeine() const {
+    std::vector<Staffelsatz> beine;
+    const int n = r_.anzahlStaffelschwimmer;
+    const RecordFile<Staffelsatz> opt(pfad(QStringLiteral("OPT")));
+    if (n <= 0 || !opt.exists()) return beine;
+    const auto alle = opt.readAll();
+    for (int i = 1; i <= n; ++i) {
+        const size_t nr = size_t(r_.staffelBlock) * size_t(n) + size_t(i);
+        beine.push_back(nr < alle.size() ? alle[nr] : (alle.empty() ? staffelVorlage() : alle.front()));
+    }
+    return beine;
+}
+
+void Meldungskorrektur::schreibeBeine(const std::vector<Staffelsatz>& beine) const {
+    const int n = r_.anzahlStaffelschwimmer;
+    const RecordFile<Staffelsatz> opt(pfad(QStringLiteral("OPT")));
+    for (int i = 1; i <= n && i <= int(beine.size()); ++i)
+        opt.write(qint64(r_.staffelBlock) * n + i, beine[size_t(i - 1)]);
+}
+
+bool Meldungskorrektur::pruefeNamenswahl(int nr) {
+    const auto namen = meet_.namenDatei();
+    if (nr < 0 || nr >= namen.count()) return false;
+    const Namensatz p = namen.read(nr);
+    const char g = char(p.Geschlecht);
+    const bool staffel = wk().Staffelteilnehmer > 0;
+    auto fehler = [](const QString& text) {
+        ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        return false;
+    };
+    auto dennoch = [](const QString& text) {
+        return ZeigeMeldung(text, 2, 2, skJa, skNein, 0, 0, 'E', 3, mrJa, true) == mrJa;
+    };
+    // A placeholder fits every event.
+    if (g != '.') {
+        if (staffel && g != 'S') return fehler(QStringLiteral("Einzel-Meldung zu einem Staffel-Wettkampf !"));
+        if (!staffel && g == 'S') return fehler(QStringLiteral("Staffel-Meldung zu einem Einzel-Wettkampf !"));
+        const char wg = char(wk().Geschlecht);
+        if (((wg == 'M' && g != 'M') || (wg == 'W' && g != 'W')) && !(staffel && g == 'S'))
+            return fehler(QStringLiteral("Falsches Geschlecht !"));
+    }
+    if (!staffel) {
+        const QString jg = p.Jahrgang.text(), alt = wk().AeltesterJg.text(), jung = wk().JuengsterJg.text();
+        if (((alt != QStringLiteral("u.ä.") && jg < alt) || (jung != QStringLiteral("u.j.") && jg > jung)) &&
+            !dennoch(QStringLiteral("Falscher Jahrgang !\n\nDennoch akzeptieren ?")))
+            return false;
+    }
+    if (nachschwimmerMeldung_) {
+        const auto mf = meet_.eventFile<Meldesatz>(wkdateien::Meldung, meet_.aktuellerWk());
+        const auto alle = mf.exists() ? mf.readAll() : std::vector<Meldesatz>{};
+        const auto personen = namen.readAll();
+        bool disqualifiziert = false;
+        for (size_t i = 1; i < alle.size() && !disqualifiziert; ++i) {
+            const Meldesatz& m = alle[i];
+            if (char(m.Status) != 'D') continue;
+            if (staffel) disqualifiziert = m.Name == nr;
+            else disqualifiziert = m.Name < personen.size() && personen[m.Name].Verein == p.Verein;
+        }
+        if (!disqualifiziert &&
+            !dennoch(staffel ? QStringLiteral("In diesem Wettkampf\nliegt für diese Staffel\nkeine Disqualifikation vor !"
+                                              "\n\nDennoch akzeptieren ?")
+                             : QStringLiteral("In diesem Wettkampf\nliegen für diesen Verein\nkeine Disqualifikationen vor !"
+                                              "\n\nDennoch akzeptieren ?")))
+            return false;
+    }
+    geaendert_ = true;
+    return true;
+}
+
+void Meldungskorrektur::uebernimmNamen(int nr, bool gewaehlt, const QString& alterVerein) {
+    ladeName(nr);
+    setze(QStringLiteral("SchalterStaffel"), nr > 0 && r_.anzahlStaffelschwimmer > 0);
+    if (r_.anzahlStaffelschwimmer > 0 && TrimBlanks(werte.verein) != TrimBlanks(alterVerein)) {
+        const bool ja = (werte.status == ksLeereBahn && alterVerein == kPunkte20) ||
+                        ZeigeMeldung(QStringLiteral("Wechsel des Vereinsnamens !\n\nSollen die bisherigen Staffelangaben "
+                                                    "gelöscht werden ?"),
+                                     2, 1, skJa, skNein, 0, 0, 'C', 3, mrJa, false) == mrJa;
+        if (ja) {
+            const int platzhalter = GetClubRelayNameRecord(meet_, vereinNr_);
+            auto beine = liesBeine();
+            for (auto& b : beine) {
+                b.Name = uint16_t(platzhalter);
+                for (auto& z : b.Zeiten) z.set(kNull);
+            }
+            schreibeBeine(beine);
+        }
+    }
+    if (werte.status == ksLeereBahn && gewaehlt) {
+        loescheZeiten();
+        enableAlles();
+        werte.status = ksAngetreten;
+        vorStatus_ = ksAngetreten;
+    }
+    if (gewaehlt) geaendert_ = true;
+    setzeAbmeldungsfeld(statusBuchstabe(werte.status, satz_.Status));
+    fokus_ = QStringLiteral("SchalterOK");
+}
+
+bool Meldungskorrektur::staffelVorbereiten() {
+    QString endzeit;
+    try {
+        endzeit = FormatTimeForStorage(werte.eZeit, meet_.zeitform()).left(8);
+    } catch (const ZeitFehler& f) {
+        zeigeFehler(f.meldung());
+        fokus_ = QStringLiteral("EZeit");
+        return false;
+    }
+    // In open-water meets the stored zero has the hour-letter form.
+    if ((werte.status == ksAngetreten || werte.status == ksAusserKonkurrenz) &&
+        (endzeit == kNull || endzeit == nullZeitGespeichert(freiwasser()))) {
+        ZeigeMeldung(QStringLiteral("Endzeit fehlt !\n\nBitte zuerst die Endzeit eingeben !"), 1, 1, skOK, 0, 0, 0, 'E', 3,
+                     mrOK, true);
+        fokus_ = QStringLiteral("EZeit");
+        return false;
+    }
+    if (sichtbar(QStringLiteral("SpinDisquStaffelschwimmer"))) SetzeDisquStaffel();
+    return true;
+}
+
+StaffelKopf Meldungskorrektur::staffelKopf() const {
+    StaffelKopf k;
+    k.titel = werte.fname.left(25);
+    k.vereinsname = werte.verein.left(25);
+    try {
+        k.endzeit = FormatTimeForStorage(werte.eZeit, meet_.zeitform()).left(8);
+    } catch (const ZeitFehler&) {
+        k.endzeit = nullZeitGespeichert(freiwasser());
+    }
+    k.vereinNr = vereinNr_;
+    k.anzahl = r_.anzahlStaffelschwimmer;
+    k.block = r_.staffelBlock;
+    k.arbeitsdatei = pfad(QStringLiteral("OPT"));
+    k.staffelJahrgang = werte.jg;
+    k.disquSchwimmer = sichtbar(QStringLiteral("SpinDisquStaffelschwimmer")) ? werte.disquSchwimmer : -1;
+    return k;
+}
+
+void Meldungskorrektur::staffelUebernehmen(const QString& endzeit, int wertung) {
+    geaendert_ = true;
+    werte.eZeit = FormatTimeForOutput(endzeit, meet_.zeitform(), freiwasser());
+    if (wertung >= 1 && wertung <= kMaxWertungen) {
+        const int konserve = wk().wertung(wertung).KonservenNr;
+        const auto konserven = meet_.wertungDatei();
+        if (konserve >= 0 && konserve < konserven.count()) {
+            const Wertungskonservensatz t = konserven.read(konserve);
+            const QString alt = t.alt.text();
+            if (!StaffelJahrgangStimmt(werte.jg, alt, t.jung.text()))
+                SucheNeuenStaffelNamen(alt == QStringLiteral("u.ä.") ? QStringLiteral("1900") : alt);
+        }
+    }
+    fokus_ = QStringLiteral("SchalterOK");
+}
+
+void Meldungskorrektur::SucheNeuenStaffelNamen(const QString& jahr) {
+    const int nr = staffelnameMitJahrgang(meet_, nameNr_, jahr);
+    if (nr < 0) return;
+    nameNr_ = nr;
+    werte.jg = jahr.left(4);
+}
+
+void Meldungskorrektur::SetzeDisquStaffel() {
+    const QString z = nullZeitGespeichert(freiwasser());
+    const int k = werte.disquSchwimmer;
+    const int n = std::clamp(int(wk().Zwischenzeiten), 0, 31);
+    auto beine = liesBeine();
+    for (int i = 1; i <= int(beine.size()); ++i) {
+        auto& zeiten = beine[size_t(i - 1)].Zeiten;
+        if (i == k) {
+            for (int j = n; j < 31; ++j) zeiten[size_t(j)].set(z);
+        } else if (i > k) {
+            for (auto& t : zeiten) t.set(z);
+        }
+    }
+    schreibeBeine(beine);
+    geaendert_ = true;
+}
+
+void Meldungskorrektur::sondertextVerlassen() {
+    if (werte.sondertext.isEmpty() || werte.status == ksDisqualifiziert) return;
+    if (ZeigeMeldung(QStringLiteral("Handelt es sich um eine Disqualifikation ?"), 2, 2, skJa, skNein, 0, 0, 'C', 2, mrNein,
+                     false) == mrJa)
+        waehleStatus(ksDisqualifiziert);
+}
+
+void Meldungskorrektur::setzeFloskel(const QString& text, const QString& uhrzeit) {
+    werte.sondertext = setzeFloskelEin(werte.sondertext, text, uhrzeit, meet_.puffer().titel.AusdruckInEnglisch);
+    geaendert_ = true;
+}
+
+void Meldungskorrektur::verschiebe(char version, int k, bool inclEndzeit) {
+    const int n = wk().Zwischenzeiten;
+    verschiebeZwischenzeiten(werte.zzeit, werte.eZeit, n, k, version, inclEndzeit, nullEndzeit());
+    if (k >= 1 && k <= 30) fokus_ = zz(k);
+    geaendert_ = true;
+}
+
+DiagnoseGitter Meldungskorrektur::diagnose() const {
+    const bool mitZeiten =
+        werte.status == ksAngetreten || werte.status == ksDisqualifiziert || werte.status == ksAusserKonkurrenz;
+    const int n = std::clamp(int(wk().Zwischenzeiten), 0, 30);
+    if (wk().Staffelteilnehmer > 0) return diagnoseStaffel(liesBeine(), n, mitZeiten, freiwasser());
+    QStringList splits;
+    for (int k = 0; k < n; ++k) splits << werte.zzeit[size_t(k)];
+    return diagnoseEinzel(splits, werte.eZeit, mitZeiten, freiwasser());
+}
+
+void Meldungskorrektur::diagnoseZurueck(const DiagnoseGitter& g) {
+    if (g.staffel) {
+        auto beine = liesBeine();
+        diagnoseStaffelZurueck(g, beine, werte.eZeit, freiwasser());
+        schreibeBeine(beine);
+    } else {
+        diagnoseEinzelZurueck(g, werte.zzeit, werte.eZeit);
+    }
+    geaendert_ = true;
 }
 
 } // namespace wellar

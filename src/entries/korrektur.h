@@ -10,6 +10,8 @@
 
 #include "korrektursatz.h"
 #include "meet.h"
+#include "splitwerkzeuge.h"
+#include "staffelteilnehmer.h"
 
 #include <QHash>
 #include <QStringList>
@@ -42,6 +44,11 @@ char statusBuchstabe(int index, char bisher);
 // Installed by the results correction; the button stays disabled until then.
 using ErgebnisKorrektur = std::function<bool(Arr<MeldeWertung, kMaxWertungen>&)>;
 ErgebnisKorrektur& ergebnisKorrektur();
+
+// The relay team record `nr` with the year `jahr`: the first equal record (club,
+// names, gender) with that year, else a copy appended to Namen.DAT. -1 (with the
+// message) when the person limit refuses the copy.
+int staffelnameMitJahrgang(Meet& meet, int nr, const QString& jahr);
 
 struct KorrekturRahmen {
     QString arbeitsname;             // base name of the work files in TEMP
@@ -105,6 +112,46 @@ public:
     // Set after OK on the entry side.
     const std::optional<Stammfelder>& stammfelder() const { return stamm_; }
 
+    // ---- swimmer exchange, relay members, disqualified relay swimmer ----
+
+    // "&wechseln": the checks of a picked person (questions and errors through
+    // ZeigeMeldung); true when it is accepted.
+    bool pruefeNamenswahl(int nr);
+    // After the picker: person `nr` is shown; `gewaehlt` when the pick ended with OK.
+    // `alterVerein` is the club text shown before the exchange.
+    void uebernimmNamen(int nr, bool gewaehlt, const QString& alterVerein);
+    int nameNr() const { return nameNr_; }
+
+    // "Sta&ffelteilnehmer": false (message shown, focus EZeit) when a started relay
+    // has no final time; clears the legs of a disqualified swimmer first.
+    bool staffelVorbereiten();
+    // What the relay members dialog gets for this entry.
+    StaffelKopf staffelKopf() const;
+    // The relay members dialog ended with OK: its final time (stored form) and the
+    // chosen scoring category (0 none).
+    void staffelUebernehmen(const QString& endzeit, int wertung);
+    // Another relay team record of the same team with year `jahr`.
+    void SucheNeuenStaffelNamen(const QString& jahr);
+    // Clears the leg times from the disqualified swimmer on in the working copy.
+    void SetzeDisquStaffel();
+
+    // ---- special text ----
+
+    // Leaving the special text: a text on an entry that is not disqualified asks
+    // whether it is a disqualification.
+    void sondertextVerlassen();
+    // A completed phrase with its announcement time goes into the memo.
+    void setzeFloskel(const QString& text, const QString& uhrzeit);
+
+    // ---- split tools ----
+
+    // Insert ('E') or delete ('L') split k of the event's splits.
+    void verschiebe(char version, int k, bool inclEndzeit);
+    // The lap diagnosis grid of the entry (times only for started, disqualified and
+    // out-of-competition entries), and its write-back after OK.
+    DiagnoseGitter diagnose() const;
+    void diagnoseZurueck(const DiagnoseGitter& g);
+
     QString pfad(const QString& endung) const;
     bool freiwasser() const;
     QString nullEndzeit() const;
@@ -120,6 +167,9 @@ private:
     void sperreWegenDisqualifikation(char status);
     void setzeRanglistenZeit();
     void ladeName(int nr);
+    void setzeAbmeldungsfeld(char status);
+    std::vector<Staffelsatz> liesBeine() const;
+    void schreibeBeine(const std::vector<Staffelsatz>& beine) const;
     const WkTitelSatz& wk() const { return meet_.puffer().wk; }
 
     Meet& meet_;
@@ -131,6 +181,8 @@ private:
     int vorStatus_ = 255;
     bool geaendert_ = false;
     int nameNr_ = 0;
+    int vereinNr_ = 0;
+    bool nachschwimmerMeldung_ = false;   // the entry's swim-off flag as loaded
     std::optional<Stammfelder> stamm_;
 };
 

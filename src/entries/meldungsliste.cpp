@@ -288,28 +288,47 @@ bool KorrigiereMeldung(Meet& meet, HubModus modus, const QString& zeile, const K
     return geschrieben;
 }
 
+bool trageStaffelteilnehmerEin(Meet& meet, Korrekturvorgang& v, const StaffelAnzeige& zeige) {
+    const RecordFile<Staffelsatz> stf(v.sperre.pfad(QStringLiteral("STF")));
+    const RecordFile<Staffelsatz> opt(v.sperre.pfad(QStringLiteral("OPT")));
+    opt.replaceAll(stf.readAll());
+    const Meldesatz& m = meet.puffer().meldung;
+    const Namensatz staffel = meet.namenDatei().read(v.vorher.Name);
+    const auto vereine = meet.vereineDatei();
+    const Vereinssatz verein = staffel.Verein < vereine.count() ? vereine.read(staffel.Verein) : Vereinssatz{};
+    StaffelKopf kopf;
+    kopf.titel = staffel.Familienname.text().left(25);
+    kopf.vereinsname = (verein.Bezeichnung.text() + verein.SGSchluessel.text()).left(25);
+    kopf.endzeit = m.Endzeit.text() + u'+';   // names only
+    kopf.vereinNr = staffel.Verein;
+    kopf.anzahl = meet.puffer().wk.Staffelteilnehmer;
+    kopf.arbeitsdatei = opt.path();
+    kopf.staffelJahrgang = staffel.Jahrgang.text();
+    const std::optional<int> wertung = zeige(kopf);
+    if (!wertung) return false;
+    if (*wertung >= 1 && *wertung <= kMaxWertungen) {
+        const int konserve = meet.puffer().wk.wertung(*wertung).KonservenNr;
+        const auto konserven = meet.wertungDatei();
+        if (konserve >= 0 && konserve < konserven.count()) {
+            const Wertungskonservensatz t = konserven.read(konserve);
+            const QString alt = t.alt.text();
+            if (!StaffelJahrgangStimmt(staffel.Jahrgang.text(), alt, t.jung.text()))
+                PasseStaffelJahrgangAn(meet, v.sperre.pfad(QStringLiteral("OAD")),
+                                       alt == QStringLiteral("u.ä.") ? QStringLiteral("1900") : alt);
+        }
+    }
+    stf.replaceAll(opt.readAll());
+    return true;
+}
+
 int PasseStaffelJahrgangAn(Meet& meet, const QString& oadPfad, const QString& jahr) {
     const RecordFile<Korrektursatz> oad(oadPfad);
     Korrektursatz k = oad.read(0);
-    const auto namen = meet.namenDatei();
-    Namensatz p = namen.read(k.Name);
-    p.Jahrgang.set(jahr.left(4));
-    const auto alle = namen.readAll();
-    int gefunden = -1;
-    for (size_t i = 0; i < alle.size() && gefunden < 0; ++i) {
-        const Namensatz& q = alle[i];
-        if (q.Verein == p.Verein && q.Familienname.text() == p.Familienname.text() && q.Vorname.text() == p.Vorname.text() &&
-            char(q.Geschlecht) == char(p.Geschlecht) && q.Jahrgang.text() == p.Jahrgang.text())
-            gefunden = int(i);
-    }
-    if (gefunden < 0) {
-        gefunden = int(alle.size());
-        p.SatzNr = uint16_t(gefunden);
-        namen.append(p);
-    }
-    k.Name = uint16_t(gefunden);
+    const int nr = staffelnameMitJahrgang(meet, k.Name, jahr);
+    if (nr < 0) return -1;
+    k.Name = uint16_t(nr);
     oad.replaceAll({k});
-    return gefunden;
+    return nr;
 }
 
 } // namespace wellar

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "korrekturanwenden.h"
+#include "staffelteilnehmer.h"
 #include "laufsperre.h"
 #include "meet.h"
 
@@ -84,8 +85,17 @@ bool bereiteKorrekturVor(Meet& meet, HubModus modus, const QString& zeile, Korre
 using KorrekturAnzeige = std::function<bool(Korrekturvorgang&, std::optional<Stammfelder>& stamm)>;
 bool KorrigiereMeldung(Meet& meet, HubModus modus, const QString& zeile, const KorrekturAnzeige& zeigeDialog);
 
+// The relay-members mode of one correction: the legs go into the working copy,
+// `zeige` shows the relay members dialog (names only) and returns the chosen scoring
+// category (0 none) on OK. A category that does not fit the relay's year moves the
+// entry to a relay team record of the category's oldest year; then the legs go back
+// into the .STF file for the apply. True on OK.
+using StaffelAnzeige = std::function<std::optional<int>(const StaffelKopf&)>;
+bool trageStaffelteilnehmerEin(Meet& meet, Korrekturvorgang& v, const StaffelAnzeige& zeige);
+
 // Gives the relay in hand (.OAD of the work name) a name record with year `jahr`:
-// the first equal record with that year, else a new one. Returns its number.
+// the first equal record with that year, else a new one. Returns its number, or -1
+// (nothing changed) when the person limit refuses a new one.
 int PasseStaffelJahrgangAn(Meet& meet, const QString& oadPfad, const QString& jahr);
 
 } // namespace wellar

@@ -1,14 +1,10 @@
 #include "pflichtzeit.h"
 
 #include "personen.h"
+#include "pflichtzeiten.h"
 #include "texte.h"
 
 namespace wellar {
-
-PflichtzeitSuche& pflichtzeitSuche() {
-    static PflichtzeitSuche hook;
-    return hook;
-}
 
 QString wertungsBezeichnung(const Wertungskonservensatz& t) {
     if (t.Einzelwertung) return QStringLiteral("einzelner Jg.");
@@ -35,7 +31,7 @@ QString pflichtzeitEndzeit(const Meldesatz& m) {
     }
 }
 
-std::vector<PflichtzeitZeile> pflichtzeitZeilen(const Meet& meet, const WkTitelSatz& wk, const Meldesatz& m,
+std::vector<PflichtzeitZeile> pflichtzeitZeilen(Meet& meet, const WkTitelSatz& wk, const Meldesatz& m,
                                                 const Namensatz& person) {
     std::vector<PflichtzeitZeile> zeilen;
     const auto konserven = meet.wertungDatei();
@@ -45,14 +41,14 @@ std::vector<PflichtzeitZeile> pflichtzeitZeilen(const Meet& meet, const WkTitelS
         if (w.KonservenNr < 0) continue;
         const Wertungskonservensatz t = w.KonservenNr < anzahl ? konserven.read(w.KonservenNr) : Wertungskonservensatz{};
         QString zeit = w.ENMZeit.text();
-        if (zeit.startsWith(QStringLiteral("File ")) && pflichtzeitSuche()) {
+        if (zeit.startsWith(QStringLiteral("File "))) {
             const int th = wk.trenneHandicaps;
             const QString klasse = th > 0 && th <= 16 && w.HandicapTrennung
                                        ? GetHandicapClassName(meet, int(person.Handicap[size_t(th)]), true)
                                        : QString();
-            zeit = pflichtzeitSuche()(wk.WkNrAlpha.text(), w.ENMZeit.text(), person.Jahrgang.text(), klasse,
-                                      QString(QChar::fromLatin1(char(person.Geschlecht))));
-            if (zeit.isEmpty()) zeit = QStringLiteral("--- keine ---");
+            FilterQualifyingTimesBySwimmer(meet, wk.WkNrAlpha.text(), w.ENMZeit.text(), person.Jahrgang.text(),
+                                           QString(QChar::fromLatin1(char(person.Geschlecht))), klasse);
+            zeit = meet.listePflichtzeiten.isEmpty() ? QStringLiteral("--- keine ---") : GetQualifyingTimeField(meet, 0, 4);
         }
         const MeldeWertung& e = m.Wertung[size_t(c - 1)];
         auto jn = [](bool b) { return b ? QStringLiteral("ja") : QStringLiteral("nein"); };

@@ -4,7 +4,6 @@
 
 #include "meet.h"
 
-#include <functional>
 #include <vector>
 
 namespace wellar {
@@ -14,21 +13,15 @@ struct PflichtzeitZeile {
     QString text;         // label TAB time TAB ENM TAB proof
 };
 
-// Looks up the qualifying time of "File n" for the swimmer: (event alpha,
-// category's qualifying-time text, year, handicap class, sex) -> time, or empty
-// when no row applies. Installed by the qualifying-time tables; until then the
-// category's text is shown as it stands.
-using PflichtzeitSuche =
-    std::function<QString(const QString& wkNrAlpha, const QString& pflichtzeit, const QString& jahrgang,
-                          const QString& klasse, const QString& geschlecht)>;
-PflichtzeitSuche& pflichtzeitSuche();
-
 // Label of a category template ("einzelner Jg.", "alle Jg.", "2005 u.j.", ...).
 QString wertungsBezeichnung(const Wertungskonservensatz& t);
 // End-time label by status.
 QString pflichtzeitEndzeit(const Meldesatz& m);
 
-std::vector<PflichtzeitZeile> pflichtzeitZeilen(const Meet& meet, const WkTitelSatz& wk, const Meldesatz& m,
+// The rows of the entry's categories. A qualifying time "File n" is looked up in
+// qualifying-time file n for the swimmer (the meet's qualifying-time list is
+// loaded for it); "--- keine ---" when no row applies.
+std::vector<PflichtzeitZeile> pflichtzeitZeilen(Meet& meet, const WkTitelSatz& wk, const Meldesatz& m,
                                                 const Namensatz& person);
 
 } // namespace wellar

@@ -1,6 +1,7 @@
 #include "teingabeabmeldungen.h"
 
 #include "tkorrekturmeldung.h"
+#include "tstaffelteilnehmer4dlg.h"
 
 #include "people/tvereinsfilter.h"
 #include "people/vereinsfilter.h"
@@ -347,9 +348,15 @@ void TEingabeAbmeldungen::SchalterOKClick() {
         if (pflichtzeitNachweis) pflichtzeitNachweis(zeile);
         else zeigeHinweis(kNochNichtVerfuegbar);
     } else if (modus_ == HubModus::Staffeln) {
-        // The relay members dialog is not part of this version yet.
-        zeigeHinweis(kNochNichtVerfuegbar);
-        return;
+        KorrigiereMeldung(meet_, modus_, zeile, [this](Korrekturvorgang& v, std::optional<Stammfelder>&) {
+            return trageStaffelteilnehmerEin(meet_, v, [this](const StaffelKopf& kopf) -> std::optional<int> {
+                TStaffelteilnehmer4Dlg d(meet_, kopf, this);
+                d.Aufbau();
+                d.Scalieren();
+                if (d.exec() != QDialog::Accepted) return std::nullopt;
+                return d.modell().gewaehlteWertung();
+            });
+        });
     } else {
         KorrigiereMeldung(meet_, modus_, zeile, [this](Korrekturvorgang& v, std::optional<Stammfelder>& stamm) {
             KorrekturRahmen r;

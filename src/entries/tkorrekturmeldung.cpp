@@ -1,11 +1,18 @@
 #include "tkorrekturmeldung.h"
 
+#include "tdisqueintraege.h"
+#include "tformulierungen.h"
+#include "tstaffelteilnehmer4dlg.h"
 #include "zeitfelder.h"
+
+#include "people/tauswahlaktiver.h"
 
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
 #include "hinweis.h"
+#include "recordfile.h"
 #include "scaling.h"
+#include "texte.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +27,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTextBlock>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace wellar {
@@ -62,7 +71,6 @@ TKorrekturMeldung::TKorrekturMeldung(Meet& meet, QWidget* parent) : QDialog(pare
     kopf->addWidget(TJg, 1, 2);
     kopf->addWidget(TVerein, 1, 3);
     SchalterNamenWechsel = benannt(new QPushButton(QStringLiteral("&wechseln")), "SchalterNamenWechsel");
-    SchalterNamenWechsel->setEnabled(false);
     kopf->addWidget(SchalterNamenWechsel, 1, 4);
     haupt->addLayout(kopf);
 
@@ -118,7 +126,24 @@ TKorrekturMeldung::TKorrekturMeldung(Meet& meet, QWidget* parent) : QDialog(pare
     }
     scroll->setWidget(innen);
     scroll->setWidgetResizable(true);
-    (new QVBoxLayout(GruppeZwischenzeit))->addWidget(scroll);
+    auto* zl = new QVBoxLayout(GruppeZwischenzeit);
+    auto* el = new QHBoxLayout;
+    ZwischenzeitEinfuegen = benannt(new QToolButton, "ZwischenzeitEinfuegen");
+    ZwischenzeitEinfuegen->setText(QStringLiteral("E"));
+    ZwischenzeitEinfuegen->setToolTip(QStringLiteral("Zwischenzeit einfügen"));
+    ZwischenzeitEinfuegen->setStyleSheet(QStringLiteral("color: green; font-weight: bold;"));
+    ZwischenzeitLoeschen = benannt(new QToolButton, "ZwischenzeitLoeschen");
+    ZwischenzeitLoeschen->setText(QStringLiteral("L"));
+    ZwischenzeitLoeschen->setToolTip(QStringLiteral("Zwischenzeit löschen"));
+    ZwischenzeitLoeschen->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    for (QToolButton* b : {ZwischenzeitEinfuegen, ZwischenzeitLoeschen}) {
+        // Speed buttons: the split field being edited keeps the focus.
+        b->setFocusPolicy(Qt::NoFocus);
+        el->addWidget(b);
+    }
+    el->addStretch();
+    zl->addLayout(el);
+    zl->addWidget(scroll);
     mitte->addWidget(GruppeZwischenzeit);
 
     auto* rechts = new QVBoxLayout;
@@ -157,7 +182,17 @@ TKorrekturMeldung::TKorrekturMeldung(Meet& meet, QWidget* parent) : QDialog(pare
     rechts->addWidget(SchalterDiagnose);
     GruppeSondertext = benannt(new QGroupBox(QStringLiteral(" Disqualifikations- / &Sondertext ")), "GruppeSondertext");
     ESondertext = benannt(new QPlainTextEdit, "ESondertext");
-    (new QVBoxLayout(GruppeSondertext))->addWidget(ESondertext);
+    ESondertext->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto* sg = new QVBoxLayout(GruppeSondertext);
+    sg->addWidget(ESondertext);
+    auto* sl2 = new QHBoxLayout;
+    LabelESC = benannt(new QLabel(QStringLiteral(" ESC: Standard-Formulierungen ")), "LabelESC");
+    LabelUeberschreiben = benannt(new QLabel(QStringLiteral(" Einfüge-Modus [einfg] ")), "LabelUeberschreiben");
+    for (QLabel* l : {LabelESC, LabelUeberschreiben}) {
+        l->hide();
+        sl2->addWidget(l);
+    }
+    sg->addLayout(sl2);
     rechts->addWidget(GruppeSondertext);
     mitte->addLayout(rechts);
     haupt->addLayout(mitte);
@@ -173,6 +208,8 @@ TKorrekturMeldung::TKorrekturMeldung(Meet& meet, QWidget* parent) : QDialog(pare
     sl->addWidget(HelpBtn);
     haupt->addWidget(speichern);
 
+    ESondertext->installEventFilter(this);
+    SpinDisquStaffelschwimmer->installEventFilter(this);
     for (QLineEdit* e : {EMZeit, EZeit, RLZeit}) e->installEventFilter(this);
     for (QLineEdit* e : ZZeit) e->installEventFilter(this);
     ZE->installEventFilter(this);
@@ -186,7 +223,12 @@ TKorrekturMeldung::TKorrekturMeldung(Meet& meet, QWidget* parent) : QDialog(pare
         k_->meldungLoeschen();
         inWidgets();
     });
-    connect(SchalterStaffel, &QPushButton::clicked, this, [] { zeigeHinweis(kNochNichtVerfuegbar); });
+    connect(SchalterStaffel, &QPushButton::clicked, this, &TKorrekturMeldung::SchalterStaffelClick);
+    connect(SchalterNamenWechsel, &QPushButton::clicked, this, &TKorrekturMeldung::SchalterNamenWechselClick);
+    connect(SchalterDiagnose, &QPushButton::clicked, this, &TKorrekturMeldung::SchalterDiagnoseClick);
+    connect(ZwischenzeitEinfuegen, &QToolButton::clicked, this, [this] { ZwischenzeitEinfuegenClick(ZwischenzeitEinfuegen); });
+    connect(ZwischenzeitLoeschen, &QToolButton::clicked, this, [this] { ZwischenzeitEinfuegenClick(ZwischenzeitLoeschen); });
+    connect(ESondertext, &QPlainTextEdit::textChanged, this, &TKorrekturMeldung::begrenzeMemo);
     connect(SchalterErgebnisse, &QPushButton::clicked, this, [this] {
         if (!ergebnisKorrektur()) return;
         ausWidgets();
@@ -245,7 +287,9 @@ void TKorrekturMeldung::inWidgets() {
 
     for (QWidget* c : findChildren<QWidget*>()) {
         const QString n = c->objectName();
-        if (n.isEmpty() || n == QLatin1String("SchalterNamenWechsel") || n == QLatin1String("SchalterDiagnose")) continue;
+        if (n.isEmpty() || n == QLatin1String("SchalterDiagnose") || n.startsWith(QLatin1String("Zwischenzeit")) ||
+            n.startsWith(QLatin1String("Label")))
+            continue;
         if (n.startsWith(QLatin1String("TZeit"))) {
             c->setEnabled(k_->aktiv(QStringLiteral("ZZeit") + n.mid(5)));
             continue;
@@ -258,6 +302,11 @@ void TKorrekturMeldung::inWidgets() {
         c->setVisible(k_->sichtbar(c->objectName()));
     for (const char* n : {"Label_RanglistenEndzeit_1", "Label_RanglistenEndzeit_2", "Label_RanglistenEndzeit_3"})
         if (auto* l = findChild<QLabel*>(QString::fromLatin1(n))) l->setVisible(k_->sichtbar(QStringLiteral("RLZeit")));
+    // The split shift and the lap diagnosis come with their dialogs.
+    const bool verschieben = k_->einfuegenLoeschenAktiv() && static_cast<bool>(zwischenzeitenFrage());
+    ZwischenzeitEinfuegen->setEnabled(verschieben);
+    ZwischenzeitLoeschen->setEnabled(verschieben);
+    SchalterDiagnose->setEnabled(static_cast<bool>(lapDiagnose()));
     laedt_ = false;
 }
 
@@ -344,6 +393,39 @@ TKorrekturMeldung::Zeitinfo TKorrekturMeldung::zeitinfo(QLineEdit* e) const {
 }
 
 bool TKorrekturMeldung::eventFilter(QObject* obj, QEvent* e) {
+    if (obj == ESondertext && k_) {
+        if (e->type() == QEvent::KeyPress) return sondertextTaste(static_cast<QKeyEvent*>(e));
+        if (e->type() == QEvent::ShortcutOverride) {
+            // Escape and the function keys belong to the phrases while the memo has the focus.
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Escape || (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F12)) e->accept();
+            return false;
+        }
+        if (e->type() == QEvent::FocusIn) {
+            ueberschreiben_ = false;
+            LabelUeberschreiben->setText(QStringLiteral(" Einfüge-Modus [einfg] "));
+            LabelESC->show();
+            LabelUeberschreiben->show();
+        } else if (e->type() == QEvent::FocusOut) {
+            const auto grund = static_cast<QFocusEvent*>(e)->reason();
+            if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return false;
+            LabelESC->hide();
+            LabelUeberschreiben->hide();
+            ausWidgets();
+            const int vorher = k_->werte.status;
+            k_->sondertextVerlassen();
+            if (k_->werte.status != vorher) inWidgets();
+        }
+        return QDialog::eventFilter(obj, e);
+    }
+    if (obj == SpinDisquStaffelschwimmer && e->type() == QEvent::FocusOut) {
+        const auto grund = static_cast<QFocusEvent*>(e)->reason();
+        // A disqualified relay needs the number of the disqualified swimmer.
+        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason && SpinDisquStaffelschwimmer->isVisible() &&
+            SpinDisquStaffelschwimmer->value() < 1 && focusWidget() != SchalterAbbruch)
+            QTimer::singleShot(0, SpinDisquStaffelschwimmer, [this] { SpinDisquStaffelschwimmer->setFocus(); });
+        return QDialog::eventFilter(obj, e);
+    }
     auto* feld = qobject_cast<QLineEdit*>(obj);
     if (!feld || !k_) return QDialog::eventFilter(obj, e);
     if (e->type() == QEvent::KeyPress) {
@@ -361,6 +443,7 @@ bool TKorrekturMeldung::eventFilter(QObject* obj, QEvent* e) {
     const Zeitinfo z = feld == ZE ? Zeitinfo{} : zeitinfo(feld);
     if (!z.zeit) return QDialog::eventFilter(obj, e);
     if (e->type() == QEvent::FocusIn) {
+        letztesSplitfeld_ = z.feld.art == Zeitfeldart::Zwischenzeit ? feld : nullptr;
         const Zeitbearbeitung b = betreteZeitfeld(z.feld, feld->text());
         if (b.betrag) {
             feld->setText(b.ziffern);
@@ -391,6 +474,158 @@ bool TKorrekturMeldung::eventFilter(QObject* obj, QEvent* e) {
         if (!gueltig) QTimer::singleShot(0, feld, [feld] { feld->setFocus(Qt::OtherFocusReason); });
     }
     return QDialog::eventFilter(obj, e);
+}
+
+void TKorrekturMeldung::SchalterNamenWechselClick() {
+    ausWidgets();
+    const QString alterVerein = TVerein->text();
+    ProgramContext& ctx = meet_.ctx();
+    const bool pflege = ctx.Datenstammpflege;
+    if (!auswahlAktiver) {
+        auswahlAktiver = new TAuswahlAktiver(meet_, this);
+        auswahlAktiver->Scalieren();
+    }
+    bool gewaehlt = false;
+    try {
+        for (;;) {
+            meet_.puffer().name = meet_.namenDatei().read(k_->nameNr());
+            ctx.Datenstammpflege = false;
+            auswahlAktiver->hide();
+            auswahlAktiver->AuswahlPerDoppelklick = true;
+            const bool ok = auswahlAktiver->exec() == QDialog::Accepted;
+            auswahlAktiver->AuswahlPerDoppelklick = false;
+            if (!ok) break;
+            if (k_->pruefeNamenswahl(meet_.puffer().name.SatzNr)) {
+                gewaehlt = true;
+                break;
+            }
+        }
+        ctx.Datenstammpflege = pflege;
+        k_->uebernimmNamen(gewaehlt ? int(meet_.puffer().name.SatzNr) : k_->nameNr(), gewaehlt, alterVerein);
+    } catch (const MeetIoError& f) {
+        ctx.Datenstammpflege = pflege;
+        zeigeFehler(f.meldung());
+    }
+    inWidgets();
+    setzeFokus(k_->fokus());
+}
+
+void TKorrekturMeldung::SchalterStaffelClick() {
+    ausWidgets();
+    try {
+        if (!k_->staffelVorbereiten()) {
+            inWidgets();
+            setzeFokus(k_->fokus());
+            return;
+        }
+        TStaffelteilnehmer4Dlg d(meet_, k_->staffelKopf(), this);
+        d.Aufbau();
+        d.Scalieren();
+        if (d.exec() == QDialog::Accepted) k_->staffelUebernehmen(d.modell().staffelEndzeit(), d.modell().gewaehlteWertung());
+    } catch (const MeetIoError& f) {
+        zeigeFehler(f.meldung());
+    }
+    inWidgets();
+    setzeFokus(QStringLiteral("SchalterOK"));
+}
+
+void TKorrekturMeldung::SchalterDiagnoseClick() {
+    if (!lapDiagnose()) return;
+    ausWidgets();
+    try {
+        DiagnoseGitter g = k_->diagnose();
+        if (lapDiagnose()(g)) k_->diagnoseZurueck(g);
+    } catch (const MeetIoError& f) {
+        zeigeFehler(f.meldung());
+    }
+    inWidgets();
+}
+
+void TKorrekturMeldung::ZwischenzeitEinfuegenClick(QToolButton* sender) {
+    if (!zwischenzeitenFrage()) return;
+    int k0 = 0;
+    for (int k = 0; k < 30; ++k)
+        if (ZZeit[size_t(k)] == focusWidget() || (!focusWidget() && ZZeit[size_t(k)] == letztesSplitfeld_)) k0 = k + 1;
+    // The split being edited is left first, so it is formatted.
+    if (QWidget* f = focusWidget()) f->clearFocus();
+    ausWidgets();
+    const char version = sender == ZwischenzeitEinfuegen ? 'E' : 'L';
+    const auto wahl = zwischenzeitenFrage()(version, meet_.puffer().wk.Zwischenzeiten, k0 > 0 ? k0 : 1);
+    if (!wahl) return;
+    k_->verschiebe(version, wahl->k, wahl->inclEndzeit);
+    inWidgets();
+    setzeFokus(k_->fokus());
+}
+
+void TKorrekturMeldung::FloskelEinsetzen(const QString& zeile) {
+    if (ZeigeMeldung(QStringLiteral("Ein eventuell bestehender\nDisqualifikations- / Sondertext\nwird (teilweise) "
+                                    "überschrieben !\n\nMöchten Sie fortfahren ?"),
+                     2, 1, skJa, skNein, 0, 0, 'C', 2, mrJa, false) != mrJa)
+        return;
+    TDisqu_Eintraege d(this);
+    d.Uebergabe = TrimBlanks(zeile.mid(2));
+    if (!d.Aufbau()) return;
+    d.Scalieren();
+    if (d.exec() != QDialog::Accepted) return;
+    ausWidgets();
+    k_->setzeFloskel(d.Uebergabe, d.Uhrzeit->text().left(10));
+    inWidgets();
+    QTextCursor c = ESondertext->textCursor();
+    c.movePosition(QTextCursor::Start);
+    ESondertext->setTextCursor(c);
+}
+
+void TKorrekturMeldung::begrenzeMemo() {
+    const QString text = ESondertext->toPlainText();
+    const QStringList zeilen = text.split(u'\n');
+    const QStringList begrenzt = begrenzeSondertext(zeilen);
+    if (begrenzt == zeilen) return;
+    const int pos = ESondertext->textCursor().position();
+    const QSignalBlocker b(ESondertext);
+    ESondertext->setPlainText(begrenzt.join(u'\n'));
+    QTextCursor c = ESondertext->textCursor();
+    c.setPosition(std::min<int>(pos, int(ESondertext->toPlainText().size())));
+    ESondertext->setTextCursor(c);
+    if (!laedt_ && k_) k_->setzeGeaendert();
+}
+
+bool TKorrekturMeldung::sondertextTaste(QKeyEvent* k) {
+    const auto mod = k->modifiers();
+    if (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F12) {
+        const int gruppe = ((mod & Qt::ShiftModifier) ? 1 : 0) + ((mod & Qt::ControlModifier) ? 2 : 0) +
+                           ((mod & Qt::AltModifier) ? 4 : 0);
+        try {
+            if (const auto zeile = floskelFuerTaste(floskelDatei(meet_.ctx()), gruppe, k->key() - Qt::Key_F1 + 1))
+                FloskelEinsetzen(*zeile);
+        } catch (const MeetIoError& f) {
+            zeigeFehler(f.meldung());
+        }
+        return true;
+    }
+    if (k->key() == Qt::Key_Escape) {
+        TFormulierungen d(meet_.ctx(), nullptr, this);
+        d.Scalieren();
+        if (d.exec() == QDialog::Accepted && !d.Uebergabe.isEmpty()) FloskelEinsetzen(d.Uebergabe);
+        return true;
+    }
+    if (k->key() == Qt::Key_Insert && !(mod & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        ueberschreiben_ = !ueberschreiben_;
+        LabelUeberschreiben->setText(ueberschreiben_ ? QStringLiteral(" Überschreib-Modus [einfg] ")
+                                                     : QStringLiteral(" Einfüge-Modus [einfg] "));
+        return true;
+    }
+    if (ueberschreiben_ && !k->text().isEmpty()) {
+        const QChar c = k->text().at(0);
+        // Overwrite: control characters (Backspace, Enter) do nothing; a character
+        // replaces the one after the caret, a line break there pulls the next line up.
+        if (c.unicode() <= 31) return true;
+        QTextCursor t = ESondertext->textCursor();
+        if (!t.hasSelection() && !t.atEnd()) {
+            t.deleteChar();
+            ESondertext->setTextCursor(t);
+        }
+    }
+    return false;
 }
 
 } // namespace wellar

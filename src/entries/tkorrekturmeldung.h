@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+class QKeyEvent;
+
 #include <array>
 #include <memory>
 
@@ -18,8 +20,11 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class QToolButton;
 
 namespace wellar {
+
+class TAuswahlAktiver;
 
 class TKorrekturMeldung : public QDialog {
     Q_OBJECT
@@ -51,10 +56,21 @@ public:
     QPushButton *SchalterErgebnisse = nullptr, *SchalterStaffel = nullptr, *SchalterDiagnose = nullptr;
     QPlainTextEdit* ESondertext = nullptr;
     QPushButton *SchalterOK = nullptr, *SchalterAbbruch = nullptr, *HelpBtn = nullptr;
+    QToolButton *ZwischenzeitEinfuegen = nullptr, *ZwischenzeitLoeschen = nullptr;
+    QLabel *LabelESC = nullptr, *LabelUeberschreiben = nullptr;
 
     void SchalterOKClick();
     void SchalterAbbruchClick();
     void ComboStatusChange(int index);
+    void SchalterNamenWechselClick();
+    void SchalterStaffelClick();
+    void SchalterDiagnoseClick();
+    void ZwischenzeitEinfuegenClick(QToolButton* sender);
+    // A phrase line ("d#text"): asks, completes it and writes it into the special text.
+    void FloskelEinsetzen(const QString& zeile);
+
+    // The swimmer picker of "&wechseln" (created on first use unless set).
+    TAuswahlAktiver* auswahlAktiver = nullptr;
 
 public slots:
     void reject() override { SchalterAbbruchClick(); }
@@ -66,12 +82,16 @@ private:
     void inWidgets();
     void ausWidgets();
     void setzeFokus(const QString& name);
+    bool sondertextTaste(QKeyEvent* k);
+    void begrenzeMemo();
     struct Zeitinfo;
     Zeitinfo zeitinfo(QLineEdit* feld) const;
 
     Meet& meet_;
     std::unique_ptr<Meldungskorrektur> k_;
     bool laedt_ = false;
+    bool ueberschreiben_ = false;   // the special text's overwrite mode
+    QLineEdit* letztesSplitfeld_ = nullptr;
 };
 
 } // namespace wellar

@@ -17,6 +17,8 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -243,4 +245,31 @@ TEST(Hub, CorrectionFromTheListThroughTheDialog) {
     EXPECT_FALSE(QFileInfo::exists(m.path(QStringLiteral("TEMP/W001L001.STF"))));
     EXPECT_FALSE(QFileInfo::exists(m.path(QStringLiteral("TEMP/W001L001.OAD"))));
     EXPECT_EQ(protokollSperre(m, wk), 1);
+}
+
+TEST(Pflichtzeit, FileTimesComeFromTheQualifyingTimeFile) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& m = b.meet();
+    QDir().mkpath(b.meetFolder() + "Pflichtzeiten");
+    {
+        QFile csv(b.meetFolder() + "Pflichtzeiten/Datei_1.csv");
+        ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+        csv.write("# WK;Geschlecht;alt;jung;Pflichtzeit;Handicap\r\n 1;W;2008;2011;1:15,00;\r\n1;M;2008;2011;1:10,00;\r\n");
+    }
+    std::vector<Pfadsatz> liste(5);
+    for (Pfadsatz& p : liste) p.set(kNichtAusgewaehlt);
+    liste[0].set(QStringLiteral(":\\VERAN\\TESTMEET\\Pflichtzeiten\\Datei_1.csv"));
+    m.enmZeitenDatei().replaceAll(liste);
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int anna = b.addSwimmer(club, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2010"), 'W');
+    const int ina = b.addSwimmer(club, QStringLiteral("Ist"), QStringLiteral("Ina"), QStringLiteral("2013"), 'W');
+    const int wk = b.addEvent({.alpha = QStringLiteral("1")});
+    WkTitelSatz t = m.wkTitelDatei().read(wk);
+    t.wertung(1).ENMZeit.set(QStringLiteral("File 1"));
+    m.wkTitelDatei().write(wk, t);
+    const Meldesatz e = meldungsVorlage();
+    EXPECT_EQ(pflichtzeitZeilen(m, t, e, m.namenDatei().read(anna))[0].text.section(u'\t', 1, 1), QStringLiteral(" 1:15,00"));
+    EXPECT_EQ(pflichtzeitZeilen(m, t, e, m.namenDatei().read(ina))[0].text.section(u'\t', 1, 1), QStringLiteral("--- keine ---"));
+    EXPECT_TRUE(msgs.shown.empty());
 }

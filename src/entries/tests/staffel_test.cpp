@@ -1,0 +1,474 @@
+#include "entries/korrektur.h"
+#include "entries/meldungsliste.h"
+#include "entries/staffelteilnehmer.h"
+#include "entries/tstaffelteilnehmer4dlg.h"
+
+#include "aktivenarchiv.h"
+#include "eintraege.h"
+#include "personen.h"
+#include "wktitel.h"
+
+#include "testsupport/meetbuilder.h"
+#include "testsupport/scriptedmessages.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using wellar::test::MeetBuilder;
+using wellar::test::ScriptedMessages;
+
+namespace {
+
+// A women's 4 x 50 m relay (one split per leg) of SV Nord, dated 2025.
+struct Staffelfall {
+    MeetBuilder b;
+    int nord = 0, sued = 0, staffel = 0, wk = 0, nr = 0;
+    int anna = 0, berta = 0, carla = 0, dora = 0, emil = 0, xaver = 0;
+
+    explicit Staffelfall(const QString& alt = QStringLiteral("u.ä."), const QString& jung = QStringLiteral("u.j.")) {
+        nord = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        sued = b.addClub(QStringLiteral("SC Süd"), QStringLiteral("SUED"));
+        anna = b.addSwimmer(nord, "Adam", "Anna", "1980", 'W');
+        berta = b.addSwimmer(nord, "Berg", "Berta", "1985", 'W');
+        carla = b.addSwimmer(nord, "Cramer", "Carla", "1990", 'W');
+        dora = b.addSwimmer(nord, "Dorn", "Dora", "1995", 'W');
+        emil = b.addSwimmer(nord, "Engel", "Emil", "1990", 'M');
+        xaver = b.addSwimmer(nord, "Xen", "Xa", "1991", 'X');
+        staffel = b.addSwimmer(nord, "SV Nord I", "", "1980", 'S');
+        wk = b.addEvent({.geschlecht = 'W', .staffelteilnehmer = 4, .aeltester = alt, .juengster = jung,
+                         .datum = QStringLiteral("12.05.2025"), .zwischenzeiten = 1});
+        nr = b.addEntry(wk, staffel);
+    }
+    Meet& m() { return b.meet(); }
+    QString zeile() const {
+        return QStringLiteral("SV Nord I\t\t1980\t   1\t  1\t") + dreistellig(wk) + u'\t' + QString::number(nr);
+    }
+    // The relay members of the entry through the hub's relay mode; `tun` works on
+    // the dialog's model and returns whether it ended with OK.
+    bool hub(const std::function<bool(Staffelteilnehmer&)>& tun, int* wertung = nullptr) {
+        return KorrigiereMeldung(m(), HubModus::Staffeln, zeile(), [&](Korrekturvorgang& v, std::optional<Stammfelder>&) {
+            return trageStaffelteilnehmerEin(m(), v, [&](const StaffelKopf& k) -> std::optional<int> {
+                Staffelteilnehmer st(m(), k);
+                st.aufbau();
+                if (!tun(st)) return std::nullopt;
+                return wertung ? *wertung : st.gewaehlteWertung();
+            });
+        });
+    }
+    QString text(int p) { return mitgliedText(m().namenDatei().read(p)); }
+    Staffelsatz bein(int i) {
+        m().AssignEventFiles(wk);
+        return m().staffelDatei().read(m().meldungDatei().read(nr).StaffelAbNr + i - 1);
+    }
+};
+
+} // namespace
+
+TEST(Staffelteilnehmer, YearRulesAndTotalAge) {
+    const std::tuple<const char*, const char*, const char*, bool> faelle[] = {
+        {"2010", "2008", "2011", true},  {"2007", "2008", "2011", false}, {"2012", "2008", "2011", false},
+        {"2010", "u.ä.", "u.j.", true},  {"....", "u.ä.", "u.j.", true},  {"2010", "2008", "u.j.", true},
+        {"....", "2008", "u.j.", false}, {"....", "u.ä.", "2011", false}, {"1900", "u.ä.", "2011", true},
+    };
+    for (const auto& [jg, alt, jung, gut] : faelle) EXPECT_EQ(StaffelJahrgangStimmt(jg, alt, jung), gut) << jg << alt << jung;
+    // Born 1980, 1985, 1990, 1995 in an event of 2025: 45 + 40 + 35 + 30.
+    EXPECT_EQ(gesamtAlter("12.05.2025", {"A, a, 1980, W", "B, b, 1985, W", "C, c, 1990, W", "D, d, 1995, W"}),
+              QStringLiteral("150 Jahre"));
+    EXPECT_EQ(gesamtAlter("12.05.2025", {"A, a, 1980, W", kPlatzhalterMitglied, QString()}), QStringLiteral("45 Jahre"));
+}
+
+TEST(Staffelteilnehmer, MembersOfferedAndMarks) {
+    ScriptedMessages msgs;
+    Staffelfall f(QStringLiteral("1985"), QStringLiteral("1995"));
+    // The club's archive holds one swimmer the meet does not know and one it does.
+    Aktivenarchiv archiv(f.b.ctx(), QStringLiteral("NORD"));
+    Aktivenarchivsatz a = archivVorlage();
+    a.Familienname.set("Frei");
+    a.Vorname.set("Frida");
+    a.Jahrgang.set("1988");
+    a.Geschlecht = 'W';
+    const int fridaNr = archiv.fuegeHinzu(a);
+    a.Familienname.set("Berg");
+    a.Vorname.set("Berta");
+    a.Jahrgang.set("1985");
+    archiv.fuegeHinzu(a);
+    ASSERT_TRUE(f.hub([&](Staffelteilnehmer& st) {
+        EXPECT_TRUE(st.nurStaffelteilnehmer());
+        EXPECT_EQ(st.startUmfang(), Staffelteilnehmer::NurNamen);
+        // All legs stand on the club placeholder; the year filter is on (no row is wrong).
+        EXPECT_TRUE(st.passendeJahrgaenge);
+        EXPECT_EQ(st.mitglied, std::vector<QString>(4, kPlatzhalterMitglied));
+        // Women of the years 1985..1995, the odd gender code, the placeholder and the archive's new swimmer.
+        EXPECT_EQ(st.aktive, (QStringList{kPlatzhalterMitglied, f.text(f.berta), f.text(f.carla), f.text(f.dora),
+                                          "Frei, Frida, 1988, W", f.text(f.xaver)}));
+        st.passendeJahrgaenge = false;
+        st.schreibeAktiveInListe();
+        EXPECT_TRUE(st.aktive.contains(f.text(f.anna)));
+        EXPECT_FALSE(st.aktive.contains(f.text(f.emil)));
+        EXPECT_FALSE(st.aktive.contains(f.text(f.staffel)));
+
+        // Anna (1980) is outside the years; Carla twice is a duplicate; placeholders never are.
+        st.mitgliedGeaendert(0, f.text(f.anna));
+        st.mitgliedGeaendert(1, f.text(f.carla));
+        st.mitgliedGeaendert(2, f.text(f.carla));
+        EXPECT_EQ(st.jgRot, (std::vector<bool>{true, false, false, false}));
+        EXPECT_EQ(st.dtRot, (std::vector<bool>{false, true, true, false}));
+        EXPECT_TRUE(st.panelFalscherJahrgang);
+        EXPECT_TRUE(st.panelDoppelterTeilnehmer);
+        EXPECT_FALSE(st.okMoeglich());
+        st.akzeptiereJahrgaenge();
+        EXPECT_FALSE(st.okMoeglich());
+        st.akzeptiereDoppelte();
+        EXPECT_TRUE(st.okMoeglich());
+        EXPECT_EQ(st.alter(), QStringLiteral("115 Jahre"));   // 45 + 35 + 35 + placeholder
+
+        // The archive's swimmer becomes a new name of the club when OK needs her number.
+        st.mitgliedGeaendert(2, "Frei, Frida, 1988, W");
+        st.akzeptiereJahrgaenge();
+        return st.ok();
+    }));
+    const int frida = f.bein(3).Name;
+    const Namensatz n = f.m().namenDatei().read(frida);
+    EXPECT_EQ(n.Familienname.text(), QStringLiteral("Frei"));
+    EXPECT_EQ(n.Verein, f.nord);
+    EXPECT_EQ(n.ArchivNr, fridaNr);
+    EXPECT_EQ(n.Freifeld.text(), QStringLiteral("....."));
+    EXPECT_EQ(int(f.bein(1).Name), f.anna);
+    EXPECT_EQ(int(f.bein(2).Name), f.carla);
+    EXPECT_EQ(protokollSperre(f.m(), f.wk), 1);
+}
+
+TEST(Staffelteilnehmer, MonotonyAndFinalTime) {
+    ScriptedMessages msgs;
+    Staffelfall f;
+    const QString leer = QStringLiteral(" 0:00,00");
+    struct Fall {
+        std::array<const char*, 8> zeiten;
+        bool monoton;
+    };
+    const Fall faelle[] = {
+        {{" 0:30,00", " 1:05,00", " 0:00,00", " 2:10,00", " 0:00,00", " 0:00,00", " 0:00,00", " 4:01,30"}, true},
+        {{" 1:05,00", " 1:05,00", " 0:00,00", " 0:00,00", " 0:00,00", " 0:00,00", " 0:00,00", " 4:01,30"}, false},
+        {{" 0:30,00", " 1:05,00", " 1:00,00", " 2:10,00", " 0:00,00", " 0:00,00", " 0:00,00", " 4:01,30"}, false},
+    };
+    EXPECT_FALSE(f.hub([&](Staffelteilnehmer& st) {
+        EXPECT_EQ(st.m(), 4);
+        EXPECT_EQ(st.n(), 1);
+        for (const Fall& fall : faelle) {
+            for (int i = 0; i < 8; ++i) st.zeiten[size_t(i / 2)][size_t(i % 2)] = QString::fromLatin1(fall.zeiten[size_t(i)]);
+            msgs.shown.clear();
+            msgs.answer(mrNein);
+            // The entry's final time is zero: monotone times lead to the question, answered "Nein".
+            EXPECT_FALSE(st.ok());
+            EXPECT_EQ(msgs.shown.size(), 1u);
+            if (msgs.shown.empty()) continue;
+            if (fall.monoton)
+                EXPECT_TRUE(msgs.shown[0].text.startsWith(QStringLiteral("Die Zeiten vertragen sich nicht mit der Endzeit")));
+            else
+                EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Die Zeiten sind nicht streng monoton !\n\nOK ist nicht möglich !"));
+        }
+        return false;
+    }));
+
+    // The last leg end 4:01,20 against a final time of 4:01,30: "Ja" takes the leg end.
+    Meldesatz m = f.m().meldungDatei().read(f.nr);
+    m.Endzeit.set(" 4:01,30");
+    f.m().meldungDatei().write(f.nr, m);
+    QString endzeit;
+    ASSERT_TRUE(f.hub([&](Staffelteilnehmer& st) {
+        // The empty leg end of the last member shows the final time.
+        EXPECT_EQ(st.zeiten[3][1], QStringLiteral(" 4:01,30"));
+        st.zeiten[3][1] = " 4:01,20";
+        msgs.shown.clear();
+        msgs.answer(mrNein);
+        EXPECT_FALSE(st.ok());
+        msgs.answer(mrJa);
+        EXPECT_TRUE(st.ok());
+        endzeit = st.staffelEndzeit();
+        return true;
+    }));
+    EXPECT_EQ(endzeit, QStringLiteral(" 4:01,20"));
+    EXPECT_EQ(f.bein(4).Zeiten[1].text(), QStringLiteral(" 4:01,20"));
+    (void)leer;
+}
+
+TEST(Staffelteilnehmer, LapBaseAndDisqualifiedMember) {
+    ScriptedMessages msgs;
+    Staffelfall f;
+    StaffelKopf k;
+    k.anzahl = 4;
+    k.vereinNr = f.nord;
+    k.endzeit = " 4:01,30";
+    k.arbeitsdatei = f.b.dataFolder() + "leer.OPT";
+    f.m().puffer().wk = f.m().wkTitelDatei().read(f.wk);
+    Staffelteilnehmer st(f.m(), k);
+    st.aufbau();
+    for (auto& r : st.zeiten) r = {" 0:30,00", " 1:00,00"};
+    st.zeiten[1] = {" 0:00,00", " 2:00,00"};
+    st.zeiten[2] = {" 2:30,00", " 0:00,00"};
+    EXPECT_EQ(st.additionsbasis(0, 0), QString());            // the relay's first field
+    EXPECT_EQ(st.additionsbasis(0, 1), QStringLiteral(" 0:30,00"));
+    EXPECT_EQ(st.additionsbasis(1, 0), QStringLiteral(" 1:00,00"));   // the previous member's leg end
+    EXPECT_EQ(st.additionsbasis(1, 1), QString());            // base empty
+    EXPECT_EQ(st.additionsbasis(3, 0), QString());            // previous leg end empty
+    EXPECT_EQ(st.additionsbasis(3, 1), QString());            // the relay's last field
+    f.m().puffer().titel.Freiwasser = true;
+    EXPECT_EQ(st.additionsbasis(0, 1), QString());            // never in open water
+    f.m().puffer().titel.Freiwasser = false;
+
+    // Member 2 of 4 disqualified: its leg end and everything after it are locked.
+    k.disquSchwimmer = 2;
+    Staffelteilnehmer d(f.m(), k);
+    d.aufbau();
+    d.umfang = Staffelteilnehmer::NamenZeiten;
+    const std::vector<std::vector<bool>> erwartet = {{true, true}, {true, false}, {false, false}, {false, false}};
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 2; ++j) EXPECT_EQ(d.zeitAktiv(i, j), erwartet[size_t(i)][size_t(j)]) << i << j;
+    d.umfang = Staffelteilnehmer::NurNamen;
+    EXPECT_FALSE(d.zeitAktiv(0, 0));
+}
+
+TEST(Staffelteilnehmer, OkRefusesAnUnidentifiedRowAndKeepsThePersonLimit) {
+    ScriptedMessages msgs;
+    Staffelfall f;
+    Aktivenarchiv archiv(f.b.ctx(), QStringLiteral("NORD"));
+    Aktivenarchivsatz a = archivVorlage();
+    a.Familienname.set("Frei");
+    a.Vorname.set("Frida");
+    a.Jahrgang.set("1988");
+    a.Geschlecht = 'W';
+    archiv.fuegeHinzu(a);
+    const auto vorher = f.m().namenDatei().readAll();
+    EXPECT_FALSE(f.hub([&](Staffelteilnehmer& st) {
+        st.mitglied[2].clear();
+        EXPECT_FALSE(st.ok());
+        EXPECT_TRUE(msgs.shown.back().text.endsWith(QStringLiteral("( Staffelschwimmer Nr. 3 )")));
+        // A full meet takes no archive swimmer.
+        std::vector<Namensatz> voll = vorher;
+        voll.resize(size_t(kMaxPersonensaetze), vorher.back());
+        f.m().namenDatei().replaceAll(voll);
+        st.mitglied[2] = "Frei, Frida, 1988, W";
+        msgs.shown.clear();
+        EXPECT_FALSE(st.ok());
+        EXPECT_TRUE(msgs.anyContains(QStringLiteral("Keine weiteren Aktiven möglich !")));
+        EXPECT_EQ(f.m().namenDatei().count(), kMaxPersonensaetze);
+        return false;
+    }));
+    // Nothing reached the legs.
+    EXPECT_EQ(f.bein(1).Name, f.bein(2).Name);
+}
+
+TEST(Staffelteilnehmer, CategoryOfAnotherYearMovesTheRelay) {
+    ScriptedMessages msgs;
+    Staffelfall f;
+    // Category 2 of the event: years 1990 u.j.
+    Wertungskonservensatz t{};
+    t.alt.set("1990");
+    t.jung.set("u.j.");
+    t.Einzelwertung = true;
+    const int konserve = int(f.m().wertungDatei().append(t));
+    WkTitelSatz w = f.m().wkTitelDatei().read(f.wk);
+    w.wertung(2).KonservenNr = int16_t(konserve);
+    f.m().wkTitelDatei().write(f.wk, w);
+    int wertung = 2;
+    ASSERT_TRUE(f.hub(
+        [&](Staffelteilnehmer& st) {
+            EXPECT_EQ(st.wertungen, (QStringList{QStringLiteral(" "), QStringLiteral(" 1990 u.j.")}));
+            EXPECT_EQ(st.wertungSlots, (std::vector<int>{1, 2}));
+            EXPECT_EQ(st.gewaehlteWertung(), 1);   // the relay's 1980 fits category 1 only
+            return st.ok();
+        },
+        &wertung));
+    const Meldesatz m = f.m().meldungDatei().read(f.nr);
+    EXPECT_NE(int(m.Name), f.staffel);
+    const Namensatz neu = f.m().namenDatei().read(m.Name);
+    EXPECT_EQ(neu.Jahrgang.text(), QStringLiteral("1990"));
+    EXPECT_EQ(neu.Familienname.text(), QStringLiteral("SV Nord I"));
+}
+
+namespace {
+
+// A correction of the relay entry (or of a swimmer's entry) with its model.
+struct Korrektur {
+    Staffelfall& f;
+    std::unique_ptr<Korrekturvorgang> v;
+    std::unique_ptr<Meldungskorrektur> k;
+    Korrektur(Staffelfall& fall, const QString& zeile) : f(fall) {
+        v = std::make_unique<Korrekturvorgang>(f.m());
+        EXPECT_TRUE(bereiteKorrekturVor(f.m(), HubModus::Korrektur, zeile, *v));
+        KorrekturRahmen r;
+        r.arbeitsname = v->sperre.name();
+        r.datenstammpflege = true;
+        r.anzahlStaffelschwimmer = f.m().puffer().wk.Staffelteilnehmer;
+        k = std::make_unique<Meldungskorrektur>(f.m(), r);
+        k->lade();
+    }
+    std::vector<Staffelsatz> opt() { return RecordFile<Staffelsatz>(v->sperre.pfad("OPT")).readAll(); }
+};
+
+} // namespace
+
+TEST(Namenswechsel, PickChecks) {
+    ScriptedMessages msgs;
+    Staffelfall f;
+    const int solo = f.b.addEvent({.geschlecht = 'M', .aeltester = "1988", .juengster = "1992"});
+    const int emilNr = f.b.addEntry(solo, f.emil);
+    const int platzhalter = GetClubRelayNameRecord(f.m(), f.nord);
+    const int alt = f.b.addSwimmer(f.nord, "Alt", "Albert", "1970", 'M');
+    Korrektur einzel(f, QStringLiteral("Engel\tEmil\t1990\t   2\t  1\t") + dreistellig(solo) + u'\t' + QString::number(emilNr));
+    struct Fall {
+        int person;
+        int antwort;
+        bool gut;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {f.staffel, 0, false, "Staffel-Meldung zu einem Einzel-Wettkampf !"},
+        {f.anna, 0, false, "Falsches Geschlecht !"},
+        {platzhalter, mrNein, false, "Falscher Jahrgang !\n\nDennoch akzeptieren ?"},   // fits the gender, not the years
+        {alt, mrNein, false, "Falscher Jahrgang !\n\nDennoch akzeptieren ?"},
+        {alt, mrJa, true, "Falscher Jahrgang !\n\nDennoch akzeptieren ?"},
+        {f.emil, 0, true, nullptr},
+    };
+    for (const Fall& fall : faelle) {
+        msgs.shown.clear();
+        if (fall.antwort) msgs.answer(fall.antwort);
+        EXPECT_EQ(einzel.k->pruefeNamenswahl(fall.person), fall.gut) << fall.person;
+        if (fall.meldung) {
+            ASSERT_EQ(msgs.shown.size(), 1u);
+            EXPECT_EQ(msgs.shown[0].text, QString::fromUtf8(fall.meldung));
+        } else {
+            EXPECT_TRUE(msgs.shown.empty());
+        }
+    }
+    einzel.v->sperre.gibFrei();
+
+    // A relay event takes relay teams of any year, never a swimmer.
+    Korrektur staffel(f, f.zeile());
+    msgs.shown.clear();
+    EXPECT_FALSE(staffel.k->pruefeNamenswahl(f.anna));
+    EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Einzel-Meldung zu einem Staffel-Wettkampf !"));
+    const int suedStaffel = f.b.addSwimmer(f.sued, "SC Süd I", "", "2015", 'S');
+    EXPECT_TRUE(staffel.k->pruefeNamenswahl(suedStaffel));
+    EXPECT_TRUE(staffel.k->pruefeNamenswahl(platzhalter));
+}
+
+TEST(Namenswechsel, ClubChangeClearsLegsAndEmptyLaneStarts) {
+    ScriptedMessages msgs;
+    Staffelfall f;
+    f.b.relayMember(f.wk, f.nr, 1, f.anna);
+    Korrektur k(f, f.zeile());
+    ASSERT_EQ(k.opt()[1].Name, f.anna);
+    const int suedStaffel = f.b.addSwimmer(f.sued, "SC Süd I", "", "1980", 'S');
+    // The status is an empty lane: the pick makes it started with zero times.
+    k.k->werte.status = ksLeereBahn;
+    k.k->werte.eZeit = " 1:00,00";
+    msgs.answer(mrJa);   // clear the legs
+    k.k->uebernimmNamen(suedStaffel, true, QStringLiteral("SV Nord"));
+    EXPECT_EQ(msgs.shown.back().text,
+              QStringLiteral("Wechsel des Vereinsnamens !\n\nSollen die bisherigen Staffelangaben gelöscht werden ?"));
+    const int suedPlatzhalter = GetClubRelayNameRecord(f.m(), f.sued);
+    for (int i = 1; i <= 4; ++i) {
+        EXPECT_EQ(int(k.opt()[size_t(i)].Name), suedPlatzhalter);
+        EXPECT_EQ(k.opt()[size_t(i)].Zeiten[30].text(), QStringLiteral(" 0:00,00"));
+    }
+    EXPECT_EQ(k.k->werte.status, ksAngetreten);
+    EXPECT_EQ(k.k->vorStatus(), ksAngetreten);
+    EXPECT_EQ(k.k->werte.eZeit, QStringLiteral(" 0:00,00"));
+    EXPECT_EQ(k.k->werte.verein, QStringLiteral("SC Süd"));
+    EXPECT_EQ(k.k->nameNr(), suedStaffel);
+    EXPECT_TRUE(k.k->dialogGeaendert());
+}
+
+TEST(Namenswechsel, RelayMembersNeedAFinalTimeAndDisqualifiedSwimmerClearsLegs) {
+    ScriptedMessages msgs;
+    Staffelfall f;
+    for (int i = 1; i <= 4; ++i) {
+        const int nr = f.b.relayMember(f.wk, f.nr, i);
+        Staffelsatz s = f.m().staffelDatei().read(nr);
+        s.Zeiten[0].set(QStringLiteral(" 0:3%1,00").arg(i));
+        s.Zeiten[1].set(QStringLiteral(" 1:0%1,00").arg(i));
+        s.Zeiten[2].set(QStringLiteral(" 9:99,99"));
+        f.m().staffelDatei().write(nr, s);
+    }
+    Korrektur k(f, f.zeile());
+    k.k->waehleStatus(ksAngetreten);
+    k.k->werte.eZeit = " 0:00,00";
+    EXPECT_FALSE(k.k->staffelVorbereiten());
+    EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Endzeit fehlt !\n\nBitte zuerst die Endzeit eingeben !"));
+    EXPECT_EQ(k.k->fokus(), QStringLiteral("EZeit"));
+
+    // Disqualified because of swimmer 2: swimmer 1 stays, swimmer 2 keeps its split, 3 and 4 are cleared.
+    k.k->waehleStatus(ksDisqualifiziert);
+    EXPECT_TRUE(k.k->sichtbar("SpinDisquStaffelschwimmer"));
+    k.k->werte.disquSchwimmer = 2;
+    ASSERT_TRUE(k.k->staffelVorbereiten());
+    const auto opt = k.opt();
+    EXPECT_EQ(opt[1].Zeiten[0].text(), QStringLiteral(" 0:31,00"));
+    EXPECT_EQ(opt[1].Zeiten[1].text(), QStringLiteral(" 1:01,00"));
+    EXPECT_EQ(opt[1].Zeiten[2].text(), QStringLiteral(" 9:99,99"));
+    EXPECT_EQ(opt[2].Zeiten[0].text(), QStringLiteral(" 0:32,00"));
+    EXPECT_EQ(opt[2].Zeiten[1].text(), QStringLiteral(" 0:00,00"));
+    EXPECT_EQ(opt[2].Zeiten[30].text(), QStringLiteral(" 0:00,00"));
+    for (int i = 3; i <= 4; ++i)
+        for (int s : {0, 1, 2, 30}) EXPECT_EQ(opt[size_t(i)].Zeiten[size_t(s)].text(), QStringLiteral(" 0:00,00")) << i << s;
+    const StaffelKopf kopf = k.k->staffelKopf();
+    EXPECT_EQ(kopf.disquSchwimmer, 2);
+    EXPECT_EQ(kopf.titel, QStringLiteral("SV Nord I"));
+    EXPECT_EQ(kopf.vereinsname, QStringLiteral("SV Nord"));
+}
+
+TEST(Staffelteilnehmer4Dlg, NamesAndTimesThroughTheDialog) {
+    ScriptedMessages msgs;
+    Staffelfall f;
+    Korrektur k(f, f.zeile());
+    k.k->werte.eZeit = " 4:01,30";
+    StaffelKopf kopf = k.k->staffelKopf();
+    TStaffelteilnehmer4Dlg d(f.m(), kopf);
+    d.Aufbau();
+    d.Scalieren();
+    QTimer::singleShot(0, &d, [&] {
+        // Focus events need the active window.
+        d.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        EXPECT_TRUE(d.RadioNamenZeiten->isChecked());   // all members are placeholders
+        EXPECT_EQ(d.Endzeit->text(), QStringLiteral(" 4:01,30"));
+        EXPECT_EQ(d.LabelWkTitel->text(), QStringLiteral("WK    1:   100 m Freistil, weiblich, alle Jahrgänge"));
+        ASSERT_EQ(d.ComboAktive.size(), 4u);
+        ASSERT_EQ(d.ZeitFeld[0].size(), 2u);
+        const int personen[] = {f.anna, f.berta, f.carla, f.dora};
+        for (int i = 0; i < 4; ++i) {
+            QComboBox* c = d.ComboAktive[size_t(i)];
+            c->setCurrentIndex(c->findText(f.text(personen[i])));
+            emit c->activated(c->currentIndex());
+        }
+        EXPECT_EQ(d.Alter->text(), QStringLiteral("150 Jahre"));
+        // A lap typed with "+" on member 2's first field adds to member 1's leg end.
+        d.ZeitFeld[0][1]->setFocus();
+        d.ZeitFeld[0][1]->setText(" 1:00,00");
+        d.ZeitFeld[1][0]->setFocus();
+        d.ZeitFeld[1][0]->setText("03100+");
+        d.ZeitFeld[3][1]->setFocus();
+        EXPECT_EQ(d.ZeitFeld[1][0]->text(), QStringLiteral(" 1:31,00"));
+        d.ZeitFeld[3][1]->setText("40130");
+        d.SchalterOK->setFocus();
+        d.SchalterOK->click();
+    });
+    ASSERT_EQ(d.exec(), QDialog::Accepted);
+    const auto opt = k.opt();
+    EXPECT_EQ(int(opt[1].Name), f.anna);
+    EXPECT_EQ(int(opt[4].Name), f.dora);
+    EXPECT_EQ(opt[1].Zeiten[1].text(), QStringLiteral(" 1:00,00"));
+    EXPECT_EQ(opt[2].Zeiten[0].text(), QStringLiteral(" 1:31,00"));
+    EXPECT_EQ(opt[4].Zeiten[1].text(), QStringLiteral(" 4:01,30"));
+    k.k->staffelUebernehmen(d.modell().staffelEndzeit(), d.modell().gewaehlteWertung());
+    EXPECT_EQ(k.k->werte.eZeit, QStringLiteral(" 4:01,30"));
+}

@@ -1,0 +1,74 @@
+// Dialog "Staffel-Daten": the members of one relay entry and their leg times,
+// on the working copy (.OPT) its opener prepared. Mirrors a Staffelteilnehmer.
+#pragma once
+
+#include "staffelteilnehmer.h"
+
+#include <QDialog>
+
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+
+namespace wellar {
+
+class TStaffelteilnehmer4Dlg : public QDialog {
+    Q_OBJECT
+public:
+    TStaffelteilnehmer4Dlg(Meet& meet, const StaffelKopf& kopf, QWidget* parent = nullptr);
+    // Builds the rows for the event's members and times.
+    void Aufbau();
+    void Scalieren();
+
+    Staffelteilnehmer& modell() { return modell_; }
+
+    QLabel *LabelWkTitel = nullptr, *Staffeltitel = nullptr, *Staffelverein = nullptr, *Endzeit = nullptr,
+           *Alter = nullptr, *Wertungsfehler = nullptr, *LabelSGVerein = nullptr;
+    QFrame *PanelWertungsgruppe = nullptr, *PanelUmfang = nullptr, *PanelFalscherJahrgang = nullptr,
+           *PanelDoppelterTeilnehmer = nullptr;
+    QComboBox* ComboWertungen = nullptr;
+    QRadioButton *RadioNamenZeiten = nullptr, *RadioNurNamen = nullptr, *RadioNurZeiten = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    QPushButton *SchalterNeu = nullptr, *SchalterOK = nullptr, *SchalterAbbruch = nullptr, *HelpBtn = nullptr,
+                *SchalterFalscherJahrgang = nullptr, *SchalterDoppelterTeilnehmer = nullptr;
+    QCheckBox* CheckPassendeJahrgaenge = nullptr;
+    std::vector<QLabel*> JgLabel, DTLabel;
+    std::vector<QComboBox*> ComboAktive;
+    std::vector<std::vector<QLineEdit*>> ZeitFeld;
+
+    void SchalterOKClick();
+    void SchalterAbbruchClick();
+    void SchalterNeuClick();
+    void SchalterFalscherJahrgangClick();
+    void SchalterDoppelterTeilnehmerClick();
+    void CheckPassendeJahrgaengeClick();
+
+public slots:
+    void reject() override { SchalterAbbruchClick(); }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+    void FormActivate();
+    void zeigeMarken();
+    void fuelleCombos();
+    void setzeUmfang(Staffelteilnehmer::Umfang u);
+    bool feldPosition(QObject* obj, int& i, int& j) const;
+
+    Meet& meet_;
+    Staffelteilnehmer modell_;
+    bool AusgangMoeglich = false;
+    bool aufgebaut_ = false;
+};
+
+} // namespace wellar

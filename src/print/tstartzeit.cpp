@@ -108,7 +108,7 @@ void TStartzeit::FormActivate() {
         const QString ende = QStringLiteral("%1:%2:%3")
                                  .arg(u.stunden, 2, 10, QLatin1Char(' '))
                                  .arg(u.minuten, 2, 10, QLatin1Char('0'))
-                                 .arg(u.sekunden, 2, 10, QLatin1Char('0'));
+                                 .arg(int(u.sekunden), 2, 10, QLatin1Char('0'));
         Anzeige1->setText(QStringLiteral("Der WK ") + GetEventNumberText(*meet_, wk) + QStringLiteral(" endet gegen ") + ende +
                           QStringLiteral(" Uhr."));
         Anzeige2->setText(QStringLiteral("Anfang für WK ") + GetEventNumberText(*meet_, wk + 1) + QStringLiteral(" :"));

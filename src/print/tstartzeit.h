@@ -5,6 +5,7 @@
 #pragma once
 
 #include "meet.h"
+#include "startuhr.h"
 
 #include <QDialog>
 
@@ -15,12 +16,6 @@ class QFrame;
 
 namespace wellar {
 
-// The running start clock of a start list (whole hours, minutes, seconds).
-struct Startuhr {
-    int stunden = 0;
-    int minuten = 0;
-    int sekunden = 0;
-};
 
 // The proposed start "hhmm" (hours with a leading blank below 10): two minutes after
 // the clock within a section; a new section's begin, or with a relative begin that

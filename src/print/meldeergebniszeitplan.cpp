@@ -1,0 +1,137 @@
+// The time plan mode of the start list dialog: deleting, checking and showing the
+// plan of ME-Start.Dat, and the first heat choice.
+#include "meldeergebnis.h"
+
+#include "sondertexte.h"
+#include "wettkampffolge.h"
+#include "wktitel.h"
+
+namespace wellar {
+
+namespace {
+
+ME_Start_Satz geloescht() {
+    ME_Start_Satz r;
+    r.Startzeit.set(QStringLiteral("00:00:00.00"));
+    r.PauseLauf = 30;
+    r.Endzeit.set(QStringLiteral("00:00:00.00"));
+    return r;
+}
+
+// A blank first minute digit counts as '0'.
+QString minutenNull(QString t) {
+    if (t.size() > 3 && t[3] == QLatin1Char(' ')) t[3] = QLatin1Char('0');
+    return t;
+}
+
+} // namespace
+
+void LoescheZeitplan(const Meet& meet, int vonWk, int bisWk) {
+    const auto datei = meet.meStartDatei();
+    if (!datei.exists()) datei.create();
+    const qint64 n = datei.count();
+    if (n < vonWk) datei.appendAll(std::vector<ME_Start_Satz>(size_t(vonWk - n), geloescht()));
+    // Each record in its place: the plan of the other events stays untouched.
+    for (int e = vonWk; e <= bisWk; ++e) datei.write(e, geloescht());
+}
+
+bool PruefeAbschnittszeiten(const Meet& meet) {
+    const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
+    const auto plan = meet.meStartDatei();
+    const auto abschnitte = meet.abschnittDatei();
+    int vorher = -1;
+    for (size_t e = 1; e < wks.size(); ++e) {
+        const int abschnitt = wks[e].Abschnitt;
+        if (abschnitt == vorher) continue;
+        vorher = abschnitt;
+        QString start = plan.read(qint64(e)).Startzeit.text();
+        start.replace(QLatin1Char(' '), QLatin1Char('0'));
+        if (start.left(5) != abschnitte.read(abschnitt).Beginn.text()) return false;
+    }
+    return true;
+}
+
+QStringList ZeitplanZeilen(Meet& meet, bool& legende, const std::function<QString(const QString&)>& kuerzen) {
+    QStringList zeilen;
+    legende = false;
+    const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
+    const std::vector<ME_Start_Satz> plan = meet.meStartDatei().readAll();
+    const auto abschnitte = meet.abschnittDatei();
+    int vorher = 0;
+    for (size_t e = 1; e < wks.size(); ++e) {
+        const WkTitelSatz& wk = wks[e];
+        if (e >= plan.size())
+            throw MeetIoError(meet.meStartDatei().path(), QStringLiteral("Zeitplan für WK %1 fehlt").arg(e));
+        const QString start = minutenNull(plan[e].Startzeit.text());
+        const QString ende = minutenNull(plan[e].Endzeit.text());
+        if (int(wk.Abschnitt) != vorher) {
+            if (e != 1) zeilen << QString();
+            vorher = wk.Abschnitt;
+            const Abschnittsatz a = abschnitte.read(vorher);
+            const QString mark = a.NachEnde ? QStringLiteral("+") : QString();
+            zeilen << QStringLiteral("\t%1. Veranstaltungs-Abschnitt\tE: %2%3\t\tK: %2%4\tB: %2%5")
+                          .arg(vorher)
+                          .arg(mark, a.Einlass.text(), a.KariSitzung.text(), a.Beginn.text());
+            zeilen << QStringLiteral("\t========================\t=========\t\t=========\t=========");
+        }
+        QString name = wk.Name.text().trimmed();
+        if (kuerzen) name = kuerzen(name);
+        QString g;
+        switch (char(wk.Geschlecht)) {
+        case 'M': g = QStringLiteral("männlich"); break;
+        case 'W': g = QStringLiteral("weiblich"); break;
+        case 'X': g = QStringLiteral("mixed"); break;
+        default: break;
+        }
+        QString marke;
+        if (wk.Ausuebung != 0) marke += QString::number(wk.Ausuebung) + QLatin1Char(')');
+        if (wk.Bestenliste == 9) marke += QStringLiteral("99)");
+        else if (wk.Bestenliste != 0) marke += QString::number(wk.Bestenliste + 6) + QLatin1Char(')');
+        if (!marke.isEmpty()) legende = true;
+        const QString alt = wk.AeltesterJg.text();
+        const QString jung = wk.JuengsterJg.text();
+        QString jahre;
+        if (alt == QStringLiteral("u.ä.") && jung == QStringLiteral("u.j.")) jahre = QStringLiteral("alle Jahrgänge");
+        else if (alt == QStringLiteral("u.ä.")) jahre = jung + QStringLiteral(" u.ä.");
+        else if (jung == QStringLiteral("u.j.")) jahre = alt + QStringLiteral(" u.j.");
+        else jahre = alt + QStringLiteral(" - ") + jung;
+        // The start as the event sequence shows it: with the pause of the text before it.
+        int pause = 0;
+        if (const auto text = LiesSondertext(meet, 'S', 'V', int(e)); text && !text->empty() && text->front().zahl)
+            pause = text->front().wert;
+        const QString beginn = geschaetzteStartzeit(start, pause).text();
+        QString endeText = ende.left(5);
+        if (endeText.startsWith(QLatin1Char('0'))) endeText[0] = QLatin1Char(' ');
+        zeilen << QStringLiteral("\tWK %1\t%2\t%3\t%4\t%5\t%6 - %7 Uhr")
+                      .arg(wk.WkNrAlpha.text(), name, g, marke, jahre, beginn, endeText);
+    }
+    return zeilen;
+}
+
+QStringList LaufAuswahl(const Meet& meet, int wk) {
+    QStringList items;
+    const WkTitelSatz w = meet.wkTitelDatei().read(wk);
+    const int bahnen = std::max(1, int(w.Bahnen) * (w.Doppelbelegung ? 2 : 1));
+    const auto erg = meet.eventFile<IndexSatz>(wkdateien::Meldeerg, wk);
+    const qint64 n = erg.exists() ? erg.count() : 0;
+    const bool buchstaben = n > 0 && int(erg.read(0)) == 1;
+    const int laeufe = n > 0 ? int(n - 1) / bahnen : 0;
+    for (int k = 1; k <= laeufe; ++k) {
+        if (buchstaben && laeufe - k < 26) items << QStringLiteral("  ") + QChar(char16_t(65 + laeufe - k));
+        else items << QString::number(k).rightJustified(3);
+    }
+    if (items.isEmpty()) items << (buchstaben ? QStringLiteral("  A") : QStringLiteral("  1"));
+    return items;
+}
+
+QString AbschnittBeginnzeit(const Meet& meet, int wk, bool& relativ) {
+    relativ = false;
+    if (!StartsNewSection(meet, wk)) return QString();
+    const Abschnittsatz a = meet.abschnittDatei().read(GetEventSection(meet, wk));
+    const QString beginn = a.Beginn.text();
+    if (beginn == QStringLiteral("00:00") || beginn.isEmpty()) return QString();
+    relativ = a.NachEnde;
+    return QString(beginn).remove(QLatin1Char(':'));
+}
+
+} // namespace wellar

@@ -1,0 +1,115 @@
+#include "csvdatei.h"
+
+#include "codepages.h"
+#include "fields.h"
+#include "texte.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+namespace wellar {
+
+CsvDatei csvAusBytes(const QByteArray& roh) {
+    CsvDatei d;
+    d.gelesen = true;
+    QByteArray bytes = roh;
+    const bool bom = bytes.startsWith("\xEF\xBB\xBF");
+    if (bom) bytes.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    const bool istUtf8 = !utf8.hasError();
+    if (!istUtf8) text = fromCp1252(bytes);
+    QString zeile;
+    auto ende = [&] {
+        d.zeilen << zeile;
+        zeile.clear();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r') {
+            ende();
+            if (i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
+        } else if (c == u'\n') {
+            ende();
+        } else {
+            zeile += c;
+        }
+    }
+    if (!zeile.isEmpty()) ende();
+    if (istUtf8) {
+        for (int z = 0; z < d.zeilen.size(); ++z)
+            for (const QChar c : d.zeilen[z])
+                if (cp1252Code(c) < 0)
+                    d.nichtDarstellbar << QStringLiteral("Zeile %1: \"%2\"").arg(z + 1).arg(QString(c));
+    }
+    return d;
+}
+
+CsvDatei liesCsvDatei(const QString& pfad) {
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly)) {
+        CsvDatei d;
+        d.fehler = f.errorString();
+        return d;
+    }
+    return csvAusBytes(f.readAll());
+}
+
+QString csvFeld(const QString& roh) {
+    QString f = TrimBlanks(roh);
+    if (f.startsWith(u'"')) f.remove(0, 1);
+    if (f.endsWith(u'"')) f.chop(1);
+    return f.left(255);
+}
+
+namespace {
+
+// Splits outside quotes. Inside quotes "" stands for one quote; the quotes stay in
+// the raw field so that csvFeld removes the enclosing pair.
+QStringList teile(const QString& zeile, bool kopf) {
+    QStringList out;
+    QString feld;
+    bool inQuotes = false;
+    for (qsizetype i = 0; i < zeile.size(); ++i) {
+        const QChar c = zeile.at(i);
+        if (c == u'"') {
+            if (inQuotes && i + 1 < zeile.size() && zeile.at(i + 1) == u'"') {
+                feld += QStringLiteral("\"\"");
+                ++i;
+            } else {
+                inQuotes = !inQuotes;
+                feld += c;
+            }
+            continue;
+        }
+        if (!inQuotes && (c == u';' || c == u'\t')) {
+            out << feld;
+            feld.clear();
+            if (c == u'\t' && kopf) return out;  // a TAB ends the header
+            continue;
+        }
+        feld += c;
+    }
+    out << feld;
+    return out;
+}
+
+QString sauber(const QString& roh) {
+    QString f = csvFeld(roh);
+    return f.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+}
+
+QStringList reinige(const QStringList& roh, bool letztesLeerWeg) {
+    QStringList out;
+    for (const QString& r : roh) out << sauber(r);
+    if (letztesLeerWeg && !out.isEmpty() && out.last().isEmpty()) out.removeLast();
+    return out;
+}
+
+} // namespace
+
+QStringList csvKopfzeile(const QString& zeile) { return reinige(teile(zeile, true), true); }
+
+QStringList csvDatenzeile(const QString& zeile) { return reinige(teile(zeile, false), true); }
+
+} // namespace wellar

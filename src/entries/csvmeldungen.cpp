@@ -80,6 +80,11 @@ QString csvVereinsID(const QString& spalte) {
     return id.rightJustified(4, u'0').left(4);
 }
 
+CsvVereinsDialog& csvVereinsDialog() {
+    static CsvVereinsDialog d;
+    return d;
+}
+
 int CsvVereinszuordnung::suche(const QString& schluessel) const {
     for (const QString& z : zeilen_) {
         const int tab = int(z.lastIndexOf(u'\t'));

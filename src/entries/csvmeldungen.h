@@ -6,6 +6,9 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
+
+class QWidget;
 
 namespace wellar {
 
@@ -39,6 +42,23 @@ QString csvVereinsSchluessel(const QString& name, const QString& sg, bool sgGema
 QString csvVerbandstext(const QString& spalte);
 // The club ID: a number above 0 padded with zeros to 4 and cut to 4; else "0000".
 QString csvVereinsID(const QString& spalte);
+
+// The club dialog of imported files, for a line whose club is not assigned yet. The
+// import's code installs it; while it is missing the import cannot settle a club.
+struct CsvVereinsVorgabe {
+    QString name;          // cleaned club name
+    QString sg;            // cleaned SG key ("" when unmapped)
+    QString vereinsID;     // "0000" when none
+    QString verbandstext;  // "[05]", "( AUT )", ...
+    bool dummyArchiv = false;
+};
+struct CsvVereinsAntwort {
+    int verein = 0;        // club record; 0: not settled
+    bool neu = false;      // a new club was created
+    bool ueberschreiben = false;
+};
+using CsvVereinsDialog = std::function<CsvVereinsAntwort(Meet&, QWidget*, const CsvVereinsVorgabe&)>;
+CsvVereinsDialog& csvVereinsDialog();
 
 // The clubs assigned in one entry dialog: key -> club record, compared exactly.
 class CsvVereinszuordnung {

@@ -2,6 +2,7 @@
 
 #include "context.h"
 #include "dialoghelfer.h"
+#include "entries/csvmeldungen.h"
 #include "hinweis.h"
 #include "meet.h"
 #include "nationscode.h"
@@ -235,6 +236,38 @@ void TVereinsangaben::waehleVerband(const QString& text) {
     Verband->setCurrentIndex(wahl.isEmpty() ? -1 : int(liste.indexOf(wahl)));
     Verband->blockSignals(false);
     VerbandChange();
+}
+
+void TVereinsangaben::waehleVerbandEnthaltend(const QString& teil) {
+    const int i = Verband->findText(teil, Qt::MatchContains);
+    if (i >= 0) {
+        Verband->setCurrentIndex(i);
+        VerbandChange();
+        return;
+    }
+    if (Verband->count() > 0 && Verband->itemText(Verband->count() - 1).contains(QStringLiteral("andere")))
+        Verband->removeItem(Verband->count() - 1);
+    Verband->addItem((QStringLiteral("andere   ") + teil).left(19));
+    Verband->setCurrentIndex(Verband->count() - 1);
+    VerbandChange();
+}
+
+CsvVereinsAntwort csvVereinsangaben(Meet& meet, QWidget* eltern, const CsvVereinsVorgabe& v) {
+    TVereinsangaben d(meet, eltern);
+    d.Scalieren();
+    d.meldenderVerein->setText(v.name);
+    d.VBezeichnung->setText(v.name.left(20));
+    if (!v.sg.isEmpty()) d.VSchluessel->setText(v.sg);
+    d.VereinsID->setText(v.vereinsID);
+    if (v.dummyArchiv) d.Archiv->setEditText(QStringLiteral("DummyArchiv"));
+    d.csvMeldungen = true;
+    d.waehleVerbandEnthaltend(v.verbandstext);
+    d.exec();
+    CsvVereinsAntwort a;
+    a.verein = d.WSVVereinNr;
+    a.neu = a.verein > 0 && d.RadioNeuerVerein->isChecked();
+    a.ueberschreiben = d.WSVVereinUeberschreiben;
+    return a;
 }
 
 void TVereinsangaben::SchalterVerbandClick() {

@@ -15,6 +15,11 @@ class QWidget;
 namespace wellar {
 
 class Meet;
+struct CsvVereinsVorgabe;
+struct CsvVereinsAntwort;
+
+// The club of a line of the CSV entry import, settled in the dialog.
+CsvVereinsAntwort csvVereinsangaben(Meet& meet, QWidget* eltern, const CsvVereinsVorgabe& v);
 
 class TVereinsangaben : public QDialog {
     Q_OBJECT
@@ -25,6 +30,9 @@ public:
     // Selects a federation text, adding it as the one "andere" entry when it is
     // not listed and names another nation; then VerbandChange.
     void waehleVerband(const QString& text);
+    // Selects the first entry containing `teil` ("[05]", "( AUT )"); without one the
+    // entry "andere   " + `teil` is added.
+    void waehleVerbandEnthaltend(const QString& teil);
 
     void RadioNeuerVereinClick();
     void RadioBestehenderVereinClick();

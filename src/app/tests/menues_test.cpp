@@ -215,24 +215,24 @@ TEST_F(Menues, CommandsThatDoNotExistYetAreDisabledWithTheirNote) {
     oeffne();
     f.UpdateMenuState();
     ASSERT_TRUE(vis("Eingabe1"));
-    EXPECT_TRUE(vis("Meldungen1"));
-    EXPECT_FALSE(en("Meldungen1"));
-    EXPECT_EQ(p("Meldungen1")->toolTip(), QStringLiteral("Diese Funktion steht noch nicht zur Verfügung."));
-    EXPECT_FALSE(en("M2_Meldungen1"));
-    EXPECT_EQ(p("M2_Meldungen1")->toolTip(), kNochNichtVerfuegbar);
-    EXPECT_TRUE(knopf(3));
-    EXPECT_FALSE(f.SpeedMenu(3)->isEnabled());
-    EXPECT_TRUE(f.SpeedMenu(3)->toolTip().endsWith(kNochNichtVerfuegbar));
+    EXPECT_TRUE(vis("Sondertexte1"));
+    EXPECT_FALSE(en("Sondertexte1"));
+    EXPECT_EQ(p("Sondertexte1")->toolTip(), QStringLiteral("Diese Funktion steht noch nicht zur Verfügung."));
+    EXPECT_TRUE(knopf(11));
+    EXPECT_FALSE(f.SpeedMenu(11)->isEnabled());
+    EXPECT_TRUE(f.SpeedMenu(11)->toolTip().endsWith(kNochNichtVerfuegbar));
     // What exists works from both menus.
-    for (const char* n : {"Info1", "M2_Info1", "Veranstaltung1", "M2_bearbeiten1", "Ansicht800", "M2_Ansicht800", "automPrfung2"})
+    for (const char* n : {"Info1", "M2_Info1", "Veranstaltung1", "M2_bearbeiten1", "Ansicht800", "M2_Ansicht800",
+                          "automPrfung2", "Meldungen1", "M2_Meldungen1"})
         EXPECT_TRUE(en(n)) << n;
+    EXPECT_TRUE(f.SpeedMenu(3)->isEnabled());
     EXPECT_NE(p("Info1")->toolTip(), kNochNichtVerfuegbar);
     // A command registered later is enabled by the next menu state.
-    f.registriereBefehl(QStringLiteral("Meldungen1Click"), [](QObject*) {});
+    f.registriereBefehl(QStringLiteral("Sondertexte1Click"), [](QObject*) {});
+    f.registriereBefehl(QStringLiteral("Laufanzeige1Click"), [](QObject*) {});
     f.UpdateMenuState();
-    EXPECT_TRUE(en("Meldungen1"));
-    EXPECT_TRUE(en("M2_Meldungen1"));
-    EXPECT_TRUE(f.SpeedMenu(3)->isEnabled());
+    EXPECT_TRUE(en("Sondertexte1"));
+    EXPECT_TRUE(f.SpeedMenu(11)->isEnabled());
 }
 
 TEST_F(Menues, OpenWaterMeetsSwapTheirItemsAndButtons) {

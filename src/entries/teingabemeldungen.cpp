@@ -1,0 +1,1007 @@
+#include "teingabemeldungen.h"
+
+#include "dialoghelfer.h"
+#include "eingabe.h"
+#include "eintraege.h"
+#include "hinweis.h"
+#include "meet.h"
+#include "people/csvdatei.h"
+#include "people/handicaps.h"
+#include "people/thandicaps.h"
+#include "people/tvereinsfilter.h"
+#include "people/vereinsdienste.h"
+#include "personen.h"
+#include "records.h"
+#include "scaling.h"
+#include "tcsvdaten.h"
+#include "texte.h"
+#include "wertungsgruppen.h"
+#include "zeiten.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace wellar {
+
+namespace {
+
+template <typename W>
+W* benannt(W* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+const QString kLabel4 =
+    QStringLiteral("( noch nicht gespeichert ! )     ( Korrektur:   mit Doppelklick auswählen )");
+
+bool ziffer(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The shown entry time, tested place by place.
+bool zeitFormGueltig(const QString& t, bool stunden) {
+    if (stunden) {
+        return t.size() == 11 && (t[0] == u' ' || ziffer(t[0])) && ziffer(t[1]) && t[2] == u':' && t[3] >= u'0' &&
+               t[3] <= u'5' && ziffer(t[4]) && t[5] == u':' && t[6] >= u'0' && t[6] <= u'5' && ziffer(t[7]) &&
+               t[8] == u',' && ziffer(t[9]) && ziffer(t[10]);
+    }
+    return t.size() == 8 && (t[0] == u' ' || ziffer(t[0])) && ziffer(t[1]) && t[2] == u':' && t[3] >= u'0' &&
+           t[3] <= u'5' && ziffer(t[4]) && t[5] == u',' && ziffer(t[6]) && ziffer(t[7]);
+}
+
+} // namespace
+
+TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(parent), meet_(meet) {
+    setObjectName(QStringLiteral("TEingabeMeldungen"));
+    setWindowTitle(QStringLiteral("Eingabe der Meldungen"));
+    setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
+    auto* haupt = new QVBoxLayout(this);
+
+    auto* vereinZeile = new QHBoxLayout;
+    vereinZeile->addWidget(new QLabel(QStringLiteral("&Verein:"), this));
+    Vereine = benannt(new QComboBox(this), QStringLiteral("Vereine"));
+    VereineFiltern = benannt(new QPushButton(QStringLiteral("Filter"), this), QStringLiteral("VereineFiltern"));
+    VereineFiltern->setToolTip(QStringLiteral("Vereine filtern"));
+    SchalterVerein = benannt(new QPushButton(QStringLiteral("&neuer Verein"), this), QStringLiteral("SchalterVerein"));
+    csvSchalter = benannt(new QPushButton(QStringLiteral("csv-Datei"), this), QStringLiteral("csvSchalter"));
+    vereinZeile->addWidget(Vereine, 1);
+    vereinZeile->addWidget(VereineFiltern);
+    vereinZeile->addWidget(SchalterVerein);
+    vereinZeile->addWidget(csvSchalter);
+    haupt->addLayout(vereinZeile);
+
+    TabbedNotebook1 = benannt(new QTabWidget(this), QStringLiteral("TabbedNotebook1"));
+    auto* standard = new QWidget;
+    auto* sl = new QHBoxLayout(standard);
+    auto* felder = new QFormLayout;
+    Familientext = new QLabel(QStringLiteral(" &Familienname"), standard);
+    Familienname = benannt(new QLineEdit(standard), QStringLiteral("Familienname"));
+    Familienname->setMaxLength(25);
+    Vorname = benannt(new QLineEdit(standard), QStringLiteral("Vorname"));
+    Vorname->setMaxLength(25);
+    Jahrgang = benannt(new QLineEdit(standard), QStringLiteral("Jahrgang"));
+    Jahrgang->setMaxLength(4);
+    Geschlecht = benannt(new QComboBox(standard), QStringLiteral("Geschlecht"));
+    Geschlecht->addItems({QStringLiteral(" männlich"), QStringLiteral(" weiblich"), QStringLiteral(" divers"),
+                          QStringLiteral(" Staffel")});
+    ENamenzusatz = benannt(new QLineEdit(standard), QStringLiteral("ENamenzusatz"));
+    ENamenzusatz->setMaxLength(10);
+    EWkPass = benannt(new QLineEdit(standard), QStringLiteral("EWkPass"));
+    EWkPass->setMaxLength(25);
+    WkNr = benannt(new QLineEdit(standard), QStringLiteral("WkNr"));
+    WkNr->setMaxLength(4);
+    Meldezeit = benannt(new QLineEdit(standard), QStringLiteral("Meldezeit"));
+    LabelStartnummer = new QLabel(QStringLiteral("Startnummer"), standard);
+    EditStartnummer = benannt(new QLineEdit(standard), QStringLiteral("EditStartnummer"));
+    EditStartnummer->setMaxLength(6);
+    LabelWertungen = new QLabel(QStringLiteral("Wertung"), standard);
+    ComboWertungen = benannt(new QComboBox(standard), QStringLiteral("ComboWertungen"));
+    felder->addRow(Familientext, Familienname);
+    felder->addRow(QStringLiteral("&Vorname"), Vorname);
+    felder->addRow(QStringLiteral("&Jahrgang"), Jahrgang);
+    felder->addRow(QStringLiteral("&Geschlecht"), Geschlecht);
+    felder->addRow(QStringLiteral("Namenzusatz"), ENamenzusatz);
+    felder->addRow(QStringLiteral("ID-Nr."), EWkPass);
+    felder->addRow(QStringLiteral("&WK-Nr."), WkNr);
+    felder->addRow(QStringLiteral("&Meldezeit"), Meldezeit);
+    felder->addRow(LabelStartnummer, EditStartnummer);
+    felder->addRow(LabelWertungen, ComboWertungen);
+    PanelTitel = benannt(new QGroupBox(standard), QStringLiteral("PanelTitel"));
+    auto* pt = new QVBoxLayout(PanelTitel);
+    Titelanzeige1 = benannt(new QLabel(PanelTitel), QStringLiteral("Titelanzeige1"));
+    Titelanzeige2 = benannt(new QLabel(PanelTitel), QStringLiteral("Titelanzeige2"));
+    Titelanzeige3 = benannt(new QLabel(PanelTitel), QStringLiteral("Titelanzeige3"));
+    for (QLabel* l : {Titelanzeige1, Titelanzeige2, Titelanzeige3}) pt->addWidget(l);
+    PanelTitel->setAutoFillBackground(true);
+    felder->addRow(PanelTitel);
+    sl->addLayout(felder);
+    GruppeAktive = benannt(new QGroupBox(standard), QStringLiteral("GruppeAktive"));
+    auto* ga = new QVBoxLayout(GruppeAktive);
+    Namen = benannt(new QListWidget(GruppeAktive), QStringLiteral("Namen"));
+    ga->addWidget(Namen);
+    ga->addWidget(new QLabel(QStringLiteral("Auswahl mit \"Einfügen\" oder Doppelklick"), GruppeAktive));
+    sl->addWidget(GruppeAktive, 1);
+    TabbedNotebook1->addTab(standard, QStringLiteral("Standard"));
+
+    auto* hc = new QWidget;
+    auto* hl = new QVBoxLayout(hc);
+    auto* scroll = new QScrollArea(hc);
+    auto* hinhalt = new QWidget;
+    auto* hr = new QGridLayout(hinhalt);
+    for (int i = 0; i < 16; ++i) {
+        const QString nr = QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
+        hr->addWidget(new QLabel(QStringLiteral("Handicap %1").arg(i + 1), hinhalt), i, 0);
+        ComboHandicap[size_t(i)] = benannt(new QComboBox(hinhalt), QStringLiteral("ComboHandicap") + nr);
+        F_Label_H[size_t(i)] = benannt(new QLabel(hinhalt), QStringLiteral("F_Label_H") + nr);
+        F_Label_H[size_t(i)]->setStyleSheet(QStringLiteral("background: yellow;"));
+        F_Label_H[size_t(i)]->hide();
+        hr->addWidget(ComboHandicap[size_t(i)], i, 1);
+        hr->addWidget(F_Label_H[size_t(i)], i, 2);
+    }
+    scroll->setWidget(hinhalt);
+    scroll->setWidgetResizable(true);
+    hl->addWidget(scroll);
+    auto* hk = new QHBoxLayout;
+    SchalterHandicap = benannt(new QPushButton(QStringLiteral("Bezeichnungen bearbeiten"), hc), QStringLiteral("SchalterHandicap"));
+    SchalterHandicapsOK = benannt(new QPushButton(QStringLiteral("alle Handicaps OK"), hc), QStringLiteral("SchalterHandicapsOK"));
+    hk->addWidget(SchalterHandicap);
+    hk->addWidget(SchalterHandicapsOK);
+    hl->addLayout(hk);
+    TabbedNotebook1->addTab(hc, QStringLiteral("Handicaps"));
+    haupt->addWidget(TabbedNotebook1);
+
+    auto* mk = new QHBoxLayout;
+    SchalterMeldung = benannt(new QPushButton(QStringLiteral("Meldung OK"), this), QStringLiteral("SchalterMeldung"));
+    SchalterKorrAbbruch = benannt(new QPushButton(QStringLiteral("Abbruch Korrektur"), this), QStringLiteral("SchalterKorrAbbruch"));
+    AnzeigeCsvFortschritt = benannt(new QLabel(this), QStringLiteral("AnzeigeCsvFortschritt"));
+    mk->addWidget(SchalterMeldung);
+    mk->addWidget(SchalterKorrAbbruch);
+    mk->addWidget(AnzeigeCsvFortschritt);
+    mk->addStretch();
+    haupt->addLayout(mk);
+
+    GruppeMeldungen = benannt(new QGroupBox(this), QStringLiteral("GruppeMeldungen"));
+    auto* gm = new QVBoxLayout(GruppeMeldungen);
+    LabelMeldungen = benannt(new QLabel(QStringLiteral("0 eingegebene Meldungen"), GruppeMeldungen), QStringLiteral("LabelMeldungen"));
+    Label4 = benannt(new QLabel(kLabel4, GruppeMeldungen), QStringLiteral("Label4"));
+    Meldungen = benannt(new QListWidget(GruppeMeldungen), QStringLiteral("Meldungen"));
+    gm->addWidget(new QLabel(QStringLiteral(" WK\tFamilienname\tVorname\tJahrg.\tVerein\tMeldezeit"), GruppeMeldungen));
+    gm->addWidget(Meldungen);
+    gm->addWidget(LabelMeldungen);
+    gm->addWidget(Label4);
+    haupt->addWidget(GruppeMeldungen);
+
+    auto* knoepfe = new QHBoxLayout;
+    SchalterOK = benannt(new QPushButton(QStringLiteral("&OK"), this), QStringLiteral("SchalterOK"));
+    SchalterAbbruch = benannt(new QPushButton(QStringLiteral("&Abbruch"), this), QStringLiteral("SchalterAbbruch"));
+    HelpBtn = benannt(new QPushButton(QStringLiteral("&Hilfe"), this), QStringLiteral("HelpBtn"));
+    ui::setzeSchalterKind(SchalterOK, skOK);
+    ui::setzeSchalterKind(SchalterAbbruch, skAbbruch);
+    knoepfe->addStretch();
+    knoepfe->addWidget(SchalterOK);
+    knoepfe->addWidget(SchalterAbbruch);
+    knoepfe->addWidget(HelpBtn);
+    haupt->addLayout(knoepfe);
+
+    connect(Vereine, &QComboBox::activated, this, [this](int i) { waehleVerein(Vereine->itemText(i), true); });
+    connect(VereineFiltern, &QPushButton::clicked, this, [this] {
+        TVereinsFilter f(this);
+        f.Scalieren();
+        f.exec();
+        LiesVereinsnamenInListe();
+        Vereine->setFocus();
+    });
+    connect(SchalterVerein, &QPushButton::clicked, this, [this] {
+        if (!vereinsDienste().neuerVerein) {
+            zeigeHinweis(kNochNichtVerfuegbar);
+            return;
+        }
+        vereinsDienste().neuerVerein(meet_, this);
+        LiesVereinsnamenInListe();
+        Vereine->setFocus();
+    });
+    connect(Familienname, &QLineEdit::textEdited, this, [this](const QString& t) {
+        QStringList zeilen;
+        for (int i = 0; i < Namen->count(); ++i) zeilen << Namen->item(i)->text();
+        const int z = besteNamenszeile(zeilen, t);
+        if (z < 0) Namen->clearSelection();
+        else Namen->setCurrentRow(z);
+    });
+    connect(Namen, &QListWidget::itemDoubleClicked, this, [this] { NameAusListeNehmen(); });
+    connect(Geschlecht, &QComboBox::activated, this, [this] {
+        if (CSVAutomatik) gemerkterVorname_ = Vorname->text();
+        WechselFeldUeberschriften();
+        LiesWkNr();
+    });
+    connect(WkNr, &QLineEdit::textChanged, this, [this] { LiesWkNr(); });
+    connect(Jahrgang, &QLineEdit::textChanged, this, [this] {
+        if (Jahrgang->isEnabled()) LiesWkNr();
+    });
+    connect(Vorname, &QLineEdit::editingFinished, this, [this] { gemerkterVorname_ = Vorname->text(); });
+    connect(ComboWertungen, &QComboBox::activated, this, [this](int i) {
+        Jahrgang->setText(i <= 0 ? QStringLiteral("    ") : wertungsJahre_.value(i - 1));
+    });
+    connect(SchalterHandicap, &QPushButton::clicked, this, &TEingabeMeldungen::SchalterHandicapClick);
+    connect(SchalterHandicapsOK, &QPushButton::clicked, this, [this] { TabbedNotebook1->setCurrentIndex(0); });
+    connect(SchalterMeldung, &QPushButton::clicked, this, &TEingabeMeldungen::SchalterMeldungClick);
+    connect(SchalterKorrAbbruch, &QPushButton::clicked, this, &TEingabeMeldungen::KorrAbbruch);
+    connect(Meldungen, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* it) { MeldungenDblClick(Meldungen->row(it)); });
+    connect(SchalterOK, &QPushButton::clicked, this, &TEingabeMeldungen::SchalterOKClick);
+    connect(SchalterAbbruch, &QPushButton::clicked, this, &TEingabeMeldungen::SchalterAbbruchClick);
+    connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpPage(QStringLiteral("Eingabe_der_Meldungen")); });
+    connect(csvSchalter, &QPushButton::clicked, this, [this] {
+        const QString alternativ = TrimBlanks(meet_.optionen().alternImportPfad.text());
+        const QString ordner = alternativ.isEmpty() ? meet_.diskPath(QStringLiteral("Import")) : alternativ;
+        QFileDialog dlg(this, QStringLiteral("csv-Datei"), ordner,
+                        QStringLiteral("csv-Dateien (*.csv *.CSV);;txt-Dateien (*.txt *.TXT);;alle Dateien (*)"));
+        dlg.setFileMode(QFileDialog::ExistingFile);
+        dlg.setOption(QFileDialog::DontUseNativeDialog);
+        dlg.setFilter(dlg.filter() & ~QDir::CaseSensitive);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;
+        starteCsv(dlg.selectedFiles().first());
+    });
+    for (QWidget* w : {static_cast<QWidget*>(Familienname), static_cast<QWidget*>(Vorname),
+                       static_cast<QWidget*>(Jahrgang), static_cast<QWidget*>(Meldezeit),
+                       static_cast<QWidget*>(EditStartnummer)})
+        w->installEventFilter(this);
+}
+
+void TEingabeMeldungen::Scalieren() {
+    ui::Scalieren(this);
+    SchalterOK->setAutoDefault(false);
+    SchalterOK->setDefault(false);
+    abfragen_.neuerName = true;
+    abfragen_.falscheMeldezeit = true;
+}
+
+void TEingabeMeldungen::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!aktiviert_) {
+        aktiviert_ = true;
+        FormActivate();
+    }
+}
+
+void TEingabeMeldungen::setzeZeitLeer() {
+    const bool fw = meet_.puffer().titel.Freiwasser;
+    Meldezeit->setMaxLength(fw ? 11 : 8);
+    Meldezeit->setText(fw ? QStringLiteral(" 0:00:00,00") : QStringLiteral(" 0:00,00"));
+    EditStartnummer->clear();
+}
+
+void TEingabeMeldungen::FormActivate() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool fw = meet_.puffer().titel.Freiwasser;
+    setzeZeitLeer();
+    LabelStartnummer->setVisible(fw);
+    EditStartnummer->setVisible(fw);
+    Geschlecht->setCurrentIndex(0);
+    Meldungen->clear();
+    GruppeMeldungen->hide();
+    SchalterKorrAbbruch->hide();
+    SchalterOK->setEnabled(false);
+    legeStartnummernDateiAn(meet_);
+    SetzeComboHandicaps();
+    LiesVereinsnamenInListe();
+    MeldungsNr = -1;
+    CSVAutomatik = false;
+    CSVSatzNr = 0;
+    Label4->setText(kLabel4);
+    AnzeigeCsvFortschritt->hide();
+    AnzeigeCsvFortschritt->clear();
+    Vereine->setFocus();
+    QApplication::restoreOverrideCursor();
+}
+
+void TEingabeMeldungen::LiesVereinsnamenInListe() {
+    Vereine->blockSignals(true);
+    Vereine->clear();
+    Vereine->addItems(eingabeVereine(meet_));
+    Vereine->setCurrentIndex(-1);
+    Vereine->blockSignals(false);
+    VereinNr = 0;
+    DisableEingabefelder();
+}
+
+void TEingabeMeldungen::setzeEingabe(bool an) {
+    for (QWidget* w : {static_cast<QWidget*>(Familienname), static_cast<QWidget*>(Vorname),
+                       static_cast<QWidget*>(Jahrgang), static_cast<QWidget*>(Geschlecht),
+                       static_cast<QWidget*>(ENamenzusatz), static_cast<QWidget*>(EWkPass), static_cast<QWidget*>(WkNr),
+                       static_cast<QWidget*>(Meldezeit), static_cast<QWidget*>(EditStartnummer),
+                       static_cast<QWidget*>(PanelTitel), static_cast<QWidget*>(SchalterHandicap)})
+        w->setEnabled(an);
+    for (int i = 0; i < 16; ++i) ComboHandicap[size_t(i)]->setEnabled(an);
+}
+
+void TEingabeMeldungen::DisableEingabefelder() {
+    WkNr->blockSignals(true);
+    WkNr->clear();
+    WkNr->blockSignals(false);
+    Familienname->clear();
+    Vorname->clear();
+    Jahrgang->blockSignals(true);
+    Jahrgang->setText(QStringLiteral("1900"));
+    Jahrgang->blockSignals(false);
+    ENamenzusatz->clear();
+    EWkPass->clear();
+    Geschlecht->setCurrentIndex(-1);
+    setzeZeitLeer();
+    Familientext->setText(QStringLiteral(" &Familienname"));
+    gemerkterVorname_.clear();
+    PanelTitel->hide();
+    for (QLabel* l : {Titelanzeige1, Titelanzeige2, Titelanzeige3}) l->clear();
+    SchalterMeldung->setEnabled(false);
+    Namen->clear();
+    setzeEingabe(false);
+}
+
+void TEingabeMeldungen::waehleVerein(const QString& zeile, bool durchBenutzer) {
+    const int i = Vereine->findText(zeile, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    Vereine->blockSignals(true);
+    Vereine->setCurrentIndex(i);
+    Vereine->blockSignals(false);
+    if (i < 0) {
+        VereinNr = 0;
+        DisableEingabefelder();
+        return;
+    }
+    if (durchBenutzer) {
+        const int antwort = ZeigeMeldung(QStringLiteral("Liegen seitens des meldenden Vereins\n") + zeile +
+                                             QStringLiteral("\nWB-konforme Erklärungen bezüglich\n"
+                                                            "Sportgesundheit, Startrecht und Lizenzbestimmungen\n"
+                                                            "( z.B. auf dem Meldebogen ) vor ?"),
+                                         2, 1, skJa, skNein, 0, 0, 'C', 2, mrJa, true);
+        if (antwort != mrJa) {
+            zeigeFehler(QStringLiteral("Sie dürfen diese Meldungen NICHT akzeptieren !"));
+            Vereine->setCurrentIndex(-1);
+            VereinNr = 0;
+            DisableEingabefelder();
+            return;
+        }
+    }
+    setzeEingabe(true);
+    TabbedNotebook1->setCurrentIndex(0);
+    Geschlecht->setCurrentIndex(0);
+    Familienname->clear();
+    Vorname->clear();
+    Vorname->setEnabled(true);
+    Jahrgang->blockSignals(true);
+    Jahrgang->setText(QStringLiteral("1900"));
+    Jahrgang->blockSignals(false);
+    ENamenzusatz->clear();
+    EWkPass->clear();
+    WkNr->blockSignals(true);
+    WkNr->clear();
+    WkNr->blockSignals(false);
+    setzeZeitLeer();
+    Familientext->setText(QStringLiteral(" &Familienname"));
+    VereinNr = eingabeVereinNr(meet_, zeile);
+    LiesAktiveDesVereinsInNamenListe();
+    LiesWkNr();
+    if (VereinNr > 0) GetClubRelayNameRecord(meet_, VereinNr);
+    // ID numbers of federation clubs are digits only.
+    const Vereinssatz v = meet_.vereineDatei().read(VereinNr);
+    const bool nurZiffern = v.Verband.text().startsWith(QStringLiteral("DSV"));
+    EWkPass->setValidator(nullptr);
+    if (nurZiffern) EWkPass->setInputMask(QString());
+    EWkPass->setProperty("nurZiffern", nurZiffern);
+    Familienname->setFocus();
+    if (durchBenutzer) Vereine->setFocus();
+}
+
+void TEingabeMeldungen::LiesAktiveDesVereinsInNamenListe() {
+    Namen->clear();
+    Namen->addItems(eingabePersonen(meet_, VereinNr));
+}
+
+void TEingabeMeldungen::NameAusListeNehmen() {
+    QListWidgetItem* it = Namen->currentItem();
+    if (!it) return;
+    const QStringList f = it->text().split(u'\t');
+    Familienname->setText(f.value(0));
+    Vorname->setText(f.value(1));
+    Jahrgang->setText(f.value(2));
+    Geschlecht->setCurrentIndex(Geschlecht->findText(f.value(3)));
+    EWkPass->setText(f.value(4));
+    ENamenzusatz->setText(f.value(5));
+    gemerkterVorname_ = f.value(1);
+    WechselFeldUeberschriften();
+    LiesWkNr();
+    WkNr->setFocus();
+}
+
+void TEingabeMeldungen::WechselFeldUeberschriften() {
+    if (Geschlecht->currentText() == QStringLiteral(" Staffel")) {
+        if (!Vorname->text().isEmpty()) gemerkterVorname_ = Vorname->text();
+        Vorname->clear();
+        Vorname->setEnabled(false);
+        Jahrgang->setEnabled(false);
+        Familientext->setText(QStringLiteral(" &Staffelbezeichnung"));
+    } else {
+        Vorname->setEnabled(true);
+        Vorname->setText(gemerkterVorname_);
+        Jahrgang->setEnabled(true);
+        Familientext->setText(QStringLiteral(" &Familienname"));
+    }
+}
+
+void TEingabeMeldungen::LiesWkNr() {
+    PanelTitel->setPalette(palette());
+    for (QLabel* l : {Titelanzeige1, Titelanzeige2, Titelanzeige3}) {
+        l->clear();
+        l->setStyleSheet(QString());
+    }
+    ComboWertungen->clear();
+    ComboWertungen->hide();
+    LabelWertungen->hide();
+    if (VereinNr <= 0) return;
+    for (QWidget* w : {static_cast<QWidget*>(Meldezeit), static_cast<QWidget*>(EditStartnummer),
+                       static_cast<QWidget*>(SchalterKorrAbbruch), static_cast<QWidget*>(SchalterMeldung)})
+        w->setEnabled(true);
+    const WkAnzeige a = wkAnzeige(meet_, WkNr->text(), geschlechtAusWort(Geschlecht->currentText()), Jahrgang->text());
+    if (a.wk == 0) {
+        for (QWidget* w : {static_cast<QWidget*>(Meldezeit), static_cast<QWidget*>(EditStartnummer),
+                           static_cast<QWidget*>(SchalterKorrAbbruch), static_cast<QWidget*>(SchalterMeldung)})
+            w->setEnabled(false);
+        PanelTitel->hide();
+        return;
+    }
+    PanelTitel->show();
+    meet_.puffer().wk = meet_.wkTitelDatei().read(a.wk);
+    Titelanzeige1->setText(a.titel);
+    Titelanzeige2->setText(a.geschlecht);
+    Titelanzeige3->setText(a.jahrgaenge);
+    if (a.rot) {
+        QPalette p = PanelTitel->palette();
+        p.setColor(QPalette::Window, Qt::red);
+        PanelTitel->setPalette(p);
+        for (QLabel* l : {Titelanzeige1, Titelanzeige2, Titelanzeige3}) l->setStyleSheet(QStringLiteral("color: yellow;"));
+    }
+    PanelTitel->setProperty("rot", a.rot);
+    if (a.staffel) {
+        EditStartnummer->clear();
+        EditStartnummer->setEnabled(false);
+        ComboWertungen->addItem(kKeineAngabe);
+        wertungsSlots_.clear();
+        wertungsJahre_.clear();
+        for (const Wertungsgruppe& g : wertungsgruppen(meet_, meet_.puffer().wk)) {
+            ComboWertungen->addItem(g.text);
+            wertungsSlots_ << g.slot;
+            wertungsJahre_ << g.jahrgang;
+        }
+        ComboWertungen->show();
+        LabelWertungen->show();
+    }
+    SchalterMeldung->setEnabled(true);
+}
+
+void TEingabeMeldungen::WertungsgruppeSuchen() {
+    const int i = int(wertungsJahre_.indexOf(Jahrgang->text()));
+    ComboWertungen->setCurrentIndex(i < 0 ? 0 : i + 1);
+}
+
+void TEingabeMeldungen::SetzeComboHandicaps() {
+    const QStringList namen = ladeBezeichnungen(meet_, 'H');
+    QStringList items;
+    for (const QString& n : namen) items << TrimBlanks(n);
+    for (int i = 0; i < 16; ++i) {
+        ComboHandicap[size_t(i)]->clear();
+        ComboHandicap[size_t(i)]->addItems(items);
+        ComboHandicap[size_t(i)]->setCurrentIndex(0);
+    }
+}
+
+void TEingabeMeldungen::SchalterHandicapClick() {
+    std::array<int, 16> wahl{};
+    for (int i = 0; i < 16; ++i) wahl[size_t(i)] = ComboHandicap[size_t(i)]->currentIndex();
+    {
+        THandicaps d(meet_, this);
+        d.Version = 'H';
+        d.Scalieren();
+        d.exec();
+    }
+    SetzeComboHandicaps();
+    for (int i = 0; i < 16; ++i) ComboHandicap[size_t(i)]->setCurrentIndex(wahl[size_t(i)]);
+}
+
+void TEingabeMeldungen::JahrgangExit() {
+    const QString t = TrimBlanks(Jahrgang->text());
+    const int j = t.toInt();
+    if (t.isEmpty() || (j >= 1900 && j <= 2100)) return;
+    ZeigeMeldung(QStringLiteral("Der Jahrgang ist ungültig !"), 1, 1, skOK, 0, 0, 0, 'E', 1, mrOK, true);
+    QPalette p = Jahrgang->palette();
+    p.setColor(QPalette::Base, GetHintColor(1));
+    Jahrgang->setPalette(p);
+    Jahrgang->setFocus();
+}
+
+void TEingabeMeldungen::MeldezeitExit() {
+    if (meet_.puffer().wk.EndzeitIstDezimal) return;
+    const bool fw = meet_.puffer().titel.Freiwasser;
+    const Zeitform form = meet_.zeitform();
+    QString ziffern;
+    for (QChar c : Meldezeit->text())
+        if (ziffer(c)) ziffern += c;
+    const int stellen = fw ? 8 : 6;
+    ziffern = ziffern.right(stellen);
+    // Seconds of 60 and more: the field keeps the focus, no message.
+    const QString sek = ziffern.rightJustified(stellen, u'0').mid(stellen - 4, 1);
+    bool ok;
+    if (sek >= QStringLiteral("6")) {
+        ok = false;
+    } else {
+        // Fewer digits than places count from the right; the blank needs no note.
+        QString text = ziffern.rightJustified(stellen, u'0');
+        if (text.startsWith(u'0')) text[0] = u' ';
+        ok = FormatTimeInput(text, form);
+        Meldezeit->setText(text);
+    }
+    if (!ok || !zeitFormGueltig(Meldezeit->text(), fw)) Meldezeit->setFocus();
+}
+
+bool TEingabeMeldungen::EditStartnummerExit() {
+    const QString nr = TrimBlanks(EditStartnummer->text());
+    EditStartnummer->setText(nr);
+    if (nr.isEmpty()) return true;
+    const auto starts = meet_.startNrDatei().readAll();
+    for (size_t i = 1; i < starts.size(); ++i) {
+        if (TrimBlanks(starts[i].Nr.text()) != nr) continue;
+        const int altWk = meet_.aktuellerWk();
+        QString name, verein, wk;
+        const Meldesatz m = meet_.eventFile<Meldesatz>(wkdateien::Meldung, starts[i].WK).read(starts[i].Satz);
+        const Namensatz n = meet_.namenDatei().read(m.Name);
+        name = FormatPersonName(meet_, n, false);
+        verein = clubListText(meet_.vereineDatei().read(n.Verein));
+        wk = meet_.wkTitelDatei().read(starts[i].WK).WkNrAlpha.text();
+        if (altWk > 0) meet_.AssignEventFiles(altWk);
+        const int a = ZeigeMeldung(QStringLiteral("Diese Startnummer ist bereits vergeben für:\n\n") + name +
+                                       QStringLiteral("\n( ") + verein + QStringLiteral(" )\nWK ") + wk +
+                                       QStringLiteral("\n\nStartnummer dennoch akzeptieren ?"),
+                                   2, 1, skJa, skNein, 0, 0, 'E', 3, mrJa, true);
+        if (a != mrJa) {
+            EditStartnummer->setFocus();
+            return false;
+        }
+        return true;
+    }
+    int letzte = mrJa;
+    for (int i = 0; i < Meldungen->count(); ++i) {
+        if (i == MeldungsNr) continue;
+        const QString z = Meldungen->item(i)->text();
+        if (TrimBlanks(meldungsFeld(z, 9)).left(6) != nr) continue;
+        letzte = ZeigeMeldung(QStringLiteral("Diese Startnummer ist bereits vergeben für:\n\n") + meldungsFeld(z, 2) +
+                                  QStringLiteral(", ") + meldungsFeld(z, 3) + QStringLiteral("\n( ") + meldungsFeld(z, 5) +
+                                  QStringLiteral(" )\nWK ") + meldungsFeld(z, 1) +
+                                  QStringLiteral("\n\nStartnummer dennoch akzeptieren ?"),
+                              2, 1, skJa, skNein, 0, 0, 'E', 3, mrJa, true);
+    }
+    if (letzte != mrJa) {
+        EditStartnummer->setFocus();
+        return false;
+    }
+    return true;
+}
+
+bool TEingabeMeldungen::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusOut) {
+        if (o == Meldezeit && Meldezeit->isEnabled()) MeldezeitExit();
+        else if (o == Jahrgang && Jahrgang->isEnabled()) JahrgangExit();
+        else if (o == EditStartnummer && EditStartnummer->isVisible()) EditStartnummerExit();
+        if (o == Jahrgang || o == Familienname || o == Vorname) static_cast<QWidget*>(o)->setPalette(palette());
+    } else if (e->type() == QEvent::KeyPress && (o == Familienname || o == Vorname)) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (!k->text().isEmpty() && FilterForbiddenKey(k->text().at(0).unicode()) == 0) return true;
+        if (o == Familienname && k->key() == Qt::Key_Insert) {
+            NameAusListeNehmen();
+            return true;
+        }
+        if (o == Familienname && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)) {
+            const int r = Namen->currentRow() + (k->key() == Qt::Key_Up ? -1 : 1);
+            if (r >= 0 && r < Namen->count()) Namen->setCurrentRow(r);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
+
+void TEingabeMeldungen::zaehle() {
+    const int n = Meldungen->count();
+    LabelMeldungen->setText(QString::number(n) +
+                            (n == 1 ? QStringLiteral(" eingegebene Meldung") : QStringLiteral(" eingegebene Meldungen")));
+}
+
+void TEingabeMeldungen::setzeKnoepfe() {
+    const bool frei = MeldungsNr < 0 && !CSVAutomatik;
+    Vereine->setEnabled(frei);
+    SchalterVerein->setEnabled(frei);
+    csvSchalter->setEnabled(frei);
+    SchalterOK->setEnabled(frei && Meldungen->count() > 0);
+    SchalterAbbruch->setEnabled(MeldungsNr < 0);
+}
+
+QStringList TEingabeMeldungen::meldungen() const {
+    QStringList l;
+    for (int i = 0; i < Meldungen->count(); ++i) l << Meldungen->item(i)->text();
+    return l;
+}
+
+void TEingabeMeldungen::SchalterMeldungClick() {
+    gemerkterVorname_ = Vorname->text();
+    if (Meldezeit->hasFocus()) MeldezeitExit();
+    MeldungsFelder f;
+    f.familienname = Familienname->text();
+    f.vorname = Vorname->text();
+    f.jahrgang = Jahrgang->text();
+    f.geschlecht = geschlechtAusWort(Geschlecht->currentText());
+    f.namenzusatz = ENamenzusatz->text();
+    f.wkPass = EWkPass->text();
+    f.verein = VereinNr;
+    f.vereinZeile = Vereine->currentText();
+    f.wk = wkAnzeige(meet_, WkNr->text(), f.geschlecht, f.jahrgang).wk;
+    f.meldezeit = Meldezeit->text();
+    f.startnummer = EditStartnummer->isVisible() ? EditStartnummer->text() : QString();
+    for (int i = 0; i < 16; ++i) f.handicaps[size_t(i)] = ComboHandicap[size_t(i)]->currentIndex();
+    f.csv = CSVAutomatik;
+    abfragen_.handicapSeite = [this](bool an) { TabbedNotebook1->setCurrentIndex(an ? 1 : 0); };
+    const MeldungsPruefErgebnis r = pruefeMeldung(meet_, f, abfragen_);
+    if (r.personAngelegt) LiesAktiveDesVereinsInNamenListe();
+    if (!r.ok) {
+        QWidget* ziel = Familienname;
+        switch (r.feld) {
+        case MeldungsFeld::Vorname: ziel = Vorname; break;
+        case MeldungsFeld::Jahrgang: ziel = Jahrgang; break;
+        case MeldungsFeld::Geschlecht: ziel = Geschlecht; break;
+        case MeldungsFeld::Meldezeit: ziel = Meldezeit; break;
+        case MeldungsFeld::Handicaps: TabbedNotebook1->setCurrentIndex(1); ziel = ComboHandicap[0]; break;
+        default: break;
+        }
+        if (r.feld != MeldungsFeld::Keins && r.stufe < 3) {
+            QPalette p = ziel->palette();
+            p.setColor(QPalette::Base, GetHintColor(r.stufe));
+            ziel->setPalette(p);
+        }
+        ziel->setFocus();
+        return;
+    }
+    GruppeMeldungen->show();
+    SchalterMeldung->setText(QStringLiteral("Meldung OK"));
+    const bool korrektur = MeldungsNr >= 0;
+    if (korrektur) {
+        delete Meldungen->takeItem(MeldungsNr);
+        Familienname->clear();
+        Vorname->clear();
+        Jahrgang->setText(QStringLiteral("1900"));
+        Geschlecht->setCurrentIndex(0);
+        ENamenzusatz->clear();
+        EWkPass->clear();
+        WkNr->clear();
+    }
+    Meldungen->addItem(r.zeile);
+    Meldungen->setEnabled(true);
+    Meldungen->clearSelection();
+    zaehle();
+    SchalterKorrAbbruch->hide();
+    MeldungsNr = -1;
+    setzeKnoepfe();
+    setzeZeitLeer();
+    if (korrektur) {
+        Vorname->setEnabled(true);
+        Jahrgang->setEnabled(true);
+        Familienname->setFocus();
+    } else {
+        WkNr->setFocus();
+    }
+    if (CSVAutomatik) {
+        ++CSVSatzNr;
+        fortschritt();
+        NehmeCSVDaten(CSVSatzNr);
+    }
+}
+
+void TEingabeMeldungen::MeldungenDblClick(int zeile) {
+    if (CSVAutomatik || zeile < 0 || zeile >= Meldungen->count()) return;
+    const QString z = Meldungen->item(zeile)->text();
+    MeldungsNr = zeile;
+    Meldungen->setEnabled(false);
+    bool ok = false;
+    const int person = meldungsFeld(z, 8).toInt(&ok);
+    if (!ok) {
+        ZeigeMeldung(QStringLiteral("Namen-Nr. ist nicht decodierbar !"), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        KorrAbbruch();
+        return;
+    }
+    const QString vereinZeile = meldungsFeld(z, 5);
+    Vereine->blockSignals(true);
+    Vereine->setCurrentIndex(Vereine->findText(vereinZeile));
+    Vereine->blockSignals(false);
+    VereinNr = eingabeVereinNr(meet_, vereinZeile);
+    setzeEingabe(true);
+    const Namensatz n = meet_.namenDatei().read(person);
+    gemerkterVorname_.clear();
+    Familienname->setText(meldungsFeld(z, 2));
+    Vorname->setText(meldungsFeld(z, 3));
+    Jahrgang->blockSignals(true);
+    Jahrgang->setText(meldungsFeld(z, 4));
+    Jahrgang->blockSignals(false);
+    Geschlecht->setCurrentIndex(Geschlecht->findText(geschlechtsWort(n.Geschlecht)));
+    ENamenzusatz->setText(n.Namenzusatz.text());
+    EWkPass->setText(n.WkPass.text());
+    Meldezeit->setText(meldungsFeld(z, 6));
+    EditStartnummer->setText(meldungsFeld(z, 9));
+    WkNr->setText(TrimBlanks(meldungsFeld(z, 1)));
+    setzeKnoepfe();
+    SchalterKorrAbbruch->show();
+    SchalterMeldung->setText(QStringLiteral("Korrektur OK"));
+    LiesWkNr();
+    Meldezeit->setText(meldungsFeld(z, 6));
+    const bool staffel = n.Geschlecht == 'S';
+    Vorname->setEnabled(!staffel);
+    Jahrgang->setEnabled(!staffel);
+    if (staffel) WertungsgruppeSuchen();
+    WkNr->setFocus();
+}
+
+void TEingabeMeldungen::KorrAbbruch() {
+    Meldungen->setEnabled(true);
+    Meldungen->clearSelection();
+    MeldungsNr = -1;
+    SchalterKorrAbbruch->hide();
+    SchalterMeldung->setText(QStringLiteral("Meldung OK"));
+    setzeKnoepfe();
+    setzeZeitLeer();
+    Familienname->clear();
+    Vorname->clear();
+    Jahrgang->setText(QStringLiteral("1900"));
+    Geschlecht->setCurrentIndex(0);
+    ENamenzusatz->clear();
+    EWkPass->clear();
+    WkNr->clear();
+    LiesWkNr();
+    SchalterMeldung->setEnabled(false);
+    Vorname->setEnabled(true);
+    Jahrgang->setEnabled(true);
+    Familienname->setFocus();
+    zaehle();
+}
+
+void TEingabeMeldungen::SchalterOKClick() {
+    QStringList zeilen = meldungen();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        speichereMeldungen(meet_, zeilen);
+    } catch (...) {
+        QApplication::restoreOverrideCursor();
+        throw;
+    }
+    QApplication::restoreOverrideCursor();
+    Meldungen->clear();
+    for (const QString& z : zeilen) Meldungen->addItem(z);
+    QDialog::accept();
+}
+
+void TEingabeMeldungen::SchalterAbbruchClick() {
+    if (Meldungen->count() > 0 || Meldezeit->isEnabled()) {
+        if (ZeigeMeldung(QStringLiteral("Sie haben den Schalter \"Abbruch\" gedrückt;\ndie eingegebenen Meldungen gehen "
+                                        "dabei verloren !\n\nSoll wirklich abgebrochen werden ?"),
+                         2, 2, skJa, skNein, 0, 0, 'E', 3, mrNein, true) != mrJa)
+            return;
+    }
+    QDialog::reject();
+}
+
+void TEingabeMeldungen::reject() {
+    // Escape acts as "Abbruch".
+    if (SchalterAbbruch->isEnabled()) SchalterAbbruchClick();
+}
+
+// ------------------------------------------------------------ CSV import
+
+QString TEingabeMeldungen::spalte(const QStringList& felder, int liste) const {
+    const int s = spalten_[size_t(liste)];
+    return s < 0 ? QString() : felder.value(s);
+}
+
+void TEingabeMeldungen::fortschritt() {
+    AnzeigeCsvFortschritt->setText(QStringLiteral("Zeile %1\nvon %2").arg(CSVSatzNr).arg(csvZeilen_.size()));
+}
+
+void TEingabeMeldungen::starteCsv(const QString& datei, const CsvSpalten* spalten, bool header) {
+    const CsvDatei d = liesCsvDatei(datei);
+    if (!d.gelesen) {
+        zeigeFehler(QStringLiteral("Die Datei\n\n") + datei + QStringLiteral("\n\nkann nicht gelesen werden !\n\n") + d.fehler);
+        return;
+    }
+    if (!d.nichtDarstellbar.isEmpty())
+        zeigeWarnung(QStringLiteral("Die Datei enthält Zeichen, die nicht gespeichert werden können\n"
+                                    "(sie werden durch \"?\" ersetzt):\n\n") +
+                     d.nichtDarstellbar.mid(0, 10).join(u'\n'));
+    csvZeilen_ = d.zeilen;
+    if (spalten) {
+        spalten_ = *spalten;
+        dummyArchiv_ = false;
+    } else {
+        TcsvDaten m(meet_, csvZeilen_, this);
+        m.Scalieren();
+        if (m.exec() != QDialog::Accepted) return;
+        spalten_ = m.spalten();
+        dummyArchiv_ = m.CheckStandardArchiv->isChecked();
+        header = m.CheckHeader->isChecked();
+    }
+    CSVSatzNr = header ? 2 : 1;
+    ausgelassen_.clear();
+    CSVAutomatik = true;
+    setzeKnoepfe();
+    Label4->setText(QStringLiteral("( noch nicht gespeichert ! )"));
+    AnzeigeCsvFortschritt->show();
+    fortschritt();
+    NehmeCSVDaten(CSVSatzNr);
+}
+
+void TEingabeMeldungen::NehmeCSVDaten(int zeile) {
+    for (;;) {
+        if (zeile < 1 || zeile > csvZeilen_.size()) {
+            beendeCsv();
+            return;
+        }
+        QStringList felder = csvDatenzeile(csvZeilen_[zeile - 1]);
+        if (!SetzeEingabefelder(felder)) {
+            beendeCsv();
+            return;
+        }
+        if (!TrimBlanks(WkNr->text()).isEmpty()) return;  // the line waits for "Meldung OK"
+        ausgelassen_ << QStringLiteral("Zeile %1: keine Wettkampf-Nummer").arg(zeile);
+        CSVSatzNr = ++zeile;
+        fortschritt();
+    }
+}
+
+bool TEingabeMeldungen::SetzeEingabefelder(const QStringList& felder) {
+    Familienname->clear();
+    Vorname->clear();
+    Jahrgang->blockSignals(true);
+    Jahrgang->clear();
+    Jahrgang->blockSignals(false);
+    Geschlecht->setCurrentIndex(-1);
+    gemerkterVorname_.clear();
+    WechselFeldUeberschriften();
+    ENamenzusatz->clear();
+    EWkPass->clear();
+    WkNr->blockSignals(true);
+    WkNr->clear();
+    WkNr->blockSignals(false);
+    setzeZeitLeer();
+    for (int i = 0; i < 16; ++i) {
+        ComboHandicap[size_t(i)]->setCurrentIndex(0);
+        F_Label_H[size_t(i)]->hide();
+    }
+    if (felder.isEmpty() && !CSVAutomatik) return false;
+    if (!Setze_csv_Verein(felder)) return false;
+    namespace cl = csvliste;
+    if (spalten_[cl::Familienname] >= 0) this->Familienname->setText(RemoveForbiddenCharacters(spalte(felder, cl::Familienname)));
+    if (spalten_[cl::Vorname] >= 0) this->Vorname->setText(RemoveForbiddenCharacters(spalte(felder, cl::Vorname)));
+    gemerkterVorname_ = this->Vorname->text();
+    if (spalten_[cl::Geschlecht] >= 0) {
+        const QString g = spalte(felder, cl::Geschlecht).left(1).toUpper();
+        const QString wort = g.isEmpty() ? QString() : geschlechtsWort(char(g.at(0).toLatin1()));
+        this->Geschlecht->setCurrentIndex(wort.isEmpty() ? -1 : this->Geschlecht->findText(wort));
+        WechselFeldUeberschriften();
+    }
+    if (spalten_[cl::Jahrgang] >= 0) this->Jahrgang->setText(spalte(felder, cl::Jahrgang));
+    if (spalten_[cl::Namenzusatz] >= 0) ENamenzusatz->setText(spalte(felder, cl::Namenzusatz));
+    if (spalten_[cl::IdNr] >= 0) EWkPass->setText(spalte(felder, cl::IdNr));
+    const QString wk = spalte(felder, cl::WkNr).left(12);
+    if (!wk.isEmpty()) {
+        this->WkNr->setText(wk);
+        if (this->Geschlecht->currentText() == QStringLiteral(" Staffel")) WertungsgruppeSuchen();
+    }
+    const QString zeit = spalte(felder, cl::Meldezeit).left(12);
+    if (!zeit.isEmpty()) {
+        QString t = zeit;
+        t.remove(u':').remove(u',').remove(u'.');
+        this->Meldezeit->setText(t);
+        MeldezeitExit();
+    }
+    bool gelb = false;
+    for (int i = 0; i < 16; ++i) {
+        if (spalten_[size_t(cl::Handicap1 + i)] < 0) continue;
+        QString h = TrimBlanks(spalte(felder, cl::Handicap1 + i).left(30));
+        if (h.isEmpty()) h = QStringLiteral("ohne");
+        const int idx = ComboHandicap[size_t(i)]->findText(h, Qt::MatchFixedString);
+        ComboHandicap[size_t(i)]->setCurrentIndex(idx);
+        if (idx < 0) {
+            F_Label_H[size_t(i)]->setText(h);
+            F_Label_H[size_t(i)]->show();
+            gelb = true;
+        }
+    }
+    (void)gelb;
+    if (SchalterMeldung->isEnabled()) SchalterMeldung->setFocus();
+    return true;
+}
+
+bool TEingabeMeldungen::Setze_csv_Verein(const QStringList& felder) {
+    namespace cl = csvliste;
+    const bool sgGemappt = spalten_[cl::VereinSG] >= 0;
+    const QString name = RemoveForbiddenCharacters(spalte(felder, cl::VereinName));
+    const QString sg = RemoveForbiddenCharacters(spalte(felder, cl::VereinSG));
+    const QString schluessel = csvVereinsSchluessel(spalte(felder, cl::VereinName), spalte(felder, cl::VereinSG), sgGemappt);
+    int verein = zuordnung_.suche(schluessel);
+    if (verein == 0) {
+        if (!csvVereinsDialog()) {
+            zeigeHinweis(kNochNichtVerfuegbar);
+            return false;
+        }
+        CsvVereinsVorgabe v;
+        v.name = name;
+        v.sg = sgGemappt ? sg : QString();
+        v.vereinsID = csvVereinsID(spalte(felder, cl::VereinID));
+        v.verbandstext = csvVerbandstext(spalte(felder, cl::VereinNation));
+        v.dummyArchiv = dummyArchiv_;
+        const CsvVereinsAntwort a = csvVereinsDialog()(meet_, this, v);
+        verein = a.verein;
+        if (verein > 0) {
+            zuordnung_.merke(schluessel, verein);
+            if (a.neu || a.ueberschreiben) {
+                const auto datei = meet_.vereineDatei();
+                Vereinssatz r = datei.read(verein);
+                auto setze = [&](auto& feld, int liste) {
+                    if (spalten_[size_t(liste)] >= 0) feld.set(spalte(felder, liste));
+                };
+                if (a.neu) setze(r.SGSchluessel, cl::VereinSG);
+                setze(r.Partner, cl::Partner);
+                setze(r.eMail, cl::EMail);
+                setze(r.Strasse, cl::Strasse);
+                setze(r.PLZ, cl::PLZ);
+                setze(r.Ort, cl::Ort);
+                setze(r.Land, cl::Land);
+                setze(r.Telefon, cl::Telefon);
+                setze(r.Fax, cl::Fax);
+                datei.write(verein, r);
+                LiesVereinsnamenInListe();
+            }
+        }
+    }
+    if (verein < 1) {
+        Vereine->setCurrentIndex(-1);
+        VereinNr = 0;
+        return false;
+    }
+    const QString zeile = clubListText(meet_.vereineDatei().read(verein));
+    if (Vereine->findText(zeile) < 0) Vereine->addItem(zeile);
+    waehleVerein(zeile, false);
+    VereinNr = verein;
+    return Vereine->currentIndex() >= 0;
+}
+
+void TEingabeMeldungen::beendeCsv() {
+    HelpBtn->setFocus();
+    AnzeigeCsvFortschritt->hide();
+    AnzeigeCsvFortschritt->clear();
+    const bool abgebrochen = Vereine->currentIndex() < 0;
+    QString text = abgebrochen ? QStringLiteral("Einlesen der Datei abgebrochen !") : QStringLiteral("Einlesen der Datei beendet !");
+    if (!ausgelassen_.isEmpty())
+        text += QStringLiteral("\n\nNicht übernommene Zeilen:\n") + ausgelassen_.mid(0, 30).join(u'\n') +
+                (ausgelassen_.size() > 30 ? QStringLiteral("\n...") : QString());
+    ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, abgebrochen ? 'W' : 'I', 3, mrOK, false);
+    CSVAutomatik = false;
+    CSVSatzNr = 0;
+    setzeKnoepfe();
+    Label4->setText(kLabel4);
+    SetzeEingabefelder({});
+}
+
+} // namespace wellar

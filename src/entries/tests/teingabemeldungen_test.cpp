@@ -1,0 +1,195 @@
+#include "entries/csvmeldungen.h"
+#include "entries/teingabemeldungen.h"
+
+#include "meetbuilder.h"
+#include "records.h"
+#include "scriptedmessages.h"
+#include "widgettest.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+
+namespace {
+
+struct Meet2 {
+    test::MeetBuilder b;
+    int nord = 0, wk1 = 0, wk2 = 0;
+    Meet2() {
+        nord = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        test::EventSpec s;
+        s.geschlecht = 'X';
+        wk1 = b.addEvent(s);
+        s.name = QStringLiteral(" 50 m Brust");
+        wk2 = b.addEvent(s);
+        for (int wk : {wk1, wk2}) {
+            WkTitelSatz t = b.meet().wkTitelDatei().read(wk);
+            t.maximalZeit.set(QStringLiteral("59:59,99"));
+            b.meet().wkTitelDatei().write(wk, t);
+        }
+        b.addSwimmer(nord, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2011"), 'W');
+    }
+};
+
+void tippe(QLineEdit* e, const QString& text) {
+    e->setFocus();
+    e->clear();
+    QTest::keyClicks(e, text);
+}
+
+} // namespace
+
+TEST(TEingabeMeldungen, TypingTwoEntriesAndOkStoresThem) {
+    test::ScriptedMessages msgs;
+    Meet2 m;
+    TEingabeMeldungen d(m.b.meet());
+    d.Scalieren();
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    EXPECT_FALSE(d.Familienname->isEnabled());
+    EXPECT_EQ(QFile(m.b.meet().path(QStringLiteral("Start_Nr.dat"))).size(), 13);
+    EXPECT_EQ(m.b.meet().schadenDatei().count(), 76);
+
+    d.waehleVerein(QStringLiteral("SV Nord"), true);  // declaration answered "Ja"
+    ASSERT_TRUE(d.Familienname->isEnabled());
+    ASSERT_EQ(d.Namen->count(), 1);
+
+    tippe(d.Familienname, QStringLiteral("Be"));
+    EXPECT_EQ(d.Namen->currentRow(), 0);
+    d.NameAusListeNehmen();
+    EXPECT_EQ(d.Vorname->text(), QStringLiteral("Anna"));
+    tippe(d.WkNr, QStringLiteral("1"));
+    ASSERT_TRUE(d.SchalterMeldung->isEnabled());
+    tippe(d.Meldezeit, QStringLiteral("10520"));
+    d.WkNr->setFocus();  // leaving the time field formats it
+    EXPECT_EQ(d.Meldezeit->text(), QStringLiteral(" 1:05,20"));
+    test::klicke(&d, "SchalterMeldung");
+    ASSERT_EQ(d.Meldungen->count(), 1);
+
+    // A new swimmer: created after the question.
+    tippe(d.Familienname, QStringLiteral("Clausen"));
+    tippe(d.Vorname, QStringLiteral("Cora"));
+    tippe(d.Jahrgang, QStringLiteral("2012"));
+    d.Geschlecht->setCurrentIndex(1);
+    tippe(d.WkNr, QStringLiteral("2"));
+    tippe(d.Meldezeit, QStringLiteral("4211"));
+    d.WkNr->setFocus();
+    msgs.answer(mrJa);
+    test::klicke(&d, "SchalterMeldung");
+    ASSERT_EQ(d.Meldungen->count(), 2);
+    EXPECT_EQ(d.LabelMeldungen->text(), QStringLiteral("2 eingegebene Meldungen"));
+    EXPECT_TRUE(d.SchalterOK->isEnabled());
+
+    test::klicke(&d, "SchalterOK");
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    const auto e1 = m.b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), m.wk1).readAll();
+    const auto e2 = m.b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), m.wk2).readAll();
+    ASSERT_EQ(e1.size(), 2u);
+    ASSERT_EQ(e2.size(), 2u);
+    EXPECT_EQ(e1[1].Meldezeit.text(), QStringLiteral(" 1:05,20"));
+    EXPECT_EQ(e2[1].Meldezeit.text(), QStringLiteral(" 0:42,11"));
+    EXPECT_EQ(m.b.meet().namenDatei().read(e2[1].Name).Familienname.text(), QStringLiteral("Clausen"));
+}
+
+TEST(TEingabeMeldungen, DeclinedDeclarationAndTimeFieldRules) {
+    test::ScriptedMessages msgs;
+    Meet2 m;
+    TEingabeMeldungen d(m.b.meet());
+    d.Scalieren();
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    msgs.answer(mrNein);
+    d.waehleVerein(QStringLiteral("SV Nord"), true);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Sie dürfen diese Meldungen NICHT akzeptieren !")));
+    EXPECT_EQ(d.Vereine->currentIndex(), -1);
+    EXPECT_FALSE(d.WkNr->isEnabled());
+    {
+        MeldungsStufeGuard profi(2);  // "Profi" is not asked
+        d.waehleVerein(QStringLiteral("SV Nord"), true);
+        EXPECT_TRUE(d.WkNr->isEnabled());
+    }
+    tippe(d.WkNr, QStringLiteral("9"));
+    EXPECT_FALSE(d.SchalterMeldung->isEnabled());
+    EXPECT_FALSE(d.Meldezeit->isEnabled());
+    tippe(d.WkNr, QStringLiteral("1"));
+    const size_t vorher = msgs.shown.size();
+    tippe(d.Meldezeit, QStringLiteral("16520"));  // 65 seconds
+    d.WkNr->setFocus();
+    EXPECT_TRUE(d.Meldezeit->hasFocus());
+    EXPECT_EQ(msgs.shown.size(), vorher);
+    d.Geschlecht->setCurrentIndex(3);
+    d.Geschlecht->activated(3);
+    EXPECT_FALSE(d.Vorname->isEnabled());
+    d.Geschlecht->setCurrentIndex(0);
+    d.Geschlecht->activated(0);
+    EXPECT_TRUE(d.Vorname->isEnabled());
+}
+
+TEST(TEingabeMeldungen, CsvLinesTakenOneByOneWithClubsAskedOnce) {
+    test::ScriptedMessages msgs;
+    Meet2 m;
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("m.csv"));
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Name;Vorname;Jg;G;Wk;Zeit;Verein;Verband\r\n"
+            "Berg;Anna;2011;W;1;1:05,20;TSV X;5\r\n"
+            "Ohne;Wk;2011;W;;;TSV X;5\r\n"
+            "\"Dorn\";Dana;2010;w;2;42,11;TSV X;5\r\n"
+            "Egger;Eva;2010;W;1;;SV X;AUT");
+    f.close();
+    const int tsv = m.b.addClub(QStringLiteral("TSV X"), QStringLiteral("TSVX"));
+    const int sv = m.b.addClub(QStringLiteral("SV X"), QStringLiteral("SVX"));
+    std::vector<CsvVereinsVorgabe> gefragt;
+    csvVereinsDialog() = [&](Meet&, QWidget*, const CsvVereinsVorgabe& v) {
+        gefragt.push_back(v);
+        return CsvVereinsAntwort{v.name == QStringLiteral("TSV X") ? tsv : sv, false, false};
+    };
+    TEingabeMeldungen d(m.b.meet());
+    d.Scalieren();
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    CsvSpalten s;
+    s.fill(-1);
+    s[csvliste::Familienname] = 0;
+    s[csvliste::Vorname] = 1;
+    s[csvliste::Jahrgang] = 2;
+    s[csvliste::Geschlecht] = 3;
+    s[csvliste::WkNr] = 4;
+    s[csvliste::Meldezeit] = 5;
+    s[csvliste::VereinName] = 6;
+    s[csvliste::VereinNation] = 7;
+    d.starteCsv(pfad, &s);
+    ASSERT_TRUE(d.CSVAutomatik);
+    EXPECT_EQ(d.Familienname->text(), QStringLiteral("Berg"));
+    EXPECT_EQ(d.Meldezeit->text(), QStringLiteral(" 1:05,20"));
+    EXPECT_FALSE(d.SchalterOK->isEnabled());
+    test::klicke(&d, "SchalterMeldung");
+    EXPECT_EQ(d.Familienname->text(), QStringLiteral("Dorn"));  // the line without event skipped
+    msgs.answer(mrJa);  // new person Dana Dorn
+    test::klicke(&d, "SchalterMeldung");
+    EXPECT_EQ(d.Familienname->text(), QStringLiteral("Egger"));
+    msgs.answer(mrJa);  // new person Eva Egger
+    test::klicke(&d, "SchalterMeldung");
+    EXPECT_FALSE(d.CSVAutomatik);
+    ASSERT_EQ(gefragt.size(), 2u);  // TSV X once, SV X once (exact keys)
+    EXPECT_EQ(gefragt[0].verbandstext, QStringLiteral("[05]"));
+    EXPECT_EQ(gefragt[1].verbandstext, QStringLiteral("( AUT )"));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Einlesen der Datei beendet !")));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Zeile 3: keine Wettkampf-Nummer")));
+    const QStringList l = d.meldungen();
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(meldungsFeld(l[2], 5), QStringLiteral("SV X"));
+    EXPECT_TRUE(d.SchalterOK->isEnabled());
+    csvVereinsDialog() = {};
+}

@@ -1,0 +1,117 @@
+#include "people/csvdatei.h"
+#include "people/tcsvdatenfreiwasser.h"
+
+#include "widgettest.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+
+TEST(CsvDatei, DataLinesAndHeadersSplitOutsideQuotes) {
+    struct Fall {
+        const char* zeile;
+        QStringList daten, kopf;
+    };
+    const std::vector<Fall> faelle = {
+        {"a;b;c", {"a", "b", "c"}, {"a", "b", "c"}},
+        {"a\tb;c", {"a", "b", "c"}, {"a"}},                                   // TAB ends the header
+        {"  \"Meier\" ; x", {"Meier", "x"}, {"Meier", "x"}},
+        {"\"Meier; Anna\";2010", {"Meier; Anna", "2010"}, {"Meier; Anna", "2010"}},  // ';' kept in quotes
+        {"\"a\tb\";c", {"a\tb", "c"}, {"a\tb", "c"}},
+        {"\"Sagt \"\"Hallo\"\"\";1", {"Sagt \"Hallo\"", "1"}, {"Sagt \"Hallo\"", "1"}},
+        {"a;b;;d;", {"a", "b", "", "d"}, {"a", "b", "", "d"}},
+        {"a;;", {"a", ""}, {"a", ""}},
+        {"", {}, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        EXPECT_EQ(csvDatenzeile(QString::fromUtf8(f.zeile)), f.daten);
+        EXPECT_EQ(csvKopfzeile(QString::fromUtf8(f.zeile)), f.kopf);
+    }
+    EXPECT_EQ(csvFeld(QString(300, u'x')).size(), 255);
+}
+
+TEST(CsvDatei, EncodingAndLineEnds) {
+    struct Fall {
+        const char* name;
+        QByteArray bytes;
+        QStringList zeilen;
+        int nichtDarstellbar;
+    };
+    const std::vector<Fall> faelle = {
+        {"utf-8 with BOM", QByteArray("\xEF\xBB\xBF" "Müller;1\r\nB;2\r\n"), {"Müller;1", "B;2"}, 0},
+        {"utf-8 without BOM", QByteArray("Müller\nB"), {"Müller", "B"}, 0},
+        {"windows-1252", QByteArray("M\xFCller;1\rB"), {"Müller;1", "B"}, 0},
+        {"no final line end", QByteArray("a;b"), {"a;b"}, 0},
+        {"CR LF ends once", QByteArray("a\r\n\r\nb"), {"a", "", "b"}, 0},
+        {"not in 1252", QByteArray("Łukasz;1\nA"), {"Łukasz;1", "A"}, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const CsvDatei d = csvAusBytes(f.bytes);
+        QStringList erwartet;
+        for (const QString& z : f.zeilen) erwartet << z;
+        EXPECT_EQ(d.zeilen, erwartet);
+        EXPECT_EQ(d.nichtDarstellbar.size(), f.nichtDarstellbar);
+    }
+    EXPECT_EQ(csvAusBytes("Łukasz").nichtDarstellbar.value(0), QStringLiteral("Zeile 1: \"Ł\""));
+}
+
+TEST(TcsvDatenFreiwasser, OkRulesPerMode) {
+    auto w = [](std::initializer_list<std::pair<int, int>> gesetzt) {
+        std::array<int, 11> a;
+        a.fill(-1);
+        for (auto [k, v] : gesetzt) a[size_t(k)] = v;
+        return a;
+    };
+    EXPECT_TRUE(csvZuordnungVollstaendig(CsvModus::Basis, w({{1, 0}, {2, 1}, {3, 2}})));
+    EXPECT_FALSE(csvZuordnungVollstaendig(CsvModus::Basis, w({{1, 0}, {2, 0}, {3, 2}})));  // same column twice
+    EXPECT_FALSE(csvZuordnungVollstaendig(CsvModus::Aktivennamen, w({{1, 0}, {2, 1}, {3, 2}})));
+    EXPECT_TRUE(csvZuordnungVollstaendig(CsvModus::Aktivennamen, w({{1, 0}, {2, 1}, {3, 2}, {4, 3}})));
+    EXPECT_FALSE(csvZuordnungVollstaendig(CsvModus::Kampfrichter, w({{1, 0}, {3, 2}, {6, 4}, {8, 5}})));
+    EXPECT_TRUE(csvZuordnungVollstaendig(CsvModus::Kampfrichter, w({{1, 0}, {3, 2}, {6, 4}, {7, 6}, {8, 5}})));
+    EXPECT_TRUE(csvZuordnungVollstaendig(CsvModus::Kampfrichter, w({{1, 0}, {2, 1}, {3, 2}, {6, 4}})));
+}
+
+TEST(TcsvDatenFreiwasser, HeaderNamesPresetsAndJudgeNameColumns) {
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("z.csv"));
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Titel\r\nWk;\"Start\";;Zeit;\r\n1;2;;3\r\n");
+    f.close();
+
+    vorbelegungFreiwasser() = {QStringLiteral("Titel"), QStringLiteral("Start"), QStringLiteral("Zeit")};
+    {
+        TcsvDatenFreiwasser d(pfad);
+        d.Scalieren();
+        d.show();
+        ASSERT_EQ(d.ComboBox[1]->count(), 1);  // line 1 holds only "Titel"
+        EXPECT_EQ(d.ComboBox[1]->currentText(), QStringLiteral("Titel"));
+        EXPECT_FALSE(d.SchalterOK->isEnabled());
+    }
+    {
+        TcsvDatenFreiwasser d(pfad);
+        d.Scalieren();
+        d.Kampfrichter = true;
+        d.show();
+        d.ComboBox0->setCurrentIndex(1);
+        ASSERT_EQ(d.ComboBox[1]->count(), 4);
+        EXPECT_EQ(d.ComboBox[1]->itemText(1), QStringLiteral("Start"));
+        EXPECT_TRUE(d.ComboBox[1]->itemText(2).isEmpty());
+        d.ComboBox[1]->setCurrentIndex(0);
+        d.ComboBox[3]->setCurrentIndex(1);
+        d.ComboBox[6]->setCurrentIndex(3);
+        d.ComboBox[8]->setCurrentIndex(2);
+        EXPECT_FALSE(d.SchalterOK->isEnabled());  // first name without family name
+        d.ComboBox[2]->setCurrentIndex(2);
+        EXPECT_EQ(d.ComboBox[8]->currentIndex(), -1);  // " Name" clears both
+        EXPECT_TRUE(d.SchalterOK->isEnabled());
+        EXPECT_EQ(d.spalte(6), 4);
+        EXPECT_EQ(d.Namenzeile, 1);
+    }
+}

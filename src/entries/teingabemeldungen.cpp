@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpressionValidator>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -256,7 +257,9 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     });
     for (QWidget* w : {static_cast<QWidget*>(Familienname), static_cast<QWidget*>(Vorname),
                        static_cast<QWidget*>(Jahrgang), static_cast<QWidget*>(Meldezeit),
-                       static_cast<QWidget*>(EditStartnummer)})
+                       static_cast<QWidget*>(EditStartnummer), static_cast<QWidget*>(Geschlecht),
+                       static_cast<QWidget*>(ENamenzusatz), static_cast<QWidget*>(EWkPass), static_cast<QWidget*>(WkNr),
+                       static_cast<QWidget*>(ComboWertungen)})
         w->installEventFilter(this);
 }
 
@@ -395,10 +398,10 @@ void TEingabeMeldungen::waehleVerein(const QString& zeile, bool durchBenutzer) {
     if (VereinNr > 0) GetClubRelayNameRecord(meet_, VereinNr);
     // ID numbers of federation clubs are digits only.
     const Vereinssatz v = meet_.vereineDatei().read(VereinNr);
-    const bool nurZiffern = v.Verband.text().startsWith(QStringLiteral("DSV"));
-    EWkPass->setValidator(nullptr);
-    if (nurZiffern) EWkPass->setInputMask(QString());
-    EWkPass->setProperty("nurZiffern", nurZiffern);
+    const bool nurZiffern = v.Verband.text().startsWith(QStringLiteral("DSV")) ||
+                            v.Verband.text().startsWith(QStringLiteral("Auswahlmannschaft DSV"));
+    EWkPass->setValidator(nurZiffern ? new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), EWkPass)
+                                     : nullptr);
     Familienname->setFocus();
     if (durchBenutzer) Vereine->setFocus();
 }
@@ -602,6 +605,28 @@ bool TEingabeMeldungen::eventFilter(QObject* o, QEvent* e) {
         else if (o == Jahrgang && Jahrgang->isEnabled()) JahrgangExit();
         else if (o == EditStartnummer && EditStartnummer->isVisible()) EditStartnummerExit();
         if (o == Jahrgang || o == Familienname || o == Vorname) static_cast<QWidget*>(o)->setPalette(palette());
+    } else if (e->type() == QEvent::KeyPress &&
+               (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return || static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter)) {
+        // Enter moves on through the fields.
+        auto bereit = [](QWidget* w) { return w->isVisible() && w->isEnabled(); };
+        auto weiter = [&](std::initializer_list<QWidget*> kandidaten) {
+            for (QWidget* w : kandidaten)
+                if (bereit(w)) {
+                    w->setFocus();
+                    return;
+                }
+        };
+        if (o == Familienname) weiter({Vorname, Jahrgang, Geschlecht});
+        else if (o == Vorname) weiter({Jahrgang});
+        else if (o == Jahrgang) weiter({Geschlecht});
+        else if (o == Geschlecht) weiter({ENamenzusatz});
+        else if (o == ENamenzusatz) weiter({EWkPass});
+        else if (o == EWkPass) weiter({WkNr});
+        else if (o == WkNr) weiter({Meldezeit});
+        else if (o == Meldezeit) weiter({EditStartnummer, ComboWertungen, SchalterKorrAbbruch, SchalterMeldung});
+        else if (o == EditStartnummer) weiter({ComboWertungen, SchalterKorrAbbruch, SchalterMeldung});
+        else if (o == ComboWertungen) weiter({SchalterKorrAbbruch, SchalterMeldung});
+        return true;
     } else if (e->type() == QEvent::KeyPress && (o == Familienname || o == Vorname)) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (!k->text().isEmpty() && FilterForbiddenKey(k->text().at(0).unicode()) == 0) return true;
@@ -609,9 +634,11 @@ bool TEingabeMeldungen::eventFilter(QObject* o, QEvent* e) {
             NameAusListeNehmen();
             return true;
         }
-        if (o == Familienname && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)) {
-            const int r = Namen->currentRow() + (k->key() == Qt::Key_Up ? -1 : 1);
-            if (r >= 0 && r < Namen->count()) Namen->setCurrentRow(r);
+        if (o == Familienname && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down || k->key() == Qt::Key_PageUp ||
+                                  k->key() == Qt::Key_PageDown)) {
+            const int schritt = k->key() == Qt::Key_Up ? -1 : k->key() == Qt::Key_Down ? 1 : k->key() == Qt::Key_PageUp ? -16 : 16;
+            if (Namen->count() > 0)
+                Namen->setCurrentRow(std::clamp(Namen->currentRow() + schritt, 0, int(Namen->count()) - 1));
             return true;
         }
     }

@@ -193,3 +193,33 @@ TEST(TEingabeMeldungen, CsvLinesTakenOneByOneWithClubsAskedOnce) {
     EXPECT_TRUE(d.SchalterOK->isEnabled());
     csvVereinsDialog() = {};
 }
+
+TEST(TEingabeMeldungen, ACorrectedLineMovesToTheEnd) {
+    test::ScriptedMessages msgs;
+    Meet2 m;
+    TEingabeMeldungen d(m.b.meet());
+    d.Scalieren();
+    d.show();
+    d.waehleVerein(QStringLiteral("SV Nord"), false);
+    d.Familienname->setText(QStringLiteral("Berg"));
+    d.Vorname->setText(QStringLiteral("Anna"));
+    d.Jahrgang->setText(QStringLiteral("2011"));
+    d.Geschlecht->setCurrentIndex(1);
+    for (const char* zeit : {" 1:01,00", " 1:02,00", " 1:03,00"}) {
+        d.WkNr->setText(QStringLiteral("1"));
+        d.Meldezeit->setText(QString::fromLatin1(zeit));
+        d.SchalterMeldungClick();
+    }
+    ASSERT_EQ(d.Meldungen->count(), 3);
+    d.MeldungenDblClick(1);
+    EXPECT_EQ(d.SchalterMeldung->text(), QStringLiteral("Korrektur OK"));
+    EXPECT_FALSE(d.SchalterOK->isEnabled());
+    d.Meldezeit->setText(QStringLiteral(" 1:12,00"));
+    d.SchalterMeldungClick();
+    const QStringList l = d.meldungen();
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_EQ(meldungsFeld(l[1], 6), QStringLiteral(" 1:03,00"));
+    EXPECT_EQ(meldungsFeld(l[2], 6), QStringLiteral(" 1:12,00"));
+    EXPECT_EQ(d.MeldungsNr, -1);
+    EXPECT_TRUE(d.SchalterOK->isEnabled());
+}

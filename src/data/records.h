@@ -544,6 +544,15 @@ static_assert(offsetof(AbschnittEndeSatz, Schiri) == 62);
 static_assert(offsetof(AbschnittEndeSatz, PKF) == 155);
 static_assert(offsetof(AbschnittEndeSatz, Zeile) == 248);
 
+// Kari.NNN: the judges panel of section NNN, one position per record (record 0 not
+// used): position code (1, 2, 3 referees, 9 protocol keeper) and the Kari.dat record.
+struct Kampfgerichtsatz {
+    U8 Position;   // 0
+    U16 KariNr;    // 1
+};
+static_assert(sizeof(Kampfgerichtsatz) == 3);
+static_assert(offsetof(Kampfgerichtsatz, KariNr) == 1);
+
 struct Wertungskonservensatz {
     Bool8 Sperre;              //  0
     JahrText alt;              //  1

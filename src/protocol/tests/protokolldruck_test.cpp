@@ -1,0 +1,326 @@
+#include "protokolltest.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+
+const QString kNull = QStringLiteral(" 0:00,00");
+
+} // namespace
+
+TEST(Protokolldruck, SpaltenPlaetzeUndStatusgruppen) {
+    Protokollumgebung u;
+    const int wk = u.b.addEvent({.name = QStringLiteral("100 m Freistil"), .geschlecht = 'W'});
+    // Points printed for this rating.
+    Wertungskonservensatz k = u.meet().wertungDatei().read(0);
+    k.PunkteDruck = true;
+    u.meet().wertungDatei().write(0, k);
+    WkTitelSatz t = u.meet().wkTitelDatei().read(wk);
+    t.wertung(1).Punktewertung = '1';
+    u.meet().wkTitelDatei().write(wk, t);
+    const int e1 = u.eintrag(wk, QStringLiteral("Adler"), QStringLiteral("2010"), 'A', QStringLiteral(" 1:01,00"), 1, 512.4);
+    const int e2 = u.eintrag(wk, QStringLiteral("Bauer"), QStringLiteral("2010"), 'A', QStringLiteral(" 1:02,00"), 2);
+    const int e3 = u.eintrag(wk, QStringLiteral("Cramer"), QStringLiteral("2011"), 'A', QStringLiteral(" 1:02,00"), 2);
+    const int e4 = u.eintrag(wk, QStringLiteral("Dorn"), QStringLiteral("2011"), 'A', QStringLiteral(" 1:02,00"), 2);
+    const int e5 = u.eintrag(wk, QStringLiteral("Ernst"), QStringLiteral("2012"), 'A', QStringLiteral(" 1:03,00"), 5, 0, u.sued);
+    const int e6 = u.eintrag(wk, QStringLiteral("Fuchs"), QStringLiteral("2012"), 'D', kNull, 0);
+    const int e7 = u.eintrag(wk, QStringLiteral("Graf"), QStringLiteral("2012"), 'N', kNull, 0);
+    u.protokoll(wk, {e1, e2, e3, e4, e5, e6, e7});
+    u.opt.CheckSGSchluessel = false;
+    u.opt.CheckVerband = true;
+    ASSERT_TRUE(u.drucke(wk, wk));
+
+    const Aufzeichnungselement* eins = u.text(1, QStringLiteral("1."));
+    ASSERT_TRUE(eins);
+    EXPECT_EQ(eins->x, 170);
+    EXPECT_EQ(eins->ausrichtung, Textausrichtung::Rechts);
+    const double y1 = eins->y;
+    EXPECT_EQ(u.flaeche.zeile(1, y1).left(4), QStringLiteral("1.Ad"));
+    EXPECT_EQ(u.alle(QStringLiteral("2.")).size(), 1u);
+    ASSERT_EQ(u.alle(QStringLiteral("5.")).size(), 1u);
+    EXPECT_EQ(u.alle(QStringLiteral("5."))[0].y, y1 + 4 * 45);
+    // Name from 200, club from 1100, association right-aligned at 1700, points at 2160.
+    const Aufzeichnungselement* name = u.text(1, QStringLiteral("Adler, Eva"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->x, 200);
+    const Aufzeichnungselement* club = u.text(1, QStringLiteral("Schwimmverein Nord 1920 e.V."));
+    ASSERT_TRUE(club);
+    EXPECT_EQ(club->x, 1100);
+    const Aufzeichnungselement* lsv = u.text(1, QStringLiteral(" 'BAY'"));
+    ASSERT_TRUE(lsv);
+    EXPECT_EQ(lsv->x, 1700);
+    const Aufzeichnungselement* punkte = u.text(1, QStringLiteral("  512"));
+    ASSERT_TRUE(punkte);
+    EXPECT_EQ(punkte->x, 2160);
+    EXPECT_EQ(punkte->ausrichtung, Textausrichtung::Rechts);
+    const Aufzeichnungselement* zeit = u.text(1, QStringLiteral(" 1:01,00"));
+    ASSERT_TRUE(zeit);
+    EXPECT_EQ(zeit->x, 1900);
+    EXPECT_EQ(u.text(1, QStringLiteral("(2010)"))->x, 1060);
+    // An empty line before the disqualified entry and before the one not started.
+    const double yD = u.text(1, QStringLiteral("Fuchs, Eva"))->y;
+    EXPECT_EQ(yD, y1 + 6 * 45);
+    EXPECT_EQ(u.text(1, QStringLiteral("Graf, Eva"))->y, yD + 3 * 45); // D line, DISQUALIFIZIERT, gap
+    EXPECT_TRUE(u.text(1, QStringLiteral("DISQUALIFIZIERT:")));
+    EXPECT_EQ(u.text(1, QStringLiteral("nicht am Start"))->x, 1750);
+    // The last printed event is remembered for the next opening.
+    EXPECT_EQ(protokollLaufwerte().ZuletztGedruckterProtokollWK, wk - 1);
+}
+
+TEST(Protokolldruck, BisPlatzUndZwischenzeiten) {
+    Protokollumgebung u;
+    const int wk = u.b.addEvent({.name = QStringLiteral("200 m Lagen"), .zwischenzeiten = 7});
+    const int e1 = u.eintrag(wk, QStringLiteral("Adler"), QStringLiteral("2010"), 'A', QStringLiteral(" 2:40,00"), 1);
+    const int e2 = u.eintrag(wk, QStringLiteral("Bauer"), QStringLiteral("2010"), 'A', QStringLiteral(" 2:50,00"), 0);
+    const QStringList splits = {" 0:20,00", " 0:40,00", " 1:00,00", " 1:20,00", " 1:40,00", " 2:00,00", " 2:20,00"};
+    u.b.setResult(wk, e1, 'A', QStringLiteral(" 2:40,00"), splits);
+    u.protokoll(wk, {e1, e2});
+    u.opt.RadioBisEnde = false;
+    u.opt.bisNr = 3;
+    ASSERT_TRUE(u.drucke(wk, wk));
+    EXPECT_FALSE(u.text(1, QStringLiteral("Bauer, Eva"))); // unplaced: not up to place 3
+    const double yName = u.text(1, QStringLiteral("Adler, Eva"))->y;
+    // Four splits ending at 1725, then three ending at 1550 with the final time at 1900.
+    const int xs[] = {1200, 1375, 1550, 1725, 1200, 1375, 1550};
+    double yReihe1 = 0, yReihe2 = 0;
+    for (int i = 0; i < 7; ++i) {
+        const Aufzeichnungselement* s = u.text(1, splits[i]);
+        ASSERT_TRUE(s) << i;
+        EXPECT_EQ(s->x, xs[i]) << i;
+        (i < 4 ? yReihe1 : yReihe2) = s->y;
+    }
+    EXPECT_EQ(yReihe1, yName + 45 + 35);
+    EXPECT_EQ(yReihe2, yReihe1 + 45 + 35);
+    const Aufzeichnungselement* ende = u.text(1, QStringLiteral(" 2:40,00"));
+    EXPECT_EQ(ende->x, 1900);
+    EXPECT_EQ(ende->y, yReihe2);
+}
+
+TEST(Protokolldruck, StaffelteilnehmerOhneZwischenzeiten) {
+    Protokollumgebung u;
+    const int wk = u.b.addEvent({.name = QStringLiteral("4x100 m Freistil"), .geschlecht = 'X', .staffelteilnehmer = 4});
+    const int platzhalter = u.b.addSwimmer(u.nord, QStringLiteral("SV Nord"), QString(), QStringLiteral("2008"), 'W');
+    const int e = u.b.addEntry(wk, platzhalter);
+    u.b.setResult(wk, e, 'A', QStringLiteral(" 4:20,00"));
+    u.setzePlatz(wk, e, 1);
+    const char* zeiten[] = {" 1:05,00", " 2:11,00", " 3:15,50", " 4:20,00"};
+    for (int leg = 1; leg <= 4; ++leg) {
+        const int p = u.b.addSwimmer(u.nord, QStringLiteral("Leg%1").arg(leg), QStringLiteral("Ida"), QStringLiteral("2009"),
+                                     leg % 2 ? 'W' : 'M');
+        const int nr = u.b.relayMember(wk, e, leg, p);
+        const auto f = u.meet().eventFile<Staffelsatz>(wkdateien::Staffel, wk);
+        Staffelsatz s = f.read(nr);
+        s.Zeiten[0].set(QString::fromLatin1(zeiten[leg - 1]));
+        f.write(nr, s);
+    }
+    u.protokoll(wk, {e});
+    u.opt.CheckLapZeiten = true;
+    ASSERT_TRUE(u.drucke(wk, wk));
+    for (int leg = 1; leg <= 4; ++leg) {
+        const Aufzeichnungselement* z = u.text(1, QString::fromLatin1(zeiten[leg - 1]));
+        ASSERT_TRUE(z) << leg;
+        // The relay's own final time stands at 1900; the members' hand-over at 1725.
+        const Aufzeichnungselement* name = u.text(1, QStringLiteral("Leg%1, Ida").arg(leg));
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->x, 250);
+    }
+    EXPECT_EQ(u.alle(QStringLiteral(" 4:20,00")).size(), 2u);
+    const Aufzeichnungselement* z2 = u.text(1, QStringLiteral(" 2:11,00"));
+    EXPECT_EQ(z2->x, 1725);
+    // Leg times in brackets for members 2 to 4, eight units below their line at 1550.
+    const Aufzeichnungselement* lap2 = u.text(1, QStringLiteral("(1:06,00)"));
+    ASSERT_TRUE(lap2);
+    EXPECT_EQ(lap2->x, 1550);
+    EXPECT_EQ(lap2->y, z2->y + 8);
+    EXPECT_TRUE(u.text(1, QStringLiteral("(1:04,50)")));
+    EXPECT_FALSE(u.text(1, QStringLiteral("(1:05,00)")));
+    // Mixed relay: each member shows the sex letter.
+    EXPECT_TRUE(u.text(1, QStringLiteral(" m")));
+}
+
+TEST(Protokolldruck, AbschnittsendeMitUnterschriften) {
+    Protokollumgebung u;
+    const int wk = u.b.addEvent({});
+    const int e = u.eintrag(wk, QStringLiteral("Adler"), QStringLiteral("2010"), 'A', QStringLiteral(" 1:01,00"), 1);
+    u.protokoll(wk, {e});
+    u.fragen.abschnitt = [](AbschnittEndeSatz& s, int abschnitt, bool ende) {
+        EXPECT_EQ(abschnitt, 1);
+        EXPECT_TRUE(ende);
+        s.Schiris = 6;
+        s.Linie = true;
+        s.Schiri[0].set(QStringLiteral("Schulz"));
+        s.PKF[0].set(QStringLiteral("Meier"));
+        s.PKF[1].set(QStringLiteral("Otto"));
+        s.PKF[2].set(QStringLiteral("Roth"));
+        s.ZeitVeranstaltung.set(QStringLiteral("17:45"));
+        s.Zeile[0].set(QStringLiteral("A"));
+        s.Zeile[2].set(QStringLiteral("BBBB"));
+    };
+    ASSERT_TRUE(u.drucke(wk, wk));
+    EXPECT_EQ(u.fragen.abschnittsenden, 1);
+    // The record was written back (the file made with record 0 and section 1).
+    const auto datei = u.meet().file<AbschnittEndeSatz>(dateien::AbschnittEnde);
+    ASSERT_EQ(datei.count(), 2);
+    EXPECT_EQ(datei.read(1).PKF[2].text(), QStringLiteral("Roth"));
+    const Aufzeichnungselement* ende = u.text(1, QStringLiteral("Ende der Veranstaltung:"));
+    ASSERT_TRUE(ende);
+    EXPECT_EQ(ende->x, 650);
+    const double y1 = ende->y - 45;
+    EXPECT_TRUE(u.text(1, QStringLiteral("17:45 Uhr")));
+    std::vector<std::pair<double, double>> linien;
+    for (const auto& el : u.flaeche.elemente())
+        if (el.art == Aufzeichnungselement::Art::Linie && el.y == y1 + 260) linien.push_back({el.x, el.x2});
+    const std::vector<std::pair<double, double>> erwartet = {{160, 560}, {720, 1120}, {1280, 1680}, {1840, 2240}};
+    EXPECT_EQ(linien, erwartet);
+    EXPECT_EQ(u.alle(QStringLiteral("(Protokollführer)")).size(), 3u);
+    EXPECT_EQ(u.text(1, QStringLiteral("(Schiedsrichter)"))->x, 360);
+    // Two text lines (the empty one skipped) share one left edge.
+    EXPECT_EQ(u.text(1, QStringLiteral("A"))->x, u.text(1, QStringLiteral("BBBB"))->x);
+    EXPECT_EQ(u.text(1, QStringLiteral("BBBB"))->y, u.text(1, QStringLiteral("A"))->y + 45);
+}
+
+TEST(Protokolldruck, KopienUndAbbruch) {
+    Protokollumgebung u;
+    const int wk = u.b.addEvent({});
+    const int e = u.eintrag(wk, QStringLiteral("Adler"), QStringLiteral("2010"), 'A', QStringLiteral(" 1:01,00"), 1);
+    u.protokoll(wk, {e});
+    u.opt.Kopien = 3;
+    u.opt.AbSeite = 7;
+    ASSERT_TRUE(u.drucke(wk, wk));
+    EXPECT_EQ(u.flaeche.beendet(), 3);
+    EXPECT_EQ(u.fortschritt.kopien, (QStringList{"( Kopie 1 von 3 )", "( Kopie 2 von 3 )", "( Kopie 3 von 3 )"}));
+    EXPECT_EQ(u.alle(QStringLiteral("Adler, Eva")).size(), 3u);
+    EXPECT_EQ(u.auftraege.kit().LastPrintedPageNumber, 7); // each copy begins on the same page
+    EXPECT_EQ(protokollLaufwerte().ZuletztGedruckterProtokollWK, wk - 1);
+
+    // Cancelled in copy 2: copy 3 is not printed and the remembered event stays.
+    Protokollumgebung v;
+    const int wk2 = v.b.addEvent({});
+    const int e2 = v.eintrag(wk2, QStringLiteral("Adler"), QStringLiteral("2010"), 'A', QStringLiteral(" 1:01,00"), 1);
+    v.protokoll(wk2, {e2});
+    v.opt.Kopien = 3;
+    protokollLaufwerte().ZuletztGedruckterProtokollWK = -1;
+    v.beiNachricht = [&v] {
+        if (v.fortschritt.kopien.size() == 2) v.auftraege.kit().Druckabbruch = true;
+    };
+    EXPECT_FALSE(v.drucke(wk2, wk2));
+    EXPECT_EQ(v.fortschritt.kopien.size(), 2);
+    EXPECT_EQ(v.flaeche.beendet(), 1);
+    EXPECT_EQ(v.flaeche.verworfen(), 1);
+    EXPECT_EQ(protokollLaufwerte().ZuletztGedruckterProtokollWK, -1);
+    EXPECT_FALSE(v.auftraege.kit().Druckabbruch);
+}
+
+TEST(Protokolldruck, NachschwimmerLassenVereinsdateiUnveraendert) {
+    Protokollumgebung u;
+    const int wk = u.b.addEvent({.geschlecht = 'W'});
+    const int e = u.eintrag(wk, QStringLiteral("Adler"), QStringLiteral("2010"), 'A', QStringLiteral(" 1:01,00"), 1);
+    u.protokoll(wk, {e});
+    // The swim-off file: record 0 and two swim-offs, one swum with points.
+    const int p1 = u.b.addSwimmer(u.sued, QStringLiteral("Nacht"), QStringLiteral("Nina"), QStringLiteral("2010"), 'W');
+    const int p2 = u.b.addSwimmer(u.sued, QStringLiteral("Neu"), QStringLiteral("Nora"), QStringLiteral("2010"), 'W');
+    std::vector<Meldesatz> n(3, u.meet().eventFile<Meldesatz>(wkdateien::Meldung, wk).read(0));
+    n[1].Name = uint16_t(p1);
+    n[1].Status = 'A';
+    n[1].Endzeit.set(QStringLiteral(" 1:00,50"));
+    n[1].Nachschwimmer = true;
+    n[1].Wertung[0].Punkte = 300.0;
+    n[2].Name = uint16_t(p2);
+    n[2].Status = 'N';
+    n[2].Nachschwimmer = true;
+    u.meet().eventFile<Meldesatz>(wkdateien::MeldungN, wk).replaceAll(n);
+    QFile vereine(u.meet().diskPath(dateien::VereineDat));
+    ASSERT_TRUE(vereine.open(QIODevice::ReadOnly));
+    const QByteArray vorher = vereine.readAll();
+    vereine.close();
+
+    u.opt.CheckNachschwimmer = true;
+    u.fragen.nachschwimmer = {wk};
+    ASSERT_TRUE(u.drucke(wk, wk));
+    EXPECT_EQ(u.fragen.nachschwimmerFragen, 1);
+    const QString text = u.flaeche.seitenText(u.flaeche.seiten());
+    EXPECT_TRUE(text.contains(QStringLiteral("(Nachschwimmer)")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Nacht, Nina")));
+    EXPECT_TRUE(text.contains(QStringLiteral(" 1:00,50")));
+    ASSERT_TRUE(vereine.open(QIODevice::ReadOnly));
+    EXPECT_EQ(vereine.readAll(), vorher);
+}
+
+TEST(Protokolldruck, StartzeitAbbruchBeendetDenAuftrag) {
+    Protokollumgebung u;
+    Abschnittsatz a{};
+    a.Nummer = 1;
+    a.Beginn.set(QStringLiteral("00:30"));
+    a.NachEnde = true;
+    u.meet().abschnittDatei().replaceAll({Abschnittsatz{}, a});
+    const int wk = u.b.addEvent({});
+    const int e = u.eintrag(wk, QStringLiteral("Adler"), QStringLiteral("2010"), 'A', QStringLiteral(" 1:01,00"), 1);
+    u.protokoll(wk, {e});
+    u.opt.Kopien = 2;
+    u.fragen.startzeitOk = false;
+    EXPECT_FALSE(u.drucke(wk, wk));
+    EXPECT_EQ(u.fragen.startzeitFragen, 1);
+    EXPECT_EQ(u.flaeche.beendet(), 0);
+    // Confirmed: stored as "hh:mm" and no longer relative.
+    u.fragen.startzeitOk = true;
+    ASSERT_TRUE(u.drucke(wk, wk));
+    const Abschnittsatz neu = u.meet().abschnittDatei().read(1);
+    EXPECT_EQ(neu.Beginn.text(), QStringLiteral("09:30"));
+    EXPECT_FALSE(neu.NachEnde);
+}
+
+TEST(Protokolldruck, EchtesPdfZumAnsehen) {
+    Protokollumgebung u;
+    const int wk1 = u.b.addEvent({.name = QStringLiteral("200 m Lagen"), .zwischenzeiten = 3});
+    QStringList splits = {QStringLiteral(" 0:30,10"), QStringLiteral(" 1:05,20"), QStringLiteral(" 1:48,90")};
+    for (int i = 0; i < 12; ++i) {
+        const int e = u.eintrag(wk1, QStringLiteral("Schwimmerin%1").arg(i), QStringLiteral("%1").arg(2008 + i % 4), 'A',
+                                QStringLiteral(" 2:%1,00").arg(20 + i), i + 1);
+        u.b.setResult(wk1, e, 'A', QStringLiteral(" 2:%1,00").arg(20 + i), splits);
+        u.setzePlatz(wk1, e, i + 1);
+    }
+    std::vector<int> reihenfolge;
+    for (int i = 1; i <= 12; ++i) reihenfolge.push_back(i);
+    u.protokoll(wk1, reihenfolge);
+    const int wk2 = u.b.addEvent({.name = QStringLiteral("4x50 m Freistil"), .geschlecht = 'X', .staffelteilnehmer = 4,
+                                  .zwischenzeiten = 1});
+    const int team = u.b.addSwimmer(u.nord, QStringLiteral("SV Nord"), QString(), QStringLiteral("2008"), 'W');
+    const int s = u.b.addEntry(wk2, team);
+    u.b.setResult(wk2, s, 'A', QStringLiteral(" 2:01,00"));
+    u.setzePlatz(wk2, s, 1);
+    for (int leg = 1; leg <= 4; ++leg) {
+        const int p = u.b.addSwimmer(u.nord, QStringLiteral("Staffel%1").arg(leg), QStringLiteral("Ida"), QStringLiteral("2009"), 'W');
+        const int nr = u.b.relayMember(wk2, s, leg, p);
+        const auto f = u.meet().eventFile<Staffelsatz>(wkdateien::Staffel, wk2);
+        Staffelsatz st = f.read(nr);
+        st.Zeiten[0].set(QStringLiteral(" 0:%1,00").arg(15 + 30 * (leg - 1), 2, 10, QLatin1Char('0')).replace(QStringLiteral(" 0:75"), QStringLiteral(" 1:15")));
+        st.Zeiten[1].set(QStringLiteral(" %1:%2,00").arg(leg / 2).arg((30 * leg) % 60, 2, 10, QLatin1Char('0')));
+        f.write(nr, st);
+    }
+    u.protokoll(wk2, {s});
+    const int p1 = u.b.addSwimmer(u.sued, QStringLiteral("Nacht"), QStringLiteral("Nina"), QStringLiteral("2010"), 'W');
+    std::vector<Meldesatz> n(2, u.meet().eventFile<Meldesatz>(wkdateien::Meldung, wk1).read(0));
+    n[1].Name = uint16_t(p1);
+    n[1].Status = 'A';
+    n[1].Endzeit.set(QStringLiteral(" 2:25,50"));
+    n[1].Nachschwimmer = true;
+    u.meet().eventFile<Meldesatz>(wkdateien::MeldungN, wk2).replaceAll(n);
+    u.opt.CheckNachschwimmer = true;
+    u.opt.CheckLapZeiten = true;
+    u.opt.CheckZeitstempel = true;
+    u.opt.EditZeitstempel = QStringLiteral("18:05");
+    u.fragen.nachschwimmer = {wk2};
+    u.fragen.abschnitt = [](AbschnittEndeSatz& a, int, bool) {
+        a.Schiris = 1;
+        a.Schiri[0].set(QStringLiteral("Schulz"));
+        a.PKF[0].set(QStringLiteral("Meier"));
+    };
+    const QString pfad = QCoreApplication::applicationDirPath() + QStringLiteral("/protokoll.pdf");
+    u.auftraege.flaecheErzeugen = [pfad](const QString&) { return std::make_unique<PdfFlaeche>(pfad); };
+    ASSERT_TRUE(u.drucke(wk1, wk2));
+    EXPECT_GT(QFile(pfad).size(), 1000);
+}

@@ -21,6 +21,7 @@
 #include "meet/auswahlveranstaltung.h"
 #include "meet/neueveranstaltung.h"
 #include "personenbefehle.h"
+#include "protokollbefehle.h"
 #include "punktebefehle.h"
 #include "setzbefehle.h"
 #include "print/tveranstaltungsabschnitte.h"
@@ -283,6 +284,7 @@ void TForm1::registriereEigeneBefehle() {
     registriereVereinsBefehle(*this);
     registrierePunkteBefehle(*this);
     registriereSetzBefehle(*this);
+    registriereProtokollBefehle(*this);
 
     // A printout always has somewhere to go: without a CUPS printer the current
     // printer writes PDF files, so print and export commands stay reachable.
@@ -372,7 +374,9 @@ void TForm1::Veranstaltung1Click(QObject* sender) {
                 f.menuItem(QStringLiteral("M2_automftpStart1"))->setChecked(ftp->isChecked());
             }
         } uebernahme{*this};
+        const QString vorher = meet_.folder();
         OpenMeet(meet_, fensterwerte, h, bearbeiten);
+        if (meet_.folder() != vorher && haken_.protokollWerteZuruecksetzen) haken_.protokollWerteZuruecksetzen();
         if (befehlshaken_.pruneTempBackups) befehlshaken_.pruneTempBackups(meet_);
     });
 }

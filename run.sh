@@ -4,6 +4,7 @@
 # "./run.sh sulvano [Sulvano.ini] [connect]" starts the live ticker instead.
 # "./run.sh kestrov" starts the heat display in the program folder;
 # "./run.sh nuvoret [data folder]" the message program (default: the program folder).
+# "./run.sh dovrak [-n] [ltDebug]" the timing console program.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$ROOT/tools/setup.sh"
@@ -12,7 +13,7 @@ install_missing_packages
 PROGRAMM=wellar ZIEL="$BUILD_DIR/src/app/wellar"
 case "${1:-}" in
   sulvano) PROGRAMM=sulvano ZIEL="$BUILD_DIR/src/sulvano/sulvano"; shift ;;
-  kestrov|nuvoret) PROGRAMM="$1" ZIEL="$BUILD_DIR/src/app/$1"; shift ;;
+  kestrov|nuvoret|dovrak) PROGRAMM="$1" ZIEL="$BUILD_DIR/src/app/$1"; shift ;;
 esac
 
 # Only the program and what it needs; ./test.sh builds the tests.

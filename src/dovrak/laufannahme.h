@@ -56,6 +56,7 @@ public:
     // The open meet (folder without a trailing separator) and its events as cached at opening.
     void setzeVeranstaltung(const QString& meet, const QList<EventTitleRecord>& wettkaempfe);
     const QString& meet() const { return meet_; }
+    void setzeExport(LaufExport* e) { export_ = e; }
     // "-n" as first program argument.
     void setzeAlleRundenAlsZwischenzeiten(bool an) { minusN_ = an; }
 

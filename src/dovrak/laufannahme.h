@@ -41,12 +41,27 @@ public:
     virtual void exportNotizSenden(const QString& host, int port, const QString& text) = 0;
 };
 
-// Starts one live-results export of a heat for one server; nothing waits for it.
+// One running time of one lane (Omega consoles).
+struct LaufZeit {
+    int wettkampf = 0;
+    int lauf = 0;
+    int bahn = 0;
+    int platz = 0;
+    int strecke = 0;   // metres reached
+    uint32_t ms = 0;
+};
+
+// Starts one live-results export of a heat (or of a running time) for one server;
+// nothing waits for it.
 class LaufExport {
 public:
     virtual ~LaufExport() = default;
     virtual void starte(const WebExportServerBlock& server, const LaufzeitenSatz& satz, const EventTitleRecord& wk,
                         const QString& meet) = 0;
+    virtual void starteZeit(const WebExportServerBlock& server, const LaufZeit& zeit, const EventTitleRecord& wk,
+                            const QString& meet) {
+        (void)server, (void)zeit, (void)wk, (void)meet;
+    }
 };
 
 class Laufannahme {
@@ -57,6 +72,7 @@ public:
     void setzeVeranstaltung(const QString& meet, const QList<EventTitleRecord>& wettkaempfe);
     const QString& meet() const { return meet_; }
     void setzeExport(LaufExport* e) { export_ = e; }
+    LaufExport* laufExport() const { return export_; }
     // "-n" as first program argument.
     void setzeAlleRundenAlsZwischenzeiten(bool an) { minusN_ = an; }
 

@@ -6,6 +6,7 @@
 #include "hinweisdialog.h"
 #include "programmpfad.h"
 #include "protokoll.h"
+#include "konsolen.h"
 #include "thauptfo.h"
 
 #include "platform/instanzsperre.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     fehlerLog.close();
     wellar::dovrak::SetLogLevelFromArgs(app.arguments().mid(1));
 
+    wellar::dovrak::installiereKonsolenProtokolle();
     wellar::dovrak::Thauptfo fenster;
     fenster.showMaximized();
     return app.exec();

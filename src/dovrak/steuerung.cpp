@@ -408,6 +408,62 @@ EventTitleRecord DovrakSteuerung::wettkampf(int nr) const {
     }
 }
 
+int DovrakSteuerung::wettkampfNachLabel(const QString& label) const {
+    const QString l = StripBlanks(label);
+    if (l.isEmpty()) return 0;
+    TConfig c;
+    ReadSettings(c);
+    try {
+        if (c.FileAccess) return FindEventByLabel(meet(), l);
+        return FindEventByLabelInList(l, veranstaltung_.wettkaempfe, int(veranstaltung_.wettkaempfe.size()));
+    } catch (const MeetIoError&) {
+        return 0;
+    }
+}
+
+int DovrakSteuerung::streckeVon(int wk) const {
+    TConfig c;
+    ReadSettings(c);
+    try {
+        if (c.FileAccess) return GetEventDistance(meet(), wk);
+    } catch (const MeetIoError&) {
+        return 0;
+    }
+    return wk >= 1 && wk <= veranstaltung_.strecken.size() ? veranstaltung_.strecken[wk - 1] : 0;
+}
+
+int DovrakSteuerung::wettkampfAnzahl() const {
+    TConfig c;
+    ReadSettings(c);
+    try {
+        if (c.FileAccess) return GetEventCount(meet());
+    } catch (const MeetIoError&) {
+        return 0;
+    }
+    return int(veranstaltung_.wettkaempfe.size());
+}
+
+int DovrakSteuerung::laufAnzahl(int wk) const {
+    TConfig c;
+    ReadSettings(c);
+    try {
+        if (c.FileAccess) return GetHeatCount(meet(), wk);
+    } catch (const MeetIoError&) {
+        return 0;
+    }
+    return wk >= 1 && wk <= veranstaltung_.laeufe.size() ? veranstaltung_.laeufe[wk - 1] : 0;
+}
+
+void DovrakSteuerung::zeitExportieren(const LaufZeit& zeit) {
+    TConfig c;
+    ReadSettings(c);
+    LaufExport* e = annahme_.laufExport();
+    if (!c.WebExportEnabled || !e) return;
+    const EventTitleRecord wk = wettkampf(zeit.wettkampf);
+    for (const WebExportServerBlock& s : c.WebExportServer)
+        if (!s.Server.isEmpty()) e->starteZeit(s, zeit, wk, meet());
+}
+
 // ---------------------------------------------------------------- buttons
 
 bool DovrakSteuerung::rennenAbfragen(int von, int bis) {

@@ -75,6 +75,12 @@ public:
     // The Timy control window for the collector; null closes it.
     virtual void timyFenster(TTimyTimeCollector* sammler, const QString& meet) = 0;
     virtual void empfangsBlitz() {}
+    // The race state label of the results box; an empty text hides it.
+    virtual void laufStatus(const QString& text, const QColor& farbe) {
+        (void)text;
+        (void)farbe;
+    }
+    virtual void piep() {}
     virtual void fortschritt(const QString&) {}
     virtual WkFolgeDialog* wkFolgeDialog() { return nullptr; }
 };
@@ -138,8 +144,15 @@ public:
     bool veranstaltungOeffnen(VeranstaltungsAuswahl& auswahl);
     // Opens a meet folder without asking (also the test's way in).
     void oeffne(const QString& meet, const QString& name);
-    // Event record from the meet files or the cache.
+    // Event record from the meet files or the cache (file access setting).
     EventTitleRecord wettkampf(int nr) const;
+    // The event a console's label names (blanks stripped); 0 when none.
+    int wettkampfNachLabel(const QString& label) const;
+    int streckeVon(int wettkampf) const;
+    int wettkampfAnzahl() const;
+    int laufAnzahl(int wettkampf) const;
+    // One running time to every configured live-results server.
+    void zeitExportieren(const LaufZeit& zeit);
 
     // Races asked by hand; false when the console stayed silent.
     bool rennenAbfragen(int von, int bis);

@@ -12,6 +12,7 @@
 #include "tform_sendeventorderoptions.h"
 #include "tromsel.h"
 #include "ttimycontrollerform.h"
+#include "webexport.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -70,6 +71,8 @@ Thauptfo::Thauptfo(QWidget* parent) : QMainWindow(parent) {
     verbindungFarbe_ = verbindungLabel_->palette().color(QPalette::WindowText);
 
     steuerung_ = new DovrakSteuerung(*this, this);
+    webExport_ = new WebExport([this](const QString& text, int level) { LogToView(text, this, level); }, this);
+    steuerung_->setzeLaufExport(webExport_);
     steuerung_->setStatus(0);
     TConfig c;
     ReadSettings(c);
@@ -88,6 +91,9 @@ TTimyControllerForm* Thauptfo::timyForm() const { return timyForm_.data(); }
 Thauptfo::~Thauptfo() {
     delete steuerung_;
     steuerung_ = nullptr;
+    // Bounded wait for the exports still running.
+    delete webExport_;
+    webExport_ = nullptr;
     delete timyForm_;
 }
 
@@ -288,6 +294,10 @@ void Thauptfo::baueFenster() {
     kopf->addWidget(racela_);
     kopf->addWidget(datumla_);
     kopf->addWidget(streckela_, 1);
+    statusla_ = new QLabel(erglaufbox_);
+    statusla_->setObjectName(QStringLiteral("statusla"));
+    statusla_->hide();
+    kopf->addWidget(statusla_);
     el->addLayout(kopf);
     auto* scroll = new QScrollArea(erglaufbox_);
     scroll->setWidgetResizable(true);
@@ -330,7 +340,8 @@ void Thauptfo::zustandAnzeigen() {
     intervallLabel_->setVisible(colorado && autoPoll);
     intervallEdit_->setVisible(colorado && autoPoll);
     intervallOk_->setVisible(colorado && autoPoll);
-    autoPollBox_->setVisible(colorado);
+    // Daktronics asks for the heat before each start list in automatic mode.
+    autoPollBox_->setVisible(colorado || anlage == kDaktronics);
     autoPollBox_->setChecked(autoPoll);
     abfrageBox_->setVisible(status == 3 && hatAbfrage(anlage));
     const bool anzeige = anlage == kAnzeigemodus;
@@ -413,6 +424,16 @@ void Thauptfo::empfangsBlitz() {
         verbindungLabel_->setPalette(q);
     });
 }
+
+void Thauptfo::laufStatus(const QString& text, const QColor& farbe) {
+    statusla_->setText(text);
+    statusla_->setVisible(!text.isEmpty());
+    QPalette p = statusla_->palette();
+    p.setColor(QPalette::WindowText, farbe);
+    statusla_->setPalette(p);
+}
+
+void Thauptfo::piep() { QApplication::beep(); }
 
 void Thauptfo::fortschritt(const QString& text) { statusBar()->showMessage(text); }
 
@@ -600,7 +621,12 @@ void Thauptfo::ClearHeatView() {
     datumla_->hide();
     streckela_->hide();
     datchngbtn_->hide();
-    for (QWidget* w : zeilenWidgets_) w->deleteLater();
+    for (QWidget* w : zeilenWidgets_) {
+        // Gone for lookups at once; freed when the event loop is back.
+        w->hide();
+        w->setObjectName(QString());
+        w->deleteLater();
+    }
     zeilenWidgets_.clear();
     if (steuerung_) steuerung_->gezeigtesRennen = -1;
 }

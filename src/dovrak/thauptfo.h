@@ -31,6 +31,7 @@ namespace wellar::dovrak {
 class TForm_SameEvHe;
 class TTimyControllerForm;
 class TForm_SendEventOrderOptions;
+class WebExport;
 
 class Thauptfo : public QMainWindow, public SteuerungsAnsicht, public LogAnsicht {
     Q_OBJECT
@@ -83,6 +84,8 @@ public:
     void laufListenAuffrischen(bool springen) override { RefreshHeatLists(springen); }
     void timyFenster(TTimyTimeCollector* sammler, const QString& meet) override;
     void empfangsBlitz() override;
+    void laufStatus(const QString& text, const QColor& farbe) override;
+    void piep() override;
     void fortschritt(const QString& text) override;
     WkFolgeDialog* wkFolgeDialog() override;
 
@@ -108,6 +111,7 @@ private:
     QPointer<TTimyControllerForm> timyForm_;
     TForm_SendEventOrderOptions* wkFolgeForm_ = nullptr;
     QSystemTrayIcon* tray_ = nullptr;
+    WebExport* webExport_ = nullptr;
 
     QMenu* anlageMenu_ = nullptr;
     QMenu* sendenMenu_ = nullptr;
@@ -145,6 +149,8 @@ private:
     QLabel* racela_ = nullptr;
     QLabel* datumla_ = nullptr;
     QLabel* streckela_ = nullptr;
+    QLabel* statusla_ = nullptr;
+    QColor statusFarbe_;
     QWidget* ergebnisFlaeche_ = nullptr;
     QGridLayout* ergebnisGitter_ = nullptr;
     QPushButton* datchngbtn_ = nullptr;

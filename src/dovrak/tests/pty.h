@@ -34,6 +34,7 @@ public:
         if (master_ >= 0) ::close(master_);
     }
     bool ok() const { return master_ >= 0; }
+    int master() const { return master_; }
     QString slave() const { return slaveName_; }
     void schreibe(const QByteArray& b) const {
         qsizetype n = 0;
@@ -54,7 +55,18 @@ public:
         return out;
     }
 
+    // Everything the program sent since the last leere().
+    QByteArray puffer() {
+        gesendet_ += lies();
+        return gesendet_;
+    }
+    void leere() {
+        puffer();
+        gesendet_.clear();
+    }
+
 private:
+    QByteArray gesendet_;
     int master_ = -1, slave_ = -1;
     QString slaveName_;
 };

@@ -1,6 +1,7 @@
 // The controller without the window: device table and status, waits, the race
 // query against a silent console, renumbering stored heats and the Timy collector.
 #include "dovrakmeet.h"
+#include "fakeansicht.h"
 #include "pty.h"
 #include "steuerung.h"
 
@@ -20,37 +21,11 @@ static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdS
 using namespace wellar;
 using namespace wellar::dovrak;
 using wellar::dovrak::test::DovrakMeet;
+using wellar::dovrak::test::FakeAnsicht;
 using wellar::dovrak::test::PseudoTerminal;
 using wellar::dovrak::test::warteBis;
 
 namespace {
-
-struct FakeAnsicht : SteuerungsAnsicht, LogAnsicht {
-    QString verbindung;
-    bool rot = false;
-    QString titel;
-    QStringList umgebung, hinweise, logs;
-    int aufgefrischt = 0;
-    std::vector<TTimyTimeCollector*> timy;
-    std::function<bool(int, bool&, LaufzeitenSatz&)> frage;
-    void zustandAnzeigen() override {}
-    void verbindungsText(const QString& t, bool r) override { verbindung = t, rot = r; }
-    void titelSetzen(const QString& t) override { titel = t; }
-    void umgebungZeile(const QString& z) override { umgebung << z; }
-    void ballon(const QString&, const QString&, int) override {}
-    bool frageLaufNummern(int m, bool& k, LaufzeitenSatz& s) override { return frage ? frage(m, k, s) : false; }
-    LogAnsicht* logAnsicht() override { return this; }
-    void hinweis(const QString& t, char a) override { hinweise << QString(QLatin1Char(a)) + QLatin1Char('|') + t; }
-    void laufListenAuffrischen(bool) override { ++aufgefrischt; }
-    void timyFenster(TTimyTimeCollector* s, const QString&) override { timy.push_back(s); }
-    void logZeile(const QString& z, const QColor&) override { logs << z; }
-    void fehlerZeile(const QString&) override {}
-    bool geloggt(const QString& teil) const {
-        for (const QString& l : logs)
-            if (l.contains(teil)) return true;
-        return false;
-    }
-};
 
 // A console that only counts requests; it never answers.
 struct StummesProtokoll : Anlagenprotokoll {

@@ -533,7 +533,17 @@ void TEingabeMeldungen::JahrgangExit() {
 }
 
 void TEingabeMeldungen::MeldezeitExit() {
-    if (meet_.puffer().wk.EndzeitIstDezimal) return;
+    if (meet_.puffer().wk.EndzeitIstDezimal) {
+        // Events scored by a decimal number: the value with two decimals.
+        const QString t = Meldezeit->text();
+        if (t.contains(u':'))
+            Meldezeit->setText(QString::number(TimeTextToSeconds(t, meet_.zeitform()), 'f', 2)
+                                   .replace(u'.', u',')
+                                   .rightJustified(8, u' '));
+        else
+            Meldezeit->setText(betragstext(betragsziffern(QString(t).remove(u'.')).remove(u' ')));
+        return;
+    }
     const bool fw = meet_.puffer().titel.Freiwasser;
     const Zeitform form = meet_.zeitform();
     QString ziffern;
@@ -955,7 +965,8 @@ bool TEingabeMeldungen::SetzeEingabefelder(const QStringList& felder) {
             gelb = true;
         }
     }
-    (void)gelb;
+    // Unmatched handicap texts: the page turns yellow until the classes are chosen.
+    ComboHandicap[0]->parentWidget()->setStyleSheet(gelb ? QStringLiteral("background: yellow;") : QString());
     if (SchalterMeldung->isEnabled()) SchalterMeldung->setFocus();
     return true;
 }

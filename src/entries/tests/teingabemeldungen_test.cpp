@@ -1,4 +1,5 @@
 #include "entries/csvmeldungen.h"
+#include "entries/tcsvdaten.h"
 #include "entries/teingabemeldungen.h"
 
 #include "meetbuilder.h"
@@ -6,7 +7,9 @@
 #include "scriptedmessages.h"
 #include "widgettest.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -222,4 +225,71 @@ TEST(TEingabeMeldungen, ACorrectedLineMovesToTheEnd) {
     EXPECT_EQ(meldungsFeld(l[2], 6), QStringLiteral(" 1:12,00"));
     EXPECT_EQ(d.MeldungsNr, -1);
     EXPECT_TRUE(d.SchalterOK->isEnabled());
+}
+
+TEST(TcsvDaten, RemembersTheChoicePerMeetAndEnforcesTheOkRule) {
+    test::ScriptedMessages msgs;
+    Meet2 m;
+    const QStringList zeilen = {QStringLiteral("Name;Vorname;Jg;G;Wk;Verein;Verband;Kontakt;Mail"), QStringLiteral("a;b")};
+    QStringList gewaehlt;
+    {
+        TcsvDaten d(m.b.meet(), zeilen);
+        d.Scalieren();
+        d.show();
+        EXPECT_EQ(d.Zeilen, 2);
+        EXPECT_EQ(d.ComboBox[1]->count(), 9);
+        EXPECT_FALSE(d.SchalterOK->isEnabled());
+        const std::vector<std::pair<int, int>> wahl = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {7, 4}, {25, 5}, {26, 6}};
+        for (auto [k, i] : wahl) d.ComboBox[size_t(k)]->setCurrentIndex(i);
+        EXPECT_FALSE(d.SchalterOK->isEnabled());  // contact person missing
+        d.CheckAnsprechpartner->click();
+        EXPECT_TRUE(d.SchalterOK->isEnabled());
+        EXPECT_FALSE(d.ScrollBoxVerein->isEnabled());
+        EXPECT_FALSE(d.CheckStandardArchiv->isVisible());
+        d.CheckMehrereVereine->click();
+        EXPECT_TRUE(d.CheckStandardArchiv->isVisible());
+        test::klicke(&d, "SchalterOK");
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    const QStringList w = liesCsvWahl(m.b.meet());
+    EXPECT_EQ(w[0], QStringLiteral("Name"));
+    EXPECT_TRUE(w[26].isEmpty());  // club ID not mapped
+    EXPECT_EQ(w[25], QStringLiteral("Verband"));
+    {
+        // Names matched without regard to case.
+        TcsvDaten d(m.b.meet(), {QStringLiteral("NAME;vorname;JG;g;WK;verein;verband")});
+        d.Scalieren();
+        d.show();
+        EXPECT_EQ(d.ComboBox[1]->currentIndex(), 0);
+        EXPECT_EQ(d.ComboBox[26]->currentText(), QStringLiteral("verband"));
+        EXPECT_EQ(d.ComboBox[29]->currentIndex(), -1);
+    }
+}
+
+TEST(TEingabeMeldungen, OpenWaterStartNumberGivenTwiceAsksOnce) {
+    test::ScriptedMessages msgs;
+    Meet2 m;
+    m.b.freiwasser(true);
+    Startnummernsatz s{};
+    s.Nr = QStringLiteral("7");
+    s.WK = int16_t(m.wk1);
+    s.Satz = int16_t(m.b.addEntry(m.wk1, 1));
+    TEingabeMeldungen d(m.b.meet());
+    d.Scalieren();
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    m.b.meet().startNrDatei().append(s);
+    ASSERT_TRUE(d.EditStartnummer->isVisible());
+    EXPECT_EQ(d.Meldezeit->text(), QStringLiteral(" 0:00:00,00"));
+    d.waehleVerein(QStringLiteral("SV Nord"), false);
+    d.WkNr->setText(QStringLiteral("2"));
+    tippe(d.EditStartnummer, QStringLiteral(" 7 "));
+    msgs.answer(mrNein);
+    d.WkNr->setFocus();
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.startsWith(QStringLiteral("Diese Startnummer ist bereits vergeben für:\n\n")));
+    EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("( SV Nord )\nWK    1")));
+    EXPECT_TRUE(d.EditStartnummer->hasFocus());
+    EXPECT_EQ(d.EditStartnummer->text(), QStringLiteral("7"));
 }

@@ -55,7 +55,13 @@ TAbweisungen_loeschen::TAbweisungen_loeschen(Meet& meet, QWidget* parent) : QDia
     });
 }
 
-void TAbweisungen_loeschen::Scalieren() { ui::Scalieren(this); }
+void TAbweisungen_loeschen::Scalieren() {
+    ui::Scalieren(this);
+    ui::setzeSchalterKind(SchalterOK, skOK);
+    ui::setzeSchalterKind(SchalterAbbruch, skAbbruch);
+    ui::setzeSchalterKind(SchalterHilfe, skHilfe);
+    for (QPushButton* b : {SchalterOK, SchalterAbbruch, SchalterHilfe}) ui::LoadButtonGlyph(b);
+}
 
 int TAbweisungen_loeschen::exec() {
     setWindowTitle(Vermerk_loeschen ? QStringLiteral("Abweisungs-Vermerk löschen")

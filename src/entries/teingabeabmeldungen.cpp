@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -68,11 +69,25 @@ TEingabeAbmeldungen::TEingabeAbmeldungen(Meet& meet, HubModus modus, bool datens
 
     GruppeMeldungen = benannt(new QGroupBox, "GruppeMeldungen");
     auto* ml = new QVBoxLayout(GruppeMeldungen);
+    // Column headings; the sort buttons stand in for two of them where the list can be sorted.
     auto* kopf = new QHBoxLayout;
+    LabelFamilienname = benannt(new QLabel(QStringLiteral(" Familienname")), "LabelFamilienname");
     SchalterFamilienname = benannt(new QPushButton(QStringLiteral("Familienname")), "SchalterFamilienname");
+    SchalterBezeichnung = benannt(new QPushButton(QStringLiteral("Bezeichnung")), "SchalterBezeichnung");
+    LabelVorname = benannt(new QLabel(QStringLiteral("Vorname")), "LabelVorname");
+    Label17 = benannt(new QLabel(QStringLiteral("Jahrgang")), "Label17");
+    LabelWkNr = benannt(new QLabel(QStringLiteral("Wk-Nr.")), "LabelWkNr");
     SchalterWkNr = benannt(new QPushButton(QStringLiteral("Wk-Nr.")), "SchalterWkNr");
-    kopf->addWidget(SchalterFamilienname);
-    kopf->addWidget(SchalterWkNr);
+    Label2 = benannt(new QLabel(QStringLiteral("Abschnitt")), "Label2");
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelFamilienname, SchalterFamilienname, SchalterBezeichnung, LabelVorname,
+                                                      Label17, LabelWkNr, SchalterWkNr, Label2})
+        kopf->addWidget(w);
+    for (QPushButton* b : {SchalterFamilienname, SchalterBezeichnung, SchalterWkNr}) {
+        b->setFlat(true);
+        b->setAutoDefault(false);
+        b->setLayoutDirection(Qt::RightToLeft);   // the sort arrow after the text
+    }
+    kopf->addStretch();
     ml->addLayout(kopf);
     Meldungen = benannt(new TTabListBox, "Meldungen");
     ml->addWidget(Meldungen);
@@ -137,14 +152,9 @@ TEingabeAbmeldungen::TEingabeAbmeldungen(Meet& meet, HubModus modus, bool datens
         if (v < SpinAbschnitt->value()) SpinAbschnitt->setValue(v);
         SetzeMeldungsliste();
     });
-    connect(SchalterFamilienname, &QPushButton::clicked, this, [this] {
-        SortierungNachName = true;
-        SetzeMeldungsliste();
-    });
-    connect(SchalterWkNr, &QPushButton::clicked, this, [this] {
-        SortierungNachName = false;
-        SetzeMeldungsliste();
-    });
+    connect(SchalterFamilienname, &QPushButton::clicked, this, [this] { setzeSortierung(true); });
+    connect(SchalterBezeichnung, &QPushButton::clicked, this, [this] { setzeSortierung(true); });
+    connect(SchalterWkNr, &QPushButton::clicked, this, [this] { setzeSortierung(false); });
     connect(Meldungen, &QListWidget::itemSelectionChanged, this, [this] { MeldungenClick(); });
     connect(SchalterOK, &QPushButton::clicked, this, &TEingabeAbmeldungen::SchalterOKClick);
     connect(SchalterAbbruch, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
@@ -161,6 +171,15 @@ TEingabeAbmeldungen::~TEingabeAbmeldungen() = default;
 void TEingabeAbmeldungen::Scalieren() {
     ui::Scalieren(this);
     korrektur_->Scalieren();
+    ui::setzeSchalterKind(SchalterOK, skOK);
+    ui::setzeSchalterKind(HelpBtn, skHilfe);
+    for (QPushButton* b : {SchalterOK, HelpBtn}) ui::LoadButtonGlyph(b);
+    const QString filter = ui::viewSizeDatei(QStringLiteral("filter.bmp"));
+    if (!filter.isEmpty()) {
+        VereineFiltern->setIcon(QIcon(filter));
+        VereineFiltern->setText(QString());
+    }
+    setzeSortierung(SortierungNachName);
     KeineTeilnehmer->clear();
     aktVereinsauswahl = -1;
 }
@@ -175,7 +194,13 @@ void TEingabeAbmeldungen::einrichten() {
     LabelAbweisung->setVisible(abw);
     Abweisungsgrund->setVisible(abw);
     SchalterFamilienname->setVisible(false);
+    SchalterBezeichnung->setVisible(false);
     SchalterWkNr->setVisible(false);
+    LabelFamilienname->show();
+    LabelWkNr->show();
+    const bool staffeln = modus_ == HubModus::Staffeln;
+    LabelFamilienname->setText(staffeln ? QStringLiteral("Staffelbezeichnung") : QStringLiteral(" Familienname"));
+    LabelVorname->setVisible(!staffeln);
     StaffelnOhneTeilnehmer->setVisible(false);
     CheckAbschnitt->setVisible(false);
     CheckAbschnitt->setChecked(false);
@@ -218,8 +243,16 @@ void TEingabeAbmeldungen::einrichten() {
     SchalterOK->setEnabled(false);
     SchalterOK->setDefault(false);
     SchalterAbbruch->setDefault(true);
-    if (datenstammpflege_ || modus_ == HubModus::ENM || modus_ == HubModus::Staffeln || !einzeln(modus_))
+    if (datenstammpflege_ || modus_ == HubModus::ENM || modus_ == HubModus::Staffeln) {
+        ui::setzeSchalterKind(SchalterAbbruch, skEnde);
+        ui::LoadButtonGlyph(SchalterAbbruch);
+    } else if (!einzeln(modus_)) {
         SchalterAbbruch->setText(QStringLiteral("Ende"));
+        ui::ladeSchalterBild(SchalterAbbruch, ui::viewSizeDatei(QStringLiteral("Doorshut.bmp")));
+    } else {
+        ui::setzeSchalterKind(SchalterAbbruch, skAbbruch);
+        ui::LoadButtonGlyph(SchalterAbbruch);
+    }
     if (aktVereinsauswahl >= 0 && aktVereinsauswahl < Vereine->count()) {
         Vereine->setCurrentIndex(aktVereinsauswahl);
         VereineChange();
@@ -227,6 +260,16 @@ void TEingabeAbmeldungen::einrichten() {
         Vereine->setCurrentIndex(-1);
     }
     Vereine->setFocus();
+}
+
+void TEingabeAbmeldungen::setzeSortierung(bool nachName) {
+    const bool neu = nachName != SortierungNachName;
+    SortierungNachName = nachName;
+    // The active sort shows the arrow, the other a blind one.
+    ui::ladeSchalterBild(SchalterFamilienname, ui::viewSizeDatei(nachName ? "sort_down.bmp" : "sort_blind.bmp"));
+    ui::ladeSchalterBild(SchalterBezeichnung, ui::viewSizeDatei(nachName ? "sort_down.bmp" : "sort_blind.bmp"));
+    ui::ladeSchalterBild(SchalterWkNr, ui::viewSizeDatei(nachName ? "sort_blind.bmp" : "sort_down.bmp"));
+    if (neu || isVisible()) SetzeMeldungsliste();
 }
 
 void TEingabeAbmeldungen::SetzeVereinsliste() {
@@ -246,8 +289,16 @@ void TEingabeAbmeldungen::SetzeVereinsliste() {
 }
 
 void TEingabeAbmeldungen::VereineChange() {
-    if (modus_ == HubModus::Staffeln) StaffelnOhneTeilnehmer->show();
+    if (modus_ == HubModus::Staffeln) {
+        LabelFamilienname->hide();
+        LabelWkNr->hide();
+        SchalterBezeichnung->show();
+        SchalterWkNr->show();
+        StaffelnOhneTeilnehmer->show();
+    }
     if (modus_ == HubModus::Abmeldungen) {
+        LabelFamilienname->hide();
+        LabelWkNr->hide();
         SchalterFamilienname->show();
         SchalterWkNr->show();
     }

@@ -41,7 +41,9 @@ public:
     QLabel* LabelBisAbschnitt = nullptr;
     QCheckBox* StaffelnOhneTeilnehmer = nullptr;
     QGroupBox* GruppeMeldungen = nullptr;
-    QPushButton *SchalterFamilienname = nullptr, *SchalterWkNr = nullptr;
+    QPushButton *SchalterFamilienname = nullptr, *SchalterBezeichnung = nullptr, *SchalterWkNr = nullptr;
+    QLabel *LabelFamilienname = nullptr, *LabelVorname = nullptr, *Label17 = nullptr, *LabelWkNr = nullptr,
+           *Label2 = nullptr;
     TTabListBox* Meldungen = nullptr;
     QLabel *Anzeige = nullptr, *Label1 = nullptr, *LabelWkTitel = nullptr, *LabelAbweisung = nullptr;
     QLineEdit* Abweisungsgrund = nullptr;
@@ -62,6 +64,7 @@ public:
 
 private:
     void einrichten();
+    void setzeSortierung(bool nachName);
     QString wkTitelText(int event) const;
 
     Meet& meet_;

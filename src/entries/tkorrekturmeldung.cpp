@@ -246,7 +246,13 @@ TKorrekturMeldung::TKorrekturMeldung(Meet& meet, QWidget* parent) : QDialog(pare
 
 TKorrekturMeldung::~TKorrekturMeldung() = default;
 
-void TKorrekturMeldung::Scalieren() { ui::Scalieren(this); }
+void TKorrekturMeldung::Scalieren() {
+    ui::Scalieren(this);
+    ui::setzeSchalterKind(SchalterOK, skOK);
+    ui::setzeSchalterKind(SchalterAbbruch, skAbbruch);
+    ui::setzeSchalterKind(HelpBtn, skHilfe);
+    for (QPushButton* b : {SchalterOK, SchalterAbbruch, HelpBtn}) ui::LoadButtonGlyph(b);
+}
 
 bool TKorrekturMeldung::zeige(const KorrekturRahmen& rahmen, const QString& titel) {
     setWindowTitle(titel);

@@ -3,6 +3,7 @@
 #include "meldungsliste.h"
 
 #include "dialoghelfer.h"
+#include "hinweis.h"
 #include "personen.h"
 #include "scaling.h"
 #include "tablistbox.h"
@@ -67,7 +68,13 @@ TPflichtzeitDlg::TPflichtzeitDlg(Meet& meet, QWidget* parent) : QDialog(parent),
     connect(CheckNachweis, &QCheckBox::clicked, this, [this] { CheckNachweisClick(); });
 }
 
-void TPflichtzeitDlg::Scalieren() { ui::Scalieren(this); }
+void TPflichtzeitDlg::Scalieren() {
+    ui::Scalieren(this);
+    ui::setzeSchalterKind(SchalterOK, skOK);
+    ui::setzeSchalterKind(SchalterAbbruch, skAbbruch);
+    ui::setzeSchalterKind(HelpBtn, skHilfe);
+    for (QPushButton* b : {SchalterOK, SchalterAbbruch, HelpBtn}) ui::LoadButtonGlyph(b);
+}
 
 void TPflichtzeitDlg::setze(const WkTitelSatz& wk, const Meldesatz& m, const Namensatz& person, const Vereinssatz& verein) {
     wk_ = wk;

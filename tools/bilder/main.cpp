@@ -608,6 +608,53 @@ void zahnrad(QPainter& p, double s) {
     p.drawEllipse(m, s * 0.12, s * 0.12);
 }
 
+// A sort arrow pointing down: the active sort of a list heading; "blind" the
+// inactive one (a grey outline).
+void sortPfeil(QPainter& p, double s, bool aktiv) {
+    QPainterPath pfad;
+    pfad.moveTo(s * 0.2, s * 0.3);
+    pfad.lineTo(s * 0.8, s * 0.3);
+    pfad.lineTo(s * 0.5, s * 0.78);
+    pfad.closeSubpath();
+    if (aktiv) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(30, 90, 220));
+    } else {
+        p.setPen(QPen(QColor(160, 160, 165), std::max(1.0, s * 0.06)));
+        p.setBrush(Qt::NoBrush);
+    }
+    p.drawPath(pfad);
+}
+
+// A funnel: filtering a list.
+void trichter(QPainter& p, double s) {
+    QPainterPath pfad;
+    pfad.moveTo(s * 0.1, s * 0.14);
+    pfad.lineTo(s * 0.9, s * 0.14);
+    pfad.lineTo(s * 0.58, s * 0.52);
+    pfad.lineTo(s * 0.58, s * 0.9);
+    pfad.lineTo(s * 0.42, s * 0.78);
+    pfad.lineTo(s * 0.42, s * 0.52);
+    pfad.closeSubpath();
+    p.setPen(QPen(QColor(40, 40, 45), std::max(1.0, s * 0.05)));
+    p.setBrush(QColor(230, 180, 40));
+    p.drawPath(pfad);
+}
+
+// A printer with a sheet: printing.
+void drucker(QPainter& p, double s) {
+    p.setPen(QPen(QColor(40, 40, 45), std::max(1.0, s * 0.05)));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(s * 0.28, s * 0.08, s * 0.44, s * 0.34));
+    p.setBrush(QColor(90, 90, 100));
+    p.drawRect(QRectF(s * 0.08, s * 0.4, s * 0.84, s * 0.34));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(s * 0.26, s * 0.64, s * 0.48, s * 0.28));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(51, 204, 102));
+    p.drawEllipse(QPointF(s * 0.8, s * 0.5), s * 0.05, s * 0.05);
+}
+
 // ---- paper change pictures ----
 //
 // A printer with the paper of the kind (1 plain, 2 certificates, 3 medal labels,
@@ -700,6 +747,12 @@ int main(int argc, char** argv) {
 
         ok &= speichere(schalterBild(ansicht, diskette), ordner + QStringLiteral("disk.bmp"));
         ok &= speichere(schalterBild(ansicht, zahnrad), ordner + QStringLiteral("settings_k.bmp"));
+        ok &= speichere(schalterBild(ansicht, [](QPainter& p, double s) { sortPfeil(p, s, true); }),
+                        ordner + QStringLiteral("sort_down.bmp"));
+        ok &= speichere(schalterBild(ansicht, [](QPainter& p, double s) { sortPfeil(p, s, false); }),
+                        ordner + QStringLiteral("sort_blind.bmp"));
+        ok &= speichere(schalterBild(ansicht, trichter), ordner + QStringLiteral("filter.bmp"));
+        ok &= speichere(schalterBild(ansicht, drucker), ordner + QStringLiteral("printer.bmp"));
         const struct {
             const char* datei;
             bool zeile;

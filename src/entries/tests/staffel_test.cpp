@@ -1,6 +1,10 @@
 #include "entries/korrektur.h"
 #include "entries/meldungsliste.h"
 #include "entries/staffelteilnehmer.h"
+#include "entries/tdisqueintraege.h"
+#include "entries/teingabeabmeldungen.h"
+#include "entries/tformulierungen.h"
+#include "entries/tkorrekturmeldung.h"
 #include "entries/tstaffelteilnehmer4dlg.h"
 
 #include "aktivenarchiv.h"
@@ -10,8 +14,15 @@
 
 #include "testsupport/meetbuilder.h"
 #include "testsupport/scriptedmessages.h"
+#include "testsupport/widgettest.h"
+
+#include "tablistbox.h"
 
 #include <QComboBox>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -471,4 +482,116 @@ TEST(Staffelteilnehmer4Dlg, NamesAndTimesThroughTheDialog) {
     EXPECT_EQ(opt[4].Zeiten[1].text(), QStringLiteral(" 4:01,30"));
     k.k->staffelUebernehmen(d.modell().staffelEndzeit(), d.modell().gewaehlteWertung());
     EXPECT_EQ(k.k->werte.eZeit, QStringLiteral(" 4:01,30"));
+}
+
+TEST(Hub, RelayMembersThroughTheRelayDialog) {
+    ScriptedMessages msgs;
+    Staffelfall f;
+    TEingabeAbmeldungen hub(f.m(), HubModus::Staffeln, true);
+    hub.Scalieren();
+    bool gezeigt = false;
+    QTimer::singleShot(0, &hub, [&] {
+        hub.Vereine->setCurrentIndex(hub.Vereine->findText(QStringLiteral("SV Nord")));
+        hub.VereineChange();
+        EXPECT_TRUE(hub.SchalterBezeichnung->isVisible());
+        EXPECT_FALSE(hub.LabelFamilienname->isVisible());
+        ASSERT_EQ(hub.Meldungen->count(), 1);
+        hub.Meldungen->item(0)->setSelected(true);
+        test::bedieneModal<TStaffelteilnehmer4Dlg>(
+            [&](TStaffelteilnehmer4Dlg* d) {
+                gezeigt = true;
+                // Opened from the hub: names only.
+                EXPECT_TRUE(d->RadioNurNamen->isChecked());
+                EXPECT_FALSE(d->PanelUmfang->isEnabled());
+                EXPECT_FALSE(d->ZeitFeld[0][0]->isEnabled());
+                const int personen[] = {f.dora, f.carla, f.berta, f.anna};
+                for (int i = 0; i < 4; ++i) {
+                    QComboBox* c = d->ComboAktive[size_t(i)];
+                    c->setCurrentIndex(c->findText(f.text(personen[i])));
+                    emit c->activated(c->currentIndex());
+                }
+                d->SchalterOK->click();
+            },
+            [&] { hub.SchalterOK->click(); });
+        hub.done(QDialog::Rejected);
+    });
+    hub.exec();
+    ASSERT_TRUE(gezeigt);
+    EXPECT_EQ(int(f.bein(1).Name), f.dora);
+    EXPECT_EQ(int(f.bein(4).Name), f.anna);
+    EXPECT_EQ(protokollSperre(f.m(), f.wk), 1);
+    EXPECT_FALSE(QFileInfo::exists(f.m().path(QStringLiteral("TEMP/W000L001.STF"))));
+}
+
+TEST(TKorrekturMeldung, PhraseKeyCompletesIntoTheSpecialText) {
+    ScriptedMessages msgs;
+    Staffelfall f;
+    const QString pfad = floskelDatei(f.b.ctx());
+    schreibeFloskeln(pfad, {QStringList{}, QStringList{}, QStringList{"Wende auf Bahn # <ohne Anschlag><zu spät>"}});
+    const int solo = f.b.addEvent({});
+    const int nr = f.b.addEntry(solo, f.anna);
+    Korrekturvorgang v(f.m());
+    ASSERT_TRUE(bereiteKorrekturVor(f.m(), HubModus::Korrektur,
+                                    QStringLiteral("x\tx\tx\t   2\t  1\t") + dreistellig(solo) + u'\t' + QString::number(nr), v));
+    TKorrekturMeldung k(f.m());
+    k.Scalieren();
+    KorrekturRahmen r;
+    r.arbeitsname = v.sperre.name();
+    r.datenstammpflege = true;
+    QTimer::singleShot(0, &k, [&] {
+        k.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&k));
+        k.ComboStatus->setCurrentIndex(ksDisqualifiziert);
+        k.ComboStatusChange(ksDisqualifiziert);
+        k.ESondertext->setFocus();
+        test::bedieneModal<TDisqu_Eintraege>(
+            [&](TDisqu_Eintraege* d) {
+                ASSERT_EQ(d->EingabeFeld.size(), 1u);
+                ASSERT_EQ(d->RadioFeld.size(), 2u);
+                d->EingabeFeld[0]->setText("4");
+                d->RadioFeld[1]->setChecked(true);
+                d->Uhrzeit->setText("14:05");
+                d->SchalterOK->click();
+            },
+            [&] { QTest::keyClick(k.ESondertext, Qt::Key_F1, Qt::ControlModifier); });
+        EXPECT_EQ(k.ESondertext->toPlainText(),
+                  QStringLiteral("Wende auf Bahn 4 zu spät\n(Uhrzeit der Bekanntgabe: 14:05 Uhr)"));
+        k.done(QDialog::Rejected);
+    });
+    k.zeige(r, QStringLiteral("Korrektur der Meldung"));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Möchten Sie fortfahren ?")));
+}
+
+TEST(TFormulierungen, EditChooseAndSaveOnClose) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const QString pfad = floskelDatei(b.ctx());
+    schreibeFloskeln(pfad, {QStringList{}, QStringList{}, QStringList{"Beinschlag", "Arme"}});
+    TFormulierungen d(b.ctx());
+    d.Scalieren();
+    QTimer::singleShot(0, &d, [&] {
+        d.TabbedNotebook1->setCurrentIndex(2);
+        EXPECT_FALSE(d.SchalterOK->isEnabled());
+        EXPECT_EQ(d.Liste[2]->count(), 2);
+        // An existing phrase in other letters offers only deleting.
+        d.Liste[2]->setCurrentRow(0);
+        d.Edit[2]->setText("ARME");
+        EXPECT_FALSE(d.hinzufuegen[2]->isEnabled());
+        EXPECT_TRUE(d.loeschen[2]->isEnabled());
+        // Badly ordered brackets are refused; a good phrase is added in order.
+        d.Edit[2]->setText("<<a>");
+        d.hinzufuegen[2]->click();
+        EXPECT_EQ(d.Liste[2]->count(), 2);
+        d.Edit[2]->setText("  Brustbeinschlag <links><rechts>  ");
+        d.hinzufuegen[2]->click();
+        ASSERT_EQ(d.Liste[2]->count(), 3);
+        EXPECT_EQ(d.Liste[2]->item(2)->text(), QStringLiteral("Brustbeinschlag <links><rechts>"));
+        d.Liste[2]->setCurrentRow(0);
+        EXPECT_TRUE(d.SchalterOK->isEnabled());
+        d.SchalterOK->click();
+    });
+    ASSERT_EQ(d.exec(), QDialog::Accepted);
+    EXPECT_EQ(d.Uebergabe, QStringLiteral("2#Arme"));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Strukturfehler !")));
+    EXPECT_EQ(leseFloskeln(pfad)[2], (QStringList{"Arme", "Beinschlag", "Brustbeinschlag <links><rechts>"}));
 }

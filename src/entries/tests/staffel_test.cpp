@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -594,4 +595,56 @@ TEST(TFormulierungen, EditChooseAndSaveOnClose) {
     EXPECT_EQ(d.Uebergabe, QStringLiteral("2#Arme"));
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Strukturfehler !")));
     EXPECT_EQ(leseFloskeln(pfad)[2], (QStringList{"Arme", "Beinschlag", "Brustbeinschlag <links><rechts>"}));
+}
+
+TEST(TKorrekturMeldung, OverwriteModeAndEscapeToTheLists) {
+    ScriptedMessages msgs;
+    Staffelfall f;
+    schreibeFloskeln(floskelDatei(f.b.ctx()), {QStringList{}, QStringList{}, QStringList{}, QStringList{"Rückenlage verlassen"}});
+    const int solo = f.b.addEvent({});
+    const int nr = f.b.addEntry(solo, f.anna);
+    Korrekturvorgang v(f.m());
+    ASSERT_TRUE(bereiteKorrekturVor(f.m(), HubModus::Korrektur,
+                                    QStringLiteral("x\tx\tx\t   2\t  1\t") + dreistellig(solo) + u'\t' + QString::number(nr), v));
+    TKorrekturMeldung k(f.m());
+    k.Scalieren();
+    KorrekturRahmen r;
+    r.arbeitsname = v.sperre.name();
+    r.datenstammpflege = true;
+    QTimer::singleShot(0, &k, [&] {
+        k.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&k));
+        k.ComboStatus->setCurrentIndex(ksDisqualifiziert);
+        k.ComboStatusChange(ksDisqualifiziert);
+        k.ESondertext->setPlainText("ab\ncd");
+        k.ESondertext->setFocus();
+        EXPECT_TRUE(k.LabelESC->isVisible());
+        QTextCursor c = k.ESondertext->textCursor();
+        c.setPosition(2);   // end of the first line
+        k.ESondertext->setTextCursor(c);
+        QTest::keyClick(k.ESondertext, Qt::Key_Insert);
+        EXPECT_EQ(k.LabelUeberschreiben->text(), QStringLiteral(" Überschreib-Modus [einfg] "));
+        // Overwrite: the line break after the caret goes, the next line moves up; Backspace does nothing.
+        QTest::keyClick(k.ESondertext, Qt::Key_X);
+        EXPECT_EQ(k.ESondertext->toPlainText(), QStringLiteral("abxcd"));
+        QTest::keyClick(k.ESondertext, Qt::Key_Backspace);
+        QTest::keyClick(k.ESondertext, Qt::Key_Return);
+        EXPECT_EQ(k.ESondertext->toPlainText(), QStringLiteral("abxcd"));
+        // ESC opens the lists; the chosen phrase is completed and put in.
+        test::bedieneModal<QDialog>(
+            [&](QDialog* d) {
+                if (auto* l = qobject_cast<TFormulierungen*>(d)) {
+                    l->TabbedNotebook1->setCurrentIndex(3);
+                    l->Liste[3]->setCurrentRow(0);
+                    l->SchalterOK->click();
+                } else if (auto* e = qobject_cast<TDisqu_Eintraege*>(d)) {
+                    e->SchalterOK->click();
+                }
+            },
+            [&] { QTest::keyClick(k.ESondertext, Qt::Key_Escape); });
+        EXPECT_TRUE(k.isVisible());
+        EXPECT_EQ(k.ESondertext->toPlainText(), QStringLiteral("Rückenlage verlassen\n(Uhrzeit der Bekanntgabe: 00:00 Uhr)"));
+        k.done(QDialog::Rejected);
+    });
+    k.zeige(r, QStringLiteral("Korrektur der Meldung"));
 }

@@ -62,6 +62,15 @@ public:
         (void)als437, (void)als850;
         return true;
     }
+
+    // DSV files.
+    // The family name inside a name text that cannot be split by rule: mrJa with
+    // `familienname` set, mrNein (skip the person) or mrAbbruch (end the run).
+    virtual int familienname(const QString& vorgabe, QString& familienname) {
+        (void)vorgabe;
+        familienname.clear();
+        return 7;  // Nein
+    }
 };
 
 } // namespace wellar

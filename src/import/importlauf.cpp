@@ -1,6 +1,7 @@
 #include "importlauf.h"
 
 #include "dialoghelfer.h"
+#include "dsvlauf.h"
 #include "hinweis.h"
 #include "lenexausschreibung.h"
 #include "leneximport.h"
@@ -74,14 +75,18 @@ ImportErgebnis fuehreImportAus(Meet& meet, ImportFrager& frager, const ImportAuf
         e.abgebrochen = true;
         return e;
     }
-    if (!a.lenex) {
-        // The DSV readers are not part of the program yet.
+    if (a.dsv) {
+        e.gelesen = true;
+        const DsvLaufErgebnis r = fuehreDsvLeserAus(meet, frager, *a.dsv, a.variante, {a.platzhalter, a.nurStaffelteilnehmer});
+        e.abgebrochen = r.abgebrochen;
+        e.staffeln = r.staffeln;
+        e.verein = r.verein;
+    } else if (!a.lenex) {
         zeigeHinweis(kNochNichtVerfuegbar);
         e.abgebrochen = true;
         return e;
-    }
-    e.gelesen = true;
-    try {
+    } else try {
+        e.gelesen = true;
         if (a.variante == 'W') {
             LenexAusschreibungImport imp(meet, *a.lenex);
             e.abgebrochen = !imp.lauf();

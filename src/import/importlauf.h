@@ -3,6 +3,7 @@
 // steps (file moved to "erledigt", messages, the relay age file removed).
 #pragma once
 
+#include "dsvdatei.h"
 #include "importfrager.h"
 #include "lenexdokument.h"
 #include "meet.h"
@@ -15,8 +16,9 @@ struct ImportAuftrag {
     QString verein;                // the club the file names, for the declaration question
     bool erledigtVerschieben = true;
     const LenexDokument* lenex = nullptr;  // the file read at the choice; null: not LENEX
+    const DsvDatei* dsv = nullptr;         // a DSV file read at the choice
     bool platzhalter = false;              // "Platzhalter des Vereins überschreiben"
-    bool nurStaffelteilnehmer = false;     // only relay-leg placeholders
+    bool nurStaffelteilnehmer = false;     // "ausschließlich Staffelteilnehmer-Platzhalter überschreiben"
 };
 
 struct ImportErgebnis {

@@ -1,9 +1,11 @@
 #include "tmeldungenimportieren.h"
 
+#include "dialoghelfer.h"
 #include "hinweis.h"
 #include "importlauf.h"
 #include "lenexdatei.h"
 #include "meet.h"
+#include "people/tbestimmefamilienname.h"
 #include "scaling.h"
 #include "seitendialoge.h"
 #include "tvereinsangaben.h"
@@ -128,6 +130,7 @@ void TMeldungenImportieren::CheckPlatzhalterClick() {
 void TMeldungenImportieren::ohneDatei() {
     datei_.clear();
     lenex_.reset();
+    dsv_.reset();
     AnzeigeVeranstaltung->clear();
     AnzeigeOrt->setText(QStringLiteral(" "));
     AnzeigeVerein->clear();
@@ -143,6 +146,7 @@ void TMeldungenImportieren::ohneDatei() {
 bool TMeldungenImportieren::waehleDatei(const QString& pfad) {
     ohneDatei();
     DSV_Lenex = 'D';
+    if (!istLenexEndung(pfad) && !waehleDsvDatei(pfad)) return false;
     if (istLenexEndung(pfad)) {
         try {
             auto dok = std::make_unique<LenexDokument>(ladeLenexDatei(pfad, *this));
@@ -196,6 +200,7 @@ void TMeldungenImportieren::SchalterOKClick() {
     a.verein = AnzeigeVerein->text();
     a.erledigtVerschieben = Variante == 'M' && CheckErledigt->isChecked();
     a.lenex = lenex_.get();
+    a.dsv = dsv_.get();
     a.platzhalter = CheckPlatzhalter->isChecked();
     a.nurStaffelteilnehmer = CheckNurStaffelteilnehmer->isChecked();
     const ImportErgebnis e = fuehreImportAus(meet_, *this, a);
@@ -244,5 +249,39 @@ bool TMeldungenImportieren::handicapZuordnung(Meet& meet) {
 }
 
 int TMeldungenImportieren::archivDatei(const QStringList& namen) { return waehleArchivDatei(this, namen); }
+
+// ------------------------------------------------------------ DSV files
+
+bool TMeldungenImportieren::waehleDsvDatei(const QString& pfad) {
+    const DsvEndung endung = dsvEndung(pfad);
+    if (endung == DsvEndung::Keine || (endung == DsvEndung::Klassisch && Variante != 'M')) {
+        zeigeFehler(QStringLiteral("Der Dateityp \"") + u'.' + QFileInfo(pfad).suffix().toUpper() +
+                        QStringLiteral("\"\n\nwird nicht unterstützt !"),
+                    false);
+        return false;
+    }
+    if (Variante != 'M') {
+        // Results and announcements of DSV lists follow later.
+        zeigeHinweis(kNochNichtVerfuegbar);
+        return false;
+    }
+    auto d = ladeDsvDatei(pfad, Variante, *this);
+    if (!d) return false;
+    dsv_ = std::make_unique<DsvDatei>(std::move(*d));
+    DSV_Lenex = dsv_->art;
+    AnzeigeVeranstaltung->setText(dsv_->veranstaltung);
+    AnzeigeOrt->setText(dsv_->ort);
+    AnzeigeVerein->setText(dsv_->verein);
+    return true;
+}
+
+int TMeldungenImportieren::familienname(const QString& vorgabe, QString& familienname) {
+    TBestimmeFamilienname dlg(this);
+    dlg.Scalieren();
+    dlg.Vorgabe = vorgabe;
+    const int r = dlg.exec();
+    familienname = dlg.Familienname;
+    return r == mrJa ? mrJa : r == mrNein ? mrNein : mrAbbruch;
+}
 
 } // namespace wellar

@@ -4,6 +4,7 @@
 // assignment, one file of an archive).
 #pragma once
 
+#include "dsvdatei.h"
 #include "importfrager.h"
 #include "lenexdokument.h"
 
@@ -48,6 +49,7 @@ public:
     int archivDatei(const QStringList& namen) override;
     QString staffelwertung(int wk, int satzNr, const QString& name) override;
     bool zeichensatz437(const QString& als437, const QString& als850) override;
+    int familienname(const QString& vorgabe, QString& familienname) override;
 
     QGroupBox* Gruppe = nullptr;
     QLabel* AnzeigeVeranstaltung = nullptr;
@@ -70,6 +72,8 @@ private:
     Meet& meet_;
     QString datei_;
     std::unique_ptr<LenexDokument> lenex_;
+    std::unique_ptr<DsvDatei> dsv_;
+    bool waehleDsvDatei(const QString& pfad);
     bool eingelesen_ = false;
 };
 

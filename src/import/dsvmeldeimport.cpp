@@ -1,0 +1,851 @@
+#include "dsvmeldeimport.h"
+
+#include "eingabe.h"
+#include "codepages.h"
+#include "eintraege.h"
+#include "fehlerliste.h"
+#include "hinweis.h"
+#include "leneximport.h"
+#include "personen.h"
+#include "texte.h"
+#include "wktitel.h"
+#include "zeiten.h"
+
+#include <QRegularExpression>
+
+namespace wellar {
+
+namespace {
+
+const QString kIgnorieren = QStringLiteral("\n\n[ Ignorieren  =  Fehlermeldungen deaktivieren ]");
+const QString kMeldungIgnoriert = QStringLiteral("Diese Meldung wird ignoriert.");
+const QString kZeileIgnoriert = QStringLiteral("Diese Dateizeile wird ignoriert.");
+
+QString geschlechtText(QChar g) {
+    if (g == u'M') return QStringLiteral(" männlich");
+    if (g == u'W') return QStringLiteral(" weiblich");
+    if (g == u'X') return QStringLiteral(" mixed");
+    return QStringLiteral(" !!! falsche Angabe !!!");
+}
+
+const char* const kStil[] = {"F", "B", "R", "S", "L", "X"};
+const char* const kAusuebung[] = {"GL", "BE", "AR", "ST", "WE", "GB", "X"};
+
+QString streckeAusTitel(const QString& name) {
+    const qsizetype m = name.indexOf(QStringLiteral(" m "));
+    return m < 0 ? QString() : TrimBlanks(name.left(m));
+}
+
+// "Familienname, Vorname" with the first name in front when the setting asks.
+QString vornameVorn(const Meet& meet, const QString& name, int laenge) {
+    const qsizetype k = name.indexOf(u',');
+    if (!meet.ctx().standard.StdVornamenNachVorne || k < 1) return name.left(laenge);
+    return (TrimBlanks(name.mid(k + 1)) + u' ' + TrimBlanks(name.left(k))).left(laenge);
+}
+
+bool istGanzzahl(const QString& t) {
+    static const QRegularExpression z(QStringLiteral("^[+-]?\\d+$"));
+    return z.match(t).hasMatch();
+}
+
+} // namespace
+
+bool PruefeMeldezeitFormat(const QString& zeit) {
+    const QString t = zeit.left(12).rightJustified(12, u' ');
+    auto at = [&](int pos) { return t.at(pos - 1); };
+    auto ziffer = [&](int pos) { return at(pos).isDigit() && at(pos).unicode() < 128; };
+    auto bis5 = [&](int pos) { return at(pos) >= u'0' && at(pos) <= u'5'; };
+    if (!(ziffer(12) && ziffer(11) && at(10) == u',' && ziffer(9) && bis5(8) && at(7) == u':' && ziffer(6))) return false;
+    if (at(1) != u' ') return false;
+    const bool ohneStunden = (at(5) == u' ' || ziffer(5)) && at(4) == u' ' && at(3) == u' ' && at(2) == u' ';
+    const bool mitStunden = bis5(5) && at(4) == u':' && ziffer(3) && (at(2) == u' ' || ziffer(2));
+    return ohneStunden || mitStunden;
+}
+
+DsvImport::DsvImport(Meet& meet, ImportFrager& frager, const DsvDatei& datei, DsvKontext& kontext, char variante,
+                     Optionen optionen)
+    : meet_(meet), frager_(frager), datei_(datei), k_(kontext), variante_(variante), opt_(optionen), abgleich_(meet) {
+    WKDatumInDatei.fill(kOhne);
+    WKTitelInDatei.fill(kOhne);
+}
+
+bool DsvImport::lauf() {
+    k_.schalterZuruecksetzen();
+    LiesDSVAbschnitte();
+    if (!ImportAbbruch) PruefeDSVWettkaempfe();
+    if (!ImportAbbruch) LiesDSVVerein(QString());
+    if (!ImportAbbruch) LiesDSVTrainer();
+    if (!ImportAbbruch) LiesDSVPersonen();
+    if (!ImportAbbruch) LiesDSVStaffeln();
+    if (!ImportAbbruch) LiesDSVKampfrichter();
+    return !ImportAbbruch;
+}
+
+void DsvImport::durchlaufe(const QString& kennwort, const std::function<void()>& verarbeite) {
+    for (const QString& z : datei_.zeilen) {
+        if (ImportAbbruch) return;
+        const QString zeile = TrimBlanks(z);
+        if (!zeile.startsWith(kennwort)) continue;
+        zeile_ = zeile;
+        ZerlegeDSVZeile(k_, zeile, int(kennwort.size()));
+        verarbeite();
+    }
+}
+
+void DsvImport::melde(const QString& notiz, const QString& dialog, bool& schalter, char art, bool beep) {
+    SchreibeInFehlerliste(meet_, notiz);
+    if (!schalter) return;
+    if (ZeigeMeldung(dialog, 2, 1, skOK, skIgnorieren, 0, 0, art, 3, 0, beep) == mrIgnorieren) schalter = false;
+}
+
+std::optional<int> DsvImport::zahl(int feld) {
+    const QString t = k_.feld(feld);
+    if (istGanzzahl(t)) return t.toInt();
+    // A broken field costs its line, not the rest of the import.
+    melde(QStringLiteral("Das Feld %1 ist keine Zahl (>").arg(feld) + t + QStringLiteral("<):\n") + zeile_ + u'\n' +
+              kZeileIgnoriert,
+          QStringLiteral("Das Feld %1 ist keine Zahl (>").arg(feld) + t + QStringLiteral("<):\n") + zeile_ +
+              QStringLiteral("\n\n") + kZeileIgnoriert + kIgnorieren,
+          k_.FehlerdialogeZeigen, 'E', false);
+    return std::nullopt;
+}
+
+// ------------------------------------------------------------ sections and events
+
+void DsvImport::LiesDSVAbschnitte() {
+    k_.IstDSV7 = datei_.istDsv7();
+    durchlaufe(QStringLiteral("ABSCHNITT:"), [this] {
+        const QString f1 = k_.feld(1);
+        if (!istGanzzahl(f1)) {
+            SchreibeInFehlerliste(meet_, QStringLiteral("Der Abschnitt >") + f1 + QStringLiteral("< kann nicht numerisch interpretiert werden."));
+            if (variante_ != 'W') {
+                if (ZeigeMeldung(QStringLiteral("Der Abschnitt >") + f1 + QStringLiteral("<\nkann nicht numerisch interpretiert werden.\n\n"
+                                                                                         "Meldungen dennoch importieren ?"),
+                                 2, 1, skJa, skNein, 0, 0, 'C', 3, mrJa, true) == mrNein)
+                    ImportAbbruch = true;
+            } else {
+                if (k_.FehlerdialogeZeigen)
+                    ZeigeMeldung(QStringLiteral("Der Abschnitt >") + f1 + QStringLiteral("<\nkann nicht numerisch interpretiert werden.\n\n"
+                                                                                         "Import wird abgebrochen !"),
+                                 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+                k_.FehlerdialogeZeigen = false;
+                ImportAbbruch = true;
+            }
+            return;
+        }
+        const int n = f1.toInt();
+        const int grenze = variante_ == 'W' ? 99 : 200;
+        if (n < 1 || n > grenze) {
+            melde(QStringLiteral("Der Abschnitt >") + f1 + QStringLiteral("< liegt außerhalb des unterstützten Bereiches. (1 .. %1)\n").arg(grenze) +
+                      kZeileIgnoriert,
+                  QStringLiteral("Der Abschnitt >") + f1 + QStringLiteral("<\nliegt außerhalb des unterstützten Bereiches.\n(1 .. %1)\n\n").arg(grenze) +
+                      kZeileIgnoriert + kIgnorieren,
+                  k_.FehlerdialogeZeigen, 'E', false);
+            return;
+        }
+        if (variante_ != 'W') {
+            WKDatumInDatei[size_t(n)] = k_.feld(2).left(10);
+            return;
+        }
+        auto datei = meet_.abschnittDatei();
+        Abschnittsatz a = datei.count() > n ? datei.read(n) : Abschnittsatz{};
+        a.Datum = k_.feld(2).left(10);
+        if (!k_.feld(3).isEmpty()) a.Einlass = k_.feld(3).left(5);
+        if (!k_.feld(4).isEmpty()) a.KariSitzung = k_.feld(4).left(5);
+        if (!k_.feld(5).isEmpty()) a.Beginn = k_.feld(5).left(5);
+        a.NachEnde = !k_.feld(6).isEmpty() && k_.feld(6) == u"J";
+        datei.write(n, a);
+    });
+}
+
+void DsvImport::PruefeDSVWettkaempfe() {
+    durchlaufe(QStringLiteral("WETTKAMPF:"), [this] {
+        const QString f1 = k_.feld(1);
+        const int e = FindEventIndex(meet_, f1);
+        if (e < 1) {
+            SchreibeInFehlerliste(meet_, QStringLiteral("WETTKAMPF: >") + f1 + QStringLiteral("< kann nicht interpretiert werden."));
+            if (k_.FehlerdialogeZeigen)
+                ZeigeMeldung(QStringLiteral("WETTKAMPF: >") + f1 + QStringLiteral("<\nkann nicht interpretiert werden.\n\n"
+                                                                                "Meldungen werden nicht importiert !"),
+                             1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+            k_.FehlerdialogeZeigen = false;
+            ImportAbbruch = true;
+            return;
+        }
+        if (e > 200) {
+            SchreibeInFehlerliste(meet_, QStringLiteral("WETTKAMPF: >") + f1 +
+                                             QStringLiteral("< liegt außerhalb des unterstützten Bereiches. (1 .. 200)\n"
+                                                            "Meldungen werden nicht importiert !"));
+            if (k_.FehlerdialogeZeigen)
+                ZeigeMeldung(QStringLiteral("WETTKAMPF: >") + f1 + QStringLiteral("<\nliegt außerhalb des unterstützten Bereiches.\n"
+                                                                                "(1 .. 200)\n\nMeldungen werden nicht importiert !"),
+                             1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+            k_.FehlerdialogeZeigen = false;
+            ImportAbbruch = true;
+            return;
+        }
+        const QString f4 = k_.feld(4);
+        const QString schluessel =
+            ((!f4.isEmpty() && f4 != u"1" ? f4 + u'x' : QString()) + k_.feld(5) + k_.feld(6) + k_.feld(7) + k_.feld(8)).left(10);
+        WKTitelInDatei[size_t(e)] = schluessel;
+        const auto abschnitt = zahl(3);
+        // A line that cannot be read refuses its event rather than the import.
+        WKOK[size_t(e)] = abschnitt.has_value();
+        WKAbschnittInDatei[size_t(e)] = abschnitt.value_or(0);
+    });
+    if (ImportAbbruch) return;
+
+    const auto wks = meet_.wkTitelDatei().readAll();
+    for (size_t i = 1; i < wks.size() && i <= 200; ++i) {
+        if (!WKOK[i]) continue;
+        const WkTitelSatz& wk = wks[i];
+        const QString stil = wk.Schwimmstil_DSV <= 5 ? QString::fromLatin1(kStil[wk.Schwimmstil_DSV]) : QString();
+        const QString ausuebung = wk.Ausuebung <= 6 ? QString::fromLatin1(kAusuebung[wk.Ausuebung]) : QString();
+        const QString schluessel = (streckeAusTitel(wk.Name.text()) + stil + ausuebung + wk.Geschlecht.toQChar()).left(12);
+        const int s = WKAbschnittInDatei[i];
+        const QString datum = s >= 1 && s <= 200 ? WKDatumInDatei[size_t(s)] : kOhne;
+        if (s == int(wk.Abschnitt) && datum == wk.Datum.text() && WKTitelInDatei[i] == schluessel) continue;
+
+        const bool iso = meet_.ctx().standard.StdDatumEuropa;
+        TitelAbweichung a;
+        a.wkNrAlpha = GetEventNumberText(meet_, int(i));
+        a.meet.abschnitt = QStringLiteral(" %1").arg(int(wk.Abschnitt));
+        a.meet.titel = u' ' + TrimBlanks(wk.Name.text()) + QStringLiteral("   [ ") +
+                       (wk.Ausuebung <= 6 ? QString::fromLatin1(kAusuebung[wk.Ausuebung]).leftJustified(2, u' ') : QStringLiteral("  ")) +
+                       QStringLiteral(" ]");
+        a.meet.datum = u' ' + (iso ? DateToIsoText(wk.Datum.text()) : wk.Datum.text());
+        a.meet.geschlecht = geschlechtText(wk.Geschlecht.toQChar());
+        a.datei.abschnitt = QStringLiteral(" %1").arg(s);
+        a.datei.datum = u' ' + (iso && datum != kOhne ? DateToIsoText(datum) : datum);
+        const QString key = WKTitelInDatei[i];
+        a.datei.geschlecht = geschlechtText(key.isEmpty() ? QChar() : key.back());
+        QString ohneG = key.left(key.size() - 1);
+        if (ohneG.endsWith(u'X')) ohneG += u' ';
+        const QString code = ohneG.right(2);
+        ohneG.chop(2);
+        const QChar st = ohneG.isEmpty() ? QChar() : ohneG.back();
+        if (!ohneG.isEmpty()) ohneG.chop(1);
+        QString stilText;
+        switch (st.unicode()) {
+        case u'B': stilText = QStringLiteral(" m Brust"); break;
+        case u'F': stilText = QStringLiteral(" m Freistil"); break;
+        case u'L': stilText = QStringLiteral(" m Lagen"); break;
+        case u'R': stilText = QStringLiteral(" m Rücken"); break;
+        case u'S': stilText = QStringLiteral(" m Schmetterling"); break;
+        default: stilText = QStringLiteral(" m \"Sonderdisziplin\"");
+        }
+        a.datei.titel = u' ' + ohneG + stilText + QStringLiteral("   [ ") + code + QStringLiteral(" ]");
+        a.abschnittAnders = a.meet.abschnitt != a.datei.abschnitt;
+        a.datumAnders = a.meet.datum != a.datei.datum;
+        a.geschlechtAnders = a.meet.geschlecht != a.datei.geschlecht;
+        a.titelAnders = a.meet.titel != a.datei.titel;
+        WKOK[i] = frager_.titelAbweichungUebernehmen(a);
+    }
+}
+
+bool DsvImport::wkAbgelehnt(int e) const {
+    return e >= 1 && e <= 200 && WKTitelInDatei[size_t(e)] != kOhne && !WKOK[size_t(e)];
+}
+
+// ------------------------------------------------------------ club, contact, coaches
+
+void DsvImport::LiesDSVVerein(const QString& name) {
+    bool gefunden = false;
+    durchlaufe(QStringLiteral("VEREIN:"), [&] {
+        if (gefunden || (!name.isEmpty() && k_.feld(1) != name)) return;
+        gefunden = true;
+        ImportVerein v;
+        v.langname = k_.feld(1).left(50);
+        v.kurzname = k_.feld(1).left(20);
+        v.code = k_.feld(2);
+        v.region = k_.feld(3);
+        v.nation = k_.feld(4);
+        v.verbandstext = DSVVerbandstext(v.region, v.nation);
+        const VereinsAntwort antwort = frager_.verein(v);
+        if (antwort.verein < 0) {
+            ImportAbbruch = true;
+            return;
+        }
+        verein_ = antwort.verein;
+        ueberschreiben_ = antwort.ueberschreiben;
+    });
+    if (!gefunden) ImportAbbruch = true;
+    if (ImportAbbruch) return;
+    EnsureClubJudgeRecord(meet_, verein_);
+    meet_.puffer().verein = meet_.vereineDatei().read(verein_);
+
+    QString verbandstext, vereinsId;
+    durchlaufe(QStringLiteral("VEREIN:"), [&] {
+        if (verbandstext.isEmpty() && (name.isEmpty() || k_.feld(1) == name)) {
+            verbandstext = DSVVerbandstext(k_.feld(3), k_.feld(4));
+            vereinsId = k_.feld(2);
+        }
+    });
+    durchlaufe(QStringLiteral("ANSPRECHPARTNER:"), [&] {
+        Vereinssatz r = meet_.vereineDatei().read(verein_);
+        if (ueberschreiben_) {
+            r.Partner = vornameVorn(meet_, k_.feld(1), 30);
+            r.Strasse = k_.feld(2).left(30);
+            r.PLZ = k_.feld(3).left(30);
+            r.Ort = k_.feld(4).left(30);
+            r.Land = NationTextOfCode(k_.feld(5)).left(30);
+            r.Telefon = k_.feld(6).left(30);
+            r.Fax = k_.feld(7).left(30);
+            r.eMail = k_.feld(8).left(100);
+            if (verbandstext.startsWith(QStringLiteral("DSV")) && istGanzzahl(vereinsId) && vereinsId.toInt() > 0)
+                r.Kennzahl = vereinsId.left(4);
+            meet_.vereineDatei().write(verein_, r);
+        }
+        meet_.puffer().verein = r;
+    });
+}
+
+void DsvImport::LiesDSVTrainer() {
+    PrepareExtraNameFiles(meet_);
+    auto datei = meet_.trainerDatei();
+    auto trainer = datei.readAll();
+    durchlaufe(QStringLiteral("TRAINER:"), [&] {
+        const QString id = k_.feld(1).left(5);
+        const QString name = k_.feld(2).toUpper().left(40);
+        int nr = -1;
+        for (size_t i = 1; i < trainer.size() && nr < 0; ++i)
+            if (TrimBlanks(trainer[i].text()).toUpper() == TrimBlanks(name)) nr = int(i);
+        if (nr < 0) {
+            if (trainer.empty()) {
+                trainer.push_back(Trainersatz{});
+                datei.write(0, trainer[0]);
+            }
+            Trainersatz t;
+            t = name;
+            nr = int(trainer.size());
+            datei.write(nr, t);
+            trainer.push_back(t);
+        }
+        trainer_.fuegeHinzu(id, nr);
+    });
+}
+
+// ------------------------------------------------------------ swimmers, handicaps, entries
+
+int DsvImport::HandicapKlasseNr(const QString& name) {
+    if (klassen_.isEmpty()) klassen_ = LiesHandicapKlassen(meet_);
+    const QString key = RemoveAllBlanks(TrimBlanks(name).toUpper()).left(30);
+    for (int i = 1; i < kAnzahlHandicapKlassen; ++i)
+        if (RemoveAllBlanks(TrimBlanks(klassen_[i]).toUpper()) == key) return i;
+    const QString frei = QStringLiteral("???").leftJustified(30, u' ');
+    for (int i = 1; i < kAnzahlHandicapKlassen; ++i) {
+        if (klassen_[i] != frei) continue;
+        Klassensatz k;
+        k = TrimBlanks(name).left(30);
+        meet_.schadenDatei().write(i, k);
+        klassen_[i] = k.text();
+        return i;
+    }
+    ZeigeMeldung(QStringLiteral("Das Handicap\n\n") + TrimBlanks(name) + QStringLiteral("\n\nkonnte nicht angelegt werden."), 1, 1,
+                 skOK, 0, 0, 0, 'E', 3, mrOK, false);
+    return -1;
+}
+
+bool DsvImport::istPlatzhalter(int person) {
+    if (person <= 0 || person >= meet_.namenDatei().count()) return false;
+    const Namensatz n = meet_.namenDatei().read(person);
+    const QString punkte(20, u'.');
+    return n.Familienname.text() == punkte && n.Vorname.text() == punkte && n.Jahrgang.text() == u"...." &&
+           n.Geschlecht.toQChar() == u'.';
+}
+
+bool DsvImport::SuchePlatzhalterMeldung(int wk, int club, int& satzNr) {
+    satzNr = -1;
+    if (!opt_.platzhalter) return false;
+    if (!platzhalterGelesen_) {
+        platzhalterGelesen_ = true;
+        const QString punkte(20, u'.');
+        for (const Namensatz& n : meet_.namenDatei().readAll())
+            if (n.SatzNr > 0 && n.Familienname.text() == punkte && n.Vorname.text() == punkte && n.Jahrgang.text() == u"...." &&
+                n.Geschlecht.toQChar() == u'.')
+                platzhalterNamen_.push_back(n);
+    }
+    int platzhalter = -1;
+    for (const Namensatz& n : platzhalterNamen_)
+        if (n.Verein == club) {
+            platzhalter = n.SatzNr;
+            break;
+        }
+    if (platzhalter < 0) return false;
+    meet_.AssignEventFiles(wk);
+    const auto meldungen = meet_.meldungDatei().readAll();
+    for (size_t i = 1; i < meldungen.size(); ++i)
+        if (meldungen[i].Name == platzhalter) {
+            satzNr = int(i);
+            return true;
+        }
+    return false;
+}
+
+QString DsvImport::meldezeit(const WkTitelSatz& wk, const QString& name, bool formPruefen) {
+    const bool fw = meet_.puffer().titel.Freiwasser;
+    bool zuLang = false;
+    QString t = DsvTimeToStored(k_.feld(3), fw, &zuLang).left(20);
+    if (zuLang)
+        melde(QStringLiteral("Meldezeit zu lang :     ") + k_.feld(3) + QStringLiteral("\nDie Meldung wird ohne Meldezeit übernommen:\n") +
+                  name + QStringLiteral("\nWK: ") + wk.WkNrAlpha.text(),
+              QStringLiteral("Meldezeit zu lang :     ") + k_.feld(3) + QStringLiteral("\n\nDie Meldung wird ohne Meldezeit übernommen:\n") +
+                  name + QStringLiteral("\nWK: ") + wk.WkNrAlpha.text() + kIgnorieren,
+              k_.FehlerdialogeZeigen, 'W', true);
+    QString mi = wk.minimalZeit.text(), ma = wk.maximalZeit.text();
+    QString null = kNullZeit;
+    if (fw) {
+        t = FormatTimeForOutput(t, Zeitform::Stunden, true);
+        mi = FormatTimeForOutput(mi, Zeitform::Stunden, true);
+        ma = FormatTimeForOutput(ma, Zeitform::Stunden, true);
+        null = QStringLiteral(" 0:00:00,00");
+    }
+    // An event without an upper limit keeps the zero time there.
+    if (t != null && (t < mi || (ma != null && t > ma)))
+        melde(QStringLiteral("unerwartete Meldezeit :     ") + t + QStringLiteral("\nMeldezeit liegt nicht zwischen ") + mi +
+                  QStringLiteral(" und ") + ma + QStringLiteral(" !\nBitte kontrollieren Sie:\n") + name + QStringLiteral("\nWK: ") +
+                  wk.WkNrAlpha.text(),
+              QStringLiteral("unerwartete Meldezeit :     ") + t + QStringLiteral("\n\nMeldezeit liegt nicht zwischen ") + mi +
+                  QStringLiteral(" und ") + ma + QStringLiteral(" !\n\nBitte kontrollieren Sie:\n") + name + QStringLiteral("\nWK: ") +
+                  wk.WkNrAlpha.text() + kIgnorieren,
+              k_.FehlerdialogeZeigen, 'W', true);
+    if (formPruefen && !PruefeMeldezeitFormat(t)) {
+        const QString notiz = QStringLiteral("Meldezeit-Fehler :     ") + t + QStringLiteral("\nBitte kontrollieren Sie:\n") + name +
+                              QStringLiteral("\nWK: ") + wk.WkNrAlpha.text();
+        melde(notiz, notiz + kIgnorieren, k_.FehlerdialogeZeigen, 'W', true);
+    }
+    return t;
+}
+
+void DsvImport::speichereMeldung(int e, int person, const QString& t, const QString& name, const QString& relayId) {
+    const Zeitform form = meet_.zeitform();
+    QString gespeichert;
+    try {
+        gespeichert = FormatTimeForStorage(t, form).left(8);
+    } catch (const ZeitFehler&) {
+        gespeichert = nullZeitGespeichert(meet_.puffer().titel.Freiwasser);
+    }
+    const Namensatz n = meet_.namenDatei().read(person);
+    const QString wkText = GetEventNumberText(meet_, e);
+    int k = -1;
+    if (SuchePlatzhalterMeldung(e, n.Verein, k)) {
+        meet_.AssignEventFiles(e);
+        Meldesatz m = meet_.meldungDatei().read(k);
+        m.Name = uint16_t(person);
+        m.Meldezeit = gespeichert;
+        if (n.Abmeldung) m.Status = 'Z';
+        meet_.meldungDatei().write(k, m);
+        if (!relayId.isNull()) {
+            QString id = relayId.left(40);
+            id = TrimBlanks(id.mid(id.lastIndexOf(u':') + 1));
+            merkeStaffelAltersangaben(meet_, 'D', e, k, staffeln_.angaben(id));
+        }
+        return;
+    }
+    if (opt_.platzhalter) {
+        const QString notiz = QStringLiteral("Meldung wurde nicht übernommen:\n(Kein Platzhalter gefunden)\n") +
+                              (relayId.isNull() ? QStringLiteral("\n") : QString()) + name + QStringLiteral("\nWK: ") + wkText;
+        melde(notiz, QStringLiteral("Meldung wurde nicht übernommen:\n(Kein Platzhalter gefunden)\n\n") + name +
+                         QStringLiteral("\nWK: ") + wkText + kIgnorieren,
+              k_.IgnorierdialogeZeigen, 'E', true);
+        return;
+    }
+    meet_.puffer().wk = meet_.wkTitelDatei().read(e);
+    const int nr = AddEntry(meet_, false, e, person, gespeichert, false, false, false);
+    if (nr < 0) {
+        SchreibeInFehlerliste(meet_, QStringLiteral("Meldung wurde nicht übernommen:\n(Doppelte Meldung)\n\n") +
+                                         TrimBlanks(n.Familienname.text()) + QStringLiteral(", ") + TrimBlanks(n.Vorname.text()) +
+                                         QStringLiteral("\nWK: ") + wkText);
+        return;
+    }
+    if (!relayId.isNull()) {
+        QString id = relayId.left(40);
+        id = TrimBlanks(id.mid(id.lastIndexOf(u':') + 1));
+        merkeStaffelAltersangaben(meet_, 'D', e, nr, staffeln_.angaben(id));
+    }
+}
+
+void DsvImport::LiesDSVPersonen() {
+    PrepareExtraNameFiles(meet_);
+    const Namensatz vorlage = meet_.namenDatei().read(0);
+    durchlaufe(QStringLiteral("PNMELDUNG:"), [&] {
+        Namensatz such = vorlage;
+        such.Verein = uint16_t(verein_);
+        such.ArchivNr = 0;
+        such.SatzNr = 0;
+        such.Namenzusatz = QString();
+        QString name = k_.feld(1), zusatz;
+        const qsizetype raute = name.indexOf(u'#');
+        if (raute >= 0) {
+            const QString vorn = name.left(raute);
+            const qsizetype komma = vorn.indexOf(u',');
+            if (komma >= 0) {
+                // Our own writer puts the addition behind the comma: "F, Z#V".
+                zusatz = TrimBlanks(vorn.mid(komma + 1));
+                name = vorn.left(komma + 1) + name.mid(raute + 1);
+            } else {
+                zusatz = TrimBlanks(vorn);
+                name = name.mid(raute + 1);
+            }
+        }
+        such.Namenzusatz = zusatz.left(10);
+        const qsizetype komma = name.indexOf(u',');
+        const QString familie = komma < 0 ? QString() : TrimBlanks(name.left(komma)).left(25);
+        const QString vorname = TrimBlanks(komma < 0 ? name : name.mid(komma + 1)).left(25);
+        such.Vorname = RemoveForbiddenCharacters(vorname);
+        such.Familienname = RemoveForbiddenCharacters(familie);
+        such.WkPass = k_.feld(2).left(25);
+        such.Jahrgang = k_.feld(5).left(4);
+        const QString g = k_.feld(4).toUpper();
+        if (g.isEmpty()) {
+            melde(QStringLiteral("Geschlecht fehlt:\n") + zeile_ + u'\n' + kZeileIgnoriert,
+                  QStringLiteral("Geschlecht fehlt:\n") + zeile_ + QStringLiteral("\n\n") + kZeileIgnoriert + kIgnorieren,
+                  k_.IgnorierdialogeZeigen, 'E', false);
+            return;
+        }
+        such.Geschlecht.setCode(uint8_t(cp1252Code(g.at(0))));
+        abgleich_.suche(such);
+        const int nr = such.SatzNr;
+        if (nr == 0) return;
+        namen_.fuegeHinzu(k_.feld(3), nr);
+        if (nr >= kMaxPersonensaetze) return;
+        const QString trainerId = k_.feld(7);
+        if (istGanzzahl(trainerId) && trainerId.toInt() >= 0) {
+            if (const auto t = trainer_.LookupDsvKey(trainerId)) {
+                Namen2Satz n2 = meet_.namen2Datei().read(nr);
+                n2.TrainerNr = int16_t(*t);
+                meet_.namen2Datei().write(nr, n2);
+            } else {
+                melde(QStringLiteral("Fehler bei der Identifizierung der Trainer-ID:\n") + zeile_ +
+                          QStringLiteral("\nDiese Verknüpfung wird ignoriert."),
+                      QStringLiteral("Fehler bei der Identifizierung\nder Trainer-ID:\n") + zeile_ +
+                          QStringLiteral("\n\nDiese Verknüpfung wird ignoriert.") + kIgnorieren,
+                      k_.FehlerdialogeZeigen, 'E', false);
+            }
+        }
+        if (k_.IstDSV7) {
+            Namen2Satz n2 = meet_.namen2Datei().read(nr);
+            n2.Nationen = (k_.feld(8) + u';' + k_.feld(9) + u';' + k_.feld(10) + u';').left(70);
+            meet_.namen2Datei().write(nr, n2);
+        }
+    });
+
+    bool zuordnungGefragt = false, zuordnung = false;
+    durchlaufe(QStringLiteral("HANDICAP:"), [&] {
+        const auto nr = namen_.LookupDsvKey(k_.feld(1));
+        if (!nr) {
+            melde(QStringLiteral("Fehler bei der Identifizierung der Aktiven-ID (Handicap):\n") + zeile_ + u'\n' + kMeldungIgnoriert,
+                  QStringLiteral("Fehler bei der Identifizierung\nder Aktiven-ID (Handicap):\n") + zeile_ + QStringLiteral("\n\n") +
+                      kMeldungIgnoriert + kIgnorieren,
+                  k_.IgnorierdialogeZeigen, 'E', false);
+            return;
+        }
+        if (!zuordnungGefragt) {
+            zuordnungGefragt = true;
+            zuordnung = LiesHandicapZuordnungen(meet_, k_, [this] { return frager_.handicapZuordnung(meet_); });
+        }
+        if (zuordnung) {
+            Namensatz n = meet_.namenDatei().read(*nr);
+            const std::pair<int, int> felder[] = {{4, k_.HandicapSlotF}, {5, k_.HandicapSlotB}, {6, k_.HandicapSlotM}};
+            for (const auto& [feld, slot] : felder) {
+                // An empty class field leaves the slot as it is.
+                if (TrimBlanks(k_.feld(feld)).isEmpty()) continue;
+                const int c = HandicapKlasseNr(k_.feld(feld));
+                if (c > 0) n.Handicap[size_t(slot)] = uint8_t(c);
+            }
+            meet_.namenDatei().write(*nr, n);
+        } else {
+            SchreibeInFehlerliste(meet_, QStringLiteral("Die Handicap-Klassen wurden nicht übernommen\n"
+                                                        "(keine Zuordnung der Handicaps):\n") +
+                                             zeile_);
+        }
+        if (*nr < kMaxPersonensaetze) {
+            Namen2Satz n2 = meet_.namen2Datei().read(*nr);
+            n2.WkPassDBS = k_.feld(2).left(25);
+            n2.WkPassIPC = k_.feld(3).left(25);
+            n2.Exceptions = k_.feld(7).left(70);
+            meet_.namen2Datei().write(*nr, n2);
+        }
+    });
+
+    if (opt_.nurStaffelteilnehmer) return;
+    durchlaufe(QStringLiteral("STARTPN:"), [&] {
+        const auto nr = namen_.LookupDsvKey(k_.feld(1));
+        if (!nr) {
+            melde(QStringLiteral("Fehler bei der Identifizierung der Veranstaltungs-ID (Name):\n") + zeile_ + u'\n' + kMeldungIgnoriert,
+                  QStringLiteral("Fehler bei der Identifizierung\nder Veranstaltungs-ID (Name):\n") + zeile_ + QStringLiteral("\n\n") +
+                      kMeldungIgnoriert + kIgnorieren,
+                  k_.IgnorierdialogeZeigen, 'E', false);
+            return;
+        }
+        const Namensatz n = meet_.namenDatei().read(*nr);
+        meet_.puffer().name = n;
+        const int e = FindEventIndex(meet_, k_.feld(2));
+        if (e < 1 || e > 200) {
+            melde(QStringLiteral("Fehler bei der Identifizierung der Wettkampf-Nr.:\n") + zeile_ + u'\n' + kMeldungIgnoriert,
+                  QStringLiteral("Fehler bei der Identifizierung\nder Wettkampf-Nr.:\n") + zeile_ + QStringLiteral("\n\n") +
+                      kMeldungIgnoriert + kIgnorieren,
+                  k_.IgnorierdialogeZeigen, 'E', false);
+            return;
+        }
+        if (wkAbgelehnt(e)) return;
+        const WkTitelSatz wk = meet_.wkTitelDatei().read(e);
+        const QString name = TrimBlanks(n.Familienname.text()) + QStringLiteral(", ") + TrimBlanks(n.Vorname.text());
+        if (wk.Staffelteilnehmer > 0) {
+            melde(QStringLiteral("Einzelmeldung zu einem Staffelwettkampf:\n") + zeile_ + u'\n' + kMeldungIgnoriert,
+                  QStringLiteral("Einzelmeldung zu einem\nStaffelwettkampf:\n") + zeile_ + QStringLiteral("\n\n") + kMeldungIgnoriert +
+                      kIgnorieren,
+                  k_.IgnorierdialogeZeigen, 'E', false);
+            return;
+        }
+        if (wk.Geschlecht.toQChar() != u'X' && wk.Geschlecht.toQChar() != n.Geschlecht.toQChar()) {
+            const QString t = QStringLiteral("Geschlecht-Fehler:\n") + zeile_ + QStringLiteral("\nBitte kontrollieren Sie:\n") + name +
+                              QStringLiteral("\nWK: ") + wk.WkNrAlpha.text();
+            melde(t + u'\n' + kMeldungIgnoriert, t + QStringLiteral("\n\n") + kMeldungIgnoriert + kIgnorieren,
+                  k_.IgnorierdialogeZeigen, 'E', false);
+            return;
+        }
+        const QString alt = wk.AeltesterJg.text() == u"u.ä." ? QStringLiteral("1900") : wk.AeltesterJg.text();
+        const QString jung = wk.JuengsterJg.text() == u"u.j." ? QStringLiteral("2100") : wk.JuengsterJg.text();
+        if (n.Jahrgang.text() < alt || n.Jahrgang.text() > jung) {
+            const QString t = QStringLiteral("Jahrgangs-Fehler:\n") + zeile_ + QStringLiteral("\nBitte kontrollieren Sie:\n") + name +
+                              QStringLiteral(" (") + n.Jahrgang.text() + QStringLiteral(")\nWK: ") + wk.WkNrAlpha.text();
+            melde(t + u'\n' + kMeldungIgnoriert, t + QStringLiteral("\n\n") + kMeldungIgnoriert + kIgnorieren,
+                  k_.IgnorierdialogeZeigen, 'E', false);
+            return;
+        }
+        const QString t = meldezeit(wk, name, true);
+        speichereMeldung(e, *nr, t, name, QString());
+    });
+}
+
+// ------------------------------------------------------------ relays
+
+void DsvImport::LiesDSVStaffeln() {
+    const bool dmsj = meet_.puffer().titel.DMSVeranstaltung && meet_.anzahlWettkaempfe() % 5 == 0;
+    int jahr = 0;
+    if (dmsj && meet_.abschnittDatei().count() > 1) jahr = meet_.abschnittDatei().read(1).Datum.text().mid(6, 4).toInt();
+    const Namensatz vorlage = meet_.namenDatei().read(0);
+
+    durchlaufe(QStringLiteral("STMELDUNG:"), [&] {
+        Staffelmeldungen_vorhanden = true;
+        Namensatz such = vorlage;
+        such.Verein = uint16_t(verein_);
+        such.ArchivNr = 0;
+        such.SatzNr = 0;
+        such.Vorname = QString();
+        such.Namenzusatz = QString();
+        such.WkPass = QString();
+        such.Jahrgang = QString();
+        such.Geschlecht = 'S';
+        const QString f1 = k_.feld(1), f3 = k_.feld(3), f4 = k_.feld(4), f5 = k_.feld(5);
+        QString name = f1 + QStringLiteral(". Mannschaft");
+        if (dmsj) {
+            QString c = f4.left(8);
+            if (f3 == u"JG") {
+                if (!istGanzzahl(f4)) {
+                    zahl(4);
+                    return;
+                }
+                const int d = jahr - f4.toInt();
+                if (d == 8 || d == 9) c = QStringLiteral("E");
+                else if (d == 10 || d == 11) c = QStringLiteral("D");
+                else if (d == 12 || d == 13) c = QStringLiteral("C");
+                else if (d == 14 || d == 15) c = QStringLiteral("B");
+                else if (d == 16 || d == 17) c = QStringLiteral("A");
+                else if (d == 18 || d == 19) c = QStringLiteral("J");
+                else if (d >= 20 && d <= 24) c = QStringLiteral("20");
+            }
+            const QChar c0 = c.isEmpty() ? QChar() : c.at(0);
+            const struct {
+                char16_t zeichen;
+                const char* text;
+                const char* jahrgang;
+            } klassen[] = {{u'0', "offene Klasse (", "1907"}, {u'J', "Junioren (", "1905"}, {u'A', "Jugend A (", "1904"},
+                           {u'B', "Jugend B (", "1903"},      {u'C', "Jugend C (", "1902"}, {u'D', "Jugend D (", "1901"},
+                           {u'E', "Jugend E (", "1900"}};
+            bool gesetzt = false;
+            if (c0 == u'2' && c.mid(1, 1) == u"0") {
+                name = QStringLiteral("Altersklasse 20 (") + f1 + u')';
+                such.Jahrgang = QStringLiteral("1906");
+                gesetzt = true;
+            }
+            for (const auto& kl : klassen)
+                if (!gesetzt && c0 == QChar(kl.zeichen)) {
+                    name = QString::fromUtf8(kl.text) + f1 + u')';
+                    such.Jahrgang = QString::fromLatin1(kl.jahrgang);
+                    gesetzt = true;
+                }
+        }
+        if (k_.StaffelFrageOffen) {
+            k_.StaffelFrageOffen = false;
+            k_.StaffelAngabenIntegrieren =
+                !dmsj && ZeigeMeldung(QStringLiteral("Sollen die Angaben zu\nAltersklasse bzw. Jahrgang\nin die Staffelbezeichnung "
+                                                     "integriert werden ?\n\n( \"1. Mannschaft (AK:2004-2007)\" )"),
+                                      2, 2, skJa, skNein, 0, 0, 'C', 3, 0, false) == mrJa;
+        }
+        if (k_.StaffelAngabenIntegrieren) {
+            auto kurz = [](const QString& t) { return t.size() == 4 ? t.mid(2, 2) : t; };
+            if (f3 == u"AK") {
+                name = (name + QStringLiteral(" (AK:")).left(25);
+                if (!f4.contains(u'+')) {
+                    name = (name + kurz(f4)).left(25);
+                    name = (name + u'-').left(25);
+                    name = (name + kurz(f5)).left(25);
+                } else {
+                    name = (name + f4).left(25);
+                    if (f5 != f4 && !f5.isEmpty()) name = (name + u'-' + f5).left(25);
+                }
+                name = (name + u')').left(25);
+            } else if (f3 == u"JG") {
+                name = (name + QStringLiteral(" (") + f4 + u'-' + f5 + u')').left(25);
+            }
+        }
+        such.Familienname = name.left(25);
+        abgleich_.suche(such, dmsj, false);
+        if (such.SatzNr == 0) return;
+        staffeln_.fuegeHinzu(k_.feld(2), such.SatzNr, f3 + u':' + f4 + u'-' + f5);
+    });
+
+    if (!opt_.nurStaffelteilnehmer) {
+        durchlaufe(QStringLiteral("STARTST:"), [&] {
+            const auto nr = staffeln_.LookupDsvKey(k_.feld(1));
+            if (!nr) {
+                melde(QStringLiteral("Fehler bei der Identifizierung der Veranstaltungs-ID (Staffel):\n") + zeile_ + u'\n' +
+                          kMeldungIgnoriert,
+                      QStringLiteral("Fehler bei der Identifizierung\nder Veranstaltungs-ID (Staffel):\n") + zeile_ +
+                          QStringLiteral("\n\n") + kMeldungIgnoriert + kIgnorieren,
+                      k_.IgnorierdialogeZeigen, 'E', false);
+                return;
+            }
+            const int e = FindEventIndex(meet_, k_.feld(2));
+            if (e < 1 || e > 200) {
+                melde(QStringLiteral("Fehler bei der Identifizierung der Wettkampf-Nr.:\n") + zeile_ + u'\n' + kMeldungIgnoriert,
+                      QStringLiteral("Fehler bei der Identifizierung\nder Wettkampf-Nr.:\n") + zeile_ + QStringLiteral("\n\n") +
+                          kMeldungIgnoriert + kIgnorieren,
+                      k_.IgnorierdialogeZeigen, 'E', false);
+                return;
+            }
+            if (wkAbgelehnt(e)) return;
+            const WkTitelSatz wk = meet_.wkTitelDatei().read(e);
+            if (wk.Staffelteilnehmer == 0) {
+                melde(QStringLiteral("Staffelmeldung zu einem\nEinzelwettkampf:\n") + zeile_ + u'\n' + kMeldungIgnoriert,
+                      QStringLiteral("Staffelmeldung zu einem\nEinzelwettkampf:\n") + zeile_ + QStringLiteral("\n\n") +
+                          kMeldungIgnoriert + kIgnorieren,
+                      k_.IgnorierdialogeZeigen, 'E', false);
+                return;
+            }
+            const Namensatz s = meet_.namenDatei().read(*nr);
+            const QString t = meldezeit(wk, TrimBlanks(s.Familienname.text()), false);
+            speichereMeldung(e, *nr, t, TrimBlanks(s.Familienname.text()), k_.feld(1));
+        });
+    }
+
+    durchlaufe(QStringLiteral("STAFFELPERSON:"), [&] {
+        const auto staffel = staffeln_.LookupDsvKey(k_.feld(1));
+        if (!staffel) {
+            melde(QStringLiteral("Fehler bei der Identifizierung der Veranstaltungs-ID (Staffel):\n") + zeile_ + u'\n' + kZeileIgnoriert,
+                  QStringLiteral("Fehler bei der Identifizierung\nder Veranstaltungs-ID (Staffel):\n") + zeile_ +
+                      QStringLiteral("\n\n") + kZeileIgnoriert + kIgnorieren,
+                  k_.IgnorierdialogeZeigen, 'E', false);
+            return;
+        }
+        const int e = FindEventIndex(meet_, k_.feld(2));
+        if (e < 1 || e > 200) {
+            melde(QStringLiteral("Fehler bei der Identifizierung der Wettkampf-Nr.:\n") + zeile_ + u'\n' + kZeileIgnoriert,
+                  QStringLiteral("Fehler bei der Identifizierung\nder Wettkampf-Nr.:\n") + zeile_ + QStringLiteral("\n\n") +
+                      kZeileIgnoriert + kIgnorieren,
+                  k_.IgnorierdialogeZeigen, 'E', false);
+            return;
+        }
+        if (wkAbgelehnt(e)) return;
+        meet_.AssignEventFiles(e);
+        const auto meldungen = meet_.meldungDatei().readAll();
+        int meldung = -1;
+        for (size_t i = 1; i < meldungen.size() && meldung < 0; ++i)
+            if (meldungen[i].Name == *staffel) meldung = int(i);
+        if (meldung < 0) return;
+        const auto schwimmer = namen_.LookupDsvKey(k_.feld(3));
+        if (!schwimmer) {
+            melde(QStringLiteral("Fehler bei der Identifizierung der Veranstaltungs-ID (Name):\n") + zeile_ + u'\n' + kZeileIgnoriert,
+                  QStringLiteral("Fehler bei der Identifizierung\nder Veranstaltungs-ID (Name):\n") + zeile_ + QStringLiteral("\n\n") +
+                      kZeileIgnoriert + kIgnorieren,
+                  k_.IgnorierdialogeZeigen, 'E', false);
+            return;
+        }
+        const auto strecke = zahl(4);
+        if (!strecke) return;
+        const int teilnehmer = meet_.wkTitelDatei().read(e).Staffelteilnehmer;
+        // Another position would overwrite the legs of another entry.
+        if (*strecke < 1 || *strecke > teilnehmer) {
+            melde(QStringLiteral("Die Staffel-Position >%1< liegt außerhalb 1 .. %2:\n").arg(*strecke).arg(teilnehmer) + zeile_ + u'\n' +
+                      kZeileIgnoriert,
+                  QStringLiteral("Die Staffel-Position >%1< liegt außerhalb 1 .. %2:\n").arg(*strecke).arg(teilnehmer) + zeile_ +
+                      QStringLiteral("\n\n") + kZeileIgnoriert + kIgnorieren,
+                  k_.IgnorierdialogeZeigen, 'E', false);
+            return;
+        }
+        const int satz = meldungen[size_t(meldung)].StaffelAbNr + *strecke - 1;
+        meet_.AssignEventFiles(e);
+        Staffelsatz s = meet_.staffelDatei().read(satz);
+        if (opt_.nurStaffelteilnehmer && !istPlatzhalter(s.Name)) return;
+        s.Name = uint16_t(*schwimmer);
+        meet_.staffelDatei().write(satz, s);
+    });
+}
+
+// ------------------------------------------------------------ officials
+
+void DsvImport::LiesDSVKampfrichter() {
+    karis_.clear();
+    auto datei = meet_.kariDatei();
+    std::vector<Kampfrichtersatz> karis = datei.exists() ? datei.readAll() : std::vector<Kampfrichtersatz>{};
+    durchlaufe(QStringLiteral("KARIMELDUNG:"), [&] {
+        Kampfrichtersatz neu{};
+        neu.Name = vornameVorn(meet_, k_.feld(2).left(30), 30);
+        neu.Verein = int16_t(verein_);
+        const QString gruppe = k_.feld(3).toUpper();
+        neu.Gruppe = gruppe == u"WKR" ? 1 : gruppe == u"SCH" ? 3 : 2;
+        const QString key = TrimBlanks(neu.Name.text()).toUpper();
+        int nr = -1;
+        for (size_t i = 0; i < karis.size(); ++i)
+            if (TrimBlanks(karis[i].Name.text()).toUpper() == key && karis[i].Verein == verein_) nr = int(i);
+        if (nr < 0) {
+            if (karis.empty()) {
+                karis.push_back(Kampfrichtersatz{});
+                datei.write(0, karis[0]);
+            }
+            nr = int(karis.size());
+            datei.write(nr, neu);
+            karis.push_back(neu);
+        }
+        karis_.fuegeHinzu(k_.feld(1), nr);
+    });
+    durchlaufe(QStringLiteral("KARIABSCHNITT:"), [&] {
+        const auto nr = karis_.LookupDsvKey(k_.feld(1));
+        if (!nr) {
+            melde(QStringLiteral("Fehler bei der Identifizierung der Veranstaltungs-ID (Kampfrichter):\n") + zeile_ + u'\n' +
+                      kZeileIgnoriert,
+                  QStringLiteral("Fehler bei der Identifizierung\nder Veranstaltungs-ID (Kampfrichter):\n") + zeile_ +
+                      QStringLiteral("\n\n") + kZeileIgnoriert + kIgnorieren,
+                  k_.FehlerdialogeZeigen, 'E', false);
+            return;
+        }
+        const auto abschnitt = zahl(2);
+        if (!abschnitt) return;
+        if (*abschnitt < 0 || *abschnitt > 255) {
+            melde(QStringLiteral("Der Abschnitt >%1< liegt außerhalb des unterstützten Bereiches. (0 .. 255)\n").arg(*abschnitt) + zeile_ +
+                      u'\n' + kZeileIgnoriert,
+                  QStringLiteral("Der Abschnitt >%1< liegt außerhalb\ndes unterstützten Bereiches. (0 .. 255)\n").arg(*abschnitt) +
+                      zeile_ + QStringLiteral("\n\n") + kZeileIgnoriert + kIgnorieren,
+                  k_.FehlerdialogeZeigen, 'E', false);
+            return;
+        }
+        Kampfrichtersatz& r = karis[size_t(*nr)];
+        r = datei.read(*nr);
+        r.Abschnitt[size_t(*abschnitt)] = true;
+        datei.write(*nr, r);
+    });
+}
+
+} // namespace wellar

@@ -1,0 +1,85 @@
+// Readers of a DSV 6/7 club entry list: sections, events (matched with the meet's),
+// the club and its contact, coaches, swimmers with handicaps, individual entries,
+// relay teams with entries and legs, officials. Each reader makes one pass over the
+// working copy; what a line cannot give is noted in the import error list and, until
+// the user answers "Ignorieren", shown as a dialog.
+#pragma once
+
+#include "dsvcodec.h"
+#include "dsvdatei.h"
+#include "importfrager.h"
+#include "meet.h"
+#include "personenabgleich.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace wellar {
+
+// Entry-time form check of the entry readers (pool or open-water form).
+bool PruefeMeldezeitFormat(const QString& zeit);
+
+class DsvImport {
+public:
+    struct Optionen {
+        bool platzhalter = false;            // "Platzhalter des Vereins überschreiben"
+        bool nurStaffelteilnehmer = false;   // "ausschließlich Staffelteilnehmer-Platzhalter überschreiben"
+    };
+    DsvImport(Meet& meet, ImportFrager& frager, const DsvDatei& datei, DsvKontext& kontext, char variante,
+              Optionen optionen);
+
+    // The entries run (every reader in order). False when it was cancelled.
+    bool lauf();
+
+    void LiesDSVAbschnitte();
+    void PruefeDSVWettkaempfe();
+    void LiesDSVVerein(const QString& name);
+    void LiesDSVTrainer();
+    void LiesDSVPersonen();
+    void LiesDSVStaffeln();
+    void LiesDSVKampfrichter();
+
+    bool ImportAbbruch = false;
+    bool Staffelmeldungen_vorhanden = false;
+    int verein() const { return verein_; }
+
+    static inline const QString kOhne = QStringLiteral("-- ohne --");
+
+protected:
+    // One pass over the lines of a record kind (the line is split into the fields).
+    void durchlaufe(const QString& kennwort, const std::function<void()>& zeile);
+    // Note into the error list and, while `schalter` is on, the dialog with "OK"
+    // and "Ignorieren" ("Ignorieren" turns the switch off).
+    void melde(const QString& notiz, const QString& dialog, bool& schalter, char art, bool beep);
+    // A field that must be a whole number; otherwise a note naming the line.
+    std::optional<int> zahl(int feld);
+    int HandicapKlasseNr(const QString& name);
+    bool SuchePlatzhalterMeldung(int wk, int club, int& satzNr);
+    bool istPlatzhalter(int person);
+    // Entry time of field 3 checked against the event; the event is in `wk`.
+    QString meldezeit(const WkTitelSatz& wk, const QString& name, bool formPruefen);
+    void speichereMeldung(int e, int person, const QString& t, const QString& name, const QString& relayId);
+    bool wkAbgelehnt(int e) const;
+
+    Meet& meet_;
+    ImportFrager& frager_;
+    const DsvDatei& datei_;
+    DsvKontext& k_;
+    char variante_;
+    Optionen opt_;
+    PersonenAbgleich abgleich_;
+    QString zeile_;  // the current line for the messages
+
+    std::array<QString, 201> WKDatumInDatei, WKTitelInDatei;
+    std::array<bool, 201> WKOK{};
+    std::array<int, 201> WKAbschnittInDatei{};
+    DsvSchluesselListe namen_, trainer_, staffeln_, karis_;
+    int verein_ = 0;
+    bool ueberschreiben_ = false;
+    QStringList klassen_;        // Schaden.Kla, read once
+    std::vector<Namensatz> platzhalterNamen_;
+    bool platzhalterGelesen_ = false;
+};
+
+} // namespace wellar

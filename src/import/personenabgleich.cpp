@@ -61,6 +61,8 @@ PersonenAbgleich::Ergebnis PersonenAbgleich::suche(Namensatz& such, bool dmsj, b
         const QString f = such.Familienname.text();
         such.Familienname = TrimBlanks(f.left(f.indexOf(u'('))).left(25);
         gefunden = namen_.value(schluessel(such), -1);
+        // A new team keeps its full name: two teams of one class must not become one.
+        if (gefunden < 0) such.Familienname = f;
     }
     if (gefunden >= 0) {
         e.satzNr = gefunden;

@@ -1,0 +1,577 @@
+#include "import/dsvcodec.h"
+#include "import/dsvdatei.h"
+#include "import/dsvklassisch.h"
+#include "import/dsvlauf.h"
+#include "import/dsvmeldeimport.h"
+#include "import/fehlerliste.h"
+#include "import/handicapzuordnung.h"
+#include "import/importlauf.h"
+#include "import/leneximport.h"
+#include "import/tmeldungenimportieren.h"
+
+#include "eintraege.h"
+#include "fields.h"
+#include "hinweis.h"
+#include "texte.h"
+#include "meetbuilder.h"
+#include "personen.h"
+#include "testdaten.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+using namespace wellar;
+using wellar::test::MeetBuilder;
+
+namespace {
+
+// Answers by the text of the message; records everything shown.
+class Antworten : public MeldungsAnzeige {
+public:
+    Antworten() : vorher_(meldungsAnzeige()), stufe_(meldungsStufe()) {
+        setMeldungsAnzeige(this);
+        setMeldungsStufe(0);
+    }
+    ~Antworten() override {
+        setMeldungsAnzeige(vorher_);
+        setMeldungsStufe(stufe_);
+    }
+    QList<QPair<QString, int>> regeln;  // text part -> answer
+    QStringList gezeigt;
+    int zeige(const Meldung& m) override {
+        gezeigt << m.text;
+        for (const auto& r : regeln)
+            if (m.text.contains(r.first)) return r.second;
+        return m.vorgabe;
+    }
+    int anzahl(const QString& teil) const {
+        int n = 0;
+        for (const QString& t : gezeigt) n += t.contains(teil) ? 1 : 0;
+        return n;
+    }
+
+private:
+    MeldungsAnzeige* vorher_;
+    int16_t stufe_;
+};
+
+class TestFrager : public ImportFrager {
+public:
+    int vereinNr = -1;
+    bool ueberschreiben = true;
+    bool titelJa = false;
+    QList<ImportVerein> vereine;
+    QList<TitelAbweichung> abweichungen;
+    int zuordnungen = 0;
+    int zeichensaetze = 0;
+    QStringList familiennamen;
+
+    VereinsAntwort verein(const ImportVerein& v) override {
+        vereine << v;
+        return {vereinNr, ueberschreiben};
+    }
+    bool titelAbweichungUebernehmen(const TitelAbweichung& a) override {
+        abweichungen << a;
+        return titelJa;
+    }
+    bool handicapZuordnung(Meet& meet) override {
+        ++zuordnungen;
+        meet.optionen().HandicapZuordnungen = handicapZuordnungText({1, 2, 3});
+        if (meet.optDatei().exists()) meet.optDatei().write(0, meet.optionen());
+        return true;
+    }
+    char dosZeichensatz(const QString&, const QString&) override {
+        ++zeichensaetze;
+        return '8';
+    }
+    int familienname(const QString& vorgabe, QString& f) override {
+        familiennamen << vorgabe;
+        f.clear();
+        return mrNein;
+    }
+};
+
+// The meet the fixtures were written for: 100 m free women (limits 0:50 to 3:00),
+// 50 m breast men and a 4x50 m free mixed relay on 12.05.2024, section 1.
+struct ZielMeet {
+    MeetBuilder b;
+    int verein = 0;
+    int ersteFreieKlasse = 0;
+    QString fehlerliste;
+    ZielMeet() {
+        verein = b.addClub(QStringLiteral("SV Möwe"), QStringLiteral("Moewe"));
+        b.addEvent({.alpha = "1", .name = " 100 m Freistil", .geschlecht = 'W'});
+        b.addEvent({.alpha = "2", .name = " 50 m Brust", .geschlecht = 'M'});
+        b.addEvent({.alpha = "3", .name = " 4x50 m Freistil", .geschlecht = 'X', .staffelteilnehmer = 4});
+        WkTitelSatz w1 = meet().wkTitelDatei().read(1);
+        w1.minimalZeit = QStringLiteral(" 0:50,00");
+        w1.maximalZeit = QStringLiteral(" 3:00,00");
+        meet().wkTitelDatei().write(1, w1);
+        WkTitelSatz w2 = meet().wkTitelDatei().read(2);
+        w2.Schwimmstil_DSV = 1;
+        meet().wkTitelDatei().write(2, w2);
+        // A class the file names in other letter case and with a blank.
+        LiesHandicapKlassen(meet());
+        Klassensatz k;
+        k.setPadded(QStringLiteral("SB4"));
+        meet().schadenDatei().write(1, k);
+        const QStringList klassen = LiesHandicapKlassen(meet());
+        for (int i = 1; i < klassen.size() && ersteFreieKlasse == 0; ++i)
+            if (TrimBlanks(klassen[i]) == u"???") ersteFreieKlasse = i;
+        fehlerlistenDruck() = [this](Meet& m) {
+            QFile f(fehlerlistenPfad(m));
+            if (f.open(QIODevice::ReadOnly)) fehlerliste = fromCp1252(f.readAll());
+            f.close();
+            QFile::remove(fehlerlistenPfad(m));
+        };
+    }
+    ~ZielMeet() { fehlerlistenDruck() = nullptr; }
+    Meet& meet() { return b.meet(); }
+    std::vector<Meldesatz> meldungen(int wk) {
+        meet().AssignEventFiles(wk);
+        return meet().meldungDatei().readAll();
+    }
+    QString name(int person) {
+        const Namensatz n = meet().namenDatei().read(person);
+        return n.Vorname.text() + u' ' + n.Familienname.text();
+    }
+    int person(const QString& vorname) {
+        for (const Namensatz& n : meet().namenDatei().readAll())
+            if (n.Vorname.text() == vorname) return n.SatzNr;
+        return -1;
+    }
+};
+
+ImportErgebnis importiere(ZielMeet& z, TestFrager& f, const DsvDatei& d) {
+    f.vereinNr = z.verein;
+    ImportAuftrag a;
+    a.variante = 'M';
+    a.datei = testdatei(QStringLiteral("vereinsmeldeliste.dsv7"));
+    a.verein = d.verein;
+    a.erledigtVerschieben = false;
+    a.dsv = &d;
+    return fuehreImportAus(z.meet(), f, a);
+}
+
+} // namespace
+
+TEST(DsvImport, ClubEntryListArrivesWithEveryRecordKindAndItsNotes) {
+    Antworten antworten;
+    antworten.regeln = {{QStringLiteral("Staffelbezeichnung"), mrJa}, {QStringLiteral("WB-konforme"), mrJa}};
+    ZielMeet z;
+    TestFrager f;
+    const auto d = ladeDsvDatei(testdatei(QStringLiteral("vereinsmeldeliste.dsv7")), 'M', f);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(d->veranstaltung, QStringLiteral("Pokal der Möwen"));
+    EXPECT_EQ(d->ort, QStringLiteral("in Teststadt"));
+    EXPECT_EQ(d->verein, QStringLiteral("SV Möwe"));
+
+    const ImportErgebnis e = importiere(z, f, *d);
+    EXPECT_FALSE(e.abgebrochen);
+    EXPECT_TRUE(e.staffeln);
+
+    ASSERT_EQ(f.vereine.size(), 1);
+    EXPECT_EQ(f.vereine[0].code, QStringLiteral("1234"));
+    EXPECT_EQ(f.vereine[0].verbandstext, QStringLiteral("DSV - Niedersachsen [09]"));
+    EXPECT_TRUE(f.abweichungen.isEmpty());  // "1" in the relay field is no relay
+    const Vereinssatz v = z.meet().vereineDatei().read(z.verein);
+    EXPECT_EQ(v.Partner.text(), QStringLiteral("Karla Kranich"));
+    EXPECT_EQ(v.Land.text(), QStringLiteral("Deutschland   ( GER )"));
+    EXPECT_EQ(v.Kennzahl.text(), QStringLiteral("1234"));
+    EXPECT_EQ(v.eMail.text(), QStringLiteral("karla@example.org"));
+
+    // 31 fields: one message for the line.
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("Datenfelder pro Zeile")), 1);
+
+    // Swimmers: the empty gender is skipped; the writer's suffix form is read.
+    const int anna = z.person(QStringLiteral("Anna")), emil = z.person(QStringLiteral("Emil")),
+              carla = z.person(QStringLiteral("Carla")), hanna = z.person(QStringLiteral("Hanna")),
+              ida = z.person(QStringLiteral("Ida")), jana = z.person(QStringLiteral("Jana"));
+    ASSERT_GT(anna, 0);
+    ASSERT_GT(carla, 0);
+    EXPECT_EQ(z.person(QStringLiteral("Gerd")), -1);
+    const Namensatz nc = z.meet().namenDatei().read(carla);
+    EXPECT_EQ(nc.Familienname.text(), QStringLiteral("Feld"));
+    EXPECT_EQ(nc.Namenzusatz.text(), QStringLiteral("Zoe"));
+    const Namensatz na = z.meet().namenDatei().read(anna);
+    EXPECT_EQ(na.Verein, z.verein);
+    EXPECT_EQ(na.WkPass.text(), QStringLiteral("123456"));
+    EXPECT_EQ(char(na.Geschlecht), 'W');
+
+    // Coaches: one record for both IDs; the unknown coach ID is noted.
+    const auto trainer = z.meet().trainerDatei().readAll();
+    ASSERT_EQ(trainer.size(), 2u);
+    EXPECT_EQ(trainer[1].text(), QStringLiteral("MEISE, MARTIN"));
+    const Namen2Satz a2 = z.meet().namen2Datei().read(anna);
+    EXPECT_EQ(int(a2.TrainerNr), 1);
+    EXPECT_EQ(a2.Nationen.text(), QStringLiteral("GER;;;"));
+    EXPECT_EQ(z.meet().namen2Datei().read(emil).Nationen.text(), QStringLiteral("GER;AUT;;"));
+    EXPECT_EQ(a2.WkPassDBS.text(), QStringLiteral("DBS1"));
+    EXPECT_EQ(a2.Exceptions.text(), QStringLiteral("Ausnahme 1"));
+
+    // Handicaps: "sb 4" finds SB4, S5 takes the first free class, the empty medley
+    // field leaves its slot.
+    const QStringList klassen = LiesHandicapKlassen(z.meet());
+    EXPECT_EQ(TrimBlanks(klassen[z.ersteFreieKlasse]), QStringLiteral("Z9"));
+    EXPECT_EQ(int(na.Handicap[1]), z.ersteFreieKlasse);
+    EXPECT_EQ(int(na.Handicap[2]), 1);
+    EXPECT_EQ(int(na.Handicap[3]), 0);
+    EXPECT_EQ(f.zuordnungen, 1);
+
+    // Entries: taken, refused and taken with a warning.
+    auto m1 = z.meldungen(1);
+    ASSERT_EQ(m1.size(), 5u);
+    EXPECT_EQ(int(m1[1].Name), anna);
+    EXPECT_EQ(m1[1].Meldezeit.text(), QStringLiteral(" 1:05,34"));
+    EXPECT_EQ(int(m1[2].Name), hanna);
+    EXPECT_EQ(m1[2].Meldezeit.text(), QStringLiteral(" 0:10,00"));  // out of range, taken
+    EXPECT_EQ(int(m1[3].Name), ida);                                  // malformed, taken
+    EXPECT_EQ(int(m1[4].Name), jana);
+    EXPECT_EQ(m1[4].Meldezeit.text(), kNullZeit);  // 2 h 10 min: no pool time
+    auto m2 = z.meldungen(2);
+    ASSERT_EQ(m2.size(), 2u);
+    EXPECT_EQ(int(m2[1].Name), emil);
+    EXPECT_EQ(m2[1].Meldezeit.text(), QStringLiteral(" 0:35,10"));
+
+    // Relays with their names, entries and legs.
+    auto m3 = z.meldungen(3);
+    ASSERT_EQ(m3.size(), 3u);
+    EXPECT_EQ(z.meet().namenDatei().read(m3[1].Name).Familienname.text(), QStringLiteral("1. Mannschaft (2004-2007)"));
+    EXPECT_EQ(z.meet().namenDatei().read(m3[2].Name).Familienname.text(), QStringLiteral("2. Mannschaft (AK:80+-99)"));
+    EXPECT_EQ(m3[1].Meldezeit.text(), QStringLiteral(" 2:10,00"));
+    z.meet().AssignEventFiles(3);
+    const auto beine = z.meet().staffelDatei().readAll();
+    EXPECT_EQ(int(beine[m3[1].StaffelAbNr].Name), anna);
+    EXPECT_EQ(int(beine[m3[1].StaffelAbNr + 1].Name), hanna);
+    // Legs out of range or of unknown swimmers leave the placeholder member.
+    const int leer = beine[m3[2].StaffelAbNr].Name;
+    EXPECT_NE(leer, anna);
+    for (int leg = 2; leg < 4; ++leg) EXPECT_EQ(int(beine[m3[1].StaffelAbNr + leg].Name), leer) << leg;
+    for (int leg = 0; leg < 4; ++leg) EXPECT_EQ(int(beine[m3[2].StaffelAbNr + leg].Name), leer) << leg;
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("Staffelbezeichnung")), 1);
+
+    // Officials: group by code in any case, sections only set; the club's own
+    // placeholder official comes first.
+    const auto karis = z.meet().kariDatei().readAll();
+    int rita = -1, sven = -1;
+    for (size_t i = 0; i < karis.size(); ++i) {
+        if (karis[i].Name.text() == u"Rita Reiher") rita = int(i);
+        if (karis[i].Name.text() == u"Sven Storch") sven = int(i);
+    }
+    ASSERT_GT(rita, 0);
+    ASSERT_GT(sven, 0);
+    EXPECT_EQ(int(karis[size_t(rita)].Gruppe), 1);
+    EXPECT_EQ(int(karis[size_t(sven)].Gruppe), 3);
+    EXPECT_TRUE(bool(karis[size_t(rita)].Abschnitt[1]));
+    EXPECT_TRUE(bool(karis[size_t(sven)].Abschnitt[1]));
+    EXPECT_EQ(int(karis[size_t(sven)].Verein), z.verein);
+
+    // Every note of the run is in the error list.
+    const QString& l = z.fehlerliste;
+    for (const char* teil : {"Der Abschnitt >0< liegt außerhalb", "Fehler bei der Identifizierung der Trainer-ID:\nPNMELDUNG:Dorn",
+                             "Aktiven-ID (Handicap):\nHANDICAP:888", "Geschlecht fehlt:\nPNMELDUNG:Gans",
+                             "Geschlecht-Fehler:\nSTARTPN:101;2;", "Jahrgangs-Fehler:\nSTARTPN:103;1;",
+                             "Einzelmeldung zu einem Staffelwettkampf:\nSTARTPN:101;3;", "Veranstaltungs-ID (Name):\nSTARTPN:999",
+                             "Wettkampf-Nr.:\nSTARTPN:102;9;", "unerwartete Meldezeit :      0:10,00", "Meldezeit-Fehler :",
+                             "Meldezeit zu lang :     02:10:00,00", "Staffelmeldung zu einem\nEinzelwettkampf:\nSTARTST:501;1;",
+                             "Veranstaltungs-ID (Staffel):\nSTARTST:503", "Die Staffel-Position >5< liegt außerhalb 1 .. 4",
+                             "Das Feld 4 ist keine Zahl (>x<)", "Veranstaltungs-ID (Staffel):\nSTAFFELPERSON:504",
+                             "Veranstaltungs-ID (Name):\nSTAFFELPERSON:501;3;999", "Der Abschnitt >300< liegt außerhalb",
+                             "Veranstaltungs-ID (Kampfrichter):\nKARIABSCHNITT:9;1;"})
+        EXPECT_TRUE(l.contains(QString::fromUtf8(teil))) << teil;
+    EXPECT_FALSE(l.contains(QStringLiteral("STARTPN:101;1;")));
+}
+
+TEST(DsvImport, IgnorierenSilencesOnlyItsFamily) {
+    Antworten antworten;
+    antworten.regeln = {{QStringLiteral("Geschlecht-Fehler"), mrIgnorieren}, {QStringLiteral("WB-konforme"), mrJa}};
+    ZielMeet z;
+    TestFrager f;
+    const auto d = ladeDsvDatei(testdatei(QStringLiteral("vereinsmeldeliste.dsv7")), 'M', f);
+    ASSERT_TRUE(d.has_value());
+    importiere(z, f, *d);
+    // After "Ignorieren" at the gender error the later identification and year
+    // errors are notes only; the entry-time warnings still show.
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("Jahrgangs-Fehler")), 0);
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("Veranstaltungs-ID (Name)")), 0);
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("unerwartete Meldezeit")), 2);
+    EXPECT_TRUE(z.fehlerliste.contains(QStringLiteral("Jahrgangs-Fehler")));
+}
+
+TEST(DsvImport, FormatSixTwinAndByteOrderMarkGiveTheSameMeet) {
+    QTemporaryDir tmp;
+    QFile::copy(testdatei(QStringLiteral("vereinsmeldeliste.dsv7")), tmp.filePath(QStringLiteral("mit_bom.DSV7")));
+    {
+        QFile f(tmp.filePath(QStringLiteral("mit_bom.DSV7")));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        const QByteArray b = f.readAll();
+        f.seek(0);
+        f.write("\xEF\xBB\xBF" + b);
+    }
+    auto ergebnis = [](const QString& pfad, int& warnungen, int& veraltet) {
+        Antworten antworten;
+        antworten.regeln = {{QStringLiteral("Staffelbezeichnung"), mrJa}, {QStringLiteral("WB-konforme"), mrJa}};
+        ZielMeet z;
+        TestFrager f;
+        const auto d = ladeDsvDatei(pfad, 'M', f);
+        EXPECT_TRUE(d.has_value());
+        if (!d) return QStringList();
+        importiere(z, f, *d);
+        warnungen = antworten.anzahl(QStringLiteral("im falschen Zeichensatz"));
+        veraltet = antworten.anzahl(QStringLiteral("\"Datenformat 6\" ist veraltet"));
+        QStringList aus;
+        for (int wk = 1; wk <= 3; ++wk)
+            for (const Meldesatz& m : z.meldungen(wk)) aus << z.name(m.Name) + m.Meldezeit.text();
+        for (const Namensatz& n : z.meet().namenDatei().readAll())
+            aus << n.Familienname.text() + QString::number(n.Handicap[1]) + z.meet().namen2Datei().read(n.SatzNr).Nationen.text();
+        return aus;
+    };
+    int w7 = 0, v7 = 0, w6 = 0, v6 = 0, wb = 0, vb = 0;
+    const QStringList sieben = ergebnis(testdatei(QStringLiteral("vereinsmeldeliste.dsv7")), w7, v7);
+    const QStringList sechs = ergebnis(testdatei(QStringLiteral("vereinsmeldeliste.dsv6")), w6, v6);
+    const QStringList bom = ergebnis(tmp.filePath(QStringLiteral("mit_bom.DSV7")), wb, vb);
+    EXPECT_EQ(bom, sieben);
+    EXPECT_EQ(w7, 0);
+    EXPECT_EQ(wb, 1);
+    EXPECT_EQ(v6, 1);
+    EXPECT_EQ(v7, 0);
+    // Format 6 carries no nations; everything else is the same.
+    ASSERT_EQ(sechs.size(), sieben.size());
+    EXPECT_TRUE(sieben.join(u'|').contains(QStringLiteral("GER;AUT;;")));
+    EXPECT_FALSE(sechs.join(u'|').contains(QStringLiteral("GER")));
+}
+
+TEST(DsvImport, UnknownEventRefusesTheWholeFileWithOneNote) {
+    Antworten antworten;
+    antworten.regeln = {{QStringLiteral("WB-konforme"), mrJa}};
+    ZielMeet z;
+    TestFrager f;
+    const auto d = ladeDsvDatei(testdatei(QStringLiteral("unbekannter_wettkampf.dsv7")), 'M', f);
+    ASSERT_TRUE(d.has_value());
+    const qint64 personen = z.meet().namenDatei().count();
+    const ImportErgebnis e = importiere(z, f, *d);
+    EXPECT_TRUE(e.abgebrochen);
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("kann nicht interpretiert werden")), 1);
+    EXPECT_EQ(z.fehlerliste.count(QStringLiteral("WETTKAMPF: >")), 1);
+    EXPECT_EQ(z.meet().namenDatei().count(), personen);
+    EXPECT_EQ(z.meldungen(1).size(), 1u);
+    EXPECT_TRUE(f.vereine.isEmpty());
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("Importieren der Meldungen wurde abgebrochen")), 1);
+}
+
+TEST(DsvImport, FileChoiceRefusesWrongVersionAndKind) {
+    Antworten antworten;
+    TestFrager f;
+    QTemporaryDir tmp;
+    // A format 6 list named .DSV7.
+    const QString falsch = tmp.filePath(QStringLiteral("liste.dsv7"));
+    QFile::copy(testdatei(QStringLiteral("vereinsmeldeliste.dsv6")), falsch);
+    EXPECT_FALSE(ladeDsvDatei(falsch, 'M', f).has_value());
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("ist keine Meldedatei\nim Sinne des DSV-Standards (Version 7) !")), 1);
+    // An entry list is no result list.
+    EXPECT_FALSE(ladeDsvDatei(testdatei(QStringLiteral("vereinsmeldeliste.dsv7")), 'E', f).has_value());
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("ist keine Ergebnisdatei")), 1);
+    EXPECT_EQ(dsvEndung(QStringLiteral("a.Dsv7")), DsvEndung::Dsv7);
+    EXPECT_EQ(dsvEndung(QStringLiteral("a.dsv6")), DsvEndung::Dsv6);
+    EXPECT_EQ(dsvEndung(QStringLiteral("a.txt")), DsvEndung::Klassisch);
+    EXPECT_EQ(dsvEndung(QStringLiteral("a.lef")), DsvEndung::Keine);
+}
+
+TEST(DsvImport, RelayAgeRecordsAndTheYouthTeamForm) {
+    Antworten antworten;
+    ZielMeet z;
+    // A youth team championship meet: events a multiple of 5, section 1 in 2024.
+    auto titel = z.meet().puffer().titel;
+    titel.DMSVeranstaltung = true;
+    z.meet().puffer().titel = titel;
+    z.b.addEvent({.alpha = "4", .name = " 100 m Rücken"});
+    z.b.addEvent({.alpha = "5", .name = " 100 m Lagen"});
+    Abschnittsatz s1{};
+    s1.Nummer = 1;
+    s1.Datum = QStringLiteral("12.05.2024");
+    z.meet().abschnittDatei().write(1, s1);
+    const QByteArray text = "FORMAT:Vereinsmeldeliste;7;\r\nABSCHNITT:1;12.05.2024;;;\r\nWETTKAMPF:3;E;1;4;50;F;GL;X;;;\r\nVEREIN:SV Möwe;1234;09;GER;\r\n"
+                            "STMELDUNG:1;501;JG;2010;2011;;\r\nSTMELDUNG:2;502;AK;21;22;;\r\nSTMELDUNG:3;503;JG;20xx;2011;;\r\n"
+                            "STARTST:501;3;00:02:10,00;\r\nSTARTST:502;3;00:02:20,00;\r\nDATEIENDE\r\n";
+    DsvDatei d;
+    d.zeilen = dsvArbeitskopie(dsvText(text));
+    TestFrager f;
+    f.vereinNr = z.verein;
+    DsvKontext k;
+    DsvImport imp(z.meet(), f, d, k, 'M', {});
+    imp.LiesDSVAbschnitte();
+    imp.PruefeDSVWettkaempfe();
+    imp.LiesDSVVerein(QString());
+    imp.LiesDSVStaffeln();
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("Staffelbezeichnung")), 0);
+    auto m3 = z.meldungen(3);
+    ASSERT_EQ(m3.size(), 3u);
+    const Namensatz b = z.meet().namenDatei().read(m3[1].Name);
+    EXPECT_EQ(b.Familienname.text(), QStringLiteral("Jugend B (1)"));
+    EXPECT_EQ(b.Jahrgang.text(), QStringLiteral("1903"));
+    // "21" is a class of its own: the plain team name.
+    EXPECT_EQ(z.meet().namenDatei().read(m3[2].Name).Familienname.text(), QStringLiteral("2. Mannschaft"));
+    EXPECT_TRUE(QFile::exists(fehlerlistenPfad(z.meet())));
+
+    struct StaffelJgAK {
+        uint16_t art;
+        int16_t wk, satz;
+        QString angaben;
+    };
+    QFile jgak(staffelJgAKPfad(z.meet()));
+    ASSERT_TRUE(jgak.open(QIODevice::ReadOnly));
+    const QByteArray bytes = jgak.readAll();
+    ASSERT_EQ(bytes.size(), 3 * 262);
+    auto satz = [&](int i) {
+        const char* p = bytes.constData() + i * 262;
+        StaffelJgAK s{uint16_t(uint8_t(p[0])), int16_t(uint8_t(p[2])), int16_t(uint8_t(p[4])),
+                      fromCp1252(QByteArray(p + 7, uint8_t(p[6])))};
+        return s;
+    };
+    EXPECT_EQ(satz(1).art, 'D');
+    EXPECT_EQ(satz(1).wk, 3);
+    EXPECT_EQ(satz(1).satz, 1);
+    EXPECT_EQ(satz(1).angaben, QStringLiteral("JG:2010-2011"));
+    EXPECT_EQ(satz(2).angaben, QStringLiteral("AK:21-22"));
+}
+
+TEST(DsvImport, ClassicDosFileArrivesSectionBySection) {
+    Antworten antworten;
+    antworten.regeln = {{QStringLiteral("WB-konforme"), mrJa}};
+    ZielMeet z;
+    TestFrager f;
+    const auto d = ladeDsvDatei(testdatei(QStringLiteral("klassisch_dos850.dsv")), 'M', f);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(d->art, 'd');
+    EXPECT_EQ(d->format, 4);
+    EXPECT_EQ(d->veranstaltung, QStringLiteral("Pokal der Möwen"));
+    EXPECT_EQ(d->verein, QStringLiteral("SV Möwe"));
+    EXPECT_EQ(f.zeichensaetze, 0);  // its umlauts read alike in both DOS code pages
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("\"Datenformat 4\" ist veraltet")), 1);
+    for (const QString& zeile : d->zeilen) EXPECT_FALSE(zeile.contains(QStringLiteral("Hand"))) << zeile.toStdString();
+
+    const ImportErgebnis e = importiere(z, f, *d);
+    EXPECT_FALSE(e.abgebrochen);
+    ASSERT_EQ(f.vereine.size(), 1);
+    EXPECT_EQ(f.vereine[0].verbandstext, QStringLiteral("DSV - Niedersachsen [09]"));
+    const Vereinssatz v = z.meet().vereineDatei().read(z.verein);
+    EXPECT_EQ(v.Partner.text(), QStringLiteral("Karla Kranich"));
+    EXPECT_EQ(v.Strasse.text(), QStringLiteral("Hafenweg 1"));
+    EXPECT_EQ(v.eMail.text(), QStringLiteral("karla@example.org"));
+
+    const int joerg = z.person(QStringLiteral("Jörg"));
+    ASSERT_GT(joerg, 0);
+    const Namensatz nj = z.meet().namenDatei().read(joerg);
+    EXPECT_EQ(nj.Familienname.text(), QStringLiteral("Müller"));
+    EXPECT_EQ(nj.Jahrgang.text(), QStringLiteral("1998"));
+    const Namensatz nc = z.meet().namenDatei().read(z.person(QStringLiteral("Carla")));
+    EXPECT_EQ(nc.Namenzusatz.text(), QStringLiteral("Zoe"));
+
+    auto m2 = z.meldungen(2);
+    ASSERT_EQ(m2.size(), 2u);
+    EXPECT_EQ(m2[1].Meldezeit.text(), QStringLiteral(" 0:35,10"));
+    auto m1 = z.meldungen(1);
+    ASSERT_EQ(m1.size(), 2u);
+    EXPECT_EQ(m1[1].Meldezeit.text(), QStringLiteral(" 1:05,30"));
+    auto m3 = z.meldungen(3);
+    ASSERT_EQ(m3.size(), 2u);
+    EXPECT_EQ(z.meet().namenDatei().read(m3[1].Name).Familienname.text(), QStringLiteral("2. Mannschaft Jug. B"));
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("Geschlecht-Fehler!")), 1);
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("Meldezeit ist nicht identifizierbar!\nMeldung wird nicht übernommen")), 1);
+
+    int rita = 0;
+    for (const Kampfrichtersatz& k : z.meet().kariDatei().readAll())
+        if (k.Name.text() == u"Reiher, Rita") {
+            ++rita;
+            EXPECT_EQ(int(k.Gruppe), 1);
+            EXPECT_TRUE(bool(k.Abschnitt[1]));
+        }
+    EXPECT_EQ(rita, 1);
+}
+
+TEST(DsvImport, ClassicKeywordReaderAndTimes) {
+    // The rightmost keyword wins; "EINZELMELDEGELD:" is not "MELDEGELD:";
+    // "PFLICHTZEIT:" opens a section only up to format 4.
+    const QStringList zeilen = {QStringLiteral("kopf"),        QStringLiteral("WETTKAMPF: 1 VEREIN: SV"),
+                                QStringLiteral("a"),           QStringLiteral("EINZELMELDEGELD: 5"),
+                                QStringLiteral("MELDEGELD: 1"), QStringLiteral("PFLICHTZEIT: x"),
+                                QStringLiteral("b")};
+    KennwortLeser fuenf(zeilen, 5);
+    EXPECT_EQ(fuenf.LiesBisKennwort(), 4);
+    EXPECT_EQ(fuenf.LiesBisKennwort(), 13);
+    EXPECT_EQ(fuenf.Textzeile, QStringList({QStringLiteral("VEREIN: SV"), QStringLiteral("a")}));
+    EXPECT_EQ(fuenf.LiesBisKennwort(), 9);
+    EXPECT_EQ(fuenf.LiesBisKennwort(), 0);
+    EXPECT_EQ(fuenf.Textzeile, QStringList({QStringLiteral("MELDEGELD: 1"), QStringLiteral("PFLICHTZEIT: x"), QStringLiteral("b")}));
+    EXPECT_TRUE(fuenf.ohneDateiende());
+    KennwortLeser vier(zeilen, 4);
+    for (int i = 0; i < 3; ++i) vier.LiesBisKennwort();
+    EXPECT_EQ(vier.LiesBisKennwort(), 10);
+
+    const struct {
+        const char* jahr;
+        const char* ergebnis;
+    } jahre[] = {{"98", "1998"}, {"24", "2024"}, {"05", "2005"}, {"7", "0007"}, {"12005", "2005"}};
+    for (const auto& j : jahre)
+        EXPECT_EQ(klassischerJahrgang(QString::fromLatin1(j.jahr), QStringLiteral("2024")), QString::fromLatin1(j.ergebnis)) << j.jahr;
+
+    const struct {
+        const char* feld;
+        bool freiwasser;
+        bool gelesen;
+        const char* zeit;
+        bool meldung;
+    } zeiten[] = {
+        {"1:05,3", false, true, " 1:05,30", false},     {"05:32,10", false, true, " 5:32,10", false},
+        {":59,12", false, true, " 0:59,12", false},     {"59,12", false, false, "", true},
+        {"1:75,00", false, true, " 0:00,00", true},     {"", false, true, " 0:00,00", false},
+        {"1h05:32,1", true, true, " 1h05:32,10", false}, {"1h05:32", true, true, " 1h05:32,00", false},
+        {"1h5:32,1", true, false, "", true},
+    };
+    for (const auto& t : zeiten) {
+        const KlassischeZeit z = klassischeMeldezeit(QString::fromLatin1(t.feld), t.freiwasser);
+        EXPECT_EQ(z.gelesen, t.gelesen) << t.feld;
+        if (t.gelesen) {
+            EXPECT_EQ(z.zeit, QString::fromLatin1(t.zeit)) << t.feld;
+        }
+        EXPECT_EQ(!z.fehler.isEmpty(), t.meldung) << t.feld;
+    }
+}
+
+TEST(DsvImport, DialogTakesDsvFilesAndRefusesOtherTypes) {
+    Antworten antworten;
+    ZielMeet z;
+    TMeldungenImportieren dlg(z.meet());
+    dlg.Variante = 'M';
+    dlg.Scalieren();
+    ASSERT_TRUE(dlg.waehleDatei(testdatei(QStringLiteral("vereinsmeldeliste.dsv7"))));
+    EXPECT_EQ(dlg.AnzeigeVerein->text(), QStringLiteral("SV Möwe"));
+    EXPECT_EQ(dlg.AnzeigeOrt->text(), QStringLiteral("in Teststadt"));
+    EXPECT_TRUE(dlg.SchalterOK->isEnabled());
+    EXPECT_FALSE(dlg.CheckNurStaffelteilnehmer->isEnabled());
+    dlg.CheckPlatzhalter->setChecked(true);
+    EXPECT_TRUE(dlg.CheckNurStaffelteilnehmer->isEnabled());
+    // The legs option belongs to DSV 6/7 lists only.
+    dlg.CheckNurStaffelteilnehmer->setChecked(true);
+    ASSERT_TRUE(dlg.waehleDatei(testdatei(QStringLiteral("klassisch_dos850.dsv"))));
+    EXPECT_FALSE(dlg.CheckNurStaffelteilnehmer->isEnabled());
+    EXPECT_FALSE(dlg.CheckNurStaffelteilnehmer->isChecked());
+
+    EXPECT_FALSE(dlg.waehleDatei(QStringLiteral("/tmp/liste.xyz")));
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("Der Dateityp \".XYZ\"\n\nwird nicht unterstützt !")), 1);
+    EXPECT_FALSE(dlg.SchalterOK->isEnabled());
+
+    TMeldungenImportieren ergebnisse(z.meet());
+    ergebnisse.Variante = 'E';
+    ergebnisse.Scalieren();
+    EXPECT_FALSE(ergebnisse.waehleDatei(testdatei(QStringLiteral("klassisch_dos850.dsv"))));
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("Der Dateityp \".DSV\"")), 1);
+}

@@ -88,9 +88,9 @@ public:
         if (meet.optDatei().exists()) meet.optDatei().write(0, meet.optionen());
         return true;
     }
-    char dosZeichensatz(const QString&, const QString&) override {
+    bool zeichensatz437(const QString&, const QString&) override {
         ++zeichensaetze;
-        return '8';
+        return false;
     }
     int familienname(const QString& vorgabe, QString& f) override {
         familiennamen << vorgabe;
@@ -557,7 +557,7 @@ TEST(DsvImport, DialogTakesDsvFilesAndRefusesOtherTypes) {
     EXPECT_EQ(dlg.AnzeigeOrt->text(), QStringLiteral("in Teststadt"));
     EXPECT_TRUE(dlg.SchalterOK->isEnabled());
     EXPECT_FALSE(dlg.CheckNurStaffelteilnehmer->isEnabled());
-    dlg.CheckPlatzhalter->setChecked(true);
+    dlg.CheckPlatzhalter->click();
     EXPECT_TRUE(dlg.CheckNurStaffelteilnehmer->isEnabled());
     // The legs option belongs to DSV 6/7 lists only.
     dlg.CheckNurStaffelteilnehmer->setChecked(true);

@@ -752,4 +752,25 @@ static_assert(sizeof(ZugangSatz) == 16);
 static_assert(offsetof(ZugangSatz, Presse) == 11);
 static_assert(offsetof(ZugangSatz, SuperVisor) == 12);
 
+// ---------------------------------------------------------------- M_Verein_2.dat
+// The club file of the clubs' entry program in the data folder; the event
+// definition list writer overwrites its first record.
+struct TransferVereinssatz {
+    U16 SatzNr;              //   0
+    PStr<40> Verein;         //   2
+    PStr<3> Verband;         //  43
+    PStr<40> Familienname;   //  47
+    PStr<40> Vorname;        //  88
+    PStr<40> Strasse;        // 129
+    PStr<40> PLZ;            // 170
+    PStr<40> Ort;            // 211
+    PStr<40> Land;           // 252
+    PStr<40> Telefon;        // 293
+    PStr<40> Fax;            // 334
+    PStr<60> eMail;          // 375
+    PStr<4> Kennzahl;        // 436
+};
+static_assert(sizeof(TransferVereinssatz) == 441);
+static_assert(offsetof(TransferVereinssatz, eMail) == 375);
+
 } // namespace wellar

@@ -326,7 +326,7 @@ DsvListe::~DsvListe() {
 }
 
 bool DsvListe::oeffne(const QString& frage) {
-    if (QFileInfo::exists(pfad_) &&
+    if (!frage.isEmpty() && QFileInfo::exists(pfad_) &&
         ZeigeMeldung(frage, 2, 2, skJa, skNein, 0, 0, 'W', 3, mrNein, true) != mrJa)
         return false;
     datei_ = std::make_unique<QSaveFile>(pfad_);

@@ -126,7 +126,7 @@ public:
     explicit DsvListe(const QString& pfad);
     ~DsvListe();
     const QString& pfad() const { return pfad_; }
-    // Asks `frage` when the file exists; false when the answer is not "Ja" or the
+    // Asks `frage` (unless empty) when the file exists; false when the answer is not "Ja" or the
     // file cannot be created (after the error message).
     bool oeffne(const QString& frage = QStringLiteral("Eine gleichnamige Datei besteht bereits !\n\nÜberschreiben ?"));
     // Writes text; `zeile` also ends the line.

@@ -1,0 +1,261 @@
+#include "dsvschreiber.h"
+
+#include "hinweis.h"
+#include "paths.h"
+#include "texte.h"
+#include "verbandscode.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace wellar {
+
+namespace {
+
+bool istGanzzahl(const QString& t) {
+    static const QRegularExpression z(QStringLiteral("^ *[+-]?\\d+ *$"));
+    return z.match(t).hasMatch();
+}
+
+bool istStaffel(const Namensatz& n) { return n.Geschlecht == 'S' || n.Geschlecht == 's'; }
+
+} // namespace
+
+QHash<int, QString> NummeriereStaffeln(const Meet& meet, int verein) {
+    QHash<int, QString> nummern;
+    const auto namen = meet.namenDatei().readAll();
+    QHash<int, int> hoechste;
+    for (size_t r = 1; r < namen.size(); ++r) {
+        const Namensatz& n = namen[r];
+        if (!istStaffel(n) || (verein >= 0 && n.Verein != verein)) continue;
+        const QString f = n.Familienname.text();
+        const qsizetype p = f.indexOf(QStringLiteral(". Mannschaft"));
+        if (p < 1) continue;
+        const int nr = istGanzzahl(f.left(p)) ? f.left(p).trimmed().toInt() : 0;
+        if (nr <= 0) continue;
+        nummern.insert(int(r), QString::number(nr));
+        hoechste[n.Verein] = std::max(hoechste.value(n.Verein), nr);
+    }
+    static const char* const kKlassen[] = {"Jugend E (", "Jugend D (", "Jugend C (", "Jugend B (",
+                                           "Jugend A (", "Junioren (", "Altersklasse 20 (", "offene Klasse ("};
+    for (size_t r = 1; r < namen.size(); ++r) {
+        const Namensatz& n = namen[r];
+        if (!istStaffel(n) || (verein >= 0 && n.Verein != verein) || nummern.contains(int(r))) continue;
+        const QString f = n.Familienname.text();
+        bool klasse = false;
+        for (const char* k : kKlassen) klasse = klasse || f.contains(QString::fromUtf8(k));
+        if (!klasse) {
+            const int nr = ++hoechste[n.Verein];
+            nummern.insert(int(r), u'-' + QString::number(nr));
+        } else {
+            QString t = f;
+            while (t.contains(u'(')) t.remove(0, 1);
+            while (t.contains(u')')) t.chop(1);
+            nummern.insert(int(r), u'-' + t);
+        }
+    }
+    return nummern;
+}
+
+QString MastersAltersklasse(const Meet& meet, const QString& jahrgang) {
+    const auto a = meet.abschnittDatei();
+    bool ok = false;
+    int jahr = a.count() > 1 ? a.read(1).Datum.text().mid(6, 4).toInt(&ok) : 0;
+    if (!ok) jahr = 2000;
+    bool jOk = false;
+    const int j = jahrgang.left(10).trimmed().toInt(&jOk);
+    const int alter = jahr - (jOk ? j : jahr);
+    if (alter >= 0 && alter <= 19) return QString();
+    if (alter >= 20 && alter <= 99) return QString::number(alter / 5 * 5);
+    return QStringLiteral("100");
+}
+
+DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldelisteAngaben& a) {
+    DsvSchreibErgebnis e;
+    DsvKontext k;
+    k.IstDSV7 = version == 7;
+    const auto wks = meet.wkTitelDatei().readAll();
+    bool abschnittMitWk[256] = {};
+    for (size_t n = 1; n < wks.size(); ++n) abschnittMitWk[wks[n].Abschnitt] = true;
+    const Vereinssatz v = meet.vereineDatei().read(a.verein);
+
+    const QString d = wks.empty() ? QString() : wks.back().Datum.text();
+    const QString basis = joinPath(a.ordner, d.mid(6, 4) + u'-' + d.mid(3, 2) + u'-' + d.left(2) + u'-' +
+                                                 MakeAsciiName(meet.puffer().titel.Ort.text(), QString(), 8) + u'-' +
+                                                 MakeAsciiName(v.Langname.text(), v.SGSchluessel.text(), 16) + QStringLiteral("-Me."));
+    e.pfad = basis + QStringLiteral("DSVx");
+    const QString frage = QStringLiteral("Eine gleichnamige Datei besteht bereits !\n\nÜberschreiben ?");
+    bool vorhanden = false;
+    for (const QString& endung : {QStringLiteral("DSVx"), k.IstDSV7 ? QStringLiteral("DSV7") : QStringLiteral("DSV6"), QStringLiteral("ZIP")})
+        vorhanden = vorhanden || QFileInfo::exists(basis + endung);
+    if (vorhanden && ZeigeMeldung(frage, 2, 1, skJa, skNein, 0, 0, 'W', 3, mrNein, true) != mrJa) return e;
+
+    // The club's association must give its state federation and nation.
+    bool gueltig = false;
+    QString code = GetAssociationCode(v.Verband.text(), &gueltig);
+    if (gueltig) code = code.remove(8, 9).mid(5);
+    const QString name = ClubNameWithSgKey(v, true);
+    if (!gueltig || code.contains(QStringLiteral(";;"))) {
+        zeigeFehler(QStringLiteral("Datenfehler bei Verein\n") + name + QStringLiteral("\n( Nation / LSV )\n\nExport wird abgebrochen"));
+        return e;
+    }
+
+    DsvListe liste(e.pfad);
+    if (!liste.oeffne(QString())) return e;
+    DsvSchreiber s(meet, k, liste);
+    s.WriteDsvListHead(2);
+    s.WriteDsvSectionsAndEvents(false, true, false, false, [](int) { return true; });
+    QString kennzahl = TrimBlanks(v.Kennzahl.text()).rightJustified(4, u'0');
+    if (kennzahl == u"0000") kennzahl = QStringLiteral("0");
+    liste.zeile(QStringLiteral("VEREIN:") + CleanDsvField(name) + u';' + kennzahl + u';' + code);
+    liste.zeile(QStringLiteral("ANSPRECHPARTNER:") + CleanDsvField(FamilyNameFirst(k, v.Partner.text())) + u';' + CleanDsvField(v.Strasse.text()) +
+                u';' + CleanDsvField(v.PLZ.text()) + u';' + CleanDsvField(v.Ort.text()) + u';' + NationCodeOfText(TrimBlanks(v.Land.text())) +
+                u';' + CleanDsvField(StripLeadingQuestionMarks(v.Telefon.text())) + u';' +
+                CleanDsvField(StripLeadingQuestionMarks(v.Fax.text())) + u';' + CleanDsvField(v.eMail.text()) + u';');
+
+    const auto karis = meet.kariDatei().exists() ? meet.kariDatei().readAll() : std::vector<Kampfrichtersatz>{};
+    int nr = 0;
+    for (int kr : a.kampfrichter) {
+        if (kr < 0 || size_t(kr) >= karis.size()) continue;
+        const Kampfrichtersatz& kari = karis[size_t(kr)];
+        ++nr;
+        static const char* const kGruppe[] = {"", "WKR;", "AUS;", "SCH;"};
+        liste.zeile(QStringLiteral("KARIMELDUNG:%1;").arg(nr) + CleanDsvField(FamilyNameFirst(k, kari.Name.text())) + u';' +
+                    (kari.Gruppe >= 1 && kari.Gruppe <= 3 ? QLatin1String(kGruppe[kari.Gruppe]) : QLatin1String("")));
+        for (int n = 1; n <= 255; ++n)
+            if (abschnittMitWk[n] && kari.Abschnitt[size_t(n)]) liste.zeile(QStringLiteral("KARIABSCHNITT:%1;%2;;").arg(nr).arg(n));
+        ++a.SummeKaris;
+    }
+
+    // Coaches of every person of the meet.
+    const auto namen = meet.namenDatei().readAll();
+    const auto namen2 = meet.namen2Datei().exists() ? meet.namen2Datei().readAll() : std::vector<Namen2Satz>{};
+    const auto trainer = meet.trainerDatei().exists() ? meet.trainerDatei().readAll() : std::vector<Trainersatz>{};
+    auto trainerName = [&](int t) { return t >= 1 && size_t(t) < trainer.size() ? TrimBlanks(trainer[size_t(t)].text()) : QString(); };
+    QSet<int> markiert;
+    for (size_t r = 1; r < namen2.size(); ++r)
+        if (namen2[r].TrainerNr >= 1 && namen2[r].TrainerNr <= 500) markiert.insert(namen2[r].TrainerNr);
+    for (size_t t = 1; t < trainer.size(); ++t)
+        if (markiert.contains(int(t)) && !trainerName(int(t)).isEmpty())
+            liste.zeile(QStringLiteral("TRAINER:%1;").arg(t) + FamilyNameFirst(k, trainer[t].text()).left(40) + u';');
+
+    // Persons and relay teams; team numbers live only for this list.
+    const QHash<int, QString> nummern = NummeriereStaffeln(meet, a.verein);
+    const QStringList klassen = meet.schadenDatei().exists() ? [&] {
+        QStringList l;
+        for (const Klassensatz& c : meet.schadenDatei().readAll()) l << c.text();
+        return l;
+    }() : QStringList();
+    bool zuordnungGeprueft = false;
+    for (size_t r = 1; r < namen.size(); ++r) {
+        const Namensatz& n = namen[r];
+        if (n.Verein != a.verein) continue;
+        const char g = n.Geschlecht;
+        if (g == 'D' || g == 'M' || g == 'W') {
+            const QString pass = TrimBlanks(n.WkPass.text());
+            const Namen2Satz n2 = r < namen2.size() ? namen2[r] : Namen2Satz{};
+            QString z = QStringLiteral("PNMELDUNG:") + CleanDsvField(DsvSwimmerName(meet, n)) + u';' +
+                        CleanDsvField(pass.isEmpty() || !istGanzzahl(pass) ? QStringLiteral("000000") : pass) + u';' + QString::number(r) +
+                        u';' + QChar(g) + u';' + n.Jahrgang.text() + QStringLiteral(";;") +
+                        (n2.TrainerNr > 0 && !trainerName(n2.TrainerNr).isEmpty() ? QString::number(n2.TrainerNr) : QString()) + u';';
+            if (k.IstDSV7) {
+                const QString nationen = n2.Nationen.text();
+                z += nationen.isEmpty() ? QStringLiteral(";;;") : nationen;
+            }
+            liste.zeile(z);
+            ++a.SummeAktive;
+            if (k.IstDSV7 && (!TrimBlanks(n2.WkPassDBS.text()).isEmpty() || !TrimBlanks(n2.WkPassIPC.text()).isEmpty() ||
+                              !TrimBlanks(n2.Exceptions.text()).isEmpty())) {
+                if (!zuordnungGeprueft) {
+                    zuordnungGeprueft = true;
+                    LiesHandicapZuordnungen(meet, k, {});
+                }
+                auto klasse = [&](int slot, const QString& vorsatz) {
+                    if (slot < 1 || slot > 16) return QString();
+                    const int c = n.Handicap[size_t(slot)];
+                    const QString t = c < klassen.size() ? TrimBlanks(klassen[c]).toUpper() : QString();
+                    if (t == u"AB") return t;
+                    for (int i = 1; i <= 14; ++i)
+                        if (t == vorsatz + QString::number(i)) return t;
+                    return QString();
+                };
+                liste.zeile(QStringLiteral("HANDICAP:%1;").arg(r) + TrimBlanks(n2.WkPassDBS.text()) + u';' + TrimBlanks(n2.WkPassIPC.text()) +
+                            u';' + klasse(k.HandicapSlotF, QStringLiteral("S")) + u';' + klasse(k.HandicapSlotB, QStringLiteral("SB")) +
+                            u';' + klasse(k.HandicapSlotM, QStringLiteral("SM")) + u';' + TrimBlanks(n2.Exceptions.text()) + u';');
+            }
+        } else if (g == 'S') {
+            QString nummer = nummern.value(int(r));
+            QString kommentar;
+            if (nummer.startsWith(u'-')) {
+                nummer.remove(0, 1);
+                const QString f = TrimBlanks(n.Familienname.text());
+                kommentar = f.contains(u',') ? f.left(f.indexOf(u',')) : f;
+            }
+            QString z = QStringLiteral("STMELDUNG:") + CleanDsvField(nummer) + u';' + QString::number(r) + u';';
+            if (TrimBlanks(n.Jahrgang.text()).isEmpty()) {
+                z += QStringLiteral("JG;0;;;");
+            } else {
+                const std::vector<Wertungskonservensatz> konserven =
+                    meet.wertungDatei().exists() ? meet.wertungDatei().readAll() : std::vector<Wertungskonservensatz>{};
+                bool gefunden = false;
+                for (const Wertungskonservensatz& w : konserven)
+                    if (w.alt.text() == n.Jahrgang.text() && w.jung.text() == n.Jahrgang.text()) {
+                        z += WriteDsvAgeClass(w.alt.text(), w.jung.text(), true, wks.empty() ? WkTitelSatz{} : wks.back(), w);
+                        gefunden = true;
+                        break;
+                    }
+                if (!gefunden) z += QStringLiteral("JG;0;;");
+                z += u';';
+            }
+            liste.zeile(z);
+            if (!kommentar.isEmpty()) liste.zeile(QStringLiteral("(* ") + kommentar + QStringLiteral(" *)"));
+        }
+    }
+
+    // Starts, person by person.
+    const auto gebuehren = meet.meldGeldDatei().exists() ? meet.meldGeldDatei().readAll() : std::vector<MeldegeldSatz>{};
+    QHash<int, std::vector<Meldesatz>> meldungen;
+    QHash<int, std::vector<Staffelsatz>> beine;
+    for (size_t r = 1; r < namen.size(); ++r) {
+        const Namensatz& n = namen[r];
+        const char g = n.Geschlecht;
+        if (n.Verein != a.verein || !(g == 'D' || g == 'M' || g == 'S' || g == 'W')) continue;
+        const bool staffel = g == 'S';
+        for (int wk = 1; wk < int(wks.size()); ++wk) {
+            if ((wks[size_t(wk)].Staffelteilnehmer >= 1) != staffel) continue;
+            if (!meldungen.contains(wk)) {
+                meldungen.insert(wk, meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).readAll());
+                if (staffel) beine.insert(wk, meet.eventFile<Staffelsatz>(QStringLiteral("Staffel."), wk).readAll());
+            }
+            const double gebuehr = size_t(wk) < gebuehren.size() ? gebuehren[size_t(wk)].get() : 0.0;
+            const QString wkNr = DsvEventNumber(wks[size_t(wk)], wk);
+            for (const Meldesatz& m : meldungen.value(wk)) {
+                if (m.Name != r) continue;
+                const QString zeit = FormatDsvTime(a.ausEndzeiten ? m.Endzeit.text() : m.Meldezeit.text(), meet.puffer().titel.Freiwasser);
+                liste.zeile((staffel ? QStringLiteral("STARTST:") : QStringLiteral("STARTPN:")) + QString::number(r) + u';' + wkNr + u';' + zeit + u';');
+                if (staffel) {
+                    if (!beine.contains(wk)) beine.insert(wk, meet.eventFile<Staffelsatz>(QStringLiteral("Staffel."), wk).readAll());
+                    const auto& b = beine[wk];
+                    for (int leg = 1; leg <= wks[size_t(wk)].Staffelteilnehmer; ++leg) {
+                        const size_t satz = size_t(m.StaffelAbNr + leg - 1);
+                        if (satz >= b.size()) continue;
+                        const int p = b[satz].Name;
+                        if (p <= 0 || size_t(p) >= namen.size() || namen[size_t(p)].Geschlecht == '.') continue;
+                        liste.zeile(QStringLiteral("STAFFELPERSON:%1;").arg(r) + wkNr + QStringLiteral(";%1;%2;").arg(p).arg(leg));
+                    }
+                    ++a.SummeStaffelmeldungen;
+                    if (!m.keinMeldegeld) a.SummeMeldegeldStaffel += gebuehr;
+                } else {
+                    ++a.SummeEinzelmeldungen;
+                    if (!m.keinMeldegeld) a.SummeMeldegeldEinzel += gebuehr;
+                }
+            }
+        }
+    }
+    liste.WriteDsvFileEnd();
+    k.ClearFamilyNameCache();
+    e.geschrieben = liste.schliesse();
+    return e;
+}
+
+} // namespace wellar

@@ -1,0 +1,89 @@
+// Writers of DSV 6/7 lists: the event definition list of an announcement and a
+// club's entry list, with the records the list kinds share (head, organisers,
+// sections and events, scorings). Each writer takes what the export dialog chose
+// as a parameter struct and returns whether it wrote, with the path. A list is
+// written beside its target and renamed into place when complete; a writer writes
+// no meet file.
+#pragma once
+
+#include "import/dsvcodec.h"
+#include "meet.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <functional>
+#include <vector>
+
+namespace wellar {
+
+struct DsvSchreibErgebnis {
+    bool geschrieben = false;  // false: refused by the user or stopped by a data error
+    QString pfad;
+};
+
+// The shared records. Events are numbered by their record; `auswahl(n)` tells
+// whether event n takes part.
+class DsvSchreiber {
+public:
+    DsvSchreiber(Meet& meet, DsvKontext& k, DsvListe& liste);
+
+    void WriteDsvListHead(int art);
+    void WriteDsvOrganisers();
+    // D definition list, M entry list, T section times, A assignment field.
+    void WriteDsvSectionsAndEvents(bool D, bool M, bool T, bool A, const std::function<bool(int)>& auswahl);
+    void WriteDsvScorings(bool D, const std::function<bool(int)>& auswahl);
+    void WriteDsvQualifyingTimes(const std::function<bool(int)>& auswahl);
+    void WriteDsvEntryFees(const std::function<bool(int)>& auswahl);
+
+    const std::vector<WkTitelSatz>& wks() const { return wks_; }
+
+private:
+    QString streckeText(const WkTitelSatz& wk) const;
+    std::pair<int, int> ScoringYearBounds(const WkTitelSatz& wk, const Wertungskonservensatz& k, bool offen) const;
+    QString dmsKlassenteil(const WkTitelSatz& wk, const Wertungskonservensatz& k) const;
+
+    Meet& meet_;
+    DsvKontext& k_;
+    DsvListe& l_;
+    std::vector<WkTitelSatz> wks_;
+    std::vector<Wertungskonservensatz> konserven_;
+};
+
+// ---------------------------------------------------------------- definition list
+
+struct DsvDefinitionslisteAngaben {
+    QString ordner;  // the meet's export folder
+    QString Verein, Partner, Strasse, PLZ, Ort, Land, Telefon, Fax, eMail, Ausschreibung, Besonderes;
+    QString Meldeschluss, MeldeUhrzeit;  // "dd.mm.yyyy", "hh:mm"
+    QSet<int> wettkaempfe;                // chosen events (record numbers)
+};
+
+// "2024-05-12-Koeln-Wk.DSV7"; updates record 0 of M_Verein_2.dat in the data
+// folder first (the clubs' entry program reads the host's address there).
+DsvSchreibErgebnis SchreibeWettkampfdefinitionsliste(Meet& meet, int version, DsvDefinitionslisteAngaben angaben);
+
+// ---------------------------------------------------------------- club entry list
+
+struct DsvMeldelisteAngaben {
+    QString ordner;
+    int verein = 0;
+    bool ausEndzeiten = false;        // entry times from the final times ("  aus Endzeiten ")
+    QList<int> kampfrichter;          // chosen Kari.dat records, in list order
+    // What a run counts for the export's transfer dialog.
+    int SummeKaris = 0, SummeAktive = 0, SummeEinzelmeldungen = 0, SummeStaffelmeldungen = 0;
+    double SummeMeldegeldEinzel = 0, SummeMeldegeldStaffel = 0;
+};
+
+// Base name "2024-05-12-Koeln-SVMoewe-Me." + "DSVx".
+DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldelisteAngaben& angaben);
+
+// Team numbers of the relay teams of a club (-1: all clubs), kept in memory:
+// "1" from "1. Mannschaft", "-3" for a team named otherwise (its name follows as a
+// comment).
+QHash<int, QString> NummeriereStaffeln(const Meet& meet, int verein);
+
+// Five-year masters group of a year in the meet's year ("45"; "" under 20; "100").
+QString MastersAltersklasse(const Meet& meet, const QString& jahrgang);
+
+} // namespace wellar

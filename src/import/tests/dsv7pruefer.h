@@ -1,0 +1,193 @@
+// A strict checker of DSV 7 (and 6) lists as the federation's format description
+// states them: encoding and line ends, FORMAT first and DATEIENDE last, the record
+// kinds of each list kind with their exact field counts, dates, times, codes and
+// numbers in their forms, and the IDs that records refer to. Returns the faults,
+// each naming its line; empty when the list is accepted.
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <functional>
+
+namespace dsvpruefer {
+
+inline QStringList pruefe(const QByteArray& bytes) {
+    QStringList fehler;
+    if (bytes.startsWith("\xEF\xBB\xBF")) fehler << QStringLiteral("BOM");
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    if (utf8.hasError()) fehler << QStringLiteral("kein UTF-8");
+    if (!text.endsWith(QStringLiteral("\r\n"))) fehler << QStringLiteral("letzte Zeile ohne CRLF");
+    QStringList zeilen = text.split(QStringLiteral("\r\n"));
+    if (!zeilen.isEmpty() && zeilen.last().isEmpty()) zeilen.removeLast();
+    for (int i = 0; i < zeilen.size(); ++i)
+        if (zeilen[i].contains(u'\r') || zeilen[i].contains(u'\n')) fehler << QStringLiteral("Zeile %1: einzelnes CR/LF").arg(i + 1);
+
+    auto re = [](const char* m) { return QRegularExpression(QString::fromLatin1(m)); };
+    const QRegularExpression datum = re("^\\d\\d\\.\\d\\d\\.\\d{4}$"), uhr = re("^(\\d\\d:\\d\\d)?$"), zeit = re("^\\d\\d:\\d\\d:\\d\\d,\\d\\d$"),
+                             zahl = re("^\\d+$"), betrag = re("^\\d+,\\d\\d$"), jahr = re("^\\d{1,4}$");
+    auto passt = [](const QRegularExpression& r, const QString& t) { return r.match(t).hasMatch(); };
+
+    int art = 0, version = 0;
+    QSet<QString> abschnitte, wettkaempfe, personen, staffeln, karis, trainer;
+    struct Verweis {
+        int zeile;
+        QString was, wert;
+    };
+    QList<Verweis> verweise;
+    bool ende = false, erster = true;
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const QString& z = zeilen[i];
+        const QString ort = QStringLiteral("Zeile %1 (%2): ").arg(i + 1).arg(z);
+        if (z.isEmpty() || (z.startsWith(QStringLiteral("(*")) && z.endsWith(QStringLiteral("*)")))) continue;
+        if (ende) fehler << ort + QStringLiteral("nach DATEIENDE");
+        if (z == u"DATEIENDE") {
+            ende = true;
+            continue;
+        }
+        const qsizetype doppel = z.indexOf(u':');
+        if (doppel < 1 || !z.endsWith(u';')) {
+            fehler << ort + QStringLiteral("kein Satz");
+            continue;
+        }
+        const QString kw = z.left(doppel);
+        QStringList f = z.mid(doppel + 1).split(u';');
+        f.removeLast();
+        if (erster) {
+            erster = false;
+            if (kw != u"FORMAT" || f.size() != 2) {
+                fehler << ort + QStringLiteral("FORMAT fehlt");
+                continue;
+            }
+            static const QStringList arten = {QString(), QStringLiteral("Wettkampfdefinitionsliste"), QStringLiteral("Vereinsmeldeliste"),
+                                              QStringLiteral("Vereinsergebnisliste"), QStringLiteral("Wettkampfergebnisliste")};
+            art = int(arten.indexOf(f[0]));
+            version = f[1].toInt();
+            if (art <= 0 || (version != 6 && version != 7)) fehler << ort + QStringLiteral("FORMAT unbekannt");
+            continue;
+        }
+        // Field counts per list kind (definition list 1, club entry list 2).
+        static const QHash<QString, int> def = {
+            {"ERZEUGER", 3}, {"VERANSTALTUNG", 4}, {"VERANSTALTUNGSORT", 8}, {"AUSSCHREIBUNGIMNETZ", 1}, {"VERANSTALTER", 1},
+            {"AUSRICHTER", 9}, {"MELDEADRESSE", 8}, {"MELDESCHLUSS", 2}, {"BANKVERBINDUNG", 3}, {"BESONDERES", 1},
+            {"ABSCHNITT", 6}, {"WETTKAMPF", 11}, {"WERTUNG", 8}, {"PFLICHTZEIT", 7}, {"MELDEGELD", 3}};
+        static const QHash<QString, int> meld = {
+            {"ERZEUGER", 3},   {"VERANSTALTUNG", 4}, {"ABSCHNITT", 4},     {"WETTKAMPF", 10},  {"VEREIN", 4},
+            {"ANSPRECHPARTNER", 8}, {"KARIMELDUNG", 3}, {"KARIABSCHNITT", 3}, {"TRAINER", 2},  {"PNMELDUNG", 7},
+            {"HANDICAP", 7},  {"STMELDUNG", 6},     {"STARTPN", 3},       {"STARTST", 3},     {"STAFFELPERSON", 4}};
+        const QHash<QString, int>& tabelle = art == 1 ? def : meld;
+        if (!tabelle.contains(kw) || (version == 6 && kw == u"HANDICAP")) {
+            fehler << ort + QStringLiteral("Satzart nicht erlaubt");
+            continue;
+        }
+        int soll = tabelle.value(kw);
+        if (kw == u"PNMELDUNG" && version == 7) soll = 10;
+        if (f.size() != soll) {
+            fehler << ort + QStringLiteral("%1 statt %2 Felder").arg(f.size()).arg(soll);
+            continue;
+        }
+        auto pruefeFeld = [&](int n, bool ok) {
+            if (!ok) fehler << ort + QStringLiteral("Feld %1 falsch").arg(n);
+        };
+        if (kw == u"VERANSTALTUNG") {
+            pruefeFeld(3, QStringList({"16", "20", "25", "33", "50", "FW", "X"}).contains(f[2]));
+            pruefeFeld(4, QStringList({"HANDZEIT", "AUTOMATISCH", "HALBAUTOMATISCH"}).contains(f[3]));
+        } else if (kw == u"ABSCHNITT") {
+            pruefeFeld(1, passt(zahl, f[0]));
+            pruefeFeld(2, passt(datum, f[1]));
+            for (int n = 2; n < f.size() - 1; ++n) pruefeFeld(n + 1, passt(uhr, f[n]));
+            pruefeFeld(f.size(), f.last().isEmpty() || f.last() == u"J");
+            abschnitte.insert(f[0]);
+        } else if (kw == u"WETTKAMPF") {
+            pruefeFeld(1, !f[0].isEmpty() && f[0].size() <= 10);
+            pruefeFeld(2, QStringList({"V", "Z", "E", "F", "N"}).contains(f[1]));
+            pruefeFeld(3, passt(zahl, f[2]));
+            pruefeFeld(4, f[3].isEmpty() || (passt(zahl, f[3]) && f[3].toInt() > 1));
+            pruefeFeld(5, passt(zahl, f[4]));
+            pruefeFeld(6, QStringList({"F", "B", "R", "S", "L", "X"}).contains(f[5]));
+            pruefeFeld(7, QStringList({"GL", "BE", "AR", "ST", "WE", "GB", "X"}).contains(f[6]));
+            pruefeFeld(8, QStringList({"M", "W", "X"}).contains(f[7]));
+            int n = 8;
+            if (art == 1) {
+                pruefeFeld(9, QStringList({"SW", "MS", "KG", "EW", "PA", "XX"}).contains(f[8]) && (version == 7 || (f[8] != u"EW" && f[8] != u"PA")));
+                n = 9;
+            }
+            pruefeFeld(n + 2, f[n + 1].isEmpty() == f[n].isEmpty() && (f[n + 1].isEmpty() || QStringList({"V", "Z", "E", "F"}).contains(f[n + 1])));
+            if (!f[n].isEmpty()) verweise << Verweis{i + 1, QStringLiteral("WK"), f[n]};
+            verweise << Verweis{i + 1, QStringLiteral("AB"), f[2]};
+            wettkaempfe.insert(f[0]);
+        } else if (kw == u"WERTUNG") {
+            verweise << Verweis{i + 1, QStringLiteral("WK"), f[0]};
+            pruefeFeld(3, passt(zahl, f[2]));
+            pruefeFeld(4, f[3] == u"JG" || f[3] == u"AK");
+            if (f[3] == u"JG") pruefeFeld(5, passt(jahr, f[4]) && passt(jahr, f[5]));
+            else pruefeFeld(6, f[5].isEmpty());
+            pruefeFeld(7, f[6].isEmpty() || QStringList({"M", "W", "X"}).contains(f[6]));
+        } else if (kw == u"PFLICHTZEIT") {
+            verweise << Verweis{i + 1, QStringLiteral("WK"), f[0]};
+            pruefeFeld(3, f[2] == u"JG" || f[2] == u"AK");
+            pruefeFeld(6, passt(zeit, f[5]));
+            pruefeFeld(7, f[6].isEmpty() || QStringList({"M", "W", "X"}).contains(f[6]));
+        } else if (kw == u"MELDEGELD") {
+            pruefeFeld(1, f[0] == u"Meldegeldpauschale" || f[0] == u"Wkmeldegeld");
+            pruefeFeld(2, passt(betrag, f[1]));
+            pruefeFeld(3, (f[0] == u"Meldegeldpauschale") == f[2].isEmpty());
+            if (!f[2].isEmpty()) verweise << Verweis{i + 1, QStringLiteral("WK"), f[2]};
+        } else if (kw == u"MELDESCHLUSS") {
+            pruefeFeld(1, passt(datum, f[0]));
+            pruefeFeld(2, passt(uhr, f[1]));
+        } else if (kw == u"VEREIN") {
+            pruefeFeld(2, passt(zahl, f[1]) && f[1].size() <= 4);
+            pruefeFeld(3, passt(re("^\\d\\d$"), f[2]));
+            pruefeFeld(4, passt(re("^[A-Z]{3}$"), f[3]));
+        } else if (kw == u"KARIMELDUNG") {
+            pruefeFeld(1, passt(zahl, f[0]));
+            pruefeFeld(3, QStringList({"WKR", "AUS", "SCH"}).contains(f[2]));
+            karis.insert(f[0]);
+        } else if (kw == u"KARIABSCHNITT") {
+            verweise << Verweis{i + 1, QStringLiteral("KARI"), f[0]} << Verweis{i + 1, QStringLiteral("AB"), f[1]};
+        } else if (kw == u"TRAINER") {
+            pruefeFeld(1, passt(zahl, f[0]));
+            trainer.insert(f[0]);
+        } else if (kw == u"PNMELDUNG") {
+            pruefeFeld(2, passt(zahl, f[1]));
+            pruefeFeld(3, passt(zahl, f[2]));
+            pruefeFeld(4, QStringList({"M", "W", "D"}).contains(f[3]));
+            pruefeFeld(5, passt(re("^\\d{4}$"), f[4]));
+            if (!f[6].isEmpty()) verweise << Verweis{i + 1, QStringLiteral("TR"), f[6]};
+            personen.insert(f[2]);
+        } else if (kw == u"HANDICAP") {
+            verweise << Verweis{i + 1, QStringLiteral("PN"), f[0]};
+            pruefeFeld(4, passt(re("^(AB|S([1-9]|1[0-4]))?$"), f[3]));
+            pruefeFeld(5, passt(re("^(AB|SB([1-9]|1[0-4]))?$"), f[4]));
+            pruefeFeld(6, passt(re("^(AB|SM([1-9]|1[0-4]))?$"), f[5]));
+        } else if (kw == u"STMELDUNG") {
+            pruefeFeld(1, passt(zahl, f[0]));
+            pruefeFeld(2, passt(zahl, f[1]));
+            pruefeFeld(3, f[2] == u"JG" || f[2] == u"AK");
+            staffeln.insert(f[1]);
+        } else if (kw == u"STARTPN" || kw == u"STARTST") {
+            verweise << Verweis{i + 1, kw == u"STARTPN" ? QStringLiteral("PN") : QStringLiteral("ST"), f[0]}
+                     << Verweis{i + 1, QStringLiteral("WK"), f[1]};
+            pruefeFeld(3, passt(zeit, f[2]));
+        } else if (kw == u"STAFFELPERSON") {
+            verweise << Verweis{i + 1, QStringLiteral("ST"), f[0]} << Verweis{i + 1, QStringLiteral("WK"), f[1]}
+                     << Verweis{i + 1, QStringLiteral("PN"), f[2]};
+            pruefeFeld(4, passt(zahl, f[3]) && f[3].toInt() >= 1);
+        }
+    }
+    if (!ende) fehler << QStringLiteral("DATEIENDE fehlt");
+    for (const Verweis& v : verweise) {
+        const QSet<QString>& menge = v.was == u"WK" ? wettkaempfe : v.was == u"AB" ? abschnitte : v.was == u"PN" ? personen
+                                   : v.was == u"ST" ? staffeln : v.was == u"KARI" ? karis : trainer;
+        if (!menge.contains(v.wert)) fehler << QStringLiteral("Zeile %1: unbekannter Verweis %2 %3").arg(v.zeile).arg(v.was, v.wert);
+    }
+    return fehler;
+}
+
+} // namespace dsvpruefer

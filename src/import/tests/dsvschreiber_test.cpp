@@ -1,0 +1,356 @@
+#include "dsv7pruefer.h"
+
+#include "export/dsvschreiber.h"
+#include "import/dsvdatei.h"
+#include "import/dsvmeldeimport.h"
+#include "import/fehlerliste.h"
+#include "import/handicapzuordnung.h"
+
+#include "dsvkopf.h"
+#include "eintraege.h"
+#include "meetbuilder.h"
+#include "paths.h"
+#include "personen.h"
+#include "scriptedmessages.h"
+#include "texte.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using wellar::test::MeetBuilder;
+using wellar::test::ScriptedMessages;
+
+namespace {
+
+QByteArray lies(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList zeilenMit(const QByteArray& b, const QString& kw) {
+    QStringList aus;
+    for (const QString& z : QString::fromUtf8(b).split(QStringLiteral("\r\n")))
+        if (z.startsWith(kw)) aus << z;
+    return aus;
+}
+
+std::string fehlerText(const QStringList& l) { return l.join(u'\n').toStdString(); }
+
+// A meet with every kind of record the lists carry.
+struct QuellMeet {
+    MeetBuilder b;
+    int verein = 0, anna = 0, emil = 0, st1 = 0, st2 = 0, stKomma = 0, stJugend = 0, rita = 0;
+    QuellMeet() {
+        b.title(QStringLiteral("Pokal der Möwen"), QStringLiteral("Köln"));
+        auto& t = b.meet().puffer().titel;
+        t.Bahnlaenge = 25;
+        t.Zeitnahme = 1;
+        t.IBAN = QStringLiteral("DE00 1234");
+        t.BIC = QStringLiteral("GENODEF1");
+        b.meet().titelDatei().write(0, t);
+        Abschnittsatz a{};
+        a.Nummer = 1;
+        a.Datum = QStringLiteral("12.05.2024");
+        a.Beginn = QStringLiteral("09:00");
+        b.meet().abschnittDatei().write(1, a);
+        a.Nummer = 2;
+        a.Beginn = QStringLiteral("15:00");
+        a.NachEnde = true;
+        b.meet().abschnittDatei().write(2, a);
+
+        verein = b.addClub(QStringLiteral("SV Möwe"), QStringLiteral("Moewe"));
+        Vereinssatz v = b.meet().vereineDatei().read(verein);
+        v.Langname = QStringLiteral("SV Möwe Neustadt");
+        v.Kennzahl = QStringLiteral("12");
+        v.Verband = QStringLiteral("DSV - Niedersachsen [09]");
+        v.Partner = QStringLiteral("Karla Kranich");
+        v.Land = QStringLiteral("Deutschland   ( GER )");
+        v.eMail = QStringLiteral("karla@example.org");
+        b.meet().vereineDatei().write(verein, v);
+
+        b.addEvent({.alpha = "1", .name = " 100 m Freistil", .geschlecht = 'W'});
+        b.addEvent({.alpha = "2", .name = " 50 m Brust", .geschlecht = 'M'});
+        b.addEvent({.alpha = "3", .name = " 4x100 m Lagen", .geschlecht = 'X', .staffelteilnehmer = 4});
+        b.addEvent({.alpha = "7a", .name = " 200 m Freistil", .geschlecht = 'W', .vorlaufVonWk = 5});
+        b.addEvent({.alpha = "8", .name = " 200 m Freistil", .geschlecht = 'W', .abschnitt = 2});
+        auto wks = b.meet().wkTitelDatei();
+        WkTitelSatz w2 = wks.read(2);
+        w2.Schwimmstil_DSV = 1;
+        wks.write(2, w2);
+        WkTitelSatz w3 = wks.read(3);
+        w3.Schwimmstil_DSV = 4;
+        w3.wertung(2).KonservenNr = 1;
+        wks.write(3, w3);
+        // "Jugend A" in an individual event with a qualifying time whose years
+        // 2008 to 2010 are exempt.
+        WkTitelSatz w1 = wks.read(1);
+        w1.wertung(2).KonservenNr = 1;
+        w1.wertung(2).ENMZeit = QStringLiteral(" 1:30,00");
+        w1.wertung(2).ENMBegrenzung = true;
+        w1.wertung(2).ENMAlt = QStringLiteral("2008");
+        w1.wertung(2).ENMJung = QStringLiteral("2010");
+        wks.write(1, w1);
+        Wertungskonservensatz k = b.meet().wertungDatei().read(0);
+        k.Gruppentitel = QStringLiteral("Jugend A");
+        k.alt = QStringLiteral("2006");
+        k.jung = QStringLiteral("2007");
+        k.ENM = true;
+        k.Serientitel = false;
+        b.meet().wertungDatei().write(1, k);
+        b.meet().optionen().negativeENMGrenze = 'J';
+        b.meet().optionen().HandicapZuordnungen = handicapZuordnungText({1, 2, 3});
+        b.meet().optDatei().write(0, b.meet().optionen());
+        b.meet().meldGeldDatei().write(1, Real48(12.5));
+
+        PrepareExtraNameFiles(b.meet());
+        Trainersatz trainer;
+        trainer = QStringLiteral("Martin Meise");
+        b.meet().trainerDatei().write(1, trainer);
+        anna = b.addSwimmer(verein, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2010"), 'W');
+        emil = b.addSwimmer(verein, QStringLiteral("Dorn"), QStringLiteral("Emil"), QStringLiteral("2009"), 'M');
+        Namen2Satz n2 = b.meet().namen2Datei().read(anna);
+        n2.TrainerNr = 1;
+        n2.Nationen = QStringLiteral("GER;;;");
+        n2.WkPassDBS = QStringLiteral("DBS1");
+        b.meet().namen2Datei().write(anna, n2);
+        const QStringList klassen = LiesHandicapKlassen(b.meet());
+        Namensatz na = b.meet().namenDatei().read(anna);
+        na.WkPass = QStringLiteral("123456");
+        for (int i = 1; i < klassen.size(); ++i)
+            if (TrimBlanks(klassen[i]) == u"S5") na.Handicap[1] = uint8_t(i);
+        b.meet().namenDatei().write(anna, na);
+        st1 = b.addSwimmer(verein, QStringLiteral("1. Mannschaft"), QString(), QString(), 'S');
+        st2 = b.addSwimmer(verein, QStringLiteral("2. Mannschaft"), QString(), QString(), 'S');
+        stKomma = b.addSwimmer(verein, QStringLiteral("Staffel, gemischt"), QString(), QString(), 'S');
+        stJugend = b.addSwimmer(verein, QStringLiteral("SV Möwe Jugend C (3)"), QString(), QString(), 'S');
+
+        b.addEntry(1, anna, QStringLiteral(" 1:05,34"));
+        b.addEntry(2, emil, QStringLiteral(" 0:35,10"));
+        const int s = b.addEntry(3, st1, QStringLiteral(" 4:10,00"));
+        b.relayMember(3, s, 1, anna);
+        b.relayMember(3, s, 2, emil);
+        b.addEntry(3, stKomma, QStringLiteral(" 4:20,00"));
+
+        Kampfrichtersatz kr{};
+        kr.Name = QStringLiteral("Rita Reiher");
+        kr.Verein = int16_t(verein);
+        kr.Gruppe = 1;
+        kr.Abschnitt[1] = true;
+        kr.Abschnitt[3] = true;
+        auto karis = b.meet().kariDatei();
+        rita = int(karis.exists() ? karis.count() : 1);
+        if (!karis.exists()) karis.write(0, Kampfrichtersatz{});
+        karis.write(rita, kr);
+        QDir().mkpath(b.meet().path(QStringLiteral("Export")));
+        // The clubs' entry program's club file, as the export dialog leaves it.
+        RecordFile<TransferVereinssatz>(joinPath(b.dataFolder(), QStringLiteral("M_Verein_2.dat"))).createWith(TransferVereinssatz{});
+    }
+    Meet& meet() { return b.meet(); }
+};
+
+DsvDefinitionslisteAngaben definitionsAngaben(Meet& meet) {
+    DsvDefinitionslisteAngaben a;
+    a.ordner = meet.path(QStringLiteral("Export"));
+    a.Verein = QStringLiteral("SV Möwe");
+    a.Partner = QStringLiteral("Karla Kranich");
+    a.Ort = QStringLiteral("Köln");
+    a.Land = QStringLiteral("Deutschland   ( GER )");
+    a.Telefon = QStringLiteral("???0123");
+    a.Ausschreibung = QStringLiteral("???");
+    a.Meldeschluss = QStringLiteral("01.05.2024");
+    a.MeldeUhrzeit = QStringLiteral("18:00");
+    a.wettkaempfe = {1, 2, 3, 4, 5};
+    return a;
+}
+
+} // namespace
+
+TEST(DsvSchreiber, VersionTextAndHeaderLines) {
+    EXPECT_EQ(FormatVersionText(51002), QStringLiteral("5.10.02 "));
+    EXPECT_EQ(FormatVersionText(5605), QStringLiteral("5.6.05  "));
+    for (int art : {1, 2, 3, 4, 8}) EXPECT_EQ(BuildDsvHeaderLine(art).size(), 66) << art;
+    EXPECT_TRUE(BuildDsvHeaderLine(5).isEmpty());
+}
+
+TEST(DsvSchreiber, DefinitionListIsAcceptedAndCarriesItsRecords) {
+    ScriptedMessages msgs;
+    QuellMeet q;
+    for (int version : {7, 6}) {
+        const DsvSchreibErgebnis e = SchreibeWettkampfdefinitionsliste(q.meet(), version, definitionsAngaben(q.meet()));
+        ASSERT_TRUE(e.geschrieben);
+        EXPECT_TRUE(e.pfad.endsWith(version == 7 ? QStringLiteral("/2024-05-12-Koeln-Wk.DSV7") : QStringLiteral("/2024-05-12-Koeln-Wk.DSV6")));
+        const QByteArray b = lies(e.pfad);
+        EXPECT_TRUE(dsvpruefer::pruefe(b).isEmpty()) << fehlerText(dsvpruefer::pruefe(b));
+        const QStringList wk = zeilenMit(b, QStringLiteral("WETTKAMPF:"));
+        ASSERT_EQ(wk.size(), 5);
+        EXPECT_EQ(wk[2], QStringLiteral("WETTKAMPF:3;E;1;4;100;L;GL;X;SW;;;"));
+        // Heats "7a" (record 4) feed event 8, which names them by their number.
+        EXPECT_EQ(wk[3], QStringLiteral("WETTKAMPF:804;V;1;;200;F;GL;W;SW;;;"));
+        EXPECT_EQ(wk[4], QStringLiteral("WETTKAMPF:8;F;2;;200;F;GL;W;SW;804;V;"));
+        EXPECT_EQ(zeilenMit(b, QStringLiteral("ABSCHNITT:")),
+                  QStringList({QStringLiteral("ABSCHNITT:1;12.05.2024;;;09:00;;"), QStringLiteral("ABSCHNITT:2;12.05.2024;;;15:00;J;")}));
+        EXPECT_EQ(zeilenMit(b, QStringLiteral("BANKVERBINDUNG:")), QStringList({QStringLiteral("BANKVERBINDUNG:;DE00 1234;GENODEF1;")}));
+        EXPECT_EQ(zeilenMit(b, QStringLiteral("MELDEGELD:")).value(0), QStringLiteral("MELDEGELD:Meldegeldpauschale;0,00;;"));
+        EXPECT_EQ(zeilenMit(b, QStringLiteral("MELDEGELD:")).value(1), QStringLiteral("MELDEGELD:Wkmeldegeld;12,50;1;"));
+        // Youth codes only for relays.
+        const QStringList wertung = zeilenMit(b, QStringLiteral("WERTUNG:"));
+        EXPECT_TRUE(wertung.contains(QStringLiteral("WERTUNG:1;E;1020000;JG;2006;2007;;Jugend A;"))) << fehlerText(wertung);
+        EXPECT_TRUE(wertung.contains(QStringLiteral("WERTUNG:3;E;3020000;AK;A;;;Jugend A;"))) << fehlerText(wertung);
+        // Exempt years 2008 to 2010: two records around them.
+        EXPECT_EQ(zeilenMit(b, QStringLiteral("PFLICHTZEIT:")),
+                  QStringList({QStringLiteral("PFLICHTZEIT:1;E;JG;0;2007;00:01:30,00;;"),
+                               QStringLiteral("PFLICHTZEIT:1;E;JG;2011;0;00:01:30,00;;")}));
+    }
+    const TransferVereinssatz t =
+        RecordFile<TransferVereinssatz>(joinPath(q.b.dataFolder(), QStringLiteral("M_Verein_2.dat"))).read(0);
+    EXPECT_EQ(t.Verein.text(), QStringLiteral("SV Möwe"));
+    EXPECT_EQ(t.Telefon.text(), QStringLiteral("0123"));
+    EXPECT_EQ(t.Fax.text(), QString());
+}
+
+TEST(DsvSchreiber, RefusedOverwriteKeepsTheOldList) {
+    ScriptedMessages msgs;
+    QuellMeet q;
+    const DsvSchreibErgebnis e = SchreibeWettkampfdefinitionsliste(q.meet(), 7, definitionsAngaben(q.meet()));
+    ASSERT_TRUE(e.geschrieben);
+    const QByteArray alt = lies(e.pfad);
+    msgs.answer(mrNein);
+    q.meet().puffer().titel.Veranstaltungsname = QStringLiteral("Anders");
+    EXPECT_FALSE(SchreibeWettkampfdefinitionsliste(q.meet(), 7, definitionsAngaben(q.meet())).geschrieben);
+    EXPECT_EQ(lies(e.pfad), alt);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Der Export wurde abgebrochen !")));
+}
+
+TEST(DsvSchreiber, ClubEntryListIsAcceptedAndReadBackIntoAnotherMeet) {
+    ScriptedMessages msgs;
+    QuellMeet q;
+    const auto namenVorher = lies(q.meet().diskPath(QStringLiteral("Namen.DAT")));
+    QString geschrieben;
+    for (int version : {6, 7}) {
+        DsvMeldelisteAngaben a;
+        a.ordner = q.meet().path(QStringLiteral("Export"));
+        a.verein = q.verein;
+        a.kampfrichter = {q.rita};
+        const DsvSchreibErgebnis e = SchreibeVereinsmeldeliste(q.meet(), version, a);
+        ASSERT_TRUE(e.geschrieben);
+        EXPECT_TRUE(e.pfad.endsWith(QStringLiteral("/2024-05-12-Koeln-SVMoeweNeustadt-Me.DSVx")));
+        const QByteArray b = lies(e.pfad);
+        EXPECT_TRUE(dsvpruefer::pruefe(b).isEmpty()) << fehlerText(dsvpruefer::pruefe(b));
+        EXPECT_EQ(zeilenMit(b, QStringLiteral("VEREIN:")), QStringList({QStringLiteral("VEREIN:SV Möwe Neustadt;0012;09;GER;")}));
+        EXPECT_EQ(zeilenMit(b, QStringLiteral("KARIABSCHNITT:")), QStringList({QStringLiteral("KARIABSCHNITT:1;1;;")}));
+        EXPECT_EQ(zeilenMit(b, QStringLiteral("HANDICAP:")).size(), version == 7 ? 1 : 0);
+        const QStringList st = zeilenMit(b, QStringLiteral("STMELDUNG:"));
+        ASSERT_EQ(st.size(), 4);
+        EXPECT_EQ(st[0], QStringLiteral("STMELDUNG:1;%1;JG;0;;;").arg(q.st1));
+        EXPECT_EQ(st[2], QStringLiteral("STMELDUNG:3;%1;JG;0;;;").arg(q.stKomma));
+        EXPECT_EQ(st[3], QStringLiteral("STMELDUNG:3;%1;JG;0;;;").arg(q.stJugend));
+        EXPECT_TRUE(QString::fromUtf8(b).contains(QStringLiteral("(* Staffel *)\r\n")));
+        EXPECT_TRUE(QString::fromUtf8(b).contains(QStringLiteral("(* SV Möwe Jugend C (3) *)\r\n")));
+        EXPECT_EQ(a.SummeEinzelmeldungen, 2);
+        EXPECT_EQ(a.SummeStaffelmeldungen, 2);
+        EXPECT_DOUBLE_EQ(a.SummeMeldegeldEinzel, 12.5);
+        geschrieben = e.pfad;
+        QFile::rename(e.pfad, e.pfad.left(e.pfad.size() - 4) + QStringLiteral("DSV%1").arg(version));
+        geschrieben = e.pfad.left(e.pfad.size() - 4) + QStringLiteral("DSV%1").arg(version);
+    }
+    // The relay numbers never reach the meet's files.
+    EXPECT_EQ(lies(q.meet().diskPath(QStringLiteral("Namen.DAT"))), namenVorher);
+
+    // Read back into a meet with the same events and no entries.
+    MeetBuilder z;
+    const int verein = z.addClub(QStringLiteral("SV Möwe"), QStringLiteral("Moewe"));
+    for (int n = 1; n <= 5; ++n) {
+        WkTitelSatz w = q.meet().wkTitelDatei().read(n);
+        z.addEvent({.alpha = TrimBlanks(w.WkNrAlpha.text()), .name = w.Name.text(), .geschlecht = char(w.Geschlecht),
+                    .abschnitt = w.Abschnitt, .staffelteilnehmer = w.Staffelteilnehmer});
+        WkTitelSatz neu = z.meet().wkTitelDatei().read(n);
+        neu.Schwimmstil_DSV = w.Schwimmstil_DSV;
+        z.meet().wkTitelDatei().write(n, neu);
+    }
+    // Event "7a" stands in the file as 804; the meet that reads it knows it so.
+    {
+        WkTitelSatz w4 = z.meet().wkTitelDatei().read(4);
+        w4.WkNrAlpha = QStringLiteral(" 804");
+        z.meet().wkTitelDatei().write(4, w4);
+        z.meet().listeWkFolge[3] = QStringLiteral(" 804");
+    }
+    class Frager : public ImportFrager {
+    public:
+        int v = 0;
+        VereinsAntwort verein(const ImportVerein&) override { return {v, true}; }
+        bool titelAbweichungUebernehmen(const TitelAbweichung&) override { return true; }
+        bool handicapZuordnung(Meet& m) override {
+            m.optionen().HandicapZuordnungen = handicapZuordnungText({1, 2, 3});
+            m.optDatei().write(0, m.optionen());
+            return true;
+        }
+    } f;
+    f.v = verein;
+    const auto d = ladeDsvDatei(geschrieben, 'M', f);
+    ASSERT_TRUE(d.has_value());
+    DsvKontext k;
+    DsvImport imp(z.meet(), f, *d, k, 'M', {});
+    imp.LiesDSVAbschnitte();
+    imp.PruefeDSVWettkaempfe();
+    imp.LiesDSVVerein(QString());
+    imp.LiesDSVTrainer();
+    imp.LiesDSVPersonen();
+    imp.LiesDSVStaffeln();
+    imp.LiesDSVKampfrichter();
+    z.meet().AssignEventFiles(1);
+    const auto m1 = z.meet().meldungDatei().readAll();
+    ASSERT_EQ(m1.size(), 2u);
+    const Namensatz anna = z.meet().namenDatei().read(m1[1].Name);
+    EXPECT_EQ(anna.Familienname.text(), QStringLiteral("Berg"));
+    EXPECT_EQ(m1[1].Meldezeit.text(), QStringLiteral(" 1:05,34"));
+    EXPECT_EQ(TrimBlanks(LiesHandicapKlassen(z.meet())[anna.Handicap[1]]), QStringLiteral("S5"));
+    const Namen2Satz a2 = z.meet().namen2Datei().read(anna.SatzNr);
+    EXPECT_EQ(a2.Nationen.text(), QStringLiteral("GER;;;"));
+    EXPECT_EQ(a2.WkPassDBS.text(), QStringLiteral("DBS1"));
+    EXPECT_EQ(z.meet().trainerDatei().read(a2.TrainerNr).text(), QStringLiteral("MEISE, MARTIN"));
+    z.meet().AssignEventFiles(3);
+    const auto m3 = z.meet().meldungDatei().readAll();
+    ASSERT_EQ(m3.size(), 3u);
+    EXPECT_EQ(z.meet().namenDatei().read(m3[1].Name).Familienname.text(), QStringLiteral("1. Mannschaft"));
+    EXPECT_EQ(m3[1].Meldezeit.text(), QStringLiteral(" 4:10,00"));
+    EXPECT_EQ(int(z.meet().staffelDatei().read(m3[1].StaffelAbNr).Name), int(anna.SatzNr));
+    EXPECT_EQ(z.meet().namenDatei().read(z.meet().staffelDatei().read(m3[1].StaffelAbNr + 1).Name).Vorname.text(), QStringLiteral("Emil"));
+    bool rita = false;
+    for (const Kampfrichtersatz& kr : z.meet().kariDatei().readAll())
+        if (kr.Name.text() == u"Rita Reiher") rita = kr.Gruppe == 1 && kr.Abschnitt[1] && !kr.Abschnitt[3];
+    EXPECT_TRUE(rita);
+    QFile::remove(fehlerlistenPfad(z.meet()));
+}
+
+TEST(DsvSchreiber, AssociationErrorLeavesNoFile) {
+    ScriptedMessages msgs;
+    QuellMeet q;
+    Vereinssatz v = q.meet().vereineDatei().read(q.verein);
+    v.Verband = QStringLiteral("Deutschland");
+    q.meet().vereineDatei().write(q.verein, v);
+    DsvMeldelisteAngaben a;
+    a.ordner = q.meet().path(QStringLiteral("Export"));
+    a.verein = q.verein;
+    const DsvSchreibErgebnis e = SchreibeVereinsmeldeliste(q.meet(), 7, a);
+    EXPECT_FALSE(e.geschrieben);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Datenfehler bei Verein")));
+    EXPECT_TRUE(QDir(a.ordner).entryList(QDir::Files).isEmpty());
+}
+
+TEST(DsvSchreiber, MastersAgeGroupsAndRelayNumbers) {
+    QuellMeet q;
+    const struct {
+        const char* jahr;
+        const char* gruppe;
+    } faelle[] = {{"1975", "45"}, {"2010", ""}, {"1920", "100"}, {"2030", "100"}, {"", ""}};
+    for (const auto& f : faelle)
+        EXPECT_EQ(MastersAltersklasse(q.meet(), QString::fromLatin1(f.jahr)), QString::fromLatin1(f.gruppe)) << f.jahr;
+    const auto nummern = NummeriereStaffeln(q.meet(), q.verein);
+    EXPECT_EQ(nummern.value(q.st1), QStringLiteral("1"));
+    EXPECT_EQ(nummern.value(q.st2), QStringLiteral("2"));
+    EXPECT_EQ(nummern.value(q.stKomma), QStringLiteral("-3"));
+    EXPECT_EQ(nummern.value(q.stJugend), QStringLiteral("-3"));
+}

@@ -43,7 +43,7 @@ DsvLaufErgebnis fuehreDsvLeserAus(Meet& meet, ImportFrager& frager, const DsvDat
     } else {
         DsvKontext k;
         DsvImport imp(meet, frager, datei, k, variante, {optionen.platzhalter, optionen.nurStaffelteilnehmer});
-        e.abgebrochen = !imp.lauf();
+        e.abgebrochen = variante == 'W' ? !imp.lauf_W() : !imp.lauf();
         e.staffeln = imp.Staffelmeldungen_vorhanden;
         e.verein = imp.verein();
     }

@@ -40,6 +40,18 @@ public:
     void LiesDSVStaffeln();
     void LiesDSVKampfrichter();
 
+    // Announcement (event definition list) into an empty meet.
+    bool lauf_W();
+    void LiesDSVVeranstaltung();
+    void LiesDSVWettkaempfe();
+    void LiesDSVWertungen();
+    void LiesDSVPflichtzeiten();
+    void LiesDSVMeldegelder();
+    // Fills a scoring template from the fields of an age class ("JG" years or an
+    // "AK" code); false (after the note) when the class is not understood.
+    bool BestimmeWertungsgruppe(Wertungskonservensatz& k, const WkTitelSatz& wk, int art, int unten, int oben);
+    int SucheWertungskonserve(const Wertungskonservensatz& k);
+
     bool ImportAbbruch = false;
     bool Staffelmeldungen_vorhanden = false;
     int verein() const { return verein_; }
@@ -79,6 +91,7 @@ protected:
     bool ueberschreiben_ = false;
     QStringList klassen_;        // Schaden.Kla, read once
     std::vector<Namensatz> platzhalterNamen_;
+    std::vector<Wertungskonservensatz> konserven_;
     bool platzhalterGelesen_ = false;
 };
 

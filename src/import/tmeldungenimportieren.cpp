@@ -260,8 +260,8 @@ bool TMeldungenImportieren::waehleDsvDatei(const QString& pfad) {
                     false);
         return false;
     }
-    if (Variante != 'M') {
-        // Results and announcements of DSV lists follow later.
+    if (Variante == 'E') {
+        // Results of DSV lists follow later.
         zeigeHinweis(kNochNichtVerfuegbar);
         return false;
     }

@@ -2,6 +2,8 @@
 
 #include "export/dsvschreiber.h"
 #include "import/dsvdatei.h"
+#include "import/dsvlauf.h"
+#include "import/importlauf.h"
 #include "import/dsvmeldeimport.h"
 #include "import/fehlerliste.h"
 #include "import/handicapzuordnung.h"
@@ -353,4 +355,155 @@ TEST(DsvSchreiber, MastersAgeGroupsAndRelayNumbers) {
     EXPECT_EQ(nummern.value(q.st2), QStringLiteral("2"));
     EXPECT_EQ(nummern.value(q.stKomma), QStringLiteral("-3"));
     EXPECT_EQ(nummern.value(q.stJugend), QStringLiteral("-3"));
+}
+
+TEST(DsvSchreiber, DefinitionListSetsUpAnEmptyMeet) {
+    ScriptedMessages msgs;
+    QuellMeet q;
+    const DsvSchreibErgebnis e = SchreibeWettkampfdefinitionsliste(q.meet(), 7, definitionsAngaben(q.meet()));
+    ASSERT_TRUE(e.geschrieben);
+
+    MeetBuilder z;
+    class Frager : public ImportFrager {
+    public:
+        VereinsAntwort verein(const ImportVerein&) override { return {}; }
+        bool titelAbweichungUebernehmen(const TitelAbweichung&) override { return true; }
+        bool handicapZuordnung(Meet&) override { return false; }
+    } f;
+    const auto d = ladeDsvDatei(e.pfad, 'W', f);
+    ASSERT_TRUE(d.has_value());
+    fehlerlistenDruck() = [](Meet& m) { QFile::remove(fehlerlistenPfad(m)); };
+    ImportAuftrag a;
+    a.variante = 'W';
+    a.datei = e.pfad;
+    a.dsv = &*d;
+    const ImportErgebnis r = fuehreImportAus(z.meet(), f, a);
+    fehlerlistenDruck() = nullptr;
+    EXPECT_FALSE(r.abgebrochen);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Die Angaben der Ausschreibung wurden eingearbeitet.")));
+
+    const VeranstaltungTitSatz t = z.meet().titelDatei().read(0);
+    EXPECT_EQ(t.Veranstaltungsname.text(), QStringLiteral("Pokal der Möwen"));
+    EXPECT_EQ(int(t.Bahnlaenge), 25);
+    EXPECT_EQ(int(t.Zeitnahme), 1);
+    EXPECT_EQ(t.IBAN.text(), QStringLiteral("DE00 1234"));
+    EXPECT_EQ(z.meet().abschnittDatei().read(2).Beginn.text(), QStringLiteral("15:00"));
+    EXPECT_TRUE(bool(z.meet().abschnittDatei().read(2).NachEnde));
+
+    const auto wks = z.meet().wkTitelDatei().readAll();
+    ASSERT_EQ(wks.size(), 6u);
+    const struct {
+        const char* alpha;
+        const char* name;
+        char g;
+        int staffel, abschnitt, zwischen;
+    } soll[] = {{"1", " 100 m Freistil", 'W', 0, 1, 0}, {"2", " 50 m Brust", 'M', 0, 1, 0}, {"3", " 4x100 m Lagen", 'X', 4, 1, 0},
+                {"804", " 200 m Freistil", 'W', 0, 1, 1}, {"8", " 200 m Freistil", 'W', 0, 2, 1}};
+    for (int n = 1; n <= 5; ++n) {
+        const WkTitelSatz& w = wks[size_t(n)];
+        const auto& s = soll[n - 1];
+        EXPECT_EQ(TrimBlanks(w.WkNrAlpha.text()), QString::fromLatin1(s.alpha)) << n;
+        EXPECT_EQ(w.Name.text(), QString::fromUtf8(s.name)) << n;
+        EXPECT_EQ(char(w.Geschlecht), s.g) << n;
+        EXPECT_EQ(int(w.Staffelteilnehmer), s.staffel) << n;
+        EXPECT_EQ(int(w.Abschnitt), s.abschnitt) << n;
+        EXPECT_EQ(int(w.Zwischenzeiten), s.zwischen) << n;
+        EXPECT_EQ(w.Datum.text(), QStringLiteral("12.05.2024")) << n;
+    }
+    EXPECT_EQ(int(wks[4].VorlaufVonWk), 5);
+    EXPECT_EQ(int(z.meet().zZeitenDatei().read(4).Strecke[0]), 100);
+    EXPECT_EQ(int(z.meet().zZeitenDatei().read(4).Strecke[30]), 200);
+    EXPECT_EQ(int(z.meet().zZeitenDatei().read(3).Strecke[30]), 100);
+
+    // Categories: "Jugend A" of the relay, the years of the individual event with
+    // their qualifying time from the meet's file.
+    const auto konserven = z.meet().wertungDatei().readAll();
+    auto titel = [&](const WkTitelSatz& w, int slot) {
+        const int k = w.wertung(slot).KonservenNr;
+        return k < 0 ? QString() : konserven[size_t(k)].Gruppentitel.text() + u'|' + konserven[size_t(k)].alt.text() + u'|' +
+                                       konserven[size_t(k)].jung.text();
+    };
+    QStringList staffel;
+    for (int s = 1; s <= 3; ++s) staffel << titel(wks[3], s);
+    EXPECT_TRUE(staffel.contains(QStringLiteral("Jugend A|2007|2008"))) << staffel.join(u' ').toStdString();
+    EXPECT_EQ(wks[1].wertung(1).ENMZeit.text(), QStringLiteral("File 1"));
+    EXPECT_TRUE(bool(konserven[size_t(wks[1].wertung(1).KonservenNr)].ENM));
+    QFile pz(z.meet().path(QStringLiteral("Pflichtzeiten/Datei_1.csv")));
+    ASSERT_TRUE(pz.open(QIODevice::ReadOnly));
+    const QString zeilen = QString::fromLatin1(pz.readAll());
+    EXPECT_TRUE(zeilen.startsWith(QStringLiteral("# WK;Geschlecht;alt;jung;Pflichtzeit;Handicap\r\n")));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("1;;0;2007; 1:30,00;;\r\n")));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("1;;2011;0; 1:30,00;;\r\n")));
+    EXPECT_DOUBLE_EQ(z.meet().meldGeldDatei().read(1).get(), 12.5);
+    EXPECT_DOUBLE_EQ(z.meet().meldGeldDatei().read(0).get(), 0.0);
+}
+
+TEST(DsvSchreiber, EventListReaderCases) {
+    ScriptedMessages msgs;
+    MeetBuilder z;
+    Abschnittsatz a{};
+    QString text = QStringLiteral("FORMAT:Wettkampfdefinitionsliste;7;\r\nVERANSTALTUNG:Pokal;Ort;x;HANDZEIT;\r\n"
+                                  "ABSCHNITT:1;12.05.2024;;;09:00;;\r\n"
+                                  "WETTKAMPF:1;E;1;;1500;F;GL;M;SW;;;\r\nWETTKAMPF:2;E;1;;1700;F;GL;W;XX;;;\r\n"
+                                  "WETTKAMPF:3;E;1;;200;L;GL;X;FS;;;\r\nWETTKAMPF:4;E;1;4;50;F;GL;X;SW;;;\r\n");
+    text += QStringLiteral("WERTUNG:4;E;1;AK;80+;;;x;\r\nWERTUNG:1;E;1;AK;C;;;x;\r\nWERTUNG:1;E;1;AK;45;;;x;\r\nWERTUNG:1;E;1;AK;Q;;;x;\r\n");
+    for (int i = 0; i < 18; ++i) text += QStringLiteral("WERTUNG:2;E;1;JG;%1;%1;;x;\r\n").arg(1990 + i);
+    text += QStringLiteral("PFLICHTZEIT:1;E;JG;2000;2005;00:20:00,00;M;\r\nPFLICHTZEIT:1;E;JG;2000;2005;00:20:00,00;M;\r\n"
+                           "MELDEGELD:Meldegeldpauschale;12,5;;\r\nMELDEGELD:Einzelmeldegeld;3,75;;\r\nMELDEGELD:Staffelmeldegeld;8,00;;\r\n"
+                           "MELDEGELD:Wkmeldegeld;4,125;2;\r\nMELDEGELD:Wkmeldegeld;1,00;77;\r\nDATEIENDE\r\n");
+    DsvDatei d;
+    d.zeilen = dsvArbeitskopie(text);
+    class Frager : public ImportFrager {
+    public:
+        VereinsAntwort verein(const ImportVerein&) override { return {}; }
+        bool titelAbweichungUebernehmen(const TitelAbweichung&) override { return true; }
+        bool handicapZuordnung(Meet&) override { return false; }
+    } f;
+    DsvKontext k;
+    DsvImport imp(z.meet(), f, d, k, 'W', {});
+    EXPECT_TRUE(imp.lauf_W());
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("zur Bahnlänge der Veranstaltung")));
+    EXPECT_EQ(int(z.meet().titelDatei().read(0).Bahnlaenge), 25);
+    const auto wks = z.meet().wkTitelDatei().readAll();
+    ASSERT_EQ(wks.size(), 5u);
+    EXPECT_EQ(int(wks[1].Zwischenzeiten), 14);
+    EXPECT_EQ(int(wks[2].Zwischenzeiten), 15);
+    EXPECT_EQ(int(wks[2].Bestenliste), 9);
+    EXPECT_EQ(int(wks[3].Zwischenzeiten), 0);  // 200 m medley
+    EXPECT_EQ(wks[3].Name.text(), QStringLiteral(" 200 m Lagen"));
+    EXPECT_EQ(wks[4].Name.text(), QStringLiteral(" 4x50 m Freistil"));
+
+    const auto konserven = z.meet().wertungDatei().readAll();
+    auto klasse = [&](int wk, int slot) {
+        const int nr = wks[size_t(wk)].wertung(slot).KonservenNr;
+        const WkTitelSatz w = z.meet().wkTitelDatei().read(wk);
+        const int jetzt = w.wertung(slot).KonservenNr;
+        if (jetzt < 0) return QString();
+        const Wertungskonservensatz kv = z.meet().wertungDatei().read(jetzt);
+        (void)nr;
+        return kv.Gruppentitel.text() + u'|' + kv.alt.text() + u'|' + kv.jung.text();
+    };
+    // Slot 1 holds the template of a new event; the file's categories follow.
+    const WkTitelSatz w4 = z.meet().wkTitelDatei().read(4);
+    int erster = 1;
+    while (w4.wertung(erster).KonservenNr >= 0 && erster < 20 && klasse(4, erster).left(2) != u"80") ++erster;
+    EXPECT_EQ(klasse(4, erster), QStringLiteral("80-99 Jahre|1900|1900"));
+    QStringList eins;
+    for (int s = 1; s <= 20; ++s) eins << klasse(1, s);
+    EXPECT_TRUE(eins.contains(QStringLiteral("Jugend C|2011|2012"))) << eins.join(u' ').toStdString();
+    EXPECT_TRUE(eins.contains(QStringLiteral("Altersklasse 45|1975|1979")));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("der Altersklasse:\nWERTUNG:1;E;1;AK;Q;")));
+    // More than 20 categories per event: the rest is noted.
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Es werden maximal 20 Wertungen pro Wettkampf unterstützt.\nWettkampf-Nr. 2 ist unvollständig.")));
+
+    QFile pz(z.meet().path(QStringLiteral("Pflichtzeiten/Datei_1.csv")));
+    ASSERT_TRUE(pz.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(pz.readAll()), QStringLiteral("# WK;Geschlecht;alt;jung;Pflichtzeit;Handicap\r\n1;M;2000;2005;20:00,00;;\r\n"));
+
+    const auto geld = z.meet().meldGeldDatei().readAll();
+    EXPECT_DOUBLE_EQ(geld[0].get(), 12.5);
+    EXPECT_DOUBLE_EQ(geld[1].get(), 3.75);
+    EXPECT_DOUBLE_EQ(geld[2].get(), 4.125);
+    EXPECT_DOUBLE_EQ(geld[4].get(), 8.0);
+    EXPECT_TRUE(QFile::exists(fehlerlistenPfad(z.meet())));
 }

@@ -1,0 +1,427 @@
+// The event definition list of an announcement: meet data, events with their
+// splits, scorings, qualifying times and fees, into an empty meet.
+#include "dsvmeldeimport.h"
+
+#include "events/umnummerierung.h"
+#include "events/wettkampf.h"
+#include "events/wettkampfdateien.h"
+#include "fehlerliste.h"
+#include "fields.h"
+#include "hinweis.h"
+#include "listenpfade.h"
+#include "paths.h"
+#include "texte.h"
+#include "wktitel.h"
+#include "zeiten.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace wellar {
+
+namespace {
+
+const QString kIgnorieren = QStringLiteral("\n\n[ Ignorieren  =  Fehlermeldungen deaktivieren ]");
+
+bool istGanzzahl(const QString& t) {
+    static const QRegularExpression z(QStringLiteral("^[+-]?\\d+$"));
+    return z.match(t).hasMatch();
+}
+
+// The file is replaced whole, never left half written.
+void schreibeDateiAtomar(const QString& pfad, const QByteArray& inhalt) {
+    QSaveFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.commit()) throw MeetIoError(pfad, f.errorString());
+}
+
+} // namespace
+
+bool DsvImport::lauf_W() {
+    k_.schalterZuruecksetzen();
+    LiesDSVVeranstaltung();
+    if (!ImportAbbruch) LiesDSVAbschnitte();
+    if (!ImportAbbruch) LiesDSVWettkaempfe();
+    if (!ImportAbbruch) LiesDSVWertungen();
+    if (!ImportAbbruch) LiesDSVPflichtzeiten();
+    if (!ImportAbbruch) LiesDSVMeldegelder();
+    aktualisiereWkFolge(meet_);
+    return !ImportAbbruch;
+}
+
+void DsvImport::LiesDSVVeranstaltung() {
+    auto titel = meet_.titelDatei();
+    for (const QString& z : datei_.zeilen) {
+        const QString zeile = TrimBlanks(z);
+        zeile_ = zeile;
+        VeranstaltungTitSatz& t = meet_.puffer().titel;
+        if (zeile.startsWith(QStringLiteral("VERANSTALTUNG:"))) {
+            ZerlegeDSVZeile(k_, zeile, 14);
+            t.Veranstaltungsname = k_.feld(1).left(70);
+            t.Ort = k_.feld(2).left(25);
+            QString bahn = k_.feld(3);
+            if (bahn == u"FW") {
+                t.Freiwasser = true;
+                t.Bahnlaenge = 0;
+            } else {
+                t.Freiwasser = false;
+                if (bahn.toUpper() == u"X") {
+                    bahn = QStringLiteral("25");
+                    ZeigeMeldung(QStringLiteral("Bitte kontrollieren Sie die Angaben\nzur Bahnlänge der Veranstaltung !"), 1, 1, skOK, 0, 0,
+                                 0, 'W', 3, mrOK, false);
+                }
+                if (istGanzzahl(bahn.left(2))) t.Bahnlaenge = uint8_t(bahn.left(2).toInt());
+                else zahl(3);
+            }
+            const QString zeit = k_.feld(4).toUpper();
+            if (zeit == u"HANDZEIT") t.Zeitnahme = 0;
+            else if (zeit == u"AUTOMATISCH") t.Zeitnahme = 1;
+            else if (zeit == u"HALBAUTOMATISCH") t.Zeitnahme = 2;
+        } else if (zeile.startsWith(QStringLiteral("VERANSTALTUNGSORT:"))) {
+            ZerlegeDSVZeile(k_, zeile, 18);
+            t.BadName = k_.feld(1).left(40);
+            t.BadStrasse = k_.feld(2).left(40);
+            t.BadPLZ = k_.feld(3).left(40);
+            t.BadOrt = k_.feld(4).left(40);
+            t.BadLand = NationTextOfCode(k_.feld(5)).left(40);
+            t.BadTelefon = k_.feld(6).left(40);
+        } else if (zeile.startsWith(QStringLiteral("VERANSTALTER:"))) {
+            ZerlegeDSVZeile(k_, zeile, 13);
+            t.Veranstalter = k_.feld(1).left(40);
+        } else if (zeile.startsWith(QStringLiteral("AUSRICHTER:"))) {
+            ZerlegeDSVZeile(k_, zeile, 11);
+            t.Ausrichter = k_.feld(1).left(40);
+            t.AusrName = k_.feld(2).left(40);
+            t.AusrStrasse = k_.feld(3).left(40);
+            t.AusrPLZ = k_.feld(4).left(40);
+            t.AusrOrt = k_.feld(5).left(40);
+            t.AusrLand = NationTextOfCode(k_.feld(6)).left(40);
+            t.AusrTelefon = k_.feld(7).left(40);
+            t.AusrFax = k_.feld(8).left(40);
+            meet_.optionen().AusreMail = k_.feld(9).left(60);
+            if (meet_.optDatei().exists()) {
+                VeranstaltungOptSatz o = meet_.optDatei().read(0);
+                o.AusreMail = k_.feld(9).left(60);
+                meet_.optDatei().write(0, o);
+            }
+        } else if (zeile.startsWith(QStringLiteral("BANKVERBINDUNG:"))) {
+            ZerlegeDSVZeile(k_, zeile, 15);
+            t.IBAN = k_.feld(2).left(40);
+            t.BIC = k_.feld(3).left(40);
+        } else {
+            continue;
+        }
+        titel.write(0, t);
+    }
+}
+
+void DsvImport::LiesDSVWettkaempfe() {
+    int neu = 0;
+    for (const QString& z : datei_.zeilen)
+        if (TrimBlanks(z).startsWith(QStringLiteral("WETTKAMPF:"))) ++neu;
+    // More events than the meet can hold refuse the file before anything is written.
+    if (meet_.anzahlWettkaempfe() + neu > kMaxWettkaempfe) {
+        meldeWettkampfGrenze();
+        ImportAbbruch = true;
+        return;
+    }
+    const VeranstaltungTitSatz& t = meet_.puffer().titel;
+    const WkTitelSatz vorlage = meet_.wkTitelDatei().read(0);
+    durchlaufe(QStringLiteral("WETTKAMPF:"), [&] {
+        const auto abschnitt = zahl(3);
+        const QString f4 = k_.feld(4), f5 = k_.feld(5);
+        if (!abschnitt || (!f4.isEmpty() && !istGanzzahl(f4)) || !istGanzzahl(f5)) {
+            if (abschnitt) zahl(istGanzzahl(f5) ? 4 : 5);
+            return;
+        }
+        WkTitelSatz wk = vorlage;
+        wk.WkNrAlpha = k_.feld(1).left(4);
+        wk.Abschnitt = uint8_t(*abschnitt);
+        const auto adatei = meet_.abschnittDatei();
+        wk.Datum = adatei.count() > *abschnitt && *abschnitt >= 0 ? adatei.read(*abschnitt).Datum.text().left(10) : QString();
+        const int staffel = ("0" + f4).toInt();
+        QString name;
+        if (staffel < 2) {
+            wk.Staffelteilnehmer = 0;
+            name = u' ' + f5 + QStringLiteral(" m ");
+        } else {
+            wk.Staffelteilnehmer = uint16_t(staffel);
+            name = u' ' + f4 + u'x' + f5 + QStringLiteral(" m ");
+        }
+        const QChar stil = k_.feld(6).isEmpty() ? QChar() : k_.feld(6).toUpper().at(0);
+        const struct {
+            char16_t c;
+            const char* wort;
+            int nr;
+        } stile[] = {{u'B', "Brust", 1}, {u'F', "Freistil", 0}, {u'R', "Rücken", 2}, {u'S', "Schmetterling", 3}, {u'L', "Lagen", 4}};
+        QString wort = QStringLiteral("Sonderstrecke");
+        wk.Schwimmstil_DSV = 5;
+        for (const auto& s : stile)
+            if (stil == QChar(s.c)) {
+                wort = QString::fromUtf8(s.wort);
+                wk.Schwimmstil_DSV = uint8_t(s.nr);
+            }
+        wk.Name = (name + wort).left(40);
+        const QString g = k_.feld(8).toUpper();
+        wk.Geschlecht.setCode(g.isEmpty() ? 0 : uint8_t(g.at(0).unicode() < 256 ? g.at(0).unicode() : '?'));
+        wk.Bahnen = t.Bahnen;
+        const Zeitform form = meet_.zeitform();
+        wk.minimalZeit = FormatTimeForStorage(t.Freiwasser ? QStringLiteral(" 0:00:10,00") : QStringLiteral(" 0:10,00"), form);
+        wk.maximalZeit = FormatTimeForStorage(t.Freiwasser ? QStringLiteral(" 0:59:59,98") : QStringLiteral("59:59,98"), form);
+        const QStringList ausuebung = {"GL", "BE", "AR", "ST", "WE", "GB"};
+        const int a = int(ausuebung.indexOf(k_.feld(7).toUpper()));
+        wk.Ausuebung = uint8_t(a < 0 ? 6 : a);
+        const QStringList liste = {"SW", "MS", "KG", "EW", "PA", "XX"};
+        const int b = int(liste.indexOf(k_.feld(9).toUpper()));
+        wk.Bestenliste = uint8_t(b < 0 ? 255 : b == 5 ? 9 : b);
+        if (k_.feld(9) == u"FS") wk.Ausuebung = 0;
+        const int strecke = f5.toInt();
+        wk.Zwischenzeiten = uint8_t(std::clamp(strecke / 100 - 1, 0, 15));
+        if (wk.Name.text() == u" 200 m Lagen") wk.Zwischenzeiten = 0;
+        const int nr = int(meet_.wkTitelDatei().count());
+        wk.WkNr = int16_t(nr);
+        meet_.wkTitelDatei().write(nr, wk);
+        meet_.AssignEventFiles(nr);
+        CreateEventFiles(meet_);
+        const auto zz = meet_.zZeitenDatei();
+        if (!zz.exists()) zz.createWith(Zwischenzeitensatz{});
+        while (zz.count() < nr) zz.append(Zwischenzeitensatz{});
+        Zwischenzeitensatz s{};
+        s.Strecke[30] = int16_t(strecke);
+        for (int i = 1; i <= wk.Zwischenzeiten; ++i) s.Strecke[size_t(i - 1)] = int16_t(i * 100);
+        zz.write(nr, s);
+        meet_.listeWkFolge.append(wk.WkNrAlpha.text().left(4).rightJustified(4, u' '));
+    });
+    if (ImportAbbruch) return;
+    ExtendProtocolLockFile(meet_);
+    durchlaufe(QStringLiteral("WETTKAMPF:"), [&] {
+        if (!(k_.feld(10) > QStringLiteral(" "))) return;
+        const int vorlauf = FindEventIndex(meet_, k_.feld(10));
+        const int dieser = FindEventIndex(meet_, k_.feld(1));
+        if (vorlauf < 1 || dieser < 1) {
+            melde(QStringLiteral("Fehler bei der Identifizierung der Wettkampf-Nr.:\n") + zeile_ + QStringLiteral("\nDiese Dateizeile wird ignoriert."),
+                  QStringLiteral("Fehler bei der Identifizierung\nder Wettkampf-Nr.:\n") + zeile_ +
+                      QStringLiteral("\n\nDiese Dateizeile wird ignoriert.") + kIgnorieren,
+                  k_.FehlerdialogeZeigen, 'E', false);
+            return;
+        }
+        WkTitelSatz w = meet_.wkTitelDatei().read(vorlauf);
+        w.VorlaufVonWk = uint16_t(dieser);
+        meet_.wkTitelDatei().write(vorlauf, w);
+    });
+}
+
+int DsvImport::SucheWertungskonserve(const Wertungskonservensatz& k) {
+    if (konserven_.empty() && meet_.wertungDatei().exists()) konserven_ = meet_.wertungDatei().readAll();
+    for (size_t i = 0; i < konserven_.size(); ++i) {
+        const Wertungskonservensatz& w = konserven_[i];
+        if (w.alt.text() == k.alt.text() && w.jung.text() == k.jung.text() && bool(w.ENM) == bool(k.ENM) &&
+            bool(w.Einzelwertung) == bool(k.Einzelwertung) && bool(w.Serientitel) == bool(k.Serientitel) &&
+            w.Gruppentitel.text() == k.Gruppentitel.text())
+            return int(i);
+    }
+    const int nr = int(konserven_.size());
+    meet_.wertungDatei().write(nr, k);
+    konserven_.push_back(k);
+    return nr;
+}
+
+bool DsvImport::BestimmeWertungsgruppe(Wertungskonservensatz& k, const WkTitelSatz& wk, int art, int unten, int oben) {
+    const int Y = wk.Datum.text().mid(6, 4).toInt();
+    const QString kind = k_.feld(art), u = k_.feld(unten), o = k_.feld(oben);
+    if (kind.toUpper() == u"JG") {
+        k.Serientitel = true;
+        const QString lo = u.isEmpty() ? QStringLiteral("0") : u;
+        k.alt = (lo == u"0" || lo < QStringLiteral("1900")) ? QStringLiteral("u.ä.") : lo.left(4);
+        if (o.isEmpty()) k.jung = k.alt.text() == u"u.ä." ? QStringLiteral("u.j.") : k.alt.text();
+        else if (o == u"0" || o > QStringLiteral("2100")) k.jung = QStringLiteral("u.j.");
+        else k.jung = o.left(4);
+        if (wk.Staffelteilnehmer != 0) k.Einzelwertung = false;
+        return true;
+    }
+    k.Serientitel = false;
+    k.Einzelwertung = false;
+    static const struct {
+        const char* code;
+        const char* titel;
+        const char* jahr;
+    } gesamt[] = {{"80+", "80-99 Jahre", "1900"},     {"100+", "100-119 Jahre", "1901"}, {"120+", "120-159 Jahre", "1902"},
+                  {"160+", "160-199 Jahre", "1903"},  {"200+", "200-239 Jahre", "1904"}, {"240+", "240-279 Jahre", "1905"},
+                  {"280+", "280-319 Jahre", "1906"},  {"320+", "320-359 Jahre", "1907"}, {"360+", "360 Jahre u.ä.", "1908"}};
+    for (const auto& g : gesamt)
+        if (u == QLatin1String(g.code)) {
+            k.Gruppentitel = QString::fromUtf8(g.titel);
+            k.alt = QLatin1String(g.jahr);
+            k.jung = QLatin1String(g.jahr);
+            return true;
+        }
+    const QChar c = u.isEmpty() ? QChar() : u.at(0);
+    if (c >= u'A' && c <= u'F') {
+        static const int abstand[] = {17, 15, 13, 11, 9, 7};
+        k.Gruppentitel = QStringLiteral("Jugend ") + u;
+        const int alt = Y - abstand[c.unicode() - u'A'];
+        k.alt = QString::number(alt);
+        k.jung = QString::number(alt + 1);
+        return true;
+    }
+    if (u == u"J") {
+        const char g = wk.Geschlecht;
+        if (g == 'M') k.Gruppentitel = QStringLiteral("Junioren");
+        else if (g == 'W') k.Gruppentitel = QStringLiteral("Juniorinnen");
+        else if (g == 'X') k.Gruppentitel = QStringLiteral("Junior(inn)en");
+        k.alt = QString::number(Y - 19);
+        k.jung = QString::number(Y - 18);
+        return true;
+    }
+    if (istGanzzahl(u) && u.toInt() >= 20 && u.toInt() <= 100) {
+        const int n = u.toInt();
+        k.Gruppentitel = QStringLiteral("Altersklasse ") + u;
+        k.alt = n == 100 ? QStringLiteral("u.ä.") : QString::number(Y - n - 4);
+        k.jung = QString::number(Y - n);
+        return true;
+    }
+    melde(QStringLiteral("Fehler bei der Identifizierung der Altersklasse:\n") + zeile_,
+          QStringLiteral("Fehler bei der Identifizierung\nder Altersklasse:\n") + zeile_ + kIgnorieren, k_.FehlerdialogeZeigen, 'E', false);
+    return false;
+}
+
+void DsvImport::LiesDSVWertungen() {
+    const Wertungskonservensatz vorlage = meet_.wertungDatei().count() > 1 ? meet_.wertungDatei().read(1) : meet_.wertungDatei().read(0);
+    durchlaufe(QStringLiteral("WERTUNG:"), [&] {
+        const int n = FindEventIndex(meet_, k_.feld(1));
+        const QString notiz = QStringLiteral("Fehler bei der Identifizierung der Wettkampf-Nr.:\n") + zeile_;
+        const QString dialog = QStringLiteral("Fehler bei der Identifizierung\nder Wettkampf-Nr.:\n") + zeile_;
+        if (n <= 0) {
+            SchreibeInFehlerliste(meet_, notiz);
+            ZeigeMeldung(dialog, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
+            return;
+        }
+        if (n >= meet_.wkTitelDatei().count()) {
+            melde(notiz, dialog + kIgnorieren, k_.FehlerdialogeZeigen, 'E', false);
+            return;
+        }
+        WkTitelSatz wk = meet_.wkTitelDatei().read(n);
+        int slot = 0;
+        for (int s = 1; s <= 20 && slot == 0; ++s)
+            if (wk.wertung(s).KonservenNr < 0) slot = s;
+        if (slot == 0) {
+            const QString t = QStringLiteral("Es werden maximal 20 Wertungen pro Wettkampf unterstützt.\nWettkampf-Nr. ") + wk.WkNrAlpha.text() +
+                              QStringLiteral(" ist unvollständig.");
+            melde(t, t + kIgnorieren, k_.FehlerdialogeZeigen, 'E', false);
+            return;
+        }
+        Wertungskonservensatz k = vorlage;
+        if (!BestimmeWertungsgruppe(k, wk, 4, 5, 6)) return;
+        wk.wertung(slot).KonservenNr = int16_t(SucheWertungskonserve(k));
+        meet_.wkTitelDatei().write(n, wk);
+    });
+}
+
+void DsvImport::LiesDSVPflichtzeiten() {
+    const Wertungskonservensatz vorlage = meet_.wertungDatei().count() > 1 ? meet_.wertungDatei().read(1) : meet_.wertungDatei().read(0);
+    const bool fw = meet_.puffer().titel.Freiwasser;
+    durchlaufe(QStringLiteral("PFLICHTZEIT:"), [&] {
+        const int n = FindEventIndex(meet_, k_.feld(1));
+        if (n < 1 || n >= meet_.wkTitelDatei().count()) {
+            melde(QStringLiteral("Fehler bei der Identifizierung der Wettkampf-Nr.:\n") + zeile_,
+                  QStringLiteral("Fehler bei der Identifizierung\nder Wettkampf-Nr.:\n") + zeile_ + kIgnorieren, k_.FehlerdialogeZeigen, 'E',
+                  false);
+            return;
+        }
+        WkTitelSatz wk = meet_.wkTitelDatei().read(n);
+        Wertungskonservensatz k = vorlage;
+        if (!BestimmeWertungsgruppe(k, wk, 3, 4, 5)) return;
+
+        // The file of the qualifying times, kept inside the meet's data folder.
+        auto liste = meet_.enmZeitenDatei();
+        QString eintrag = liste.exists() && liste.count() > 0 ? liste.read(0).text() : kNichtAusgewaehlt;
+        QString pfad;
+        if (eintrag == kNichtAusgewaehlt || eintrag.isEmpty()) {
+            for (int i = 1; pfad.isEmpty(); ++i) {
+                const QString p = meet_.path(QStringLiteral("Pflichtzeiten/Datei_%1.csv").arg(i));
+                if (!QFile::exists(p)) pfad = p;
+            }
+            Pfadsatz ps;
+            ps = gespeicherterListenpfad(meet_.ctx(), pfad);
+            if (!liste.exists()) liste.createWith(ps);
+            else liste.write(0, ps);
+        } else {
+            pfad = nutzbarerListenpfad(meet_.ctx(), eintrag);
+            if (pfad.isEmpty()) {
+                melde(QStringLiteral("PflichtzeitenDatei   ( lfd.-Nr. 1 )   nicht gefunden !"),
+                      QStringLiteral("PflichtzeitenDatei\n( lfd.-Nr. 1 )\n\nnicht gefunden !") + kIgnorieren, k_.FehlerdialogeZeigen, 'E',
+                      false);
+                return;
+            }
+        }
+        QDir().mkpath(meet_.path(QStringLiteral("Pflichtzeiten")));
+        QFile f(pfad);
+        QByteArray inhalt;
+        if (f.exists()) {
+            if (!f.open(QIODevice::ReadOnly)) throw MeetIoError(pfad, f.errorString());
+            inhalt = f.readAll();
+            f.close();
+        } else {
+            inhalt = "# WK;Geschlecht;alt;jung;Pflichtzeit;Handicap\r\n";
+        }
+        const QString alt = k.alt.text() == u"u.ä." ? QStringLiteral("0") : k.alt.text();
+        const QString jung = k.jung.text() == u"u.j." ? QStringLiteral("0") : k.jung.text();
+        const QString zeile = (TrimBlanks(wk.WkNrAlpha.text()) + u';' + k_.feld(7) + u';' + alt + u';' + jung + u';' +
+                               DsvTimeToStored(k_.feld(6), fw) + QStringLiteral(";;"))
+                                  .left(255);
+        bool vorhanden = false;
+        for (const QByteArray& z : dateiZeilen(inhalt))
+            if (TrimBlanks(fromCp1252(z)).toUpper() == TrimBlanks(zeile).toUpper()) vorhanden = true;
+        if (!vorhanden) {
+            if (!inhalt.isEmpty() && !inhalt.endsWith('\n')) inhalt += "\r\n";
+            inhalt += toCp1252(zeile) + "\r\n";
+            schreibeDateiAtomar(pfad, inhalt);
+        }
+        for (int s = 1; s <= kMaxWertungen; ++s) {
+            WkWertung& w = wk.wertung(s);
+            if (w.KonservenNr < 0) continue;
+            Wertungskonservensatz mitEnm = meet_.wertungDatei().read(w.KonservenNr);
+            mitEnm.ENM = true;
+            w.KonservenNr = int16_t(SucheWertungskonserve(mitEnm));
+            w.ENMErreichen = true;
+            w.ENMZeit = QStringLiteral("File 1");
+        }
+        meet_.wkTitelDatei().write(n, wk);
+    });
+}
+
+void DsvImport::LiesDSVMeldegelder() {
+    auto geld = meet_.meldGeldDatei();
+    if (!geld.exists()) geld.create();
+    const int anzahl = meet_.anzahlWettkaempfe();
+    while (geld.count() <= anzahl) geld.append(Real48(0.0));
+    const auto wks = meet_.wkTitelDatei().readAll();
+    durchlaufe(QStringLiteral("MELDEGELD:"), [&] {
+        // Amounts are read as written, whatever their number of decimals.
+        bool ok = false;
+        const double betrag = TrimBlanks(k_.feld(2)).replace(u',', u'.').toDouble(&ok);
+        if (!ok) {
+            zahl(2);
+            return;
+        }
+        const QString art = k_.feld(1);
+        if (art == u"Meldegeldpauschale") {
+            geld.write(0, Real48(betrag));
+        } else if (art == u"Einzelmeldegeld" || art == u"Staffelmeldegeld") {
+            for (size_t n = 1; n < wks.size(); ++n)
+                if ((wks[n].Staffelteilnehmer > 1) == (art == u"Staffelmeldegeld")) geld.write(qint64(n), Real48(betrag));
+        } else if (art == u"Wkmeldegeld") {
+            const int n = FindEventIndex(meet_, k_.feld(3));
+            if (n < 1 || n > anzahl) {
+                melde(QStringLiteral("Fehler bei der Identifizierung der Wettkampf-Nr.:\n") + zeile_,
+                      QStringLiteral("Fehler bei der Identifizierung\nder Wettkampf-Nr.:\n") + zeile_ + kIgnorieren,
+                      k_.FehlerdialogeZeigen, 'E', false);
+                return;
+            }
+            geld.write(n, Real48(betrag));
+        }
+    });
+}
+
+} // namespace wellar

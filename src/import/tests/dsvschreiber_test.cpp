@@ -447,7 +447,7 @@ TEST(DsvSchreiber, EventListReaderCases) {
                                   "WETTKAMPF:1;E;1;;1500;F;GL;M;SW;;;\r\nWETTKAMPF:2;E;1;;1700;F;GL;W;XX;;;\r\n"
                                   "WETTKAMPF:3;E;1;;200;L;GL;X;FS;;;\r\nWETTKAMPF:4;E;1;4;50;F;GL;X;SW;;;\r\n");
     text += QStringLiteral("WERTUNG:4;E;1;AK;80+;;;x;\r\nWERTUNG:1;E;1;AK;C;;;x;\r\nWERTUNG:1;E;1;AK;45;;;x;\r\nWERTUNG:1;E;1;AK;Q;;;x;\r\n");
-    for (int i = 0; i < 18; ++i) text += QStringLiteral("WERTUNG:2;E;1;JG;%1;%1;;x;\r\n").arg(1990 + i);
+    for (int i = 0; i < 21; ++i) text += QStringLiteral("WERTUNG:2;E;1;JG;%1;%1;;x;\r\n").arg(1980 + i);
     text += QStringLiteral("PFLICHTZEIT:1;E;JG;2000;2005;00:20:00,00;M;\r\nPFLICHTZEIT:1;E;JG;2000;2005;00:20:00,00;M;\r\n"
                            "MELDEGELD:Meldegeldpauschale;12,5;;\r\nMELDEGELD:Einzelmeldegeld;3,75;;\r\nMELDEGELD:Staffelmeldegeld;8,00;;\r\n"
                            "MELDEGELD:Wkmeldegeld;4,125;2;\r\nMELDEGELD:Wkmeldegeld;1,00;77;\r\nDATEIENDE\r\n");

@@ -1,5 +1,6 @@
 #include "dsvlauf.h"
 
+#include "dsvergebnisimport.h"
 #include "dsvklassisch.h"
 #include "dsvmeldeimport.h"
 #include "fehlerliste.h"
@@ -39,6 +40,11 @@ DsvLaufErgebnis fuehreDsvLeserAus(Meet& meet, ImportFrager& frager, const DsvDat
         KlassischerImport imp(meet, frager, datei, {optionen.platzhalter});
         e.abgebrochen = !imp.lauf();
         e.staffeln = imp.staffelnVorhanden();
+        e.verein = imp.verein();
+    } else if (variante == 'E') {
+        DsvKontext k;
+        DsvErgebnisImport imp(meet, frager, datei, k);
+        e.abgebrochen = !imp.lauf_E();
         e.verein = imp.verein();
     } else {
         DsvKontext k;

@@ -1,6 +1,5 @@
 #include "tmeldungenimportieren.h"
 
-#include "dialoghelfer.h"
 #include "hinweis.h"
 #include "importlauf.h"
 #include "lenexdatei.h"
@@ -260,11 +259,6 @@ bool TMeldungenImportieren::waehleDsvDatei(const QString& pfad) {
                     false);
         return false;
     }
-    if (Variante == 'E') {
-        // Results of DSV lists follow later.
-        zeigeHinweis(kNochNichtVerfuegbar);
-        return false;
-    }
     auto d = ladeDsvDatei(pfad, Variante, *this);
     if (!d) return false;
     dsv_ = std::make_unique<DsvDatei>(std::move(*d));
@@ -272,6 +266,11 @@ bool TMeldungenImportieren::waehleDsvDatei(const QString& pfad) {
     AnzeigeVeranstaltung->setText(dsv_->veranstaltung);
     AnzeigeOrt->setText(dsv_->ort);
     AnzeigeVerein->setText(dsv_->verein);
+    if (Variante == 'E') {
+        // Only a club result list names its club.
+        Label4->setVisible(dsv_->vereinsergebnisliste);
+        AnzeigeVerein->setVisible(dsv_->vereinsergebnisliste);
+    }
     return true;
 }
 

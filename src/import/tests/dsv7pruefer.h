@@ -80,13 +80,24 @@ inline QStringList pruefe(const QByteArray& bytes) {
             {"ERZEUGER", 3},   {"VERANSTALTUNG", 4}, {"ABSCHNITT", 4},     {"WETTKAMPF", 10},  {"VEREIN", 4},
             {"ANSPRECHPARTNER", 8}, {"KARIMELDUNG", 3}, {"KARIABSCHNITT", 3}, {"TRAINER", 2},  {"PNMELDUNG", 7},
             {"HANDICAP", 7},  {"STMELDUNG", 6},     {"STARTPN", 3},       {"STARTST", 3},     {"STAFFELPERSON", 4}};
-        const QHash<QString, int>& tabelle = art == 1 ? def : meld;
+        static const QHash<QString, int> erg = {
+            {"ERZEUGER", 3},      {"VERANSTALTUNG", 4},  {"VERANSTALTER", 1},   {"AUSRICHTER", 9},     {"ABSCHNITT", 4},
+            {"WETTKAMPF", 11},    {"WERTUNG", 8},        {"VEREIN", 4},         {"KAMPFGERICHT", 4},   {"PERSON", 6},
+            {"STAFFEL", 5},       {"PERSONENERGEBNIS", 9}, {"STAFFELERGEBNIS", 10}, {"PNERGEBNIS", 16}, {"STERGEBNIS", 13},
+            {"STAFFELPERSON", 9}, {"STZWISCHENZEIT", 6}, {"PNZWISCHENZEIT", 5}};
+        const QHash<QString, int>& tabelle = art == 1 ? def : art == 2 ? meld : erg;
+        static const QSet<QString> nurVerein = {"PERSON", "STAFFEL", "PERSONENERGEBNIS", "STAFFELERGEBNIS"};
+        if ((art == 3 && (kw == u"PNERGEBNIS" || kw == u"STERGEBNIS")) || (art == 4 && nurVerein.contains(kw))) {
+            fehler << ort + QStringLiteral("Satzart nicht erlaubt");
+            continue;
+        }
         if (!tabelle.contains(kw) || (version == 6 && kw == u"HANDICAP")) {
             fehler << ort + QStringLiteral("Satzart nicht erlaubt");
             continue;
         }
         int soll = tabelle.value(kw);
         if (kw == u"PNMELDUNG" && version == 7) soll = 10;
+        if (version == 7 && (kw == u"PERSON" || (art >= 3 && kw == u"STAFFELPERSON") || kw == u"PNERGEBNIS")) soll += 3;
         if (f.size() != soll) {
             fehler << ort + QStringLiteral("%1 statt %2 Felder").arg(f.size()).arg(soll);
             continue;
@@ -113,7 +124,7 @@ inline QStringList pruefe(const QByteArray& bytes) {
             pruefeFeld(7, QStringList({"GL", "BE", "AR", "ST", "WE", "GB", "X"}).contains(f[6]));
             pruefeFeld(8, QStringList({"M", "W", "X"}).contains(f[7]));
             int n = 8;
-            if (art == 1) {
+            if (art != 2) {
                 pruefeFeld(9, QStringList({"SW", "MS", "KG", "EW", "PA", "XX"}).contains(f[8]) && (version == 7 || (f[8] != u"EW" && f[8] != u"PA")));
                 n = 9;
             }
@@ -175,6 +186,42 @@ inline QStringList pruefe(const QByteArray& bytes) {
             verweise << Verweis{i + 1, kw == u"STARTPN" ? QStringLiteral("PN") : QStringLiteral("ST"), f[0]}
                      << Verweis{i + 1, QStringLiteral("WK"), f[1]};
             pruefeFeld(3, passt(zeit, f[2]));
+        } else if (kw == u"PERSON") {
+            pruefeFeld(2, passt(zahl, f[1]));
+            pruefeFeld(4, QStringList({"M", "W", "D"}).contains(f[3]));
+            personen.insert(f[2]);
+        } else if (kw == u"STAFFEL") {
+            pruefeFeld(2, passt(re("^\\d{9}$"), f[1]));
+            staffeln.insert(f[1]);
+        } else if (kw == u"PERSONENERGEBNIS" || kw == u"STAFFELERGEBNIS") {
+            verweise << Verweis{i + 1, kw == u"PERSONENERGEBNIS" ? QStringLiteral("PN") : QStringLiteral("ST"), f[0]}
+                     << Verweis{i + 1, QStringLiteral("WK"), f[1]};
+            pruefeFeld(3, QStringList({"V", "Z", "E", "F", "N"}).contains(f[2]));
+            pruefeFeld(4, passt(zahl, f[3]));
+            pruefeFeld(5, passt(zahl, f[4]));
+            pruefeFeld(6, passt(zeit, f[5]));
+            pruefeFeld(7, QStringList({"", "NA", "DS", "AU", "ZU", "AB"}).contains(f[6]));
+            pruefeFeld(f.size(), QStringList({"", "E", "N", "F"}).contains(f.last()));
+        } else if (kw == u"PNERGEBNIS" || kw == u"STERGEBNIS") {
+            verweise << Verweis{i + 1, QStringLiteral("WK"), f[0]};
+            pruefeFeld(2, QStringList({"V", "Z", "E", "F", "N"}).contains(f[1]));
+            pruefeFeld(3, passt(zahl, f[2]));
+            pruefeFeld(4, passt(zahl, f[3]));
+            pruefeFeld(5, QStringList({"", "NA", "DS", "AU", "ZU", "AB"}).contains(f[4]));
+            const int t = kw == u"PNERGEBNIS" ? 13 : 9;
+            pruefeFeld(t + 1, passt(zeit, f[t]));
+            if (kw == u"PNERGEBNIS") personen.insert(f[7]);
+            else staffeln.insert(f[6]);
+        } else if (kw == u"KAMPFGERICHT") {
+            pruefeFeld(1, passt(zahl, f[0]));
+        } else if (kw == u"STZWISCHENZEIT" || kw == u"PNZWISCHENZEIT") {
+            verweise << Verweis{i + 1, QStringLiteral("WK"), f[1]};
+            pruefeFeld(f.size(), passt(zeit, f.last()));
+            pruefeFeld(f.size() - 1, passt(re("^ *\\d+$"), f[f.size() - 2]));
+        } else if (art >= 3 && kw == u"STAFFELPERSON") {
+            verweise << Verweis{i + 1, QStringLiteral("WK"), f[1]};
+            pruefeFeld(6, passt(zahl, f[5]) && f[5].toInt() >= 1);
+            pruefeFeld(7, QStringList({"M", "W", "D"}).contains(f[6]));
         } else if (kw == u"STAFFELPERSON") {
             verweise << Verweis{i + 1, QStringLiteral("ST"), f[0]} << Verweis{i + 1, QStringLiteral("WK"), f[1]}
                      << Verweis{i + 1, QStringLiteral("PN"), f[2]};

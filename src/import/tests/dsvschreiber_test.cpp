@@ -1,7 +1,9 @@
 #include "dsv7pruefer.h"
 
+#include "export/dsvergebnisliste.h"
 #include "export/dsvschreiber.h"
 #include "import/dsvdatei.h"
+#include "import/dsvergebnisimport.h"
 #include "import/dsvlauf.h"
 #include "import/importlauf.h"
 #include "import/dsvmeldeimport.h"
@@ -15,6 +17,7 @@
 #include "personen.h"
 #include "scriptedmessages.h"
 #include "texte.h"
+#include "wktitel.h"
 
 #include <QDir>
 #include <QFile>
@@ -506,4 +509,197 @@ TEST(DsvSchreiber, EventListReaderCases) {
     EXPECT_DOUBLE_EQ(geld[2].get(), 4.125);
     EXPECT_DOUBLE_EQ(geld[4].get(), 8.0);
     EXPECT_TRUE(QFile::exists(fehlerlistenPfad(z.meet())));
+}
+
+namespace {
+
+// The source meet with results: places, every unplaced status, splits, a
+// disqualified relay and one with legs and their times.
+struct ErgebnisMeet : QuellMeet {
+    QMap<QString, int> personen;
+    ErgebnisMeet() {
+        auto wks = b.meet().wkTitelDatei();
+        WkTitelSatz w1 = wks.read(1);
+        w1.Zwischenzeiten = 1;
+        wks.write(1, w1);
+        Zwischenzeitensatz z1{};
+        z1.Strecke[0] = 50;
+        z1.Strecke[30] = 100;
+        b.meet().zZeitenDatei().write(1, z1);
+        Zwischenzeitensatz z3{};
+        z3.Strecke[30] = 100;
+        b.meet().zZeitenDatei().write(3, z3);
+        auto platz = [&](int wk, int entry, int p) {
+            b.meet().AssignEventFiles(wk);
+            Meldesatz m = b.meet().meldungDatei().read(entry);
+            m.Wertung[0].Platz = uint16_t(p);
+            b.meet().meldungDatei().write(entry, m);
+        };
+        b.setResult(1, 1, 'A', QStringLiteral(" 1:04,00"), {QStringLiteral(" 0:31,00")});
+        platz(1, 1, 1);
+        const struct {
+            const char* name;
+            char status;
+            int platz;
+        } weitere[] = {{"Hanna", 'U', 0}, {"Berta", 'A', 2}, {"Erna", 'N', 0}, {"Clara", 'A', 10},
+                       {"Dora", 'Z', 0},  {"Gina", 'F', 0},  {"Frieda", 'D', 0}};
+        for (const auto& w : weitere) {
+            const int p = b.addSwimmer(verein, QStringLiteral("Test"), QString::fromLatin1(w.name), QStringLiteral("2010"), 'W');
+            personen.insert(QString::fromLatin1(w.name), p);
+            const int e = b.addEntry(1, p, QStringLiteral(" 1:10,00"));
+            b.setResult(1, e, w.status, w.status == 'A' ? QStringLiteral(" 1:%1,00").arg(5 + w.platz, 2, 10, QLatin1Char('0')) : kNullZeit);
+            platz(1, e, w.platz);
+        }
+        // Emil disqualified with a remark.
+        b.setResult(2, 1, 'D', kNullZeit);
+        b.meet().AssignEventFiles(2);
+        Meldesatz m = b.meet().meldungDatei().read(1);
+        auto texte = b.meet().meldtextDatei();
+        m.TextAngaben = uint16_t(texte.count());
+        Meldetextsatz t = texte.read(0);
+        t.Zeile[0] = QStringLiteral("Wende nicht regelgerecht");
+        texte.append(t);
+        b.meet().meldungDatei().write(1, m);
+        // Relay 1 swum with the legs' times, the comma team disqualified on leg 3.
+        b.setResult(3, 1, 'A', QStringLiteral(" 4:05,00"));
+        platz(3, 1, 1);
+        b.meet().AssignEventFiles(3);
+        Meldesatz r1 = b.meet().meldungDatei().read(1);
+        for (int leg = 0; leg < 2; ++leg) {
+            Staffelsatz s = b.meet().staffelDatei().read(r1.StaffelAbNr + leg);
+            s.Zeiten[0] = QStringLiteral(" 1:0%1,00").arg(leg + 1);
+            b.meet().staffelDatei().write(r1.StaffelAbNr + leg, s);
+        }
+        b.setResult(3, 2, 'D', kNullZeit);
+        b.meet().AssignEventFiles(3);
+        Meldesatz r2 = b.meet().meldungDatei().read(2);
+        r2.DisquStaffelSchwimmer = 3;
+        b.meet().meldungDatei().write(2, r2);
+    }
+};
+
+DsvErgebnislisteAngaben ergebnisAngaben(Meet& meet) {
+    DsvErgebnislisteAngaben a;
+    a.ordner = meet.path(QStringLiteral("Export"));
+    a.wettkaempfe = {1, 2, 3};
+    a.sgSchluessel = true;
+    return a;
+}
+
+// A meet with the source's first three events and no entries.
+struct ZielOhneMeldungen {
+    MeetBuilder z;
+    int verein = 0;
+    explicit ZielOhneMeldungen(QuellMeet& q) {
+        verein = z.addClub(QStringLiteral("SV Möwe"), QStringLiteral("Moewe"));
+        for (int n = 1; n <= 5; ++n) {
+            WkTitelSatz w = q.meet().wkTitelDatei().read(n);
+            z.addEvent({.alpha = n == 4 ? QStringLiteral("804") : TrimBlanks(w.WkNrAlpha.text()), .name = w.Name.text(),
+                        .geschlecht = char(w.Geschlecht), .abschnitt = w.Abschnitt, .staffelteilnehmer = w.Staffelteilnehmer});
+            WkTitelSatz neu = z.meet().wkTitelDatei().read(n);
+            neu.Schwimmstil_DSV = w.Schwimmstil_DSV;
+            neu.Zwischenzeiten = w.Zwischenzeiten;
+            z.meet().wkTitelDatei().write(n, neu);
+            z.meet().zZeitenDatei().write(n, q.meet().zZeitenDatei().read(n));
+        }
+    }
+    std::vector<Meldesatz> meldungen(int wk) {
+        z.meet().AssignEventFiles(wk);
+        return z.meet().meldungDatei().readAll();
+    }
+};
+
+class ErgebnisFrager : public ImportFrager {
+public:
+    int v = 0;
+    VereinsAntwort verein(const ImportVerein&) override { return {v, false}; }
+    bool titelAbweichungUebernehmen(const TitelAbweichung&) override { return true; }
+    bool handicapZuordnung(Meet&) override { return false; }
+};
+
+} // namespace
+
+TEST(DsvSchreiber, SortOrderOfTheEventResultList) {
+    QStringList schluessel = {"1;E;1010000;9999;ZU;A", "1;E;1010000;  10;;A", "1;E;1010000;9999;AB;A", "1;E;1010000;   2;;A",
+                              "1;E;1010000;9999;na;A", "1;E;1010000;   1;;C", "1;E;1010000;9999;DS;A", "1;E;1010000;   1;;A",
+                              "1;E;1010000;9999;AU;A", "1;E;1010000;   0;;A"};
+    std::stable_sort(schluessel.begin(), schluessel.end(), dsvSortierVorher);
+    EXPECT_EQ(schluessel, QStringList({"1;E;1010000;   0;;A", "1;E;1010000;   1;;A", "1;E;1010000;   1;;C", "1;E;1010000;   2;;A",
+                                       "1;E;1010000;  10;;A", "1;E;1010000;9999;AB;A", "1;E;1010000;9999;AU;A", "1;E;1010000;9999;DS;A",
+                                       "1;E;1010000;9999;na;A", "1;E;1010000;9999;ZU;A"}));
+}
+
+TEST(DsvSchreiber, ResultListsAreAcceptedAndReadBack) {
+    ScriptedMessages msgs;
+    ErgebnisMeet q;
+    DsvKontext k;
+    for (int version : {6, 7}) {
+        auto a = ergebnisAngaben(q.meet());
+        const DsvSchreibErgebnis v = SchreibeVereinsergebnisliste(q.meet(), version, q.verein, a, k);
+        ASSERT_TRUE(v.geschrieben);
+        EXPECT_TRUE(v.pfad.endsWith(QStringLiteral("/2024-05-12-Koeln-SVMoeweNeustadt-Pr.DSV%1").arg(version)));
+        const QByteArray bv = lies(v.pfad);
+        EXPECT_TRUE(dsvpruefer::pruefe(bv).isEmpty()) << fehlerText(dsvpruefer::pruefe(bv));
+        const DsvSchreibErgebnis w = SchreibeWettkampfergebnisliste(q.meet(), version, a);
+        ASSERT_TRUE(w.geschrieben);
+        const QByteArray bw = lies(w.pfad);
+        EXPECT_TRUE(dsvpruefer::pruefe(bw).isEmpty()) << fehlerText(dsvpruefer::pruefe(bw));
+        if (version != 7) continue;
+
+        EXPECT_TRUE(zeilenMit(bv, QStringLiteral("PNZWISCHENZEIT:")).contains(QStringLiteral("PNZWISCHENZEIT:%1;1;E;  50;00:00:31,00;").arg(q.anna)));
+        EXPECT_TRUE(zeilenMit(bv, QStringLiteral("STAFFEL:")).contains(QStringLiteral("STAFFEL:1;000300001;JG;0;;")));
+        const QStringList stz = zeilenMit(bv, QStringLiteral("STZWISCHENZEIT:"));
+        EXPECT_EQ(stz, QStringList({QStringLiteral("STZWISCHENZEIT:000300001;3;E;1;100;00:01:01,00;"),
+                                    QStringLiteral("STZWISCHENZEIT:000300001;3;E;2;200;00:01:02,00;")}));
+        EXPECT_TRUE(zeilenMit(bv, QStringLiteral("STAFFELERGEBNIS:")).contains(QStringLiteral("STAFFELERGEBNIS:000300002;3;E;3010000;0;00:00:00,00;DS;3;;;")));
+        EXPECT_TRUE(zeilenMit(bv, QStringLiteral("PERSONENERGEBNIS:"))
+                        .contains(QStringLiteral("PERSONENERGEBNIS:%1;2;E;2010000;0;00:00:00,00;DS;Wende nicht regelgerecht;;").arg(q.emil)));
+
+        // The event result list: places, then the unplaced by reason.
+        QStringList reihenfolge;
+        for (const QString& z : zeilenMit(bw, QStringLiteral("PNERGEBNIS:1;")))
+            if (z.contains(QStringLiteral(";1010000;"))) reihenfolge << z.section(u';', 5, 5).section(QStringLiteral(", "), 1) + u'/' + z.section(u';', 3, 4);
+        EXPECT_EQ(reihenfolge, QStringList({"Anna/1;", "Berta/2;", "Clara/10;", "Dora/0;AB", "Gina/0;AU", "Frieda/0;DS", "Erna/0;NA",
+                                            "Hanna/0;ZU"}))
+            << reihenfolge.join(u' ').toStdString();
+    }
+
+    // Both list kinds read back into a meet without entries.
+    for (const QString& liste : {QStringLiteral("2024-05-12-Koeln-Pr.DSV7"), QStringLiteral("2024-05-12-Koeln-SVMoeweNeustadt-Pr.DSV7")}) {
+        ZielOhneMeldungen ziel(q);
+        ErgebnisFrager f;
+        f.v = ziel.verein;
+        const auto d = ladeDsvDatei(joinPath(q.meet().path(QStringLiteral("Export")), liste), 'E', f);
+        ASSERT_TRUE(d.has_value()) << liste.toStdString();
+        EXPECT_EQ(d->vereinsergebnisliste, liste.contains(QStringLiteral("SVMoewe")));
+        DsvKontext k2;
+        DsvErgebnisImport imp(ziel.z.meet(), f, *d, k2);
+        EXPECT_TRUE(imp.lauf_E());
+        const auto m1 = ziel.meldungen(1);
+        ASSERT_EQ(m1.size(), 9u) << liste.toStdString();
+        QMap<QString, const Meldesatz*> nachName;
+        for (size_t i = 1; i < m1.size(); ++i) nachName.insert(ziel.z.meet().namenDatei().read(m1[i].Name).Vorname.text(), &m1[i]);
+        ASSERT_TRUE(nachName.contains(QStringLiteral("Anna")));
+        EXPECT_EQ(char(nachName[QStringLiteral("Anna")]->Status), 'A');
+        EXPECT_EQ(nachName[QStringLiteral("Anna")]->Endzeit.text(), QStringLiteral(" 1:04,00"));
+        EXPECT_EQ(nachName[QStringLiteral("Anna")]->ZZeit[0].text(), QStringLiteral(" 0:31,00"));
+        const struct {
+            const char* name;
+            char status;
+        } status[] = {{"Dora", 'Z'}, {"Gina", 'F'}, {"Frieda", 'D'}, {"Erna", 'N'}, {"Hanna", 'U'}};
+        for (const auto& s : status) EXPECT_EQ(char(nachName.value(QString::fromLatin1(s.name))->Status), s.status) << s.name;
+        const auto m2 = ziel.meldungen(2);
+        ASSERT_EQ(m2.size(), 2u);
+        EXPECT_EQ(char(m2[1].Status), 'D');
+        EXPECT_EQ(TrimBlanks(ziel.z.meet().meldtextDatei().read(m2[1].TextAngaben).Zeile[0].text()), QStringLiteral("Wende nicht regelgerecht"));
+        const auto m3 = ziel.meldungen(3);
+        ASSERT_EQ(m3.size(), 3u);
+        EXPECT_EQ(m3[1].Endzeit.text(), QStringLiteral(" 4:05,00"));
+        EXPECT_EQ(int(m3[2].DisquStaffelSchwimmer), 3);
+        const Staffelsatz leg2 = ziel.z.meet().staffelDatei().read(m3[1].StaffelAbNr + 1);
+        EXPECT_EQ(ziel.z.meet().namenDatei().read(leg2.Name).Vorname.text(), QStringLiteral("Emil"));
+        EXPECT_EQ(leg2.Zeiten[0].text(), QStringLiteral(" 1:02,00"));
+        EXPECT_EQ(protokollSperre(ziel.z.meet(), 1), 1);
+        QFile::remove(fehlerlistenPfad(ziel.z.meet()));
+    }
 }

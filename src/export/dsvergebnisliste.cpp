@@ -1,0 +1,438 @@
+#include "dsvergebnisliste.h"
+
+#include "hinweis.h"
+#include "paths.h"
+#include "personen.h"
+#include "texte.h"
+#include "verbandscode.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace wellar {
+
+namespace {
+
+#pragma pack(push, 1)
+struct Kampfgerichtsatz {
+    U8 Position;
+    U16 Kari;
+};
+#pragma pack(pop)
+static_assert(sizeof(Kampfgerichtsatz) == 3);
+using KariBemSatz = PStr<90>;
+static_assert(sizeof(KariBemSatz) == 91);
+
+bool istGanzzahl(const QString& t) {
+    static const QRegularExpression z(QStringLiteral("^ *[+-]?\\d+ *$"));
+    return z.match(t).hasMatch();
+}
+
+QString dsvId(const Namensatz& n) {
+    const QString p = TrimBlanks(n.WkPass.text());
+    return CleanDsvField(p.isEmpty() || !istGanzzahl(p) ? QStringLiteral("000000") : p);
+}
+
+QString grund(char status) {
+    switch (status) {
+    case 'D': return QStringLiteral("DS");
+    case 'F': return QStringLiteral("AU");
+    case 'U': return QStringLiteral("ZU");
+    case 'Z': return QStringLiteral("AB");
+    default: return QStringLiteral("NA");
+    }
+}
+
+// What the two writers share: the meet read once, the club lines, the result
+// parts of an entry.
+class Ergebnisschreiber {
+public:
+    Ergebnisschreiber(Meet& meet, DsvKontext& k, DsvListe& l, DsvErgebnislisteAngaben& a)
+        : meet_(meet), k_(k), l_(l), a_(a), s_(meet, k, l) {
+        namen_ = meet.namenDatei().readAll();
+        namen2_ = meet.namen2Datei().exists() ? meet.namen2Datei().readAll() : std::vector<Namen2Satz>{};
+        vereine_ = meet.vereineDatei().readAll();
+        konserven_ = meet.wertungDatei().exists() ? meet.wertungDatei().readAll() : std::vector<Wertungskonservensatz>{};
+    }
+    DsvSchreiber& s() { return s_; }
+    const std::vector<WkTitelSatz>& wks() const { return s_.wks(); }
+    std::function<bool(int)> auswahl() const {
+        return [this](int n) { return a_.wettkaempfe.contains(n); };
+    }
+
+    // False (after the message) for a club whose association gives no region and nation.
+    bool verein(int v, bool mitSchluessel) {
+        const Vereinssatz& c = vereine_[size_t(v)];
+        bool gueltig = false;
+        QString code = GetAssociationCode(c.Verband.text(), &gueltig);
+        if (gueltig) code = code.remove(8, 9).mid(5);
+        const QString name = ClubNameWithSgKey(c, mitSchluessel);
+        if (!gueltig || code.contains(QStringLiteral(";;"))) {
+            zeigeFehler(QStringLiteral("Datenfehler bei Verein\n") + name + QStringLiteral("\n( Nation / LSV )\n\nExport wird abgebrochen"));
+            return false;
+        }
+        QString kennzahl = TrimBlanks(c.Kennzahl.text()).rightJustified(4, u'0');
+        if (kennzahl == u"0000") kennzahl = QStringLiteral("0");
+        l_.zeile(QStringLiteral("VEREIN:") + CleanDsvField(name) + u';' + kennzahl + u';' + code);
+        return true;
+    }
+
+    void kampfgericht(int verein, bool mitSchluessel) {
+        if (!a_.kampfgericht) return;
+        const auto karis = meet_.kariDatei().exists() ? meet_.kariDatei().readAll() : std::vector<Kampfrichtersatz>{};
+        for (int n = 1; n <= 255; ++n) {
+            const auto datei = meet_.file<Kampfgerichtsatz>(QStringLiteral("Kari.") + dreistellig(n));
+            if (!datei.exists()) continue;
+            const auto bem = meet_.file<KariBemSatz>(QStringLiteral("KariBem.") + dreistellig(n));
+            const QString ohneVerein = bem.exists() && bem.count() > 5 ? TrimBlanks(bem.read(5).text()) : QString();
+            for (const Kampfgerichtsatz& r : datei.readAll()) {
+                const int nr = r.Kari;
+                if (r.Position < 1 || nr < 1 || size_t(nr) >= karis.size()) continue;
+                const Kampfrichtersatz& kr = karis[size_t(nr)];
+                if (verein != 0 && kr.Verein != verein) continue;
+                QString club = TrimBlanks(kr.alternativVerein.text());
+                if (club.isEmpty()) {
+                    if (kr.Verein < 1 || size_t(kr.Verein) >= vereine_.size()) club = ohneVerein;
+                    else club = ClubNameWithSgKey(vereine_[size_t(kr.Verein)], mitSchluessel);
+                }
+                l_.zeile(QStringLiteral("KAMPFGERICHT:%1;").arg(n) + GetJudgePositionCode(meet_, r.Position, false) + u';' +
+                         CleanDsvField(FamilyNameFirst(k_, kr.Name.text())) + u';' + CleanDsvField(club) + u';');
+            }
+        }
+    }
+
+    const Namensatz& name(int r) const {
+        static const Namensatz leer{};
+        return r >= 0 && size_t(r) < namen_.size() ? namen_[size_t(r)] : leer;
+    }
+    QString nationen(int r) const {
+        const QString t = r >= 0 && size_t(r) < namen2_.size() ? namen2_[size_t(r)].Nationen.text() : QString();
+        return t.isEmpty() ? QStringLiteral(";;;") : t;
+    }
+
+    // The scorings an entry is written in, with the unplaced question of the run.
+    bool inWertung(const WkTitelSatz& wk, int slot, const Meldesatz& m, const QString& jahrgang) {
+        const int nr = wk.wertung(slot).KonservenNr;
+        if (nr < 0) return false;
+        QString unten = QStringLiteral("0001"), oben = QStringLiteral("9999");
+        if (size_t(nr) < konserven_.size()) {
+            if (konserven_[size_t(nr)].alt.text() != u"u.ä.") unten = konserven_[size_t(nr)].alt.text();
+            if (konserven_[size_t(nr)].jung.text() != u"u.j.") oben = konserven_[size_t(nr)].jung.text();
+        }
+        const QString j = TrimBlanks(jahrgang).isEmpty() ? QStringLiteral("0001") : jahrgang;
+        if (j < unten || j > oben) return false;
+        if (m.Status == 'A' && m.Wertung[size_t(slot - 1)].Platz == 0) {
+            if (a_.platz0Abfrage) {
+                a_.platz0Abfrage = false;
+                a_.keinPlatz0 = ZeigeMeldung(QStringLiteral("Sollen angetretene Teilnehmer ohne Platzierung\nin die Datei aufgenommen werden ?"),
+                                             2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, false) != mrJa;
+            }
+            if (a_.keinPlatz0) return false;
+        }
+        return true;
+    }
+
+    QString wertungsId(int e, const WkTitelSatz& wk, int slot, const Meldesatz& m, const Namensatz& n) const {
+        const int nr = wk.wertung(slot).KonservenNr;
+        int jahr = 0, klasse = 0;
+        if (size_t(nr) < konserven_.size() && konserven_[size_t(nr)].Einzelwertung) {
+            bool ok = false;
+            jahr = n.Jahrgang.text().trimmed().toInt(&ok);
+            if (!ok) jahr = 1899;
+        }
+        if (wk.trenneHandicaps > 0 && wk.trenneHandicaps <= 16 && wk.wertung(slot).HandicapTrennung) klasse = n.Handicap[wk.trenneHandicaps];
+        return BildeWertungsID(e, slot, jahr, m.Nachschwimmer, klasse);
+    }
+
+    QString pflichtzeitFeld(const WkTitelSatz& wk, int slot, const Meldesatz& m) const {
+        const int nr = wk.wertung(slot).KonservenNr;
+        if (size_t(nr) >= konserven_.size() || !konserven_[size_t(nr)].ENM) return QString();
+        const MeldeWertung& w = m.Wertung[size_t(slot - 1)];
+        if (!w.ENM) return QStringLiteral("E");
+        return w.Nachweis ? QStringLiteral("N") : QStringLiteral("F");
+    }
+
+    QString bemerkung(int e, const Meldesatz& m) const {
+        if (m.TextAngaben == 0) return QString();
+        const auto texte = meet_.eventFile<Meldetextsatz>(QStringLiteral("Meldtext."), e);
+        if (!texte.exists() || m.TextAngaben >= texte.count()) return QString();
+        const Meldetextsatz t = texte.read(m.TextAngaben);
+        QStringList teile;
+        for (int i = 0; i < 5; ++i) {
+            const QString z = CleanDsvField(t.Zeile[size_t(i)].text());
+            if (!z.isEmpty()) teile << z;
+        }
+        return teile.join(u' ');
+    }
+
+    // The split lines of an entry (relay: per leg, the leg's end included).
+    QStringList zwischenzeiten(int e, const WkTitelSatz& wk, const Meldesatz& m, const QString& id, const QString& art,
+                               const std::vector<Staffelsatz>& beine) const {
+        QStringList aus;
+        const char st = QChar(QLatin1Char(m.Status)).toUpper().toLatin1();
+        if (!(st == 'A' || st == 'D' || st == 'F' || st == 'U' || st == 'K')) return aus;
+        const bool fw = meet_.puffer().titel.Freiwasser;
+        const auto zz = meet_.zZeitenDatei();
+        const Zwischenzeitensatz d = zz.exists() && zz.count() > e ? zz.read(e) : Zwischenzeitensatz{};
+        const QString nr = DsvEventNumber(wk, e);
+        if (wk.Staffelteilnehmer > 0) {
+            for (int leg = 1; leg <= wk.Staffelteilnehmer; ++leg) {
+                const size_t satz = size_t(m.StaffelAbNr + leg - 1);
+                if (satz >= beine.size()) continue;
+                for (int i = 0; i <= wk.Zwischenzeiten && i < 31; ++i) {
+                    const QString t = FormatDsvTime(beine[satz].Zeiten[size_t(i)].text(), fw);
+                    if (t == u"00:00:00,00") continue;
+                    const int distanz = (leg - 1) * d.Strecke[30] + (i == wk.Zwischenzeiten ? d.Strecke[30] : d.Strecke[size_t(i)]);
+                    aus << QStringLiteral("STZWISCHENZEIT:") + id + u';' + nr + u';' + art + QStringLiteral(";%1;%2;").arg(leg).arg(distanz) + t + u';';
+                }
+            }
+        } else {
+            for (int j = 1; j <= wk.Zwischenzeiten && j <= 30; ++j) {
+                const QString t = FormatDsvTime(m.ZZeit[size_t(j - 1)].text(), fw);
+                if (t == u"00:00:00,00") continue;
+                aus << QStringLiteral("PNZWISCHENZEIT:") + id + u';' + nr + u';' + art + u';' +
+                           QString::number(d.Strecke[size_t(j - 1)]).rightJustified(4, u' ') + u';' + t + u';';
+            }
+        }
+        return aus;
+    }
+
+    QStringList staffelpersonen(int e, const WkTitelSatz& wk, const Meldesatz& m, const QString& id, const QString& art,
+                                const std::vector<Staffelsatz>& beine) const {
+        QStringList aus;
+        for (int leg = 1; leg <= wk.Staffelteilnehmer; ++leg) {
+            const size_t satz = size_t(m.StaffelAbNr + leg - 1);
+            if (satz >= beine.size()) continue;
+            const int p = beine[satz].Name;
+            const Namensatz& n = name(p);
+            if (p <= 0 || n.Geschlecht == '.') continue;
+            QString z = QStringLiteral("STAFFELPERSON:") + id + u';' + DsvEventNumber(wk, e) + u';' + art + u';' +
+                        CleanDsvField(DsvSwimmerName(meet_, n)) + u';' + dsvId(n) + QStringLiteral(";%1;").arg(leg) + n.Geschlecht.toQChar() +
+                        u';' + n.Jahrgang.text() + QStringLiteral(";;");
+            if (k_.IstDSV7) z += nationen(p);
+            aus << z;
+        }
+        return aus;
+    }
+
+    Meet& meet_;
+    DsvKontext& k_;
+    DsvListe& l_;
+    DsvErgebnislisteAngaben& a_;
+    DsvSchreiber s_;
+    std::vector<Namensatz> namen_;
+    std::vector<Namen2Satz> namen2_;
+    std::vector<Vereinssatz> vereine_;
+    std::vector<Wertungskonservensatz> konserven_;
+};
+
+QString dateiBasis(const Meet& meet, const std::vector<WkTitelSatz>& wks) {
+    const QString d = wks.empty() ? QString() : wks.back().Datum.text();
+    return d.mid(6, 4) + u'-' + d.mid(3, 2) + u'-' + d.left(2) + u'-' + MakeAsciiName(meet.puffer().titel.Ort.text(), QString(), 8);
+}
+
+QString relayId(int e, const Meldesatz& m) { return QStringLiteral("%1%2").arg(e, 4, 10, QLatin1Char('0')).arg(int(m.SatzNr), 5, 10, QLatin1Char('0')); }
+
+} // namespace
+
+bool dsvSortierVorher(const QString& a, const QString& b) {
+    // Blank sorts before digits, digits before letters; letters without regard to case.
+    auto rang = [](QChar c) {
+        if (c == u' ') return 0;
+        if (c.isDigit()) return 1;
+        return 2;
+    };
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar x = a.at(i).toUpper(), y = b.at(i).toUpper();
+        if (x == y) continue;
+        const int rx = rang(x), ry = rang(y);
+        if (rx != ry) return rx < ry;
+        return x < y;
+    }
+    return a.size() < b.size();
+}
+
+DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int verein, DsvErgebnislisteAngaben& a, DsvKontext& k) {
+    DsvSchreibErgebnis e;
+    k.IstDSV7 = version == 7;
+    const Vereinssatz v = meet.vereineDatei().read(verein);
+    const QString clubTeil = MakeAsciiName(v.Langname.text(), v.SGSchluessel.text(), 16);
+    e.pfad = joinPath(a.ordner, dateiBasis(meet, meet.wkTitelDatei().readAll()) + u'-' + clubTeil +
+                                    (k.IstDSV7 ? QStringLiteral("-Pr.DSV7") : QStringLiteral("-Pr.DSV6")));
+    DsvListe l(e.pfad);
+    if (!l.oeffne(QStringLiteral("Eine gleichnamige Datei besteht bereits !\n[ ") + clubTeil + QStringLiteral(" ]\n\nÜberschreiben ?")))
+        return e;
+    Ergebnisschreiber w(meet, k, l, a);
+    w.s().WriteDsvListHead(3);
+    w.s().WriteDsvOrganisers();
+    w.s().WriteDsvSectionsAndEvents(false, false, false, true, w.auswahl());
+    w.s().WriteDsvScorings(false, w.auswahl());
+    // A faulty association stops the list: nothing of it is kept.
+    if (!w.verein(verein, true)) return e;
+    w.kampfgericht(verein, true);
+    const auto& namen = w.namen_;
+    for (size_t r = 1; r < namen.size(); ++r) {
+        const Namensatz& n = namen[r];
+        if (n.Verein != verein || !(n.Geschlecht == 'D' || n.Geschlecht == 'M' || n.Geschlecht == 'W')) continue;
+        QString z = QStringLiteral("PERSON:") + CleanDsvField(DsvSwimmerName(meet, n)) + u';' + dsvId(n) + QStringLiteral(";%1;").arg(r) +
+                    n.Geschlecht.toQChar() + u';' + n.Jahrgang.text() + u';' + MastersAltersklasse(meet, n.Jahrgang.text()) + u';';
+        if (k.IstDSV7) z += w.nationen(int(r));
+        l.zeile(z);
+    }
+    const QHash<int, QString> nummern = NummeriereStaffeln(meet, verein);
+    const auto& wks = w.wks();
+    const bool fw = meet.puffer().titel.Freiwasser;
+    for (size_t r = 1; r < namen.size(); ++r) {
+        const Namensatz& n = namen[r];
+        const char g = n.Geschlecht;
+        if (n.Verein != verein || !(g == 'D' || g == 'M' || g == 'S' || g == 'W')) continue;
+        const bool staffel = g == 'S';
+        for (int ev = 1; ev < int(wks.size()); ++ev) {
+            const WkTitelSatz& wk = wks[size_t(ev)];
+            if (!a.wettkaempfe.contains(ev) || (wk.Staffelteilnehmer != 0) != staffel) continue;
+            const auto meldungen = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), ev).readAll();
+            const auto beine = staffel ? meet.eventFile<Staffelsatz>(QStringLiteral("Staffel."), ev).readAll() : std::vector<Staffelsatz>{};
+            for (size_t i = 1; i < meldungen.size(); ++i) {
+                Meldesatz m = meldungen[i];
+                if (m.Name != r || m.Status == 'k' || m.Status == kStatusLeer) continue;
+                const QString id = staffel ? relayId(ev, m) : QString::number(r);
+                const QString art = DsvEventKind(wks, ev, m.Nachschwimmer);
+                if (staffel) {
+                    QString nummer = nummern.value(int(r)), kommentar;
+                    if (nummer.startsWith(u'-')) {
+                        nummer.remove(0, 1);
+                        const QString f = TrimBlanks(n.Familienname.text());
+                        kommentar = f.contains(u',') ? f.left(f.indexOf(u',')) : f;
+                    }
+                    QString klasse = QStringLiteral("JG;0;;");
+                    if (!TrimBlanks(n.Jahrgang.text()).isEmpty())
+                        for (const Wertungskonservensatz& kv : w.konserven_)
+                            if (kv.alt.text() == n.Jahrgang.text() && kv.jung.text() == n.Jahrgang.text()) {
+                                klasse = WriteDsvAgeClass(kv.alt.text(), kv.jung.text(), true, wk, kv);
+                                break;
+                            }
+                    l.zeile(QStringLiteral("STAFFEL:") + CleanDsvField(nummer) + u';' + id + u';' + klasse);
+                    if (!kommentar.isEmpty()) l.zeile(QStringLiteral("(* ") + kommentar + QStringLiteral(" *)"));
+                }
+                if (m.Status == 'B') {
+                    m.Status = 'A';
+                    m.Endzeit = FormatTimeForStorage(fw ? QStringLiteral(" 0:00:00,00") : QStringLiteral(" 0:00,00"), meet.zeitform());
+                }
+                for (int slot = 1; slot <= kMaxWertungen; ++slot) {
+                    if (!w.inWertung(wk, slot, m, n.Jahrgang.text())) continue;
+                    QString z = (staffel ? QStringLiteral("STAFFELERGEBNIS:") : QStringLiteral("PERSONENERGEBNIS:")) + id + u';' +
+                                DsvEventNumber(wk, ev) + u';' + art + u';' + w.wertungsId(ev, wk, slot, m, n) + u';';
+                    const QString bein = staffel ? (m.Status == 'D' && m.DisquStaffelSchwimmer > 0 ? QString::number(m.DisquStaffelSchwimmer) : QString()) + u';'
+                                                 : QString();
+                    if (m.Status == 'A') z += QString::number(m.Wertung[size_t(slot - 1)].Platz) + u';' + FormatDsvTime(m.Endzeit.text(), fw) + QStringLiteral(";;") + bein + u';';
+                    else z += QStringLiteral("0;00:00:00,00;") + grund(m.Status) + u';' + bein + (m.Status == 'D' ? w.bemerkung(ev, m) : QString()) + u';';
+                    l.zeile(z + w.pflichtzeitFeld(wk, slot, m) + u';');
+                }
+                if (staffel)
+                    for (const QString& z : w.staffelpersonen(ev, wk, m, id, art, beine)) l.zeile(z);
+                for (const QString& z : w.zwischenzeiten(ev, wk, m, id, art, beine)) l.zeile(z);
+            }
+        }
+    }
+    l.WriteDsvFileEnd();
+    e.geschrieben = l.schliesse();
+    return e;
+}
+
+DsvSchreibErgebnis SchreibeWettkampfergebnisliste(Meet& meet, int version, DsvErgebnislisteAngaben& a) {
+    DsvSchreibErgebnis e;
+    DsvKontext k;
+    k.IstDSV7 = version == 7;
+    QString vorsatz;
+    if (!k.IstDSV7 && meet.puffer().titel.DBSVeranstaltung && a.lenexId >= 0 && a.lenexId <= 2)
+        vorsatz = QStringList{QStringLiteral("DSV-"), QStringLiteral("DBS-"), QStringLiteral("IPC-")}[a.lenexId];
+    e.pfad = joinPath(a.ordner, vorsatz + dateiBasis(meet, meet.wkTitelDatei().readAll()) +
+                                    (k.IstDSV7 ? QStringLiteral("-Pr.DSV7") : QStringLiteral("-Pr.DSV6")));
+    DsvListe l(e.pfad);
+    if (!l.oeffne()) return e;
+    Ergebnisschreiber w(meet, k, l, a);
+    w.s().WriteDsvListHead(4);
+    w.s().WriteDsvOrganisers();
+    w.s().WriteDsvSectionsAndEvents(false, false, false, true, w.auswahl());
+    w.s().WriteDsvScorings(false, w.auswahl());
+    for (size_t v = 1; v < w.vereine_.size(); ++v)
+        if (!w.vereine_[v].Archiv.text().startsWith(QStringLiteral("........")) && !w.verein(int(v), a.sgSchluessel)) return e;
+    w.kampfgericht(0, a.sgSchluessel);
+
+    const QHash<int, QString> nummern = NummeriereStaffeln(meet, -1);
+    const auto& wks = w.wks();
+    const bool fw = meet.puffer().titel.Freiwasser;
+    for (int ev = 1; ev < int(wks.size()); ++ev) {
+        if (!a.wettkaempfe.contains(ev)) continue;
+        const WkTitelSatz& wk = wks[size_t(ev)];
+        const bool staffel = wk.Staffelteilnehmer > 1;
+        const auto meldungen = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), ev).readAll();
+        const auto beine = wk.Staffelteilnehmer > 0 ? meet.eventFile<Staffelsatz>(QStringLiteral("Staffel."), ev).readAll() : std::vector<Staffelsatz>{};
+        QStringList puffer;  // "key TAB line", sorted once per event
+        for (size_t i = 1; i < meldungen.size(); ++i) {
+            Meldesatz m = meldungen[i];
+            if (m.Status == 'k' || m.Status == kStatusLeer) continue;
+            const int r = m.Name;
+            const Namensatz& n = w.name(r);
+            const Vereinssatz club = n.Verein < w.vereine_.size() ? w.vereine_[n.Verein] : Vereinssatz{};
+            const QString art = DsvEventKind(wks, ev, m.Nachschwimmer);
+            const QString nr = DsvEventNumber(wk, ev);
+            const QString id = staffel ? relayId(ev, m) : QString::number(r);
+            if (m.Status == 'B') {
+                m.Status = 'A';
+                m.Endzeit = FormatTimeForStorage(fw ? QStringLiteral(" 0:00:00,00") : QStringLiteral(" 0:00,00"), meet.zeitform());
+            }
+            QString letzterSchluessel = nr + u';' + art + u';';
+            for (int slot = 1; slot <= kMaxWertungen; ++slot) {
+                if (m.Pflichtteilnehmer || !w.inWertung(wk, slot, m, n.Jahrgang.text())) continue;
+                QString z = (staffel ? QStringLiteral("STERGEBNIS:") : QStringLiteral("PNERGEBNIS:")) + nr + u';' + art + u';';
+                QString key = nr + u';' + art + u';';
+                const QString wid = w.wertungsId(ev, wk, slot, m, n) + u';';
+                z += wid;
+                key += wid;
+                if (m.Status == 'A') {
+                    key += QString::number(m.Wertung[size_t(slot - 1)].Platz).rightJustified(4, u' ') + QStringLiteral(";;");
+                    z += QString::number(m.Wertung[size_t(slot - 1)].Platz) + QStringLiteral(";;");
+                } else {
+                    key += QStringLiteral("9999;") + grund(m.Status) + u';';
+                    z += QStringLiteral("0;") + grund(m.Status) + u';';
+                }
+                QString kommentar;
+                if (staffel) {
+                    QString nummer = nummern.value(r);
+                    if (nummer.startsWith(u'-')) {
+                        nummer.remove(0, 1);
+                        const QString dn = DsvSwimmerName(meet, n);
+                        kommentar = dn.contains(u',') ? dn.left(dn.indexOf(u',')) : dn;
+                    }
+                    z += CleanDsvField(nummer) + u';';
+                } else {
+                    z += CleanDsvField(DsvSwimmerName(meet, n)) + u';' + dsvId(n) + u';';
+                }
+                z += id + u';';
+                if (!staffel) z += QChar(n.Geschlecht.toQChar()) + u';' + n.Jahrgang.text() + u';' + MastersAltersklasse(meet, n.Jahrgang.text()) + u';';
+                z += CleanDsvField(ClubNameWithSgKey(club, a.sgSchluessel)) + u';' + club.Kennzahl.text() + u';' + FormatDsvTime(m.Endzeit.text(), fw) + u';';
+                if (staffel) z += (m.Status == 'D' && m.DisquStaffelSchwimmer > 0 ? QString::number(m.DisquStaffelSchwimmer) : QString()) + u';';
+                z += (m.Status == 'D' ? w.bemerkung(ev, m) : QString()) + u';' + w.pflichtzeitFeld(wk, slot, m) + u';';
+                if (k.IstDSV7 && !staffel) z += w.nationen(r);
+                puffer << key + u'A' + u'\t' + z;
+                if (!kommentar.isEmpty()) puffer << key + u'B' + u'\t' + QStringLiteral("(* ") + kommentar + QStringLiteral(" *)");
+                letzterSchluessel = key;
+            }
+            if (wk.Staffelteilnehmer > 0)
+                for (const QString& z : w.staffelpersonen(ev, wk, m, id, art, beine)) puffer << letzterSchluessel + u'C' + u'\t' + z;
+            for (const QString& z : w.zwischenzeiten(ev, wk, m, id, art, beine)) puffer << letzterSchluessel + u'C' + u'\t' + z;
+        }
+        // One explicit order for every line of the event (stable for equal texts).
+        std::stable_sort(puffer.begin(), puffer.end(), dsvSortierVorher);
+        for (const QString& p : puffer) l.zeile(p.mid(p.indexOf(u'\t') + 1));
+    }
+    l.WriteDsvFileEnd();
+    k.ClearFamilyNameCache();
+    e.geschrieben = l.schliesse();
+    return e;
+}
+
+} // namespace wellar

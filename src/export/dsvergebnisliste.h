@@ -1,0 +1,32 @@
+// Writers of DSV 6/7 result lists: a club's result list and the event result list
+// of the meet, with every result once per scoring category, split times and relay
+// members.
+#pragma once
+
+#include "dsvschreiber.h"
+
+namespace wellar {
+
+struct DsvErgebnislisteAngaben {
+    QString ordner;              // the meet's export folder
+    QSet<int> wettkaempfe;       // chosen events (record numbers)
+    bool sgSchluessel = false;   // "S&G-Schlüssel ausgeben" (event result list)
+    bool kampfgericht = true;    // " mit Kampfgericht"
+    int lenexId = -1;            // ID choice when shown: 0 DSV, 1 DBS, 2 IPC; -1 hidden
+    // The question about unplaced swimmers is asked once per export run.
+    bool platz0Abfrage = true;
+    bool keinPlatz0 = false;
+};
+
+// "2024-05-12-Koeln-SVMoeweNeustadt-Pr.DSV7". `k` keeps the family-name answers
+// across the clubs of one export.
+DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int verein, DsvErgebnislisteAngaben& angaben,
+                                                DsvKontext& k);
+// "2024-05-12-Koeln-Pr.DSV7" ("DBS-…" in version 6 of a disabled-sports meet).
+DsvSchreibErgebnis SchreibeWettkampfergebnisliste(Meet& meet, int version, DsvErgebnislisteAngaben& angaben);
+
+// Order of the event result list's sort keys: case-insensitive, blank before
+// digits before letters.
+bool dsvSortierVorher(const QString& a, const QString& b);
+
+} // namespace wellar

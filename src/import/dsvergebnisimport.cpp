@@ -1,0 +1,275 @@
+#include "dsvergebnisimport.h"
+
+#include "codepages.h"
+#include "eingabe.h"
+#include "eintraege.h"
+#include "personen.h"
+#include "texte.h"
+#include "wktitel.h"
+
+namespace wellar {
+
+DsvErgebnisImport::DsvErgebnisImport(Meet& meet, ImportFrager& frager, const DsvDatei& datei, DsvKontext& kontext)
+    : DsvImport(meet, frager, datei, kontext, 'E', Optionen{}) {}
+
+void DsvErgebnisImport::Liste::add(const QStringList& z) {
+    const QString schluessel = z.join(u';').toUpper();
+    if (gesehen.contains(schluessel)) return;
+    gesehen.insert(schluessel);
+    zeilen << z;
+}
+
+QStringList DsvErgebnisImport::felder(const QList<int>& nummern) const {
+    QStringList aus;
+    for (int n : nummern) aus << k_.feld(n);
+    return aus;
+}
+
+bool DsvErgebnisImport::lauf_E() {
+    k_.schalterZuruecksetzen();
+    LiesDSVAbschnitte();
+    if (!ImportAbbruch) PruefeDSVWettkaempfe();
+    if (ImportAbbruch) return false;
+    PrepareExtraNameFiles(meet_);
+    for (const QString& verein : SammleDSVVereine()) {
+        ImportAbbruch = false;
+        LiesDSVVerein(verein);
+        if (!ImportAbbruch) LiesDSVPersonenergebnisse(verein);
+        if (!ImportAbbruch) LiesDSVStaffelergebnisse(verein);
+    }
+    return true;
+}
+
+QStringList DsvErgebnisImport::SammleDSVVereine() {
+    QStringList vereine;
+    durchlaufe(QStringLiteral("VEREIN:"), [&] { vereine << k_.feld(1); });
+    return vereine;
+}
+
+int DsvErgebnisImport::wkAngenommen(const QString& nummer) const {
+    const int e = FindEventIndex(meet_, nummer);
+    return e >= 1 && e <= 200 && WKOK[size_t(e)] ? e : 0;
+}
+
+Namensatz DsvErgebnisImport::suchname(const QString& feld, const QString& pass, const QString& geschlecht, const QString& jahrgang) const {
+    Namensatz such = meet_.namenDatei().read(0);
+    such.Verein = uint16_t(verein_);
+    such.ArchivNr = 0;
+    such.SatzNr = 0;
+    QString name = feld, zusatz;
+    const qsizetype raute = name.indexOf(u'#');
+    if (raute >= 0) {
+        const QString vorn = name.left(raute);
+        const qsizetype komma = vorn.indexOf(u',');
+        if (komma >= 0) {
+            // Our own writer puts the addition behind the comma: "F, Z#V".
+            zusatz = TrimBlanks(vorn.mid(komma + 1));
+            name = vorn.left(komma + 1) + name.mid(raute + 1);
+        } else {
+            zusatz = TrimBlanks(vorn);
+            name = name.mid(raute + 1);
+        }
+    }
+    such.Namenzusatz = zusatz.left(10);
+    const qsizetype komma = name.indexOf(u',');
+    such.Familienname = RemoveForbiddenCharacters(komma < 0 ? QString() : TrimBlanks(name.left(komma)).left(25));
+    such.Vorname = RemoveForbiddenCharacters(TrimBlanks(komma < 0 ? name : name.mid(komma + 1)).left(25));
+    such.WkPass = pass.left(25);
+    const QString g = geschlecht.toUpper();
+    such.Geschlecht.setCode(g.isEmpty() ? 0 : uint8_t(cp1252Code(g.at(0))));
+    such.Jahrgang = jahrgang.left(4);
+    return such;
+}
+
+void DsvErgebnisImport::setzeNationen(int person, const QString& a, const QString& b, const QString& c) {
+    if (!k_.IstDSV7 || person <= 0 || person >= kMaxPersonensaetze) return;
+    Namen2Satz n2 = meet_.namen2Datei().read(person);
+    n2.Nationen = (a + u';' + b + u';' + c + u';').left(70);
+    meet_.namen2Datei().write(person, n2);
+}
+
+void DsvErgebnisImport::setzeStatus(Meldesatz& m, int e, const QString& grund, const QString& zeit, const QString& bemerkung) {
+    const bool fw = meet_.puffer().titel.Freiwasser;
+    if (grund.isEmpty()) {
+        m.Status = 'A';
+        m.Endzeit = DsvTimeToStored(zeit, fw).left(8);
+    } else if (grund == u"DS") {
+        m.Status = 'D';
+        auto texte = meet_.meldtextDatei();
+        if (m.TextAngaben == 0) {
+            m.TextAngaben = uint16_t(texte.count());
+            texte.append(texte.read(0));
+        }
+        Meldetextsatz t = texte.read(m.TextAngaben);
+        const QString voll = bemerkung.leftJustified(100, u' ').left(100);
+        t.Zeile[0] = voll.left(80);
+        t.Zeile[1] = voll.mid(80, 20);
+        texte.write(m.TextAngaben, t);
+    } else if (grund == u"NA") {
+        m.Status = 'N';
+    } else if (grund == u"AB") {
+        m.Status = 'Z';
+    } else if (grund == u"AU") {
+        m.Status = 'F';
+    } else if (grund == u"ZU") {
+        m.Status = 'U';
+    }
+    // The protocol of the event no longer matches its entries.
+    setzeProtokollSperre(meet_, e, 1);
+}
+
+void DsvErgebnisImport::LiesDSVPersonenergebnisse(const QString& vereinsname) {
+    Liste ergebnisse, zwischenzeiten;
+    if (!datei_.vereinsergebnisliste) {
+        QSet<QString> ids;
+        durchlaufe(QStringLiteral("PNERGEBNIS:"), [&] {
+            if (k_.feld(12) != vereinsname) return;
+            ergebnisse.add(felder({1, 6, 7, 8, 9, 10, 14, 5, 15, 17, 18, 19}));
+            ids.insert(k_.feld(8));
+        });
+        durchlaufe(QStringLiteral("PNZWISCHENZEIT:"), [&] {
+            if (ids.contains(k_.feld(1))) zwischenzeiten.add(felder({1, 2, 4, 5}));
+        });
+    } else {
+        QList<QStringList> personen;
+        durchlaufe(QStringLiteral("PERSON:"), [&] { personen << felder({1, 2, 3, 4, 5, 6, 7, 8, 9}); });
+        QHash<QString, QList<QStringList>> nachId;
+        durchlaufe(QStringLiteral("PERSONENERGEBNIS:"), [&] { nachId[k_.feld(1)] << felder({2, 6, 7, 8}); });
+        for (const QStringList& p : personen)
+            for (const QStringList& r : nachId.value(p[2]))
+                ergebnisse.add({r[0], p[0], p[1], p[2], p[3], p[4], r[1], r[2], r[3], p[6], p[7], p[8]});
+        durchlaufe(QStringLiteral("PNZWISCHENZEIT:"), [&] { zwischenzeiten.add(felder({1, 2, 4, 5})); });
+    }
+    UebernehmeDSVPersonenergebnisse(ergebnisse, zwischenzeiten);
+}
+
+void DsvErgebnisImport::LiesDSVStaffelergebnisse(const QString& vereinsname) {
+    Liste ergebnisse, zwischenzeiten, personen;
+    if (!datei_.vereinsergebnisliste) {
+        QSet<QString> ids;
+        durchlaufe(QStringLiteral("STERGEBNIS:"), [&] {
+            if (k_.feld(8) != vereinsname) return;
+            ergebnisse.add(felder({1, 5, 6, 7, 10, 11, 12}));
+            ids.insert(k_.feld(7));
+        });
+        durchlaufe(QStringLiteral("STZWISCHENZEIT:"), [&] {
+            if (ids.contains(k_.feld(1))) zwischenzeiten.add(felder({1, 2, 4, 5, 6}));
+        });
+        durchlaufe(QStringLiteral("STAFFELPERSON:"), [&] {
+            if (ids.contains(k_.feld(1))) personen.add(felder({1, 2, 4, 5, 6, 7, 8, 10, 11, 12}));
+        });
+    } else {
+        QList<QStringList> staffeln;
+        durchlaufe(QStringLiteral("STAFFEL:"), [&] { staffeln << felder({1, 2, 3, 4, 5}); });
+        QHash<QString, QList<QStringList>> nachId;
+        durchlaufe(QStringLiteral("STAFFELERGEBNIS:"), [&] { nachId[k_.feld(1)] << felder({2, 7, 6, 8, 9}); });
+        for (const QStringList& s : staffeln)
+            for (const QStringList& r : nachId.value(s[1])) ergebnisse.add({r[0], r[1], s[0], s[1], r[2], r[3], r[4]});
+        durchlaufe(QStringLiteral("STZWISCHENZEIT:"), [&] { zwischenzeiten.add(felder({1, 2, 4, 5, 6})); });
+        durchlaufe(QStringLiteral("STAFFELPERSON:"), [&] { personen.add(felder({1, 2, 4, 5, 6, 7, 8, 10, 11, 12})); });
+    }
+    UebernehmeDSVStaffelergebnisse(ergebnisse, zwischenzeiten, personen);
+}
+
+void DsvErgebnisImport::UebernehmeDSVPersonenergebnisse(const Liste& ergebnisse, const Liste& zwischenzeiten) {
+    const bool fw = meet_.puffer().titel.Freiwasser;
+    for (const QStringList& f : ergebnisse.zeilen) {
+        const int e = wkAngenommen(f[0]);
+        if (e == 0) continue;
+        Namensatz such = suchname(f[1], f[2], f[4], f[5]);
+        abgleich_.suche(such);
+        const int n = such.SatzNr;
+        if (n == 0) continue;
+        setzeNationen(n, f.value(9), f.value(10), f.value(11));
+        meet_.puffer().wk = meet_.wkTitelDatei().read(e);
+        const int nr = AddEntry(meet_, false, e, n, nullZeitGespeichert(fw), false, false, false);
+        if (nr < 0) continue;
+        meet_.AssignEventFiles(e);
+        Meldesatz m = meet_.meldungDatei().read(nr);
+        setzeStatus(m, e, f[7], f[6], f[8]);
+        if (f[7].isEmpty()) {
+            const auto zz = meet_.zZeitenDatei();
+            const Zwischenzeitensatz d = zz.exists() && zz.count() > e ? zz.read(e) : Zwischenzeitensatz{};
+            for (const QStringList& s : zwischenzeiten.zeilen) {
+                if (s[0] != f[3] || s[1] != f[0]) continue;
+                for (int k = 1; k <= 30; ++k)
+                    if (QString::number(d.Strecke[size_t(k - 1)]) == TrimBlanks(s[2])) {
+                        m.ZZeit[size_t(k - 1)] = DsvTimeToStored(s[3], fw).left(8);
+                        break;
+                    }
+            }
+        }
+        meet_.meldungDatei().write(nr, m);
+    }
+}
+
+void DsvErgebnisImport::UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, const Liste& zwischenzeiten, const Liste& personen) {
+    const bool fw = meet_.puffer().titel.Freiwasser;
+    for (const QStringList& f : ergebnisse.zeilen) {
+        const int e = wkAngenommen(f[0]);
+        if (e == 0) continue;
+        Namensatz such = meet_.namenDatei().read(0);
+        such.Verein = uint16_t(verein_);
+        such.ArchivNr = 0;
+        such.SatzNr = 0;
+        such.Familienname = (f[2] + QStringLiteral(". Mannschaft")).left(25);
+        such.Vorname = QString();
+        such.Namenzusatz = QString();
+        such.WkPass = QString();
+        such.Jahrgang = QString();
+        such.Geschlecht = 'S';
+        abgleich_.suche(such);
+        if (such.SatzNr == 0) continue;
+        const WkTitelSatz wk = meet_.wkTitelDatei().read(e);
+        meet_.puffer().wk = wk;
+        const int nr = AddEntry(meet_, false, e, such.SatzNr, nullZeitGespeichert(fw), false, false, false);
+        if (nr < 0) continue;
+        meet_.AssignEventFiles(e);
+        Meldesatz m = meet_.meldungDatei().read(nr);
+        setzeStatus(m, e, f[1], f[4], f[6]);
+        if (f[1] == u"DS") {
+            bool ok = false;
+            const int bein = f[5].toInt(&ok);
+            m.DisquStaffelSchwimmer = uint8_t(ok ? bein : 1);
+        }
+        meet_.meldungDatei().write(nr, m);
+
+        const auto zz = meet_.zZeitenDatei();
+        const Zwischenzeitensatz d = zz.exists() && zz.count() > e ? zz.read(e) : Zwischenzeitensatz{};
+        for (const QStringList& s : zwischenzeiten.zeilen) {
+            if (s[0] != f[3] || s[1] != f[0]) continue;
+            bool ok = false;
+            const int t = s[2].toInt(&ok);
+            if (!ok || t < 1 || t > wk.Staffelteilnehmer) continue;
+            const int satz = m.StaffelAbNr + t - 1;
+            Staffelsatz st = meet_.staffelDatei().read(satz);
+            for (int k = 1; k <= 31; ++k) {
+                const int wort = d.Strecke[size_t(k - 1)];
+                // Positions without a distance are no split of the leg.
+                if (k <= 30 && wort <= 0) continue;
+                if (QString::number((t - 1) * d.Strecke[30] + wort) != TrimBlanks(s[3])) continue;
+                // The end of the leg follows its splits, where the writer takes it from.
+                const int platz = k <= 30 ? k : wk.Zwischenzeiten + 1;
+                if (platz >= 1 && platz <= 31) st.Zeiten[size_t(platz - 1)] = DsvTimeToStored(s[4], fw).left(8);
+                break;
+            }
+            meet_.staffelDatei().write(satz, st);
+        }
+        for (const QStringList& p : personen.zeilen) {
+            if (p[0] != f[3] || p[1] != f[0]) continue;
+            bool ok = false;
+            const int t = p[4].toInt(&ok);
+            if (!ok || t < 1 || t > wk.Staffelteilnehmer) continue;
+            Namensatz schwimmer = suchname(p[2], p[3], p[5], p[6]);
+            abgleich_.suche(schwimmer);
+            if (schwimmer.SatzNr == 0) continue;
+            setzeNationen(schwimmer.SatzNr, p.value(7), p.value(8), p.value(9));
+            const int satz = m.StaffelAbNr + t - 1;
+            Staffelsatz st = meet_.staffelDatei().read(satz);
+            st.Name = schwimmer.SatzNr;
+            meet_.staffelDatei().write(satz, st);
+        }
+    }
+}
+
+} // namespace wellar

@@ -1,0 +1,42 @@
+// Results of another meet from a DSV 6/7 event or club result list: for each club
+// of the file, its swimmers and relay teams found or added, their entries with
+// status, final time, splits, the disqualification remark and relay legs stored.
+// Places are not taken; the events' protocols are marked out of date.
+#pragma once
+
+#include "dsvmeldeimport.h"
+
+#include <QSet>
+
+namespace wellar {
+
+class DsvErgebnisImport : public DsvImport {
+public:
+    DsvErgebnisImport(Meet& meet, ImportFrager& frager, const DsvDatei& datei, DsvKontext& kontext);
+
+    // The whole run over every club of the file. False when the first steps were
+    // cancelled (a cancelled club does not stop the next one).
+    bool lauf_E();
+
+    QStringList SammleDSVVereine();
+    // The person and relay steps of the current club (`LiesDSVVerein` ran before).
+    void LiesDSVPersonenergebnisse(const QString& vereinsname);
+    void LiesDSVStaffelergebnisse(const QString& vereinsname);
+
+private:
+    // Normalised lines; an equal line (case not counting) is kept once.
+    struct Liste {
+        QList<QStringList> zeilen;
+        QSet<QString> gesehen;
+        void add(const QStringList& z);
+    };
+    QStringList felder(const QList<int>& nummern) const;
+    void UebernehmeDSVPersonenergebnisse(const Liste& ergebnisse, const Liste& zwischenzeiten);
+    void UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, const Liste& zwischenzeiten, const Liste& personen);
+    Namensatz suchname(const QString& name, const QString& pass, const QString& geschlecht, const QString& jahrgang) const;
+    void setzeStatus(Meldesatz& m, int e, const QString& grund, const QString& zeit, const QString& bemerkung);
+    void setzeNationen(int person, const QString& a, const QString& b, const QString& c);
+    int wkAngenommen(const QString& nummer) const;
+};
+
+} // namespace wellar

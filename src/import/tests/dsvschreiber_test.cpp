@@ -703,3 +703,42 @@ TEST(DsvSchreiber, ResultListsAreAcceptedAndReadBack) {
         QFile::remove(fehlerlistenPfad(ziel.z.meet()));
     }
 }
+
+TEST(DsvSchreiber, TeamChampionshipClassesAndTheEventLimit) {
+    ScriptedMessages msgs;
+    QuellMeet q;
+    // Five events in a team championship: classes from the event's years alone; a
+    // difference outside the classes keeps the years and the category's name.
+    auto& t = q.meet().puffer().titel;
+    t.DMSVeranstaltung = true;
+    q.meet().titelDatei().write(0, t);
+    WkTitelSatz w2 = q.meet().wkTitelDatei().read(2);
+    w2.AeltesterJg = QStringLiteral("1990");
+    w2.JuengsterJg = QStringLiteral("2000");
+    q.meet().wkTitelDatei().write(2, w2);
+    WkTitelSatz w3 = q.meet().wkTitelDatei().read(3);
+    w3.AeltesterJg = QStringLiteral("2010");
+    w3.JuengsterJg = QStringLiteral("2011");
+    q.meet().wkTitelDatei().write(3, w3);
+    const DsvSchreibErgebnis e = SchreibeWettkampfdefinitionsliste(q.meet(), 7, definitionsAngaben(q.meet()));
+    ASSERT_TRUE(e.geschrieben);
+    const QByteArray b = lies(e.pfad);
+    EXPECT_TRUE(dsvpruefer::pruefe(b).isEmpty()) << fehlerText(dsvpruefer::pruefe(b));
+    const QStringList w = zeilenMit(b, QStringLiteral("WERTUNG:"));
+    EXPECT_TRUE(w.contains(QStringLiteral("WERTUNG:1;E;1010000;JG;0;0;;offene Klasse;"))) << fehlerText(w);
+    EXPECT_TRUE(w.contains(QStringLiteral("WERTUNG:2;E;2010000;JG;1990;2000;;;"))) << fehlerText(w);
+    EXPECT_TRUE(w.contains(QStringLiteral("WERTUNG:3;E;3010000;AK;B;;;Jugend B;"))) << fehlerText(w);
+
+    // More than 200 events refuse the announcement before anything is written.
+    MeetBuilder z;
+    QString text = QStringLiteral("FORMAT:Wettkampfdefinitionsliste;7;\r\nABSCHNITT:1;12.05.2024;;;09:00;;\r\n");
+    for (int n = 1; n <= 201; ++n) text += QStringLiteral("WETTKAMPF:%1;E;1;;100;F;GL;W;SW;;;\r\n").arg(n);
+    DsvDatei d;
+    d.zeilen = dsvArbeitskopie(text + QStringLiteral("DATEIENDE\r\n"));
+    ErgebnisFrager f;
+    DsvKontext k;
+    DsvImport imp(z.meet(), f, d, k, 'W', {});
+    EXPECT_FALSE(imp.lauf_W());
+    EXPECT_EQ(z.meet().wkTitelDatei().count(), 1);
+    EXPECT_FALSE(msgs.shown.empty());
+}

@@ -742,3 +742,57 @@ TEST(DsvSchreiber, TeamChampionshipClassesAndTheEventLimit) {
     EXPECT_EQ(z.meet().wkTitelDatei().count(), 1);
     EXPECT_FALSE(msgs.shown.empty());
 }
+
+TEST(DsvSchreiber, ResultListCases) {
+    ScriptedMessages msgs;
+    ErgebnisMeet q;
+    // One split per leg at 50 m of a 4x100 m relay: leg 2 gives 150 and 200.
+    WkTitelSatz w3 = q.meet().wkTitelDatei().read(3);
+    w3.Zwischenzeiten = 1;
+    q.meet().wkTitelDatei().write(3, w3);
+    Zwischenzeitensatz z3{};
+    z3.Strecke[0] = 50;
+    z3.Strecke[30] = 100;
+    q.meet().zZeitenDatei().write(3, z3);
+    q.meet().AssignEventFiles(3);
+    const Meldesatz r1 = q.meet().meldungDatei().read(1);
+    Staffelsatz leg2 = q.meet().staffelDatei().read(r1.StaffelAbNr + 1);
+    leg2.Zeiten[0] = QStringLiteral(" 0:30,00");
+    leg2.Zeiten[1] = QStringLiteral(" 1:02,00");
+    q.meet().staffelDatei().write(r1.StaffelAbNr + 1, leg2);
+    // A swum entry without a place, and a compulsory participant.
+    q.meet().AssignEventFiles(1);
+    Meldesatz ohnePlatz = q.meet().meldungDatei().read(2);  // Hanna
+    ohnePlatz.Status = 'A';
+    ohnePlatz.Endzeit = QStringLiteral(" 1:20,00");
+    q.meet().meldungDatei().write(2, ohnePlatz);
+    Meldesatz pflicht = q.meet().meldungDatei().read(3);  // Berta
+    pflicht.Pflichtteilnehmer = true;
+    q.meet().meldungDatei().write(3, pflicht);
+
+    DsvKontext k;
+    auto a = ergebnisAngaben(q.meet());
+    msgs.answer(mrNein);
+    const QByteArray verein = lies(SchreibeVereinsergebnisliste(q.meet(), 7, q.verein, a, k).pfad);
+    const QByteArray wk = lies(SchreibeWettkampfergebnisliste(q.meet(), 7, a).pfad);
+    int fragen = 0;
+    for (const auto& m : msgs.shown) fragen += m.text.contains(QStringLiteral("ohne Platzierung")) ? 1 : 0;
+    EXPECT_EQ(fragen, 1);
+    EXPECT_TRUE(a.keinPlatz0);
+    const QString hanna = QString::number(q.personen[QStringLiteral("Hanna")]);
+    const QString berta = QString::number(q.personen[QStringLiteral("Berta")]);
+    EXPECT_TRUE(zeilenMit(verein, QStringLiteral("PERSONENERGEBNIS:") + hanna + u';').isEmpty());
+    EXPECT_FALSE(zeilenMit(verein, QStringLiteral("PERSONENERGEBNIS:") + berta + u';').isEmpty());
+    EXPECT_FALSE(QString::fromUtf8(wk).contains(QStringLiteral(";") + berta + QStringLiteral(";W;2010;")));
+    QStringList distanzen;
+    for (const QString& z : zeilenMit(verein, QStringLiteral("STZWISCHENZEIT:000300001;3;E;2;"))) distanzen << z.section(u';', 4, 4);
+    EXPECT_EQ(distanzen, QStringList({QStringLiteral("150"), QStringLiteral("200")}));
+
+    // Version 6 of a disabled-sports meet names the ID system in front.
+    auto& t = q.meet().puffer().titel;
+    t.DBSVeranstaltung = true;
+    a.lenexId = 1;
+    const DsvSchreibErgebnis dbs = SchreibeWettkampfergebnisliste(q.meet(), 6, a);
+    EXPECT_TRUE(dbs.pfad.endsWith(QStringLiteral("/DBS-2024-05-12-Koeln-Pr.DSV6")));
+    EXPECT_TRUE(SchreibeWettkampfergebnisliste(q.meet(), 7, a).pfad.endsWith(QStringLiteral("/2024-05-12-Koeln-Pr.DSV7")));
+}

@@ -444,7 +444,6 @@ TEST(DsvSchreiber, DefinitionListSetsUpAnEmptyMeet) {
 TEST(DsvSchreiber, EventListReaderCases) {
     ScriptedMessages msgs;
     MeetBuilder z;
-    Abschnittsatz a{};
     QString text = QStringLiteral("FORMAT:Wettkampfdefinitionsliste;7;\r\nVERANSTALTUNG:Pokal;Ort;x;HANDZEIT;\r\n"
                                   "ABSCHNITT:1;12.05.2024;;;09:00;;\r\n"
                                   "WETTKAMPF:1;E;1;;1500;F;GL;M;SW;;;\r\nWETTKAMPF:2;E;1;;1700;F;GL;W;XX;;;\r\n"
@@ -478,12 +477,10 @@ TEST(DsvSchreiber, EventListReaderCases) {
 
     const auto konserven = z.meet().wertungDatei().readAll();
     auto klasse = [&](int wk, int slot) {
-        const int nr = wks[size_t(wk)].wertung(slot).KonservenNr;
         const WkTitelSatz w = z.meet().wkTitelDatei().read(wk);
         const int jetzt = w.wertung(slot).KonservenNr;
         if (jetzt < 0) return QString();
         const Wertungskonservensatz kv = z.meet().wertungDatei().read(jetzt);
-        (void)nr;
         return kv.Gruppentitel.text() + u'|' + kv.alt.text() + u'|' + kv.jung.text();
     };
     // Slot 1 holds the template of a new event; the file's categories follow.

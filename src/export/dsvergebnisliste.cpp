@@ -15,12 +15,12 @@ namespace wellar {
 namespace {
 
 #pragma pack(push, 1)
-struct Kampfgerichtsatz {
+struct KampfgerichtPosten {
     U8 Position;
     U16 Kari;
 };
 #pragma pack(pop)
-static_assert(sizeof(Kampfgerichtsatz) == 3);
+static_assert(sizeof(KampfgerichtPosten) == 3);
 using KariBemSatz = PStr<90>;
 static_assert(sizeof(KariBemSatz) == 91);
 
@@ -82,11 +82,11 @@ public:
         if (!a_.kampfgericht) return;
         const auto karis = meet_.kariDatei().exists() ? meet_.kariDatei().readAll() : std::vector<Kampfrichtersatz>{};
         for (int n = 1; n <= 255; ++n) {
-            const auto datei = meet_.file<Kampfgerichtsatz>(QStringLiteral("Kari.") + dreistellig(n));
+            const auto datei = meet_.file<KampfgerichtPosten>(QStringLiteral("Kari.") + dreistellig(n));
             if (!datei.exists()) continue;
             const auto bem = meet_.file<KariBemSatz>(QStringLiteral("KariBem.") + dreistellig(n));
             const QString ohneVerein = bem.exists() && bem.count() > 5 ? TrimBlanks(bem.read(5).text()) : QString();
-            for (const Kampfgerichtsatz& r : datei.readAll()) {
+            for (const KampfgerichtPosten& r : datei.readAll()) {
                 const int nr = r.Kari;
                 if (r.Position < 1 || nr < 1 || size_t(nr) >= karis.size()) continue;
                 const Kampfrichtersatz& kr = karis[size_t(nr)];

@@ -28,6 +28,7 @@
 #include "print/tabortdlg.h"
 #include "print/tpapierhinweis.h"
 #include "vereinsbefehle.h"
+#include "zeitenbefehle.h"
 #include "scaling.h"
 #include "speedbuttons.h"
 #include "sperren.h"
@@ -285,6 +286,7 @@ void TForm1::registriereEigeneBefehle() {
     registrierePunkteBefehle(*this);
     registriereSetzBefehle(*this);
     registriereProtokollBefehle(*this);
+    registriereZeitenBefehle(*this);
 
     // A printout always has somewhere to go: without a CUPS printer the current
     // printer writes PDF files, so print and export commands stay reachable.

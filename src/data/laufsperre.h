@@ -14,6 +14,8 @@ namespace wellar {
 
 // "W" + event + "L" + heat, three digits each.
 QString sperrdateiname(int event, int heat);
+// "W" + event + ("B" lane by lane, else "L") + position, three digits each.
+QString uebersichtsname(int event, int pos, bool bahnweise);
 
 inline const QString kMeldungGesperrt = QStringLiteral(
     "Diese Meldung wird von einem anderen Anwender benutzt !\n\nMeldung ist derzeit gesperrt");
@@ -26,8 +28,17 @@ public:
     Laufsperre& operator=(const Laufsperre&) = delete;
 
     // Takes the heat's lock, writing `stf` as the content of the .STF file. False
-    // when the file exists already (in any spelling): the heat is in use elsewhere.
+    // when the file exists already (in any spelling) or a lane of the event is
+    // locked lane by lane ("W<eee>B*.STF"): the heat is in use elsewhere.
     bool nimmLauf(int event, int heat, const QByteArray& stf = QByteArray());
+    // The same for the times entry: heat `pos` of the event, or with `bahnweise`
+    // lane `pos` across all heats ("W001B004"), refused while a lock of the other
+    // kind exists for the event. The own file is created first and the other kind
+    // looked for afterwards; two workstations racing never both win (a tie is
+    // broken by a short random pause, a few tries at most).
+    bool nimmUebersicht(int event, int pos, bool bahnweise, const QByteArray& stf = QByteArray());
+    // Whether nimmUebersicht would be refused now; creates nothing.
+    static bool uebersichtBelegt(const Meet& meet, int event, int pos, bool bahnweise);
     // Takes the first free "W000Lnnn" (nnn from 001); false when all are in use.
     bool nimmFrei(const QByteArray& stf = QByteArray());
 

@@ -9,6 +9,7 @@ Meet::Meet(ProgramContext& ctx)
 
 void Meet::setFolder(const QString& folder) {
     folder_ = (folder.isEmpty() || folder == kKeineVeranstaltung) ? kKeineVeranstaltung : withSlash(folder);
+    laufuebersicht = {};
 }
 
 void Meet::AssignEventFiles(int n) {

@@ -129,6 +129,16 @@ public:
     QStringList listeAbschnittVon;
     QStringList listeAbschnittBis;
 
+    // Last event and heat position (from 1, 0 none) and the two check boxes of the
+    // times entry by heats; a newly opened meet starts without them.
+    struct Laufuebersichtstand {
+        int letzterWk = 0;
+        int letzterLauf = 0;
+        bool letztesHTMLFTP = false;
+        bool letztesSofortSortieren = false;
+    };
+    Laufuebersichtstand laufuebersicht;
+
     // Qualifying-time rows of the last load (pflichtzeiten.h), sorted without
     // regard to case.
     QStringList listePflichtzeiten;

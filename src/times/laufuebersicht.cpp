@@ -1,0 +1,433 @@
+#include "laufuebersicht.h"
+
+#include "eintraege.h"
+#include "heats/startliste.h"
+#include "hinweis.h"
+#include "wktitel.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace wellar {
+
+namespace {
+
+const QString kLeerGespeichert = QStringLiteral("  :  ,  ");
+
+QString zeitOderNull(const ZeitText& z) {
+    const QString t = z.text();
+    return t == kLeerGespeichert ? kLeereZeit : t;
+}
+
+QString mitZE(const QString& zeit, int ze) {
+    return ze != 0 ? zeit + QStringLiteral(" ZE ") + QString::number(ze) : zeit;
+}
+
+void fehler(const QString& text) { ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true); }
+
+} // namespace
+
+QString statusText(char status, const QString& endzeit, int ze) {
+    switch (status) {
+    case ' ': return QStringLiteral("????????");
+    case 'A': return mitZE(endzeit, ze);
+    case 'D': return mitZE(endzeit, ze) + QStringLiteral(" disqu.");
+    case 'F': return QStringLiteral("aufgegeben");
+    case 'N': return QStringLiteral("nicht am Start");
+    case 'U': return QStringLiteral("Zeit überschritten");
+    case 'Z': return QStringLiteral("abgemeldet");
+    case 'k': return mitZE(QStringLiteral("(") + endzeit + QStringLiteral(")"), ze);
+    default: return QString();
+    }
+}
+
+QString ausuebungText(int ausuebung) {
+    static const char* const texte[] = {"", " (Beine)", " (Arme)", " (Start)", " (Wende)", " (Gleiten)", " (Extras)"};
+    return ausuebung >= 1 && ausuebung <= 6 ? QString::fromUtf8(texte[ausuebung]) : QString();
+}
+
+Wettkampfkopf wettkampfkopf(const WkTitelSatz& wk, int anzahlLaeufe) {
+    Wettkampfkopf k;
+    QString name = wk.Name.text();
+    while (name.startsWith(u' ')) name.remove(0, 1);
+    k.titel = name + ausuebungText(wk.Ausuebung);
+    switch (char(wk.Geschlecht)) {
+    case 'M': k.geschlecht = QStringLiteral("männlich"); break;
+    case 'W': k.geschlecht = QStringLiteral("weiblich"); break;
+    case 'X': k.geschlecht = QStringLiteral("mixed"); break;
+    default: break;
+    }
+    const QString alt = wk.AeltesterJg.text(), jung = wk.JuengsterJg.text();
+    const bool altOffen = alt == QStringLiteral("u.ä."), jungOffen = jung == QStringLiteral("u.j.");
+    if (altOffen && jungOffen) k.jahrgaenge = QStringLiteral("alle Jahrgänge");
+    else if (altOffen) k.jahrgaenge = jung + QStringLiteral(" u.ä.");
+    else if (jungOffen) k.jahrgaenge = alt + QStringLiteral(" u.j.");
+    else k.jahrgaenge = alt + QStringLiteral(" - ") + jung;
+    k.laeufe = QString::number(anzahlLaeufe) + (anzahlLaeufe == 1 ? QStringLiteral(" Lauf") : QStringLiteral(" Läufe"));
+    return k;
+}
+
+QString einlaufText(const std::vector<EinlaufZeile>& zeilen) {
+    struct Slot {
+        QString schluessel, label;
+    };
+    std::vector<Slot> faecher(20);
+    for (size_t i = 0; i < zeilen.size() && i < 20; ++i) {
+        const EinlaufZeile& z = zeilen[i];
+        if ((z.status == 'A' || z.status == 'D' || z.status == 'k') && z.endzeit != kLeereZeit)
+            faecher[i] = {(z.endzeit + QString::number(z.ze)).left(9), z.label.left(3)};
+    }
+    // Empty faecher first, equal keys keep their lane order.
+    std::stable_sort(faecher.begin(), faecher.end(), [](const Slot& a, const Slot& b) { return a.schluessel < b.schluessel; });
+    QString text;
+    QString vorher;
+    bool erster = true;
+    for (const Slot& s : faecher) {
+        if (s.label.isEmpty()) continue;
+        if (!erster && s.schluessel == vorher) text.chop(3), text += u'/';
+        text += s.label + QStringLiteral("   ");
+        vorher = s.schluessel;
+        erster = false;
+    }
+    return text;
+}
+
+Laufuebersicht::Laufuebersicht(Meet& meet, bool bahnweise) : meet_(meet), bahnweise_(bahnweise), sperre_(meet) {}
+
+void Laufuebersicht::gibFrei() {
+    sperre_.gibFrei();
+    lauf_ = 0;
+    angaben_.clear();
+    labels_.clear();
+    startplatz_.clear();
+}
+
+void Laufuebersicht::ladeWettkampf(int wk) {
+    gibFrei();
+    staffel_ = 0;
+    wk_ = wk;
+    meet_.AssignEventFiles(wk);
+    wkSatz_ = meet_.wkTitelDatei().read(wk);
+    meet_.puffer().wk = wkSatz_;
+    plaetze_ = plaetzeProLauf(wkSatz_);
+    const Startliste liste = Startliste::lesen(meet_, wk, plaetze_);
+    modus_ = liste.modus();
+    anzahlLaeufe_ = liste.anzahlLaeufe();
+    kopf_ = wettkampfkopf(wkSatz_, anzahlLaeufe_);
+    laufItems_.clear();
+    if (!bahnweise_) {
+        for (int h = 1; h <= anzahlLaeufe_; ++h) laufItems_ << laufName(modus_, h, anzahlLaeufe_);
+    } else if (anzahlLaeufe_ >= 1) {
+        for (int b = 1; b <= wkSatz_.Bahnen; ++b) {
+            const QString n = QStringLiteral(" ") + QString::number(ToDisplayedLane(meet_, b));
+            if (wkSatz_.Doppelbelegung) laufItems_ << n + QStringLiteral("a") << n + QStringLiteral("b");
+            else laufItems_ << n;
+        }
+    }
+}
+
+bool Laufuebersicht::gesperrt(int wk, int pos) const {
+    // The heat held here is not locked for us.
+    if (sperre_.gehalten() && sperre_.name().compare(uebersichtsname(wk, pos, bahnweise_), Qt::CaseInsensitive) == 0)
+        return false;
+    return Laufsperre::uebersichtBelegt(meet_, wk, pos, bahnweise_);
+}
+
+void Laufuebersicht::leseName(int nr, Namensatz& n, Vereinssatz& v) {
+    n = Namensatz{};
+    v = Vereinssatz{};
+    const auto namen = meet_.namenDatei();
+    if (nr >= 0 && nr < namen.count()) n = namen.read(nr);
+    const auto vereine = meet_.vereineDatei();
+    if (n.Verein < vereine.count()) v = vereine.read(n.Verein);
+}
+
+bool Laufuebersicht::ladeLauf(int pos) {
+    wkSatz_ = meet_.wkTitelDatei().read(wk_);
+    meet_.puffer().wk = wkSatz_;
+    meet_.AssignEventFiles(wk_);
+    const int staffel = wkSatz_.Staffelteilnehmer;
+    const auto staffelDatei = meet_.staffelDatei();
+    const std::vector<Staffelsatz> beine = staffelDatei.readAll();
+    const Staffelsatz vorlage = beine.empty() ? staffelVorlage() : beine.front();
+
+    const QString name = uebersichtsname(wk_, pos, bahnweise_);
+    const bool behalten = sperre_.gehalten() && sperre_.name().compare(name, Qt::CaseInsensitive) == 0;
+    if (!behalten) {
+        gibFrei();
+        if (!sperre_.nimmUebersicht(wk_, pos, bahnweise_, recordBytes(vorlage))) return false;
+    }
+    lauf_ = pos;
+    staffel_ = staffel;
+
+    const Startliste liste = Startliste::lesen(meet_, wk_, plaetze_);
+    modus_ = liste.modus();
+    anzahlLaeufe_ = liste.anzahlLaeufe();
+    const std::vector<Meldesatz> meldungen = meet_.meldungDatei().readAll();
+    const auto textDatei = meet_.meldtextDatei();
+    const qint64 texte = textDatei.exists() ? textDatei.count() : 0;
+
+    angaben_.clear();
+    labels_.clear();
+    startplatz_.clear();
+    std::vector<Staffelsatz> stf{vorlage};
+    auto zeile = [&](int satz, const QString& label) {
+        const auto& werte = liste.werte();
+        const int e = satz >= 1 && size_t(satz) <= werte.size() ? werte[size_t(satz - 1)] : 0;
+        // A number beyond the entry file reads as an empty place.
+        const bool da = e > 0 && size_t(e) < meldungen.size();
+        const Meldesatz m = da ? meldungen[size_t(e)] : (meldungen.empty() ? meldungsVorlage() : meldungen.front());
+        Meldetextsatz text = meldetextVorlage();
+        const int t = m.TextAngaben;
+        if (t > 0 && t < texte) text = textDatei.read(t);
+        else if (texte > 0) text = textDatei.read(0);
+        Angabensatz a = korrektursatzAus(m, text);
+        a.SatzNr = uint16_t(da ? e : 0);
+        for (auto& z : a.ZZeit) z.set(zeitOderNull(z));
+        a.Endzeit.set(zeitOderNull(a.Endzeit));
+        for (int b = 0; b < staffel; ++b) {
+            const size_t nr = a.Name == 0 ? 0 : size_t(a.StaffelAbNr) + size_t(b);
+            stf.push_back(nr < beine.size() ? beine[nr] : vorlage);
+        }
+        angaben_.push_back(a);
+        labels_ << label;
+        startplatz_.push_back(satz);
+    };
+    if (!bahnweise_) {
+        for (int b = 1; b <= wkSatz_.Bahnen; ++b) {
+            const QString l = QString::number(ToDisplayedLane(meet_, b));
+            if (wkSatz_.Doppelbelegung) {
+                zeile((pos - 1) * plaetze_ + doppelPlatz(b, false), l + QStringLiteral("a"));
+                zeile((pos - 1) * plaetze_ + doppelPlatz(b, true), l + QStringLiteral("b"));
+            } else {
+                zeile((pos - 1) * plaetze_ + b, l);
+            }
+        }
+    } else {
+        for (int h = 1; h <= anzahlLaeufe_; ++h) {
+            const QString l = modus_ == 1 && anzahlLaeufe_ - h < 26 ? laufName(modus_, h, anzahlLaeufe_) : QString::number(h);
+            zeile((h - 1) * plaetze_ + pos, l);
+        }
+    }
+    // The lock file holds record 0 and the legs of every row.
+    RecordFile<Staffelsatz>(sperre_.pfad(QStringLiteral("STF"))).replaceAll(stf);
+    return true;
+}
+
+QString Laufuebersicht::zeilenText(int r, bool neuLesen) {
+    Angabensatz& a = angaben_.at(size_t(r));
+    const QString kopf = QStringLiteral("\t") + labels_.at(r) + QStringLiteral(":");
+    if (uint8_t(char(a.Status)) == 31) return kopf + QStringLiteral("\t\t\t\t\t");
+    Namensatz n;
+    Vereinssatz v;
+    leseName(a.Name, n, v);
+    if (neuLesen && n.Abmeldung) a.Status = 'Z';
+    return kopf + QStringLiteral("\t") + n.Familienname.text() + QStringLiteral("\t") + n.Vorname.text() +
+           QStringLiteral("\t") + n.Jahrgang.text() + QStringLiteral("\t") + v.Bezeichnung.text() + QStringLiteral("\t") +
+           statusText(a.Status, a.Endzeit.text(), a.ZE);
+}
+
+QString Laufuebersicht::einlauf() const {
+    if (bahnweise_) return QString();
+    std::vector<EinlaufZeile> z;
+    for (size_t i = 0; i < angaben_.size() && i < 20; ++i) {
+        const Angabensatz& a = angaben_[i];
+        QString label = wkSatz_.Doppelbelegung
+                            ? QString::number(ToDisplayedLane(meet_, int(i + 2) / 2)) + (i % 2 == 0 ? QStringLiteral("a") : QStringLiteral("b"))
+                            : QString::number(ToDisplayedLane(meet_, int(i) + 1));
+        z.push_back({label, char(a.Status), a.Endzeit.text(), a.ZE});
+    }
+    return einlaufText(z);
+}
+
+Zuweisung Laufuebersicht::zuweisen(int r, const QString& endzeit, const std::array<QString, 30>& zzeit, const QString& ze,
+                                   QString& fokus) {
+    const QString e = endzeit.left(8);
+    if (e == kLeereZeit) {
+        fehler(QStringLiteral("unzulässige Endzeit !\n\nFalls nicht am Start, diese Bahn einfach überspringen;\n"
+                              "der entsprechende Vermerk wird beim Sortieren des Protokolls automatisch gesetzt."));
+        fokus = QStringLiteral("EZeit");
+        return Zuweisung::Abgelehnt;
+    }
+    if (e == kStornoZeit) return Zuweisung::Storno;
+    const QString min = wkSatz_.minimalZeit.text(), max = wkSatz_.maximalZeit.text();
+    if ((e < min || e > max) &&
+        ZeigeMeldung(QStringLiteral("unerwartete Endzeit !\n\nEndzeit liegt nicht zwischen ") + min + QStringLiteral(" und ") +
+                         max + QStringLiteral(" !\n\nEndzeit akzeptieren ?"),
+                     2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, true) == mrNein) {
+        fokus = QStringLiteral("EZeit");
+        return Zuweisung::Abgelehnt;
+    }
+    for (int n = 0; n < 30; ++n) {
+        const QString z = zzeit[size_t(n)].left(8);
+        if (z == kLeereZeit) continue;
+        if (!(z < e) || (n > 0 && !(z > zzeit[size_t(n - 1)].left(8)))) {
+            fehler(QStringLiteral("Die Zwischenzeiten sind\n\n- nicht streng monoton\n      oder\n- größer als die Endzeit !"));
+            fokus = QStringLiteral("ZZeit1");
+            return Zuweisung::Abgelehnt;
+        }
+    }
+    Angabensatz& a = angaben_.at(size_t(r));
+    if (char(a.Status) == ' ') a.Status = 'A';
+    for (int n = 0; n < 30; ++n) a.ZZeit[size_t(n)].set(zzeit[size_t(n)].left(8));
+    a.Endzeit.set(e);
+    a.ZE = uint8_t(ze.trimmed().toInt());
+    return Zuweisung::Gespeichert;
+}
+
+bool Laufuebersicht::pruefeNamenwechsel(const Namensatz& p) const {
+    const char g = p.Geschlecht;
+    const bool staffel = wkSatz_.Staffelteilnehmer > 0;
+    if (staffel && g != 'S') {
+        fehler(QStringLiteral("Einzel-Meldung zu einem Staffel-Wettkampf !"));
+        return false;
+    }
+    if (!staffel && g == 'S') {
+        fehler(QStringLiteral("Staffel-Meldung zu einem Einzel-Wettkampf !"));
+        return false;
+    }
+    const char wg = wkSatz_.Geschlecht;
+    const bool passt = g == '.' || (staffel && g == 'S') || !((wg == 'M' && g != 'M') || (wg == 'W' && g != 'W'));
+    if (!passt) {
+        fehler(QStringLiteral("Falsches Geschlecht !"));
+        return false;
+    }
+    if (!staffel) {
+        const QString y = p.Jahrgang.text(), alt = wkSatz_.AeltesterJg.text(), jung = wkSatz_.JuengsterJg.text();
+        const bool falsch = (alt != QStringLiteral("u.ä.") && alt > y) || (jung != QStringLiteral("u.j.") && jung < y);
+        if (falsch && ZeigeMeldung(QStringLiteral("Falscher Jahrgang !\n\nDennoch akzeptieren ?"), 2, 2, skJa, skNein, 0, 0,
+                                   'E', 3, mrJa, true) != mrJa)
+            return false;
+    }
+    if (p.Familienname.text() == QString(20, u'.')) {
+        fehler(QStringLiteral("Hier können keine Platzhalter eingesetzt werden !"));
+        return false;
+    }
+    return true;
+}
+
+void Laufuebersicht::setzeName(int r, int person) {
+    Angabensatz& a = angaben_.at(size_t(r));
+    a.Name = uint16_t(person);
+    if (uint8_t(char(a.Status)) == 31) a.Status = ' ';
+}
+
+void Laufuebersicht::loescheZeiten() {
+    const int l = staffel_;
+    RecordFile<Staffelsatz> stf(sperre_.pfad(QStringLiteral("STF")));
+    std::vector<Meldesatz> meldungen;
+    for (int r = 0; r < zeilenZahl(); ++r) {
+        Angabensatz& a = angaben_[size_t(r)];
+        if (!QByteArray(" ADFN").contains(char(a.Status))) continue;
+        a.Status = ' ';
+        for (auto& z : a.ZZeit) z.set(kLeereZeit);
+        a.Endzeit.set(kLeereZeit);
+        a.ZE = 0;
+        if (l <= 0) continue;
+        if (a.StaffelAbNr == 0 && a.SatzNr > 0) {
+            if (meldungen.empty()) meldungen = meet_.meldungDatei().readAll();
+            if (a.SatzNr < meldungen.size()) a.StaffelAbNr = meldungen[a.SatzNr].StaffelAbNr;
+        }
+        for (int m = 0; m < l; ++m) {
+            const qint64 nr = qint64(r) * l + m + 1;
+            Staffelsatz s = stf.read(nr);
+            for (auto& z : s.Zeiten) z.set(kLeereZeit);
+            stf.write(nr, s);
+        }
+    }
+}
+
+void Laufuebersicht::speichern() {
+    if (!geladen()) return;
+    meet_.AssignEventFiles(wk_);
+    // The protocol is out of date before the first entry changes.
+    setzeProtokollSperre(meet_, wk_, 1);
+    geschrieben();
+
+    const auto meldung = meet_.meldungDatei();
+    const auto text = meet_.meldtextDatei();
+    const auto staffel = meet_.staffelDatei();
+    const auto meldeerg = meet_.meldeergDatei();
+    const RecordFile<Staffelsatz> stf(sperre_.pfad(QStringLiteral("STF")));
+    // Each index file is read once, and only when an emptied lane needs it.
+    struct Index {
+        RecordFile<IndexSatz> datei;
+        std::vector<IndexSatz> werte;
+        bool gelesen = false;
+    };
+    std::array<Index, 3> indizes{Index{meet_.meldlistDatei(), {}, false}, Index{meldeerg, {}, false},
+                                 Index{meet_.protokolDatei(), {}, false}};
+    std::vector<Meldesatz> meldungen = meldung.readAll();
+    const Meldesatz vorlage = meldungen.empty() ? meldungsVorlage() : meldungen.front();
+    const int l = staffel_;
+
+    for (int r = 0; r < zeilenZahl(); ++r) {
+        Angabensatz& a = angaben_[size_t(r)];
+        const uint8_t st = uint8_t(char(a.Status));
+        if (st == 31 && a.SatzNr > 0) {
+            Meldesatz leer = vorlage;
+            meldung.write(a.SatzNr, leer);
+            geschrieben();
+            for (Index& ix : indizes) {
+                if (!ix.gelesen) {
+                    ix.werte = ix.datei.exists() ? ix.datei.readAll() : std::vector<IndexSatz>{};
+                    ix.gelesen = true;
+                }
+                for (size_t n = 1; n < ix.werte.size(); ++n) {
+                    if (ix.werte[n] != a.SatzNr) continue;
+                    ix.werte[n] = 0;
+                    ix.datei.write(qint64(n), IndexSatz(0));
+                    geschrieben();
+                }
+            }
+            continue;
+        }
+        if (st <= 31) continue;
+        if (a.SatzNr == 0) {
+            const int neu = AddEntry(meet_, true, wk_, a.Name, kLeereZeit, false, true, false);
+            meet_.AssignEventFiles(wk_);
+            if (neu < 0) throw MeetIoError(meldung.path(), QStringLiteral("Meldung kann nicht angelegt werden"));
+            a.SatzNr = uint16_t(neu);
+            geschrieben();
+            meldeerg.write(startplatz_.at(size_t(r)), IndexSatz(uint16_t(neu)));
+            geschrieben();
+            if (size_t(neu) >= meldungen.size()) meldungen.resize(size_t(neu) + 1, vorlage);
+            meldungen[size_t(neu)] = meldung.read(neu);
+        }
+        Meldesatz m = meldungen.at(a.SatzNr);
+        m.Name = a.Name;
+        m.Status = a.Status;
+        m.Endzeit = a.Endzeit;
+        m.ZE = a.ZE;
+        m.ZZeit = a.ZZeit;
+        m.DisquStaffelSchwimmer = a.DisquStaffelSchwimmer;
+        m.Rekord = a.Rekord;
+        m.weitereRekorde = a.weitereRekorde;
+        m.RekordSt = a.RekordSt;
+        m.weitereRekordeSt = a.weitereRekordeSt;
+        m.RanglistenZeitReal = a.RanglistenZeitReal;
+        if (a.TextAngaben < 0) {
+            const Meldetextsatz t0 = text.exists() && text.count() > 0 ? text.read(0) : meldetextVorlage();
+            a.TextAngaben = int16_t(text.append(t0));
+            geschrieben();
+        }
+        m.TextAngaben = uint16_t(a.TextAngaben);
+        meldung.write(a.SatzNr, m);
+        meldungen[a.SatzNr] = m;
+        geschrieben();
+        if (a.TextAngaben > 0) {
+            text.write(a.TextAngaben, a.Text);
+            geschrieben();
+        }
+        if (l > 0) {
+            if (a.StaffelAbNr == 0) a.StaffelAbNr = m.StaffelAbNr;
+            for (int b = 0; b < l; ++b) {
+                staffel.write(qint64(a.StaffelAbNr) + b, stf.read(qint64(r) * l + b + 1));
+                geschrieben();
+            }
+        }
+    }
+}
+
+} // namespace wellar

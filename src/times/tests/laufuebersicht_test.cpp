@@ -1,0 +1,474 @@
+#include "times/laufuebersicht.h"
+#include "times/zeiteingabe.h"
+
+#include "eintraege.h"
+#include "heats/startliste.h"
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+#include "wktitel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+
+QString temp(Meet& m) { return m.diskPath(QStringLiteral("TEMP")); }
+bool inTemp(Meet& m, const QString& name) { return QFile::exists(temp(m) + QLatin1Char('/') + name); }
+
+// A women's 100 m event of 8 lanes: heat 1 full, heat 2 with lanes 3 and 4.
+class Lauf : public ::testing::Test {
+protected:
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    int club = 0, wk = 0;
+    std::vector<int> personen, meldungen;
+
+    void SetUp() override {
+        club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        EventSpec e;
+        e.bahnen = 8;
+        e.zwischenzeiten = 2;
+        wk = b.addEvent(e);
+        for (int i = 0; i < 10; ++i) {
+            personen.push_back(b.addSwimmer(club, QStringLiteral("Name%1").arg(i), QStringLiteral("Vor%1").arg(i),
+                                            QStringLiteral("2010"), 'W'));
+            meldungen.push_back(b.addEntry(wk, personen.back(), QStringLiteral(" 1:10,00")));
+        }
+        for (int l = 1; l <= 8; ++l) b.setLane(wk, 1, l, meldungen[size_t(l - 1)]);
+        b.setLane(wk, 2, 3, meldungen[8]);
+        b.setLane(wk, 2, 4, meldungen[9]);
+        b.setLane(wk, 2, 8, 0);
+        setzeGrenzen(QStringLiteral(" 0:10,00"), QStringLiteral("59:59,98"));
+    }
+    void setzeGrenzen(const QString& min, const QString& max) {
+        auto f = b.meet().wkTitelDatei();
+        WkTitelSatz w = f.read(wk);
+        w.minimalZeit.set(min);
+        w.maximalZeit.set(max);
+        f.write(wk, w);
+    }
+    Meldesatz meldung(int e) { return b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).read(e); }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- heat lock
+
+namespace {
+
+struct Wettlauf {
+    int wkA, posA;
+    const char* artA;
+    int wkB, posB;
+    const char* artB;
+    bool beideMoeglich;   // different heats of one kind: both may hold their lock
+};
+
+} // namespace
+
+TEST(Laufsperre, RacingWorkstationsNeverBothWin) {
+    MeetBuilder b;
+    const QString ordner = b.meetFolder();
+    const Wettlauf faelle[] = {
+        {1, 1, "L", 1, 1, "L", false},  // one heat
+        {1, 1, "L", 1, 1, "B", false},  // heat against lane mode of the event
+        {1, 2, "B", 1, 3, "L", false},
+        {1, 1, "L", 2, 1, "B", true},   // other event: no conflict
+    };
+    for (const Wettlauf& f : faelle) {
+        for (int runde = 0; runde < 3; ++runde) {
+            const QString stop = ordner + QStringLiteral("stop.%1").arg(runde);
+            QFile::remove(ordner + QStringLiteral("start.%1").arg(runde));
+            QFile::remove(stop);
+            const QString startDatei = ordner + QStringLiteral("start.%1").arg(runde);
+            QProcess a, c;
+            a.start(QStringLiteral(LAUFSPERRE_PROBE), {ordner, QString::number(f.wkA), QString::number(f.posA),
+                                                     QString::fromLatin1(f.artA), startDatei, stop});
+            c.start(QStringLiteral(LAUFSPERRE_PROBE), {ordner, QString::number(f.wkB), QString::number(f.posB),
+                                                     QString::fromLatin1(f.artB), startDatei, stop});
+            ASSERT_TRUE(a.waitForReadyRead(10000));
+            ASSERT_TRUE(c.waitForReadyRead(10000));
+            a.readLine();
+            c.readLine();
+            QFile s(startDatei);
+            ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+            s.close();
+            ASSERT_TRUE(a.waitForReadyRead(10000));
+            ASSERT_TRUE(c.waitForReadyRead(10000));
+            const bool gewonnenA = a.readLine().trimmed() == "1";
+            const bool gewonnenC = c.readLine().trimmed() == "1";
+            if (f.beideMoeglich) {
+                EXPECT_TRUE(gewonnenA && gewonnenC);
+            } else {
+                EXPECT_NE(gewonnenA, gewonnenC) << f.artA << f.posA << " gegen " << f.artB << f.posB;
+                // The loser left the winner's file in place.
+                const QString gewinner = gewonnenA ? uebersichtsname(f.wkA, f.posA, *f.artA == 'B')
+                                                   : uebersichtsname(f.wkB, f.posB, *f.artB == 'B');
+                EXPECT_TRUE(QFile::exists(ordner + QStringLiteral("TEMP/") + gewinner + QStringLiteral(".STF")));
+                EXPECT_EQ(QDir(ordner + QStringLiteral("TEMP")).entryList({QStringLiteral("*.STF")}, QDir::Files).size(), 1);
+            }
+            QFile st(stop);
+            ASSERT_TRUE(st.open(QIODevice::WriteOnly));
+            st.close();
+            ASSERT_TRUE(a.waitForFinished(10000));
+            ASSERT_TRUE(c.waitForFinished(10000));
+            EXPECT_EQ(a.exitCode(), 0);
+            EXPECT_EQ(c.exitCode(), 0);
+            EXPECT_TRUE(QDir(ordner + QStringLiteral("TEMP")).entryList({QStringLiteral("*.STF")}, QDir::Files).isEmpty());
+            QFile::remove(startDatei);
+            QFile::remove(stop);
+        }
+    }
+}
+
+TEST_F(Lauf, LockOfTheOtherKindRefusesAndTheGuardErasesOnlyItsOwnFiles) {
+    Meet& m = b.meet();
+    {
+        Laufsperre bahn(m);
+        ASSERT_TRUE(bahn.nimmUebersicht(wk, 4, true));
+        EXPECT_TRUE(inTemp(m, QStringLiteral("W001B004.STF")));
+        Laufsperre lauf(m);
+        EXPECT_FALSE(lauf.nimmUebersicht(wk, 1, false));
+        // The entry correction of the hub takes heat locks too.
+        EXPECT_FALSE(lauf.nimmLauf(wk, 2));
+        EXPECT_TRUE(lauf.nimmUebersicht(wk + 1, 1, false));
+        EXPECT_TRUE(Laufsperre::uebersichtBelegt(m, wk, 3, false));
+        EXPECT_FALSE(Laufsperre::uebersichtBelegt(m, wk, 3, true));
+    }
+    EXPECT_FALSE(inTemp(m, QStringLiteral("W001B004.STF")));
+
+    // A lock written by another workstation in another spelling; refused, and the
+    // object lets the foreign file alone.
+    QFile fremd(temp(m) + QStringLiteral("/w001l002.stf"));
+    ASSERT_TRUE(fremd.open(QIODevice::WriteOnly));
+    fremd.close();
+    {
+        Laufuebersicht lu(m, false);
+        lu.ladeWettkampf(wk);
+        EXPECT_FALSE(lu.ladeLauf(2));
+        EXPECT_TRUE(lu.gesperrt(wk, 2));
+        ASSERT_TRUE(lu.ladeLauf(1));
+        QFile opt(lu.arbeitsdatei(QStringLiteral("OPT")));
+        ASSERT_TRUE(opt.open(QIODevice::WriteOnly));
+        opt.close();
+        EXPECT_FALSE(lu.gesperrt(wk, 1)); // the own heat is free for us
+    }
+    EXPECT_FALSE(inTemp(m, QStringLiteral("W001L001.STF")));
+    EXPECT_FALSE(inTemp(m, QStringLiteral("W001L001.OPT")));
+    EXPECT_TRUE(inTemp(m, QStringLiteral("w001l002.stf")));
+}
+
+// ---------------------------------------------------------------- loading
+
+TEST_F(Lauf, LoadingAHeatShowsItsLanesAndFinishOrder) {
+    Meet& m = b.meet();
+    b.setResult(wk, meldungen[3], 'A', QStringLiteral(" 1:01,00"), {QStringLiteral(" 0:30,00")});
+    b.setResult(wk, meldungen[2], 'A', QStringLiteral(" 1:02,00"));
+    b.setResult(wk, meldungen[4], 'A', QStringLiteral(" 1:02,00"));
+    b.setResult(wk, meldungen[5], 'D', QStringLiteral(" 1:03,00"));
+    b.setResult(wk, meldungen[6], 'N');
+    // A final time never typed is stored blank.
+    Meldesatz roh = meldung(meldungen[7]);
+    roh.Endzeit.set(QStringLiteral("  :  ,  "));
+    b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).write(meldungen[7], roh);
+
+    Laufuebersicht lu(m, false);
+    lu.ladeWettkampf(wk);
+    EXPECT_EQ(lu.laufItems(), (QStringList{QStringLiteral("  1"), QStringLiteral("  2")}));
+    EXPECT_EQ(lu.kopf().laeufe, QStringLiteral("2 Läufe"));
+    EXPECT_EQ(lu.kopf().jahrgaenge, QStringLiteral("alle Jahrgänge"));
+    EXPECT_EQ(lu.kopf().geschlecht, QStringLiteral("weiblich"));
+    ASSERT_TRUE(lu.ladeLauf(1));
+    EXPECT_EQ(lu.arbeitsname(), QStringLiteral("W001L001"));
+    ASSERT_EQ(lu.zeilenZahl(), 8);
+    EXPECT_EQ(lu.zeilenText(3), QStringLiteral("\t4:\tName3\tVor3\t2010\tSV Nord\t 1:01,00"));
+    EXPECT_EQ(lu.zeilenText(0), QStringLiteral("\t1:\tName0\tVor0\t2010\tSV Nord\t????????"));
+    EXPECT_EQ(lu.zeilenText(5), QStringLiteral("\t6:\tName5\tVor5\t2010\tSV Nord\t 1:03,00 disqu."));
+    EXPECT_EQ(lu.zeilenText(6), QStringLiteral("\t7:\tName6\tVor6\t2010\tSV Nord\tnicht am Start"));
+    EXPECT_EQ(lu.angaben()[7].Endzeit.text(), kLeereZeit);
+    EXPECT_EQ(lu.angaben()[3].ZZeit[0].text(), QStringLiteral(" 0:30,00"));
+    EXPECT_EQ(lu.angaben()[3].SatzNr, meldungen[3]);
+    EXPECT_EQ(lu.einlauf(), QStringLiteral("4   3/5   6   "));
+    // Individual event: the lock file holds record 0 only.
+    EXPECT_EQ(RecordFile<Staffelsatz>(lu.arbeitsdatei(QStringLiteral("STF"))).count(), 1);
+
+    ASSERT_TRUE(lu.ladeLauf(2));
+    EXPECT_FALSE(inTemp(m, QStringLiteral("W001L001.STF")));
+    EXPECT_EQ(lu.zeilenText(0), QStringLiteral("\t1:\t\t\t\t\t"));
+    EXPECT_EQ(lu.zeilenText(2), QStringLiteral("\t3:\tName8\tVor8\t2010\tSV Nord\t????????"));
+    EXPECT_EQ(uint8_t(char(lu.angaben()[0].Status)), 31);
+}
+
+TEST_F(Lauf, LaneModeDoubleOccupancyLettersAndLanesFromZero) {
+    Meet& m = b.meet();
+    // Lane mode: one row per heat of lane 4; A/B finals name the last heats by letters.
+    RecordFile<IndexSatz> erg = m.eventFile<IndexSatz>(QStringLiteral("Meldeerg."), wk);
+    erg.write(0, IndexSatz(uint16_t(1)));
+    {
+        Laufuebersicht lu(m, true);
+        lu.ladeWettkampf(wk);
+        ASSERT_EQ(lu.laufItems().size(), 8);
+        EXPECT_EQ(lu.laufItems()[0], QStringLiteral(" 1"));
+        ASSERT_TRUE(lu.ladeLauf(4));
+        EXPECT_EQ(lu.arbeitsname(), QStringLiteral("W001B004"));
+        ASSERT_EQ(lu.zeilenZahl(), 2);
+        EXPECT_EQ(lu.label(0), QStringLiteral("  B"));
+        EXPECT_EQ(lu.label(1), QStringLiteral("  A"));
+        EXPECT_EQ(lu.angaben()[1].SatzNr, meldungen[9]);
+        EXPECT_EQ(lu.einlauf(), QString());
+    }
+    erg.write(0, IndexSatz(uint16_t(0)));
+
+    // Double occupancy: 16 rows 1a..8b, lanes shown from 0.
+    auto f = m.wkTitelDatei();
+    WkTitelSatz w = f.read(wk);
+    w.Doppelbelegung = true;
+    f.write(wk, w);
+    m.puffer().titel.BahnenAbNull = true;
+    Laufuebersicht lu(m, false);
+    lu.ladeWettkampf(wk);
+    ASSERT_EQ(lu.laufItems().size(), 1);
+    ASSERT_TRUE(lu.ladeLauf(1));
+    ASSERT_EQ(lu.zeilenZahl(), 16);
+    EXPECT_EQ(lu.label(0), QStringLiteral("0a"));
+    EXPECT_EQ(lu.label(1), QStringLiteral("0b"));
+    EXPECT_EQ(lu.label(15), QStringLiteral("7b"));
+    EXPECT_EQ(lu.angaben()[10].SatzNr, meldungen[8]); // record 11 of the start list
+    Laufuebersicht lb(m, true);
+    lb.ladeWettkampf(wk);
+    EXPECT_EQ(lb.laufItems().mid(0, 3), (QStringList{QStringLiteral(" 0a"), QStringLiteral(" 0b"), QStringLiteral(" 1a")}));
+}
+
+TEST(Staffel, LockFileHoldsTheLegsOfEveryRow) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    EventSpec e;
+    e.name = QStringLiteral(" 4x50 m Freistil");
+    e.bahnen = 8;
+    e.staffelteilnehmer = 4;
+    const int wk = b.addEvent(e);
+    const int team = b.addSwimmer(club, QStringLiteral("SV Nord 1"), QString(), QStringLiteral("2010"), 'S');
+    const int entry = b.addEntry(wk, team);
+    b.setLane(wk, 1, 3, entry);
+    b.setLane(wk, 1, 8, 0);
+    Meet& m = b.meet();
+    const int erstes = b.relayMember(wk, entry, 1, team);
+    Laufuebersicht lu(m, false);
+    lu.ladeWettkampf(wk);
+    ASSERT_TRUE(lu.ladeLauf(1));
+    const auto stf = RecordFile<Staffelsatz>(lu.arbeitsdatei(QStringLiteral("STF"))).readAll();
+    ASSERT_EQ(stf.size(), 33u);
+    const Staffelsatz vorlage = m.staffelDatei().read(0);
+    EXPECT_EQ(recordBytes(stf[1]), recordBytes(vorlage));      // empty lane 1
+    EXPECT_EQ(recordBytes(stf[9]), recordBytes(m.staffelDatei().read(erstes)));  // row 3, leg 1
+    EXPECT_EQ(stf[9].Name, team);
+}
+
+// ---------------------------------------------------------------- finish order
+
+TEST(Einlauf, OrderOfFinalTimesAndMarks) {
+    struct Fall {
+        std::vector<EinlaufZeile> zeilen;
+        QString text;
+    };
+    auto z = [](const char* l, char st, const char* t, int ze = 0) {
+        return EinlaufZeile{QString::fromLatin1(l), st, QString::fromLatin1(t), ze};
+    };
+    const Fall faelle[] = {
+        {{z("3", 'A', " 1:02,00"), z("4", 'A', " 1:01,00"), z("5", 'A', " 1:02,00"), z("6", 'A', " 1:03,00")},
+         QStringLiteral("4   3/5   6   ")},
+        {{z("3", 'A', " 1:02,00", 2), z("5", 'A', " 1:02,00", 1)}, QStringLiteral("5   3   ")},
+        {{z("1", ' ', " 1:00,00"), z("2", 'N', " 1:00,00"), z("3", 'k', " 1:05,00"), z("4", 'D', " 0:59,00"),
+          z("5", 'A', " 0:00,00")},
+         QStringLiteral("4   3   ")},
+        {{}, QString()},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(einlaufText(f.zeilen), f.text);
+}
+
+// ---------------------------------------------------------------- time input
+
+TEST(Zeiteingabe, DigitsBecomeTimeTexts) {
+    struct Fall {
+        Laufzeitfeld feld;
+        QString eingabe;
+        Feldausgang ausgang;
+        QString text;
+        int meldungen;
+    };
+    Laufzeitfeld erstes;
+    erstes.mitStorno = true;
+    Laufzeitfeld folge;
+    folge.basis = QStringLiteral(" 1:00,00");
+    Laufzeitfeld ende;
+    ende.basis = QStringLiteral(" 2:10,00");
+    Laufzeitfeld lang;
+    lang.basis = QStringLiteral("99:00,00");
+    Laufzeitfeld dezimal;
+    dezimal.dezimal = true;
+    const Fall faelle[] = {
+        {erstes, QStringLiteral("12345"), Feldausgang::Gueltig, QStringLiteral(" 1:23,45"), 0},
+        {erstes, QStringLiteral("102345"), Feldausgang::Gueltig, QStringLiteral("10:23,45"), 0},
+        {erstes, QStringLiteral("012345"), Feldausgang::Gueltig, QStringLiteral(" 1:23,45"), 1},
+        {erstes, QStringLiteral("16000"), Feldausgang::Ungueltig, QString(), 1},
+        {erstes, QStringLiteral("-"), Feldausgang::Zurueck, QString(), 0},
+        {folge, QStringLiteral("03512+"), Feldausgang::Gueltig, QStringLiteral(" 1:35,12"), 0},
+        {folge, QStringLiteral("03512-"), Feldausgang::Gueltig, QStringLiteral(" 0:35,12"), 0},
+        {ende, QStringLiteral("04533+"), Feldausgang::Gueltig, QStringLiteral(" 2:55,33"), 0},
+        // A lap sum of 100 minutes does not fit the field.
+        {lang, QStringLiteral("10000+"), Feldausgang::Ungueltig, QString(), 1},
+        {dezimal, QStringLiteral("6523"), Feldausgang::Gueltig, QStringLiteral("   65,23"), 0},
+        {dezimal, QStringLiteral("0000123"), Feldausgang::Gueltig, QStringLiteral("    1,23"), 0},
+    };
+    for (const Fall& f : faelle) {
+        ScriptedMessages msgs;
+        QString text;
+        EXPECT_EQ(verlasseLaufzeitfeld(f.feld, f.eingabe, text), f.ausgang) << f.eingabe.toStdString();
+        if (f.ausgang == Feldausgang::Gueltig) {
+            EXPECT_EQ(text, f.text) << f.eingabe.toStdString();
+        }
+        EXPECT_EQ(int(msgs.shown.size()), f.meldungen) << f.eingabe.toStdString();
+        if (f.ausgang == Feldausgang::Ungueltig) {
+            EXPECT_TRUE(msgs.anyContains(QStringLiteral("Syntax-Fehler bei der Zeiteingabe")));
+        }
+    }
+}
+
+TEST(Zeiteingabe, EnteringAFieldChoosesMaskAndColour) {
+    Laufzeitfeld erstes;
+    erstes.mitStorno = true;
+    Feldbearbeitung b = betreteLaufzeitfeld(erstes, QStringLiteral(" 1:23,45"));
+    EXPECT_EQ(b.ziffern, QStringLiteral("12345"));
+    EXPECT_EQ(b.maske, kMaskeVorzeichen);
+    EXPECT_TRUE(b.storno);
+    Laufzeitfeld folge;
+    folge.basis = kLeereZeit;
+    b = betreteLaufzeitfeld(folge, kLeereZeit);
+    EXPECT_EQ(b.ziffern, QStringLiteral("00000"));
+    EXPECT_EQ(b.maske, kMaskeOhneRunde);
+    EXPECT_FALSE(b.limette);
+    folge.basis = QStringLiteral(" 1:00,00");
+    b = betreteLaufzeitfeld(folge, kLeereZeit);
+    EXPECT_EQ(b.maske, kMaskeMitRunde);
+    EXPECT_TRUE(b.limette);
+    Laufzeitfeld dezimal;
+    dezimal.dezimal = true;
+    EXPECT_EQ(betreteLaufzeitfeld(dezimal, QStringLiteral(" 1:05,23")).ziffern, QStringLiteral("6523"));
+}
+
+// ---------------------------------------------------------------- lane actions
+
+TEST_F(Lauf, AssigningChecksFinalTimeRangeAndSplits) {
+    Laufuebersicht lu(b.meet(), false);
+    lu.ladeWettkampf(wk);
+    ASSERT_TRUE(lu.ladeLauf(1));
+    auto splits = [](std::initializer_list<const char*> l) {
+        std::array<QString, 30> a;
+        a.fill(kLeereZeit);
+        int i = 0;
+        for (const char* s : l) a[size_t(i++)] = QString::fromLatin1(s);
+        return a;
+    };
+    struct Fall {
+        const char* endzeit;
+        std::array<QString, 30> zz;
+        int antwort;   // to the range question; 0 none asked
+        Zuweisung ergebnis;
+        const char* fokus;
+    };
+    const Fall faelle[] = {
+        {" 1:05,32", splits({" 0:31,10", " 0:00,00", " 1:02,00"}), 0, Zuweisung::Gespeichert, ""},
+        {" 1:05,32", splits({" 0:31,10", " 0:31,10"}), 0, Zuweisung::Abgelehnt, "ZZeit1"},
+        {" 1:05,32", splits({" 1:05,32"}), 0, Zuweisung::Abgelehnt, "ZZeit1"},
+        {" 1:05,32", splits({" 0:40,00", " 0:31,10"}), 0, Zuweisung::Abgelehnt, "ZZeit1"},
+        {" 0:00,00", splits({}), 0, Zuweisung::Abgelehnt, "EZeit"},
+        {"-0:00,00", splits({}), 0, Zuweisung::Storno, ""},
+        {" 0:05,00", splits({}), mrNein, Zuweisung::Abgelehnt, "EZeit"},
+        {" 0:05,00", splits({}), mrJa, Zuweisung::Gespeichert, ""},
+    };
+    for (const Fall& f : faelle) {
+        ScriptedMessages m;
+        if (f.antwort) m.answer(f.antwort);
+        const Angabensatz vorher = lu.angaben()[0];
+        QString fokus;
+        EXPECT_EQ(lu.zuweisen(0, QString::fromLatin1(f.endzeit), f.zz, QStringLiteral("3"), fokus), f.ergebnis) << f.endzeit;
+        EXPECT_EQ(fokus, QString::fromLatin1(f.fokus)) << f.endzeit;
+        if (f.antwort) {
+            EXPECT_TRUE(m.anyContains(QStringLiteral("unerwartete Endzeit !")));
+        }
+        if (f.ergebnis == Zuweisung::Gespeichert) {
+            EXPECT_EQ(char(lu.angaben()[0].Status), 'A');
+            EXPECT_EQ(lu.angaben()[0].Endzeit.text(), QString::fromLatin1(f.endzeit));
+            EXPECT_EQ(lu.angaben()[0].ZE, 3);
+        } else {
+            EXPECT_EQ(recordBytes(lu.angaben()[0]), recordBytes(vorher)) << f.endzeit;
+        }
+    }
+}
+
+TEST_F(Lauf, NameChangeChecksKindGenderYearsAndPlaceholders) {
+    auto f = b.meet().wkTitelDatei();
+    WkTitelSatz w = f.read(wk);
+    w.AeltesterJg.set(QStringLiteral("2009"));
+    w.JuengsterJg.set(QStringLiteral("2011"));
+    f.write(wk, w);
+    Laufuebersicht lu(b.meet(), false);
+    lu.ladeWettkampf(wk);
+    auto person = [](char g, const char* jahr, const QString& name = QStringLiteral("Berg")) {
+        Namensatz n{};
+        n.Geschlecht = g;
+        n.Jahrgang.set(QString::fromLatin1(jahr));
+        n.Familienname.set(name);
+        return n;
+    };
+    struct Fall {
+        Namensatz p;
+        int antwort;
+        bool ok;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {person('W', "2010"), 0, true, nullptr},
+        {person('.', "2010"), 0, true, nullptr},
+        {person('S', "2010"), 0, false, "Staffel-Meldung zu einem Einzel-Wettkampf !"},
+        {person('M', "2010"), 0, false, "Falsches Geschlecht !"},
+        {person('W', "2005"), mrNein, false, "Falscher Jahrgang !"},
+        {person('W', "2012"), mrJa, true, "Falscher Jahrgang !"},
+        {person('W', "2010", QString(20, u'.')), 0, false, "Hier können keine Platzhalter eingesetzt werden !"},
+    };
+    for (const Fall& c : faelle) {
+        ScriptedMessages m;
+        if (c.antwort) m.answer(c.antwort);
+        EXPECT_EQ(lu.pruefeNamenwechsel(c.p), c.ok);
+        if (c.text) {
+            EXPECT_TRUE(m.anyContains(QString::fromUtf8(c.text))) << c.text;
+        } else {
+            EXPECT_TRUE(m.shown.empty());
+        }
+    }
+}
+
+TEST_F(Lauf, DeletingTimesKeepsWithdrawalsAndRecordsOfOtherKinds) {
+    b.setResult(wk, meldungen[0], 'A', QStringLiteral(" 1:01,00"), {QStringLiteral(" 0:30,00")});
+    b.setResult(wk, meldungen[1], 'D', QStringLiteral(" 1:02,00"));
+    b.setResult(wk, meldungen[2], 'Z', QStringLiteral(" 1:03,00"));
+    b.setResult(wk, meldungen[3], 'U', QStringLiteral(" 1:04,00"));
+    Laufuebersicht lu(b.meet(), false);
+    lu.ladeWettkampf(wk);
+    ASSERT_TRUE(lu.ladeLauf(1));
+    lu.loescheZeiten();
+    EXPECT_EQ(char(lu.angaben()[0].Status), ' ');
+    EXPECT_EQ(lu.angaben()[0].ZZeit[0].text(), kLeereZeit);
+    EXPECT_EQ(char(lu.angaben()[1].Status), ' ');
+    EXPECT_EQ(lu.angaben()[1].Endzeit.text(), kLeereZeit);
+    EXPECT_EQ(char(lu.angaben()[2].Status), 'Z');
+    EXPECT_EQ(lu.angaben()[2].Endzeit.text(), QStringLiteral(" 1:03,00"));
+    EXPECT_EQ(char(lu.angaben()[3].Status), 'U');
+}

@@ -1,0 +1,134 @@
+// Dialog "Eingabe der Endzeiten (Laufübersicht)": the times of a heat (or of one
+// lane across the heats) are typed, checked lane by lane and saved under the
+// heat's lock. The logic lives in Laufuebersicht; this form mirrors it.
+#pragma once
+
+#include "laufuebersicht.h"
+#include "zeiteingabe.h"
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
+namespace wellar {
+
+class TAuswahlAktiver;
+class TKorrekturMeldung;
+class TTabListBox;
+
+class TLaufUebersicht : public QDialog {
+    Q_OBJECT
+public:
+    explicit TLaufUebersicht(Meet& meet, QWidget* parent = nullptr);
+    ~TLaufUebersicht() override;
+    void Scalieren();
+
+    // Set by the opening command before the dialog is shown.
+    bool EinzelneBahnen = false;
+    TKorrekturMeldung* korrektur = nullptr;
+    TAuswahlAktiver* auswahl = nullptr;
+
+    int DlgWK = 0;
+    int DlgLauf = 0;
+    bool BereichZwischenzeiten = false;
+    bool automatischerWechsel = false;
+    bool AusgangStop = false;
+    bool DialogAbbruch = false;
+    bool DialogGeaendert = false;
+    QString FixierteBahn;
+    bool AktivierungLaeuft = false;
+    int EintragIndex = 0;
+    QString VereinsVorgabe;
+
+    Laufuebersicht* logik() { return lu_.get(); }
+
+    void WkNrChange(bool vonBenutzer);
+    void LaufNrChange();
+    bool LiesWkNr();
+    bool LiesLaufNr(bool Pruefung_Gleichmaessigkeit);
+    void SetzeEinlaufLabel(bool Pruefung_Gleichmaessigkeit);
+    void naechsterLaufClick();
+    void letzterLaufClick();
+    void SchalterAbbruchClick();
+    void SchalterOKClick();
+    bool VorherSpeichern();
+    bool LaufSpeichern();
+    void Pruefe_HTMLFTP();
+    void LaufUeberblickClick();
+    void LaufUeberblickDblClick();
+    void ZeigeGewaehlteAngaben();
+    void KorrigiereEintrag(int EintragNr);
+    void SchalterZuweisenClick();
+    void SchalterOptionenClick();
+    void SchalterNamenwechselClick();
+    void ZEEntscheidClick();
+    void SchalterAutomatikClick();
+    void SchalterLoeschenClick();
+    void BahnFixierenClick();
+
+    QGroupBox *GruppeWK = nullptr, *GruppeWkTitel = nullptr, *GruppeLauf = nullptr, *GruppeEinlauf = nullptr,
+              *GruppeZeiten = nullptr, *GruppeZwischenzeiten = nullptr, *GruppeEndzeit = nullptr, *GruppeDisqu = nullptr,
+              *GruppeAutomatik = nullptr, *GruppeLoeschen = nullptr, *GruppeAutomatismen = nullptr, *GruppeOK = nullptr;
+    QComboBox *WKNr = nullptr, *LaufNr = nullptr;
+    QLabel *TextLauf = nullptr, *Label2 = nullptr;
+    QPushButton *letzterLauf = nullptr, *naechsterLauf = nullptr;
+    QFrame* Panel1 = nullptr;
+    QCheckBox* BahnFixieren = nullptr;
+    std::array<QLabel*, 4> Titelanzeige{};
+    TTabListBox* LaufUeberblick = nullptr;
+    QLabel* EinlaufLabel = nullptr;
+    QPushButton* ZEEntscheid = nullptr;
+    std::array<QLineEdit*, 30> ZZeit{};
+    std::array<QLabel*, 30> TZeit{};
+    QToolButton *ZwischenzeitEinfuegen = nullptr, *ZwischenzeitLoeschen = nullptr;
+    QLineEdit *EZeit = nullptr, *ZE = nullptr;
+    QLabel *TZE = nullptr, *LabelStorno = nullptr;
+    QPushButton *SchalterZuweisen = nullptr, *SchalterOptionen = nullptr, *SchalterNamenwechsel = nullptr;
+    QLabel *ImageDisqu = nullptr, *ImageNaSt = nullptr, *ImageAbmeldung = nullptr, *ImageAufgabe = nullptr;
+    QPushButton *SchalterAutomatik = nullptr, *SchalterLoeschen = nullptr;
+    QCheckBox *CheckSofortSortieren = nullptr, *CheckHTMLFTP = nullptr;
+    QPushButton *SchalterOK = nullptr, *SchalterAbbruch = nullptr, *HelpBtn = nullptr;
+    QLabel* Panel_Datensicherung = nullptr;
+
+public slots:
+    void reject() override { SchalterAbbruchClick(); }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+private:
+    void FormActivate();
+    void versteckeLaufgruppen();
+    void merkeStand();
+    void zeigeLaufLeer();
+    int zeile() const;
+    bool naechsteBahn();
+    void sortierenUndDrucken(bool weiter);
+    void storniere(QLineEdit* feld);
+    Laufzeitfeld feldart(QLineEdit* feld) const;
+    void betreteFeld(QLineEdit* feld);
+    // False when the field keeps the focus (input incomplete or invalid).
+    bool verlasseFeld(QLineEdit* feld);
+    bool beendeBearbeitung();
+    void setzeFeldtext(QLineEdit* feld, const QString& text);
+    void zurueckInsFeld(QLineEdit* feld);
+    void geaendert();
+
+    Meet& meet_;
+    std::unique_ptr<Laufuebersicht> lu_;
+    bool aktiviert_ = false;
+    QLineEdit* inBearbeitung_ = nullptr;
+};
+
+} // namespace wellar

@@ -101,6 +101,7 @@ void Laufuebersicht::gibFrei() {
     angaben_.clear();
     labels_.clear();
     startplatz_.clear();
+    ohnePlatz_.clear();
 }
 
 void Laufuebersicht::ladeWettkampf(int wk) {
@@ -171,6 +172,7 @@ bool Laufuebersicht::ladeLauf(int pos) {
     angaben_.clear();
     labels_.clear();
     startplatz_.clear();
+    ohnePlatz_.clear();
     std::vector<Staffelsatz> stf{vorlage};
     auto zeile = [&](int satz, const QString& label) {
         const auto& werte = liste.werte();
@@ -193,6 +195,7 @@ bool Laufuebersicht::ladeLauf(int pos) {
         angaben_.push_back(a);
         labels_ << label;
         startplatz_.push_back(satz);
+        ohnePlatz_.push_back(false);
     };
     if (!bahnweise_) {
         for (int b = 1; b <= wkSatz_.Bahnen; ++b) {
@@ -389,11 +392,15 @@ void Laufuebersicht::speichern() {
             meet_.AssignEventFiles(wk_);
             if (neu < 0) throw MeetIoError(meldung.path(), QStringLiteral("Meldung kann nicht angelegt werden"));
             a.SatzNr = uint16_t(neu);
-            geschrieben();
-            meldeerg.write(startplatz_.at(size_t(r)), IndexSatz(uint16_t(neu)));
+            ohnePlatz_.at(size_t(r)) = true;
             geschrieben();
             if (size_t(neu) >= meldungen.size()) meldungen.resize(size_t(neu) + 1, vorlage);
             meldungen[size_t(neu)] = meldung.read(neu);
+        }
+        if (ohnePlatz_.at(size_t(r))) {
+            meldeerg.write(startplatz_.at(size_t(r)), IndexSatz(uint16_t(a.SatzNr)));
+            ohnePlatz_.at(size_t(r)) = false;
+            geschrieben();
         }
         Meldesatz m = meldungen.at(a.SatzNr);
         m.Name = a.Name;

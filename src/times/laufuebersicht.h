@@ -127,6 +127,9 @@ private:
     std::vector<Angabensatz> angaben_;
     QStringList labels_;
     std::vector<int> startplatz_;  // start-list record of each row
+    // Rows whose new entry still needs its start-list place (a save cut short
+    // between the two writes completes it when repeated).
+    std::vector<bool> ohnePlatz_;
 };
 
 } // namespace wellar

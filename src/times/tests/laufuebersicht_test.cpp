@@ -22,14 +22,13 @@ QString temp(Meet& m) { return m.diskPath(QStringLiteral("TEMP")); }
 bool inTemp(Meet& m, const QString& name) { return QFile::exists(temp(m) + QLatin1Char('/') + name); }
 
 // A women's 100 m event of 8 lanes: heat 1 full, heat 2 with lanes 3 and 4.
-class Lauf : public ::testing::Test {
-protected:
+struct LaufMeet {
     MeetBuilder b;
     ScriptedMessages msgs;
-    int club = 0, wk = 0;
+    int club = 0, wk = 0, neu = 0;
     std::vector<int> personen, meldungen;
 
-    void SetUp() override {
+    void baue() {
         club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
         EventSpec e;
         e.bahnen = 8;
@@ -54,6 +53,21 @@ protected:
         f.write(wk, w);
     }
     Meldesatz meldung(int e) { return b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).read(e); }
+    // A swimmer without entry; the entry list and the protocol list every entry.
+    void mitListen() {
+        neu = b.addSwimmer(club, QStringLiteral("Neu"), QStringLiteral("Nina"), QStringLiteral("2010"), 'W');
+        Meet& m = b.meet();
+        std::vector<IndexSatz> liste{IndexSatz(uint16_t(0))};
+        for (int e : meldungen) liste.push_back(IndexSatz(uint16_t(e)));
+        m.eventFile<IndexSatz>(QStringLiteral("Meldlist."), wk).replaceAll(liste);
+        m.eventFile<IndexSatz>(QStringLiteral("Protokol."), wk).replaceAll(liste);
+        setzeProtokollSperre(m, wk, 0);
+    }
+};
+
+class Lauf : public ::testing::Test, public LaufMeet {
+protected:
+    void SetUp() override { baue(); }
 };
 
 } // namespace
@@ -471,4 +485,184 @@ TEST_F(Lauf, DeletingTimesKeepsWithdrawalsAndRecordsOfOtherKinds) {
     EXPECT_EQ(char(lu.angaben()[2].Status), 'Z');
     EXPECT_EQ(lu.angaben()[2].Endzeit.text(), QStringLiteral(" 1:03,00"));
     EXPECT_EQ(char(lu.angaben()[3].Status), 'U');
+}
+
+// ---------------------------------------------------------------- saving
+
+namespace {
+
+// The changes of one heat: a time in lane 1, a new text in lane 2, lane 3 emptied,
+// and in heat 2 a swimmer put into the empty lane 5.
+void aendere(Laufuebersicht& lu, int neuePerson) {
+    std::array<QString, 30> zz;
+    zz.fill(kLeereZeit);
+    zz[0] = QStringLiteral(" 0:31,10");
+    QString fokus;
+    ASSERT_EQ(lu.zuweisen(0, QStringLiteral(" 1:05,32"), zz, QStringLiteral("0"), fokus), Zuweisung::Gespeichert);
+    Angabensatz& t = lu.angaben()[1];
+    t.Status = 'D';
+    t.TextAngaben = -1;
+    t.Text.Zeile[0].set(QStringLiteral("Wende nicht korrekt"));
+    lu.angaben()[2].Status.setCode(31);
+    lu.speichern();
+    ASSERT_TRUE(lu.ladeLauf(2));
+    lu.setzeName(4, neuePerson);
+}
+
+QByteArray dateiInhalt(Meet& m, const QString& name) {
+    QFile f(m.diskPath(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QStringList kWkDateien{QStringLiteral("Meldung.001"), QStringLiteral("Meldeerg.001"), QStringLiteral("Meldlist.001"),
+                             QStringLiteral("Protokol.001"), QStringLiteral("Meldtext.001"), QStringLiteral("Staffel.001"),
+                             QStringLiteral("PRSPERRE")};
+
+} // namespace
+
+class Speichern : public Lauf {
+protected:
+    void SetUp() override {
+        Lauf::SetUp();
+        mitListen();
+    }
+};
+
+TEST_F(Speichern, WritesEntriesTextsNewEntriesAndEmptiedLanes) {
+    Meet& m = b.meet();
+    const Meldesatz vorherLane1 = meldung(meldungen[0]);
+    Laufuebersicht lu(m, false);
+    lu.ladeWettkampf(wk);
+    ASSERT_TRUE(lu.ladeLauf(1));
+    const qint64 texte = m.meldtextDatei().count();
+    aendere(lu, neu);
+    EXPECT_EQ(protokollSperre(m, wk), 1);
+
+    const Meldesatz l1 = meldung(meldungen[0]);
+    EXPECT_EQ(char(l1.Status), 'A');
+    EXPECT_EQ(l1.Endzeit.text(), QStringLiteral(" 1:05,32"));
+    EXPECT_EQ(l1.ZZeit[0].text(), QStringLiteral(" 0:31,10"));
+    EXPECT_EQ(l1.Meldezeit.text(), vorherLane1.Meldezeit.text()); // fields of the entry side stay
+    // A new text record: first the template, then the lane's text.
+    const Meldesatz l2 = meldung(meldungen[1]);
+    EXPECT_EQ(m.meldtextDatei().count(), texte + 1);
+    EXPECT_EQ(l2.TextAngaben, texte);
+    EXPECT_EQ(m.meldtextDatei().read(texte).Zeile[0].text(), QStringLiteral("Wende nicht korrekt"));
+    // The emptied lane: the entry equals the template, no list holds it.
+    EXPECT_EQ(recordBytes(meldung(meldungen[2])), recordBytes(meldung(0)));
+    for (const char* datei : {"Meldlist.", "Meldeerg.", "Protokol."}) {
+        const auto werte = m.eventFile<IndexSatz>(QString::fromLatin1(datei), wk).readAll();
+        EXPECT_EQ(std::count(werte.begin(), werte.end(), IndexSatz(uint16_t(meldungen[2]))), 0) << datei;
+    }
+    // Heat 2, lane 5 of 8: a new entry in start-list record 13. Lane 6 gets a
+    // swimmer entered already: warned, entered all the same.
+    msgs.shown.clear();
+    lu.setzeName(5, personen[0]);
+    lu.speichern();
+    const auto erg = m.eventFile<IndexSatz>(QStringLiteral("Meldeerg."), wk);
+    const int e13 = erg.read(13);
+    ASSERT_GT(e13, 0);
+    EXPECT_EQ(lu.angaben()[4].SatzNr, e13);
+    EXPECT_EQ(meldung(e13).Name, neu);
+    EXPECT_EQ(meldung(e13).Meldezeit.text(), kLeereZeit);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("m e h r f a c h")));
+    EXPECT_EQ(meldung(erg.read(14)).Name, personen[0]);
+    EXPECT_EQ(meldung(meldungen[0]).Name, personen[0]);
+}
+
+TEST_F(Speichern, ASaveCutShortIsCompletedByRepeatingIt) {
+    // The result of an uninterrupted save.
+    std::map<QString, QByteArray> soll;
+    {
+        Laufuebersicht lu(b.meet(), false);
+        lu.ladeWettkampf(wk);
+        ASSERT_TRUE(lu.ladeLauf(1));
+        aendere(lu, neu);
+        lu.speichern();
+        for (const QString& d : kWkDateien) soll[d] = dateiInhalt(b.meet(), d);
+    }
+    for (int grenze = 1;; ++grenze) {
+        LaufMeet f;
+        f.baue();
+        f.mitListen();
+        Meet& m = f.b.meet();
+        Laufuebersicht lu(m, false);
+        lu.ladeWettkampf(f.wk);
+        ASSERT_TRUE(lu.ladeLauf(1));
+        aendere(lu, f.neu);
+        int n = 0;
+        lu.nachSchreiben = [&] {
+            if (++n == grenze) throw MeetIoError(QStringLiteral("Meldung.001"), QStringLiteral("Abbruch"));
+        };
+        bool abgebrochen = false;
+        try {
+            lu.speichern();
+        } catch (const MeetIoError&) {
+            abgebrochen = true;
+        }
+        lu.nachSchreiben = {};
+        EXPECT_TRUE(inTemp(m, QStringLiteral("W001L002.STF")));
+        lu.speichern();
+        for (const QString& d : kWkDateien) EXPECT_EQ(dateiInhalt(m, d), soll[d]) << d.toStdString() << " nach " << grenze;
+        if (!abgebrochen) break;
+    }
+}
+
+TEST_F(Speichern, AnotherWritersRecordsOfOtherLanesSurvive) {
+    Meet& m = b.meet();
+    Laufuebersicht lu(m, false);
+    lu.ladeWettkampf(wk);
+    ASSERT_TRUE(lu.ladeLauf(1));
+    std::array<QString, 30> zz;
+    zz.fill(kLeereZeit);
+    QString fokus;
+    for (int r = 0; r < 8; ++r) ASSERT_EQ(lu.zuweisen(r, QStringLiteral(" 1:0%1,00").arg(r), zz, QString(), fokus), Zuweisung::Gespeichert);
+    int n = 0;
+    const auto meldung = m.eventFile<Meldesatz>(QStringLiteral("Meldung."), wk);
+    const auto erg = m.eventFile<IndexSatz>(QStringLiteral("Meldeerg."), wk);
+    lu.nachSchreiben = [&] {
+        if (++n != 3) return;
+        // The timing hands heat 2 over meanwhile.
+        Meldesatz fremd = meldung.read(meldungen[8]);
+        fremd.Status = 'A';
+        fremd.Endzeit.set(QStringLiteral(" 1:11,11"));
+        meldung.write(meldungen[8], fremd);
+        erg.write(14, IndexSatz(uint16_t(meldungen[9])));
+    };
+    lu.speichern();
+    EXPECT_GT(n, 8);
+    EXPECT_EQ(meldung.read(meldungen[8]).Endzeit.text(), QStringLiteral(" 1:11,11"));
+    EXPECT_EQ(erg.read(14), meldungen[9]);
+    EXPECT_EQ(meldung.read(meldungen[7]).Endzeit.text(), QStringLiteral(" 1:07,00"));
+}
+
+TEST(Staffel, LegsGoFromTheLockFileToTheRelayFile) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    EventSpec e;
+    e.name = QStringLiteral(" 4x50 m Freistil");
+    e.bahnen = 8;
+    e.staffelteilnehmer = 4;
+    const int wk = b.addEvent(e);
+    const int team = b.addSwimmer(club, QStringLiteral("SV Nord 1"), QString(), QStringLiteral("2010"), 'S');
+    const int entry = b.addEntry(wk, team);
+    b.setLane(wk, 1, 3, entry);
+    b.setLane(wk, 1, 8, 0);
+    Meet& m = b.meet();
+    Laufuebersicht lu(m, false);
+    lu.ladeWettkampf(wk);
+    ASSERT_TRUE(lu.ladeLauf(1));
+    RecordFile<Staffelsatz> stf(lu.arbeitsdatei(QStringLiteral("STF")));
+    for (int nr = 9; nr <= 12; ++nr) {
+        Staffelsatz s = stf.read(nr);
+        s.Zeiten[1].set(QStringLiteral(" 0:3%1,00").arg(nr - 9));
+        stf.write(nr, s);
+    }
+    lu.angaben()[2].Status = 'A';
+    lu.speichern();
+    const int ab = m.eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).read(entry).StaffelAbNr;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(recordBytes(m.staffelDatei().read(ab + i)), recordBytes(stf.read(9 + i))) << i;
+    EXPECT_EQ(m.staffelDatei().read(ab + 3).Zeiten[1].text(), QStringLiteral(" 0:33,00"));
 }

@@ -1,0 +1,163 @@
+#include "times/tlaufuebersicht.h"
+
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+#include "tablistbox.h"
+#include "widgettest.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+
+class Dialog : public ::testing::Test {
+protected:
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    int wk = 0, wk2 = 0;
+    std::vector<int> meldungen;
+
+    void SetUp() override {
+        const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        EventSpec e;
+        e.bahnen = 4;
+        wk = b.addEvent(e);
+        e.alpha = QStringLiteral("2");
+        wk2 = b.addEvent(e);
+        for (int i = 0; i < 6; ++i) {
+            const int p = b.addSwimmer(club, QStringLiteral("Name%1").arg(i), QStringLiteral("Vor"), QStringLiteral("2010"), 'W');
+            meldungen.push_back(b.addEntry(wk, p));
+        }
+        for (int l = 1; l <= 4; ++l) b.setLane(wk, 1, l, meldungen[size_t(l - 1)]);
+        b.setLane(wk, 2, 2, meldungen[4]);
+        b.setLane(wk, 2, 4, 0);
+        for (int w : {wk, wk2}) {
+            auto f = b.meet().wkTitelDatei();
+            WkTitelSatz t = f.read(w);
+            t.minimalZeit.set(QStringLiteral(" 0:10,00"));
+            t.maximalZeit.set(QStringLiteral("59:59,98"));
+            f.write(w, t);
+        }
+        b.meet().listeWkFolge = {QStringLiteral("   1"), QStringLiteral("   2")};
+    }
+    Meldesatz meldung(int e) { return b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).read(e); }
+    bool sperre(const char* name) { return QFile::exists(b.meet().diskPath(QStringLiteral("TEMP/")) + QLatin1String(name)); }
+};
+
+void tippeZeit(TLaufUebersicht& d, const QString& ziffern) {
+    d.EZeit->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(d.EZeit->hasFocus());
+    d.EZeit->selectAll();
+    QTest::keyClicks(d.EZeit, ziffern);
+    QTest::keyClick(d.EZeit, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
+} // namespace
+
+TEST_F(Dialog, TypeAssignNextAndEnd) {
+    TLaufUebersicht d(b.meet());
+    d.Scalieren();
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_EQ(d.WKNr->count(), 2);
+    EXPECT_EQ(d.LaufNr->count(), 2);
+    ASSERT_EQ(d.LaufUeberblick->count(), 4);
+    EXPECT_TRUE(sperre("W001L001.STF"));
+    // Controls of later parts are there but not usable yet.
+    EXPECT_FALSE(d.SchalterAutomatik->isEnabled());
+    EXPECT_EQ(d.SchalterAutomatik->toolTip(), QStringLiteral("Diese Funktion steht noch nicht zur Verfügung."));
+    EXPECT_FALSE(d.CheckSofortSortieren->isEnabled());
+
+    d.LaufUeberblick->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(d.LaufUeberblick->currentRow(), 0);
+    tippeZeit(d, QStringLiteral("10532"));
+    EXPECT_EQ(d.EZeit->text(), QStringLiteral(" 1:05,32"));
+    EXPECT_TRUE(d.SchalterZuweisen->hasFocus());
+    QTest::keyClick(d.SchalterZuweisen, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_TRUE(d.DialogGeaendert);
+    EXPECT_TRUE(d.SchalterOK->isEnabled());
+    EXPECT_EQ(d.LaufUeberblick->currentRow(), 1);
+    EXPECT_TRUE(d.LaufUeberblick->item(0)->text().endsWith(QStringLiteral("\t 1:05,32")));
+    EXPECT_TRUE(d.EZeit->hasFocus());
+
+    // A syntax error keeps the focus in the field; storno with "-" leaves the lane.
+    QTest::keyClicks(d.EZeit, QStringLiteral("16000"));
+    QTest::keyClick(d.EZeit, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Syntax-Fehler")));
+    EXPECT_TRUE(d.EZeit->hasFocus());
+    d.EZeit->setText(QStringLiteral("-"));
+    QTest::keyClick(d.EZeit, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(d.LaufUeberblick->currentRow(), 2);
+    EXPECT_EQ(char(d.logik()->angaben()[1].Status), ' ');
+
+    // "weite&r" saves heat 1 and takes heat 2 under its lock.
+    d.naechsterLaufClick();
+    EXPECT_EQ(d.LaufNr->currentIndex(), 1);
+    EXPECT_FALSE(sperre("W001L001.STF"));
+    EXPECT_TRUE(sperre("W001L002.STF"));
+    EXPECT_EQ(meldung(meldungen[0]).Endzeit.text(), QStringLiteral(" 1:05,32"));
+    EXPECT_EQ(char(meldung(meldungen[0]).Status), 'A');
+    EXPECT_FALSE(d.DialogGeaendert);
+    EXPECT_EQ(b.meet().laufuebersicht.letzterLauf, 2);
+
+    // The last lane of the last heat: the frame around "weite&r".
+    d.LaufUeberblick->setCurrentRow(1);
+    tippeZeit(d, QStringLiteral("11000"));
+    d.SchalterZuweisenClick();
+    QApplication::processEvents();
+    EXPECT_TRUE(d.naechsterLauf->hasFocus());
+
+    // "&Ende" saves and releases the lock.
+    d.SchalterOKClick();
+    EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    EXPECT_FALSE(sperre("W001L002.STF"));
+    EXPECT_EQ(meldung(meldungen[4]).Endzeit.text(), QStringLiteral(" 1:10,00"));
+}
+
+TEST_F(Dialog, ALockedHeatIsRefusedAndCancelAsksAboutChanges) {
+    QFile fremd(b.meet().diskPath(QStringLiteral("TEMP/")) + QStringLiteral("W001B002.STF"));
+    ASSERT_TRUE(fremd.open(QIODevice::WriteOnly));
+    fremd.close();
+    TLaufUebersicht d(b.meet());
+    d.Scalieren();
+    d.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Dieser Lauf wird von einem anderen Anwender benutzt !\n\nLauf ist derzeit gesperrt.")));
+    EXPECT_EQ(d.DlgLauf, 0);
+    EXPECT_EQ(d.LaufNr->currentIndex(), -1);
+    EXPECT_FALSE(sperre("W001L001.STF"));
+    EXPECT_TRUE(sperre("W001B002.STF"));
+    QFile::remove(b.meet().diskPath(QStringLiteral("TEMP/W001B002.STF")));
+
+    d.LaufNr->setCurrentIndex(0);
+    d.LaufNrChange();
+    ASSERT_EQ(d.DlgLauf, 1);
+    d.LaufUeberblick->setCurrentRow(0);
+    d.EZeit->setText(QStringLiteral(" 1:00,00"));
+    d.SchalterZuweisenClick();
+    ASSERT_TRUE(d.SchalterOK->isEnabled());
+    msgs.answer(mrNein);
+    d.SchalterAbbruchClick();
+    EXPECT_TRUE(d.AusgangStop);
+    EXPECT_TRUE(d.isVisible());
+    msgs.answer(mrJa);
+    d.SchalterAbbruchClick();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_FALSE(sperre("W001L001.STF"));
+    EXPECT_EQ(char(meldung(meldungen[0]).Status), ' ');
+}

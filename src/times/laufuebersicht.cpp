@@ -189,7 +189,7 @@ bool Laufuebersicht::ladeLauf(int pos) {
         for (auto& z : a.ZZeit) z.set(zeitOderNull(z));
         a.Endzeit.set(zeitOderNull(a.Endzeit));
         for (int b = 0; b < staffel; ++b) {
-            const size_t nr = a.Name == 0 ? 0 : size_t(a.StaffelAbNr) + size_t(b);
+            const size_t nr = a.Name == 0 || a.StaffelAbNr == 0 ? 0 : size_t(a.StaffelAbNr) + size_t(b);
             stf.push_back(nr < beine.size() ? beine[nr] : vorlage);
         }
         angaben_.push_back(a);
@@ -429,8 +429,23 @@ void Laufuebersicht::speichern() {
         }
         if (l > 0) {
             if (a.StaffelAbNr == 0) a.StaffelAbNr = m.StaffelAbNr;
+            if (a.StaffelAbNr == 0) {
+                // A relay entry without legs gets new ones; record 0 is the
+                // template and is never written.
+                const Staffelsatz s0 = staffel.read(0);
+                const qint64 erstes = staffel.count();
+                staffel.appendAll(std::vector<Staffelsatz>(size_t(l), s0));
+                a.StaffelAbNr = uint16_t(erstes);
+                m.StaffelAbNr = uint16_t(erstes);
+                meldung.write(a.SatzNr, m);
+                meldungen[a.SatzNr] = m;
+                geschrieben();
+            }
             for (int b = 0; b < l; ++b) {
-                staffel.write(qint64(a.StaffelAbNr) + b, stf.read(qint64(r) * l + b + 1));
+                // A leg copied from the template keeps the number of the record it lands in.
+                Staffelsatz bein = stf.read(qint64(r) * l + b + 1);
+                bein.SatzNr = uint16_t(a.StaffelAbNr + b);
+                staffel.write(qint64(a.StaffelAbNr) + b, bein);
                 geschrieben();
             }
         }

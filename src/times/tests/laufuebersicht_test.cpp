@@ -665,4 +665,15 @@ TEST(Staffel, LegsGoFromTheLockFileToTheRelayFile) {
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(recordBytes(m.staffelDatei().read(ab + i)), recordBytes(stf.read(9 + i))) << i;
     EXPECT_EQ(m.staffelDatei().read(ab + 3).Zeiten[1].text(), QStringLiteral(" 0:33,00"));
+
+    // A team put into the empty lane 1: a new entry whose legs keep their own
+    // record numbers; the template record 0 is never written.
+    const QByteArray vorlage = recordBytes(m.staffelDatei().read(0));
+    const int team2 = b.addSwimmer(club, QStringLiteral("SV Nord 2"), QString(), QStringLiteral("2010"), 'S');
+    lu.setzeName(0, team2);
+    lu.speichern();
+    const Meldesatz neu = m.eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).read(lu.angaben()[0].SatzNr);
+    ASSERT_GT(neu.StaffelAbNr, 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(m.staffelDatei().read(neu.StaffelAbNr + i).SatzNr, neu.StaffelAbNr + i);
+    EXPECT_EQ(recordBytes(m.staffelDatei().read(0)), vorlage);
 }

@@ -1,5 +1,9 @@
 #include "times/tlaufuebersicht.h"
 
+#include "entries/korrektur.h"
+#include "entries/tkorrekturmeldung.h"
+#include "times/laufuebersichthaken.h"
+
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "tablistbox.h"
@@ -160,4 +164,95 @@ TEST_F(Dialog, ALockedHeatIsRefusedAndCancelAsksAboutChanges) {
     EXPECT_FALSE(d.isVisible());
     EXPECT_FALSE(sperre("W001L001.STF"));
     EXPECT_EQ(char(meldung(meldungen[0]).Status), ' ');
+}
+
+namespace {
+
+// Installed hooks for one test; the previous ones come back afterwards.
+struct HakenFuerTest {
+    LaufuebersichtHaken alt = laufuebersichtHaken();
+    ~HakenFuerTest() { laufuebersichtHaken() = alt; }
+};
+
+} // namespace
+
+TEST_F(Dialog, EndExportsThenAsksToSortAndPrintOnceTheLockIsGone) {
+    HakenFuerTest haken;
+    QStringList ablauf;
+    LaufuebersichtHaken& h = laufuebersichtHaken();
+    auto zustand = [this] { return sperre("W001L001.STF") ? QStringLiteral(" gesperrt") : QStringLiteral(" frei"); };
+    h.laufergebnisseExportieren = [&](QWidget*, Meet&, int w) { ablauf << QStringLiteral("export %1").arg(w) + zustand(); };
+    h.protokollSortieren = [&](QWidget*, Meet&, int w) {
+        ablauf << QStringLiteral("sortieren %1").arg(w) + zustand();
+        return Sortierergebnis{true, true, false};
+    };
+    h.sicherungNachSortieren = [&](Meet&, bool sichern, bool) { ablauf << QStringLiteral("sicherung %1").arg(sichern); };
+    h.protokollDrucken = [&](QWidget*, Meet&, int w) { ablauf << QStringLiteral("drucken %1").arg(w); };
+
+    TLaufUebersicht d(b.meet());
+    d.Scalieren();
+    d.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(d.CheckSofortSortieren->isEnabled());
+    d.CheckSofortSortieren->setChecked(true);
+    d.CheckHTMLFTP->setChecked(true);
+    d.LaufUeberblick->setCurrentRow(0);
+    d.EZeit->setText(QStringLiteral(" 1:00,00"));
+    d.SchalterZuweisenClick();
+    msgs.answer(mrJa);
+    msgs.answer(mrJa);
+    d.SchalterOKClick();
+    EXPECT_EQ(ablauf, (QStringList{QStringLiteral("export 1 gesperrt"), QStringLiteral("sortieren 1 frei"),
+                                   QStringLiteral("sicherung 1"), QStringLiteral("drucken 1")}));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Soll das Protokoll für\n\nWettkampf 1\n\nj e t z t   sortiert werden ?")));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Soll das Protokoll für\n\nWettkampf 1\n\nj e t z t   gedruckt werden ?")));
+    EXPECT_EQ(meldung(meldungen[0]).Endzeit.text(), QStringLiteral(" 1:00,00"));
+
+    // "weite&r" from the last heat asks about the event being left; "Nein" skips the print question.
+    ablauf.clear();
+    msgs.shown.clear();
+    TLaufUebersicht w(b.meet());
+    w.Scalieren();
+    w.show();
+    QApplication::processEvents();
+    w.CheckSofortSortieren->setChecked(true);
+    w.LaufNr->setCurrentIndex(1);
+    w.LaufNrChange();
+    EXPECT_TRUE(b.meet().laufuebersicht.letztesSofortSortieren);
+    msgs.answer(mrNein);
+    w.naechsterLaufClick();
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("Wettkampf 1\n")));
+    EXPECT_TRUE(ablauf.isEmpty());
+    // The second event has no heats: the last event stays chosen, no heat.
+    EXPECT_EQ(w.WKNr->currentIndex(), 1);
+    EXPECT_EQ(w.LaufNr->currentIndex(), -1);
+    EXPECT_FALSE(sperre("W001L002.STF"));
+}
+
+TEST_F(Dialog, OptionsHandTheLaneToTheEntryCorrection) {
+    TLaufUebersicht d(b.meet());
+    TKorrekturMeldung korrektur(b.meet(), &d);
+    d.korrektur = &korrektur;
+    d.Scalieren();
+    korrektur.Scalieren();
+    d.show();
+    QApplication::processEvents();
+    d.LaufUeberblick->setCurrentRow(1);
+    QString titel;
+    bedieneModal<TKorrekturMeldung>(
+        [&](TKorrekturMeldung* k) {
+            titel = k->windowTitle();
+            k->ComboStatus->setCurrentIndex(ksNichtAmStart);
+            k->ComboStatusChange(ksNichtAmStart);
+            k->SchalterOKClick();
+        },
+        [&] { d.SchalterOptionenClick(); });
+    EXPECT_EQ(titel, QStringLiteral("Optionen zur Eingabe der Endzeit    ( WK    1  Lauf 1  Bahn 2    \"100 m Freistil\"  )"));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Sie brauchen den Vermerk \"nicht am Start\"")));
+    EXPECT_EQ(char(d.logik()->angaben()[1].Status), 'N');
+    EXPECT_TRUE(d.LaufUeberblick->item(1)->text().endsWith(QStringLiteral("\tnicht am Start")));
+    EXPECT_TRUE(d.DialogGeaendert);
+    EXPECT_FALSE(sperre("W001L001.OAD"));
+    EXPECT_TRUE(sperre("W001L001.STF"));
 }

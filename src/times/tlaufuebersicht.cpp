@@ -342,6 +342,9 @@ TLaufUebersicht::~TLaufUebersicht() = default;
 
 void TLaufUebersicht::Scalieren() {
     ui::Scalieren(this);
+    const QString tuer = ui::viewSizeDatei(QStringLiteral("doorshut.bmp"));
+    if (!tuer.isEmpty()) ui::ladeSchalterBild(SchalterOK, tuer);
+    SchalterOK->setText(QStringLiteral("&Ende"));
     BereichZwischenzeiten = false;
 }
 

@@ -5,6 +5,7 @@
 #include "times/laufuebersichthaken.h"
 
 #include "meetbuilder.h"
+#include "people/tauswahlaktiver.h"
 #include "scriptedmessages.h"
 #include "tablistbox.h"
 #include "widgettest.h"
@@ -255,4 +256,35 @@ TEST_F(Dialog, OptionsHandTheLaneToTheEntryCorrection) {
     EXPECT_TRUE(d.DialogGeaendert);
     EXPECT_FALSE(sperre("W001L001.OAD"));
     EXPECT_TRUE(sperre("W001L001.STF"));
+}
+
+TEST_F(Dialog, NameChangeAsksAgainUntilAFittingSwimmerAndSavesANewEntry) {
+    const int club = 1;
+    const int mann = b.addSwimmer(club, QStringLiteral("Mann"), QStringLiteral("Max"), QStringLiteral("2010"), 'M');
+    const int frau = b.addSwimmer(club, QStringLiteral("Frau"), QStringLiteral("Fee"), QStringLiteral("2010"), 'W');
+    TLaufUebersicht d(b.meet());
+    TAuswahlAktiver auswahl(b.meet(), &d);
+    d.auswahl = &auswahl;
+    d.Scalieren();
+    d.show();
+    QApplication::processEvents();
+    d.LaufNr->setCurrentIndex(1);
+    d.LaufNrChange();
+    d.LaufUeberblick->setCurrentRow(2);  // lane 3 of heat 2 is empty
+    int runde = 0;
+    bedieneModal<TAuswahlAktiver>(
+        [&](TAuswahlAktiver* a) {
+            EXPECT_TRUE(a->AuswahlPerDoppelklick);
+            b.meet().puffer().name = b.meet().namenDatei().read(++runde == 1 ? mann : frau);
+            a->done(QDialog::Accepted);
+        },
+        [&] { d.LaufUeberblickDblClick(); });
+    EXPECT_EQ(runde, 2);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Falsches Geschlecht !")));
+    EXPECT_EQ(d.LaufUeberblick->item(2)->text(), QStringLiteral("\t3:\tFrau\tFee\t2010\tSV Nord\t????????"));
+    EXPECT_TRUE(d.DialogGeaendert);
+    d.SchalterOKClick();
+    const int e = b.meet().eventFile<IndexSatz>(QStringLiteral("Meldeerg."), wk).read(7);
+    ASSERT_GT(e, 0);
+    EXPECT_EQ(meldung(e).Name, frau);
 }

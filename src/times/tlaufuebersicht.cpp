@@ -583,12 +583,11 @@ void TLaufUebersicht::naechsterLaufClick() {
         if (lu_->gesperrt(i, j)) continue;
         LaufNr->setCurrentIndex(j - 1);
         // Taken meanwhile by another workstation: skipped like a locked heat.
+        // Pending changes are saved with their messages; only the lock refusal is silent.
+        if (DialogGeaendert && !VorherSpeichern()) return;
         {
             MeldungsStufeGuard still(100);
-            if (!LiesLaufNr(true)) {
-                if (DialogGeaendert) return;
-                continue;
-            }
+            if (!LiesLaufNr(true)) continue;
         }
         if (BahnFixieren->isChecked()) LaufNr->setEnabled(false);
         merkeStand();
@@ -630,12 +629,11 @@ void TLaufUebersicht::letzterLaufClick() {
         }
         if (lu_->gesperrt(i, j)) continue;
         LaufNr->setCurrentIndex(j - 1);
+        // Pending changes are saved with their messages; only the lock refusal is silent.
+        if (DialogGeaendert && !VorherSpeichern()) return;
         {
             MeldungsStufeGuard still(100);
-            if (!LiesLaufNr(true)) {
-                if (DialogGeaendert) return;
-                continue;
-            }
+            if (!LiesLaufNr(true)) continue;
         }
         if (BahnFixieren->isChecked()) LaufNr->setEnabled(false);
         merkeStand();

@@ -288,3 +288,39 @@ TEST_F(Dialog, NameChangeAsksAgainUntilAFittingSwimmerAndSavesANewEntry) {
     ASSERT_GT(e, 0);
     EXPECT_EQ(meldung(e).Name, frau);
 }
+
+TEST_F(Dialog, AnIncompleteTimeKeepsTheFocusAndLapsAddUp) {
+    auto f = b.meet().wkTitelDatei();
+    WkTitelSatz t = f.read(wk);
+    t.Zwischenzeiten = 2;
+    f.write(wk, t);
+    TLaufUebersicht d(b.meet());
+    d.Scalieren();
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.LaufUeberblick->setCurrentRow(0);
+    d.LaufUeberblickDblClick();
+    QApplication::processEvents();
+    ASSERT_TRUE(d.ZZeit[0]->hasFocus());
+    // Split 1 takes a sign; three digits are not a time.
+    QTest::keyClicks(d.ZZeit[0], QStringLiteral("123"));
+    QTest::keyClick(d.ZZeit[0], Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(d.ZZeit[0]->hasFocus());
+    d.ZZeit[0]->selectAll();
+    QTest::keyClicks(d.ZZeit[0], QStringLiteral("10000"));
+    QTest::keyClick(d.ZZeit[0], Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(d.ZZeit[0]->text(), QStringLiteral(" 1:00,00"));
+    ASSERT_TRUE(d.ZZeit[1]->hasFocus());
+    EXPECT_TRUE(d.ZZeit[1]->styleSheet().contains(QStringLiteral("lime")));
+    d.ZZeit[1]->selectAll();
+    QTest::keyClicks(d.ZZeit[1], QStringLiteral("03512+"));
+    QTest::keyClick(d.ZZeit[1], Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(d.ZZeit[1]->text(), QStringLiteral(" 1:35,12"));
+    // Split 3 is disabled: Enter in split 2 goes to the final time.
+    EXPECT_TRUE(d.EZeit->hasFocus());
+    EXPECT_TRUE(d.BereichZwischenzeiten == false);
+}

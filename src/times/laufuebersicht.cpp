@@ -402,7 +402,9 @@ void Laufuebersicht::speichern() {
             ohnePlatz_.at(size_t(r)) = false;
             geschrieben();
         }
-        Meldesatz m = meldungen.at(a.SatzNr);
+        if (a.SatzNr >= meldungen.size())
+            throw MeetIoError(meldung.path(), QStringLiteral("Meldung %1 fehlt").arg(int(a.SatzNr)));
+        Meldesatz m = meldungen[a.SatzNr];
         m.Name = a.Name;
         m.Status = a.Status;
         m.Endzeit = a.Endzeit;

@@ -6,6 +6,7 @@
 #include "hinweis.h"
 #include "laufuebersichthaken.h"
 #include "people/tauswahlaktiver.h"
+#include "people/vereinsauswahl.h"
 #include "scaling.h"
 #include "tablistbox.h"
 #include "texte.h"
@@ -369,7 +370,7 @@ void TLaufUebersicht::FormActivate() {
     CheckSofortSortieren->setText(QStringLiteral(" ggf. das Protokoll\n sortieren und drucken"));
     EinlaufLabel->clear();
     AktivierungLaeuft = true;
-    const double f = 1.0;
+    const double f = TabFaktor();
     QVector<int> stopps;
     for (int s : {5, 20, 103, 188, 207, 285, 325, 350}) stopps << int(s * f) + 1;
     LaufUeberblick->SetTabStops(stopps);

@@ -705,7 +705,7 @@ void TLaufUebersicht::SchalterOKClick() {
         AusgangStop = true;
         return;
     }
-    lu_->gibFrei();
+    if (lu_) lu_->gibFrei();
     if (CheckSofortSortieren->isChecked()) sortierenUndDrucken(false);
     GruppeDisqu->hide();
     accept();

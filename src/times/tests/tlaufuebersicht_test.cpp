@@ -324,3 +324,37 @@ TEST_F(Dialog, AnIncompleteTimeKeepsTheFocusAndLapsAddUp) {
     EXPECT_TRUE(d.EZeit->hasFocus());
     EXPECT_TRUE(d.BereichZwischenzeiten == false);
 }
+
+TEST_F(Dialog, LaneModeKeepsAFixedLaneAcrossEvents) {
+    const int p = b.addSwimmer(1, QStringLiteral("Zwei"), QStringLiteral("Zoe"), QStringLiteral("2010"), 'W');
+    const int e2 = b.addEntry(wk2, p);
+    b.setLane(wk2, 1, 2, e2);
+    b.setLane(wk2, 1, 4, 0);
+    TLaufUebersicht d(b.meet());
+    d.EinzelneBahnen = true;
+    d.Scalieren();
+    d.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(d.BahnFixieren->isVisible());
+    ASSERT_EQ(d.LaufNr->count(), 4);
+    EXPECT_TRUE(sperre("W001B001.STF"));
+    d.LaufNr->setCurrentIndex(1);
+    d.LaufNrChange();
+    EXPECT_TRUE(sperre("W001B002.STF"));
+    ASSERT_EQ(d.LaufUeberblick->count(), 2);   // one row per heat
+    d.BahnFixieren->setChecked(true);
+    d.BahnFixierenClick();
+    EXPECT_EQ(d.FixierteBahn, QStringLiteral(" 2"));
+    EXPECT_FALSE(d.LaufNr->isEnabled());
+    d.naechsterLaufClick();
+    EXPECT_EQ(d.WKNr->currentIndex(), 1);
+    EXPECT_EQ(d.LaufNr->currentText(), QStringLiteral(" 2"));
+    EXPECT_TRUE(sperre("W002B002.STF"));
+    EXPECT_FALSE(sperre("W001B002.STF"));
+    ASSERT_EQ(d.LaufUeberblick->count(), 1);
+    EXPECT_TRUE(d.LaufUeberblick->item(0)->text().contains(QStringLiteral("Zwei")));
+    // Back to the first event, same lane.
+    d.letzterLaufClick();
+    EXPECT_EQ(d.WKNr->currentIndex(), 0);
+    EXPECT_TRUE(sperre("W001B002.STF"));
+}

@@ -73,6 +73,11 @@ TAusdruckProtokoll::TAusdruckProtokoll(Druckauftraege& auftraege, QWidget* paren
     gw->addWidget(SpeedBisWk, 1, 0);
     gw->addWidget(bisWK, 1, 1);
     gw->addWidget(SchalterWKeinzeln, 1, 2);
+    SpinAbschnittAuf = benannt(new QPushButton(QStringLiteral("▲"), GruppeWK), "SpinAbschnittAuf");
+    SpinAbschnittAb = benannt(new QPushButton(QStringLiteral("▼"), GruppeWK), "SpinAbschnittAb");
+    for (QPushButton* b : {SpinAbschnittAuf, SpinAbschnittAb}) b->setToolTip(QStringLiteral("Schnellwahl eines Veranstaltungs-Abschnittes"));
+    gw->addWidget(SpinAbschnittAuf, 0, 2);
+    gw->addWidget(SpinAbschnittAb, 0, 3);
     gw->addWidget(CheckAutoSort, 2, 0, 1, 2);
     gw->addWidget(aktualisieren, 2, 2);
     haupt->addWidget(GruppeWK, 0, 0);
@@ -188,6 +193,10 @@ TAusdruckProtokoll::TAusdruckProtokoll(Druckauftraege& auftraege, QWidget* paren
     gok->addWidget(SchalterOK);
     gok->addWidget(SchalterAbbruch);
     gok->addWidget(HelpBtn);
+    Stexte = benannt(new QPushButton(QStringLiteral("Sond&ertexte"), ok), "Stexte");
+    Umbrueche = benannt(new QPushButton(QStringLiteral("Seitenumbrüche"), ok), "Umbrueche");
+    gok->addWidget(Stexte);
+    gok->addWidget(Umbrueche);
     haupt->addWidget(ok, 4, 0, 1, 2);
 
     connect(vonWK, &QComboBox::activated, this, [this] { vonWKChange(); });
@@ -195,6 +204,10 @@ TAusdruckProtokoll::TAusdruckProtokoll(Druckauftraege& auftraege, QWidget* paren
     connect(SpeedVonWK, &QPushButton::clicked, this, [this] { SpeedVonWkClick(); });
     connect(SpeedBisWk, &QPushButton::clicked, this, [this] { SpeedBisWkClick(); });
     connect(SchalterWKeinzeln, &QPushButton::clicked, this, [this] { SchalterWKeinzelnClick(); });
+    connect(SpinAbschnittAuf, &QPushButton::clicked, this, [this] { SpinAbschnittClick(1); });
+    connect(SpinAbschnittAb, &QPushButton::clicked, this, [this] { SpinAbschnittClick(-1); });
+    connect(Stexte, &QPushButton::clicked, this, [this] { StexteClick(); });
+    connect(Umbrueche, &QPushButton::clicked, this, [this] { UmbruecheClick(); });
     connect(abWertung, &QComboBox::activated, this, [this] {
         SetzeAbBisJahrgang('A');
         PruefeBisWertung();
@@ -296,6 +309,7 @@ void TAusdruckProtokoll::FormActivate() {
     CheckLetzteSeite->setEnabled(lw.AngabenSeitenstart.Wk != 0);
     AbProtokollPos = -1;
     Druckername->setText(aktuellerDrucker().printerName());
+    Umbrueche->setVisible(AusgabeAufDrucker);
     Kopien->setValue(std::clamp(int(st.StdKopien), 1, 999));
     Druckerwechsel->setEnabled(druckerWechsel && !(druckauftraegeSammeln && druckauftraegeSammeln()));
     vonWK->clear();
@@ -420,6 +434,36 @@ void TAusdruckProtokoll::SchalterWKeinzelnClick() {
     const WkFlags& r = d.result() == QDialog::Accepted ? d.ergebnis().WkWahl : e.WkWahl;
     for (size_t i = 1; i < r.size() && i < WkWahl.size(); ++i) WkWahl[i] = r[i];
     SetzeFarbe_GruppeWK();
+}
+
+void TAusdruckProtokoll::SpinAbschnittClick(int schritt) {
+    const QStringList& von = meet().listeAbschnittVon;
+    const QStringList& bis = meet().listeAbschnittBis;
+    const int neu = SpinAbschnittTag + schritt;
+    if (neu < 1 || neu > von.size() || neu > bis.size()) return;
+    SpinAbschnittTag = neu;
+    vonWK->setCurrentIndex(std::clamp(von[neu - 1].trimmed().toInt() - 1, 0, vonWK->count() - 1));
+    bisWK->setCurrentIndex(std::clamp(bis[neu - 1].trimmed().toInt() - 1, 0, bisWK->count() - 1));
+    vonWKChange();
+    bisWKChange();
+}
+
+void TAusdruckProtokoll::UmbruecheClick() {
+    TWkAuswahlDialog d(meet(), this);
+    WkAuswahlEingabe e;
+    e.modus = WkAuswahlModus::Seitenumbruch_Protokoll;
+    e.vonWK = 0;
+    e.bisWK = bisWK->count() - 1;
+    e.WkWahl = seitenumbruchMarken(meet(), 4);
+    d.setzeEingabe(e);
+    d.Scalieren();
+    if (d.exec() == QDialog::Accepted) schreibeSeitenumbruchMarken(meet(), 4, d.ergebnis().WkWahl);
+}
+
+void TAusdruckProtokoll::StexteClick() {
+    // The special-text manager is not part of this version yet.
+    zeigeHinweis(kNochNichtVerfuegbar);
+    SchalterOK->setFocus();
 }
 
 bool TAusdruckProtokoll::CheckWkChecked() const {

@@ -46,6 +46,11 @@ public:
     void SpeedVonWkClick();
     void SpeedBisWkClick();
     void SchalterWKeinzelnClick();
+    // Section quick choice: +1 the next section, -1 the previous one.
+    void SpinAbschnittClick(int schritt);
+    // The events that always begin a new protocol page.
+    void UmbruecheClick();
+    void StexteClick();
     void SetzeAbWertung();
     void SetzeAbBisJahrgang(char wert);
     void SetzeBisWertung();
@@ -90,6 +95,11 @@ public:
     QPushButton* SpeedVonWK = nullptr;
     QPushButton* SpeedBisWk = nullptr;
     QPushButton* SchalterWKeinzeln = nullptr;
+    QPushButton* SpinAbschnittAuf = nullptr;
+    QPushButton* SpinAbschnittAb = nullptr;
+    int SpinAbschnittTag = 0;
+    QPushButton* Stexte = nullptr;
+    QPushButton* Umbrueche = nullptr;
     QCheckBox* CheckAutoSort = nullptr;
     QGroupBox* GruppeStart = nullptr;
     QSpinBox* AbSeite = nullptr;

@@ -324,3 +324,24 @@ TEST(Protokolldruck, EchtesPdfZumAnsehen) {
     ASSERT_TRUE(u.drucke(wk1, wk2));
     EXPECT_GT(QFile(pfad).size(), 1000);
 }
+
+TEST(Protokolldruck, SeitenumbruchVorMarkiertemWettkampf) {
+    Protokollumgebung u;
+    const int wk1 = u.b.addEvent({});
+    const int wk2 = u.b.addEvent({});
+    const int wk3 = u.b.addEvent({});
+    for (int wk : {wk1, wk2, wk3}) {
+        const int e = u.eintrag(wk, QStringLiteral("N%1").arg(wk), QStringLiteral("2010"), 'A', QStringLiteral(" 1:00,00"), 1);
+        u.protokoll(wk, {e});
+    }
+    WkTitelSatz t = u.meet().wkTitelDatei().read(wk2);
+    t.Seitenumbruch = 4;
+    u.meet().wkTitelDatei().write(wk2, t);
+    u.opt.CheckVorname = true;
+    ASSERT_TRUE(u.drucke(wk1, wk2));
+    EXPECT_TRUE(u.text(1, QStringLiteral("Eva N1")));
+    EXPECT_TRUE(u.text(2, QStringLiteral("Eva N2")));
+    // Page start data of the last page: its event and first line.
+    EXPECT_EQ(protokollLaufwerte().AngabenSeitenstart.Wk, wk2);
+    EXPECT_EQ(protokollLaufwerte().AngabenSeitenstart.SeitenNr, 2);
+}

@@ -204,6 +204,7 @@ TEST(Protokolldruck, KopienUndAbbruch) {
     v.protokoll(wk2, {e2});
     v.opt.Kopien = 3;
     protokollLaufwerte().ZuletztGedruckterProtokollWK = -1;
+    protokollLaufwerte().AngabenSeitenstart.Wk = 77; // the page start data of an earlier printout
     v.beiNachricht = [&v] {
         if (v.fortschritt.kopien.size() == 2) v.auftraege.kit().Druckabbruch = true;
     };
@@ -212,7 +213,27 @@ TEST(Protokolldruck, KopienUndAbbruch) {
     EXPECT_EQ(v.flaeche.beendet(), 1);
     EXPECT_EQ(v.flaeche.verworfen(), 1);
     EXPECT_EQ(protokollLaufwerte().ZuletztGedruckterProtokollWK, -1);
+    EXPECT_EQ(protokollLaufwerte().AngabenSeitenstart.Wk, 77); // put back for a last-page restart
     EXPECT_FALSE(v.auftraege.kit().Druckabbruch);
+}
+
+TEST(Protokolldruck, VeralteteProtokolldatei) {
+    Protokollumgebung u;
+    const int wk = u.b.addEvent({});
+    u.setzeProtokollSperre(wk, 1);
+    bool gesichert = false;
+    // "Nein": the range is output unsorted.
+    u.meldungen.answer(mrNein);
+    EXPECT_TRUE(PruefeObSortiertWurde(u.meet(), u.opt, wk, wk, gesichert));
+    // "Ja" while the sort is not available: said so, and the job ends.
+    u.meldungen.shown.clear();
+    EXPECT_FALSE(PruefeObSortiertWurde(u.meet(), u.opt, wk, wk, gesichert));
+    EXPECT_TRUE(u.meldungen.anyContains(QStringLiteral("noch nicht zur Verfügung")));
+    // Export: "Ja" ends it with the warning.
+    u.opt.AusgabeAufDrucker = false;
+    u.meldungen.shown.clear();
+    EXPECT_FALSE(PruefeObSortiertWurde(u.meet(), u.opt, wk, wk, gesichert));
+    EXPECT_TRUE(u.meldungen.anyContains(QStringLiteral("Auftrag wurde abgebrochen !")));
 }
 
 TEST(Protokolldruck, NachschwimmerLassenVereinsdateiUnveraendert) {

@@ -204,12 +204,13 @@ void ColoradoProtokoll::verbinde() {
     s_.sende(BuildColoradoFrame("W"));
     s_.log(QStringLiteral("Anfrage: Verbinde mit ") + name(), ltLog);
     if (s_.warteAufAntwort(1)) return;
-    s_.verbindungsText(QStringLiteral("Anlage antwortet nicht! Nicht verbunden!"), true);
     s_.log(QStringLiteral("Anlage antwortet nicht!"), ltError);
     s_.SetAnswerState(0);
     puffer_.clear();
     s_.portPufferLeeren();
     s_.setStatus(0);
+    // After the closed-port text, so the operator sees why.
+    s_.verbindungsText(QStringLiteral("Anlage antwortet nicht! Nicht verbunden!"), true);
 }
 
 bool ColoradoProtokoll::IsActualMeetcol() {

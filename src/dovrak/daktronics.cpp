@@ -326,11 +326,12 @@ void DaktronicsProtokoll::verbinde() {
     sende("200", QByteArray());
     s_.log(QStringLiteral("Anfrage: Verbinde mit Daktronics Omnisport 2000"), ltLog);
     if (s_.warteAufAntwort(1)) return;
-    s_.verbindungsText(QStringLiteral("Anlage antwortet nicht! Nicht verbunden!"), true);
     s_.log(QStringLiteral("Anlage antwortet nicht!"), ltError);
     s_.SetAnswerState(0);
     puffer_.clear();
     s_.setStatus(0);
+    // After the closed-port text, so the operator sees why.
+    s_.verbindungsText(QStringLiteral("Anlage antwortet nicht! Nicht verbunden!"), true);
 }
 
 bool DaktronicsProtokoll::rennenAnfordern(int rennen) {

@@ -612,6 +612,11 @@ TEST_F(KonsolenTest, ListeningConsolesOverPseudoTerminalStoreEachHeatOnce) {
           omega('1', ' ', 8, "7", 1, 0, 0, 0, "")},
          t.wkEinzel, 1},
         {kTimy3, {timy3(1, 0, "00:00:00.000") + timy3(2, 1, "00:02:00.000"), "RES", "ET\r"}, t.wkEinzel, 2},
+        // The OSM 6 race goes to the heat after the last stored one: the relay's heat 1.
+        {kOmegaOsm6,
+         {osm("R02", 0, "", "0.0", 7), QByteArray("\n") + osm("S02", 1, "1", "2:10.00").left(12),
+          osm("S02", 1, "1", "2:10.00").mid(12) + osm("S02", 0, "", "0.00"), osm("S02", 0, "", "0.00")},
+         t.wkStaffel, 1},
     };
     for (const auto& f : faelle) {
         PseudoTerminal pty;
@@ -631,4 +636,18 @@ TEST_F(KonsolenTest, ListeningConsolesOverPseudoTerminalStoreEachHeatOnce) {
         EXPECT_EQ(gespeicherteLaeufe(t.meet(), f.wk).count(ZeroPad(f.lauf, 2)), 1);
         s.verbindenOderTrennen();
     }
+}
+
+TEST_F(KonsolenTest, SilentDaktronicsConsoleLeavesThePortClosed) {
+    PseudoTerminal pty;
+    ASSERT_TRUE(pty.ok());
+    DovrakSteuerung s(ansicht);
+    s.SetAnlage(kDaktronics);
+    s.setzePortName(pty.slave());
+    s.setzeAnswerTimeout(200);
+    s.verbindenOderTrennen();
+    EXPECT_EQ(s.status(), 0);
+    EXPECT_FALSE(s.portOffen());
+    EXPECT_EQ(ansicht.verbindung, QStringLiteral("Anlage antwortet nicht! Nicht verbunden!"));
+    EXPECT_EQ(pty.puffer(), DaktronicsProtokoll::rahmen("200", QByteArray()));
 }

@@ -24,6 +24,7 @@
 #include "protokollbefehle.h"
 #include "punktebefehle.h"
 #include "setzbefehle.h"
+#include "startlistenbefehle.h"
 #include "print/tveranstaltungsabschnitte.h"
 #include "print/tabortdlg.h"
 #include "print/tpapierhinweis.h"
@@ -287,6 +288,7 @@ void TForm1::registriereEigeneBefehle() {
     registriereSetzBefehle(*this);
     registriereProtokollBefehle(*this);
     registriereZeitenBefehle(*this);
+    registriereStartlistenBefehle(*this);
 
     // A printout always has somewhere to go: without a CUPS printer the current
     // printer writes PDF files, so print and export commands stay reachable.

@@ -35,6 +35,17 @@ struct Sitzungsschalter {
     bool exportOrdnerGeaendert = false;
     // The main window shows its label " Anonym-Modus " while this is on.
     bool anonymModus = false;
+    // Start list options kept for the next start list dialog.
+    bool CheckSeitenumbruchME = true;
+    bool CheckPflichtzeitenDrucken = false;
+    bool CheckRekordeDrucken = false;
+    bool CheckHandicaps = false;
+    bool CheckKurzeVereinsnamen = false;
+    bool CheckUhrzeitAusgabe = false;
+    bool CheckAnzahlDerLaeufe = false;
+    bool CheckFtpOrdner = false;
+    // The local folder of uploaded HTML files ("lokalen Ordner merken").
+    QString ftpLokalerOrdner;
 };
 
 Sitzungsschalter& sitzungsschalter();

@@ -450,3 +450,24 @@ TEST(MeldeergebnisDruck, StaffelMitZehnSchwimmernBrichtVorMitglied) {
     }
     EXPECT_GE(brueche, 1);
 }
+
+TEST(MeldeergebnisText, AbbruchImFortschrittSchreibtNichts) {
+    ScriptedMessages msgs;
+    Startliste s;
+    const int wk = s.event(6, 3);
+    const QString datei = s.b.dataFolder() + QStringLiteral("neu.txt");
+    struct Abbrecher : Druckfortschritt {
+        std::function<void()> abbrechen;
+        void zeige(const std::function<void()>& a) override { abbrechen = a; }
+        void setzeBereich(int, int) override {}
+        void setzePosition(int) override {
+            if (abbrechen) abbrechen();
+        }
+        void setzeKopien(const QString&) override {}
+        void schliesse() override {}
+    } fortschritt;
+    Fragen fragen;
+    EXPECT_FALSE(ExportMeldeergebnis_TXT(s.b.meet(), optionenAus(wk, wk), fragen, datei, &fortschritt));
+    EXPECT_FALSE(QFile::exists(datei));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Der Export wurde abgebrochen !")));
+}

@@ -1,0 +1,66 @@
+#include "startlistenbefehle.h"
+
+#include "befehle.h"
+#include "hauptfenster.h"
+#include "print/meldeergebnisablauf.h"
+#include "print/tausdruckmeldeergebnis.h"
+#include "print/tveranstaltungsabschnitte.h"
+
+#include "meet.h"
+
+#include <QAction>
+
+#include <optional>
+
+namespace wellar {
+
+namespace {
+
+void oeffneStartliste(TForm1& f, bool druck, bool zeitplan, bool laufergebnisse) {
+    Befehlsart art;
+    art.sperre = Sperrmodus::Registriert;
+    f.fuehreAus(art, [&f, druck, zeitplan, laufergebnisse] {
+        Meet& meet = f.meet();
+        // The plan as it was: put back unless the dialog ends with "OK", also after an error.
+        std::optional<ZeitplanSicherung> sicherung;
+        if (zeitplan) sicherung.emplace(meet);
+        if (zeitplan && meet.titelDatei().read(0).Freiwasser) {
+            TVeranstaltungsAbschnitte d(meet, &f);
+            d.FreiwasserZeitplan = true;
+            d.Aufbau();
+            d.Scalieren();
+            if (d.exec() == QDialog::Accepted) sicherung->behalten();
+            return;
+        }
+        TAusdruckMeldeergebnis d(meet, f.druckauftraege(), &f);
+        d.Scalieren();
+        d.AusgabeAufDrucker = druck;
+        d.nurZeitplan = zeitplan;
+        d.ExportLaufergebnisse = laufergebnisse;
+        d.vorgabeVonWk = f.planParameter.Zahl[0];
+        d.vorgabeBisWk = f.planParameter.Zahl[1];
+        d.StartFtpUpload = [&f](const QStringList& dateien) { f.StartFtpUpload(dateien, false, false, 0); };
+        d.ftpImHintergrund = [&f] {
+            QAction* a = f.menuItem(QStringLiteral("automftpStart1"));
+            return a && a->isChecked();
+        };
+        if (d.exec() == QDialog::Accepted && sicherung) sicherung->behalten();
+    });
+}
+
+} // namespace
+
+void registriereStartlistenBefehle(TForm1& f) {
+    // "Meldeergebnis", the dashboard's start list button and "Zeitplan erstellen".
+    f.registriereBefehl(QStringLiteral("Meldeergebnis2Click"), [&f](QObject* sender) {
+        const bool zeitplan = sender && sender->objectName().endsWith(QLatin1String("Zeitplanerstellen1"));
+        oeffneStartliste(f, true, zeitplan, false);
+    });
+    // "Meldeergebnis exportieren" and "Lauf-Ergebnisse".
+    f.registriereBefehl(QStringLiteral("ExportMeldeergebnis1Click"), [&f](QObject* sender) {
+        const bool lauf = sender && sender->objectName().endsWith(QLatin1String("ExportLaufErgebnisse1"));
+        oeffneStartliste(f, false, false, lauf);
+    });
+}
+
+} // namespace wellar

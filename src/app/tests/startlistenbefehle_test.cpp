@@ -1,0 +1,21 @@
+// The start list commands are registered: print, time plan, export and heat results.
+#include "hauptfenster.h"
+
+#include "scriptedmessages.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+
+TEST(Startlistenbefehle, SindRegistriert) {
+    test::ScriptedMessages msgs;
+    QTemporaryDir home;
+    StartOptionen opt;
+    opt.programmOrdner = home.path() + QStringLiteral("/wellar");
+    opt.wartezeitProzent = 0;
+    TForm1 f(opt);
+    EXPECT_TRUE(f.befehlVerfuegbar(QStringLiteral("Meldeergebnis2Click")));
+    EXPECT_TRUE(f.befehlVerfuegbar(QStringLiteral("ExportMeldeergebnis1Click")));
+}

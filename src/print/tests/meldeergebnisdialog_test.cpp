@@ -1,0 +1,236 @@
+#include "meldeergebnisablauf.h"
+#include "tausdruckmeldeergebnis.h"
+#include "tnamenauswahl.h"
+#include "twkohnelauf.h"
+#include "testhilfe.h"
+
+#include "testdateien.h"
+#include "dialoghelfer.h"
+#include "tablistbox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+
+struct Fortschritt : Druckfortschritt {
+    QStringList kopien;
+    void zeige(const std::function<void()>&) override {}
+    void setzeBereich(int, int) override {}
+    void setzePosition(int) override {}
+    void setzeKopien(const QString& t) override { kopien << t; }
+    void schliesse() override {}
+};
+
+struct KeineFragen : MeldeergebnisFragen {
+    int AskPlannedHeatCount(const QString&, bool) override { return 0; }
+    bool Startzeit(int, int, Startuhr&) override { return true; }
+};
+
+} // namespace
+
+TEST(MeldeergebnisLauf, KopienUndEinAusdruckProVerein) {
+    ScriptedMessages msgs;
+    StandardMeet sm = makeStandardMeet();
+    Meet& m = sm.meet();
+    sm.builder->setClubDetails(sm.clubNord, QString(), QStringLiteral("SV Nord Süd"));
+    Aufzeichnungsflaeche flaeche;
+    Druckauftraege a(m);
+    a.kit().nachrichten = [] {};
+    QStringList titel;
+    a.flaecheErzeugen = [&](const QString& t) {
+        titel << t;
+        return std::make_unique<Weiterleitung>(flaeche);
+    };
+    Fortschritt f;
+    a.fortschritt = [&f]() -> Druckfortschritt* { return &f; };
+    KeineFragen fragen;
+    MeldeergebnisOptionen o;
+    o.vonWk = 1;
+    o.bisWk = 3;
+    o.Kopien = 3;
+    EXPECT_EQ(DruckeMeldeergebnisKopien(a, m, o, fragen, false), 3);
+    EXPECT_EQ(f.kopien, (QStringList{"( Kopie 1 von 3 )", "( Kopie 2 von 3 )", "( Kopie 3 von 3 )"}));
+    EXPECT_EQ(titel, (QStringList{"Meldeergebnis", "Meldeergebnis", "Meldeergebnis"}));
+
+    // Three marked clubs, one printout each ("Ja"), each named after its club.
+    const int drei = sm.builder->addClub(QStringLiteral("TSV Ost"), QStringLiteral("OST"));
+    titel.clear();
+    o.Kopien = 1;
+    o.CheckVereinsMarkierung = true;
+    o.markierteVereine = {sm.clubNord, sm.clubSued, drei};
+    EXPECT_EQ(DruckeMeldeergebnisKopien(a, m, o, fragen, true), 3);
+    ASSERT_EQ(titel.size(), 3);
+    EXPECT_EQ(titel[0], QStringLiteral("Me_SV_Nord_Sued"));
+    // "Nein": one printout marks all three.
+    titel.clear();
+    EXPECT_EQ(DruckeMeldeergebnisKopien(a, m, o, fragen, false), 1);
+    EXPECT_EQ(titel, QStringList{"Meldeergebnis"});
+}
+
+TEST(MeldeergebnisLauf, VorbereitenUndZeitplanSicherung) {
+    MeetBuilder b;
+    for (int i = 0; i < 3; ++i) b.addEvent({});
+    Meet& m = b.meet();
+    m.meldGeldDatei().replaceAll({Real48(0.0)});
+    MeldeergebnisOptionen o;
+    o.CheckUhrzeit = true;
+    o.EditLauf = 45;
+    o.EditWK = 120;
+    o.ZeitEinzeln = true;
+    VeranstaltungOptSatz vorher = m.optDatei().read(0);
+    vorher.UhrzeitInterWK = 77;
+    m.optDatei().write(0, vorher);
+    MeldeergebnisVorbereiten(m, o);
+    EXPECT_EQ(m.meldGeldDatei().count(), 4);
+    EXPECT_EQ(int(m.optDatei().read(0).UhrzeitInterLauf), 45);
+    EXPECT_EQ(int(m.optDatei().read(0).UhrzeitInterWK), 77);  // every event asked: the event pause stays
+
+    const QString plan = m.diskPath(QStringLiteral("ME-Start.Dat"));
+    const QByteArray alt = lies(plan);
+    {
+        ZeitplanSicherung s(m);
+        LoescheZeitplan(m, 1, 3);
+        EXPECT_NE(lies(plan), alt);
+    }
+    EXPECT_EQ(lies(plan), alt);
+    {
+        ZeitplanSicherung s(m);
+        LoescheZeitplan(m, 1, 3);
+        s.behalten();
+    }
+    EXPECT_NE(lies(plan), alt);
+}
+
+TEST(TAusdruckMeldeergebnis, ModiUndRegeln) {
+    ScriptedMessages msgs;
+    StandardMeet sm = makeStandardMeet();
+    Meet& m = sm.meet();
+    m.listeWkFolge = QStringList{"   1", "   2", "   3"};
+    Druckauftraege a(m);
+    {
+        TAusdruckMeldeergebnis d(m, a);
+        d.Scalieren();
+        d.AusgabeAufDrucker = true;
+        d.FormActivate();
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Ausdruck des Meldeergebnisses"));
+        EXPECT_EQ(d.GruppeOK->title(), QStringLiteral(" Ausdruck "));
+        EXPECT_EQ(d.bisWK->currentIndex(), 2);
+        // bis before von drags von along.
+        d.vonWK->setCurrentIndex(2);
+        d.vonWKChange();
+        EXPECT_EQ(d.bisWK->currentIndex(), 2);
+        d.bisWK->setCurrentIndex(0);
+        d.bisWKChange();
+        EXPECT_EQ(d.vonWK->currentIndex(), 0);
+        // SG key, nationality and association exclude each other.
+        d.CheckNationalitaet->setChecked(true);
+        d.CheckSGNatVerbandClick(d.CheckNationalitaet);
+        EXPECT_FALSE(d.CheckSGSchluessel->isEnabled());
+        EXPECT_FALSE(d.CheckVerband->isEnabled());
+        // Unticking entry times and answering "Nein" keeps them.
+        d.CheckMeldezeiten->setChecked(false);
+        msgs.answer(mrNein);
+        d.CheckMeldezeitenClick();
+        EXPECT_TRUE(d.CheckMeldezeiten->isChecked());
+        // Coach distinction only with club marking.
+        d.CheckVereinsMarkierung->setChecked(true);
+        d.CheckVereinsMarkierungClick();
+        EXPECT_TRUE(d.CheckTrainer->isEnabled());
+        d.CheckVereinsMarkierung->setChecked(false);
+        d.CheckVereinsMarkierungClick();
+        EXPECT_FALSE(d.CheckTrainer->isEnabled());
+        // An event chosen off in the range turns the group red.
+        d.vonWK->setCurrentIndex(0);
+        d.bisWK->setCurrentIndex(2);
+        d.WkWahl[2] = false;
+        EXPECT_TRUE(d.CheckWkChecked());
+    }
+    {
+        // Export: the kinds without exporter cannot be chosen yet.
+        TAusdruckMeldeergebnis d(m, a);
+        d.Scalieren();
+        d.AusgabeAufDrucker = false;
+        d.FormActivate();
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Export des Meldeergebnisses"));
+        EXPECT_TRUE(d.DateiArten[TAusdruckMeldeergebnis::TXT]->isChecked());
+        EXPECT_FALSE(d.DateiArten[TAusdruckMeldeergebnis::OMEGA]->isEnabled());
+        EXPECT_EQ(d.DateiArten[TAusdruckMeldeergebnis::HTML]->toolTip(), kNochNichtVerfuegbar);
+    }
+}
+
+TEST(TAusdruckMeldeergebnis, ZeitplanSpeichernPrueftNurDieAbschnitte) {
+    ScriptedMessages msgs;
+    StandardMeet sm = makeStandardMeet();
+    Meet& m = sm.meet();
+    m.listeWkFolge = QStringList{"   1", "   2", "   3"};
+    Abschnittsatz ab = m.abschnittDatei().read(1);
+    ab.Beginn.set(QStringLiteral("08:30"));
+    m.abschnittDatei().write(1, ab);
+    ME_Start_Satz p;
+    p.Startzeit.set(QStringLiteral(" 9: 0: 0.00"));
+    p.PauseLauf = 30;
+    p.Endzeit.set(QStringLiteral(" 9:10: 0.00"));
+    for (int e = 1; e <= 3; ++e) m.meStartDatei().write(e, p);
+    m.meldGeldDatei().replaceAll({Real48(0.0)});
+    const QByteArray opt = lies(m.diskPath(QStringLiteral("Veranst.Opt")));
+    Druckauftraege a(m);
+    TAusdruckMeldeergebnis d(m, a);
+    d.Scalieren();
+    d.AusgabeAufDrucker = true;
+    d.nurZeitplan = true;
+    d.FormActivate();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Zeitplan erstellen"));
+    EXPECT_EQ(d.GruppeOK->title(), QStringLiteral(" Zeitplan speichern "));
+    EXPECT_TRUE(d.CheckUhrzeit->isChecked());
+    EXPECT_FALSE(d.CheckUhrzeit->isEnabled());
+    EXPECT_FALSE(d.ListBoxWkFolge->isHidden());
+    EXPECT_GE(d.ListBoxWkFolge->count(), 5);
+    d.SchalterOKClick(d.SchalterOK);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Bitte passen Sie die Abschnittszeiten")));
+    EXPECT_EQ(m.meldGeldDatei().count(), 1);
+    EXPECT_EQ(lies(m.diskPath(QStringLiteral("Veranst.Opt"))), opt);
+    // "Zeitplan löschen" over events 2 to 3.
+    d.vonWK->setCurrentIndex(1);
+    d.bisWK->setCurrentIndex(2);
+    d.LoeschenClick();
+    EXPECT_FALSE(d.Zeitplan_geaendert->isHidden());
+    EXPECT_EQ(m.meStartDatei().read(1).Startzeit.text(), QStringLiteral(" 9: 0: 0.00"));
+    EXPECT_EQ(m.meStartDatei().read(2).Startzeit.text(), QStringLiteral("00:00:00.00"));
+}
+
+TEST(KleineDialoge, WkOhneLaufUndNamenauswahl) {
+    TWkOhneLauf w;
+    w.Uhrzeit = true;
+    w.Zeitplan = true;
+    w.Scalieren();
+    EXPECT_EQ(w.Label4->text(), QStringLiteral("Die Uhrzeit wird für"));
+    EXPECT_TRUE(w.HelpBtn->isHidden());
+    EXPECT_FALSE(w.SchalterAbbruch->isHidden());
+    for (const auto& [wert, wort] : std::vector<std::pair<int, QString>>{{1, "Lauf"}, {0, "Läufe"}, {2, "Läufe"}}) {
+        w.SpinEdit1->setValue(wert);
+        EXPECT_EQ(w.Label5->text(), wort) << wert;
+    }
+    w.SpinEdit1->setValue(150);
+    EXPECT_EQ(w.SpinEdit1->value(), 99);
+
+    TNamenauswahl n;
+    n.Scalieren();
+    for (int i = 0; i < 12; ++i) n.Namenliste->addItem(QStringLiteral("Name %1").arg(i, 2, 10, QLatin1Char('0')));
+    n.SchalterAlleVereineClick();
+    EXPECT_EQ(n.Ausgewaehlt->text(), QStringLiteral("( 12 ausgewählt )"));
+    EXPECT_TRUE(n.SchalterOK->isEnabled());
+    n.SchalterInvertierenVereineClick();
+    EXPECT_EQ(n.Ausgewaehlt->text(), QStringLiteral("( 0 ausgewählt )"));
+    EXPECT_FALSE(n.SchalterOK->isEnabled());
+    EXPECT_TRUE(n.SchalterAbbruch->isDefault());
+}

@@ -153,4 +153,9 @@ QStringList LaufAuswahl(const Meet& meet, int wk);
 // begin; empty otherwise. `relativ` tells a begin after the previous section.
 QString AbschnittBeginnzeit(const Meet& meet, int wk, bool& relativ);
 
+// The lanes of the time entry files: " Bahn 1" … as shown (from 0 when the meet
+// numbers its lanes so), " Bahn 1a", " Bahn 1b" for events with double occupancy;
+// each once, sorted as the list shows them.
+QStringList SetzeVereinsliste_Bahnen(const Meet& meet);
+
 } // namespace wellar

@@ -192,7 +192,7 @@ std::vector<BlockEintrag> MeldeergebnisLauf::rekordEintraege() const {
     if (!ok) throw MeetIoError(meet_.wkTitelDatei().path(), QStringLiteral("Datum \"%1\" ohne Jahr").arg(wk_.Datum.text()));
     for (const RekordZeile& r : zeilen) {
         const QString label = TrimBlanks(r.code.left(20));
-        const int a = r.minAlter;
+        const int a = r.minAlter > 0 ? r.minAlter : 0;
         const int b = r.maxAlter > 0 ? r.maxAlter : 0;
         QString t = label;
         if (a == 0 && b == 0) t += QLatin1Char(':');

@@ -134,4 +134,18 @@ QString AbschnittBeginnzeit(const Meet& meet, int wk, bool& relativ) {
     return QString(beginn).remove(QLatin1Char(':'));
 }
 
+QStringList SetzeVereinsliste_Bahnen(const Meet& meet) {
+    QStringList liste;
+    const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
+    for (size_t e = 1; e < wks.size(); ++e)
+        for (int k = 1; k <= int(wks[e].Bahnen); ++k) {
+            const QString text = QStringLiteral(" Bahn ") + QString::number(ToDisplayedLane(meet, k));
+            const QStringList neu = wks[e].Doppelbelegung ? QStringList{text + QLatin1Char('a'), text + QLatin1Char('b')} : QStringList{text};
+            for (const QString& t : neu)
+                if (!liste.contains(t)) liste << t;
+        }
+    liste.sort();
+    return liste;
+}
+
 } // namespace wellar

@@ -1,5 +1,6 @@
 #include "altersklasse.h"
 #include "meldeergebnis.h"
+#include "meldeergebnislauf.h"
 #include "meldgeld.h"
 #include "startuhr.h"
 #include "testhilfe.h"
@@ -470,4 +471,70 @@ TEST(MeldeergebnisText, AbbruchImFortschrittSchreibtNichts) {
     EXPECT_FALSE(ExportMeldeergebnis_TXT(s.b.meet(), optionenAus(wk, wk), fragen, datei, &fortschritt));
     EXPECT_FALSE(QFile::exists(datei));
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Der Export wurde abgebrochen !")));
+}
+
+TEST(MeldeergebnisText, RekordeUndPflichtzeitenBloecke) {
+    ScriptedMessages msgs;
+    Startliste s;
+    Meet& m = s.b.meet();
+    VeranstaltungTitSatz t = m.titelDatei().read(0);
+    t.Bahnlaenge = 25;
+    t.OffizielleVeranstaltung = true;
+    m.titelDatei().write(0, t);
+    schreibe(s.b.meetFolder() + QStringLiteral("Rekorde/rekorde.csv"),
+             QByteArray("Rekord;Bahn;min. Alter;max. Alter;Disziplin;Geschlecht;Zeit;Handicap\r\n"
+                        "DR;25;0;0;100F;W;0:59,12;\r\n"
+                        "JR;25;10;12;100F;W;1:02,34;\r\n"
+                        "AR;25;18;0;100F;W;1:00,00;\r\n"
+                        "BR;25;12;12;100F;W;1:01,00;\r\n"));
+    Pfadsatz p;
+    p = QStringLiteral("1   :\\VERAN\\TESTMEET\\Rekorde\\rekorde.csv");
+    m.rekFilesDatei().write(0, p);
+    const int wk = s.event(2, 1);
+    MeldeergebnisOptionen o = optionenAus(wk, wk);
+    o.CheckRekorde = true;
+    o.CheckPflichtzeiten = true;
+    Fragen fragen;
+    const QString datei = s.b.dataFolder() + QStringLiteral("r.txt");
+    ASSERT_TRUE(ExportMeldeergebnis_TXT(m, o, fragen, datei));
+    const QByteArray text = lies(datei);
+    EXPECT_TRUE(text.contains("Rekorde:\tDR:\t 0:59,12\tJR, 2012-2014:\t 1:02,34\tAR, 2006 u.\xe4.:\t 1:00,00\r\n"
+                              "\tBR, 2012:\t 1:01,00\r\n\r\n"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("Pflichtzeiten:\t--- keine ---\r\n\r\n")) << text.toStdString();
+
+    // The printout puts three records in a row; the fourth opens the next row 45 lower.
+    Druck d(m);
+    MeldeergebnisOptionen od = o;
+    ASSERT_TRUE(DruckeMeldeergebnis(d.auftraege, m, od, fragen, 1, 1));
+    const Aufzeichnungselement* dr = d.element(QStringLiteral("DR:"));
+    const Aufzeichnungselement* br = d.element(QStringLiteral("BR, 2012:"));
+    ASSERT_TRUE(dr && br);
+    EXPECT_NEAR(dr->x, 860, 1);
+    EXPECT_NEAR(br->x, 860, 1);
+    EXPECT_NEAR(br->y, dr->y + 45, 1);
+    ASSERT_TRUE(d.element(QStringLiteral("AR, 2006 u.ä.:")));
+    EXPECT_NEAR(d.element(QStringLiteral("AR, 2006 u.ä.:"))->x, 2120, 1);
+}
+
+TEST(MeldeergebnisText, RekordzeitOhneDoppelpunktBleibtBegrenzt) {
+    EXPECT_EQ(rekordzeitText(QStringLiteral("1:02,34")), QStringLiteral(" 1:02,34"));
+    EXPECT_EQ(rekordzeitText(QStringLiteral("00:58,50")), QStringLiteral(" 0:58,50"));
+    EXPECT_EQ(rekordzeitText(QStringLiteral("12:34,56")), QStringLiteral("12:34,56"));
+    EXPECT_EQ(rekordzeitText(QStringLiteral("59,12")), QStringLiteral("59,12"));
+}
+
+TEST(Bahnliste, BahnenAllerWettkaempfe) {
+    MeetBuilder b;
+    b.addEvent({.bahnen = 6});
+    b.addEvent({.bahnen = 6, .doppelt = true});
+    QStringList erwartet;
+    for (int i = 1; i <= 6; ++i)
+        erwartet << QStringLiteral(" Bahn %1").arg(i) << QStringLiteral(" Bahn %1a").arg(i) << QStringLiteral(" Bahn %1b").arg(i);
+    EXPECT_EQ(SetzeVereinsliste_Bahnen(b.meet()), erwartet);
+    VeranstaltungTitSatz t = b.meet().titelDatei().read(0);
+    t.BahnenAbNull = true;
+    b.meet().titelDatei().write(0, t);
+    b.meet().puffer().titel = t;
+    EXPECT_EQ(SetzeVereinsliste_Bahnen(b.meet()).first(), QStringLiteral(" Bahn 0"));
 }

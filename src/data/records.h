@@ -773,4 +773,12 @@ struct TransferVereinssatz {
 static_assert(sizeof(TransferVereinssatz) == 441);
 static_assert(offsetof(TransferVereinssatz, eMail) == 375);
 
+// Offsets.dat: start offsets of the heats of an open-water event; record n = event
+// n, records 0..200. Each offset reads "00:00:00,00" when none is set.
+struct Offset_Satz {
+    I16 WK_Nr;                 //   0
+    Arr<PStr<12>, 20> Offset;  //   2 heat k at index k - 1
+};
+static_assert(sizeof(Offset_Satz) == 262);
+
 } // namespace wellar

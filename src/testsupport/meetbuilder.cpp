@@ -244,4 +244,39 @@ StandardMeet makeStandardMeet() {
     return s;
 }
 
+void MeetBuilder::setResult(int event, int entry, char status, const QString& endzeit, int ze) {
+    setResult(event, entry, status, endzeit);
+    changeEntry(event, entry, [ze](Meldesatz& m) { m.ZE = uint8_t(ze); });
+}
+
+int MeetBuilder::addTemplate(const std::function<void(Wertungskonservensatz&)>& anpassen) {
+    const auto f = meet_->wertungDatei();
+    Wertungskonservensatz k = f.read(0);
+    k.Sperre = false;
+    if (anpassen) anpassen(k);
+    return int(f.append(k));
+}
+
+void MeetBuilder::setCategory(int event, int slot, int konserve, const std::function<void(WkWertung&)>& anpassen) {
+    changeEvent(event, [&](WkTitelSatz& wk) {
+        WkWertung& w = wk.wertung(slot);
+        w.KonservenNr = int16_t(konserve);
+        if (anpassen) anpassen(w);
+    });
+}
+
+void MeetBuilder::changeEvent(int event, const std::function<void(WkTitelSatz&)>& aendern) {
+    const auto f = meet_->wkTitelDatei();
+    WkTitelSatz wk = f.read(event);
+    aendern(wk);
+    f.write(event, wk);
+}
+
+void MeetBuilder::changeEntry(int event, int entry, const std::function<void(Meldesatz&)>& aendern) {
+    const auto f = meet_->eventFile<Meldesatz>(wkdateien::Meldung, event);
+    Meldesatz m = f.read(entry);
+    aendern(m);
+    f.write(entry, m);
+}
+
 } // namespace wellar::test

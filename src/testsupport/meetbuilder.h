@@ -14,6 +14,8 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <memory>
 
 namespace wellar::test {
@@ -68,6 +70,16 @@ public:
     void setClubDetails(int club, const QString& verband, const QString& langname = QString());
     // Record number in Staffel. of member `leg` (1-based) of a relay entry; sets its person when given.
     int relayMember(int event, int entry, int leg, int person = -1);
+
+    // Results with finish-judge mark; scoring templates and categories of an event.
+    void setResult(int event, int entry, char status, const QString& endzeit, int ze);
+    // Appends a scoring template to Wertung.Dat (starting from template 0); returns its record.
+    int addTemplate(const std::function<void(Wertungskonservensatz&)>& anpassen);
+    // Sets category `slot` (1..99) of the event to template `konserve` and lets the caller adjust it.
+    void setCategory(int event, int slot, int konserve, const std::function<void(WkWertung&)>& anpassen = {});
+    // Changes the event record or an entry record in place.
+    void changeEvent(int event, const std::function<void(WkTitelSatz&)>& aendern);
+    void changeEntry(int event, int entry, const std::function<void(Meldesatz&)>& aendern);
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;

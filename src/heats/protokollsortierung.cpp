@@ -1,0 +1,472 @@
+#include "protokollsortierung.h"
+
+#include "startliste.h"
+
+#include "hinweis.h"
+#include "paths.h"
+#include "personen.h"
+#include "rekorde.h"
+#include "sperren.h"
+#include "wktitel.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstring>
+
+namespace wellar {
+
+namespace {
+
+const QString kKeineZeit = QStringLiteral(" 0:00,00");
+const QString kKeinOffset = QStringLiteral("00:00:00,00");
+
+const QString kAbgebrochen = QStringLiteral("Der Sortiervorgang wurde abgebrochen !");
+const QString kErfolgreich = QStringLiteral("Der Sortiervorgang wurde erfolgreich beendet !");
+
+// The sort lock for the whole run: created exclusively, removed on every way out.
+class SortProtSperre {
+public:
+    explicit SortProtSperre(const Meet& meet) : pfad_(meet.path(kSortProtSperre)) {
+        ensureFolder(meet.path(dateien::Temp));
+        if (QFileInfo::exists(resolvePath(pfad_))) return;
+        gehalten_ = createExclusively(pfad_);
+    }
+    ~SortProtSperre() {
+        if (gehalten_) QFile::remove(pfad_);
+    }
+    SortProtSperre(const SortProtSperre&) = delete;
+    SortProtSperre& operator=(const SortProtSperre&) = delete;
+    bool gehalten() const { return gehalten_; }
+
+private:
+    QString pfad_;
+    bool gehalten_ = false;
+};
+
+class WarteCursor {
+public:
+    WarteCursor() {
+        if (qApp) QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~WarteCursor() {
+        if (qApp) QApplication::restoreOverrideCursor();
+    }
+};
+
+bool kleiner(const QByteArray& a, const QByteArray& b) {
+    const int n = int(std::min(a.size(), b.size()));
+    const int c = std::memcmp(a.constData(), b.constData(), size_t(n));
+    return c != 0 ? c < 0 : a.size() < b.size();
+}
+
+using Schluessel = std::pair<QByteArray, uint16_t>;
+
+// The order of the exchange sort: stable, ascending or (decimal events) descending.
+void sortiere(std::vector<Schluessel>& s, bool absteigend) {
+    std::stable_sort(s.begin(), s.end(), [absteigend](const Schluessel& a, const Schluessel& b) {
+        return absteigend ? kleiner(b.first, a.first) : kleiner(a.first, b.first);
+    });
+}
+
+QByteArray zeitFeld(const Meldesatz& m) {
+    QByteArray z = m.Endzeit.bytes();
+    if (z.size() < 8) z.append(QByteArray(8 - z.size(), ' '));
+    return z;
+}
+
+// Heat name in the messages: the number in three places, in A/B finals the letter.
+QString laufNameMeldung(uint16_t modus, int h, int anzahl) {
+    const int abEnde = anzahl - h;
+    if (modus == kModusABFinale && abEnde >= 0 && abEnde < 26) return QString(QChar(char16_t(65 + abEnde)));
+    return QString::number(h).rightJustified(3, QLatin1Char(' '));
+}
+
+bool istErgebnis(char s) { return s == 'A' || s == 'D' || s == 'F' || s == 'N' || s == 'U' || s == 'k'; }
+
+} // namespace
+
+Protokollschalter& protokollschalter() {
+    static Protokollschalter s;
+    return s;
+}
+
+ProtokollHaken& protokollHaken() {
+    static ProtokollHaken h;
+    return h;
+}
+
+QByteArray protokollSchluessel(uint8_t status, const QByteArray& zeitOderPunkte, int ze, int satzNr) {
+    QByteArray k;
+    k.append(char(status));
+    k.append(zeitOderPunkte);
+    k.append(QByteArray::number(std::clamp(ze, 0, 9)));
+    k.append(QByteArray::number(satzNr).rightJustified(5, ' '));
+    return k.left(15);
+}
+
+QByteArray PunkteSortierschluessel(const Meldesatz& m) {
+    double hoechste = double(m.Wertung[0].Punkte);
+    for (const auto& w : m.Wertung) hoechste = std::max(hoechste, double(w.Punkte));
+    return QByteArray::number(qRound64(99999999.0 - hoechste)).rightJustified(8, ' ');
+}
+
+// ------------------------------------------------------------------ checks
+
+bool PruefeLaufOffsets(Meet& meet, int von, int bis) {
+    const int vorher = meet.aktuellerWk();
+    const auto datei = meet.file<Offset_Satz>(kOffsetsDat);
+    std::vector<Offset_Satz> saetze = datei.exists() ? datei.readAll() : std::vector<Offset_Satz>{};
+    if (saetze.size() <= 200) {
+        std::vector<Offset_Satz> neu;
+        for (size_t n = saetze.size(); n <= 200; ++n) {
+            Offset_Satz s;
+            s.WK_Nr = int16_t(n);
+            for (auto& o : s.Offset) o.set(kKeinOffset);
+            neu.push_back(s);
+        }
+        if (!datei.exists()) datei.create();
+        datei.appendAll(neu);
+        saetze.insert(saetze.end(), neu.begin(), neu.end());
+    }
+    QStringList liste;
+    for (int e = std::max(von, 1); e <= bis && e < int(saetze.size()); ++e) {
+        const auto& s = saetze[size_t(e)];
+        if (std::all_of(s.Offset.begin(), s.Offset.end(), [](const PStr<12>& o) { return o.text() == kKeinOffset; }))
+            continue;
+        meet.AssignEventFiles(e);
+        const auto meldungen = meet.meldungDatei();
+        if (!meldungen.exists()) continue;
+        const std::vector<Meldesatz> alle = meldungen.readAll();
+        for (size_t r = 1; r < alle.size(); ++r)
+            if (char(alle[r].Status) == 'A' && alle[r].ZZeit[0].text() == kKeineZeit) {
+                liste << GetEventNumberText(meet, e).trimmed();
+                break;
+            }
+    }
+    if (vorher > 0) meet.AssignEventFiles(vorher);
+    if (liste.isEmpty()) return true;
+    const QString text = (liste.size() == 1 ? QStringLiteral("In der WK-Nummer\n") : QStringLiteral("In den WK-Nummern\n")) +
+                         liste.join(QStringLiteral(", ")) +
+                         QStringLiteral("\nwurden die Lauf-Offsets nicht komplett eingearbeitet !");
+    return ZeigeMeldung(text, 2, 1, skAbbrechen, skIgnorieren, 0, 0, 'W', 3, 0, true) == mrIgnorieren;
+}
+
+bool NachschwimmerAlterAbschnitt(Meet& meet, int bis) {
+    const auto& aktiv = protokollHaken().nachschwimmerAktiv;
+    if (!aktiv || !aktiv()) return false;
+    const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
+    if (bis < 1 || bis >= int(wks.size())) return false;
+    const int s = uint8_t(wks[size_t(bis)].Abschnitt);
+    for (size_t e = 1; e < wks.size(); ++e) {
+        if (int(uint8_t(wks[e].Abschnitt)) >= s) continue;
+        if (!meet.eventFile<Meldesatz>(wkdateien::MeldungN, int(e)).exists()) continue;
+        ZeigeMeldung(QStringLiteral("Es wurden noch nicht alle Nachschwimmer\nder vorangegangenen Abschnitte eingearbeitet.\n\n"
+                                    "Sortieren nicht möglich !"),
+                     1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        return true;
+    }
+    return false;
+}
+
+void Loesche_ProPixelDatei(Meet& meet, int von, int bis) {
+    const auto datei = meet.prPixelDatei();
+    if (!datei.exists()) return;
+    const std::vector<PRPixelSatz> alle = datei.readAll();
+    std::vector<PRPixelSatz> neu;
+    neu.reserve(alle.size());
+    for (const PRPixelSatz& s : alle) {
+        const int wk = uint16_t(s.WkNr);
+        if (wk >= von && wk <= bis) continue;
+        PRPixelSatz k = s;
+        k.SatzNr = uint16_t(neu.size());
+        neu.push_back(k);
+    }
+    if (neu.size() != alle.size()) datei.replaceAll(neu);
+}
+
+void KompaktiereProtokolle(Meet& meet, int von, int bis) {
+    for (int e = von; e <= bis; ++e) {
+        const auto datei = meet.eventFile<IndexSatz>(wkdateien::Protokol, e);
+        if (!datei.exists()) continue;
+        const std::vector<IndexSatz> alle = datei.readAll();
+        std::vector<IndexSatz> neu;
+        neu.push_back(U16(0));
+        for (size_t i = 1; i < alle.size(); ++i)
+            if (uint16_t(alle[i]) != 0) neu.push_back(alle[i]);
+        if (neu.size() != alle.size() || alle.empty() || uint16_t(alle[0]) != 0) datei.replaceAll(neu);
+    }
+}
+
+// ------------------------------------------------------------------ the run
+
+Protokollsortierung::Protokollsortierung(Meet& meet, int von, int bis, const ProtokollOptionen& opt)
+    : meet_(meet), von_(std::max(von, 1)), bis_(std::min(bis, meet.anzahlWettkaempfe())), opt_(opt) {
+    freiwasser_ = meet.titelDatei().read(0).Freiwasser;
+    namen_ = meet.namenDatei().readAll();
+    const auto konserven = meet.wertungDatei();
+    if (konserven.exists()) konserven_ = konserven.readAll();
+    const auto klassen = meet.schadenDatei();
+    if (klassen.exists())
+        for (const Klassensatz& k : klassen.readAll()) klassen_.push_back(k.trimmed());
+}
+
+const Namensatz* Protokollsortierung::name(int nr) const {
+    return nr > 0 && nr < int(namen_.size()) ? &namen_[size_t(nr)] : nullptr;
+}
+
+void Protokollsortierung::meldeFortschritt(int e) const {
+    if (fortschritt) fortschritt(e - von_ + 1, bis_ - von_ + 1);
+}
+
+bool Protokollsortierung::laufGesperrt() {
+    sperreGefunden_ = true;
+    ZeigeMeldung(QStringLiteral("Dieser Menüpunkt wird von einem anderen Anwender benutzt !\nProgramm ist derzeit gesperrt"),
+                 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+    return false;
+}
+
+bool Protokollsortierung::lauf() {
+    // One lock for the whole run: passes, placings, non-starter lock and compaction.
+    // A run that finds another workstation's lock writes nothing at all.
+    SortProtSperre sperre(meet_);
+    if (!sperre.gehalten()) {
+        laufGesperrt();
+        if (opt_.modus != 'T') ZeigeMeldung(kAbgebrochen, 1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, false);
+        return false;
+    }
+    sperreGehalten_ = true;
+    struct Frei {
+        bool& b;
+        ~Frei() { b = false; }
+    } frei{sperreGehalten_};
+    try {
+        if (opt_.modus == 'T') {
+            const bool ok = SortiereProtokoll(false);
+            if (ok) ZeigeMeldung(kErfolgreich, 1, 1, skOK, 0, 0, 0, 'I', 2, mrOK, false);
+            return ok;
+        }
+        if (freiwasser_ && !PruefeLaufOffsets(meet_, von_, bis_)) return false;
+        if (NachschwimmerAlterAbschnitt(meet_, bis_)) return false;
+        if (opt_.CheckLauf) {
+            const auto& wahl = protokollHaken().jahrgangsWahl;
+            if (wahl) {
+                const QStringList jg = wahl(meet_, von_);
+                jahrgaenge_ = QSet<QString>(jg.begin(), jg.end());
+            } else {
+                opt_.CheckLauf = false;
+            }
+        }
+        bool ok = SortiereProtokoll(false);
+        if (ok) {
+            LegePlatzierungenFest(false);
+            if (opt_.NaStSperren) {
+                SperreFallsNichtAmStart();
+                LegePlatzierungenFest(false);
+            }
+            Loesche_ProPixelDatei(meet_, von_, bis_);
+        }
+        if (ok) {
+            ok = SortiereProtokoll(true);
+            if (ok) {
+                LegePlatzierungenFest(true);
+                Loesche_ProPixelDatei(meet_, von_, bis_);
+                const auto& rekorde = protokollHaken().rekordvermerkeBearbeiten;
+                if (rekorde && !opt_.unbeaufsichtigt) rekorde(meet_, von_, bis_);
+                if (!opt_.automatisch) ZeigeMeldung(kErfolgreich, 1, 1, skOK, 0, 0, 0, 'I', 2, mrOK, false);
+            }
+        }
+        if (!ok && !sperreGefunden_) ZeigeMeldung(kAbgebrochen, 1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, false);
+        KompaktiereProtokolle(meet_, von_, bis_);
+        return ok;
+    } catch (const MeetIoError& f) {
+        zeigeFehler(f.meldung());
+    } catch (const std::exception& f) {
+        zeigeFehler(QString::fromUtf8(f.what()));
+    }
+    return false;
+}
+
+bool Protokollsortierung::SortiereProtokoll(bool prSortiertNachPunkten) {
+    if (!sperreGehalten_) {
+        // Called on its own: the pass takes the lock for itself.
+        SortProtSperre sperre(meet_);
+        if (!sperre.gehalten()) return laufGesperrt();
+        sperreGehalten_ = true;
+        const bool ok = SortiereProtokoll(prSortiertNachPunkten);
+        sperreGehalten_ = false;
+        return ok;
+    }
+    WarteCursor cursor;
+    for (int e = von_; e <= bis_; ++e) {
+        meldeFortschritt(e);
+        meet_.AssignEventFiles(e);
+        const WkTitelSatz wk = meet_.wkTitelDatei().read(e);
+        if (prSortiertNachPunkten && !wk.SortiertNachPunkten) continue;
+        if (opt_.modus != 'T' && !pruefeLaeufeOhneErgebnis(e, wk)) return false;
+        if (opt_.modus == 'P' && !prSortiertNachPunkten) entferneNeueRekordeDesWettkampfs(meet_, e);
+        const Startliste liste = Startliste::lesen(meet_, e, std::max(1, int(GetLaneCount(meet_))));
+        if (opt_.modus == 'P' && liste.modus() == kModusABFinale)
+            finalReihenfolge(e, wk);
+        else
+            normaleReihenfolge(e, wk, prSortiertNachPunkten);
+    }
+    return true;
+}
+
+bool Protokollsortierung::pruefeLaeufeOhneErgebnis(int e, const WkTitelSatz& wk) {
+    const int bahnen = GetLaneCount(meet_);
+    if (bahnen < 1) return true;
+    const Startliste liste = Startliste::lesen(meet_, e, bahnen);
+    const std::vector<Meldesatz> alle = meet_.meldungDatei().readAll();
+    if (alle.size() <= 1) return true;
+    int anzahl = 0;
+    const int laeufe = liste.anzahlLaeufe();
+    for (int h = 1; h <= laeufe; ++h) {
+        bool belegt = false;
+        for (int p = 1; p <= bahnen; ++p) {
+            const uint16_t n = liste.platz(h, p);
+            if (n == 0) continue;
+            belegt = true;
+            if (n < alle.size() && istErgebnis(char(alle[n].Status))) ++anzahl;
+        }
+        if (!belegt || anzahl != 0) continue;
+        const QString text = QStringLiteral("Für Wettkampf ") + wk.WkNrAlpha.text() + QStringLiteral(" Lauf ") +
+                             laufNameMeldung(liste.modus(), h, laeufe) +
+                             QStringLiteral("\nwurden noch keine Endzeiten etc. eingegeben !\n\nAlle Meldungen dieses Laufes\n"
+                                            "auf \"n.a.St.\" setzen ?");
+        if (ZeigeMeldung(text, 2, 2, skJa, skNein, 0, 0, 'E', 3, 0, true) != mrJa) return false;
+    }
+    return true;
+}
+
+bool Protokollsortierung::JgOK(const Namensatz* n) const {
+    QString jg = n ? n->Jahrgang.text() : QString();
+    bool zahl = false;
+    jg.trimmed().toInt(&zahl);
+    if (!zahl) jg = QStringLiteral("ohne");
+    return jahrgaenge_.contains(jg);
+}
+
+void Protokollsortierung::normaleReihenfolge(int e, const WkTitelSatz& wk, bool punkte) {
+    const bool test = opt_.modus == 'T';
+    const bool dezimal = wk.EndzeitIstDezimal;
+    const auto meldungen = meet_.meldungDatei();
+    const std::vector<Meldesatz> alle = meldungen.readAll();
+    std::set<uint16_t> erlaubt;
+    if (opt_.CheckLauf && !freiwasser_) {
+        const int bahnen = GetLaneCount(meet_);
+        const Startliste liste = Startliste::lesen(meet_, e, std::max(1, bahnen));
+        const auto& w = liste.werte();
+        for (size_t i = 0; i < w.size() && int(i) < opt_.laufNr * bahnen; ++i) erlaubt.insert(w[i]);
+    }
+    std::vector<Schluessel> schluessel;
+    for (size_t r = 1; r < alle.size(); ++r) {
+        Meldesatz m = alle[r];
+        const Namensatz* n = name(uint16_t(m.Name));
+        if (opt_.CheckLauf) {
+            const bool dabei = freiwasser_ ? JgOK(n) : (erlaubt.count(uint16_t(r)) && JgOK(n));
+            if (!dabei) continue;
+        }
+        if (m.Status.code() <= 31) continue;
+        if (!test) {
+            bool geaendert = false;
+            if (opt_.Abmeldungen_E && char(m.Status) == 'Z' && !(n && n->Abmeldung)) {
+                m.Status = ' ';
+                geaendert = true;
+            }
+            if (char(m.Status) == ' ') {
+                m.Status = 'N';
+                geaendert = true;
+            }
+            if (geaendert) meldungen.write(qint64(r), m);
+        }
+        uint8_t status = test ? uint8_t('N') : m.Status.code();
+        if (!test && dezimal) status = InvertiereStatus(status);
+        const QByteArray wert = punkte ? PunkteSortierschluessel(m) : zeitFeld(m);
+        schluessel.emplace_back(protokollSchluessel(status, wert, uint8_t(m.ZE), int(r)), uint16_t(r));
+    }
+    sortiere(schluessel, dezimal);
+    std::vector<IndexSatz> protokoll{U16(0)};
+    std::vector<uint16_t> speicher{0};
+    for (const auto& s : schluessel) {
+        protokoll.push_back(U16(s.second));
+        speicher.push_back(s.second);
+    }
+    if (test) {
+        meet_.eventFile<IndexSatz>(wkdateien::TestProt, e).replaceAll(protokoll);
+        return;
+    }
+    RemoveCeremonyEntries(meet_, 'W', e);
+    meet_.protokolDatei().replaceAll(protokoll);
+    protokolle_[e] = std::move(speicher);
+}
+
+void Protokollsortierung::finalReihenfolge(int e, const WkTitelSatz& wk) {
+    const bool dezimal = wk.EndzeitIstDezimal;
+    RemoveCeremonyEntries(meet_, 'W', e);
+    const int bahnen = GetLaneCount(meet_);
+    const Startliste liste = Startliste::lesen(meet_, e, std::max(1, bahnen));
+    const auto meldungen = meet_.meldungDatei();
+    std::vector<Meldesatz> alle = meldungen.readAll();
+    std::vector<uint16_t> protokoll{0};
+    std::vector<Schluessel> uebrige;
+    const int laeufe = liste.anzahlLaeufe();
+    for (int h = laeufe; h >= 1; --h) {
+        std::vector<Schluessel> lauf;
+        for (int p = 1; p <= bahnen; ++p) {
+            const uint16_t r = liste.platz(h, p);
+            if (r == 0 || r >= alle.size()) continue;
+            Meldesatz& m = alle[r];
+            const Namensatz* n = name(uint16_t(m.Name));
+            const bool abgemeldet = n && n->Abmeldung;
+            bool geaendert = false;
+            if (opt_.Abmeldungen_E && char(m.Status) == 'Z' && !abgemeldet) {
+                m.Status = ' ';
+                geaendert = true;
+            }
+            if (char(m.Status) == ' ') {
+                m.Status = 'N';
+                geaendert = true;
+            }
+            if (geaendert) meldungen.write(qint64(r), m);
+            uint8_t status = abgemeldet ? uint8_t('Z') : m.Status.code();
+            if (dezimal) status = InvertiereStatus(status);
+            Schluessel s{protokollSchluessel(status, zeitFeld(m), uint8_t(m.ZE), r), r};
+            (char(m.Status) == 'A' ? lauf : uebrige).push_back(s);
+        }
+        sortiere(lauf, dezimal);
+        for (const auto& s : lauf) protokoll.push_back(s.second);
+        if (int(lauf.size()) < bahnen && h > 1) {
+            const QString text = QStringLiteral("Wettkampf ") + wk.WkNrAlpha.text() + QStringLiteral(", Lauf ") +
+                                 laufNameMeldung(liste.modus(), h, laeufe) +
+                                 QStringLiteral(":\nEs werden weniger Aktive gewertet\nals Bahnen vorhanden sind.\n\n"
+                                                "Sollen die restlichen Platzierungen\nübersprungen werden ?");
+            if (ZeigeMeldung(text, 2, 1, skJa, skNein, 0, 0, 'C', 3, 0, true) == mrJa)
+                protokoll.insert(protokoll.end(), size_t(bahnen - int(lauf.size())), uint16_t(0));
+        }
+    }
+    // Entries outside the start list keep their letter as stored.
+    for (size_t r = 1; r < alle.size(); ++r) {
+        if (alle[r].Status.code() <= 31 || liste.enthaelt(uint16_t(r))) continue;
+        uebrige.emplace_back(protokollSchluessel(alle[r].Status.code(), zeitFeld(alle[r]), uint8_t(alle[r].ZE), int(r)),
+                             uint16_t(r));
+    }
+    sortiere(uebrige, false);
+    for (const auto& s : uebrige) protokoll.push_back(s.second);
+
+    std::vector<IndexSatz> datei;
+    for (uint16_t r : protokoll)
+        if (r != 0 || datei.empty()) datei.push_back(U16(r));
+    meet_.protokolDatei().replaceAll(datei);
+    protokolle_[e] = std::move(protokoll);
+}
+
+bool SortiereProtokollEinesWettkampfs(Meet& meet, int event, const ProtokollOptionen& opt) {
+    Protokollsortierung s(meet, event, event, opt);
+    return s.lauf();
+}
+
+} // namespace wellar

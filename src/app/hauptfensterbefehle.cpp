@@ -25,6 +25,7 @@
 #include "punktebefehle.h"
 #include "setzbefehle.h"
 #include "startlistenbefehle.h"
+#include "sortierbefehle.h"
 #include "print/tveranstaltungsabschnitte.h"
 #include "print/tabortdlg.h"
 #include "print/tpapierhinweis.h"
@@ -289,6 +290,7 @@ void TForm1::registriereEigeneBefehle() {
     registriereProtokollBefehle(*this);
     registriereZeitenBefehle(*this);
     registriereStartlistenBefehle(*this);
+    registriereSortierBefehle(*this);
 
     // A printout always has somewhere to go: without a CUPS printer the current
     // printer writes PDF files, so print and export commands stay reachable.

@@ -4,6 +4,7 @@
 #include "eingabe.h"
 #include "hinweis.h"
 #include "wkfolge.h"
+#include "heats/protokollsortierung.h"
 #include "meet/auswahlveranstaltung.h"
 #include "meet/ftpdaten.h"
 #include "meet/veranstaltungsliste.h"
@@ -123,6 +124,7 @@ void OpenMeet(Meet& meet, Hauptfensterwerte& fenster, const OeffnenHooks& hooks,
 
     if (meet.isOpen()) {
         fenster.neueRekordeHinweis = true;
+        protokollschalter().RekordHinweisAktiv = true;
         const VeranstaltungTitSatz titel = meet.titelDatei().read(0);
         meet.puffer().titel = titel;
         fenster.checkAnzahlDerLaeufe = titel.AnzahlDerLaeufe;

@@ -183,7 +183,7 @@ void Protokollsortierung::platziereWettkampf(int e, bool punkte) {
             if (!punkte) w.Punkte = 0.0;
         }
 
-    auto& haken = protokollHaken();
+    auto& haken = protokollSortierHaken();
     const bool siegerehrung = haken.storeCeremonyPlaces || haken.clearCeremonyEntry;
     if (siegerehrung) {
         d.key1 = siegerehrungsSchluessel(e, d.wk.WkNrAlpha.text());

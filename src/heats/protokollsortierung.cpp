@@ -93,8 +93,8 @@ Protokollschalter& protokollschalter() {
     return s;
 }
 
-ProtokollHaken& protokollHaken() {
-    static ProtokollHaken h;
+ProtokollSortierHaken& protokollSortierHaken() {
+    static ProtokollSortierHaken h;
     return h;
 }
 
@@ -155,7 +155,7 @@ bool PruefeLaufOffsets(Meet& meet, int von, int bis) {
 }
 
 bool NachschwimmerAlterAbschnitt(Meet& meet, int bis) {
-    const auto& aktiv = protokollHaken().nachschwimmerAktiv;
+    const auto& aktiv = protokollSortierHaken().nachschwimmerAktiv;
     if (!aktiv || !aktiv()) return false;
     const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
     if (bis < 1 || bis >= int(wks.size())) return false;
@@ -202,7 +202,7 @@ void KompaktiereProtokolle(Meet& meet, int von, int bis) {
 
 // ------------------------------------------------------------------ the run
 
-Protokollsortierung::Protokollsortierung(Meet& meet, int von, int bis, const ProtokollOptionen& opt)
+Protokollsortierung::Protokollsortierung(Meet& meet, int von, int bis, const ProtokollSortierOptionen& opt)
     : meet_(meet), von_(std::max(von, 1)), bis_(std::min(bis, meet.anzahlWettkaempfe())), opt_(opt) {
     freiwasser_ = meet.titelDatei().read(0).Freiwasser;
     namen_ = meet.namenDatei().readAll();
@@ -251,10 +251,9 @@ bool Protokollsortierung::lauf() {
         if (freiwasser_ && !PruefeLaufOffsets(meet_, von_, bis_)) return false;
         if (NachschwimmerAlterAbschnitt(meet_, bis_)) return false;
         if (opt_.CheckLauf) {
-            const auto& wahl = protokollHaken().jahrgangsWahl;
+            const auto& wahl = protokollSortierHaken().jahrgangsWahl;
             if (wahl) {
-                const QStringList jg = wahl(meet_, von_);
-                jahrgaenge_ = QSet<QString>(jg.begin(), jg.end());
+                jahrgangGewaehlt_ = wahl(meet_, von_);
             } else {
                 opt_.CheckLauf = false;
             }
@@ -273,7 +272,7 @@ bool Protokollsortierung::lauf() {
             if (ok) {
                 LegePlatzierungenFest(true);
                 Loesche_ProPixelDatei(meet_, von_, bis_);
-                const auto& rekorde = protokollHaken().rekordvermerkeBearbeiten;
+                const auto& rekorde = protokollSortierHaken().rekordvermerkeBearbeiten;
                 if (rekorde && !opt_.unbeaufsichtigt) rekorde(meet_, von_, bis_);
                 if (!opt_.automatisch) ZeigeMeldung(kErfolgreich, 1, 1, skOK, 0, 0, 0, 'I', 2, mrOK, false);
             }
@@ -306,7 +305,8 @@ bool Protokollsortierung::SortiereProtokoll(bool prSortiertNachPunkten) {
         const WkTitelSatz wk = meet_.wkTitelDatei().read(e);
         if (prSortiertNachPunkten && !wk.SortiertNachPunkten) continue;
         if (opt_.modus != 'T' && !pruefeLaeufeOhneErgebnis(e, wk)) return false;
-        if (opt_.modus == 'P' && !prSortiertNachPunkten) entferneNeueRekordeDesWettkampfs(meet_, e);
+        if (opt_.modus == 'P' && !prSortiertNachPunkten && !entferneNeueRekordeDesWettkampfs(meet_, e))
+            throw MeetIoError(meet_.path(kNeueRekordeDat), QStringLiteral("Die Datei kann nicht geschrieben werden."));
         const Startliste liste = Startliste::lesen(meet_, e, std::max(1, int(GetLaneCount(meet_))));
         if (opt_.modus == 'P' && liste.modus() == kModusABFinale)
             finalReihenfolge(e, wk);
@@ -347,7 +347,7 @@ bool Protokollsortierung::JgOK(const Namensatz* n) const {
     bool zahl = false;
     jg.trimmed().toInt(&zahl);
     if (!zahl) jg = QStringLiteral("ohne");
-    return jahrgaenge_.contains(jg);
+    return jahrgangGewaehlt_ && jahrgangGewaehlt_(jg);
 }
 
 void Protokollsortierung::normaleReihenfolge(int e, const WkTitelSatz& wk, bool punkte) {
@@ -464,7 +464,7 @@ void Protokollsortierung::finalReihenfolge(int e, const WkTitelSatz& wk) {
     protokolle_[e] = std::move(protokoll);
 }
 
-bool SortiereProtokollEinesWettkampfs(Meet& meet, int event, const ProtokollOptionen& opt) {
+bool SortiereProtokollEinesWettkampfs(Meet& meet, int event, const ProtokollSortierOptionen& opt) {
     Protokollsortierung s(meet, event, event, opt);
     return s.lauf();
 }

@@ -41,25 +41,25 @@ struct Protokollschalter {
 Protokollschalter& protokollschalter();
 
 // Parts of other subsystems that the run calls. Each does nothing while unset.
-struct ProtokollHaken {
+struct ProtokollSortierHaken {
     // The ceremony list: a place 1 to 3 of a category, and clearing a category
     // before it is placed anew.
     std::function<void(Meet&, const SiegerehrungEintrag&)> storeCeremonyPlaces;
     std::function<void(Meet&, const SiegerehrungEintrag&)> clearCeremonyEntry;
     // The year choice of "nur die Läufe 1 bis": offers the years of the first
-    // event's swimmers and returns the chosen ones ("ohne" for a year that is no
-    // number). While unset the option is not offered.
-    std::function<QStringList(Meet&, int ersterWk)> jahrgangsWahl;
+    // event's swimmers and returns whether a year ("ohne" for a year that is no
+    // number) was chosen. While unset the option is not offered.
+    std::function<std::function<bool(const QString& jahr)>(Meet&, int ersterWk)> jahrgangsWahl;
     // The record-mark dialogs after a successful sort of events von..bis.
     std::function<void(Meet&, int von, int bis)> rekordvermerkeBearbeiten;
     // The swim-off menu item is enabled: only then swim-offs of earlier sections
     // that were not merged refuse the sort.
     std::function<bool()> nachschwimmerAktiv;
 };
-ProtokollHaken& protokollHaken();
+ProtokollSortierHaken& protokollSortierHaken();
 
 // Named after the sort dialog's check boxes.
-struct ProtokollOptionen {
+struct ProtokollSortierOptionen {
     char modus = 'P';                  // 'P' results protocol, 'T' test protocol
     bool Abmeldungen_E = false;        // withdrawals from single events become non-starts
     bool NaStSperren = false;
@@ -97,7 +97,7 @@ void KompaktiereProtokolle(Meet& meet, int von, int bis);
 
 class Protokollsortierung {
 public:
-    Protokollsortierung(Meet& meet, int von, int bis, const ProtokollOptionen& opt);
+    Protokollsortierung(Meet& meet, int von, int bis, const ProtokollSortierOptionen& opt);
 
     // The run of the dialog's OK: the sort passes, the placings, the non-starter
     // lock, the record-mark dialogs and the messages. Returns SortierVorgangOK.
@@ -138,7 +138,7 @@ private:
     Meet& meet_;
     int von_;
     int bis_;
-    ProtokollOptionen opt_;
+    ProtokollSortierOptionen opt_;
     bool freiwasser_ = false;
     bool sperreGefunden_ = false;
     bool sperreGehalten_ = false;
@@ -146,7 +146,7 @@ private:
     std::vector<Vereinssatz> vereine_;
     std::vector<Wertungskonservensatz> konserven_;
     std::vector<QString> klassen_;
-    QSet<QString> jahrgaenge_;
+    std::function<bool(const QString&)> jahrgangGewaehlt_;
     // Protocols written by this run, with skipped places (0) kept for the placing.
     std::map<int, std::vector<uint16_t>> protokolle_;
     // Record check result per event and entry (and of the first leg), so each swim
@@ -157,6 +157,6 @@ private:
 };
 
 // The whole protocol run for one event, as the swim-off merge calls it.
-bool SortiereProtokollEinesWettkampfs(Meet& meet, int event, const ProtokollOptionen& opt);
+bool SortiereProtokollEinesWettkampfs(Meet& meet, int event, const ProtokollSortierOptionen& opt);
 
 } // namespace wellar

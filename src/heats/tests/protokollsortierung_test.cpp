@@ -59,12 +59,12 @@ struct Sortmeet {
         for (int e : es) out.push_back(uint16_t(meldung(event, e).Wertung[size_t(slot - 1)].Platz));
         return out;
     }
-    bool lauf(int von, int bis, ProtokollOptionen opt = {}) {
+    bool lauf(int von, int bis, ProtokollSortierOptionen opt = {}) {
         opt.automatisch = true;
         Protokollsortierung s(m(), von, bis, opt);
         return s.lauf();
     }
-    bool lauf(ProtokollOptionen opt = {}) { return lauf(wk, wk, opt); }
+    bool lauf(ProtokollSortierOptionen opt = {}) { return lauf(wk, wk, opt); }
 
 private:
     int zaehler_ = 1;
@@ -324,7 +324,7 @@ TEST(Protokollsortierung, AnotherWorkstationsLockWritesNothing) {
 TEST(Protokollsortierung, TestProtocolLeavesResultsAlone) {
     Sortmeet s;
     const std::vector<int> es = s.eintraege(s.wk, {{'D', " 1:00,00"}, {' ', " 0:00,00"}, {'A', " 1:01,00"}});
-    ProtokollOptionen opt;
+    ProtokollSortierOptionen opt;
     opt.modus = 'T';
     ASSERT_TRUE(s.lauf(s.wk, s.wk, opt));
     EXPECT_EQ(s.protokoll(s.wk, wkdateien::TestProt), (std::vector<int>{0, es[1], es[0], es[2]}));
@@ -340,7 +340,7 @@ TEST(Protokollsortierung, WithdrawalsFromSingleEventsBecomeNonStarts) {
     Namensatz n = s.m().namenDatei().read(uint16_t(s.meldung(s.wk, ganz).Name));
     n.Abmeldung = true;
     s.m().namenDatei().write(n.SatzNr, n);
-    ProtokollOptionen opt;
+    ProtokollSortierOptionen opt;
     opt.Abmeldungen_E = true;
     ASSERT_TRUE(s.lauf(s.wk, s.wk, opt));
     EXPECT_EQ(char(s.meldung(s.wk, einzeln).Status), 'N');
@@ -375,7 +375,7 @@ struct Sperrmeet : Sortmeet {
 
 TEST(Protokollsortierung, NonStarterLockForTheRestOfTheSection) {
     Sperrmeet s;
-    ProtokollOptionen opt;
+    ProtokollSortierOptionen opt;
     opt.NaStSperren = true;
     s.msgs.answer(mrJa);    // lock Anna
     s.msgs.answer(mrNein);  // keep her result in event 3
@@ -392,7 +392,7 @@ TEST(Protokollsortierung, NonStarterLockForTheRestOfTheSection) {
 TEST(Protokollsortierung, NonStarterLockDeletesAResultOnlyWithAPerson) {
     {
         Sperrmeet s;
-        ProtokollOptionen opt;
+        ProtokollSortierOptionen opt;
         opt.NaStSperren = true;
         ASSERT_TRUE(s.lauf(s.wk, s.wk, opt));  // every question takes its default
         EXPECT_EQ(s.status(s.wk3, s.e3), 'N');
@@ -401,7 +401,7 @@ TEST(Protokollsortierung, NonStarterLockDeletesAResultOnlyWithAPerson) {
     }
     {
         Sperrmeet s;
-        ProtokollOptionen opt;
+        ProtokollSortierOptionen opt;
         opt.NaStSperren = true;
         opt.unbeaufsichtigt = true;
         MeldungsStufeGuard still(100);
@@ -448,7 +448,7 @@ TEST(Protokollsortierung, RecordMarksAndNewRecordsList) {
     EXPECT_TRUE(neu.contains("YR; 25; 0; 0; 50F; W; 0:30,00; ; 2"));
     EXPECT_TRUE(neu.contains("DR; 25; 0; 0; 100F; W; 0:59,50; ; 1"));
 
-    ProtokollOptionen opt;
+    ProtokollSortierOptionen opt;
     opt.CheckRekordeLoeschen = true;
     ASSERT_TRUE(s.lauf(s.wk, s.wk, opt));
     EXPECT_EQ(s.meldung(s.wk, langsam).Rekord.text(), "    ");
@@ -522,9 +522,9 @@ TEST(Protokollsortierung, SwimOffsOfEarlierSectionsRefuseTheSort) {
     const int wk2 = s.b.addEvent({.alpha = "2", .abschnitt = 2});
     s.eintrag(wk2, {'A', " 1:00,00"});
     s.m().eventFile<Meldesatz>(wkdateien::MeldungN, s.wk).createWith(Meldesatz{});
-    protokollHaken().nachschwimmerAktiv = [] { return true; };
+    protokollSortierHaken().nachschwimmerAktiv = [] { return true; };
     EXPECT_FALSE(s.lauf(wk2, wk2));
-    protokollHaken().nachschwimmerAktiv = nullptr;
+    protokollSortierHaken().nachschwimmerAktiv = nullptr;
     EXPECT_TRUE(s.msgs.anyContains("Es wurden noch nicht alle Nachschwimmer"));
     EXPECT_EQ(protokollSperre(s.m(), wk2), 1);
     EXPECT_TRUE(s.lauf(wk2, wk2)) << "without the swim-off menu there is no check";

@@ -1,0 +1,121 @@
+#include "heats/protokollsortierung.h"
+#include "times/rekordvermerke.h"
+#include "times/trekordeloeschen.h"
+
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+#include "tablistbox.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+
+// Heat 1 of a 100 m event with two marked entries, and a 4x50 m relay whose
+// lead-off swimmer holds a mark.
+struct Vermerkmeet {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    int wk = 0, staffel = 0, anna = 0, berta = 0, rita = 0, a = 0, c = 0, s = 0;
+    Vermerkmeet() {
+        const int club = b.addClub("SV Nord", "NORD");
+        wk = b.addEvent({.alpha = "1"});
+        staffel = b.addEvent({.alpha = "2", .name = " 4x50 m Freistil", .staffelteilnehmer = 4});
+        anna = b.addSwimmer(club, "Berg", "Anna", "2010", 'W');
+        berta = b.addSwimmer(club, "Alt", "", "2009", 'W');
+        rita = b.addSwimmer(club, "Rose", "Rita", "2008", 'W');
+        a = b.addEntry(wk, anna);
+        c = b.addEntry(wk, berta);
+        b.setResult(wk, a, 'A', " 1:00,00", 0);
+        b.setResult(wk, c, 'A', " 1:01,00", 0);
+        b.changeEntry(wk, a, [](Meldesatz& m) {
+            m.Rekord.setPadded("DR");
+            m.weitereRekorde.setPadded("JR; LR");
+        });
+        b.changeEntry(wk, c, [](Meldesatz& m) { m.Rekord.setPadded("DR"); });
+        b.setLane(wk, 1, 3, a);
+        b.setLane(wk, 1, 4, c);
+        const int team = b.addSwimmer(club, "SV Nord 1", "", "", 'S');
+        s = b.addEntry(staffel, team);
+        b.relayMember(staffel, s, 1, rita);
+        b.changeEntry(staffel, s, [](Meldesatz& m) { m.RekordSt.setPadded("DR"); });
+        b.setLane(staffel, 1, 3, s);
+        auto n2 = b.meet().namen2Datei();
+        if (!n2.exists()) n2.create();
+        while (n2.count() <= rita) n2.append(Namen2Satz{});
+        Namen2Satz r = n2.read(anna);
+        r.Nationen.set("GER;A UT;;");
+        n2.write(anna, r);
+    }
+    Meldesatz meldung(int event, int e) { return b.meet().eventFile<Meldesatz>(wkdateien::Meldung, event).read(e); }
+};
+
+} // namespace
+
+TEST(Rekordvermerke, DeletingRemovesWholeMarksOnly) {
+    EXPECT_EQ(ohneVermerk("DR; DRX; LR", "DR"), "DRX; LR");
+    EXPECT_EQ(ohneVermerk("DR", "DR"), "");
+    EXPECT_EQ(ohneVermerk(" JR ;LR", "LR"), "JR");
+    Meldesatz m;
+    m.Rekord.setPadded("");
+    m.weitereRekorde.setPadded("LR; JR");
+    m.RekordSt.setPadded("");
+    m.weitereRekordeSt.setPadded("");
+    EXPECT_TRUE(ordneRekordvermerke(m));
+    EXPECT_EQ(m.Rekord.text(), "LR  ");
+    EXPECT_EQ(m.weitereRekorde.trimmed(), "JR");
+    EXPECT_EQ(m.weitereRekorde.text().size(), 70);
+    m.Rekord.setPadded("");
+    m.weitereRekorde.setPadded("");
+    EXPECT_FALSE(ordneRekordvermerke(m));
+}
+
+TEST(Rekordvermerke, ListsOfAnEvent) {
+    Vermerkmeet v;
+    const RekordvermerkListe l = baueVermerkListe(v.b.meet(), v.wk);
+    ASSERT_EQ(l.zeilen.size(), 4u);
+    EXPECT_EQ(l.zeilen[0].zeile, QString("\tLauf 1\t 1:00,00\tDR\tBerg, Anna\t2010\tR%1").arg(v.a));
+    EXPECT_EQ(l.zeilen[2].zeile, QString("\tLauf 1\t 1:00,00\tLR\tBerg, Anna\t2010\tr%1").arg(v.a));
+    EXPECT_EQ(l.zeilen[3].zeile, QString("\tLauf 1\t 1:01,00\tDR\tAlt\t2009\tR%1").arg(v.c));
+    EXPECT_EQ(l.satzNrListe, (std::vector<int>{v.a, v.c}));
+    EXPECT_TRUE(l.ueberschrift.startsWith("In der Wk-Nr.    1 wurden mehrere Rekorde festgestellt,\n"));
+
+    const RekordvermerkListe n = baueNationalitaetenListe(v.b.meet(), v.wk);
+    EXPECT_EQ(n.zeilen[0].zeile, QString("\tDR\tGER   AUT\tBerg, Anna\tR%1").arg(v.a));
+    EXPECT_EQ(n.zeilen[3].zeile, QString("\tDR\t???\tAlt\tR%1").arg(v.c));
+
+    const RekordvermerkListe st = baueVermerkListe(v.b.meet(), v.staffel);
+    ASSERT_EQ(st.zeilen.size(), 1u);
+    EXPECT_TRUE(st.zeilen[0].zeile.contains("\tRose, Rita\t2008\tS")) << "the lead-off swimmer's line";
+    EXPECT_EQ(st.satzNrListe.size(), 1u) << "one entry: nothing to compare";
+}
+
+TEST(Rekordvermerke, DialogDeletesTheSelectedMarks) {
+    Vermerkmeet v;
+    TRekorde_loeschen d(v.b.meet());
+    d.Scalieren();
+    d.Aufbau(v.wk);
+    EXPECT_EQ(d.Version, 'L');
+    d.TabListBox1->item(0)->setSelected(true);  // DR of Anna: JR moves up
+    d.TabListBox1->item(2)->setSelected(true);  // LR of Anna
+    d.SchalterOK->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    const Meldesatz m = v.meldung(v.wk, v.a);
+    EXPECT_EQ(m.Rekord.text(), "JR  ");
+    EXPECT_EQ(m.weitereRekorde.trimmed(), "");
+    EXPECT_EQ(v.meldung(v.wk, v.c).Rekord.text(), "DR  ");
+
+    // OK without a selection changes nothing; the nationality check can be switched off.
+    d.Aufbau_Nat(v.wk);
+    EXPECT_EQ(d.Version, 'N');
+    d.Check_deaktivieren->setChecked(true);
+    d.SchalterOK->click();
+    EXPECT_EQ(v.meldung(v.wk, v.a).Rekord.text(), "JR  ");
+    EXPECT_FALSE(protokollschalter().RekordNationalitaetspruefung);
+    protokollschalter().RekordNationalitaetspruefung = true;
+}

@@ -26,6 +26,7 @@
 #include "setzbefehle.h"
 #include "startlistenbefehle.h"
 #include "sortierbefehle.h"
+#include "laufbefehle.h"
 #include "print/tveranstaltungsabschnitte.h"
 #include "print/tabortdlg.h"
 #include "print/tpapierhinweis.h"
@@ -291,6 +292,7 @@ void TForm1::registriereEigeneBefehle() {
     registriereZeitenBefehle(*this);
     registriereStartlistenBefehle(*this);
     registriereSortierBefehle(*this);
+    registriereLaufBefehle(*this);
 
     // A printout always has somewhere to go: without a CUPS printer the current
     // printer writes PDF files, so print and export commands stay reachable.

@@ -25,4 +25,11 @@ int GetSeededHeatCount(const Meet& meet, int bahnen) {
     return int(std::max<qint64>(0, datei.count() - 1) / bahnen);
 }
 
+QString laufName(uint16_t modus, int lauf, int anzahlLaeufe) {
+    const int abEnde = anzahlLaeufe - lauf;
+    if (modus == kModusABFinale && abEnde >= 0 && abEnde < 26)
+        return QStringLiteral("  ") + QChar(char16_t(65 + abEnde));
+    return QString::number(lauf).rightJustified(3, QLatin1Char(' '));
+}
+
 } // namespace wellar

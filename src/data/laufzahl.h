@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace wellar {
 
 class Meet;
@@ -16,5 +18,14 @@ QString GetMaxHeatsText(const Meet& meet, int bahnen);
 // apart) divided by its lanes; 0 when it has none.
 int GetSeededHeatCount(const Meet& meet);
 int GetSeededHeatCount(const Meet& meet, int bahnen);
+
+// Mode in record 0 of a start list: A/B finals show their heats as letters counted
+// from the last.
+constexpr uint16_t kModusNormal = 0;
+constexpr uint16_t kModusABFinale = 1;
+
+// Name of heat h of H in a list of the given mode: the number in three places, or
+// in A/B finals two blanks and a letter for the last 26 heats ("  A" the last).
+QString laufName(uint16_t modus, int lauf, int anzahlLaeufe);
 
 } // namespace wellar

@@ -22,6 +22,15 @@ void Meet::AssignEventFiles(int n) {
     bMeldtext_ = path(eventFileName(wkdateien::Meldtext, n));
 }
 
+void Meet::bindeEventDateien(int n, const QString& ordner) {
+    bMeldung_ = path(ordner + eventFileName(wkdateien::Meldung, n));
+    bStaffel_ = path(ordner + eventFileName(wkdateien::Staffel, n));
+    bMeldlist_ = path(ordner + eventFileName(wkdateien::Meldlist, n));
+    bMeldeerg_ = path(ordner + eventFileName(wkdateien::Meldeerg, n));
+    bProtokol_ = path(ordner + eventFileName(wkdateien::Protokol, n));
+    bMeldtext_ = path(ordner + eventFileName(wkdateien::Meldtext, n));
+}
+
 int Meet::anzahlWettkaempfe() const {
     const auto f = wkTitelDatei();
     if (!f.exists()) return 0;

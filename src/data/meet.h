@@ -69,6 +69,9 @@ public:
 
     // Binds the six per-event files of event n and makes n the current event.
     void AssignEventFiles(int n);
+    // Binds the six per-event files of event n to copies of the same names in the
+    // meet's sub-folder `ordner` ("TEMP/"); the current event stays as it is.
+    void bindeEventDateien(int n, const QString& ordner);
     int aktuellerWk() const { return aktuellerWk_; }
 
     RecordFile<Meldesatz> meldungDatei() const { return RecordFile<Meldesatz>(bMeldung_); }

@@ -27,13 +27,6 @@ int plaetzeProLauf(const WkTitelSatz& wk) {
     return int(uint8_t(wk.Bahnen)) * (wk.Doppelbelegung ? 2 : 1);
 }
 
-QString laufName(uint16_t modus, int lauf, int anzahlLaeufe) {
-    const int abEnde = anzahlLaeufe - lauf;
-    if (modus == kModusABFinale && abEnde >= 0 && abEnde < 26)
-        return QStringLiteral("  ") + QChar(char16_t(65 + abEnde));
-    return QString::number(lauf).rightJustified(3, QLatin1Char(' '));
-}
-
 Startliste Startliste::lesen(const Meet& meet, int event, int plaetze) {
     Startliste s(plaetze, kModusNormal);
     const auto f = meet.eventFile<IndexSatz>(wkdateien::Meldeerg, event);

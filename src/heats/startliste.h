@@ -2,6 +2,7 @@
 // one record per place, heat after heat; 0 marks an empty place.
 #pragma once
 
+#include "laufzahl.h"
 #include "meet.h"
 
 #include <QString>
@@ -15,9 +16,6 @@ namespace wellar {
 constexpr int kMinPlaetzeProLauf = 2;
 constexpr int kMaxPlaetzeProLauf = 20;
 
-// Mode in record 0: A/B finals show their heats as letters counted from the last.
-constexpr uint16_t kModusNormal = 0;
-constexpr uint16_t kModusABFinale = 1;
 
 // Order in which the places of a heat of n places are filled, fastest first:
 // middle place c = (n + 1) div 2, then c + 1, c - 1, c + 2, ... Places are 1-based.
@@ -31,9 +29,6 @@ int plaetzeProLauf(const WkTitelSatz& wk);
 // With double occupancy lane t holds the places 2t - 1 (part-heat a) and 2t (b).
 inline int doppelPlatz(int bahn, bool teilB) { return 2 * bahn - (teilB ? 0 : 1); }
 
-// Name of heat h of H in a list of the given mode: the number in three places, or
-// in A/B finals two blanks and a letter for the last 26 heats ("  A" the last).
-QString laufName(uint16_t modus, int lauf, int anzahlLaeufe);
 
 class Startliste {
 public:

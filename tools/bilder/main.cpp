@@ -655,6 +655,88 @@ void drucker(QPainter& p, double s) {
     p.drawEllipse(QPointF(s * 0.8, s * 0.5), s * 0.05, s * 0.05);
 }
 
+// ---- buttons of the heat rearranging ----
+
+// A clipboard with its clip; `alle` shows a stack of three sheets on it.
+void klemmbrett(QPainter& p, double s, bool alle) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(160, 110, 60));
+    p.drawRoundedRect(QRectF(s * 0.16, s * 0.1, s * 0.68, s * 0.84), s * 0.06, s * 0.06);
+    p.setBrush(Qt::white);
+    const int blaetter = alle ? 3 : 1;
+    for (int i = blaetter - 1; i >= 0; --i)
+        p.drawRect(QRectF(s * (0.24 + 0.04 * i), s * (0.22 - 0.03 * i), s * 0.48, s * 0.64));
+    p.setPen(stift(QColor(30, 90, 220), s, 0.05));
+    for (int i = 0; i < 4; ++i) p.drawLine(QPointF(s * 0.3, s * (0.36 + 0.11 * i)), QPointF(s * 0.66, s * (0.36 + 0.11 * i)));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(120, 120, 130));
+    p.drawRoundedRect(QRectF(s * 0.36, s * 0.04, s * 0.28, s * 0.12), s * 0.03, s * 0.03);
+}
+
+// A starting block with a coloured top; `alle` shows three of them.
+void startblock(QPainter& p, double s, const QColor& farbe, bool alle) {
+    const int n = alle ? 3 : 1;
+    const double breite = alle ? 0.26 : 0.56;
+    for (int i = 0; i < n; ++i) {
+        const double x = alle ? 0.06 + 0.31 * i : 0.22;
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(110, 110, 120));
+        p.drawRect(QRectF(s * x, s * 0.46, s * breite, s * 0.44));
+        p.setBrush(farbe);
+        QPainterPath top;
+        top.moveTo(s * x, s * 0.46);
+        top.lineTo(s * (x + breite), s * 0.3);
+        top.lineTo(s * (x + breite), s * 0.46);
+        top.closeSubpath();
+        p.drawPath(top);
+    }
+}
+
+// A pointing arrow to the right or to the left.
+void hand(QPainter& p, double s, bool rechts) {
+    p.save();
+    if (!rechts) {
+        p.translate(s, 0);
+        p.scale(-1, 1);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 90, 220));
+    QPainterPath pfeil;
+    pfeil.moveTo(s * 0.1, s * 0.38);
+    pfeil.lineTo(s * 0.52, s * 0.38);
+    pfeil.lineTo(s * 0.52, s * 0.18);
+    pfeil.lineTo(s * 0.9, s * 0.5);
+    pfeil.lineTo(s * 0.52, s * 0.82);
+    pfeil.lineTo(s * 0.52, s * 0.62);
+    pfeil.lineTo(s * 0.1, s * 0.62);
+    pfeil.closeSubpath();
+    p.drawPath(pfeil);
+    p.restore();
+}
+
+// Lane ropes of a heat with a green "+" (append) or a red "-" (delete).
+void laufSchalter(QPainter& p, double s, bool einfuegen) {
+    p.setPen(stift(QColor(30, 90, 220), s, 0.06));
+    for (int i = 0; i < 4; ++i) p.drawLine(QPointF(s * 0.08, s * (0.16 + 0.16 * i)), QPointF(s * 0.7, s * (0.16 + 0.16 * i)));
+    const QColor farbe = einfuegen ? QColor(0, 150, 0) : QColor(200, 0, 0);
+    p.setPen(stift(farbe, s, 0.14));
+    const QPointF m(s * 0.76, s * 0.76);
+    p.drawLine(m - QPointF(s * 0.16, 0), m + QPointF(s * 0.16, 0));
+    if (einfuegen) p.drawLine(m - QPointF(0, s * 0.16), m + QPointF(0, s * 0.16));
+}
+
+// A sort arrow pointing up: the list sorted the other way round (as sortPfeil).
+void sortPfeilHoch(QPainter& p, double s) {
+    QPainterPath pfad;
+    pfad.moveTo(s * 0.2, s * 0.7);
+    pfad.lineTo(s * 0.8, s * 0.7);
+    pfad.lineTo(s * 0.5, s * 0.22);
+    pfad.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 90, 220));
+    p.drawPath(pfad);
+}
+
 // ---- paper change pictures ----
 //
 // A printer with the paper of the kind (1 plain, 2 certificates, 3 medal labels,
@@ -745,6 +827,24 @@ int main(int argc, char** argv) {
         ok &= speichere(schalterBild(ansicht, alle), ordner + QStringLiteral("All.bmp"));
         ok &= speichere(schalterBild(ansicht, alle), ordner + QStringLiteral("all.bmp"));
 
+        const struct {
+            const char* datei;
+            std::function<void(QPainter&, double)> malen;
+        } verschieben[] = {
+            {"klemmbr.bmp", [](QPainter& p, double s) { klemmbrett(p, s, false); }},
+            {"klemmbr_all.bmp", [](QPainter& p, double s) { klemmbrett(p, s, true); }},
+            {"st_block.bmp", [](QPainter& p, double s) { startblock(p, s, QColor(30, 90, 220), false); }},
+            {"st_block_rot.bmp", [](QPainter& p, double s) { startblock(p, s, QColor(210, 20, 20), false); }},
+            {"st_block_gelb.bmp", [](QPainter& p, double s) { startblock(p, s, QColor(240, 200, 0), false); }},
+            {"st_block_all.bmp", [](QPainter& p, double s) { startblock(p, s, QColor(30, 90, 220), true); }},
+            {"hand_ri.bmp", [](QPainter& p, double s) { hand(p, s, true); }},
+            {"hand_le.bmp", [](QPainter& p, double s) { hand(p, s, false); }},
+            {"Lauf_einfuegen.bmp", [](QPainter& p, double s) { laufSchalter(p, s, true); }},
+            {"Lauf_loeschen.bmp", [](QPainter& p, double s) { laufSchalter(p, s, false); }},
+            {"sort_up.bmp", sortPfeilHoch},
+        };
+        for (const auto& v : verschieben)
+            ok &= speichere(schalterBild(ansicht, v.malen), ordner + QString::fromUtf8(v.datei));
         ok &= speichere(schalterBild(ansicht, diskette), ordner + QStringLiteral("disk.bmp"));
         ok &= speichere(schalterBild(ansicht, zahnrad), ordner + QStringLiteral("settings_k.bmp"));
         ok &= speichere(schalterBild(ansicht, [](QPainter& p, double s) { sortPfeil(p, s, true); }),

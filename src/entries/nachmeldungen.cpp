@@ -1,0 +1,133 @@
+#include "nachmeldungen.h"
+
+#include "eintraege.h"
+#include "hinweis.h"
+#include "laufzahl.h"
+#include "meet.h"
+#include "siegerehrung.h"
+#include "wktitel.h"
+
+#include <algorithm>
+
+namespace wellar {
+
+namespace {
+
+
+int plaetze(const WkTitelSatz& wk) { return wk.Doppelbelegung ? 2 * int(wk.Bahnen) : int(wk.Bahnen); }
+
+void fehler(const QString& text) { ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false); }
+
+void veraendert(const Meet& meet, int event) {
+    setzeProtokollSperre(meet, event, 1);
+    RemoveCeremonyEntries(meet, 'W', event);
+}
+
+} // namespace
+
+void fuegeLeereLaeufeEin(Meet& meet, int event, int nachLauf, int anzahl) {
+    meet.AssignEventFiles(event);
+    const int l = plaetze(meet.wkTitelDatei().read(event));
+    const auto seeding = meet.meldeergDatei();
+    auto werte = seeding.exists() ? seeding.readAll() : std::vector<IndexSatz>{};
+    if (werte.empty()) werte.push_back(U16(0));
+    const size_t e = std::min(werte.size(), size_t(nachLauf * l) + 1);
+    werte.insert(werte.begin() + qsizetype(e), size_t(anzahl * l), U16(0));
+    seeding.replaceAll(werte);
+    veraendert(meet, event);
+    meet.AssignEventFiles(event);
+}
+
+std::vector<LeererPlatz> leerePlaetze(Meet& meet, int event) {
+    std::vector<LeererPlatz> out;
+    meet.AssignEventFiles(event);
+    const WkTitelSatz wk = meet.wkTitelDatei().read(event);
+    const int l = plaetze(wk);
+    const auto seeding = meet.meldeergDatei();
+    if (l < 1 || !seeding.exists()) return out;
+    const auto werte = seeding.readAll();
+    if (werte.empty()) return out;
+    const auto meldungen = meet.meldungDatei().readAll();
+    const int laeufe = int(werte.size() - 1) / l;
+    const uint16_t modus = werte[0];
+    for (int p = 1; p <= laeufe; ++p) {
+        for (int q = 1; q <= l; ++q) {
+            const int slot = l * (p - 1) + q;
+            const size_t nr = werte[size_t(slot)];
+            const bool leer = nr >= meldungen.size() || char(meldungen[nr].Status) == kStatusLeer;
+            if (!leer) continue;
+            LeererPlatz platz;
+            platz.lauf = laufName(modus, p, laeufe).trimmed();
+            if (wk.Doppelbelegung)
+                platz.bahn = QString::number(ToDisplayedLane(meet, (q + 1) / 2)) + (q % 2 == 1 ? QLatin1Char('a') : QLatin1Char('b'));
+            else
+                platz.bahn = QString::number(ToDisplayedLane(meet, q));
+            platz.slot = slot;
+            out.push_back(platz);
+        }
+    }
+    return out;
+}
+
+QString leererPlatzZeile(const LeererPlatz& p) {
+    return QStringLiteral("\t") + (QStringLiteral("Lauf ") + p.lauf).left(20) + QLatin1Char('\t') +
+           (QStringLiteral("Bahn ") + p.bahn).left(20) + QLatin1Char('\t') + QString::number(p.slot);
+}
+
+bool pruefeNachmeldung(const WkTitelSatz& wk, const Namensatz& person) {
+    const bool staffel = wk.Staffelteilnehmer != 0;
+    const char g = person.Geschlecht;
+    if (staffel && g != 'S') {
+        fehler(QStringLiteral("Einzel-Meldung zu einem Staffel-Wettkampf !"));
+        return false;
+    }
+    if (!staffel && g == 'S') {
+        fehler(QStringLiteral("Staffel-Meldung zu einem Einzel-Wettkampf !"));
+        return false;
+    }
+    const char wg = wk.Geschlecht;
+    const bool frei = (staffel && g == 'S') || g == '.';
+    if (!frei && ((wg == 'M' && g != 'M') || (wg == 'W' && g != 'W'))) {
+        fehler(QStringLiteral("Falsches Geschlecht !"));
+        return false;
+    }
+    if (!staffel) {
+        const QString jg = person.Jahrgang;
+        const QString alt = wk.AeltesterJg;
+        const QString jung = wk.JuengsterJg;
+        const bool zuAlt = alt != QStringLiteral("u.ä.") && alt > jg;
+        const bool zuJung = jung != QStringLiteral("u.j.") && jung < jg;
+        if ((zuAlt || zuJung) && ZeigeMeldung(QStringLiteral("Falscher Jahrgang !\n\nDennoch akzeptieren ?"), 2, 1, skJa,
+                                              skNein, 0, 0, 'E', 3, mrJa, false) != mrJa)
+            return false;
+    }
+    if (QString(person.Familienname) == QString(20, QLatin1Char('.'))) {
+        fehler(QStringLiteral("Hier können keine Platzhalter eingesetzt werden !"));
+        return false;
+    }
+    return true;
+}
+
+Nachmeldung trageNachmeldungEin(Meet& meet, int event, int person, int slot) {
+    // The place was listed when the event was shown; another workstation may have
+    // seeded it since.
+    meet.AssignEventFiles(event);
+    const auto seeding = meet.meldeergDatei();
+    bool frei = slot >= 1 && seeding.exists() && slot < seeding.count();
+    if (frei) {
+        const int nr = seeding.read(slot);
+        const auto meldungen = meet.meldungDatei();
+        frei = nr >= meldungen.count() || char(meldungen.read(nr).Status) == kStatusLeer;
+    }
+    if (!frei) {
+        fehler(QStringLiteral("Dieser Platz ist inzwischen belegt !\n\nDie Liste der leeren Bahnen wird neu eingelesen."));
+        return Nachmeldung::PlatzBelegt;
+    }
+    const int nr = AddEntry(meet, false, event, person, QStringLiteral(" 0:00,00"), false, false, false);
+    if (nr < 0) return Nachmeldung::Abgelehnt;
+    meet.eventFile<IndexSatz>(wkdateien::Meldeerg, event).write(slot, U16(uint16_t(nr)));
+    veraendert(meet, event);
+    return Nachmeldung::Eingetragen;
+}
+
+} // namespace wellar

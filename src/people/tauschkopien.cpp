@@ -1,0 +1,260 @@
+#include "tauschkopien.h"
+
+#include "eintraege.h"
+#include "meet.h"
+#include "siegerehrung.h"
+#include "wktitel.h"
+
+#include <QApplication>
+
+#include <algorithm>
+
+namespace wellar {
+
+namespace {
+
+const QString kOrdner = QStringLiteral("TEMP/");
+
+struct Art {
+    const QString* wort;
+    int groesse;
+    bool index;  // index files are replaced whole, record files written per record
+};
+
+// The order in which copies are made, written back and erased.
+const Art kArten[] = {
+    {&wkdateien::Meldung, int(sizeof(Meldesatz)), false},  {&wkdateien::Staffel, int(sizeof(Staffelsatz)), false},
+    {&wkdateien::Meldtext, int(sizeof(Meldetextsatz)), false}, {&wkdateien::Meldeerg, int(sizeof(IndexSatz)), true},
+    {&wkdateien::Meldlist, int(sizeof(IndexSatz)), true},  {&wkdateien::Protokol, int(sizeof(IndexSatz)), true},
+};
+
+QByteArray vorlage(const QString& wort) {
+    if (&wort == &wkdateien::Meldung) return recordBytes(meldungsVorlage());
+    if (&wort == &wkdateien::Staffel) return recordBytes(staffelVorlage());
+    if (&wort == &wkdateien::Meldtext) return recordBytes(meldetextVorlage());
+    return recordBytes(U16(0));
+}
+
+QByteArray alles(const RawRecordFile& f) { return f.exists() ? f.readRangeRaw(0, f.count()) : QByteArray(); }
+
+class WarteCursor {
+public:
+    WarteCursor() {
+        if (qApp) QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~WarteCursor() {
+        if (qApp) QApplication::restoreOverrideCursor();
+    }
+};
+
+} // namespace
+
+QString tauschSchluessel(int wk, int nr) {
+    return QStringLiteral("Wk%1Nr%2").arg(wk, 3, 10, QLatin1Char(' ')).arg(nr, 5, 10, QLatin1Char('0'));
+}
+
+bool leseTauschSchluessel(const QString& s, int& wk, int& nr) {
+    bool a = false, b = false;
+    wk = s.mid(2, 3).trimmed().toInt(&a);
+    nr = s.mid(7, 5).trimmed().toInt(&b);
+    return a && b;
+}
+
+Tauschkopien::Tauschkopien(Meet& meet) : meet_(meet) {}
+
+Tauschkopien::~Tauschkopien() {
+    try {
+        TempDateienLoeschen();
+    } catch (...) {
+    }
+}
+
+void Tauschkopien::SetzeTauschWK(int wk) {
+    TauschWK = wk;
+    meet_.bindeEventDateien(wk, kOrdner);
+}
+
+void Tauschkopien::kopiereEvent(int wk) {
+    for (const Art& a : kArten) {
+        const RawRecordFile real(meet_.path(Meet::eventFileName(*a.wort, wk)), a.groesse);
+        const RawRecordFile kopie(meet_.path(kOrdner + Meet::eventFileName(*a.wort, wk)), a.groesse);
+        QByteArray b = alles(real);
+        if (b.isEmpty()) b = vorlage(*a.wort);
+        kopie.replaceAllRaw(b);
+    }
+}
+
+void Tauschkopien::TempDateienAnlegen() {
+    if (qApp) QApplication::processEvents();
+    WarteCursor cursor;
+    meet_.AssignEventFiles(TauschWK);
+    const QString nnn = dreistellig(TauschWK);
+    if (!ListeWkNr.contains(nnn)) {
+        ListeWkNr.append(nnn);
+        kopiereEvent(TauschWK);
+    }
+    SetzeTauschWK(TauschWK);
+}
+
+void Tauschkopien::TempDateienZurueckschreiben() {
+    WarteCursor cursor;
+    for (const QString& nnn : std::as_const(ListeWkNr)) {
+        const int wk = nnn.toInt();
+        meet_.AssignEventFiles(wk);
+        for (const Art& a : kArten) {
+            const RawRecordFile real(meet_.path(Meet::eventFileName(*a.wort, wk)), a.groesse);
+            const RawRecordFile kopie(meet_.path(kOrdner + Meet::eventFileName(*a.wort, wk)), a.groesse);
+            const QByteArray neu = alles(kopie);
+            if (a.index || !real.exists()) {
+                if (alles(real) != neu) real.replaceAllRaw(neu);
+                continue;
+            }
+            const QByteArray alt = alles(real);
+            const qint64 nNeu = neu.size() / a.groesse;
+            const qint64 nAlt = alt.size() / a.groesse;
+            for (qint64 i = 0; i < std::min(nNeu, nAlt); ++i) {
+                const QByteArray s = neu.mid(i * a.groesse, a.groesse);
+                if (alt.mid(i * a.groesse, a.groesse) != s) real.writeRaw(i, s);
+            }
+            if (nNeu > nAlt) real.appendManyRaw(neu.mid(nAlt * a.groesse));
+        }
+        RemoveCeremonyEntries(meet_, 'W', wk);
+        setzeProtokollSperre(meet_, wk, 1);
+    }
+    // The bindings name the copies of the event shown again.
+    SetzeTauschWK(TauschWK);
+}
+
+void Tauschkopien::TempDateienLoeschen() {
+    WarteCursor cursor;
+    while (!ListeWkNr.isEmpty()) {
+        const int wk = ListeWkNr.takeFirst().toInt();
+        SetzeTauschWK(wk);
+        for (const Art& a : kArten)
+            RawRecordFile(meet_.path(kOrdner + Meet::eventFileName(*a.wort, wk)), a.groesse).remove();
+    }
+}
+
+int Tauschkopien::EffektiveBahnenT() {
+    auto& wk = meet_.puffer().wk;
+    wk = meet_.wkTitelDatei().read(TauschWK);
+    return wk.Doppelbelegung ? 2 * int(wk.Bahnen) : int(wk.Bahnen);
+}
+
+void Tauschkopien::bewegeEintrag(int quelle, int nr, int& neu, bool& ok) {
+    const int ziel = TauschWK;
+    // Copies of the source exist once its heat was shown; a key of an event never
+    // shown gets them here.
+    if (!ListeWkNr.contains(dreistellig(quelle))) {
+        ListeWkNr.append(dreistellig(quelle));
+        kopiereEvent(quelle);
+    }
+    SetzeTauschWK(quelle);
+    const Meldesatz quellSatz = meet_.meldungDatei().read(nr);
+    bool mitText = quellSatz.TextAngaben != 0;
+    Meldetextsatz text;
+    if (mitText) text = meet_.meldtextDatei().read(quellSatz.TextAngaben);
+    std::vector<Staffelsatz> beine;
+    if (quellSatz.StaffelAbNr != 0) {
+        const int m = meet_.wkTitelDatei().read(quelle).Staffelteilnehmer;
+        for (int j = 0; j < m; ++j) beine.push_back(meet_.staffelDatei().read(quellSatz.StaffelAbNr + j));
+    }
+
+    // The source is emptied only once the target has taken the entry: a refused
+    // duplicate must not lose it.
+    SetzeTauschWK(ziel);
+    neu = AddEntry(meet_, true, ziel, quellSatz.Name, quellSatz.Meldezeit, false, false, false);
+    if (neu < 0) {
+        ok = false;
+        return;
+    }
+    Meldesatz satz = meet_.meldungDatei().read(neu);
+    satz.Endzeit = quellSatz.Endzeit;
+    satz.ZE = quellSatz.ZE;
+    satz.Status = quellSatz.Status;
+    satz.ZZeit = quellSatz.ZZeit;
+    satz.Nachschwimmer = quellSatz.Nachschwimmer;
+    satz.keinePunkte = quellSatz.keinePunkte;
+    satz.Rekord = quellSatz.Rekord;
+    satz.weitereRekorde = quellSatz.weitereRekorde;
+    satz.RekordSt = quellSatz.RekordSt;
+    satz.weitereRekordeSt = quellSatz.weitereRekordeSt;
+    satz.keinMeldegeld = quellSatz.keinMeldegeld;
+    satz.Pflichtteilnehmer = quellSatz.Pflichtteilnehmer;
+    satz.ReserveBoolean = quellSatz.ReserveBoolean;
+    satz.DisquStaffelSchwimmer = quellSatz.DisquStaffelSchwimmer;
+    satz.FreiwasserLaufNr = quellSatz.FreiwasserLaufNr;
+    satz.ReserveByte = quellSatz.ReserveByte;
+    satz.ReserveInt = quellSatz.ReserveInt;
+    satz.RanglistenZeitReal = quellSatz.RanglistenZeitReal;
+    satz.ReserveReal = quellSatz.ReserveReal;
+    if (mitText) satz.TextAngaben = uint16_t(meet_.meldtextDatei().append(text));
+    const int k = std::min<int>(int(beine.size()), meet_.wkTitelDatei().read(ziel).Staffelteilnehmer);
+    for (int j = 0; j < k && satz.StaffelAbNr != 0; ++j) {
+        Staffelsatz bein = beine[size_t(j)];
+        bein.SatzNr = uint16_t(satz.StaffelAbNr + j);
+        meet_.staffelDatei().write(satz.StaffelAbNr + j, bein);
+    }
+    meet_.meldungDatei().write(neu, satz);
+
+    SetzeTauschWK(quelle);
+    meet_.meldungDatei().write(nr, meet_.meldungDatei().read(0));
+    for (const auto& index : {meet_.meldlistDatei(), meet_.meldeergDatei(), meet_.protokolDatei()}) {
+        auto werte = index.readAll();
+        bool geaendert = false;
+        for (size_t i = 1; i < werte.size(); ++i)
+            if (werte[i] == nr) {
+                werte[i] = 0;
+                geaendert = true;
+            }
+        if (geaendert) index.replaceAll(werte);
+    }
+    SetzeTauschWK(ziel);
+    ok = true;
+}
+
+bool Tauschkopien::LaufDefinitivSpeichern(QStringList& schluessel) {
+    WarteCursor cursor;
+    for (int i = 0; i < schluessel.size(); ++i) {
+        int wk = 0, nr = 0;
+        leseTauschSchluessel(schluessel[i], wk, nr);
+        int wert = nr;
+        if (wk != TauschWK && nr > 0) {
+            bool ok = false;
+            bewegeEintrag(wk, nr, wert, ok);
+            if (!ok) return false;
+            schluessel[i] = tauschSchluessel(TauschWK, wert);
+        } else if (wk != TauschWK) {
+            wert = 0;
+        }
+        const auto seeding = meet_.meldeergDatei();
+        const qint64 slot = LaufAnfang + i;
+        // A heat view never reaches beyond its file; should it, the gap is filled empty.
+        const qint64 n = seeding.count();
+        if (slot > n) seeding.appendAll(std::vector<IndexSatz>(size_t(slot - n), U16(0)));
+        seeding.write(slot, U16(uint16_t(wert)));
+    }
+    return true;
+}
+
+void Tauschkopien::LaufEinfuegenNach(int laufIndex) {
+    const int l = EffektiveBahnenT();
+    const auto seeding = meet_.meldeergDatei();
+    auto werte = seeding.readAll();
+    if (werte.empty()) werte.push_back(U16(0));
+    const size_t p = std::min(werte.size(), size_t((laufIndex + 1) * l) + 1);
+    werte.insert(werte.begin() + qsizetype(p), size_t(l), U16(0));
+    seeding.replaceAll(werte);
+}
+
+void Tauschkopien::LaufEntfernen(int laufIndex) {
+    const int l = EffektiveBahnenT();
+    const auto seeding = meet_.meldeergDatei();
+    auto werte = seeding.readAll();
+    const size_t f = size_t(laufIndex * l) + 1;
+    const size_t e = std::min(werte.size(), size_t((laufIndex + 1) * l) + 1);
+    if (f < e) werte.erase(werte.begin() + qsizetype(f), werte.begin() + qsizetype(e));
+    seeding.replaceAll(werte);
+}
+
+} // namespace wellar

@@ -1,0 +1,75 @@
+// Working copies of the per-event files while heats are rearranged by hand.
+//
+// For every event the rearranging shows, its six per-event files are copied into the
+// meet's TEMP folder and the meet's per-event bindings point at the copies, so every
+// read and write of the rearranging (AddEntry included) lands there. Saving the heat
+// shown writes it into the copies, which is also where an entry moves into another
+// event; OK writes the copies back, Abbruch erases them. The command holds the meet's
+// exclusive lock, so the copies keep fixed names.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace wellar {
+
+class Meet;
+
+// Key at the end of every heat line: "Wk" + event (3 wide) + "Nr" + entry (5 wide).
+QString tauschSchluessel(int wk, int nr);
+// Event and entry number of a key (characters 3-5 and 8-12, blanks allowed).
+bool leseTauschSchluessel(const QString& schluessel, int& wk, int& nr);
+
+class Tauschkopien {
+public:
+    explicit Tauschkopien(Meet& meet);
+    // Copies left over by an error are erased: they never outlive the rearranging.
+    ~Tauschkopien();
+    Tauschkopien(const Tauschkopien&) = delete;
+    Tauschkopien& operator=(const Tauschkopien&) = delete;
+
+    // Event whose copies the bindings name; between operations the event shown.
+    int TauschWK = 0;
+    // Slot of the first place of the heat shown.
+    int LaufAnfang = 0;
+    // Events with copies ("007"), in the order they were first shown.
+    QStringList ListeWkNr;
+
+    // Points the six per-event bindings at the copies of `wk`.
+    void SetzeTauschWK(int wk);
+    // Makes sure the copies of TauschWK exist (an event shown again keeps its copies
+    // with every change) and binds them; TauschWK becomes the current event.
+    void TempDateienAnlegen();
+    // Writes the copies of every listed event back: index files replaced whole,
+    // entry, relay and text records written in place where they differ (other
+    // programs write single records of those files). Each event loses its victory
+    // ceremony records and its results protocol counts as out of date.
+    void TempDateienZurueckschreiben();
+    // Erases the copies of every listed event and empties the list.
+    void TempDateienLoeschen();
+
+    // Places per heat of TauschWK (lanes, doubled with double occupancy); reads its
+    // event record into the shared event buffer.
+    int EffektiveBahnenT();
+
+    // Writes the heat shown into the copies: line i's key gives the entry of slot
+    // LaufAnfang + i. An entry of another event moves into TauschWK first; its key is
+    // then rewritten to the new entry. Returns false, with the source entry intact and
+    // the lines from that one on unwritten, when AddEntry refuses the move.
+    bool LaufDefinitivSpeichern(QStringList& schluessel);
+
+    // The seeding copy of TauschWK: an empty heat after heat `laufIndex` (0-based),
+    // or heat `laufIndex` removed. The copy is replaced whole.
+    void LaufEinfuegenNach(int laufIndex);
+    void LaufEntfernen(int laufIndex);
+
+private:
+    void kopiereEvent(int wk);
+    void bewegeEintrag(int quelle, int nr, int& neu, bool& ok);
+
+    Meet& meet_;
+};
+
+} // namespace wellar

@@ -27,6 +27,7 @@
 #include "startlistenbefehle.h"
 #include "sortierbefehle.h"
 #include "laufbefehle.h"
+#include "meet/upgradehinweisdruck.h"
 #include "print/tveranstaltungsabschnitte.h"
 #include "print/tabortdlg.h"
 #include "print/tpapierhinweis.h"
@@ -44,6 +45,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
+
+#include <memory>
 #include <QPrinter>
 #include <QToolButton>
 #include <QUrl>
@@ -344,7 +347,13 @@ void TForm1::Veranstaltung1Click(QObject* sender) {
 
         OeffnenHooks h;
         h.zeigeAuswahl = [this](Meet& m, bool nurBearbeiten) {
-            return zeigeVeranstaltungsauswahl(m, this, nurBearbeiten, [this](TAuswahlVeranstaltung& liste) {
+            // The upgrades of old meet folders print their notes through the print frame.
+            auto hinweise = std::make_shared<meet::UpgradeHinweisDruck>(*druck_);
+            hinweise->druckerEinrichten = [this] {
+                if (befehlshaken_.druckerAuswahl) befehlshaken_.druckerAuswahl(this);
+            };
+            return zeigeVeranstaltungsauswahl(m, this, nurBearbeiten, [this, hinweise](TAuswahlVeranstaltung& liste) {
+                liste.upgradeHinweise = hinweise.get();
                 ordnerBefehleAnhaengen(liste);
                 if (befehlshaken_.auswahlVorbereiten) befehlshaken_.auswahlVorbereiten(liste);
             });

@@ -274,7 +274,9 @@ void TAuswahlVeranstaltung::baueListe(char art, bool pflege) {
             QCoreApplication::processEvents();
         }
     };
+    aufbau.hinweise = upgradeHinweise;
     const auto eintraege = leseVeranstaltungen(meet_.ctx(), aufbau);
+    if (aufbau.dialogStart && upgradeHinweise) upgradeHinweise->beenden();
     MemoUpdate->hide();
     zeigeZeilen(sortierteZeilen(eintraege, art, meet_.ctx().standard.StdDatumEuropa));
 }

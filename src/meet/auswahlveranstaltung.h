@@ -54,6 +54,8 @@ public:
     std::function<void(TAuswahlVeranstaltung&)> SchalterKopierenHandler;
     std::function<void(TAuswahlVeranstaltung&)> SchalterVerschiebenHandler;
     MeetWechselHooks wechselHooks;
+    // Where the folder upgrades of the first list build print their notes.
+    meet::UpgradeHinweise* upgradeHinweise = nullptr;
 
     // Rebuilds the list in the order of `art` (without changing SortiertNach).
     void ReorganisiereListe(char art);

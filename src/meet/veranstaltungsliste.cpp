@@ -1,6 +1,7 @@
 #include "veranstaltungsliste.h"
 
 #include "hinweis.h"
+#include "ordnerupgrade.h"
 #include "standard.h"
 
 #include <QDir>
@@ -42,37 +43,6 @@ QString grossAZ(const QString& s) {
 bool kleinerOhneFall(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
 
 void zeigeFehlerOhneTon(const QString& text) { ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false); }
-
-// Stands in for the folder upgrades: reports folders whose layout this program cannot
-// use and folders written by a newer version.
-void pruefeVersion(const QString& ordnerPfad, const QString& ordner, qint64 laenge) {
-    if (laenge <= 562 || laenge == 614) {
-        zeigeFehlerOhneTon(zuAltMeldung(ordner));
-        return;
-    }
-    if (laenge > kTitelGroesse) {
-        ZeigeMeldung(QStringLiteral("Die Veranstaltung\nim Ordner \"") + ordner +
-                         QStringLiteral("\"\nstammt von einer neueren Programmversion.\n( FSVeranst = ") +
-                         QString::number(laenge) +
-                         QStringLiteral(" )\n\nDie Benutzung kann zu erheblichen Fehlern führen !"),
-                     1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
-        return;
-    }
-    if (laenge != kTitelGroesse) return;
-    const int version = leseDatenversion(ordnerPfad);
-    if (version > kAktuelleDatenversion) {
-        const auto titel = RecordFile<VeranstaltungTitSatz>(joinPath(ordnerPfad, dateien::VeranstTit)).read(0);
-        const QString v = QString::number(version).rightJustified(6, QLatin1Char('0'));
-        // "051003" -> "5.10.03": a leading zero of the first two parts is dropped.
-        auto teil = [](QString t) { return t.startsWith(QLatin1Char('0')) ? t.mid(1) : t; };
-        const QString versionText = teil(v.mid(0, 2)) + QLatin1Char('.') + teil(v.mid(2, 2)) + QLatin1Char('.') + v.mid(4, 2);
-        ZeigeMeldung(QStringLiteral("Die Veranstaltung\n\"") + titel.Veranstaltungsname.text() +
-                         QStringLiteral("\"\nim Ordner \"") + ordner +
-                         QStringLiteral("\"\nstammt von einer neueren Programmversion.\n\n") + versionText +
-                         QStringLiteral("\n\nDie Benutzung kann zu erheblichen Fehlern führen !"),
-                     1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
-    }
-}
 
 } // namespace
 
@@ -183,12 +153,27 @@ std::vector<VeranstaltungsEintrag> leseVeranstaltungen(const ProgramContext& ctx
 
         if (aufbau.dialogStart) {
             if (aufbau.fortschritt) aufbau.fortschritt(nr, name);
-            const qint64 laenge = PruefeDateiGroesseVeranst(pfad);
-            pruefeVersion(pfad, name, laenge);
-            // Event records of older layouts have other sizes: only the current
-            // layout may be repaired in place.
-            if (laenge == kTitelGroesse && leseDatenversion(pfad) >= kAktuelleDatenversion)
-                Pruefe_Zwischenzeiten_Staffelteilnehmer(pfad);
+            // A folder that cannot be upgraded is reported and left out; the other
+            // meets stay usable.
+            try {
+                meet::UpgradeUmgebung u;
+                u.programmOrdner = ctx.programFolder;
+                u.veranOrdner = veran;
+                u.hinweise = aufbau.hinweise;
+                u.schrittAnzeige = [&aufbau, nr, &name](int schritt) {
+                    if (aufbau.fortschritt) aufbau.fortschritt(nr, name + QStringLiteral("   ") + QString::number(schritt));
+                };
+                meet::UpgradeMeetFolder(u, pfad, name);
+                meet::UpgradeMeetFiles(u, pfad, name);
+                // Event records of older layouts have other sizes: only the current
+                // layout may be repaired in place.
+                if (PruefeDateiGroesseVeranst(pfad) == kTitelGroesse && leseDatenversion(pfad) >= meet::kUpgradeZiel)
+                    Pruefe_Zwischenzeiten_Staffelteilnehmer(pfad);
+            } catch (const MeetIoError& e) {
+                zeigeFehlerOhneTon(QStringLiteral("Die Veranstaltung im Ordner \"") + name +
+                                   QStringLiteral("\"\nkann nicht aktualisiert werden.\n\n") + e.meldung());
+                continue;
+            }
         }
 
         if (PruefeDateiGroesseVeranst(pfad) != kTitelGroesse) continue;
@@ -296,7 +281,7 @@ AuswahlOk SchalterOK(Meet& meet, const AuswahlModus& modus, const QStringList& o
     const QString neu = withSlash(joinPath(ctx.veranFolder(), ordner.first()));
     // Folders of older layouts are converted by the folder upgrade; opening one as it
     // is would read its files with the current record sizes.
-    if (leseDatenversion(neu) < kAktuelleDatenversion) {
+    if (leseDatenversion(neu) < meet::kUpgradeZiel) {
         zeigeFehlerOhneTon(zuAltMeldung(ordner.first()));
         return AuswahlOk::ZuAlt;
     }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "meet.h"
+#include "ordnerupgrade.h"
 
 #include <QString>
 #include <QStringList>
@@ -65,6 +66,8 @@ struct ListenAufbau {
     bool dialogStart = false;
     // Called before a folder is looked at (running number from 1, folder name).
     std::function<void(int nr, const QString& ordner)> fortschritt;
+    // Where the upgrades print their update notes (none: not printed).
+    meet::UpgradeHinweise* hinweise = nullptr;
 };
 
 // Reads every meet of VERAN in the data folder. Throws MeetIoError when VERAN is

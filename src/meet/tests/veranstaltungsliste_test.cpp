@@ -163,33 +163,33 @@ TEST_F(Liste, DialogStartClampsEventFieldsAndReportsUnusableFolders) {
     w.Zwischenzeiten = 45;
     w.Staffelteilnehmer = 120;
     wk.write(1, w);
-    // An older version's event file has other record sizes and must stay untouched.
-    const QString alt = meet("ALT", "Alt", {"01.01.2024"}, 5603);
-    RecordFile<WkTitelSatz> wkAlt(alt + "WkTitel.Dat");
-    auto a = wkAlt.read(1);
-    a.Zwischenzeiten = 45;
-    wkAlt.write(1, a);
+    // A folder whose upgrade fails is reported and left out; the others go on.
+    const QString kaputt = meet("KAPUTT", "Kaputt", {"01.01.2024"}, 5603);
+    QFile::remove(kaputt + "WkTitel.Dat");
     const QString uralt = meet("URALT", "Uralt", {});
     QFile::resize(uralt + "Veranst.Tit", 562);
 
     const auto e = lies(true);
     EXPECT_EQ(wk.read(1).Zwischenzeiten, 30);
     EXPECT_EQ(wk.read(1).Staffelteilnehmer, 99);
-    EXPECT_EQ(wkAlt.read(1).Zwischenzeiten, 45);
-    // The older meet is listed (its choice is refused); the 562-byte one is not.
-    ASSERT_EQ(e.size(), 2u);
-    ASSERT_EQ(msgs.shown.size(), 1u);
-    EXPECT_TRUE(msgs.shown[0].text.startsWith("Veranstaltungs-Version im Ordner\nURALT\nist zu alt."));
+    ASSERT_EQ(e.size(), 1u);
+    ASSERT_EQ(msgs.shown.size(), 2u);
+    EXPECT_TRUE(msgs.shown[0].text.startsWith("Die Veranstaltung im Ordner \"KAPUTT\"\nkann nicht aktualisiert werden."));
+    EXPECT_TRUE(msgs.shown[1].text.startsWith("Veranstaltungs-Version im Ordner\nURALT\nist zu alt."));
 }
 
 TEST_F(Liste, NewerVersionIsWarnedAbout) {
     const QString neu = meet("NEU", "Zukunft", {}, 51003);
+    // Each of the two upgrade stages warns.
     lies(true);
-    ASSERT_EQ(msgs.shown.size(), 1u);
-    EXPECT_TRUE(msgs.shown[0].text.contains("stammt von einer neueren Programmversion.\n\n5.10.03\n\n"));
+    ASSERT_EQ(msgs.shown.size(), 2u);
+    for (const auto& m : msgs.shown)
+        EXPECT_TRUE(m.text.contains("stammt von einer neueren Programmversion.\n\n5.10.03 \n\n")) << m.text.toStdString();
     QFile::resize(neu + "Veranst.Tit", 1000);
     EXPECT_TRUE(lies(true).empty());
-    EXPECT_TRUE(msgs.shown[1].text.contains("( FSVeranst = 1000 )"));
+    ASSERT_EQ(msgs.shown.size(), 4u);
+    EXPECT_TRUE(msgs.shown[2].text.contains("( FSVeranst = 1000 )"));
+    EXPECT_TRUE(msgs.shown[3].text.contains("( FSVeranst = 1000 )"));
 }
 
 TEST_F(Liste, MissingVeranFolderIsAnError) {

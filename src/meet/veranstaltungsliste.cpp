@@ -1,6 +1,7 @@
 #include "veranstaltungsliste.h"
 
 #include "hinweis.h"
+#include "archivpruefung.h"
 #include "ordnerupgrade.h"
 #include "standard.h"
 
@@ -188,6 +189,17 @@ std::vector<VeranstaltungsEintrag> leseVeranstaltungen(const ProgramContext& ctx
         e.datenversion = int(std::lround(titel.Datenversion.get()));
         leseVeranstaltungsTage(pfad, e.ersterTag, e.letzterTag);
         liste.push_back(std::move(e));
+    }
+    // Archive names with umlauts are repaired once the meets are upgraded.
+    if (aufbau.ordnerPflegen) {
+        try {
+            meet::CheckArchiveFolders(ctx, [&aufbau, nr](const QString& text) {
+                if (aufbau.fortschritt) aufbau.fortschritt(nr, text);
+            });
+        } catch (const MeetIoError& e) {
+            // The meets are listed all the same.
+            zeigeFehlerOhneTon(e.meldung());
+        }
     }
     return liste;
 }

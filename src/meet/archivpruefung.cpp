@@ -1,0 +1,157 @@
+#include "archivpruefung.h"
+
+#include "context.h"
+#include "hinweis.h"
+#include "paths.h"
+#include "recordfile.h"
+#include "records.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <map>
+#include <set>
+
+namespace wellar::meet {
+
+namespace {
+
+const QString kFehlerhaft = QStringLiteral("ÄÖÜß");
+
+QString grossAZ(const QString& s) {
+    QString r = s;
+    for (QChar& c : r)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 32);
+    return r;
+}
+
+bool nurZiffernUndGrossbuchstaben(const QString& s) {
+    for (const QChar c : s)
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))) return false;
+    return true;
+}
+
+bool brauchtReparatur(const QString& name) {
+    for (const QChar c : name)
+        if (kFehlerhaft.contains(c)) return true;
+    return false;
+}
+
+void zeige(const std::function<void(const QString&)>& anzeige, const QString& text) {
+    if (!anzeige) return;
+    anzeige(text);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+QString korrigierterArchivname(const QString& name, const std::function<bool(const QString&)>& vergeben) {
+    QString neu = grossAZ(name);
+    for (int i = 0; i < neu.size(); ++i) {
+        QChar ersatz;
+        switch (neu.at(i).unicode()) {
+        case 0x00C4: ersatz = QLatin1Char('A'); break;  // Ä
+        case 0x00D6: ersatz = QLatin1Char('O'); break;  // Ö
+        case 0x00DC: ersatz = QLatin1Char('U'); break;  // Ü
+        case 0x00DF: ersatz = QLatin1Char('S'); break;  // ß
+        default: continue;
+        }
+        neu[i] = ersatz;
+        if (vergeben(neu)) {
+            neu[i] = QLatin1Char('_');
+            if (vergeben(neu)) return QString();
+        }
+    }
+    return neu;
+}
+
+namespace {
+
+// One pass over each meet's clubs for all renames together.
+void folgeUmbenennungen(const ProgramContext& ctx, const std::map<QString, QString>& umbenannt) {
+    if (umbenannt.empty()) return;
+    const QDir veran(resolvePath(ctx.veranFolder()));
+    for (const QString& ordner : veran.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString datei = resolvePath(joinPath(veran.filePath(ordner), dateien::VereineDat));
+        if (!QFileInfo(datei).isFile()) continue;
+        const RecordFile<Vereinssatz> f(datei);
+        const auto alle = f.readAll();
+        for (size_t i = 0; i < alle.size(); ++i) {
+            const auto it = umbenannt.find(alle[i].Archiv.text());
+            if (it == umbenannt.end() || it->first == it->second) continue;
+            Vereinssatz v = alle[i];
+            v.Archiv.set(it->second.left(20));
+            f.write(qint64(i), v);
+        }
+    }
+}
+
+} // namespace
+
+void RenameClubArchiveEntries(const ProgramContext& ctx, const QString& alt, const QString& neu) {
+    folgeUmbenennungen(ctx, {{alt, neu}});
+}
+
+void CheckArchiveFolders(const ProgramContext& ctx, const std::function<void(const QString&)>& anzeige) {
+    const QDir archiv(resolvePath(joinPath(ctx.dataFolder, QStringLiteral("ARCHIV"))));
+    if (!archiv.exists()) return;
+    const QStringList dateien = archiv.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    bool reparieren = false;
+    for (const QString& n : dateien) {
+        zeige(anzeige, QStringLiteral("Archiv: ") + n);
+        reparieren = reparieren || brauchtReparatur(grossAZ(n));
+    }
+    if (!reparieren) return;
+
+    // Renamed in place: ARCHIV stays reachable, its sub-folders stay where they are,
+    // and no rename ever replaces a file (two names that differ only in case both stay).
+    std::set<QString> namen(dateien.begin(), dateien.end());
+    const auto vergeben = [&namen](const QString& n) { return namen.count(n) > 0; };
+    QStringList behalten;
+    std::map<QString, QString> umbenannt;
+    const auto benenne = [&](const QString& alt, const QString& neu) {
+        if (alt == neu) return true;
+        if (vergeben(neu)) return false;
+        if (!QFile::rename(archiv.filePath(alt), archiv.filePath(neu))) return false;
+        namen.erase(alt);
+        namen.insert(neu);
+        return true;
+    };
+    QStringList zweiterGang;
+    for (const QString& n : dateien) {
+        const QString gross = grossAZ(n);
+        if (!nurZiffernUndGrossbuchstaben(gross)) {
+            zweiterGang << n;
+            continue;
+        }
+        zeige(anzeige, QStringLiteral("Archiv verschieben: ") + n);
+        if (!benenne(n, gross)) behalten << n;
+    }
+    for (const QString& n : std::as_const(zweiterGang)) {
+        zeige(anzeige, QStringLiteral("Archiv umbenennen: ") + n);
+        const QString gross = grossAZ(n);
+        // The file's own name does not block its correction.
+        namen.erase(n);
+        const QString neu = korrigierterArchivname(n, vergeben);
+        namen.insert(n);
+        if (neu.isEmpty()) {
+            ZeigeMeldung(QStringLiteral("Kann fehlerhaften Archivnamen\n\n") + n + QStringLiteral("\n\nnicht korrigieren !"), 1, 1,
+                         skOK, 0, 0, 0, 'E', 3, mrOK, true);
+            continue;
+        }
+        if (!benenne(n, neu)) {
+            behalten << n;
+            continue;
+        }
+        umbenannt[gross] = neu;
+    }
+    if (!behalten.isEmpty())
+        ZeigeMeldung(QStringLiteral("Diese Archivdateien behalten ihren Namen,\nweil der neue Name schon vergeben ist:\n\n") +
+                         behalten.join(QLatin1Char('\n')),
+                     1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+    folgeUmbenennungen(ctx, umbenannt);
+}
+
+} // namespace wellar::meet

@@ -1,10 +1,12 @@
 #include "laufbefehle.h"
 
 #include "befehle.h"
+#include "hinweis.h"
 #include "entries/teingabenachmeldungen.h"
 #include "entries/tlaufeinfuegen.h"
 #include "hauptfenster.h"
 #include "meet.h"
+#include "meet/twk_reihenfolge.h"
 #include "people/ttauschenvonmeldungen.h"
 
 namespace wellar {
@@ -51,6 +53,18 @@ void registriereLaufBefehle(TForm1& f) {
     };
     f.registriereBefehl(QStringLiteral("Meldungentauschen1Click"), verschieben);
     f.registriereBefehl(QStringLiteral("MeldungenTauschenF1Click"), verschieben);
+    // "Wettkämpfe verschieben": every per-event file moves, so nobody else may be in.
+    f.registriereBefehl(QStringLiteral("Wettkmpfeverschieben1Click"), [&f](QObject*) {
+        if (ZeigeMeldung(QStringLiteral("Sie dürfen diese Funktion nur dann nutzen,\n\nwenn   k e i n e   anderen Anwender\n\n"
+                                        "diese Veranstaltung   a n g e w ä h l t   haben !"),
+                         2, 1, skOK, skAbbruch, 0, 0, 'W', 3, mrOK, true) != mrOK)
+            return;
+        f.fuehreAus(mit(Sperrmodus::Exklusiv), [&f] {
+            meet::TWk_Reihenfolge dialog(f.meet(), &f);
+            dialog.Scalieren();
+            dialog.exec();
+        });
+    });
     // "Nachmeldungen": other workstations may go on working meanwhile.
     f.registriereBefehl(QStringLiteral("Nachmeldungen1Click"), [&f](QObject*) {
         f.fuehreAus(mit(Sperrmodus::Registriert), [&f] {

@@ -1,5 +1,6 @@
-// Commands that change seeded heats by hand: empty heats, late entries into empty
-// lanes, and moving entries between heats, lanes and events.
+// Commands that change seeded heats and the event order by hand: empty heats, late
+// entries into empty lanes, moving entries between heats, lanes and events, and a
+// new order of the events.
 #pragma once
 
 #include <functional>

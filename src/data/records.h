@@ -578,6 +578,32 @@ struct Werbezeilensatz {
 };
 static_assert(sizeof(Werbezeilensatz) == 204);
 
+// One medal-table profile of SpiegelProfile.dat: the dialog's choices by their texts.
+struct SpiegelProfilSatz {
+    PStr<40> Profilname;                //     0
+    Arr<PStr<10>, 200> WkTexte;         //    41 event list item i at 30 + 11 i, else 4 blanks
+    Arr<PStr<40>, 200> WertungsTexte;   //  2241
+    Arr<PStr<10>, 200> JahrgangsTexte;  // 10441
+    PStr<35> Ueberschrift1;             // 12641
+    PStr<35> Ueberschrift2;             // 12677
+    PStr<15> Version;                   // 12713
+    Bool8 Maennlich;                    // 12729
+    Bool8 Weiblich;                     // 12730
+    Bool8 Mixed;                        // 12731
+    Bool8 Einzel;                       // 12732
+    Bool8 Staffel;                      // 12733
+    Bool8 SGSchluessel;                 // 12734
+    I16 BisPlatz;                       // 12735
+    Bool8 KeineHandicaps;               // 12737
+    Bool8 NurHandicaps;                 // 12738
+    Arr<U8, 10> Reserve;                // 12739
+};
+static_assert(sizeof(SpiegelProfilSatz) == 12749);
+static_assert(offsetof(SpiegelProfilSatz, WertungsTexte) == 2241);
+static_assert(offsetof(SpiegelProfilSatz, JahrgangsTexte) == 10441);
+static_assert(offsetof(SpiegelProfilSatz, BisPlatz) == 12735);
+inline const QString kSpiegelProfileDat = QStringLiteral("SpiegelProfile.dat");
+
 struct ME_Start_Satz {
     PStr<11> Startzeit;  //  0
     U16 PauseLauf;       // 12

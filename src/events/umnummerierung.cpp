@@ -66,9 +66,10 @@ const std::vector<ProWkDatei>& proWkDateien() {
     return d;
 }
 
-QStringList wkDateiArten() {
+QStringList wkDateiArten(bool sondertexte) {
     QStringList arten{wkdateien::Meldung,  wkdateien::Staffel,  wkdateien::Meldlist, wkdateien::Meldeerg,
                       wkdateien::Protokol, wkdateien::Meldtext, wkdateien::MeldungN, wkdateien::TestProt};
+    if (!sondertexte) return arten;
     for (const char* liste : {"ME", "ST", "PR", "WK"})
         for (const char* stelle : {"VOR.", "ANF.", "NACH."})
             arten << QStringLiteral("SD") + QLatin1String(liste) + QLatin1String(stelle);
@@ -297,11 +298,28 @@ bool nummeriereWettkaempfeUm(Meet& meet, const Umnummerierung& u) {
         if (alt.isEmpty()) continue;
         ersetze(d.name, alt, ordneProWkDateiUm(alt, d, p));
     }
-    {
+    if (u.ranglistenProfileMitnehmen) {
         RawRecordFile f(meet.path(kRangProfDat), kRangProfSatz);
         if (f.exists()) {
             const QByteArray alt = f.readRangeRaw(0, f.count());
             ersetze(kRangProfDat, alt, ordneRangProfUm(alt, p));
+        }
+    }
+    if (u.spiegelProfileAnpassen) {
+        const auto f = meet.file<SpiegelProfilSatz>(kSpiegelProfileDat);
+        if (f.exists()) {
+            const auto alt = f.readAll();
+            auto neu = alt;
+            for (SpiegelProfilSatz& s : neu)
+                for (auto& slot : s.WkTexte) {
+                    // Found in the old order, the event gives its new number.
+                    const QString t = slot.text();
+                    const int o = t.trimmed().isEmpty() ? -1 : FindEventIndex(meet, t);
+                    const int r = o > 0 ? p.neu(o) : 0;
+                    const QString nr = r > 0 ? neueTitel[size_t(r)].WkNrAlpha.text().trimmed() : QString();
+                    slot.set(nr.rightJustified(4, QLatin1Char(' ')));
+                }
+            ersetze(kSpiegelProfileDat, RecordFile<SpiegelProfilSatz>::join(alt), RecordFile<SpiegelProfilSatz>::join(neu));
         }
     }
     if (meet.vereineDatei().exists()) {
@@ -335,7 +353,7 @@ bool nummeriereWettkaempfeUm(Meet& meet, const Umnummerierung& u) {
     };
     std::vector<Umbenennung> phase1, phase2;
     std::vector<QString> papierkorb;
-    for (const QString& art : wkDateiArten()) {
+    for (const QString& art : wkDateiArten(u.sondertexteMitnehmen)) {
         for (int o = 1; o <= p.n; ++o) {
             const int r = p.neu(o);
             if (r == o) continue;

@@ -18,6 +18,14 @@ struct Umnummerierung {
     // Called for every record of the new order after its number was set (a reorder
     // gives new alphanumeric numbers and sections here); `alt` is 0 for new events.
     std::function<void(WkTitelSatz& wk, int alt)> anpassen;
+    // The special texts and the ranking profiles follow their events (the reorder
+    // dialog lets the office keep them in place).
+    bool sondertexteMitnehmen = true;
+    bool ranglistenProfileMitnehmen = true;
+    // The medal-table profiles name events by their alphanumeric numbers: each is
+    // looked up in the old order and replaced by its event's new number (blanks
+    // when not found). Only a reorder does this.
+    bool spiegelProfileAnpassen = false;
 };
 
 // Renumbers the meet's events. Moves, together with each event:
@@ -33,6 +41,7 @@ struct Umnummerierung {
 // A deleted event's data go with it. New events get the template values of each
 // file (PRSPERRE 1, entry fee 0); their per-event files are written blank.
 //
+// With `spiegelProfileAnpassen` also the event numbers in SpiegelProfile.dat.
 // Refuses (message, false) to make the meet hold more than 200 events. Takes the
 // rotating backup first. All new files are written beside the old ones and then
 // renamed; per-event files move in two phases through temporary names. A failure

@@ -1,0 +1,147 @@
+#include "wkreihenfolge.h"
+
+#include "events/wettkampfdateien.h"
+#include "meetbuilder.h"
+#include "recordfile.h"
+#include "scriptedmessages.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace wellar::meet {
+namespace {
+
+using test::MeetBuilder;
+using test::ScriptedMessages;
+
+WkTitelSatz wk(const QString& alpha, const QString& name, int abschnitt, const QString& alt = "u.ä.", const QString& jung = "u.j.") {
+    WkTitelSatz w;
+    w.WkNrAlpha.set(alpha);
+    w.Name.set(name);
+    w.Geschlecht = 'W';
+    w.Abschnitt = uint8_t(abschnitt);
+    w.AeltesterJg.set(alt);
+    w.JuengsterJg.set(jung);
+    return w;
+}
+
+TEST(WkReihenfolge, EventCellCarriesItsOldNumber) {
+    const QString z = WkReihenfolgeModell::ereignisZelle(wk("3", " 100 m Freistil", 2, "2010", "2012"), 7);
+    EXPECT_TRUE(z.startsWith("WK 3: 100 m Freistil, weibl., 2010-2012 "));
+    EXPECT_EQ(z.size(), 200 + 6);
+    EXPECT_TRUE(z.endsWith("[7]{2}"));
+    EXPECT_EQ(WkReihenfolgeModell::LiesAlteWkNr(z), 7);
+    EXPECT_EQ(WkReihenfolgeModell::LiesAlteWkNr("WK 1: kurz"), -1);
+    EXPECT_TRUE(WkReihenfolgeModell::ereignisZelle(wk("1", "X", 1, "u.ä.", "2012"), 1).startsWith("WK 1: X, weibl., 2012 u.ä."));
+}
+
+TEST(WkReihenfolge, OkRules) {
+    const struct {
+        std::vector<int> abschnitte;
+        bool ok;
+    } faelle[] = {{{1, 1, 2, 2, 3}, true}, {{1, 2, 1, 2, 3}, false}, {{0, 1, 1, 1, 1}, false}, {{1, 1, 1, 1, 100}, false}};
+    for (const auto& f : faelle) {
+        std::vector<WkTitelSatz> t{WkTitelSatz{}};
+        for (size_t i = 0; i < f.abschnitte.size(); ++i) t.push_back(wk(QString::number(i + 1), "WK", f.abschnitte[i]));
+        WkReihenfolgeModell m;
+        m.lade(t);
+        EXPECT_EQ(m.SetzeSchalterOK(false), f.ok) << f.abschnitte[2];
+    }
+    std::vector<WkTitelSatz> t{WkTitelSatz{}, wk("1", "A", 1), wk("2", "B", 1)};
+    WkReihenfolgeModell m;
+    m.lade(t);
+    EXPECT_TRUE(m.SetzeSchalterOK(false));
+    EXPECT_FALSE(m.SetzeSchalterOK(true));  // a number or section cell in edit
+    m.editiere(2, 2, "1");
+    EXPECT_FALSE(m.SetzeSchalterOK(false));  // equal numbers
+    m.editiere(2, 2, "2abcdef");
+    EXPECT_EQ(m.zelle(2, 2), "2abc");
+    // A parked event leaves its row incomplete.
+    EXPECT_FALSE(m.ablegenErlaubt(1, 1));
+    m.ziehe(1, 1, 1, 4);
+    EXPECT_TRUE(m.zelle(1, 1).isEmpty());
+    EXPECT_TRUE(m.zelle(1, 2).isEmpty());
+    EXPECT_FALSE(m.SetzeSchalterOK(false));
+    m.ziehe(1, 4, 1, 1);
+    EXPECT_EQ(m.zelle(1, 2), "1");
+    EXPECT_EQ(m.zelle(1, 3), "1");
+    EXPECT_FALSE(m.ziehenErlaubt(1, 2));
+}
+
+TEST(WkReihenfolge, SwappingTwoEventsMovesTheirFilesTextsAndProfiles) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const int club = b.addClub("SV Nord", "NORD");
+    const int anna = b.addSwimmer(club, "Berg", "Anna", "2010", 'W');
+    const int eins = b.addEvent({.alpha = "1"});
+    const int zwei = b.addEvent({.alpha = "2", .name = " 50 m Brust"});
+    b.addEvent({.alpha = "3"});
+    b.addEntry(eins, anna, " 1:10,00");
+    Meet& meet = b.meet();
+    const auto schreibe = [&](const QString& name, const QByteArray& inhalt) {
+        QFile f(meet.path(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(inhalt);
+    };
+    schreibe("SDWKVOR.001", "Text von 1");
+    QByteArray rang(kRangProfSatz, '\0');
+    rang[45] = 1;  // event 1 chosen
+    schreibe(kRangProfDat, rang);
+    SpiegelProfilSatz sp;
+    sp.WkTexte[0].set("   1");
+    sp.WkTexte[1].set("   9");  // no such event
+    meet.file<SpiegelProfilSatz>(kSpiegelProfileDat).replaceAll({sp});
+    const qint64 meldungenEins = meet.eventFile<Meldesatz>(wkdateien::Meldung, eins).count();
+
+    WkReihenfolgeModell m;
+    m.lade(meet.wkTitelDatei().readAll());
+    m.ziehe(1, 1, 1, 4);
+    m.ziehe(2, 1, 1, 1);
+    m.ziehe(1, 4, 2, 1);
+    m.editiere(1, 2, "A");
+    m.editiere(2, 2, "B");
+    ASSERT_TRUE(m.SetzeSchalterOK(false));
+    ASSERT_TRUE(nummeriereWettkaempfeUm(meet, m.umnummerierung(true, true, true, {})));
+
+    const auto titel = meet.wkTitelDatei().readAll();
+    EXPECT_EQ(titel[1].Name.text(), " 50 m Brust");
+    EXPECT_EQ(titel[1].WkNrAlpha.text(), "A");
+    EXPECT_EQ(titel[2].WkNrAlpha.text(), "B");
+    EXPECT_EQ(meet.eventFile<Meldesatz>(wkdateien::Meldung, zwei).count(), meldungenEins);
+    EXPECT_TRUE(QFile::exists(meet.path("SDWKVOR.002")));
+    EXPECT_FALSE(QFile::exists(meet.path("SDWKVOR.001")));  // event 2 had none: nothing inherited
+    QFile r(meet.path(kRangProfDat));
+    r.open(QIODevice::ReadOnly);
+    const QByteArray neu = r.readAll();
+    EXPECT_EQ(int(neu[45]), 0);
+    EXPECT_EQ(int(neu[46]), 1);
+    const SpiegelProfilSatz s = meet.file<SpiegelProfilSatz>(kSpiegelProfileDat).read(0);
+    EXPECT_EQ(s.WkTexte[0].text(), "   B");
+    EXPECT_EQ(s.WkTexte[1].text(), "    ");
+}
+
+TEST(WkReihenfolge, KeptSpecialTextsAndProfilesStayAndPreliminaryLinksAreDroppedOnce) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    b.addEvent({.alpha = "1"});
+    b.addEvent({.alpha = "2", .vorlaufVonWk = 1});
+    b.addEvent({.alpha = "3", .vorlaufVonWk = 1});
+    Meet& meet = b.meet();
+    QFile t(meet.path("SDMEANF.001"));
+    t.open(QIODevice::WriteOnly);
+    t.close();
+    WkReihenfolgeModell m;
+    m.lade(meet.wkTitelDatei().readAll());
+    m.ziehe(1, 1, 1, 4);
+    m.ziehe(3, 1, 1, 1);
+    m.ziehe(1, 4, 3, 1);
+    int warnungen = 0;
+    ASSERT_TRUE(nummeriereWettkaempfeUm(meet, m.umnummerierung(false, false, false, [&] { ++warnungen; })));
+    EXPECT_EQ(warnungen, 1);
+    for (const auto& w : meet.wkTitelDatei().readAll()) EXPECT_EQ(int(w.VorlaufVonWk), 0);
+    EXPECT_TRUE(QFile::exists(meet.path("SDMEANF.001")));
+}
+
+} // namespace
+} // namespace wellar::meet

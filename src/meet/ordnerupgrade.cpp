@@ -6,7 +6,7 @@
 #include "recordfile.h"
 #include "tippsdatei.h"
 #include "upgradearbeit.h"
-#include "versionstext.h"
+#include "dsvkopf.h"
 
 #include <QDir>
 #include <QFile>

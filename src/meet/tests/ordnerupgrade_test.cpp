@@ -10,7 +10,7 @@
 #include "print/druckauftrag.h"
 #include "recordfile.h"
 #include "scriptedmessages.h"
-#include "versionstext.h"
+#include "dsvkopf.h"
 
 #include <QDir>
 #include <QFile>
@@ -173,12 +173,6 @@ struct AlterOrdner {
         UpgradeMeetFiles(u, pfad, "ALT");
     }
 };
-
-TEST(FormatVersionText, SixDigitsWithDroppedZeros) {
-    EXPECT_EQ(FormatVersionText(51002), "5.10.02 ");
-    EXPECT_EQ(FormatVersionText(5605), "5.6.05  ");
-    EXPECT_EQ(FormatVersionText(51003), "5.10.03 ");
-}
 
 TEST(OrdnerUpgrade, OldFolderReachesTheCurrentLayoutsInOneListBuild) {
     ScriptedMessages msgs;

@@ -393,9 +393,23 @@ bool TTauschenVonMeldungen::LaufSpeichern() {
     return ok;
 }
 
+namespace {
+
+// Selects the neighbour `schritt` away without the change signal; false at the end.
+bool waehleNachbar(QComboBox* liste, int schritt) {
+    const int ziel = liste->currentIndex() + schritt;
+    if (ziel < 0 || ziel >= liste->count()) return false;
+    const QSignalBlocker sperre(liste);
+    liste->setCurrentIndex(ziel);
+    return true;
+}
+
+} // namespace
+
+// Changing event or heat saves the heat shown first; when that fails, the heat
+// stays and nothing new is shown.
 void TTauschenVonMeldungen::WkNrChange() {
     if (DlgIsChanged && !LaufSpeichern()) {
-        // The heat shown stays; nothing new is shown.
         const QSignalBlocker sperre(WkNr);
         WkNr->setCurrentIndex(gezeigterWk_);
         return;
@@ -404,21 +418,11 @@ void TTauschenVonMeldungen::WkNrChange() {
 }
 
 void TTauschenVonMeldungen::W_hochClick() {
-    if (WkNr->currentIndex() <= 0) return;
-    {
-        const QSignalBlocker sperre(WkNr);
-        WkNr->setCurrentIndex(WkNr->currentIndex() - 1);
-    }
-    WkNrChange();
+    if (waehleNachbar(WkNr, -1)) WkNrChange();
 }
 
 void TTauschenVonMeldungen::W_runterClick() {
-    if (WkNr->currentIndex() >= WkNr->count() - 1) return;
-    {
-        const QSignalBlocker sperre(WkNr);
-        WkNr->setCurrentIndex(WkNr->currentIndex() + 1);
-    }
-    WkNrChange();
+    if (waehleNachbar(WkNr, 1)) WkNrChange();
 }
 
 void TTauschenVonMeldungen::LaufNrChange() {
@@ -431,21 +435,11 @@ void TTauschenVonMeldungen::LaufNrChange() {
 }
 
 void TTauschenVonMeldungen::L_hochClick() {
-    if (LaufNr->currentIndex() <= 0) return;
-    {
-        const QSignalBlocker sperre(LaufNr);
-        LaufNr->setCurrentIndex(LaufNr->currentIndex() - 1);
-    }
-    LaufNrChange();
+    if (waehleNachbar(LaufNr, -1)) LaufNrChange();
 }
 
 void TTauschenVonMeldungen::L_runterClick() {
-    if (LaufNr->currentIndex() >= LaufNr->count() - 1) return;
-    {
-        const QSignalBlocker sperre(LaufNr);
-        LaufNr->setCurrentIndex(LaufNr->currentIndex() + 1);
-    }
-    LaufNrChange();
+    if (waehleNachbar(LaufNr, 1)) LaufNrChange();
 }
 
 void TTauschenVonMeldungen::LaufUeberblickClick() {

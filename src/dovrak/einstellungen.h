@@ -54,7 +54,7 @@ struct TConfig {
 QString dovrakVersion();
 // The version text of a program file that carries none (every other file on this
 // system); it stands in the settings file as it is.
-inline const QString kOhneVersion = QStringLiteral("No version specification");
+inline const QString kOhneVersion = QStringLiteral("keine Versionsangabe");
 // Version of a program file; an empty name is the running program, any other file
 // gives kOhneVersion.
 QString FileVersionText(const QString& datei);

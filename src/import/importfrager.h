@@ -49,7 +49,7 @@ public:
     // Lets the user assign the handicap slots of free style, breast stroke and
     // medley (stored in the meet options). False when the user cancelled.
     virtual bool handicapZuordnung(Meet& meet) = 0;
-    // One file out of the LENEX files of an archive; -1 when the user cancelled.
+    // One file out of the entry files of an archive; -1 when the user cancelled.
     virtual int archivDatei(const QStringList& namen) { return namen.isEmpty() ? -1 : 0; }
     // The year of the scoring group of relay entry `satzNr` in event `wk` (team
     // `name`); four blanks for " keine Angabe".

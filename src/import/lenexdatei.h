@@ -1,19 +1,15 @@
-// The LENEX file the user chose, read into its element tree: a .lef file as it is,
-// a .lxf or .zip archive unpacked first into a private temporary folder (only its
-// top-level .lef files, names checked, size capped). The chosen file itself is
-// only read.
+// The LENEX file the user chose (.lef; packed entries are taken out of their archive
+// first, see meldearchiv.h), read into its element tree. The file itself is only read.
 #pragma once
 
-#include "importfrager.h"
 #include "lenexdokument.h"
 
 namespace wellar {
 
-// True for the extensions the LENEX import takes, in any case.
+// True for the extension the LENEX import reads, in any case.
 bool istLenexEndung(const QString& pfad);
 
-// Throws LenexFehler with a German message when the file cannot be taken; the
-// user's cancel of the archive pick gives an empty document (no MEET).
-LenexDokument ladeLenexDatei(const QString& pfad, ImportFrager& frager);
+// Throws LenexFehler with a German message when the file cannot be taken.
+LenexDokument ladeLenexDatei(const QString& pfad);
 
 } // namespace wellar

@@ -3,6 +3,7 @@
 #include "hinweis.h"
 #include "importlauf.h"
 #include "lenexdatei.h"
+#include "meldearchiv.h"
 #include "meet.h"
 #include "people/tbestimmefamilienname.h"
 #include "scaling.h"
@@ -145,12 +146,30 @@ void TMeldungenImportieren::ohneDatei() {
 bool TMeldungenImportieren::waehleDatei(const QString& pfad) {
     ohneDatei();
     DSV_Lenex = 'D';
-    if (!istLenexEndung(pfad) && !waehleDsvDatei(pfad)) return false;
-    if (istLenexEndung(pfad)) {
+    // Entries may come packed; the file taken out is read, the archive itself is
+    // what the import moves to "erledigt" afterwards.
+    QString lesen = pfad;
+    MeldeArchivWahl archiv;
+    if (Variante == 'M' && istMeldeArchiv(pfad)) {
+        archiv = entpackeMeldeDatei(pfad, *this);
+        if (!archiv.fehler.isEmpty()) zeigeFehler(archiv.fehler);
+        if (!archiv.datei.isEmpty()) lesen = archiv.datei;
+    }
+    if (istMeldeArchiv(lesen)) {
+        const QString e = QFileInfo(lesen).suffix().toUpper();
+        if (e == u"LXF" || e == u"LFX")
+            zeigeFehler(QStringLiteral("Gepackte Lenex-Dateien müssen erst entpackt werden.\n\n(  Tools  /  ZIP-/LXF-Datei entpacken  )"),
+                        false);
+        else
+            zeigeFehler(QStringLiteral("Der Dateityp \"") + u'.' + e + QStringLiteral("\"\n\nwird nicht unterstützt !"), false);
+        return false;
+    }
+    if (!istLenexEndung(lesen) && !waehleDsvDatei(lesen)) return false;
+    if (istLenexEndung(lesen)) {
         try {
-            auto dok = std::make_unique<LenexDokument>(ladeLenexDatei(pfad, *this));
+            auto dok = std::make_unique<LenexDokument>(ladeLenexDatei(lesen));
             const LenexElement* m = dok->meet();
-            if (!m) return false;  // archive pick cancelled
+            if (!m) return false;
             AnzeigeVeranstaltung->setText(m->hat(QStringLiteral("name")) ? m->text(QStringLiteral("name")) : QStringLiteral("???"));
             AnzeigeOrt->setText(QStringLiteral("in ") + (m->hat(QStringLiteral("city")) ? m->text(QStringLiteral("city")) : QStringLiteral("???")));
             QString verein = QStringLiteral("???");
@@ -178,14 +197,17 @@ bool TMeldungenImportieren::waehleDatei(const QString& pfad) {
 }
 
 void TMeldungenImportieren::SchalterDateiLangnameClick() {
-    const QString filter = Variante == 'W'
-                               ? QStringLiteral("Ausschreibungen (*.lef *.lxf *.zip *.dsv6 *.dsv7);;Alle Dateien (*)")
-                               : QStringLiteral("Melde- und Ergebnisdateien (*.lef *.lxf *.zip *.dsv6 *.dsv7 *.dsv);;Alle Dateien (*)");
+    const QString alle = QStringLiteral("alle Dateien  (*.*)");
+    const QString filter = Variante == 'E'
+                               ? QStringLiteral("DSV-7-Datei  (*.DSV7);;DSV-6-Datei  (*.DSV6);;Lenex-Datei  (*.LEF);;") + alle
+                               : QStringLiteral("DSV-7-Datei  (*.DSV7);;DSV-6-Datei  (*.DSV6);;DSV-Datei  (*.DSV);;"
+                                                "Lenex-Datei  (*.LEF);;Text-Datei  (*.TXT);;") + alle;
     QFileDialog dlg(this, windowTitle(), meet_.path(QStringLiteral("Import")), filter);
     dlg.setFileMode(QFileDialog::ExistingFile);
     dlg.setOption(QFileDialog::DontUseNativeDialog);
     // Files from other systems carry their extensions in any case.
     dlg.setFilter(dlg.filter() & ~QDir::CaseSensitive);
+    dlg.selectNameFilter(alle);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return;  // the earlier file stays
     waehleDatei(dlg.selectedFiles().first());
 }

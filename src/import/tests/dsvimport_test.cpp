@@ -7,6 +7,7 @@
 #include "import/handicapzuordnung.h"
 #include "import/importlauf.h"
 #include "import/leneximport.h"
+#include "import/meldearchiv.h"
 #include "import/tmeldungenimportieren.h"
 
 #include "eintraege.h"
@@ -16,6 +17,7 @@
 #include "meetbuilder.h"
 #include "personen.h"
 #include "testdaten.h"
+#include "platform/ziparchiv.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -574,4 +576,60 @@ TEST(DsvImport, DialogTakesDsvFilesAndRefusesOtherTypes) {
     ergebnisse.Scalieren();
     EXPECT_FALSE(ergebnisse.waehleDatei(testdatei(QStringLiteral("klassisch_dos850.dsv"))));
     EXPECT_EQ(antworten.anzahl(QStringLiteral("Der Dateityp \".DSV\"")), 1);
+}
+
+// A club's DSV 7 list sent as a ZIP archive arrives exactly as the plain file does,
+// and it is the archive that goes to "erledigt".
+TEST(DsvImport, ZippedEntryListArrivesLikeThePlainFile) {
+    Antworten antworten;
+    antworten.regeln = {{QStringLiteral("Staffelbezeichnung"), mrJa}, {QStringLiteral("WB-konforme"), mrJa}};
+    ZielMeet plain, gepackt;
+    TestFrager f;
+    const auto d = ladeDsvDatei(testdatei(QStringLiteral("vereinsmeldeliste.dsv7")), 'M', f);
+    ASSERT_TRUE(d.has_value());
+    importiere(plain, f, *d);
+
+    const QString importOrdner = gepackt.b.meetFolder() + QStringLiteral("Import/");
+    QDir().mkpath(importOrdner);
+    const QString liesmich = importOrdner + QStringLiteral("liesmich.txt");
+    QFile t(liesmich);
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("Bitte melden Sie sich rechtzeitig.");
+    t.close();
+    const QString archiv = importOrdner + QStringLiteral("Moewe.ZIP");
+    ASSERT_TRUE(zip::packeDateien({testdatei(QStringLiteral("vereinsmeldeliste.dsv7")), liesmich}, archiv));
+
+    TMeldungenImportieren dlg(gepackt.meet());
+    dlg.Variante = 'M';
+    dlg.Scalieren();
+    ASSERT_TRUE(dlg.waehleDatei(archiv));
+    EXPECT_EQ(dlg.AnzeigeVerein->text(), QStringLiteral("SV Möwe"));
+    EXPECT_TRUE(dlg.SchalterOK->isEnabled());
+
+    const MeldeArchivWahl w = entpackeMeldeDatei(archiv, f);
+    const auto aus = ladeDsvDatei(w.datei, 'M', f);
+    ASSERT_TRUE(aus.has_value());
+    f.vereinNr = gepackt.verein;
+    ImportAuftrag a;
+    a.variante = 'M';
+    a.datei = archiv;
+    a.verein = aus->verein;
+    a.erledigtVerschieben = true;
+    a.dsv = &*aus;
+    EXPECT_FALSE(fuehreImportAus(gepackt.meet(), f, a).abgebrochen);
+    for (int wk = 1; wk <= 3; ++wk) {
+        const auto m1 = plain.meldungen(wk), m2 = gepackt.meldungen(wk);
+        ASSERT_EQ(m1.size(), m2.size()) << wk;
+        for (size_t i = 0; i < m1.size(); ++i) EXPECT_EQ(m1[i].Name, m2[i].Name) << wk;
+    }
+    EXPECT_GT(gepackt.meldungen(1).size(), 1u);
+    EXPECT_TRUE(QFile::exists(importOrdner + QStringLiteral("erledigt/Moewe.ZIP")));
+    EXPECT_FALSE(QFile::exists(archiv));
+
+    // Outside the entries import packed files must be unpacked first.
+    TMeldungenImportieren ergebnisse(gepackt.meet());
+    ergebnisse.Variante = 'E';
+    ergebnisse.Scalieren();
+    EXPECT_FALSE(ergebnisse.waehleDatei(importOrdner + QStringLiteral("ergebnis.lxf")));
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("Gepackte Lenex-Dateien müssen erst entpackt werden.")), 1);
 }

@@ -4,6 +4,7 @@
 #include "hauptfenster.h"
 #include "points/punktestandausgabe.h"
 #include "protocol/tausdruckprotokoll.h"
+#include "times/laufuebersichthaken.h"
 
 namespace wellar {
 
@@ -59,6 +60,7 @@ void registriereProtokollBefehle(TForm1& f) {
         dialog.Siegerehrung = false;
         dialog.exec();
     };
+    laufuebersichtHaken().protokollDrucken = [](QWidget*, Meet&, int wk) { protokollHaken().protokollFuerWettkampf(wk); };
 }
 
 } // namespace wellar

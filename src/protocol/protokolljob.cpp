@@ -25,7 +25,7 @@ void zeigeFehlendeTeile(const std::set<QString>& fehlend) {
 namespace {
 
 // Runs the protocol sort of F..L and the backup after it; false when it did not complete.
-bool sortiere(Meet& meet, int F, int L, std::set<QString>& fehlend) {
+bool sortiere(Meet& meet, int F, int L, std::set<QString>& fehlend, const std::function<void(bool)>& sicherungAnzeige) {
     const auto& haken = protokollHaken();
     if (!haken.sortieren) {
         fehlend.insert(kSortierenFehlt);
@@ -33,7 +33,9 @@ bool sortiere(Meet& meet, int F, int L, std::set<QString>& fehlend) {
     }
     bool sichern = false, unterordner = false;
     if (!haken.sortieren(F, L, sichern, unterordner)) return false;
+    if (sichern && sicherungAnzeige) sicherungAnzeige(true);
     ErstelleTempSicherung(meet, sichern, unterordner);
+    if (sichern && sicherungAnzeige) sicherungAnzeige(false);
     return true;
 }
 
@@ -51,7 +53,8 @@ bool warteAufAndere(Meet& meet) {
 
 } // namespace
 
-bool PruefeObSortiertWurde(Meet& meet, const ProtokollOptionen& o, int F, int L, bool& gesichert) {
+bool PruefeObSortiertWurde(Meet& meet, const ProtokollOptionen& o, int F, int L, bool& gesichert,
+                           const std::function<void(bool)>& sicherungAnzeige) {
     std::set<QString> fehlend;
     gesichert = false;
     for (int e = F; e <= L; ++e) {
@@ -65,7 +68,7 @@ bool PruefeObSortiertWurde(Meet& meet, const ProtokollOptionen& o, int F, int L,
             zeigeWarnung(QStringLiteral("Auftrag wurde abgebrochen !"));
             return false;
         }
-        if (!sortiere(meet, F, L, fehlend)) {
+        if (!sortiere(meet, F, L, fehlend, sicherungAnzeige)) {
             zeigeFehlendeTeile(fehlend);
             return false;
         }

@@ -4,6 +4,8 @@
 // are put back after every copy, whatever way it ends.
 #pragma once
 
+#include <functional>
+
 #include "protokolldruck.h"
 
 #include <QString>
@@ -27,7 +29,9 @@ QString prAbJahrgangText(bool JahrgangGeaendert, const QString& abJahrgang);
 
 // The out-of-date check: asks for every event of the range whose protocol order is
 // older than its entries; false when the job must end.
-bool PruefeObSortiertWurde(Meet& meet, const ProtokollOptionen& o, int F, int L, bool& gesichert);
+// `sicherungAnzeige` is told when the backup after a sort begins (true) and ends.
+bool PruefeObSortiertWurde(Meet& meet, const ProtokollOptionen& o, int F, int L, bool& gesichert,
+                           const std::function<void(bool)>& sicherungAnzeige = {});
 
 // Demands that the swim-offs of earlier sections be incorporated (and, for printer
 // output, those of the event's own section restored) before the event is output.

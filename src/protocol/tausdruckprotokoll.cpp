@@ -190,6 +190,8 @@ TAusdruckProtokoll::TAusdruckProtokoll(Druckauftraege& auftraege, QWidget* paren
     HelpBtn = benannt(new QPushButton(QStringLiteral("&Hilfe"), ok), "HelpBtn");
     ui::setzeSchalterKind(SchalterOK, skOK);
     ui::setzeSchalterKind(HelpBtn, skHilfe);
+    ui::setzeSchalterKind(SchalterAbbruch, skEnde);
+    SchalterAbbruch->setText(QStringLiteral("&Ende"));
     gok->addWidget(SchalterOK);
     gok->addWidget(SchalterAbbruch);
     gok->addWidget(HelpBtn);
@@ -198,6 +200,16 @@ TAusdruckProtokoll::TAusdruckProtokoll(Druckauftraege& auftraege, QWidget* paren
     gok->addWidget(Stexte);
     gok->addWidget(Umbrueche);
     haupt->addWidget(ok, 4, 0, 1, 2);
+
+    // Shown over the dialog while a backup runs; the anonymous-mode mark sits in the corner.
+    Panel_Datensicherung = benannt(new QLabel(QStringLiteral(" - Datensicherung - \nBitte warten!"), this), "Panel_Datensicherung");
+    Panel_Datensicherung->setAlignment(Qt::AlignCenter);
+    Panel_Datensicherung->setStyleSheet(QStringLiteral("background-color: yellow; border: 2px solid black; font-weight: bold;"));
+    Panel_Datensicherung->hide();
+    LabelAnonym = benannt(new QLabel(QStringLiteral(" Anonym-Modus "), this), "LabelAnonym");
+    LabelAnonym->setStyleSheet(QStringLiteral("background-color: red; color: white; font-weight: bold;"));
+    LabelAnonym->adjustSize();
+    LabelAnonym->hide();
 
     connect(vonWK, &QComboBox::activated, this, [this] { vonWKChange(); });
     connect(bisWK, &QComboBox::activated, this, [this] { bisWKChange(); });
@@ -274,6 +286,14 @@ Meet& TAusdruckProtokoll::meet() const { return auftraege_->kit().meet(); }
 
 void TAusdruckProtokoll::Scalieren() {
     ui::Scalieren(this);
+    const QColor farbe = GetAnonymousListColor();
+    LabelAnonym->setVisible(farbe != QColor(Qt::white));
+    if (LabelAnonym->isVisibleTo(this)) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, farbe);
+        setPalette(p);
+        setAutoFillBackground(true);
+    }
     viaSchalterOK = false;
     viaAktualisieren_ = false;
     Start = true;
@@ -281,7 +301,18 @@ void TAusdruckProtokoll::Scalieren() {
 
 void TAusdruckProtokoll::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
+    LabelAnonym->move(width() - LabelAnonym->width() - 8, height() - LabelAnonym->height() - 8);
+    LabelAnonym->raise();
     FormActivate();
+}
+
+void TAusdruckProtokoll::zeigeSicherung(bool an) {
+    if (an) {
+        Panel_Datensicherung->setGeometry(width() / 4, height() / 3, width() / 2, height() / 5);
+        Panel_Datensicherung->raise();
+    }
+    Panel_Datensicherung->setVisible(an);
+    QApplication::processEvents();
 }
 
 void TAusdruckProtokoll::setzeCheck(QCheckBox* b, bool an) { b->setChecked(an); }
@@ -743,9 +774,11 @@ void TAusdruckProtokoll::SchalterOKClick() {
         bool sichern = false, unterordner = false;
         const auto& haken = protokollHaken();
         if (!haken.sortieren || !haken.sortieren(a.F, a.L, sichern, unterordner)) return;
+        zeigeSicherung(true);
         ErstelleTempSicherung(meet(), sichern, unterordner);
+        zeigeSicherung(false);
     }
-    if (!PruefeObSortiertWurde(meet(), o, a.F, a.L, gesichert)) return;
+    if (!PruefeObSortiertWurde(meet(), o, a.F, a.L, gesichert, [this](bool an) { zeigeSicherung(an); })) return;
     const bool dms = meet().titelDatei().read(0).DMSVeranstaltung;
     for (int e = a.F; e <= a.L; ++e)
         if ((dms || a.CheckNachschwimmerAktiv) && !PruefeNachschwimmerAbschnitte(meet(), e, AusgabeAufDrucker, fehlend)) {

@@ -146,6 +146,8 @@ public:
     QSpinBox* Kopien = nullptr;
     QPushButton* Druckerwechsel = nullptr;
     QFrame* RahmenAchtung = nullptr;
+    QLabel* Panel_Datensicherung = nullptr;
+    QLabel* LabelAnonym = nullptr;
     QPushButton* SchalterOK = nullptr;
     QPushButton* SchalterAbbruch = nullptr;
     QPushButton* HelpBtn = nullptr;
@@ -158,6 +160,7 @@ protected:
 private:
     Meet& meet() const;
     void setzeCheck(QCheckBox* box, bool an);
+    void zeigeSicherung(bool an);
     void uebernimmSiegerDruck();
 
     Druckauftraege* auftraege_;

@@ -3,8 +3,11 @@
 #include "tausdruckprotokoll.h"
 #include "tjgwahl.h"
 
+#include "dialoghelfer.h"
+
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -146,4 +149,22 @@ TEST(TAusdruckProtokoll, StartNachDemLetztenDruckUndDruck) {
     EXPECT_TRUE(u.text(1, QStringLiteral("Eva Name2"))); // first names first, as the standard settings say
     EXPECT_TRUE(u.text(1, QStringLiteral("Eva Name4")));
     EXPECT_FALSE(u.text(1, QStringLiteral("Eva Name5")));
+}
+
+TEST(TAusdruckProtokoll, AnonymModusFaerbtUndZeigtDasZeichen) {
+    Protokollumgebung u;
+    u.b.addEvent({});
+    {
+        TAusdruckProtokoll d(u.auftraege);
+        d.Scalieren();
+        EXPECT_FALSE(d.LabelAnonym->isVisibleTo(&d));
+        EXPECT_FALSE(d.Panel_Datensicherung->isVisibleTo(&d));
+    }
+    sitzungsschalter().anonymModus = true;
+    TAusdruckProtokoll d(u.auftraege);
+    d.Scalieren();
+    sitzungsschalter().anonymModus = false;
+    EXPECT_TRUE(d.LabelAnonym->isVisibleTo(&d));
+    EXPECT_EQ(d.LabelAnonym->text(), QStringLiteral(" Anonym-Modus "));
+    EXPECT_NE(d.palette().color(QPalette::Window), QColor(Qt::white));
 }

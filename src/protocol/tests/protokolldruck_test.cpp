@@ -234,6 +234,20 @@ TEST(Protokolldruck, VeralteteProtokolldatei) {
     u.meldungen.shown.clear();
     EXPECT_FALSE(PruefeObSortiertWurde(u.meet(), u.opt, wk, wk, gesichert));
     EXPECT_TRUE(u.meldungen.anyContains(QStringLiteral("Auftrag wurde abgebrochen !")));
+    // "Ja" with the sort at hand: the backup it asks for is announced around its run.
+    u.opt.AusgabeAufDrucker = true;
+    const auto vorher = protokollHaken().sortieren;
+    protokollHaken().sortieren = [&](int, int, bool& sichern, bool& unterordner) {
+        u.setzeProtokollSperre(wk, 0);
+        sichern = true;
+        unterordner = false;
+        return true;
+    };
+    std::vector<bool> anzeige;
+    EXPECT_TRUE(PruefeObSortiertWurde(u.meet(), u.opt, wk, wk, gesichert, [&](bool an) { anzeige.push_back(an); }));
+    protokollHaken().sortieren = vorher;
+    EXPECT_TRUE(gesichert);
+    EXPECT_EQ(anzeige, std::vector<bool>({true, false}));
 }
 
 TEST(Protokolldruck, NachschwimmerLassenVereinsdateiUnveraendert) {

@@ -27,6 +27,7 @@
 #include "startlistenbefehle.h"
 #include "sortierbefehle.h"
 #include "laufbefehle.h"
+#include "veranstaltungsimportbefehle.h"
 #include "meet/upgradehinweisdruck.h"
 #include "print/tveranstaltungsabschnitte.h"
 #include "print/tabortdlg.h"
@@ -296,6 +297,7 @@ void TForm1::registriereEigeneBefehle() {
     registriereStartlistenBefehle(*this);
     registriereSortierBefehle(*this);
     registriereLaufBefehle(*this);
+    registriereVeranstaltungsimportBefehle(*this);
 
     // A printout always has somewhere to go: without a CUPS printer the current
     // printer writes PDF files, so print and export commands stay reachable.

@@ -1,0 +1,304 @@
+#include "namenarchiv.h"
+
+#include "hinweis.h"
+#include "meet.h"
+#include "paths.h"
+#include "people/vereinsfilter.h"
+#include "personen.h"
+#include "texte.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+
+namespace wellar::meet {
+
+namespace {
+
+const QChar kTrenner(u'\x1f');
+
+QString punkte(int n) { return QString(n, QLatin1Char('.')); }
+
+bool istPlatzhalter(const Namensatz& n) {
+    return n.Familienname.text() == punkte(20) && n.Vorname.text() == punkte(20) && n.Jahrgang.text() == punkte(4);
+}
+
+// Archive records are cut to 20 characters, so the meet's names are compared cut
+// the same way; whole names would never find a longer name again.
+QString archivSchluessel(const QString& familienname, const QString& vorname, const QString& jahrgang, char geschlecht) {
+    return familienname.left(20) + kTrenner + vorname.left(20) + kTrenner + jahrgang + kTrenner + QChar::fromLatin1(geschlecht);
+}
+QString archivSchluessel(const Namenarchivsatz& a) {
+    return archivSchluessel(a.Familienname.text(), a.Vorname.text(), a.Jahrgang.text(), char(a.Geschlecht));
+}
+
+QString kariSchluessel(int verein, const QString& name) { return QString::number(verein) + kTrenner + TrimBlanks(name); }
+
+// Records of an archive in memory with an index by key and the free records (equal
+// to record 0) in order; writes go to the file at once, one record each.
+template <typename R>
+class Archivdatei {
+public:
+    using Schluessel = QString (*)(const R&);
+    Archivdatei(RecordFile<R> datei, Schluessel schluessel, const R& vorlage) : datei_(std::move(datei)), schluessel_(schluessel) {
+        saetze_ = datei_.readAll();
+        if (saetze_.empty()) {
+            datei_.append(vorlage);
+            saetze_.push_back(vorlage);
+        }
+        const QString frei = schluessel_(saetze_[0]);
+        for (size_t i = 1; i < saetze_.size(); ++i) {
+            const QString s = schluessel_(saetze_[i]);
+            if (s == frei) freie_.push_back(int(i));
+            else if (!index_.contains(s)) index_.insert(s, int(i));
+        }
+    }
+    int groesse() const { return int(saetze_.size()); }
+    const R& satz(int n) const { return saetze_.at(size_t(n)); }
+    // The first record of that key, else the first free one, else a new one at the end.
+    int suche(const QString& s) const {
+        const auto it = index_.constFind(s);
+        if (it != index_.constEnd()) return *it;
+        return freie_.empty() ? groesse() : freie_.front();
+    }
+    void schreibe(int n, const R& r) {
+        datei_.write(n, r);
+        if (n < groesse()) {
+            const QString alt = schluessel_(saetze_[size_t(n)]);
+            if (index_.value(alt, -1) == n) index_.remove(alt);
+            saetze_[size_t(n)] = r;
+        } else {
+            saetze_.push_back(r);
+        }
+        freie_.erase(std::remove(freie_.begin(), freie_.end(), n), freie_.end());
+        const QString s = schluessel_(r);
+        if (s != schluessel_(saetze_[0]) && index_.value(s, n + 1) > n) index_.insert(s, n);
+    }
+
+private:
+    RecordFile<R> datei_;
+    Schluessel schluessel_;
+    std::vector<R> saetze_;
+    QHash<QString, int> index_;
+    std::deque<int> freie_;
+};
+
+QString namensArchivSchluessel(const Namenarchivsatz& a) { return archivSchluessel(a); }
+QString kariArchivSchluessel(const Kampfrichtersatz& k) { return kariSchluessel(k.Verein, k.Name.text()); }
+
+Namenarchivsatz SetzeAktuellerArchivName(const Namensatz& n, int archivGroesse) {
+    Namenarchivsatz a;
+    a.SatzNr = uint16_t(int(n.ArchivNr) >= archivGroesse ? archivGroesse : int(n.ArchivNr));
+    a.Familienname.set(n.Familienname.text().left(20));
+    a.Vorname.set(n.Vorname.text().left(20));
+    a.IdNr.set(n.WkPass.text().left(20));
+    a.Jahrgang = n.Jahrgang;
+    a.Geschlecht = char(n.Geschlecht);
+    return a;
+}
+
+Kampfrichtersatz SetzeAktuellerKariArchivName(const Kampfrichtersatz& k, int vereinsschluessel, int archivGroesse) {
+    Kampfrichtersatz a = k;
+    a.Verein = int16_t(vereinsschluessel);
+    for (auto& b : a.Abschnitt) b = false;
+    a.alternativVerein.set(QString());
+    a.Name.set(TrimBlanks(k.Name.text()));
+    for (auto& b : a.Bemerkung) b.set(TrimBlanks(b.text()));
+    if (int(a.SatzNrArchiv) >= archivGroesse || int(a.SatzNrArchiv) < 0) a.SatzNrArchiv = int16_t(archivGroesse);
+    return a;
+}
+
+bool istDsvVerein(const Vereinssatz& v) { return v.Verband.text().startsWith(QStringLiteral("DSV")); }
+
+RecordFile<Kampfrichtersatz> kariArchiv(const ProgramContext& ctx) { return RecordFile<Kampfrichtersatz>(kampfrichterArchivPfad(ctx)); }
+
+Kampfrichtersatz leererKampfrichter(const Meet& meet) {
+    const auto kari = meet.kariDatei();
+    return kari.exists() && kari.count() > 0 ? kari.read(0) : Kampfrichtersatz{};
+}
+
+} // namespace
+
+QString kampfrichterArchivPfad(const ProgramContext& ctx) { return ctx.archivFolder() + QStringLiteral("Kampfrichter.ARC"); }
+
+QStringList archivVereinsliste(const Meet& meet, ArchivModus modus) {
+    QStringList liste;
+    const auto vereine = meet.vereineDatei().readAll();
+    for (size_t i = 1; i < vereine.size(); ++i)
+        if (!isDeletedClub(vereine[i]) && FilterPruefung(vereine[i].Verband.text())) liste << clubListText(vereine[i]);
+    liste.sort();
+    if (modus != ArchivModus::Namen) liste.prepend(kOhneVerein);
+    return liste;
+}
+
+int archivVereinNr(const Meet& meet, const QString& eintrag) {
+    if (eintrag == kOhneVerein) return 0;
+    const QString text = eintrag.left(30);
+    const auto vereine = meet.vereineDatei().readAll();
+    for (size_t i = 1; i < vereine.size(); ++i)
+        if (clubListText(vereine[i]) == text) return int(i);
+    return -1;
+}
+
+int kennzahlSchluessel(const Vereinssatz& verein) {
+    bool ok = false;
+    const int n = TrimBlanks(verein.Kennzahl.text()).toInt(&ok);
+    return ok ? n : 0;
+}
+
+bool pruefeArchivKennzahl(const Vereinssatz& verein, ArchivModus modus) {
+    if (modus == ArchivModus::Namen || !istDsvVerein(verein)) return true;
+    bool ok = false;
+    const int n = TrimBlanks(verein.Kennzahl.text()).toInt(&ok);
+    if (ok && n != 0 && n != 9999) return true;
+    QString name = TrimBlanks(verein.Bezeichnung.text());
+    const QString sg = TrimBlanks(verein.SGSchluessel.text());
+    if (!sg.isEmpty()) name += QStringLiteral(" [") + sg + QStringLiteral("]");
+    const QString schluss = modus == ArchivModus::KampfrichterLaden ? QStringLiteral("Laden von Kampfrichternamen nicht möglich !")
+                                                                   : QStringLiteral("Archivierung nicht möglich !");
+    ZeigeMeldung(QStringLiteral("Kennzahl des Vereins\n") + name + QStringLiteral("\nist fehlerhaft !\n\n") + schluss, 1, 1,
+                 skOK, 0, 0, 0, 'E', 3, mrOK, true);
+    return false;
+}
+
+int ladeSchluessel(const Meet& meet, int vereinNr) {
+    if (vereinNr <= 0) return 0;
+    const Vereinssatz v = meet.vereineDatei().read(vereinNr);
+    return istDsvVerein(v) ? kennzahlSchluessel(v) : 0;
+}
+
+QStringList archivNamenliste(const Meet& meet, ArchivModus modus, int vereinNr) {
+    QStringList liste;
+    const QString tab(QLatin1Char('\t'));
+    switch (modus) {
+    case ArchivModus::Namen: {
+        const auto namen = meet.namenDatei().readAll();
+        for (size_t i = 1; i < namen.size(); ++i) {
+            const Namensatz& n = namen[i];
+            if (n.Verein != vereinNr || n.ArchivNr != 0 || istPlatzhalter(n)) continue;
+            liste << n.Familienname.text() + tab + n.Vorname.text() + tab + QString::number(i);
+        }
+        break;
+    }
+    case ArchivModus::KampfrichterSpeichern: {
+        const auto kari = meet.kariDatei().readAll();
+        for (size_t i = 1; i < kari.size(); ++i) {
+            const Kampfrichtersatz& k = kari[i];
+            const QString name = k.Name.text();
+            if (k.Verein != vereinNr || k.SatzNrArchiv != 0 || name == punkte(30) || TrimBlanks(name).isEmpty()) continue;
+            liste << name + tab + tab + QString::number(i);
+        }
+        break;
+    }
+    case ArchivModus::KampfrichterLaden: {
+        const int schluessel = ladeSchluessel(meet, vereinNr);
+        const auto archiv = kariArchiv(meet.ctx()).readAll();
+        for (size_t i = 1; i < archiv.size(); ++i) {
+            const Kampfrichtersatz& k = archiv[i];
+            if (TrimBlanks(k.Name.text()).isEmpty() || k.Verein != schluessel) continue;
+            liste << k.Name.text() + tab + tab + QString::number(i);
+        }
+        break;
+    }
+    }
+    return liste;
+}
+
+int zeilenNummer(const QString& zeile) {
+    bool ok = false;
+    const int n = zeile.mid(zeile.lastIndexOf(QLatin1Char('\t')) + 1).toInt(&ok);
+    return ok ? n : -1;
+}
+
+void ArchiviereNamen(Meet& meet, int vereinNr, const QList<int>& namen, bool korrigieren) {
+    const ProgramContext& ctx = meet.ctx();
+    const Vereinssatz verein = meet.vereineDatei().read(vereinNr);
+    const QString pfad = clubArchivePath(ctx, verein);
+    if (pfad.isEmpty())
+        throw MeetIoError(ctx.archivFolder() + TrimBlanks(verein.Archiv.text()), QStringLiteral("Kein gültiges Archiv"));
+    Archivdatei<Namenarchivsatz> archiv(RecordFile<Namenarchivsatz>(pfad), &namensArchivSchluessel, archivVorlage());
+    const auto namenDatei = meet.namenDatei();
+    auto saetze = namenDatei.readAll();
+
+    if (korrigieren) {
+        for (size_t i = 1; i < saetze.size(); ++i) {
+            Namensatz& n = saetze[i];
+            if (n.Verein != vereinNr || n.ArchivNr == 0) continue;
+            const Namenarchivsatz a = SetzeAktuellerArchivName(n, archiv.groesse());
+            archiv.schreibe(a.SatzNr, a);
+            // A link beyond the archive's end now points at the record written.
+            if (a.SatzNr != n.ArchivNr) {
+                n.ArchivNr = a.SatzNr;
+                namenDatei.write(qint64(i), n);
+            }
+        }
+    }
+    for (const int nr : namen) {
+        if (nr < 1 || nr >= int(saetze.size())) continue;
+        Namensatz& n = saetze[size_t(nr)];
+        n.ArchivNr = uint16_t(archiv.suche(
+            archivSchluessel(n.Familienname.text(), n.Vorname.text(), n.Jahrgang.text(), char(n.Geschlecht))));
+        const Namenarchivsatz a = SetzeAktuellerArchivName(n, archiv.groesse());
+        archiv.schreibe(a.SatzNr, a);
+        namenDatei.write(nr, n);
+    }
+}
+
+void ArchiviereKampfrichter(Meet& meet, int vereinNr, const QList<int>& kampfrichter) {
+    const auto vereine = meet.vereineDatei().readAll();
+    const auto schluesselVon = [&vereine](int verein) {
+        return verein >= 0 && verein < int(vereine.size()) ? kennzahlSchluessel(vereine[size_t(verein)]) : 0;
+    };
+    const int schluessel = schluesselVon(vereinNr);
+    Archivdatei<Kampfrichtersatz> archiv(kariArchiv(meet.ctx()), &kariArchivSchluessel, leererKampfrichter(meet));
+    const auto kari = meet.kariDatei();
+    auto saetze = kari.readAll();
+    for (const int nr : kampfrichter) {
+        if (nr < 1 || nr >= int(saetze.size())) continue;
+        Kampfrichtersatz& k = saetze[size_t(nr)];
+        k.SatzNrArchiv = int16_t(archiv.suche(kariSchluessel(schluessel, k.Name.text())));
+        const Kampfrichtersatz a = SetzeAktuellerKariArchivName(k, schluesselVon(k.Verein), archiv.groesse());
+        k.SatzNrArchiv = a.SatzNrArchiv;
+        archiv.schreibe(a.SatzNrArchiv, a);
+        kari.write(nr, k);
+    }
+}
+
+void LadeKampfrichter(Meet& meet, int vereinNr, const QList<int>& archivsaetze) {
+    const auto archiv = kariArchiv(meet.ctx()).readAll();
+    const auto kari = meet.kariDatei();
+    auto saetze = kari.readAll();
+    if (saetze.empty()) throw MeetIoError(kari.diskPath(), QStringLiteral("Satz 0 fehlt"));
+    QHash<QString, int> index;
+    for (size_t i = 1; i < saetze.size(); ++i) {
+        const QString s = kariSchluessel(saetze[i].Verein, saetze[i].Name.text());
+        if (!index.contains(s)) index.insert(s, int(i));
+    }
+    const bool vornamenVorne = meet.ctx().standard.StdVornamenNachVorne;
+    for (const int nr : archivsaetze) {
+        if (nr < 1 || nr >= int(archiv.size())) continue;
+        Kampfrichtersatz k = archiv[size_t(nr)];
+        k.Verein = int16_t(vereinNr);
+        k.SatzNrArchiv = int16_t(nr);
+        for (auto& b : k.Abschnitt) b = true;
+        const QString name = TrimBlanks(k.Name.text());
+        QString gedreht = name;
+        const int komma = int(name.indexOf(QLatin1Char(',')));
+        if (vornamenVorne && komma > 0)
+            gedreht = TrimBlanks(name.mid(komma + 1)) + QLatin1Char(' ') + TrimBlanks(name.left(komma));
+        k.Name.set(gedreht);
+        // A judge loaded before carries the turned name; both forms find it, so a
+        // second load fills the same record. Record 0 is the template and stays.
+        int pos = int(saetze.size());
+        for (const QString& n : {name, gedreht}) pos = std::min(pos, index.value(kariSchluessel(vereinNr, n), pos));
+        kari.write(pos, k);
+        if (pos == int(saetze.size())) saetze.push_back(k);
+        else saetze[size_t(pos)] = k;
+        const QString s = kariSchluessel(vereinNr, gedreht);
+        if (!index.contains(s)) index.insert(s, pos);
+    }
+}
+
+} // namespace wellar::meet

@@ -1,0 +1,228 @@
+#include "namenarchiv.h"
+#include "tnamenarchivieren.h"
+
+#include "meetbuilder.h"
+#include "eintraege.h"
+#include "personen.h"
+#include "recordfile.h"
+#include "scriptedmessages.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace wellar::meet {
+namespace {
+
+using test::MeetBuilder;
+using test::ScriptedMessages;
+
+struct Archivmeet {
+    MeetBuilder b;
+    int nord = 0, sued = 0;
+    Archivmeet() {
+        nord = b.addClub("SV Nord", "NORD");
+        sued = b.addClub("SC Süd", "SUED");
+        b.setClubDetails(nord, "DSV - Bayern [05]");
+        setzeKennzahl(nord, "1234");
+        ConvertJudgesArchive(b.meet());
+    }
+    void setzeKennzahl(int verein, const QString& k) {
+        const auto f = b.meet().vereineDatei();
+        Vereinssatz v = f.read(verein);
+        v.Kennzahl.set(k);
+        f.write(verein, v);
+    }
+    RecordFile<Namenarchivsatz> archiv(const QString& name) { return RecordFile<Namenarchivsatz>(b.ctx().archivFolder() + name); }
+    RecordFile<Kampfrichtersatz> kariArchiv() { return RecordFile<Kampfrichtersatz>(kampfrichterArchivPfad(b.ctx())); }
+    int addJudge(int verein, const QString& name) {
+        Kampfrichtersatz k;
+        k.Name.set(name);
+        k.Verein = int16_t(verein);
+        k.Bemerkung[0].set("  Zielrichter  ");
+        for (auto& a : k.Abschnitt) a = true;
+        return int(b.meet().kariDatei().append(k));
+    }
+    QList<int> nummern(ArchivModus m, int verein) {
+        QList<int> n;
+        for (const QString& z : archivNamenliste(b.meet(), m, verein)) n << zeilenNummer(z);
+        return n;
+    }
+};
+
+TEST(NamenArchiv, SwimmersFoundAgainByNameCutTo20) {
+    ScriptedMessages msgs;
+    Archivmeet a;
+    Meet& m = a.b.meet();
+    const int anna = a.b.addSwimmer(a.nord, "Berg", "Anna", "2010", 'W');
+    // 21 characters: stored cut to 20, found again by the cut name.
+    const int lang = a.b.addSwimmer(a.nord, "Müller-Lüdenscheidt-X", "Jo", "2011", 'M');
+    GetClubRelayNameRecord(m, a.nord);  // the relay placeholder is never listed
+    ASSERT_EQ(a.nummern(ArchivModus::Namen, a.nord), (QList<int>{anna, lang}));
+
+    ArchiviereNamen(m, a.nord, {anna, lang}, true);
+    const auto nach1 = a.archiv("NORD").readAll();
+    ASSERT_EQ(nach1.size(), 3u);
+    EXPECT_EQ(nach1[2].Familienname.text(), "Müller-Lüdenscheidt-");
+    EXPECT_EQ(int(m.namenDatei().read(lang).ArchivNr), 2);
+    EXPECT_TRUE(a.nummern(ArchivModus::Namen, a.nord).isEmpty());
+
+    // The same swimmers in another meet (no archive link yet): no second record.
+    for (int p : {anna, lang}) {
+        Namensatz n = m.namenDatei().read(p);
+        n.ArchivNr = 0;
+        m.namenDatei().write(p, n);
+    }
+    ArchiviereNamen(m, a.nord, {lang, anna}, false);
+    EXPECT_EQ(a.archiv("NORD").count(), 3);
+    EXPECT_EQ(int(m.namenDatei().read(anna).ArchivNr), 1);
+    EXPECT_EQ(int(m.namenDatei().read(lang).ArchivNr), 2);
+
+    // Correction refreshes archived names; a freed record is reused first.
+    Namensatz n = m.namenDatei().read(anna);
+    n.Vorname.set("Annika");
+    m.namenDatei().write(anna, n);
+    a.archiv("NORD").write(2, archivVorlage());
+    const int neu = a.b.addSwimmer(a.nord, "Kraus", "Berta", "2011", 'W');
+    ArchiviereNamen(m, a.nord, {neu}, true);
+    const auto nach3 = a.archiv("NORD").readAll();
+    EXPECT_EQ(nach3[1].Vorname.text(), "Annika");
+    // Jo's link points at record 2, so the correction writes him back there first;
+    // Berta takes a new record.
+    EXPECT_EQ(nach3[2].Vorname.text(), "Jo");
+    EXPECT_EQ(int(m.namenDatei().read(neu).ArchivNr), 3);
+    EXPECT_EQ(nach3.size(), 4u);
+}
+
+TEST(NamenArchiv, FreedRecordReusedBeforeTheFileGrows) {
+    Archivmeet a;
+    Meet& m = a.b.meet();
+    const auto arc = a.archiv("SUED");
+    Namenarchivsatz x = archivVorlage();
+    x.SatzNr = 1;
+    x.Familienname.set("Alt");
+    arc.append(x);
+    arc.append(archivVorlage());  // record 2 is free
+    const int p = a.b.addSwimmer(a.sued, "Weiß", "Dirk", "2009", 'M');
+    ArchiviereNamen(m, a.sued, {p}, true);
+    EXPECT_EQ(arc.count(), 3);
+    EXPECT_EQ(arc.read(2).Familienname.text(), "Weiß");
+    EXPECT_EQ(int(arc.read(2).SatzNr), 2);
+}
+
+TEST(NamenArchiv, ClubListsAndKennzahl) {
+    Archivmeet a;
+    a.b.addClub("Gelöscht");  // deleted clubs are not offered
+    const QStringList namen = archivVereinsliste(a.b.meet(), ArchivModus::Namen);
+    EXPECT_EQ(namen, (QStringList{"SC Süd", "SV Nord"}));
+    const QStringList kari = archivVereinsliste(a.b.meet(), ArchivModus::KampfrichterLaden);
+    EXPECT_EQ(kari.first(), kOhneVerein);
+    EXPECT_EQ(archivVereinNr(a.b.meet(), kOhneVerein), 0);
+    EXPECT_EQ(archivVereinNr(a.b.meet(), "SV Nord"), a.nord);
+    EXPECT_EQ(archivVereinNr(a.b.meet(), "SV West"), -1);
+
+    const struct {
+        const char* verband;
+        const char* kennzahl;
+        bool ok;
+        int schluessel;
+    } faelle[] = {
+        {"DSV - Bayern [05]", "1234", true, 1234}, {"DSV - Bayern [05]", "abcd", false, 0},
+        {"DSV - Bayern [05]", "0000", false, 0},   {"DSV - Bayern [05]", "9999", false, 9999},
+        {"andere   ( AUT )", "abcd", true, 0},     {"andere   ( AUT )", "", true, 0},
+    };
+    for (const auto& f : faelle) {
+        ScriptedMessages msgs;
+        Vereinssatz v;
+        v.Bezeichnung.set("SV Nord");
+        v.SGSchluessel.set("SG1");
+        v.Verband.set(f.verband);
+        v.Kennzahl.set(f.kennzahl);
+        EXPECT_EQ(pruefeArchivKennzahl(v, ArchivModus::KampfrichterLaden), f.ok) << f.kennzahl;
+        EXPECT_TRUE(pruefeArchivKennzahl(v, ArchivModus::Namen));
+        EXPECT_EQ(kennzahlSchluessel(v), f.schluessel) << f.kennzahl;
+        if (!f.ok) {
+            ASSERT_EQ(msgs.shown.size(), 1u);
+            EXPECT_EQ(msgs.shown[0].text,
+                      "Kennzahl des Vereins\nSV Nord [SG1]\nist fehlerhaft !\n\nLaden von Kampfrichternamen nicht möglich !");
+        }
+    }
+}
+
+TEST(NamenArchiv, JudgesArchivedAndLoadedIntoOneRecord) {
+    Archivmeet a;
+    Meet& m = a.b.meet();
+    const int j = a.addJudge(a.nord, " Berg, Anna ");
+    a.addJudge(a.sued, "Weiß, Dirk");
+    ASSERT_EQ(a.nummern(ArchivModus::KampfrichterSpeichern, a.nord), QList<int>{j});
+    ArchiviereKampfrichter(m, a.nord, {j});
+    auto arc = a.kariArchiv().readAll();
+    ASSERT_EQ(arc.size(), 2u);
+    EXPECT_EQ(arc[1].Name.text(), "Berg, Anna");
+    EXPECT_EQ(int(arc[1].Verein), 1234);
+    EXPECT_EQ(int(arc[1].SatzNrArchiv), 1);
+    EXPECT_EQ(arc[1].Bemerkung[0].text(), "Zielrichter");
+    EXPECT_FALSE(bool(arc[1].Abschnitt[0]));
+    EXPECT_EQ(int(m.kariDatei().read(j).SatzNrArchiv), 1);
+    EXPECT_TRUE(a.nummern(ArchivModus::KampfrichterSpeichern, a.nord).isEmpty());
+    // Archived again from another meet: found by name and club key.
+    Kampfrichtersatz k = m.kariDatei().read(j);
+    k.SatzNrArchiv = 0;
+    m.kariDatei().write(j, k);
+    ArchiviereKampfrichter(m, a.nord, {j});
+    EXPECT_EQ(a.kariArchiv().count(), 2);
+
+    // Loading into a meet: twice gives one record, first name in front.
+    ASSERT_EQ(a.nummern(ArchivModus::KampfrichterLaden, a.nord), QList<int>{1});
+    EXPECT_TRUE(a.nummern(ArchivModus::KampfrichterLaden, a.sued).isEmpty());
+    const qint64 vorher = m.kariDatei().count();
+    a.b.ctx().standard.StdVornamenNachVorne = true;
+    LadeKampfrichter(m, a.nord, {1});
+    LadeKampfrichter(m, a.nord, {1});
+    const auto kari = m.kariDatei().readAll();
+    ASSERT_EQ(qint64(kari.size()), vorher);
+    EXPECT_EQ(kari[size_t(j)].Name.text(), "Anna Berg");
+    EXPECT_EQ(int(kari[size_t(j)].Verein), a.nord);
+    EXPECT_TRUE(bool(kari[size_t(j)].Abschnitt[255]));
+    EXPECT_EQ(int(kari[size_t(j)].SatzNrArchiv), 1);
+
+    // Judges without club go under key 0 and come back under "-- ohne Verein --".
+    const int ohne = a.addJudge(0, "Lange, Emil");
+    ArchiviereKampfrichter(m, 0, {ohne});
+    EXPECT_EQ(int(a.kariArchiv().read(2).Verein), 0);
+    a.b.ctx().standard.StdVornamenNachVorne = false;
+    LadeKampfrichter(m, a.sued, {2});
+    EXPECT_EQ(m.kariDatei().readAll().back().Name.text(), "Lange, Emil");
+}
+
+TEST(NamenArchiv, AllClubsInOneRun) {
+    ScriptedMessages msgs;
+    Archivmeet a;
+    Meet& m = a.b.meet();
+    const int anna = a.b.addSwimmer(a.nord, "Berg", "Anna", "2010", 'W');
+    const int dirk = a.b.addSwimmer(a.sued, "Weiß", "Dirk", "2009", 'M');
+    TNamenArchivieren d(m);
+    d.Scalieren();
+    d.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(d.windowTitle(), "Aktivennamen archivieren");
+    EXPECT_FALSE(d.SchalterOK->isEnabled());
+    EXPECT_EQ(d.Vereine->count(), 2);
+    d.CheckAlleVereine->click();
+    EXPECT_TRUE(d.CheckGleicheEinstellung->isVisible());
+    d.CheckGleicheEinstellung->click();
+    ASSERT_TRUE(d.SchalterOK->isEnabled());
+    d.SchalterOK->click();
+    EXPECT_NE(int(m.namenDatei().read(anna).ArchivNr), 0);
+    EXPECT_NE(int(m.namenDatei().read(dirk).ArchivNr), 0);
+    EXPECT_TRUE(msgs.anyContains("Die Schwimmer wurden archiviert."));
+    EXPECT_FALSE(d.CheckAlleVereine->isChecked());
+    EXPECT_EQ(d.Vereine->currentIndex(), -1);
+    EXPECT_FALSE(d.ganzeHoehe());
+}
+
+} // namespace
+} // namespace wellar::meet

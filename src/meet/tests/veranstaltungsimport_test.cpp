@@ -1,0 +1,276 @@
+#include "veranstaltungsimport.h"
+
+#include "meetbuilder.h"
+#include "recordfile.h"
+#include "scriptedmessages.h"
+#include "testdateien.h"
+
+#include <QDirIterator>
+#include <QMap>
+
+#include <gtest/gtest.h>
+
+namespace wellar::meet {
+namespace {
+
+using test::MeetBuilder;
+using test::ScriptedMessages;
+
+WkTitelSatz wk(const QString& name, char g, const QString& alt = "u.ä.", const QString& jung = "u.j.", int staffel = 0) {
+    WkTitelSatz w;
+    w.WkNrAlpha.set("1");
+    w.Name.set(name);
+    w.Geschlecht = g;
+    w.AeltesterJg.set(alt);
+    w.JuengsterJg.set(jung);
+    w.Staffelteilnehmer = uint16_t(staffel);
+    return w;
+}
+
+TEST(WkZuordnung, PairRulesInOrder) {
+    const struct {
+        WkTitelSatz ziel, quelle;
+        int antwort;  // answer to the title question
+        bool ok;
+        const char* meldung;
+    } faelle[] = {
+        {wk("A", 'X'), wk("A", 'W'), 0, true, nullptr},
+        {wk("A", 'W'), wk("A", 'M'), 0, false, "Geschlecht-Fehler !"},
+        {wk("A", 'W', "u.ä.", "u.j.", 4), wk("A", 'W'), 0, false, "Staffel-Fehler !"},
+        {wk("A", 'W', "2006"), wk("A", 'W', "2005"), 0, false, "Jahrgangs-Fehler !"},
+        {wk("A", 'W', "u.ä.", "2004"), wk("A", 'W', "u.ä.", "2005"), 0, false, "Jahrgangs-Fehler !"},
+        // Open ends are numbers (1899, 2101), not text that sorts after every year.
+        {wk("A", 'W', "2006"), wk("A", 'W', "u.ä."), 0, false, "Jahrgangs-Fehler !"},
+        {wk("A", 'W', "u.ä.", "2010"), wk("A", 'W', "u.ä.", "u.j."), 0, false, "Jahrgangs-Fehler !"},
+        {wk("A", 'W', "2006", "2010"), wk("A", 'W', "2007", "2009"), 0, true, nullptr},
+        {wk("A", 'W'), wk("A", 'W', "2005", "2008"), 0, true, nullptr},
+        {wk("A", 'W'), wk("B", 'W'), mrNein, false, "Wettkampf-Titel stimmen nicht"},
+        {wk("A", 'W'), wk("B", 'W'), mrJa, true, "Wettkampf-Titel stimmen nicht"},
+    };
+    int i = 0;
+    for (const auto& f : faelle) {
+        ScriptedMessages msgs;
+        if (f.antwort) msgs.answer(f.antwort);
+        WkZuordnung k({WkTitelSatz{}, f.quelle}, {WkTitelSatz{}, f.ziel});
+        EXPECT_EQ(k.PruefeWKOK(0, 0), f.ok) << i;
+        ASSERT_EQ(msgs.shown.size(), f.meldung ? 1u : 0u) << i;
+        if (f.meldung) {
+            EXPECT_TRUE(msgs.shown[0].text.contains(f.meldung)) << i;
+        }
+        ++i;
+    }
+}
+
+TEST(WkZuordnung, LinesAndAssignments) {
+    ScriptedMessages msgs;
+    WkZuordnung k({WkTitelSatz{}, wk(" 100 m Freistil", 'W', "2008", "2010"), wk("4x50 m Lagen", 'X', "u.ä.", "u.j.", 4)},
+                  {WkTitelSatz{}, wk(" 100 m Freistil", 'X', "2008", "2010"), wk("4x50 m Lagen", 'X', "u.ä.", "u.j.", 4)});
+    EXPECT_EQ(k.quellZeile(1), "*\tWk 1\t 100 m Freistil\tweiblich\t2008 - 2010");
+    EXPECT_EQ(k.zielZeile(2), "\tWk 1\t4x50 m Lagen\tmixed\tu.ä. - u.j.\t4er Staffel");
+    EXPECT_FALSE(k.gleicheFolge());
+    EXPECT_EQ(k.ordneZu(0, 0), 0);
+    EXPECT_EQ(k.quellZeile(1).left(2), "\tW");
+    // A refused pair keeps the earlier target.
+    EXPECT_EQ(k.ordneZu(0, 1), 0);
+    EXPECT_EQ(k.ziel(1), 1);
+    EXPECT_TRUE(msgs.anyContains("Staffel-Fehler !"));
+    // Unassigned events: OK asks; Nein keeps the dialog open.
+    msgs.answer(mrNein);
+    EXPECT_FALSE(k.okBestaetigt());
+    msgs.answer(mrJa);
+    EXPECT_TRUE(k.okBestaetigt());
+    EXPECT_EQ(k.ordneZu(1, 1), 1);
+    const size_t vorher = msgs.shown.size();
+    EXPECT_TRUE(k.okBestaetigt());
+    EXPECT_EQ(msgs.shown.size(), vorher);
+}
+
+// Every file of a folder with its bytes.
+QMap<QString, QByteArray> inhalt(const QString& ordner) {
+    QMap<QString, QByteArray> m;
+    QDirIterator it(ordner, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        m.insert(p.mid(ordner.size()), test::lies(p));
+    }
+    return m;
+}
+
+struct ZweiMeets {
+    test::StandardMeet quelle = test::makeStandardMeet();
+    MeetBuilder ziel{QStringLiteral("ZIEL")};
+    int zielAnna = 0;
+    int asked = 0;
+    ZweiMeets() {
+        ziel.addEvent({.name = QStringLiteral(" 100 m Freistil"), .geschlecht = 'W'});
+        ziel.addEvent({.name = QStringLiteral(" 50 m Brust"), .geschlecht = 'M'});
+        ziel.addEvent({.name = QStringLiteral(" 4x50 m Freistil"), .geschlecht = 'X', .staffelteilnehmer = 4});
+        ziel.reopen();
+        // The relay legs of the source name real swimmers.
+        Meet& q = quelle.meet();
+        q.AssignEventFiles(quelle.wkStaffel);
+        quelle.builder->relayMember(quelle.wkStaffel, 1, 1, quelle.anna);
+        quelle.builder->relayMember(quelle.wkStaffel, 1, 2, quelle.emil);
+        // A text with Anna's entry.
+        const auto texte = q.eventFile<Meldetextsatz>(wkdateien::Meldtext, quelle.wkFreistil);
+        Meldetextsatz t;
+        t.Zeile[0].set("Startrecht geprüft");
+        const int tnr = int(texte.append(t));
+        quelle.builder->changeEntry(quelle.wkFreistil, 1, [tnr](Meldesatz& m) { m.TextAngaben = uint16_t(tnr); });
+    }
+    // The club asker: each source club gets a new club of the same name in the target
+    // the first time, the existing one afterwards (with address overwrite).
+    VeranstaltungsImportFragen fragen() {
+        VeranstaltungsImportFragen f;
+        f.verein = [this](const Vereinssatz& q) -> std::optional<ImportVereinsziel> {
+            ++asked;
+            const auto alle = ziel.meet().vereineDatei().readAll();
+            for (size_t i = 1; i < alle.size(); ++i)
+                if (alle[i].Bezeichnung.text() == q.Bezeichnung.text()) return ImportVereinsziel{int(i), true};
+            return ImportVereinsziel{ziel.addClub(q.Bezeichnung.text(), q.Archiv.text()), true};
+        };
+        f.wkZuordnung = [](WkZuordnung&) { return false; };
+        return f;
+    }
+    std::vector<Meldesatz> meldungen(int wk) { return ziel.meet().eventFile<Meldesatz>(wkdateien::Meldung, wk).readAll(); }
+};
+
+TEST(VeranstaltungsImport, CopiesClubsNamesEntriesAndRelayLegs) {
+    ScriptedMessages msgs;
+    ZweiMeets m;
+    Meet& q = m.quelle.meet();
+    {
+        Vereinssatz v = q.vereineDatei().read(m.quelle.clubNord);
+        v.Ort.set("Nordhausen");
+        v.Kennzahl.set("1234");
+        q.vereineDatei().write(m.quelle.clubNord, v);
+    }
+    // A swimmer without club stays behind, and so does her entry.
+    const int ohne = m.quelle.builder->addSwimmer(0, "Frei", "Olga", "2010", 'W');
+    m.quelle.builder->addEntry(m.quelle.wkFreistil, ohne, " 1:20,00");
+    // Scoring of the target is reset too.
+    const int zVerein = m.ziel.addClub("SV Alt", "ALT");
+    const int zPerson = m.ziel.addSwimmer(zVerein, "Alt", "Ada", "2009", 'W');
+    const int zMeldung = m.ziel.addEntry(1, zPerson, " 1:00,00");
+    m.ziel.changeEntry(1, zMeldung, [](Meldesatz& e) { e.Wertung[0].Platz = 1; e.Wertung[5].Punkte = 300.0; });
+
+    ASSERT_EQ(ImportiereVeranstaltung(m.ziel.meet(), q, m.fragen()), ImportAusgang::Importiert);
+    EXPECT_TRUE(msgs.anyContains("erfolgreich abgeschlossen"));
+    EXPECT_EQ(m.asked, 2);
+    Meet& z = m.ziel.meet();
+    const auto vereine = z.vereineDatei().readAll();
+    ASSERT_EQ(vereine.size(), 4u);
+    EXPECT_EQ(vereine[2].Ort.text(), "Nordhausen");
+    EXPECT_EQ(vereine[2].Kennzahl.text(), "1234");
+
+    const auto namen = z.namenDatei().readAll();
+    // Ada, the five swimmers and the two relay team names; Olga has no club.
+    ASSERT_EQ(namen.size(), 1u + 1 + 5 + 2);
+    for (size_t i = 2; i < namen.size(); ++i) {
+        EXPECT_EQ(int(namen[i].SatzNr), int(i));
+        EXPECT_EQ(namen[i].ArchivNr, 0);
+        EXPECT_NE(namen[i].Familienname.text(), "Frei");
+    }
+    const auto frei = m.meldungen(1);
+    ASSERT_EQ(frei.size(), 1u + 1 + 3);  // Ada + Anna, Berta, Carla; Olga's entry skipped
+    EXPECT_EQ(namen[frei[2].Name].Familienname.text(), "Berg");
+    EXPECT_EQ(frei[2].Meldezeit.text(), " 1:05,30");
+    for (const auto& e : frei)
+        for (const auto& w : e.Wertung) EXPECT_EQ(int(w.Platz), 0);
+    const auto text = z.eventFile<Meldetextsatz>(wkdateien::Meldtext, 1).read(frei[2].TextAngaben);
+    EXPECT_EQ(text.Zeile[0].text(), "Startrecht geprüft");
+
+    const auto staffel = m.meldungen(3);
+    ASSERT_EQ(staffel.size(), 3u);
+    const auto legs = z.eventFile<Staffelsatz>(wkdateien::Staffel, 3).readAll();
+    const int ab = staffel[1].StaffelAbNr;
+    ASSERT_GE(int(legs.size()), ab + 4);
+    EXPECT_EQ(int(legs[size_t(ab)].SatzNr), ab);
+    EXPECT_EQ(namen[legs[size_t(ab)].Name].Vorname.text(), "Anna");
+    EXPECT_EQ(namen[legs[size_t(ab + 1)].Name].Vorname.text(), "Emil");
+    EXPECT_EQ(namen[staffel[1].Name].Verein, 2);
+
+    for (int e = 1; e <= 3; ++e) {
+        EXPECT_EQ(z.eventFile<IndexSatz>(wkdateien::Protokol, e).readAll().size(), 1u);
+        EXPECT_EQ(int(z.prSperreDatei().read(e)), 1);
+    }
+
+    // A second import finds every name and entry again.
+    const auto vorher = inhalt(z.folder());
+    ASSERT_EQ(ImportiereVeranstaltung(z, q, m.fragen()), ImportAusgang::Importiert);
+    EXPECT_EQ(z.namenDatei().count(), qint64(namen.size()));
+    EXPECT_EQ(m.meldungen(1).size(), frei.size());
+    EXPECT_EQ(m.meldungen(3).size(), staffel.size());
+    EXPECT_EQ(z.eventFile<Staffelsatz>(wkdateien::Staffel, 3).count(), qint64(legs.size()));
+    EXPECT_EQ(z.eventFile<Meldetextsatz>(wkdateien::Meldtext, 1).count(),
+              vorher.value("Meldtext.001").size() / qint64(sizeof(Meldetextsatz)));
+}
+
+TEST(VeranstaltungsImport, MismatchedEventListsWriteNothing) {
+    ZweiMeets m;
+    Meet& z = m.ziel.meet();
+    const auto vorher = inhalt(z.folder());
+    {
+        // One event more in the source: refused without a dialog.
+        ScriptedMessages msgs;
+        m.quelle.builder->addEvent({.name = QStringLiteral(" 200 m Lagen")});
+        bool dialog = false;
+        auto f = m.fragen();
+        f.wkZuordnung = [&dialog](WkZuordnung&) { return dialog = true; };
+        EXPECT_EQ(ImportiereVeranstaltung(z, m.quelle.meet(), f), ImportAusgang::WkFolgeFalsch);
+        EXPECT_FALSE(dialog);
+        EXPECT_TRUE(msgs.anyContains("WK-Folge stimmt nicht"));
+    }
+    EXPECT_EQ(inhalt(z.folder()), vorher);
+    // Same count, other titles: the dialog sees every event unassigned; Abbruch refuses.
+    m.ziel.addEvent({.name = QStringLiteral(" 400 m Lagen")});
+    const auto mitWk = inhalt(z.folder());
+    {
+        ScriptedMessages msgs;
+        auto f = m.fragen();
+        int offen = -1;
+        f.wkZuordnung = [&offen](WkZuordnung& k) {
+            offen = 0;
+            for (int i = 1; i <= k.quellAnzahl(); ++i) offen += k.ziel(i) == 0;
+            return false;
+        };
+        EXPECT_EQ(ImportiereVeranstaltung(z, m.quelle.meet(), f), ImportAusgang::WkFolgeFalsch);
+        EXPECT_EQ(offen, 4);
+        EXPECT_EQ(m.asked, 0);
+    }
+    EXPECT_EQ(inhalt(z.folder()), mitWk);
+    EXPECT_NE(vorher, mitWk);
+}
+
+TEST(VeranstaltungsImport, MatchedEventsAndCancelledClubs) {
+    ScriptedMessages msgs;
+    ZweiMeets m;
+    Meet& z = m.ziel.meet();
+    m.ziel.changeEvent(1, [](WkTitelSatz& w) { w.Name.set(" 100 m Freistil weiblich"); });
+    auto f = m.fragen();
+    // Only the breaststroke event is imported, into the event of the same number.
+    f.wkZuordnung = [](WkZuordnung& k) {
+        k.setze(2, 2);
+        return true;
+    };
+    ASSERT_EQ(ImportiereVeranstaltung(z, m.quelle.meet(), f), ImportAusgang::Importiert);
+    EXPECT_EQ(m.meldungen(1).size(), 1u);
+    EXPECT_EQ(m.meldungen(2).size(), 3u);
+    EXPECT_EQ(m.meldungen(3).size(), 1u);
+
+    // Cancelling the second club: the first stays, no names are added.
+    const qint64 namen = z.namenDatei().count();
+    const qint64 vereine = z.vereineDatei().count();
+    int n = 0;
+    f.verein = [&](const Vereinssatz&) -> std::optional<ImportVereinsziel> {
+        if (++n == 2) return std::nullopt;
+        return ImportVereinsziel{m.ziel.addClub("Neu", "NEU"), false};
+    };
+    EXPECT_EQ(ImportiereVeranstaltung(z, m.quelle.meet(), f), ImportAusgang::Abgebrochen);
+    EXPECT_TRUE(msgs.anyContains("Importierte Vereine müssen per Hand gelöscht werden."));
+    EXPECT_EQ(z.vereineDatei().count(), vereine + 1);
+    EXPECT_EQ(z.namenDatei().count(), namen);
+}
+
+} // namespace
+} // namespace wellar::meet

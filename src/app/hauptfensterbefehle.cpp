@@ -28,6 +28,7 @@
 #include "sortierbefehle.h"
 #include "laufbefehle.h"
 #include "veranstaltungsimportbefehle.h"
+#include "laufwerkzeugbefehle.h"
 #include "meet/upgradehinweisdruck.h"
 #include "print/tveranstaltungsabschnitte.h"
 #include "print/tabortdlg.h"
@@ -298,6 +299,7 @@ void TForm1::registriereEigeneBefehle() {
     registriereSortierBefehle(*this);
     registriereLaufBefehle(*this);
     registriereVeranstaltungsimportBefehle(*this);
+    registriereLaufwerkzeugBefehle(*this);
 
     // A printout always has somewhere to go: without a CUPS printer the current
     // printer writes PDF files, so print and export commands stay reachable.

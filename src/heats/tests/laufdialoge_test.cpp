@@ -1,0 +1,178 @@
+#include "heats/endlaufloeschen.h"
+#include "heats/laufwerkzeuge.h"
+#include "heats/tdoppelbahnbelegung.h"
+#include "heats/tendlaufloeschen.h"
+#include "heats/tlaufloeschen.h"
+
+#include "meetbuilder.h"
+#include "paths.h"
+#include "scriptedmessages.h"
+#include "tablistbox.h"
+#include "widgettest.h"
+
+#include <QComboBox>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMimeData>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+
+namespace {
+
+struct Feld {
+    test::MeetBuilder b;
+    int wk = 0;
+    std::vector<int> e;
+    Feld(int bahnen, int n) {
+        const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        wk = b.addEvent({.bahnen = bahnen});
+        for (int i = 0; i < n; ++i) {
+            const int p = b.addSwimmer(club, QStringLiteral("S%1").arg(char('A' + i)), QStringLiteral("V"),
+                                       QString::number(2010 - i % 3), 'W');
+            e.push_back(b.addEntry(wk, p, QStringLiteral(" 1:%1,00").arg(30 - i)));
+        }
+        b.meet().listeWkFolge = QStringList{QStringLiteral("   1")};
+    }
+    Meet& meet() { return b.meet(); }
+};
+
+} // namespace
+
+TEST(Laufdialoge, EinteilungPerDragAndDrop) {
+    test::ScriptedMessages msgs;
+    Feld f(4, 12);
+    Startliste s(4, kModusNormal);
+    for (int h = 0; h < 3; ++h) s.haengeLaufAn({uint16_t(f.e[size_t(h * 4)]), uint16_t(f.e[size_t(h * 4 + 1)])});
+    s.schreiben(f.meet(), f.wk);
+
+    TDoppelbahnbelegung d(f.meet());
+    d.NurVerschieben = true;
+    d.Scalieren();
+    d.show();
+    d.WkListe->setCurrentIndex(0);
+    d.LiesWkNr();
+    TEinteilungsgitter* g = d.neueEinteilung;
+    ASSERT_EQ(g->rowCount(), 4);
+    g->resize(600, 300);
+    QApplication::processEvents();
+
+    // Drag heat 2 into the parking column: OK waits until column 1 is complete.
+    const auto ablegen = [g](int vonZeile, int vonSpalte, int zeile, int spalte) {
+        g->SpalteStartfeld = vonSpalte;
+        g->ZeileStartfeld = vonZeile;
+        auto* mime = new QMimeData;
+        mime->setData(QString::fromLatin1(TEinteilungsgitter::kMimeTyp), g->item(vonZeile, vonSpalte)->text().toUtf8());
+        const QPointF ziel = g->visualRect(g->model()->index(zeile, spalte)).center();
+        QDragMoveEvent over(ziel.toPoint(), Qt::MoveAction, mime, Qt::LeftButton, Qt::NoModifier);
+        // The source of a synthetic event is none; the grid only takes its own drags.
+        QApplication::sendEvent(g->viewport(), &over);
+        EXPECT_FALSE(over.isAccepted());
+        g->neueEinteilungDragDrop(zeile, spalte);
+        delete mime;
+    };
+    EXPECT_FALSE(g->neueEinteilungDragOver(1, 0) && (g->SpalteStartfeld = 1, true));
+    ablegen(2, 1, 2, 2);
+    EXPECT_FALSE(d.SchalterOK->isEnabled());
+    // Occupied cells and column 0 refuse a drop.
+    g->SpalteStartfeld = 1;
+    g->ZeileStartfeld = 3;
+    EXPECT_FALSE(g->neueEinteilungDragOver(1, 1));
+    EXPECT_FALSE(g->neueEinteilungDragOver(2, 0));
+    ablegen(3, 1, 2, 1);
+    ablegen(2, 2, 3, 1);
+    EXPECT_TRUE(d.SchalterOK->isEnabled());
+    d.SchalterOKClick();
+    const Startliste neu = leseStartlisteVon(f.meet(), f.wk);
+    EXPECT_EQ(neu.platz(2, 1), f.e[8]);
+    EXPECT_EQ(neu.platz(3, 1), f.e[4]);
+
+    // A cell that holds no heat number ends OK with a message; nothing is written.
+    TDoppelbahnbelegung d2(f.meet());
+    d2.Scalieren();
+    d2.show();
+    d2.WkListe->setCurrentIndex(0);
+    d2.LiesWkNr();
+    d2.neueEinteilung->setItem(1, 2, new QTableWidgetItem(QStringLiteral("  alter Lauf  x")));
+    d2.SchalterOKClick();
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("ohne gültige Laufnummer")));
+    EXPECT_FALSE(bool(f.meet().wkTitelDatei().read(f.wk).Doppelbelegung));
+}
+
+TEST(Laufdialoge, EndlaufteilnehmerAbmeldenUndLoeschen) {
+    test::ScriptedMessages msgs;
+    Feld f(8, 8);
+    // Two of eight have swum; the entry list and the start list hold entries.
+    f.b.setResult(f.wk, f.e[0], 'A', QStringLiteral(" 1:00,00"));
+    f.b.setResult(f.wk, f.e[1], 'D');
+    f.meet().eventFile<IndexSatz>(wkdateien::Meldlist, f.wk).replaceAll({U16(0), U16(3), U16(4)});
+    Startliste s(8, kModusNormal);
+    s.haengeLaufAn({uint16_t(f.e[2]), uint16_t(f.e[3]), uint16_t(f.e[4])});
+    s.schreiben(f.meet(), f.wk);
+
+    const auto offen = leseOffeneMeldungen(f.meet(), f.wk);
+    ASSERT_EQ(offen.size(), 6u);
+    EXPECT_EQ(offen[0].zeile, QStringLiteral("SC\tV\t2008\tSV Nord\t 1:28,00\t%1").arg(f.e[2]));
+    // Year rising, equal years by entry time; a second click reverses.
+    const QStringList jahr = sortiereOffeneMeldungen(offen, 'j');
+    EXPECT_TRUE(jahr[0].startsWith(QStringLiteral("SF\t")));  // 2008, 1:25
+    EXPECT_TRUE(jahr[1].startsWith(QStringLiteral("SC\t")));  // 2008, 1:28
+    EXPECT_EQ(sortiereOffeneMeldungen(offen, 'J').first(), jahr.last());
+    EXPECT_EQ(naechsteEndlaufSortierung('j', 'j'), 'J');
+    EXPECT_EQ(naechsteEndlaufSortierung('J', 'j'), 'j');
+    EXPECT_EQ(naechsteEndlaufSortierung('J', 'm'), 'm');
+
+    TEndlaufLoeschen d(f.meet());
+    d.Scalieren();
+    d.show();
+    QApplication::processEvents();
+    d.vonWK->setCurrentIndex(0);
+    d.vonWKChange();
+    EXPECT_TRUE(d.LabelKeinVorlauf->isVisibleTo(&d));
+    ASSERT_EQ(d.ListeVonAbmelden->count(), 6);
+    // Withdraw SC, delete SD and SE; SD marked in the other list too stays unmarked there.
+    d.ListeVonAbmelden->item(0)->setSelected(true);
+    d.ListeVonLoeschen->item(1)->setSelected(true);
+    d.ListeVonLoeschen->item(2)->setSelected(true);
+    d.ListeVonAbmelden->item(1)->setSelected(true);
+    emit d.ListeVonAbmelden->itemClicked(d.ListeVonAbmelden->item(1));
+    EXPECT_FALSE(d.ListeVonAbmelden->item(1)->isSelected());
+    EXPECT_EQ(d.BeiOKRest->text(), QStringLiteral("Bei OK bleiben\n3 Meldungen\nübrig."));
+    EXPECT_FALSE(d.vonWK->isEnabled());
+    d.SchalterOKClick();
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Die Meldungsliste für WK ")));
+    const auto meldungen = f.meet().eventFile<Meldesatz>(wkdateien::Meldung, f.wk).readAll();
+    EXPECT_EQ(char(meldungen[size_t(f.e[2])].Status), 'Z');
+    EXPECT_EQ(meldungen[size_t(f.e[3])].Name, 0);
+    EXPECT_EQ(recordBytes(meldungen[size_t(f.e[4])]), recordBytes(meldungen[0]));
+    // The deleted entries leave the start list; the withdrawn one stays.
+    const Startliste nach = leseStartlisteVon(f.meet(), f.wk);
+    EXPECT_EQ(nach.platz(1, 1), f.e[2]);
+    EXPECT_EQ(nach.platz(1, 2), 0);
+    EXPECT_EQ(nach.platz(1, 3), 0);
+    EXPECT_EQ(f.meet().eventFile<IndexSatz>(wkdateien::Meldlist, f.wk).count(), 1);
+    EXPECT_EQ(d.ListeVonAbmelden->count(), 3);
+}
+
+TEST(Laufdialoge, LaufLoeschenZeigtHinweisUndBleibtOffen) {
+    test::ScriptedMessages msgs;
+    Feld f(4, 4);
+    Startliste s(4, kModusNormal);
+    s.haengeLaufAn({0, 0, 0, 0});
+    s.haengeLaufAn({uint16_t(f.e[0])});
+    s.schreiben(f.meet(), f.wk);
+    TLaufLoeschen d(f.meet());
+    d.Scalieren();
+    d.show();
+    QApplication::processEvents();
+    ASSERT_EQ(d.LaufListe->count(), 2);
+    EXPECT_FALSE(d.Hinweistafel->isVisibleTo(&d));
+    d.LaufListe->setCurrentIndex(1);
+    d.PruefeLaufListe();
+    EXPECT_TRUE(d.Hinweistafel->isVisibleTo(&d));
+    d.SchalterOKClick();
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Der Lauf wurde gelöscht !")));
+    EXPECT_EQ(d.LaufListe->count(), 1);
+    EXPECT_TRUE(d.isVisible());
+}

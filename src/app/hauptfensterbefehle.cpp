@@ -35,6 +35,7 @@
 #include "print/tpapierhinweis.h"
 #include "vereinsbefehle.h"
 #include "zeitenbefehle.h"
+#include "zeitmessungbefehle.h"
 #include "scaling.h"
 #include "speedbuttons.h"
 #include "sperren.h"
@@ -295,6 +296,7 @@ void TForm1::registriereEigeneBefehle() {
     registriereSetzBefehle(*this);
     registriereProtokollBefehle(*this);
     registriereZeitenBefehle(*this);
+    registriereZeitmessungBefehle(*this);
     registriereStartlistenBefehle(*this);
     registriereSortierBefehle(*this);
     registriereLaufBefehle(*this);

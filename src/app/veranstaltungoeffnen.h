@@ -50,6 +50,12 @@ struct Hauptfensterwerte {
     bool neueRekordeHinweis = false;
     // The automatic checks switched on again after a backup of the previous meet.
     bool automatischePruefungenEin = false;
+    // The time takeover dialog's values for the program run (kept across meets):
+    // last device, meet number, times per 100 m, backup comparison.
+    int letzteAnlage = -1;
+    int letzteVeranID = 1;
+    int letzteZeitenPro100 = 1;
+    bool checkBackupAbgleich = true;
 };
 
 struct OeffnenHooks {

@@ -1,0 +1,90 @@
+// The lane time takeover that the readers of result files follow: a pre-check over
+// the whole working copy that lists every problem and lets the user stop, the
+// clearing of the chosen heats and the import, which finds each lane's entry
+// through Meldeerg. and writes split and final times into the entry record or the
+// relay member records.
+//
+// Heats that another workstation has open are left alone: the takeover holds the
+// heat locks of its range while it runs (the calling heat overview's own heat is
+// free), lists the heats it cannot lock and neither clears nor writes them.
+#pragma once
+
+#include "autozeit.h"
+
+#include "laufsperre.h"
+
+#include <QString>
+
+#include <functional>
+#include <set>
+#include <stdexcept>
+
+namespace wellar {
+
+// One data line as the device's line splitter leaves it.
+struct Ergebniszeile {
+    int autoLauf = 0;      // heat, from 1
+    int autoStrecke = 0;   // distance from the start in metres (or time number)
+    int autoBahn = 0;      // lane as shown, after the a/b mapping
+    QString autoZeit = QStringLiteral(" 0:00,00");
+    int BackupAbweichung = 0;  // hundredths between main and backup time
+};
+
+// A number column of a line that is not a whole number; the run stops before
+// anything is written.
+class Zeilenfehler : public std::runtime_error {
+public:
+    Zeilenfehler(int zeile, const QString& spalte, const QString& text);
+    QString meldung() const { return meldung_; }
+
+private:
+    QString meldung_;
+};
+
+// Splits one line (every blank already removed) or throws Zeilenfehler.
+using Zeilenzerleger = std::function<Ergebniszeile(const Dateizeile& zeile)>;
+
+// Removes every blank (' ') in place.
+void EntferneLeerzeichen(QString& zeile);
+
+inline const QString kLeereZeit = QStringLiteral(" 0:00,00");
+
+// The heat locks of a range, held for the object's lifetime.
+class Laufsperren {
+public:
+    Laufsperren(const Meet& meet, int wk, int vonLauf, int bisLauf, const QString& eigeneSperre);
+    // Heats another workstation has open.
+    bool belegt(int lauf) const { return belegt_.count(lauf) > 0; }
+    const std::set<int>& belegte() const { return belegt_; }
+
+private:
+    std::vector<std::unique_ptr<Laufsperre>> gehalten_;
+    std::set<int> belegt_;
+};
+
+class Bahnzeitenuebernahme {
+public:
+    Bahnzeitenuebernahme(Meet& meet, const Autozeitoptionen& optionen, Zeilenzerleger zerleger,
+                         const Laufsperren& sperren);
+
+    // The pre-check of every line after the first. False when the user stopped at
+    // the error list (or nothing can be taken over).
+    bool pruefe(const Arbeitskopie& kopie, Fehlerabfrage& abfrage);
+    // Clears the chosen heats and writes the times.
+    void lies(const Arbeitskopie& kopie);
+
+private:
+    struct Wettkampf;
+    Wettkampf lade() const;
+    bool verwendbar(const QString& zeile) const;
+
+    Meet& meet_;
+    const Autozeitoptionen& opt_;
+    Zeilenzerleger zerleger_;
+    const Laufsperren& sperren_;
+};
+
+// Text of the backup warning (and its first line "Zeit bei ... m").
+QString backupWarnung(int lauf, int bahn, int strecke, int teilnehmer);
+
+} // namespace wellar

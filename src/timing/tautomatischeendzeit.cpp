@@ -696,8 +696,7 @@ void TautomatischeEndzeit::AuswahlWKChange() {
         CheckJederZweiteStaffelteilnehmer->show();
     }
     zeigeZeilen();
-    ScrollBox1->setVisible(!anlage().isEmpty() && !(satz.Doppelbelegung && !SchalterOK->isEnabled()) &&
-                           anlage() != anlage::ProTime);
+    ScrollBox1->setVisible(!anlage().isEmpty() && anlage() != anlage::ProTime);
 }
 
 void TautomatischeEndzeit::zeigeZeilen() {

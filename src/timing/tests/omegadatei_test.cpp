@@ -3,6 +3,9 @@
 
 #include "scriptedmessages.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace wellar;
@@ -139,4 +142,16 @@ TEST(Arbeitskopie, LinesCutAndDeviceFilters) {
     EXPECT_EQ(p[0], QStringLiteral("A").leftJustified(150));
     EXPECT_EQ(p[1], QString());
     EXPECT_TRUE(p[2].startsWith(QStringLiteral("Finish")));
+}
+
+TEST(Arbeitskopie, FilesByMaskIgnoreCase) {
+    QTemporaryDir dir;
+    for (const char* n : {"LSTRSLT.TXT", "lstrslt.001", "anderes.txt"}) {
+        QFile f(dir.filePath(QLatin1String(n)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QStringList l = dateienNachMaske(dir.path(), QStringLiteral("lstrslt.*"));
+    ASSERT_EQ(l.size(), 2);
+    EXPECT_TRUE(l[0].endsWith(QStringLiteral("lstrslt.001")));
+    EXPECT_TRUE(l[1].endsWith(QStringLiteral("LSTRSLT.TXT")));
 }

@@ -32,6 +32,7 @@ TEST(Uebernahme, OmegaFileIntoEightLanes) {
     Uebernahmemeet t;
     ScriptedMessages msgs;
     Abfrage abfrage;
+    setzeProtokollSperre(t.meet(), t.wkEinzel, 0);
     Autozeitoptionen o = t.optionen(t.wkEinzel, anlage::Omega, daten("lstrslt.txt"), 1, 2);
     t.lauf(o, abfrage);
 

@@ -1,0 +1,66 @@
+// The grid behind the overviews that edit one setting of many scoring categories at
+// once: one row per event, one column per category label, several pages of cell
+// texts with the same shape, the cells that hold no category, the rows changed in
+// the dialog; and what storing a changed event throws away.
+#pragma once
+
+#include "meet.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace wellar {
+
+// A selected rectangle: rows and columns counted from 0 (row r = event r + 1,
+// column c = label c), both ends included.
+struct Zellbereich {
+    int oben = 0, links = 0, unten = 0, rechts = 0;
+    int zeilen() const { return unten - oben + 1; }
+};
+
+class Uebersichtsraster {
+public:
+    void init(int zeilen, const QStringList& labels, int seiten, const QStringList& zeilenkoepfe);
+
+    int zeilen() const { return int(koepfe_.size()); }
+    int spalten() const { return int(labels_.size()); }
+    int seiten() const { return int(zellen_.size()); }
+    const QStringList& labels() const { return labels_; }
+
+    // Row header as shown: "» " in front of a changed row.
+    QString kopf(int zeile) const;
+    bool markiert(int zeile) const { return markiert_[size_t(zeile)]; }
+    void markiere(int zeile) { markiert_[size_t(zeile)] = true; }
+    bool irgendeineMarkiert() const;
+
+    const QString& zelle(int seite, int zeile, int spalte) const;
+    void setzeZelle(int seite, int zeile, int spalte, const QString& text);
+    // A cell of an event without a category of that label.
+    bool gueltig(int zeile, int spalte) const;
+
+    // Writes text(row, column) into every valid cell of the rectangle on one page
+    // and marks the rows that received a value; returns the number of cells.
+    int zuweisen(int seite, const Zellbereich& b, const std::function<QString(int, int)>& text);
+
+private:
+    QStringList labels_;
+    QStringList koepfe_;
+    std::vector<bool> markiert_;
+    std::vector<std::vector<QString>> zellen_; // per page: row * columns + column
+};
+
+// Column of a label in a case-insensitive label list, -1 when absent.
+int labelSpalte(const QStringList& labels, const QString& label);
+// The label list of the overviews: distinct without regard to case, sorted.
+QStringList sortierteLabels(const QStringList& alle);
+
+// After an event's scoring or ENM settings changed: its results order becomes a
+// single record 0, its victory ceremony entries go, and every entry loses place,
+// points, ENM mark and proof in all 99 categories (written in place, one write per
+// changed record).
+void verwirfErgebnisse(const Meet& meet, int wk);
+
+} // namespace wellar

@@ -3,7 +3,14 @@
 #include "befehle.h"
 #include "hauptfenster.h"
 #include "hinweis.h"
+#include "people/tvereinsfilter.h"
+#include "points/tdisqualifikationauswk.h"
 #include "points/tdms1000pkt.h"
+#include "points/tdsvpunkte.h"
+#include "points/thandicapuebersicht.h"
+#include "points/tlenexenmdatei.h"
+#include "points/tpflichtzeiten.h"
+#include "points/tpunkteuebersicht.h"
 #include "points/tauswahlpunktetabelle.h"
 #include "points/thandicappunktetabellen.h"
 #include "points/tpunktetabellen.h"
@@ -83,6 +90,64 @@ void registrierePunkteBefehle(TForm1& f) {
                                                                       : 'P');
     });
     f.registriereBefehl(QStringLiteral("Rekorde1Click"), [tabellenslots](QObject*) { tabellenslots('R'); });
+
+    // Scoring and ENM overviews (meet lock), calculator, proofs, disqualification
+    // from final times and the handicap overviews (workstation marker).
+    f.registriereBefehl(QStringLiteral("Punktewertungen1Click"), [&f](QObject*) {
+        f.fuehreAus(exklusiv(), [&f] {
+            TPunkteUebersicht dialog(f.meet(), &f);
+            dialog.Scalieren();
+            dialog.exec();
+        });
+    });
+    f.registriereBefehl(QStringLiteral("ENMAngaben1Click"), [&f](QObject*) {
+        f.fuehreAus(exklusiv(), [&f] {
+            TPflichtzeiten dialog(f.meet(), &f);
+            dialog.Scalieren();
+            dialog.exec();
+        });
+    });
+    f.registriereBefehl(QStringLiteral("PunkteBerechnung1Click"), [&f](QObject*) {
+        f.fuehreAus(Befehlsart{}, [&f] {
+            TDSV_Punkte dialog(f.meet(), &f);
+            dialog.Scalieren();
+            dialog.exec();
+        });
+    });
+    f.registriereBefehl(QStringLiteral("ImportAntwortPflichtzeitnachweis1Click"), [&f](QObject*) {
+        f.fuehreAus(Befehlsart{}, [&f] {
+            TLenexENMDatei dialog(f.meet(), &f);
+            dialog.Scalieren();
+            dialog.exec();
+        });
+    });
+    f.registriereBefehl(QStringLiteral("DisqualifikationENMausEndzeiten1Click"), [&f](QObject*) {
+        f.fuehreAus(Befehlsart{}, [&f] {
+            TDisqualifikation_aus_WK dialog(f.meet(), &f);
+            dialog.Scalieren();
+            dialog.exec();
+        });
+    });
+    f.registriereBefehl(QStringLiteral("HandicapUebersicht1Click"), [&f](QObject* sender) {
+        const QString n = sender ? sender->objectName() : QString();
+        const char version = n.endsWith(QLatin1String("HandicapUebersichtWK"))              ? 'L'
+                             : n.endsWith(QLatin1String("HandicapUebersichtML"))             ? 'M'
+                             : n.endsWith(QLatin1String("RanglistenschlsselbersichtVerein")) ? 'R'
+                             : n.endsWith(QLatin1String("RanglistenschlsselbersichtWK"))     ? 'W'
+                             : n.endsWith(QLatin1String("anonymbersicht1"))                  ? 'A'
+                             : n.endsWith(QLatin1String("Trainerbersicht1"))                 ? 'T'
+                                                                                             : 'H';
+        Befehlsart art;
+        art.sperre = Sperrmodus::Registriert;
+        f.fuehreAus(art, [&f, version] {
+            TVereinsFilter filter(&f);
+            filter.Scalieren();
+            THandicapUebersicht dialog(f.meet(), version, &f);
+            dialog.filter = &filter;
+            dialog.Scalieren();
+            dialog.exec();
+        });
+    });
 }
 
 } // namespace wellar

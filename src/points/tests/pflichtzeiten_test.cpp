@@ -1,0 +1,435 @@
+// ENM overview cells and store, the LENEX proof answer, disqualification from
+// final times and the handicap overview.
+#include "points/disquauswk.h"
+#include "points/handicapuebersicht.h"
+#include "points/lenexenm.h"
+#include "points/pflichtzeitenuebersicht.h"
+#include "points/punktewertung.h"
+
+#include "entries/meldungsliste.h"
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+
+// Two ENM categories "2008-2010" (template t) in two events, and one in a third
+// event of another label.
+struct EnmMeet {
+    MeetBuilder b;
+    int club = 0, anna = 0, berta = 0;
+    int tJg = 0, tOffen = 0;
+    int wk1 = 0, wk2 = 0, wk3 = 0;
+    int e1 = 0, e2 = 0, e3 = 0;
+    EnmMeet() {
+        club = b.addClub("SV Nord", "Nord");
+        anna = b.addSwimmer(club, "Berg", "Anna", "2009", 'W');
+        berta = b.addSwimmer(club, "Alt", "Berta", "1990", 'W');
+        tJg = b.addTemplate([](Wertungskonservensatz& k) {
+            k.Serientitel = true;
+            k.alt.set("2008");
+            k.jung.set("2010");
+            k.ENM = true;
+        });
+        tOffen = b.addTemplate([](Wertungskonservensatz& k) {
+            k.Serientitel = false;
+            k.Gruppentitel.set("offen");
+            k.ENM = true;
+        });
+        wk1 = b.addEvent({.name = " 100 m Brust"});
+        wk2 = b.addEvent({.name = " 200 m Brust"});
+        wk3 = b.addEvent({.name = " 50 m Brust"});
+        const auto regel = [](WkWertung& w) {
+            w.ENMZeit.set(" 1:05,00");
+            w.ENMErreichen = false;
+            w.ENMPlatz = 3;
+        };
+        // Two categories of one label: the overview shows and stores them as one.
+        b.setCategory(wk1, 1, tJg, regel);
+        b.setCategory(wk1, 2, tJg, regel);
+        b.setCategory(wk2, 1, tJg);
+        b.setCategory(wk3, 1, tOffen, [](WkWertung& w) {
+            w.ENMZeit.set("File 2");
+            w.ENMErreichen = true;
+        });
+        e1 = b.addEntry(wk1, anna, " 1:10,00");
+        e2 = b.addEntry(wk1, berta, " 1:20,00");
+        e3 = b.addEntry(wk2, anna, " 2:30,00");
+    }
+    Meet& m() { return b.meet(); }
+};
+
+} // namespace
+
+TEST(Pflichtzeitenuebersicht, CellTextsOfARule) {
+    EnmMeet t;
+    Pflichtzeitenuebersicht u(t.m());
+    u.lade();
+    ASSERT_EQ(u.raster.labels(), (QStringList{"2008-2010", "offen"}));
+    EXPECT_EQ(u.raster.zelle(0, 0, 0), "< 1:05,00  ab 3.");
+    EXPECT_EQ(u.raster.zelle(0, 2, 1), " [2]      ab 1.");
+    EXPECT_EQ(u.raster.zelle(0, 2, 0), kKeineZelle);
+
+    ENMRegel r;
+    r.jgBegrenzung = true;
+    const struct { const char* alt; const char* jung; const char* text; } jg[] = {
+        {"u.ä.", "u.j.", " alle Jahrgänge"}, {"u.ä.", "2010", " 2010 u.ä."}, {"2008", "u.j.", " 2008 u.j."},
+        {"2008", "2010", " 2008-2010"}};
+    for (const auto& j : jg) {
+        r.aeltester = QString::fromUtf8(j.alt);
+        r.juengster = QString::fromUtf8(j.jung);
+        EXPECT_EQ(u.zelltext(Pflichtzeitenuebersicht::Jahrgang, r), QString::fromUtf8(j.text));
+    }
+    r.jgBegrenzung = false;
+    EXPECT_EQ(u.zelltext(Pflichtzeitenuebersicht::Jahrgang, r), " nein ");
+    r.ohnePlatz = r.ohneENM = true;
+    EXPECT_EQ(u.zelltext(Pflichtzeitenuebersicht::Extras, r), "¬Platz ¬ENM");
+    r.disqu = true;
+    EXPECT_EQ(u.zelltext(Pflichtzeitenuebersicht::Disqu, r), " ja / nein ");
+    // Pool meet: no time-limit part.
+    EXPECT_EQ(u.zelltext(Pflichtzeitenuebersicht::Abbrueche, r), " nein ");
+}
+
+TEST(Pflichtzeitenuebersicht, AssignmentsKeepFileRulesFreeOfYearLimitsAndStoreClears) {
+    EnmMeet t;
+    ScriptedMessages msgs;
+    Meet& m = t.m();
+    t.b.changeEntry(t.wk1, t.e1, [](Meldesatz& e) {
+        e.Wertung[0].ENM = 1;
+        e.Wertung[1].Nachweis = 1;
+        e.Wertung[0].Platz = 4;
+    });
+    const QByteArray wk2Vorher = recordBytes(m.wkTitelDatei().read(t.wk2));
+
+    Pflichtzeitenuebersicht u(m);
+    u.lade();
+    // A year limit over both columns: the file rule of row 3 gets " nein " and one message.
+    ENMRegel grenze;
+    grenze.jgBegrenzung = true;
+    grenze.aeltester = "2009";
+    grenze.juengster = "2010";
+    EXPECT_EQ(u.zuweisen(Pflichtzeitenuebersicht::Jahrgang, {0, 0, 2, 1}, grenze), 3);
+    EXPECT_EQ(u.raster.zelle(1, 0, 0), " 2009-2010");
+    EXPECT_EQ(u.raster.zelle(1, 2, 1), " nein ");
+    int meldungen = 0;
+    for (const auto& s : msgs.shown) meldungen += s.text.contains("ENM-Jahrgangs-Begrenzungen") ? 1 : 0;
+    EXPECT_EQ(meldungen, 1);
+    // A file rule resets the year limit of its cells.
+    ENMRegel datei;
+    datei.ausDatei = true;
+    datei.datei = 4;
+    u.zuweisen(Pflichtzeitenuebersicht::Zeit, {1, 0, 1, 0}, datei);
+    EXPECT_EQ(u.raster.zelle(1, 1, 0), " nein ");
+    // Exactly open both ends is no limit.
+    ENMRegel offen;
+    offen.jgBegrenzung = true;
+    u.zuweisen(Pflichtzeitenuebersicht::Jahrgang, {2, 1, 2, 1}, offen);
+    EXPECT_EQ(u.raster.zelle(1, 2, 1), " nein ");
+
+    EXPECT_EQ(u.speichere(), 3);
+    const WkTitelSatz g1 = m.wkTitelDatei().read(t.wk1);
+    for (int k : {1, 2}) {
+        EXPECT_TRUE(g1.wertung(k).ENMBegrenzung) << k; // both categories of one label share the cell
+        EXPECT_EQ(g1.wertung(k).ENMAlt.text(), "2009");
+        EXPECT_FALSE(g1.wertung(k).ENMbeiUeberschreitung);
+    }
+    EXPECT_FALSE(g1.wertung(1).ENMErreichen);
+    EXPECT_EQ(g1.wertung(1).ENMZeit.text(), " 1:05,00");
+    const WkTitelSatz g2 = m.wkTitelDatei().read(t.wk2);
+    EXPECT_EQ(g2.wertung(1).ENMZeit.text(), "File 4");
+    EXPECT_FALSE(g2.wertung(1).ENMBegrenzung);
+    EXPECT_NE(recordBytes(g2), wk2Vorher);
+    const Meldesatz e = m.file<Meldesatz>(Meet::eventFileName("Meldung.", t.wk1)).read(t.e1);
+    EXPECT_EQ(int(e.Wertung[0].ENM), 0);
+    EXPECT_EQ(int(e.Wertung[1].Nachweis), 0);
+    EXPECT_EQ(int(e.Wertung[0].Platz), 0);
+}
+
+namespace {
+
+QByteArray antwort(int athlete, int event, int entry, const char* datum, const char* zeit, int req = 2, int rank = 0) {
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<LENEX version=\"3.0\"><MEETS><MEET name=\"Kreis\">"
+               "<CLUBS><CLUB><ATHLETES><ATHLETE athleteid=\"%1\"><ENTRIES><ENTRY eventid=\"%2\" entryid=\"%3\">"
+               "<MEETINFO date=\"%4\" qualificationtime=\"%5\" requirements=\"%6\" ranking=\"%7\"/>"
+               "</ENTRY></ENTRIES></ATHLETE></ATHLETES></CLUB></CLUBS></MEET></MEETS></LENEX>")
+        .arg(athlete)
+        .arg(event)
+        .arg(entry)
+        .arg(QString::fromLatin1(datum), QString::fromLatin1(zeit))
+        .arg(req)
+        .arg(rank)
+        .toUtf8();
+}
+
+LenexENMOptionen zeitraum() {
+    LenexENMOptionen o;
+    o.vonDatum = "2024-01-01";
+    o.bisDatum = "2024-06-30";
+    return o;
+}
+
+} // namespace
+
+TEST(LenexENM, TimeFormAndReading) {
+    EXPECT_EQ(lenexENMZeit("00:01:05.30", false), " 1:05,30");
+    EXPECT_EQ(lenexENMZeit("00:12:05.30", false), "12:05,30");
+    const LenexENMAntwort a = liesLenexENMAntwort(antwort(1, 2, 3, "2024-01-01", "00:01:05.30"));
+    EXPECT_TRUE(a.fehler.isEmpty());
+    EXPECT_EQ(a.meetName, "Kreis");
+    ASSERT_EQ(a.nachweise.size(), 1u);
+    EXPECT_EQ(a.nachweise[0].athleteId, 1);
+    EXPECT_EQ(a.nachweise[0].eventId, 2);
+    EXPECT_EQ(a.nachweise[0].entryId, 3);
+    EXPECT_FALSE(liesLenexENMAntwort("<LENEX><MEET name=\"x\"></LENEX>").fehler.isEmpty());
+}
+
+TEST(LenexENM, ProofsOfThePeriodMeetTheRule) {
+    EnmMeet t;
+    ScriptedMessages msgs;
+    Meet& m = t.m();
+    // Required 1:05,00, to be beaten: 1:05,00 itself is no proof; on both period ends.
+    const struct { const char* datum; const char* zeit; bool nachweis; } faelle[] = {
+        {"2024-01-01", "00:01:04.99", true},
+        {"2024-06-30", "00:01:04.99", true},
+        {"2023-12-31", "00:01:00.00", false},
+        {"2024-03-01", "00:01:05.00", false},
+    };
+    for (const auto& f : faelle) {
+        t.b.changeEntry(t.wk1, t.e1, [](Meldesatz& e) { e.Wertung[0].Nachweis = 0; });
+        wendeLenexENMAn(m, liesLenexENMAntwort(antwort(t.anna, t.wk1, t.e1, f.datum, f.zeit)), zeitraum());
+        const Meldesatz e = m.file<Meldesatz>(Meet::eventFileName("Meldung.", t.wk1)).read(t.e1);
+        EXPECT_EQ(int(e.Wertung[0].Nachweis), f.nachweis ? 1 : 0) << f.datum << " " << f.zeit;
+        EXPECT_EQ(e.Meldezeit.text(), " 1:10,00"); // pure proof check: entry time untouched
+    }
+    // A swimmer outside the template years proves nothing.
+    wendeLenexENMAn(m, liesLenexENMAntwort(antwort(t.berta, t.wk1, t.e2, "2024-03-01", "00:00:50.00")), zeitraum());
+    EXPECT_EQ(int(m.file<Meldesatz>(Meet::eventFileName("Meldung.", t.wk1)).read(t.e2).Wertung[0].Nachweis), 0);
+
+    // Overwrite and rejection list.
+    LenexENMOptionen o = zeitraum();
+    o.meldezeitenUeberschreiben = true;
+    o.meldungenAbweisen = true;
+    o.alleRequirements = true;
+    o.rankingGrenze = 5;
+    t.b.setClubDetails(t.club, "DSV", "Schwimmverein Nord");
+    wendeLenexENMAn(m, liesLenexENMAntwort(antwort(t.anna, t.wk1, t.e1, "2024-03-01", "00:01:04.00", 2, 7)), o);
+    EXPECT_EQ(m.file<Meldesatz>(Meet::eventFileName("Meldung.", t.wk1)).read(t.e1).Meldezeit.text(), " 1:04,00");
+    const auto fehler = rankingFehlerDatei(m).readAll();
+    ASSERT_EQ(fehler.size(), 1u);
+    EXPECT_TRUE(fehler[0].text().trimmed().endsWith(";7;5")) << fehler[0].text().toStdString();
+    EXPECT_TRUE(fehler[0].text().startsWith("Schwimmverein Nord;")) << fehler[0].text().toStdString();
+}
+
+TEST(LenexENM, AMismatchWritesNothing) {
+    EnmMeet t;
+    ScriptedMessages msgs;
+    Meet& m = t.m();
+    const QByteArray vorher = m.file<Meldesatz>(Meet::eventFileName("Meldung.", t.wk1)).readRangeRaw(0, 100);
+    // A good proof first, then a bad one: nothing of the answer is written.
+    const struct { int athlete, event, entry; const char* meldung; } faelle[] = {
+        {0, 1, 0, "zu hoher Melde"},   // entry 0 is the template of new entries
+        {0, 1, 99, "zu hoher Melde"},
+        {0, 9, 1, "lfd. WK-Nr. 9"},    // event beyond the meet
+        {99, 1, 1, "Namen-Datensatz"},
+        {-1, 1, 1, "statt"},           // another swimmer's entry
+    };
+    for (const auto& f : faelle) {
+        msgs.shown.clear();
+        LenexENMAntwort a = liesLenexENMAntwort(antwort(t.anna, t.wk1, t.e1, "2024-03-01", "00:01:00.00"));
+        LenexENMNachweis n = a.nachweise[0];
+        n.athleteId = f.athlete == 0 ? t.anna : f.athlete == -1 ? t.berta : f.athlete;
+        n.eventId = f.event == 1 ? t.wk1 : f.event;
+        n.entryId = f.entry == 1 ? t.e1 : f.entry;
+        a.nachweise.push_back(n);
+        const LenexENMErgebnis r = wendeLenexENMAn(m, a, zeitraum());
+        EXPECT_TRUE(r.abgebrochen) << f.meldung;
+        EXPECT_TRUE(msgs.anyContains(QString::fromUtf8(f.meldung))) << f.meldung;
+        EXPECT_TRUE(msgs.anyContains("abgebrochen"));
+        EXPECT_EQ(m.file<Meldesatz>(Meet::eventFileName("Meldung.", t.wk1)).readRangeRaw(0, 100), vorher) << f.meldung;
+    }
+    // An event outside the chosen range is ignored without a message.
+    LenexENMOptionen o = zeitraum();
+    o.vonWk = o.bisWk = t.wk2;
+    msgs.shown.clear();
+    EXPECT_FALSE(wendeLenexENMAn(m, liesLenexENMAntwort(antwort(t.anna, t.wk1, t.e1, "2024-03-01", "00:01:00.00")), o)
+                     .abgebrochen);
+}
+
+TEST(DisquAusWk, ConditionsAndWrites) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const int club = b.addClub("SV Nord", "Nord");
+    const int a = b.addSwimmer(club, "A", "A", "2009", 'W');
+    const int c = b.addSwimmer(club, "C", "C", "2009", 'W');
+    const int x = b.addSwimmer(club, "X", "X", "2009", 'W');
+    const int wkE = b.addEvent({.name = " 100 m Brust"});
+    const int wkV = b.addEvent({.name = " 200 m Brust"});
+    const int eA = b.addEntry(wkE, a), eC = b.addEntry(wkE, c), eX = b.addEntry(wkE, x);
+    const int vA = b.addEntry(wkV, a), vC = b.addEntry(wkV, c), vX = b.addEntry(wkV, x);
+    b.setResult(wkE, eA, 'A', " 1:00,00"); // exactly half of 2:00,00
+    b.setResult(wkE, eC, 'A', " 1:00,01");
+    b.setResult(wkE, eX, 'A', " 0:30,00");
+    b.setResult(wkV, vA, 'A', " 2:00,00");
+    b.setResult(wkV, vC, 'A', " 2:00,00");
+    b.setResult(wkV, vX, 'N'); // never swam: no final time, skipped
+    (void)vX;
+    Meet& m = b.meet();
+
+    // Percentage table over E = D: margin included, slower variant too.
+    const struct { bool erste; const char* pct; int anzahl; } faelle[] = {{true, "50", 1}, {false, "50", 0}, {true, "49", 2}};
+    for (const auto& f : faelle) {
+        for (int e : {eA, eC, eX}) b.changeEntry(wkE, e, [](Meldesatz& s) { s.Status = 'A'; });
+        b.setResult(wkE, eA, 'A', " 1:00,00");
+        b.setResult(wkE, eC, 'A', " 1:00,01");
+        b.setResult(wkE, eX, 'A', " 0:30,00");
+        DisquOptionen o;
+        o.wkD = o.wkE = wkE;
+        o.wkV = wkV;
+        o.ersteRichtung = f.erste;
+        o.prozentText = f.pct;
+        EXPECT_EQ(DisqualifiziereAusWk(m, o), f.anzahl) << f.pct << f.erste;
+    }
+    // Value form and the text line: " schneller" by at least 60 s.
+    for (int e : {eA, eC}) b.setResult(wkE, e, 'A', e == eA ? " 1:00,00" : " 1:00,01");
+    DisquOptionen o;
+    o.wkD = o.wkE = wkE;
+    o.wkV = wkV;
+    o.prozent = false;
+    o.wert = " 1:00,00";
+    o.text = "Zeitgrenze";
+    EXPECT_EQ(DisqualifiziereAusWk(m, o), 1);
+    const Meldesatz d = m.file<Meldesatz>(Meet::eventFileName("Meldung.", wkE)).read(eA);
+    EXPECT_EQ(char(d.Status), 'D');
+    EXPECT_EQ(d.Endzeit.text(), " 0:00,00");
+    ASSERT_GT(int(d.TextAngaben), 0);
+    EXPECT_EQ(m.file<Meldetextsatz>(Meet::eventFileName("Meldtext.", wkE)).read(d.TextAngaben).Zeile[0].text(), "Zeitgrenze");
+    EXPECT_EQ(char(m.file<Meldesatz>(Meet::eventFileName("Meldung.", wkE)).read(eX).Status), 'A');
+}
+
+TEST(DisquAusWk, CategoryListsOverlapAndYearFit) {
+    MeetBuilder b;
+    const int t1 = b.addTemplate([](Wertungskonservensatz& k) {
+        k.alt.set("2008");
+        k.jung.set("2010");
+        k.PunkteDruck = true;
+    });
+    const int t2 = b.addTemplate([](Wertungskonservensatz& k) {
+        k.alt.set("u.ä.");
+        k.jung.set("u.j.");
+        k.PunkteDruck = true;
+    });
+    const int wk = b.addEvent({});
+    b.setCategory(wk, 1, t1);
+    b.setCategory(wk, 3, t2);
+    auto l = disquKategorien(b.meet(), wk, true);
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[1].slot, 3); // keeps its slot number across the gap
+    EXPECT_TRUE(l[0].zeile.startsWith("2008 - 2010\t"));
+    EXPECT_TRUE(l[1].zeile.startsWith("alle Jahrgänge\t"));
+    EXPECT_TRUE(disquUeberschneidung(l));
+    disquVorauswahl(l, true);
+    EXPECT_FALSE(l[0].ausgewaehlt);
+    EXPECT_TRUE(JahrgangPasst("2009", l[0]));
+    EXPECT_FALSE(JahrgangPasst("2011", l[0]));
+    EXPECT_TRUE(JahrgangPasst("abc", l[1])); // 2101 lies in the open category
+}
+
+TEST(HandicapUebersicht, ModesListAndAssign) {
+    MeetBuilder b;
+    const int club = b.addClub("SV Nord", "Nord");
+    const int anna = b.addSwimmer(club, "Berg", "Anna", "2009", 'W');
+    const int bert = b.addSwimmer(club, "Adler", "Bert", "2011", 'M');
+    const int rel = b.addSwimmer(club, "SV Nord", "", "", 'S');
+    const int oth = b.addSwimmer(club, "Xaver", "Y", "2000", '.');
+    (void)oth;
+    Meet& m = b.meet();
+    // Schaden.Kla with 10 classes grows to 76.
+    std::vector<Klassensatz> zehn(10);
+    for (int i = 0; i < 10; ++i) zehn[size_t(i)].setPadded(QStringLiteral("Klasse %1").arg(i));
+    m.schadenDatei().replaceAll(zehn);
+
+    HandicapUebersicht h(m, 'H');
+    const QStringList klassen = h.werte();
+    EXPECT_EQ(m.schadenDatei().count(), 76);
+    EXPECT_EQ(m.schadenDatei().read(75).text().trimmed(), "???");
+    h.nummer = 3;
+    QStringList l = h.listeVerein(club);
+    ASSERT_EQ(l.size(), 3); // the '.' record is never listed
+    EXPECT_TRUE(l[0].startsWith("\tAdler\tBert\t2011\t"));
+    h.staffel = false;
+    EXPECT_EQ(h.listeVerein(club).size(), 2);
+    const QByteArray vorher = m.namenDatei().readRangeRaw(0, 10);
+    EXPECT_EQ(h.zuweisen({anna, bert}, klassen.at(5)), 2);
+    const QByteArray nachher = m.namenDatei().readRangeRaw(0, 10);
+    for (int i = 0; i < nachher.size(); ++i) {
+        const int satz = i / 131, off = i % 131;
+        const bool erwartet = (satz == anna || satz == bert) && off == 100;
+        EXPECT_EQ(nachher[i] != vorher[i], erwartet) << satz << " " << off;
+    }
+    EXPECT_TRUE(h.listeVerein(club)[1].contains(klassen.at(5)));
+    // Year order, then descending.
+    h.sortierung = 2;
+    EXPECT_TRUE(h.listeVerein(club)[0].contains("Berg"));
+    h.sortierung = 3;
+    EXPECT_TRUE(h.listeVerein(club)[0].contains("Adler"));
+    EXPECT_EQ(HandicapUebersicht::satzAusZeile(h.listeVerein(club)[0]), bert);
+
+    // Trainer: the first empty record from 1 on.
+    std::vector<Trainersatz> tr(3);
+    tr[1].set("SCHMIDT");
+    m.trainerDatei().replaceAll(tr);
+    HandicapUebersicht t(m, 'T');
+    t.werte();
+    t.zuweisen({anna}, "MÜLLER");
+    EXPECT_EQ(m.trainerDatei().read(2).text(), "MÜLLER");
+    EXPECT_EQ(int(m.namen2Datei().read(anna).TrainerNr), 2);
+    t.zuweisen({anna}, "SCHMIDT");
+    EXPECT_EQ(int(m.namen2Datei().read(anna).TrainerNr), 1);
+    (void)rel;
+}
+
+TEST(HandicapUebersicht, HeatsAndEntryList) {
+    MeetBuilder b;
+    const int club = b.addClub("SV Nord", "Nord");
+    const int wk = b.addEvent({.bahnen = 2});
+    std::vector<int> personen;
+    for (int i = 0; i < 6; ++i) {
+        const int p = b.addSwimmer(club, QStringLiteral("N%1").arg(i), "V", "2009", 'W');
+        const int e = b.addEntry(wk, p, i == 0 ? " 0:00,00" : " 1:05,30");
+        // 11 heats' worth of lanes is too many; heats 1, 2 and 10 only.
+        (void)e;
+        personen.push_back(p);
+    }
+    Meet& m = b.meet();
+    std::vector<IndexSatz> liste{IndexSatz(0)};
+    for (int e = 1; e <= 6; ++e) liste.push_back(IndexSatz(uint16_t(e)));
+    m.eventFile<IndexSatz>("Meldlist.", wk).replaceAll(liste);
+    b.setLane(wk, 1, 1, 1);
+    b.setLane(wk, 2, 1, 2);
+    b.setLane(wk, 10, 2, 3);
+    HandicapUebersicht h(m, 'L');
+    const QStringList laeufe = h.laufEintraege(wk);
+    ASSERT_EQ(laeufe.size(), 10);
+    EXPECT_EQ(laeufe[0], "  1");
+    const QStringList l = h.listeLaeufe(wk, 1, 10);
+    ASSERT_EQ(l.size(), 3);
+    EXPECT_TRUE(l[0].startsWith("\t 1  /  1\t"));
+    EXPECT_TRUE(l[1].startsWith("\t 10  /  2\t")); // heat numbers compare as text
+    // A final: the last heats are named by letters.
+    m.eventFile<IndexSatz>("Meldeerg.", wk).write(0, IndexSatz(1));
+    EXPECT_EQ(h.laufEintraege(wk).last(), "  A");
+    EXPECT_EQ(h.laufEintraege(wk).first(), "  J");
+
+    HandicapUebersicht ml(m, 'M');
+    const QStringList ml1 = ml.listeMeldungen(wk);
+    ASSERT_EQ(ml1.size(), 6);
+    EXPECT_TRUE(ml1[0].startsWith("\t 1:05,30\t") || ml1.last().startsWith("\t __:__,__\t"));
+    bool leer = false;
+    for (const QString& z : ml1) leer = leer || z.startsWith("\t __:__,__\t");
+    EXPECT_TRUE(leer);
+}

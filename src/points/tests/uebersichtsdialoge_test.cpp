@@ -1,0 +1,93 @@
+// The overview dialogs open on a small meet and drive their logic.
+#include "points/tdisqualifikationauswk.h"
+#include "points/tdsvpunkte.h"
+#include "points/thandicapuebersicht.h"
+#include "points/tlenexenmdatei.h"
+#include "points/tpflichtzeiten.h"
+#include "points/tpunkteuebersicht.h"
+#include "points/uebersichtsseiten.h"
+
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+#include "tablistbox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using namespace wellar::test;
+
+TEST(Uebersichtsdialoge, EmptyMeetsSayWhatIsMissing) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    b.addEvent({});
+    TPunkteUebersicht p(b.meet());
+    p.show();
+    QApplication::processEvents();
+    EXPECT_EQ(p.findChild<QLabel*>("TitelAnzeige")->text(), "Keine Punktewertungen in dieser Veranstaltung!");
+    EXPECT_FALSE(p.findChild<QPushButton*>("SchalterOK")->isEnabled());
+    TPflichtzeiten e(b.meet());
+    e.show();
+    QApplication::processEvents();
+    EXPECT_EQ(e.findChild<QLabel*>("TitelAnzeige")->text(), "Kein ENM in dieser Veranstaltung!");
+    EXPECT_TRUE(msgs.anyContains("Pflichtzeit aus Datei"));
+}
+
+TEST(Uebersichtsdialoge, PointsOverviewAssignsThroughItsControls) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const int t = b.addTemplate([](Wertungskonservensatz& k) { k.PunkteDruck = true; });
+    const int wk1 = b.addEvent({.name = " 100 m Brust"});
+    const int wk2 = b.addEvent({.name = " 200 m Brust"});
+    b.setCategory(wk1, 1, t);
+    b.setCategory(wk2, 1, t);
+    TPunkteUebersicht d(b.meet());
+    d.show();
+    QApplication::processEvents();
+    d.seiten()->waehle({1, 0, 1, 0});
+    auto* auswahl = d.findChild<QComboBox*>("AuswahlPunktewertung");
+    auswahl->setCurrentIndex(0); // " keine" is refused
+    d.AuswahlPunktewertungChange();
+    EXPECT_TRUE(msgs.anyContains("Ihre Wertung erwartet eine Punktewertung"));
+    auswahl->setCurrentIndex(9); // " platzbezogen, Tabelle 2"
+    d.AuswahlPunktewertungChange();
+    d.SchalterPunktewertungZuweisenClick();
+    EXPECT_EQ(d.daten().raster.zelle(0, 1, 0), " platzbezogen, Tabelle 2");
+    EXPECT_EQ(d.seiten()->grid(0)->verticalHeaderItem(1)->text(), "»     2");
+    EXPECT_TRUE(d.findChild<QPushButton*>("SchalterOK")->isEnabled());
+    d.SchalterOKClick();
+    EXPECT_EQ(char(b.meet().wkTitelDatei().read(wk2).wertung(1).Punktewertung), '2');
+    EXPECT_NE(char(b.meet().wkTitelDatei().read(wk1).wertung(1).Punktewertung), '2');
+}
+
+TEST(Uebersichtsdialoge, CalculatorHandicapDisquAndProofDialogsOpen) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const int club = b.addClub("SV Nord", "Nord");
+    b.addSwimmer(club, "Berg", "Anna", "2009", 'W');
+    b.addEvent({});
+    TDSV_Punkte r(b.meet());
+    EXPECT_EQ(r.Liste->count(), 10);
+    EXPECT_EQ(r.Disziplin->currentText(), " 100 m Freistil");
+    r.Liste->setCurrentIndex(3);
+    r.ListeChange();
+    EXPECT_TRUE(r.Jahre->isVisibleTo(&r));
+
+    THandicapUebersicht h(b.meet(), 'H');
+    h.show();
+    QApplication::processEvents();
+    ASSERT_EQ(h.Vereine->count(), 1);
+    h.Vereine->setCurrentIndex(0);
+    EXPECT_EQ(h.ListeAktive->count(), 1);
+    EXPECT_EQ(h.ComboHandicap->count(), 76);
+
+    TDisqualifikation_aus_WK d(b.meet());
+    EXPECT_EQ(d.WkNr_D->count(), 1);
+    TLenexENMDatei l(b.meet());
+    EXPECT_EQ(l.VonWK->count(), 1);
+}

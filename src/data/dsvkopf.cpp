@@ -31,4 +31,14 @@ QString BuildDsvHeaderLine(int art, const QDateTime& jetzt) {
     }
 }
 
+void ReplaceUmlautsInPlace(QString& text) {
+    static const std::pair<QString, QString> kErsatz[] = {
+        {QStringLiteral("Ä"), QStringLiteral("Ae")}, {QStringLiteral("Ö"), QStringLiteral("Oe")},
+        {QStringLiteral("Ü"), QStringLiteral("Ue")}, {QStringLiteral("ä"), QStringLiteral("ae")},
+        {QStringLiteral("ö"), QStringLiteral("oe")}, {QStringLiteral("ü"), QStringLiteral("ue")},
+        {QStringLiteral("ß"), QStringLiteral("ss")}};
+    for (const auto& [von, nach] : kErsatz) text.replace(von, nach);
+    text.truncate(255);
+}
+
 } // namespace wellar

@@ -13,4 +13,9 @@ QString FormatVersionText(int version);
 // 5 (empty) or 8 (creation time `jetzt`); 66 characters or empty.
 QString BuildDsvHeaderLine(int art, const QDateTime& jetzt = QDateTime::currentDateTime());
 
+// Umlauts and ß spelt out for texts that must be plain ASCII ("Größe Übung" ->
+// "Groesse Uebung"); cut to 255 characters. Other characters stay (unlike the
+// file-name key ReplaceUmlauts of texte.h).
+void ReplaceUmlautsInPlace(QString& text);
+
 } // namespace wellar

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -72,6 +73,36 @@ bool Instanzsperre::belegeUndPruefe() {
     flockOhneUnterbrechung(tor, LOCK_UN);
     ::close(tor);
     return andere;
+}
+
+bool Instanzsperre::laeuft(const QString& name, const QString& ordner) {
+    const QString o = ordner.isEmpty() ? standardOrdner() : ordner;
+    const QString pfad = o + QLatin1Char('/') + name + QStringLiteral(".lock");
+    if (!QFileInfo::exists(pfad)) return false;
+    const int tor = oeffne(o + QLatin1Char('/') + name + QStringLiteral(".tor"));
+    if (tor < 0) return false;
+    if (flockOhneUnterbrechung(tor, LOCK_EX) != 0) {
+        ::close(tor);
+        return false;
+    }
+    bool belegt = false;
+    const int fd = oeffne(pfad);
+    if (fd >= 0) {
+        if (flockOhneUnterbrechung(fd, LOCK_EX | LOCK_NB) == 0)
+            flockOhneUnterbrechung(fd, LOCK_UN);
+        else
+            belegt = (errno == EWOULDBLOCK);
+        ::close(fd);
+    }
+    flockOhneUnterbrechung(tor, LOCK_UN);
+    ::close(tor);
+    return belegt;
+}
+
+bool IsFileLocked(const QString& programmDatei, const QString& ordner) {
+    const QFileInfo datei(programmDatei);
+    if (!datei.exists()) return false;
+    return Instanzsperre::laeuft(datei.completeBaseName().toLower(), ordner);
 }
 
 } // namespace wellar

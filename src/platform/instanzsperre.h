@@ -32,10 +32,19 @@ public:
     // $XDG_RUNTIME_DIR/wellar when set, else <temp>/wellar-<uid>.
     static QString standardOrdner();
 
+    // Whether an instance of `name` runs (holds its mark), without taking a mark.
+    static bool laeuft(const QString& name, const QString& ordner = QString());
+
 private:
     QString name_;
     QString ordner_;
     int fd_ = -1;
 };
+
+// Whether the program of a program file runs: false when the file does not exist,
+// else whether an instance of the program named by the file's base name (lower
+// case, without extension: "Kestrov.exe" -> "kestrov") holds its mark. Linux has no
+// mandatory file locks, so the running program is seen through its mark instead.
+bool IsFileLocked(const QString& programmDatei, const QString& ordner = QString());
 
 } // namespace wellar

@@ -1,11 +1,16 @@
 #include "veranstaltungsimport.h"
+#include "twktitelvergleich.h"
 
 #include "meetbuilder.h"
 #include "recordfile.h"
 #include "scriptedmessages.h"
 #include "testdateien.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
+#include <QPushButton>
+
+#include "tablistbox.h"
 #include <QMap>
 
 #include <gtest/gtest.h>
@@ -83,6 +88,35 @@ TEST(WkZuordnung, LinesAndAssignments) {
     const size_t vorher = msgs.shown.size();
     EXPECT_TRUE(k.okBestaetigt());
     EXPECT_EQ(msgs.shown.size(), vorher);
+}
+
+TEST(WkZuordnung, DialogPairsLinesAndAsksOnOk) {
+    ScriptedMessages msgs;
+    WkZuordnung k({WkTitelSatz{}, wk("A", 'W'), wk("B", 'M')}, {WkTitelSatz{}, wk("A", 'W'), wk("B", 'M')});
+    TWkTitelVergleich d(k);
+    d.Scalieren();
+    d.show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(d.ListeQuelle->count(), 2);
+    ASSERT_EQ(d.ListeZiel->count(), 2);
+    for (int i = 0; i < 2; ++i) EXPECT_TRUE(d.ListeQuelle->item(i)->text().startsWith("*")) << i;
+    d.ListeQuelle->setCurrentRow(0);
+    d.ListeZiel->setCurrentRow(0);
+    d.ListeZielClick();
+    EXPECT_EQ(k.ziel(1), 1);
+    EXPECT_TRUE(d.ListeQuelle->item(0)->text().startsWith("\t"));
+    EXPECT_EQ(d.ListeQuelle->currentRow(), 0);
+    // A refused pair leaves the selection on the earlier target.
+    d.ListeZiel->setCurrentRow(1);
+    d.ListeZielClick();
+    EXPECT_TRUE(msgs.anyContains("Geschlecht-Fehler !"));
+    EXPECT_EQ(d.ListeZiel->currentRow(), 0);
+    msgs.answer(mrNein);
+    d.OKBtn->click();
+    EXPECT_TRUE(d.isVisible());
+    msgs.answer(mrJa);
+    d.OKBtn->click();
+    EXPECT_EQ(d.result(), int(QDialog::Accepted));
 }
 
 // Every file of a folder with its bytes.

@@ -119,6 +119,13 @@ TNamenArchivieren::TNamenArchivieren(Meet& meet, QWidget* parent) : QDialog(pare
 
 void TNamenArchivieren::Scalieren() {
     ui::Scalieren(this);
+    // The pictures of the view size where they exist; the captions stay otherwise.
+    const std::pair<QPushButton*, const char*> bilder[] = {
+        {VereineFiltern, "filter.bmp"}, {SchalterAlle, "all.bmp"}, {SchalterInvertieren, "swap.bmp"}, {SchalterKeine, "no.bmp"}};
+    for (const auto& [knopf, datei] : bilder) {
+        const QString pfad = ui::viewSizeDatei(QString::fromLatin1(datei));
+        if (!pfad.isEmpty()) ui::ladeSchalterBild(knopf, pfad);
+    }
     KampfrichterSpeichern = false;
     KampfrichterLaden = false;
 }

@@ -6,6 +6,7 @@
 #include "personen.h"
 #include "recordfile.h"
 #include "scriptedmessages.h"
+#include "sicherung.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -63,6 +64,12 @@ TEST(NamenArchiv, SwimmersFoundAgainByNameCutTo20) {
     GetClubRelayNameRecord(m, a.nord);  // the relay placeholder is never listed
     ASSERT_EQ(a.nummern(ArchivModus::Namen, a.nord), (QList<int>{anna, lang}));
 
+    // A second meet of the data folder with the same swimmers.
+    ASSERT_TRUE(CopyFolder(m.folder(), a.b.dataFolder() + "VERAN/ZWEITE"));
+    Meet zweite(a.b.ctx());
+    zweite.setFolder(a.b.dataFolder() + "VERAN/ZWEITE/");
+    zweite.OeffneVeranstaltungsdateien();
+
     ArchiviereNamen(m, a.nord, {anna, lang}, true);
     const auto nach1 = a.archiv("NORD").readAll();
     ASSERT_EQ(nach1.size(), 3u);
@@ -70,16 +77,11 @@ TEST(NamenArchiv, SwimmersFoundAgainByNameCutTo20) {
     EXPECT_EQ(int(m.namenDatei().read(lang).ArchivNr), 2);
     EXPECT_TRUE(a.nummern(ArchivModus::Namen, a.nord).isEmpty());
 
-    // The same swimmers in another meet (no archive link yet): no second record.
-    for (int p : {anna, lang}) {
-        Namensatz n = m.namenDatei().read(p);
-        n.ArchivNr = 0;
-        m.namenDatei().write(p, n);
-    }
-    ArchiviereNamen(m, a.nord, {lang, anna}, false);
+    // The same swimmers from the other meet: found again, no second record.
+    ArchiviereNamen(zweite, a.nord, {lang, anna}, false);
     EXPECT_EQ(a.archiv("NORD").count(), 3);
-    EXPECT_EQ(int(m.namenDatei().read(anna).ArchivNr), 1);
-    EXPECT_EQ(int(m.namenDatei().read(lang).ArchivNr), 2);
+    EXPECT_EQ(int(zweite.namenDatei().read(anna).ArchivNr), 1);
+    EXPECT_EQ(int(zweite.namenDatei().read(lang).ArchivNr), 2);
 
     // Correction refreshes archived names; a freed record is reused first.
     Namensatz n = m.namenDatei().read(anna);

@@ -36,6 +36,7 @@
 #include "vereinsbefehle.h"
 #include "zeitenbefehle.h"
 #include "zeitmessungbefehle.h"
+#include "zeitwerkzeugbefehle.h"
 #include "scaling.h"
 #include "speedbuttons.h"
 #include "sperren.h"
@@ -297,6 +298,7 @@ void TForm1::registriereEigeneBefehle() {
     registriereProtokollBefehle(*this);
     registriereZeitenBefehle(*this);
     registriereZeitmessungBefehle(*this);
+    registriereZeitwerkzeugBefehle(*this);
     registriereStartlistenBefehle(*this);
     registriereSortierBefehle(*this);
     registriereLaufBefehle(*this);

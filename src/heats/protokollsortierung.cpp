@@ -115,8 +115,7 @@ QByteArray PunkteSortierschluessel(const Meldesatz& m) {
 
 // ------------------------------------------------------------------ checks
 
-bool PruefeLaufOffsets(Meet& meet, int von, int bis) {
-    const int vorher = meet.aktuellerWk();
+std::vector<Offset_Satz> ergaenzeOffsetsDatei(Meet& meet) {
     const auto datei = meet.file<Offset_Satz>(kOffsetsDat);
     std::vector<Offset_Satz> saetze = datei.exists() ? datei.readAll() : std::vector<Offset_Satz>{};
     if (saetze.size() <= 200) {
@@ -131,6 +130,12 @@ bool PruefeLaufOffsets(Meet& meet, int von, int bis) {
         datei.appendAll(neu);
         saetze.insert(saetze.end(), neu.begin(), neu.end());
     }
+    return saetze;
+}
+
+bool PruefeLaufOffsets(Meet& meet, int von, int bis) {
+    const int vorher = meet.aktuellerWk();
+    const std::vector<Offset_Satz> saetze = ergaenzeOffsetsDatei(meet);
     QStringList liste;
     for (int e = std::max(von, 1); e <= bis && e < int(saetze.size()); ++e) {
         const auto& s = saetze[size_t(e)];

@@ -83,6 +83,9 @@ QByteArray protokollSchluessel(uint8_t status, const QByteArray& zeitOderPunkte,
 // 99999999 minus the highest points of the entry, rounded, right-aligned in 8.
 QByteArray PunkteSortierschluessel(const Meldesatz& m);
 
+// Creates Offsets.dat when missing and completes it to records 0..200 (heat offsets
+// "00:00:00,00", WK_Nr = record number); existing records stay. Returns all records.
+std::vector<Offset_Satz> ergaenzeOffsetsDatei(Meet& meet);
 // Open-water meets: Offsets.dat is completed to records 0..200, and an event with
 // heat offsets whose swum entries still lack their uncorrected time is named.
 // True when the run may go on.

@@ -10,6 +10,7 @@
 #include "scaling.h"
 #include "tablistbox.h"
 #include "texte.h"
+#include "tfehlerdiagnose.h"
 #include "wktitel.h"
 
 #include <QApplication>
@@ -144,6 +145,28 @@ TLaufUebersicht::TLaufUebersicht(Meet& meet, QWidget* parent) : QDialog(parent),
     name(LaufUeberblick, "LaufUeberblick");
     LaufUeberblick->setMinimumHeight(220);
     lL->addWidget(LaufUeberblick);
+    auto* konstanz = new QHBoxLayout;
+    KonstanzFehler = new QLabel(GruppeLauf);
+    name(KonstanzFehler, "KonstanzFehler");
+    KonstanzFehler->setStyleSheet(QStringLiteral("QLabel { color: red; background: yellow; }"));
+    KonstanzFehler->hide();
+    WarnungFehlendeZwischenzeiten1 = new QLabel(QStringLiteral(" ! "), GruppeLauf);
+    name(WarnungFehlendeZwischenzeiten1, "WarnungFehlendeZwischenzeiten1");
+    WarnungFehlendeZwischenzeiten2 = new QLabel(QStringLiteral(" ! "), GruppeLauf);
+    name(WarnungFehlendeZwischenzeiten2, "WarnungFehlendeZwischenzeiten2");
+    for (QLabel* w : {WarnungFehlendeZwischenzeiten1, WarnungFehlendeZwischenzeiten2}) {
+        w->setStyleSheet(QStringLiteral("QLabel { color: red; background: yellow; font-weight: bold; }"));
+        w->hide();
+    }
+    Diagnoseschalter = new QPushButton(QStringLiteral("Diagnose"), GruppeLauf);
+    name(Diagnoseschalter, "Diagnoseschalter");
+    Diagnoseschalter->setAutoDefault(false);
+    Diagnoseschalter->hide();
+    konstanz->addWidget(WarnungFehlendeZwischenzeiten1);
+    konstanz->addWidget(KonstanzFehler, 1);
+    konstanz->addWidget(Diagnoseschalter);
+    konstanz->addWidget(WarnungFehlendeZwischenzeiten2);
+    lL->addLayout(konstanz);
     links->addWidget(GruppeLauf, 1);
 
     GruppeEinlauf = new QGroupBox(QStringLiteral(" Einlauf "), this);
@@ -314,6 +337,7 @@ TLaufUebersicht::TLaufUebersicht(Meet& meet, QWidget* parent) : QDialog(parent),
     connect(SchalterOptionen, &QPushButton::clicked, this, &TLaufUebersicht::SchalterOptionenClick);
     connect(SchalterNamenwechsel, &QPushButton::clicked, this, &TLaufUebersicht::SchalterNamenwechselClick);
     connect(ZEEntscheid, &QPushButton::clicked, this, &TLaufUebersicht::ZEEntscheidClick);
+    connect(Diagnoseschalter, &QPushButton::clicked, this, [this] { diagnoseDerBahnen(*this); });
     connect(SchalterAutomatik, &QPushButton::clicked, this, &TLaufUebersicht::SchalterAutomatikClick);
     connect(SchalterLoeschen, &QPushButton::clicked, this, &TLaufUebersicht::SchalterLoeschenClick);
     connect(SchalterOK, &QPushButton::clicked, this, &TLaufUebersicht::SchalterOKClick);

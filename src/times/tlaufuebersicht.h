@@ -4,6 +4,7 @@
 #pragma once
 
 #include "laufuebersicht.h"
+#include "rundenpruefung.h"
 #include "zeiteingabe.h"
 
 #include <QDialog>
@@ -99,6 +100,11 @@ public:
     QCheckBox *CheckSofortSortieren = nullptr, *CheckHTMLFTP = nullptr;
     QPushButton *SchalterOK = nullptr, *SchalterAbbruch = nullptr, *HelpBtn = nullptr;
     QLabel* Panel_Datensicherung = nullptr;
+    // Lap evenness check: the warning under the lane list, the missing-split
+    // pictures, the button of the diagnosis and its grid from the last check.
+    QLabel *KonstanzFehler = nullptr, *WarnungFehlendeZwischenzeiten1 = nullptr, *WarnungFehlendeZwischenzeiten2 = nullptr;
+    QPushButton* Diagnoseschalter = nullptr;
+    Diagnosetabelle diagnoseTabelle;
 
 public slots:
     void reject() override { SchalterAbbruchClick(); }

@@ -1,0 +1,370 @@
+#include "freiwasserzeiten.h"
+
+#include "hinweis.h"
+#include "laufuebersicht.h"
+#include "paths.h"
+#include "texte.h"
+#include "wktitel.h"
+#include "zeiten.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <map>
+
+namespace wellar {
+
+namespace {
+
+QString angezeigt(const QString& gespeichert) { return FormatTimeForOutput(gespeichert, Zeitform::Stunden, true); }
+
+int alsZahl(const QString& s, bool& ok) {
+    const QString t = s.trimmed();
+    ok = !t.isEmpty();
+    for (QChar c : t)
+        if (!c.isDigit()) ok = false;
+    return ok ? t.toInt() : 0;
+}
+
+bool vorher(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
+
+// The files of one event, read once per list refill.
+struct Eventdaten {
+    WkTitelSatz wk{};
+    std::vector<Meldesatz> meldungen;
+    std::vector<Staffelsatz> staffel;
+};
+
+} // namespace
+
+QString freiwasserStatusText(char status) {
+    switch (status) {
+    case 'B': return QStringLiteral("Abbruch durch WK-Leitung");
+    case 'D': return QStringLiteral("disqualifiziert");
+    case 'F': return QStringLiteral("aufgegeben");
+    case 'N': return QStringLiteral("nicht am Start");
+    case 'U': return QStringLiteral("Zeit überschritten");
+    case 'Z': return QStringLiteral("abgemeldet");
+    case 'k': return QStringLiteral("außer Konkurrenz");
+    default: return QString();
+    }
+}
+
+QString freiwasserZeile(const QString& nr, const QString& text, int wk, int satz, int leg) {
+    return u'\t' + nr + u'\t' + text + QStringLiteral("\t#") + QString::number(wk) + u'-' + QString::number(satz) + u'*' +
+           QString::number(leg);
+}
+
+bool zerlegeFreiwasserZeile(const QString& zeile, QString& nr, QString& text, int& wk, int& satz, int& leg) {
+    const QStringList t = zeile.split(u'\t');
+    if (t.size() < 4) return false;
+    nr = t.at(1);
+    text = t.at(2);
+    const QString rest = t.at(3);
+    const int raute = rest.indexOf(u'#'), strich = rest.indexOf(u'-'), stern = rest.indexOf(u'*');
+    if (raute < 0 || strich < raute || stern < strich) return false;
+    wk = rest.mid(raute + 1, strich - raute - 1).trimmed().toInt();
+    satz = rest.mid(strich + 1, stern - strich - 1).trimmed().toInt();
+    leg = rest.mid(stern + 1).trimmed().toInt();
+    return true;
+}
+
+void legeStartNrDateiAn(const Meet& meet) {
+    const auto f = meet.startNrDatei();
+    if (f.exists()) return;
+    Startnummernsatz s{};
+    s.Nr.set(QStringLiteral("0"));
+    f.createWith(s);
+}
+
+FreiwasserListen fuelleFreiwasserListen(Meet& meet, int von, int bis) {
+    FreiwasserListen l;
+    legeStartNrDateiAn(meet);
+    const std::vector<Startnummernsatz> starts = meet.startNrDatei().readAll();
+    std::map<int, Eventdaten> events;
+    for (size_t i = 1; i < starts.size(); ++i) {
+        const Startnummernsatz& s = starts[i];
+        const int wk = s.WK;
+        if (wk < von || wk > bis || wk < 1) continue;
+        auto it = events.find(wk);
+        if (it == events.end()) {
+            Eventdaten d;
+            d.wk = meet.wkTitelDatei().read(wk);
+            const auto m = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
+            d.meldungen = m.readAll();
+            const auto st = meet.eventFile<Staffelsatz>(wkdateien::Staffel, wk);
+            if (st.exists()) d.staffel = st.readAll();
+            it = events.emplace(wk, std::move(d)).first;
+        }
+        const Eventdaten& d = it->second;
+        // A start number pointing beyond its entry file is not listed.
+        if (s.Satz < 1 || s.Satz >= int(d.meldungen.size())) continue;
+        const Meldesatz& m = d.meldungen[size_t(s.Satz)];
+        const char st = char(m.Status);
+        QString text;
+        if (s.Staffelpos > 0) {
+            const int satz = int(m.StaffelAbNr) + s.Staffelpos - 1;
+            const QString zeit = m.StaffelAbNr > 0 && satz < int(d.staffel.size()) ? angezeigt(d.staffel[size_t(satz)].Zeiten[0].text())
+                                                                                  : kFreiwasserNullzeit;
+            text = st == 'A' || zeit != kFreiwasserNullzeit ? zeit : freiwasserStatusText(st);
+        } else {
+            text = st == 'A' ? angezeigt(m.Endzeit.text()) : freiwasserStatusText(st);
+        }
+        const QString zeile = freiwasserZeile(s.Nr.text(), text, wk, s.Satz, s.Staffelpos);
+        (st == ' ' || st == 'A' ? l.haupt : l.sonstige) << zeile;
+    }
+    l.haupt = sortiereStarterliste(l.haupt, 'S');
+    l.sonstige = sortiereSonstige(l.sonstige, 'N');
+    return l;
+}
+
+namespace {
+
+QStringList sortiere(const QStringList& zeilen, bool nachNummer, bool steigend) {
+    QStringList num, alpha;
+    for (const QString& z : zeilen) {
+        const QStringList t = z.split(u'\t');
+        if (t.size() < 4) continue;
+        const QString nr = t.at(1), text = t.at(2), rest = t.mid(3).join(u'\t');
+        if (nachNummer) {
+            bool ok = false;
+            alsZahl(nr, ok);
+            if (ok) num << nr.trimmed().rightJustified(6, u' ') + u'\t' + text + u'\t' + rest;
+            else alpha << z;
+        } else {
+            num << u'\t' + text + u'\t' + nr + u'\t' + rest;
+        }
+    }
+    std::stable_sort(num.begin(), num.end(), vorher);
+    std::stable_sort(alpha.begin(), alpha.end(), vorher);
+    QStringList out;
+    if (nachNummer) {
+        auto zurueck = [](const QString& k) { return u'\t' + k.trimmed(); };
+        if (steigend) {
+            for (const QString& k : num) out << zurueck(k);
+            out << alpha;
+        } else {
+            for (auto it = alpha.rbegin(); it != alpha.rend(); ++it) out << *it;
+            for (auto it = num.rbegin(); it != num.rend(); ++it) out << zurueck(*it);
+        }
+    } else {
+        auto zurueck = [](const QString& k) {
+            const QStringList t = k.split(u'\t');
+            return u'\t' + t.value(2) + u'\t' + t.value(1) + u'\t' + t.mid(3).join(u'\t');
+        };
+        if (steigend)
+            for (const QString& k : num) out << zurueck(k);
+        else
+            for (auto it = num.rbegin(); it != num.rend(); ++it) out << zurueck(*it);
+    }
+    return out;
+}
+
+} // namespace
+
+QStringList sortiereStarterliste(const QStringList& zeilen, char art) {
+    return sortiere(zeilen, art == 'S' || art == 's', art == 'S' || art == 'E');
+}
+
+QStringList sortiereSonstige(const QStringList& zeilen, char art) {
+    return sortiere(zeilen, art == 'N' || art == 'n', art == 'N' || art == 'S');
+}
+
+std::optional<Startnummer> loeseStartnummer(Meet& meet, const QStringList& haupt, const QString& nr, int nurWk) {
+    for (int i = 0; i < haupt.size(); ++i) {
+        QString n, text;
+        int wk = 0, satz = 0, leg = 0;
+        if (!zerlegeFreiwasserZeile(haupt.at(i), n, text, wk, satz, leg)) continue;
+        if (n != nr) continue;
+        if (nurWk > 0 && wk != nurWk) continue;
+        meet.AssignEventFiles(wk);
+        const WkTitelSatz t = meet.wkTitelDatei().read(wk);
+        meet.puffer().wk = t;
+        const auto mDatei = meet.meldungDatei();
+        if (satz < 1 || satz >= mDatei.count()) return std::nullopt;
+        const Meldesatz m = mDatei.read(satz);
+        meet.puffer().meldung = m;
+        Startnummer s;
+        s.zeile = i;
+        s.nr = n;
+        s.wk = wk;
+        s.satz = satz;
+        s.staffelteilnehmer = t.Staffelteilnehmer;
+        if (t.Staffelteilnehmer > 0) {
+            s.leg = leg < 1 || leg > int(t.Staffelteilnehmer) ? int(t.Staffelteilnehmer) : leg;
+            // A relay without member records has nowhere to take a leg's time.
+            const auto st = meet.staffelDatei();
+            const int ms = int(m.StaffelAbNr) + s.leg - 1;
+            if (m.StaffelAbNr < 1 || !st.exists() || ms >= st.count()) return std::nullopt;
+            s.zeit = angezeigt(st.read(ms).Zeiten[0].text());
+        } else {
+            s.leg = leg;
+            s.zeit = angezeigt(m.Endzeit.text());
+        }
+        return s;
+    }
+    return std::nullopt;
+}
+
+bool pruefeStaffelMonotonie(const std::vector<Staffelsatz>& beine) {
+    QString letzte = kFreiwasserNullzeit;
+    for (const Staffelsatz& b : beine) {
+        const QString t = angezeigt(b.Zeiten[0].text()).left(12);
+        if (t == kFreiwasserNullzeit) continue;
+        if (!(t > letzte)) return false;
+        letzte = t;
+    }
+    return true;
+}
+
+std::optional<QString> weiseFreiwasserzeitZu(Meet& meet, const Startnummer& s, const QString& zeit) {
+    if (zeit.left(11) == kFreiwasserNullzeit || TimeTextToSeconds(zeit, Zeitform::Stunden) == 0) {
+        ZeigeMeldung(QStringLiteral("Die Endzeit ist ungültig !"), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        return std::nullopt;
+    }
+    const QString neu = FormatTimeForStorage(zeit, Zeitform::Stunden);
+    meet.AssignEventFiles(s.wk);
+    const auto mDatei = meet.meldungDatei();
+    Meldesatz m = mDatei.read(s.satz);
+    // Every writer of times marks the protocol out of date.
+    setzeProtokollSperre(meet, s.wk, 1);
+    QString gespeichert = neu;
+    if (s.staffelteilnehmer > 0) {
+        const auto st = meet.staffelDatei();
+        const int satz = int(m.StaffelAbNr) + s.leg - 1;
+        if (m.StaffelAbNr < 1 || satz >= st.count())
+            throw MeetIoError(st.path(), QStringLiteral("Die Staffelschwimmer dieser Meldung fehlen."));
+        Staffelsatz b = st.read(satz);
+        b.Zeiten[0].set(neu);
+        st.write(satz, b);
+        std::vector<Staffelsatz> beine;
+        for (int p = 0; p < s.staffelteilnehmer && int(m.StaffelAbNr) + p < st.count(); ++p)
+            beine.push_back(st.read(int(m.StaffelAbNr) + p));
+        if (!pruefeStaffelMonotonie(beine)) {
+            ZeigeMeldung(QStringLiteral("Die Zwischenzeiten dieser Staffel\nsind nicht streng monoton steigend !\n\n"
+                                        "Die soeben eingegebene Zeit\nwird  N I C H T  akzeptiert !"),
+                         1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+            gespeichert = FormatTimeForStorage(s.zeit, Zeitform::Stunden);
+            b.Zeiten[0].set(gespeichert);
+            st.write(satz, b);
+        }
+        if (s.leg == s.staffelteilnehmer) {
+            m.Endzeit.set(gespeichert);
+            m.Status = 'A';
+            mDatei.write(s.satz, m);
+        }
+    } else {
+        m.Endzeit.set(neu);
+        m.Status = 'A';
+        mDatei.write(s.satz, m);
+    }
+    return freiwasserZeile(s.nr, angezeigt(gespeichert), s.wk, s.satz, s.leg);
+}
+
+void PruneStartNumberFile(Meet& meet) {
+    if (!meet.titelDatei().read(0).Freiwasser) return;
+    legeStartNrDateiAn(meet);
+    const auto datei = meet.startNrDatei();
+    const std::vector<Startnummernsatz> alle = datei.readAll();
+    std::map<int, std::vector<Meldesatz>> meldungen;
+    std::vector<Startnummernsatz> neu{alle.empty() ? Startnummernsatz{} : alle[0]};
+    if (alle.empty()) neu[0].Nr.set(QStringLiteral("0"));
+    for (size_t i = 1; i < alle.size() && i <= 32767; ++i) {
+        const Startnummernsatz& s = alle[i];
+        auto it = meldungen.find(s.WK);
+        if (it == meldungen.end()) {
+            const auto f = meet.eventFile<Meldesatz>(wkdateien::Meldung, s.WK);
+            if (s.WK < 1 || !f.exists()) throw MeetIoError(f.path(), QStringLiteral("Datei nicht gefunden"));
+            it = meldungen.emplace(int(s.WK), f.readAll()).first;
+        }
+        const auto& m = it->second;
+        if (s.Satz >= 1 && s.Satz < int(m.size()) && m[size_t(s.Satz)].Name != 0) neu.push_back(s);
+    }
+    if (neu.size() == alle.size()) return;
+    datei.replaceAll(neu);
+}
+
+// ------------------------------------------------------------------ import
+
+QString LiesCsvFeld(int n, const QString& zeile) {
+    QString rest = zeile;
+    for (int i = 1; i < n; ++i) {
+        const int k = rest.indexOf(u';');
+        if (k < 0) break;
+        rest = rest.mid(k + 1);
+    }
+    const int k = rest.indexOf(u';');
+    if (k >= 0) rest = rest.left(k);
+    if (rest.size() > 1 && rest.startsWith(u'"') && rest.endsWith(u'"')) rest = rest.mid(1, rest.size() - 2);
+    return TrimBlanks(rest);
+}
+
+QString bereinigeWkFeld(const QString& feld) {
+    QString f = feld;
+    while (f.startsWith(u'"')) f.remove(0, 1);
+    while (f.endsWith(u'"')) f.chop(1);
+    if (f.contains(u'~')) f = f.left(f.indexOf(u'~'));
+    if (f.contains(u'_')) f = f.left(f.indexOf(u'_'));
+    return TrimBlanks(f).rightJustified(4, u' ');
+}
+
+std::optional<QString> bereiteImportzeitVor(const QString& feld) {
+    static const QRegularExpression form(QStringLiteral("^(\\d{1,2}):([0-5]\\d):([0-5]\\d)[,.](\\d\\d)$"));
+    const QString t = feld.trimmed();
+    const auto treffer = form.match(t);
+    if (!treffer.hasMatch()) return std::nullopt;
+    QString z = t;
+    if (z.size() >= 3 && z.at(z.size() - 3) == u'.') z[z.size() - 3] = u',';
+    while (z.indexOf(u':') < 2) z.prepend(u' ');
+    return z;
+}
+
+int importiereFreiwasserzeiten(Meet& meet, const QString& pfad, const FreiwasserImport& opt, QStringList& haupt) {
+    QFile f(resolvePath(pfad));
+    if (!f.open(QIODevice::ReadOnly)) throw MeetIoError(pfad, f.errorString());
+    const QByteArray roh = f.readAll();
+    f.close();
+    const QList<QByteArray> zeilen = roh.split('\n');
+    int geschrieben = 0;
+    for (int z = 1; z < zeilen.size(); ++z) {
+        QByteArray b = zeilen.at(z);
+        if (b.endsWith('\r')) b.chop(1);
+        const QString zeile = fromCp1252(b);
+        if (zeile.trimmed().isEmpty()) continue;
+        const QString wkText = bereinigeWkFeld(LiesCsvFeld(opt.spalteWk, zeile));
+        int pos = -1;
+        for (int i = 0; i < meet.listeWkFolge.size(); ++i)
+            if (QString::compare(meet.listeWkFolge.at(i).rightJustified(4, u' '), wkText, Qt::CaseInsensitive) == 0) {
+                pos = i;
+                break;
+            }
+        if (pos < 0 || pos < opt.vonPos || pos > opt.bisPos) continue;
+        const int wk = pos + 1;
+        const QString nr = LiesCsvFeld(opt.spalteNr, zeile).toUpper();
+        const std::optional<Startnummer> s = loeseStartnummer(meet, haupt, nr, wk);
+        if (!s) {
+            ZeigeMeldung(QStringLiteral("Für die Start-Nr.\n\n") + nr + QStringLiteral("\n\nkonnte die Endzeit nicht verarbeitet werden !"),
+                         1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+            continue;
+        }
+        const QString zeitFeld = LiesCsvFeld(opt.spalteZeit, zeile);
+        const std::optional<QString> zeit = bereiteImportzeitVor(zeitFeld);
+        if (!zeit) {
+            // Only h:mm:ss,hh (or with a decimal point) can be stored as an hour time.
+            ZeigeMeldung(QStringLiteral("Zeile %1, Start-Nr. %2:\n\nDie Zeit \"%3\" hat nicht die Form\nStunden:Minuten:Sekunden,Hundertstel"
+                                        " !\n\nDiese Zeile wird nicht verarbeitet.")
+                             .arg(z + 1)
+                             .arg(nr, zeitFeld),
+                         1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+            continue;
+        }
+        const std::optional<QString> neu = weiseFreiwasserzeitZu(meet, *s, *zeit);
+        if (!neu) continue;
+        haupt[s->zeile] = *neu;
+        ++geschrieben;
+    }
+    return geschrieben;
+}
+
+} // namespace wellar

@@ -1,0 +1,84 @@
+// Heat time offsets of open-water events ("Lauf-Offset"): the start offset of each
+// start wave is kept in Offsets.dat; the correction takes it off every swum
+// entry's final time and keeps the uncorrected time in ZZeit1, so it can be
+// cancelled and is applied at most once.
+#pragma once
+
+#include "meet.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QFrame;
+
+namespace wellar {
+
+inline const QString kKeinLaufOffset = QStringLiteral("00:00:00,00");
+
+// The offsets of event `wk` (20 texts); Offsets.dat is created or completed first.
+std::array<QString, 20> ladeLaufOffsets(Meet& meet, int wk);
+// Writes the 20 texts of event `wk` (events above 200 have no record: MeetIoError).
+void speichereLaufOffsets(Meet& meet, int wk, const std::array<QString, 20>& offsets);
+// Field check "hh:mm:ss,hh" with minutes and seconds below 60.
+bool laufOffsetGueltig(const QString& text);
+// The offsets of heats 1..maxLauf do not rise strictly.
+bool laufOffsetsNichtMonoton(const std::array<QString, 20>& offsets, int maxLauf);
+// Highest heat number among the entries (records 1..).
+int bestimmeMaxLauf(const std::vector<Meldesatz>& meldungen);
+// "durchführen": no swum entry is corrected yet. "stornieren": some entry is.
+bool offsetDurchfuehrbar(const std::vector<Meldesatz>& meldungen);
+bool offsetStornierbar(const std::vector<Meldesatz>& meldungen);
+
+struct OffsetKorrektur {
+    int korrigiert = 0;
+    // Entries left alone because the offset exceeds their final time ("Lauf 2: Nr. 7").
+    QStringList uebergangen;
+};
+// Corrects the swum entries of event `wk` with the offsets as given; each entry is
+// written in place and the protocol is marked out of date.
+OffsetKorrektur korrigiereEndzeiten(Meet& meet, int wk, const std::array<QString, 20>& offsets);
+// Puts the saved times back (the status stays as it is); returns the count.
+int storniereEndzeiten(Meet& meet, int wk);
+
+class TLauf_Offset : public QDialog {
+    Q_OBJECT
+public:
+    explicit TLauf_Offset(Meet& meet, QWidget* parent = nullptr);
+    void Scalieren();
+
+    void vonWKChange();
+    void Offsets_Laden();
+    void Offsets_Speichern();
+    void Schalter_DurchfuehrenClick();
+    void Schalter_StornoClick();
+    void Setze_Fehlerhinweis();
+
+    QComboBox* vonWK = nullptr;
+    QLabel *TitelAnzeige = nullptr, *LabelLaden = nullptr;
+    QFrame *Panel1 = nullptr, *Fehlerhinweis = nullptr;
+    std::array<QLabel*, 20> LaufLabel{};
+    std::array<QLabel*, 20> OffsetLabel{};
+    std::array<QLineEdit*, 20> Offset{};
+    QPushButton *Schalter_Speichern = nullptr, *Schalter_Laden = nullptr, *Schalter_Durchfuehren = nullptr,
+                *Schalter_Storno = nullptr, *SchalterAbbruch = nullptr, *HelpBtn = nullptr;
+    int maxLauf = 0;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void FormActivate();
+    void Setze_Schalter();
+    std::array<QString, 20> felder() const;
+    Meet& meet_;
+    bool aktiviert_ = false;
+};
+
+} // namespace wellar

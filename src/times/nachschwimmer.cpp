@@ -1,0 +1,152 @@
+#include "nachschwimmer.h"
+
+#include "events/twkauswahldialog.h"
+#include "events/wkauswahl.h"
+#include "hinweis.h"
+#include "paths.h"
+#include "sperren.h"
+#include "werkzeughelfer.h"
+
+#include <QApplication>
+
+namespace wellar {
+
+using zeitwerkzeug::mitFehlerbox;
+
+std::vector<int> nachschwimmerZumEinarbeiten(const Meet& meet, int abschnitt) {
+    std::vector<int> liste;
+    const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
+    for (int e = 1; e < int(wks.size()); ++e) {
+        if (abschnitt > 0 && !(int(wks[size_t(e)].Abschnitt) < abschnitt)) continue;
+        if (hatOffeneNachschwimmer(meet, e)) liste.push_back(e);
+    }
+    return liste;
+}
+
+std::vector<int> nachschwimmerZumWiederherstellen(const Meet& meet, int abschnitt) {
+    std::vector<int> liste;
+    const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
+    for (int e = 1; e < int(wks.size()); ++e) {
+        if (abschnitt > 0 && int(wks[size_t(e)].Abschnitt) != abschnitt) continue;
+        const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
+        if (!datei.exists()) continue;
+        const std::vector<Meldesatz> alle = datei.readAll();
+        for (size_t i = 1; i < alle.size(); ++i)
+            if (alle[i].Nachschwimmer) {
+                liste.push_back(e);
+                break;
+            }
+    }
+    return liste;
+}
+
+int arbeiteNachschwimmerEin(Meet& meet, int wk) {
+    const auto nDatei = meet.eventFile<Meldesatz>(wkdateien::MeldungN, wk);
+    const auto mDatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
+    if (!nDatei.exists()) return 0;
+    const std::vector<Meldesatz> offen = nDatei.readAll();
+    qint64 satz = mDatei.count();
+    std::vector<Meldesatz> neu;
+    for (size_t i = 1; i < offen.size(); ++i) {
+        if (offen[i].Name == 0) continue;  // free swim-off records are dropped
+        Meldesatz m = offen[i];
+        m.SatzNr = uint16_t(satz++);
+        neu.push_back(m);
+    }
+    if (satz > 65535)
+        throw MeetIoError(mDatei.path(), QStringLiteral("Die Meldedatei kann nicht mehr als 65535 Meldungen aufnehmen."));
+    if (!neu.empty()) mDatei.appendAll(neu);
+    nDatei.remove();
+    return int(neu.size());
+}
+
+int stelleNachschwimmerWiederHer(Meet& meet, int wk) {
+    const auto nDatei = meet.eventFile<Meldesatz>(wkdateien::MeldungN, wk);
+    const auto mDatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
+    const std::vector<Meldesatz> alle = mDatei.readAll();
+    if (alle.empty()) return 0;
+    std::vector<Meldesatz> n = nDatei.exists() ? nDatei.readAll() : std::vector<Meldesatz>{alle[0]};
+    if (n.empty()) n.push_back(alle[0]);
+    std::vector<size_t> frei;
+    for (size_t i = 1; i < alle.size(); ++i) {
+        if (!alle[i].Nachschwimmer) continue;
+        Meldesatz m = alle[i];
+        m.SatzNr = uint16_t(n.size());
+        n.push_back(m);
+        frei.push_back(i);
+    }
+    if (frei.empty() && nDatei.exists()) return 0;
+    // The swim-off file as a whole first, then the freed places in the entry file.
+    nDatei.replaceAll(n);
+    for (size_t i : frei) mDatei.write(qint64(i), alle[0]);
+    return int(frei.size());
+}
+
+namespace {
+
+bool fuehreAus(Meet& meet, QWidget* parent, int abschnitt, bool protokollausdruck, bool einarbeiten,
+               const NachschwimmerSortierung& sortieren) {
+    // The meet lock goes on every way out, also after an error while listing.
+    Meetsperre sperre(meet);
+    if (!sperre.nimm()) return false;
+    std::vector<int> liste;
+    {
+        if (!einarbeiten) QApplication::setOverrideCursor(Qt::WaitCursor);
+        const bool ok = mitFehlerbox([&] {
+            liste = einarbeiten ? nachschwimmerZumEinarbeiten(meet, abschnitt) : nachschwimmerZumWiederherstellen(meet, abschnitt);
+        });
+        if (!einarbeiten) QApplication::restoreOverrideCursor();
+        if (!ok) return false;
+    }
+    if (liste.empty()) {
+        ZeigeMeldung(QStringLiteral("Keine Nachschwimmer gefunden!"), 1, 1, skOK, 0, 0, 0, 'E', 3, 0, false);
+        return false;
+    }
+    WkAuswahlEingabe e;
+    e.modus = WkAuswahlModus::Nachschwimmer;
+    e.wettkaempfe = liste;
+    e.Protokollausdruck = protokollausdruck;
+    e.NachEin = einarbeiten;
+    e.memo = einarbeiten ? QStringList{QStringLiteral("Alle Nachschwimmer der ausgewählten Wk-Nummern"),
+                                       QStringLiteral("werden in die normalen Wettkämpfe eingearbeitet.")}
+                         : QStringList{QStringLiteral("Alle Nachschwimmer dieser Wk-Nummern werden"),
+                                       QStringLiteral("aus den normalen Wettkämpfen herausgeholt.")};
+    const auto wahl = waehleWettkaempfe(meet, parent, e);
+    if (!wahl || wahl->wettkaempfe.empty()) return false;
+    int bewegt = 0;
+    const bool ok = mitFehlerbox([&] {
+        for (int wk : wahl->wettkaempfe) {
+            meet.AssignEventFiles(wk);
+            bewegt += einarbeiten ? arbeiteNachschwimmerEin(meet, wk) : stelleNachschwimmerWiederHer(meet, wk);
+        }
+    });
+    ZeigeMeldung(einarbeiten ? QStringLiteral("Diese Nachschwimmer wurden eingearbeitet !\n\nDas Protokoll für diese Wk-Nr.\n"
+                                              "muss neu sortiert werden !")
+                             : QStringLiteral("Diese Nachschwimmer wurden wiederhergestellt !\n\nDas Protokoll für diese Wk-Nr.\n"
+                                              "muss neu sortiert werden !"),
+                 1, 1, skOK, 0, 0, 0, 'I', 2, 0, true);
+    if (!ok) return bewegt > 0;
+    for (int wk : wahl->wettkaempfe) {
+        bool sortiert = false;
+        if (sortieren) mitFehlerbox([&] { sortiert = sortieren(meet, wk); });
+        if (!sortiert)
+            ZeigeMeldung(QStringLiteral("Der Sortiervorgang war\nn i c h t   erfolgreich !\n\nBitte wählen Sie "
+                                        "\"Sortieren des Protokolls\" ."),
+                         1, 1, skOK, 0, 0, 0, 'E', 3, 0, true);
+    }
+    return true;
+}
+
+} // namespace
+
+bool NachschwimmerEinarbeiten(Meet& meet, QWidget* parent, int abschnitt, bool protokollausdruck,
+                              const NachschwimmerSortierung& sortieren) {
+    return fuehreAus(meet, parent, abschnitt, protokollausdruck, true, sortieren);
+}
+
+bool NachschwimmerWiederherstellen(Meet& meet, QWidget* parent, int abschnitt, bool protokollausdruck,
+                                   const NachschwimmerSortierung& sortieren) {
+    return fuehreAus(meet, parent, abschnitt, protokollausdruck, false, sortieren);
+}
+
+} // namespace wellar

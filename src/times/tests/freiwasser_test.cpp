@@ -1,0 +1,208 @@
+#include "times/freiwasserzeiten.h"
+
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+#include "wktitel.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+
+// An open-water meet: event 1 (individual) and 2 (relay of 3), event 3 individual
+// with start numbers 17, 18, 19 and 12A.
+struct Freiwasser {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    int wk1 = 0, wk2 = 0, wk3 = 0, staffel = 0;
+    std::vector<int> m1, m3;
+    Freiwasser() {
+        b.freiwasser(true);
+        const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        wk1 = b.addEvent({.name = QStringLiteral(" 5 km Freiwasser")});
+        wk2 = b.addEvent({.name = QStringLiteral(" 3x1 km Freiwasser"), .staffelteilnehmer = 3});
+        wk3 = b.addEvent({.name = QStringLiteral(" 10 km Freiwasser")});
+        std::vector<Startnummernsatz> starts(1);
+        starts[0].Nr.set(QStringLiteral("0"));
+        auto start = [&](const QString& nr, int wk, int satz, int leg) {
+            Startnummernsatz s{};
+            s.Nr.set(nr);
+            s.WK = int16_t(wk);
+            s.Satz = int16_t(satz);
+            s.Staffelpos = int16_t(leg);
+            starts.push_back(s);
+        };
+        for (int i = 0; i < 4; ++i) {
+            const int p = b.addSwimmer(club, QStringLiteral("N%1").arg(i), QStringLiteral("V"), QStringLiteral("2000"), 'W');
+            m1.push_back(b.addEntry(wk1, p, QStringLiteral("@0000,00")));
+            m3.push_back(b.addEntry(wk3, p, QStringLiteral("@0000,00")));
+        }
+        start(QStringLiteral("10"), wk1, m1[0], 0);
+        start(QStringLiteral("9"), wk1, m1[1], 0);
+        start(QStringLiteral("12A"), wk1, m1[2], 0);
+        start(QStringLiteral("11"), wk1, m1[3], 0);
+        const int team = b.addSwimmer(club, QStringLiteral("SV Nord"), QString(), QStringLiteral("2000"), 'W');
+        staffel = b.addEntry(wk2, team, QStringLiteral("@0000,00"));
+        for (int leg = 1; leg <= 3; ++leg) b.relayMember(wk2, staffel, leg);
+        for (int leg = 1; leg <= 3; ++leg) start(QStringLiteral("%1").arg(20 + leg), wk2, staffel, leg);
+        start(QStringLiteral("20"), wk2, staffel, 0);
+        start(QStringLiteral("17"), wk3, m3[0], 0);
+        start(QStringLiteral("18"), wk3, m3[1], 0);
+        start(QStringLiteral("19"), wk3, m3[2], 0);
+        start(QStringLiteral("99"), wk3, 40, 0);  // beyond the entry file
+        b.meet().startNrDatei().replaceAll(starts);
+        auto nullzeiten = [&](int wk, int e) {
+            b.changeEntry(wk, e, [](Meldesatz& s) {
+                s.Endzeit.set(QStringLiteral("@0000,00"));
+                for (auto& z : s.ZZeit) z.set(QStringLiteral(" 0:00,00"));
+            });
+        };
+        for (int e : m1) nullzeiten(wk1, e);
+        for (int e : m3) nullzeiten(wk3, e);
+        b.changeEntry(wk1, m1[3], [](Meldesatz& s) { s.Status = 'N'; });
+        auto st = b.meet().eventFile<Staffelsatz>(QStringLiteral("Staffel."), wk2);
+        for (qint64 i = 1; i < st.count(); ++i) {
+            Staffelsatz s = st.read(i);
+            s.Zeiten[0].set(QStringLiteral("@0000,00"));
+            st.write(i, s);
+        }
+        b.meet().listeWkFolge = QStringList{QStringLiteral("   1"), QStringLiteral("   2"), QStringLiteral("   3")};
+    }
+    Meldesatz satz(int wk, int e) { return b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).read(e); }
+    QStringList nummern(const QStringList& zeilen) {
+        QStringList n;
+        for (const QString& z : zeilen) n << z.section(u'\t', 1, 1);
+        return n;
+    }
+};
+
+} // namespace
+
+TEST(Freiwasser, ListsSortAndSplitByStatus) {
+    Freiwasser t;
+    const FreiwasserListen l = fuelleFreiwasserListen(t.b.meet(), t.wk1, t.wk1);
+    EXPECT_EQ(t.nummern(l.haupt), (QStringList{QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("12A")}));
+    ASSERT_EQ(l.sonstige.size(), 1);
+    EXPECT_EQ(l.sonstige.at(0), freiwasserZeile(QStringLiteral("11"), QStringLiteral("nicht am Start"), t.wk1, t.m1[3], 0));
+    EXPECT_EQ(t.nummern(sortiereStarterliste(l.haupt, 's')),
+              (QStringList{QStringLiteral("12A"), QStringLiteral("10"), QStringLiteral("9")}));
+    // The start number beyond its entry file is not listed.
+    EXPECT_EQ(fuelleFreiwasserListen(t.b.meet(), t.wk3, t.wk3).haupt.size(), 3);
+}
+
+TEST(Freiwasser, StartNumbersMatchExactlyAndTheTimeIsWrittenAtOnce) {
+    Freiwasser t;
+    Meet& meet = t.b.meet();
+    QStringList haupt = fuelleFreiwasserListen(meet, t.wk3, t.wk3).haupt;
+    EXPECT_FALSE(loeseStartnummer(meet, haupt, QStringLiteral("017")));
+    const auto s = loeseStartnummer(meet, haupt, QStringLiteral("17"));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->zeit, kFreiwasserNullzeit);
+    setzeProtokollSperre(meet, t.wk3, 0);
+    EXPECT_FALSE(weiseFreiwasserzeitZu(meet, *s, kFreiwasserNullzeit));
+    EXPECT_TRUE(t.msgs.anyContains(QStringLiteral("Die Endzeit ist ungültig !")));
+    EXPECT_EQ(protokollSperre(meet, t.wk3), 0);
+    const auto neu = weiseFreiwasserzeitZu(meet, *s, QStringLiteral(" 1:05:12,34"));
+    ASSERT_TRUE(neu);
+    EXPECT_EQ(*neu, freiwasserZeile(QStringLiteral("17"), QStringLiteral(" 1:05:12,34"), t.wk3, t.m3[0], 0));
+    EXPECT_EQ(t.satz(t.wk3, t.m3[0]).Endzeit.text(), QStringLiteral("A0512,34"));
+    EXPECT_EQ(char(t.satz(t.wk3, t.m3[0]).Status), 'A');
+    EXPECT_EQ(protokollSperre(meet, t.wk3), 1);
+}
+
+TEST(Freiwasser, RelayLegsTeamNumberAndOrderCheck) {
+    Freiwasser t;
+    Meet& meet = t.b.meet();
+    const QStringList haupt = fuelleFreiwasserListen(meet, t.wk2, t.wk2).haupt;
+    const auto staffel = meet.eventFile<Staffelsatz>(QStringLiteral("Staffel."), t.wk2);
+    const int ab = t.satz(t.wk2, t.staffel).StaffelAbNr;
+    const Staffelsatz vorlage = staffel.read(0);
+    auto leg = [&](const QString& nr, const QString& zeit) {
+        const auto s = loeseStartnummer(meet, haupt, nr);
+        EXPECT_TRUE(s);
+        return weiseFreiwasserzeitZu(meet, *s, zeit);
+    };
+    ASSERT_TRUE(leg(QStringLiteral("21"), QStringLiteral(" 0:20:00,00")));
+    ASSERT_TRUE(leg(QStringLiteral("23"), QStringLiteral(" 1:00:00,00")));
+    EXPECT_EQ(char(t.satz(t.wk2, t.staffel).Status), 'A');  // last leg: the team's time
+    // Leg 2 below leg 1: refused, the old time stays.
+    ASSERT_TRUE(leg(QStringLiteral("22"), QStringLiteral(" 0:10:00,00")));
+    EXPECT_TRUE(t.msgs.anyContains(QStringLiteral("nicht streng monoton steigend")));
+    EXPECT_EQ(staffel.read(ab + 1).Zeiten[0].text(), QStringLiteral("@0000,00"));
+    // The team's own number stands for its last leg.
+    const auto team = loeseStartnummer(meet, haupt, QStringLiteral("20"));
+    ASSERT_TRUE(team);
+    EXPECT_EQ(team->leg, 3);
+    ASSERT_TRUE(weiseFreiwasserzeitZu(meet, *team, QStringLiteral(" 1:01:00,00")));
+    EXPECT_EQ(staffel.read(ab + 2).Zeiten[0].text(), QStringLiteral("A0100,00"));
+    EXPECT_EQ(t.satz(t.wk2, t.staffel).Endzeit.text(), QStringLiteral("A0100,00"));
+    EXPECT_EQ(staffel.read(0).Zeiten[0].text(), vorlage.Zeiten[0].text());
+}
+
+TEST(Freiwasser, CsvFieldsEventsAndTimes) {
+    EXPECT_EQ(LiesCsvFeld(2, QStringLiteral("a;\" b \";c")), QStringLiteral("b"));
+    EXPECT_EQ(LiesCsvFeld(5, QStringLiteral("a;b;c")), QStringLiteral("c"));
+    EXPECT_EQ(LiesCsvFeld(0, QStringLiteral("a;b")), QStringLiteral("a"));
+    for (const QString& f : {QStringLiteral("3~B"), QStringLiteral("3_x"), QStringLiteral("\"3\""), QStringLiteral(" 3 ")})
+        EXPECT_EQ(bereinigeWkFeld(f), QStringLiteral("   3")) << f.toStdString();
+    EXPECT_EQ(bereiteImportzeitVor(QStringLiteral("1:05:12.34")), QStringLiteral(" 1:05:12,34"));
+    EXPECT_EQ(bereiteImportzeitVor(QStringLiteral("01:05:12,34")), QStringLiteral("01:05:12,34"));
+    for (const QString& f : {QStringLiteral("65:12,34"), QStringLiteral("3912,34"), QStringLiteral("1:65:12,34"), QString()})
+        EXPECT_FALSE(bereiteImportzeitVor(f)) << f.toStdString();
+}
+
+TEST(Freiwasser, ImportAssignsLineByLineAndRejectsBadTimes) {
+    Freiwasser t;
+    Meet& meet = t.b.meet();
+    QStringList haupt = fuelleFreiwasserListen(meet, t.wk3, t.wk3).haupt;
+    FreiwasserImport opt;
+    opt.vonPos = 2;
+    opt.bisPos = 2;
+    const int n = importiereFreiwasserzeiten(meet, QStringLiteral(WELLAR_TIMES_TESTDATA "/freiwasser.txt"), opt, haupt);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(t.satz(t.wk3, t.m3[0]).Endzeit.text(), QStringLiteral("A0512,34"));
+    EXPECT_EQ(t.satz(t.wk3, t.m3[1]).Endzeit.text(), QStringLiteral("A0203,05"));  // the second line wins
+    EXPECT_EQ(char(t.satz(t.wk3, t.m3[2]).Status), ' ');                          // bad time: nothing written
+    EXPECT_TRUE(t.msgs.anyContains(QStringLiteral("Zeile 7, Start-Nr. 19")));
+    EXPECT_TRUE(t.msgs.anyContains(QStringLiteral("Für die Start-Nr.\n\n017")));
+    EXPECT_FALSE(t.msgs.anyContains(QStringLiteral("Start-Nr.\n\n99")));  // event 4 is not chosen
+    EXPECT_EQ(haupt.filter(QStringLiteral("1:05:12,34")).size(), 1);
+}
+
+TEST(Freiwasser, HeaderOnlyChangesNothing) {
+    Freiwasser t;
+    const QString pfad = t.b.meetFolder() + QStringLiteral("kopf.txt");
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("WK;Nr;Zeit\r\n");
+    f.close();
+    QStringList haupt = fuelleFreiwasserListen(t.b.meet(), t.wk3, t.wk3).haupt;
+    const QStringList vorher = haupt;
+    EXPECT_EQ(importiereFreiwasserzeiten(t.b.meet(), pfad, {.vonPos = 2, .bisPos = 2}, haupt), 0);
+    EXPECT_EQ(haupt, vorher);
+    EXPECT_TRUE(t.msgs.shown.empty());
+}
+
+TEST(Freiwasser, PruneDropsStartNumbersWithoutEntry) {
+    Freiwasser t;
+    Meet& meet = t.b.meet();
+    t.b.changeEntry(t.wk1, t.m1[1], [](Meldesatz& s) { s.Name = 0; });
+    const qint64 vorher = meet.startNrDatei().count();
+    PruneStartNumberFile(meet);
+    const auto nachher = meet.startNrDatei().readAll();
+    EXPECT_EQ(qint64(nachher.size()), vorher - 2);
+    for (const auto& s : nachher) {
+        EXPECT_NE(s.Nr.text(), QStringLiteral("9"));
+        EXPECT_NE(s.Nr.text(), QStringLiteral("99"));
+    }
+    EXPECT_EQ(nachher[0].Nr.text(), QStringLiteral("0"));
+    // Not an open-water meet: untouched.
+    t.b.freiwasser(false);
+    t.b.changeEntry(t.wk1, t.m1[0], [](Meldesatz& s) { s.Name = 0; });
+    PruneStartNumberFile(meet);
+    EXPECT_EQ(meet.startNrDatei().count(), qint64(nachher.size()));
+}

@@ -1,0 +1,143 @@
+#include <QString>
+
+#include "times/laufuebersichthaken.h"
+#include "times/tfehlerdiagnose.h"
+#include "times/tlaufuebersicht.h"
+#include "times/tzwischenzeiten.h"
+#include "times/zeitwerkzeuge.h"
+
+#include "entries/korrektur.h"
+#include "entries/splitwerkzeuge.h"
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+#include "tablistbox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+
+// A 100 m Freistil heat with two splits; lanes 2 and 3 have an uneven last lap,
+// lane 4 lacks its first split.
+class Runden : public ::testing::Test {
+protected:
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    LaufuebersichtHaken vorher = laufuebersichtHaken();
+    int wk = 0;
+    std::vector<int> m;
+
+    void SetUp() override {
+        const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        EventSpec e;
+        e.bahnen = 4;
+        e.zwischenzeiten = 2;
+        wk = b.addEvent(e);
+        for (int i = 0; i < 4; ++i) {
+            const int p = b.addSwimmer(club, QStringLiteral("Name%1").arg(i), QStringLiteral("Vor"), QStringLiteral("2010"), 'W');
+            m.push_back(b.addEntry(wk, p));
+            b.setLane(wk, 1, i + 1, m.back());
+        }
+        const QStringList gut{QStringLiteral(" 0:30,00"), QStringLiteral(" 1:05,00")};
+        b.setResult(wk, m[0], 'A', QStringLiteral(" 1:45,00"), gut);
+        b.setResult(wk, m[1], 'A', QStringLiteral(" 1:50,00"), gut);
+        b.setResult(wk, m[2], 'A', QStringLiteral(" 1:51,00"), gut);
+        b.setResult(wk, m[3], 'A', QStringLiteral(" 1:45,00"), {kLeereZeit, QStringLiteral(" 1:05,00")});
+        auto f = b.meet().wkTitelDatei();
+        WkTitelSatz t = f.read(wk);
+        t.minimalZeit.set(QStringLiteral(" 0:10,00"));
+        t.maximalZeit.set(QStringLiteral("59:59,98"));
+        f.write(wk, t);
+        b.meet().listeWkFolge = {QStringLiteral("   1")};
+        b.meet().puffer().titel.Gleichmaessigkeit = 25;
+        installiereZeitwerkzeuge(b.meet());
+    }
+    void TearDown() override { laufuebersichtHaken() = vorher; }
+    Meldesatz meldung(int e) { return b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).read(e); }
+};
+
+template <typename D>
+void wennModal(const std::function<void(D&)>& tun) {
+    QTimer::singleShot(0, [tun] {
+        for (int i = 0; i < 200; ++i) {
+            if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
+                tun(*d);
+                return;
+            }
+            QTest::qWait(10);
+        }
+    });
+}
+
+} // namespace
+
+TEST_F(Runden, CheckMarksLanesAndDiagnosisTakesEveryCorrectedColumn) {
+    TLaufUebersicht d(b.meet());
+    d.Scalieren();
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_EQ(d.LaufUeberblick->count(), 4);
+    EXPECT_FALSE(d.KonstanzFehler->isHidden());
+    EXPECT_EQ(d.KonstanzFehler->text(), QStringLiteral("große Lap-Zeiten-Abweichung !       Bahn:  2  3"));
+    EXPECT_FALSE(d.Diagnoseschalter->isHidden());
+    EXPECT_FALSE(d.WarnungFehlendeZwischenzeiten1->isHidden());
+    EXPECT_TRUE(d.WarnungFehlendeZwischenzeiten1->toolTip().contains(QStringLiteral(" Bahn 4")));
+    EXPECT_TRUE(d.LaufUeberblick->item(3)->text().endsWith(QStringLiteral("\t!!")));
+    ASSERT_EQ(d.diagnoseTabelle.spalten.size(), 2u);
+
+    // Both deviating lanes get their final time corrected in the grid, then OK.
+    wennModal<TFehlerdiagnose>([](TFehlerdiagnose& f) {
+        EXPECT_FALSE(f.WarnungAbweichung->isHidden());
+        diagnoseZuweisen(f.tabelle, 1, 3, QStringLiteral(" 1:45,00"));
+        diagnoseZuweisen(f.tabelle, 2, 3, QStringLiteral(" 1:46,00"));
+        f.accept();
+    });
+    d.Diagnoseschalter->click();
+    EXPECT_EQ(d.logik()->angaben()[1].Endzeit.text(), QStringLiteral(" 1:45,00"));
+    EXPECT_EQ(d.logik()->angaben()[2].Endzeit.text(), QStringLiteral(" 1:46,00"));
+    EXPECT_TRUE(d.KonstanzFehler->isHidden());
+    EXPECT_TRUE(d.Diagnoseschalter->isHidden());
+    d.DialogGeaendert = false;
+    d.close();
+}
+
+TEST_F(Runden, SplitShiftWorksOnTheShownFields) {
+    TLaufUebersicht d(b.meet());
+    d.Scalieren();
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    d.LaufUeberblick->setCurrentRow(0);
+    d.LaufUeberblickClick();
+    ASSERT_TRUE(d.ZwischenzeitEinfuegen->isEnabled());
+    d.ZZeit[1]->setFocus();
+    QApplication::processEvents();
+    wennModal<TZwischenzeiten>([](TZwischenzeiten& z) {
+        EXPECT_EQ(z.SpinEdit1->value(), 2);
+        EXPECT_EQ(z.SpinEdit1->maximum(), 2);
+        EXPECT_EQ(z.Label3->text(), QStringLiteral("eingefügt."));
+        z.SpinEdit1->setValue(1);
+        z.CheckEndzeit->setChecked(true);
+        z.accept();
+    });
+    verschiebeZwischenzeitenDerBahn(d, 2, true);
+    EXPECT_EQ(d.ZZeit[0]->text(), kLeereZeit);
+    EXPECT_EQ(d.ZZeit[1]->text(), QStringLiteral(" 0:30,00"));
+    EXPECT_EQ(d.EZeit->text(), QStringLiteral(" 1:05,00"));
+    // Stored only when the lane is assigned.
+    EXPECT_EQ(d.logik()->angaben()[0].Endzeit.text(), QStringLiteral(" 1:45,00"));
+    d.DialogGeaendert = false;
+    d.close();
+}

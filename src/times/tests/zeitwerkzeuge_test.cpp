@@ -1,0 +1,504 @@
+#include "times/korrekturergebnisse.h"
+#include "times/laufoffset.h"
+#include "times/laufuebersicht.h"
+#include "times/nachschwimmer.h"
+#include "times/rundenpruefung.h"
+#include "times/zeentscheid.h"
+
+#include "heats/protokollsortierung.h"
+#include "meetbuilder.h"
+#include "print/druckauftrag.h"
+#include "print/druckflaeche.h"
+#include "scriptedmessages.h"
+#include "wktitel.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+
+Angabensatz bahn(char status, const QString& endzeit, int ze = 0) {
+    Angabensatz a{};
+    a.Status = status;
+    a.Endzeit.set(endzeit);
+    a.ZE = uint8_t(ze);
+    for (auto& z : a.ZZeit) z.set(kLeereZeit);
+    return a;
+}
+
+QStringList labels(int n) {
+    QStringList l;
+    for (int i = 1; i <= n; ++i) l << QString::number(i);
+    return l;
+}
+
+} // namespace
+
+// ------------------------------------------------------------ finish-judge decision
+
+TEST(ZeEntscheidung, HundredthsAreCutAndTextsHaveTwoMinutePlaces) {
+    EXPECT_EQ(zeitInHundertstel(QStringLiteral(" 1:00,01")), 6001);
+    EXPECT_EQ(zeitInHundertstel(QStringLiteral(" 0:00,00")), 0);
+    EXPECT_EQ(zeitInHundertstel(QStringLiteral("12:34,56")), 12 * 6000 + 3456);
+    EXPECT_EQ(hundertstelAlsZeit(5999), QStringLiteral(" 0:59,99"));
+    EXPECT_EQ(hundertstelAlsZeit(6001), QStringLiteral(" 1:00,01"));
+}
+
+TEST(ZeEntscheidung, ConsentIsAskedAboveTwentyHundredthsOnly) {
+    struct Fall {
+        QString a, b;
+        bool frage;
+        int antwort;
+        bool gemittelt;
+        QString mittel;
+    };
+    const std::vector<Fall> faelle{
+        {QStringLiteral(" 1:00,00"), QStringLiteral(" 1:00,20"), false, 0, true, QStringLiteral(" 1:00,10")},
+        {QStringLiteral(" 1:00,00"), QStringLiteral(" 1:00,21"), true, mrJa, true, QStringLiteral(" 1:00,10")},
+        {QStringLiteral(" 1:00,00"), QStringLiteral(" 1:00,21"), true, mrIgnorieren, true, QStringLiteral(" 1:00,10")},
+        {QStringLiteral(" 1:00,00"), QStringLiteral(" 1:00,21"), true, mrNein, false, QString()},
+        {QStringLiteral(" 1:00,01"), QStringLiteral(" 1:00,02"), false, 0, true, QStringLiteral(" 1:00,01")},
+        {QStringLiteral(" 0:00,00"), QStringLiteral(" 1:00,00"), true, mrNein, false, QString()},
+    };
+    for (const Fall& f : faelle) {
+        ScriptedMessages msgs;
+        if (f.frage) msgs.answer(f.antwort);
+        ZeEntscheidung m;
+        std::vector<Angabensatz> a{bahn('A', f.a), bahn('A', f.b), bahn(' ', kLeereZeit)};
+        m.fuelle(a, labels(3), 8);
+        m.waehle(0);
+        m.waehle(1);
+        m.waehle(2);  // not swum: hidden, never chosen
+        EXPECT_EQ(m.anzahlGewaehlt(), 2);
+        EXPECT_EQ(m.mitteln(), f.gemittelt) << f.a.toStdString() << f.b.toStdString();
+        EXPECT_EQ(msgs.anyContains(QStringLiteral("Liegt die Zustimmung")), f.frage);
+        EXPECT_EQ(msgs.anyContains(QStringLiteral("Bitte drucken Sie einen Beleg")), f.antwort == mrIgnorieren);
+        EXPECT_EQ(msgs.anyContains(QStringLiteral("nicht möglich")), f.frage && !f.gemittelt);
+        if (f.gemittelt) {
+            EXPECT_EQ(m.zeilen()[0].endzeit, f.mittel);
+            EXPECT_EQ(m.zeilen()[1].zustand, ZeZeile::Zustand::Gemittelt);
+            m.waehle(0);  // an averaged row can no longer be chosen
+            EXPECT_EQ(m.anzahlGewaehlt(), 0);
+        } else {
+            EXPECT_EQ(m.zeilen()[0].endzeit, f.a);
+            EXPECT_EQ(m.anzahlGewaehlt(), 2);
+        }
+    }
+}
+
+TEST(ZeEntscheidung, ThreeLanesMeanIsCutAndMarksOrderEqualTimes) {
+    ScriptedMessages msgs;
+    ZeEntscheidung m;
+    std::vector<Angabensatz> a{bahn('A', QStringLiteral(" 0:59,99")), bahn('A', QStringLiteral(" 1:00,00")),
+                               bahn('D', QStringLiteral(" 1:00,00")), bahn('A', QStringLiteral(" 0:58,00"))};
+    m.fuelle(a, labels(4), 8);
+    for (int r : {0, 1, 2}) m.waehle(r);
+    ASSERT_TRUE(m.mitteln());
+    for (int r : {0, 1, 2}) EXPECT_EQ(m.zeilen()[size_t(r)].endzeit, QStringLiteral(" 0:59,99"));
+    EXPECT_EQ(m.neuerEinlauf(), QStringLiteral("4   1/2/3   "));
+    m.zeilen()[0].ze = 2;
+    m.zeilen()[1].ze = 1;
+    EXPECT_EQ(m.neuerEinlauf(), QStringLiteral("4   3   2   1   "));
+}
+
+TEST(ZeEntscheidung, WriteBackGoesIntoLanesAndTheLastLegOfEachRelayRow) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const QString sperre = b.meet().path(QStringLiteral("TEMP/W001L001.STF"));
+    const RecordFile<Staffelsatz> datei(sperre);
+    std::vector<Staffelsatz> legs(13);
+    for (size_t i = 0; i < legs.size(); ++i) {
+        legs[i].SatzNr = uint16_t(i);
+        for (auto& z : legs[i].Zeiten) z.set(kLeereZeit);
+    }
+    datei.replaceAll(legs);
+    std::vector<Angabensatz> a{bahn('A', QStringLiteral(" 2:00,00")), bahn('A', QStringLiteral(" 2:00,10")),
+                               bahn('k', QStringLiteral(" 2:01,00"))};
+    ZeEntscheidung m;
+    m.fuelle(a, labels(3), 8);
+    m.waehle(0);
+    m.waehle(1);
+    ASSERT_TRUE(m.mitteln());
+    m.zeilen()[2].ze = 3;
+    m.schreibeZurueck(a, sperre, 4, 2);
+    EXPECT_EQ(a[0].Endzeit.text(), QStringLiteral(" 2:00,05"));
+    EXPECT_EQ(a[2].ZE, 3);
+    const std::vector<Staffelsatz> nachher = datei.readAll();
+    for (size_t i = 0; i < nachher.size(); ++i) {
+        const QString slot3 = nachher[i].Zeiten[2].text();
+        if (i == 4 || i == 8) EXPECT_EQ(slot3, QStringLiteral(" 2:00,05")) << i;
+        else if (i == 12) EXPECT_EQ(slot3, QStringLiteral(" 2:01,00"));
+        else EXPECT_EQ(slot3, kLeereZeit) << i;
+        EXPECT_EQ(nachher[i].Zeiten[1].text(), kLeereZeit);
+    }
+}
+
+TEST(ZeEntscheidung, ReceiptShowsBeforeAndAfterWithSignatures) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    Aufzeichnungsflaeche flaeche;
+    Druckauftraege auftraege(b.meet());
+    auftraege.kit().nachrichten = [] {};
+    auftraege.flaecheErzeugen = [&flaeche](const QString&) {
+        struct Weiter : Druckflaeche {
+            Aufzeichnungsflaeche& z;
+            explicit Weiter(Aufzeichnungsflaeche& f) : z(f) {}
+            double dpiX() const override { return z.dpiX(); }
+            double dpiY() const override { return z.dpiY(); }
+            bool beginneDokument(const QString& t) override { return z.beginneDokument(t); }
+            void neueSeite() override { z.neueSeite(); }
+            bool beendeDokument() override { return z.beendeDokument(); }
+            void verwerfeDokument() override { z.verwerfeDokument(); }
+            bool dokumentOffen() const override { return z.dokumentOffen(); }
+            int textBreite(const QString& t) override { return z.textBreite(t); }
+            int durchschnittsBreite() override { return z.durchschnittsBreite(); }
+            void text(int x, int y, const QString& t, Textausrichtung a, const std::optional<QRect>& c) override {
+                z.setzeSchrift(schrift());
+                z.text(x, y, t, a, c);
+            }
+            void linie(int x1, int y1, int x2, int y2) override { z.linie(x1, y1, x2, y2); }
+            void rechteck(const QRect& r) override {
+                z.setzeFuellung(fuellung());
+                z.rechteck(r);
+            }
+            void rundRechteck(const QRect& r, int ew, int eh) override { z.rundRechteck(r, ew, eh); }
+            void bild(const QImage& i, const QRect& r) override { z.bild(i, r); }
+        };
+        return std::make_unique<Weiter>(flaeche);
+    };
+    std::vector<Angabensatz> a{bahn('A', QStringLiteral(" 1:00,00")), bahn('A', QStringLiteral(" 1:00,04")),
+                               bahn('A', QStringLiteral(" 0:59,00"), 0)};
+    ZeEntscheidung m;
+    m.fuelle(a, labels(3), 8);
+    m.waehle(0);
+    m.waehle(1);
+    ASSERT_TRUE(m.mitteln());
+    m.zeilen()[2].ze = 1;
+    ASSERT_TRUE(m.druckeBeleg(auftraege, a, QStringLiteral("  7"), QStringLiteral("2")));
+    EXPECT_EQ(flaeche.titel(), QStringLiteral("ZE-Entscheidung"));
+    const QString seite = flaeche.seitenText(1);
+    EXPECT_TRUE(seite.contains(QStringLiteral("ZE-Entscheidung          WK: 7          Lauf: 2")));
+    QStringList texte;
+    for (const auto& e : flaeche.texte(1)) texte << e.text;
+    EXPECT_TRUE(texte.contains(QStringLiteral("vor dem ZE-Entscheid")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("nach dem ZE-Entscheid")));
+    EXPECT_TRUE(texte.contains(QStringLiteral(" 1:00,04")));                  // before: the stored time
+    EXPECT_TRUE(texte.contains(QStringLiteral(" 1:00,02   ")));               // after, mark 0 prints no "ZE"
+    EXPECT_TRUE(texte.contains(QStringLiteral(" 0:59,00   ZE 1")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("(Unterschrift Schiedsrichter)")));
+    EXPECT_TRUE(texte.contains(QStringLiteral("(Unterschrift Auswerter)")));
+    int balken = 0;
+    for (const auto& e : flaeche.elemente())
+        if (e.art == Aufzeichnungselement::Art::Rechteck && e.fuellung && *e.fuellung == QColor(255, 231, 0)) ++balken;
+    EXPECT_EQ(balken, 2);
+}
+
+// ------------------------------------------------------------ lap check and diagnosis
+
+namespace {
+
+WkTitelSatz wkMit(const QString& name, int splits, int staffel = 0) {
+    WkTitelSatz w{};
+    w.Name.set(name);
+    w.Zwischenzeiten = uint8_t(splits);
+    w.Staffelteilnehmer = uint8_t(staffel);
+    return w;
+}
+
+RundenBahn einzel(const QString& label, std::initializer_list<QString> splits, const QString& endzeit, char status = 'A') {
+    RundenBahn b;
+    b.label = label;
+    b.status = status;
+    for (auto& z : b.zwischenzeiten) z = kLeereZeit;
+    int i = 0;
+    for (const QString& s : splits) b.zwischenzeiten[size_t(i++)] = s;
+    b.endzeit = endzeit;
+    return b;
+}
+
+} // namespace
+
+TEST(Rundenpruefung, LapsAreComparedWithTheLapBefore) {
+    const WkTitelSatz wk = wkMit(QStringLiteral("100 m Freistil"), 2);
+    const auto gut = einzel(QStringLiteral("3"), {QStringLiteral(" 0:30,00"), QStringLiteral(" 1:05,00")}, QStringLiteral(" 1:45,00"));
+    const auto schlecht = einzel(QStringLiteral("4"), {QStringLiteral(" 0:30,00"), QStringLiteral(" 1:05,00")}, QStringLiteral(" 1:50,00"));
+    const Rundenergebnis e = pruefeGleichmaessigkeit(wk, 25, {gut, schlecht});
+    ASSERT_TRUE(e.geprueft);
+    EXPECT_EQ(e.abweichend, QStringList{QStringLiteral("4")});
+    EXPECT_TRUE(e.fehlend.isEmpty());
+    ASSERT_EQ(e.tabelle.spalten.size(), 1u);
+    EXPECT_EQ(e.tabelle.koepfe.at(0), QStringLiteral("            Bahn 4"));
+    EXPECT_EQ(e.tabelle.titel, (QStringList{QStringLiteral("  Zwischenzeit 1"), QStringLiteral("  Zwischenzeit 2"),
+                                             QStringLiteral("  Endzeit")}));
+    EXPECT_EQ(e.tabelle.spalten[0].at(0), QStringLiteral("     0:30,00    (0:30,00)"));
+    EXPECT_EQ(e.tabelle.spalten[0].at(1), QStringLiteral("     1:05,00    (0:35,00)"));
+    EXPECT_EQ(e.tabelle.spalten[0].at(2), QStringLiteral("     1:50,00    (0:45,00)"));
+    const auto marken = diagnoseMarken(e.tabelle, 25);
+    ASSERT_EQ(marken.size(), 1u);
+    EXPECT_EQ(marken[0], std::make_pair(1, 3));
+}
+
+TEST(Rundenpruefung, MissingTimesMedleyAndStatusRules) {
+    const WkTitelSatz wk = wkMit(QStringLiteral("100 m Brust"), 3);
+    // Second split missing: estimated from the first lap, nothing judged.
+    const auto zweite = einzel(QStringLiteral("1"), {QStringLiteral(" 0:30,00"), kLeereZeit, QStringLiteral(" 1:30,00")},
+                               QStringLiteral(" 2:00,00"));
+    // First split missing: the lane is named once.
+    const auto erste = einzel(QStringLiteral("2"), {kLeereZeit, kLeereZeit, QStringLiteral(" 1:30,00")}, QStringLiteral(" 2:00,00"));
+    const auto nichtGeschwommen = einzel(QStringLiteral("3"), {kLeereZeit}, kLeereZeit, 'N');
+    const Rundenergebnis e = pruefeGleichmaessigkeit(wk, 25, {zweite, erste, nichtGeschwommen});
+    EXPECT_TRUE(e.abweichend.isEmpty());
+    EXPECT_EQ(e.fehlend, QStringList{QStringLiteral("2")});
+    EXPECT_EQ(e.fehltZeit, (std::vector<bool>{false, true, false}));
+    for (const QString& name : {QStringLiteral("200 m Lagen"), QStringLiteral("400 m Lagen")})
+        EXPECT_FALSE(pruefeGleichmaessigkeit(wkMit(name, 3), 25, {erste}).geprueft);
+    EXPECT_TRUE(pruefeGleichmaessigkeit(wkMit(QStringLiteral("100 m Lagen"), 3), 25, {erste}).geprueft);
+    EXPECT_FALSE(pruefeGleichmaessigkeit(wkMit(QStringLiteral("100 m Freistil"), 0), 25, {erste}).geprueft);
+}
+
+TEST(Rundenpruefung, RelayFirstTimesOfLaterMembersAreNotJudged) {
+    const WkTitelSatz wk = wkMit(QStringLiteral("4x50 m Freistil"), 1, 4);
+    RundenBahn b;
+    b.label = QStringLiteral("5");
+    b.status = 'A';
+    // Each member's first time (hand-over to split) is never judged, even when it
+    // differs from the lap before.
+    const QStringList zeiten{QStringLiteral(" 0:15,00"), QStringLiteral(" 0:30,00"), QStringLiteral(" 0:50,00"),
+                             QStringLiteral(" 1:10,00"), QStringLiteral(" 1:25,00"), QStringLiteral(" 1:40,00"),
+                             QStringLiteral(" 1:55,00"), QStringLiteral(" 2:10,00")};
+    for (int m = 0; m < 4; ++m) {
+        Staffelsatz s{};
+        for (auto& z : s.Zeiten) z.set(kLeereZeit);
+        s.Zeiten[0].set(zeiten.at(2 * m));
+        s.Zeiten[1].set(zeiten.at(2 * m + 1));
+        b.beine.push_back(s);
+    }
+    Rundenergebnis e = pruefeGleichmaessigkeit(wk, 25, {b});
+    EXPECT_TRUE(e.abweichend.isEmpty());
+    EXPECT_EQ(e.tabelle.titel.size(), 8);
+    EXPECT_EQ(e.tabelle.titel.at(2), QStringLiteral("2. Schwimmer, 1. Zeit"));
+    // The split of member 3 typed wrong: the lap after it deviates.
+    b.beine[2].Zeiten[0].set(QStringLiteral(" 1:35,00"));
+    e = pruefeGleichmaessigkeit(wk, 25, {b});
+    EXPECT_EQ(e.abweichend, QStringList{QStringLiteral("5")});
+    const auto marken = diagnoseMarken(e.tabelle, 25);
+    for (const auto& [c, r] : marken) EXPECT_FALSE(e.tabelle.titel.at(r - 1).endsWith(QStringLiteral("1. Zeit")));
+}
+
+TEST(Rundenpruefung, CorrectionRecomputesTheLapsAroundIt) {
+    Diagnosetabelle t;
+    t.titel = {QStringLiteral("  Zwischenzeit 1"), QStringLiteral("  Zwischenzeit 2"), QStringLiteral("  Endzeit")};
+    t.koepfe = {diagnoseKopf(QStringLiteral("4"))};
+    t.spalten = {{QStringLiteral("     0:30,00    (0:30,00)"), QStringLiteral("     1:05,00    (0:35,00)"),
+                  QStringLiteral("     1:40,00    (0:35,00)")}};
+    diagnoseZuweisen(t, 1, 2, QStringLiteral(" 1:02,00"));
+    EXPECT_EQ(diagnoseLap(t.spalten[0].at(1)), QStringLiteral("0:32,00"));
+    EXPECT_EQ(diagnoseLap(t.spalten[0].at(2)), QStringLiteral("0:38,00"));  // +3,00 below
+    EXPECT_EQ(diagnoseSplit(t.spalten[0].at(1)), QStringLiteral("1:02,00"));
+    diagnoseZuweisen(t, 1, 2, kLeereZeit);
+    EXPECT_EQ(diagnoseLap(t.spalten[0].at(1)), QStringLiteral("0:00,00"));
+    EXPECT_EQ(diagnoseLap(t.spalten[0].at(2)), QStringLiteral("0:00,00"));
+    EXPECT_TRUE(diagnoseMarken(t, 25).empty());
+}
+
+// ------------------------------------------------------------ heat offsets
+
+namespace {
+
+struct OffsetMeet {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    int wk = 0;
+    std::vector<int> m;
+    OffsetMeet() {
+        b.freiwasser(true);
+        const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        wk = b.addEvent({.name = QStringLiteral(" 5 km Freiwasser")});
+        for (int i = 0; i < 4; ++i) {
+            const int p = b.addSwimmer(club, QStringLiteral("N%1").arg(i), QStringLiteral("V"), QStringLiteral("2000"), 'W');
+            m.push_back(b.addEntry(wk, p, QStringLiteral("@0000,00")));
+        }
+        auto setze = [&](int i, char st, const QString& zeit, int lauf) {
+            b.changeEntry(wk, m[size_t(i)], [&](Meldesatz& s) {
+                s.Status = st;
+                s.Endzeit.set(zeit);
+                s.FreiwasserLaufNr = uint8_t(lauf);
+                for (auto& z : s.ZZeit) z.set(kLeereZeit);
+            });
+        };
+        setze(0, 'A', QStringLiteral("A0512,34"), 2);
+        setze(1, 'A', QStringLiteral("@0100,00"), 2);  // offset above the final time
+        setze(2, 'N', QStringLiteral("A0000,00"), 1);
+        setze(3, 'A', QStringLiteral("A0000,00"), 0);  // no heat
+    }
+    Meldesatz satz(int i) { return b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).read(m[size_t(i)]); }
+};
+
+} // namespace
+
+TEST(Laufoffset, OffsetsFileHasTwoHundredAndOneRecords) {
+    MeetBuilder b;
+    auto o = ladeLaufOffsets(b.meet(), 5);
+    EXPECT_EQ(o[0], kKeinLaufOffset);
+    const auto datei = b.meet().file<Offset_Satz>(kOffsetsDat);
+    ASSERT_EQ(datei.count(), 201);
+    EXPECT_EQ(int(datei.read(200).WK_Nr), 200);
+    o[1] = QStringLiteral("00:03:00,00");
+    speichereLaufOffsets(b.meet(), 5, o);
+    EXPECT_EQ(ladeLaufOffsets(b.meet(), 5)[1], QStringLiteral("00:03:00,00"));
+    EXPECT_EQ(datei.count(), 201);
+    EXPECT_THROW(speichereLaufOffsets(b.meet(), 201, o), MeetIoError);
+}
+
+TEST(Laufoffset, FieldCheckAndMonotony) {
+    EXPECT_TRUE(laufOffsetGueltig(QStringLiteral("01:59:59,99")));
+    EXPECT_FALSE(laufOffsetGueltig(QStringLiteral("00:60:00,00")));
+    EXPECT_FALSE(laufOffsetGueltig(QStringLiteral("00:00:6_,00")));
+    std::array<QString, 20> o;
+    o.fill(kKeinLaufOffset);
+    o[1] = QStringLiteral("00:03:00,00");
+    o[2] = QStringLiteral("00:03:00,00");
+    EXPECT_TRUE(laufOffsetsNichtMonoton(o, 3));
+    o[2] = QStringLiteral("00:06:00,00");
+    EXPECT_FALSE(laufOffsetsNichtMonoton(o, 3));
+    EXPECT_FALSE(laufOffsetsNichtMonoton(o, 0));
+}
+
+TEST(Laufoffset, CorrectionAndStornoRestoreTheTimeAndKeepALaterStatus) {
+    OffsetMeet t;
+    Meet& meet = t.b.meet();
+    setzeProtokollSperre(meet, t.wk, 0);
+    const auto vorher = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), t.wk).readAll();
+    EXPECT_EQ(bestimmeMaxLauf(vorher), 2);
+    EXPECT_TRUE(offsetDurchfuehrbar(vorher));
+    EXPECT_FALSE(offsetStornierbar(vorher));
+    std::array<QString, 20> o;
+    o.fill(kKeinLaufOffset);
+    o[1] = QStringLiteral("00:03:00,00");
+    const OffsetKorrektur k = korrigiereEndzeiten(meet, t.wk, o);
+    EXPECT_EQ(k.korrigiert, 1);
+    ASSERT_EQ(k.uebergangen.size(), 1);
+    EXPECT_TRUE(k.uebergangen.at(0).contains(QStringLiteral("Lauf 2")));
+    EXPECT_EQ(t.satz(0).Endzeit.text(), QStringLiteral("A0212,34"));
+    EXPECT_EQ(t.satz(0).ZZeit[0].text(), QStringLiteral("A0512,34"));
+    EXPECT_EQ(t.satz(1).Endzeit.text(), QStringLiteral("@0100,00"));
+    EXPECT_EQ(t.satz(1).ZZeit[0].text(), kLeereZeit);
+    EXPECT_EQ(t.satz(2).ZZeit[0].text(), kLeereZeit);  // not swum
+    EXPECT_EQ(t.satz(3).ZZeit[0].text(), kLeereZeit);  // no heat
+    EXPECT_EQ(protokollSperre(meet, t.wk), 1);
+    const auto nachher = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), t.wk).readAll();
+    EXPECT_FALSE(offsetDurchfuehrbar(nachher));
+    EXPECT_TRUE(offsetStornierbar(nachher));
+    // Applied at most once.
+    EXPECT_EQ(korrigiereEndzeiten(meet, t.wk, o).korrigiert, 0);
+    EXPECT_EQ(t.satz(0).Endzeit.text(), QStringLiteral("A0212,34"));
+    // Disqualified after the correction: the storno keeps the disqualification.
+    t.b.changeEntry(t.wk, t.m[0], [](Meldesatz& s) { s.Status = 'D'; });
+    setzeProtokollSperre(meet, t.wk, 0);
+    EXPECT_EQ(storniereEndzeiten(meet, t.wk), 1);
+    EXPECT_EQ(t.satz(0).Endzeit.text(), QStringLiteral("A0512,34"));
+    EXPECT_EQ(t.satz(0).ZZeit[0].text(), kLeereZeit);
+    EXPECT_EQ(char(t.satz(0).Status), 'D');
+    EXPECT_EQ(protokollSperre(meet, t.wk), 1);
+}
+
+// ------------------------------------------------------------ swim-offs
+
+TEST(Nachschwimmer, IncorporateAppendsAndRestoreFreesThem) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int wk = b.addEvent({});
+    const int leer = b.addEvent({.abschnitt = 2});
+    for (int i = 0; i < 39; ++i)
+        b.addEntry(wk, b.addSwimmer(club, QStringLiteral("N%1").arg(i), QStringLiteral("V"), QStringLiteral("2010"), 'W'));
+    Meet& meet = b.meet();
+    const auto mDatei = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), wk);
+    ASSERT_EQ(mDatei.count(), 40);
+    const Meldesatz vorlage = mDatei.read(0);
+    const auto nDatei = meet.eventFile<Meldesatz>(QStringLiteral("MeldungN."), wk);
+    std::vector<Meldesatz> n{vorlage};
+    for (int i = 0; i < 3; ++i) {
+        Meldesatz s = mDatei.read(1 + i);
+        s.SatzNr = uint16_t(n.size());
+        s.Nachschwimmer = true;
+        if (i == 1) s.Name = 0;  // a free swim-off record is dropped
+        n.push_back(s);
+    }
+    nDatei.replaceAll(n);
+    // A swim-off file of only free records lists nothing.
+    meet.eventFile<Meldesatz>(QStringLiteral("MeldungN."), leer).replaceAll({vorlage, vorlage});
+    EXPECT_EQ(nachschwimmerZumEinarbeiten(meet, 0), std::vector<int>{wk});
+    EXPECT_TRUE(nachschwimmerZumEinarbeiten(meet, 1).empty());  // only earlier sections
+    EXPECT_EQ(arbeiteNachschwimmerEin(meet, wk), 2);
+    EXPECT_FALSE(nDatei.exists());
+    const auto alle = mDatei.readAll();
+    ASSERT_EQ(alle.size(), 42u);
+    EXPECT_EQ(int(alle[40].SatzNr), 40);
+    EXPECT_EQ(int(alle[41].SatzNr), 41);
+    EXPECT_TRUE(alle[41].Nachschwimmer);
+    EXPECT_EQ(int(alle[40].Name), int(n[1].Name));
+    EXPECT_TRUE(meet.eventFile<Meldesatz>(QStringLiteral("MeldungN."), leer).exists());
+
+    EXPECT_EQ(nachschwimmerZumWiederherstellen(meet, 1), std::vector<int>{wk});
+    EXPECT_TRUE(nachschwimmerZumWiederherstellen(meet, 2).empty());
+    EXPECT_EQ(stelleNachschwimmerWiederHer(meet, wk), 2);
+    const auto danach = mDatei.readAll();
+    ASSERT_EQ(danach.size(), 42u);
+    EXPECT_EQ(int(danach[40].Name), 0);
+    EXPECT_EQ(uint8_t(danach[41].Status), 31);
+    const auto zurueck = nDatei.readAll();
+    ASSERT_EQ(zurueck.size(), 3u);
+    EXPECT_EQ(int(zurueck[1].SatzNr), 1);
+    EXPECT_EQ(int(zurueck[2].SatzNr), 2);
+    EXPECT_EQ(int(zurueck[1].Name), int(n[1].Name));
+}
+
+TEST(Nachschwimmer, NothingFoundReleasesTheMeetLock) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    b.addEvent({});
+    EXPECT_FALSE(NachschwimmerEinarbeiten(b.meet(), nullptr, 0, false, {}));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Keine Nachschwimmer gefunden!")));
+    EXPECT_FALSE(QFile::exists(b.meet().diskPath(QStringLiteral("TEMP/CLSPERRE"))));
+}
+
+// ------------------------------------------------------------ result correction
+
+TEST(Ergebniskorrektur, RowsNameTheCategoriesAndShowWholePoints) {
+    Wertungskonservensatz k{};
+    k.Serientitel = true;
+    k.alt.set(QStringLiteral("u.ä."));
+    k.jung.set(QStringLiteral("2005"));
+    EXPECT_EQ(ergebnisWertungstitel(k), QStringLiteral("2005 u.ä."));
+    k.jung.set(QStringLiteral("u.j."));
+    EXPECT_EQ(ergebnisWertungstitel(k), QStringLiteral("alle Jg."));
+    k.alt.set(QStringLiteral("2008"));
+    EXPECT_EQ(ergebnisWertungstitel(k), QStringLiteral("2008 u.j."));
+    k.jung.set(QStringLiteral("2010"));
+    EXPECT_EQ(ergebnisWertungstitel(k), QStringLiteral("2008-2010"));
+    k.Einzelwertung = true;
+    EXPECT_EQ(ergebnisWertungstitel(k), QStringLiteral("einzelner Jg."));
+    Wertungskonservensatz g{};
+    g.Gruppentitel.set(QStringLiteral("Masters"));
+    EXPECT_EQ(ergebnisWertungstitel(g), QStringLiteral("Masters"));
+
+    WkTitelSatz wk{};
+    for (auto& w : wk.Wertung) w.KonservenNr = -1;
+    wk.Wertung[0].KonservenNr = 1;
+    wk.Wertung[1].KonservenNr = 0;
+    ErgebnisDLGSatz werte{};
+    werte[0].Platz = 3;
+    werte[0].Punkte = 12.6;
+    werte[0].ENM = 1;
+    const QStringList z = ergebnisZeilen(wk, {g, k}, werte);
+    ASSERT_EQ(z.size(), 2);
+    EXPECT_EQ(z.at(0), QStringLiteral("einzelner Jg.\t3\t13\tja\tnein"));
+    EXPECT_EQ(z.at(1), QStringLiteral("Masters\t0\t0\tnein\tnein"));
+    EXPECT_EQ(ergebnisZahl(QStringLiteral("0042")), 42);
+    EXPECT_EQ(ergebnisZahl(QStringLiteral("  ")), 0);
+}

@@ -151,7 +151,6 @@ void TForm1::erzeugeLanglebigeDialoge() {
     if (ftpUpload_) return;
     ftpUpload_ = new Tftp_Upload(this);
     abortDlg_ = new TAbortDlg(this);
-    freiwasser_ = new TFreiwasser_Laufsetzung(this);
     abfrage_ = new TAbfrage_Optionen(this);
 }
 

@@ -33,7 +33,6 @@ namespace wellar {
 class TTitelbildschirm;
 class Tftp_Upload;
 class TAbortDlg;
-class TFreiwasser_Laufsetzung;
 class TAbfrage_Optionen;
 
 // What the start-up is told from outside.
@@ -215,7 +214,6 @@ public:
     TAbortDlg* abortDlg() const { return abortDlg_; }
     // The print kit and the print job frame of every printout.
     Druckauftraege& druckauftraege() { return *druck_; }
-    TFreiwasser_Laufsetzung* freiwasserLaufsetzung() const { return freiwasser_; }
     TAbfrage_Optionen* abfrageOptionen() const { return abfrage_; }
     TTitelbildschirm* titelbildschirm() const;
 
@@ -311,7 +309,6 @@ private:
     QElapsedTimer titelStart_;
     Tftp_Upload* ftpUpload_ = nullptr;
     TAbortDlg* abortDlg_ = nullptr;
-    TFreiwasser_Laufsetzung* freiwasser_ = nullptr;
     TAbfrage_Optionen* abfrage_ = nullptr;
 
     // Width the controls are currently scaled to.

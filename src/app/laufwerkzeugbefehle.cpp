@@ -5,6 +5,7 @@
 #include "heats/tbahnzahl_erweitern.h"
 #include "heats/tdoppelbahnbelegung.h"
 #include "heats/tendlaufloeschen.h"
+#include "heats/tfreiwasser_laufsetzung.h"
 #include "heats/tlaufkombinieren.h"
 #include "heats/tlaufloeschen.h"
 #include "meet.h"
@@ -73,6 +74,14 @@ void registriereLaufwerkzeugBefehle(TForm1& f) {
     f.registriereBefehl(QStringLiteral("Streichungen1Click"), [&f](QObject*) {
         f.fuehreAus(mit(Sperrmodus::Registriert, true), [&f] {
             TEndlaufLoeschen dialog(f.meet(), &f);
+            dialog.Scalieren();
+            dialog.exec();
+        });
+    });
+    // Open-water start waves: created for the command and released after it.
+    f.registriereBefehl(QStringLiteral("Meldeergebnis_Freiwasser_manuell1Click"), [&f](QObject*) {
+        f.fuehreAus(mit(Sperrmodus::Registriert), [&f] {
+            TFreiwasser_Laufsetzung dialog(f.meet(), &f);
             dialog.Scalieren();
             dialog.exec();
         });

@@ -21,13 +21,6 @@ Tftp_Upload::Tftp_Upload(QWidget* parent) : QDialog(parent) {
 
 void Tftp_Upload::Scalieren() { ui::Scalieren(this); }
 
-TFreiwasser_Laufsetzung::TFreiwasser_Laufsetzung(QWidget* parent) : QDialog(parent) {
-    einrichten(this, QStringLiteral("Freiwasser_Laufsetzung"), QStringLiteral("Sortieren des Meldeergebnisses"),
-               QSize(420, 300));
-}
-
-void TFreiwasser_Laufsetzung::Scalieren() { ui::Scalieren(this); }
-
 TAbfrage_Optionen::TAbfrage_Optionen(QWidget* parent) : QDialog(parent) {
     einrichten(this, QStringLiteral("Abfrage_Optionen"), QStringLiteral("Abfrage"), QSize(320, 160));
 }

@@ -1,6 +1,6 @@
 // The dialogs that live as long as the program, hidden until their commands show
-// them. Their content arrives with the subsystems that own them (upload, open-water
-// seeding, judges' option question); here they exist with their captions so that the
+// them. Their content arrives with the subsystems that own them (upload, judges' option
+// question); here they exist with their captions so that the
 // start-up can create and scale them. The print progress dialog TAbortDlg is the
 // print kit's.
 #pragma once
@@ -15,13 +15,6 @@ class Tftp_Upload : public QDialog {
     Q_OBJECT
 public:
     explicit Tftp_Upload(QWidget* parent = nullptr);
-    void Scalieren();
-};
-
-class TFreiwasser_Laufsetzung : public QDialog {
-    Q_OBJECT
-public:
-    explicit TFreiwasser_Laufsetzung(QWidget* parent = nullptr);
     void Scalieren();
 };
 

@@ -100,7 +100,6 @@ TEST_F(Hauptfenster, FirstStartFillsTheProgramFolderAndOpensTheWindow) {
     EXPECT_EQ(sitzungsschalter().exportOrdner, f.ctx().dataFolder);
     EXPECT_EQ(f.ftpUpload()->windowTitle(), QStringLiteral("ftp-Upload"));
     EXPECT_EQ(f.abortDlg()->windowTitle(), QStringLiteral("Drucken"));
-    EXPECT_EQ(f.freiwasserLaufsetzung()->windowTitle(), QStringLiteral("Sortieren des Meldeergebnisses"));
     EXPECT_EQ(f.abfrageOptionen()->windowTitle(), QStringLiteral("Abfrage"));
 
     // Later activations do nothing.

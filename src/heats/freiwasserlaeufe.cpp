@@ -1,0 +1,120 @@
+#include "freiwasserlaeufe.h"
+
+#include "meet.h"
+#include "paths.h"
+#include "zeiten.h"
+
+#include <algorithm>
+
+namespace wellar {
+
+QString altersklasseVonAlter(int a) {
+    if (a < 0 || a > 130) return QString();
+    if (a <= 7) return QStringLiteral("F");
+    if (a <= 9) return QStringLiteral("E");
+    if (a <= 11) return QStringLiteral("D");
+    if (a <= 13) return QStringLiteral("C");
+    if (a <= 15) return QStringLiteral("B");
+    if (a <= 17) return QStringLiteral("A");
+    if (a <= 19) return QStringLiteral("Jun");
+    if (a >= 125) return QStringLiteral("125");
+    return QString::number(a - a % 5);
+}
+
+QString Altersklasse(const QString& prJahrgang, const QString& datum, bool staffel) {
+    if (staffel) return QString();
+    bool ok1 = false, ok2 = false;
+    const int jahr = prJahrgang.trimmed().toInt(&ok1);
+    const int wkJahr = datum.mid(6, 4).toInt(&ok2);
+    if (!ok1 || !ok2) return QString();
+    return altersklasseVonAlter(wkJahr - jahr);
+}
+
+QStringList freiwasserZeilen(const Meet& meet, int event, int lauf, bool ohneAbmeldungen) {
+    QStringList out;
+    const WkTitelSatz wk = meet.wkTitelDatei().read(event);
+    const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, event);
+    if (!datei.exists()) return out;
+    const auto meldungen = datei.readAll();
+    const auto namen = meet.namenDatei().readAll();
+    const auto vereine = meet.vereineDatei().readAll();
+    const bool staffel = wk.Staffelteilnehmer != 0;
+    const QChar tab = QLatin1Char('\t');
+    for (size_t i = 1; i < meldungen.size(); ++i) {
+        const Meldesatz& m = meldungen[i];
+        if (m.Name == 0 || int(uint8_t(m.FreiwasserLaufNr)) != lauf) continue;
+        if (ohneAbmeldungen && char(m.Status) == 'Z') continue;
+        const Namensatz n = m.Name < namen.size() ? namen[m.Name] : Namensatz{};
+        const QString verein = n.Verein < vereine.size() ? vereine[n.Verein].Bezeichnung.trimmed() : QString();
+        const QString ak = Altersklasse(n.Jahrgang.text(), wk.Datum.text(), staffel);
+        const QString zeit = char(m.Status) == 'Z' ? QStringLiteral("abgemeldet")
+                                                   : FormatTimeForOutput(m.Meldezeit.text(), meet.zeitform(), true);
+        out << n.Familienname.trimmed() + tab + (staffel ? QString() : n.Vorname.trimmed()) + tab + n.Jahrgang.text() + tab +
+                   (ak.isEmpty() ? QString() : QLatin1Char('(') + ak + QLatin1Char(')')) + tab + verein + tab + zeit + tab +
+                   QString::number(i);
+    }
+    return out;
+}
+
+QStringList sortiereFreiwasserZeilen(const QStringList& zeilen, char art) {
+    const int spalte = (art == 'J' || art == 'j') ? 2 : 5;
+    std::vector<std::pair<QString, QString>> s;
+    for (const QString& z : zeilen) s.emplace_back(z.section(QLatin1Char('\t'), spalte, spalte) + QLatin1Char('\t') + z, z);
+    std::stable_sort(s.begin(), s.end(), [](const auto& x, const auto& y) {
+        return QString::compare(x.first, y.first, Qt::CaseInsensitive) < 0;
+    });
+    QStringList out;
+    for (const auto& p : s) out << p.second;
+    if (art == 'j' || art == 'm') std::reverse(out.begin(), out.end());
+    return out;
+}
+
+int hoechsterFreiwasserLauf(const Meet& meet, int event) {
+    const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, event);
+    int h = 1;
+    if (!datei.exists()) return h;
+    const auto alle = datei.readAll();
+    for (size_t i = 1; i < alle.size(); ++i) h = std::max(h, int(uint8_t(alle[i].FreiwasserLaufNr)));
+    return h;
+}
+
+void setzeFreiwasserLauf(const Meet& meet, int event, const std::vector<int>& entries, int lauf) {
+    const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, event);
+    for (int e : entries) {
+        Meldesatz m = datei.read(e);
+        m.FreiwasserLaufNr = uint8_t(lauf);
+        datei.write(e, m);
+    }
+}
+
+namespace {
+
+// Moves every heat >= ab by `schritt`, entry by entry.
+void verschiebe(const Meet& meet, int event, int ab, int schritt) {
+    const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, event);
+    const auto alle = datei.readAll();
+    for (size_t i = 1; i < alle.size(); ++i) {
+        Meldesatz m = alle[i];
+        const int h = uint8_t(m.FreiwasserLaufNr);
+        if (m.Name == 0 || h < ab || h == 0) continue;
+        m.FreiwasserLaufNr = uint8_t(h + schritt);
+        datei.write(qint64(i), m);
+    }
+}
+
+} // namespace
+
+bool fuegeFreiwasserLaufEin(const Meet& meet, int event, int ab) {
+    const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, event);
+    if (!datei.exists()) return true;
+    const auto alle = datei.readAll();
+    for (size_t i = 1; i < alle.size(); ++i)
+        if (alle[i].Name != 0 && uint8_t(alle[i].FreiwasserLaufNr) >= ab && uint8_t(alle[i].FreiwasserLaufNr) == 255)
+            return false;
+    verschiebe(meet, event, std::max(1, ab), 1);
+    return true;
+}
+
+void loescheFreiwasserLauf(const Meet& meet, int event, int lauf) { verschiebe(meet, event, std::max(1, lauf), -1); }
+
+} // namespace wellar

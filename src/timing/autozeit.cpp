@@ -99,6 +99,18 @@ QString dateiFehltText(const QString& pfad) {
     return QStringLiteral("Die Datei\n\n") + anzeigePfad(pfad) + QStringLiteral("\n\nkonnte nicht gefunden werden !");
 }
 
+QString FrageUeberschreiben(const QString& alterEintrag, const QString& wk, const QString& lauf, const QString& bahn) {
+    auto blank = [](QString t) {
+        while (t.startsWith(QLatin1Char(' '))) t.remove(0, 1);
+        while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+        return t;
+    };
+    const QString text = QStringLiteral("Bisheriger Eintrag \"") + alterEintrag.left(40) + QStringLiteral("\" :\n\nWK:   ") +
+                         blank(wk) + QStringLiteral("\nLauf:   ") + blank(lauf) + QStringLiteral("          Bahn:   ") +
+                         blank(bahn) + QStringLiteral("\n\nEintrag überschreiben ?");
+    return text.left(kMaxZeilenlaenge);
+}
+
 std::unique_ptr<Zeitleser> zeitleserFuer(const QString& a) {
     // One reader per device; the devices without reader yet say so when chosen.
     if (a == anlage::Omega || a == anlage::OmniSport || a == anlage::ZuvDovrak)

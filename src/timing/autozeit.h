@@ -48,6 +48,10 @@ QString anzeigePfad(const QString& pfad);
 // The message of a file that is missing.
 QString dateiFehltText(const QString& pfad);
 
+// The overwrite question of the time-entry module reader: the old entry (its first
+// 40 characters) and where it stands; at most 255 characters.
+QString FrageUeberschreiben(const QString& alterEintrag, const QString& wk, const QString& lauf, const QString& bahn);
+
 // The error list dialog: shows the problems found, one line each (" Lauf 3",
 // tab, "Bahn 4", tab, reason) and asks whether the remaining times shall be taken
 // over anyway. True for "Ja".

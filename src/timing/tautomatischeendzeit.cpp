@@ -502,7 +502,7 @@ void TautomatischeEndzeit::SchalterDateiClick() {
         filter = QStringLiteral("ZUV Zeiteingabe-Modul (*.ZUV *.zuv)");
         name = QStringLiteral("*.zuv");
     }
-    const QString datei = dateiWahl ? dateiWahl(gedaechtnis_.Importordner, name, filter) : QString();
+    const QString datei = dateiWahl ? dateiWahl(resolvePath(QDir::cleanPath(gedaechtnis_.Importordner)), name, filter) : QString();
     if (!datei.isEmpty()) {
         if (a == anlage::ZuvZeiteingabe && QFileInfo(datei).suffix().toUpper() != QStringLiteral("ZUV")) {
             ZeigeMeldung(QStringLiteral("Sie können nur\n\nZUV Zeiteingabe-Modul-Dateien (*.zuv)\n\nauswählen !"), 1, 1,

@@ -155,3 +155,12 @@ TEST(Arbeitskopie, FilesByMaskIgnoreCase) {
     EXPECT_TRUE(l[0].endsWith(QStringLiteral("lstrslt.001")));
     EXPECT_TRUE(l[1].endsWith(QStringLiteral("LSTRSLT.TXT")));
 }
+
+TEST(Autozeit, OverwriteQuestion) {
+    EXPECT_EQ(FrageUeberschreiben(QStringLiteral("Berg, Anna"), QStringLiteral("  12 "), QStringLiteral(" 3"),
+                                  QStringLiteral("4a ")),
+              QStringLiteral("Bisheriger Eintrag \"Berg, Anna\" :\n\nWK:   12\nLauf:   3          Bahn:   4a\n\n"
+                             "Eintrag überschreiben ?"));
+    const QString lang = FrageUeberschreiben(QString(300, QLatin1Char('x')), QString(), QString(), QString());
+    EXPECT_TRUE(lang.contains(QString(40, QLatin1Char('x')) + QStringLiteral("\" :")));
+}

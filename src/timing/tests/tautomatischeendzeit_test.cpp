@@ -115,3 +115,51 @@ TEST(TautomatischeEndzeit, DovrakProposalAndRefusedDevice) {
     EXPECT_EQ(d.optionen().doppelbelegung, 1);
     d.reject();
 }
+
+TEST(TautomatischeEndzeit, RememberedFileGoneAndLanesFromZero) {
+    Uebernahmemeet t;
+    ScriptedMessages msgs;
+    const QString datei = t.meet().path(QStringLiteral("Import/lstrslt.txt"));
+    QFile::copy(daten("lstrslt.txt"), datei);
+    t.gedaechtnis.LetzteAnlage = 3;
+    t.gedaechtnis.LabelZeitmessanlage = datei;
+    t.gedaechtnis.Importordner = t.meet().path(QStringLiteral("Import/"));
+    TFehlerAutoZeit fehler;
+    {
+        TautomatischeEndzeit d(t.meet(), t.gedaechtnis, fehler);
+        d.show();
+        EXPECT_TRUE(d.SchalterOK->isEnabled());  // the remembered file is checked again
+        EXPECT_TRUE(msgs.shown.empty());
+        d.reject();
+    }
+    QFile::remove(datei);
+    {
+        TautomatischeEndzeit d(t.meet(), t.gedaechtnis, fehler);
+        d.show();
+        EXPECT_FALSE(d.SchalterOK->isEnabled());
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_TRUE(msgs.shown[0].text.endsWith(QStringLiteral("lstrslt.txt\n\nkonnte nicht gefunden werden !")));
+        d.reject();
+    }
+
+    // Lanes numbered from 0: OmniSport is refused, OMEGA accepted.
+    auto titel = t.meet().titelDatei();
+    VeranstaltungTitSatz v = titel.read(0);
+    v.BahnenAbNull = true;
+    titel.write(0, v);
+    msgs.shown.clear();
+    TautomatischeEndzeit d(t.meet(), t.gedaechtnis, fehler);
+    d.show();
+    msgs.shown.clear();
+    d.ComboAnlage->setCurrentIndex(8);
+    d.ComboAnlageChange();
+    EXPECT_EQ(d.ComboAnlage->currentText(), anlage::ZuvDovrak);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text,
+              QStringLiteral("Diese Anlage wird bei\n\n\"Bahn-Nummerierung ab 0\"\n\nnicht unterstützt !"));
+    d.ComboAnlage->setCurrentIndex(3);
+    d.ComboAnlageChange();
+    EXPECT_EQ(d.ComboAnlage->currentText(), anlage::Omega);
+    EXPECT_EQ(msgs.shown.size(), 1u);
+    d.reject();
+}

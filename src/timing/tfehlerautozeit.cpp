@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QVBoxLayout>
 
 namespace wellar {
@@ -64,7 +66,12 @@ TFehlerAutoZeit::TFehlerAutoZeit(QWidget* parent) : QDialog(parent) {
     Memo2->setReadOnly(true);
     Memo2->setStyleSheet(QStringLiteral("color: yellow; background: red;"));
     Memo2->setPlainText(QStringLiteral("Diese Fehler können\ndarauf hindeuten, dass\nDatei und Wk-Nr.\nnicht übereinstimmen."));
-    Memo2->setMaximumHeight(80);
+    QTextOption mitte = Memo2->document()->defaultTextOption();
+    mitte.setAlignment(Qt::AlignHCenter);
+    Memo2->document()->setDefaultTextOption(mitte);
+    Memo2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo2->setFixedHeight(90);
     haupt->addWidget(Memo2);
     GruppeOK = new QGroupBox(QStringLiteral(" übrige Zeiten dennoch einlesen "), this);
     GruppeOK->setObjectName(QStringLiteral("GruppeOK"));

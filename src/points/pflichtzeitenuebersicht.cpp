@@ -213,7 +213,8 @@ int Pflichtzeitenuebersicht::speichere() {
     for (int z = 0; z < raster.zeilen(); ++z) {
         if (!raster.markiert(z)) continue;
         const int nr = z + 1;
-        WkTitelSatz wk = datei.read(nr);
+        // The record as read at opening: the meet lock keeps it unchanged meanwhile.
+        WkTitelSatz wk = wettkaempfe[size_t(z)];
         for (int k = 1; k <= kMaxWertungen; ++k) {
             WkWertung& w = wk.wertung(k);
             if (!istENM(w)) continue;

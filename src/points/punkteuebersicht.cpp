@@ -75,7 +75,8 @@ int Punkteuebersicht::speichere() {
     for (int r = 0; r < raster.zeilen(); ++r) {
         if (!raster.markiert(r)) continue;
         const int nr = r + 1;
-        WkTitelSatz wk = datei.read(nr);
+        // The record as read at opening: the meet lock keeps it unchanged meanwhile.
+        WkTitelSatz wk = wettkaempfe[size_t(r)];
         for (int k = 1; k <= kMaxWertungen; ++k) {
             WkWertung& w = wk.wertung(k);
             if (!zaehlt(w)) continue;

@@ -1,5 +1,6 @@
 #include "punktewertung.h"
 
+#include "events/druckbegrenzung.h"
 #include "events/wettkampf.h"
 #include "punkte.h"
 #include "texte.h"
@@ -230,13 +231,7 @@ void SucheOffizielle1000PktZeit(const Meet& meet, char methode, const WkTitelSat
 }
 
 QString kategorieLabel(const Wertungskonservensatz& k) {
-    if (!k.Serientitel) return k.Gruppentitel.text();
-    const QString alt = k.alt.text(), jung = k.jung.text();
-    const bool altOffen = alt == QStringLiteral("u.ä."), jungOffen = jung == QStringLiteral("u.j.");
-    if (altOffen && jungOffen) return QStringLiteral("alle Jahrgänge");
-    if (altOffen) return jung + QStringLiteral(" u.ä.");
-    if (jungOffen) return alt + QStringLiteral(" u.j.");
-    return alt + QLatin1Char('-') + jung;
+    return k.Serientitel ? jahrgangsText(k.alt.text(), k.jung.text()) : k.Gruppentitel.text();
 }
 
 bool textVor(const QString& a, const QString& b) {

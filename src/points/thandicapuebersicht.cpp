@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -208,6 +209,13 @@ void THandicapUebersicht::FormActivate() {
         if (v == 'T') {
             ComboHandicap->setEditable(true);
             ComboHandicap->setInsertPolicy(QComboBox::NoInsert);
+            // Trainer names are kept in capitals as they are typed.
+            QLineEdit* edit = ComboHandicap->lineEdit();
+            connect(edit, &QLineEdit::textEdited, this, [edit](const QString& t) {
+                const int pos = edit->cursorPosition();
+                edit->setText(t.toUpper());
+                edit->setCursorPosition(pos);
+            });
             PanelEditierbar->show();
         }
         ComboHandicap->addItems(werte);

@@ -12,6 +12,7 @@
 #include "tablistbox.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -90,4 +91,24 @@ TEST(Uebersichtsdialoge, CalculatorHandicapDisquAndProofDialogsOpen) {
     EXPECT_EQ(d.WkNr_D->count(), 1);
     TLenexENMDatei l(b.meet());
     EXPECT_EQ(l.VonWK->count(), 1);
+}
+
+TEST(Uebersichtsdialoge, FileRuleRefusedUnderNegativeYearLimit) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const int t = b.addTemplate([](Wertungskonservensatz& k) { k.ENM = true; });
+    const int wk = b.addEvent({});
+    b.setCategory(wk, 1, t);
+    VeranstaltungOptSatz opt = b.meet().optDatei().read(0);
+    opt.negativeENMGrenze = 'J';
+    b.meet().optDatei().write(0, opt);
+    TPflichtzeiten d(b.meet());
+    d.show();
+    QApplication::processEvents();
+    auto* datei = d.findChild<QCheckBox*>("CheckDatei");
+    ASSERT_NE(datei, nullptr);
+    datei->setChecked(true);
+    EXPECT_FALSE(datei->isChecked());
+    EXPECT_TRUE(msgs.anyContains("negativer ENM-Begrenzung"));
+    EXPECT_EQ(d.findChild<QLabel*>("TitelAnzeige")->text(), "100 m Freistil, weiblich");
 }

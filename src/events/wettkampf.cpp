@@ -54,6 +54,12 @@ WkTitelSatz leererWettkampf(const WkTitelSatz& vorlage0, int nr, bool freiwasser
     if (wk.JuengsterJg.trimmed().isEmpty()) wk.JuengsterJg.set(QStringLiteral("u.j."));
     if (wk.minimalZeit.trimmed().isEmpty()) wk.minimalZeit.set(kNull);
     if (wk.maximalZeit.trimmed().isEmpty()) wk.maximalZeit.set(kNull);
+    // A zero maximum would make every final time "unerwartet"; a new event gets the
+    // limits the imports give their events.
+    if (wk.maximalZeit.text() == kNull) {
+        wk.minimalZeit.set(QStringLiteral(" 0:10,00"));
+        wk.maximalZeit.set(QStringLiteral("59:59,98"));
+    }
     if (freiwasser) {
         wk.minimalZeit.set(freiwasserZeitgrenze(wk.minimalZeit.text()));
         wk.maximalZeit.set(freiwasserZeitgrenze(wk.maximalZeit.text()));

@@ -212,18 +212,18 @@ TEST_F(Oeffnen, NewOpenWaterMeetKeepsTheTimeLimitsOfItsEvents) {
         EXPECT_TRUE(angenommen);
         return grenzen;
     };
-    EXPECT_EQ(einrichten(" 1500 m Freistil"), (QStringList{" 0:00:00,00", " 0:00:00,00"}));
+    EXPECT_EQ(einrichten(" 1500 m Freistil"), (QStringList{" 0:00:10,00", " 0:59:59,98"}));
     EXPECT_FALSE(msgs.anyContains("Ungültige Zeitangabe"));
     ASSERT_EQ(meet.anzahlWettkaempfe(), 1);
-    EXPECT_EQ(meet.wkTitelDatei().read(1).minimalZeit.text(), "@0000,00");
-    EXPECT_EQ(meet.wkTitelDatei().read(1).maximalZeit.text(), "@0000,00");
+    EXPECT_EQ(meet.wkTitelDatei().read(1).minimalZeit.text(), "@0010,00");
+    EXPECT_EQ(meet.wkTitelDatei().read(1).maximalZeit.text(), "@5959,98");
 
     // Opened again: the checks at opening leave the limits, and the set-up takes them.
     OpenMeet(meet, fenster, hooks, false);
-    EXPECT_EQ(meet.wkTitelDatei().read(1).minimalZeit.text(), "@0000,00");
-    EXPECT_EQ(meet.wkTitelDatei().read(1).maximalZeit.text(), "@0000,00");
+    EXPECT_EQ(meet.wkTitelDatei().read(1).minimalZeit.text(), "@0010,00");
+    EXPECT_EQ(meet.wkTitelDatei().read(1).maximalZeit.text(), "@5959,98");
     EXPECT_FALSE(msgs.anyContains("Endzeit"));
-    EXPECT_EQ(einrichten(QString()), (QStringList{" 0:00:00,00", " 0:00:00,00"}));
+    EXPECT_EQ(einrichten(QString()), (QStringList{" 0:00:10,00", " 0:59:59,98"}));
     EXPECT_FALSE(msgs.anyContains("Ungültige Zeitangabe"));
     // No question about a printout that is not there.
     EXPECT_FALSE(msgs.anyContains("Ausdruck der Wettkampf-Einstellungen"));

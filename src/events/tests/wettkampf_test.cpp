@@ -256,13 +256,19 @@ TEST(Formular, OpenWaterLimitsWithoutHourLetterReadAsZeroHours) {
     // Pool meets keep the minute form.
     EXPECT_EQ(zeitAnzeige(QStringLiteral(" 0:00,00"), false), QStringLiteral(" 0:00,00"));
 
-    // A new event of the template record (limits " 0:00,00").
+    // A new event of the template record (limits " 0:00,00") gets plausible limits,
+    // in open water in the hour form; limits the template sets are kept.
     WkTitelSatz vorlage;
     vorlage.minimalZeit.set(QStringLiteral(" 0:00,00"));
     vorlage.maximalZeit.set(QStringLiteral(" 0:00,00"));
-    EXPECT_EQ(leererWettkampf(vorlage, 1, true).minimalZeit.text(), QStringLiteral("@0000,00"));
-    EXPECT_EQ(leererWettkampf(vorlage, 1, true).maximalZeit.text(), QStringLiteral("@0000,00"));
-    EXPECT_EQ(leererWettkampf(vorlage, 1, false).maximalZeit.text(), QStringLiteral(" 0:00,00"));
+    EXPECT_EQ(leererWettkampf(vorlage, 1, true).minimalZeit.text(), QStringLiteral("@0010,00"));
+    EXPECT_EQ(leererWettkampf(vorlage, 1, true).maximalZeit.text(), QStringLiteral("@5959,98"));
+    EXPECT_EQ(leererWettkampf(vorlage, 1, false).minimalZeit.text(), QStringLiteral(" 0:10,00"));
+    EXPECT_EQ(leererWettkampf(vorlage, 1, false).maximalZeit.text(), QStringLiteral("59:59,98"));
+    vorlage.minimalZeit.set(QStringLiteral(" 0:20,00"));
+    vorlage.maximalZeit.set(QStringLiteral(" 5:00,00"));
+    EXPECT_EQ(leererWettkampf(vorlage, 1, false).minimalZeit.text(), QStringLiteral(" 0:20,00"));
+    EXPECT_EQ(leererWettkampf(vorlage, 1, false).maximalZeit.text(), QStringLiteral(" 5:00,00"));
 }
 
 TEST(Formular, ChecksAgainstOtherEvents) {

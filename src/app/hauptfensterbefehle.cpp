@@ -22,6 +22,7 @@
 #include "meet/neueveranstaltung.h"
 #include "personenbefehle.h"
 #include "protokollbefehle.h"
+#include "ranglistenbefehle.h"
 #include "punktebefehle.h"
 #include "setzbefehle.h"
 #include "startlistenbefehle.h"
@@ -214,6 +215,7 @@ Befehlsausgang TForm1::fuehreAus(const Befehlsart& art, const std::function<void
 
 void TForm1::registriereEigeneBefehle() {
     registriereEinstellungsbefehle();
+    registriereRanglistenBefehle(*this);
     registriereMeldungsBefehle(*this);
     registriereImportBefehle(*this);
     registriereBefehl(QStringLiteral("Veranstaltung1Click"), [this](QObject* s) { Veranstaltung1Click(s); });

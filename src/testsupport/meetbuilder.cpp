@@ -279,4 +279,13 @@ void MeetBuilder::changeEntry(int event, int entry, const std::function<void(Mel
     f.write(entry, m);
 }
 
+void MeetBuilder::setPlacing(int event, int entry, int slot, char status, const QString& endzeit, int place, double points) {
+    changeEntry(event, entry, [&](Meldesatz& m) {
+        m.Status = status;
+        m.Endzeit.setPadded(endzeit);
+        m.Wertung[size_t(slot - 1)].Platz = uint16_t(place);
+        m.Wertung[size_t(slot - 1)].Punkte = points;
+    });
+}
+
 } // namespace wellar::test

@@ -80,6 +80,8 @@ public:
     // Changes the event record or an entry record in place.
     void changeEvent(int event, const std::function<void(WkTitelSatz&)>& aendern);
     void changeEntry(int event, int entry, const std::function<void(Meldesatz&)>& aendern);
+    // A sorted protocol's result: status, time, and place and points in category `slot`.
+    void setPlacing(int event, int entry, int slot, char status, const QString& endzeit, int place, double points);
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;

@@ -46,6 +46,13 @@ struct Sitzungsschalter {
     bool CheckFtpOrdner = false;
     // The local folder of uploaded HTML files ("lokalen Ordner merken").
     QString ftpLokalerOrdner;
+    // Ranking dialog: name order, handicap ranking and ceremony data kept for the
+    // next ranking; the profile (or "[ group ]") the next ranking dialog runs.
+    bool CheckVornameSeparat = false;
+    bool CheckHandicapsRangliste = false;
+    int SpinHandicapsRangliste = 1;
+    bool CheckSiegerehrungsDatei = false;
+    QString PendingProfileText;
 };
 
 Sitzungsschalter& sitzungsschalter();

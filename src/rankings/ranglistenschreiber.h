@@ -1,0 +1,73 @@
+// The writers of the ranking files and profiles, which the ranking dialog calls:
+// text and HTML files, the stored ranking data file, the merge data file for
+// certificates, medals, finalists, entry times and club standings, and the named
+// profiles and profile groups. Each stays empty until its writer is installed;
+// the dialog then says that the function is not available.
+#pragma once
+
+#include "ranglistengruppen.h"
+
+#include <QList>
+
+#include <functional>
+
+namespace wellar {
+
+class TRanglistenDlg;
+
+// One file output of a computed ranking.
+struct RanglistenDateiAuftrag {
+    Meet* meet = nullptr;
+    const RanglistenOptionen* optionen = nullptr;
+    const RanglistenAusgabe* ausgabe = nullptr;
+    const Rangliste* rangliste = nullptr;
+    QString datei;             // the target file
+    char zeichensatz = 'A';    // 'A', '4', '8', 'H'
+    // Merge data files.
+    bool UrkundenExport = false, MedaillenExport = false, Endlaufteilnehmer = false, MeldezeitExport = false,
+         Vereinsergebnis = false;
+    bool corelDraw = false;
+    bool textqualifizierer = false;
+    bool nachVereinen = false;     // CheckVerein
+    bool namen = false;            // CheckNamen
+    bool alleNamen = false;        // CheckAlleNamen
+    int urkundenzahl = 1;          // 1, n (2) or n + 1 (3) certificates per relay record
+    bool vornameSeparat = false;
+    bool anzahlEintraege = false;  // CheckEintraege
+    bool alleEintraege = false;    // CheckAlleEintraege
+    bool sgSchluessel = false;
+    // Clubs chosen in the club selection (empty: all).
+    QList<int> vereine;
+    // HTML page: background and banner colours, banner shown.
+    QString htmlHintergrund, htmlBanner;
+    bool werbebanner = false;
+};
+
+struct RanglistenSchreiber {
+    // ExportiereRanglisteTXT / ExportiereRanglisteHTML: true when a line was written.
+    std::function<bool(const RanglistenDateiAuftrag&)> textDatei;
+    std::function<bool(const RanglistenDateiAuftrag&)> htmlDatei;
+    // StoreRankingDataFile.
+    std::function<void(const RanglistenDateiAuftrag&)> datenDatei;
+    // SchreibeRanglistUrkunden: true when a record was written.
+    std::function<bool(const RanglistenDateiAuftrag&)> mergeDatei;
+    // LoadRankingProfileByName: true when the profile was found and loaded.
+    std::function<bool(TRanglistenDlg&, const QString& name)> profilLaden;
+    // RunRankingProfileGroup.
+    std::function<void(TRanglistenDlg&, const QString& gruppe)> profilgruppeStarten;
+    // The certificate and medal label printing for a merge file just written.
+    std::function<void(const QString& datei, bool medaillen)> urkundenDruck;
+    // The victory ceremony list's writer (StoreCeremonyPlaces); the switch
+    // " Steuerdatei für Siegerehrungen" is hidden while it is missing.
+    std::function<void(const SiegerehrungEintrag&)> storeCeremonyPlaces;
+    // The upload of written HTML files (the main window's StartFtpUpload).
+    std::function<void(const QStringList& dateien)> ftpUpload;
+};
+
+RanglistenSchreiber& ranglistenSchreiber();
+
+// The note after an HTML file of `bytes` bytes: k = bytes div 1024 + 1, a warning
+// from 250000 bytes on.
+QString htmlGroessenHinweis(qint64 bytes);
+
+} // namespace wellar

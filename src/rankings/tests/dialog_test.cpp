@@ -1,0 +1,103 @@
+#include "testmeet.h"
+#include "tranglistendlg.h"
+
+#include "dialoghelfer.h"
+#include "print/druckauftrag.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+using namespace wellar;
+using namespace wellar::test;
+
+TEST(RanglistenDialog, DruckLaufInEinePdfDatei) {
+    ScriptedMessages msgs;
+    RangMeet m(2, 2);
+    m.ergebnis(1, m.personen[0], 'A', QStringLiteral(" 1:00,00"), 1, 100);
+    m.ergebnis(2, m.personen[1], 'A', QStringLiteral(" 1:00,00"), 1, 90);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("rangliste.pdf"));
+    Druckauftraege auftraege(m.meet());
+    auftraege.kit().nachrichten = [] {};
+    auftraege.flaecheErzeugen = [&](const QString&) { return std::make_unique<PdfFlaeche>(pdf, 150); };
+
+    TRanglistenDlg d(auftraege);
+    d.Scalieren();
+    d.show();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Ausdruck der Rangliste"));
+    EXPECT_EQ(d.vonWK->count(), 2);
+    EXPECT_EQ(d.bisWK->currentIndex(), 1);
+    EXPECT_FALSE(d.SchalterOK->isEnabled());  // no scoring chosen yet
+    d.fuegeWertungEin(int16_t(m.konserve), true);
+    EXPECT_TRUE(d.SchalterOK->isEnabled());
+    EXPECT_EQ(d.Wertungsliste->item(0)->text(), QStringLiteral(" alle Jahrgänge  ( Gruppe )"));
+    d.SchalterOKClick();
+    ASSERT_TRUE(QFileInfo(pdf).exists());
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    EXPECT_EQ(d.AbSeite->value(), 2);
+    EXPECT_TRUE(d.isVisible());  // the print mode stays open for further runs
+    EXPECT_EQ(leseRangWert(m.meet())[0], m.konserve);
+}
+
+TEST(RanglistenDialog, ListeVorschlagUndFehlendeSchreiber) {
+    ScriptedMessages msgs;
+    RangMeet m(1, 1);
+    Druckauftraege auftraege(m.meet());
+    TRanglistenDlg d(auftraege);
+    d.DateiAusgabe = true;
+    d.Scalieren();
+    d.show();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Export der Rangliste"));
+    for (int i = 0; i < kRangSlots; ++i) d.fuegeWertungEin(int16_t(i % 2), true);
+    EXPECT_FALSE(d.SchalterAnhaengen->isEnabled());
+    d.Wertungsliste->setCurrentRow(0);
+    d.fuegeWertungEin(int16_t(m.konserve), false);  // a full list drops its last entry
+    EXPECT_EQ(d.WertungArray[0], m.konserve);
+    EXPECT_EQ(d.WertungArray[19], 0);
+    d.loeschenClick();
+    EXPECT_EQ(d.WertungArray[19], -1);
+
+    d.ComboGeschlecht->setCurrentIndex(1);
+    d.ComboStaffel->setCurrentIndex(1);
+    EXPECT_EQ(d.mergeVorschlag(), QStringLiteral("Rang-w-s.txt"));
+    d.ComboGeschlecht->setCurrentIndex(3);
+    d.ComboStaffel->setCurrentIndex(2);
+    EXPECT_EQ(d.mergeVorschlag(), QStringLiteral("Rang-a-x.txt"));
+
+    // Without the file writers the export says so and writes nothing.
+    d.SchalterOKClick();
+    EXPECT_TRUE(msgs.anyContains(kNochNichtVerfuegbar));
+
+    EXPECT_EQ(htmlGroessenHinweis(1023), QStringLiteral("Die Datei wurde erfolgreich angelegt ( 1 kB ) !"));
+    EXPECT_TRUE(htmlGroessenHinweis(250000).startsWith(QStringLiteral("Die Datei wurde angelegt, ist aber sehr groß ( 245 kB ).")));
+}
+
+TEST(RanglistenDialog, ExportOhneDatensatzLoeschtDieDatei) {
+    ScriptedMessages msgs;
+    RangMeet m(1, 1);
+    QTemporaryDir dir;
+    const QString ziel = dir.filePath(QStringLiteral("Ranglist.txt"));
+    ranglistenSchreiber().textDatei = [](const RanglistenDateiAuftrag& a) {
+        QFile f(a.datei);
+        f.open(QIODevice::WriteOnly);
+        return false;
+    };
+    Druckauftraege auftraege(m.meet());
+    TRanglistenDlg d(auftraege);
+    d.DateiAusgabe = true;
+    d.dateiWahl = [&](const QString& vorschlag, const QString&) {
+        EXPECT_EQ(vorschlag, QStringLiteral("Ranglist.txt"));
+        return ziel;
+    };
+    d.Scalieren();
+    d.show();
+    d.fuegeWertungEin(int16_t(m.konserve), true);
+    d.SchalterOKClick();
+    ranglistenSchreiber().textDatei = nullptr;
+    EXPECT_FALSE(QFileInfo::exists(ziel));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("da kein Datensatz abzuspeichern war !")));
+}

@@ -1,0 +1,118 @@
+// A small ranking meet: one club, swimmers, events with one scoring template, and
+// a recording surface the print job frame may own.
+#pragma once
+
+#include "ranglistenberechnung.h"
+
+#include "print/druckflaeche.h"
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+
+#include <gtest/gtest.h>
+
+namespace wellar::test {
+
+struct KeineFragen : RanglistenRueckfragen {
+    std::optional<std::vector<bool>> antwort = std::vector<bool>{};
+    int gefragt = 0;
+    Ueberschneidung letzte;
+    int abbrechenNach = -1;  // cancel at the n-th test
+    int tests = 0;
+    std::optional<std::vector<bool>> waehleWertungen(const Ueberschneidung& u) override {
+        ++gefragt;
+        letzte = u;
+        return antwort;
+    }
+    bool abgebrochen() override { return abbrechenNach >= 0 && ++tests > abbrechenNach; }
+};
+
+struct RangMeet {
+    MeetBuilder b;
+    int verein = 0;
+    int konserve = 0;
+    std::vector<int> wks;
+    std::vector<int> personen;
+
+    explicit RangMeet(int events = 3, int swimmers = 3, const std::function<void(Wertungskonservensatz&)>& vorlage = {}) {
+        verein = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        b.setClubDetails(verein, QStringLiteral("DSV"), QStringLiteral("Schwimmverein Nord"));
+        konserve = b.addTemplate([&](Wertungskonservensatz& k) {
+            k.alt.set(QStringLiteral("u.ä."));
+            k.jung.set(QStringLiteral("u.j."));
+            k.Serientitel = true;
+            k.PunkteDruck = true;
+            if (vorlage) vorlage(k);
+        });
+        const char* namen[] = {"Berg", "Kurz", "Lang", "Mohn", "Nuss", "Ost"};
+        for (int i = 0; i < swimmers; ++i)
+            personen.push_back(b.addSwimmer(verein, QString::fromLatin1(namen[i % 6]), QStringLiteral("Anna"),
+                                            QStringLiteral("%1").arg(2010 + i % 3), 'W'));
+        for (int i = 0; i < events; ++i) {
+            const int wk = b.addEvent({.name = QStringLiteral(" 100 m Freistil"), .geschlecht = 'W'});
+            b.setCategory(wk, 1, konserve);
+            wks.push_back(wk);
+        }
+    }
+    Meet& meet() { return b.meet(); }
+    // Entry of person p in event wk with a result in category 1.
+    int ergebnis(int wk, int p, char status, const QString& zeit, int platz, double punkte) {
+        const int e = b.addEntry(wk, p);
+        b.setPlacing(wk, e, 1, status, zeit, platz, punkte);
+        return e;
+    }
+    RanglistenOptionen optionen(bool punkte = true) const {
+        RanglistenOptionen o;
+        o.prVonWk = 1;
+        o.prBisWK = int(wks.size());
+        for (int wk : wks) o.WkWahl[size_t(wk)] = true;
+        o.WertungArray[0] = int16_t(konserve);
+        o.PunkteAddition = punkte;
+        o.Geschlechtwahl = 'A';
+        return o;
+    }
+    Rangliste rechne(const RanglistenOptionen& o) {
+        KeineFragen f;
+        return BereiteRangliste(meet(), o, f, false);
+    }
+};
+
+// Family names of the ranked lines, in order.
+inline QStringList reihenfolge(const Rangliste& r) {
+    QStringList l;
+    for (size_t i = 1; i < r.saetze.size(); ++i) l << r.saetze[i].Familienname.text();
+    return l;
+}
+
+// A surface the print job frame may own, drawing onto a recording the test keeps.
+class Weiterleitung : public Druckflaeche {
+public:
+    explicit Weiterleitung(Aufzeichnungsflaeche& ziel) : z_(ziel) {}
+    double dpiX() const override { return z_.dpiX(); }
+    double dpiY() const override { return z_.dpiY(); }
+    bool beginneDokument(const QString& titel) override { seite_ = 1; return z_.beginneDokument(titel); }
+    void neueSeite() override { ++seite_; z_.neueSeite(); }
+    bool beendeDokument() override { return z_.beendeDokument(); }
+    void verwerfeDokument() override { z_.verwerfeDokument(); }
+    bool dokumentOffen() const override { return z_.dokumentOffen(); }
+    int textBreite(const QString& t) override { sync(); return z_.textBreite(t); }
+    int durchschnittsBreite() override { sync(); return z_.durchschnittsBreite(); }
+    void text(int x, int y, const QString& t, Textausrichtung a, const std::optional<QRect>& clip) override {
+        sync();
+        z_.text(x, y, t, a, clip);
+    }
+    void linie(int x1, int y1, int x2, int y2) override { sync(); z_.linie(x1, y1, x2, y2); }
+    void rechteck(const QRect& r) override { sync(); z_.rechteck(r); }
+    void rundRechteck(const QRect& r, int ew, int eh) override { sync(); z_.rundRechteck(r, ew, eh); }
+    void bild(const QImage& b, const QRect& r) override { sync(); z_.bild(b, r); }
+
+private:
+    void sync() {
+        z_.setzeSchrift(schrift_);
+        z_.setzeTextfarbe(textfarbe_);
+        z_.setzeStift(stiftfarbe_, stiftbreite_);
+        z_.setzeFuellung(fuellung_);
+    }
+    Aufzeichnungsflaeche& z_;
+};
+
+} // namespace wellar::test

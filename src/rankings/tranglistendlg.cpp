@@ -1,0 +1,968 @@
+#include "tranglistendlg.h"
+
+#include "events/tjgueberschneidung.h"
+#include "events/twertungsauswahl.h"
+#include "events/twkauswahldialog.h"
+#include "people/tvereinsauswahl.h"
+#include "people/vereinsauswahl.h"
+#include "print/druckauftrag.h"
+
+#include "dialoghelfer.h"
+#include "hinweis.h"
+#include "scaling.h"
+#include "texte.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace wellar {
+
+RanglistenSchreiber& ranglistenSchreiber() {
+    static RanglistenSchreiber s;
+    return s;
+}
+
+namespace {
+
+QCheckBox* check(QWidget* p, const char* name, const QString& text) {
+    auto* c = new QCheckBox(text, p);
+    c->setObjectName(QString::fromLatin1(name));
+    return c;
+}
+QRadioButton* radio(QWidget* p, const char* name, const QString& text) {
+    auto* r = new QRadioButton(text, p);
+    r->setObjectName(QString::fromLatin1(name));
+    return r;
+}
+QSpinBox* spin(QWidget* p, const char* name, int lo, int hi) {
+    auto* s = new QSpinBox(p);
+    s->setObjectName(QString::fromLatin1(name));
+    s->setRange(lo, hi);
+    return s;
+}
+QComboBox* combo(QWidget* p, const char* name, const QStringList& items) {
+    auto* c = new QComboBox(p);
+    c->setObjectName(QString::fromLatin1(name));
+    c->addItems(items);
+    return c;
+}
+
+const QString kTextFilter = QStringLiteral("Textdateien (*.TXT *.txt);;alle Dateien (*)");
+const QString kHtmlFilter = QStringLiteral("HTML-Dateien (*.HTM *.htm);;alle Dateien (*)");
+const QString kKeinDatensatz =
+    QStringLiteral("Die Datei konnte\nn i c h t   angelegt werden,\nda kein Datensatz abzuspeichern war !");
+
+} // namespace
+
+TRanglistenDlg::TRanglistenDlg(Druckauftraege& auftraege, QWidget* parent) : QDialog(parent), auftraege_(&auftraege) {
+    setObjectName(QStringLiteral("RanglistenDlg"));
+    setWindowTitle(QStringLiteral("Ausdruck der Rangliste"));
+    for (auto& wk : WertungBeruecksichtigen) wk.fill(true);
+    WertungArray.fill(int16_t(-1));
+    aufbauen();
+}
+
+Meet& TRanglistenDlg::meet() const { return auftraege_->kit().meet(); }
+
+void TRanglistenDlg::aufbauen() {
+    auto* haupt = new QGridLayout(this);
+
+    GruppeWK = new QGroupBox(QStringLiteral(" &Wk-Auswahl "), this);
+    GruppeWK->setObjectName(QStringLiteral("GruppeWK"));
+    auto* gw = new QGridLayout(GruppeWK);
+    vonWK = combo(GruppeWK, "vonWK", {});
+    bisWK = combo(GruppeWK, "bisWK", {});
+    CheckWK = new QPushButton(QStringLiteral("WK einzeln"), GruppeWK);
+    CheckWK->setObjectName(QStringLiteral("CheckWK"));
+    CheckVorlauf = check(GruppeWK, "CheckVorlauf", QStringLiteral(" Vorlauf beachten"));
+    gw->addWidget(new QLabel(QStringLiteral("von WK"), GruppeWK), 0, 0);
+    gw->addWidget(vonWK, 0, 1);
+    gw->addWidget(new QLabel(QStringLiteral("bis WK"), GruppeWK), 1, 0);
+    gw->addWidget(bisWK, 1, 1);
+    gw->addWidget(CheckWK, 2, 0);
+    gw->addWidget(CheckVorlauf, 2, 1);
+    haupt->addWidget(GruppeWK, 0, 0);
+
+    GruppePlatz = new QGroupBox(QStringLiteral(" Platz "), this);
+    auto* gp = new QHBoxLayout(GruppePlatz);
+    vonPlatz = spin(GruppePlatz, "vonPlatz", 1, 999);
+    bisPlatz = spin(GruppePlatz, "bisPlatz", 1, 999);
+    gp->addWidget(new QLabel(QStringLiteral("von"), GruppePlatz));
+    gp->addWidget(vonPlatz);
+    gp->addWidget(new QLabel(QStringLiteral("bis"), GruppePlatz));
+    gp->addWidget(bisPlatz);
+    haupt->addWidget(GruppePlatz, 1, 0);
+
+    auto* optionen = new QGroupBox(QStringLiteral(" Optionen "), this);
+    auto* go = new QGridLayout(optionen);
+    ComboAddition = combo(optionen, "ComboAddition", {QStringLiteral("Punkte-Addition"), QStringLiteral("Zeit-Addition")});
+    ComboGeschlecht = combo(optionen, "ComboGeschlecht",
+                            {QStringLiteral("nur männliche WK"), QStringLiteral("nur weibliche WK"), QStringLiteral("nur mixed WK"),
+                             QStringLiteral("alle WK gemischt")});
+    ComboStaffel = combo(optionen, "ComboStaffel",
+                         {QStringLiteral("nur Einzelstarts"), QStringLiteral("nur Staffeln"), QStringLiteral("Einzelstarts & Staffeln")});
+    CheckBeste = check(optionen, "CheckBeste", QStringLiteral(" nur die besten"));
+    Beste = spin(optionen, "Beste", 1, 20);
+    CheckMinimum = check(optionen, "CheckMinimum", QStringLiteral(" nur bei mind."));
+    Minimum = spin(optionen, "Minimum", 1, 20);
+    CheckNurStatusA = check(optionen, "CheckNurStatusA", QStringLiteral(" nur \"angetretene\" Einträge"));
+    CheckNachEintraegenSteigend = check(optionen, "CheckNachEintraegenSteigend", QStringLiteral(" nach Einträgen steigend"));
+    CheckNachEintraegenSinkend = check(optionen, "CheckNachEintraegenSinkend", QStringLiteral(" nach Einträgen sinkend"));
+    CheckUmgekehrteReihenfolge = check(optionen, "CheckUmgekehrteReihenfolge", QStringLiteral(" umgekehrte Reihenfolge"));
+    CheckEintraege = check(optionen, "CheckEintraege", QStringLiteral(" Anzahl der Einträge"));
+    CheckAlleEintraege = check(optionen, "CheckAlleEintraege", QStringLiteral(" alle Einträge"));
+    CheckAlleNamen = check(optionen, "CheckAlleNamen", QStringLiteral(" alle (20) Namen"));
+    CheckVornameSeparat = check(optionen, "CheckVornameSeparat", QStringLiteral(" Vorname separat"));
+    CheckSGSchluessel = check(optionen, "CheckSGSchluessel", QStringLiteral(" SG-Schlüssel"));
+    CheckVereine = check(optionen, "CheckVereine", QStringLiteral(" nur spezielle Vereine"));
+    CheckNamen = check(optionen, "CheckNamen", QStringLiteral(" Namen"));
+    CheckVerein = check(optionen, "CheckVerein", QStringLiteral(" nach Vereinen sortiert"));
+    CheckHandicaps = check(optionen, "CheckHandicaps", QStringLiteral(" Handicap"));
+    SpinHandicaps = spin(optionen, "SpinHandicaps", 1, 16);
+    Check_SiegerehrungsDatei = check(optionen, "Check_SiegerehrungsDatei", QStringLiteral(" Steuerdatei für Siegerehrungen"));
+    CheckDatenAusDatensatzDatei = check(optionen, "CheckDatenAusDatensatzDatei", QStringLiteral(" Nutze Daten-Datei"));
+    int z = 0;
+    go->addWidget(ComboAddition, z, 0);
+    go->addWidget(ComboGeschlecht, z, 1);
+    go->addWidget(ComboStaffel, z++, 2);
+    go->addWidget(CheckBeste, z, 0);
+    go->addWidget(Beste, z, 1);
+    go->addWidget(CheckNurStatusA, z++, 2);
+    go->addWidget(CheckMinimum, z, 0);
+    go->addWidget(Minimum, z, 1);
+    go->addWidget(CheckUmgekehrteReihenfolge, z++, 2);
+    go->addWidget(CheckNachEintraegenSteigend, z, 0);
+    go->addWidget(CheckNachEintraegenSinkend, z, 1);
+    go->addWidget(CheckEintraege, z++, 2);
+    go->addWidget(CheckAlleEintraege, z, 0);
+    go->addWidget(CheckSGSchluessel, z, 1);
+    go->addWidget(CheckVornameSeparat, z++, 2);
+    go->addWidget(CheckAlleNamen, z, 0);
+    go->addWidget(CheckVereine, z, 1);
+    go->addWidget(CheckNamen, z++, 2);
+    go->addWidget(CheckVerein, z, 0);
+    go->addWidget(CheckHandicaps, z, 1);
+    go->addWidget(SpinHandicaps, z++, 2);
+    go->addWidget(Check_SiegerehrungsDatei, z, 0, 1, 2);
+    go->addWidget(CheckDatenAusDatensatzDatei, z++, 2);
+    auto* schl = new QHBoxLayout;
+    const QStringList schluesselItems{QStringLiteral("nicht beachten"), QStringLiteral("nur ja"), QStringLiteral("nur nein")};
+    for (int i = 0; i < 5; ++i) {
+        schl->addWidget(new QLabel(QStringLiteral("%1 ").arg(i + 1), optionen));
+        ComboSchluessel[size_t(i)] = combo(optionen, QStringLiteral("ComboSchluessel%1").arg(i + 1).toLatin1().constData(), schluesselItems);
+        schl->addWidget(ComboSchluessel[size_t(i)]);
+    }
+    go->addLayout(schl, z++, 0, 1, 3);
+    haupt->addWidget(optionen, 2, 0, 1, 2);
+
+    auto* wl = new QGroupBox(QStringLiteral(" Wertungen "), this);
+    auto* gl = new QGridLayout(wl);
+    Wertungsliste = new QListWidget(wl);
+    Wertungsliste->setObjectName(QStringLiteral("Wertungsliste"));
+    SchalterAnhaengen = new QPushButton(QStringLiteral("anhängen"), wl);
+    SchalterAnhaengen->setObjectName(QStringLiteral("SchalterAnhaengen"));
+    SchalterEinfuegen = new QPushButton(QStringLiteral("einfügen"), wl);
+    SchalterEinfuegen->setObjectName(QStringLiteral("SchalterEinfuegen"));
+    SchalterLoeschen = new QPushButton(QStringLiteral("löschen"), wl);
+    SchalterLoeschen->setObjectName(QStringLiteral("SchalterLoeschen"));
+    gl->addWidget(Wertungsliste, 0, 0, 3, 1);
+    gl->addWidget(SchalterAnhaengen, 0, 1);
+    gl->addWidget(SchalterEinfuegen, 1, 1);
+    gl->addWidget(SchalterLoeschen, 2, 1);
+    haupt->addWidget(wl, 0, 1, 2, 1);
+
+    auto* rechts = new QVBoxLayout;
+    EditUeberschrift = new QLineEdit(QStringLiteral("Rangliste"), this);
+    EditUeberschrift->setObjectName(QStringLiteral("EditUeberschrift"));
+    EditUeberschrift->setMaxLength(35);
+    rechts->addWidget(EditUeberschrift);
+    GruppeSeite = new QGroupBox(QStringLiteral(" Seite "), this);
+    auto* gs = new QHBoxLayout(GruppeSeite);
+    AbSeite = spin(GruppeSeite, "AbSeite", 1, 999);
+    gs->addWidget(new QLabel(QStringLiteral("ab Seite"), GruppeSeite));
+    gs->addWidget(AbSeite);
+    rechts->addWidget(GruppeSeite);
+    Druckergruppe = new QGroupBox(QStringLiteral(" Drucker "), this);
+    auto* gd = new QGridLayout(Druckergruppe);
+    Druckername = new QLabel(Druckergruppe);
+    Druckername->setObjectName(QStringLiteral("Druckername"));
+    auto* wechsel = new QPushButton(QStringLiteral("&ändern"), Druckergruppe);
+    wechsel->setObjectName(QStringLiteral("Druckerwechsel"));
+    Kopien = spin(Druckergruppe, "Kopien", 1, 999);
+    gd->addWidget(Druckername, 0, 0, 1, 2);
+    gd->addWidget(wechsel, 1, 0);
+    gd->addWidget(new QLabel(QStringLiteral("Kopien"), Druckergruppe), 2, 0);
+    gd->addWidget(Kopien, 2, 1);
+    rechts->addWidget(Druckergruppe);
+    connect(wechsel, &QPushButton::clicked, this, [this] {
+        if (druckerWechsel && druckerWechsel(this)) Druckername->setText(aktuellerDrucker().printerName());
+    });
+
+    GruppeZeichensatz = new QGroupBox(QStringLiteral(" Zeichensatz "), this);
+    auto* gz = new QVBoxLayout(GruppeZeichensatz);
+    RadioAnsi = radio(GruppeZeichensatz, "RadioAnsi", QStringLiteral("ANSI"));
+    RadioASCII437 = radio(GruppeZeichensatz, "RadioASCII437", QStringLiteral("ASCII 437"));
+    RadioASCII850 = radio(GruppeZeichensatz, "RadioASCII850", QStringLiteral("ASCII 850"));
+    gz->addWidget(RadioAnsi);
+    gz->addWidget(RadioASCII437);
+    gz->addWidget(RadioASCII850);
+    rechts->addWidget(GruppeZeichensatz);
+    GruppeDatensatz = new QGroupBox(QStringLiteral(" Datensatz "), this);
+    auto* gdat = new QVBoxLayout(GruppeDatensatz);
+    RadioCorel = radio(GruppeDatensatz, "RadioCorel", QStringLiteral("  CorelDraw"));
+    RadioTextverarbeitung = radio(GruppeDatensatz, "RadioTextverarbeitung", QStringLiteral("  Textverarbeitung"));
+    CheckDirektausdruck = check(GruppeDatensatz, "CheckDirektausdruck", QStringLiteral("  Direktausdruck"));
+    CheckTextqualifizierer = check(GruppeDatensatz, "CheckTextqualifizierer", QStringLiteral("  Textqualifizierer"));
+    gdat->addWidget(RadioCorel);
+    gdat->addWidget(RadioTextverarbeitung);
+    gdat->addWidget(CheckDirektausdruck);
+    gdat->addWidget(CheckTextqualifizierer);
+    rechts->addWidget(GruppeDatensatz);
+    GruppeDateiart = new QGroupBox(QStringLiteral(" Datei "), this);
+    auto* gda = new QVBoxLayout(GruppeDateiart);
+    RadioTXTDatei = radio(GruppeDateiart, "RadioTXTDatei", QStringLiteral("TXT-Datei"));
+    RadioHTMLDatei = radio(GruppeDateiart, "RadioHTMLDatei", QStringLiteral("HTML-Datei"));
+    RadioDatensatzDatei = radio(GruppeDateiart, "RadioDatensatzDatei", QStringLiteral("Daten-Datei"));
+    gda->addWidget(RadioTXTDatei);
+    gda->addWidget(RadioHTMLDatei);
+    gda->addWidget(RadioDatensatzDatei);
+    rechts->addWidget(GruppeDateiart);
+    GruppeHTML = new QGroupBox(QStringLiteral(" HT&ML-Optionen "), this);
+    auto* gh = new QVBoxLayout(GruppeHTML);
+    CheckFTP = check(GruppeHTML, "CheckFTP", QStringLiteral(" FTP-Upload"));
+    gh->addWidget(CheckFTP);
+    rechts->addWidget(GruppeHTML);
+    GruppeUrkundenzahl = new QGroupBox(QStringLiteral(" Urkundenzahl "), this);
+    auto* gu = new QVBoxLayout(GruppeUrkundenzahl);
+    gu->addWidget(new QLabel(QStringLiteral("pro Datensatz"), GruppeUrkundenzahl));
+    Radio_1_Urkunde = radio(GruppeUrkundenzahl, "Radio_1_Urkunde", QStringLiteral(" 1  Stück"));
+    Radio_n_Urkunden = radio(GruppeUrkundenzahl, "Radio_n_Urkunden", QStringLiteral(" n  Stück"));
+    Radio_n1_Urkunden = radio(GruppeUrkundenzahl, "Radio_n1_Urkunden", QStringLiteral(" n+1  Stück"));
+    gu->addWidget(Radio_1_Urkunde);
+    gu->addWidget(Radio_n_Urkunden);
+    gu->addWidget(Radio_n1_Urkunden);
+    gu->addWidget(new QLabel(QStringLiteral("n  =  Anzahl der Namen"), GruppeUrkundenzahl));
+    Radio_1_Urkunde->setChecked(true);
+    GruppeUrkundenzahl->setVisible(false);
+    rechts->addWidget(GruppeUrkundenzahl);
+    LabelAnonym = new QLabel(QStringLiteral(" Anonym-Modus "), this);
+    LabelAnonym->setObjectName(QStringLiteral("LabelAnonym"));
+    LabelAnonym->setVisible(false);
+    rechts->addWidget(LabelAnonym);
+
+    GruppeOK = new QGroupBox(QStringLiteral(" Ausdruck "), this);
+    GruppeOK->setObjectName(QStringLiteral("GruppeOK"));
+    auto* gk = new QHBoxLayout(GruppeOK);
+    SchalterOK = new QPushButton(QStringLiteral("OK"), GruppeOK);
+    SchalterOK->setObjectName(QStringLiteral("SchalterOK"));
+    SchalterAbbruch = new QPushButton(QStringLiteral("Ende"), GruppeOK);
+    SchalterAbbruch->setObjectName(QStringLiteral("SchalterAbbruch"));
+    HelpBtn = new QPushButton(QStringLiteral("&Hilfe"), GruppeOK);
+    HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
+    gk->addWidget(SchalterOK);
+    gk->addWidget(SchalterAbbruch);
+    gk->addWidget(HelpBtn);
+    rechts->addWidget(GruppeOK);
+    rechts->addStretch();
+    haupt->addLayout(rechts, 0, 2, 3, 1);
+
+    connect(vonWK, qOverload<int>(&QComboBox::activated), this, [this] { vonWKChange(); });
+    connect(bisWK, qOverload<int>(&QComboBox::activated), this, [this] { bisWKChange(); });
+    connect(vonPlatz, &QSpinBox::editingFinished, this, [this] { vonPlatzChange(); });
+    connect(bisPlatz, &QSpinBox::editingFinished, this, [this] { bisPlatzChange(); });
+    connect(CheckWK, &QPushButton::clicked, this, [this] { CheckWKClick(); });
+    connect(SchalterAnhaengen, &QPushButton::clicked, this, [this] { anhaengenClick(); });
+    connect(SchalterEinfuegen, &QPushButton::clicked, this, [this] { einfuegenClick(); });
+    connect(SchalterLoeschen, &QPushButton::clicked, this, [this] { loeschenClick(); });
+    connect(SchalterOK, &QPushButton::clicked, this, [this] { SchalterOKClick(); });
+    connect(SchalterAbbruch, &QPushButton::clicked, this, [this] {
+        viaSchalterOK = false;
+        DialogSchliessen = true;
+        done(QDialog::Rejected);
+    });
+    connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
+    connect(CheckBeste, &QCheckBox::clicked, this, [this] { CheckBesteClick(); });
+    connect(ComboAddition, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { ComboAdditionChange(); });
+    connect(Beste, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) {
+        if (ComboAddition->currentIndex() == 1 && CheckBeste->isChecked()) Minimum->setValue(v);
+    });
+    connect(CheckMinimum, &QCheckBox::clicked, this, [this] { CheckMinimum->setChecked(true); });
+    connect(CheckNachEintraegenSteigend, &QCheckBox::clicked, this, [this](bool an) {
+        if (an) CheckNachEintraegenSinkend->setChecked(false);
+    });
+    connect(CheckNachEintraegenSinkend, &QCheckBox::clicked, this, [this](bool an) {
+        if (an) CheckNachEintraegenSteigend->setChecked(false);
+    });
+    connect(CheckHandicaps, &QCheckBox::toggled, this, [this] { CheckHandicapsClick(); });
+    connect(CheckAlleNamen, &QCheckBox::toggled, this, [this](bool an) { GruppeUrkundenzahl->setVisible(an); });
+}
+
+void TRanglistenDlg::Scalieren() {
+    ui::Scalieren(this);
+    const bool englisch = meet().isOpen() && meet().titelDatei().exists() && meet().titelDatei().read(0).AusdruckInEnglisch;
+    EditUeberschrift->setText(englisch ? QStringLiteral("Ranking list") : QStringLiteral("Rangliste"));
+    const QColor farbe = GetAnonymousListColor();
+    if (farbe != QColor(Qt::white)) {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, farbe);
+        setPalette(p);
+        setAutoFillBackground(true);
+        LabelAnonym->setVisible(true);
+    }
+}
+
+void TRanglistenDlg::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    FormActivate();
+}
+
+void TRanglistenDlg::closeEvent(QCloseEvent* e) {
+    if (!DialogSchliessen) {
+        DialogSchliessen = true;
+        e->ignore();
+        return;
+    }
+    QDialog::closeEvent(e);
+}
+
+void TRanglistenDlg::reject() {
+    viaSchalterOK = false;
+    DialogSchliessen = true;
+    QDialog::reject();
+}
+
+void TRanglistenDlg::CheckHandicapsClick() {
+    SpinHandicaps->setVisible(CheckHandicaps->isChecked());
+    if (SpinHandicaps->value() < 1) SpinHandicaps->setValue(1);
+}
+
+void TRanglistenDlg::CheckBesteClick() {
+    Beste->setVisible(CheckBeste->isChecked());
+    if (CheckBeste->isChecked()) Beste->setValue(3);
+    ComboAdditionChange();
+}
+
+void TRanglistenDlg::ComboAdditionChange() {
+    const bool zeit = ComboAddition->currentIndex() == 1;
+    RadioDatensatzDatei->setEnabled(!zeit && !LabelAnonym->isVisible());
+    const bool sperre = zeit && CheckBeste->isChecked();
+    CheckMinimum->setEnabled(!sperre);
+    Minimum->setEnabled(!sperre);
+    if (sperre) Minimum->setValue(Beste->value());
+}
+
+void TRanglistenDlg::FormActivate() {
+    CheckDatenAusDatensatzDatei->setVisible(QFileInfo::exists(meet().diskPath(kRanglistSto)));
+    if (!Erststart) return;
+    Erststart = false;
+    Sitzungsschalter& ss = sitzungsschalter();
+    const Standardeinstellungen& st = meet().ctx().standard;
+    const VeranstaltungTitSatz titel = meet().titelDatei().read(0);
+
+    // 1. Which modes close on OK; old hand-over files go.
+    const bool endlaufModus = UrkundenExport && Endlaufteilnehmer;
+    const bool vereinsModus = UrkundenExport && Vereinsergebnis;
+    if (endlaufModus) QFile::remove(meet().diskPath(QStringLiteral("Export/RangEndl.txt")));
+    if (vereinsModus) {
+        QFile::remove(meet().diskPath(QStringLiteral("Export/RangVereine.txt")));
+        bisPlatz->setMaximum(9999);
+        bisPlatz->setValue(9999);
+        GruppePlatz->setVisible(false);
+    }
+
+    // 2. Event range.
+    vonWK->clear();
+    bisWK->clear();
+    vonWK->addItems(meet().listeWkFolge);
+    bisWK->addItems(meet().listeWkFolge);
+    vonWK->setCurrentIndex(0);
+    bisWK->setCurrentIndex(bisWK->count() - 1);
+    SetzeWKBereich();
+
+    // 3. Defaults.
+    vonPlatz->setValue(1);
+    if (!vereinsModus) {
+        if (UrkundenExport && MedaillenExport) {
+            vonPlatz->setValue(st.StdMedaillenVonPlatz);
+            bisPlatz->setValue(st.StdMedaillenBisPlatz);
+        } else if (UrkundenExport) {
+            vonPlatz->setValue(st.StdUrkundenVonPlatz);
+            bisPlatz->setValue(st.StdUrkundenBisPlatz);
+        } else {
+            bisPlatz->setValue(st.StdRanglisteBisPlatz);
+        }
+    }
+    CheckBeste->setChecked(st.StdRanglisteNurBeste > 0);
+    Beste->setValue(st.StdRanglisteNurBeste > 0 ? st.StdRanglisteNurBeste : 3);
+    Beste->setVisible(CheckBeste->isChecked());
+    CheckMinimum->setChecked(true);
+    Minimum->setValue(1);
+    CheckVornameSeparat->setChecked(ss.CheckVornameSeparat);
+    CheckHandicaps->setChecked(ss.CheckHandicapsRangliste);
+    SpinHandicaps->setValue(std::clamp(ss.SpinHandicapsRangliste, 1, 16));
+    CheckHandicapsClick();
+    Check_SiegerehrungsDatei->setChecked(ss.CheckSiegerehrungsDatei);
+    // The ceremony switch needs the ceremony list's writer.
+    Check_SiegerehrungsDatei->setVisible(bool(ranglistenSchreiber().storeCeremonyPlaces));
+    CheckSGSchluessel->setChecked(st.StdSGSchluessel);
+    Kopien->setValue(std::clamp(int(st.StdKopien), 1, 999));
+    AbSeite->setValue(std::clamp(auftraege_->kit().LastPrintedPageNumber + 1, 1, 999));
+    const char zs = st.StdZeichensatz;
+    (zs == '4' ? RadioASCII437 : zs == '8' ? RadioASCII850 : RadioAnsi)->setChecked(true);
+    (st.StdDatensatzCorelDraw ? RadioCorel : RadioTextverarbeitung)->setChecked(true);
+    CheckDirektausdruck->setChecked(st.StdDirektausdruckUrkunden);
+    RadioTXTDatei->setChecked(true);
+    CheckVereine->setVisible(false);
+    CheckNamen->setVisible(false);
+    CheckVerein->setVisible(false);
+    CheckAlleNamen->setVisible(false);
+    GruppeZeichensatz->setVisible(false);
+    GruppeDatensatz->setVisible(false);
+    GruppeDateiart->setVisible(false);
+    GruppeHTML->setVisible(false);
+
+    if (UrkundenExport) {
+        // 4. Merge data modes.
+        if (MeldezeitExport) setWindowTitle(QStringLiteral("Meldezeiten aus der Rangliste"));
+        else if (Endlaufteilnehmer) setWindowTitle(QStringLiteral("Rangliste für Endlaufteilnehmer"));
+        else if (Vereinsergebnis) setWindowTitle(QStringLiteral("Rangliste für Vereins-Punktestand"));
+        else if (MedaillenExport) setWindowTitle(QStringLiteral("Medaillen aus der Rangliste"));
+        else setWindowTitle(QStringLiteral("Urkunden aus der Rangliste"));
+        GruppeOK->setTitle(QStringLiteral(" Datei exportieren "));
+        Druckergruppe->setVisible(false);
+        CheckEintraege->setChecked(true);
+        CheckEintraege->setVisible(false);
+        CheckVereine->setVisible(true);
+        CheckNamen->setVisible(true);
+        CheckVerein->setVisible(true);
+        CheckVerein->setChecked(MedaillenExport ? st.StdMedaillenNachVereinen : st.StdUrkundenNachVereinen);
+        CheckAlleNamen->setText(QStringLiteral(" alle (%1) Namen").arg(kRangTeilnehmer));
+        CheckAlleNamen->setVisible(true);
+        GruppeSeite->setVisible(false);
+        if (endlaufModus || vereinsModus) {
+            RadioAnsi->setChecked(true);
+            RadioTextverarbeitung->setChecked(true);
+            CheckDirektausdruck->setChecked(false);
+            CheckAlleEintraege->setVisible(false);
+            CheckSGSchluessel->setVisible(false);
+            if (vereinsModus) CheckSGSchluessel->setChecked(true);
+            CheckVereine->setVisible(false);
+            CheckNamen->setVisible(false);
+            CheckVerein->setVisible(false);
+            CheckVornameSeparat->setVisible(false);
+            CheckAlleNamen->setVisible(false);
+            EditUeberschrift->setVisible(false);
+            Check_SiegerehrungsDatei->setChecked(false);
+            Check_SiegerehrungsDatei->setVisible(false);
+        } else if (MedaillenExport) {
+            RadioAnsi->setChecked(true);
+            RadioTextverarbeitung->setChecked(true);
+            CheckDirektausdruck->setChecked(true);
+            for (QCheckBox* c : {CheckSGSchluessel, CheckVornameSeparat, CheckAlleEintraege}) {
+                c->setChecked(false);
+                c->setEnabled(false);
+            }
+        } else {
+            GruppeZeichensatz->setVisible(true);
+            GruppeDatensatz->setVisible(true);
+        }
+    } else if (DateiAusgabe) {
+        // 5. Export mode.
+        setWindowTitle(QStringLiteral("Export der Rangliste"));
+        GruppeOK->setTitle(QStringLiteral(" Datei exportieren "));
+        Druckergruppe->setVisible(false);
+        GruppeSeite->setVisible(false);
+        GruppeDateiart->setVisible(true);
+        (ss.CheckExportHTML ? RadioHTMLDatei : RadioTXTDatei)->setChecked(true);
+        GruppeZeichensatz->setVisible(RadioTXTDatei->isChecked());
+        GruppeHTML->setVisible(RadioHTMLDatei->isChecked());
+        RadioDatensatzDatei->setEnabled(!LabelAnonym->isVisible());
+        CheckFTP->setChecked(ss.CheckFTP);
+    } else {
+        // 6. Print mode.
+        setWindowTitle(QStringLiteral("Ausdruck der Rangliste"));
+        GruppeOK->setTitle(QStringLiteral(" Ausdruck "));
+        GruppeSeite->setVisible(true);
+        Druckergruppe->setVisible(true);
+        Druckername->setText(aktuellerDrucker().printerName());
+    }
+
+    // 7. Scoring list.
+    WertungArray = leseRangWert(meet());
+    SetzeWertungsliste();
+    if (Wertungsliste->count() > 0) Wertungsliste->setCurrentRow(0);
+    (vonWK->isEnabled() ? static_cast<QWidget*>(vonWK) : SchalterOK)->setFocus();
+
+    // 8. Team championships add times.
+    if (titel.DMSVeranstaltung && !Vereinsergebnis) {
+        ComboAddition->setCurrentIndex(1);
+        ComboAddition->setEnabled(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{CheckWK, CheckVorlauf, CheckBeste, SchalterAnhaengen, SchalterEinfuegen,
+                                                           SchalterLoeschen})
+            w->setEnabled(false);
+        if (UrkundenExport) {
+            CheckAlleNamen->setText(QStringLiteral(" alle (%1) Namen angeben").arg(kRangTeilnehmer));
+            CheckAlleNamen->setChecked(false);
+            CheckAlleNamen->setVisible(true);
+            CheckAlleNamen->setEnabled(true);
+        }
+    }
+    ComboAdditionChange();
+
+    // 9. A profile waiting to be run.
+    profilAutostart();
+}
+
+void TRanglistenDlg::profilAutostart() {
+    Sitzungsschalter& ss = sitzungsschalter();
+    const QString text = TrimBlanks(ss.PendingProfileText.left(70));
+    ss.PendingProfileText.clear();
+    if (text.isEmpty()) return;
+    RanglistenSchreiber& rs = ranglistenSchreiber();
+    QString frage;
+    if (text.startsWith(QStringLiteral("[ "))) {
+        const QString gruppe = TrimBlanks(text.mid(1, text.size() - 2));
+        if (!rs.profilgruppeStarten) {
+            zeigeHinweis(kNochNichtVerfuegbar);
+            return;
+        }
+        rs.profilgruppeStarten(*this, gruppe);
+        frage = QStringLiteral("Die Ranglisten-Profilgruppe\n\" ") + gruppe +
+                QStringLiteral(" \"\nwurde ausgegeben.\n\nRanglisten-Dialog schließen ?");
+    } else {
+        if (!rs.profilLaden) {
+            zeigeHinweis(kNochNichtVerfuegbar);
+            return;
+        }
+        if (!rs.profilLaden(*this, text) || text == QStringLiteral("- kein Profil -")) return;
+        SchalterOKClick();
+        frage = QStringLiteral("Das Ranglisten-Profil\n\" ") + text + QStringLiteral(" \"\nwurde ausgegeben.\n\nRanglisten-Dialog schließen ?");
+    }
+    if (ZeigeMeldung(frage, 2, 1, skJa, skNein, 0, 0, 'C', 3, mrJa, false) == mrJa)
+        QTimer::singleShot(500, this, [this] {
+            DialogSchliessen = true;
+            done(QDialog::Accepted);
+        });
+}
+
+void TRanglistenDlg::SetzeWertungsliste() {
+    Wertungsliste->clear();
+    const auto wd = meet().wertungDatei();
+    const std::vector<Wertungskonservensatz> k = wd.exists() ? wd.readAll() : std::vector<Wertungskonservensatz>{};
+    for (int16_t w : WertungArray) {
+        if (w < 0) continue;
+        const Wertungskonservensatz t = size_t(w) < k.size() ? k[size_t(w)] : Wertungskonservensatz();
+        QString zeile;
+        if (t.Serientitel) {
+            const QString alt = t.alt.text(), jung = t.jung.text();
+            const bool oa = alt == QStringLiteral("u.ä."), oj = jung == QStringLiteral("u.j.");
+            if (oa && oj) zeile = QStringLiteral(" alle Jahrgänge");
+            else if (oa) zeile = QStringLiteral(" ") + jung + QStringLiteral(" ") + alt;
+            else if (oj) zeile = QStringLiteral(" ") + alt + QStringLiteral(" ") + jung;
+            else zeile = QStringLiteral(" ") + alt + QStringLiteral("-") + jung;
+            zeile += t.Einzelwertung ? QStringLiteral("  ( einzeln )") : QStringLiteral("  ( Gruppe )");
+        } else {
+            zeile = QStringLiteral(" ") + t.Gruppentitel.text();
+        }
+        Wertungsliste->addItem(zeile);
+    }
+    const int n = Wertungsliste->count();
+    SchalterOK->setEnabled(n > 0);
+    SchalterOK->setDefault(n > 0);
+    SchalterAbbruch->setDefault(n == 0);
+    SchalterEinfuegen->setEnabled(n > 0 && n < kRangSlots);
+    SchalterLoeschen->setEnabled(n > 0);
+    SchalterAnhaengen->setEnabled(n < kRangSlots);
+    if (n == 0) SchalterAnhaengen->setFocus();
+}
+
+void TRanglistenDlg::fuegeWertungEin(int16_t konserve, bool anhaengen) {
+    if (anhaengen) {
+        for (auto& w : WertungArray)
+            if (w < 0) {
+                w = konserve;
+                break;
+            }
+    } else {
+        const int pos = std::clamp(Wertungsliste->currentRow(), 0, kRangSlots - 1);
+        for (int i = kRangSlots - 1; i > pos; --i) WertungArray[size_t(i)] = WertungArray[size_t(i - 1)];
+        WertungArray[size_t(pos)] = konserve;
+    }
+    const int zeile = Wertungsliste->currentRow();
+    SetzeWertungsliste();
+    Wertungsliste->setCurrentRow(std::max(0, zeile));
+}
+
+void TRanglistenDlg::anhaengenClick() {
+    TWertungsauswahl d(meet(), this);
+    d.Scalieren();
+    d.Auswahl = 'R';
+    d.gewaehlteKonserve = -1;
+    if (d.exec() == QDialog::Accepted && d.gewaehlteKonserve >= 0) fuegeWertungEin(d.gewaehlteKonserve, true);
+}
+
+void TRanglistenDlg::einfuegenClick() {
+    TWertungsauswahl d(meet(), this);
+    d.Scalieren();
+    d.Auswahl = 'R';
+    d.gewaehlteKonserve = -1;
+    if (d.exec() == QDialog::Accepted && d.gewaehlteKonserve >= 0) fuegeWertungEin(d.gewaehlteKonserve, false);
+}
+
+void TRanglistenDlg::loeschenClick() {
+    const int pos = Wertungsliste->currentRow();
+    if (pos < 0 || pos >= kRangSlots) return;
+    for (int i = pos; i < kRangSlots - 1; ++i) WertungArray[size_t(i)] = WertungArray[size_t(i + 1)];
+    WertungArray[kRangSlots - 1] = int16_t(-1);
+    SetzeWertungsliste();
+    if (Wertungsliste->count() > 0) Wertungsliste->setCurrentRow(std::min(pos, Wertungsliste->count() - 1));
+}
+
+void TRanglistenDlg::vonWKChange() {
+    if (bisWK->currentIndex() < vonWK->currentIndex()) bisWK->setCurrentIndex(vonWK->currentIndex());
+    SetzeWKBereich();
+}
+
+void TRanglistenDlg::bisWKChange() {
+    if (vonWK->currentIndex() > bisWK->currentIndex()) vonWK->setCurrentIndex(bisWK->currentIndex());
+    SetzeWKBereich();
+}
+
+void TRanglistenDlg::vonPlatzChange() {
+    vonPlatz->setValue(std::clamp(vonPlatz->value(), vonPlatz->minimum(), vonPlatz->maximum()));
+    bisPlatz->setMinimum(std::max(vonPlatz->value() - 1, vonPlatz->minimum()));
+    if (bisPlatz->value() < vonPlatz->value()) bisPlatz->setValue(vonPlatz->value());
+    bisPlatz->setEnabled(bisPlatz->minimum() != bisPlatz->maximum());
+}
+
+void TRanglistenDlg::bisPlatzChange() {
+    bisPlatz->setValue(std::clamp(bisPlatz->value(), bisPlatz->minimum(), bisPlatz->maximum()));
+}
+
+void TRanglistenDlg::SetzeWKBereich() {
+    if (SperreWkBereich) return;
+    WkWahl.fill(false);
+    const int von = vonWK->currentIndex() + 1, bis = bisWK->currentIndex() + 1;
+    for (int i = std::max(1, von); i <= std::min(bis, kRangMaxWk); ++i) WkWahl[size_t(i)] = true;
+    GruppeWK->setStyleSheet(QString());
+}
+
+bool TRanglistenDlg::CheckWkChecked() const {
+    return wellar::CheckWkChecked(WkWahl, vonWK->currentIndex() + 1, bisWK->currentIndex() + 1);
+}
+
+void TRanglistenDlg::SetzeFarbe_GruppeWK() {
+    GruppeWK->setStyleSheet(CheckWkChecked() ? QStringLiteral("QGroupBox { color: red; }") : QString());
+}
+
+void TRanglistenDlg::CheckWKClick() {
+    TWkAuswahlDialog d(meet(), this);
+    d.Scalieren();
+    WkAuswahlEingabe e;
+    e.modus = WkAuswahlModus::Rangliste;
+    e.vonWK = vonWK->currentIndex();
+    e.bisWK = bisWK->currentIndex();
+    for (size_t i = 1; i < e.WkWahl.size() && i < WkWahl.size(); ++i) e.WkWahl[i] = WkWahl[i];
+    d.setzeEingabe(e);
+    if (d.exec() == QDialog::Accepted)
+        for (size_t i = 1; i < WkWahl.size() && i < d.ergebnis().WkWahl.size(); ++i) WkWahl[i] = d.ergebnis().WkWahl[i];
+    SetzeFarbe_GruppeWK();
+}
+
+void TRanglistenDlg::HelpBtnClick() {
+    if (UrkundenExport)
+        ShowHelpPage(MeldezeitExport   ? QStringLiteral("Meldezeiten_aus_der_Rangliste")
+                     : MedaillenExport ? QStringLiteral("Medaillen_aus_der_Rangliste")
+                                       : QStringLiteral("Urkunden_aus_der_Rangliste"));
+    else if (DateiAusgabe) ShowHelpPage(QStringLiteral("Rangliste_exportieren"));
+    else ShowHelpPage(QStringLiteral("Ausdruck_Rangliste"));
+}
+
+RanglistenOptionen TRanglistenDlg::optionen() const {
+    RanglistenOptionen o;
+    // The list positions are the events' numbers less one.
+    o.prVonWk = vonWK->currentIndex() + 1;
+    o.prBisWK = bisWK->currentIndex() + 1;
+    o.WkWahl = WkWahl;
+    o.WertungBeruecksichtigen = WertungBeruecksichtigen;
+    o.WertungArray = WertungArray;
+    o.PunkteAddition = ComboAddition->currentIndex() == 0;
+    o.Geschlechtwahl = "MWXA"[std::clamp(ComboGeschlecht->currentIndex(), 0, 3)];
+    const int st = ComboStaffel->currentIndex();
+    o.Einzelstarts = st != 1;
+    o.Staffelstarts = st != 0;
+    for (int i = 0; i < 5; ++i) o.Schluessel[size_t(i)] = ComboSchluessel[size_t(i)]->currentIndex();
+    o.Vorlauf = CheckVorlauf->isChecked();
+    o.CheckBeste = CheckBeste->isChecked();
+    o.Beste = Beste->value();
+    o.CheckAlleEintraege = CheckAlleEintraege->isChecked();
+    o.Minimum = Minimum->value();
+    o.CheckNurStatusA = CheckNurStatusA->isChecked();
+    o.CheckHandicaps = CheckHandicaps->isChecked();
+    o.SpinHandicaps = SpinHandicaps->value();
+    o.NachEintraegenSteigend = CheckNachEintraegenSteigend->isChecked();
+    o.NachEintraegenSinkend = CheckNachEintraegenSinkend->isChecked();
+    o.UmgekehrteReihenfolge = CheckUmgekehrteReihenfolge->isChecked();
+    o.Endlaufteilnehmer = Endlaufteilnehmer;
+    o.MedaillenExport = MedaillenExport;
+    o.Vereinsergebnis = Vereinsergebnis;
+    o.DateiAusgabe = DateiAusgabe;
+    o.DatenAusDatensatzDatei = CheckDatenAusDatensatzDatei->isVisible() && CheckDatenAusDatensatzDatei->isChecked();
+    return o;
+}
+
+RanglistenAusgabe TRanglistenDlg::ausgabe() const {
+    RanglistenAusgabe a;
+    a.prAbPos = vonPlatz->value();
+    a.prBisPos = bisPlatz->value();
+    a.ueberschrift = EditUeberschrift->text();
+    a.DatenAusDatensatzDatei = CheckDatenAusDatensatzDatei->isVisible() && CheckDatenAusDatensatzDatei->isChecked();
+    a.einzelneWk = CheckWkChecked();
+    a.UrkundenExport = UrkundenExport;
+    a.siegerehrung = !Check_SiegerehrungsDatei->isHidden() && Check_SiegerehrungsDatei->isChecked();
+    a.storeCeremonyPlaces = ranglistenSchreiber().storeCeremonyPlaces;
+    return a;
+}
+
+QString TRanglistenDlg::mergeVorschlag() const {
+    const char g = "mwxa"[std::clamp(ComboGeschlecht->currentIndex(), 0, 3)];
+    const char* s[] = {"-e", "-s", "-x"};
+    return QStringLiteral("Rang-") + QLatin1Char(g) + QString::fromLatin1(s[std::clamp(ComboStaffel->currentIndex(), 0, 2)]) +
+           QStringLiteral(".txt");
+}
+
+std::optional<std::vector<bool>> TRanglistenDlg::waehleWertungen(const Ueberschneidung& u) {
+    JgUeberschneidungEingabe e;
+    e.titel = u.titel;
+    e.wertungen = u.wertungen;
+    e.Version = 'R';
+    return wellar::waehleWertungen(this, e);
+}
+
+void TRanglistenDlg::fortschritt(int position) {
+    if (Druckfortschritt* f = auftraege_->aktuellerFortschritt()) f->setzePosition(position);
+    auftraege_->kit().verarbeiteNachrichten();
+}
+
+bool TRanglistenDlg::abgebrochen() {
+    auftraege_->kit().verarbeiteNachrichten();
+    return auftraege_->kit().Druckabbruch;
+}
+
+QString TRanglistenDlg::waehleDatei(const QString& vorschlag, const QString& filter) {
+    if (dateiWahl) return dateiWahl(vorschlag, filter);
+    Sitzungsschalter& ss = sitzungsschalter();
+    const QString ordner = ss.exportOrdner.isEmpty() ? meet().path(QStringLiteral("Export")) : ss.exportOrdner;
+    const QString datei = QFileDialog::getSaveFileName(this, QString(), joinPath(ordner, vorschlag), filter);
+    if (!datei.isEmpty()) setzeExportOrdner(QFileInfo(datei).absolutePath());
+    return datei;
+}
+
+RanglistenDateiAuftrag TRanglistenDlg::dateiAuftrag(const Rangliste& r, const RanglistenOptionen& o, const RanglistenAusgabe& a,
+                                                    const QString& datei, char zeichensatz) const {
+    RanglistenDateiAuftrag d;
+    d.meet = &meet();
+    d.optionen = &o;
+    d.ausgabe = &a;
+    d.rangliste = &r;
+    d.datei = datei;
+    d.zeichensatz = zeichensatz;
+    d.UrkundenExport = UrkundenExport;
+    d.MedaillenExport = MedaillenExport;
+    d.Endlaufteilnehmer = Endlaufteilnehmer;
+    d.MeldezeitExport = MeldezeitExport;
+    d.Vereinsergebnis = Vereinsergebnis;
+    d.corelDraw = RadioCorel->isChecked();
+    d.textqualifizierer = CheckTextqualifizierer->isChecked();
+    d.nachVereinen = CheckVerein->isChecked();
+    d.namen = CheckNamen->isChecked();
+    d.alleNamen = CheckAlleNamen->isChecked();
+    d.urkundenzahl = Radio_n1_Urkunden->isChecked() ? 3 : Radio_n_Urkunden->isChecked() ? 2 : 1;
+    d.vornameSeparat = CheckVornameSeparat->isChecked();
+    d.anzahlEintraege = CheckEintraege->isChecked();
+    d.alleEintraege = CheckAlleEintraege->isChecked();
+    d.sgSchluessel = CheckSGSchluessel->isChecked();
+    d.werbebanner = meet().ctx().standard.StdWerbebanner;
+    d.htmlHintergrund = meet().ctx().standard.StdHTMLHintergrund;
+    d.htmlBanner = meet().ctx().standard.StdHTMLBannerHintergrund;
+    return d;
+}
+
+void TRanglistenDlg::SchalterOKClick() {
+    viaSchalterOK = true;
+    DialogSchliessen = true;
+    Sitzungsschalter& ss = sitzungsschalter();
+    if (CheckVornameSeparat->isVisible() && CheckVornameSeparat->isEnabled()) ss.CheckVornameSeparat = CheckVornameSeparat->isChecked();
+    if (CheckHandicaps->isVisible() && CheckHandicaps->isEnabled()) {
+        ss.CheckHandicapsRangliste = CheckHandicaps->isChecked();
+        ss.SpinHandicapsRangliste = SpinHandicaps->value();
+    }
+    if (!Check_SiegerehrungsDatei->isHidden()) ss.CheckSiegerehrungsDatei = Check_SiegerehrungsDatei->isChecked();
+
+    if (!Check_SiegerehrungsDatei->isHidden() && Check_SiegerehrungsDatei->isChecked()) {
+        const QString frage = QStringLiteral("Sollen   a l l e   Siegerehrungs-Einträge\n\naus dem Bereich \"Rangliste\"\n\n") +
+                              QStringLiteral("vorher   g e l ö s c h t   werden ?");
+        if (ZeigeMeldung(frage, 2, 1, skJa, skNein, 0, 0, 'C', 3, mrJa, false) == mrJa)
+            RemoveCeremonyEntries(meet(), 'r', 0);
+    }
+    if (!CheckVerein->isHidden() && CheckVerein->isChecked())
+        zeigeHinweis(QStringLiteral("Das Sortieren nach Vereinen kann einige Minuten dauern !"));
+
+    auftraege_->kit().Druckabbruch = false;
+    if (UrkundenExport) mergeLauf();
+    else if (DateiAusgabe) dateiLauf();
+    else druckLauf();
+
+    if (UrkundenExport && (Endlaufteilnehmer || Vereinsergebnis) && DialogSchliessen) done(QDialog::Accepted);
+}
+
+void TRanglistenDlg::druckLauf() {
+    Druckauftraege& a = *auftraege_;
+    a.kit().Druckabbruch = false;
+    Druckfortschritt* f = a.aktuellerFortschritt();
+    if (f) {
+        f->setzeBereich(0, 100);
+        f->setzePosition(0);
+        f->setzeKopien(QStringLiteral("( Vorbereiten )"));
+        f->zeige([&a] { a.kit().Druckabbruch = true; });
+    }
+    setEnabled(false);
+    struct Wieder {
+        TRanglistenDlg* d;
+        ~Wieder() { d->setEnabled(true); }
+    } wieder{this};
+    const RanglistenOptionen o = optionen();
+    Rangliste r = BereiteRangliste(meet(), o, *this, false);
+    if (r.abgebrochen) {
+        if (Druckfortschritt* fs = a.aktuellerFortschritt()) fs->schliesse();
+        a.kit().Druckabbruch = false;
+        return;
+    }
+    RanglistenDruck d;
+    d.ausgabe = ausgabe();
+    d.AbSeite = AbSeite->value();
+    d.CheckBeste = o.CheckBeste;
+    d.Beste = o.Beste;
+    d.CheckEintraege = CheckEintraege->isChecked();
+    d.CheckAlleEintraege = CheckAlleEintraege->isChecked();
+    d.CheckSGSchluessel = CheckSGSchluessel->isChecked();
+    bool ok = true;
+    for (int c = 1; c <= Kopien->value() && ok && !a.kit().Druckabbruch; ++c) ok = DruckeRangliste(a, o, d, r, c, Kopien->value());
+    if (ok && !a.kit().Druckabbruch) AbSeite->setValue(std::clamp(a.kit().LastPrintedPageNumber + 1, 1, 999));
+    if (Druckfortschritt* fs = a.aktuellerFortschritt()) fs->schliesse();
+    a.kit().Druckabbruch = false;
+}
+
+void TRanglistenDlg::dateiLauf() {
+    RanglistenSchreiber& rs = ranglistenSchreiber();
+    const bool datenDatei = RadioDatensatzDatei->isChecked();
+    const bool html = RadioHTMLDatei->isChecked();
+    if ((datenDatei && !rs.datenDatei) || (html && !rs.htmlDatei) || (!datenDatei && !html && !rs.textDatei)) {
+        zeigeHinweis(kNochNichtVerfuegbar);
+        return;
+    }
+    const RanglistenOptionen o = optionen();
+    const RanglistenAusgabe a = ausgabe();
+    if (datenDatei) {
+        const Rangliste r = BereiteRangliste(meet(), o, *this, false);
+        if (!r.abgebrochen) rs.datenDatei(dateiAuftrag(r, o, a, meet().path(kRanglistSto), 'A'));
+        return;
+    }
+    const char zs = html ? 'H' : RadioASCII437->isChecked() ? '4' : RadioASCII850->isChecked() ? '8' : 'A';
+    const QString datei = waehleDatei(html ? QStringLiteral("Ranglist.htm") : QStringLiteral("Ranglist.txt"),
+                                      html ? kHtmlFilter : kTextFilter);
+    if (datei.isEmpty()) return;
+    auftraege_->kit().Druckabbruch = false;
+    const Rangliste r = BereiteRangliste(meet(), o, *this, false);
+    if (r.abgebrochen) return;
+    const RanglistenDateiAuftrag auftrag = dateiAuftrag(r, o, a, datei, zs);
+    mind1Datensatz = html ? rs.htmlDatei(auftrag) : rs.textDatei(auftrag);
+    if (!mind1Datensatz) {
+        QFile::remove(datei);
+        zeigeFehler(kKeinDatensatz);
+        return;
+    }
+    if (!html) {
+        zeigeHinweis(QStringLiteral("Die Datei wurde erfolgreich angelegt !"));
+        return;
+    }
+    zeigeHinweis(htmlGroessenHinweis(QFileInfo(datei).size()));
+    Sitzungsschalter& ss = sitzungsschalter();
+    ss.CheckFTP = CheckFTP->isChecked();
+    ss.CheckExportHTML = true;
+    if (CheckFTP->isChecked() && rs.ftpUpload) rs.ftpUpload(QStringList{datei});
+}
+
+void TRanglistenDlg::mergeLauf() {
+    RanglistenSchreiber& rs = ranglistenSchreiber();
+    if (!rs.mergeDatei) {
+        zeigeHinweis(kNochNichtVerfuegbar);
+        DialogSchliessen = false;
+        viaSchalterOK = false;
+        return;
+    }
+    QList<int> vereine;
+    if (!CheckVereine->isHidden() && CheckVereine->isChecked()) {
+        TVereinsauswahl v(this);
+        v.Scalieren();
+        v.fuelleVereinsliste(vereinsZeilen(meet()));
+        v.SchalterAlleVereineClick();
+        if (v.exec() != QDialog::Accepted) {
+            DialogSchliessen = false;
+            return;
+        }
+        for (int n : v.gewaehlteVereine()) vereine << n;
+    }
+    QString ziel;
+    if (Endlaufteilnehmer) ziel = meet().path(QStringLiteral("Export/RangEndl.txt"));
+    else if (Vereinsergebnis) ziel = meet().path(QStringLiteral("Export/RangVereine.txt"));
+    else {
+        ziel = waehleDatei(mergeVorschlag(), kTextFilter);
+        if (ziel.isEmpty()) return;
+    }
+    const char zs = RadioASCII437->isChecked() ? '4' : RadioASCII850->isChecked() ? '8' : 'A';
+    const RanglistenOptionen o = optionen();
+    RanglistenAusgabe a = ausgabe();
+    if (Endlaufteilnehmer || Vereinsergebnis) a.siegerehrung = false;
+    mind1Datensatz = false;
+    const Rangliste r = BereiteRangliste(meet(), o, *this, true);
+    if (r.abgebrochen) return;
+    weitesteWkNr = r.weitesteWkNr;
+    RanglistenDateiAuftrag auftrag = dateiAuftrag(r, o, a, ziel, zs);
+    auftrag.vereine = vereine;
+    mind1Datensatz = rs.mergeDatei(auftrag);
+    if (!mind1Datensatz) {
+        QFile::remove(ziel);
+        zeigeFehler(kKeinDatensatz);
+        if (Vereinsergebnis) viaSchalterOK = false;
+        return;
+    }
+    if (Endlaufteilnehmer || Vereinsergebnis) return;
+    if (!CheckDirektausdruck->isChecked()) zeigeHinweis(QStringLiteral("Die Datei wurde erfolgreich angelegt !"));
+    else if (QFileInfo::exists(ziel) && rs.urkundenDruck) rs.urkundenDruck(ziel, MedaillenExport);
+}
+
+QString htmlGroessenHinweis(qint64 bytes) {
+    const qint64 k = bytes / 1024 + 1;
+    if (bytes < 250000) return QStringLiteral("Die Datei wurde erfolgreich angelegt ( %1 kB ) !").arg(k);
+    return QStringLiteral("Die Datei wurde angelegt, ist aber sehr groß ( %1 kB ).\n\nEs ist besser, mehrere kleine Dateien zu erstellen.")
+        .arg(k);
+}
+
+} // namespace wellar

@@ -1,0 +1,181 @@
+// Dialog "Ausdruck der Rangliste": collects the settings of a ranking, runs the
+// computation and hands the result to the printout or, in its other modes, to the
+// writers of the ranking files.
+#pragma once
+
+#include "ranglistendruck.h"
+#include "ranglistenschreiber.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace wellar {
+
+class Druckauftraege;
+
+class TRanglistenDlg : public QDialog, private RanglistenRueckfragen {
+    Q_OBJECT
+public:
+    TRanglistenDlg(Druckauftraege& auftraege, QWidget* parent = nullptr);
+    void Scalieren();
+
+    Meet& meet() const;
+
+    // ---- run mode, set by the opener before the dialog is shown ----
+    bool DateiAusgabe = false;
+    bool UrkundenExport = false;
+    bool MedaillenExport = false;
+    bool Endlaufteilnehmer = false;
+    bool MeldezeitExport = false;
+    bool Vereinsergebnis = false;
+
+    // ---- results to the callers ----
+    bool viaSchalterOK = false;
+    int weitesteWkNr = 0;
+    bool DialogSchliessen = true;
+    bool mind1Datensatz = false;
+
+    // ---- state ----
+    std::array<bool, kRangMaxWk + 1> WkWahl{};
+    std::array<std::array<bool, kMaxWertungen + 1>, kRangMaxWk + 1> WertungBeruecksichtigen;
+    std::array<int16_t, kRangSlots> WertungArray;
+    bool SperreWkBereich = false;
+
+    // The printer choice (the main window's dialog); true when confirmed.
+    std::function<bool(QWidget*)> druckerWechsel;
+    // Overrides the file dialog of the text and merge outputs (tests); empty = cancelled.
+    std::function<QString(const QString& vorschlag, const QString& filter)> dateiWahl;
+
+    // First activation: fills the dialog for its mode; later ones only the data-file switch.
+    void FormActivate();
+    // The scoring list shown from WertungArray; OK only with at least one entry.
+    void SetzeWertungsliste();
+    void anhaengenClick();
+    void einfuegenClick();
+    void loeschenClick();
+    // Inserts / appends a template number as the list buttons do after the choice.
+    void fuegeWertungEin(int16_t konserve, bool anhaengen);
+    void vonWKChange();
+    void bisWKChange();
+    void vonPlatzChange();
+    void bisPlatzChange();
+    void SetzeWKBereich();
+    void SetzeFarbe_GruppeWK();
+    bool CheckWkChecked() const;
+    void CheckWKClick();
+    void SchalterOKClick();
+
+    // The options of a run from the controls.
+    RanglistenOptionen optionen() const;
+    RanglistenAusgabe ausgabe() const;
+    // Proposal of the merge data file's save dialog: "Rang-w-s.txt".
+    QString mergeVorschlag() const;
+
+    // ---- controls ----
+    QComboBox* vonWK = nullptr;
+    QComboBox* bisWK = nullptr;
+    QGroupBox* GruppeWK = nullptr;
+    QPushButton* CheckWK = nullptr;
+    QCheckBox* CheckVorlauf = nullptr;
+    QGroupBox* GruppePlatz = nullptr;
+    QSpinBox* vonPlatz = nullptr;
+    QSpinBox* bisPlatz = nullptr;
+    QCheckBox* CheckNachEintraegenSteigend = nullptr;
+    QCheckBox* CheckNachEintraegenSinkend = nullptr;
+    QCheckBox* CheckUmgekehrteReihenfolge = nullptr;
+    QComboBox* ComboAddition = nullptr;
+    QComboBox* ComboGeschlecht = nullptr;
+    QComboBox* ComboStaffel = nullptr;
+    QCheckBox* CheckBeste = nullptr;
+    QSpinBox* Beste = nullptr;
+    QCheckBox* CheckMinimum = nullptr;
+    QSpinBox* Minimum = nullptr;
+    QCheckBox* CheckNurStatusA = nullptr;
+    QCheckBox* CheckEintraege = nullptr;
+    QCheckBox* CheckAlleEintraege = nullptr;
+    QCheckBox* CheckAlleNamen = nullptr;
+    QCheckBox* CheckVornameSeparat = nullptr;
+    QCheckBox* CheckSGSchluessel = nullptr;
+    QCheckBox* CheckVereine = nullptr;
+    QCheckBox* CheckNamen = nullptr;
+    QCheckBox* CheckVerein = nullptr;
+    std::array<QComboBox*, 5> ComboSchluessel{};
+    QCheckBox* CheckHandicaps = nullptr;
+    QSpinBox* SpinHandicaps = nullptr;
+    QCheckBox* Check_SiegerehrungsDatei = nullptr;
+    QCheckBox* CheckDatenAusDatensatzDatei = nullptr;
+    QListWidget* Wertungsliste = nullptr;
+    QPushButton* SchalterAnhaengen = nullptr;
+    QPushButton* SchalterEinfuegen = nullptr;
+    QPushButton* SchalterLoeschen = nullptr;
+    QLineEdit* EditUeberschrift = nullptr;
+    QGroupBox* GruppeSeite = nullptr;
+    QSpinBox* AbSeite = nullptr;
+    QGroupBox* Druckergruppe = nullptr;
+    QLabel* Druckername = nullptr;
+    QSpinBox* Kopien = nullptr;
+    QGroupBox* GruppeZeichensatz = nullptr;
+    QRadioButton* RadioAnsi = nullptr;
+    QRadioButton* RadioASCII437 = nullptr;
+    QRadioButton* RadioASCII850 = nullptr;
+    QGroupBox* GruppeDatensatz = nullptr;
+    QRadioButton* RadioCorel = nullptr;
+    QRadioButton* RadioTextverarbeitung = nullptr;
+    QCheckBox* CheckDirektausdruck = nullptr;
+    QCheckBox* CheckTextqualifizierer = nullptr;
+    QGroupBox* GruppeDateiart = nullptr;
+    QRadioButton* RadioTXTDatei = nullptr;
+    QRadioButton* RadioHTMLDatei = nullptr;
+    QRadioButton* RadioDatensatzDatei = nullptr;
+    QGroupBox* GruppeHTML = nullptr;
+    QCheckBox* CheckFTP = nullptr;
+    QGroupBox* GruppeUrkundenzahl = nullptr;
+    QRadioButton* Radio_1_Urkunde = nullptr;
+    QRadioButton* Radio_n_Urkunden = nullptr;
+    QRadioButton* Radio_n1_Urkunden = nullptr;
+    QGroupBox* GruppeOK = nullptr;
+    QPushButton* SchalterOK = nullptr;
+    QPushButton* SchalterAbbruch = nullptr;
+    QPushButton* HelpBtn = nullptr;
+    QLabel* LabelAnonym = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override;
+
+private:
+    // RanglistenRueckfragen
+    std::optional<std::vector<bool>> waehleWertungen(const Ueberschneidung& u) override;
+    void fortschritt(int position) override;
+    bool abgebrochen() override;
+
+    void aufbauen();
+    void HelpBtnClick();
+    void CheckBesteClick();
+    void ComboAdditionChange();
+    void CheckHandicapsClick();
+    QString waehleDatei(const QString& vorschlag, const QString& filter);
+    RanglistenDateiAuftrag dateiAuftrag(const Rangliste& r, const RanglistenOptionen& o, const RanglistenAusgabe& a,
+                                        const QString& datei, char zeichensatz) const;
+    void druckLauf();
+    void dateiLauf();
+    void mergeLauf();
+    void profilAutostart();
+
+    Druckauftraege* auftraege_;
+    bool Erststart = true;
+};
+
+} // namespace wellar

@@ -42,7 +42,9 @@ class Schreibpuffer {
 public:
     explicit Schreibpuffer(RecordFile<R> datei) : datei_(std::move(datei)), anzahl_(datei_.count()) {}
     qint64 naechste() const { return anzahl_ + qint64(neu_.size()); }
+    // A record beyond the end of the file and its appends would leave a gap.
     void setze(qint64 n, const R& r) {
+        if (n > naechste()) throw MeetIoError(datei_.diskPath(), QStringLiteral("Satz %1 fehlt").arg(n));
         if (n < anzahl_) geaendert_[n] = r;
         else if (n - anzahl_ < qint64(neu_.size())) neu_[size_t(n - anzahl_)] = r;
         else neu_.push_back(r);
@@ -136,6 +138,7 @@ void ImportiereWettkampf(Meet& ziel, const Meet& quelle, int k, int t, int staff
 
     const auto zMeldung = ziel.eventFile<Meldesatz>(wkdateien::Meldung, t);
     std::vector<Meldesatz> meldungen = zMeldung.readAll();
+    if (meldungen.empty()) throw MeetIoError(zMeldung.diskPath(), QStringLiteral("Satz 0 fehlt"));
     const size_t alteAnzahl = meldungen.size();
     std::map<size_t, bool> geaendert;
     Schreibpuffer<Meldetextsatz> texte(ziel.eventFile<Meldetextsatz>(wkdateien::Meldtext, t));
@@ -198,8 +201,7 @@ void ImportiereWettkampf(Meet& ziel, const Meet& quelle, int k, int t, int staff
 void SetzeWertungenZurueck(Meet& ziel) {
     RemoveCeremonyEntries(ziel, 'A', 0);
     const int anzahl = ziel.anzahlWettkaempfe();
-    MeldeWertung leer;
-    std::memset(&leer, 0, sizeof(leer));
+    const MeldeWertung leer{};
     for (int k = 1; k <= anzahl; ++k) {
         ziel.eventFile<IndexSatz>(wkdateien::Protokol, k).replaceAll({U16(0)});
         const auto datei = ziel.eventFile<Meldesatz>(wkdateien::Meldung, k);
@@ -210,7 +212,7 @@ void SetzeWertungenZurueck(Meet& ziel) {
             for (const auto& w : m.Wertung)
                 if (std::memcmp(&w, &leer, sizeof(leer)) != 0) gesetzt = true;
             if (!gesetzt) continue;
-            for (auto& w : m.Wertung) std::memcpy(&w, &leer, sizeof(leer));
+            for (auto& w : m.Wertung) w = leer;
             datei.write(qint64(r), m);
         }
         setzeProtokollSperre(ziel, k, 1);

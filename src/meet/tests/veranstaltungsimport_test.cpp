@@ -210,7 +210,7 @@ TEST(VeranstaltungsImport, CopiesClubsNamesEntriesAndRelayLegs) {
     EXPECT_EQ(namen[frei[2].Name].Familienname.text(), "Berg");
     EXPECT_EQ(frei[2].Meldezeit.text(), " 1:05,30");
     for (const auto& e : frei)
-        for (const auto& w : e.Wertung) EXPECT_EQ(int(w.Platz), 0);
+        for (const auto& w : e.Wertung) EXPECT_EQ(recordBytes(w), QByteArray(sizeof(MeldeWertung), '\0'));
     const auto text = z.eventFile<Meldetextsatz>(wkdateien::Meldtext, 1).read(frei[2].TextAngaben);
     EXPECT_EQ(text.Zeile[0].text(), "Startrecht geprüft");
 

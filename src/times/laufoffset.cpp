@@ -248,6 +248,14 @@ void TLauf_Offset::FormActivate() {
 }
 
 bool TLauf_Offset::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusIn) {
+        // The next heat's field comes into view with the one entered.
+        for (size_t n = 0; n < 20; ++n)
+            if (o == Offset[n]) {
+                QWidget* naechstes = n + 1 < 20 && !Offset[n + 1]->isHidden() ? Offset[n + 1] : Offset[n];
+                if (auto* s = findChild<QScrollArea*>(QStringLiteral("ScrollBox1"))) s->ensureWidgetVisible(naechstes);
+            }
+    }
     if (e->type() == QEvent::FocusOut) {
         for (QLineEdit* f : Offset)
             if (o == f && f->isVisible() && !laufOffsetGueltig(f->text())) {

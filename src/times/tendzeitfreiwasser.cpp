@@ -58,9 +58,34 @@ TEndzeitFreiwasser::TEndzeitFreiwasser(Meet& meet, QWidget* parent) : QDialog(pa
     name(vonWK, "vonWK");
     bisWK = new QComboBox(this);
     name(bisWK, "bisWK");
-    oben->addWidget(new QLabel(QStringLiteral("von WK"), this), 0, 0);
+    // The two panels jump to the first or last event.
+    auto* speedVon = new QPushButton(QStringLiteral("von WK"), this);
+    name(speedVon, "SpeedVonWK");
+    auto* speedBis = new QPushButton(QStringLiteral("bis WK"), this);
+    name(speedBis, "SpeedBisWk");
+    for (QPushButton* p : {speedVon, speedBis}) {
+        p->setFlat(true);
+        p->setAutoDefault(false);
+    }
+    connect(speedVon, &QPushButton::clicked, this, [this] {
+        if (vonWK->count() == 0) return;
+        const int i = vonWK->currentIndex() == 0 ? vonWK->count() - 1 : 0;
+        vonWK->setCurrentIndex(i);
+        bisWK->setCurrentIndex(i);
+        vonWK->setFocus();
+        WKBereichChange();
+    });
+    connect(speedBis, &QPushButton::clicked, this, [this] {
+        if (bisWK->count() == 0) return;
+        const int i = bisWK->currentIndex() == bisWK->count() - 1 ? 0 : bisWK->count() - 1;
+        vonWK->setCurrentIndex(i);
+        bisWK->setCurrentIndex(i);
+        bisWK->setFocus();
+        WKBereichChange();
+    });
+    oben->addWidget(speedVon, 0, 0);
     oben->addWidget(vonWK, 1, 0);
-    oben->addWidget(new QLabel(QStringLiteral("bis WK"), this), 0, 1);
+    oben->addWidget(speedBis, 0, 1);
     oben->addWidget(bisWK, 1, 1);
     Titelanzeige1 = new QLabel(this);
     name(Titelanzeige1, "Titelanzeige1");
@@ -213,7 +238,26 @@ TEndzeitFreiwasser::TEndzeitFreiwasser(Meet& meet, QWidget* parent) : QDialog(pa
     connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpPage(QStringLiteral("Eingabe_der_erreichten_Zeiten_Freiwasser")); });
 }
 
-void TEndzeitFreiwasser::Scalieren() { ui::Scalieren(this); }
+void TEndzeitFreiwasser::Scalieren() {
+    ui::Scalieren(this);
+    zeigeSortierung();
+}
+
+// The sort buttons show the direction of the active key.
+void TEndzeitFreiwasser::zeigeSortierung() {
+    auto bild = [](QPushButton* b, const char* datei) {
+        const QString pfad = ui::viewSizeDatei(QString::fromLatin1(datei));
+        if (!pfad.isEmpty()) ui::ladeSchalterBild(b, pfad);
+    };
+    const bool nummer = SortiertNach == 'S' || SortiertNach == 's';
+    const char* richtung = SortiertNach == 'S' || SortiertNach == 'E' ? "sort_down.bmp" : "sort_up.bmp";
+    bild(SchalterStartNr, nummer ? richtung : "sort_blind.bmp");
+    bild(SchalterEndzeit, nummer ? "sort_blind.bmp" : richtung);
+    const bool nr2 = Sortiere_Sonstige == 'N' || Sortiere_Sonstige == 'n';
+    const char* r2 = Sortiere_Sonstige == 'N' || Sortiere_Sonstige == 'S' ? "sort_down.bmp" : "sort_up.bmp";
+    bild(SchalterStartNr_Sonstige, nr2 ? r2 : "sort_blind.bmp");
+    bild(SchalterStatus, nr2 ? "sort_blind.bmp" : r2);
+}
 
 void TEndzeitFreiwasser::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
@@ -272,6 +316,7 @@ void TEndzeitFreiwasser::WKBereichChange() {
         SortiertNach = 'S';
         Sortiere_Sonstige = 'N';
         zeigeListen(fuelleFreiwasserListen(meet_, von, std::max(von, bis)));
+        zeigeSortierung();
     });
 }
 
@@ -280,6 +325,7 @@ void TEndzeitFreiwasser::sortiere() {
     for (int i = 0; i < Starterliste->count(); ++i) h << Starterliste->item(i)->text();
     for (int i = 0; i < Starterliste_Sonstige->count(); ++i) s << Starterliste_Sonstige->item(i)->text();
     zeigeListen({sortiereStarterliste(h, SortiertNach), sortiereSonstige(s, Sortiere_Sonstige)});
+    zeigeSortierung();
 }
 
 void TEndzeitFreiwasser::EditStartnummerChange() {

@@ -53,6 +53,7 @@ private:
     void FormActivate();
     void zeigeListen(const FreiwasserListen& l);
     void sortiere();
+    void zeigeSortierung();
     Meet& meet_;
     bool aktiviert_ = false;
     std::optional<Startnummer> aktuell_;

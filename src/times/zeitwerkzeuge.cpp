@@ -39,8 +39,9 @@ void installiereZeitwerkzeuge(Meet& meet) {
         t.spalten.push_back(zellen);
         if (!zeigeLapDiagnose(QApplication::activeModalWidget(), meet.puffer().titel.Gleichmaessigkeit, t, !g.staffel))
             return false;
-        if (!g.zellen.isEmpty()) g.zellen = t.spalten.front().mid(0, g.zellen.size());
-        else g.zellen = t.spalten.front();
+        // A swim whose status shows no times hands nothing back.
+        if (g.zellen.isEmpty()) return false;
+        g.zellen = t.spalten.front().mid(0, g.zellen.size());
         return true;
     };
     ergebnisKorrektur() = [&meet](Arr<MeldeWertung, kMaxWertungen>& werte) {

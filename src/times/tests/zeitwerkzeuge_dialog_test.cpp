@@ -1,0 +1,179 @@
+#include <QString>
+
+#include "times/korrekturergebnisse.h"
+#include "times/laufoffset.h"
+#include "times/tendzeitfreiwasser.h"
+#include "times/zeentscheid.h"
+
+#include "heats/protokollsortierung.h"
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+#include "tablistbox.h"
+#include "wktitel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using namespace wellar::test;
+
+TEST(ErgebnisDialog, OkHandsTheSlotsBackAndCancelLeavesThem) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int wk = b.addEvent({});
+    const int k = b.addTemplate([](Wertungskonservensatz& s) {
+        s.Serientitel = true;
+        s.alt.set(QStringLiteral("u.ä."));
+        s.jung.set(QStringLiteral("2005"));
+    });
+    b.setCategory(wk, 1, k);
+    b.meet().puffer().wk = b.meet().wkTitelDatei().read(wk);
+    ErgebnisDLGSatz werte{};
+    werte[0].Punkte = 12.6;
+    for (bool ok : {false, true}) {
+        TKorrekturErgebnisseDlg d(b.meet());
+        d.Scalieren();
+        d.ErgebnisVorgaben = werte;
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        ASSERT_GE(d.Liste->count(), 1);
+        EXPECT_TRUE(d.Liste->item(0)->text().startsWith(QStringLiteral("2005 u.ä.\t0\t13\t")));
+        EXPECT_FALSE(d.SchalterOK->isEnabled());
+        d.EditPlatz->setText(QStringLiteral("2"));
+        d.EditPunkte->setText(QStringLiteral("40"));
+        d.CheckNachweis->setChecked(true);
+        d.SchalterZuweisenClick();
+        EXPECT_TRUE(d.SchalterOK->isEnabled());
+        EXPECT_TRUE(d.Liste->item(0)->text().startsWith(QStringLiteral("2005 u.ä.\t2\t40\tnein\tja")));
+        (ok ? d.SchalterOK : d.SchalterAbbruch)->click();
+        if (ok) werte = d.ErgebnisVorgaben;
+    }
+    EXPECT_EQ(int(werte[0].Platz), 2);
+    EXPECT_EQ(double(werte[0].Punkte), 40.0);
+    EXPECT_EQ(int(werte[0].Nachweis), 1);
+}
+
+TEST(ZeDialog, ClickingAveragingAndOk) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    EventSpec e;
+    e.bahnen = 4;
+    const int wk = b.addEvent(e);
+    std::vector<int> m;
+    for (int i = 0; i < 3; ++i) {
+        m.push_back(b.addEntry(wk, b.addSwimmer(club, QStringLiteral("N%1").arg(i), QStringLiteral("V"), QStringLiteral("2010"), 'W')));
+        b.setLane(wk, 1, i + 1, m.back());
+    }
+    b.setResult(wk, m[0], 'A', QStringLiteral(" 1:00,00"));
+    b.setResult(wk, m[1], 'A', QStringLiteral(" 1:00,03"));
+    b.setResult(wk, m[2], 'N');
+    Laufuebersicht lu(b.meet(), false);
+    lu.ladeWettkampf(wk);
+    ASSERT_TRUE(lu.ladeLauf(1));
+    TZE_Entscheid d(lu);
+    d.Scalieren();
+    d.setzeBisher(lu.einlauf());
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    EXPECT_FALSE(d.Gruppe[0]->isHidden());
+    EXPECT_TRUE(d.Gruppe[2]->isHidden());  // did not start
+    EXPECT_FALSE(d.SchalterOK->isEnabled());
+    d.BahnAuswahl(1);
+    EXPECT_EQ(d.LabelAnzeige->text(), QStringLiteral("1 Bahn\nist\nausgewählt."));
+    d.BahnAuswahl(2);
+    EXPECT_TRUE(d.SchalterMitteln->isEnabled());
+    EXPECT_FALSE(d.SchalterOK->isEnabled());
+    d.SchalterMittelnClick();
+    EXPECT_EQ(d.Endzeit[1]->text(), QStringLiteral(" 1:00,01"));
+    EXPECT_TRUE(d.SchalterOK->isEnabled());
+    EXPECT_EQ(d.neuLabel->text(), QStringLiteral("1/2   "));
+    d.SchalterOKClick();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(lu.angaben()[0].Endzeit.text(), QStringLiteral(" 1:00,01"));
+    EXPECT_EQ(lu.angaben()[1].Endzeit.text(), QStringLiteral(" 1:00,01"));
+}
+
+TEST(OffsetDialog, ChoosingAnEventShowsItsHeatsAndCorrects) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    b.freiwasser(true);
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int wk = b.addEvent({.name = QStringLiteral(" 5 km Freiwasser")});
+    const int e = b.addEntry(wk, b.addSwimmer(club, QStringLiteral("N"), QStringLiteral("V"), QStringLiteral("2000"), 'W'),
+                             QStringLiteral("@0000,00"));
+    b.changeEntry(wk, e, [](Meldesatz& s) {
+        s.Status = 'A';
+        s.Endzeit.set(QStringLiteral("A0512,34"));
+        s.FreiwasserLaufNr = 2;
+        for (auto& z : s.ZZeit) z.set(QStringLiteral(" 0:00,00"));
+    });
+    b.meet().listeWkFolge = {QStringLiteral("   1")};
+    TLauf_Offset d(b.meet());
+    d.Scalieren();
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    EXPECT_EQ(b.meet().file<Offset_Satz>(kOffsetsDat).count(), 201);
+    d.vonWK->setCurrentIndex(0);
+    d.vonWKChange();
+    EXPECT_EQ(d.maxLauf, 2);
+    EXPECT_FALSE(d.Offset[1]->isHidden());
+    EXPECT_TRUE(d.Offset[2]->isHidden());
+    EXPECT_TRUE(d.Schalter_Durchfuehren->isEnabled());
+    EXPECT_FALSE(d.Schalter_Storno->isEnabled());
+    d.Offset[1]->setText(QStringLiteral("00:03:00,00"));
+    d.Offsets_Speichern();
+    d.Schalter_DurchfuehrenClick();
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("wurde durchgeführt.")));
+    EXPECT_FALSE(d.Schalter_Durchfuehren->isEnabled());
+    EXPECT_TRUE(d.Schalter_Storno->isEnabled());
+    EXPECT_EQ(b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).read(e).Endzeit.text(), QStringLiteral("A0212,34"));
+    EXPECT_EQ(ladeLaufOffsets(b.meet(), wk)[1], QStringLiteral("00:03:00,00"));
+    d.Schalter_StornoClick();
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("wurde storniert.")));
+    EXPECT_EQ(b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).read(e).Endzeit.text(), QStringLiteral("A0512,34"));
+}
+
+TEST(FreiwasserDialog, TypedStartNumberResolvesAndAssigns) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    b.freiwasser(true);
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int wk = b.addEvent({.name = QStringLiteral(" 5 km Freiwasser")});
+    const int e = b.addEntry(wk, b.addSwimmer(club, QStringLiteral("N"), QStringLiteral("V"), QStringLiteral("2000"), 'W'),
+                             QStringLiteral("@0000,00"));
+    b.changeEntry(wk, e, [](Meldesatz& s) { s.Endzeit.set(QStringLiteral("@0000,00")); });
+    Startnummernsatz s0{}, s1{};
+    s0.Nr.set(QStringLiteral("0"));
+    s1.Nr.set(QStringLiteral("7A"));
+    s1.WK = int16_t(wk);
+    s1.Satz = int16_t(e);
+    b.meet().startNrDatei().replaceAll({s0, s1});
+    b.meet().listeWkFolge = {QStringLiteral("   1")};
+    TEndzeitFreiwasser d(b.meet());
+    d.Scalieren();
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_EQ(d.Starterliste->count(), 1);
+    EXPECT_TRUE(d.GruppeSonstige->isHidden());
+    EXPECT_FALSE(d.EZeit->isEnabled());
+    d.EditStartnummer->setText(QStringLiteral("7a"));
+    EXPECT_EQ(d.EditStartnummer->text(), QStringLiteral("7A"));
+    ASSERT_TRUE(d.EZeit->isEnabled());
+    d.EZeit->setText(QStringLiteral(" 1:05:12,34"));
+    d.SchalterZuweisenClick();
+    EXPECT_EQ(b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).read(e).Endzeit.text(), QStringLiteral("A0512,34"));
+    EXPECT_EQ(d.Starterliste->item(0)->text(), freiwasserZeile(QStringLiteral("7A"), QStringLiteral(" 1:05:12,34"), wk, e, 0));
+    EXPECT_TRUE(d.EditStartnummer->text().isEmpty());
+    EXPECT_FALSE(d.EZeit->isEnabled());
+}

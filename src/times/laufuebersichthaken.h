@@ -3,6 +3,8 @@
 // needs it stays disabled with the "noch nicht verfügbar" tooltip.
 #pragma once
 
+#include <QString>
+
 #include <functional>
 
 class QWidget;

@@ -406,7 +406,7 @@ void TEndzeitFreiwasser::Button1Click() {
     } frei{Panel1};
     const QString pfad = QFileDialog::getOpenFileName(
         this, QString(), letzterImportOrdner(),
-        QStringLiteral("Text-Dateien (*.TXT *.txt *.Txt);;csv-Dateien (*.CSV *.csv *.Csv);;alle Dateien (*)"));
+        QStringLiteral("Text-Dateien (*.[tT][xX][tT]);;csv-Dateien (*.[cC][sS][vV]);;alle Dateien (*)"));
     if (pfad.isEmpty()) return;
     letzterImportOrdner() = QFileInfo(pfad).absolutePath();
     TcsvDatenFreiwasser spalten(pfad, this);
@@ -430,6 +430,12 @@ void TEndzeitFreiwasser::SchalterOptionenClick(bool sonstige) {
     }
     // The correction of the hub: work name W000Lnnn taken exclusively, the entry
     // handed over and, on OK, written back with the protocol marked out of date.
+    // The person and club choosers work as choosers here, not for data maintenance.
+    struct Stammdaten {
+        ProgramContext& ctx;
+        explicit Stammdaten(ProgramContext& c) : ctx(c) { ctx.Datenstammpflege = false; }
+        ~Stammdaten() { ctx.Datenstammpflege = false; }
+    } stammdaten(meet_.ctx());
     const QString zeile = QStringLiteral("\t\t\t\t\t") + QString::number(wk) + u'\t' + QString::number(satz);
     TKorrekturMeldung korrektur(meet_, this);
     korrektur.Scalieren();

@@ -8,6 +8,9 @@
 #include "heats/tfreiwasser_laufsetzung.h"
 #include "heats/tlaufkombinieren.h"
 #include "heats/tlaufloeschen.h"
+#include "heats/endlaufuebernahme.h"
+#include "heats/tteilnehmerendlauf.h"
+#include "hinweis.h"
 #include "meet.h"
 
 namespace wellar {
@@ -74,6 +77,23 @@ void registriereLaufwerkzeugBefehle(TForm1& f) {
     f.registriereBefehl(QStringLiteral("Streichungen1Click"), [&f](QObject*) {
         f.fuehreAus(mit(Sperrmodus::Registriert, true), [&f] {
             TEndlaufLoeschen dialog(f.meet(), &f);
+            dialog.Scalieren();
+            dialog.exec();
+        });
+    });
+    // "Teilnehmer aus Wettkämpfen" and "Teilnehmer aus der Rangliste"; the data check follows.
+    f.registriereBefehl(QStringLiteral("TeilnehmerZwischenEndlauf1Click"), [&f](QObject* s) {
+        const bool rangliste = vonPunkt(s, "TeilnehmerZwischenEndlauf2") || vonPunkt(s, "M2_TeilnehmerZwischenEndlauf2");
+        if (rangliste && !ranglisteFuerEndlauf()) {
+            zeigeHinweis(kNochNichtVerfuegbar);
+            return;
+        }
+        Befehlsart art = mit(Sperrmodus::Registriert, true);
+        art.datenpruefung = true;
+        f.fuehreAus(art, [&f, rangliste] {
+            if (rangliste && !ranglisteFuerEndlauf()(f.meet(), &f)) return;
+            TTeilnehmerEndlauf dialog(f.meet(), &f);
+            dialog.ausRangliste = rangliste;
             dialog.Scalieren();
             dialog.exec();
         });

@@ -1,0 +1,227 @@
+#include "endlaufuebernahme.h"
+
+#include "akauswahl.h"
+#include "eintraege.h"
+#include "endlaufloeschen.h"
+#include "hinweis.h"
+#include "meet.h"
+#include "paths.h"
+#include "siegerehrung.h"
+#include "wktitel.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cstring>
+
+namespace wellar {
+
+QString ergebnisText(const Meldesatz& m) {
+    switch (char(m.Status)) {
+    case ' ': return QStringLiteral("????????");
+    case 'A': {
+        QString t = m.Endzeit.text();
+        if (uint8_t(m.ZE) != 0) t += QStringLiteral(" ZE %1").arg(uint8_t(m.ZE));
+        return t;
+    }
+    case 'D': return QStringLiteral("disqualifiziert");
+    case 'F': return QStringLiteral("aufgegeben");
+    case 'N': return QStringLiteral("nicht am Start");
+    case 'U': return QStringLiteral("Zeit überschritten");
+    case 'Z': return QStringLiteral("abgemeldet");
+    case 'k': return QLatin1Char('(') + m.Endzeit.text() + QLatin1Char(')');
+    default: return QString();
+    }
+}
+
+namespace {
+
+struct Personen {
+    std::vector<Namensatz> namen;
+    std::vector<Vereinssatz> vereine;
+    explicit Personen(const Meet& meet) : namen(meet.namenDatei().readAll()), vereine(meet.vereineDatei().readAll()) {}
+    Namensatz name(int n) const { return n >= 0 && size_t(n) < namen.size() ? namen[size_t(n)] : Namensatz{}; }
+    QString verein(const Namensatz& n) const {
+        return n.Verein < vereine.size() ? vereine[n.Verein].Bezeichnung.trimmed() : QString();
+    }
+};
+
+QString personenTeil(const Personen& p, const Namensatz& n, bool ohneVorname) {
+    const QChar tab = QLatin1Char('\t');
+    return n.Familienname.trimmed() + tab + (ohneVorname ? QString() : n.Vorname.trimmed()) + tab + n.Jahrgang.text() + tab +
+           p.verein(n);
+}
+
+} // namespace
+
+QStringList protokollZeilen(const Meet& meet, int event, bool nurAngetreten) {
+    QStringList out;
+    const WkTitelSatz wk = meet.wkTitelDatei().read(event);
+    const auto prot = meet.eventFile<IndexSatz>(wkdateien::Protokol, event);
+    const auto mdatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, event);
+    if (!prot.exists() || !mdatei.exists()) return out;
+    const auto index = prot.readAll();
+    const auto meldungen = mdatei.readAll();
+    const Personen p(meet);
+    for (size_t i = 1; i < index.size(); ++i) {
+        const int e = uint16_t(index[i]);
+        if (e < 1 || size_t(e) >= meldungen.size()) continue;
+        const Meldesatz& m = meldungen[size_t(e)];
+        if (nurAngetreten && char(m.Status) != 'A') continue;
+        const Namensatz n = p.name(m.Name);
+        out << personenTeil(p, n, wk.Staffelteilnehmer != 0) + QLatin1Char('\t') + ergebnisText(m) + QLatin1Char('\t') +
+                   QString::number(e);
+    }
+    return out;
+}
+
+RanglistenQuelle leseRangEndl(const Meet& meet) {
+    RanglistenQuelle q;
+    QFile f(meet.diskPath(QStringLiteral("Export/RangEndl.txt")));
+    if (f.open(QIODevice::ReadOnly)) {
+        q.dateiDa = true;
+        const Personen p(meet);
+        while (!f.atEnd()) {
+            QByteArray roh = f.readLine();
+            while (roh.endsWith('\n') || roh.endsWith('\r')) roh.chop(1);
+            const QString zeile = fromCp1252(roh.left(255));
+            if (zeile.isEmpty()) continue;
+            if (zeile.startsWith(QLatin1Char('K'))) {
+                const QString nr = QString::number(zeile.mid(1).section(QLatin1Char(';'), 0, 0).trimmed().toInt());
+                if (!q.wertungen.contains(nr)) q.wertungen << nr;
+                continue;
+            }
+            const QString nummer = zeile.mid(1, 8);
+            const int name = nummer.trimmed().toInt();
+            const QString wert = zeile.mid(10).section(QLatin1Char(';'), 0, 0);
+            q.punkte = !wert.contains(QLatin1Char(':'));
+            const Namensatz n = p.name(name);
+            const QString z = personenTeil(p, n, char(n.Geschlecht) == 'S') + QLatin1Char('\t') +
+                              (q.punkte ? wert : zeitAusgerichtet(wert)) + QLatin1Char('\t') + nummer;
+            if (!q.zeilen.contains(z)) q.zeilen << z;
+        }
+    }
+    while (q.wertungen.size() < kMaxWertungen) q.wertungen << QStringLiteral("-1");
+    return q;
+}
+
+QStringList zielZeilen(const Meet& meet, int event, bool endzeiten) {
+    const WkTitelSatz wk = meet.wkTitelDatei().read(event);
+    const auto mdatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, event);
+    if (!mdatei.exists()) return {};
+    const auto meldungen = mdatei.readAll();
+    const Personen p(meet);
+    QStringList sortiert;
+    for (size_t i = 1; i < meldungen.size(); ++i) {
+        const Meldesatz& m = meldungen[i];
+        if (m.Name == 0) continue;
+        const QString zeit = endzeiten ? m.Endzeit.text() : m.Meldezeit.text();
+        sortiert << zeit + QLatin1Char('\t') + personenTeil(p, p.name(m.Name), wk.Staffelteilnehmer != 0) + QLatin1Char('\t') + zeit;
+    }
+    std::stable_sort(sortiert.begin(), sortiert.end(),
+                     [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    QStringList out;
+    for (const QString& s : sortiert) out << s.section(QLatin1Char('\t'), 1);
+    return out;
+}
+
+void setzeProtokollZurueck(const Meet& meet, int event) {
+    const auto prot = meet.eventFile<IndexSatz>(wkdateien::Protokol, event);
+    if (prot.exists() && prot.count() > 1)
+        ZeigeMeldung(QStringLiteral("Das Protokoll für WK ") + GetEventNumberText(meet, event) +
+                         QStringLiteral(" muss komplett neu sortiert und ausgedruckt werden !"),
+                     1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
+    prot.createWith(U16(0));
+    RemoveCeremonyEntries(meet, 'W', event);
+    const auto mdatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, event);
+    if (!mdatei.exists()) return;
+    const auto alle = mdatei.readAll();
+    const QByteArray null(int(sizeof(MeldeWertung) * kMaxWertungen), '\0');
+    for (size_t i = 1; i < alle.size(); ++i) {
+        Meldesatz m = alle[i];
+        QByteArray w(reinterpret_cast<const char*>(&m.Wertung), int(sizeof(m.Wertung)));
+        if (w == null) continue;
+        std::memset(static_cast<void*>(&m.Wertung), 0, sizeof(m.Wertung));
+        mdatei.write(qint64(i), m);
+    }
+}
+
+bool UebernehmeAusgewaehlteEintraege(Meet& meet, const QStringList& zeilen, const Uebernahme& u) {
+    const WkTitelSatz ziel = meet.wkTitelDatei().read(u.ziel);
+    const auto quellDatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, u.quelle);
+    for (const QString& z : zeilen) {
+        bool ok = false;
+        const int nr = z.section(QLatin1Char('\t'), -1).trimmed().toInt(&ok);
+        if (!ok) {
+            ZeigeMeldung(QStringLiteral("Der ausgesuchte Eintrag kann nicht ausgewertet werden !\nÜbernahme wird abgebrochen !"), 1,
+                         1, skOK, 0, 0, 0, 'E', 3, 0, true);
+            return false;
+        }
+        if (u.rangliste) {
+            const QString wert = spalte(z, 5);
+            const QString zeit = wert.contains(QLatin1Char(':')) ? zeitAusgerichtet(wert) : punkteAlsZeit(wert);
+            AddEntry(meet, false, u.ziel, nr, zeit, false, false, false);
+            continue;
+        }
+        const Meldesatz s = quellDatei.read(nr);
+        if (!u.endzeitenBehalten) {
+            AddEntry(meet, false, u.ziel, s.Name, s.Endzeit.text(), false, false, false);
+            continue;
+        }
+        const int e = AddEntry(meet, false, u.ziel, s.Name, s.Meldezeit.text(), false, false, false);
+        // A declined duplicate gives no new entry to copy the times into.
+        if (e < 0) continue;
+        const auto zielDatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, u.ziel);
+        Meldesatz n = zielDatei.read(e);
+        n.Name = s.Name;
+        n.Meldezeit = s.Meldezeit;
+        n.Endzeit = s.Endzeit;
+        n.ZE = s.ZE;
+        n.Status = s.Status;
+        n.ZZeit = s.ZZeit;
+        n.Nachschwimmer = s.Nachschwimmer;
+        n.keinePunkte = s.keinePunkte;
+        if (s.TextAngaben != 0) {
+            const auto quellText = meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, u.quelle);
+            const auto zielText = meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, u.ziel);
+            if (!zielText.exists()) zielText.createWith(meldetextVorlage());
+            n.TextAngaben = uint16_t(zielText.count());
+            zielText.append(quellText.read(s.TextAngaben));
+        }
+        zielDatei.write(e, n);
+        const int staffel = uint16_t(ziel.Staffelteilnehmer);
+        if (staffel > 0 && s.StaffelAbNr != 0 && n.StaffelAbNr != 0) {
+            const auto quellStaffel = meet.eventFile<Staffelsatz>(wkdateien::Staffel, u.quelle);
+            const auto zielStaffel = meet.eventFile<Staffelsatz>(wkdateien::Staffel, u.ziel);
+            for (int i = 0; i < staffel; ++i) {
+                Staffelsatz r = quellStaffel.read(s.StaffelAbNr + i);
+                // Each member keeps the record number it is stored at in the target.
+                r.SatzNr = uint16_t(n.StaffelAbNr + i);
+                zielStaffel.write(n.StaffelAbNr + i, r);
+            }
+        }
+        if (u.quelleLoeschen) {
+            Meldesatz leer = quellDatei.read(0);
+            leer.SatzNr = uint16_t(nr);
+            quellDatei.write(nr, leer);
+            // The source start list must not name the emptied record any more.
+            entferneAusIndexdateien(meet, u.quelle, nr);
+        }
+    }
+    setzeProtokollZurueck(meet, u.ziel);
+    if (u.quelleLoeschen && u.quelle != u.ziel) setzeProtokollZurueck(meet, u.quelle);
+    ZeigeMeldung(QStringLiteral("Die Übernahme der ausgewählten Teilnehmer wurde erfolgreich beendet !"), 1, 1, skOK, 0, 0, 0, 'I',
+                 2, 0, true);
+    return true;
+}
+
+} // namespace wellar
+
+namespace wellar {
+
+RanglisteFuerEndlauf& ranglisteFuerEndlauf() {
+    static RanglisteFuerEndlauf haken;
+    return haken;
+}
+
+} // namespace wellar

@@ -52,7 +52,7 @@ QString dateiFehltText(const QString& pfad);
 // 40 characters) and where it stands; at most 255 characters.
 QString FrageUeberschreiben(const QString& alterEintrag, const QString& wk, const QString& lauf, const QString& bahn);
 
-// The error list dialog: shows the problems found, one line each (" Lauf 3",
+// The error list dialog: beeps, shows the problems found, one line each (" Lauf 3",
 // tab, "Bahn 4", tab, reason) and asks whether the remaining times shall be taken
 // over anyway. True for "Ja".
 class Fehlerabfrage {

@@ -6,7 +6,6 @@
 #include "meet.h"
 #include "wktitel.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -182,7 +181,6 @@ bool Bahnzeitenuebernahme::pruefe(const Arbeitskopie& kopie, Fehlerabfrage& abfr
         }
     }
     if (fehler.isEmpty()) return true;
-    QApplication::beep();
     return abfrage.uebrigeZeitenEinlesen(fehler);
 }
 

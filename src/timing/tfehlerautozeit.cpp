@@ -111,6 +111,7 @@ void TFehlerAutoZeit::HelpBtnClick() {
 }
 
 bool TFehlerAutoZeit::uebrigeZeitenEinlesen(const QStringList& fehler) {
+    QApplication::beep();
     Fehlerliste->clear();
     Fehlerliste->addItems(fehler);
     if (isVisible()) hide();

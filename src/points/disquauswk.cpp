@@ -121,8 +121,9 @@ int DisqualifiziereAusWk(Meet& meet, const DisquOptionen& opt) {
 
         bool bedingung = false;
         if (!opt.punkte) {
-            const double tE = TimeTextToSeconds(me.Endzeit.text(), form);
-            const double tV = TimeTextToSeconds(mv.Endzeit.text(), form);
+            // Open-water times are stored with an hour letter: read them as shown.
+            const double tE = TimeTextToSeconds(FormatTimeForOutput(me.Endzeit.text(), form, false), form);
+            const double tV = TimeTextToSeconds(FormatTimeForOutput(mv.Endzeit.text(), form, false), form);
             if (tE <= 0 || tV <= 0) continue;
             if (opt.prozent) bedingung = opt.ersteRichtung ? tE * 100 <= tV * p : tE * 100 >= tV * p;
             else bedingung = opt.ersteRichtung ? tE <= tV - w : tE >= tV + w;

@@ -47,8 +47,28 @@ TLenexENMDatei::TLenexENMDatei(Meet& meet, QWidget* parent) : QDialog(parent), m
     auto* ol = new QFormLayout(opt);
     VonWK = benannt(new QComboBox(opt), "VonWK");
     BisWK = benannt(new QComboBox(opt), "BisWK");
-    ol->addRow(QStringLiteral("von WK"), VonWK);
-    ol->addRow(QStringLiteral("bis WK"), BisWK);
+    auto* schnellVon = benannt(new QPushButton(QStringLiteral("von WK"), opt), "SchnellVonWK");
+    auto* schnellBis = benannt(new QPushButton(QStringLiteral("bis WK"), opt), "SchnellBisWK");
+    Abschnitt = benannt(new QSpinBox(opt), "SpinAbschnitt");
+    Abschnitt->setToolTip(QStringLiteral("Schnellwahl eines Veranstaltungs-Abschnittes"));
+    Abschnitt->setRange(0, int(meet_.listeAbschnittVon.size()));
+    Abschnitt->setSpecialValueText(QStringLiteral(" "));
+    ol->addRow(schnellVon, VonWK);
+    ol->addRow(schnellBis, BisWK);
+    ol->addRow(Abschnitt);
+    // Quick choice: the first (last) event, or the other end when already there.
+    connect(schnellVon, &QPushButton::clicked, this, [this] {
+        VonWK->setCurrentIndex(VonWK->currentIndex() == 0 ? BisWK->currentIndex() : 0);
+    });
+    connect(schnellBis, &QPushButton::clicked, this, [this] {
+        const int letzter = BisWK->count() - 1;
+        BisWK->setCurrentIndex(BisWK->currentIndex() == letzter ? VonWK->currentIndex() : letzter);
+    });
+    connect(Abschnitt, qOverload<int>(&QSpinBox::valueChanged), this, [this](int a) {
+        if (a < 1 || a > meet_.listeAbschnittVon.size() || a > meet_.listeAbschnittBis.size()) return;
+        VonWK->setCurrentIndex(meet_.listeAbschnittVon.at(a - 1).toInt() - 1);
+        BisWK->setCurrentIndex(meet_.listeAbschnittBis.at(a - 1).toInt() - 1);
+    });
     CheckNurNachweis = benannt(new QCheckBox(QStringLiteral(" reine Nachweis-Prüfung der Pflichtzeit"), opt), "CheckNurNachweis");
     ol->addRow(CheckNurNachweis);
     auto* zeitraum = new QHBoxLayout;

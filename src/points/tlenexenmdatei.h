@@ -35,6 +35,7 @@ public:
 
     QComboBox* VonWK = nullptr;
     QComboBox* BisWK = nullptr;
+    QSpinBox* Abschnitt = nullptr;
     QCheckBox* CheckNurNachweis = nullptr;
     QLineEdit* VonDatum = nullptr;
     QLineEdit* BisDatum = nullptr;

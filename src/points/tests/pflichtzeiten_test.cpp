@@ -433,3 +433,24 @@ TEST(HandicapUebersicht, HeatsAndEntryList) {
     for (const QString& z : ml1) leer = leer || z.startsWith("\t __:__,__\t");
     EXPECT_TRUE(leer);
 }
+
+TEST(Freiwasser, StoredHourFormInProofsAndDisqualification) {
+    EXPECT_EQ(lenexENMZeit("01:05:12.30", true), "A0512,30");
+    EXPECT_EQ(lenexENMZeit("00:05:12.30", true), "@0512,30");
+
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    b.freiwasser(true);
+    const int club = b.addClub("SV Nord", "Nord");
+    const int a = b.addSwimmer(club, "A", "A", "2009", 'W');
+    const int wk = b.addEvent({.name = " 5 km Freiwasser"});
+    const int e = b.addEntry(wk, a);
+    b.setResult(wk, e, 'A', "A0000,00");
+    DisquOptionen o;
+    o.wkD = o.wkE = o.wkV = wk;
+    o.prozentText = "0"; // E equals V: "schneller by 0 %" holds
+    EXPECT_EQ(DisqualifiziereAusWk(b.meet(), o), 1);
+    const Meldesatz d = b.meet().file<Meldesatz>(Meet::eventFileName("Meldung.", wk)).read(e);
+    EXPECT_EQ(char(d.Status), 'D');
+    EXPECT_EQ(d.Endzeit.text(), "@0000,00");
+}

@@ -10,6 +10,8 @@
 #include "zeiten.h"
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -62,6 +64,7 @@ TPflichtzeiten::TPflichtzeiten(Meet& meet, QWidget* parent) : QDialog(parent), m
 
     PZeit = benannt(new QLineEdit(korrektur_[0]), "PZeit");
     ui::alsZeitfeld(PZeit, [this] { return meet_.zeitform(); });
+    PZeit->installEventFilter(this);
     CheckDatei = benannt(new QCheckBox(QStringLiteral("aus Datei"), korrektur_[0]), "CheckDatei");
     SpinDatei = benannt(new QSpinBox(korrektur_[0]), "SpinDatei");
     SpinDatei->setRange(1, 5);
@@ -170,6 +173,18 @@ TPflichtzeiten::TPflichtzeiten(Meet& meet, QWidget* parent) : QDialog(parent), m
 }
 
 void TPflichtzeiten::Scalieren() { ui::Scalieren(this); }
+
+bool TPflichtzeiten::eventFilter(QObject* o, QEvent* e) {
+    // Enter in the time edit goes on to the chosen comparison.
+    if (o == PZeit && e->type() == QEvent::KeyPress) {
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            (RadioErreichen->isChecked() ? RadioErreichen : RadioUnterbieten)->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(o, e);
+}
 
 void TPflichtzeiten::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);

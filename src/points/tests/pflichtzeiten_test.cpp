@@ -390,7 +390,19 @@ TEST(HandicapUebersicht, ModesListAndAssign) {
     EXPECT_EQ(int(m.namen2Datei().read(anna).TrainerNr), 2);
     t.zuweisen({anna}, "SCHMIDT");
     EXPECT_EQ(int(m.namen2Datei().read(anna).TrainerNr), 1);
-    (void)rel;
+
+    // Ranking key 2 and the anonymisation wish.
+    HandicapUebersicht r(m, 'R');
+    r.nummer = 2;
+    r.zuweisen({bert}, "ja");
+    EXPECT_TRUE(m.namenDatei().read(bert).RangCup[1]);
+    EXPECT_FALSE(m.namenDatei().read(bert).RangCup[0]);
+    EXPECT_TRUE(r.listeVerein(club)[0].contains("\tja\t"));
+    HandicapUebersicht a(m, 'A');
+    a.werte();
+    a.zuweisen({rel}, "ja");
+    EXPECT_TRUE(m.namen2Datei().read(rel).Anonym);
+    EXPECT_FALSE(m.namen2Datei().read(anna).Anonym);
 }
 
 TEST(HandicapUebersicht, HeatsAndEntryList) {

@@ -16,6 +16,7 @@
 #include "events/umnummerierung.h"
 #include "events/wettkampf.h"
 #include "events/wkauswahl.h"
+#include "exportbefehle.h"
 #include "hinweis.h"
 #include "importbefehle.h"
 #include "meet/auswahlveranstaltung.h"
@@ -306,6 +307,7 @@ void TForm1::registriereEigeneBefehle() {
     registriereLaufBefehle(*this);
     registriereVeranstaltungsimportBefehle(*this);
     registriereLaufwerkzeugBefehle(*this);
+    registriereExportBefehle(*this);
 
     // A printout always has somewhere to go: without a CUPS printer the current
     // printer writes PDF files, so print and export commands stay reachable.

@@ -553,6 +553,11 @@ struct Kampfgerichtsatz {
 static_assert(sizeof(Kampfgerichtsatz) == 3);
 static_assert(offsetof(Kampfgerichtsatz, KariNr) == 1);
 
+// KariBem.NNN: remarks of the judges panel of section NNN, one text line a record;
+// record 5 names the body under which the section's officials without club go out.
+using KariBemerkungssatz = PStr<90>;
+static_assert(sizeof(KariBemerkungssatz) == 91);
+
 struct Wertungskonservensatz {
     Bool8 Sperre;              //  0
     JahrText alt;              //  1

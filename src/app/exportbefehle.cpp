@@ -1,0 +1,73 @@
+#include "exportbefehle.h"
+
+#include "hauptfenster.h"
+#include "produkt.h"
+
+#include "events/wkauswahl.h"
+#include "export/enmexport.h"
+#include "print/meldeergebnis.h"
+
+#include <QApplication>
+
+namespace wellar {
+
+namespace {
+
+// The maker's contact for CONSTRUCTOR, taken from the product's address lines.
+LenexHersteller hersteller() {
+    LenexHersteller h;
+    h.version = produkt::versionsNummerText(produkt::kProgrammVersion).trimmed();
+    const QStringList zeilen = produkt::herstellerAnschrift().split(QLatin1Char('\n'));
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const QString z = zeilen[i].trimmed();
+        if (z.startsWith(QStringLiteral("Telefon:"))) h.kontakt.phone = z.mid(8).trimmed();
+        else if (z.startsWith(QStringLiteral("Telefax:"))) h.kontakt.fax = z.mid(8).trimmed();
+        else if (i == 0) h.kontakt.name = z;
+        else if (i == 1) h.kontakt.street = z;
+        else if (i == 2) {
+            const int b = z.indexOf(QLatin1Char(' '));
+            h.kontakt.zip = b > 0 ? z.left(b) : QString();
+            h.kontakt.city = b > 0 ? z.mid(b + 1) : z;
+        }
+    }
+    h.kontakt.email = produkt::herstellerEMail();
+    return h;
+}
+
+} // namespace
+
+void registriereExportBefehle(TForm1&) {
+    setzeLenexHersteller(hersteller());
+    // The qualification request of the event choice.
+    setzeEnmAnfrageExport([](Meet& meet, const EnmAnfrage& anfrage, const Fortschritt& fortschritt) {
+        EnmExportAngaben e;
+        e.version = anfrage.LenexVersion;
+        e.zip = anfrage.zip;
+        for (int wk : anfrage.wettkaempfe)
+            if (wk >= 1 && wk <= kMaxWettkaempfe) e.auswahl[size_t(wk)] = true;
+        e.CheckBahnlaenge = anfrage.CheckBahnlaenge;
+        e.von = anfrage.vonDatum;
+        e.bis = anfrage.bisDatum;
+        e.fortschritt = fortschritt;
+        LenexDialogFrager frager(QApplication::activeWindow());
+        return ExportEnmLenex(meet, frager, e);
+    });
+    // The start list file of the start list dialog.
+    meldeergebnisExporte().lenex = [](Meet& meet, const MeldeergebnisOptionen& o, const QString& version, bool lxf, bool ansi,
+                                      bool uhrzeit, const QString& ordner) {
+        EnmExportAngaben e;
+        e.startliste = true;
+        e.version = version;
+        e.zip = lxf;
+        e.ansi = ansi;
+        e.uhrzeit = uhrzeit;
+        e.ordner = ordner;
+        for (int wk = std::max(1, o.vonWk); wk <= std::min(o.bisWk, kMaxWettkaempfe); ++wk) e.auswahl[size_t(wk)] = true;
+        Meldedateidaten zaehler;
+        e.zaehler = &zaehler;
+        LenexDialogFrager frager(QApplication::activeWindow());
+        ExportEnmLenex(meet, frager, e);
+    };
+}
+
+} // namespace wellar

@@ -172,6 +172,8 @@ public:
     void LoadButtonGlyphs();
     // Warning images of switched-off automatic checks; mirrors the four check marks.
     void UpdateAutoCheckWarnings();
+    // The main window's "Sonderwertung" mark, from the entries.
+    void UpdateSpecialScoringIndicator(Meet& meet);
 
     // The data check after a command: the automatic checks while the label shows.
     void Datenpruefung(bool startnummern = false);

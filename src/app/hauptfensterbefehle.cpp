@@ -5,6 +5,7 @@
 #include "hauptfenster.h"
 
 #include "aboutbox.h"
+#include "meldepruefungen.h"
 #include "meldungsbefehle.h"
 #include "dialoghelfer.h"
 #include "events/druckbegrenzung.h"
@@ -347,6 +348,27 @@ void TForm1::registriereEigeneBefehle() {
     // A refused set-up ends the repetition of the relay year check.
     befehlshaken_.pruefung.wettkampfEinrichten = [this](Meet& m) { return OpenEventSetup(m, this); };
     befehlshaken_.pruefung.checkLinkedTableFiles = [](Meet& m, bool umleiten) { CheckLinkedTableFiles(m, umleiten); };
+    // The small entry checks. The year coverage is the first step of the ID check and
+    // the start restriction groups the last of the start count check; the club and
+    // swimmer IDs and the start counts themselves are not checked yet.
+    befehlshaken_.pruefung.checkPointsFactors = [](Meet& m) { CheckPointsFactors(m); };
+    befehlshaken_.pruefung.updateSpecialScoringIndicator = [this](Meet& m) { UpdateSpecialScoringIndicator(m); };
+    befehlshaken_.pruefung.pruefeVereinsUndSchwimmerIDs = [this](Meet& m) {
+        if (menuItem(QStringLiteral("Eingabe1"))->isVisible()) CheckEventYearCoverage(m);
+    };
+    befehlshaken_.pruefung.pruefeStartanzahl = [this](Meet& m) {
+        const QAction* form = menuItem(QStringLiteral("DSVForm1041"));
+        if (automPruefung(2) && form->isVisible() && form->isEnabled()) CheckStartRestrictionGroups(m);
+    };
+}
+
+void TForm1::UpdateSpecialScoringIndicator(Meet& m) {
+    const bool an = SonderwertungInKraft(m);
+    for (const char* name : {"Sonderwertung1", "M2_Sonderwertung1"}) {
+        punkt(name)->setCheckable(true);
+        punkt(name)->setChecked(an);
+    }
+    LabelSonderwertung->setVisible(an);
 }
 
 void TForm1::Veranstaltung1Click(QObject* sender) {

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QFileInfo>
 
 namespace wellar {
@@ -31,6 +32,12 @@ QStringList tempDateien(const QString& temp) {
 }
 
 bool isClSperre(const QString& name) { return name.compare(QStringLiteral("CLSPERRE"), Qt::CaseInsensitive) == 0; }
+
+// The meet folders whose lock this program holds.
+QSet<QString>& eigeneSperren() {
+    static QSet<QString> ordner;
+    return ordner;
+}
 
 } // namespace
 
@@ -61,6 +68,7 @@ bool SperreAnwendung(Meet& meet) {
             if (!genommen) QFile::remove(sperre);
         }
     }
+    if (genommen) eigeneSperren().insert(meet.folder());
     if (!genommen) ZeigeMeldung(kAndereAktiv, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
     verarbeiteNachrichten();
     return genommen;
@@ -81,7 +89,38 @@ void GibSperreFrei(Meet& meet) {
     const QString sperre = meet.diskPath(dateien::ClSperre);
     if (QFileInfo::exists(sperre) && !QFile::remove(sperre))
         throw MeetIoError(sperre, QStringLiteral("Sperre kann nicht entfernt werden"));
+    eigeneSperren().remove(meet.folder());
     verarbeiteNachrichten();
+}
+
+bool haeltMeetsperre(const Meet& meet) {
+    return meet.isOpen() && eigeneSperren().contains(meet.folder()) && QFileInfo::exists(meet.diskPath(dateien::ClSperre));
+}
+
+bool unterMeetsperre(Meet& meet, const std::function<void()>& schreiben) {
+    if (!meet.isOpen() || haeltMeetsperre(meet)) {
+        schreiben();
+        return true;
+    }
+    const QString temp = tempOrdner(meet);
+    const QString eigener = QFileInfo(meet.clientMarker).fileName();
+    const auto nurEigene = [&](const QStringList& dateien) {
+        return std::all_of(dateien.begin(), dateien.end(), [&](const QString& n) {
+            return isClSperre(n) || (!eigener.isEmpty() && n.compare(eigener, Qt::CaseInsensitive) == 0);
+        });
+    };
+    const QStringList vorher = tempDateien(temp);
+    if (!nurEigene(vorher) || std::any_of(vorher.begin(), vorher.end(), isClSperre)) return false;
+    const QString sperre = joinPath(temp, QStringLiteral("CLSPERRE"));
+    if (!createExclusively(sperre, QByteArray(1, char(1)))) return false;
+    struct Frei {
+        QString pfad;
+        ~Frei() { QFile::remove(pfad); }
+    } frei{sperre};
+    // Someone may have registered between the look and the create.
+    if (!nurEigene(tempDateien(temp))) return false;
+    schreiben();
+    return true;
 }
 
 bool MeldeClientAn(Meet& meet) {

@@ -8,6 +8,8 @@
 
 #include "meet.h"
 
+#include <functional>
+
 namespace wellar {
 
 // Takes the meet lock; true when taken (or when no meet is open).
@@ -23,6 +25,15 @@ void MeldeClientAb(Meet& meet);
 // True when another workstation edits the special texts (and says so).
 bool CheckSpecialTextsFree(const Meet& meet);
 void DeleteSectionEndFile(const QString& folder);
+
+// True while this program holds the meet lock of `meet` (taken through
+// SperreAnwendung, not yet given free).
+bool haeltMeetsperre(const Meet& meet);
+// Runs `schreiben` under the meet lock: the one this program holds, or one taken
+// for the write alone, where this workstation's own client marker does not count
+// against it. False, without a message and without running it, while another
+// workstation works on the meet.
+bool unterMeetsperre(Meet& meet, const std::function<void()>& schreiben);
 
 // Number of this workstation's client marker, 0 while none.
 int clientNummer(const Meet& meet);

@@ -1,0 +1,180 @@
+#include "meldepruefungen.h"
+
+#include "hauptfensterhelfer.h"
+#include "hinweis.h"
+#include "meet.h"
+#include "personen.h"
+#include "sperren.h"
+#include "texte.h"
+#include "wktitel.h"
+
+#include <QApplication>
+#include <QCursor>
+
+#include <array>
+#include <cmath>
+
+namespace wellar {
+
+namespace {
+
+constexpr int kErstesJahr = 1890;
+constexpr int kLetztesJahr = 2110;
+
+// A year text as a table year: "u.ä." and "u.j." are the ends, a text that is no
+// number counts as 2101, and years outside the table are drawn to its ends.
+int tabellenJahr(const QString& text, int ohneZahl) {
+    const QString t = TrimBlanks(text);
+    if (t == u"u.ä.") return kErstesJahr;
+    if (t == u"u.j.") return kLetztesJahr;
+    bool ok = false;
+    const int j = t.toInt(&ok);
+    return std::clamp(ok ? j : ohneZahl, kErstesJahr, kLetztesJahr);
+}
+
+QString vereinMitSchluessel(const Vereinssatz& v) {
+    const QString sg = TrimBlanks(v.SGSchluessel.text());
+    return TrimBlanks(v.Bezeichnung.text()) + (sg.isEmpty() ? QString() : QStringLiteral(" [") + sg + u']');
+}
+
+Vereinssatz vereinVon(const std::vector<Vereinssatz>& vereine, int nr) {
+    return nr > 0 && nr < int(vereine.size()) ? vereine[size_t(nr)] : Vereinssatz{};
+}
+
+Namensatz personVon(const std::vector<Namensatz>& namen, int nr) {
+    return nr >= 0 && nr < int(namen.size()) ? namen[size_t(nr)] : Namensatz{};
+}
+
+struct Sanduhr {
+    Sanduhr() {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QCoreApplication::processEvents();
+    }
+    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+void CheckEventYearCoverage(Meet& meet) {
+    Sanduhr uhr;
+    const auto wkDatei = meet.wkTitelDatei();
+    const std::vector<WkTitelSatz> wks = wkDatei.readAll();
+    const std::vector<Wertungskonservensatz> konserven = meet.wertungDatei().readAll();
+    const std::vector<Namensatz> namen = meet.namenDatei().readAll();
+    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
+    for (int e = 1; e < int(wks.size()); ++e) {
+        WkTitelSatz wk = wks[size_t(e)];
+        std::array<bool, kLetztesJahr - kErstesJahr + 1> jahre{};
+        bool ungueltig = false;
+        for (int k = 0; k < kMaxWertungen; ++k) {
+            const int nr = wk.Wertung[size_t(k)].KonservenNr;
+            if (nr < 0) continue;
+            if (nr >= int(konserven.size())) {
+                wk.Wertung[size_t(k)].KonservenNr = int16_t(-1);
+                ungueltig = true;
+                continue;
+            }
+            const int alt = tabellenJahr(konserven[size_t(nr)].alt.text(), kErstesJahr);
+            const int jung = tabellenJahr(konserven[size_t(nr)].jung.text(), kLetztesJahr);
+            for (int j = alt; j <= jung; ++j) jahre[size_t(j - kErstesJahr)] = true;
+        }
+        if (ungueltig) unterMeetsperre(meet, [&] { wkDatei.write(e, wk); });
+        const auto meldungen = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
+        if (!meldungen.exists()) continue;
+        const std::vector<Meldesatz> alle = meldungen.readAll();
+        for (size_t j = 1; j < alle.size(); ++j) {
+            const Meldesatz& m = alle[j];
+            if (m.Status.code() < uint8_t(' ')) continue;
+            const Namensatz p = personVon(namen, m.Name);
+            if (jahre[size_t(tabellenJahr(p.Jahrgang.text(), 2101) - kErstesJahr)]) continue;
+            const QString verein = vereinMitSchluessel(vereinVon(vereine, p.Verein));
+            const QString kopf = QStringLiteral("Im Wettkampf ") + wk.WkNrAlpha.text() + QStringLiteral(" wird mindestens \n\n");
+            const QString text = wk.Staffelteilnehmer > 0
+                ? kopf + TrimBlanks(p.Familienname.text()) + u'\n' + verein +
+                      QStringLiteral("\n\nn i c h t   im Protokoll erscheinen,\n"
+                                     "da der Jahrgang der Staffel nicht von den Wertungen abgedeckt wird !")
+                : kopf + FormatPersonName(meet, p, false) + u'\n' + verein +
+                      QStringLiteral("\n\nn i c h t   im Protokoll erscheinen\n"
+                                     "da der Jahrgang nicht von den Wertungen abgedeckt wird !");
+            QApplication::restoreOverrideCursor();
+            ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            break;
+        }
+    }
+}
+
+void CheckPointsFactors(Meet& meet) {
+    const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
+    for (size_t e = 1; e < wks.size(); ++e) {
+        for (int k = 0; k < kMaxWertungen; ++k) {
+            const WkWertung& w = wks[e].Wertung[size_t(k)];
+            if (w.KonservenNr < 0 || char(w.Punktewertung) == 'K' || double(w.PunkteFaktor) != 0.0) continue;
+            ZeigeMeldung(QStringLiteral("Bitte kontrollieren Sie die Punkte-Faktoren !\n\n( Punktewertungs-Übersicht )"), 1, 1, skOK,
+                         0, 0, 0, 'E', 3, mrOK, false);
+            return;
+        }
+    }
+}
+
+void CheckStartRestrictionGroups(Meet& meet) {
+    const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
+    const int N = int(wks.size()) - 1;
+    if (N < 1) return;
+    const int S = wks[size_t(N)].Abschnitt;
+    if (S <= 1) return;
+    const int P = int(std::nearbyint(double(N) / double(S)));  // halves to the even number
+    if (P < 1) return;
+    const std::vector<Namensatz> namen = meet.namenDatei().readAll();
+    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
+    std::vector<QString> kurz(size_t(N) + 1);
+    std::vector<std::vector<Meldesatz>> meldungen(size_t(N) + 1);
+    for (int e = 1; e <= N; ++e) {
+        kurz[size_t(e)] = eventShortCode(wks[size_t(e)].Name.text(), char(wks[size_t(e)].Geschlecht));
+        const auto d = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
+        if (d.exists()) meldungen[size_t(e)] = d.readAll();
+    }
+    const QString punkte(20, u'.');
+    for (int i = 1; i <= S - 1; ++i) {
+        for (int e = (i - 1) * P + 1; e <= i * P && e <= N; ++e) {
+            const std::vector<Meldesatz>& liste = meldungen[size_t(e)];
+            for (size_t j = 1; j < liste.size(); ++j) {
+                // Free slots name no swimmer.
+                if (liste[j].Name == 0) continue;
+                const Namensatz p = personVon(namen, liste[j].Name);
+                if (p.Familienname.text() == punkte && p.Vorname.text() == punkte && p.Jahrgang.text() == u"...." &&
+                    char(p.Geschlecht) == '.')
+                    continue;
+                const Vereinssatz v = vereinVon(vereine, p.Verein);
+                for (int s = i + 1; s <= S; ++s) {
+                    const int partner = e + (s - i) * P;
+                    if (partner > N || kurz[size_t(partner)] != kurz[size_t(e)]) continue;
+                    const std::vector<Meldesatz>& andere = meldungen[size_t(partner)];
+                    for (size_t k = 1; k < andere.size(); ++k) {
+                        if (andere[k].Name != liste[j].Name) continue;
+                        ZeigeMeldung(QStringLiteral("Verletzung der Start-Beschränkungen :\n\n") + FormatPersonName(meet, p, false) +
+                                         QStringLiteral("\n( ") + TrimBlanks(v.Bezeichnung.text()) + TrimBlanks(v.SGSchluessel.text()) +
+                                         QStringLiteral(" )\n\nist im WK ") + GetEventNumberText(meet, e) +
+                                         QStringLiteral(" und auch\nim WK ") + GetEventNumberText(meet, partner) +
+                                         QStringLiteral(" gemeldet !"),
+                                     1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+                    }
+                }
+            }
+        }
+    }
+}
+
+bool SonderwertungInKraft(const Meet& meet) {
+    const int n = meet.anzahlWettkaempfe();
+    for (int e = 1; e <= n; ++e) {
+        const auto d = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
+        if (!d.exists()) continue;
+        const std::vector<Meldesatz> alle = d.readAll();
+        for (size_t j = 1; j < alle.size(); ++j)
+            if (char(alle[j].Status) == 'A' && double(alle[j].RanglistenZeitReal) > 0.005) return true;
+    }
+    return false;
+}
+
+} // namespace wellar

@@ -1,0 +1,22 @@
+// Small automatic checks of the entries that run with the data check: entries whose
+// year no scoring category covers, points factors of 0, entries in the same kind of
+// event in two sections of a team competition, and whether the special scoring
+// ("Sonderwertung") is in force.
+#pragma once
+
+namespace wellar {
+
+class Meet;
+
+// The first entry of each event whose year is not covered is named. A category whose
+// template lies beyond Wertung.Dat is marked unused (written only under the meet lock).
+void CheckEventYearCoverage(Meet& meet);
+// One message when a category that awards points has the factor 0.
+void CheckPointsFactors(Meet& meet);
+// Team competitions whose sections repeat the same events: a swimmer entered in the
+// same kind of event in two sections is named per pair of entries.
+void CheckStartRestrictionGroups(Meet& meet);
+// True when a swum entry carries a ranking time.
+bool SonderwertungInKraft(const Meet& meet);
+
+} // namespace wellar

@@ -1,0 +1,129 @@
+// The small entry checks of the data check on meets from the meet builder.
+#include "meldepruefungen.h"
+
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+
+namespace {
+
+int vorlage(test::MeetBuilder& b, const char* alt, const char* jung) {
+    return b.addTemplate([&](Wertungskonservensatz& k) {
+        k.alt.set(QString::fromUtf8(alt));
+        k.jung.set(QString::fromUtf8(jung));
+    });
+}
+
+QStringList texte(const test::ScriptedMessages& m) {
+    QStringList t;
+    for (const auto& s : m.shown) t << s.text;
+    return t;
+}
+
+} // namespace
+
+// Years between the categories, years that are no number and categories pointing
+// beyond the template file.
+TEST(Meldepruefungen, YearsNotCoveredByAnyCategoryAreNamedOncePerEvent) {
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    const int club = b.addClub(QStringLiteral("SV Möwe"));
+    const int luecke = b.addEvent({});
+    const int offen = b.addEvent({});
+    const int staffel = b.addEvent({.name = " 4x50 m Freistil", .staffelteilnehmer = 4});
+    b.setCategory(luecke, 1, vorlage(b, "2010", "2011"));
+    b.setCategory(luecke, 2, vorlage(b, "2013", "2014"));
+    b.setCategory(luecke, 3, 77);  // beyond Wertung.Dat
+    b.setCategory(staffel, 1, vorlage(b, "2000", "2005"));
+    for (const auto& [name, jahr] : std::vector<std::pair<const char*, const char*>>{
+             {"Elf", "2011"}, {"Zwoelf", "2012"}, {"Dreizehn", "2012"}, {"Vierzehn", "2014"}}) {
+        const int p = b.addSwimmer(club, QString::fromLatin1(name), QStringLiteral("Eva"), QString::fromLatin1(jahr), 'W');
+        b.addEntry(luecke, p);
+        b.addEntry(offen, p);
+    }
+    const int ohneZahl = b.addSwimmer(club, QStringLiteral("Team"), QStringLiteral(""), QStringLiteral("????"), 'S');
+    b.addEntry(staffel, ohneZahl);
+
+    CheckEventYearCoverage(b.meet());
+    const QStringList t = texte(msgs);
+    ASSERT_EQ(t.size(), 2) << t.join(QStringLiteral("\n---\n")).toStdString();
+    EXPECT_TRUE(t[0].startsWith(QStringLiteral("Im Wettkampf    1 wird mindestens \n\nZwoelf, Eva\nSV Möwe\n\n"
+                                               "n i c h t   im Protokoll erscheinen\nda der Jahrgang nicht"))) << t[0].toStdString();
+    EXPECT_TRUE(t[1].contains(QStringLiteral("Team\nSV Möwe\n\nn i c h t   im Protokoll erscheinen,\n"
+                                             "da der Jahrgang der Staffel nicht von den Wertungen abgedeckt wird !")));
+    EXPECT_EQ(b.meet().wkTitelDatei().read(luecke).wertung(3).KonservenNr, -1);
+}
+
+TEST(Meldepruefungen, PointsFactorZeroOnlyMattersWhereCategoriesAwardPoints) {
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    const int wk = b.addEvent({});
+    b.setCategory(wk, 1, 0, [](WkWertung& w) {
+        w.Punktewertung = 'K';
+        w.PunkteFaktor = 0.0;
+    });
+    CheckPointsFactors(b.meet());
+    EXPECT_TRUE(msgs.shown.empty());
+    for (int slot : {1, 2})
+        b.setCategory(wk, slot, 0, [](WkWertung& w) {
+            w.Punktewertung = 'D';
+            w.PunkteFaktor = 0.0;
+        });
+    CheckPointsFactors(b.meet());
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Bitte kontrollieren Sie die Punkte-Faktoren !\n\n( Punktewertungs-Übersicht )"));
+}
+
+// Four sections of 18 events: event 5 has its partners 23, 41 and 59.
+TEST(Meldepruefungen, StartRestrictionsCompareTheSameEventOfLaterSections) {
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    const int club = b.addClub(QStringLiteral("SV Möwe"));
+    for (int s = 1; s <= 4; ++s)
+        for (int i = 1; i <= 18; ++i)
+            b.addEvent({.name = i == 5 ? QStringLiteral(" 100 m Brust") : QStringLiteral(" %1 m Freistil").arg(i * 50),
+                        .abschnitt = s});
+    const int eva = b.addSwimmer(club, QStringLiteral("Adler"), QStringLiteral("Eva"), QStringLiteral("2010"), 'W');
+    const int ida = b.addSwimmer(club, QStringLiteral("Berg"), QStringLiteral("Ida"), QStringLiteral("2010"), 'W');
+    b.addEntry(5, eva);
+    b.addEntry(41, eva);
+    b.addEntry(6, ida);   // 300 m Freistil ...
+    b.addEntry(60, ida);  // ... and the same event three sections later: also a pair
+    b.addEntry(7, ida);   // 350 m Freistil and, at another position, 400 m: no pair
+    b.addEntry(26, ida);
+    CheckStartRestrictionGroups(b.meet());
+    const QStringList t = texte(msgs);
+    ASSERT_EQ(t.size(), 2) << t.join(QStringLiteral("\n---\n")).toStdString();
+    EXPECT_EQ(t[0], QStringLiteral("Verletzung der Start-Beschränkungen :\n\nAdler, Eva\n( SV Möwe )\n\n"
+                                   "ist im WK    5 und auch\nim WK   41 gemeldet !"));
+    EXPECT_TRUE(t[1].contains(QStringLiteral("ist im WK    6 und auch\nim WK   60 gemeldet !")));
+
+    // One section only: nothing to compare.
+    msgs.shown.clear();
+    test::MeetBuilder einer;
+    einer.addEvent({});
+    CheckStartRestrictionGroups(einer.meet());
+    EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST(Meldepruefungen, SpecialScoringNeedsASwumEntryWithARankingTime) {
+    test::MeetBuilder b;
+    const int club = b.addClub(QStringLiteral("SV Möwe"));
+    const int wk = b.addEvent({});
+    const int e = b.addEntry(wk, b.addSwimmer(club, QStringLiteral("Adler"), QStringLiteral("Eva"), QStringLiteral("2010"), 'W'));
+    const struct {
+        char status;
+        double zeit;
+        bool an;
+    } faelle[] = {{'A', 0.004, false}, {'A', 0.01, true}, {'D', 12.0, false}};
+    for (const auto& f : faelle) {
+        b.changeEntry(wk, e, [&](Meldesatz& m) {
+            m.Status = f.status;
+            m.RanglistenZeitReal = f.zeit;
+        });
+        EXPECT_EQ(SonderwertungInKraft(b.meet()), f.an) << f.status << f.zeit;
+    }
+}

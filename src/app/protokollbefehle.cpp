@@ -3,7 +3,12 @@
 #include "befehle.h"
 #include "hauptfenster.h"
 #include "points/punktestandausgabe.h"
+#include "protocol/protokollexportteil.h"
 #include "protocol/tausdruckprotokoll.h"
+
+#include "hinweis.h"
+
+#include <QAction>
 #include "times/laufuebersichthaken.h"
 
 namespace wellar {
@@ -21,6 +26,50 @@ void registriereProtokollBefehle(TForm1& f) {
         a.ueberschrift = QStringLiteral("Ergebnis nach Wettkampf");
         PrintPointsStanding(kit, a, stempel);
     };
+    // The points standing after a rating, written into the running protocol export.
+    protokollExportHaken().punktestandText = [](const Meet& m, int wk, char ausWk, bool alsPunkte, bool sg,
+                                                const Zeilenschreiber& zeile) {
+        PunktestandAusgabe a;
+        a.bereich = wk;
+        a.art = ausWk;
+        a.punkte = alsPunkte;
+        a.sgZeigen = sg;
+        a.ueberschrift = QStringLiteral("Ergebnis nach Wettkampf");
+        ExportPointsStandingText(m, a, zeile);
+    };
+    protokollExportHaken().punktestandHtml = [](const Meet& m, int wk, char ausWk, bool alsPunkte, bool sg, char modus,
+                                                const Zeilenschreiber& roh) {
+        PunktestandAusgabe a;
+        a.bereich = wk;
+        a.art = ausWk;
+        a.punkte = alsPunkte;
+        a.sgZeigen = sg;
+        a.ueberschrift = QStringLiteral("Ergebnis nach Wettkampf");
+        ExportPointsStandingHtml(m, a, modus, roh);
+    };
+    // "Protokoll" of the export menus: text file or HTML pages; refused while
+    // swim-offs are not yet incorporated.
+    f.registriereBefehl(QStringLiteral("ExportProtokoll1Click"), [&f](QObject*) {
+        Befehlsart art;
+        art.sperre = Sperrmodus::Registriert;
+        art.fensterAus = true;
+        f.fuehreAus(art, [&f] {
+            if (NachschwimmerDateiVorhanden(f.meet())) {
+                zeigeFehler(kNachschwimmerNichtEingearbeitet);
+                return;
+            }
+            TAusdruckProtokoll dialog(f.druckauftraege(), &f);
+            dialog.Scalieren();
+            dialog.AusgabeAufDrucker = false;
+            dialog.Siegerehrung = false;
+            dialog.exportTeil->StartFtpUpload = [&f](const QStringList& dateien) { f.StartFtpUpload(dateien, false, false, 0); };
+            dialog.exportTeil->automFtpStart = [&f] {
+                QAction* a = f.menuItem(QStringLiteral("automftpStart1"));
+                return a && a->isChecked();
+            };
+            dialog.exec();
+        });
+    });
     // "Protokoll", "Siegerehrung" and the two dashboard buttons share the handler.
     f.registriereBefehl(QStringLiteral("Protokoll2Click"), [&f](QObject* sender) {
         const QString name = sender ? sender->objectName() : QString();

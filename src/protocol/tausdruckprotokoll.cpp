@@ -1,5 +1,7 @@
 #include "tausdruckprotokoll.h"
 
+#include "protokollexportteil.h"
+
 #include "protokollauswahl.h"
 #include "tabschlussdialoge.h"
 
@@ -200,6 +202,8 @@ TAusdruckProtokoll::TAusdruckProtokoll(Druckauftraege& auftraege, QWidget* paren
     gok->addWidget(Stexte);
     gok->addWidget(Umbrueche);
     haupt->addWidget(ok, 4, 0, 1, 2);
+    exportTeil = new ProtokollExportTeil(*this, auftraege.kit().meet(), auftraege);
+    haupt->addWidget(exportTeil, 5, 0, 1, 2);
 
     // Shown over the dialog while a backup runs; the anonymous-mode mark sits in the corner.
     Panel_Datensicherung = benannt(new QLabel(QStringLiteral(" - Datensicherung - \nBitte warten!"), this), "Panel_Datensicherung");
@@ -399,6 +403,7 @@ void TAusdruckProtokoll::FormActivate() {
     CheckSondertexte->setChecked(CheckWkFolge->isChecked());
     setzeCheck(CheckZeitstempel, sz.CheckZeitstempelHTML);
     CheckZeitstempelClick();
+    if (!AusgabeAufDrucker) exportTeil->aktiviere();
     Start = false;
     SetzeFarbe_GruppeWK();
     vonWK->setFocus();
@@ -787,6 +792,10 @@ void TAusdruckProtokoll::SchalterOKClick() {
         }
     if (a.CheckNachschwimmerAktiv) SortiereNachschwimmer(meet());
     zeigeFehlendeTeile(fehlend);
+    if (!AusgabeAufDrucker) {
+        exportTeil->exportiere(o, a);
+        return;
+    }
     setEnabled(false);
     struct Freigabe {
         QWidget* w;

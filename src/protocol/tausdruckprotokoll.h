@@ -22,6 +22,8 @@ class QSpinBox;
 
 namespace wellar {
 
+class ProtokollExportTeil;
+
 class TAusdruckProtokoll : public QDialog, public ProtokollFragen {
     Q_OBJECT
 public:
@@ -152,6 +154,8 @@ public:
     QPushButton* SchalterAbbruch = nullptr;
     QPushButton* HelpBtn = nullptr;
     QPushButton* aktualisieren = nullptr;
+    // File kind, character set and HTML options of the export mode.
+    ProtokollExportTeil* exportTeil = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -1,5 +1,14 @@
 #include "protokollexport.h"
 #include "protokolltest.h"
+#include "protokollexportteil.h"
+#include "tausdruckprotokoll.h"
+
+#include "dialoghelfer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
 
 #include "codepages.h"
 #include "fields.h"
@@ -383,4 +392,72 @@ TEST(Protokollexport, GroesseAbbruchUndFehler) {
     Protokollexport x(u.meet(), u.opt, u.e);
     EXPECT_EQ(x.ExportiereProtokollHTML(u.pfad(QStringLiteral("fehlt/Protokol.htm")), wk, wk, 32767), Protokollexport::Ergebnis::Fehler);
     EXPECT_FALSE(x.fehler.isEmpty());
+}
+
+TEST(Protokollexport, DialogSchreibtSeitenUndText) {
+    Exportumgebung u;
+    for (int i = 0; i < 3; ++i) {
+        const int wk = u.b.addEvent({});
+        const int e = u.eintrag(wk, QStringLiteral("Name%1").arg(i), QStringLiteral("2010"), 'A', QStringLiteral(" 1:00,00"), 1);
+        u.protokoll(wk, {e});
+    }
+    Sitzungsschalter& s = sitzungsschalter();
+    const Sitzungsschalter vorher = s;
+    s.CheckExportHTML = true;
+    s.CheckHTMLeinzelneWK = true;
+    s.CheckVerlinken = true;
+    s.CheckFTP = false;
+    s.exportOrdner = u.dir.path() + QLatin1Char('/');
+    {
+        TAusdruckProtokoll d(u.auftraege);
+        d.Scalieren();
+        d.AusgabeAufDrucker = false;
+        d.FormActivate();
+        ProtokollExportTeil& x = *d.exportTeil;
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Export des Protokolls"));
+        EXPECT_TRUE(x.RadioHTML->isChecked());
+        EXPECT_TRUE(x.CheckHTMLeinzelneWK->isChecked());
+        EXPECT_TRUE(x.CheckVerlinken->isChecked());
+        EXPECT_TRUE(d.GruppeDrucker->isHidden());
+        EXPECT_TRUE(x.GruppeZeichensatz->isHidden());
+        d.vonWK->setCurrentIndex(0);
+        d.bisWK->setCurrentIndex(2);
+        d.WkWahl[2] = false;
+        QString vorschlag;
+        x.speichernDialog = [&](const QString& v, const QString&) {
+            vorschlag = v;
+            return u.pfad(QStringLiteral("egal.htm"));
+        };
+        d.SchalterOKClick();
+        EXPECT_TRUE(vorschlag.endsWith(QStringLiteral("Pro_xxxx.htm")));
+        EXPECT_TRUE(QFile::exists(u.pfad(QStringLiteral("Pro_1.htm"))));
+        EXPECT_FALSE(QFile::exists(u.pfad(QStringLiteral("Pro_2.htm"))));
+        EXPECT_TRUE(QFile::exists(u.pfad(QStringLiteral("Pro_3.htm"))));
+        EXPECT_FALSE(QFile::exists(u.pfad(QStringLiteral("egal.htm"))));
+        EXPECT_EQ(d.vonWK->currentIndex(), 2);
+        EXPECT_EQ(x.FTPListe.size(), 2);
+        EXPECT_TRUE(u.meldungen.anyContains(QStringLiteral("Die Dateien wurden erfolgreich angelegt !")));
+        EXPECT_EQ(protokollLaufwerte().ZuletztExportierterProtokollWK, 2);
+        EXPECT_TRUE(d.isEnabled());
+
+        // The text file in code page 850.
+        x.RadioTXT->setChecked(true);
+        EXPECT_FALSE(x.GruppeZeichensatz->isHidden());
+        x.RadioASCII850->setChecked(true);
+        x.speichernDialog = [&](const QString&, const QString&) { return u.pfad(QStringLiteral("Protokol.txt")); };
+        d.vonWK->setCurrentIndex(0);
+        d.bisWK->setCurrentIndex(0);
+        d.SchalterOKClick();
+        EXPECT_TRUE(lies(u.pfad(QStringLiteral("Protokol.txt"))).contains("Name0"));
+        EXPECT_FALSE(s.CheckExportHTML);
+    }
+    s = vorher;
+}
+
+TEST(Protokollexport, NachschwimmerdateiSperrtDenExport) {
+    Exportumgebung u;
+    const int wk = u.b.addEvent({});
+    EXPECT_FALSE(NachschwimmerDateiVorhanden(u.meet()));
+    u.meet().eventFile<Meldesatz>(wkdateien::MeldungN, wk).createWith(Meldesatz{});
+    EXPECT_TRUE(NachschwimmerDateiVorhanden(u.meet()));
 }

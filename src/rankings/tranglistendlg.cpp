@@ -311,6 +311,78 @@ void TRanglistenDlg::aufbauen() {
     });
     connect(CheckHandicaps, &QCheckBox::toggled, this, [this] { CheckHandicapsClick(); });
     connect(CheckAlleNamen, &QCheckBox::toggled, this, [this](bool an) { GruppeUrkundenzahl->setVisible(an); });
+    connect(CheckAlleEintraege, &QCheckBox::clicked, this, [this](bool an) {
+        if (an && ComboAddition->currentIndex() != 1) AlleEintraegeHinweis();
+    });
+    connect(ComboStaffel, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { ComboStaffelChange(); });
+    connect(CheckDatenAusDatensatzDatei, &QCheckBox::clicked, this, [this] { CheckDatenAusDatensatzDateiClick(); });
+    connect(RadioTXTDatei, &QRadioButton::clicked, this, [this] { DateiartClick(); });
+    connect(RadioHTMLDatei, &QRadioButton::clicked, this, [this] { DateiartClick(); });
+    connect(RadioDatensatzDatei, &QRadioButton::clicked, this, [this] { DateiartClick(); });
+    connect(RadioCorel, &QRadioButton::clicked, this, [this] {
+        CheckDirektausdruck->setChecked(false);
+        CheckDirektausdruck->setEnabled(false);
+        CheckTextqualifizierer->setChecked(false);
+        CheckTextqualifizierer->setEnabled(false);
+    });
+    connect(RadioTextverarbeitung, &QRadioButton::clicked, this, [this] {
+        CheckDirektausdruck->setEnabled(true);
+        CheckDirektausdruck->setChecked(meet().ctx().standard.StdDirektausdruckUrkunden);
+        CheckTextqualifizierer->setEnabled(!CheckDirektausdruck->isChecked());
+    });
+    connect(CheckDirektausdruck, &QCheckBox::toggled, this, [this](bool an) {
+        if (an) CheckTextqualifizierer->setChecked(false);
+        CheckTextqualifizierer->setEnabled(!an);
+    });
+}
+
+void TRanglistenDlg::AlleEintraegeHinweis() {
+    zeigeWarnung(QStringLiteral("Die Option \"Alle Einzelergebnisse\" ist in Kombination mit \"Punkte-Addition\" nur sinnvoll, "
+                                "wenn in der Veranstaltung auch tatsächlich Punkte vergeben werden.\n\n"
+                                "Ansonsten wählen Sie bitte die \"Zeit-Addition\"."),
+                 3, false);
+}
+
+void TRanglistenDlg::ComboStaffelChange() {
+    if (CheckAlleNamen->isHidden()) return;
+    const bool staffeln = ComboStaffel->currentIndex() == 1;
+    CheckAlleNamen->setEnabled(staffeln);
+    if (!staffeln) CheckAlleNamen->setChecked(false);
+}
+
+void TRanglistenDlg::DateiartClick() {
+    const bool daten = RadioDatensatzDatei->isChecked();
+    CheckAlleEintraege->setEnabled(!daten);
+    if (daten) CheckAlleEintraege->setChecked(false);
+    GruppeZeichensatz->setVisible(RadioTXTDatei->isChecked());
+    GruppeHTML->setVisible(RadioHTMLDatei->isChecked());
+    Check_SiegerehrungsDatei->setEnabled(!daten);
+    CheckDatenAusDatensatzDatei->setEnabled(!daten);
+    if (daten) {
+        Check_SiegerehrungsDatei->setChecked(false);
+        CheckDatenAusDatensatzDatei->setChecked(false);
+        ComboAddition->setCurrentIndex(0);
+        ComboAddition->setEnabled(false);
+    } else {
+        ComboAddition->setEnabled(!Vereinsergebnis);
+    }
+}
+
+void TRanglistenDlg::CheckDatenAusDatensatzDateiClick() {
+    const bool an = CheckDatenAusDatensatzDatei->isChecked();
+    GruppeWK->setEnabled(!an);
+    if (an)
+        for (QComboBox* c : ComboSchluessel) c->setCurrentIndex(0);
+    ComboAddition->setEnabled(!an && !Vereinsergebnis);
+    for (QWidget* w : std::initializer_list<QWidget*>{ComboGeschlecht, ComboStaffel}) w->setEnabled(!an);
+    for (QComboBox* c : ComboSchluessel) c->setEnabled(!an);
+    for (QCheckBox* c : {CheckBeste, CheckNurStatusA, CheckEintraege, CheckAlleEintraege}) {
+        c->setChecked(false);
+        c->setEnabled(!an);
+    }
+    Beste->setVisible(false);
+    RadioDatensatzDatei->setEnabled(!an && !LabelAnonym->isVisible());
+    ComboAdditionChange();
 }
 
 void TRanglistenDlg::Scalieren() {
@@ -524,6 +596,7 @@ void TRanglistenDlg::FormActivate() {
         }
     }
     ComboAdditionChange();
+    ComboStaffelChange();
 
     // 9. A profile waiting to be run.
     profilAutostart();

@@ -166,6 +166,15 @@ private:
     void CheckBesteClick();
     void ComboAdditionChange();
     void CheckHandicapsClick();
+    void AlleEintraegeHinweis();
+    void ComboStaffelChange();
+    void DateiartClick();
+
+public:
+    // " Nutze Daten-Datei": the event range, filters and entry options give way.
+    void CheckDatenAusDatensatzDateiClick();
+
+private:
     QString waehleDatei(const QString& vorschlag, const QString& filter);
     RanglistenDateiAuftrag dateiAuftrag(const Rangliste& r, const RanglistenOptionen& o, const RanglistenAusgabe& a,
                                         const QString& datei, char zeichensatz) const;

@@ -4,7 +4,10 @@
 #include "dialoghelfer.h"
 #include "print/druckauftrag.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
@@ -100,4 +103,35 @@ TEST(RanglistenDialog, ExportOhneDatensatzLoeschtDieDatei) {
     ranglistenSchreiber().textDatei = nullptr;
     EXPECT_FALSE(QFileInfo::exists(ziel));
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("da kein Datensatz abzuspeichern war !")));
+}
+
+TEST(RanglistenDialog, DatenDateiSchalter) {
+    ScriptedMessages msgs;
+    RangMeet m(1, 1);
+    m.meet().file<Listensatz>(kRanglistSto).replaceAll({frischerListensatz()});
+    Druckauftraege auftraege(m.meet());
+    TRanglistenDlg d(auftraege);
+    d.DateiAusgabe = true;
+    d.Scalieren();
+    d.show();
+    ASSERT_TRUE(d.CheckDatenAusDatensatzDatei->isVisible());
+    d.ComboSchluessel[2]->setCurrentIndex(1);
+    d.CheckBeste->setChecked(true);
+    d.CheckDatenAusDatensatzDatei->setChecked(true);
+    d.CheckDatenAusDatensatzDateiClick();
+    EXPECT_EQ(d.ComboSchluessel[2]->currentIndex(), 0);
+    EXPECT_FALSE(d.CheckBeste->isChecked());
+    EXPECT_FALSE(d.GruppeWK->isEnabled());
+    EXPECT_TRUE(d.optionen().DatenAusDatensatzDatei);
+    d.CheckDatenAusDatensatzDatei->setChecked(false);
+    d.CheckDatenAusDatensatzDateiClick();
+    EXPECT_EQ(d.ComboSchluessel[2]->currentIndex(), 0);  // not restored
+    d.ComboAddition->setCurrentIndex(1);
+    EXPECT_FALSE(d.RadioDatensatzDatei->isEnabled());  // times cannot be stored
+    d.ComboAddition->setCurrentIndex(0);
+    d.CheckAlleEintraege->setChecked(true);
+    d.RadioDatensatzDatei->click();
+    EXPECT_FALSE(d.CheckAlleEintraege->isChecked());
+    EXPECT_EQ(d.ComboAddition->currentIndex(), 0);
+    EXPECT_FALSE(d.ComboAddition->isEnabled());
 }

@@ -116,3 +116,39 @@ TEST(RanglistenGruppen, HinweiseUndNamen) {
     setzeRangText(s.Vorname, QStringLiteral("Anna"));
     EXPECT_EQ(ErstelleKomplettname_RL(s), QStringLiteral("von Berg, Anna"));
 }
+
+TEST(RanglistenGruppen, HandicapklassenUndSiegerehrung) {
+    ScriptedMessages msgs;
+    RangMeet m(1, 1);
+    std::vector<Klassensatz> klassen(76);
+    for (auto& k : klassen) k.setPadded(QStringLiteral("???"));
+    klassen[0].setPadded(QStringLiteral("ohne"));
+    klassen[3].setPadded(QStringLiteral("S3"));
+    m.meet().schadenDatei().replaceAll(klassen);
+    Rangliste r = liste({{100, "2010"}, {90, "2010"}, {80, "2011"}, {70, "2010"}});
+    r.saetze[2].Handicap = 3;
+    r.saetze[4].Handicap = 3;
+    r.BenutzteHandicaps[0] = r.BenutzteHandicaps[3] = true;
+    RanglistenOptionen o = m.optionen();
+    o.CheckHandicaps = true;
+    RanglistenAusgabe a;
+    a.ueberschrift = QStringLiteral("  Vereinswertung ");
+    a.siegerehrung = true;
+    std::vector<SiegerehrungEintrag> gereicht;
+    a.storeCeremonyPlaces = [&](const SiegerehrungEintrag& e) { gereicht.push_back(e); };
+    RanglistenGruppen g(m.meet(), o, a, r);
+    QStringList kopf, klassenKopf, zeilen;
+    RanglistenDarstellung d;
+    d.ueberschrift = [&](const QString& t) { kopf << t; };
+    d.klassenUeberschrift = [&](const QString& t) { klassenKopf << t; };
+    d.zeile = [&](int, const Listensatz& s, int platz, int) { zeilen << s.Familienname.text() + QStringLiteral(":%1").arg(platz); };
+    ASSERT_TRUE(g.lauf(d));
+    EXPECT_TRUE(kopf.isEmpty());  // with classes only the class headings are shown
+    EXPECT_EQ(klassenKopf, (QStringList{"alle Jahrgänge  ", "alle Jahrgänge  S3"}));
+    EXPECT_EQ(zeilen, (QStringList{"N1:1", "N3:2", "N2:1", "N4:2"}));
+    ASSERT_EQ(gereicht.size(), 4u);
+    EXPECT_EQ(gereicht[0].Schluessel1, QStringLiteral("R#Vereinswertung"));
+    EXPECT_EQ(gereicht[2].Schluessel3, QStringLiteral("alle Jahrgänge  S3"));
+    EXPECT_EQ(gereicht[1].Platz, 2);
+    EXPECT_EQ(gereicht[1].Leistung, QStringLiteral("80 Punkte"));
+}

@@ -6,6 +6,8 @@
 #include "heats/tdoppelbahnbelegung.h"
 #include "heats/tendlaufloeschen.h"
 #include "heats/tfreiwasser_laufsetzung.h"
+#include "heats/tnachschwimmeranlegen.h"
+#include "entries/tkorrekturmeldung.h"
 #include "heats/tlaufkombinieren.h"
 #include "heats/tlaufloeschen.h"
 #include "heats/endlaufuebernahme.h"
@@ -94,6 +96,18 @@ void registriereLaufwerkzeugBefehle(TForm1& f) {
             if (rangliste && !ranglisteFuerEndlauf()(f.meet(), &f)) return;
             TTeilnehmerEndlauf dialog(f.meet(), &f);
             dialog.ausRangliste = rangliste;
+            dialog.Scalieren();
+            dialog.exec();
+        });
+    });
+    // "Nachschwimmer > anlegen": the correction dialog serves every swim-off created.
+    f.registriereBefehl(QStringLiteral("NachschwimmerAnlegen1Click"), [&f](QObject*) {
+        f.fuehreAus(mit(Sperrmodus::Registriert), [&f] {
+            TKorrekturMeldung korrektur(f.meet(), &f);
+            korrektur.Scalieren();
+            TNachschwimmerAnlegen dialog(f.meet(), korrektur, &f);
+            dialog.druck = &f.druckauftraege();
+            dialog.druckSammeln = [&f] { return f.druckauftraegeSammeln(); };
             dialog.Scalieren();
             dialog.exec();
         });

@@ -1,0 +1,220 @@
+#include "heats/nachschwimmer.h"
+
+#include "entries/meldungsliste.h"
+#include "entries/korrektursatz.h"
+#include "meetbuilder.h"
+#include "paths.h"
+#include "print/druckauftrag.h"
+#include "print/druckflaeche.h"
+#include "scriptedmessages.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+
+namespace {
+
+struct Meet3 {
+    test::MeetBuilder b;
+    int wk1 = 0, wk2 = 0, club = 0;
+    std::vector<int> p;
+    Meet3() {
+        club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        b.setClubDetails(club, QString());
+        wk1 = b.addEvent({.name = QStringLiteral(" 100 m Freistil"), .geschlecht = 'W'});
+        wk2 = b.addEvent({.name = QStringLiteral(" 50 m Brust"), .geschlecht = 'M'});
+        for (int i = 0; i < 4; ++i)
+            p.push_back(b.addSwimmer(club, QStringLiteral("S%1").arg(i), QStringLiteral("V"), QStringLiteral("2010"), 'W'));
+        const int a = b.addEntry(wk1, p[0]);
+        const int c = b.addEntry(wk1, p[1]);
+        const int d = b.addEntry(wk1, p[2]);
+        b.addEntry(wk2, p[3]);
+        b.setResult(wk1, a, 'D');
+        b.setResult(wk1, c, 'A', QStringLiteral(" 1:10,00"));
+        b.setResult(wk1, d, 'N');
+        b.setResult(wk2, 1, 'F');
+        b.meet().listeWkFolge = QStringList{QStringLiteral("   1"), QStringLiteral("   2")};
+    }
+    Meet& meet() { return b.meet(); }
+    RecordFile<Meldesatz> swimOffs(int wk) { return meet().eventFile<Meldesatz>(wkdateien::MeldungN, wk); }
+};
+
+// Shows the correction by writing the handed-over record back with a new status.
+NachschwimmerAnzeige korrekturMit(char status, bool ok) {
+    return [status, ok](Korrekturvorgang& v, std::optional<Stammfelder>&) {
+        const RecordFile<Korrektursatz> oad(v.sperre.pfad(QStringLiteral("OAD")));
+        Korrektursatz k = oad.read(0);
+        k.Status = status;
+        oad.replaceAll({k});
+        return ok;
+    };
+}
+
+} // namespace
+
+TEST(Nachschwimmer, KandidatenMitMarke) {
+    Meet3 m;
+    QStringList k = nachschwimmerKandidaten(m.meet());
+    ASSERT_EQ(k.size(), 3);
+    EXPECT_EQ(k[0], QStringLiteral(" \t WK    1\tSV Nord\tdisqualifiziert\tS0, V\t%1").arg(m.p[0]));
+    EXPECT_EQ(k[1].section(QLatin1Char('\t'), 3, 3), QStringLiteral("n.a.St."));
+    EXPECT_EQ(k[2].section(QLatin1Char('\t'), 3, 3), QStringLiteral("aufgegeben"));
+    // An incorporated swim-off (flag in Meldung.) marks the line too.
+    m.b.changeEntry(m.wk2, 1, [](Meldesatz& e) { e.Nachschwimmer = true; });
+    k = nachschwimmerKandidaten(m.meet());
+    EXPECT_EQ(k[2].at(0), kNachschwimmerMarke);
+    EXPECT_TRUE(HasSwimOffEntry(m.meet(), m.wk2, m.p[3]));
+    EXPECT_FALSE(HasSwimOffEntry(m.meet(), m.wk1, m.p[0]));
+    EXPECT_EQ(wkAngaben(m.meet(), m.wk1),
+              (QStringList{QStringLiteral("100 m Freistil"), QStringLiteral("weiblich"), QStringLiteral("alle Jahrgänge")}));
+    EXPECT_EQ(nachschwimmerTitel(m.meet(), m.wk1), QStringLiteral("Nachschwimmer eingeben    ( WK    1    \"100 m Freistil\"  )"));
+    EXPECT_EQ(kurzerWkTitel(QStringLiteral(" 100 m Freistil"), 'W'), QStringLiteral("100 F, weibl."));
+    EXPECT_EQ(kurzerWkTitel(QStringLiteral("4x50 m Lagen"), 'X'), QStringLiteral("4x50 L, mixed"));
+}
+
+TEST(Nachschwimmer, AnlegenAbbrechenUndDoppelt) {
+    test::ScriptedMessages msgs;
+    Meet3 m;
+    // Cancelled: the record is freed and the only swim-off file goes.
+    EXPECT_FALSE(legeNachschwimmerAn(m.meet(), m.wk1, m.p[0], korrekturMit('A', false)));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("n i c h t   angelegt !")));
+    EXPECT_FALSE(m.swimOffs(m.wk1).exists());
+    EXPECT_TRUE(QDir(m.meet().path(QStringLiteral("TEMP"))).entryList(QDir::Files).filter(QStringLiteral("W000L")).isEmpty());
+
+    // Stored: the swim-off carries its flag and the status of the correction.
+    ASSERT_TRUE(legeNachschwimmerAn(m.meet(), m.wk1, m.p[0], korrekturMit('A', true)));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Dieser Nachschwimmer wurde angelegt !")));
+    auto alle = m.swimOffs(m.wk1).readAll();
+    ASSERT_EQ(alle.size(), 2u);
+    EXPECT_EQ(int(alle[1].Name), m.p[0]);
+    EXPECT_TRUE(bool(alle[1].Nachschwimmer));
+    EXPECT_EQ(char(alle[1].Status), 'A');
+    EXPECT_EQ(nachschwimmerKandidaten(m.meet())[0].at(0), kNachschwimmerMarke);
+    EXPECT_EQ(m.meet().meldungDatei().path(), m.meet().path(QStringLiteral("Meldung.001")));
+
+    // The same swimmer again: the duplicate question declined creates nothing.
+    msgs.answer(mrNein);
+    EXPECT_FALSE(legeNachschwimmerAn(m.meet(), m.wk1, m.p[0], korrekturMit('A', true)));
+    EXPECT_EQ(m.swimOffs(m.wk1).count(), 2);
+
+    // An empty swim-off after "&anlegen" takes the next record.
+    ASSERT_TRUE(legeNachschwimmerAn(m.meet(), m.wk1, 0, korrekturMit('D', true)));
+    EXPECT_EQ(m.swimOffs(m.wk1).count(), 3);
+}
+
+TEST(Nachschwimmer, KandidatenlisteDrucken) {
+    test::ScriptedMessages msgs;
+    Meet3 m;
+    Aufzeichnungsflaeche flaeche;
+    Druckauftraege auftraege(m.meet());
+    auftraege.kit().nachrichten = [] {};
+    auftraege.flaecheErzeugen = [&flaeche](const QString&) {
+        struct Weiter : Druckflaeche {
+            Aufzeichnungsflaeche& z;
+            explicit Weiter(Aufzeichnungsflaeche& f) : z(f) {}
+            double dpiX() const override { return z.dpiX(); }
+            double dpiY() const override { return z.dpiY(); }
+            bool beginneDokument(const QString& t) override { return z.beginneDokument(t); }
+            void neueSeite() override { z.neueSeite(); }
+            bool beendeDokument() override { return z.beendeDokument(); }
+            void verwerfeDokument() override { z.verwerfeDokument(); }
+            bool dokumentOffen() const override { return z.dokumentOffen(); }
+            int textBreite(const QString& t) override { return z.textBreite(t); }
+            int durchschnittsBreite() override { return z.durchschnittsBreite(); }
+            void text(int x, int y, const QString& t, Textausrichtung a, const std::optional<QRect>& c) override {
+                z.setzeSchrift(schrift());
+                z.text(x, y, t, a, c);
+            }
+            void linie(int x1, int y1, int x2, int y2) override { z.linie(x1, y1, x2, y2); }
+            void rechteck(const QRect& r) override {
+                z.setzeStift(stiftfarbe(), stiftbreite());
+                z.setzeFuellung(fuellung());
+                z.rechteck(r);
+            }
+            void rundRechteck(const QRect& r, int ew, int eh) override { z.rundRechteck(r, ew, eh); }
+            void bild(const QImage& i, const QRect& r) override { z.bild(i, r); }
+        };
+        return std::make_unique<Weiter>(flaeche);
+    };
+    ASSERT_TRUE(druckeNachschwimmerListe(auftraege, m.meet(), {}));
+    EXPECT_EQ(flaeche.titel(), QStringLiteral("Disqualifikations-Liste"));
+    EXPECT_TRUE(flaeche.seitenText(1).contains(QStringLiteral("nicht ordnungsgemäß abgeschlossene Meldungen")));
+    EXPECT_TRUE(flaeche.seitenText(1).contains(QStringLiteral("----- Kein Eintrag -----")));
+
+    // Seven lines, the first with a swim-off: grey bands on lines 4 to 6 only, the
+    // event column of the first line struck through.
+    QStringList zeilen = nachschwimmerKandidaten(m.meet());
+    zeilen[0][0] = kNachschwimmerMarke;
+    while (zeilen.size() < 7) zeilen << zeilen.last();
+    const size_t vorher = flaeche.elemente().size();
+    ASSERT_TRUE(druckeNachschwimmerListe(auftraege, m.meet(), zeilen));
+    int baender = 0;
+    bool gestrichen = false, kurz = false;
+    for (size_t i = vorher; i < flaeche.elemente().size(); ++i) {
+        const auto& e = flaeche.elemente()[i];
+        if (e.art == Aufzeichnungselement::Art::Rechteck && e.fuellung && *e.fuellung == QColor(216, 216, 216)) ++baender;
+        // The event column (x 100 to 250) may be squeezed letter by letter.
+        if (e.art == Aufzeichnungselement::Art::Text && e.schrift.durchgestrichen) {
+            EXPECT_LT(e.x, 250) << e.text.toStdString();
+            gestrichen = true;
+        }
+        if (e.text == QStringLiteral("100 F, weibl.")) kurz = true;
+    }
+    EXPECT_EQ(baender, 3);
+    EXPECT_TRUE(gestrichen);
+    EXPECT_TRUE(kurz);
+    EXPECT_TRUE(flaeche.seitenText(flaeche.seiten())
+                    .contains(QStringLiteral("Durchgestrichene Einträge:     Auch als Nachschwimmer vorhanden")));
+}
+
+#include "entries/tkorrekturmeldung.h"
+#include "heats/tnachschwimmeranlegen.h"
+#include "tablistbox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+TEST(Nachschwimmer, StaffelMitgliederNieAufSatzNull) {
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int wk = b.addEvent({.name = QStringLiteral("4x50 m Freistil"), .staffelteilnehmer = 2});
+    const int team = b.addSwimmer(club, QStringLiteral("SV Nord 1"), QString(), QStringLiteral("2010"), 'S');
+    const int schwimmerin = b.addSwimmer(club, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2010"), 'W');
+    b.setResult(wk, b.addEntry(wk, team), 'D');
+    Meet& meet = b.meet();
+    const Staffelsatz null0 = meet.eventFile<Staffelsatz>(wkdateien::Staffel, wk).read(0);
+    ASSERT_TRUE(legeNachschwimmerAn(meet, wk, team, [&](Korrekturvorgang& v, std::optional<Stammfelder>&) {
+        const RecordFile<Staffelsatz> stf(v.sperre.pfad(QStringLiteral("STF")));
+        Staffelsatz s = stf.read(1);
+        s.Name = uint16_t(schwimmerin);
+        stf.write(1, s);
+        return true;
+    }));
+    const Meldesatz n = meet.eventFile<Meldesatz>(wkdateien::MeldungN, wk).read(1);
+    const auto staffel = meet.eventFile<Staffelsatz>(wkdateien::Staffel, wk);
+    ASSERT_GT(int(n.StaffelAbNr), 0);
+    EXPECT_EQ(int(staffel.read(n.StaffelAbNr).Name), schwimmerin);
+    EXPECT_EQ(recordBytes(staffel.read(0)), recordBytes(null0));
+}
+
+TEST(Nachschwimmer, DialogZeigtKandidatenUndWettkampf) {
+    test::ScriptedMessages msgs;
+    Meet3 m;
+    TKorrekturMeldung korrektur(m.meet());
+    korrektur.Scalieren();
+    TNachschwimmerAnlegen d(m.meet(), korrektur);
+    d.Scalieren();
+    d.show();
+    QApplication::processEvents();
+    EXPECT_EQ(d.ListBoxDisqu->count(), 3);
+    EXPECT_FALSE(d.ButtonListendruck->isEnabled());  // no print jobs given
+    d.ListBoxDisqu->item(2)->setSelected(true);
+    d.ListBoxDisquClick();
+    EXPECT_EQ(d.WkListe->currentIndex(), 1);
+    EXPECT_EQ(d.WKAngaben->toPlainText(), QStringLiteral("50 m Brust\nmännlich\nalle Jahrgänge"));
+}

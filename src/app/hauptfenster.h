@@ -34,6 +34,7 @@ class TTitelbildschirm;
 class Tftp_Upload;
 class TAbortDlg;
 class TAbfrage_Optionen;
+struct Pruefzustand;
 
 // What the start-up is told from outside.
 struct StartOptionen {
@@ -174,6 +175,8 @@ public:
     void UpdateAutoCheckWarnings();
     // The main window's "Sonderwertung" mark, from the entries.
     void UpdateSpecialScoringIndicator(Meet& meet);
+    // The window state the automatic entry checks read and set.
+    Pruefzustand pruefzustand();
 
     // The data check after a command: the automatic checks while the label shows.
     void Datenpruefung(bool startnummern = false);

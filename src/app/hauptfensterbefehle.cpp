@@ -6,6 +6,8 @@
 
 #include "aboutbox.h"
 #include "meldepruefungen.h"
+#include "pruefungsbefehle.h"
+#include "pruefzustand.h"
 #include "meldungsbefehle.h"
 #include "dialoghelfer.h"
 #include "events/druckbegrenzung.h"
@@ -309,6 +311,7 @@ void TForm1::registriereEigeneBefehle() {
     registriereVeranstaltungsimportBefehle(*this);
     registriereLaufwerkzeugBefehle(*this);
     registriereExportBefehle(*this);
+    registrierePruefungsBefehle(*this);
 
     // A printout always has somewhere to go: without a CUPS printer the current
     // printer writes PDF files, so print and export commands stay reachable.
@@ -360,6 +363,27 @@ void TForm1::registriereEigeneBefehle() {
         const QAction* form = menuItem(QStringLiteral("DSVForm1041"));
         if (automPruefung(2) && form->isVisible() && form->isEnabled()) CheckStartRestrictionGroups(m);
     };
+}
+
+Pruefzustand TForm1::pruefzustand() {
+    Pruefzustand z;
+    for (int n = 1; n <= 4; ++n) z.automPruefung[size_t(n)] = automPruefung(n);
+    z.druckauftraegeSammeln = druckauftraegeSammeln();
+    z.eingabeSichtbar = menuItem(QStringLiteral("Eingabe1"))->isVisible();
+    const QAction* form = menuItem(QStringLiteral("DSVForm1041"));
+    z.dsvFormularAktiv = form->isVisible() && form->isEnabled();
+    z.druckername = aktuellerDrucker().printerName();
+    z.exportOrdner = sitzungsschalter().exportOrdner;
+    z.auftraege = &druckauftraege();
+    z.setzeAutomPruefung = [this](int n, bool an) {
+        QAction* a = menuItem(QStringLiteral("automPrfung%1").arg(n));
+        a->setChecked(an);
+        UpdateAutoCheckWarnings();
+    };
+    z.versendenFreigeben = [this](bool an) {
+        for (const char* name : {"Meldungenversenden1", "ExportErgebnisse1"}) punkt(name)->setEnabled(an);
+    };
+    return z;
 }
 
 void TForm1::UpdateSpecialScoringIndicator(Meet& m) {

@@ -1,0 +1,38 @@
+#include "pruefungsbefehle.h"
+
+#include "befehle.h"
+#include "hauptfenster.h"
+#include "pruefzustand.h"
+#include "staffelpruefungen.h"
+
+namespace wellar {
+
+void registrierePruefungsBefehle(TForm1& f) {
+    DatenpruefungHooks& p = f.befehlshaken().pruefung;
+    p.checkRelayTeamNames = [&f](Meet& m) {
+        Pruefzustand z = f.pruefzustand();
+        CheckRelayTeamNames(m, z, false);
+    };
+    p.checkDuplicateRelaySwimmers = [&f](Meet& m) {
+        Pruefzustand z = f.pruefzustand();
+        CheckDuplicateRelaySwimmers(m, z, false);
+    };
+    p.checkRelayEntryKinds = [](Meet& m) { CheckRelayEntryKinds(m); };
+
+    // "Ausdruck" of "Staffelnamen" and of "doppelte Staffelteilnehmer".
+    const auto drucke = [&f](const QString& name, bool namen) {
+        f.registriereBefehl(name, [&f, namen](QObject*) {
+            Befehlsart art;
+            art.sperre = Sperrmodus::Registriert;
+            f.fuehreAus(art, [&f, namen] {
+                Pruefzustand z = f.pruefzustand();
+                if (namen) CheckRelayTeamNames(f.meet(), z, true);
+                else CheckDuplicateRelaySwimmers(f.meet(), z, true);
+            });
+        });
+    };
+    drucke(QStringLiteral("Ausdruck6Click"), true);
+    drucke(QStringLiteral("doppelteStaffelteilnehmer1Click"), false);
+}
+
+} // namespace wellar

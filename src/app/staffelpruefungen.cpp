@@ -1,0 +1,283 @@
+#include "staffelpruefungen.h"
+
+#include "pruefzustand.h"
+
+#include "hinweis.h"
+#include "meet.h"
+#include "personen.h"
+#include "print/druckauftrag.h"
+#include "sperren.h"
+#include "texte.h"
+#include "wktitel.h"
+
+#include <QCoreApplication>
+
+namespace wellar {
+
+namespace {
+
+QString vereinLang(const Vereinssatz& v) {
+    const QString sg = TrimBlanks(v.SGSchluessel.text());
+    return TrimBlanks(v.Langname.text()) + (sg.isEmpty() ? QString() : QStringLiteral(" [") + sg + u']');
+}
+
+template <typename R>
+R satz(const std::vector<R>& alle, int nr) {
+    return nr >= 0 && nr < int(alle.size()) ? alle[size_t(nr)] : R{};
+}
+
+// A complaint list: title, rows, page breaks with the continuation title, end line.
+class Beanstandungsliste {
+public:
+    Beanstandungsliste(Druckauftraege& a, QString titel, bool spaltenkoepfe)
+        : a_(a), k_(a.kit()), titel_(std::move(titel)), koepfe_(spaltenkoepfe) {}
+    bool beginne(const QString& jobtitel) {
+        if (!a_.beginneAusdruck(jobtitel, 1)) return false;
+        offen_ = true;
+        y_ = 120;
+        k_.SetFontSizeLarge();
+        k_.SetFontBoldOn();
+        k_.SetFontUnderlineOn();
+        k_.SetTextAlign(Textausrichtung::Mitte);
+        k_.PrintText(1200, y_, titel_);
+        k_.SetFontSizeNormal();
+        k_.SetFontBoldOff();
+        k_.SetFontUnderlineOff();
+        k_.SetTextAlign(Textausrichtung::Links);
+        y_ += 150;
+        if (koepfe_) {
+            koepfe();
+            y_ += 90;
+        }
+        return true;
+    }
+    int y() const { return y_; }
+    Druckkit& kit() { return k_; }
+    void weiter() {
+        y_ += 45;
+        if (k_.AdjustBottomY(2915) < y_) {
+            k_.StartNewPage();
+            y_ = 120;
+            k_.SetFontHeight(50);
+            k_.SetFontBoldOn();
+            k_.SetFontUnderlineOn();
+            k_.SetTextAlign(Textausrichtung::Mitte);
+            k_.PrintText(1200, y_, titel_ + QStringLiteral("     (Fortsetzung)"));
+            y_ += 100;
+            k_.SetFontHeight(45);
+            k_.SetTextAlign(Textausrichtung::Links);
+            if (koepfe_) {
+                koepfe();
+                y_ += 90;
+            }
+            k_.SetFontBoldOff();
+            k_.SetFontUnderlineOff();
+        }
+        k_.verarbeiteNachrichten();
+    }
+    void beende() {
+        if (!offen_) return;
+        offen_ = false;
+        y_ += 45;
+        k_.PrintText(100, y_, QStringLiteral("----- Ende der Beanstandungsliste -----"));
+        a_.beendeAusdruck();
+        QCoreApplication::processEvents();
+    }
+    ~Beanstandungsliste() {
+        // A list that was begun is always ended, also when a check fails midway.
+        if (offen_) {
+            offen_ = false;
+            a_.beendeAusdruck();
+        }
+    }
+
+private:
+    void koepfe() {
+        k_.PrintText(100, y_, QStringLiteral("Name"));
+        k_.PrintText(900, y_, QStringLiteral("Verein"));
+    }
+    Druckauftraege& a_;
+    Druckkit& k_;
+    QString titel_;
+    bool koepfe_;
+    bool offen_ = false;
+    int y_ = 120;
+};
+
+} // namespace
+
+bool staffelnameNormgerecht(const QString& name) {
+    const int p = name.indexOf(QStringLiteral(". Mannschaft"));
+    if (p < 1) return false;
+    return name.left(p).left(4).toInt() >= 1;
+}
+
+QString staffelnameRepariert(const QString& name) {
+    const int p = name.indexOf(QStringLiteral(".Mannschaft"));
+    if (p < 0) return name;
+    return (name.left(p + 1) + u' ' + name.mid(p + 1)).left(25);
+}
+
+void CheckRelayTeamNames(Meet& meet, Pruefzustand& z, bool printMode) {
+    if (meet.titelDatei().read(0).DMSVeranstaltung) return;
+    if (!z.pruefungAn(4) && !printMode) return;
+    const auto namenDatei = meet.namenDatei();
+    std::vector<Namensatz> namen = namenDatei.readAll();
+    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
+    bool gefunden = false, ignoriert = false, druckMoeglich = z.auftraege != nullptr;
+    std::unique_ptr<Beanstandungsliste> liste;
+    for (size_t i = 1; i < namen.size(); ++i) {
+        Namensatz& p = namen[i];
+        if (char(p.Geschlecht) != 'S') continue;
+        const QString repariert = staffelnameRepariert(p.Familienname.text());
+        if (repariert != p.Familienname.text()) {
+            p.Familienname.set(repariert);
+            unterMeetsperre(meet, [&] { namenDatei.write(qint64(i), p); });
+        }
+        if (ignoriert || staffelnameNormgerecht(p.Familienname.text())) continue;
+        const Vereinssatz v = satz(vereine, p.Verein);
+        if (druckMoeglich && !liste) {
+            gefunden = true;
+            const int r = ZeigeMeldung(QStringLiteral("Der Staffelname\n") + TrimBlanks(p.Familienname.text()) + QStringLiteral("\n( ") +
+                                           TrimBlanks(v.Bezeichnung.text()) +
+                                           QStringLiteral(" )\nentspricht nicht der Norm \"x. Mannschaft\" .\n\n"
+                                                          "Ausdruck der Kontrolle ?\n[ Ignorieren  =  Kontrolle deaktivieren ]"),
+                                       3, 1, skJa, skNein, skIgnorieren, 0, 'W', 3, mrNein, false);
+            if (r == mrIgnorieren) {
+                ignoriert = true;
+                continue;
+            }
+            if (r == mrJa) {
+                if (!beanstandungslisteDrucken(z)) {
+                    druckMoeglich = false;
+                } else {
+                    auto l = std::make_unique<Beanstandungsliste>(*z.auftraege, QStringLiteral("zu beanstandende Staffelnamen"), true);
+                    if (l->beginne(QStringLiteral("Staffelnamen-Prüfung"))) liste = std::move(l);
+                }
+            }
+        }
+        if (liste) {
+            liste->kit().PrintText(100, liste->y(), TrimBlanks(p.Familienname.text()));
+            liste->kit().PrintText(900, liste->y(), vereinLang(v).left(100));
+            liste->weiter();
+        }
+    }
+    if (liste) liste->beende();
+    if (ignoriert) {
+        z.schalteAus(4);
+        ZeigeMeldung(QStringLiteral("Die automatische Kontrolle\n\nder Staffelnamen\n\nwird ausgeschaltet !"), 1, 1, skOK, 0, 0, 0, 'W', 3,
+                     mrOK, true);
+    }
+    if (printMode && !gefunden)
+        ZeigeMeldung(QStringLiteral("Keine Beanstandungen gefunden."), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
+}
+
+void CheckDuplicateRelaySwimmers(Meet& meet, Pruefzustand& z, bool printMode) {
+    if (!z.pruefungAn(3) && !printMode) return;
+    const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
+    const std::vector<Namensatz> namen = meet.namenDatei().readAll();
+    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
+    struct Beanstandung {
+        int person;
+        int wk;
+    };
+    std::vector<Beanstandung> fehler;
+    for (int e = 1; e < int(wks.size()); ++e) {
+        const int n = wks[size_t(e)].Staffelteilnehmer;
+        if (n <= 0) continue;
+        const auto md = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
+        if (!md.exists()) continue;
+        const std::vector<Meldesatz> meldungen = md.readAll();
+        const auto sd = meet.eventFile<Staffelsatz>(wkdateien::Staffel, e);
+        const std::vector<Staffelsatz> staffel = sd.exists() ? sd.readAll() : std::vector<Staffelsatz>{};
+        std::vector<int> imWk;
+        for (size_t j = 1; j < meldungen.size(); ++j) {
+            const Meldesatz& m = meldungen[j];
+            const char st = char(m.Status);
+            if (m.Name == 0 || m.Status.code() < uint8_t(' ') || st == 'N' || st == 'Z' || m.Nachschwimmer) continue;
+            if (satz(namen, m.Name).Abmeldung) continue;
+            std::vector<int> inStaffel;
+            for (int leg = 1; leg <= n; ++leg) {
+                // Members beyond the relay file name nobody.
+                const int r = int(m.StaffelAbNr) + leg - 1;
+                if (m.StaffelAbNr == 0 || r >= int(staffel.size())) continue;
+                const int person = staffel[size_t(r)].Name;
+                const char g = QChar(char(satz(namen, person).Geschlecht)).toUpper().toLatin1();
+                if (person <= 0 || (g != 'D' && g != 'M' && g != 'W')) continue;
+                if (std::find(inStaffel.begin(), inStaffel.end(), person) == inStaffel.end()) inStaffel.push_back(person);
+            }
+            for (int person : inStaffel) {
+                if (std::find(imWk.begin(), imWk.end(), person) == imWk.end()) imWk.push_back(person);
+                else fehler.push_back({person, e});
+            }
+        }
+    }
+    if (fehler.empty()) {
+        if (printMode) ZeigeMeldung(QStringLiteral("Keine Beanstandungen gefunden."), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
+        return;
+    }
+    bool drucken = printMode;
+    if (!printMode) {
+        const Beanstandung& b = fehler.front();
+        const Namensatz p = satz(namen, b.person);
+        const Vereinssatz v = satz(vereine, p.Verein);
+        const int r = ZeigeMeldung(FormatPersonName(meet, p, false) + QStringLiteral("\n( ") + TrimBlanks(v.Bezeichnung.text()) +
+                                       TrimBlanks(v.SGSchluessel.text()) + QStringLiteral(" )\n\nist in mehreren Staffeln\ndes WK ") +
+                                       GetEventNumberText(meet, b.wk) +
+                                       QStringLiteral(" gemeldet !\n\nAusdruck der Kontrolle ?\n[ Ignorieren  =  Kontrolle deaktivieren ]"),
+                                   3, 1, skJa, skNein, skIgnorieren, 0, 'E', 3, mrNein, true);
+        if (r == mrJa) drucken = true;
+        if (r == mrIgnorieren) {
+            z.schalteAus(3);
+            ZeigeMeldung(QStringLiteral("Die automatische Kontrolle\n\n>>  doppelte Staffelteilnehmer  <<\n\nwird ausgeschaltet !"), 1, 1,
+                         skOK, 0, 0, 0, 'W', 3, mrOK, true);
+        }
+    }
+    if (!drucken || !z.auftraege || !beanstandungslisteDrucken(z)) return;
+    Beanstandungsliste liste(*z.auftraege, QStringLiteral("zu beanstandende Staffel-Starts"), false);
+    if (!liste.beginne(QStringLiteral("Staffelstart-Prüfung"))) return;
+    Druckkit& k = liste.kit();
+    for (const Beanstandung& b : fehler) {
+        const Namensatz p = satz(namen, b.person);
+        k.PrintText(100, liste.y(), FormatPersonName(meet, p, false));
+        k.PrintTextFitted(700, liste.y(), 1300, vereinLang(satz(vereine, p.Verein)).left(70));
+        k.PrintText(1400, liste.y(), QStringLiteral("Einsatz in mehreren Staffeln des WKs ") + GetEventNumberText(meet, b.wk));
+        liste.weiter();
+    }
+    liste.beende();
+}
+
+void CheckRelayEntryKinds(Meet& meet) {
+    const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
+    const std::vector<Namensatz> namen = meet.namenDatei().readAll();
+    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
+    for (int e = 1; e < int(wks.size()); ++e) {
+        const auto md = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
+        if (!md.exists()) continue;
+        std::vector<Meldesatz> meldungen = md.readAll();
+        const bool staffel = wks[size_t(e)].Staffelteilnehmer > 0;
+        for (size_t j = 1; j < meldungen.size(); ++j) {
+            Meldesatz& m = meldungen[j];
+            if (m.Name == 0) continue;
+            if (int(m.SatzNr) != int(j)) {
+                m.SatzNr = uint16_t(j);
+                unterMeetsperre(meet, [&] { md.write(qint64(j), m); });
+            }
+            const Namensatz p = satz(namen, m.Name);
+            const char g = char(p.Geschlecht);
+            const bool falsch = staffel ? (g != '.' && g != 'S') : g == 'S';
+            if (!falsch) continue;
+            const Vereinssatz v = satz(vereine, p.Verein);
+            const QString sg = TrimBlanks(v.SGSchluessel.text());
+            const QString verein = TrimBlanks(v.Bezeichnung.text()) + (sg.isEmpty() ? QString() : QStringLiteral(" (") + sg + u')');
+            const QString text = staffel
+                ? QStringLiteral("Einzelmeldung in einem Staffelwettkampf:\n\nWK ") + wks[size_t(e)].WkNrAlpha.text() + u'\n' +
+                      TrimBlanks(p.Familienname.text()) + QStringLiteral(", ") + TrimBlanks(p.Vorname.text()) + u'\n' + verein
+                : QStringLiteral("Staffelmeldung in einem Einzelwettkampf:\n\nWK ") + wks[size_t(e)].WkNrAlpha.text() + u'\n' +
+                      TrimBlanks(p.Familienname.text()) + u'\n' + verein;
+            ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        }
+    }
+}
+
+} // namespace wellar

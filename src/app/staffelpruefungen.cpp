@@ -1,16 +1,15 @@
 #include "staffelpruefungen.h"
 
+#include "beanstandungsliste.h"
 #include "pruefzustand.h"
 
 #include "hinweis.h"
 #include "meet.h"
 #include "personen.h"
-#include "print/druckauftrag.h"
 #include "sperren.h"
 #include "texte.h"
 #include "wktitel.h"
 
-#include <QCoreApplication>
 
 namespace wellar {
 
@@ -25,84 +24,6 @@ template <typename R>
 R satz(const std::vector<R>& alle, int nr) {
     return nr >= 0 && nr < int(alle.size()) ? alle[size_t(nr)] : R{};
 }
-
-// A complaint list: title, rows, page breaks with the continuation title, end line.
-class Beanstandungsliste {
-public:
-    Beanstandungsliste(Druckauftraege& a, QString titel, bool spaltenkoepfe)
-        : a_(a), k_(a.kit()), titel_(std::move(titel)), koepfe_(spaltenkoepfe) {}
-    bool beginne(const QString& jobtitel) {
-        if (!a_.beginneAusdruck(jobtitel, 1)) return false;
-        offen_ = true;
-        y_ = 120;
-        k_.SetFontSizeLarge();
-        k_.SetFontBoldOn();
-        k_.SetFontUnderlineOn();
-        k_.SetTextAlign(Textausrichtung::Mitte);
-        k_.PrintText(1200, y_, titel_);
-        k_.SetFontSizeNormal();
-        k_.SetFontBoldOff();
-        k_.SetFontUnderlineOff();
-        k_.SetTextAlign(Textausrichtung::Links);
-        y_ += 150;
-        if (koepfe_) {
-            koepfe();
-            y_ += 90;
-        }
-        return true;
-    }
-    int y() const { return y_; }
-    Druckkit& kit() { return k_; }
-    void weiter() {
-        y_ += 45;
-        if (k_.AdjustBottomY(2915) < y_) {
-            k_.StartNewPage();
-            y_ = 120;
-            k_.SetFontHeight(50);
-            k_.SetFontBoldOn();
-            k_.SetFontUnderlineOn();
-            k_.SetTextAlign(Textausrichtung::Mitte);
-            k_.PrintText(1200, y_, titel_ + QStringLiteral("     (Fortsetzung)"));
-            y_ += 100;
-            k_.SetFontHeight(45);
-            k_.SetTextAlign(Textausrichtung::Links);
-            if (koepfe_) {
-                koepfe();
-                y_ += 90;
-            }
-            k_.SetFontBoldOff();
-            k_.SetFontUnderlineOff();
-        }
-        k_.verarbeiteNachrichten();
-    }
-    void beende() {
-        if (!offen_) return;
-        offen_ = false;
-        y_ += 45;
-        k_.PrintText(100, y_, QStringLiteral("----- Ende der Beanstandungsliste -----"));
-        a_.beendeAusdruck();
-        QCoreApplication::processEvents();
-    }
-    ~Beanstandungsliste() {
-        // A list that was begun is always ended, also when a check fails midway.
-        if (offen_) {
-            offen_ = false;
-            a_.beendeAusdruck();
-        }
-    }
-
-private:
-    void koepfe() {
-        k_.PrintText(100, y_, QStringLiteral("Name"));
-        k_.PrintText(900, y_, QStringLiteral("Verein"));
-    }
-    Druckauftraege& a_;
-    Druckkit& k_;
-    QString titel_;
-    bool koepfe_;
-    bool offen_ = false;
-    int y_ = 120;
-};
 
 } // namespace
 

@@ -301,3 +301,36 @@ TEST(LenexRundreise, ResultsAndStartListImportUnchanged) {
     z2.importiere(*SchreibeLenexDokument(q.s.meet(), fr, a), 'M');
     for (int wk = 1; wk <= 3; ++wk) EXPECT_EQ(z2.ergebnisse(z2.b.meet(), wk, false).join(u'\n').toStdString(), z.ergebnisse(q.s.meet(), wk, false).join(u'\n').toStdString()) << wk;
 }
+
+TEST(LenexRundreise, TimeExceededFoldsIntoGaveUpAndARemarkTravels) {
+    ScriptedMessages msgs;
+    Quelle q;
+    MeetBuilder& b = *q.s.builder;
+    b.setResult(q.s.wkFreistil, 2, 'U', QStringLiteral(" 1:11,00"));
+    b.setResult(q.s.wkFreistil, 3, 'k', QStringLiteral(" 1:03,00"));
+    std::vector<Meldetextsatz> texte(2, Meldetextsatz{});
+    texte[1].Zeile[0].set(QStringLiteral("Fehlstart"));
+    texte[1].Zeile[2].set(QStringLiteral("Bahn 3"));
+    b.meet().eventFile<Meldetextsatz>(wkdateien::Meldtext, q.s.wkFreistil).replaceAll(texte);
+    b.changeEntry(q.s.wkFreistil, 1, [](Meldesatz& m) { m.TextAngaben = 1; });
+    Frager fr;
+    LenexAuftrag a;
+    a.version = 3;
+    for (int i = 1; i <= 3; ++i) a.auswahl[size_t(i)] = true;
+    a.idScheme = 0;
+    Ziel z;
+    z.importiere(*SchreibeLenexDokument(q.s.meet(), fr, a), 'E');
+    QMap<QString, QString> status;
+    const auto namen = z.b.meet().namenDatei().readAll();
+    const auto ms = z.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, 1).readAll();
+    QString bemerkung;
+    for (size_t r = 1; r < ms.size(); ++r) {
+        if (ms[r].Name == 0) continue;
+        status.insert(namen[ms[r].Name].Familienname.trimmed(), QString(QChar(char16_t(uint8_t(char(ms[r].Status))))));
+        if (ms[r].TextAngaben > 0)
+            bemerkung = z.b.meet().eventFile<Meldetextsatz>(wkdateien::Meldtext, 1).read(ms[r].TextAngaben).Zeile[0].trimmed();
+    }
+    EXPECT_EQ(status.value(QStringLiteral("Kraus")), QStringLiteral("F"));
+    EXPECT_EQ(status.value(QStringLiteral("Özdemir")), QStringLiteral("k"));
+    EXPECT_EQ(bemerkung, QStringLiteral("Fehlstart Bahn 3"));
+}

@@ -3,6 +3,7 @@
 // handlers of commands whose dialogs do not exist yet are not registered, and their
 // items stay disabled.
 #include "hauptfenster.h"
+#include "kontrollbefehle.h"
 
 #include "aboutbox.h"
 #include "meldepruefungen.h"
@@ -351,18 +352,10 @@ void TForm1::registriereEigeneBefehle() {
     // A refused set-up ends the repetition of the relay year check.
     befehlshaken_.pruefung.wettkampfEinrichten = [this](Meet& m) { return OpenEventSetup(m, this); };
     befehlshaken_.pruefung.checkLinkedTableFiles = [](Meet& m, bool umleiten) { CheckLinkedTableFiles(m, umleiten); };
-    // The small entry checks. The year coverage is the first step of the ID check and
-    // the start restriction groups the last of the start count check; the club and
-    // swimmer IDs and the start counts themselves are not checked yet.
+    // The small entry checks; the ID and start count checks bring their own hooks.
     befehlshaken_.pruefung.checkPointsFactors = [](Meet& m) { CheckPointsFactors(m); };
     befehlshaken_.pruefung.updateSpecialScoringIndicator = [this](Meet& m) { UpdateSpecialScoringIndicator(m); };
-    befehlshaken_.pruefung.pruefeVereinsUndSchwimmerIDs = [this](Meet& m) {
-        if (menuItem(QStringLiteral("Eingabe1"))->isVisible()) CheckEventYearCoverage(m);
-    };
-    befehlshaken_.pruefung.pruefeStartanzahl = [this](Meet& m) {
-        const QAction* form = menuItem(QStringLiteral("DSVForm1041"));
-        if (automPruefung(2) && form->isVisible() && form->isEnabled()) CheckStartRestrictionGroups(m);
-    };
+    registriereKontrollBefehle(*this);
 }
 
 Pruefzustand TForm1::pruefzustand() {

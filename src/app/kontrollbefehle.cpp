@@ -1,0 +1,46 @@
+#include "kontrollbefehle.h"
+
+#include "befehle.h"
+#include "hauptfenster.h"
+#include "idpruefung.h"
+#include "pruefzustand.h"
+#include "staffelpruefungen.h"
+#include "startanzahlpruefung.h"
+
+namespace wellar {
+
+void registriereKontrollBefehle(TForm1& f) {
+    DatenpruefungHooks& p = f.befehlshaken().pruefung;
+    p.pruefeVereinsUndSchwimmerIDs = [&f](Meet& m) {
+        Pruefzustand z = f.pruefzustand();
+        PruefeVereinsUndSchwimmerIDs(m, z);
+    };
+    p.pruefeStartanzahl = [&f](Meet& m) {
+        Pruefzustand z = f.pruefzustand();
+        PruefeStartanzahl(m, z, false);
+    };
+
+    const auto befehl = [&f](const QString& name, std::function<void(Pruefzustand&, QObject*)> tun) {
+        f.registriereBefehl(name, [&f, tun](QObject* sender) {
+            Befehlsart art;
+            art.sperre = Sperrmodus::Registriert;
+            art.fensterAus = true;
+            f.fuehreAus(art, [&f, tun, sender] {
+                Pruefzustand z = f.pruefzustand();
+                tun(z, sender);
+            });
+        });
+    };
+    // "komplett" and "Vereine trennen" of the ID check.
+    befehl(QStringLiteral("Ausdruck2Click"), [&f](Pruefzustand& z, QObject* sender) {
+        const bool vereine = sender && sender->objectName().contains(QStringLiteral("Vereinetrennen"));
+        PrintIdCheckComplaints(f.meet(), z, vereine);
+    });
+    befehl(QStringLiteral("htmlAusgabe1Click"), [&f](Pruefzustand& z, QObject*) { WriteIdCheckComplaintsHtml(f.meet(), z); });
+    befehl(QStringLiteral("Ausdruck3Click"), [&f](Pruefzustand& z, QObject*) {
+        PruefeStartanzahl(f.meet(), z, true);
+        CheckRelayEntryKinds(f.meet());
+    });
+}
+
+} // namespace wellar

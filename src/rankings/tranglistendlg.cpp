@@ -27,6 +27,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -91,10 +92,21 @@ void TRanglistenDlg::aufbauen() {
     CheckWK = new QPushButton(QStringLiteral("WK einzeln"), GruppeWK);
     CheckWK->setObjectName(QStringLiteral("CheckWK"));
     CheckVorlauf = check(GruppeWK, "CheckVorlauf", QStringLiteral(" Vorlauf beachten"));
-    gw->addWidget(new QLabel(QStringLiteral("von WK"), GruppeWK), 0, 0);
+    SpeedVonWK = new QPushButton(QStringLiteral("von WK"), GruppeWK);
+    SpeedVonWK->setObjectName(QStringLiteral("SpeedVonWK"));
+    SpeedBisWk = new QPushButton(QStringLiteral("bis WK"), GruppeWK);
+    SpeedBisWk->setObjectName(QStringLiteral("SpeedBisWk"));
+    // The spin box only gives the arrows: every step moves one section.
+    SpinAbschnitt = spin(GruppeWK, "SpinAbschnitt", -1, 1);
+    SpinAbschnitt->setToolTip(QStringLiteral("Schnellwahl eines Veranstaltungs-Abschnittes"));
+    SpinAbschnitt->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    SpinAbschnitt->setFixedWidth(20);
+    SpinAbschnitt->setValue(0);
+    gw->addWidget(SpeedVonWK, 0, 0);
     gw->addWidget(vonWK, 0, 1);
-    gw->addWidget(new QLabel(QStringLiteral("bis WK"), GruppeWK), 1, 0);
+    gw->addWidget(SpeedBisWk, 1, 0);
     gw->addWidget(bisWK, 1, 1);
+    gw->addWidget(SpinAbschnitt, 0, 2, 2, 1);
     gw->addWidget(CheckWK, 2, 0);
     gw->addWidget(CheckVorlauf, 2, 1);
     haupt->addWidget(GruppeWK, 0, 0);
@@ -287,6 +299,20 @@ void TRanglistenDlg::aufbauen() {
     connect(vonPlatz, &QSpinBox::editingFinished, this, [this] { vonPlatzChange(); });
     connect(bisPlatz, &QSpinBox::editingFinished, this, [this] { bisPlatzChange(); });
     connect(CheckWK, &QPushButton::clicked, this, [this] { CheckWKClick(); });
+    connect(SpeedVonWK, &QPushButton::clicked, this, [this] { SpeedVonWKClick(); });
+    connect(SpeedBisWk, &QPushButton::clicked, this, [this] { SpeedBisWkClick(); });
+    for (QPushButton* b : {SpeedVonWK, SpeedBisWk}) {
+        connect(b, &QPushButton::pressed, this, [b] { b->setFlat(true); });
+        connect(b, &QPushButton::released, this, [this] { SetzeBereichsSchalter(); });
+    }
+    connect(SpinAbschnitt, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) {
+        if (v == 0) return;
+        {
+            const QSignalBlocker sperre(SpinAbschnitt);
+            SpinAbschnitt->setValue(0);
+        }
+        SpinAbschnittClick(v > 0 ? 1 : -1);
+    });
     connect(SchalterAnhaengen, &QPushButton::clicked, this, [this] { anhaengenClick(); });
     connect(SchalterEinfuegen, &QPushButton::clicked, this, [this] { einfuegenClick(); });
     connect(SchalterLoeschen, &QPushButton::clicked, this, [this] { loeschenClick(); });
@@ -466,6 +492,8 @@ void TRanglistenDlg::FormActivate() {
     vonWK->setCurrentIndex(0);
     bisWK->setCurrentIndex(bisWK->count() - 1);
     SetzeWKBereich();
+    SpinAbschnittTag = 0;
+    SetzeBereichsSchalter();
 
     // 3. Defaults.
     vonPlatz->setValue(1);
@@ -710,11 +738,50 @@ void TRanglistenDlg::loeschenClick() {
 void TRanglistenDlg::vonWKChange() {
     if (bisWK->currentIndex() < vonWK->currentIndex()) bisWK->setCurrentIndex(vonWK->currentIndex());
     SetzeWKBereich();
+    SetzeBereichsSchalter();
 }
 
 void TRanglistenDlg::bisWKChange() {
     if (vonWK->currentIndex() > bisWK->currentIndex()) vonWK->setCurrentIndex(bisWK->currentIndex());
     SetzeWKBereich();
+    SetzeBereichsSchalter();
+}
+
+void TRanglistenDlg::SpeedVonWKClick() {
+    if (!vonWK->isEnabled() || vonWK->count() == 0) return;
+    vonWK->setCurrentIndex(vonWK->currentIndex() != 0 ? 0 : bisWK->currentIndex());
+    vonWK->setFocus();
+    vonWKChange();
+}
+
+void TRanglistenDlg::SpeedBisWkClick() {
+    if (!bisWK->isEnabled() || bisWK->count() == 0) return;
+    const int letzter = bisWK->count() - 1;
+    bisWK->setCurrentIndex(bisWK->currentIndex() != letzter ? letzter : vonWK->currentIndex());
+    bisWK->setFocus();
+    bisWKChange();
+}
+
+void TRanglistenDlg::SpinAbschnittClick(int schritt) {
+    const QStringList& von = meet().listeAbschnittVon;
+    const QStringList& bis = meet().listeAbschnittBis;
+    const int anzahl = int(std::min(von.size(), bis.size()));
+    const int neu = SpinAbschnittTag + schritt;
+    // No change at the ends; the first step up goes to section 1.
+    if (neu < 1 || neu > anzahl || vonWK->count() == 0 || !vonWK->isEnabled()) return;
+    SpinAbschnittTag = neu;
+    // The lists hold event numbers; a list position is the number less one.
+    vonWK->setCurrentIndex(std::clamp(TrimBlanks(von[neu - 1]).toInt() - 1, 0, vonWK->count() - 1));
+    bisWK->setCurrentIndex(std::clamp(TrimBlanks(bis[neu - 1]).toInt() - 1, 0, bisWK->count() - 1));
+    if (bisWK->currentIndex() < vonWK->currentIndex()) bisWK->setCurrentIndex(vonWK->currentIndex());
+    SetzeWKBereich();
+    SetzeBereichsSchalter();
+}
+
+void TRanglistenDlg::SetzeBereichsSchalter() {
+    const int letzter = bisWK->count() - 1;
+    SpeedVonWK->setFlat(vonWK->currentIndex() == 0 && bisWK->currentIndex() == 0);
+    SpeedBisWk->setFlat(letzter >= 0 && vonWK->currentIndex() == letzter && bisWK->currentIndex() == letzter);
 }
 
 void TRanglistenDlg::vonPlatzChange() {

@@ -68,6 +68,14 @@ public:
     void fuegeWertungEin(int16_t konserve, bool anhaengen);
     void vonWKChange();
     void bisWKChange();
+    // Quick buttons "von WK" / "bis WK": to the first (last) event, or, when it stands
+    // there already, to the other end of the range.
+    void SpeedVonWKClick();
+    void SpeedBisWkClick();
+    // One section of the meet up (+1) or down (-1); the range jumps to its events.
+    void SpinAbschnittClick(int schritt);
+    // The quick buttons are drawn flat while the range stands on the first (last) event.
+    void SetzeBereichsSchalter();
     void vonPlatzChange();
     void bisPlatzChange();
     void SetzeWKBereich();
@@ -87,6 +95,10 @@ public:
     QComboBox* bisWK = nullptr;
     QGroupBox* GruppeWK = nullptr;
     QPushButton* CheckWK = nullptr;
+    QPushButton* SpeedVonWK = nullptr;
+    QPushButton* SpeedBisWk = nullptr;
+    QSpinBox* SpinAbschnitt = nullptr;
+    int SpinAbschnittTag = 0;  // the section chosen last, 0 = none yet
     QCheckBox* CheckVorlauf = nullptr;
     QGroupBox* GruppePlatz = nullptr;
     QSpinBox* vonPlatz = nullptr;

@@ -135,3 +135,63 @@ TEST(RanglistenDialog, DatenDateiSchalter) {
     EXPECT_EQ(d.ComboAddition->currentIndex(), 0);
     EXPECT_FALSE(d.ComboAddition->isEnabled());
 }
+
+TEST(RanglistenDialog, SchnellwahlDesWkBereichs) {
+    ScriptedMessages msgs;
+    RangMeet m(5, 1);
+    // Sections: events 1-2, 3-5.
+    m.meet().listeAbschnittVon = {QStringLiteral("1"), QStringLiteral("3")};
+    m.meet().listeAbschnittBis = {QStringLiteral("2"), QStringLiteral("5")};
+    Druckauftraege auftraege(m.meet());
+    TRanglistenDlg d(auftraege);
+    d.Scalieren();
+    d.show();
+    auto bereich = [&] { return std::pair{d.vonWK->currentIndex(), d.bisWK->currentIndex()}; };
+    auto gewaehlt = [&] {
+        QString s;
+        for (int wk = 1; wk <= 5; ++wk) s += d.WkWahl[size_t(wk)] ? QLatin1Char('x') : QLatin1Char('.');
+        return s;
+    };
+
+    // "von WK" twice: to the first event, then to the event of "bis WK".
+    d.vonWK->setCurrentIndex(2);
+    d.bisWK->setCurrentIndex(3);
+    d.SpeedVonWKClick();
+    EXPECT_EQ(bereich(), (std::pair{0, 3}));
+    d.SpeedVonWKClick();
+    EXPECT_EQ(bereich(), (std::pair{3, 3}));
+    EXPECT_EQ(gewaehlt(), QStringLiteral("...x."));
+    // "bis WK" twice: to the last event, then to the event of "von WK".
+    d.SpeedBisWkClick();
+    EXPECT_EQ(bereich(), (std::pair{3, 4}));
+    d.SpeedBisWkClick();
+    EXPECT_EQ(bereich(), (std::pair{3, 3}));
+
+    // Sections: the first step up goes to section 1; no change past either end.
+    d.SpinAbschnitt->stepUp();
+    EXPECT_EQ(bereich(), (std::pair{0, 1}));
+    EXPECT_EQ(gewaehlt(), QStringLiteral("xx..."));
+    EXPECT_FALSE(d.SpeedVonWK->isFlat());
+    d.SpinAbschnitt->stepUp();
+    d.SpinAbschnitt->stepUp();
+    EXPECT_EQ(bereich(), (std::pair{2, 4}));
+    EXPECT_EQ(d.SpinAbschnittTag, 2);
+    EXPECT_EQ(gewaehlt(), QStringLiteral("..xxx"));
+    d.SpinAbschnitt->stepDown();
+    d.SpinAbschnitt->stepDown();
+    EXPECT_EQ(bereich(), (std::pair{0, 1}));
+    EXPECT_EQ(d.SpinAbschnittTag, 1);
+    EXPECT_EQ(d.SpinAbschnitt->value(), 0);  // the box itself keeps no value
+
+    // The quick buttons lie flat while the whole range stands on the first (last) event.
+    d.SpeedBisWkClick();
+    d.SpeedBisWkClick();
+    EXPECT_EQ(bereich(), (std::pair{0, 0}));
+    EXPECT_TRUE(d.SpeedVonWK->isFlat());
+    EXPECT_FALSE(d.SpeedBisWk->isFlat());
+    d.bisWK->setCurrentIndex(4);
+    d.vonWK->setCurrentIndex(4);
+    d.vonWKChange();
+    EXPECT_FALSE(d.SpeedVonWK->isFlat());
+    EXPECT_TRUE(d.SpeedBisWk->isFlat());
+}

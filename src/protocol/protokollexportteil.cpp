@@ -246,7 +246,19 @@ void ProtokollExportTeil::exportiere(const ProtokollOptionen& o, const Protokoll
     } freigabe{&d};
 
     Druckfortschritt* f = auftraege_->aktuellerFortschritt();
-    if (auto* w = dynamic_cast<QWidget*>(f)) w->setWindowTitle(QStringLiteral("Exportieren"));
+    // The progress window says "Exportieren" while the files are written.
+    struct Titel {
+        QWidget* w = nullptr;
+        QString alt;
+        ~Titel() {
+            if (w) w->setWindowTitle(alt);
+        }
+    } titel;
+    if (auto* w = dynamic_cast<QWidget*>(f)) {
+        titel.w = w;
+        titel.alt = w->windowTitle();
+        w->setWindowTitle(QStringLiteral("Exportieren"));
+    }
     Altersklassenwahl altersklassen;
     std::set<QString> fehlend;
     bool alle = true;

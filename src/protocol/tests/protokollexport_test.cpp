@@ -461,3 +461,31 @@ TEST(Protokollexport, NachschwimmerdateiSperrtDenExport) {
     u.meet().eventFile<Meldesatz>(wkdateien::MeldungN, wk).createWith(Meldesatz{});
     EXPECT_TRUE(NachschwimmerDateiVorhanden(u.meet()));
 }
+
+TEST(Protokollexport, ZeilenDerZwischenzeiten) {
+    struct Fall {
+        int n;
+        std::vector<int> text, html, staffel;
+    };
+    const Fall faelle[] = {
+        {1, {1}, {1}, {2}},
+        {6, {3, 3}, {6}, {4, 3}},
+        {9, {5, 4}, {5, 4}, {5, 5}},
+        {10, {5, 5}, {5, 5}, {5, 3, 3}},
+        {11, {5, 3, 3}, {6, 5}, {5, 5, 2}},
+        {12, {5, 5, 2}, {6, 6}, {5, 5, 3}},
+        {15, {5, 5, 5}, {7, 4, 4}, {6, 5, 5}},
+        {16, {5, 5, 3, 3}, {7, 5, 4}, {6, 6, 5}},
+        {22, {5, 5, 5, 4, 3}, {7, 7, 4, 4}, {6, 6, 6, 5}},
+        {29, {5, 5, 5, 5, 5, 4}, {7, 7, 7, 4, 4}, {6, 6, 6, 6, 6}},
+        {30, {5, 5, 5, 5, 5, 5}, {7, 7, 7, 5, 4}, {6, 6, 6, 6, 4, 3}},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(TextSplitZeilen(f.n), f.text) << f.n;
+        EXPECT_EQ(HtmlSplitZeilen(f.n), f.html) << f.n;
+        EXPECT_EQ(ExportStaffelZeilen(f.n), f.staffel) << f.n;
+    }
+    EXPECT_TRUE(TextSplitZeilen(31).empty());
+    EXPECT_TRUE(HtmlSplitZeilen(0).empty());
+    EXPECT_EQ(ExportStaffelZeilen(0), std::vector<int>{1});
+}

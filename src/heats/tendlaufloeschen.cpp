@@ -26,6 +26,16 @@ namespace {
 
 QString eintragNr(const QString& zeile) { return zeile.section(QLatin1Char('\t'), -1).left(10); }
 
+// The button of the active key shows the direction, the list's other two none.
+void sortierBilder(std::initializer_list<std::pair<QPushButton*, char>> knoepfe, char aktiv, bool leer) {
+    for (const auto& [knopf, steigend] : knoepfe) {
+        QString bild = QStringLiteral("sort_blind.bmp");
+        if (!leer && aktiv == steigend) bild = QStringLiteral("sort_down.bmp");
+        if (!leer && aktiv == char(std::toupper(static_cast<unsigned char>(steigend)))) bild = QStringLiteral("sort_up.bmp");
+        ui::ladeSchalterBild(knopf, ui::viewSizeDatei(bild));
+    }
+}
+
 } // namespace
 
 TEndlaufLoeschen::TEndlaufLoeschen(Meet& meet, QWidget* parent) : QDialog(parent), meet_(meet) {
@@ -164,6 +174,11 @@ void TEndlaufLoeschen::SetzeListeVon(char Liste) {
     } else {
         for (QPushButton* b : {SchalterTeilnehmerLoeschen, SchalterJgLoeschen, SchalterMeldezeitLoeschen}) b->setEnabled(zeilen);
     }
+    const bool alleLeer = ListeVonAbmelden->count() == 0;
+    sortierBilder({{SchalterTeilnehmerAbmelden, 'a'}, {SchalterJgAbmelden, 'j'}, {SchalterMeldezeitAbmelden, 'm'}},
+                  SortierungAbmelden, alleLeer);
+    sortierBilder({{SchalterTeilnehmerLoeschen, 'a'}, {SchalterJgLoeschen, 'j'}, {SchalterMeldezeitLoeschen, 'm'}},
+                  SortierungLoeschen, alleLeer);
     Liste == 'A' ? ListeVonAbmeldenClick() : ListeVonLoeschenClick();
 }
 

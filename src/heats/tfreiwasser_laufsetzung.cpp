@@ -325,9 +325,24 @@ void TFreiwasser_Laufsetzung::Schalter_Lauf_loeschenClick() {
     vonWKChange();
 }
 
+namespace {
+
+// The pressed sort button shows the new direction, the list's other one none.
+void sortierBilder(QPushButton* gedrueckt, QPushButton* andere, char art) {
+    const bool steigend = art == 'J' || art == 'M';
+    ui::ladeSchalterBild(gedrueckt, ui::viewSizeDatei(steigend ? QStringLiteral("sort_down.bmp") : QStringLiteral("sort_up.bmp")));
+    ui::ladeSchalterBild(andere, ui::viewSizeDatei(QStringLiteral("sort_blind.bmp")));
+}
+
+} // namespace
+
 void TFreiwasser_Laufsetzung::sortiereOhne(char taste) {
     const char klein = char(taste + ('a' - 'A'));
     ohne_SortiertNach = ohne_SortiertNach == taste ? klein : taste;
+    if (taste == 'J')
+        sortierBilder(SchalterJahrgang_ohne, SchalterMeldezeit_ohne, ohne_SortiertNach);
+    else
+        sortierBilder(SchalterMeldezeit_ohne, SchalterJahrgang_ohne, ohne_SortiertNach);
     QStringList zeilen;
     for (int i = 0; i < ListeVon->count(); ++i) zeilen << ListeVon->item(i)->text();
     ListeVon->clear();
@@ -338,6 +353,10 @@ void TFreiwasser_Laufsetzung::sortiereOhne(char taste) {
 void TFreiwasser_Laufsetzung::sortiereLauf(char taste) {
     const char klein = char(taste + ('a' - 'A'));
     Lauf_SortiertNach = Lauf_SortiertNach == taste ? klein : taste;
+    if (taste == 'J')
+        sortierBilder(SchalterJahrgang_Lauf, SchalterMeldezeit_Lauf, Lauf_SortiertNach);
+    else
+        sortierBilder(SchalterMeldezeit_Lauf, SchalterJahrgang_Lauf, Lauf_SortiertNach);
     QStringList zeilen;
     for (int i = 0; i < ListeNach->count(); ++i) zeilen << ListeNach->item(i)->text();
     ListeNach->clear();

@@ -51,6 +51,13 @@ struct RanglistenSchreiber {
     std::function<void(const RanglistenDateiAuftrag&)> datenDatei;
     // SchreibeRanglistUrkunden: true when a record was written.
     std::function<bool(const RanglistenDateiAuftrag&)> mergeDatei;
+    // SaveRankingProfile: the dialog's settings saved as a named profile.
+    std::function<void(TRanglistenDlg&)> profilSpeichern;
+    // The named-profile dialog: the name of the ranking profile (or, with `gruppen`,
+    // of the profile group) chosen; empty when it was cancelled.
+    std::function<QString(TRanglistenDlg&, bool gruppen)> profilWaehlen;
+    // The print planning for ranking profile groups.
+    std::function<void(TRanglistenDlg&)> profilgruppePlanen;
     // LoadRankingProfileByName: true when the profile was found and loaded.
     std::function<bool(TRanglistenDlg&, const QString& name)> profilLaden;
     // RunRankingProfileGroup.

@@ -6,14 +6,18 @@
 #include "people/tvereinsauswahl.h"
 #include "people/vereinsauswahl.h"
 #include "print/druckauftrag.h"
+#include "protocol/protokollexportteil.h"
+#include "events/tdruckbegrenzung.h"
 
 #include "dialoghelfer.h"
+#include "htmlrahmen.h"
 #include "hinweis.h"
 #include "scaling.h"
 #include "texte.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -64,6 +68,26 @@ QComboBox* combo(QWidget* p, const char* name, const QStringList& items) {
     return c;
 }
 
+QFrame* farbfeld(QWidget* p, const char* name) {
+    auto* f = new QFrame(p);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFrameShape(QFrame::Box);
+    f->setMinimumSize(40, 18);
+    f->setAutoFillBackground(true);
+    return f;
+}
+
+void setzeFarbe(QFrame* f, const QColor& c) {
+    QPalette p = f->palette();
+    p.setColor(QPalette::Window, c);
+    f->setPalette(p);
+}
+
+QColor farbeVon(const QFrame* f) { return f->palette().color(QPalette::Window); }
+
+// "$00BBGGRR" of the standard settings as a colour.
+QColor ausFarbText(const QString& text) { return QColor(QStringLiteral("#") + HtmlFarbe(text)); }
+
 const QString kTextFilter = QStringLiteral("Textdateien (*.TXT *.txt);;alle Dateien (*)");
 const QString kHtmlFilter = QStringLiteral("HTML-Dateien (*.HTM *.htm);;alle Dateien (*)");
 const QString kKeinDatensatz =
@@ -91,6 +115,8 @@ void TRanglistenDlg::aufbauen() {
     bisWK = combo(GruppeWK, "bisWK", {});
     CheckWK = new QPushButton(QStringLiteral("WK einzeln"), GruppeWK);
     CheckWK->setObjectName(QStringLiteral("CheckWK"));
+    CheckWertungen = new QPushButton(QStringLiteral("WK-Wertung"), GruppeWK);
+    CheckWertungen->setObjectName(QStringLiteral("CheckWertungen"));
     CheckVorlauf = check(GruppeWK, "CheckVorlauf", QStringLiteral(" Vorlauf beachten"));
     SpeedVonWK = new QPushButton(QStringLiteral("von WK"), GruppeWK);
     SpeedVonWK->setObjectName(QStringLiteral("SpeedVonWK"));
@@ -108,7 +134,8 @@ void TRanglistenDlg::aufbauen() {
     gw->addWidget(bisWK, 1, 1);
     gw->addWidget(SpinAbschnitt, 0, 2, 2, 1);
     gw->addWidget(CheckWK, 2, 0);
-    gw->addWidget(CheckVorlauf, 2, 1);
+    gw->addWidget(CheckWertungen, 2, 1);
+    gw->addWidget(CheckVorlauf, 3, 0, 1, 2);
     haupt->addWidget(GruppeWK, 0, 0);
 
     GruppePlatz = new QGroupBox(QStringLiteral(" Platz "), this);
@@ -256,9 +283,28 @@ void TRanglistenDlg::aufbauen() {
     gda->addWidget(RadioDatensatzDatei);
     rechts->addWidget(GruppeDateiart);
     GruppeHTML = new QGroupBox(QStringLiteral(" HT&ML-Optionen "), this);
-    auto* gh = new QVBoxLayout(GruppeHTML);
+    auto* gh = new QGridLayout(GruppeHTML);
     CheckFTP = check(GruppeHTML, "CheckFTP", QStringLiteral(" FTP-Upload"));
-    gh->addWidget(CheckFTP);
+    ShapeHintergrund = farbfeld(GruppeHTML, "ShapeHintergrund");
+    SchalterHTMLHintergrund = new QPushButton(QStringLiteral("ändern"), GruppeHTML);
+    SchalterHTMLHintergrund->setObjectName(QStringLiteral("SchalterHTMLHintergrund"));
+    VarudEVAVidozed = check(GruppeHTML, "VarudEVAVidozed", QStringLiteral(" ZUV-Werbebanner"));
+    LabelBanner = new QLabel(QStringLiteral("Banner"), GruppeHTML);
+    LabelBanner->setObjectName(QStringLiteral("LabelBanner"));
+    ShapeBanner = farbfeld(GruppeHTML, "ShapeBanner");
+    TextBanner = new QLabel(QStringLiteral("Hintergrundfarbe"), GruppeHTML);
+    TextBanner->setObjectName(QStringLiteral("TextBanner"));
+    SchalterBannerHintergrund = new QPushButton(QStringLiteral("ändern"), GruppeHTML);
+    SchalterBannerHintergrund->setObjectName(QStringLiteral("SchalterBannerHintergrund"));
+    gh->addWidget(CheckFTP, 0, 0, 1, 3);
+    gh->addWidget(new QLabel(QStringLiteral("Hintergrundfarbe"), GruppeHTML), 1, 0);
+    gh->addWidget(ShapeHintergrund, 1, 1);
+    gh->addWidget(SchalterHTMLHintergrund, 1, 2);
+    gh->addWidget(VarudEVAVidozed, 2, 0, 1, 3);
+    gh->addWidget(LabelBanner, 3, 0);
+    gh->addWidget(TextBanner, 4, 0);
+    gh->addWidget(ShapeBanner, 4, 1);
+    gh->addWidget(SchalterBannerHintergrund, 4, 2);
     rechts->addWidget(GruppeHTML);
     GruppeUrkundenzahl = new QGroupBox(QStringLiteral(" Urkundenzahl "), this);
     auto* gu = new QVBoxLayout(GruppeUrkundenzahl);
@@ -273,6 +319,22 @@ void TRanglistenDlg::aufbauen() {
     Radio_1_Urkunde->setChecked(true);
     GruppeUrkundenzahl->setVisible(false);
     rechts->addWidget(GruppeUrkundenzahl);
+    auto* profile = new QGroupBox(QStringLiteral(" Profile "), this);
+    auto* gpr = new QGridLayout(profile);
+    auto knopf = [profile](const char* name, const QString& text) {
+        auto* b = new QPushButton(text, profile);
+        b->setObjectName(QString::fromLatin1(name));
+        return b;
+    };
+    ProfilLaden = knopf("ProfilLaden", QStringLiteral("Profil laden"));
+    ProfilSpeichern = knopf("ProfilSpeichern", QStringLiteral("Profil speichern"));
+    ProfilgruppePlanen = knopf("ProfilgruppePlanen", QStringLiteral("Profilgruppen\neinrichten"));
+    ProfilgruppeStarten = knopf("ProfilgruppeStarten", QStringLiteral("Profilgruppe\nstarten"));
+    gpr->addWidget(ProfilLaden, 0, 0);
+    gpr->addWidget(ProfilSpeichern, 0, 1);
+    gpr->addWidget(ProfilgruppePlanen, 1, 0);
+    gpr->addWidget(ProfilgruppeStarten, 1, 1);
+    rechts->addWidget(profile);
     LabelAnonym = new QLabel(QStringLiteral(" Anonym-Modus "), this);
     LabelAnonym->setObjectName(QStringLiteral("LabelAnonym"));
     LabelAnonym->setVisible(false);
@@ -299,6 +361,14 @@ void TRanglistenDlg::aufbauen() {
     connect(vonPlatz, &QSpinBox::editingFinished, this, [this] { vonPlatzChange(); });
     connect(bisPlatz, &QSpinBox::editingFinished, this, [this] { bisPlatzChange(); });
     connect(CheckWK, &QPushButton::clicked, this, [this] { CheckWKClick(); });
+    connect(CheckWertungen, &QPushButton::clicked, this, [this] { CheckWertungenClick(); });
+    connect(SchalterHTMLHintergrund, &QPushButton::clicked, this, [this] { waehleFarbe(ShapeHintergrund); });
+    connect(SchalterBannerHintergrund, &QPushButton::clicked, this, [this] { waehleFarbe(ShapeBanner); });
+    connect(VarudEVAVidozed, &QCheckBox::toggled, this, [this] { VarudEVAVidozedClick(); });
+    connect(ProfilSpeichern, &QPushButton::clicked, this, [this] { ProfilSpeichernClick(); });
+    connect(ProfilLaden, &QPushButton::clicked, this, [this] { ProfilLadenClick(); });
+    connect(ProfilgruppePlanen, &QPushButton::clicked, this, [this] { ProfilgruppePlanenClick(); });
+    connect(ProfilgruppeStarten, &QPushButton::clicked, this, [this] { ProfilgruppeStartenClick(); });
     connect(SpeedVonWK, &QPushButton::clicked, this, [this] { SpeedVonWKClick(); });
     connect(SpeedBisWk, &QPushButton::clicked, this, [this] { SpeedBisWkClick(); });
     for (QPushButton* b : {SpeedVonWK, SpeedBisWk}) {
@@ -407,12 +477,22 @@ void TRanglistenDlg::CheckDatenAusDatensatzDateiClick() {
         c->setEnabled(!an);
     }
     Beste->setVisible(false);
+    for (QPushButton* b : {ProfilLaden, ProfilgruppePlanen, ProfilgruppeStarten}) b->setEnabled(!an);
+    SetzeSchalterProfilSpeichern();
     RadioDatensatzDatei->setEnabled(!an && !LabelAnonym->isVisible());
     ComboAdditionChange();
 }
 
 void TRanglistenDlg::Scalieren() {
+    ui::setzeSchalterKind(SchalterOK, skOK);
+    ui::setzeSchalterKind(SchalterAbbruch, skEnde);
+    ui::setzeSchalterKind(HelpBtn, skHilfe);
     ui::Scalieren(this);
+    SchalterAbbruch->setText(QStringLiteral("Ende"));
+    const std::pair<QPushButton*, const char*> bilder[] = {
+        {ProfilLaden, "open.bmp"}, {ProfilSpeichern, "disk.bmp"}, {ProfilgruppePlanen, "settings_k.bmp"}, {ProfilgruppeStarten, "start.bmp"}};
+    for (const auto& [knopf, datei] : bilder)
+        if (const QString pfad = ui::viewSizeDatei(QString::fromLatin1(datei)); !pfad.isEmpty()) ui::ladeSchalterBild(knopf, pfad);
     const bool englisch = meet().isOpen() && meet().titelDatei().exists() && meet().titelDatei().read(0).AusdruckInEnglisch;
     EditUeberschrift->setText(englisch ? QStringLiteral("Ranking list") : QStringLiteral("Rangliste"));
     const QColor farbe = GetAnonymousListColor();
@@ -528,6 +608,10 @@ void TRanglistenDlg::FormActivate() {
     (st.StdDatensatzCorelDraw ? RadioCorel : RadioTextverarbeitung)->setChecked(true);
     CheckDirektausdruck->setChecked(st.StdDirektausdruckUrkunden);
     RadioTXTDatei->setChecked(true);
+    setzeFarbe(ShapeHintergrund, ausFarbText(st.StdHTMLHintergrund));
+    setzeFarbe(ShapeBanner, ausFarbText(st.StdHTMLBannerHintergrund));
+    VarudEVAVidozed->setChecked(st.StdWerbebanner);
+    VarudEVAVidozedClick();
     CheckVereine->setVisible(false);
     CheckNamen->setVisible(false);
     CheckVerein->setVisible(false);
@@ -691,6 +775,7 @@ void TRanglistenDlg::SetzeWertungsliste() {
     SchalterLoeschen->setEnabled(n > 0);
     SchalterAnhaengen->setEnabled(n < kRangSlots);
     if (n == 0) SchalterAnhaengen->setFocus();
+    SetzeSchalterProfilSpeichern();
 }
 
 void TRanglistenDlg::fuegeWertungEin(int16_t konserve, bool anhaengen) {
@@ -825,6 +910,89 @@ void TRanglistenDlg::CheckWKClick() {
     SetzeFarbe_GruppeWK();
 }
 
+void TRanglistenDlg::CheckWertungenClick() {
+    RanglistenWertungen rang;
+    for (size_t i = 1; i < WkWahl.size() && i < rang.WkWahl.size(); ++i) {
+        rang.WkWahl[i] = WkWahl[i];
+        rang.WertungBeruecksichtigen[i] = WertungBeruecksichtigen[i];
+    }
+    // Cancelled: the choice stays as it was.
+    const std::optional<RanglistenWertungen> neu = RanglistenWertungenBearbeiten(meet(), this, rang);
+    if (!neu) return;
+    for (size_t i = 1; i < WkWahl.size() && i < neu->WkWahl.size(); ++i) {
+        WkWahl[i] = neu->WkWahl[i];
+        WertungBeruecksichtigen[i] = neu->WertungBeruecksichtigen[i];
+    }
+    SetzeFarbe_GruppeWK();
+}
+
+void TRanglistenDlg::waehleFarbe(QFrame* feld) {
+    const QColor vorher = farbeVon(feld);
+    const QColor c = farbWahl ? farbWahl(vorher) : QColorDialog::getColor(vorher, this);
+    if (c.isValid()) setzeFarbe(feld, c);
+}
+
+void TRanglistenDlg::VarudEVAVidozedClick() {
+    const bool an = VarudEVAVidozed->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelBanner, ShapeBanner, TextBanner, SchalterBannerHintergrund})
+        w->setVisible(an);
+}
+
+void TRanglistenDlg::SetzeSchalterProfilSpeichern() {
+    ProfilSpeichern->setEnabled(Wertungsliste->count() > 0 && !CheckDatenAusDatensatzDatei->isChecked());
+}
+
+void TRanglistenDlg::ProfilSpeichernClick() {
+    RanglistenSchreiber& rs = ranglistenSchreiber();
+    if (!rs.profilSpeichern) {
+        zeigeHinweis(kNochNichtVerfuegbar);
+        return;
+    }
+    rs.profilSpeichern(*this);
+}
+
+void TRanglistenDlg::ProfilLadenClick() {
+    RanglistenSchreiber& rs = ranglistenSchreiber();
+    if (!rs.profilWaehlen || !rs.profilLaden) {
+        zeigeHinweis(kNochNichtVerfuegbar);
+        return;
+    }
+    const QString name = TrimBlanks(rs.profilWaehlen(*this, false));
+    if (name.isEmpty()) return;
+    rs.profilLaden(*this, name);
+    SetzeFarbe_GruppeWK();
+    SetzeWertungsliste();
+    if (Wertungsliste->count() > 0) Wertungsliste->setCurrentRow(Wertungsliste->count() - 1);
+    SetzeSchalterProfilSpeichern();
+    ComboStaffelChange();
+}
+
+void TRanglistenDlg::ProfilgruppePlanenClick() {
+    RanglistenSchreiber& rs = ranglistenSchreiber();
+    if (!rs.profilgruppePlanen) {
+        zeigeHinweis(kNochNichtVerfuegbar);
+        return;
+    }
+    rs.profilgruppePlanen(*this);
+}
+
+void TRanglistenDlg::ProfilgruppeStartenClick() {
+    RanglistenSchreiber& rs = ranglistenSchreiber();
+    if (!rs.profilWaehlen || !rs.profilgruppeStarten) {
+        zeigeHinweis(kNochNichtVerfuegbar);
+        return;
+    }
+    struct Aufraeumen {
+        TRanglistenDlg* d;
+        ~Aufraeumen() { d->Export_Profilgruppe_Datensatz = d->Export_Profilgruppe_Datensatz_Start = false; }
+    } aufraeumen{this};
+    const QString gruppe = rs.profilWaehlen(*this, true).left(70);
+    if (gruppe.isEmpty()) return;
+    if (DateiAusgabe && RadioDatensatzDatei->isChecked()) Export_Profilgruppe_Datensatz = Export_Profilgruppe_Datensatz_Start = true;
+    rs.profilgruppeStarten(*this, gruppe);
+    zeigeHinweis(QStringLiteral("Die Ranglisten-Profilgruppe\n\n\" ") + TrimBlanks(gruppe) + QStringLiteral(" \"\n\nwurde ausgegeben."), 3);
+}
+
 void TRanglistenDlg::HelpBtnClick() {
     if (UrkundenExport)
         ShowHelpPage(MeldezeitExport   ? QStringLiteral("Meldezeiten_aus_der_Rangliste")
@@ -938,9 +1106,9 @@ RanglistenDateiAuftrag TRanglistenDlg::dateiAuftrag(const Rangliste& r, const Ra
     d.anzahlEintraege = CheckEintraege->isChecked();
     d.alleEintraege = CheckAlleEintraege->isChecked();
     d.sgSchluessel = CheckSGSchluessel->isChecked();
-    d.werbebanner = meet().ctx().standard.StdWerbebanner;
-    d.htmlHintergrund = meet().ctx().standard.StdHTMLHintergrund;
-    d.htmlBanner = meet().ctx().standard.StdHTMLBannerHintergrund;
+    d.werbebanner = VarudEVAVidozed->isChecked();
+    d.htmlHintergrund = FarbText(farbeVon(ShapeHintergrund));
+    d.htmlBanner = FarbText(farbeVon(ShapeBanner));
     return d;
 }
 

@@ -6,12 +6,14 @@
 #include "ranglistendruck.h"
 #include "ranglistenschreiber.h"
 
+#include <QColor>
 #include <QDialog>
 
 #include <functional>
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -51,9 +53,14 @@ public:
     std::array<std::array<bool, kMaxWertungen + 1>, kRangMaxWk + 1> WertungBeruecksichtigen;
     std::array<int16_t, kRangSlots> WertungArray;
     bool SperreWkBereich = false;
+    // A profile group is being run into the ranking data file.
+    bool Export_Profilgruppe_Datensatz = false;
+    bool Export_Profilgruppe_Datensatz_Start = false;
 
     // The printer choice (the main window's dialog); true when confirmed.
     std::function<bool(QWidget*)> druckerWechsel;
+    // Overrides the colour dialog (tests); an invalid colour = cancelled.
+    std::function<QColor(const QColor& vorher)> farbWahl;
     // Overrides the file dialog of the text and merge outputs (tests); empty = cancelled.
     std::function<QString(const QString& vorschlag, const QString& filter)> dateiWahl;
 
@@ -82,6 +89,18 @@ public:
     void SetzeFarbe_GruppeWK();
     bool CheckWkChecked() const;
     void CheckWKClick();
+    // "WK-Wertung": the scoring overview of the chosen events and categories.
+    void CheckWertungenClick();
+    // The profile buttons; the profile dialog and files come from the writers.
+    void ProfilSpeichernClick();
+    void ProfilLadenClick();
+    void ProfilgruppePlanenClick();
+    void ProfilgruppeStartenClick();
+    // "Profil speichern" only with at least one scoring in the list.
+    void SetzeSchalterProfilSpeichern();
+    // The HTML colours: "ändern" beside the swatch asks for a new colour.
+    void waehleFarbe(QFrame* feld);
+    void VarudEVAVidozedClick();
     void SchalterOKClick();
 
     // The options of a run from the controls.
@@ -95,6 +114,7 @@ public:
     QComboBox* bisWK = nullptr;
     QGroupBox* GruppeWK = nullptr;
     QPushButton* CheckWK = nullptr;
+    QPushButton* CheckWertungen = nullptr;
     QPushButton* SpeedVonWK = nullptr;
     QPushButton* SpeedBisWk = nullptr;
     QSpinBox* SpinAbschnitt = nullptr;
@@ -152,6 +172,17 @@ public:
     QRadioButton* RadioDatensatzDatei = nullptr;
     QGroupBox* GruppeHTML = nullptr;
     QCheckBox* CheckFTP = nullptr;
+    QFrame* ShapeHintergrund = nullptr;
+    QPushButton* SchalterHTMLHintergrund = nullptr;
+    QCheckBox* VarudEVAVidozed = nullptr;
+    QLabel* LabelBanner = nullptr;
+    QFrame* ShapeBanner = nullptr;
+    QLabel* TextBanner = nullptr;
+    QPushButton* SchalterBannerHintergrund = nullptr;
+    QPushButton* ProfilSpeichern = nullptr;
+    QPushButton* ProfilLaden = nullptr;
+    QPushButton* ProfilgruppePlanen = nullptr;
+    QPushButton* ProfilgruppeStarten = nullptr;
     QGroupBox* GruppeUrkundenzahl = nullptr;
     QRadioButton* Radio_1_Urkunde = nullptr;
     QRadioButton* Radio_n_Urkunden = nullptr;

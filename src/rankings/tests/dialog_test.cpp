@@ -2,6 +2,7 @@
 #include "tranglistendlg.h"
 
 #include "dialoghelfer.h"
+#include "events/tdruckbegrenzung.h"
 #include "print/druckauftrag.h"
 
 #include <QCheckBox>
@@ -13,6 +14,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QTableWidget>
+#include <QTimer>
+#include <QLabel>
+#include <QFrame>
 
 using namespace wellar;
 using namespace wellar::test;
@@ -194,4 +200,145 @@ TEST(RanglistenDialog, SchnellwahlDesWkBereichs) {
     d.vonWKChange();
     EXPECT_FALSE(d.SpeedVonWK->isFlat());
     EXPECT_TRUE(d.SpeedBisWk->isFlat());
+}
+
+TEST(RanglistenDialog, WertungsUebersichtUebernimmtDieWahlNurNachOK) {
+    ScriptedMessages msgs;
+    RangMeet m(3, 1);
+    Druckauftraege auftraege(m.meet());
+    TRanglistenDlg d(auftraege);
+    d.Scalieren();
+    d.show();
+    auto bediene = [](bool ok) {
+        QTimer::singleShot(0, [ok] {
+            auto* u = qobject_cast<TDruckbegrenzung*>(QApplication::activeModalWidget());
+            ASSERT_NE(u, nullptr);
+            EXPECT_EQ(u->windowTitle(), QStringLiteral("Wertungs-Übersicht"));
+            emit u->BegrenzungTabelle()->cellDoubleClicked(1, 0);  // event 2 out
+            u->findChild<QPushButton*>(ok ? QStringLiteral("SchalterOK") : QStringLiteral("SchalterAbbruch"))->click();
+        });
+    };
+    bediene(false);
+    d.CheckWertungenClick();
+    EXPECT_TRUE(d.WkWahl[2]);
+    EXPECT_FALSE(d.CheckWkChecked());
+    bediene(true);
+    d.CheckWertungenClick();
+    EXPECT_TRUE(d.WkWahl[1]);
+    EXPECT_FALSE(d.WkWahl[2]);
+    EXPECT_TRUE(d.CheckWkChecked());
+    EXPECT_TRUE(d.GruppeWK->styleSheet().contains(QStringLiteral("red")));
+    EXPECT_FALSE(d.optionen().WkWahl[2]);
+}
+
+TEST(RanglistenDialog, HtmlFarbenUndBannerGehenInDieDatei) {
+    ScriptedMessages msgs;
+    RangMeet m(1, 1);
+    m.ergebnis(1, m.personen[0], 'A', QStringLiteral(" 1:00,00"), 1, 100);
+    QTemporaryDir dir;
+    RanglistenDateiAuftrag erhalten;
+    ranglistenSchreiber().htmlDatei = [&](const RanglistenDateiAuftrag& a) {
+        erhalten = a;
+        QFile f(a.datei);
+        f.open(QIODevice::WriteOnly);
+        f.write("<html></html>");
+        return true;
+    };
+    Druckauftraege auftraege(m.meet());
+    TRanglistenDlg d(auftraege);
+    d.DateiAusgabe = true;
+    d.dateiWahl = [&](const QString& vorschlag, const QString&) { return dir.filePath(vorschlag); };
+    d.Scalieren();
+    d.show();
+    d.fuegeWertungEin(int16_t(m.konserve), true);
+    d.RadioHTMLDatei->click();
+    ASSERT_TRUE(d.GruppeHTML->isVisible());
+    // Starting from the standard settings: white page, no banner.
+    d.VarudEVAVidozed->setChecked(false);
+    EXPECT_FALSE(d.ShapeBanner->isVisible());
+    d.VarudEVAVidozed->setChecked(true);
+    EXPECT_TRUE(d.ShapeBanner->isVisible() && d.SchalterBannerHintergrund->isVisible() && d.TextBanner->isVisible());
+    d.farbWahl = [](const QColor& vorher) {
+        EXPECT_EQ(vorher, QColor(Qt::white));
+        return QColor(0x12, 0x34, 0x56);
+    };
+    d.SchalterHTMLHintergrund->click();
+    d.farbWahl = [](const QColor&) { return QColor(); };  // cancelled: the swatch stays
+    d.SchalterHTMLHintergrund->click();
+    d.farbWahl = [](const QColor&) { return QColor(0xAB, 0xCD, 0xEF); };
+    d.SchalterBannerHintergrund->click();
+    d.SchalterOKClick();
+    ranglistenSchreiber().htmlDatei = nullptr;
+    EXPECT_EQ(erhalten.zeichensatz, 'H');
+    EXPECT_EQ(erhalten.htmlHintergrund, QStringLiteral("$00563412"));
+    EXPECT_EQ(erhalten.htmlBanner, QStringLiteral("$00EFCDAB"));
+    EXPECT_TRUE(erhalten.werbebanner);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Die Datei wurde erfolgreich angelegt ( 1 kB ) !")));
+}
+
+TEST(RanglistenDialog, ProfilSchalter) {
+    ScriptedMessages msgs;
+    RangMeet m(2, 1);
+    m.meet().file<Listensatz>(kRanglistSto).replaceAll({frischerListensatz()});
+    Druckauftraege auftraege(m.meet());
+    TRanglistenDlg d(auftraege);
+    d.DateiAusgabe = true;
+    d.Scalieren();
+    d.show();
+    EXPECT_EQ(d.SchalterAbbruch->text(), QStringLiteral("Ende"));
+    EXPECT_FALSE(d.ProfilSpeichern->isEnabled());  // nothing to save without a scoring
+
+    // Without the profile files every button says so.
+    for (QPushButton* b : {d.ProfilLaden, d.ProfilgruppePlanen, d.ProfilgruppeStarten}) {
+        msgs.shown.clear();
+        b->click();
+        ASSERT_EQ(msgs.shown.size(), 1u) << b->objectName().toStdString();
+        EXPECT_EQ(msgs.shown[0].text, kNochNichtVerfuegbar);
+    }
+
+    RanglistenSchreiber& rs = ranglistenSchreiber();
+    QString gewaehlt = QStringLiteral("  Kurz  ");
+    rs.profilWaehlen = [&](TRanglistenDlg&, bool) { return gewaehlt; };
+    QString geladen;
+    rs.profilLaden = [&](TRanglistenDlg& dlg, const QString& name) {
+        geladen = name;
+        dlg.WertungArray[0] = dlg.WertungArray[1] = int16_t(m.konserve);
+        dlg.ComboStaffel->setCurrentIndex(0);
+        return true;
+    };
+    bool datensatzWaehrendDesLaufs = false;
+    QString gelaufen;
+    rs.profilgruppeStarten = [&](TRanglistenDlg& dlg, const QString& g) {
+        gelaufen = g;
+        datensatzWaehrendDesLaufs = dlg.Export_Profilgruppe_Datensatz && dlg.Export_Profilgruppe_Datensatz_Start;
+    };
+    d.ProfilLaden->click();
+    EXPECT_EQ(geladen, QStringLiteral("Kurz"));
+    EXPECT_EQ(d.Wertungsliste->count(), 2);
+    EXPECT_EQ(d.Wertungsliste->currentRow(), 1);  // the last entry
+    EXPECT_TRUE(d.ProfilSpeichern->isEnabled());
+
+    gewaehlt = QStringLiteral(" Abend ");
+    d.RadioDatensatzDatei->click();
+    d.ProfilgruppeStarten->click();
+    EXPECT_EQ(gelaufen, QStringLiteral(" Abend "));
+    EXPECT_TRUE(datensatzWaehrendDesLaufs);
+    EXPECT_FALSE(d.Export_Profilgruppe_Datensatz || d.Export_Profilgruppe_Datensatz_Start);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Die Ranglisten-Profilgruppe\n\n\" Abend \"\n\nwurde ausgegeben.")));
+    gewaehlt.clear();  // the profile dialog cancelled: nothing runs
+    gelaufen.clear();
+    d.ProfilgruppeStarten->click();
+    EXPECT_TRUE(gelaufen.isEmpty());
+
+    // " Nutze Daten-Datei" takes the profile buttons away.
+    d.RadioTXTDatei->click();
+    d.CheckDatenAusDatensatzDatei->setChecked(true);
+    d.CheckDatenAusDatensatzDateiClick();
+    for (QPushButton* b : {d.ProfilLaden, d.ProfilSpeichern, d.ProfilgruppePlanen, d.ProfilgruppeStarten}) EXPECT_FALSE(b->isEnabled());
+    d.CheckDatenAusDatensatzDatei->setChecked(false);
+    d.CheckDatenAusDatensatzDateiClick();
+    for (QPushButton* b : {d.ProfilLaden, d.ProfilSpeichern, d.ProfilgruppePlanen, d.ProfilgruppeStarten}) EXPECT_TRUE(b->isEnabled());
+    rs.profilWaehlen = nullptr;
+    rs.profilLaden = nullptr;
+    rs.profilgruppeStarten = nullptr;
 }

@@ -1273,4 +1273,16 @@ QString htmlGroessenHinweis(qint64 bytes) {
         .arg(k);
 }
 
+std::optional<int> RanglisteFuerVereinsPunktestand(Druckauftraege& auftraege, QWidget* parent, bool punkte) {
+    TRanglistenDlg d(auftraege, parent);
+    d.Scalieren();
+    d.UrkundenExport = true;
+    d.Vereinsergebnis = true;
+    d.ComboAddition->setCurrentIndex(punkte ? 0 : 1);
+    d.ComboAddition->setEnabled(false);
+    d.exec();
+    if (!d.viaSchalterOK) return std::nullopt;
+    return d.weitesteWkNr;
+}
+
 } // namespace wellar

@@ -10,6 +10,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -229,5 +230,11 @@ private:
     Druckauftraege* auftraege_;
     bool Erststart = true;
 };
+
+// The ranking of the club results that the points standing reads: the dialog in
+// its club-standing mode with the addition preset (points or times) and locked.
+// After an OK that wrote Export/RangVereine.txt the last event evaluated; nothing
+// when the dialog was left otherwise.
+std::optional<int> RanglisteFuerVereinsPunktestand(Druckauftraege& auftraege, QWidget* parent, bool punkte);
 
 } // namespace wellar

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QDir>
+#include "widgettest.h"
 #include <QApplication>
 #include <QTableWidget>
 #include <QTimer>
@@ -341,4 +343,57 @@ TEST(RanglistenDialog, ProfilSchalter) {
     rs.profilWaehlen = nullptr;
     rs.profilLaden = nullptr;
     rs.profilgruppeStarten = nullptr;
+}
+
+TEST(RanglistenDialog, VereinsPunktestandLiefertDenLetztenWettkampf) {
+    ScriptedMessages msgs;
+    RangMeet m(3, 2);
+    m.ergebnis(1, m.personen[0], 'A', QStringLiteral(" 1:00,00"), 1, 100);
+    m.ergebnis(2, m.personen[1], 'A', QStringLiteral(" 1:01,00"), 1, 90);
+    std::array<int16_t, kRangSlots> liste;
+    liste.fill(int16_t(-1));
+    liste[0] = int16_t(m.konserve);
+    schreibeRangWert(m.meet(), liste);
+    const QString ziel = m.meet().diskPath(QStringLiteral("Export/RangVereine.txt"));
+    QDir().mkpath(QFileInfo(ziel).absolutePath());
+    auto altesZiel = [&] {
+        QFile f(ziel);
+        f.open(QIODevice::WriteOnly);
+        f.write("alt");
+    };
+    Druckauftraege auftraege(m.meet());
+    auftraege.kit().nachrichten = [] {};
+
+    // Without the file writer the OK says so, the dialog stays, and "Ende" gives nothing.
+    altesZiel();
+    test::bedieneModal<TRanglistenDlg>(
+        [&](TRanglistenDlg* d) {
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Rangliste für Vereins-Punktestand"));
+            EXPECT_FALSE(QFileInfo::exists(ziel));  // the old hand-over file went at the opening
+            EXPECT_EQ(d->ComboAddition->currentIndex(), 1);
+            EXPECT_FALSE(d->ComboAddition->isEnabled());
+            EXPECT_EQ(d->bisPlatz->value(), 9999);
+            d->SchalterOK->click();
+            EXPECT_TRUE(d->isVisible());
+            d->SchalterAbbruch->click();
+        },
+        [&] { EXPECT_EQ(RanglisteFuerVereinsPunktestand(auftraege, nullptr, false), std::nullopt); });
+    EXPECT_TRUE(msgs.anyContains(kNochNichtVerfuegbar));
+
+    // With the writer: the last event evaluated goes back to the points standing.
+    RanglistenDateiAuftrag erhalten;
+    ranglistenSchreiber().mergeDatei = [&](const RanglistenDateiAuftrag& a) {
+        erhalten = a;
+        QFile f(a.datei);
+        f.open(QIODevice::WriteOnly);
+        f.write("x");
+        return true;
+    };
+    std::optional<int> letzter;
+    test::bedieneModal<TRanglistenDlg>([&](TRanglistenDlg* d) { d->SchalterOK->click(); },
+                                       [&] { letzter = RanglisteFuerVereinsPunktestand(auftraege, nullptr, true); });
+    ranglistenSchreiber().mergeDatei = nullptr;
+    EXPECT_EQ(letzter, std::optional<int>(3));
+    EXPECT_EQ(erhalten.datei, m.meet().path(QStringLiteral("Export/RangVereine.txt")));
+    EXPECT_TRUE(erhalten.Vereinsergebnis);
 }

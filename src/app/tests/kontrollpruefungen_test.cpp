@@ -20,33 +20,6 @@ using namespace wellar;
 
 namespace {
 
-// A surface the print frame may own and destroy, drawing onto the test's recording.
-class Umleitung : public Druckflaeche {
-public:
-    explicit Umleitung(Aufzeichnungsflaeche& ziel) : z_(ziel) {}
-    double dpiX() const override { return z_.dpiX(); }
-    double dpiY() const override { return z_.dpiY(); }
-    bool beginneDokument(const QString& titel) override { return z_.beginneDokument(titel); }
-    void neueSeite() override { z_.neueSeite(); }
-    bool beendeDokument() override { return z_.beendeDokument(); }
-    void verwerfeDokument() override { z_.verwerfeDokument(); }
-    bool dokumentOffen() const override { return z_.dokumentOffen(); }
-    int textBreite(const QString& t) override { sync(); return z_.textBreite(t); }
-    int durchschnittsBreite() override { sync(); return z_.durchschnittsBreite(); }
-    void text(int x, int y, const QString& t, Textausrichtung a, const std::optional<QRect>& clip) override {
-        sync();
-        z_.text(x, y, t, a, clip);
-    }
-    void linie(int x1, int y1, int x2, int y2) override { z_.linie(x1, y1, x2, y2); }
-    void rechteck(const QRect& r) override { z_.rechteck(r); }
-    void rundRechteck(const QRect& r, int ew, int eh) override { z_.rundRechteck(r, ew, eh); }
-    void bild(const QImage& b, const QRect& r) override { z_.bild(b, r); }
-
-private:
-    void sync() { z_.setzeSchrift(schrift_); }
-    Aufzeichnungsflaeche& z_;
-};
-
 struct Fortschritt : Druckfortschritt {
     void zeige(const std::function<void()>&) override {}
     void setzeBereich(int, int) override {}
@@ -71,7 +44,7 @@ struct Umgebung {
         auftraege.fortschritt = [this]() -> Druckfortschritt* { return &fortschritt; };
         auftraege.flaecheErzeugen = [this](const QString& titel) {
             jobs << titel;
-            return std::make_unique<Umleitung>(flaeche);
+            return std::make_unique<Weiterleitung>(flaeche);
         };
         z.auftraege = &auftraege;
         z.druckername = QStringLiteral("Testdrucker");

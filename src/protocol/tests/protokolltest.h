@@ -13,39 +13,6 @@
 
 namespace wellar::test {
 
-// A surface that the print job frame may own and destroy, drawing onto a recording
-// that the test keeps.
-class Umleitung : public Druckflaeche {
-public:
-    explicit Umleitung(Aufzeichnungsflaeche& ziel) : z_(ziel) {}
-    double dpiX() const override { return z_.dpiX(); }
-    double dpiY() const override { return z_.dpiY(); }
-    bool beginneDokument(const QString& titel) override { seite_ = 1; return z_.beginneDokument(titel); }
-    void neueSeite() override { ++seite_; z_.neueSeite(); }
-    bool beendeDokument() override { return z_.beendeDokument(); }
-    void verwerfeDokument() override { z_.verwerfeDokument(); }
-    bool dokumentOffen() const override { return z_.dokumentOffen(); }
-    int textBreite(const QString& t) override { sync(); return z_.textBreite(t); }
-    int durchschnittsBreite() override { sync(); return z_.durchschnittsBreite(); }
-    void text(int x, int y, const QString& t, Textausrichtung a, const std::optional<QRect>& clip) override {
-        sync();
-        z_.text(x, y, t, a, clip);
-    }
-    void linie(int x1, int y1, int x2, int y2) override { sync(); z_.linie(x1, y1, x2, y2); }
-    void rechteck(const QRect& r) override { sync(); z_.rechteck(r); }
-    void rundRechteck(const QRect& r, int ew, int eh) override { sync(); z_.rundRechteck(r, ew, eh); }
-    void bild(const QImage& b, const QRect& r) override { sync(); z_.bild(b, r); }
-
-private:
-    void sync() {
-        z_.setzeSchrift(schrift_);
-        z_.setzeTextfarbe(textfarbe_);
-        z_.setzeStift(stiftfarbe_, stiftbreite_);
-        z_.setzeFuellung(fuellung_);
-    }
-    Aufzeichnungsflaeche& z_;
-};
-
 struct Testfragen : ProtokollFragen {
     bool startzeitOk = true;
     QString startzeitText = QStringLiteral("0930");
@@ -100,7 +67,7 @@ struct Protokollumgebung {
             if (beiNachricht) beiNachricht();
         };
         auftraege.fortschritt = [this]() -> Druckfortschritt* { return &fortschritt; };
-        auftraege.flaecheErzeugen = [this](const QString&) { return std::make_unique<Umleitung>(flaeche); };
+        auftraege.flaecheErzeugen = [this](const QString&) { return std::make_unique<Weiterleitung>(flaeche); };
         nord = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
         sued = b.addClub(QStringLiteral("SC Süd"), QStringLiteral("SUED"));
         b.setClubDetails(nord, QStringLiteral("DSV - Bayern [02]"), QStringLiteral("Schwimmverein Nord 1920 e.V."));

@@ -83,36 +83,4 @@ inline QStringList reihenfolge(const Rangliste& r) {
     return l;
 }
 
-// A surface the print job frame may own, drawing onto a recording the test keeps.
-class Weiterleitung : public Druckflaeche {
-public:
-    explicit Weiterleitung(Aufzeichnungsflaeche& ziel) : z_(ziel) {}
-    double dpiX() const override { return z_.dpiX(); }
-    double dpiY() const override { return z_.dpiY(); }
-    bool beginneDokument(const QString& titel) override { seite_ = 1; return z_.beginneDokument(titel); }
-    void neueSeite() override { ++seite_; z_.neueSeite(); }
-    bool beendeDokument() override { return z_.beendeDokument(); }
-    void verwerfeDokument() override { z_.verwerfeDokument(); }
-    bool dokumentOffen() const override { return z_.dokumentOffen(); }
-    int textBreite(const QString& t) override { sync(); return z_.textBreite(t); }
-    int durchschnittsBreite() override { sync(); return z_.durchschnittsBreite(); }
-    void text(int x, int y, const QString& t, Textausrichtung a, const std::optional<QRect>& clip) override {
-        sync();
-        z_.text(x, y, t, a, clip);
-    }
-    void linie(int x1, int y1, int x2, int y2) override { sync(); z_.linie(x1, y1, x2, y2); }
-    void rechteck(const QRect& r) override { sync(); z_.rechteck(r); }
-    void rundRechteck(const QRect& r, int ew, int eh) override { sync(); z_.rundRechteck(r, ew, eh); }
-    void bild(const QImage& b, const QRect& r) override { sync(); z_.bild(b, r); }
-
-private:
-    void sync() {
-        z_.setzeSchrift(schrift_);
-        z_.setzeTextfarbe(textfarbe_);
-        z_.setzeStift(stiftfarbe_, stiftbreite_);
-        z_.setzeFuellung(fuellung_);
-    }
-    Aufzeichnungsflaeche& z_;
-};
-
 } // namespace wellar::test

@@ -126,6 +126,20 @@ TAusdruckMeldeergebnis::TAusdruckMeldeergebnis(Meet& meet, Druckauftraege& auftr
     RadioASCII850 = benannt(new QRadioButton(QStringLiteral("  ASCII-Zeichensatz 850"), GruppeZeichensatz), "RadioASCII850");
     RadioASCII850->setGeometry(10, 60, 280, 20);
 
+    // Placed where the code page and HTML options stand; only one of them shows at a time.
+    GruppeLenex = benannt(new QGroupBox(QStringLiteral(" Lenex-Optionen "), this), "GruppeLenex");
+    GruppeLenex->setGeometry(10, 404, 300, 90);
+    LenexVersion = benannt(new QComboBox(GruppeLenex), "LenexVersion");
+    LenexVersion->setGeometry(10, 20, 280, 22);
+    LenexVersion->addItems({QStringLiteral(" Lenex 2   ( *.LEF )"), QStringLiteral(" Lenex 2   ( *.LXF )"),
+                            QStringLiteral(" Lenex 3   ( *.LEF )"), QStringLiteral(" Lenex 3   ( *.LXF )")});
+    LenexVersion->setCurrentIndex(LenexVersion->count() - 1);
+    CheckLenexUhrzeit = benannt(new QCheckBox(QStringLiteral("  Uhrzeit angeben (wie zuletzt)"), GruppeLenex), "CheckLenexUhrzeit");
+    CheckLenexUhrzeit->setGeometry(10, 46, 280, 20);
+    CheckLenexANSI = benannt(new QCheckBox(QStringLiteral("  ANSI-Zeichensatz statt UTF-8"), GruppeLenex), "CheckLenexANSI");
+    CheckLenexANSI->setGeometry(10, 66, 280, 20);
+    GruppeLenex->hide();
+
     GruppeHTML = benannt(new QGroupBox(QStringLiteral(" HTML-Optionen "), this), "GruppeHTML");
     GruppeHTML->setGeometry(10, 494, 300, 90);
     ShapeHintergrund = benannt(new QFrame(GruppeHTML), "ShapeHintergrund");
@@ -274,6 +288,7 @@ TAusdruckMeldeergebnis::TAusdruckMeldeergebnis(Meet& meet, Druckauftraege& auftr
     connect(SchalterWKeinzeln, &QPushButton::clicked, this, [this] { SchalterWKeinzelnClick(); });
     connect(Umbrueche, &QPushButton::clicked, this, [this] { UmbruecheClick(); });
     connect(DateiArt, &QButtonGroup::idClicked, this, [this] { GruppeDateiArtClick(); });
+    connect(LenexVersion, &QComboBox::currentIndexChanged, this, [this] { LenexVersionChange(); });
     connect(CheckVereinsMarkierung, &QCheckBox::clicked, this, [this] { CheckVereinsMarkierungClick(); });
     connect(CheckNurPlatzhalter, &QCheckBox::clicked, this, [this] { CheckNurPlatzhalterClick(); });
     for (QCheckBox* c : {CheckSGSchluessel, CheckNationalitaet, CheckVerband})
@@ -675,11 +690,24 @@ void TAusdruckMeldeergebnis::Pruefe_Wk_ohne_Lauf() {
 
 // ---- kinds and options ----
 
+LenexWahl lenexWahl(const QString& text) {
+    LenexWahl w;
+    w.lxf = text.contains(QStringLiteral("   ( *.LXF )"));
+    w.version = text.left(text.size() - 10).trimmed().mid(6);
+    return w;
+}
+
+// The day times exist only in LENEX 3.
+void TAusdruckMeldeergebnis::LenexVersionChange() {
+    CheckLenexUhrzeit->setVisible(!LenexVersion->currentText().contains(QStringLiteral("Lenex 2")));
+}
+
 void TAusdruckMeldeergebnis::GruppeDateiArtClick() {
     const int a = DateiArt->checkedId();
     GruppeWK->setEnabled(true);
     GruppeZeichensatz->setVisible(a == TXT || a == OMEGA);
     GruppeHTML->setVisible(a == HTML);
+    GruppeLenex->setVisible(a == Lenex);
     CheckHTMLeinzelneWK->setVisible(a == HTML);
     CheckHTMLeinzelneWKClick();
     GruppeOptionen->setVisible(a == TXT || a == HTML);
@@ -1027,7 +1055,8 @@ void TAusdruckMeldeergebnis::exportiere(MeldeergebnisOptionen& o) {
     if (a == ProTime || a == ZUV || a == Dolphin || a == Lenex) {
         const MeldeergebnisExporte::Exporter& f = a == ProTime ? ex.proTime : a == ZUV ? ex.zeiteingabe : ex.dolphin;
         if (a == Lenex) {
-            if (ex.lenex) ex.lenex(m, o, QStringLiteral("3"), false, false, false, o.zielOrdner);
+            const LenexWahl w = lenexWahl(LenexVersion->currentText());
+            if (ex.lenex) ex.lenex(m, o, w.version, w.lxf, CheckLenexANSI->isChecked(), CheckLenexUhrzeit->isChecked(), o.zielOrdner);
             else nichtDa();
         } else if (f) {
             f(m, o, uhr, o.zielOrdner, FTPListe);

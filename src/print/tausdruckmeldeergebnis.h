@@ -32,6 +32,13 @@ namespace wellar {
 class TTabListBox;
 class TVereinsauswahl;
 
+// The LENEX choice of the start list export: " Lenex 3   ( *.LXF )" -> version "3", zipped.
+struct LenexWahl {
+    QString version;
+    bool lxf = false;
+};
+LenexWahl lenexWahl(const QString& text);
+
 class TAusdruckMeldeergebnis : public QDialog, public MeldeergebnisFragen {
     Q_OBJECT
 public:
@@ -83,6 +90,7 @@ public:
     void SchalterWKeinzelnClick();
     void UmbruecheClick();
     void GruppeDateiArtClick();
+    void LenexVersionChange();
     void CheckVereinsMarkierungClick();
     void CheckNurPlatzhalterClick();
     void CheckSGNatVerbandClick(QCheckBox* geklickt);
@@ -142,6 +150,10 @@ public:
     QRadioButton* RadioAnsi = nullptr;
     QRadioButton* RadioASCII437 = nullptr;
     QRadioButton* RadioASCII850 = nullptr;
+    QGroupBox* GruppeLenex = nullptr;
+    QComboBox* LenexVersion = nullptr;
+    QCheckBox* CheckLenexUhrzeit = nullptr;
+    QCheckBox* CheckLenexANSI = nullptr;
     QGroupBox* GruppeHTML = nullptr;
     QFrame* ShapeHintergrund = nullptr;
     QCheckBox* CheckFTP = nullptr;

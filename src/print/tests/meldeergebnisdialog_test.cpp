@@ -234,3 +234,48 @@ TEST(KleineDialoge, WkOhneLaufUndNamenauswahl) {
     EXPECT_FALSE(n.SchalterOK->isEnabled());
     EXPECT_TRUE(n.SchalterAbbruch->isDefault());
 }
+
+// The LENEX options reach the exporter: version, zipped, character set and day times.
+TEST(TAusdruckMeldeergebnis, LenexOptionenGehenAnDenExport) {
+    EXPECT_EQ(lenexWahl(QStringLiteral(" Lenex 2   ( *.LEF )")).version, QStringLiteral("2"));
+    EXPECT_FALSE(lenexWahl(QStringLiteral(" Lenex 2   ( *.LEF )")).lxf);
+    EXPECT_EQ(lenexWahl(QStringLiteral(" Lenex 3   ( *.LXF )")).version, QStringLiteral("3"));
+    EXPECT_TRUE(lenexWahl(QStringLiteral(" Lenex 3   ( *.LXF )")).lxf);
+
+    ScriptedMessages msgs;
+    StandardMeet sm = makeStandardMeet();
+    Meet& m = sm.meet();
+    m.listeWkFolge = QStringList{"   1", "   2", "   3"};
+    Druckauftraege a(m);
+    MeldeergebnisExporte& ex = meldeergebnisExporte();
+    const auto vorher = ex.lenex;
+    struct Aufruf {
+        QString version;
+        bool lxf, ansi, uhrzeit;
+    };
+    std::vector<Aufruf> aufrufe;
+    ex.lenex = [&](Meet&, const MeldeergebnisOptionen&, const QString& v, bool lxf, bool ansi, bool uhrzeit, const QString&) {
+        aufrufe.push_back({v, lxf, ansi, uhrzeit});
+    };
+    {
+        TAusdruckMeldeergebnis d(m, a);
+        d.Scalieren();
+        d.AusgabeAufDrucker = false;
+        d.FormActivate();
+        d.DateiArten[TAusdruckMeldeergebnis::Lenex]->click();
+        EXPECT_FALSE(d.GruppeLenex->isHidden());
+        EXPECT_EQ(d.LenexVersion->currentText(), QStringLiteral(" Lenex 3   ( *.LXF )"));
+        d.CheckLenexUhrzeit->setChecked(true);
+        d.SchalterOKClick(d.SchalterOK);
+        d.LenexVersion->setCurrentIndex(0);
+        EXPECT_TRUE(d.CheckLenexUhrzeit->isHidden());
+        d.CheckLenexANSI->setChecked(true);
+        d.SchalterOKClick(d.SchalterOK);
+    }
+    ex.lenex = vorher;
+    ASSERT_EQ(aufrufe.size(), 2u);
+    EXPECT_EQ(aufrufe[0].version, QStringLiteral("3"));
+    EXPECT_TRUE(aufrufe[0].lxf && aufrufe[0].uhrzeit && !aufrufe[0].ansi);
+    EXPECT_EQ(aufrufe[1].version, QStringLiteral("2"));
+    EXPECT_TRUE(!aufrufe[1].lxf && aufrufe[1].ansi);
+}

@@ -498,18 +498,8 @@ void Protokolldruck::Wertungsschleife(int n, int prStartWk, int prBisWK, int& pr
         if (opt_->CheckKorrektur && konserve_.Einzelwertung && !opt_->abJahrgang.isEmpty())
             WertungJgAlt = jahrText(opt_->abJahrgang);
 
-        // Handicap classes that occur among the protocol's entries.
-        std::bitset<76> klassen;
-        const int trenne = wd_.titel.trenneHandicaps;
-        const bool getrennt = trenne > 0 && w.HandicapTrennung;
-        if (getrennt) {
-            const int f = w.HandicapBeschraenkung;
-            for (int p = 1; p < wd_.positionen(); ++p) {
-                const int c = handicapKlasse(md_.name(wd_.eintragAnPosition(p).Name), trenne);
-                if ((f > 0 && c + 1 != f) || (f < 0 && c + 1 == -f)) continue;
-                if (c >= 0 && c <= 75) klassen.set(size_t(c));
-            }
-        }
+        const bool getrennt = wd_.titel.trenneHandicaps > 0 && w.HandicapTrennung;
+        const std::bitset<76> klassen = vorhandeneHandicapKlassen(md_, wd_, w);
 
         int runden = 0;
         do {

@@ -386,17 +386,8 @@ public:
         GruppeJgJung = WertungJgJung;
         GruppeJgAlt = konserve.Einzelwertung ? WertungJgJung : WertungJgAlt;
 
-        std::bitset<76> klassen;
-        const int trenne = wd.titel.trenneHandicaps;
-        const bool getrennt = trenne > 0 && w.HandicapTrennung;
-        if (getrennt) {
-            const int f = w.HandicapBeschraenkung;
-            for (int p = 1; p < wd.positionen(); ++p) {
-                const int c = handicapKlasse(md.name(wd.eintragAnPosition(p).Name), trenne);
-                if ((f > 0 && c + 1 != f) || (f < 0 && c + 1 == -f)) continue;
-                if (c >= 0 && c <= 75) klassen.set(size_t(c));
-            }
-        }
+        const bool getrennt = wd.titel.trenneHandicaps > 0 && w.HandicapTrennung;
+        const std::bitset<76> klassen = vorhandeneHandicapKlassen(md, wd, w);
         int runden = 0;
         do {
             if (JahrgangVorhanden(GruppeJgJung, GruppeJgAlt)) {

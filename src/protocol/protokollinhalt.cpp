@@ -241,6 +241,19 @@ int handicapKlasse(const Namensatz& n, int trenneHandicaps) {
     return trenneHandicaps >= 0 && trenneHandicaps <= 16 ? int(n.Handicap[size_t(trenneHandicaps)]) : 0;
 }
 
+std::bitset<76> vorhandeneHandicapKlassen(const ProtokollMeetDaten& md, const ProtokollWkDaten& wd, const WkWertung& w) {
+    std::bitset<76> klassen;
+    const int trenne = wd.titel.trenneHandicaps;
+    if (trenne <= 0 || !w.HandicapTrennung) return klassen;
+    const int f = w.HandicapBeschraenkung;
+    for (int p = 1; p < wd.positionen(); ++p) {
+        const int c = handicapKlasse(md.name(wd.eintragAnPosition(p).Name), trenne);
+        if ((f > 0 && c + 1 != f) || (f < 0 && c + 1 == -f)) continue;
+        if (c >= 0 && c <= 75) klassen.set(size_t(c));
+    }
+    return klassen;
+}
+
 bool inGruppe(const Namensatz& n, const ProtokollGruppe& g, int trenneHandicaps) {
     const QString jahr = testJahr(n);
     if (jahr < g.jgAlt || jahr > g.jgJung) return false;

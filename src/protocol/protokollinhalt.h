@@ -117,6 +117,9 @@ struct ProtokollGruppe {
     int handicapBis = 75;
 };
 int handicapKlasse(const Namensatz& n, int trenneHandicaps);
+// The handicap classes (0..75) that occur among the protocol's entries of rating `w`
+// when the event separates its classes; none otherwise.
+std::bitset<76> vorhandeneHandicapKlassen(const ProtokollMeetDaten& md, const ProtokollWkDaten& wd, const WkWertung& w);
 bool inGruppe(const Namensatz& n, const ProtokollGruppe& g, int trenneHandicaps);
 
 // Whether an entry's result line is shown in rating `wertungNr` of group `g`.

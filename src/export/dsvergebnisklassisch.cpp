@@ -117,7 +117,7 @@ public:
         }
     }
 
-    QString GetEventNumberTextOf(size_t e) const { return wks_[e].WkNrAlpha.text(); }
+    QString GetEventNumberTextOf(size_t e) const { return TrimBlanks(wks_[e].WkNrAlpha.text()); }
 
     // "LSV: 07; NATION: GER;" or, failing, the message and the abort.
     QString verbandscode(const Vereinssatz& c) {

@@ -1,6 +1,7 @@
 #include "export/arbeitskopien.h"
 #include "export/dsvergebnisklassisch.h"
 #include "export/dsvklassisch.h"
+#include "export/vereinsmeldelisteklassisch.h"
 
 #include "codepages.h"
 #include "dsvkopf.h"
@@ -142,7 +143,7 @@ TEST(DsvErgebnisKlassisch, WettkampfergebnislisteFormat5) {
         QStringLiteral("AUSRICHTER: ;"),
         QStringLiteral("ANSPRECHPARTNER: ; ; ; ; ; ; ; ;"),
         QStringLiteral("ABSCHNITT:  1; 12.05.2024; 00:00;"),
-        QStringLiteral("WETTKAMPF:     1; E; 1;     100 F M; SW; (* WK \"   1\": 100 m Freistil, männlich *)"),
+        QStringLiteral("WETTKAMPF:     1; E; 1;     100 F M; SW; (* WK \"1\": 100 m Freistil, männlich *)"),
         QStringLiteral("VEREIN: SV Beispiel; VNKENNZAHL: 0123; LSV: 01; NATION: GER;"),
         QStringLiteral("WK:     1; E;"),
         QStringLiteral("    1; Muster, Max") + QString(29, u' ') + QStringLiteral(";") + QString(9, u' ') +
@@ -184,7 +185,7 @@ TEST(DsvErgebnisKlassisch, JahrgangsbloeckeUndAlphanummern) {
     lauf.schritt = [&] { ++schritte; };
     const QByteArray bytes = ErstelleWettkampfergebnisliste(b.meet(), LegeArbeitskopienAn(b.meet(), -1), a, lauf);
     const QString text = fromDos(DosCodepage::Cp437, bytes);
-    EXPECT_TRUE(text.contains(QStringLiteral("WETTKAMPF:   102; E; 1;      50 B W; (* WK \" 12a\": 50 m Brust, weiblich *)\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("WETTKAMPF:   102; E; 1;      50 B W; (* WK \"12a\": 50 m Brust, weiblich *)\r\n")));
     QStringList bloecke;
     for (const QString& z : text.split(QStringLiteral("\r\n")))
         if (z.startsWith(QStringLiteral("WK:")) || z.contains(QStringLiteral(", A "))) bloecke << z.left(20);
@@ -287,6 +288,112 @@ TEST(DsvErgebnisKlassisch, VerbandsfehlerBrichtAbUndSchliesstDieDatei) {
     EXPECT_TRUE(lauf.abgebrochen);
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("SV Beispiel\n\nDer Verband \"irgendwo\" konnte nicht korrekt verschlüsselt werden !")));
     EXPECT_FALSE(z.contains(QStringLiteral("WK:     1; E;")));
+    EXPECT_EQ(z.last(), QStringLiteral("DATEIENDE"));
+}
+
+TEST(VereinsmeldelisteKlassisch, ZeilenSummenUndKampfrichter) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    b.title(QStringLiteral("Pokal"), QStringLiteral("Köln"));
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("SVNORD"));
+    setzeVerein(b, club, QStringLiteral("SV Nord"), QStringLiteral("9999"), QStringLiteral("DSV - Baden [01]"));
+    const int anna = b.addSwimmer(club, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2010"), 'W');
+    const int team = b.addSwimmer(club, QStringLiteral("2. Mannschaft"), QString(), QString(), 'S');
+    b.addSwimmer(club, QStringLiteral("Ohne"), QStringLiteral("Start"), QStringLiteral("2011"), 'W');
+    for (int i = 1; i < 11; ++i) b.addEvent({.name = QStringLiteral(" 50 m Brust"), .abschnitt = 1});
+    const int wk11 = b.addEvent({.alpha = QStringLiteral("11"), .name = QStringLiteral(" 200 m Lagen"), .abschnitt = 1});
+    const int wk12 = b.addEvent({.alpha = QStringLiteral("12"), .name = QStringLiteral(" 100 m Freistil"), .geschlecht = 'W', .abschnitt = 2});
+    const int wk13 = b.addEvent({.alpha = QStringLiteral("12a"), .name = QStringLiteral("4x50 m Freistil"), .geschlecht = 'X', .abschnitt = 2,
+                                 .staffelteilnehmer = 4});
+    b.meet().meldGeldDatei().write(wk12, Real48(5.5));
+    b.meet().meldGeldDatei().write(wk13, Real48(12.0));
+    b.addEntry(wk11, anna, QStringLiteral(" 3:01,00"));
+    b.addEntry(wk12, anna, QStringLiteral(" 1:05,30"));
+    const int berta = b.addSwimmer(club, QStringLiteral("Bach"), QStringLiteral("Berta"), QStringLiteral("2009"), 'W');
+    const int frei = b.addEntry(wk12, berta, QStringLiteral("  :  ,  "));
+    b.changeEntry(wk12, frei, [](Meldesatz& m) { m.keinMeldegeld = true; });
+    b.addEntry(wk13, team, QStringLiteral(" 2:10,00"));
+    Kampfrichtersatz kr{};
+    kr.Name.set(QStringLiteral("Kari, Karl"));
+    kr.Verein = int16_t(club);
+    kr.Gruppe = 3;
+    kr.Abschnitt[1] = true;
+    kr.Abschnitt[2] = true;
+    kr.Abschnitt[7] = true;  // no such section: left out
+    auto kf = b.meet().kariDatei();
+    if (!kf.exists()) kf.create();
+    while (kf.count() < 1) kf.append(Kampfrichtersatz{});
+    const int k1 = int(kf.append(kr));
+
+    KlassischeMeldelisteAngaben a;
+    a.DSVFormat = 5;
+    a.verein = club;
+    a.vonWK = wk12;
+    a.bisWK = wk13;
+    a.kampfrichter = {k1};
+    Meldedateidaten d;
+    Exportlauf lauf;
+    const QStringList z = zeilenCp(SchreibeVereinsmeldelisteKlassisch(b.meet(), a, d, lauf));
+    auto hat = [&](const QString& s) { return z.contains(s); };
+    EXPECT_TRUE(hat(QStringLiteral("VEREINSMELDELISTE:")));
+    EXPECT_TRUE(hat(QStringLiteral("VERANSTALTUNG: Pokal; Köln;")));
+    EXPECT_TRUE(hat(QStringLiteral("ABSCHNITT:  2; 12.05.2024; 00:00;")));
+    EXPECT_TRUE(hat(QStringLiteral("WETTKAMPF:    12; 2;     100 F W; (* WK \"12\": 100 m Freistil, weiblich *)")));
+    EXPECT_TRUE(hat(QStringLiteral("WETTKAMPF:  1013; 2;    4x50 F X; (* WK \"12a\": 4x50 m Freistil, mixed *)")));
+    EXPECT_TRUE(hat(QStringLiteral("VEREIN: SV Nord; VNKENNZAHL: 9999; LSV: 01; NATION: GER;")));
+    EXPECT_TRUE(hat(QStringLiteral("KARIMELDUNG: Kari, Karl; 3; ABSCHNITTE: 1; 2;")));
+    const qsizetype p = z.indexOf(QStringLiteral("PNMELDUNG: Berg, Anna") + QString(30, u' ') + u';' + QString(9, u' ') +
+                                  QStringLiteral("999999; W; 2010; ;"));
+    ASSERT_GE(p, 0) << z.join(u'\n').toStdString();
+    EXPECT_EQ(z[p + 1], QStringLiteral("STARTS:   12;  1:05,30;"));
+    EXPECT_EQ(z[p + 2], QStringLiteral("STMELDUNG: 2; ;"));
+    EXPECT_EQ(z[p + 3], QStringLiteral("STARTS: 1013;  2:10,00;"));
+    EXPECT_TRUE(z[p + 4].startsWith(QStringLiteral("PNMELDUNG: Bach, Berta")));
+    EXPECT_EQ(z[p + 5], QStringLiteral("STARTS:   12;  0:00,00;"));
+    EXPECT_EQ(z[p + 6], QStringLiteral("DATEIENDE"));
+    EXPECT_FALSE(z.join(u'|').contains(QStringLiteral("Ohne")));
+    EXPECT_EQ(d.SummeAktive, 3);
+    EXPECT_EQ(d.SummeEinzelmeldungen, 2);
+    EXPECT_EQ(d.SummeStaffelmeldungen, 1);
+    EXPECT_EQ(d.SummeKaris, 1);
+    EXPECT_DOUBLE_EQ(d.SummeMeldegeldEinzel, 5.5);
+    EXPECT_DOUBLE_EQ(d.SummeMeldegeldStaffel, 12.0);
+
+    // Format 2: two-digit years, the club line with its address, no officials.
+    a.DSVFormat = 2;
+    a.ZeichenSatz = '8';
+    setzeVerein(b, club, QStringLiteral("SV Nord"), QString(), QStringLiteral("DSV - Baden [01]"));
+    Meldedateidaten d2;
+    const QString t2 = fromDos(DosCodepage::Cp850, SchreibeVereinsmeldelisteKlassisch(b.meet(), a, d2, lauf));
+    EXPECT_TRUE(t2.contains(QStringLiteral("; W; 10; ;\r\n")));
+    EXPECT_TRUE(t2.contains(QStringLiteral("VEREIN: SV Nord; ; ; ; ; ; ;\r\n")));
+    EXPECT_TRUE(t2.contains(QStringLiteral("Köln")));
+    EXPECT_FALSE(t2.contains(QStringLiteral("KARIMELDUNG")));
+    EXPECT_EQ(d2.SummeKaris, 0);
+}
+
+TEST(VereinsmeldelisteKlassisch, FreiwasserZeitenUndFormat5Pass) {
+    EXPECT_EQ(MeldezeitText(QStringLiteral("A0512,34"), true), QStringLiteral(" 1h05:12,34"));
+    EXPECT_EQ(MeldezeitText(QStringLiteral(" _:__,__"), false), QStringLiteral(" 0:00,00"));
+    EXPECT_EQ(MeldezeitText(QStringLiteral("75:12,34"), false), QStringLiteral("1:15:12,34"));
+    EXPECT_EQ(MeldezeitText(QStringLiteral("  :  ,  "), true), QStringLiteral(" 0h00:00,00"));
+
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const int club = b.addClub(QStringLiteral("SV Ost"), QStringLiteral("SVOST"));
+    setzeVerein(b, club, QStringLiteral("SV Ost"), QString(), QStringLiteral("Unbekannt"));
+    b.addSwimmer(club, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2010"), 'W');
+    const int wk = b.addEvent({});
+    KlassischeMeldelisteAngaben a;
+    a.verein = club;
+    a.vonWK = a.bisWK = wk;
+    Meldedateidaten d;
+    Exportlauf lauf;
+    const QStringList z = zeilenCp(SchreibeVereinsmeldelisteKlassisch(b.meet(), a, d, lauf));
+    EXPECT_TRUE(lauf.abgebrochen);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Der Verband \"Unbekannt\" konnte nicht korrekt verschlüsselt werden !")));
+    EXPECT_TRUE(z.contains(QStringLiteral("VEREIN: SV Ost; VNKENNZAHL: 0000; ")));
+    EXPECT_TRUE(z.contains(QStringLiteral("ANSPRECHPARTNER: ; ; ; ; ; ; ; ;")));
     EXPECT_EQ(z.last(), QStringLiteral("DATEIENDE"));
 }
 

@@ -1,6 +1,12 @@
 #include "autozeit.h"
 
+#include "readers/algeswimtime.h"
+#include "readers/digie75.h"
+#include "readers/dolphin4.h"
+#include "readers/dolphin5.h"
+#include "readers/halbautomatik.h"
 #include "readers/omegadatei.h"
+#include "readers/protime.h"
 #include "zuordnung.h"
 
 #include "dialoghelfer.h"
@@ -115,6 +121,13 @@ std::unique_ptr<Zeitleser> zeitleserFuer(const QString& a) {
     // One reader per device; the devices without reader yet say so when chosen.
     if (a == anlage::Omega || a == anlage::OmniSport || a == anlage::ZuvDovrak)
         return std::make_unique<OmegaLeser>();
+    // Lap devices: the times of a lane are numbered, `Strecke` holds time numbers.
+    if (a == anlage::Dolphin4) return std::make_unique<Dolphin4Leser>();
+    if (a == anlage::ZuvHalbautomatik) return std::make_unique<HalbautomatikLeser>();
+    if (a == anlage::Dolphin5) return std::make_unique<Dolphin5Leser>();
+    if (a == anlage::DigiE75) return std::make_unique<DigiE75Leser>();
+    if (a == anlage::Alge || a == anlage::Superior) return std::make_unique<AlgeLeser>();
+    if (a == anlage::ProTime) return std::make_unique<ProTimeLeser>();
     return nullptr;
 }
 

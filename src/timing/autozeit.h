@@ -85,6 +85,7 @@ struct Autozeitoptionen {
     bool proTimeZeiten = false;        // ProTime: one heat, record chosen from a list
     bool kompletteDatei = false;       // time-entry module: every event of its files
     bool versionBahnen = true;         // time-entry module: one file per lane
+    bool automatisch = false;          // automatic DOLPHIN mode: no closing note
     QString eigeneSperre;              // lock of the calling heat overview; counts as free
 };
 

@@ -1,0 +1,290 @@
+#include "dolphin5.h"
+
+#include "rundenzeiten.h"
+
+#include "hinweis.h"
+#include "meet.h"
+#include "paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+namespace wellar {
+
+QString dolphin5Maske(int veranID, const QString& wkText, int lauf) {
+    return aufgefuellt(QString::number(veranID), 3) + QStringLiteral("_Event_") + wkText.trimmed() +
+           QStringLiteral("_Heat_") + QString::number(lauf) + QStringLiteral("_Race_*.xml");
+}
+
+QString dolphin5Rennen(const QStringList& namen) {
+    QString gewaehlt;
+    int beste = 0;
+    for (const QString& pfad : namen) {
+        const QString name = QFileInfo(pfad).fileName();
+        const qsizetype p = name.indexOf(QStringLiteral("_Race_"), 0, Qt::CaseInsensitive);
+        if (p < 0) continue;
+        const QString rest = name.mid(p + 6);
+        const qsizetype u = rest.indexOf(QLatin1Char('_'));
+        if (u < 0) continue;
+        bool ok = false;
+        const int nr = rest.left(u).toInt(&ok);
+        if (ok && nr > beste) {
+            beste = nr;
+            gewaehlt = pfad;
+        }
+    }
+    return gewaehlt;
+}
+
+std::optional<QString> dolphin5Zeit(const QString& wert) {
+    QString t = wert.trimmed().left(8);
+    if (t.isEmpty()) return QString();
+    if (t.size() == 5) t.prepend(QStringLiteral("0:"));
+    if (t.size() == 7) t.prepend(QLatin1Char(' '));
+    if (t.size() != 8) return std::nullopt;
+    if (t.at(0) == QLatin1Char('0')) t[0] = QLatin1Char(' ');
+    t[2] = QLatin1Char(':');
+    t[5] = QLatin1Char(',');
+    if (!istZeittext(t)) return std::nullopt;
+    return t;
+}
+
+std::vector<Dolphin5Marke> ZerlegeDolphin5(const QByteArray& xml, const QString& datei) {
+    std::vector<Dolphin5Marke> out;
+    QXmlStreamReader r(xml);
+    while (!r.atEnd()) {
+        if (r.readNext() != QXmlStreamReader::StartElement) continue;
+        const QStringView name = r.name();
+        Dolphin5Marke m;
+        m.zeile = int(r.lineNumber());
+        auto fehler = [&](const QString& text, const QString& grund) {
+            return Dateifehler(datei, m.zeile, text, grund);
+        };
+        if (name == QLatin1String("Split")) {
+            m.art = Dolphin5Marke::Split;
+            out.push_back(m);
+            continue;
+        }
+        Dolphin5Marke::Art art;
+        if (name == QLatin1String("EventNumber")) art = Dolphin5Marke::Wettkampf;
+        else if (name == QLatin1String("HeatNumber")) art = Dolphin5Marke::Lauf;
+        else if (name == QLatin1String("LaneNumber")) art = Dolphin5Marke::Bahn;
+        else if (name == QLatin1String("TimerA")) art = Dolphin5Marke::TimerA;
+        else if (name == QLatin1String("TimerB")) art = Dolphin5Marke::TimerB;
+        else continue;
+        const QString element = name.toString();
+        const QString wert = r.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (r.hasError()) break;
+        m.art = art;
+        const QString zeile = QLatin1Char('<') + element + QLatin1Char('>') + wert;
+        if (art == Dolphin5Marke::Wettkampf) {
+            m.text = wert.trimmed().left(10);
+        } else if (art == Dolphin5Marke::Lauf || art == Dolphin5Marke::Bahn) {
+            const std::optional<int> v = ganzzahl(wert);
+            if (!v) throw fehler(zeile, QStringLiteral("Der Wert ist keine ganze Zahl."));
+            m.zahl = *v;
+        } else {
+            const std::optional<QString> t = dolphin5Zeit(wert);
+            if (!t) throw fehler(zeile, QStringLiteral("Der Wert ist keine Zeit."));
+            m.text = *t;
+        }
+        out.push_back(m);
+    }
+    if (r.hasError())
+        throw Dateifehler(datei, int(r.lineNumber()), QString(),
+                          QStringLiteral("Die XML-Datei ist fehlerhaft: ") + r.errorString());
+    return out;
+}
+
+namespace {
+
+struct Dolphin5Lauf {
+    int lauf = 0;
+    QString laufText;
+    QString datei;  // empty: no race file
+    std::vector<Dolphin5Marke> marken;
+};
+
+// Place of a timer of lane b: position in the heat, lane as reported, letter;
+// pos 0 when the double-occupancy choice does not take it.
+struct Platz {
+    int pos = 0, bahn = 0;
+    QString buchstabe;
+};
+
+Platz platz(const Zielwettkampf& z, int b, bool zeitB, int dopp) {
+    Platz p;
+    if (z.doppel) {
+        if ((dopp == 1 && zeitB) || (dopp == 2 && !zeitB)) return p;
+        p.pos = zeitB ? 2 * b : 2 * b - 1;
+        p.bahn = b;
+        p.buchstabe = zeitB ? QStringLiteral("b") : QStringLiteral("a");
+    } else {
+        p.bahn = zeitB ? b + 10 : b;
+        p.pos = p.bahn;
+    }
+    if (b < 1) p.pos = 0;
+    return p;
+}
+
+bool uebernimmDolphin5Lauf(Autozeitlauf& lauf, const Laufsperren& sperren, const Dolphin5Lauf& d,
+                           Fehlersammlung& f) {
+    Autozeitoptionen o = lauf.optionen;
+    o.vonLauf = o.bisLauf = d.lauf;
+    Zielwettkampf z(lauf.meet, o, &sperren);
+    const int n = o.Strecke[31];
+    const int dopp = z.doppel ? o.doppelbelegung : -1;
+    const QString ziel = o.wkNrAlpha.trimmed().left(10);
+    int hoechste = n;
+    if (z.teilnehmer > 0) {
+        hoechste = n * z.teilnehmer;
+        if (o.jederZweiteStaffelteilnehmer) hoechste /= 2;
+    }
+
+    // Check.
+    bool neu = false;
+    auto melde = [&](const QString& text) {
+        neu = true;
+        f.neu(text, true);
+    };
+    if (z.belegt(d.lauf))
+        melde(QStringLiteral(" Lauf ") + QString::number(d.lauf) +
+              QStringLiteral("\t\tLauf wird an einem anderen Arbeitsplatz bearbeitet"));
+    QString wk = QStringLiteral("0");
+    int heat = 0, bahn = 0, t = 0;
+    for (const Dolphin5Marke& m : d.marken) {
+        if (m.art == Dolphin5Marke::Wettkampf) {
+            wk = m.text;
+            heat = bahn = t = 0;
+            if (wk != ziel) melde(QStringLiteral(" WK-Nr. ") + wk + QStringLiteral("\t\tWK-Nr. ist falsch"));
+        }
+        if (wk != ziel) continue;
+        if (m.art == Dolphin5Marke::Lauf) {
+            heat = m.zahl;
+            bahn = t = 0;
+            if (heat < d.lauf)
+                melde(QStringLiteral(" Lauf-Nr. ") + QString::number(heat) + QStringLiteral("\t\tLauf-Nr. ist zu niedrig"));
+            else if (heat > d.lauf)
+                melde(QStringLiteral(" Lauf-Nr. ") + QString::number(heat) + QStringLiteral("\t\tLauf-Nr. ist zu hoch"));
+        }
+        if (heat != d.lauf) continue;
+        if (m.art == Dolphin5Marke::Bahn) {
+            bahn = m.zahl;
+            t = 0;
+        } else if (m.art == Dolphin5Marke::Split) {
+            ++t;
+        } else if ((m.art == Dolphin5Marke::TimerA || m.art == Dolphin5Marke::TimerB) && !m.text.isEmpty() &&
+                   m.text != kLeereZeit) {
+            const Platz p = platz(z, bahn, m.art == Dolphin5Marke::TimerB, dopp);
+            if (p.pos == 0) continue;
+            QString grund;
+            if (p.bahn > z.bahnen) {
+                grund = QStringLiteral("Bahn-Nr. ist zu hoch");
+            } else {
+                const int e = z.eintrag(heat, p.pos);
+                if (e == 0)
+                    grund = QStringLiteral("Bahn ist leer");
+                else if (!z.vorhanden(e))
+                    grund = QStringLiteral("Meldung nicht gefunden");
+                else if (z.meldung(e).Status == 'Z')
+                    grund = QStringLiteral("Abmeldung");
+                else if (t > hoechste)
+                    grund = QString::number(t) + QStringLiteral(". Zeit ist zu viel");
+            }
+            if (!grund.isEmpty())
+                melde(QStringLiteral(" Lauf ") + QString::number(heat) + QStringLiteral("\t Bahn ") +
+                      QString::number(p.bahn) + p.buchstabe + QLatin1Char('\t') + grund);
+        }
+    }
+    if (neu && !lauf.fehler.uebrigeZeitenEinlesen(f.zeilen)) return false;
+
+    // Import.
+    z.loescheLauf(d.lauf, dopp, true);
+    const int grenze = z.teilnehmer > 0 ? (z.zwischenzeiten + 1) * z.teilnehmer : z.zwischenzeiten + 1;
+    wk = QStringLiteral("0");
+    heat = bahn = t = 0;
+    for (const Dolphin5Marke& m : d.marken) {
+        if (m.art == Dolphin5Marke::Wettkampf) {
+            wk = m.text;
+            heat = bahn = t = 0;
+        }
+        if (wk != ziel) continue;
+        if (m.art == Dolphin5Marke::Lauf) {
+            heat = m.zahl;
+            bahn = t = 0;
+        }
+        if (heat != d.lauf) continue;
+        if (m.art == Dolphin5Marke::Bahn) {
+            bahn = m.zahl;
+            t = 0;
+        }
+        if (bahn > z.bahnen) continue;
+        if (m.art == Dolphin5Marke::Split) ++t;
+        if (t < 1 || t > grenze) continue;
+        if (m.art != Dolphin5Marke::TimerA && m.art != Dolphin5Marke::TimerB) continue;
+        if (m.text.isEmpty() || m.text == kLeereZeit) continue;
+        const Platz p = platz(z, bahn, m.art == Dolphin5Marke::TimerB, dopp);
+        if (p.pos == 0 || p.bahn > z.bahnen) continue;
+        if (z.teilnehmer == 0) {
+            if (!z.ZeitNichtZugeordnet(t)) z.SchreibeEinzelZeit(heat, p.pos, t, m.text);
+            continue;
+        }
+        int mitglied = staffelMitglied(t, n);
+        const int k = t - n * (mitglied - 1);
+        if (z.ZeitNichtZugeordnet(k)) continue;
+        if (o.jederZweiteStaffelteilnehmer) mitglied *= 2;
+        if (mitglied <= z.teilnehmer) z.SchreibeStaffelZeit(heat, p.pos, mitglied, k, m.text);
+    }
+    return true;
+}
+
+} // namespace
+
+void Dolphin5Leser::uebernimm(Autozeitlauf& lauf) {
+    const Autozeitoptionen& o = lauf.optionen;
+    const WkTitelSatz satz = lauf.meet.wkTitelDatei().read(o.wk);
+    if (satz.Staffelteilnehmer > 0 && o.Strecke[31] <= 0) {
+        zeigeFehler(kStaffelOhneAbschnittszeit);
+        zeigeAbgebrochen();
+        return;
+    }
+    const QStringList texte = laufTexteVon(lauf.meet, o.wk);
+    // Every race file of the range is read before the first heat is touched.
+    std::vector<Dolphin5Lauf> laeufe;
+    for (int h = o.vonLauf; h <= o.bisLauf; ++h) {
+        Dolphin5Lauf d;
+        d.lauf = h;
+        d.laufText = h >= 1 && h <= texte.size() ? texte[h - 1] : QString::number(h);
+        d.datei = dolphin5Rennen(dateienNachMaske(o.quelle, dolphin5Maske(o.veranID, o.wkNrAlpha, h)));
+        if (!d.datei.isEmpty()) {
+            QFile datei(d.datei);
+            if (!datei.open(QIODevice::ReadOnly)) {
+                zeigeFehler(dateiFehltText(d.datei));
+                return;
+            }
+            try {
+                d.marken = ZerlegeDolphin5(datei.readAll(), d.datei);
+            } catch (const Dateifehler& f) {
+                zeigeFehler(f.meldung());
+                zeigeAbgebrochen();
+                return;
+            }
+        }
+        laeufe.push_back(std::move(d));
+    }
+    const Laufsperren sperren(lauf.meet, o.wk, o.vonLauf, o.bisLauf, o.eigeneSperre);
+    Fehlersammlung f;
+    for (const Dolphin5Lauf& d : laeufe) {
+        if (d.datei.isEmpty()) {
+            zeigeFehler(QStringLiteral("Für den WK ") + o.wkNrAlpha.trimmed() + QStringLiteral(", Lauf ") +
+                        d.laufText.trimmed() + QStringLiteral("\n\nwurde keine Datei gefunden."));
+        } else if (!uebernimmDolphin5Lauf(lauf, sperren, d, f)) {
+            zeigeAbgebrochen();
+            return;
+        }
+    }
+    if (!laeufe.empty() && !o.automatisch) zeigeBeendet(3);
+}
+
+} // namespace wellar

@@ -1,0 +1,194 @@
+#include "rundenzeiten.h"
+
+#include "timing/zuordnung.h"
+
+#include "hinweis.h"
+#include "meet.h"
+#include "paths.h"
+#include "wktitel.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace wellar {
+
+Dateifehler::Dateifehler(const QString& datei, int zeile, const QString& text, const QString& grund)
+    : std::runtime_error("Dateifehler"),
+      meldung_(QStringLiteral("Die Datei\n\n") + anzeigePfad(datei) + QStringLiteral("\n\nist in Zeile ") +
+               QString::number(zeile) + QStringLiteral(" fehlerhaft:\n\n") + text.left(80) + QStringLiteral("\n\n") +
+               grund + QStringLiteral("\nEs wurden keine Zeiten übernommen.")) {}
+
+std::optional<QByteArray> liesZeitdatei(const QString& pfad) {
+    QFile datei(resolvePath(pfad));
+    if (!datei.open(QIODevice::ReadOnly)) {
+        zeigeFehler(dateiFehltText(pfad));
+        return std::nullopt;
+    }
+    return datei.readAll();
+}
+
+std::optional<int> ganzzahl(const QString& text) {
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (!ok) return std::nullopt;
+    return v;
+}
+
+bool istZeittext(const QString& zeit) {
+    static const QRegularExpression muster(QStringLiteral("^[ 0-9][0-9]:[0-5][0-9],[0-9][0-9]$"));
+    return muster.match(zeit).hasMatch();
+}
+
+QStringList laufTexteVon(Meet& meet, int wk) {
+    meet.AssignEventFiles(wk);
+    const auto meldeerg = meet.meldeergDatei();
+    const qint64 saetze = meldeerg.exists() ? meldeerg.count() : 0;
+    const bool buchstaben = saetze > 0 && meldeerg.read(0) == 1;
+    return laufTexte(laufAnzahl(saetze, GetLaneCount(meet)), buchstaben);
+}
+
+QString aufgefuellt(const QString& text, int breite, QChar zeichen) {
+    return text.trimmed().left(8).rightJustified(breite, zeichen);
+}
+
+void zeigeBeendet(int stufe) { ZeigeMeldung(kUebernahmeBeendet, 1, 1, skOK, 0, 0, 0, 'I', stufe, mrOK, false); }
+
+void zeigeAbgebrochen() { ZeigeMeldung(kUebernahmeAbgebrochen, 1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, true); }
+
+// ------------------------------------------------------------------ target event
+
+Zielwettkampf::Zielwettkampf(Meet& meet, const Autozeitoptionen& opt, const Laufsperren* sperren)
+    : meet_(meet), opt_(opt), sperren_(sperren) {
+    meet_.AssignEventFiles(opt_.wk);
+    satz = meet_.wkTitelDatei().read(opt_.wk);
+    bahnen = satz.Bahnen;
+    doppel = satz.Doppelbelegung;
+    L = uint8_t(doppel ? bahnen * 2 : bahnen);
+    teilnehmer = satz.Staffelteilnehmer;
+    zwischenzeiten = satz.Zwischenzeiten;
+    const auto meldeerg = meet_.meldeergDatei();
+    if (meldeerg.exists()) meldeerg_ = meldeerg.readAll();
+    H = laufAnzahl(qint64(meldeerg_.size()), L);
+    const auto meldung = meet_.meldungDatei();
+    meldungen_ = meldung.exists() ? meldung.count() : 0;
+    const auto staffel = meet_.staffelDatei();
+    staffelsaetze_ = teilnehmer > 0 && staffel.exists() ? staffel.count() : 0;
+}
+
+int Zielwettkampf::eintrag(int lauf, int pos) const {
+    if (lauf < 1 || pos < 1 || pos > L) return 0;
+    const qint64 i = qint64(lauf - 1) * L + pos;
+    if (i >= qint64(meldeerg_.size())) return 0;
+    return int(uint16_t(meldeerg_[size_t(i)]));
+}
+
+Meldesatz Zielwettkampf::meldung(int e) const { return meet_.meldungDatei().read(e); }
+
+Staffelsatz Zielwettkampf::staffelsatz(int r) const { return meet_.staffelDatei().read(r); }
+
+void Zielwettkampf::meldeBelegte(Fehlersammlung& f) const {
+    if (!sperren_) return;
+    for (int h : sperren_->belegte())
+        f.neu(QStringLiteral(" Lauf ") + QString::number(h) +
+                  QStringLiteral("\t\tLauf wird an einem anderen Arbeitsplatz bearbeitet"),
+              true);
+}
+
+bool Zielwettkampf::ZeitNichtZugeordnet(int t) const {
+    for (int k = 1; k <= 31; ++k)
+        if (opt_.Strecke[size_t(k)] == t) return false;
+    return true;
+}
+
+int Zielwettkampf::mitglied(const Meldesatz& m, int nr) const {
+    if (m.StaffelAbNr == 0 || nr < 1 || nr > teilnehmer) return -1;
+    const qint64 r = qint64(m.StaffelAbNr) + nr - 1;
+    return r < staffelsaetze_ ? int(r) : -1;
+}
+
+void Zielwettkampf::markiere() {
+    if (markiert_) return;
+    setzeProtokollSperre(meet_, opt_.wk, 1);
+    markiert_ = true;
+}
+
+void Zielwettkampf::schreibe(int e, const Meldesatz& m) {
+    markiere();
+    meet_.meldungDatei().write(e, m);
+}
+
+void Zielwettkampf::schreibeMitglied(int r, Staffelsatz s) {
+    markiere();
+    s.SatzNr = uint16_t(r);
+    meet_.staffelDatei().write(r, s);
+}
+
+void Zielwettkampf::loescheLauf(int lauf, int dopp, bool mitStaffel) {
+    if (belegt(lauf)) return;
+    const auto staffel = meet_.staffelDatei();
+    for (int p = 1; p <= L; ++p) {
+        if (dopp == 1 && p % 2 == 0) continue;
+        if (dopp == 2 && p % 2 == 1) continue;
+        const int e = eintrag(lauf, p);
+        if (!vorhanden(e)) continue;
+        Meldesatz m = meldung(e);
+        m.Endzeit.set(kLeereZeit);
+        for (auto& z : m.ZZeit) z.set(kLeereZeit);
+        m.ZE = 0;
+        if (m.Status == 'A') m.Status = ' ';
+        schreibe(e, m);
+        if (!mitStaffel || teilnehmer <= 0) continue;
+        for (int n = 1; n <= teilnehmer; ++n) {
+            const int r = mitglied(m, n);
+            if (r < 0) break;
+            Staffelsatz s = staffel.read(r);
+            for (auto& z : s.Zeiten) z.set(kLeereZeit);
+            schreibeMitglied(r, s);
+        }
+    }
+}
+
+void Zielwettkampf::SchreibeEinzelZeit(int lauf, int pos, int t, const QString& zeit) {
+    if (t < 1 || zeit == kLeereZeit || belegt(lauf)) return;
+    const int e = eintrag(lauf, pos);
+    if (!vorhanden(e)) return;
+    Meldesatz m = meldung(e);
+    if (m.Status == 'Z') return;
+    bool geaendert = false;
+    for (int k = 1; k <= 30; ++k)
+        if (opt_.Strecke[size_t(k)] == t) {
+            m.ZZeit[size_t(k - 1)].set(zeit.left(8));
+            geaendert = true;
+        }
+    if (opt_.Strecke[31] == t) {
+        m.Endzeit.set(zeit.left(8));
+        m.Status = 'A';
+        geaendert = true;
+    }
+    if (geaendert) schreibe(e, m);
+}
+
+void Zielwettkampf::SchreibeStaffelZeit(int lauf, int pos, int nr, int k, const QString& zeit) {
+    if (k < 1 || zeit == kLeereZeit || belegt(lauf)) return;
+    const int e = eintrag(lauf, pos);
+    if (!vorhanden(e)) return;
+    Meldesatz m = meldung(e);
+    if (m.Status == 'Z') return;
+    const int r = mitglied(m, nr);
+    if (r < 0) return;
+    Staffelsatz s = meet_.staffelDatei().read(r);
+    const int z = zwischenzeiten;
+    if (z <= 30) {
+        for (int i = 1; i <= z; ++i)
+            if (opt_.Strecke[size_t(i)] == k) s.Zeiten[size_t(i - 1)].set(zeit.left(8));
+        if (opt_.Strecke[31] == k) s.Zeiten[size_t(z)].set(zeit.left(8));
+    }
+    if (opt_.Strecke[31] == k && nr == teilnehmer) {
+        m.Endzeit.set(zeit.left(8));
+        m.Status = 'A';
+        schreibe(e, m);
+    }
+    schreibeMitglied(r, s);
+}
+
+} // namespace wellar

@@ -1,0 +1,128 @@
+// What the readers of lap devices share (DOLPHIN 4 and 5, the semi-automatic
+// module, Digi E75, ProTime, ALGE and Superior): the timing file read whole into
+// memory, one error type for a line that cannot be read, the target event read
+// once per pass and the record writers of one time.
+//
+// Every reader parses its whole file before it clears or writes anything, so a
+// malformed file leaves the meet files as they were. The writers pass over a
+// withdrawn entry, a relay without member records or with a member beyond
+// Staffel., a time number 0 and the empty time; the first written record marks
+// the event's results protocol as out of date.
+#pragma once
+
+#include "timing/autozeit.h"
+#include "timing/bahnzeiten.h"
+
+#include "records.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+namespace wellar {
+
+// A line of a timing file that is not what the device writes.
+class Dateifehler : public std::runtime_error {
+public:
+    Dateifehler(const QString& datei, int zeile, const QString& text, const QString& grund);
+    QString meldung() const { return meldung_; }
+
+private:
+    QString meldung_;
+};
+
+// The file's bytes; nothing (after the missing-file message) when it cannot be read.
+std::optional<QByteArray> liesZeitdatei(const QString& pfad);
+
+// A whole number of a text (blanks around it allowed); nothing when it is none.
+std::optional<int> ganzzahl(const QString& text);
+
+// Whether an 8-character time text of the meet files is well formed.
+bool istZeittext(const QString& zeit);
+
+// The items of the heat lists of an event ("  1", or "  A" for lettered finals).
+QStringList laufTexteVon(Meet& meet, int wk);
+
+// Text padded on the left with `zeichen` to at least `breite` (after a trim and a
+// cut to 8 characters), as the file names of the devices want it.
+QString aufgefuellt(const QString& text, int breite, QChar zeichen = QLatin1Char('0'));
+
+// The error list of one takeover; `einmal` drops repeated lines.
+struct Fehlersammlung {
+    QStringList zeilen;
+    bool fehler = false;
+    void neu(const QString& text, bool einmal = false) {
+        fehler = true;
+        if (!einmal || !zeilen.contains(text)) zeilen << text;
+    }
+};
+
+inline const QString kStaffelOhneAbschnittszeit =
+    QStringLiteral("Der Abschnittszeit der Staffel ist keine Zeit zugeordnet !\n\nDie Zeiten können nicht übernommen werden.");
+
+// The target event of one pass: its record, the heat index and the writers.
+class Zielwettkampf {
+public:
+    Zielwettkampf(Meet& meet, const Autozeitoptionen& opt, const Laufsperren* sperren = nullptr);
+
+    WkTitelSatz satz;
+    int L = 0;             // positions per heat (doubled with double occupancy)
+    int H = 0;             // heats
+    int bahnen = 0;
+    int teilnehmer = 0;    // relay members, 0 for an individual event
+    int zwischenzeiten = 0;
+    bool doppel = false;
+
+    // Entry of position p of heat h; 0 for an empty place or one outside the index.
+    int eintrag(int lauf, int pos) const;
+    // Whether an entry number names a record of Meldung.
+    bool vorhanden(int e) const { return e >= 1 && e < meldungen_; }
+    Meldesatz meldung(int e) const;
+    Staffelsatz staffelsatz(int r) const;
+    // Whether another workstation holds the heat.
+    bool belegt(int lauf) const { return sperren_ && sperren_->belegt(lauf); }
+    // The lines of the heats another workstation holds, for the error list.
+    void meldeBelegte(Fehlersammlung& f) const;
+
+    // Whether no column of the split assignment takes the time number.
+    bool ZeitNichtZugeordnet(int t) const;
+
+    // Clears the times of a heat (odd places only for item 1, even ones for item 2
+    // of the double-occupancy choice), with the member records of relays.
+    void loescheLauf(int lauf, int doppelbelegung, bool mitStaffel);
+    // Time number t of the swimmer at position p of heat h.
+    void SchreibeEinzelZeit(int lauf, int pos, int t, const QString& zeit);
+    // Time k within the leg of member m of the relay at position p of heat h.
+    void SchreibeStaffelZeit(int lauf, int pos, int m, int k, const QString& zeit);
+
+    // Record of member m (from 1) in Staffel., or -1 when the relay has none there.
+    int mitglied(const Meldesatz& m, int nr) const;
+    // The entry record written in place; the protocol mark first.
+    void schreibe(int e, const Meldesatz& m);
+    void schreibeMitglied(int r, Staffelsatz s);
+
+private:
+    void markiere();
+
+    Meet& meet_;
+    const Autozeitoptionen& opt_;
+    const Laufsperren* sperren_;
+    std::vector<IndexSatz> meldeerg_;
+    qint64 meldungen_ = 0;
+    qint64 staffelsaetze_ = 0;
+    bool markiert_ = false;
+};
+
+// Member and time within the leg of time number t with n times per leg (n > 0).
+inline int staffelMitglied(int t, int n) { return int((double(t) - 0.5) / double(n)) + 1; }
+
+// The closing notes of the lap readers.
+void zeigeBeendet(int stufe = 3);
+void zeigeAbgebrochen();
+
+} // namespace wellar

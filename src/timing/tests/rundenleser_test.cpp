@@ -1,0 +1,378 @@
+// Takeovers of small hand-written files of the lap devices (DOLPHIN 4 and 5, the
+// semi-automatic module, Digi E75, ProTime, ALGE) into a built meet.
+#include "uebernahmemeet.h"
+
+#include "timing/bahnzeiten.h"
+#include "timing/readers/algeswimtime.h"
+#include "timing/readers/digie75.h"
+#include "timing/readers/dolphin4.h"
+#include "timing/readers/dolphin5.h"
+#include "timing/readers/protime.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+
+std::map<QString, QByteArray> abbild(const QString& ordner) {
+    std::map<QString, QByteArray> out;
+    QDirIterator it(ordner, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        QFile f(p);
+        f.open(QIODevice::ReadOnly);
+        out[QDir(ordner).relativeFilePath(p)] = f.readAll();
+    }
+    return out;
+}
+
+// Lap assignment: split k takes time number k, the final (leg) time number n.
+void runden(Autozeitoptionen& o, int splits, int n) {
+    o.Strecke.fill(0);
+    for (int k = 1; k <= splits; ++k) o.Strecke[size_t(k)] = int16_t(k);
+    o.Strecke[31] = int16_t(n);
+}
+
+QString zz(const Meldesatz& m) { return m.ZZeit[0].text(); }
+
+} // namespace
+
+TEST(Rundenleser, Dolphin4IndividualAndRelay) {
+    Uebernahmemeet t;
+    ScriptedMessages msgs;
+    Abfrage abfrage;
+    setzeProtokollSperre(t.meet(), t.wkEinzel, 0);
+    Autozeitoptionen o = t.optionen(t.wkEinzel, anlage::Dolphin4, daten("dolphin4"), 1, 1);
+    runden(o, 1, 2);
+    t.lauf(o, abfrage);
+    // Time B of lane 3 belongs to lane 13 of an 8-lane event.
+    EXPECT_EQ(abfrage.gezeigt, QStringList{QStringLiteral(" Lauf 1\t Bahn 13\tBahn-Nr. ist zu hoch")});
+    const Meldesatz a = t.meldung(t.wkEinzel, t.einzel[0]);
+    EXPECT_EQ(zz(a), QStringLiteral(" 0:31,45"));
+    EXPECT_EQ(a.Endzeit.text(), QStringLiteral(" 1:05,30"));
+    EXPECT_EQ(a.Status, 'A');
+    const Meldesatz c = t.meldung(t.wkEinzel, t.einzel[2]);
+    EXPECT_EQ(zz(c), QStringLiteral(" 0:30,00"));
+    EXPECT_EQ(c.Endzeit.text(), QStringLiteral(" 1:01,00"));  // an empty time B column is no time
+    EXPECT_EQ(t.meldung(t.wkEinzel, t.einzel[1]).Endzeit.text(), kLeereZeit);  // cleared
+    EXPECT_EQ(t.meldung(t.wkEinzel, t.einzel[4]).Status, 'Z');
+    EXPECT_EQ(t.meldung(t.wkEinzel, t.einzel[5]).Endzeit.text(), kLeereZeit);
+    EXPECT_EQ(protokollSperre(t.meet(), t.wkEinzel), 1);
+    EXPECT_EQ(msgs.shown.back().text, kUebernahmeBeendet);
+    EXPECT_EQ(msgs.shown.back().stufe, 3);
+
+    // Every second member: times 1-2 to member 2, 3-4 to member 4, time 4 the final.
+    Autozeitoptionen s = t.optionen(t.wkStaffel, anlage::Dolphin4, daten("dolphin4"), 1, 1);
+    runden(s, 1, 2);
+    s.jederZweiteStaffelteilnehmer = true;
+    abfrage.gezeigt.clear();
+    t.lauf(s, abfrage);
+    EXPECT_TRUE(abfrage.gezeigt.isEmpty());
+    auto zeit = [&](int leg, int i) { return t.staffelsatz(leg).Zeiten[size_t(i - 1)].text(); };
+    EXPECT_EQ(zeit(2, 1), QStringLiteral(" 0:30,00"));
+    EXPECT_EQ(zeit(4, 1), QStringLiteral(" 1:30,00"));
+    EXPECT_EQ(zeit(4, 2), QStringLiteral(" 2:00,00"));
+    EXPECT_EQ(zeit(1, 1), kLeereZeit);
+    const Meldesatz r = t.meldung(t.wkStaffel, t.staffel);
+    EXPECT_EQ(r.Endzeit.text(), QStringLiteral(" 2:00,00"));
+    EXPECT_EQ(r.Status, 'A');
+}
+
+TEST(Rundenleser, Dolphin4EventMissingAndNo) {
+    Uebernahmemeet t;
+    ScriptedMessages msgs;
+    Abfrage abfrage;
+    abfrage.antwort = false;
+    const auto vorher = abbild(t.b.meetFolder());
+    Autozeitoptionen o = t.optionen(t.wkDoppel, anlage::Dolphin4, daten("dolphin4"), 1, 1);
+    o.doppelbelegung = 3;
+    t.lauf(o, abfrage);
+    EXPECT_EQ(abfrage.gezeigt, QStringList{QStringLiteral(" lfd. WK-Nummer 3\t\tin Datei nicht vorhanden")});
+    EXPECT_EQ(abbild(t.b.meetFolder()), vorher);
+    EXPECT_EQ(msgs.shown.back().text, kUebernahmeAbgebrochen);
+}
+
+TEST(Rundenleser, Dolphin4TimeTexts) {
+    EXPECT_EQ(*dolphin4Zeit(QStringLiteral("  00:31.45"), QLatin1Char(' ')), QStringLiteral(" 0:31,45"));
+    EXPECT_EQ(*dolphin4Zeit(QStringLiteral("   0:31.45"), QLatin1Char('0')), QStringLiteral(" 0:31,45"));
+    EXPECT_EQ(*dolphin4Zeit(QStringLiteral("  12:05.10"), QLatin1Char(' ')), QStringLiteral("12:05,10"));
+    EXPECT_EQ(*dolphin4Zeit(kKeineZeitDolphin, QLatin1Char(' ')), QString());
+    EXPECT_EQ(*dolphin4Zeit(QString(), QLatin1Char('0')), QString());
+    EXPECT_FALSE(dolphin4Zeit(QStringLiteral("  ab:cd.ef"), QLatin1Char(' ')));
+}
+
+TEST(Rundenleser, SemiAutomaticModule) {
+    Uebernahmemeet t;
+    ScriptedMessages msgs;
+    Abfrage abfrage;
+    Autozeitoptionen o = t.optionen(t.wkEinzel, anlage::ZuvHalbautomatik, daten("halbautomatik"), 1, 1);
+    runden(o, 1, 2);
+    t.lauf(o, abfrage);
+    EXPECT_EQ(abfrage.aufrufe, 0);
+    EXPECT_EQ(zz(t.meldung(t.wkEinzel, t.einzel[0])), QStringLiteral(" 0:31,45"));
+    EXPECT_EQ(t.meldung(t.wkEinzel, t.einzel[0]).Endzeit.text(), QStringLiteral(" 1:05,30"));
+    EXPECT_EQ(t.meldung(t.wkEinzel, t.einzel[1]).Endzeit.text(), QStringLiteral(" 1:06,00"));
+
+    Autozeitoptionen s = t.optionen(t.wkStaffel, anlage::ZuvHalbautomatik, daten("halbautomatik"), 1, 1);
+    runden(s, 1, 2);
+    s.jederZweiteStaffelteilnehmer = true;
+    t.lauf(s, abfrage);
+    auto zeit = [&](int leg, int i) { return t.staffelsatz(leg).Zeiten[size_t(i - 1)].text(); };
+    EXPECT_EQ(zeit(2, 1), QStringLiteral(" 0:30,00"));
+    EXPECT_EQ(zeit(2, 2), QStringLiteral(" 1:00,00"));
+    EXPECT_EQ(zeit(4, 1), QStringLiteral(" 1:30,00"));
+    EXPECT_EQ(t.meldung(t.wkStaffel, t.staffel).Endzeit.text(), QStringLiteral(" 2:00,00"));
+
+    // Double occupancy, b swimmers: lane 3 is position 6; lane 5 of four is reported and never written.
+    Autozeitoptionen d = t.optionen(t.wkDoppel, anlage::ZuvHalbautomatik, daten("halbautomatik"), 1, 1);
+    runden(d, 0, 1);
+    d.doppelbelegung = 2;
+    t.lauf(d, abfrage);
+    EXPECT_EQ(abfrage.gezeigt, QStringList{QStringLiteral(" Lauf 1\t Bahn 5b\tBahn-Nr. ist zu hoch")});
+    EXPECT_EQ(t.meldung(t.wkDoppel, t.doppelB).Endzeit.text(), QStringLiteral(" 0:33,00"));
+    EXPECT_EQ(t.meldung(t.wkDoppel, t.doppelA).Endzeit.text(), kLeereZeit);
+}
+
+TEST(Rundenleser, DigiE75Heats) {
+    Uebernahmemeet t;
+    ScriptedMessages msgs;
+    Abfrage abfrage;
+    EXPECT_EQ(digiDateiname(QStringLiteral("  1"), QStringLiteral("  1")), QStringLiteral("W001L001.TXT"));
+    EXPECT_EQ(digiDateiname(QStringLiteral("12"), QStringLiteral("  A")), QStringLiteral("W012L00A.TXT"));
+    EXPECT_EQ(*digiZeit(QStringLiteral("00:01:23.45")), QStringLiteral(" 1:23,45"));
+    EXPECT_EQ(*digiZeit(QStringLiteral("01:02:03.45")), QStringLiteral("62:03,45"));
+    EXPECT_FALSE(digiZeit(QStringLiteral("1:23.45")));
+
+    // Heat 2 has no file: heat 1 is taken, then the run stops.
+    Autozeitoptionen o = t.optionen(t.wkEinzel, anlage::DigiE75, daten("digi"), 1, 2);
+    runden(o, 1, 2);
+    t.lauf(o, abfrage);
+    EXPECT_EQ(abfrage.aufrufe, 0);
+    const Meldesatz a = t.meldung(t.wkEinzel, t.einzel[0]);
+    EXPECT_EQ(zz(a), QStringLiteral(" 0:31,45"));
+    EXPECT_EQ(a.Endzeit.text(), QStringLiteral(" 1:23,45"));
+    EXPECT_EQ(t.meldung(t.wkEinzel, t.einzel[1]).Endzeit.text(), QStringLiteral("62:03,45"));
+    EXPECT_EQ(t.meldung(t.wkEinzel, t.einzel[5]).Endzeit.text(), kLeereZeit);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Die Datei \"W001L002.TXT\"\n\n( WK 1   Lauf 2 )\n\nwurde nicht gefunden.")));
+    EXPECT_EQ(msgs.shown.back().text, kUebernahmeAbgebrochen);
+    EXPECT_EQ(protokollSperre(t.meet(), t.wkEinzel), 1);
+
+    // Relay with two times per leg: Lap# 5 is leg 3 time 1, Lap# 8 the final, Lap# 9 too many.
+    Autozeitoptionen s = t.optionen(t.wkStaffel, anlage::DigiE75, daten("digi"), 1, 1);
+    runden(s, 1, 2);
+    t.lauf(s, abfrage);
+    EXPECT_EQ(abfrage.gezeigt, QStringList{QStringLiteral(" Lauf   1\tBahn 4\t\" 9. Zeit \"  ist zu viel")});
+    EXPECT_EQ(t.staffelsatz(3).Zeiten[0].text(), QStringLiteral(" 5:00,00"));
+    EXPECT_EQ(t.staffelsatz(4).Zeiten[1].text(), QStringLiteral(" 8:00,00"));
+    EXPECT_EQ(t.meldung(t.wkStaffel, t.staffel).Endzeit.text(), QStringLiteral(" 8:00,00"));
+    EXPECT_EQ(msgs.shown.back().text, kUebernahmeBeendet);
+    EXPECT_EQ(msgs.shown.back().stufe, 2);
+}
+
+TEST(Rundenleser, DigiE75DeclinedHeatIsNotCleared) {
+    Uebernahmemeet t;
+    ScriptedMessages msgs;
+    Abfrage abfrage;
+    abfrage.antwort = false;
+    const auto vorher = abbild(t.b.meetFolder());
+    Autozeitoptionen s = t.optionen(t.wkStaffel, anlage::DigiE75, daten("digi"), 1, 1);
+    runden(s, 1, 2);
+    t.lauf(s, abfrage);
+    EXPECT_EQ(abfrage.aufrufe, 1);
+    EXPECT_EQ(abbild(t.b.meetFolder()), vorher);
+}
+
+TEST(Rundenleser, ProTimeBlocks) {
+    Uebernahmemeet t;
+    ScriptedMessages msgs;
+    Abfrage abfrage;
+    t.lauf(t.optionen(t.wkEinzel, anlage::ProTime, daten("protime"), 1, 1), abfrage);
+    EXPECT_EQ(abfrage.aufrufe, 0);
+    // One split: row 1 the split, row 2 the final, row 3 not read.
+    const Meldesatz a = t.meldung(t.wkEinzel, t.einzel[0]);
+    EXPECT_EQ(zz(a), QStringLiteral(" 0:31,45"));
+    EXPECT_EQ(a.Endzeit.text(), QStringLiteral(" 1:05,30"));
+    EXPECT_EQ(a.Status, 'A');
+    EXPECT_EQ(t.meldung(t.wkEinzel, t.einzel[1]).Endzeit.text(), QStringLiteral(" 1:06,00"));
+    // No clearing: a lane without a time keeps its times.
+    EXPECT_EQ(t.meldung(t.wkEinzel, t.einzel[2]).Endzeit.text(), QStringLiteral(" 1:11,11"));
+    EXPECT_EQ(msgs.shown.back().stufe, 3);
+
+    t.lauf(t.optionen(t.wkStaffel, anlage::ProTime, daten("protime"), 1, 1), abfrage);
+    EXPECT_EQ(t.staffelsatz(2).Zeiten[0].text(), QStringLiteral(" 3:00,00"));  // row 3
+    EXPECT_EQ(t.staffelsatz(4).Zeiten[1].text(), QStringLiteral(" 8:00,00"));  // row 8
+    EXPECT_EQ(t.meldung(t.wkStaffel, t.staffel).Endzeit.text(), QStringLiteral(" 8:00,00"));
+}
+
+TEST(Rundenleser, ProTimeChosenBlockAsksForTheCode) {
+    Uebernahmemeet t;
+    ScriptedMessages msgs;
+    Abfrage abfrage;
+    QStringList gezeigt;
+    QString hinweis;
+    proTimeDatensatzWahl() = [&](const QStringList& zeilen, const QString& h) {
+        gezeigt = zeilen;
+        hinweis = h;
+        return int(zeilen.size()) - 1;
+    };
+    Autozeitoptionen o = t.optionen(t.wkEinzel, anlage::ProTime, daten("protime"), 2, 2);
+    o.proTimeZeiten = true;
+    msgs.answer(mrJa);
+    t.lauf(o, abfrage);
+    proTimeDatensatzWahl() = nullptr;
+    ASSERT_EQ(gezeigt.size(), 3);
+    EXPECT_TRUE(gezeigt[2].startsWith(QStringLiteral("  1-  5  01:20.00 "))) << gezeigt[2].toStdString();
+    EXPECT_EQ(hinweis, QStringLiteral("für den einzulesenden WK 1 Lauf 2 aus:"));
+    EXPECT_TRUE(msgs.shown.front().text.contains(QStringLiteral("Datei-Code:        WK 1   Lauf 5")));
+    const Meldesatz f = t.meldung(t.wkEinzel, t.einzel[5]);
+    EXPECT_EQ(zz(f), QStringLiteral(" 0:40,00"));
+    EXPECT_EQ(f.Endzeit.text(), QStringLiteral(" 1:20,00"));
+}
+
+TEST(Rundenleser, AlgeSwimTime) {
+    Uebernahmemeet t;
+    ScriptedMessages msgs;
+    Abfrage abfrage;
+    EXPECT_EQ(algeMaske(7, QStringLiteral("12"), QStringLiteral("  3")), QStringLiteral("007-012-03*.*"));
+    EXPECT_EQ(algeMaske(1, QStringLiteral("101A"), QStringLiteral("  1")), QStringLiteral("001-101A-01*.*"));
+    EXPECT_EQ(*algeZeit(QStringLiteral("63.45")), QStringLiteral(" 1:03,45"));
+    EXPECT_EQ(*algeZeit(QStringLiteral("63,45")), QStringLiteral(" 1:03,45"));
+    EXPECT_EQ(*algeZeit(QString()), kLeereZeit);
+    EXPECT_FALSE(algeZeit(QStringLiteral("1x.45")));
+
+    Autozeitoptionen o = t.optionen(t.wkEinzel, anlage::Alge, daten("alge"), 1, 1);
+    runden(o, 1, 2);
+    o.veranID = 7;
+    t.lauf(o, abfrage);
+    EXPECT_EQ(abfrage.aufrufe, 0);
+    const Meldesatz a = t.meldung(t.wkEinzel, t.einzel[0]);  // from ...01b.gen, not ...01.gen
+    EXPECT_EQ(zz(a), QStringLiteral(" 0:31,20"));
+    EXPECT_EQ(a.Endzeit.text(), QStringLiteral(" 1:03,45"));
+    EXPECT_EQ(zz(t.meldung(t.wkEinzel, t.einzel[1])), QStringLiteral(" 1:03,45"));
+    // A missing final time is no time: the swum status goes with the cleared time.
+    const Meldesatz c = t.meldung(t.wkEinzel, t.einzel[2]);
+    EXPECT_EQ(zz(c), QStringLiteral(" 0:31,00"));
+    EXPECT_EQ(c.Endzeit.text(), kLeereZeit);
+    EXPECT_EQ(c.Status, ' ');
+    // "1;63.45" has no closed time field.
+    EXPECT_EQ(t.meldung(t.wkEinzel, t.einzel[3]).Endzeit.text(), kLeereZeit);
+    EXPECT_EQ(msgs.shown.back().text, QStringLiteral("\nDie Übernahme der Endzeiten\n\nfür Lauf 1\n\nist beendet !"));
+}
+
+TEST(Rundenleser, Dolphin5RaceFiles) {
+    EXPECT_EQ(dolphin5Maske(7, QStringLiteral("  12"), 1), QStringLiteral("007_Event_12_Heat_1_Race_*.xml"));
+    EXPECT_EQ(dolphin5Rennen({QStringLiteral("007_Event_12_Heat_1_Race_1_x.xml"),
+                              QStringLiteral("007_Event_12_Heat_1_Race_2_x.xml"),
+                              QStringLiteral("007_Event_12_Heat_1_Race_3.xml")}),
+              QStringLiteral("007_Event_12_Heat_1_Race_2_x.xml"));
+    EXPECT_EQ(dolphin5Rennen({QStringLiteral("007_Event_12_Heat_1_Race_3.xml")}), QString());
+    EXPECT_EQ(*dolphin5Zeit(QStringLiteral("45.67")), QStringLiteral(" 0:45,67"));
+    EXPECT_EQ(*dolphin5Zeit(QStringLiteral("1:02.34")), QStringLiteral(" 1:02,34"));
+    EXPECT_EQ(*dolphin5Zeit(QStringLiteral("01:02.34")), QStringLiteral(" 1:02,34"));
+
+    Uebernahmemeet t;
+    ScriptedMessages msgs;
+    Abfrage abfrage;
+    Autozeitoptionen o = t.optionen(t.wkEinzel, anlage::Dolphin5, daten("dolphin5"), 1, 2);
+    runden(o, 1, 2);
+    o.veranID = 7;
+    t.lauf(o, abfrage);
+    EXPECT_EQ(abfrage.gezeigt, QStringList{QStringLiteral(" Lauf 1\t Bahn 11\tBahn-Nr. ist zu hoch")});
+    const Meldesatz a = t.meldung(t.wkEinzel, t.einzel[0]);
+    EXPECT_EQ(zz(a), QStringLiteral(" 0:31,45"));
+    EXPECT_EQ(a.Endzeit.text(), QStringLiteral(" 1:05,30"));
+    EXPECT_EQ(zz(t.meldung(t.wkEinzel, t.einzel[1])), QStringLiteral(" 0:45,67"));
+    // Heat 2 has no race file: said, and the run goes on to its end.
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Für den WK 1, Lauf 2\n\nwurde keine Datei gefunden.")));
+    EXPECT_EQ(msgs.shown.back().text, kUebernahmeBeendet);
+}
+
+// A malformed or truncated file of every reader: a message naming file and line,
+// and the meet folder stays byte for byte as it was.
+TEST(Rundenleser, MalformedFilesChangeNothing) {
+    struct Fall {
+        QString anlage, name;
+        QByteArray inhalt;
+        int zeile;
+    };
+    const QByteArray digiKopf =
+        "Lane \tName                  \tBib  \tLap#  \tLap Time   \tPlace \tWave#\r\n1    \tX\t1\t1     \t00:00:31.45\r\n";
+    const std::vector<Fall> faelle = {
+        {anlage::Dolphin4, QStringLiteral("Times.TXT"), "Event: 1\r\nHeat: 1\r\n1\r\nSplit # x  00:31.45\r\n", 4},
+        {anlage::Dolphin4, QStringLiteral("Times.TXT"), "Event: 1\r\nHeat: 1\r\n1\r\nSplit # 1  00:3", 4},
+        {anlage::ZuvHalbautomatik, QStringLiteral("Times.TXT"), "      1      x    1  0:31,45\r\n", 1},
+        {anlage::ZuvHalbautomatik, QStringLiteral("Times.TXT"), "      1      1    1  0:3x,45\r\n", 1},
+        {anlage::DigiE75, QStringLiteral("W001L001.TXT"), digiKopf + "2    \tX\t1\r\n", 3},
+        {anlage::DigiE75, QStringLiteral("W001L001.TXT"), digiKopf + "2    \tX\t1\t1     \t00:00:3\r\n", 3},
+        {anlage::ProTime, QStringLiteral("ProTime.$RT"), "Event   x Heat   1  Finish\r\n", 1},
+        {anlage::ProTime, QStringLiteral("ProTime.$RT"), "Event   1 Heat   1  Finish\r\n", 1},
+        {anlage::ProTime, QStringLiteral("ProTime.$RT"),
+         "Event   1 Heat   1  Finish\r\nLane1     Starter\r\n00:xx.45 \r\n", 3},
+        {anlage::Alge, QStringLiteral("007-001-01.gen"), "Kopf\r\n1;31.20;6x.45;\r\n", 2},
+        {anlage::Alge, QStringLiteral("007-001-01.gen"), "Kopf\r\nx;31.20;\r\n", 2},
+        {anlage::Dolphin5, QStringLiteral("007_Event_1_Heat_1_Race_1_x.xml"),
+         "<Race>\n<EventNumber>1</EventNumber>\n<HeatNumber>1</HeatNumber>\n<LaneNumber>1</LaneNumber>\n<Split>", 5},
+        {anlage::Dolphin5, QStringLiteral("007_Event_1_Heat_1_Race_1_x.xml"),
+         "<Race>\n<EventNumber>1</EventNumber>\n<HeatNumber>eins</HeatNumber>\n</Race>", 3},
+        {anlage::Dolphin5, QStringLiteral("007_Event_1_Heat_1_Race_1_x.xml"),
+         "<Race>\n<EventNumber>1</EventNumber>\n<HeatNumber>1</HeatNumber>\n<LaneNumber>1</LaneNumber>\n"
+         "<Split><TimerA>1:2:3</TimerA></Split></Race>",
+         5},
+    };
+    // One meet for all cases: each compares against its own picture before.
+    Uebernahmemeet t;
+    for (const Fall& f : faelle) {
+        ScriptedMessages msgs;
+        Abfrage abfrage;
+        QTemporaryDir ordner;
+        QFile d(ordner.filePath(f.name));
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write(f.inhalt);
+        d.close();
+        const auto vorher = abbild(t.b.meetFolder());
+        Autozeitoptionen o = t.optionen(t.wkEinzel, f.anlage, ordner.path(), 1, 1);
+        runden(o, 1, 2);
+        o.veranID = 7;
+        t.lauf(o, abfrage);
+        const QString fall = f.anlage + QLatin1Char(' ') + QString::fromLatin1(f.inhalt);
+        EXPECT_EQ(abbild(t.b.meetFolder()), vorher) << fall.toStdString();
+        EXPECT_EQ(abfrage.aufrufe, 0) << fall.toStdString();
+        ASSERT_FALSE(msgs.shown.empty()) << fall.toStdString();
+        EXPECT_TRUE(msgs.anyContains(QStringLiteral("ist in Zeile ") + QString::number(f.zeile) +
+                                     QStringLiteral(" fehlerhaft")))
+            << fall.toStdString() << " " << msgs.shown.front().text.toStdString();
+        EXPECT_TRUE(msgs.anyContains(f.name.toLower())) << fall.toStdString();
+    }
+}
+
+// Shared mends: a relay without a leg time assignment is refused, one without
+// member records changes no other entry's members.
+TEST(Rundenleser, RelayGuards) {
+    Uebernahmemeet t;
+    ScriptedMessages msgs;
+    Abfrage abfrage;
+    const auto vorher = abbild(t.b.meetFolder());
+    for (const QString& a : {anlage::Dolphin4, anlage::ZuvHalbautomatik, anlage::DigiE75, anlage::Alge}) {
+        const QString quelle = a == anlage::Dolphin4 ? daten("dolphin4")
+                               : a == anlage::DigiE75 ? daten("digi")
+                               : a == anlage::Alge    ? daten("alge")
+                                                      : daten("halbautomatik");
+        Autozeitoptionen o = t.optionen(t.wkStaffel, a, quelle, 1, 1);
+        runden(o, 1, 0);
+        t.lauf(o, abfrage);
+        EXPECT_EQ(abbild(t.b.meetFolder()), vorher) << a.toStdString();
+    }
+    t.b.changeEntry(t.wkStaffel, t.staffel, [](Meldesatz& m) { m.StaffelAbNr = 0; });
+    const QByteArray staffel = abbild(t.b.meetFolder()).at(QStringLiteral("Staffel.002"));
+    Autozeitoptionen o = t.optionen(t.wkStaffel, anlage::Dolphin4, daten("dolphin4"), 1, 1);
+    runden(o, 1, 2);
+    t.lauf(o, abfrage);
+    EXPECT_EQ(abbild(t.b.meetFolder()).at(QStringLiteral("Staffel.002")), staffel);
+}

@@ -3,8 +3,10 @@
 #include "befehle.h"
 #include "hauptfenster.h"
 #include "meet.h"
+#include "print/meldeergebnis.h"
 #include "times/laufuebersichthaken.h"
 #include "timing/tautomatischeendzeit.h"
+#include "timing/startlists/protimestartliste.h"
 #include "timing/tfehlerautozeit.h"
 
 #include <QLabel>
@@ -70,6 +72,17 @@ void registriereZeitmessungBefehle(TForm1& f) {
     laufuebersichtHaken().zeitenEinlesen = [&f](QWidget* parent, Meet& meet, int wk, int lauf,
                                                 const QString& eigeneSperre) {
         zeigeUebernahme(f, parent, meet, wk, lauf, eigeneSperre, false);
+    };
+    // The ProTime event file of the start-list dialog: into the chosen folder (the
+    // meet folder when none is chosen), the old result file emptied as the
+    // dialog's default asks.
+    meldeergebnisExporte().proTime = [](Meet& meet, const MeldeergebnisOptionen& o, Startuhr&, const QString& ziel,
+                                        QStringList&) {
+        ProTimeStartlistenOptionen p;
+        p.vonWk = o.vonWk;
+        p.bisWk = o.bisWk;
+        p.ordner = ziel;
+        ExportMeldeergebnisProTime(meet, p);
     };
 }
 

@@ -1,7 +1,13 @@
 #include "tautomatischeendzeit.h"
 
+#include "readers/dolphin4.h"
 #include "readers/omegadatei.h"
+#include "readers/protime.h"
+#include "readers/rundenzeiten.h"
+#include "tauswahlprotimedaten.h"
 #include "tfehlerautozeit.h"
+
+#include "platform/dateiruhe.h"
 
 #include "dialoghelfer.h"
 #include "hinweis.h"
@@ -31,6 +37,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -257,7 +264,17 @@ TautomatischeEndzeit::TautomatischeEndzeit(Meet& meet, Autozeitgedaechtnis& geda
     ui::setzeSchalterKind(SchalterOK, skOK);
     ui::setzeSchalterKind(SchalterAbbruch, skAbbruch);
     ui::setzeSchalterKind(HelpBtn, skHilfe);
+    PanelSucheArbeit = benenne(new QLabel(GruppeOK), QStringLiteral("PanelSucheArbeit"));
+    PanelSucheArbeit->setAlignment(Qt::AlignCenter);
+    PanelSucheArbeit->setMinimumWidth(80);
+    PanelSucheArbeit->setAutoFillBackground(true);
+    PanelSucheArbeit->hide();
+    k->addWidget(PanelSucheArbeit);
     for (QPushButton* b : {SchalterOK, SchalterStart, SchalterAbbruch, HelpBtn}) k->addWidget(b);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(1000);
+    Timer1->setSingleShot(true);
     rechts->addWidget(GruppeOK);
     rechts->addStretch();
     SchalterOK->setEnabled(false);
@@ -275,6 +292,9 @@ TautomatischeEndzeit::TautomatischeEndzeit(Meet& meet, Autozeitgedaechtnis& geda
     connect(ZeitenPro100, &QSpinBox::valueChanged, this, [this] { ZeitenPro100Change(); });
     connect(CheckKompletteDatei, &QCheckBox::clicked, this, [this] { CheckKompletteDateiClick(); });
     connect(CheckProTimeZeiten, &QCheckBox::clicked, this, [this] { CheckProTimeZeitenClick(); });
+    connect(CheckAutomatisch, &QCheckBox::clicked, this, [this] { CheckAutomatischClick(); });
+    connect(SchalterStart, &QPushButton::clicked, this, [this] { SchalterStartClick(); });
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
     connect(VersionBahnen, &QRadioButton::clicked, this, [this] { VersionBahnenClick(true); });
     connect(VersionVereine, &QRadioButton::clicked, this, [this] { VersionBahnenClick(false); });
     connect(SchalterOK, &QPushButton::clicked, this, [this] { SchalterOKClick(); });
@@ -284,6 +304,11 @@ TautomatischeEndzeit::TautomatischeEndzeit(Meet& meet, Autozeitgedaechtnis& geda
     dateiWahl = [this](const QString& ordner, const QString& name, const QString& filter) {
         return QFileDialog::getOpenFileName(this, QString(), joinPath(ordner, name), filter);
     };
+    // The ProTime reader asks for a race block through this dialog (tests set their own).
+    if (!proTimeDatensatzWahl())
+        proTimeDatensatzWahl() = [](const QStringList& zeilen, const QString& hinweis) {
+            return waehleProTimeDatensatz(QApplication::activeWindow(), zeilen, hinweis);
+        };
 }
 
 void TautomatischeEndzeit::Scalieren() {
@@ -312,6 +337,7 @@ void TautomatischeEndzeit::showEvent(QShowEvent* e) {
 }
 
 void TautomatischeEndzeit::done(int r) {
+    Timer1->stop();
     FormDeactivate();
     QDialog::done(r);
 }
@@ -431,9 +457,12 @@ void TautomatischeEndzeit::ComboAnlageChange() {
         CheckProTimeZeiten->hide();
         ScrollBox1->setVisible(!a.isEmpty());
     }
-    // The automatic DOLPHIN mode is not offered while its reader does not exist.
-    CheckAutomatisch->setChecked(false);
-    CheckAutomatisch->hide();
+    // The automatic mode only for DOLPHIN 4 and only without a preset event.
+    if (CheckAutomatisch->isChecked()) {
+        CheckAutomatisch->setChecked(false);
+        CheckAutomatischClick();
+    }
+    CheckAutomatisch->setVisible(a == anlage::Dolphin4 && VorgabeWK == 0);
     if (zuv) {
         VersionBahnen->setChecked(true);
         VersionBahnenClick(true);
@@ -763,6 +792,141 @@ void TautomatischeEndzeit::SchalterOKClick() {
         zeigeFehler(f.meldung());
     }
     accept();
+}
+
+// ------------------------------------------------------------------ automatic DOLPHIN mode
+
+namespace {
+
+void zeigeWkWahl(QGroupBox* gruppe, bool an) {
+    for (const char* name : {"Label1", "AuswahlWK", "Label2", "vonLauf", "Label3", "bisLauf", "AnzeigeWkTitel"})
+        if (QWidget* w = gruppe->findChild<QWidget*>(QLatin1String(name))) w->setVisible(an);
+}
+
+void panel(QLabel* p, const QString& text, const QColor& farbe) {
+    p->setText(text);
+    QPalette pal = p->palette();
+    pal.setColor(QPalette::Window, farbe);
+    p->setPalette(pal);
+    p->repaint();
+}
+
+} // namespace
+
+void TautomatischeEndzeit::CheckAutomatischClick() {
+    if (CheckAutomatisch->isChecked()) {
+        zeigeWkWahl(GruppeWKAuswahl, false);
+        GruppeWKAuswahl->setTitle(QStringLiteral(" bei Doppelbahnbelegung "));
+        ComboDoppelbelegung->show();
+        ComboDoppelbelegung->setCurrentIndex(0);
+        GruppeEinstellungen->hide();
+        SchalterOK->hide();
+        SchalterStart->show();
+        return;
+    }
+    Timer1->stop();
+    zeigeWkWahl(GruppeWKAuswahl, true);
+    GruppeWKAuswahl->setTitle(QStringLiteral(" Ziel "));
+    ComboDoppelbelegung->setCurrentIndex(-1);
+    GruppeEinstellungen->show();
+    SchalterOK->show();
+    SchalterStart->hide();
+    AuswahlWKChange();
+}
+
+void TautomatischeEndzeit::SchalterStartClick() {
+    SchalterStart->hide();
+    PanelSucheArbeit->show();
+    merkeDoppel_ = std::max(0, ComboDoppelbelegung->currentIndex());
+    zeigeWkWahl(GruppeWKAuswahl, true);
+    GruppeWKAuswahl->setTitle(QStringLiteral(" Ziel "));
+    GruppeWKAuswahl->show();
+    GruppeEinstellungen->show();
+    // From here on the user only watches; closing the dialog ends the watch.
+    for (QWidget* w : {static_cast<QWidget*>(GruppeWKAuswahl), static_cast<QWidget*>(GruppeEinstellungen),
+                       static_cast<QWidget*>(GruppeQuelle)})
+        w->setEnabled(false);
+    DateiZeit = int(dateienNachMaske(ordner_, QStringLiteral("*.do4")).size());
+    Timer1->start();
+}
+
+void TautomatischeEndzeit::Timer1Timer() {
+    Timer1->stop();
+    panel(PanelSucheArbeit, QStringLiteral("Anfrage"), Qt::yellow);
+    const int alt = DateiZeit;
+    bool weiter = true;
+    if (anlage() == anlage::Dolphin4) {
+        DateiZeit = int(dateienNachMaske(ordner_, QStringLiteral("*.do4")).size());
+        if (DateiZeit > alt) {
+            panel(PanelSucheArbeit, QStringLiteral("Einlesen"), Qt::cyan);
+            try {
+                // A race whose Times.TXT is still being written is read at the next tick.
+                if (!LiesDolphinAutomatisch()) DateiZeit = alt;
+            } catch (const MeetIoError& f) {
+                // A file error of the meet ends the watch with its message.
+                zeigeFehler(f.meldung());
+                weiter = false;
+            }
+        }
+    }
+    panel(PanelSucheArbeit, QString(), GruppeOK->palette().color(QPalette::Window));
+    if (weiter) Timer1->start();
+}
+
+bool TautomatischeEndzeit::LiesDolphinAutomatisch() {
+    const QString pfad = joinPath(ordner_, kDolphinZeitdatei);
+    const QString datei = resolvePath(pfad);
+    if (!QFileInfo(datei).isFile()) {
+        zeigeFehler(dateiFehltText(pfad));
+        return true;
+    }
+    if (!WarteAufRuhendeDatei(datei)) {
+        ZeigeMeldung(QStringLiteral("Die Datei\n\n") + anzeigePfad(pfad) +
+                         QStringLiteral("\n\nwird noch geschrieben.\nSie wird beim nächsten Durchgang gelesen."),
+                     1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, true);
+        return false;
+    }
+    const std::optional<QByteArray> inhalt = liesZeitdatei(pfad);
+    if (!inhalt) return true;
+    const Arbeitskopie kopie = ErstelleArbeitskopie(*inhalt, anlage::Dolphin4);
+    const std::optional<Dolphin4Rennen> rennen = LetztesDolphinRennen(kopie);
+    if (!rennen) return true;
+    if (rennen->wk > AuswahlWK->count() || rennen->wk < 1) {
+        zeigeFehler(QStringLiteral("Die lfd. Wettkampf-Nr. ") + rennen->wkText +
+                    (rennen->wk < 1 ? QStringLiteral("\n\nist zu niedrig !") : QStringLiteral("\n\nist zu hoch !")));
+        return true;
+    }
+    AuswahlWK->setCurrentIndex(rennen->wk - 1);
+    AuswahlWKChange();
+    GruppeEinstellungen->setEnabled(false);
+    if (rennen->lauf > vonLauf->count() || rennen->lauf < 1) {
+        zeigeFehler(QStringLiteral("Im Wettkampf ") + AuswahlWK->currentText().trimmed() +
+                    QStringLiteral("\n\nist die Lauf-Nr. ") + rennen->laufText +
+                    (rennen->lauf < 1 ? QStringLiteral(" zu niedrig !") : QStringLiteral(" zu hoch !")));
+        return true;
+    }
+    vonLauf->setCurrentIndex(rennen->lauf - 1);
+    bisLauf->setCurrentIndex(rennen->lauf - 1);
+    if (sichtbar(ComboDoppelbelegung)) {
+        ComboDoppelbelegung->setCurrentIndex(merkeDoppel_);
+        if (merkeDoppel_ == 0) return true;
+    }
+    std::vector<Dolphin4Zeile> zeilen;
+    try {
+        zeilen = ZerlegeDolphin4(kopie, pfad);
+    } catch (const Dateifehler& f) {
+        zeigeFehler(f.meldung());
+        zeigeAbgebrochen();
+        return true;
+    }
+    Autozeitoptionen o = optionen();
+    o.quelle = ordner_;
+    o.automatisch = true;
+    fehler_.Fehlerliste->clear();
+    WkNummerDialog wahl(this);
+    Autozeitlauf lauf{meet_, o, gedaechtnis_, fehler_, wahl};
+    UebernimmDolphin4(lauf, zeilen);
+    return true;
 }
 
 void TautomatischeEndzeit::HelpBtnClick() { ShowHelpPage(QStringLiteral("automatische_Endzeiten")); }

@@ -26,6 +26,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QSpinBox;
+class QTimer;
 class QToolButton;
 class QTreeView;
 
@@ -61,6 +62,13 @@ public:
     void VersionBahnenClick(bool bahnen);
     void CheckKompletteDateiClick();
     void CheckProTimeZeitenClick();
+    // The automatic DOLPHIN mode: Start watches the folder, each tick counts its
+    // *.do4 files and, when they grew, takes over the race Times.TXT names last.
+    void CheckAutomatischClick();
+    void SchalterStartClick();
+    void Timer1Timer();
+    // False when Times.TXT was still being written (the next tick tries again).
+    bool LiesDolphinAutomatisch();
     void ComboDoppelbelegungChange();
     void vonLaufChange();
     void bisLaufChange();
@@ -118,6 +126,10 @@ public:
     QCheckBox* CheckKompletteDatei = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     QPushButton *SchalterOK = nullptr, *SchalterAbbruch = nullptr, *HelpBtn = nullptr, *SchalterStart = nullptr;
+    QLabel* PanelSucheArbeit = nullptr;
+    QTimer* Timer1 = nullptr;
+    // Number of *.do4 files at the last look.
+    int DateiZeit = 0;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -138,6 +150,7 @@ private:
     QString quelle_;       // checked file of the file devices
     int alterWk_ = 0;
     int merkeVon_ = -1, merkeBis_ = -1;
+    int merkeDoppel_ = 0;  // lane choice when the watch started
 };
 
 } // namespace wellar

@@ -376,3 +376,41 @@ TEST(Rundenleser, RelayGuards) {
     t.lauf(o, abfrage);
     EXPECT_EQ(abbild(t.b.meetFolder()).at(QStringLiteral("Staffel.002")), staffel);
 }
+
+// Backup watch: fourth-last against second-last time, 21 hundredths warn, 20 do
+// not; relay groups of S times per member with a short line.
+TEST(Rundenleser, AlgeBackupAndRelayGroups) {
+    Uebernahmemeet t;
+    ScriptedMessages msgs;
+    Abfrage abfrage;
+    QTemporaryDir ordner;
+    auto datei = [&](const char* name, const QByteArray& inhalt) {
+        QFile f(ordner.filePath(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    };
+    datei("001-001-01.gen", "Kopf\r\n1;31.00;50.00;31.21;66.00;\r\n2;31.00;50.00;31.20;66.00;\r\n");
+    Autozeitoptionen o = t.optionen(t.wkEinzel, anlage::Superior, ordner.path(), 1, 1);
+    runden(o, 1, 4);
+    t.lauf(o, abfrage);
+    int warnungen = 0;
+    for (const auto& m : msgs.shown)
+        if (m.text.startsWith(QStringLiteral("Große Abweichung einer Backup-Zeit !"))) ++warnungen;
+    EXPECT_EQ(warnungen, 1);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Lauf 1        Bahn 1")));
+    EXPECT_EQ(t.meldung(t.wkEinzel, t.einzel[1]).Endzeit.text(), QStringLiteral(" 1:06,00"));
+
+    msgs.shown.clear();
+    datei("001-002-01.gen", "Kopf\r\n0;\r\n0;\r\n0;\r\n4;30.00;60.00;90.00;120.00;150.00;\r\n");
+    Autozeitoptionen s = t.optionen(t.wkStaffel, anlage::Alge, ordner.path(), 1, 1);
+    runden(s, 1, 2);
+    s.backupAbgleich = false;
+    t.lauf(s, abfrage);
+    int zuWenig = 0;
+    for (const auto& m : msgs.shown)
+        if (m.text == QStringLiteral("Es sind nicht genügend Zeiten vorhanden.")) ++zuWenig;
+    EXPECT_EQ(zuWenig, 2);
+    EXPECT_EQ(t.staffelsatz(2).Zeiten[1].text(), QStringLiteral(" 2:00,00"));
+    EXPECT_EQ(t.staffelsatz(3).Zeiten[0].text(), QStringLiteral(" 2:30,00"));
+    EXPECT_EQ(t.meldung(t.wkStaffel, t.staffel).Endzeit.text(), kLeereZeit);
+}

@@ -121,6 +121,31 @@ bool RanglistenGruppen::PruefeBenutzteHandicaps(int klasse) const {
     return false;
 }
 
+void RanglistenGruppen::beginneVorlage(const Wertungskonservensatz& k) {
+    k_ = k;
+    auto grenze = [](const QString& s) {
+        if (s == QStringLiteral("u.ä.")) return QStringLiteral("1890");
+        if (s == QStringLiteral("u.j.")) return QStringLiteral("2110");
+        return s;
+    };
+    grenzeAlt_ = grenze(k_.alt.text());
+    grenzeJung_ = grenze(k_.jung.text());
+    aktJgJung_ = grenzeJung_;
+    aktJgAlt_ = k_.Einzelwertung ? grenzeJung_ : grenzeAlt_;
+    runden_ = 0;
+}
+
+bool RanglistenGruppen::naechsterJahrgang() {
+    // A year that is no number ends the template after one group.
+    bool okA = false, okJ = false;
+    const int alt = aktJgAlt_.toInt(&okA), jung = aktJgJung_.toInt(&okJ);
+    // A bound that is no year would never end the walk.
+    if (!okA || !okJ || ++runden_ > 1000) return false;
+    aktJgJung_ = QString::number(jung - 1);
+    aktJgAlt_ = QString::number(alt - 1);
+    return !(aktJgAlt_ < grenzeAlt_);
+}
+
 bool RanglistenGruppen::lauf(const RanglistenDarstellung& d) {
     const QString key1 = ceremonyKey1();
     const Zeitform form = zeitform(meet_.titelDatei().read(0).Freiwasser);
@@ -132,18 +157,8 @@ bool RanglistenGruppen::lauf(const RanglistenDarstellung& d) {
             if (d.nachSlot) d.nachSlot(slot);
             continue;
         }
-        k_ = size_t(kn) < konserven_.size() ? konserven_[size_t(kn)] : Wertungskonservensatz();
-        auto grenze = [](const QString& s) {
-            if (s == QStringLiteral("u.ä.")) return QStringLiteral("1890");
-            if (s == QStringLiteral("u.j.")) return QStringLiteral("2110");
-            return s;
-        };
-        grenzeAlt_ = grenze(k_.alt.text());
-        grenzeJung_ = grenze(k_.jung.text());
-        aktJgJung_ = grenzeJung_;
-        aktJgAlt_ = k_.Einzelwertung ? grenzeJung_ : grenzeAlt_;
-        // A year that is no number ends the walk of this template after one group.
-        for (int runde = 0; runde < 1000; ++runde) {
+        beginneVorlage(size_t(kn) < konserven_.size() ? konserven_[size_t(kn)] : Wertungskonservensatz());
+        do {
             if (SchreibeWertungsUeberschrift()) {
                 if (!o_.CheckHandicaps && !a_.UrkundenExport && d.ueberschrift) d.ueberschrift(ueberschrift_);
                 const int klassen = o_.CheckHandicaps ? kRangHandicapKlassen : 1;
@@ -195,13 +210,7 @@ bool RanglistenGruppen::lauf(const RanglistenDarstellung& d) {
                     if (d.gruppenEnde) d.gruppenEnde();
                 }
             }
-            bool okA = false, okJ = false;
-            const int alt = aktJgAlt_.toInt(&okA), jung = aktJgJung_.toInt(&okJ);
-            if (!okA || !okJ) break;
-            aktJgJung_ = QString::number(jung - 1);
-            aktJgAlt_ = QString::number(alt - 1);
-            if (aktJgAlt_ < grenzeAlt_) break;
-        }
+        } while (naechsterJahrgang());
         if (d.nachSlot) d.nachSlot(slot);
     }
     return true;

@@ -84,6 +84,11 @@ public:
     void Bestimme_RL_Handicap(int klasse);
     bool PruefeBenutzteHandicaps(int klasse) const;
 
+    // The year groups of one template: beginneVorlage sets the first (youngest)
+    // group, naechsterJahrgang moves one year down and is false past the oldest.
+    void beginneVorlage(const Wertungskonservensatz& k);
+    bool naechsterJahrgang();
+
     // First key of the ceremony records: "R#" + the trimmed heading.
     QString ceremonyKey1() const;
 
@@ -96,6 +101,7 @@ private:
     std::vector<Wertungskonservensatz> konserven_;
     QStringList klassen_;
     Wertungskonservensatz k_;
+    int runden_ = 0;
     QString grenzeAlt_, grenzeJung_, aktJgAlt_, aktJgJung_, ueberschrift_, rlHandicap_;
 };
 

@@ -15,6 +15,10 @@ namespace wellar {
 
 class TRanglistenDlg;
 
+// Outcome of a file output: written, nothing to write (the caller removes the
+// target and says so), or a failure that the writer has already shown.
+enum class Dateiergebnis { Geschrieben, KeinDatensatz, Fehler };
+
 // One file output of a computed ranking.
 struct RanglistenDateiAuftrag {
     Meet* meet = nullptr;
@@ -36,21 +40,27 @@ struct RanglistenDateiAuftrag {
     bool anzahlEintraege = false;  // CheckEintraege
     bool alleEintraege = false;    // CheckAlleEintraege
     bool sgSchluessel = false;
-    // Clubs chosen in the club selection (empty: all).
+    // The clubs chosen in the club selection, in the order of its list; records of
+    // other clubs are not written. Empty: every club.
     QList<int> vereine;
+    // Ceremony data ("R#" entries) are written for the listed lines.
+    bool siegerehrung = false;
+    // Progress 50..100 and the cancel test of the progress display.
+    std::function<void(int)> fortschritt;
+    std::function<bool()> abgebrochen;
     // HTML page: background and banner colours, banner shown.
     QString htmlHintergrund, htmlBanner;
     bool werbebanner = false;
 };
 
 struct RanglistenSchreiber {
-    // ExportiereRanglisteTXT / ExportiereRanglisteHTML: true when a line was written.
-    std::function<bool(const RanglistenDateiAuftrag&)> textDatei;
-    std::function<bool(const RanglistenDateiAuftrag&)> htmlDatei;
+    // ExportiereRanglisteTXT / ExportiereRanglisteHTML.
+    std::function<Dateiergebnis(const RanglistenDateiAuftrag&)> textDatei;
+    std::function<Dateiergebnis(const RanglistenDateiAuftrag&)> htmlDatei;
     // StoreRankingDataFile.
     std::function<void(const RanglistenDateiAuftrag&)> datenDatei;
-    // SchreibeRanglistUrkunden: true when a record was written.
-    std::function<bool(const RanglistenDateiAuftrag&)> mergeDatei;
+    // SchreibeRanglistUrkunden.
+    std::function<Dateiergebnis(const RanglistenDateiAuftrag&)> mergeDatei;
     // SaveRankingProfile: the dialog's settings saved as a named profile.
     std::function<void(TRanglistenDlg&)> profilSpeichern;
     // The named-profile dialog: the name of the ranking profile (or, with `gruppen`,

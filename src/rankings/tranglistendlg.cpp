@@ -1,5 +1,7 @@
 #include "tranglistendlg.h"
 
+#include "ranglistendateien.h"
+
 #include "events/tjgueberschneidung.h"
 #include "events/twertungsauswahl.h"
 #include "events/twkauswahldialog.h"
@@ -19,6 +21,7 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -39,7 +42,13 @@
 namespace wellar {
 
 RanglistenSchreiber& ranglistenSchreiber() {
-    static RanglistenSchreiber s;
+    static RanglistenSchreiber s = [] {
+        RanglistenSchreiber r;
+        r.textDatei = ExportiereRanglisteTXT;
+        r.htmlDatei = ExportiereRanglisteHTML;
+        r.mergeDatei = SchreibeRanglistUrkunden;
+        return r;
+    }();
     return s;
 }
 
@@ -1109,6 +1118,13 @@ RanglistenDateiAuftrag TRanglistenDlg::dateiAuftrag(const Rangliste& r, const Ra
     d.werbebanner = VarudEVAVidozed->isChecked();
     d.htmlHintergrund = FarbText(farbeVon(ShapeHintergrund));
     d.htmlBanner = FarbText(farbeVon(ShapeBanner));
+    d.siegerehrung = a.siegerehrung;
+    Druckauftraege* auftraege = auftraege_;
+    d.fortschritt = [auftraege](int p) {
+        if (Druckfortschritt* f = auftraege->aktuellerFortschritt()) f->setzePosition(p);
+        auftraege->kit().verarbeiteNachrichten();
+    };
+    d.abgebrochen = [auftraege] { return auftraege->kit().Druckabbruch; };
     return d;
 }
 
@@ -1200,8 +1216,10 @@ void TRanglistenDlg::dateiLauf() {
     const Rangliste r = BereiteRangliste(meet(), o, *this, false);
     if (r.abgebrochen) return;
     const RanglistenDateiAuftrag auftrag = dateiAuftrag(r, o, a, datei, zs);
-    mind1Datensatz = html ? rs.htmlDatei(auftrag) : rs.textDatei(auftrag);
-    if (!mind1Datensatz) {
+    const Dateiergebnis e = html ? rs.htmlDatei(auftrag) : rs.textDatei(auftrag);
+    mind1Datensatz = e == Dateiergebnis::Geschrieben;
+    if (e == Dateiergebnis::Fehler) return;
+    if (e == Dateiergebnis::KeinDatensatz) {
         QFile::remove(datei);
         zeigeFehler(kKeinDatensatz);
         return;
@@ -1214,7 +1232,10 @@ void TRanglistenDlg::dateiLauf() {
     Sitzungsschalter& ss = sitzungsschalter();
     ss.CheckFTP = CheckFTP->isChecked();
     ss.CheckExportHTML = true;
-    if (CheckFTP->isChecked() && rs.ftpUpload) rs.ftpUpload(QStringList{datei});
+    if (CheckFTP->isChecked()) {
+        if (rs.ftpUpload) rs.ftpUpload(QStringList{datei});
+        else zeigeHinweis(kNochNichtVerfuegbar);
+    }
 }
 
 void TRanglistenDlg::mergeLauf() {
@@ -1225,18 +1246,18 @@ void TRanglistenDlg::mergeLauf() {
         viaSchalterOK = false;
         return;
     }
-    QList<int> vereine;
-    if (!CheckVereine->isHidden() && CheckVereine->isChecked()) {
-        TVereinsauswahl v(this);
-        v.Scalieren();
-        v.fuelleVereinsliste(vereinsZeilen(meet()));
-        v.SchalterAlleVereineClick();
-        if (v.exec() != QDialog::Accepted) {
-            DialogSchliessen = false;
-            return;
-        }
-        for (int n : v.gewaehlteVereine()) vereine << n;
+    // The clubs in the order of the club selection's list; all of them unless
+    // " nur spezielle Vereine" asks for a choice.
+    TVereinsauswahl v(this);
+    v.Scalieren();
+    v.fuelleVereinsliste(vereinsZeilen(meet()));
+    v.SchalterAlleVereineClick();
+    if (!CheckVereine->isHidden() && CheckVereine->isChecked() && v.exec() != QDialog::Accepted) {
+        DialogSchliessen = false;
+        return;
     }
+    QList<int> vereine;
+    for (int n : v.gewaehlteVereine()) vereine << n;
     QString ziel;
     if (Endlaufteilnehmer) ziel = meet().path(QStringLiteral("Export/RangEndl.txt"));
     else if (Vereinsergebnis) ziel = meet().path(QStringLiteral("Export/RangVereine.txt"));
@@ -1244,6 +1265,7 @@ void TRanglistenDlg::mergeLauf() {
         ziel = waehleDatei(mergeVorschlag(), kTextFilter);
         if (ziel.isEmpty()) return;
     }
+    if (Endlaufteilnehmer || Vereinsergebnis) QDir().mkpath(QFileInfo(ziel).absolutePath());
     const char zs = RadioASCII437->isChecked() ? '4' : RadioASCII850->isChecked() ? '8' : 'A';
     const RanglistenOptionen o = optionen();
     RanglistenAusgabe a = ausgabe();
@@ -1254,16 +1276,26 @@ void TRanglistenDlg::mergeLauf() {
     weitesteWkNr = r.weitesteWkNr;
     RanglistenDateiAuftrag auftrag = dateiAuftrag(r, o, a, ziel, zs);
     auftrag.vereine = vereine;
-    mind1Datensatz = rs.mergeDatei(auftrag);
-    if (!mind1Datensatz) {
-        QFile::remove(ziel);
-        zeigeFehler(kKeinDatensatz);
+    auftrag.siegerehrung = a.siegerehrung;
+    const Dateiergebnis e = rs.mergeDatei(auftrag);
+    mind1Datensatz = e == Dateiergebnis::Geschrieben;
+    if (e != Dateiergebnis::Geschrieben) {
+        if (e == Dateiergebnis::KeinDatensatz) {
+            QFile::remove(ziel);
+            zeigeFehler(kKeinDatensatz);
+        }
         if (Vereinsergebnis) viaSchalterOK = false;
         return;
     }
     if (Endlaufteilnehmer || Vereinsergebnis) return;
-    if (!CheckDirektausdruck->isChecked()) zeigeHinweis(QStringLiteral("Die Datei wurde erfolgreich angelegt !"));
-    else if (QFileInfo::exists(ziel) && rs.urkundenDruck) rs.urkundenDruck(ziel, MedaillenExport);
+    if (!CheckDirektausdruck->isChecked()) {
+        zeigeHinweis(QStringLiteral("Die Datei wurde erfolgreich angelegt !"));
+        return;
+    }
+    // Direct printing hands the file to the certificate or medal label printing; until
+    // that exists the file stays and the user hears that it was written.
+    if (QFileInfo::exists(ziel) && rs.urkundenDruck) rs.urkundenDruck(ziel, MedaillenExport);
+    else zeigeHinweis(QStringLiteral("Die Datei wurde erfolgreich angelegt !"));
 }
 
 QString htmlGroessenHinweis(qint64 bytes) {

@@ -40,13 +40,16 @@ TEST(Ranglistenbefehle, EntryTimesFollowOnlyAnOkOfTheRanking) {
         bool ok;            // the ranking dialog left through OK
         bool wkAuswahl;     // the entry-time choice follows
     };
+    const auto installiert = ranglistenSchreiber().mergeDatei;
     for (const Fall& fall : {Fall{false, false, false}, Fall{false, true, false}, Fall{true, true, true}}) {
         const QString was = QStringLiteral("Schreiber %1, OK %2").arg(fall.schreiber).arg(fall.ok);
         msgs.shown.clear();
+        ranglistenSchreiber().mergeDatei = nullptr;
         if (fall.schreiber)
             ranglistenSchreiber().mergeDatei = [](const RanglistenDateiAuftrag& a) {
                 QFile d(a.datei);
-                return d.open(QIODevice::WriteOnly) && d.write("K3;\r\n") > 0;
+                return d.open(QIODevice::WriteOnly) && d.write("K3;\r\n") > 0 ? Dateiergebnis::Geschrieben
+                                                                                : Dateiergebnis::Fehler;
             };
         bool gewaehlt = false;
         test::bedieneModal<QDialog>(
@@ -65,7 +68,7 @@ TEST(Ranglistenbefehle, EntryTimesFollowOnlyAnOkOfTheRanking) {
                 }
             },
             [&] { f.befehl(QStringLiteral("MeldezeitenausderRangliste1Click"), nullptr); });
-        ranglistenSchreiber().mergeDatei = nullptr;
+        ranglistenSchreiber().mergeDatei = installiert;
         EXPECT_EQ(gewaehlt, fall.wkAuswahl) << was.toStdString();
         EXPECT_EQ(f.RanglisteViaSchalterOK, fall.wkAuswahl) << was.toStdString();
         EXPECT_EQ(msgs.anyContains(kNochNichtVerfuegbar), !fall.schreiber && fall.ok) << was.toStdString();

@@ -80,6 +80,7 @@ TEST(RanglistenDialog, ListeVorschlagUndFehlendeSchreiber) {
     EXPECT_EQ(d.mergeVorschlag(), QStringLiteral("Rang-a-x.txt"));
 
     // Without the file writers the export says so and writes nothing.
+    Tausch ohne(ranglistenSchreiber().textDatei, {});
     d.SchalterOKClick();
     EXPECT_TRUE(msgs.anyContains(kNochNichtVerfuegbar));
 
@@ -92,11 +93,11 @@ TEST(RanglistenDialog, ExportOhneDatensatzLoeschtDieDatei) {
     RangMeet m(1, 1);
     QTemporaryDir dir;
     const QString ziel = dir.filePath(QStringLiteral("Ranglist.txt"));
-    ranglistenSchreiber().textDatei = [](const RanglistenDateiAuftrag& a) {
-        QFile f(a.datei);
-        f.open(QIODevice::WriteOnly);
-        return false;
-    };
+    Tausch schreiber(ranglistenSchreiber().textDatei, {[](const RanglistenDateiAuftrag& a) {
+                         QFile f(a.datei);
+                         f.open(QIODevice::WriteOnly);
+                         return Dateiergebnis::KeinDatensatz;
+                     }});
     Druckauftraege auftraege(m.meet());
     TRanglistenDlg d(auftraege);
     d.DateiAusgabe = true;
@@ -108,7 +109,6 @@ TEST(RanglistenDialog, ExportOhneDatensatzLoeschtDieDatei) {
     d.show();
     d.fuegeWertungEin(int16_t(m.konserve), true);
     d.SchalterOKClick();
-    ranglistenSchreiber().textDatei = nullptr;
     EXPECT_FALSE(QFileInfo::exists(ziel));
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("da kein Datensatz abzuspeichern war !")));
 }
@@ -239,13 +239,13 @@ TEST(RanglistenDialog, HtmlFarbenUndBannerGehenInDieDatei) {
     m.ergebnis(1, m.personen[0], 'A', QStringLiteral(" 1:00,00"), 1, 100);
     QTemporaryDir dir;
     RanglistenDateiAuftrag erhalten;
-    ranglistenSchreiber().htmlDatei = [&](const RanglistenDateiAuftrag& a) {
-        erhalten = a;
-        QFile f(a.datei);
-        f.open(QIODevice::WriteOnly);
-        f.write("<html></html>");
-        return true;
-    };
+    Tausch schreiber(ranglistenSchreiber().htmlDatei, {[&](const RanglistenDateiAuftrag& a) {
+                         erhalten = a;
+                         QFile f(a.datei);
+                         f.open(QIODevice::WriteOnly);
+                         f.write("<html></html>");
+                         return Dateiergebnis::Geschrieben;
+                     }});
     Druckauftraege auftraege(m.meet());
     TRanglistenDlg d(auftraege);
     d.DateiAusgabe = true;
@@ -270,7 +270,6 @@ TEST(RanglistenDialog, HtmlFarbenUndBannerGehenInDieDatei) {
     d.farbWahl = [](const QColor&) { return QColor(0xAB, 0xCD, 0xEF); };
     d.SchalterBannerHintergrund->click();
     d.SchalterOKClick();
-    ranglistenSchreiber().htmlDatei = nullptr;
     EXPECT_EQ(erhalten.zeichensatz, 'H');
     EXPECT_EQ(erhalten.htmlHintergrund, QStringLiteral("$00563412"));
     EXPECT_EQ(erhalten.htmlBanner, QStringLiteral("$00EFCDAB"));
@@ -365,6 +364,8 @@ TEST(RanglistenDialog, VereinsPunktestandLiefertDenLetztenWettkampf) {
     auftraege.kit().nachrichten = [] {};
 
     // Without the file writer the OK says so, the dialog stays, and "Ende" gives nothing.
+    std::optional<Tausch<std::function<Dateiergebnis(const RanglistenDateiAuftrag&)>>> ohne;
+    ohne.emplace(ranglistenSchreiber().mergeDatei, nullptr);
     altesZiel();
     test::bedieneModal<TRanglistenDlg>(
         [&](TRanglistenDlg* d) {
@@ -379,20 +380,20 @@ TEST(RanglistenDialog, VereinsPunktestandLiefertDenLetztenWettkampf) {
         },
         [&] { EXPECT_EQ(RanglisteFuerVereinsPunktestand(auftraege, nullptr, false), std::nullopt); });
     EXPECT_TRUE(msgs.anyContains(kNochNichtVerfuegbar));
+    ohne.reset();
 
     // With the writer: the last event evaluated goes back to the points standing.
     RanglistenDateiAuftrag erhalten;
-    ranglistenSchreiber().mergeDatei = [&](const RanglistenDateiAuftrag& a) {
-        erhalten = a;
-        QFile f(a.datei);
-        f.open(QIODevice::WriteOnly);
-        f.write("x");
-        return true;
-    };
+    Tausch schreiber(ranglistenSchreiber().mergeDatei, {[&](const RanglistenDateiAuftrag& a) {
+                         erhalten = a;
+                         QFile f(a.datei);
+                         f.open(QIODevice::WriteOnly);
+                         f.write("x");
+                         return Dateiergebnis::Geschrieben;
+                     }});
     std::optional<int> letzter;
     test::bedieneModal<TRanglistenDlg>([&](TRanglistenDlg* d) { d->SchalterOK->click(); },
                                        [&] { letzter = RanglisteFuerVereinsPunktestand(auftraege, nullptr, true); });
-    ranglistenSchreiber().mergeDatei = nullptr;
     EXPECT_EQ(letzter, std::optional<int>(3));
     EXPECT_EQ(erhalten.datei, m.meet().path(QStringLiteral("Export/RangVereine.txt")));
     EXPECT_TRUE(erhalten.Vereinsergebnis);

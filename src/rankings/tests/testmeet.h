@@ -76,6 +76,17 @@ struct RangMeet {
     }
 };
 
+// Replaces a writer slot for one test and puts the installed one back.
+template <class F>
+struct Tausch {
+    F& slot;
+    F alt;
+    Tausch(F& s, F neu) : slot(s), alt(s) { slot = std::move(neu); }
+    ~Tausch() { slot = alt; }
+};
+template <class F>
+Tausch(F&, F) -> Tausch<F>;
+
 // Family names of the ranked lines, in order.
 inline QStringList reihenfolge(const Rangliste& r) {
     QStringList l;

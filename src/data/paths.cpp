@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <dirent.h>
+
+#include <algorithm>
+
 namespace wellar {
 
 namespace {
@@ -13,15 +17,29 @@ QString resolveIn(const QString& folder, const QString& name) {
     // Exact spelling first: cheap and the common case.
     const QString exact = folder.isEmpty() ? name : (folder.endsWith('/') ? folder + name : folder + '/' + name);
     if (QFileInfo::exists(exact)) return exact;
-    QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    if (!dir.exists()) return exact;
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& e : entries) {
-        if (e.compare(name, Qt::CaseInsensitive) == 0) {
-            return folder.isEmpty() ? e : (folder.endsWith('/') ? folder + e : folder + '/' + e);
-        }
+    // One unsorted pass over the raw folder entries: a missing file is asked for
+    // often (per event and kind), and a sorted listing of a meet folder with a
+    // thousand files costs a hundred times more.
+    DIR* dir = opendir(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData());
+    if (!dir) return exact;
+    const QByteArray wanted = QFile::encodeName(name);
+    const bool ascii = std::all_of(wanted.begin(), wanted.end(), [](char c) { return uchar(c) < 0x80; });
+    QStringList treffer;
+    while (const dirent* e = readdir(dir)) {
+        const char* n = e->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
+        if (ascii ? qstricmp(n, wanted.constData()) == 0 : QFile::decodeName(n).compare(name, Qt::CaseInsensitive) == 0)
+            treffer << QFile::decodeName(n);
     }
-    return exact;
+    closedir(dir);
+    if (treffer.isEmpty()) return exact;
+    // Several spellings of one name: the first in name order, as a sorted listing gives it.
+    std::sort(treffer.begin(), treffer.end(), [](const QString& a, const QString& b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    const QString& e = treffer.front();
+    return folder.isEmpty() ? e : (folder.endsWith('/') ? folder + e : folder + '/' + e);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "eintraege.h"
+#include "paths.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 
@@ -6,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -201,6 +203,28 @@ TEST(MeetFiles, FileNamesAreFoundWhateverTheirCase) {
     for (const char* canonical : {"WkTitel.Dat", "Namen.DAT", "Meldung.001", "TEMP"})
         EXPECT_FALSE(files.contains(canonical)) << canonical;
     EXPECT_TRUE(files.contains("WKTITEL.DAT"));
+}
+
+TEST(MeetFiles, CaseInsensitiveLookupOfUmlautsSeveralSpellingsAndMissingNames) {
+    QTemporaryDir d;
+    const QString f = withSlash(d.path());
+    for (const char* n : {"ÄNDERUNG.dat", "meldung.007", "Meldung.007", "MELDUNG.007"}) {
+        QFile q(f + QString::fromUtf8(n));
+        ASSERT_TRUE(q.open(QIODevice::WriteOnly));
+    }
+    const struct {
+        const char* gesucht;
+        const char* gefunden;
+    } faelle[] = {
+        {"änderung.DAT", "ÄNDERUNG.dat"},
+        // Exact spelling wins; otherwise the first spelling in name order.
+        {"meldung.007", "meldung.007"},
+        {"MeLdUnG.007", "MELDUNG.007"},
+        {"Fehlt.001", "Fehlt.001"},
+        {"fehlt/Namen.DAT", "fehlt/Namen.DAT"},
+    };
+    for (const auto& c : faelle)
+        EXPECT_EQ(resolvePath(f + QString::fromUtf8(c.gesucht)), f + QString::fromUtf8(c.gefunden)) << c.gesucht;
 }
 
 TEST(MeetFiles, AssignEventFilesNamesThreeDigits) {

@@ -1,0 +1,83 @@
+#include "benchschritte.h"
+
+#include "grossmeet.h"
+#include "scriptedmessages.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using wellar::test::Grossmeet;
+using wellar::test::ScriptedMessages;
+
+namespace {
+
+QStringList fehlermeldungen(const ScriptedMessages& m) {
+    QStringList aus;
+    for (const auto& s : m.shown)
+        if (s.art == 'E') aus << s.text;
+    return aus;
+}
+
+// Hash of every file of the meet folder, by name.
+QByteArray ordnerHash(const QString& ordner) {
+    QStringList namen;
+    QDirIterator it(ordner, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) namen << QDir(ordner).relativeFilePath(it.next());
+    namen.sort();
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    for (const QString& n : namen) {
+        QFile f(ordner + n);
+        f.open(QIODevice::ReadOnly);
+        h.addData(n.toUtf8());
+        h.addData(f.readAll());
+    }
+    return h.result();
+}
+
+} // namespace
+
+TEST(Grossmeet, OpensWithAllChecksAndSeedsWithoutErrors) {
+    ScriptedMessages msgs;
+    Grossmeet g({.faktor = 0.05});
+    const auto& u = g.umfang();
+    EXPECT_EQ(u.wettkaempfe, 200);
+    EXPECT_EQ(u.staffelWettkaempfe, 20);
+    EXPECT_EQ(u.vereine, 5);
+    EXPECT_GE(u.meldungen, 380);
+
+    bench::oeffneMitPruefungen(g.meet());
+    EXPECT_TRUE(g.meet().isOpen());
+    EXPECT_EQ(fehlermeldungen(msgs), QStringList());
+
+    msgs.shown.clear();
+    ASSERT_TRUE(bench::seedeAlle(g.meet()));
+    EXPECT_EQ(fehlermeldungen(msgs), QStringList());
+    // Every entry of every event sits in exactly one lane of its new start list.
+    for (int wk = 1; wk <= 200; ++wk) {
+        g.meet().AssignEventFiles(wk);
+        const auto meldungen = g.meet().meldungDatei().readAll();
+        std::vector<int> gesetzt(meldungen.size(), 0);
+        for (const IndexSatz& i : g.meet().meldeergDatei().readAll())
+            if (uint16_t(i) > 0 && uint16_t(i) < meldungen.size()) ++gesetzt[uint16_t(i)];
+        for (size_t e = 1; e < meldungen.size(); ++e)
+            EXPECT_TRUE(meldungen[e].Name == 0 || gesetzt[e] == 1) << "WK " << wk << " Meldung " << e;
+    }
+}
+
+TEST(Grossmeet, SameSeedSameMeetAndItsLenexFileImportsEveryResult) {
+    ScriptedMessages msgs;
+    Grossmeet a({.faktor = 0.05}), b({.faktor = 0.05}), c({.faktor = 0.05, .seed = 7});
+    EXPECT_EQ(ordnerHash(a.builder().meetFolder()), ordnerHash(b.builder().meetFolder()));
+    EXPECT_NE(ordnerHash(a.builder().meetFolder()), ordnerHash(c.builder().meetFolder()));
+
+    const QString datei = a.builder().dataFolder() + QStringLiteral("ergebnis.lef");
+    ASSERT_TRUE(a.schreibeLenexErgebnisse(datei));
+    Grossmeet leer({.faktor = 0.05, .nurWettkaempfe = true});
+    EXPECT_EQ(bench::importiereLenex(leer.meet(), datei), a.umfang().meldungen);
+    EXPECT_EQ(fehlermeldungen(msgs), QStringList());
+}

@@ -4,6 +4,7 @@
 #include "hinweis.h"
 #include "paths.h"
 #include "recordfile.h"
+#include "vereinsarchiv.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,12 +15,6 @@ namespace wellar::start {
 namespace {
 
 const QByteArray kZeilenende("\r\n");
-
-// One record of the club-name archive (923 bytes).
-struct Vereinsarchivsatz {
-    Arr<PStr<70>, 13> feld; // Bezeichnung, Langname, Vereinsort, Kennzahl, Archiv, DSV_Verband, Reserve1..7
-};
-static_assert(sizeof(Vereinsarchivsatz) == 923);
 
 QString datenDatei(const QString& ordner, const QString& name) { return resolvePath(joinPath(ordner, name)); }
 
@@ -115,9 +110,7 @@ void legeNewsDatAn(const QString& programmOrdner) {
 void EnsureClubArchive(const QString& datenOrdner) {
     const RecordFile<Vereinsarchivsatz> archiv(datenDatei(datenOrdner, QStringLiteral("ARCHIV/Vereinsnamen.ARC")));
     if (archiv.exists()) return;
-    Vereinsarchivsatz leer;
-    for (int i = 0; i < 13; ++i) leer.feld[i].setPadded(QString());
-    archiv.createWith(leer);
+    archiv.createWith(Vereinsarchiv::leererSatz());
 }
 
 QString liesLastPath(const QString& programmOrdner) {

@@ -4,6 +4,7 @@
 #include "hauptfenster.h"
 #include "meet.h"
 #include "people/tvereindlg.h"
+#include "people/vereinsaktionen.h"
 #include "people/vereinsdienste.h"
 
 namespace wellar {
@@ -47,6 +48,10 @@ void registriereVereinsBefehle(TForm1& f) {
         if (p.pruneStartNumberFile) mitFehlermeldung([&] { p.pruneStartNumberFile(f.meet()); });
         if (p.pruefeVereinsUndSchwimmerIDs) mitFehlermeldung([&] { p.pruefeVereinsUndSchwimmerIDs(f.meet()); });
     });
+
+    // The club archive buttons and the deletion options of the club dialog.
+    VereinsarchivAktionen() = &fuehreVereinsarchivAktionAus;
+    VereinLoeschAktionen() = &fuehreVereinLoeschAktionAus;
 
     // The swimmer selection creates new clubs here.
     VereinsDienste& d = vereinsDienste();

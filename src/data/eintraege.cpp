@@ -118,21 +118,26 @@ int AddEntry(Meet& meet, bool filesBound, int event, int person, const QString& 
     return int(slot);
 }
 
-void DeleteEntriesOfName(Meet& meet, int person) {
+void DeleteEntriesOfName(Meet& meet, int person) { DeleteEntriesOfNames(meet, {person}); }
+
+void DeleteEntriesOfNames(Meet& meet, const std::set<int>& personen, const std::function<void(int, int)>& fortschritt) {
+    if (personen.empty()) return;
     const int vorher = meet.aktuellerWk();
     const bool freiwasser = meet.puffer().titel.Freiwasser;
     const auto titel = meet.wkTitelDatei().readAll();
-    for (int e = 1; e < int(titel.size()); ++e) {
+    const int anzahl = int(titel.size()) - 1;
+    for (int e = 1; e <= anzahl; ++e) {
+        if (fortschritt) fortschritt(e, anzahl);
         meet.AssignEventFiles(e);
         const WkTitelSatz& wk = titel[size_t(e)];
         const auto meldungen = meet.meldungDatei();
         const auto alle = meldungen.readAll();
         if (alle.empty()) continue;
-        std::vector<uint16_t> geloescht;
+        std::set<uint16_t> geloescht;
         for (size_t i = 1; i < alle.size(); ++i) {
-            if (alle[i].Name != person) continue;
+            if (!personen.count(alle[i].Name)) continue;
             meldungen.write(qint64(i), alle[0]);
-            geloescht.push_back(uint16_t(i));
+            geloescht.insert(uint16_t(i));
             if (wk.Staffelteilnehmer > 1) {
                 const auto staffel = meet.staffelDatei();
                 const qint64 ab = alle[i].StaffelAbNr;
@@ -143,13 +148,32 @@ void DeleteEntriesOfName(Meet& meet, int person) {
         for (const auto& index : {meet.meldlistDatei(), meet.meldeergDatei(), meet.protokolDatei()}) {
             if (!index.exists()) continue;
             const auto werte = index.readAll();
-            for (size_t k = 1; k < werte.size(); ++k) {
-                if (std::find(geloescht.begin(), geloescht.end(), uint16_t(werte[k])) != geloescht.end())
-                    index.write(qint64(k), U16(0));
-            }
+            for (size_t k = 1; k < werte.size(); ++k)
+                if (geloescht.count(uint16_t(werte[k]))) index.write(qint64(k), U16(0));
         }
+        setzeProtokollSperre(meet, e, 1);
     }
     meet.AssignEventFiles(vorher);
+}
+
+std::set<int> benutzteNamen(const Meet& meet) {
+    std::set<int> out;
+    const auto titel = meet.wkTitelDatei().readAll();
+    for (int e = 1; e < int(titel.size()); ++e) {
+        const auto meldungen = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
+        if (meldungen.exists()) {
+            const auto alle = meldungen.readAll();
+            for (size_t i = 1; i < alle.size(); ++i)
+                if (alle[i].Name != 0) out.insert(alle[i].Name);
+        }
+        if (titel[size_t(e)].Staffelteilnehmer <= 0) continue;
+        const auto staffel = meet.eventFile<Staffelsatz>(wkdateien::Staffel, e);
+        if (!staffel.exists()) continue;
+        const auto beine = staffel.readAll();
+        for (size_t i = 1; i < beine.size(); ++i)
+            if (beine[i].Name != 0) out.insert(beine[i].Name);
+    }
+    return out;
 }
 
 Namensatz staffelPlatzhalter() {

@@ -24,14 +24,6 @@ bool geloescht(const Vereinssatz& v) { return v.Archiv.text().startsWith(kGeloes
 
 void fehler(const QString& text) { ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true); }
 
-Vereinsarchivsatz leererArchivsatz() {
-    Vereinsarchivsatz s{};
-    const QString leer(70, u' ');
-    for (PStr<70>* f : {&s.Bezeichnung, &s.Langname, &s.Vereinsort, &s.Kennzahl, &s.Archiv, &s.DSV_Verband}) f->set(leer);
-    for (auto& r : s.Reserve) r.set(leer);
-    return s;
-}
-
 } // namespace
 
 QString importVereinsText(const Vereinssatz& v) { return (v.Bezeichnung.text() + v.SGSchluessel.text()).left(24); }
@@ -174,60 +166,6 @@ int nimmImportVerein(Meet& meet, const QString& text, bool vormerkung) {
     v.Vormerkung_MeldeBest = vormerkung;
     datei.write(nr, v);
     return nr;
-}
-
-QString vereinsarchivPfad(const ProgramContext& ctx) {
-    return resolvePath(ctx.archivFolder() + QStringLiteral("Vereinsnamen.ARC"));
-}
-
-int sucheImVereinsarchiv(const ProgramContext& ctx, const QString& vereinsID) {
-    const RecordFile<Vereinsarchivsatz> f(vereinsarchivPfad(ctx));
-    if (!f.exists()) return 0;
-    const auto alle = f.readAll();
-    const QString id = TrimBlanks(vereinsID);
-    for (size_t i = 1; i < alle.size(); ++i)
-        if (TrimBlanks(alle[i].Kennzahl.text()) == id) return int(i);
-    return 0;
-}
-
-bool archiviereVerein(const ProgramContext& ctx, const Vereinsarchivdaten& d) {
-    const RecordFile<Vereinsarchivsatz> f(vereinsarchivPfad(ctx));
-    int nr = sucheImVereinsarchiv(ctx, d.kennzahl);
-    if (nr > 0) {
-        if (ZeigeMeldung(QStringLiteral("Sollen die bisherigen Daten\n\nmit den aktuellen Daten\n\nüberschrieben werden ?"),
-                         2, 2, skJa, skNein, 0, 0, 'C', 3, 0, true) != mrJa)
-            return false;
-    } else {
-        if (!f.exists()) {
-            if (ensureFolder(ctx.archivFolder()).isEmpty())
-                throw MeetIoError(ctx.archivFolder(), QStringLiteral("Ordner kann nicht angelegt werden"));
-            f.createWith(leererArchivsatz());
-        }
-        nr = int(f.count());
-    }
-    Vereinsarchivsatz s = leererArchivsatz();
-    auto setze = [](PStr<70>& feld, const QString& wert) { feld.setPadded(TrimBlanks(wert).left(70)); };
-    setze(s.Bezeichnung, d.bezeichnung);
-    setze(s.Langname, d.langname);
-    setze(s.Vereinsort, d.vereinsort);
-    setze(s.Kennzahl, d.kennzahl);
-    setze(s.Archiv, d.archiv);
-    setze(s.DSV_Verband, d.verband);
-    f.write(nr, s);
-    return true;
-}
-
-std::optional<Vereinsarchivdaten> liesVereinAusArchiv(const ProgramContext& ctx, const QString& vereinsID) {
-    const int nr = sucheImVereinsarchiv(ctx, vereinsID);
-    if (nr == 0) {
-        ZeigeMeldung(QStringLiteral("Es wurde\n\nkein passender Datensatz\n\ngefunden."), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK,
-                     false);
-        return std::nullopt;
-    }
-    const Vereinsarchivsatz s = RecordFile<Vereinsarchivsatz>(vereinsarchivPfad(ctx)).read(nr);
-    return Vereinsarchivdaten{TrimBlanks(s.Bezeichnung.text()), TrimBlanks(s.Langname.text()),
-                              TrimBlanks(s.Vereinsort.text()), TrimBlanks(s.Kennzahl.text()),
-                              TrimBlanks(s.Archiv.text()),     TrimBlanks(s.DSV_Verband.text())};
 }
 
 } // namespace wellar

@@ -1,8 +1,10 @@
 // The club of an imported file: the rules of the club dialog that need no widget.
 // The club list of the meet, the federation list with its one "andere" entry, the
-// new club checked and written in a fixed order, an existing club taken, and the
-// club archive ARCHIV/Vereinsnamen.ARC of the data folder.
+// new club checked and written in a fixed order, an existing club taken; the club
+// archive is shared with the club dialog (vereinsarchiv.h).
 #pragma once
+
+#include "vereinsarchiv.h"
 
 #include <QString>
 #include <QStringList>
@@ -56,20 +58,5 @@ ImportVereinErgebnis legeImportVereinAn(Meet& meet, const NeuerImportVerein& e);
 // An existing club chosen by its list text: its confirmation mark is written back.
 // 0 (after "Der Vereinsname ist ungültig !") when no club has the text.
 int nimmImportVerein(Meet& meet, const QString& text, bool vormerkung);
-
-// One entry of the club archive, fields without surrounding blanks.
-struct Vereinsarchivdaten {
-    QString bezeichnung, langname, vereinsort, kennzahl, archiv, verband;
-};
-
-QString vereinsarchivPfad(const ProgramContext& ctx);
-// Record of the first entry (1 upwards) with that club ID; 0 when none (also when
-// the file is missing).
-int sucheImVereinsarchiv(const ProgramContext& ctx, const QString& vereinsID);
-// Stores the club; an entry of the same ID is overwritten after a question. False
-// when nothing was written.
-bool archiviereVerein(const ProgramContext& ctx, const Vereinsarchivdaten& d);
-// The entry of a club ID; empty after the note that none was found.
-std::optional<Vereinsarchivdaten> liesVereinAusArchiv(const ProgramContext& ctx, const QString& vereinsID);
 
 } // namespace wellar

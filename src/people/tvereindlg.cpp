@@ -25,7 +25,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QPalette>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
@@ -274,10 +276,16 @@ TVereinDlg::TVereinDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(mee
         if (!laden_) VSortierschluessel_Modified = true;
     });
     connect(Memo1, &QPlainTextEdit::textChanged, this, &TVereinDlg::MemoChange);
-    connect(CheckLoeschen, &QCheckBox::toggled, CheckNamenVerschieben, [this](bool an) {
-        CheckNamenVerschieben->setVisible(an);
-        if (!an) CheckNamenVerschieben->setChecked(false);
-    });
+    for (QCheckBox* c : {CheckLoeschen, CheckNamenLoeschen, CheckUnbenutzteNamen, CheckPlatzhalter})
+        connect(c, &QCheckBox::toggled, this, [this, c] { CheckLoeschenClick(c); });
+    const std::pair<QToolButton*, VereinsarchivAktion> archivSchalter[] = {
+        {SchalterVereinArchivieren, VereinsarchivAktion::Archivieren},
+        {SchalterVereinsarchivLesen, VereinsarchivAktion::Lesen},
+        {SchalterVereinsarchivLoeschen, VereinsarchivAktion::Loeschen}};
+    for (const auto& [b, aktion] : archivSchalter)
+        connect(b, &QToolButton::clicked, this, [this, aktion] {
+            if (VereinsarchivAktionen()) VereinsarchivAktionen()(*this, aktion);
+        });
     for (QWidget* w : std::initializer_list<QWidget*>{VBezeichnung, VSchluessel, VKennziffer, Verband, Telefon, Fax, eMail,
                                                       PunkteM, PunkteW, PunkteG, EditPauschale, EditProzentsatz})
         w->installEventFilter(this);
@@ -392,14 +400,56 @@ void TVereinDlg::SucheSortierschluessel() {
 }
 
 void TVereinDlg::setzeLoeschOptionen(bool an) {
+    loeschenErlaubt_ = an && bool(VereinLoeschAktionen());
     for (QCheckBox* c : {CheckLoeschen, CheckNamenLoeschen, CheckUnbenutzteNamen, CheckPlatzhalter, CheckNamenVerschieben}) {
+        const QSignalBlocker still(c);
         c->setChecked(false);
-        c->setEnabled(an && bool(VereinLoeschAktionen()));
+        c->setEnabled(loeschenErlaubt_);
     }
+    CheckLoeschenClick(nullptr);
 }
 
-void TVereinDlg::setzeArchivSchalter() {
-    const bool an = VKennziffer->isEnabled() && istZahlUeberNull(VKennziffer->text()) && bool(VereinsarchivAktionen());
+void TVereinDlg::CheckLoeschenClick(QCheckBox* geklickt) {
+    const std::initializer_list<QCheckBox*> optionen = {CheckLoeschen, CheckNamenLoeschen, CheckUnbenutzteNamen,
+                                                        CheckPlatzhalter};
+    if (geklickt && geklickt->isChecked()) {
+        for (QCheckBox* c : optionen) {
+            if (c == geklickt) continue;
+            const QSignalBlocker still(c);
+            c->setChecked(false);
+        }
+    }
+    bool eine = false;
+    for (QCheckBox* c : optionen) eine = eine || c->isChecked();
+    for (QCheckBox* c : optionen) c->setEnabled(loeschenErlaubt_ && (!eine || c->isChecked()));
+    Vereinsliste->setEnabled(!eine);
+    QPalette p = Vereinsliste->palette();
+    p.setColor(QPalette::Text, eine ? QColor(Qt::gray) : QColor(Qt::black));
+    Vereinsliste->setPalette(p);
+    CheckNamenVerschieben->setVisible(CheckLoeschen->isChecked());
+    CheckNamenVerschieben->setEnabled(loeschenErlaubt_);
+    if (!CheckLoeschen->isChecked()) CheckNamenVerschieben->setChecked(false);
+}
+
+void TVereinDlg::uebernimmArchivdaten(const Vereinsarchivdaten& a) {
+    VBezeichnung->setText(a.bezeichnung);
+    VLangname->setText(a.langname);
+    VOrt->setText(a.vereinsort);
+    for (QLineEdit* e : {VBezeichnung, VLangname, VOrt}) e->setModified(true);
+    Archiv->setCurrentIndex(int(Archiv->findText(a.archiv)));
+    Archiv->setEditText(a.archiv);
+    entferneAndere();
+    Verband->setCurrentIndex(int(Verband->findText(a.verband, Qt::MatchExactly | Qt::MatchCaseSensitive)));
+    Verband_Modified = true;
+    VerbandChange();
+    VKennziffer->setText(a.kennzahl);
+    VKennziffer->setModified(true);
+    VKennzifferExit();
+}
+
+void TVereinDlg::setzeArchivSchalter(bool verbandsregel) {
+    const bool an = (!verbandsregel || VKennziffer->isEnabled()) && istZahlUeberNull(VKennziffer->text()) &&
+                    bool(VereinsarchivAktionen());
     for (QToolButton* b : {SchalterVereinArchivieren, SchalterVereinsarchivLesen, SchalterVereinsarchivLoeschen})
         b->setEnabled(an);
 }
@@ -573,7 +623,7 @@ void TVereinDlg::VerbandChange() {
         VKennziffer->setEnabled(false);
         LabelKennziffer->setEnabled(false);
     }
-    setzeArchivSchalter();
+    setzeArchivSchalter(true);
 }
 
 void TVereinDlg::VKennzifferExit() { setzeArchivSchalter(); }
@@ -817,10 +867,11 @@ void TVereinDlg::done(int r) {
     wahl.unbenutzteNamen = CheckUnbenutzteNamen->isChecked();
     wahl.platzhalter = CheckPlatzhalter->isChecked();
     wahl.namenVerschieben = CheckNamenVerschieben->isChecked();
-    bool geloescht = false;
+    VereinLoeschErgebnis aktion = VereinLoeschErgebnis::Ausgefuehrt;
     if ((wahl.komplett || wahl.meldungen || wahl.unbenutzteNamen || wahl.platzhalter) && VereinLoeschAktionen())
-        geloescht = VereinLoeschAktionen()(*this, wahl);
-    const bool fertig = geloescht || (!wahl.komplett && SpeichereVerein());
+        aktion = VereinLoeschAktionen()(*this, wahl);
+    const bool fertig = aktion == VereinLoeschErgebnis::VereinGeloescht ||
+                        (aktion == VereinLoeschErgebnis::Ausgefuehrt && !wahl.komplett && SpeichereVerein());
     viaSchalterOK = false;
     if (!fertig) return;
     stelleVereinWiederHer();

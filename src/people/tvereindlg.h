@@ -6,6 +6,7 @@
 // as it was when the dialog was shown. Callers rebuild their club lists afterwards.
 #pragma once
 
+#include "vereinsarchiv.h"
 #include "vereinspeichern.h"
 
 #include <QDialog>
@@ -42,9 +43,11 @@ struct VereinLoeschWahl {
 // unset, its buttons stay disabled.
 using VereinsarchivHaken = std::function<void(TVereinDlg&, VereinsarchivAktion)>;
 VereinsarchivHaken& VereinsarchivAktionen();
-// Carries out the checked deletion actions of the club shown; true when the club
-// itself was deleted (the dialog then closes without saving).
-using VereinLoeschHaken = std::function<bool(TVereinDlg&, const VereinLoeschWahl&)>;
+// Carries out the checked deletion action of the club shown. Abgebrochen keeps the
+// dialog open with nothing done; Ausgefuehrt is followed by the club's save;
+// VereinGeloescht closes the dialog without saving.
+enum class VereinLoeschErgebnis { Abgebrochen, Ausgefuehrt, VereinGeloescht };
+using VereinLoeschHaken = std::function<VereinLoeschErgebnis(TVereinDlg&, const VereinLoeschWahl&)>;
 VereinLoeschHaken& VereinLoeschAktionen();
 // The judges of a club ("Kampfrichter"); `vorgabeVerein` is the club's list text.
 using KampfrichterHaken = std::function<void(Meet&, QWidget* eltern, const QString& vorgabeVerein)>;
@@ -88,6 +91,11 @@ public:
     void SchalterKampfrichterClick();
     void RadioGruppePunkteClick();
     void OKBtnClick();
+    // The deletion options exclude each other; while one is checked the club list
+    // is locked.
+    void CheckLoeschenClick(QCheckBox* geklickt);
+    // Fills the fields from a club archive entry; the club is stored when saved.
+    void uebernimmArchivdaten(const Vereinsarchivdaten& a);
 
     QComboBox* Vereinsliste = nullptr;
     QLineEdit* VBezeichnung = nullptr;
@@ -152,7 +160,9 @@ private:
     void zeigePunkte(const Vereinssatz& v);
     void setzeVerbandEintrag(const QString& text);
     void entferneAndere();
-    void setzeArchivSchalter();
+    // The archive buttons: by the association rule (a federation entry with an ID
+    // above 0) or, when loading a club or leaving the ID, any ID above 0.
+    void setzeArchivSchalter(bool verbandsregel = false);
     void setzeLoeschOptionen(bool an);
     void waehleListentext(const QString& text);
     void MemoChange();
@@ -165,6 +175,7 @@ private:
     QString punkteKopie_[3];
     bool memoGeaendert_ = false;
     bool laden_ = false;
+    bool loeschenErlaubt_ = false;
 };
 
 } // namespace wellar

@@ -141,9 +141,9 @@ TEST(Vereinsangaben, ClubArchiveStoresFindsAndOverwritesAfterTheQuestion) {
     ASSERT_TRUE(archiviereVerein(b.ctx(), d));
     d.kennzahl = QStringLiteral("5678");
     ASSERT_TRUE(archiviereVerein(b.ctx(), d));
-    QFile f(vereinsarchivPfad(b.ctx()));
+    QFile f(Vereinsarchiv(b.ctx()).pfad());
     EXPECT_EQ(f.size(), 3 * 923);
-    const Vereinsarchivsatz s = RecordFile<Vereinsarchivsatz>(vereinsarchivPfad(b.ctx())).read(1);
+    const Vereinsarchivsatz s = RecordFile<Vereinsarchivsatz>(Vereinsarchiv(b.ctx()).pfad()).read(1);
     EXPECT_EQ(s.Bezeichnung.text(), QStringLiteral("SV Neu") + QString(64, u' '));
     EXPECT_EQ(s.Reserve[6].text(), QString(70, u' '));
 

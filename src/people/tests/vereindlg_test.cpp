@@ -289,7 +289,7 @@ TEST(VereinDlg, DeletionOptionsRunTheirHookBeforeSaving) {
     std::vector<VereinLoeschWahl> aufrufe;
     VereinLoeschAktionen() = [&](TVereinDlg&, const VereinLoeschWahl& w) {
         aufrufe.push_back(w);
-        return w.komplett;
+        return w.komplett ? VereinLoeschErgebnis::VereinGeloescht : VereinLoeschErgebnis::Ausgefuehrt;
     };
     m.ctx().Datenstammpflege = true;
     waehle(d.Vereinsliste, "## neuer Verein ##");

@@ -1,0 +1,147 @@
+#include "vereinsarchiv.h"
+
+#include "context.h"
+#include "hinweis.h"
+#include "paths.h"
+#include "recordfile.h"
+#include "texte.h"
+
+#include <QFileInfo>
+
+namespace wellar {
+
+namespace {
+
+const QString kKeinDatensatz = QStringLiteral("Es wurde\n\nkein passender Datensatz\n\ngefunden.");
+
+void setze(PStr<70>& feld, const QString& wert) { feld.setPadded(TrimBlanks(wert).left(70)); }
+
+Vereinsarchivsatz alsSatz(const Vereinsarchivdaten& d) {
+    Vereinsarchivsatz s = Vereinsarchiv::leererSatz();
+    setze(s.Bezeichnung, d.bezeichnung);
+    setze(s.Langname, d.langname);
+    setze(s.Vereinsort, d.vereinsort);
+    setze(s.Kennzahl, d.kennzahl);
+    setze(s.Archiv, d.archiv);
+    setze(s.DSV_Verband, d.verband);
+    return s;
+}
+
+Vereinsarchivdaten alsDaten(const Vereinsarchivsatz& s) {
+    return {TrimBlanks(s.Bezeichnung.text()), TrimBlanks(s.Langname.text()), TrimBlanks(s.Vereinsort.text()),
+            TrimBlanks(s.Kennzahl.text()),    TrimBlanks(s.Archiv.text()),   TrimBlanks(s.DSV_Verband.text())};
+}
+
+void keinDatensatz() { ZeigeMeldung(kKeinDatensatz, 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false); }
+
+} // namespace
+
+Vereinsarchiv::Vereinsarchiv(const ProgramContext& ctx)
+    : Vereinsarchiv(resolvePath(ctx.archivFolder() + QStringLiteral("Vereinsnamen.ARC"))) {}
+
+Vereinsarchiv::Vereinsarchiv(const QString& pfad)
+    : pfad_(pfad), ersetzer_([](const QString& p, const QByteArray& b, QString* f) { return writeFileAtomically(p, b, f); }) {}
+
+Vereinsarchivsatz Vereinsarchiv::leererSatz() {
+    Vereinsarchivsatz s{};
+    const QString leer(70, u' ');
+    for (PStr<70>* f : {&s.Bezeichnung, &s.Langname, &s.Vereinsort, &s.Kennzahl, &s.Archiv, &s.DSV_Verband}) f->set(leer);
+    for (int i = 0; i < 7; ++i) s.Reserve[i].set(leer);
+    return s;
+}
+
+bool Vereinsarchiv::vorhanden() const { return RecordFile<Vereinsarchivsatz>(pfad_).exists(); }
+
+std::vector<Vereinsarchivdaten> Vereinsarchiv::liesAlle() const {
+    std::vector<Vereinsarchivdaten> out;
+    const RecordFile<Vereinsarchivsatz> f(pfad_);
+    if (!f.exists()) return out;
+    for (const Vereinsarchivsatz& s : f.readAll()) out.push_back(alsDaten(s));
+    return out;
+}
+
+int Vereinsarchiv::suche(const QString& vereinsID) const {
+    const auto alle = liesAlle();
+    const QString id = TrimBlanks(vereinsID);
+    for (size_t i = 1; i < alle.size(); ++i)
+        if (alle[i].kennzahl == id) return int(i);
+    return 0;
+}
+
+Vereinsarchivdaten Vereinsarchiv::lies(int nr) const { return alsDaten(RecordFile<Vereinsarchivsatz>(pfad_).read(nr)); }
+
+void Vereinsarchiv::schreibe(int nr, const Vereinsarchivdaten& d) const {
+    RecordFile<Vereinsarchivsatz>(pfad_).write(nr, alsSatz(d));
+}
+
+int Vereinsarchiv::haengeAn(const Vereinsarchivdaten& d) const {
+    const RecordFile<Vereinsarchivsatz> f(pfad_);
+    if (!f.exists()) {
+        const QString ordner = QFileInfo(pfad_).absolutePath();
+        if (ensureFolder(ordner).isEmpty()) throw MeetIoError(ordner, QStringLiteral("Ordner kann nicht angelegt werden"));
+        f.createWith(leererSatz());
+    }
+    return int(f.append(alsSatz(d)));
+}
+
+bool Vereinsarchiv::loesche(int nr, QString* fehler) const {
+    const RecordFile<Vereinsarchivsatz> f(pfad_);
+    auto alle = f.readAll();
+    if (nr < 1 || nr >= int(alle.size())) {
+        if (fehler) *fehler = QStringLiteral("Datensatz %1 nicht vorhanden").arg(nr);
+        return false;
+    }
+    alle.erase(alle.begin() + nr);
+    QByteArray inhalt;
+    for (const Vereinsarchivsatz& s : alle) inhalt += recordBytes(s);
+    return ersetzer_(f.diskPath(), inhalt, fehler);
+}
+
+bool archiviereVerein(const ProgramContext& ctx, const Vereinsarchivdaten& d) {
+    const Vereinsarchiv archiv(ctx);
+    const int nr = archiv.suche(d.kennzahl);
+    if (nr == 0) {
+        archiv.haengeAn(d);
+        return true;
+    }
+    if (ZeigeMeldung(QStringLiteral("Sollen die bisherigen Daten\n\nmit den aktuellen Daten\n\nüberschrieben werden ?"), 2,
+                     2, skJa, skNein, 0, 0, 'C', 3, 0, true) != mrJa)
+        return false;
+    archiv.schreibe(nr, d);
+    return true;
+}
+
+std::optional<Vereinsarchivdaten> liesVereinAusArchiv(const ProgramContext& ctx, const QString& vereinsID) {
+    const Vereinsarchiv archiv(ctx);
+    const int nr = archiv.suche(vereinsID);
+    if (nr == 0) {
+        keinDatensatz();
+        return std::nullopt;
+    }
+    return archiv.lies(nr);
+}
+
+bool loescheVereinImArchiv(const ProgramContext& ctx, const QString& vereinsID) {
+    const int nr = Vereinsarchiv(ctx).suche(vereinsID);
+    if (nr == 0) {
+        keinDatensatz();
+        return false;
+    }
+    return loescheVereinsarchivsatz(ctx, nr);
+}
+
+bool loescheVereinsarchivsatz(const ProgramContext& ctx, int nr) {
+    if (ZeigeMeldung(QStringLiteral("Sollen die gespeicherten Daten\n\ng e l ö s c h t\n\nwerden ?"), 2, 2, skJa, skNein, 0,
+                     0, 'C', 3, 0, true) != mrJa)
+        return false;
+    QString fehler;
+    if (!Vereinsarchiv(ctx).loesche(nr, &fehler)) {
+        zeigeFehler(QStringLiteral("Das Vereinsarchiv konnte nicht geschrieben werden:\n\n") + fehler +
+                    QStringLiteral("\n\nEs bleibt unverändert."));
+        return false;
+    }
+    ZeigeMeldung(QStringLiteral("Der Datensatz wurde gelöscht."), 1, 1, skOK, 0, 0, 0, 'I', 2, mrOK, false);
+    return true;
+}
+
+} // namespace wellar

@@ -1,0 +1,72 @@
+// The club archive ARCHIV/Vereinsnamen.ARC of the data folder: federation clubs kept
+// across meets, found by their club ID. Record 0 is the blank template; writers pad
+// every field to 70 characters, readers trim. The club dialog, the import's club
+// dialog and the archive manager all go through this class.
+#pragma once
+
+#include "records.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace wellar {
+
+struct ProgramContext;
+
+// One entry of the club archive, fields without surrounding blanks.
+struct Vereinsarchivdaten {
+    QString bezeichnung, langname, vereinsort, kennzahl, archiv, verband;
+};
+
+class Vereinsarchiv {
+public:
+    // Replaces a whole file; false with a reason when the old file must stay.
+    using Ersetzer = std::function<bool(const QString& pfad, const QByteArray& inhalt, QString* fehler)>;
+
+    explicit Vereinsarchiv(const ProgramContext& ctx);
+    explicit Vereinsarchiv(const QString& pfad);
+
+    QString pfad() const { return pfad_; }
+    bool vorhanden() const;
+
+    // Every record, index = record number (record 0 included), fields trimmed.
+    std::vector<Vereinsarchivdaten> liesAlle() const;
+    // First record from 1 whose trimmed club ID equals the trimmed `vereinsID`; 0 when
+    // none (also when the file is missing).
+    int suche(const QString& vereinsID) const;
+    Vereinsarchivdaten lies(int nr) const;
+    // Writes record `nr` in place, fields trimmed and padded, reserves blank.
+    void schreibe(int nr, const Vereinsarchivdaten& d) const;
+    // Appends a new record (creating the file with its template when missing);
+    // returns its number.
+    int haengeAn(const Vereinsarchivdaten& d) const;
+    // Removes record `nr`; the records behind it move down. The file is replaced as
+    // a whole: on failure the old archive stays and `fehler` says why.
+    bool loesche(int nr, QString* fehler = nullptr) const;
+
+    // For tests: how the whole file is replaced.
+    void setzeErsetzer(Ersetzer e) { ersetzer_ = std::move(e); }
+
+    static Vereinsarchivsatz leererSatz();
+
+private:
+    QString pfad_;
+    Ersetzer ersetzer_;
+};
+
+// The club dialogs' three archive buttons, with their questions and notes.
+// Stores the club; an entry of the same ID is overwritten after a question. False
+// when nothing was written.
+bool archiviereVerein(const ProgramContext& ctx, const Vereinsarchivdaten& d);
+// The entry of a club ID; empty after the note that none was found.
+std::optional<Vereinsarchivdaten> liesVereinAusArchiv(const ProgramContext& ctx, const QString& vereinsID);
+// Deletes the entry of a club ID after a question; true when it was deleted. A
+// failed replacement is shown and leaves the archive as it was.
+bool loescheVereinImArchiv(const ProgramContext& ctx, const QString& vereinsID);
+// Deletes record `nr` after the same question, with the same notes.
+bool loescheVereinsarchivsatz(const ProgramContext& ctx, int nr);
+
+} // namespace wellar

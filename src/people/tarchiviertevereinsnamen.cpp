@@ -1,0 +1,114 @@
+#include "tarchiviertevereinsnamen.h"
+
+#include "benannt.h"
+#include "dateifehler.h"
+#include "dialoghelfer.h"
+#include "hinweis.h"
+#include "scaling.h"
+#include "texte.h"
+#include "verbandscode.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace wellar {
+
+TarchivierteVereinsnamen::TarchivierteVereinsnamen(const ProgramContext& ctx, QWidget* parent)
+    : QDialog(parent), ctx_(ctx) {
+    setObjectName(QStringLiteral("archivierteVereinsnamen"));
+    setWindowTitle(QStringLiteral("archivierte Vereinsnamen"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    auto* haupt = new QVBoxLayout(this);
+    auto* felder = new QFormLayout;
+    auto feld = [this](const char* name, int laenge) {
+        auto* e = benannt(new QLineEdit(this), name);
+        if (laenge > 0) e->setMaxLength(laenge);
+        return e;
+    };
+    VBezeichnung = feld("VBezeichnung", 20);
+    VBezeichnung->setText(QStringLiteral("Vereinsname"));
+    VLangname = feld("VLangname", 50);
+    VOrt = feld("VOrt", 20);
+    VKennziffer = feld("VKennziffer", 0);
+    VKennziffer->setInputMask(QStringLiteral("9999;_"));
+    VArchiv = feld("VArchiv", 20);
+    Verband = benannt(new QComboBox(this), "Verband");
+    // The 18 regional associations only, in the order of the club dialog.
+    Verband->addItems(regionalverbandListe().mid(0, 18));
+    Verband->setCurrentIndex(-1);
+    felder->addRow(QStringLiteral("&Bezeichnung"), VBezeichnung);
+    felder->addRow(QStringLiteral("&Langname"), VLangname);
+    felder->addRow(QStringLiteral("Ve&reinsort"), VOrt);
+    felder->addRow(QStringLiteral("Kenn&zahl"), VKennziffer);
+    felder->addRow(QStringLiteral("Ar&chivname"), VArchiv);
+    felder->addRow(QStringLiteral("V&erband"), Verband);
+    haupt->addLayout(felder);
+    CheckLoeschen = benannt(new QCheckBox(QStringLiteral(" Datenstamm löschen "), this), "CheckLoeschen");
+    haupt->addWidget(CheckLoeschen);
+    GruppeSpeichern = benannt(new QGroupBox(QStringLiteral(" speichern "), this), "GruppeSpeichern");
+    auto* knoepfe = new QHBoxLayout(GruppeSpeichern);
+    SchalterOK = benannt(new QPushButton(QStringLiteral("&OK"), GruppeSpeichern), "SchalterOK");
+    SchalterCancel = benannt(new QPushButton(QStringLiteral("&Abbruch"), GruppeSpeichern), "SchalterCancel");
+    ui::setzeSchalterKind(SchalterOK, skOK);
+    ui::setzeSchalterKind(SchalterCancel, skAbbruch);
+    knoepfe->addWidget(SchalterOK);
+    knoepfe->addWidget(SchalterCancel);
+    haupt->addWidget(GruppeSpeichern);
+
+    for (QLineEdit* e : {VBezeichnung, VLangname, VOrt, VKennziffer, VArchiv}) {
+        connect(e, &QLineEdit::editingFinished, this, &TarchivierteVereinsnamen::SetzeOK);
+        connect(e, &QLineEdit::textChanged, this, &TarchivierteVereinsnamen::SetzeOK);
+    }
+    connect(Verband, &QComboBox::currentIndexChanged, this, &TarchivierteVereinsnamen::SetzeOK);
+    connect(CheckLoeschen, &QCheckBox::toggled, this, &TarchivierteVereinsnamen::SetzeOK);
+    connect(SchalterOK, &QPushButton::clicked, this, &TarchivierteVereinsnamen::SchalterOKClick);
+    connect(SchalterCancel, &QPushButton::clicked, this, &QDialog::reject);
+    SetzeOK();
+}
+
+void TarchivierteVereinsnamen::Scalieren() { ui::Scalieren(this); }
+
+void TarchivierteVereinsnamen::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) FormActivate();
+}
+
+void TarchivierteVereinsnamen::FormActivate() {
+    ohneDateifehler([this] { VereinsarchivAngaben = Vereinsarchiv(ctx_).lies(SatzNr); });
+    VBezeichnung->setText(VereinsarchivAngaben.bezeichnung);
+    VLangname->setText(VereinsarchivAngaben.langname);
+    VOrt->setText(VereinsarchivAngaben.vereinsort);
+    VKennziffer->setText(VereinsarchivAngaben.kennzahl);
+    VArchiv->setText(VereinsarchivAngaben.archiv);
+    Verband->setCurrentIndex(int(Verband->findText(VereinsarchivAngaben.verband, Qt::MatchExactly | Qt::MatchCaseSensitive)));
+    SetzeOK();
+}
+
+void TarchivierteVereinsnamen::SetzeOK() {
+    bool alle = true;
+    for (const QString& t : {VBezeichnung->text(), VLangname->text(), VOrt->text(), VKennziffer->text(), VArchiv->text(),
+                             Verband->currentText()})
+        alle = alle && !TrimBlanks(t).isEmpty();
+    SchalterOK->setEnabled(alle || CheckLoeschen->isChecked());
+}
+
+void TarchivierteVereinsnamen::SchalterOKClick() {
+    if (CheckLoeschen->isChecked()) {
+        ohneDateifehler([this] { loescheVereinsarchivsatz(ctx_, SatzNr); });
+        accept();
+        return;
+    }
+    const Vereinsarchivdaten d{VBezeichnung->text(), VLangname->text(), VOrt->text(), VKennziffer->text(), VArchiv->text(),
+                               Verband->currentText()};
+    if (ohneDateifehler([&] { Vereinsarchiv(ctx_).schreibe(SatzNr, d); })) accept();
+}
+
+} // namespace wellar

@@ -1,0 +1,360 @@
+#include "eintraege.h"
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+#include "tarchiviertevereinsnamen.h"
+#include "tvereindlg.h"
+#include "tablistbox.h"
+#include "tvereinsauswahl.h"
+#include "vereinloeschen.h"
+#include "vereinsaktionen.h"
+#include "vereinsarchiv.h"
+#include "widgettest.h"
+#include "wktitel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+
+// Two clubs; club A has a swimmer in both events, one swimming only a relay leg,
+// one unused, a relay team and a judge; club B a swimmer, a relay team and a judge.
+struct ZweiVereine {
+    MeetBuilder b;
+    int A = 0, B = 0, a1 = 0, a2 = 0, a3 = 0, b1 = 0, tA = 0, tB = 0;
+    int wkEinzel = 0, wkStaffel = 0;
+    int mA1 = 0, mB1 = 0, mTA = 0, mTB = 0;
+
+    ZweiVereine() {
+        A = b.addClub("SV Alt", "ALT");
+        B = b.addClub("SV Neu", "NEU");
+        a1 = b.addSwimmer(A, "Alt", "Anna", "2010", 'W');
+        a2 = b.addSwimmer(A, "Alt", "Berta", "2011", 'W');
+        a3 = b.addSwimmer(A, "Alt", "Carla", "2012", 'W');
+        b1 = b.addSwimmer(B, "Neu", "Dora", "2010", 'W');
+        tA = b.addSwimmer(A, "SV Alt I", "", "", 'S');
+        tB = b.addSwimmer(B, "SV Neu I", "", "", 'S');
+        wkEinzel = b.addEvent({});
+        EventSpec st;
+        st.name = QStringLiteral("4x100 m Freistil");
+        st.staffelteilnehmer = 4;
+        wkStaffel = b.addEvent(st);
+        mA1 = b.addEntry(wkEinzel, a1, QStringLiteral(" 1:10,00"));
+        mB1 = b.addEntry(wkEinzel, b1, QStringLiteral(" 1:11,00"));
+        b.setLane(wkEinzel, 1, 3, mA1);
+        b.setLane(wkEinzel, 1, 4, mB1);
+        mTA = b.addEntry(wkStaffel, tA, QStringLiteral(" 5:00,00"));
+        mTB = b.addEntry(wkStaffel, tB, QStringLiteral(" 5:01,00"));
+        b.relayMember(wkStaffel, mTA, 1, a1);
+        b.relayMember(wkStaffel, mTA, 2, a2);
+        b.relayMember(wkStaffel, mTB, 1, b1);
+        b.setLane(wkStaffel, 1, 3, mTA);
+        b.setLane(wkStaffel, 1, 4, mTB);
+        const auto kari = b.meet().kariDatei();
+        Kampfrichtersatz k{};
+        kari.createWith(k);
+        k.Name.setPadded(QStringLiteral("Richter Alt"));
+        k.Verein = int16_t(A);
+        k.Gruppe = 3;
+        k.Abschnitt[1] = true;
+        k.alternativVerein.set(QStringLiteral("Alt e.V."));
+        kari.append(k);
+        k.Name.setPadded(QStringLiteral("Richter Neu"));
+        k.Verein = int16_t(B);
+        kari.append(k);
+        for (int e : {wkEinzel, wkStaffel}) setzeProtokollSperre(b.meet(), e, 0);
+    }
+    Meet& m() { return b.meet(); }
+    Meldesatz meldung(int wk, int nr) { return m().eventFile<Meldesatz>(wkdateien::Meldung, wk).read(nr); }
+    int bein(int wk, int meldung, int leg) {
+        const int satz = m().eventFile<Meldesatz>(wkdateien::Meldung, wk).read(meldung).StaffelAbNr + leg - 1;
+        return m().eventFile<Staffelsatz>(wkdateien::Staffel, wk).read(satz).Name;
+    }
+    int bahn(int wk, int heat, int lane) {
+        const int bahnen = m().wkTitelDatei().read(wk).Bahnen;
+        return uint16_t(m().eventFile<IndexSatz>(wkdateien::Meldeerg, wk).read((heat - 1) * bahnen + lane));
+    }
+};
+
+} // namespace
+
+TEST(Vereinsarchiv, AppendLookupChangeAndDeleteActOnWholeRecords) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const Vereinsarchiv archiv(b.ctx());
+    for (const char* id : {"0101", " 0123 ", "0303", "0123", "0505"})
+        archiv.haengeAn({QStringLiteral("Verein %1").arg(QLatin1String(id).trimmed()), QStringLiteral("Lang"),
+                         QStringLiteral("Ort"), QString::fromLatin1(id), QStringLiteral("ARCH"),
+                         QStringLiteral("DSV - Hessen [07]")});
+    QFile f(archiv.pfad());
+    ASSERT_EQ(f.size(), 6 * 923);
+    // Fields are stored padded to 70 and read back trimmed; duplicates: the first wins.
+    EXPECT_EQ(archiv.suche(QStringLiteral("0123")), 2);
+    EXPECT_EQ(archiv.lies(2).kennzahl, QStringLiteral("0123"));
+    EXPECT_EQ(archiv.suche(QStringLiteral("9999")), 0);
+    archiv.schreibe(2, {QStringLiteral(" Neu "), QStringLiteral("L"), QStringLiteral("O"), QStringLiteral("0123"),
+                        QStringLiteral("A"), QStringLiteral("V")});
+    EXPECT_EQ(liesVereinAusArchiv(b.ctx(), QStringLiteral(" 0123"))->bezeichnung, QStringLiteral("Neu"));
+
+    // A failed replacement leaves the archive as it was.
+    Vereinsarchiv kaputt(archiv.pfad());
+    kaputt.setzeErsetzer([](const QString&, const QByteArray&, QString* fehler) {
+        *fehler = QStringLiteral("Datenträger voll");
+        return false;
+    });
+    QString fehler;
+    EXPECT_FALSE(kaputt.loesche(3, &fehler));
+    EXPECT_EQ(fehler, QStringLiteral("Datenträger voll"));
+    EXPECT_EQ(QFile(archiv.pfad()).size(), 6 * 923);
+
+    // Deleting record 3 of 5 moves 4 and 5 down.
+    ASSERT_TRUE(archiv.loesche(3));
+    EXPECT_EQ(QFile(archiv.pfad()).size(), 5 * 923);
+    EXPECT_EQ(archiv.lies(3).kennzahl, QStringLiteral("0123"));
+    EXPECT_EQ(archiv.lies(4).kennzahl, QStringLiteral("0505"));
+
+    // The button's deletion: Nein changes nothing, Ja deletes the first match.
+    msgs.answer(mrNein);
+    EXPECT_FALSE(loescheVereinImArchiv(b.ctx(), QStringLiteral("0123")));
+    EXPECT_EQ(QFile(archiv.pfad()).size(), 5 * 923);
+    msgs.answer(mrJa);
+    EXPECT_TRUE(loescheVereinImArchiv(b.ctx(), QStringLiteral("0123")));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Der Datensatz wurde gelöscht.")));
+    EXPECT_EQ(archiv.suche(QStringLiteral("0123")), 2);  // the second one is left
+    EXPECT_EQ(archiv.lies(2).bezeichnung, QStringLiteral("Verein 0123"));
+    EXPECT_FALSE(loescheVereinImArchiv(b.ctx(), QStringLiteral("7777")));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("kein passender Datensatz")));
+}
+
+TEST(VereinLoeschen, PlaceholderGoesToTheClubsEntriesAndLegsOnly) {
+    ZweiVereine z;
+    gibMeldungenPlatzhalter(z.m(), z.A, {z.wkEinzel, z.wkStaffel});
+    const int p = GetClubRelayNameRecord(z.m(), z.A);
+    EXPECT_EQ(z.meldung(z.wkEinzel, z.mA1).Name, p);
+    EXPECT_EQ(z.meldung(z.wkEinzel, z.mA1).Meldezeit.text(), QStringLiteral(" 0:00,00"));
+    EXPECT_EQ(z.meldung(z.wkEinzel, z.mB1).Name, z.b1);
+    EXPECT_EQ(z.meldung(z.wkEinzel, z.mB1).Meldezeit.text(), QStringLiteral(" 1:11,00"));
+    EXPECT_EQ(z.meldung(z.wkStaffel, z.mTA).Name, p);
+    EXPECT_EQ(z.bein(z.wkStaffel, z.mTA, 1), p);
+    EXPECT_EQ(z.bein(z.wkStaffel, z.mTA, 2), p);
+    EXPECT_EQ(z.bein(z.wkStaffel, z.mTB, 1), z.b1);
+    EXPECT_EQ(z.bahn(z.wkEinzel, 1, 3), z.mA1);  // the lane keeps its entry
+    EXPECT_EQ(protokollSperre(z.m(), z.wkEinzel), 1);
+    EXPECT_EQ(protokollSperre(z.m(), z.wkStaffel), 1);
+}
+
+TEST(VereinLoeschen, DeletingEntriesEmptiesLanesAndLegsOfTheChosenEventsOnly) {
+    ZweiVereine z;
+    loescheMeldungenDesVereins(z.m(), z.A, {z.wkStaffel});
+    EXPECT_EQ(z.bahn(z.wkStaffel, 1, 3), 0);
+    EXPECT_EQ(z.bahn(z.wkStaffel, 1, 4), z.mTB);
+    const Meldesatz leer = z.meldung(z.wkStaffel, z.mTA);
+    EXPECT_EQ(leer.Name, 0);
+    EXPECT_EQ(leer.SatzNr, z.mTA);
+    EXPECT_EQ(z.bein(z.wkStaffel, z.mTB, 1), z.b1);
+    // The swimmers' legs of club A lost their name; the event not chosen is untouched.
+    const auto beine = z.m().eventFile<Staffelsatz>(wkdateien::Staffel, z.wkStaffel).readAll();
+    for (size_t i = 1; i < beine.size(); ++i) EXPECT_NE(beine[i].Name, z.a1);
+    EXPECT_EQ(z.meldung(z.wkEinzel, z.mA1).Name, z.a1);
+    EXPECT_EQ(protokollSperre(z.m(), z.wkStaffel), 1);
+    EXPECT_EQ(protokollSperre(z.m(), z.wkEinzel), 0);
+}
+
+TEST(VereinLoeschen, UnusedNamesGoButARelayLegCounts) {
+    ZweiVereine z;
+    EXPECT_EQ(loescheUnbenutzteNamen(z.m(), z.A), 1);
+    const auto namen = z.m().namenDatei();
+    EXPECT_EQ(namen.read(z.a3).Verein, 0);
+    EXPECT_EQ(namen.read(z.a2).Verein, z.A);  // only a relay leg
+    EXPECT_EQ(namen.read(z.a1).Verein, z.A);
+    EXPECT_EQ(namen.read(z.b1).Verein, z.B);
+}
+
+TEST(VereinLoeschen, DeletingTheClubEmptiesNamesEntriesAndJudgesAndFreesTheRecordLast) {
+    {
+        ZweiVereine z;
+        loescheVerein(z.m(), z.A);
+        const auto namen = z.m().namenDatei();
+        for (int n : {z.a1, z.a2, z.a3, z.tA}) {
+            EXPECT_EQ(namen.read(n).Verein, 0);
+            EXPECT_EQ(namen.read(n).SatzNr, n);
+        }
+        EXPECT_EQ(z.bahn(z.wkEinzel, 1, 3), 0);
+        EXPECT_EQ(z.bahn(z.wkEinzel, 1, 4), z.mB1);
+        const auto kari = z.m().kariDatei().readAll();
+        ASSERT_EQ(kari.size(), 3u);
+        EXPECT_EQ(kari[1].Name.text(), QString(30, u' '));  // blanked in place
+        EXPECT_EQ(int(kari[1].Verein), 0);
+        EXPECT_FALSE(kari[1].Abschnitt[1]);
+        EXPECT_TRUE(kari[1].alternativVerein.text().isEmpty());
+        EXPECT_EQ(int(kari[2].Verein), z.B);
+        const Vereinssatz v = z.m().vereineDatei().read(z.A);
+        EXPECT_EQ(v.Archiv.text(), QStringLiteral("........"));
+        EXPECT_EQ(v.SatzNr, z.A);
+        EXPECT_EQ(z.m().vereineDatei().read(z.B).Archiv.text().trimmed(), QStringLiteral("NEU"));
+    }
+    {
+        // An entry file that cannot be read stops the deletion before the club
+        // record is freed: no name or judge points at a free club record.
+        ZweiVereine z;
+        const QString meldung = z.m().eventFile<Meldesatz>(wkdateien::Meldung, z.wkEinzel).diskPath();
+        QFile::remove(meldung);
+        QDir().mkpath(meldung);
+        EXPECT_THROW(loescheVerein(z.m(), z.A), MeetIoError);
+        EXPECT_EQ(z.m().vereineDatei().read(z.A).Archiv.text().trimmed(), QStringLiteral("ALT"));
+        EXPECT_EQ(z.m().namenDatei().read(z.a1).Verein, 0);
+    }
+}
+
+TEST(VereinLoeschen, MovedNamesCountForTheReceiver) {
+    ZweiVereine z;
+    const int p = GetClubRelayNameRecord(z.m(), z.A);
+    verschiebeNamen(z.m(), z.A, z.B);
+    for (int n : {z.a1, z.a2, z.a3, z.tA, p}) EXPECT_EQ(z.m().namenDatei().read(n).Verein, z.B);
+    loescheVerein(z.m(), z.A);
+    EXPECT_EQ(z.meldung(z.wkEinzel, z.mA1).Name, z.a1);  // the entry stays, now club B's
+    EXPECT_EQ(z.m().namenDatei().read(z.a1).Verein, z.B);
+}
+
+TEST(VereinDlg, DeletionOptionsExcludeEachOtherAndLockTheClubList) {
+    ScriptedMessages msgs;
+    ZweiVereine z;
+    VereinLoeschAktionen() = &fuehreVereinLoeschAktionAus;
+    z.b.ctx().Datenstammpflege = true;
+    TVereinDlg d(z.m());
+    d.Scalieren();
+    d.show();
+    d.Vereinsliste->setCurrentIndex(d.Vereinsliste->findText(QStringLiteral("SV Alt")));
+    emit d.Vereinsliste->activated(d.Vereinsliste->currentIndex());
+    QCheckBox* alle[] = {d.CheckLoeschen, d.CheckNamenLoeschen, d.CheckUnbenutzteNamen, d.CheckPlatzhalter};
+    for (QCheckBox* c : alle) {
+        c->setChecked(true);
+        for (QCheckBox* o : alle) EXPECT_EQ(o->isEnabled(), o == c) << o->objectName().toStdString();
+        EXPECT_FALSE(d.Vereinsliste->isEnabled());
+        EXPECT_EQ(d.CheckNamenVerschieben->isVisibleTo(&d), c == d.CheckLoeschen);
+        c->setChecked(false);
+        for (QCheckBox* o : alle) EXPECT_TRUE(o->isEnabled());
+        EXPECT_TRUE(d.Vereinsliste->isEnabled());
+    }
+    EXPECT_FALSE(d.CheckNamenVerschieben->isVisibleTo(&d));
+
+    // Nein to the question keeps the dialog open and changes nothing.
+    d.CheckUnbenutzteNamen->setChecked(true);
+    msgs.answer(mrNein);
+    d.OKBtnClick();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(z.m().namenDatei().read(z.a3).Verein, z.A);
+    VereinLoeschAktionen() = nullptr;
+    z.b.ctx().Datenstammpflege = false;
+}
+
+TEST(VereinDlg, DeletingAClubMovesItsNamesToTheChosenClub) {
+    ScriptedMessages msgs;
+    ZweiVereine z;
+    VereinLoeschAktionen() = &fuehreVereinLoeschAktionAus;
+    z.b.ctx().Datenstammpflege = true;
+    TVereinDlg d(z.m());
+    d.Scalieren();
+    d.show();
+    d.Vereinsliste->setCurrentIndex(d.Vereinsliste->findText(QStringLiteral("SV Alt")));
+    emit d.Vereinsliste->activated(d.Vereinsliste->currentIndex());
+    d.CheckLoeschen->setChecked(true);
+    d.CheckNamenVerschieben->setChecked(true);
+    msgs.answer(mrJa);
+    QStringList angeboten;
+    bedieneModal<TVereinsauswahl>(
+        [&](TVereinsauswahl* a) {
+            for (int i = 0; i < a->Vereinsliste->count(); ++i) angeboten << a->Vereinsliste->item(i)->text();
+            a->Vereinsliste->item(0)->setSelected(true);
+            a->SchalterOK->click();
+        },
+        [&] { d.OKBtnClick(); });
+    EXPECT_EQ(angeboten, QStringList{QStringLiteral("SV Neu\t%1").arg(z.B)});
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(z.m().vereineDatei().read(z.A).Archiv.text(), QStringLiteral("........"));
+    EXPECT_EQ(z.m().namenDatei().read(z.a1).Verein, z.B);
+    EXPECT_EQ(z.meldung(z.wkEinzel, z.mA1).Name, z.a1);
+    VereinLoeschAktionen() = nullptr;
+    z.b.ctx().Datenstammpflege = false;
+}
+
+TEST(VereinDlg, ArchiveButtonsFollowTheIdAndReadBackFillsTheFields) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const int auswahl = b.addClub("Auswahl", "AUSW");
+    b.setClubDetails(auswahl, QStringLiteral("Auswahlmannschaft DSV, LGrp. etc. [99]"));
+    Vereinssatz v = b.meet().vereineDatei().read(auswahl);
+    v.Kennzahl.set(QStringLiteral("9999"));
+    b.meet().vereineDatei().write(auswahl, v);
+    Vereinsarchiv(b.ctx()).haengeAn({QStringLiteral("SV Archiv"), QStringLiteral("Schwimmverein Archiv"),
+                                     QStringLiteral("Archivstadt"), QStringLiteral("4711"), QStringLiteral("AUSW"),
+                                     QStringLiteral("DSV - Hessen [07]")});
+    VereinsarchivAktionen() = &fuehreVereinsarchivAktionAus;
+    TVereinDlg d(b.meet());
+    d.Scalieren();
+    d.show();
+    EXPECT_FALSE(d.SchalterVereinsarchivLesen->isEnabled());
+    d.Vereinsliste->setCurrentIndex(d.Vereinsliste->findText(QStringLiteral("Auswahl")));
+    emit d.Vereinsliste->activated(d.Vereinsliste->currentIndex());
+    // A loaded selection team with "9999" has the buttons on; the association rule
+    // switches them off for an entry outside the federation.
+    EXPECT_EQ(d.VKennziffer->text(), QStringLiteral("9999"));
+    EXPECT_TRUE(d.SchalterVereinsarchivLesen->isEnabled());
+    d.VerbandChange();
+    EXPECT_FALSE(d.SchalterVereinsarchivLesen->isEnabled());
+
+    d.Verband->setCurrentIndex(d.Verband->findText(QStringLiteral("DSV - Hessen [07]")));
+    d.VerbandChange();
+    d.VKennziffer->setText(QStringLiteral("4711"));
+    d.VKennzifferExit();
+    ASSERT_TRUE(d.SchalterVereinsarchivLesen->isEnabled());
+    d.SchalterVereinsarchivLesen->click();
+    EXPECT_EQ(d.VBezeichnung->text(), QStringLiteral("SV Archiv"));
+    EXPECT_EQ(d.VLangname->text(), QStringLiteral("Schwimmverein Archiv"));
+    EXPECT_EQ(d.VOrt->text(), QStringLiteral("Archivstadt"));
+    EXPECT_EQ(d.Verband->currentText(), QStringLiteral("DSV - Hessen [07]"));
+    // Vereine.Dat changes only when the club is saved.
+    EXPECT_EQ(b.meet().vereineDatei().read(auswahl).Bezeichnung.text().trimmed(), QStringLiteral("Auswahl"));
+    VereinsarchivAktionen() = nullptr;
+}
+
+TEST(ArchivierteVereinsnamen, ForeignClubNeedsAnAssociationUnlessDeleted) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const Vereinsarchiv archiv(b.ctx());
+    archiv.haengeAn({QStringLiteral("Wien"), QStringLiteral("SC Wien"), QStringLiteral("Wien"), QStringLiteral("0042"),
+                     QStringLiteral("WIEN"), QStringLiteral("Österreich   ( AUT )")});
+    {
+        TarchivierteVereinsnamen d(b.ctx());
+        d.Scalieren();
+        d.SatzNr = 1;
+        d.show();
+        EXPECT_EQ(d.Verband->currentIndex(), -1);
+        EXPECT_FALSE(d.SchalterOK->isEnabled());
+        d.CheckLoeschen->setChecked(true);
+        EXPECT_TRUE(d.SchalterOK->isEnabled());
+        msgs.answer(mrNein);
+        d.SchalterOK->click();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_EQ(QFile(archiv.pfad()).size(), 2 * 923);
+    }
+    TarchivierteVereinsnamen d(b.ctx());
+    d.Scalieren();
+    d.SatzNr = 1;
+    d.show();
+    d.Verband->setCurrentIndex(d.Verband->findText(QStringLiteral("DSV - Bayern [02]")));
+    ASSERT_TRUE(d.SchalterOK->isEnabled());
+    d.VOrt->setText(QStringLiteral("  Linz "));
+    d.SchalterOK->click();
+    const Vereinsarchivsatz s = RecordFile<Vereinsarchivsatz>(archiv.pfad()).read(1);
+    EXPECT_EQ(s.Vereinsort.text(), QStringLiteral("Linz") + QString(66, u' '));
+    EXPECT_EQ(s.DSV_Verband.text().trimmed(), QStringLiteral("DSV - Bayern [02]"));
+}

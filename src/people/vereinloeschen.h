@@ -1,0 +1,42 @@
+// The club dialog's actions on a club in master-data upkeep, without widgets: give
+// the club's entries its placeholder, delete its entries, delete its unused names,
+// move its names to another club, delete the club. Every write is one positioned
+// write of a whole record; each event whose entries changed is marked out of date.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace wellar {
+
+class Meet;
+struct Vereinssatz;
+
+// Called per event walked: (event, events).
+using VereinsFortschritt = std::function<void(int, int)>;
+
+// In the chosen events every entry of the club gets the club's placeholder name
+// and a zero entry time; in relay events its legs get the placeholder too.
+void gibMeldungenPlatzhalter(Meet& meet, int verein, const std::vector<int>& wettkaempfe,
+                             const VereinsFortschritt& fortschritt = {});
+// In the chosen events the club's entries leave the three index files (lanes stay
+// as 0) and become empty templates; relay legs of the club lose their swimmer.
+void loescheMeldungenDesVereins(Meet& meet, int verein, const std::vector<int>& wettkaempfe,
+                                const VereinsFortschritt& fortschritt = {});
+// Names of the club used by no entry and no relay leg of any event become free
+// records; returns how many.
+int loescheUnbenutzteNamen(Meet& meet, int verein);
+// Every name record of `von` (relay teams and placeholders too) now belongs to `nach`.
+void verschiebeNamen(Meet& meet, int von, int nach);
+// Empties the club's names with all their entries, blanks its judges and frees the
+// club record, in that order: a failure part-way never leaves names or judges
+// pointing at a free club record.
+void loescheVerein(Meet& meet, int verein, const VereinsFortschritt& fortschritt = {});
+// The club deletion refuses when the name, SG key or archive name shown differ
+// from the stored club (trimmed).
+bool angezeigterVereinStimmt(const Vereinssatz& gespeichert, const QString& bezeichnung, const QString& sgSchluessel,
+                             const QString& archiv);
+
+} // namespace wellar

@@ -812,4 +812,25 @@ struct Offset_Satz {
 };
 static_assert(sizeof(Offset_Satz) == 262);
 
+// ---------------------------------------------------------------- Meldlist.AK
+// Year-of-birth groups of the entry lists: record n = event n, record 0 the
+// template new records are copied from.
+struct AK_Gruppe {
+    PStr<4> alt;            //  0 oldest year as typed, "u.ä." open
+    PStr<4> jung;           //  5 youngest year, "u.j." open
+    Bool8 Einzelwertung;    // 10 each year listed by itself
+    Bool8 Serientitel;      // 11 heading = the years, else Gruppentitel
+    PStr<16> Gruppentitel;  // 12
+};
+static_assert(sizeof(AK_Gruppe) == 29);
+static_assert(offsetof(AK_Gruppe, Einzelwertung) == 10);
+static_assert(offsetof(AK_Gruppe, Gruppentitel) == 12);
+
+struct AK_Dateisatz {
+    I16 SatzNr;                 // 0
+    Arr<AK_Gruppe, 20> Daten;   // 2 group k at index k - 1
+};
+static_assert(sizeof(AK_Dateisatz) == 582);
+static_assert(offsetof(AK_Dateisatz, Daten) == 2);
+
 } // namespace wellar

@@ -1,0 +1,128 @@
+#include "meldegeld.h"
+
+#include "meet.h"
+#include "standard.h"
+#include "texte.h"
+
+namespace wellar {
+
+bool IstVorlaufVerweis(const Meet& meet, int wk) {
+    const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
+    for (size_t i = 1; i < wks.size(); ++i)
+        if (int(wks[i].VorlaufVonWk.get()) == wk) return true;
+    return false;
+}
+
+MeldegeldSumme SammleMeldegeldAngaben(const Meet& meet, int vonWk, int bisWk, bool ohneEndlaeufe,
+                                      bool ohneAbmeldungen) {
+    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
+    const size_t n = vereine.size();
+    MeldegeldSumme s;
+    s.prMeldegeld.assign(n, 0);
+    s.prMeldegeld_Pausch.assign(n, 0);
+    s.prEinzelmeldungen.assign(n, 0);
+    s.prStaffelmeldungen.assign(n, 0);
+
+    const auto geldDatei = meet.meldGeldDatei();
+    const std::vector<MeldegeldSatz> gebuehren = geldDatei.exists() ? geldDatei.readAll() : std::vector<MeldegeldSatz>{};
+    auto gebuehr = [&](int i) { return i >= 0 && i < int(gebuehren.size()) ? double(gebuehren[size_t(i)]) : 0.0; };
+    for (size_t c = 0; c < n; ++c) {
+        s.prMeldegeld[c] = gebuehr(0) + double(vereine[c].Pauschale);
+        s.prMeldegeld_Pausch[c] = s.prMeldegeld[c];
+    }
+
+    const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
+    auto istVerweis = [&](int wk) {
+        for (size_t i = 1; i < wks.size(); ++i)
+            if (int(wks[i].VorlaufVonWk.get()) == wk) return true;
+        return false;
+    };
+    const std::vector<Namensatz> namen = meet.namenDatei().readAll();
+    for (int e = std::max(1, vonWk); e <= bisWk && e < int(wks.size()); ++e) {
+        if (ohneEndlaeufe && istVerweis(e)) continue;
+        const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
+        if (!datei.exists()) continue;
+        const std::vector<Meldesatz> meldungen = datei.readAll();
+        const double g = gebuehr(e);
+        const bool staffel = wks[size_t(e)].Staffelteilnehmer.get() > 0;
+        for (size_t i = 1; i < meldungen.size(); ++i) {
+            const Meldesatz& m = meldungen[i];
+            const int nameNr = m.Name.get();
+            if (nameNr == 0 || nameNr >= int(namen.size())) continue;
+            const int c = namen[size_t(nameNr)].Verein.get();
+            if (c < 0 || c >= int(n)) continue;
+            if (ohneAbmeldungen && char(m.Status) == 'Z') continue;
+            if (!m.keinMeldegeld) s.prMeldegeld[size_t(c)] += g;
+            (staffel ? s.prStaffelmeldungen : s.prEinzelmeldungen)[size_t(c)] += 1;
+        }
+    }
+    for (size_t c = 0; c < n; ++c) {
+        const double pausch = s.prMeldegeld_Pausch[c];
+        s.prMeldegeld[c] = (s.prMeldegeld[c] - pausch) * double(vereine[c].Meldegeld_Prozent) / 100 + pausch;
+    }
+    return s;
+}
+
+QString BetragText(double betrag) { return TrimBlanks(BetragFeld(betrag)); }
+
+QString BetragFeld(double betrag) {
+    return QStringLiteral("%1").arg(betrag, 12, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+QString FristEnde(const QString& rueckmeldefrist, bool iso, const QString& uhr) {
+    const QString frist = rueckmeldefrist.leftJustified(17, QLatin1Char(' '));
+    QString text = QStringLiteral("bis ") + (iso ? DateToIsoText(frist.left(10)) : frist.left(10));
+    if (!rueckmeldefrist.contains(QStringLiteral("00:00"))) text += frist.mid(10, 7) + QLatin1Char(' ') + uhr;
+    return text + QLatin1Char('!');
+}
+
+QString FristVorgabe(const Meet& meet) {
+    const QString frist = meet.optDatei().read(0).Rueckmeldefrist.text();
+    if (frist.isEmpty() || frist.at(0) == QLatin1Char(' ')) return QStringLiteral("01.01.2023, 00:00");
+    return frist;
+}
+
+void SpeichereFrist(const Meet& meet, const QString& datum, const QString& uhrzeit) {
+    const auto datei = meet.optDatei();
+    VeranstaltungOptSatz o = datei.read(0);
+    o.Rueckmeldefrist.set((datum + QStringLiteral(", ") + uhrzeit).left(70));
+    datei.write(0, o);
+}
+
+void SetzeVZweck(const Meet& meet, int verein, const QString& vzweck, double betrag) {
+    const auto datei = meet.file<Verwendungszwecksatz>(kVerwendungszweckDat);
+    if (!datei.exists()) {
+        Verwendungszwecksatz vorlage{};
+        vorlage.Verein = 0;
+        vorlage.Zweck.set(QString(40, QLatin1Char(' ')));
+        vorlage.Betrag.set(QString(20, QLatin1Char(' ')));
+        datei.createWith(vorlage);
+    }
+    const QString zweck = vzweck.left(70);
+    const std::vector<Verwendungszwecksatz> saetze = datei.readAll();
+    qint64 nr = -1;
+    for (size_t i = 1; i < saetze.size(); ++i)
+        if (saetze[i].Verein.get() == verein && saetze[i].Zweck.text() == zweck) {
+            nr = qint64(i);
+            break;
+        }
+    Verwendungszwecksatz satz = nr > 0 ? saetze[size_t(nr)] : saetze.at(0);
+    if (nr < 0) nr = qint64(saetze.size());
+    satz.Verein = verein;
+    satz.Zweck.set(zweck);
+    satz.Betrag.set(BetragFeld(betrag));
+    datei.write(nr, satz);
+
+    const std::vector<Namensatz> namen = meet.namenDatei().readAll();
+    const auto namen2 = meet.namen2Datei();
+    if (!namen2.exists()) return;
+    const qint64 anzahl2 = namen2.count();
+    for (size_t i = 1; i < namen.size(); ++i) {
+        if (namen[i].Verein.get() != verein || qint64(i) >= anzahl2) continue;
+        Namen2Satz z = namen2.read(qint64(i));
+        z.Verwendungszweck.set(zweck);
+        namen2.write(qint64(i), z);
+    }
+}
+
+} // namespace wellar

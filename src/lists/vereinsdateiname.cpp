@@ -1,0 +1,24 @@
+#include "vereinsdateiname.h"
+
+#include "dsvkopf.h"
+#include "records.h"
+#include "texte.h"
+
+namespace wellar {
+
+QString Vereinsdateiname(const QString& langname, const QString& sgSchluessel) {
+    QString name = TrimBlanks(langname) + TrimBlanks(sgSchluessel);
+    ReplaceUmlautsInPlace(name);
+    for (QChar& c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 32 || c.unicode() == 127)
+            c = QLatin1Char('_');
+    // "." and ".." alone would name a folder.
+    if (name == QStringLiteral(".") || name == QStringLiteral("..")) name = QStringLiteral("_");
+    return name;
+}
+
+QString Vereinsdateiname(const Vereinssatz& verein) {
+    return Vereinsdateiname(verein.Langname.text(), verein.SGSchluessel.text());
+}
+
+} // namespace wellar

@@ -1,0 +1,16 @@
+// The file name of a club's own files (participant lists, certificates, the
+// e-mail attachments): long name and association key written together, umlauts
+// spelt out, blanks kept ("TSV Würzburg" + "SG" -> "TSV WuerzburgSG"). Characters
+// that would lead into another folder ('/', '\') and control characters become '_'.
+#pragma once
+
+#include <QString>
+
+namespace wellar {
+
+struct Vereinssatz;
+
+QString Vereinsdateiname(const QString& langname, const QString& sgSchluessel);
+QString Vereinsdateiname(const Vereinssatz& verein);
+
+} // namespace wellar

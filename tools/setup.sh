@@ -86,3 +86,111 @@ start_mariadb() {
     GRANT ALL PRIVILEGES ON *.* TO 'wellar_test'@'127.0.0.1';" || return 1
   export LIVEDB_TEST_HOST=127.0.0.1 LIVEDB_TEST_PORT="$port" LIVEDB_TEST_USER=wellar_test LIVEDB_TEST_PASSWORD="$pw"
 }
+
+# Upload test servers on 127.0.0.1 for one local test user (created once, a fresh
+# password per run): vsftpd (active mode, ASCII uploads, TLS offered with a per-run
+# certificate), sshd for SFTP (per-run host and user keys) and a plain HTTP server
+# over a temporary folder. The tests find them in UPLOAD_TEST_* variables.
+UPLOAD_TEST_USER=wellarupload
+upload_test_port() {
+  local p
+  for _ in $(seq 20); do
+    p=$((20000 + RANDOM % 40000))
+    (exec 3<>"/dev/tcp/127.0.0.1/$p") 2>/dev/null || { echo "$p"; return 0; }
+  done
+  return 1
+}
+start_upload_servers() {
+  local dir pw pid fport sport hport i
+  [ "$(id -u)" -eq 0 ] || { echo "Die Upload-Testserver brauchen root-Rechte." >&2; return 1; }
+  dir="$(mktemp -d "${TMPDIR:-/tmp}/wellar-upload.XXXXXX")" && chmod 755 "$dir"
+  TEST_SERVER_DIRS+=("$dir")
+  id "$UPLOAD_TEST_USER" >/dev/null 2>&1 || useradd -m -s /bin/sh "$UPLOAD_TEST_USER" || return 1
+  pw="u$(od -An -N12 -tx1 /dev/urandom | tr -d ' \n')"
+  echo "$UPLOAD_TEST_USER:$pw" | chpasswd || return 1
+  local home; home="$(getent passwd "$UPLOAD_TEST_USER" | cut -d: -f6)"
+
+  # FTP / FTPS
+  openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=127.0.0.1" \
+    -addext "subjectAltName=IP:127.0.0.1,DNS:localhost" \
+    -keyout "$dir/ftp.key" -out "$dir/ftp.crt" >/dev/null 2>&1 || return 1
+  mkdir -p "$dir/leer" && chmod 755 "$dir/leer"
+  fport="$(upload_test_port)" || return 1
+  cat >"$dir/vsftpd.conf" <<CONF
+listen=YES
+listen_address=127.0.0.1
+listen_port=$fport
+background=NO
+anonymous_enable=NO
+local_enable=YES
+write_enable=YES
+local_umask=022
+ascii_upload_enable=YES
+port_enable=YES
+connect_from_port_20=NO
+pasv_enable=YES
+ssl_enable=YES
+force_local_logins_ssl=NO
+force_local_data_ssl=NO
+require_ssl_reuse=NO
+rsa_cert_file=$dir/ftp.crt
+rsa_private_key_file=$dir/ftp.key
+secure_chroot_dir=$dir/leer
+pam_service_name=vsftpd
+seccomp_sandbox=NO
+isolate=NO
+isolate_network=NO
+xferlog_enable=YES
+delay_failed_login=0
+xferlog_std_format=YES
+xferlog_file=$dir/xferlog
+CONF
+  /usr/sbin/vsftpd "$dir/vsftpd.conf" >"$dir/vsftpd.out" 2>&1 & pid=$!
+  TEST_SERVER_PIDS+=("$pid")
+
+  # SFTP
+  mkdir -p /run/sshd && chmod 755 /run/sshd
+  ssh-keygen -q -t ed25519 -N '' -f "$dir/host_ed25519" || return 1
+  ssh-keygen -q -t ed25519 -N '' -f "$dir/anderer_host" || return 1
+  ssh-keygen -q -t ed25519 -N '' -f "$dir/user_key" || return 1
+  cp "$dir/user_key.pub" "$dir/authorized_keys" && chmod 644 "$dir/authorized_keys"
+  sport="$(upload_test_port)" || return 1
+  cat >"$dir/sshd_config" <<CONF
+ListenAddress 127.0.0.1
+Port $sport
+HostKey $dir/host_ed25519
+PidFile $dir/sshd.pid
+AuthorizedKeysFile $dir/authorized_keys
+StrictModes no
+UsePAM no
+PasswordAuthentication yes
+KbdInteractiveAuthentication no
+PubkeyAuthentication yes
+PermitRootLogin no
+AllowUsers $UPLOAD_TEST_USER
+Subsystem sftp internal-sftp
+CONF
+  /usr/sbin/sshd -D -f "$dir/sshd_config" -E "$dir/sshd.log" & pid=$!
+  TEST_SERVER_PIDS+=("$pid")
+
+  # HTTP
+  mkdir -p "$dir/http"
+  hport="$(upload_test_port)" || return 1
+  python3 -m http.server --bind 127.0.0.1 --directory "$dir/http" "$hport" >"$dir/http.log" 2>&1 & pid=$!
+  TEST_SERVER_PIDS+=("$pid")
+
+  # Ready when each answers.
+  for i in $(seq 100); do
+    (exec 3<>"/dev/tcp/127.0.0.1/$fport") 2>/dev/null && \
+    ssh -q -i "$dir/user_key" -p "$sport" -o BatchMode=yes -o StrictHostKeyChecking=no \
+      -o UserKnownHostsFile=/dev/null "$UPLOAD_TEST_USER@127.0.0.1" true 2>/dev/null && \
+    (exec 3<>"/dev/tcp/127.0.0.1/$hport") 2>/dev/null && break
+    sleep 0.1
+  done
+  [ "$i" -lt 100 ] || { cat "$dir"/*.log "$dir/vsftpd.out" >&2 2>/dev/null; return 1; }
+  export UPLOAD_TEST_USER UPLOAD_TEST_PASSWORD="$pw" UPLOAD_TEST_HOME="$home" \
+    UPLOAD_TEST_FTP_PORT="$fport" UPLOAD_TEST_FTP_CA="$dir/ftp.crt" UPLOAD_TEST_FTP_XFERLOG="$dir/xferlog" \
+    UPLOAD_TEST_SFTP_PORT="$sport" UPLOAD_TEST_SFTP_HOSTKEY="$dir/host_ed25519.pub" \
+    UPLOAD_TEST_SFTP_OTHERKEY="$dir/anderer_host.pub" \
+    UPLOAD_TEST_HTTP_PORT="$hport" UPLOAD_TEST_HTTP_DIR="$dir/http"
+}

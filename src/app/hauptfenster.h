@@ -182,7 +182,8 @@ public:
     void Datenpruefung(bool startnummern = false);
     // Hands written files to the upload dialog (nothing without upload settings
     // dialog; an empty list without nurDaten does nothing).
-    void StartFtpUpload(const QStringList& dateien, bool nurDaten, bool okMeldungPflicht, int verlauf);
+    void StartFtpUpload(const QStringList& dateien, bool nurDaten, bool okMeldungPflicht, int verlauf,
+                        std::function<void(int, int)> verlaufAnzeige = {});
     // The four automatic-check switches (1 ID, 2 start count, 3 duplicate relay
     // swimmers, 4 relay names); switching one off shows its warning image.
     bool automPruefung(int n) const;

@@ -36,6 +36,7 @@
 #include "veranstaltungsimportbefehle.h"
 #include "laufwerkzeugbefehle.h"
 #include "meet/upgradehinweisdruck.h"
+#include "onlinebefehle.h"
 #include "print/tveranstaltungsabschnitte.h"
 #include "print/tabortdlg.h"
 #include "print/tpapierhinweis.h"
@@ -313,6 +314,7 @@ void TForm1::registriereEigeneBefehle() {
     registriereLaufwerkzeugBefehle(*this);
     registriereExportBefehle(*this);
     registrierePruefungsBefehle(*this);
+    registriereOnlineBefehle(*this);
 
     // A printout always has somewhere to go: without a CUPS printer the current
     // printer writes PDF files, so print and export commands stay reachable.
@@ -580,7 +582,8 @@ void TForm1::PDFDruckertreiber1Click() {
 
 void TForm1::ftpDaten1Click() { StartFtpUpload(fensterwerte.ftpdaten, true, false, 0); }
 
-void TForm1::StartFtpUpload(const QStringList& dateien, bool nurDaten, bool okMeldungPflicht, int verlauf) {
+void TForm1::StartFtpUpload(const QStringList& dateien, bool nurDaten, bool okMeldungPflicht, int verlauf,
+                            std::function<void(int, int)> verlaufAnzeige) {
     if (!befehlshaken_.ftpUpload) return;
     // Nothing written, nothing to upload.
     if (!nurDaten && dateien.isEmpty()) return;
@@ -590,6 +593,7 @@ void TForm1::StartFtpUpload(const QStringList& dateien, bool nurDaten, bool okMe
     u.okMeldungPflicht = okMeldungPflicht;
     u.verlauf = verlauf;
     u.hintergrund = punkt("automftpStart1")->isChecked();
+    u.verlaufAnzeige = std::move(verlaufAnzeige);
     befehlshaken_.ftpUpload(u);
 }
 

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace wellar {
 
@@ -23,6 +24,7 @@ struct FtpUebergabe {
     bool okMeldungPflicht = false;// a note is due after the upload
     int verlauf = 0;              // handed through
     bool hintergrund = false;     // "ftp im Hintergrund": upload at once when the settings are complete
+    std::function<void(int position, int anzahl)> verlaufAnzeige;  // the caller's own gauge
 };
 
 // Empties the winner titles of Sieger.tit that no scoring category in use names

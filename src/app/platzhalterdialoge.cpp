@@ -15,12 +15,6 @@ void einrichten(QDialog* d, const QString& name, const QString& titel, const QSi
 
 } // namespace
 
-Tftp_Upload::Tftp_Upload(QWidget* parent) : QDialog(parent) {
-    einrichten(this, QStringLiteral("ftp_Upload"), QStringLiteral("ftp-Upload"), QSize(420, 300));
-}
-
-void Tftp_Upload::Scalieren() { ui::Scalieren(this); }
-
 TAbfrage_Optionen::TAbfrage_Optionen(QWidget* parent) : QDialog(parent) {
     einrichten(this, QStringLiteral("Abfrage_Optionen"), QStringLiteral("Abfrage"), QSize(320, 160));
 }

@@ -5,18 +5,12 @@
 // print kit's.
 #pragma once
 
+#include "online/tftp_upload.h"
 #include "print/tabortdlg.h"
 
 #include <QDialog>
 
 namespace wellar {
-
-class Tftp_Upload : public QDialog {
-    Q_OBJECT
-public:
-    explicit Tftp_Upload(QWidget* parent = nullptr);
-    void Scalieren();
-};
 
 class TAbfrage_Optionen : public QDialog {
     Q_OBJECT

@@ -585,6 +585,7 @@ TEST_F(Menues, BackgroundUploadNeedsUploadSettings) {
 
 TEST_F(Menues, UploadHandOverSkipsEmptyListsAndTellsTheBackgroundSwitch) {
     std::vector<FtpUebergabe> uebergaben;
+    f.befehlshaken().ftpUpload = {};
     f.StartFtpUpload({QStringLiteral("a.htm")}, false, false, 0);  // no upload part: nothing
     EXPECT_FALSE(f.befehlVerfuegbar(QStringLiteral("ftpDaten1Click")));
     f.befehlshaken().ftpUpload = [&](const FtpUebergabe& u) { uebergaben.push_back(u); };

@@ -46,9 +46,10 @@ std::vector<Digizeile> ZerlegeDigiDatei(const Arbeitskopie& kopie, int dopp, con
         if (!nummer) throw fehler(QStringLiteral("Die Spalte Lap# enthält keine ganze Zahl."));
         const std::optional<QString> zeit = digiZeit(felder[4]);
         if (!zeit) throw fehler(QStringLiteral("Die Spalte Lap Time enthält keine Zeit."));
+        // Lane 0 stays no lane whatever the double-occupancy choice.
         d.bahn = *bahn;
-        if (dopp == 1) d.bahn = 2 * d.bahn - 1;
-        else if (dopp == 2) d.bahn = 2 * d.bahn;
+        if (d.bahn > 0 && dopp == 1) d.bahn = 2 * d.bahn - 1;
+        else if (d.bahn > 0 && dopp == 2) d.bahn = 2 * d.bahn;
         d.nummer = *nummer;
         d.zeit = *zeit;
         out.push_back(d);

@@ -149,6 +149,12 @@ TEST(Rundenleser, DigiE75Heats) {
     EXPECT_EQ(*digiZeit(QStringLiteral("00:01:23.45")), QStringLiteral(" 1:23,45"));
     EXPECT_EQ(*digiZeit(QStringLiteral("01:02:03.45")), QStringLiteral("62:03,45"));
     EXPECT_FALSE(digiZeit(QStringLiteral("1:23.45")));
+    const Arbeitskopie k{{1, QStringLiteral("Kopf")}, {2, QStringLiteral("0\tX\t1\t1\t00:00:10.00")},
+                         {3, QStringLiteral("3\tX\t1\t1\t00:00:10.00")}};
+    const std::vector<Digizeile> zeilen = ZerlegeDigiDatei(k, 1, QStringLiteral("W003L001.TXT"));
+    ASSERT_EQ(zeilen.size(), 2u);
+    EXPECT_EQ(zeilen[0].bahn, 0);  // passed over, never an index of another lane
+    EXPECT_EQ(zeilen[1].bahn, 5);
 
     // Heat 2 has no file: heat 1 is taken, then the run stops.
     Autozeitoptionen o = t.optionen(t.wkEinzel, anlage::DigiE75, daten("digi"), 1, 2);

@@ -5,7 +5,11 @@
 
 #include "events/wkauswahl.h"
 #include "export/enmexport.h"
+#include "print/dolphinexport.h"
 #include "print/meldeergebnis.h"
+#include "print/meldeergebnishtml.h"
+#include "print/omegaexport.h"
+#include "timing/readers/zeiteingabe.h"
 
 #include <QApplication>
 
@@ -67,6 +71,27 @@ void registriereExportBefehle(TForm1&) {
         e.zaehler = &zaehler;
         LenexDialogFrager frager(QApplication::activeWindow());
         ExportEnmLenex(meet, frager, e);
+    };
+    // HTML pages and the files of the timing systems.
+    MeldeergebnisExporte& ex = meldeergebnisExporte();
+    ex.html = [](Meet& meet, const MeldeergebnisOptionen& o, Startuhr& uhr, const QString& ziel, QStringList& ftp) {
+        ExportMeldeergebnisHTML(meet, o, uhr, ziel, ftp);
+    };
+    ex.omega = [](Meet& meet, const MeldeergebnisOptionen& o, Startuhr&, const QString&, QStringList&) {
+        ExportMeldeergebnisOMEGA(meet, o);
+    };
+    ex.dolphin = [](Meet& meet, const MeldeergebnisOptionen&, Startuhr&, const QString& ordner, QStringList&) {
+        ExportDolphinEvents(meet, ordner);
+    };
+    ex.zeiteingabe = [](Meet& meet, const MeldeergebnisOptionen& o, Startuhr&, const QString& ordner, QStringList&) {
+        ZeiteingabeExport z;
+        z.vonWk = o.vonWk;
+        z.bisWk = o.bisWk;
+        z.gewaehlt = o.vereinslisteGewaehlt;
+        z.vereine = o.RadioVereine;
+        z.importServer = o.EditImportServer;
+        z.exportOrdner = ordner;
+        ExportZeiteingabeDateien(meet, z);
     };
 }
 

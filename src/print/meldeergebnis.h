@@ -18,6 +18,8 @@
 
 namespace wellar {
 
+class MeldeergebnisFragen;
+
 struct MeldeergebnisOptionen {
     // ---- what is made ----
     bool AusgabeAufDrucker = true;      // printout; else a file export
@@ -75,6 +77,29 @@ struct MeldeergebnisOptionen {
     bool CheckFTP = false;
     QColor hintergrund = Qt::white;
     QString zielOrdner;                 // target folder of the timing and LENEX exports
+    QString hintergrundFarbe;           // page colours as the settings store them ("$00BBGGRR")
+    bool banner = false;
+    QString bannerFarbe;
+    // The questions of the start clock during an export (the dialog; none: no clock questions).
+    MeldeergebnisFragen* fragen = nullptr;
+    // The event numbers as the range lists show them (link targets of linked pages).
+    QStringList wkTexte;
+
+    // ---- timing system files ----
+    bool RadioAnzeigetafel = false;     // OMEGA scoreboard files, else ARES / Quantum lists
+    bool RadioQuantum = false;          // LSTCOMP.TXT instead of LSTCONC.TXT
+    bool CheckBahnNummern = true;       // lane numbers in the .NAM files
+    QString omegaOrdner1, omegaOrdner2;
+    bool CheckZielverzeichnis2 = false;
+    QString Omega_Edit_w = QStringLiteral("weiblich"), Omega_Edit_m = QStringLiteral("männlich"),
+            Omega_Edit_x = QStringLiteral("mixed");
+    QString Omega_Abk_w = QStringLiteral("w"), Omega_Abk_m = QStringLiteral("m"), Omega_Abk_x = QStringLiteral("x");
+    bool CheckRTDateiLoeschen = true;   // ProTime: delete the old result file
+    // Time-entry module: the chosen items of the lane or club list, the version and
+    // the import server; the files go to "zuv-Zeiteingabe" in zielOrdner.
+    QStringList vereinslisteGewaehlt;
+    bool RadioVereine = false;
+    QString EditImportServer = QStringLiteral("\\\\");
 
     // ---- marked clubs (printout) ----
     std::vector<int> markierteVereine;  // club record numbers

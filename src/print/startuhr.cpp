@@ -1,5 +1,7 @@
 #include "startuhr.h"
 
+#include "fields.h"
+
 #include <cmath>
 
 namespace wellar {
@@ -15,11 +17,13 @@ double zahl(const QString& t) {
 } // namespace
 
 void Startuhr::normalisiere() {
-    // Rounded to thousandths so that sums of hundredths do not drift below a whole.
-    const double gesamt = std::round((stunden * 3600.0 + minuten * 60.0 + sekunden) * 1000.0) / 1000.0;
-    stunden = int(std::floor(gesamt / 3600.0));
-    minuten = int(std::floor((gesamt - stunden * 3600.0) / 60.0));
-    sekunden = gesamt - stunden * 3600.0 - minuten * 60.0;
+    // The sums pass through the six-byte real of the stored times, so that a sum
+    // of hundredths comes out as the stored plan has it.
+    const double gesamt = double(Real48(stunden * 3600.0 + minuten * 60.0 + sekunden));
+    stunden = int(std::trunc(gesamt / 3600.0));
+    const double rest = double(Real48(gesamt - stunden * 3600.0));
+    minuten = int(std::trunc(rest / 60.0));
+    sekunden = rest - minuten * 60.0;
     while (stunden > 23) stunden -= 24;
 }
 

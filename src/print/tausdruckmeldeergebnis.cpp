@@ -267,6 +267,8 @@ TAusdruckMeldeergebnis::TAusdruckMeldeergebnis(Meet& meet, Druckauftraege& auftr
     SchalterAbbruch->setGeometry(116, 24, 96, 34);
     HelpBtn = benannt(new QPushButton(QStringLiteral("&Hilfe"), GruppeOK), "HelpBtn");
     HelpBtn->setGeometry(222, 24, 96, 34);
+    baueZeitmessungsGruppen();
+
     ui::setzeSchalterKind(SchalterOK, skOK);
     ui::setzeSchalterKind(SchalterAbbruch, skAbbruch);
     ui::setzeSchalterKind(HelpBtn, skHilfe);
@@ -725,6 +727,7 @@ void TAusdruckMeldeergebnis::GruppeDateiArtClick() {
         GruppeWK->setEnabled(false);
     }
     SchalterOK->setEnabled(true);
+    zeigeZeitmessungsGruppen(a);
 }
 
 void TAusdruckMeldeergebnis::CheckVereinsMarkierungClick() {
@@ -1046,6 +1049,16 @@ void TAusdruckMeldeergebnis::exportiere(MeldeergebnisOptionen& o) {
         o.prZS = prZS;
     };
     const auto nichtDa = [] { ZeigeMeldung(kNochNichtVerfuegbar, 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false); };
+    // What the timing system files and the HTML pages read besides the options.
+    zeitmessungsOptionen(o);
+    if (a == ZUV) o.zielOrdner = s.exportOrdner.isEmpty() ? m.diskPath(QStringLiteral("Export")) : s.exportOrdner;
+    o.fragen = this;
+    for (int i = 0; i < vonWK->count(); ++i) o.wkTexte << vonWK->itemText(i);
+    const QColor farbe = ShapeHintergrund->palette().color(QPalette::Window);
+    o.hintergrundFarbe = QStringLiteral("$00%1%2%3").arg(farbe.blue(), 2, 16, QLatin1Char('0')).arg(farbe.green(), 2, 16, QLatin1Char('0'))
+                             .arg(farbe.red(), 2, 16, QLatin1Char('0')).toUpper();
+    o.banner = m.ctx().standard.StdWerbebanner;
+    o.bannerFarbe = m.ctx().standard.StdHTMLBannerHintergrund;
     if (a == OMEGA) {
         zeichensatz();
         if (ex.omega) ex.omega(m, o, uhr, o.zielOrdner, FTPListe);

@@ -208,6 +208,47 @@ public:
     QLabel* Zeichenerklaerung = nullptr;
     QLabel* LabelAnonym = nullptr;
 
+    // ---- timing system files (tausdruckmeldeergebniszeitmessung.cpp) ----
+    QGroupBox* GruppeOmega = nullptr;
+    QRadioButton* RadioAres = nullptr;
+    QRadioButton* RadioQuantum = nullptr;
+    QRadioButton* RadioAnzeigetafel = nullptr;
+    QCheckBox* CheckBahnNummern = nullptr;
+    QRadioButton* Radio_wmx = nullptr;
+    QRadioButton* Radio_FMX = nullptr;
+    QRadioButton* Radio_definiert = nullptr;
+    QLineEdit* Omega_Edit_w = nullptr;
+    QLineEdit* Omega_Edit_m = nullptr;
+    QLineEdit* Omega_Edit_x = nullptr;
+    QLineEdit* Omega_Abk_w = nullptr;
+    QLineEdit* Omega_Abk_m = nullptr;
+    QLineEdit* Omega_Abk_x = nullptr;
+    QLineEdit* DirectoryListBoxOmega = nullptr;
+    QLabel* AnzeigeDateinameOmega = nullptr;
+    QLineEdit* DirectoryListBoxOmega2 = nullptr;
+    QLabel* AnzeigeDateinameOmega2 = nullptr;
+    QCheckBox* CheckZielverzeichnis2 = nullptr;
+    QGroupBox* GruppeDolphinProtime = nullptr;
+    QLineEdit* DirectoryListBoxDolphinProTime = nullptr;
+    QLabel* AnzeigeDateinameDolphinProTime = nullptr;
+    QCheckBox* CheckRTDateiLoeschen = nullptr;
+    QGroupBox* GruppeZUVZeiteingabe = nullptr;
+    TTabListBox* Vereinsliste = nullptr;
+    QRadioButton* RadioBahnen = nullptr;
+    QRadioButton* RadioVereine = nullptr;
+    QLineEdit* EditImportServer = nullptr;
+    QCheckBox* CheckKeinImportServer = nullptr;
+    // The folder choice of the target folders (tests replace it).
+    std::function<QString(const QString& start)> ordnerWahl;
+    void baueZeitmessungsGruppen();
+    void zeigeZeitmessungsGruppen(int art);
+    void zeitmessungsOptionen(MeldeergebnisOptionen& o) const;
+    void PanelAnlageClick(QRadioButton* geklickt);
+    void GeschlechterClick();
+    void OmegaTexteVerlassen();
+    void SetzeVereinsliste();
+    void CheckKeinImportServerClick();
+
     // Indexes of GruppeDateiArt.
     enum Art { TXT = 0, HTML = 1, OMEGA = 2, ProTime = 3, Lenex = 4, ZUV = 5, Dolphin = 6 };
 

@@ -7,6 +7,7 @@
 #include "readers/halbautomatik.h"
 #include "readers/omegadatei.h"
 #include "readers/protime.h"
+#include "readers/zeiteingabe.h"
 #include "zuordnung.h"
 
 #include "dialoghelfer.h"
@@ -128,6 +129,7 @@ std::unique_ptr<Zeitleser> zeitleserFuer(const QString& a) {
     if (a == anlage::DigiE75) return std::make_unique<DigiE75Leser>();
     if (a == anlage::Alge || a == anlage::Superior) return std::make_unique<AlgeLeser>();
     if (a == anlage::ProTime) return std::make_unique<ProTimeLeser>();
+    if (a == anlage::ZuvZeiteingabe) return std::make_unique<ZeiteingabeLeser>();
     return nullptr;
 }
 

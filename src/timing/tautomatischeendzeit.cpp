@@ -759,7 +759,9 @@ void TautomatischeEndzeit::SpinButtonClick(int zeile, bool hoch) {
 Autozeitoptionen TautomatischeEndzeit::optionen() const {
     Autozeitoptionen o;
     o.anlage = anlage();
-    o.quelle = istDateianlage(o.anlage) ? quelle_ : ordner_;
+    // The clubs version of the time-entry module reads the one chosen file.
+    const bool zuvDatei = o.anlage == anlage::ZuvZeiteingabe && VersionVereine->isChecked();
+    o.quelle = istDateianlage(o.anlage) || zuvDatei ? quelle_ : ordner_;
     o.wk = AuswahlWK->currentIndex() + 1;
     o.wkNrAlpha = AuswahlWK->currentText();
     o.vonLauf = vonLauf->currentIndex() + 1;

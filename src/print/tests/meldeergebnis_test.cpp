@@ -109,7 +109,7 @@ TEST(Startuhr, RechnetUndSchreibtDieUhrzeit) {
     v.AdvanceStartClockByHeat(laengste, 30);
     EXPECT_EQ(v.stunden, 9);
     EXPECT_EQ(v.minuten, 1);
-    EXPECT_NEAR(v.sekunden, 35.3, 1e-9);
+    EXPECT_NEAR(v.sekunden, 35.3, 1e-6);  // the sum passes a six-byte real
     EXPECT_EQ(v.text(), QStringLiteral(" 9: 1:35.30"));
 
     const Startuhr w = Startuhr::ausText(QStringLiteral(" 9: 5: 3.50"));

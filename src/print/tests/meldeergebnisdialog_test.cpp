@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -278,4 +279,74 @@ TEST(TAusdruckMeldeergebnis, LenexOptionenGehenAnDenExport) {
     EXPECT_TRUE(aufrufe[0].lxf && aufrufe[0].uhrzeit && !aufrufe[0].ansi);
     EXPECT_EQ(aufrufe[1].version, QStringLiteral("2"));
     EXPECT_TRUE(!aufrufe[1].lxf && aufrufe[1].ansi);
+}
+
+// The timing system groups: OMEGA texts and folders, the lane list of the
+// time-entry module and the Dolphin folder reach their exporters.
+TEST(TAusdruckMeldeergebnis, ZeitmessungsGruppenGehenAnDieExporte) {
+    ScriptedMessages msgs;
+    StandardMeet sm = makeStandardMeet();
+    Meet& m = sm.meet();
+    m.listeWkFolge = QStringList{"   1", "   2", "   3"};
+    Druckauftraege a(m);
+    MeldeergebnisExporte& ex = meldeergebnisExporte();
+    const MeldeergebnisExporte vorher = ex;
+    std::vector<MeldeergebnisOptionen> omega, zuv;
+    QString dolphinOrdner;
+    ex.omega = [&](Meet&, const MeldeergebnisOptionen& o, Startuhr&, const QString&, QStringList&) { omega.push_back(o); };
+    ex.zeiteingabe = [&](Meet&, const MeldeergebnisOptionen& o, Startuhr&, const QString&, QStringList&) { zuv.push_back(o); };
+    ex.dolphin = [&](Meet&, const MeldeergebnisOptionen&, Startuhr&, const QString& ordner, QStringList&) { dolphinOrdner = ordner; };
+    {
+        TAusdruckMeldeergebnis d(m, a);
+        d.Scalieren();
+        d.AusgabeAufDrucker = false;
+        d.FormActivate();
+        d.DateiArten[TAusdruckMeldeergebnis::OMEGA]->click();
+        EXPECT_FALSE(d.GruppeOmega->isHidden());
+        EXPECT_TRUE(d.GruppeZUVZeiteingabe->isHidden());
+        // Own texts start as "???": OK stays off until they are typed.
+        d.Radio_definiert->click();
+        EXPECT_FALSE(d.SchalterOK->isEnabled());
+        for (QLineEdit* e : {d.Omega_Edit_w, d.Omega_Edit_m, d.Omega_Edit_x}) e->setText(QStringLiteral(" Damen "));
+        for (QLineEdit* e : {d.Omega_Abk_w, d.Omega_Abk_m, d.Omega_Abk_x}) e->setText(QStringLiteral("D"));
+        d.OmegaTexteVerlassen();
+        EXPECT_TRUE(d.SchalterOK->isEnabled());
+        d.RadioAnzeigetafel->click();
+        EXPECT_FALSE(d.CheckBahnNummern->isHidden());
+        d.DirectoryListBoxOmega->setText(QStringLiteral("/ziel/eins"));
+        EXPECT_EQ(d.AnzeigeDateinameOmega->text(), QStringLiteral("/ziel/eins"));
+        d.SchalterOKClick(d.SchalterOK);
+        msgs.shown.clear();
+        d.RadioQuantum->click();
+        EXPECT_TRUE(msgs.anyContains(QStringLiteral("Es ist nur in Ausnahmefällen sinnvoll")));
+
+        d.DateiArten[TAusdruckMeldeergebnis::ZUV]->click();
+        EXPECT_FALSE(d.GruppeZUVZeiteingabe->isHidden());
+        ASSERT_GT(d.Vereinsliste->count(), 0);
+        d.Vereinsliste->item(0)->setSelected(true);
+        const QString gewaehlt = d.Vereinsliste->item(0)->text();
+        EXPECT_TRUE(gewaehlt.startsWith(QStringLiteral(" Bahn ")));
+        d.RadioVereine->click();
+        EXPECT_TRUE(d.CheckKeinImportServer->isChecked() && !d.CheckKeinImportServer->isEnabled());
+        d.RadioBahnen->click();
+        d.Vereinsliste->item(0)->setSelected(true);
+        d.SchalterOKClick(d.SchalterOK);
+
+        d.DateiArten[TAusdruckMeldeergebnis::Dolphin]->click();
+        EXPECT_FALSE(d.GruppeDolphinProtime->isHidden());
+        EXPECT_TRUE(d.CheckRTDateiLoeschen->isHidden());
+        d.DirectoryListBoxDolphinProTime->setText(QStringLiteral("/dolphin"));
+        d.SchalterOKClick(d.SchalterOK);
+    }
+    ex = vorher;
+    ASSERT_EQ(omega.size(), 1u);
+    EXPECT_TRUE(omega[0].RadioAnzeigetafel);
+    EXPECT_EQ(omega[0].Omega_Edit_w, QStringLiteral("Damen"));
+    EXPECT_EQ(omega[0].omegaOrdner1, QStringLiteral("/ziel/eins"));
+    ASSERT_EQ(zuv.size(), 1u);
+    EXPECT_EQ(zuv[0].vereinslisteGewaehlt.size(), 1);
+    EXPECT_FALSE(zuv[0].RadioVereine);
+    EXPECT_EQ(zuv[0].EditImportServer, QStringLiteral("\\\\"));
+    EXPECT_FALSE(zuv[0].zielOrdner.isEmpty());
+    EXPECT_EQ(dolphinOrdner, QStringLiteral("/dolphin"));
 }

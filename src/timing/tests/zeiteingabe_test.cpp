@@ -1,0 +1,226 @@
+// Files of the time-entry module: written from the heats, filled in, read back.
+#include "timing/readers/zeiteingabe.h"
+
+#include "uebernahmemeet.h"
+
+#include "paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+
+std::vector<ZeiteingabeSatz> lies(const QString& pfad) {
+    QFile f(pfad);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << pfad.toStdString();
+    const QByteArray b = f.readAll();
+    std::vector<ZeiteingabeSatz> s(size_t(b.size()) / sizeof(ZeiteingabeSatz));
+    std::memcpy(s.data(), b.constData(), s.size() * sizeof(ZeiteingabeSatz));
+    return s;
+}
+
+void schreibe(const QString& pfad, const std::vector<ZeiteingabeSatz>& s) {
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(reinterpret_cast<const char*>(s.data()), qint64(s.size() * sizeof(ZeiteingabeSatz)));
+}
+
+struct Zuvmeet : Uebernahmemeet {
+    QTemporaryDir dir;
+    Zuvmeet() {
+        // Three lettered finals in the double occupancy event.
+        ScriptedMessages still;
+        b.setLane(wkDoppel, 3, 8, 0);
+        meet().eventFile<IndexSatz>(wkdateien::Meldeerg, wkDoppel).write(0, U16(1));
+        b.reopen();
+    }
+    QString ordner() const { return QDir(dir.path()).filePath(kZeiteingabeOrdner); }
+    bool exportiere(const QStringList& gewaehlt, bool vereine = false) {
+        ZeiteingabeExport e;
+        e.vonWk = wkEinzel;
+        e.bisWk = wkDoppel;
+        e.gewaehlt = gewaehlt;
+        e.vereine = vereine;
+        e.exportOrdner = dir.path();
+        return ExportZeiteingabeDateien(meet(), e);
+    }
+    Autozeitoptionen leseOptionen(int wk, const QString& quelle, bool bahnen = true) {
+        Autozeitoptionen o = optionen(wk, anlage::ZuvZeiteingabe, quelle, 1, 3);
+        o.versionBahnen = bahnen;
+        return o;
+    }
+    void lies(const Autozeitoptionen& o) {
+        Abfrage a;
+        lauf(o, a);
+    }
+};
+
+} // namespace
+
+TEST(Zeiteingabe, PadBlanks) {
+    EXPECT_EQ(PadBlanks(QStringLiteral("3a"), 4, 'V'), QStringLiteral("  3a"));
+    EXPECT_EQ(PadBlanks(QStringLiteral("3a"), 4, 'h'), QStringLiteral("3a  "));
+    EXPECT_EQ(PadBlanks(QStringLiteral("12345"), 4, 'V'), QStringLiteral("12345"));
+    EXPECT_EQ(PadBlanks(QStringLiteral("3"), 4, 'x'), QStringLiteral("3"));
+}
+
+TEST(Zeiteingabe, DateienProBahn) {
+    Zuvmeet z;
+    ScriptedMessages meldungen;
+    ASSERT_TRUE(z.exportiere({QStringLiteral(" Bahn 4"), QStringLiteral(" Bahn 3a"), QStringLiteral(" Bahn 3b")}));
+    EXPECT_TRUE(meldungen.anyContains(QStringLiteral("Die Dateien wurden im Ordner")));
+
+    const auto bahn4 = lies(QDir(z.ordner()).filePath(QStringLiteral("Bahn 4.zuv")));
+    ASSERT_EQ(bahn4.size(), 1u + 1u + 4u);  // header, swimmer of event 1, four relay members
+    const ZeiteingabeSatz& kopf = bahn4[0];
+    EXPECT_EQ(kopf.Wettkampf.text(), QStringLiteral("####"));
+    EXPECT_EQ(kopf.Lauf.text(), QStringLiteral("5700"));
+    EXPECT_EQ(uint16_t(kopf.Kennung), uint16_t('B'));
+    EXPECT_EQ(kopf.Vereinsname.text().trimmed(), QStringLiteral("\\\\"));
+    EXPECT_EQ(kopf.Endzeit.text(), QStringLiteral(" 0:00,00"));
+    for (int p = 1; p <= 4; ++p) {
+        const ZeiteingabeSatz& s = bahn4[size_t(1 + p)];
+        EXPECT_EQ(s.Wettkampf.text(), QStringLiteral("   2"));
+        EXPECT_EQ(s.Bahn.text(), QStringLiteral("   4"));
+        EXPECT_EQ(int(s.Position), p);
+        EXPECT_EQ(s.Teilnehmer.text().trimmed(), QStringLiteral("SV Nord 1"));
+        EXPECT_EQ(uint16_t(s.Kennung), uint16_t(' '));
+        EXPECT_EQ(int(s.Zwischenzeiten), 1);
+    }
+    EXPECT_EQ(bahn4[1].Teilnehmer.text().trimmed(), QStringLiteral("Schwimmerin3, A"));
+
+    // Positions 5 and 6 are lanes 3a and 3b; heat 1 of 3 lettered finals is "C".
+    const auto a = lies(QDir(z.ordner()).filePath(QStringLiteral("Bahn 3a.zuv")));
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[1].Bahn.text(), QStringLiteral("  3a"));
+    EXPECT_EQ(a[1].Lauf.text(), QStringLiteral("   C"));
+    EXPECT_EQ(a[1].Teilnehmer.text().trimmed(), QStringLiteral("Doppel, A"));
+    EXPECT_EQ(lies(QDir(z.ordner()).filePath(QStringLiteral("Bahn 3b.zuv")))[1].Teilnehmer.text().trimmed(), QStringLiteral("Doppel, B"));
+
+    // An existing file: "Nein" keeps it, "Alle" overwrites this and the next.
+    meldungen.shown.clear();
+    meldungen.answer(mrNein);
+    ASSERT_TRUE(z.exportiere({QStringLiteral(" Bahn 4")}));
+    EXPECT_TRUE(meldungen.shown[0].text.startsWith(QStringLiteral("Die Datei existiert bereits:")));
+    EXPECT_TRUE(meldungen.anyContains(QStringLiteral("Die Datei wurde im Ordner")));
+    meldungen.shown.clear();
+    meldungen.answer(mrAlle);
+    ASSERT_TRUE(z.exportiere({QStringLiteral(" Bahn 3a"), QStringLiteral(" Bahn 3b")}));
+    EXPECT_EQ(meldungen.shown.size(), 2u);  // one question, the closing note
+}
+
+TEST(Zeiteingabe, VereinsdateiBleibtImOrdner) {
+    EXPECT_EQ(ZeiteingabeVereinsdatei(QStringLiteral(" SV Möwe "), QStringLiteral("12")), QStringLiteral("SV_Moewe12.zuv"));
+    EXPECT_EQ(ZeiteingabeVereinsdatei(QStringLiteral("../../etc"), QString()), QStringLiteral("______etc.zuv"));
+    EXPECT_EQ(ZeiteingabeVereinsdatei(QStringLiteral("SV\\Nord"), QStringLiteral("/")), QStringLiteral("SV_Nord_.zuv"));
+    EXPECT_TRUE(ZeiteingabeVereinsdatei(QString(), QString()).isEmpty());
+}
+
+TEST(Zeiteingabe, ZeitenZurueckLesen) {
+    Zuvmeet z;
+    ScriptedMessages meldungen;
+    ASSERT_TRUE(z.exportiere({QStringLiteral(" Bahn 4"), QStringLiteral(" Bahn 1")}));
+    const QString pfad4 = QDir(z.ordner()).filePath(QStringLiteral("Bahn 4.zuv"));
+    auto s = lies(pfad4);
+    // Swimmer of event 1 (status 'D' in the meet: passed over silently).
+    s[1].Endzeit.set(QStringLiteral(" 1:02,00"));
+    // Member 2 of 4, one split.
+    s[3].ZZeit[0].set(QStringLiteral(" 0:30,00"));
+    s[3].Endzeit.set(QStringLiteral(" 1:01,00"));
+    // Last member: the relay's final time.
+    s[5].Endzeit.set(QStringLiteral(" 4:10,00"));
+    schreibe(pfad4, s);
+    // Lane 1: 'N' with a final time still sets 'N'.
+    const QString pfad1 = QDir(z.ordner()).filePath(QStringLiteral("Bahn 1.zuv"));
+    auto t = lies(pfad1);
+    ASSERT_GE(t.size(), 2u);
+    t[1].Kennung = uint16_t('N');
+    t[1].Endzeit.set(QStringLiteral(" 1:00,00"));
+    schreibe(pfad1, t);
+
+    meldungen.shown.clear();
+    z.lies(z.leseOptionen(z.wkStaffel, z.ordner()));
+    const Staffelsatz zwei = z.staffelsatz(2);
+    EXPECT_EQ(zwei.Zeiten[0].text(), QStringLiteral(" 0:30,00"));
+    EXPECT_EQ(zwei.Zeiten[1].text(), QStringLiteral(" 1:01,00"));
+    EXPECT_EQ(zwei.Zeiten[30].text(), QStringLiteral(" 0:00,00"));
+    const Meldesatz st = z.meldung(z.wkStaffel, z.staffel);
+    EXPECT_EQ(st.Endzeit.text(), QStringLiteral(" 4:10,00"));
+    EXPECT_EQ(char(st.Status), 'A');
+    // Only the target event is taken in the lanes version without "komplette Datei".
+    EXPECT_EQ(char(z.meldung(z.wkEinzel, z.einzel[0]).Status), ' ');
+    EXPECT_EQ(z.meet().prSperreDatei().read(z.wkStaffel), U8(1));
+    EXPECT_TRUE(meldungen.anyContains(kUebernahmeBeendet));
+
+    // Every event of the files.
+    Autozeitoptionen alle = z.leseOptionen(z.wkStaffel, z.ordner());
+    alle.kompletteDatei = true;
+    z.lies(alle);
+    const Meldesatz n = z.meldung(z.wkEinzel, z.einzel[0]);
+    EXPECT_EQ(char(n.Status), 'N');
+    EXPECT_EQ(n.Endzeit.text(), QStringLiteral(" 1:00,00"));
+    EXPECT_EQ(char(z.meldung(z.wkEinzel, z.einzel[3]).Status), 'D');
+}
+
+TEST(Zeiteingabe, FremdeUndKaputteDateien) {
+    Zuvmeet z;
+    ScriptedMessages meldungen;
+    ASSERT_TRUE(z.exportiere({QStringLiteral(" Bahn 1")}));
+    const QString pfad = QDir(z.ordner()).filePath(QStringLiteral("Bahn 1.zuv"));
+    const auto original = lies(pfad);
+    auto s = original;
+    s[0].Teilnehmer.set(QStringLiteral("Andere Veranstaltung"));
+    s[1].Endzeit.set(QStringLiteral(" 1:00,00"));
+    schreibe(pfad, s);
+
+    // Another meet: two questions, "Nein" to the second stops the file.
+    meldungen.shown.clear();
+    Abfrage a;
+    Wahl w;
+    const Autozeitoptionen o = z.leseOptionen(z.wkEinzel, pfad, false);
+    Autozeitlauf l{z.meet(), o, z.gedaechtnis, a, w};
+    // A lanes file offered as a clubs file is refused by its kind.
+    EXPECT_FALSE(LiesZeiteingabeDatei(l, pfad));
+    EXPECT_TRUE(meldungen.anyContains(QStringLiteral("ist nicht vom Typ \"Vereine\" !")));
+
+    Autozeitoptionen ob = z.leseOptionen(z.wkEinzel, z.ordner());
+    Autozeitlauf lb{z.meet(), ob, z.gedaechtnis, a, w};
+    meldungen.shown.clear();
+    meldungen.answer(mrJa);
+    meldungen.answer(mrNein);
+    EXPECT_FALSE(LiesZeiteingabeDatei(lb, pfad));
+    ASSERT_GE(meldungen.shown.size(), 3u);
+    EXPECT_TRUE(meldungen.shown[0].text.startsWith(QStringLiteral("Die Datei gehört zur Veranstaltung:\nAndere Veranstaltung")));
+    EXPECT_TRUE(meldungen.shown[1].text.contains(QStringLiteral("w i r k l i c h")));
+    EXPECT_EQ(meldungen.shown[2].text, kUebernahmeAbgebrochen);
+    EXPECT_EQ(z.meldung(z.wkEinzel, z.einzel[0]).Endzeit.text(), QStringLiteral(" 0:00,00"));
+
+    // A size that is no multiple of the record: refused before any record is taken.
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("x");
+    f.close();
+    meldungen.shown.clear();
+    EXPECT_FALSE(LiesZeiteingabeDatei(lb, pfad));
+    EXPECT_TRUE(meldungen.anyContains(QStringLiteral("ist keine Datei des Zeiteingabe-Moduls")));
+
+    // A faulty lane stops the file; records before it stay taken over.
+    auto g = original;
+    g[1].Endzeit.set(QStringLiteral(" 1:00,00"));
+    g.push_back(g[1]);
+    g[2].Bahn.set(QStringLiteral("   9"));
+    schreibe(pfad, g);
+    meldungen.shown.clear();
+    EXPECT_FALSE(LiesZeiteingabeDatei(lb, pfad));
+    EXPECT_TRUE(meldungen.anyContains(QStringLiteral("Fehler in der Bahn-Nummer:\n\nWK:   1          Lauf:   2\nBahn:   9")));
+    EXPECT_EQ(meldungen.shown.back().text, kUebernahmeAbgebrochen);
+    EXPECT_EQ(z.meldung(z.wkEinzel, z.einzel[0]).Endzeit.text(), QStringLiteral(" 1:00,00"));
+}

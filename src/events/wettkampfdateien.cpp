@@ -21,8 +21,6 @@ void ExtendProtocolLockFile(Meet& meet) {
     if (ist < soll) f.appendAll(std::vector<U8>(size_t(soll - ist), U8(1)));
 }
 
-namespace {
-
 QByteArray profilgruppenVorlage() {
     QByteArray b(kProfilgruppenSatz, '\0');
     const QByteArray name = toCp1252(QStringLiteral("## neue Gruppe ##"));
@@ -38,8 +36,6 @@ QByteArray profilgruppenVorlage() {
     }
     return b;
 }
-
-} // namespace
 
 QStringList ranglistenProfilAuswahl(const Meet& meet) {
     RawRecordFile profile(meet.path(kRangProfDat), kRangProfSatz);

@@ -27,6 +27,9 @@ constexpr int rangProfWkWahl(int event) { return 44 + event; }
 constexpr int rangProfWertung(int event, int k) { return 401 + 99 * event + k; }
 constexpr int kProfilgruppenSatz = 18383;
 
+// Record 0 of a profile group file: "## neue Gruppe ##" and 50 empty entries.
+QByteArray profilgruppenVorlage();
+
 // The list of the set-up's ranking-profile choice: a blank entry, then every
 // profile name, trimmed, in record order. Creates RangProf.Dat empty and
 // Rang_Profilgruppen.dat with its template record when they are missing.

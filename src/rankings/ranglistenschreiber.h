@@ -45,6 +45,10 @@ struct RanglistenDateiAuftrag {
     QList<int> vereine;
     // Ceremony data ("R#" entries) are written for the listed lines.
     bool siegerehrung = false;
+    // The ranking data file: the store runs within a profile group run; the first
+    // store of that run (cleared by the store).
+    bool gruppenlauf = false;
+    bool* gruppenStart = nullptr;
     // Progress 50..100 and the cancel test of the progress display.
     std::function<void(int)> fortschritt;
     std::function<bool()> abgebrochen;
@@ -61,17 +65,9 @@ struct RanglistenSchreiber {
     std::function<void(const RanglistenDateiAuftrag&)> datenDatei;
     // SchreibeRanglistUrkunden.
     std::function<Dateiergebnis(const RanglistenDateiAuftrag&)> mergeDatei;
-    // SaveRankingProfile: the dialog's settings saved as a named profile.
-    std::function<void(TRanglistenDlg&)> profilSpeichern;
-    // The named-profile dialog: the name of the ranking profile (or, with `gruppen`,
-    // of the profile group) chosen; empty when it was cancelled.
-    std::function<QString(TRanglistenDlg&, bool gruppen)> profilWaehlen;
-    // The print planning for ranking profile groups.
+    // The print planning for ranking profile groups; "Profilgruppe planen" stays
+    // disabled while it is missing.
     std::function<void(TRanglistenDlg&)> profilgruppePlanen;
-    // LoadRankingProfileByName: true when the profile was found and loaded.
-    std::function<bool(TRanglistenDlg&, const QString& name)> profilLaden;
-    // RunRankingProfileGroup.
-    std::function<void(TRanglistenDlg&, const QString& gruppe)> profilgruppeStarten;
     // The certificate and medal label printing for a merge file just written.
     std::function<void(const QString& datei, bool medaillen)> urkundenDruck;
     // The victory ceremony list's writer (StoreCeremonyPlaces); the switch

@@ -1,6 +1,9 @@
 #include "tranglistendlg.h"
 
 #include "ranglistendateien.h"
+#include "ranglistendatendatei.h"
+#include "ranglistenprofil.h"
+#include "tranglistenschluesseldlg.h"
 
 #include "events/tjgueberschneidung.h"
 #include "events/twertungsauswahl.h"
@@ -47,6 +50,14 @@ RanglistenSchreiber& ranglistenSchreiber() {
         r.textDatei = ExportiereRanglisteTXT;
         r.htmlDatei = ExportiereRanglisteHTML;
         r.mergeDatei = SchreibeRanglistUrkunden;
+        r.datenDatei = [](const RanglistenDateiAuftrag& a) {
+            bool start = false;
+            try {
+                StoreRankingDataFile(*a.meet, *a.rangliste, a.gruppenlauf, a.gruppenStart ? *a.gruppenStart : start);
+            } catch (const MeetIoError& e) {
+                zeigeFehler(e.meldung());
+            }
+        };
         return r;
     }();
     return s;
@@ -403,42 +414,23 @@ void TRanglistenDlg::aufbauen() {
     });
     connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
     connect(CheckBeste, &QCheckBox::clicked, this, [this] { CheckBesteClick(); });
-    connect(ComboAddition, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { ComboAdditionChange(); });
-    connect(Beste, qOverload<int>(&QSpinBox::valueChanged), this, [this](int v) {
-        if (ComboAddition->currentIndex() == 1 && CheckBeste->isChecked()) Minimum->setValue(v);
-    });
-    connect(CheckMinimum, &QCheckBox::clicked, this, [this] { CheckMinimum->setChecked(true); });
-    connect(CheckNachEintraegenSteigend, &QCheckBox::clicked, this, [this](bool an) {
-        if (an) CheckNachEintraegenSinkend->setChecked(false);
-    });
-    connect(CheckNachEintraegenSinkend, &QCheckBox::clicked, this, [this](bool an) {
-        if (an) CheckNachEintraegenSteigend->setChecked(false);
-    });
+    // Only the user's choice reacts; a profile sets the lists without their reaction.
+    connect(ComboAddition, qOverload<int>(&QComboBox::activated), this, [this] { ComboAdditionChange(); });
+    connect(Beste, qOverload<int>(&QSpinBox::valueChanged), this, [this] { reagiereAuf(Steuerereignis::BesteWert); });
+    connect(CheckMinimum, &QCheckBox::clicked, this, [this] { reagiereAuf(Steuerereignis::MinimumKlick); });
+    connect(CheckNachEintraegenSteigend, &QCheckBox::clicked, this, [this] { reagiereAuf(Steuerereignis::NachSteigend); });
+    connect(CheckNachEintraegenSinkend, &QCheckBox::clicked, this, [this] { reagiereAuf(Steuerereignis::NachSinkend); });
     connect(CheckHandicaps, &QCheckBox::toggled, this, [this] { CheckHandicapsClick(); });
-    connect(CheckAlleNamen, &QCheckBox::toggled, this, [this](bool an) { GruppeUrkundenzahl->setVisible(an); });
-    connect(CheckAlleEintraege, &QCheckBox::clicked, this, [this](bool an) {
-        if (an && ComboAddition->currentIndex() != 1) AlleEintraegeHinweis();
-    });
-    connect(ComboStaffel, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { ComboStaffelChange(); });
+    connect(CheckAlleNamen, &QCheckBox::toggled, this, [this] { reagiereAuf(Steuerereignis::AlleNamen); });
+    connect(CheckAlleEintraege, &QCheckBox::clicked, this, [this] { reagiereAuf(Steuerereignis::AlleEintraege); });
+    connect(ComboStaffel, qOverload<int>(&QComboBox::activated), this, [this] { ComboStaffelChange(); });
     connect(CheckDatenAusDatensatzDatei, &QCheckBox::clicked, this, [this] { CheckDatenAusDatensatzDateiClick(); });
     connect(RadioTXTDatei, &QRadioButton::clicked, this, [this] { DateiartClick(); });
     connect(RadioHTMLDatei, &QRadioButton::clicked, this, [this] { DateiartClick(); });
     connect(RadioDatensatzDatei, &QRadioButton::clicked, this, [this] { DateiartClick(); });
-    connect(RadioCorel, &QRadioButton::clicked, this, [this] {
-        CheckDirektausdruck->setChecked(false);
-        CheckDirektausdruck->setEnabled(false);
-        CheckTextqualifizierer->setChecked(false);
-        CheckTextqualifizierer->setEnabled(false);
-    });
-    connect(RadioTextverarbeitung, &QRadioButton::clicked, this, [this] {
-        CheckDirektausdruck->setEnabled(true);
-        CheckDirektausdruck->setChecked(meet().ctx().standard.StdDirektausdruckUrkunden);
-        CheckTextqualifizierer->setEnabled(!CheckDirektausdruck->isChecked());
-    });
-    connect(CheckDirektausdruck, &QCheckBox::toggled, this, [this](bool an) {
-        if (an) CheckTextqualifizierer->setChecked(false);
-        CheckTextqualifizierer->setEnabled(!an);
-    });
+    connect(RadioCorel, &QRadioButton::clicked, this, [this] { reagiereAuf(Steuerereignis::Corel); });
+    connect(RadioTextverarbeitung, &QRadioButton::clicked, this, [this] { reagiereAuf(Steuerereignis::Textverarbeitung); });
+    connect(CheckDirektausdruck, &QCheckBox::clicked, this, [this] { reagiereAuf(Steuerereignis::Direktausdruck); });
 }
 
 void TRanglistenDlg::AlleEintraegeHinweis() {
@@ -448,49 +440,116 @@ void TRanglistenDlg::AlleEintraegeHinweis() {
                  3, false);
 }
 
-void TRanglistenDlg::ComboStaffelChange() {
-    if (CheckAlleNamen->isHidden()) return;
-    const bool staffeln = ComboStaffel->currentIndex() == 1;
-    CheckAlleNamen->setEnabled(staffeln);
-    if (!staffeln) CheckAlleNamen->setChecked(false);
+RanglistenSteuerung TRanglistenDlg::steuerung() const {
+    auto zustand = [](const QAbstractButton* b) { return Schalterzustand{b->isChecked(), b->isEnabled(), !b->isHidden()}; };
+    RanglistenSteuerung z;
+    z.Vereinsergebnis = Vereinsergebnis;
+    z.anonym = !LabelAnonym->isHidden();
+    z.planungVerfuegbar = bool(ranglistenSchreiber().profilgruppePlanen);
+    z.wertungenGewaehlt = Wertungsliste->count() > 0;
+    z.stdDirektausdruck = meet().ctx().standard.StdDirektausdruckUrkunden;
+    z.addition = ComboAddition->currentIndex();
+    z.additionFrei = ComboAddition->isEnabled();
+    z.CheckBeste = zustand(CheckBeste);
+    z.Beste = Beste->value();
+    z.besteSichtbar = !Beste->isHidden();
+    z.CheckMinimum = zustand(CheckMinimum);
+    z.Minimum = Minimum->value();
+    z.minimumFrei = Minimum->isEnabled();
+    z.CheckNurStatusA = zustand(CheckNurStatusA);
+    z.CheckEintraege = zustand(CheckEintraege);
+    z.CheckAlleEintraege = zustand(CheckAlleEintraege);
+    z.Check_SiegerehrungsDatei = zustand(Check_SiegerehrungsDatei);
+    z.CheckDatenAusDatensatzDatei = zustand(CheckDatenAusDatensatzDatei);
+    z.dateiart = RadioDatensatzDatei->isChecked() ? 2 : RadioHTMLDatei->isChecked() ? 1 : 0;
+    z.datensatzDateiFrei = RadioDatensatzDatei->isEnabled();
+    z.zeichensatzSichtbar = !GruppeZeichensatz->isHidden();
+    z.htmlSichtbar = !GruppeHTML->isHidden();
+    z.staffel = ComboStaffel->currentIndex();
+    z.CheckAlleNamen = zustand(CheckAlleNamen);
+    z.urkundenzahlSichtbar = !GruppeUrkundenzahl->isHidden();
+    z.geschlechtFrei = ComboGeschlecht->isEnabled();
+    z.staffelFrei = ComboStaffel->isEnabled();
+    for (int i = 0; i < 5; ++i) z.schluessel[size_t(i)] = ComboSchluessel[size_t(i)]->currentIndex();
+    z.schluesselFrei = ComboSchluessel[0]->isEnabled();
+    z.wkGruppeFrei = GruppeWK->isEnabled();
+    z.profilLadenFrei = ProfilLaden->isEnabled();
+    z.profilSpeichernFrei = ProfilSpeichern->isEnabled();
+    z.profilgruppePlanenFrei = ProfilgruppePlanen->isEnabled();
+    z.profilgruppeStartenFrei = ProfilgruppeStarten->isEnabled();
+    z.corel = RadioCorel->isChecked();
+    z.CheckDirektausdruck = zustand(CheckDirektausdruck);
+    z.CheckTextqualifizierer = zustand(CheckTextqualifizierer);
+    z.CheckNachEintraegenSteigend = zustand(CheckNachEintraegenSteigend);
+    z.CheckNachEintraegenSinkend = zustand(CheckNachEintraegenSinkend);
+    z.CheckHandicaps = zustand(CheckHandicaps);
+    z.SpinHandicaps = SpinHandicaps->value();
+    z.spinHandicapsSichtbar = !SpinHandicaps->isHidden();
+    return z;
 }
 
-void TRanglistenDlg::DateiartClick() {
-    const bool daten = RadioDatensatzDatei->isChecked();
-    CheckAlleEintraege->setEnabled(!daten);
-    if (daten) CheckAlleEintraege->setChecked(false);
-    GruppeZeichensatz->setVisible(RadioTXTDatei->isChecked());
-    GruppeHTML->setVisible(RadioHTMLDatei->isChecked());
-    Check_SiegerehrungsDatei->setEnabled(!daten);
-    CheckDatenAusDatensatzDatei->setEnabled(!daten);
-    if (daten) {
-        Check_SiegerehrungsDatei->setChecked(false);
-        CheckDatenAusDatensatzDatei->setChecked(false);
-        ComboAddition->setCurrentIndex(0);
-        ComboAddition->setEnabled(false);
-    } else {
-        ComboAddition->setEnabled(!Vereinsergebnis);
+void TRanglistenDlg::uebernehme(const RanglistenSteuerung& z) {
+    // The widgets take the new state without running their own reactions again.
+    std::vector<std::unique_ptr<QSignalBlocker>> still;
+    for (QObject* o : findChildren<QWidget*>()) still.push_back(std::make_unique<QSignalBlocker>(o));
+    auto setze = [](QAbstractButton* b, const Schalterzustand& s) {
+        b->setChecked(s.an);
+        b->setEnabled(s.frei);
+        b->setVisible(s.sichtbar);
+    };
+    ComboAddition->setCurrentIndex(z.addition);
+    ComboAddition->setEnabled(z.additionFrei);
+    setze(CheckBeste, z.CheckBeste);
+    Beste->setValue(z.Beste);
+    Beste->setVisible(z.besteSichtbar);
+    setze(CheckMinimum, z.CheckMinimum);
+    Minimum->setValue(z.Minimum);
+    Minimum->setEnabled(z.minimumFrei);
+    setze(CheckNurStatusA, z.CheckNurStatusA);
+    setze(CheckEintraege, z.CheckEintraege);
+    setze(CheckAlleEintraege, z.CheckAlleEintraege);
+    setze(Check_SiegerehrungsDatei, z.Check_SiegerehrungsDatei);
+    setze(CheckDatenAusDatensatzDatei, z.CheckDatenAusDatensatzDatei);
+    (z.dateiart == 2 ? RadioDatensatzDatei : z.dateiart == 1 ? RadioHTMLDatei : RadioTXTDatei)->setChecked(true);
+    RadioDatensatzDatei->setEnabled(z.datensatzDateiFrei);
+    GruppeZeichensatz->setVisible(z.zeichensatzSichtbar);
+    GruppeHTML->setVisible(z.htmlSichtbar);
+    ComboStaffel->setCurrentIndex(z.staffel);
+    setze(CheckAlleNamen, z.CheckAlleNamen);
+    GruppeUrkundenzahl->setVisible(z.urkundenzahlSichtbar);
+    ComboGeschlecht->setEnabled(z.geschlechtFrei);
+    ComboStaffel->setEnabled(z.staffelFrei);
+    for (int i = 0; i < 5; ++i) {
+        ComboSchluessel[size_t(i)]->setCurrentIndex(z.schluessel[size_t(i)]);
+        ComboSchluessel[size_t(i)]->setEnabled(z.schluesselFrei);
     }
+    GruppeWK->setEnabled(z.wkGruppeFrei);
+    ProfilLaden->setEnabled(z.profilLadenFrei);
+    ProfilSpeichern->setEnabled(z.profilSpeichernFrei);
+    ProfilgruppePlanen->setEnabled(z.profilgruppePlanenFrei);
+    ProfilgruppeStarten->setEnabled(z.profilgruppeStartenFrei);
+    (z.corel ? RadioCorel : RadioTextverarbeitung)->setChecked(true);
+    setze(CheckDirektausdruck, z.CheckDirektausdruck);
+    setze(CheckTextqualifizierer, z.CheckTextqualifizierer);
+    setze(CheckNachEintraegenSteigend, z.CheckNachEintraegenSteigend);
+    setze(CheckNachEintraegenSinkend, z.CheckNachEintraegenSinkend);
+    setze(CheckHandicaps, z.CheckHandicaps);
+    SpinHandicaps->setValue(z.SpinHandicaps);
+    SpinHandicaps->setVisible(z.spinHandicapsSichtbar);
 }
 
-void TRanglistenDlg::CheckDatenAusDatensatzDateiClick() {
-    const bool an = CheckDatenAusDatensatzDatei->isChecked();
-    GruppeWK->setEnabled(!an);
-    if (an)
-        for (QComboBox* c : ComboSchluessel) c->setCurrentIndex(0);
-    ComboAddition->setEnabled(!an && !Vereinsergebnis);
-    for (QWidget* w : std::initializer_list<QWidget*>{ComboGeschlecht, ComboStaffel}) w->setEnabled(!an);
-    for (QComboBox* c : ComboSchluessel) c->setEnabled(!an);
-    for (QCheckBox* c : {CheckBeste, CheckNurStatusA, CheckEintraege, CheckAlleEintraege}) {
-        c->setChecked(false);
-        c->setEnabled(!an);
-    }
-    Beste->setVisible(false);
-    for (QPushButton* b : {ProfilLaden, ProfilgruppePlanen, ProfilgruppeStarten}) b->setEnabled(!an);
-    SetzeSchalterProfilSpeichern();
-    RadioDatensatzDatei->setEnabled(!an && !LabelAnonym->isVisible());
-    ComboAdditionChange();
+void TRanglistenDlg::reagiereAuf(Steuerereignis e, bool warnen) {
+    RanglistenSteuerung z = steuerung();
+    const bool warnung = reagiere(z, e);
+    uebernehme(z);
+    if (warnung && warnen) AlleEintraegeHinweis();
 }
+
+void TRanglistenDlg::ComboStaffelChange() { reagiereAuf(Steuerereignis::Staffel); }
+
+void TRanglistenDlg::DateiartClick() { reagiereAuf(Steuerereignis::Dateiart); }
+
+void TRanglistenDlg::CheckDatenAusDatensatzDateiClick() { reagiereAuf(Steuerereignis::DatenDatei); }
 
 void TRanglistenDlg::Scalieren() {
     ui::setzeSchalterKind(SchalterOK, skOK);
@@ -534,25 +593,11 @@ void TRanglistenDlg::reject() {
     QDialog::reject();
 }
 
-void TRanglistenDlg::CheckHandicapsClick() {
-    SpinHandicaps->setVisible(CheckHandicaps->isChecked());
-    if (SpinHandicaps->value() < 1) SpinHandicaps->setValue(1);
-}
+void TRanglistenDlg::CheckHandicapsClick() { reagiereAuf(Steuerereignis::Handicaps); }
 
-void TRanglistenDlg::CheckBesteClick() {
-    Beste->setVisible(CheckBeste->isChecked());
-    if (CheckBeste->isChecked()) Beste->setValue(3);
-    ComboAdditionChange();
-}
+void TRanglistenDlg::CheckBesteClick() { reagiereAuf(Steuerereignis::Beste); }
 
-void TRanglistenDlg::ComboAdditionChange() {
-    const bool zeit = ComboAddition->currentIndex() == 1;
-    RadioDatensatzDatei->setEnabled(!zeit && !LabelAnonym->isVisible());
-    const bool sperre = zeit && CheckBeste->isChecked();
-    CheckMinimum->setEnabled(!sperre);
-    Minimum->setEnabled(!sperre);
-    if (sperre) Minimum->setValue(Beste->value());
-}
+void TRanglistenDlg::ComboAdditionChange(bool warnen) { reagiereAuf(Steuerereignis::Addition, warnen); }
 
 void TRanglistenDlg::FormActivate() {
     CheckDatenAusDatensatzDatei->setVisible(QFileInfo::exists(meet().diskPath(kRanglistSto)));
@@ -716,8 +761,9 @@ void TRanglistenDlg::FormActivate() {
             CheckAlleNamen->setEnabled(true);
         }
     }
-    ComboAdditionChange();
+    ComboAdditionChange(false);
     ComboStaffelChange();
+    SetzeSchalterProfilSpeichern();
 
     // 9. A profile waiting to be run.
     profilAutostart();
@@ -728,23 +774,14 @@ void TRanglistenDlg::profilAutostart() {
     const QString text = TrimBlanks(ss.PendingProfileText.left(70));
     ss.PendingProfileText.clear();
     if (text.isEmpty()) return;
-    RanglistenSchreiber& rs = ranglistenSchreiber();
     QString frage;
     if (text.startsWith(QStringLiteral("[ "))) {
         const QString gruppe = TrimBlanks(text.mid(1, text.size() - 2));
-        if (!rs.profilgruppeStarten) {
-            zeigeHinweis(kNochNichtVerfuegbar);
-            return;
-        }
-        rs.profilgruppeStarten(*this, gruppe);
+        RunRankingProfileGroup(*this, gruppe);
         frage = QStringLiteral("Die Ranglisten-Profilgruppe\n\" ") + gruppe +
                 QStringLiteral(" \"\nwurde ausgegeben.\n\nRanglisten-Dialog schließen ?");
     } else {
-        if (!rs.profilLaden) {
-            zeigeHinweis(kNochNichtVerfuegbar);
-            return;
-        }
-        if (!rs.profilLaden(*this, text) || text == QStringLiteral("- kein Profil -")) return;
+        if (!LoadRankingProfileByName(*this, text) || text == kKeinProfil) return;
         SchalterOKClick();
         frage = QStringLiteral("Das Ranglisten-Profil\n\" ") + text + QStringLiteral(" \"\nwurde ausgegeben.\n\nRanglisten-Dialog schließen ?");
     }
@@ -947,28 +984,12 @@ void TRanglistenDlg::VarudEVAVidozedClick() {
         w->setVisible(an);
 }
 
-void TRanglistenDlg::SetzeSchalterProfilSpeichern() {
-    ProfilSpeichern->setEnabled(Wertungsliste->count() > 0 && !CheckDatenAusDatensatzDatei->isChecked());
-}
+void TRanglistenDlg::SetzeSchalterProfilSpeichern() { reagiereAuf(Steuerereignis::Profile); }
 
-void TRanglistenDlg::ProfilSpeichernClick() {
-    RanglistenSchreiber& rs = ranglistenSchreiber();
-    if (!rs.profilSpeichern) {
-        zeigeHinweis(kNochNichtVerfuegbar);
-        return;
-    }
-    rs.profilSpeichern(*this);
-}
+void TRanglistenDlg::ProfilSpeichernClick() { SaveRankingProfile(*this); }
 
 void TRanglistenDlg::ProfilLadenClick() {
-    RanglistenSchreiber& rs = ranglistenSchreiber();
-    if (!rs.profilWaehlen || !rs.profilLaden) {
-        zeigeHinweis(kNochNichtVerfuegbar);
-        return;
-    }
-    const QString name = TrimBlanks(rs.profilWaehlen(*this, false));
-    if (name.isEmpty()) return;
-    rs.profilLaden(*this, name);
+    if (!LoadRankingProfile(*this)) return;
     SetzeFarbe_GruppeWK();
     SetzeWertungsliste();
     if (Wertungsliste->count() > 0) Wertungsliste->setCurrentRow(Wertungsliste->count() - 1);
@@ -977,28 +998,24 @@ void TRanglistenDlg::ProfilLadenClick() {
 }
 
 void TRanglistenDlg::ProfilgruppePlanenClick() {
+    // The print planning of profile groups comes with the print jobs; until then the
+    // button stays disabled.
     RanglistenSchreiber& rs = ranglistenSchreiber();
-    if (!rs.profilgruppePlanen) {
-        zeigeHinweis(kNochNichtVerfuegbar);
-        return;
-    }
-    rs.profilgruppePlanen(*this);
+    if (rs.profilgruppePlanen) rs.profilgruppePlanen(*this);
 }
 
 void TRanglistenDlg::ProfilgruppeStartenClick() {
-    RanglistenSchreiber& rs = ranglistenSchreiber();
-    if (!rs.profilWaehlen || !rs.profilgruppeStarten) {
-        zeigeHinweis(kNochNichtVerfuegbar);
-        return;
-    }
     struct Aufraeumen {
         TRanglistenDlg* d;
         ~Aufraeumen() { d->Export_Profilgruppe_Datensatz = d->Export_Profilgruppe_Datensatz_Start = false; }
     } aufraeumen{this};
-    const QString gruppe = rs.profilWaehlen(*this, true).left(70);
-    if (gruppe.isEmpty()) return;
+    ProfilDialogModus m;
+    m.gruppen = true;
+    const std::optional<ProfilWahl> w = waehleProfil(meet(), this, m);
+    if (!w || w->name.isEmpty()) return;
+    const QString gruppe = w->name.left(70);
     if (DateiAusgabe && RadioDatensatzDatei->isChecked()) Export_Profilgruppe_Datensatz = Export_Profilgruppe_Datensatz_Start = true;
-    rs.profilgruppeStarten(*this, gruppe);
+    RunRankingProfileGroup(*this, gruppe);
     zeigeHinweis(QStringLiteral("Die Ranglisten-Profilgruppe\n\n\" ") + TrimBlanks(gruppe) + QStringLiteral(" \"\n\nwurde ausgegeben."), 3);
 }
 
@@ -1205,7 +1222,11 @@ void TRanglistenDlg::dateiLauf() {
     const RanglistenAusgabe a = ausgabe();
     if (datenDatei) {
         const Rangliste r = BereiteRangliste(meet(), o, *this, false);
-        if (!r.abgebrochen) rs.datenDatei(dateiAuftrag(r, o, a, meet().path(kRanglistSto), 'A'));
+        if (r.abgebrochen) return;
+        RanglistenDateiAuftrag auftrag = dateiAuftrag(r, o, a, meet().path(kRanglistSto), 'A');
+        auftrag.gruppenlauf = Export_Profilgruppe_Datensatz;
+        auftrag.gruppenStart = &Export_Profilgruppe_Datensatz_Start;
+        rs.datenDatei(auftrag);
         return;
     }
     const char zs = html ? 'H' : RadioASCII437->isChecked() ? '4' : RadioASCII850->isChecked() ? '8' : 'A';

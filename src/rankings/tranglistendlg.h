@@ -5,6 +5,7 @@
 
 #include "ranglistendruck.h"
 #include "ranglistenschreiber.h"
+#include "ranglistensteuerung.h"
 
 #include <QColor>
 #include <QDialog>
@@ -207,14 +208,19 @@ private:
 
     void aufbauen();
     void HelpBtnClick();
+
+public:
+    // The reactions of the interlocked controls (ranglistensteuerung.h): the controls
+    // are read into the state, the rule applied and the result written back.
+    RanglistenSteuerung steuerung() const;
+    void uebernehme(const RanglistenSteuerung& z);
+    void reagiereAuf(Steuerereignis e, bool warnen = true);
     void CheckBesteClick();
-    void ComboAdditionChange();
+    void ComboAdditionChange(bool warnen = true);
     void CheckHandicapsClick();
     void AlleEintraegeHinweis();
     void ComboStaffelChange();
     void DateiartClick();
-
-public:
     // " Nutze Daten-Datei": the event range, filters and entry options give way.
     void CheckDatenAusDatensatzDateiClick();
 

@@ -1,5 +1,7 @@
 #include "testmeet.h"
 #include "tranglistendlg.h"
+#include "ranglistenprofil.h"
+#include "tranglistenschluesseldlg.h"
 
 #include "dialoghelfer.h"
 #include "events/tdruckbegrenzung.h"
@@ -10,6 +12,7 @@
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -135,8 +138,10 @@ TEST(RanglistenDialog, DatenDateiSchalter) {
     d.CheckDatenAusDatensatzDateiClick();
     EXPECT_EQ(d.ComboSchluessel[2]->currentIndex(), 0);  // not restored
     d.ComboAddition->setCurrentIndex(1);
+    d.ComboAdditionChange();
     EXPECT_FALSE(d.RadioDatensatzDatei->isEnabled());  // times cannot be stored
     d.ComboAddition->setCurrentIndex(0);
+    d.ComboAdditionChange();
     d.CheckAlleEintraege->setChecked(true);
     d.RadioDatensatzDatei->click();
     EXPECT_FALSE(d.CheckAlleEintraege->isChecked());
@@ -280,56 +285,65 @@ TEST(RanglistenDialog, HtmlFarbenUndBannerGehenInDieDatei) {
 TEST(RanglistenDialog, ProfilSchalter) {
     ScriptedMessages msgs;
     RangMeet m(2, 1);
+    m.ergebnis(1, m.personen[0], 'A', QStringLiteral(" 1:00,00"), 1, 100);
     m.meet().file<Listensatz>(kRanglistSto).replaceAll({frischerListensatz()});
+    RanglistenProfilSatz kurz{};
+    setzeRangText(kurz.Profilname, QStringLiteral("Kurz"));
+    setzeRangText(kurz.Ueberschrift, QStringLiteral("Kurzliste"));
+    kurz.VonPlatz = int16_t(1);
+    kurz.BisPlatz = int16_t(99);
+    kurz.Minimum = 1;
+    for (auto& w : kurz.WertungArray) w = int16_t(-1);
+    kurz.WertungArray[0] = kurz.WertungArray[1] = int16_t(m.konserve);
+    for (auto& b : kurz.WkWahl) b = true;
+    for (auto& b : kurz.WertungBeruecksichtigen) b = true;
+    m.meet().file<RanglistenProfilSatz>(kRangProfDatei).replaceAll({kurz});
+    QByteArray gruppen = profilgruppenVorlagesatz();
+    QByteArray abend = profilgruppenVorlagesatz();
+    abend[2] = char(5);
+    abend.replace(3, 5, "Abend");
+    abend[45] = char(4);
+    abend.replace(46, 4, "Kurz");
+    RawRecordFile(m.meet().path(kRangProfilgruppenDatei), kDruckePlanenSatzGroesse).replaceAllRaw(gruppen + abend);
+
+    bool gruppenlauf = false, erster = false;
+    Tausch daten(ranglistenSchreiber().datenDatei, {[&](const RanglistenDateiAuftrag& a) {
+                     gruppenlauf = a.gruppenlauf;
+                     erster = a.gruppenStart && *a.gruppenStart;
+                 }});
     Druckauftraege auftraege(m.meet());
     TRanglistenDlg d(auftraege);
     d.DateiAusgabe = true;
     d.Scalieren();
     d.show();
     EXPECT_EQ(d.SchalterAbbruch->text(), QStringLiteral("Ende"));
-    EXPECT_FALSE(d.ProfilSpeichern->isEnabled());  // nothing to save without a scoring
+    EXPECT_FALSE(d.ProfilSpeichern->isEnabled());      // nothing to save without a scoring
+    EXPECT_FALSE(d.ProfilgruppePlanen->isEnabled());   // the print planning is not there yet
 
-    // Without the profile files every button says so.
-    for (QPushButton* b : {d.ProfilLaden, d.ProfilgruppePlanen, d.ProfilgruppeStarten}) {
-        msgs.shown.clear();
-        b->click();
-        ASSERT_EQ(msgs.shown.size(), 1u) << b->objectName().toStdString();
-        EXPECT_EQ(msgs.shown[0].text, kNochNichtVerfuegbar);
-    }
-
-    RanglistenSchreiber& rs = ranglistenSchreiber();
-    QString gewaehlt = QStringLiteral("  Kurz  ");
-    rs.profilWaehlen = [&](TRanglistenDlg&, bool) { return gewaehlt; };
-    QString geladen;
-    rs.profilLaden = [&](TRanglistenDlg& dlg, const QString& name) {
-        geladen = name;
-        dlg.WertungArray[0] = dlg.WertungArray[1] = int16_t(m.konserve);
-        dlg.ComboStaffel->setCurrentIndex(0);
-        return true;
+    auto waehle = [](int zeile) {
+        return [zeile](TRanglistenSchluesselDlg* p) {
+            if (zeile < 0) return p->reject();
+            p->ListeLaden->setCurrentRow(zeile);
+            p->SchalterOK->click();
+        };
     };
-    bool datensatzWaehrendDesLaufs = false;
-    QString gelaufen;
-    rs.profilgruppeStarten = [&](TRanglistenDlg& dlg, const QString& g) {
-        gelaufen = g;
-        datensatzWaehrendDesLaufs = dlg.Export_Profilgruppe_Datensatz && dlg.Export_Profilgruppe_Datensatz_Start;
-    };
-    d.ProfilLaden->click();
-    EXPECT_EQ(geladen, QStringLiteral("Kurz"));
+    test::bedieneModal<TRanglistenSchluesselDlg>(waehle(0), [&] { d.ProfilLaden->click(); });
+    EXPECT_EQ(d.EditUeberschrift->text(), QStringLiteral("Kurzliste"));
     EXPECT_EQ(d.Wertungsliste->count(), 2);
     EXPECT_EQ(d.Wertungsliste->currentRow(), 1);  // the last entry
     EXPECT_TRUE(d.ProfilSpeichern->isEnabled());
 
-    gewaehlt = QStringLiteral(" Abend ");
     d.RadioDatensatzDatei->click();
-    d.ProfilgruppeStarten->click();
-    EXPECT_EQ(gelaufen, QStringLiteral(" Abend "));
-    EXPECT_TRUE(datensatzWaehrendDesLaufs);
+    test::bedieneModal<TRanglistenSchluesselDlg>(waehle(0), [&] { d.ProfilgruppeStarten->click(); });
+    EXPECT_TRUE(gruppenlauf);
+    EXPECT_TRUE(erster);
     EXPECT_FALSE(d.Export_Profilgruppe_Datensatz || d.Export_Profilgruppe_Datensatz_Start);
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Die Ranglisten-Profilgruppe\n\n\" Abend \"\n\nwurde ausgegeben.")));
-    gewaehlt.clear();  // the profile dialog cancelled: nothing runs
-    gelaufen.clear();
-    d.ProfilgruppeStarten->click();
-    EXPECT_TRUE(gelaufen.isEmpty());
+    gruppenlauf = false;
+    msgs.shown.clear();
+    test::bedieneModal<TRanglistenSchluesselDlg>(waehle(-1), [&] { d.ProfilgruppeStarten->click(); });
+    EXPECT_FALSE(gruppenlauf);  // cancelled: nothing runs
+    EXPECT_TRUE(msgs.shown.empty());
 
     // " Nutze Daten-Datei" takes the profile buttons away.
     d.RadioTXTDatei->click();
@@ -338,10 +352,8 @@ TEST(RanglistenDialog, ProfilSchalter) {
     for (QPushButton* b : {d.ProfilLaden, d.ProfilSpeichern, d.ProfilgruppePlanen, d.ProfilgruppeStarten}) EXPECT_FALSE(b->isEnabled());
     d.CheckDatenAusDatensatzDatei->setChecked(false);
     d.CheckDatenAusDatensatzDateiClick();
-    for (QPushButton* b : {d.ProfilLaden, d.ProfilSpeichern, d.ProfilgruppePlanen, d.ProfilgruppeStarten}) EXPECT_TRUE(b->isEnabled());
-    rs.profilWaehlen = nullptr;
-    rs.profilLaden = nullptr;
-    rs.profilgruppeStarten = nullptr;
+    for (QPushButton* b : {d.ProfilLaden, d.ProfilSpeichern, d.ProfilgruppeStarten}) EXPECT_TRUE(b->isEnabled());
+    EXPECT_FALSE(d.ProfilgruppePlanen->isEnabled());
 }
 
 TEST(RanglistenDialog, VereinsPunktestandLiefertDenLetztenWettkampf) {

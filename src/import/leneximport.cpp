@@ -429,7 +429,7 @@ void LenexMeldeImport::liesPerson(const LenexElement& p, bool staffel, int verei
     abgleich_.suche(such_);
     const int nr = such_.SatzNr;
     if (nr != 0) {
-        if (!athletId.isEmpty()) athletIds_[nr] = p.ganzzahlOderMinus1(QStringLiteral("athleteid"));
+        if (!athletId.isEmpty()) merkeAthlet(nr, p.ganzzahlOderMinus1(QStringLiteral("athleteid")));
         if (nr < kMaxPersonensaetze) {
             Namen2Satz n2 = meet_.namen2Datei().read(nr);
             if (!lizenzDbs.isEmpty()) n2.WkPassDBS = lizenzDbs.left(25);
@@ -444,6 +444,13 @@ void LenexMeldeImport::liesPerson(const LenexElement& p, bool staffel, int verei
         for (const LenexElement* r : p.alle(QStringLiteral("RESULT"))) liesErgebnis(*r);
     else
         for (const LenexElement* e : p.alle(QStringLiteral("ENTRY"))) liesMeldung(*e);
+}
+
+void LenexMeldeImport::merkeAthlet(int person, qint64 athlet) {
+    const auto alt = athletIds_.constFind(person);
+    if (alt != athletIds_.constEnd()) personenZuAthlet_[alt.value()].erase(person);
+    athletIds_[person] = athlet;
+    personenZuAthlet_[athlet].insert(person);
 }
 
 void LenexMeldeImport::liesHandicap(const LenexElement& h) {
@@ -578,45 +585,54 @@ void LenexMeldeImport::liesErgebnis(const LenexElement& r) {
     }
     meet_.meldungDatei().write(m.SatzNr, m);
     markiereProtokoll(wk);
-    for (const LenexElement* s : r.alle(QStringLiteral("SPLIT"))) liesZwischenzeit(wk, nr, *s);
+    liesZwischenzeiten(wk, nr, r.alle(QStringLiteral("SPLIT")));
     for (const LenexElement* pos : r.alle(QStringLiteral("RELAYPOSITION"))) liesStaffelposition(wk, nr, *pos);
 }
 
-void LenexMeldeImport::liesZwischenzeit(int wk, int nr, const LenexElement& split) {
+void LenexMeldeImport::liesZwischenzeiten(int wk, int nr, const QList<const LenexElement*>& splits) {
+    if (splits.isEmpty()) return;
     const bool freiwasser = meet_.puffer().titel.Freiwasser;
-    const QString strecke = split.wert(QStringLiteral("distance")).left(15);
-    const QString zeit = FormatTimeForStorage(lenexZeit(split.text(QStringLiteral("swimtime")), freiwasser), meet_.zeitform());
     const auto zz = meet_.zZeitenDatei();
     if (!zz.exists() || zz.count() <= wk) return;
     const Zwischenzeitensatz z = zz.read(wk);
     meet_.AssignEventFiles(wk);
-    Meldesatz m = meet_.meldungDatei().read(nr);
     const int teilnehmer = meet_.puffer().wk.Staffelteilnehmer;
-    if (teilnehmer == 0) {
-        for (int pos = 1; pos <= 30; ++pos) {
-            if (QString::number(int(z.Strecke[size_t(pos - 1)])) == strecke) {
-                m.ZZeit[size_t(pos - 1)] = zeit;
-                break;
+    // Every split of the result goes into the records in memory; each record is then
+    // written once (a large results file holds tens of thousands of splits).
+    Meldesatz m = meet_.meldungDatei().read(nr);
+    std::vector<Staffelsatz> beine;
+    for (int k = 1; k <= teilnehmer; ++k) beine.push_back(meet_.staffelDatei().read(m.StaffelAbNr + k - 1));
+    for (const LenexElement* split : splits) {
+        const QString strecke = split->wert(QStringLiteral("distance")).left(15);
+        const QString zeit = FormatTimeForStorage(lenexZeit(split->text(QStringLiteral("swimtime")), freiwasser), meet_.zeitform());
+        if (teilnehmer == 0) {
+            for (int pos = 1; pos <= 30; ++pos) {
+                if (QString::number(int(z.Strecke[size_t(pos - 1)])) == strecke) {
+                    m.ZZeit[size_t(pos - 1)] = zeit;
+                    break;
+                }
+            }
+            continue;
+        }
+        const int proSchwimmer = z.Strecke[30];
+        for (int k = 1; k <= teilnehmer; ++k) {
+            Staffelsatz& s = beine[size_t(k - 1)];
+            for (int pos = 1; pos <= 31; ++pos) {
+                const int d = z.Strecke[size_t(pos - 1)];
+                // Positions without a distance are no split of this leg.
+                if (pos <= 30 && d <= 0) continue;
+                if (QString::number((k - 1) * proSchwimmer + d) == strecke) {
+                    s.Zeiten[size_t(pos <= 30 ? pos - 1 : 0)] = zeit;
+                    break;
+                }
             }
         }
+    }
+    if (teilnehmer == 0) {
         meet_.meldungDatei().write(nr, m);
         return;
     }
-    const int proSchwimmer = z.Strecke[30];
-    for (int k = 1; k <= teilnehmer; ++k) {
-        const int satz = m.StaffelAbNr + k - 1;
-        Staffelsatz s = meet_.staffelDatei().read(satz);
-        for (int pos = 1; pos <= 31; ++pos) {
-            const int d = z.Strecke[size_t(pos - 1)];
-            // Positions without a distance are no split of this leg.
-            if (pos <= 30 && d <= 0) continue;
-            if (QString::number((k - 1) * proSchwimmer + d) == strecke) {
-                s.Zeiten[size_t(pos <= 30 ? pos - 1 : 0)] = zeit;
-                break;
-            }
-        }
-        meet_.staffelDatei().write(satz, s);
-    }
+    for (int k = 1; k <= teilnehmer; ++k) meet_.staffelDatei().write(m.StaffelAbNr + k - 1, beine[size_t(k - 1)]);
 }
 
 void LenexMeldeImport::liesStaffelposition(int wk, int nr, const LenexElement& pos) {
@@ -624,9 +640,9 @@ void LenexMeldeImport::liesStaffelposition(int wk, int nr, const LenexElement& p
     const qint64 strecke = pos.ganzzahlOderMinus1(QStringLiteral("number"));
     const qint64 athlet = pos.ganzzahlOderMinus1(QStringLiteral("athleteid"));
     if (strecke <= 0 || athlet <= 0) return;
-    int person = -1;
-    for (auto it = athletIds_.cbegin(); it != athletIds_.cend() && person < 0; ++it)
-        if (it.value() == athlet) person = it.key();
+    // The lowest person record that holds this athlete id.
+    const auto it = personenZuAthlet_.constFind(athlet);
+    const int person = it == personenZuAthlet_.constEnd() || it->empty() ? -1 : *it->begin();
     if (person < 0 || strecke > meet_.puffer().wk.Staffelteilnehmer) return;
     meet_.AssignEventFiles(wk);
     const Meldesatz m = meet_.meldungDatei().read(nr);
@@ -637,6 +653,9 @@ void LenexMeldeImport::liesStaffelposition(int wk, int nr, const LenexElement& p
 }
 
 void LenexMeldeImport::markiereProtokoll(int wk) {
+    // Nothing else clears the mark while the import runs: once per event is enough.
+    if (markiert_.contains(wk)) return;
+    markiert_.insert(wk);
     const auto sperre = meet_.prSperreDatei();
     if (!sperre.exists()) sperre.createWith(U8(1));
     while (sperre.count() <= wk) sperre.append(U8(1));

@@ -12,6 +12,9 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
+
+#include <set>
 
 namespace wellar {
 
@@ -89,8 +92,9 @@ private:
     int legeMeldungAn(int wk, const QString& zeit);
     void liesMeldung(const LenexElement& entry);
     void liesErgebnis(const LenexElement& result);
-    void liesZwischenzeit(int wk, int meldung, const LenexElement& split);
+    void liesZwischenzeiten(int wk, int meldung, const QList<const LenexElement*>& splits);
     void liesStaffelposition(int wk, int meldung, const LenexElement& pos);
+    void merkeAthlet(int person, qint64 athlet);
     void markiereProtokoll(int wk);
 
     Meet& meet_;
@@ -102,6 +106,8 @@ private:
     QHash<int, bool> wkOk_;       // meet event -> taken
     QHash<qint64, int> wkZiel_;   // slot -> meet event
     QMap<int, qint64> athletIds_; // Namen.DAT record -> LENEX athlete id
+    QHash<qint64, std::set<int>> personenZuAthlet_;  // and back
+    QSet<int> markiert_;          // events whose protocol this run marked out of date
     Namensatz such_{};
     QString staffelAltersangaben_;
     bool ueberschreiben_ = false;

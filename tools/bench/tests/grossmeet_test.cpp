@@ -39,6 +39,27 @@ QByteArray ordnerHash(const QString& ordner) {
     return h.result();
 }
 
+// Status, final time and splits of every entry of an event, relay legs with their
+// times, sorted.
+QStringList ergebnisTexte(Meet& meet, int wk) {
+    meet.AssignEventFiles(wk);
+    const auto staffel = meet.staffelDatei().readAll();
+    const int beine = meet.wkTitelDatei().read(wk).Staffelteilnehmer;
+    QStringList aus;
+    for (const Meldesatz& m : meet.meldungDatei().readAll()) {
+        if (m.Name == 0) continue;
+        QString t = QString(QLatin1Char(char(m.Status))) + m.Endzeit.text();
+        for (const auto& z : m.ZZeit) t += u'|' + z.text();
+        for (int k = 0; k < beine; ++k) {
+            const size_t r = size_t(m.StaffelAbNr) + size_t(k);
+            t += u'/' + (r < staffel.size() ? staffel[r].Zeiten[0].text() : QStringLiteral("?"));
+        }
+        aus << t;
+    }
+    aus.sort();
+    return aus;
+}
+
 } // namespace
 
 TEST(Grossmeet, OpensWithAllChecksAndSeedsWithoutErrors) {
@@ -80,4 +101,7 @@ TEST(Grossmeet, SameSeedSameMeetAndItsLenexFileImportsEveryResult) {
     Grossmeet leer({.faktor = 0.05, .nurWettkaempfe = true});
     EXPECT_EQ(bench::importiereLenex(leer.meet(), datei), a.umfang().meldungen);
     EXPECT_EQ(fehlermeldungen(msgs), QStringList());
+    // Every event gets the same results back: status, final time, every split and
+    // every relay leg's time (as sorted texts: the entry numbers differ).
+    for (int wk = 1; wk <= 200; ++wk) EXPECT_EQ(ergebnisTexte(leer.meet(), wk), ergebnisTexte(a.meet(), wk)) << "WK " << wk;
 }

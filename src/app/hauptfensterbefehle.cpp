@@ -26,6 +26,7 @@
 #include "meet/auswahlveranstaltung.h"
 #include "meet/neueveranstaltung.h"
 #include "personenbefehle.h"
+#include "teilnehmerlistenbefehle.h"
 #include "protokollbefehle.h"
 #include "ranglistenbefehle.h"
 #include "punktebefehle.h"
@@ -304,6 +305,7 @@ void TForm1::registriereEigeneBefehle() {
     registrierePunkteBefehle(*this);
     registriereSetzBefehle(*this);
     registriereProtokollBefehle(*this);
+    registriereTeilnehmerlistenBefehle(*this);
     registriereZeitenBefehle(*this);
     registriereZeitmessungBefehle(*this);
     registriereZeitwerkzeugBefehle(*this);

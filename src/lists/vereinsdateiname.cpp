@@ -18,7 +18,9 @@ QString Vereinsdateiname(const QString& langname, const QString& sgSchluessel) {
 }
 
 QString Vereinsdateiname(const Vereinssatz& verein) {
-    return Vereinsdateiname(verein.Langname.text(), verein.SGSchluessel.text());
+    // A club without a long name would give every such club the same empty name.
+    const QString name = verein.Langname.trimmed().isEmpty() ? verein.Bezeichnung.text() : verein.Langname.text();
+    return Vereinsdateiname(name, verein.SGSchluessel.text());
 }
 
 } // namespace wellar

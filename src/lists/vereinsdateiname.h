@@ -11,6 +11,7 @@ namespace wellar {
 struct Vereinssatz;
 
 QString Vereinsdateiname(const QString& langname, const QString& sgSchluessel);
+// The club's long name, or its short name while it has none.
 QString Vereinsdateiname(const Vereinssatz& verein);
 
 } // namespace wellar

@@ -1,0 +1,40 @@
+#include "teilnehmerlistenbefehle.h"
+
+#include "befehle.h"
+#include "hauptfenster.h"
+#include "lists/tausdruckteilnehmerliste.h"
+
+namespace wellar {
+
+namespace {
+
+// The "Melde-Bestätigung" items preselect the entry confirmation.
+bool bestaetigungsEintrag(QObject* sender) {
+    return sender && sender->objectName().contains(QLatin1String("MeldeBesttigung"));
+}
+
+void zeigeTeilnehmerliste(TForm1& f, QObject* sender, bool drucker) {
+    const bool bestaetigung = bestaetigungsEintrag(sender);
+    Befehlsart art;
+    art.sperre = Sperrmodus::Registriert;
+    art.fensterAus = true;
+    f.fuehreAus(art, [&f, bestaetigung, drucker] {
+        TAusdruckTeilnehmerliste dialog(f.meet(), &f.druckauftraege(), &f);
+        dialog.Scalieren();
+        dialog.setzeBestaetigungVorgewaehlt(bestaetigung);
+        dialog.AusgabeAufDrucker = drucker;
+        dialog.StartFtpUpload = [&f](const QStringList& dateien) { f.StartFtpUpload(dateien, false, false, 0); };
+        dialog.FormActivate();
+        dialog.exec();
+    });
+}
+
+} // namespace
+
+void registriereTeilnehmerlistenBefehle(TForm1& f) {
+    f.registriereBefehl(QStringLiteral("Teilnehmerliste1Click"), [&f](QObject* sender) { zeigeTeilnehmerliste(f, sender, true); });
+    f.registriereBefehl(QStringLiteral("ExportTeilnehmerliste1Click"),
+                        [&f](QObject* sender) { zeigeTeilnehmerliste(f, sender, false); });
+}
+
+} // namespace wellar

@@ -2,12 +2,24 @@
 
 #include "hauptfenster.h"
 #include "menues.h"
+#include "produkt.h"
+#include "startdateien.h"
+#include "online/homepage.h"
+#include "online/tftp_dateien.h"
 #include "online/tftp_upload.h"
+#include "online/tlivetimingzugang.h"
+#include "online/tonlineupdate.h"
 
+#include "dialoghelfer.h"
 #include "ftpstart.h"
+#include "hinweis.h"
 #include "paths.h"
+#include "scaling.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDate>
+#include <QFile>
 
 namespace wellar {
 
@@ -34,6 +46,34 @@ void richteUploadEin(TForm1& f) {
     };
 }
 
+// The update dialog; afterwards the date of this check when it went well, and the
+// end of the program when the updater was started.
+void ZeigeOnlineUpdate(TForm1& f, bool automatisch) {
+    UpdateUmgebung u;
+    u.programmOrdner = f.ctx().programFolder;
+    u.datenOrdner = f.ctx().dataFolder;
+    u.eigeneVersion = produkt::kProgrammVersion;
+    u.beta = f.betaUpdates();
+    u.basisAdresse = updateAdresse(u.programmOrdner, produkt::updateAdresse());
+    QFile schluessel(resolvePath(joinPath(u.programmOrdner, QStringLiteral("update-schluessel.pem"))));
+    if (schluessel.open(QIODevice::ReadOnly)) u.oeffentlicherSchluessel = schluessel.readAll();
+    u.WritePointsTableDates = [&f] { start::WritePointsTableDates(f.ctx().programFolder, f.ctx().dataFolder); };
+    TonlineUpdate d(u, &f);
+    d.autoAbfrage = automatisch;
+    d.Scalieren();
+    d.exec();
+    if (!d.UpdateFehler) {
+        const QDate heute = QDate::currentDate();
+        writeFileAtomically(joinPath(u.programmOrdner, QStringLiteral("Update.dat")),
+                            heute.toString(QStringLiteral("yyyyMMdd")).toLatin1() + "\r\n");
+        if (QAction* a = f.menuItem(QStringLiteral("InternetUpdate1")))
+            a->setText(QStringLiteral("Internet-Update   (autom.: ") + heute.addDays(7).toString(QStringLiteral("dd.MM.yyyy")) +
+                       QStringLiteral(")"));
+    }
+    // quit() would close the main window and ask the closing question.
+    if (d.ProgrammBeenden) QCoreApplication::exit(0);
+}
+
 } // namespace
 
 void registriereOnlineBefehle(TForm1& f) {
@@ -46,6 +86,51 @@ void registriereOnlineBefehle(TForm1& f) {
     setzeFtpStarter([&f](const QStringList& dateien, bool nurDaten, bool okMeldungPflicht, FtpVerlauf verlauf) {
         f.StartFtpUpload(dateien, nurDaten, okMeldungPflicht, verlauf ? 1 : 0, std::move(verlauf));
     });
+
+    const auto mitVeranstaltung = [&f] { return f.meet().isOpen(); };
+    f.registriereBefehl(
+        QStringLiteral("FTP_Upload1Click"),
+        [&f](QObject*) {
+            Befehlsart art;
+            art.sperre = Sperrmodus::Registriert;
+            f.fuehreAus(art, [&f] {
+                Tftp_Dateien d(exportOrdnerDerVeranstaltung(f), &f);
+                d.Scalieren();
+                d.exec();
+            });
+        },
+        mitVeranstaltung);
+    f.registriereBefehl(QStringLiteral("einrichten1Click"), [](QObject*) { ShowHelpPage(QStringLiteral("Homepage_einrichten")); });
+    f.registriereBefehl(
+        QStringLiteral("HomepageVorbereitung1Click"),
+        [&f](QObject*) {
+            Befehlsart art;
+            art.sperre = Sperrmodus::Registriert;
+            f.fuehreAus(art, [&f] {
+                HomepageUmgebung u;
+                u.datenOrdner = f.ctx().dataFolder;
+                u.meet = &f.meet();
+                u.befehl = [&f](const QString& handler, const QString& sender) {
+                    if (!f.befehlVerfuegbar(handler)) return false;
+                    f.befehl(handler, f.menuItem(sender));
+                    return true;
+                };
+                THomepageSammlung d(u, &f);
+                d.hilfe = [&f] { f.befehl(QStringLiteral("einrichten1Click"), nullptr); };
+                d.Scalieren();
+                d.exec();
+            });
+        },
+        mitVeranstaltung);
+    f.registriereBefehl(QStringLiteral("LivetimingClick"), [&f](QObject* sender) {
+        LivetimingUmgebung u;
+        u.programmOrdner = f.ctx().programFolder;
+        u.meet = f.meet().isOpen() ? &f.meet() : nullptr;
+        u.fenster = &f;
+        u.menueAktualisieren = [&f] { f.UpdateMenuState(); };
+        mitFehlermeldung([&] { LivetimingMenue(sender ? sender->objectName() : QString(), u); });
+    });
+    f.registriereBefehl(QStringLiteral("InternetUpdate1Click"), [&f](QObject*) { ZeigeOnlineUpdate(f, false); });
 }
 
 } // namespace wellar

@@ -43,4 +43,6 @@ QString dankListe() {
                           "zur Entwicklung beigetragen haben.");
 }
 
+QString updateAdresse() { return QStringLiteral("https://update.example.org/wellar/"); }
+
 } // namespace wellar::produkt

@@ -22,5 +22,7 @@ QString herstellerAnschrift();
 QString herstellerEMail();
 QString webAdresse();
 QString dankListe();
+// Base address of the update server (Update.ini of the program folder overrides it).
+QString updateAdresse();
 
 } // namespace wellar::produkt

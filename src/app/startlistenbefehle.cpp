@@ -2,6 +2,7 @@
 
 #include "befehle.h"
 #include "hauptfenster.h"
+#include "ftpstart.h"
 #include "print/meldeergebnisablauf.h"
 #include "print/tausdruckmeldeergebnis.h"
 #include "print/tveranstaltungsabschnitte.h"
@@ -40,6 +41,7 @@ void oeffneStartliste(TForm1& f, bool druck, bool zeitplan, bool laufergebnisse)
         d.vorgabeVonWk = f.planParameter.Zahl[0];
         d.vorgabeBisWk = f.planParameter.Zahl[1];
         d.StartFtpUpload = [&f](const QStringList& dateien) { f.StartFtpUpload(dateien, false, false, 0); };
+        d.LabelBesonderes = besondereMarke();
         d.ftpImHintergrund = [&f] {
             QAction* a = f.menuItem(QStringLiteral("automftpStart1"));
             return a && a->isChecked();

@@ -93,7 +93,7 @@ bool LadeFtpDaten(const QString& meetFolder, Hauptfensterwerte& w) {
     w.ftpdaten[2] = z->passwort.trimmed();
     w.ftpdaten[3] = z->port.trimmed();
     w.ftpdaten[4] = z->verzeichnis.trimmed();
-    w.ftpdaten[5] = z->sftp ? QStringLiteral("SFTP") : QStringLiteral("FTP");
+    w.ftpdaten[5] = z->sftp ? QStringLiteral("SFTP") : z->ftps ? QStringLiteral("FTPS") : QStringLiteral("FTP");
     w.ftpdaten[6] = QStringLiteral("Export\\") + z->lokalesStammverzeichnis.trimmed();
     if (z->hintergrund) {
         w.automFtpStart = true;

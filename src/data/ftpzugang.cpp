@@ -122,7 +122,7 @@ QByteArray ftpDateiInhalt(const FtpZugang& z) {
     QList<QByteArray> zeilen;
     zeilen << toCp1252(verwuerfeZugangszeile(z.host, z.benutzer, QString(), z.verzeichnis));
     zeilen << toCp1252(z.port);
-    zeilen << QByteArray(z.sftp ? "SFTP" : "FTP");
+    zeilen << QByteArray(z.sftp ? "SFTP" : z.ftps ? "FTPS" : "FTP");
     zeilen << QByteArray(z.hintergrund ? "Background J" : "Background N");
     zeilen << "lokal_Dir Export\\" + toCp1252(TrimBlanks(z.lokalesStammverzeichnis));
     zeilen << QByteArray() << QByteArray() << QByteArray();
@@ -144,6 +144,7 @@ std::optional<FtpZugang> leseFtpDatei(const QString& pfad, const FtpPasswortSpei
     entwirreZugangszeile(zeile(1), z.host, z.benutzer, altesPasswort, z.verzeichnis);
     z.port = TrimBlanks(zeile(2));
     z.sftp = zeile(3) == QLatin1String("SFTP");
+    z.ftps = zeile(3) == QLatin1String("FTPS");
     z.hintergrund = zeile(4).endsWith(QLatin1Char('J'));
     z.lokalesStammverzeichnis = TrimBlanks(TrimBlanks(zeile(5).mid(9)).mid(7));
 

@@ -5,7 +5,7 @@
 //   1  host, user, password and target folder, each padded to 80 characters and
 //      interleaved into one line of 320 characters (older files: 4 x 50 = 200)
 //   2  port as typed ("21")
-//   3  "FTP" or "SFTP"
+//   3  "FTP", "FTPS" or "SFTP"
 //   4  "Background J" / "Background N"
 //   5  "lokal_Dir Export\" + the local root folder below the meet's Export folder
 //   6-8 empty
@@ -33,6 +33,8 @@ struct FtpZugang {
     QString verzeichnis;
     QString port = QStringLiteral("21");
     bool sftp = false;
+    // Explicit TLS ("FTPS" in the file; older readers take it for FTP).
+    bool ftps = false;
     bool hintergrund = false;
     // Local root folder of the pages below the meet's Export folder.
     QString lokalesStammverzeichnis = QStringLiteral("Kiosk\\");

@@ -2,6 +2,7 @@
 // folder and starts the display there.
 #include "hinweisdialog.h"
 #include "kestrovdat.h"
+#include "laufanzeigeftp.h"
 #include "platform/instanzsperre.h"
 #include "tform1.h"
 
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     wellar::Instanzsperre sperre(QStringLiteral("kestrov"));
     sperre.belegeUndPruefe();
     wellar::ui::installiereHinweisAnzeige();
+
+    wellar::kestrov::setzeLaufanzeigeUpload(std::make_unique<wellar::kestrov::LaufanzeigeFtp>());
 
     const QString programmordner = QDir::currentPath();
     const auto veranstaltung = wellar::kestrov::leseKestrovDat(programmordner);

@@ -211,6 +211,7 @@ public:
     QLineEdit* E_Verzeichnis = nullptr;
     QRadioButton* ftp = nullptr;
     QRadioButton* sftp = nullptr;
+    QRadioButton* ftps = nullptr;
     QCheckBox* CheckFtpImHintergrund = nullptr;
     QLabel* StatikOrdner2 = nullptr;
     QLineEdit* E_lokales_Stammverzeichnis = nullptr;

@@ -77,8 +77,11 @@ void TNeueVeranstaltung::baueSeiteHomepage() {
     ftp->setObjectName(QStringLiteral("ftp"));
     sftp = new QRadioButton(QStringLiteral("sftp"));
     sftp->setObjectName(QStringLiteral("sftp"));
+    ftps = new QRadioButton(QStringLiteral("ftps"));
+    ftps->setObjectName(QStringLiteral("ftps"));
     ftp->setChecked(true);
     protokoll->addWidget(ftp);
+    protokoll->addWidget(ftps);
     protokoll->addWidget(sftp);
     protokoll->addStretch();
     g->addLayout(protokoll, r++, 0, 1, 3);
@@ -113,7 +116,8 @@ FtpZugang TNeueVeranstaltung::ftpZugang() const {
     z.passwort = E_Passwort->text();
     z.verzeichnis = E_Verzeichnis->text();
     z.port = E_Port->text();
-    z.sftp = !ftp->isChecked();
+    z.sftp = sftp->isChecked();
+    z.ftps = ftps->isChecked();
     z.hintergrund = CheckFtpImHintergrund->isChecked();
     z.lokalesStammverzeichnis = E_lokales_Stammverzeichnis->text();
     return z;
@@ -125,7 +129,7 @@ void TNeueVeranstaltung::setzeFtpZugang(const FtpZugang& z) {
     E_Passwort->setText(z.passwort);
     E_Verzeichnis->setText(z.verzeichnis);
     E_Port->setText(z.port);
-    (z.sftp ? sftp : ftp)->setChecked(true);
+    (z.sftp ? sftp : z.ftps ? ftps : ftp)->setChecked(true);
 }
 
 void TNeueVeranstaltung::Lade_FTP_Daten() {

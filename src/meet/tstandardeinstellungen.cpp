@@ -434,8 +434,11 @@ TStandardeinstellungen::TStandardeinstellungen(ProgramContext& ctx, QWidget* par
         ftp->setObjectName(QStringLiteral("ftp"));
         sftp = new QRadioButton(QStringLiteral("sftp"));
         sftp->setObjectName(QStringLiteral("sftp"));
+        ftps = new QRadioButton(QStringLiteral("ftps"));
+        ftps->setObjectName(QStringLiteral("ftps"));
         ftp->setChecked(true);
         s.neu(QStringLiteral(" Protokoll"), ftp, sftp);
+        s.neu(QString(), ftps);
         Notebook->addTab(s.widget, QStringLiteral("Homepage"));
     }
 
@@ -736,7 +739,8 @@ FtpZugang TStandardeinstellungen::ftpZugang() const {
     z.passwort = E_Passwort->text().trimmed();
     z.verzeichnis = E_Verzeichnis->text().trimmed();
     z.port = E_Port->text();
-    z.sftp = !ftp->isChecked();
+    z.sftp = sftp->isChecked();
+    z.ftps = ftps->isChecked();
     z.hintergrund = false;
     z.lokalesStammverzeichnis = QStringLiteral("Kiosk\\");
     return z;
@@ -823,7 +827,7 @@ void TStandardeinstellungen::FormActivate() {
             E_Passwort->setText(z->passwort);
             E_Verzeichnis->setText(z->verzeichnis);
             E_Port->setText(z->port.trimmed());
-            (z->sftp ? sftp : ftp)->setChecked(true);
+            (z->sftp ? sftp : z->ftps ? ftps : ftp)->setChecked(true);
         }
     } catch (const MeetIoError& e) {
         ladeFehler(e.meldung());

@@ -218,6 +218,7 @@ public:
     QLineEdit* E_Verzeichnis = nullptr;
     QRadioButton* ftp = nullptr;
     QRadioButton* sftp = nullptr;
+    QRadioButton* ftps = nullptr;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -212,7 +212,7 @@ void Tftp_Upload::SchalterOKClick() {
     online::Hochladeoptionen o;
     const QString export_ = umgebung.exportOrdner ? umgebung.exportOrdner() : QString();
     const QString stamm = ohneBlanks(E_lokales_Stammverzeichnis->text());
-    if (!export_.isEmpty() && !stamm.isEmpty()) o.lokalerStamm = resolvePath(joinPath(export_, stamm));
+    if (!export_.isEmpty()) o.lokalerStamm = stamm.isEmpty() ? export_ : resolvePath(joinPath(export_, stamm));
     o.knownHosts = umgebung.knownHosts;
     o.zertifikate = umgebung.zertifikate;
     o.nachrichten = nachrichten;

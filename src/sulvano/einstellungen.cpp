@@ -1,5 +1,7 @@
 #include "einstellungen.h"
 
+#include "sulvanodateien.h"
+
 #include "fields.h"
 #include "inidatei.h"
 #include "paths.h"
@@ -14,7 +16,6 @@ namespace wellar::sulvano {
 namespace {
 const QString kLesen = QStringLiteral("LiveTicker");
 const QString kSchreiben = QStringLiteral("Liveticker");
-constexpr int kLastFileGroesse = 256;
 } // namespace
 
 QString sulvanoOrdner() { return start::werkzeugOrdner(start::standardProgrammOrdner(), QStringLiteral("Sulvano")); }
@@ -39,28 +40,10 @@ bool schreibeEinstellungen(const QString& datei, const SulvanoEinstellungen& e, 
     return ini.schreiben(datei, fehler, true);
 }
 
-std::optional<QString> leseLastFile(const QString& ordner, QString* fehler) {
-    QFile f(resolvePath(joinPath(ordner, QStringLiteral("lastFile"))));
-    if (!f.exists()) return std::nullopt;
-    if (!f.open(QIODevice::ReadOnly)) {
-        *fehler = f.errorString();
-        return std::nullopt;
-    }
-    const QByteArray b = f.read(kLastFileGroesse);
-    const int laenge = b.isEmpty() ? -1 : int(uint8_t(b.at(0)));
-    if (laenge < 0 || b.size() < 1 + laenge) {
-        *fehler = QStringLiteral("Die Datei \"lastFile\" ist unvollständig.");
-        return std::nullopt;
-    }
-    return fromCp1252(b.mid(1, laenge));
-}
+std::optional<QString> leseLastFile(const QString& ordner, QString* fehler) { return leseSulvanoLastFile(ordner, fehler); }
 
 bool schreibeLastFile(const QString& ordner, const QString& name, QString* fehler) {
-    const QByteArray text = toCp1252(name).left(255);
-    QByteArray satz(kLastFileGroesse, '\0');
-    satz[0] = char(uint8_t(text.size()));
-    satz.replace(1, text.size(), text);
-    return writeFileAtomically(joinPath(ordner, QStringLiteral("lastFile")), satz, fehler);
+    return schreibeSulvanoLastFile(ordner, name, fehler);
 }
 
 QStringList iniDateien(const QString& ordner) {

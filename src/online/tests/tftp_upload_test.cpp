@@ -49,8 +49,9 @@ struct Umfeld {
         ziel = QStringLiteral("dlg-") + QString::number(::getpid()) + QLatin1Char('-') + QString::number(qrand());
         const QString pfad = env("UPLOAD_TEST_HOME") + QLatin1Char('/') + ziel;
         QDir().mkpath(pfad);
-        if (const passwd* pw = getpwnam(env("UPLOAD_TEST_USER").toLocal8Bit().constData()))
+        if (const passwd* pw = getpwnam(env("UPLOAD_TEST_USER").toLocal8Bit().constData())) {
             EXPECT_EQ(::chown(QFile::encodeName(pfad).constData(), pw->pw_uid, pw->pw_gid), 0);
+        }
         return {QStringLiteral("127.0.0.1"),
                 env("UPLOAD_TEST_USER"),
                 passwort,

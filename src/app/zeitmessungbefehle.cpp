@@ -74,14 +74,14 @@ void registriereZeitmessungBefehle(TForm1& f) {
         zeigeUebernahme(f, parent, meet, wk, lauf, eigeneSperre, false);
     };
     // The ProTime event file of the start-list dialog: into the chosen folder (the
-    // meet folder when none is chosen), the old result file emptied as the
-    // dialog's default asks.
+    // meet folder when none is chosen), the old result file emptied when asked.
     meldeergebnisExporte().proTime = [](Meet& meet, const MeldeergebnisOptionen& o, Startuhr&, const QString& ziel,
                                         QStringList&) {
         ProTimeStartlistenOptionen p;
         p.vonWk = o.vonWk;
         p.bisWk = o.bisWk;
         p.ordner = ziel;
+        p.rtLoeschen = o.CheckRTDateiLoeschen;
         ExportMeldeergebnisProTime(meet, p);
     };
 }

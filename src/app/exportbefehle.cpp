@@ -3,15 +3,31 @@
 #include "hauptfenster.h"
 #include "produkt.h"
 
+#include "befehle.h"
+#include "heats/tsortieren_me_pro.h"
+#include "idpruefung.h"
+#include "pruefzustand.h"
+#include "sperren.h"
+#include "times/nachschwimmer.h"
+
 #include "events/wkauswahl.h"
 #include "export/enmexport.h"
 #include "print/dolphinexport.h"
+#include "export/meldungendruck.h"
+#include "export/texportmeldungen.h"
+#include "export/texportwsv.h"
+#include "export/ttransferdialog.h"
+#include "print/druckauftrag.h"
 #include "print/meldeergebnis.h"
 #include "print/meldeergebnishtml.h"
 #include "print/omegaexport.h"
 #include "timing/readers/zeiteingabe.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
 
 namespace wellar {
 
@@ -40,7 +56,98 @@ LenexHersteller hersteller() {
 
 } // namespace
 
-void registriereExportBefehle(TForm1&) {
+// Results and club entries sent out: the two commands with their checks and dialogs.
+void registriereVersandBefehle(TForm1& f) {
+    f.registriereBefehl(QStringLiteral("ExportErgebnisse1Click"), [&f](QObject*) {
+        Befehlsart art;
+        art.sperre = Sperrmodus::Registriert;
+        art.fensterAus = true;
+        f.fuehreAus(art, [&f] {
+            Meet& meet = f.meet();
+            SaveExportFolder();
+            struct Zurueck {
+                ~Zurueck() { RestoreExportFolder(); }
+            } zurueck;
+            Pruefzustand z = f.pruefzustand();
+            PruefeVereinsUndSchwimmerIDs(meet, z);
+            const bool bereit = PruefeNachschwimmer(meet, [&f, &meet] {
+                // The swim-off tool takes the meet lock, which this workstation's own marker would refuse.
+                MeldeClientAb(meet);
+                const bool ok = NachschwimmerEinarbeiten(meet, &f, 0, false, [&f](Meet& m, int wk) {
+                    TSortieren_Me_Pro dialog(m, &f);
+                    dialog.Scalieren();
+                    dialog.SortierArt = 'P';
+                    dialog.SortiereProtokollAutomatischN = true;
+                    dialog.vorgabeVon = wk;
+                    dialog.exec();
+                    return dialog.SortierVorgangOK;
+                });
+                return MeldeClientAn(meet) && ok;
+            });
+            if (!bereit || !PruefeZwischenzeitFehler(meet)) return;
+            LenexDialogFrager frager(&f);
+            TExportWSV dialog(meet, frager, &f);
+            dialog.exportOrdner = sitzungsschalter().exportOrdner;
+            dialog.lauf.schritt = [] { QCoreApplication::processEvents(); };
+            dialog.Scalieren();
+            dialog.exec();
+        });
+    });
+    f.registriereBefehl(QStringLiteral("Meldungenversenden1Click"), [&f](QObject*) {
+        Befehlsart art;
+        art.sperre = Sperrmodus::Exklusiv;
+        art.fensterAus = true;
+        f.fuehreAus(art, [&f] {
+            Meet& meet = f.meet();
+            SaveExportFolder();
+            struct Zurueck {
+                ~Zurueck() { RestoreExportFolder(); }
+            } zurueck;
+            LenexDialogFrager frager(&f);
+            TExportMeldungen dialog(meet, &f);
+            dialog.exportOrdner = sitzungsschalter().exportOrdner;
+            dialog.lauf.schritt = [] { QCoreApplication::processEvents(); };
+            MeldungenExportSchritte& s = dialog.schritte;
+            s.lenexFrager = &frager;
+            if (MeldegeldAbfrage()) s.meldegeld = [&meet, &dialog] { return MeldegeldAbfrage()(meet, &dialog); };
+            if (KampfrichterExportAuswahl())
+                s.kampfrichter = [&meet, &dialog](int verein, QList<KampfrichterWahl>& wahl) {
+                    return KampfrichterExportAuswahl()(meet, verein, wahl, &dialog);
+                };
+            s.transfer = [&f, &meet, &dialog](Meldedateidaten& d, const QString& exportdatei, const QList<KampfrichterWahl>& wahl) {
+                TTransferDialog transfer(meet, d, &dialog);
+                transfer.druckauftraegeGesammelt = f.druckauftraegeSammeln();
+                transfer.Druckerwechsel->setEnabled(!transfer.druckauftraegeGesammelt);
+                transfer.Druckername->setText(aktuellerDrucker().printerName());
+                transfer.druckerWechsel = [&f, &transfer] {
+                    return f.befehlshaken().druckerAuswahl && f.befehlshaken().druckerAuswahl(&transfer) ? aktuellerDrucker().printerName()
+                                                                                                       : QString();
+                };
+                const Vereinssatz club = meet.vereineDatei().read(dialog.gewaehlterVerein());
+                MeldelisteRtfAngaben la;
+                la.verein = dialog.gewaehlterVerein();
+                la.vonWK = dialog.vonWK->currentIndex() + 1;
+                la.bisWK = dialog.bisWK->currentIndex() + 1;
+                la.kampfrichter = wahl;
+                transfer.drucken = [&f, &d, &club, &la, &exportdatei](int kopien) {
+                    for (int k = 1; k <= kopien; ++k) {
+                        DruckeMeldebogen(f.druckauftraege(), d, club, exportdatei);
+                        QCoreApplication::processEvents();
+                        DruckeMeldeliste(f.druckauftraege(), d, club, la);
+                        QCoreApplication::processEvents();
+                    }
+                };
+                transfer.Scalieren();
+                return transfer.exec() == QDialog::Accepted;
+            };
+            dialog.Scalieren();
+            dialog.exec();
+        });
+    });
+}
+
+void registriereExportBefehle(TForm1& f) {
+    registriereVersandBefehle(f);
     setzeLenexHersteller(hersteller());
     // The qualification request of the event choice.
     setzeEnmAnfrageExport([](Meet& meet, const EnmAnfrage& anfrage, const Fortschritt& fortschritt) {

@@ -50,9 +50,9 @@ class Ergebnisschreiber {
 public:
     Ergebnisschreiber(Meet& meet, DsvKontext& k, DsvListe& l, DsvErgebnislisteAngaben& a)
         : meet_(meet), k_(k), l_(l), a_(a), s_(meet, k, l) {
-        namen_ = meet.namenDatei().readAll();
+        namen_ = a.kopien ? a.kopien->namen : meet.namenDatei().readAll();
         namen2_ = meet.namen2Datei().exists() ? meet.namen2Datei().readAll() : std::vector<Namen2Satz>{};
-        vereine_ = meet.vereineDatei().readAll();
+        vereine_ = a.kopien ? a.kopien->vereine : meet.vereineDatei().readAll();
         konserven_ = meet.wertungDatei().exists() ? meet.wertungDatei().readAll() : std::vector<Wertungskonservensatz>{};
     }
     DsvSchreiber& s() { return s_; }

@@ -3,6 +3,7 @@
 // members.
 #pragma once
 
+#include "arbeitskopien.h"
 #include "dsvschreiber.h"
 
 namespace wellar {
@@ -16,6 +17,8 @@ struct DsvErgebnislisteAngaben {
     // The question about unplaced swimmers is asked once per export run.
     bool platz0Abfrage = true;
     bool keinPlatz0 = false;
+    // Clubs and names under which the event result list goes out; unset: the meet files.
+    const Arbeitskopien* kopien = nullptr;
 };
 
 // "2024-05-12-Koeln-SVMoeweNeustadt-Pr.DSV7". `k` keeps the family-name answers

@@ -1,0 +1,214 @@
+#include "meldungenexport.h"
+
+#include "dsvkopf.h"
+#include "dsvschreiber.h"
+#include "hinweis.h"
+#include "lenexschreiber.h"
+#include "meldeversand.h"
+#include "meldgeld.h"
+#include "paths.h"
+#include "texte.h"
+#include "vereinsmeldelisteklassisch.h"
+#include "platform/ziparchiv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace wellar {
+
+namespace {
+
+// Writes a file of the export in one go (beside its name, then renamed).
+bool schreibeDatei(const QString& pfad, const QByteArray& bytes, QString& fehler) {
+    QSaveFile f(pfad);
+    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit()) return true;
+    fehler = QStringLiteral("Die Datei\n\n") + SpaceOutBackslashes(pfad) + QStringLiteral("\n\nkonnte nicht geschrieben werden:\n") + f.errorString();
+    return false;
+}
+
+// A name built from club data must stay in the export folder.
+bool imOrdner(const QString& ordner, const QString& pfad) {
+    return QFileInfo(pfad).absolutePath() == QFileInfo(QDir(ordner).absolutePath()).absoluteFilePath();
+}
+
+} // namespace
+
+MeldegeldAbfrageHaken& MeldegeldAbfrage() {
+    static MeldegeldAbfrageHaken h;
+    return h;
+}
+
+KampfrichterAuswahlHaken& KampfrichterExportAuswahl() {
+    static KampfrichterAuswahlHaken h;
+    return h;
+}
+
+QString MeldeVereinsname(const Vereinssatz& v) {
+    return v.Bezeichnung.text() + TrimBlanks(v.SGSchluessel.text());
+}
+
+QString KlassischerMeldedateiname(const Meet& meet, const QString& club, const QString& endung) {
+    const auto wks = meet.wkTitelDatei().readAll();
+    const QString ort = DsvDateinamenTeil(meet.titelDatei().read(0).Ort.text());
+    QString name = DsvDatumKurz(wks) + u'-' + ort + QStringLiteral("-Me-") + club + u'.' + endung;
+    name.remove(u' ');
+    ReplaceUmlautsInPlace(name);
+    for (QChar& c : name)
+        if (!(c.unicode() < 128 && (c.isLetterOrNumber() || c == u'_' || c == u'-' || c == u'.'))) c = u'_';
+    return name;
+}
+
+bool MeldeFormatGewaehlt(int formatItem, int& zeichensatzItem, bool warnen) {
+    if (warnen && formatItem < 5)
+        ZeigeMeldung(QStringLiteral("Es ist nur in Ausnahmefällen sinnvoll,\nnicht den aktuellsten Stand zu nehmen !\n\nBitte, überprüfen Sie Ihre Auswahl !"),
+                     1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, false);
+    const bool gruppe = formatItem <= 1;
+    zeichensatzItem = gruppe ? 2 : 0;
+    MeldeZeichensatzGewaehlt(formatItem, zeichensatzItem);
+    return gruppe;
+}
+
+void MeldeZeichensatzGewaehlt(int formatItem, int& zeichensatzItem) {
+    if (formatItem <= 1 && zeichensatzItem == 0) {
+        zeigeFehler(QStringLiteral("Für das gewählte Format ist der ANSI-Zeichensatz nicht erlaubt !"));
+        zeichensatzItem = 1;
+    }
+}
+
+bool SpinAbschnittSchritt(int& tag, bool hoch, const QStringList& von, const QStringList& bis, int& vonIndex, int& bisIndex) {
+    if (hoch) {
+        if (tag >= von.size()) return false;
+        ++tag;
+    } else {
+        if (tag <= 1) return false;
+        --tag;
+    }
+    vonIndex = von.value(tag - 1).trimmed().toInt() - 1;
+    bisIndex = bis.value(tag - 1).trimmed().toInt() - 1;
+    return true;
+}
+
+QString ExportiereMeldungen(Meet& meet, const MeldungenExportAngaben& a, Meldedateidaten& d, const MeldungenExportSchritte& s,
+                            Exportlauf& lauf) {
+    lauf.abgebrochen = false;
+    const Vereinssatz v = meet.vereineDatei().read(a.verein);
+    const QString club = MeldeVereinsname(v);
+    const QString clubMinus = VereinDateiname(club);
+    d.zuruecksetzen(club);
+    ErweitereMeldGeld(meet);
+    auto abbruch = [&] {
+        ZeigeMeldung(QStringLiteral("Export der Meldungen wurde abgebrochen !"), 1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, false);
+        return QString();
+    };
+    auto fehler = [&](const QString& text) {
+        zeigeFehler(text);
+        return QString();
+    };
+
+    if (s.meldegeld && !s.meldegeld()) return abbruch();
+    QList<KampfrichterWahl> wahl;
+    if (a.DSVFormat >= 4 && s.kampfrichter && !s.kampfrichter(a.verein, wahl)) return abbruch();
+    const bool ohneKampfrichter = a.DSVFormat >= 4 && !s.kampfrichter;
+    QList<int> gewaehlt;
+    for (const KampfrichterWahl& k : wahl)
+        if (k.gewaehlt) gewaehlt << k.satz;
+
+    if (s.fortschrittStart) s.fortschrittStart(std::max(0, int(meet.namenDatei().count()) - 1));
+    QString exportPfad, grund;
+    if (a.DSVFormat >= 2 && a.DSVFormat <= 5) {
+        KlassischeMeldelisteAngaben ka;
+        ka.DSVFormat = a.DSVFormat;
+        ka.ZeichenSatz = a.ZeichenSatz;
+        ka.verein = a.verein;
+        ka.vonWK = a.vonWK;
+        ka.bisWK = a.bisWK;
+        ka.ausEndzeiten = a.ausEndzeiten;
+        ka.kampfrichter = gewaehlt;
+        const QByteArray bytes = SchreibeVereinsmeldelisteKlassisch(meet, ka, d, lauf);
+        if (lauf.abgebrochen) return abbruch();
+        exportPfad = joinPath(a.ordner, KlassischerMeldedateiname(meet, club, QStringLiteral("DSV")));
+        if (!schreibeDatei(exportPfad, bytes, grund)) return fehler(grund);
+    } else if (a.DSVFormat == 0) {
+        if (!s.lenexFrager) return abbruch();
+        LenexAuftrag la;
+        la.art = LenexExportArt::Vereinsmeldung;
+        la.version = 3;
+        for (int e = a.vonWK; e <= a.bisWK && e < int(la.auswahl.size()); ++e) la.auswahl[size_t(e)] = e > 0;
+        la.verein = a.verein;
+        la.vereinsKontakt = true;
+        la.finalTimeAsEntryTime = a.ausEndzeiten;
+        la.zaehler = &d;
+        const std::optional<QByteArray> dok = SchreibeLenexDokument(meet, *s.lenexFrager, la);
+        if (!dok) return abbruch();
+        exportPfad = joinPath(a.ordner, KlassischerMeldedateiname(meet, club, QStringLiteral("LEF")));
+        if (!schreibeDatei(exportPfad, *dok, grund)) return fehler(grund);
+    } else {
+        DsvMeldelisteAngaben ma;
+        ma.ordner = a.ordner;
+        ma.verein = a.verein;
+        ma.ausEndzeiten = a.ausEndzeiten;
+        ma.kampfrichter = gewaehlt;
+        const DsvSchreibErgebnis e = SchreibeVereinsmeldeliste(meet, a.DSVFormat, ma);
+        if (!e.geschrieben) return abbruch();
+        d.SummeKaris += ma.SummeKaris;
+        d.SummeAktive += ma.SummeAktive;
+        d.SummeEinzelmeldungen += ma.SummeEinzelmeldungen;
+        d.SummeStaffelmeldungen += ma.SummeStaffelmeldungen;
+        d.SummeMeldegeldEinzel += ma.SummeMeldegeldEinzel;
+        d.SummeMeldegeldStaffel += ma.SummeMeldegeldStaffel;
+        exportPfad = e.pfad;
+        if (exportPfad.endsWith(QStringLiteral("DSVx"))) {
+            const QString ziel = exportPfad.chopped(1) + QString::number(a.DSVFormat);
+            QFile::remove(ziel);
+            if (!QFile::rename(exportPfad, ziel))
+                return fehler(QStringLiteral("Die Datei\n\n") + SpaceOutBackslashes(exportPfad) +
+                              QStringLiteral("\n\nkonnte nicht umbenannt werden !"));
+            exportPfad = ziel;
+        }
+    }
+
+    // The entry file dialog shows what was written and asks for the entry address.
+    LadeMeldeadresse(meet, d);
+    FuelleMeldendenVerein(meet, a.verein, d);
+    BerechneSummeMeldegeld(meet, d);
+    const QString exportName = QFileInfo(exportPfad).fileName();
+    if (!s.transfer || !s.transfer(d, exportName, wahl)) return abbruch();
+
+    QStringList dateien{exportPfad};
+    const QString bogen = joinPath(a.ordner, QStringLiteral("Meldebogen - ") + clubMinus + QStringLiteral(".rtf"));
+    if (!imOrdner(a.ordner, bogen)) return fehler(QStringLiteral("Ungültiger Dateiname:\n\n") + bogen);
+    if (!schreibeDatei(bogen, SchreibeMeldebogenRTF(meet, d, exportName), grund)) return fehler(grund);
+    dateien << bogen;
+    MeldelisteRtfAngaben la;
+    la.verein = a.verein;
+    la.vonWK = a.vonWK;
+    la.bisWK = a.bisWK;
+    la.kampfrichter = wahl;
+    const std::vector<QByteArray> seiten = SchreibeMeldelisteRTF(meet, d, la);
+    for (size_t i = 0; i < seiten.size(); ++i) {
+        const QString seite = joinPath(a.ordner, QStringLiteral("Liste der Meldungen - ") + clubMinus +
+                                                     QStringLiteral(" (%1).rtf").arg(int(i + 1), 3, 10, QLatin1Char('0')));
+        if (!schreibeDatei(seite, seiten[i], grund)) return fehler(grund);
+        dateien << seite;
+    }
+    if (!SpeichereMeldeadresse(meet, d, &grund)) return fehler(grund);
+
+    const QString zip = joinPath(a.ordner, ZipNameVon(exportName, QStringLiteral("ZIP")));
+    if (!zip::packeDateien(dateien, zip, &grund))
+        return fehler(QStringLiteral("Die ZIP-Datei\n\n") + SpaceOutBackslashes(zip) + QStringLiteral("\n\nkonnte nicht angelegt werden:\n") + grund);
+    QStringList geblieben;
+    for (const QString& f : dateien)
+        if (!QFile::remove(f)) geblieben << QFileInfo(f).fileName();
+    if (!geblieben.isEmpty())
+        zeigeWarnung(QStringLiteral("Folgende Dateien konnten nach dem Packen nicht gelöscht werden:\n\n") + geblieben.join(u'\n'));
+    ZeigeMeldung(QStringLiteral("Die Vereinsmeldeliste wurde im Ordner\n\n") + SpaceOutBackslashes(a.ordner) +
+                     QStringLiteral("\n\nerfolgreich angelegt.") +
+                     (ohneKampfrichter ? QStringLiteral("\n\nKampfrichter wurden nicht übertragen:\ndie Kampfrichterauswahl steht noch nicht zur Verfügung.")
+                                       : QString()),
+                 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
+    return zip;
+}
+
+} // namespace wellar

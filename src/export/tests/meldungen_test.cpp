@@ -31,6 +31,7 @@ QString unrtf(const QByteArray& rtf) {
     f.write(rtf);
     f.close();
     QProcess p;
+    p.setWorkingDirectory(dir.path());  // unrtf leaves the pictures of the document there
     p.start(QStringLiteral("unrtf"), {QStringLiteral("--text"), pfad});
     if (!p.waitForFinished(20000)) return QStringLiteral("<unrtf fehlt>");
     // unrtf writes its text in the document's 8-bit code page.

@@ -42,6 +42,7 @@
 #include "print/tabortdlg.h"
 #include "print/tpapierhinweis.h"
 #include "vereinsbefehle.h"
+#include "verwaltungsbefehle.h"
 #include "zeitenbefehle.h"
 #include "zeitmessungbefehle.h"
 #include "zeitwerkzeugbefehle.h"
@@ -302,6 +303,7 @@ void TForm1::registriereEigeneBefehle() {
 
     registrierePersonenBefehle(*this);
     registriereVereinsBefehle(*this);
+    registriereVerwaltungsBefehle(*this);
     registrierePunkteBefehle(*this);
     registriereSetzBefehle(*this);
     registriereProtokollBefehle(*this);
@@ -465,6 +467,7 @@ void TForm1::ordnerBefehleAnhaengen(TAuswahlVeranstaltung& liste) {
         };
         meet::SchalterNeuClick(ctx_, umgebung);
     };
+    haengeVerwaltungsbefehleAn(*this, liste);
 }
 
 void TForm1::aktuell1Click(QObject* sender) {

@@ -29,6 +29,7 @@ public:
     TAuswahlVeranstaltung(Meet& meet, QWidget* parent = nullptr);
 
     void Scalieren();
+    Meet& meet() const { return meet_; }
 
     // Mode fields, set by the caller after Scalieren.
     bool Import = false;

@@ -1,0 +1,183 @@
+#include "datumaendern.h"
+
+#include "hinweis.h"
+#include "meet.h"
+#include "startlimits.h"
+#include "texte.h"
+
+namespace wellar::meet {
+
+namespace {
+
+int jahrAus(const QString& datum) { return datum.mid(6, 4).toInt(); }
+
+template <int N>
+void verschiebe(PStr<N>& feld, int delta) {
+    feld.set(SetzeNeuerJahrgang(feld.text(), delta));
+}
+
+AK_Dateisatz akVorlage() {
+    AK_Dateisatz s{};
+    s.SatzNr = int16_t(0);
+    for (AK_Gruppe& g : s.Daten) {
+        g.alt.set(QStringLiteral("    "));
+        g.jung.set(QStringLiteral("    "));
+        g.Einzelwertung = false;
+        g.Serientitel = true;
+        g.Gruppentitel.set(QString(16, u' '));
+    }
+    return s;
+}
+
+} // namespace
+
+void DatumAenderung::lade(const std::vector<WkTitelSatz>& wkTitel) {
+    zeilen_ = {};
+    DeltaJahr = 0;
+    if (wkTitel.size() < 2) return;
+    for (size_t e = 1; e < wkTitel.size(); ++e) {
+        const int s = wkTitel[e].Abschnitt;
+        if (s < 1 || s > 99) continue;
+        AbschnittsZeile& z = zeilen_[size_t(s)];
+        z.abschnitt = s;
+        if (z.vonWk == 0) z.vonWk = int(e);
+        if (int(e) > z.bisWk) {
+            z.bisWk = int(e);
+            z.altesDatum = wkTitel[e].Datum.text();
+        }
+    }
+}
+
+std::vector<AbschnittsZeile> DatumAenderung::benutzteZeilen() const {
+    std::vector<AbschnittsZeile> out;
+    for (int s = 1; s <= 99; ++s)
+        if (zeilen_[size_t(s)].abschnitt != 0) out.push_back(zeilen_[size_t(s)]);
+    return out;
+}
+
+int DatumAenderung::vorgeschlagenesJahr(int abschnitt) const {
+    const int alt = jahrAus(zeilen_[size_t(abschnitt)].altesDatum);
+    return DeltaJahr != 0 ? alt + DeltaJahr : alt;
+}
+
+void DatumAenderung::zuweisen(int abschnitt, int tag, int monat, int jahr, bool gleicherTag) {
+    AbschnittsZeile& z = zeilen_[size_t(abschnitt)];
+    DeltaJahr = jahr - jahrAus(z.altesDatum);
+    const QString neu = QStringLiteral("%1.%2.%3")
+                            .arg(tag, 2, 10, QLatin1Char('0'))
+                            .arg(monat, 2, 10, QLatin1Char('0'))
+                            .arg(jahr, 4, 10, QLatin1Char('0'));
+    z.neuesDatum = neu;
+    if (!gleicherTag) return;
+    for (AbschnittsZeile& o : zeilen_)
+        if (o.abschnitt != 0 && o.altesDatum == z.altesDatum) o.neuesDatum = neu;
+}
+
+void DatumAenderung::rueckgaengig() {
+    for (AbschnittsZeile& z : zeilen_) z.neuesDatum = kLeeresDatum;
+    DeltaJahr = 0;
+}
+
+bool DatumAenderung::vollstaendig() const {
+    for (const AbschnittsZeile& z : zeilen_)
+        if (z.abschnitt != 0 && z.neuesDatum == kLeeresDatum) return false;
+    return true;
+}
+
+QString SetzeNeuerJahrgang(const QString& jahr, int delta) {
+    if (jahr == QStringLiteral("u.ä.") || jahr == QStringLiteral("u.j.") || jahr == QStringLiteral("....") ||
+        jahr.isEmpty() || jahr == QStringLiteral("    "))
+        return jahr;
+    bool ok = false;
+    const int j = jahr.trimmed().toInt(&ok);
+    return ok ? QString::number(j + delta) : jahr;
+}
+
+void schreibeDatumAenderung(const Meet& meet, const DatumAenderung& d, bool jahrgaenge,
+                            const std::function<bool()>& istDmsJ) {
+    const int delta = d.DeltaJahr;
+    // 1. The sections' dates; sections without events get the blank date.
+    const auto abschnitte = meet.abschnittDatei();
+    if (abschnitte.exists()) {
+        auto alle = abschnitte.readAll();
+        for (size_t s = 1; s < alle.size() && s <= 99; ++s) alle[s].Datum.set(d.zeile(int(s)).neuesDatum);
+        abschnitte.replaceAll(alle);
+    }
+    // 2. The events.
+    const auto wkDatei = meet.wkTitelDatei();
+    auto wks = wkDatei.readAll();
+    if (wks.size() >= 2) {
+        for (size_t e = 1; e < wks.size(); ++e) {
+            WkTitelSatz& wk = wks[e];
+            const int s = wk.Abschnitt;
+            if (s >= 1 && s <= 99) wk.Datum.set(d.zeile(s).neuesDatum);
+            if (!jahrgaenge) continue;
+            verschiebe(wk.AeltesterJg, delta);
+            verschiebe(wk.JuengsterJg, delta);
+            for (int k = 1; k <= kMaxWertungen; ++k) {
+                WkWertung& w = wk.wertung(k);
+                if (w.KonservenNr < 0 || !w.ENMBegrenzung) continue;
+                verschiebe(w.ENMAlt, delta);
+                verschiebe(w.ENMJung, delta);
+            }
+        }
+        wkDatei.replaceAll(wks);
+    }
+    if (!jahrgaenge) return;
+
+    // 3. Scoring templates from 108 on, unless a youth team meet keeps them.
+    if (!(meet.puffer().titel.DMSVeranstaltung && istDmsJ && istDmsJ())) {
+        const auto wertung = meet.wertungDatei();
+        if (wertung.exists()) {
+            auto alle = wertung.readAll();
+            bool eigeneTitel = false;
+            for (size_t i = 108; i < alle.size(); ++i) {
+                verschiebe(alle[i].alt, delta);
+                verschiebe(alle[i].jung, delta);
+                if (!alle[i].Serientitel) eigeneTitel = true;
+            }
+            if (alle.size() > 108) wertung.replaceAll(alle);
+            if (eigeneTitel)
+                zeigeWarnung(QStringLiteral("Die Jahrgangsgrenzen in den Wertungskonserven wurden angepasst.\n\n"
+                                            "Die Überschriften der Wertungen 108 - %1 müssen aber noch kontrolliert "
+                                            "werden !\n[ Wertungskonserven ]")
+                                 .arg(alle.size() - 1),
+                             3, true);
+        }
+    }
+    // The entry lists' year groups: created or grown to one record per event.
+    const auto ak = meet.file<AK_Dateisatz>(QStringLiteral("Meldlist.AK"));
+    std::vector<AK_Dateisatz> gruppen = ak.exists() ? ak.readAll() : std::vector<AK_Dateisatz>{akVorlage()};
+    if (gruppen.empty()) gruppen.push_back(akVorlage());
+    while (gruppen.size() <= wks.size()) {
+        AK_Dateisatz neu = gruppen.front();
+        neu.SatzNr = int16_t(gruppen.size());
+        gruppen.push_back(neu);
+    }
+    bool eigeneTitel = false;
+    for (AK_Dateisatz& s : gruppen) {
+        for (AK_Gruppe& g : s.Daten) {
+            verschiebe(g.alt, delta);
+            verschiebe(g.jung, delta);
+            if (!g.Serientitel) eigeneTitel = true;
+        }
+    }
+    ak.replaceAll(gruppen);
+    if (eigeneTitel)
+        zeigeWarnung(QStringLiteral("Die Jahrgangsgrenzen für die Gruppenbildung der Meldungsliste wurden angepasst.\n\n"
+                                    "Die Überschriften müssen aber noch kontrolliert werden !\n"
+                                    "[ Ausdruck der Meldungsliste / Altersklassen (Angabe) ]"),
+                     3, true);
+    // The start limits.
+    const auto limits = meet.file<StartLimitSatz>(kStartLimitsDat);
+    if (limits.exists() && limits.count() >= 2) {
+        auto alle = limits.readAll();
+        for (size_t i = 1; i < alle.size(); ++i) {
+            verschiebe(alle[i].AeltesterJg, delta);
+            verschiebe(alle[i].JuengsterJg, delta);
+        }
+        limits.replaceAll(alle);
+    }
+}
+
+} // namespace wellar::meet

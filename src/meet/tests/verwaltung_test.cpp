@@ -1,0 +1,380 @@
+#include "datumaendern.h"
+#include "eintraege.h"
+#include "meetbuilder.h"
+#include "nachrichteneinstellungen.h"
+#include "paths.h"
+#include "personen.h"
+#include "scriptedmessages.h"
+#include "startlimits.h"
+#include "tnachrichtenversand.h"
+#include "veranstaltungsverwaltung.h"
+#include "wktitel.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+using namespace wellar;
+using namespace wellar::meet;
+using namespace wellar::test;
+
+namespace {
+
+void schreibe(const QString& pfad, const QByteArray& inhalt) {
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+}
+
+QByteArray lies(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Relative path -> content of every file below `ordner` (folders as "<dir>").
+std::map<QString, QByteArray> baum(const QString& ordner) {
+    std::map<QString, QByteArray> out;
+    QDirIterator it(ordner, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        const QString rel = QDir(ordner).relativeFilePath(p);
+        out[rel] = it.fileInfo().isDir() ? QByteArray("<dir>") : lies(p);
+    }
+    return out;
+}
+
+WkTitelSatz wk(const char* name, bool dezimal = false) {
+    WkTitelSatz w;
+    w.Name.set(QString::fromUtf8(name));
+    w.EndzeitIstDezimal = dezimal;
+    return w;
+}
+
+} // namespace
+
+TEST(Veranstaltungsverwaltung, SplitTimesAreRecountedPerInterval) {
+    struct Fall {
+        const char* name;
+        bool intervall50;
+        int erwartet;
+    };
+    const Fall faelle[] = {
+        {" 50 m Freistil", true, 0},   {" 100 m Freistil", true, 1}, {" 200 m Brust", true, 3},
+        {" 400 m Lagen", true, 7},     {" 1500 m Freistil", true, 29}, {" 4x100 m Freistil", true, 1},
+        {" 100 m Lagen", true, 0},     {" 100 m Freistil", false, 0}, {" 200 m Brust", false, 1},
+        {" 1500 m Freistil", false, 14}, {" 200 m Lagen", false, 0},  {" 4x100 m Freistil", false, 0},
+        {" Wettkampftitel", true, 0},  {" 5000 m Freiwasser", true, 0}, {" 5000 m Freiwasser", false, 0},
+    };
+    for (const Fall& f : faelle) EXPECT_EQ(neueZwischenzeiten(wk(f.name), f.intervall50), f.erwartet) << f.name;
+    EXPECT_EQ(neueZwischenzeiten(wk(" 200 m Brust", true), true), 0);  // a decimal result
+
+    MeetBuilder b;
+    EventSpec s;
+    s.name = QStringLiteral(" 200 m Brust");
+    const int e = b.addEvent(s);
+    zaehleZwischenzeitenNeu(b.meet(), true);
+    EXPECT_EQ(b.meet().wkTitelDatei().read(e).Zwischenzeiten, 3);
+}
+
+TEST(Veranstaltungsverwaltung, CopyLeavesTempEmptyAndFailsCleanly) {
+    MeetBuilder b;
+    const QString veran = QDir(b.ctx().veranFolder()).absolutePath();
+    const QString quelle = b.meetFolder();
+    schreibe(quelle + QStringLiteral("TEMP/CLSPERRE"), "x");
+    schreibe(quelle + QStringLiteral("TEMP/Client.001"), "y");
+    schreibe(quelle + QStringLiteral("Export/Liste.txt"), "Liste");
+    // A meet folder named TEMP beside it stays untouched.
+    schreibe(veran + QStringLiteral("/TEMP/Veranst.Tit"), "fremd");
+    const auto vorher = baum(quelle);
+
+    ASSERT_EQ(kopiereVeranstaltung(b.ctx(), QStringLiteral("TESTMEET"), QStringLiteral("KOPIE")), KopierErgebnis::Kopiert);
+    auto erwartet = vorher;
+    erwartet.erase(QStringLiteral("TEMP/CLSPERRE"));
+    erwartet.erase(QStringLiteral("TEMP/Client.001"));
+    erwartet.erase(QStringLiteral("TEMP/Transfer"));
+    EXPECT_EQ(baum(veran + QStringLiteral("/KOPIE")), erwartet);
+    EXPECT_EQ(baum(quelle), vorher);
+    EXPECT_EQ(lies(veran + QStringLiteral("/TEMP/Veranst.Tit")), QByteArray("fremd"));
+
+    // A name taken in another letter case is refused; a copy failing half-way
+    // leaves nothing behind.
+    EXPECT_EQ(kopiereVeranstaltung(b.ctx(), QStringLiteral("TESTMEET"), QStringLiteral("kopie")),
+              KopierErgebnis::ZielVorhanden);
+    int n = 0;
+    const DateiKopierer bricht = [&n](const QString& von, const QString& nach) {
+        return ++n < 4 && QFile::copy(von, nach);
+    };
+    EXPECT_EQ(kopiereVeranstaltung(b.ctx(), QStringLiteral("TESTMEET"), QStringLiteral("ZWEI"), bricht),
+              KopierErgebnis::KopierenFehlgeschlagen);
+    EXPECT_FALSE(QFileInfo::exists(veran + QStringLiteral("/ZWEI")));
+    EXPECT_EQ(QDir(veran).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("KOPIE"), QStringLiteral("TEMP"), QStringLiteral("TESTMEET")}));
+    EXPECT_EQ(baum(quelle), vorher);
+
+    // Moving: one rename, never onto a name of another letter case.
+    EXPECT_FALSE(verschiebeVeranstaltung(b.ctx(), QStringLiteral("KOPIE"), QStringLiteral("testmeet")));
+    EXPECT_TRUE(verschiebeVeranstaltung(b.ctx(), QStringLiteral("KOPIE"), QStringLiteral("NEU")));
+    EXPECT_EQ(baum(veran + QStringLiteral("/NEU")), erwartet);
+}
+
+TEST(Veranstaltungsverwaltung, DeletingHarmsNothingOutsideTheNamedMeet) {
+    MeetBuilder b;
+    const QString veran = QDir(b.ctx().veranFolder()).absolutePath();
+    QTemporaryDir draussen;
+    schreibe(draussen.path() + QStringLiteral("/wichtig.txt"), "bleibt");
+    ASSERT_TRUE(QFile::link(draussen.path(), veran + QStringLiteral("/LINK")));
+    for (const char* name : {"", ".", "..", "TESTMEET/..", "../VERAN"})
+        EXPECT_FALSE(loescheVeranstaltungsordner(b.ctx(), QString::fromLatin1(name))) << name;
+    EXPECT_TRUE(QFileInfo::exists(b.meetFolder() + QStringLiteral("Veranst.Tit")));
+    EXPECT_TRUE(loescheVeranstaltungsordner(b.ctx(), QStringLiteral("LINK")));
+    EXPECT_FALSE(QFileInfo(veran + QStringLiteral("/LINK")).isSymLink());
+    EXPECT_EQ(lies(draussen.path() + QStringLiteral("/wichtig.txt")), QByteArray("bleibt"));
+    EXPECT_TRUE(loescheVeranstaltungsordner(b.ctx(), QStringLiteral("testmeet")));
+    EXPECT_FALSE(QFileInfo::exists(b.meetFolder()));
+    EXPECT_TRUE(QFileInfo::exists(veran));
+}
+
+TEST(Veranstaltungsverwaltung, PartialDeletionScopes) {
+    struct Fall {
+        LoeschUmfang umfang;
+        bool meldungenWeg, namenWeg, vereineWeg;
+    };
+    const Fall faelle[] = {{LoeschUmfang::Startnummern, false, false, false},
+                           {LoeschUmfang::Meldungen, true, false, false},
+                           {LoeschUmfang::Namen, true, true, false},
+                           {LoeschUmfang::Vereine, true, true, true}};
+    for (const Fall& f : faelle) {
+        ScriptedMessages msgs;
+        MeetBuilder b;
+        const int verein = b.addClub("SV Test");
+        const int person = b.addSwimmer(verein, "Muster", "Eva", "2010", 'W');
+        int e = 0;
+        for (int i = 0; i < 3; ++i) e = b.addEvent({});
+        const int m = b.addEntry(e, person, QStringLiteral(" 1:00,00"));
+        b.setLane(e, 1, 1, m);
+        Meet& meet = b.meet();
+        Startnummernsatz nr;
+        nr.Nr.set(QStringLiteral("17"));
+        meet.startNrDatei().replaceAll({nr, nr});
+        schreibe(meet.path(QStringLiteral("ABSCHNIT.END")), "x");
+        schreibe(meet.path(QStringLiteral("Siegerehrung.dat")), QByteArray(910, 'x'));
+        schreibe(meet.path(QStringLiteral("MeldungN.003")), QByteArray(1493, 'x'));
+        schreibe(meet.path(QStringLiteral("KARI.001")), "x");
+        meet.kariDatei().replaceAll({Kampfrichtersatz{}, Kampfrichtersatz{}});
+        PrepareExtraNameFiles(meet);
+
+        loescheTeildaten(b.ctx(), meet.folder(), f.umfang, false);
+        const auto startnummern = meet.startNrDatei().readAll();
+        ASSERT_EQ(startnummern.size(), 1u);
+        EXPECT_EQ(startnummern[0].Nr.text(), QStringLiteral("0"));
+        const QString meldung = meet.diskPath(QStringLiteral("Meldung.003"));
+        if (f.meldungenWeg) {
+            EXPECT_EQ(QFileInfo(meldung).size(), 1493);
+            EXPECT_EQ(QFileInfo(meet.diskPath(QStringLiteral("Staffel.003"))).size(), 283);
+            for (const char* n : {"Meldlist.003", "Meldeerg.003", "Protokol.003"})
+                EXPECT_EQ(QFileInfo(meet.diskPath(QString::fromLatin1(n))).size(), 2) << n;
+            EXPECT_EQ(QFileInfo(meet.diskPath(QStringLiteral("Meldtext.003"))).size(), 455);
+            EXPECT_FALSE(QFileInfo::exists(meet.diskPath(QStringLiteral("ABSCHNIT.END"))));
+            EXPECT_FALSE(QFileInfo::exists(meet.diskPath(QStringLiteral("Siegerehrung.dat"))));
+            EXPECT_FALSE(QFileInfo::exists(meet.diskPath(QStringLiteral("MeldungN.003"))));
+            const auto namen2 = meet.file<Namen2Satz>(dateien::Namen2Dat).readAll();
+            ASSERT_GE(namen2.size(), 5001u);
+            EXPECT_EQ(recordBytes(namen2[5000]), recordBytes(namen2[0]));
+        } else {
+            EXPECT_GT(QFileInfo(meldung).size(), 1493);
+            EXPECT_TRUE(QFileInfo::exists(meet.diskPath(QStringLiteral("ABSCHNIT.END"))));
+        }
+        EXPECT_EQ(meet.namenDatei().count() == 1, f.namenWeg);
+        EXPECT_EQ(meet.vereineDatei().count() == 1, f.vereineWeg);
+        EXPECT_EQ(QFileInfo::exists(meet.diskPath(QStringLiteral("KARI.001"))), !f.vereineWeg);
+        EXPECT_EQ(meet.kariDatei().count() == 1, f.vereineWeg);
+        EXPECT_TRUE(QFileInfo::exists(meet.diskPath(QStringLiteral("WkTitel.Dat"))));
+    }
+}
+
+TEST(Veranstaltungsverwaltung, DatesAndYearsMoveToTheNextYear) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    EventSpec s;
+    s.datum = QStringLiteral("10.06.2023");
+    s.aeltester = QStringLiteral("2010");
+    s.juengster = QStringLiteral("u.j.");
+    const int e1 = b.addEvent(s);
+    s.abschnitt = 2;
+    s.datum = QStringLiteral("11.06.2023");
+    s.aeltester = QStringLiteral("....");
+    s.juengster = QStringLiteral("2012");
+    const int e2 = b.addEvent(s);
+    Meet& m = b.meet();
+    b.changeEvent(e1, [](WkTitelSatz& w) {
+        w.wertung(1).KonservenNr = int16_t(0);
+        w.wertung(1).ENMBegrenzung = true;
+        w.wertung(1).ENMAlt.set(QStringLiteral("2008"));
+        w.wertung(1).ENMJung.set(QStringLiteral("u.j."));
+        w.wertung(2).KonservenNr = int16_t(0);
+        w.wertung(2).ENMAlt.set(QStringLiteral("2000"));  // no own range: stays
+    });
+    StartLimitSatz l = standardStartLimit();
+    StartLimitSatz l1 = l;
+    l1.AeltesterJg.set(QStringLiteral("2005"));
+    m.file<StartLimitSatz>(kStartLimitsDat).replaceAll({l, l1});
+
+    DatumAenderung d;
+    d.lade(m.wkTitelDatei().readAll());
+    ASSERT_EQ(d.benutzteZeilen().size(), 2u);
+    EXPECT_FALSE(d.vollstaendig());
+    d.zuweisen(1, 8, 6, 2024, false);
+    EXPECT_EQ(d.DeltaJahr, 1);
+    EXPECT_TRUE(d.jahrFest());
+    EXPECT_EQ(d.vorgeschlagenesJahr(2), 2024);
+    d.zuweisen(2, 9, 6, d.vorgeschlagenesJahr(2), false);
+    ASSERT_TRUE(d.vollstaendig());
+    schreibeDatumAenderung(m, d, true, [] { return false; });
+
+    const WkTitelSatz w1 = m.wkTitelDatei().read(e1);
+    const WkTitelSatz w2 = m.wkTitelDatei().read(e2);
+    EXPECT_EQ(w1.Datum.text(), QStringLiteral("08.06.2024"));
+    EXPECT_EQ(w2.Datum.text(), QStringLiteral("09.06.2024"));
+    EXPECT_EQ(w1.AeltesterJg.text(), QStringLiteral("2011"));
+    EXPECT_EQ(w1.JuengsterJg.text(), QStringLiteral("u.j."));
+    EXPECT_EQ(w2.AeltesterJg.text(), QStringLiteral("...."));
+    EXPECT_EQ(w2.JuengsterJg.text(), QStringLiteral("2013"));
+    EXPECT_EQ(w1.wertung(1).ENMAlt.text(), QStringLiteral("2009"));
+    EXPECT_EQ(w1.wertung(2).ENMAlt.text(), QStringLiteral("2000"));
+    EXPECT_EQ(m.abschnittDatei().read(1).Datum.text(), QStringLiteral("08.06.2024"));
+    const auto ak = m.file<AK_Dateisatz>(QStringLiteral("Meldlist.AK")).readAll();
+    EXPECT_EQ(ak.size(), 4u);  // one record more than WkTitel.Dat
+    EXPECT_EQ(int(ak[3].SatzNr), 3);
+    EXPECT_EQ(ak[1].Daten[0].alt.text(), QStringLiteral("    "));
+    EXPECT_EQ(m.file<StartLimitSatz>(kStartLimitsDat).read(1).AeltesterJg.text(), QStringLiteral("2006"));
+    EXPECT_EQ(m.file<StartLimitSatz>(kStartLimitsDat).read(0).AeltesterJg.text(), QStringLiteral("u.ä."));
+
+    d.rueckgaengig();
+    EXPECT_EQ(d.DeltaJahr, 0);
+    EXPECT_FALSE(d.vollstaendig());
+    d.zuweisen(1, 1, 7, 2023, true);
+    EXPECT_FALSE(d.vollstaendig());  // another old date
+    EXPECT_EQ(SetzeNeuerJahrgang(QStringLiteral("u.ä."), 5), QStringLiteral("u.ä."));
+    EXPECT_EQ(SetzeNeuerJahrgang(QStringLiteral("19x0"), 5), QStringLiteral("19x0"));
+}
+
+TEST(Veranstaltungsverwaltung, TemplateImportAsksAndKeepsTheOldFileOnCancel) {
+    MeetBuilder quelle(QStringLiteral("QUELLE"));
+    MeetBuilder ziel(QStringLiteral("ZIEL"));
+    const QString von = quelle.meetFolder();
+    const QString nach = ziel.meetFolder();
+    schreibe(nach + QStringLiteral("Fontpool.dat"), "alt");
+    schreibe(nach + QStringLiteral("Urkundenformate.dat"), "bisher");
+    {
+        ScriptedMessages msgs;
+        msgs.answer(mrJa);  // delete Fontpool.dat
+        holeFormatdatei(von, nach, true);
+        ASSERT_GE(msgs.shown.size(), 3u);
+        EXPECT_TRUE(msgs.shown[0].text.startsWith(QStringLiteral("Urkunden-Formatvorlagen\nder Versionen 4")));
+        EXPECT_TRUE(msgs.anyContains(QStringLiteral("keine Urkunden-Formatvorlagen gefunden")));
+        EXPECT_FALSE(QFileInfo::exists(nach + QStringLiteral("Fontpool.dat")));
+    }
+    schreibe(von + QStringLiteral("URKUNDENFORMATE.DAT"), "neu");
+    {
+        ScriptedMessages msgs;
+        msgs.answer(mrNein);
+        holeFormatdatei(von, nach, true);
+        EXPECT_TRUE(msgs.anyContains(QStringLiteral("wurde abgebrochen !")));
+        EXPECT_EQ(lies(nach + QStringLiteral("Urkundenformate.dat")), QByteArray("bisher"));
+    }
+    {
+        ScriptedMessages msgs;
+        holeFormatdatei(von, nach, true);
+        EXPECT_TRUE(msgs.anyContains(QStringLiteral("Die Urkunden-Formatvorlagen wurden importiert.")));
+        EXPECT_EQ(lies(nach + QStringLiteral("Urkundenformate.dat")), QByteArray("neu"));
+        holeFormatdatei(von, nach, false);
+        EXPECT_TRUE(msgs.anyContains(QStringLiteral("keine Medaillen-Formatvorlagen gefunden")));
+    }
+}
+
+TEST(Veranstaltungsverwaltung, MailAddressesAreCollectedOnceAndSavedWhereAccepted) {
+    MeetBuilder a(QStringLiteral("A"));
+    MeetBuilder b(QStringLiteral("B"));
+    auto verein = [](MeetBuilder& m, const char* name, const char* lang, const char* mail) {
+        const int v = m.addClub(name);
+        Vereinssatz s = m.meet().vereineDatei().read(v);
+        s.Langname.set(QString::fromUtf8(lang));
+        s.eMail.set(QString::fromUtf8(mail));
+        m.meet().vereineDatei().write(v, s);
+    };
+    verein(a, "SVN", "SV Nord", "info@nord.de");
+    verein(a, "SVO", "SV Ost", "kein Eintrag");
+    verein(a, "SVS", "SV Süd", "a@sued.de;b@sued.de");
+    verein(b, "SVN", "sv nord", "INFO@nord.de");
+    verein(b, "SVW", "SV Nord", "west@nord.de");
+    const QStringList z = sammleMailZeilen({a.meetFolder(), b.meetFolder()});
+    EXPECT_EQ(z, (QStringList{QStringLiteral("SV Nord <info@nord.de>"), QStringLiteral("SV Nord <west@nord.de>"),
+                              QStringLiteral("SV Süd <a@sued.de;b@sued.de>")}));
+
+    ScriptedMessages msgs;
+    QTemporaryDir anderswo;
+    QStringList vorschlaege;
+    int runde = 0;
+    msgs.answer(mrNein);  // not outside the standard folder
+    const bool ok = SammleMailAdressen(a.ctx(), {a.meetFolder(), b.meetFolder()}, [&](const QString& v) {
+        vorschlaege << v;
+        return ++runde == 1 ? anderswo.filePath(QStringLiteral("x.txt")) : v + QStringLiteral("/adressen.txt");
+    });
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(runde, 2);
+    EXPECT_FALSE(QFileInfo::exists(anderswo.filePath(QStringLiteral("x.txt"))));
+    const QByteArray inhalt = lies(vorschlaege.last() + QStringLiteral("/adressen.txt"));
+    EXPECT_TRUE(inhalt.startsWith("SV Nord <info@nord.de>\r\n"));
+    EXPECT_TRUE(inhalt.contains("SV S\xFC" "d <a@sued.de;b@sued.de>\r\n"));
+
+    MeetBuilder leer(QStringLiteral("LEER"));
+    EXPECT_TRUE(SammleMailAdressen(leer.ctx(), {leer.meetFolder()}, [](const QString& v) {
+        return v + QStringLiteral("/leer.txt");
+    }));
+    EXPECT_EQ(QFileInfo(joinPath(leer.ctx().programFolder, QStringLiteral("eMail-Adressen/leer.txt"))).size(), 0);
+    EXPECT_FALSE(SammleMailAdressen(leer.ctx(), {leer.meetFolder()}, [](const QString&) { return QString(); }));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("wurde abgebrochen !")));
+}
+
+TEST(Veranstaltungsverwaltung, MessageSettingsForgetAVanishedProgram) {
+    ScriptedMessages msgs;
+    QTemporaryDir programm;
+    const QString p = programm.path();
+    const QString skript = p + QStringLiteral("/bote");
+    schreibe(skript, "#!/bin/sh\n");
+    QFile::setPermissions(skript, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    schreibe(p + QStringLiteral("/text.txt"), "x");
+    ASSERT_TRUE(schreibeNachrichteneinstellungen(p, {skript, QStringLiteral("  -x  ")}));
+    EXPECT_EQ(lies(newsDatei(p)), (QFile::encodeName(skript) + "\r\n-x\r\n"));
+    EXPECT_TRUE(istProgramm(skript));
+    EXPECT_FALSE(istProgramm(p + QStringLiteral("/text.txt")));
+    EXPECT_FALSE(istProgramm(p));
+
+    {
+        TNachrichtenversand d(p);
+        d.show();
+        EXPECT_EQ(d.Dateiverweis->text(), skript);
+        EXPECT_TRUE(d.CancelBtn->isEnabled());
+        EXPECT_TRUE(d.DateiAnzeige->text().contains(QStringLiteral(" / ")));
+        d.uebernimmDatei(p + QStringLiteral("/text.txt"));
+        EXPECT_TRUE(msgs.anyContains(QStringLiteral("Sie können nur Programme (*.exe) auswählen !")));
+        EXPECT_EQ(d.Dateiverweis->text(), skript);
+    }
+    QFile::remove(skript);
+    TNachrichtenversand d(p);
+    d.show();
+    EXPECT_TRUE(d.Dateiverweis->text().isEmpty());
+    EXPECT_FALSE(d.CancelBtn->isEnabled());
+    EXPECT_FALSE(d.SchalterLoeschen->isEnabled());
+    d.SchalterOKClick();
+    EXPECT_EQ(lies(newsDatei(p)), QByteArray("\r\n\r\n"));
+}

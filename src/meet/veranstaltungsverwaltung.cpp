@@ -1,0 +1,287 @@
+#include "veranstaltungsverwaltung.h"
+
+#include "eintraege.h"
+#include "fields.h"
+#include "hinweis.h"
+#include "meet.h"
+#include "paths.h"
+#include "personen.h"
+#include "siegerehrung.h"
+#include "sperren.h"
+#include "standardvorlagen.h"
+#include "texte.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace wellar::meet {
+
+namespace {
+
+const QString kLagen100 = QStringLiteral("100 m Lagen");
+const QString kLagen200 = QStringLiteral("200 m Lagen");
+
+int meldung(const QString& text, char art, int schalter1, int schalter2, bool ton) {
+    const int anzahl = schalter2 ? 2 : 1;
+    return ZeigeMeldung(text, anzahl, 1, schalter1, schalter2, 0, 0, art, 3, schalter2 ? mrJa : mrOK, ton);
+}
+void hinweis(const QString& text, char art, bool ton) { meldung(text, art, skOK, 0, ton); }
+bool frage(const QString& text, char art = 'C') { return meldung(text, art, skJa, skNein, art == 'C') == mrJa; }
+
+// The entry of `name` in `ordner`, any letter case; empty when none.
+QString eintragIn(const QString& ordner, const QString& name) {
+    const QDir d(ordner);
+    for (const QString& e : d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        if (e.compare(name, Qt::CaseInsensitive) == 0) return d.filePath(e);
+    return QString();
+}
+
+// Removes a folder of the hidden copy on every way out unless it was kept.
+struct Aufraeumen {
+    QString pfad;
+    bool behalten = false;
+    ~Aufraeumen() {
+        if (!behalten && !pfad.isEmpty()) loescheOrdnerbaum(pfad);
+    }
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- editing
+
+int neueZwischenzeiten(const WkTitelSatz& wk, bool intervall50) {
+    const QString name = wk.Name.text();
+    const int m = int(name.indexOf(QStringLiteral(" m ")));
+    QString d = TrimBlanks(m < 0 ? QString() : name.left(m));
+    while (d.contains(QLatin1Char('x'))) d = d.mid(d.indexOf(QLatin1Char('x')) + 1);
+    d = TrimBlanks(d);
+    if (d.isEmpty()) d = QStringLiteral("0");
+    if (wk.EndzeitIstDezimal) return 0;
+    bool ok = false;
+    const int strecke = d.toInt(&ok);
+    if (!ok) return 0;
+    // Rounded to the nearest integer, a tie going to the even neighbour.
+    const double teiler = intervall50 ? 50.0 : 100.0;
+    int s = int(std::nearbyint((strecke + 10) / teiler)) - 1;
+    if (s < 0 || s > (intervall50 ? 60 : 30)) s = 0;
+    const QString titel = TrimBlanks(name);
+    if ((intervall50 && titel == kLagen100) || (!intervall50 && titel == kLagen200)) s = 0;
+    return s;
+}
+
+void zaehleZwischenzeitenNeu(const Meet& meet, bool intervall50) {
+    const auto datei = meet.wkTitelDatei();
+    auto alle = datei.readAll();
+    for (size_t i = 1; i < alle.size(); ++i) alle[i].Zwischenzeiten = uint8_t(neueZwischenzeiten(alle[i], intervall50));
+    datei.replaceAll(alle);
+}
+
+Punktenutzung pruefePunktewertungen(const Meet& meet) {
+    Punktenutzung p;
+    for (const WkTitelSatz& wk : meet.wkTitelDatei().readAll()) {
+        for (int k = 1; k <= kMaxWertungen && !(p.tausend && p.alters); ++k) {
+            const WkWertung& w = wk.wertung(k);
+            if (w.KonservenNr < 0) continue;
+            const char c = w.Punktewertung;
+            if (c == 'D' || c == 'F') p.tausend = true;
+            if (c >= 'a' && c <= 'e') p.alters = true;
+        }
+        if (p.tausend && p.alters) break;
+    }
+    return p;
+}
+
+// ---------------------------------------------------------------- copy, move, delete
+
+bool istOrdnername(const QString& name) {
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+           name != QStringLiteral(".") && name != QStringLiteral("..");
+}
+
+KopierErgebnis kopiereVeranstaltung(const ProgramContext& ctx, const QString& quelle, const QString& ziel,
+                                    const DateiKopierer& kopierer) {
+    const QString veran = QDir(ctx.veranFolder()).absolutePath();
+    if (!istOrdnername(quelle) || !istOrdnername(ziel)) return KopierErgebnis::KopierenFehlgeschlagen;
+    const QString von = eintragIn(veran, quelle);
+    if (von.isEmpty() || !QFileInfo(von).isDir() || QFileInfo(von).isSymLink()) return KopierErgebnis::KopierenFehlgeschlagen;
+    if (!eintragIn(veran, ziel).isEmpty()) return KopierErgebnis::ZielVorhanden;
+
+    // A hidden folder no meet can be named like; the meet list skips it.
+    QByteArray vorlage = QFile::encodeName(veran + QStringLiteral("/.kopie-XXXXXX"));
+    if (!::mkdtemp(vorlage.data())) return KopierErgebnis::KopierenFehlgeschlagen;
+    Aufraeumen versteck{QFile::decodeName(vorlage)};
+    if (!kopiereOrdnerbaum(von, versteck.pfad, {QStringLiteral("TEMP")}, kopierer))
+        return KopierErgebnis::KopierenFehlgeschlagen;
+    // Restrict the folder's rights back to the usual ones of a meet folder.
+    QFile::setPermissions(versteck.pfad, QFileInfo(von).permissions());
+    if (!benenneUmOhneErsetzen(versteck.pfad, veran + QLatin1Char('/') + ziel))
+        return KopierErgebnis::UmbenennenFehlgeschlagen;
+    versteck.behalten = true;
+    return KopierErgebnis::Kopiert;
+}
+
+bool verschiebeVeranstaltung(const ProgramContext& ctx, const QString& alt, const QString& neu) {
+    const QString veran = QDir(ctx.veranFolder()).absolutePath();
+    if (!istOrdnername(alt) || !istOrdnername(neu)) return false;
+    const QString von = eintragIn(veran, alt);
+    if (von.isEmpty()) return false;
+    return benenneUmOhneErsetzen(von, veran + QLatin1Char('/') + neu);
+}
+
+bool loescheVeranstaltungsordner(const ProgramContext& ctx, const QString& name) {
+    if (!istOrdnername(name)) return false;
+    const QString veran = QDir::cleanPath(QDir(ctx.veranFolder()).absolutePath());
+    const QString pfad = eintragIn(veran, name);
+    if (pfad.isEmpty()) return true;
+    // Only an entry directly inside VERAN; a link is removed, never followed.
+    if (QDir::cleanPath(QFileInfo(pfad).absolutePath()) != veran) return false;
+    return loescheOrdnerbaum(pfad);
+}
+
+void loescheTeildaten(const ProgramContext& ctx, const QString& ordnerPfad, LoeschUmfang umfang, bool ordnerLeeren,
+                      const std::function<void(const QString& ordner)>& ordnerFehler) {
+    ProgramContext kopie = ctx;
+    Meet sel(kopie);
+    sel.setFolder(withSlash(ordnerPfad));
+
+    Startnummernsatz leer;
+    leer.Nr.set(QStringLiteral("0"));
+    sel.startNrDatei().createWith(leer);
+    if (umfang == LoeschUmfang::Startnummern) return;
+
+    const QString ordner = sel.folder();
+    if (umfang == LoeschUmfang::Vereine) {
+        sel.vereineDatei().createWith(platzhalterVerein());
+        sel.kariDatei().createWith(leererKampfrichter());
+        static const QRegularExpression kari(QStringLiteral("^kari\\.\\d{3}$"), QRegularExpression::CaseInsensitiveOption);
+        for (const QString& e : QDir(ordner).entryList(QDir::Files | QDir::Hidden))
+            if (kari.match(e).hasMatch()) QFile::remove(QDir(ordner).filePath(e));
+        QFile::remove(sel.diskPath(dateien::KariPosDat));
+    }
+    if (umfang == LoeschUmfang::Namen || umfang == LoeschUmfang::Vereine) {
+        sel.namenDatei().createWith(staffelPlatzhalter());
+        for (const QString& n : {dateien::Namen2Dat, dateien::TrainerDat, dateien::SchadenKla}) QFile::remove(sel.diskPath(n));
+    }
+    DeleteSectionEndFile(ordner);
+    if (ordnerLeeren) {
+        for (const QString& name : {QStringLiteral("Import"), QStringLiteral("Export"), QStringLiteral("Omega"),
+                                    QStringLiteral("Dovrak")}) {
+            const QString pfad = eintragIn(ordner, name);
+            if (pfad.isEmpty()) continue;
+            if (!loescheOrdnerbaum(pfad) && ordnerFehler) ordnerFehler(name);
+        }
+    }
+    const int n = sel.anzahlWettkaempfe();
+    for (int e = 1; e <= n; ++e) {
+        schreibeLeereWettkampfdateien(sel, e);
+        // Swim-offs of deleted entries could otherwise be worked back in.
+        for (const QString& art : {wkdateien::MeldungN, wkdateien::TestProt})
+            QFile::remove(sel.diskPath(Meet::eventFileName(art, e)));
+    }
+    RemoveCeremonyEntries(sel, 'A', 0);
+    PrepareExtraNameFiles(sel);
+    const auto namen2 = sel.file<Namen2Satz>(dateien::Namen2Dat);
+    auto saetze = namen2.readAll();
+    if (saetze.size() < size_t(kMaxPersonensaetze) + 1) saetze.resize(size_t(kMaxPersonensaetze) + 1, saetze.front());
+    std::fill(saetze.begin() + 1, saetze.begin() + kMaxPersonensaetze + 1, saetze.front());
+    namen2.replaceAll(saetze);
+}
+
+// ---------------------------------------------------------------- templates
+
+void holeFormatdatei(const QString& quelle, const QString& ziel, bool urkunden) {
+    const QString art = urkunden ? QStringLiteral("Urkunden") : QStringLiteral("Medaillen");
+    if (urkunden) {
+        const QString fontpool = eintragIn(ziel, QStringLiteral("Fontpool.dat"));
+        if (!fontpool.isEmpty() &&
+            frage(QStringLiteral("Urkunden-Formatvorlagen\nder Versionen 4 und früher\nsind unbrauchbar.\n\n"
+                                 "Alte Urkunden-Formatvorlagen löschen ?"))) {
+            if (QFile::remove(fontpool))
+                hinweis(QStringLiteral("Die alten Urkunden-Formatvorlagen wurden glöscht."), 'I', false);
+            else
+                hinweis(QStringLiteral("Fehler beim Löschen der alten Urkunden-Formatvorlagen !"), 'E', false);
+        }
+    }
+    const QString name = art + QStringLiteral("formate.dat");
+    const QString von = eintragIn(quelle, name);
+    if (von.isEmpty()) {
+        hinweis(QStringLiteral("In dieser Veranstaltung wurden keine ") + art + QStringLiteral("-Formatvorlagen gefunden."),
+                'E', true);
+        return;
+    }
+    if (!frage(QStringLiteral("Evtl. bestehende ") + art +
+               QStringLiteral("-Formatvorlagen\nwerden bei diesem Vorgang überschrieben !\n\nWeiter ?"))) {
+        hinweis(QStringLiteral("Importieren der ") + art + QStringLiteral("-Formatvorlagen\nwurde abgebrochen !"), 'W', true);
+        return;
+    }
+    QFile f(von);
+    const QString nach = eintragIn(ziel, name).isEmpty() ? QDir(ziel).filePath(name) : eintragIn(ziel, name);
+    if (f.open(QIODevice::ReadOnly) && writeFileAtomically(nach, f.readAll()))
+        hinweis(QStringLiteral("Die ") + art + QStringLiteral("-Formatvorlagen wurden importiert."), 'I', false);
+    else
+        hinweis(QStringLiteral("Fehler beim Importieren der ") + art + QStringLiteral("-Formatvorlagen !"), 'E', false);
+}
+
+// ---------------------------------------------------------------- e-mail addresses
+
+QStringList sammleMailZeilen(const std::vector<QString>& ordnerPfade) {
+    QStringList zeilen;
+    QSet<QString> gesehen;
+    for (const QString& o : ordnerPfade) {
+        const RecordFile<Vereinssatz> vereine(resolvePath(joinPath(o, dateien::VereineDat)));
+        const auto alle = vereine.readAll();
+        for (size_t i = 1; i < alle.size(); ++i) {
+            const QString mail = alle[i].eMail.text();
+            if (!mail.contains(QLatin1Char('@'))) continue;
+            const QString zeile =
+                TrimBlanks(alle[i].Langname.text()) + QStringLiteral(" <") + TrimBlanks(mail) + QLatin1Char('>');
+            if (gesehen.contains(zeile.toLower())) continue;
+            gesehen.insert(zeile.toLower());
+            zeilen << zeile;
+        }
+    }
+    std::stable_sort(zeilen.begin(), zeilen.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return zeilen;
+}
+
+bool SammleMailAdressen(const ProgramContext& ctx, const std::vector<QString>& ordnerPfade, const DateiWahl& wahl) {
+    const QStringList zeilen = sammleMailZeilen(ordnerPfade);
+    const QString standard = joinPath(ctx.programFolder, QStringLiteral("eMail-Adressen"));
+    for (;;) {
+        const QString vorschlag = ensureFolder(standard);
+        const QString pfad = wahl ? wahl(vorschlag.isEmpty() ? standard : vorschlag) : QString();
+        if (pfad.isEmpty()) {
+            meldung(QStringLiteral("Das Sammeln der E-Mail-Adressen wurde abgebrochen !"), 'W', skOK, 0, false);
+            return false;
+        }
+        const QString gewaehlt = QFileInfo(QFileInfo(pfad).absolutePath()).canonicalFilePath();
+        if (gewaehlt != QFileInfo(standard).canonicalFilePath() &&
+            meldung(QStringLiteral("Sie haben das Standard-Verzeichnis verlassen !\n\nDennoch speichern ?"), 'W', skJa,
+                    skNein, false) != mrJa)
+            continue;
+        if (QFileInfo(pfad).suffix().toUpper() != QStringLiteral("TXT") &&
+            meldung(QStringLiteral("Sie haben nicht die Datei-Endung \".txt\" angegeben !\n\nDennoch speichern ?"), 'W',
+                    skJa, skNein, false) != mrJa)
+            continue;
+        QByteArray inhalt;
+        for (const QString& z : zeilen) inhalt += toCp1252(z) + QByteArrayLiteral("\r\n");
+        QString fehler;
+        if (!writeFileAtomically(pfad, inhalt, &fehler)) {
+            zeigeFehler(QStringLiteral("Die Datei\n\n") + pfad + QStringLiteral("\n\nkonnte nicht geschrieben werden:\n") +
+                        fehler);
+            return false;
+        }
+        meldung(QStringLiteral("Die gesammelten E-Mail-Adressen wurden abgespeichert."), 'I', skOK, 0, false);
+        return true;
+    }
+}
+
+} // namespace wellar::meet

@@ -1,0 +1,83 @@
+// What the meet list's folder commands do to a meet folder, without widgets: the
+// split-time recount and the points check after an edit, copying, moving and
+// deleting a meet folder, the partial deletion, the template import and the
+// club e-mail collection. The selected meet is always a Meet object of its own;
+// the main window's meet is never rebound.
+#pragma once
+
+#include "ordnerarbeit.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace wellar {
+class Meet;
+struct ProgramContext;
+struct WkTitelSatz;
+} // namespace wellar
+
+namespace wellar::meet {
+
+// ---------------------------------------------------------------- editing
+
+// The number of split times of an event for the interval (50 m or 100 m).
+int neueZwischenzeiten(const WkTitelSatz& wk, bool intervall50);
+// Recounts every event of the meet: WkTitel.Dat read once and replaced once.
+void zaehleZwischenzeitenNeu(const Meet& meet, bool intervall50);
+
+// Which points methods the used categories of the meet's events take.
+struct Punktenutzung {
+    bool tausend = false;  // 'D' or 'F'
+    bool alters = false;   // 'a' .. 'e'
+};
+Punktenutzung pruefePunktewertungen(const Meet& meet);
+
+// ---------------------------------------------------------------- copy, move, delete
+
+// Meet folder names as the list hands them over: not empty, no '/', not "." or "..".
+bool istOrdnername(const QString& name);
+
+enum class KopierErgebnis { Kopiert, ZielVorhanden, KopierenFehlgeschlagen, UmbenennenFehlgeschlagen };
+// Copies the meet `quelle` to the new meet folder `ziel` of VERAN: into a hidden
+// folder first (its TEMP left empty: no lock, marker or work file travels), then
+// renamed in one step that never replaces. On failure nothing of the copy is left;
+// the source is only read.
+KopierErgebnis kopiereVeranstaltung(const ProgramContext& ctx, const QString& quelle, const QString& ziel,
+                                    const DateiKopierer& kopierer = {});
+// Renames the meet folder; never replaces and never copies.
+bool verschiebeVeranstaltung(const ProgramContext& ctx, const QString& alt, const QString& neu);
+// Deletes the meet folder `name` of VERAN (a symbolic link is removed itself).
+// False when the name is no plain folder name or something is left.
+bool loescheVeranstaltungsordner(const ProgramContext& ctx, const QString& name);
+
+// Scopes of the partial deletion.
+enum class LoeschUmfang { Startnummern, Meldungen, Namen, Vereine };
+// Rewrites the files of the scope with their blank records (each replaced as a
+// whole); with `ordnerLeeren` the sub-folders Import, Export, Omega and Dovrak go
+// too, each failure reported through `ordnerFehler` with the folder's name.
+void loescheTeildaten(const ProgramContext& ctx, const QString& ordnerPfad, LoeschUmfang umfang, bool ordnerLeeren,
+                      const std::function<void(const QString& ordner)>& ordnerFehler = {});
+
+// ---------------------------------------------------------------- templates
+
+// Imports Urkundenformate.dat (`urkunden`) or Medaillenformate.dat of the meet
+// folder `quelle` into the meet folder `ziel`, with the questions and notes of the
+// import; a failed copy keeps the old file.
+void holeFormatdatei(const QString& quelle, const QString& ziel, bool urkunden);
+
+// ---------------------------------------------------------------- e-mail addresses
+
+// "Langname <eMail>" of every club with "@" in its address, over the meet folders
+// given, without duplicates and sorted, both ignoring letter case.
+QStringList sammleMailZeilen(const std::vector<QString>& ordnerPfade);
+
+// Where the collected addresses go: asks for a file (empty: cancelled).
+using DateiWahl = std::function<QString(const QString& vorschlagsordner)>;
+// Collects, asks for the file until it is accepted and writes it (Windows-1252,
+// CR LF). True when written.
+bool SammleMailAdressen(const ProgramContext& ctx, const std::vector<QString>& ordnerPfade, const DateiWahl& wahl);
+
+} // namespace wellar::meet

@@ -9,6 +9,7 @@
 #include "events/umnummerierung.h"
 #include "events/wettkampf.h"
 #include "meet/auswahlveranstaltung.h"
+#include "meet/neueveranstaltung.h"
 #include "meetbuilder.h"
 #include "scaling.h"
 #include "scriptedmessages.h"
@@ -1106,7 +1107,20 @@ TEST_F(Gestartet, ChoosingAMeetOpensItAndShowsItsMenus) {
         wennListeDa(dlg, [&dlg] { dlg.SchalterAbbruchClick(); });
     };
     ASSERT_TRUE(p("M2_bearbeiten1")->isEnabled());
+    // The list opens the meet data dialog of the current meet at once.
+    bool bearbeitet = false;
+    QTimer zu;
+    zu.setInterval(5);
+    QObject::connect(&zu, &QTimer::timeout, [&bearbeitet] {
+        if (auto* d = qobject_cast<meet::TNeueVeranstaltung*>(QApplication::activeModalWidget())) {
+            bearbeitet = true;
+            d->reject();
+        }
+    });
+    zu.start();
     p("M2_bearbeiten1")->trigger();
+    zu.stop();
+    EXPECT_TRUE(bearbeitet);
     EXPECT_EQ(tipps, 1);
     EXPECT_TRUE(f->meet().isOpen());
 }

@@ -1,0 +1,60 @@
+// The meet list's folder commands through the list dialog.
+#include "hauptfenster.h"
+
+#include "meet/auswahlveranstaltung.h"
+#include "meet/neueveranstaltung.h"
+#include "standard.h"
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+#include "tablistbox.h"
+#include "verwaltungsbefehle.h"
+#include "widgettest.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+
+TEST(Verwaltungsbefehle, EditingOnlyTheNameRewritesTheTitleAndShowsNothingElse) {
+    test::ScriptedMessages msgs;
+    MeldungsStufeGuard profi(2);  // level-3 notes only
+    test::MeetBuilder b;
+    b.addEvent({});
+    schreibeStandardDateien(b.ctx().veranFolder(), StandardDateien{});
+    StartOptionen opt;
+    opt.programmOrdner = b.ctx().programFolder;
+    opt.wartezeitProzent = 0;
+    opt.bildschirm = QSize(1366, 768);
+    TForm1 f(opt);
+    f.ctx().programFolder = b.ctx().programFolder;
+    f.ctx().dataFolder = b.ctx().dataFolder;
+    Meet wahl(f.ctx());
+    TAuswahlVeranstaltung liste(wahl, &f);
+    liste.Scalieren();
+    haengeVerwaltungsbefehleAn(f, liste);
+    liste.show();
+    liste.FormActivate();
+    ASSERT_GT(liste.LBox->count(), 0);
+    liste.LBox->setCurrentRow(0);
+    liste.LBox->item(0)->setSelected(true);
+    ASSERT_EQ(liste.gewaehlterOrdner(), QStringLiteral("TESTMEET"));
+
+    QStringList gezeigt;
+    test::bedieneModal<QDialog>(
+        [&](QDialog* d) {
+            gezeigt << d->objectName();
+            if (auto* n = qobject_cast<meet::TNeueVeranstaltung*>(d)) {
+                n->EditVeranstaltung->setText(QStringLiteral("Neues Meeting"));
+                n->EditBadOrt->setText(QStringLiteral("Teststadt"));
+                n->EditAusrName->setText(QStringLiteral("Erika Muster"));
+                n->SchalterOK->click();
+            }
+            if (d->isVisible()) d->reject();
+        },
+        [&] { liste.SchalterUmbenennen->click(); });
+    ASSERT_EQ(gezeigt.size(), 1) << gezeigt.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(b.meet().titelDatei().read(0).Veranstaltungsname.text().trimmed(), QStringLiteral("Neues Meeting"));
+    EXPECT_FALSE(f.meet().isOpen());
+}

@@ -328,7 +328,8 @@ void TeilnehmerlistenText::startnummer(const NamenPuffersatz& p, const Teilnehme
     w(sep() + nr);
 }
 
-void TeilnehmerlistenText::eintragM(const NamenPuffersatz& p, bool neu) {
+const Meldesatz* TeilnehmerlistenText::beginneEintrag(const NamenPuffersatz& p, bool neu,
+                                                     const Teilnehmerdaten::Wettkampf*& wk) {
     const QString s = sep();
     if (neu) {
         SchreibePersonenspalten(p);
@@ -345,13 +346,21 @@ void TeilnehmerlistenText::eintragM(const NamenPuffersatz& p, bool neu) {
         }
     }
     w(s + d_.wkNummer(p.WK));
-    const Teilnehmerdaten::Wettkampf* wk = d_.wettkampf(p.WK);
+    wk = d_.wettkampf(p.WK);
     const Meldesatz* m = wk ? wk->meldung(p.Meldung) : nullptr;
     if (!wk || !m) {
         ln();
-        return;
+        return nullptr;
     }
     w(s + wk->titelText);
+    return m;
+}
+
+void TeilnehmerlistenText::eintragM(const NamenPuffersatz& p, bool neu) {
+    const QString s = sep();
+    const Teilnehmerdaten::Wettkampf* wk = nullptr;
+    const Meldesatz* m = beginneEintrag(p, neu, wk);
+    if (!m) return;
     const std::optional<int> pos = d_.listenPosition(p.WK, p.Meldung);
     QString zeit = FormatTimeForOutput(m->Meldezeit.text(), zeitform(d_.titel().Freiwasser), true);
     if (csv()) zeit = TrimBlanks(zeit);
@@ -373,28 +382,9 @@ void TeilnehmerlistenText::eintragM(const NamenPuffersatz& p, bool neu) {
 
 void TeilnehmerlistenText::eintragS(const NamenPuffersatz& p, bool neu) {
     const QString s = sep();
-    if (neu) {
-        SchreibePersonenspalten(p);
-        if (csv() && o_.CheckRangSchluessel) {
-            w(s + rls_.mid(9));
-            rls_.clear();
-        }
-    } else if (!csv()) {
-        if (!rls_.isEmpty()) {
-            w(QLatin1Char('\t') + rls_ + QLatin1Char('\t'));
-            rls_.clear();
-        } else {
-            w(QStringLiteral("\t\t"));
-        }
-    }
-    w(s + d_.wkNummer(p.WK));
-    const Teilnehmerdaten::Wettkampf* wk = d_.wettkampf(p.WK);
-    const Meldesatz* m = wk ? wk->meldung(p.Meldung) : nullptr;
-    if (!wk || !m) {
-        ln();
-        return;
-    }
-    w(s + wk->titelText);
+    const Teilnehmerdaten::Wettkampf* wk = nullptr;
+    const Meldesatz* m = beginneEintrag(p, neu, wk);
+    if (!m) return;
     QString zeit = FormatTimeForOutput(m->Meldezeit.text(), zeitform(d_.titel().Freiwasser), true);
     if (csv()) zeit = TrimBlanks(zeit);
     int lauf = 0;

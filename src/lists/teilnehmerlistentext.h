@@ -68,6 +68,9 @@ private:
     void startnummer(const NamenPuffersatz& p, const Teilnehmerdaten::Wettkampf& w, const Meldesatz& m);
     void SchreibeStaffelmitglieder(const NamenPuffersatz& p, const Teilnehmerdaten::Wettkampf& w);
     void SchreibeVereinserklaerung();
+    // The person columns (or their place-holding tabs), event number and title of an
+    // entry line; nullptr (line ended) when the event or entry is unknown.
+    const Meldesatz* beginneEintrag(const NamenPuffersatz& p, bool neu, const Teilnehmerdaten::Wettkampf*& wk);
     void eintragM(const NamenPuffersatz& p, bool neu);
     void eintragS(const NamenPuffersatz& p, bool neu);
     void eintragP(const NamenPuffersatz& p, bool neu, bool letzter);

@@ -108,13 +108,7 @@ bool uebernimmAlgeLauf(Autozeitlauf& lauf, const Laufsperren& sperren, const Alg
         if (a.bahn > z.L) {
             grund = QStringLiteral("Bahn-Nr. ist zu hoch");
         } else {
-            const int e = z.eintrag(d.lauf, a.bahn);
-            if (e == 0)
-                grund = QStringLiteral("Bahn ist leer");
-            else if (!z.vorhanden(e))
-                grund = QStringLiteral("Meldung nicht gefunden");
-            else if (z.meldung(e).Status == 'Z')
-                grund = QStringLiteral("Abmeldung");
+            grund = platzFehler(z, d.lauf, a.bahn);
         }
         if (grund.isEmpty()) continue;
         f.neu(ort + grund);
@@ -170,36 +164,21 @@ void AlgeLeser::uebernimm(Autozeitlauf& lauf) {
         zeigeFehler(kStaffelOhneAbschnittszeit);
         return;
     }
-    const QStringList texte = laufTexteVon(lauf.meet, o.wk);
     // Every heat file of the range is read before the first heat is touched.
-    std::vector<Algelauf> laeufe;
-    for (int h = o.vonLauf; h <= o.bisLauf; ++h) {
-        Algelauf d;
-        d.lauf = h;
-        d.laufText = h >= 1 && h <= texte.size() ? texte[h - 1] : QString::number(h);
-        d.datei = algeDatei(dateienNachMaske(o.quelle, algeMaske(o.veranID, o.wkNrAlpha, d.laufText)));
-        if (!d.datei.isEmpty()) {
-            QFile datei(d.datei);
-            if (!datei.open(QIODevice::ReadOnly)) {
-                zeigeFehler(dateiFehltText(d.datei));
-                return;
-            }
-            try {
-                d.zeilen = ZerlegeAlgeDatei(ErstelleArbeitskopie(datei.readAll(), o.anlage), d.datei);
-            } catch (const Dateifehler& f) {
-                zeigeFehler(f.meldung());
-                zeigeAbgebrochen();
-                return;
-            }
-        }
-        laeufe.push_back(std::move(d));
-    }
+    const std::optional<std::vector<Algelauf>> laeufe = liesLaufdateien<Algelauf>(
+        lauf.meet, o,
+        [&](const Algelauf& d) {
+            return algeDatei(dateienNachMaske(o.quelle, algeMaske(o.veranID, o.wkNrAlpha, d.laufText)));
+        },
+        [&](Algelauf& d, const QByteArray& inhalt) {
+            d.zeilen = ZerlegeAlgeDatei(ErstelleArbeitskopie(inhalt, o.anlage), d.datei);
+        });
+    if (!laeufe) return;
     const Laufsperren sperren(lauf.meet, o.wk, o.vonLauf, o.bisLauf, o.eigeneSperre);
     Fehlersammlung f;
-    for (const Algelauf& d : laeufe) {
+    for (const Algelauf& d : *laeufe) {
         if (d.datei.isEmpty()) {
-            zeigeFehler(QStringLiteral("Für den WK ") + o.wkNrAlpha.trimmed() + QStringLiteral(", Lauf ") +
-                        d.laufText.trimmed() + QStringLiteral("\n\nwurde keine Datei gefunden."));
+            zeigeKeineLaufdatei(o, d.laufText);
             continue;
         }
         const QString kopf = QStringLiteral("\nDie Übernahme der Endzeiten\n\nfür Lauf ") + QString::number(d.lauf);

@@ -68,32 +68,6 @@ std::vector<Dolphin4Zeile> ZerlegeDolphin4(const Arbeitskopie& kopie, const QStr
     return out;
 }
 
-namespace {
-
-// Place of a watch of lane b in its heat: position, lane as reported, letter.
-struct Platz {
-    bool nimmt = false;
-    int pos = 0, bahn = 0;
-    QString buchstabe;
-};
-
-Platz platz(const Zielwettkampf& z, int b, bool zeitB, int dopp) {
-    Platz p;
-    if (z.doppel) {
-        if ((dopp == 1 && zeitB) || (dopp == 2 && !zeitB)) return p;
-        p.pos = zeitB ? 2 * b : 2 * b - 1;
-        p.bahn = b;
-        p.buchstabe = zeitB ? QStringLiteral("b") : QStringLiteral("a");
-    } else {
-        p.bahn = zeitB ? b + 10 : b;
-        p.pos = p.bahn;
-    }
-    p.nimmt = b >= 1;
-    return p;
-}
-
-} // namespace
-
 bool UebernimmDolphin4(Autozeitlauf& lauf, const std::vector<Dolphin4Zeile>& zeilen) {
     const Autozeitoptionen& o = lauf.optionen;
     const Laufsperren sperren(lauf.meet, o.wk, o.vonLauf, o.bisLauf, o.eigeneSperre);
@@ -124,19 +98,13 @@ bool UebernimmDolphin4(Autozeitlauf& lauf, const std::vector<Dolphin4Zeile>& zei
         for (const bool zeitB : {false, true}) {
             if ((zeitB ? s.zeitB : s.zeitA).isEmpty()) continue;
             const Platz p = platz(z, s.bahn, zeitB, dopp);
-            if (!p.nimmt) continue;
+            if (p.pos == 0) continue;
             QString grund;
             if (p.bahn > z.bahnen) {
                 grund = QStringLiteral("Bahn-Nr. ist zu hoch");
             } else {
-                const int e = z.eintrag(s.lauf, p.pos);
-                if (e == 0)
-                    grund = QStringLiteral("Bahn ist leer");
-                else if (!z.vorhanden(e))
-                    grund = QStringLiteral("Meldung nicht gefunden");
-                else if (z.meldung(e).Status == 'Z')
-                    grund = QStringLiteral("Abmeldung");
-                else if (s.nummer > hoechste)
+                grund = platzFehler(z, s.lauf, p.pos);
+                if (grund.isEmpty() && s.nummer > hoechste)
                     grund = QString::number(s.nummer) + QStringLiteral(". Zeit ist zu viel");
             }
             if (grund.isEmpty()) continue;
@@ -162,7 +130,7 @@ bool UebernimmDolphin4(Autozeitlauf& lauf, const std::vector<Dolphin4Zeile>& zei
             const QString& zeit = zeitB ? s.zeitB : s.zeitA;
             if (zeit.isEmpty()) continue;
             const Platz p = platz(z, s.bahn, zeitB, dopp);
-            if (!p.nimmt || p.bahn > z.bahnen) continue;
+            if (p.pos == 0 || p.bahn > z.bahnen) continue;
             if (z.teilnehmer == 0) {
                 if (z.ZeitNichtZugeordnet(s.nummer)) break;
                 z.SchreibeEinzelZeit(s.lauf, p.pos, s.nummer, zeit);

@@ -106,28 +106,6 @@ struct Dolphin5Lauf {
     std::vector<Dolphin5Marke> marken;
 };
 
-// Place of a timer of lane b: position in the heat, lane as reported, letter;
-// pos 0 when the double-occupancy choice does not take it.
-struct Platz {
-    int pos = 0, bahn = 0;
-    QString buchstabe;
-};
-
-Platz platz(const Zielwettkampf& z, int b, bool zeitB, int dopp) {
-    Platz p;
-    if (z.doppel) {
-        if ((dopp == 1 && zeitB) || (dopp == 2 && !zeitB)) return p;
-        p.pos = zeitB ? 2 * b : 2 * b - 1;
-        p.bahn = b;
-        p.buchstabe = zeitB ? QStringLiteral("b") : QStringLiteral("a");
-    } else {
-        p.bahn = zeitB ? b + 10 : b;
-        p.pos = p.bahn;
-    }
-    if (b < 1) p.pos = 0;
-    return p;
-}
-
 bool uebernimmDolphin5Lauf(Autozeitlauf& lauf, const Laufsperren& sperren, const Dolphin5Lauf& d,
                            Fehlersammlung& f) {
     Autozeitoptionen o = lauf.optionen;
@@ -182,14 +160,8 @@ bool uebernimmDolphin5Lauf(Autozeitlauf& lauf, const Laufsperren& sperren, const
             if (p.bahn > z.bahnen) {
                 grund = QStringLiteral("Bahn-Nr. ist zu hoch");
             } else {
-                const int e = z.eintrag(heat, p.pos);
-                if (e == 0)
-                    grund = QStringLiteral("Bahn ist leer");
-                else if (!z.vorhanden(e))
-                    grund = QStringLiteral("Meldung nicht gefunden");
-                else if (z.meldung(e).Status == 'Z')
-                    grund = QStringLiteral("Abmeldung");
-                else if (t > hoechste)
+                grund = platzFehler(z, heat, p.pos);
+                if (grund.isEmpty() && t > hoechste)
                     grund = QString::number(t) + QStringLiteral(". Zeit ist zu viel");
             }
             if (!grund.isEmpty())
@@ -249,42 +221,25 @@ void Dolphin5Leser::uebernimm(Autozeitlauf& lauf) {
         zeigeAbgebrochen();
         return;
     }
-    const QStringList texte = laufTexteVon(lauf.meet, o.wk);
     // Every race file of the range is read before the first heat is touched.
-    std::vector<Dolphin5Lauf> laeufe;
-    for (int h = o.vonLauf; h <= o.bisLauf; ++h) {
-        Dolphin5Lauf d;
-        d.lauf = h;
-        d.laufText = h >= 1 && h <= texte.size() ? texte[h - 1] : QString::number(h);
-        d.datei = dolphin5Rennen(dateienNachMaske(o.quelle, dolphin5Maske(o.veranID, o.wkNrAlpha, h)));
-        if (!d.datei.isEmpty()) {
-            QFile datei(d.datei);
-            if (!datei.open(QIODevice::ReadOnly)) {
-                zeigeFehler(dateiFehltText(d.datei));
-                return;
-            }
-            try {
-                d.marken = ZerlegeDolphin5(datei.readAll(), d.datei);
-            } catch (const Dateifehler& f) {
-                zeigeFehler(f.meldung());
-                zeigeAbgebrochen();
-                return;
-            }
-        }
-        laeufe.push_back(std::move(d));
-    }
+    const std::optional<std::vector<Dolphin5Lauf>> laeufe = liesLaufdateien<Dolphin5Lauf>(
+        lauf.meet, o,
+        [&](const Dolphin5Lauf& d) {
+            return dolphin5Rennen(dateienNachMaske(o.quelle, dolphin5Maske(o.veranID, o.wkNrAlpha, d.lauf)));
+        },
+        [](Dolphin5Lauf& d, const QByteArray& inhalt) { d.marken = ZerlegeDolphin5(inhalt, d.datei); });
+    if (!laeufe) return;
     const Laufsperren sperren(lauf.meet, o.wk, o.vonLauf, o.bisLauf, o.eigeneSperre);
     Fehlersammlung f;
-    for (const Dolphin5Lauf& d : laeufe) {
+    for (const Dolphin5Lauf& d : *laeufe) {
         if (d.datei.isEmpty()) {
-            zeigeFehler(QStringLiteral("Für den WK ") + o.wkNrAlpha.trimmed() + QStringLiteral(", Lauf ") +
-                        d.laufText.trimmed() + QStringLiteral("\n\nwurde keine Datei gefunden."));
+            zeigeKeineLaufdatei(o, d.laufText);
         } else if (!uebernimmDolphin5Lauf(lauf, sperren, d, f)) {
             zeigeAbgebrochen();
             return;
         }
     }
-    if (!laeufe.empty() && !o.automatisch) zeigeBeendet(3);
+    if (!laeufe->empty() && !o.automatisch) zeigeBeendet(3);
 }
 
 } // namespace wellar

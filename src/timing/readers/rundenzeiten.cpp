@@ -191,4 +191,32 @@ void Zielwettkampf::SchreibeStaffelZeit(int lauf, int pos, int nr, int k, const 
     schreibeMitglied(r, s);
 }
 
+Platz platz(const Zielwettkampf& z, int b, bool zeitB, int dopp) {
+    Platz p;
+    if (z.doppel) {
+        if ((dopp == 1 && zeitB) || (dopp == 2 && !zeitB)) return p;
+        p.pos = zeitB ? 2 * b : 2 * b - 1;
+        p.bahn = b;
+        p.buchstabe = zeitB ? QStringLiteral("b") : QStringLiteral("a");
+    } else {
+        p.bahn = zeitB ? b + 10 : b;
+        p.pos = p.bahn;
+    }
+    if (b < 1) p.pos = 0;
+    return p;
+}
+
+QString platzFehler(const Zielwettkampf& z, int lauf, int pos) {
+    const int e = z.eintrag(lauf, pos);
+    if (e == 0) return QStringLiteral("Bahn ist leer");
+    if (!z.vorhanden(e)) return QStringLiteral("Meldung nicht gefunden");
+    if (z.meldung(e).Status == 'Z') return QStringLiteral("Abmeldung");
+    return {};
+}
+
+void zeigeKeineLaufdatei(const Autozeitoptionen& o, const QString& laufText) {
+    zeigeFehler(QStringLiteral("Für den WK ") + o.wkNrAlpha.trimmed() + QStringLiteral(", Lauf ") + laufText.trimmed() +
+                QStringLiteral("\n\nwurde keine Datei gefunden."));
+}
+
 } // namespace wellar

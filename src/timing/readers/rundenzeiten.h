@@ -13,9 +13,11 @@
 #include "timing/autozeit.h"
 #include "timing/bahnzeiten.h"
 
+#include "hinweis.h"
 #include "records.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -121,8 +123,58 @@ private:
 // Member and time within the leg of time number t with n times per leg (n > 0).
 inline int staffelMitglied(int t, int n) { return int((double(t) - 0.5) / double(n)) + 1; }
 
+// Place of a watch or timer of lane b in its heat (time A or B): position, lane
+// as reported and letter. With double occupancy time A takes the odd place and B
+// the even one, and the choice 1 or 2 leaves the other out; otherwise time B
+// counts as lane b + 10. pos 0 when the place takes no time.
+struct Platz {
+    int pos = 0, bahn = 0;
+    QString buchstabe;
+};
+Platz platz(const Zielwettkampf& z, int b, bool zeitB, int dopp);
+
+// Why position pos of a heat takes no time: an empty place, an entry not in the
+// meet files or a withdrawn one; empty when it takes one.
+QString platzFehler(const Zielwettkampf& z, int lauf, int pos);
+
 // The closing notes of the lap readers.
 void zeigeBeendet(int stufe = 3);
 void zeigeAbgebrochen();
+
+// Reads the file of every heat of the range before the first heat is touched.
+// Lauf has lauf, laufText and datei; `finde(d)` names the heat's file (empty:
+// none), `zerlege(d, bytes)` fills the heat from it. Nothing (after the message)
+// when a file cannot be opened or holds a line that cannot be read.
+template <class Lauf, class Finde, class Zerlege>
+std::optional<std::vector<Lauf>> liesLaufdateien(Meet& meet, const Autozeitoptionen& o, Finde finde,
+                                                 Zerlege zerlege) {
+    const QStringList texte = laufTexteVon(meet, o.wk);
+    std::vector<Lauf> laeufe;
+    for (int h = o.vonLauf; h <= o.bisLauf; ++h) {
+        Lauf d;
+        d.lauf = h;
+        d.laufText = h >= 1 && h <= texte.size() ? texte[h - 1] : QString::number(h);
+        d.datei = finde(d);
+        if (!d.datei.isEmpty()) {
+            QFile datei(d.datei);
+            if (!datei.open(QIODevice::ReadOnly)) {
+                zeigeFehler(dateiFehltText(d.datei));
+                return std::nullopt;
+            }
+            try {
+                zerlege(d, datei.readAll());
+            } catch (const Dateifehler& f) {
+                zeigeFehler(f.meldung());
+                zeigeAbgebrochen();
+                return std::nullopt;
+            }
+        }
+        laeufe.push_back(std::move(d));
+    }
+    return laeufe;
+}
+
+// The note for a heat of the range without a file.
+void zeigeKeineLaufdatei(const Autozeitoptionen& o, const QString& laufText);
 
 } // namespace wellar

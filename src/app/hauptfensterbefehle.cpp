@@ -36,6 +36,7 @@
 #include "laufbefehle.h"
 #include "veranstaltungsimportbefehle.h"
 #include "laufwerkzeugbefehle.h"
+#include "meldeprogrammbefehle.h"
 #include "meet/upgradehinweisdruck.h"
 #include "onlinebefehle.h"
 #include "print/tveranstaltungsabschnitte.h"
@@ -317,6 +318,7 @@ void TForm1::registriereEigeneBefehle() {
     registriereVeranstaltungsimportBefehle(*this);
     registriereLaufwerkzeugBefehle(*this);
     registriereExportBefehle(*this);
+    registriereMeldeprogrammBefehle(*this);
     registrierePruefungsBefehle(*this);
     registriereOnlineBefehle(*this);
 

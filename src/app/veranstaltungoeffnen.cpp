@@ -16,15 +16,6 @@ namespace wellar {
 
 namespace {
 
-// Meldeschluss.dat, written by the club-package export: the entry deadline.
-struct Meldeschlusssatz {
-    PStr<20> Datum;          //   0
-    PStr<20> Uhrzeit;        //  21
-    PStr<100> Ausschreibung; //  42
-    PStr<100> Besonderes;    // 143
-};
-static_assert(sizeof(Meldeschlusssatz) == 244);
-
 constexpr int kMaxAktive = 5000;
 constexpr qint64 kMedaillenformatSatz = 199;
 

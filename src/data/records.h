@@ -804,6 +804,17 @@ struct TransferVereinssatz {
 static_assert(sizeof(TransferVereinssatz) == 441);
 static_assert(offsetof(TransferVereinssatz, eMail) == 375);
 
+// Meldeschluss.dat in the meet folder: the entry deadline and the announcement's
+// address and notes, as the entry program dialog last confirmed them.
+struct Meldeschlusssatz {
+    PStr<20> Datum;          //   0 "dd.mm.yyyy"
+    PStr<20> Uhrzeit;        //  21 "hh:mm"
+    PStr<100> Ausschreibung; //  42
+    PStr<100> Besonderes;    // 143
+};
+static_assert(sizeof(Meldeschlusssatz) == 244);
+static_assert(offsetof(Meldeschlusssatz, Besonderes) == 143);
+
 // Offsets.dat: start offsets of the heats of an open-water event; record n = event
 // n, records 0..200. Each offset reads "00:00:00,00" when none is set.
 struct Offset_Satz {

@@ -1,0 +1,271 @@
+#include "meldeanschrift.h"
+
+#include "eingabe.h"
+#include "hinweis.h"
+#include "paths.h"
+#include "texte.h"
+#include "meet/veranstaltungsdaten.h"
+
+namespace wellar {
+
+namespace {
+
+const QString kFrage = QStringLiteral("???");
+
+QString oderFragezeichen(const QString& s) {
+    const QString t = TrimBlanks(s);
+    return t.isEmpty() ? kFrage : t;
+}
+
+} // namespace
+
+RecordFile<TransferVereinssatz> transferVereinsDatei(const ProgramContext& ctx) {
+    return RecordFile<TransferVereinssatz>(joinPath(ctx.dataFolder, QStringLiteral("M_Verein_2.dat")));
+}
+
+TransferVereinssatz leererTransferVereinssatz() {
+    TransferVereinssatz t{};
+    t.SatzNr = 0;
+    t.Verein = kFrage;
+    t.Verband = kFrage;
+    for (auto* f : {&t.Familienname, &t.Vorname, &t.Strasse, &t.PLZ, &t.Ort, &t.Land, &t.Telefon, &t.Fax}) *f = kFrage;
+    t.eMail = kFrage;
+    t.Kennzahl = QStringLiteral("----");
+    return t;
+}
+
+void legeTransferVereinsDateiAn(const ProgramContext& ctx) {
+    const auto datei = transferVereinsDatei(ctx);
+    if (!datei.exists() || datei.count() == 0) datei.createWith(leererTransferVereinssatz());
+}
+
+TransferVereinssatz LiesMeldeanschrift(const ProgramContext& ctx) {
+    legeTransferVereinsDateiAn(ctx);
+    return transferVereinsDatei(ctx).read(0);
+}
+
+void normalisiereMeldeanschrift(Meldeanschrift& a) {
+    if (TrimBlanks(a.Land) == kFrage) a.Land.clear();
+    if (TrimBlanks(a.Fax).isEmpty()) a.Fax = kFrage;
+    if (TrimBlanks(a.eMail).isEmpty()) a.eMail = kFrage;
+}
+
+TransferVereinssatz transferVereinssatzAus(const Meldeanschrift& a, int satzNr) {
+    TransferVereinssatz t = leererTransferVereinssatz();
+    t.SatzNr = uint16_t(satzNr);
+    t.Verein = TrimBlanks(a.Verein).left(40);
+    t.Verband = kFrage;
+    t.Familienname = TrimBlanks(a.Partner).left(40);
+    t.Vorname = QString();
+    t.Strasse = TrimBlanks(a.Strasse).left(40);
+    t.PLZ = TrimBlanks(a.PLZ).left(40);
+    t.Ort = TrimBlanks(a.Ort).left(40);
+    t.Land = TrimBlanks(a.Land).left(40);
+    t.Telefon = TrimBlanks(a.Telefon).left(40);
+    t.Fax = TrimBlanks(a.Fax).left(40);
+    t.eMail = TrimBlanks(a.eMail).left(60);
+    return t;
+}
+
+void SpeichereMeldeanschrift(const ProgramContext& ctx, Meldeanschrift& a) {
+    normalisiereMeldeanschrift(a);
+    legeTransferVereinsDateiAn(ctx);
+    const auto datei = transferVereinsDatei(ctx);
+    // Keep the code another program may have put into the record.
+    TransferVereinssatz t = transferVereinssatzAus(a, 0);
+    t.Kennzahl = datei.read(0).Kennzahl;
+    datei.write(0, t);
+}
+
+Meldeanschrift meldeanschriftAus(const TransferVereinssatz& t) {
+    Meldeanschrift a;
+    a.Verein = t.Verein.text();
+    a.Partner = t.Familienname.text();
+    a.Strasse = t.Strasse.text();
+    a.PLZ = t.PLZ.text();
+    a.Ort = t.Ort.text();
+    a.Land = t.Land.text();
+    a.Telefon = t.Telefon.text();
+    a.Fax = t.Fax.text();
+    a.eMail = t.eMail.text();
+    return a;
+}
+
+QStringList meldeadressenProfile(const ProgramContext& ctx) {
+    QStringList namen;
+    const auto datei = transferVereinsDatei(ctx);
+    if (!datei.exists()) return namen;
+    const auto alle = datei.readAll();
+    for (size_t i = 1; i < alle.size(); ++i)
+        if (alle[i].SatzNr != 0) namen << TrimBlanks(alle[i].Verein.text());
+    return namen;
+}
+
+int SpeichereProfil(const ProgramContext& ctx, const QString& name, bool neu, const Meldeanschrift& a) {
+    legeTransferVereinsDateiAn(ctx);
+    const auto datei = transferVereinsDatei(ctx);
+    const auto alle = datei.readAll();
+    const QString gesucht = TrimBlanks(name).left(40);
+    int ziel = int(alle.size());
+    for (size_t i = 1; i < alle.size(); ++i) {
+        const bool passt = neu ? alle[i].SatzNr == 0
+                               : alle[i].SatzNr != 0 && TrimBlanks(alle[i].Verein.text()) == gesucht;
+        if (passt) {
+            ziel = int(i);
+            break;
+        }
+    }
+    Meldeanschrift p = a;
+    p.Verein = gesucht;
+    if (TrimBlanks(p.Land) == kFrage) p.Land.clear();
+    p.Fax = oderFragezeichen(p.Fax);
+    p.eMail = oderFragezeichen(p.eMail);
+    const TransferVereinssatz t = transferVereinssatzAus(p, ziel);
+    if (ziel == int(alle.size())) datei.append(t);
+    else datei.write(ziel, t);
+    return ziel;
+}
+
+std::optional<Meldeanschrift> LadeProfil(const ProgramContext& ctx, const QString& name) {
+    const auto datei = transferVereinsDatei(ctx);
+    if (!datei.exists()) return std::nullopt;
+    const auto alle = datei.readAll();
+    const QString gesucht = TrimBlanks(name);
+    for (size_t i = 1; i < alle.size(); ++i)
+        if (alle[i].SatzNr != 0 && TrimBlanks(alle[i].Verein.text()) == gesucht) return meldeanschriftAus(alle[i]);
+    return std::nullopt;
+}
+
+bool LoescheProfil(const ProgramContext& ctx, const QString& name) {
+    const auto datei = transferVereinsDatei(ctx);
+    if (!datei.exists()) return false;
+    const auto alle = datei.readAll();
+    const QString gesucht = TrimBlanks(name);
+    for (size_t i = 1; i < alle.size(); ++i) {
+        if (alle[i].SatzNr != 0 && TrimBlanks(alle[i].Verein.text()) == gesucht) {
+            TransferVereinssatz t = alle[i];
+            t.SatzNr = 0;
+            datei.write(qint64(i), t);
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- Meldeschluss.dat
+
+MeldeschlussTexte LiesMeldeschluss(const Meet& meet) {
+    MeldeschlussTexte t;
+    if (!meet.isOpen()) return t;
+    const auto datei = meet.file<Meldeschlusssatz>(QStringLiteral("Meldeschluss.dat"));
+    if (!datei.exists() || datei.count() == 0) return t;
+    const Meldeschlusssatz s = datei.read(0);
+    t.Meldeschluss = s.Datum.text();
+    t.MeldeUhrzeit = s.Uhrzeit.text();
+    t.Ausschreibung = s.Ausschreibung.text();
+    t.Besonderes = s.Besonderes.text();
+    return t;
+}
+
+void SchreibeMeldeschluss(const Meet& meet, const MeldeschlussTexte& t) {
+    Meldeschlusssatz s{};
+    s.Datum = t.Meldeschluss.left(20);
+    s.Uhrzeit = t.MeldeUhrzeit.left(20);
+    s.Ausschreibung = t.Ausschreibung.left(100);
+    s.Besonderes = t.Besonderes.left(100);
+    meet.file<Meldeschlusssatz>(QStringLiteral("Meldeschluss.dat")).replaceAll({s});
+}
+
+// ---------------------------------------------------------------- dialog rules
+
+bool MeldeprogrammOkErlaubt(const Meldeanschrift& a) {
+    const QString verein = TrimBlanks(a.Verein), mail = TrimBlanks(a.eMail), land = TrimBlanks(a.Land);
+    return verein != kFrage && mail != kFrage && !mail.isEmpty() && land != kFrage && !land.isEmpty();
+}
+
+QString meldeVorwahl(const QString& land) {
+    // Yugoslavia has no code of its own any more: the '+' alone starts the number.
+    if (land.contains(QStringLiteral("( YUG )"))) return QStringLiteral("+");
+    const QString v = meet::landesVorwahl(land);
+    return v.isEmpty() ? QStringLiteral("+") : v;
+}
+
+QString telefonEintreten(const QString& text, const QString& land) {
+    return TrimBlanks(text) == kFrage ? meldeVorwahl(land) : text;
+}
+
+QString telefonVerlassen(const QString& text, const QString& land, bool* fehler) {
+    if (fehler) *fehler = false;
+    const QString t = TrimBlanks(text);
+    if (t.isEmpty() || t == TrimBlanks(meldeVorwahl(land))) return kFrage;
+    if (t == kFrage) return text;
+    if (CheckInternationalPhone(t.left(40)) && fehler) *fehler = true;
+    return text;
+}
+
+QString eMailVerlassen(const QString& text, bool* fehler) {
+    if (fehler) *fehler = false;
+    const QString t = TrimBlanks(text);
+    if (t.isEmpty()) return kFrage;
+    if (t != kFrage && CheckEmailAddressList(t) && fehler) *fehler = true;
+    return t;
+}
+
+bool pruefeMeldeUhrzeit(const QString& text) {
+    bool okH = false, okM = false;
+    const int h = text.mid(0, 2).toInt(&okH);
+    const int m = text.mid(3, 2).toInt(&okM);
+    if (okH && okM && h >= 0 && h <= 23 && m >= 0 && m <= 59) return true;
+    ZeigeMeldung(QStringLiteral("Es sind nur Uhrzeiten\n\nvon \"00:00\"   bis \"23:59\"\n\nerlaubt."), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK,
+                 true);
+    return false;
+}
+
+QString ausschreibungVerlassen(const QString& text, bool* fehler) {
+    if (fehler) *fehler = false;
+    QString t = TrimBlanks(text);
+    if (t.isEmpty()) return kFrage;
+    if (t == kFrage) return t;
+    const QString gross = t.toUpper();
+    if (!gross.startsWith(QStringLiteral("HTTP://")) && !gross.startsWith(QStringLiteral("HTTPS://")))
+        t.prepend(QStringLiteral("http://"));
+    if (!t.contains(QLatin1Char('.'))) {
+        ZeigeMeldung(QStringLiteral("Die Internet-Adresse ist fehlerhaft !\n\n( \".\"  erwartet )"), 1, 1, skOK, 0, 0, 0, 'E', 3,
+                     mrOK, true);
+        if (fehler) *fehler = true;
+    }
+    return t;
+}
+
+bool meldeschlussVergangen(const QString& datum, const QDate& heute) {
+    const QString d = TrimBlanks(datum);
+    QString jahr = d.mid(6);
+    if (jahr.size() == 2) jahr.prepend(QStringLiteral("20"));
+    const QString schluss = jahr + d.mid(3, 2) + d.left(2);
+    return schluss < heute.toString(QStringLiteral("yyyyMMdd"));
+}
+
+int meldeLandIndex(const QString& gespeichert) {
+    const int i = int(meet::laenderListe().indexOf(TrimBlanks(gespeichert)));
+    return i <= 0 ? meet::kLandDeutschland : i;
+}
+
+std::vector<bool> anfangsAuswahl(const std::vector<WkTitelSatz>& wks) {
+    std::vector<bool> a(wks.size(), true);
+    if (!a.empty()) a[0] = false;
+    for (size_t n = 1; n < wks.size(); ++n) {
+        const int v = wks[n].VorlaufVonWk;
+        if (v > 0 && size_t(v) < a.size()) a[size_t(v)] = false;
+    }
+    return a;
+}
+
+QString verzeichnisAnzeige(const QString& ordner) {
+    QString t = ordner;
+    t.replace(QLatin1Char('/'), QStringLiteral(" / "));
+    t.replace(QLatin1Char('\\'), QStringLiteral(" \\ "));
+    if (t.size() > 20 && !t.contains(QLatin1Char(' '))) t.replace(QLatin1Char('-'), QStringLiteral(" - "));
+    return t;
+}
+
+} // namespace wellar

@@ -1,0 +1,110 @@
+// The organiser's entry address and deadline that the clubs receive with the event
+// order and the entry program: record 0 of M_Verein_2.dat in the data folder (the
+// current address; records 1 onward are saved profiles) and Meldeschluss.dat in
+// the meet folder. Also the field rules of the entry program dialog, as functions
+// so that they can be checked without the dialog.
+#pragma once
+
+#include "meet.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace wellar {
+
+// What the dialog holds of the entry address; "???" marks a missing value.
+struct Meldeanschrift {
+    QString Verein, Partner, Strasse, PLZ, Ort, Land, Telefon, Fax, eMail;
+};
+
+// The dialog's deadline and announcement texts (also the main window's labels).
+struct MeldeschlussTexte {
+    QString Meldeschluss = QStringLiteral("01.01.2023");
+    QString MeldeUhrzeit = QStringLiteral("00:00");
+    QString Ausschreibung = QStringLiteral("???");
+    QString Besonderes = QStringLiteral("???");
+};
+
+// Everything the writers of the event order and the package take from the dialog.
+struct MeldeprogrammAngaben {
+    Meldeanschrift anschrift;
+    MeldeschlussTexte schluss;
+    std::vector<bool> auswahl;  // index = event number; index 0 unused
+    bool gewaehlt(int wk) const { return wk > 0 && size_t(wk) < auswahl.size() && auswahl[size_t(wk)]; }
+};
+
+// ---------------------------------------------------------------- M_Verein_2.dat
+
+RecordFile<TransferVereinssatz> transferVereinsDatei(const ProgramContext& ctx);
+// Record 0 of a new file: "???" in the club, association and nine address fields,
+// "----" as code.
+TransferVereinssatz leererTransferVereinssatz();
+// Creates the file with that record when it is missing.
+void legeTransferVereinsDateiAn(const ProgramContext& ctx);
+// Record 0, the file created first when missing.
+TransferVereinssatz LiesMeldeanschrift(const ProgramContext& ctx);
+
+// A country "???" becomes empty; an empty fax or e-mail becomes "???".
+void normalisiereMeldeanschrift(Meldeanschrift& a);
+// The record of an address (already normalised): texts trimmed, `Verband` "???",
+// `Vorname` empty.
+TransferVereinssatz transferVereinssatzAus(const Meldeanschrift& a, int satzNr);
+// Normalises `a` and writes it as record 0 with one positioned write (other
+// records and workstations' profiles stay untouched).
+void SpeichereMeldeanschrift(const ProgramContext& ctx, Meldeanschrift& a);
+Meldeanschrift meldeanschriftAus(const TransferVereinssatz& t);
+
+// Profiles: the trimmed names of records 1 onward that are in use.
+QStringList meldeadressenProfile(const ProgramContext& ctx);
+// Saves the address under `name` (trimmed, 40): `neu` takes the first free slot
+// from 1 on, otherwise the record whose name equals `name` is overwritten; either
+// way a new record at the end when none fits. Returns the record number.
+int SpeichereProfil(const ProgramContext& ctx, const QString& name, bool neu, const Meldeanschrift& a);
+// The address of the first profile whose name equals `name`; none when no record matches.
+std::optional<Meldeanschrift> LadeProfil(const ProgramContext& ctx, const QString& name);
+// Frees the profile's slot (SatzNr 0). False when no record matches.
+bool LoescheProfil(const ProgramContext& ctx, const QString& name);
+
+// ---------------------------------------------------------------- Meldeschluss.dat
+
+// The stored texts, or the defaults when the meet has none.
+MeldeschlussTexte LiesMeldeschluss(const Meet& meet);
+// Replaces the file as a whole (written beside it and renamed).
+void SchreibeMeldeschluss(const Meet& meet, const MeldeschlussTexte& t);
+
+// ---------------------------------------------------------------- dialog rules
+
+// OK needs a club, an e-mail address and a country.
+bool MeldeprogrammOkErlaubt(const Meldeanschrift& a);
+// Prefix offered for phone and fax of a country entry: "+43" for Austria, "+" for
+// a country without a code of its own (Yugoslavia) or an unknown entry.
+QString meldeVorwahl(const QString& land);
+// Entering a phone or fax field that holds "???": the prefix.
+QString telefonEintreten(const QString& text, const QString& land);
+// Leaving it: empty or the bare prefix gives "???". `fehler` is set when another
+// text does not begin with '+' (the message is shown).
+QString telefonVerlassen(const QString& text, const QString& land, bool* fehler);
+// Leaving the e-mail field: trimmed, empty gives "???"; `fehler` when the list has
+// a faulty address (the message is shown).
+QString eMailVerlassen(const QString& text, bool* fehler);
+// "hh:mm" with 0..23 and 0..59; shows the error otherwise.
+bool pruefeMeldeUhrzeit(const QString& text);
+// Leaving the internet address: "???" for empty, "http://" put in front unless it
+// begins with "http://" or "https://" in any case; `fehler` (with the message) when
+// it has no '.'.
+QString ausschreibungVerlassen(const QString& text, bool* fehler);
+// The deadline "dd.mm.yyyy" lies before `heute` (a two-digit year counts as 20yy).
+bool meldeschlussVergangen(const QString& datum, const QDate& heute);
+// Country list entry shown for a stored text: itself, or Germany when it is not in
+// the list or is the first entry.
+int meldeLandIndex(const QString& gespeichert);
+// Starting choice of events: all, less those whose heats other events hold.
+std::vector<bool> anfangsAuswahl(const std::vector<WkTitelSatz>& wks);
+// The target folder as the label shows it.
+QString verzeichnisAnzeige(const QString& ordner);
+
+} // namespace wellar

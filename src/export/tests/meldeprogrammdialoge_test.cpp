@@ -1,0 +1,183 @@
+#include "export/meldeprogrammdialoge.h"
+#include "export/texportmeldeprogramm.h"
+
+#include "events/twkauswahldialog.h"
+
+#include "dialoghelfer.h"
+#include "meetbuilder.h"
+#include "paths.h"
+#include "scriptedmessages.h"
+#include "testdateien.h"
+#include "widgettest.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using wellar::test::MeetBuilder;
+using wellar::test::ScriptedMessages;
+
+TEST(MeldeprogrammDialoge, TranslatedTitleCheck) {
+    struct Fall {
+        const char* titel;
+        std::vector<const char*> meldungen;
+    };
+    const char* fehltM = "Der Titel ist ungültig !\n( Die Angabe \" m \" fehlt ! )";
+    const char* distanz = "Der Titel ist ungültig !\n( Die Distanz ist fehlerhaft ! )";
+    for (const Fall& f : {Fall{"4x50 m Freestyle", {}}, Fall{"100 m Brasse", {}}, Fall{"50m Freestyle", {fehltM, distanz}},
+                          Fall{"4 x 100 m Medley", {distanz}}, Fall{"4X100 m Medley", {distanz}}, Fall{" m Dos", {distanz}}}) {
+        ScriptedMessages msgs;
+        EXPECT_EQ(PruefeUebersetztenTitel(QString::fromUtf8(f.titel)), f.meldungen.empty()) << f.titel;
+        ASSERT_EQ(msgs.shown.size(), f.meldungen.size()) << f.titel;
+        for (size_t i = 0; i < msgs.shown.size(); ++i) {
+            EXPECT_EQ(msgs.shown[i].text, QString::fromUtf8(f.meldungen[i]));
+            EXPECT_EQ(msgs.shown[i].art, 'E');
+        }
+    }
+}
+
+TEST(MeldeprogrammDialoge, TitleConversionOkOnlyWhileTicked) {
+    TTitelKonvertierung d;
+    d.CheckBoxOK->setChecked(true);
+    d.Scalieren();
+    d.show();
+    EXPECT_FALSE(d.SchalterOK->isEnabled());
+    d.CheckBoxOK->setChecked(true);
+    EXPECT_TRUE(d.SchalterOK->isEnabled());
+    d.CheckBoxOK->setChecked(false);
+    EXPECT_FALSE(d.SchalterOK->isEnabled());
+    d.close();
+}
+
+TEST(MeldeprogrammDialoge, NationCodeUpperCaseAndHelpFile) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    b.ctx().programFolder = b.dataFolder() + QStringLiteral("Programm");
+    setzeProgrammKontext(&b.ctx());
+    TSchwimmverband d;
+    d.Scalieren();
+    d.show();
+    QTest::keyClicks(d.EditFina, QStringLiteral("g1er"));
+    EXPECT_EQ(d.EditFina->text(), QStringLiteral("GER"));
+
+    // A missing list is named by its path as it is.
+    d.HilfeButtonClick();
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, b.dataFolder() + QStringLiteral("Programm/Tools/Fina/Fina_Nat.txt\n\nwurde nicht gefunden !"));
+
+    test::schreibe(b.dataFolder() + QStringLiteral("Programm/tools/FINA/fina_nat.TXT"), "GER Deutschland\n");
+    QList<QUrl> geoeffnet;
+    setzeUrlOeffner([&](const QUrl& u) {
+        geoeffnet << u;
+        return true;
+    });
+    d.HilfeButtonClick();
+    setzeUrlOeffner({});
+    setzeProgrammKontext(nullptr);
+    ASSERT_EQ(geoeffnet.size(), 1);
+    EXPECT_TRUE(geoeffnet[0].toLocalFile().endsWith(QStringLiteral("tools/FINA/fina_nat.TXT")));
+    EXPECT_EQ(msgs.shown.size(), 1u);
+    d.close();
+}
+
+namespace {
+
+struct DialogMeet {
+    MeetBuilder b;
+    DialogMeet() {
+        b.title(QStringLiteral("Pokal"), QStringLiteral("Köln"));
+        for (int i = 1; i <= 5; ++i) b.addEvent({.name = " 100 m Freistil", .vorlaufVonWk = i == 3 || i == 4 ? 5 : 0});
+        sitzungsschalter().exportOrdner = b.meet().path(QStringLiteral("Export/"));
+        QDir().mkpath(sitzungsschalter().exportOrdner);
+    }
+    ~DialogMeet() { sitzungsschalter().exportOrdner.clear(); }
+};
+
+} // namespace
+
+TEST(TExportMeldeprogramm, OpensWithPlaceholdersGermanyAndOkDisabled) {
+    ScriptedMessages msgs;
+    DialogMeet m;
+    TExportMeldeprogramm d(m.b.meet(), 'M', MeldeschlussTexte{}, nullptr);
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Meldeprogramm versenden"));
+    for (QLineEdit* e : {d.Verein, d.Partner, d.Strasse, d.PLZ, d.Ort, d.Telefon, d.Fax, d.eMail}) EXPECT_EQ(e->text(), QStringLiteral("???"));
+    EXPECT_EQ(d.Land->currentText(), QStringLiteral("Deutschland   ( GER )"));
+    EXPECT_FALSE(d.SchalterOK->isEnabled());
+    EXPECT_EQ(d.Meldeschluss->text(), QStringLiteral("01.01.2023"));
+    EXPECT_TRUE(d.CheckZip->isChecked());
+    EXPECT_EQ(d.Zielverzeichnis(), m.b.meet().path(QStringLiteral("Export/Transfer")));
+    EXPECT_TRUE(QFileInfo(d.Zielverzeichnis()).isDir());
+    EXPECT_EQ(d.WkAuswahlListe, std::vector<bool>({false, true, true, true, true, false}));
+
+    d.Verein->setText(QStringLiteral("SV Möwe"));
+    d.eMail->setText(QStringLiteral("a@example.org"));
+    EXPECT_TRUE(d.SchalterOK->isEnabled());
+    d.Land->setCurrentText(QStringLiteral("Österreich   ( AUT )"));
+    d.TelefonEnter(d.Telefon);
+    EXPECT_EQ(d.Telefon->text(), QStringLiteral("+43"));
+    EXPECT_TRUE(d.TelefonExit(d.Telefon));
+    EXPECT_EQ(d.Telefon->text(), QStringLiteral("???"));
+    EXPECT_TRUE(msgs.shown.empty());
+
+    TExportMeldeprogramm w(m.b.meet(), 'W', MeldeschlussTexte{}, nullptr);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Wettkampffolge versenden"));
+    EXPECT_FALSE(w.CheckZip->isChecked());
+    EXPECT_FALSE(w.GruppeZiel->isEnabled());
+    EXPECT_EQ(w.dateiVersion(), 2);
+    EXPECT_EQ(withSlash(w.Zielverzeichnis()), m.b.meet().path(QStringLiteral("Export/")));
+}
+
+TEST(TExportMeldeprogramm, PastDeadlineRefusedKeepsTheDialogAndWritesNothing) {
+    ScriptedMessages msgs;
+    DialogMeet m;
+    TExportMeldeprogramm d(m.b.meet(), 'W', MeldeschlussTexte{}, nullptr);
+    d.Meldeschluss->setText(QStringLiteral("01.01.2020"));
+    msgs.answer(mrNein);
+    d.SchalterOKClick();
+    EXPECT_TRUE(d.Ausgangsperre);
+    EXPECT_FALSE(d.labelsGeaendert());
+    EXPECT_EQ(d.result(), 0);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.startsWith(QStringLiteral("Der Meldeschluss\n\nliegt in der Vergangenheit !")));
+    EXPECT_FALSE(QFileInfo::exists(m.b.meet().path(QStringLiteral("Meldeschluss.dat"))));
+}
+
+TEST(TExportMeldeprogramm, ConfirmedLenexAnnouncementEndToEnd) {
+    ScriptedMessages msgs;
+    DialogMeet m;
+    TExportMeldeprogramm d(m.b.meet(), 'W', MeldeschlussTexte{}, nullptr);
+    d.Verein->setText(QStringLiteral("SV Möwe"));
+    d.Partner->setText(QStringLiteral("Karla Kranich"));
+    d.eMail->setText(QStringLiteral("a@example.org"));
+    d.Meldeschluss->setText(QStringLiteral("01.05.2099"));
+    d.MeldeUhrzeit->setText(QStringLiteral("18:00"));
+    d.setzeDateiVersion(3);
+    int auswahlGezeigt = 0;
+    test::bedieneModal<TWkAuswahlDialog>(
+        [&](TWkAuswahlDialog* w) {
+            ++auswahlGezeigt;
+            // Event 5 is fed by heats: it may not be entered.
+            EXPECT_FALSE(w->WKListe()->item(4)->isSelected());
+            test::klicke(w, "SchalterOK");
+        },
+        [&] { d.SchalterOKClick(); });
+    EXPECT_EQ(auswahlGezeigt, 1);
+    EXPECT_FALSE(d.Ausgangsperre);
+    EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    EXPECT_TRUE(d.isEnabled());
+    EXPECT_TRUE(d.labelsGeaendert());
+    EXPECT_EQ(d.labels().Meldeschluss, QStringLiteral("01.05.2099"));
+    EXPECT_EQ(LiesMeldeschluss(m.b.meet()).MeldeUhrzeit, QStringLiteral("18:00"));
+    EXPECT_EQ(LiesMeldeanschrift(m.b.ctx()).Verein.text(), QStringLiteral("SV Möwe"));
+    EXPECT_EQ(QDir(m.b.meet().path(QStringLiteral("Export"))).entryList(QDir::Files),
+              QStringList({QStringLiteral("240512-Koeln-Wk.LXF")}));
+    ASSERT_FALSE(msgs.shown.empty());
+    EXPECT_TRUE(msgs.shown.back().text.endsWith(QStringLiteral("wurde erfolgreich angelegt.")));
+}

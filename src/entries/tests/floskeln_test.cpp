@@ -153,29 +153,7 @@ TEST(Floskeln, PkfPrintoutLabelsTheFunctionKeys) {
     Aufzeichnungsflaeche flaeche;
     Druckauftraege auftraege(b.meet());
     auftraege.kit().nachrichten = [] {};
-    auftraege.flaecheErzeugen = [&flaeche](const QString&) {
-        struct Weiter : Druckflaeche {
-            Aufzeichnungsflaeche& z;
-            explicit Weiter(Aufzeichnungsflaeche& f) : z(f) {}
-            double dpiX() const override { return z.dpiX(); }
-            double dpiY() const override { return z.dpiY(); }
-            bool beginneDokument(const QString& t) override { return z.beginneDokument(t); }
-            void neueSeite() override { z.neueSeite(); }
-            bool beendeDokument() override { return z.beendeDokument(); }
-            void verwerfeDokument() override { z.verwerfeDokument(); }
-            bool dokumentOffen() const override { return z.dokumentOffen(); }
-            int textBreite(const QString& t) override { return z.textBreite(t); }
-            int durchschnittsBreite() override { return z.durchschnittsBreite(); }
-            void text(int x, int y, const QString& t, Textausrichtung a, const std::optional<QRect>& c) override {
-                z.text(x, y, t, a, c);
-            }
-            void linie(int x1, int y1, int x2, int y2) override { z.linie(x1, y1, x2, y2); }
-            void rechteck(const QRect& r) override { z.rechteck(r); }
-            void rundRechteck(const QRect& r, int ew, int eh) override { z.rundRechteck(r, ew, eh); }
-            void bild(const QImage& i, const QRect& r) override { z.bild(i, r); }
-        };
-        return std::make_unique<Weiter>(flaeche);
-    };
+    auftraege.flaecheErzeugen = [&flaeche](const QString&) { return std::make_unique<Weiterleitung>(flaeche); };
     FloskelListen l;
     for (int i = 1; i <= 13; ++i) l[1] << QStringLiteral("Freistil %1").arg(i, 2, 10, QLatin1Char('0'));
     l[0] << QString(200, u'x');

@@ -1,0 +1,173 @@
+#include "medaillenspiegel.h"
+
+#include "begriffe.h"
+#include "personen.h"
+
+#include <algorithm>
+#include <map>
+#include <numeric>
+#include <set>
+
+namespace wellar {
+
+int MedaillenSatz::summe() const { return std::accumulate(Anzahl.begin(), Anzahl.end(), 0); }
+
+QString Wertungsbezeichnung(const Wertungskonservensatz& k, bool uebersetzung, bool englisch) {
+    auto t = [&](const QString& s) { return uebersetzung ? TranslateTerm(s, englisch) : s; };
+    QString label;
+    if (!k.Serientitel) {
+        label = QLatin1Char(' ') + k.Gruppentitel.text();
+    } else {
+        const QString alt = k.alt.text(), jung = k.jung.text();
+        const bool oa = alt == QStringLiteral("u.ä."), oj = jung == QStringLiteral("u.j.");
+        if (oa && oj) label = QLatin1Char(' ') + t(QStringLiteral("alle Jahrgänge"));
+        else if (oa) label = QLatin1Char(' ') + jung + QLatin1Char(' ') + t(QStringLiteral("u.ä."));
+        else if (oj) label = QLatin1Char(' ') + alt + QLatin1Char(' ') + t(QStringLiteral("u.j."));
+        else label = QLatin1Char(' ') + alt + QLatin1Char('-') + jung;
+        label += QStringLiteral("\t( ") + t(k.Einzelwertung ? QStringLiteral("einzeln") : QStringLiteral("Gruppe")) +
+                 QStringLiteral(" )");
+    }
+    return label.left(uebersetzung ? 70 : 40);
+}
+
+QString MedaillenJahrgangsSchluessel(const QString& jahrgang) {
+    bool ok = false;
+    const int j = jahrgang.trimmed().toInt(&ok);
+    if (!ok || j < 1900) return QStringLiteral(" 2102");
+    return QLatin1Char(' ') + QString::number(j);
+}
+
+bool PlatzDruck(const std::vector<MedaillenSatz>& zeilen, int k) {
+    if (k <= 0) return true;
+    return zeilen[size_t(k)].Anzahl != zeilen[size_t(k - 1)].Anzahl;
+}
+
+Medaillenspiegel BerechneMedaillenspiegel(const Meet& meet, const MedaillenOptionen& o, bool mitHandicapOptionen,
+                                          MedaillenFortschritt* fortschritt) {
+    Medaillenspiegel erg;
+    auto abbruch = [&] {
+        if (fortschritt && fortschritt->abgebrochen()) {
+            erg.abgebrochen = true;
+            erg.zeilen.clear();
+            return true;
+        }
+        return false;
+    };
+
+    const auto namen = meet.namenDatei().readAll();
+    const auto vereine = meet.vereineDatei().readAll();
+    std::vector<MedaillenSatz> z;
+    if (o.vereine) {
+        z.resize(vereine.size());
+        for (size_t n = 0; n < vereine.size(); ++n) {
+            z[n].Name = vereine[n].Langname.text().left(50);
+            z[n].SGSchluessel = vereine[n].SGSchluessel.text();
+        }
+    } else {
+        z.resize(namen.size());
+        for (size_t n = 0; n < namen.size(); ++n) {
+            const Namensatz& p = namen[n];
+            const int vnr = p.Verein;
+            const Vereinssatz v = vnr >= 0 && size_t(vnr) < vereine.size() ? vereine[size_t(vnr)] : Vereinssatz();
+            z[n].Name = (char(p.Geschlecht) == 'S' ? p.Familienname.text() : FormatPersonName(meet, p, false)).left(50);
+            z[n].SGSchluessel = v.SGSchluessel.text();
+            z[n].Verein = v.Langname.text().left(40);
+        }
+    }
+    if (abbruch()) return erg;
+
+    const auto wks = meet.wkTitelDatei().readAll();
+    const auto konserven = meet.wertungDatei().readAll();
+    auto konserve = [&](int kn) -> const Wertungskonservensatz* {
+        return kn >= 0 && size_t(kn) < konserven.size() ? &konserven[size_t(kn)] : nullptr;
+    };
+    // The swimmers of a following event, read once per event.
+    std::map<int, std::set<int>> folgeNamen;
+    auto gemeldeteIn = [&](int f) -> const std::set<int>& {
+        auto it = folgeNamen.find(f);
+        if (it != folgeNamen.end()) return it->second;
+        std::set<int> s;
+        const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, f);
+        if (datei.exists())
+            for (const Meldesatz& m : datei.readAll()) s.insert(int(m.Name));
+        return folgeNamen.emplace(f, std::move(s)).first->second;
+    };
+    // Whether the following event has a category like this template's.
+    auto folgeHatGleicheWertung = [&](int f, const Wertungskonservensatz& k) {
+        if (f <= 0 || size_t(f) >= wks.size()) return false;
+        for (int i = 1; i <= kMaxWertungen; ++i) {
+            const Wertungskonservensatz* fk = konserve(wks[size_t(f)].wertung(i).KonservenNr);
+            if (fk && fk->alt.text() == k.alt.text() && fk->jung.text() == k.jung.text() &&
+                bool(fk->Einzelwertung) == bool(k.Einzelwertung))
+                return true;
+        }
+        return false;
+    };
+
+    const int maxPlatz = o.plaetze();
+    const int letzteWk = std::min(int(o.wkWahl.size()), int(wks.size())) - 1;
+    for (int e = 1; e <= letzteWk; ++e) {
+        if (!o.wkWahl[size_t(e)]) continue;
+        const WkTitelSatz& wk = wks[size_t(e)];
+        const int folge = wk.VorlaufVonWk;
+        const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
+        const auto meldungen = datei.exists() ? datei.readAll() : std::vector<Meldesatz>{};
+        // Per slot: label chosen, per-year, and the like category in the following event.
+        struct Slot { bool zaehlt = false; bool einzeln = false; bool folgeGleich = false; };
+        std::array<Slot, kMaxWertungen + 1> info{};
+        for (int i = 1; i <= kMaxWertungen; ++i) {
+            const WkWertung& w = wk.wertung(i);
+            const Wertungskonservensatz* k = konserve(w.KonservenNr);
+            if (!k) continue;
+            if (mitHandicapOptionen) {
+                const bool hc = wk.trenneHandicaps > 0 && w.HandicapTrennung;
+                if (o.keineHandicaps && hc) continue;
+                if (o.nurHandicaps && !hc) continue;
+            }
+            if (!o.wertungen.contains(Wertungsbezeichnung(*k, false, false))) continue;
+            info[size_t(i)] = {true, bool(k->Einzelwertung), folge > 0 && folgeHatGleicheWertung(folge, *k)};
+        }
+        for (size_t r = 1; r < meldungen.size(); ++r) {
+            const Meldesatz& m = meldungen[r];
+            if (uint8_t(char(m.Status)) < 32) continue;
+            const int nr = m.Name;
+            if (nr < 0 || size_t(nr) >= namen.size()) continue;
+            const Namensatz& p = namen[size_t(nr)];
+            const int ziel = o.vereine ? int(p.Verein) : nr;
+            if (ziel < 0 || size_t(ziel) >= z.size()) continue;
+            const QString jahr = MedaillenJahrgangsSchluessel(p.Jahrgang.text());
+            for (int i = 1; i <= kMaxWertungen; ++i) {
+                const Slot& s = info[size_t(i)];
+                if (!s.zaehlt) continue;
+                const int platz = uint16_t(m.Wertung[size_t(i - 1)].Platz);
+                if (platz < 1 || platz > maxPlatz) continue;
+                if (s.einzeln && !o.jahrgaenge.contains(jahr)) continue;
+                if (s.folgeGleich && gemeldeteIn(folge).count(nr)) continue;
+                ++z[size_t(ziel)].Anzahl[size_t(platz - 1)];
+            }
+        }
+        if (fortschritt) fortschritt->eventGezaehlt();
+        if (abbruch()) return erg;
+    }
+
+    // Clubs of equal long name are summed into the last of them.
+    if (o.vereine && !o.sgSchluessel) {
+        std::map<QString, size_t> letzter;
+        for (size_t s = 0; s < z.size(); ++s) letzter[z[s].Name] = s;
+        for (size_t s = 0; s < z.size(); ++s) {
+            const size_t t = letzter[z[s].Name];
+            if (t == s) continue;
+            for (int i = 0; i < kMedaillenPlaetze; ++i) z[t].Anzahl[size_t(i)] += z[s].Anzahl[size_t(i)];
+            z[s].Anzahl.fill(0);
+        }
+    }
+    for (auto& s : z)
+        if (s.summe() > 0) erg.zeilen.push_back(std::move(s));
+    // Ties keep the file order.
+    std::stable_sort(erg.zeilen.begin(), erg.zeilen.end(),
+                     [](const MedaillenSatz& a, const MedaillenSatz& b) { return a.Anzahl > b.Anzahl; });
+    if (abbruch()) return erg;
+    return erg;
+}
+
+} // namespace wellar

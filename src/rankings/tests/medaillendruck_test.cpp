@@ -69,6 +69,7 @@ TEST(MedaillenDruck, SpaltenUndZeilen) {
 
 TEST(MedaillenDruck, LetzteDreiZeilenBleibenZusammen) {
     ScriptedMessages msgs;
+    int zweiteSeite = 0;
     for (int n : {52, 55, 58}) {
         DruckMeet m(n);
         ASSERT_TRUE(Ausdruck(*m.auftraege, m.a, 1, 1, 1));
@@ -80,7 +81,9 @@ TEST(MedaillenDruck, LetzteDreiZeilenBleibenZusammen) {
         const int seite = namen.back()->seite;
         EXPECT_EQ(namen[namen.size() - 3]->seite, seite) << n;
         EXPECT_EQ(namen[namen.size() - 2]->seite, seite) << n;
+        zweiteSeite += seite > 1;
     }
+    EXPECT_GT(zweiteSeite, 0);
 }
 
 TEST(MedaillenDruck, AbbruchWirftDenAuftragWeg) {

@@ -104,7 +104,7 @@ void registriereRanglistenBefehle(TForm1& f) {
     // The protocol printout of an event with a follow-up ranking runs its profile
     // in the print mode of the dialog (inside the protocol command's marker).
     protokollHaken().anschlussRangliste = [&f](int, const QString& profil) {
-        sitzungsschalter().PendingProfileText = profil;
+        sitzungsschalter().PlannedJobParams.Text1 = profil;
         zeigeDialog(f, Modus::Druck);
     };
 }

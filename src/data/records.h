@@ -844,4 +844,51 @@ struct AK_Dateisatz {
 static_assert(sizeof(AK_Dateisatz) == 582);
 static_assert(offsetof(AK_Dateisatz, Daten) == 2);
 
+// ------------------------------------------ Druckplanung.dat and the group files
+// One planned print job (or one profile of a profile group). Free entries have
+// Art 0; empty texts hold 70 blanks.
+struct EinzelAuftragSatz {
+    I16 Art;            //   0 kind of job 1..17; group: position + 1 of the profile
+    I16 Wert1;          //   2
+    I16 Wert2;          //   4
+    I16 Wert3;          //   6
+    I16 Wert4;          //   8
+    I16 Wert5;          //  10
+    PStr<70> Text1;     //  12 picture or profile name
+    PStr<70> Text2;     //  83 title page: additional line 1
+    PStr<70> Text3;     // 154 title page: additional line 2
+    PStr<70> Text4;     // 225 title page: title line 1
+    PStr<70> Text5;     // 296 title page: title line 2
+
+    // A free entry: values 0, texts 70 blanks.
+    void leeren() {
+        *this = EinzelAuftragSatz{};
+        for (PStr<70>* t : {&Text1, &Text2, &Text3, &Text4, &Text5}) t->setPadded(QString());
+    }
+};
+static_assert(sizeof(EinzelAuftragSatz) == 367);
+static_assert(offsetof(EinzelAuftragSatz, Text1) == 12);
+static_assert(offsetof(EinzelAuftragSatz, Text2) == 83);
+static_assert(offsetof(EinzelAuftragSatz, Text5) == 296);
+
+constexpr int kEinzelAuftraege = 50;
+
+// A print job plan, a profile group or the graphics page settings.
+struct DruckePlanenSatz {
+    I16 SatzNr;                                           // 0 the record's own number
+    PStr<30> Bezeichnung;                                 // 2
+    Arr<EinzelAuftragSatz, kEinzelAuftraege> EinzelAuftrag; // 33 entry k at index k - 1
+
+    // A record named `name` with all 50 entries free (the template records).
+    static DruckePlanenSatz leer(const QString& name) {
+        DruckePlanenSatz s{};
+        s.Bezeichnung.set(name);
+        for (int i = 0; i < kEinzelAuftraege; ++i) s.EinzelAuftrag[i].leeren();
+        return s;
+    }
+};
+static_assert(sizeof(DruckePlanenSatz) == 18383);
+static_assert(offsetof(DruckePlanenSatz, Bezeichnung) == 2);
+static_assert(offsetof(DruckePlanenSatz, EinzelAuftrag) == 33);
+
 } // namespace wellar

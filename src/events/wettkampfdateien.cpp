@@ -22,19 +22,7 @@ void ExtendProtocolLockFile(Meet& meet) {
 }
 
 QByteArray profilgruppenVorlage() {
-    QByteArray b(kProfilgruppenSatz, '\0');
-    const QByteArray name = toCp1252(QStringLiteral("## neue Gruppe ##"));
-    b[2] = char(name.size());
-    b.replace(3, name.size(), name);
-    // 50 entries of six 16-bit zeros and five texts of 70 blanks.
-    for (int e = 0; e < 50; ++e) {
-        const int ab = 33 + e * 367 + 12;
-        for (int t = 0; t < 5; ++t) {
-            b[ab + t * 71] = char(70);
-            for (int i = 1; i <= 70; ++i) b[ab + t * 71 + i] = ' ';
-        }
-    }
-    return b;
+    return recordBytes(DruckePlanenSatz::leer(QStringLiteral("## neue Gruppe ##")));
 }
 
 QStringList ranglistenProfilAuswahl(const Meet& meet) {

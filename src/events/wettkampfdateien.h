@@ -3,6 +3,7 @@
 #pragma once
 
 #include "meet.h"
+#include "records.h"
 
 #include <QStringList>
 
@@ -25,7 +26,7 @@ constexpr int kRangProfSatz = 20322;
 constexpr int kRangProfName = 0;          // string of 40
 constexpr int rangProfWkWahl(int event) { return 44 + event; }
 constexpr int rangProfWertung(int event, int k) { return 401 + 99 * event + k; }
-constexpr int kProfilgruppenSatz = 18383;
+constexpr int kProfilgruppenSatz = int(sizeof(DruckePlanenSatz));
 
 // Record 0 of a profile group file: "## neue Gruppe ##" and 50 empty entries.
 QByteArray profilgruppenVorlage();

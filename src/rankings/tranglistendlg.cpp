@@ -771,8 +771,8 @@ void TRanglistenDlg::FormActivate() {
 
 void TRanglistenDlg::profilAutostart() {
     Sitzungsschalter& ss = sitzungsschalter();
-    const QString text = TrimBlanks(ss.PendingProfileText.left(70));
-    ss.PendingProfileText.clear();
+    const QString text = TrimBlanks(ss.PlannedJobParams.Text1.left(70));
+    ss.PlannedJobParams.Text1 = QString(70, QLatin1Char(' '));
     if (text.isEmpty()) return;
     QString frage;
     if (text.startsWith(QStringLiteral("[ "))) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <cstdint>
 #include <functional>
 
 namespace wellar {
@@ -16,6 +17,20 @@ class Meet;
 
 // The text of a command or answer whose function does not exist in this version yet.
 inline const QString kNochNichtVerfuegbar = QStringLiteral("Diese Funktion steht noch nicht zur Verfügung.");
+
+// The parameters of one planned print job, set while its command runs (a print
+// job plan, the graphics page commands, a protocol's follow-up ranking). The
+// dialogs opened by the command take their presets from it. Texts of 70
+// characters; cleared means zeros and 70 blanks.
+struct PlannedJobParamsSatz {
+    int16_t Wert1 = 0, Wert2 = 0, Wert3 = 0, Wert4 = 0, Wert5 = 0;
+    QString Text1 = QString(70, QLatin1Char(' '));
+    QString Text2 = QString(70, QLatin1Char(' '));
+    QString Text3 = QString(70, QLatin1Char(' '));
+    QString Text4 = QString(70, QLatin1Char(' '));
+    QString Text5 = QString(70, QLatin1Char(' '));
+    void leeren() { *this = PlannedJobParamsSatz{}; }
+};
 
 // State that lives for the whole run and is written to no file.
 struct Sitzungsschalter {
@@ -47,12 +62,13 @@ struct Sitzungsschalter {
     // The local folder of uploaded HTML files ("lokalen Ordner merken").
     QString ftpLokalerOrdner;
     // Ranking dialog: name order, handicap ranking and ceremony data kept for the
-    // next ranking; the profile (or "[ group ]") the next ranking dialog runs.
+    // next ranking. The profile (or "[ group ]") the next ranking dialog runs
+    // stands in PlannedJobParams.Text1.
     bool CheckVornameSeparat = false;
     bool CheckHandicapsRangliste = false;
     int SpinHandicapsRangliste = 1;
     bool CheckSiegerehrungsDatei = false;
-    QString PendingProfileText;
+    PlannedJobParamsSatz PlannedJobParams;
 };
 
 Sitzungsschalter& sitzungsschalter();

@@ -220,7 +220,7 @@ bool ExportUrkundenWk(Meet& meet, const QString& datei, UrkundenExportOptionen& 
                     if (o.jahrgangsauswahl && !o.alleMoeglichenWertungen && !o.jahrgaenge.count(jahr)) continue;
 
                     const Vereinssatz* v = satzAus(vereine, vereinNr);
-                    const bool staffelZeile = p->Geschlecht == 'S' || wk.Staffelteilnehmer > 0;
+                    const bool staffelZeile = p->Geschlecht == 'S' || p->Geschlecht == '.' || wk.Staffelteilnehmer > 0;
                     Zeile z;
                     z.verein = vereinNr;
                     QStringList& f = z.werte;

@@ -28,7 +28,7 @@ QString urkundenWertungslabel(const Wertungskonservensatz& k) {
     QString s;
     if (k.Serientitel) {
         const QString alt = k.alt.text(), jung = k.jung.text();
-        const bool offenAlt = alt == QLatin1String("u.ä."), offenJung = jung == QLatin1String("u.j.");
+        const bool offenAlt = alt == QStringLiteral("u.ä."), offenJung = jung == QLatin1String("u.j.");
         if (offenAlt && offenJung) s = QStringLiteral(" alle Jahrgänge");
         else if (offenAlt) s = QLatin1Char(' ') + jung + QStringLiteral(" u.ä.");
         else if (offenJung) s = QLatin1Char(' ') + alt + QStringLiteral(" u.j.");

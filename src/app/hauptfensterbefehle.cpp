@@ -27,6 +27,8 @@
 #include "meet/neueveranstaltung.h"
 #include "personenbefehle.h"
 #include "teilnehmerlistenbefehle.h"
+#include "sondertextbefehle.h"
+#include "ausdruckbefehle.h"
 #include "protokollbefehle.h"
 #include "ranglistenbefehle.h"
 #include "punktebefehle.h"
@@ -309,6 +311,8 @@ void TForm1::registriereEigeneBefehle() {
     registriereSetzBefehle(*this);
     registriereProtokollBefehle(*this);
     registriereTeilnehmerlistenBefehle(*this);
+    registriereSondertextBefehle(*this);
+    registriereAusdruckBefehle(*this);
     registriereZeitenBefehle(*this);
     registriereZeitmessungBefehle(*this);
     registriereZeitwerkzeugBefehle(*this);

@@ -184,28 +184,32 @@ int clientNummer(const Meet& meet) {
     return meet.clientMarker.right(3).toInt();
 }
 
-bool CheckSpecialTextsFree(const Meet& meet) {
-    static const char* const muster[] = {"SDMXVOR.*",  "SDSXVOR.*",  "SDPXVOR.*",  "SDWXVOR.*",
-                                         "SDMXANF.*",  "SDSXANF.*",  "SDPXANF.*",  "SDWXANF.*",
-                                         "SDMXNACH.*", "SDSXNACH.*", "SDPXNACH.*", "SDWXNACH.*"};
+bool sondertextSperreFremd(const Meet& meet, int eigenerClient) {
     const QString temp = tempOrdner(meet);
-    QStringList filter;
-    for (const char* m : muster) filter << QString::fromLatin1(m);
-    QDir dir(temp);
-    bool gefunden = false;
-    for (const QString& name : dir.entryList(QDir::Files | QDir::NoDotAndDotDot)) {
-        for (const QString& m : filter) {
-            if (QDir::match(m, name)) { // QDir::match ignores case
-                gefunden = true;
-                break;
-            }
+    int nummer = -1;
+    bool da = false;
+    QStringList dateien = tempDateien(temp);
+    for (const QString& n : dateien) {
+        if (n.compare(QStringLiteral("SDSPERRE"), Qt::CaseInsensitive) != 0) continue;
+        da = true;
+        QFile f(joinPath(temp, n));
+        if (f.open(QIODevice::ReadOnly)) {
+            bool ok = false;
+            const int z = QString::fromLatin1(f.readAll()).trimmed().toInt(&ok);
+            if (ok) nummer = z;
         }
-        if (gefunden) break;
     }
-    if (gefunden)
+    // A lock whose station has signed off is a leftover, not a lock.
+    if (!da || nummer <= 0 || nummer == eigenerClient) return false;
+    return dateien.contains(QStringLiteral("Client.") + dreistellig(nummer), Qt::CaseInsensitive);
+}
+
+bool CheckSpecialTextsFree(const Meet& meet) {
+    const bool gesperrt = sondertextSperreFremd(meet, clientNummer(meet));
+    if (gesperrt)
         ZeigeMeldung(QStringLiteral("Die Sondertexte werden von einem anderen Anwender bearbeitet !\n\nSondertexte sind derzeit gesperrt."),
                      1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
-    return gefunden;
+    return gesperrt;
 }
 
 void DeleteSectionEndFile(const QString& folder) {

@@ -22,8 +22,12 @@ void GibSperreFrei(Meet& meet);
 bool MeldeClientAn(Meet& meet);
 // Deletes it; throws MeetIoError naming the marker when it cannot be removed.
 void MeldeClientAb(Meet& meet);
-// True when another workstation edits the special texts (and says so).
+// True when another workstation edits the special texts (and says so): the lock
+// file SDSPERRE in TEMP names a client number other than this station's whose
+// marker Client.NNN still exists.
 bool CheckSpecialTextsFree(const Meet& meet);
+// The same test without a message, for a given own client number.
+bool sondertextSperreFremd(const Meet& meet, int eigenerClient);
 void DeleteSectionEndFile(const QString& folder);
 
 // True while this program holds the meet lock of `meet` (taken through

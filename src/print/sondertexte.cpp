@@ -6,6 +6,11 @@
 
 namespace wellar {
 
+SondertextManager& sondertextManager() {
+    static SondertextManager manager;
+    return manager;
+}
+
 QString SondertextDateiname(char liste, char position, int wk) {
     QString name = QStringLiteral("SD");
     switch (liste) {

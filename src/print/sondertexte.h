@@ -12,12 +12,21 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
+
+class QWidget;
 
 namespace wellar {
 
 class Meet;
+
+// The special-text manager for list 'M', 'S', 'P' or 'W', opened by the print
+// dialogs' "Sondertexte" buttons with their printer name (the lists subsystem
+// installs it at start). Unset: the buttons say the function is not available.
+using SondertextManager = std::function<void(char liste, const QString& drucker, QWidget* parent)>;
+SondertextManager& sondertextManager();
 
 // "SD" + "ME"/"PR"/"ST" (list 'M', 'P', 'S') + "ANF."/"NACH."/"VOR." (position
 // 'A', 'N', 'V') + the event in three digits, cut to 12 characters ("SDSTVOR.007").

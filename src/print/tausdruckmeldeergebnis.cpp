@@ -1,5 +1,7 @@
 #include "tausdruckmeldeergebnis.h"
 
+#include "sondertexte.h"
+
 #include "meldeergebnisablauf.h"
 #include "tstartzeit.h"
 #include "tveranstaltungsabschnitte.h"
@@ -910,6 +912,8 @@ void TAusdruckMeldeergebnis::ZeigeZeitplan() {
 // ---- buttons ----
 
 void TAusdruckMeldeergebnis::StexteClick() {
+    if (!sondertexte && sondertextManager())
+        sondertexte = [this](const QString& drucker) { sondertextManager()('S', drucker, this); };
     if (!sondertexte) {
         ZeigeMeldung(kNochNichtVerfuegbar, 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
         return;

@@ -1,5 +1,7 @@
 #include "tausdruckprotokoll.h"
 
+#include "print/sondertexte.h"
+
 #include "protokollexportteil.h"
 
 #include "protokollauswahl.h"
@@ -497,8 +499,8 @@ void TAusdruckProtokoll::UmbruecheClick() {
 }
 
 void TAusdruckProtokoll::StexteClick() {
-    // The special-text manager is not part of this version yet.
-    zeigeHinweis(kNochNichtVerfuegbar);
+    if (sondertextManager()) sondertextManager()('P', Druckername ? Druckername->text() : QString(), this);
+    else zeigeHinweis(kNochNichtVerfuegbar);
     SchalterOK->setFocus();
 }
 

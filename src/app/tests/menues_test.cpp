@@ -216,9 +216,10 @@ TEST_F(Menues, CommandsThatDoNotExistYetAreDisabledWithTheirNote) {
     oeffne();
     f.UpdateMenuState();
     ASSERT_TRUE(vis("Eingabe1"));
-    EXPECT_TRUE(vis("Sondertexte1"));
-    EXPECT_FALSE(en("Sondertexte1"));
-    EXPECT_EQ(p("Sondertexte1")->toolTip(), QStringLiteral("Diese Funktion steht noch nicht zur Verfügung."));
+    // The withdrawals list waits for its writer.
+    EXPECT_TRUE(vis("AbmeldungsListe1"));
+    EXPECT_FALSE(en("AbmeldungsListe1"));
+    EXPECT_EQ(p("AbmeldungsListe1")->toolTip(), QStringLiteral("Diese Funktion steht noch nicht zur Verfügung."));
     EXPECT_TRUE(knopf(11));
     EXPECT_FALSE(f.SpeedMenu(11)->isEnabled());
     EXPECT_TRUE(f.SpeedMenu(11)->toolTip().endsWith(kNochNichtVerfuegbar));
@@ -229,10 +230,10 @@ TEST_F(Menues, CommandsThatDoNotExistYetAreDisabledWithTheirNote) {
     EXPECT_TRUE(f.SpeedMenu(3)->isEnabled());
     EXPECT_NE(p("Info1")->toolTip(), kNochNichtVerfuegbar);
     // A command registered later is enabled by the next menu state.
-    f.registriereBefehl(QStringLiteral("Sondertexte1Click"), [](QObject*) {});
+    f.registriereBefehl(QStringLiteral("ENMListe1Click"), [](QObject*) {});
     f.registriereBefehl(QStringLiteral("Laufanzeige1Click"), [](QObject*) {});
     f.UpdateMenuState();
-    EXPECT_TRUE(en("Sondertexte1"));
+    EXPECT_TRUE(en("AbmeldungsListe1"));
     EXPECT_TRUE(f.SpeedMenu(11)->isEnabled());
 }
 

@@ -131,7 +131,15 @@ TEST(Sperren, SpecialTextsAndSectionEndFile) {
     MeetBuilder b;
     Meet& m = b.meet();
     EXPECT_FALSE(CheckSpecialTextsFree(m));
+    // Work copies alone are leftovers; the lock counts while its station is signed on.
     touch(m.folder() + "TEMP/SDPXNACH.012");
+    EXPECT_FALSE(CheckSpecialTextsFree(m));
+    QFile sperre(m.folder() + "TEMP/SDSPERRE");
+    ASSERT_TRUE(sperre.open(QIODevice::WriteOnly));
+    sperre.write("007");
+    sperre.close();
+    EXPECT_FALSE(CheckSpecialTextsFree(m));
+    touch(m.folder() + "TEMP/Client.007");
     EXPECT_TRUE(CheckSpecialTextsFree(m));
     EXPECT_TRUE(msgs.anyContains("Die Sondertexte werden von einem anderen Anwender bearbeitet !"));
 

@@ -1,0 +1,349 @@
+#include "tausdruckverschiedeneregeln.h"
+
+#include "kampfrichterliste.h"
+#include "zahldermeldungen.h"
+
+#include "hinweis.h"
+#include "texte.h"
+
+#include <QSet>
+
+namespace wellar {
+
+const AusdruckArt* ausdruckArt(char art) {
+    static const std::vector<AusdruckArt> arten = [] {
+        const QStringList txtHtml{QStringLiteral(" TXT-Datei"), QStringLiteral(" HTML-Datei")};
+        const QStringList txtCsvXlsx{QStringLiteral(" TXT-Datei"), QStringLiteral(" CSV-Datei"),
+                                     QStringLiteral(" XLSX-Datei")};
+        std::vector<AusdruckArt> a;
+        a.push_back({'A', QStringLiteral("Ausdruck der Wettkampf-Folge"), QStringLiteral("Export der Wettkampf-Folge"),
+                     false, txtHtml + QStringList{QStringLiteral(" CSV-Datei"), QStringLiteral(" XLSX-Datei")},
+                     QStringLiteral("Ausdruck_Wettkampffolge"), QStringLiteral("Export_Wettkampffolge")});
+        a.push_back({'B', QStringLiteral("Ausdruck der Abmeldungs-Liste"), QStringLiteral("Export der Abmeldungs-Liste"),
+                     false, txtCsvXlsx, QStringLiteral("Ausdruck_Abmeldungs_Liste"),
+                     QStringLiteral("Export_Abmeldungs_Liste")});
+        a.push_back({'E', QStringLiteral("Ausdruck der ENM-Liste"), QStringLiteral("Export der ENM-Liste"), false,
+                     txtCsvXlsx, QStringLiteral("Ausdruck_ENM_Liste"), QStringLiteral("Export_ENM_Liste")});
+        a.push_back({'N', QStringLiteral("Ausdruck der ENM-Nachweisliste"),
+                     QStringLiteral("Export der ENM-Nachweisliste"), false, txtCsvXlsx,
+                     QStringLiteral("Ausdruck_ENM_Nachweisliste"), QStringLiteral("Export_ENM_Nachweisliste")});
+        a.push_back({'F', QStringLiteral("Ausdruck abzuweisender Meldungen"),
+                     QStringLiteral("Export abzuweisender Meldungen"), false,
+                     {QStringLiteral(" TXT-Datei"), QStringLiteral(" Daten-Datei")},
+                     QStringLiteral("Ausdruck_abzuweisende_Meldungen"), QStringLiteral("Export_abzuweisende_Meldungen")});
+        a.push_back({'K', QStringLiteral("Kampfrichter-Daten"), QStringLiteral("Kampfrichter-Daten"), true,
+                     {QStringLiteral(" CorelDraw"), QStringLiteral(" CSV-Datei"), QStringLiteral(" XLSX-Datei")},
+                     QStringLiteral("Kampfrichter_Liste"), QStringLiteral("Kampfrichter_Liste")});
+        a.push_back({'R', QStringLiteral("Ausdruck der Rekorde"), QStringLiteral("Export der Rekorde"), false,
+                     {QStringLiteral(" TXT-Datei"), QStringLiteral(" HTML-Datei"), QStringLiteral(" CSV-Datei")},
+                     QStringLiteral("Ausdruck_Rekordliste"), QStringLiteral("Export_Rekordliste")});
+        a.push_back({'r', QStringLiteral("Ausdruck der Rekorde"), QStringLiteral("Export der Rekorde"), false,
+                     {QStringLiteral(" TXT-Datei"), QStringLiteral(" HTML-Datei"), QStringLiteral(" CSV-Datei")},
+                     QStringLiteral("Ausdruck_Rekordliste"), QStringLiteral("Export_Rekordliste")});
+        a.push_back({'W', QStringLiteral("Ausdruck der Wettkampf-Einstellungen"), QString(), false, {},
+                     QStringLiteral("Ausdruck_Wettkampfeinstellungen"),
+                     QStringLiteral("Ausdruck_Wettkampfeinstellungen")});
+        a.push_back({'Z', QStringLiteral("Zahl der Meldungen"), QStringLiteral("Zahl der Meldungen"), false, txtHtml,
+                     QStringLiteral("Ausdruck_Meldezahl"), QStringLiteral("Export_Meldezahl")});
+        a.push_back({'z', QStringLiteral("Zahl der Meldungen - pro Abschnitt"),
+                     QStringLiteral("Zahl der Meldungen - pro Abschnitt"), true, txtHtml,
+                     QStringLiteral("Ausdruck_Meldezahl"), QStringLiteral("Export_Meldezahl")});
+        return a;
+    }();
+    for (const AusdruckArt& a : arten)
+        if (a.art == art) return &a;
+    return nullptr;
+}
+
+QString hilfeThema(char art, bool drucker) {
+    const AusdruckArt* a = ausdruckArt(art == 'r' ? 'R' : art);
+    if (!a) return QString();
+    return drucker ? a->hilfeDruck : a->hilfeDatei;
+}
+
+AusdruckEinrichtung einrichtung(char art, bool drucker, bool sgVorgabe) {
+    AusdruckEinrichtung e;
+    static const char* const alle[] = {
+        "CheckAktive", "CheckMeldungen", "CheckMeldegeld", "CheckAbmeldungen", "CheckOrt", "CheckSGSchluessel",
+        "CheckAllgemein", "CheckVereinsBem", "CheckStartzeiten", "CheckLinkHTML", "CheckLinkHTMLMeldungsliste",
+        "CheckLinkHtmlME", "CheckLinkHtmlPro", "CheckSortLSV", "CheckLSVUeberschrift", "CheckLSVKuerzel",
+        "CheckSortWK", "CheckLinkHTMLMeldezahl", "CheckLinkHTMLKari", "CheckAbschnittsAngaben",
+        "CheckVorlaufBeachten", "CheckWkGrundEinstellungen", "CheckWkWertungsEinstellungen", "Stexte",
+        "CheckSondertexte", "CheckKurzeVereinsnamen", "CheckENMBetraege", "CheckENMSumme", "CheckVereineseparat",
+        "CheckKampfrichter", "CheckVereinsMarkierung", "CheckSmartphone", "EditOhneVerein"};
+    for (const char* n : alle) {
+        e.sichtbar.insert(QString::fromLatin1(n), false);
+        e.gesetzt.insert(QString::fromLatin1(n), false);
+    }
+    const auto zeige = [&](std::initializer_list<const char*> namen, bool an = true) {
+        for (const char* n : namen) e.sichtbar[QString::fromLatin1(n)] = an;
+    };
+    const auto setze = [&](std::initializer_list<const char*> namen, bool an = true) {
+        for (const char* n : namen) e.gesetzt[QString::fromLatin1(n)] = an;
+    };
+    // Kept from the form design: checked while hidden.
+    setze({"CheckVorlaufBeachten", "CheckSondertexte", "CheckSmartphone"});
+    e.wkEinzeln = art == 'A' || art == 'Z';
+    switch (art) {
+    case 'A':
+        if (!drucker)
+            zeige({"CheckLinkHTMLMeldungsliste", "CheckLinkHtmlME", "CheckLinkHtmlPro", "CheckLinkHTMLMeldezahl",
+                   "CheckLinkHTMLKari"});
+        zeige({"CheckStartzeiten", "CheckAllgemein", "Stexte", "CheckAbschnittsAngaben", "CheckSondertexte"});
+        setze({"CheckAllgemein"});
+        break;
+    case 'B':
+    case 'E':
+    case 'N':
+        zeige({"CheckSGSchluessel", "CheckVereineseparat"});
+        setze({"CheckSGSchluessel"}, sgVorgabe);
+        zeige({"CheckENMBetraege"}, art == 'E');
+        zeige({"CheckSortWK"}, art == 'B');
+        e.vereinsliste = true;
+        break;
+    case 'F':
+        zeige({"CheckVereineseparat"});
+        setze({"CheckSGSchluessel"}, sgVorgabe);
+        e.vereinsliste = true;
+        break;
+    case 'K':
+        zeige({"EditOhneVerein"});
+        setze({"CheckSGSchluessel"}, sgVorgabe);
+        e.bereichTitel = QStringLiteral(" Umfang ");
+        break;
+    case 'R':
+    case 'r':
+        zeige({"CheckSGSchluessel", "CheckOrt", "CheckSortLSV", "CheckSortWK"});
+        setze({"CheckSGSchluessel"}, sgVorgabe);
+        break;
+    case 'W':
+        zeige({"CheckWkGrundEinstellungen", "CheckWkWertungsEinstellungen"});
+        setze({"CheckWkGrundEinstellungen", "CheckWkWertungsEinstellungen"});
+        break;
+    case 'Z':
+    case 'z':
+        zeige({"CheckAktive", "CheckMeldungen", "CheckVorlaufBeachten", "CheckAbmeldungen", "CheckOrt",
+               "CheckSGSchluessel", "CheckKurzeVereinsnamen", "CheckAllgemein", "CheckVereinsBem", "CheckSortLSV",
+               "CheckLSVUeberschrift", "CheckLSVKuerzel"});
+        setze({"CheckSGSchluessel"}, sgVorgabe);
+        zeige({"CheckMeldegeld"}, art == 'Z');
+        zeige({"CheckKampfrichter"}, art == 'z');
+        zeige({"CheckLinkHTML"}, !drucker);
+        zeige({"CheckVereinsMarkierung"}, drucker);
+        if (art == 'z') e.bereichTitel = QStringLiteral(" Umfang ");
+        break;
+    default: break;
+    }
+    return e;
+}
+
+// ---------------------------------------------------------------- writers
+
+std::map<char, AusdruckSchreiberSatz>& ausdruckSchreiber() {
+    static std::map<char, AusdruckSchreiberSatz> schreiber;
+    return schreiber;
+}
+
+bool schreiberVorhanden(char art, bool drucker) {
+    if (art == 'r') art = 'R';
+    const auto& s = ausdruckSchreiber();
+    const auto it = s.find(art);
+    if (it == s.end()) return false;
+    return drucker ? bool(it->second.drucken) : bool(it->second.datei);
+}
+
+std::function<void(Druckkit&)>& PrintMeetInfoBlockHaken() {
+    static std::function<void(Druckkit&)> haken;
+    return haken;
+}
+
+namespace {
+
+KampfrichterOptionen kariOptionen(const AusdruckLauf& l) {
+    KampfrichterOptionen k;
+    k.vonAbschnitt = l.o.von;
+    k.bisAbschnitt = l.o.bis;
+    k.CheckSGSchluessel = l.o.an("CheckSGSchluessel");
+    k.EditOhneVerein = l.o.EditOhneVerein;
+    k.zeichensatz = l.o.zeichensatz;
+    k.Datum = l.o.Datum;
+    k.AbSeite = l.o.AbSeite;
+    return k;
+}
+
+MeldezahlAusgabe zahlOptionen(const AusdruckLauf& l) {
+    const AusdruckOptionen& o = l.o;
+    MeldezahlAusgabe a;
+    a.daten.proAbschnitt = o.art == 'z';
+    a.daten.von = o.von;
+    a.daten.bis = o.bis;
+    if (o.art == 'Z') a.daten.WkWahl = o.WkWahl;
+    a.daten.CheckKurzeVereinsnamen = o.an("CheckKurzeVereinsnamen");
+    a.daten.CheckVorlaufBeachten = o.an("CheckVorlaufBeachten");
+    a.daten.CheckAbmeldungen = o.an("CheckAbmeldungen");
+    a.daten.CheckSortLSV = o.an("CheckSortLSV");
+    a.daten.CheckLSVKuerzel = o.an("CheckLSVKuerzel");
+    a.daten.CheckOrt = o.an("CheckOrt");
+    a.daten.CheckSGSchluessel = o.an("CheckSGSchluessel");
+    a.daten.CheckKampfrichter = o.art == 'z' && o.an("CheckKampfrichter");
+    a.daten.kariAusKampfgericht = o.kariAusKampfgericht;
+    a.CheckAktive = o.an("CheckAktive");
+    a.CheckMeldungen = o.an("CheckMeldungen");
+    a.CheckMeldegeld = o.art == 'Z' && o.an("CheckMeldegeld");
+    a.CheckLSVUeberschrift = o.an("CheckLSVUeberschrift") && o.an("CheckSortLSV");
+    a.CheckVereinsBem = o.an("CheckVereinsBem");
+    a.allgemein = o.an("CheckAllgemein");
+    a.links = !o.drucker && o.an("CheckLinkHTML");
+    a.zeichensatz = o.zeichensatz;
+    a.ETeilnehmer = o.ETeilnehmer;
+    a.hintergrund = o.hintergrund;
+    a.banner = o.banner;
+    a.bannerFarbe = o.bannerFarbe;
+    a.vonText = o.vonText;
+    a.bisText = o.bisText;
+    return a;
+}
+
+void meldeFehler(const QString& fehler) {
+    if (!fehler.isEmpty()) zeigeFehler(fehler);
+}
+
+} // namespace
+
+void registriereEigeneAusdruckSchreiber() {
+    auto& s = ausdruckSchreiber();
+    s['K'].drucken = [](AusdruckLauf& l) {
+        if (l.auftraege) DruckeKampfrichterliste(*l.auftraege, kariOptionen(l), l.kopie, l.kopien);
+    };
+    s['K'].datei = [](AusdruckLauf& l) {
+        QString fehler;
+        const KampfrichterOptionen k = kariOptionen(l);
+        const bool ok = l.o.dateiArt == 0 ? ExportiereKampfrichterTXT(l.meet, k, l.datei, &fehler)
+                                          : ExportiereKampfrichterCSV(l.meet, k, l.datei, l.o.dateiArt == 2, &fehler);
+        if (!ok) meldeFehler(fehler);
+    };
+    for (char art : {'Z', 'z'}) {
+        s[art].drucken = [](AusdruckLauf& l) {
+            if (!l.auftraege) return;
+            MeldezahlDruck d;
+            d.a = zahlOptionen(l);
+            d.AbSeite = l.o.AbSeite;
+            d.Datum = l.o.Datum;
+            d.CheckVereinsMarkierung = l.o.an("CheckVereinsMarkierung");
+            d.markiert = l.o.markiert;
+            d.jobTitel = l.o.jobTitel;
+            d.PrintMeetInfoBlock = PrintMeetInfoBlockHaken();
+            AusdruckZahlDerMeldungen(*l.auftraege, d, l.kopie, l.kopien);
+        };
+        s[art].datei = [](AusdruckLauf& l) {
+            QString fehler;
+            const MeldezahlAusgabe a = zahlOptionen(l);
+            if (l.o.dateiArt == 1) {
+                if (ExportZahlDerMeldungenHTML(l.meet, a, l.datei, &fehler)) MeldeHtmlGroesse(l.datei);
+                else meldeFehler(fehler);
+            } else if (ExportZahlDerMeldungenTXT(l.meet, a, l.datei, &fehler)) {
+                ZeigeMeldung(QStringLiteral("Die Datei wurde erfolgreich angelegt !"), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK,
+                             false);
+            } else {
+                meldeFehler(fehler);
+            }
+        };
+    }
+}
+
+// ---------------------------------------------------------------- small rules
+
+QString pfadangabe(const QString& text) {
+    QString t = TrimBlanks(text).left(70);
+    if (!t.isEmpty() && !t.endsWith(QLatin1Char('/'))) t += QLatin1Char('/');
+    return t;
+}
+
+QStringList leseLinkPfade(const Meet& meet) {
+    const VeranstaltungOptSatz o = meet.optDatei().read(0);
+    return {TrimBlanks(o.relLinkTeilnehmer.text()),   TrimBlanks(o.relLinkMeldeergebnis.text()),
+            TrimBlanks(o.relLinkProtokoll.text()),    TrimBlanks(o.relLinkMeldezahl.text()),
+            TrimBlanks(o.relLinkKampfgericht.text()), TrimBlanks(o.relLinkMeldungsliste.text())};
+}
+
+void schreibeLinkPfade(const Meet& meet, const QStringList& pfade) {
+    const auto datei = meet.optDatei();
+    VeranstaltungOptSatz o = datei.read(0);
+    PStr<70>* felder[] = {&o.relLinkTeilnehmer,   &o.relLinkMeldeergebnis, &o.relLinkProtokoll,
+                          &o.relLinkMeldezahl,    &o.relLinkKampfgericht,  &o.relLinkMeldungsliste};
+    for (int i = 0; i < 6 && i < pfade.size(); ++i) felder[i]->setPadded(pfade[i]);
+    datei.write(0, o);
+}
+
+bool WkAuswahlUnvollstaendig(const std::vector<bool>& wkWahl, int von, int bis) {
+    for (int e = von; e <= bis; ++e)
+        if (e >= 0 && e < int(wkWahl.size()) && !wkWahl[size_t(e)]) return true;
+    return false;
+}
+
+void klammereBereich(char art, int& von, int& bis, bool vonGeaendert) {
+    if (vonGeaendert) {
+        if (bis < von) bis = von;
+        if (art == 'K' && bis > von + 9) bis = von + 9;
+    } else {
+        if (bis < von) von = bis;
+        if (art == 'K' && bis - von > 9) von = bis - 9;
+    }
+}
+
+QStringList FuelleRekordvermerke(const Meet& meet, int von, int bis) {
+    QStringList marken;
+    QSet<QString> gesehen;
+    const auto neu = [&](const QString& roh) {
+        const QString m = TrimBlanks(roh).left(8);
+        if (!(m > QLatin1String(" "))) return;
+        if (gesehen.contains(m.toLower())) return;
+        gesehen.insert(m.toLower());
+        marken << m;
+    };
+    const auto liste = [&](const QString& roh) {
+        const QString t = TrimBlanks(roh).left(70);
+        if (!(t > QLatin1String(" "))) return;
+        for (const QString& teil : t.split(QLatin1Char(';'))) neu(teil);
+    };
+    for (int e = std::max(1, von); e <= bis; ++e) {
+        const auto datei = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), e);
+        if (!datei.exists()) continue;
+        const auto meldungen = datei.readAll();
+        for (size_t i = 1; i < meldungen.size(); ++i) {
+            const Meldesatz& m = meldungen[i];
+            if (uint8_t(char(m.Status)) <= ' ') continue;
+            neu(m.Rekord.text());
+            liste(m.weitereRekorde.text());
+            neu(m.RekordSt.text());
+            liste(m.weitereRekordeSt.text());
+        }
+    }
+    return marken;
+}
+
+bool rekordDatenOk(bool datensatzGewaehlt, int markierteVermerke, bool zeitmessungSichtbar, bool zeitmessungGewaehlt,
+                   const QString& zeitmessungText) {
+    if (!datensatzGewaehlt || markierteVermerke < 1) return false;
+    if (zeitmessungSichtbar && !zeitmessungGewaehlt) {
+        const QString t = TrimBlanks(zeitmessungText);
+        if (t.isEmpty() || t.contains(QLatin1Char('?'))) return false;
+    }
+    return true;
+}
+
+QMap<QString, bool> homepageVorgaben(char art, const QString& besonderes) {
+    QMap<QString, bool> v;
+    if (art == 'A') {
+        v.insert(QStringLiteral("CheckLinkHTMLMeldungsliste"), besonderes.contains(QLatin1String("#ML#")));
+        v.insert(QStringLiteral("CheckLinkHtmlME"), besonderes.contains(QLatin1String("#ME#")));
+        v.insert(QStringLiteral("CheckLinkHtmlPro"), besonderes.contains(QLatin1String("#PR#")));
+        v.insert(QStringLiteral("CheckLinkHTMLMeldezahl"), besonderes.contains(QLatin1String("#MZ#")));
+        v.insert(QStringLiteral("CheckLinkHTMLKari"), besonderes.contains(QLatin1String("#KR#")));
+    } else if (art == 'Z' || art == 'z') {
+        v.insert(QStringLiteral("CheckLinkHTML"), besonderes.contains(QLatin1String("#TL#")));
+    }
+    return v;
+}
+
+} // namespace wellar

@@ -1,0 +1,213 @@
+#include "lists/tausdruckverschiedene.h"
+#include "lists/tausdruckverschiedeneregeln.h"
+
+#include "print/druckauftrag.h"
+
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using namespace wellar::test;
+
+TEST(AusdruckVerschiedene, KindSetUpAsATable) {
+    struct Fall {
+        char art;
+        bool drucker;
+        std::vector<const char*> sichtbar;
+        std::vector<const char*> versteckt;
+        bool vereine;
+        bool wkEinzeln;
+    };
+    const std::vector<Fall> faelle = {
+        {'Z', true, {"CheckAktive", "CheckMeldegeld", "CheckVereinsMarkierung", "CheckLSVKuerzel"}, {"CheckLinkHTML", "CheckKampfrichter"}, false, true},
+        {'Z', false, {"CheckLinkHTML", "CheckMeldegeld"}, {"CheckVereinsMarkierung"}, false, true},
+        {'z', true, {"CheckKampfrichter", "CheckAktive"}, {"CheckMeldegeld"}, false, false},
+        {'K', false, {"EditOhneVerein"}, {"CheckAktive", "CheckSGSchluessel"}, false, false},
+        {'E', true, {"CheckSGSchluessel", "CheckVereineseparat", "CheckENMBetraege"}, {"CheckSortWK"}, true, false},
+        {'B', true, {"CheckSortWK"}, {"CheckENMBetraege"}, true, false},
+        {'A', false, {"CheckLinkHTMLKari", "CheckAllgemein", "CheckSondertexte"}, {"CheckAktive"}, false, true},
+        {'W', true, {"CheckWkGrundEinstellungen", "CheckWkWertungsEinstellungen"}, {"CheckSGSchluessel"}, false, false},
+    };
+    for (const Fall& f : faelle) {
+        const AusdruckEinrichtung e = einrichtung(f.art, f.drucker, true);
+        for (const char* n : f.sichtbar) EXPECT_TRUE(e.sichtbar.value(n)) << f.art << " " << n;
+        for (const char* n : f.versteckt) EXPECT_FALSE(e.sichtbar.value(n)) << f.art << " " << n;
+        EXPECT_EQ(e.vereinsliste, f.vereine) << f.art;
+        EXPECT_EQ(e.wkEinzeln, f.wkEinzeln) << f.art;
+    }
+    EXPECT_TRUE(einrichtung('K', true, true).gesetzt.value("CheckSGSchluessel"));
+    EXPECT_EQ(einrichtung('z', true, false).bereichTitel, " Umfang ");
+    EXPECT_TRUE(einrichtung('W', true, false).gesetzt.value("CheckWkGrundEinstellungen"));
+}
+
+TEST(AusdruckVerschiedene, SmallRules) {
+    EXPECT_EQ(pfadangabe("  abc "), "abc/");
+    EXPECT_EQ(pfadangabe("abc/"), "abc/");
+    EXPECT_EQ(pfadangabe(""), "");
+
+    struct Bereich {
+        char art;
+        int von, bis;
+        bool vonGeaendert;
+        int erwVon, erwBis;
+    };
+    const Bereich bereiche[] = {
+        {'K', 2, 15, true, 2, 11}, {'K', 1, 15, false, 6, 15}, {'Z', 7, 3, true, 7, 7}, {'Z', 7, 3, false, 3, 3},
+        {'Z', 1, 40, true, 1, 40},
+    };
+    for (const Bereich& b : bereiche) {
+        int von = b.von, bis = b.bis;
+        klammereBereich(b.art, von, bis, b.vonGeaendert);
+        EXPECT_EQ(von, b.erwVon);
+        EXPECT_EQ(bis, b.erwBis);
+    }
+
+    std::vector<bool> wahl(10, true);
+    EXPECT_FALSE(WkAuswahlUnvollstaendig(wahl, 1, 5));
+    wahl[3] = false;
+    EXPECT_TRUE(WkAuswahlUnvollstaendig(wahl, 1, 5));
+    EXPECT_FALSE(WkAuswahlUnvollstaendig(wahl, 4, 9));
+
+    EXPECT_FALSE(rekordDatenOk(true, 1, true, false, "???"));
+    EXPECT_FALSE(rekordDatenOk(true, 1, true, false, "  "));
+    EXPECT_TRUE(rekordDatenOk(true, 1, true, false, "Omega"));
+    EXPECT_TRUE(rekordDatenOk(true, 1, false, false, "???"));
+    EXPECT_FALSE(rekordDatenOk(true, 0, false, false, ""));
+
+    const std::pair<char, const char*> hilfe[] = {{'A', "Ausdruck_Wettkampffolge"}, {'K', "Kampfrichter_Liste"},
+                                                  {'r', "Ausdruck_Rekordliste"},   {'z', "Ausdruck_Meldezahl"},
+                                                  {'W', "Ausdruck_Wettkampfeinstellungen"}, {'x', ""}};
+    for (const auto& [art, thema] : hilfe) EXPECT_EQ(hilfeThema(art, true), thema) << art;
+    EXPECT_EQ(hilfeThema('Z', false), "Export_Meldezahl");
+
+    const auto hp = homepageVorgaben('A', "#HP#ML#KR#");
+    EXPECT_TRUE(hp.value("CheckLinkHTMLMeldungsliste"));
+    EXPECT_TRUE(hp.value("CheckLinkHTMLKari"));
+    EXPECT_FALSE(hp.value("CheckLinkHtmlME"));
+    EXPECT_TRUE(homepageVorgaben('Z', "#HP#TL#").value("CheckLinkHTML"));
+    EXPECT_TRUE(homepageVorgaben('K', "#HP#TL#").isEmpty());
+}
+
+TEST(AusdruckVerschiedene, RecordMarksEachOnceIgnoringCase) {
+    MeetBuilder b;
+    const int c = b.addClub("SV");
+    const int p = b.addSwimmer(c, "A", "B", "2000", 'M');
+    const int q = b.addSwimmer(c, "C", "D", "2000", 'M');
+    const int wk = b.addEvent({});
+    const int e1 = b.addEntry(wk, p);
+    const int e2 = b.addEntry(wk, q);
+    b.changeEntry(wk, e1, [](Meldesatz& m) {
+        m.Status = 'A';
+        m.weitereRekorde.set("A1 ; B2;C3");
+    });
+    b.changeEntry(wk, e2, [](Meldesatz& m) {
+        m.Status = 'A';
+        m.Rekord.set("b2");
+        m.RekordSt.set("D4");
+    });
+    EXPECT_EQ(FuelleRekordvermerke(b.meet(), 1, 1), (QStringList{"A1", "B2", "C3", "D4"}));
+}
+
+TEST(AusdruckVerschiedene, OkStoresPathsExtendsFeesAndRunsTheCountsPerCopy) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int c = b.addClub("SV Alpha");
+    b.setClubDetails(c, "DSV - Bayern [02]", "Schwimmverein Alpha");
+    const int p = b.addSwimmer(c, "A", "B", "2000", 'M');
+    for (int i = 0; i < 3; ++i) b.addEntry(b.addEvent({}), p);
+    Meet& m = b.meet();
+    QFile::remove(m.folder() + "MeldGeld.DAT");
+    registriereEigeneAusdruckSchreiber();
+    Aufzeichnungsflaeche flaeche;
+    Druckauftraege auftraege(m);
+    auftraege.kit().nachrichten = [] {};
+    QStringList titel;
+    auftraege.flaecheErzeugen = [&](const QString& t) {
+        titel << t;
+        return std::make_unique<Weiterleitung>(flaeche);
+    };
+
+    TAusdruckVerschiedene d(m, &auftraege);
+    d.Scalieren();
+    d.Druckvariante = 'Z';
+    d.AusgabeAufDrucker = true;
+    d.FormActivate();
+    EXPECT_EQ(d.windowTitle(), "Zahl der Meldungen");
+    EXPECT_TRUE(d.SchalterOK->isEnabled());
+    d.ETeilnehmer->setText("teilnehmer");
+    d.Kopien->setValue(2);
+    d.box("CheckVereinsMarkierung")->setChecked(true);
+    d.vereinsMarkierung = [c](QWidget*) {
+        return std::optional<std::vector<std::pair<int, bool>>>(std::vector<std::pair<int, bool>>{{c, true}});
+    };
+    d.SchalterOKClick();
+    EXPECT_EQ(leseLinkPfade(m)[0], "teilnehmer/");
+    EXPECT_EQ(m.meldGeldDatei().count(), m.wkTitelDatei().count());
+    // One marked club: one pass per copy, titled after the club.
+    ASSERT_EQ(titel.size(), 2);
+    EXPECT_TRUE(titel[0].startsWith("AM_Schwimmverein")) << titel[0].toStdString();
+
+    // No copies: nothing printed, the paths are stored all the same.
+    titel.clear();
+    d.Kopien->setValue(0);
+    d.ETeilnehmer->setText("x");
+    d.SchalterOKClick();
+    EXPECT_TRUE(titel.isEmpty());
+    EXPECT_EQ(leseLinkPfade(m)[0], "x/");
+
+    // A kind without writer keeps OK disabled.
+    TAusdruckVerschiedene e(m, &auftraege);
+    e.Druckvariante = 'B';
+    e.FormActivate();
+    EXPECT_FALSE(e.SchalterOK->isEnabled());
+}
+
+TEST(AusdruckVerschiedene, FileOutputOfJudgesAndCountPages) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int c = b.addClub("SV");
+    const int p = b.addSwimmer(c, "A", "B", "2000", 'M');
+    b.addEntry(b.addEvent({.abschnitt = 1}), p);
+    b.addEntry(b.addEvent({.abschnitt = 2}), p);
+    Meet& m = b.meet();
+    m.kariDatei().write(0, Kampfrichtersatz{});
+    registriereEigeneAusdruckSchreiber();
+    QDir().mkpath(m.folder() + "Export");
+
+    TAusdruckVerschiedene d(m, nullptr);
+    d.Druckvariante = 'K';
+    d.AusgabeAufDrucker = false;
+    d.FormActivate();
+    QStringList vorschlaege;
+    d.speichernDialog = [&](const QString& v, const QString&, const QString&) {
+        vorschlaege << v;
+        return m.folder() + "Export/" + v;
+    };
+    d.SchalterOKClick();
+    EXPECT_EQ(vorschlaege.value(0), "Kari.csv");
+    EXPECT_TRUE(QFile::exists(m.folder() + "Export/Kari.csv"));
+
+    // Counts per section as HTML for part of the sections: no dialog, fixed name.
+    TAusdruckVerschiedene z(m, nullptr);
+    z.Druckvariante = 'z';
+    z.AusgabeAufDrucker = false;
+    z.FormActivate();
+    z.speichernDialog = d.speichernDialog;
+    z.DateiArtKnoepfe[1]->click();
+    z.bisWK->setCurrentIndex(0);
+    vorschlaege.clear();
+    z.SchalterOKClick();
+    EXPECT_TRUE(vorschlaege.isEmpty());
+    EXPECT_TRUE(QFile::exists(m.folder() + "Export/MeldZahl_1_1.htm"));
+}

@@ -248,6 +248,8 @@ TAusdruckVerschiedene::TAusdruckVerschiedene(Meet& meet, Druckauftraege* auftrae
     connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
     connect(Stexte, &QPushButton::clicked, this, [this] { StexteClick(); });
     connect(box(QStringLiteral("CheckSortLSV")), &QCheckBox::clicked, this, [this] { CheckSortLSVClick(); });
+    connect(box(QStringLiteral("CheckVereineseparat")), &QCheckBox::clicked, this, [this] { CheckVereineseparatClick(); });
+    connect(Vereinsliste, &QListWidget::itemSelectionChanged, this, [this] { SetzeAuswahlAnzeige(); });
     connect(box(QStringLiteral("CheckLinkHTML")), &QCheckBox::clicked, this, [this] { CheckLinkHTMLClick(); });
     connect(box(QStringLiteral("CheckAllgemein")), &QCheckBox::clicked, this, [this](bool an) {
         if (laeuft_ || an) return;
@@ -273,6 +275,7 @@ QList<QLineEdit*> TAusdruckVerschiedene::pfadEdits() const {
 int TAusdruckVerschiedene::dateiArt() const { return std::max(0, dateiArten->checkedId()); }
 
 void TAusdruckVerschiedene::FormActivate() {
+    const bool anmeldeFormulare = Druckvariante == 'r';
     if (Druckvariante == 'r') Druckvariante = 'R';
     const AusdruckArt* art = ausdruckArt(Druckvariante);
     if (!art) return;
@@ -290,6 +293,17 @@ void TAusdruckVerschiedene::FormActivate() {
     GruppeWK->setTitle(e.bereichTitel);
     GruppeWK->setVisible(Druckvariante != 'F');
     GruppeVereine->setVisible(false);
+    Vereinsliste->clear();
+    if (e.vereinsliste) {
+        const auto vereine = meet_.vereineDatei().readAll();
+        for (size_t i = 1; i < vereine.size(); ++i) {
+            if (vereine[i].Archiv.text().startsWith(QLatin1String("........"))) continue;
+            auto* item = new QListWidgetItem(TrimBlanks(vereine[i].Bezeichnung.text()) + vereine[i].SGSchluessel.text(),
+                                             Vereinsliste);
+            item->setData(Qt::UserRole, int(i));
+            item->setSelected(true);
+        }
+    }
     GruppeOK->setTitle(AusgabeAufDrucker ? QStringLiteral(" Ausdruck ") : QStringLiteral(" Export "));
     // The meet information block of the count printouts comes with the event order printouts.
     if ((Druckvariante == 'Z' || Druckvariante == 'z') && AusgabeAufDrucker && !PrintMeetInfoBlockHaken()) {
@@ -313,6 +327,16 @@ void TAusdruckVerschiedene::FormActivate() {
         DateiArtKnoepfe << r;
     }
     if (!DateiArtKnoepfe.isEmpty()) DateiArtKnoepfe.first()->setChecked(true);
+    // Anonymous output leaves no CSV of names; the record application forms are CSV only.
+    if (QByteArray("BENR").contains(Druckvariante) && sitzungsschalter().anonymModus && DateiArtKnoepfe.size() > 2) {
+        const int csv = Druckvariante == 'R' ? 2 : 1;
+        DateiArtKnoepfe[csv]->setEnabled(false);
+    }
+    if (anmeldeFormulare && DateiArtKnoepfe.size() > 2 && DateiArtKnoepfe[2]->isEnabled()) {
+        DateiArtKnoepfe[2]->setChecked(true);
+        DateiArtKnoepfe[0]->setEnabled(false);
+        DateiArtKnoepfe[1]->setEnabled(false);
+    }
     if (Druckvariante == 'K' && DateiArtKnoepfe.size() > 1) DateiArtKnoepfe[std.StdDatensatzCorelDraw ? 0 : 1]->setChecked(true);
     if ((Druckvariante == 'Z' || Druckvariante == 'z') && sitzungsschalter().CheckExportHTML && DateiArtKnoepfe.size() > 1)
         DateiArtKnoepfe[1]->setChecked(true);
@@ -455,6 +479,29 @@ void TAusdruckVerschiedene::CheckLinkHTMLClick() {
     ZeigeHTMLOptionen();
 }
 
+void TAusdruckVerschiedene::CheckVereineseparatClick() {
+    const bool an = box(QStringLiteral("CheckVereineseparat"))->isChecked();
+    GruppeVereine->setVisible(an);
+    if (an) {
+        AbSeite->setProperty("gemerkt", AbSeite->value());
+        AbSeite->setValue(1);
+    } else if (AbSeite->property("gemerkt").isValid()) {
+        AbSeite->setValue(AbSeite->property("gemerkt").toInt());
+    }
+    AbSeite->setEnabled(!an);
+    SetzeAuswahlAnzeige();
+}
+
+void TAusdruckVerschiedene::SetzeAuswahlAnzeige() {
+    const int n = int(Vereinsliste->selectedItems().size());
+    Ausgewaehlt->setText(QString::number(n) + (n == 1 ? QStringLiteral(" Verein ausgewählt") : QStringLiteral(" Vereine ausgewählt")));
+    if (GruppeVereine->isVisibleTo(this)) {
+        SchalterOK->setEnabled(n > 0 && schreiberVorhanden(Druckvariante, AusgabeAufDrucker));
+        SchalterOK->setDefault(n > 0);
+        SchalterAbbruch->setDefault(n == 0);
+    }
+}
+
 void TAusdruckVerschiedene::ZeigeHTMLOptionen() {
     const bool teilnehmer = box(QStringLiteral("CheckLinkHTML"))->isChecked() &&
                             box(QStringLiteral("CheckLinkHTML"))->isVisibleTo(this);
@@ -495,6 +542,7 @@ AusdruckOptionen TAusdruckVerschiedene::optionen() const {
     o.bannerFarbe = meet_.ctx().standard.StdHTMLBannerHintergrund;
     o.banner = VarudEVAVidozed->isChecked();
     o.VereineTrennen = VereineTrennen;
+    for (const QListWidgetItem* i : Vereinsliste->selectedItems()) o.vereine.push_back(i->data(Qt::UserRole).toInt());
     o.kariAusKampfgericht = Dauer_Kari_aus_Kampfgericht;
     o.jobTitel = QStringLiteral("Anzahl_Meldungen");
     if (!o.ganzerBereich) o.jobTitel += u'_' + TrimBlanks(o.vonText) + u'_' + TrimBlanks(o.bisText);

@@ -76,6 +76,8 @@ public:
     void ZeigeHTMLOptionen();
     void HelpBtnClick();
     void StexteClick();
+    void CheckVereineseparatClick();
+    void SetzeAuswahlAnzeige();
 
     // The choices of the controls as one struct.
     AusdruckOptionen optionen() const;

@@ -62,6 +62,7 @@ struct AusdruckOptionen {
     bool banner = false;
     bool VereineTrennen = false;
     std::function<bool(int satzNr)> markiert;  // clubs highlighted in the printout
+    std::vector<int> vereine;         // the clubs chosen in the club list (kinds B, E, N, F)
     QString jobTitel;
     bool kariAusKampfgericht = true;
     bool an(const char* name) const { return schalter.value(QString::fromLatin1(name)); }

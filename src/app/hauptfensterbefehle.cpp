@@ -34,6 +34,7 @@
 #include "punktebefehle.h"
 #include "setzbefehle.h"
 #include "startlistenbefehle.h"
+#include "teambefehle.h"
 #include "sortierbefehle.h"
 #include "laufbefehle.h"
 #include "veranstaltungsimportbefehle.h"
@@ -309,6 +310,7 @@ void TForm1::registriereEigeneBefehle() {
     registriereVerwaltungsBefehle(*this);
     registrierePunkteBefehle(*this);
     registriereSetzBefehle(*this);
+    registriereTeamBefehle(*this);
     registriereProtokollBefehle(*this);
     registriereTeilnehmerlistenBefehle(*this);
     registriereSondertextBefehle(*this);
@@ -467,6 +469,7 @@ void TForm1::ordnerBefehleAnhaengen(TAuswahlVeranstaltung& liste) {
         meet::TNeueVeranstaltung dialog(ctx_, &l);
         dialog.Scalieren();
         meet::DialogAnlegenUmgebung umgebung(dialog);
+        setzeDmsEinrichtung(umgebung, ctx_, &l);
         umgebung.markiere = [this, &l](const QString& ordner) {
             l.ReorganisiereListe(l.SortiertNach);
             l.MarkiereVeranstaltung(ordner.isEmpty() ? QString() : ctx_.veranFolder() + ordner + QLatin1Char('/'));

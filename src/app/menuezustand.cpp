@@ -5,6 +5,7 @@
 
 #include "hinweis.h"
 #include "speedbuttons.h"
+#include "teams/dmsinit.h"
 
 #include <QAction>
 #include <QDir>
@@ -198,11 +199,11 @@ void TForm1::UpdateMenuState() {
     alle({"Meldeergebnis2", "StartKarten1", "Starterliste1", "ZielrichterZettel1"}, !W && P1);
     if (!W) {
         sicht("DSVForm1041", B && T);
-        aktiv("DSVForm1041", vis("DSVForm1041") && (N == 72 || N == 68 || N == 64 || N == 52 || N == 78 || N == 24));
+        aktiv("DSVForm1041", vis("DSVForm1041") && teams::teamArt(N) == teams::TeamArt::DMS);
         punkt("DSVForm1041")->setText(visen("DSVForm1041") && N == 72 ? QStringLiteral("DSV-Form 104")
                                                                         : QStringLiteral("DSV-Form 105"));
         sicht("DSVForm1111", B && T);
-        aktiv("DSVForm1111", vis("DSVForm1111") && N % 5 == 0);
+        aktiv("DSVForm1111", vis("DSVForm1111") && teams::teamArt(N) == teams::TeamArt::DMSJ);
         const QString jahr = puffer.wk.Datum.text().mid(6, 4);
         punkt("DSVForm1111")->setText(visen("DSVForm1111") && jahr < QStringLiteral("2003") ? QStringLiteral("DSV-Form 111")
                                                                                              : QStringLiteral("DSV-Form 106"));

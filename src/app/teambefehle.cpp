@@ -1,13 +1,24 @@
 #include "teambefehle.h"
 
 #include "hauptfenster.h"
+#include "heats/tsortieren_st.h"
 #include "meet/neueveranstaltung.h"
 #include "teams/tdms_initialisieren.h"
+#include "teams/trotationsverfahren.h"
+
+#include <QApplication>
 
 namespace wellar {
 
 void registriereTeamBefehle(TForm1& f) {
-    (void)f;
+    // The rotation of the start-list sorting.
+    setzeRotation([&f](int vonWk, int bisWk) {
+        teams::TRotationsverfahren dialog(f.meet(), QApplication::activeWindow());
+        dialog.vonWk = vonWk;
+        dialog.bisWk = bisWk;
+        dialog.Scalieren();
+        return dialog.exec() == QDialog::Accepted;
+    });
 }
 
 void setzeDmsEinrichtung(meet::DialogAnlegenUmgebung& umgebung, ProgramContext& ctx, QWidget* parent) {

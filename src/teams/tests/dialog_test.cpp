@@ -73,3 +73,98 @@ TEST(DmsDialog, FillsTheOptionsAndMarksWithoutBlocking) {
     EXPECT_EQ(daten[4], QStringLiteral("05.05.2024"));
     EXPECT_TRUE(d.OKBtn->isEnabled());
 }
+
+#include "teams/mannschaftsdialoge.h"
+#include "teams/trotationsverfahren.h"
+
+#include <QFrame>
+#include <QListWidget>
+
+TEST(RotationsDialog, YouthMeetFromItsDataAndSeedingThroughTheLists) {
+    wellar::test::MeetBuilder b;
+    VeranstaltungTitSatz titel = b.meet().titelDatei().read(0);
+    titel.DMSVeranstaltung = true;
+    b.meet().titelDatei().write(0, titel);
+    for (int n = 1; n <= 45; ++n) b.addEvent({.name = QStringLiteral(" 4x100 m Brust, Jugend A"), .bahnen = 3});
+    b.addClub(QStringLiteral("SC Nord"), QStringLiteral("NORD"));
+    b.addClub(QStringLiteral("SV Süd"), QStringLiteral("SUED"));
+    wellar::test::ScriptedMessages msg;
+    TRotationsverfahren d(b.meet());
+    d.vonWk = 2;
+    d.bisWk = 45;
+    d.FormActivate();
+    EXPECT_TRUE(d.DMS_J_Veranstaltung);
+    EXPECT_FALSE(d.DMS_normale_Veranstaltung);
+    EXPECT_EQ(d.InputSprung->value(), 9);
+    EXPECT_FALSE(d.InputSprung->isEnabled());
+    EXPECT_TRUE(d.Gleichbleibend->isChecked());
+    EXPECT_TRUE(d.SchalterOK->isEnabled());
+    EXPECT_EQ(d.Bahnliste->count(), 3);
+    EXPECT_EQ(d.Bahnliste->item(0)->text(), QStringLiteral("Bahn 1:\t####  gesperrt  ####"));
+    EXPECT_EQ(d.Vereinsliste->item(3)->text(), QStringLiteral("SC Nord"));
+    EXPECT_EQ(d.InputZusatzLaeufe->maximum(), 12);
+
+    d.weiseZu(0, QStringLiteral("SV Süd"));
+    d.weiseZu(1, QStringLiteral("SC Nord"));
+    d.MannschaftsNummer[2] = 2;
+    d.weiseZu(1, QStringLiteral("SC Nord"));
+    EXPECT_EQ(d.Bahnliste->item(1)->text(), QStringLiteral("Bahn 2:\tSC Nord (2)"));
+    EXPECT_TRUE(d.SchalterMannschaft->isEnabled());
+    d.weiseZu(2, kLeerRotiert);
+    EXPECT_FALSE(d.SchalterMannschaft->isEnabled());
+    const RotationsOptionen o = d.optionen();
+    EXPECT_EQ(o.positionen[1].zuordnung, QStringLiteral("SC Nord"));
+    EXPECT_EQ(o.positionen[1].mannschaftsNr, 2);
+    EXPECT_TRUE(o.dmsJ);
+    d.SchalterOKClick();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    const auto namen = b.meet().namenDatei().readAll();
+    EXPECT_EQ(namen.back().Familienname.text(), QStringLiteral("Jugend A (2)"));
+    EXPECT_EQ(int(b.meet().eventFile<IndexSatz>(QStringLiteral("Meldeerg."), 38).count()), 4);
+}
+
+TEST(RotationsDialog, DifferingLanesDisableOk) {
+    wellar::test::MeetBuilder b;
+    b.addEvent({.bahnen = 8});
+    b.addEvent({.bahnen = 8});
+    b.addEvent({.bahnen = 6});
+    wellar::test::ScriptedMessages msg;
+    TRotationsverfahren d(b.meet());
+    d.vonWk = 1;
+    d.bisWk = 3;
+    d.FormActivate();
+    EXPECT_FALSE(d.SchalterOK->isEnabled());
+    EXPECT_TRUE(msg.anyContains(QStringLiteral("Die Anzahl der Bahnen bzw. die Belegungsart variieren !")));
+    EXPECT_FALSE(d.InputLauf->isEnabled());
+    EXPECT_TRUE(d.InputZusatzLaeufe->isHidden());
+    EXPECT_TRUE(d.SchalterMannschaft->isHidden());
+}
+
+TEST(MannschaftsDialoge, YouthNumberAndClubCopy) {
+    TMannschaft_X x;
+    x.Bahn = QStringLiteral("Bahn 3");
+    x.Uebergabe = 3;
+    x.FormActivate();
+    EXPECT_TRUE(x.RadioNr->isChecked());
+    EXPECT_EQ(x.SpinNummer->value(), 3);
+    EXPECT_EQ(x.GruppeMannschaft->title(), QStringLiteral(" Die Mannschaft auf Bahn 3 erhält "));
+    x.RadioKeineNr->setChecked(true);
+    x.SchalterOKClick();
+    EXPECT_EQ(x.Uebergabe, 0);
+
+    wellar::test::MeetBuilder b;
+    b.addClub(QStringLiteral("SC Nord"), QStringLiteral("NORD"));
+    TMannschaft_X_DMS d(b.meet(), vereinsListe(b.meet()));
+    d.Uebergabe = QStringLiteral("SC Nord");
+    d.FormActivate();
+    EXPECT_FALSE(d.SchalterOK->isEnabled());
+    EXPECT_TRUE(d.GroupBox1->isHidden());
+    d.RadioNr->setChecked(true);
+    d.SpinNummer->setValue(2);
+    d.SetzeSchalterOK();
+    EXPECT_TRUE(d.SchalterOK->isEnabled());
+    EXPECT_EQ(d.RadioAnlegen->text(), QStringLiteral("   neuen Verein\n          SC Nord (2)\n   anlegen"));
+    d.SchalterOKClick();
+    EXPECT_EQ(d.Uebergabe, QStringLiteral("SC Nord (2)"));
+    EXPECT_EQ(b.meet().vereineDatei().read(b.meet().vereineDatei().count() - 1).Bezeichnung.text(), QStringLiteral("SC Nord (2)"));
+}

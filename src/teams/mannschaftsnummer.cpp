@@ -1,0 +1,85 @@
+#include "mannschaftsnummer.h"
+
+#include "eintraege.h"
+
+namespace wellar::teams {
+
+namespace {
+
+QString ohneLeerzeichen(QString s) { return s.remove(QLatin1Char(' ')); }
+
+QString ohneNummer(QString s, int nummer) { return s.remove(QStringLiteral(" (%1)").arg(nummer)); }
+
+} // namespace
+
+Mannschaftsverein findeMannschaftsverein(const Meet& meet, const QString& vereinText) {
+    Mannschaftsverein m;
+    const auto alle = meet.vereineDatei().readAll();
+    for (size_t v = 1; v < alle.size(); ++v) {
+        if (alle[v].Archiv.text().startsWith(QStringLiteral("........"))) continue;
+        if ((alle[v].Bezeichnung.text() + alle[v].SGSchluessel.text()).left(24) == vereinText) {
+            m.verein = int(v);
+            break;
+        }
+    }
+    if (m.verein < 0) return m;
+    const Vereinssatz& v = alle[size_t(m.verein)];
+    const QString name = v.Bezeichnung.text();
+    m.rumpf = name;
+    m.sg = v.SGSchluessel.text();
+    const qsizetype klammer = name.indexOf(QStringLiteral(" ("));
+    if (klammer >= 0) {
+        m.rumpf = name.left(klammer + 1).trimmed();
+        // The number stands behind the last " (".
+        QString rest = name.mid(name.lastIndexOf(QStringLiteral(" (")) + 2);
+        const qsizetype zu = rest.indexOf(QLatin1Char(')'));
+        if (zu >= 0) rest = rest.left(zu);
+        bool ok = false;
+        const int n = rest.trimmed().toInt(&ok);
+        if (ok && n > 0) m.nummer = n;
+    }
+    return m;
+}
+
+QString neuerVereinsname(const Mannschaftsverein& v, int nummer) {
+    QString name = v.rumpf;
+    if (nummer > 0) name += QStringLiteral(" (%1)").arg(nummer);
+    return (name + v.sg).left(30);
+}
+
+bool aenderungMoeglich(const Mannschaftsverein& v, int nummer, const QStringList& vereinsliste) {
+    if (v.verein < 0 || nummer == v.nummer) return false;
+    const QString neu = ohneLeerzeichen(neuerVereinsname(v, nummer));
+    for (const QString& item : vereinsliste)
+        if (ohneLeerzeichen(item.left(30)) == neu) return false;
+    return true;
+}
+
+QString WriteTeamClub(Meet& meet, const Mannschaftsverein& v, int nummer, bool anlegen) {
+    const auto datei = meet.vereineDatei();
+    Vereinssatz s = datei.read(v.verein);
+    QString bez = s.Bezeichnung.text(), lang = s.Langname.text();
+    if (v.nummer > 0) {
+        bez = ohneNummer(bez, v.nummer).left(20);
+        lang = ohneNummer(lang, v.nummer).left(50);
+    }
+    bez = bez.trimmed();
+    lang = lang.trimmed();
+    if (nummer > 0) {
+        bez = (bez + QStringLiteral(" (%1)").arg(nummer)).left(20);
+        lang = (lang + QStringLiteral(" (%1)").arg(nummer)).left(50);
+    }
+    s.Bezeichnung.set(bez);
+    s.Langname.set(lang);
+    if (anlegen) {
+        const qint64 nr = datei.count();
+        s.SatzNr = uint16_t(nr);
+        datei.write(nr, s);
+        GetClubRelayNameRecord(meet, int(nr));
+    } else {
+        datei.write(v.verein, s);
+    }
+    return s.Bezeichnung.text() + s.SGSchluessel.text();
+}
+
+} // namespace wellar::teams

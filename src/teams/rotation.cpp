@@ -1,0 +1,205 @@
+#include "rotation.h"
+
+#include "dmsinit.h"
+#include "eintraege.h"
+#include "hinweis.h"
+#include "wktitel.h"
+
+#include <algorithm>
+
+namespace wellar::teams {
+
+namespace {
+
+int laneSlots(const WkTitelSatz& wk) { return wk.Bahnen * (wk.Doppelbelegung ? 2 : 1); }
+
+// Class words of the youth teams in the order of their pseudo years 1900 to 1907.
+const char* const kKlassenworte[8] = {"Jugend E", "Jugend D", "Jugend C", "Jugend B",
+                                      "Jugend A", "Junioren", "Altersklasse 20", "offene Klasse"};
+
+bool gleicherSatz(const Namensatz& a, const Namensatz& b) {
+    return a.Verein == b.Verein && a.Familienname.text() == b.Familienname.text() && a.Vorname.text() == b.Vorname.text() &&
+           a.Jahrgang.text() == b.Jahrgang.text() && a.Geschlecht == b.Geschlecht;
+}
+
+} // namespace
+
+std::vector<int> genommeneWk(int von, int bis, int sprung) {
+    std::vector<int> wk;
+    for (int e = von; e <= bis; e += std::max(1, sprung)) wk.push_back(e);
+    return wk;
+}
+
+bool istDmsJ(const Meet& meet) { return teamArt(meet.anzahlWettkaempfe()) == TeamArt::DMSJ; }
+
+QStringList vereinsListe(const Meet& meet) {
+    QStringList vereine;
+    const auto alle = meet.vereineDatei().readAll();
+    for (size_t v = 1; v < alle.size(); ++v) {
+        if (alle[v].Archiv.text().startsWith(QStringLiteral("........"))) continue;
+        vereine << (alle[v].Bezeichnung.text() + alle[v].SGSchluessel.text()).left(24);
+    }
+    vereine.sort();
+    return QStringList{kGesperrt, kWieBisher, kLeerRotiert} + vereine;
+}
+
+QStringList positionsLabels(const Meet& meet, int vonWk, int lauf, int zusatzLaeufe) {
+    const WkTitelSatz wk = meet.wkTitelDatei().read(vonWk);
+    QStringList l;
+    for (int h = 0; h <= zusatzLaeufe; ++h) {
+        const QString prefix = zusatzLaeufe > 0 ? QStringLiteral("L %1  B ").arg(lauf + h) : QStringLiteral("Bahn ");
+        for (int k = 1; k <= wk.Bahnen; ++k) {
+            const QString bahn = prefix + QString::number(ToDisplayedLane(meet, k));
+            if (wk.Doppelbelegung) l << bahn + QStringLiteral("a:") << bahn + QStringLiteral("b:");
+            else l << bahn + QLatin1Char(':');
+        }
+    }
+    return l.mid(0, kMaxPositionen);
+}
+
+bool bahnenGleich(const Meet& meet, const std::vector<int>& wk) {
+    if (wk.empty()) return false;
+    const auto datei = meet.wkTitelDatei();
+    const WkTitelSatz erstes = datei.read(wk.front());
+    for (int e : wk) {
+        const WkTitelSatz w = datei.read(e);
+        if (w.Bahnen != erstes.Bahnen || bool(w.Doppelbelegung) != bool(erstes.Doppelbelegung)) return false;
+    }
+    return true;
+}
+
+int maxZusatzLaeufe(const Meet& meet, const std::vector<int>& wk) {
+    if (!bahnenGleich(meet, wk)) return 0;
+    const int plaetze = laneSlots(meet.wkTitelDatei().read(wk.back()));
+    return plaetze > 0 ? std::max(0, kMaxPositionen / plaetze - 1) : 0;
+}
+
+int maxLauf(const Meet& meet, const std::vector<int>& wk) {
+    if (wk.empty()) return 1;
+    qint64 kleinste = -1;
+    for (int e : wk) {
+        const auto f = meet.eventFile<IndexSatz>(wkdateien::Meldeerg, e);
+        const qint64 n = f.exists() ? f.count() : 0;
+        kleinste = kleinste < 0 ? n : std::min(kleinste, n);
+    }
+    const int plaetze = laneSlots(meet.wkTitelDatei().read(wk.front()));
+    if (kleinste < 2 || plaetze <= 0) return 1;
+    return int((kleinste - 1) / plaetze) + 1;
+}
+
+bool laufTeilweiseBelegt(const Meet& meet, const std::vector<int>& wk, int lauf) {
+    if (wk.empty()) return false;
+    const int plaetze = laneSlots(meet.wkTitelDatei().read(wk.front()));
+    for (int e : wk) {
+        const auto f = meet.eventFile<IndexSatz>(wkdateien::Meldeerg, e);
+        if (f.exists() && f.count() > qint64(lauf - 1) * plaetze + 1) return true;
+    }
+    return false;
+}
+
+Namensatz mannschaftsSatz(int verein, bool dmsJ, const QString& titel, int mannschaftsNr) {
+    Namensatz n = staffelPlatzhalter();
+    n.Verein = uint16_t(verein);
+    if (!dmsJ) return n;
+    int klasse = 0;
+    for (int k = 0; k < 8; ++k)
+        if (titel.contains(QString::fromUtf8(kKlassenworte[k]))) klasse = k;
+    QString name = QString::fromUtf8(kKlassenworte[klasse]);
+    if (mannschaftsNr > 0) name += QStringLiteral(" (%1)").arg(mannschaftsNr);
+    n.Familienname.set(name.left(20));
+    n.Vorname.set(QString());
+    n.Jahrgang.set(QString::number(1900 + klasse));
+    n.Geschlecht = 'S';
+    return n;
+}
+
+bool rotationSetzen(Meet& meet, const RotationsOptionen& o) {
+    const int P = std::min<int>(int(o.positionen.size()), kMaxPositionen);
+    const WkTitelSatz erstes = meet.wkTitelDatei().read(o.vonWk);
+    const int lanes = laneSlots(erstes);
+    const int base = (o.lauf - 1) * lanes;
+
+    std::vector<bool> keep(size_t(P) + 1, false), locked(size_t(P) + 1, true);
+    std::vector<int> team(size_t(P) + 1, 0);
+    for (int q = 1; q <= P; ++q) {
+        const QString& z = o.positionen[size_t(q - 1)].zuordnung;
+        keep[size_t(q)] = z == kWieBisher;
+        locked[size_t(q)] = z == kGesperrt || keep[size_t(q)];
+    }
+
+    // Team records first: an unknown club stops the run before anything is written.
+    const auto vereine = meet.vereineDatei().readAll();
+    const auto namenDatei = meet.namenDatei();
+    std::vector<Namensatz> namen = namenDatei.readAll();
+    std::vector<int> verein(size_t(P) + 1, 0);
+    for (int q = 1; q <= P; ++q) {
+        if (locked[size_t(q)]) continue;
+        const Bahnzuordnung& b = o.positionen[size_t(q - 1)];
+        if (b.zuordnung == kLeerRotiert) continue;
+        // The last club of that text wins.
+        for (size_t v = 1; v < vereine.size(); ++v)
+            if (vereine[v].Bezeichnung.text() + vereine[v].SGSchluessel.text() == b.zuordnung) verein[size_t(q)] = int(v);
+        if (verein[size_t(q)] == 0) {
+            ZeigeMeldung(QStringLiteral("Die Vereinsbezeichnung\n\"") + b.zuordnung + QStringLiteral("\"\nwurde nicht gefunden !"), 1, 1,
+                         skOK, 0, 0, 0, 'E', 3, mrOK, true);
+            return false;
+        }
+    }
+    for (int q = 1; q <= P; ++q) {
+        if (locked[size_t(q)]) continue;
+        const Bahnzuordnung& b = o.positionen[size_t(q - 1)];
+        if (b.zuordnung == kLeerRotiert) continue;
+        Namensatz satz = mannschaftsSatz(verein[size_t(q)], o.dmsJ, erstes.Name.text(), b.mannschaftsNr);
+        int gefunden = 0;
+        for (size_t n = 1; n < namen.size(); ++n)
+            if (gleicherSatz(namen[n], satz)) gefunden = int(n);
+        if (gefunden == 0) {
+            satz.SatzNr = uint16_t(namen.size());
+            gefunden = int(namenDatei.append(satz));
+            namen.push_back(satz);
+        }
+        team[size_t(q)] = gefunden;
+    }
+
+    for (int e : genommeneWk(o.vonWk, o.bisWk, o.sprung)) {
+        meet.AssignEventFiles(e);
+        const auto meldeerg = meet.meldeergDatei();
+        const auto meldungen = meet.meldungDatei();
+        if (!meldeerg.exists()) meldeerg.createWith(IndexSatz(0));
+        if (meldeerg.count() <= base + P)
+            meldeerg.appendAll(std::vector<IndexSatz>(size_t(base + P + 1 - meldeerg.count()), IndexSatz(0)));
+        const std::vector<IndexSatz> plaetze = RecordFile<IndexSatz>::split(meldeerg.readRangeRaw(base + 1, P));
+        const Meldesatz leer = meldungen.read(0);
+        for (int q = 1; q <= P; ++q) {
+            const int alt = plaetze[size_t(q - 1)];
+            if (!keep[size_t(q)] && alt > 0 && alt < meldungen.count()) meldungen.write(alt, leer);
+        }
+        for (int q = 1; q <= P; ++q) {
+            if (keep[size_t(q)]) continue;
+            int eintrag = 0;
+            if (team[size_t(q)] > 0) {
+                eintrag = AddEntry(meet, true, e, team[size_t(q)], kNullZeit, false, false, false);
+                if (eintrag < 1) {
+                    ZeigeMeldung(QStringLiteral("Meldung konnte nicht angelegt werden !"), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+                    return false;
+                }
+            }
+            meldeerg.write(base + q, IndexSatz(uint16_t(eintrag)));
+        }
+
+        // The free positions (taken by a team or rotating empty) move on together.
+        std::vector<int> r;
+        for (int q = 1; q <= P; ++q)
+            if (!locked[size_t(q)]) r.push_back(team[size_t(q)]);
+        if (!r.empty()) {
+            if (o.richtung == Richtung::Steigend) std::rotate(r.rbegin(), r.rbegin() + 1, r.rend());
+            else if (o.richtung == Richtung::Fallend) std::rotate(r.begin(), r.begin() + 1, r.end());
+        }
+        size_t k = 0;
+        for (int q = 1; q <= P; ++q)
+            if (!locked[size_t(q)]) team[size_t(q)] = r[k++];
+    }
+    return true;
+}
+
+} // namespace wellar::teams

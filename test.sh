@@ -9,5 +9,6 @@ export QT_QPA_PLATFORM=offscreen
 trap stop_test_servers EXIT
 start_mariadb || echo "Der MariaDB-Testserver konnte nicht gestartet werden; die Datenbanktests schlagen fehl." >&2
 start_upload_servers || echo "Die Upload-Testserver (FTP, SFTP, HTTP) konnten nicht gestartet werden; die Upload-Tests schlagen fehl." >&2
+start_smtp_server || echo "Der SMTP-Testserver konnte nicht gestartet werden; die Mail-Tests schlagen fehl." >&2
 cd "$BUILD_DIR"
 ctest -j "$(nproc)" --output-on-failure --timeout 300 "$@"

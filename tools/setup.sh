@@ -194,3 +194,31 @@ CONF
     UPLOAD_TEST_SFTP_OTHERKEY="$dir/anderer_host.pub" \
     UPLOAD_TEST_HTTP_PORT="$hport" UPLOAD_TEST_HTTP_DIR="$dir/http"
 }
+
+# SMTP test server on 127.0.0.1 (tools/testserver/smtp_sink.py under Debian's python3,
+# which has aiosmtpd): a plain port, a STARTTLS port and an implicit-TLS port with a
+# per-run certificate and one test user; each received message is kept as .eml with
+# its envelope. The tests find it in SMTP_TEST_* variables.
+start_smtp_server() {
+  local dir pw pport sport tport pid i
+  dir="$(mktemp -d "${TMPDIR:-/tmp}/wellar-smtp.XXXXXX")"
+  TEST_SERVER_DIRS+=("$dir")
+  mkdir -p "$dir/post"
+  openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=127.0.0.1" \
+    -addext "subjectAltName=IP:127.0.0.1,DNS:localhost" \
+    -keyout "$dir/smtp.key" -out "$dir/smtp.crt" >/dev/null 2>&1 || return 1
+  pw="m$(od -An -N12 -tx1 /dev/urandom | tr -d ' \n')"
+  pport="$(upload_test_port)" && sport="$(upload_test_port)" && tport="$(upload_test_port)" || return 1
+  /usr/bin/python3 "$ROOT/tools/testserver/smtp_sink.py" "$dir/post" "$dir/smtp.crt" "$dir/smtp.key" \
+    wellarmail "$pw" "$pport" "$sport" "$tport" >"$dir/smtp.log" 2>&1 & pid=$!
+  TEST_SERVER_PIDS+=("$pid")
+  for i in $(seq 100); do
+    grep -q bereit "$dir/smtp.log" 2>/dev/null && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  grep -q bereit "$dir/smtp.log" || { cat "$dir/smtp.log" >&2; return 1; }
+  export SMTP_TEST_USER=wellarmail SMTP_TEST_PASSWORD="$pw" SMTP_TEST_PLAIN_PORT="$pport" \
+    SMTP_TEST_STARTTLS_PORT="$sport" SMTP_TEST_TLS_PORT="$tport" SMTP_TEST_CA="$dir/smtp.crt" \
+    SMTP_TEST_DIR="$dir/post"
+}

@@ -35,23 +35,39 @@ QString FtpPasswortSpeicher::standardDatei() {
     return basis + QStringLiteral("/wellar/ftp-zugang.json");
 }
 
+namespace {
+const QString kArtFtp = QStringLiteral("ftp");
+
+bool passt(const QJsonObject& o, const QString& art, const QString& host, const QString& benutzer) {
+    return o.value(QStringLiteral("art")).toString(kArtFtp) == art && o.value(QStringLiteral("host")).toString() == host &&
+           o.value(QStringLiteral("benutzer")).toString() == benutzer;
+}
+} // namespace
+
 QString FtpPasswortSpeicher::passwort(const QString& host, const QString& benutzer) const {
-    for (const auto& v : leseEintraege(datei_)) {
-        const QJsonObject o = v.toObject();
-        if (o.value(QStringLiteral("host")).toString() == host && o.value(QStringLiteral("benutzer")).toString() == benutzer)
-            return o.value(QStringLiteral("passwort")).toString();
-    }
-    return {};
+    return passwortFuer(kArtFtp, host, benutzer);
 }
 
 bool FtpPasswortSpeicher::setzePasswort(const QString& host, const QString& benutzer, const QString& passwort,
                                         QString* fehler) const {
+    return setzePasswortFuer(kArtFtp, host, benutzer, passwort, fehler);
+}
+
+QString FtpPasswortSpeicher::passwortFuer(const QString& art, const QString& host, const QString& benutzer) const {
+    for (const auto& v : leseEintraege(datei_)) {
+        const QJsonObject o = v.toObject();
+        if (passt(o, art, host, benutzer)) return o.value(QStringLiteral("passwort")).toString();
+    }
+    return {};
+}
+
+bool FtpPasswortSpeicher::setzePasswortFuer(const QString& art, const QString& host, const QString& benutzer,
+                                            const QString& passwort, QString* fehler) const {
     QJsonArray eintraege = leseEintraege(datei_);
     bool gefunden = false;
     for (qsizetype i = 0; i < eintraege.size(); ++i) {
         QJsonObject o = eintraege.at(i).toObject();
-        if (o.value(QStringLiteral("host")).toString() == host &&
-            o.value(QStringLiteral("benutzer")).toString() == benutzer) {
+        if (passt(o, art, host, benutzer)) {
             if (o.value(QStringLiteral("passwort")).toString() == passwort) return true;
             o.insert(QStringLiteral("passwort"), passwort);
             eintraege.replace(i, o);
@@ -59,10 +75,14 @@ bool FtpPasswortSpeicher::setzePasswort(const QString& host, const QString& benu
             break;
         }
     }
-    if (!gefunden)
-        eintraege.append(QJsonObject{{QStringLiteral("host"), host},
-                                     {QStringLiteral("benutzer"), benutzer},
-                                     {QStringLiteral("passwort"), passwort}});
+    if (!gefunden) {
+        QJsonObject o{{QStringLiteral("host"), host},
+                      {QStringLiteral("benutzer"), benutzer},
+                      {QStringLiteral("passwort"), passwort}};
+        // FTP entries keep the older form without a kind.
+        if (art != kArtFtp) o.insert(QStringLiteral("art"), art);
+        eintraege.append(o);
+    }
 
     const QString ordner = QFileInfo(datei_).absolutePath();
     if (!QDir().mkpath(ordner)) {
@@ -87,15 +107,31 @@ bool FtpPasswortSpeicher::setzePasswort(const QString& host, const QString& benu
     return true;
 }
 
+QString verwuerfeWerte(const QStringList& werte, int breite) {
+    const int n = int(werte.size());
+    QString zeile(n * breite, QLatin1Char(' '));
+    for (int j = 0; j < n; ++j) {
+        const QString w = gepolstert(werte.at(j), breite);
+        for (int k = 0; k < breite; ++k) zeile[n * k + j] = w.at(k);
+    }
+    return zeile;
+}
+
+QStringList entwirreWerte(const QString& zeile, int anzahl, int breite) {
+    const QString z = zeile.left(anzahl * breite).leftJustified(anzahl * breite, QLatin1Char(' '));
+    QStringList werte;
+    for (int j = 0; j < anzahl; ++j) {
+        QString w;
+        w.reserve(breite);
+        for (int k = 0; k < breite; ++k) w.append(z.at(anzahl * k + j));
+        werte << TrimBlanks(w);
+    }
+    return werte;
+}
+
 QString verwuerfeZugangszeile(const QString& host, const QString& benutzer, const QString& passwort,
                               const QString& verzeichnis, int breite) {
-    const QString w[4] = {gepolstert(host, breite), gepolstert(benutzer, breite), gepolstert(passwort, breite),
-                          gepolstert(verzeichnis, breite)};
-    // Character k of value j goes to position 4k + j.
-    QString zeile(4 * breite, QLatin1Char(' '));
-    for (int k = 0; k < breite; ++k)
-        for (int j = 0; j < 4; ++j) zeile[4 * k + j] = w[j].at(k);
-    return zeile;
+    return verwuerfeWerte({host, benutzer, passwort, verzeichnis}, breite);
 }
 
 void entwirreZugangszeile(const QString& zeile, QString& host, QString& benutzer, QString& passwort,

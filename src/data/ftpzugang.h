@@ -18,6 +18,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -40,7 +41,9 @@ struct FtpZugang {
     QString lokalesStammverzeichnis = QStringLiteral("Kiosk\\");
 };
 
-// Passwords of the FTP/SFTP accesses of this user, keyed by host and user.
+// Passwords of this user's accesses, keyed by kind ("ftp" for FTP/SFTP, "smtp" for
+// the mail servers), host and user. Entries of older files carry no kind and count
+// as "ftp".
 class FtpPasswortSpeicher {
 public:
     // $XDG_CONFIG_HOME/wellar/ftp-zugang.json (or the platform's config folder).
@@ -55,6 +58,10 @@ public:
     // reason when the file cannot be written.
     bool setzePasswort(const QString& host, const QString& benutzer, const QString& passwort,
                        QString* fehler = nullptr) const;
+    // The same for another kind of access.
+    QString passwortFuer(const QString& art, const QString& host, const QString& benutzer) const;
+    bool setzePasswortFuer(const QString& art, const QString& host, const QString& benutzer, const QString& passwort,
+                           QString* fehler = nullptr) const;
 
 private:
     QString datei_;
@@ -63,6 +70,11 @@ private:
 // The interleaved access line of four values, each padded (and cut) to `breite`.
 QString verwuerfeZugangszeile(const QString& host, const QString& benutzer, const QString& passwort,
                               const QString& verzeichnis, int breite = 80);
+// The general form: `werte.size()` values, each padded (and cut) to `breite`;
+// character k of value j goes to position n*k + j.
+QString verwuerfeWerte(const QStringList& werte, int breite);
+// Splits such a line (padded with blanks to n*breite) back into its n trimmed values.
+QStringList entwirreWerte(const QString& zeile, int anzahl, int breite);
 // Splits an access line back into its four trimmed values: a line of more than 200
 // characters is read as the 320-character form, any other as the 200-character
 // form; a line longer than 320 gives four empty values.

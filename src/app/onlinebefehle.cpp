@@ -5,6 +5,7 @@
 #include "produkt.h"
 #include "startdateien.h"
 #include "online/homepage.h"
+#include "online/temail_an_vereine.h"
 #include "online/tftp_dateien.h"
 #include "online/tftp_upload.h"
 #include "online/tlivetimingzugang.h"
@@ -97,6 +98,23 @@ void registriereOnlineBefehle(TForm1& f) {
                 Tftp_Dateien d(exportOrdnerDerVeranstaltung(f), &f);
                 d.Scalieren();
                 d.exec();
+            });
+        },
+        mitVeranstaltung);
+    // "E-Mail an Vereine": registered while the dialog is open, the export folder
+    // restored afterwards, also after an error.
+    f.registriereBefehl(
+        QStringLiteral("eMailAnVereine1Click"),
+        [&f](QObject*) {
+            Befehlsart art;
+            art.sperre = Sperrmodus::Registriert;
+            art.fensterAus = true;
+            f.fuehreAus(art, [&f] {
+                SaveExportFolder();
+                struct Zurueck {
+                    ~Zurueck() { RestoreExportFolder(); }
+                } zurueck;
+                zeigeMailAnVereine(f.meet(), &f);
             });
         },
         mitVeranstaltung);

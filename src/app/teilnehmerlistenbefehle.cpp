@@ -3,6 +3,7 @@
 #include "befehle.h"
 #include "hauptfenster.h"
 #include "lists/tausdruckteilnehmerliste.h"
+#include "online/temail_an_vereine.h"
 
 namespace wellar {
 
@@ -24,6 +25,9 @@ void zeigeTeilnehmerliste(TForm1& f, QObject* sender, bool drucker) {
         dialog.setzeBestaetigungVorgewaehlt(bestaetigung);
         dialog.AusgabeAufDrucker = drucker;
         dialog.StartFtpUpload = [&f](const QStringList& dateien) { f.StartFtpUpload(dateien, false, false, 0); };
+        dialog.mailsVersenden = [&f, &dialog](bool pdf, bool html, const QStringList& vereine) {
+            zeigeMailAnVereine(f.meet(), &dialog, pdf, html, vereinsnummernAusListe(vereine));
+        };
         dialog.FormActivate();
         dialog.exec();
     });

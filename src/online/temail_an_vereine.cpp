@@ -1274,3 +1274,29 @@ void TeMail_an_Vereine::Schalter_versandte_MailsClick() {
 }
 
 } // namespace wellar
+
+namespace wellar {
+
+QSet<int> vereinsnummernAusListe(const QStringList& eintraege) {
+    QSet<int> s;
+    for (const QString& e : eintraege) {
+        bool ok = false;
+        const int nr = e.mid(e.lastIndexOf(QLatin1Char('\t')) + 1).trimmed().toInt(&ok);
+        s.insert(ok ? nr : -1);
+    }
+    return s;
+}
+
+void zeigeMailAnVereine(Meet& meet, QWidget* parent, bool teilnehmerlistePdf, bool teilnehmerlisteHtml,
+                        const QSet<int>& vereine) {
+    TnichteMailVereine nichteMail(parent);
+    TOffizielleAdressen offizielle(parent);
+    TeMail_an_Vereine d(meet, &nichteMail, &offizielle, parent);
+    d.Scalieren();
+    d.autom_Teilnehmerliste_pdf = teilnehmerlistePdf;
+    d.autom_Teilnehmerliste_html = teilnehmerlisteHtml;
+    d.ausgewaehlteVereine = vereine;
+    d.exec();
+}
+
+} // namespace wellar

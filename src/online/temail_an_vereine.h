@@ -210,3 +210,16 @@ private:
 };
 
 } // namespace wellar
+
+namespace wellar {
+
+// The club record numbers of the participant list's chosen lines: the text after
+// each line's last tab, read as a number (-1 when it is none).
+QSet<int> vereinsnummernAusListe(const QStringList& eintraege);
+
+// Creates the dialog with its two companions, scales and shows it. From the
+// participant list: which lists it wrote and the clubs it chose.
+void zeigeMailAnVereine(Meet& meet, QWidget* parent, bool teilnehmerlistePdf = false, bool teilnehmerlisteHtml = false,
+                        const QSet<int>& vereine = {});
+
+} // namespace wellar

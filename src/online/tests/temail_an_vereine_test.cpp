@@ -1,0 +1,174 @@
+// The mail dialog on a small meet: filling, pages, the participant-list mode, the
+// server page and a run with a stand-in transport.
+#include "temail_an_vereine.h"
+
+#include "mailserver.h"
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace wellar {
+namespace {
+
+void setzeVerein(Meet& m, int nr, const QString& mail, const QString& partner = QString()) {
+    const auto d = m.vereineDatei();
+    Vereinssatz v = d.read(nr);
+    v.eMail.set(mail);
+    v.Partner.set(partner);
+    v.Langname.set(v.Bezeichnung.trimmed());
+    d.write(nr, v);
+}
+
+struct Fixture {
+    test::MeetBuilder b;
+    QTemporaryDir geheim;
+    TnichteMailVereine nichte;
+    TOffizielleAdressen offizielle;
+    std::unique_ptr<TeMail_an_Vereine> d;
+    void oeffne(bool tl = false, const QSet<int>& vereine = {}) {
+        d = std::make_unique<TeMail_an_Vereine>(b.meet(), &nichte, &offizielle);
+        d->speicher = FtpPasswortSpeicher(geheim.filePath("z.json"));
+        d->warte = [](int) {};
+        d->autom_Teilnehmerliste_pdf = tl;
+        d->ausgewaehlteVereine = vereine;
+        d->FormActivate();
+    }
+    int angehakt(QListWidget* l) const {
+        int n = 0;
+        for (int i = 0; i < l->count(); ++i) n += l->item(i)->checkState() == Qt::Checked ? 1 : 0;
+        return n;
+    }
+};
+
+TEST(EMailDialog, SeitenUndTeilnehmerlistenModus) {
+    test::ScriptedMessages msg;
+    Fixture f;
+    f.b.title(QStringLiteral("Sprintmeeting"), QStringLiteral("Köln"));
+    std::vector<int> nr;
+    for (int i = 1; i <= 117; ++i) {
+        nr.push_back(f.b.addClub(QStringLiteral("Verein %1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("V%1").arg(i)));
+        setzeVerein(f.b.meet(), nr.back(), QStringLiteral("v%1@x.example").arg(i));
+    }
+    const int ohne = f.b.addClub(QStringLiteral("Ohne Adresse"), QStringLiteral("OA"));
+    f.oeffne();
+    EXPECT_EQ(f.d->ComboAuswahlVereine->count(), 3);
+    EXPECT_EQ(f.d->ComboAuswahlVereine->itemText(2), QStringLiteral("Datensatz Nr.   101 - 117"));
+    EXPECT_EQ(f.d->CheckListBoxVereine->count(), 50);
+    EXPECT_EQ(f.angehakt(f.d->CheckListBoxVereine), 50);
+    f.d->ComboAuswahlVereine->setCurrentIndex(2);
+    EXPECT_EQ(f.d->CheckListBoxVereine->count(), 17);
+    EXPECT_EQ(f.d->eSubj->text(), QStringLiteral("Sprintmeeting"));
+    EXPECT_EQ(f.nichte.ListBox1->count(), 1);
+    EXPECT_TRUE(msg.shown.empty());
+
+    // From the participant list: three chosen clubs, one without address.
+    f.oeffne(true, {nr[0], nr[1], ohne});
+    ASSERT_EQ(msg.shown.size(), 1u);
+    EXPECT_EQ(msg.shown[0].text, keineMailadresseText(QStringLiteral("Ohne Adresse")));
+    EXPECT_EQ(f.angehakt(f.d->CheckListBoxVereine), 2);
+    EXPECT_FALSE(f.d->CheckListBoxVereine->item(0)->text().startsWith(QLatin1Char('^')));
+    EXPECT_TRUE(f.d->anhangBox[size_t(Anhangsart::VTeilnehmerlistePDF)]->isChecked());
+}
+
+TEST(EMailDialog, ServerSeite) {
+    test::ScriptedMessages msg;
+    Fixture f;
+    const QString daten = f.b.dataFolder();
+    QFile in0(daten + "/eMail.in0");
+    ASSERT_TRUE(in0.open(QIODevice::WriteOnly));
+    in0.write("4\r\n");
+    in0.close();
+    MailServerSatz s;
+    s.host = QStringLiteral("smtp.example");
+    s.benutzer = QStringLiteral("u");
+    s.absenderAdresse = QStringLiteral("ich@sv.example");
+    s.portText = QStringLiteral(" 587");
+    s.tls = true;
+    s.pause = 7;
+    s.bccZusatz = QStringLiteral("archiv@sv.example");
+    ASSERT_TRUE(schreibeMailServerSatz(daten + "/eMail.in3", s, FtpPasswortSpeicher(f.geheim.filePath("z.json"))));
+    f.oeffne();
+    EXPECT_EQ(f.d->serverSatz(), 1);
+    QFile g(daten + "/eMail.in0");
+    ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+    EXPECT_EQ(g.readAll(), QByteArray("1\r\n"));
+    EXPECT_EQ(f.d->eHost->echoMode(), QLineEdit::Password);
+    f.d->SpeedButtonClick(3);
+    EXPECT_EQ(f.d->eHost->text(), QStringLiteral("smtp.example"));
+    EXPECT_EQ(f.d->EPort->currentText(), QStringLiteral(" 587"));
+    EXPECT_TRUE(f.d->CheckTLS->isChecked());
+    EXPECT_FALSE(f.d->CheckTLS->isHidden());
+    EXPECT_EQ(f.d->CheckTLS->text(), QStringLiteral(" TLS"));
+    EXPECT_EQ(f.d->SpinWartezeit->value(), 7);
+    EXPECT_EQ(f.d->eBCC->text(), QStringLiteral("ich@sv.example,archiv@sv.example"));
+    f.d->EPort->setCurrentIndex(0);
+    EXPECT_TRUE(f.d->CheckTLS->isHidden());
+    // Saving keeps the password out of the shared file.
+    f.d->ePass->setText(QStringLiteral("Geheim!"));
+    msg.answer(mrJa);
+    f.d->SchalterSpeichernClick();
+    QFile h(daten + "/eMail.in3");
+    ASSERT_TRUE(h.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(h.readAll().contains("Geheim"));
+    f.d->SpeedButtonClick(1);
+    f.d->SpeedButtonClick(3);
+    EXPECT_EQ(f.d->ePass->text(), QStringLiteral("Geheim!"));
+}
+
+TEST(EMailDialog, LaufUndVersandteDeaktivieren) {
+    test::ScriptedMessages msg;
+    Fixture f;
+    const int a = f.b.addClub(QStringLiteral("SV Alpha"), QStringLiteral("A"));
+    const int b = f.b.addClub(QStringLiteral("SV Beta"), QStringLiteral("B"));
+    setzeVerein(f.b.meet(), a, QStringLiteral("a@x.example"), QStringLiteral("Meier, Hans"));
+    setzeVerein(f.b.meet(), b, QStringLiteral("b@x.example"));
+    f.oeffne();
+    f.d->eHost->setText(QStringLiteral("smtp.example"));
+    f.d->eUser->setText(QStringLiteral("u"));
+    f.d->ePass->setText(QStringLiteral("p"));
+    f.d->eFromName->setText(QStringLiteral("Meldestelle"));
+    f.d->eFromMail->setText(QStringLiteral("ich@sv.example"));
+    f.d->eMessage->setPlainText(QStringLiteral("Hallo"));
+    f.d->setzeAdressliste({QStringLiteral("Presse <p@z.example>‡Frau Schulz"), QStringLiteral(" ")});
+    f.d->CheckListBoxOffizielle->item(0)->setCheckState(Qt::Checked);
+    f.d->CheckListBoxOffizielle->item(1)->setCheckState(Qt::Checked);  // no address: refused
+    EXPECT_EQ(f.d->CheckListBoxOffizielle->item(1)->checkState(), Qt::Unchecked);
+    QStringList an;
+    f.d->senden = [&](const online::SmtpServer&, const online::MailNachricht& n) {
+        an << n.an.first().adresse;
+        return online::SmtpErgebnis{n.an.first().adresse != QLatin1String("b@x.example"), QStringLiteral("abgelehnt")};
+    };
+    msg.answer(mrOK);
+    f.d->SchalterSendenClick();
+    EXPECT_EQ(msg.shown[0].text, versandFrage(3, 1));
+    EXPECT_EQ(an, (QStringList{"a@x.example", "b@x.example", "p@z.example"}));
+    EXPECT_EQ(f.d->Versandergebnis->text(), QStringLiteral("Anzahl der nicht versandten E-Mails: 1"));
+    EXPECT_FALSE(f.d->PanelVersandteMails->isHidden());
+    EXPECT_TRUE(f.d->eStatus->toPlainText().contains(QStringLiteral("abgelehnt")));
+    f.d->Schalter_versandte_MailsClick();
+    EXPECT_EQ(f.d->CheckListBoxVereine->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(f.d->CheckListBoxVereine->item(1)->checkState(), Qt::Checked);
+    EXPECT_EQ(f.d->CheckListBoxOffizielle->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(f.d->PanelVersandteMails->isHidden());
+
+    // A cancelled question sends nothing.
+    an.clear();
+    msg.answer(mrAbbruch);
+    f.d->SchalterSendenClick();
+    EXPECT_TRUE(an.isEmpty());
+}
+
+} // namespace
+} // namespace wellar

@@ -47,6 +47,7 @@
 #include "print/tpapierhinweis.h"
 #include "vereinsbefehle.h"
 #include "verwaltungsbefehle.h"
+#include "werkzeugbefehle.h"
 #include "zeitenbefehle.h"
 #include "zeitmessungbefehle.h"
 #include "zeitwerkzeugbefehle.h"
@@ -327,6 +328,7 @@ void TForm1::registriereEigeneBefehle() {
     registriereMeldeprogrammBefehle(*this);
     registrierePruefungsBefehle(*this);
     registriereOnlineBefehle(*this);
+    registriereWerkzeugBefehle(*this);
 
     // A printout always has somewhere to go: without a CUPS printer the current
     // printer writes PDF files, so print and export commands stay reachable.

@@ -337,9 +337,11 @@ void TForm1::UpdateMenuState() {
 
     // 14. The update check.
     alle({"InternetUpdate1", "N22"}, Full);
-    if (befehlshaken_.naechsteUpdatePruefung)
-        punkt("InternetUpdate1")->setText(QStringLiteral("Internet-Update   (autom.: ") +
-                                          befehlshaken_.naechsteUpdatePruefung() + QStringLiteral(")"));
+    if (befehlshaken_.naechsteUpdatePruefung) {
+        const QString faellig = befehlshaken_.naechsteUpdatePruefung();
+        if (!faellig.isEmpty())
+            punkt("InternetUpdate1")->setText(QStringLiteral("Internet-Update   (autom.: ") + faellig + QStringLiteral(")"));
+    }
 
     // 15.
     planParameter.leeren();

@@ -4,6 +4,7 @@
 #include "menues.h"
 #include "produkt.h"
 #include "startdateien.h"
+#include "updateplan.h"
 #include "online/homepage.h"
 #include "online/temail_an_vereine.h"
 #include "online/tftp_dateien.h"
@@ -15,6 +16,7 @@
 #include "ftpstart.h"
 #include "hinweis.h"
 #include "paths.h"
+#include "recordfile.h"
 #include "scaling.h"
 
 #include <QAction>
@@ -62,15 +64,12 @@ void ZeigeOnlineUpdate(TForm1& f, bool automatisch) {
     TonlineUpdate d(u, &f);
     d.autoAbfrage = automatisch;
     d.Scalieren();
-    d.exec();
-    if (!d.UpdateFehler) {
-        const QDate heute = QDate::currentDate();
-        writeFileAtomically(joinPath(u.programmOrdner, QStringLiteral("Update.dat")),
-                            heute.toString(QStringLiteral("yyyyMMdd")).toLatin1() + "\r\n");
-        if (QAction* a = f.menuItem(QStringLiteral("InternetUpdate1")))
-            a->setText(QStringLiteral("Internet-Update   (autom.: ") + heute.addDays(7).toString(QStringLiteral("dd.MM.yyyy")) +
-                       QStringLiteral(")"));
-    }
+    RunOnlineUpdate(
+        u.programmOrdner, QDate::currentDate(), [&d] { d.exec(); }, [&d] { return d.UpdateFehler; },
+        [&f](const QString& faellig) {
+            if (QAction* a = f.menuItem(QStringLiteral("InternetUpdate1")))
+                a->setText(QStringLiteral("Internet-Update   (autom.: ") + faellig + QStringLiteral(")"));
+        });
     // quit() would close the main window and ask the closing question.
     if (d.ProgrammBeenden) QCoreApplication::exit(0);
 }
@@ -149,6 +148,18 @@ void registriereOnlineBefehle(TForm1& f) {
         mitFehlermeldung([&] { LivetimingMenue(sender ? sender->objectName() : QString(), u); });
     });
     f.registriereBefehl(QStringLiteral("InternetUpdate1Click"), [&f](QObject*) { ZeigeOnlineUpdate(f, false); });
+    // The weekly check at start-up (full access only) and the due date in the menu.
+    f.haken().onlineUpdatePruefen = [&f] {
+        mitFehlermeldung([&f] { CheckUpdateDue(f.ctx().programFolder, QDate::currentDate(), [&f] { ZeigeOnlineUpdate(f, true); }); });
+    };
+    // A damaged Update.dat is reported by the check itself, not at every menu update.
+    f.befehlshaken().naechsteUpdatePruefung = [&f] {
+        try {
+            return naechstePruefungAnzeige(f.ctx().programFolder);
+        } catch (const MeetIoError&) {
+            return QString();
+        }
+    };
 }
 
 } // namespace wellar

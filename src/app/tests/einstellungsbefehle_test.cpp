@@ -1,5 +1,6 @@
 // The settings commands of the main window end to end: the standard settings on a
 // fresh program folder, the password file at start-up, the three commands.
+#include "updatefrei.h"
 #include "hauptfenster.h"
 
 #include "meet/auswahldatenpfad.h"
@@ -30,6 +31,7 @@ class Einstellungsbefehle : public ::testing::Test {
 protected:
     Einstellungsbefehle() {
         opt.programmOrdner = home.path() + QStringLiteral("/wellar");
+        test::updatePruefungHeuteErledigt(opt.programmOrdner);
         opt.wartezeitProzent = 0;
         opt.bildschirm = QSize(1366, 768);
         // FTP passwords of this test stay in its own folder.

@@ -1,3 +1,4 @@
+#include "updatefrei.h"
 #include "hauptfenster.h"
 #include "platzhalterdialoge.h"
 #include "dialoghelfer.h"
@@ -39,6 +40,7 @@ class Hauptfenster : public ::testing::Test {
 protected:
     Hauptfenster() {
         opt.programmOrdner = ordner();
+        test::updatePruefungHeuteErledigt(opt.programmOrdner);
         opt.wartezeitProzent = 0; // the title screen's waits take no time here
         opt.bildschirm = QSize(1366, 768);
     }

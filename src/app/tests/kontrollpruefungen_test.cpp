@@ -177,6 +177,18 @@ TEST(IdPruefung, DuplicateIdsInRecordOrder) {
     EXPECT_TRUE(u.msgs.shown[2].text.contains(QStringLiteral("Fuenfte, Eva\nSV Nord\n\nZweite, Eva")));
 }
 
+// In a meet of the disabled swimmers' federation the heading names DSV swimmer IDs.
+TEST(IdPruefung, PrintedHeadingFollowsTheFederationFlagOfTheTitle) {
+    Umgebung u;
+    VeranstaltungTitSatz t = u.b.meet().titelDatei().read(0);
+    t.DBSVeranstaltung = true;
+    u.b.meet().titelDatei().write(0, t);
+    u.schwimmer(QStringLiteral("Leer"), QString());
+    u.msgs.answer(mrOK); // printer
+    PrintIdCheckComplaints(u.b.meet(), u.z, false);
+    EXPECT_TRUE(u.gedruckt(QStringLiteral("zu beanstandende Vereins- bzw. DSV-Schwimmer-IDs")));
+}
+
 // The printed list fills short IDs up with zeros; the check accepts them afterwards.
 TEST(IdPruefung, PrintedListFillsShortIdsAndListsTheRest) {
     Umgebung u;

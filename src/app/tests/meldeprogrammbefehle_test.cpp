@@ -1,4 +1,5 @@
 // "Meldeprogramm versenden" and "Wettkampffolge versenden" from the main window.
+#include "updatefrei.h"
 #include "hauptfenster.h"
 
 #include "dialoghelfer.h"
@@ -20,6 +21,7 @@ TEST(Meldeprogrammbefehle, DialogCarriesTheLabelsAndTheExportFolderComesBack) {
     test::ScriptedMessages msgs;
     StartOptionen opt;
     opt.programmOrdner = home.path() + QStringLiteral("/wellar");
+    test::updatePruefungHeuteErledigt(opt.programmOrdner);
     opt.wartezeitProzent = 0;
     opt.bildschirm = QSize(1366, 768);
     TForm1 f(opt);

@@ -1,6 +1,7 @@
 // The main window's two menus, its dashboard and the command frame: which items a
 // meet shows, how the second menu follows the first, how commands take and release
 // their locks, and how the dashboard closes its gaps.
+#include "updatefrei.h"
 #include "hauptfenster.h"
 
 #include "ansicht.h"
@@ -1026,6 +1027,7 @@ protected:
     Gestartet() {
         StartOptionen opt;
         opt.programmOrdner = home.path() + QStringLiteral("/wellar");
+        test::updatePruefungHeuteErledigt(opt.programmOrdner);
         opt.wartezeitProzent = 0;
         opt.bildschirm = QSize(1366, 768);
         f = std::make_unique<TForm1>(opt);

@@ -1,5 +1,6 @@
 // The online commands of the main window: available with a meet, and the manual
 // live-timing hand-over from the menu item to the started program.
+#include "updatefrei.h"
 #include "hauptfenster.h"
 
 #include "meetbuilder.h"
@@ -22,6 +23,7 @@ TEST(Onlinebefehle, LivetimingUebergabeAusDemMenue) {
     test::ScriptedMessages msgs;
     StartOptionen opt;
     opt.programmOrdner = home.path() + QStringLiteral("/wellar");
+    test::updatePruefungHeuteErledigt(opt.programmOrdner);
     opt.wartezeitProzent = 0;
     opt.bildschirm = QSize(1366, 768);
     TForm1 f(opt);

@@ -1,4 +1,5 @@
 // The heat overview's print prompt reaches the protocol dialog of that one event.
+#include "updatefrei.h"
 #include "hauptfenster.h"
 
 #include "meetbuilder.h"
@@ -19,6 +20,7 @@ TEST(Protokollbefehle, HeatOverviewPrintsTheProtocolOfItsEvent) {
     test::ScriptedMessages msgs;
     StartOptionen opt;
     opt.programmOrdner = home.path() + QStringLiteral("/wellar");
+    test::updatePruefungHeuteErledigt(opt.programmOrdner);
     opt.wartezeitProzent = 0;
     opt.bildschirm = QSize(1366, 768);
     TForm1 f(opt);

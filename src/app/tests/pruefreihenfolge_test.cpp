@@ -1,5 +1,6 @@
 // One data check at opening on a meet with a fault for each automatic entry check:
 // the messages come in the order of the data check.
+#include "updatefrei.h"
 #include "datenpruefung.h"
 #include "hauptfenster.h"
 
@@ -17,6 +18,7 @@ TEST(Pruefreihenfolge, EntryChecksReportInTheOrderOfTheDataCheck) {
     test::ScriptedMessages msgs;
     StartOptionen opt;
     opt.programmOrdner = home.path() + QStringLiteral("/wellar");
+    test::updatePruefungHeuteErledigt(opt.programmOrdner);
     opt.wartezeitProzent = 0;
     opt.bildschirm = QSize(1366, 768);
     TForm1 f(opt);

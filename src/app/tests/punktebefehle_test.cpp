@@ -1,4 +1,5 @@
 // The 1000-point table commands end to end through the command frame.
+#include "updatefrei.h"
 #include "hauptfenster.h"
 
 #include "points/tauswahlpunktetabelle.h"
@@ -26,6 +27,7 @@ protected:
     void SetUp() override {
         StartOptionen opt;
         opt.programmOrdner = home.path() + QStringLiteral("/wellar");
+        test::updatePruefungHeuteErledigt(opt.programmOrdner);
         opt.wartezeitProzent = 0;
         opt.bildschirm = QSize(1366, 768);
         form = std::make_unique<TForm1>(opt);

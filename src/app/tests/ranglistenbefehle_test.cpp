@@ -1,4 +1,5 @@
 // The ranking runs of "Meldezeiten aus der Rangliste" and "Teilnehmer aus der Rangliste".
+#include "updatefrei.h"
 #include "hauptfenster.h"
 
 #include "events/twkauswahldialog.h"
@@ -20,6 +21,7 @@ TEST(Ranglistenbefehle, EntryTimesFollowOnlyAnOkOfTheRanking) {
     test::ScriptedMessages msgs;
     StartOptionen opt;
     opt.programmOrdner = home.path() + QStringLiteral("/wellar");
+    test::updatePruefungHeuteErledigt(opt.programmOrdner);
     opt.wartezeitProzent = 0;
     opt.bildschirm = QSize(1366, 768);
     TForm1 f(opt);

@@ -1,4 +1,5 @@
 // The backup commands of the main window and its backup steps.
+#include "updatefrei.h"
 #include "hauptfenster.h"
 
 #include "events/umnummerierung.h"
@@ -23,6 +24,7 @@ class Sicherungsbefehle : public ::testing::Test {
 protected:
     Sicherungsbefehle() {
         opt.programmOrdner = home.path() + QStringLiteral("/wellar");
+        test::updatePruefungHeuteErledigt(opt.programmOrdner);
         opt.wartezeitProzent = 0;
         opt.bildschirm = QSize(1366, 768);
     }

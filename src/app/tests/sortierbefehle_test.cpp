@@ -1,4 +1,5 @@
 // The sort dialog's commands and what the main window provides to the protocol sort.
+#include "updatefrei.h"
 #include "hauptfenster.h"
 
 #include "heats/protokollsortierung.h"
@@ -22,6 +23,7 @@ TEST(Sortierbefehle, CommandsOpenTheDialogInTheirMode) {
     test::ScriptedMessages msgs;
     StartOptionen opt;
     opt.programmOrdner = home.path() + QStringLiteral("/wellar");
+    test::updatePruefungHeuteErledigt(opt.programmOrdner);
     opt.wartezeitProzent = 0;
     opt.bildschirm = QSize(1366, 768);
     TForm1 f(opt);

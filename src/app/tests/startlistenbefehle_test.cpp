@@ -1,4 +1,5 @@
 // The start list commands are registered: print, time plan, export and heat results.
+#include "updatefrei.h"
 #include "hauptfenster.h"
 
 #include "scriptedmessages.h"
@@ -14,6 +15,7 @@ TEST(Startlistenbefehle, SindRegistriert) {
     QTemporaryDir home;
     StartOptionen opt;
     opt.programmOrdner = home.path() + QStringLiteral("/wellar");
+    test::updatePruefungHeuteErledigt(opt.programmOrdner);
     opt.wartezeitProzent = 0;
     TForm1 f(opt);
     EXPECT_TRUE(f.befehlVerfuegbar(QStringLiteral("Meldeergebnis2Click")));

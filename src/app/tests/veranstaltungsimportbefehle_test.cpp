@@ -1,4 +1,5 @@
 // The meet import and the name archive commands of the main window.
+#include "updatefrei.h"
 #include "hauptfenster.h"
 
 #include "import/tvereinsangaben.h"
@@ -33,6 +34,7 @@ struct Fenster {
     Fenster() {
         StartOptionen opt;
         opt.programmOrdner = home.path() + QStringLiteral("/wellar");
+        test::updatePruefungHeuteErledigt(opt.programmOrdner);
         opt.wartezeitProzent = 0;
         opt.bildschirm = QSize(1366, 768);
         f = std::make_unique<TForm1>(opt);

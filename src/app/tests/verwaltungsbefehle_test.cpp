@@ -1,4 +1,5 @@
 // The meet list's folder commands through the list dialog.
+#include "updatefrei.h"
 #include "hauptfenster.h"
 
 #include "meet/auswahlveranstaltung.h"
@@ -25,6 +26,7 @@ TEST(Verwaltungsbefehle, EditingOnlyTheNameRewritesTheTitleAndShowsNothingElse) 
     schreibeStandardDateien(b.ctx().veranFolder(), StandardDateien{});
     StartOptionen opt;
     opt.programmOrdner = b.ctx().programFolder;
+    test::updatePruefungHeuteErledigt(opt.programmOrdner);
     opt.wartezeitProzent = 0;
     opt.bildschirm = QSize(1366, 768);
     TForm1 f(opt);

@@ -1,4 +1,5 @@
 // "automatische Zeiten" and the heat overview's "einlesen" open the time takeover.
+#include "updatefrei.h"
 #include "hauptfenster.h"
 
 #include "meetbuilder.h"
@@ -21,6 +22,7 @@ TEST(Zeitmessungbefehle, MenuCommandAndHeatOverviewHook) {
     test::ScriptedMessages msgs;
     StartOptionen opt;
     opt.programmOrdner = home.path() + QStringLiteral("/wellar");
+    test::updatePruefungHeuteErledigt(opt.programmOrdner);
     opt.wartezeitProzent = 0;
     opt.bildschirm = QSize(1366, 768);
     TForm1 f(opt);

@@ -447,3 +447,20 @@ TEST(StandardHelfer, ViewSizeTextAndIsoDate) {
     // Other texts are rearranged the same way.
     EXPECT_EQ(DateToIsoText(QStringLiteral("?\?.?\?.?\?\?\?")), QStringLiteral("?\?\?\?-?\?-?\?"));
 }
+
+TEST_F(StandardTest, Da3IsPaddedTo75LinesAndLongerFilesStay) {
+    QByteArray siebzig;
+    for (int i = 0; i < 70; ++i) siebzig += "Zeile " + QByteArray::number(i) + "\r\n";
+    schreib(da3Pfad(), siebzig);
+    ASSERT_TRUE(bereiteStandardDa3Vor(tmp.path() + QStringLiteral("/VERAN")));
+    const QByteArray gefuellt = lies(da3Pfad());
+    EXPECT_EQ(gefuellt.count('\n'), 75);
+    EXPECT_TRUE(gefuellt.startsWith(siebzig));
+    EXPECT_TRUE(gefuellt.endsWith(QByteArray(40, ' ') + "\r\n"));
+
+    QByteArray achtzig = siebzig;
+    for (int i = 70; i < 80; ++i) achtzig += "Zeile " + QByteArray::number(i) + "\r\n";
+    schreib(da3Pfad(), achtzig);
+    ASSERT_TRUE(bereiteStandardDa3Vor(tmp.path() + QStringLiteral("/VERAN")));
+    EXPECT_EQ(lies(da3Pfad()), achtzig);
+}

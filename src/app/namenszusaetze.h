@@ -1,0 +1,16 @@
+// The menu "Namenzusätze": removes the name additions of all swimmers and brings them
+// back from Namen.SAV, the complete copy of Namen.DAT taken before the removal.
+//
+// Namen.DAT is never renamed or replaced: the copy is written beside and renamed
+// into place, the additions are cleared or restored by positioned writes of the
+// records that change, so a failure leaves the meet with its swimmer file.
+#pragma once
+
+#include "meet.h"
+
+namespace wellar {
+
+void ClearNameAdditions(const Meet& meet);
+void RestoreNameAdditions(const Meet& meet);
+
+} // namespace wellar

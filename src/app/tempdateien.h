@@ -1,0 +1,16 @@
+// "Temp. Dateien löschen": empties the meet's TEMP folder, which holds the working
+// copies, lock and marker files of all workstations. The warning question is the
+// protection of workstations still at work; "Ja" is how the locks of a workstation
+// that stopped are cleared.
+#pragma once
+
+#include "meet.h"
+
+namespace wellar {
+
+// Only the files of TEMP itself (sub-folders such as Transfer stay, hidden files are
+// not counted). `anzeigen`: a note when there is nothing to delete. Returns the
+// number of files deleted.
+int DeleteTempFiles(const Meet& meet, bool anzeigen);
+
+} // namespace wellar

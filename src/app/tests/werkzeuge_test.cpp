@@ -1,0 +1,273 @@
+// The main window's small tools: the update schedule, the name additions, the TEMP
+// folder, the tip of the day and the repair of print plans at opening.
+#include "meetbuilder.h"
+#include "namenszusaetze.h"
+#include "print/druckplanprofile.h"
+#include "print/druckplanung.h"
+#include "recordfile.h"
+#include "scriptedmessages.h"
+#include "tempdateien.h"
+#include "tippdestages.h"
+#include "updateplan.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace wellar;
+
+namespace {
+
+QByteArray lies(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void schreibe(const QString& pfad, const QByteArray& inhalt) {
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+}
+
+} // namespace
+
+TEST(Updateplan, DueDateFollowsTheProgramsOwnRule) {
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("Update.dat"));
+    // No file: created with the start date, the check is due at once.
+    EXPECT_EQ(NextUpdateDate(dir.path()), QStringLiteral("20000108"));
+    EXPECT_EQ(lies(datei), QByteArray("20000101\r\n"));
+
+    const struct {
+        const char* letzte;
+        const char* faellig;
+    } faelle[] = {{"20240124", "20240203"}, {"20240225", "20240304"}, {"20241228", "20250107"}, {"20240215", "20240222"}};
+    for (const auto& c : faelle) {
+        schreibe(datei, QByteArray(c.letzte) + "\r\n");
+        EXPECT_EQ(NextUpdateDate(dir.path()), QString::fromLatin1(c.faellig)) << c.letzte;
+    }
+
+    schreibe(datei, "20240124\r\n");
+    int laeufe = 0;
+    CheckUpdateDue(dir.path(), QDate(2024, 2, 2), [&] { ++laeufe; });
+    EXPECT_EQ(laeufe, 0); // the calendar week is over, the rule's is not
+    CheckUpdateDue(dir.path(), QDate(2024, 2, 3), [&] { ++laeufe; });
+    EXPECT_EQ(laeufe, 1);
+    EXPECT_EQ(naechstePruefungAnzeige(dir.path()), QStringLiteral("03.02.2024"));
+
+    schreibe(datei, "gestern\r\n");
+    try {
+        NextUpdateDate(dir.path());
+        FAIL() << "no error for a line without a date";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.meldung().contains(QStringLiteral("Update.dat")));
+        EXPECT_TRUE(e.meldung().contains(QStringLiteral("kein Datum")));
+    }
+}
+
+TEST(Updateplan, OnlyACheckWithoutErrorMovesTheDate) {
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("Update.dat"));
+    schreibe(datei, "20240124\r\n");
+    QString beschriftung = QStringLiteral("alt");
+    const auto beschrifte = [&](const QString& t) { beschriftung = t; };
+
+    RunOnlineUpdate(dir.path(), QDate(2024, 3, 1), [] {}, [] { return true; }, beschrifte);
+    EXPECT_EQ(lies(datei), QByteArray("20240124\r\n"));
+    EXPECT_EQ(beschriftung, QStringLiteral("alt"));
+
+    RunOnlineUpdate(dir.path(), QDate(2024, 3, 1), [] {}, [] { return false; }, beschrifte);
+    EXPECT_EQ(lies(datei), QByteArray("20240301\r\n"));
+    EXPECT_EQ(beschriftung, QStringLiteral("08.03.2024"));
+
+    // A dialog that ends with an error after a good check still counts, and the error goes on.
+    EXPECT_THROW(RunOnlineUpdate(
+                     dir.path(), QDate(2024, 4, 2), [] { throw std::runtime_error("x"); }, [] { return false; }, beschrifte),
+                 std::runtime_error);
+    EXPECT_EQ(lies(datei), QByteArray("20240402\r\n"));
+    EXPECT_EQ(beschriftung, QStringLiteral("09.04.2024"));
+}
+
+namespace {
+
+class Namenszusaetze : public ::testing::Test {
+protected:
+    void SetUp() override {
+        club = b.addClub(QStringLiteral("SC Nord"));
+        for (const char* n : {"Anna", "Berta", "Carla"}) b.addSwimmer(club, QStringLiteral("Maier"), QString::fromLatin1(n), QStringLiteral("2010"), 'W');
+        setzeZusatz(1, QStringLiteral("I"));
+        setzeZusatz(2, QStringLiteral("II"));
+    }
+    void setzeZusatz(int satz, const QString& zusatz) {
+        Namensatz n = b.meet().namenDatei().read(satz);
+        n.Namenzusatz.set(zusatz);
+        b.meet().namenDatei().write(satz, n);
+    }
+    QString zusatz(int satz) { return b.meet().namenDatei().read(satz).Namenzusatz.text(); }
+    QString sav() { return b.meet().path(QStringLiteral("Namen.SAV")); }
+
+    test::MeetBuilder b;
+    int club = 0;
+    test::ScriptedMessages msgs;
+};
+
+} // namespace
+
+TEST_F(Namenszusaetze, ClearSavesACompleteCopyAndAsksBeforeOverwritingIt) {
+    const QByteArray vorher = lies(b.meet().diskPath(dateien::NamenDat));
+    msgs.answer(mrJa);
+    ClearNameAdditions(b.meet());
+    EXPECT_EQ(lies(sav()), vorher);
+    EXPECT_EQ(zusatz(1), QString());
+    EXPECT_EQ(zusatz(2), QString());
+    EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Die Namenzusätze wurden gelöscht !"));
+
+    // Nothing left to clear: the error, the saved copy stays.
+    msgs.shown.clear();
+    msgs.answer(mrJa);
+    ClearNameAdditions(b.meet());
+    EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Es sind keine Namenzusätze vorhanden !"));
+    EXPECT_EQ(lies(sav()), vorher);
+
+    // A second clear asks; "Nein" changes nothing.
+    setzeZusatz(3, QStringLiteral("neu"));
+    const QByteArray jetzt = lies(b.meet().diskPath(dateien::NamenDat));
+    msgs.shown.clear();
+    msgs.answer(mrJa);
+    msgs.answer(mrNein);
+    ClearNameAdditions(b.meet());
+    ASSERT_EQ(msgs.shown.size(), 2u);
+    EXPECT_EQ(msgs.shown[1].art, 'W');
+    EXPECT_EQ(msgs.shown[1].defaultSchalter, 2);
+    EXPECT_EQ(lies(sav()), vorher);
+    EXPECT_EQ(lies(b.meet().diskPath(dateien::NamenDat)), jetzt);
+}
+
+TEST_F(Namenszusaetze, RestoreWithKeepAndSwimmersAddedSince) {
+    msgs.answer(mrJa);
+    ClearNameAdditions(b.meet());
+    setzeZusatz(3, QStringLiteral("neu"));   // given since, saved one empty
+    const int spaeter = b.addSwimmer(club, QStringLiteral("Maier"), QStringLiteral("Doris"), QStringLiteral("2011"), 'W');
+    setzeZusatz(spaeter, QStringLiteral("D"));
+
+    msgs.answer(mrJa); // restore
+    msgs.answer(mrJa); // keep the additions given since
+    RestoreNameAdditions(b.meet());
+    EXPECT_EQ(zusatz(1), QStringLiteral("I"));
+    EXPECT_EQ(zusatz(2), QStringLiteral("II"));
+    EXPECT_EQ(zusatz(3), QStringLiteral("neu"));
+    EXPECT_EQ(zusatz(spaeter), QStringLiteral("D")); // beyond the saved copy: untouched
+    EXPECT_FALSE(QFileInfo::exists(sav()));
+    EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Die Namenzusätze wurden wieder hergestellt !"));
+
+    msgs.shown.clear();
+    msgs.answer(mrJa);
+    RestoreNameAdditions(b.meet());
+    EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Keine Datei mit alten Namenzusätzen gefunden !\n\n( Namen.SAV )"));
+}
+
+TEST_F(Namenszusaetze, WithoutKeepEveryAdditionComesFromTheCopy) {
+    msgs.answer(mrJa);
+    ClearNameAdditions(b.meet());
+    setzeZusatz(3, QStringLiteral("neu"));
+    msgs.answer(mrJa);
+    msgs.answer(mrNein);
+    RestoreNameAdditions(b.meet());
+    EXPECT_EQ(zusatz(1), QStringLiteral("I"));
+    EXPECT_EQ(zusatz(3), QString());
+}
+
+TEST_F(Namenszusaetze, ACopyThatCannotBeWrittenLeavesTheSwimmersAsTheyWere) {
+    const QByteArray vorher = lies(b.meet().diskPath(dateien::NamenDat));
+    QDir().mkpath(sav()); // a folder in the copy's place: the copy fails
+    msgs.answer(mrJa);
+    EXPECT_THROW(ClearNameAdditions(b.meet()), MeetIoError);
+    EXPECT_EQ(lies(b.meet().diskPath(dateien::NamenDat)), vorher);
+}
+
+TEST(TempDateien, OnlyFilesOfTheFolderItselfAfterTheQuestion) {
+    test::MeetBuilder b;
+    test::ScriptedMessages msgs;
+    const QString temp = b.meet().path(QStringLiteral("TEMP"));
+    QDir(temp).removeRecursively();
+    QDir().mkpath(temp);
+    EXPECT_EQ(DeleteTempFiles(b.meet(), false), 0);
+    EXPECT_TRUE(msgs.shown.empty());
+    EXPECT_EQ(DeleteTempFiles(b.meet(), true), 0);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Keine temporären Dateien gefunden !"));
+
+    schreibe(temp + QStringLiteral("/Client.001"), "x");
+    schreibe(temp + QStringLiteral("/CLSPERRE"), "x");
+    schreibe(temp + QStringLiteral("/Transfer/heat.dat"), "x");
+    msgs.shown.clear();
+    msgs.answer(mrNein);
+    EXPECT_EQ(DeleteTempFiles(b.meet(), true), 0);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].art, 'W');
+    EXPECT_TRUE(msgs.shown[0].sound);
+    EXPECT_TRUE(QFileInfo::exists(temp + QStringLiteral("/CLSPERRE")));
+
+    msgs.answer(mrJa);
+    EXPECT_EQ(DeleteTempFiles(b.meet(), true), 2);
+    EXPECT_FALSE(QFileInfo::exists(temp + QStringLiteral("/Client.001")));
+    EXPECT_TRUE(QFileInfo::exists(temp + QStringLiteral("/Transfer/heat.dat")));
+}
+
+TEST(TippDesTages, EverySecondCallShowsTheNextTipAndStartsAgain) {
+    QTemporaryDir dir;
+    const RawRecordFile f(dir.filePath(QStringLiteral("Tipps.Dat")), 253);
+    EXPECT_EQ(ShowTipOfTheDay(dir.path()), 0); // no file: nothing
+    QByteArray bytes;
+    for (int i = 0; i < 4; ++i) {
+        QByteArray satz(253, '\0');
+        if (i == 0) satz[0] = satz[1] = char(0xFF); // counter -1
+        else {
+            const QByteArray t = "Tipp " + QByteArray::number(i);
+            satz[2] = char(t.size());
+            satz.replace(3, t.size(), t);
+        }
+        bytes += satz;
+    }
+    f.replaceAllRaw(bytes);
+    test::ScriptedMessages msgs;
+    QList<int> folge;
+    for (int i = 0; i < 8; ++i) folge << ShowTipOfTheDay(dir.path());
+    EXPECT_EQ(folge, (QList<int>{1, 0, 2, 0, 3, 0, 0, 1}));
+    ASSERT_EQ(msgs.shown.size(), 4u);
+    EXPECT_EQ(msgs.shown[1].text, QStringLiteral("Tipp 2"));
+    EXPECT_EQ(msgs.shown[1].art, 'T');
+    EXPECT_EQ(msgs.shown[1].vorgabe, 2); // the picture of tip 2
+    // Only the counter changed: the tips are as they were.
+    EXPECT_EQ(f.readRangeRaw(1, 3), bytes.mid(253));
+}
+
+TEST(Druckplanprofile, MedalTableEntriesWithoutProfileGetTheNoProfileName) {
+    test::MeetBuilder b;
+    const RecordFile<DruckePlanenSatz> datei = b.meet().file<DruckePlanenSatz>(kDruckplanungDat);
+    DruckePlanenSatz vorlage = DruckePlanenSatz::leer(kNeuePlanung);
+    vorlage.EinzelAuftrag[0].Art = 12;
+    DruckePlanenSatz plan = DruckePlanenSatz::leer(QStringLiteral("Abschnitt 1"));
+    plan.EinzelAuftrag[2].Art = 5; // an entry list with blank text stays
+    plan.EinzelAuftrag[4].Art = 12;
+    plan.EinzelAuftrag[6].Art = 12;
+    plan.EinzelAuftrag[6].Text1.setPadded(QStringLiteral("Bezirk"));
+    DruckePlanenSatz ohne = DruckePlanenSatz::leer(QStringLiteral("ohne"));
+    datei.replaceAll({vorlage, plan, ohne});
+    const QByteArray vorher = datei.readRangeRaw(0, 3);
+
+    EXPECT_EQ(FillMissingMedalProfiles(b.meet()), 2);
+    EXPECT_EQ(datei.read(0).EinzelAuftrag[0].Text1.text(), kKeinProfilPlan);
+    const DruckePlanenSatz neu = datei.read(1);
+    EXPECT_EQ(neu.EinzelAuftrag[4].Text1.text(), kKeinProfilPlan);
+    EXPECT_EQ(neu.EinzelAuftrag[2].Text1.text(), QString(70, QLatin1Char(' ')));
+    EXPECT_EQ(neu.EinzelAuftrag[6].Text1.trimmed(), QStringLiteral("Bezirk"));
+    EXPECT_EQ(datei.readRaw(2), vorher.mid(2 * 18383));
+    EXPECT_EQ(FillMissingMedalProfiles(b.meet()), 0);
+}

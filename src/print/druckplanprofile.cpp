@@ -1,0 +1,32 @@
+#include "druckplanprofile.h"
+
+#include "druckplanung.h"
+
+namespace wellar {
+
+namespace {
+constexpr int kMedaillenspiegelAuftrag = 12;
+}
+
+int FillMissingMedalProfiles(const Meet& meet) {
+    const RecordFile<DruckePlanenSatz> datei = meet.file<DruckePlanenSatz>(kDruckplanungDat);
+    if (!datei.exists()) return 0;
+    const qint64 n = datei.count();
+    int geschrieben = 0;
+    for (qint64 satz = 0; satz < n; ++satz) {
+        DruckePlanenSatz s = datei.read(satz);
+        bool geaendert = false;
+        for (int i = 0; i < kEinzelAuftraege; ++i) {
+            EinzelAuftragSatz& a = s.EinzelAuftrag[i];
+            if (a.Art != kMedaillenspiegelAuftrag || !a.Text1.trimmed().isEmpty()) continue;
+            a.Text1.set(kKeinProfilPlan);
+            geaendert = true;
+        }
+        if (!geaendert) continue;
+        datei.write(satz, s);
+        ++geschrieben;
+    }
+    return geschrieben;
+}
+
+} // namespace wellar

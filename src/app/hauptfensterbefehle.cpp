@@ -29,6 +29,7 @@
 #include "teilnehmerlistenbefehle.h"
 #include "sondertextbefehle.h"
 #include "ausdruckbefehle.h"
+#include "meldungslistenbefehle.h"
 #include "protokollbefehle.h"
 #include "ranglistenbefehle.h"
 #include "punktebefehle.h"
@@ -316,6 +317,7 @@ void TForm1::registriereEigeneBefehle() {
     registriereTeilnehmerlistenBefehle(*this);
     registriereSondertextBefehle(*this);
     registriereAusdruckBefehle(*this);
+    registriereMeldungslistenBefehle(*this);
     registriereZeitenBefehle(*this);
     registriereZeitmessungBefehle(*this);
     registriereZeitwerkzeugBefehle(*this);

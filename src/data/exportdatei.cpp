@@ -27,6 +27,10 @@ void ExportDatei::schreibeRoh(const QString& zeile) {
     datei_->write(toCp1252(zeile) + "\r\n");
 }
 
+void ExportDatei::schreibeBytes(const QByteArray& bytes) {
+    if (offen()) datei_->write(bytes);
+}
+
 void ExportDatei::SchreibeInDatei(const QString& text) {
     if (!offen()) return;
     datei_->write(toCp1252(WandleInHTML(modus_, TrimBlanks(text))) + "\r\n");

@@ -39,6 +39,8 @@ public:
     void SchreibeInDatei(const QString& text);
     // One line as it stands (HTML tags), Windows-1252.
     void schreibeRoh(const QString& zeile);
+    // Bytes as they stand (the old content of a file that is continued).
+    void schreibeBytes(const QByteArray& bytes);
     // SchreibeInDatei as a line writer.
     Zeilenschreiber zeilenschreiber();
 

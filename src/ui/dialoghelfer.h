@@ -59,6 +59,9 @@ struct Sitzungsschalter {
     bool CheckUhrzeitAusgabe = false;
     bool CheckAnzahlDerLaeufe = false;
     bool CheckFtpOrdner = false;
+    // Entry list: the separation line ("text\tposition") kept for the next run.
+    bool CheckTrennungMeldungsliste = false;
+    QString LabelMeldungslisteTrennung;
     // The local folder of uploaded HTML files ("lokalen Ordner merken").
     QString ftpLokalerOrdner;
     // Ranking dialog: name order, handicap ranking and ceremony data kept for the

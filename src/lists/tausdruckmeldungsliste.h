@@ -1,0 +1,109 @@
+// TAusdruckMeldungsliste ("Ausdruck der Meldungsliste"): the entry list of a range
+// of events, printed or written as text, HTML (one page or one per event) or, in
+// open-water meets, as a data file; in its open-water mode the start list by start
+// waves ("Meldeergebnis"). The dialog collects MeldungslistenOptionen and runs the
+// outputs of meldungslistendruck.h and meldungslistenexport.h.
+#pragma once
+
+#include "meldungslistenlauf.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace wellar {
+
+class Druckauftraege;
+
+// "Seitenumbrüche": sets bit 0 of the events' Seitenumbruch by `marken` (index =
+// event number); values above 7 stay; only changed records are written, each in place.
+void schreibeMeldungslistenUmbrueche(const Meet& meet, const std::vector<bool>& marken);
+// The events whose Seitenumbruch is 1, 3, 5 or 7.
+std::vector<bool> meldungslistenUmbrueche(const Meet& meet);
+
+class TAusdruckMeldungsliste : public QDialog {
+    Q_OBJECT
+public:
+    TAusdruckMeldungsliste(Meet& meet, Druckauftraege* auftraege, QWidget* parent = nullptr);
+    void Scalieren();
+
+    // Set by the command before the dialog is shown.
+    bool FreiwasserMeldeergebnis = false;
+    bool AusgabeAufDrucker = true;
+    // A preselected range (event positions from 1; 0 = first / last).
+    int vorgabeVonWk = 0;
+    int vorgabeBisWk = 0;
+
+    // ---- hooks; unset, their part says so ----
+    // The save dialog (suggested path, filter, ask before overwriting) -> path; empty = cancelled.
+    std::function<QString(const QString&, const QString&, bool)> speichernDialog;
+    // The event choice of "WK einzeln" / "Seitenumbrüche": flags in and out; false on
+    // cancel (default: the dialog "Wettkampf-Auswahl").
+    std::function<bool(bool seitenumbrueche, std::vector<bool>& flags)> wkAuswahl;
+    // The questions of a run (year groups); default: the dialog TAK_Meldungsliste.
+    MeldungslistenFragen* fragen = nullptr;
+
+    // Single event selection per event number (all true after creation).
+    std::vector<bool> WkWahl;
+    QStringList FTPListe;
+    bool Start = true;
+
+    void FormActivate();
+    MeldungslistenOptionen optionen() const;
+    void SchalterOKClick();
+    // Rules of the controls.
+    void DateiArtGeaendert();
+    void CheckTrennungClick();
+    void CheckSchluesselClick(QCheckBox* welche);
+    void CheckWkFolgeClick();
+    void HandicapRegel();
+    void SortiertNachStartNummerClick();
+    void UmbruecheClick();
+    void SchalterWKeinzelnClick();
+    void SetzeFarbe_GruppeWK();
+    bool CheckWkChecked() const;
+
+    // Controls (object names as the form has them).
+    QComboBox *vonWK = nullptr, *bisWK = nullptr;
+    QPushButton *SchalterWKeinzeln = nullptr, *Stexte = nullptr, *Umbrueche = nullptr, *SchalterOK = nullptr,
+                *SchalterAbbruch = nullptr;
+    QGroupBox *GruppeWK = nullptr, *GruppeStart = nullptr, *GruppeDateiArt = nullptr, *GruppeDrucker = nullptr,
+              *GruppeZeichensatz = nullptr, *GruppeHTML = nullptr, *GruppeOK = nullptr, *GruppeNumerierung = nullptr,
+              *GruppeJahrgaenge = nullptr;
+    QSpinBox *AbSeite = nullptr, *abNr = nullptr, *SpinTrennung = nullptr, *SpinHandicap = nullptr, *Kopien = nullptr;
+    QRadioButton *RadioTXT = nullptr, *RadioHTML = nullptr, *RadioCSV = nullptr;
+    QRadioButton *Numerierung0 = nullptr, *Numerierung1 = nullptr;
+    QButtonGroup* Jahrgaenge = nullptr;
+    QRadioButton *RadioAnsi = nullptr, *RadioASCII437 = nullptr, *RadioASCII850 = nullptr;
+    QCheckBox *CheckHTMLeinzelneWK = nullptr, *CheckVerlinken = nullptr, *DruckAltersklasse = nullptr, *CheckVorname = nullptr,
+              *CheckStaffelteilnehmer = nullptr, *CheckSGSchluessel = nullptr, *CheckKurzeVereinsnamen = nullptr,
+              *CheckNationalitaet = nullptr, *CheckVerband = nullptr, *CheckCupSchluessel = nullptr,
+              *CheckPflichtzeiten = nullptr, *CheckRekorde = nullptr, *CheckWkFolge = nullptr, *CheckSondertexte = nullptr,
+              *CheckTrennung = nullptr, *CheckHandicaps = nullptr, *CheckHandicapTrennung = nullptr,
+              *CheckAbfragen = nullptr, *CheckAbmeldungenSeparat = nullptr, *SortiertNachStartNummer = nullptr,
+              *CheckUhrzeit = nullptr, *CheckFTP = nullptr, *VarudEVAVidozed = nullptr;
+    QLineEdit* EditTrennung = nullptr;
+    QLabel *LabelTrennung = nullptr, *LabelHandicap = nullptr, *Druckername = nullptr, *LabelAnonym = nullptr;
+
+private:
+    bool waehleWk(bool seitenumbrueche, std::vector<bool>& flags);
+    int wkVon() const;
+    int wkBis() const;
+    void exportiere(MeldungslistenFragen& f);
+
+    Meet* meet_;
+    Druckauftraege* auftraege_;
+    bool regelnLaufen_ = false;
+};
+
+} // namespace wellar

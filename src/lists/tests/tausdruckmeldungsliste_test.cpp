@@ -1,0 +1,151 @@
+// The entry list dialog: control rules, homepage mode, page marks, remembered values.
+#include "tausdruckmeldungsliste.h"
+
+#include "meldungslistentest.h"
+
+#include "dialoghelfer.h"
+#include "ftpstart.h"
+#include "scriptedmessages.h"
+#include "testdateien.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using namespace wellar::mltest;
+
+namespace {
+
+struct Freiwassermeet {
+    test::MeetBuilder b;
+    Freiwassermeet() {
+        b.freiwasser(true);
+        b.reopen();
+        const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        for (const char* a : {"1", "2", "3"}) {
+            const int wk = b.addEvent({.alpha = a, .name = " 5 km Freiwasser"});
+            const int e = b.addEntry(wk, b.addSwimmer(club, QStringLiteral("N"), QStringLiteral("V"), QStringLiteral("2000"), 'W'),
+                                     QStringLiteral("@0100,00"));
+            schreibeMeldliste(b.meet(), wk, {e});
+        }
+    }
+};
+
+} // namespace
+
+TEST(TAusdruckMeldungsliste, ControlRules) {
+    test::ScriptedMessages msgs;
+    sitzungsschalter() = Sitzungsschalter{};
+    Freiwassermeet m;
+    TAusdruckMeldungsliste d(m.b.meet(), nullptr);
+    d.AusgabeAufDrucker = false;
+    d.Scalieren();
+    d.FormActivate();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("Export der Meldungsliste"));
+    EXPECT_EQ(d.GruppeOK->title(), QStringLiteral(" Export "));
+    EXPECT_FALSE(d.Umbrueche->isVisibleTo(&d));
+    EXPECT_TRUE(d.RadioCSV->isVisibleTo(&d));
+    EXPECT_EQ(d.vonWK->count(), 3);
+    // A deselected event of the range paints " &Wk-Auswahl " red.
+    d.WkWahl[2] = false;
+    d.SetzeFarbe_GruppeWK();
+    EXPECT_TRUE(d.GruppeWK->property("rot").toBool());
+    d.bisWK->setCurrentIndex(0);
+    EXPECT_FALSE(d.GruppeWK->property("rot").toBool());
+    d.bisWK->setCurrentIndex(2);
+    // The data file selects every event and leaves "WK einzeln" off.
+    d.CheckRekorde->setChecked(true);
+    d.RadioCSV->setChecked(true);
+    EXPECT_FALSE(d.GruppeWK->property("rot").toBool());
+    EXPECT_FALSE(d.SchalterWKeinzeln->isEnabled());
+    EXPECT_FALSE(d.CheckRekorde->isChecked());
+    EXPECT_TRUE(d.CheckAbmeldungenSeparat->isChecked());
+    EXPECT_FALSE(d.CheckAbmeldungenSeparat->isEnabled());
+    d.RadioTXT->setChecked(true);
+    EXPECT_TRUE(d.SchalterWKeinzeln->isEnabled());
+    // One of the club keys excludes the other two.
+    d.CheckNationalitaet->setChecked(true);
+    d.CheckSchluesselClick(d.CheckNationalitaet);
+    EXPECT_FALSE(d.CheckSGSchluessel->isChecked());
+    EXPECT_FALSE(d.CheckVerband->isEnabled());
+    d.CheckNationalitaet->setChecked(false);
+    d.CheckSchluesselClick(d.CheckNationalitaet);
+    EXPECT_TRUE(d.CheckVerband->isEnabled());
+    // The separation turns the numbering to "von schnell zu langsam" and warns.
+    d.Numerierung0->setChecked(true);
+    d.CheckTrennung->setChecked(true);
+    d.CheckTrennungClick();
+    EXPECT_TRUE(d.Numerierung1->isChecked());
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Die Ausgabe einer Trennung")));
+    d.SortiertNachStartNummer->setChecked(true);
+    EXPECT_EQ(d.Numerierung1->text(), QStringLiteral("  fallende Startnummern "));
+    // Without a special-text manager the button says so.
+    EXPECT_FALSE(d.Stexte->isEnabled());
+    EXPECT_EQ(d.Stexte->toolTip(), kNochNichtVerfuegbar);
+}
+
+TEST(TAusdruckMeldungsliste, HomepageModeAndRememberedSeparation) {
+    test::ScriptedMessages msgs;
+    sitzungsschalter() = Sitzungsschalter{};
+    sitzungsschalter().CheckExportHTML = true;
+    sitzungsschalter().CheckFTP = true;
+    sitzungsschalter().CheckTrennungMeldungsliste = true;
+    sitzungsschalter().LabelMeldungslisteTrennung = QStringLiteral("--- Reserve ---\t7");
+    setzeBesondereMarke(QStringLiteral("#HP#einzeln#verlinkt#"));
+    Freiwassermeet m;
+    TAusdruckMeldungsliste d(m.b.meet(), nullptr);
+    d.AusgabeAufDrucker = false;
+    d.Scalieren();
+    d.FormActivate();
+    setzeBesondereMarke(QString());
+    EXPECT_TRUE(d.RadioHTML->isChecked());
+    EXPECT_FALSE(d.CheckFTP->isChecked());
+    EXPECT_FALSE(d.CheckFTP->isEnabled());
+    EXPECT_TRUE(d.CheckHTMLeinzelneWK->isChecked());
+    EXPECT_TRUE(d.CheckVerlinken->isChecked());
+    EXPECT_FALSE(d.vonWK->isEnabled());
+    EXPECT_EQ(d.bisWK->currentIndex(), 2);
+    EXPECT_EQ(d.EditTrennung->text(), QStringLiteral("--- Reserve ---"));
+    EXPECT_EQ(d.SpinTrennung->value(), 7);
+    EXPECT_TRUE(d.CheckTrennung->isChecked());
+    // The run: every event as its own page, named by the event number.
+    const QString ordner = m.b.dataFolder() + QStringLiteral("hp/");
+    QDir().mkpath(ordner);
+    d.speichernDialog = [&](const QString&, const QString&, bool) { return ordner + QStringLiteral("Ml_xxxx.htm"); };
+    msgs.answer(mrNein);  // not named as start list files
+    d.SchalterOKClick();
+    for (const char* n : {"Ml_1.htm", "Ml_2.htm", "Ml_3.htm"}) EXPECT_TRUE(QFile::exists(ordner + QString::fromUtf8(n))) << n;
+    EXPECT_EQ(d.FTPListe.size(), 3);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Die Dateien wurden erfolgreich angelegt !")));
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("kB )")));
+    sitzungsschalter() = Sitzungsschalter{};
+}
+
+TEST(TAusdruckMeldungsliste, PageMarksToggleBitZeroOnly) {
+    test::MeetBuilder b;
+    std::vector<int> wks;
+    for (int u : {2, 3, 0, 9}) {
+        const int wk = b.addEvent({});
+        b.changeEvent(wk, [u](WkTitelSatz& w) { w.Seitenumbruch = uint8_t(u); });
+        wks.push_back(wk);
+    }
+    const std::vector<bool> vorher = meldungslistenUmbrueche(b.meet());
+    EXPECT_FALSE(vorher[size_t(wks[0])]);
+    EXPECT_TRUE(vorher[size_t(wks[1])]);
+    EXPECT_FALSE(vorher[size_t(wks[3])]);
+    std::vector<bool> marken(201, false);
+    marken[size_t(wks[0])] = true;   // 2 -> 3
+    marken[size_t(wks[1])] = false;  // 3 -> 2
+    marken[size_t(wks[3])] = true;   // above 7: stays
+    schreibeMeldungslistenUmbrueche(b.meet(), marken);
+    const int soll[] = {3, 2, 0, 9};
+    for (size_t i = 0; i < wks.size(); ++i)
+        EXPECT_EQ(int(b.meet().wkTitelDatei().read(wks[i]).Seitenumbruch), soll[i]) << i;
+}

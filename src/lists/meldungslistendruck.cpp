@@ -26,7 +26,7 @@ namespace {
 
 class DruckMl : public Meldungslistenlauf {
 public:
-    DruckMl(Druckauftraege& a, Meet& meet, const MeldungslistenOptionen& opt, MeldungslistenFragen& fragen)
+    DruckMl(Druckauftraege& a, Meet& meet, const MlAusgabeOptionen& opt, MeldungslistenFragen& fragen)
         : Meldungslistenlauf(meet, opt, fragen, MlAusgabe::Druck), a_(a), k_(a.kit()) {}
 
     bool lauf(int kopieNr, int kopienZahl);
@@ -140,7 +140,7 @@ void DruckMl::jahrgang(const Namensatz& n, bool druckJg, int N) {
 }
 
 void DruckMl::DruckeMeldungslisteZeile(int pos, bool zeigePos, bool achtung, const Meldesatz& m, bool druckJg) {
-    const MeldungslistenOptionen& o = mlOpt();
+    const MlAusgabeOptionen& o = mlOpt();
     const Namensatz& n = name(m.Name);
     const Vereinssatz& v = verein(n.Verein);
     const int N = Position_Name;
@@ -369,7 +369,7 @@ void DruckMl::gruppe(const MlGruppe& g) {
 }
 
 bool DruckMl::lauf(int kopieNr, int kopienZahl) {
-    const MeldungslistenOptionen& o = mlOpt();
+    const MlAusgabeOptionen& o = mlOpt();
     Position_Name = freiwasser() ? 500 : 200;
     Position_Startnummer = freiwasser() ? 435 : 2300;
     k_.HeadingLineY = 0;
@@ -470,7 +470,7 @@ bool DruckMl::lauf(int kopieNr, int kopienZahl) {
 
 } // namespace
 
-bool AusdruckMeldungsliste(Druckauftraege& auftraege, Meet& meet, const MeldungslistenOptionen& opt,
+bool AusdruckMeldungsliste(Druckauftraege& auftraege, Meet& meet, const MlAusgabeOptionen& opt,
                            MeldungslistenFragen& fragen, int kopieNr, int kopienZahl) {
     DruckMl d(auftraege, meet, opt, fragen);
     return d.lauf(kopieNr, kopienZahl);

@@ -10,7 +10,7 @@ namespace wellar {
 
 // One copy (one printer document). False when it did not start or was cancelled
 // (the cancel in the progress dialog, or the year-group dialog cancelled).
-bool AusdruckMeldungsliste(Druckauftraege& auftraege, Meet& meet, const MeldungslistenOptionen& opt,
+bool AusdruckMeldungsliste(Druckauftraege& auftraege, Meet& meet, const MlAusgabeOptionen& opt,
                            MeldungslistenFragen& fragen, int kopieNr, int kopienZahl);
 
 // The page plan of a list: the last position that may still be printed on the page

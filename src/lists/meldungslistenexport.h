@@ -14,20 +14,20 @@ namespace wellar {
 // The data file: "Startnummer;Name;Vorname;Jahrgang;Geschlecht;Verein;Strecke;". An
 // existing file is asked about: "Nein" continues it without a header. Values that
 // hold ';', '"' or a line break are quoted. True when written.
-bool ExportMeldungslisteCSV(Meet& meet, const MeldungslistenOptionen& opt, MeldungslistenFragen& fragen,
+bool ExportMeldungslisteCSV(Meet& meet, const MlAusgabeOptionen& opt, MeldungslistenFragen& fragen,
                             const QString& datei);
 
 // The text file (code page by opt.prZS). True when written; `melden` shows the note.
-bool ExportMeldungslisteTXT(Meet& meet, const MeldungslistenOptionen& opt, MeldungslistenFragen& fragen,
+bool ExportMeldungslisteTXT(Meet& meet, const MlAusgabeOptionen& opt, MeldungslistenFragen& fragen,
                             const QString& datei, bool melden = true);
 
 // The HTML page of opt.vonWk..bisWk; `melden` reports the size. The written file is
 // appended to `ftpListe`. True when written.
-bool ExportMeldungslisteHTML(Meet& meet, const MeldungslistenOptionen& opt, MeldungslistenFragen& fragen,
+bool ExportMeldungslisteHTML(Meet& meet, const MlAusgabeOptionen& opt, MeldungslistenFragen& fragen,
                              const QString& datei, bool melden, QStringList& ftpListe);
 
 // The size report of a written page: note up to 249999 bytes, warning from 250000.
-void MeldeHtmlGroesse(qint64 bytes);
+void MeldeMeldungslistenGroesse(qint64 bytes);
 
 // An open-water text line "\tA\tR…\tZ" with its last field moved to field 2.
 QString MoveStartNumberColumn(const QString& zeile);

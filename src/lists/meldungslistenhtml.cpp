@@ -28,7 +28,7 @@ const QString kLeerZeile9 = QStringLiteral("<tr><td id=\"L09T\" colspan=\"9\">&n
 
 class HtmlMl : public Meldungslistenlauf {
 public:
-    HtmlMl(Meet& meet, const MeldungslistenOptionen& opt, MeldungslistenFragen& fragen, ExportDatei& datei)
+    HtmlMl(Meet& meet, const MlAusgabeOptionen& opt, MeldungslistenFragen& fragen, ExportDatei& datei)
         : Meldungslistenlauf(meet, opt, fragen, MlAusgabe::Html), d_(datei) {}
 
     void seite();
@@ -52,7 +52,7 @@ private:
 };
 
 void HtmlMl::linktabelle() {
-    const MeldungslistenOptionen& o = mlOpt();
+    const MlAusgabeOptionen& o = mlOpt();
     const QString praefix = o.alsMeldeergebnis ? QStringLiteral("Me_") : QStringLiteral("Ml_");
     const int idx = o.vonWk - 1;
     const auto text = [&](int i) { return i >= 0 && i < o.wkTexte.size() ? TrimBlanks(o.wkTexte[i]) : QString(); };
@@ -89,7 +89,7 @@ void HtmlMl::kopfblock(int e) {
     z(QString());
     z(QStringLiteral("<table align=\"left\" cellpadding=\"0\" cellspacing=\"0\" border=\"0\" style=\"color: #0000FF\">"));
     z(QStringLiteral("<tr>"));
-    z(QStringLiteral(" <td id=\"L16B\" width=\"170\"><b>") + h(term(QStringLiteral("Wettkampf")) + QLatin1Char(' ') + GetEventNumberText(meet_, e)) +
+    z(QStringLiteral(" <td id=\"L16B\" width=\"170\"><b>") + h(term(QStringLiteral("Wettkampf")) + QLatin1Char(' ') + TrimBlanks(GetEventNumberText(meet_, e))) +
       QStringLiteral("</b></td>"));
     z(QStringLiteral(" <td id=\"L11B\" width=\"250\"><b>") + h(TrimBlanks(BuildEventTitle(meet_, wk_, true))) + QStringLiteral("</b></td>"));
     z(QStringLiteral(" <td id=\"R11B\" width=\"305\"><b>") + h(geschlechtJahre()) + QStringLiteral("</b></td>"));
@@ -158,7 +158,7 @@ void HtmlMl::spaltenzeile(bool modus0) {
 }
 
 void HtmlMl::zeile(const MlPosten& p, bool jahrNur) {
-    const MeldungslistenOptionen& o = mlOpt();
+    const MlAusgabeOptionen& o = mlOpt();
     const Meldesatz& m = meldung(p.meldung);
     const Namensatz& n = name(m.Name);
     const bool staffelWk = wk_.Staffelteilnehmer > 0;
@@ -272,10 +272,10 @@ void HtmlMl::gruppe(const MlGruppe& g) {
 }
 
 void HtmlMl::altersklasse() {
-    const MeldungslistenOptionen& o = mlOpt();
+    const MlAusgabeOptionen& o = mlOpt();
     if (o.CheckHTMLeinzelneWK && o.DruckAltersklasse && !alleWk() && !(alleMasters() && wk_.Bestenliste == 1)) {
         // Every page asks for its own event.
-        setzeAusgabeDerAltersklasse(ZeigeMeldung(QStringLiteral("Sollen im Wettkampf Nr. ") + GetEventNumberText(meet_, wkNr_) +
+        setzeAusgabeDerAltersklasse(ZeigeMeldung(QStringLiteral("Sollen im Wettkampf Nr. ") + TrimBlanks(GetEventNumberText(meet_, wkNr_)) +
                                                      QStringLiteral("\ndie Altersklassen der Aktiven angegeben werden ?"),
                                                  2, 1, skJa, skNein, 0, 0, 'C', 3, mrJa, false) == mrJa);
         return;
@@ -284,7 +284,7 @@ void HtmlMl::altersklasse() {
 }
 
 void HtmlMl::seite() {
-    const MeldungslistenOptionen& o = mlOpt();
+    const MlAusgabeOptionen& o = mlOpt();
     WriteHtmlHead(meet_, d_, o.hintergrundFarbe, o.banner, o.bannerFarbe);
     WriteHtmlMeetHeader(meet_, d_);
     if (o.CheckVerlinken) linktabelle();
@@ -349,7 +349,7 @@ void HtmlMl::seite() {
 
 } // namespace
 
-void MeldeHtmlGroesse(qint64 bytes) {
+void MeldeMeldungslistenGroesse(qint64 bytes) {
     const qint64 kb = bytes / 1024 + 1;
     if (bytes >= 250000)
         ZeigeMeldung(QStringLiteral("Die Datei wurde angelegt, ist aber sehr groß ( %1 kB ).\n\nEs ist besser, mehrere kleine Dateien zu erstellen.")
@@ -359,7 +359,7 @@ void MeldeHtmlGroesse(qint64 bytes) {
         ZeigeMeldung(QStringLiteral("Die Datei wurde erfolgreich angelegt ( %1 kB )!").arg(kb), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
 }
 
-bool ExportMeldungslisteHTML(Meet& meet, const MeldungslistenOptionen& opt, MeldungslistenFragen& fragen,
+bool ExportMeldungslisteHTML(Meet& meet, const MlAusgabeOptionen& opt, MeldungslistenFragen& fragen,
                              const QString& datei, bool melden, QStringList& ftpListe) {
     ExportDatei d(datei, 'H');
     QString fehler;
@@ -374,7 +374,7 @@ bool ExportMeldungslisteHTML(Meet& meet, const MeldungslistenOptionen& opt, Meld
         return false;
     }
     ftpListe << datei;
-    if (melden) MeldeHtmlGroesse(QFileInfo(datei).size());
+    if (melden) MeldeMeldungslistenGroesse(QFileInfo(datei).size());
     return true;
 }
 

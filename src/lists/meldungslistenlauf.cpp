@@ -16,7 +16,7 @@ namespace {
 
 QString jahr4(int offset) { return offset >= 201 ? QStringLiteral("????") : QString::number(1900 + offset); }
 
-MeldeergebnisOptionen alsStartlistenOptionen(const MeldungslistenOptionen& o) {
+MeldeergebnisOptionen alsStartlistenOptionen(const MlAusgabeOptionen& o) {
     MeldeergebnisOptionen m;
     m.AusgabeAufDrucker = o.AusgabeAufDrucker;
     m.vonWk = o.vonWk;
@@ -79,7 +79,7 @@ QString StaffelStartnummerOhneBein(const QString& nr) {
     return t + QStringLiteral("  ");
 }
 
-Meldungslistenlauf::Meldungslistenlauf(Meet& meet, const MeldungslistenOptionen& opt, MeldungslistenFragen& fragen,
+Meldungslistenlauf::Meldungslistenlauf(Meet& meet, const MlAusgabeOptionen& opt, MeldungslistenFragen& fragen,
                                        MlAusgabe ausgabe)
     : MlBasisDaten{alsStartlistenOptionen(opt), {}},
       MeldeergebnisLauf(meet, meo, keineFragen),
@@ -323,7 +323,7 @@ bool Meldungslistenlauf::FilterEntryGroup(MlGruppe& g) {
                 if (!label.isEmpty()) label += QStringLiteral("  ");
                 label += klassenName(g.h);
             }
-            ja = mlFragen_.GruppeAusgeben(GetEventNumberText(meet_, wkNr_), label);
+            ja = mlFragen_.GruppeAusgeben(TrimBlanks(GetEventNumberText(meet_, wkNr_)), label);
             mlFragen_.AbfragenErgebnisse << (ja ? QStringLiteral("ja") : QStringLiteral("nein"));
         }
         if (!ja) g.liste.clear();

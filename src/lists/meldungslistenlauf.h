@@ -24,7 +24,7 @@
 
 namespace wellar {
 
-struct MeldungslistenOptionen {
+struct MlAusgabeOptionen {
     // ---- what is made ----
     bool AusgabeAufDrucker = true;
     bool FreiwasserMeldeergebnis = false;   // open-water start list by start waves
@@ -173,9 +173,9 @@ struct MlBasisDaten {
 
 class Meldungslistenlauf : private MlBasisDaten, public MeldeergebnisLauf {
 public:
-    Meldungslistenlauf(Meet& meet, const MeldungslistenOptionen& opt, MeldungslistenFragen& fragen, MlAusgabe ausgabe);
+    Meldungslistenlauf(Meet& meet, const MlAusgabeOptionen& opt, MeldungslistenFragen& fragen, MlAusgabe ausgabe);
 
-    const MeldungslistenOptionen& mlOpt() const { return ml_; }
+    const MlAusgabeOptionen& mlOpt() const { return ml_; }
     const VeranstaltungTitSatz& titel() const { return titel_; }
     bool freiwasser() const { return titel_.Freiwasser; }
     bool englisch() const { return englisch_; }
@@ -211,7 +211,7 @@ private:
     void WalkEntryGroup(MlGruppe& g, int startPos);
     QString startNrSchluessel(int satz) const;
 
-    MeldungslistenOptionen ml_;
+    MlAusgabeOptionen ml_;
     MeldungslistenFragen& mlFragen_;
     MlAusgabe ausgabe_;
     std::vector<int> meldliste_;

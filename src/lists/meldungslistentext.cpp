@@ -35,7 +35,7 @@ QString csvWert(const QString& t) {
 
 class TextMl : public Meldungslistenlauf {
 public:
-    TextMl(Meet& meet, const MeldungslistenOptionen& opt, MeldungslistenFragen& fragen, MlAusgabe art, ExportDatei& datei)
+    TextMl(Meet& meet, const MlAusgabeOptionen& opt, MeldungslistenFragen& fragen, MlAusgabe art, ExportDatei& datei)
         : Meldungslistenlauf(meet, opt, fragen, art), d_(datei) {}
 
     void csv();
@@ -107,7 +107,7 @@ void TextMl::csvZeile(const Meldesatz& m) {
 }
 
 void TextMl::csv() {
-    const MeldungslistenOptionen& o = mlOpt();
+    const MlAusgabeOptionen& o = mlOpt();
     alleWk() = false;
     for (int e = o.vonWk; e <= o.bisWk; ++e) {
         ladeMeldungsliste(e);
@@ -140,7 +140,7 @@ void TextMl::block(const QString& kopf, const std::vector<BlockEintrag>& eintrae
 }
 
 void TextMl::eintragTxt(const MlPosten& p, bool jahrNur) {
-    const MeldungslistenOptionen& o = mlOpt();
+    const MlAusgabeOptionen& o = mlOpt();
     const Meldesatz& m = meldung(p.meldung);
     const Namensatz& n = name(m.Name);
     const bool staffelWk = wk_.Staffelteilnehmer > 0;
@@ -221,7 +221,7 @@ void TextMl::gruppeTxt(const MlGruppe& g) {
 }
 
 void TextMl::text() {
-    const MeldungslistenOptionen& o = mlOpt();
+    const MlAusgabeOptionen& o = mlOpt();
     const Zeilenschreiber schreiber = d_.zeilenschreiber();
     for (int e = o.vonWk; e <= o.bisWk; ++e) {
         if (!o.gewaehlt(e)) continue;
@@ -240,7 +240,7 @@ void TextMl::text() {
             ladeWk(e);
         }
         ExportSpecialTextTxt(meet_, d_, schreiber, 'M', 'V', e, nummer);
-        zeile(term(QStringLiteral("Wettkampf")) + QLatin1Char(' ') + GetEventNumberText(meet_, e) + QLatin1Char('\t') +
+        zeile(term(QStringLiteral("Wettkampf")) + QLatin1Char(' ') + TrimBlanks(GetEventNumberText(meet_, e)) + QLatin1Char('\t') +
               BuildEventTitle(meet_, wk_, true) + QLatin1Char('\t') + geschlechtJahre());
         direkt(QString());
         ExportSpecialTextTxt(meet_, d_, schreiber, 'M', 'A', e, nummer);
@@ -292,7 +292,7 @@ QString MoveStartNumberColumn(const QString& zeile) {
     return QLatin1Char('\t') + a + QLatin1Char('\t') + z + QLatin1Char('\t') + r;
 }
 
-bool ExportMeldungslisteCSV(Meet& meet, const MeldungslistenOptionen& opt, MeldungslistenFragen& fragen,
+bool ExportMeldungslisteCSV(Meet& meet, const MlAusgabeOptionen& opt, MeldungslistenFragen& fragen,
                             const QString& datei) {
     QByteArray alt;
     bool kopf = true;
@@ -323,7 +323,7 @@ bool ExportMeldungslisteCSV(Meet& meet, const MeldungslistenOptionen& opt, Meldu
     return schliesse(d, true);
 }
 
-bool ExportMeldungslisteTXT(Meet& meet, const MeldungslistenOptionen& opt, MeldungslistenFragen& fragen,
+bool ExportMeldungslisteTXT(Meet& meet, const MlAusgabeOptionen& opt, MeldungslistenFragen& fragen,
                             const QString& datei, bool melden) {
     ExportDatei d(datei, opt.prZS);
     QString fehler;

@@ -501,8 +501,8 @@ void TAusdruckMeldungsliste::SchalterWKeinzelnClick() {
     SetzeFarbe_GruppeWK();
 }
 
-MeldungslistenOptionen TAusdruckMeldungsliste::optionen() const {
-    MeldungslistenOptionen o;
+MlAusgabeOptionen TAusdruckMeldungsliste::optionen() const {
+    MlAusgabeOptionen o;
     o.AusgabeAufDrucker = AusgabeAufDrucker;
     o.FreiwasserMeldeergebnis = FreiwasserMeldeergebnis && meet_->puffer().titel.Freiwasser;
     o.vonWk = wkVon();
@@ -550,7 +550,7 @@ MeldungslistenOptionen TAusdruckMeldungsliste::optionen() const {
 void TAusdruckMeldungsliste::exportiere(MeldungslistenFragen& f) {
     Meet& m = *meet_;
     Sitzungsschalter& s = sitzungsschalter();
-    MeldungslistenOptionen o = optionen();
+    MlAusgabeOptionen o = optionen();
     const bool html = RadioHTML->isChecked();
     const bool csv = RadioCSV->isVisibleTo(this) && RadioCSV->isChecked();
     SaveExportFolder();
@@ -594,7 +594,7 @@ void TAusdruckMeldungsliste::exportiere(MeldungslistenFragen& f) {
             bool alle = true;
             for (int i = vonWK->currentIndex(); i <= bisWK->currentIndex(); ++i) {
                 if (!o.gewaehlt(i + 1)) continue;
-                MeldungslistenOptionen eins = o;
+                MlAusgabeOptionen eins = o;
                 eins.vonWk = eins.bisWk = i + 1;
                 const QString pfad = WkDateipfad(QFileInfo(datei).absolutePath(), praefix, vonWK->itemText(i));
                 if (pfad.isEmpty()) {
@@ -631,7 +631,7 @@ void TAusdruckMeldungsliste::SchalterOKClick() {
         if (CheckHandicaps->isChecked())
             ZeigeMeldung(QStringLiteral("Die Namen können u.U. von den Handicaps überdeckt\nund damit unleserlich sein !"), 1, 1, skOK, 0, 0,
                          0, 'I', 3, mrOK, false);
-        const MeldungslistenOptionen o = optionen();
+        const MlAusgabeOptionen o = optionen();
         if (auftraege_) {
             for (int k = 1; k <= o.Kopien; ++k)
                 if (!AusdruckMeldungsliste(*auftraege_, *meet_, o, f, k, o.Kopien)) break;

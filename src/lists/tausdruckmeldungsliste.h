@@ -1,7 +1,7 @@
 // TAusdruckMeldungsliste ("Ausdruck der Meldungsliste"): the entry list of a range
 // of events, printed or written as text, HTML (one page or one per event) or, in
 // open-water meets, as a data file; in its open-water mode the start list by start
-// waves ("Meldeergebnis"). The dialog collects MeldungslistenOptionen and runs the
+// waves ("Meldeergebnis"). The dialog collects MlAusgabeOptionen and runs the
 // outputs of meldungslistendruck.h and meldungslistenexport.h.
 #pragma once
 
@@ -59,7 +59,7 @@ public:
     bool Start = true;
 
     void FormActivate();
-    MeldungslistenOptionen optionen() const;
+    MlAusgabeOptionen optionen() const;
     void SchalterOKClick();
     // Rules of the controls.
     void DateiArtGeaendert();

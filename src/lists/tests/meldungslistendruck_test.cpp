@@ -72,7 +72,7 @@ TEST(MeldungslisteDruck, LinesColumnsAndEqualTimes) {
     test::ScriptedMessages msgs;
     Jahrgangsmeet m;
     m.b.changeEntry(m.wk, m.jung, [](Meldesatz& s) { s.Meldezeit.set(QStringLiteral(" 1:10,00")); });
-    MeldungslistenOptionen o = m.optionen();
+    MlAusgabeOptionen o = m.optionen();
     o.GruppeNumerierung = 0;
     o.CheckTrennung = true;
     o.SpinTrennung = 1;
@@ -113,7 +113,7 @@ TEST(MeldungslisteDruck, PageMarksAndLongLists) {
     // Event 1 starts at the top of page 1: its page mark gives no empty page.
     b.changeEvent(wk1, [](WkTitelSatz& w) { w.Seitenumbruch = 1; });
     b.changeEvent(wk2, [](WkTitelSatz& w) { w.Seitenumbruch = 3; });
-    MeldungslistenOptionen o;
+    MlAusgabeOptionen o;
     o.vonWk = wk1;
     o.bisWk = wk2;
     o.GruppeNumerierung = 0;
@@ -140,10 +140,10 @@ TEST(MeldungslisteDruck, OpenWaterStartListAndPdf) {
     b.freiwasser(true);
     const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
     const int wk = b.addEvent({.alpha = "1", .name = " 3x1 km Staffel", .staffelteilnehmer = 3});
-    const int team = b.addSwimmer(club, QStringLiteral("Nord"), QString(), QStringLiteral("1980"), '.');
     std::vector<int> liste;
     for (int welle : {2, 10, 11}) {
-        const int e = b.addEntry(wk, team, QStringLiteral("@0100,00"));
+        const int e = b.addEntry(wk, b.addSwimmer(club, QStringLiteral("Nord %1").arg(welle), QString(), QStringLiteral("1980"), '.'),
+                                 QStringLiteral("@0100,00"));
         b.changeEntry(wk, e, [&](Meldesatz& s) { s.FreiwasserLaufNr = uint8_t(welle); });
         liste.push_back(e);
     }
@@ -154,7 +154,7 @@ TEST(MeldungslisteDruck, OpenWaterStartListAndPdf) {
     s.Satz = int16_t(liste[0]);
     s.Staffelpos = 1;
     b.meet().startNrDatei().replaceAll({Startnummernsatz{}, s});
-    MeldungslistenOptionen o;
+    MlAusgabeOptionen o;
     o.vonWk = o.bisWk = wk;
     o.FreiwasserMeldeergebnis = true;
     GespeicherteJahrgangsgruppen fragen(b.meet());
@@ -183,7 +183,7 @@ TEST(MeldungslisteDruck, OpenWaterStartListAndPdf) {
 TEST(MeldungslisteDruck, EntryListPdfAndYearGroupCancel) {
     test::ScriptedMessages msgs;
     Jahrgangsmeet m;
-    MeldungslistenOptionen o = m.optionen();
+    MlAusgabeOptionen o = m.optionen();
     o.CheckRekorde = true;
     o.CheckPflichtzeiten = true;
     GespeicherteJahrgangsgruppen fragen(m.meet());

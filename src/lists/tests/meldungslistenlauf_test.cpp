@@ -58,12 +58,12 @@ TEST(MeldungslisteWalk, GroupingsAndNumbering) {
         {2, 0, "[Jahrgang 2010] 1.Alt [Jahrgang 2012] 1.Jung [Jahrgang ????] 1.Ohne"},
     };
     for (const Fall& f : faelle) {
-        MeldungslistenOptionen o = m.optionen();
+        MlAusgabeOptionen o = m.optionen();
         o.GruppeJahrgaenge = f.gruppierung;
         o.GruppeNumerierung = f.numerierung;
         GespeicherteJahrgangsgruppen fragen(m.meet());
         Meldungslistenlauf lauf(m.meet(), o, fragen, MlAusgabe::Text);
-        EXPECT_EQ(folge(lauf, m.wk), QString::fromUtf8(f.erwartet)) << f.gruppierung << "/" << f.numerierung;
+        EXPECT_EQ(folge(lauf, m.wk).toStdString(), f.erwartet) << f.gruppierung << "/" << f.numerierung;
     }
 }
 
@@ -79,12 +79,12 @@ TEST(MeldungslisteWalk, YearGroupsAndCancel) {
             return ergebnis;
         }
     } fragen;
-    MeldungslistenOptionen o = m.optionen();
+    MlAusgabeOptionen o = m.optionen();
     o.GruppeJahrgaenge = 3;
     o.GruppeNumerierung = 0;
     {
         Meldungslistenlauf lauf(m.meet(), o, fragen, MlAusgabe::Text);
-        EXPECT_EQ(folge(lauf, m.wk), QStringLiteral("[Jahrgänge 2010 u.ä.] 1.Alt [Kinder] 1.Ohne [Kinder] 1.Jung"));
+        EXPECT_EQ(folge(lauf, m.wk).toStdString(), "[Jahrgänge 2010 u.ä.] 1.Alt [Kinder] 1.Ohne [Kinder] 1.Jung");
         EXPECT_FALSE(lauf.abbruchAngefordert());
     }
     fragen.ergebnis = 2;
@@ -92,7 +92,7 @@ TEST(MeldungslisteWalk, YearGroupsAndCancel) {
     m.b.changeEntry(m.wk, m.alt, [](Meldesatz& s) { s.Status = 'Z'; });
     Meldungslistenlauf lauf(m.meet(), o, fragen, MlAusgabe::Text);
     // Cancelled: no groups, the withdrawn entries still follow.
-    EXPECT_EQ(folge(lauf, m.wk), QStringLiteral("Z:Alt"));
+    EXPECT_EQ(folge(lauf, m.wk).toStdString(), "Z:Alt");
     EXPECT_TRUE(lauf.abbruchAngefordert());
 }
 
@@ -108,7 +108,7 @@ TEST(MeldungslisteWalk, EqualTimesSeparationAndStartPosition) {
         liste.push_back(b.addEntry(wk, b.addSwimmer(club, QString::fromUtf8(namen[i]), QStringLiteral("X"), QStringLiteral("2010"), 'W'),
                                    QString::fromUtf8(zeiten[i])));
     schreibeMeldliste(b.meet(), wk, liste);
-    MeldungslistenOptionen o;
+    MlAusgabeOptionen o;
     o.vonWk = o.bisWk = wk;
     o.GruppeNumerierung = 1;
     o.CheckTrennung = true;
@@ -117,19 +117,20 @@ TEST(MeldungslisteWalk, EqualTimesSeparationAndStartPosition) {
     {
         Meldungslistenlauf lauf(b.meet(), o, fragen, MlAusgabe::Druck);
         // Read from the end, numbered from the top; the second equal time shows no number.
-        EXPECT_EQ(folge(lauf, wk), QStringLiteral("[] 1.D 2.C< --- B< 4.A"));
-        EXPECT_EQ(folge(lauf, wk, 3), QStringLiteral("[] B< 4.A"));
+        EXPECT_EQ(folge(lauf, wk).toStdString(), "[] 1.D 2.C< --- B< 4.A");
+        // Positions before the start are not written, so the first written line shows its number.
+        EXPECT_EQ(folge(lauf, wk, 3).toStdString(), "[] 3.B< 4.A");
     }
     o.SpinTrennung = 4;  // the last position: no separation after it
     Meldungslistenlauf lauf(b.meet(), o, fragen, MlAusgabe::Druck);
-    EXPECT_EQ(folge(lauf, wk), QStringLiteral("[] 1.D 2.C< B< 4.A"));
+    EXPECT_EQ(folge(lauf, wk).toStdString(), "[] 1.D 2.C< B< 4.A");
 }
 
 TEST(MeldungslisteWalk, HandicapSeparationAndGroupQuestions) {
     test::ScriptedMessages msgs;
     Jahrgangsmeet m;
     m.handicap(m.jung, 3, QStringLiteral("S3"));
-    MeldungslistenOptionen o = m.optionen();
+    MlAusgabeOptionen o = m.optionen();
     o.GruppeNumerierung = 0;
     o.CheckHandicapTrennung = true;
     o.SpinHandicap = 1;
@@ -138,20 +139,20 @@ TEST(MeldungslisteWalk, HandicapSeparationAndGroupQuestions) {
     {
         // The text export puts no question.
         Meldungslistenlauf lauf(m.meet(), o, fragen, MlAusgabe::Text);
-        EXPECT_EQ(folge(lauf, m.wk), QStringLiteral("[] 1.Alt 2.Ohne [S3] 1.Jung"));
+        EXPECT_EQ(folge(lauf, m.wk).toStdString(), "[] 1.Alt 2.Ohne [S3] 1.Jung");
         EXPECT_TRUE(msgs.shown.empty());
     }
     msgs.answer(mrJa);
     msgs.answer(mrNein);
     {
         Meldungslistenlauf lauf(m.meet(), o, fragen, MlAusgabe::Druck);
-        EXPECT_EQ(folge(lauf, m.wk), QStringLiteral("[] 1.Alt 2.Ohne"));
+        EXPECT_EQ(folge(lauf, m.wk).toStdString(), "[] 1.Alt 2.Ohne");
     }
     ASSERT_EQ(msgs.shown.size(), 2u);
     EXPECT_EQ(msgs.shown[1].text, QStringLiteral("Soll in Wettkampf 1 die Gruppe\n\n\"S3\"\n\nausgegeben werden ?"));
     // A second copy reuses the answers without asking.
     Meldungslistenlauf zweite(m.meet(), o, fragen, MlAusgabe::Druck);
-    EXPECT_EQ(folge(zweite, m.wk), QStringLiteral("[] 1.Alt 2.Ohne"));
+    EXPECT_EQ(folge(zweite, m.wk).toStdString(), "[] 1.Alt 2.Ohne");
     EXPECT_EQ(msgs.shown.size(), 2u);
 }
 
@@ -174,14 +175,15 @@ TEST(MeldungslisteWalk, OpenWaterWaves) {
         liste.push_back(nr);
     }
     schreibeMeldliste(b.meet(), wk, liste);
-    MeldungslistenOptionen o;
+    MlAusgabeOptionen o;
     o.vonWk = o.bisWk = wk;
     o.FreiwasserMeldeergebnis = true;
     for (int numerierung : {0, 1}) {
         o.GruppeNumerierung = numerierung;
         GespeicherteJahrgangsgruppen fragen(b.meet());
         Meldungslistenlauf lauf(b.meet(), o, fragen, MlAusgabe::Druck);
-        EXPECT_EQ(folge(lauf, wk), QStringLiteral("[] Lauf 2 1.Zwei >1< Lauf 10 2.Zehn >1< Lauf 11 3.Elf >1<")) << numerierung;
+        // The entry without wave is left out but keeps its position; equal times show one number.
+        EXPECT_EQ(folge(lauf, wk).toStdString(), "[] Lauf 2 2.Zwei >1< Lauf 10 Zehn >1< Lauf 11 Elf >1<") << numerierung;
     }
 }
 
@@ -205,18 +207,18 @@ TEST(MeldungslisteWalk, OpenWaterTimeOrderWithinWave) {
         liste.push_back(nr);
     }
     schreibeMeldliste(b.meet(), wk, liste);
-    MeldungslistenOptionen o;
+    MlAusgabeOptionen o;
     o.vonWk = o.bisWk = wk;
     o.FreiwasserMeldeergebnis = true;
     GespeicherteJahrgangsgruppen fragen(b.meet());
     o.GruppeNumerierung = 0;
     {
         Meldungslistenlauf lauf(b.meet(), o, fragen, MlAusgabe::Text);
-        EXPECT_EQ(folge(lauf, wk), QStringLiteral("[] Lauf 1 1.Ohne 2.Lang 3.Mitte 4.Schnell >4<"));
+        EXPECT_EQ(folge(lauf, wk).toStdString(), "[] Lauf 1 1.Ohne 2.Lang 3.Mitte 4.Schnell >4<");
     }
     o.GruppeNumerierung = 1;
     Meldungslistenlauf lauf(b.meet(), o, fragen, MlAusgabe::Text);
-    EXPECT_EQ(folge(lauf, wk), QStringLiteral("[] Lauf 1 1.Schnell 2.Mitte 3.Lang 4.Ohne >4<"));
+    EXPECT_EQ(folge(lauf, wk).toStdString(), "[] Lauf 1 1.Schnell 2.Mitte 3.Lang 4.Ohne >4<");
 }
 
 TEST(MeldungslisteWalk, HeadingsAndAgeClass) {

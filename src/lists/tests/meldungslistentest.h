@@ -35,8 +35,8 @@ struct Jahrgangsmeet {
         schreibeMeldliste(b.meet(), wk, {alt, jung, ohne, uralt});
     }
     Meet& meet() { return b.meet(); }
-    MeldungslistenOptionen optionen() const {
-        MeldungslistenOptionen o;
+    MlAusgabeOptionen optionen() const {
+        MlAusgabeOptionen o;
         o.vonWk = o.bisWk = wk;
         return o;
     }

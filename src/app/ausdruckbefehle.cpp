@@ -2,6 +2,7 @@
 
 #include "befehle.h"
 #include "hauptfenster.h"
+#include "export/meldungenexport.h"
 #include "lists/sondertextdialoge.h"
 #include "lists/tausdruckverschiedene.h"
 #include "people/tvereinsauswahl.h"
@@ -47,6 +48,8 @@ void zeigeAusdruck(TForm1& f, char art, bool drucker) {
         d.Druckvariante = art;
         d.AusgabeAufDrucker = drucker;
         d.StartFtpUpload = [&f](const QStringList& dateien) { f.StartFtpUpload(dateien, false, false, 0); };
+        // The fee dialog once it is installed; until then the stored fees stand.
+        d.meldegeldDialog = [&f](QWidget* eltern) { return !MeldegeldAbfrage() || MeldegeldAbfrage()(f.meet(), eltern); };
         d.sondertexte = [&f, &d](const QString& drucker) {
             zeigeSondertexte(f.meet(), &f.druckauftraege(), 'W', drucker, &d);
         };

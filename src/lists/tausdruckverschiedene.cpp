@@ -135,10 +135,18 @@ TAusdruckVerschiedene::TAusdruckVerschiedene(Meet& meet, Druckauftraege* auftrae
     auto* w = new QGridLayout(GruppeWK);
     vonWK = benannt(new QComboBox(GruppeWK), "vonWK");
     bisWK = benannt(new QComboBox(GruppeWK), "bisWK");
-    w->addWidget(new QLabel(QStringLiteral("von WK"), GruppeWK), 0, 0);
+    SpeedVonWk = benannt(new QPushButton(QStringLiteral("von WK"), GruppeWK), "SpeedVonWk");
+    SpeedBisWk = benannt(new QPushButton(QStringLiteral("bis WK"), GruppeWK), "SpeedBisWk");
+    SpinAbschnittUp = benannt(new QPushButton(QStringLiteral("▲"), GruppeWK), "SpinAbschnittUp");
+    SpinAbschnittDown = benannt(new QPushButton(QStringLiteral("▼"), GruppeWK), "SpinAbschnittDown");
+    for (QPushButton* s : {SpinAbschnittUp, SpinAbschnittDown})
+        s->setToolTip(QStringLiteral("Schnellwahl eines Veranstaltungs-Abschnittes"));
+    w->addWidget(SpeedVonWk, 0, 0);
     w->addWidget(vonWK, 0, 1);
-    w->addWidget(new QLabel(QStringLiteral("bis WK"), GruppeWK), 1, 0);
+    w->addWidget(SpeedBisWk, 1, 0);
     w->addWidget(bisWK, 1, 1);
+    w->addWidget(SpinAbschnittUp, 0, 3);
+    w->addWidget(SpinAbschnittDown, 1, 3);
     SchalterWKeinzeln = benannt(new QPushButton(QStringLiteral("WK einzeln"), GruppeWK), "SchalterWKeinzeln");
     w->addWidget(SchalterWKeinzeln, 0, 2);
     haupt->addWidget(GruppeWK, 0, 0);
@@ -243,6 +251,10 @@ TAusdruckVerschiedene::TAusdruckVerschiedene(Meet& meet, Druckauftraege* auftrae
     connect(vonWK, qOverload<int>(&QComboBox::activated), this, [this] { vonWKChange(); });
     connect(bisWK, qOverload<int>(&QComboBox::activated), this, [this] { bisWKChange(); });
     connect(SchalterWKeinzeln, &QPushButton::clicked, this, [this] { SchalterWKeinzelnClick(); });
+    connect(SpeedVonWk, &QPushButton::clicked, this, [this] { SpeedVonWkClick(); });
+    connect(SpeedBisWk, &QPushButton::clicked, this, [this] { SpeedBisWkClick(); });
+    connect(SpinAbschnittUp, &QPushButton::clicked, this, [this] { SpinAbschnittClick(1); });
+    connect(SpinAbschnittDown, &QPushButton::clicked, this, [this] { SpinAbschnittClick(-1); });
     connect(SchalterOK, &QPushButton::clicked, this, [this] { SchalterOKClick(); });
     connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
@@ -290,6 +302,11 @@ void TAusdruckVerschiedene::FormActivate() {
     if (auto* l = findChild<QLabel*>(QStringLiteral("LabelOhneVerein"))) l->setVisible(EditOhneVerein->isVisibleTo(this));
     Stexte->setVisible(Druckvariante == 'A');
     SchalterWKeinzeln->setVisible(e.wkEinzeln);
+    SpinAbschnittUp->setVisible(!art->abschnitte);
+    SpinAbschnittDown->setVisible(!art->abschnitte);
+    SpeedVonWk->setText(art->abschnitte ? QStringLiteral("von Abschnitt") : QStringLiteral("von WK"));
+    SpeedBisWk->setText(art->abschnitte ? QStringLiteral("bis Abschnitt") : QStringLiteral("bis WK"));
+    SpinAbschnittTag = 0;
     GruppeWK->setTitle(e.bereichTitel);
     GruppeWK->setVisible(Druckvariante != 'F');
     GruppeVereine->setVisible(false);
@@ -429,6 +446,31 @@ void TAusdruckVerschiedene::bisWKChange() {
     int von = vonWK->currentIndex(), bis = bisWK->currentIndex();
     klammereBereich(Druckvariante, von, bis, false);
     vonWK->setCurrentIndex(von);
+    SetzeCheckLinkHTMLMeldezahlCaption();
+    ZeigeWkAuswahlFarbe();
+}
+
+void TAusdruckVerschiedene::SpeedVonWkClick() {
+    vonWK->setCurrentIndex(vonWK->currentIndex() == 0 ? bisWK->currentIndex() : 0);
+    vonWKChange();
+    vonWK->setFocus();
+}
+
+void TAusdruckVerschiedene::SpeedBisWkClick() {
+    const int letzte = bisWK->count() - 1;
+    bisWK->setCurrentIndex(bisWK->currentIndex() == letzte ? vonWK->currentIndex() : letzte);
+    bisWKChange();
+    bisWK->setFocus();
+}
+
+void TAusdruckVerschiedene::SpinAbschnittClick(int schritt) {
+    const QStringList& von = meet_.listeAbschnittVon;
+    const QStringList& bis = meet_.listeAbschnittBis;
+    const int neu = SpinAbschnittTag + schritt;
+    if (neu < 1 || neu > von.size() || neu > bis.size()) return;
+    SpinAbschnittTag = neu;
+    vonWK->setCurrentIndex(std::clamp(von[neu - 1].trimmed().toInt() - 1, 0, vonWK->count() - 1));
+    bisWK->setCurrentIndex(std::clamp(bis[neu - 1].trimmed().toInt() - 1, 0, bisWK->count() - 1));
     SetzeCheckLinkHTMLMeldezahlCaption();
     ZeigeWkAuswahlFarbe();
 }

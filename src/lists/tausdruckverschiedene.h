@@ -77,6 +77,11 @@ public:
     void HelpBtnClick();
     void StexteClick();
     void CheckVereineseparatClick();
+    void SpeedVonWkClick();
+    void SpeedBisWkClick();
+    // One section up (+1) or down (-1): the range becomes that section's events.
+    void SpinAbschnittClick(int schritt);
+    int SpinAbschnittTag = 0;
     void SetzeAuswahlAnzeige();
 
     // The choices of the controls as one struct.
@@ -93,6 +98,7 @@ public:
               *GruppeZeichensatz = nullptr, *GruppeHTML = nullptr, *GruppeVereine = nullptr, *GruppePfade = nullptr,
               *GruppeOK = nullptr;
     QComboBox *vonWK = nullptr, *bisWK = nullptr;
+    QPushButton *SpeedVonWk = nullptr, *SpeedBisWk = nullptr, *SpinAbschnittUp = nullptr, *SpinAbschnittDown = nullptr;
     QPushButton *SchalterWKeinzeln = nullptr, *Stexte = nullptr, *SchalterOK = nullptr, *SchalterAbbruch = nullptr,
                 *HelpBtn = nullptr;
     QSpinBox *AbSeite = nullptr, *Kopien = nullptr;

@@ -165,6 +165,14 @@ TEST(SondertextEditor, ManagerRunsNewEditChangeOfKindAndTestPrint) {
     EXPECT_NE(flaeche.seitenText(1).indexOf("Siegerehrung nach dem Wettkampf"), -1);
     EXPECT_EQ(auftraege.kit().LastPrintedPageNumber, 7);
 
+    // While print jobs are collected the test print is refused.
+    auftraege.sammeln = [] { return true; };
+    const int seiten = flaeche.seiten();
+    d.SchalterProbedruckClick();
+    EXPECT_TRUE(msgs.anyContains("solange die Option\n\"Druckaufträge sammeln\"\naktiviert ist."));
+    EXPECT_EQ(flaeche.seiten(), seiten);
+    auftraege.sammeln = {};
+
     // Changing the kind after a change: "Abbruch" keeps the kind, "Ja" saves.
     msgs.answer(mrAbbruch);
     d.CheckMe->click();

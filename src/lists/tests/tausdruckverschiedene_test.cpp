@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -165,6 +166,24 @@ TEST(AusdruckVerschiedene, OkStoresPathsExtendsFeesAndRunsTheCountsPerCopy) {
     d.SchalterOKClick();
     EXPECT_TRUE(titel.isEmpty());
     EXPECT_EQ(leseLinkPfade(m)[0], "x/");
+
+    // Section quick choice and the caption of the link to the counts page.
+    m.listeAbschnittVon = QStringList{"1", "3"};
+    m.listeAbschnittBis = QStringList{"2", "3"};
+    d.SpinAbschnittClick(1);
+    d.SpinAbschnittClick(1);
+    EXPECT_EQ(d.vonWK->currentIndex(), 2);
+    EXPECT_EQ(d.bisWK->currentIndex(), 2);
+    EXPECT_EQ(d.box("CheckLinkHTMLMeldezahl")->text(), " Link zu \"MeldZahl_3_3.htm\"");
+    d.SpinAbschnittClick(1); // no fourth section
+    EXPECT_EQ(d.vonWK->currentIndex(), 2);
+    d.SpeedVonWkClick();
+    d.SpeedBisWkClick();
+    EXPECT_EQ(d.bisWK->currentIndex(), 0); // already at the end: back to the start of the range
+    // A deselected event of the range turns the range caption red.
+    d.WkWahl[2] = false;
+    d.SpeedBisWkClick();
+    EXPECT_TRUE(d.GruppeWK->styleSheet().contains("red"));
 
     // A kind without writer keeps OK disabled.
     TAusdruckVerschiedene e(m, &auftraege);

@@ -1,0 +1,293 @@
+#include "kampfgerichtdateien.h"
+
+#include "paths.h"
+#include "sperren.h"
+#include "texte.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace wellar {
+
+KampfgerichtHaken& kampfgerichtHaken() {
+    static KampfgerichtHaken h;
+    return h;
+}
+
+int anzahlKampfgerichtZeilen(const ProgramContext& ctx) {
+    return std::clamp(int(ctx.standard.StdKampfgerichtPositionen), 10, 99);
+}
+
+QString kariDateiname(int abschnitt) { return QStringLiteral("Kari.") + dreistellig(abschnitt); }
+QString kariBemDateiname(int abschnitt) { return QStringLiteral("KariBem.") + dreistellig(abschnitt); }
+
+QStringList poolPositionen(bool bahnenAbNull) {
+    const int d = bahnenAbNull ? 1 : 0;
+    auto n = [d](int bahn) { return QString::number(bahn - d); };
+    const QString zn = QStringLiteral("Zeitnehmer  Bahn ");
+    const QString wr = QStringLiteral("Wenderichter  Bahn ");
+    QStringList l{kUnbenutzt,
+                  QStringLiteral("Schiedsrichter"),
+                  QStringLiteral("Schiedsrichter - Frauen"),
+                  QStringLiteral("Schiedsrichter - Männer"),
+                  QStringLiteral("Starter"),
+                  QStringLiteral("Sprecher"),
+                  QStringLiteral("Startordner"),
+                  QStringLiteral("Schwimmrichter"),
+                  QStringLiteral("Auswerter"),
+                  QStringLiteral("Protokollführer"),
+                  QStringLiteral("Zielrichter-Obmann"),
+                  QStringLiteral("Zielrichter"),
+                  QStringLiteral("Zeitnehmer-Obmann")};
+    for (int b = 1; b <= 10; ++b) l << zn + n(b) << zn + n(b) + u'a' << zn + n(b) + u'b';
+    for (int b = 11; b <= 20; ++b) l << zn + n(b);
+    l << QStringLiteral("Reserve-Zeitnehmer") << QStringLiteral("Wenderichter-Obmann") << QStringLiteral("Wenderichter");
+    for (int b = 1; b <= 20; ++b) l << wr + n(b);
+    for (int b = 1; b <= 19; b += 2) l << wr + n(b) + u'/' + n(b + 1);
+    for (int b = 1; b <= 10; ++b) l << wr + n(b) + u'a' << wr + n(b) + u'b';
+    for (int b = 1; b <= 10; ++b) l << wr + n(b) + QStringLiteral("a/") + n(b) + u'b';
+    return l;
+}
+
+QStringList freiwasserPositionen() {
+    return {kUnbenutzt,
+            QStringLiteral("Schiedsrichter"),
+            QStringLiteral("Assistenz-Schiedsrichter"),
+            QStringLiteral("Schiedsrichter - Frauen"),
+            QStringLiteral("Schiedsrichter - Männer"),
+            QStringLiteral("Starter"),
+            QStringLiteral("Sprecher"),
+            QStringLiteral("Startordner"),
+            QStringLiteral("Schwimmrichter"),
+            QStringLiteral("Protokollführer"),
+            QStringLiteral("Zielrichter-Obmann"),
+            QStringLiteral("Zielrichter"),
+            QStringLiteral("Zeitnehmer-Obmann"),
+            QStringLiteral("Zeitnehmer"),
+            QStringLiteral("Reserve-Zeitnehmer"),
+            QStringLiteral("Wenderichter-Obmann"),
+            QStringLiteral("Wenderichter"),
+            QStringLiteral("Sicherheitsbeauftragter"),
+            QStringLiteral("Streckenaufseher"),
+            QStringLiteral("Versorgungsordner"),
+            QStringLiteral("Wettkampfhelfer")};
+}
+
+void KariPosAnlegen(const Meet& meet) {
+    const auto pos = meet.kariPosDatei();
+    if (pos.exists()) return;
+    std::vector<Klassensatz> r(31);
+    for (int i = 0; i <= 30; ++i)
+        r[size_t(i)].set(QStringLiteral("zusätzliche Position ") + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char(' ')));
+    pos.replaceAll(r);
+}
+
+QStringList arbeitsPositionen(const Meet& meet) {
+    KariPosAnlegen(meet);
+    const VeranstaltungTitSatz t = meet.titelDatei().read(0);
+    QStringList l = t.Freiwasser ? freiwasserPositionen() : poolPositionen(t.BahnenAbNull);
+    const auto extra = meet.kariPosDatei().readAll();
+    for (size_t i = 1; i < extra.size(); ++i) l << extra[i].text();
+    return l;
+}
+
+int benoetigteStufe(int code) {
+    if (code <= 0 || code == 5 || code >= 115) return 0;
+    if (code <= 3) return 3;
+    if (code == 8 || code == 9) return 2;
+    return 1;
+}
+
+int kampfrichterStufe(int gruppe) {
+    if (gruppe == 0) return 9;
+    return QString::number(gruppe).at(0).digitValue();
+}
+
+namespace {
+
+std::vector<KariBemerkungssatz> bemerkungsSaetze(const RecordFile<KariBemerkungssatz>& f) {
+    std::vector<KariBemerkungssatz> r = f.exists() ? f.readAll() : std::vector<KariBemerkungssatz>{};
+    if (r.size() < 6) {
+        const size_t alt = r.size();
+        r.resize(6);
+        // Extending the file keeps its records and adds empty ones.
+        std::vector<KariBemerkungssatz> neu(r.begin() + qsizetype(alt), r.end());
+        if (f.exists()) f.appendAll(neu);
+        else f.replaceAll(r);
+    }
+    return r;
+}
+
+// The default panel of section 1.
+std::vector<Kampfgerichtsatz> standardKampfgericht(const Meet& meet) {
+    std::vector<Kampfgerichtsatz> r(100);
+    auto setze = [&r](int zeile, int code) {
+        if (zeile >= 1 && zeile <= 99) r[size_t(zeile)].Position = unsigned(code);
+    };
+    const VeranstaltungTitSatz t = meet.titelDatei().read(0);
+    if (t.Freiwasser) {
+        const int tab[][2] = {{1, 1}, {2, 2}, {3, 2}, {5, 7}, {6, 5}, {7, 6}, {9, 8}, {10, 8}, {12, 9}, {14, 10}, {15, 11},
+                              {16, 11}, {18, 12}, {19, 13}, {20, 13}, {22, 16}, {23, 16}, {24, 16}, {26, 18}, {27, 17}, {28, 19}};
+        for (const auto& z : tab) setze(z[0], z[1]);
+        return r;
+    }
+    const int tab[][2] = {{1, 1}, {2, 4}, {3, 5}, {4, 7}, {5, 7}, {7, 8}, {8, 9}, {10, 10}, {11, 11}, {12, 11}, {14, 12}};
+    for (const auto& z : tab) setze(z[0], z[1]);
+    const int L = std::clamp(int(t.Bahnen), 2, 20);
+    const int W = (L - 1) / 2;
+    // Every lane gets its own timekeeper: lanes 1 to 10 sit at 3p + 10 (with their
+    // a and b entries between), lanes 11 to 20 follow one by one from code 43.
+    for (int p = 1; p <= L; ++p) setze(14 + p, p <= 10 ? 3 * p + 10 : 43 + (p - 11));
+    setze(L + 15, 53);
+    setze(L + 17, 54);
+    for (int z = L + 18; z <= L + 17 + W; ++z) setze(z, 55);
+    if (t.Zeitnahme == 1 || t.Zeitnahme == 2) {
+        QStringList liste = arbeitsPositionen(meet);
+        int code = int(liste.indexOf(QStringLiteral("Zeitmessung")));
+        if (code < 0) {
+            const auto pos = meet.kariPosDatei();
+            const auto extra = pos.readAll();
+            const int fest = int(liste.size() - qsizetype(extra.size()) + 1);
+            for (size_t i = 1; i < extra.size() && i <= 30; ++i) {
+                if (extra[i].text().contains(QStringLiteral("zusätzliche Position "))) {
+                    Klassensatz k;
+                    k.set(QStringLiteral("Zeitmessung"));
+                    pos.write(qint64(i), k);
+                    code = fest + int(i) - 1;
+                    break;
+                }
+            }
+        }
+        if (code > 0) setze(L + W + 19, code);
+    }
+    return r;
+}
+
+} // namespace
+
+void FehlendeDateienAnlegen(const Meet& meet, int abschnitt) {
+    const int N = anzahlKampfgerichtZeilen(meet.ctx());
+    for (int s = 1; s <= abschnitt; ++s) {
+        const auto bem = meet.file<KariBemerkungssatz>(kariBemDateiname(s));
+        if (!bem.exists()) {
+            std::vector<KariBemerkungssatz> r(6);
+            r[0].set(QStringLiteral("Die Kontrolle der Stoppuhren ergab keinerlei Beanstandungen."));
+            bem.replaceAll(r);
+        }
+        const auto kari = meet.file<Kampfgerichtsatz>(kariDateiname(s));
+        if (kari.exists()) continue;
+        if (s == 1) {
+            kari.replaceAll(standardKampfgericht(meet));
+            continue;
+        }
+        kari.replaceAll(liesKampfgericht(meet.file<Kampfgerichtsatz>(kariDateiname(s - 1)), N));
+        const auto vorher = meet.file<KariBemerkungssatz>(kariBemDateiname(s - 1));
+        const auto alt = vorher.exists() ? vorher.readAll() : std::vector<KariBemerkungssatz>{};
+        KariBemerkungssatz titel;
+        if (alt.size() > 5) titel = alt[5];
+        bem.write(5, titel);
+    }
+}
+
+KariBemerkungen LiesBemerkungen(const Meet& meet, int abschnitt) {
+    const auto r = bemerkungsSaetze(meet.file<KariBemerkungssatz>(kariBemDateiname(abschnitt)));
+    KariBemerkungen b;
+    for (int i = 0; i < 5; ++i) b.zeilen << r[size_t(i)].text();
+    b.ohneVerein = r[5].text();
+    return b;
+}
+
+QString arbeitskopieName(const Meet& meet, int abschnitt) {
+    return QStringLiteral("TEMP/Kari.%1.C%2").arg(dreistellig(abschnitt)).arg(clientNummer(meet), 3, 10, QLatin1Char('0'));
+}
+
+std::vector<Kampfgerichtsatz> liesKampfgericht(const RecordFile<Kampfgerichtsatz>& datei, int N, int positionen) {
+    std::vector<Kampfgerichtsatz> r = datei.exists() ? datei.readAll() : std::vector<Kampfgerichtsatz>{};
+    r.resize(size_t(N + 1));
+    if (positionen >= 0)
+        for (auto& z : r)
+            if (int(z.Position) >= positionen) z.Position = 0u;
+    return r;
+}
+
+void PruefeAnzahlEintraege(const Meet& meet, int abschnitt, int N) {
+    QDir().mkpath(meet.path(QStringLiteral("TEMP")));
+    meet.file<Kampfgerichtsatz>(arbeitskopieName(meet, abschnitt))
+        .replaceAll(liesKampfgericht(meet.file<Kampfgerichtsatz>(kariDateiname(abschnitt)), N));
+}
+
+void speichereAbschnitt(const Meet& meet, int abschnitt, const KariBemerkungen& b) {
+    const auto kopie = meet.file<Kampfgerichtsatz>(arbeitskopieName(meet, abschnitt));
+    meet.file<Kampfgerichtsatz>(kariDateiname(abschnitt)).replaceAll(kopie.readAll());
+    const auto bem = meet.file<KariBemerkungssatz>(kariBemDateiname(abschnitt));
+    std::vector<KariBemerkungssatz> r = bemerkungsSaetze(bem);
+    for (int i = 0; i < 5; ++i) r[size_t(i)].set(b.zeilen.value(i).left(90));
+    r[5].set(b.ohneVerein.left(90));
+    bem.replaceAll(r);
+    kopie.remove();
+}
+
+bool qrKurzcode(const QString& text, QString& kurz, int& unter) {
+    static const QList<QPair<QString, QString>> fest = {
+        {QStringLiteral("Schiedsrichter"), QStringLiteral("SCH")},
+        {QStringLiteral("Schiedsrichter - Frauen"), QStringLiteral("SCH")},
+        {QStringLiteral("Schiedsrichter - Männer"), QStringLiteral("SCH")},
+        {QStringLiteral("Starter"), QStringLiteral("ST")},
+        {QStringLiteral("Sprecher"), QStringLiteral("SPR")},
+        {QStringLiteral("Startordner"), QStringLiteral("STO")},
+        {QStringLiteral("Schwimmrichter"), QStringLiteral("SR")},
+        {QStringLiteral("Auswerter"), QStringLiteral("AW")},
+        {QStringLiteral("Protokollführer"), QStringLiteral("PKF")},
+        {QStringLiteral("Zielrichter-Obmann"), QStringLiteral("ZRO")},
+        {QStringLiteral("Zielrichter"), QStringLiteral("ZR")},
+        {QStringLiteral("Zeitnehmer-Obmann"), QStringLiteral("ZNO")},
+        {QStringLiteral("Reserve-Zeitnehmer"), QStringLiteral("RZN")},
+        {QStringLiteral("Wenderichter-Obmann"), QStringLiteral("WRO")},
+        {QStringLiteral("Wenderichter"), QStringLiteral("WR")},
+    };
+    unter = -1;
+    for (const auto& [t, k] : fest)
+        if (text == t) {
+            kurz = k;
+            return true;
+        }
+    const QString zn = QStringLiteral("Zeitnehmer  Bahn ");
+    if (text.startsWith(zn)) {
+        QString rest = text.mid(zn.size());
+        if (rest.endsWith(u'a')) unter = 1;
+        else if (rest.endsWith(u'b')) unter = 2;
+        if (unter > 0) rest.chop(1);
+        bool ok = false;
+        const int bahn = rest.toInt(&ok);
+        if (!ok || bahn < 0 || bahn > 20) return false;
+        if (bahn > 10) {
+            if (unter > 0) return false;
+            kurz = QStringLiteral("ZN ") + QString::number(bahn - 10);
+            unter = 2;
+        } else {
+            kurz = QStringLiteral("ZN ") + QString::number(bahn);
+        }
+        return true;
+    }
+    if (text.contains(QStringLiteral("Wenderichter  Bahn"))) {
+        kurz = QStringLiteral("WR");
+        return true;
+    }
+    return false;
+}
+
+bool PruefeQRPosition(const QString& zeilentext, const QString& kurz, const QString& nummer, int& zaehler) {
+    if (zeilentext == kUnbenutzt) return false;
+    QString k;
+    int unter = -1;
+    if (!qrKurzcode(zeilentext, k, unter)) return false;
+    if (k != kurz) return false;
+    bool ok = false;
+    int n = nummer.trimmed().toInt(&ok);
+    if (!ok) n = -1;
+    if (unter > 0) return unter == n;
+    ++zaehler;
+    return n == zaehler;
+}
+
+} // namespace wellar

@@ -30,6 +30,7 @@
 #include "sondertextbefehle.h"
 #include "ausdruckbefehle.h"
 #include "meldungslistenbefehle.h"
+#include "kampfgerichtbefehle.h"
 #include "protokollbefehle.h"
 #include "ranglistenbefehle.h"
 #include "punktebefehle.h"
@@ -331,6 +332,7 @@ void TForm1::registriereEigeneBefehle() {
     registrierePruefungsBefehle(*this);
     registriereOnlineBefehle(*this);
     registriereWerkzeugBefehle(*this);
+    registriereKampfgerichtBefehle(*this);
 
     // A printout always has somewhere to go: without a CUPS printer the current
     // printer writes PDF files, so print and export commands stay reachable.

@@ -3,6 +3,7 @@
 #include "online/xlsxtabelle.h"
 
 #include "codepages.h"
+#include "fields.h"
 #include "hinweis.h"
 #include "paths.h"
 #include "texte.h"
@@ -409,7 +410,7 @@ bool ExportiereKampfgerichtCsv(const KampfgerichtModell& m, const CsvExportOptio
 
 // ---------------------------------------------------------------- import
 
-void ImportiereKampfgericht(KampfgerichtModell& m, const QString& text, const CsvSpalten& s, QStringList& ImportListe,
+void ImportiereKampfgericht(KampfgerichtModell& m, const QString& text, const KariCsvSpalten& s, QStringList& ImportListe,
                             KampfgerichtFragen& fragen) {
     const Meet& meet = m.meet();
     for (int n = 1; n <= m.N(); ++n) m.zeilen()[size_t(n)] = KampfgerichtZeile{};

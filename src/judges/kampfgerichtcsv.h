@@ -87,14 +87,14 @@ bool ExportiereKampfgerichtCsv(const KampfgerichtModell& m, const CsvExportOptio
                                KampfgerichtFragen& fragen, QString* fehler = nullptr);
 
 // Column numbers of the import (1-based, 0 not chosen).
-struct CsvSpalten {
+struct KariCsvSpalten {
     int kopfzeile = 0;
     int position = 0, name = 0, verein = 0, vereinsId = 0, lizenz = 0, abschnitt = 0, nachname = 0, vorname = 0, bahn = 0,
         alternativ = 0;
 };
 // Replaces the panel rows of the model's section by the lines of `text`; writes
 // Kari.dat and the working copy.
-void ImportiereKampfgericht(KampfgerichtModell& m, const QString& text, const CsvSpalten& s, QStringList& ImportListe,
+void ImportiereKampfgericht(KampfgerichtModell& m, const QString& text, const KariCsvSpalten& s, QStringList& ImportListe,
                             KampfgerichtFragen& fragen);
 
 } // namespace wellar

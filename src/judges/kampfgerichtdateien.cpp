@@ -1,6 +1,7 @@
 #include "kampfgerichtdateien.h"
 
 #include "paths.h"
+#include "hinweis.h"
 #include "sperren.h"
 #include "texte.h"
 
@@ -288,6 +289,30 @@ bool PruefeQRPosition(const QString& zeilentext, const QString& kurz, const QStr
     if (unter > 0) return unter == n;
     ++zaehler;
     return n == zaehler;
+}
+
+} // namespace wellar
+
+namespace wellar {
+
+bool CheckJudgesPanelSize(const Meet& meet, int abschnitte) {
+    const int N = anzahlKampfgerichtZeilen(meet.ctx());
+    for (int s = 1; s <= abschnitte; ++s) {
+        const auto f = meet.file<Kampfgerichtsatz>(kariDateiname(s));
+        if (!f.exists()) continue;
+        const auto r = f.readAll();
+        int letzte = 0;
+        for (size_t i = 1; i < r.size(); ++i)
+            if (r[i].Position != 0) letzte = int(i);
+        if (letzte <= N) continue;
+        return ZeigeMeldung(QStringLiteral("Mindestens das Kampfgericht des Abschnittes %1\nenthält mehr Einträge (%2)\nals Ihre "
+                                           "Standardeinstellungen (%3)\nvorsehen.\n\nVerkürztes Kampfgericht anzeigen ?")
+                                .arg(s)
+                                .arg(letzte)
+                                .arg(N),
+                            2, 1, skJa, skNein, 0, 0, 'W', 3, mrJa, true) == mrJa;
+    }
+    return true;
 }
 
 } // namespace wellar

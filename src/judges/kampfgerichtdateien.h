@@ -87,3 +87,12 @@ bool qrKurzcode(const QString& text, QString& kurz, int& unter);
 bool PruefeQRPosition(const QString& zeilentext, const QString& kurz, const QString& nummer, int& zaehler);
 
 } // namespace wellar
+
+namespace wellar {
+
+// Before the panel opens: when a section's panel uses a line beyond the standard
+// number of lines N, asks "Verkürztes Kampfgericht anzeigen ?"; false when the
+// answer is not "Ja" (nothing opens). `abschnitte` is the largest section.
+bool CheckJudgesPanelSize(const Meet& meet, int abschnitte);
+
+} // namespace wellar

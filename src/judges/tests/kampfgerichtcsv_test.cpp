@@ -1,0 +1,187 @@
+#include "kampfgerichtausgabe.h"
+#include "kampfgerichtcsv.h"
+
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace wellar::test {
+namespace {
+
+struct Fragen : KampfgerichtFragen {
+    QStringList gefragt, vereine;
+    QString familie, wahl = kOhneVerein;
+    QString familienname(const QString& name) override {
+        gefragt << name;
+        return familie;
+    }
+    QString vereinWaehlen(const QString& gemeldet) override {
+        vereine << gemeldet;
+        return wahl;
+    }
+};
+
+TEST(KampfgerichtCsv, CodeZuPosition) {
+    QStringList zusatz;
+    for (int i = 1; i <= 30; ++i) zusatz << QStringLiteral("zusätzliche Position %1").arg(i, 2);
+    zusatz[0] = QStringLiteral("Zeitmessung");
+    struct Fall { const char* code; const char* bahn; QString soll; } faelle[] = {
+        {"ZN", "3A", QStringLiteral("Zeitnehmer  Bahn 3a")},
+        {"ZN", "", QStringLiteral("Zeitnehmer  Bahn 1")},
+        {"ZN", "12", QStringLiteral("Zeitnehmer  Bahn 12")},
+        {"ZN", "3a", QStringLiteral("Zeitnehmer  Bahn 3")},
+        {"WR", "10/11", QStringLiteral("Wenderichter  Bahn 10/11")},
+        {"WR", "10A/10B", QStringLiteral("Wenderichter  Bahn 10a/10b")},
+        {"WR", "", QStringLiteral("Wenderichter")},
+        {"WRO", "", QStringLiteral("Wenderichter-Obmann")},
+        {"SCH W", "", QStringLiteral("Schiedsrichter - Frauen")},
+        {"SCHM", "", QStringLiteral("Schiedsrichter - Männer")},
+        {"SCH", "", QStringLiteral("Schiedsrichter")},
+        {"STO", "", QStringLiteral("Startordner")},
+        {"PKF", "", QStringLiteral("Protokollführer")},
+        {"XYZ", "", QStringLiteral("zusätzliche Position  2")},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(CsvCodeZuPosition(QString::fromUtf8(f.code), QString::fromUtf8(f.bahn), zusatz), f.soll) << f.code << " " << f.bahn;
+
+    struct Export { QString name; bool bahn; QString code, spalte; } exporte[] = {
+        {QStringLiteral("Zeitnehmer  Bahn 3a"), false, QStringLiteral("ZN 3A"), QString()},
+        {QStringLiteral("Zeitnehmer  Bahn 3a"), true, QStringLiteral("ZN"), QStringLiteral("3A")},
+        {QStringLiteral("Wenderichter  Bahn 1/2"), true, QStringLiteral("WR"), QStringLiteral("1/2")},
+        {QStringLiteral("Schiedsrichter - Männer"), true, QStringLiteral("SCH M"), QString()},
+        {QStringLiteral("Zeitnehmer"), false, QStringLiteral("ZN "), QString()},
+        {QStringLiteral("Streckenaufseher"), false, QStringLiteral("Streckenaufseher"), QString()},
+    };
+    for (const auto& e : exporte) {
+        const CsvEinsatz c = PositionZuCsvCode(e.name, e.bahn);
+        EXPECT_EQ(c.code, e.code) << e.name.toStdString();
+        EXPECT_EQ(c.bahn, e.spalte) << e.name.toStdString();
+    }
+}
+
+TEST(KampfgerichtCsv, FelderNamenLizenzen) {
+    EXPECT_EQ(LiesCsvFeld(QStringLiteral("a; \"b\" ;c;"), 2), QStringLiteral("\"b\""));  // quotes after blanks stay
+    EXPECT_EQ(LiesCsvFeld(QStringLiteral("a;\"b\";c;"), 2), QStringLiteral("b"));
+    EXPECT_EQ(LiesCsvFeld(QStringLiteral("a;\"x;y \"\"z\"\"\";c;"), 2), QStringLiteral("x;y \"z\""));
+    EXPECT_EQ(LiesCsvFeld(QStringLiteral("a;b;"), 7), QString());
+    EXPECT_EQ(LiesCsvFeld(QStringLiteral("a;b"), 0), QStringLiteral("a"));
+    EXPECT_EQ(csvZeilen(QStringLiteral("1;\"a\r\nb\";\r\n2;c;\r\n")), (QStringList{QStringLiteral("1;\"a\r\nb\";"), QStringLiteral("2;c;")}));
+    EXPECT_EQ(csvWert(QStringLiteral("a;b")), QStringLiteral("\"a;b\""));
+    EXPECT_EQ(csvWert(QStringLiteral("Ab")), QStringLiteral("Ab"));
+
+    Fragen f;
+    EXPECT_EQ(FamiliennameVorne(QStringLiteral("Muster, Max"), true, f), QStringLiteral("Muster;Max"));
+    EXPECT_EQ(FamiliennameVorne(QStringLiteral("Max  Muster"), false, f), QStringLiteral("Muster, Max"));
+    f.familie = QStringLiteral("von Muster");
+    EXPECT_EQ(FamiliennameVorne(QStringLiteral("Max von Muster"), false, f), QStringLiteral("von Muster, Max"));
+    EXPECT_EQ(f.gefragt.size(), 1);
+
+    struct L { const char* t; int g; } lizenzen[] = {{"SCH", 3}, {"Gruppe 2", 2}, {"WKR", 1}, {"pkf", 2}, {"3", 3}, {"x", 1}};
+    for (const auto& l : lizenzen) EXPECT_EQ(lizenzGruppe(QString::fromUtf8(l.t)), l.g) << l.t;
+    EXPECT_EQ(KorrigierePlatzhalter(QString(30, u'.')), QString(45, u'.'));
+    EXPECT_EQ(KorrigierePlatzhalter(QString(29, u'.')), QString(29, u'.'));
+}
+
+struct CsvMeet {
+    MeetBuilder b;
+    int nord = 0;
+    std::unique_ptr<KampfgerichtModell> m;
+    CsvMeet() {
+        b.ctx().standard.StdKampfgerichtPositionen = 20;
+        b.ctx().standard.StdVornamenNachVorne = false;
+        b.addEvent({.alpha = QStringLiteral("1")});
+        nord = b.addClub(QStringLiteral("SC Nord"), QStringLiteral("NORD"));
+        m = std::make_unique<KampfgerichtModell>(b.meet(), 20);
+        m->baueListen();
+        m->LadeKampfgerichtDatei(1);
+    }
+};
+
+TEST(KampfgerichtCsv, ExportUndReimport) {
+    ScriptedMessages msgs;
+    CsvMeet c;
+    Fragen f;
+    auto& m = *c.m;
+    const int zn3a = int(m.positionen().indexOf(QStringLiteral("Zeitnehmer  Bahn 3a")));
+    m.setzePosition(16, zn3a);
+    m.setzeVerein(1, c.nord);
+    m.setzeName(1, QStringLiteral("Muster, Max"));
+    m.nameVerlassen(1);
+    m.setzeVerein(16, c.nord);
+    m.setzeName(16, QStringLiteral("Beispiel, Be;a"));  // a ';' inside a value
+    m.nameVerlassen(16);
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("Kari-1.csv"));
+    ASSERT_TRUE(ExportiereKampfgerichtCsv(m, {true, true}, false, pfad, f));
+    QFile d(pfad);
+    ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+    const QList<QByteArray> zeilen = d.readAll().split('\n');
+    EXPECT_EQ(zeilen[0], QByteArray("Abschnitt;Einsatz;BahnNr;Name;Vorname;Verein;Lizenz;\r"));
+    EXPECT_EQ(zeilen[1], QByteArray("1;SCH;;Muster;Max;SC Nord;WKR;\r"));
+    EXPECT_EQ(zeilen[6], QByteArray(";;;;;\r"));
+    EXPECT_EQ(zeilen[16], QByteArray("1;ZN;3A;Beispiel;\"Be;a\";SC Nord;WKR;\r"));
+
+    // Import with the header's columns gives back the same rows.
+    std::vector<KampfgerichtZeile> vorher(m.zeilen().begin(), m.zeilen().end());
+    const qint64 karis = c.b.meet().kariDatei().count();
+    d.seek(0);
+    const QString text = QString::fromLatin1(d.readAll());
+    KariCsvSpalten s;
+    s.kopfzeile = 1;
+    s.abschnitt = 1;
+    s.position = 2;
+    s.bahn = 3;
+    s.nachname = 4;
+    s.vorname = 5;
+    s.verein = 6;
+    s.lizenz = 7;
+    QStringList importListe;
+    ImportiereKampfgericht(m, text, s, importListe, f);
+    for (int n = 1; n <= 20; ++n) {
+        EXPECT_EQ(m.zeile(n).position, vorher[size_t(n)].position) << n;
+        EXPECT_EQ(m.zeile(n).name, vorher[size_t(n)].name) << n;
+    }
+    EXPECT_EQ(c.b.meet().kariDatei().count(), karis);
+    // SC Nord is found by name; rows without a judge ask once for "- ohne -".
+    EXPECT_EQ(f.vereine, QStringList{kOhneVerein});
+}
+
+TEST(KampfgerichtCsv, ImportRegeln) {
+    ScriptedMessages msgs;
+    CsvMeet c;
+    Fragen f;
+    f.familie = QStringLiteral("von Muster");
+    const QString text = QStringLiteral("01;ST;Anna Alt;SC Nord;WKR;\r\n"      // "01" is not section 1
+                                        "1;ST;Max von Muster;Gäste;WKR;\r\n"   // asks the family name, then the club
+                                        "1;SR;Max von Muster;GÄSTE;SCH;\r\n"   // both answers reused
+                                        "1;ZR;Ohne Lizenz;SC Nord;;\r\n"        // empty licence: position only
+                                        "1;SCH;Bert Berg;SC Nord;Gruppe 2;\r\n");
+    KariCsvSpalten s;
+    s.abschnitt = 1;
+    s.position = 2;
+    s.name = 3;
+    s.verein = 4;
+    s.lizenz = 5;
+    QStringList liste;
+    ImportiereKampfgericht(*c.m, text, s, liste, f);
+    auto& m = *c.m;
+    EXPECT_EQ(m.zeile(1).position, 0);
+    EXPECT_EQ(m.positionen()[m.zeile(2).position], QStringLiteral("Starter"));
+    EXPECT_EQ(m.zeile(2).name, QStringLiteral("von Muster, Max"));
+    EXPECT_EQ(m.zeile(3).name, QStringLiteral("von Muster, Max"));
+    EXPECT_EQ(f.gefragt.size(), 1);
+    EXPECT_EQ(f.vereine, QStringList{QStringLiteral("Gäste")});
+    EXPECT_EQ(liste.size(), 1);
+    EXPECT_EQ(m.positionen()[m.zeile(4).position], QStringLiteral("Zielrichter"));
+    EXPECT_FALSE(m.zeile(4).nameSichtbar());
+    EXPECT_EQ(m.zeile(5).name, QStringLiteral("Berg, Bert"));
+    const auto karis = c.b.meet().kariDatei().readAll();
+    EXPECT_EQ(int(karis.back().Gruppe), 2);
+}
+
+} // namespace
+} // namespace wellar::test

@@ -1,0 +1,68 @@
+#include "tkampfgerichtdlg.h"
+
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace wellar::test {
+namespace {
+
+TEST(TKampfgerichtDlg, NameTippenSpeichernWiederOeffnen) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    b.ctx().standard.StdKampfgerichtPositionen = 20;
+    b.addEvent({.alpha = QStringLiteral("1")});
+    b.addEvent({.alpha = QStringLiteral("2")});
+    b.changeEvent(2, [](WkTitelSatz& w) { w.Abschnitt = 2u; });
+    const int nord = b.addClub(QStringLiteral("SC Nord"), QStringLiteral("NORD"));
+    {
+        TKampfgerichtDlg d(b.meet(), nullptr);
+        d.AnzahlEintraegeKampfgericht = 20;
+        d.Aufbau();
+        d.Scalieren();
+        d.FormActivate();
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        EXPECT_EQ(d.SpinAbschnitt->maximum(), 2);
+        QComboBox* verein = d.ComboVerein[1];
+        verein->setCurrentIndex(verein->findText(QStringLiteral("SC Nord")));
+        d.ComboVereinChange(1);
+        QComboBox* name = d.ComboName[1];
+        ASSERT_TRUE(name->isVisibleTo(&d));
+        name->setFocus();
+        name->lineEdit()->selectAll();
+        QTest::keyClicks(name->lineEdit(), QStringLiteral("Meier, Jana"));
+        d.SchalterSpeichern->setFocus();  // leaving the box files the judge
+        QApplication::processEvents();
+        d.SchalterSpeichern->click();
+        EXPECT_TRUE(msgs.shown.empty());
+    }
+    const auto karis = b.meet().kariDatei().readAll();
+    ASSERT_EQ(karis.back().Name.text(), QStringLiteral("Meier, Jana"));
+    EXPECT_EQ(karis.back().Verein, nord);
+    const auto panel = b.meet().file<Kampfgerichtsatz>(kariDateiname(1)).readAll();
+    EXPECT_EQ(int(panel[1].KariNr), int(karis.size()) - 1);
+    // The working copy is gone.
+    EXPECT_TRUE(QDir(b.meet().diskPath(QStringLiteral("TEMP"))).entryList({QStringLiteral("Kari.*")}).isEmpty());
+
+    TKampfgerichtDlg d(b.meet(), nullptr);
+    d.AnzahlEintraegeKampfgericht = 20;
+    d.Aufbau();
+    d.Scalieren();
+    d.FormActivate();
+    EXPECT_EQ(d.ComboName[1]->currentText(), QStringLiteral("Meier, Jana"));
+    EXPECT_EQ(d.ComboVerein[1]->currentText(), QStringLiteral("SC Nord"));
+    // Line 1 is "Schiedsrichter": a group-1 judge is under-qualified.
+    EXPECT_TRUE(d.ComboPos[1]->styleSheet().contains(QStringLiteral("#FF0000")));
+}
+
+} // namespace
+} // namespace wellar::test

@@ -3,9 +3,15 @@
 #include "befehle.h"
 #include "hauptfenster.h"
 
+#include "export/meldungenexport.h"
 #include "judges/kampfgerichtausgabe.h"
 #include "judges/tbittewarten.h"
 #include "judges/tkampfgerichtdlg.h"
+#include "judges/tkampfrichterberechnen.h"
+#include "judges/tkampfrichterdlg.h"
+#include "judges/tkampfrichterexport.h"
+#include "judges/tkari_qrcode.h"
+#include "people/tvereindlg.h"
 
 #include "ftpstart.h"
 
@@ -38,11 +44,40 @@ void oeffneKampfgericht(TForm1& f, bool drucker) {
     });
 }
 
+void zeigeKampfrichter(Meet& meet, QWidget* eltern, const QString& verein, const QString& name) {
+    TKampfrichterDlg d(meet, eltern);
+    d.Scalieren();
+    d.VorgabeVerein = verein;
+    d.VorgabeName = name;
+    d.FormActivate();
+    d.exec();
+}
+
 } // namespace
 
 void registriereKampfgerichtBefehle(TForm1& f) {
     f.registriereBefehl(QStringLiteral("Kampfgericht1Click"), [&f](QObject*) { oeffneKampfgericht(f, true); });
     f.registriereBefehl(QStringLiteral("Kampfgerichtexportieren1Click"), [&f](QObject*) { oeffneKampfgericht(f, false); });
+    f.registriereBefehl(QStringLiteral("Kampfrichter1Click"), [&f](QObject*) {
+        Befehlsart art;
+        art.sperre = Sperrmodus::Registriert;
+        f.fuehreAus(art, [&f] { zeigeKampfrichter(f.meet(), &f, QString(), QString()); });
+    });
+    f.registriereBefehl(QStringLiteral("KampfrichterQRCodes1Click"), [&f](QObject*) {
+        f.fuehreAus(Befehlsart{}, [&f] {
+            TKari_QRCode d(&f.druckauftraege(), &f);
+            d.Scalieren();
+            d.exec();
+        });
+    });
+    KampfrichterDialog() = [](Meet& meet, QWidget* eltern, const QString& verein) { zeigeKampfrichter(meet, eltern, verein, QString()); };
+    kampfrichterDlgAufruf() = zeigeKampfrichter;
+    kampfrichterBerechnenAufruf() = [](Meet& meet, QWidget* eltern, int N) {
+        TKampfrichterBerechnen d(meet, N, eltern);
+        d.Scalieren();
+        if (d.FormActivate()) d.exec();
+    };
+    KampfrichterExportAuswahl() = waehleKampfrichterFuerExport;
 }
 
 } // namespace wellar

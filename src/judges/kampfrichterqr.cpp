@@ -124,7 +124,8 @@ QList<QrZeile> liesQrDatei(const QByteArray& inhalt) {
         for (char c : k)
             if (uchar(c) >= 128) ascii = false;
         QStringDecoder d(QStringDecoder::Utf8);
-        (void)d.decode(k);
+        const QString probe = d.decode(k);
+        Q_UNUSED(probe);
         if (!ascii && !d.hasError()) utf8 = true;
     }
     QList<QrZeile> r;

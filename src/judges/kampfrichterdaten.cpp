@@ -1,0 +1,76 @@
+#include "kampfrichterdaten.h"
+
+#include "standard.h"
+#include "texte.h"
+
+namespace wellar {
+
+QStringList abschnittsZeilen(const Meet& meet) {
+    QStringList r;
+    const auto wks = meet.wkTitelDatei().readAll();
+    for (size_t e = 1; e < wks.size(); ++e) {
+        QString datum = wks[e].Datum.text();
+        if (meet.ctx().standard.StdDatumEuropa) datum = DateToIsoText(datum);
+        const QString z = (QStringLiteral("Abschnitt ") + QString::number(int(wks[e].Abschnitt)) + u'\t' + QStringLiteral("am ") + datum).left(40);
+        if (!r.contains(z)) r << z;
+    }
+    return r;
+}
+
+int abschnittAusZeile(const QString& zeile) {
+    const QString t = zeile.section(u'\t', 0, 0);
+    return t.startsWith(QStringLiteral("Abschnitt ")) ? t.mid(10).toInt() : 0;
+}
+
+QList<QPair<int, QString>> kampfrichterDesVereins(const std::vector<Kampfrichtersatz>& karis, int verein) {
+    QList<QPair<int, QString>> r;
+    for (size_t i = 1; i < karis.size(); ++i)
+        if (karis[i].Verein == verein && karis[i].Gruppe != 0) r.append({int(i), karis[i].Name.text()});
+    return r;
+}
+
+KampfrichterAngaben angabenAus(const Kampfrichtersatz& k) {
+    KampfrichterAngaben a;
+    a.name = TrimBlanks(k.Name.text());
+    a.verein = k.Verein;
+    a.gruppe = std::clamp(int(k.Gruppe), 1, 3);
+    a.alternativVerein = TrimBlanks(k.alternativVerein.text());
+    for (int i = 0; i < 5; ++i)
+        if (!k.Bemerkung[size_t(i)].text().isEmpty()) a.bemerkungen << k.Bemerkung[size_t(i)].text();
+    for (int s = 0; s < 256; ++s) a.abschnitte[size_t(s)] = k.Abschnitt[size_t(s)];
+    return a;
+}
+
+QString KampfrichterSpeichern(const Meet& meet, int& nr, const KampfrichterAngaben& a) {
+    bool irgendein = false;
+    for (int s = 1; s < 256; ++s) irgendein = irgendein || a.abschnitte[size_t(s)];
+    if (!irgendein) return QStringLiteral("Speichern nicht möglich !\n\n( Es muss mindestens 1 Abschnitt ausgewählt sein. )");
+    if (TrimBlanks(a.name) == kNeuerName) return QStringLiteral("Speichern nicht möglich !\n\n( falscher Name )");
+    const auto f = meet.kariDatei();
+    Kampfrichtersatz k;
+    if (nr > 0 && nr < f.count()) k.SatzNrArchiv = f.read(nr).SatzNrArchiv;
+    k.Name.set(TrimBlanks(a.name).left(30));
+    k.Verein = int16_t(a.verein);
+    k.Gruppe = unsigned(std::clamp(a.gruppe, 1, 3));
+    for (int i = 0; i < 5; ++i) k.Bemerkung[size_t(i)].set(a.bemerkungen.value(i).left(80));
+    k.alternativVerein.set(TrimBlanks(a.alternativVerein).left(50));
+    k.Abschnitt[0] = false;
+    for (int s = 1; s < 256; ++s) k.Abschnitt[size_t(s)] = a.abschnitte[size_t(s)];
+    if (nr <= 0) {
+        if (f.count() == 0) f.append(Kampfrichtersatz{});
+        k.SatzNrArchiv = 0;
+        nr = int(f.append(k));
+    } else {
+        f.write(nr, k);
+    }
+    return QString();
+}
+
+void KampfrichterLoeschen(const Meet& meet, int nr) {
+    if (nr <= 0) return;
+    Kampfrichtersatz k;
+    k.Name.set(QString(30, u' '));
+    meet.kariDatei().write(nr, k);
+}
+
+} // namespace wellar

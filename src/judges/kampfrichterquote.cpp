@@ -1,0 +1,144 @@
+#include "kampfrichterquote.h"
+
+#include "kampfgerichtdateien.h"
+#include "personen.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace wellar {
+
+namespace {
+
+using Anzahlsatz = Arr<U8, 99>;
+
+bool frei(const Kampfgerichtsatz& z) { return z.Position != 0 && z.KariNr == 0; }
+
+} // namespace
+
+bool DatenErheben(const Meet& meet, int N, QuotenDaten& d, QString* fehler) {
+    const auto wks = meet.wkTitelDatei().readAll();
+    int S = 0;
+    for (size_t e = 1; e < wks.size(); ++e) S = std::max(S, int(wks[e].Abschnitt));
+    if (S > kMaxQuotenAbschnitte) {
+        if (fehler) *fehler = QStringLiteral("Die Kampfrichterzahl kann nur für die Abschnitte 1 bis 99 berechnet werden.");
+        return false;
+    }
+    FehlendeDateienAnlegen(meet, S);
+    const auto karis = meet.kariDatei().readAll();
+    d = QuotenDaten{};
+    d.abschnitte = S;
+    d.frei.assign(size_t(S + 1), 0);
+    d.gehalten.assign(size_t(S + 1), {});
+    for (int s = 1; s <= S; ++s) {
+        const auto r = meet.file<Kampfgerichtsatz>(kariDateiname(s)).readAll();
+        for (int p = 1; p <= N && size_t(p) < r.size(); ++p) {
+            if (frei(r[size_t(p)])) ++d.frei[size_t(s)];
+            const int k = r[size_t(p)].KariNr;
+            if (r[size_t(p)].Position == 0 || k <= 0 || size_t(k) >= karis.size()) continue;
+            const int c = karis[size_t(k)].Verein;
+            if (c <= 0) continue;
+            if (c > kMaxQuotenVereine) {
+                if (fehler) *fehler = QStringLiteral("Die Kampfrichterzahl kann nur für die Vereine 1 bis 1000 berechnet werden.");
+                return false;
+            }
+            ++d.gehalten[size_t(s)][c];
+        }
+    }
+    return true;
+}
+
+std::map<int, int> MeldungenProVerein(const Meet& meet, int von, int bis) {
+    std::map<int, int> r;
+    const auto wks = meet.wkTitelDatei().readAll();
+    const auto namen = meet.namenDatei().readAll();
+    for (size_t e = 1; e < wks.size(); ++e) {
+        const int s = wks[e].Abschnitt;
+        if (s < von || s > bis) continue;
+        const auto f = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), int(e));
+        if (!f.exists()) continue;
+        const auto m = f.readAll();
+        for (size_t i = 1; i < m.size(); ++i) {
+            const int n = m[i].Name;
+            if (n <= 0 || size_t(n) >= namen.size()) continue;
+            const int c = namen[size_t(n)].Verein;
+            if (c > 0) ++r[c];
+        }
+    }
+    return r;
+}
+
+int Schuld(const QuotenRegel& r, int eintraege, int minimum, int maximum, int gehalten, int& zuSetzen) {
+    int n = 0;
+    for (int s : r.schwellen)
+        if (s <= eintraege) ++n;
+    n = std::max(std::min(n, maximum), minimum);
+    if (r.anrechnen) n = std::max(n, gehalten);
+    zuSetzen = r.anrechnen ? std::max(0, n - gehalten) : n;
+    return n;
+}
+
+int Schrittweite(int frei, int k) {
+    if (k <= 0) return 1;
+    return std::max(1, int(std::nearbyint(double(frei - 1) / double(k))));
+}
+
+std::vector<int> VerteilePlatzhalter(const std::vector<int>& freieZeilen, int k) {
+    std::vector<int> r;
+    const int schritt = Schrittweite(int(freieZeilen.size()), k);
+    int j = 0;
+    std::vector<bool> genommen(freieZeilen.size(), false);
+    for (size_t i = 0; i < freieZeilen.size() && int(r.size()) < k; ++i) {
+        ++j;
+        if (j > schritt) j = 1;
+        if (j == 1) {
+            r.push_back(freieZeilen[i]);
+            genommen[i] = true;
+        }
+    }
+    for (size_t i = 0; i < freieZeilen.size() && int(r.size()) < k; ++i)
+        if (!genommen[i]) r.push_back(freieZeilen[i]);
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+void PlatzhalterEintragen(const Meet& meet, int N, int von, int bis, const std::map<int, int>& zuSetzen) {
+    for (int k = 10; k >= 1; --k) {
+        for (const auto& [c, n] : zuSetzen) {
+            if (n != k) continue;
+            EnsureClubJudgeRecord(meet, c);
+            const auto karis = meet.kariDatei().readAll();
+            int P = 0;
+            for (size_t i = 1; i < karis.size() && !P; ++i)
+                if (karis[i].Name.text() == kPlatzhalterName && karis[i].Verein == c && karis[i].Gruppe == 0) P = int(i);
+            if (!P) continue;
+            for (int s = von; s <= bis; ++s) {
+                const auto f = meet.file<Kampfgerichtsatz>(kariDateiname(s));
+                auto r = f.readAll();
+                std::vector<int> freie;
+                for (int p = 1; p <= N && size_t(p) < r.size(); ++p)
+                    if (frei(r[size_t(p)])) freie.push_back(p);
+                for (int p : VerteilePlatzhalter(freie, k)) {
+                    r[size_t(p)].KariNr = unsigned(P);
+                    f.write(p, r[size_t(p)]);
+                }
+            }
+        }
+    }
+}
+
+void AnzahlMerken(const Meet& meet, int von, int bis, const std::map<int, int>& anzahl) {
+    const auto f = meet.file<Anzahlsatz>(QStringLiteral("Kari_Anzahl.dat"));
+    std::vector<Anzahlsatz> r = f.exists() ? f.readAll() : std::vector<Anzahlsatz>{};
+    if (r.size() < 1001) r.resize(1001);
+    for (int c = 1; c <= kMaxQuotenVereine; ++c) {
+        const auto it = anzahl.find(c);
+        const int n = it == anzahl.end() ? 0 : it->second;
+        for (int s = std::max(1, von); s <= std::min(99, bis); ++s) r[size_t(c)][size_t(s - 1)] = unsigned(std::clamp(n, 0, 255));
+    }
+    f.replaceAll(r);
+}
+
+} // namespace wellar

@@ -1,0 +1,63 @@
+// Dialog " QR-Codes für Kampfrichter ": a list of officials (typed or read from a
+// CSV file) printed as QR labels, twelve to a sheet, with the printer's offsets of
+// the medal-label calibration.
+#pragma once
+
+#include "kampfrichterqr.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QSpinBox;
+class QTableWidget;
+
+namespace wellar {
+
+class Druckauftraege;
+
+// The printer calibration that the labels share with the medal labels.
+struct QrKalibrierung {
+    // Offsets in millimetres of the printer's record; false when it has none.
+    std::function<bool(const QString& drucker, int& horizontal, int& vertikal)> suche;
+    // The calibration dialog of the medal labels; true when it closed with OK.
+    std::function<bool(QWidget* eltern)> kalibrieren;
+};
+QrKalibrierung& qrKalibrierung();
+// The default lookup: the first record of VERAN/MEDAILLE.INI naming the printer.
+bool sucheMedaillenKalibrierung(const QString& programmOrdner, const QString& drucker, int& horizontal, int& vertikal);
+
+// Prints one label per row from label `startNr` on; with `seitenwechsel` a new club
+// starts a new page. False when the job could not start or was cancelled.
+bool druckeQrEtiketten(Druckauftraege& auftraege, const QList<QrZeile>& zeilen, int startNr, bool seitenwechsel, int horizontal,
+                       int vertikal);
+
+class TKari_QRCode : public QDialog {
+    Q_OBJECT
+public:
+    TKari_QRCode(Druckauftraege* druck, QWidget* parent = nullptr);
+    void Scalieren() {}
+    QList<QrZeile> zeilen() const;
+    void setzeZeilen(const QList<QrZeile>& z);
+    void SchalterAusdruckClick();
+    void SchalterDateiClick();
+    void SchalterSpeichernClick();
+    void SchalterSortierenClick();
+
+    std::function<QString(const QString&, const QString&, const QString&)> speichernDialog, oeffnenDialog;
+
+    QTableWidget* StringGrid1 = nullptr;
+    QCheckBox* CheckSeitenwechsel = nullptr;
+    QSpinBox* Spin_Start_Nr = nullptr;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    Druckauftraege* druck_;
+    int zeile_ = -1, spalte_ = -1;
+    bool fuellt_ = false;
+};
+
+} // namespace wellar

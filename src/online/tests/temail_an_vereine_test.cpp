@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -168,6 +169,49 @@ TEST(EMailDialog, LaufUndVersandteDeaktivieren) {
     msg.answer(mrAbbruch);
     f.d->SchalterSendenClick();
     EXPECT_TRUE(an.isEmpty());
+}
+
+TEST(EMailDialog, VormerkungenPassendeAnhaengeUndAusrichter) {
+    test::ScriptedMessages msg;
+    Fixture f;
+    const int a = f.b.addClub(QStringLiteral("SV Alpha"), QStringLiteral("A"));
+    const int b = f.b.addClub(QStringLiteral("SV Beta"), QStringLiteral("B"));
+    const int c = f.b.addClub(QStringLiteral("SV Gamma"), QStringLiteral("C"));
+    for (int nr : {a, b, c}) setzeVerein(f.b.meet(), nr, QStringLiteral("v%1@x.example").arg(nr));
+    {
+        const auto d = f.b.meet().vereineDatei();
+        Vereinssatz v = d.read(b);
+        v.Vormerkung_MeldeBest = true;
+        d.write(b, v);
+        const auto o = f.b.meet().optDatei();
+        VeranstaltungOptSatz opt = o.count() > 0 ? o.read(0) : VeranstaltungOptSatz{};
+        opt.AusreMail.set(QStringLiteral("ausrichter@meet.example"));
+        if (o.count() > 0) o.write(0, opt); else o.append(opt);
+    }
+    const QString ex = f.b.meet().diskPath(QStringLiteral("Export"));
+    QDir().mkpath(ex);
+    for (const char* n : {"ME_SV Alpha.pdf", "me_sv gamma.PDF"}) {
+        QFile g(ex + "/" + n);
+        ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    }
+    f.oeffne();
+    EXPECT_EQ(f.d->CheckBCCVeranstaltung->text(), QStringLiteral(" ausrichter@meet.example"));
+    EXPECT_TRUE(f.d->CheckBCCVeranstaltung->isChecked());
+    EXPECT_TRUE(f.d->auftrag().veranstalterBcc);
+
+    f.d->SchalterVormerkungenClick();
+    EXPECT_EQ(f.angehakt(f.d->CheckListBoxVereine), 1);
+    EXPECT_EQ(f.d->CheckListBoxVereine->item(1)->checkState(), Qt::Checked);
+
+    f.d->anhangBox[size_t(Anhangsart::VMeldeergebnisPDF)]->setChecked(true);
+    f.d->PruefeVereinsDateien();
+    EXPECT_FALSE(f.d->anhangMarker[size_t(Anhangsart::VMeldeergebnisPDF)]->isHidden());  // Beta's file is missing
+    f.d->SchalterpassendeAnhaengeClick();
+    EXPECT_EQ(f.d->CheckListBoxVereine->item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(f.d->CheckListBoxVereine->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(f.d->CheckListBoxVereine->item(2)->checkState(), Qt::Checked);
+    EXPECT_TRUE(f.d->anhangMarker[size_t(Anhangsart::VMeldeergebnisPDF)]->isHidden());
+    EXPECT_TRUE(f.d->WarnungFehlendeDateien->isHidden());
 }
 
 } // namespace

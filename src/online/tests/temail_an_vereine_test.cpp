@@ -2,6 +2,7 @@
 // server page and a run with a stand-in transport.
 #include "temail_an_vereine.h"
 
+#include "dialoghelfer.h"
 #include "mailserver.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
@@ -190,6 +191,12 @@ TEST(EMailDialog, VormerkungenPassendeAnhaengeUndAusrichter) {
     }
     const QString ex = f.b.meet().diskPath(QStringLiteral("Export"));
     QDir().mkpath(ex);
+    // The export folder is session state that other tests of this program may have moved.
+    struct Zurueck {
+        QString alt = sitzungsschalter().exportOrdner;
+        ~Zurueck() { sitzungsschalter().exportOrdner = alt; }
+    } zurueck;
+    sitzungsschalter().exportOrdner = ex;
     for (const char* n : {"ME_SV Alpha.pdf", "me_sv gamma.PDF"}) {
         QFile g(ex + "/" + n);
         ASSERT_TRUE(g.open(QIODevice::WriteOnly));

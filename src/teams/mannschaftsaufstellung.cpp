@@ -1,0 +1,176 @@
+#include "mannschaftsaufstellung.h"
+
+#include "aktivenarchiv.h"
+#include "hinweis.h"
+#include "personen.h"
+#include "wktitel.h"
+
+#include <algorithm>
+
+namespace wellar::teams {
+
+namespace {
+
+const QString kPunkte20 = QString(20, QLatin1Char('.'));
+
+bool passt(GeschlechtsFilter f, char g) {
+    return f == GeschlechtsFilter::Alle || (f == GeschlechtsFilter::Maennlich && g == 'M') ||
+           (f == GeschlechtsFilter::Weiblich && g == 'W');
+}
+
+} // namespace
+
+QString AufstellungsZeile::zeile() const {
+    const QChar t = QLatin1Char('\t');
+    return t + wkAlpha + t + lauf + t + bahn + t + familienname + t + vorname + t + jahrgang + t +
+           QString::number(wk).rightJustified(3, QLatin1Char(' ')) + t + QString::number(name) + t + QString::number(eintrag);
+}
+
+QString AufstellungsPerson::zeile() const {
+    const QChar t = QLatin1Char('\t');
+    return familienname + t + vorname + t + jahrgang + t + QChar::fromLatin1(art) + QString::number(nr);
+}
+
+std::vector<AufstellungsZeile> meldungenDesVereins(Meet& meet, int verein, int vonWk, int bisWk, GeschlechtsFilter filter) {
+    std::vector<AufstellungsZeile> zeilen;
+    const std::vector<Namensatz> namen = meet.namenDatei().readAll();
+    const auto titel = meet.wkTitelDatei();
+    for (int p = vonWk; p <= bisWk; ++p) {
+        meet.AssignEventFiles(p);
+        const WkTitelSatz wk = titel.read(p);
+        if (!passt(filter, wk.Geschlecht)) continue;
+        const int lanes = wk.Bahnen * (wk.Doppelbelegung ? 2 : 1);
+        if (lanes <= 0 || !meet.meldeergDatei().exists()) continue;
+        const std::vector<IndexSatz> plaetze = meet.meldeergDatei().readAll();
+        const std::vector<Meldesatz> meldungen = meet.meldungDatei().readAll();
+        if (plaetze.empty()) continue;
+        const int H = int((plaetze.size() - 1) / size_t(lanes));
+        const bool buchstaben = int(plaetze[0]) == 1;
+        for (size_t s = 1; s < plaetze.size(); ++s) {
+            const int nr = plaetze[s];
+            if (nr <= 0 || size_t(nr) >= meldungen.size()) continue;
+            const int name = meldungen[size_t(nr)].Name;
+            if (name <= 0 || size_t(name) >= namen.size() || namen[size_t(name)].Verein != verein) continue;
+            AufstellungsZeile z;
+            z.wk = p;
+            z.wkAlpha = GetEventNumberText(meet, p).rightJustified(4, QLatin1Char(' '));
+            const int h = int(s - 1) / lanes + 1;
+            z.lauf = buchstaben && H - h < 26 && H - h >= 0 ? QStringLiteral("  ") + QChar(65 + H - h)
+                                                            : QString::number(h).rightJustified(3, QLatin1Char(' '));
+            const int l = int(s) - (h - 1) * lanes;
+            z.bahn = wk.Doppelbelegung
+                         ? QString::number(ToDisplayedLane(meet, (l + 1) / 2)).rightJustified(3, QLatin1Char(' ')) +
+                               (l % 2 ? QLatin1Char('a') : QLatin1Char('b'))
+                         : QString::number(ToDisplayedLane(meet, l)).rightJustified(4, QLatin1Char(' '));
+            z.eintrag = nr;
+            z.name = name;
+            z.familienname = namen[size_t(name)].Familienname.text();
+            z.vorname = namen[size_t(name)].Vorname.text();
+            z.jahrgang = namen[size_t(name)].Jahrgang.text();
+            zeilen.push_back(z);
+        }
+    }
+    return zeilen;
+}
+
+std::vector<AufstellungsPerson> aktiveDesVereins(const Meet& meet, int verein, GeschlechtsFilter filter) {
+    std::vector<AufstellungsPerson> l;
+    const std::vector<Namensatz> namen = meet.namenDatei().readAll();
+    for (size_t n = 1; n < namen.size(); ++n) {
+        const Namensatz& s = namen[n];
+        if (s.Verein != verein || !passt(filter, s.Geschlecht)) continue;
+        l.push_back({s.Familienname.text(), s.Vorname.text(), s.Jahrgang.text(), 'N', int(n), s.Geschlecht});
+    }
+    const Vereinssatz club = meet.vereineDatei().read(verein);
+    const Aktivenarchiv archiv = Aktivenarchiv::vonVerein(meet.ctx(), club);
+    if (archiv.gueltig() && archiv.exists()) {
+        for (const Aktivenarchivsatz& a : archiv.eintraege()) {
+            if (!passt(filter, a.Geschlecht)) continue;
+            if (NameRecordExists(meet, a, verein)) continue;
+            l.push_back({a.Familienname.text(), a.Vorname.text(), a.Jahrgang.text(), 'A', int(a.SatzNr), a.Geschlecht});
+        }
+    }
+    std::sort(l.begin(), l.end(), [](const AufstellungsPerson& a, const AufstellungsPerson& b) {
+        return QString::localeAwareCompare(a.zeile(), b.zeile()) < 0;
+    });
+    return l;
+}
+
+Zuweisung pruefeZuweisung(const WkTitelSatz& wk, const Namensatz& person) {
+    const bool staffel = wk.Staffelteilnehmer > 0;
+    const char g = person.Geschlecht;
+    if (staffel && g != 'S') return Zuweisung::EinzelZuStaffel;
+    if (!staffel && g == 'S') return Zuweisung::StaffelZuEinzel;
+    const bool platzhalter = person.Familienname.text() == kPunkte20;
+    if (!staffel && wk.Geschlecht != 'X' && !platzhalter && g != char(wk.Geschlecht)) return Zuweisung::FalschesGeschlecht;
+    if (!staffel && !platzhalter) {
+        const QString alt = wk.AeltesterJg.text(), jung = wk.JuengsterJg.text(), jg = person.Jahrgang.text();
+        if ((alt != QStringLiteral("u.ä.") && alt > jg) || (jung != QStringLiteral("u.j.") && jung < jg))
+            return Zuweisung::FalscherJahrgang;
+    }
+    return Zuweisung::Ok;
+}
+
+QString zuweisungsMeldung(Zuweisung z) {
+    switch (z) {
+    case Zuweisung::EinzelZuStaffel: return QStringLiteral("Einzel-Meldung zu einem Staffel-Wettkampf !");
+    case Zuweisung::StaffelZuEinzel: return QStringLiteral("Staffel-Meldung zu einem Einzel-Wettkampf !");
+    case Zuweisung::FalschesGeschlecht: return QStringLiteral("Falsches Geschlecht !");
+    case Zuweisung::FalscherJahrgang: return QStringLiteral("Falscher Jahrgang !\n\nDennoch akzeptieren ?");
+    case Zuweisung::Ok: break;
+    }
+    return {};
+}
+
+bool weiseZu(Meet& meet, AufstellungsZeile& zeile, AufstellungsPerson person, const QString& vereinText) {
+    if (person.art == 'A') {
+        int nr = person.nr;
+        if (!AddNameFromArchive(meet, nr, vereinText)) return false;
+        person.art = 'N';
+        person.nr = nr;
+    }
+    const Namensatz n = meet.namenDatei().read(person.nr);
+    const WkTitelSatz wk = meet.wkTitelDatei().read(zeile.wk);
+    const Zuweisung z = pruefeZuweisung(wk, n);
+    if (z == Zuweisung::FalscherJahrgang) {
+        if (ZeigeMeldung(zuweisungsMeldung(z), 2, 2, skJa, skNein, 0, 0, 'E', 3, mrJa, true) != mrJa) return false;
+    } else if (z != Zuweisung::Ok) {
+        ZeigeMeldung(zuweisungsMeldung(z), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        return false;
+    }
+    zeile.familienname = n.Familienname.text();
+    zeile.vorname = n.Vorname.text();
+    zeile.jahrgang = n.Jahrgang.text();
+    zeile.name = person.nr;
+    return true;
+}
+
+void speichereAufstellung(Meet& meet, const std::vector<AufstellungsZeile>& zeilen) {
+    const auto namen = meet.namenDatei();
+    for (const AufstellungsZeile& z : zeilen) {
+        meet.AssignEventFiles(z.wk);
+        const auto datei = meet.meldungDatei();
+        Meldesatz m = datei.read(z.eintrag);
+        m.Name = uint16_t(z.name);
+        if (namen.read(z.name).Abmeldung) m.Status = 'Z';
+        datei.write(z.eintrag, m);
+    }
+}
+
+QString aufstellungsTitel(const WkTitelSatz& wk) {
+    QString t = wk.Name.trimmed();
+    static const char* const ausuebung[] = {" (Beine)", " (Arme)", " (Start)", " (Wende)", " (Gleiten)", " (Extras)"};
+    if (wk.Ausuebung >= 1 && wk.Ausuebung <= 6) t += QString::fromLatin1(ausuebung[wk.Ausuebung - 1]);
+    if (wk.Geschlecht == 'M') t += QStringLiteral("     männlich");
+    else if (wk.Geschlecht == 'W') t += QStringLiteral("     weiblich");
+    else if (wk.Geschlecht == 'X') t += QStringLiteral("     mixed");
+    const QString alt = wk.AeltesterJg.text(), jung = wk.JuengsterJg.text();
+    const bool altOffen = alt == QStringLiteral("u.ä."), jungOffen = jung == QStringLiteral("u.j.");
+    if (!altOffen && !jungOffen) t += QStringLiteral("     ") + alt + QStringLiteral(" - ") + jung;
+    else if (!altOffen) t += QStringLiteral("     ") + alt + QStringLiteral(" u.j.");
+    else if (!jungOffen) t += QStringLiteral("     ") + jung + QStringLiteral(" u.ä.");
+    else t += QStringLiteral("     alle Jahrgänge");
+    return t;
+}
+
+} // namespace wellar::teams

@@ -1,0 +1,177 @@
+#include "teams/mannschaftsaufstellung.h"
+
+#include "aktivenarchiv.h"
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using namespace wellar::teams;
+
+namespace {
+
+struct AufstellungsMeet {
+    wellar::test::MeetBuilder b;
+    int nord = 0, sued = 0;
+    int anna = 0, ben = 0, staffel = 0, platzhalter = 0;
+    int wkW = 0, wkM = 0, wkX = 0, wkStaffel = 0, wkOhneLauf = 0;
+    Meet& meet() { return b.meet(); }
+
+    AufstellungsMeet() {
+        nord = b.addClub(QStringLiteral("SC Nord"), QStringLiteral("NORD"));
+        sued = b.addClub(QStringLiteral("SV Süd"), QStringLiteral("SUED"));
+        anna = b.addSwimmer(nord, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2010"), 'W');
+        ben = b.addSwimmer(nord, QStringLiteral("Alt"), QStringLiteral("Ben"), QStringLiteral("2009"), 'M');
+        staffel = b.addSwimmer(nord, QStringLiteral("Jugend B"), QString(), QStringLiteral("1903"), 'S');
+        platzhalter = b.addSwimmer(nord, QString(20, QLatin1Char('.')), QString(20, QLatin1Char('.')), QStringLiteral("...."), '.');
+        const int fremd = b.addSwimmer(sued, QStringLiteral("Fremd"), QStringLiteral("Fritz"), QStringLiteral("2009"), 'M');
+        wkW = b.addEvent({.name = QStringLiteral(" 100 m Brust"), .geschlecht = 'W', .bahnen = 4, .aeltester = QStringLiteral("2008"),
+                          .juengster = QStringLiteral("2009")});
+        wkM = b.addEvent({.name = QStringLiteral(" 100 m Brust"), .geschlecht = 'M', .bahnen = 4, .doppelt = true});
+        wkX = b.addEvent({.name = QStringLiteral(" 50 m Freistil"), .geschlecht = 'X', .bahnen = 4});
+        wkStaffel = b.addEvent({.name = QStringLiteral(" 4x100 m Brust, Jugend B"), .geschlecht = 'X', .bahnen = 4,
+                                .staffelteilnehmer = 4});
+        wkOhneLauf = b.addEvent({.name = QStringLiteral(" 50 m Brust"), .geschlecht = 'W', .bahnen = 4});
+        b.setLane(wkW, 1, 2, b.addEntry(wkW, platzhalter));
+        b.setLane(wkW, 1, 3, b.addEntry(wkW, fremd));
+        b.setLane(wkM, 2, 3, b.addEntry(wkM, platzhalter)); // heat 2, lane 2a
+        b.setLane(wkX, 1, 1, b.addEntry(wkX, platzhalter));
+        b.setLane(wkStaffel, 1, 4, b.addEntry(wkStaffel, staffel));
+        b.addEntry(wkOhneLauf, platzhalter);
+        Aktivenarchiv a = Aktivenarchiv::vonVerein(b.ctx(), meet().vereineDatei().read(nord));
+        Namenarchivsatz s{};
+        s.Familienname.set(QStringLiteral("Neu"));
+        s.Vorname.set(QStringLiteral("Nina"));
+        s.Jahrgang.set(QStringLiteral("2008"));
+        s.Geschlecht = 'W';
+        a.fuegeHinzu(s);
+        s.Familienname.set(QStringLiteral("Berg"));
+        s.Vorname.set(QStringLiteral("Anna"));
+        s.Jahrgang.set(QStringLiteral("2010"));
+        a.fuegeHinzu(s); // already in the meet
+    }
+};
+
+} // namespace
+
+TEST(Aufstellung, SeededEntriesOfTheClubOnly) {
+    AufstellungsMeet m;
+    auto zeilen = meldungenDesVereins(m.meet(), m.nord, 1, 5, GeschlechtsFilter::Alle);
+    ASSERT_EQ(zeilen.size(), 4u);
+    EXPECT_EQ(zeilen[0].zeile(), QStringLiteral("\t   1\t  1\t   2\t....................\t....................\t....\t  1\t%1\t1")
+                                     .arg(m.platzhalter));
+    EXPECT_EQ(zeilen[1].lauf, QStringLiteral("  2"));
+    EXPECT_EQ(zeilen[1].bahn, QStringLiteral("  2a"));
+    EXPECT_EQ(zeilen[3].wk, m.wkStaffel);
+
+    zeilen = meldungenDesVereins(m.meet(), m.nord, 1, 5, GeschlechtsFilter::Maennlich);
+    ASSERT_EQ(zeilen.size(), 1u);
+    EXPECT_EQ(zeilen[0].wk, m.wkM);
+    EXPECT_TRUE(meldungenDesVereins(m.meet(), m.nord, 5, 5, GeschlechtsFilter::Alle).empty());
+
+    // Names of the club and archive persons not in the meet; by sex with the filter.
+    const auto alle = aktiveDesVereins(m.meet(), m.nord, GeschlechtsFilter::Alle);
+    QStringList texte;
+    for (const auto& p : alle) texte << p.zeile();
+    EXPECT_EQ(texte.size(), 5);
+    EXPECT_TRUE(texte.contains(QStringLiteral("Neu\tNina\t2008\tA1")));
+    EXPECT_FALSE(texte.contains(QStringLiteral("Berg\tAnna\t2010\tA2")));
+    const auto maenner = aktiveDesVereins(m.meet(), m.nord, GeschlechtsFilter::Maennlich);
+    ASSERT_EQ(maenner.size(), 1u);
+    EXPECT_EQ(maenner[0].nr, m.ben);
+}
+
+TEST(Aufstellung, ChecksInTheirOrder) {
+    struct Fall {
+        const char* titel;
+        char wkGeschlecht;
+        int staffel;
+        char person;
+        const char* jahrgang;
+        bool platzhalter;
+        Zuweisung erwartet;
+    };
+    const Fall faelle[] = {
+        {" 4x100 m Lagen", 'X', 4, 'W', "2010", false, Zuweisung::EinzelZuStaffel},
+        {" 4x100 m Lagen", 'X', 4, 'S', "1903", false, Zuweisung::Ok},
+        {" 100 m Brust", 'W', 0, 'S', "1903", false, Zuweisung::StaffelZuEinzel},
+        {" 100 m Brust", 'M', 0, 'W', "2008", false, Zuweisung::FalschesGeschlecht},
+        {" 100 m Brust", 'X', 0, 'W', "2008", false, Zuweisung::Ok},
+        {" 100 m Brust", 'M', 0, '.', "....", true, Zuweisung::Ok},
+        {" 100 m Brust", 'W', 0, 'W', "2010", false, Zuweisung::FalscherJahrgang},
+        {" 100 m Brust", 'W', 0, 'W', "2007", false, Zuweisung::FalscherJahrgang},
+        {" 100 m Brust", 'W', 0, 'W', "2009", false, Zuweisung::Ok},
+    };
+    for (const Fall& f : faelle) {
+        WkTitelSatz wk{};
+        wk.Name.set(QString::fromUtf8(f.titel));
+        wk.Geschlecht = f.wkGeschlecht;
+        wk.Staffelteilnehmer = uint16_t(f.staffel);
+        wk.AeltesterJg.set(QStringLiteral("2008"));
+        wk.JuengsterJg.set(QStringLiteral("2009"));
+        Namensatz n{};
+        n.Familienname.set(f.platzhalter ? QString(20, QLatin1Char('.')) : QStringLiteral("Berg"));
+        n.Geschlecht = f.person;
+        n.Jahrgang.set(QString::fromLatin1(f.jahrgang));
+        EXPECT_EQ(pruefeZuweisung(wk, n), f.erwartet) << f.titel << " " << f.person << " " << f.jahrgang;
+    }
+    EXPECT_EQ(zuweisungsMeldung(Zuweisung::FalscherJahrgang), QStringLiteral("Falscher Jahrgang !\n\nDennoch akzeptieren ?"));
+}
+
+TEST(Aufstellung, AssignArchivePersonOnceAndSaveEveryLine) {
+    AufstellungsMeet m;
+    wellar::test::ScriptedMessages msg;
+    auto zeilen = meldungenDesVereins(m.meet(), m.nord, 1, 5, GeschlechtsFilter::Alle);
+    auto personen = aktiveDesVereins(m.meet(), m.nord, GeschlechtsFilter::Alle);
+    const auto finde = [&](const QString& name) {
+        for (const auto& p : personen)
+            if (p.familienname == name) return p;
+        return AufstellungsPerson{};
+    };
+    // Wrong year: "Nein" keeps the line.
+    msg.answer(mrNein);
+    EXPECT_FALSE(weiseZu(m.meet(), zeilen[0], finde(QStringLiteral("Berg")), QStringLiteral("SC Nord")));
+    EXPECT_EQ(zeilen[0].name, m.platzhalter);
+    EXPECT_EQ(msg.shown.back().text, QStringLiteral("Falscher Jahrgang !\n\nDennoch akzeptieren ?"));
+    // A man in the women's event.
+    EXPECT_FALSE(weiseZu(m.meet(), zeilen[0], finde(QStringLiteral("Alt")), QStringLiteral("SC Nord")));
+    EXPECT_EQ(msg.shown.back().text, QStringLiteral("Falsches Geschlecht !"));
+
+    const qint64 vorher = m.meet().namenDatei().count();
+    ASSERT_TRUE(weiseZu(m.meet(), zeilen[0], finde(QStringLiteral("Neu")), QStringLiteral("SC Nord")));
+    EXPECT_EQ(m.meet().namenDatei().count(), vorher + 1);
+    EXPECT_EQ(zeilen[0].name, int(vorher));
+    EXPECT_EQ(zeilen[0].familienname, QStringLiteral("Neu"));
+    personen = aktiveDesVereins(m.meet(), m.nord, GeschlechtsFilter::Alle);
+    EXPECT_EQ(finde(QStringLiteral("Neu")).art, 'N');
+
+    // Ben is withdrawn: his entry gets 'Z'.
+    Namensatz ben = m.meet().namenDatei().read(m.ben);
+    ben.Abmeldung = true;
+    m.meet().namenDatei().write(m.ben, ben);
+    ASSERT_TRUE(weiseZu(m.meet(), zeilen[1], finde(QStringLiteral("Alt")), QStringLiteral("SC Nord")));
+    speichereAufstellung(m.meet(), zeilen);
+    const Meldesatz w = m.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), m.wkW).read(zeilen[0].eintrag);
+    EXPECT_EQ(int(w.Name), int(vorher));
+    const Meldesatz b = m.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), m.wkM).read(zeilen[1].eintrag);
+    EXPECT_EQ(int(b.Name), m.ben);
+    EXPECT_EQ(char(b.Status), 'Z');
+    // Unchanged lines are written as well.
+    const Meldesatz x = m.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), m.wkX).read(zeilen[2].eintrag);
+    EXPECT_EQ(int(x.Name), m.platzhalter);
+}
+
+TEST(Aufstellung, TitleOfTheSelectedEvent) {
+    WkTitelSatz wk{};
+    wk.Name.set(QStringLiteral(" 100 m Brust "));
+    wk.Geschlecht = 'W';
+    wk.Ausuebung = 1;
+    wk.AeltesterJg.set(QStringLiteral("2008"));
+    wk.JuengsterJg.set(QStringLiteral("u.j."));
+    EXPECT_EQ(aufstellungsTitel(wk), QStringLiteral("100 m Brust (Beine)     weiblich     2008 u.j."));
+    wk.Ausuebung = 0;
+    wk.Geschlecht = 'X';
+    wk.AeltesterJg.set(QStringLiteral("u.ä."));
+    EXPECT_EQ(aufstellungsTitel(wk), QStringLiteral("100 m Brust     mixed     alle Jahrgänge"));
+}

@@ -6,6 +6,9 @@
 #include "meet/neueveranstaltung.h"
 #include "teams/tdms_initialisieren.h"
 #include "teams/teingabemannschaft.h"
+#include "teams/tdms_104dlg.h"
+#include "protocol/protokollexportteil.h"
+#include "hinweis.h"
 #include "teams/trotationsverfahren.h"
 
 #include <QApplication>
@@ -13,6 +16,29 @@
 namespace wellar {
 
 void registriereTeamBefehle(TForm1& f) {
+    // "DSV-Form 104" / "DSV-Form 105": the team result sheets; the masters programme
+    // has none and uses the participant list.
+    f.registriereBefehl(QStringLiteral("DSVForm1041Click"), [&f](QObject* sender) {
+        if (f.meet().titelDatei().read(0).DMSVeranstaltung && f.meet().anzahlWettkaempfe() == 24) {
+            ZeigeMeldung(QStringLiteral("Für DMS-Masters gibt es kein DSV-Formular.\n\nBitte verwenden Sie die Teilnehmerliste."), 1, 1,
+                         skOK, 0, 0, 0, 'I', 3, mrOK, false);
+            f.befehl(QStringLiteral("Teilnehmerliste1Click"), sender);
+            return;
+        }
+        Befehlsart art;
+        art.sperre = Sperrmodus::Registriert;
+        f.fuehreAus(art, [&f] {
+            teams::TDMS_104Dlg dialog(f.meet(), &f.druckauftraege(), &f);
+            dialog.Scalieren();
+            if (NachschwimmerDateiVorhanden(f.meet())) {
+                ZeigeMeldung(kNachschwimmerNichtEingearbeitet, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+                return;
+            }
+            dialog.Start = true;
+            dialog.exec();
+        });
+    });
+
     // "Mannschafts-Aufstellung": the swimmers of a club's team entries.
     f.registriereBefehl(QStringLiteral("MannschaftsAufstellung1Click"), [&f](QObject*) {
         Befehlsart art;

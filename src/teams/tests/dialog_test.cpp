@@ -168,3 +168,39 @@ TEST(MannschaftsDialoge, YouthNumberAndClubCopy) {
     EXPECT_EQ(d.Uebergabe, QStringLiteral("SC Nord (2)"));
     EXPECT_EQ(b.meet().vereineDatei().read(b.meet().vereineDatei().count() - 1).Bezeichnung.text(), QStringLiteral("SC Nord (2)"));
 }
+
+#include "teams/tdms_104dlg.h"
+
+TEST(DmsBogenDialog, ClubsWithPointsOfTheTeamsSexAndTheOkRule) {
+    wellar::test::MeetBuilder b;
+    for (int n = 1; n <= 4; ++n) b.addEvent({.geschlecht = n % 2 ? 'W' : 'M'});
+    const int nord = b.addClub(QStringLiteral("SC Nord"), QStringLiteral("NORD"));
+    const int sued = b.addClub(QStringLiteral("SV Süd"), QStringLiteral("SUED"));
+    b.addClub(QStringLiteral("TV Ost"), QStringLiteral("OST"));
+    Vereinssatz v = b.meet().vereineDatei().read(nord);
+    v.Speicher[1] = 50.0; // event 2, men
+    b.meet().vereineDatei().write(nord, v);
+    v = b.meet().vereineDatei().read(sued);
+    v.Speicher[2] = 40.0; // event 3, women
+    b.meet().vereineDatei().write(sued, v);
+
+    TDMS_104Dlg d(b.meet(), nullptr);
+    d.Start = true;
+    d.FormActivate();
+    EXPECT_EQ(d.EditDMS->text(), QStringLiteral("2024"));
+    ASSERT_EQ(d.Vereinsliste->count(), 1);
+    EXPECT_EQ(d.gewaehlteVereine(), std::vector<int>{nord});
+    EXPECT_EQ(d.Ausgewaehlt->text(), QStringLiteral("1 Verein ausgewählt"));
+    EXPECT_FALSE(d.SchalterOK->isEnabled());
+    d.EditLiga->setText(QStringLiteral("   "));
+    EXPECT_FALSE(d.SchalterOK->isEnabled());
+    d.EditLiga->setText(QStringLiteral("Landesliga"));
+    EXPECT_TRUE(d.SchalterOK->isEnabled());
+    d.RadioW->click();
+    EXPECT_EQ(d.gewaehlteVereine(), std::vector<int>{sued});
+    d.SchalterKeine->click();
+    EXPECT_EQ(d.Ausgewaehlt->text(), QStringLiteral("0 Vereine ausgewählt"));
+    EXPECT_FALSE(d.SchalterOK->isEnabled());
+    EXPECT_EQ(d.optionen().mannschaftSex, 'W');
+    EXPECT_TRUE(d.optionen().aufgabeWieDisqu);
+}

@@ -7,6 +7,7 @@
 #include "teams/tdms_initialisieren.h"
 #include "teams/teingabemannschaft.h"
 #include "teams/tdms_104dlg.h"
+#include "teams/tdms_111dlg.h"
 #include "protocol/protokollexportteil.h"
 #include "hinweis.h"
 #include "teams/trotationsverfahren.h"
@@ -29,6 +30,22 @@ void registriereTeamBefehle(TForm1& f) {
         art.sperre = Sperrmodus::Registriert;
         f.fuehreAus(art, [&f] {
             teams::TDMS_104Dlg dialog(f.meet(), &f.druckauftraege(), &f);
+            dialog.Scalieren();
+            if (NachschwimmerDateiVorhanden(f.meet())) {
+                ZeigeMeldung(kNachschwimmerNichtEingearbeitet, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+                return;
+            }
+            dialog.Start = true;
+            dialog.exec();
+        });
+    });
+
+    // "DSV-Form 111" / "DSV-Form 106": the youth team result sheets.
+    f.registriereBefehl(QStringLiteral("DSVForm1111Click"), [&f](QObject*) {
+        Befehlsart art;
+        art.sperre = Sperrmodus::Registriert;
+        f.fuehreAus(art, [&f] {
+            teams::TDMS_111Dlg dialog(f.meet(), &f.druckauftraege(), &f);
             dialog.Scalieren();
             if (NachschwimmerDateiVorhanden(f.meet())) {
                 ZeigeMeldung(kNachschwimmerNichtEingearbeitet, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);

@@ -3,6 +3,7 @@
 #include "teamtest.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QComboBox>
@@ -203,4 +204,33 @@ TEST(DmsBogenDialog, ClubsWithPointsOfTheTeamsSexAndTheOkRule) {
     EXPECT_FALSE(d.SchalterOK->isEnabled());
     EXPECT_EQ(d.optionen().mannschaftSex, 'W');
     EXPECT_TRUE(d.optionen().aufgabeWieDisqu);
+}
+
+#include "teams/tdms_111dlg.h"
+
+TEST(DmsjBogenDialog, CategoryListsAndTheOkRule) {
+    wellar::test::MeetBuilder b;
+    for (int n = 1; n <= 5; ++n)
+        b.addEvent({.name = QStringLiteral(" 4x50 m Freistil, Jugend E"), .geschlecht = 'X', .staffelteilnehmer = 4,
+                    .datum = QStringLiteral("04.03.2002")});
+    const int nord = b.addClub(QStringLiteral("SC Nord"), QStringLiteral("NORD"));
+    const int team = b.addSwimmer(nord, QStringLiteral("Jugend E"), QString(), QStringLiteral("1900"), 'S');
+    const int e = b.addEntry(3, team);
+    b.meet().eventFile<IndexSatz>(QStringLiteral("Meldlist."), 3).append(IndexSatz(uint16_t(e)));
+    TDMS_111Dlg d(b.meet(), nullptr);
+    d.Start = true;
+    d.FormActivate();
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("DMS-J - Ergebnisbogen   (DSV-Form 111)"));
+    EXPECT_EQ(d.RadioGeschlecht->currentText(), QStringLiteral(" mixed"));
+    ASSERT_EQ(d.Vereinsliste->count(), 1);
+    EXPECT_EQ(d.gewaehlteVereine(), std::vector<int>{nord});
+    EXPECT_FALSE(d.SchalterOK->isEnabled());
+    d.EditLiga->setText(QStringLiteral("Bezirk"));
+    EXPECT_TRUE(d.SchalterOK->isEnabled());
+    d.RadioGeschlecht->setCurrentIndex(1);
+    EXPECT_EQ(d.Vereinsliste->count(), 0);
+    EXPECT_FALSE(d.SchalterOK->isEnabled());
+    d.CheckAlleMannschaften->click();
+    EXPECT_TRUE(d.SchalterOK->isEnabled());
+    EXPECT_TRUE(d.GruppeVereine->isHidden());
 }

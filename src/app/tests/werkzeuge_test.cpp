@@ -6,6 +6,7 @@
 #include "print/druckplanung.h"
 #include "recordfile.h"
 #include "scriptedmessages.h"
+#include "testdateien.h"
 #include "tempdateien.h"
 #include "tippdestages.h"
 #include "updateplan.h"
@@ -21,21 +22,8 @@
 
 using namespace wellar;
 
-namespace {
-
-QByteArray lies(const QString& pfad) {
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void schreibe(const QString& pfad, const QByteArray& inhalt) {
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-}
-
-} // namespace
+using test::lies;
+using test::schreibe;
 
 TEST(Updateplan, DueDateFollowsTheProgramsOwnRule) {
     QTemporaryDir dir;

@@ -113,17 +113,33 @@ void loescheMeldungenDesVereins(Meet& meet, int verein, const std::vector<int>& 
     });
 }
 
-int loescheUnbenutzteNamen(Meet& meet, int verein) {
+namespace {
+
+// Overwrites the candidates that no entry and no relay leg uses with record 0; records
+// that are free already are left as they are.
+int gibUnbenutzteFrei(Meet& meet, const std::set<int>& kandidaten) {
     const std::set<int> benutzt = benutzteNamen(meet);
     const auto namen = meet.namenDatei();
     const Namensatz frei = namen.read(0);
+    const QByteArray freiBytes = recordBytes(frei);
     int n = 0;
-    for (int nr : namenDesVereins(meet, verein)) {
-        if (benutzt.count(nr)) continue;
+    for (int nr : kandidaten) {
+        if (benutzt.count(nr) || recordBytes(namen.read(nr)) == freiBytes) continue;
         namen.write(nr, frei);
         ++n;
     }
     return n;
+}
+
+} // namespace
+
+int loescheUnbenutzteNamen(Meet& meet, int verein) { return gibUnbenutzteFrei(meet, namenDesVereins(meet, verein)); }
+
+int loescheUnbenutzteNamen(Meet& meet) {
+    std::set<int> alle;
+    const qint64 n = meet.namenDatei().count();
+    for (qint64 i = 1; i < n; ++i) alle.insert(int(i));
+    return gibUnbenutzteFrei(meet, alle);
 }
 
 void verschiebeNamen(Meet& meet, int von, int nach) {

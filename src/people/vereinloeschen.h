@@ -28,6 +28,8 @@ void loescheMeldungenDesVereins(Meet& meet, int verein, const std::vector<int>& 
 // Names of the club used by no entry and no relay leg of any event become free
 // records; returns how many.
 int loescheUnbenutzteNamen(Meet& meet, int verein);
+// The same for the names of all clubs.
+int loescheUnbenutzteNamen(Meet& meet);
 // Every name record of `von` (relay teams and placeholders too) now belongs to `nach`.
 void verschiebeNamen(Meet& meet, int von, int nach);
 // Empties the club's names with all their entries, blanks its judges and frees the

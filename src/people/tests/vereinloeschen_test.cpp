@@ -178,6 +178,18 @@ TEST(VereinLoeschen, UnusedNamesGoButARelayLegCounts) {
     EXPECT_EQ(namen.read(z.b1).Verein, z.B);
 }
 
+TEST(VereinLoeschen, UnusedNamesOfAllClubsGoAndFreeRecordsAreNotWrittenAgain) {
+    ZweiVereine z;
+    const int b2 = z.b.addSwimmer(z.B, "Neu", "Erna", "2011", 'W');
+    EXPECT_EQ(loescheUnbenutzteNamen(z.m()), 2);
+    const auto namen = z.m().namenDatei();
+    EXPECT_EQ(recordBytes(namen.read(z.a3)), recordBytes(namen.read(0)));
+    EXPECT_EQ(recordBytes(namen.read(b2)), recordBytes(namen.read(0)));
+    EXPECT_EQ(namen.read(z.a2).Verein, z.A); // only a relay leg
+    EXPECT_EQ(namen.read(z.tA).Verein, z.A); // the relay team's entry
+    EXPECT_EQ(loescheUnbenutzteNamen(z.m()), 0);
+}
+
 TEST(VereinLoeschen, DeletingTheClubEmptiesNamesEntriesAndJudgesAndFreesTheRecordLast) {
     {
         ZweiVereine z;

@@ -6,8 +6,11 @@
 #include "namenszusaetze.h"
 #include "people/vereinloeschen.h"
 #include "print/druckplanprofile.h"
+#include "sonderwertung.h"
 #include "tempdateien.h"
 #include "tippdestages.h"
+
+#include <memory>
 
 namespace wellar {
 
@@ -43,6 +46,31 @@ void registriereWerkzeugBefehle(TForm1& f) {
                     const DatenpruefungHooks& p = f.befehlshaken().pruefung;
                     if (p.pruneStartNumberFile) p.pruneStartNumberFile(f.meet());
                     if (p.pruefeVereinsUndSchwimmerIDs) p.pruefeVereinsUndSchwimmerIDs(f.meet());
+                });
+        },
+        mitVeranstaltung);
+
+    // The check mark tells the direction; the sort follows once the lock is released.
+    f.registriereBefehl(
+        QStringLiteral("Sonderwertung1Click"),
+        [&f, exklusiv](QObject*) {
+            auto geaendert = std::make_shared<int>(0);
+            f.fuehreAus(
+                exklusiv,
+                [&f, geaendert] {
+                    const bool ein = !f.menuItem(QStringLiteral("Sonderwertung1"))->isChecked();
+                    *geaendert = ToggleSpecialScoring(f.meet(), ein);
+                    if (*geaendert == 0)
+                        ZeigeMeldung(QStringLiteral("Keine Datensätze zur Sonderwertung gefunden !"), 1, 1, skOK, 0, 0, 0, 'E', 3,
+                                     mrOK, false);
+                    if (f.befehlshaken().pruefung.updateSpecialScoringIndicator)
+                        f.befehlshaken().pruefung.updateSpecialScoringIndicator(f.meet());
+                },
+                [&f, geaendert] {
+                    if (*geaendert == 0) return;
+                    zeigeHinweis(QStringLiteral("Das komplette Protokoll muss neu sortiert werden."));
+                    if (f.befehlVerfuegbar(QStringLiteral("Protokoll1Click")))
+                        f.befehl(QStringLiteral("Protokoll1Click"), f.menuItem(QStringLiteral("Protokoll1")));
                 });
         },
         mitVeranstaltung);

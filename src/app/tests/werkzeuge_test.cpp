@@ -6,10 +6,13 @@
 #include "print/druckplanung.h"
 #include "recordfile.h"
 #include "scriptedmessages.h"
+#include "sonderwertung.h"
 #include "testdateien.h"
 #include "tempdateien.h"
 #include "tippdestages.h"
 #include "updateplan.h"
+#include "wktitel.h"
+#include "zeiten.h"
 
 #include <QDir>
 #include <QFile>
@@ -258,4 +261,42 @@ TEST(Druckplanprofile, MedalTableEntriesWithoutProfileGetTheNoProfileName) {
     EXPECT_EQ(neu.EinzelAuftrag[6].Text1.trimmed(), QStringLiteral("Bezirk"));
     EXPECT_EQ(datei.readRaw(2), vorher.mid(2 * 18383));
     EXPECT_EQ(FillMissingMedalProfiles(b.meet()), 0);
+}
+
+TEST(Sonderwertung, DisqualifiedWithRankingTimeAreScoredAndSwitchedBack) {
+    for (const bool freiwasser : {false, true}) {
+        test::MeetBuilder b;
+        b.freiwasser(freiwasser);
+        const int club = b.addClub(QStringLiteral("SC Nord"));
+        const int anna = b.addSwimmer(club, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2010"), 'W');
+        const int berta = b.addSwimmer(club, QStringLiteral("Kraus"), QStringLiteral("Berta"), QStringLiteral("2011"), 'W');
+        const int wk = b.addEvent({});
+        const int andere = b.addEvent({});
+        const int mitZeit = b.addEntry(wk, anna);
+        const int ohneZeit = b.addEntry(wk, berta);
+        b.addEntry(andere, berta);
+        b.changeEntry(wk, mitZeit, [](Meldesatz& m) {
+            m.Status = 'D';
+            m.RanglistenZeitReal = 65.3;
+        });
+        b.changeEntry(wk, ohneZeit, [](Meldesatz& m) { m.Status = 'D'; });
+        for (int e : {wk, andere}) setzeProtokollSperre(b.meet(), e, 0);
+        const auto meldung = [&](int m) { return b.meet().eventFile<Meldesatz>(wkdateien::Meldung, wk).read(m); };
+        const Zeitform form = b.meet().zeitform();
+
+        EXPECT_EQ(ToggleSpecialScoring(b.meet(), true), 1);
+        EXPECT_EQ(char(meldung(mitZeit).Status), 'A');
+        EXPECT_EQ(meldung(mitZeit).Endzeit.text(),
+                  freiwasser ? FormatTimeForStorage(QStringLiteral(" 0:01:05,30"), form) : QStringLiteral(" 1:05,30"));
+        EXPECT_EQ(char(meldung(ohneZeit).Status), 'D');
+        // The protocol of the changed event is out of date, the other one is not.
+        EXPECT_EQ(protokollSperre(b.meet(), wk), 1);
+        EXPECT_EQ(protokollSperre(b.meet(), andere), 0);
+        EXPECT_EQ(ToggleSpecialScoring(b.meet(), true), 0);
+
+        EXPECT_EQ(ToggleSpecialScoring(b.meet(), false), 1);
+        EXPECT_EQ(char(meldung(mitZeit).Status), 'D');
+        EXPECT_EQ(meldung(mitZeit).Endzeit.text(),
+                  freiwasser ? FormatTimeForStorage(QStringLiteral(" 0:00:00,00"), form) : QStringLiteral(" 0:00,00"));
+    }
 }

@@ -1,0 +1,42 @@
+#include "sonderwertung.h"
+
+#include "recordfile.h"
+#include "wktitel.h"
+#include "zeiten.h"
+
+namespace wellar {
+
+int ToggleSpecialScoring(const Meet& meet, bool einschalten) {
+    const Zeitform form = meet.zeitform();
+    const bool freiwasser = form == Zeitform::Stunden;
+    const QString null = freiwasser ? FormatTimeForStorage(QStringLiteral(" 0:00:00,00"), form) : QStringLiteral(" 0:00,00");
+    const int n = meet.anzahlWettkaempfe();
+    int geaendert = 0;
+    for (int e = 1; e <= n; ++e) {
+        const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
+        if (!datei.exists()) continue;
+        const std::vector<Meldesatz> alle = datei.readAll();
+        bool wk = false;
+        for (size_t j = 1; j < alle.size(); ++j) {
+            Meldesatz m = alle[j];
+            const double rang = double(m.RanglistenZeitReal);
+            if (rang <= 0.005 || char(m.Status) != (einschalten ? 'D' : 'A')) continue;
+            if (einschalten) {
+                const QString text = SecondsToTimeText(rang, form);
+                m.Endzeit.set(freiwasser ? FormatTimeForStorage(text.mid(2, 11), form) : text.mid(2, 8));
+                m.Status = 'A';
+            } else {
+                m.Endzeit.set(null);
+                m.Status = 'D';
+            }
+            datei.write(qint64(j), m);
+            wk = true;
+            ++geaendert;
+        }
+        // The results changed: the protocol is out of date until it is sorted again.
+        if (wk) setzeProtokollSperre(meet, e, 1);
+    }
+    return geaendert;
+}
+
+} // namespace wellar

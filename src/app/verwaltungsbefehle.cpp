@@ -13,6 +13,8 @@
 #include "meet/tnachrichtenversand.h"
 #include "meet/veranstaltungsverwaltung.h"
 #include "paths.h"
+#include "platform/instanzsperre.h"
+#include "platform/programmstart.h"
 #include "points/tauswahlpunktetabelle.h"
 #include "points/tpunkteuebersicht.h"
 #include "sperren.h"
@@ -312,6 +314,16 @@ void registriereVerwaltungsBefehle(TForm1& f) {
             d.exec();
         });
         if (QAction* a = f.menuItem(QStringLiteral("NewsVersand1"))) a->setEnabled(true);
+    });
+    // The message program gets the data folder as its one argument.
+    f.registriereBefehl(QStringLiteral("NewsVersand1Click"), [&f](QObject*) {
+        const QString programm = begleitprogramm(QStringLiteral("nuvoret"));
+        if (IsFileLocked(programm)) {
+            zeigeHinweis(QStringLiteral("Das Programm wurde bereits geöffnet."));
+            return;
+        }
+        if (!starteProgramm(programm, {f.ctx().dataFolder}, f.ctx().programFolder))
+            fehler(QStringLiteral("\"") + programm + QStringLiteral("\" konnte nicht gestartet werden !"), false);
     });
 }
 

@@ -6,6 +6,7 @@
 #include "meet/neueveranstaltung.h"
 #include "standard.h"
 #include "meetbuilder.h"
+#include "platform/programmstart.h"
 #include "scriptedmessages.h"
 #include "tablistbox.h"
 #include "verwaltungsbefehle.h"
@@ -59,4 +60,35 @@ TEST(Verwaltungsbefehle, EditingOnlyTheNameRewritesTheTitleAndShowsNothingElse) 
     ASSERT_EQ(gezeigt.size(), 1) << gezeigt.join(QLatin1Char(',')).toStdString();
     EXPECT_EQ(b.meet().titelDatei().read(0).Veranstaltungsname.text().trimmed(), QStringLiteral("Neues Meeting"));
     EXPECT_FALSE(f.meet().isOpen());
+}
+
+// The message program gets the data folder as one argument, however it is spelled;
+// a failed start names the program.
+TEST(Verwaltungsbefehle, MessageProgramStartsWithTheDataFolderAsOneArgument) {
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    StartOptionen opt;
+    opt.programmOrdner = b.ctx().programFolder;
+    test::updatePruefungHeuteErledigt(opt.programmOrdner);
+    opt.wartezeitProzent = 0;
+    TForm1 f(opt);
+    f.ctx().dataFolder = QStringLiteral("/daten/Verein \"Nord\" Süd/");
+    QList<QStringList> starts;
+    bool gelingt = true;
+    setzeProgrammstarter([&](const QString& p, const QStringList& a, const QString&) {
+        starts << (QStringList{p} + a);
+        return gelingt;
+    });
+    f.befehl(QStringLiteral("NewsVersand1Click"), nullptr);
+    ASSERT_EQ(starts.size(), 1);
+    EXPECT_TRUE(starts[0][0].endsWith(QStringLiteral("/nuvoret")));
+    EXPECT_EQ(starts[0].mid(1), QStringList{QStringLiteral("/daten/Verein \"Nord\" Süd/")});
+    EXPECT_TRUE(msgs.shown.empty());
+
+    gelingt = false;
+    f.befehl(QStringLiteral("NewsVersand1Click"), nullptr);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].art, 'E');
+    EXPECT_EQ(msgs.shown[0].text, QLatin1Char('"') + starts[0][0] + QStringLiteral("\" konnte nicht gestartet werden !"));
+    setzeProgrammstarter({});
 }

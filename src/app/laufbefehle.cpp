@@ -43,10 +43,14 @@ void registriereLaufBefehle(TForm1& f) {
     // "Meldungen verschieben": working copies with fixed names in TEMP need the meet alone.
     const auto verschieben = [&f](QObject*) {
         f.fuehreAus(mit(Sperrmodus::Exklusiv), [&f] {
-            {
+            // The check runs also when the move ended with an error.
+            try {
                 TTauschenVonMeldungen dialog(f.meet(), &f);
                 dialog.Scalieren();
                 dialog.exec();
+            } catch (...) {
+                if (meldungspruefung()) meldungspruefung()(f.meet());
+                throw;
             }
             if (meldungspruefung()) meldungspruefung()(f.meet());
         });

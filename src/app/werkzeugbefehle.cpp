@@ -1,8 +1,10 @@
 #include "werkzeugbefehle.h"
 
 #include "befehle.h"
+#include "geschlechtjahrgang.h"
 #include "hauptfenster.h"
 #include "hinweis.h"
+#include "laufbefehle.h"
 #include "namenszusaetze.h"
 #include "people/vereinloeschen.h"
 #include "print/druckplanprofile.h"
@@ -74,6 +76,8 @@ void registriereWerkzeugBefehle(TForm1& f) {
                 });
         },
         mitVeranstaltung);
+
+    setzeMeldungspruefungNachVerschieben([](Meet& m) { CheckEntryGenderAndYear(m); });
 
     f.befehlshaken().pruefung.deleteTempFiles = [](Meet& m, bool anzeigen) { DeleteTempFiles(m, anzeigen); };
     f.befehlshaken().pruefung.fillMissingMedalProfiles = [](Meet& m) { FillMissingMedalProfiles(m); };

@@ -1,5 +1,6 @@
 // The main window's small tools: the update schedule, the name additions, the TEMP
 // folder, the tip of the day and the repair of print plans at opening.
+#include "geschlechtjahrgang.h"
 #include "meetbuilder.h"
 #include "namenszusaetze.h"
 #include "print/druckplanprofile.h"
@@ -299,4 +300,26 @@ TEST(Sonderwertung, DisqualifiedWithRankingTimeAreScoredAndSwitchedBack) {
         EXPECT_EQ(meldung(mitZeit).Endzeit.text(),
                   freiwasser ? FormatTimeForStorage(QStringLiteral(" 0:00:00,00"), form) : QStringLiteral(" 0:00,00"));
     }
+}
+
+TEST(VerschobeneMeldungen, EachEntryThatFitsNeitherGenderNorYearsIsReported) {
+    test::MeetBuilder b;
+    test::ScriptedMessages msgs;
+    const int club = b.addClub(QStringLiteral("SG Nord"));
+    b.setClubDetails(club, QString());
+    const int anna = b.addSwimmer(club, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2011"), 'W');
+    const int emil = b.addSwimmer(club, QStringLiteral("Lange"), QStringLiteral("Emil"), QStringLiteral("2009"), 'M');
+    const int frauen = b.addEvent({.alpha = QStringLiteral("3"), .juengster = QStringLiteral("2010")});
+    const int mixed = b.addEvent({.alpha = QStringLiteral("4A"), .geschlecht = 'X'});
+    b.addEntry(frauen, anna);
+    const int e2 = b.addEntry(frauen, emil);
+    b.addEntry(mixed, anna);
+    b.changeEntry(frauen, e2, [](Meldesatz& m) { m.SatzNr = 7; });
+
+    EXPECT_EQ(CheckEntryGenderAndYear(b.meet()), 2);
+    ASSERT_EQ(msgs.shown.size(), 2u);
+    EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Jahrgangs-Fehler:\n\nWK    3\nBerg, Anna\nSG Nord"));
+    EXPECT_EQ(msgs.shown[1].text, QStringLiteral("Geschlecht-Fehler:\n\nWK    3\nLange, Emil\nSG Nord"));
+    EXPECT_TRUE(msgs.shown[0].sound);
+    EXPECT_EQ(b.meet().eventFile<Meldesatz>(wkdateien::Meldung, frauen).read(e2).SatzNr, e2);
 }

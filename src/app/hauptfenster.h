@@ -148,6 +148,8 @@ public:
     // by the next menu state.
     void registriereBefehl(const QString& handler, Befehl befehl, std::function<bool()> verfuegbar = {});
     bool befehlVerfuegbar(const QString& handler) const;
+    // Commands that ended with an error so far (print plans stop at one).
+    int befehlsfehler() const { return befehlsfehler_; }
     // Runs a command handler with `sender`; errors end as the standard message.
     void befehl(const QString& handler, QObject* sender);
     // Runs a command in the command frame of this window (lock, window, data check).
@@ -211,8 +213,6 @@ public:
     bool Korrekturmodus = false;
     bool MeldungslisteSortiert = false;
     bool RanglisteViaSchalterOK = false;
-    // Parameters of a planned print job.
-    Planparameter planParameter;
     // What opening a meet leaves for the window (upload settings in `ftpdaten`).
     Hauptfensterwerte fensterwerte;
 
@@ -333,6 +333,7 @@ private:
         std::function<bool()> verfuegbar;
     };
     QHash<QString, Eintrag> befehle_;
+    int befehlsfehler_ = 0;
 };
 
 } // namespace wellar

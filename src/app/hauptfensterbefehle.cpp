@@ -166,7 +166,7 @@ bool TForm1::befehlVerfuegbar(const QString& handler) const {
 void TForm1::befehl(const QString& handler, QObject* sender) {
     if (!befehlVerfuegbar(handler)) return;
     const Befehl b = befehle_.value(handler).befehl;  // a copy: the command may register others
-    mitFehlermeldung([&] { b(sender); });
+    if (!mitFehlermeldung([&] { b(sender); })) ++befehlsfehler_;
 }
 
 void TForm1::menuePunktAusgeloest(QAction* a) {
@@ -223,7 +223,9 @@ Befehlsausgang TForm1::fuehreAus(const Befehlsart& art, const std::function<void
     u.meet = &meet_;
     u.fensterAktiv = [this](bool an) { fensterAktiv(an); };
     u.datenpruefung = [this](bool startnummern) { Datenpruefung(startnummern); };
-    return fuehreBefehlAus(u, art, dialoge, danach);
+    const Befehlsausgang ausgang = fuehreBefehlAus(u, art, dialoge, danach);
+    if (ausgang == Befehlsausgang::Fehler) ++befehlsfehler_;
+    return ausgang;
 }
 
 // ---------------------------------------------------------------- own commands

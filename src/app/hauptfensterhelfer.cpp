@@ -24,11 +24,6 @@ void ClearUnusedWinnerTitles(Meet& meet) {
     }
 }
 
-void Planparameter::leeren() {
-    Zahl.fill(0);
-    Text.fill(QString(70, QLatin1Char(' ')));
-}
-
 QString eventShortCode(const QString& name, char geschlecht) {
     const int m = name.indexOf(QStringLiteral(" m "));
     // A title without " m " has no distance.

@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -30,16 +29,6 @@ struct FtpUebergabe {
 // Empties the winner titles of Sieger.tit that no scoring category in use names
 // (record 0 is never touched; the bytes behind the text stay).
 void ClearUnusedWinnerTitles(Meet& meet);
-
-// Values a print plan or a graphic-page command hands to the dialog it opens.
-struct Planparameter {
-    std::array<int16_t, 5> Zahl{};
-    std::array<QString, 5> Text;  // capacity 70 each
-
-    Planparameter() { leeren(); }
-    // All numbers 0, all texts 70 blanks.
-    void leeren();
-};
 
 // Short code of an event for start-restriction messages: distance, stroke letter
 // and gender ("100 BW" for "100 m Brust" of women), at most 10 characters.

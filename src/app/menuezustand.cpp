@@ -344,7 +344,7 @@ void TForm1::UpdateMenuState() {
     }
 
     // 15.
-    planParameter.leeren();
+    sitzungsschalter().PlannedJobParams.leeren();
 
     // 16. The dashboard set-up needs a meet.
     alle({"Trennung_SpeedSchalter", "SpeedSchalter1"}, offen);

@@ -38,8 +38,8 @@ void oeffneStartliste(TForm1& f, bool druck, bool zeitplan, bool laufergebnisse)
         d.AusgabeAufDrucker = druck;
         d.nurZeitplan = zeitplan;
         d.ExportLaufergebnisse = laufergebnisse;
-        d.vorgabeVonWk = f.planParameter.Zahl[0];
-        d.vorgabeBisWk = f.planParameter.Zahl[1];
+        d.vorgabeVonWk = sitzungsschalter().PlannedJobParams.Wert1;
+        d.vorgabeBisWk = sitzungsschalter().PlannedJobParams.Wert2;
         d.StartFtpUpload = [&f](const QStringList& dateien) { f.StartFtpUpload(dateien, false, false, 0); };
         d.LabelBesonderes = besondereMarke();
         d.ftpImHintergrund = [&f] {

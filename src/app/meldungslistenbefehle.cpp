@@ -21,8 +21,8 @@ void zeigeMeldungsliste(TForm1& f, bool drucker, bool freiwasserItem) {
         // The open-water items open the ordinary entry list in a pool meet.
         dialog.FreiwasserMeldeergebnis = freiwasserItem && meet.titelDatei().read(0).Freiwasser;
         dialog.AusgabeAufDrucker = drucker;
-        dialog.vorgabeVonWk = f.planParameter.Zahl[0];
-        dialog.vorgabeBisWk = f.planParameter.Zahl[1];
+        dialog.vorgabeVonWk = sitzungsschalter().PlannedJobParams.Wert1;
+        dialog.vorgabeBisWk = sitzungsschalter().PlannedJobParams.Wert2;
         dialog.FormActivate();
         dialog.exec();
     });

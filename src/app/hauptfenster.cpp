@@ -12,6 +12,7 @@
 #include "programmordner.h"
 #include "scaling.h"
 #include "standard.h"
+#include "kalibrierung.h"
 #include "startdateien.h"
 #include "titelbildschirm.h"
 #include "wkfolge.h"
@@ -371,7 +372,7 @@ TForm1::Startergebnis TForm1::starte() {
     if (start::istWurzelordner(ordner)) beendeMit(start::wurzelordnerMeldung(), true);
 
     // 23-25
-    start::legeKalibrierDateienAn(ordner);
+    legeKalibrierDateienAn(ordner);
     QString grund;
     if (!bereiteStandardDa3Vor(ctx_.veranFolder(), &grund)) throw MeetIoError(ctx_.veranFolder() + QStringLiteral("Standard.da3"), grund);
     start::legeNewsDatAn(ordner);

@@ -67,12 +67,6 @@ QString tabellenDatum(const QString& datenOrdner, const QString& datei) {
 
 } // namespace
 
-const QStringList& kalibrierDateien() {
-    static const QStringList d{QStringLiteral("VERAN/KARIFORM.INI"), QStringLiteral("VERAN/URKUNDEN.INI"),
-                               QStringLiteral("VERAN/MEDAILLE.INI"), QStringLiteral("VERAN/STARTKAR.INI")};
-    return d;
-}
-
 const QStringList& programmUnterordner() {
     static const QStringList o{QStringLiteral("Archiv"),    QStringLiteral("Transfer"), QStringLiteral("URKUNDEN"),
                                QStringLiteral("MEDAILLEN"), QStringLiteral("WERBUNG"),  QStringLiteral("TEMP")};
@@ -86,18 +80,6 @@ void legeUnterordnerAn(const QString& programmOrdner) {
         const QString pfad = joinPath(programmOrdner, name);
         if (ensureFolder(pfad).isEmpty())
             throw MeetIoError(pfad, QStringLiteral("Der Ordner kann nicht angelegt werden."));
-    }
-}
-
-void legeKalibrierDateienAn(const QString& programmOrdner) {
-    KalibrierSatz satz;
-    satz.SatzNr = int16_t(0);
-    satz.Drucker.setPadded(QString());
-    satz.Horizontal = int16_t(0);
-    satz.Vertikal = int16_t(0);
-    for (const QString& name : kalibrierDateien()) {
-        const RecordFile<KalibrierSatz> datei(datenDatei(programmOrdner, name));
-        if (!datei.exists()) datei.createWith(satz);
     }
 }
 

@@ -11,28 +11,14 @@
 
 namespace wellar::start {
 
-// One record of the printer calibration files of VERAN (57 bytes).
-struct KalibrierSatz {
-    I16 SatzNr;
-    PStr<50> Drucker;
-    I16 Horizontal;
-    I16 Vertikal;
-};
-static_assert(sizeof(KalibrierSatz) == 57);
-
-// The four calibration files of the judges' forms, certificates, medal labels and
-// start cards, relative to the program folder.
-const QStringList& kalibrierDateien();
-
 // Sub-folders of the program folder that the start-up creates when missing.
 const QStringList& programmUnterordner();
 
 // Creates each missing sub-folder of programmUnterordner() and "Sicherungen".
 void legeUnterordnerAn(const QString& programmOrdner);
 
-// Creates each missing calibration file with its one default record
-// (0, fifty blanks, 0, 0).
-void legeKalibrierDateienAn(const QString& programmOrdner);
+// The printer calibration files (StartkartenInitSatz): legeKalibrierDateienAn of
+// kalibrierung.h.
 
 // News.dat of the program folder, two empty lines when missing.
 void legeNewsDatAn(const QString& programmOrdner);

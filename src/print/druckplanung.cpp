@@ -32,8 +32,6 @@ const std::array<Auftragsart, 17> kArten{{
     {17, "Leerseite", "Leerseite1Click", "Leerseite1", P::Keine},
 }};
 
-QString blank70() { return QString(70, QLatin1Char(' ')); }
-
 } // namespace
 
 const std::array<Auftragsart, 17>& auftragsarten() { return kArten; }

@@ -1,3 +1,4 @@
+#include "kalibrierung.h"
 #include "programmordner.h"
 #include "recordfile.h"
 #include "scriptedmessages.h"

@@ -2,32 +2,110 @@
 
 #include "befehle.h"
 #include "hauptfenster.h"
-#include "print/druckplanung.h"
+#include "print/kalibrierdruck.h"
+#include "print/tausdruckstartkarten.h"
+#include "print/tdruckauftragplanen.h"
+#include "print/tstartkartensetup.h"
+#include "rankings/ranglistenschreiber.h"
+#include "rankings/tranglistendlg.h"
+
+#include "hinweis.h"
+
+#include <QComboBox>
 
 namespace wellar {
 
+bool Befehlsplanausfuehrer::fuehreAus(const Auftragsart& art) {
+    const QString handler = QString::fromUtf8(art.befehl);
+    if (!f_.befehlVerfuegbar(handler)) {
+        zeigeHinweis(QString::fromUtf8(art.listText) + QStringLiteral(":\n\n") + kNochNichtVerfuegbar);
+        return true;
+    }
+    const int fehler = f_.befehlsfehler();
+    f_.befehl(handler, f_.menuItem(QString::fromUtf8(art.sender)));
+    return f_.befehlsfehler() == fehler;
+}
+
+void fuehreDruckplanAus(TForm1& f, int satzNr) {
+    Befehlsplanausfuehrer ausfuehrer(f);
+    mitFehlermeldung([&] { RunPrintPlan(f.meet(), satzNr, ausfuehrer); });
+}
+
 namespace {
 
-class Befehlsplan : public Planausfuehrer {
-public:
-    explicit Befehlsplan(TForm1& f) : f_(f) {}
-    bool fuehreAus(const Auftragsart& art) override {
-        const QString handler = QString::fromLatin1(art.befehl);
-        if (!f_.befehlVerfuegbar(handler)) return true;
-        const int vorher = f_.befehlsfehler();
-        f_.befehl(handler, f_.menuItem(QString::fromLatin1(art.sender)));
-        return f_.befehlsfehler() == vorher;
+// "Startkarten", "Zielrichter-Formular" (told apart by the sender) and
+// "Start-Reihenfolge": the dialog with its calibration in one registered command.
+void startkarten(TForm1& f, char version) {
+    const bool verfuegbar = version == 'K'   ? kartenfueller() != nullptr
+                            : version == 'Z' ? bool(startkartenHaken().zielrichterZettel)
+                                             : bool(startkartenHaken().startreihenfolge);
+    if (!verfuegbar) {
+        zeigeHinweis(kNochNichtVerfuegbar);
+        return;
     }
-
-private:
-    TForm1& f_;
-};
+    Befehlsart art;
+    art.sperre = Sperrmodus::Registriert;
+    art.fensterAus = true;
+    f.fuehreAus(art, [&f, version] {
+        Druckauftraege& a = f.druckauftraege();
+        const QString programm = f.meet().ctx().programFolder;
+        TAusdruckStartkarten d(a, programm, &f);
+        std::unique_ptr<TStartkartenSetup> setup;
+        if (version != 'L') {
+            setup = std::make_unique<TStartkartenSetup>(
+                a, programm, version == 'Z' ? Kalibrierart::Zielrichter : Kalibrierart::Startkarten, &d);
+            setup->Scalieren();
+            TStartkartenSetup* s = setup.get();
+            if (version == 'K')
+                s->probedruckStartkarten = [&a, &d](const Kalibrierwerte& w) {
+                    return ProbedruckStartkarten(a, *kartenfueller(), d.ComboFormular->currentIndex(), w);
+                };
+            d.kalibrierDialog = [s, &d] {
+                s->drucker = d.drucker;
+                return s->exec() == QDialog::Accepted;
+            };
+        }
+        d.Version = version;
+        d.Scalieren();
+        d.exec();
+    });
+}
 
 } // namespace
 
-void fuehreDruckplanAus(TForm1& f, int satzNr) {
-    Befehlsplan plan(f);
-    mitFehlermeldung([&] { RunPrintPlan(f.meet(), satzNr, plan); });
+void registriereDruckplanBefehle(TForm1& f) {
+    f.registriereBefehl(QStringLiteral("StartKarten1Click"), [&f](QObject* sender) {
+        const bool zielrichter = sender && sender->objectName().endsWith(QLatin1String("ZielrichterZettel1"));
+        startkarten(f, zielrichter ? 'Z' : 'K');
+    });
+    f.registriereBefehl(QStringLiteral("Starterliste1Click"), [&f](QObject*) { startkarten(f, 'L'); });
+    startkartenHaken().druckerWechsel = [&f] { f.befehl(QStringLiteral("DruckerAuswahl1Click"), nullptr); };
+    f.registriereBefehl(QStringLiteral("Druckauftrgeplanen1Click"), [&f](QObject*) {
+        bool starten = false;
+        int satzNr = 0;
+        Befehlsart art;
+        art.sperre = Sperrmodus::Registriert;
+        art.fensterAus = true;
+        f.fuehreAus(
+            art,
+            [&] {
+                TDruckauftragPlanen d(f.meet(), &f);
+                d.Scalieren();
+                starten = d.exec() == QDialog::Accepted;
+                satzNr = d.aktuellePlanung().SatzNr;
+            },
+            // The plan runs after the dialog has gone and the marker is released:
+            // each job's command registers the workstation itself.
+            [&] {
+                if (starten && satzNr > 0) fuehreDruckplanAus(f, satzNr);
+            });
+    });
+    ranglistenSchreiber().profilgruppePlanen = [](TRanglistenDlg& d) {
+        TDruckauftragPlanen p(d.meet(), &d);
+        p.Scalieren();
+        p.RanglistenProfilgruppen = true;
+        p.exec();
+    };
 }
 
 } // namespace wellar

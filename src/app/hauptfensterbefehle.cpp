@@ -20,6 +20,7 @@
 #include "events/umnummerierung.h"
 #include "events/wettkampf.h"
 #include "events/wkauswahl.h"
+#include "druckplanbefehle.h"
 #include "exportbefehle.h"
 #include "hinweis.h"
 #include "importbefehle.h"
@@ -335,6 +336,7 @@ void TForm1::registriereEigeneBefehle() {
     registriereOnlineBefehle(*this);
     registriereWerkzeugBefehle(*this);
     registriereKampfgerichtBefehle(*this);
+    registriereDruckplanBefehle(*this);
 
     // A printout always has somewhere to go: without a CUPS printer the current
     // printer writes PDF files, so print and export commands stay reachable.

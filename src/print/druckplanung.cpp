@@ -122,13 +122,20 @@ void uebernimmPlanparameter(const PlannedJobParamsSatz& p, EinzelAuftragSatz& e)
 void RunPrintPlan(const Meet& meet, int satzNr, Planausfuehrer& ausfuehrer) {
     const DruckePlanenSatz plan = RecordFile<DruckePlanenSatz>(meet.path(kDruckplanungDat)).read(satzNr);
     PlannedJobParamsSatz& p = sitzungsschalter().PlannedJobParams;
+    // The parameters are cleared after every entry, also when its command throws.
+    struct Leeren {
+        PlannedJobParamsSatz& p;
+        ~Leeren() { p.leeren(); }
+    };
     for (int i = 0; i < kEinzelAuftraege; ++i) {
         const EinzelAuftragSatz& e = plan.EinzelAuftrag[size_t(i)];
-        setzePlanparameter(e, p);
         const Auftragsart* a = auftragsart(e.Art);
         bool weiter = true;
-        if (a) weiter = ausfuehrer.fuehreAus(*a);
-        p.leeren();
+        {
+            const Leeren leeren{p};
+            setzePlanparameter(e, p);
+            if (a) weiter = ausfuehrer.fuehreAus(*a);
+        }
         if (!weiter) return;
     }
     zeigeHinweis(QStringLiteral("Die Liste der Druckaufträge ist abgearbeitet."), 3);

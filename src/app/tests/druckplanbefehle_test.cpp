@@ -1,16 +1,97 @@
-// A saved print plan runs through the main window's commands.
+// The print job plan run through the main window's commands.
 #include "druckplanbefehle.h"
 #include "hauptfenster.h"
+
+#include "befehle.h"
 #include "meetbuilder.h"
 #include "print/druckplanung.h"
+#include "print/tdruckauftragplanen.h"
+#include "recordfile.h"
 #include "scriptedmessages.h"
 #include "updatefrei.h"
+#include "widgettest.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 using namespace wellar;
+
+TEST(Druckplanbefehle, PlanRunsCommandsWithTheirSendersAndEndsAtAnError) {
+    QTemporaryDir home;
+    test::ScriptedMessages msgs;
+    StartOptionen opt;
+    opt.programmOrdner = home.path() + QStringLiteral("/wellar");
+    test::updatePruefungHeuteErledigt(opt.programmOrdner);
+    opt.wartezeitProzent = 0;
+    opt.bildschirm = QSize(1366, 768);
+    TForm1 f(opt);
+    ASSERT_EQ(f.FormActivate(), TForm1::Startergebnis::Fertig);
+    test::MeetBuilder b;
+    b.addEvent({});
+    f.meet().setFolder(b.meetFolder());
+    f.meet().listeWkFolge = b.meet().listeWkFolge;
+
+    std::vector<std::pair<QString, int>> gelaufen;  // sender, Wert1 as seen by the command
+    const auto merke = [&](QObject* s) {
+        gelaufen.emplace_back(s ? s->objectName() : QString(), sitzungsschalter().PlannedJobParams.Wert1);
+    };
+    f.registriereBefehl(QStringLiteral("WettkampffolgeClick"), merke);
+    f.registriereBefehl(QStringLiteral("ENMListe1Click"), merke);
+    f.registriereBefehl(QStringLiteral("Leerseite1Click"), [&](QObject* s) {
+        merke(s);
+        f.fuehreAus(Befehlsart{}, [] { throw MeetIoError(QStringLiteral("Leer.dat"), QStringLiteral("gesperrt")); });
+    });
+
+    DruckePlanenSatz plan = planVorlage();
+    plan.SatzNr = 1;
+    plan.Bezeichnung.set(QStringLiteral("Abend"));
+    plan.EinzelAuftrag[0] = neuerAuftrag(3, 1, 1);
+    plan.EinzelAuftrag[1] = neuerAuftrag(14, 1, 1);  // not available yet: said, and the plan goes on
+    plan.EinzelAuftrag[2] = neuerAuftrag(10, 1, 1);
+    DruckePlanenSatz zweiter = plan;
+    zweiter.SatzNr = 2;
+    zweiter.Bezeichnung.set(QStringLiteral("Fehler"));
+    zweiter.EinzelAuftrag[0] = neuerAuftrag(17, 1, 1);
+    zweiter.EinzelAuftrag[1] = neuerAuftrag(3, 1, 1);
+    zweiter.EinzelAuftrag[2].leeren();
+    RecordFile<DruckePlanenSatz>(b.meet().path(kDruckplanungDat)).replaceAll({planVorlage(), plan, zweiter});
+
+    // "starten" with plan 1 chosen: the plan runs after the dialog has gone.
+    test::bedieneModal<TDruckauftragPlanen>(
+        [&](TDruckauftragPlanen* d) {
+            EXPECT_TRUE(gelaufen.empty());
+            d->ComboBezeichnung->setCurrentIndex(1);
+            d->ComboBezeichnungClick();
+            d->SchalterOK->click();
+        },
+        [&] { f.befehl(QStringLiteral("Druckauftrgeplanen1Click"), nullptr); });
+    ASSERT_EQ(gelaufen.size(), 2u);
+    EXPECT_EQ(gelaufen[0], std::make_pair(QStringLiteral("Wettkampffolge"), 1));
+    EXPECT_EQ(gelaufen[1].first, QStringLiteral("Rekordliste1"));
+    EXPECT_TRUE(msgs.anyContains(kNochNichtVerfuegbar));
+    EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Die Liste der Druckaufträge ist abgearbeitet."));
+
+    // A command that ends in a file error ends the plan without the closing note.
+    gelaufen.clear();
+    msgs.shown.clear();
+    Befehlsplanausfuehrer ausfuehrer(f);
+    RunPrintPlan(f.meet(), 2, ausfuehrer);
+    ASSERT_EQ(gelaufen.size(), 1u);
+    EXPECT_EQ(gelaufen[0].first, QStringLiteral("Leerseite1"));
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("abgearbeitet")));
+    EXPECT_EQ(sitzungsschalter().PlannedJobParams.Wert1, 0);
+
+    // "Ende" runs nothing.
+    gelaufen.clear();
+    test::bedieneModal<TDruckauftragPlanen>([](TDruckauftragPlanen* d) { d->SchalterAbbruch->click(); },
+                                            [&] { f.befehl(QStringLiteral("Druckauftrgeplanen1Click"), nullptr); });
+    EXPECT_TRUE(gelaufen.empty());
+}
 
 namespace {
 

@@ -157,5 +157,26 @@ TEST(Druckplanung, RunnerRunsEntriesInOrderWithTheirParameters) {
     EXPECT_TRUE(fehlt.laeufe.empty());
 }
 
+TEST(Druckplanung, ACommandThatThrowsEndsThePlanWithItsParametersCleared) {
+    MeetBuilder m;
+    ScriptedMessages msg;
+    RecordFile<DruckePlanenSatz> f(m.meet().path(kDruckplanungDat));
+    EinzelAuftragSatz unbekannt = neuerAuftrag(17, 5, 1);
+    unbekannt.Art = 18;  // unknown kinds run nothing
+    f.replaceAll({planVorlage(), planMit({{1, unbekannt}, {2, neuerAuftrag(6, 5, 1)}, {3, neuerAuftrag(7, 5, 1)}})});
+    struct Werfer : Planausfuehrer {
+        int laeufe = 0;
+        bool fuehreAus(const Auftragsart&) override {
+            ++laeufe;
+            throw MeetIoError(QStringLiteral("Meldung.001"), QStringLiteral("gesperrt"));
+        }
+    } w;
+    EXPECT_THROW(RunPrintPlan(m.meet(), 1, w), MeetIoError);
+    EXPECT_EQ(w.laeufe, 1);
+    EXPECT_EQ(sitzungsschalter().PlannedJobParams.Wert2, 0);
+    EXPECT_EQ(sitzungsschalter().PlannedJobParams.Text1, QString(70, QLatin1Char(' ')));
+    EXPECT_TRUE(msg.shown.empty());
+}
+
 } // namespace
 } // namespace wellar

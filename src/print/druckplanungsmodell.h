@@ -1,0 +1,114 @@
+// What the print job planning dialog does to its records, without a window: the
+// three modes, choosing, adding, removing and moving jobs, the parameters of a job,
+// the proposals, saving, deleting and the question to save.
+#pragma once
+
+#include "druckplanung.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace wellar {
+
+enum class Planmodus {
+    Plan,               // Druckplanung.dat, the 17 kinds of jobs
+    Ranglistengruppen,  // Rang_Profilgruppen.dat, the profiles of RangProf.Dat
+    Medaillengruppen,   // Spiegel_Profilgruppen.dat, the profiles of SpiegelProfile.dat
+};
+
+class Druckplanungsmodell {
+public:
+    // `breite` measures a text on the current printer (the title lines of a new
+    // title page job).
+    Druckplanungsmodell(Meet& meet, Planmodus modus, std::function<int(const QString&)> breite);
+
+    Planmodus modus() const { return modus_; }
+    bool planmodus() const { return modus_ == Planmodus::Plan; }
+    QString datei() const;
+
+    // Creates the file with its template when missing, reads the meet's events and
+    // sections and the available list, and loads record 0.
+    void oeffne();
+
+    // ---- the meet ----
+    int anzahlWk() const { return int(wkTexte_.size()); }
+    int anzahlAbschnitte() const { return int(abschnittTexte_.size()); }
+    // Event texts (WkNrAlpha, blank-padded to 4) and section texts ("  1").
+    const QStringList& wkTexte() const { return wkTexte_; }
+    const QStringList& abschnittTexte() const { return abschnittTexte_; }
+    // First and last event record of the section runs in event order (the quick choice).
+    const std::vector<std::pair<int, int>>& abschnittsfolge() const { return abschnittsfolge_; }
+
+    // ---- records ----
+    // The names of the file's records in record order.
+    QStringList bezeichnungen() const;
+    // AbfrageSpeichern, then loads record `satzNr` (lowering values beyond the meet's
+    // counts and writing that back). False when the shown record stays.
+    bool waehle(int satzNr);
+    DruckePlanenSatz aktuellePlanung;
+    bool SpeichernFehler = false;
+
+    // ---- lists ----
+    QStringList verfuegbar() const { return verfuegbar_; }
+    // One line per used entry, and the entry index (0..49) of each line.
+    QStringList geplant() const;
+    std::vector<int> geplanteEintraege() const;
+    // rechts: a job or profile can be added.
+    bool kannHinzufuegen() const;
+    // Adds available item `index` in the first free entry; the line it got, or -1.
+    int fuegeHinzu(int index, bool protokollTitel = false);
+    void entferne(int zeile);
+    // Swaps with the neighbouring line; the line the job now stands on.
+    int hoch(int zeile);
+    int runter(int zeile);
+    EinzelAuftragSatz& eintrag(int zeile);
+
+    // ---- parameters ----
+    // The choices of a ranking or medal table job: "- kein Profil -", the profiles,
+    // "[ group ]" of every group.
+    QStringList profilAuswahl(int art) const;
+    // A picture chosen in the dialog: accepted only from the meet's "Grafik" folder
+    // (the error otherwise); Text1 gets its name, or blanks.
+    bool setzeBild(EinzelAuftragSatz& e, const QString& datei) const;
+    QString grafikOrdner() const;
+    // The text of the picture label ("... \ Veran \ MEET \ Grafik \ bild.gif").
+    QString bildLabel(const QString& name) const;
+    // The quick choice of a section: first and last event (1-based) of run `n` (1-based).
+    std::pair<int, int> abschnittsBereich(int n) const;
+
+    // ---- proposals ----
+    void meldeergebnisVorschlag();
+    void protokollVorschlag();
+
+    // ---- saving ----
+    // Asks when the shown record differs from the file (plan mode); "Nein" sets
+    // SatzNr 0 so that nothing runs.
+    void AbfrageSpeichern();
+    // "speichern" (own name) or the second "speichern" with the typed name.
+    void speichere(bool unterName = false, const QString& name = QString());
+    // "löschen" after its question.
+    void loesche();
+
+private:
+    void DatensatzSpeichern();
+    void entferneSatz(int satzNr);
+    void senkeWerte();
+    RecordFile<DruckePlanenSatz> dateiSatz() const;
+    QString profilDatei() const;
+    QString gruppenDatei() const;
+    static QStringList profilnamen(const QString& pfad, int satzgroesse);
+
+    Meet* meet_;
+    Planmodus modus_;
+    std::function<int(const QString&)> breite_;
+    QStringList wkTexte_;
+    QStringList abschnittTexte_;
+    std::vector<int> wkAbschnitt_;
+    std::vector<std::pair<int, int>> abschnittsfolge_;
+    QStringList verfuegbar_;
+};
+
+} // namespace wellar

@@ -1,0 +1,195 @@
+#include "druckplanungsmodell.h"
+
+#include "meetbuilder.h"
+#include "recordfile.h"
+#include "scriptedmessages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace wellar {
+namespace {
+
+using test::EventSpec;
+using test::MeetBuilder;
+using test::ScriptedMessages;
+
+int zeichen(const QString& t) { return int(t.size()) * 10; }
+
+// Three events: 1 and 2 in section 1, "3a" in section 2.
+struct Planmeet {
+    MeetBuilder b;
+    Planmeet() {
+        b.title(QStringLiteral("Kreismeisterschaften"));
+        EventSpec e;
+        b.addEvent(e);
+        b.addEvent(e);
+        e.alpha = QStringLiteral("3a");
+        e.abschnitt = 2;
+        b.addEvent(e);
+    }
+    Druckplanungsmodell modell(Planmodus m = Planmodus::Plan) {
+        Druckplanungsmodell p(b.meet(), m, zeichen);
+        p.oeffne();
+        return p;
+    }
+    RecordFile<DruckePlanenSatz> datei() { return RecordFile<DruckePlanenSatz>(b.meet().path(kDruckplanungDat)); }
+};
+
+TEST(Druckplanungsmodell, FirstOpeningWritesTheTemplateRecordOnly) {
+    Planmeet pm;
+    Druckplanungsmodell p = pm.modell();
+    EXPECT_EQ(QFileInfo(pm.b.meet().path(kDruckplanungDat)).size(), 18383);
+    EXPECT_EQ(p.bezeichnungen(), QStringList{kNeuePlanung});
+    EXPECT_EQ(p.verfuegbar().size(), 17);
+    EXPECT_TRUE(p.geplant().isEmpty());
+
+    Druckplanungsmodell g = pm.modell(Planmodus::Medaillengruppen);
+    EXPECT_EQ(g.bezeichnungen(), QStringList{kNeueGruppe});
+    EXPECT_TRUE(QFileInfo::exists(pm.b.meet().path(kSpiegelProfileDat)));  // created empty
+    EXPECT_TRUE(g.verfuegbar().isEmpty());
+}
+
+TEST(Druckplanungsmodell, ProposalsBuildTheirJobsAndAnUnsavedOneRunsNothing) {
+    Planmeet pm;
+    ScriptedMessages meldungen;
+    Druckplanungsmodell p = pm.modell();
+    p.meldeergebnisVorschlag();
+    EXPECT_EQ(p.geplant(), (QStringList{"Titelblatt\tMeldeergebnis", "Zahl der Meldungen (komplett)\t1-3a",
+                                        "Wettkampffolge\t1-3a", "Kampfgericht\t1", "Kampfgericht\t2",
+                                        "Meldeergebnis\t1-3a"}));
+    EXPECT_EQ(p.aktuellePlanung.EinzelAuftrag[0].Text4.trimmed(), QStringLiteral("Kreismeisterschaften"));
+
+    // "starten": the question to save; "Ja" meets the template's name and is refused.
+    meldungen.answer(mrJa);
+    p.AbfrageSpeichern();
+    ASSERT_EQ(meldungen.shown.size(), 2u);
+    EXPECT_EQ(meldungen.shown[0].text, QStringLiteral("Datensatz speichern ?"));
+    EXPECT_TRUE(meldungen.shown[1].text.startsWith(QStringLiteral("Die Bezeichnung ist ungültig !")));
+    EXPECT_TRUE(p.SpeichernFehler);
+    EXPECT_EQ(pm.datei().count(), 1);
+    // "Nein": the dialog may close, and SatzNr 0 runs nothing.
+    meldungen.answer(mrNein);
+    p.AbfrageSpeichern();
+    EXPECT_FALSE(p.SpeichernFehler);
+    EXPECT_EQ(int(p.aktuellePlanung.SatzNr), 0);
+
+    // The proposal asks again about the unsaved one before it.
+    meldungen.answer(mrNein);
+    p.protokollVorschlag();
+    EXPECT_EQ(p.geplant(), (QStringList{"Titelblatt\tProtokoll", "Zahl der Meldungen (komplett)\t1-3a",
+                                        "Wettkampffolge\t1-3a", "Kampfgericht\t1", "Protokoll\t1-2", "Kampfgericht\t2",
+                                        "Protokoll\t3a-3a"}));
+}
+
+TEST(Druckplanungsmodell, SaveOverwriteRefusalsAndDeleteWithRenumbering) {
+    Planmeet pm;
+    ScriptedMessages meldungen;
+    Druckplanungsmodell p = pm.modell();
+    for (const char* name : {"Eins", "Zwei", "Drei", "Vier"}) {
+        p.fuegeHinzu(17 - 1);
+        p.speichere(true, QString::fromUtf8(name));
+        ASSERT_FALSE(p.SpeichernFehler) << name;
+    }
+    EXPECT_EQ(p.bezeichnungen(), (QStringList{kNeuePlanung, "Eins", "Zwei", "Drei", "Vier"}));
+    EXPECT_TRUE(meldungen.anyContains(QStringLiteral("Der Datensatz wurde gespeichert.")));
+
+    // A name with '#' and a declined overwrite save nothing.
+    meldungen.shown.clear();
+    p.speichere(true, QStringLiteral("A#B"));
+    EXPECT_TRUE(p.SpeichernFehler);
+    meldungen.answer(mrNein);
+    p.speichere(true, QStringLiteral("zwei"));
+    EXPECT_TRUE(p.SpeichernFehler);
+    EXPECT_TRUE(meldungen.shown.back().text.startsWith(QStringLiteral("Ein Datensatz \"zwei\"\nist bereits vorhanden !")));
+    EXPECT_EQ(pm.datei().count(), 5);
+
+    // Deleting record 3 of five ("Drei" is record 3): 4 becomes 3.
+    meldungen.answer(mrNein);  // the pending change from above is not saved
+    ASSERT_TRUE(p.waehle(3));
+    meldungen.answer(mrJa);
+    p.loesche();
+    const std::vector<DruckePlanenSatz> alle = pm.datei().readAll();
+    ASSERT_EQ(alle.size(), 4u);
+    EXPECT_EQ(alle[3].Bezeichnung.text(), QStringLiteral("Vier"));
+    for (size_t i = 0; i < alle.size(); ++i) EXPECT_EQ(int(alle[i].SatzNr), int(i));
+    EXPECT_EQ(int(p.aktuellePlanung.SatzNr), 0);
+    EXPECT_TRUE(QDir(pm.b.meetFolder()).entryList({QStringLiteral("Druckplanung.*")}, QDir::Files) ==
+                QStringList{kDruckplanungDat});
+
+    // The template can be neither deleted nor saved under its own name.
+    meldungen.answer(mrJa);
+    p.loesche();
+    EXPECT_EQ(meldungen.shown.back().text, QStringLiteral("Dieser Datensatz\nkann nicht\ngelöscht werden."));
+    EXPECT_EQ(pm.datei().count(), 4);
+}
+
+TEST(Druckplanungsmodell, ChoosingLowersValuesBeyondTheMeetAndFiftyJobsFillAPlan) {
+    Planmeet pm;
+    ScriptedMessages meldungen;
+    pm.modell();
+    // A plan made when the meet had more events and sections.
+    DruckePlanenSatz alt = planVorlage();
+    alt.SatzNr = 1;
+    alt.Bezeichnung.set(QStringLiteral("Alt"));
+    alt.EinzelAuftrag[0] = neuerAuftrag(7, 9, 4);
+    alt.EinzelAuftrag[1] = neuerAuftrag(11, 8, 4);
+    alt.EinzelAuftrag[2] = neuerAuftrag(2, 9, 5);
+    pm.datei().append(alt);
+    Druckplanungsmodell p = pm.modell();
+    ASSERT_TRUE(p.waehle(1));
+    const DruckePlanenSatz neu = pm.datei().read(1);
+    EXPECT_EQ(int(neu.EinzelAuftrag[0].Wert2), 3);
+    EXPECT_EQ(int(neu.EinzelAuftrag[1].Wert1), 3);
+    EXPECT_EQ(int(neu.EinzelAuftrag[2].Wert2), 2);
+    EXPECT_TRUE(meldungen.shown.empty());
+
+    for (int i = 3; i < 50; ++i) EXPECT_GE(p.fuegeHinzu(17 - 1), 0) << i;
+    EXPECT_FALSE(p.kannHinzufuegen());
+    EXPECT_EQ(p.fuegeHinzu(17 - 1), -1);
+    EXPECT_EQ(p.geplant().size(), 50);
+
+    // Moving and removing keep the order of the others.
+    const int z = p.runter(0);
+    EXPECT_EQ(z, 1);
+    EXPECT_TRUE(p.geplant()[1].startsWith(QStringLiteral("Protokoll")));
+    p.entferne(0);
+    EXPECT_TRUE(p.geplant()[0].startsWith(QStringLiteral("Protokoll")));
+    EXPECT_TRUE(p.kannHinzufuegen());
+}
+
+TEST(Druckplanungsmodell, PicturesOnlyFromTheMeetsGraphicsFolder) {
+    Planmeet pm;
+    ScriptedMessages meldungen;
+    Druckplanungsmodell p = pm.modell();
+    const QString grafik = pm.b.meet().path(QStringLiteral("Grafik"));
+    QDir().mkpath(grafik);
+    const auto lege = [](const QString& pfad) {
+        QFile f(pfad);
+        f.open(QIODevice::WriteOnly);
+        f.write("GIF89a");
+    };
+    lege(grafik + QStringLiteral("/logo.gif"));
+    lege(pm.b.meetFolder() + QStringLiteral("/fremd.gif"));
+    QFile::link(pm.b.meetFolder() + QStringLiteral("/fremd.gif"), grafik + QStringLiteral("/link.gif"));
+    EinzelAuftragSatz e;
+    e.leeren();
+
+    EXPECT_TRUE(p.setzeBild(e, grafik + QStringLiteral("/logo.gif")));
+    EXPECT_EQ(e.Text1.trimmed(), QStringLiteral("logo.gif"));
+    EXPECT_TRUE(p.bildLabel(e.Text1.text()).endsWith(QStringLiteral("\\ Grafik \\ logo.gif")));
+    for (const QString& falsch : {pm.b.meetFolder() + QStringLiteral("/fremd.gif"),
+                                  grafik + QStringLiteral("/../fremd.gif"), grafik + QStringLiteral("/link.gif")}) {
+        meldungen.shown.clear();
+        EXPECT_FALSE(p.setzeBild(e, falsch)) << falsch.toStdString();
+        EXPECT_EQ(e.Text1.trimmed(), QString());
+        ASSERT_EQ(meldungen.shown.size(), 1u);
+        EXPECT_EQ(meldungen.shown[0].text, QStringLiteral("Die Bilddatei\n\nliegt   n i c h t   im\n\nvorgegebenen Verzeichnis."));
+    }
+}
+
+} // namespace
+} // namespace wellar

@@ -82,8 +82,8 @@ QString kalibrierSchluessel(const QString& drucker) {
     return trimme(fromCp1252(toCp1252(trimme(drucker)).left(50)));
 }
 
-Kalibrierung sucheKalibrierung(const QString& datei, const QString& drucker) {
-    Kalibrierung k;
+KalibrierEintrag findeKalibrierung(const QString& datei, const QString& drucker) {
+    KalibrierEintrag k;
     const RecordFile<StartkartenInitSatz> f(datei);
     if (!f.exists()) return k;
     const QString schluessel = kalibrierSchluessel(drucker);
@@ -99,8 +99,8 @@ Kalibrierung sucheKalibrierung(const QString& datei, const QString& drucker) {
     return k;
 }
 
-Kalibrierung sucheKalibrierung(const QString& programmOrdner, Kalibrierart art, const QString& drucker) {
-    return sucheKalibrierung(kalibrierDatei(programmOrdner, art), drucker);
+KalibrierEintrag findeKalibrierung(const QString& programmOrdner, Kalibrierart art, const QString& drucker) {
+    return findeKalibrierung(kalibrierDatei(programmOrdner, art), drucker);
 }
 
 Kalibrierwerte kalibrierAnzeige(Kalibrierart art, const StartkartenInitSatz& satz) {
@@ -123,7 +123,7 @@ void setzeKalibrierWerte(Kalibrierart art, const Kalibrierwerte& werte, Startkar
 }
 
 void speichereKalibrierung(const QString& datei, Kalibrierart art, const QString& drucker,
-                           const Kalibrierwerte& werte, Kalibrierung& k) {
+                           const Kalibrierwerte& werte, KalibrierEintrag& k) {
     const RecordFile<StartkartenInitSatz> f(datei);
     if (!k.gefunden()) {
         if (!f.exists()) f.createWith(leererKalibrierSatz());

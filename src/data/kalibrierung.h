@@ -62,7 +62,7 @@ void legeKalibrierDateienAn(const QString& programmOrdner);
 QString kalibrierSchluessel(const QString& drucker);
 
 // The record of one printer, or none (satzNr -1).
-struct Kalibrierung {
+struct KalibrierEintrag {
     int satzNr = -1;
     StartkartenInitSatz satz = leererKalibrierSatz();
     bool gefunden() const { return satzNr >= 0; }
@@ -73,8 +73,8 @@ struct Kalibrierung {
 
 // The first record whose trimmed printer name equals the printer's key. A missing
 // file finds nothing.
-Kalibrierung sucheKalibrierung(const QString& datei, const QString& drucker);
-Kalibrierung sucheKalibrierung(const QString& programmOrdner, Kalibrierart art, const QString& drucker);
+KalibrierEintrag findeKalibrierung(const QString& datei, const QString& drucker);
+KalibrierEintrag findeKalibrierung(const QString& programmOrdner, Kalibrierart art, const QString& drucker);
 
 // The values shown in the dialog (millimetres, vertical positive = up).
 struct Kalibrierwerte {
@@ -92,6 +92,6 @@ int kalibrierEinheiten(int mm);
 // new record at the end (the file is created first when it went missing). `k`
 // afterwards holds the written record. Throws MeetIoError.
 void speichereKalibrierung(const QString& datei, Kalibrierart art, const QString& drucker,
-                           const Kalibrierwerte& werte, Kalibrierung& k);
+                           const Kalibrierwerte& werte, KalibrierEintrag& k);
 
 } // namespace wellar

@@ -68,7 +68,7 @@ bool ProbedruckZielrichter(Druckauftraege& auftraege, const Kalibrierwerte& wert
 bool ProbedruckUrkunden(Druckauftraege& auftraege, const Kalibrierwerte& werte) {
     const int h = werte.horizontal;
     const int v = -werte.vertikal;
-    return Probedruck(auftraege, QStringLiteral("Urkundendrucker-Kalibrierung"), [&](Druckflaeche& f) {
+    return Probedruck(auftraege, QStringLiteral("Urkundendrucker-KalibrierEintrag"), [&](Druckflaeche& f) {
         const auto x = [&](double mm) { return int(std::lround(mm * f.dpiX() / 25.4)); };
         const auto y = [&](double mm) { return int(std::lround(mm * f.dpiY() / 25.4)); };
         Druckschrift s;

@@ -20,7 +20,7 @@ bool Probedruck(Druckauftraege& auftraege, const QString& titel, const std::func
 
 // "Zielrichterformular-Probe": four sample slips shifted by the shown values.
 bool ProbedruckZielrichter(Druckauftraege& auftraege, const Kalibrierwerte& werte);
-// "Urkundendrucker-Kalibrierung": a line 105 mm from the left and one 65 mm from the
+// "Urkundendrucker-KalibrierEintrag": a line 105 mm from the left and one 65 mm from the
 // top edge of the sheet, shifted by the shown millimetres, each with its note.
 bool ProbedruckUrkunden(Druckauftraege& auftraege, const Kalibrierwerte& werte);
 

@@ -213,13 +213,13 @@ Kartenlaufergebnis Lauf::fuehreAus(const StartkartenFragen& fragen, const QStrin
     // The calibration of the printer; none: the dialog, and a cancel keeps the start
     // cards dialog open.
     const QString datei = kalibrierDatei(programmOrdner, Kalibrierart::Startkarten);
-    Kalibrierung k = sucheKalibrierung(datei, drucker);
+    KalibrierEintrag k = findeKalibrierung(datei, drucker);
     if (!k.gefunden()) {
         if (!fragen.kalibrieren || !fragen.kalibrieren()) {
             ergebnis_.AusgangSperre = true;
             return ergebnis_;
         }
-        k = sucheKalibrierung(datei, drucker);
+        k = findeKalibrierung(datei, drucker);
     }
     lauf_.optionen = o_;
     lauf_.felder = SetzeKartenfelder(o_.formIndex, k.horizontal(), k.vertikal(), meet_.ctx().dataFolder);

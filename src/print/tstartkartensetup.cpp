@@ -98,7 +98,7 @@ void TStartkartenSetup::FormShow() {
     vertikal->setValue(0);
     Druckername->setText(drucker);
     SchalterProbedruck->setEnabled(!(auftraege_->sammeln && auftraege_->sammeln()));
-    StartkartenInitEintrag = sucheKalibrierung(datei_, drucker);
+    StartkartenInitEintrag = findeKalibrierung(datei_, drucker);
     if (StartkartenInitEintrag.gefunden()) {
         const Kalibrierwerte w = kalibrierAnzeige(art_, StartkartenInitEintrag.satz);
         horizontal->setValue(w.horizontal);

@@ -35,7 +35,7 @@ public:
     QString datei() const { return datei_; }
 
     // The record in work, and whether the printer had one when the dialog opened.
-    Kalibrierung StartkartenInitEintrag;
+    KalibrierEintrag StartkartenInitEintrag;
     // Set from the kind: certificates; medal labels and QR labels.
     bool Urkunden = false;
     bool Medaillen = false;

@@ -26,7 +26,7 @@ QByteArray lies(const QString& pfad) {
 } // namespace
 
 TEST_F(Kalibrierdateien, StartCardsStorePageUnitsAndShowMillimetresAgain) {
-    Kalibrierung k = sucheKalibrierung(datei(Kalibrierart::Startkarten), QStringLiteral("Buero"));
+    KalibrierEintrag k = findeKalibrierung(datei(Kalibrierart::Startkarten), QStringLiteral("Buero"));
     ASSERT_FALSE(k.gefunden());  // the blank record 0 matches no printer
     speichereKalibrierung(datei(Kalibrierart::Startkarten), Kalibrierart::Startkarten, QStringLiteral(" Buero "),
                           {5, 2}, k);
@@ -40,55 +40,55 @@ TEST_F(Kalibrierdateien, StartCardsStorePageUnitsAndShowMillimetresAgain) {
     erwartet += QByteArray("\x3b\x00\xe9\xff", 4);
     EXPECT_EQ(alles.mid(57).toHex(), erwartet.toHex());
 
-    const Kalibrierung wieder = sucheKalibrierung(dir.path(), Kalibrierart::Startkarten, QStringLiteral("Buero"));
+    const KalibrierEintrag wieder = findeKalibrierung(dir.path(), Kalibrierart::Startkarten, QStringLiteral("Buero"));
     ASSERT_TRUE(wieder.gefunden());
     EXPECT_EQ(wieder.horizontal(), 59);
     EXPECT_EQ(wieder.vertikal(), -23);
     EXPECT_EQ(kalibrierAnzeige(Kalibrierart::Startkarten, wieder.satz), (Kalibrierwerte{5, 2}));
 
     // Saving again writes the same record in place.
-    Kalibrierung k2 = wieder;
+    KalibrierEintrag k2 = wieder;
     speichereKalibrierung(datei(Kalibrierart::Startkarten), Kalibrierart::Startkarten, QStringLiteral("Buero"),
                           {-17, -29}, k2);
     EXPECT_EQ(RecordFile<StartkartenInitSatz>(datei(Kalibrierart::Startkarten)).count(), 2);
-    EXPECT_EQ(kalibrierAnzeige(Kalibrierart::Startkarten, sucheKalibrierung(datei(Kalibrierart::Startkarten),
+    EXPECT_EQ(kalibrierAnzeige(Kalibrierart::Startkarten, findeKalibrierung(datei(Kalibrierart::Startkarten),
                                                                               QStringLiteral("Buero")).satz),
               (Kalibrierwerte{-17, -29}));
 }
 
 TEST_F(Kalibrierdateien, MillimetreKindsKeepWholeMillimetresWithTheVerticalTurned) {
-    Kalibrierung k;
+    KalibrierEintrag k;
     speichereKalibrierung(datei(Kalibrierart::Urkunden), Kalibrierart::Urkunden, QStringLiteral("Farblaser"), {-3, 4}, k);
-    const Kalibrierung u = sucheKalibrierung(dir.path(), Kalibrierart::Urkunden, QStringLiteral("Farblaser"));
+    const KalibrierEintrag u = findeKalibrierung(dir.path(), Kalibrierart::Urkunden, QStringLiteral("Farblaser"));
     EXPECT_EQ(u.horizontal(), -3);
     EXPECT_EQ(u.vertikal(), -4);
     EXPECT_EQ(kalibrierAnzeige(Kalibrierart::Urkunden, u.satz), (Kalibrierwerte{-3, 4}));
     // Each kind has its own file; QR labels share the medal file.
-    EXPECT_FALSE(sucheKalibrierung(dir.path(), Kalibrierart::Medaillen, QStringLiteral("Farblaser")).gefunden());
+    EXPECT_FALSE(findeKalibrierung(dir.path(), Kalibrierart::Medaillen, QStringLiteral("Farblaser")).gefunden());
     EXPECT_EQ(kalibrierDatei(dir.path(), Kalibrierart::QrEtiketten), kalibrierDatei(dir.path(), Kalibrierart::Medaillen));
 }
 
 TEST_F(Kalibrierdateien, LookupByTrimmedNameFirstFiftyCharactersExactFirstMatch) {
     const QString lang = QStringLiteral("Drucker_im_Kampfrichterraum_am_Beckenrand_Nord_01234567");  // 56
-    Kalibrierung k;
+    KalibrierEintrag k;
     speichereKalibrierung(datei(Kalibrierart::Startkarten), Kalibrierart::Startkarten, lang, {1, 1}, k);
     EXPECT_EQ(k.satz.Drucker.text(), lang.left(50));
     // Names differing only after character 50 are one printer.
-    EXPECT_EQ(sucheKalibrierung(datei(Kalibrierart::Startkarten), lang.left(50) + QStringLiteral("XYZ")).satzNr, 1);
+    EXPECT_EQ(findeKalibrierung(datei(Kalibrierart::Startkarten), lang.left(50) + QStringLiteral("XYZ")).satzNr, 1);
 
     // A second record of the same name is never reached; case counts.
-    Kalibrierung neu;
+    KalibrierEintrag neu;
     speichereKalibrierung(datei(Kalibrierart::Startkarten), Kalibrierart::Startkarten, QStringLiteral("laser"), {2, 0}, neu);
     StartkartenInitSatz doppelt = neu.satz;
     doppelt.SatzNr = int16_t(3);
     RecordFile<StartkartenInitSatz>(datei(Kalibrierart::Startkarten)).append(doppelt);
-    EXPECT_EQ(sucheKalibrierung(datei(Kalibrierart::Startkarten), QStringLiteral("\tlaser  ")).satzNr, 2);
-    EXPECT_FALSE(sucheKalibrierung(datei(Kalibrierart::Startkarten), QStringLiteral("Laser")).gefunden());
+    EXPECT_EQ(findeKalibrierung(datei(Kalibrierart::Startkarten), QStringLiteral("\tlaser  ")).satzNr, 2);
+    EXPECT_FALSE(findeKalibrierung(datei(Kalibrierart::Startkarten), QStringLiteral("Laser")).gefunden());
     // No printer name finds nothing, not the blank record.
-    EXPECT_FALSE(sucheKalibrierung(datei(Kalibrierart::Startkarten), QStringLiteral("  ")).gefunden());
+    EXPECT_FALSE(findeKalibrierung(datei(Kalibrierart::Startkarten), QStringLiteral("  ")).gefunden());
 }
 
-TEST(Kalibrierung, FilesFoundInAnySpellingAndRecreatedWhenGone) {
+TEST(KalibrierEintrag, FilesFoundInAnySpellingAndRecreatedWhenGone) {
     QTemporaryDir dir;
     QDir().mkpath(dir.path() + QStringLiteral("/veran"));
     QFile f(dir.path() + QStringLiteral("/veran/startkar.ini"));
@@ -98,14 +98,14 @@ TEST(Kalibrierung, FilesFoundInAnySpellingAndRecreatedWhenGone) {
 
     // A missing file finds nothing; saving gives it the blank record 0 first.
     const QString urk = kalibrierDatei(dir.path(), Kalibrierart::Urkunden);
-    EXPECT_FALSE(sucheKalibrierung(urk, QStringLiteral("A")).gefunden());
-    Kalibrierung k;
+    EXPECT_FALSE(findeKalibrierung(urk, QStringLiteral("A")).gefunden());
+    KalibrierEintrag k;
     speichereKalibrierung(urk, Kalibrierart::Urkunden, QStringLiteral("A"), {1, 2}, k);
     EXPECT_EQ(k.satzNr, 1);
     EXPECT_EQ(lies(urk).left(57), QByteArray(2, '\0') + char(50) + QByteArray(50, ' ') + QByteArray(4, '\0'));
 }
 
-TEST(Kalibrierung, LimitsAndCaptionsPerKind) {
+TEST(KalibrierEintrag, LimitsAndCaptionsPerKind) {
     struct Fall {
         Kalibrierart art;
         Kalibrierbereich b;

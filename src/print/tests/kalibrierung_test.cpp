@@ -64,7 +64,7 @@ TEST(StartkartenSetup, OkStoresTheShownValuesAndTheNextOpeningShowsThem) {
     d->vertikal->setValue(2);
     d->SchalterOKClick();
     EXPECT_EQ(d->result(), QDialog::Accepted);
-    const Kalibrierung k = sucheKalibrierung(u.programm.path(), Kalibrierart::Startkarten, QStringLiteral("Buero"));
+    const KalibrierEintrag k = findeKalibrierung(u.programm.path(), Kalibrierart::Startkarten, QStringLiteral("Buero"));
     EXPECT_EQ(k.horizontal(), 59);
     EXPECT_EQ(k.vertikal(), -23);
 
@@ -74,8 +74,8 @@ TEST(StartkartenSetup, OkStoresTheShownValuesAndTheNextOpeningShowsThem) {
     // Cancel and the other kinds' files stay as they were.
     wieder->vertikal->setValue(-5);
     wieder->reject();
-    EXPECT_EQ(sucheKalibrierung(u.programm.path(), Kalibrierart::Startkarten, QStringLiteral("Buero")).vertikal(), -23);
-    EXPECT_FALSE(sucheKalibrierung(u.programm.path(), Kalibrierart::Zielrichter, QStringLiteral("Buero")).gefunden());
+    EXPECT_EQ(findeKalibrierung(u.programm.path(), Kalibrierart::Startkarten, QStringLiteral("Buero")).vertikal(), -23);
+    EXPECT_FALSE(findeKalibrierung(u.programm.path(), Kalibrierart::Zielrichter, QStringLiteral("Buero")).gefunden());
 
     // Certificates: own caption and limits, values clamped at them.
     auto urk = u.dialog(Kalibrierart::Urkunden);
@@ -105,7 +105,7 @@ TEST(StartkartenSetup, TestPrintFollowsTheSpinValuesNotTheStoredRecord) {
         if (e.text == QStringLiteral("Testdisziplin")) {
             EXPECT_EQ(e.schrift.winkel, 900);
         }
-    EXPECT_FALSE(sucheKalibrierung(u.programm.path(), Kalibrierart::Zielrichter, QStringLiteral("Buero")).gefunden());
+    EXPECT_FALSE(findeKalibrierung(u.programm.path(), Kalibrierart::Zielrichter, QStringLiteral("Buero")).gefunden());
 
     // The start cards' own test print belongs to the start cards dialog.
     auto karten = u.dialog(Kalibrierart::Startkarten);

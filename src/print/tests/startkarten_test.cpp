@@ -58,7 +58,7 @@ struct Kartenmeet {
     Kartenmeet() {
         b.title(QStringLiteral("Kartentest"));
         legeKalibrierDateienAn(programm.path());
-        Kalibrierung k;
+        KalibrierEintrag k;
         speichereKalibrierung(kalibrierDatei(programm.path(), Kalibrierart::Startkarten), Kalibrierart::Startkarten,
                               QStringLiteral("Buero"), {0, 0}, k);
         auftraege.kit().nachrichten = [] {};

@@ -34,6 +34,7 @@
 #include "kampfgerichtbefehle.h"
 #include "protokollbefehle.h"
 #include "ranglistenbefehle.h"
+#include "urkundenbefehle.h"
 #include "punktebefehle.h"
 #include "setzbefehle.h"
 #include "startlistenbefehle.h"
@@ -331,6 +332,7 @@ void TForm1::registriereEigeneBefehle() {
     registriereVeranstaltungsimportBefehle(*this);
     registriereLaufwerkzeugBefehle(*this);
     registriereExportBefehle(*this);
+    registriereUrkundenBefehle(*this);
     registriereMeldeprogrammBefehle(*this);
     registrierePruefungsBefehle(*this);
     registriereOnlineBefehle(*this);

@@ -72,6 +72,11 @@ struct Sitzungsschalter {
     int SpinHandicapsRangliste = 1;
     bool CheckSiegerehrungsDatei = false;
     PlannedJobParamsSatz PlannedJobParams;
+    // Medal labels: the design items ('J'/'N' for upper and lower rim text, name,
+    // club, heading, group, result, place, background) and the background picture,
+    // kept between two uses of the medal dialog.
+    QString MedaillenAngaben = QStringLiteral("JJJJJJJJNJJJJJJJ");
+    QString MedaillenHintergrund = QStringLiteral("Hintergrundbild");
 };
 
 Sitzungsschalter& sitzungsschalter();

@@ -1,0 +1,2 @@
+Name;Jahrgang;Handicap;Geschlecht;Verein;Ueberschrift;Ergebnis;Gruppe;WKGeschlecht;Platz;Eintraege;Teilnehmer1;Teilnehmer2;Teilnehmer3;Teilnehmer4;Teilnehmer5;Teilnehmer6;Teilnehmer7;Teilnehmer8;Teilnehmer9;Teilnehmer10;Teilnehmer11;Teilnehmer12;Teilnehmer13;Teilnehmer14;Teilnehmer15;Teilnehmer16;Teilnehmer17;Teilnehmer18;Teilnehmer19;Teilnehmer20;Vereinsdateiname
+Schwimmverein Musterstadt;;;mixed;Schwimmverein Musterstadt;Staffel-Mehrkampf;4:11,30;offen;mixed;1;2;Anna Beispiel;Paul Probe;Lena Probe;Max Muster;;;;;;;;;;;;;;;;;Schwimmverein Musterstadt

@@ -1,0 +1,3 @@
+Name;Jahrgang;Namenzusatz;Geschlecht;Verein;Disziplin;Endzeit;Punkte;Gruppe;Platz;Staffelteilnehmer1;StaffelteilnehmerJG1;Staffelteilnehmer2;StaffelteilnehmerJG2;Staffelteilnehmer3;StaffelteilnehmerJG3;Staffelteilnehmer4;StaffelteilnehmerJG4;Vereinsdateiname
+Schwimmverein Musterstadt;;;mixed;Schwimmverein Musterstadt;4x50 m Freistil;2:05,40;0;alle Jahrgänge;1;Anna Beispiel;2010;Paul Probe;2009;Lena Probe;2010;Max Muster;2008;Schwimmverein Musterstadt
+Schwimmclub Beispielhausen;;;mixed;Schwimmclub Beispielhausen 1920;4x50 m Freistil;2:09,90;0;alle Jahrgänge;2;Marie Muster-Langenstein;2011;Tim Test;2009;Eva Exempel;2010;Jan Beispiel;2008;Schwimmclub Beispielhausen 1920

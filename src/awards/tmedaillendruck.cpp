@@ -90,7 +90,7 @@ TMedaillendruck::TMedaillendruck(Meet& meet, Druckauftraege& auftraege, QWidget*
     SchalterLaden = new QPushButton(QStringLiteral("neu laden"));
     SchalterLoeschen = new QPushButton(QStringLiteral("löschen"));
     auto* muster = new QPushButton(QStringLiteral("Muster"));
-    EditFormatname = new QLineEdit(kFormatnameVorgabe);
+    EditFormatname = new QLineEdit(kVorlagenFormatname);
     EditFormatname->setMaxLength(40);
     auto* speichern = new QPushButton(QStringLiteral("speichern"));
     vl->addWidget(ComboFormatvorlagen, 0, 0, 1, 3);

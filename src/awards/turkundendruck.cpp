@@ -145,7 +145,7 @@ TUrkundendruck::TUrkundendruck(Meet& meet, Druckauftraege& auftraege, QWidget* p
     SchalterLaden = new QPushButton(QStringLiteral("neu laden"));
     SchalterLoeschen = new QPushButton(QStringLiteral("löschen"));
     auto* muster = new QPushButton(QStringLiteral("Muster"));
-    EditFormatname = new QLineEdit(kFormatnameVorgabe);
+    EditFormatname = new QLineEdit(kVorlagenFormatname);
     EditFormatname->setMaxLength(40);
     auto* speichern = new QPushButton(QStringLiteral("speichern"));
     vl->addWidget(ComboFormatvorlagen, 0, 0, 1, 3);

@@ -147,7 +147,7 @@ template class Formatvorlagen<TMedaillenIniSatz>;
 template <typename R>
 int speichereFormatvorlageMitFragen(const Formatvorlagen<R>& datei, R satz, const QString& eingabe) {
     const QString name = TrimBlanks(eingabe);
-    if (freierPlatz(name) || name == kFormatnameVorgabe) {
+    if (freierPlatz(name) || name == kVorlagenFormatname) {
         zeigeFehler(QStringLiteral("Der Formatname ist ungültig !\n\nAktion wurde abgebrochen !"));
         return -1;
     }

@@ -86,7 +86,7 @@ static_assert(offsetof(TMedaillenIniSatz, Farbe_Platz) == 195);
 inline const QString kUrkundenformateDat = QStringLiteral("Urkundenformate.dat");
 inline const QString kMedaillenformateDat = QStringLiteral("Medaillenformate.dat");
 inline const QString kFontpoolDat = QStringLiteral("Fontpool.dat");
-inline const QString kFormatnameVorgabe = QStringLiteral("Formatname");
+inline const QString kVorlagenFormatname = QStringLiteral("Formatname");
 
 // A line as the empty editor row holds it: Arial 8 pt bold black, all else 0.
 Urkundenzeile leereUrkundenzeile();

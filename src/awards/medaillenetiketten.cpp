@@ -82,7 +82,7 @@ QString eckPlatz(const QString& platz) {
     return t.mid(t.lastIndexOf(QLatin1Char(' ')) + 1);
 }
 
-QPoint etikettMitte(const TMedaillenIniSatz& v, const Kalibrierung& k, int platzNr) {
+QPoint etikettMitte(const TMedaillenIniSatz& v, const Druckversatz& k, int platzNr) {
     const int spalten = std::max(1, int(v.Spalten));
     const int zeile = (platzNr - 1) / spalten + 1;
     const int spalte = platzNr - spalten * (zeile - 1);

@@ -4,7 +4,7 @@
 // lines, group, name, club, result and place, and an optional round background.
 #pragma once
 
-#include "kalibrierung.h"
+#include "urkundenkalibrierung.h"
 #include "mischdaten.h"
 #include "urkundenformate.h"
 
@@ -40,7 +40,7 @@ std::pair<QString, QString> teileUeberschrift(const QString& ueberschrift);
 QString eckPlatz(const QString& platz);
 
 // Centre of the label at `platzNr` (1-based on the sheet), in whole millimetres.
-QPoint etikettMitte(const TMedaillenIniSatz& v, const Kalibrierung& k, int platzNr);
+QPoint etikettMitte(const TMedaillenIniSatz& v, const Druckversatz& k, int platzNr);
 
 struct MedaillenDruck {
     const Mischdaten* daten = nullptr;
@@ -48,7 +48,7 @@ struct MedaillenDruck {
     TMedaillenIniSatz vorlage{};
     std::array<bool, 9> angaben{};
     QImage hintergrund;
-    Kalibrierung kalibrierung;
+    Druckversatz kalibrierung;
     int startEtikett = 1;
     int kopien = 1;
     bool zeilenumbruch = false;    // " Zeilenumbruch bei Vereinswechsel"

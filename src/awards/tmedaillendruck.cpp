@@ -207,7 +207,7 @@ TMedaillendruck::TMedaillendruck(Meet& meet, Druckauftraege& auftraege, QWidget*
         SpeichereDrucker();
     });
     connect(kalibrieren, &QPushButton::clicked, this, [this] {
-        if (kalibrierDialog()) kalibrierDialog()(kalibrierDatei(meet_->ctx(), true), ComboBoxDrucker->currentText(), true, this);
+        if (versatzKalibrierDialog()) versatzKalibrierDialog()(versatzDatei(meet_->ctx(), true), ComboBoxDrucker->currentText(), true, this);
         else zeigeHinweis(kNochNichtVerfuegbar);
     });
     connect(SchalterOK, &QPushButton::clicked, this, [this] { DruckenClick(); });
@@ -408,7 +408,7 @@ void TMedaillendruck::DruckenClick() {
     for (const char* f : {"Ueberschrift", "Gruppe", "Name", "Verein", "Ergebnis", "Platz"})
         if (!daten_.hatFeld(QString::fromLatin1(f))) fehlt = QString::fromLatin1(f);
     if (!fehlt.isEmpty() && !frageUnbekanntesFeld(fehlt)) return;
-    const auto k = ermittleKalibrierung(kalibrierDatei(meet_->ctx(), true), ComboBoxDrucker->currentText(), true, this);
+    const auto k = ermittleDruckversatz(versatzDatei(meet_->ctx(), true), ComboBoxDrucker->currentText(), true, this);
     if (!k) return;
     MedaillenDruck m = auftrag();
     m.kalibrierung = *k;

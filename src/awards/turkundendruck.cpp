@@ -321,7 +321,7 @@ TUrkundendruck::TUrkundendruck(Meet& meet, Druckauftraege& auftraege, QWidget* p
         SpeichereDrucker();
     });
     connect(kalibrieren, &QPushButton::clicked, this, [this] {
-        if (kalibrierDialog()) kalibrierDialog()(kalibrierDatei(meet_->ctx(), false), ComboBoxDrucker->currentText(), false, this);
+        if (versatzKalibrierDialog()) versatzKalibrierDialog()(versatzDatei(meet_->ctx(), false), ComboBoxDrucker->currentText(), false, this);
         else zeigeHinweis(kNochNichtVerfuegbar);
     });
     connect(SchalterOK, &QPushButton::clicked, this, [this] { DruckenClick(); });
@@ -562,7 +562,7 @@ void TUrkundendruck::DruckenClick() {
     const TUrkundenIniSatz v = vorlage();
     const QString unbekannt = unbekanntesMischfeld(v, daten_);
     if (!unbekannt.isEmpty() && !frageUnbekanntesFeld(unbekannt)) return;
-    const auto k = ermittleKalibrierung(kalibrierDatei(meet_->ctx(), false), ComboBoxDrucker->currentText(), false, this);
+    const auto k = ermittleDruckversatz(versatzDatei(meet_->ctx(), false), ComboBoxDrucker->currentText(), false, this);
     if (!k) return;
     UrkundenDruck u;
     u.daten = &daten_;

@@ -88,7 +88,7 @@ bool frageUnbekanntesFeld(const QString& name) {
 }
 
 void druckeUrkunde(Druckflaeche& f, const Mischdaten& d, int satz, const TUrkundenIniSatz& v, const QImage& hintergrund,
-                   const Kalibrierung& k) {
+                   const Druckversatz& k) {
     const double dx = f.dpiX(), dy = f.dpiY();
     if (!hintergrund.isNull()) {
         const int x1 = mmZuGeraet(k.horizontal, dx), y1 = mmZuGeraet(k.vertikal, dy);

@@ -4,7 +4,7 @@
 // calibration, over an optional background stretched to the A4 sheet.
 #pragma once
 
-#include "kalibrierung.h"
+#include "urkundenkalibrierung.h"
 #include "mischdaten.h"
 #include "urkundenformate.h"
 
@@ -39,14 +39,14 @@ bool frageUnbekanntesFeld(const QString& name);
 
 // Draws one certificate of record `satz` on the open page of `f`.
 void druckeUrkunde(Druckflaeche& f, const Mischdaten& daten, int satz, const TUrkundenIniSatz& vorlage, const QImage& hintergrund,
-                   const Kalibrierung& k);
+                   const Druckversatz& k);
 
 struct UrkundenDruck {
     Mischdaten* daten = nullptr;
     std::vector<bool> markiert;        // one mark per record
     TUrkundenIniSatz vorlage{};
     QImage hintergrund;                // null: none
-    Kalibrierung kalibrierung;
+    Druckversatz kalibrierung;
     int kopien = 1;
     bool personalisiert = false;
     bool einzelnerVerein = false;      // " alle Datensätze eines einzelnen Vereins"

@@ -14,30 +14,30 @@ namespace wellar {
 
 struct ProgramContext;
 
-struct Kalibrierung {
+struct Druckversatz {
     int horizontal = 0;   // mm added to every x
     int vertikal = 0;     // mm added to every y
 };
 
-inline const QString kUrkundenIni = QStringLiteral("URKUNDEN.INI");
-inline const QString kMedailleIni = QStringLiteral("MEDAILLE.INI");
+inline const QString kUrkundenVersatzIni = QStringLiteral("URKUNDEN.INI");
+inline const QString kMedaillenVersatzIni = QStringLiteral("MEDAILLE.INI");
 
 // Path of the calibration file of certificates or medals.
-QString kalibrierDatei(const ProgramContext& ctx, bool medaillen);
+QString versatzDatei(const ProgramContext& ctx, bool medaillen);
 
 // The record whose printer name, trimmed, equals `drucker` trimmed and cut to 50
 // characters; nullopt when the file or the record is missing.
-std::optional<Kalibrierung> sucheKalibrierung(const QString& datei, const QString& drucker);
+std::optional<Druckversatz> sucheDruckversatz(const QString& datei, const QString& drucker);
 
 // The calibration dialog of the printer `drucker` for certificates or medals,
 // working on `datei`; true when it was left with OK. Installed by the print
 // subsystem's start-card set-up.
-using KalibrierDialog = std::function<bool(const QString& datei, const QString& drucker, bool medaillen, QWidget* parent)>;
-KalibrierDialog& kalibrierDialog();
+using VersatzKalibrierDialog = std::function<bool(const QString& datei, const QString& drucker, bool medaillen, QWidget* parent)>;
+VersatzKalibrierDialog& versatzKalibrierDialog();
 
 // Looks the printer up; without a record the dialog runs and on OK the lookup is
 // repeated. nullopt when the user cancelled. Without an installed dialog the print
 // goes on without offsets.
-std::optional<Kalibrierung> ermittleKalibrierung(const QString& datei, const QString& drucker, bool medaillen, QWidget* parent);
+std::optional<Druckversatz> ermittleDruckversatz(const QString& datei, const QString& drucker, bool medaillen, QWidget* parent);
 
 } // namespace wellar

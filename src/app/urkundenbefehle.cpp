@@ -5,6 +5,8 @@
 #include "awards/tberechneurkunden.h"
 #include "awards/turkundenauswk.h"
 #include "awards/urkundendialoge.h"
+#include "awards/urkundenkalibrierung.h"
+#include "print/tstartkartensetup.h"
 #include "rankings/ranglistenschreiber.h"
 
 namespace wellar {
@@ -30,6 +32,13 @@ void registriereUrkundenBefehle(TForm1& f) {
         oeffneUrkundendruck(f.meet(), f.druckauftraege(), datei, medaillen, &f, f.befehlshaken().druckerAuswahl);
     };
     ranglistenSchreiber().urkundenDruck = drucken;
+    // The printer calibration of certificates and medal labels.
+    versatzKalibrierDialog() = [&f](const QString&, const QString& drucker, bool medaillen, QWidget* parent) {
+        TStartkartenSetup d(f.druckauftraege(), f.ctx().programFolder, medaillen ? Kalibrierart::Medaillen : Kalibrierart::Urkunden, parent);
+        d.drucker = drucker;
+        d.Scalieren();
+        return d.exec() == QDialog::Accepted;
+    };
     f.registriereBefehl(QStringLiteral("UrkundenausWettkmpfen1Click"), [&f, drucken](QObject* sender) {
         const bool medaillen = fuerMedaillen(sender, "MedaillenausWettkmpfen1", "SpeedMenu22");
         f.fuehreAus(registriert(), [&f, drucken, medaillen] {

@@ -2,6 +2,7 @@
 
 #include "context.h"
 #include "fields.h"
+#include "kalibrierung.h"
 #include "hinweis.h"
 #include "paths.h"
 #include "recordfile.h"
@@ -9,31 +10,15 @@
 
 namespace wellar {
 
-namespace {
-
-// One calibration record (57 bytes): its own number, the printer name and the two
-// offsets in millimetres.
-struct Versatzsatz {
-    I16 SatzNr;
-    PStr<50> Drucker;
-    I16 Horizontal;
-    I16 Vertikal;
-};
-static_assert(sizeof(Versatzsatz) == 57);
-
-} // namespace
 
 QString versatzDatei(const ProgramContext& ctx, bool medaillen) {
-    return ctx.veranFolder() + (medaillen ? kMedaillenVersatzIni : kUrkundenVersatzIni);
+    return kalibrierDatei(ctx.programFolder, medaillen ? Kalibrierart::Medaillen : Kalibrierart::Urkunden);
 }
 
 std::optional<Druckversatz> sucheDruckversatz(const QString& datei, const QString& drucker) {
-    const RecordFile<Versatzsatz> f(resolvePath(datei));
-    if (!f.exists()) return std::nullopt;
-    const QString gesucht = TrimBlanks(drucker).left(50);
-    for (const Versatzsatz& s : f.readAll())
-        if (TrimBlanks(s.Drucker.text()) == gesucht) return Druckversatz{int(s.Horizontal), int(s.Vertikal)};
-    return std::nullopt;
+    const KalibrierEintrag k = findeKalibrierung(datei, drucker);
+    if (!k.gefunden()) return std::nullopt;
+    return Druckversatz{k.horizontal(), k.vertikal()};
 }
 
 VersatzKalibrierDialog& versatzKalibrierDialog() {
@@ -48,7 +33,7 @@ std::optional<Druckversatz> ermittleDruckversatz(const QString& datei, const QSt
         if (!versatzKalibrierDialog()) return Druckversatz{};
         if (!versatzKalibrierDialog()(datei, drucker, medaillen, parent)) return std::nullopt;
     }
-    zeigeFehler(QStringLiteral("Die Druckversatz des Druckers\n%1\nwurde nicht gefunden !").arg(drucker));
+    zeigeFehler(QStringLiteral("Die Kalibrierung des Druckers\n%1\nwurde nicht gefunden !").arg(drucker));
     return std::nullopt;
 }
 

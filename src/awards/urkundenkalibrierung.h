@@ -1,6 +1,6 @@
-// The per-printer offsets of certificate and medal printing: records of
-// VERAN/URKUNDEN.INI and VERAN/MEDAILLE.INI in the data folder, found by printer
-// name; a printer without a record is calibrated first.
+// The per-printer offsets of certificate and medal printing, taken from the shared
+// printer calibration (kalibrierung.h, URKUNDEN.INI and MEDAILLE.INI of the program
+// folder); a printer without a record is calibrated first.
 #pragma once
 
 #include <QString>
@@ -19,10 +19,7 @@ struct Druckversatz {
     int vertikal = 0;     // mm added to every y
 };
 
-inline const QString kUrkundenVersatzIni = QStringLiteral("URKUNDEN.INI");
-inline const QString kMedaillenVersatzIni = QStringLiteral("MEDAILLE.INI");
-
-// Path of the calibration file of certificates or medals.
+// Path of the calibration file of certificates or medals (program folder).
 QString versatzDatei(const ProgramContext& ctx, bool medaillen);
 
 // The record whose printer name, trimmed, equals `drucker` trimmed and cut to 50

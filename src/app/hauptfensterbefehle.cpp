@@ -46,6 +46,7 @@
 #include "meldeprogrammbefehle.h"
 #include "meet/upgradehinweisdruck.h"
 #include "onlinebefehle.h"
+#include "medaillenbefehle.h"
 #include "print/tveranstaltungsabschnitte.h"
 #include "print/tabortdlg.h"
 #include "print/tpapierhinweis.h"
@@ -339,6 +340,7 @@ void TForm1::registriereEigeneBefehle() {
     registriereWerkzeugBefehle(*this);
     registriereKampfgerichtBefehle(*this);
     registriereDruckplanBefehle(*this);
+    registriereMedaillenBefehle(*this);
 
     // A printout always has somewhere to go: without a CUPS printer the current
     // printer writes PDF files, so print and export commands stay reachable.

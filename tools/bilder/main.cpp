@@ -173,6 +173,42 @@ void alle(QPainter& p, double s) {
     haken(p, s, s * 0.18, s * 0.22, 0.8);
 }
 
+// An opened folder (load a profile).
+void ordnerOffen(QPainter& p, double s) {
+    p.setPen(stift(QColor(150, 110, 20), s, 0.05));
+    p.setBrush(QColor(240, 200, 80));
+    p.drawRect(QRectF(s * 0.12, s * 0.3, s * 0.62, s * 0.5));
+    QPainterPath deckel;
+    deckel.moveTo(s * 0.12, s * 0.8);
+    deckel.lineTo(s * 0.28, s * 0.46);
+    deckel.lineTo(s * 0.9, s * 0.46);
+    deckel.lineTo(s * 0.74, s * 0.8);
+    deckel.closeSubpath();
+    p.setBrush(QColor(250, 225, 130));
+    p.drawPath(deckel);
+}
+
+// Two opposite arrows (invert a choice).
+void tausch(QPainter& p, double s) {
+    p.setPen(stift(QColor(0, 110, 170), s, 0.1));
+    p.drawLine(QPointF(s * 0.15, s * 0.35), QPointF(s * 0.8, s * 0.35));
+    p.drawLine(QPointF(s * 0.62, s * 0.2), QPointF(s * 0.8, s * 0.35));
+    p.drawLine(QPointF(s * 0.2, s * 0.65), QPointF(s * 0.85, s * 0.65));
+    p.drawLine(QPointF(s * 0.2, s * 0.65), QPointF(s * 0.38, s * 0.8));
+}
+
+// A green start triangle (run a profile group).
+void starten(QPainter& p, double s) {
+    QPainterPath d;
+    d.moveTo(s * 0.25, s * 0.15);
+    d.lineTo(s * 0.82, s * 0.5);
+    d.lineTo(s * 0.25, s * 0.85);
+    d.closeSubpath();
+    p.setPen(stift(QColor(0, 110, 40), s, 0.05));
+    p.setBrush(QColor(40, 180, 70));
+    p.drawPath(d);
+}
+
 // Tip pictures (100 x 100 in the 640 view): a light bulb with the tip's number.
 QImage tippBild(int ansicht, int nr) {
     const int s = skaliert(100, ansicht);
@@ -826,6 +862,11 @@ int main(int argc, char** argv) {
         // Both spellings are in use; Linux tells them apart.
         ok &= speichere(schalterBild(ansicht, alle), ordner + QStringLiteral("All.bmp"));
         ok &= speichere(schalterBild(ansicht, alle), ordner + QStringLiteral("all.bmp"));
+        // Profile and list buttons of the medal table, legend of the dashboard set-up.
+        ok &= speichere(schalterBild(ansicht, ordnerOffen), ordner + QStringLiteral("open.bmp"));
+        ok &= speichere(schalterBild(ansicht, tausch), ordner + QStringLiteral("swap.bmp"));
+        ok &= speichere(schalterBild(ansicht, starten), ordner + QStringLiteral("start.bmp"));
+        ok &= speichere(schalterBild(ansicht, nein), ordner + QStringLiteral("no_klein.bmp"));
 
         const struct {
             const char* datei;

@@ -723,8 +723,10 @@ TEST_F(Menues, FolderAndManualCommandsOpenTheirFolders) {
 
 TEST_F(Menues, DashboardSetupRegistersAndLaysTheDashboardOutAgain) {
     oeffne();
+    EXPECT_TRUE(bool(f.befehlshaken().dashboardDialog));  // the set-up dialog is installed
+    f.befehlshaken().dashboardDialog = {};
     f.UpdateMenuState();
-    EXPECT_FALSE(en("SpeedSchalter1"));  // the profile dialog comes with its subsystem
+    EXPECT_FALSE(en("SpeedSchalter1"));  // without a dialog the item is disabled
     EXPECT_FALSE(f.PopupMenu1->actions().value(0)->isEnabled());
     QStringList waehrenddessen;
     f.befehlshaken().dashboardDialog = [&](QWidget*) {

@@ -384,6 +384,14 @@ void TAusdruckMedaillenspiegel::FormActivate() {
     const Standardeinstellungen& st = meet().ctx().standard;
     Sitzungsschalter& ss = sitzungsschalter();
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Cursor {
+        bool an = true;
+        void aus() {
+            if (an) QApplication::restoreOverrideCursor();
+            an = false;
+        }
+        ~Cursor() { aus(); }
+    } cursor;
     {
         // 1. Events from the main window's list, all chosen.
         const QSignalBlocker b(WKListe);
@@ -420,7 +428,7 @@ void TAusdruckMedaillenspiegel::FormActivate() {
         CheckFTP->setChecked(ss.CheckFTP);
         DateiArtClick();
     }
-    QApplication::restoreOverrideCursor();
+    cursor.aus();
     // 4.
     EUrkunden->setText(meet().optDatei().read(0).relLinkUrkunden_MedSpiegel.trimmed());
     // 5. The homepage preparation keeps its HTML file here and uploads it itself.

@@ -33,7 +33,7 @@ const QString kGruppe = QStringLiteral(" alle Jahrgänge\t( Gruppe )");
 const QString kEinzeln = QStringLiteral(" alle Jahrgänge\t( einzeln )");
 
 // Events: 1 female with a group and a per-year category, 2 male with the group
-// category, 3 a female relay with the group category, 4 without categories.
+// category, 3 a female relay with the group category, 4 mixed without categories.
 struct DialogMeet {
     MeetBuilder b;
     Aufzeichnungsflaeche flaeche;
@@ -59,7 +59,8 @@ struct DialogMeet {
         const int w1 = b.addEvent({.name = QStringLiteral(" 100 m Freistil"), .geschlecht = 'W'});
         const int w2 = b.addEvent({.name = QStringLiteral(" 100 m Brust"), .geschlecht = 'M'});
         const int w3 = b.addEvent({.name = QStringLiteral(" 4x50 m Freistil"), .geschlecht = 'W', .staffelteilnehmer = 4});
-        b.addEvent({.name = QStringLiteral(" 50 m Rücken"), .geschlecht = 'W'});
+        const int w4 = b.addEvent({.name = QStringLiteral(" 50 m Rücken"), .geschlecht = 'X'});
+        b.setCategory(w4, 1, -1);
         b.setCategory(w1, 1, gruppe);
         b.setCategory(w1, 2, einzeln);
         b.setCategory(w2, 1, gruppe);
@@ -185,6 +186,7 @@ TEST(MedaillenDialog, ExportTextUndHtml) {
     DialogMeet m;
     QTemporaryDir dir;
     sitzungsschalter().exportOrdner = dir.path();
+    sitzungsschalter().CheckExportHTML = false;
     QStringList vorschlaege;
     {
         Dialog d(m, false);

@@ -7,6 +7,7 @@
 #include "print/tdruckauftragplanen.h"
 #include "print/tstartkartensetup.h"
 #include "rankings/ranglistenschreiber.h"
+#include "rankings/tausdruckmedaillenspiegel.h"
 #include "rankings/tranglistendlg.h"
 
 #include "hinweis.h"
@@ -104,6 +105,12 @@ void registriereDruckplanBefehle(TForm1& f) {
         TDruckauftragPlanen p(d.meet(), &d);
         p.Scalieren();
         p.RanglistenProfilgruppen = true;
+        p.exec();
+    };
+    medaillenspiegelHaken().profilgruppePlanen = [](TAusdruckMedaillenspiegel& d) {
+        TDruckauftragPlanen p(d.meet(), &d);
+        p.Scalieren();
+        p.MedaillenProfilgruppen = true;
         p.exec();
     };
 }

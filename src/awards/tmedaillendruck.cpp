@@ -301,7 +301,7 @@ void TMedaillendruck::closeEvent(QCloseEvent* e) {
 }
 
 void TMedaillendruck::SpeichereDrucker() {
-    MedaillenOptionen o;
+    MedaillenDruckOptionen o;
     o.drucker = ComboBoxDrucker->currentText();
     o.vorlage = ComboFormatvorlagen->currentIndex() >= 0 ? ComboFormatvorlagen->currentText() : QString();
     o.tiefer = tieferKreistext->isChecked();

@@ -259,13 +259,13 @@ std::optional<UrkundenOptionen> leseUrkundenOptionen(const QString& pfad) {
     return o;
 }
 
-std::optional<MedaillenOptionen> leseMedaillenOptionen(const QString& pfad) {
+std::optional<MedaillenDruckOptionen> leseMedaillenOptionen(const QString& pfad) {
     bool da = false;
     // Short files read as if three ";" lines followed; the file itself stays as it is.
     QStringList z = leseZeilen(pfad, &da);
     if (!da) return std::nullopt;
     for (int i = 0; i < 3; ++i) z << QStringLiteral(";");
-    MedaillenOptionen o;
+    MedaillenDruckOptionen o;
     o.drucker = bisSemikolon(z[0]);
     o.vorlage = bisSemikolon(z[1]);
     o.tiefer = z[2].startsWith(QLatin1Char('J'));
@@ -277,7 +277,7 @@ bool schreibeUrkundenOptionen(const QString& pfad, const UrkundenOptionen& o) {
                                  o.personalisiert ? QStringLiteral("ja;") : QStringLiteral("nein;")});
 }
 
-bool schreibeMedaillenOptionen(const QString& pfad, const MedaillenOptionen& o) {
+bool schreibeMedaillenOptionen(const QString& pfad, const MedaillenDruckOptionen& o) {
     return schreibeZeilen(pfad, {o.drucker + QLatin1Char(';'), o.vorlage + QLatin1Char(';'),
                                  o.tiefer ? QStringLiteral("J;") : QStringLiteral("N;")});
 }

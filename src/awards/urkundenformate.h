@@ -152,7 +152,7 @@ struct UrkundenOptionen {
     bool personalisiert = false;
 };
 // MedaillenDruck.Opt of the data folder.
-struct MedaillenOptionen {
+struct MedaillenDruckOptionen {
     QString drucker;
     QString vorlage;
     bool tiefer = false;
@@ -162,9 +162,9 @@ inline const QString kMedaillenDruckOpt = QStringLiteral("MedaillenDruck.Opt");
 
 // Missing lines read as empty; nullopt when the file does not exist.
 std::optional<UrkundenOptionen> leseUrkundenOptionen(const QString& pfad);
-std::optional<MedaillenOptionen> leseMedaillenOptionen(const QString& pfad);
+std::optional<MedaillenDruckOptionen> leseMedaillenOptionen(const QString& pfad);
 // Replaces the file as a whole; false when the write failed.
 bool schreibeUrkundenOptionen(const QString& pfad, const UrkundenOptionen& o);
-bool schreibeMedaillenOptionen(const QString& pfad, const MedaillenOptionen& o);
+bool schreibeMedaillenOptionen(const QString& pfad, const MedaillenDruckOptionen& o);
 
 } // namespace wellar

@@ -51,7 +51,7 @@ TEST(Druckplanbefehle, PlanRunsCommandsWithTheirSendersAndEndsAtAnError) {
     plan.SatzNr = 1;
     plan.Bezeichnung.set(QStringLiteral("Abend"));
     plan.EinzelAuftrag[0] = neuerAuftrag(3, 1, 1);
-    plan.EinzelAuftrag[1] = neuerAuftrag(14, 1, 1);  // not available yet: said, and the plan goes on
+    plan.EinzelAuftrag[1] = neuerAuftrag(15, 1, 1);  // not available yet: said, and the plan goes on
     plan.EinzelAuftrag[2] = neuerAuftrag(10, 1, 1);
     DruckePlanenSatz zweiter = plan;
     zweiter.SatzNr = 2;

@@ -16,6 +16,28 @@
 
 namespace wellar {
 
+namespace {
+
+// A result sheet dialog under the workstation registration; refused while swim-off
+// results are not worked in.
+template <typename Dialog>
+void zeigeErgebnisformular(TForm1& f) {
+    Befehlsart art;
+    art.sperre = Sperrmodus::Registriert;
+    f.fuehreAus(art, [&f] {
+        Dialog dialog(f.meet(), &f.druckauftraege(), &f);
+        dialog.Scalieren();
+        if (NachschwimmerDateiVorhanden(f.meet())) {
+            ZeigeMeldung(kNachschwimmerNichtEingearbeitet, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+            return;
+        }
+        dialog.Start = true;
+        dialog.exec();
+    });
+}
+
+} // namespace
+
 void registriereTeamBefehle(TForm1& f) {
     // "DSV-Form 104" / "DSV-Form 105": the team result sheets; the masters programme
     // has none and uses the participant list.
@@ -26,35 +48,11 @@ void registriereTeamBefehle(TForm1& f) {
             f.befehl(QStringLiteral("Teilnehmerliste1Click"), sender);
             return;
         }
-        Befehlsart art;
-        art.sperre = Sperrmodus::Registriert;
-        f.fuehreAus(art, [&f] {
-            teams::TDMS_104Dlg dialog(f.meet(), &f.druckauftraege(), &f);
-            dialog.Scalieren();
-            if (NachschwimmerDateiVorhanden(f.meet())) {
-                ZeigeMeldung(kNachschwimmerNichtEingearbeitet, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
-                return;
-            }
-            dialog.Start = true;
-            dialog.exec();
-        });
+        zeigeErgebnisformular<teams::TDMS_104Dlg>(f);
     });
 
     // "DSV-Form 111" / "DSV-Form 106": the youth team result sheets.
-    f.registriereBefehl(QStringLiteral("DSVForm1111Click"), [&f](QObject*) {
-        Befehlsart art;
-        art.sperre = Sperrmodus::Registriert;
-        f.fuehreAus(art, [&f] {
-            teams::TDMS_111Dlg dialog(f.meet(), &f.druckauftraege(), &f);
-            dialog.Scalieren();
-            if (NachschwimmerDateiVorhanden(f.meet())) {
-                ZeigeMeldung(kNachschwimmerNichtEingearbeitet, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
-                return;
-            }
-            dialog.Start = true;
-            dialog.exec();
-        });
-    });
+    f.registriereBefehl(QStringLiteral("DSVForm1111Click"), [&f](QObject*) { zeigeErgebnisformular<teams::TDMS_111Dlg>(f); });
 
     // "Mannschafts-Aufstellung": the swimmers of a club's team entries.
     f.registriereBefehl(QStringLiteral("MannschaftsAufstellung1Click"), [&f](QObject*) {

@@ -3,6 +3,7 @@
 #include "befehle.h"
 #include "hauptfenster.h"
 #include "print/kalibrierdruck.h"
+#include "print/startkartenmodi.h"
 #include "print/tausdruckstartkarten.h"
 #include "print/tdruckauftragplanen.h"
 #include "print/tstartkartensetup.h"
@@ -75,6 +76,8 @@ void startkarten(TForm1& f, char version) {
 } // namespace
 
 void registriereDruckplanBefehle(TForm1& f) {
+    // Card texts, start order lists and finish-judge slips of the start cards dialog.
+    installiereStartkartenDrucke();
     f.registriereBefehl(QStringLiteral("StartKarten1Click"), [&f](QObject* sender) {
         const bool zielrichter = sender && sender->objectName().endsWith(QLatin1String("ZielrichterZettel1"));
         startkarten(f, zielrichter ? 'Z' : 'K');

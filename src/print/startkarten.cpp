@@ -375,12 +375,14 @@ bool ProbedruckStartkarten(Druckauftraege& auftraege, Kartenfueller& fueller, in
     k.wettkampf = &wk;
     k.meldung.Meldezeit.set(QStringLiteral("00:00,00"));
     Namensatz n{};
+    n.SatzNr = 1;  // a card with a person
     n.Vorname.set(QStringLiteral("Vorname"));
     n.Familienname.set(QStringLiteral("Familienname"));
     n.Jahrgang.set(QStringLiteral("0000"));
     k.person = n;
     Vereinssatz v{};
     v.Bezeichnung.set(QStringLiteral("Vereinsname"));
+    v.Langname.set(QStringLiteral("Vereinsname"));
     k.verein = v;
     return Probedruck(auftraege, QStringLiteral("Startkarten-Probe"), [&](Druckflaeche&) {
         Druckkit& kit = auftraege.kit();

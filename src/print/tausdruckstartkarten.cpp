@@ -1,5 +1,6 @@
 #include "tausdruckstartkarten.h"
 
+#include "sondertexte.h"
 #include "tnamenauswahl.h"
 #include "people/tbestimmefamilienname.h"
 
@@ -228,6 +229,7 @@ TAusdruckStartkarten::TAusdruckStartkarten(Druckauftraege& auftraege, const QStr
     });
     connect(Stexte, &QPushButton::clicked, this, [this] {
         if (startkartenHaken().sondertexte) startkartenHaken().sondertexte(this);
+        else if (sondertextManager()) sondertextManager()('S', drucker, this);
         else zeigeHinweis(kNochNichtVerfuegbar);
         SchalterOK->setFocus();
     });

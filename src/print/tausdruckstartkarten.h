@@ -62,6 +62,7 @@ public:
     void FormShow();
     StartkartenOptionen optionen() const;
     Druckauftraege& auftraege() { return *auftraege_; }
+    const QString& programmOrdner() const { return programmOrdner_; }
 
     void SetzeLaufAngaben(char bereich);
     void vonWKChange();

@@ -21,6 +21,7 @@ void zeigeMeldungsliste(TForm1& f, bool drucker, bool freiwasserItem) {
         // The open-water items open the ordinary entry list in a pool meet.
         dialog.FreiwasserMeldeergebnis = freiwasserItem && meet.titelDatei().read(0).Freiwasser;
         dialog.AusgabeAufDrucker = drucker;
+        dialog.druckerWechsel = f.befehlshaken().druckerAuswahl;
         dialog.vorgabeVonWk = sitzungsschalter().PlannedJobParams.Wert1;
         dialog.vorgabeBisWk = sitzungsschalter().PlannedJobParams.Wert2;
         dialog.FormActivate();

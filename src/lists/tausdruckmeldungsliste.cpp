@@ -6,11 +6,13 @@
 
 #include "benannt.h"
 #include "dialoghelfer.h"
+#include "farbfeld.h"
 #include "ftpstart.h"
 #include "hinweis.h"
 #include "paths.h"
 #include "scaling.h"
 #include "texte.h"
+#include "wkbereich.h"
 #include "wktitel.h"
 
 #include "events/twkauswahldialog.h"
@@ -33,6 +35,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpacerItem>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -106,13 +109,17 @@ TAusdruckMeldungsliste::TAusdruckMeldungsliste(Meet& meet, Druckauftraege* auftr
     SchalterWKeinzeln = benannt(new QPushButton(QStringLiteral("WK einzeln"), GruppeWK), "SchalterWKeinzeln");
     CheckHTMLeinzelneWK = check(GruppeWK, QStringLiteral("  jeden WK in eine eigene Datei schreiben"), "CheckHTMLeinzelneWK");
     CheckVerlinken = check(GruppeWK, QStringLiteral("  html-Dateien miteinander verlinken"), "CheckVerlinken");
-    wkl->addWidget(new QLabel(QStringLiteral("von WK"), GruppeWK), 0, 0);
+    SpeedVonWK = benannt(new QPushButton(QStringLiteral("von WK"), GruppeWK), "SpeedVonWK");
+    SpeedBisWk = benannt(new QPushButton(QStringLiteral("bis WK"), GruppeWK), "SpeedBisWk");
+    SpinAbschnitt = ui::abschnittsSchnellwahl(GruppeWK, [this](int schritt) { SpinAbschnittClick(schritt); });
+    wkl->addWidget(SpeedVonWK, 0, 0);
     wkl->addWidget(vonWK, 0, 1);
-    wkl->addWidget(SchalterWKeinzeln, 0, 2);
-    wkl->addWidget(new QLabel(QStringLiteral("bis WK"), GruppeWK), 1, 0);
+    wkl->addWidget(SchalterWKeinzeln, 0, 2, 1, 2);
+    wkl->addWidget(SpeedBisWk, 1, 0);
     wkl->addWidget(bisWK, 1, 1);
-    wkl->addWidget(CheckHTMLeinzelneWK, 2, 0, 1, 3);
-    wkl->addWidget(CheckVerlinken, 3, 0, 1, 3);
+    wkl->addWidget(SpinAbschnitt, 1, 2, Qt::AlignVCenter);
+    wkl->addWidget(CheckHTMLeinzelneWK, 2, 0, 1, 4);
+    wkl->addWidget(CheckVerlinken, 3, 0, 1, 4);
     haupt->addWidget(GruppeWK, 0, 0);
 
     GruppeStart = benannt(new QGroupBox(QStringLiteral(" Start mit "), this), "GruppeStart");
@@ -201,10 +208,12 @@ TAusdruckMeldungsliste::TAusdruckMeldungsliste(Meet& meet, Druckauftraege* auftr
     Kopien = benannt(new QSpinBox(GruppeDrucker), "Kopien");
     Kopien->setRange(1, 999);
     Druckername = benannt(new QLabel(GruppeDrucker), "Druckername");
+    Druckerwechsel = benannt(new QPushButton(QStringLiteral("&ändern"), GruppeDrucker), "Druckerwechsel");
     drl->addWidget(new QLabel(QStringLiteral(" Kopien"), GruppeDrucker));
     drl->addWidget(Kopien);
     drl->addWidget(new QLabel(QStringLiteral(" Name"), GruppeDrucker));
-    drl->addWidget(Druckername);
+    drl->addWidget(Druckername, 1);
+    drl->addWidget(Druckerwechsel);
     haupt->addWidget(GruppeDrucker, 5, 0);
 
     GruppeZeichensatz = benannt(new QGroupBox(QStringLiteral(" Zeichensatz "), this), "GruppeZeichensatz");
@@ -218,20 +227,44 @@ TAusdruckMeldungsliste::TAusdruckMeldungsliste(Meet& meet, Druckauftraege* auftr
     haupt->addWidget(GruppeZeichensatz, 6, 0);
 
     GruppeHTML = benannt(new QGroupBox(QStringLiteral(" HTML-Optionen "), this), "GruppeHTML");
-    auto* hl = new QVBoxLayout(GruppeHTML);
+    auto* hl = new QGridLayout(GruppeHTML);
     CheckFTP = check(GruppeHTML, QStringLiteral(" FTP-Upload"), "CheckFTP");
+    ShapeHintergrund = ui::farbfeld(GruppeHTML, "ShapeHintergrund");
+    SchalterHTMLHintergrund = benannt(new QPushButton(QStringLiteral("ändern"), GruppeHTML), "SchalterHTMLHintergrund");
     VarudEVAVidozed = check(GruppeHTML, QStringLiteral(" ZUV-Werbebanner"), "VarudEVAVidozed");
-    hl->addWidget(CheckFTP);
-    hl->addWidget(VarudEVAVidozed);
+    LabelBanner = benannt(new QLabel(QStringLiteral("Hintergrundfarbe"), GruppeHTML), "LabelBanner");
+    ShapeBanner = ui::farbfeld(GruppeHTML, "ShapeBanner");
+    SchalterBannerHintergrund = benannt(new QPushButton(QStringLiteral("ändern"), GruppeHTML), "SchalterBannerHintergrund");
+    hl->addWidget(CheckFTP, 0, 0, 1, 3);
+    hl->addWidget(new QLabel(QStringLiteral("Hintergrundfarbe"), GruppeHTML), 1, 0);
+    hl->addWidget(ShapeHintergrund, 1, 1);
+    hl->addWidget(SchalterHTMLHintergrund, 1, 2);
+    hl->addWidget(VarudEVAVidozed, 2, 0, 1, 3);
+    hl->addWidget(LabelBanner, 3, 0);
+    hl->addWidget(ShapeBanner, 3, 1);
+    hl->addWidget(SchalterBannerHintergrund, 3, 2);
     haupt->addWidget(GruppeHTML, 7, 0);
 
     GruppeOK = benannt(new QGroupBox(QStringLiteral(" Ausdruck "), this), "GruppeOK");
     auto* okl = new QHBoxLayout(GruppeOK);
+    sonderSpalte_ = new QVBoxLayout;
+    auto* okSpalte = new QVBoxLayout;
     Stexte = benannt(new QPushButton(QStringLiteral("Son&dertexte"), GruppeOK), "Stexte");
     Umbrueche = benannt(new QPushButton(QStringLiteral("Seitenumbrüche"), GruppeOK), "Umbrueche");
     SchalterOK = benannt(new QPushButton(QStringLiteral("&OK"), GruppeOK), "SchalterOK");
     SchalterAbbruch = benannt(new QPushButton(QStringLiteral("&Abbruch"), GruppeOK), "SchalterAbbruch");
-    for (QPushButton* b : {Stexte, Umbrueche, SchalterOK, SchalterAbbruch}) okl->addWidget(b);
+    HelpBtn = benannt(new QPushButton(QStringLiteral("&Hilfe"), GruppeOK), "HelpBtn");
+    ui::setzeSchalterKind(SchalterOK, skOK);
+    ui::setzeSchalterKind(SchalterAbbruch, skAbbruch);
+    ui::setzeSchalterKind(HelpBtn, skHilfe);
+    sondertexteAbstand_ = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    sonderSpalte_->addItem(sondertexteAbstand_);
+    sonderSpalte_->addWidget(Stexte);
+    sonderSpalte_->addWidget(Umbrueche);
+    sonderSpalte_->addStretch();
+    for (QPushButton* b : {SchalterOK, SchalterAbbruch, HelpBtn}) okSpalte->addWidget(b);
+    okl->addLayout(sonderSpalte_);
+    okl->addLayout(okSpalte);
     haupt->addWidget(GruppeOK, 6, 1, 2, 1);
     LabelAnonym = benannt(new QLabel(QStringLiteral(" Anonym-Modus "), this), "LabelAnonym");
     LabelAnonym->hide();
@@ -239,12 +272,24 @@ TAusdruckMeldungsliste::TAusdruckMeldungsliste(Meet& meet, Druckauftraege* auftr
 
     connect(vonWK, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!regelnLaufen_ && bisWK->currentIndex() < i) bisWK->setCurrentIndex(i);
+        UpdateRangeButtons();
         SetzeFarbe_GruppeWK();
     });
     connect(bisWK, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (!regelnLaufen_ && vonWK->currentIndex() > i) vonWK->setCurrentIndex(i);
+        UpdateRangeButtons();
         SetzeFarbe_GruppeWK();
     });
+    connect(SpeedVonWK, &QPushButton::clicked, this, [this] { SpeedVonWKClick(); });
+    connect(SpeedBisWk, &QPushButton::clicked, this, [this] { SpeedBisWkClick(); });
+    for (QPushButton* b : {SpeedVonWK, SpeedBisWk}) ui::verbindeBereichsKnopf(b, this, [this] { UpdateRangeButtons(); });
+    connect(Druckerwechsel, &QPushButton::clicked, this, [this] {
+        if (druckerWechsel && druckerWechsel(this)) Druckername->setText(aktuellerDrucker().printerName());
+    });
+    connect(SchalterHTMLHintergrund, &QPushButton::clicked, this, [this] { ui::waehleFeldfarbe(ShapeHintergrund, this); });
+    connect(SchalterBannerHintergrund, &QPushButton::clicked, this, [this] { ui::waehleFeldfarbe(ShapeBanner, this); });
+    connect(VarudEVAVidozed, &QCheckBox::toggled, this, [this] { VarudEVAVidozedClick(); });
+    connect(HelpBtn, &QPushButton::clicked, this, [this] { HelpBtnClick(); });
     connect(SchalterWKeinzeln, &QPushButton::clicked, this, [this] { SchalterWKeinzelnClick(); });
     connect(Umbrueche, &QPushButton::clicked, this, [this] { UmbruecheClick(); });
     for (QRadioButton* r : {RadioTXT, RadioHTML, RadioCSV})
@@ -327,6 +372,8 @@ void TAusdruckMeldungsliste::FormActivate() {
     }
     Druckername->setText(aktuellerDrucker().printerName().isEmpty() ? QStringLiteral("PDF") : aktuellerDrucker().printerName());
     Kopien->setValue(std::clamp<int>(st.StdKopien, 1, 999));
+    // A collection of print jobs goes to one printer.
+    Druckerwechsel->setEnabled(druckerWechsel && !(auftraege_ && auftraege_->sammeln && auftraege_->sammeln()));
     QStringList wks = m.listeWkFolge;
     if (wks.isEmpty())
         for (int i = 1; i <= m.anzahlWettkaempfe(); ++i) wks << GetEventNumberText(m, i);
@@ -338,6 +385,9 @@ void TAusdruckMeldungsliste::FormActivate() {
     bisWK->setCurrentIndex(bisWK->count() - 1);
     (st.StdZeichensatz == '4' ? RadioASCII437 : st.StdZeichensatz == '8' ? RadioASCII850 : RadioAnsi)->setChecked(true);
     VarudEVAVidozed->setChecked(st.StdWerbebanner);
+    ui::setzeFeldfarbe(ShapeHintergrund, ui::farbeVonText(st.StdHTMLHintergrund));
+    ui::setzeFeldfarbe(ShapeBanner, ui::farbeVonText(st.StdHTMLBannerHintergrund));
+    VarudEVAVidozedClick();
     if (s.LabelMeldungslisteTrennung.contains(QLatin1Char('\t'))) {
         EditTrennung->setText(s.LabelMeldungslisteTrennung.section(QLatin1Char('\t'), 0, 0));
         bool ok = false;
@@ -371,7 +421,8 @@ void TAusdruckMeldungsliste::FormActivate() {
         RadioHTML->setChecked(true);
         if (marke.contains(QStringLiteral("#einzeln#"))) CheckHTMLeinzelneWK->setChecked(true);
         if (marke.contains(QStringLiteral("#verlinkt#"))) CheckVerlinken->setChecked(true);
-        for (QWidget* w : std::initializer_list<QWidget*>{vonWK, bisWK, CheckHTMLeinzelneWK, CheckVerlinken, GruppeDateiArt})
+        for (QWidget* w : std::initializer_list<QWidget*>{vonWK, bisWK, SpeedVonWK, SpeedBisWk, SpinAbschnitt, CheckHTMLeinzelneWK,
+                                                          CheckVerlinken, GruppeDateiArt})
             w->setEnabled(false);
     }
     if (FreiwasserMeldeergebnis) {
@@ -394,8 +445,37 @@ void TAusdruckMeldungsliste::FormActivate() {
     LabelTrennung->setVisible(t);
     SpinTrennung->setVisible(t);
     CheckVerlinken->setVisible(CheckHTMLeinzelneWK->isChecked() && CheckHTMLeinzelneWK->isVisibleTo(this));
+    SetzeSondertexteLage();
+    UpdateRangeButtons();
     SetzeFarbe_GruppeWK();
     Start = false;
+}
+
+void TAusdruckMeldungsliste::SetzeSondertexteLage() {
+    const int abstand = Umbrueche->isVisibleTo(this) ? 0 : (Umbrueche->sizeHint().height() + sonderSpalte_->spacing()) / 2;
+    sondertexteAbstand_->changeSize(0, abstand, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    sonderSpalte_->invalidate();
+}
+
+void TAusdruckMeldungsliste::UpdateRangeButtons() { ui::setzeBereichsKnoepfe(SpeedVonWK, SpeedBisWk, vonWK, bisWK); }
+
+void TAusdruckMeldungsliste::SpeedVonWKClick() { ui::springeVonWk(vonWK, bisWK); }
+
+void TAusdruckMeldungsliste::SpeedBisWkClick() { ui::springeBisWk(vonWK, bisWK); }
+
+void TAusdruckMeldungsliste::SpinAbschnittClick(int schritt) {
+    if (!SpinAbschnitt->isEnabled()) return;
+    ui::abschnittSchritt(SpinAbschnittTag, schritt, meet_->listeAbschnittVon, meet_->listeAbschnittBis, vonWK, bisWK);
+    UpdateRangeButtons();
+}
+
+void TAusdruckMeldungsliste::VarudEVAVidozedClick() {
+    const bool an = VarudEVAVidozed->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelBanner, ShapeBanner, SchalterBannerHintergrund}) w->setVisible(an);
+}
+
+void TAusdruckMeldungsliste::HelpBtnClick() {
+    ShowHelpPage(AusgabeAufDrucker ? QStringLiteral("Ausdruck_Meldungsliste") : QStringLiteral("Export_Meldungsliste"));
 }
 
 void TAusdruckMeldungsliste::DateiArtGeaendert() {
@@ -540,9 +620,9 @@ MlAusgabeOptionen TAusdruckMeldungsliste::optionen() const {
     o.CheckHTMLeinzelneWK = CheckHTMLeinzelneWK->isVisibleTo(this) && CheckHTMLeinzelneWK->isChecked();
     o.CheckVerlinken = CheckVerlinken->isChecked();
     o.CheckFTP = CheckFTP->isChecked();
-    o.hintergrundFarbe = meet_->ctx().standard.StdHTMLHintergrund;
+    o.hintergrundFarbe = FarbText(ui::feldfarbe(ShapeHintergrund));
     o.banner = VarudEVAVidozed->isChecked();
-    o.bannerFarbe = meet_->ctx().standard.StdHTMLBannerHintergrund;
+    o.bannerFarbe = FarbText(ui::feldfarbe(ShapeBanner));
     for (int i = 0; i < vonWK->count(); ++i) o.wkTexte << vonWK->itemText(i);
     return o;
 }

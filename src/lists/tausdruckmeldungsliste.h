@@ -14,12 +14,15 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpacerItem;
 class QSpinBox;
+class QVBoxLayout;
 
 namespace wellar {
 
@@ -50,6 +53,8 @@ public:
     // The event choice of "WK einzeln" / "Seitenumbrüche": flags in and out; false on
     // cancel (default: the dialog "Wettkampf-Auswahl").
     std::function<bool(bool seitenumbrueche, std::vector<bool>& flags)> wkAuswahl;
+    // The printer set-up ("&ändern"); true when a printer was chosen. Unset, the button is off.
+    std::function<bool(QWidget*)> druckerWechsel;
     // The questions of a run (year groups); default: the dialog TAK_Meldungsliste.
     MeldungslistenFragen* fragen = nullptr;
 
@@ -57,6 +62,8 @@ public:
     std::vector<bool> WkWahl;
     QStringList FTPListe;
     bool Start = true;
+    // The section of the quick choice (0 until it is first used).
+    int SpinAbschnittTag = 0;
 
     void FormActivate();
     MlAusgabeOptionen optionen() const;
@@ -72,11 +79,22 @@ public:
     void SchalterWKeinzelnClick();
     void SetzeFarbe_GruppeWK();
     bool CheckWkChecked() const;
+    void SpeedVonWKClick();
+    void SpeedBisWkClick();
+    void SpinAbschnittClick(int schritt);
+    void UpdateRangeButtons();
+    void VarudEVAVidozedClick();
+    void HelpBtnClick();
+    // "Son&dertexte" stands half a button lower while "Seitenumbrüche" is hidden.
+    void SetzeSondertexteLage();
 
     // Controls (object names as the form has them).
     QComboBox *vonWK = nullptr, *bisWK = nullptr;
     QPushButton *SchalterWKeinzeln = nullptr, *Stexte = nullptr, *Umbrueche = nullptr, *SchalterOK = nullptr,
-                *SchalterAbbruch = nullptr;
+                *SchalterAbbruch = nullptr, *HelpBtn = nullptr, *SpeedVonWK = nullptr, *SpeedBisWk = nullptr,
+                *Druckerwechsel = nullptr, *SchalterHTMLHintergrund = nullptr, *SchalterBannerHintergrund = nullptr;
+    QSpinBox* SpinAbschnitt = nullptr;
+    QFrame *ShapeHintergrund = nullptr, *ShapeBanner = nullptr;
     QGroupBox *GruppeWK = nullptr, *GruppeStart = nullptr, *GruppeDateiArt = nullptr, *GruppeDrucker = nullptr,
               *GruppeZeichensatz = nullptr, *GruppeHTML = nullptr, *GruppeOK = nullptr, *GruppeNumerierung = nullptr,
               *GruppeJahrgaenge = nullptr;
@@ -93,7 +111,8 @@ public:
               *CheckAbfragen = nullptr, *CheckAbmeldungenSeparat = nullptr, *SortiertNachStartNummer = nullptr,
               *CheckUhrzeit = nullptr, *CheckFTP = nullptr, *VarudEVAVidozed = nullptr;
     QLineEdit* EditTrennung = nullptr;
-    QLabel *LabelTrennung = nullptr, *LabelHandicap = nullptr, *Druckername = nullptr, *LabelAnonym = nullptr;
+    QLabel *LabelTrennung = nullptr, *LabelHandicap = nullptr, *Druckername = nullptr, *LabelAnonym = nullptr,
+           *LabelBanner = nullptr;
 
 private:
     bool waehleWk(bool seitenumbrueche, std::vector<bool>& flags);
@@ -104,6 +123,8 @@ private:
     Meet* meet_;
     Druckauftraege* auftraege_;
     bool regelnLaufen_ = false;
+    QSpacerItem* sondertexteAbstand_ = nullptr;
+    QVBoxLayout* sonderSpalte_ = nullptr;
 };
 
 } // namespace wellar

@@ -3,6 +3,7 @@
 #include "tausdruckprotokoll.h"
 
 #include "dialoghelfer.h"
+#include "farbfeld.h"
 #include "hinweis.h"
 #include "htmlrahmen.h"
 #include "paths.h"
@@ -11,7 +12,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -32,33 +32,7 @@ T* benannt(T* w, const char* name) {
     return w;
 }
 
-QFrame* farbfeld(QWidget* eltern, const char* name) {
-    auto* f = benannt(new QFrame(eltern), name);
-    f->setFrameShape(QFrame::Box);
-    f->setMinimumSize(40, 18);
-    f->setAutoFillBackground(true);
-    return f;
-}
-
-void setzeFarbe(QFrame* f, const QColor& c) {
-    QPalette p = f->palette();
-    p.setColor(QPalette::Window, c);
-    f->setPalette(p);
-}
-
-QColor farbe(const QFrame* f) { return f->palette().color(QPalette::Window); }
-
-QColor ausText(const QString& text) { return QColor(QStringLiteral("#") + HtmlFarbe(text)); }
-
 } // namespace
-
-QString FarbText(const QColor& c) {
-    return QStringLiteral("$00%1%2%3")
-        .arg(c.blue(), 2, 16, QLatin1Char('0'))
-        .arg(c.green(), 2, 16, QLatin1Char('0'))
-        .arg(c.red(), 2, 16, QLatin1Char('0'))
-        .toUpper();
-}
 
 bool NachschwimmerDateiVorhanden(const Meet& meet) {
     const int n = meet.anzahlWettkaempfe();
@@ -102,11 +76,11 @@ ProtokollExportTeil::ProtokollExportTeil(TAusdruckProtokoll& dialog, Meet& meet,
     GruppeHTML = benannt(new QGroupBox(QStringLiteral(" HT&ML-Optionen "), this), "GruppeHTML");
     auto* lh = new QGridLayout(GruppeHTML);
     CheckFTP = benannt(new QCheckBox(QStringLiteral(" FTP-Upload"), GruppeHTML), "CheckFTP");
-    ShapeHintergrund = farbfeld(GruppeHTML, "ShapeHintergrund");
+    ShapeHintergrund = ui::farbfeld(GruppeHTML, "ShapeHintergrund");
     SchalterHTMLHintergrund = benannt(new QPushButton(QStringLiteral("ändern"), GruppeHTML), "SchalterHTMLHintergrund");
     VarudEVAVidozed = benannt(new QCheckBox(QStringLiteral(" ZUV-Werbebanner"), GruppeHTML), "VarudEVAVidozed");
     LabelBanner = benannt(new QLabel(QStringLiteral("Hintergrundfarbe"), GruppeHTML), "LabelBanner");
-    ShapeBanner = farbfeld(GruppeHTML, "ShapeBanner");
+    ShapeBanner = ui::farbfeld(GruppeHTML, "ShapeBanner");
     SchalterBannerHintergrund = benannt(new QPushButton(QStringLiteral("ändern"), GruppeHTML), "SchalterBannerHintergrund");
     CheckHTMLeinzelneWK = benannt(new QCheckBox(QStringLiteral("  jeden WK in eine eigene Datei"), GruppeHTML), "CheckHTMLeinzelneWK");
     CheckVerlinken = benannt(new QCheckBox(QStringLiteral("  html-Dateien miteinander verlinken"), GruppeHTML), "CheckVerlinken");
@@ -125,10 +99,7 @@ ProtokollExportTeil::ProtokollExportTeil(TAusdruckProtokoll& dialog, Meet& meet,
     connect(RadioTXT, &QRadioButton::toggled, this, [this] { GruppeDateiArtClick(); });
     connect(CheckHTMLeinzelneWK, &QCheckBox::toggled, this, [this] { CheckHTMLeinzelneWKClick(); });
     connect(VarudEVAVidozed, &QCheckBox::toggled, this, [this] { VarudEVAVidozedClick(); });
-    auto waehle = [this](QFrame* f) {
-        const QColor c = QColorDialog::getColor(farbe(f), this);
-        if (c.isValid()) setzeFarbe(f, c);
-    };
+    auto waehle = [this](QFrame* f) { ui::waehleFeldfarbe(f, this); };
     connect(SchalterHTMLHintergrund, &QPushButton::clicked, this, [waehle, this] { waehle(ShapeHintergrund); });
     connect(SchalterBannerHintergrund, &QPushButton::clicked, this, [waehle, this] { waehle(ShapeBanner); });
     speichernDialog = [this](const QString& vorschlag, const QString& filter) {
@@ -186,8 +157,8 @@ void ProtokollExportTeil::aktiviere() {
     RadioTXT->setChecked(true);
     GruppeDateiArtClick();
     VarudEVAVidozed->setChecked(st.StdWerbebanner);
-    setzeFarbe(ShapeHintergrund, ausText(st.StdHTMLHintergrund));
-    setzeFarbe(ShapeBanner, ausText(st.StdHTMLBannerHintergrund));
+    ui::setzeFeldfarbe(ShapeHintergrund, ui::farbeVonText(st.StdHTMLHintergrund));
+    ui::setzeFeldfarbe(ShapeBanner, ui::farbeVonText(st.StdHTMLBannerHintergrund));
     VarudEVAVidozedClick();
     if (s.CheckExportHTML) RadioHTML->setChecked(true);
     GruppeDateiArtClick();
@@ -229,9 +200,9 @@ void ProtokollExportTeil::exportiere(const ProtokollOptionen& o, const Protokoll
 
     ProtokollExportEinstellungen e;
     e.ExportMode = h ? 'H' : RadioASCII437->isChecked() ? '4' : RadioASCII850->isChecked() ? '8' : 'A';
-    e.hintergrund = FarbText(farbe(ShapeHintergrund));
+    e.hintergrund = FarbText(ui::feldfarbe(ShapeHintergrund));
     e.banner = VarudEVAVidozed->isChecked();
-    e.bannerFarbe = FarbText(farbe(ShapeBanner));
+    e.bannerFarbe = FarbText(ui::feldfarbe(ShapeBanner));
     e.CheckHTMLeinzelneWK = einzeln;
     e.CheckVerlinken = einzeln && CheckVerlinken->isChecked();
     e.wkListe = m.listeWkFolge;

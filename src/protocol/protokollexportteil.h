@@ -6,6 +6,8 @@
 #include "protokollexport.h"
 #include "protokolljob.h"
 
+#include "farbfeld.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -68,9 +70,6 @@ private:
     Meet* meet_;
     Druckauftraege* auftraege_;
 };
-
-// "$00BBGGRR" of a colour, as the settings store colours.
-QString FarbText(const QColor& farbe);
 
 // Whether any event still has a swim-off file (MeldungN.): the export is refused then.
 bool NachschwimmerDateiVorhanden(const Meet& meet);

@@ -17,6 +17,7 @@
 #include "texte.h"
 #include "sicherung.h"
 #include "wktitel.h"
+#include "wkbereich.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -449,13 +450,12 @@ void TAusdruckProtokoll::bisWKChange() {
 }
 
 void TAusdruckProtokoll::SpeedVonWkClick() {
-    vonWK->setCurrentIndex(vonWK->currentIndex() != 0 ? 0 : bisWK->currentIndex());
+    ui::springeVonWk(vonWK, bisWK);
     vonWKChange();
 }
 
 void TAusdruckProtokoll::SpeedBisWkClick() {
-    const int letzte = bisWK->count() - 1;
-    bisWK->setCurrentIndex(bisWK->currentIndex() == letzte ? vonWK->currentIndex() : letzte);
+    ui::springeBisWk(vonWK, bisWK);
     bisWKChange();
 }
 
@@ -475,13 +475,8 @@ void TAusdruckProtokoll::SchalterWKeinzelnClick() {
 }
 
 void TAusdruckProtokoll::SpinAbschnittClick(int schritt) {
-    const QStringList& von = meet().listeAbschnittVon;
-    const QStringList& bis = meet().listeAbschnittBis;
-    const int neu = SpinAbschnittTag + schritt;
-    if (neu < 1 || neu > von.size() || neu > bis.size()) return;
-    SpinAbschnittTag = neu;
-    vonWK->setCurrentIndex(std::clamp(von[neu - 1].trimmed().toInt() - 1, 0, vonWK->count() - 1));
-    bisWK->setCurrentIndex(std::clamp(bis[neu - 1].trimmed().toInt() - 1, 0, bisWK->count() - 1));
+    if (!ui::abschnittSchritt(SpinAbschnittTag, schritt, meet().listeAbschnittVon, meet().listeAbschnittBis, vonWK, bisWK))
+        return;
     vonWKChange();
     bisWKChange();
 }

@@ -8,6 +8,7 @@
 #include "scriptedmessages.h"
 #include "testdateien.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -234,4 +235,77 @@ TEST(MeldungslisteHtml, SizeReport) {
 TEST(MeldungslisteText, MoveStartNumberColumn) {
     EXPECT_EQ(MoveStartNumberColumn(QStringLiteral("\t1.\tName\t\t(2000)\tClub\t1:00\t17  ")),
               QStringLiteral("\t1.\t17  \tName\t\t(2000)\tClub\t1:00"));
+}
+
+// Record bounds are ages: 20 to 24 in a meet of 2025 are the years 2001-2005; '8'
+// writes the DOS 850 bytes ("ä" is 0x84).
+TEST(MeldungslisteText, RecordYearsAndCodePage850) {
+    test::ScriptedMessages msgs;
+    Poolmeet p;
+    Meet& m = p.b.meet();
+    QDir().mkpath(p.b.meetFolder() + QStringLiteral("Rekorde"));
+    test::schreibe(p.b.meetFolder() + QStringLiteral("Rekorde/vr.csv"),
+                   "Rekord;Bahn;min. Alter;max. Alter;Disziplin;Geschlecht;Zeit;Handicap\r\n"
+                   "VR;25;20;24;100F;W;1:02,3;\r\n"
+                   "OR;25;0;18;100F;W;1:01,00;\r\n");
+    Pfadsatz slot;
+    slot = QStringLiteral("1   :\\VERAN\\TESTMEET\\Rekorde\\vr.csv");
+    m.rekFilesDatei().write(0, slot);
+    // An event for the years 1990 to 2010, so both records apply.
+    const int wk = p.b.addEvent({.alpha = "5", .aeltester = "1990", .juengster = "2010", .datum = "01.06.2025"});
+    const int e = p.b.addEntry(wk, p.b.addSwimmer(p.club, QStringLiteral("Jäger"), QStringLiteral("Ida"), QStringLiteral("2000"), 'W'),
+                               QStringLiteral(" 1:10,00"));
+    schreibeMeldliste(m, wk, {e});
+    MlAusgabeOptionen o = p.optionen();
+    o.vonWk = o.bisWk = wk;
+    o.CheckRekorde = true;
+    o.prZS = '8';
+    GespeicherteJahrgangsgruppen fragen(m);
+    const QString datei = p.b.dataFolder() + QStringLiteral("MeldList.txt");
+    ASSERT_TRUE(ExportMeldungslisteTXT(m, o, fragen, datei));
+    const QByteArray t = lies(datei);
+    EXPECT_TRUE(t.contains(", 2001-2005:\t 1:02,30")) << t.toPercentEncoding(" \t<>&;:,()/-.").toStdString();
+    EXPECT_TRUE(t.contains(", 2007 u.j.:\t 1:01,00")) << t.toPercentEncoding(" \t<>&;:,()/-.").toStdString();
+    EXPECT_TRUE(t.contains("\tJ\x84ger, Ida\t")) << t.toPercentEncoding(" \t<>&;:,()/-.").toStdString();
+    EXPECT_FALSE(t.contains("J\xc3\xa4ger"));
+    for (const auto& z : msgs.shown) EXPECT_NE(z.art, 'E') << z.text.toStdString();
+}
+
+// HTML of the open-water start list: the legs under their team, SG keys after the club.
+TEST(MeldungslisteHtml, RelayLegsAndSgKeys) {
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    b.freiwasser(true);
+    Meet& m = b.meet();
+    const int club = b.addClub(QStringLiteral("Nord"));
+    b.setClubDetails(club, QStringLiteral("DSV"), QStringLiteral("SG Nord & Süd"));
+    Vereinssatz v = m.vereineDatei().read(club);
+    v.SGSchluessel.set(QStringLiteral("7"));
+    m.vereineDatei().write(club, v);
+    const int wk = b.addEvent({.alpha = "3", .name = " 3x1 km Staffel", .geschlecht = 'X', .staffelteilnehmer = 2});
+    const int team = b.addEntry(wk, b.addSwimmer(club, QStringLiteral("Nord 1"), QString(), QStringLiteral("1980"), '.'),
+                                QStringLiteral("@0100,00"));
+    b.changeEntry(wk, team, [](Meldesatz& s) { s.FreiwasserLaufNr = 1; });
+    b.relayMember(wk, team, 1, b.addSwimmer(club, QStringLiteral("Eins"), QStringLiteral("Ed"), QStringLiteral("2000"), 'M'));
+    b.relayMember(wk, team, 2, b.addSwimmer(club, QStringLiteral("Zwei"), QStringLiteral("Zoë"), QStringLiteral("2001"), 'W'));
+    schreibeMeldliste(m, wk, {team});
+    startnummer(m, wk, team, 1, QStringLiteral("12-1"));
+    startnummer(m, wk, team, 2, QStringLiteral("12-2"));
+    MlAusgabeOptionen o;
+    o.vonWk = o.bisWk = wk;
+    o.FreiwasserMeldeergebnis = true;
+    o.CheckStaffelteilnehmer = true;
+    o.CheckSGSchluessel = true;
+    o.prZS = 'H';
+    GespeicherteJahrgangsgruppen fragen(m);
+    QStringList ftp;
+    const QString datei = b.dataFolder() + QStringLiteral("Me_3.htm");
+    ASSERT_TRUE(ExportMeldungslisteHTML(m, o, fragen, datei, false, ftp));
+    const QByteArray h = lies(datei);
+    EXPECT_TRUE(h.contains("<td id=\"L09T\">SG Nord &amp; S&uuml;d 7</td>")) << h.toStdString();
+    EXPECT_TRUE(h.contains("Eins, Ed")) << h.toStdString();
+    EXPECT_TRUE(h.contains("Zwei, Zo&euml;")) << h.toStdString();
+    EXPECT_TRUE(h.contains("12-2")) << h.toStdString();
+    EXPECT_LT(h.indexOf("Nord 1"), h.indexOf("Eins, Ed"));
+    EXPECT_LT(h.indexOf("Eins, Ed"), h.indexOf("Zwei, Zo"));
 }

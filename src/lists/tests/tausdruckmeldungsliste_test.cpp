@@ -4,12 +4,18 @@
 #include "meldungslistentest.h"
 
 #include "dialoghelfer.h"
+#include "farbfeld.h"
 #include "ftpstart.h"
+#include "print/druckauftrag.h"
 #include "scriptedmessages.h"
 #include "testdateien.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLayout>
+#include <QUrl>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -111,6 +117,8 @@ TEST(TAusdruckMeldungsliste, HomepageModeAndRememberedSeparation) {
     EXPECT_TRUE(d.CheckHTMLeinzelneWK->isChecked());
     EXPECT_TRUE(d.CheckVerlinken->isChecked());
     EXPECT_FALSE(d.vonWK->isEnabled());
+    EXPECT_FALSE(d.SpeedVonWK->isEnabled());
+    EXPECT_FALSE(d.SpinAbschnitt->isEnabled());
     EXPECT_EQ(d.bisWK->currentIndex(), 2);
     EXPECT_EQ(d.EditTrennung->text(), QStringLiteral("--- Reserve ---"));
     EXPECT_EQ(d.SpinTrennung->value(), 7);
@@ -148,4 +156,89 @@ TEST(TAusdruckMeldungsliste, PageMarksToggleBitZeroOnly) {
     const int soll[] = {3, 2, 0, 9};
     for (size_t i = 0; i < wks.size(); ++i)
         EXPECT_EQ(int(b.meet().wkTitelDatei().read(wks[i]).Seitenumbruch), soll[i]) << i;
+}
+
+TEST(TAusdruckMeldungsliste, RangeButtonsSectionsPrinterColoursAndHelp) {
+    test::ScriptedMessages msgs;
+    sitzungsschalter() = Sitzungsschalter{};
+    test::MeetBuilder b;
+    for (int i = 0; i < 5; ++i) b.addEvent({});
+    b.meet().listeAbschnittVon = {QStringLiteral("1"), QStringLiteral("3")};
+    b.meet().listeAbschnittBis = {QStringLiteral("2"), QStringLiteral("5")};
+    Druckauftraege auftraege(b.meet());
+    bool sammeln = false;
+    auftraege.sammeln = [&] { return sammeln; };
+    TAusdruckMeldungsliste d(b.meet(), &auftraege);
+    d.Scalieren();
+    d.FormActivate();
+    // Both ends apart: both buttons raised. "von WK" on the first event makes a one-event range.
+    EXPECT_FALSE(d.SpeedVonWK->isFlat());
+    EXPECT_FALSE(d.SpeedBisWk->isFlat());
+    d.SpeedVonWKClick();
+    EXPECT_EQ(d.vonWK->currentIndex(), 4);
+    EXPECT_TRUE(d.SpeedBisWk->isFlat());  // both on the last event
+    d.SpeedVonWKClick();
+    EXPECT_EQ(d.vonWK->currentIndex(), 0);
+    d.SpeedBisWkClick();  // already the last: goes to the start
+    EXPECT_EQ(d.bisWK->currentIndex(), 0);
+    EXPECT_TRUE(d.SpeedVonWK->isFlat());
+    EXPECT_FALSE(d.SpeedBisWk->isFlat());
+    // Section quick choice: down at 0 does nothing, up to 2, not beyond.
+    d.SpinAbschnitt->stepDown();
+    EXPECT_EQ(d.SpinAbschnittTag, 0);
+    d.SpinAbschnitt->stepUp();
+    EXPECT_EQ(d.vonWK->currentIndex(), 0);
+    EXPECT_EQ(d.bisWK->currentIndex(), 1);
+    d.SpinAbschnitt->stepUp();
+    d.SpinAbschnitt->stepUp();
+    EXPECT_EQ(d.SpinAbschnittTag, 2);
+    EXPECT_EQ(d.vonWK->currentIndex(), 2);
+    EXPECT_EQ(d.bisWK->currentIndex(), 4);
+    d.SpinAbschnitt->stepDown();
+    EXPECT_EQ(d.bisWK->currentIndex(), 1);
+    // The printer button needs the set-up and is off while print jobs are collected.
+    EXPECT_FALSE(d.Druckerwechsel->isEnabled());
+    d.druckerWechsel = [](QWidget*) { return true; };
+    d.FormActivate();
+    EXPECT_TRUE(d.Druckerwechsel->isEnabled());
+    sammeln = true;
+    d.FormActivate();
+    EXPECT_FALSE(d.Druckerwechsel->isEnabled());
+    // Print mode shows "Seitenumbrüche"; "Son&dertexte" stays at the top of its column.
+    d.show();
+    QCoreApplication::processEvents();
+    const int obenDruck = d.Stexte->y();
+    // Colours: the chosen colour goes into the pages; the banner colour shows only with the banner.
+    ui::setzeFarbwaehler([](const QColor&, QWidget*) { return QColor(0x12, 0x34, 0x56); });
+    d.SchalterHTMLHintergrund->click();
+    ui::setzeFarbwaehler({});
+    EXPECT_EQ(d.optionen().hintergrundFarbe, QStringLiteral("$00563412"));
+    d.VarudEVAVidozed->setChecked(false);
+    EXPECT_FALSE(d.ShapeBanner->isVisibleTo(&d));
+    d.VarudEVAVidozed->setChecked(true);
+    EXPECT_TRUE(d.SchalterBannerHintergrund->isVisibleTo(&d));
+    // Help by mode.
+    const QString programm = b.dataFolder() + QStringLiteral("Programm/");
+    for (const char* s : {"Ausdruck_Meldungsliste.htm", "Export_Meldungsliste.htm"}) test::schreibe(programm + "Hilfe/" + s, "<html></html>");
+    b.ctx().programFolder = programm;
+    setzeProgrammKontext(&b.ctx());
+    QStringList seiten;
+    setzeUrlOeffner([&](const QUrl& u) {
+        seiten << QFileInfo(u.toLocalFile()).fileName();
+        return true;
+    });
+    d.HelpBtn->click();
+    d.AusgabeAufDrucker = false;
+    d.FormActivate();
+    d.HelpBtn->click();
+    setzeUrlOeffner({});
+    setzeProgrammKontext(nullptr);
+    EXPECT_EQ(seiten, (QStringList{QStringLiteral("Ausdruck_Meldungsliste.htm"), QStringLiteral("Export_Meldungsliste.htm")}));
+    // Export mode hides "Seitenumbrüche": "Son&dertexte" moves down half a button.
+    QCoreApplication::processEvents();
+    d.layout()->activate();
+    EXPECT_FALSE(d.Umbrueche->isVisibleTo(&d));
+    EXPECT_GT(d.Stexte->y(), obenDruck);
+    d.close();
+    sitzungsschalter() = Sitzungsschalter{};
 }

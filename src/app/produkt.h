@@ -2,12 +2,14 @@
 // title screen and the about box show them.
 #pragma once
 
+#include "dsvkopf.h"
+
 #include <QString>
 
 namespace wellar::produkt {
 
 // Version number built into the program (shown as 5.10.02).
-inline constexpr int kProgrammVersion = 51002;
+inline constexpr int kProgrammVersion = wellar::kProgrammVersion;
 
 // Six digits with points after the second and fourth; a leading zero of the minor
 // and then of the major part is dropped and a blank appended for it:

@@ -24,7 +24,7 @@ QString BuildDsvHeaderLine(int art, const QDateTime& jetzt) {
     switch (art) {
     case 1:
     case 4: return QStringLiteral("(* ") + QString(60, u'-') + QStringLiteral(" *)");
-    case 2: return zeile(QStringLiteral("(*  ZUV-WELLAR").leftJustified(38, u' ') + QStringLiteral("Version ") + FormatVersionText(51002));
+    case 2: return zeile(QStringLiteral("(*  ZUV-WELLAR").leftJustified(38, u' ') + QStringLiteral("Version ") + FormatVersionText(kProgrammVersion));
     case 3: return zeile(QStringLiteral("(*  Wettkampfverwaltung für Schwimmvereine"));
     case 8: return zeile(QStringLiteral("(*  Datei erstellt am:  ") + jetzt.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
     default: return QString();

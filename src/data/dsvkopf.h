@@ -6,6 +6,9 @@
 
 namespace wellar {
 
+// The version number built into the programs (shown as 5.10.02).
+inline constexpr int kProgrammVersion = 51002;
+
 // 51002 -> "5.10.02 ", 5605 -> "5.6.05  " (always eight characters).
 QString FormatVersionText(int version);
 

@@ -85,6 +85,8 @@ QString bahnlaenge(const Meet& meet, int laenge) {
 
 } // namespace
 
+QString ProgrammDatum(const Meet& meet) { return programmDatum(meet); }
+
 QString HtmlFarbe(const QString& farbe) {
     static const QRegularExpression hex(QStringLiteral("^\\$[0-9A-Fa-f]{8}$"));
     const QString h = ColorNameToHex(farbe.trimmed());
@@ -233,7 +235,7 @@ void WriteHtmlMeetInfo(const Meet& meet, ExportDatei& datei) {
     if (t.Zeitnahme < 3)
         datei.schreibeRoh(QStringLiteral(" <td id=\"L11B\"><b>") + T(meet, QString::fromUtf8(kZeitnahme[int(t.Zeitnahme)])) +
                           QStringLiteral("</b></td>"));
-    datei.schreibeRoh(QStringLiteral(" <td colspan=\"2\" id=\"L09T\">Version ") + FormatVersionText(51002) +
+    datei.schreibeRoh(QStringLiteral(" <td colspan=\"2\" id=\"L09T\">Version ") + FormatVersionText(kProgrammVersion) +
                       QStringLiteral("&nbsp;&nbsp;(") + programmDatum(meet) + QStringLiteral(")</td>"));
     datei.schreibeRoh(QStringLiteral("</tr>"));
     datei.schreibeRoh(QStringLiteral("</table>"));

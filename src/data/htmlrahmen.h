@@ -34,6 +34,10 @@ void WriteHtmlMeetInfo(const Meet& meet, ExportDatei& datei);
 // "&nbsp;-&nbsp;" when they differ; ISO form when the settings ask for it.
 QString HtmlVeranstaltungsdatum(const Meet& meet);
 
+// The date of the program file as lists show it after the version ("???" when it
+// cannot be read).
+QString ProgrammDatum(const Meet& meet);
+
 // Characters a link keeps as they are: digits, letters and ! ' ( ) * - . _ ~.
 bool IsUrlSafeChar(unsigned char c);
 // UTF-8 percent-encoding of a link target: "A B" -> "A%20B", "ä" -> "%C3%A4".

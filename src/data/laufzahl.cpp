@@ -12,8 +12,8 @@ QString GetMaxHeatsText(const Meet& meet, int bahnen) {
     const std::vector<Meldesatz> alle = meet.meldungDatei().readAll();
     for (size_t i = 1; i < alle.size(); ++i)
         if (alle[i].Name != 0) ++meldungen;
-    if (meldungen == 0) return QStringLiteral("0 ");
-    bahnen = std::max(1, bahnen);
+    // An event without lanes can hold no heat.
+    if (meldungen == 0 || bahnen < 1) return QStringLiteral("0 ");
     return QStringLiteral("max. %1 ").arg((meldungen + bahnen - 1) / bahnen);
 }
 

@@ -10,7 +10,8 @@ namespace wellar {
 class Meet;
 
 // The most heats the current event can need: its entries with a swimmer or team,
-// divided by its lanes and rounded up, as "max. " + n + " "; "0 " without entries.
+// divided by its lanes and rounded up, as "max. " + n + " "; "0 " without entries
+// or lanes.
 QString GetMaxHeatsText(const Meet& meet);
 // The same with the lanes already known (lanes doubled with double occupancy).
 QString GetMaxHeatsText(const Meet& meet, int bahnen);

@@ -1,0 +1,210 @@
+// The announcer's pages: every list of the announcer screen is drawn with the print
+// kit onto one page image, saved page by page as a picture (ZUV_0001.bmp, …) and
+// paged through by the screen. This file holds what all lists share: the options of
+// one list, the page store (page image and files, or a recording for tests), the
+// state a list builder draws with, and the one runner that draws a list.
+#pragma once
+
+#include "print/druckflaeche.h"
+#include "print/druckkit.h"
+
+#include "meet.h"
+#include "records.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace wellar {
+
+// The options of one announcer list: the screen's fields (set from the set-up
+// dialog before the list is drawn) and, under their control names, the set-up
+// values the builders read. The start list writes the clock fields, MEStart and
+// AnzahlLaeufeUhrzeit back.
+struct AnnouncerOptions {
+    // ---- list ----
+    char Liste = 'M';                      // M, S, E, Z, W (P, U, R, D, T elsewhere)
+    bool FreiwasserMeldeergebnis = false;  // open-water start list drawn by the entry list
+    bool InfoDesk = false;                 // LabelInfoDesk visible
+
+    // ---- fields of the screen ----
+    int PresseVonWkNr = 1;
+    int PresseBisWkNr = 1;
+    bool NumerierungMeldungslisteNormal = true;
+    bool PresseNurJahrgang = true;
+    bool VornameNachVorne = false;
+    bool CupSchluessel = false;
+    bool Handicaps = false;
+    int NotHandicap = 0;
+    bool Pflichtzeiten = false;
+    bool SGSchluessel = false;
+    bool CheckAktive = false;
+    bool CheckMeldungen = false;
+    bool NachOrtSortiert = false;
+    bool NachVerbandSortiert = false;
+    // start list clock
+    bool UhrzeitAusgabe = false;
+    bool UhrzeitWieZuletzt = false;
+    double UhrzeitStd = 0, UhrzeitMin = 0, UhrzeitSek = 0;
+    int InterLauf = 30;
+    int InterWK = 60;
+    ME_Start_Satz MEStart;
+    int AnzahlLaeufeUhrzeit = 0;
+
+    // ---- set-up: entry list ----
+    bool CheckRekordeME = false;
+    bool CheckUhrzeitME = false;
+    bool CheckHandicapTrennungME = false;
+    int GruppeJahrgaenge = 0;              // 0 all, 1 young→old, 2 old→young, 3 stored groups, 4 as the protocol
+    bool CheckAbmeldungenSeparat = false;
+    int SpinHandicapME = 0;
+    int GruppeNummerierung = 0;            // 0 slow→fast, 1 fast→slow
+    bool CheckLaufeinteilung = false;
+    bool RadioMaxMeldungen = true;         // else RadioMeldezeit
+    int SpinPersonenProLauf = 50;
+    std::array<QString, 20> Zeit;          // Zeit01..Zeit20; empty = " 0:00:00,00"
+    bool SortiertNachStartNummer = false;  // visible and checked
+    bool CheckTrennung = false;
+    int SpinTrennung = 1;
+    QString EditTrennung = QStringLiteral("---------------  ab hier: Reserve  ---------------");
+    bool CheckKurzeVereinsnamenME = false;
+    bool CheckStaffelteilnehmerMe = false;
+    bool CheckAltersklasseMe = false;
+    bool CheckHandicapsME = false;
+
+    // ---- set-up: start list, ENM list, entry counts ----
+    bool CheckRekordeST = false;
+    bool CheckStaffelteilnehmer = false;
+    bool CheckAbmeldungenST = false;
+    bool Seitenumbruch = true;             // hidden counts as checked
+    bool LaufAnzahl = false;
+    bool CheckMeldezeiten = true;
+    bool CheckKurzeVereinsnamen = false;
+    bool CheckKurzeVereinsnamenZahl = false;
+    bool CheckLSVKuerzel = false;
+    bool CheckVorlaufBeachten = false;
+    bool CheckAbmeldungen = false;
+    int ComboSGSchluessel = 0;             // 0 none, 1 SG key, 2 nation, 3 association
+};
+
+// Where the pages of a list go. The builders draw through the kit; the store makes
+// its page the kit's surface, clears it and keeps each finished page.
+class AnnouncerPageStore {
+public:
+    virtual ~AnnouncerPageStore() = default;
+
+    // Makes the page the kit's surface in announcer mode with the page scales.
+    virtual void seiteEinrichten(Druckkit& kit) = 0;
+    // White page, black pen, clear brush; the page stays the kit's surface.
+    virtual void ClearAnnouncerPage() = 0;
+    // Keeps the page as the next page of the list and clears it.
+    virtual void SaveAnnouncerPage() = 0;
+    // Forgets (deletes) every page of the list.
+    virtual void LoescheAlteSeiten() = 0;
+    virtual int seitenzahl() const = 0;
+
+    // The page surface, its scales and the neutral drawing state again.
+    void SchriftWiederherstellen(Druckkit& kit);
+
+    // The screen's repaint while a list is drawn (pages appear as they are made).
+    std::function<void()> neuZeichnen;
+};
+
+// The page image and its files: a white picture of 586 × 785 × V/640 pixels at 96
+// dpi (V the view width), saved as the first free ZUV_nnnn.bmp of the program folder.
+class AnnouncerBildSeiten : public AnnouncerPageStore {
+public:
+    AnnouncerBildSeiten(const QString& programmOrdner, int ansichtBreite = 640);
+    ~AnnouncerBildSeiten() override;
+
+    void seiteEinrichten(Druckkit& kit) override;
+    void ClearAnnouncerPage() override;
+    void SaveAnnouncerPage() override;
+    void LoescheAlteSeiten() override;
+    int seitenzahl() const override { return int(dateien_.size()); }
+
+    // DateiListBox1: the page files of the list in drawing order.
+    const QStringList& dateien() const { return dateien_; }
+    const QImage& bild() const { return bild_; }
+    double skalaX() const;
+    double skalaY() const;
+
+private:
+    QString ordner_;
+    int breite_;
+    QImage bild_;
+    std::unique_ptr<BildFlaeche> flaeche_;
+    QStringList dateien_;
+};
+
+// A recording of the pages: each saved page is a page of the recording, positions
+// in page units (x as on paper), so tests read announcer pages like printouts.
+class AnnouncerAufzeichnung : public AnnouncerPageStore {
+public:
+    AnnouncerAufzeichnung();
+    ~AnnouncerAufzeichnung() override;
+
+    void seiteEinrichten(Druckkit& kit) override;
+    void ClearAnnouncerPage() override;
+    void SaveAnnouncerPage() override;
+    void LoescheAlteSeiten() override;
+    int seitenzahl() const override { return gespeichert_; }
+
+    // Pages from 1; page n is the n-th saved page.
+    const Aufzeichnungsflaeche& aufzeichnung() const { return *aufzeichnung_; }
+
+private:
+    class Verschiebung;
+    std::unique_ptr<Aufzeichnungsflaeche> aufzeichnung_;
+    std::unique_ptr<Verschiebung> flaeche_;
+    int gespeichert_ = 0;
+};
+
+// Modal questions of the builders; the screen answers them, tests script them.
+class AnnouncerFragen {
+public:
+    virtual ~AnnouncerFragen() = default;
+    // "Wettkampf ohne Lauf": the number of heats to time, -1 on cancel.
+    virtual int AskHeatCountWithoutHeats(const QString& wkNrAlpha) = 0;
+};
+
+// What a builder draws with.
+struct Ansager {
+    Meet& meet;
+    Druckkit& kit;
+    AnnouncerPageStore& seiten;
+    AnnouncerOptions& opt;
+    AnnouncerFragen* fragen = nullptr;
+    int16_t AnnouncerBreakMark = 3000;
+
+    int16_t& y() { return kit.CurrentLineY; }
+    QString term(const QString& deutsch) const { return kit.term(deutsch); }
+    // The common start of a list: page surface and scales, font, meet title record,
+    // cleared page, y 30, break mark 3000.
+    void beginne();
+    void SaveAnnouncerPage() { seiten.SaveAnnouncerPage(); }
+    void SchriftWiederherstellen() { seiten.SchriftWiederherstellen(kit); }
+    // A text drawn right-aligned, then left alignment again.
+    void rechts(int x, int yy, const QString& text);
+    void mitte(int x, int yy, const QString& text);
+    // A text on an opaque white field (the brush solid white while it is drawn).
+    void rechtsAufWeiss(int x, int yy, const QString& text);
+};
+
+using AnnouncerBuilder = std::function<void(Ansager&)>;
+// The builders by list letter; the lists of later work (P, U, R, D, T) register here.
+std::map<char, AnnouncerBuilder>& announcerBuilders();
+
+// Draws the list of opt.Liste: announcer mode on, the builder, mode off (also after
+// an error), and the page under construction saved as the last page, also when it
+// holds only headings. A letter without builder says that it is not available and
+// draws nothing. Returns the number of pages of the list.
+int ListeSchreiben(Meet& meet, Druckkit& kit, AnnouncerPageStore& seiten, AnnouncerOptions& opt,
+                   AnnouncerFragen* fragen = nullptr);
+
+} // namespace wellar

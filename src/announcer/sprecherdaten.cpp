@@ -1,0 +1,109 @@
+#include "sprecherdaten.h"
+
+#include "begriffe.h"
+#include "texte.h"
+#include "verbandscode.h"
+#include "wertungslabel.h"
+
+#include "lists/teilnehmerdaten.h"
+
+namespace wellar {
+
+SprecherDaten::SprecherDaten(Meet& m) : meet(m) {
+    titel = meet.titelDatei().read(0);
+    englisch = titel.AusdruckInEnglisch;
+    freiwasser = titel.Freiwasser;
+    namen_ = meet.namenDatei().readAll();
+    vereine_ = meet.vereineDatei().readAll();
+    const auto w = meet.wertungDatei();
+    if (w.exists()) konserven_ = w.readAll();
+    leer_.Status = kStatusLeer;
+}
+
+void SprecherDaten::ladeWk(int n) {
+    wkNr = n;
+    meet.AssignEventFiles(n);
+    wk = meet.wkTitelDatei().read(n);
+    meet.puffer().wk = wk;
+    const auto mld = meet.meldungDatei();
+    meldungen = mld.exists() ? mld.readAll() : std::vector<Meldesatz>();
+    leer_ = meldungen.empty() ? Meldesatz() : meldungen[0];
+    leer_.Name = 0;
+    staffeln_.reset();
+}
+
+QString SprecherDaten::term(const QString& deutsch) const { return TranslateTerm(deutsch, englisch); }
+
+const Meldesatz& SprecherDaten::meldung(int nr) const {
+    if (nr < 1 || size_t(nr) >= meldungen.size()) return leer_;
+    return meldungen[size_t(nr)];
+}
+
+const Namensatz& SprecherDaten::name(int nr) const {
+    if (nr < 1 || size_t(nr) >= namen_.size()) return leerName_;
+    return namen_[size_t(nr)];
+}
+
+const Vereinssatz& SprecherDaten::verein(int nr) const {
+    if (nr < 1 || size_t(nr) >= vereine_.size()) return leerVerein_;
+    return vereine_[size_t(nr)];
+}
+
+const Staffelsatz& SprecherDaten::staffel(int nr) {
+    if (!staffeln_) {
+        const auto d = meet.staffelDatei();
+        staffeln_ = d.exists() ? d.readAll() : std::vector<Staffelsatz>();
+    }
+    if (nr < 0 || size_t(nr) >= staffeln_->size())
+        throw MeetIoError(meet.staffelDatei().path(), QStringLiteral("Staffelteilnehmer %1 fehlt").arg(nr));
+    return (*staffeln_)[size_t(nr)];
+}
+
+QString SprecherDaten::klasse(int nr) {
+    if (!schaden_) {
+        const auto d = meet.schadenDatei();
+        schaden_ = d.exists() ? d.readAll() : std::vector<Klassensatz>();
+    }
+    if (nr <= 0 || nr > 75 || size_t(nr) >= schaden_->size()) return QString();
+    return TrimBlanks((*schaden_)[size_t(nr)].text());
+}
+
+int SprecherDaten::handicapArt(int notHandicap) const {
+    const int art = wk.trenneHandicaps > 0 ? int(wk.trenneHandicaps) : notHandicap;
+    return art >= 0 && art <= 16 ? art : 0;
+}
+
+int SprecherDaten::handicapKlasse(const Namensatz& n, int art) const {
+    if (art < 0 || art > 16) return 0;
+    return n.Handicap[size_t(art)];
+}
+
+QString SprecherDaten::klammerText(const Namensatz& n, bool cup, bool handicaps, int notHandicap) {
+    if (!cup && !handicaps) return QString();
+    QString t;
+    if (handicaps) {
+        const int art = handicapArt(notHandicap);
+        if (art > 0 && handicapKlasse(n, art) > 0) t = klasse(handicapKlasse(n, art));
+    }
+    t += QLatin1Char(' ');
+    if (cup)
+        for (int k = 0; k < 5; ++k)
+            if (n.RangCup[size_t(k)]) t += QString::number(k + 1);
+    return t.trimmed();
+}
+
+QString SprecherDaten::vereinsMarke(const Vereinssatz& v, int art) const {
+    if (art <= 0) return QString();
+    if (art == 1) return v.SGSchluessel.text();
+    return GetNationOrAssociation(v.Verband.text(), art == 3);
+}
+
+QString SprecherDaten::altersklasse(const QString& jahrgang) const {
+    return AltersklasseText(jahrgang, wk.Datum.text(), englisch);
+}
+
+QString SprecherDaten::wertungsLabel(const QString& jahrgang) const {
+    return GetScoringLabelForYear(jahrgang, wk, konserven_);
+}
+
+} // namespace wellar

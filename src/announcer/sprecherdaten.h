@@ -1,0 +1,59 @@
+// The meet files an announcer list reads, each once per list: names, clubs, class
+// names, scoring templates, and the entries and relay members of the bound event.
+#pragma once
+
+#include "meet.h"
+
+#include <optional>
+#include <vector>
+
+namespace wellar {
+
+class SprecherDaten {
+public:
+    explicit SprecherDaten(Meet& meet);
+
+    Meet& meet;
+    VeranstaltungTitSatz titel;
+    bool englisch = false;
+    bool freiwasser = false;
+
+    // Binds event n, reads its record (also into the shared buffer) and its entries.
+    void ladeWk(int n);
+    int wkNr = 0;
+    WkTitelSatz wk;
+    std::vector<Meldesatz> meldungen;
+
+    QString term(const QString& deutsch) const;
+
+    // Records beyond their files read as empty ones (no name, club 0).
+    const Meldesatz& meldung(int nr) const;
+    const Namensatz& name(int nr) const;
+    const Vereinssatz& verein(int nr) const;
+    // A relay member record; beyond Staffel. a read error.
+    const Staffelsatz& staffel(int nr);
+    // Trimmed name of a handicap class; empty for class 0, above 75 or beyond Schaden.Kla.
+    QString klasse(int nr);
+    // The handicap kind of the event: its own separation, else the given one.
+    int handicapArt(int notHandicap) const;
+    // The swimmer's class of that kind (0 none).
+    int handicapKlasse(const Namensatz& n, int art) const;
+    // Bracket text after a name: class name, a blank, the set ranking keys; trimmed.
+    QString klammerText(const Namensatz& n, bool cup, bool handicaps, int notHandicap);
+    // Club mark: 1 the SG key, 2 the nation, 3 the association's short name.
+    QString vereinsMarke(const Vereinssatz& v, int art) const;
+    QString altersklasse(const QString& jahrgang) const;
+    QString wertungsLabel(const QString& jahrgang) const;
+
+private:
+    std::vector<Namensatz> namen_;
+    std::vector<Vereinssatz> vereine_;
+    std::optional<std::vector<Klassensatz>> schaden_;
+    std::vector<Wertungskonservensatz> konserven_;
+    std::optional<std::vector<Staffelsatz>> staffeln_;
+    Meldesatz leer_;
+    Namensatz leerName_;
+    Vereinssatz leerVerein_;
+};
+
+} // namespace wellar

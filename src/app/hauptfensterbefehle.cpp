@@ -44,6 +44,7 @@
 #include "veranstaltungsimportbefehle.h"
 #include "laufwerkzeugbefehle.h"
 #include "meldeprogrammbefehle.h"
+#include "archivbefehle.h"
 #include "meet/upgradehinweisdruck.h"
 #include "onlinebefehle.h"
 #include "medaillenbefehle.h"
@@ -341,6 +342,7 @@ void TForm1::registriereEigeneBefehle() {
     registriereKampfgerichtBefehle(*this);
     registriereDruckplanBefehle(*this);
     registriereMedaillenBefehle(*this);
+    registriereArchivBefehle(*this);
 
     // A printout always has somewhere to go: without a CUPS printer the current
     // printer writes PDF files, so print and export commands stay reachable.

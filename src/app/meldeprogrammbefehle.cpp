@@ -7,6 +7,7 @@
 
 #include "export/meldeprogrammdialoge.h"
 #include "export/texportmeldeprogramm.h"
+#include "people/tmeldegelddialog.h"
 #include "rankings/tranglistenschluesseldlg.h"
 
 namespace wellar {
@@ -43,6 +44,7 @@ void registriereMeldeprogrammBefehle(TForm1& f) {
                     const MeldeschlussTexte labels{w.labelMeldeschluss, w.labelMeldeUhrzeit, w.labelAusschreibung, w.labelBesonderes};
                     TExportMeldeprogramm dialog(f.meet(), v, labels, &f);
                     dialog.Scalieren();
+                    dialog.Meldegeld = [](Meet& m, QWidget* e, const QString& t) { return ZeigeMeldegeldDialog(m, e, t); };
                     dialog.exec();
                     if (dialog.labelsGeaendert()) {
                         w.labelMeldeschluss = dialog.labels().Meldeschluss;

@@ -4,6 +4,7 @@
 #include "hauptfenster.h"
 #include "lists/tausdruckteilnehmerliste.h"
 #include "online/temail_an_vereine.h"
+#include "people/tmeldegelddialog.h"
 
 namespace wellar {
 
@@ -24,6 +25,7 @@ void zeigeTeilnehmerliste(TForm1& f, QObject* sender, bool drucker) {
         dialog.Scalieren();
         dialog.setzeBestaetigungVorgewaehlt(bestaetigung);
         dialog.AusgabeAufDrucker = drucker;
+        dialog.meldegeldDialog = [&f](QWidget* eltern) { return ZeigeMeldegeldDialog(f.meet(), eltern, QStringLiteral(" Export ")); };
         dialog.StartFtpUpload = [&f](const QStringList& dateien) { f.StartFtpUpload(dateien, false, false, 0); };
         dialog.mailsVersenden = [&f, &dialog](bool pdf, bool html, const QStringList& vereine) {
             zeigeMailAnVereine(f.meet(), &dialog, pdf, html, vereinsnummernAusListe(vereine));

@@ -1,0 +1,70 @@
+#include "meldegeldwerte.h"
+
+#include "meet.h"
+#include "meldgeld.h"
+
+namespace wellar {
+
+QString MeldegeldKurztitel(const WkTitelSatz& wk) {
+    const QString name = wk.Name.text();
+    const int m = name.indexOf(QStringLiteral(" m "));
+    QString kurz = m < 0 ? QString() : name.left(m).trimmed();
+    if (kurz.isEmpty()) kurz = QStringLiteral("0");
+    static const char stil[] = {'F', 'B', 'R', 'S', 'L', 'X'};
+    const int s = wk.Schwimmstil_DSV;
+    if (s >= 0 && s < 6) kurz += QLatin1Char(stil[s]);
+    return kurz;
+}
+
+QString MeldegeldZeile(const QString& wkNrAlpha, const QString& kurztitel, Geldbetrag betrag) {
+    return QStringLiteral("Wk ") + wkNrAlpha.rightJustified(5, QLatin1Char(' ')) + QLatin1Char('\t') + kurztitel +
+           QLatin1Char('\t') + betrag.text();
+}
+
+QString MeldegeldZeilenBetrag(const QString& zeile) {
+    return zeile.mid(zeile.lastIndexOf(QLatin1Char('\t')) + 1).trimmed();
+}
+
+QString MeldegeldZeileMitBetrag(const QString& zeile, const QString& betrag) {
+    return zeile.left(zeile.lastIndexOf(QLatin1Char('\t')) + 1) + betrag;
+}
+
+MeldegeldListe LiesMeldegeldListe(const Meet& meet) {
+    ErweitereMeldGeld(meet);
+    const auto titel = meet.wkTitelDatei().readAll();
+    const auto geld = meet.meldGeldDatei().readAll();
+    MeldegeldListe l;
+    if (!geld.empty()) l.pauschale = Geldbetrag::ausReal(geld[0].get());
+    for (size_t n = 1; n < titel.size(); ++n) {
+        const Geldbetrag betrag = n < geld.size() ? Geldbetrag::ausReal(geld[n].get()) : Geldbetrag();
+        l.zeilen << MeldegeldZeile(titel[n].WkNrAlpha.text(), MeldegeldKurztitel(titel[n]), betrag);
+        l.staffel.push_back(titel[n].Staffelteilnehmer != 0);
+    }
+    return l;
+}
+
+void SchreibeMeldegeld(const Meet& meet, Geldbetrag pauschale, const std::vector<Geldbetrag>& jeWettkampf) {
+    const auto f = meet.meldGeldDatei();
+    if (!f.exists()) f.create();
+    f.write(0, Real48(pauschale.alsReal()));
+    // Each record in place: other records (more events than lines) stay untouched.
+    for (size_t i = 0; i < jeWettkampf.size(); ++i) f.write(qint64(i + 1), Real48(jeWettkampf[i].alsReal()));
+}
+
+QString MeldegeldZiffern(const QString& betrag, int maxZiffern) {
+    const auto g = Geldbetrag::ausText(betrag);
+    if (!g || g->cent() < 0) return QString();
+    QString z = QString::number(g->cent());
+    while (z.size() < 3) z.prepend(QLatin1Char('0'));
+    return z.size() > maxZiffern ? QString() : z;
+}
+
+QString MeldegeldAusZiffern(const QString& ziffern) {
+    QString z;
+    for (const QChar c : ziffern)
+        if (c.isDigit()) z += c;
+    while (z.size() < 3) z.prepend(QLatin1Char('0'));
+    return z.left(z.size() - 2) + QLatin1Char(',') + z.right(2);
+}
+
+} // namespace wellar

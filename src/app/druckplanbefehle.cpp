@@ -7,6 +7,8 @@
 #include "print/tausdruckstartkarten.h"
 #include "print/tdruckauftragplanen.h"
 #include "print/tstartkartensetup.h"
+#include "print/tausdruckstartnummern.h"
+#include "print/tstartnummerndlg.h"
 #include "rankings/ranglistenschreiber.h"
 #include "rankings/tausdruckmedaillenspiegel.h"
 #include "rankings/tranglistendlg.h"
@@ -14,6 +16,7 @@
 #include "hinweis.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 namespace wellar {
 
@@ -84,6 +87,25 @@ void registriereDruckplanBefehle(TForm1& f) {
     });
     f.registriereBefehl(QStringLiteral("Starterliste1Click"), [&f](QObject*) { startkarten(f, 'L'); });
     startkartenHaken().druckerWechsel = [&f] { f.befehl(QStringLiteral("DruckerAuswahl1Click"), nullptr); };
+    // Start numbers: typed, assigned and deleted under the meet's exclusive lock.
+    f.registriereBefehl(QStringLiteral("Startnummern1Click"), [&f](QObject*) {
+        Befehlsart art;
+        art.sperre = Sperrmodus::Exklusiv;
+        art.fensterAus = true;
+        f.fuehreAus(art, [&f] {
+            TStartnummernDlg d(f.druckauftraege(), &f);
+            d.listendruck = [&f](TStartnummernDlg& s) {
+                TAusdruckStartnummern liste(s, &s);
+                liste.Scalieren();
+                liste.druckerWechsel = [&f] { f.befehl(QStringLiteral("DruckerAuswahl1Click"), nullptr); };
+                liste.EditUeberschrift1->setText(QStringLiteral("Startnummern"));
+                liste.EditUeberschrift2->clear();
+                liste.exec();
+            };
+            d.Scalieren();
+            d.exec();
+        });
+    });
     f.registriereBefehl(QStringLiteral("Druckauftrgeplanen1Click"), [&f](QObject*) {
         bool starten = false;
         int satzNr = 0;

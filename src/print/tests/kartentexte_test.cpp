@@ -5,6 +5,7 @@
 
 #include "gifschreiber.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPrinter>
 #include <QProcess>
@@ -241,7 +242,7 @@ TEST(Kartentexte, StartCardsAsPdfOnEachFormFamily) {
     speichereKalibrierung(kalibrierDatei(programm.path(), Kalibrierart::Startkarten), Kalibrierart::Startkarten,
                           QStringLiteral("PDF"), {0, 0}, k);
 
-    const QString ordner = QDir::currentPath() + QStringLiteral("/startkarten_pdf");
+    const QString ordner = QCoreApplication::applicationDirPath() + QStringLiteral("/startkarten_pdf");
     QDir().mkpath(ordner);
     for (const auto& [index, name] : {std::pair{2, "eigene"}, std::pair{3, "dsv"}, std::pair{7, "dsv_blanko"}, std::pair{6, "dsv2014"}}) {
         Druckauftraege a(b.meet());

@@ -4,6 +4,7 @@
 #include "hauptfenster.h"
 
 #include "export/meldungenexport.h"
+#include "judges/kampfgerichtdateien.h"
 #include "judges/kampfgerichtausgabe.h"
 #include "judges/tbittewarten.h"
 #include "judges/tkampfgerichtdlg.h"
@@ -11,11 +12,14 @@
 #include "judges/tkampfrichterdlg.h"
 #include "judges/tkampfrichterexport.h"
 #include "judges/tkari_qrcode.h"
+#include "people/kampfrichterarchivhaken.h"
 #include "people/tvereindlg.h"
+#include "print/druckkit.h"
 
 #include "ftpstart.h"
 
 #include <QApplication>
+#include <QPointer>
 
 namespace wellar {
 
@@ -71,6 +75,12 @@ void registriereKampfgerichtBefehle(TForm1& f) {
         });
     });
     KampfrichterDialog() = [](Meet& meet, QWidget* eltern, const QString& verein) { zeigeKampfrichter(meet, eltern, verein, QString()); };
+    kampfrichterArchivDialog() = bearbeiteArchivKampfrichter;
+    // The panel's start page follows the last page printed, its section the current
+    // event record of the open meet (the heat overview keeps it on the heat it saves).
+    QPointer<TForm1> fenster(&f);
+    kampfgerichtHaken().LetzteProtokollSeite = [fenster] { return fenster ? int(fenster->druckauftraege().kit().LastPrintedPageNumber) : 0; };
+    kampfgerichtHaken().AktuellerAbschnitt = [fenster] { return fenster ? int(fenster->meet().puffer().wk.Abschnitt) : 0; };
     kampfrichterDlgAufruf() = zeigeKampfrichter;
     kampfrichterBerechnenAufruf() = [](Meet& meet, QWidget* eltern, int N) {
         TKampfrichterBerechnen d(meet, N, eltern);

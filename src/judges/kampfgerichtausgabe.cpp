@@ -14,6 +14,8 @@
 
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace wellar {
 
 namespace {
@@ -101,6 +103,14 @@ private:
     void kastenZu(int T, int unten) {
         k_.PrintHandle()->setzeFuellung(std::nullopt);
         k_.PrintRoundRectangle(150, T, 2250, unten, 50);
+    }
+    // Width of a text in the current font, in page units.
+    int seitenBreite(const QString& t) {
+        return k_.PrintScaleX > 0 ? int(std::lround(k_.PrintHandle()->textBreite(t) / k_.PrintScaleX)) : 0;
+    }
+    // Height of a character cell of the current font, in page units.
+    int zellenHoehe() {
+        return k_.PrintScaleY > 0 ? int(std::lround(k_.PrintHandle()->schrift().hoehe / k_.PrintScaleY)) : 45;
     }
     void fuellung(const QColor& c, int x1, int y1, int x2, int y2) {
         Druckflaeche* f = k_.PrintHandle();
@@ -194,12 +204,20 @@ bool PanelDruck::drucke(const QString& titel, const QList<int>& markiert, int ko
                 if (o_.vereinsPlatzhalter) k_.PrintTextFitted(1590, y(), 2200, QString(65, u'.'));
             } else {
                 const bool mark = z.verein > 0 && markiert.contains(z.verein);
-                if (mark) fuellung(gelb, 880, y(), 2220, y() + 45);
+                // The band of a marked club: the cells of 43 blanks from x 880 and of 86
+                // blanks ending at x 2220, in the current font.
+                if (mark) {
+                    fuellung(gelb, 880, y(), 880 + seitenBreite(QString(43, u' ')), y() + zellenHoehe());
+                    fuellung(gelb, 2220 - seitenBreite(QString(86, u' ')), y(), 2220, y() + zellenHoehe());
+                }
                 k_.PrintTextFitted(900, y(), 1500, z.J);
                 if (!z.C.isEmpty()) k_.PrintTextFitted(1590, y(), 2200, z.C);
                 if (!z.K.isEmpty()) {
+                    // The key stands on its own cell: yellow in the band, white otherwise.
+                    const QString k = u' ' + (o_.sgSchluessel ? z.K.left(4) : z.K);
+                    fuellung(mark ? gelb : QColor(Qt::white), 2200 - seitenBreite(k), y(), 2200, y() + zellenHoehe());
                     k_.SetTextAlign(Textausrichtung::Rechts);
-                    k_.PrintText(2200, y(), u' ' + (o_.sgSchluessel ? z.K.left(4) : z.K));
+                    k_.PrintText(2200, y(), k);
                     k_.SetTextAlign(Textausrichtung::Links);
                 }
             }

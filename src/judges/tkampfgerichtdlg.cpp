@@ -1,6 +1,7 @@
 #include "tkampfgerichtdlg.h"
 
 #include "kampfrichterqr.h"
+#include "tkari_schnelleingabe.h"
 
 #include "people/tbestimmefamilienname.h"
 #include "people/tcsvdatenfreiwasser.h"
@@ -333,13 +334,17 @@ void TKampfgerichtDlg::Aufbau() {
     SchalterSpeichern->setObjectName(QStringLiteral("SchalterSpeichern"));
     SchalterAbbruch = new QPushButton(QStringLiteral("&Ende"), this);
     SchalterAbbruch->setObjectName(QStringLiteral("SchalterAbbruch"));
+    HelpBtn = new QPushButton(QStringLiteral("&Hilfe"), this);
+    HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
     seitlich->addWidget(SchalterSpeichern);
     seitlich->addWidget(SchalterAbbruch);
+    seitlich->addWidget(HelpBtn);
     haupt->addLayout(seitlich);
 
     connect(SpinAbschnitt, &QSpinBox::valueChanged, this, [this] { SpinAbschnittChange(false); });
     connect(SchalterSpeichern, &QPushButton::clicked, this, [this] { SpinAbschnittChange(true); });
     connect(SchalterAbbruch, &QPushButton::clicked, this, &TKampfgerichtDlg::SchalterAbbruchClick);
+    connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpPage(QStringLiteral("Kampfgericht")); });
     connect(SchalterZeileEinfuegen, &QPushButton::clicked, this, &TKampfgerichtDlg::SchalterZeileEinfuegenClick);
     connect(SchalterZeileLoeschen, &QPushButton::clicked, this, &TKampfgerichtDlg::SchalterZeileLoeschenClick);
     connect(SchalterLoeschen, &QToolButton::clicked, this, &TKampfgerichtDlg::SchalterLoeschenClick);
@@ -901,37 +906,7 @@ QString TKampfgerichtDlg::familienname(const QString& name) {
     return d.Familienname;
 }
 
-QString TKampfgerichtDlg::vereinWaehlen(const QString& gemeldet) {
-    QDialog d(this);
-    d.setWindowTitle(QStringLiteral("Abgleich des Vereinsnamens"));
-    d.setWindowFlags(d.windowFlags() & ~Qt::WindowCloseButtonHint);
-    auto* v = new QVBoxLayout(&d);
-    v->addWidget(new QLabel(QStringLiteral("gemeldeter Verein:")));
-    auto* l = new QLabel(gemeldet, &d);
-    l->setObjectName(QStringLiteral("Label_csvVerein"));
-    l->setWordWrap(true);
-    v->addWidget(l);
-    v->addWidget(new QLabel(QStringLiteral("Verein:")));
-    auto* liste = new QComboBox(&d);
-    liste->setObjectName(QStringLiteral("Vereinsliste"));
-    QStringList eintraege;
-    const auto alle = meet_.vereineDatei().readAll();
-    for (size_t i = 1; i < alle.size(); ++i)
-        if (!alle[i].Archiv.text().startsWith(QStringLiteral("........"))) eintraege << schnelleingabeEintrag(alle[i]);
-    eintraege.sort(Qt::CaseInsensitive);
-    liste->addItem(kOhneVerein);
-    liste->addItems(eintraege);
-    liste->setCurrentIndex(-1);
-    v->addWidget(liste);
-    auto* ok = new QPushButton(QStringLiteral("&OK"), &d);
-    ok->setObjectName(QStringLiteral("SchalterOK"));
-    v->addWidget(ok);
-    connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
-    // Only OK leaves the dialog.
-    while (d.exec() != QDialog::Accepted) {
-    }
-    return liste->currentText();
-}
+QString TKampfgerichtDlg::vereinWaehlen(const QString& gemeldet) { return vereinAbgleichen(meet_, this, gemeldet); }
 
 void TKampfgerichtDlg::csvLadenClick() {
     if (ZeigeMeldung(QStringLiteral("Ein bereits bestehendes Kampfgericht wird gelöscht\nund durch das zu importierende "
@@ -967,20 +942,20 @@ void TKampfgerichtDlg::csvLadenClick() {
 }
 
 void TKampfgerichtDlg::csvSpeichernClick() {
-    QDialog d(this);
-    d.setWindowTitle(QStringLiteral("Abfrage"));
-    auto* v = new QVBoxLayout(&d);
-    v->addWidget(new QLabel(QStringLiteral("Bitte wählen Sie die passenden Optionen:")));
-    auto* c1 = new QCheckBox(QStringLiteral(" Bahn-Nr. separat"), &d);
-    auto* c2 = new QCheckBox(QStringLiteral(" Vorname separat"), &d);
-    auto* c4 = new QCheckBox(QStringLiteral(" als xlsx-Datei"), &d);
-    for (auto* c : {c1, c2, c4}) v->addWidget(c);
-    auto* ok = new QPushButton(QStringLiteral("OK"), &d);
-    v->addWidget(ok);
-    connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
-    d.exec();
-    CsvExportOptionen o{c1->isChecked(), c2->isChecked()};
-    const bool xlsx = c4->isChecked();
+    CsvExportOptionen o;
+    bool xlsx = false;
+    {
+        TAbfrage_Optionen d(this);
+        d.Scalieren();
+        d.CheckBox1->setText(QStringLiteral(" Bahn-Nr. separat"));
+        d.CheckBox2->setText(QStringLiteral(" Vorname separat"));
+        d.CheckBox4->setText(QStringLiteral(" als xlsx-Datei"));
+        for (QCheckBox* c : {d.CheckBox1, d.CheckBox2, d.CheckBox4}) c->setVisible(true);
+        if (exportOptionen) exportOptionen(d);
+        else d.exec();
+        o = CsvExportOptionen{d.CheckBox1->isChecked(), d.CheckBox2->isChecked()};
+        xlsx = d.CheckBox4->isChecked();
+    }
     const int s = SpinAbschnitt->value();
     const QString name = QStringLiteral("Kari-%1.%2").arg(s).arg(xlsx ? QStringLiteral("xlsx") : QStringLiteral("csv"));
     const QString datei = speichernDialog(QStringLiteral("Kampfgericht exportieren"), joinPath(sitzungsschalter().exportOrdner + u'/', name),

@@ -8,6 +8,8 @@
 #include "kampfgerichtcsv.h"
 #include "kampfgerichtmodell.h"
 
+#include "tabfrage_optionen.h"
+
 #include <QDialog>
 
 #include <functional>
@@ -57,6 +59,8 @@ public:
     std::function<QString(const QString&, const QString&, const QString&)> oeffnenDialog;
     // The column dialog of the CSV import; false when cancelled.
     std::function<bool(const QString& datei, KariCsvSpalten& s)> spaltenDialog;
+    // Answers the export's option question in place of the user (tests); empty: shown.
+    std::function<void(TAbfrage_Optionen&)> exportOptionen;
 
     void Aufbau();
     void Scalieren();
@@ -106,7 +110,7 @@ public:
     QPlainTextEdit* MemoMehrfach = nullptr;
     QGroupBox* GruppeVereinsname = nullptr;
     QRadioButton *Radio_QRbeibehalten = nullptr, *Radio_QRersetzen = nullptr;
-    QPushButton *SchalterSpeichern = nullptr, *SchalterAbbruch = nullptr;
+    QPushButton *SchalterSpeichern = nullptr, *SchalterAbbruch = nullptr, *HelpBtn = nullptr;
     std::vector<QComboBox*> ComboPos, ComboVerein, ComboName;
     std::vector<QToolButton*> DeleteVerein;
 

@@ -1,5 +1,7 @@
 #include "tkampfrichterexport.h"
 
+#include "dialoghelfer.h"
+
 #include "export/meldungenrtf.h"
 
 #include <QGroupBox>
@@ -36,8 +38,12 @@ TKampfrichterExport::TKampfrichterExport(Meet& meet, QWidget* parent) : QDialog(
     auto* h = new QHBoxLayout(GruppeOK);
     auto* ok = new QPushButton(QStringLiteral("&OK"), GruppeOK);
     auto* ab = new QPushButton(QStringLiteral("&Abbruch"), GruppeOK);
+    auto* hilfe = new QPushButton(QStringLiteral("&Hilfe"), GruppeOK);
+    hilfe->setObjectName(QStringLiteral("HelpBtn"));
     h->addWidget(ok);
     h->addWidget(ab);
+    h->addWidget(hilfe);
+    connect(hilfe, &QPushButton::clicked, this, [] { ShowHelpPage(QStringLiteral("Kampfrichter_melden")); });
     v->addWidget(GruppeOK);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(ab, &QPushButton::clicked, this, &QDialog::reject);

@@ -3,11 +3,14 @@
 #include "print/druckauftrag.h"
 #include "print/druckflaeche.h"
 #include "print/druckkit.h"
+#include "print/kalibrierdruck.h"
+#include "print/tstartkartensetup.h"
 
 #include "context.h"
 #include "dialoghelfer.h"
 #include "fields.h"
 #include "hinweis.h"
+#include "kalibrierung.h"
 #include "paths.h"
 #include "texte.h"
 
@@ -34,19 +37,12 @@ QrKalibrierung& qrKalibrierung() {
     return k;
 }
 
-bool sucheMedaillenKalibrierung(const QString& programmOrdner, const QString& drucker, int& horizontal, int& vertikal) {
-    QFile f(resolvePath(joinPath(programmOrdner + u'/', QStringLiteral("VERAN/MEDAILLE.INI"))));
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray b = f.readAll();
-    const QString gesucht = TrimBlanks(drucker).left(50);
-    for (qsizetype o = 0; o + 57 <= b.size(); o += 57) {
-        const int len = std::min(50, int(uchar(b[o + 2])));
-        if (TrimBlanks(fromCp1252(b.constData() + o + 3, len)) != gesucht) continue;
-        horizontal = int16_t(uchar(b[o + 53]) | (uchar(b[o + 54]) << 8));
-        vertikal = int16_t(uchar(b[o + 55]) | (uchar(b[o + 56]) << 8));
-        return true;
-    }
-    return false;
+bool sucheQrKalibrierung(const QString& programmOrdner, const QString& drucker, int& horizontal, int& vertikal) {
+    const KalibrierEintrag k = findeKalibrierung(programmOrdner, Kalibrierart::QrEtiketten, drucker);
+    if (!k.gefunden()) return false;
+    horizontal = k.horizontal();
+    vertikal = k.vertikal();
+    return true;
 }
 
 bool druckeQrEtiketten(Druckauftraege& auftraege, const QList<QrZeile>& zeilen, int startNr, bool seitenwechsel, int horizontal,
@@ -140,10 +136,7 @@ TKari_QRCode::TKari_QRCode(Druckauftraege* druck, QWidget* parent) : QDialog(par
     connect(speichern, &QPushButton::clicked, this, &TKari_QRCode::SchalterSpeichernClick);
     connect(sortieren, &QPushButton::clicked, this, &TKari_QRCode::SchalterSortierenClick);
     connect(ausdruck, &QPushButton::clicked, this, &TKari_QRCode::SchalterAusdruckClick);
-    connect(kalibrieren, &QPushButton::clicked, this, [this] {
-        if (qrKalibrierung().kalibrieren) qrKalibrierung().kalibrieren(this);
-        else zeigeHinweis(kNochNichtVerfuegbar);
-    });
+    connect(kalibrieren, &QPushButton::clicked, this, &TKari_QRCode::Schalter_kalibrierenClick);
     connect(einfuegen, &QPushButton::clicked, this, [this] {
         QList<QrZeile> z = zeilen();
         z.insert(std::clamp(zeile_ + 1, 0, int(z.size())), leereQrZeile());
@@ -261,24 +254,41 @@ void TKari_QRCode::SchalterAusdruckClick() {
         return;
     }
     if (!druck_) return;
-    const QString drucker = aktuellerDrucker().printerName();
+    const QString drucker = kalibrierDruckername();
     int h = 0, v = 0;
     auto suche = [&] {
         if (qrKalibrierung().suche) return qrKalibrierung().suche(drucker, h, v);
         const ProgramContext* ctx = programmKontext();
-        return ctx && sucheMedaillenKalibrierung(ctx->programFolder, drucker, h, v);
+        return ctx && sucheQrKalibrierung(ctx->programFolder, drucker, h, v);
     };
+    // No record for the printer: calibrate first; a cancel prints nothing. A dialog
+    // that reports OK without storing a record is not asked without end.
+    int runde = 0;
     while (!suche()) {
-        // No record for the printer: calibrate first; a cancel prints nothing.
-        if (!qrKalibrierung().kalibrieren) {
-            zeigeHinweis(QStringLiteral("Für diesen Drucker liegt keine Kalibrierung der Medaillen-Etiketten vor.\n\n") + kNochNichtVerfuegbar);
+        if (runde++ == 3) {
+            zeigeFehler(QStringLiteral("Die Kalibrierung des Druckers\n%1\nwurde nicht gefunden !").arg(drucker));
             return;
         }
-        if (!qrKalibrierung().kalibrieren(this)) return;
+        if (!kalibriere(drucker)) return;
     }
     setEnabled(false);
     druckeQrEtiketten(*druck_, z, Spin_Start_Nr->value(), CheckSeitenwechsel->isChecked(), h, v);
     setEnabled(true);
+}
+
+void TKari_QRCode::Schalter_kalibrierenClick() { kalibriere(kalibrierDruckername()); }
+
+bool TKari_QRCode::kalibriere(const QString& drucker) {
+    if (qrKalibrierung().kalibrieren) return qrKalibrierung().kalibrieren(this, drucker);
+    const ProgramContext* ctx = programmKontext();
+    if (!druck_ || !ctx) {
+        zeigeHinweis(kNochNichtVerfuegbar);
+        return false;
+    }
+    TStartkartenSetup d(*druck_, ctx->programFolder, Kalibrierart::QrEtiketten, this);
+    d.drucker = drucker;
+    d.Scalieren();
+    return d.exec() == QDialog::Accepted;
 }
 
 } // namespace wellar

@@ -17,16 +17,18 @@ namespace wellar {
 
 class Druckauftraege;
 
-// The printer calibration that the labels share with the medal labels.
+// The printer calibration of the QR labels (the medal labels' file). Empty members
+// use the shared calibration: the lookup by printer name and the calibration dialog
+// in its QR kind; tests replace them.
 struct QrKalibrierung {
     // Offsets in millimetres of the printer's record; false when it has none.
     std::function<bool(const QString& drucker, int& horizontal, int& vertikal)> suche;
-    // The calibration dialog of the medal labels; true when it closed with OK.
-    std::function<bool(QWidget* eltern)> kalibrieren;
+    // The calibration dialog for the printer; true when it closed with OK.
+    std::function<bool(QWidget* eltern, const QString& drucker)> kalibrieren;
 };
 QrKalibrierung& qrKalibrierung();
-// The default lookup: the first record of VERAN/MEDAILLE.INI naming the printer.
-bool sucheMedaillenKalibrierung(const QString& programmOrdner, const QString& drucker, int& horizontal, int& vertikal);
+// The shared lookup: the printer's record of the QR labels' calibration file.
+bool sucheQrKalibrierung(const QString& programmOrdner, const QString& drucker, int& horizontal, int& vertikal);
 
 // Prints one label per row from label `startNr` on; with `seitenwechsel` a new club
 // starts a new page. False when the job could not start or was cancelled.
@@ -44,6 +46,7 @@ public:
     void SchalterDateiClick();
     void SchalterSpeichernClick();
     void SchalterSortierenClick();
+    void Schalter_kalibrierenClick();
 
     std::function<QString(const QString&, const QString&, const QString&)> speichernDialog, oeffnenDialog;
 
@@ -55,6 +58,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    bool kalibriere(const QString& drucker);
     Druckauftraege* druck_;
     int zeile_ = -1, spalte_ = -1;
     bool fuellt_ = false;

@@ -157,5 +157,46 @@ TEST(KampfgerichtAusgabe, AusdruckProVerein) {
     EXPECT_EQ(titel, (QStringList{QStringLiteral("Kampfgericht_VA_1"), QStringLiteral("Kampfgericht_VA_1")}));
 }
 
+TEST(KampfgerichtAusgabe, MarkierungsbandUndSchluesselfeld) {
+    ScriptedMessages msgs;
+    AusgabeMeet m;
+    Aufzeichnungsflaeche flaeche;
+    Druckauftraege auftraege(m.b.meet());
+    auftraege.kit().nachrichten = [] {};
+    auftraege.flaecheErzeugen = [&](const QString&) { return std::make_unique<Weiterleitung>(flaeche); };
+    KampfgerichtAusgabeOptionen o;
+    o.sgSchluessel = true;
+    const KampfgerichtInhalt in = sammleKampfgericht(m.b.meet(), 1, o);
+    ASSERT_TRUE(AusdruckKampfgericht(auftraege, in, o, {{m.nord, true}}, false));
+    const QColor gelb(0xFF, 0xFF, 0x00);
+    std::vector<Aufzeichnungselement> baender, schluessel;
+    for (const auto& e : flaeche.elemente())
+        if (e.art == Aufzeichnungselement::Art::Rechteck && e.fuellung == gelb) (e.x2 == 2200 ? schluessel : baender).push_back(e);
+    // One band in two cells per marked line: 43 blanks from 880, 86 blanks up to 2220,
+    // together covering the judge and club columns.
+    ASSERT_EQ(baender.size(), 2u);
+    EXPECT_EQ(baender[0].x, 880);
+    EXPECT_GT(baender[0].x2, 1300);
+    EXPECT_EQ(baender[1].x2, 2220);
+    EXPECT_LT(baender[1].x, baender[0].x2);
+    EXPECT_EQ(baender[0].y, baender[1].y);
+    EXPECT_NEAR(baender[0].y2 - baender[0].y, 45, 1);
+    // The marked club's key " SG1" stands on a yellow cell of its own width.
+    ASSERT_EQ(schluessel.size(), 1u);
+    EXPECT_GT(schluessel[0].x, 2050);
+    // Without marking no band, and the key cell is white.
+    Aufzeichnungsflaeche ohne;
+    auftraege.flaecheErzeugen = [&](const QString&) { return std::make_unique<Weiterleitung>(ohne); };
+    ASSERT_TRUE(AusdruckKampfgericht(auftraege, in, o, {}, false));
+    int gelbe = 0, weisse = 0;
+    for (const auto& e : ohne.elemente()) {
+        if (e.art != Aufzeichnungselement::Art::Rechteck || !e.fuellung) continue;
+        gelbe += *e.fuellung == gelb;
+        weisse += *e.fuellung == QColor(Qt::white) && e.x2 == 2200;
+    }
+    EXPECT_EQ(gelbe, 0);
+    EXPECT_EQ(weisse, 1);
+}
+
 } // namespace
 } // namespace wellar::test

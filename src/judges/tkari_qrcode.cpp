@@ -15,6 +15,7 @@
 #include "texte.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,7 +24,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QGroupBox>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -31,6 +35,11 @@
 #include <cmath>
 
 namespace wellar {
+
+namespace {
+// Printouts to a PDF file are calibrated under this name.
+const QString kPdfDruckerName = QStringLiteral("PDF");
+} // namespace
 
 QrKalibrierung& qrKalibrierung() {
     static QrKalibrierung k;
@@ -125,8 +134,32 @@ TKari_QRCode::TKari_QRCode(Druckauftraege* druck, QWidget* parent) : QDialog(par
     et->addWidget(CheckSeitenwechsel);
     et->addWidget(new QLabel(QStringLiteral("Start mit\nEtikett Nr.")));
     et->addWidget(Spin_Start_Nr);
+    auto* druckerGruppe = new QGroupBox(QStringLiteral(" Drucker "), this);
+    auto* dg = new QHBoxLayout(druckerGruppe);
+    ComboBoxDrucker = new QComboBox(druckerGruppe);
+    ComboBoxDrucker->setObjectName(QStringLiteral("ComboBoxDrucker"));
+    SchalterDrucker = new QPushButton(QStringLiteral("Setup"), druckerGruppe);
+    SchalterDrucker->setObjectName(QStringLiteral("SchalterDrucker"));
+    Kopien = new QSpinBox(druckerGruppe);
+    Kopien->setObjectName(QStringLiteral("Kopien"));
+    Kopien->setRange(1, 999);
+    Kopien->setEnabled(false);  // one label sheet per run
+    Label12 = new QLabel(this);
+    Label12->setObjectName(QStringLiteral("Label12"));
+    Label12->hide();
+    dg->addWidget(ComboBoxDrucker, 1);
+    dg->addWidget(SchalterDrucker);
+    dg->addWidget(new QLabel(QStringLiteral("Kopien"), druckerGruppe));
+    dg->addWidget(Kopien);
+    g->addWidget(druckerGruppe, 4, 0, 1, 6);
+    connect(ComboBoxDrucker, &QComboBox::activated, this, &TKari_QRCode::ComboBoxDruckerChange);
+    connect(SchalterDrucker, &QPushButton::clicked, this, &TKari_QRCode::SchalterDruckerClick);
+    auto* hilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
+    hilfe->setObjectName(QStringLiteral("HelpBtn"));
     et->addWidget(kalibrieren);
     et->addWidget(ende);
+    et->addWidget(hilfe);
+    connect(hilfe, &QPushButton::clicked, this, [] { ShowHelpPage(QStringLiteral("Kampfrichter_QRCodes")); });
     g->addLayout(et, 2, 0, 1, 6);
     g->addWidget(new QLabel(QStringLiteral("Wechsel \"ja / nein\" auch mit Rechtsklick ")), 3, 0, 1, 6);
     setzeZeilen({leereQrZeile()});
@@ -254,7 +287,7 @@ void TKari_QRCode::SchalterAusdruckClick() {
         return;
     }
     if (!druck_) return;
-    const QString drucker = kalibrierDruckername();
+    const QString drucker = gewaehlterDrucker();
     int h = 0, v = 0;
     auto suche = [&] {
         if (qrKalibrierung().suche) return qrKalibrierung().suche(drucker, h, v);
@@ -276,7 +309,51 @@ void TKari_QRCode::SchalterAusdruckClick() {
     setEnabled(true);
 }
 
-void TKari_QRCode::Schalter_kalibrierenClick() { kalibriere(kalibrierDruckername()); }
+void TKari_QRCode::Schalter_kalibrierenClick() { kalibriere(gewaehlterDrucker()); }
+
+void TKari_QRCode::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!aktiviert_) FormActivate();
+}
+
+void TKari_QRCode::FormActivate() {
+    aktiviert_ = true;
+    ComboBoxDrucker->clear();
+    QStringList drucker = QPrinterInfo::availablePrinterNames();
+    drucker.sort(Qt::CaseInsensitive);
+    drucker << kPdfDruckerName;
+    ComboBoxDrucker->addItems(drucker);
+    Kopien->setValue(1);
+    SetzeDrucker();
+}
+
+void TKari_QRCode::SetzeDrucker() {
+    const QString name = kalibrierDruckername();
+    const int i = ComboBoxDrucker->findText(name);
+    if (i >= 0) ComboBoxDrucker->setCurrentIndex(i);
+    Label12->setText(name);
+}
+
+void TKari_QRCode::ComboBoxDruckerChange() {
+    QPrinter& p = aktuellerDrucker();
+    if (ComboBoxDrucker->currentText() == kPdfDruckerName) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+    } else {
+        p.setOutputFormat(QPrinter::NativeFormat);
+        p.setPrinterName(ComboBoxDrucker->currentText());
+    }
+    Label12->setText(kalibrierDruckername());
+}
+
+void TKari_QRCode::SchalterDruckerClick() {
+    QPrintDialog d(&aktuellerDrucker(), this);
+    if (d.exec() == QDialog::Accepted) SetzeDrucker();
+}
+
+QString TKari_QRCode::gewaehlterDrucker() const {
+    const QString t = TrimBlanks(ComboBoxDrucker->currentText());
+    return t.isEmpty() ? kalibrierDruckername() : t;
+}
 
 bool TKari_QRCode::kalibriere(const QString& drucker) {
     if (qrKalibrierung().kalibrieren) return qrKalibrierung().kalibrieren(this, drucker);

@@ -10,6 +10,9 @@
 #include <functional>
 
 class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
 class QSpinBox;
 class QTableWidget;
 
@@ -47,21 +50,33 @@ public:
     void SchalterSpeichernClick();
     void SchalterSortierenClick();
     void Schalter_kalibrierenClick();
+    void FormActivate();
+    void SetzeDrucker();
+    void ComboBoxDruckerChange();
+    void SchalterDruckerClick();
 
     std::function<QString(const QString&, const QString&, const QString&)> speichernDialog, oeffnenDialog;
 
     QTableWidget* StringGrid1 = nullptr;
     QCheckBox* CheckSeitenwechsel = nullptr;
     QSpinBox* Spin_Start_Nr = nullptr;
+    QComboBox* ComboBoxDrucker = nullptr;
+    QPushButton* SchalterDrucker = nullptr;
+    QSpinBox* Kopien = nullptr;
+    QLabel* Label12 = nullptr;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     bool kalibriere(const QString& drucker);
+    // The printer the labels are calibrated and printed for.
+    QString gewaehlterDrucker() const;
     Druckauftraege* druck_;
     int zeile_ = -1, spalte_ = -1;
     bool fuellt_ = false;
+    bool aktiviert_ = false;
 };
 
 } // namespace wellar

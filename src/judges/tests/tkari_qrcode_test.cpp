@@ -11,6 +11,7 @@
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 
+#include <QComboBox>
 #include <QPrinter>
 
 #include <gtest/gtest.h>
@@ -65,6 +66,11 @@ TEST(TKari_QRCode, OhneKalibrierungErstKalibrierenDannDrucken) {
         return true;
     };
     TKari_QRCode d(&e.auftraege, nullptr);
+    d.show();
+    // The printer list ends with the PDF output, which is the current printer here.
+    ASSERT_GT(d.ComboBoxDrucker->count(), 0);
+    EXPECT_EQ(d.ComboBoxDrucker->itemText(d.ComboBoxDrucker->count() - 1), QStringLiteral("PDF"));
+    EXPECT_EQ(d.ComboBoxDrucker->currentText(), QStringLiteral("PDF"));
     d.setzeZeilen(e.zeilen());
     d.SchalterAusdruckClick();
     EXPECT_EQ(gefragt, QStringList{QStringLiteral("PDF")});

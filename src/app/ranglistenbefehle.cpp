@@ -71,6 +71,7 @@ bool zeigeDialog(TForm1& f, Modus m) {
 
 void registriereRanglistenBefehle(TForm1& f) {
     ranglistenSchreiber().ftpUpload = [&f](const QStringList& dateien) { f.StartFtpUpload(dateien, false, false, 0); };
+    ranglistenSchreiber().storeCeremonyPlaces = [&f](const SiegerehrungEintrag& e) { StoreCeremonyPlaces(f.meet(), e); };
     f.registriereBefehl(QStringLiteral("Rangliste1Click"), [&f](QObject* sender) {
         const Modus m = modusVon(sender);
         if (!verfuegbar(m)) {

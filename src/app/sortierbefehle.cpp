@@ -20,6 +20,8 @@ namespace wellar {
 void registriereSortierBefehle(TForm1& f) {
     ProtokollSortierHaken& haken = protokollSortierHaken();
     haken.rekordvermerkeBearbeiten = RekordvermerkeNachSortierung;
+    haken.storeCeremonyPlaces = [](Meet& m, const SiegerehrungEintrag& e) { StoreCeremonyPlaces(m, e); };
+    haken.clearCeremonyEntry = [](Meet& m, const SiegerehrungEintrag& e) { ClearCeremonyEntry(m, e); };
     haken.nachschwimmerAktiv = [&f] {
         const QAction* a = f.menuItem(QStringLiteral("Nachschwimmer1"));
         return a && a->isEnabled();

@@ -1,8 +1,33 @@
 #include "siegerehrung.h"
 
-#include <functional>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 
 namespace wellar {
+
+namespace {
+
+// Blanks at both ends removed (only blanks, as the stored keys are padded with them).
+QString ohneRandblanks(const QString& s) {
+    int a = 0, e = int(s.size());
+    while (a < e && s.at(a) == QLatin1Char(' ')) ++a;
+    while (e > a && s.at(e - 1) == QLatin1Char(' ')) --e;
+    return s.mid(a, e - a);
+}
+
+// A key as the record would hold it: cut to 50 characters, then trimmed.
+QString schluessel(const QString& s) { return ohneRandblanks(s.left(50)); }
+
+void sichereDatei(const RecordFile<SiegerehrungSatz>& f) {
+    if (f.exists() && f.count() >= 1) return;
+    f.createWith(leereSiegerehrung());
+}
+
+constexpr int kSperreWarteMs = 3000;
+constexpr int kSperreVeraltetMs = 8000;
+
+} // namespace
 
 SiegerehrungSatz leereSiegerehrung() {
     SiegerehrungSatz s;
@@ -24,43 +49,133 @@ QString siegerehrungsSchluessel(int event, const QString& wkNrAlpha) {
            wkNrAlpha;
 }
 
+void mitSiegerehrungsSperre(const Meet& meet, const std::function<void()>& schreiben) {
+    const QString pfad = meet.path(kSiegerehrungSperre);
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    QLockFile sperre(pfad);
+    sperre.setStaleLockTime(kSperreVeraltetMs);
+    if (!sperre.tryLock(kSperreWarteMs))
+        throw MeetIoError(meet.path(kSiegerehrungDat),
+                          QStringLiteral("Die Siegerehrungsdatei wird gerade von einem anderen Arbeitsplatz "
+                                         "bearbeitet. Bitte versuchen Sie es gleich noch einmal."));
+    // QLockFile releases the lock in its destructor on every way out.
+    schreiben();
+}
+
 void EnsureCeremonyFile(const Meet& meet) {
     const auto f = siegerehrungDatei(meet);
     if (f.exists() && f.count() >= 1) return;
-    f.createWith(leereSiegerehrung());
+    mitSiegerehrungsSperre(meet, [&] { sichereDatei(f); });
 }
 
 void RemoveCeremonyEntries(const Meet& meet, char kind, int event, const QString& key1, const QString& key2,
                            const QString& key3) {
-    EnsureCeremonyFile(meet);
-    const auto f = siegerehrungDatei(meet);
-    if (kind == 'A') {
-        f.remove();
-        return;
-    }
-    auto alle = f.readAll();
-    if (alle.empty()) return;
-    const SiegerehrungSatz leer = alle[0];
-
     std::function<bool(const SiegerehrungSatz&)> trifft;
     if (kind == 'P' || kind == 'R') {
-        const QString k1 = key1.left(50).trimmed(), k2 = key2.left(50).trimmed(), k3 = key3.left(50).trimmed();
+        const QString k1 = schluessel(key1), k2 = schluessel(key2), k3 = schluessel(key3);
         trifft = [=](const SiegerehrungSatz& s) {
             return s.Schluessel1.trimmed() == k1 && s.Schluessel2.trimmed() == k2 && s.Schluessel3.trimmed() == k3;
         };
     } else if (kind == 'W') {
         const auto titel = meet.wkTitelDatei();
-        if (event < 0 || event >= titel.count()) return;
-        const QString schluessel = siegerehrungsSchluessel(event, titel.read(event).WkNrAlpha.text()).trimmed();
-        trifft = [=](const SiegerehrungSatz& s) { return s.Schluessel1.trimmed() == schluessel; };
+        if (event >= 0 && event < titel.count()) {
+            const QString key = schluessel(siegerehrungsSchluessel(event, titel.read(event).WkNrAlpha.text()));
+            trifft = [=](const SiegerehrungSatz& s) { return s.Schluessel1.trimmed() == key; };
+        }
     } else if (kind == 'p' || kind == 'r' || kind == 'w') {
         const QChar art = QChar::fromLatin1(kind).toUpper();
         trifft = [=](const SiegerehrungSatz& s) { return s.Schluessel1.text().startsWith(art); };
-    } else {
-        return;
     }
-    for (size_t i = 1; i < alle.size(); ++i)
-        if (trifft(alle[i])) f.write(qint64(i), leer);
+    const auto f = siegerehrungDatei(meet);
+    mitSiegerehrungsSperre(meet, [&] {
+        sichereDatei(f);
+        if (kind == 'A') {
+            f.remove();
+            return;
+        }
+        if (!trifft) return;
+        const auto alle = f.readAll();
+        const SiegerehrungSatz& leer = alle[0];
+        for (size_t i = 1; i < alle.size(); ++i)
+            if (trifft(alle[i])) f.write(qint64(i), leer);
+    });
+}
+
+void StoreCeremonyPlaces(const Meet& meet, const SiegerehrungEintrag& entry) {
+    if (entry.Schluessel1.contains(QLatin1Char('N'))) return;
+    if (entry.Platz < 1 || entry.Platz > 3) return;
+    const QString k1 = schluessel(entry.Schluessel1), k2 = schluessel(entry.Schluessel2),
+                  k3 = schluessel(entry.Schluessel3);
+    const auto f = siegerehrungDatei(meet);
+    mitSiegerehrungsSperre(meet, [&] {
+        sichereDatei(f);
+        // One read of the whole list; the target is found and written under the lock.
+        const auto alle = f.readAll();
+        qint64 ziel = -1;
+        for (size_t i = 1; i < alle.size() && ziel < 0; ++i) {
+            const SiegerehrungSatz& s = alle[i];
+            if (s.Schluessel1.trimmed() == k1 && s.Schluessel2.trimmed() == k2 && s.Schluessel3.trimmed() == k3)
+                ziel = qint64(i);
+        }
+        for (size_t i = 1; i < alle.size() && ziel < 0; ++i)
+            if (alle[i].Schluessel1.trimmed().isEmpty()) ziel = qint64(i);
+        if (ziel < 0) ziel = qint64(alle.size());
+        SiegerehrungSatz s = ziel < qint64(alle.size()) ? alle[size_t(ziel)] : alle[0];
+        s.Schluessel1.set(entry.Schluessel1.left(50));
+        s.Schluessel2.set(entry.Schluessel2.left(50));
+        s.Schluessel3.set(entry.Schluessel3.left(50));
+
+        auto tausche = [&s](int a, int b) {
+            std::swap(s.Platz[size_t(a)], s.Platz[size_t(b)]);
+            std::swap(s.Name[size_t(a)], s.Name[size_t(b)]);
+            std::swap(s.Verein[size_t(a)], s.Verein[size_t(b)]);
+            std::swap(s.Leistung[size_t(a)], s.Leistung[size_t(b)]);
+        };
+        auto platz = [&s](int k) { return int(uint8_t(s.Platz[size_t(k)])); };
+        // Slot 4 (index 3) takes the entry when it is free or holds a worse place;
+        // then the entry moves up past free slots and worse places.
+        if (platz(3) == 0 || platz(3) > entry.Platz) {
+            s.Platz[3] = uint8_t(entry.Platz);
+            s.Name[3].set(entry.Name.left(50));
+            s.Verein[3].set(entry.Verein.left(50));
+            s.Leistung[3].set(entry.Leistung.left(20));
+            for (int k = 3; k >= 1; --k)
+                if (platz(k - 1) == 0 || platz(k - 1) > platz(k)) tausche(k - 1, k);
+        }
+        f.write(ziel, s);
+    });
+}
+
+void ClearCeremonyEntry(const Meet& meet, const SiegerehrungEintrag& entry) {
+    if (entry.Schluessel1.contains(QLatin1Char('N'))) return;
+    const QString k1 = entry.Schluessel1.left(50);
+    const QString k3 = schluessel(entry.Schluessel3);
+    const auto f = siegerehrungDatei(meet);
+    mitSiegerehrungsSperre(meet, [&] {
+        sichereDatei(f);
+        const auto alle = f.readAll();
+        for (size_t i = 1; i < alle.size(); ++i)
+            if (alle[i].Schluessel1.text() == k1 && alle[i].Schluessel3.trimmed() == k3)
+                f.write(qint64(i), alle[0]);
+    });
+}
+
+bool SetzeCeremonyGeehrt(const Meet& meet, qint64 nr, const QString& key1, const QString& key2, const QString& key3,
+                         bool geehrt) {
+    bool geschrieben = false;
+    const QString k1 = schluessel(key1), k2 = schluessel(key2), k3 = schluessel(key3);
+    const auto f = siegerehrungDatei(meet);
+    mitSiegerehrungsSperre(meet, [&] {
+        if (!f.exists() || nr < 1 || nr >= f.count()) return;
+        SiegerehrungSatz s = f.read(nr);
+        if (k1.isEmpty() || s.Schluessel1.trimmed() != k1 || s.Schluessel2.trimmed() != k2 ||
+            s.Schluessel3.trimmed() != k3)
+            return;
+        s.geehrt = geehrt;
+        f.write(nr, s);
+        geschrieben = true;
+    });
+    return geschrieben;
 }
 
 } // namespace wellar

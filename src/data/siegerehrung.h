@@ -5,6 +5,8 @@
 
 #include "meet.h"
 
+#include <functional>
+
 namespace wellar {
 
 struct SiegerehrungSatz {
@@ -53,5 +55,26 @@ void EnsureCeremonyFile(const Meet& meet);
 // ones (trimmed); 'p', 'r', 'w' clear every record of that kind.
 void RemoveCeremonyEntries(const Meet& meet, char kind, int event, const QString& key1 = QString(),
                            const QString& key2 = QString(), const QString& key3 = QString());
+
+// Enters one place (1 to 3) of one ceremony: into the record with the same three
+// keys, else the first cleared record, else a new one at the end; the slots stay
+// ordered by place. A first key holding a capital 'N' is never stored.
+void StoreCeremonyPlaces(const Meet& meet, const SiegerehrungEintrag& entry);
+
+// Clears the ceremonies whose first key equals the entry's exactly and whose third
+// key equals it after trimming.
+void ClearCeremonyEntry(const Meet& meet, const SiegerehrungEintrag& entry);
+
+// Sets or clears `geehrt` of record `nr` while that record still holds the
+// ceremony with these keys (compared trimmed); false when the record was cleared
+// or reused for another ceremony meanwhile (nothing is written then).
+bool SetzeCeremonyGeehrt(const Meet& meet, qint64 nr, const QString& key1, const QString& key2,
+                         const QString& key3, bool geehrt);
+
+// Every writer of the list runs under this short lock in the meet's TEMP folder,
+// so two workstations never take the same slot or record. A lock older than a few
+// seconds counts as left behind; the wait is bounded and ends in MeetIoError.
+void mitSiegerehrungsSperre(const Meet& meet, const std::function<void()>& schreiben);
+inline const QString kSiegerehrungSperre = QStringLiteral("TEMP/Siegerehrung.lck");
 
 } // namespace wellar

@@ -35,6 +35,7 @@
 #include "protokollbefehle.h"
 #include "ranglistenbefehle.h"
 #include "urkundenbefehle.h"
+#include "siegerehrungsbefehle.h"
 #include "punktebefehle.h"
 #include "setzbefehle.h"
 #include "startlistenbefehle.h"
@@ -343,6 +344,7 @@ void TForm1::registriereEigeneBefehle() {
     registriereDruckplanBefehle(*this);
     registriereMedaillenBefehle(*this);
     registriereArchivBefehle(*this);
+    registriereSiegerehrungsBefehle(*this);
 
     // A printout always has somewhere to go: without a CUPS printer the current
     // printer writes PDF files, so print and export commands stay reachable.

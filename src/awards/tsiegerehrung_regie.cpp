@@ -1,0 +1,418 @@
+#include "tsiegerehrung_regie.h"
+
+#include "tsiegerehrungsetup.h"
+
+#include "dialoghelfer.h"
+#include "hinweis.h"
+#include "platform/instanzsperre.h"
+#include "platform/programmstart.h"
+#include "scaling.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace wellar {
+
+namespace {
+
+struct Kreisfarbe {
+    const char* fuellung;
+    const char* rand;
+};
+Kreisfarbe kreisfarbe(int platz) {
+    switch (platz) {
+    case 1: return {"rgb(220,220,16)", "rgb(172,172,13)"};
+    case 2: return {"rgb(211,211,211)", "rgb(163,163,163)"};
+    default: return {"rgb(200,140,120)", "rgb(151,84,62)"};
+    }
+}
+
+// Preview positions: five eighths of the display layout, in design pixels.
+int vorschauPx(int wert) { return (wert * 5 + 4) / 8; }
+
+QToolButton* knopf(QWidget* eltern, const char* name, const QString& text, const QString& hinweis, bool umschalter) {
+    auto* k = new QToolButton(eltern);
+    k->setObjectName(QString::fromLatin1(name));
+    k->setText(text);
+    k->setToolTip(hinweis);
+    k->setCheckable(umschalter);
+    k->setMinimumSize(34, 34);
+    return k;
+}
+
+void setzeFont(QToolButton* k) {
+    // Down: the font of Label_Down (24 px bold, red); up: that of Label_Up (16 px bold).
+    k->setStyleSheet(k->isChecked() ? QStringLiteral("font: bold 24px 'Liberation Sans'; color: red;")
+                                    : QStringLiteral("font: bold 16px 'Liberation Sans';"));
+}
+
+} // namespace
+
+TSiegerehrung_Regie::TSiegerehrung_Regie(Meet& meet, QWidget* parent)
+    : QDialog(parent), meet_(meet), regie_([this](const AktSiegerehrungSatz& s, const QStringList& ini) { senden(s, ini); }) {
+    setWindowTitle(QStringLiteral("Siegerehrung"));
+    // The dialog is closed with "&Ende" only.
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
+    auto* haupt = new QVBoxLayout(this);
+
+    auto* oben = new QHBoxLayout;
+    aktualisieren = new QPushButton(QStringLiteral("aktualisieren"), this);
+    aktualisieren->setObjectName(QStringLiteral("aktualisieren"));
+    TimerEin = knopf(this, "TimerEin", QStringLiteral("autom. aktualisieren"), QString(), true);
+    Sekunden = new QSpinBox(this);
+    Sekunden->setObjectName(QStringLiteral("Sekunden"));
+    Sekunden->setRange(30, 90);
+    Sekunden->setValue(30);
+    Sekunden->setButtonSymbols(QSpinBox::UpDownArrows);
+    // Changed by the arrows only.
+    if (auto* feld = Sekunden->findChild<QLineEdit*>()) feld->setReadOnly(true);
+    LabelSekunden = new QLabel(QStringLiteral(" Sekunden"), this);
+    ausblenden = knopf(this, "ausblenden", QStringLiteral("geehrte ausblenden"), QString(), true);
+    Seitenwechsel = new QPushButton(QStringLiteral("Seitenwechsel"), this);
+    Seitenwechsel->setObjectName(QStringLiteral("Seitenwechsel"));
+    Monitor_starten = new QPushButton(QStringLiteral("Monitor starten"), this);
+    Monitor_starten->setObjectName(QStringLiteral("Monitor_starten"));
+    Setup = new QPushButton(QStringLiteral("Monitor-Setup"), this);
+    Setup->setObjectName(QStringLiteral("Setup"));
+    for (QWidget* w : std::initializer_list<QWidget*>{aktualisieren, TimerEin, Sekunden, LabelSekunden, ausblenden,
+                                                       Seitenwechsel, Monitor_starten, Setup})
+        oben->addWidget(w);
+    oben->addStretch();
+    haupt->addLayout(oben);
+    Sekunden->hide();
+    LabelSekunden->hide();
+
+    Label_Startfehler = new QLabel(QStringLiteral("Siegerehrungsdatei\nnicht gefunden !"), this);
+    Label_Startfehler->setObjectName(QStringLiteral("Label_Startfehler"));
+    Label_Startfehler->setStyleSheet(QStringLiteral("color: red; font: bold 16px;"));
+    Label_Startfehler->hide();
+    haupt->addWidget(Label_Startfehler);
+
+    unten_ = new QHBoxLayout;
+    listenSeite_ = new QWidget(this);
+    auto* ll = new QVBoxLayout(listenSeite_);
+    ll->setContentsMargins(0, 0, 0, 0);
+    Seiten = new QTabWidget(listenSeite_);
+    Seiten->setObjectName(QStringLiteral("Seiten"));
+    const QString titel[3] = {QStringLiteral("Wettkampf"), QStringLiteral("Rangliste"), QStringLiteral("Punktestand")};
+    for (int i = 0; i < 3; ++i) {
+        Listenbereich[size_t(i)] = new QScrollArea(Seiten);
+        Listenbereich[size_t(i)]->setWidgetResizable(true);
+        Listenbereich[size_t(i)]->setWidget(new QWidget);
+        Listenbereich[size_t(i)]->setMinimumWidth(240);
+        Seiten->addTab(Listenbereich[size_t(i)], titel[i]);
+    }
+    ll->addWidget(Seiten);
+    listenSeite_->hide();
+
+    vorschauSeite_ = new QWidget(this);
+    auto* vl = new QVBoxLayout(vorschauSeite_);
+    vl->setContentsMargins(0, 0, 0, 0);
+    Vorschau = new QFrame(vorschauSeite_);
+    Vorschau->setObjectName(QStringLiteral("Vorschau"));
+    Vorschau->setFixedSize(300, 168);
+    Vorschau->setFrameShape(QFrame::Box);
+    for (int b = 0; b < 5; ++b) {
+        for (int z = 0; z < 3; ++z) {
+            auto* l = new QLabel(Vorschau);
+            l->setAlignment(b == 0 ? Qt::AlignHCenter | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+            VorschauLabel[size_t(b)][size_t(z)] = l;
+        }
+        if (b > 0) {
+            Kreis[size_t(b)] = new QLabel(Vorschau);
+            Kreis[size_t(b)]->setAlignment(Qt::AlignCenter);
+            Kreis[size_t(b)]->hide();
+        }
+    }
+    vl->addWidget(Vorschau);
+    Ausgabe = new QWidget(vorschauSeite_);
+    Ausgabe->setObjectName(QStringLiteral("Ausgabe"));
+    auto* al = new QHBoxLayout(Ausgabe);
+    al->addWidget(new QLabel(QStringLiteral("Ausgabe:"), Ausgabe));
+    anzeigen_leer = knopf(Ausgabe, "anzeigen_leer", QStringLiteral("L"), QStringLiteral("Bildschirm leeren"), false);
+    anzeigen_titel = knopf(Ausgabe, "anzeigen_titel", QStringLiteral("T"), QStringLiteral("Titel anzeigen"), true);
+    anzeigen_bronze = knopf(Ausgabe, "anzeigen_bronze", QStringLiteral("B"), QStringLiteral("3. Platz anzeigen"), true);
+    anzeigen_silber = knopf(Ausgabe, "anzeigen_silber", QStringLiteral("S"), QStringLiteral("2. Platz anzeigen"), true);
+    anzeigen_gold = knopf(Ausgabe, "anzeigen_gold", QStringLiteral("G"), QStringLiteral("1. Platz anzeigen"), true);
+    anzeigen_alles = knopf(Ausgabe, "anzeigen_alles", QStringLiteral("A"), QStringLiteral("alles anzeigen"), false);
+    for (QToolButton* k : {anzeigen_leer, anzeigen_titel, anzeigen_bronze, anzeigen_silber, anzeigen_gold, anzeigen_alles})
+        al->addWidget(k);
+    al->addSpacing(20);
+    al->addWidget(new QLabel(QStringLiteral("geehrt:"), Ausgabe));
+    geehrt = knopf(Ausgabe, "geehrt", QStringLiteral("N"), QString(), true);
+    al->addWidget(geehrt);
+    al->addStretch();
+    vl->addWidget(Ausgabe);
+    vl->addStretch();
+    Vorschau->hide();
+    Ausgabe->hide();
+    unten_->addWidget(listenSeite_, 1);
+    unten_->addWidget(vorschauSeite_);
+    haupt->addLayout(unten_, 1);
+
+    auto* knoepfe = new QHBoxLayout;
+    auto* hilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
+    auto* ende = new QPushButton(QStringLiteral("&Ende"), this);
+    ende->setObjectName(QStringLiteral("SchalterEnde"));
+    knoepfe->addStretch();
+    knoepfe->addWidget(hilfe);
+    knoepfe->addWidget(ende);
+    haupt->addLayout(knoepfe);
+
+    Timer1 = new QTimer(this);
+    connect(Timer1, &QTimer::timeout, this, [this] { Listen_Laden(); });
+    connect(aktualisieren, &QPushButton::clicked, this, [this] { Listen_Laden(); });
+    connect(TimerEin, &QToolButton::clicked, this, [this](bool an) {
+        Sekunden->setVisible(an);
+        LabelSekunden->setVisible(an);
+        Timer1->setInterval(Sekunden->value() * 1000);
+        if (an)
+            Timer1->start();
+        else
+            Timer1->stop();
+    });
+    connect(ausblenden, &QToolButton::clicked, this, [this](bool an) {
+        ausblenden->setStyleSheet(an ? QStringLiteral("border: 2px solid red;") : QString());
+        Listen_Laden();
+    });
+    connect(Seitenwechsel, &QPushButton::clicked, this, [this] {
+        listeLinks_ = !listeLinks_;
+        unten_->removeWidget(listenSeite_);
+        unten_->removeWidget(vorschauSeite_);
+        if (listeLinks_) {
+            unten_->addWidget(listenSeite_, 1);
+            unten_->addWidget(vorschauSeite_);
+        } else {
+            unten_->addWidget(vorschauSeite_);
+            unten_->addWidget(listenSeite_, 1);
+        }
+    });
+    connect(Monitor_starten, &QPushButton::clicked, this, [this] { Monitor_startenClick(); });
+    connect(Setup, &QPushButton::clicked, this, [this] { SetupClick(); });
+    connect(anzeigen_leer, &QToolButton::clicked, this, [this] {
+        regie_.klickL();
+        zeigeKnoepfe();
+    });
+    connect(anzeigen_alles, &QToolButton::clicked, this, [this] {
+        regie_.klickA();
+        zeigeKnoepfe();
+    });
+    connect(anzeigen_titel, &QToolButton::clicked, this, [this](bool an) {
+        regie_.klickT(an);
+        zeigeKnoepfe();
+    });
+    connect(anzeigen_bronze, &QToolButton::clicked, this, [this](bool an) {
+        regie_.klickB(an);
+        zeigeKnoepfe();
+    });
+    connect(anzeigen_silber, &QToolButton::clicked, this, [this](bool an) {
+        regie_.klickS(an);
+        zeigeKnoepfe();
+    });
+    connect(anzeigen_gold, &QToolButton::clicked, this, [this](bool an) {
+        regie_.klickG(an);
+        zeigeKnoepfe();
+    });
+    connect(geehrt, &QToolButton::clicked, this, [this](bool an) { geehrtClick(an); });
+    connect(hilfe, &QPushButton::clicked, this, [] { ShowHelpPage(QStringLiteral("Siegerehrung")); });
+    connect(ende, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TSiegerehrung_Regie::~TSiegerehrung_Regie() = default;
+
+void TSiegerehrung_Regie::Scalieren() {
+    ui::Scalieren(this);
+    regie_.farben = leseSiegerehrungsFarben(meet_);
+}
+
+void TSiegerehrung_Regie::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (erstesMal_) {
+        erstesMal_ = false;
+        QTimer::singleShot(0, this, [this] { FormActivate(); });
+    }
+}
+
+void TSiegerehrung_Regie::FormActivate() {
+    if (!siegerehrungDatei(meet_).exists()) {
+        Label_Startfehler->show();
+        for (QWidget* w : std::initializer_list<QWidget*>{aktualisieren, TimerEin, Seitenwechsel, Monitor_starten})
+            w->hide();
+        return;
+    }
+    Label_Startfehler->hide();
+    listenSeite_->show();
+    Listen_Laden();
+    regie_.aktivieren();
+    zeigeKnoepfe();
+}
+
+void TSiegerehrung_Regie::Listen_Laden() {
+    const bool timerLief = Timer1->isActive();
+    Timer1->stop();
+    aktualisieren->setEnabled(false);
+    listenSeite_->setEnabled(false);
+    try {
+        listen_ = ladeSiegerehrungen(meet_, ausblenden->isChecked());
+        baueListe(0, listen_.wettkaempfe);
+        if (listen_.mitRanglisten) baueListe(1, listen_.ranglisten);
+        if (listen_.mitPunkten) baueListe(2, listen_.punkte);
+    } catch (const MeetIoError& e) {
+        zeigeFehler(e.meldung());
+    }
+    listenSeite_->setEnabled(true);
+    aktualisieren->setEnabled(true);
+    if (timerLief) Timer1->start();
+}
+
+void TSiegerehrung_Regie::baueListe(int seite, const std::vector<Siegerehrungseintrag>& eintraege) {
+    auto* inhalt = new QWidget;
+    auto* l = new QVBoxLayout(inhalt);
+    l->setSpacing(5);
+    for (const Siegerehrungseintrag& e : eintraege) {
+        auto* zeile = new QWidget(inhalt);
+        auto* zl = new QHBoxLayout(zeile);
+        zl->setContentsMargins(0, 0, 0, 0);
+        zl->setSpacing(0);
+        auto* k = new QPushButton(e.knopf[0] + QLatin1Char('\n') + e.knopf[1] + QLatin1Char('\n') + e.knopf[2], zeile);
+        k->setObjectName(QStringLiteral("Eintrag%1").arg(e.nr));
+        k->setMinimumHeight(52);
+        auto* marke = new QFrame(zeile);
+        marke->setFixedWidth(6);
+        marke->setStyleSheet(e.geehrt ? QStringLiteral("background: green;") : QStringLiteral("background: red;"));
+        zl->addWidget(k, 1);
+        zl->addWidget(marke);
+        connect(k, &QPushButton::clicked, this, [this, e] { VorschauClick(e); });
+        l->addWidget(zeile);
+    }
+    l->addSpacing(10);
+    l->addStretch();
+    Listenbereich[size_t(seite)]->setWidget(inhalt); // the old entries go with the old widget
+}
+
+void TSiegerehrung_Regie::VorschauClick(const Siegerehrungseintrag& e) {
+    gewaehlt_ = e;
+    DatensatzNr = e.nr;
+    regie_.zeigeVorschau(vorschauAus(e));
+    zeigeVorschauLabels();
+    Vorschau->show();
+    Ausgabe->show();
+    bool held = false;
+    try {
+        const auto f = siegerehrungDatei(meet_);
+        if (DatensatzNr < f.count()) held = bool(f.read(DatensatzNr).geehrt);
+    } catch (const MeetIoError& err) {
+        zeigeFehler(err.meldung());
+    }
+    geehrt->setChecked(held);
+    geehrt->setText(held ? QStringLiteral("J") : QStringLiteral("N"));
+    geehrt->setStyleSheet(held ? QStringLiteral("background: green;") : QStringLiteral("background: red;"));
+    zeigeKnoepfe();
+}
+
+void TSiegerehrung_Regie::zeigeVorschauLabels() {
+    const Siegerehrungsvorschau& v = regie_.vorschau;
+    const Anzeigelayout l = setzeLayout(v.vierPlaetze());
+    for (int b = 0; b < 5; ++b)
+        for (int z = 0; z < 3; ++z) {
+            QLabel* lab = VorschauLabel[size_t(b)][size_t(z)];
+            Layoutwert w = l[size_t(b)][size_t(z)];
+            if (b == 0 && z == 2 && v.zeile[0][1].trimmed().isEmpty() && !v.zeile[0][2].trimmed().isEmpty())
+                w.oben = l[0][1].oben;
+            lab->setText(v.zeile[size_t(b)][size_t(z)]);
+            lab->setGeometry(vorschauPx(w.links), vorschauPx(w.oben), vorschauPx(w.breite), vorschauPx(w.hoehe));
+            QFont f = lab->font();
+            f.setPixelSize(std::max(6, vorschauPx(w.schrift)));
+            f.setBold(z == 0);
+            lab->setFont(f);
+        }
+    const int d = v.vierPlaetze() ? 25 * 5 / 8 : 31 * 5 / 8;
+    for (int b = 1; b < 5; ++b) {
+        QLabel* k = Kreis[size_t(b)];
+        const int p = v.platz[size_t(b)];
+        if (p < 1 || p > 3) {
+            k->hide();
+            continue;
+        }
+        const Kreisfarbe c = kreisfarbe(p);
+        k->setText(QString::number(p));
+        k->setStyleSheet(QStringLiteral("background: %1; border: 2px solid %2; border-radius: %3px; color: %2; font: bold;")
+                             .arg(QLatin1String(c.fuellung), QLatin1String(c.rand))
+                             .arg(d / 2));
+        k->setGeometry(vorschauPx(120), VorschauLabel[size_t(b)][0]->y(), d, d);
+        k->show();
+    }
+}
+
+void TSiegerehrung_Regie::zeigeKnoepfe() {
+    const std::pair<QToolButton*, Siegerehrungsregie::Knopf*> paare[] = {
+        {anzeigen_titel, &regie_.T}, {anzeigen_bronze, &regie_.B}, {anzeigen_silber, &regie_.S}, {anzeigen_gold, &regie_.G}};
+    for (const auto& [k, z] : paare) {
+        k->setChecked(z->unten);
+        k->setEnabled(z->frei);
+        setzeFont(k);
+    }
+    anzeigen_alles->setEnabled(regie_.A_frei);
+    anzeigen_gold->setVisible(regie_.hatPlatz(1));
+    anzeigen_silber->setVisible(regie_.hatPlatz(2));
+    anzeigen_bronze->setVisible(regie_.hatPlatz(3));
+}
+
+void TSiegerehrung_Regie::senden(const AktSiegerehrungSatz& s, const QStringList& ini) {
+    try {
+        schreibeUebergabe(meet_, s, ini);
+    } catch (const MeetIoError& e) {
+        zeigeFehler(e.meldung());
+    }
+}
+
+void TSiegerehrung_Regie::geehrtClick(bool unten) {
+    geehrt->setText(unten ? QStringLiteral("J") : QStringLiteral("N"));
+    geehrt->setStyleSheet(unten ? QStringLiteral("background: green;") : QStringLiteral("background: red;"));
+    try {
+        // Only while the record still holds the previewed ceremony; another
+        // workstation may have cleared or reused it since the last reload.
+        if (!SetzeCeremonyGeehrt(meet_, DatensatzNr, gewaehlt_.key1, gewaehlt_.key2, gewaehlt_.key3, unten)) {
+            geehrt->setChecked(!unten);
+            geehrt->setText(!unten ? QStringLiteral("J") : QStringLiteral("N"));
+            geehrt->setStyleSheet(!unten ? QStringLiteral("background: green;") : QStringLiteral("background: red;"));
+        }
+    } catch (const MeetIoError& e) {
+        zeigeFehler(e.meldung());
+    }
+    Listen_Laden();
+}
+
+QString TSiegerehrung_Regie::monitorProgramm() const {
+    return meet_.ctx().programFolder + QStringLiteral("/Lormida");
+}
+
+void TSiegerehrung_Regie::Monitor_startenClick() {
+    const QString programm = monitorProgramm();
+    if (IsFileLocked(programm)) {
+        zeigeHinweis(QStringLiteral("Das Programm wurde bereits geöffnet."));
+        return;
+    }
+    if (!starteProgramm(programm, {meet_.diskPath(kAktSiegerehrungDat)}, QString()))
+        zeigeFehler(QLatin1Char('"') + programm + QStringLiteral("\" konnte nicht gestartet werden !"));
+}
+
+void TSiegerehrung_Regie::SetupClick() {
+    TSiegerehrungSetup setup(meet_, regie_.farben, this);
+    setup.Scalieren();
+    setup.exec();
+    // Back in the control: the (possibly new) colours are sent at once.
+    FormActivate();
+}
+
+} // namespace wellar

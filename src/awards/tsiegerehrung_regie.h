@@ -1,0 +1,93 @@
+// Dialog "Siegerehrung": the control desk of the victory ceremony. It lists the
+// ceremonies of the meet's ceremony list by kind, previews one and reveals it step
+// by step on the outside display through the hand-over files.
+#pragma once
+
+#include "siegerehrungsregie.h"
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QSpinBox;
+class QTabWidget;
+class QTimer;
+class QToolButton;
+class QVBoxLayout;
+class QHBoxLayout;
+
+namespace wellar {
+
+class TSiegerehrung_Regie : public QDialog {
+    Q_OBJECT
+public:
+    explicit TSiegerehrung_Regie(Meet& meet, QWidget* parent = nullptr);
+    ~TSiegerehrung_Regie() override;
+    void Scalieren();
+
+    // Record number of the ceremony in the preview.
+    qint64 DatensatzNr = 0;
+
+    void FormActivate();
+    void Listen_Laden();
+    void VorschauClick(const Siegerehrungseintrag& e);
+    void geehrtClick(bool unten);
+    void Monitor_startenClick();
+    void SetupClick();
+    // The display program: "Lormida" in the program folder.
+    QString monitorProgramm() const;
+
+    Siegerehrungsregie& regie() { return regie_; }
+    const Siegerehrungslisten& listen() const { return listen_; }
+
+    QLabel* Label_Startfehler = nullptr;
+    QTabWidget* Seiten = nullptr;
+    std::array<QScrollArea*, 3> Listenbereich{};
+    QFrame* Vorschau = nullptr;
+    std::array<std::array<QLabel*, 3>, 5> VorschauLabel{};
+    std::array<QLabel*, 5> Kreis{};
+    QWidget* Ausgabe = nullptr;
+    QToolButton* anzeigen_leer = nullptr;
+    QToolButton* anzeigen_titel = nullptr;
+    QToolButton* anzeigen_bronze = nullptr;
+    QToolButton* anzeigen_silber = nullptr;
+    QToolButton* anzeigen_gold = nullptr;
+    QToolButton* anzeigen_alles = nullptr;
+    QToolButton* geehrt = nullptr;
+    QToolButton* ausblenden = nullptr;
+    QToolButton* TimerEin = nullptr;
+    QSpinBox* Sekunden = nullptr;
+    QLabel* LabelSekunden = nullptr;
+    QPushButton* aktualisieren = nullptr;
+    QPushButton* Seitenwechsel = nullptr;
+    QPushButton* Monitor_starten = nullptr;
+    QPushButton* Setup = nullptr;
+    QTimer* Timer1 = nullptr;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void baueListe(int seite, const std::vector<Siegerehrungseintrag>& eintraege);
+    void zeigeKnoepfe();
+    void zeigeVorschauLabels();
+    void senden(const AktSiegerehrungSatz& s, const QStringList& ini);
+
+    Meet& meet_;
+    Siegerehrungsregie regie_;
+    Siegerehrungslisten listen_;
+    Siegerehrungseintrag gewaehlt_;
+    QHBoxLayout* unten_ = nullptr;
+    QWidget* listenSeite_ = nullptr;
+    QWidget* vorschauSeite_ = nullptr;
+    bool erstesMal_ = true;
+    bool listeLinks_ = true;
+};
+
+} // namespace wellar

@@ -42,6 +42,8 @@ TEST(Druckplanbefehle, PlanRunsCommandsWithTheirSendersAndEndsAtAnError) {
     };
     f.registriereBefehl(QStringLiteral("WettkampffolgeClick"), merke);
     f.registriereBefehl(QStringLiteral("ENMListe1Click"), merke);
+    // A command whose function is switched off stands for one that is not available.
+    f.registriereBefehl(QStringLiteral("Grafikseite1Click_Ausfuehren"), merke, [] { return false; });
     f.registriereBefehl(QStringLiteral("Leerseite1Click"), [&](QObject* s) {
         merke(s);
         f.fuehreAus(Befehlsart{}, [] { throw MeetIoError(QStringLiteral("Leer.dat"), QStringLiteral("gesperrt")); });

@@ -1,0 +1,90 @@
+#include "tfusstexte.h"
+
+#include "dialoghelfer.h"
+#include "hinweis.h"
+#include "scaling.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace wellar {
+
+TFussTexte::TFussTexte(Meet& meet, QWidget* parent) : QDialog(parent), meet_(meet) {
+    setWindowTitle(QStringLiteral("Werbetexte für die Fußzeilen"));
+    auto* l = new QVBoxLayout(this);
+    auto feld = [this](const char* name) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setMaxLength(50);
+        e->setMinimumWidth(360);
+        return e;
+    };
+    gerade_links = feld("gerade_links");
+    gerade_rechts = feld("gerade_rechts");
+    ungerade_links = feld("ungerade_links");
+    ungerade_rechts = feld("ungerade_rechts");
+    auto gruppe = [this, l](const QString& titel, QLineEdit* links, QLineEdit* rechts) {
+        auto* g = new QGroupBox(titel, this);
+        auto* f = new QFormLayout(g);
+        f->addRow(QStringLiteral(" links:"), links);
+        f->addRow(QStringLiteral(" rechts:"), rechts);
+        l->addWidget(g);
+    };
+    gruppe(QStringLiteral(" gerade Seitenzahl  "), gerade_links, gerade_rechts);
+    gruppe(QStringLiteral(" ungerade Seitenzahl "), ungerade_links, ungerade_rechts);
+    auto* kn = new QHBoxLayout;
+    SchalterOK = new QPushButton(QStringLiteral("&OK"), this);
+    SchalterOK->setObjectName(QStringLiteral("SchalterOK"));
+    SchalterOK->setDefault(true);
+    auto* abbruch = new QPushButton(QStringLiteral("&Abbruch"), this);
+    auto* hilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
+    kn->addWidget(SchalterOK);
+    kn->addWidget(abbruch);
+    kn->addWidget(hilfe);
+    l->addLayout(kn);
+    connect(SchalterOK, &QPushButton::clicked, this, [this] {
+        if (SchalterOKClick()) accept();
+    });
+    connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
+    connect(hilfe, &QPushButton::clicked, this, [this] {
+        ShowHelpPage(QStringLiteral("Fusstexte"));
+        SchalterOK->setFocus();
+    });
+}
+
+void TFussTexte::Scalieren() { ui::Scalieren(this); }
+
+bool TFussTexte::FormActivate() {
+    try {
+        Werbezeilen = meet_.werbeDatei().read(0);
+    } catch (const MeetIoError& e) {
+        zeigeFehler(e.meldung());
+        return false;
+    }
+    gerade_links->setText(Werbezeilen.gerade_links.text());
+    gerade_rechts->setText(Werbezeilen.gerade_rechts.text());
+    ungerade_links->setText(Werbezeilen.ungerade_links.text());
+    ungerade_rechts->setText(Werbezeilen.ungerade_rechts.text());
+    return true;
+}
+
+bool TFussTexte::SchalterOKClick() {
+    Werbezeilen.gerade_links.set(gerade_links->text().left(50));
+    Werbezeilen.gerade_rechts.set(gerade_rechts->text().left(50));
+    Werbezeilen.ungerade_links.set(ungerade_links->text().left(50));
+    Werbezeilen.ungerade_rechts.set(ungerade_rechts->text().left(50));
+    try {
+        // One positioned write of the whole record.
+        meet_.werbeDatei().write(0, Werbezeilen);
+    } catch (const MeetIoError& e) {
+        zeigeFehler(e.meldung());
+        return false;
+    }
+    return true;
+}
+
+} // namespace wellar

@@ -72,6 +72,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // No close box and no Escape: "&Ende" closes the control desk.
+    void reject() override {}
 
 private:
     void baueListe(int seite, const std::vector<Siegerehrungseintrag>& eintraege);

@@ -6,6 +6,7 @@
 
 #include "events/twettkampfeinrichten.h"
 #include "export/meldungenexport.h"
+#include "people/tauswahlaktiver.h"
 #include "people/tmeldegelddialog.h"
 
 namespace wellar {
@@ -18,6 +19,13 @@ Befehlsart registriert() {
     return art;
 }
 
+// Master-data upkeep while the archive manager is open, cleared on every way out.
+struct Pflege {
+    explicit Pflege(ProgramContext& c) : ctx(c) { ctx.Datenstammpflege = true; }
+    ~Pflege() { ctx.Datenstammpflege = false; }
+    ProgramContext& ctx;
+};
+
 } // namespace
 
 void registriereArchivBefehle(TForm1& f) {
@@ -29,6 +37,23 @@ void registriereArchivBefehle(TForm1& f) {
     MeldegeldAbfrage() = [](Meet& meet, QWidget* eltern) {
         return ZeigeMeldegeldDialog(meet, eltern, QStringLiteral(" Export "));
     };
+    // "Archiv > Schwimmer / Kampfrichter > Archiv bearbeiten" and "Archiv > Vereine":
+    // the kind comes from the menu item.
+    f.registriereBefehl(QStringLiteral("Archivbearbeiten1Click"), [&f](QObject* sender) {
+        const QString n = sender ? sender->objectName() : QString();
+        const bool kampfrichter = n.endsWith(QLatin1String("Archivbearbeiten2"));
+        const bool vereine = n.endsWith(QLatin1String("Vereine2"));
+        f.fuehreAus(registriert(), [&f, kampfrichter, vereine] {
+            Pflege pflege(f.ctx());
+            TAuswahlAktiver dialog(f.meet(), &f);
+            dialog.Scalieren();
+            dialog.Archiv = true;
+            dialog.Kampfrichter = kampfrichter;
+            dialog.Vereinsnamen = vereine;
+            dialog.druckauftraege = &f.druckauftraege();
+            dialog.exec();
+        });
+    });
     TWettkampfEinrichten::setzeMeldegeldDialog([](Meet& meet, QWidget* eltern) { ZeigeMeldegeldDialog(meet, eltern); });
 }
 

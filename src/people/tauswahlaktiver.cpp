@@ -7,6 +7,7 @@
 #include "hinweis.h"
 #include "meet.h"
 #include "personen.h"
+#include "print/druckauftrag.h"
 #include "scaling.h"
 #include "tablistbox.h"
 #include "tnamendlg.h"
@@ -106,7 +107,10 @@ TAuswahlAktiver::TAuswahlAktiver(Meet& meet, QWidget* parent) : QDialog(parent),
     connect(SchalterName, &QPushButton::clicked, this, &TAuswahlAktiver::SchalterNameClick);
     connect(SchalterAendern, &QPushButton::clicked, this, &TAuswahlAktiver::SchalterAendernClick);
     connect(VereineFiltern, &QToolButton::clicked, this, &TAuswahlAktiver::VereineFilternClick);
-    connect(SchalterImport, &QPushButton::clicked, this, [] { zeigeHinweis(kNochNichtVerfuegbar); });
+    connect(SchalterImport, &QPushButton::clicked, this, &TAuswahlAktiver::SchalterImportClick);
+    connect(SchalterAlleLoeschen, &QPushButton::clicked, this, &TAuswahlAktiver::SchalterAlleLoeschenClick);
+    connect(SchalterExportieren, &QPushButton::clicked, this, &TAuswahlAktiver::SchalterExportierenClick);
+    connect(SchalterImportieren, &QPushButton::clicked, this, &TAuswahlAktiver::SchalterImportierenClick);
     connect(HelpBtn, &QPushButton::clicked, this, [this] {
         ShowHelpPage(Abmeldungen ? QStringLiteral("Eingabe_globaler_Abmeldungen") : QStringLiteral("Aktiven_auswaehlen"));
     });
@@ -166,7 +170,8 @@ void TAuswahlAktiver::FormActivate() {
     SchalterImport->setVisible(!Abmeldungen && !Archiv);
     AktivenName = meet_.puffer().name.SatzNr;
     Namen->clear();
-    ohneDateifehler([this] {
+    if (Archiv) archivAktivieren();
+    else ohneDateifehler([this] {
         fuelleVereine();
         if (AktivenName > 0) {
             const Namensatz n = meet_.namenDatei().read(AktivenName);
@@ -184,7 +189,10 @@ void TAuswahlAktiver::FormActivate() {
         SchalterAendern->setEnabled(true);
         SchalterImport->setEnabled(!Archiv && !Abmeldungen);
     }
-    GruppeAktive->setTitle(Abmeldungen ? QStringLiteral(" nicht komplett abgemeldete Aktive ") : QStringLiteral(" A&ktive "));
+    GruppeAktive->setTitle(Abmeldungen                ? QStringLiteral(" nicht komplett abgemeldete Aktive ")
+                           : Archiv && Kampfrichter  ? QStringLiteral(" &Kampfrichter ")
+                           : Archiv && Vereinsnamen  ? QStringLiteral(" &Vereine ")
+                                                     : QStringLiteral(" A&ktive "));
     GruppeAktive->setVisible(Namen->count() > 0);
     if (meet_.ctx().Datenstammpflege) {
         SchalterCancel->setDefault(false);
@@ -194,7 +202,8 @@ void TAuswahlAktiver::FormActivate() {
         ui::setzeSchalterKind(SchalterOK, skEnde);
         SchalterOK->setText(QStringLiteral("&Ende"));
         Feld->setTitle(QString());
-        Vereine->setFocus();
+        if (Archiv && Vereinsnamen) SchalterOK->setFocus();
+        else Vereine->setFocus();
     } else {
         Feld->setTitle(QStringLiteral(" Auswahl "));
         SchalterCancel->setFocus();
@@ -202,6 +211,7 @@ void TAuswahlAktiver::FormActivate() {
             Namen->setFocus();
     }
     if (!Abmeldungen) Aenderungssperre();
+    if (Archiv) SchalterName->setVisible(!druckauftraege || !druckauftraege->sammeln || !druckauftraege->sammeln());
     DruckDesArchivs = false;
     QApplication::restoreOverrideCursor();
 }
@@ -253,6 +263,18 @@ void TAuswahlAktiver::listeNamen() {
 }
 
 void TAuswahlAktiver::VereineChange() {
+    if (Archiv) {
+        listeArchiv();
+        if (Vereine->currentIndex() < 0) return;
+        SchalterName->setEnabled(true);
+        GruppeAktive->show();
+        setzeOK(true, true);
+        Aenderungssperre();
+        SchalterVerein->setEnabled(true);
+        SchalterExportieren->setEnabled(true);
+        SchalterImportieren->setEnabled(true);
+        return;
+    }
     listeNamen();
     if (Vereine->currentIndex() < 0) return;
     setzeOK(false, false);
@@ -321,6 +343,10 @@ void TAuswahlAktiver::SchalterCancelClick() {
 }
 
 void TAuswahlAktiver::SchalterVereinClick() {
+    if (Archiv) {
+        archivLoeschen(false);
+        return;
+    }
     const auto& neu = vereinsDienste().neuerVerein;
     if (!neu) {
         zeigeHinweis(kNochNichtVerfuegbar);
@@ -370,6 +396,10 @@ bool TAuswahlAktiver::NamenDialog() {
 }
 
 void TAuswahlAktiver::SchalterNameClick() {
+    if (Archiv) {
+        Ausdruck();
+        return;
+    }
     bool weiter = true;
     while (weiter) {
         bool moeglich = false;
@@ -384,6 +414,10 @@ void TAuswahlAktiver::SchalterNameClick() {
 }
 
 void TAuswahlAktiver::SchalterAendernClick() {
+    if (Archiv) {
+        archivAendern();
+        return;
+    }
     const auto sel = Namen->selectedItems();
     if (sel.isEmpty()) return;
     QChar art;

@@ -6,6 +6,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QComboBox;
 class QGroupBox;
 class QListWidget;
@@ -15,8 +17,11 @@ class QToolButton;
 
 namespace wellar {
 
+class Druckauftraege;
 class Meet;
 class TNamenDlg;
+class TNamenDlgArchiv;
+class TcsvDatenFreiwasser;
 class TTabListBox;
 class TVereinsFilter;
 
@@ -31,10 +36,13 @@ public:
     bool DruckDesArchivs = false;
     bool AuswahlPerDoppelklick = false;
     bool Abmeldungen = false;
-    // Archive management and its kinds; their buttons stay hidden in this version.
+    // Archive management: swimmer archives, with Kampfrichter the judges archive,
+    // with Vereinsnamen the club archive.
     bool Archiv = false;
     bool Kampfrichter = false;
     bool Vereinsnamen = false;
+    // The print job frame of the archive printouts (set by the command).
+    Druckauftraege* druckauftraege = nullptr;
 
     // The swimmer dialog this one opens (created on first use unless set).
     TNamenDlg* namenDlg = nullptr;
@@ -47,6 +55,15 @@ public:
     void SchalterNameClick();
     void SchalterAendernClick();
     void VereineFilternClick();
+    void SchalterAlleLoeschenClick();
+    void SchalterExportierenClick();
+    void SchalterImportierenClick();
+    void SchalterImportClick();
+    void Ausdruck();
+    // The name import of a chosen file into the selected club; false when nothing ran.
+    bool importiereNamenAus(const QString& datei);
+    // Shows the column choice of the name import (tests answer it themselves).
+    std::function<bool(TcsvDatenFreiwasser&)> namenSpaltenWahl;
 
     QGroupBox* GruppeAktive = nullptr;
     TTabListBox* Namen = nullptr;
@@ -80,6 +97,13 @@ private:
     void waehleVerein(const QString& text);
     void waehleName(int satzNr);
     TNamenDlg* namenDialog();
+    // The archive uses.
+    void archivAktivieren();
+    void fuelleArchivVereine();
+    void listeArchiv();
+    void archivAendern();
+    void archivLoeschen(bool alle);
+    QString archivBasisname() const;
 
     Meet& meet_;
     TVereinsFilter* filter_ = nullptr;

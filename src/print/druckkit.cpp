@@ -273,11 +273,11 @@ void Druckkit::PrintPageHeader() {
     PrintRoundRectangle(80, AdjustBottomY(3115), 2320, AdjustBottomY(3180), 30);
 
     SetTextAlign(Textausrichtung::Links);
-    PrintTextFitted(100, 20, 1450, titel_.Veranstaltungsname.text());
-    PrintTextFitted(1500, 20, 2050, titel_.Ort.text());
+    PrintTextFitted(100, 20, 1450, eigeneKopftexte ? eigeneKopftexte->name : titel_.Veranstaltungsname.text());
+    PrintTextFitted(1500, 20, 2050, eigeneKopftexte ? eigeneKopftexte->ort : titel_.Ort.text());
 
     SetTextAlign(Textausrichtung::Rechts);
-    const QString datum = meet_->puffer().wk.Datum.text();
+    const QString datum = eigeneKopftexte ? eigeneKopftexte->datum : meet_->puffer().wk.Datum.text();
     PrintText(2300, 20, meet_->ctx().standard.StdDatumEuropa ? DateToIsoText(datum) : datum);
 
     SetTextAlign(Textausrichtung::Mitte);

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace wellar {
 
@@ -55,6 +56,13 @@ public:
     // Reads the meet title record again (colour and English switches, name, place).
     void ladeVeranstaltung();
     const VeranstaltungTitSatz& titel() const { return titel_; }
+    // Header texts of a printout that is not about the open meet (the archive
+    // printouts): name, place and date of the page frame instead of the meet's.
+    // The printout clears them when it ends.
+    struct Kopftexte {
+        QString name, ort, datum;
+    };
+    std::optional<Kopftexte> eigeneKopftexte;
 
     bool AnnouncerPageMode = false;
     double PrintScaleX = 1.0;

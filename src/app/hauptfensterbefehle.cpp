@@ -46,6 +46,7 @@
 #include "laufwerkzeugbefehle.h"
 #include "meldeprogrammbefehle.h"
 #include "archivbefehle.h"
+#include "meldungswerkzeugbefehle.h"
 #include "meet/upgradehinweisdruck.h"
 #include "onlinebefehle.h"
 #include "medaillenbefehle.h"
@@ -332,6 +333,7 @@ void TForm1::registriereEigeneBefehle() {
     registriereStartlistenBefehle(*this);
     registriereSortierBefehle(*this);
     registriereLaufBefehle(*this);
+    registriereMeldungswerkzeugBefehle(*this);
     registriereVeranstaltungsimportBefehle(*this);
     registriereLaufwerkzeugBefehle(*this);
     registriereExportBefehle(*this);

@@ -4,6 +4,7 @@
 #include "hinweis.h"
 #include "entries/teingabenachmeldungen.h"
 #include "entries/tlaufeinfuegen.h"
+#include "entries/ttauschenvonmeldungen_freiwasser.h"
 #include "hauptfenster.h"
 #include "meet.h"
 #include "meet/twk_reihenfolge.h"
@@ -41,22 +42,32 @@ void registriereLaufBefehle(TForm1& f) {
         });
     });
     // "Meldungen verschieben": working copies with fixed names in TEMP need the meet alone.
-    const auto verschieben = [&f](QObject*) {
-        f.fuehreAus(mit(Sperrmodus::Exklusiv), [&f] {
-            // The check runs also when the move ended with an error.
-            try {
-                TTauschenVonMeldungen dialog(f.meet(), &f);
-                dialog.Scalieren();
-                dialog.exec();
-            } catch (...) {
+    // The open-water variant moves entries between races with their start numbers.
+    const auto verschieben = [&f](bool freiwasser) {
+        return [&f, freiwasser](QObject*) {
+            f.fuehreAus(mit(Sperrmodus::Exklusiv), [&f, freiwasser] {
+                // The check runs also when the move ended with an error.
+                try {
+                    if (freiwasser) {
+                        TTauschenVonMeldungen_Freiwasser dialog(f.meet(), &f);
+                        dialog.Scalieren();
+                        dialog.FormActivate();
+                        dialog.exec();
+                    } else {
+                        TTauschenVonMeldungen dialog(f.meet(), &f);
+                        dialog.Scalieren();
+                        dialog.exec();
+                    }
+                } catch (...) {
+                    if (meldungspruefung()) meldungspruefung()(f.meet());
+                    throw;
+                }
                 if (meldungspruefung()) meldungspruefung()(f.meet());
-                throw;
-            }
-            if (meldungspruefung()) meldungspruefung()(f.meet());
-        });
+            });
+        };
     };
-    f.registriereBefehl(QStringLiteral("Meldungentauschen1Click"), verschieben);
-    f.registriereBefehl(QStringLiteral("MeldungenTauschenF1Click"), verschieben);
+    f.registriereBefehl(QStringLiteral("Meldungentauschen1Click"), verschieben(false));
+    f.registriereBefehl(QStringLiteral("MeldungenTauschenF1Click"), verschieben(true));
     // "Wettkämpfe verschieben": every per-event file moves, so nobody else may be in.
     f.registriereBefehl(QStringLiteral("Wettkmpfeverschieben1Click"), [&f](QObject*) {
         if (ZeigeMeldung(QStringLiteral("Sie dürfen diese Funktion nur dann nutzen,\n\nwenn   k e i n e   anderen Anwender\n\n"

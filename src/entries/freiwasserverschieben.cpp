@@ -1,0 +1,209 @@
+#include "freiwasserverschieben.h"
+
+#include "texte.h"
+#include "wktitel.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace wellar {
+
+namespace {
+
+using Nummernschluessel = std::tuple<int, int, int>;  // event, entry, relay position
+
+std::map<Nummernschluessel, qint64> nummernIndex(const std::vector<Startnummernsatz>& alle) {
+    std::map<Nummernschluessel, qint64> index;
+    for (size_t i = 1; i < alle.size(); ++i)
+        index.emplace(Nummernschluessel{int(alle[i].WK), int(alle[i].Satz), int(alle[i].Staffelpos)}, qint64(i));
+    return index;
+}
+
+RecordFile<Startnummernsatz> startnummernDatei(const Meet& meet) {
+    const auto d = meet.startNrDatei();
+    if (!d.exists()) {
+        Startnummernsatz null;
+        null.Nr.set(QStringLiteral("0"));
+        d.createWith(null);
+    }
+    return d;
+}
+
+// The target file gets the source's record 0 as its template when it has none yet.
+template <typename R>
+void mitVorlage(const RecordFile<R>& ziel, const RecordFile<R>& quelle) {
+    if (!ziel.exists() || ziel.count() == 0) ziel.createWith(quelle.exists() && quelle.count() > 0 ? quelle.read(0) : R{});
+}
+
+} // namespace
+
+QString StartnummerSortierschluessel(const QString& nr) {
+    const QString t = TrimBlanks(nr).left(10);
+    int n = 0;
+    while (n < t.size() && t[n].isDigit() && t[n].unicode() < 128) ++n;
+    return t.left(n).rightJustified(10, QLatin1Char('0')) + t.mid(n).leftJustified(10, QLatin1Char(' '));
+}
+
+std::vector<FwListenEintrag> FreiwasserMeldungsliste(const Meet& meet, int wk, char ListeSortiertNach) {
+    const auto nummern = startnummernDatei(meet);
+    std::vector<Startnummernsatz> alleNummern = nummern.readAll();
+    std::map<Nummernschluessel, qint64> index = nummernIndex(alleNummern);
+    const std::vector<Meldesatz> meldungen = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk).readAll();
+    const std::vector<Namensatz> namen = meet.namenDatei().readAll();
+    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
+    const char art = char(QChar(QLatin1Char(ListeSortiertNach)).toUpper().toLatin1());
+    struct Zeile {
+        QString schluessel;
+        FwListenEintrag eintrag;
+    };
+    std::vector<Zeile> zeilen;
+    for (size_t r = 1; r < meldungen.size(); ++r) {
+        const Meldesatz& m = meldungen[r];
+        if (m.Name == 0) continue;
+        const Namensatz n = size_t(m.Name) < namen.size() ? namen[m.Name] : Namensatz{};
+        const Vereinssatz v = size_t(n.Verein) < vereine.size() ? vereine[n.Verein] : Vereinssatz{};
+        const Nummernschluessel k{wk, int(m.SatzNr), 0};
+        auto it = index.find(k);
+        if (it == index.end()) {
+            // Every listed entry gets its start-number record.
+            Startnummernsatz s;
+            s.Nr.set(QStringLiteral(" "));
+            s.WK = int16_t(wk);
+            s.Satz = int16_t(m.SatzNr);
+            s.Staffelpos = 0;
+            const qint64 nr = nummern.append(s);
+            alleNummern.push_back(s);
+            it = index.emplace(k, nr).first;
+        }
+        const QString nummer = alleNummern[size_t(it->second)].Nr.text();
+        const QString vereinRoh = (v.Bezeichnung.text() + v.SGSchluessel.text()).left(24);
+        FwListenEintrag e;
+        e.satz = int(m.SatzNr);
+        e.text = TrimBlanks(n.Familienname.text()) + QLatin1Char('\t') + TrimBlanks(n.Vorname.text()) + QLatin1Char('\t') +
+                 TrimBlanks(vereinRoh) + QLatin1Char('\t') + TrimBlanks(nummer) + QStringLiteral("\t#") + QString::number(e.satz);
+        QString schluessel;
+        if (art == 'V') schluessel = vereinRoh + QLatin1Char('~');
+        else if (art == 'S') schluessel = StartnummerSortierschluessel(nummer) + QLatin1Char('~');
+        zeilen.push_back({schluessel + e.text, e});
+    }
+    std::stable_sort(zeilen.begin(), zeilen.end(), [](const Zeile& a, const Zeile& b) { return listenTextKleiner(a.schluessel, b.schluessel); });
+    if (QChar(QLatin1Char(ListeSortiertNach)).isLower()) std::reverse(zeilen.begin(), zeilen.end());
+    std::vector<FwListenEintrag> out;
+    out.reserve(zeilen.size());
+    for (const Zeile& z : zeilen) out.push_back(z.eintrag);
+    return out;
+}
+
+bool ohneFehler(const Meet& meet, int quelle, int ziel, const std::vector<int>& saetze) {
+    const auto q = meet.eventFile<Meldesatz>(wkdateien::Meldung, quelle);
+    const std::vector<Meldesatz> zielMeldungen = meet.eventFile<Meldesatz>(wkdateien::Meldung, ziel).readAll();
+    const qint64 anzahl = q.count();
+    for (int n : saetze) {
+        if (n <= 0 || n >= anzahl) continue;
+        const int name = q.read(n).Name;
+        if (name == 0) continue;
+        for (size_t r = 1; r < zielMeldungen.size(); ++r)
+            if (zielMeldungen[r].Name == name) return false;
+    }
+    return true;
+}
+
+std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int ziel, const std::vector<int>& saetze) {
+    std::vector<int> neu;
+    if (quelle == ziel) return neu;
+    const WkTitelSatz wkQ = meet.wkTitelDatei().read(quelle);
+    const int beine = wkQ.Staffelteilnehmer;
+    const auto mQ = meet.eventFile<Meldesatz>(wkdateien::Meldung, quelle);
+    const auto mZ = meet.eventFile<Meldesatz>(wkdateien::Meldung, ziel);
+    const auto sQ = meet.eventFile<Staffelsatz>(wkdateien::Staffel, quelle);
+    const auto sZ = meet.eventFile<Staffelsatz>(wkdateien::Staffel, ziel);
+    const auto tQ = meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, quelle);
+    const auto tZ = meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, ziel);
+    mitVorlage(mZ, mQ);
+    const Meldesatz leereMeldung = mQ.read(0);
+    const qint64 anzahlQ = mQ.count();
+    const auto nummern = startnummernDatei(meet);
+    const std::vector<Startnummernsatz> alleNummern = nummern.readAll();
+    std::vector<std::pair<int, int>> umgezogen;  // old, new record
+    for (int n : saetze) {
+        if (n <= 0 || n >= anzahlQ) continue;
+        Meldesatz m = mQ.read(n);
+        if (m.Name == 0) continue;
+        if (m.TextAngaben != 0) {
+            mitVorlage(tZ, tQ);
+            m.TextAngaben = uint16_t(tZ.append(tQ.read(m.TextAngaben)));
+        }
+        if (beine > 0) {
+            mitVorlage(sZ, sQ);
+            const Staffelsatz leer = sQ.read(0);
+            const qint64 ab = m.StaffelAbNr;
+            qint64 erstes = 0;
+            for (int k = 0; k < beine; ++k) {
+                Staffelsatz bein = sQ.read(ab + k);
+                const qint64 nr = sZ.count();
+                bein.SatzNr = uint16_t(nr);
+                sZ.append(bein);
+                if (k == 0) erstes = nr;
+            }
+            for (int k = 0; k < beine; ++k) {
+                Staffelsatz l = leer;
+                l.SatzNr = uint16_t(ab + k);
+                sQ.write(ab + k, l);
+            }
+            m.StaffelAbNr = uint16_t(erstes);
+        }
+        const qint64 neuNr = mZ.count();
+        m.SatzNr = uint16_t(neuNr);
+        mZ.append(m);
+        Meldesatz leer = leereMeldung;
+        leer.SatzNr = uint16_t(n);
+        mQ.write(n, leer);
+        for (size_t i = 1; i < alleNummern.size(); ++i) {
+            if (alleNummern[i].WK != quelle || alleNummern[i].Satz != n) continue;
+            Startnummernsatz s = alleNummern[i];
+            s.WK = int16_t(ziel);
+            s.Satz = int16_t(neuNr);
+            nummern.write(qint64(i), s);
+        }
+        umgezogen.emplace_back(n, int(neuNr));
+        neu.push_back(int(neuNr));
+    }
+    // The emptied record must not stay in the source's lists: the next new entry would
+    // take its free slot and appear at the old position.
+    for (const QString& art : {wkdateien::Meldlist, wkdateien::Meldeerg, wkdateien::Protokol}) {
+        const auto f = meet.eventFile<IndexSatz>(art, quelle);
+        if (!f.exists()) continue;
+        const std::vector<IndexSatz> liste = f.readAll();
+        for (size_t i = 0; i < liste.size(); ++i) {
+            const int v = int(liste[i]);
+            if (v == 0) continue;
+            for (const auto& [alt, _] : umgezogen)
+                if (v == alt) {
+                    f.write(qint64(i), U16(0));
+                    break;
+                }
+        }
+    }
+    if (!umgezogen.empty()) {
+        setzeProtokollSperre(meet, quelle, 1);
+        setzeProtokollSperre(meet, ziel, 1);
+    }
+    return neu;
+}
+
+QString FreiwasserWkTitel(const WkTitelSatz& wk) {
+    static const char* const arten[] = {" (Beine)", " (Arme)", " (Start)", " (Wende)", " (Gleiten)", " (Extras)"};
+    QString t = TrimBlanks(wk.Name.text());
+    const int a = wk.Ausuebung;
+    if (a >= 1 && a <= 6) t += QString::fromLatin1(arten[a - 1]);
+    switch (char(wk.Geschlecht)) {
+    case 'M': t += QStringLiteral(", männlich"); break;
+    case 'W': t += QStringLiteral(", weiblich"); break;
+    case 'X': t += QStringLiteral(", mixed"); break;
+    default: break;
+    }
+    return t;
+}
+
+} // namespace wellar

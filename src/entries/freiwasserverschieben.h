@@ -1,0 +1,47 @@
+// Moving open-water entries from one race to another: the entry, its text, its relay
+// legs and every start-number record follow it, so the swimmers keep their numbers.
+#pragma once
+
+#include "listenordnung.h"
+#include "meet.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace wellar {
+
+// Sort key of a start number (trimmed, at most 10 characters): its leading digits
+// left-padded with '0' to 10, then the rest right-padded with blanks to 10
+// ("12A" -> "0000000012A         ").
+QString StartnummerSortierschluessel(const QString& nr);
+
+// One line of the entry list: "family\tfirst\tclub+SG\tstart number\t#record".
+struct FwListenEintrag {
+    QString text;
+    int satz = 0;  // entry record of the source event
+};
+
+// The entries of event `wk` in the order 'F'/'f' (family name), 'V'/'v' (club),
+// 'S'/'s' (start number); lower case is descending. An entry without a start-number
+// record (relay position 0) gets one with a blank number appended to Start_Nr.dat,
+// which is created with its record 0 when missing.
+std::vector<FwListenEintrag> FreiwasserMeldungsliste(const Meet& meet, int wk, char ListeSortiertNach);
+
+// True when none of the entries `saetze` of event `quelle` names a swimmer that
+// already has an entry in event `ziel`.
+bool ohneFehler(const Meet& meet, int quelle, int ziel, const std::vector<int>& saetze);
+
+// Moves the entries `saetze` (records of Meldung. of `quelle`, in this order) to
+// `ziel`: the text record is copied to the end of the target's text file, the legs
+// and the entry are appended to the target and emptied at the source, the source's
+// list, heat and protocol positions of a moved entry become 0, and every start-number
+// record of the entry names the target and its new record. Both events are marked for
+// a new protocol sort. Returns the new record numbers in `ziel`.
+std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int ziel, const std::vector<int>& saetze);
+
+// "Name, Disziplin" title of an event under its choice: name, the exercise kind and
+// the gender (", männlich", ", weiblich", ", mixed").
+QString FreiwasserWkTitel(const WkTitelSatz& wk);
+
+} // namespace wellar

@@ -1,0 +1,122 @@
+#include "meldungsfeldkopieren.h"
+
+#include "hinweis.h"
+#include "paths.h"
+#include "texte.h"
+#include "wktitel.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace wellar {
+
+namespace {
+
+const QStringList& kopierArten() {
+    static const QStringList arten = {wkdateien::Meldung,  wkdateien::Staffel,  wkdateien::Meldlist, wkdateien::Meldeerg,
+                                      wkdateien::Protokol, wkdateien::Meldtext, wkdateien::MeldungN};
+    return arten;
+}
+
+int plaetzeProLauf(const WkTitelSatz& wk) { return wk.Doppelbelegung ? int(wk.Bahnen) * 2 : int(wk.Bahnen); }
+
+} // namespace
+
+bool kopierZielErlaubt(const WkTitelSatz& wk, int nr, const KopierFilter& f) {
+    if (nr == f.quelle) return false;
+    switch (char(wk.Geschlecht)) {
+    case 'M': if (!f.maennlich) return false; break;
+    case 'W': if (!f.weiblich) return false; break;
+    case 'X': if (!f.mixed) return false; break;
+    default: break;
+    }
+    const int st = wk.Staffelteilnehmer;
+    if (st == 0 && !f.einzel) return false;
+    if (st != 0 && (!f.staffel || st != f.quelleStaffelteilnehmer)) return false;
+    if (f.nurAbschnitt && int(wk.Abschnitt) != f.abschnitt) return false;
+    return true;
+}
+
+KopierFilterSperren kopierFilterFuerQuelle(const WkTitelSatz& quelle, KopierFilter& f) {
+    KopierFilterSperren s;
+    f.maennlich = f.weiblich = f.mixed = f.einzel = f.staffel = true;
+    switch (char(quelle.Geschlecht)) {
+    case 'M': f.weiblich = f.mixed = s.weiblich = s.mixed = false; break;
+    case 'W': f.maennlich = f.mixed = s.maennlich = s.mixed = false; break;
+    case 'X': f.maennlich = f.weiblich = s.maennlich = s.weiblich = false; break;
+    default: break;
+    }
+    // One relay swimmer counts as a single event.
+    if (quelle.Staffelteilnehmer < 2) f.staffel = s.staffel = false;
+    else f.einzel = s.einzel = false;
+    f.quelleStaffelteilnehmer = quelle.Staffelteilnehmer;
+    return s;
+}
+
+bool zielHatMeldungen(const Meet& meet, int wk) {
+    const auto m = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
+    if (m.exists() && m.count() > 1) return true;
+    return meet.eventFile<Meldesatz>(wkdateien::MeldungN, wk).exists();
+}
+
+KopierErgebnis kopiereMeldungsfeld(const Meet& meet, int quelle, const std::vector<int>& ziele) {
+    KopierErgebnis e;
+    const std::vector<WkTitelSatz> titel = meet.wkTitelDatei().readAll();
+    const auto wkTitel = [&](int n) { return n >= 0 && size_t(n) < titel.size() ? titel[size_t(n)] : WkTitelSatz{}; };
+    // The source's files are read once.
+    std::vector<std::pair<QString, QByteArray>> inhalte;
+    for (const QString& art : kopierArten()) {
+        const QString pfad = meet.diskPath(Meet::eventFileName(art, quelle));
+        if (!QFileInfo(pfad).isFile()) {
+            inhalte.emplace_back(art, QByteArray());
+            continue;
+        }
+        QFile f(pfad);
+        if (!f.open(QIODevice::ReadOnly)) throw MeetIoError(pfad, f.errorString());
+        inhalte.emplace_back(art, f.readAll());
+    }
+    const bool hatNachschwimmer = QFileInfo(meet.diskPath(Meet::eventFileName(wkdateien::MeldungN, quelle))).isFile();
+    const int plaetzeQuelle = plaetzeProLauf(wkTitel(quelle));
+    for (int ziel : ziele) {
+        if (ziel == quelle || ziel <= 0) continue;
+        const bool andereBahnen = plaetzeProLauf(wkTitel(ziel)) != plaetzeQuelle;
+        for (const auto& [art, bytes] : inhalte) {
+            const QString pfad = meet.diskPath(Meet::eventFileName(art, ziel));
+            if (art == wkdateien::MeldungN && !hatNachschwimmer) {
+                // Swim-off entries of the old field do not fit the copied entries.
+                if (QFileInfo::exists(pfad) && !QFile::remove(pfad))
+                    e.fehler << QFileInfo(pfad).fileName() + QStringLiteral(" (konnte nicht gelöscht werden)");
+                continue;
+            }
+            if (!QFileInfo(meet.diskPath(Meet::eventFileName(art, quelle))).isFile()) continue;
+            QByteArray inhalt = bytes;
+            if (art == wkdateien::Meldeerg && andereBahnen) {
+                // Heats of another pool do not fit: the target stays unseeded.
+                inhalt = bytes.left(int(sizeof(IndexSatz)));
+                if (!e.ohneLaufeinteilung.contains(TrimBlanks(GetEventNumberText(meet, ziel))))
+                    e.ohneLaufeinteilung << TrimBlanks(GetEventNumberText(meet, ziel));
+            }
+            QString fehler;
+            if (!writeFileAtomically(pfad, inhalt, &fehler))
+                e.fehler << QFileInfo(pfad).fileName() + QStringLiteral(" (") + fehler + QLatin1Char(')');
+        }
+        setzeProtokollSperre(meet, ziel, 1);
+    }
+    return e;
+}
+
+void meldeKopierErgebnis(const KopierErgebnis& e) {
+    if (!e.ok()) {
+        ZeigeMeldung(QStringLiteral("Das Meldungsfeld konnte nicht vollständig kopiert werden.\n\nFolgende Dateien wurden nicht geschrieben:\n") +
+                         e.fehler.join(QLatin1Char('\n')),
+                     1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
+        return;
+    }
+    QString text = QStringLiteral("Das Meldungsfeld wurde kopiert.");
+    if (!e.ohneLaufeinteilung.isEmpty())
+        text += QStringLiteral("\n\nWegen einer anderen Bahnenzahl wurde die Laufeinteilung nicht übernommen:\nWK ") +
+                e.ohneLaufeinteilung.join(QStringLiteral(", WK "));
+    ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
+}
+
+} // namespace wellar

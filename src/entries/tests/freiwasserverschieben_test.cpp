@@ -1,0 +1,209 @@
+// Moving open-water entries: list order and keys, conflicts, and the move of entries,
+// texts, legs and start numbers.
+#include "freiwasserverschieben.h"
+#include "ttauschenvonmeldungen_freiwasser.h"
+
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+#include "tablistbox.h"
+#include "wktitel.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+
+namespace {
+
+void startnummer(Meet& m, int wk, int satz, int bein, const QString& nr) {
+    Startnummernsatz s;
+    s.Nr.set(nr);
+    s.WK = int16_t(wk);
+    s.Satz = int16_t(satz);
+    s.Staffelpos = int16_t(bein);
+    const auto d = m.startNrDatei();
+    if (!d.exists()) d.createWith(Startnummernsatz{});
+    d.append(s);
+}
+
+QStringList texte(const std::vector<FwListenEintrag>& l) {
+    QStringList t;
+    for (const auto& e : l) t << e.text;
+    return t;
+}
+
+struct Freiwasser {
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    int nord = 0, sued = 0, quelle = 0, ziel = 0;
+    int berg = 0, abel = 0, cron = 0;  // entries of `quelle`
+    Freiwasser() {
+        b.freiwasser(true);
+        b.reopen();
+        nord = b.addClub(QStringLiteral("SV Nord"));
+        sued = b.addClub(QStringLiteral("SC Süd"));
+        quelle = b.addEvent({.alpha = "1", .name = " 5 km Freiwasser", .geschlecht = 'W'});
+        ziel = b.addEvent({.alpha = "2", .name = " 10 km Freiwasser", .geschlecht = 'W'});
+        berg = b.addEntry(quelle, b.addSwimmer(nord, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2000"), 'W'),
+                          QStringLiteral("@0100,00"));
+        abel = b.addEntry(quelle, b.addSwimmer(sued, QStringLiteral("Abel"), QStringLiteral("Bea"), QStringLiteral("2001"), 'W'),
+                          QStringLiteral("@0100,00"));
+        cron = b.addEntry(quelle, b.addSwimmer(nord, QStringLiteral("Cron"), QStringLiteral("Cleo"), QStringLiteral("2002"), 'W'),
+                          QStringLiteral("@0100,00"));
+        startnummer(b.meet(), quelle, berg, 0, QStringLiteral("12A"));
+        startnummer(b.meet(), quelle, abel, 0, QStringLiteral("7"));
+        startnummer(b.meet(), quelle, cron, 0, QStringLiteral("B3"));
+    }
+    Meet& m() { return b.meet(); }
+};
+
+} // namespace
+
+TEST(FreiwasserVerschieben, SortKeysAndOrders) {
+    EXPECT_EQ(StartnummerSortierschluessel(QStringLiteral("12A")), QStringLiteral("0000000012A         "));
+    EXPECT_EQ(StartnummerSortierschluessel(QStringLiteral("B3")), QStringLiteral("0000000000B3        "));
+    EXPECT_TRUE(listenTextKleiner(QStringLiteral("Ab\tx"), QStringLiteral("Ab c")));
+    EXPECT_TRUE(listenTextKleiner(QStringLiteral("SV~Z"), QStringLiteral("SV Nord~A")));
+    EXPECT_TRUE(listenTextKleiner(QStringLiteral("Ärger"), QStringLiteral("Bach")));
+    Freiwasser f;
+    const auto nummernVor = f.m().startNrDatei().count();
+    struct Fall {
+        char art;
+        QStringList namen;
+    };
+    for (const Fall& c : {Fall{'F', {"Abel", "Berg", "Cron"}}, Fall{'f', {"Cron", "Berg", "Abel"}}, Fall{'S', {"Cron", "Abel", "Berg"}},
+                          Fall{'s', {"Berg", "Abel", "Cron"}}, Fall{'V', {"Abel", "Berg", "Cron"}}, Fall{'v', {"Cron", "Berg", "Abel"}}}) {
+        QStringList namen;
+        for (const auto& e : FreiwasserMeldungsliste(f.m(), f.quelle, c.art)) namen << e.text.section(QLatin1Char('\t'), 0, 0);
+        EXPECT_EQ(namen, c.namen) << c.art;
+    }
+    EXPECT_EQ(texte(FreiwasserMeldungsliste(f.m(), f.quelle, 'F')).first(),
+              QStringLiteral("Abel\tBea\tSC Süd\t7\t#%1").arg(f.abel));
+    // Every entry had its number: nothing appended.
+    EXPECT_EQ(f.m().startNrDatei().count(), nummernVor);
+    // A listed entry without a start-number record gets one with a blank number.
+    const int neu = f.b.addEntry(f.quelle, f.b.addSwimmer(f.nord, QStringLiteral("Dorn"), QStringLiteral("D"), QStringLiteral("2003"), 'W'),
+                                 QStringLiteral("@0100,00"));
+    FreiwasserMeldungsliste(f.m(), f.quelle, 'F');
+    FreiwasserMeldungsliste(f.m(), f.quelle, 'F');
+    ASSERT_EQ(f.m().startNrDatei().count(), nummernVor + 1);
+    const Startnummernsatz s = f.m().startNrDatei().read(nummernVor);
+    EXPECT_EQ(s.Nr.text(), QStringLiteral(" "));
+    EXPECT_EQ(int(s.Satz), neu);
+}
+
+TEST(FreiwasserVerschieben, MovesEntryTextAndStartNumbersAndClearsOldPositions) {
+    Freiwasser f;
+    Meet& m = f.m();
+    // A text record at the source; the heat assignment names the entry.
+    const auto texte = m.eventFile<Meldetextsatz>(wkdateien::Meldtext, f.quelle);
+    texte.createWith(Meldetextsatz{});
+    Meldetextsatz t;
+    t.Zeile[0].set(QStringLiteral("Bemerkung"));
+    const qint64 tnr = texte.append(t);
+    f.b.changeEntry(f.quelle, f.berg, [&](Meldesatz& s) { s.TextAngaben = uint16_t(tnr); });
+    f.b.setLane(f.quelle, 1, 2, f.berg);
+    // A swimmer with an entry in the target: a conflict.
+    const Meldesatz abel = m.eventFile<Meldesatz>(wkdateien::Meldung, f.quelle).read(f.abel);
+    f.b.addEntry(f.ziel, abel.Name, QStringLiteral("@0100,00"));
+    EXPECT_FALSE(ohneFehler(m, f.quelle, f.ziel, {f.berg, f.abel}));
+    EXPECT_TRUE(ohneFehler(m, f.quelle, f.ziel, {f.berg}));
+    const auto zielMeldungen = m.eventFile<Meldesatz>(wkdateien::Meldung, f.ziel);
+    const qint64 zielVor = zielMeldungen.count();
+    const std::vector<int> neu = verschiebeFreiwasserMeldungen(m, f.quelle, f.ziel, {f.berg});
+    ASSERT_EQ(neu, std::vector<int>{int(zielVor)});
+    const Meldesatz z = zielMeldungen.read(neu[0]);
+    EXPECT_EQ(int(z.SatzNr), neu[0]);
+    EXPECT_NE(int(z.Name), 0);
+    EXPECT_EQ(m.eventFile<Meldetextsatz>(wkdateien::Meldtext, f.ziel).read(z.TextAngaben).Zeile[0].text(), QStringLiteral("Bemerkung"));
+    EXPECT_EQ(texte.read(tnr).Zeile[0].text(), QStringLiteral("Bemerkung"));  // the source keeps its text
+    EXPECT_EQ(int(m.eventFile<Meldesatz>(wkdateien::Meldung, f.quelle).read(f.berg).Name), 0);
+    // The emptied record is no longer in the source's heat.
+    m.AssignEventFiles(f.quelle);
+    for (const IndexSatz& i : m.meldeergDatei().readAll()) EXPECT_NE(int(i), f.berg);
+    bool gefunden = false;
+    for (const Startnummernsatz& s : m.startNrDatei().readAll())
+        if (s.Nr.text() == QStringLiteral("12A")) {
+            gefunden = true;
+            EXPECT_EQ(int(s.WK), f.ziel);
+            EXPECT_EQ(int(s.Satz), neu[0]);
+        }
+    EXPECT_TRUE(gefunden);
+    EXPECT_EQ(protokollSperre(m, f.quelle), 1);
+    EXPECT_EQ(protokollSperre(m, f.ziel), 1);
+}
+
+// Four legs into a target relay file of five records: records 5 to 8, the team's start
+// numbers 0 to 4 follow.
+TEST(FreiwasserVerschieben, RelayLegsFollow) {
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    b.freiwasser(true);
+    b.reopen();
+    Meet& m = b.meet();
+    const int club = b.addClub(QStringLiteral("SV Nord"));
+    const int q = b.addEvent({.alpha = "1", .name = " 4x1 km Staffel", .geschlecht = 'X', .staffelteilnehmer = 4});
+    const int z = b.addEvent({.alpha = "2", .name = " 4x1 km Staffel", .geschlecht = 'X', .staffelteilnehmer = 4});
+    const int erste = b.addEntry(q, b.addSwimmer(club, QStringLiteral("Nord 1"), QString(), QStringLiteral("1980"), '.'), QStringLiteral("@0100,00"));
+    const int team = b.addEntry(q, b.addSwimmer(club, QStringLiteral("Nord 2"), QString(), QStringLiteral("1980"), '.'), QStringLiteral("@0100,00"));
+    Q_UNUSED(erste);
+    std::vector<int> personen;
+    for (int k = 1; k <= 4; ++k) {
+        personen.push_back(b.addSwimmer(club, QStringLiteral("P%1").arg(k), QStringLiteral("V"), QStringLiteral("2000"), 'M'));
+        b.relayMember(q, team, k, personen.back());
+    }
+    for (int k = 0; k <= 4; ++k) startnummer(m, q, team, k, QStringLiteral("40-%1").arg(k));
+    // The target's relay file: record 0 and four legs of another team.
+    b.addEntry(z, b.addSwimmer(club, QStringLiteral("Nord 3"), QString(), QStringLiteral("1980"), '.'), QStringLiteral("@0100,00"));
+    const auto sZ = m.eventFile<Staffelsatz>(wkdateien::Staffel, z);
+    ASSERT_EQ(sZ.count(), 5);
+    const Meldesatz alt = m.eventFile<Meldesatz>(wkdateien::Meldung, q).read(team);
+    const std::vector<int> neu = verschiebeFreiwasserMeldungen(m, q, z, {team});
+    ASSERT_EQ(neu.size(), 1u);
+    const Meldesatz e = m.eventFile<Meldesatz>(wkdateien::Meldung, z).read(neu[0]);
+    EXPECT_EQ(int(e.StaffelAbNr), 5);
+    ASSERT_EQ(sZ.count(), 9);
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(int(sZ.read(5 + k).Name), personen[size_t(k)]);
+        EXPECT_EQ(int(sZ.read(5 + k).SatzNr), 5 + k);
+        EXPECT_EQ(int(m.eventFile<Staffelsatz>(wkdateien::Staffel, q).read(alt.StaffelAbNr + k).Name), 0);
+    }
+    int gefolgt = 0;
+    for (const Startnummernsatz& s : m.startNrDatei().readAll())
+        if (s.Nr.text().startsWith(QStringLiteral("40-"))) {
+            EXPECT_EQ(int(s.WK), z);
+            EXPECT_EQ(int(s.Satz), neu[0]);
+            ++gefolgt;
+        }
+    EXPECT_EQ(gefolgt, 5);
+}
+
+TEST(TTauschenVonMeldungen_Freiwasser, SelectionCountsAndButton) {
+    Freiwasser f;
+    TTauschenVonMeldungen_Freiwasser d(f.m());
+    d.Scalieren();
+    d.FormActivate();
+    EXPECT_EQ(d.Meldungsliste->count(), 3);
+    EXPECT_EQ(d.AusgewaehltM->text(), QStringLiteral("0 Einträge ausgewählt"));
+    EXPECT_FALSE(d.verschieben->isEnabled());
+    d.Meldungsliste->item(0)->setSelected(true);
+    EXPECT_EQ(d.AusgewaehltM->text(), QStringLiteral("1 Eintrag ausgewählt"));
+    EXPECT_FALSE(d.verschieben->isEnabled());  // source and target are the same event
+    d.WK_Ziel->setCurrentIndex(1);
+    EXPECT_TRUE(d.verschieben->isEnabled());
+    EXPECT_EQ(d.Titelanzeige_Z->text(), QStringLiteral("10 km Freiwasser, weiblich"));
+    // Club order twice gives the reverse of once.
+    d.SchalterSortClick(d.SchalterVerein);
+    const QString ersteV = d.Meldungsliste->item(0)->text();
+    d.SchalterSortClick(d.SchalterVerein);
+    EXPECT_EQ(d.Meldungsliste->item(2)->text(), ersteV);
+    d.SchalterAlleM->click();
+    d.verschiebenClick();
+    EXPECT_EQ(d.Meldungsliste->count(), 0);
+    EXPECT_FALSE(d.verschieben->isVisible());
+    EXPECT_EQ(f.m().eventFile<Meldesatz>(wkdateien::Meldung, f.ziel).count(), 4);
+}

@@ -1,6 +1,8 @@
 #include "freiwasserverschieben.h"
 
 #include "texte.h"
+
+#include "print/startnummern.h"
 #include "wktitel.h"
 
 #include <algorithm>
@@ -37,13 +39,6 @@ void mitVorlage(const RecordFile<R>& ziel, const RecordFile<R>& quelle) {
 }
 
 } // namespace
-
-QString StartnummerSortierschluessel(const QString& nr) {
-    const QString t = TrimBlanks(nr).left(10);
-    int n = 0;
-    while (n < t.size() && t[n].isDigit() && t[n].unicode() < 128) ++n;
-    return t.left(n).rightJustified(10, QLatin1Char('0')) + t.mid(n).leftJustified(10, QLatin1Char(' '));
-}
 
 std::vector<FwListenEintrag> FreiwasserMeldungsliste(const Meet& meet, int wk, char ListeSortiertNach) {
     const auto nummern = startnummernDatei(meet);

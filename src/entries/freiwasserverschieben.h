@@ -11,11 +11,6 @@
 
 namespace wellar {
 
-// Sort key of a start number (trimmed, at most 10 characters): its leading digits
-// left-padded with '0' to 10, then the rest right-padded with blanks to 10
-// ("12A" -> "0000000012A         ").
-QString StartnummerSortierschluessel(const QString& nr);
-
 // One line of the entry list: "family\tfirst\tclub+SG\tstart number\t#record".
 struct FwListenEintrag {
     QString text;

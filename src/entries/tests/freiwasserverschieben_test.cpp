@@ -4,6 +4,7 @@
 #include "ttauschenvonmeldungen_freiwasser.h"
 
 #include "meetbuilder.h"
+#include "print/startnummern.h"
 #include "scriptedmessages.h"
 #include "tablistbox.h"
 #include "wktitel.h"

@@ -3,8 +3,11 @@
 #include "befehle.h"
 #include "hauptfenster.h"
 #include "export/meldungenexport.h"
+#include "judges/kampfgerichtdateien.h"
 #include "lists/sondertextdialoge.h"
 #include "lists/tausdruckverschiedene.h"
+#include "lists/veranstaltungsinfoblock.h"
+#include "lists/wettkampffolgeliste.h"
 #include "people/tvereinsauswahl.h"
 #include "people/vereinsauswahl.h"
 #include "print/druckauftrag.h"
@@ -78,6 +81,11 @@ void zeigeAusdruck(TForm1& f, char art, bool drucker) {
 
 void registriereAusdruckBefehle(TForm1& f) {
     registriereEigeneAusdruckSchreiber();
+    // The event order's writers and the meet information block of the count
+    // printouts and the judges panel.
+    registriereWettkampffolgeSchreiber();
+    PrintMeetInfoBlockHaken() = [](Druckkit& kit) { PrintMeetInfoBlock(kit); };
+    kampfgerichtHaken().PrintMeetInfoBlock = [](Druckkit& kit) { PrintMeetInfoBlock(kit); };
     struct Eintrag {
         const char* handler;
         char art;

@@ -5,6 +5,7 @@
 
 #include "begriffe.h"
 #include "laufzahl.h"
+#include "paths.h"
 #include "recordfile.h"
 #include "standard.h"
 #include "texte.h"
@@ -46,6 +47,22 @@ WettkampfZeiten BuildEventTimeRange(const Meet& meet, int wk, const ME_Start_Sat
         pause = text->front().wert;
     const Uhrzeit u = geschaetzteStartzeit(WkZeitGelesen(s.Startzeit.text()), pause);
     return {u.text(), WkZeitGelesen(s.Endzeit.text()).left(5)};
+}
+
+std::vector<QString> WkFolgeSondertext(const Meet& meet, char art, int nummer) {
+    const QString name = (art == 'A' ? QStringLiteral("SDWKABSCHN.") : art == 'V' ? QStringLiteral("SDWKVOR.")
+                                                                                  : QStringLiteral("SDWKNACH.")) +
+                         dreistellig(nummer);
+    std::vector<QString> zeilen;
+    const RecordFile<PStr<255>> datei = meet.file<PStr<255>>(name);
+    if (!datei.exists()) return zeilen;
+    for (const PStr<255>& satz : datei.readAll()) {
+        QString t = satz.text();
+        if (t.startsWith(QChar(11))) continue;
+        while (t.endsWith(QLatin1Char('\n')) || t.endsWith(QLatin1Char('\r'))) t.chop(1);
+        zeilen.push_back(t.isEmpty() ? QStringLiteral(" ") : t);
+    }
+    return zeilen;
 }
 
 // ---------------------------------------------------------------- one line

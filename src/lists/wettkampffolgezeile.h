@@ -43,6 +43,12 @@ WettkampfZeiten BuildEventTimeRange(const Meet& meet, int wk, const ME_Start_Sat
 // A start or end time as read: a blank first minute digit becomes '0'.
 QString WkZeitGelesen(const QString& zeit);
 
+// The lines of an event order special text: 'A' before section `nummer`
+// ("SDWKABSCHN.002"), 'V' before and 'N' after event `nummer` ("SDWKVOR.007",
+// "SDWKNACH.007"). Number records (character 11) are skipped, trailing CR and LF
+// removed, an empty record is one blank. Empty when the file does not exist.
+std::vector<QString> WkFolgeSondertext(const Meet& meet, char art, int nummer);
+
 // Everything one event line shows.
 struct WettkampffolgeZeile {
     int wk = 0;

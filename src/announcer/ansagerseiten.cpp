@@ -4,12 +4,15 @@
 #include "sprechermeldezahlen.h"
 #include "sprechermeldungsliste.h"
 #include "sprecherstartliste.h"
+#include "sprecherwettkampffolge.h"
 
 #include "hinweis.h"
 #include "meet.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QImageWriter>
 
 #include <cmath>
@@ -233,19 +236,24 @@ std::map<char, AnnouncerBuilder>& announcerBuilders() {
         {'S', SprecherMeldeergebnis},
         {'E', SprecherENMListe},
         {'Z', SprecherZahlDerMeldungen},
+        {'W', [](Ansager& a) { DrawAnnouncerEventSequence(a, a.opt.PresseVonWkNr, a.opt.PresseBisWkNr, a.opt.UhrzeitAusgabe); }},
     };
     return tabelle;
 }
 
 namespace {
 
-// Announcer mode and the kit's surface are put back on every way out, so a later
-// paper printout is neither shifted nor drawn onto the page image.
+// Announcer mode, the kit's surface and the wait cursor are put back on every way
+// out, so a later paper printout is neither shifted nor drawn onto the page image.
 class AnsagerModusWaechter {
 public:
     explicit AnsagerModusWaechter(Druckkit& kit)
-        : kit_(kit), sx_(kit.PrintScaleX), sy_(kit.PrintScaleY), zeile_(kit.CurrentLineY) {}
+        : kit_(kit), sx_(kit.PrintScaleX), sy_(kit.PrintScaleY), zeile_(kit.CurrentLineY),
+          cursor_(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        if (cursor_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
     ~AnsagerModusWaechter() {
+        if (cursor_) QGuiApplication::restoreOverrideCursor();
         // Every printout makes its own surface the kit's at its start.
         kit_.AnnouncerPageMode = false;
         kit_.loeseFlaeche();
@@ -258,6 +266,7 @@ private:
     Druckkit& kit_;
     double sx_, sy_;
     int16_t zeile_;
+    bool cursor_;
 };
 
 } // namespace

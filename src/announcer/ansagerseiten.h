@@ -55,6 +55,22 @@ struct AnnouncerOptions {
     int InterWK = 60;
     ME_Start_Satz MEStart;
     int AnzahlLaeufeUhrzeit = 0;
+    double LaufDauer = 0;
+    // the other lists of the screen (rankings, points standing, results, participants)
+    int Dialog_Breite = 0, Dialog_Hoehe = 0;
+    int neueWkNr = 1;
+    char TeilnehmerlistenVersion = 'N';
+    QString RanglistTitel;
+    int PresseVereinNr = 0;
+    int Beste = 0, Minimum = 0;
+    std::array<int, 5> Schluessel{};     // Schluessel1..5: 0 ignore, 1 only set, 2 only not set
+    int PresseVonPos = 1, PresseBisPos = 999;
+    char PresseSummenSex = 'A';
+    bool WkEinzeln = false, Erststart = false, Eintraege = false, CheckBeste = false;
+    bool Einzelstarts = false, Staffelstarts = false, PresseVorlauf = false, PresseAlsPunkte = false;
+    bool PresseLAPZeiten = false, Abmeldung = false, AlleNamen = false, nachNamenSortiert = false;
+    bool mitMeldezeit = false, mitUhrzeit = false, mitStartnummer = false, Zeitaddition = false;
+    bool Punkteaddition = false, Staffelalter = false, ENMstreichen = false;
 
     // ---- set-up: entry list ----
     bool CheckRekordeME = false;

@@ -98,6 +98,18 @@ QString SprecherDaten::vereinsMarke(const Vereinssatz& v, int art) const {
     return GetNationOrAssociation(v.Verband.text(), art == 3);
 }
 
+QString SprecherDaten::startNummer(int wk, int eintrag, int bein) {
+    if (!startNummern_) {
+        startNummern_.emplace();
+        const auto f = meet.startNrDatei();
+        if (f.exists())
+            for (const Startnummernsatz& s : f.readAll())
+                startNummern_->emplace(std::make_tuple(int(s.WK), int(s.Satz), int(s.Staffelpos)), s.Nr.text());
+    }
+    const auto it = startNummern_->find(std::make_tuple(wk, eintrag, bein));
+    return it == startNummern_->end() ? QStringLiteral("--- fehlt ---") : it->second + QStringLiteral("  ");
+}
+
 QString SprecherDaten::altersklasse(const QString& jahrgang) const {
     return AltersklasseText(jahrgang, wk.Datum.text(), englisch);
 }

@@ -4,7 +4,9 @@
 
 #include "meet.h"
 
+#include <map>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace wellar {
@@ -43,6 +45,9 @@ public:
     // Club mark: 1 the SG key, 2 the nation, 3 the association's short name.
     QString vereinsMarke(const Vereinssatz& v, int art) const;
     QString altersklasse(const QString& jahrgang) const;
+    // The start number followed by two blanks, or "--- fehlt ---" (the start
+    // numbers read once per list).
+    QString startNummer(int wk, int eintrag, int bein);
     QString wertungsLabel(const QString& jahrgang) const;
 
 private:
@@ -51,6 +56,7 @@ private:
     std::optional<std::vector<Klassensatz>> schaden_;
     std::vector<Wertungskonservensatz> konserven_;
     std::optional<std::vector<Staffelsatz>> staffeln_;
+    std::optional<std::map<std::tuple<int, int, int>, QString>> startNummern_;
     Meldesatz leer_;
     Namensatz leerName_;
     Vereinssatz leerVerein_;

@@ -51,8 +51,8 @@ private:
     bool gleichstand(int i) const;
     void zeile(int i, int nr);
     void laufKopf(int yy);
-    QString startNr(int nr, int bein) const { return GetStartNumberText(d_.meet, d_.wkNr, nr, bein, false); }
-    QString schluessel(int nr) const { return SprecherStartnummerSchluessel(startNr(nr, 0)); }
+    QString startNr(int nr, int bein) { return d_.startNummer(d_.wkNr, nr, bein); }
+    QString schluessel(int nr) { return SprecherStartnummerSchluessel(startNr(nr, 0)); }
 
     Ansager& a_;
     Druckkit& kit_;

@@ -181,3 +181,30 @@ TEST(AnsagerMeldezahlen, VereineSummenUndVerbandsmarke) {
     EXPECT_EQ(spalte(lauf, 2220), (QStringList{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1")}));
     EXPECT_FALSE(lauf.finde(QStringLiteral("SV Leer")));
 }
+
+TEST(AnsagerEnm, DieLetztenDreiZeilenGehenZusammen) {
+    MeetBuilder b;
+    const int v = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("SV Nord"));
+    const int wk = b.addEvent({.alpha = QStringLiteral("1")});
+    const int k = b.addTemplate([](Wertungskonservensatz& t) { t.ENM = true; });
+    b.setCategory(wk, 1, k, [](WkWertung& w) { w.ENMZeit.set(QStringLiteral(" 1:10,00")); });
+    for (int i = 0; i < 60; ++i) {
+        const int e = b.addEntry(wk, b.addSwimmer(v, QStringLiteral("N%1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("Ute"),
+                                                  QStringLiteral("2010"), 'W'));
+        b.changeEntry(wk, e, [](Meldesatz& m) { m.Wertung[0].ENM = 1; });
+    }
+    AnnouncerOptions o;
+    o.Liste = 'E';
+    AnsagerLauf lauf(b.meet());
+    ASSERT_EQ(lauf.zeichne(b.meet(), o), 2);
+    // The third-last line would stand at 2840: the last three start page 2 at 75.
+    const auto n57 = lauf.finde(QStringLiteral("N57, Ute"));
+    ASSERT_TRUE(n57);
+    EXPECT_EQ(n57->seite, 2);
+    EXPECT_EQ(n57->y, 75);
+    EXPECT_EQ(lauf.finde(QStringLiteral("N56, Ute"))->seite, 1);
+    int rahmen = 0;
+    for (const auto& e : lauf.a().elemente())
+        if (e.art == Aufzeichnungselement::Art::RundRechteck) ++rahmen;
+    EXPECT_EQ(rahmen, 2);
+}

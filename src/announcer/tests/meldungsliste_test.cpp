@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace wellar;
 using namespace wellar::test;
 
@@ -187,4 +189,35 @@ TEST(AnsagerMeldungsliste, RekordeUndKeineMeldungen) {
     EXPECT_TRUE(lauf.finde(QStringLiteral("Richtzeiten:")));
     EXPECT_EQ(lauf.finde(QStringLiteral("Richtzeiten:"))->y, 240);
     EXPECT_TRUE(lauf.finde(QStringLiteral("--- keine Meldungen ---")));
+}
+
+TEST(AnsagerMeldungsliste, FreiwasserNachStartnummern) {
+    Meldefeld f(true);
+    for (int i = 0; i < 4; ++i) f.melde(QStringLiteral("Name%1").arg(i + 1), QStringLiteral("2010"), QStringLiteral("@0000,00"));
+    f.liste();
+    const int welle[] = {2, 1, 2, 1};
+    const char* nummer[] = {"7", "30", "5", "4"};
+    std::vector<Startnummernsatz> nr(1);
+    for (int i = 0; i < 4; ++i) {
+        f.b.changeEntry(f.wk, f.eintraege[size_t(i)], [&](Meldesatz& m) { m.FreiwasserLaufNr = uint8_t(welle[i]); });
+        Startnummernsatz s{};
+        s.Nr.set(QString::fromUtf8(nummer[i]));
+        s.WK = int16_t(f.wk);
+        s.Satz = int16_t(f.eintraege[size_t(i)]);
+        nr.push_back(s);
+    }
+    f.b.meet().startNrDatei().replaceAll(nr);
+    AnnouncerOptions o = f.opt();
+    o.FreiwasserMeldeergebnis = true;
+    o.SortiertNachStartNummer = true;
+    AnsagerLauf lauf(f.b.meet());
+    lauf.zeichne(f.b.meet(), o);
+    // Waves ascending, start numbers ascending inside each wave (as text keys).
+    QStringList reihe;
+    std::multimap<double, QString> z;
+    for (const auto& e : lauf.a().texte(1))
+        if (e.x == 435 && e.text.endsWith(QStringLiteral("  "))) z.insert({e.y, e.text.trimmed()});
+    for (const auto& [y, t] : z) reihe << t;
+    EXPECT_EQ(reihe, (QStringList{QStringLiteral("4"), QStringLiteral("30"), QStringLiteral("5"), QStringLiteral("7")}));
+    EXPECT_FALSE(lauf.finde(QStringLiteral("1.")));  // no numbers when sorted by start number
 }

@@ -221,3 +221,31 @@ TEST(AnsagerMeldungsliste, FreiwasserNachStartnummern) {
     EXPECT_EQ(reihe, (QStringList{QStringLiteral("4"), QStringLiteral("30"), QStringLiteral("5"), QStringLiteral("7")}));
     EXPECT_FALSE(lauf.finde(QStringLiteral("1.")));  // no numbers when sorted by start number
 }
+
+TEST(AnsagerMeldungsliste, AltersklassenWieImProtokollOhneLeereGruppen) {
+    Meldefeld f;
+    f.melde(QStringLiteral("Klein"), QStringLiteral("2012"), QStringLiteral(" 1:10,00"));
+    f.melde(QStringLiteral("Mittel"), QStringLiteral("2013"), QStringLiteral(" 1:11,00"));
+    f.liste();
+    const int jugend = f.b.addTemplate([](Wertungskonservensatz& k) {
+        k.alt.set(QStringLiteral("2008"));
+        k.jung.set(QStringLiteral("2009"));
+        k.Gruppentitel.set(QStringLiteral("Jugend A"));
+    });
+    const int kinder = f.b.addTemplate([](Wertungskonservensatz& k) {
+        k.alt.set(QStringLiteral("2012"));
+        k.jung.set(QStringLiteral("u.j."));
+        k.Serientitel = true;
+    });
+    f.b.setCategory(f.wk, 1, jugend);
+    f.b.setCategory(f.wk, 2, kinder);
+    AnnouncerOptions o = f.opt();
+    o.GruppeJahrgaenge = 4;
+    AnsagerLauf lauf(f.b.meet());
+    lauf.zeichne(f.b.meet(), o);
+    EXPECT_FALSE(lauf.finde(QStringLiteral("Jugend A")));
+    const auto kopf = lauf.finde(QStringLiteral("Jahrgänge 2012 u.j."));
+    ASSERT_TRUE(kopf);
+    EXPECT_EQ(lauf.zaehle(QStringLiteral("Meldezeit")), 1);
+    EXPECT_GT(lauf.finde(QStringLiteral("Mittel, Eva"))->y, kopf->y);
+}

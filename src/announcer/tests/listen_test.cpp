@@ -1,4 +1,5 @@
 #include "announcer/sprecherbloecke.h"
+#include "announcer/sprecherdaten.h"
 #include "announcer/sprecherenmliste.h"
 
 #include "testhilfen.h"
@@ -207,4 +208,20 @@ TEST(AnsagerEnm, DieLetztenDreiZeilenGehenZusammen) {
     for (const auto& e : lauf.a().elemente())
         if (e.art == Aufzeichnungselement::Art::RundRechteck) ++rahmen;
     EXPECT_EQ(rahmen, 2);
+}
+
+TEST(AnsagerDaten, KlassenUndVereineAusserhalbIhrerDateien) {
+    MeetBuilder b;
+    const int v = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("SV Nord"));
+    std::vector<Klassensatz> klassen(4);
+    klassen[2].set(QStringLiteral("S 2  "));
+    b.meet().schadenDatei().replaceAll(klassen);
+    SprecherDaten d(b.meet());
+    EXPECT_EQ(d.klasse(2), QStringLiteral("S 2"));
+    EXPECT_TRUE(d.klasse(0).isEmpty());
+    EXPECT_TRUE(d.klasse(9).isEmpty());   // beyond Schaden.Kla
+    EXPECT_TRUE(d.klasse(80).isEmpty());  // above 75
+    EXPECT_EQ(d.verein(v).Bezeichnung.text(), QStringLiteral("SV Nord"));
+    EXPECT_TRUE(d.verein(v + 5).Bezeichnung.text().isEmpty());  // beyond Vereine.Dat: club 0
+    EXPECT_EQ(int(d.name(999).Verein), 0);
 }

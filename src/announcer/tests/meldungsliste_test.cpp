@@ -249,3 +249,21 @@ TEST(AnsagerMeldungsliste, AltersklassenWieImProtokollOhneLeereGruppen) {
     EXPECT_EQ(lauf.zaehle(QStringLiteral("Meldezeit")), 1);
     EXPECT_GT(lauf.finde(QStringLiteral("Mittel, Eva"))->y, kopf->y);
 }
+
+TEST(AnsagerMeldungsliste, ZeitgrenzenUngleicherBreiteAlsZeiten) {
+    Meldefeld f;
+    for (const char* z : {" 1:10,00", " 1:08,00", " 1:04,00", " 1:02,00"})
+        f.melde(QStringLiteral("N%1").arg(f.eintraege.size() + 1), QStringLiteral("2010"), QString::fromUtf8(z));
+    f.liste();
+    AnnouncerOptions o = f.opt();
+    o.CheckLaufeinteilung = true;
+    o.RadioMaxMeldungen = false;
+    o.Zeit[0] = QStringLiteral(" 0:01:05,00");  // typed in the hour form: 65 seconds
+    AnsagerLauf lauf(f.b.meet());
+    lauf.zeichne(f.b.meet(), o);
+    const auto l2 = lauf.finde(QStringLiteral("Lauf 2"));
+    ASSERT_TRUE(l2);
+    EXPECT_LT(l2->y, lauf.finde(QStringLiteral("N3, Eva"))->y);
+    EXPECT_GT(l2->y, lauf.finde(QStringLiteral("N2, Eva"))->y);
+    EXPECT_FALSE(lauf.finde(QStringLiteral("Lauf 3")));
+}

@@ -3,6 +3,7 @@
 #include "dialoghelfer.h"
 #include "eingabe.h"
 #include "hinweis.h"
+#include "ordnerpuffer.h"
 #include "wkfolge.h"
 #include "heats/protokollsortierung.h"
 #include "meet/auswahlveranstaltung.h"
@@ -183,12 +184,16 @@ void OpenMeet(Meet& meet, Hauptfensterwerte& fenster, const OeffnenHooks& hooks,
     // Record 0 of PRSPERRE belongs to no event.
     if (!meet.prSperreDatei().exists()) meet.prSperreDatei().createWith(U8(0));
 
-    DatenpruefungsAnzeige anzeige{hooks.zeigeDatenpruefung};
-    if (auswahl.gewaehlt) {
-        anzeige.ein();
-        Datenpruefung(meet, hooks.pruefung);
+    {
+        // The checks ask every event for files that mostly do not exist.
+        Ordnerpuffer puffer;
+        DatenpruefungsAnzeige anzeige{hooks.zeigeDatenpruefung};
+        if (auswahl.gewaehlt) {
+            anzeige.ein();
+            Datenpruefung(meet, hooks.pruefung);
+        }
+        PruefungenNachDemOeffnen(meet, hooks.pruefung);
     }
-    PruefungenNachDemOeffnen(meet, hooks.pruefung);
     rufe(hooks.verarbeiteNachrichten);
 }
 

@@ -1,4 +1,5 @@
 #include "paths.h"
+#include "ordnerpuffer.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,6 +7,10 @@
 #include <QSaveFile>
 
 #include <dirent.h>
+#include <sys/stat.h>
+#include <time.h>
+
+#include <QHash>
 
 #include <algorithm>
 
@@ -13,10 +18,80 @@ namespace wellar {
 
 namespace {
 
+// Of several spellings of one name the first in name order wins, as a sorted
+// listing gives it.
+bool vorher(const QString& a, const QString& b) {
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
+} // namespace
+
+struct Ordnerpuffer::Daten {
+    struct Liste {
+        dev_t dev = 0;
+        ino_t ino = 0;
+        timespec mtime{};
+        timespec ctime{};
+        // A listing taken within a second of the folder's last change may miss a
+        // name added in the same clock tick, which leaves the times unchanged; such
+        // a listing answers only the lookup it was taken for.
+        bool sicher = false;
+        QHash<QString, QString> namen; // case-folded name -> spelling on disk
+    };
+    QHash<QString, Liste> ordner;
+};
+
+namespace {
+
+thread_local Ordnerpuffer::Daten* aktiverPuffer = nullptr;
+
+bool gleich(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+// The spelling on disk of `name` in `folder` from the guard's listing, or an empty
+// string when nothing matches. False when the folder cannot be listed.
+bool ausPuffer(Ordnerpuffer::Daten& d, const QString& folder, const QString& name, QString& treffer) {
+    const QString ort = folder.isEmpty() ? QStringLiteral(".") : folder;
+    struct stat st {};
+    if (::stat(QFile::encodeName(ort).constData(), &st) != 0) return false;
+    auto it = d.ordner.find(ort);
+    if (it == d.ordner.end() || !it->sicher || it->dev != st.st_dev || it->ino != st.st_ino ||
+        !gleich(it->mtime, st.st_mtim) || !gleich(it->ctime, st.st_ctim)) {
+        timespec jetzt{};
+        clock_gettime(CLOCK_REALTIME, &jetzt);
+        DIR* dir = opendir(QFile::encodeName(ort).constData());
+        if (!dir) return false;
+        Ordnerpuffer::Daten::Liste l;
+        l.dev = st.st_dev;
+        l.ino = st.st_ino;
+        l.mtime = st.st_mtim;
+        l.ctime = st.st_ctim;
+        const timespec& juengste = st.st_ctim.tv_sec > st.st_mtim.tv_sec ? st.st_ctim : st.st_mtim;
+        l.sicher = jetzt.tv_sec - juengste.tv_sec >= 2;
+        while (const dirent* e = readdir(dir)) {
+            const char* n = e->d_name;
+            if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
+            const QString echt = QFile::decodeName(n);
+            QString& platz = l.namen[echt.toCaseFolded()];
+            if (platz.isEmpty() || vorher(echt, platz)) platz = echt;
+        }
+        closedir(dir);
+        it = d.ordner.insert(ort, std::move(l));
+    }
+    treffer = it->namen.value(name.toCaseFolded());
+    return true;
+}
+
 QString resolveIn(const QString& folder, const QString& name) {
     // Exact spelling first: cheap and the common case.
     const QString exact = folder.isEmpty() ? name : (folder.endsWith('/') ? folder + name : folder + '/' + name);
     if (QFileInfo::exists(exact)) return exact;
+    if (aktiverPuffer) {
+        QString e;
+        if (!ausPuffer(*aktiverPuffer, folder, name, e)) return exact;
+        if (e.isEmpty()) return exact;
+        return folder.isEmpty() ? e : (folder.endsWith('/') ? folder + e : folder + '/' + e);
+    }
     // One unsorted pass over the raw folder entries: a missing file is asked for
     // often (per event and kind), and a sorted listing of a meet folder with a
     // thousand files costs a hundred times more.
@@ -33,16 +108,26 @@ QString resolveIn(const QString& folder, const QString& name) {
     }
     closedir(dir);
     if (treffer.isEmpty()) return exact;
-    // Several spellings of one name: the first in name order, as a sorted listing gives it.
-    std::sort(treffer.begin(), treffer.end(), [](const QString& a, const QString& b) {
-        const int c = a.compare(b, Qt::CaseInsensitive);
-        return c != 0 ? c < 0 : a < b;
-    });
+    std::sort(treffer.begin(), treffer.end(), vorher);
     const QString& e = treffer.front();
     return folder.isEmpty() ? e : (folder.endsWith('/') ? folder + e : folder + '/' + e);
 }
 
 } // namespace
+
+Ordnerpuffer::Ordnerpuffer() {
+    if (!aktiverPuffer) {
+        eigene_ = new Daten;
+        aktiverPuffer = eigene_;
+    }
+}
+
+Ordnerpuffer::~Ordnerpuffer() {
+    if (eigene_) {
+        aktiverPuffer = nullptr;
+        delete eigene_;
+    }
+}
 
 QString resolvePath(const QString& path) {
     if (path.isEmpty()) return path;

@@ -5,6 +5,7 @@
 #include "eintraege.h"
 #include "hinweis.h"
 #include "htmlrahmen.h"
+#include "ordnerpuffer.h"
 #include "personen.h"
 #include "pflichtzeiten.h"
 #include "rekorde.h"
@@ -1104,6 +1105,8 @@ Protokollexport::Ergebnis Protokollexport::ExportiereProtokollHTML(const QString
 }
 
 Protokollexport::Ergebnis Protokollexport::lauf(const QString& pfad, int von, int bis, int platzGrenze, bool html) {
+    // Every event asks for its optional files (special texts, test protocols).
+    Ordnerpuffer puffer;
     fehler.clear();
     groesse = 0;
     abgebrochen_ = false;

@@ -1,5 +1,6 @@
 #include "eintraege.h"
 #include "paths.h"
+#include "ordnerpuffer.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 
@@ -10,6 +11,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace wellar;
 using namespace wellar::test;
@@ -225,6 +229,29 @@ TEST(MeetFiles, CaseInsensitiveLookupOfUmlautsSeveralSpellingsAndMissingNames) {
     };
     for (const auto& c : faelle)
         EXPECT_EQ(resolvePath(f + QString::fromUtf8(c.gesucht)), f + QString::fromUtf8(c.gefunden)) << c.gesucht;
+    // The same answers from the buffered listing of a long run.
+    Ordnerpuffer puffer;
+    for (int runde = 0; runde < 2; ++runde)
+        for (const auto& c : faelle)
+            EXPECT_EQ(resolvePath(f + QString::fromUtf8(c.gesucht)), f + QString::fromUtf8(c.gefunden)) << c.gesucht;
+}
+
+TEST(MeetFiles, BufferedListingSeesFilesAddedAndRemovedDuringTheRun) {
+    QTemporaryDir d;
+    const QString f = withSlash(d.path());
+    // A folder last changed a while ago, so its listing is kept.
+    const timespec alt[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, QFile::encodeName(d.path()).constData(), alt, 0), 0);
+    Ordnerpuffer puffer;
+    EXPECT_EQ(resolvePath(f + "SDPRVOR.001"), f + "SDPRVOR.001");
+    {
+        Ordnerpuffer innen; // nested guards share the outer listing
+        QFile q(f + "sdprvor.001");
+        ASSERT_TRUE(q.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(resolvePath(f + "SDPRVOR.001"), f + "sdprvor.001");
+    ASSERT_TRUE(QFile::remove(f + "sdprvor.001"));
+    EXPECT_EQ(resolvePath(f + "SDPRVOR.001"), f + "SDPRVOR.001");
 }
 
 TEST(MeetFiles, AssignEventFilesNamesThreeDigits) {

@@ -14,6 +14,7 @@
 #include "heats/tteilnehmerendlauf.h"
 #include "hinweis.h"
 #include "meet.h"
+#include "meldungslistenangebot.h"
 
 namespace wellar {
 
@@ -77,11 +78,14 @@ void registriereLaufwerkzeugBefehle(TForm1& f) {
     });
     // "Zwischen-/Endlauf > Streichungen".
     f.registriereBefehl(QStringLiteral("Streichungen1Click"), [&f](QObject*) {
-        f.fuehreAus(mit(Sperrmodus::Registriert, true), [&f] {
-            TEndlaufLoeschen dialog(f.meet(), &f);
-            dialog.Scalieren();
-            dialog.exec();
-        });
+        f.fuehreAus(
+            mit(Sperrmodus::Registriert, true),
+            [&f] {
+                TEndlaufLoeschen dialog(f.meet(), &f);
+                dialog.Scalieren();
+                dialog.exec();
+            },
+            [&f] { OfferEntryListSort(f); });
     });
     // "Teilnehmer aus Wettkämpfen" and "Teilnehmer aus der Rangliste"; the data check follows.
     f.registriereBefehl(QStringLiteral("TeilnehmerZwischenEndlauf1Click"), [&f](QObject* s) {
@@ -92,13 +96,16 @@ void registriereLaufwerkzeugBefehle(TForm1& f) {
         }
         Befehlsart art = mit(Sperrmodus::Registriert, true);
         art.datenpruefung = true;
-        f.fuehreAus(art, [&f, rangliste] {
-            if (rangliste && !ranglisteFuerEndlauf()(f.meet(), &f)) return;
-            TTeilnehmerEndlauf dialog(f.meet(), &f);
-            dialog.ausRangliste = rangliste;
-            dialog.Scalieren();
-            dialog.exec();
-        });
+        f.fuehreAus(
+            art,
+            [&f, rangliste] {
+                if (rangliste && !ranglisteFuerEndlauf()(f.meet(), &f)) return;
+                TTeilnehmerEndlauf dialog(f.meet(), &f);
+                dialog.ausRangliste = rangliste;
+                dialog.Scalieren();
+                dialog.exec();
+            },
+            [&f] { OfferEntryListSort(f); });
     });
     // "Nachschwimmer > anlegen": the correction dialog serves every swim-off created.
     f.registriereBefehl(QStringLiteral("NachschwimmerAnlegen1Click"), [&f](QObject*) {

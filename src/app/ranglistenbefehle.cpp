@@ -2,6 +2,7 @@
 
 #include "befehle.h"
 #include "hauptfenster.h"
+#include "meldungslistenangebot.h"
 #include "events/twkauswahldialog.h"
 #include "heats/endlaufuebernahme.h"
 #include "protocol/protokolldruck.h"
@@ -97,10 +98,13 @@ void registriereRanglistenBefehle(TForm1& f) {
         if (!f.RanglisteViaSchalterOK) return;
         Befehlsart uebernahme;
         uebernahme.sperre = Sperrmodus::Registriert;
-        f.fuehreAus(uebernahme, [&f] {
-            QCoreApplication::processEvents();
-            MeldezeitenAusRanglisteWaehlen(f.meet(), &f);
-        });
+        f.fuehreAus(
+            uebernahme,
+            [&f] {
+                QCoreApplication::processEvents();
+                MeldezeitenAusRanglisteWaehlen(f.meet(), &f);
+            },
+            [&f] { OfferEntryListSort(f); });
     });
     // The protocol printout of an event with a follow-up ranking runs its profile
     // in the print mode of the dialog (inside the protocol command's marker).

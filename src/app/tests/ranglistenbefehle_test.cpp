@@ -4,6 +4,7 @@
 
 #include "events/twkauswahldialog.h"
 #include "heats/endlaufuebernahme.h"
+#include "heats/tsortieren_me_pro.h"
 #include "meetbuilder.h"
 #include "rankings/tranglistendlg.h"
 #include "scriptedmessages.h"
@@ -54,6 +55,7 @@ TEST(Ranglistenbefehle, EntryTimesFollowOnlyAnOkOfTheRanking) {
                                                                                 : Dateiergebnis::Fehler;
             };
         bool gewaehlt = false;
+        int sortierdialoge = 0;
         test::bedieneModal<QDialog>(
             [&](QDialog* d) {
                 if (auto* r = qobject_cast<TRanglistenDlg*>(d)) {
@@ -67,11 +69,20 @@ TEST(Ranglistenbefehle, EntryTimesFollowOnlyAnOkOfTheRanking) {
                 } else if (auto* w = qobject_cast<TWkAuswahlDialog*>(d)) {
                     gewaehlt = true;
                     w->reject();
+                } else if (auto* s = qobject_cast<TSortieren_Me_Pro*>(d)) {
+                    // The entry-list sort offered afterwards, cancelled here.
+                    ++sortierdialoge;
+                    s->reject();
                 }
             },
             [&] { f.befehl(QStringLiteral("MeldezeitenausderRangliste1Click"), nullptr); });
         ranglistenSchreiber().mergeDatei = installiert;
         EXPECT_EQ(gewaehlt, fall.wkAuswahl) << was.toStdString();
+        // After the choice the entry-list sort is offered ("Ja" by default); its
+        // dialog cancelled, the start-list sort is not asked for.
+        EXPECT_EQ(sortierdialoge, fall.wkAuswahl ? 1 : 0) << was.toStdString();
+        EXPECT_EQ(msgs.anyContains(QStringLiteral("die Meldungsliste\n\nfür")), fall.wkAuswahl) << was.toStdString();
+        EXPECT_FALSE(msgs.anyContains(QStringLiteral("das Meldeergebnis"))) << was.toStdString();
         EXPECT_EQ(f.RanglisteViaSchalterOK, fall.wkAuswahl) << was.toStdString();
         EXPECT_EQ(msgs.anyContains(kNochNichtVerfuegbar), !fall.schreiber && fall.ok) << was.toStdString();
     }

@@ -1,7 +1,9 @@
 // The main window's small tools: the update schedule, the name additions, the TEMP
-// folder, the tip of the day and the repair of print plans at opening.
+// folder, the tip of the day, the repair of print plans at opening and the sort
+// offered after entries were taken over.
 #include "geschlechtjahrgang.h"
 #include "meetbuilder.h"
+#include "meldungslistenangebot.h"
 #include "namenszusaetze.h"
 #include "print/druckplanprofile.h"
 #include "print/druckplanung.h"
@@ -322,4 +324,34 @@ TEST(VerschobeneMeldungen, EachEntryThatFitsNeitherGenderNorYearsIsReported) {
     EXPECT_EQ(msgs.shown[1].text, QStringLiteral("Geschlecht-Fehler:\n\nWK    3\nLange, Emil\nSG Nord"));
     EXPECT_TRUE(msgs.shown[0].sound);
     EXPECT_EQ(b.meet().eventFile<Meldesatz>(wkdateien::Meldung, frauen).read(e2).SatzNr, e2);
+}
+
+TEST(Sortierangebot, EntryListThenStartListOnlyAfterAnAcceptedSort) {
+    const struct {
+        std::vector<int> antworten;
+        bool sortiertOk;
+        int stufe;
+        int meldungsliste, meldeergebnis, fragen;
+    } faelle[] = {
+        {{mrNein}, true, 0, 0, 0, 1},
+        {{mrJa, mrJa}, true, 0, 1, 1, 2},
+        {{mrJa, mrNein}, true, 0, 1, 0, 2},
+        {{mrJa}, false, 0, 1, 0, 1}, // sort dialog cancelled: no second question
+        {{}, true, 2, 1, 1, 0},      // Profi: both questions count as "Ja"
+    };
+    for (const auto& c : faelle) {
+        test::ScriptedMessages m;
+        setMeldungsStufe(int16_t(c.stufe));
+        for (int a : c.antworten) m.answer(a);
+        int liste = 0, ergebnis = 0, frei = 0;
+        OfferEntryListSort({.meldungslisteSortieren = [&] { ++liste; return c.sortiertOk; },
+                            .meldeergebnisSortieren = [&] { ++ergebnis; },
+                            .fensterFrei = [&] { ++frei; }});
+        EXPECT_EQ(liste, c.meldungsliste);
+        EXPECT_EQ(ergebnis, c.meldeergebnis);
+        EXPECT_EQ(frei, 1);
+        EXPECT_EQ(int(m.shown.size()), c.fragen);
+        if (!m.shown.empty())
+            EXPECT_TRUE(m.shown.front().text.startsWith(QStringLiteral("Möchten Sie jetzt\ndie Meldungsliste\n\nfür")));
+    }
 }

@@ -4,10 +4,14 @@
 #include "geschlechtjahrgang.h"
 #include "hauptfenster.h"
 #include "hinweis.h"
+#include "laufanzeige.h"
 #include "laufbefehle.h"
 #include "namenszusaetze.h"
 #include "people/vereinloeschen.h"
+#include "platform/instanzsperre.h"
+#include "platform/programmstart.h"
 #include "print/druckplanprofile.h"
+#include "scaling.h"
 #include "sonderwertung.h"
 #include "tempdateien.h"
 #include "tippdestages.h"
@@ -74,6 +78,31 @@ void registriereWerkzeugBefehle(TForm1& f) {
                     if (f.befehlVerfuegbar(QStringLiteral("Protokoll1Click")))
                         f.befehl(QStringLiteral("Protokoll1Click"), f.menuItem(QStringLiteral("Protokoll1")));
                 });
+        },
+        mitVeranstaltung);
+
+    // The heat display reads Kestrov.dat of the program folder when it starts; the main
+    // program does not wait for it.
+    f.registriereBefehl(
+        QStringLiteral("Laufanzeige1Click"),
+        [&f](QObject*) {
+            Befehlsart art;
+            art.sperre = Sperrmodus::Registriert;
+            art.fensterAus = true;
+            f.fuehreAus(art, [&f] {
+                zeigeHinweis(QStringLiteral("Bitte beachten Sie:\n\n\nSie steuern diese (Beamer-)Anzeige\nmit den 4 "
+                                            "Pfleitasten,\nfinden die Optionen mit der F1-Taste\nund beenden mit der "
+                                            "ESC-Taste !"));
+                schreibeKestrovDat(f.ctx().programFolder, f.meet().folder(), ui::viewWidth());
+                const QString programm = begleitprogramm(QStringLiteral("kestrov"));
+                if (IsFileLocked(programm)) {
+                    zeigeHinweis(QStringLiteral("Das Programm wurde bereits geöffnet."));
+                    return;
+                }
+                if (!starteProgramm(programm, {}, f.ctx().programFolder))
+                    ZeigeMeldung(QStringLiteral("\"Kestrov\" konnte nicht gestartet werden !"), 1, 1, skOK, 0, 0, 0, 'E', 3,
+                                 mrOK, false);
+            });
         },
         mitVeranstaltung);
 

@@ -221,9 +221,9 @@ TEST_F(Menues, CommandsThatDoNotExistYetAreDisabledWithTheirNote) {
     EXPECT_TRUE(vis("AbmeldungsListe1"));
     EXPECT_FALSE(en("AbmeldungsListe1"));
     EXPECT_EQ(p("AbmeldungsListe1")->toolTip(), QStringLiteral("Diese Funktion steht noch nicht zur Verfügung."));
-    EXPECT_TRUE(knopf(11));
-    EXPECT_FALSE(f.SpeedMenu(11)->isEnabled());
-    EXPECT_TRUE(f.SpeedMenu(11)->toolTip().endsWith(kNochNichtVerfuegbar));
+    EXPECT_TRUE(knopf(9));
+    EXPECT_FALSE(f.SpeedMenu(9)->isEnabled());
+    EXPECT_TRUE(f.SpeedMenu(9)->toolTip().endsWith(kNochNichtVerfuegbar));
     // What exists works from both menus.
     for (const char* n : {"Info1", "M2_Info1", "Veranstaltung1", "M2_bearbeiten1", "Ansicht800", "M2_Ansicht800",
                           "automPrfung2", "Meldungen1", "M2_Meldungen1"})
@@ -232,10 +232,10 @@ TEST_F(Menues, CommandsThatDoNotExistYetAreDisabledWithTheirNote) {
     EXPECT_NE(p("Info1")->toolTip(), kNochNichtVerfuegbar);
     // A command registered later is enabled by the next menu state.
     f.registriereBefehl(QStringLiteral("ENMListe1Click"), [](QObject*) {});
-    f.registriereBefehl(QStringLiteral("Laufanzeige1Click"), [](QObject*) {});
+    f.registriereBefehl(QStringLiteral("SprecherPresse1Click"), [](QObject*) {});
     f.UpdateMenuState();
     EXPECT_TRUE(en("AbmeldungsListe1"));
-    EXPECT_TRUE(f.SpeedMenu(11)->isEnabled());
+    EXPECT_TRUE(f.SpeedMenu(9)->isEnabled());
 }
 
 TEST_F(Menues, OpenWaterMeetsSwapTheirItemsAndButtons) {

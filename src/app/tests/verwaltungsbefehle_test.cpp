@@ -1,19 +1,27 @@
 // The meet list's folder commands through the list dialog.
 #include "updatefrei.h"
 #include "hauptfenster.h"
+#include "laufanzeige.h"
 
 #include "meet/auswahlveranstaltung.h"
 #include "meet/neueveranstaltung.h"
+#include "fields.h"
+#include "paths.h"
 #include "standard.h"
 #include "meetbuilder.h"
+#include "platform/instanzsperre.h"
 #include "platform/programmstart.h"
+#include "scaling.h"
 #include "scriptedmessages.h"
 #include "tablistbox.h"
 #include "verwaltungsbefehle.h"
 #include "widgettest.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -91,4 +99,61 @@ TEST(Verwaltungsbefehle, MessageProgramStartsWithTheDataFolderAsOneArgument) {
     EXPECT_EQ(msgs.shown[0].art, 'E');
     EXPECT_EQ(msgs.shown[0].text, QLatin1Char('"') + starts[0][0] + QStringLiteral("\" konnte nicht gestartet werden !"));
     setzeProgrammstarter({});
+}
+
+// The heat display: the note, Kestrov.dat in the program folder (meet folder, view
+// width and design width), the start there without arguments, the in-use test.
+TEST(Verwaltungsbefehle, HeatDisplayGetsItsHandOverFileAndStartsInTheProgramFolder) {
+    EXPECT_EQ(kestrovDatInhalt(QStringLiteral("/daten/VERAN/Nord"), 1024), QByteArray("/daten/VERAN/Nord/\r\n0102400640\r\n"));
+    EXPECT_EQ(kestrovDatInhalt(QStringLiteral("/daten/VERAN/Nord/"), 640), QByteArray("/daten/VERAN/Nord/\r\n0064000640\r\n"));
+
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    b.addEvent({});
+    StartOptionen opt;
+    opt.programmOrdner = b.ctx().programFolder;
+    test::updatePruefungHeuteErledigt(opt.programmOrdner);
+    opt.wartezeitProzent = 0;
+    opt.bildschirm = QSize(1366, 768);
+    TForm1 f(opt);
+    ASSERT_EQ(f.FormActivate(), TForm1::Startergebnis::Fertig);
+    f.meet().setFolder(b.meetFolder());
+    ui::setViewWidth(1280);
+    QList<QStringList> starts;
+    QString ordner;
+    setzeProgrammstarter([&](const QString& p, const QStringList& a, const QString& o) {
+        starts << (QStringList{p} + a);
+        ordner = o;
+        return true;
+    });
+    msgs.shown.clear();
+    f.befehl(QStringLiteral("Laufanzeige1Click"), nullptr);
+    ASSERT_EQ(starts.size(), 1);
+    EXPECT_TRUE(starts[0][0].endsWith(QStringLiteral("/kestrov")));
+    EXPECT_EQ(starts[0].size(), 1);
+    EXPECT_EQ(ordner, b.ctx().programFolder);
+    QFile k(QDir(b.ctx().programFolder).filePath(QStringLiteral("Kestrov.dat")));
+    ASSERT_TRUE(k.open(QIODevice::ReadOnly));
+    EXPECT_EQ(k.readAll(), toCp1252(withSlash(b.meetFolder())) + "\r\n0128000640\r\n");
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.startsWith(QStringLiteral("Bitte beachten Sie:")));
+    EXPECT_TRUE(f.isEnabled());
+    EXPECT_TRUE(QDir(b.meetFolder() + QStringLiteral("TEMP")).entryList(QDir::Files).filter(QStringLiteral("Client")).isEmpty());
+
+    // A display that runs already is not started again.
+    const QTemporaryDir marken;
+    qputenv("XDG_RUNTIME_DIR", marken.path().toLocal8Bit());
+    QFile programm(begleitprogramm(QStringLiteral("kestrov")));
+    const bool programmDa = programm.exists() || (programm.open(QIODevice::WriteOnly) && (programm.close(), true));
+    Instanzsperre laeuft(QStringLiteral("kestrov"));
+    laeuft.belegeUndPruefe();
+    msgs.shown.clear();
+    f.befehl(QStringLiteral("Laufanzeige1Click"), nullptr);
+    EXPECT_EQ(starts.size(), 1);
+    ASSERT_EQ(msgs.shown.size(), 2u);
+    EXPECT_EQ(msgs.shown[1].text, QStringLiteral("Das Programm wurde bereits geöffnet."));
+    if (!programmDa) programm.remove();
+    qunsetenv("XDG_RUNTIME_DIR");
+    setzeProgrammstarter({});
+    ui::setViewWidth(640);
 }

@@ -142,6 +142,7 @@ TEST(Verwaltungsbefehle, HeatDisplayGetsItsHandOverFileAndStartsInTheProgramFold
 
     // A display that runs already is not started again.
     const QTemporaryDir marken;
+    const QByteArray laufzeitOrdner = qgetenv("XDG_RUNTIME_DIR");
     qputenv("XDG_RUNTIME_DIR", marken.path().toLocal8Bit());
     QFile programm(begleitprogramm(QStringLiteral("kestrov")));
     const bool programmDa = programm.exists() || (programm.open(QIODevice::WriteOnly) && (programm.close(), true));
@@ -153,7 +154,8 @@ TEST(Verwaltungsbefehle, HeatDisplayGetsItsHandOverFileAndStartsInTheProgramFold
     ASSERT_EQ(msgs.shown.size(), 2u);
     EXPECT_EQ(msgs.shown[1].text, QStringLiteral("Das Programm wurde bereits geöffnet."));
     if (!programmDa) programm.remove();
-    qunsetenv("XDG_RUNTIME_DIR");
+    if (laufzeitOrdner.isEmpty()) qunsetenv("XDG_RUNTIME_DIR");
+    else qputenv("XDG_RUNTIME_DIR", laufzeitOrdner);
     setzeProgrammstarter({});
     ui::setViewWidth(640);
 }

@@ -1,5 +1,6 @@
 #include "tausdruckverschiedene.h"
 
+#include "sonderlisten.h"
 #include "zahldermeldungen.h"
 
 #include "events/twkauswahldialog.h"
@@ -668,7 +669,10 @@ void TAusdruckVerschiedene::fuehreAus(AusdruckOptionen& o) {
             return;
         }
         QString datei;
-        if ((o.art == 'Z' || o.art == 'z') && o.dateiArt == 1) {
+        if (QByteArray("BENF").contains(o.art)) {
+            // These lists go under fixed names into the export folder: no save dialog.
+            datei = aktuellerExportOrdner(meet_);
+        } else if ((o.art == 'Z' || o.art == 'z') && o.dateiArt == 1) {
             // The page's name is fixed; of the save dialog only the folder counts.
             if (o.art == 'z' && !o.ganzerBereich) {
                 QString ordner = sitzungsschalter().exportOrdner;

@@ -1,6 +1,11 @@
 #include "tausdruckverschiedeneregeln.h"
 
+#include "abmeldungsliste.h"
+#include "enmliste.h"
 #include "kampfrichterliste.h"
+#include "sonderlisten.h"
+
+#include "print/druckauftrag.h"
 #include "zahldermeldungen.h"
 
 #include "hinweis.h"
@@ -208,10 +213,66 @@ void meldeFehler(const QString& fehler) {
     if (!fehler.isEmpty()) zeigeFehler(fehler);
 }
 
+void meldeDateienAngelegt() {
+    ZeigeMeldung(QStringLiteral("Die Datei(en) wurde(n) erfolgreich angelegt !"), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
+}
+
+AbmeldungsOptionen abmeldungsOptionen(const AusdruckLauf& l) {
+    const AusdruckOptionen& o = l.o;
+    AbmeldungsOptionen a;
+    a.von = o.von;
+    a.bis = o.bis;
+    a.proVerein = o.an("CheckVereineseparat");
+    a.sgSchluessel = o.an("CheckSGSchluessel");
+    a.sortWk = o.an("CheckSortWK");
+    a.vereine = o.vereine;
+    a.Datum = o.Datum;
+    a.AbSeite = o.AbSeite;
+    a.zeichensatz = o.zeichensatz;
+    a.dateiArt = o.dateiArt;
+    return a;
+}
+
+EnmOptionen enmOptionen(const AusdruckLauf& l) {
+    const AusdruckOptionen& o = l.o;
+    EnmOptionen e;
+    e.von = o.von;
+    e.bis = o.bis;
+    e.nachweisliste = o.art == 'N';
+    e.proVerein = o.an("CheckVereineseparat");
+    e.betraege = o.art == 'E' && o.an("CheckENMBetraege");
+    e.summe = e.betraege && o.an("CheckENMSumme");
+    e.sgSchluessel = o.an("CheckSGSchluessel");
+    e.vereine = o.vereine;
+    e.Datum = o.Datum;
+    e.AbSeite = o.AbSeite;
+    e.zeichensatz = o.zeichensatz;
+    e.dateiArt = o.dateiArt;
+    return e;
+}
+
 } // namespace
 
 void registriereEigeneAusdruckSchreiber() {
     auto& s = ausdruckSchreiber();
+    s['B'].drucken = [](AusdruckLauf& l) {
+        if (l.auftraege) PrintWithdrawalList(*l.auftraege, abmeldungsOptionen(l), l.kopie, l.kopien);
+    };
+    s['B'].datei = [](AusdruckLauf& l) {
+        QString fehler;
+        if (ExportWithdrawalList(l.meet, abmeldungsOptionen(l), withSlash(l.datei), nullptr, &fehler)) meldeDateienAngelegt();
+        else meldeFehler(fehler);
+    };
+    for (char art : {'E', 'N'}) {
+        s[art].drucken = [](AusdruckLauf& l) {
+            if (l.auftraege) PrintEnmList(*l.auftraege, enmOptionen(l), l.kopie, l.kopien);
+        };
+        s[art].datei = [](AusdruckLauf& l) {
+            QString fehler;
+            if (ExportEnmList(l.meet, enmOptionen(l), withSlash(l.datei), nullptr, &fehler)) meldeDateienAngelegt();
+            else meldeFehler(fehler);
+        };
+    }
     s['K'].drucken = [](AusdruckLauf& l) {
         if (l.auftraege) DruckeKampfrichterliste(*l.auftraege, kariOptionen(l), l.kopie, l.kopien);
     };

@@ -186,10 +186,13 @@ TEST(AusdruckVerschiedene, OkStoresPathsExtendsFeesAndRunsTheCountsPerCopy) {
     EXPECT_TRUE(d.GruppeWK->styleSheet().contains("red"));
 
     // A kind without writer keeps OK disabled.
+    const AusdruckSchreiberSatz gemerkt = ausdruckSchreiber()['B'];
+    ausdruckSchreiber().erase('B');
     TAusdruckVerschiedene e(m, &auftraege);
     e.Druckvariante = 'B';
     e.FormActivate();
     EXPECT_FALSE(e.SchalterOK->isEnabled());
+    ausdruckSchreiber()['B'] = gemerkt;
 }
 
 TEST(AusdruckVerschiedene, FileOutputOfJudgesAndCountPages) {

@@ -215,6 +215,8 @@ TEST_F(Menues, WithoutMeetOnlyFileViewAndHelpAreShown) {
 
 TEST_F(Menues, CommandsThatDoNotExistYetAreDisabledWithTheirNote) {
     oeffne();
+    // A command without its routine (the printouts list behind this item is taken away).
+    f.registriereBefehl(QStringLiteral("ENMListe1Click"), {});
     f.UpdateMenuState();
     ASSERT_TRUE(vis("Eingabe1"));
     // The withdrawals list waits for its writer.

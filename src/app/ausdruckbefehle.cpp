@@ -2,6 +2,7 @@
 
 #include "befehle.h"
 #include "hauptfenster.h"
+#include "events/einrichten.h"
 #include "export/meldungenexport.h"
 #include "judges/kampfgerichtdateien.h"
 #include "lists/sondertextdialoge.h"
@@ -37,6 +38,40 @@ char artDesEintrags(QObject* sender, bool drucker) {
     return (drucker ? druck : datei).value(n, 0);
 }
 
+// The dialog itself, shown modally (the caller holds the registration or the lock).
+void zeigeAusdruckDialog(TForm1& f, char art, bool drucker) {
+    TAusdruckVerschiedene d(f.meet(), &f.druckauftraege(), &f);
+    d.Scalieren();
+    d.Druckvariante = art;
+    d.AusgabeAufDrucker = drucker;
+    d.StartFtpUpload = [&f](const QStringList& dateien) { f.StartFtpUpload(dateien, false, false, 0); };
+    d.druckerWechsel = f.befehlshaken().druckerAuswahl;
+    d.druckauftraegeSammeln = [&f] { return f.druckauftraegeSammeln(); };
+    // The fee dialog once it is installed; until then the stored fees stand.
+    d.meldegeldDialog = [&f](QWidget* eltern) { return !MeldegeldAbfrage() || MeldegeldAbfrage()(f.meet(), eltern); };
+    d.sondertexte = [&f, &d](const QString& drucker) {
+        zeigeSondertexte(f.meet(), &f.druckauftraege(), 'W', drucker, &d);
+    };
+    d.vereinsMarkierung = [&f](QWidget* eltern) -> std::optional<std::vector<std::pair<int, bool>>> {
+        TVereinsauswahl v(eltern);
+        v.Scalieren();
+        v.fuelleVereinsliste(vereinsZeilen(f.meet()));
+        v.SchalterKeineVereineClick();
+        v.setzeMemo({QStringLiteral("Ausgewählte Vereine"), QStringLiteral("werden im"), QStringLiteral("Ausdruck"),
+                     QStringLiteral("hervorgehoben.")});
+        if (v.exec() != QDialog::Accepted) return std::nullopt;
+        const std::vector<int> gewaehlt = v.gewaehlteVereine();
+        std::vector<std::pair<int, bool>> alle;
+        for (const QString& z : vereinsZeilen(f.meet())) {
+            const int nr = vereinsNummer(z);
+            alle.emplace_back(nr, std::find(gewaehlt.begin(), gewaehlt.end(), nr) != gewaehlt.end());
+        }
+        return alle;
+    };
+    d.FormActivate();
+    d.exec();
+}
+
 void zeigeAusdruck(TForm1& f, char art, bool drucker) {
     if (!art || !schreiberVorhanden(art, drucker)) {
         zeigeHinweis(kNochNichtVerfuegbar);
@@ -45,36 +80,7 @@ void zeigeAusdruck(TForm1& f, char art, bool drucker) {
     Befehlsart b;
     b.sperre = Sperrmodus::Registriert;
     b.fensterAus = true;
-    f.fuehreAus(b, [&f, art, drucker] {
-        TAusdruckVerschiedene d(f.meet(), &f.druckauftraege(), &f);
-        d.Scalieren();
-        d.Druckvariante = art;
-        d.AusgabeAufDrucker = drucker;
-        d.StartFtpUpload = [&f](const QStringList& dateien) { f.StartFtpUpload(dateien, false, false, 0); };
-        // The fee dialog once it is installed; until then the stored fees stand.
-        d.meldegeldDialog = [&f](QWidget* eltern) { return !MeldegeldAbfrage() || MeldegeldAbfrage()(f.meet(), eltern); };
-        d.sondertexte = [&f, &d](const QString& drucker) {
-            zeigeSondertexte(f.meet(), &f.druckauftraege(), 'W', drucker, &d);
-        };
-        d.vereinsMarkierung = [&f](QWidget* eltern) -> std::optional<std::vector<std::pair<int, bool>>> {
-            TVereinsauswahl v(eltern);
-            v.Scalieren();
-            v.fuelleVereinsliste(vereinsZeilen(f.meet()));
-            v.SchalterKeineVereineClick();
-            v.setzeMemo({QStringLiteral("Ausgewählte Vereine"), QStringLiteral("werden im"), QStringLiteral("Ausdruck"),
-                         QStringLiteral("hervorgehoben.")});
-            if (v.exec() != QDialog::Accepted) return std::nullopt;
-            const std::vector<int> gewaehlt = v.gewaehlteVereine();
-            std::vector<std::pair<int, bool>> alle;
-            for (const QString& z : vereinsZeilen(f.meet())) {
-                const int nr = vereinsNummer(z);
-                alle.emplace_back(nr, std::find(gewaehlt.begin(), gewaehlt.end(), nr) != gewaehlt.end());
-            }
-            return alle;
-        };
-        d.FormActivate();
-        d.exec();
-    });
+    f.fuehreAus(b, [&f, art, drucker] { zeigeAusdruckDialog(f, art, drucker); });
 }
 
 } // namespace
@@ -86,6 +92,8 @@ void registriereAusdruckBefehle(TForm1& f) {
     registriereWettkampffolgeSchreiber();
     PrintMeetInfoBlockHaken() = [](Druckkit& kit) { PrintMeetInfoBlock(kit); };
     kampfgerichtHaken().PrintMeetInfoBlock = [](Druckkit& kit) { PrintMeetInfoBlock(kit); };
+    // After the event set-up (under its lock): the competition settings on the printer.
+    setzeEinstellungsAusdruck([&f](Meet&, QWidget*) { zeigeAusdruckDialog(f, 'W', true); });
     struct Eintrag {
         const char* handler;
         char art;

@@ -1,5 +1,6 @@
 #include "tausdruckverschiedene.h"
 
+#include "rekordliste.h"
 #include "sonderlisten.h"
 #include "zahldermeldungen.h"
 
@@ -21,6 +22,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -35,6 +37,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace wellar {
@@ -74,6 +77,9 @@ bool TAbfrage_Kari::frage(QWidget* parent) {
 
 QString ausdruckDateiVorschlag(const Meet& meet, const AusdruckOptionen& o) {
     switch (o.art) {
+    case 'A':
+    case 'R':
+    case 'r': return dateiVorschlagAR(o.art, o.dateiArt);
     case 'K': {
         static const char* const n[] = {"Kari.txt", "Kari.csv", "Kari.xlsx"};
         return QString::fromLatin1(n[std::clamp(o.dateiArt, 0, 2)]);
@@ -186,6 +192,8 @@ TAusdruckVerschiedene::TAusdruckVerschiedene(Meet& meet, Druckauftraege* auftrae
     d->addWidget(Druckername, 0, 0, 1, 2);
     d->addWidget(new QLabel(QStringLiteral(" Kopien"), GruppeDrucker), 1, 0);
     d->addWidget(Kopien, 1, 1);
+    Druckerwechsel = benannt(new QPushButton(QStringLiteral("&ändern"), GruppeDrucker), "Druckerwechsel");
+    d->addWidget(Druckerwechsel, 2, 1);
     haupt->addWidget(GruppeDrucker, 0, 1);
 
     GruppeDateiArt = benannt(new QGroupBox(QStringLiteral(" &Datei-Art "), this), "GruppeDateiArt");
@@ -208,6 +216,25 @@ TAusdruckVerschiedene::TAusdruckVerschiedene(Meet& meet, Druckauftraege* auftrae
     auto* h = new QVBoxLayout(GruppeHTML);
     CheckFTP = benannt(new QCheckBox(QStringLiteral(" FTP-Upload"), GruppeHTML), "CheckFTP");
     VarudEVAVidozed = benannt(new QCheckBox(QStringLiteral(" ZUV-Werbebanner"), GruppeHTML), "VarudEVAVidozed");
+    auto* farben = new QGridLayout();
+    ShapeHintergrund = benannt(new QLabel(GruppeHTML), "ShapeHintergrund");
+    SchalterHTMLHintergrund = benannt(new QPushButton(QStringLiteral("ändern"), GruppeHTML), "SchalterHTMLHintergrund");
+    LabelBanner = benannt(new QLabel(QStringLiteral(" Banner-Hintergrund"), GruppeHTML), "LabelBanner");
+    ShapeBanner = benannt(new QLabel(GruppeHTML), "ShapeBanner");
+    BannerMuster = benannt(new QLabel(QStringLiteral("Muster"), ShapeBanner), "BannerMuster");
+    SchalterBannerHintergrund = benannt(new QPushButton(QStringLiteral("ändern"), GruppeHTML), "SchalterBannerHintergrund");
+    for (QLabel* f : {ShapeHintergrund, ShapeBanner}) {
+        f->setMinimumSize(60, 20);
+        f->setFrameShape(QFrame::Box);
+        f->setAutoFillBackground(true);
+    }
+    farben->addWidget(new QLabel(QStringLiteral(" Hintergrund"), GruppeHTML), 0, 0);
+    farben->addWidget(ShapeHintergrund, 0, 1);
+    farben->addWidget(SchalterHTMLHintergrund, 0, 2);
+    farben->addWidget(LabelBanner, 1, 0);
+    farben->addWidget(ShapeBanner, 1, 1);
+    farben->addWidget(SchalterBannerHintergrund, 1, 2);
+    h->addLayout(farben);
     h->addWidget(CheckFTP);
     h->addWidget(VarudEVAVidozed);
     haupt->addWidget(GruppeHTML, 3, 1);
@@ -230,12 +257,43 @@ TAusdruckVerschiedene::TAusdruckVerschiedene(Meet& meet, Druckauftraege* auftrae
     for (int i = 0; i < 6; ++i) {
         *edits[i] = benannt(new QLineEdit(GruppePfade), pfadNamen[i]);
         (*edits[i])->setMaxLength(70);
-        p->addWidget(new QLabel(QString::fromUtf8(pfadTexte[i]), GruppePfade), i, 0);
+        auto* label = new QLabel(QString::fromUtf8(pfadTexte[i]), GruppePfade);
+        pfadLabels_ << label;
+        p->addWidget(label, i, 0);
         p->addWidget(*edits[i], i, 1);
         QLineEdit* e = *edits[i];
         connect(e, &QLineEdit::editingFinished, this, [e] { e->setText(pfadangabe(e->text())); });
     }
+    Radio_alleWK = benannt(new QRadioButton(QStringLiteral(" alle WK"), GruppePfade), "Radio_alleWK");
+    Radio_Endlauf = benannt(new QRadioButton(QStringLiteral(" nur Zwischen- und Endläufe"), GruppePfade), "Radio_Endlauf");
+    Radio_alleWK->setChecked(true);
+    p->addWidget(Radio_alleWK, 6, 0);
+    p->addWidget(Radio_Endlauf, 6, 1);
     haupt->addWidget(GruppePfade, 2, 2, 2, 1);
+
+    GruppeRekordDaten = benannt(new QGroupBox(QStringLiteral(" Dat&en-Optionen "), this), "GruppeRekordDaten");
+    auto* r = new QGridLayout(GruppeRekordDaten);
+    ComboRekordDatensatz = benannt(new QComboBox(GruppeRekordDaten), "ComboRekordDatensatz");
+    ComboRekordDatensatz->addItems({QStringLiteral(" DSV (Jahrgangs-)Rekorde"), QStringLiteral(" DSV Masters-Rekorde")});
+    ComboRekordDatensatz->setCurrentIndex(-1);
+    ListBoxRekorde = benannt(new QListWidget(GruppeRekordDaten), "ListBoxRekorde");
+    ListBoxRekorde->setSelectionMode(QAbstractItemView::MultiSelection);
+    AnzeigeZahlRekordvermerke = benannt(new QLabel(QStringLiteral("( 0 ausgewaehlt )"), GruppeRekordDaten),
+                                        "AnzeigeZahlRekordvermerke");
+    LabelZeitmessung = benannt(new QLabel(QStringLiteral(" Zeitmessung"), GruppeRekordDaten), "LabelZeitmessung");
+    ComboZeitmessung = benannt(new QComboBox(GruppeRekordDaten), "ComboZeitmessung");
+    ComboZeitmessung->setEditable(true);
+    ComboZeitmessung->addItems({QStringLiteral("ALGE"), QStringLiteral("Daktronics"), QStringLiteral("Omega"),
+                                QStringLiteral("Seiko"), QStringLiteral("Swiss Timing")});
+    ComboZeitmessung->setCurrentIndex(-1);
+    ComboZeitmessung->setEditText(QStringLiteral("???"));
+    r->addWidget(ComboRekordDatensatz, 0, 0, 1, 2);
+    r->addWidget(ListBoxRekorde, 1, 0, 1, 2);
+    r->addWidget(AnzeigeZahlRekordvermerke, 2, 0, 1, 2);
+    r->addWidget(LabelZeitmessung, 3, 0);
+    r->addWidget(ComboZeitmessung, 3, 1);
+    GruppeRekordDaten->setVisible(false);
+    haupt->addWidget(GruppeRekordDaten, 0, 3, 4, 1);
 
     Stexte = benannt(new QPushButton(QStringLiteral("Son&dertexte"), this), "Stexte");
     haupt->addWidget(Stexte, 4, 0);
@@ -272,7 +330,25 @@ TAusdruckVerschiedene::TAusdruckVerschiedene(Meet& meet, Druckauftraege* auftrae
                          2, 1, skJa, skNein, 0, 0, 'W', 2, mrJa, true) != mrJa)
             box(QStringLiteral("CheckAllgemein"))->setChecked(true);
     });
+    connect(box(QStringLiteral("CheckENMBetraege")), &QCheckBox::clicked, this, [this] { CheckENMBetraegeClick(); });
+    connect(VarudEVAVidozed, &QCheckBox::clicked, this, [this] { VarudEVAVidozedClick(); });
+    connect(SchalterHTMLHintergrund, &QPushButton::clicked, this, [this] { SchalterHTMLHintergrundClick(); });
+    connect(SchalterBannerHintergrund, &QPushButton::clicked, this, [this] { SchalterBannerHintergrundClick(); });
+    connect(Druckerwechsel, &QPushButton::clicked, this, [this] { DruckerwechselClick(); });
+    for (const char* n : {"CheckLinkHTMLMeldungsliste", "CheckLinkHtmlME", "CheckLinkHtmlPro", "CheckLinkHTMLMeldezahl",
+                          "CheckLinkHTMLKari"})
+        connect(box(QString::fromLatin1(n)), &QCheckBox::clicked, this, [this] { ZeigeHTMLOptionen(); });
+    for (const char* n : {"CheckWkGrundEinstellungen", "CheckWkWertungsEinstellungen"})
+        connect(box(QString::fromLatin1(n)), &QCheckBox::clicked, this, [this] {
+            SchalterOK->setEnabled(schreiberVorhanden(Druckvariante, AusgabeAufDrucker) &&
+                                   (box(QStringLiteral("CheckWkGrundEinstellungen"))->isChecked() ||
+                                    box(QStringLiteral("CheckWkWertungsEinstellungen"))->isChecked()));
+        });
+    connect(ComboRekordDatensatz, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { SetzeSchalterOK(); });
+    connect(ComboZeitmessung, &QComboBox::currentTextChanged, this, [this] { SetzeSchalterOK(); });
+    connect(ListBoxRekorde, &QListWidget::itemSelectionChanged, this, [this] { SetzeSchalterOK(); });
     kariFrage = [](QWidget* eltern) { return TAbfrage_Kari::frage(eltern); };
+    farbDialog = [](const QColor& start, QWidget* eltern) { return QColorDialog::getColor(start, eltern); };
 }
 
 TAusdruckVerschiedene::~TAusdruckVerschiedene() = default;
@@ -332,6 +408,7 @@ void TAusdruckVerschiedene::FormActivate() {
     const auto wks = meet_.wkTitelDatei().exists() ? meet_.wkTitelDatei().readAll() : std::vector<WkTitelSatz>{};
     Veranstaltung_mit_Staffeln = false;
     for (size_t i = 1; i < wks.size(); ++i) Veranstaltung_mit_Staffeln |= int(wks[i].Staffelteilnehmer) > 0;
+    Datum->setInputMask(std.StdDatumEuropa ? QStringLiteral("0000-00-00;_") : QStringLiteral("00\\.00\\.0000;_"));
     if (wks.size() > 1) Datum->setText(std.StdDatumEuropa ? DateToIsoText(wks[1].Datum.text()) : wks[1].Datum.text());
 
     // File kinds.
@@ -365,12 +442,18 @@ void TAusdruckVerschiedene::FormActivate() {
     if (AusgabeAufDrucker) {
         Druckername->setText(aktuellerDrucker().printerName());
         Kopien->setValue(std::max<int>(1, std.StdKopien));
+        Druckerwechsel->setEnabled(druckerWechsel && !(druckauftraegeSammeln && druckauftraegeSammeln()));
     } else {
         Kopien->setValue(1);
         (std.StdZeichensatz == '4' ? RadioASCII437 : std.StdZeichensatz == '8' ? RadioASCII850 : RadioAnsi)->setChecked(true);
         AbSeite->setVisible(false);
         Datum->setVisible(false);
         VarudEVAVidozed->setChecked(std.StdWerbebanner);
+        hintergrundFarbe = farbeAusEinstellung(std.StdHTMLHintergrund);
+        bannerFarbe = farbeAusEinstellung(std.StdHTMLBannerHintergrund);
+        zeigeFarbe(ShapeHintergrund, hintergrundFarbe);
+        zeigeFarbe(ShapeBanner, bannerFarbe);
+        VarudEVAVidozedClick();
         CheckFTP->setChecked(sitzungsschalter().CheckFTP);
     }
 
@@ -402,6 +485,10 @@ void TAusdruckVerschiedene::FormActivate() {
     for (int i = 0; i < edits.size() && i < pfade.size(); ++i) edits[i]->setText(pfade[i]);
     box(QStringLiteral("CheckKurzeVereinsnamen"))->setChecked(sitzungsschalter().CheckKurzeVereinsnamen &&
                                                              box(QStringLiteral("CheckKurzeVereinsnamen"))->isVisibleTo(this));
+    GruppeRekordDaten->setVisible(false);
+    GruppeOptionen->setVisible(true);
+    GruppeDateiArtClick();
+    FuelleRekordvermerkeListe();
     if (LabelBesonderes.startsWith(QLatin1String("#HP#")) && !AusgabeAufDrucker) {
         CheckFTP->setChecked(false);
         CheckFTP->setEnabled(false);
@@ -417,22 +504,140 @@ void TAusdruckVerschiedene::FormActivate() {
         }
     }
     CheckSortLSVClick();
-    GruppeDateiArtClick();
+    CheckENMBetraegeClick();
     SetzeCheckLinkHTMLMeldezahlCaption();
     ZeigeWkAuswahlFarbe();
-    SchalterOK->setEnabled(schreiberVorhanden(Druckvariante, AusgabeAufDrucker));
-    if (!SchalterOK->isEnabled()) SchalterOK->setToolTip(kNochNichtVerfuegbar);
+    const bool vorhanden = schreiberVorhanden(Druckvariante, AusgabeAufDrucker);
+    if (!vorhanden) {
+        SchalterOK->setEnabled(false);
+        SchalterOK->setToolTip(kNochNichtVerfuegbar);
+    } else if (GruppeRekordDaten->isVisibleTo(this)) {
+        SetzeSchalterOK();
+    } else {
+        SchalterOK->setEnabled(true);
+        SetzeAuswahlAnzeige();
+    }
 }
 
 void TAusdruckVerschiedene::GruppeDateiArtClick() {
     const int i = dateiArt();
-    const bool immerZeichen = QByteArray("BEFNK").contains(Druckvariante);
-    const bool zeichen = !AusgabeAufDrucker && (immerZeichen || i != 1);
+    const char a = Druckvariante;
+    const bool datei = !AusgabeAufDrucker;
+    const bool immerZeichen = QByteArray("BEFNK").contains(a);
+    const bool zeichen = datei && (immerZeichen || i != 1);
     GruppeZeichensatz->setVisible(zeichen);
-    GruppeHTML->setVisible(!AusgabeAufDrucker && !zeichen);
+    GruppeHTML->setVisible(datei && !zeichen);
     GruppePfade->setVisible(false);
-    if (Druckvariante == 'Z' || Druckvariante == 'z') box(QStringLiteral("CheckLinkHTML"))->setEnabled(i == 1);
+    const auto b = [this](const char* n) { return box(QString::fromLatin1(n)); };
+    if (a == 'Z' || a == 'z') b("CheckLinkHTML")->setEnabled(i == 1);
+    if (a == 'A' && datei) {
+        const bool homepage = LabelBesonderes.startsWith(QLatin1String("#HP#"));
+        for (const char* n : {"CheckLinkHTMLMeldungsliste", "CheckLinkHtmlME", "CheckLinkHtmlPro", "CheckLinkHTMLMeldezahl",
+                              "CheckLinkHTMLKari"})
+            if (!homepage) b(n)->setEnabled(i == 1);
+        b("CheckSmartphone")->setVisible(i == 1);
+        // Tables and workbooks carry no section texts, general information or special texts.
+        for (const char* n : {"CheckAbschnittsAngaben", "CheckAllgemein", "CheckSondertexte"}) {
+            if (i >= 2) b(n)->setChecked(false);
+            b(n)->setEnabled(i < 2);
+        }
+        if (i >= 3) b("CheckStartzeiten")->setChecked(false);
+        b("CheckStartzeiten")->setEnabled(i < 3);
+        if (i > 1) {
+            SchalterWKeinzeln->setEnabled(false);
+            std::fill(WkWahl.begin(), WkWahl.end(), true);
+            ZeigeWkAuswahlFarbe();
+        } else {
+            SchalterWKeinzeln->setEnabled(true);
+        }
+    }
+    if (a == 'B' && datei) {
+        // Per club only as text files.
+        b("CheckVereineseparat")->setVisible(i == 0);
+        if (i != 0 && b("CheckVereineseparat")->isChecked()) {
+            b("CheckVereineseparat")->setChecked(false);
+            CheckVereineseparatClick();
+        }
+    }
+    if ((a == 'E' || a == 'F' || a == 'N') && datei) {
+        if (i > 0) {
+            for (const char* n : {"CheckVereineseparat", "CheckENMBetraege"}) {
+                b(n)->setChecked(false);
+                b(n)->setVisible(false);
+            }
+            CheckVereineseparatClick();
+        } else {
+            b("CheckVereineseparat")->setVisible(true);
+            b("CheckENMBetraege")->setVisible(a == 'E');
+        }
+        CheckENMBetraegeClick();
+    }
+    if (a == 'R') {
+        const bool daten = datei && i == 2;
+        GruppeOptionen->setVisible(!daten);
+        GruppeRekordDaten->setVisible(daten);
+        const bool automatisch = meet_.titelDatei().exists() && int(meet_.titelDatei().read(0).Zeitnahme) == 1;
+        LabelZeitmessung->setVisible(daten && automatisch);
+        ComboZeitmessung->setVisible(daten && automatisch);
+        if (daten) SetzeSchalterOK();
+        else SchalterOK->setEnabled(schreiberVorhanden(Druckvariante, AusgabeAufDrucker));
+    }
     ZeigeHTMLOptionen();
+}
+
+void TAusdruckVerschiedene::CheckENMBetraegeClick() {
+    QCheckBox* betraege = box(QStringLiteral("CheckENMBetraege"));
+    QCheckBox* summe = box(QStringLiteral("CheckENMSumme"));
+    const bool an = betraege->isVisibleTo(this) && betraege->isChecked();
+    summe->setVisible(an);
+    if (!an) summe->setChecked(false);
+}
+
+void TAusdruckVerschiedene::zeigeFarbe(QLabel* feld, const QColor& farbe) {
+    feld->setStyleSheet(QStringLiteral("QLabel { background: %1; }").arg(farbe.name()));
+}
+
+void TAusdruckVerschiedene::VarudEVAVidozedClick() {
+    const bool an = VarudEVAVidozed->isChecked();
+    for (QWidget* w : std::initializer_list<QWidget*>{LabelBanner, ShapeBanner, BannerMuster, SchalterBannerHintergrund})
+        w->setVisible(an);
+}
+
+void TAusdruckVerschiedene::SchalterHTMLHintergrundClick() {
+    const QColor c = farbDialog ? farbDialog(hintergrundFarbe, this) : QColor();
+    if (!c.isValid()) return;
+    hintergrundFarbe = c;
+    zeigeFarbe(ShapeHintergrund, c);
+}
+
+void TAusdruckVerschiedene::SchalterBannerHintergrundClick() {
+    const QColor c = farbDialog ? farbDialog(bannerFarbe, this) : QColor();
+    if (!c.isValid()) return;
+    bannerFarbe = c;
+    zeigeFarbe(ShapeBanner, c);
+}
+
+void TAusdruckVerschiedene::DruckerwechselClick() {
+    if (druckerWechsel && druckerWechsel(this)) Druckername->setText(aktuellerDrucker().printerName());
+}
+
+void TAusdruckVerschiedene::FuelleRekordvermerkeListe() {
+    if (Druckvariante != 'R') return;
+    ListBoxRekorde->clear();
+    ListBoxRekorde->addItems(FuelleRekordvermerke(meet_, vonWK->currentIndex() + 1, bisWK->currentIndex() + 1));
+    SetzeSchalterOK();
+}
+
+void TAusdruckVerschiedene::SetzeSchalterOK() {
+    const int n = int(ListBoxRekorde->selectedItems().size());
+    AnzeigeZahlRekordvermerke->setText(QStringLiteral("( %1 ausgewählt )").arg(n));
+    if (!GruppeRekordDaten->isVisibleTo(this)) return;
+    const bool sichtbar = ComboZeitmessung->isVisibleTo(this);
+    SchalterOK->setEnabled(schreiberVorhanden(Druckvariante, AusgabeAufDrucker) &&
+                           rekordDatenOk(ComboRekordDatensatz->currentIndex() >= 0, n, sichtbar,
+                                         ComboZeitmessung->currentIndex() >= 0 &&
+                                             ComboZeitmessung->currentText() == ComboZeitmessung->itemText(ComboZeitmessung->currentIndex()),
+                                         ComboZeitmessung->currentText()));
 }
 
 void TAusdruckVerschiedene::vonWKChange() {
@@ -440,6 +645,7 @@ void TAusdruckVerschiedene::vonWKChange() {
     klammereBereich(Druckvariante, von, bis, true);
     bisWK->setCurrentIndex(bis);
     SetzeCheckLinkHTMLMeldezahlCaption();
+    FuelleRekordvermerkeListe();
     ZeigeWkAuswahlFarbe();
 }
 
@@ -448,6 +654,7 @@ void TAusdruckVerschiedene::bisWKChange() {
     klammereBereich(Druckvariante, von, bis, false);
     vonWK->setCurrentIndex(von);
     SetzeCheckLinkHTMLMeldezahlCaption();
+    FuelleRekordvermerkeListe();
     ZeigeWkAuswahlFarbe();
 }
 
@@ -473,6 +680,7 @@ void TAusdruckVerschiedene::SpinAbschnittClick(int schritt) {
     vonWK->setCurrentIndex(std::clamp(von[neu - 1].trimmed().toInt() - 1, 0, vonWK->count() - 1));
     bisWK->setCurrentIndex(std::clamp(bis[neu - 1].trimmed().toInt() - 1, 0, bisWK->count() - 1));
     SetzeCheckLinkHTMLMeldezahlCaption();
+    FuelleRekordvermerkeListe();
     ZeigeWkAuswahlFarbe();
 }
 
@@ -546,10 +754,22 @@ void TAusdruckVerschiedene::SetzeAuswahlAnzeige() {
 }
 
 void TAusdruckVerschiedene::ZeigeHTMLOptionen() {
-    const bool teilnehmer = box(QStringLiteral("CheckLinkHTML"))->isChecked() &&
-                            box(QStringLiteral("CheckLinkHTML"))->isVisibleTo(this);
-    ETeilnehmer->setEnabled(teilnehmer);
-    GruppePfade->setVisible(teilnehmer);
+    // Each link box shows the relative path of its pages (order of pfadEdits()).
+    const char* const boxen[] = {"CheckLinkHTML", "CheckLinkHtmlME", "CheckLinkHtmlPro", "CheckLinkHTMLMeldezahl",
+                                 "CheckLinkHTMLKari", "CheckLinkHTMLMeldungsliste"};
+    const QList<QLineEdit*> edits = pfadEdits();
+    bool irgendeiner = false;
+    for (int i = 0; i < 6; ++i) {
+        QCheckBox* b = box(QString::fromLatin1(boxen[i]));
+        const bool an = b->isVisibleTo(this) && b->isChecked();
+        if (i < pfadLabels_.size()) pfadLabels_[i]->setVisible(an);
+        edits[i]->setVisible(an);
+        irgendeiner |= an;
+    }
+    GruppePfade->setVisible(irgendeiner);
+    const QCheckBox* ml = box(QStringLiteral("CheckLinkHTMLMeldungsliste"));
+    Radio_alleWK->setVisible(ml->isVisibleTo(this) && ml->isChecked());
+    Radio_Endlauf->setVisible(Radio_alleWK->isVisibleTo(GruppePfade));
 }
 
 void TAusdruckVerschiedene::HelpBtnClick() {
@@ -581,8 +801,15 @@ AusdruckOptionen TAusdruckVerschiedene::optionen() const {
         o.schalter.insert(it.key(), it.value()->isChecked());
     o.EditOhneVerein = TrimBlanks(EditOhneVerein->text());
     o.ETeilnehmer = ETeilnehmer->text();
-    o.hintergrund = meet_.ctx().standard.StdHTMLHintergrund;
-    o.bannerFarbe = meet_.ctx().standard.StdHTMLBannerHintergrund;
+    o.schalter.insert(QStringLiteral("Radio_Endlauf"), Radio_Endlauf->isChecked());
+    o.schalter.insert(QStringLiteral("CheckSmartphone"),
+                      box(QStringLiteral("CheckSmartphone"))->isVisibleTo(this) && box(QStringLiteral("CheckSmartphone"))->isChecked());
+    o.hintergrund = hintergrundFarbe.isValid() ? farbeAlsEinstellung(hintergrundFarbe) : meet_.ctx().standard.StdHTMLHintergrund;
+    o.bannerFarbe = bannerFarbe.isValid() ? farbeAlsEinstellung(bannerFarbe) : meet_.ctx().standard.StdHTMLBannerHintergrund;
+    o.rekordFormat = ComboRekordDatensatz->currentIndex();
+    for (const QListWidgetItem* i : ListBoxRekorde->selectedItems()) o.rekordMarken << i->text();
+    o.zeitmessungSichtbar = ComboZeitmessung->isVisibleTo(this);
+    o.zeitmessung = ComboZeitmessung->currentText();
     o.banner = VarudEVAVidozed->isChecked();
     o.VereineTrennen = VereineTrennen;
     for (const QListWidgetItem* i : Vereinsliste->selectedItems()) o.vereine.push_back(i->data(Qt::UserRole).toInt());
@@ -672,6 +899,8 @@ void TAusdruckVerschiedene::fuehreAus(AusdruckOptionen& o) {
         if (QByteArray("BENF").contains(o.art)) {
             // These lists go under fixed names into the export folder: no save dialog.
             datei = aktuellerExportOrdner(meet_);
+        } else if (o.art == 'R' && o.dateiArt == 1) {
+            datei = aktuellerExportOrdner(meet_) + rekordSeitenname(meet_, o.ganzerBereich, o.von, o.bis);
         } else if ((o.art == 'Z' || o.art == 'z') && o.dateiArt == 1) {
             // The page's name is fixed; of the save dialog only the folder counts.
             if (o.art == 'z' && !o.ganzerBereich) {
@@ -690,15 +919,25 @@ void TAusdruckVerschiedene::fuehreAus(AusdruckOptionen& o) {
             datei = waehleDatei(o);
             if (!datei.isEmpty()) sitzungsschalter().exportOrdner = QFileInfo(datei).absolutePath();
         }
+        const bool html = (o.art == 'A' || o.art == 'R' || o.art == 'Z' || o.art == 'z') && o.dateiArt == 1;
         if (o.art == 'Z' || o.art == 'z') {
-            sitzungsschalter().CheckExportHTML = o.dateiArt == 1;
+            sitzungsschalter().CheckExportHTML = html;
             sitzungsschalter().CheckFTP = CheckFTP->isChecked();
         }
         if (datei.isEmpty()) return;
         AusdruckLauf l{meet_, auftraege_, o, 1, 1, datei, this};
         it->second.datei(l);
-        if (o.dateiArt == 1 && QFileInfo::exists(datei) && CheckFTP->isChecked() && StartFtpUpload)
-            StartFtpUpload({datei});
+        if (o.art == 'A' || o.art == 'R') {
+            sitzungsschalter().CheckExportHTML = html;
+            sitzungsschalter().CheckFTP = CheckFTP->isChecked();
+        }
+        QStringList hochladen;
+        if (html && QFileInfo::exists(datei)) hochladen << datei;
+        if (html && o.art == 'A' && o.an("CheckSmartphone")) {
+            const QString handy = datei.left(datei.lastIndexOf(u'.') + 1) + QStringLiteral("_SPh.htm");
+            if (QFileInfo::exists(handy)) hochladen << handy;
+        }
+        if (!hochladen.isEmpty() && CheckFTP->isChecked() && StartFtpUpload) StartFtpUpload(hochladen);
         return;
     }
     if (!it->second.drucken) {

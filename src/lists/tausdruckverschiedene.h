@@ -7,6 +7,7 @@
 
 #include "tausdruckverschiedeneregeln.h"
 
+#include <QColor>
 #include <QDialog>
 
 #include <functional>
@@ -62,6 +63,12 @@ public:
     std::function<void(const QStringList&)> StartFtpUpload;
     // The special-text manager for the event order.
     std::function<void(const QString& drucker)> sondertexte;
+    // The printer choice; true when a printer was chosen. Unset: "ändern" stays disabled.
+    std::function<bool(QWidget*)> druckerWechsel;
+    // "Druckaufträge sammeln" is ticked (the printer cannot change then).
+    std::function<bool()> druckauftraegeSammeln;
+    // The colour dialog: the chosen colour, or an invalid colour when cancelled.
+    std::function<QColor(const QColor& start, QWidget*)> farbDialog;
 
     void FormActivate();
     void SchalterOKClick();
@@ -83,6 +90,15 @@ public:
     void SpinAbschnittClick(int schritt);
     int SpinAbschnittTag = 0;
     void SetzeAuswahlAnzeige();
+    void CheckENMBetraegeClick();
+    void VarudEVAVidozedClick();
+    void SchalterHTMLHintergrundClick();
+    void SchalterBannerHintergrundClick();
+    void DruckerwechselClick();
+    // The record marks of the range into ListBoxRekorde (kind 'R' only).
+    void FuelleRekordvermerkeListe();
+    // OK of the record data options.
+    void SetzeSchalterOK();
 
     // The choices of the controls as one struct.
     AusdruckOptionen optionen() const;
@@ -112,12 +128,26 @@ public:
     QLabel* Ausgewaehlt = nullptr;
     QLineEdit *ETeilnehmer = nullptr, *EMeldeergebnis = nullptr, *EProtokoll = nullptr, *EMeldezahl = nullptr,
               *EKampfgericht = nullptr, *EMeldungsliste = nullptr;
+    QRadioButton *Radio_alleWK = nullptr, *Radio_Endlauf = nullptr;
+    QPushButton* Druckerwechsel = nullptr;
+    // HTML colours: page and banner background (settings form "$00BBGGRR").
+    QLabel *ShapeHintergrund = nullptr, *ShapeBanner = nullptr, *LabelBanner = nullptr, *BannerMuster = nullptr;
+    QPushButton *SchalterHTMLHintergrund = nullptr, *SchalterBannerHintergrund = nullptr;
+    QColor hintergrundFarbe, bannerFarbe;
+    // Record data options (record application forms).
+    QGroupBox* GruppeRekordDaten = nullptr;
+    QComboBox *ComboRekordDatensatz = nullptr, *ComboZeitmessung = nullptr;
+    QListWidget* ListBoxRekorde = nullptr;
+    QLabel *AnzeigeZahlRekordvermerke = nullptr, *LabelZeitmessung = nullptr;
 
 private:
     void fuehreAus(AusdruckOptionen& o);
     QString waehleDatei(const AusdruckOptionen& o);
     int dateiArt() const;
     QList<QLineEdit*> pfadEdits() const;
+    void zeigeFarbe(QLabel* feld, const QColor& farbe);
+
+    QList<QLabel*> pfadLabels_;
 
     Meet& meet_;
     Druckauftraege* auftraege_;

@@ -1,17 +1,25 @@
 #include "tausdruckverschiedeneregeln.h"
 
 #include "abmeldungsliste.h"
+#include "abweisungsliste.h"
 #include "enmliste.h"
 #include "kampfrichterliste.h"
+#include "rekordliste.h"
 #include "sonderlisten.h"
+#include "wettkampfeinstellungen.h"
 
 #include "print/druckauftrag.h"
 #include "zahldermeldungen.h"
 
+#include "dialoghelfer.h"
 #include "hinweis.h"
+#include "htmlrahmen.h"
 #include "texte.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
+#include <QUrl>
 
 namespace wellar {
 
@@ -233,6 +241,44 @@ AbmeldungsOptionen abmeldungsOptionen(const AusdruckLauf& l) {
     return a;
 }
 
+AbweisungsOptionen abweisungsOptionen(const AusdruckLauf& l) {
+    const AusdruckOptionen& o = l.o;
+    AbweisungsOptionen a;
+    a.proVerein = o.an("CheckVereineseparat");
+    a.sgSchluessel = o.an("CheckSGSchluessel");
+    a.vereine = o.vereine;
+    a.Datum = o.Datum;
+    a.AbSeite = o.AbSeite;
+    a.zeichensatz = o.zeichensatz;
+    a.dateiArt = o.dateiArt;
+    return a;
+}
+
+bool rankingErrDa(const Meet& meet) {
+    if (rankingErrVorhanden(meet)) return true;
+    ZeigeMeldung(QStringLiteral("Keine Liste\nabzuweisender Meldungen\nvorhanden !"), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK,
+                 false);
+    return false;
+}
+
+RekordOptionen rekordOptionen(const AusdruckLauf& l) {
+    const AusdruckOptionen& o = l.o;
+    RekordOptionen r;
+    r.von = o.von;
+    r.bis = o.bis;
+    r.sortLSV = o.an("CheckSortLSV");
+    r.sortOrt = o.an("CheckOrt");
+    r.sortWk = o.an("CheckSortWK");
+    r.sgSchluessel = o.an("CheckSGSchluessel");
+    r.Datum = o.Datum;
+    r.AbSeite = o.AbSeite;
+    r.zeichensatz = o.zeichensatz;
+    r.hintergrund = o.hintergrund;
+    r.bannerFarbe = o.bannerFarbe;
+    r.banner = o.banner;
+    return r;
+}
+
 EnmOptionen enmOptionen(const AusdruckLauf& l) {
     const AusdruckOptionen& o = l.o;
     EnmOptionen e;
@@ -262,6 +308,65 @@ void registriereEigeneAusdruckSchreiber() {
         QString fehler;
         if (ExportWithdrawalList(l.meet, abmeldungsOptionen(l), withSlash(l.datei), nullptr, &fehler)) meldeDateienAngelegt();
         else meldeFehler(fehler);
+    };
+    s['F'].drucken = [](AusdruckLauf& l) {
+        if (l.auftraege && rankingErrDa(l.meet)) PrintRejectedList(*l.auftraege, abweisungsOptionen(l), l.kopie, l.kopien);
+    };
+    s['F'].datei = [](AusdruckLauf& l) {
+        if (!rankingErrDa(l.meet)) return;
+        QString fehler;
+        if (ExportRejectedList(l.meet, abweisungsOptionen(l), withSlash(l.datei), nullptr, &fehler)) meldeDateienAngelegt();
+        else meldeFehler(fehler);
+    };
+    s['R'].drucken = [](AusdruckLauf& l) {
+        if (l.auftraege) PrintRecordList(*l.auftraege, rekordOptionen(l), l.kopie, l.kopien);
+    };
+    s['R'].datei = [](AusdruckLauf& l) {
+        QString fehler;
+        switch (l.o.dateiArt) {
+        case 0:
+            if (!ExportRecordListText(l.meet, rekordOptionen(l), l.datei, &fehler)) return meldeFehler(fehler);
+            ZeigeMeldung(QStringLiteral("Die Datei wurde erfolgreich angelegt !"), 1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, false);
+            return;
+        case 1: {
+            if (!ExportRecordListHtml(l.meet, rekordOptionen(l), l.datei, &fehler)) return meldeFehler(fehler);
+            const QFileInfo fi(l.datei);
+            ZeigeMeldung(QStringLiteral("Die Datei\n") + QDir::toNativeSeparators(fi.absolutePath()) + u'\n' + fi.fileName() +
+                             QStringLiteral("\nwurde erfolgreich angelegt !"),
+                         1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
+            return;
+        }
+        default: {
+            RekordAnmeldungOptionen a;
+            a.von = l.o.von;
+            a.bis = l.o.bis;
+            a.format = l.o.rekordFormat;
+            a.marken = l.o.rekordMarken;
+            a.zeitmessungSichtbar = l.o.zeitmessungSichtbar;
+            a.zeitmessung = l.o.zeitmessung;
+            if (!ExportRecordApplications(l.meet, a, l.datei, &fehler)) return meldeFehler(fehler);
+            if (ZeigeMeldung(QStringLiteral("Die Datei wurde erfolgreich angelegt !\n\nMöchten Sie die Rekordformulare jetzt\n"
+                                            "via Serienbrief ausfüllen ?"),
+                             2, 1, skJa, skNein, 0, 0, 'I', 3, mrNein, false) != mrJa)
+                return;
+            // The forms folder opens on the desktop (no shell command).
+            const QString ordner = formularOrdner(l.meet);
+            const bool ok = QFileInfo(ordner).isDir() && oeffneUrl(QUrl::fromLocalFile(ordner));
+            if (!ok) zeigeFehler(QStringLiteral("Der Explorer konnte nicht gestartet werden !"));
+            return;
+        }
+        }
+    };
+    s['W'].drucken = [](AusdruckLauf& l) {
+        if (!l.auftraege) return;
+        EinstellungsOptionen e;
+        e.von = l.o.von;
+        e.bis = l.o.bis;
+        e.AbSeite = l.o.AbSeite;
+        e.Datum = l.o.Datum;
+        e.grundeinstellungen = l.o.an("CheckWkGrundEinstellungen");
+        e.wertungseinstellungen = l.o.an("CheckWkWertungsEinstellungen");
+        AusdruckWettkampfEinstellungen(*l.auftraege, e, l.kopie, l.kopien);
     };
     for (char art : {'E', 'N'}) {
         s[art].drucken = [](AusdruckLauf& l) {
@@ -313,6 +418,28 @@ void registriereEigeneAusdruckSchreiber() {
 }
 
 // ---------------------------------------------------------------- small rules
+
+QString dateiVorschlagAR(char art, int dateiArt) {
+    if (art == 'A') {
+        static const char* const n[] = {"Wk-Folge.txt", "Wk-Folge.htm", "Wk-Folge.csv", "Wk-Folge.xlsx"};
+        return QString::fromLatin1(n[std::clamp(dateiArt, 0, 3)]);
+    }
+    if (art == 'R' || art == 'r') {
+        static const char* const n[] = {"Rek_List.txt", "Rekord-Liste.htm", "Rekord_Anmeldungen.csv"};
+        return QString::fromLatin1(n[std::clamp(dateiArt, 0, 2)]);
+    }
+    return QString();
+}
+
+QColor farbeAusEinstellung(const QString& farbe) { return QColor(u'#' + HtmlFarbe(farbe)); }
+
+QString farbeAlsEinstellung(const QColor& farbe) {
+    return QStringLiteral("$00%1%2%3")
+        .arg(farbe.blue(), 2, 16, QLatin1Char('0'))
+        .arg(farbe.green(), 2, 16, QLatin1Char('0'))
+        .arg(farbe.red(), 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
 
 QString pfadangabe(const QString& text) {
     QString t = TrimBlanks(text).left(70);

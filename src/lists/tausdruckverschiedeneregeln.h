@@ -5,6 +5,7 @@
 
 #include "meet.h"
 
+#include <QColor>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -65,6 +66,11 @@ struct AusdruckOptionen {
     std::vector<int> vereine;         // the clubs chosen in the club list (kinds B, E, N, F)
     QString jobTitel;
     bool kariAusKampfgericht = true;
+    // Record application forms: data format, chosen marks, the timing system.
+    int rekordFormat = 0;
+    QStringList rekordMarken;
+    bool zeitmessungSichtbar = false;
+    QString zeitmessung;
     bool an(const char* name) const { return schalter.value(QString::fromLatin1(name)); }
 };
 
@@ -93,6 +99,13 @@ void registriereEigeneAusdruckSchreiber();
 // The meet information block of the count printouts (organiser, host, venue, ...);
 // unset: " allgem. Informationen" stays disabled for printer output.
 std::function<void(Druckkit&)>& PrintMeetInfoBlockHaken();
+
+// "Wk-Folge.csv", "Rek_List.txt", "Rekord_Anmeldungen.csv", ... of the file
+// kinds of the event order and the record list (other kinds: empty).
+QString dateiVorschlagAR(char art, int dateiArt);
+// A colour of the settings ("$00BBGGRR" or a colour name) and back.
+QColor farbeAusEinstellung(const QString& farbe);
+QString farbeAlsEinstellung(const QColor& farbe);
 
 // "abc" -> "abc/": trimmed, at most 70 characters, '/' appended when missing.
 QString pfadangabe(const QString& text);

@@ -178,6 +178,7 @@ TEST_F(Oeffnen, MedalFormatsThatCannotBeReplacedAreReported) {
 }
 
 TEST_F(Oeffnen, NewOpenWaterMeetKeepsTheTimeLimitsOfItsEvents) {
+    setzeEinstellungsAusdruck(nullptr);  // without the printout (a main window of another test installs it)
     // A new open-water meet, written as the meet list writes it.
     ProgramContext& ctx = b.ctx();
     QString fehler;

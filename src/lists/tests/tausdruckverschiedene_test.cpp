@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QRadioButton>
@@ -232,4 +234,135 @@ TEST(AusdruckVerschiedene, FileOutputOfJudgesAndCountPages) {
     z.SchalterOKClick();
     EXPECT_TRUE(vorschlaege.isEmpty());
     EXPECT_TRUE(QFile::exists(m.folder() + "Export/MeldZahl_1_1.htm"));
+}
+
+TEST(AusdruckVerschiedene, RecordDataFileKindsColoursPrinterAndDate) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int c = b.addClub("SV", "SV");
+    const int p = b.addSwimmer(c, "A", "B", "2000", 'M');
+    const int wk = b.addEvent({});
+    const int e = b.addEntry(wk, p);
+    b.changeEntry(wk, e, [](Meldesatz& m) {
+        m.Status = 'A';
+        m.Rekord.set("DR");
+    });
+    Meet& m = b.meet();
+    VeranstaltungTitSatz t = m.titelDatei().read(0);
+    t.Zeitnahme = 1;
+    m.titelDatei().write(0, t);
+    registriereEigeneAusdruckSchreiber();
+
+    // Record application forms: CSV only, the data group decides OK.
+    TAusdruckVerschiedene d(m, nullptr);
+    d.Druckvariante = 'r';
+    d.AusgabeAufDrucker = false;
+    d.FormActivate();
+    EXPECT_EQ(d.Druckvariante, 'R');
+    EXPECT_TRUE(d.DateiArtKnoepfe[2]->isChecked());
+    EXPECT_FALSE(d.DateiArtKnoepfe[0]->isEnabled());
+    EXPECT_TRUE(d.GruppeRekordDaten->isVisibleTo(&d));
+    EXPECT_FALSE(d.GruppeOptionen->isVisibleTo(&d));
+    EXPECT_TRUE(d.ComboZeitmessung->isVisibleTo(&d));
+    ASSERT_EQ(d.ListBoxRekorde->count(), 1);
+    EXPECT_FALSE(d.SchalterOK->isEnabled());
+    d.ComboRekordDatensatz->setCurrentIndex(1);
+    d.ListBoxRekorde->item(0)->setSelected(true);
+    EXPECT_EQ(d.AnzeigeZahlRekordvermerke->text(), "( 1 ausgewählt )");
+    EXPECT_FALSE(d.SchalterOK->isEnabled());  // timing system still "???"
+    d.ComboZeitmessung->setEditText("Omega");
+    EXPECT_TRUE(d.SchalterOK->isEnabled());
+    const AusdruckOptionen o = d.optionen();
+    EXPECT_EQ(o.rekordFormat, 1);
+    EXPECT_EQ(o.rekordMarken, QStringList{"DR"});
+    EXPECT_TRUE(o.zeitmessungSichtbar);
+    EXPECT_EQ(ausdruckDateiVorschlag(m, o), "Rekord_Anmeldungen.csv");
+
+    // The file is written, the question answered "Nein": nothing opens.
+    QDir().mkpath(m.folder() + "Export");
+    d.speichernDialog = [&](const QString& v, const QString&, const QString&) { return m.folder() + "Export/" + v; };
+    msgs.answer(mrNein);
+    d.SchalterOKClick();
+    EXPECT_TRUE(QFile::exists(m.folder() + "Export/Rekord_Anmeldungen.csv"));
+
+    // ENM list as CSV: no per-club or amounts; text brings them back.
+    TAusdruckVerschiedene n(m, nullptr);
+    n.Druckvariante = 'E';
+    n.AusgabeAufDrucker = false;
+    n.FormActivate();
+    EXPECT_TRUE(n.box("CheckENMBetraege")->isVisibleTo(&n));
+    n.box("CheckENMBetraege")->click();
+    EXPECT_TRUE(n.box("CheckENMSumme")->isVisibleTo(&n));
+    n.DateiArtKnoepfe[1]->click();
+    EXPECT_FALSE(n.box("CheckENMBetraege")->isVisibleTo(&n));
+    EXPECT_FALSE(n.box("CheckENMSumme")->isVisibleTo(&n));
+    EXPECT_FALSE(n.box("CheckVereineseparat")->isVisibleTo(&n));
+    n.DateiArtKnoepfe[0]->click();
+    EXPECT_TRUE(n.box("CheckVereineseparat")->isVisibleTo(&n));
+
+    // HTML colours: a chosen colour reaches the options, a cancelled dialog changes nothing.
+    TAusdruckVerschiedene r(m, nullptr);
+    r.Druckvariante = 'R';
+    r.AusgabeAufDrucker = false;
+    r.FormActivate();
+    r.DateiArtKnoepfe[1]->click();
+    EXPECT_TRUE(r.GruppeHTML->isVisibleTo(&r));
+    r.farbDialog = [](const QColor&, QWidget*) { return QColor(0x12, 0x34, 0x56); };
+    r.SchalterHTMLHintergrundClick();
+    EXPECT_EQ(r.optionen().hintergrund, "$00563412");
+    r.farbDialog = [](const QColor&, QWidget*) { return QColor(); };
+    r.SchalterHTMLHintergrundClick();
+    EXPECT_EQ(r.optionen().hintergrund, "$00563412");
+    r.VarudEVAVidozed->setChecked(false);
+    r.VarudEVAVidozedClick();
+    EXPECT_FALSE(r.SchalterBannerHintergrund->isVisibleTo(&r));
+
+    // Printer output: the printer change is offered unless print jobs are collected; the date has its mask.
+    TAusdruckVerschiedene w(m, nullptr);
+    w.Druckvariante = 'W';
+    w.AusgabeAufDrucker = true;
+    int gewechselt = 0;
+    w.druckerWechsel = [&](QWidget*) { return ++gewechselt > 0; };
+    w.druckauftraegeSammeln = [] { return false; };
+    w.FormActivate();
+    EXPECT_TRUE(w.Druckerwechsel->isEnabled());
+    w.Druckerwechsel->click();
+    EXPECT_EQ(gewechselt, 1);
+    EXPECT_FALSE(w.Datum->inputMask().isEmpty());
+    EXPECT_EQ(w.Datum->text(), "12.05.2024");
+    w.box("CheckWkGrundEinstellungen")->click();
+    w.box("CheckWkWertungsEinstellungen")->click();
+    EXPECT_FALSE(w.SchalterOK->isEnabled());
+    w.druckauftraegeSammeln = [] { return true; };
+    w.FormActivate();
+    EXPECT_FALSE(w.Druckerwechsel->isEnabled());
+}
+
+TEST(AusdruckVerschiedene, EventOrderFileKindsAndLinkPaths) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    b.addEvent({});
+    b.addEvent({});
+    TAusdruckVerschiedene d(b.meet(), nullptr);
+    d.Druckvariante = 'A';
+    d.AusgabeAufDrucker = false;
+    d.FormActivate();
+    ASSERT_EQ(d.DateiArtKnoepfe.size(), 4);
+    EXPECT_FALSE(d.box("CheckLinkHtmlPro")->isEnabled());
+    d.DateiArtKnoepfe[1]->click();
+    EXPECT_TRUE(d.box("CheckLinkHtmlPro")->isEnabled());
+    EXPECT_TRUE(d.box("CheckSmartphone")->isVisibleTo(&d));
+    d.box("CheckLinkHtmlPro")->click();
+    EXPECT_TRUE(d.EProtokoll->isVisibleTo(&d));
+    EXPECT_FALSE(d.ETeilnehmer->isVisibleTo(&d));
+    d.box("CheckLinkHTMLMeldungsliste")->click();
+    EXPECT_TRUE(d.Radio_Endlauf->isVisibleTo(&d));
+    // A workbook: no event choice, no section texts or start times.
+    d.WkWahl[1] = false;
+    d.DateiArtKnoepfe[3]->click();
+    EXPECT_FALSE(d.SchalterWKeinzeln->isEnabled());
+    EXPECT_TRUE(d.WkWahl[1]);
+    EXPECT_FALSE(d.box("CheckStartzeiten")->isChecked());
+    EXPECT_FALSE(d.box("CheckAllgemein")->isEnabled());
+    EXPECT_EQ(ausdruckDateiVorschlag(b.meet(), d.optionen()), "Wk-Folge.xlsx");
 }

@@ -30,7 +30,7 @@ bool gesetzt(const QString& s) {
 
 } // namespace
 
-std::vector<RekordZeile> sammleRekorde(const Meet& meet, int von, int bis) {
+std::vector<RekordlistenZeile> sammleRekorde(const Meet& meet, int von, int bis) {
     const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
     const std::vector<Namensatz> namen = meet.namenDatei().readAll();
     const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
@@ -39,7 +39,7 @@ std::vector<RekordZeile> sammleRekorde(const Meet& meet, int von, int bis) {
             throw MeetIoError(meet.namenDatei().path(), QStringLiteral("Satz %1 fehlt").arg(nr));
         return namen[size_t(nr)];
     };
-    std::vector<RekordZeile> zeilen;
+    std::vector<RekordlistenZeile> zeilen;
     for (int e = std::max(1, von); e <= bis && e < int(wks.size()); ++e) {
         const WkTitelSatz& wk = wks[size_t(e)];
         const auto datei = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), e);
@@ -55,7 +55,7 @@ std::vector<RekordZeile> sammleRekorde(const Meet& meet, int von, int bis) {
             if (int(n.Verein) >= int(vereine.size()))
                 throw MeetIoError(meet.vereineDatei().path(), QStringLiteral("Satz %1 fehlt").arg(int(n.Verein)));
             const Vereinssatz& v = vereine[size_t(int(n.Verein))];
-            RekordZeile z;
+            RekordlistenZeile z;
             z.verein = TrimBlanks(v.Langname.text()).left(40);
             z.sg = v.SGSchluessel.text();
             z.verband = TrimBlanks(v.Verband.text());
@@ -64,7 +64,7 @@ std::vector<RekordZeile> sammleRekorde(const Meet& meet, int von, int bis) {
             z.wkAlpha = TrimBlanks(wk.WkNrAlpha.text());
             z.wkTitel = TrimBlanks(wk.Name.text());
             if (eigen) {
-                RekordZeile a = z;
+                RekordlistenZeile a = z;
                 a.name = FormatPersonName(meet, n, false).left(40);
                 a.zeit = m.Endzeit.text();
                 a.marke = m.Rekord.text();
@@ -78,7 +78,7 @@ std::vector<RekordZeile> sammleRekorde(const Meet& meet, int von, int bis) {
                     throw MeetIoError(meet.eventFile<Staffelsatz>(QStringLiteral("Staffel."), e).path(),
                                       QStringLiteral("Satz %1 fehlt").arg(ab));
                 const Staffelsatz& s = staffel[size_t(ab)];
-                RekordZeile b = z;
+                RekordlistenZeile b = z;
                 b.name = FormatPersonName(meet, name(int(s.Name)), false).left(40);
                 b.zeit = s.Zeiten[std::min<size_t>(30, size_t(int(wk.Zwischenzeiten)))].text();
                 b.marke = m.RekordSt.text();
@@ -90,8 +90,8 @@ std::vector<RekordZeile> sammleRekorde(const Meet& meet, int von, int bis) {
     return zeilen;
 }
 
-void sortiereRekorde(std::vector<RekordZeile>& z, const RekordOptionen& o) {
-    std::stable_sort(z.begin(), z.end(), [&o](const RekordZeile& a, const RekordZeile& b) {
+void sortiereRekorde(std::vector<RekordlistenZeile>& z, const RekordOptionen& o) {
+    std::stable_sort(z.begin(), z.end(), [&o](const RekordlistenZeile& a, const RekordlistenZeile& b) {
         if (o.sortLSV && a.verband.toUpper() != b.verband.toUpper()) return a.verband.toUpper() < b.verband.toUpper();
         if (o.sortOrt && a.ort.toUpper() != b.ort.toUpper()) return a.ort.toUpper() < b.ort.toUpper();
         if (o.sortWk && a.wk != b.wk) return a.wk < b.wk;
@@ -121,7 +121,7 @@ void PrintRecordList(Druckauftraege& auftraege, const RekordOptionen& o, int kop
         f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopie).arg(kopien));
     meet.puffer().titel = meet.titelDatei().read(0);
     if (o.von >= 1 && o.von < meet.wkTitelDatei().count()) meet.puffer().wk = meet.wkTitelDatei().read(o.von);
-    std::vector<RekordZeile> zeilen = sammleRekorde(meet, o.von, o.bis);
+    std::vector<RekordlistenZeile> zeilen = sammleRekorde(meet, o.von, o.bis);
     sortiereRekorde(zeilen, o);
     const auto setzeDatum = [&] { meet.puffer().wk.Datum.set(seitenDatum(meet, o.Datum)); };
     setzeDatum();
@@ -171,7 +171,7 @@ void PrintRecordList(Druckauftraege& auftraege, const RekordOptionen& o, int kop
     for (int i = 1; i <= n; ++i) {
         if (auftraege.abgebrochen()) return;
         if (y > kit.AdjustBottomY(3000) || (i == n - 2 && y + 180 > kit.AdjustBottomY(3000))) neueSeite();
-        const RekordZeile& z = zeilen[size_t(i - 1)];
+        const RekordlistenZeile& z = zeilen[size_t(i - 1)];
         kit.SetFontSizeSmall();
         kit.PrintTextFitted(150, y, 740, z.verein);
         if (o.sgSchluessel && gesetzt(z.sg)) textAufGrund(kit, 810, y, u' ' + z.sg, Qt::white);
@@ -199,7 +199,7 @@ void PrintRecordList(Druckauftraege& auftraege, const RekordOptionen& o, int kop
 bool ExportRecordListText(const Meet& meet, const RekordOptionen& o, const QString& datei, QString* fehler) {
     const VeranstaltungTitSatz titel = meet.titelDatei().read(0);
     const auto T = [&](const char* s) { return TranslateTerm(QString::fromUtf8(s), titel.AusdruckInEnglisch); };
-    std::vector<RekordZeile> zeilen = sammleRekorde(meet, o.von, o.bis);
+    std::vector<RekordlistenZeile> zeilen = sammleRekorde(meet, o.von, o.bis);
     sortiereRekorde(zeilen, o);
     const auto wks = meet.wkTitelDatei();
     const auto nr = [&](int wk) { return wk >= 0 && wk < wks.count() ? TrimBlanks(wks.read(wk).WkNrAlpha.text()) : QStringLiteral("????"); };
@@ -212,7 +212,7 @@ bool ExportRecordListText(const Meet& meet, const RekordOptionen& o, const QStri
     f.SchreibeInDatei(QStringLiteral("\t\t\t") + T("Ergebnis") + u'\t' + T("Rekord"));
     f.SchreibeInDatei(QString());
     if (zeilen.empty()) f.SchreibeInDatei(T("--- keine ---"));
-    for (const RekordZeile& z : zeilen) {
+    for (const RekordlistenZeile& z : zeilen) {
         QString verein = TrimBlanks(z.verein);
         if (o.sgSchluessel) verein += u' ' + TrimBlanks(z.sg);
         f.SchreibeInDatei(verein + u'\t' + TrimBlanks(z.name) + u'\t' + T("WK") + u' ' + z.wkAlpha + QStringLiteral(" / ") +
@@ -227,7 +227,7 @@ bool ExportRecordListHtml(const Meet& meet, const RekordOptionen& o, const QStri
     const VeranstaltungTitSatz titel = meet.titelDatei().read(0);
     const auto T = [&](const char* s) { return TranslateTerm(QString::fromUtf8(s), titel.AusdruckInEnglisch); };
     const auto H = [](const QString& s) { return WandleInHTML('H', TrimBlanks(s)); };
-    std::vector<RekordZeile> zeilen = sammleRekorde(meet, o.von, o.bis);
+    std::vector<RekordlistenZeile> zeilen = sammleRekorde(meet, o.von, o.bis);
     sortiereRekorde(zeilen, o);
     const auto wks = meet.wkTitelDatei();
     const auto nr = [&](int wk) { return wk >= 0 && wk < wks.count() ? TrimBlanks(wks.read(wk).WkNrAlpha.text()) : QStringLiteral("????"); };
@@ -263,7 +263,7 @@ bool ExportRecordListHtml(const Meet& meet, const RekordOptionen& o, const QStri
         z(QStringLiteral("   <td id=\"L09T\">&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;--- keine ---</td>"));
         z(QStringLiteral("  </tr>"));
     }
-    for (const RekordZeile& r : zeilen) {
+    for (const RekordlistenZeile& r : zeilen) {
         z(QStringLiteral("  <tr>"));
         z(QStringLiteral("   <td id=\"L09T\">&nbsp;") + H(r.verein) + QStringLiteral("</td>"));
         if (o.sgSchluessel && gesetzt(r.sg)) z(QStringLiteral("   <td id=\"L09T\">") + H(r.sg) + QStringLiteral("</td>"));

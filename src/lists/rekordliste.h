@@ -13,7 +13,7 @@ namespace wellar {
 
 class Druckauftraege;
 
-struct RekordZeile {
+struct RekordlistenZeile {
     QString verein;      // long name, trimmed, at most 40 characters
     QString sg;
     QString verband;     // association text, trimmed
@@ -40,8 +40,8 @@ struct RekordOptionen {
 
 // One line per record mark of the swimmer or relay team, and one per record of the
 // first relay swimmer (time at the end of the first leg).
-std::vector<RekordZeile> sammleRekorde(const Meet& meet, int von, int bis);
-void sortiereRekorde(std::vector<RekordZeile>& z, const RekordOptionen& o);
+std::vector<RekordlistenZeile> sammleRekorde(const Meet& meet, int von, int bis);
+void sortiereRekorde(std::vector<RekordlistenZeile>& z, const RekordOptionen& o);
 
 void PrintRecordList(Druckauftraege& auftraege, const RekordOptionen& o, int kopie, int kopien);
 // The text file; false with a German reason.

@@ -100,10 +100,10 @@ TEST(Rekordliste, LinesAndOrder) {
     RekordMeet e;
     RekordOptionen o = e.optionen();
     auto folge = [&] {
-        std::vector<RekordZeile> z = sammleRekorde(e.b.meet(), 1, 2);
+        std::vector<RekordlistenZeile> z = sammleRekorde(e.b.meet(), 1, 2);
         sortiereRekorde(z, o);
         QStringList t;
-        for (const RekordZeile& r : z) t << (r.name.startsWith('.') ? QStringLiteral("Staffel") : r.name) + u'/' + r.marke + u'/' + TrimBlanks(r.zeit);
+        for (const RekordlistenZeile& r : z) t << (r.name.startsWith('.') ? QStringLiteral("Staffel") : r.name) + u'/' + r.marke + u'/' + TrimBlanks(r.zeit);
         return s(t.join(" | "));
     };
     // The relay gives two lines: the team with its final time, Carla with the first leg;

@@ -1,4 +1,5 @@
 #include "tausdruckverschiedene.h"
+#include "wettkampffolgeliste.h"
 
 #include "rekordliste.h"
 #include "sonderlisten.h"
@@ -934,7 +935,7 @@ void TAusdruckVerschiedene::fuehreAus(AusdruckOptionen& o) {
         QStringList hochladen;
         if (html && QFileInfo::exists(datei)) hochladen << datei;
         if (html && o.art == 'A' && o.an("CheckSmartphone")) {
-            const QString handy = datei.left(datei.lastIndexOf(u'.') + 1) + QStringLiteral("_SPh.htm");
+            const QString handy = GetSmartphoneFileName(datei);
             if (QFileInfo::exists(handy)) hochladen << handy;
         }
         if (!hochladen.isEmpty() && CheckFTP->isChecked() && StartFtpUpload) StartFtpUpload(hochladen);

@@ -23,14 +23,13 @@ WettkampffolgeOptionen wettkampffolgeOptionen(const Meet& meet, const AusdruckOp
     o.CheckAbschnittsAngaben = a.an("CheckAbschnittsAngaben");
     o.zeichensatz = a.zeichensatz;
     o.linkMeldungsliste = a.an("CheckLinkHTMLMeldungsliste");
-    o.nurZwischenEndlauf = a.an("RadioNurZwischenEndlauf");
+    o.nurZwischenEndlauf = a.an("Radio_Endlauf");
     o.linkMeldeergebnis = a.an("CheckLinkHtmlME");
     o.linkProtokoll = a.an("CheckLinkHtmlPro");
     o.linkMeldezahl = a.an("CheckLinkHTMLMeldezahl");
     o.linkKampfgericht = a.an("CheckLinkHTMLKari");
-    // The box stays ticked while hidden: it counts only where the dialog shows it.
-    o.smartphone = a.an("CheckSmartphone") &&
-                   einrichtung(a.art, a.drucker, false).sichtbar.value(QStringLiteral("CheckSmartphone"));
+    // The dialog passes the box as ticked only while it shows it (HTML files).
+    o.smartphone = a.an("CheckSmartphone");
     const QStringList pfade = leseLinkPfade(meet);
     o.EMeldeergebnis = pfade.value(1);
     o.EProtokoll = pfade.value(2);

@@ -679,10 +679,17 @@ TEST(Wettkampffolge, WritersOfTheDialog) {
     a.WkWahl.assign(5, false);                  // CSV lists every event of the range
     a.dateiArt = 2;
     a.schalter.insert("CheckStartzeiten", true);
-    a.schalter.insert("CheckSmartphone", true);  // hidden: does not count
     const WettkampffolgeOptionen o = wettkampffolgeOptionen(f.m(), a);
     EXPECT_TRUE(o.mitZeiten);
     EXPECT_FALSE(o.smartphone);
+    EXPECT_FALSE(o.nurZwischenEndlauf);
+    // The dialog passes the smartphone box only while it shows it.
+    AusdruckOptionen html = a;
+    html.schalter.insert("CheckSmartphone", true);
+    html.schalter.insert("Radio_Endlauf", true);
+    const WettkampffolgeOptionen oh = wettkampffolgeOptionen(f.m(), html);
+    EXPECT_TRUE(oh.smartphone);
+    EXPECT_TRUE(oh.nurZwischenEndlauf);
     QDir().mkpath(f.m().folder() + "Export");
     AusdruckLauf l{f.m(), nullptr, a, 1, 1, f.m().folder() + "Export/Wk-Folge.csv", nullptr};
     ausdruckSchreiber()['A'].datei(l);

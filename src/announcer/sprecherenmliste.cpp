@@ -8,30 +8,12 @@
 #include "pflichtzeiten.h"
 #include "texte.h"
 #include "zeiten.h"
+#include "lists/sonderlisten.h"
 
 #include <algorithm>
 #include <tuple>
 
 namespace wellar {
-
-QString SprecherStreckenKuerzel(const QString& titel) {
-    const QString t = titel.trimmed();
-    const int m = int(t.indexOf(QStringLiteral(" m ")));
-    QString strecke = (m < 0 ? t : t.left(m)).trimmed();
-    if (m < 0 || strecke.isEmpty()) strecke = QStringLiteral("0");
-    QString stil = QStringLiteral("X");
-    if (t.contains(QStringLiteral("Freistil")) || t.contains(QStringLiteral("Kraul"))) stil = QStringLiteral("F");
-    else if (t.contains(QStringLiteral("Brust"))) stil = QStringLiteral("B");
-    else if (t.contains(QStringLiteral("Rücken"))) stil = QStringLiteral("R");
-    else if (t.contains(QStringLiteral("Schmetterling"))) stil = QStringLiteral("S");
-    else if (t.contains(QStringLiteral("Lagen"))) stil = QStringLiteral("L");
-    return (strecke + QLatin1Char(' ') + stil).left(10);
-}
-
-std::function<QString(const QString&)>& streckenKuerzelHaken() {
-    static std::function<QString(const QString&)> haken;
-    return haken;
-}
 
 std::vector<SprecherEnmZeile> SprecherEnmZeilen(Meet& meet, int vonWk, int bisWk) {
     SprecherDaten d(meet);
@@ -145,7 +127,7 @@ void SprecherENMListe(Ansager& a) {
         kit.PrintTextFitted(1215, y, 1370, term(QStringLiteral("WK")) + QLatin1Char(' ') + kit.GetEventNumberText(z.wk));
         const WkTitelSatz wk = size_t(z.wk) < wks.size() ? wks[size_t(z.wk)] : WkTitelSatz();
         const QString name = TrimBlanks(wk.Name.text());
-        a.rechts(1510, y, streckenKuerzelHaken() ? streckenKuerzelHaken()(name) : SprecherStreckenKuerzel(name));
+        a.rechts(1510, y, GetStrokeCode(name));
         const WkWertung& w = wk.wertung(z.kategorie);
         QString label;
         if (w.KonservenNr >= 0 && size_t(w.KonservenNr) < konserven.size()) {

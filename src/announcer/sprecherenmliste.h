@@ -26,12 +26,6 @@ struct SprecherEnmZeile {
 // higher category first.
 std::vector<SprecherEnmZeile> SprecherEnmZeilen(Meet& meet, int vonWk, int bisWk);
 
-// "100 m Freistil" -> "100 F": the distance before the first " m " and the stroke
-// letter of the event's name (F, B, R, S, L, else X); at most 10 characters.
-QString SprecherStreckenKuerzel(const QString& titel);
-// The stroke code of the ENM printouts where it is installed (else the rule above).
-std::function<QString(const QString&)>& streckenKuerzelHaken();
-
 void SprecherENMListe(Ansager& a);
 
 } // namespace wellar

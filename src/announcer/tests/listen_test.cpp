@@ -1,6 +1,7 @@
 #include "announcer/sprecherbloecke.h"
 #include "announcer/sprecherdaten.h"
 #include "announcer/sprecherenmliste.h"
+#include "lists/sonderlisten.h"
 
 #include "testhilfen.h"
 
@@ -71,7 +72,7 @@ TEST(AnsagerEnm, StreckenKuerzel) {
         {" 100 m Freistil", "100 F"}, {"4x50 m Lagen", "4x50 L"}, {"200 m Rücken", "200 R"},
         {"50 m Kraul Beine", "50 F"}, {"100 m Brust", "100 B"}, {"Schmetterling", "0 S"}, {"1500 m Mixed", "1500 X"},
     };
-    for (const auto& [t, k] : faelle) EXPECT_EQ(SprecherStreckenKuerzel(QString::fromUtf8(t)), QString::fromUtf8(k)) << t;
+    for (const auto& [t, k] : faelle) EXPECT_EQ(GetStrokeCode(QString::fromUtf8(t)), QString::fromUtf8(k)) << t;
 }
 
 TEST(AnsagerEnm, ReihenfolgeGruppenUndSeiten) {

@@ -79,7 +79,6 @@ TSchwimmerSuchen::TSchwimmerSuchen(Meet& meet, QWidget* parent) : QDialog(parent
     l->addLayout(k);
     connect(NamenListe, &QListWidget::itemSelectionChanged, this,
             [this] { SchalterKorrektur->setEnabled(!NamenListe->selectedItems().isEmpty()); });
-    connect(NamenListe, &QListWidget::itemDoubleClicked, this, [this] { SchalterKorrekturClick(); });
     connect(SchalterKorrektur, &QPushButton::clicked, this, [this] { SchalterKorrekturClick(); });
     connect(SchalterEnde, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpPage(QStringLiteral("Schwimmer_suchen")); });

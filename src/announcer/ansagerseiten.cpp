@@ -3,6 +3,7 @@
 #include "sprecherenmliste.h"
 #include "sprechermeldezahlen.h"
 #include "sprechermeldungsliste.h"
+#include "sprecherrangliste.h"
 #include "sprecherstartliste.h"
 #include "sprecherwettkampffolge.h"
 
@@ -236,6 +237,7 @@ std::map<char, AnnouncerBuilder>& announcerBuilders() {
         {'S', SprecherMeldeergebnis},
         {'E', SprecherENMListe},
         {'Z', SprecherZahlDerMeldungen},
+        {'R', SprecherRangliste},
         {'W', [](Ansager& a) { DrawAnnouncerEventSequence(a, a.opt.PresseVonWkNr, a.opt.PresseBisWkNr, a.opt.UhrzeitAusgabe); }},
     };
     return tabelle;

@@ -106,6 +106,54 @@ struct AnnouncerOptions {
     bool CheckVorlaufBeachten = false;
     bool CheckAbmeldungen = false;
     int ComboSGSchluessel = 0;             // 0 none, 1 SG key, 2 nation, 3 association
+
+    // ---- set-up: ranking (R), medal table (D) and participant (T) pages ----
+    // Events taken into account, by number 1..200 (index 0 unused).
+    std::array<bool, 201> WkWahl{};
+    // Scoring category j (1..99) of event n counts; all true at creation.
+    std::array<std::array<bool, 100>, 201> WertungBeruecksichtigen = alleWertungen();
+    // The group templates of the ranking: Wertung.Dat records, -1 = none (entries 1..20 at 0..19).
+    std::array<int, 20> WertungArray = keineGruppen();
+    bool CheckUmgekehrteReihenfolge = false;
+    bool CheckNachEintraegenSteigend = false;
+    bool CheckNachEintraegenSinkend = false;
+    bool CheckHandicapsRL = false;
+    int SpinHandicapsRL = 1;               // 1..16
+    bool CheckAlleEintraege = false;
+    bool CheckNurStatusA = false;
+    // Medal table: 0 by clubs, 1 by swimmers; the screen's lists as the set-up handed
+    // them over (line i of WKListe is event i + 1; each list with its selection).
+    int GruppeVersionItemIndex = 0;
+    std::vector<bool> WKListe;
+    QStringList Wertungsliste;             // German labels
+    std::vector<bool> WertungslisteAuswahl;
+    QStringList WertungslisteSprache;      // German label, chr(15), label in the output language
+    QStringList Jahrgaenge;                // " " + year
+    std::vector<bool> JahrgaengeAuswahl;
+    bool CheckBisPlatz = false;
+    int SpinBisPlatz = 50;
+    bool CheckKeineHandicaps = false;
+    bool CheckNurHandicaps = false;
+    // Participant pages.
+    bool RadioME = false;                  // version M: positions in the entry list
+    bool RadioMelde = false;               // version M: event titles
+    bool CheckRangSchluesselTL = false;
+    bool CheckGeschlechtTL = false;
+    bool CheckAltersklasseTL = false;
+    bool CheckHandicapsTL = false;
+    int SpinHandicapTL = 0;                // 0..16
+    bool CheckTLStaffelteilnehmer = false;
+
+    static std::array<std::array<bool, 100>, 201> alleWertungen() {
+        std::array<std::array<bool, 100>, 201> a;
+        for (auto& w : a) w.fill(true);
+        return a;
+    }
+    static std::array<int, 20> keineGruppen() {
+        std::array<int, 20> a;
+        a.fill(-1);
+        return a;
+    }
 };
 
 // Where the pages of a list go. The builders draw through the kit; the store makes

@@ -69,7 +69,8 @@ Medaillenspiegel BerechneMedaillenspiegel(const Meet& meet, const MedaillenOptio
             const Namensatz& p = namen[n];
             const int vnr = p.Verein;
             const Vereinssatz v = vnr >= 0 && size_t(vnr) < vereine.size() ? vereine[size_t(vnr)] : Vereinssatz();
-            z[n].Name = (char(p.Geschlecht) == 'S' ? p.Familienname.text() : FormatPersonName(meet, p, false)).left(50);
+            const QString staffel = (o.staffelMitNamenszusatz ? GetNameAddition(p) : QString()) + p.Familienname.text();
+            z[n].Name = (char(p.Geschlecht) == 'S' ? staffel : FormatPersonName(meet, p, false)).left(50);
             z[n].SGSchluessel = v.SGSchluessel.text();
             z[n].Verein = v.Langname.text().left(40);
         }
@@ -98,7 +99,7 @@ Medaillenspiegel BerechneMedaillenspiegel(const Meet& meet, const MedaillenOptio
         for (int i = 1; i <= kMaxWertungen; ++i) {
             const Wertungskonservensatz* fk = konserve(wks[size_t(f)].wertung(i).KonservenNr);
             if (fk && fk->alt.text() == k.alt.text() && fk->jung.text() == k.jung.text() &&
-                bool(fk->Einzelwertung) == bool(k.Einzelwertung))
+                (o.folgeNurJahrgaenge || bool(fk->Einzelwertung) == bool(k.Einzelwertung)))
                 return true;
         }
         return false;

@@ -38,6 +38,11 @@ struct MedaillenOptionen {
     bool nurHandicaps = false;
     bool bisPlatzAn = false;
     int bisPlatz = 3;
+    // The announcer's pages: a place in preliminary heats is dropped for a swimmer of
+    // the following event when a category there has the same years (also of another
+    // kind), and a relay team's name carries its name addition.
+    bool folgeNurJahrgaenge = false;
+    bool staffelMitNamenszusatz = false;
     int plaetze() const { return vereine ? 10 : 5; }
 };
 

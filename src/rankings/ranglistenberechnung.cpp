@@ -249,6 +249,55 @@ struct Lauf {
 
 } // namespace
 
+UeberschneidungsErgebnis PruefeUeberschneidungen(
+    const WkTitelSatz& wk, const QString& wkNummer, const std::vector<Wertungskonservensatz>& konserven,
+    std::array<bool, kMaxWertungen + 1>& beachtet,
+    const std::function<std::optional<std::vector<bool>>(const Ueberschneidung&)>& frage) {
+    std::array<int, 201> jahre{};
+    std::vector<int> kandidaten;
+    for (int j = 1; j <= kMaxWertungen; ++j) {
+        const int kn = wk.wertung(j).KonservenNr;
+        if (!beachtet[size_t(j)] || kn < 0) continue;
+        if (size_t(kn) >= konserven.size() || !konserven[size_t(kn)].PunkteDruck) {
+            beachtet[size_t(j)] = false;
+            continue;
+        }
+        const auto& kv = konserven[size_t(kn)];
+        for (int y = jahrGrenze(kv.alt.text(), true); y <= jahrGrenze(kv.jung.text(), false); ++y) ++jahre[size_t(y - 1900)];
+        kandidaten.push_back(j);
+    }
+    if (std::none_of(jahre.begin(), jahre.end(), [](int c) { return c > 1; })) return UeberschneidungsErgebnis::Ok;
+    Ueberschneidung u;
+    for (int j : kandidaten) {
+        const auto& kv = konserven[size_t(wk.wertung(j).KonservenNr)];
+        bool doppelt = false;
+        for (int y = jahrGrenze(kv.alt.text(), true); y <= jahrGrenze(kv.jung.text(), false); ++y)
+            doppelt = doppelt || jahre[size_t(y - 1900)] > 1;
+        if (!doppelt) continue;
+        u.wertungen << jahrgangsText(kv, QStringLiteral("-")) + QLatin1Char('\t') +
+                           (kv.Einzelwertung ? QStringLiteral("einzeln") : QStringLiteral("Gruppe")) + QLatin1Char('\t') +
+                           (kv.Serientitel ? QString() : kv.Gruppentitel.text()) + QLatin1Char('\t') + QString::number(j);
+    }
+    u.titel = QStringLiteral("Im Wettkampf ") + wkNummer + QStringLiteral(" überschneiden sich\n") +
+              QStringLiteral("die Jahrgangsgrenzen !\n\nWelche Wertungen sollen berücksichtigt werden ?");
+    const auto wahl = frage(u);
+    if (!wahl) return UeberschneidungsErgebnis::Abgebrochen;
+    UeberschneidungsErgebnis erg = UeberschneidungsErgebnis::Ok;
+    for (int i = 0; i < int(u.wertungen.size()); ++i) {
+        if (size_t(i) < wahl->size() && (*wahl)[size_t(i)]) continue;
+        bool ok = false;
+        const int j = u.wertungen[i].section(QLatin1Char('\t'), 3).trimmed().toInt(&ok);
+        if (!ok || j < 1 || j > kMaxWertungen) {
+            ZeigeMeldung(QStringLiteral("Eine abgewählte Wertung konnte nicht numerisch interpretiert werden !"), 1, 1, skOK, 0, 0,
+                         0, 'E', 3, mrOK, true);
+            erg = UeberschneidungsErgebnis::NichtNumerisch;
+            continue;
+        }
+        beachtet[size_t(j)] = false;
+    }
+    return erg;
+}
+
 Rangliste BereiteRangliste(const Meet& meet, const RanglistenOptionen& o, RanglistenRueckfragen& fragen, bool vornameZuerst) {
     Rangliste erg;
     schreibeRangWert(meet, o.WertungArray);
@@ -375,49 +424,9 @@ Rangliste BereiteRangliste(const Meet& meet, const RanglistenOptionen& o, Rangli
         std::array<bool, kMaxWertungen + 1> beachtet = o.WertungBeruecksichtigen[size_t(k)];
 
         if (o.PunkteAddition) {
-            std::array<int, 201> jahre{};
-            std::vector<int> kandidaten;
-            for (int j = 1; j <= kMaxWertungen; ++j) {
-                const int kn = wk.wertung(j).KonservenNr;
-                if (!beachtet[size_t(j)] || kn < 0) continue;
-                if (size_t(kn) >= konserven.size() || !konserven[size_t(kn)].PunkteDruck) {
-                    beachtet[size_t(j)] = false;
-                    continue;
-                }
-                const auto& kv = konserven[size_t(kn)];
-                for (int y = jahrGrenze(kv.alt.text(), true); y <= jahrGrenze(kv.jung.text(), false); ++y) ++jahre[size_t(y - 1900)];
-                kandidaten.push_back(j);
-            }
-            const bool ueberschneidung = std::any_of(jahre.begin(), jahre.end(), [](int c) { return c > 1; });
-            if (ueberschneidung) {
-                Ueberschneidung u;
-                std::vector<int> zeilenWertung;
-                for (int j : kandidaten) {
-                    const auto& kv = konserven[size_t(wk.wertung(j).KonservenNr)];
-                    bool doppelt = false;
-                    for (int y = jahrGrenze(kv.alt.text(), true); y <= jahrGrenze(kv.jung.text(), false); ++y)
-                        doppelt = doppelt || jahre[size_t(y - 1900)] > 1;
-                    if (!doppelt) continue;
-                    u.wertungen << jahrgangsText(kv, QStringLiteral("-")) + QLatin1Char('\t') +
-                                       (kv.Einzelwertung ? QStringLiteral("einzeln") : QStringLiteral("Gruppe")) + QLatin1Char('\t') +
-                                       (kv.Serientitel ? QString() : kv.Gruppentitel.text()) + QLatin1Char('\t') + QString::number(j);
-                }
-                u.titel = QStringLiteral("Im Wettkampf ") + wk.WkNrAlpha.text() + QStringLiteral(" überschneiden sich\n") +
-                          QStringLiteral("die Jahrgangsgrenzen !\n\nWelche Wertungen sollen berücksichtigt werden ?");
-                const auto wahl = fragen.waehleWertungen(u);
-                if (!wahl) return abbruch();
-                for (int i = 0; i < int(u.wertungen.size()); ++i) {
-                    if (size_t(i) < wahl->size() && (*wahl)[size_t(i)]) continue;
-                    bool ok = false;
-                    const int j = u.wertungen[i].section(QLatin1Char('\t'), 3).trimmed().toInt(&ok);
-                    if (!ok || j < 1 || j > kMaxWertungen) {
-                        ZeigeMeldung(QStringLiteral("Eine abgewählte Wertung konnte nicht numerisch interpretiert werden !"), 1, 1, skOK,
-                                     0, 0, 0, 'E', 3, mrOK, true);
-                        return abbruch();
-                    }
-                    beachtet[size_t(j)] = false;
-                }
-            }
+            const auto e = PruefeUeberschneidungen(wk, wk.WkNrAlpha.text(), konserven, beachtet,
+                                                   [&](const Ueberschneidung& u) { return fragen.waehleWertungen(u); });
+            if (e != UeberschneidungsErgebnis::Ok) return abbruch();
         }
 
         const auto meldungen = meet.eventFile<Meldesatz>(wkdateien::Meldung, k);

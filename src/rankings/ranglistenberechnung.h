@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -77,6 +78,17 @@ public:
     // The user cancelled in the progress display.
     virtual bool abgebrochen() { return false; }
 };
+
+// The year-overlap check of one event's chosen categories in a points addition:
+// categories whose template does not print points are deselected; when the years of
+// the remaining ones overlap, `frage` gets one line per overlapping category and
+// every line it leaves unselected is deselected. A deselected line without a
+// category number is reported and deselects nothing.
+enum class UeberschneidungsErgebnis { Ok, Abgebrochen, NichtNumerisch };
+UeberschneidungsErgebnis PruefeUeberschneidungen(
+    const WkTitelSatz& wk, const QString& wkNummer, const std::vector<Wertungskonservensatz>& konserven,
+    std::array<bool, kMaxWertungen + 1>& beachtet,
+    const std::function<std::optional<std::vector<bool>>(const Ueberschneidung&)>& frage);
 
 struct Rangliste {
     // Record 0 (the header, never listed) and the ranked lines in their order.

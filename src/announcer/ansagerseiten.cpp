@@ -4,6 +4,8 @@
 #include "sprechermeldezahlen.h"
 #include "sprechermeldungsliste.h"
 #include "sprecherrangliste.h"
+#include "sprecherprotokoll.h"
+#include "sprecherpunktestand.h"
 #include "sprecherstartliste.h"
 #include "sprecherwettkampffolge.h"
 
@@ -238,6 +240,8 @@ std::map<char, AnnouncerBuilder>& announcerBuilders() {
         {'E', SprecherENMListe},
         {'Z', SprecherZahlDerMeldungen},
         {'R', SprecherRangliste},
+        {'P', SprecherProtokoll},
+        {'U', SprecherPunktestand},
         {'W', [](Ansager& a) { DrawAnnouncerEventSequence(a, a.opt.PresseVonWkNr, a.opt.PresseBisWkNr, a.opt.UhrzeitAusgabe); }},
     };
     return tabelle;

@@ -28,7 +28,7 @@ namespace wellar {
 // AnzahlLaeufeUhrzeit back.
 struct AnnouncerOptions {
     // ---- list ----
-    char Liste = 'M';                      // M, S, E, Z, W (P, U, R, D, T elsewhere)
+    char Liste = 'M';                      // M, S, E, Z, W, P, U (R, D, T elsewhere)
     bool FreiwasserMeldeergebnis = false;  // open-water start list drawn by the entry list
     bool InfoDesk = false;                 // LabelInfoDesk visible
 
@@ -71,6 +71,18 @@ struct AnnouncerOptions {
     bool PresseLAPZeiten = false, Abmeldung = false, AlleNamen = false, nachNamenSortiert = false;
     bool mitMeldezeit = false, mitUhrzeit = false, mitStartnummer = false, Zeitaddition = false;
     bool Punkteaddition = false, Staffelalter = false, ENMstreichen = false;
+
+    // ---- set-up: results (P) and points standing (U) ----
+    bool CheckRekordePr = false;
+    bool CheckPlatzierungen = true;
+    bool CheckKurzeVereinsnamenPro = false;
+    int Pkt_1_bis_WK = 1;                  // last event counted; -1: the events marked in BasisWKs
+    std::array<bool, 200> BasisWKs{};      // event n at index n - 1
+    int weitesteWKNr = 1;                  // event record current while the standing is drawn
+    QString EditUeberschriftPkt = QStringLiteral("Ergebnis nach Wettkampf");
+    bool PunktestandOptionen = true;       // the points-standing panel is shown
+    int SpinProzent = 100;                 // font size of the standing pages, 80 to 130
+    bool CheckPktDifferenz = true;
 
     // ---- set-up: entry list ----
     bool CheckRekordeME = false;

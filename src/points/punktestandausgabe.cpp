@@ -144,9 +144,11 @@ QString einheit(bool punkte, const Umgebung& u) {
 
 // The block's old ceremony is cleared; with the list on its places are stored anew.
 void siegerehrung(const Meet& meet, const PunktestandAusgabe& a, const Block& b, const Umgebung& u) {
+    // Without the ceremony switch (the announcer screen) the ceremony list stays as it is.
+    if (!a.siegerehrung) return;
     const QString k2 = TrimBlanks(b.geschlechtszeile), k3 = b.nachGruppen ? TrimBlanks(b.gruppe) : QString();
     RemoveCeremonyEntries(meet, 'P', 0, b.titelSchluessel, k2, k3);
-    if (!a.siegerehrung || !a.storeCeremonyPlaces) return;
+    if (!a.storeCeremonyPlaces) return;
     for (size_t i = 0; i < b.vereine.size(); ++i) {
         SiegerehrungEintrag e;
         e.Schluessel1 = b.titelSchluessel.left(50);

@@ -107,9 +107,9 @@ TEST(AnsagerSeiten, NurUeberschriftenErgebenEineSeiteUndFehlerBeendenDenModus) {
     EXPECT_EQ(lauf.kit.PrintHandle(), nullptr);
     announcerBuilders().erase('X');
 
-    // A list of later work says so and draws nothing.
+    // A letter without builder says so and draws nothing.
     ScriptedMessages meldungen;
-    o.Liste = 'P';
+    o.Liste = 'Q';
     const int vorher = lauf.seiten.seitenzahl();
     EXPECT_EQ(ListeSchreiben(b.meet(), lauf.kit, lauf.seiten, o), vorher);
     EXPECT_TRUE(meldungen.anyContains(QStringLiteral("Diese Funktion steht noch nicht zur Verfügung.")));

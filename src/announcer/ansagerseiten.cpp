@@ -1,12 +1,14 @@
 #include "ansagerseiten.h"
 
 #include "sprecherenmliste.h"
+#include "sprechermedaillenspiegel.h"
 #include "sprechermeldezahlen.h"
 #include "sprechermeldungsliste.h"
 #include "sprecherrangliste.h"
 #include "sprecherprotokoll.h"
 #include "sprecherpunktestand.h"
 #include "sprecherstartliste.h"
+#include "sprecherteilnehmerliste.h"
 #include "sprecherwettkampffolge.h"
 
 #include "hinweis.h"
@@ -242,6 +244,8 @@ std::map<char, AnnouncerBuilder>& announcerBuilders() {
         {'R', SprecherRangliste},
         {'P', SprecherProtokoll},
         {'U', SprecherPunktestand},
+        {'D', SprecherMedaillenspiegel},
+        {'T', SprecherTeilnehmerliste},
         {'W', [](Ansager& a) { DrawAnnouncerEventSequence(a, a.opt.PresseVonWkNr, a.opt.PresseBisWkNr, a.opt.UhrzeitAusgabe); }},
     };
     return tabelle;

@@ -1,0 +1,224 @@
+#include "announcer/tsprechervordlg.h"
+
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+
+#include "context.h"
+#include "dialoghelfer.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+
+struct Aufbau {
+    MeetBuilder b;
+    std::vector<int> wks;
+    explicit Aufbau(int anzahl = 3) {
+        const int v = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("SV Nord"));
+        const int p = b.addSwimmer(v, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2010"), 'W');
+        for (int i = 0; i < anzahl; ++i) {
+            wks.push_back(b.addEvent({.alpha = QString::number(i + 1)}));
+            b.addEntry(wks.back(), p, QStringLiteral(" 1:05,30"));
+        }
+    }
+    void mannschaft() {
+        VeranstaltungTitSatz t = b.meet().titelDatei().read(0);
+        t.DMSVeranstaltung = true;
+        b.meet().titelDatei().write(0, t);
+    }
+};
+
+// The dialog opened and activated as the command does, the screen recorded.
+struct Lauf {
+    TSprecherVorDlg d;
+    std::vector<AnnouncerOptions> gezeigt;
+    Lauf(Meet& meet, const SprecherVorAufruf& a = {}) : d(meet, a) {
+        d.bildschirm = [this](QWidget*, AnnouncerOptions& o) { gezeigt.push_back(o); };
+        d.Scalieren();
+        d.show();
+    }
+    void liste(int index) { d.ComboListenart->setCurrentIndex(index); }
+};
+
+SprecherVorAufruf infoDesk(std::initializer_list<int> listen) {
+    SprecherVorAufruf a;
+    a.infoDesk = true;
+    a.Passwort = QStringLiteral("Abcdefgh");
+    for (int i : listen) a.infoDeskListen[size_t(i)] = true;
+    return a;
+}
+
+} // namespace
+
+TEST(SprecherVorDlg, PunktestandNachGruppen) {
+    Aufbau a;
+    Lauf l(a.b.meet());
+    ASSERT_EQ(l.d.ComboListenart->count(), 10);
+    EXPECT_EQ(l.d.Liste, 'M');
+    l.liste(6);
+    EXPECT_EQ(l.d.Liste, 'U');
+    EXPECT_FALSE(l.d.vonWK->isEnabled());
+    l.d.CheckGruppen->setChecked(true);
+    l.d.OKBtn->click();
+    ASSERT_EQ(l.gezeigt.size(), 1u);
+    const AnnouncerOptions& o = l.gezeigt[0];
+    EXPECT_EQ(o.Liste, 'U');
+    EXPECT_EQ(o.PresseSummenSex, 'n');
+    EXPECT_EQ(o.PresseVonWkNr, 1);
+    EXPECT_EQ(o.PresseBisWkNr, 3);
+    EXPECT_EQ(o.Pkt_1_bis_WK, 3);
+    EXPECT_EQ(o.weitesteWKNr, 3);
+    EXPECT_TRUE(o.PresseAlsPunkte);
+}
+
+TEST(SprecherVorDlg, PunktestandEinzelnAbgebrochenZeigtNichts) {
+    Aufbau a;
+    Lauf l(a.b.meet());
+    int gefragt = 0;
+    l.d.wkAuswahl = [&](QWidget*, const WkAuswahlEingabe& e) -> std::optional<WkAuswahlErgebnis> {
+        ++gefragt;
+        EXPECT_EQ(e.modus, WkAuswahlModus::Pressebildschirm);
+        EXPECT_EQ(e.memo->value(1), QStringLiteral("berücksichtigt."));
+        if (gefragt == 1) return std::nullopt;
+        WkAuswahlErgebnis r;
+        r.zeilen = 3;
+        return r;  // nothing chosen
+    };
+    l.liste(6);
+    l.d.CheckBoxWkEinzeln->setChecked(true);
+    EXPECT_TRUE(l.d.EditUeberschriftPkt->isEnabled());
+    l.d.OKBtn->click();
+    EXPECT_TRUE(l.gezeigt.empty());
+    l.d.OKBtn->click();
+    ASSERT_EQ(l.gezeigt.size(), 1u);
+    EXPECT_EQ(l.gezeigt[0].Pkt_1_bis_WK, -1);
+    EXPECT_EQ(l.gezeigt[0].weitesteWKNr, 0);
+}
+
+TEST(SprecherVorDlg, MannschaftMitZehnWettkaempfen) {
+    Aufbau a(10);
+    a.mannschaft();
+    Lauf l(a.b.meet());
+    EXPECT_EQ(l.d.ComboListenart->currentIndex(), 1);
+    for (int i : {0, 4, 6}) EXPECT_EQ(l.d.ComboListenart->itemText(i), QStringLiteral(" "));
+    l.liste(3);
+    EXPECT_EQ(l.d.Liste, 'R');
+    EXPECT_EQ(l.d.ComboAddition->currentText(), QStringLiteral("Zeit-Addition"));
+    EXPECT_EQ(l.d.ComboStaffel->currentText(), QStringLiteral("nur Staffeln"));
+    EXPECT_FALSE(l.d.ComboAddition->isEnabled());
+    EXPECT_FALSE(l.d.CheckBeste->isEnabled());
+    // The minimum cannot be switched off.
+    l.d.CheckMinimum->click();
+    EXPECT_TRUE(l.d.CheckMinimum->isChecked());
+    l.liste(4);
+    EXPECT_EQ(l.d.Liste, '?');
+    EXPECT_FALSE(l.d.OKBtn->isEnabled());
+    EXPECT_TRUE(l.d.GruppeOptionen->isHidden());
+}
+
+TEST(SprecherVorDlg, InfoDeskEndetNurMitDemPasswort) {
+    Aufbau a;
+    ScriptedMessages m;
+    Lauf l(a.b.meet(), infoDesk({}));
+    EXPECT_TRUE(l.d.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(l.d.windowTitle(), QStringLiteral("ZUV-Wellar          Info-Desk"));
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(l.d.ComboListenart->itemText(i), QStringLiteral(" "));
+    EXPECT_TRUE(l.d.GruppeOptionen->isHidden());
+    EXPECT_FALSE(l.d.OKBtn->isEnabled());
+    QString eingabe;
+    l.d.passwortAbfrage = [&](QWidget*) -> std::optional<QString> { return eingabe; };
+    for (const QString& falsch : {QStringLiteral("abcdefgh"), QStringLiteral("Abcdefg")}) {
+        eingabe = falsch;
+        l.d.CancelBtn->click();
+        EXPECT_TRUE(l.d.isVisible()) << falsch.toStdString();
+        l.d.close();  // the window manager's close asks too
+        EXPECT_TRUE(l.d.isVisible());
+    }
+    eingabe = QStringLiteral("Abcdefgh");
+    l.d.CancelBtn->click();
+    EXPECT_FALSE(l.d.isVisible());
+    EXPECT_TRUE(m.shown.empty());
+}
+
+TEST(SprecherVorDlg, GesperrteRanglisteBisEinProfilGeladenIst) {
+    Aufbau a;
+    Lauf l(a.b.meet(), infoDesk({0, 1, 3, 8}));
+    EXPECT_EQ(l.d.ComboListenart->itemText(8), QStringLiteral(" "));  // never participants
+    EXPECT_FALSE(l.d.GruppeNummerierung->isEnabled());
+    EXPECT_EQ(l.d.GruppeNummerierung->currentIndex(), 1);
+    l.liste(3);
+    EXPECT_TRUE(l.d.rangGesperrt());
+    EXPECT_FALSE(l.d.OKBtn->isEnabled());
+    EXPECT_FALSE(l.d.vonPlatz->isEnabled());
+    EXPECT_TRUE(l.d.ProfilLaden->isEnabled());
+
+    RanglistenProfilSatz p{};
+    p.VonWk = 1;
+    p.BisWk = 2;
+    p.WkWahl[1] = true;          // event 2 only; event 3 out of the range
+    p.Addition = 129;            // times, reversed order
+    p.Geschlecht = 2;
+    p.Beste = 0;
+    p.Minimum = 2;
+    p.VonPlatz = 1;
+    p.BisPlatz = 8;
+    p.Ueberschrift.set(QStringLiteral("Bestenliste"));
+    p.HandicapKlasse = 0;
+    l.d.ranglistenProfil = [&](QWidget*) -> std::optional<RanglistenProfilSatz> { return p; };
+    l.d.ProfilLaden->click();
+    EXPECT_TRUE(l.d.OKBtn->isEnabled());
+    EXPECT_FALSE(l.d.vonPlatz->isEnabled());  // the options stay locked
+    EXPECT_EQ(l.d.ComboAddition->currentIndex(), 1);
+    EXPECT_TRUE(l.d.CheckUmgekehrteReihenfolge->isChecked());
+    EXPECT_FALSE(l.d.CheckBeste->isChecked());
+    EXPECT_FALSE(l.d.CheckHandicapsRL->isChecked());
+    EXPECT_EQ(l.d.SpinHandicapsRL->value(), 1);
+    l.d.OKBtn->click();
+    ASSERT_EQ(l.gezeigt.size(), 1u);
+    const AnnouncerOptions& o = l.gezeigt[0];
+    EXPECT_EQ(o.PresseVonWkNr, 2);
+    EXPECT_EQ(o.PresseBisWkNr, 3);
+    EXPECT_EQ(o.PresseSummenSex, 'X');
+    EXPECT_FALSE(o.PresseAlsPunkte);
+    EXPECT_TRUE(o.WkEinzeln);       // event 3 is not taken into account
+    EXPECT_EQ(o.Minimum, 2);
+    EXPECT_EQ(o.RanglistTitel, QStringLiteral("Bestenliste"));
+    EXPECT_EQ(o.PresseBisPos, 8);
+}
+
+TEST(SprecherVorDlg, StartlisteMitUhrUndEinmaligemHinweis) {
+    Aufbau a;
+    ScriptedMessages m;
+    sitzungsschalter().CheckUhrzeitAusgabe = false;
+    Lauf l(a.b.meet());
+    l.liste(1);
+    EXPECT_EQ(l.d.Liste, 'S');
+    l.d.CheckUhrzeit->click();
+    EXPECT_TRUE(l.d.CheckUhrzeitWieZuletzt->isChecked());
+    EXPECT_TRUE(l.d.ZeitSteuerelemente->isHidden());
+    l.d.CheckUhrzeitWieZuletzt->click();
+    EXPECT_FALSE(l.d.ZeitSteuerelemente->isHidden());
+    EXPECT_EQ(l.d.EditAnfang->text(), QStringLiteral(" 800"));
+    l.d.EditLauf->setValue(30);
+    l.d.OKBtn->click();
+    l.d.OKBtn->click();
+    ASSERT_EQ(l.gezeigt.size(), 2u);
+    EXPECT_TRUE(l.gezeigt[0].UhrzeitAusgabe);
+    EXPECT_FALSE(l.gezeigt[0].UhrzeitWieZuletzt);
+    EXPECT_EQ(a.b.meet().meStartDatei().read(1).Startzeit.text(), QStringLiteral(" 8: 0: 0.00"));
+    int hinweise = 0;
+    for (const Meldung& x : m.shown) hinweise += x.text.contains(QStringLiteral("\"Lauf X\"")) ? 1 : 0;
+    EXPECT_EQ(hinweise, 1);
+    EXPECT_TRUE(sitzungsschalter().CheckUhrzeitAusgabe);
+    sitzungsschalter().CheckUhrzeitAusgabe = false;
+}

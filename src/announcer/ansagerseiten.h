@@ -168,26 +168,17 @@ struct AnnouncerOptions {
         return a;
     }
 
-    // ---- set-up: results, ranking, points standing, medal table ----
+    // ---- set-up: ranking, points standing, medal table ----
     bool InfoDeskMitDrucker = true;        // the screen may print
-    bool CheckRekordePr = false;
-    bool CheckKurzeVereinsnamenPro = false;
-    bool CheckPlatzierungen = true;
     int ComboAddition = 0;                 // 0 points, 1 times
     int ComboGeschlecht = 0;               // 0 men's, 1 women's, 2 mixed, 3 all events
     int ComboStaffel = 0;                  // 0 individual, 1 relays, 2 both
     bool CheckVorlauf = false;
     bool CheckMinimum = true;
     // points standing
-    std::array<bool, 201> BasisWKs{};      // events chosen one by one
-    int Pkt_1_bis_WK = 1;                  // -1 when chosen one by one
-    int weitesteWKNr = 0;
     int ComboBeruecksichtigung = 13;
     bool CheckGruppen = false;
     bool CheckBoxWkEinzeln = false;
-    QString EditUeberschriftPkt = QStringLiteral("Ergebnis nach Wettkampf");
-    int SpinProzent = 100;
-    bool CheckPktDifferenz = true;
     int RadioFernsteuerung = 0;            // 0 none, 1 controls, 2 is controlled
     bool CheckSGSchluessel2 = false;       // medal table: SG keys
 };

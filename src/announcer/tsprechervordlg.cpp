@@ -1458,6 +1458,7 @@ bool TSprecherVorDlg::anfrageSchreiben(AnnouncerOptions& o) {
     o.CheckNurStatusA = CheckNurStatusA->isChecked();
     o.WertungBeruecksichtigen = WertungBeruecksichtigen;
     for (size_t k = 1; k <= o.WertungArray.size(); ++k) o.WertungArray[k - 1] = WertungArray[k];
+    o.PunktestandOptionen = Liste == 'U';
     o.ComboBeruecksichtigung = ComboBeruecksichtigung->currentIndex();
     o.CheckGruppen = CheckGruppen->isChecked();
     o.CheckBoxWkEinzeln = CheckBoxWkEinzeln->isChecked();
@@ -1608,7 +1609,7 @@ bool TSprecherVorDlg::anfrageSchreiben(AnnouncerOptions& o) {
             WkWahl = r->WkWahl;
             weitesteWKNr = punktestandBasis(WkWahl, r->zeilen, BasisWKs);
         }
-        o.BasisWKs = BasisWKs;
+        for (size_t i = 1; i <= o.BasisWKs.size(); ++i) o.BasisWKs[i - 1] = BasisWKs[i];
         o.Pkt_1_bis_WK = Pkt_1_bis_WK;
         o.weitesteWKNr = weitesteWKNr;
         break;

@@ -79,7 +79,6 @@ void zeigeAusdruck(TForm1& f, char art, bool drucker) {
     }
     Befehlsart b;
     b.sperre = Sperrmodus::Registriert;
-    b.fensterAus = true;
     f.fuehreAus(b, [&f, art, drucker] { zeigeAusdruckDialog(f, art, drucker); });
 }
 

@@ -50,7 +50,8 @@ void startkarten(TForm1& f, char version) {
     }
     Befehlsart art;
     art.sperre = Sperrmodus::Registriert;
-    art.fensterAus = true;
+    // Start cards and finish-judge forms disable the window, the start order list not.
+    art.fensterAus = version != 'L';
     f.fuehreAus(art, [&f, version] {
         Druckauftraege& a = f.druckauftraege();
         const QString programm = f.meet().ctx().programFolder;
@@ -91,7 +92,6 @@ void registriereDruckplanBefehle(TForm1& f) {
     f.registriereBefehl(QStringLiteral("Startnummern1Click"), [&f](QObject*) {
         Befehlsart art;
         art.sperre = Sperrmodus::Exklusiv;
-        art.fensterAus = true;
         f.fuehreAus(art, [&f] {
             TStartnummernDlg d(f.druckauftraege(), &f);
             d.listendruck = [&f](TStartnummernDlg& s) {
@@ -111,7 +111,6 @@ void registriereDruckplanBefehle(TForm1& f) {
         int satzNr = 0;
         Befehlsart art;
         art.sperre = Sperrmodus::Registriert;
-        art.fensterAus = true;
         f.fuehreAus(
             art,
             [&] {

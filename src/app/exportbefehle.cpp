@@ -96,7 +96,6 @@ void registriereVersandBefehle(TForm1& f) {
     f.registriereBefehl(QStringLiteral("Meldungenversenden1Click"), [&f](QObject*) {
         Befehlsart art;
         art.sperre = Sperrmodus::Exklusiv;
-        art.fensterAus = true;
         f.fuehreAus(art, [&f] {
             Meet& meet = f.meet();
             SaveExportFolder();

@@ -56,6 +56,8 @@
 #include "vereinsbefehle.h"
 #include "verwaltungsbefehle.h"
 #include "werkzeugbefehle.h"
+#include "werkzeugordner.h"
+#include "linuxliste.h"
 #include "zeitenbefehle.h"
 #include "zeitmessungbefehle.h"
 #include "zeitwerkzeugbefehle.h"
@@ -347,6 +349,7 @@ void TForm1::registriereEigeneBefehle() {
     registriereMedaillenBefehle(*this);
     registriereArchivBefehle(*this);
     registriereSiegerehrungsBefehle(*this);
+    registriereWerkzeugordnerBefehle(*this);
 
     // A printout always has somewhere to go: without a CUPS printer the current
     // printer writes PDF files, so print and export commands stay reachable.
@@ -390,6 +393,8 @@ void TForm1::registriereEigeneBefehle() {
     befehlshaken_.pruefung.checkPointsFactors = [](Meet& m) { CheckPointsFactors(m); };
     befehlshaken_.pruefung.updateSpecialScoringIndicator = [this](Meet& m) { UpdateSpecialScoringIndicator(m); };
     registriereKontrollBefehle(*this);
+    // Last: a command on the Linux list says why, whatever registered it before.
+    registriereNichtBaubareBefehle(*this);
 }
 
 Pruefzustand TForm1::pruefzustand() {

@@ -16,6 +16,7 @@ void registriereImportBefehle(TForm1& f) {
     f.registriereBefehl(QStringLiteral("Meldungen1Click"), [&f](QObject* sender) {
         Befehlsart art;
         art.sperre = Sperrmodus::Registriert;
+        art.fensterAus = true;
         art.datenpruefung = true;
         bool gespeichert = false;
         f.fuehreAus(
@@ -36,24 +37,38 @@ void registriereImportBefehle(TForm1& f) {
         const char variante = sender && sender->objectName().contains(QStringLiteral("Ergebnisse")) ? 'E' : 'M';
         Befehlsart art;
         art.sperre = Sperrmodus::Registriert;
+        art.fensterAus = true;
         art.datenpruefung = true;
-        f.fuehreAus(art, [&f, variante] {
-            TMeldungenImportieren dialog(f.meet(), &f);
-            dialog.Variante = variante;
-            dialog.Scalieren();
-            dialog.exec();
-        });
+        f.fuehreAus(
+            art,
+            [&f, variante] {
+                TMeldungenImportieren dialog(f.meet(), &f);
+                dialog.Variante = variante;
+                dialog.Scalieren();
+                dialog.exec();
+            },
+            // Imported entries belong into the entry list: its sort follows.
+            [&f, sender] {
+                if (f.befehlVerfuegbar(QStringLiteral("Meldungsliste1Click"))) f.befehl(QStringLiteral("Meldungsliste1Click"), sender);
+            });
     });
     // "Wettkampffolge importieren" builds the events of an empty meet: exclusive.
     f.registriereBefehl(QStringLiteral("Wettkampffolgeimportieren1Click"), [&f](QObject*) {
         Befehlsart art;
         art.sperre = Sperrmodus::Exklusiv;
-        f.fuehreAus(art, [&f] {
-            TMeldungenImportieren dialog(f.meet(), &f);
-            dialog.Variante = 'W';
-            dialog.Scalieren();
-            dialog.exec();
-        });
+        f.fuehreAus(
+            art,
+            [&f] {
+                TMeldungenImportieren dialog(f.meet(), &f);
+                dialog.Variante = 'W';
+                dialog.Scalieren();
+                dialog.exec();
+            },
+            // New events: the window's event list and the menus follow.
+            [&f] {
+                f.SetzeListeWkFolge();
+                f.EinstellungMenue();
+            });
     });
 }
 

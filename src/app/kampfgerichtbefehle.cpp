@@ -17,6 +17,7 @@
 #include "print/druckkit.h"
 
 #include "ftpstart.h"
+#include "sperren.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -25,8 +26,29 @@ namespace wellar {
 
 namespace {
 
+// The wait cursor until the panel shows, the arrow again on every way out.
+struct Wartecursor {
+    Wartecursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~Wartecursor() { ende(); }
+    void ende() {
+        if (!an) return;
+        an = false;
+        QApplication::restoreOverrideCursor();
+        QApplication::processEvents();
+    }
+    bool an = true;
+};
+
 void oeffneKampfgericht(TForm1& f, bool drucker) {
     Meet& meet = f.meet();
+    // The window stays disabled from the lock test to the end, also when the size
+    // check ends the command.
+    f.fensterAktiv(false);
+    struct Fenster {
+        TForm1& f;
+        ~Fenster() { f.fensterAktiv(true); }
+    } fenster{f};
+    if (!meet.isOpen() || PruefeSperre(meet)) return;
     if (!CheckJudgesPanelSize(meet, anzahlAbschnitte(meet))) return;
     Befehlsart art;
     art.sperre = Sperrmodus::Registriert;
@@ -34,6 +56,8 @@ void oeffneKampfgericht(TForm1& f, bool drucker) {
         TBitteWarten warten(&f);
         warten.Scalieren();
         warten.show();
+        QApplication::processEvents();
+        Wartecursor cursor;
         QApplication::processEvents();
         TKampfgerichtDlg d(meet, &f.druckauftraege(), &f);
         d.AusgabeAufDrucker = drucker;
@@ -44,6 +68,7 @@ void oeffneKampfgericht(TForm1& f, bool drucker) {
         d.Scalieren();
         d.FormActivate();
         warten.hide();
+        cursor.ende();
         d.exec();
     });
 }

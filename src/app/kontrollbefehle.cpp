@@ -22,10 +22,8 @@ void registriereKontrollBefehle(TForm1& f) {
 
     const auto befehl = [&f](const QString& name, std::function<void(Pruefzustand&, QObject*)> tun) {
         f.registriereBefehl(name, [&f, tun](QObject* sender) {
-            Befehlsart art;
-            art.sperre = Sperrmodus::Registriert;
-            art.fensterAus = true;
-            f.fuehreAus(art, [&f, tun, sender] {
+            // The check printouts and pages read only: no lock.
+            f.fuehreAus(Befehlsart{}, [&f, tun, sender] {
                 Pruefzustand z = f.pruefzustand();
                 tun(z, sender);
             });

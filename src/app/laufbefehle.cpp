@@ -79,6 +79,8 @@ void registriereLaufBefehle(TForm1& f) {
             dialog.Scalieren();
             dialog.exec();
         });
+        // The window's event list follows the new order, also after a cancel.
+        mitFehlermeldung([&f] { f.SetzeListeWkFolge(); });
     });
     // "Nachmeldungen": other workstations may go on working meanwhile.
     f.registriereBefehl(QStringLiteral("Nachmeldungen1Click"), [&f](QObject*) {

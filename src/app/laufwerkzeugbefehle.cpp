@@ -35,7 +35,7 @@ void registriereLaufwerkzeugBefehle(TForm1& f) {
     // "Lauf > löschen" and "löschen leerer Läufe".
     f.registriereBefehl(QStringLiteral("Lauflschen1Click"), [&f](QObject* s) {
         const bool leere = vonPunkt(s, "loeschenleererLaeufe1");
-        f.fuehreAus(mit(Sperrmodus::Registriert), [&f, leere] {
+        f.fuehreAus(mit(Sperrmodus::Exklusiv), [&f, leere] {
             TLaufLoeschen dialog(f.meet(), &f);
             dialog.LoeschenLeererLaeufe = leere;
             dialog.Scalieren();
@@ -43,7 +43,7 @@ void registriereLaufwerkzeugBefehle(TForm1& f) {
         });
     });
     const auto kombinieren = [&f](bool multilauf) {
-        f.fuehreAus(mit(Sperrmodus::Registriert), [&f, multilauf] {
+        f.fuehreAus(mit(Sperrmodus::Exklusiv), [&f, multilauf] {
             TLaufKombinieren dialog(f.meet(), &f);
             dialog.Multilauf = multilauf;
             dialog.Scalieren();
@@ -56,7 +56,7 @@ void registriereLaufwerkzeugBefehle(TForm1& f) {
     f.registriereBefehl(QStringLiteral("Bahnzahlerweitern1Click"), [&f](QObject* s) {
         const QChar version = vonPunkt(s, "Bahnenzahl_aendern1") || vonPunkt(s, "M2_Bahnenzahl_aendern1") ? QChar(u'Ä')
                                                                                                          : QLatin1Char('E');
-        f.fuehreAus(mit(Sperrmodus::Registriert), [&f, version] {
+        f.fuehreAus(mit(Sperrmodus::Exklusiv), [&f, version] {
             TBahnzahl_erweitern dialog(f.meet(), &f);
             dialog.Version = version;
             dialog.standardBahnen = f.meet().ctx().standard.StdBahnen;
@@ -109,7 +109,9 @@ void registriereLaufwerkzeugBefehle(TForm1& f) {
     });
     // "Nachschwimmer > anlegen": the correction dialog serves every swim-off created.
     f.registriereBefehl(QStringLiteral("NachschwimmerAnlegen1Click"), [&f](QObject*) {
-        f.fuehreAus(mit(Sperrmodus::Registriert), [&f] {
+        Befehlsart art = mit(Sperrmodus::Registriert);
+        art.datenpruefung = true;
+        f.fuehreAus(art, [&f] {
             TKorrekturMeldung korrektur(f.meet(), &f);
             korrektur.Scalieren();
             TNachschwimmerAnlegen dialog(f.meet(), korrektur, &f);

@@ -14,7 +14,6 @@ namespace {
 void zeigeMedaillenspiegel(TForm1& f, bool druck) {
     Befehlsart art;
     art.sperre = Sperrmodus::Registriert;
-    art.fensterAus = true;
     f.fuehreAus(art, [&f, druck] {
         TAusdruckMedaillenspiegel d(f.druckauftraege(), &f);
         d.AusgabeAufDrucker = druck;

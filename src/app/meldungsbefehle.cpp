@@ -38,9 +38,19 @@ Befehlsart mit(Sperrmodus s) {
 }
 
 void zeigeHub(TForm1& f, HubModus modus, bool pflege) {
-    f.fuehreAus(mit(Sperrmodus::Registriert), [&f, modus, pflege] {
+    Befehlsart art = mit(Sperrmodus::Registriert);
+    // The qualification proofs change no entry that the checks look at.
+    art.datenpruefung = modus != HubModus::ENM;
+    art.startnummern = modus == HubModus::Korrektur;
+    f.fuehreAus(art, [&f, modus, pflege] {
         Meet& meet = f.meet();
         Pflege p(f.ctx(), pflege);
+        // The correction mode of the window follows the master-data upkeep.
+        struct Korrektur {
+            TForm1& f;
+            Korrektur(TForm1& fenster, bool an) : f(fenster) { f.Korrekturmodus = an; }
+            ~Korrektur() { f.Korrekturmodus = false; }
+        } korrektur(f, pflege);
         const bool stamm = pflege || f.ctx().Datenstammpflege;
         TEingabeAbmeldungen hub(meet, modus, stamm, &f);
         TPflichtzeitDlg nachweis(meet, &hub);
@@ -51,6 +61,10 @@ void zeigeHub(TForm1& f, HubModus modus, bool pflege) {
         const bool wieder = modus == HubModus::Abmeldungen || modus == HubModus::Abweisungen;
         while (hub.exec() == QDialog::Accepted && wieder) {
         }
+    }, [&f, modus] {
+        // Relay members just typed: the same swimmer twice in one event's relays.
+        if (modus == HubModus::Staffeln && f.befehlshaken().pruefung.checkDuplicateRelaySwimmers)
+            f.befehlshaken().pruefung.checkDuplicateRelaySwimmers(f.meet());
     });
 }
 

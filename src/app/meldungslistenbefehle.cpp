@@ -13,7 +13,6 @@ namespace {
 void zeigeMeldungsliste(TForm1& f, bool drucker, bool freiwasserItem) {
     Befehlsart art;
     art.sperre = Sperrmodus::Registriert;
-    art.fensterAus = true;
     f.fuehreAus(art, [&f, drucker, freiwasserItem] {
         Meet& meet = f.meet();
         TAusdruckMeldungsliste dialog(meet, &f.druckauftraege(), &f);

@@ -2,6 +2,7 @@
 // and may use, from the open meet, the workstation's access, the printer and the
 // collection of print jobs; and the mirror that makes the second menu follow the first.
 #include "hauptfenster.h"
+#include "sortierbefehle.h"
 
 #include "hinweis.h"
 #include "speedbuttons.h"
@@ -18,6 +19,22 @@
 #include <QToolButton>
 
 namespace wellar {
+
+void LoescheTestprotokolle(const Meet& meet) {
+    // One look at the folder (any spelling) instead of one per event number.
+    const QString ordner = resolvePath(meet.folder());
+    QDir dir(ordner);
+    dir.setNameFilters({QStringLiteral("TestProt.*")});
+    dir.setFilter(QDir::Files);
+    for (const QString& name : dir.entryList()) {
+        bool zahl = false;
+        const int n = name.mid(9).toInt(&zahl);
+        if (name.size() != 12 || !zahl || n < 1 || n > 200) continue;
+        const QString pfad = dir.filePath(name);
+        if (!QFile::remove(pfad)) throw MeetIoError(pfad, QStringLiteral("Datei kann nicht gelöscht werden"));
+    }
+}
+
 
 namespace {
 
@@ -70,20 +87,7 @@ void TForm1::UpdateCollectJobsMenu() {
     punkt("Abschnitt1")->setEnabled(punkt("Wettkampf1")->isEnabled());
 }
 
-void TForm1::loescheTestprotokolle() {
-    // One look at the folder (any spelling) instead of one per event number.
-    const QString ordner = resolvePath(meet_.folder());
-    QDir dir(ordner);
-    dir.setNameFilters({QStringLiteral("TestProt.*")});
-    dir.setFilter(QDir::Files);
-    for (const QString& name : dir.entryList()) {
-        bool zahl = false;
-        const int n = name.mid(9).toInt(&zahl);
-        if (name.size() != 12 || !zahl || n < 1 || n > 200) continue;
-        const QString pfad = dir.filePath(name);
-        if (!QFile::remove(pfad)) throw MeetIoError(pfad, QStringLiteral("Datei kann nicht gelöscht werden"));
-    }
-}
+void TForm1::loescheTestprotokolle() { LoescheTestprotokolle(meet_); }
 
 void TForm1::UpdateMenuState() {
     // 1. The meet's last event and its title.

@@ -91,9 +91,7 @@ void registriereOnlineBefehle(TForm1& f) {
     f.registriereBefehl(
         QStringLiteral("FTP_Upload1Click"),
         [&f](QObject*) {
-            Befehlsart art;
-            art.sperre = Sperrmodus::Registriert;
-            f.fuehreAus(art, [&f] {
+            f.fuehreAus(Befehlsart{}, [&f] {
                 Tftp_Dateien d(exportOrdnerDerVeranstaltung(f), &f);
                 d.Scalieren();
                 d.exec();
@@ -117,13 +115,11 @@ void registriereOnlineBefehle(TForm1& f) {
             });
         },
         mitVeranstaltung);
-    f.registriereBefehl(QStringLiteral("einrichten1Click"), [](QObject*) { ShowHelpPage(QStringLiteral("Homepage_einrichten")); });
     f.registriereBefehl(
         QStringLiteral("HomepageVorbereitung1Click"),
         [&f](QObject*) {
-            Befehlsart art;
-            art.sperre = Sperrmodus::Registriert;
-            f.fuehreAus(art, [&f] {
+            // Free: the outputs it starts take their own registration.
+            f.fuehreAus(Befehlsart{}, [&f] {
                 HomepageUmgebung u;
                 u.datenOrdner = f.ctx().dataFolder;
                 u.meet = &f.meet();
@@ -133,7 +129,7 @@ void registriereOnlineBefehle(TForm1& f) {
                     return true;
                 };
                 THomepageSammlung d(u, &f);
-                d.hilfe = [&f] { f.befehl(QStringLiteral("einrichten1Click"), nullptr); };
+                d.hilfe = [] { ShowHelpPage(QStringLiteral("Homepage_einrichten")); };
                 d.Scalieren();
                 d.exec();
             });

@@ -34,7 +34,10 @@ Befehlsart registriert() {
 void registrierePersonenBefehle(TForm1& f) {
     // "Korrektur > Schwimmer" and "Schwimmernamen > importieren": keeping names and clubs.
     f.registriereBefehl(QStringLiteral("Schwimmer1Click"), [&f](QObject*) {
-        f.fuehreAus(registriert(), [&f] {
+        Befehlsart art = registriert();
+        art.datenpruefung = true;
+        art.startnummern = true;
+        f.fuehreAus(art, [&f] {
             Meet& meet = f.meet();
             Datenstammpflege pflege(f.ctx(), true);
             meet.puffer().name = meet.namenDatei().read(0);
@@ -45,7 +48,9 @@ void registrierePersonenBefehle(TForm1& f) {
     });
     // "Abmeldungen > gesamte Veranstaltung": shown again as long as it ends with OK.
     f.registriereBefehl(QStringLiteral("gesamteVeranstaltung1Click"), [&f](QObject*) {
-        f.fuehreAus(registriert(), [&f] {
+        Befehlsart art = registriert();
+        art.datenpruefung = true;
+        f.fuehreAus(art, [&f] {
             Meet& meet = f.meet();
             Datenstammpflege pflege(f.ctx(), false);
             TAuswahlAktiver dialog(meet, &f);

@@ -52,7 +52,6 @@ void registriereProtokollBefehle(TForm1& f) {
     f.registriereBefehl(QStringLiteral("ExportProtokoll1Click"), [&f](QObject*) {
         Befehlsart art;
         art.sperre = Sperrmodus::Registriert;
-        art.fensterAus = true;
         f.fuehreAus(art, [&f] {
             if (NachschwimmerDateiVorhanden(f.meet())) {
                 zeigeFehler(kNachschwimmerNichtEingearbeitet);

@@ -22,9 +22,8 @@ void registrierePruefungsBefehle(TForm1& f) {
     // "Ausdruck" of "Staffelnamen" and of "doppelte Staffelteilnehmer".
     const auto drucke = [&f](const QString& name, bool namen) {
         f.registriereBefehl(name, [&f, namen](QObject*) {
-            Befehlsart art;
-            art.sperre = Sperrmodus::Registriert;
-            f.fuehreAus(art, [&f, namen] {
+            // The check printouts read only: no lock.
+            f.fuehreAus(Befehlsart{}, [&f, namen] {
                 Pruefzustand z = f.pruefzustand();
                 if (namen) CheckRelayTeamNames(f.meet(), z, true);
                 else CheckDuplicateRelaySwimmers(f.meet(), z, true);

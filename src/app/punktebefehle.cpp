@@ -46,7 +46,12 @@ void registrierePunkteBefehle(TForm1& f) {
         });
     // "Punktetabellen > altersbezogen": the meet's five tables.
     f.registriereBefehl(QStringLiteral("altersbezogen1Click"), [&f](QObject*) {
-        f.fuehreAus(exklusiv(), [&f] { OeffneAltersPunktetabellen(f.meet(), &f, 0); });
+        f.fuehreAus(exklusiv(), [&f] { OeffneAltersPunktetabellen(f.meet(), &f, 0); }, [] {
+            // Whatever the dialog's result: changed tables reach the results only by a new sort.
+            ZeigeMeldung(QStringLiteral("Sofern Sie Änderungen vorgenommen haben,\nmuss das Protokoll der Veranstaltung\n"
+                                        "wahrscheinlich neu sortiert werden !"),
+                         1, 1, skOK, 0, 0, 0, 'W', 2, mrOK, true);
+        });
     });
     // "1.000-Punkte-Zeiten > Masters-Tabelle": both items share the handler.
     f.registriereBefehl(QStringLiteral("DMSMasters2Click"), [&f](QObject* sender) {

@@ -94,17 +94,19 @@ void registriereRanglistenBefehle(TForm1& f) {
         Befehlsart art;
         art.sperre = Sperrmodus::Registriert;
         art.fensterAus = true;
-        if (f.fuehreAus(art, [&f] { zeigeDialog(f, Modus::Meldezeiten); }) != Befehlsausgang::Fertig) return;
-        if (!f.RanglisteViaSchalterOK) return;
-        Befehlsart uebernahme;
-        uebernahme.sperre = Sperrmodus::Registriert;
-        f.fuehreAus(
-            uebernahme,
-            [&f] {
-                QCoreApplication::processEvents();
-                MeldezeitenAusRanglisteWaehlen(f.meet(), &f);
-            },
-            [&f] { OfferEntryListSort(f); });
+        if (f.fuehreAus(art, [&f] { zeigeDialog(f, Modus::Meldezeiten); }) == Befehlsausgang::Abgelehnt) return;
+        // The event choice only after the ranking's OK; the sort is offered whatever
+        // the ranking's outcome, unless the registration is refused.
+        if (f.RanglisteViaSchalterOK) {
+            Befehlsart uebernahme;
+            uebernahme.sperre = Sperrmodus::Registriert;
+            if (f.fuehreAus(uebernahme, [&f] {
+                    QCoreApplication::processEvents();
+                    MeldezeitenAusRanglisteWaehlen(f.meet(), &f);
+                }) == Befehlsausgang::Abgelehnt)
+                return;
+        }
+        mitFehlermeldung([&f] { OfferEntryListSort(f); });
     });
     // The protocol printout of an event with a follow-up ranking runs its profile
     // in the print mode of the dialog (inside the protocol command's marker).

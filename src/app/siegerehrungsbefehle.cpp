@@ -20,7 +20,6 @@ namespace {
 Befehlsart registriert() {
     Befehlsart art;
     art.sperre = Sperrmodus::Registriert;
-    art.fensterAus = true;
     return art;
 }
 

@@ -11,7 +11,11 @@
 #include "times/laufuebersichthaken.h"
 #include "times/trekordeloeschen.h"
 
+#include "hinweis.h"
+
 #include <QAction>
+#include <QCoreApplication>
+#include <QLabel>
 
 #include <memory>
 
@@ -64,10 +68,11 @@ void registriereSortierBefehle(TForm1& f) {
             if (sichern) ErstelleTempSicherung(meet, true, mitUnterordnern);
         };
 
-    auto befehl = [&f](const char* name, char art, Sperrmodus sperre) {
-        f.registriereBefehl(QString::fromLatin1(name), [&f, art, sperre](QObject*) {
+    auto befehl = [&f](const char* name, char art, Sperrmodus sperre, bool datenpruefung) {
+        f.registriereBefehl(QString::fromLatin1(name), [&f, art, sperre, datenpruefung](QObject*) {
             Befehlsart a;
             a.sperre = sperre;
+            a.datenpruefung = datenpruefung;
             f.fuehreAus(a, [&f, art] {
                 Meet& meet = f.meet();
                 TSortieren_Me_Pro dialog(meet, &f);
@@ -75,17 +80,52 @@ void registriereSortierBefehle(TForm1& f) {
                 dialog.SortierArt = art;
                 const bool ok = dialog.exec() == QDialog::Accepted;
                 if (art == 'M') f.MeldungslisteSortiert = ok;
-                // The rotating backup after a successful protocol sort.
-                if (art == 'P' && ok && dialog.SortierVorgangOK && dialog.anschliessend_sichern)
-                    ErstelleTempSicherung(meet, true, dialog.sichern_SubDir);
+                // The rotating backup after a successful protocol sort, under the
+                // window's label; the dialog's own box decides whether it zips.
+                if (art == 'P' && dialog.SortierArt == 'P' && dialog.SortierVorgangOK) {
+                    QLabel* label = f.LabelDatenpruefung;
+                    label->setText(QStringLiteral(" - Datensicherung - \nBitte warten!"));
+                    label->show();
+                    label->raise();
+                    QCoreApplication::processEvents();
+                    struct Zurueck {
+                        QLabel* l;
+                        ~Zurueck() {
+                            l->hide();
+                            l->setText(QStringLiteral(" - Datenprüfung - \nBitte warten!"));
+                            QCoreApplication::processEvents();
+                        }
+                    } zurueck{label};
+                    ErstelleTempSicherung(meet, dialog.anschliessend_sichern, dialog.sichern_SubDir);
+                }
             });
+            // A test protocol may exist now.
+            if (art == 'T')
+                for (const char* item : {"TestprotokollLoeschen1", "M2_TestprotokollLoeschen1"})
+                    if (QAction* a = f.menuItem(QString::fromLatin1(item))) a->setEnabled(true);
         });
     };
-    befehl("Meldungsliste1Click", 'M', Sperrmodus::Registriert);
-    befehl("Protokoll1Click", 'P', Sperrmodus::Registriert);
-    befehl("TestProtokollErstellen1Click", 'T', Sperrmodus::Registriert);
-    befehl("EndzeitWieMeldezeit1Click", 'E', Sperrmodus::Exklusiv);
-    befehl("Endzeitenloeschen1Click", 'L', Sperrmodus::Exklusiv);
+    befehl("Meldungsliste1Click", 'M', Sperrmodus::Registriert, false);
+    befehl("Protokoll1Click", 'P', Sperrmodus::Registriert, false);
+    befehl("TestProtokollErstellen1Click", 'T', Sperrmodus::Registriert, false);
+    befehl("EndzeitWieMeldezeit1Click", 'E', Sperrmodus::Exklusiv, true);
+    befehl("Endzeitenloeschen1Click", 'L', Sperrmodus::Exklusiv, true);
+
+    // "Testprotokoll > löschen": every TestProt.nnn of the meet; the note comes also
+    // when there was none.
+    f.registriereBefehl(QStringLiteral("TestprotokollLoeschen1Click"), [&f](QObject*) {
+        Befehlsart a;
+        a.sperre = Sperrmodus::Registriert;
+        f.fuehreAus(a, [&f] {
+            if (ZeigeMeldung(QStringLiteral("Möchten Sie das Testprotokoll löschen ?"), 2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein,
+                             true) != mrJa)
+                return;
+            LoescheTestprotokolle(f.meet());
+            ZeigeMeldung(QStringLiteral("Das Testprotokoll wurde gelöscht !"), 1, 1, skOK, 0, 0, 0, 'I', 2, mrOK, false);
+            for (const char* item : {"TestprotokollLoeschen1", "M2_TestprotokollLoeschen1"})
+                if (QAction* a = f.menuItem(QString::fromLatin1(item))) a->setEnabled(false);
+        });
+    });
 }
 
 } // namespace wellar

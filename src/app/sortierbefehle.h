@@ -5,8 +5,12 @@
 
 namespace wellar {
 
+class Meet;
 class TForm1;
 
 void registriereSortierBefehle(TForm1& fenster);
+
+// Deletes every TestProt.001 .. TestProt.200 of the meet folder, in any spelling.
+void LoescheTestprotokolle(const Meet& meet);
 
 } // namespace wellar

@@ -20,6 +20,8 @@ namespace {
 void oeffneStartliste(TForm1& f, bool druck, bool zeitplan, bool laufergebnisse) {
     Befehlsart art;
     art.sperre = Sperrmodus::Registriert;
+    // The printout and the time plan run with the window disabled, the export not.
+    art.fensterAus = druck;
     f.fuehreAus(art, [&f, druck, zeitplan, laufergebnisse] {
         Meet& meet = f.meet();
         // The plan as it was: put back unless the dialog ends with "OK", also after an error.

@@ -43,8 +43,9 @@ void registriereTeamBefehle(TForm1& f) {
     // has none and uses the participant list.
     f.registriereBefehl(QStringLiteral("DSVForm1041Click"), [&f](QObject* sender) {
         if (f.meet().titelDatei().read(0).DMSVeranstaltung && f.meet().anzahlWettkaempfe() == 24) {
-            ZeigeMeldung(QStringLiteral("Für DMS-Masters gibt es kein DSV-Formular.\n\nBitte verwenden Sie die Teilnehmerliste."), 1, 1,
-                         skOK, 0, 0, 0, 'I', 3, mrOK, false);
+            ZeigeMeldung(QStringLiteral("Beim DMS der Masters\nwählen Sie bitte den\n\nAusdruck der Teilnehmerliste\n\nin der "
+                                        "Version\n\"Endzeit, Punkte, Vereinsangaben\" mit \"Punkteaddition\""),
+                         1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
             f.befehl(QStringLiteral("Teilnehmerliste1Click"), sender);
             return;
         }
@@ -58,6 +59,7 @@ void registriereTeamBefehle(TForm1& f) {
     f.registriereBefehl(QStringLiteral("MannschaftsAufstellung1Click"), [&f](QObject*) {
         Befehlsart art;
         art.sperre = Sperrmodus::Registriert;
+        art.datenpruefung = true;
         f.fuehreAus(art, [&f] {
             teams::TEingabeMannschaft dialog(f.meet(), &f);
             dialog.Scalieren();

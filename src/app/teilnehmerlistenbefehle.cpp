@@ -19,7 +19,6 @@ void zeigeTeilnehmerliste(TForm1& f, QObject* sender, bool drucker) {
     const bool bestaetigung = bestaetigungsEintrag(sender);
     Befehlsart art;
     art.sperre = Sperrmodus::Registriert;
-    art.fensterAus = true;
     f.fuehreAus(art, [&f, bestaetigung, drucker] {
         TAusdruckTeilnehmerliste dialog(f.meet(), &f.druckauftraege(), &f);
         dialog.Scalieren();

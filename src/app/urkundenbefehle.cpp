@@ -18,10 +18,10 @@ bool fuerMedaillen(QObject* sender, const char* menue, const char* knopf) {
     return name.endsWith(QLatin1String(menue)) || (knopf && name == QLatin1String(knopf));
 }
 
-Befehlsart registriert() {
+Befehlsart registriert(bool fensterAus) {
     Befehlsart art;
     art.sperre = Sperrmodus::Registriert;
-    art.fensterAus = true;
+    art.fensterAus = fensterAus;
     return art;
 }
 
@@ -41,7 +41,7 @@ void registriereUrkundenBefehle(TForm1& f) {
     };
     f.registriereBefehl(QStringLiteral("UrkundenausWettkmpfen1Click"), [&f, drucken](QObject* sender) {
         const bool medaillen = fuerMedaillen(sender, "MedaillenausWettkmpfen1", "SpeedMenu22");
-        f.fuehreAus(registriert(), [&f, drucken, medaillen] {
+        f.fuehreAus(registriert(true), [&f, drucken, medaillen] {
             TUrkundenAusWK d(f.meet(), &f);
             d.Scalieren();
             d.Urkunden = !medaillen;
@@ -52,7 +52,7 @@ void registriereUrkundenBefehle(TForm1& f) {
     });
     f.registriereBefehl(QStringLiteral("Urkundenberechnen1Click"), [&f](QObject* sender) {
         const bool medaillen = fuerMedaillen(sender, "Medaillenberechnen1", nullptr);
-        f.fuehreAus(registriert(), [&f, medaillen] {
+        f.fuehreAus(registriert(false), [&f, medaillen] {
             TBerechneUrkunden d(f.meet(), f.druckauftraege(), &f);
             d.Scalieren();
             if (medaillen) d.Version = 77;

@@ -24,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -309,6 +310,11 @@ void registriereVerwaltungsBefehle(TForm1& f) {
     f.registriereBefehl(QStringLiteral("NewsEinstellungen1Click"), [&f](QObject*) {
         Befehlsart art;
         f.fuehreAus(art, [&f] {
+            // The dialog may change the current folder; it is put back on every way out.
+            struct Ordner {
+                QString alt = QDir::currentPath();
+                ~Ordner() { QDir::setCurrent(alt); }
+            } ordner;
             meet::TNachrichtenversand d(f.ctx().programFolder, &f);
             d.Scalieren();
             d.exec();

@@ -46,6 +46,7 @@ void registriereZeitenBefehle(TForm1& f) {
         const bool bahnweise = sender && sender->objectName().contains(QStringLiteral("bahnweise"));
         Befehlsart art;
         art.sperre = Sperrmodus::Registriert;
+        art.fensterAus = true;
         f.fuehreAus(art, [&f, bahnweise] {
             Meet& meet = f.meet();
             if (meet.titelDatei().read(0).Freiwasser) {

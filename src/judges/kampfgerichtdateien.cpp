@@ -297,6 +297,7 @@ namespace wellar {
 
 bool CheckJudgesPanelSize(const Meet& meet, int abschnitte) {
     const int N = anzahlKampfgerichtZeilen(meet.ctx());
+    // Every section too long asks on its own; the first answer but "Ja" ends the check.
     for (int s = 1; s <= abschnitte; ++s) {
         const auto f = meet.file<Kampfgerichtsatz>(kariDateiname(s));
         if (!f.exists()) continue;
@@ -305,12 +306,13 @@ bool CheckJudgesPanelSize(const Meet& meet, int abschnitte) {
         for (size_t i = 1; i < r.size(); ++i)
             if (r[i].Position != 0) letzte = int(i);
         if (letzte <= N) continue;
-        return ZeigeMeldung(QStringLiteral("Mindestens das Kampfgericht des Abschnittes %1\nenthält mehr Einträge (%2)\nals Ihre "
+        if (ZeigeMeldung(QStringLiteral("Mindestens das Kampfgericht des Abschnittes %1\nenthält mehr Einträge (%2)\nals Ihre "
                                            "Standardeinstellungen (%3)\nvorsehen.\n\nVerkürztes Kampfgericht anzeigen ?")
                                 .arg(s)
                                 .arg(letzte)
                                 .arg(N),
-                            2, 1, skJa, skNein, 0, 0, 'W', 3, mrJa, true) == mrJa;
+                         2, 1, skJa, skAbbruch, 0, 0, 'W', 3, mrJa, false) != mrJa)
+            return false;
     }
     return true;
 }

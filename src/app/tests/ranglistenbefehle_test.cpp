@@ -78,10 +78,10 @@ TEST(Ranglistenbefehle, EntryTimesFollowOnlyAnOkOfTheRanking) {
             [&] { f.befehl(QStringLiteral("MeldezeitenausderRangliste1Click"), nullptr); });
         ranglistenSchreiber().mergeDatei = installiert;
         EXPECT_EQ(gewaehlt, fall.wkAuswahl) << was.toStdString();
-        // After the choice the entry-list sort is offered ("Ja" by default); its
-        // dialog cancelled, the start-list sort is not asked for.
-        EXPECT_EQ(sortierdialoge, fall.wkAuswahl ? 1 : 0) << was.toStdString();
-        EXPECT_EQ(msgs.anyContains(QStringLiteral("die Meldungsliste\n\nfür")), fall.wkAuswahl) << was.toStdString();
+        // Whatever the ranking's outcome the entry-list sort is offered ("Ja" by
+        // default); its dialog cancelled, the start-list sort is not asked for.
+        EXPECT_EQ(sortierdialoge, 1) << was.toStdString();
+        EXPECT_TRUE(msgs.anyContains(QStringLiteral("die Meldungsliste\n\nfür"))) << was.toStdString();
         EXPECT_FALSE(msgs.anyContains(QStringLiteral("das Meldeergebnis"))) << was.toStdString();
         EXPECT_EQ(f.RanglisteViaSchalterOK, fall.wkAuswahl) << was.toStdString();
         EXPECT_EQ(msgs.anyContains(kNochNichtVerfuegbar), !fall.schreiber && fall.ok) << was.toStdString();

@@ -1,0 +1,590 @@
+// The walk through every command: each visible, enabled item of both main menus,
+// every dashboard button and the popup item of a pool meet and an open-water meet
+// is triggered once. Every modal dialog is cancelled as it appears, every question
+// gets its preset answer ("Beenden" is answered "Abbruch"), programs and pages are
+// recorded instead of started. Each command must reach its function (the first
+// dialog, message, program or page of its row), hold the lock of its row while that
+// first thing shows, leave no lock or marker behind and give the window back.
+#include "updatefrei.h"
+#include "hauptfenster.h"
+
+#include "dialoghelfer.h"
+#include "hinweis.h"
+#include "linuxliste.h"
+#include "meetbuilder.h"
+#include "platform/programmstart.h"
+#include "speedbuttons.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cxxabi.h>
+#include <typeinfo>
+
+#include <map>
+
+namespace wellar {
+namespace {
+
+// The class of a dialog, also of one without its own meta object.
+QString klasse(const QObject* o) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*o).name(), nullptr, nullptr, &status);
+    const QString k = status == 0 && name ? QString::fromLatin1(name) : QString::fromLatin1(o->metaObject()->className());
+    std::free(name);
+    return k.section(QStringLiteral("::"), -1);
+}
+
+// What a command showed first, and which lock files TEMP held at that moment.
+struct Beobachtung {
+    QString erstes;  // "TKlasse", "»Text…", "Programm:name", "Seite:pfad", or empty
+    QString sperre;  // "R" client marker, "X" meet lock, "-" none
+};
+
+// One row per item of the classic menu: the lock file TEMP holds while the first
+// thing shows ("R" client marker, "X" meet lock, "-" none; empty when nothing shows),
+// and that first thing: a dialog class, "»" and the start of a message, the program
+// started or the page opened; where an open-water meet differs, its own first thing.
+// Twins of the standard menu and the dashboard buttons reach the same rows.
+struct Zeile {
+    const char* punkt;
+    const char* sperre;
+    const char* erstes;
+    const char* erstesFreiwasser = nullptr;
+};
+
+const Zeile kZeilen[] = {
+        {"Veranstaltung1", "-", "TAuswahlVeranstaltung"},
+        {"Datenordner1", "-", "TAuswahlDatenpfad"},
+        {"Passworte1", "-", "TPasswortDlg"},
+        {"DatensicherungErstellen1", "X", "TDatensicherung"},
+        {"DatensicherungZurueck1", "X", "TDatenRetour"},
+        {"DatensicherungLoeschen1", "X", "TDatensicherung_loeschen"},
+        {"Einstellungen1", "-", "»Bitte prüfen Sie die"},
+        {"InternetUpdate1", "-", "TonlineUpdate"},
+        {"Beenden1", "-", "»Bitte erstellen Sie eine Sicherheitskopie des Verzeichnisses"},
+        {"Abschnitt1", "X", "TVeranstaltungsAbschnitte"},
+        {"Wettkampf1", "X", "TWettkampfEinrichten"},
+        {"Wettkmpfeverschieben1", "-", "»Sie dürfen diese Funktion nur dann nutzen,"},
+        {"Wettkaempfeloeschen1", "-", "»Sie dürfen diese Funktion nur dann nutzen,"},
+        {"Wertungskonserven1", "X", "TWertungsauswahl"},
+        {"Punktewertungen1", "X", "TPunkteUebersicht"},
+        {"Druckbegrenzung1", "X", "TDruckbegrenzung"},
+        {"Siegertitelbersicht1", "X", "TDruckbegrenzung"},
+        {"Wertungsextrasbersicht1", "X", "TDruckbegrenzung"},
+        {"altersbezogen1", "X", "TAuswahlPunktetabelle"},
+        {"platzbezogen1", "X", "TPunktetabellen"},
+        {"Handicap1", "-", "THandicapPunktetabellen"},
+        {"sonstige1", "-", "THandicapPunktetabellen"},
+        {"ENMAngaben1", "X", "»Bitte beachten Sie die Hilfe"},
+        {"ENMTabellen1", "-", "THandicapPunktetabellen"},
+        {"ENMBetraege1", "X", "TDruckbegrenzung"},
+        {"Rekorde1", "-", "THandicapPunktetabellen"},
+        {"Meldegeld1", "R", "TMeldegeldDialog"},
+        {"Futexte1", "R", "TFussTexte"},
+        {"Werbegrafik1", "R", "TDateiAuswahl"},
+        {"tempDateienLoeschen1", "-", "»Keine temporären Dateien gefunden !"},
+        {"Meldungen1", "R", "TEingabeMeldungen"},
+        {"gesamteVeranstaltung1", "R", "TAuswahlAktiver"},
+        {"einzelneStrecken1", "R", "TEingabeAbmeldungen"},
+        {"Nachmeldungen1", "R", "TEingabeNachmeldungen"},
+        {"MannschaftsAufstellung1", "R", "TEingabeMannschaft"},
+        {"StaffelTeilnehmer1", "R", "TEingabeAbmeldungen"},
+        {"laufweise1", "R", "TLaufUebersicht"},
+        {"bahnweise1", "R", "TLaufUebersicht"},
+        {"automatischeZeiten1", "R", "TautomatischeEndzeit"},
+        {"TeilnehmerZwischenEndlauf1", "R", "TTeilnehmerEndlauf"},
+        {"TeilnehmerZwischenEndlauf2", "R", "TRanglistenDlg"},
+        {"Streichungen1", "R", "TEndlaufLoeschen"},
+        {"Sondertexte1", "R", "TVerwaltungSondertext"},
+        {"Meldungsliste1", "R", "TSortieren_Me_Pro"},
+        {"Meldeergebnis1", "X", "»Das Sortieren des Meldeergebnisses setzt eine"},
+        {"Protokoll1", "R", "TSortieren_Me_Pro"},
+        {"Meldungsliste2", "R", "TAusdruckMeldungsliste"},
+        {"Meldeergebnis2", "R", "TAusdruckMeldeergebnis"},
+        {"StartKarten1", "R", "TPapierhinweis"},
+        {"Starterliste1", "R", "TAusdruckStartkarten"},
+        {"ZielrichterZettel1", "R", "TPapierhinweis"},
+        {"Protokoll3", "R", "TAusdruckProtokoll"},
+        {"Siegerehrung1", "R", "TAusdruckProtokoll"},
+        {"Rangliste1", "R", "TRanglistenDlg"},
+        {"Punktestand1", "R", "TAusdruckPunkteStand"},
+        {"Medaillenspiegel1", "R", "TAusdruckMedaillenspiegel"},
+        {"ENMListe1", "R", "TAusdruckVerschiedene"},
+        {"ENMNachweise1", "R", "TAusdruckVerschiedene"},
+        {"Rekordliste1", "R", "TAusdruckVerschiedene"},
+        {"Rekordanmeldungen1", "R", "TAusdruckVerschiedene"},
+        {"Teilnehmerliste1", "R", "TAusdruckTeilnehmerliste"},
+        {"MeldeBesttigung1", "R", "TAusdruckTeilnehmerliste"},
+        {"AbmeldungsListe1", "R", "TAusdruckVerschiedene"},
+        {"komplett1", "R", "TAusdruckVerschiedene"},
+        {"proAbschnitt1", "R", "TAusdruckVerschiedene"},
+        {"Wettkampffolge", "R", "TAusdruckVerschiedene"},
+        {"Wertungsreihenfolge1", "R", "TAusdruckVerschiedene"},
+        {"Kampfgericht1", "R", "TKampfgerichtDlg"},
+        {"KampfrichterListe1", "R", "TAusdruckVerschiedene"},
+        {"KampfrichterQRCodes1", "-", "TKari_QRCode"},
+        {"MeldegeldQuittung1", "R", "TExportVereine"},
+        {"Titelblatt1", "R", "TAusdruckGrafikseiten"},
+        {"Grafikseite1", "R", "TAusdruckGrafikseiten"},
+        {"Deckblatt1", "R", "TAusdruckGrafikseiten"},
+        {"Leerseite1", "R", "TAusdruckLeerseiten"},
+        {"Druckauftrgesammeln1", "-", "Druckerwahl"},
+        {"Druckauftrgeplanen1", "R", "TDruckauftragPlanen"},
+        {"PDFDruckertreiber1", "-", "»Bitte installieren Sie einen pdf-Druckertreber"},
+        {"DruckerAuswahl1", "R", "Druckerwahl"},
+        {"Schwimmer1", "R", "TAuswahlAktiver"},
+        {"Vereine1", "R", "TVereinDlg"},
+        {"Meldungen2", "R", "TEingabeAbmeldungen"},
+        {"Kampfrichter1", "R", "TKampfrichterDlg"},
+        {"Schwimmersuchen1", "R", "TSchwimmerSuchen"},
+        {"lschen1", "X", "»Sollen die Namenzusätze gelöscht werden ?"},
+        {"wiederherstellen2", "X", "»Sollen die Namenzusätze wieder hergestellt werden ?"},
+        {"unbenutzteNamenlschen1", "X", "»Sollen   a l l e   unbenutzten Namen"},
+        {"Bezeichnungen1", "R", "THandicaps"},
+        {"Zuordnungen1", "-", "TZuordnungen"},
+        {"Siegertitel1", "R", "THandicaps"},
+        {"Vereinspauschale1", "X", "TMeldegeldPauschale"},
+        {"HandicapUebersichtVerein", "R", "THandicapUebersicht"},
+        {"HandicapUebersichtWK", "R", "THandicapUebersicht"},
+        {"HandicapUebersichtML", "R", "THandicapUebersicht"},
+        {"RanglistenschlsselbersichtVerein", "R", "THandicapUebersicht"},
+        {"RanglistenschlsselbersichtWK", "R", "THandicapUebersicht"},
+        {"anonymbersicht1", "R", "THandicapUebersicht"},
+        {"Trainerbersicht1", "R", "THandicapUebersicht"},
+        {"Laufeinfgen1", "X", "TLaufEinfuegen"},
+        {"verschieben1", "X", "TDoppelbahnbelegung"},
+        {"zusammenfassen1", "X", "TLaufKombinieren"},
+        {"neusortieren1", "X", "TLaufKombinieren"},
+        {"Lauflschen1", "X", "TLaufLoeschen"},
+        {"loeschenleererLaeufe1", "X", "TLaufLoeschen"},
+        {"Bahnenzahl_aendern1", "X", "TBahnzahl_erweitern"},
+        {"Bahnzahlerweitern1", "X", "TBahnzahl_erweitern"},
+        {"zeitversetzteDoppelbelegung1", "X", "TDoppelbahnbelegung"},
+        {"Meldungsfeldkopieren1", "X", "TMeldungsfeldKopieren"},
+        {"Meldungentauschen1", "X", "TTauschenVonMeldungen"},
+        {"Zeitplanerstellen1", "R", "TAusdruckMeldeergebnis", "TVeranstaltungsAbschnitte"},
+        {"MeldezeitenausderRangliste1", "R", "TRanglistenDlg"},
+        {"AbweisungenEingeben1", "R", "TEingabeAbmeldungen"},
+        {"AbweisungenLoeschen1", "X", "TAbweisungen_loeschen"},
+        {"FehlerlisteBestenlistenRanking1", "R", "TAusdruckVerschiedene"},
+        {"AbweisungenExportieren1", "R", "TAusdruckVerschiedene"},
+        {"AbweisungenAbweisen1", "X", "TAbweisungen_loeschen"},
+        {"EndzeitwieMeldezeit1", "X", "TSortieren_Me_Pro"},
+        {"Endzeitenloeschen1", "X", "TSortieren_Me_Pro"},
+        {"Sonderwertung1", "X", "»Keine Datensätze zur Sonderwertung gefunden !"},
+        {"ENMVermerklschen1", "R", "TEingabeAbmeldungen"},
+        {"ExportAnfragePflichtzeitnachweis1", "-", "TWkAuswahlDialog"},
+        {"ImportAntwortPflichtzeitnachweis1", "-", "TLenexENMDatei"},
+        {"NachschwimmerAnlegen1", "R", "TNachschwimmerAnlegen"},
+        {"korrigieren1", "R", "TEingabeAbmeldungen"},
+        {"NachschwimmerEinarbeiten1", "X", "»Keine Nachschwimmer gefunden!"},
+        {"wiederherstellen1", "X", "»Keine Nachschwimmer gefunden!"},
+        {"PunkteBerechnung1", "-", "TDSV_Punkte"},
+        {"DisqualifikationsTexte1", "-", "TFormulierungen"},
+        {"DisqualifikationENMausEndzeiten1", "-", "TDisqualifikation_aus_WK"},
+        {"Laufanzeige1", "R", "»Bitte beachten Sie:"},
+        {"Siegerehrung2", "-", "TSiegerehrung_Regie"},
+        {"FINATabelle1", "-", "»Fehler beim Zugriff auf die Datei"},
+        {"FINATabelle2", "-", "»Fehler beim Zugriff auf die Datei"},
+        {"DMSMasters1", "X", "»Fehler beim Zugriff auf die Datei"},
+        {"DMSMasters2", "X", "»Fehler beim Zugriff auf die Datei"},
+        {"normaleDMS1", "-", "»Fehler beim Zugriff auf die Datei"},
+        {"Namenarchivieren1", "R", "TNamenArchivieren"},
+        {"Archivbearbeiten1", "R", "TAuswahlAktiver"},
+        {"Kampfrichterarchivieren1", "R", "TNamenArchivieren"},
+        {"Kampfrichterladen1", "R", "TNamenArchivieren"},
+        {"Archivbearbeiten2", "R", "TAuswahlAktiver"},
+        {"Vereine2", "R", "TAuswahlAktiver"},
+        {"eMailanVereine1", "R", "TeMail_an_Vereine"},
+        {"Adressensammeln1", "-", "TAuswahlVeranstaltung"},
+        {"NewsVersand1", "-", "Programm:nuvoret"},
+        {"ZipDateientpacken1", "R", "TZip_entpackenDlg"},
+        {"Dovrak1", "-", "»Im ZUV-WELLAR-Unterverzeichnis"},
+        {"eStartkarte1", "-", "»Im ZUV-WELLAR-Unterverzeichnis"},
+        {"Halbautomatik1", "-", "»Im ZUV-WELLAR-Unterverzeichnis"},
+        {"Stoppuhr1", "-", "»Im ZUV-WELLAR-Unterverzeichnis"},
+        {"Meldungslisteexportieren1", "R", "TAusdruckMeldungsliste"},
+        {"ExportMeldeergebnis1", "R", "TAusdruckMeldeergebnis"},
+        {"Protokoll4", "R", "TAusdruckProtokoll"},
+        {"ExportLaufErgebnisse1", "R", "TAusdruckMeldeergebnis"},
+        {"ExportRangliste1", "R", "TRanglistenDlg"},
+        {"Punktestandexportieren1", "R", "TAusdruckPunkteStand"},
+        {"Medaillenspiegelexportieren1", "R", "TAusdruckMedaillenspiegel"},
+        {"ENMListeexportieren1", "R", "TAusdruckVerschiedene"},
+        {"ENMNachweislisteexportieren1", "R", "TAusdruckVerschiedene"},
+        {"ExportRekordliste1", "R", "TAusdruckVerschiedene"},
+        {"ExportTeilnehmerliste1", "R", "TAusdruckTeilnehmerliste"},
+        {"MeldeBesttigung2", "R", "TAusdruckTeilnehmerliste"},
+        {"Abmeldungsliste2", "R", "TAusdruckVerschiedene"},
+        {"komplett2", "R", "TAusdruckVerschiedene"},
+        {"proAbschnitt2", "R", "TAusdruckVerschiedene"},
+        {"Wettkampffolgeexportieren1", "R", "TAusdruckVerschiedene"},
+        {"MeldegeldVZweckexportieren1", "R", "TExportVereine"},
+        {"exportieren1", "R", "TExportVereine"},
+        {"importieren2", "R", "TAuswahlAktiver"},
+        {"ExportVereinsadressen1", "R", "TExportVereine"},
+        {"Kampfgerichtexportieren1", "R", "TKampfgerichtDlg"},
+        {"KampfrichterListeexportieren1", "R", "TAusdruckVerschiedene"},
+        {"Importieren1", "X", "TAuswahlVeranstaltung"},
+        {"ExportVerzeichnis1", "-", "Seite:Export"},
+        {"ImportVerzeichnis1", "-", "Seite:Import"},
+        {"DokumentenVerzeichnis1", "-", "Seite:Dokumente"},
+        {"FormularVerzeichnis1", "-", "Seite:Formulare"},
+        {"Wettkampffolgeversenden1", "X", "TExportMeldeprogramm"},
+        {"Wettkampffolgeimportieren1", "X", "TMeldungenImportieren"},
+        {"MeldeprogrammVersenden1", "X", "TExportMeldeprogramm"},
+        {"Meldungenversenden1", "X", "TExportMeldungen"},
+        {"ImportMeldungen1", "R", "TMeldungenImportieren"},
+        {"ExportErgebnisse1", "R", "»Fehler bei den Zwischenzeiten der lfd. Wk-Nr.:", "TExportWSV"},
+        {"ImportErgebnisse1", "R", "TMeldungenImportieren"},
+        {"Urkundenberechnen1", "R", "TBerechneUrkunden"},
+        {"UrkundenausWettkmpfen1", "R", "TUrkundenAusWK"},
+        {"UrkundenausderRangliste1", "R", "TRanglistenDlg"},
+        {"UrkundenausdemPunktestand1", "R", "TAusdruckPunkteStand"},
+        {"UrkundenDirekt1", "R", "TDateiAuswahl"},
+        {"Formatvorlageimportieren1", "-", "TAuswahlVeranstaltung"},
+        {"Medaillenberechnen1", "R", "TBerechneUrkunden"},
+        {"MedaillenausWettkmpfen1", "R", "TUrkundenAusWK"},
+        {"MedaillenausderRangliste1", "R", "TRanglistenDlg"},
+        {"MedaillenAusDemPunktestand1", "R", "TAusdruckPunkteStand"},
+        {"MedaillenDirekt1", "R", "TDateiAuswahl"},
+        {"Formatvorlageimportieren2", "-", "TAuswahlVeranstaltung"},
+        {"automPrfung1", "", ""},
+        {"Ausdruck2", "-", "»Die Beanstandungsliste"},
+        {"Vereinetrennen1", "-", "»Die Beanstandungsliste"},
+        {"htmlAusgabe1", "-", "»Die Beanstandungsliste"},
+        {"automPrfung2", "", ""},
+        {"Ausdruck3", "-", "»In dieser Veranstaltung"},
+        {"AusdruckunvollstndigerStaffeln1", "R", "TExportVereine"},
+        {"automPrfung3", "", ""},
+        {"Ausdruck4", "-", "»Keine Beanstandungen gefunden."},
+        {"PrfungmixedStaffeln1", "R", "TExportVereine"},
+        {"automPrfung4", "", ""},
+        {"Ausdruck6", "-", "»Keine Beanstandungen gefunden."},
+        {"Pflichtteilnehmer1", "X", "TDruckbegrenzung"},
+        {"LivetimingZugangsdaten1", "-", "TLivetimingZugang"},
+        {"LivetimingVeranstaltungeinrichten1", "-", "»Bitte stellen Sie eine Verbindung"},
+        {"HomepageVorbereitung1", "-", "THomepageSammlung"},
+        {"FTP_Upload1", "-", "Tftp_Dateien"},
+        {"Ansicht640", "", ""},
+        {"Ansicht800", "", ""},
+        {"Ansicht1024", "", ""},
+        {"Ansicht1200", "", ""},
+        {"Ansicht1280", "", ""},
+        {"Ansicht1600", "", ""},
+        {"SpeedSchalter1", "R", "TInitSpeedSchalter"},
+        {"aktuell1", "", ""},
+        {"classic1", "", ""},
+        {"Index1", "-", "Seite:Uebersicht.htm"},
+        {"Handbuch1", "-", "Seite:Text-00.html"},
+        {"Schnelleinstieg1", "-", "Seite:Schnelleinstieg.htm"},
+        {"Info1", "-", "TAboutBox"},
+        {"Startnummern1", "X", "TStartnummernDlg"},
+        {"erreichteZeiten2", "R", "TEndzeitFreiwasser"},
+        {"Meldeergebnis_Freiwasser1", "R", "TFreiwasser_Laufsetzung"},
+        {"Meldeergebnis_Freiwasser2", "R", "TAusdruckMeldungsliste"},
+        {"MeldungenTauschenF1", "X", "TTauschenVonMeldungen_Freiwasser"},
+        {"EndzeitenOffset1", "X", "TLauf_Offset"},
+        {"ExportMeldeergebnis_Freiwasser1", "R", "TAusdruckMeldungsliste"},
+        // The announcer screen and the info desk.
+        {"SprecherPresse1", "-", "TSprecherVorDlg"},
+        {"InfoDesk1", "-", "TClientPasswort"},
+};
+
+// The classic-menu item whose row a dashboard button follows (pool meet, open water).
+struct Knopfziel {
+    int nr;
+    const char* becken;
+    const char* freiwasser;
+};
+
+const Knopfziel kKnoepfe[] = {
+    {1, "Veranstaltung1", "Veranstaltung1"},       {2, "Wettkampf1", "Wettkampf1"},
+    {3, "Meldungen1", "Meldungen1"},               {4, "laufweise1", "erreichteZeiten2"},
+    {5, "Meldeergebnis2", "Meldungsliste2"},       {6, "StartKarten1", "Stoppuhr1"},
+    {7, "Protokoll3", "Protokoll3"},               {8, "Rangliste1", "Rangliste1"},
+    {9, "SprecherPresse1", "SprecherPresse1"},     {10, "InfoDesk1", "InfoDesk1"},
+    {11, "Laufanzeige1", "Laufanzeige1"},          {12, "UrkundenausWettkmpfen1", "UrkundenausWettkmpfen1"},
+    {13, "UrkundenausderRangliste1", "UrkundenausderRangliste1"}, {14, "ZipDateientpacken1", "ZipDateientpacken1"},
+    {15, "ImportMeldungen1", "ImportMeldungen1"},   {16, "ExportErgebnisse1", "ExportErgebnisse1"},
+    {17, "eMailanVereine1", "eMailanVereine1"},     {18, "ImportVerzeichnis1", "ImportVerzeichnis1"},
+    {19, "ExportVerzeichnis1", "ExportVerzeichnis1"}, {20, "NewsVersand1", "NewsVersand1"},
+    {21, "Druckauftrgesammeln1", "Druckauftrgesammeln1"}, {22, "MedaillenausWettkmpfen1", "MedaillenausWettkmpfen1"},
+    {23, "MedaillenausderRangliste1", "MedaillenausderRangliste1"}, {24, "ZielrichterZettel1", "ZielrichterZettel1"},
+    {25, "DokumentenVerzeichnis1", "DokumentenVerzeichnis1"}, {26, "Siegerehrung1", "Siegerehrung1"},
+    {27, "", ""},                                   {28, "FormularVerzeichnis1", "FormularVerzeichnis1"},
+    {29, "MannschaftsAufstellung1", "Startnummern1"}, {30, "StaffelTeilnehmer1", "StaffelTeilnehmer1"},
+    {31, "gesamteVeranstaltung1", "gesamteVeranstaltung1"}, {32, "einzelneStrecken1", "einzelneStrecken1"},
+    {33, "Druckauftrgeplanen1", "Druckauftrgeplanen1"}, {34, "Zeitplanerstellen1", "Zeitplanerstellen1"},
+    {35, "Kampfgericht1", "Kampfgericht1"},         {36, "Siegerehrung2", "Siegerehrung2"},
+    {37, "FTP_Upload1", "FTP_Upload1"},             {38, "Sonderwertung1", "Sonderwertung1"},
+};
+
+class Rundgang : public ::testing::Test, public MeldungsAnzeige {
+protected:
+    QTemporaryDir home;
+    std::unique_ptr<test::MeetBuilder> b;
+    std::unique_ptr<TForm1> f;
+    MeldungsAnzeige* vorher = nullptr;
+    int16_t vorherStufe = 0;
+    Beobachtung aktuell;
+    bool erfasst = false;
+    QStringList meldungen;
+
+    void SetUp() override {
+        vorher = meldungsAnzeige();
+        vorherStufe = meldungsStufe();
+        setMeldungsAnzeige(this);
+        setMeldungsStufe(0);
+        setzeProgrammstarter([this](const QString& programm, const QStringList&, const QString&) {
+            erfasse(QStringLiteral("Programm:") + QFileInfo(programm).fileName());
+            return true;
+        });
+        setzeUrlOeffner([this](const QUrl& u) {
+            erfasse(QStringLiteral("Seite:") + QFileInfo(u.toLocalFile()).fileName());
+            return true;
+        });
+    }
+    void TearDown() override {
+        f.reset();
+        setzeProgrammstarter({});
+        setzeUrlOeffner({});
+        setMeldungsAnzeige(vorher);
+        setMeldungsStufe(vorherStufe);
+    }
+
+    int zeige(const Meldung& m) override {
+        meldungen << m.text;
+        erfasse(QStringLiteral("»") + m.text);
+        // Closing the program is the one question the walk answers otherwise.
+        if (m.text.endsWith(QLatin1String("Daten sichern ?"))) return mrAbbruch;
+        return m.vorgabe;
+    }
+
+    QString temp() const { return b->meetFolder() + QStringLiteral("TEMP"); }
+    QStringList sperrdateien() const {
+        return QDir(temp()).entryList({QStringLiteral("Client.*"), QStringLiteral("CLSPERRE*")}, QDir::Files);
+    }
+
+    void erfasse(const QString& was) {
+        if (erfasst) return;
+        erfasst = true;
+        aktuell.erstes = was;
+        const QStringList l = sperrdateien();
+        const bool client = !l.filter(QStringLiteral("Client."), Qt::CaseInsensitive).isEmpty();
+        const bool sperre = !l.filter(QStringLiteral("CLSPERRE"), Qt::CaseInsensitive).isEmpty();
+        aktuell.sperre = sperre ? QStringLiteral("X") : client ? QStringLiteral("R") : QStringLiteral("-");
+    }
+
+    void starte(bool freiwasser) {
+        b = std::make_unique<test::MeetBuilder>(QStringLiteral("RUNDGANG"));
+        b->freiwasser(freiwasser);
+        const int nord = b->addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        const int sued = b->addClub(QStringLiteral("SC Süd"), QStringLiteral("SUED"));
+        const int anna = b->addSwimmer(nord, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2010"), 'W');
+        const int carla = b->addSwimmer(sued, QStringLiteral("Özdemir"), QStringLiteral("Carla"), QStringLiteral("2011"), 'W');
+        const int dirk = b->addSwimmer(sued, QStringLiteral("Weiß"), QStringLiteral("Dirk"), QStringLiteral("2009"), 'M');
+        const int wk1 = b->addEvent({.name = freiwasser ? QStringLiteral(" 5000 m Freiwasser") : QStringLiteral(" 100 m Freistil"),
+                                     .geschlecht = 'W'});
+        const int wk2 = b->addEvent({.name = freiwasser ? QStringLiteral(" 2500 m Freiwasser") : QStringLiteral(" 50 m Brust"),
+                                     .geschlecht = 'M'});
+        const int e1 = b->addEntry(wk1, anna, freiwasser ? QStringLiteral(" 1:05:30,00") : QStringLiteral(" 1:05,30"));
+        const int e2 = b->addEntry(wk1, carla, freiwasser ? QStringLiteral(" 1:02:45,00") : QStringLiteral(" 1:02,45"));
+        const int e3 = b->addEntry(wk2, dirk, freiwasser ? QStringLiteral(" 0:38:10,00") : QStringLiteral(" 0:38,10"));
+        b->setLane(wk1, 1, 3, e1);
+        b->setLane(wk1, 1, 4, e2);
+        b->setLane(wk2, 1, 4, e3);
+
+        StartOptionen opt;
+        opt.programmOrdner = home.path() + QStringLiteral("/wellar");
+        test::updatePruefungHeuteErledigt(opt.programmOrdner);
+        opt.wartezeitProzent = 0;
+        opt.bildschirm = QSize(1366, 768);
+        f = std::make_unique<TForm1>(opt);
+        f->befehlshaken().druckerVorhanden = [] { return true; };
+        f->befehlshaken().druckerAuswahl = [this](QWidget*) {
+            erfasse(QStringLiteral("Druckerwahl"));
+            return false;
+        };
+        ASSERT_EQ(f->FormActivate(), TForm1::Startergebnis::Fertig);
+        // The meet's data folder gets the standard files the start-up put into the program's.
+        const QDir vorlagen(f->ctx().veranFolder());
+        for (const QString& datei : vorlagen.entryList(QDir::Files))
+            QFile::copy(vorlagen.filePath(datei), b->ctx().veranFolder() + datei);
+        f->ctx().dataFolder = b->dataFolder();
+        f->meet().setFolder(b->meetFolder());
+        f->meet().OeffneVeranstaltungsdateien();
+        f->EinstellungMenue();
+        meldungen.clear();
+    }
+
+    // Visible and enabled, with every menu above it.
+    static bool erreichbar(QAction* a) {
+        for (QAction* x = a; x;) {
+            if (!x->isVisible() || !x->isEnabled()) return false;
+            QAction* oben = nullptr;
+            for (QObject* o : x->associatedObjects())
+                if (auto* m = qobject_cast<QMenu*>(o)) oben = m->menuAction();
+            x = oben;
+        }
+        return true;
+    }
+
+    // Runs one trigger while a timer cancels every modal dialog.
+    Beobachtung loese(const std::function<void()>& ausloesen, qint64& ms) {
+        aktuell = {};
+        erfasst = false;
+        QTimer schliesser;
+        schliesser.setInterval(2);
+        QObject::connect(&schliesser, &QTimer::timeout, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            auto* d = qobject_cast<QDialog*>(w);
+            if (!d) return;
+            erfasse(klasse(d));
+            // Queued: a dialog that asks on closing opens its question outside this slot.
+            QPointer<QDialog> p(d);
+            const bool zweiterVersuch = d->property("rundgangZu").toBool();
+            d->setProperty("rundgangZu", true);
+            QMetaObject::invokeMethod(
+                d,
+                [p, zweiterVersuch] {
+                    if (!p) return;
+                    if (zweiterVersuch) p->done(QDialog::Rejected);
+                    else p->reject();
+                },
+                Qt::QueuedConnection);
+        });
+        schliesser.start();
+        QElapsedTimer uhr;
+        uhr.start();
+        ausloesen();
+        ms = uhr.elapsed();
+        schliesser.stop();
+        return aktuell;
+    }
+
+    static const Zeile* zeileVon(const QString& punkt) {
+        for (const Zeile& z : kZeilen)
+            if (punkt == QLatin1String(z.punkt)) return &z;
+        return nullptr;
+    }
+
+    // The announcer screen comes with its own work; until it is there its items may
+    // carry the mark and stay disabled.
+    bool sprecherFehlt(const QString& handler) const {
+        return handler == QLatin1String("SprecherPresse1Click") && !f->befehlVerfuegbar(handler);
+    }
+
+    void pruefe(const QString& name, const QString& zeilenname, const QString& handler, const Beobachtung& be, bool freiwasser) {
+        const std::string n = name.toStdString();
+        const QString grund = nichtBaubarGrund(handler);
+        if (!grund.isEmpty()) {
+            EXPECT_TRUE(be.erstes.startsWith(QStringLiteral("»") + kUnterLinuxNichtVerfuegbar)) << n;
+            return;
+        }
+        const Zeile* z = zeileVon(zeilenname);
+        if (!z) {
+            ADD_FAILURE() << "keine Zeile: " << n;
+            return;
+        }
+        const QString erwartet = QString::fromUtf8(freiwasser && z->erstesFreiwasser ? z->erstesFreiwasser : z->erstes);
+        if (erwartet.isEmpty()) EXPECT_EQ(be.erstes, QString()) << n;
+        else EXPECT_TRUE(be.erstes.startsWith(erwartet)) << n << ": " << be.erstes.toStdString();
+        EXPECT_EQ(be.sperre, QString::fromLatin1(z->sperre)) << n;
+    }
+
+    // Triggers every reachable item of one menu (and every dashboard button and the
+    // popup item) and checks each against its row.
+    void gehe(const Menuebaum& baum, bool knoepfe, bool freiwasser) {
+        struct Ziel {
+            QString name, zeile, handler;
+            std::function<void()> ausloesen;
+        };
+        QList<Ziel> ziele;
+        for (QAction* a : baum.alle()) {
+            if (a->menu() || a->isSeparator()) continue;
+            const QString name = a->objectName();
+            QString zeile = name;
+            if (name.startsWith(QLatin1String("M2_"))) zeile = name == QLatin1String("M2_bearbeiten1") ? QStringLiteral("Veranstaltung1")
+                                                                                                     : zwillingsname(name);
+            const QAction* zwilling = f->MainMenu1().punkt(zeile);
+            const QString handler = zwilling ? befehlVon(zwilling) : QString();
+            if (!sprecherFehlt(handler)) EXPECT_NE(a->toolTip(), kNochNichtVerfuegbar) << name.toStdString();
+            if (!erreichbar(a)) continue;
+            ziele.append({name, zeile, handler, [a] { a->trigger(); }});
+        }
+        if (knoepfe) {
+            for (const Knopfziel& k : kKnoepfe) {
+                QToolButton* knopf = f->SpeedMenu(k.nr);
+                const QString zeile = QString::fromLatin1(freiwasser ? k.freiwasser : k.becken);
+                const QAction* punkt = zeile.isEmpty() ? nullptr : f->MainMenu1().punkt(zeile);
+                const QString handler = punkt ? befehlVon(punkt) : QString();
+                if (!sprecherFehlt(handler)) EXPECT_FALSE(knopf->toolTip().endsWith(kNochNichtVerfuegbar)) << k.nr;
+                if (knopf->isHidden() || !knopf->isEnabled()) continue;
+                ziele.append({speedButtonName(k.nr), zeile, handler, [knopf] { knopf->click(); }});
+            }
+            QAction* popup = f->PopupMenu1->findChild<QAction*>(QStringLiteral("Schalterkonfigurieren1"));
+            EXPECT_TRUE(popup && popup->isEnabled());
+            if (popup)
+                ziele.append({popup->objectName(), QStringLiteral("SpeedSchalter1"), QStringLiteral("SpeedSchalter1Click"),
+                              [popup] { popup->trigger(); }});
+        }
+        for (const Ziel& z : ziele) {
+            const std::string n = z.name.toStdString();
+            qint64 ms = 0;
+            const Beobachtung be = loese(z.ausloesen, ms);
+            if (qEnvironmentVariableIsSet("RUNDGANG_ZEIGEN")) {
+                std::printf("%-45s %s %-40s %lld ms\n", z.name.toUtf8().constData(), be.sperre.toUtf8().constData(),
+                            QString(be.erstes).replace(QLatin1Char('\n'), QLatin1Char('|')).toUtf8().constData(),
+                            static_cast<long long>(ms));
+                std::fflush(stdout);
+            }
+            EXPECT_LT(ms, 10000) << n;
+            if (z.zeile.isEmpty()) EXPECT_EQ(be.erstes, QString()) << n;  // the anonymous mode
+            else pruefe(z.name, z.zeile, z.handler, be, freiwasser);
+            EXPECT_TRUE(sperrdateien().isEmpty()) << n << " " << sperrdateien().join(',').toStdString();
+            EXPECT_TRUE(f->menuWidget()->isEnabled() && f->centralWidget()->isEnabled()) << n;
+            // A lock left behind would refuse every later command: the next starts clean.
+            QDir(temp()).removeRecursively();
+            QDir().mkpath(temp());
+        }
+        EXPECT_GT(ziele.size(), 150);
+    }
+};
+
+TEST_F(Rundgang, PoolMeetClassicMenu) {
+    starte(false);
+    gehe(f->MainMenu1(), false, false);
+}
+
+TEST_F(Rundgang, PoolMeetStandardMenuAndDashboard) {
+    starte(false);
+    f->befehl(QStringLiteral("aktuell1Click"), f->menuItem(QStringLiteral("aktuell1")));
+    gehe(f->MainMenu2(), true, false);
+}
+
+TEST_F(Rundgang, OpenWaterMeetClassicMenu) {
+    starte(true);
+    gehe(f->MainMenu1(), false, true);
+}
+
+TEST_F(Rundgang, OpenWaterMeetStandardMenuAndDashboard) {
+    starte(true);
+    f->befehl(QStringLiteral("aktuell1Click"), f->menuItem(QStringLiteral("aktuell1")));
+    gehe(f->MainMenu2(), true, true);
+}
+
+} // namespace
+} // namespace wellar

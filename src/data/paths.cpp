@@ -1,4 +1,5 @@
 #include "paths.h"
+#include "lesepuffer.h"
 #include "ordnerpuffer.h"
 
 #include <QDir>
@@ -174,6 +175,7 @@ QString ensureFolder(const QString& path) {
 }
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
+    Lesepuffer::vergiss(path);
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) {
         if (error) *error = f.errorString();

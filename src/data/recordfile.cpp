@@ -1,9 +1,165 @@
 #include "recordfile.h"
+#include "lesepuffer.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QThread>
+
+#include <cstring>
 
 namespace wellar {
+
+// ---------------------------------------------------------------- read cache
+
+struct Lesepuffer::Daten {
+    struct Abbild {
+        bool vorhanden = false;
+        QByteArray bytes;
+    };
+    QHash<QString, Abbild> dateien;
+    // Files met under a pause: guarded by a short lock of their own, never kept.
+    QSet<QString> ungepuffert;
+    int pausen = 0;
+};
+
+namespace {
+
+thread_local Lesepuffer::Daten* aktiverLesepuffer = nullptr;
+
+// Meet folders are matched case-insensitively: one copy per file, whatever spelling.
+QString pufferSchluessel(const QString& path) {
+    QString k = path;
+    k.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return k.toCaseFolded();
+}
+
+// The copy of the file for a read, loaded on first use; null without an active
+// cache (or for a file that cannot be opened: the direct read reports that).
+const Lesepuffer::Daten::Abbild* abbild(const QString& path) {
+    Lesepuffer::Daten* d = aktiverLesepuffer;
+    if (!d) return nullptr;
+    const QString k = pufferSchluessel(path);
+    if (d->pausen > 0) {
+        d->ungepuffert.insert(k);
+        d->dateien.remove(k);
+        return nullptr;
+    }
+    if (d->ungepuffert.contains(k)) return nullptr;
+    auto it = d->dateien.find(k);
+    if (it != d->dateien.end()) return &it.value();
+    Lesepuffer::Daten::Abbild a;
+    const QString disk = resolvePath(path);
+    if (QFileInfo(disk).isFile()) {
+        QFile f(disk);
+        if (!f.open(QIODevice::ReadOnly)) return nullptr;
+        a.bytes = f.readAll();
+        if (f.error() != QFileDevice::NoError) return nullptr;
+        a.vorhanden = true;
+    }
+    return &d->dateien.insert(k, std::move(a)).value();
+}
+
+// Around a write: the copy is taken out before the write reaches the disk, so a
+// failed write leaves no copy behind; `nachher` brings a kept copy up to date.
+class Schreibvorgang {
+public:
+    explicit Schreibvorgang(const QString& path) : d_(aktiverLesepuffer) {
+        if (!d_) return;
+        k_ = pufferSchluessel(path);
+        if (d_->pausen > 0) {
+            d_->ungepuffert.insert(k_);
+            d_->dateien.remove(k_);
+            d_ = nullptr;
+            return;
+        }
+        auto it = d_->dateien.find(k_);
+        if (it == d_->dateien.end()) {
+            d_ = nullptr;
+            return;
+        }
+        a_ = std::move(it.value());
+        d_->dateien.erase(it);
+    }
+    // The file after the write: `setze` changes the copy as the write changed the file.
+    template <typename F>
+    void nachher(F setze) {
+        if (!d_) return;
+        setze(a_);
+        d_->dateien.insert(k_, std::move(a_));
+    }
+
+private:
+    Lesepuffer::Daten* d_;
+    QString k_;
+    Lesepuffer::Daten::Abbild a_;
+};
+
+// Code run from the event loop while a run waits in processEvents (a timer, the
+// timing console, a queued call) is no part of the run and must read what is on
+// disk: each event delivered on the run's thread drops every copy.
+class Ereignissperre : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent*) override {
+        if (aktiverLesepuffer) aktiverLesepuffer->dateien.clear();
+        return false;
+    }
+};
+
+Ereignissperre* ereignissperre() {
+    static Ereignissperre* s = new Ereignissperre;
+    return s;
+}
+
+QCoreApplication* appImSelbenThread() {
+    QCoreApplication* app = QCoreApplication::instance();
+    return app && app->thread() == QThread::currentThread() ? app : nullptr;
+}
+
+// The bytes at `pos` replaced by `bytes`, the file grown where they reach beyond it.
+void setzeAn(Lesepuffer::Daten::Abbild& a, qint64 pos, const QByteArray& bytes) {
+    if (a.bytes.size() < pos + bytes.size()) a.bytes.resize(pos + bytes.size());
+    std::memcpy(a.bytes.data() + pos, bytes.constData(), size_t(bytes.size()));
+}
+
+} // namespace
+
+Lesepuffer::Lesepuffer() {
+    if (!aktiverLesepuffer) {
+        eigene_ = new Daten;
+        aktiverLesepuffer = eigene_;
+        if (QCoreApplication* app = appImSelbenThread()) {
+            Ereignissperre* e = ereignissperre();
+            if (e->thread() == app->thread()) app->installEventFilter(e);
+        }
+    }
+}
+
+Lesepuffer::~Lesepuffer() {
+    if (eigene_) {
+        if (QCoreApplication* app = appImSelbenThread()) app->removeEventFilter(ereignissperre());
+        aktiverLesepuffer = nullptr;
+        delete eigene_;
+    }
+}
+
+bool Lesepuffer::aktiv() { return aktiverLesepuffer && aktiverLesepuffer->pausen == 0; }
+
+void Lesepuffer::vergiss(const QString& path) {
+    if (aktiverLesepuffer) aktiverLesepuffer->dateien.remove(pufferSchluessel(path));
+}
+
+Lesepufferpause::Lesepufferpause() : d_(aktiverLesepuffer) {
+    if (d_) ++d_->pausen;
+}
+
+Lesepufferpause::~Lesepufferpause() {
+    if (d_ && d_ == aktiverLesepuffer) --d_->pausen;
+}
+
+// ---------------------------------------------------------------- record files
 
 MeetIoError::MeetIoError(const QString& path, const QString& detail)
     : std::runtime_error((path + QStringLiteral(": ") + detail).toStdString()), path_(path), detail_(detail) {}
@@ -14,15 +170,23 @@ QString MeetIoError::meldung() const {
 
 void RawRecordFile::fail(const QString& detail) const { throw MeetIoError(path_, detail); }
 
-bool RawRecordFile::exists() const { return QFileInfo(diskPath()).isFile(); }
+bool RawRecordFile::exists() const {
+    if (const auto* a = abbild(path_)) return a->vorhanden;
+    return QFileInfo(diskPath()).isFile();
+}
 
 qint64 RawRecordFile::count() const {
+    if (const auto* a = abbild(path_); a && a->vorhanden) return a->bytes.size() / size_;
     QFileInfo fi(diskPath());
     if (!fi.isFile()) fail(QStringLiteral("Datei nicht gefunden"));
     return fi.size() / size_;
 }
 
 QByteArray RawRecordFile::readRaw(qint64 n) const {
+    if (const auto* a = abbild(path_); a && a->vorhanden) {
+        if (n < 0 || (n + 1) * size_ > a->bytes.size()) fail(QStringLiteral("Lesen hinter dem Dateiende (Satz %1)").arg(n));
+        return a->bytes.mid(n * size_, size_);
+    }
     QFile f(diskPath());
     if (!f.open(QIODevice::ReadOnly)) fail(f.errorString());
     if (n < 0 || (n + 1) * size_ > f.size()) fail(QStringLiteral("Lesen hinter dem Dateiende (Satz %1)").arg(n));
@@ -33,6 +197,13 @@ QByteArray RawRecordFile::readRaw(qint64 n) const {
 }
 
 QByteArray RawRecordFile::readRangeRaw(qint64 from, qint64 n) const {
+    if (const auto* a = abbild(path_); a && a->vorhanden) {
+        if (from < 0) fail(QStringLiteral("ungültige Satznummer %1").arg(from));
+        const qint64 have = a->bytes.size() / size_;
+        const qint64 take = std::max<qint64>(0, std::min(n, have - from));
+        if (take == 0) return {};
+        return a->bytes.mid(from * size_, take * size_);
+    }
     QFile f(diskPath());
     if (!f.open(QIODevice::ReadOnly)) fail(f.errorString());
     if (from < 0) fail(QStringLiteral("ungültige Satznummer %1").arg(from));
@@ -47,6 +218,7 @@ QByteArray RawRecordFile::readRangeRaw(qint64 from, qint64 n) const {
 
 void RawRecordFile::writeRaw(qint64 n, const QByteArray& bytes) const {
     if (bytes.size() != size_) fail(QStringLiteral("falsche Satzlänge %1").arg(bytes.size()));
+    Schreibvorgang puffer(path_);
     QFile f(diskPath());
     if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) fail(f.errorString());
     const qint64 have = f.size() / size_;
@@ -54,49 +226,76 @@ void RawRecordFile::writeRaw(qint64 n, const QByteArray& bytes) const {
     if (!f.seek(n * size_)) fail(f.errorString());
     if (f.write(bytes) != size_) fail(f.errorString());
     if (!f.flush()) fail(f.errorString());
+    puffer.nachher([&](auto& a) { setzeAn(a, n * size_, bytes); });
 }
 
 qint64 RawRecordFile::appendRaw(const QByteArray& bytes) const {
     if (bytes.size() != size_) fail(QStringLiteral("falsche Satzlänge %1").arg(bytes.size()));
+    Schreibvorgang puffer(path_);
     QFile f(diskPath());
     if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) fail(f.errorString());
     const qint64 n = f.size() / size_;
     if (!f.seek(n * size_)) fail(f.errorString());
     if (f.write(bytes) != size_) fail(f.errorString());
     if (!f.flush()) fail(f.errorString());
+    puffer.nachher([&](auto& a) { setzeAn(a, n * size_, bytes); });
     return n;
 }
 
 void RawRecordFile::appendManyRaw(const QByteArray& bytes) const {
     if (bytes.size() % size_ != 0) fail(QStringLiteral("falsche Satzlänge %1").arg(bytes.size()));
     if (bytes.isEmpty()) return;
+    Schreibvorgang puffer(path_);
     QFile f(diskPath());
     if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) fail(f.errorString());
     const qint64 n = f.size() / size_;
     if (!f.seek(n * size_)) fail(f.errorString());
     if (f.write(bytes) != bytes.size()) fail(f.errorString());
     if (!f.flush()) fail(f.errorString());
+    puffer.nachher([&](auto& a) { setzeAn(a, n * size_, bytes); });
 }
 
 void RawRecordFile::create() const {
+    Schreibvorgang puffer(path_);
     QFile f(diskPath());
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) fail(f.errorString());
+    f.close();
+    puffer.nachher([](auto& a) {
+        a.vorhanden = true;
+        a.bytes.clear();
+    });
 }
 
 void RawRecordFile::truncate(qint64 n) const {
+    Schreibvorgang puffer(path_);
     QFile f(diskPath());
     if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) fail(f.errorString());
     if (!f.resize(n * size_)) fail(f.errorString());
+    puffer.nachher([&](auto& a) {
+        const qsizetype alt = a.bytes.size();
+        a.bytes.resize(n * size_);
+        if (a.bytes.size() > alt) std::memset(a.bytes.data() + alt, 0, size_t(a.bytes.size() - alt));
+    });
 }
 
 void RawRecordFile::replaceAllRaw(const QByteArray& bytes) const {
+    Schreibvorgang puffer(path_);
     QString err;
     if (!writeFileAtomically(diskPath(), bytes, &err)) fail(err);
+    puffer.nachher([&](auto& a) {
+        a.vorhanden = true;
+        a.bytes = bytes;
+    });
 }
 
 void RawRecordFile::remove() const {
+    Schreibvorgang puffer(path_);
     const QString p = diskPath();
     if (QFileInfo::exists(p) && !QFile::remove(p)) fail(QStringLiteral("Datei kann nicht gelöscht werden"));
+    puffer.nachher([](auto& a) {
+        a.vorhanden = false;
+        a.bytes.clear();
+    });
 }
 
 } // namespace wellar

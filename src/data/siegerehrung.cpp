@@ -1,4 +1,5 @@
 #include "siegerehrung.h"
+#include "lesepuffer.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -58,7 +59,9 @@ void mitSiegerehrungsSperre(const Meet& meet, const std::function<void()>& schre
         throw MeetIoError(meet.path(kSiegerehrungDat),
                           QStringLiteral("Die Siegerehrungsdatei wird gerade von einem anderen Arbeitsplatz "
                                          "bearbeitet. Bitte versuchen Sie es gleich noch einmal."));
-    // QLockFile releases the lock in its destructor on every way out.
+    // QLockFile releases the lock in its destructor on every way out. The file is
+    // read afresh under each hold of the lock, also inside a cached run.
+    Lesepufferpause frisch;
     schreiben();
 }
 

@@ -1,4 +1,5 @@
 #include "sperren.h"
+#include "lesepuffer.h"
 
 #include "hinweis.h"
 
@@ -119,6 +120,8 @@ bool unterMeetsperre(Meet& meet, const std::function<void()>& schreiben) {
     } frei{sperre};
     // Someone may have registered between the look and the create.
     if (!nurEigene(tempDateien(temp))) return false;
+    // What is read under this short lock is read afresh, also inside a cached run.
+    Lesepufferpause frisch;
     schreiben();
     return true;
 }

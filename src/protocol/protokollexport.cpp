@@ -5,6 +5,7 @@
 #include "eintraege.h"
 #include "hinweis.h"
 #include "htmlrahmen.h"
+#include "lesepuffer.h"
 #include "ordnerpuffer.h"
 #include "personen.h"
 #include "pflichtzeiten.h"
@@ -149,6 +150,7 @@ public:
     bool AusgabeDerAltersklasse = false;
     QString SplitCellWidth = QStringLiteral("55");
     int gespeicherteZwischenzeiten = 0;
+    Zwischenzeitensatz distanzen{};  // the event's split distances
     int summe = 0;
     int position = 0;
     QString teil;
@@ -215,6 +217,8 @@ public:
             wd.testProtokoll = false;
         }
         gespeicherteZwischenzeiten = wd.titel.Zwischenzeiten;
+        const auto zz = meet.zZeitenDatei();
+        distanzen = zz.exists() && zz.count() > n ? zz.read(n) : Zwischenzeitensatz{};
         meet.puffer().wk = wd.titel;
         SplitCellWidth = QStringLiteral("55");
         if (md.freiwasser()) SplitCellWidth = QStringLiteral("60");
@@ -670,9 +674,7 @@ public:
     }
 
     int distanz(int s, int member) const {
-        const auto datei = meet.zZeitenDatei();
-        Zwischenzeitensatz z{};
-        if (datei.exists() && datei.count() > wd.wk) z = datei.read(wd.wk);
+        const Zwischenzeitensatz& z = distanzen;
         auto D = [&z](int i) { return int(z.Strecke[size_t(i - 1)]); };
         if (member == 0) return D(s);
         const int letzte = gespeicherteZwischenzeiten + 1;
@@ -1105,8 +1107,10 @@ Protokollexport::Ergebnis Protokollexport::ExportiereProtokollHTML(const QString
 }
 
 Protokollexport::Ergebnis Protokollexport::lauf(const QString& pfad, int von, int bis, int platzGrenze, bool html) {
-    // Every event asks for its optional files (special texts, test protocols).
+    // Every event asks for its optional files (special texts, test protocols), and
+    // every line for swimmers, clubs and titles: each file is read once.
     Ordnerpuffer puffer;
+    Lesepuffer lesen;
     fehler.clear();
     groesse = 0;
     abgebrochen_ = false;

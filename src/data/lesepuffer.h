@@ -1,0 +1,51 @@
+// Whole-file reads of record files for one long run over a meet.
+#pragma once
+
+#include <QString>
+
+namespace wellar {
+
+// While one lives on this thread, a record file is read from disk once: its first
+// access loads the whole file, later reads, counts and existence checks are answered
+// from memory. Every write through a record file goes to disk as before and then into
+// the copy in memory; a file replaced through writeFileAtomically is loaded anew.
+//
+// Other workstations' changes made while it lives are not seen. So a guard spans one
+// operation that holds its lock (or reads only), never a lock release: code that
+// takes a short lock of its own inside such a run reads under a Lesepufferpause.
+// Every event the application delivers on this thread meanwhile (the run waiting in
+// processEvents) drops all copies, so code run from the event loop reads the disk.
+// Guards nest; the outermost one holds the copies.
+class Lesepuffer {
+public:
+    Lesepuffer();
+    ~Lesepuffer();
+    Lesepuffer(const Lesepuffer&) = delete;
+    Lesepuffer& operator=(const Lesepuffer&) = delete;
+
+    // True while a guard is active on this thread (and not paused).
+    static bool aktiv();
+    // Forgets the copy of `path` (a file changed other than through a record file).
+    static void vergiss(const QString& path);
+
+    struct Daten;
+
+private:
+    Daten* eigene_ = nullptr; // set on the outermost guard only
+};
+
+// Within its lifetime record files are read from disk again, and each write drops
+// the file's copy: for data guarded by a lock that is taken and released inside a
+// run (the ceremony file, for example).
+class Lesepufferpause {
+public:
+    Lesepufferpause();
+    ~Lesepufferpause();
+    Lesepufferpause(const Lesepufferpause&) = delete;
+    Lesepufferpause& operator=(const Lesepufferpause&) = delete;
+
+private:
+    Lesepuffer::Daten* d_;
+};
+
+} // namespace wellar

@@ -24,7 +24,9 @@ bool ExportDatei::offen() const { return datei_ && datei_->isOpen(); }
 void ExportDatei::schreibeRoh(const QString& zeile) {
     if (!offen()) return;
     // A failed write is remembered by the save file and ends in a failed close.
-    datei_->write(toCp1252(zeile) + "\r\n");
+    QByteArray b = toCp1252(zeile);
+    b.append("\r\n", 2);
+    datei_->write(b);
 }
 
 void ExportDatei::schreibeBytes(const QByteArray& bytes) {
@@ -33,7 +35,9 @@ void ExportDatei::schreibeBytes(const QByteArray& bytes) {
 
 void ExportDatei::SchreibeInDatei(const QString& text) {
     if (!offen()) return;
-    datei_->write(toCp1252(WandleInHTML(modus_, TrimBlanks(text))) + "\r\n");
+    QByteArray b = toCp1252(WandleInHTML(modus_, TrimBlanks(text)));
+    b.append("\r\n", 2);
+    datei_->write(b);
 }
 
 Zeilenschreiber ExportDatei::zeilenschreiber() {

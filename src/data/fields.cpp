@@ -39,16 +39,19 @@ QString fromCp1252(const char* bytes, int len) {
 QString fromCp1252(const QByteArray& bytes) { return fromCp1252(bytes.constData(), int(bytes.size())); }
 
 QByteArray toCp1252(const QString& text) {
+    // Room for a line end, which export lines append at once.
     QByteArray out;
-    out.reserve(text.size());
-    const auto& rev = cp1252Reverse();
-    for (QChar ch : text) {
-        char16_t u = ch.unicode();
+    out.reserve(text.size() + 2);
+    out.resize(text.size());
+    char* p = out.data();
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out.append(char(u));
+            *p++ = char(u);
         } else {
-            auto it = rev.find(u);
-            out.append(it != rev.end() ? char(it->second) : '?');
+            const auto& rev = cp1252Reverse();
+            const auto it = rev.find(u);
+            *p++ = it != rev.end() ? char(it->second) : '?';
         }
     }
     return out;

@@ -68,7 +68,9 @@ bool ausPuffer(Ordnerpuffer::Daten& d, const QString& folder, const QString& nam
         l.mtime = st.st_mtim;
         l.ctime = st.st_ctim;
         const timespec& juengste = st.st_ctim.tv_sec > st.st_mtim.tv_sec ? st.st_ctim : st.st_mtim;
-        l.sicher = jetzt.tv_sec - juengste.tv_sec >= 2;
+        // Inside a cached run the listing belongs to the run's snapshot of the folder
+        // like the file contents; other workstations' later files are not seen anyway.
+        l.sicher = jetzt.tv_sec - juengste.tv_sec >= 2 || Lesepuffer::aktiv();
         while (const dirent* e = readdir(dir)) {
             const char* n = e->d_name;
             if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;

@@ -1,5 +1,6 @@
 #include "recordfile.h"
 #include "lesepuffer.h"
+#include "satzweise.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -36,9 +37,14 @@ QString pufferSchluessel(const QString& path) {
     return k.toCaseFolded();
 }
 
+// A file this large is loaded whole only for a read of many records: single records
+// of it (an event title among hundreds) are cheaper read directly.
+constexpr qint64 kEinzelzugriffGrenze = 1024 * 1024;
+
 // The copy of the file for a read, loaded on first use; null without an active
 // cache (or for a file that cannot be opened: the direct read reports that).
-const Lesepuffer::Daten::Abbild* abbild(const QString& path) {
+// `ganz`: the caller reads many records at once.
+const Lesepuffer::Daten::Abbild* abbild(const QString& path, bool ganz = false) {
     Lesepuffer::Daten* d = aktiverLesepuffer;
     if (!d) return nullptr;
     const QString k = pufferSchluessel(path);
@@ -52,7 +58,9 @@ const Lesepuffer::Daten::Abbild* abbild(const QString& path) {
     if (it != d->dateien.end()) return &it.value();
     Lesepuffer::Daten::Abbild a;
     const QString disk = resolvePath(path);
-    if (QFileInfo(disk).isFile()) {
+    const QFileInfo info(disk);
+    if (info.isFile()) {
+        if (!ganz && info.size() > kEinzelzugriffGrenze) return nullptr;
         QFile f(disk);
         if (!f.open(QIODevice::ReadOnly)) return nullptr;
         a.bytes = f.readAll();
@@ -197,7 +205,7 @@ QByteArray RawRecordFile::readRaw(qint64 n) const {
 }
 
 QByteArray RawRecordFile::readRangeRaw(qint64 from, qint64 n) const {
-    if (const auto* a = abbild(path_); a && a->vorhanden) {
+    if (const auto* a = abbild(path_, true); a && a->vorhanden) {
         if (from < 0) fail(QStringLiteral("ungültige Satznummer %1").arg(from));
         const qint64 have = a->bytes.size() / size_;
         const qint64 take = std::max<qint64>(0, std::min(n, have - from));
@@ -227,6 +235,28 @@ void RawRecordFile::writeRaw(qint64 n, const QByteArray& bytes) const {
     if (f.write(bytes) != size_) fail(f.errorString());
     if (!f.flush()) fail(f.errorString());
     puffer.nachher([&](auto& a) { setzeAn(a, n * size_, bytes); });
+}
+
+void schreibeSaetzeRaw(const RawRecordFile& datei, const std::vector<std::pair<qint64, QByteArray>>& saetze) {
+    if (saetze.empty()) return;
+    const int size = datei.recordSize();
+    auto fail = [&](const QString& detail) { throw MeetIoError(datei.path(), detail); };
+    for (const auto& s : saetze)
+        if (s.second.size() != size) fail(QStringLiteral("falsche Satzlänge %1").arg(s.second.size()));
+    Schreibvorgang puffer(datei.path());
+    QFile f(datei.diskPath());
+    // Unbuffered: each record reaches the file in one write of its own.
+    if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) fail(f.errorString());
+    qint64 laenge = f.size();
+    for (const auto& [n, bytes] : saetze) {
+        if (n < 0 || n > laenge / size) fail(QStringLiteral("Schreiben hinter dem Dateiende (Satz %1)").arg(n));
+        if (!f.seek(n * size)) fail(f.errorString());
+        if (f.write(bytes) != size) fail(f.errorString());
+        laenge = std::max(laenge, (n + 1) * size);
+    }
+    puffer.nachher([&](auto& a) {
+        for (const auto& [n, bytes] : saetze) setzeAn(a, n * size, bytes);
+    });
 }
 
 qint64 RawRecordFile::appendRaw(const QByteArray& bytes) const {

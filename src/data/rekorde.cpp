@@ -417,7 +417,12 @@ bool entferneNeueRekordeDesWettkampfs(const Meet& meet, int wkNr) {
         if (s < 0 || !ganzzahl(zeile.mid(s + 1), nr) || nr < 1 || nr == wkNr) continue;
         neu += b + "\r\n";
     }
-    return writeFileAtomically(neueRekordePfad(meet), neu);
+    // A sort runs this for every event: a file that would stay as it is is not
+    // written again.
+    const QString pfad = neueRekordePfad(meet);
+    QFile alt(pfad);
+    if (alt.open(QIODevice::ReadOnly) && alt.readAll() == neu) return true;
+    return writeFileAtomically(pfad, neu);
 }
 
 } // namespace wellar

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <algorithm>
+
 namespace wellar {
 
 namespace {
@@ -90,6 +92,12 @@ void RemoveCeremonyEntries(const Meet& meet, char kind, int event, const QString
         trifft = [=](const SiegerehrungSatz& s) { return s.Schluessel1.text().startsWith(art); };
     }
     const auto f = siegerehrungDatei(meet);
+    if (trifft && kind != 'A' && f.exists() && f.count() >= 1) {
+        // A sort asks this for every event: where nothing matches, nothing is locked
+        // or written.
+        const auto alle = f.readAll();
+        if (std::none_of(alle.begin() + 1, alle.end(), trifft)) return;
+    }
     mitSiegerehrungsSperre(meet, [&] {
         sichereDatei(f);
         if (kind == 'A') {

@@ -6,6 +6,8 @@
 
 #include "begriffe.h"
 #include "hinweis.h"
+#include "lesepuffer.h"
+#include "satzweise.h"
 #include "pflichtzeiten.h"
 #include "personen.h"
 #include "punkte.h"
@@ -145,6 +147,9 @@ void Protokollsortierung::LegePlatzierungenFest(bool prSortiertNachPunkten) {
         meet_.AssignEventFiles(e);
         const WkTitelSatz wk = meet_.wkTitelDatei().read(e);
         if (prSortiertNachPunkten && !wk.SortiertNachPunkten) continue;
+        // The record checks of the event's entries read their lists once; no copy
+        // outlives the event.
+        Lesepuffer lesen;
         platziereWettkampf(e, prSortiertNachPunkten);
     }
 }
@@ -294,11 +299,15 @@ void Protokollsortierung::platziereWettkampf(int e, bool punkte) {
         }
     }
 
+    // Each changed record in place, the file opened once for all of them.
+    std::vector<std::pair<qint64, QByteArray>> geaendert;
     for (size_t r = 0; r < d.meldungen.size(); ++r)
-        if (recordBytes(d.meldungen[r]) != vorher[r]) meldDatei.write(qint64(r), d.meldungen[r]);
-    const auto vereinDatei = meet_.vereineDatei();
+        if (QByteArray b = recordBytes(d.meldungen[r]); b != vorher[r]) geaendert.emplace_back(qint64(r), std::move(b));
+    schreibeSaetzeRaw(meldDatei, geaendert);
+    geaendert.clear();
     for (size_t v = 0; v < vereine_.size(); ++v)
-        if (recordBytes(vereine_[v]) != vereineVorher[v]) vereinDatei.write(qint64(v), vereine_[v]);
+        if (QByteArray b = recordBytes(vereine_[v]); b != vereineVorher[v]) geaendert.emplace_back(qint64(v), std::move(b));
+    schreibeSaetzeRaw(meet_.vereineDatei(), geaendert);
     setzeProtokollSperre(meet_, e, 0);
 }
 

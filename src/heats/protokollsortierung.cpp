@@ -6,6 +6,8 @@
 #include "paths.h"
 #include "personen.h"
 #include "rekorde.h"
+#include "lesepuffer.h"
+#include "satzweise.h"
 #include "sperren.h"
 #include "wktitel.h"
 
@@ -305,6 +307,9 @@ bool Protokollsortierung::SortiereProtokoll(bool prSortiertNachPunkten) {
     }
     WarteCursor cursor;
     for (int e = von_; e <= bis_; ++e) {
+        // The files of one event and the record checks of its entries are read once;
+        // no copy outlives the event, as other workstations enter times meanwhile.
+        Lesepuffer lesen;
         meldeFortschritt(e);
         meet_.AssignEventFiles(e);
         const WkTitelSatz wk = meet_.wkTitelDatei().read(e);
@@ -368,6 +373,7 @@ void Protokollsortierung::normaleReihenfolge(int e, const WkTitelSatz& wk, bool 
         for (size_t i = 0; i < w.size() && int(i) < opt_.laufNr * bahnen; ++i) erlaubt.insert(w[i]);
     }
     std::vector<Schluessel> schluessel;
+    std::vector<std::pair<qint64, Meldesatz>> geaendert;
     for (size_t r = 1; r < alle.size(); ++r) {
         Meldesatz m = alle[r];
         const Namensatz* n = name(uint16_t(m.Name));
@@ -377,22 +383,23 @@ void Protokollsortierung::normaleReihenfolge(int e, const WkTitelSatz& wk, bool 
         }
         if (m.Status.code() <= 31) continue;
         if (!test) {
-            bool geaendert = false;
+            bool neu = false;
             if (opt_.Abmeldungen_E && char(m.Status) == 'Z' && !(n && n->Abmeldung)) {
                 m.Status = ' ';
-                geaendert = true;
+                neu = true;
             }
             if (char(m.Status) == ' ') {
                 m.Status = 'N';
-                geaendert = true;
+                neu = true;
             }
-            if (geaendert) meldungen.write(qint64(r), m);
+            if (neu) geaendert.emplace_back(qint64(r), m);
         }
         uint8_t status = test ? uint8_t('N') : m.Status.code();
         if (!test && dezimal) status = InvertiereStatus(status);
         const QByteArray wert = punkte ? PunkteSortierschluessel(m) : zeitFeld(m);
         schluessel.emplace_back(protokollSchluessel(status, wert, uint8_t(m.ZE), int(r)), uint16_t(r));
     }
+    schreibeSaetze(meldungen, geaendert);
     sortiere(schluessel, dezimal);
     std::vector<IndexSatz> protokoll{U16(0)};
     std::vector<uint16_t> speicher{0};

@@ -1,6 +1,7 @@
 #include "lesepuffer.h"
 #include "paths.h"
 #include "recordfile.h"
+#include "satzweise.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -102,6 +103,8 @@ TEST(Lesepuffer, WritesInTheRunAreNeverServedStale) {
         {"remove", [&] { f.remove(); }},
         {"create", [&] { f.create(); }},
         {"append to new", [&] { f.appendRaw("kkkk"); }},
+        {"many in place", [&] { schreibeSaetzeRaw(g, {{0, "llll"}, {1, "mmmm"}, {2, "nnnn"}, {1, "oooo"}}); }},
+        {"many, one beyond the end", [&] { EXPECT_THROW(schreibeSaetzeRaw(f, {{0, "pppp"}, {4, "qqqq"}}), MeetIoError); }},
     };
     for (const auto& s : schritte) {
         s.tun();
@@ -156,4 +159,20 @@ TEST(Lesepuffer, CodeRunFromTheEventLoopReadsTheDisk) {
     QCoreApplication::processEvents();
     EXPECT_EQ(gesehen, "bbbb");
     EXPECT_EQ(f.readRaw(0), "bbbb");
+}
+
+TEST(Lesepuffer, SingleRecordsOfALargeFileAreReadDirectly) {
+    QTemporaryDir d;
+    const QString pfad = d.filePath(QStringLiteral("WkTitel.Dat"));
+    const int satz = 16 * 1024;
+    fremdSchreiben(pfad, QByteArray(100 * satz, 'a'));
+    const RawRecordFile f(pfad, satz);
+    Lesepuffer lauf;
+    EXPECT_EQ(f.readRaw(1), QByteArray(satz, 'a'));
+    fremdSchreiben(pfad, QByteArray(100 * satz, 'b'));
+    EXPECT_EQ(f.readRaw(1), QByteArray(satz, 'b'));
+    // Read whole, it is kept like any other file.
+    EXPECT_EQ(f.readRangeRaw(0, 100).size(), 100 * satz);
+    fremdSchreiben(pfad, QByteArray(100 * satz, 'c'));
+    EXPECT_EQ(f.readRaw(1), QByteArray(satz, 'b'));
 }

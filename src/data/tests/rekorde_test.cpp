@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace wellar;
 using namespace wellar::test;
 
@@ -86,6 +88,22 @@ TEST(Records, CheckModeEqualTimeAndNotedRecords) {
     ASSERT_TRUE(entferneNeueRekordeDesWettkampfs(r.b.meet(), 5));
     EXPECT_EQ(r.neueRekorde(), (QStringList{"DR; 25; 0; 0; 100F; W; 0:58,40; ; 7", "LR  ; 25; -1; 0; 100F; W; 0:58,40; ; 7",
                                             "DR; 25; 0; 0; 100F; W; 0:59,00; ; 3"}));
+    // With nothing left to remove the file is not replaced (a sort asks for every event).
+    const auto inode = [&] {
+        struct stat st {};
+        ::stat(QFile::encodeName(r.b.meetFolder() + kNeueRekordeDat).constData(), &st);
+        return st.st_ino;
+    };
+    const auto vorher = inode();
+    ASSERT_TRUE(entferneNeueRekordeDesWettkampfs(r.b.meet(), 5));
+    EXPECT_EQ(inode(), vorher);
+    ASSERT_TRUE(entferneNeueRekordeDesWettkampfs(r.b.meet(), 3));
+    EXPECT_NE(inode(), vorher);
+    EXPECT_EQ(r.neueRekorde().size(), 2);
+    // A missing file is created empty, as before.
+    ASSERT_TRUE(QFile::remove(r.b.meetFolder() + kNeueRekordeDat));
+    ASSERT_TRUE(entferneNeueRekordeDesWettkampfs(r.b.meet(), 5));
+    EXPECT_TRUE(QFile::exists(r.b.meetFolder() + kNeueRekordeDat));
 }
 
 TEST(Records, ListModeAgesGendersAndNotedTimes) {

@@ -117,6 +117,24 @@ TEST(Siegerehrung, RecordsAreFoundReusedAndKeepGeehrt) {
     EXPECT_EQ(siegerehrungDatei(m).count(), 5);
 }
 
+TEST(Siegerehrung, AnEventWithoutPlacesNeedsNoLockToBeCleared) {
+    MeetBuilder b;
+    Meet& m = b.meet();
+    const int mit = b.addEvent({.alpha = "3"});
+    const int ohne = b.addEvent({.alpha = "4"});
+    StoreCeremonyPlaces(m, eintrag(siegerehrungsSchluessel(mit, m.wkTitelDatei().read(mit).WkNrAlpha.text()), 1));
+    StoreCeremonyPlaces(m, eintrag("R#Rangliste", 1));
+    {
+        // Another workstation holds the ceremony lock meanwhile.
+        QLockFile fremd(m.path(kSiegerehrungSperre));
+        ASSERT_TRUE(fremd.tryLock(0));
+        EXPECT_NO_THROW(RemoveCeremonyEntries(m, 'W', ohne));
+    }
+    RemoveCeremonyEntries(m, 'W', mit);
+    EXPECT_TRUE(siegerehrungDatei(m).read(1).Schluessel1.trimmed().isEmpty());
+    EXPECT_EQ(siegerehrungDatei(m).read(2).Schluessel1.trimmed(), "R#Rangliste");
+}
+
 TEST(Siegerehrung, GeehrtOnlyWhileTheRecordHoldsTheCeremony) {
     MeetBuilder b;
     Meet& m = b.meet();

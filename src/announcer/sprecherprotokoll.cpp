@@ -9,6 +9,7 @@
 #include "eintraege.h"
 #include "hinweis.h"
 #include "personen.h"
+#include "punkte.h"
 #include "rekorde.h"
 #include "texte.h"
 #include "zeiten.h"
@@ -102,27 +103,26 @@ void Ergebnisliste::rekordblock() {
     kit_.SetFontBoldOff();
     static constexpr int kLabelX[3] = {860, 1490, 2120};
     static constexpr int kZeitX[3] = {1040, 1670, 2300};
-    const QString datumJahr = s_.d.wk.Datum.text().mid(6, 4).trimmed();
-    bool jahrOk = false;
-    const int jahr = datumJahr.toInt(&jahrOk);
+    const int jahr = s_.d.wk.Datum.text().mid(6, 4).trimmed().toInt();
     const auto termF = [&](const QString& t) { return term(t); };
     int spalte = 0;
     bool gezeichnet = false;
-    // The records as the records check lists them, kept in memory.
-    for (const RekordZeile& r : rekordListe(meet(), s_.d.wk, s_.d.wkNr)) {
+    // The records as the records check lists them, kept in memory. An event date
+    // the check cannot read is reported; the list goes on without records.
+    std::vector<RekordZeile> rekorde;
+    try {
+        rekorde = rekordListe(meet(), s_.d.wk, s_.d.wkNr);
+    } catch (const Umwandlungsfehler& f) {
+        zeigeFehler(f.meldung());
+    }
+    for (const RekordZeile& r : rekorde) {
         const QString zeile = r.alsText().trimmed();
         if (zeile.isEmpty()) continue;
         if (spalte == 3) {
             y() = int16_t(y() + 45);
             spalte = 0;
         }
-        SprecherZelle z = SprecherRekordZelle(zeile, jahr, termF);
-        if (!jahrOk) {
-            // Without a year to count from, the label is the record's name alone.
-            const QStringList f = zeile.split(QLatin1Char('#'));
-            z.label = f.value(0).trimmed().left(20) + QLatin1Char(':');
-            if (!f.value(3).trimmed().isEmpty()) z.label += QStringLiteral(" (") + f.value(3).trimmed() + QLatin1Char(')');
-        }
+        const SprecherZelle z = SprecherRekordZelle(zeile, jahr, termF);
         kit_.SetPrintColor(QStringLiteral("gold"));
         if (z.zeit.size() > 8) kit_.SetFontHeight(40);
         rechts(kLabelX[spalte], y(), z.label.left(30));

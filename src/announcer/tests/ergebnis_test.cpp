@@ -12,6 +12,7 @@
 #include "scriptedmessages.h"
 #include "siegerehrung.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -617,8 +618,14 @@ TEST(AnsagerErgebnisseiten, StaffelMitZwoelfSplits) {
     AnsagerLauf lauf(e.b.meet());
     AnnouncerOptions o = e.opt();
     o.PresseLAPZeiten = true;
+    o.Staffelalter = true;
     lauf.zeichne(e.b.meet(), o);
     const QString seite = lauf.seite(1);
+    // The relay's name underlined, its age sum on white ending at 875.
+    const auto alter = lauf.finde(QStringLiteral(" (31 Jahre)"));
+    ASSERT_TRUE(alter) << seite.toStdString();
+    EXPECT_EQ(alter->x, 875);
+    EXPECT_EQ(alter->ausrichtung, Textausrichtung::Rechts);
     // The relay's final time on its name line; the members' lines below.
     const auto ende = lauf.finde(QStringLiteral(" 3:50,00"));
     ASSERT_TRUE(ende) << seite.toStdString();
@@ -900,4 +907,198 @@ TEST(AnsagerErgebnisseiten, KlassengruppenUndVersteckteKategorien) {
     EXPECT_EQ(lauf.a().zeile(1, ohne->y).contains(QStringLiteral("(abcd)")), true);
     EXPECT_FALSE(seite.contains(QStringLiteral("Versteckt")));
     EXPECT_EQ(lauf.zaehle(QStringLiteral("Drei, Eva")), 1);
+}
+
+TEST(AnsagerErgebnis, UeberschriftPflichtzeitenAusDatei) {
+    Ergebnis e({}, [](Wertungskonservensatz& k) { k.ENM = true; },
+               [](WkWertung& w) { w.ENMZeit.set(QStringLiteral("File 1")); });
+    e.schwimmer("Anna", "2005", 'A', " 1:01,00", 1);
+    QDir().mkpath(e.b.meetFolder() + QStringLiteral("Pflichtzeiten"));
+    QFile csv(e.b.meetFolder() + QStringLiteral("Pflichtzeiten/p.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+    for (int j = 2001; j <= 2006; ++j) csv.write(QStringLiteral("1;W;%1;%1;1:0%2,00;\r\n").arg(j).arg(j - 2000).toLatin1());
+    csv.write("1;W;2007;2007;1:05:30,00;\r\n");
+    csv.close();
+    std::vector<Pfadsatz> liste(5);
+    liste[0].set(QStringLiteral(":\\VERAN\\TESTMEET\\Pflichtzeiten\\p.csv"));
+    e.b.meet().enmZeitenDatei().replaceAll(liste);
+    e.protokoll({});
+    Zustand st(e);
+    SprecherErgebnisZustand& s = st.s;
+    const auto zeichne = [&](const char* von, const char* bis) {
+        s.YearFrom = QString::fromUtf8(von);
+        s.YearTo = QString::fromUtf8(bis);
+        s.y() = 500;
+        int plan = 500;
+        // Measuring counts 70 however many rows follow.
+        EXPECT_TRUE(SprecherWertungsUeberschrift(s, false, 1, &plan));
+        EXPECT_EQ(plan, 570);
+        return SprecherWertungsUeberschrift(s, true, 1);
+    };
+    // No row of the group: the meet's word with "--- keine ---", not underlined.
+    s.belegt.SetzeJahrgangBelegt(1990, -1, 1);
+    ASSERT_TRUE(zeichne("1990", "1990"));
+    const auto keine = st.lauf.finde(QStringLiteral("( Richtzeit: --- keine --- )"));
+    ASSERT_TRUE(keine) << st.lauf.seite(1).toStdString();
+    EXPECT_EQ(keine->x, 1725);
+    EXPECT_FALSE(keine->schrift.unterstrichen);
+    EXPECT_EQ(s.y(), 570);
+    // One row: inline.
+    ASSERT_TRUE(zeichne("2005", "2005"));
+    EXPECT_TRUE(st.lauf.finde(QStringLiteral("( Richtzeit:  1:05,00 )")));
+    // Seven rows: a list, three a line (3, 3, 1), 57 below the time line, then 57 more.
+    ASSERT_TRUE(zeichne("1890", "2110"));
+    const auto kopf = st.lauf.finde(QStringLiteral("Richtzeiten:"));
+    ASSERT_TRUE(kopf);
+    EXPECT_EQ(kopf->y, 570);
+    const int zeilen[] = {570, 570, 570, 615, 615, 615, 660};
+    const int xs[] = {664, 1294, 1924, 664, 1294, 1924, 664};
+    for (int j = 2001; j <= 2007; ++j) {
+        const auto l = st.lauf.finde(QStringLiteral("%1:").arg(j));
+        ASSERT_TRUE(l) << j;
+        EXPECT_EQ(l->y, zeilen[j - 2001]) << j;
+        EXPECT_EQ(l->x, xs[j - 2001]) << j;
+    }
+    const auto lang = st.lauf.finde(QStringLiteral(" 1:05:30,00"));
+    ASSERT_TRUE(lang);
+    EXPECT_EQ(lang->x, 844);
+    EXPECT_EQ(lang->schrift.hoehe, 40);
+    EXPECT_EQ(s.y(), 660 + 57);
+}
+
+TEST(AnsagerErgebnisseiten, RekordePunkteEnmUndVereinskennzeichen) {
+    Ergebnis e({}, [](Wertungskonservensatz& k) { k.PunkteDruck = true; },
+               [](WkWertung& w) { w.Punktewertung = '1'; });
+    Vereinssatz v = e.b.meet().vereineDatei().read(e.verein);
+    v.SGSchluessel.set(QStringLiteral("SGX"));
+    e.b.meet().vereineDatei().write(e.verein, v);
+    const int a = e.schwimmer("Anna", "2010", 'A', " 1:01,00", 1);
+    const int b = e.schwimmer("Berta", "2010", 'A', " 1:02,00", 2);
+    e.b.changeEntry(e.wk, a, [](Meldesatz& m) {
+        m.Rekord.set(QStringLiteral("DR"));
+        m.weitereRekorde.set(QStringLiteral("LR BR"));
+        m.Wertung[0].Punkte = 512.4;
+        m.Wertung[0].ENM = 1;
+        m.Wertung[0].Nachweis = 1;
+    });
+    e.b.changeEntry(e.wk, b, [](Meldesatz& m) { m.Wertung[0].ENM = 1; });
+    e.protokoll({a, b});
+    AnsagerLauf lauf(e.b.meet());
+    AnnouncerOptions o = e.opt();
+    o.ENMstreichen = true;
+    o.ComboSGSchluessel = 1;
+    lauf.zeichne(e.b.meet(), o);
+    const auto anna = lauf.finde(QStringLiteral("Anna, Eva"));
+    ASSERT_TRUE(anna) << lauf.seite(1).toStdString();
+    const auto dr = lauf.finde(QStringLiteral("DR"));
+    ASSERT_TRUE(dr);
+    EXPECT_EQ(dr->x, 1910);
+    EXPECT_EQ(dr->y, anna->y);
+    EXPECT_TRUE(dr->schrift.unterstrichen);
+    EXPECT_EQ(dr->schrift.gewicht, 700);
+    const auto weitere = lauf.finde(QStringLiteral("LR BR"));
+    ASSERT_TRUE(weitere);
+    EXPECT_EQ(weitere->x, 2010);
+    EXPECT_EQ(weitere->y, anna->y + 45);
+    // The second mark moves the next entry one line down.
+    EXPECT_EQ(lauf.finde(QStringLiteral("Berta, Eva"))->y, anna->y + 90);
+    const auto punkte = lauf.finde(QStringLiteral("  512"));
+    ASSERT_TRUE(punkte);
+    EXPECT_EQ(punkte->x, 2160);
+    const auto rzu = alleTexte(lauf, QStringLiteral(" RZÜ "));
+    ASSERT_EQ(rzu.size(), 2u);
+    EXPECT_EQ(rzu[0].x, 2210);
+    EXPECT_TRUE(rzu[0].schrift.durchgestrichen);  // proven
+    EXPECT_FALSE(rzu[1].schrift.durchgestrichen);
+    EXPECT_EQ(rzu[0].farbe, rzu[1].farbe);
+    const auto sg = lauf.finde(QStringLiteral(" SGX"));
+    ASSERT_TRUE(sg);
+    EXPECT_EQ(sg->x, 1700);
+    EXPECT_EQ(sg->ausrichtung, Textausrichtung::Rechts);
+}
+
+TEST(AnsagerErgebnisseiten, EinSplitMitRundeNebenDerZeit) {
+    Ergebnis e({.zwischenzeiten = 1});
+    const int a = e.schwimmer("Anna", "2010", 'A', " 1:00,00", 1, {" 0:30,00"});
+    e.protokoll({a});
+    AnsagerLauf lauf(e.b.meet());
+    AnnouncerOptions o = e.opt();
+    o.PresseLAPZeiten = true;
+    lauf.zeichne(e.b.meet(), o);
+    const auto split = lauf.finde(QStringLiteral(" 0:30,00"));
+    const auto runde = lauf.finde(QStringLiteral("(0:30,00)"));
+    ASSERT_TRUE(split && runde) << lauf.seite(1).toStdString();
+    EXPECT_EQ(split->x, 1550);
+    EXPECT_EQ(runde->x, 1725);
+    EXPECT_EQ(runde->y, split->y - 37 + 45);
+    EXPECT_EQ(lauf.finde(QStringLiteral(" 1:00,00"))->y, split->y);
+}
+
+TEST(AnsagerErgebnisseiten, LeererJahrgangDerVorlageEndetNachEinemDurchgang) {
+    Ergebnis e({}, [](Wertungskonservensatz& k) {
+        k.alt.set(QString());
+        k.jung.set(QStringLiteral("2012"));
+        k.Einzelwertung = false;
+    });
+    const int a = e.schwimmer("Anna", "2010", 'A', " 1:01,00", 1);
+    e.protokoll({a});
+    ScriptedMessages meldungen;
+    AnsagerLauf lauf(e.b.meet());
+    AnnouncerOptions o = e.opt();
+    EXPECT_EQ(lauf.zeichne(e.b.meet(), o), 1);
+    EXPECT_EQ(meldungen.shown.size(), 1u);
+    EXPECT_EQ(lauf.zaehle(QStringLiteral("Anna, Eva")), 1);
+}
+
+TEST(AnsagerErgebnisseiten, RekordblockDreiJeZeile) {
+    for (const bool jahrOk : {true, false}) {
+        MeetBuilder* mb = nullptr;
+        Ergebnis e({.datum = jahrOk ? QStringLiteral("01.06.2025") : QStringLiteral("01.06.20xx")});
+        mb = &e.b;
+        VeranstaltungTitSatz t = mb->meet().titelDatei().read(0);
+        t.Bahnlaenge = 25;
+        mb->meet().titelDatei().write(0, t);
+        QDir().mkpath(mb->meetFolder() + QStringLiteral("Rekorde"));
+        QFile csv(mb->meetFolder() + QStringLiteral("Rekorde/vr.csv"));
+        ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
+        csv.write("Rekord;Bahn;min. Alter;max. Alter;Disziplin;Geschlecht;Zeit;Handicap\r\n"
+                  "VR;25;20;24;100F;W;1:02,3;\r\n"
+                  "OR;25;0;18;100F;W;1:01,00;\r\n"
+                  "Bezirksrekord Langname;25;30;30;100F;W;1:03,00;\r\n"
+                  "LR;25;0;0;100F;W;0:59,00;\r\n");
+        csv.close();
+        Pfadsatz slot;
+        slot = QStringLiteral("1   :\\VERAN\\TESTMEET\\Rekorde\\vr.csv");
+        mb->meet().rekFilesDatei().write(0, slot);
+        const int a = e.schwimmer("Anna", "2000", 'A', " 1:01,00", 1);
+        e.protokoll({a});
+        ScriptedMessages meldungen;
+        AnsagerLauf lauf(mb->meet());
+        AnnouncerOptions o = e.opt();
+        o.CheckRekordePr = true;
+        lauf.zeichne(mb->meet(), o);
+        const auto kopf = lauf.finde(QStringLiteral("Rekorde:"));
+        ASSERT_TRUE(kopf) << lauf.seite(1).toStdString();
+        if (!jahrOk) {
+            // An event date the records check cannot read is reported; the list goes on.
+            ASSERT_EQ(meldungen.shown.size(), 1u);
+            EXPECT_TRUE(meldungen.shown[0].text.contains(QStringLiteral("01.06.20xx")));
+            EXPECT_TRUE(lauf.finde(QStringLiteral("--- keine ---")));
+            EXPECT_TRUE(lauf.finde(QStringLiteral("Anna, Eva")));
+            continue;
+        }
+        std::vector<Aufzeichnungselement> zellen;
+        for (const auto& el : lauf.a().texte(1))
+            if (el.y >= kopf->y && el.y <= kopf->y + 45 && el.ausrichtung == Textausrichtung::Rechts) zellen.push_back(el);
+        ASSERT_EQ(zellen.size(), 8u) << lauf.seite(1).toStdString();
+        const int xs[] = {860, 1040, 1490, 1670, 2120, 2300, 860, 1040};
+        for (size_t i = 0; i < 8; ++i) {
+            EXPECT_EQ(zellen[i].x, xs[i]) << i;
+            EXPECT_EQ(zellen[i].y, kopf->y + (i < 6 ? 0 : 45)) << i;
+            if (i % 2 == 0) EXPECT_LE(zellen[i].text.size(), 30);
+        }
+        EXPECT_TRUE(lauf.seite(1).contains(QStringLiteral("VR, 2001-2005:")));
+        // Two lines of records, then the next block 90 below the second.
+        EXPECT_EQ(lauf.finde(QStringLiteral("Anna, Eva"))->y, kopf->y + 45 + 90 + 35);
+    }
 }

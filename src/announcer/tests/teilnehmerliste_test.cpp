@@ -127,3 +127,45 @@ TEST(AnsagerTeilnehmer, ErgebnisseMitSummenUndNurNamen) {
     EXPECT_TRUE(namen.finde(QStringLiteral("Bemerkungen")));
     EXPECT_TRUE(namen.finde(QStringLiteral("(2010)")));
 }
+
+TEST(AnsagerTeilnehmer, MeldungslistenpositionenStaffelnUndStartnummern) {
+    MeetBuilder b;
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("SV Nord"));
+    const int wk1 = b.addEvent({.alpha = QStringLiteral("1")});
+    const int wk2 = b.addEvent({.alpha = QStringLiteral("2"), .name = QStringLiteral("2x50 m Freistil"), .staffelteilnehmer = 2});
+    const int anna = b.addSwimmer(club, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2010"), 'W');
+    const int berta = b.addSwimmer(club, QStringLiteral("Kurz"), QStringLiteral("Berta"), QStringLiteral("2011"), 'W');
+    const int e1 = b.addEntry(wk1, anna);
+    const int e2 = b.addEntry(wk1, berta);
+    const auto liste = b.meet().eventFile<IndexSatz>(wkdateien::Meldlist, wk1);
+    liste.write(0, U16(0));
+    liste.write(1, U16(uint16_t(e2)));  // Anna is not in the entry list
+    const int team = b.addSwimmer(club, QStringLiteral("SV Nord"), QString(), QStringLiteral("2000"), 'S');
+    const int staffel = b.addEntry(wk2, team);
+    b.relayMember(wk2, staffel, 1, anna);
+    b.relayMember(wk2, staffel, 2, berta);
+    std::vector<Startnummernsatz> nummern;
+    for (auto [wk, satz, pos, nr] : {std::tuple{wk1, e1, 0, "17"}, std::tuple{wk2, staffel, 1, "21"}}) {
+        Startnummernsatz s{};
+        s.Nr.set(QString::fromLatin1(nr));
+        s.WK = int16_t(wk);
+        s.Satz = int16_t(satz);
+        s.Staffelpos = int16_t(pos);
+        nummern.push_back(s);
+    }
+    b.meet().startNrDatei().replaceAll(nummern);
+
+    AnnouncerOptions o = teilnehmer('M', club, 1, 2);
+    o.RadioME = true;
+    o.mitStartnummer = true;
+    o.CheckTLStaffelteilnehmer = true;
+    AnsagerLauf lauf(b.meet());
+    lauf.zeichne(b.meet(), o);
+    EXPECT_EQ(spalte(lauf, 100), (QStringList{"Berg, Anna", "Kurz, Berta", "SV Nord"}));
+    EXPECT_EQ(spalte(lauf, 1350), (QStringList{"1"}));
+    EXPECT_EQ(spalte(lauf, 1240), (QStringList{"Position", "nicht in der Meldungsliste", "nicht in der Meldungsliste"}));
+    EXPECT_EQ(spalte(lauf, 1180), (QStringList{"1", "1", "2"}));
+    EXPECT_EQ(spalte(lauf, 180), (QStringList{"Berg, Anna", "Kurz, Berta"}));
+    // A relay team without a number shows none; its members and swimmers show the gap.
+    EXPECT_EQ(spalte(lauf, 2300), (QStringList{"Start-Nr.", "17  ", "--- fehlt ---", "21  ", "--- fehlt ---"}));
+}

@@ -1191,8 +1191,22 @@ void TSprecherVorDlg::SetzeAbschnittBeginnZeit() {
 // ---------------------------------------------------------------- ranking
 
 void TSprecherVorDlg::ProfilLadenClick() {
+    if (!LoadAnnouncerRankingProfile()) return;
+    if (CheckWkChecked()) setzeWkSchrift("red");
+    else setzeWkSchrift(rangGesperrt_ ? "grey" : "black");
+    if (medaillen_) {
+        uebernimmMedaillenAuswahl();
+        medaillen_->SetzeWertungsliste();
+        zeigeMedaillenListen();
+    }
+    // A loaded profile ends the lock; the options stay as they are.
+    rangGesperrt_ = false;
+    OKBtn->setEnabled(true);
+}
+
+bool TSprecherVorDlg::LoadAnnouncerRankingProfile() {
     const std::optional<RanglistenProfilSatz> p = ranglistenProfil ? ranglistenProfil(this) : std::nullopt;
-    if (!p) return;
+    if (!p) return false;
     SprecherRanglistenWahl w;
     w.WertungArray = WertungArray;
     RanglistenProfilUebernehmen(*p, w);
@@ -1229,16 +1243,7 @@ void TSprecherVorDlg::ProfilLadenClick() {
     SpinHandicapsRL->setVisible(w.CheckHandicapsRL);
     zeigePlatz();
     zeigeBesteMinimum();
-    if (CheckWkChecked()) setzeWkSchrift("red");
-    else setzeWkSchrift(rangGesperrt_ ? "grey" : "black");
-    if (medaillen_) {
-        uebernimmMedaillenAuswahl();
-        medaillen_->SetzeWertungsliste();
-        zeigeMedaillenListen();
-    }
-    // A loaded profile ends the lock; the options stay as they are.
-    rangGesperrt_ = false;
-    OKBtn->setEnabled(true);
+    return true;
 }
 
 void TSprecherVorDlg::ProfilSpeichernClick() {
@@ -1403,7 +1408,8 @@ bool TSprecherVorDlg::anfrageSchreiben(AnnouncerOptions& o) {
     const int von = vonWK->currentIndex() + 1;
     const int bis = bisWK->currentIndex() + 1;
     // 4.
-    meet_->ctx().anonymAusgabe = aufruf_.anonym;
+    // The outputs follow the main window's anonymous mode.
+    meet_->ctx().anonymAusgabe = sitzungsschalter().anonymModus;
 
     // Every option the pages read.
     o.Liste = Liste;

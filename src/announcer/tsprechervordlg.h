@@ -40,11 +40,10 @@ struct SprecherVorAufruf {
     std::array<bool, kListenarten> infoDeskListen{};
     bool InfoDeskMitDrucker = true;
     // The main window's menu state: the printouts of the ranking, the participant
-    // list and the start list offered; the anonymisation marker shown.
+    // list and the start list offered.
     bool ranglisteDruckbar = true;
     bool teilnehmerDruckbar = true;
     bool meldeergebnisDruckbar = true;
-    bool anonym = false;
 };
 
 // The screen "&Zeigen" opens: shows the list of the options modally above the set-up.
@@ -112,6 +111,9 @@ public:
     void ZeitEinzelnClick();
     void SetzeAbschnittBeginnZeit();
     void ProfilLadenClick();
+    // A stored ranking profile copied into the ranking options, the event range and
+    // the event and category flags; false when none was chosen.
+    bool LoadAnnouncerRankingProfile();
     void ProfilSpeichernClick();
     void CheckWKClick();
     void CheckWertungenClick();

@@ -280,3 +280,157 @@ TEST(SprecherUhr, NeueVeranstaltungOhneStartdatei) {
     EXPECT_EQ(o.UhrzeitStd, 0);
     EXPECT_FALSE(m.meStartDatei().exists());
 }
+
+// ------------------------------------------------------------------ medal-table lists
+
+namespace {
+
+// Three events: two individual events sharing an all-years single-year template,
+// a relay with a 2005-2008 group template.
+struct Medaillenmeet {
+    MeetBuilder b;
+    int alle = 0, gruppe = 0;
+    Medaillenmeet() {
+        const int v = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("SV Nord"));
+        const int p1 = b.addSwimmer(v, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2011"), 'W');
+        const int p2 = b.addSwimmer(v, QStringLiteral("Hof"), QStringLiteral("Eva"), QStringLiteral("2010"), 'W');
+        const int p3 = b.addSwimmer(v, QStringLiteral("Ohne"), QStringLiteral("Jahr"), QString(), 'W');
+        const int p4 = b.addSwimmer(v, QStringLiteral("Alt"), QStringLiteral("Ida"), QStringLiteral("2006"), 'W');
+        alle = b.addTemplate([](Wertungskonservensatz& k) {
+            k.alt.set(QStringLiteral("u.ä."));
+            k.jung.set(QStringLiteral("u.j."));
+            k.Einzelwertung = true;
+            k.Serientitel = true;
+        });
+        gruppe = b.addTemplate([](Wertungskonservensatz& k) {
+            k.alt.set(QStringLiteral("2005"));
+            k.jung.set(QStringLiteral("2008"));
+            k.Einzelwertung = true;
+            k.Serientitel = true;
+        });
+        const int w1 = b.addEvent({.alpha = QStringLiteral("1")});
+        const int w2 = b.addEvent({.alpha = QStringLiteral("2")});
+        const int w3 = b.addEvent({.alpha = QStringLiteral("3"), .staffelteilnehmer = 4});
+        b.setCategory(w1, 1, alle);
+        b.setCategory(w2, 1, alle);
+        b.setCategory(w3, 1, gruppe);
+        b.addEntry(w1, p1);
+        b.addEntry(w1, p3);
+        b.addEntry(w2, p2);
+        b.addEntry(w3, p4);
+        b.addEntry(w3, p1);  // 2011 lies outside 2005-2008
+    }
+    QStringList zeilen(const AuswahlListe& l) const {
+        QStringList r;
+        for (const AuswahlZeile& z : l) r << z.text + (z.gewaehlt ? QStringLiteral("*") : QString());
+        return r;
+    }
+};
+
+} // namespace
+
+TEST(SprecherMedaillenListen, WertungenUndJahrgaengeDerGewaehltenWettkaempfe) {
+    Medaillenmeet m;
+    SprecherMedaillenListen l(m.b.meet());
+    l.RadioMedaillenClick(m.b.meet().listeWkFolge);
+    // Two events with the same template give one line.
+    EXPECT_EQ(m.zeilen(l.Wertungsliste),
+              QStringList({QStringLiteral(" 2005-2008\t( einzeln )*"), QStringLiteral(" alle Jahrgänge\t( einzeln )*")}));
+    ASSERT_EQ(l.WertungslisteSprache.size(), 2);
+    EXPECT_EQ(l.WertungslisteSprache[1].section(QChar(15), 0, 0), QStringLiteral(" alle Jahrgänge\t( einzeln )"));
+    // A missing year counts as 2102, listed only for the template open to all years.
+    EXPECT_EQ(m.zeilen(l.Jahrgaenge), QStringList({QStringLiteral(" 2006*"), QStringLiteral(" 2010*"), QStringLiteral(" 2011*"),
+                                                   QStringLiteral(" 2102*")}));
+    EXPECT_EQ(auswahlAnzeige(l.Jahrgaenge), QStringLiteral("( 4 ausgewählt )"));
+    EXPECT_TRUE(l.okErlaubt());
+
+    // Unticking individual events drops their lines; ticking again chooses every event anew.
+    l.CheckEinzel = false;
+    l.SchalterAlleWKClick();
+    EXPECT_EQ(m.zeilen(l.WKListe), QStringList({QStringLiteral("   1"), QStringLiteral("   2"), QStringLiteral("   3*")}));
+    EXPECT_EQ(m.zeilen(l.Wertungsliste), QStringList({QStringLiteral(" 2005-2008\t( einzeln )*")}));
+    EXPECT_EQ(m.zeilen(l.Jahrgaenge), QStringList({QStringLiteral(" 2006*")}));
+    l.CheckEinzel = true;
+    l.SchalterAlleWKClick();
+    EXPECT_EQ(gewaehlteZeilen(l.WKListe), 3);
+
+    l.SchalterKeineWertungenClick();
+    EXPECT_FALSE(l.okErlaubt());
+    EXPECT_TRUE(l.Jahrgaenge.empty());
+}
+
+TEST(SprecherMedaillenListen, ProfilMitVerschwundenenEintraegen) {
+    Medaillenmeet m;
+    ScriptedMessages meldungen;
+    SprecherMedaillenListen l(m.b.meet());
+    l.RadioMedaillenClick(m.b.meet().listeWkFolge);
+    SpiegelProfilSatz p{};
+    p.WkTexte[0].set(QStringLiteral("   3"));
+    p.WkTexte[1].set(QStringLiteral("  99"));  // deleted event
+    p.WertungsTexte[0].set(QStringLiteral(" 2005-2008\t( einzeln )"));
+    p.JahrgangsTexte[0].set(QStringLiteral(" 2006"));
+    p.JahrgangsTexte[1].set(QStringLiteral(" 1999"));
+    p.Version.set(QStringLiteral(" Aktive"));
+    p.Maennlich = p.Weiblich = p.Mixed = p.Einzel = p.Staffel = true;
+    p.BisPlatz = 0;
+    const QStringList versionen{QStringLiteral(" Vereine"), QStringLiteral(" Aktive")};
+    const SpiegelProfilWerte w = SpiegelProfilAnwenden(l, p, versionen, 0);
+    EXPECT_EQ(w.GruppeVersion, 1);
+    EXPECT_FALSE(w.CheckBisPlatz);
+    EXPECT_EQ(w.SpinBisPlatz, 50);
+    EXPECT_EQ(m.zeilen(l.WKListe), QStringList({QStringLiteral("   1"), QStringLiteral("   2"), QStringLiteral("   3*")}));
+    EXPECT_EQ(gewaehlteZeilen(l.Wertungsliste), 1);
+    EXPECT_EQ(m.zeilen(l.Jahrgaenge), QStringList({QStringLiteral(" 2006*")}));
+    ASSERT_EQ(meldungen.shown.size(), 2u);
+    EXPECT_EQ(meldungen.shown[0].text, QStringLiteral("Der Wettkampf\n\n99\n\nkann nicht ausgewählt werden !"));
+    EXPECT_EQ(meldungen.shown[1].text, QStringLiteral("Der Jahrgang\n\n1999\n\nkann nicht ausgewählt werden !"));
+
+    p.Version.set(QStringLiteral(" Staffeln"));
+    p.BisPlatz = 12;
+    const SpiegelProfilWerte v = SpiegelProfilAnwenden(l, p, versionen, 0);
+    EXPECT_EQ(v.GruppeVersion, 0);
+    EXPECT_TRUE(v.CheckBisPlatz);
+    EXPECT_EQ(v.SpinBisPlatz, 12);
+    EXPECT_TRUE(meldungen.anyContains(QStringLiteral("Die Version\n\nStaffeln\n\nkann nicht ausgewählt werden !")));
+}
+
+TEST(SprecherRanglistenWahl, ProfilWirdUebernommen) {
+    RanglistenProfilSatz p{};
+    p.VonWk = 2;
+    p.BisWk = 4;
+    p.WkWahl[2] = true;
+    p.Addition = 129;
+    p.Beste = 0;
+    p.HandicapKlasse = 0;
+    p.WertungArray[0] = 7;
+    p.WertungArray[19] = 3;
+    for (auto& x : p.WertungBeruecksichtigen) x = true;
+    p.WertungBeruecksichtigen[99 * 2 + 4] = false;  // event 3, category 5
+    SprecherRanglistenWahl w;
+    w.CheckHandicapsRL = true;
+    w.SpinHandicapsRL = 5;
+    w.WertungArray.fill(-1);
+    RanglistenProfilUebernehmen(p, w);
+    EXPECT_EQ(w.ComboAddition, 1);
+    EXPECT_TRUE(w.CheckUmgekehrteReihenfolge);
+    EXPECT_FALSE(w.CheckBeste);
+    EXPECT_FALSE(w.CheckHandicapsRL);
+    EXPECT_EQ(w.SpinHandicapsRL, 1);
+    EXPECT_TRUE(w.WkWahl[3]);
+    EXPECT_FALSE(w.WkWahl[2]);
+    EXPECT_EQ(w.WertungArray[1], 7);
+    EXPECT_EQ(w.WertungArray[20], 3);
+    EXPECT_EQ(w.WertungArray[21], -1);
+    EXPECT_FALSE(w.WertungBeruecksichtigen[3][5]);
+    EXPECT_TRUE(w.WertungBeruecksichtigen[3][4]);
+
+    p.Addition = 0;
+    p.Beste = 4;
+    p.HandicapKlasse = 9;
+    RanglistenProfilUebernehmen(p, w);
+    EXPECT_EQ(w.ComboAddition, 0);
+    EXPECT_FALSE(w.CheckUmgekehrteReihenfolge);
+    EXPECT_TRUE(w.CheckBeste);
+    EXPECT_EQ(w.Beste, 4);
+    EXPECT_EQ(w.SpinHandicapsRL, 9);
+}

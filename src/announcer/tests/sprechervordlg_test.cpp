@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -135,6 +137,12 @@ TEST(SprecherVorDlg, InfoDeskEndetNurMitDemPasswort) {
     for (int i = 0; i < 10; ++i) EXPECT_EQ(l.d.ComboListenart->itemText(i), QStringLiteral(" "));
     EXPECT_TRUE(l.d.GruppeOptionen->isHidden());
     EXPECT_FALSE(l.d.OKBtn->isEnabled());
+    EXPECT_TRUE(l.d.RadioFernsteuerung->isHidden());
+    EXPECT_TRUE(l.d.GruppeVollbild->isHidden());
+    l.d.CheckUhrzeit->setChecked(true);
+    l.d.CheckUhrzeitClick();
+    EXPECT_TRUE(l.d.CheckUhrzeitWieZuletzt->isChecked());
+    EXPECT_FALSE(l.d.CheckUhrzeitWieZuletzt->isEnabled());
     QString eingabe;
     l.d.passwortAbfrage = [&](QWidget*) -> std::optional<QString> { return eingabe; };
     for (const QString& falsch : {QStringLiteral("abcdefgh"), QStringLiteral("Abcdefg")}) {
@@ -221,4 +229,66 @@ TEST(SprecherVorDlg, StartlisteMitUhrUndEinmaligemHinweis) {
     EXPECT_EQ(hinweise, 1);
     EXPECT_TRUE(sitzungsschalter().CheckUhrzeitAusgabe);
     sitzungsschalter().CheckUhrzeitAusgabe = false;
+}
+
+TEST(SprecherVorDlg, MedaillenspiegelUebergibtSeineListen) {
+    Aufbau a;
+    const int t = a.b.addTemplate([](Wertungskonservensatz& k) {
+        k.alt.set(QStringLiteral("u.ä."));
+        k.jung.set(QStringLiteral("u.j."));
+        k.Serientitel = true;
+    });
+    a.b.setCategory(a.wks[0], 1, t);
+    Lauf l(a.b.meet());
+    l.liste(7);
+    EXPECT_EQ(l.d.Liste, 'D');
+    EXPECT_TRUE(l.d.WkOptionen->isHidden());
+    ASSERT_EQ(l.d.Wertungsliste->count(), 1);
+    l.d.SchalterKeineWertungen->click();
+    EXPECT_FALSE(l.d.OKBtn->isEnabled());
+    l.d.SchalterAlleWertungen->click();
+    EXPECT_TRUE(l.d.OKBtn->isEnabled());
+    // The place limit belongs to the swimmers' version.
+    EXPECT_FALSE(l.d.CheckBisPlatz->isEnabled());
+    l.d.GruppeVersion->setCurrentIndex(1);
+    EXPECT_TRUE(l.d.CheckBisPlatz->isEnabled());
+    l.d.CheckSGSchluessel2->setChecked(true);
+    l.d.OKBtn->click();
+    ASSERT_EQ(l.gezeigt.size(), 1u);
+    const AnnouncerOptions& o = l.gezeigt[0];
+    EXPECT_EQ(o.GruppeVersionItemIndex, 1);
+    EXPECT_EQ(o.WKListe, std::vector<bool>({true, true, true}));
+    EXPECT_EQ(o.Wertungsliste, QStringList({QStringLiteral(" alle Jahrgänge\t( Gruppe )")}));
+    EXPECT_EQ(o.WertungslisteAuswahl, std::vector<bool>({true}));
+    EXPECT_TRUE(o.SGSchluessel);
+}
+
+TEST(SprecherVorDlg, TeilnehmerlisteBrauchtEinenVerein) {
+    Aufbau a;
+    a.b.addClub(QStringLiteral("Geloescht"));  // archive "........": not listed
+    a.b.addClub(QStringLiteral("  SC Sued "), QStringLiteral("SC Sued"));
+    Lauf l(a.b.meet());
+    l.liste(8);
+    EXPECT_EQ(l.d.Liste, 'T');
+    ASSERT_EQ(l.d.Vereinsliste->count(), 2);
+    EXPECT_TRUE(l.d.Vereinsliste->item(1)->text().startsWith(QStringLiteral("SC Sued")));
+    EXPECT_TRUE(l.d.Vereinsliste->item(1)->text().endsWith(QStringLiteral("\t3")));
+    EXPECT_FALSE(l.d.OKBtn->isEnabled());
+    l.d.Vereinsliste->setCurrentRow(1);
+    EXPECT_TRUE(l.d.OKBtn->isEnabled());
+    EXPECT_TRUE(l.d.CheckSGSchluessel->isChecked());
+    EXPECT_FALSE(l.d.CheckSGSchluessel->isEnabled());
+    l.d.bisWK->setCurrentIndex(0);
+    l.d.AlleNamen->click();  // the whole range, locked
+    EXPECT_EQ(l.d.bisWK->currentIndex(), 2);
+    EXPECT_FALSE(l.d.WkOptionen->isEnabled());
+    l.d.RadioPro->click();
+    EXPECT_TRUE(l.d.CheckTLStaffelteilnehmer->isChecked());
+    EXPECT_FALSE(l.d.AlleNamen->isChecked());
+    EXPECT_TRUE(l.d.WkOptionen->isEnabled());
+    l.d.OKBtn->click();
+    ASSERT_EQ(l.gezeigt.size(), 1u);
+    EXPECT_EQ(l.gezeigt[0].PresseVereinNr, 3);
+    EXPECT_EQ(l.gezeigt[0].TeilnehmerlistenVersion, 'P');
+    EXPECT_EQ(l.gezeigt[0].PresseBisWkNr, 3);
 }

@@ -1,8 +1,14 @@
 #include "announcer/sprecherrangliste.h"
 
+#include "events/tjgueberschneidung.h"
+#include "tablistbox.h"
 #include "testhilfen.h"
 
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 
 #include <map>
 
@@ -304,4 +310,30 @@ TEST(AnsagerRangliste, SeitenumbruchMitRahmen) {
     EXPECT_EQ(lauf.finde(QStringLiteral("57."))->y, 75);
     EXPECT_EQ(rundRechtecke(lauf, 1), 1);
     EXPECT_EQ(rundRechtecke(lauf, 2), 1);
+}
+
+TEST(AnsagerRangliste, UeberschneidungsDialogOhneAbbruchBisOk) {
+    Ueberschneidung u;
+    u.titel = QStringLiteral("Im Wettkampf 1 überschneiden sich");
+    u.wertungen = {QStringLiteral("alle Jahrgänge\tGruppe\t\t1"), QStringLiteral("2009-2011\tGruppe\t\t2")};
+    int gezeigt = 0;
+    std::function<void()> antwort = [&] {
+        auto* d = qobject_cast<TJgUeberschneidung*>(QApplication::activeModalWidget());
+        if (!d) {
+            QTimer::singleShot(10, antwort);
+            return;
+        }
+        ++gezeigt;
+        EXPECT_FALSE(d->findChild<QPushButton*>(QStringLiteral("SchalterAbbruch"))->isVisible());
+        if (gezeigt == 1) {
+            d->reject();  // closed by the window: asked again
+            QTimer::singleShot(10, antwort);
+        } else {
+            d->Wertungen()->item(1)->setSelected(true);
+            d->accept();
+        }
+    };
+    QTimer::singleShot(0, antwort);
+    EXPECT_EQ(SprecherWertungenImDialog(u), (std::vector<bool>{false, true}));
+    EXPECT_EQ(gezeigt, 2);
 }

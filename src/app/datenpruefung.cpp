@@ -1,6 +1,7 @@
 #include "datenpruefung.h"
 
 #include "hinweis.h"
+#include "lesepuffer.h"
 #include "personen.h"
 #include "sperren.h"
 #include "zeiten.h"
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <optional>
 #include <vector>
 
 namespace wellar {
@@ -37,6 +39,7 @@ QString punkte(int n) { return QString(n, QLatin1Char('.')); }
 
 // Deletes a file and waits (a bounded time) until it is gone.
 void loescheDatei(const QString& pfad) {
+    Lesepuffer::vergiss(pfad);
     QFile::remove(pfad);
     QDeadlineTimer frist(2000);
     while (QFileInfo::exists(pfad)) {
@@ -598,6 +601,11 @@ bool Datenpruefung(Meet& meet, const DatenpruefungHooks& h) {
     }
     const bool schreiben = sperre.gehalten();
     if (!schreiben) zeigeHinweis(reparaturenUebersprungenText());
+    // Under the meet lock no other workstation works on the meet: the checks read
+    // each file once. Without the lock they read the disk. The copies end before the
+    // lock is released.
+    std::optional<Lesepuffer> lesen;
+    if (schreiben) lesen.emplace();
 
     if (schreiben) {
         ConvertJudgesArchive(meet);

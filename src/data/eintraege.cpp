@@ -55,8 +55,12 @@ int AddEntry(Meet& meet, bool filesBound, int event, int person, const QString& 
     }
     const auto meldungen = meet.meldungDatei();
 
+    // The entries as read for the duplicate test serve the slot search too, unless a
+    // question came between (someone may have entered meanwhile).
+    std::vector<Meldesatz> gelesen;
+    bool frisch = false;
     if (person > 0) {
-        const auto alle = meldungen.readAll();
+        auto alle = meldungen.readAll();
         bool doppelt = false;
         for (size_t i = 1; i < alle.size() && !doppelt; ++i) doppelt = alle[i].Name == person;
         if (doppelt && !compulsory) {
@@ -73,6 +77,9 @@ int AddEntry(Meet& meet, bool filesBound, int event, int person, const QString& 
                                            2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, false);
                 if (a != mrJa) return -1;
             }
+        } else {
+            gelesen = std::move(alle);
+            frisch = true;
         }
     }
 
@@ -80,7 +87,7 @@ int AddEntry(Meet& meet, bool filesBound, int event, int person, const QString& 
     const bool freiwasser = p.titel.Freiwasser;
 
     // First free slot from record 1 on, else append.
-    const auto alle = meldungen.readAll();
+    const auto alle = frisch ? std::move(gelesen) : meldungen.readAll();
     qint64 slot = qint64(alle.size());
     for (size_t i = 1; i < alle.size(); ++i) {
         if (alle[i].Name == 0) {

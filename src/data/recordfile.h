@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -88,17 +89,17 @@ public:
     void createWith(const R& r0) const { replaceAll(std::vector<R>{r0}); }
 
     static std::vector<R> split(const QByteArray& all) {
-        std::vector<R> out;
-        const qint64 n = all.size() / qint64(sizeof(R));
-        out.reserve(size_t(n));
-        for (qint64 i = 0; i < n; ++i)
-            out.push_back(recordFromBytes<R>(all.mid(i * qint64(sizeof(R)), qint64(sizeof(R)))));
+        // Straight from the file's bytes into the records: no copy per record.
+        const size_t n = size_t(all.size()) / sizeof(R);
+        std::vector<R> out(n);
+        for (size_t i = 0; i < n; ++i)
+            std::memcpy(static_cast<void*>(&out[i]), all.constData() + i * sizeof(R), sizeof(R));
         return out;
     }
     static QByteArray join(const std::vector<R>& rs) {
         QByteArray b;
         b.reserve(qsizetype(rs.size() * sizeof(R)));
-        for (const R& r : rs) b.append(recordBytes(r));
+        for (const R& r : rs) b.append(reinterpret_cast<const char*>(&r), qsizetype(sizeof(R)));
         return b;
     }
 };

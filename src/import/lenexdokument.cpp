@@ -13,6 +13,30 @@ namespace wellar {
 LenexFehler::LenexFehler(int zeile, const QString& text)
     : std::runtime_error(text.toStdString()), zeile_(zeile), text_(text) {}
 
+const QString* LenexAttribute::finde(const QString& name) const {
+    for (const auto& [n, v] : paare_)
+        if (n == name) return &v;
+    return nullptr;
+}
+
+void LenexAttribute::insert(const QString& name, const QString& value) {
+    for (auto& [n, v] : paare_)
+        if (n == name) {
+            v = value;
+            return;
+        }
+    paare_.append({name, value});
+}
+
+bool LenexAttribute::operator==(const LenexAttribute& o) const {
+    if (paare_.size() != o.paare_.size()) return false;
+    for (const auto& [n, v] : paare_) {
+        const QString* w = o.finde(n);
+        if (!w || *w != v) return false;
+    }
+    return true;
+}
+
 QString LenexElement::wert(const QString& name) const {
     QString v = text(name);
     int a = 0, e = int(v.size());

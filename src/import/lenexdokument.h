@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <stdexcept>
+#include <utility>
 
 namespace wellar {
 
@@ -27,10 +28,30 @@ private:
     QString text_;
 };
 
+// The attributes of one element. An element has a handful, and a results file has
+// a hundred thousand elements: a short list costs far less than a hash table each.
+class LenexAttribute {
+public:
+    bool contains(const QString& name) const { return finde(name) != nullptr; }
+    QString value(const QString& name) const {
+        const QString* v = finde(name);
+        return v ? *v : QString();
+    }
+    // Adds the attribute or replaces the value of one of that name.
+    void insert(const QString& name, const QString& value);
+    qsizetype size() const { return paare_.size(); }
+    // The same names with the same values, in any order.
+    bool operator==(const LenexAttribute& o) const;
+
+private:
+    const QString* finde(const QString& name) const;
+    QList<std::pair<QString, QString>> paare_;
+};
+
 struct LenexElement {
     QString tag;    // as written (LENEX uses upper case)
     int zeile = 0;  // line of the start tag in the file
-    QHash<QString, QString> attribute;
+    LenexAttribute attribute;
     QList<LenexElement> kinder;
 
     bool hat(const QString& name) const { return attribute.contains(name); }

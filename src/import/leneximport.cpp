@@ -554,7 +554,9 @@ void LenexMeldeImport::liesErgebnis(const LenexElement& r) {
     const int nr = legeMeldungAn(wk, nullZeitGespeichert(freiwasser));
     if (nr < 0) return;
     meet_.AssignEventFiles(wk);
-    Meldesatz m = meet_.meldungDatei().read(nr);
+    // The entry just written, as the shared buffer holds it: result, note and splits
+    // go into it in memory and it is written once.
+    Meldesatz m = meet_.puffer().meldung;
     m.Status = 'A';
     m.Endzeit = endzeit;
     if (status == u"EXH") {
@@ -583,23 +585,28 @@ void LenexMeldeImport::liesErgebnis(const LenexElement& r) {
         t.Zeile[1] = voll.mid(80, 20);
         texte.write(m.TextAngaben, t);
     }
+    liesZwischenzeiten(wk, m, r.alle(QStringLiteral("SPLIT")));
     meet_.meldungDatei().write(m.SatzNr, m);
     markiereProtokoll(wk);
-    liesZwischenzeiten(wk, nr, r.alle(QStringLiteral("SPLIT")));
     for (const LenexElement* pos : r.alle(QStringLiteral("RELAYPOSITION"))) liesStaffelposition(wk, nr, *pos);
 }
 
-void LenexMeldeImport::liesZwischenzeiten(int wk, int nr, const QList<const LenexElement*>& splits) {
+void LenexMeldeImport::liesZwischenzeiten(int wk, Meldesatz& m, const QList<const LenexElement*>& splits) {
     if (splits.isEmpty()) return;
     const bool freiwasser = meet_.puffer().titel.Freiwasser;
-    const auto zz = meet_.zZeitenDatei();
-    if (!zz.exists() || zz.count() <= wk) return;
-    const Zwischenzeitensatz z = zz.read(wk);
-    meet_.AssignEventFiles(wk);
+    // The split distances of an event, read once per run.
+    auto gefunden = distanzen_.find(wk);
+    if (gefunden == distanzen_.end()) {
+        const auto zz = meet_.zZeitenDatei();
+        std::optional<Zwischenzeitensatz> z;
+        if (zz.exists() && zz.count() > wk) z = zz.read(wk);
+        gefunden = distanzen_.insert(wk, z);
+    }
+    if (!gefunden->has_value()) return;
+    const Zwischenzeitensatz& z = **gefunden;
     const int teilnehmer = meet_.puffer().wk.Staffelteilnehmer;
     // Every split of the result goes into the records in memory; each record is then
     // written once (a large results file holds tens of thousands of splits).
-    Meldesatz m = meet_.meldungDatei().read(nr);
     std::vector<Staffelsatz> beine;
     for (int k = 1; k <= teilnehmer; ++k) beine.push_back(meet_.staffelDatei().read(m.StaffelAbNr + k - 1));
     for (const LenexElement* split : splits) {
@@ -628,10 +635,7 @@ void LenexMeldeImport::liesZwischenzeiten(int wk, int nr, const QList<const Lene
             }
         }
     }
-    if (teilnehmer == 0) {
-        meet_.meldungDatei().write(nr, m);
-        return;
-    }
+    if (teilnehmer == 0) return;  // the caller writes the entry
     for (int k = 1; k <= teilnehmer; ++k) meet_.staffelDatei().write(m.StaffelAbNr + k - 1, beine[size_t(k - 1)]);
 }
 

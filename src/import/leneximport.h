@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QSet>
 
+#include <optional>
 #include <set>
 
 namespace wellar {
@@ -92,7 +93,9 @@ private:
     int legeMeldungAn(int wk, const QString& zeit);
     void liesMeldung(const LenexElement& entry);
     void liesErgebnis(const LenexElement& result);
-    void liesZwischenzeiten(int wk, int meldung, const QList<const LenexElement*>& splits);
+    // The splits of a result: into `m` for an individual event, into the relay legs'
+    // records otherwise.
+    void liesZwischenzeiten(int wk, Meldesatz& m, const QList<const LenexElement*>& splits);
     void liesStaffelposition(int wk, int meldung, const LenexElement& pos);
     void merkeAthlet(int person, qint64 athlet);
     void markiereProtokoll(int wk);
@@ -108,6 +111,7 @@ private:
     QMap<int, qint64> athletIds_; // Namen.DAT record -> LENEX athlete id
     QHash<qint64, std::set<int>> personenZuAthlet_;  // and back
     QSet<int> markiert_;          // events whose protocol this run marked out of date
+    QHash<int, std::optional<Zwischenzeitensatz>> distanzen_;  // event -> split distances
     Namensatz such_{};
     QString staffelAltersangaben_;
     bool ueberschreiben_ = false;

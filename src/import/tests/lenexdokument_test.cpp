@@ -45,6 +45,24 @@ TEST(LenexDokument, EntriesFileReadWithNestingEntitiesAndUmlauts) {
     EXPECT_EQ(staffel[0]->alle("ENTRY")[0]->alle("RELAYPOSITION").size(), 4);
 }
 
+TEST(LenexDokument, AttributesCompareByNameAndValueInAnyOrder) {
+    LenexAttribute a, b;
+    a.insert("eventid", "4001");
+    a.insert("number", "1");
+    b.insert("number", "2");
+    b.insert("eventid", "4001");
+    EXPECT_NE(a, b);
+    b.insert("number", "1");  // replaces, does not add
+    EXPECT_EQ(b.size(), 2);
+    EXPECT_EQ(a, b);
+    EXPECT_TRUE(a.contains("number"));
+    EXPECT_FALSE(a.contains("Number"));
+    EXPECT_EQ(a.value("missing"), QString());
+    b.insert("gender", "F");
+    EXPECT_NE(a, b);
+    EXPECT_NE(b, a);
+}
+
 TEST(LenexDokument, OneLineTwinsGiveTheSameTree) {
     for (auto [a, b] : {std::pair{"meldung.lef", "meldung_einzeilig.lef"},
                         std::pair{"ergebnis.lef", "ergebnis_einzeilig.lef"},

@@ -101,7 +101,8 @@ std::vector<ZeilenPrSatz> SprecherZeilenSchaetzen(SprecherErgebnisZustand& s, in
             }
             if (geschwommen(st) && staffel) {
                 n += R + 1;
-                if (rec == StartRecord && PosInMeldung == 'S') n = n - R * (StaffelPos - 1) - 1;
+                // Planned from a later leg, an entry never counts fewer than no lines.
+                if (rec == StartRecord && PosInMeldung == 'S') n = std::max(n - R * (StaffelPos - 1) - 1, 0);
             }
             if (st == 'D') n += 1;
         }

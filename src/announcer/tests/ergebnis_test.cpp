@@ -84,6 +84,14 @@ struct Ergebnis {
     }
 };
 
+// The estimates of a group as "start/lines status" items.
+QString schaetzText(SprecherErgebnisZustand& s, char pos, int start = 1, int bein = 0) {
+    QStringList r;
+    for (const ZeilenPrSatz& z : SprecherZeilenSchaetzen(s, 200, start, pos, bein, 1))
+        r << QStringLiteral("%1/%2%3").arg(z.start).arg(z.zeilen).arg(QLatin1Char(z.status));
+    return r.join(QLatin1Char(' '));
+}
+
 // A state for the steps that run inside a list, bound to the event.
 struct Zustand {
     Ergebnis& e;
@@ -228,25 +236,33 @@ TEST(AnsagerErgebnis, ZeilenSchaetzungNachPosition) {
     e.protokoll({a, n, z});
     Zustand st(e);
     st.s.meldtexte = e.b.meet().meldtextDatei().readAll();
-    const auto schaetze = [&](char pos) {
-        QStringList r;
-        for (const ZeilenPrSatz& s : SprecherZeilenSchaetzen(st.s, 200, 1, pos, 0, 1))
-            r << QStringLiteral("%1/%2%3").arg(s.start).arg(s.zeilen).arg(QLatin1Char(s.status));
-        return r.join(QLatin1Char(' '));
-    };
     // Winner title line, the text lines, blank lines between the statuses.
-    EXPECT_EQ(schaetze('A'), QStringLiteral("200/2A 335/3N 515/1Z"));
+    EXPECT_EQ(schaetzText(st.s, 'A'), QStringLiteral("200/2A 335/3N 515/1Z"));
     // After an entry only text lines count; before a leg nothing for N and Z.
-    EXPECT_EQ(schaetze('T'), QStringLiteral("200/0A 245/2N 380/0Z"));
-    EXPECT_EQ(schaetze('S'), QStringLiteral("200/0A 245/2N 380/0Z"));
+    EXPECT_EQ(schaetzText(st.s, 'T'), QStringLiteral("200/0A 245/2N 380/0Z"));
+    EXPECT_EQ(schaetzText(st.s, 'S'), QStringLiteral("200/0A 245/2N 380/0Z"));
     // A test protocol counts every entry as N.
     e.protokoll({a, n, z}, wkdateien::TestProt);
     Zustand test(e);
     test.s.meldtexte = st.s.meldtexte;
-    QStringList r;
-    for (const ZeilenPrSatz& s : SprecherZeilenSchaetzen(test.s, 200, 1, 'A', 0, 1))
-        r << QStringLiteral("%1/%2%3").arg(s.start).arg(s.zeilen).arg(QLatin1Char(s.status));
-    EXPECT_EQ(r.join(QLatin1Char(' ')), QStringLiteral("200/1N 245/3N 380/1N"));
+    EXPECT_EQ(schaetzText(test.s, 'A'), QStringLiteral("200/1N 245/3N 380/1N"));
+}
+
+TEST(AnsagerErgebnis, ZeilenSchaetzungStaffel) {
+    Ergebnis e({.name = " 4x50 m Freistil", .staffelteilnehmer = 4});
+    const int platzhalter = GetClubRelayNameRecord(e.b.meet(), e.verein);
+    const int s1 = e.b.addEntry(e.wk, platzhalter);
+    const int zweiter = GetClubRelayNameRecord(e.b.meet(), e.b.addClub(QStringLiteral("SC Süd"), QStringLiteral("SUED")));
+    const int s2 = e.b.addEntry(e.wk, zweiter);
+    e.b.setPlacing(e.wk, s1, 1, 'A', QStringLiteral(" 2:00,00"), 1, 0);
+    e.b.setPlacing(e.wk, s2, 1, 'A', QStringLiteral(" 2:10,00"), 2, 0);
+    e.protokoll({s1, s2});
+    Zustand st(e);
+    // Without splits a relay counts its legs and its name line.
+    EXPECT_EQ(schaetzText(st.s, 'A'), QStringLiteral("200/5A 425/5A"));
+    // Planned before a later leg the first entry counts what is left of it, never fewer than no lines.
+    EXPECT_EQ(schaetzText(st.s, 'S', 1, 2), QStringLiteral("200/0A 200/5A"));
+    EXPECT_EQ(schaetzText(st.s, 'S', 1, 3), QStringLiteral("200/0A 200/5A"));
 }
 
 TEST(AnsagerErgebnis, SchaetzungStartZeilenHoechstens4000) {

@@ -298,6 +298,9 @@ void Ergebnisliste::klassen(int c) {
 
 void Ergebnisliste::eintrag(int i, int c) {
     Meldesatz m = s_.d.meldung(s_.reihenfolge[size_t(i)]);
+    // An entry of another group draws nothing, so it breaks no page either (else a
+    // group ending near the page end could leave an empty last page).
+    if (m.Name == 0 || !s_.SprecherInWertungsgruppe(m.Name)) return;
     if (s_.TestProtocolActive) m.Status = 'N';
     const char st = char(m.Status);
     s_.PreviousLegTime = s_.nullzeit();

@@ -1118,3 +1118,24 @@ TEST(AnsagerErgebnisseiten, RekordblockDreiJeZeile) {
         EXPECT_EQ(lauf.finde(QStringLiteral("Anna, Eva"))->y, kopf->y + 45 + 90 + 35);
     }
 }
+
+TEST(AnsagerErgebnisseiten, KeineLeereSeiteNachDerLetztenGruppe) {
+    // The last group drawn (2010) fills the page; entries of the other group follow
+    // it in the results order.
+    for (int anzahl = 54; anzahl <= 62; anzahl += 2) {
+        Ergebnis e({}, [](Wertungskonservensatz& k) {
+            k.alt.set(QStringLiteral("2010"));
+            k.jung.set(QStringLiteral("2011"));
+            k.Einzelwertung = true;
+        });
+        std::vector<int> order;
+        for (int i = 0; i < anzahl; ++i)
+            order.push_back(e.schwimmer(QStringLiteral("A%1").arg(i), "2010", 'A', " 1:00,00", i + 1));
+        for (int i = 0; i < 3; ++i) order.push_back(e.schwimmer(QStringLiteral("B%1").arg(i), "2011", 'A', " 1:00,00", i + 1));
+        e.protokoll(order);
+        AnsagerLauf lauf(e.b.meet());
+        AnnouncerOptions o = e.opt();
+        const int seiten = lauf.zeichne(e.b.meet(), o);
+        for (int s = 1; s <= seiten; ++s) EXPECT_TRUE(lauf.seite(s).contains(QStringLiteral(", Eva"))) << anzahl << " page " << s;
+    }
+}

@@ -19,11 +19,18 @@ Befehlsart registriert() {
     return art;
 }
 
-// Master-data upkeep while the archive manager is open, cleared on every way out.
+// Master-data upkeep (the window's correction mode) while the archive manager is
+// open, cleared on every way out.
 struct Pflege {
-    explicit Pflege(ProgramContext& c) : ctx(c) { ctx.Datenstammpflege = true; }
-    ~Pflege() { ctx.Datenstammpflege = false; }
-    ProgramContext& ctx;
+    explicit Pflege(TForm1& fenster) : f(fenster) {
+        f.ctx().Datenstammpflege = true;
+        f.Korrekturmodus = true;
+    }
+    ~Pflege() {
+        f.ctx().Datenstammpflege = false;
+        f.Korrekturmodus = false;
+    }
+    TForm1& f;
 };
 
 } // namespace
@@ -44,7 +51,7 @@ void registriereArchivBefehle(TForm1& f) {
         const bool kampfrichter = n.endsWith(QLatin1String("Archivbearbeiten2"));
         const bool vereine = n.endsWith(QLatin1String("Vereine2"));
         f.fuehreAus(registriert(), [&f, kampfrichter, vereine] {
-            Pflege pflege(f.ctx());
+            Pflege pflege(f);
             TAuswahlAktiver dialog(f.meet(), &f);
             dialog.Scalieren();
             dialog.Archiv = true;

@@ -11,16 +11,23 @@ namespace wellar {
 
 namespace {
 
-// Master-data upkeep while the command's dialogs are open, also on an error.
+// Master-data upkeep (the window's correction mode) while the command's dialogs are
+// open, also on an error.
 class Datenstammpflege {
 public:
-    Datenstammpflege(ProgramContext& ctx, bool an) : ctx_(ctx) { ctx_.Datenstammpflege = an; }
-    ~Datenstammpflege() { ctx_.Datenstammpflege = false; }
+    Datenstammpflege(TForm1& f, bool an) : f_(f) {
+        f_.ctx().Datenstammpflege = an;
+        f_.Korrekturmodus = an;
+    }
+    ~Datenstammpflege() {
+        f_.ctx().Datenstammpflege = false;
+        f_.Korrekturmodus = false;
+    }
     Datenstammpflege(const Datenstammpflege&) = delete;
     Datenstammpflege& operator=(const Datenstammpflege&) = delete;
 
 private:
-    ProgramContext& ctx_;
+    TForm1& f_;
 };
 
 Befehlsart registriert() {
@@ -39,7 +46,7 @@ void registrierePersonenBefehle(TForm1& f) {
         art.startnummern = true;
         f.fuehreAus(art, [&f] {
             Meet& meet = f.meet();
-            Datenstammpflege pflege(f.ctx(), true);
+            Datenstammpflege pflege(f, true);
             meet.puffer().name = meet.namenDatei().read(0);
             TAuswahlAktiver dialog(meet, &f);
             dialog.Scalieren();
@@ -52,7 +59,7 @@ void registrierePersonenBefehle(TForm1& f) {
         art.datenpruefung = true;
         f.fuehreAus(art, [&f] {
             Meet& meet = f.meet();
-            Datenstammpflege pflege(f.ctx(), false);
+            Datenstammpflege pflege(f, false);
             TAuswahlAktiver dialog(meet, &f);
             dialog.Scalieren();
             for (;;) {

@@ -10,7 +10,15 @@
 
 #include "dialoghelfer.h"
 #include "hinweis.h"
+#include "judges/kampfgerichtdateien.h"
 #include "linuxliste.h"
+#include "print/druckauftrag.h"
+#include "print/druckflaeche.h"
+#include "print/druckplanung.h"
+#include "protocol/protokollexportteil.h"
+#include "werkzeugordner.h"
+#include "fields.h"
+#include "recordfile.h"
 #include "meetbuilder.h"
 #include "platform/programmstart.h"
 #include "speedbuttons.h"
@@ -22,6 +30,7 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -32,6 +41,7 @@
 #include <cxxabi.h>
 #include <typeinfo>
 
+#include <deque>
 #include <map>
 
 namespace wellar {
@@ -342,6 +352,11 @@ protected:
     Beobachtung aktuell;
     bool erfasst = false;
     QStringList meldungen;
+    // Answers for the next messages (the preset answer once they are used up).
+    std::deque<int> antworten;
+    // Every dialog in the order it showed; `bedienen` may look at one before it is cancelled.
+    QStringList dialoge;
+    std::function<void(QDialog*)> bedienen;
 
     void SetUp() override {
         vorher = meldungsAnzeige();
@@ -370,6 +385,11 @@ protected:
         erfasse(QStringLiteral("»") + m.text);
         // Closing the program is the one question the walk answers otherwise.
         if (m.text.endsWith(QLatin1String("Daten sichern ?"))) return mrAbbruch;
+        if (!antworten.empty()) {
+            const int a = antworten.front();
+            antworten.pop_front();
+            return a;
+        }
         return m.vorgabe;
     }
 
@@ -453,6 +473,10 @@ protected:
             auto* d = qobject_cast<QDialog*>(w);
             if (!d) return;
             erfasse(klasse(d));
+            if (!d->property("rundgangZu").toBool()) {
+                dialoge << klasse(d);
+                if (bedienen) bedienen(d);
+            }
             // Queued: a dialog that asks on closing opens its question outside this slot.
             QPointer<QDialog> p(d);
             const bool zweiterVersuch = d->property("rundgangZu").toBool();
@@ -473,6 +497,18 @@ protected:
         ms = uhr.elapsed();
         schliesser.stop();
         return aktuell;
+    }
+
+    // Runs one command from its menu item; messages and dialogs of the run only.
+    Beobachtung fuehre(const char* punkt) {
+        meldungen.clear();
+        dialoge.clear();
+        QAction* a = f->menuItem(QString::fromLatin1(punkt));
+        EXPECT_NE(a, nullptr) << punkt;
+        const QAction* zwilling = f->MainMenu1().punkt(QString::fromLatin1(punkt));
+        const QString handler = zwilling ? befehlVon(zwilling) : QString();
+        qint64 ms = 0;
+        return loese([&] { f->befehl(handler, a); }, ms);
     }
 
     static const Zeile* zeileVon(const QString& punkt) {
@@ -521,7 +557,9 @@ protected:
                                                                                                      : zwillingsname(name);
             const QAction* zwilling = f->MainMenu1().punkt(zeile);
             const QString handler = zwilling ? befehlVon(zwilling) : QString();
-            if (!sprecherFehlt(handler)) EXPECT_NE(a->toolTip(), kNochNichtVerfuegbar) << name.toStdString();
+            if (!sprecherFehlt(handler)) {
+                EXPECT_NE(a->toolTip(), kNochNichtVerfuegbar) << name.toStdString();
+            }
             if (!erreichbar(a)) continue;
             ziele.append({name, zeile, handler, [a] { a->trigger(); }});
         }
@@ -531,7 +569,9 @@ protected:
                 const QString zeile = QString::fromLatin1(freiwasser ? k.freiwasser : k.becken);
                 const QAction* punkt = zeile.isEmpty() ? nullptr : f->MainMenu1().punkt(zeile);
                 const QString handler = punkt ? befehlVon(punkt) : QString();
-                if (!sprecherFehlt(handler)) EXPECT_FALSE(knopf->toolTip().endsWith(kNochNichtVerfuegbar)) << k.nr;
+                if (!sprecherFehlt(handler)) {
+                    EXPECT_FALSE(knopf->toolTip().endsWith(kNochNichtVerfuegbar)) << k.nr;
+                }
                 if (knopf->isHidden() || !knopf->isEnabled()) continue;
                 ziele.append({speedButtonName(k.nr), zeile, handler, [knopf] { knopf->click(); }});
             }
@@ -584,6 +624,304 @@ TEST_F(Rundgang, OpenWaterMeetStandardMenuAndDashboard) {
     starte(true);
     f->befehl(QStringLiteral("aktuell1Click"), f->menuItem(QStringLiteral("aktuell1")));
     gehe(f->MainMenu2(), true, true);
+}
+
+} // namespace
+} // namespace wellar
+
+namespace wellar {
+namespace {
+
+// Single rows of the command tables, with the cases that decide them.
+class Befehlszeilen : public Rundgang {
+protected:
+    void SetUp() override {
+        Rundgang::SetUp();
+        starte(false);
+    }
+    void mannschaft(int wettkaempfe) {
+        auto titel = f->meet().titelDatei();
+        VeranstaltungTitSatz t = titel.read(0);
+        t.DMSVeranstaltung = true;
+        titel.write(0, t);
+        const auto wk = f->meet().wkTitelDatei();
+        std::vector<WkTitelSatz> alle{wk.read(0)};
+        for (int i = 1; i <= wettkaempfe; ++i) alle.push_back(wk.read(1));
+        wk.replaceAll(alle);
+    }
+};
+
+TEST_F(Befehlszeilen, SwimOffsNotWorkedInBlockTheTeamFormsAndTheProtocolExport) {
+    struct Fall {
+        const char* punkt;
+        const char* dialog;
+    };
+    for (const Fall& fall : {Fall{"DSVForm1041", "TDMS_104Dlg"}, Fall{"DSVForm1111", "TDMS_111Dlg"},
+                             Fall{"Protokoll4", "TAusdruckProtokoll"}}) {
+        // A swim-off file of any event blocks the form.
+        QFile datei(f->meet().folder() + QStringLiteral("MeldungN.002"));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.close();
+        Beobachtung be = fuehre(fall.punkt);
+        EXPECT_EQ(be.erstes, QStringLiteral("»") + kNachschwimmerNichtEingearbeitet) << fall.punkt;
+        EXPECT_EQ(be.sperre, QStringLiteral("R")) << fall.punkt;
+        EXPECT_TRUE(dialoge.isEmpty()) << fall.punkt;
+        EXPECT_TRUE(sperrdateien().isEmpty()) << fall.punkt;
+        ASSERT_TRUE(QFile::remove(datei.fileName()));
+        be = fuehre(fall.punkt);
+        EXPECT_EQ(be.erstes, QString::fromLatin1(fall.dialog)) << fall.punkt;
+    }
+}
+
+TEST_F(Befehlszeilen, MastersTeamMeetOfExactly24EventsPrintsTheParticipantList) {
+    for (const int n : {23, 24, 25}) {
+        mannschaft(n);
+        const Beobachtung be = fuehre("DSVForm1041");
+        if (n == 24) {
+            ASSERT_FALSE(meldungen.isEmpty());
+            EXPECT_EQ(meldungen.first(), QStringLiteral("Beim DMS der Masters\nwählen Sie bitte den\n\nAusdruck der Teilnehmerliste\n\n"
+                                                        "in der Version\n\"Endzeit, Punkte, Vereinsangaben\" mit \"Punkteaddition\""));
+            EXPECT_EQ(dialoge.value(0), QStringLiteral("TAusdruckTeilnehmerliste"));
+        } else {
+            EXPECT_EQ(be.erstes, QStringLiteral("TDMS_104Dlg")) << n;
+        }
+    }
+}
+
+TEST_F(Befehlszeilen, StartListSortAsksForACurrentEntryListOutsideTeamMeets) {
+    // "Nein": nothing opens, but the meet lock was taken and is given back.
+    antworten = {mrNein};
+    Beobachtung be = fuehre("Meldeergebnis1");
+    EXPECT_TRUE(be.erstes.startsWith(QStringLiteral("»Das Sortieren des Meldeergebnisses setzt eine")));
+    EXPECT_EQ(be.sperre, QStringLiteral("X"));
+    EXPECT_TRUE(dialoge.isEmpty());
+    EXPECT_TRUE(sperrdateien().isEmpty());
+    be = fuehre("Meldeergebnis1");
+    EXPECT_EQ(dialoge, QStringList{QStringLiteral("TSortieren_ST")});
+    // A team meet sorts at once.
+    mannschaft(2);
+    be = fuehre("Meldeergebnis1");
+    EXPECT_EQ(be.erstes, QStringLiteral("TSortieren_ST"));
+    EXPECT_EQ(be.sperre, QStringLiteral("X"));
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
+TEST_F(Befehlszeilen, MovingEventsAsksFirstAndRefreshesTheEventList) {
+    antworten = {mrAbbruch};
+    Beobachtung be = fuehre("Wettkmpfeverschieben1");
+    EXPECT_EQ(be.sperre, QStringLiteral("-"));  // "Abbruch" takes no lock
+    EXPECT_TRUE(dialoge.isEmpty());
+    be = fuehre("Wettkmpfeverschieben1");
+    EXPECT_EQ(dialoge, QStringList{QStringLiteral("TWk_Reihenfolge")});
+    EXPECT_TRUE(sperrdateien().isEmpty());
+}
+
+TEST_F(Befehlszeilen, TestProtocolIsDeletedOnYesWithItsNoteAlsoWhenThereIsNone) {
+    struct Fall {
+        bool dateien;
+        int antwort;
+        bool geloescht;
+    };
+    QAction* loeschen = f->menuItem(QStringLiteral("TestprotokollLoeschen1"));
+    for (const Fall& fall : {Fall{true, mrNein, false}, Fall{true, mrJa, true}, Fall{false, mrJa, true}}) {
+        const QString eins = f->meet().folder() + QStringLiteral("TestProt.001");
+        const QString zwei = f->meet().folder() + QStringLiteral("TestProt.200");
+        for (const QString& pfad : {eins, zwei}) {
+            QFile d(pfad);
+            if (fall.dateien) {
+                ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+            }
+        }
+        loeschen->setEnabled(true);
+        antworten = {fall.antwort};
+        const Beobachtung be = fuehre("TestprotokollLoeschen1");
+        EXPECT_EQ(be.erstes, QStringLiteral("»Möchten Sie das Testprotokoll löschen ?"));
+        EXPECT_EQ(be.sperre, QStringLiteral("R"));
+        EXPECT_EQ(meldungen.contains(QStringLiteral("Das Testprotokoll wurde gelöscht !")), fall.geloescht);
+        EXPECT_EQ(QFile::exists(eins) || QFile::exists(zwei), fall.dateien && !fall.geloescht);
+        EXPECT_EQ(loeschen->isEnabled(), !fall.geloescht);
+        QFile::remove(eins);
+        QFile::remove(zwei);
+    }
+    // Creating a test protocol enables the item again.
+    loeschen->setEnabled(false);
+    fuehre("TestProtokollErstellen1");
+    EXPECT_EQ(dialoge, QStringList{QStringLiteral("TSortieren_Me_Pro")});
+    EXPECT_TRUE(loeschen->isEnabled());
+}
+
+TEST_F(Befehlszeilen, ToolFoldersShowTheirNoteThenTheFolder) {
+    struct Fall {
+        const char* punkt;
+        const char* ordner;
+        const char* zeile;
+    };
+    QStringList geoeffnet;
+    setzeUrlOeffner([&](const QUrl& u) {
+        geoeffnet << u.toLocalFile();
+        return true;
+    });
+    const QString programm = f->ctx().programFolder;
+    for (const Fall& fall : {Fall{"Halbautomatik1", "Tools/Halbautomatik", "\"Vexal.exe\""},
+                             Fall{"eStartkarte1", "Tools/Zeiteingabe", "\"Quarnet.exe\""},
+                             Fall{"Stoppuhr1", "Tools/Stoppuhr", "\"Dulmer.exe\""}, Fall{"Dovrak1", "Tools", "\"Dovrak.exe\""}}) {
+        const QString ordner = programm + QLatin1Char('/') + QString::fromLatin1(fall.ordner);
+        QDir(ordner).removeRecursively();
+        geoeffnet.clear();
+        if (QString::fromLatin1(fall.ordner) != QLatin1String("Tools")) {
+            // A folder that is not there: the note, then the error.
+            fuehre(fall.punkt);
+            ASSERT_EQ(meldungen.size(), 2) << fall.punkt;
+            EXPECT_TRUE(meldungen[0].contains(QString::fromLatin1(fall.zeile))) << fall.punkt;
+            EXPECT_EQ(meldungen[1], QStringLiteral("Der Explorer konnte nicht gestartet werden !"));
+            EXPECT_TRUE(geoeffnet.isEmpty());
+        }
+        ASSERT_TRUE(QDir().mkpath(ordner));
+        fuehre(fall.punkt);
+        EXPECT_EQ(meldungen.size(), 1) << fall.punkt;
+        EXPECT_EQ(geoeffnet, QStringList{QDir(ordner).absolutePath()}) << fall.punkt;
+    }
+}
+
+TEST_F(Befehlszeilen, KioskInstructionsShowTheFileAndPrintItPageByPage) {
+    // Enough lines for a second page; a line longer than 255 characters is cut.
+    QStringList zeilen;
+    for (int i = 1; i <= 70; ++i) zeilen << QStringLiteral("Zeile %1 für den Kiosk").arg(i);
+    zeilen << QString(300, QLatin1Char('x'));
+    QFile datei(f->ctx().programFolder + QStringLiteral("/Kiosk.txt"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(toCp1252(zeilen.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    datei.close();
+    const QStringList gelesen = liesKioskAnleitung(f->ctx().programFolder);
+    ASSERT_EQ(gelesen.size(), 71);
+    EXPECT_EQ(gelesen[1], QStringLiteral("Zeile 2 für den Kiosk"));
+    EXPECT_EQ(gelesen[70].size(), 255);
+
+    bool gezeigt = false;
+    bedienen = [&](QDialog* d) {
+        auto* k = qobject_cast<TKioskAnleitung*>(d);
+        if (!k) return;
+        gezeigt = true;
+        EXPECT_EQ(k->windowTitle(), QStringLiteral("Info-Kiosk"));
+        EXPECT_TRUE(k->Memo->isReadOnly());
+        EXPECT_EQ(k->Memo->toPlainText().split(QLatin1Char('\n')), gelesen);
+    };
+    const Beobachtung be = fuehre("einrichten1");
+    EXPECT_TRUE(gezeigt);
+    EXPECT_EQ(be.sperre, QStringLiteral("-"));
+
+    // The printout: nothing after "Abbruch"; otherwise the title, every line at x 300
+    // and a continuation title on the next page.
+    Druckauftraege& druck = f->druckauftraege();
+    Aufzeichnungsflaeche* flaeche = nullptr;
+    druck.flaecheErzeugen = [&](const QString&) {
+        auto neu = std::make_unique<Aufzeichnungsflaeche>();
+        flaeche = neu.get();
+        return std::unique_ptr<Druckflaeche>(std::move(neu));
+    };
+    antworten = {mrAbbruch};
+    EXPECT_FALSE(DruckeKioskAnleitung(druck, gelesen, QStringLiteral("Drucker 1")));
+    EXPECT_EQ(flaeche, nullptr);
+    EXPECT_EQ(meldungen.last(), QStringLiteral("Die Anleitung\nwird auf dem Drucker\n\nDrucker 1\n\nausgegeben."));
+    druck.flaecheErzeugen = [&](const QString&) {
+        auto neu = std::make_unique<Aufzeichnungsflaeche>();
+        flaeche = neu.get();
+        return std::unique_ptr<Druckflaeche>(std::move(neu));
+    };
+    ASSERT_TRUE(DruckeKioskAnleitung(druck, gelesen, QStringLiteral("Drucker 1")));
+    ASSERT_NE(flaeche, nullptr);
+    EXPECT_EQ(flaeche->seiten(), 2);
+    EXPECT_TRUE(flaeche->seitenText(1).contains(QStringLiteral("Anleitung zum Info-Kiosk")));
+    EXPECT_TRUE(flaeche->seitenText(1).contains(QStringLiteral("Zeile 2 für den Kiosk")));
+    EXPECT_TRUE(flaeche->seitenText(2).contains(QStringLiteral("Anleitung zum Info-Kiosk     (Fortsetzung)")));
+    EXPECT_TRUE(flaeche->seitenText(2).contains(QStringLiteral("Zeile 70 für den Kiosk")));
+    druck.flaecheErzeugen = {};
+}
+
+TEST_F(Befehlszeilen, JudgesPanelSizeAsksForEveryLongSectionUntilAnAnswerButYes) {
+    const int zeilen = anzahlKampfgerichtZeilen(f->ctx());
+    // Sections 1 to 3; the panel files name their last occupied row.
+    for (int wk = 1; wk <= 2; ++wk) b->changeEvent(wk, [wk](WkTitelSatz& w) { w.Abschnitt = int16_t(wk == 1 ? 1 : 3); });
+    const auto panel = [&](int abschnitt, int letzte) {
+        std::vector<Kampfgerichtsatz> r(size_t(letzte + 3), Kampfgerichtsatz{});
+        r[size_t(letzte)].Position = 1;
+        f->meet().file<Kampfgerichtsatz>(kariDateiname(abschnitt)).replaceAll(r);
+    };
+    struct Fall {
+        int laenge1, laenge2, laenge3;
+        std::vector<int> antworten;
+        int fragen;
+        bool ergebnis;
+    };
+    const int n = zeilen;
+    for (const Fall& fall : {Fall{n, n + 2, n, {mrJa}, 1, true}, Fall{n, n + 2, n, {mrAbbruch}, 1, false},
+                             Fall{n + 1, n, n + 3, {mrJa, mrJa}, 2, true}, Fall{n + 1, n, n + 3, {mrAbbruch}, 1, false}}) {
+        panel(1, fall.laenge1);
+        panel(2, fall.laenge2);
+        panel(3, fall.laenge3);
+        meldungen.clear();
+        antworten.assign(fall.antworten.begin(), fall.antworten.end());
+        EXPECT_EQ(CheckJudgesPanelSize(f->meet(), 3), fall.ergebnis);
+        ASSERT_EQ(meldungen.size(), fall.fragen);
+        const int erste = fall.laenge1 > n ? 1 : 2;
+        EXPECT_EQ(meldungen[0], QStringLiteral("Mindestens das Kampfgericht des Abschnittes %1\nenthält mehr Einträge (%2)\nals Ihre "
+                                               "Standardeinstellungen (%3)\nvorsehen.\n\nVerkürztes Kampfgericht anzeigen ?")
+                                    .arg(erste)
+                                    .arg(erste == 1 ? fall.laenge1 : fall.laenge2)
+                                    .arg(n));
+    }
+    // "Abbruch" keeps the panel closed: no dialog, no marker, the window usable.
+    panel(2, n + 2);
+    antworten = {mrAbbruch};
+    const Beobachtung be = fuehre("Kampfgericht1");
+    EXPECT_EQ(be.sperre, QStringLiteral("-"));
+    EXPECT_TRUE(dialoge.isEmpty());
+    EXPECT_TRUE(sperrdateien().isEmpty());
+    EXPECT_TRUE(f->menuWidget()->isEnabled());
+}
+
+TEST_F(Befehlszeilen, GraphicPagesKeepTheirSettingsPerPageAndTheCoverStartsWithoutFrame) {
+    const QString datei = f->meet().folder() + kDruckGrafikseitenDat;
+    ASSERT_FALSE(QFile::exists(datei));
+    // What the dialog found, and the frame switch it leaves for the next use.
+    QList<int> gesehen;
+    QStringList zusatz;
+    bedienen = [&](QDialog*) {
+        PlannedJobParamsSatz& p = sitzungsschalter().PlannedJobParams;
+        gesehen << p.Wert1;
+        zusatz << p.Text2.trimmed();
+        p.Wert1 = 1;
+        p.Text2 = QStringLiteral("Zusatz");
+    };
+    fuehre("Titelblatt1");
+    const DruckePlanenSatz neu = RecordFile<DruckePlanenSatz>(datei).read(0);
+    EXPECT_EQ(neu.Bezeichnung.text(), QStringLiteral("Grafik- / Titelseiten"));
+    EXPECT_EQ(int(neu.EinzelAuftrag[0].Art), 15);
+    EXPECT_EQ(int(neu.EinzelAuftrag[1].Art), 16);
+    EXPECT_EQ(int(neu.EinzelAuftrag[2].Art), 0);
+    fuehre("Titelblatt1");
+    fuehre("Grafikseite1");
+    fuehre("Deckblatt1");
+    fuehre("Deckblatt1");
+    // The title page finds its own first settings; the graphic page has its own entry;
+    // the cover page always starts with 0, whatever it left.
+    EXPECT_EQ(gesehen, (QList<int>{0, 1, 0, 0, 0}));
+    EXPECT_EQ(zusatz, (QStringList{QString(), QStringLiteral("Zusatz"), QString(), QString(), QStringLiteral("Zusatz")}));
+    const DruckePlanenSatz s = RecordFile<DruckePlanenSatz>(datei).read(0);
+    EXPECT_EQ(int(s.EinzelAuftrag[2].Wert1), 1);
+    EXPECT_EQ(s.EinzelAuftrag[1].Text2.text().trimmed(), QStringLiteral("Zusatz"));
+    // The parameters are reset after each use.
+    EXPECT_EQ(sitzungsschalter().PlannedJobParams.Wert1, 0);
+    EXPECT_EQ(sitzungsschalter().PlannedJobParams.Text2, QString(70, QLatin1Char(' ')));
+}
+
+TEST_F(Befehlszeilen, CommandsOnTheLinuxListSayWhy) {
+    // The list is empty: every command has its function.
+    EXPECT_TRUE(nichtBaubareBefehle().isEmpty());
+    EXPECT_EQ(nichtBaubarGrund(QStringLiteral("Meldungen1Click")), QString());
+    zeigeNichtBaubar(QStringLiteral("Der Grund."));
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0], QStringLiteral("Diese Funktion steht unter Linux nicht zur Verfügung.\n\nDer Grund."));
 }
 
 } // namespace

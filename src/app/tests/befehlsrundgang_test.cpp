@@ -466,6 +466,7 @@ protected:
     Beobachtung loese(const std::function<void()>& ausloesen, qint64& ms) {
         aktuell = {};
         erfasst = false;
+        dialoge.clear();
         QTimer schliesser;
         schliesser.setInterval(2);
         QObject::connect(&schliesser, &QTimer::timeout, [this] {
@@ -536,8 +537,10 @@ protected:
             return;
         }
         const QString erwartet = QString::fromUtf8(freiwasser && z->erstesFreiwasser ? z->erstesFreiwasser : z->erstes);
+        // The announcer's dialogs may be preceded by a note of their own.
+        const bool sprecher = zeilenname == QLatin1String("SprecherPresse1") || zeilenname == QLatin1String("InfoDesk1");
         if (erwartet.isEmpty()) EXPECT_EQ(be.erstes, QString()) << n;
-        else EXPECT_TRUE(be.erstes.startsWith(erwartet)) << n << ": " << be.erstes.toStdString();
+        else EXPECT_TRUE(be.erstes.startsWith(erwartet) || (sprecher && dialoge.contains(erwartet))) << n << ": " << be.erstes.toStdString();
         EXPECT_EQ(be.sperre, QString::fromLatin1(z->sperre)) << n;
     }
 
@@ -781,6 +784,7 @@ TEST_F(Befehlszeilen, ToolFoldersShowTheirNoteThenTheFolder) {
         EXPECT_EQ(meldungen.size(), 1) << fall.punkt;
         EXPECT_EQ(geoeffnet, QStringList{QDir(ordner).absolutePath()}) << fall.punkt;
     }
+    setzeUrlOeffner({});
 }
 
 TEST_F(Befehlszeilen, KioskInstructionsShowTheFileAndPrintItPageByPage) {
@@ -813,28 +817,24 @@ TEST_F(Befehlszeilen, KioskInstructionsShowTheFileAndPrintItPageByPage) {
     // The printout: nothing after "Abbruch"; otherwise the title, every line at x 300
     // and a continuation title on the next page.
     Druckauftraege& druck = f->druckauftraege();
-    Aufzeichnungsflaeche* flaeche = nullptr;
+    // The job owns its surface only while it runs: it draws into a recording of the test.
+    Aufzeichnungsflaeche aufzeichnung;
+    int dokumente = 0;
     druck.flaecheErzeugen = [&](const QString&) {
-        auto neu = std::make_unique<Aufzeichnungsflaeche>();
-        flaeche = neu.get();
-        return std::unique_ptr<Druckflaeche>(std::move(neu));
+        ++dokumente;
+        return std::unique_ptr<Druckflaeche>(std::make_unique<Weiterleitung>(aufzeichnung));
     };
     antworten = {mrAbbruch};
     EXPECT_FALSE(DruckeKioskAnleitung(druck, gelesen, QStringLiteral("Drucker 1")));
-    EXPECT_EQ(flaeche, nullptr);
+    EXPECT_EQ(dokumente, 0);
     EXPECT_EQ(meldungen.last(), QStringLiteral("Die Anleitung\nwird auf dem Drucker\n\nDrucker 1\n\nausgegeben."));
-    druck.flaecheErzeugen = [&](const QString&) {
-        auto neu = std::make_unique<Aufzeichnungsflaeche>();
-        flaeche = neu.get();
-        return std::unique_ptr<Druckflaeche>(std::move(neu));
-    };
     ASSERT_TRUE(DruckeKioskAnleitung(druck, gelesen, QStringLiteral("Drucker 1")));
-    ASSERT_NE(flaeche, nullptr);
-    EXPECT_EQ(flaeche->seiten(), 2);
-    EXPECT_TRUE(flaeche->seitenText(1).contains(QStringLiteral("Anleitung zum Info-Kiosk")));
-    EXPECT_TRUE(flaeche->seitenText(1).contains(QStringLiteral("Zeile 2 für den Kiosk")));
-    EXPECT_TRUE(flaeche->seitenText(2).contains(QStringLiteral("Anleitung zum Info-Kiosk     (Fortsetzung)")));
-    EXPECT_TRUE(flaeche->seitenText(2).contains(QStringLiteral("Zeile 70 für den Kiosk")));
+    EXPECT_EQ(dokumente, 1);
+    EXPECT_EQ(aufzeichnung.seiten(), 2);
+    EXPECT_TRUE(aufzeichnung.seitenText(1).contains(QStringLiteral("Anleitung zum Info-Kiosk")));
+    EXPECT_TRUE(aufzeichnung.seitenText(1).contains(QStringLiteral("Zeile 2 für den Kiosk")));
+    EXPECT_TRUE(aufzeichnung.seitenText(2).contains(QStringLiteral("Anleitung zum Info-Kiosk     (Fortsetzung)")));
+    EXPECT_TRUE(aufzeichnung.seitenText(2).contains(QStringLiteral("Zeile 70 für den Kiosk")));
     druck.flaecheErzeugen = {};
 }
 

@@ -1,0 +1,3 @@
+#include "ansagerlog.h"
+
+Q_LOGGING_CATEGORY(lcAnnouncer, "wellar.announcer")

@@ -1,5 +1,6 @@
 #include "tsprecherdlg.h"
 
+#include "print/druckauftrag.h"
 #include "print/tstartzeit.h"
 
 #include "benannt.h"
@@ -21,6 +22,26 @@
 #include <QVBoxLayout>
 
 namespace wellar {
+
+std::function<Druckauftraege*()>& sprecherDruckauftraege() {
+    static std::function<Druckauftraege*()> haken;
+    return haken;
+}
+
+void ZeigeSprecherBildschirm(Meet& meet, AnnouncerOptions& opt, const SprecherBildschirmAufruf& aufruf, QWidget* parent) {
+    // The screen's own kit: paper printouts never meet the page image.
+    Druckkit kit(meet);
+    Druckauftraege* druck = sprecherDruckauftraege() ? sprecherDruckauftraege()() : nullptr;
+    TSprecherDlg d(meet, kit, opt, ui::programmordner(), parent);
+    d.Passwort = aufruf.Passwort;
+    d.CheckVollbildmodus = aufruf.CheckVollbildmodus;
+    d.HelpSichtbar = aufruf.HelpSichtbar;
+    d.druck = druck;
+    d.DruckauftraegeSammeln = druck && druck->sammeln && druck->sammeln();
+    if (!aufruf.Fenstertitel.isEmpty()) d.setWindowTitle(aufruf.Fenstertitel);
+    d.Scalieren();
+    d.exec();
+}
 
 // The start time of the next event through the start-time dialog, without its cancel.
 class TSprecherDlg::Startzeitfrage : public SprecherStartzeitFrage {

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class QFrame;
@@ -22,6 +23,22 @@ class QTimer;
 namespace wellar {
 
 class Druckauftraege;
+
+// The main window's print jobs, for the press printout (installed by the main window).
+std::function<Druckauftraege*()>& sprecherDruckauftraege();
+
+// What the set-up hands to the screen beside the list's options.
+struct SprecherBildschirmAufruf {
+    QString Passwort = QStringLiteral("####");  // "####": no info desk
+    bool CheckVollbildmodus = true;
+    bool HelpSichtbar = true;
+    QString Fenstertitel;                       // the set-up's caption; empty: the screen's own
+};
+
+// Opens the screen for the request `opt` modally above `parent` and releases it when
+// it closes; the page files go with it.
+void ZeigeSprecherBildschirm(Meet& meet, AnnouncerOptions& opt, const SprecherBildschirmAufruf& aufruf,
+                             QWidget* parent = nullptr);
 
 class TSprecherDlg : public QDialog {
     Q_OBJECT

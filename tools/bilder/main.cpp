@@ -691,6 +691,21 @@ void drucker(QPainter& p, double s) {
     p.drawEllipse(QPointF(s * 0.8, s * 0.5), s * 0.05, s * 0.05);
 }
 
+// A screen on its foot showing a page: the set-up's "&Zeigen" of the announcer screen.
+void bildschirm(QPainter& p, double s) {
+    p.setPen(QPen(QColor(40, 40, 45), std::max(1.0, s * 0.05)));
+    p.setBrush(QColor(60, 60, 70));
+    p.drawRoundedRect(QRectF(s * 0.06, s * 0.08, s * 0.88, s * 0.64), s * 0.05, s * 0.05);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(s * 0.14, s * 0.15, s * 0.72, s * 0.5));
+    p.setPen(stift(QColor(30, 90, 220), s, 0.05));
+    for (int i = 0; i < 3; ++i) p.drawLine(QPointF(s * 0.22, s * (0.27 + 0.12 * i)), QPointF(s * 0.78, s * (0.27 + 0.12 * i)));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(60, 60, 70));
+    p.drawRect(QRectF(s * 0.44, s * 0.72, s * 0.12, s * 0.12));
+    p.drawRect(QRectF(s * 0.28, s * 0.84, s * 0.44, s * 0.08));
+}
+
 // ---- buttons of the heat rearranging ----
 
 // A clipboard with its clip; `alle` shows a stack of three sheets on it.
@@ -894,6 +909,7 @@ int main(int argc, char** argv) {
                         ordner + QStringLiteral("sort_blind.bmp"));
         ok &= speichere(schalterBild(ansicht, trichter), ordner + QStringLiteral("filter.bmp"));
         ok &= speichere(schalterBild(ansicht, drucker), ordner + QStringLiteral("printer.bmp"));
+        ok &= speichere(schalterBild(ansicht, bildschirm), ordner + QStringLiteral("show.bmp"));
         const struct {
             const char* datei;
             bool zeile;

@@ -481,3 +481,36 @@ TEST(SprecherSchirm, DruckDerAngezeigtenSeite) {
     EXPECT_EQ(msgs.shown.back().art, 'W');
     EXPECT_FALSE(t.s->arbeitet());
 }
+
+TEST(SprecherSchirm, RechtsklickMarkiertDenSiegerImProtokoll) {
+    Schirm t;
+    // A winner line of event 2 on the first page at y 500, and one of event 1.
+    BauerStub stub('P', [&](Ansager& a) {
+        a.beginne();
+        const auto datei = a.meet.prPixelDatei();
+        if (datei.exists() && datei.count() > 1) return;
+        if (!datei.exists()) datei.createWith(PRPixelSatz{});
+        for (int wk : {1, 2}) {
+            PRPixelSatz p{};
+            p.SatzNr = uint16_t(datei.count());
+            p.WkNr = uint16_t(wk);
+            p.ZeilenPos = 500;
+            datei.append(p);
+        }
+    });
+    t.opt.Liste = 'P';
+    t.opt.neueWkNr = 2;
+    ASSERT_TRUE(t.s->ListeSchreiben());
+    int pixel = 0;
+    while (SprecherKlickPosition(pixel, 640) < 500) ++pixel;
+    ASSERT_TRUE(t.s->PapierMouseDown(20, pixel));
+    const std::vector<PRPixelSatz> r = t.b.meet().prPixelDatei().readAll();
+    EXPECT_FALSE(r[1].Markiert);
+    EXPECT_TRUE(r[2].Markiert);
+    EXPECT_EQ(int(r[2].Farbe), 0);
+    // The box of nine blanks in lime at the winner's line.
+    EXPECT_EQ(QColor(t.s->bild().pixel(4, int(500 * t.seiten->skalaY()) + 2)), QColor(0, 255, 0));
+    // Lists without marks take no right click.
+    t.opt.Liste = 'M';
+    EXPECT_FALSE(t.s->PapierMouseDown(20, pixel));
+}

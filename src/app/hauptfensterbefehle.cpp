@@ -36,6 +36,7 @@
 #include "ranglistenbefehle.h"
 #include "urkundenbefehle.h"
 #include "siegerehrungsbefehle.h"
+#include "sprecherbefehle.h"
 #include "punktebefehle.h"
 #include "setzbefehle.h"
 #include "startlistenbefehle.h"
@@ -349,6 +350,7 @@ void TForm1::registriereEigeneBefehle() {
     registriereMedaillenBefehle(*this);
     registriereArchivBefehle(*this);
     registriereSiegerehrungsBefehle(*this);
+    registriereSprecherBefehle(*this);
     registriereWerkzeugordnerBefehle(*this);
 
     // A printout always has somewhere to go: without a CUPS printer the current

@@ -215,8 +215,10 @@ TEST_F(Menues, WithoutMeetOnlyFileViewAndHelpAreShown) {
 
 TEST_F(Menues, CommandsThatDoNotExistYetAreDisabledWithTheirNote) {
     oeffne();
-    // A command without its routine (the printouts list behind this item is taken away).
+    // Commands without their routine (taken away here: the printouts list behind the
+    // item, the announcer screen behind its button).
     f.registriereBefehl(QStringLiteral("ENMListe1Click"), {});
+    f.registriereBefehl(QStringLiteral("SprecherPresse1Click"), {});
     f.UpdateMenuState();
     ASSERT_TRUE(vis("Eingabe1"));
     // The withdrawals list waits for its writer.

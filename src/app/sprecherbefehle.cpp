@@ -79,7 +79,6 @@ void SprecherPresse1Click(TForm1& f, QObject* sender) {
         aufruf.ranglisteDruckbar = angeboten(f, "Rangliste1");
         aufruf.teilnehmerDruckbar = angeboten(f, "Teilnehmerliste1");
         aufruf.meldeergebnisDruckbar = angeboten(f, "Meldeergebnis2");
-        aufruf.anonym = sitzungsschalter().anonymModus;
         if (infoDesk) {
             const std::optional<QString> passwort = FrageInfoDeskPasswort(&f);
             if (!passwort) return;

@@ -956,7 +956,6 @@ void TSprecherVorDlg::ComboListenartChange() {
         default:
             break;
         }
-        if (Liste == 'S') SetzeAbschnittBeginnZeit();
     }
     GruppeOptionen->setVisible(Liste != '?');
 
@@ -1085,10 +1084,7 @@ void TSprecherVorDlg::vonWKChange() {
         bisWK->setCurrentIndex(vonWK->currentIndex());
         synchron_ = false;
     }
-    if (Liste == 'S') {
-        CheckUhrzeitClick();
-        SetzeAbschnittBeginnZeit();
-    }
+    if (Liste == 'S') SetzeAbschnittBeginnZeit();
 }
 
 void TSprecherVorDlg::bisWKChange() {

@@ -1405,7 +1405,7 @@ bool TSprecherVorDlg::anfrageSchreiben(AnnouncerOptions& o) {
     const int bis = bisWK->currentIndex() + 1;
     // 4.
     // The outputs follow the main window's anonymous mode.
-    meet_->ctx().anonymAusgabe = sitzungsschalter().anonymModus;
+    meet_->ctx().anonymAusgabe = sitzungsschalter().anonymModus || aufruf_.anonym;
 
     // Every option the pages read.
     o.Liste = Liste;

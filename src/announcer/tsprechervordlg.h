@@ -40,10 +40,11 @@ struct SprecherVorAufruf {
     std::array<bool, kListenarten> infoDeskListen{};
     bool InfoDeskMitDrucker = true;
     // The main window's menu state: the printouts of the ranking, the participant
-    // list and the start list offered.
+    // list and the start list offered; the anonymisation marker shown.
     bool ranglisteDruckbar = true;
     bool teilnehmerDruckbar = true;
     bool meldeergebnisDruckbar = true;
+    bool anonym = false;
 };
 
 // The screen "&Zeigen" opens: shows the list of the options modally above the set-up.

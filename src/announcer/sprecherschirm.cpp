@@ -17,6 +17,7 @@
 #include <QSaveFile>
 
 #include <cmath>
+#include <optional>
 
 namespace wellar {
 
@@ -350,41 +351,47 @@ bool SprecherSchirm::PapierMouseDown(int x, int y) {
     }
 }
 
+namespace {
+
+// Finds the mark of line y on the shown page, steps it on and writes it back: one
+// positioned write, since other stations mark lines in the same file. The record
+// is returned when it was found.
+template <typename Satz, typename Datei>
+std::optional<Satz> schalteMarke(const Datei& datei, int wk, int seite, int y) {
+    if (!datei.exists()) return std::nullopt;
+    const std::vector<Satz> saetze = datei.readAll();
+    const int r = findeMarke(saetze, wk, seite, y);
+    if (!r) return std::nullopt;
+    Satz s = saetze[size_t(r)];
+    bool markiert = s.Markiert;
+    int farbe = s.Farbe;
+    SprecherNaechsteMarke(markiert, farbe);
+    s.Markiert = markiert;
+    s.Farbe = uint16_t(farbe);
+    datei.write(r, s);
+    return s;
+}
+
+} // namespace
+
 bool SprecherSchirm::markiere(int y, bool startliste) {
     const int wk = opt_.PresseVonWkNr;
     int zeile = 0, lauf = 0;
     bool markiert = false;
     int farbe = 0;
     if (startliste) {
-        const auto datei = meet_.mePixelDatei();
-        if (!datei.exists()) return false;
-        const std::vector<MEPixelSatz> saetze = datei.readAll();
-        const int r = findeMarke(saetze, wk, seite_, y);
-        if (!r) return false;
-        MEPixelSatz s = saetze[size_t(r)];
-        markiert = s.Markiert;
-        farbe = s.Farbe;
-        SprecherNaechsteMarke(markiert, farbe);
-        s.Markiert = markiert;
-        s.Farbe = uint16_t(farbe);
-        // One positioned write: other stations mark lines in the same file.
-        datei.write(r, s);
-        zeile = s.ZeilenPos;
-        lauf = s.LaufNr;
+        const auto s = schalteMarke<MEPixelSatz>(meet_.mePixelDatei(), wk, seite_, y);
+        if (!s) return false;
+        markiert = s->Markiert;
+        farbe = s->Farbe;
+        zeile = s->ZeilenPos;
+        lauf = s->LaufNr;
     } else {
-        const auto datei = meet_.prPixelDatei();
-        if (!datei.exists()) return false;
-        const std::vector<PRPixelSatz> saetze = datei.readAll();
-        const int r = findeMarke(saetze, wk, seite_, y);
-        if (!r) return false;
-        PRPixelSatz s = saetze[size_t(r)];
-        markiert = s.Markiert;
-        farbe = s.Farbe;
-        SprecherNaechsteMarke(markiert, farbe);
-        s.Markiert = markiert;
-        s.Farbe = uint16_t(farbe);
-        datei.write(r, s);
-        zeile = s.ZeilenPos;
+        const auto s = schalteMarke<PRPixelSatz>(meet_.prPixelDatei(), wk, seite_, y);
+        if (!s) return false;
+        markiert = s->Markiert;
+        farbe = s->Farbe;
+        zeile = s->ZeilenPos;
     }
 
     QString label;

@@ -518,12 +518,6 @@ protected:
         return nullptr;
     }
 
-    // The announcer screen comes with its own work; until it is there its items may
-    // carry the mark and stay disabled.
-    bool sprecherFehlt(const QString& handler) const {
-        return handler == QLatin1String("SprecherPresse1Click") && !f->befehlVerfuegbar(handler);
-    }
-
     void pruefe(const QString& name, const QString& zeilenname, const QString& handler, const Beobachtung& be, bool freiwasser) {
         const std::string n = name.toStdString();
         const QString grund = nichtBaubarGrund(handler);
@@ -560,9 +554,7 @@ protected:
                                                                                                      : zwillingsname(name);
             const QAction* zwilling = f->MainMenu1().punkt(zeile);
             const QString handler = zwilling ? befehlVon(zwilling) : QString();
-            if (!sprecherFehlt(handler)) {
-                EXPECT_NE(a->toolTip(), kNochNichtVerfuegbar) << name.toStdString();
-            }
+            EXPECT_NE(a->toolTip(), kNochNichtVerfuegbar) << name.toStdString();
             if (!erreichbar(a)) continue;
             ziele.append({name, zeile, handler, [a] { a->trigger(); }});
         }
@@ -572,9 +564,7 @@ protected:
                 const QString zeile = QString::fromLatin1(freiwasser ? k.freiwasser : k.becken);
                 const QAction* punkt = zeile.isEmpty() ? nullptr : f->MainMenu1().punkt(zeile);
                 const QString handler = punkt ? befehlVon(punkt) : QString();
-                if (!sprecherFehlt(handler)) {
-                    EXPECT_FALSE(knopf->toolTip().endsWith(kNochNichtVerfuegbar)) << k.nr;
-                }
+                EXPECT_FALSE(knopf->toolTip().endsWith(kNochNichtVerfuegbar)) << k.nr;
                 if (knopf->isHidden() || !knopf->isEnabled()) continue;
                 ziele.append({speedButtonName(k.nr), zeile, handler, [knopf] { knopf->click(); }});
             }

@@ -32,9 +32,9 @@ configure_and_build() {
     cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}"
   fi
   if [ $# -gt 0 ]; then
-    cmake --build "$BUILD_DIR" -j "$(nproc)" --target "$@"
+    cmake --build "$BUILD_DIR" -j "${BUILD_JOBS:-$(nproc)}" --target "$@"
   else
-    cmake --build "$BUILD_DIR" -j "$(nproc)"
+    cmake --build "$BUILD_DIR" -j "${BUILD_JOBS:-$(nproc)}"
   fi
 }
 

@@ -5,6 +5,7 @@
 #include "dovrakordner.h"
 #include "hinweisdialog.h"
 #include "programmpfad.h"
+#include "scaling.h"
 #include "protokoll.h"
 #include "konsolen.h"
 #include "thauptfo.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
     sperre.belegeUndPruefe();
     wellar::ui::installiereHinweisAnzeige();
 
+    // The help pages lie in the program folder that Wellar fills.
+    wellar::ui::setProgrammordner(wellar::start::standardProgrammOrdner());
     const QString ordner = wellar::start::werkzeugOrdner(wellar::start::standardProgrammOrdner(), QStringLiteral("Dovrak"));
     QDir().mkpath(ordner);
     wellar::dovrak::setzeDovrakOrdner(ordner);

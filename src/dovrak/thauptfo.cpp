@@ -1,6 +1,7 @@
 #include "thauptfo.h"
 
 #include "anlagen.h"
+#include "dialoghelfer.h"
 #include "handeingaben.h"
 #include "hilfen.h"
 #include "recordfile.h"
@@ -127,6 +128,11 @@ void Thauptfo::baueMenues() {
     connect(folge, &QAction::triggered, this, [this] { steuerung_->wettkampffolgeSenden(); });
 
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&?"));
+    // The help page lives in the help folder of the program folder, beside Wellar's.
+    QAction* hilfeSeite = hilfe->addAction(QStringLiteral("&Hilfe"));
+    hilfeSeite->setObjectName(QStringLiteral("Hilfe1"));
+    hilfeSeite->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(hilfeSeite, &QAction::triggered, this, [] { ShowHelpPage(QStringLiteral("Dovrak")); });
     QAction* info = hilfe->addAction(QStringLiteral("&Info"));
     connect(info, &QAction::triggered, this, [this] {
         auto* d = new QDialog(this);

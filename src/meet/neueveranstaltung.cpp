@@ -389,7 +389,9 @@ void TNeueVeranstaltung::HelpBtnClick() {
     case DialogModus::Verschieben: thema = "Veranstaltung_verschieben"; break;
     case DialogModus::Neu: break;
     }
+    // Without a hook of the caller the page opens here: the button never stays silent.
     if (neueVeranstaltungAnbindung().hilfe) neueVeranstaltungAnbindung().hilfe(QLatin1String(thema));
+    else ShowHelpPage(QLatin1String(thema));
     SchalterOK->setFocus();
 }
 

@@ -39,7 +39,7 @@ namespace wellar::meet {
 
 // What the dialog calls outside itself; the main window fills these in.
 struct NeueVeranstaltungAnbindung {
-    // Opens the help page of a topic (default: nothing).
+    // Opens the help page of a topic (default: the page of the help folder).
     std::function<void(const QString&)> hilfe;
     // The main window's command "Homepage einrichten" (unset: the note that it is
     // not available yet).

@@ -13,11 +13,16 @@
 #include "dovrakordner.h"
 #include "einstellungen.h"
 #include "scriptedmessages.h"
+#include "dialoghelfer.h"
+#include "scaling.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QAction>
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -363,4 +368,29 @@ TEST_F(FensterTest, EventOrderOptionsLockNumbersForNonNumericLabels) {
     EXPECT_EQ(o.speicherPosition, 3);
     QTimer::singleShot(0, &d, [&] { d.reject(); });
     EXPECT_FALSE(d.frage(o));
+}
+
+TEST_F(FensterTest, HelpMenuOpensDovraksPageOfTheProgramFolder) {
+    QTemporaryDir programm;
+    ASSERT_TRUE(QDir().mkpath(programm.filePath(QStringLiteral("Hilfe"))));
+    QFile seite(programm.filePath(QStringLiteral("Hilfe/Dovrak.htm")));
+    ASSERT_TRUE(seite.open(QIODevice::WriteOnly));
+    seite.close();
+    const QString vorher = ui::programmordner();
+    ui::setProgrammordner(programm.path());
+    QStringList geoeffnet;
+    setzeUrlOeffner([&](const QUrl& u) {
+        geoeffnet << u.toLocalFile();
+        return true;
+    });
+    {
+        Thauptfo f;
+        auto* hilfe = f.findChild<QAction*>(QStringLiteral("Hilfe1"));
+        ASSERT_NE(hilfe, nullptr);
+        EXPECT_EQ(hilfe->shortcut(), QKeySequence(Qt::Key_F1));
+        hilfe->trigger();
+    }
+    setzeUrlOeffner({});
+    ui::setProgrammordner(vorher);
+    EXPECT_EQ(geoeffnet, QStringList{QFileInfo(seite).absoluteFilePath()});
 }

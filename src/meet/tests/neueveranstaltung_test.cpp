@@ -2,12 +2,16 @@
 
 #include "dialoghelfer.h"
 #include "recordfile.h"
+#include "scaling.h"
 #include "veranstaltungstest.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QUrl>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -143,6 +147,27 @@ TEST_F(DialogTest, HomepageButtonWithoutCommandSaysSo) {
     dlg->Schalter_Homepage_einrichten->click();
     neueVeranstaltungAnbindung().homepageEinrichten = nullptr;
     EXPECT_EQ(gerufen, 1);
+    EXPECT_TRUE(meldungen.shown.empty());
+}
+
+TEST_F(DialogTest, HelpButtonWithoutHookOpensThePageOfTheMode) {
+    ASSERT_FALSE(bool(neueVeranstaltungAnbindung().hilfe));
+    QDir().mkpath(dir.filePath(QStringLiteral("Hilfe")));
+    QFile seite(dir.filePath(QStringLiteral("Hilfe/neue_Veranstaltung.htm")));
+    ASSERT_TRUE(seite.open(QIODevice::WriteOnly));
+    seite.close();
+    const QString vorher = ui::programmordner();
+    ui::setProgrammordner(dir.path());
+    QStringList geoeffnet;
+    setzeUrlOeffner([&](const QUrl& u) {
+        geoeffnet << u.toLocalFile();
+        return true;
+    });
+    zeigeNeu();
+    dlg->HelpBtn->click();
+    setzeUrlOeffner({});
+    ui::setProgrammordner(vorher);
+    EXPECT_EQ(geoeffnet, QStringList{QFileInfo(seite).absoluteFilePath()});
     EXPECT_TRUE(meldungen.shown.empty());
 }
 

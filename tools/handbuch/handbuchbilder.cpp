@@ -4,7 +4,9 @@
 //
 //   handbuch_bilder <picture folder>
 //
-// tools/handbuch-bilder.sh builds it and runs it on a virtual screen.
+// tools/handbuch-bilder.sh builds it and runs it on a virtual screen. With
+// HANDBUCH_MELDUNGEN set it lists every message it answers, to see why a
+// command showed no dialog.
 #include "hauptfenster.h"
 #include "hinweis.h"
 #include "meet/neueveranstaltung.h"

@@ -16,6 +16,7 @@
 #include "tcsvdaten.h"
 #include "texte.h"
 #include "wertungsgruppen.h"
+#include "wartecursor.h"
 #include "zeiten.h"
 
 #include <QApplication>
@@ -857,7 +858,11 @@ void TEingabeMeldungen::fortschritt() {
 }
 
 void TEingabeMeldungen::starteCsv(const QString& datei, const CsvSpalten* spalten, bool header) {
-    const CsvDatei d = liesCsvDatei(datei);
+    CsvDatei d;
+    {
+        ui::Wartecursor warten;
+        d = liesCsvDatei(datei);
+    }
     if (!d.gelesen) {
         zeigeFehler(QStringLiteral("Die Datei\n\n") + datei + QStringLiteral("\n\nkann nicht gelesen werden !\n\n") + d.fehler);
         return;

@@ -204,7 +204,7 @@ public:
         const int ende = std::min(int(wk.Zwischenzeiten), 30);  // index of the leg time
         for (int k = 1; k <= n; ++k) {
             const size_t r = size_t(m.StaffelAbNr + k - 1);
-            const Staffelsatz mitglied = r < beine.size() ? beine[r] : Staffelsatz{};
+            const Staffelsatz mitglied = m.StaffelAbNr > 0 && r < beine.size() ? beine[r] : Staffelsatz{};
             bool beinendeGeschrieben = false;
             if (!fw_)
                 for (size_t d = 0; d < kStandardstrecken.size(); ++d) {
@@ -355,7 +355,7 @@ QByteArray ErstelleWettkampfergebnisliste(Meet& meet, const Arbeitskopien& kopie
                                 if (st <= 'D')
                                     for (int b = 0; b < wk.Staffelteilnehmer; ++b) {
                                         const size_t r = size_t(m.StaffelAbNr + b);
-                                        const Namensatz& mn = w.name(r < beine.size() ? int(beine[r].Name) : 0);
+                                        const Namensatz& mn = w.name(m.StaffelAbNr > 0 && r < beine.size() ? int(beine[r].Name) : 0);
                                         t.zeile(QString(7, u' ') + w.namensfeld(mn, false) + DsvIdentFeld(mn, club, a.DSVFormat) +
                                                 QStringLiteral("; ") + Ergebnisklassik::geschlechtMitglied(mn) + QStringLiteral("; ") +
                                                 w.jahrgang(mn, true) + QStringLiteral("; ;"));
@@ -455,7 +455,7 @@ QByteArray ErstelleVereinsergebnisliste(Meet& meet, int verein, const Klassische
                         t.zeile(w.beinspalten(wk, m, ev.s, ev.beine) + DSVZeittext(m.Endzeit.text(), w.fw_) + u';');
                         for (int b = 0; b < wk.Staffelteilnehmer; ++b) {
                             const size_t sr = size_t(m.StaffelAbNr + b);
-                            const Namensatz& mn = w.name(sr < ev.beine.size() ? int(ev.beine[sr].Name) : 0);
+                            const Namensatz& mn = w.name(m.StaffelAbNr > 0 && sr < ev.beine.size() ? int(ev.beine[sr].Name) : 0);
                             t.zeile(QString(12, u' ') + w.namensfeld(mn, true) + DsvIdentFeld(mn, club, a.DSVFormat) + QStringLiteral("; ") +
                                     Ergebnisklassik::geschlechtMitglied(mn) + QStringLiteral("; ") + w.jahrgang(mn, true) +
                                     QStringLiteral("; ;"));

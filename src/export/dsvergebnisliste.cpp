@@ -177,6 +177,8 @@ public:
         const Zwischenzeitensatz d = zz.exists() && zz.count() > e ? zz.read(e) : Zwischenzeitensatz{};
         const QString nr = DsvEventNumber(wk, e);
         if (wk.Staffelteilnehmer > 0) {
+            // A relay entry without legs (first leg record 0) has no leg times.
+            if (m.StaffelAbNr <= 0) return aus;
             for (int leg = 1; leg <= wk.Staffelteilnehmer; ++leg) {
                 const size_t satz = size_t(m.StaffelAbNr + leg - 1);
                 if (satz >= beine.size()) continue;
@@ -191,8 +193,9 @@ public:
             for (int j = 1; j <= wk.Zwischenzeiten && j <= 30; ++j) {
                 const QString t = FormatDsvTime(m.ZZeit[size_t(j - 1)].text(), fw);
                 if (t == u"00:00:00,00") continue;
-                aus << QStringLiteral("PNZWISCHENZEIT:") + id + u';' + nr + u';' + art + u';' +
-                           QString::number(d.Strecke[size_t(j - 1)]).rightJustified(4, u' ') + u';' + t + u';';
+                // The distance is a number field: no padding.
+                aus << QStringLiteral("PNZWISCHENZEIT:") + id + u';' + nr + u';' + art + QStringLiteral(";%1;").arg(int(d.Strecke[size_t(j - 1)])) + t +
+                           u';';
             }
         }
         return aus;
@@ -201,6 +204,7 @@ public:
     QStringList staffelpersonen(int e, const WkTitelSatz& wk, const Meldesatz& m, const QString& id, const QString& art,
                                 const std::vector<Staffelsatz>& beine) const {
         QStringList aus;
+        if (m.StaffelAbNr <= 0) return aus;
         for (int leg = 1; leg <= wk.Staffelteilnehmer; ++leg) {
             const size_t satz = size_t(m.StaffelAbNr + leg - 1);
             if (satz >= beine.size()) continue;
@@ -413,7 +417,7 @@ DsvSchreibErgebnis SchreibeWettkampfergebnisliste(Meet& meet, int version, DsvEr
                 }
                 z += id + u';';
                 if (!staffel) z += QChar(n.Geschlecht.toQChar()) + u';' + n.Jahrgang.text() + u';' + MastersAltersklasse(meet, n.Jahrgang.text()) + u';';
-                z += CleanDsvField(ClubNameWithSgKey(club, a.sgSchluessel)) + u';' + club.Kennzahl.text() + u';' + FormatDsvTime(m.Endzeit.text(), fw) + u';';
+                z += CleanDsvField(ClubNameWithSgKey(club, a.sgSchluessel)) + u';' + TrimBlanks(club.Kennzahl.text()) + u';' + FormatDsvTime(m.Endzeit.text(), fw) + u';';
                 if (staffel) z += (m.Status == 'D' && m.DisquStaffelSchwimmer > 0 ? QString::number(m.DisquStaffelSchwimmer) : QString()) + u';';
                 z += (m.Status == 'D' ? w.bemerkung(ev, m) : QString()) + u';' + w.pflichtzeitFeld(wk, slot, m) + u';';
                 if (k.IstDSV7 && !staffel) z += w.nationen(r);

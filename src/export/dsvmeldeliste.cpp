@@ -236,7 +236,7 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
                 if (staffel) {
                     if (!beine.contains(wk)) beine.insert(wk, meet.eventFile<Staffelsatz>(QStringLiteral("Staffel."), wk).readAll());
                     const auto& b = beine[wk];
-                    for (int leg = 1; leg <= wks[size_t(wk)].Staffelteilnehmer; ++leg) {
+                    for (int leg = 1; leg <= wks[size_t(wk)].Staffelteilnehmer && m.StaffelAbNr > 0; ++leg) {
                         const size_t satz = size_t(m.StaffelAbNr + leg - 1);
                         if (satz >= b.size()) continue;
                         const int p = b[satz].Name;

@@ -272,7 +272,7 @@ void LenexSchreiber::WriteLenexRelay(const Namensatz& n, const LenexFlags& f) {
         xml_.writeStartElement(QStringLiteral("RELAYPOSITIONS"));
         for (int k = 1; k <= int(wk.Staffelteilnehmer); ++k) {
             const int rec = int(m.StaffelAbNr) + k - 1;
-            if (rec <= 0 || size_t(rec) >= d.staffel.size()) continue;
+            if (m.StaffelAbNr <= 0 || size_t(rec) >= d.staffel.size()) continue;
             const int p = d.staffel[size_t(rec)].Name;
             if (p <= 0 || size_t(p) >= namen_.size()) continue;
             const Namensatz& s = namen_[size_t(p)];
@@ -348,7 +348,7 @@ void LenexSchreiber::WriteLenexRelay(const Namensatz& n, const LenexFlags& f) {
                     xml_.writeStartElement(QStringLiteral("SPLITS"));
                     for (int k = 1; k <= int(wk.Staffelteilnehmer); ++k) {
                         const int rec = int(m.StaffelAbNr) + k - 1;
-                        const Staffelsatz s = rec > 0 && size_t(rec) < d.staffel.size() ? d.staffel[size_t(rec)] : Staffelsatz{};
+                        const Staffelsatz s = m.StaffelAbNr > 0 && size_t(rec) < d.staffel.size() ? d.staffel[size_t(rec)] : Staffelsatz{};
                         for (int j = 0; j <= splits; ++j) {
                             const int dist = (k - 1) * d31 + (j < splits ? int(zz.Strecke[size_t(j)]) : d31);
                             element(QStringLiteral("SPLIT"),

@@ -52,35 +52,39 @@ QString DsvSchluesselListe::angaben(const QString& schluessel) const {
 
 // ------------------------------------------------------------ times
 
-QString DsvTimeToStored(const QString& zeit, bool freiwasser, bool* zuLang) {
-    if (zuLang) *zuLang = false;
-    QString t = zeit;
-    if (t.isEmpty() || t == u" ") t = QStringLiteral("00:00:00,00");
+Zeitpruefung zeitAusTeilen(int stunden, int minuten, int sekunden, int hundertstel, bool freiwasser, QString& gezeigt) {
+    gezeigt = freiwasser ? QStringLiteral(" 0:00:00,00") : QStringLiteral(" 0:00,00");
+    if (stunden < 0 || minuten < 0 || minuten > 59 || sekunden < 0 || sekunden > 59 || hundertstel < 0 || hundertstel > 99)
+        return Zeitpruefung::Ungueltig;
+    auto zwei = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
     if (freiwasser) {
-        if (t.startsWith(u'0')) t[0] = u' ';
-        try {
-            return FormatTimeForStorage(t, Zeitform::Stunden);
-        } catch (const ZeitFehler&) {
-            if (zuLang) *zuLang = true;
-            return FormatTimeForStorage(QStringLiteral(" 0:00:00,00"), Zeitform::Stunden);
-        }
-    }
-    static const QRegularExpression voll(QStringLiteral("^(\\d\\d):(\\d\\d):(\\d\\d,\\d\\d)$"));
-    const auto m = voll.match(t);
-    if (!m.hasMatch()) {
-        // Not a time of the format: handled as the format's positions say, so the
-        // entry-time check reports it.
-        t.remove(0, 3);
-        if (t.startsWith(u'0')) t[0] = u' ';
-        return t;
+        if (stunden > 99) return Zeitpruefung::ZuLang;
+        gezeigt = QStringLiteral("%1:").arg(stunden, 2, 10, QLatin1Char(' ')) + zwei(minuten) + u':' + zwei(sekunden) + u',' + zwei(hundertstel);
+        return Zeitpruefung::Gut;
     }
     // Hours become minutes; they are never dropped.
-    const int minuten = m.captured(1).toInt() * 60 + m.captured(2).toInt();
-    if (minuten > 99) {
-        if (zuLang) *zuLang = true;
-        return QStringLiteral(" 0:00,00");
-    }
-    return QStringLiteral("%1:%2").arg(minuten, 2, 10, QLatin1Char(' ')).arg(m.captured(3));
+    const int gesamt = stunden * 60 + minuten;
+    if (gesamt > 99) return Zeitpruefung::ZuLang;
+    gezeigt = QStringLiteral("%1:").arg(gesamt, 2, 10, QLatin1Char(' ')) + zwei(sekunden) + u',' + zwei(hundertstel);
+    return Zeitpruefung::Gut;
+}
+
+QString DsvTimeToStored(const QString& zeit, bool freiwasser, bool* zuLang, bool* ungueltig) {
+    if (zuLang) *zuLang = false;
+    if (ungueltig) *ungueltig = false;
+    QString t = zeit;
+    if (t.isEmpty() || t == u" ") t = QStringLiteral("00:00:00,00");
+    static const QRegularExpression voll(QStringLiteral("^(\\d\\d):(\\d\\d):(\\d\\d),(\\d\\d)$"));
+    const auto m = voll.match(t);
+    QString gezeigt;
+    const Zeitpruefung p = m.hasMatch() ? zeitAusTeilen(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
+                                                        m.captured(4).toInt(), freiwasser, gezeigt)
+                                        : Zeitpruefung::Ungueltig;
+    if (p == Zeitpruefung::ZuLang && zuLang) *zuLang = true;
+    if (p == Zeitpruefung::Ungueltig && ungueltig) *ungueltig = true;
+    if (p != Zeitpruefung::Gut)
+        gezeigt = freiwasser ? QStringLiteral(" 0:00:00,00") : QStringLiteral(" 0:00,00");
+    return FormatTimeForStorage(gezeigt, zeitform(freiwasser));
 }
 
 QString FormatDsvTime(const QString& gespeichert, bool freiwasser) {

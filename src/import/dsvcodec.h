@@ -22,6 +22,8 @@ namespace wellar {
 
 inline constexpr int kDsvFelder = 30;
 inline constexpr int kDsvFeldlaenge = 100;
+// The largest relay team an event list may define (DSV and LENEX alike).
+inline constexpr int kMaxStaffelteilnehmer = 99;
 
 struct DsvKontext {
     bool IstDSV7 = true;
@@ -76,11 +78,21 @@ private:
     QHash<QString, Eintrag> index_;
 };
 
+// The check of a time read from an exchange file.
+enum class Zeitpruefung { Gut, Ungueltig, ZuLang };
+// Hours, minutes, seconds and hundredths of a file's time -> the shown time of the
+// meet: pool meets " 5:12,34" with the hours carried into the minutes, open-water
+// meets " 1:05:12,34". Ungueltig (minutes or seconds 60 and more, hundredths beyond
+// 99) or ZuLang (pool: 100 minutes and more; open water: 100 hours and more) leave
+// `gezeigt` the zero time of the meet.
+Zeitpruefung zeitAusTeilen(int stunden, int minuten, int sekunden, int hundertstel, bool freiwasser, QString& gezeigt);
+
 // "hh:mm:ss,hh" of a file -> stored time of the meet. Pool meets carry the hours
 // into the minutes ("01:05:12,34" -> "65:12,34"); a time beyond 99:59,99 cannot be
 // stored: `zuLang` is set and the zero time returned. Open-water meets give the
-// hour-letter form. Empty gives the zero time.
-QString DsvTimeToStored(const QString& zeit, bool freiwasser, bool* zuLang = nullptr);
+// hour-letter form. Empty gives the zero time. Anything else (another form, 60
+// minutes or seconds) sets `ungueltig` and gives the zero time.
+QString DsvTimeToStored(const QString& zeit, bool freiwasser, bool* zuLang = nullptr, bool* ungueltig = nullptr);
 // Stored time -> "hh:mm:ss,hh" (" 1:05,34" -> "00:01:05,34", "75:12,34" ->
 // "01:15:12,34", open water "A0512,34" -> "01:05:12,34").
 QString FormatDsvTime(const QString& gespeichert, bool freiwasser);

@@ -257,6 +257,15 @@ std::optional<DsvDatei> ladeDsvDatei(const QString& pfad, char variante, ImportF
                      1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
         return std::nullopt;
     }
+    // A list cut off in transit lacks its closing line: nothing of it is read.
+    if (d.zeilen.isEmpty() || !d.zeilen.last().startsWith(QStringLiteral("DATEIENDE"))) {
+        ZeigeMeldung(QStringLiteral("Die ausgewählte Datei ist unvollständig:\n"
+                                    "die Schlusszeile \"DATEIENDE\" fehlt.\n\n"
+                                    "Es wurde nichts eingelesen. Bitten Sie den Absender\n"
+                                    "um eine vollständige Datei."),
+                     1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        return std::nullopt;
+    }
     if (bom && variante == 'M')
         ZeigeMeldung(QStringLiteral("Die ausgewählte Vereinsmeldeliste\nwurde im falschen Zeichensatz gespeichert !\n\n"
                                     "Es wird dennoch versucht,\ndie Daten zu lesen."),

@@ -3,6 +3,7 @@
 #include "codepages.h"
 #include "eingabe.h"
 #include "eintraege.h"
+#include "fehlerliste.h"
 #include "personen.h"
 #include "texte.h"
 #include "wktitel.h"
@@ -88,17 +89,29 @@ void DsvErgebnisImport::setzeNationen(int person, const QString& a, const QStrin
     meet_.namen2Datei().write(person, n2);
 }
 
+bool DsvErgebnisImport::ergebniszeit(const QString& zeit, QString& gespeichert) {
+    bool zuLang = false, ungueltig = false;
+    gespeichert = DsvTimeToStored(zeit, meet_.puffer().titel.Freiwasser, &zuLang, &ungueltig).left(8);
+    if (!zuLang && !ungueltig) return true;
+    SchreibeInFehlerliste(meet_, (zuLang ? QStringLiteral("Zeit zu lang :     ") : QStringLiteral("Zeit-Fehler :     ")) + zeit +
+                                     QStringLiteral("\nDiese Zeit wird nicht übernommen."));
+    return false;
+}
+
 void DsvErgebnisImport::setzeStatus(Meldesatz& m, int e, const QString& grund, const QString& zeit, const QString& bemerkung) {
-    const bool fw = meet_.puffer().titel.Freiwasser;
     if (grund.isEmpty()) {
-        m.Status = 'A';
-        m.Endzeit = DsvTimeToStored(zeit, fw).left(8);
+        // Without a readable time the entry stays without a result.
+        QString t;
+        if (ergebniszeit(zeit, t)) {
+            m.Status = 'A';
+            m.Endzeit = t;
+        }
     } else if (grund == u"DS") {
         m.Status = 'D';
         auto texte = meet_.meldtextDatei();
         if (m.TextAngaben == 0) {
-            m.TextAngaben = uint16_t(texte.count());
-            texte.append(texte.read(0));
+            // The number the append gave, not one counted before it.
+            m.TextAngaben = uint16_t(texte.append(texte.read(0)));
         }
         Meldetextsatz t = texte.read(m.TextAngaben);
         const QString voll = bemerkung.leftJustified(100, u' ').left(100);
@@ -176,6 +189,10 @@ void DsvErgebnisImport::UebernehmeDSVPersonenergebnisse(const Liste& ergebnisse,
     for (const QStringList& f : ergebnisse.zeilen) {
         const int e = wkAngenommen(f[0]);
         if (e == 0) continue;
+        if (const QString falsch = DsvPersonFehler(f[4], f[5]); !falsch.isEmpty()) {
+            SchreibeInFehlerliste(meet_, falsch + f.join(u';') + QStringLiteral("\nDieses Ergebnis wird nicht übernommen."));
+            continue;
+        }
         Namensatz such = suchname(f[1], f[2], f[4], f[5]);
         abgleich_.suche(such);
         const int n = such.SatzNr;
@@ -194,7 +211,7 @@ void DsvErgebnisImport::UebernehmeDSVPersonenergebnisse(const Liste& ergebnisse,
                 if (s[0] != f[3] || s[1] != f[0]) continue;
                 for (int k = 1; k <= 30; ++k)
                     if (QString::number(d.Strecke[size_t(k - 1)]) == TrimBlanks(s[2])) {
-                        m.ZZeit[size_t(k - 1)] = DsvTimeToStored(s[3], fw).left(8);
+                        if (QString t; ergebniszeit(s[3], t)) m.ZZeit[size_t(k - 1)] = t;
                         break;
                     }
             }
@@ -233,6 +250,8 @@ void DsvErgebnisImport::UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, 
             m.DisquStaffelSchwimmer = uint8_t(ok ? bein : 1);
         }
         meet_.meldungDatei().write(nr, m);
+        // A relay entry without leg records has no legs to fill.
+        if (m.StaffelAbNr <= 0) continue;
 
         const auto zz = meet_.zZeitenDatei();
         const Zwischenzeitensatz d = zz.exists() && zz.count() > e ? zz.read(e) : Zwischenzeitensatz{};
@@ -250,7 +269,7 @@ void DsvErgebnisImport::UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, 
                 if (QString::number((t - 1) * d.Strecke[30] + wort) != TrimBlanks(s[3])) continue;
                 // The end of the leg follows its splits, where the writer takes it from.
                 const int platz = k <= 30 ? k : wk.Zwischenzeiten + 1;
-                if (platz >= 1 && platz <= 31) st.Zeiten[size_t(platz - 1)] = DsvTimeToStored(s[4], fw).left(8);
+                if (QString t; platz >= 1 && platz <= 31 && ergebniszeit(s[4], t)) st.Zeiten[size_t(platz - 1)] = t;
                 break;
             }
             meet_.staffelDatei().write(satz, st);
@@ -260,6 +279,10 @@ void DsvErgebnisImport::UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, 
             bool ok = false;
             const int t = p[4].toInt(&ok);
             if (!ok || t < 1 || t > wk.Staffelteilnehmer) continue;
+            if (const QString falsch = DsvPersonFehler(p[5], p[6]); !falsch.isEmpty()) {
+                SchreibeInFehlerliste(meet_, falsch + p.join(u';') + QStringLiteral("\nDieser Staffelschwimmer wird nicht übernommen."));
+                continue;
+            }
             Namensatz schwimmer = suchname(p[2], p[3], p[5], p[6]);
             abgleich_.suche(schwimmer);
             if (schwimmer.SatzNr == 0) continue;

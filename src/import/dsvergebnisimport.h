@@ -35,6 +35,9 @@ private:
     void UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, const Liste& zwischenzeiten, const Liste& personen);
     Namensatz suchname(const QString& name, const QString& pass, const QString& geschlecht, const QString& jahrgang) const;
     void setzeStatus(Meldesatz& m, int e, const QString& grund, const QString& zeit, const QString& bemerkung);
+    // A time of the file in stored form; false (noted in the error list) for one that
+    // is malformed or too long: it is not stored.
+    bool ergebniszeit(const QString& zeit, QString& gespeichert);
     void setzeNationen(int person, const QString& a, const QString& b, const QString& c);
     int wkAngenommen(const QString& nummer) const;
 };

@@ -123,8 +123,21 @@ KlassischerImport::KlassischerImport(Meet& meet, ImportFrager& frager, const Dsv
     WKDatumInDatei.fill(kOhne);
 }
 
-void KlassischerImport::fehler(const QString& text, bool beep) {
-    ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, beep);
+void KlassischerImport::meldung(const QString& text, char art, bool beep) {
+    if (gezeigtImAbschnitt_ < kMeldungenProAbschnitt && gezeigtInDatei_ < kMeldungenProDatei) {
+        ++gezeigtImAbschnitt_;
+        ++gezeigtInDatei_;
+        ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, art, 3, mrOK, beep);
+        return;
+    }
+    SchreibeInFehlerliste(meet_, text);
+    if (nichtGezeigt_++ == 0 &&
+        ZeigeMeldung(QStringLiteral("Die Meldedatei enthält viele Fehler.\n\n"
+                                    "Weitere Fehler werden nicht mehr einzeln angezeigt,\n"
+                                    "sondern nur in die Fehlerliste geschrieben.\n\n"
+                                    "Import fortsetzen ?"),
+                     2, 1, skJa, skNein, 0, 0, 'C', 3, mrJa, true) == mrNein)
+        ImportAbbruch = true;
 }
 
 bool KlassischerImport::lauf() {
@@ -134,6 +147,7 @@ bool KlassischerImport::lauf() {
     do {
         const int naechstes = leser.LiesBisKennwort();
         const QStringList& z = leser.Textzeile;
+        gezeigtImAbschnitt_ = 0;
         switch (aktuell) {
         case 2: AbschnittAbschnitt(z); break;
         case 3: AbschnittWettkampf(z); break;
@@ -159,11 +173,16 @@ bool KlassischerImport::lauf() {
     if (leser.ohneDateiende() && !ImportAbbruch)
         SchreibeInFehlerliste(meet_, QStringLiteral("Die Meldedatei endet ohne \"DATEIENDE\".\n"
                                                     "Sie wurde bis zu ihrer letzten Zeile gelesen."));
+    if (nichtGezeigt_ > 0)
+        ZeigeMeldung(QStringLiteral("%1 weitere Fehler und Hinweise der Meldedatei\nwurden nicht einzeln angezeigt.\n\n"
+                                    "Sie stehen in der Fehlerliste.")
+                         .arg(nichtGezeigt_),
+                     1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, false);
     return !ImportAbbruch;
 }
 
 void KlassischerImport::AbschnittAbschnitt(const QStringList& z) {
-    for (int i = 0; i + 1 < z.size(); i += 3) {
+    for (int i = 0; i + 1 < z.size() && !ImportAbbruch; i += 3) {
         const QString text = TrimBlanks(z[i].mid(10));
         if (!istGanzzahl(text)) {
             if (ZeigeMeldung(QStringLiteral("Der Abschnitt >") + text +
@@ -379,11 +398,11 @@ void KlassischerImport::AbschnittPerson(const QStringList& z) {
         return;
     }
     if (z.size() > 5)
-        ZeigeMeldung(QStringLiteral("Potentieller Fehler in der Meldedatei !\n\nFür ") + Suchname.Vorname.text() + u' ' +
-                         Suchname.Familienname.text() +
-                         QStringLiteral("\nsollen vermutlich Strecken gemeldet werden,\ndie nicht automatisch erkannt werden können.\n"
-                                        "(Stichwort \"STARTS:\" fehlt)"),
-                     1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, true);
+        meldung(QStringLiteral("Potentieller Fehler in der Meldedatei !\n\nFür ") + Suchname.Vorname.text() + u' ' +
+                    Suchname.Familienname.text() +
+                    QStringLiteral("\nsollen vermutlich Strecken gemeldet werden,\ndie nicht automatisch erkannt werden können.\n"
+                                   "(Stichwort \"STARTS:\" fehlt)"),
+                'W', true);
 }
 
 void KlassischerImport::AbschnittStaffel(const QStringList& z) {
@@ -416,10 +435,10 @@ void KlassischerImport::AbschnittStaffel(const QStringList& z) {
         return;
     }
     if (z.size() > 2)
-        ZeigeMeldung(QStringLiteral("Potentieller Fehler in der Meldedatei !\n\nFür  ") + Suchname.Familienname.text() +
-                         QStringLiteral("\nsollen vermutlich Strecken gemeldet werden,\ndie nicht automatisch erkannt werden können.\n"
-                                        "(Stichwort \"STARTS:\" fehlt)"),
-                     1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, true);
+        meldung(QStringLiteral("Potentieller Fehler in der Meldedatei !\n\nFür  ") + Suchname.Familienname.text() +
+                    QStringLiteral("\nsollen vermutlich Strecken gemeldet werden,\ndie nicht automatisch erkannt werden können.\n"
+                                   "(Stichwort \"STARTS:\" fehlt)"),
+                'W', true);
 }
 
 void KlassischerImport::AbschnittKampfrichter(const QStringList& z) {
@@ -486,7 +505,7 @@ void KlassischerImport::AbschnittStarts(const QStringList& zeilen) {
     const int anzahlWk = meet_.anzahlWettkaempfe();
     QString name = (Suchname.Vorname.text() + u' ' + Suchname.Familienname.text()).left(50);
     if (TrimBlanks(name).isEmpty()) name = QStringLiteral(">>>  ohne Name  <<<");
-    for (int i = 0; i + 1 < zeilen.size(); i += 2) {
+    for (int i = 0; i + 1 < zeilen.size() && !ImportAbbruch; i += 2) {
         QString wkText = zeilen[i];
         if (wkText.contains(QStringLiteral("STARTS:"))) wkText = wkText.mid(7);
         wkText = ohneFuehrendeNullen(TrimBlanks(wkText));
@@ -559,10 +578,10 @@ void KlassischerImport::AbschnittStarts(const QStringList& zeilen) {
                 aussen = mi > vergleich || (ma != kNullZeit && ma < vergleich);
             }
             if (aussen)
-                ZeigeMeldung(QStringLiteral("unerwartete Meldezeit !\n\nMeldezeit ") + zeit + QStringLiteral(" liegt nicht zwischen ") + mi +
-                                 QStringLiteral(" und ") + ma + QStringLiteral(" !\n\nBitte kontrollieren Sie:\n") + name +
-                                 QStringLiteral("\nWK: ") + wkText,
-                             1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, true);
+                meldung(QStringLiteral("unerwartete Meldezeit !\n\nMeldezeit ") + zeit + QStringLiteral(" liegt nicht zwischen ") + mi +
+                            QStringLiteral(" und ") + ma + QStringLiteral(" !\n\nBitte kontrollieren Sie:\n") + name +
+                            QStringLiteral("\nWK: ") + wkText,
+                        'W', true);
         }
         QString gespeichert;
         try {
@@ -586,8 +605,7 @@ void KlassischerImport::AbschnittStarts(const QStringList& zeilen) {
         }
         meet_.puffer().wk = wk;
         if (AddEntry(meet_, false, r, Suchname.SatzNr, gespeichert, false, false, false) < 0)
-            ZeigeMeldung(QStringLiteral("Meldung wurde nicht übernommen:\n(Anlage einer neuen Meldung)\n") + schluss, 1, 1, skOK, 0, 0, 0,
-                         'W', 3, mrOK, true);
+            meldung(QStringLiteral("Meldung wurde nicht übernommen:\n(Anlage einer neuen Meldung)\n") + schluss, 'W', true);
     }
 }
 

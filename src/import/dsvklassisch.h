@@ -69,7 +69,11 @@ private:
     void AbschnittKampfrichter(const QStringList& z);
     void vergleicheWettkaempfe();
     bool SucheNachPlatzhalter(int wk, int& satzNr);
-    void fehler(const QString& text, bool beep = true);
+    // Every error and warning of the run goes through here: at most a few are shown
+    // per keyword section and per file; the rest go to the error list, and the user
+    // is asked once whether to go on.
+    void fehler(const QString& text, bool beep = true) { meldung(text, 'E', beep); }
+    void meldung(const QString& text, char art, bool beep);
 
     Meet& meet_;
     ImportFrager& frager_;
@@ -85,6 +89,13 @@ private:
     bool NameIgnorieren = false;
     bool staffelnVorhanden_ = false;
     bool wettkaempfeVerglichen_ = false;
+    int gezeigtImAbschnitt_ = 0;
+    int gezeigtInDatei_ = 0;
+    int nichtGezeigt_ = 0;
+
+public:
+    static constexpr int kMeldungenProAbschnitt = 3;
+    static constexpr int kMeldungenProDatei = 10;
 };
 
 } // namespace wellar

@@ -62,6 +62,14 @@ bool PruefeMeldezeitFormat(const QString& zeit) {
     return ohneStunden || mitStunden;
 }
 
+QString DsvPersonFehler(const QString& geschlecht, const QString& jahrgang) {
+    static const QRegularExpression jahr(QStringLiteral("^\\d{4}$"));
+    const QString g = geschlecht.toUpper();
+    if (!(g == u"M" || g == u"W" || g == u"D")) return QStringLiteral("Geschlecht ungültig (>") + geschlecht + QStringLiteral("<):\n");
+    if (!jahr.match(jahrgang).hasMatch()) return QStringLiteral("Jahrgang ungültig (>") + jahrgang + QStringLiteral("<):\n");
+    return {};
+}
+
 DsvImport::DsvImport(Meet& meet, ImportFrager& frager, const DsvDatei& datei, DsvKontext& kontext, char variante,
                      Optionen optionen)
     : meet_(meet), frager_(frager), datei_(datei), k_(kontext), variante_(variante), opt_(optionen), abgleich_(meet) {
@@ -98,9 +106,23 @@ void DsvImport::melde(const QString& notiz, const QString& dialog, bool& schalte
     if (ZeigeMeldung(dialog, 2, 1, skOK, skIgnorieren, 0, 0, art, 3, 0, beep) == mrIgnorieren) schalter = false;
 }
 
+std::optional<int> DsvImport::zahl(int feld, int von, int bis) {
+    const QString t = k_.feld(feld);
+    if (!istGanzzahl(t)) return zahl(feld);
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    if (ok && n >= von && n <= bis) return int(n);
+    const QString text = QStringLiteral("Das Feld %1 liegt außerhalb des zulässigen Bereiches %2 .. %3 (>").arg(feld).arg(von).arg(bis) + t +
+                         QStringLiteral("<):\n") + zeile_;
+    melde(text + u'\n' + kZeileIgnoriert, text + QStringLiteral("\n\n") + kZeileIgnoriert + kIgnorieren, k_.FehlerdialogeZeigen, 'E', false);
+    return std::nullopt;
+}
+
 std::optional<int> DsvImport::zahl(int feld) {
     const QString t = k_.feld(feld);
-    if (istGanzzahl(t)) return t.toInt();
+    bool ok = false;
+    if (istGanzzahl(t)) t.toInt(&ok);
+    if (ok) return t.toInt();
     // A broken field costs its line, not the rest of the import.
     melde(QStringLiteral("Das Feld %1 ist keine Zahl (>").arg(feld) + t + QStringLiteral("<):\n") + zeile_ + u'\n' +
               kZeileIgnoriert,
@@ -384,8 +406,18 @@ bool DsvImport::SuchePlatzhalterMeldung(int wk, int club, int& satzNr) {
 
 QString DsvImport::meldezeit(const WkTitelSatz& wk, const QString& name, bool formPruefen) {
     const bool fw = meet_.puffer().titel.Freiwasser;
-    bool zuLang = false;
-    QString t = DsvTimeToStored(k_.feld(3), fw, &zuLang).left(20);
+    bool zuLang = false, ungueltig = false;
+    QString t = DsvTimeToStored(k_.feld(3), fw, &zuLang, &ungueltig).left(20);
+    const QString ohneZeit = fw ? FormatTimeForStorage(QStringLiteral(" 0:00:00,00"), Zeitform::Stunden) : kNullZeit;
+    // A time in another form, or with 60 minutes or seconds, is not stored: the
+    // entry is taken without it.
+    if (ungueltig || (!fw && !PruefeMeldezeitFormat(t))) {
+        const QString notiz = QStringLiteral("Meldezeit-Fehler :     ") + k_.feld(3) + QStringLiteral("\n") + zeile_ +
+                              QStringLiteral("\nDie Meldung wird ohne Meldezeit übernommen:\n") + name + QStringLiteral("\nWK: ") +
+                              wk.WkNrAlpha.text();
+        melde(notiz, notiz + kIgnorieren, k_.FehlerdialogeZeigen, 'W', true);
+        t = ohneZeit;
+    }
     if (zuLang)
         melde(QStringLiteral("Meldezeit zu lang :     ") + k_.feld(3) + QStringLiteral("\nDie Meldung wird ohne Meldezeit übernommen:\n") +
                   name + QStringLiteral("\nWK: ") + wk.WkNrAlpha.text(),
@@ -500,6 +532,13 @@ void DsvImport::LiesDSVPersonen() {
         if (g.isEmpty()) {
             melde(QStringLiteral("Geschlecht fehlt:\n") + zeile_ + u'\n' + kZeileIgnoriert,
                   QStringLiteral("Geschlecht fehlt:\n") + zeile_ + QStringLiteral("\n\n") + kZeileIgnoriert + kIgnorieren,
+                  k_.IgnorierdialogeZeigen, 'E', false);
+            return;
+        }
+        // Gender and year as the format allows them, or the person is not stored.
+        const QString falsch = DsvPersonFehler(k_.feld(4), k_.feld(5));
+        if (!falsch.isEmpty()) {
+            melde(falsch + zeile_ + u'\n' + kZeileIgnoriert, falsch + zeile_ + QStringLiteral("\n\n") + kZeileIgnoriert + kIgnorieren,
                   k_.IgnorierdialogeZeigen, 'E', false);
             return;
         }
@@ -785,6 +824,8 @@ void DsvImport::LiesDSVStaffeln() {
                   k_.IgnorierdialogeZeigen, 'E', false);
             return;
         }
+        // An entry without leg records (first leg 0) has no legs to fill.
+        if (meldungen[size_t(meldung)].StaffelAbNr <= 0) return;
         const int satz = meldungen[size_t(meldung)].StaffelAbNr + *strecke - 1;
         meet_.AssignEventFiles(e);
         Staffelsatz s = meet_.staffelDatei().read(satz);

@@ -19,6 +19,9 @@ namespace wellar {
 
 // Entry-time form check of the entry readers (pool or open-water form).
 bool PruefeMeldezeitFormat(const QString& zeit);
+// What is wrong with a person's gender ("M", "W" or "D") and year (four digits) of a
+// DSV 6/7 line: the head of the note, empty when both are right.
+QString DsvPersonFehler(const QString& geschlecht, const QString& jahrgang);
 
 class DsvImport {
 public:
@@ -66,6 +69,9 @@ protected:
     void melde(const QString& notiz, const QString& dialog, bool& schalter, char art, bool beep);
     // A field that must be a whole number; otherwise a note naming the line.
     std::optional<int> zahl(int feld);
+    // A whole number within von .. bis (the range of the field it goes to); else the
+    // line is reported and nothing.
+    std::optional<int> zahl(int feld, int von, int bis);
     int HandicapKlasseNr(const QString& name);
     bool SuchePlatzhalterMeldung(int wk, int club, int& satzNr);
     bool istPlatzhalter(int person);

@@ -129,25 +129,29 @@ void DsvImport::LiesDSVWettkaempfe() {
     const VeranstaltungTitSatz& t = meet_.puffer().titel;
     const WkTitelSatz vorlage = meet_.wkTitelDatei().read(0);
     durchlaufe(QStringLiteral("WETTKAMPF:"), [&] {
-        const auto abschnitt = zahl(3);
-        const QString f4 = k_.feld(4), f5 = k_.feld(5);
-        if (!abschnitt || (!f4.isEmpty() && !istGanzzahl(f4)) || !istGanzzahl(f5)) {
-            if (abschnitt) zahl(istGanzzahl(f5) ? 4 : 5);
-            return;
-        }
+        // Each number within the field it goes to: section a byte, relay members up
+        // to kMaxStaffelteilnehmer, the distance per swimmer 16 bits.
+        const auto abschnitt = zahl(3, 0, 255);
+        if (!abschnitt) return;
+        const QString f4 = k_.feld(4);
+        const auto staffelZahl = f4.isEmpty() ? std::optional<int>(0) : zahl(4, 0, kMaxStaffelteilnehmer);
+        if (!staffelZahl) return;
+        const auto streckeZahl = zahl(5, 0, 32767);
+        if (!streckeZahl) return;
+        const QString f5 = QString::number(*streckeZahl);
         WkTitelSatz wk = vorlage;
         wk.WkNrAlpha = k_.feld(1).left(4);
         wk.Abschnitt = uint8_t(*abschnitt);
         const auto adatei = meet_.abschnittDatei();
         wk.Datum = adatei.count() > *abschnitt && *abschnitt >= 0 ? adatei.read(*abschnitt).Datum.text().left(10) : QString();
-        const int staffel = ("0" + f4).toInt();
+        const int staffel = *staffelZahl;
         QString name;
         if (staffel < 2) {
             wk.Staffelteilnehmer = 0;
             name = u' ' + f5 + QStringLiteral(" m ");
         } else {
             wk.Staffelteilnehmer = uint16_t(staffel);
-            name = u' ' + f4 + u'x' + f5 + QStringLiteral(" m ");
+            name = u' ' + QString::number(staffel) + u'x' + f5 + QStringLiteral(" m ");
         }
         const QChar stil = k_.feld(6).isEmpty() ? QChar() : k_.feld(6).toUpper().at(0);
         const struct {
@@ -176,7 +180,7 @@ void DsvImport::LiesDSVWettkaempfe() {
         const int b = int(liste.indexOf(k_.feld(9).toUpper()));
         wk.Bestenliste = uint8_t(b < 0 ? 255 : b == 5 ? 9 : b);
         if (k_.feld(9) == u"FS") wk.Ausuebung = 0;
-        const int strecke = f5.toInt();
+        const int strecke = *streckeZahl;
         wk.Zwischenzeiten = uint8_t(std::clamp(strecke / 100 - 1, 0, 15));
         if (wk.Name.text() == u" 200 m Lagen") wk.Zwischenzeiten = 0;
         const int nr = int(meet_.wkTitelDatei().count());

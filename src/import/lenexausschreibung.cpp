@@ -3,6 +3,7 @@
 #include "events/umnummerierung.h"
 #include "events/wettkampf.h"
 #include "events/wettkampfdateien.h"
+#include "dsvcodec.h"
 #include "hinweis.h"
 #include "texte.h"
 
@@ -36,7 +37,7 @@ void LenexAusschreibungImport::pruefe() const {
     const qint64 abschnitte = meet_.abschnittDatei().exists() ? meet_.abschnittDatei().count() : 0;
     const qint64 konserven = meet_.wertungDatei().exists() ? meet_.wertungDatei().count() : 0;
     for (const LenexElement* s : m->alle(QStringLiteral("SESSION"))) {
-        const qint64 nr = s->ganzzahl(QStringLiteral("number")) & 0xff;
+        const qint64 nr = s->ganzzahl(QStringLiteral("number"), 0, 255);
         if (nr >= abschnitte)
             throw LenexFehler(s->zeile, QStringLiteral("Fehler in der LENEX-Datei, Zeile %1:\n"
                                                        "Den Abschnitt %2 gibt es in der Veranstaltung nicht.\n\n"
@@ -47,16 +48,17 @@ void LenexAusschreibungImport::pruefe() const {
         s->text(QStringLiteral("date")).left(4).toInt(&datumOk);
         for (const LenexElement* e : s->alle(QStringLiteral("EVENT"))) {
             if (const LenexElement* st = e->erstes(QStringLiteral("SWIMSTYLE"))) {
-                st->ganzzahl(QStringLiteral("distance"));
-                st->ganzzahl(QStringLiteral("relaycount"));
+                // Each number within the field it goes to.
+                st->ganzzahl(QStringLiteral("distance"), 0, 32767);
+                st->ganzzahl(QStringLiteral("relaycount"), 0, kMaxStaffelteilnehmer);
             }
             for (const LenexElement* a : e->alle(QStringLiteral("AGEGROUP"))) {
                 // Every category is made from scoring template 1.
                 if (konserven < 2)
                     throw LenexFehler(a->zeile, QStringLiteral("Die Veranstaltung hat keine Wertungsvorlage 1 "
                                                                "(Wertung.Dat).\n\nDer Import wird abgebrochen."));
-                const qint64 max = a->ganzzahl(QStringLiteral("agemax"));
-                const qint64 min = a->ganzzahl(QStringLiteral("agemin"));
+                const qint64 max = a->ganzzahl(QStringLiteral("agemax"), -1, 999);
+                const qint64 min = a->ganzzahl(QStringLiteral("agemin"), -1, 999);
                 if ((max >= 0 || min >= 0) && !datumOk)
                     throw LenexFehler(a->zeile, QStringLiteral("Fehler in der LENEX-Datei, Zeile %1:\n"
                                                                "Der Abschnitt hat kein gültiges Datum.\n\n"
@@ -88,7 +90,7 @@ void LenexAusschreibungImport::besuche(const LenexElement& e, char kontext) {
     for (const LenexElement& k : e.kinder) {
         if (k.tag == u"SESSION") {
             abschnittDatum_ = abschnittsdatum(k.text(QStringLiteral("date")));
-            abschnitt_ = int(k.ganzzahl(QStringLiteral("number")) & 0xff);
+            abschnitt_ = int(k.ganzzahl(QStringLiteral("number"), 0, 255));
             besuche(k, kontext);
         } else if (k.tag == u"CLUB") {
             besuche(k, 'C');

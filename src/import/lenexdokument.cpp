@@ -37,6 +37,19 @@ bool LenexAttribute::operator==(const LenexAttribute& o) const {
     return true;
 }
 
+LenexElement::~LenexElement() {
+    // A child list shared with a copy stays with that copy.
+    if (kinder.isEmpty() || !kinder.isDetached()) return;
+    QList<LenexElement> stapel;
+    stapel.swap(kinder);
+    while (!stapel.isEmpty()) {
+        LenexElement e = stapel.takeLast();
+        if (e.kinder.isEmpty() || !e.kinder.isDetached()) continue;
+        for (LenexElement& k : e.kinder) stapel.append(std::move(k));
+        e.kinder.clear();
+    }
+}
+
 QString LenexElement::wert(const QString& name) const {
     QString v = text(name);
     int a = 0, e = int(v.size());
@@ -61,6 +74,21 @@ qint64 LenexElement::ganzzahl(const QString& name) const {
                                                 "Im Element <%2> ist das Attribut \"%3\" keine ganze Zahl (\"%4\").\n\n"
                                                 "Der Import wird abgebrochen.")
                                      .arg(zeile).arg(tag, name, text(name)));
+    return zahl;
+}
+
+qint64 LenexElement::ganzzahl(const QString& name, qint64 von, qint64 bis) const {
+    const qint64 zahl = ganzzahl(name);
+    if (zahl < von || zahl > bis)
+        throw LenexFehler(zeile, QStringLiteral("Fehler in der LENEX-Datei, Zeile %1:\n"
+                                                "Im Element <%2> liegt das Attribut \"%3\" (%4) außerhalb des "
+                                                "zulässigen Bereiches %5 .. %6.\n\n"
+                                                "Der Import wird abgebrochen.")
+                                     .arg(zeile)
+                                     .arg(tag, name)
+                                     .arg(zahl)
+                                     .arg(von)
+                                     .arg(bis));
     return zahl;
 }
 
@@ -183,6 +211,13 @@ LenexDokument liesLenexDokument(const QByteArray& bytes) {
                 dok.wurzel = neu;
                 pfad.append(&dok.wurzel);
             } else {
+                if (pfad.size() >= kLenexMaxTiefe)
+                    throw LenexFehler(neu.zeile, QStringLiteral("Fehler in der LENEX-Datei, Zeile %1:\n"
+                                                                "Die Elemente sind tiefer verschachtelt, als LENEX es vorsieht "
+                                                                "(mehr als %2 Ebenen).\n\n"
+                                                                "Der Import wird abgebrochen.")
+                                                     .arg(neu.zeile)
+                                                     .arg(kLenexMaxTiefe));
                 pfad.last()->kinder.append(neu);
                 pfad.append(&pfad.last()->kinder.last());
             }

@@ -49,6 +49,14 @@ private:
 };
 
 struct LenexElement {
+    LenexElement() = default;
+    LenexElement(const LenexElement&) = default;
+    LenexElement(LenexElement&&) noexcept = default;
+    LenexElement& operator=(const LenexElement&) = default;
+    LenexElement& operator=(LenexElement&&) noexcept = default;
+    // Frees the subtree without recursion: a hostile file may nest deeply.
+    ~LenexElement();
+
     QString tag;    // as written (LENEX uses upper case)
     int zeile = 0;  // line of the start tag in the file
     LenexAttribute attribute;
@@ -61,6 +69,9 @@ struct LenexElement {
     QString wert(const QString& name) const;
     // Decimal whole number; anything else refuses the file naming this line.
     qint64 ganzzahl(const QString& name) const;
+    // Decimal whole number within von .. bis (the field it goes to); anything else
+    // refuses the file naming this line.
+    qint64 ganzzahl(const QString& name, qint64 von, qint64 bis) const;
     // Decimal whole number, -1 when the value is none.
     qint64 ganzzahlOderMinus1(const QString& name) const;
 
@@ -86,8 +97,11 @@ struct LenexDokument {
 // since the meet files hold Windows-1252 text.
 QString dekodiereLenex(const QByteArray& bytes, LenexZeichensatz* zeichensatz = nullptr, bool* mitBom = nullptr);
 
-// Reads the whole file; throws LenexFehler for malformed XML or a file that is not
-// LENEX.
+// Elements nested deeper than this are refused (LENEX itself needs about a dozen).
+constexpr int kLenexMaxTiefe = 64;
+
+// Reads the whole file; throws LenexFehler for malformed XML, a file that is not
+// LENEX or one nested deeper than kLenexMaxTiefe.
 LenexDokument liesLenexDokument(const QByteArray& bytes);
 // Reads a file from disk; a file that cannot be read throws LenexFehler (line 0).
 LenexDokument liesLenexDatei(const QString& pfad);

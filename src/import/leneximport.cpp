@@ -13,59 +13,21 @@
 
 namespace wellar {
 
-// ------------------------------------------------------------ event id slots
-
-bool EventIdPlaetze::pruefe(const QList<qint64>& ids) {
-    durch100_ = durch10_ = true;
-    versatz_ = 0;
-    qint64 kleinste = 0, groesste = 0;
-    bool erste = true;
-    for (qint64 id : ids) {
-        if (id % 100 != 0) durch100_ = false;
-        if (id % 10 != 0) durch10_ = false;
-        if (erste || id < kleinste) kleinste = id;
-        if (erste || id > groesste) groesste = id;
-        erste = false;
-    }
-    if (durch100_) {
-        if (double(groesste) / 100 <= kPlaetze) return true;
-        durch100_ = false;
-    }
-    if (durch10_) {
-        if (double(groesste) / 10 <= kPlaetze) return true;
-        durch10_ = false;
-    }
-    if (groesste > kPlaetze) {
-        versatz_ = groesste - kPlaetze;
-        if (versatz_ >= kleinste) {
-            zeigeFehler(QStringLiteral("Die Spannweite der verwendeten \"EventID\"\nist größer als %1.\n\n"
-                                       "Der Import wird abgebrochen.")
-                            .arg(kPlaetze),
-                        true);
-            versatz_ = 0;
-            return false;
-        }
-    }
-    return true;
-}
-
-qint64 EventIdPlaetze::platz(qint64 id) const {
-    if (durch100_) return id / 100;
-    if (durch10_) return id / 10;
-    return id - versatz_;
-}
-
 // ------------------------------------------------------------ small converters
 
-QString lenexZeit(const QString& wert, bool freiwasser) {
+QString lenexZeit(const QString& wert, bool freiwasser, Zeitpruefung* pruefung) {
     static const QRegularExpression muster(QStringLiteral("^(\\d{1,2}):(\\d{2}):(\\d{2})[.,](\\d{2})$"));
-    const auto m = muster.match(wert.trimmed());
-    if (!m.hasMatch()) return freiwasser ? QStringLiteral(" 0:00:00,00") : kNullZeit;
-    const int h = m.captured(1).toInt(), mi = m.captured(2).toInt();
-    if (freiwasser)
-        return QStringLiteral("%1:%2:%3,%4").arg(h, 2, 10, QLatin1Char(' ')).arg(m.captured(2), m.captured(3), m.captured(4));
-    // Hours of a pool time are carried into the minutes rather than dropped.
-    return QStringLiteral("%1:%2,%3").arg(h * 60 + mi, 2, 10, QLatin1Char(' ')).arg(m.captured(3), m.captured(4));
+    const QString t = wert.trimmed();
+    QString gezeigt = freiwasser ? QStringLiteral(" 0:00:00,00") : kNullZeit;
+    Zeitpruefung p = Zeitpruefung::Gut;
+    const auto m = muster.match(t);
+    if (m.hasMatch())
+        p = zeitAusTeilen(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt(), freiwasser,
+                          gezeigt);
+    else if (!t.isEmpty() && t.toUpper() != u"NT")
+        p = Zeitpruefung::Ungueltig;
+    if (pruefung) *pruefung = p;
+    return gezeigt;
 }
 
 namespace {
@@ -286,16 +248,29 @@ bool LenexMeldeImport::lauf() {
     if (!liesWettkaempfe()) return false;
     PrepareExtraNameFiles(meet_);
     for (const LenexElement* club : m->alle(QStringLiteral("CLUB"))) liesVerein(*club);
+    if (!nichtUebernommen_.isEmpty()) {
+        // One message for the whole file, however many times it refuses.
+        constexpr int kGezeigt = 10;
+        QString text = QStringLiteral("%1 Angaben der Datei konnten nicht übernommen werden:\n\n").arg(nichtUebernommen_.size()) +
+                       nichtUebernommen_.mid(0, kGezeigt).join(u'\n');
+        if (nichtUebernommen_.size() > kGezeigt) text += QStringLiteral("\n... und %1 weitere").arg(nichtUebernommen_.size() - kGezeigt);
+        zeigeWarnung(text);
+    }
     return true;
+}
+
+bool LenexMeldeImport::zeit(const LenexElement& e, const QString& attribut, QString& gespeichert) {
+    const bool freiwasser = meet_.puffer().titel.Freiwasser;
+    Zeitpruefung p = Zeitpruefung::Gut;
+    gespeichert = FormatTimeForStorage(lenexZeit(e.text(attribut), freiwasser, &p), meet_.zeitform());
+    if (p == Zeitpruefung::Gut) return true;
+    nichtUebernommen_ << QStringLiteral("Zeile %1: <%2 %3=\"%4\"> ").arg(e.zeile).arg(e.tag, attribut, e.text(attribut)) +
+                       (p == Zeitpruefung::ZuLang ? QStringLiteral("ist zu lang") : QStringLiteral("ist keine gültige Zeit"));
+    return false;
 }
 
 bool LenexMeldeImport::liesWettkaempfe() {
     const LenexElement* m = dok_.meet();
-    QList<qint64> ids;
-    for (const LenexElement* s : m->alle(QStringLiteral("SESSION")))
-        for (const LenexElement* e : s->alle(QStringLiteral("EVENT"))) ids.append(e->ganzzahl(QStringLiteral("eventid")));
-    if (!plaetze_.pruefe(ids)) return false;
-
     const auto wks = meet_.wkTitelDatei().readAll();
     for (const LenexElement* s : m->alle(QStringLiteral("SESSION"))) {
         const QString d = s->text(QStringLiteral("date"));
@@ -336,10 +311,8 @@ bool LenexMeldeImport::liesWettkaempfe() {
                 ok = frager_.titelAbweichungUebernehmen(a);
             }
             wkOk_[wkNr] = ok;
-            if (ok) {
-                const qint64 p = plaetze_.platz(id);
-                if (p >= 1 && p <= EventIdPlaetze::kPlaetze) wkZiel_[p] = wkNr;
-            }
+            // Other programs number their events with ids of any size.
+            if (ok) wkZiel_[id] = wkNr;
         }
     }
     return true;
@@ -388,6 +361,16 @@ void LenexMeldeImport::liesPerson(const LenexElement& p, bool staffel, int verei
     such_ = meet_.namenDatei().read(0);
     such_.Verein = uint16_t(verein);
     if (!staffel) {
+        // Gender and year of birth as LENEX writes them, or the athlete is not taken.
+        static const QRegularExpression geburt(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d$"));
+        const QString gText = p.text(QStringLiteral("gender")), dText = p.text(QStringLiteral("birthdate"));
+        const bool gOk = gText.isEmpty() || gText == u"M" || gText == u"F" || gText == u"W" || gText == u"D";
+        if (!gOk || (!dText.isEmpty() && !geburt.match(dText).hasMatch())) {
+            nichtUebernommen_ << QStringLiteral("Zeile %1: <ATHLETE %2=\"%3\"> ist ungültig, der Aktive wird nicht übernommen")
+                                     .arg(p.zeile)
+                                     .arg(gOk ? QStringLiteral("birthdate") : QStringLiteral("gender"), gOk ? dText : gText);
+            return;
+        }
         athletId = p.wert(QStringLiteral("athleteid")).left(15);
         such_.Vorname = RemoveForbiddenCharacters(p.wert(QStringLiteral("firstname")).left(25));
         such_.Familienname = RemoveForbiddenCharacters(p.wert(QStringLiteral("lastname")).left(25));
@@ -511,9 +494,7 @@ void LenexMeldeImport::setzeHandicapKlasse(int slot, char strich, const QString&
 }
 
 int LenexMeldeImport::wkVon(const LenexElement& e) const {
-    const qint64 p = plaetze_.platz(e.ganzzahl(QStringLiteral("eventid")));
-    if (p < 1 || p > EventIdPlaetze::kPlaetze) return 0;
-    const int wk = wkZiel_.value(p, 0);
+    const int wk = wkZiel_.value(e.ganzzahl(QStringLiteral("eventid")), 0);
     if (wk == 0 || !wkOk_.value(wk, false) || such_.SatzNr == 0) return 0;
     return wk;
 }
@@ -532,12 +513,11 @@ int LenexMeldeImport::legeMeldungAn(int wk, const QString& zeit) {
 }
 
 void LenexMeldeImport::liesMeldung(const LenexElement& e) {
-    const bool freiwasser = meet_.puffer().titel.Freiwasser;
-    QString zeit = e.text(QStringLiteral("entrytime"));
-    if (!e.hat(QStringLiteral("entrytime")) || zeit.toUpper() == u"NT") zeit = QStringLiteral("00:00:00.00");
-    const QString gespeichert = FormatTimeForStorage(lenexZeit(zeit, freiwasser), meet_.zeitform());
     const int wk = wkVon(e);
     if (wk == 0) return;
+    // An entry time that cannot be stored leaves the entry without one.
+    QString gespeichert;
+    zeit(e, QStringLiteral("entrytime"), gespeichert);
     const int nr = legeMeldungAn(wk, gespeichert);
     if (nr < 0) return;
     if (!staffelAltersangaben_.isEmpty()) merkeStaffelAltersangaben(meet_, 'L', wk, nr, staffelAltersangaben_);
@@ -547,10 +527,12 @@ void LenexMeldeImport::liesMeldung(const LenexElement& e) {
 void LenexMeldeImport::liesErgebnis(const LenexElement& r) {
     const bool freiwasser = meet_.puffer().titel.Freiwasser;
     const QString status = r.hat(QStringLiteral("status")) ? r.text(QStringLiteral("status")).left(4) : QString();
-    const QString endzeit = FormatTimeForStorage(lenexZeit(r.text(QStringLiteral("swimtime")), freiwasser), meet_.zeitform());
     const QString bemerkung = r.hat(QStringLiteral("comment")) ? r.text(QStringLiteral("comment")).left(255) : QString();
     const int wk = wkVon(r);
     if (wk == 0) return;
+    // A swum result without a time that can be stored is not taken at all.
+    QString endzeit;
+    if (!zeit(r, QStringLiteral("swimtime"), endzeit) && status.isEmpty()) return;
     const int nr = legeMeldungAn(wk, nullZeitGespeichert(freiwasser));
     if (nr < 0) return;
     meet_.AssignEventFiles(wk);
@@ -576,8 +558,8 @@ void LenexMeldeImport::liesErgebnis(const LenexElement& r) {
     if (!bemerkung.isEmpty()) {
         const auto texte = meet_.meldtextDatei();
         if (m.TextAngaben == 0) {
-            m.TextAngaben = uint16_t(texte.count());
-            texte.append(texte.read(0));
+            // The number the append gave, not one counted before it.
+            m.TextAngaben = uint16_t(texte.append(texte.read(0)));
         }
         Meldetextsatz t = texte.read(m.TextAngaben);
         const QString voll = bemerkung.leftJustified(100, u' ');
@@ -593,7 +575,6 @@ void LenexMeldeImport::liesErgebnis(const LenexElement& r) {
 
 void LenexMeldeImport::liesZwischenzeiten(int wk, Meldesatz& m, const QList<const LenexElement*>& splits) {
     if (splits.isEmpty()) return;
-    const bool freiwasser = meet_.puffer().titel.Freiwasser;
     // The split distances of an event, read once per run.
     auto gefunden = distanzen_.find(wk);
     if (gefunden == distanzen_.end()) {
@@ -605,13 +586,16 @@ void LenexMeldeImport::liesZwischenzeiten(int wk, Meldesatz& m, const QList<cons
     if (!gefunden->has_value()) return;
     const Zwischenzeitensatz& z = **gefunden;
     const int teilnehmer = meet_.puffer().wk.Staffelteilnehmer;
+    // A relay entry without leg records (first leg 0) has no legs to fill.
+    if (teilnehmer > 0 && m.StaffelAbNr <= 0) return;
     // Every split of the result goes into the records in memory; each record is then
     // written once (a large results file holds tens of thousands of splits).
     std::vector<Staffelsatz> beine;
     for (int k = 1; k <= teilnehmer; ++k) beine.push_back(meet_.staffelDatei().read(m.StaffelAbNr + k - 1));
     for (const LenexElement* split : splits) {
         const QString strecke = split->wert(QStringLiteral("distance")).left(15);
-        const QString zeit = FormatTimeForStorage(lenexZeit(split->text(QStringLiteral("swimtime")), freiwasser), meet_.zeitform());
+        QString zeit;
+        if (!this->zeit(*split, QStringLiteral("swimtime"), zeit)) continue;
         if (teilnehmer == 0) {
             for (int pos = 1; pos <= 30; ++pos) {
                 if (QString::number(int(z.Strecke[size_t(pos - 1)])) == strecke) {
@@ -622,6 +606,9 @@ void LenexMeldeImport::liesZwischenzeiten(int wk, Meldesatz& m, const QList<cons
             continue;
         }
         const int proSchwimmer = z.Strecke[30];
+        // The leg's end follows its own splits, where both writers and the DSV
+        // results reader keep it.
+        const size_t beinende = size_t(std::min(int(meet_.puffer().wk.Zwischenzeiten), 30));
         for (int k = 1; k <= teilnehmer; ++k) {
             Staffelsatz& s = beine[size_t(k - 1)];
             for (int pos = 1; pos <= 31; ++pos) {
@@ -629,7 +616,7 @@ void LenexMeldeImport::liesZwischenzeiten(int wk, Meldesatz& m, const QList<cons
                 // Positions without a distance are no split of this leg.
                 if (pos <= 30 && d <= 0) continue;
                 if (QString::number((k - 1) * proSchwimmer + d) == strecke) {
-                    s.Zeiten[size_t(pos <= 30 ? pos - 1 : 0)] = zeit;
+                    s.Zeiten[pos <= 30 ? size_t(pos - 1) : beinende] = zeit;
                     break;
                 }
             }
@@ -650,6 +637,7 @@ void LenexMeldeImport::liesStaffelposition(int wk, int nr, const LenexElement& p
     if (person < 0 || strecke > meet_.puffer().wk.Staffelteilnehmer) return;
     meet_.AssignEventFiles(wk);
     const Meldesatz m = meet_.meldungDatei().read(nr);
+    if (m.StaffelAbNr <= 0) return;
     const int satz = m.StaffelAbNr + int(strecke) - 1;
     Staffelsatz s = meet_.staffelDatei().read(satz);
     s.Name = uint16_t(person);

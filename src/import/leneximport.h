@@ -4,6 +4,7 @@
 // legs stored.
 #pragma once
 
+#include "dsvcodec.h"
 #include "importfrager.h"
 #include "lenexdokument.h"
 #include "meet.h"
@@ -19,25 +20,12 @@
 
 namespace wellar {
 
-// Maps LENEX event identifiers onto 3000 slots: by hundreds, by tens, or shifted
-// so that the largest lands in slot 3000.
-class EventIdPlaetze {
-public:
-    static constexpr int kPlaetze = 3000;
-    // False (after the span message) when the identifiers do not fit.
-    bool pruefe(const QList<qint64>& ids);
-    // Slot of an identifier; outside 1 .. 3000 means not mapped.
-    qint64 platz(qint64 id) const;
-
-private:
-    bool durch100_ = true, durch10_ = true;
-    qint64 versatz_ = 0;
-};
-
 // A LENEX time "hh:mm:ss.hh" in the shown form: pool meets " 1:05,30" (hours
-// carried into the minutes), open-water meets " 1:02:03,45". Anything that is not
-// such a time (also "NT") gives the empty time.
-QString lenexZeit(const QString& wert, bool freiwasser);
+// carried into the minutes), open-water meets " 1:02:03,45". No time (empty, "NT")
+// gives the zero time. A time in another form or with 60 minutes or seconds
+// (Ungueltig), or one the meet's field cannot hold (ZuLang: 100 minutes and more in
+// a pool meet), gives the zero time and says so in `pruefung`.
+QString lenexZeit(const QString& wert, bool freiwasser, Zeitpruefung* pruefung = nullptr);
 
 // Federation text of a club from its region and nation.
 QString lenexVerbandstext(const QString& region, const QString& nation);
@@ -99,15 +87,17 @@ private:
     void liesStaffelposition(int wk, int meldung, const LenexElement& pos);
     void merkeAthlet(int person, qint64 athlet);
     void markiereProtokoll(int wk);
+    // The time of an attribute; false (noted for the closing message) when it cannot be
+    // stored.
+    bool zeit(const LenexElement& e, const QString& attribut, QString& gespeichert);
 
     Meet& meet_;
     ImportFrager& frager_;
     const LenexDokument& dok_;
     char modus_;
     PersonenAbgleich abgleich_;
-    EventIdPlaetze plaetze_;
     QHash<int, bool> wkOk_;       // meet event -> taken
-    QHash<qint64, int> wkZiel_;   // slot -> meet event
+    QHash<qint64, int> wkZiel_;   // LENEX event id -> meet event
     QMap<int, qint64> athletIds_; // Namen.DAT record -> LENEX athlete id
     QHash<qint64, std::set<int>> personenZuAthlet_;  // and back
     QSet<int> markiert_;          // events whose protocol this run marked out of date
@@ -118,6 +108,7 @@ private:
     bool staffelnVorhanden_ = false;
     int meldungen_ = 0;
     int letzterVerein_ = 0;
+    QStringList nichtUebernommen_;  // times and athletes of the file that were not stored
 };
 
 } // namespace wellar

@@ -10,6 +10,7 @@
 #include "seitendialoge.h"
 #include "tvereinsangaben.h"
 #include "tzuordnungen.h"
+#include "wartecursor.h"
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -144,6 +145,7 @@ void TMeldungenImportieren::ohneDatei() {
 }
 
 bool TMeldungenImportieren::waehleDatei(const QString& pfad) {
+    ui::Wartecursor warten;  // a large file takes a while to read
     ohneDatei();
     DSV_Lenex = 'D';
     // Entries may come packed; the file taken out is read, the archive itself is
@@ -224,7 +226,11 @@ void TMeldungenImportieren::SchalterOKClick() {
     a.dsv = dsv_.get();
     a.platzhalter = CheckPlatzhalter->isChecked();
     a.nurStaffelteilnehmer = CheckNurStaffelteilnehmer->isChecked();
-    const ImportErgebnis e = fuehreImportAus(meet_, *this, a);
+    ImportErgebnis e;
+    {
+        ui::Wartecursor warten;
+        e = fuehreImportAus(meet_, *this, a);
+    }
     eingelesen_ = eingelesen_ || e.gelesen;
     if (e.schliessen) {
         accept();
@@ -234,6 +240,7 @@ void TMeldungenImportieren::SchalterOKClick() {
 }
 
 VereinsAntwort TMeldungenImportieren::verein(const ImportVerein& v) {
+    ui::Zeigerpause zeiger;
     TVereinsangaben d(meet_, this);
     d.Scalieren();
     d.meldenderVerein->setText(v.langname);
@@ -245,6 +252,7 @@ VereinsAntwort TMeldungenImportieren::verein(const ImportVerein& v) {
 }
 
 bool TMeldungenImportieren::titelAbweichungUebernehmen(const TitelAbweichung& a) {
+    ui::Zeigerpause zeiger;
     TFehlerInWkTitel d(this);
     d.Scalieren();
     d.zeige(a);
@@ -252,6 +260,7 @@ bool TMeldungenImportieren::titelAbweichungUebernehmen(const TitelAbweichung& a)
 }
 
 QString TMeldungenImportieren::staffelwertung(int wk, int satzNr, const QString& name) {
+    ui::Zeigerpause zeiger;
     TBestimmeStaffelwertung d(meet_, this);
     d.Scalieren();
     d.Vorbereiten(wk, satzNr, name);
@@ -260,16 +269,21 @@ QString TMeldungenImportieren::staffelwertung(int wk, int satzNr, const QString&
 }
 
 bool TMeldungenImportieren::zeichensatz437(const QString& als437, const QString& als850) {
+    ui::Zeigerpause zeiger;
     return frageZeichensatz(this, als437, als850);
 }
 
 bool TMeldungenImportieren::handicapZuordnung(Meet& meet) {
+    ui::Zeigerpause zeiger;
     TZuordnungen dlg(meet, this);
     dlg.Scalieren();
     return dlg.exec() == QDialog::Accepted;
 }
 
-int TMeldungenImportieren::archivDatei(const QStringList& namen) { return waehleArchivDatei(this, namen); }
+int TMeldungenImportieren::archivDatei(const QStringList& namen) {
+    ui::Zeigerpause zeiger;
+    return waehleArchivDatei(this, namen);
+}
 
 // ------------------------------------------------------------ DSV files
 
@@ -297,6 +311,7 @@ bool TMeldungenImportieren::waehleDsvDatei(const QString& pfad) {
 }
 
 int TMeldungenImportieren::familienname(const QString& vorgabe, QString& familienname) {
+    ui::Zeigerpause zeiger;
     TBestimmeFamilienname dlg(this);
     dlg.Scalieren();
     dlg.Vorgabe = vorgabe;

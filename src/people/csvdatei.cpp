@@ -13,24 +13,34 @@ CsvDatei csvAusBytes(const QByteArray& roh) {
     CsvDatei d;
     d.gelesen = true;
     QByteArray bytes = roh;
-    const bool bom = bytes.startsWith("\xEF\xBB\xBF");
-    if (bom) bytes.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    const bool istUtf8 = !utf8.hasError();
-    if (!istUtf8) text = fromCp1252(bytes);
+    QString text;
+    bool istUtf8 = true;
+    // A spreadsheet's "Unicode-Text" is UTF-16 with its byte-order mark.
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless);
+        text = utf16.decode(bytes.mid(2));
+    } else {
+        if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text = utf8.decode(bytes);
+        istUtf8 = !utf8.hasError();
+        if (!istUtf8) text = fromCp1252(bytes);
+    }
     QString zeile;
     auto ende = [&] {
         d.zeilen << zeile;
         zeile.clear();
     };
+    // A line break inside a quoted field belongs to the field (kept as LF).
+    bool inQuotes = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c == u'\r') {
-            ende();
-            if (i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
-        } else if (c == u'\n') {
-            ende();
+        if (c == u'"') inQuotes = !inQuotes;
+        if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
+            if (inQuotes) zeile += u'\n';
+            else ende();
         } else {
             zeile += c;
         }

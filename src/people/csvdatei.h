@@ -1,7 +1,8 @@
-// CSV and text files of the CSV imports, read once: UTF-8 (with or without BOM)
+// CSV and text files of the CSV imports, read once: UTF-16 with its byte-order
+// mark, UTF-8 (with or without BOM)
 // when the bytes are valid UTF-8, else Windows-1252. Lines end at CR, LF or CR LF.
 // Fields are separated by ';' (data lines also by TAB); a field in double quotes
-// keeps ';', TAB and "" (one quote) inside.
+// keeps ';', TAB, line breaks and "" (one quote) inside.
 #pragma once
 
 #include <QString>

@@ -1,6 +1,7 @@
 #include "hinweisdialog.h"
 
 #include "scaling.h"
+#include "wartecursor.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -332,6 +333,8 @@ int HinweisAnzeige::zeige(const Meldung& m) {
     form.Vorbereiten(m.text, m.anzahlSchalter, m.defaultSchalter, m.kinds[0], m.kinds[1], m.kinds[2], m.kinds[3], m.art,
                      m.sound);
     form.hide();
+    // A question in the middle of a long run is answered with the normal pointer.
+    Zeigerpause zeiger;
     return form.exec();
 }
 

@@ -210,6 +210,8 @@ inline QStringList pruefe(const QByteArray& bytes) {
             pruefeFeld(5, QStringList({"", "NA", "DS", "AU", "ZU", "AB"}).contains(f[4]));
             const int t = kw == u"PNERGEBNIS" ? 13 : 9;
             pruefeFeld(t + 1, passt(zeit, f[t]));
+            // The club number: a number, or empty when the club has none.
+            pruefeFeld(t, f[t - 1].isEmpty() || passt(zahl, f[t - 1]));
             if (kw == u"PNERGEBNIS") personen.insert(f[7]);
             else staffeln.insert(f[6]);
         } else if (kw == u"KAMPFGERICHT") {
@@ -217,7 +219,9 @@ inline QStringList pruefe(const QByteArray& bytes) {
         } else if (kw == u"STZWISCHENZEIT" || kw == u"PNZWISCHENZEIT") {
             verweise << Verweis{i + 1, QStringLiteral("WK"), f[1]};
             pruefeFeld(f.size(), passt(zeit, f.last()));
-            pruefeFeld(f.size() - 1, passt(re("^ *\\d+$"), f[f.size() - 2]));
+            // The distance (and a relay's leg) are numbers: no blanks in front.
+            pruefeFeld(f.size() - 1, passt(zahl, f[f.size() - 2]));
+            if (kw == u"STZWISCHENZEIT") pruefeFeld(4, passt(zahl, f[3]));
         } else if (art >= 3 && kw == u"STAFFELPERSON") {
             verweise << Verweis{i + 1, QStringLiteral("WK"), f[1]};
             pruefeFeld(6, passt(zahl, f[5]) && f[5].toInt() >= 1);

@@ -643,7 +643,7 @@ TEST(DsvSchreiber, ResultListsAreAcceptedAndReadBack) {
         EXPECT_TRUE(dsvpruefer::pruefe(bw).isEmpty()) << fehlerText(dsvpruefer::pruefe(bw));
         if (version != 7) continue;
 
-        EXPECT_TRUE(zeilenMit(bv, QStringLiteral("PNZWISCHENZEIT:")).contains(QStringLiteral("PNZWISCHENZEIT:%1;1;E;  50;00:00:31,00;").arg(q.anna)));
+        EXPECT_TRUE(zeilenMit(bv, QStringLiteral("PNZWISCHENZEIT:")).contains(QStringLiteral("PNZWISCHENZEIT:%1;1;E;50;00:00:31,00;").arg(q.anna)));
         EXPECT_TRUE(zeilenMit(bv, QStringLiteral("STAFFEL:")).contains(QStringLiteral("STAFFEL:1;000300001;JG;0;;")));
         const QStringList stz = zeilenMit(bv, QStringLiteral("STZWISCHENZEIT:"));
         EXPECT_EQ(stz, QStringList({QStringLiteral("STZWISCHENZEIT:000300001;3;E;1;100;00:01:01,00;"),
@@ -792,4 +792,31 @@ TEST(DsvSchreiber, ResultListCases) {
     const DsvSchreibErgebnis dbs = SchreibeWettkampfergebnisliste(q.meet(), 6, a);
     EXPECT_TRUE(dbs.pfad.endsWith(QStringLiteral("/DBS-2024-05-12-Koeln-Pr.DSV6")));
     EXPECT_TRUE(SchreibeWettkampfergebnisliste(q.meet(), 7, a).pfad.endsWith(QStringLiteral("/2024-05-12-Koeln-Pr.DSV7")));
+}
+
+TEST(DsvSchreiber, RelayEntryWithoutLegRecordsNamesNoLegs) {
+    // A relay entry whose first leg record is 0 has no legs: records 1.. belong to
+    // another team.
+    ScriptedMessages msgs;
+    msgs.answer(mrJa);
+    ErgebnisMeet q;
+    q.meet().AssignEventFiles(3);
+    Meldesatz r2 = q.meet().meldungDatei().read(2);
+    r2.StaffelAbNr = 0;
+    q.meet().meldungDatei().write(2, r2);
+    DsvKontext k;
+    auto a = ergebnisAngaben(q.meet());
+    const QByteArray verein = lies(SchreibeVereinsergebnisliste(q.meet(), 7, q.verein, a, k).pfad);
+    const QByteArray wk = lies(SchreibeWettkampfergebnisliste(q.meet(), 7, a).pfad);
+    for (const QByteArray& b : {verein, wk}) {
+        EXPECT_FALSE(zeilenMit(b, QStringLiteral("STAFFELPERSON:000300001;")).isEmpty());
+        EXPECT_EQ(zeilenMit(b, QStringLiteral("STAFFELPERSON:000300002;")), QStringList());
+        EXPECT_EQ(zeilenMit(b, QStringLiteral("STZWISCHENZEIT:000300002;")), QStringList());
+    }
+    DsvMeldelisteAngaben m;
+    m.ordner = q.meet().path(QStringLiteral("Export"));
+    m.verein = q.verein;
+    const QByteArray meldungen = lies(SchreibeVereinsmeldeliste(q.meet(), 7, m).pfad);
+    EXPECT_FALSE(zeilenMit(meldungen, QStringLiteral("STAFFELPERSON:%1;").arg(q.st1)).isEmpty());
+    EXPECT_EQ(zeilenMit(meldungen, QStringLiteral("STAFFELPERSON:%1;").arg(q.stKomma)), QStringList());
 }

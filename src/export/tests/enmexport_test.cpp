@@ -334,3 +334,25 @@ TEST(LenexRundreise, TimeExceededFoldsIntoGaveUpAndARemarkTravels) {
     EXPECT_EQ(status.value(QStringLiteral("Özdemir")), QStringLiteral("k"));
     EXPECT_EQ(bemerkung, QStringLiteral("Fehlstart Bahn 3"));
 }
+
+TEST(LenexRundreise, RelayEntryWithoutLegRecordsNamesNoLegs) {
+    // The second team's first leg record is 0: records 1.. belong to the first team.
+    ScriptedMessages msgs;
+    Quelle q;
+    q.s.builder->changeEntry(q.s.wkStaffel, 2, [](Meldesatz& m) { m.StaffelAbNr = 0; });
+    Frager fr;
+    LenexAuftrag a;
+    a.version = 3;
+    for (int i = 1; i <= 3; ++i) a.auswahl[size_t(i)] = true;
+    a.idScheme = 0;
+    QXmlStreamReader r(*SchreibeLenexDokument(q.s.meet(), fr, a));
+    QStringList teams;  // relay number of each RELAYPOSITION written
+    QString team;
+    while (!r.atEnd()) {
+        if (r.readNext() != QXmlStreamReader::StartElement) continue;
+        if (r.name() == u"CLUB") team = r.attributes().value(QStringLiteral("name")).toString();
+        if (r.name() == u"RELAYPOSITION") teams << team;
+    }
+    EXPECT_TRUE(teams.contains(QStringLiteral("SV Nord"))) << teams.join(u',').toStdString();
+    EXPECT_FALSE(teams.contains(QStringLiteral("SC Süd"))) << teams.join(u',').toStdString();
+}

@@ -1,10 +1,13 @@
 #include "import/tmeldungenimportieren.h"
 
+#include "hinweis.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "testdaten.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCursor>
 #include <QLabel>
 #include <QPushButton>
 
@@ -48,4 +51,31 @@ TEST(TMeldungenImportieren, ModesSetTheirCaptions) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Wettkampffolge importieren"));
     EXPECT_TRUE(w.CheckErledigt->isHidden());
     EXPECT_TRUE(w.AnzeigeVerein->isHidden());
+}
+
+TEST(TMeldungenImportieren, TheRunShowsTheWaitCursorAndLeavesNoneBehind) {
+    // Records the cursor each message of the run is shown under.
+    class Zeiger : public MeldungsAnzeige {
+    public:
+        Zeiger() : vorher_(meldungsAnzeige()) { setMeldungsAnzeige(this); }
+        ~Zeiger() override { setMeldungsAnzeige(vorher_); }
+        QList<int> formen;
+        int zeige(const Meldung& m) override {
+            const QCursor* c = QApplication::overrideCursor();
+            formen << (c ? int(c->shape()) : -1);
+            return m.vorgabe;
+        }
+
+    private:
+        MeldungsAnzeige* vorher_;
+    } zeiger;
+    test::MeetBuilder b;
+    TMeldungenImportieren d(b.meet());
+    d.Variante = 'E';
+    d.Scalieren();
+    ASSERT_TRUE(d.waehleDatei(testdatei("ergebnis.lef")));
+    d.SchalterOK->click();
+    ASSERT_FALSE(zeiger.formen.isEmpty());
+    EXPECT_EQ(zeiger.formen.first(), int(Qt::WaitCursor));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }

@@ -77,10 +77,21 @@ TEST(DsvCodec, TimesBothWays) {
                {"01:39:59,99", false, "99:59,99", false}, {"02:10:00,00", false, " 0:00,00", true},
                {"01:05:12,34", true, "A0512,34", false},  {"00:00:00,00", false, " 0:00,00", false}};
     for (const auto& t : her) {
-        bool zuLang = false;
-        EXPECT_EQ(DsvTimeToStored(QString::fromLatin1(t.dsv), t.fw, &zuLang), QString::fromLatin1(t.gespeichert)) << t.dsv;
+        bool zuLang = false, ungueltig = true;
+        EXPECT_EQ(DsvTimeToStored(QString::fromLatin1(t.dsv), t.fw, &zuLang, &ungueltig), QString::fromLatin1(t.gespeichert)) << t.dsv;
         EXPECT_EQ(zuLang, t.zuLang) << t.dsv;
+        EXPECT_FALSE(ungueltig) << t.dsv;
     }
+    // Minutes and seconds below 60 and the format's form, or no time is stored.
+    for (const char* falsch : {"00:01:75,34", "00:60:00,00", "1:05,3", "00:02:-1,00", "00:01:05.34", "01:65:12,34"})
+        for (const bool fw : {false, true}) {
+            bool zuLang = false, ungueltig = false;
+            EXPECT_EQ(DsvTimeToStored(QString::fromLatin1(falsch), fw, &zuLang, &ungueltig),
+                      fw ? QStringLiteral("@0000,00") : QStringLiteral(" 0:00,00"))
+                << falsch;
+            EXPECT_TRUE(ungueltig) << falsch;
+            EXPECT_FALSE(zuLang) << falsch;
+        }
 }
 
 TEST(DsvCodec, EntryTimeForm) {

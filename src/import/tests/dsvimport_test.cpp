@@ -304,7 +304,9 @@ TEST(DsvImport, IgnorierenSilencesOnlyItsFamily) {
     // errors are notes only; the entry-time warnings still show.
     EXPECT_EQ(antworten.anzahl(QStringLiteral("Jahrgangs-Fehler")), 0);
     EXPECT_EQ(antworten.anzahl(QStringLiteral("Veranstaltungs-ID (Name)")), 0);
-    EXPECT_EQ(antworten.anzahl(QStringLiteral("unerwartete Meldezeit")), 2);
+    // "1:05,3" is no time of the format: reported as such, not as out of range.
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("unerwartete Meldezeit")), 1);
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("Meldezeit-Fehler :     1:05,3")), 1);
     EXPECT_TRUE(z.fehlerliste.contains(QStringLiteral("Jahrgangs-Fehler")));
 }
 
@@ -385,6 +387,91 @@ TEST(DsvImport, FileChoiceRefusesWrongVersionAndKind) {
     EXPECT_EQ(dsvEndung(QStringLiteral("a.dsv6")), DsvEndung::Dsv6);
     EXPECT_EQ(dsvEndung(QStringLiteral("a.txt")), DsvEndung::Klassisch);
     EXPECT_EQ(dsvEndung(QStringLiteral("a.lef")), DsvEndung::Keine);
+}
+
+TEST(DsvImport, CutOffListIsRefusedBeforeAnythingIsRead) {
+    Antworten antworten;
+    TestFrager f;
+    QTemporaryDir tmp;
+    QFile ganz(testdatei(QStringLiteral("vereinsmeldeliste.dsv7")));
+    ASSERT_TRUE(ganz.open(QIODevice::ReadOnly));
+    const QByteArray b = ganz.readAll();
+    // Cut after the first entry line, and once more in the middle of a line.
+    for (const qsizetype ende : {b.indexOf("STARTPN:102"), b.indexOf("STARTPN:102") + 5}) {
+        const QString pfad = tmp.filePath(QStringLiteral("abgeschnitten.dsv7"));
+        QFile aus(pfad);
+        ASSERT_TRUE(aus.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        aus.write(b.left(ende));
+        aus.close();
+        EXPECT_FALSE(ladeDsvDatei(pfad, 'M', f).has_value());
+        EXPECT_TRUE(QFile::exists(pfad));
+    }
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("die Schlusszeile \"DATEIENDE\" fehlt")), 2);
+    EXPECT_TRUE(ladeDsvDatei(testdatei(QStringLiteral("vereinsmeldeliste.dsv7")), 'M', f).has_value());
+}
+
+TEST(DsvImport, EventListNumbersBeyondTheirFieldsAreRefusedNamingTheLine) {
+    Antworten antworten;
+    MeetBuilder b;
+    const QByteArray text = "FORMAT:Wettkampfdefinitionsliste;7;\r\nABSCHNITT:1;12.05.2024;08:00;08:30;09:00;;\r\n"
+                            "WETTKAMPF:1;V;1;70000;100;F;GL;M;SW;;;\r\nWETTKAMPF:2;V;1;;70000;F;GL;M;SW;;;\r\n"
+                            "WETTKAMPF:3;V;300;;100;F;GL;M;SW;;;\r\nWETTKAMPF:4;V;1;99999999999;100;F;GL;M;SW;;;\r\n"
+                            "WETTKAMPF:5;V;1;4;100;F;GL;X;SW;;;\r\nDATEIENDE\r\n";
+    DsvDatei d;
+    d.zeilen = dsvArbeitskopie(dsvText(text));
+    TestFrager f;
+    DsvKontext k;
+    DsvImport imp(b.meet(), f, d, k, 'W', {});
+    imp.LiesDSVAbschnitte();
+    imp.LiesDSVWettkaempfe();
+    const auto wks = b.meet().wkTitelDatei().readAll();
+    ASSERT_EQ(wks.size(), 2u);
+    EXPECT_EQ(wks[1].Name.text(), QStringLiteral(" 4x100 m Freistil"));
+    EXPECT_EQ(int(wks[1].Staffelteilnehmer), 4);
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("außerhalb des zulässigen Bereiches")), 4);
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("WETTKAMPF:1;V;1;70000;")), 1);
+}
+
+TEST(DsvImport, TimesGendersAndYearsAreCheckedBeforeTheyAreStored) {
+    Antworten antworten;
+    antworten.regeln = {{QStringLiteral("Staffelbezeichnung"), mrNein}};
+    ZielMeet z;
+    const QByteArray text = "FORMAT:Vereinsmeldeliste;7;\r\nABSCHNITT:1;12.05.2024;;;\r\nWETTKAMPF:1;E;1;;100;F;GL;W;;;\r\n"
+                            "WETTKAMPF:3;E;1;4;50;F;GL;X;;;\r\nVEREIN:SV Möwe;1234;09;GER;\r\n"
+                            "PNMELDUNG:Berg, Anna;;101;W;2010;;;;;;\r\nPNMELDUNG:Quer, Quinn;;102;Q;2010;;;;;;\r\n"
+                            "PNMELDUNG:Jahr, Jana;;103;W;ABCD;;;;;;\r\nPNMELDUNG:Dorn, Dana;;104;W;2011;;;;;;\r\n"
+                            "PNMELDUNG:Ende, Eva;;105;W;2011;;;;;;\r\n"
+                            "STARTPN:101;1;00:00:88,34;\r\nSTARTPN:102;1;00:01:10,00;\r\nSTARTPN:103;1;00:01:10,00;\r\n"
+                            "STARTPN:104;1;00:01:75,34;\r\nSTARTPN:105;1;00:01:10,00;\r\n"
+                            "STMELDUNG:1;501;JG;2004;2007;;\r\nSTARTST:501;3;00:02:-1,00;\r\nDATEIENDE\r\n";
+    DsvDatei d;
+    d.zeilen = dsvArbeitskopie(dsvText(text));
+    TestFrager f;
+    f.vereinNr = z.verein;
+    DsvKontext k;
+    const qint64 personen = z.meet().namenDatei().count();
+    DsvImport imp(z.meet(), f, d, k, 'M', {});
+    imp.lauf();
+    // Quinn (gender Q) and Jana (year ABCD) are not stored, nor their entries.
+    EXPECT_EQ(z.person(QStringLiteral("Quinn")), -1);
+    EXPECT_EQ(z.person(QStringLiteral("Jana")), -1);
+    for (const Namensatz& n : z.meet().namenDatei().readAll()) {
+        EXPECT_NE(n.Jahrgang.text(), QStringLiteral("ABCD"));
+        EXPECT_NE(char(n.Geschlecht), 'Q');
+    }
+    EXPECT_GT(z.meet().namenDatei().count(), personen);
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("Geschlecht ungültig (>Q<)")), 1);
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("Jahrgang ungültig (>ABCD<)")), 1);
+    // Entries whose time is no time are taken without it.
+    QMap<QString, QString> zeiten;
+    for (const Meldesatz& m : z.meldungen(1))
+        if (m.SatzNr > 0) zeiten.insert(z.meet().namenDatei().read(m.Name).Vorname.text(), m.Meldezeit.text());
+    EXPECT_EQ(zeiten, (QMap<QString, QString>{{"Anna", kNullZeit}, {"Dana", kNullZeit}, {"Eva", QStringLiteral(" 1:10,00")}}));
+    const auto m3 = z.meldungen(3);
+    ASSERT_EQ(m3.size(), 2u);
+    EXPECT_EQ(m3[1].Meldezeit.text(), kNullZeit);
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("Meldezeit-Fehler :     00:00:88,34")), 1);
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("Meldezeit-Fehler :     00:02:-1,00")), 1);
 }
 
 TEST(DsvImport, RelayAgeRecordsAndTheYouthTeamForm) {
@@ -497,6 +584,34 @@ TEST(DsvImport, ClassicDosFileArrivesSectionBySection) {
             EXPECT_TRUE(bool(k.Abschnitt[1]));
         }
     EXPECT_EQ(rita, 1);
+}
+
+TEST(DsvImport, ClassicFileWithAFloodOfErrorsShowsAFewAndAsksOnce) {
+    // One STARTS line of 2,000 ';' behind a swimmer: a thousand bad event numbers.
+    QByteArray text = "VEREINSMELDELISTE: FORMAT:5;\r\nVERANSTALTUNG: Pokal; Teststadt;\r\nABSCHNITT: 1; 12.05.2024; 09:00;\r\n"
+                      "WETTKAMPF: 1; 1; 100FW;\r\nVEREIN: SV Möwe;\r\nVEREINSNUMMER: 1234; LSV: 09; NATION: GER;\r\n"
+                      "ANSPRECHPARTNER: Karla Kranich; Weg 1; 12345; Teststadt; ; ; ; ;\r\n"
+                      "PNMELDUNG: Berg, Anna; ; W; 2010; ;\r\nSTARTS: ";
+    text += QByteArray(2000, ';') + "\r\nDATEIENDE\r\n";
+    for (const int antwort : {mrJa, mrNein}) {
+        SCOPED_TRACE(antwort);
+        Antworten antworten;
+        antworten.regeln = {{QStringLiteral("WB-konforme"), mrJa}, {QStringLiteral("Import fortsetzen"), antwort}};
+        ZielMeet z;
+        TestFrager f;
+        f.vereinNr = z.verein;
+        DsvDatei d;
+        d.art = 'd';
+        d.format = 5;
+        d.zeilen = klassischeArbeitskopie(text, f);
+        KlassischerImport imp(z.meet(), f, d, {});
+        EXPECT_EQ(imp.lauf(), antwort == mrJa);
+        const int fehler = antworten.anzahl(QStringLiteral("WK-Nummer"));
+        EXPECT_EQ(fehler, KlassischerImport::kMeldungenProAbschnitt);
+        EXPECT_EQ(antworten.anzahl(QStringLiteral("Import fortsetzen")), 1);
+        EXPECT_EQ(antworten.anzahl(QStringLiteral("wurden nicht einzeln angezeigt")), 1);
+        EXPECT_LE(antworten.gezeigt.size(), 10);
+    }
 }
 
 TEST(DsvImport, ClassicKeywordReaderAndTimes) {

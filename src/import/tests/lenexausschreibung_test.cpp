@@ -144,6 +144,34 @@ TEST(LenexAusschreibung, RefusedBeforeAnythingIsWritten) {
         EXPECT_EQ(z.b.meet().wkTitelDatei().count(), 1);
     }
     {
+        // Numbers beyond the field they go to are refused, not wrapped.
+        const struct {
+            const char* von;
+            const char* nach;
+            int zeile;
+        } faelle[] = {
+            {"distance=\"100\" stroke=\"MEDLEY\" relaycount=\"4\"", "distance=\"100\" stroke=\"MEDLEY\" relaycount=\"70000\"", 22},
+            {"distance=\"1500\"", "distance=\"70000\"", 23},
+            {"<SESSION number=\"2\"", "<SESSION number=\"258\"", 20},
+        };
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.nach);
+            LeeresMeet z;
+            QByteArray bytes = testbytes("ausschreibung.lef");
+            ASSERT_TRUE(bytes.contains(f.von));
+            bytes.replace(f.von, f.nach);
+            const auto vorher = z.inhalt();
+            try {
+                z.importiere(bytes);
+                ADD_FAILURE() << "not refused";
+            } catch (const LenexFehler& e) {
+                EXPECT_EQ(e.zeile(), f.zeile);
+                EXPECT_TRUE(e.text().contains(QStringLiteral("außerhalb des zulässigen Bereiches"))) << e.text().toStdString();
+            }
+            EXPECT_EQ(z.inhalt(), vorher);
+        }
+    }
+    {
         // The 201st event.
         LeeresMeet z;
         const WkTitelSatz leer = z.b.meet().wkTitelDatei().read(0);

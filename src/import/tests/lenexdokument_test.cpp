@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace wellar;
 
 namespace {
@@ -134,4 +136,36 @@ TEST(LenexDokument, WholeNumbers) {
         }
     }
     EXPECT_EQ(e.wert("a"), QStringLiteral("12"));
+}
+
+TEST(LenexDokument, DeepNestingIsRefusedAndDeepTreesAreFreedWithoutRecursion) {
+    // 400,000 nested elements: refused with a message, no crash.
+    QByteArray b = "<LENEX version=\"3.0\">";
+    for (int i = 0; i < 400000; ++i) b += "<A>";
+    try {
+        liesLenexDokument(b);
+        FAIL() << "not refused";
+    } catch (const LenexFehler& e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("tiefer verschachtelt"))) << e.text().toStdString();
+    }
+    // Nesting up to the limit is read.
+    QByteArray tief = "<LENEX version=\"3.0\">";
+    for (int i = 1; i < kLenexMaxTiefe; ++i) tief += "<A>";
+    for (int i = 1; i < kLenexMaxTiefe; ++i) tief += "</A>";
+    tief += "</LENEX>";
+    EXPECT_NO_THROW(liesLenexDokument(tief));
+
+    // A tree built by hand as deep as the hostile file is freed (and its shared
+    // copy keeps its children).
+    auto wurzel = std::make_unique<LenexElement>();
+    LenexElement* e = wurzel.get();
+    for (int i = 0; i < 400000; ++i) {
+        e->kinder.append(LenexElement{});
+        e = &e->kinder.last();
+        e->tag = QStringLiteral("A");
+    }
+    LenexElement kopie = wurzel->kinder.first();
+    wurzel.reset();
+    EXPECT_EQ(kopie.kinder.size(), 1);
+    EXPECT_EQ(kopie.kinder.first().tag, QStringLiteral("A"));
 }

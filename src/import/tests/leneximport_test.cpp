@@ -275,26 +275,69 @@ TEST(LenexImport, DifferingEventTitleAskedAndItsEntriesSkippedOnNo) {
     EXPECT_EQ(z.meldungen(2).size(), 2u);
 }
 
-TEST(LenexImport, EventIdSlots) {
+TEST(LenexImport, EventIdsOfAnySizeAreMapped) {
+    // Other programs number their events with large ids, spread far apart.
     ScriptedMessages msgs;
-    struct Fall {
-        QList<qint64> ids;
-        bool passt;
-        QList<qint64> plaetze;
-    };
-    const QList<Fall> faelle = {
-        {{100, 200, 300}, true, {1, 2, 3}},
-        {{10, 20, 3000}, true, {1, 2, 300}},
-        {{4001, 6500}, true, {501, 3000}},
-        {{1, 2, 3000}, true, {1, 2, 3000}},
-        {{7, 5000}, false, {}},
-    };
-    for (const Fall& f : faelle) {
-        EventIdPlaetze p;
-        EXPECT_EQ(p.pruefe(f.ids), f.passt) << f.ids.first();
-        for (int i = 0; i < f.plaetze.size(); ++i) EXPECT_EQ(p.platz(f.ids[i]), f.plaetze[i]);
-    }
-    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Die Spannweite der verwendeten \"EventID\"\nist größer als 3000.")));
+    ZielMeet z;
+    TestFrager f;
+    QByteArray b = testbytes(QStringLiteral("ergebnis.lef"));
+    b.replace("eventid=\"10\"", "eventid=\"1\"").replace("eventid=\"20\"", "eventid=\"1054321\"").replace("eventid=\"30\"", "eventid=\"2000000\"");
+    f.vereinNr = z.verein;
+    LenexDokument d = liesLenexDokument(b);
+    LenexMeldeImport imp(z.meet(), f, d, 'E');
+    ASSERT_TRUE(imp.lauf());
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("Spannweite")));
+    auto m1 = z.meldungen(1);
+    ASSERT_EQ(m1.size(), 2u);
+    EXPECT_EQ(m1[1].Endzeit.text(), QStringLiteral(" 1:02,34"));
+    auto m2 = z.meldungen(2);
+    ASSERT_EQ(m2.size(), 2u);
+    EXPECT_EQ(char(m2[1].Status.b[0]), 'N');
+    auto m3 = z.meldungen(3);
+    ASSERT_EQ(m3.size(), 2u);
+    EXPECT_EQ(z.name(z.meet().staffelDatei().read(m3[1].StaffelAbNr + 3).Name), QStringLiteral("Dora Ost"));
+}
+
+TEST(LenexImport, TimesThatCannotBeStoredAreReportedOnceAndNotStored) {
+    ScriptedMessages msgs;
+    ZielMeet z;
+    TestFrager f;
+    QByteArray b = testbytes(QStringLiteral("ergebnis.lef"));
+    b.replace("swimtime=\"00:01:02.34\"", "swimtime=\"1:02.34\"")
+        .replace("swimtime=\"00:02:01.00\"", "swimtime=\"01:45:12.34\"")
+        .replace("swimtime=\"00:00:30.10\"", "swimtime=\"00:00:75.10\"");
+    f.vereinNr = z.verein;
+    LenexDokument d = liesLenexDokument(b);
+    LenexMeldeImport imp(z.meet(), f, d, 'E');
+    ASSERT_TRUE(imp.lauf());
+    // Neither swum result is taken; the non-ranked one keeps its status.
+    EXPECT_EQ(z.meldungen(1).size(), 1u);
+    EXPECT_EQ(z.meldungen(3).size(), 1u);
+    ASSERT_EQ(z.meldungen(2).size(), 2u);
+    EXPECT_EQ(char(z.meldungen(2)[1].Status.b[0]), 'N');
+    int meldungen = 0;
+    for (const auto& m : msgs.shown)
+        if (m.text.contains(QStringLiteral("Angaben der Datei konnten nicht übernommen werden"))) {
+            ++meldungen;
+            EXPECT_TRUE(m.text.contains(QStringLiteral("swimtime=\"1:02.34\"> ist keine gültige Zeit"))) << m.text.toStdString();
+            EXPECT_TRUE(m.text.contains(QStringLiteral("swimtime=\"01:45:12.34\"> ist zu lang"))) << m.text.toStdString();
+            EXPECT_TRUE(m.text.contains(QStringLiteral("Zeile 19"))) << m.text.toStdString();
+        }
+    EXPECT_EQ(meldungen, 1);
+
+    // An entry time of 3 h 20 min in a pool meet: the entry is taken without it.
+    ZielMeet z2;
+    QByteArray e = testbytes(QStringLiteral("meldung.lef"));
+    ASSERT_TRUE(e.contains("entrytime=\"00:01:05.30\""));
+    e.replace("entrytime=\"00:01:05.30\"", "entrytime=\"03:20:00.00\"");
+    f.vereinNr = z2.verein;
+    LenexDokument d2 = liesLenexDokument(e);
+    LenexMeldeImport imp2(z2.meet(), f, d2, 'M');
+    ASSERT_TRUE(imp2.lauf());
+    const auto m1 = z2.meldungen(1);
+    ASSERT_EQ(m1.size(), 3u);
+    for (size_t i = 1; i < m1.size(); ++i) EXPECT_EQ(m1[i].Meldezeit.text(), kNullZeit) << i;
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("entrytime=\"03:20:00.00\"> ist zu lang")));
 }
 
 TEST(LenexImport, TimesKeysAndCountryTexts) {
@@ -302,11 +345,22 @@ TEST(LenexImport, TimesKeysAndCountryTexts) {
         const char* lenex;
         bool freiwasser;
         const char* gezeigt;
+        Zeitpruefung pruefung;
     };
-    for (const Z& z : {Z{"00:01:02.34", false, " 1:02,34"}, Z{"00:12:05.10", false, "12:05,10"},
-                       Z{"01:02:03.45", false, "62:03,45"}, Z{"NT", false, " 0:00,00"},
-                       Z{"01:02:03.45", true, " 1:02:03,45"}, Z{"NT", true, " 0:00:00,00"}})
-        EXPECT_EQ(lenexZeit(QString::fromLatin1(z.lenex), z.freiwasser), QString::fromLatin1(z.gezeigt)) << z.lenex;
+    const Zeitpruefung gut = Zeitpruefung::Gut, falsch = Zeitpruefung::Ungueltig, lang = Zeitpruefung::ZuLang;
+    for (const Z& z : {Z{"00:01:02.34", false, " 1:02,34", gut}, Z{"00:12:05.10", false, "12:05,10", gut},
+                       Z{"01:02:03.45", false, "62:03,45", gut}, Z{"NT", false, " 0:00,00", gut}, Z{"", false, " 0:00,00", gut},
+                       Z{"01:02:03.45", true, " 1:02:03,45", gut}, Z{"NT", true, " 0:00:00,00", gut},
+                       // Seconds and minutes below 60; other forms are no time.
+                       Z{"00:01:75.34", false, " 0:00,00", falsch}, Z{"00:60:00.00", true, " 0:00:00,00", falsch},
+                       Z{"1:02.34", false, " 0:00,00", falsch}, Z{"00:01:02.3", false, " 0:00,00", falsch},
+                       // 100 minutes and more do not fit a pool meet's field; open water keeps the hours.
+                       Z{"01:39:59.99", false, "99:59,99", gut}, Z{"01:45:12.34", false, " 0:00,00", lang},
+                       Z{"03:20:00.00", false, " 0:00,00", lang}, Z{"01:45:12.34", true, " 1:45:12,34", gut}}) {
+        Zeitpruefung p = Zeitpruefung::Gut;
+        EXPECT_EQ(lenexZeit(QString::fromLatin1(z.lenex), z.freiwasser, &p), QString::fromLatin1(z.gezeigt)) << z.lenex;
+        EXPECT_EQ(p, z.pruefung) << z.lenex;
+    }
 
     EXPECT_EQ(titelSchluessel(QStringLiteral(" 4x100 m Lagen")), QStringLiteral("4x100L"));
     EXPECT_EQ(titelSchluessel(QStringLiteral(" 400 m Freistil")), QStringLiteral("400F"));

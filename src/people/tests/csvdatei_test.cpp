@@ -36,6 +36,15 @@ TEST(CsvDatei, DataLinesAndHeadersSplitOutsideQuotes) {
 }
 
 TEST(CsvDatei, EncodingAndLineEnds) {
+    auto utf16 = [](const QString& t, bool le) {
+        QByteArray b = le ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        for (const QChar c : t) {
+            const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+            b.append(le ? lo : hi);
+            b.append(le ? hi : lo);
+        }
+        return b;
+    };
     struct Fall {
         const char* name;
         QByteArray bytes;
@@ -49,6 +58,10 @@ TEST(CsvDatei, EncodingAndLineEnds) {
         {"no final line end", QByteArray("a;b"), {"a;b"}, 0},
         {"CR LF ends once", QByteArray("a\r\n\r\nb"), {"a", "", "b"}, 0},
         {"not in 1252", QByteArray("Łukasz;1\nA"), {"Łukasz;1", "A"}, 1},
+        {"utf-16 LE with BOM", utf16(QStringLiteral("Müller;1\r\nŁukasz;2\r\n"), true), {"Müller;1", "Łukasz;2"}, 1},
+        {"utf-16 BE with BOM", utf16(QStringLiteral("Müller;1\nB"), false), {"Müller;1", "B"}, 0},
+        {"quoted line break stays in its field", QByteArray("\"Meier\r\nAnna\";1\r\n\"x\"\"\ny\";2\nB"),
+         {"\"Meier\nAnna\";1", "\"x\"\"\ny\";2", "B"}, 0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

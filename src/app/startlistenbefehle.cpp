@@ -8,6 +8,7 @@
 #include "print/tveranstaltungsabschnitte.h"
 
 #include "meet.h"
+#include "times/laufuebersichthaken.h"
 
 #include <QAction>
 
@@ -16,6 +17,16 @@
 namespace wellar {
 
 namespace {
+
+// What the dialog takes from the main window: the upload and its form, the homepage mark.
+void verbindeMitHauptfenster(TAusdruckMeldeergebnis& d, TForm1& f) {
+    d.StartFtpUpload = [&f](const QStringList& dateien) { f.StartFtpUpload(dateien, false, false, 0); };
+    d.LabelBesonderes = besondereMarke();
+    d.ftpImHintergrund = [&f] {
+        QAction* a = f.menuItem(QStringLiteral("automftpStart1"));
+        return a && a->isChecked();
+    };
+}
 
 void oeffneStartliste(TForm1& f, bool druck, bool zeitplan, bool laufergebnisse) {
     Befehlsart art;
@@ -42,12 +53,7 @@ void oeffneStartliste(TForm1& f, bool druck, bool zeitplan, bool laufergebnisse)
         d.ExportLaufergebnisse = laufergebnisse;
         d.vorgabeVonWk = sitzungsschalter().PlannedJobParams.Wert1;
         d.vorgabeBisWk = sitzungsschalter().PlannedJobParams.Wert2;
-        d.StartFtpUpload = [&f](const QStringList& dateien) { f.StartFtpUpload(dateien, false, false, 0); };
-        d.LabelBesonderes = besondereMarke();
-        d.ftpImHintergrund = [&f] {
-            QAction* a = f.menuItem(QStringLiteral("automftpStart1"));
-            return a && a->isChecked();
-        };
+        verbindeMitHauptfenster(d, f);
         if (d.exec() == QDialog::Accepted && sicherung) sicherung->behalten();
     });
 }
@@ -55,6 +61,17 @@ void oeffneStartliste(TForm1& f, bool druck, bool zeitplan, bool laufergebnisse)
 } // namespace
 
 void registriereStartlistenBefehle(TForm1& f) {
+    // "FTP-Upload der Lauf-Ergebnisse" of the heat overview: the export of the heat
+    // results, preset to the event of the saved heat; its upload runs from there.
+    laufuebersichtHaken().laufergebnisseExportieren = [&f](QWidget* parent, Meet& meet, int wk) {
+        TAusdruckMeldeergebnis d(meet, f.druckauftraege(), parent);
+        d.Scalieren();
+        d.AusgabeAufDrucker = false;
+        d.ExportLaufergebnisse = true;
+        d.Uebergabe_WK = wk - 1;
+        verbindeMitHauptfenster(d, f);
+        d.exec();
+    };
     // "Meldeergebnis", the dashboard's start list button and "Zeitplan erstellen".
     f.registriereBefehl(QStringLiteral("Meldeergebnis2Click"), [&f](QObject* sender) {
         const bool zeitplan = sender && sender->objectName().endsWith(QLatin1String("Zeitplanerstellen1"));

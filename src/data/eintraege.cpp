@@ -137,20 +137,30 @@ void DeleteEntriesOfNames(Meet& meet, const std::set<int>& personen, const std::
         if (fortschritt) fortschritt(e, anzahl);
         meet.AssignEventFiles(e);
         const WkTitelSatz& wk = titel[size_t(e)];
-        const auto meldungen = meet.meldungDatei();
-        const auto alle = meldungen.readAll();
-        if (alle.empty()) continue;
-        std::set<uint16_t> geloescht;
-        for (size_t i = 1; i < alle.size(); ++i) {
-            if (!personen.count(alle[i].Name)) continue;
-            meldungen.write(qint64(i), alle[0]);
-            geloescht.insert(uint16_t(i));
-            if (wk.Staffelteilnehmer > 1) {
-                const auto staffel = meet.staffelDatei();
+        // Removes the persons' entries of one entry file; the numbers of those freed.
+        // The entry file must be readable; a swim-off file is there only while needed.
+        const auto entferne = [&](const RecordFile<Meldesatz>& meldungen, bool nurWennDa) {
+            std::set<uint16_t> frei;
+            if (nurWennDa && !meldungen.exists()) return frei;
+            const auto alle = meldungen.readAll();
+            for (size_t i = 1; i < alle.size(); ++i) {
+                if (!personen.count(alle[i].Name)) continue;
+                meldungen.write(qint64(i), alle[0]);
+                frei.insert(uint16_t(i));
+                // A relay without recorded members (StaffelAbNr 0) has no legs to clear.
                 const qint64 ab = alle[i].StaffelAbNr;
-                for (int j = 0; j < wk.Staffelteilnehmer; ++j) staffel.write(ab + j, staffelMitglied(ab + j, 0, freiwasser));
+                if (wk.Staffelteilnehmer > 1 && ab != 0) {
+                    const auto staffel = meet.staffelDatei();
+                    for (int j = 0; j < wk.Staffelteilnehmer; ++j) staffel.write(ab + j, staffelMitglied(ab + j, 0, freiwasser));
+                }
             }
-        }
+            return frei;
+        };
+        const std::set<uint16_t> geloescht = entferne(meet.meldungDatei(), false);
+        // Swim-off entries go with the person too: the freed name record must not
+        // hand them to the next person saved on it.
+        const bool nachschwimmer = !entferne(meet.eventFile<Meldesatz>(wkdateien::MeldungN, e), true).empty();
+        if (nachschwimmer && geloescht.empty()) setzeProtokollSperre(meet, e, 1);
         if (geloescht.empty()) continue;
         for (const auto& index : {meet.meldlistDatei(), meet.meldeergDatei(), meet.protokolDatei()}) {
             if (!index.exists()) continue;
@@ -167,8 +177,10 @@ std::set<int> benutzteNamen(const Meet& meet) {
     std::set<int> out;
     const auto titel = meet.wkTitelDatei().readAll();
     for (int e = 1; e < int(titel.size()); ++e) {
-        const auto meldungen = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
-        if (meldungen.exists()) {
+        // Swim-off entries are entries too.
+        for (const QString& art : {wkdateien::Meldung, wkdateien::MeldungN}) {
+            const auto meldungen = meet.eventFile<Meldesatz>(art, e);
+            if (!meldungen.exists()) continue;
             const auto alle = meldungen.readAll();
             for (size_t i = 1; i < alle.size(); ++i)
                 if (alle[i].Name != 0) out.insert(alle[i].Name);

@@ -25,13 +25,15 @@ Meldetextsatz meldetextVorlage();
 int AddEntry(Meet& meet, bool filesBound, int event, int person, const QString& entryTime, bool swimOff,
              bool warnOnly, bool compulsory);
 
-// Removes every entry of `person` from every event; the current binding is kept.
+// Removes every entry of `person` from every event, swim-off entries included; the
+// current binding is kept.
 void DeleteEntriesOfName(Meet& meet, int person);
 // The same for a set of persons in one walk over the events; each event that lost an
 // entry is marked in PRSPERRE. `fortschritt` (event, events) is called per event.
 void DeleteEntriesOfNames(Meet& meet, const std::set<int>& personen,
                           const std::function<void(int, int)>& fortschritt = {});
-// Every name record used by an entry of any event or, in relay events, by a leg.
+// Every name record used by an entry (swim-off entries included) of any event or,
+// in relay events, by a leg.
 std::set<int> benutzteNamen(const Meet& meet);
 
 // The placeholder person that stands for a club's relay teams (no number, no club).

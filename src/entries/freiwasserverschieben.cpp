@@ -129,7 +129,9 @@ std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int
             mitVorlage(tZ, tQ);
             m.TextAngaben = uint16_t(tZ.append(tQ.read(m.TextAngaben)));
         }
-        if (beine > 0) {
+        // A relay without recorded members (StaffelAbNr 0) has no legs to move; records
+        // 0.. are the template and another team's legs.
+        if (beine > 0 && m.StaffelAbNr != 0) {
             mitVorlage(sZ, sQ);
             const Staffelsatz leer = sQ.read(0);
             const qint64 ab = m.StaffelAbNr;

@@ -106,15 +106,18 @@ AKErgebnis fuehreAuswahlAus(const QStringList& zeilen, std::vector<bool>& markie
     const QString alt = lauf.aeltester == kUAe ? QStringLiteral("1899") : lauf.aeltester;
     const QString jung = lauf.juengster == kUJ ? QStringLiteral("2101") : lauf.juengster;
     int zaehler = 0;
-    QString letzter, wert;
+    // The value of the last selected row; empty when it had no time (a status row),
+    // which nobody can tie with.
+    std::optional<QString> letzter;
     for (int i = 0; i < zeilen.size(); ++i) {
         const QString jahr = jahrDerZeile(zeilen[i]);
         if (jahr < alt || jahr > jung) continue;
         if (lauf.zusatz && !lauf.zusatz(i)) continue;
         ++zaehler;
-        if (auto v = vergleichswert(spalte(zeilen[i], lauf.wertSpalte), lauf.rangliste, erg.punkte)) wert = *v;
+        const std::optional<QString> wert = vergleichswert(spalte(zeilen[i], lauf.wertSpalte), lauf.rangliste, erg.punkte);
         if (zaehler > lauf.anzahl) {
-            if (wert != letzter) break;
+            // Past the count only a row with the same time (or points) is a tie.
+            if (!wert || !letzter || *wert != *letzter) break;
             erg.gleichstand = true;
         }
         markiert[size_t(i)] = true;

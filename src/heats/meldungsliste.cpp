@@ -4,6 +4,7 @@
 #include "siegerehrung.h"
 #include "sperren.h"
 #include "startliste.h"
+#include "wktitel.h"
 
 #include "people/vereinsauswahl.h"
 
@@ -132,6 +133,7 @@ bool SortiereMeldungsliste(Meet& meet, int von, int bis, char modus, const Meldu
         const WkTitelSatz wk = meet.wkTitelDatei().read(e);
         const int teilnehmer = uint16_t(wk.Staffelteilnehmer);
         ProtokollRuecksetzer ruecksetzen(meet, e);
+        bool zeitenGeaendert = false;
 
         if (opt.Endzeiten && e <= kMaxEventsSpeicher) {
             const qint64 n = vereinDatei.count();
@@ -173,7 +175,9 @@ bool SortiereMeldungsliste(Meet& meet, int von, int bis, char modus, const Meldu
                     m.TextAngaben = 0;
                 }
                 meldungen.write(qint64(r), m);
-                if (teilnehmer > 0) {
+                zeitenGeaendert = true;
+                // A relay without recorded members (StaffelAbNr 0) has no legs to clear.
+                if (teilnehmer > 0 && uint16_t(m.StaffelAbNr) != 0) {
                     for (int k = 0; k < teilnehmer; ++k) {
                         const qint64 nr = qint64(uint16_t(m.StaffelAbNr)) + k;
                         Staffelsatz s = staffel.read(nr);
@@ -183,7 +187,7 @@ bool SortiereMeldungsliste(Meet& meet, int von, int bis, char modus, const Meldu
                     }
                 }
             }
-            if (opt.CheckStaffelteilnehmer && teilnehmer > 0 &&
+            if (opt.CheckStaffelteilnehmer && teilnehmer > 0 && uint16_t(m.StaffelAbNr) != 0 &&
                 (char(m.Status) == ' ' || istErgebnisStatus(char(m.Status))) && name &&
                 staffelVereine.count(int(uint16_t(name->Verein)))) {
                 for (int k = 0; k < teilnehmer; ++k) {
@@ -199,6 +203,8 @@ bool SortiereMeldungsliste(Meet& meet, int von, int bis, char modus, const Meldu
             }
             schluessel.emplace_back(meldezeitSchluessel(m.Meldezeit.text(), freiwasser, zufall), uint16_t(r));
         }
+        // Deleted final times leave a printed protocol stale.
+        if (zeitenGeaendert) setzeProtokollSperre(meet, e, 1);
         // Slowest first; equal keys keep the entry-number order.
         std::stable_sort(schluessel.begin(), schluessel.end(),
                          [](const auto& a, const auto& b) { return a.first > b.first; });
@@ -306,9 +312,11 @@ void SetzeEndzeitenWieMeldezeiten(Meet& meet, int von, int bis) {
         const int teilnehmer = uint16_t(wk.Staffelteilnehmer);
         const auto meldungen = meet.meldungDatei();
         const std::vector<Meldesatz> alle = meldungen.readAll();
+        bool geaendert = false;
         for (size_t r = 1; r < alle.size(); ++r) {
             Meldesatz m = alle[r];
             if (!istBelegt(m)) continue;
+            geaendert = true;
             m.Status = 'A';
             QString zeit = m.Meldezeit.text();
             if (!freiwasser && zeit == kKeineZeit) zeit = QStringLiteral("99:59,99");
@@ -316,7 +324,8 @@ void SetzeEndzeitenWieMeldezeiten(Meet& meet, int von, int bis) {
             m.Endzeit.set(zeit);
             meldungen.write(qint64(r), m);
             const int index = int(uint8_t(wk.Zwischenzeiten));
-            if (teilnehmer > 0 && index < 31) {
+            // A relay without recorded members (StaffelAbNr 0) has no last leg.
+            if (teilnehmer > 0 && index < 31 && uint16_t(m.StaffelAbNr) != 0) {
                 const auto staffel = meet.staffelDatei();
                 const qint64 nr = qint64(uint16_t(m.StaffelAbNr)) + teilnehmer - 1;
                 Staffelsatz s = staffel.read(nr);
@@ -324,6 +333,7 @@ void SetzeEndzeitenWieMeldezeiten(Meet& meet, int von, int bis) {
                 staffel.write(nr, s);
             }
         }
+        if (geaendert) setzeProtokollSperre(meet, e, 1);
     }
 }
 

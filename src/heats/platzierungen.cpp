@@ -562,8 +562,9 @@ void Protokollsortierung::rekordSchritt(EventDaten& d, Meldesatz& m) {
         if (f.exists()) d.staffeln = f.readAll();
         d.staffelnGelesen = true;
     }
+    // A relay without recorded members (StaffelAbNr 0) has no start swimmer.
     const size_t erster = uint16_t(m.StaffelAbNr);
-    const Staffelsatz st = erster < d.staffeln.size() ? d.staffeln[erster] : Staffelsatz{};
+    const Staffelsatz st = erster != 0 && erster < d.staffeln.size() ? d.staffeln[erster] : Staffelsatz{};
     const size_t zi = std::min<size_t>(uint8_t(d.wk.Zwischenzeiten), 30);
     const QString zeit = st.Zeiten[zi].text().left(30);
     const Namensatz* mp = name(uint16_t(st.Name));

@@ -180,12 +180,18 @@ void Setzlauf::SchreibeEndlaeufe(int ND, int aktHandicap) {
         vor_.haengeLaufAn(std::move(lauf));
     }
 
-    if (P == 4 && H > 2) vierBahnenRegel(ersterLauf, H);
+    if (P == 4 && H > 2) vierBahnenRegel(ersterLauf, H, ND);
     if (laufArt_ == 'V') kreisSetzen(ersterLauf, H, ND);
     flags.fill(false);
 }
 
-void Setzlauf::vierBahnenRegel(int ersterLauf, int) {
+void Setzlauf::vierBahnenRegel(int ersterLauf, int H, int ND) {
+    // The moves fill place 1.1 and empty place 1.4 of a group's first three
+    // heats: only valid where those are doubly occupied (or normal) heats and
+    // both places are empty; anywhere else they would lose an entry or put a
+    // second swimmer into a singly occupied lane.
+    if (H - ND < 3) return;
+    if (vor_.platz(ersterLauf, 1) != 0 || vor_.platz(ersterLauf, 4) != 0) return;
     int leer = 0;
     for (int h = 0; h < 3; ++h)
         for (int p = 1; p <= 4; ++p)

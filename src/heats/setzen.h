@@ -113,7 +113,7 @@ private:
     void reserviere(int x, int nd, int a, int b);
     void seedeGruppe(int a, int b, int nd, int reserveIn, int handicap);
     bool gruppenNachModus(int handicap, int ndAk, int ndAbs);
-    void vierBahnenRegel(int ersterLauf, int H);
+    void vierBahnenRegel(int ersterLauf, int H, int nd);
     void kreisSetzen(int ersterLauf, int H, int nd);
     char automatischeArt(int event) const;
 

@@ -1,13 +1,13 @@
 #include "pseudojahrgaenge.h"
 
 #include "entries/wertungsgruppen.h"
+#include "eintraege.h"
 #include "hinweis.h"
 #include "leneximport.h"
 #include "meet.h"
 #include "personenabgleich.h"
 #include "records.h"
 
-#include <QSet>
 
 namespace wellar {
 
@@ -48,22 +48,13 @@ void BestimmePseudoJahrgaenge(Meet& meet, int verein, const StaffelwertungsFrage
         }
     }
 
-    // Relay teams of the club that no entry and no relay leg points at any more.
-    QSet<int> benutzt;
-    for (size_t w = 1; w < wks.size(); ++w) {
-        const auto meldungen = meet.eventFile<Meldesatz>(wkdateien::Meldung, int(w));
-        if (meldungen.exists())
-            for (const Meldesatz& ms : meldungen.readAll()) benutzt.insert(ms.Name);
-        if (wks[w].Staffelteilnehmer > 0) {
-            const auto staffel = meet.eventFile<Staffelsatz>(wkdateien::Staffel, int(w));
-            if (staffel.exists())
-                for (const Staffelsatz& s : staffel.readAll()) benutzt.insert(s.Name);
-        }
-    }
+    // Relay teams of the club that no entry (swim-offs included) and no relay leg
+    // points at any more.
+    const std::set<int> benutzt = benutzteNamen(meet);
     const auto namen = meet.namenDatei();
     const auto alle = namen.readAll();
     for (size_t i = 1; i < alle.size(); ++i) {
-        if (alle[i].Geschlecht != 'S' || alle[i].Verein != verein || benutzt.contains(int(i))) continue;
+        if (alle[i].Geschlecht != 'S' || alle[i].Verein != verein || benutzt.count(int(i))) continue;
         Namensatz frei = alle[0];
         namen.write(qint64(i), frei);
     }

@@ -485,16 +485,20 @@ void meldeAktivenUeberallAb(Meet& meet, const Namensatz& person) {
 void uebergibMeldungen(Meet& meet, int von, int an) {
     const int n = meet.anzahlWettkaempfe();
     for (int wk = 1; wk <= n; ++wk) {
-        const auto f = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
-        if (!f.exists()) continue;
-        const auto alle = f.readAll();
         bool geaendert = false;
-        for (size_t i = 1; i < alle.size(); ++i) {
-            if (alle[i].Name != von) continue;
-            Meldesatz m = alle[i];
-            m.Name = uint16_t(an);
-            f.write(qint64(i), m);
-            geaendert = true;
+        // Swim-off entries go along: left behind, the next person saved on the
+        // freed name record would take them over.
+        for (const QString& art : {wkdateien::Meldung, wkdateien::MeldungN}) {
+            const auto f = meet.eventFile<Meldesatz>(art, wk);
+            if (!f.exists()) continue;
+            const auto alle = f.readAll();
+            for (size_t i = 1; i < alle.size(); ++i) {
+                if (alle[i].Name != von) continue;
+                Meldesatz m = alle[i];
+                m.Name = uint16_t(an);
+                f.write(qint64(i), m);
+                geaendert = true;
+            }
         }
         if (geaendert) setzeProtokollSperre(meet, wk, 1);
     }

@@ -590,7 +590,8 @@ void Protokolldruck::Position(int pos, int prBisNr) {
     }
     if (k.Druckabbruch) return;
     if (!DruckeProtokollzeile(pos, m, DruckAbNr, prBisNr)) return;
-    if (mitErgebnis(m.Status) && staffel) {
+    // A relay entered without members (StaffelAbNr 0) has no member records to print.
+    if (mitErgebnis(m.Status) && staffel && m.StaffelAbNr != 0) {
         const std::vector<int> umbrueche = BerechneStaffelUmbrueche();
         for (int t = 1; t <= int(wd_.titel.Staffelteilnehmer); ++t) {
             if (std::find(umbrueche.begin(), umbrueche.end(), t) != umbrueche.end()) {

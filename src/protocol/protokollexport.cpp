@@ -837,7 +837,8 @@ public:
     // ---- additions of a written entry ----
     void zusaetze(const Meldesatz& m) {
         const int st = wd.titel.Staffelteilnehmer;
-        if (mitErgebnis(m.Status) && st > 0)
+        // A relay entered without members (StaffelAbNr 0) has no member records.
+        if (mitErgebnis(m.Status) && st > 0 && m.StaffelAbNr != 0)
             for (int t = 1; t <= st; ++t) {
                 if (html) staffelHtml(m, m.StaffelAbNr + t - 1, t);
                 else staffelText(m, m.StaffelAbNr + t - 1, t);

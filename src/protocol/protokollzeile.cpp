@@ -353,7 +353,7 @@ void Protokolldruck::PruefeNachschwimmer() {
                                 plusY(100);
                             }
                             if (k.Druckabbruch || !m.Nachschwimmer || !DruckeProtokollzeile(s, m, 1, 32767)) continue;
-                            if (staffel && mitErgebnis(m.Status)) {
+                            if (staffel && mitErgebnis(m.Status) && m.StaffelAbNr != 0) {
                                 for (int t = 1; t <= int(wd_.titel.Staffelteilnehmer); ++t) {
                                     if (LetzteDruckZeile < Y()) {
                                         neueSeiteEinfach();

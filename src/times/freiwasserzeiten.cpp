@@ -326,7 +326,15 @@ int importiereFreiwasserzeiten(Meet& meet, const QString& pfad, const Freiwasser
     const QByteArray roh = f.readAll();
     f.close();
     const QList<QByteArray> zeilen = roh.split('\n');
-    int geschrieben = 0;
+
+    // First every line is checked; the bad ones are shown once together, and
+    // nothing is written before the user has seen them.
+    struct Zuweisung {
+        Startnummer s;
+        QString zeit;
+    };
+    std::vector<Zuweisung> gut;
+    QStringList schlecht;
     for (int z = 1; z < zeilen.size(); ++z) {
         QByteArray b = zeilen.at(z);
         if (b.endsWith('\r')) b.chop(1);
@@ -342,28 +350,54 @@ int importiereFreiwasserzeiten(Meet& meet, const QString& pfad, const Freiwasser
         if (pos < 0 || pos < opt.vonPos || pos > opt.bisPos) continue;
         const int wk = pos + 1;
         const QString nr = LiesCsvFeld(opt.spalteNr, zeile).toUpper();
+        const QString vor = QStringLiteral("Zeile %1, Start-Nr. %2:   ").arg(z + 1).arg(nr);
         const std::optional<Startnummer> s = loeseStartnummer(meet, haupt, nr, wk);
         if (!s) {
-            ZeigeMeldung(QStringLiteral("Für die Start-Nr.\n\n") + nr + QStringLiteral("\n\nkonnte die Endzeit nicht verarbeitet werden !"),
-                         1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+            schlecht << vor + QStringLiteral("Start-Nr. nicht gefunden");
             continue;
         }
         const QString zeitFeld = LiesCsvFeld(opt.spalteZeit, zeile);
         const std::optional<QString> zeit = bereiteImportzeitVor(zeitFeld);
+        // Only h:mm:ss,hh (or with a decimal point) can be stored as an hour time.
         if (!zeit) {
-            // Only h:mm:ss,hh (or with a decimal point) can be stored as an hour time.
-            ZeigeMeldung(QStringLiteral("Zeile %1, Start-Nr. %2:\n\nDie Zeit \"%3\" hat nicht die Form\nStunden:Minuten:Sekunden,Hundertstel"
-                                        " !\n\nDiese Zeile wird nicht verarbeitet.")
-                             .arg(z + 1)
-                             .arg(nr, zeitFeld),
-                         1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+            schlecht << vor + QStringLiteral("\"%1\" ist keine Zeit der Form Stunden:Minuten:Sekunden,Hundertstel").arg(zeitFeld);
             continue;
         }
-        const std::optional<QString> neu = weiseFreiwasserzeitZu(meet, *s, *zeit);
+        if (TimeTextToSeconds(*zeit, Zeitform::Stunden) == 0) {
+            schlecht << vor + QStringLiteral("die Endzeit ist ungültig");
+            continue;
+        }
+        gut.push_back({*s, *zeit});
+    }
+
+    if (!schlecht.isEmpty()) {
+        constexpr int kGezeigt = 10;
+        QString liste = schlecht.mid(0, kGezeigt).join(u'\n');
+        if (schlecht.size() > kGezeigt)
+            liste += QStringLiteral("\n... und %1 weitere Zeilen").arg(schlecht.size() - kGezeigt);
+        const QString kopf = QStringLiteral("%1 Zeilen der Datei können nicht verarbeitet werden:\n\n").arg(schlecht.size());
+        // Mostly bad lines mean a wrong column or file: nothing is written.
+        if (schlecht.size() >= int(gut.size())) {
+            ZeigeMeldung(kopf + liste + QStringLiteral("\n\nEs wurden keine Endzeiten übernommen.\nBitte prüfen Sie die Datei "
+                                                    "und die gewählten Spalten."),
+                         1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+            return 0;
+        }
+        if (ZeigeMeldung(kopf + liste + QStringLiteral("\n\nSollen die übrigen %1 Endzeiten übernommen werden ?").arg(gut.size()), 2,
+                         2, skJa, skNein, 0, 0, 'W', 3, mrNein, true) != mrJa)
+            return 0;
+    }
+
+    int geschrieben = 0;
+    for (const Zuweisung& g : gut) {
+        const std::optional<QString> neu = weiseFreiwasserzeitZu(meet, g.s, g.zeit);
         if (!neu) continue;
-        haupt[s->zeile] = *neu;
+        haupt[g.s.zeile] = *neu;
         ++geschrieben;
     }
+    if (!schlecht.isEmpty())
+        ZeigeMeldung(QStringLiteral("Es wurden %1 Endzeiten übernommen.").arg(geschrieben), 1, 1, skOK, 0, 0, 0, 'I', 2, mrOK,
+                     false);
     return geschrieben;
 }
 

@@ -215,7 +215,19 @@ bool Laufuebersicht::ladeLauf(int pos) {
     }
     // The lock file holds record 0 and the legs of every row.
     RecordFile<Staffelsatz>(sperre_.pfad(QStringLiteral("STF"))).replaceAll(stf);
+    gespeichert_.clear();
+    for (size_t r = 0; r < angaben_.size(); ++r) {
+        QByteArray s = recordBytes(angaben_[r]);
+        for (int b = 0; b < staffel; ++b) s += recordBytes(stf[1 + r * size_t(staffel) + size_t(b)]);
+        gespeichert_.push_back(s);
+    }
     return true;
+}
+
+QByteArray Laufuebersicht::zeilenStand(int r, const RecordFile<Staffelsatz>& stf) const {
+    QByteArray s = recordBytes(angaben_.at(size_t(r)));
+    for (int b = 0; b < staffel_; ++b) s += recordBytes(stf.read(qint64(r) * staffel_ + b + 1));
+    return s;
 }
 
 QString Laufuebersicht::zeilenText(int r, bool neuLesen) {
@@ -365,8 +377,11 @@ void Laufuebersicht::speichern() {
     const Meldesatz vorlage = meldungen.empty() ? meldungsVorlage() : meldungen.front();
     const int l = staffel_;
 
+    gespeichert_.resize(angaben_.size());
     for (int r = 0; r < zeilenZahl(); ++r) {
         Angabensatz& a = angaben_[size_t(r)];
+        // Only what the user changed goes back.
+        if (!ohnePlatz_.at(size_t(r)) && zeilenStand(r, stf) == gespeichert_[size_t(r)]) continue;
         const uint8_t st = uint8_t(char(a.Status));
         if (st == 31 && a.SatzNr > 0) {
             Meldesatz leer = vorlage;
@@ -384,6 +399,7 @@ void Laufuebersicht::speichern() {
                     geschrieben();
                 }
             }
+            gespeichert_[size_t(r)] = zeilenStand(r, stf);
             continue;
         }
         if (st <= 31) continue;
@@ -451,6 +467,7 @@ void Laufuebersicht::speichern() {
                 geschrieben();
             }
         }
+        gespeichert_[size_t(r)] = zeilenStand(r, stf);
     }
 }
 

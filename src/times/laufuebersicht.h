@@ -104,14 +104,18 @@ public:
     // or did not start, also in the relay legs of the lock file.
     void loescheZeiten();
 
-    // Writes the heat into the event's files; throws MeetIoError. Every record is
-    // written in place; the lock file stays, so a save cut short can be repeated.
+    // Writes the lanes changed since the heat was loaded (or last saved) into the
+    // event's files; throws MeetIoError. Every record is written in place; the lock
+    // file stays, so a save cut short can be repeated. Lanes nobody touched are not
+    // written: times a takeover wrote into them meanwhile stay.
     void speichern();
     // Called after each record the save writes (tests cut the save short here).
     std::function<void()> nachSchreiben;
 
 private:
     void leseName(int nr, Namensatz& n, Vereinssatz& v);
+    // Row r as it stands: its lane record and its legs in the lock file.
+    QByteArray zeilenStand(int r, const RecordFile<Staffelsatz>& stf) const;
     void geschrieben() {
         if (nachSchreiben) nachSchreiben();
     }
@@ -130,6 +134,8 @@ private:
     // Rows whose new entry still needs its start-list place (a save cut short
     // between the two writes completes it when repeated).
     std::vector<bool> ohnePlatz_;
+    // Each row as last loaded or saved (zeilenStand); a row equal to it is not written.
+    std::vector<QByteArray> gespeichert_;
 };
 
 } // namespace wellar

@@ -120,12 +120,13 @@ bool fuehreAus(Meet& meet, QWidget* parent, int abschnitt, bool protokollausdruc
             bewegt += einarbeiten ? arbeiteNachschwimmerEin(meet, wk) : stelleNachschwimmerWiederHer(meet, wk);
         }
     });
+    // After an error the error box alone stands: no success note.
+    if (!ok) return bewegt > 0;
     ZeigeMeldung(einarbeiten ? QStringLiteral("Diese Nachschwimmer wurden eingearbeitet !\n\nDas Protokoll für diese Wk-Nr.\n"
                                               "muss neu sortiert werden !")
                              : QStringLiteral("Diese Nachschwimmer wurden wiederhergestellt !\n\nDas Protokoll für diese Wk-Nr.\n"
                                               "muss neu sortiert werden !"),
                  1, 1, skOK, 0, 0, 0, 'I', 2, 0, true);
-    if (!ok) return bewegt > 0;
     for (int wk : wahl->wettkaempfe) {
         bool sortiert = false;
         if (sortieren) mitFehlerbox([&] { sortiert = sortieren(meet, wk); });

@@ -63,7 +63,7 @@ RekordvermerkListe sammle(Meet& meet, int wk, F zeile) {
         if (!staffelnGelesen && sf.exists()) staffeln = sf.readAll();
         staffelnGelesen = true;
         const size_t ab = uint16_t(m.StaffelAbNr);
-        const int startNr = ab < staffeln.size() ? uint16_t(staffeln[ab].Name) : 0;
+        const int startNr = ab != 0 && ab < staffeln.size() ? uint16_t(staffeln[ab].Name) : 0;
         const Namensatz& starter = person(startNr);
         for (const QString& v : st) zeile(l, m, nr, starter, startNr, lauf, 'S', v);
         for (const QString& v : weitereSt) zeile(l, m, nr, starter, startNr, lauf, 's', v);

@@ -1036,6 +1036,9 @@ void TLaufUebersicht::ZEEntscheidClick() {
 void TLaufUebersicht::SchalterAutomatikClick() {
     const auto& h = laufuebersichtHaken();
     if (!h.zeitenEinlesen || !lu_->geladen()) return;
+    // A pending change (a name, a finish-judge decision) is saved first, so that
+    // the reload after the takeover has nothing left to write over the times read.
+    if (DialogGeaendert && !VorherSpeichern()) return;
     mitFehlermeldung([&] { h.zeitenEinlesen(this, meet_, DlgWK, DlgLauf, lu_->arbeitsname()); });
     mitFehlermeldung([this] { LiesLaufNr(true); });
 }

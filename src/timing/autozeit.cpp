@@ -14,6 +14,7 @@
 #include "fields.h"
 #include "hinweis.h"
 #include "meet.h"
+#include "paths.h"
 
 #include <QDir>
 
@@ -97,7 +98,9 @@ QStringList dateienNachMaske(const QString& ordner, const QString& maske) {
 }
 
 QString anzeigePfad(const QString& pfad) {
-    QString p = pfad.toLower();
+    // As the file is spelt on disk (a case-insensitive match included); Linux file
+    // names differ by case, so a lower-cased path may name no file at all.
+    QString p = pfad.isEmpty() ? pfad : resolvePath(pfad);
     p.replace(QLatin1Char('/'), QStringLiteral(" / "));
     return p;
 }

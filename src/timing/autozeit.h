@@ -41,7 +41,7 @@ Arbeitskopie ErstelleArbeitskopie(const QByteArray& quelle, const QString& anlag
 // without regard to case, sorted by name. Full paths.
 QStringList dateienNachMaske(const QString& ordner, const QString& maske);
 
-// Path with its folders written in the takeover dialog's way: lower case, every
+// Path as it is spelt on disk, written in the takeover dialog's way: every
 // separator with a blank on each side.
 QString anzeigePfad(const QString& pfad);
 

@@ -14,11 +14,11 @@
 
 namespace wellar {
 
-Zeilenfehler::Zeilenfehler(int zeile, const QString& spalte, const QString& text)
+Zeilenfehler::Zeilenfehler(int zeile, const QString& spalte, const QString& text, const QString& grund)
     : std::runtime_error("Zeilenfehler"),
       meldung_(QStringLiteral("Die Zeile ") + QString::number(zeile) +
                QStringLiteral(" der Datei ist fehlerhaft:\n\n") + text.left(80) + QStringLiteral("\n\nDie Spalte ") +
-               spalte + QStringLiteral(" enthält keine ganze Zahl.\nEs wurden keine Zeiten übernommen.")) {}
+               spalte + QLatin1Char(' ') + grund + QStringLiteral("\nEs wurden keine Zeiten übernommen.")) {}
 
 void EntferneLeerzeichen(QString& zeile) { zeile.remove(QLatin1Char(' ')); }
 

@@ -30,11 +30,12 @@ struct Ergebniszeile {
     int BackupAbweichung = 0;  // hundredths between main and backup time
 };
 
-// A number column of a line that is not a whole number; the run stops before
-// anything is written.
+// A column of a line that is not what it must be (by default: a whole number);
+// the run stops before anything is written.
 class Zeilenfehler : public std::runtime_error {
 public:
-    Zeilenfehler(int zeile, const QString& spalte, const QString& text);
+    Zeilenfehler(int zeile, const QString& spalte, const QString& text,
+                 const QString& grund = QStringLiteral("enthält keine ganze Zahl."));
     QString meldung() const { return meldung_; }
 
 private:

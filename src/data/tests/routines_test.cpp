@@ -322,3 +322,37 @@ TEST(MeetLevel, SectionDateLanesAndLimits) {
     EXPECT_TRUE(AssignPointsTableFile(m.ctx(), '2', "x").endsWith("VERAN/FINA1000.25"));
     EXPECT_EQ(AssignPointsTableFile(m.ctx(), 'X', "vorher"), "vorher");
 }
+
+// Swim-off entries (MeldungN.) belong to the person as much as entries do: they
+// count as use and go when the person's entries are deleted. A relay entered
+// without members (StaffelAbNr 0) leaves the other teams' legs alone.
+TEST(DeleteEntriesOfName, NachschwimmerUndStaffelOhneTeilnehmer) {
+    ScriptedMessages msgs;
+    auto s = makeStandardMeet();
+    Meet& m = s.meet();
+    const int emma = s.builder->addSwimmer(s.clubNord, QStringLiteral("Nur"), QStringLiteral("Emma"), QStringLiteral("2010"), 'W');
+    const int nach = AddEntry(m, false, s.wkFreistil, emma, QStringLiteral(" 1:10,00"), true, true, false);
+    ASSERT_GT(nach, 0);
+    m.AssignEventFiles(s.wkFreistil);
+    EXPECT_TRUE(benutzteNamen(m).count(emma));
+
+    setzeProtokollSperre(m, s.wkFreistil, 0);
+    DeleteEntriesOfName(m, emma);
+    const auto n = m.eventFile<Meldesatz>(wkdateien::MeldungN, s.wkFreistil);
+    EXPECT_EQ(int(n.read(nach).Name), 0);
+    EXPECT_FALSE(benutzteNamen(m).count(emma));
+    EXPECT_EQ(protokollSperre(m, s.wkFreistil), 1);
+
+    // A team without member records: the legs of record 0.. belong to others.
+    const int team = s.builder->addSwimmer(s.clubSued, QStringLiteral("SC Süd 2"), QString(), QString(), 'S');
+    const int ohne = s.builder->addEntry(s.wkStaffel, team);
+    s.builder->changeEntry(s.wkStaffel, ohne, [](Meldesatz& e) { e.StaffelAbNr = 0; });
+    m.AssignEventFiles(s.wkStaffel);
+    const std::vector<Staffelsatz> vorher = m.staffelDatei().readAll();
+    const int nord = GetClubRelayNameRecord(m, s.clubNord);
+    ASSERT_EQ(int(vorher[1].Name), nord);
+    DeleteEntriesOfName(m, team);
+    m.AssignEventFiles(s.wkStaffel);
+    const std::vector<Staffelsatz> nachher = m.staffelDatei().readAll();
+    for (size_t i = 0; i < 5 && i < vorher.size(); ++i) EXPECT_EQ(int(nachher[i].Name), int(vorher[i].Name)) << i;
+}

@@ -183,6 +183,35 @@ TEST(FreiwasserVerschieben, RelayLegsFollow) {
     EXPECT_EQ(gefolgt, 5);
 }
 
+// A relay entered without members (StaffelAbNr 0) moves without legs: the template
+// and the other team's legs stay where they are, in both events.
+TEST(FreiwasserVerschieben, RelayWithoutMemberRecordsTakesNoOtherLegs) {
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    b.freiwasser(true);
+    b.reopen();
+    Meet& m = b.meet();
+    const int club = b.addClub(QStringLiteral("SV Nord"));
+    const int q = b.addEvent({.alpha = "1", .name = " 4x1 km Staffel", .geschlecht = 'X', .staffelteilnehmer = 4});
+    const int z = b.addEvent({.alpha = "2", .name = " 4x1 km Staffel", .geschlecht = 'X', .staffelteilnehmer = 4});
+    const int andere = b.addEntry(q, b.addSwimmer(club, QStringLiteral("Nord 1"), QString(), QStringLiteral("1980"), '.'), QStringLiteral("@0100,00"));
+    for (int k = 1; k <= 4; ++k)
+        b.relayMember(q, andere, k, b.addSwimmer(club, QStringLiteral("P%1").arg(k), QStringLiteral("V"), QStringLiteral("2000"), 'M'));
+    const int ohne = b.addEntry(q, b.addSwimmer(club, QStringLiteral("Nord 2"), QString(), QStringLiteral("1980"), '.'), QStringLiteral("@0100,00"));
+    b.changeEntry(q, ohne, [](Meldesatz& e) { e.StaffelAbNr = 0; });
+    const auto sQ = m.eventFile<Staffelsatz>(wkdateien::Staffel, q);
+    const auto sZ = m.eventFile<Staffelsatz>(wkdateien::Staffel, z);
+    const std::vector<Staffelsatz> vorher = sQ.readAll();
+    const qint64 zielVorher = sZ.count();
+    const std::vector<int> neu = verschiebeFreiwasserMeldungen(m, q, z, {ohne});
+    ASSERT_EQ(neu.size(), 1u);
+    EXPECT_EQ(int(m.eventFile<Meldesatz>(wkdateien::Meldung, z).read(neu[0]).StaffelAbNr), 0);
+    EXPECT_EQ(sZ.count(), zielVorher);
+    const std::vector<Staffelsatz> nachher = sQ.readAll();
+    ASSERT_EQ(nachher.size(), vorher.size());
+    for (size_t i = 0; i < vorher.size(); ++i) EXPECT_EQ(recordBytes(nachher[i]), recordBytes(vorher[i])) << i;
+}
+
 TEST(TTauschenVonMeldungen_Freiwasser, SelectionCountsAndButton) {
     Freiwasser f;
     TTauschenVonMeldungen_Freiwasser d(f.m());

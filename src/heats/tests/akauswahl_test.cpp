@@ -56,13 +56,19 @@ TEST(AKAuswahl, GleichstandErweitertDieAuswahl) {
     EXPECT_FALSE(e.punkte);
     for (int i = 0; i < 12; ++i) EXPECT_EQ(m[size_t(i)], i < 9) << i;
 
-    // A status row ties with the row before it.
+    // A row without a time is never a tie, neither past the count nor as the last
+    // selected row that a later time could equal.
     QStringList z2 = {zeile("A", "2010", " 1:00,00", 1), zeile("B", "2010", " 1:01,00", 2),
-                      zeile("C", "2010", "aufgegeben", 3), zeile("D", "2010", " 1:02,00", 4)};
+                      zeile("C", "2010", "aufgegeben", 3), zeile("D", "2010", "disqualifiziert", 4)};
     std::vector<bool> m2;
     lauf.anzahl = 2;
-    EXPECT_TRUE(fuehreAuswahlAus(z2, m2, lauf).gleichstand);
-    EXPECT_EQ(m2, (std::vector<bool>{true, true, true, false}));
+    EXPECT_FALSE(fuehreAuswahlAus(z2, m2, lauf).gleichstand);
+    EXPECT_EQ(m2, (std::vector<bool>{true, true, false, false}));
+    QStringList z2b = {zeile("A", "2010", " 1:00,00", 1), zeile("B", "2010", "n.a.", 2),
+                       zeile("C", "2010", " 1:00,00", 3)};
+    std::vector<bool> m2b;
+    EXPECT_FALSE(fuehreAuswahlAus(z2b, m2b, lauf).gleichstand);
+    EXPECT_EQ(m2b, (std::vector<bool>{true, true, false}));
 
     // A year range and existing marks: rows outside the years stay as they are.
     QStringList z3 = {zeile("A", "2008", " 1:00,00", 1), zeile("B", "2012", " 1:01,00", 2), zeile("C", "", " 1:02,00", 3),

@@ -1,4 +1,5 @@
 #include "heats/meldungsliste.h"
+#include "wktitel.h"
 
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
@@ -220,4 +221,58 @@ TEST(Meldungsliste, LoeschenMitZaehlmeldung) {
     EXPECT_EQ(MeldungenOhneMeldeergebnisEintragLoeschen(b.meet(), wk, wk), 0);
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Es wurde keine\n\"Meldung ohne Meldeergebnis-Eintrag\"\ngefunden.")));
     EXPECT_EQ(msgs.shown.back().art, 'I');
+}
+
+// A relay entered without members (StaffelAbNr 0) owns no member records: the
+// tools must neither clear nor time record 0 and the legs of another team; the
+// changed times mark the protocol as out of date.
+TEST(Meldungsliste, StaffelOhneTeilnehmersaetze) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int nord = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int sued = b.addClub(QStringLiteral("SC Süd"), QStringLiteral("SUED"));
+    const int wk = b.addEvent({.name = QStringLiteral(" 4 x 50 m Freistil"), .staffelteilnehmer = 4, .zwischenzeiten = 3});
+    const int fremd = b.addEntry(wk, b.addSwimmer(sued, QStringLiteral("...."), QStringLiteral("...."), QString(), '.'),
+                                 QStringLiteral(" 2:10,00"));
+    const int schwimmer = b.addSwimmer(sued, QStringLiteral("Teil"), QStringLiteral("N"), QStringLiteral("2010"), 'W');
+    for (int leg = 1; leg <= 4; ++leg) b.relayMember(wk, fremd, leg, schwimmer);
+    const int ohne = b.addEntry(wk, b.addSwimmer(nord, QStringLiteral("...."), QStringLiteral("...."), QString(), '.'),
+                                QStringLiteral(" 2:00,00"));
+    b.changeEntry(wk, ohne, [](Meldesatz& m) { m.StaffelAbNr = 0; });
+    const auto st = b.meet().eventFile<Staffelsatz>(wkdateien::Staffel, wk);
+    const std::vector<Staffelsatz> vorher = st.readAll();
+    ASSERT_GE(b.relayMember(wk, fremd, 1), 1);
+
+    FesteWahl wahl;
+    wahl.vereine = {nord};
+    MeldungslistenOptionen opt;
+    opt.CheckStaffelteilnehmer = true;
+    ASSERT_TRUE(SortiereMeldungsliste(b.meet(), wk, wk, 'M', opt, &wahl));
+    setzeProtokollSperre(b.meet(), wk, 0);
+    FuehreMeldungslistenAktionAus(b.meet(), wk, wk, 'E', {}, nullptr);
+    const std::vector<Staffelsatz> nachher = st.readAll();
+    ASSERT_EQ(nachher.size(), vorher.size());
+    const size_t eigenerLetzter = size_t(b.relayMember(wk, fremd, 4));  // its own time goes there
+    for (size_t i = 0; i < vorher.size(); ++i) {
+        if (i == eigenerLetzter) continue;
+        EXPECT_EQ(int(nachher[i].Name), int(vorher[i].Name)) << i;
+        for (size_t z = 0; z < vorher[i].Zeiten.size(); ++z)
+            EXPECT_EQ(nachher[i].Zeiten[z].text(), vorher[i].Zeiten[z].text()) << i << "/" << z;
+    }
+    EXPECT_EQ(meldung(b.meet(), wk, ohne).Endzeit.text(), QStringLiteral(" 2:00,00"));
+    EXPECT_EQ(protokollSperre(b.meet(), wk), 1);
+
+    // Deleting the final times marks the protocol too and leaves the legs of a
+    // withdrawn team alone.
+    b.changeEntry(wk, fremd, [](Meldesatz& m) { m.Status = 'Z'; });
+    Staffelsatz erster = st.read(b.relayMember(wk, fremd, 1));
+    erster.Zeiten[0].set(QStringLiteral(" 0:31,00"));
+    st.write(b.relayMember(wk, fremd, 1), erster);
+    setzeProtokollSperre(b.meet(), wk, 0);
+    MeldungslistenOptionen weg;
+    weg.Endzeiten = true;
+    ASSERT_TRUE(SortiereMeldungsliste(b.meet(), wk, wk, 'L', weg, nullptr));
+    EXPECT_EQ(meldung(b.meet(), wk, ohne).Endzeit.text(), QStringLiteral(" 0:00,00"));
+    EXPECT_EQ(st.read(b.relayMember(wk, fremd, 1)).Zeiten[0].text(), QStringLiteral(" 0:31,00"));
+    EXPECT_EQ(protokollSperre(b.meet(), wk), 1);
 }

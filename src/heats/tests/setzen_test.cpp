@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 using namespace wellar;
 using test::MeetBuilder;
 using test::ScriptedMessages;
@@ -228,4 +230,79 @@ TEST(Setzen, UnpassendeBahnzahlWirdAbgewiesen) {
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("22 Plätze je Lauf")));
     EXPECT_EQ(b.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, breit.nr).count(), 23);
     EXPECT_EQ(belegung(laeufe(b.meet(), gut)), (std::vector<int>{5}));
+}
+
+// Two lanes with double occupancy give four places per heat, but with singly
+// occupied fastest heats the four-lane moves would overwrite a seeded swimmer.
+TEST(Setzen, VierBahnenRegelNichtBeiEinfachBelegtenLaeufen) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    Fragen fragen;
+    const Wk w = baue(b, {.bahnen = 2, .doppelt = true}, 9);
+    SetzOptionen opt;
+    opt.laufArt = 'E';
+    opt.CheckAbsolut = true;
+    opt.CheckAbsolutNichtDoppelt = true;
+    opt.SpinAbsolutNichtDoppelt = 1;
+    ASSERT_EQ(Setzlauf(b.meet(), opt, fragen).lauf(w.nr, w.nr), SetzErgebnis::Erfolg);
+    std::vector<int> alle;
+    for (const auto& l : laeufe(b.meet(), w))
+        for (int r : l)
+            if (r) alle.push_back(r);
+    std::sort(alle.begin(), alle.end());
+    EXPECT_EQ(alle, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+// Every entry lands on exactly one place, whatever the lane count, occupancy,
+// kind of heats, fill option, singly occupied heats and number of entries.
+TEST(Setzen, JedeMeldungGenauEinmalGesetzt) {
+    constexpr int kMaxMeldungen = 45;
+    struct Variante {
+        bool absolut = false, akNd = false, absNd = false;
+        JgModus modus = JgModus::AlleJg;
+    };
+    const std::vector<Variante> varianten = {
+        {}, {.absolut = true, .absNd = true}, {.akNd = true, .modus = JgModus::JgEinzeln},
+        {.absolut = true, .akNd = true, .absNd = true, .modus = JgModus::JgEinzeln}};
+    for (int bahnen = 2; bahnen <= 10; ++bahnen)
+        for (bool doppelt : {false, true}) {
+            MeetBuilder b;
+            ScriptedMessages msgs;
+            Fragen fragen;
+            std::vector<Wk> wks;
+            for (int n = 0; n <= kMaxMeldungen; ++n)
+                wks.push_back(baue(b, {.bahnen = bahnen, .doppelt = doppelt}, n,
+                                   [](int r) { return r % 3 ? QStringLiteral("2010") : QStringLiteral("2011"); }));
+            // Kinds and fill options in full; the groupings and singly occupied
+            // heats take turns, so that every one meets every lane count.
+            int wechsel = bahnen + (doppelt ? 1 : 0);
+            for (char art : {'E', 'V', 'A'})
+                for (int fuellen = 0; fuellen < 3; ++fuellen) {
+                    const Variante& v = varianten[size_t(wechsel++) % varianten.size()];
+                    {
+                        SetzOptionen opt;
+                        opt.laufArt = art;
+                        opt.jgModus = v.modus;
+                        opt.CheckLauf2Fuellen = fuellen == 1;
+                        opt.CheckLauf2GanzFuellen = fuellen == 2;
+                        opt.CheckAbsolut = v.absolut;
+                        opt.CheckAKNichtDoppelt = v.akNd;
+                        opt.CheckAbsolutNichtDoppelt = v.absNd;
+                        ASSERT_EQ(Setzlauf(b.meet(), opt, fragen).lauf(wks.front().nr, wks.back().nr),
+                                  SetzErgebnis::Erfolg);
+                        for (int n = 0; n <= kMaxMeldungen; ++n) {
+                            std::vector<int> gesetzt;
+                            for (const auto& l : laeufe(b.meet(), wks[size_t(n)]))
+                                for (int r : l)
+                                    if (r) gesetzt.push_back(r);
+                            std::sort(gesetzt.begin(), gesetzt.end());
+                            std::vector<int> erwartet(static_cast<size_t>(n));
+                            std::iota(erwartet.begin(), erwartet.end(), 1);
+                            ASSERT_EQ(gesetzt, erwartet) << bahnen << " Bahnen, doppelt " << doppelt << ", Art " << art
+                                                         << ", füllen " << fuellen << ", Absolut " << v.absolut
+                                                         << ", AK-ND " << v.akNd << ", Abs-ND " << v.absNd;
+                        }
+                    }
+                }
+        }
 }

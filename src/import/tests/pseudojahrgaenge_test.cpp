@@ -2,6 +2,7 @@
 #include "import/pseudojahrgaenge.h"
 #include "import/tmeldungenimportieren.h"
 
+#include "eintraege.h"
 #include "meetbuilder.h"
 #include "records.h"
 #include "scriptedmessages.h"
@@ -78,6 +79,24 @@ TEST(PseudoJahrgaenge, RelayTeamsTakeTheYearOfTheirGroupAndUnusedTeamsAreFreed) 
     const Namensatz frei = b.meet().namenDatei().read(team);
     EXPECT_EQ(frei.Familienname.text(), b.meet().namenDatei().read(0).Familienname.text());
     EXPECT_EQ(frei.Verein, 0);
+}
+
+// A team that swims only in a swim-off (MeldungN.) is still in use.
+TEST(PseudoJahrgaenge, TeamOnlyInASwimOffIsKept) {
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    const int verein = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int wk = staffelWk(b, {{QStringLiteral("2010"), QStringLiteral("2011"), false},
+                                 {QStringLiteral("2008"), QStringLiteral("2009"), false}});
+    const int team = b.addSwimmer(verein, QStringLiteral("2. Mannschaft"), QString(), QString(), 'S');
+    const int andere = b.addSwimmer(verein, QStringLiteral("1. Mannschaft"), QString(), QString(), 'S');
+    const int m = b.addEntry(wk, andere);
+    merkeStaffelAltersangaben(b.meet(), 'L', wk, m, QStringLiteral("agetotalmin=\"-1\"~x\nagemin=\"10\"~agemax=\"11\""));
+    ASSERT_GT(AddEntry(b.meet(), false, wk, team, QStringLiteral(" 2:00,00"), true, true, false), 0);
+    BestimmePseudoJahrgaenge(b.meet(), verein, [](int, int, const QString&) { return QStringLiteral("2008"); });
+    const Namensatz n = b.meet().namenDatei().read(team);
+    EXPECT_EQ(n.Geschlecht, 'S');
+    EXPECT_EQ(n.Verein, verein);
 }
 
 TEST(PseudoJahrgaenge, WithoutRelayAgeRecordsOnlyTheNoteIsShown) {

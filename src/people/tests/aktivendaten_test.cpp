@@ -247,6 +247,29 @@ TEST(AktivenDialog, DeletingHandsEntriesOverThreeWays) {
     }
 }
 
+// Swim-off entries go with a deleted or merged person like its entries: left on
+// the freed record, the next person saved there would take them over.
+TEST(AktivenDialog, NachschwimmerGehenMitDenMeldungen) {
+    for (const Loeschart art : {Loeschart::Komplett, Loeschart::Reserviert, Loeschart::Verschmelzen}) {
+        auto s = makeStandardMeet();
+        ScriptedMessages msgs;
+        msgs.answer(mrJa);
+        Meet& m = s.meet();
+        const int platzhalter = GetClubRelayNameRecord(m, s.clubNord);
+        const int nach = AddEntry(m, false, s.wkFreistil, s.anna, QStringLiteral(" 1:10,00"), true, true, false);
+        ASSERT_GT(nach, 0);
+        AktivenEingabe e = neuePerson("Berg", "Anna", "2010", 1);
+        e.loeschen = true;
+        e.loeschart = art;
+        int nr = s.anna;
+        ASSERT_EQ(schliesseAktivenDialog(m, nr, e, [&](int) { return std::optional<int>(s.berta); }).ausgang,
+                  AktivenAbschluss::Geloescht);
+        const int erwartet = art == Loeschart::Komplett ? 0 : art == Loeschart::Reserviert ? platzhalter : s.berta;
+        EXPECT_EQ(int(m.eventFile<Meldesatz>(wkdateien::MeldungN, s.wkFreistil).read(nach).Name), erwartet) << int(art);
+        EXPECT_FALSE(benutzteNamen(m).count(s.anna)) << int(art);
+    }
+}
+
 TEST(AktivenDialog, RelayMembersCannotBeDeleted) {
     auto s = makeStandardMeet();
     Meet& m = s.meet();

@@ -489,3 +489,24 @@ TEST(Protokollexport, ZeilenDerZwischenzeiten) {
     EXPECT_TRUE(HtmlSplitZeilen(0).empty());
     EXPECT_EQ(ExportStaffelZeilen(0), std::vector<int>{1});
 }
+
+// A relay entered without members (StaffelAbNr 0) shows no member lines in the
+// printout, the text and the HTML export; before, records 0.. were read and
+// another team's swimmers were shown as its members.
+TEST(Protokollexport, StaffelOhneTeilnehmersaetzeZeigtKeineFremdenSchwimmer) {
+    Exportumgebung u;
+    const int wk = u.b.addEvent({.name = QStringLiteral("4x50 m Brust"), .geschlecht = 'W', .staffelteilnehmer = 4});
+    const int mit = u.staffel(wk, [](int leg) { return QStringList{QStringLiteral(" %1:05,00").arg(leg)}; });
+    const int ohne = u.b.addEntry(wk, u.b.addSwimmer(u.sued, QStringLiteral("SC Süd"), QString(), QStringLiteral("2008"), 'W'));
+    u.b.setResult(wk, ohne, 'A', QStringLiteral(" 4:30,00"));
+    u.setzePlatz(wk, ohne, 2);
+    u.aendere(wk, ohne, [](Meldesatz& m) { m.StaffelAbNr = 0; });
+    u.protokoll(wk, {mit, ohne});
+
+    ASSERT_EQ(u.text(wk, wk), Protokollexport::Ergebnis::Geschrieben);
+    EXPECT_EQ(u.zeilen(QStringLiteral("Protokol.txt")).filter(QStringLiteral("Leg1, Ida")).size(), 1);
+    ASSERT_EQ(u.html(wk, wk), Protokollexport::Ergebnis::Geschrieben);
+    EXPECT_EQ(u.zeilen(QStringLiteral("Protokol.htm")).filter(QStringLiteral("Leg1, Ida")).size(), 1);
+    ASSERT_TRUE(u.drucke(wk, wk));
+    EXPECT_EQ(u.alle(QStringLiteral("Leg1, Ida")).size(), 1u);
+}

@@ -162,15 +162,51 @@ TEST(Freiwasser, ImportAssignsLineByLineAndRejectsBadTimes) {
     FreiwasserImport opt;
     opt.vonPos = 2;
     opt.bisPos = 2;
+    // The two bad lines are shown together in one question before anything is written.
+    t.msgs.answer(mrJa);
     const int n = importiereFreiwasserzeiten(meet, QStringLiteral(WELLAR_TIMES_TESTDATA "/freiwasser.txt"), opt, haupt);
     EXPECT_EQ(n, 3);
+    ASSERT_GE(t.msgs.shown.size(), 1u);
+    EXPECT_TRUE(t.msgs.shown[0].text.startsWith(QStringLiteral("2 Zeilen der Datei können nicht verarbeitet werden:")));
+    EXPECT_TRUE(t.msgs.shown.back().text.contains(QStringLiteral("Es wurden 3 Endzeiten übernommen.")));
     EXPECT_EQ(t.satz(t.wk3, t.m3[0]).Endzeit.text(), QStringLiteral("A0512,34"));
     EXPECT_EQ(t.satz(t.wk3, t.m3[1]).Endzeit.text(), QStringLiteral("A0203,05"));  // the second line wins
     EXPECT_EQ(char(t.satz(t.wk3, t.m3[2]).Status), ' ');                          // bad time: nothing written
-    EXPECT_TRUE(t.msgs.anyContains(QStringLiteral("Zeile 7, Start-Nr. 19")));
-    EXPECT_TRUE(t.msgs.anyContains(QStringLiteral("Für die Start-Nr.\n\n017")));
-    EXPECT_FALSE(t.msgs.anyContains(QStringLiteral("Start-Nr.\n\n99")));  // event 4 is not chosen
+    EXPECT_TRUE(t.msgs.shown[0].text.contains(QStringLiteral("Zeile 7, Start-Nr. 19:")));
+    EXPECT_TRUE(t.msgs.shown[0].text.contains(QStringLiteral("Zeile 6, Start-Nr. 017:")));
+    EXPECT_FALSE(t.msgs.anyContains(QStringLiteral("Start-Nr. 99")));  // event 4 is not chosen
     EXPECT_EQ(haupt.filter(QStringLiteral("1:05:12,34")).size(), 1);
+}
+
+// A wrongly chosen time column: one message for all lines, with the first few
+// named, and nothing written; "Nein" to the remaining lines writes nothing either.
+TEST(Freiwasser, ImportMitVielenFehlernSchreibtNichts) {
+    Freiwasser t;
+    Meet& meet = t.b.meet();
+    const QString pfad = t.b.meetFolder() + QStringLiteral("spalten.txt");
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    QByteArray inhalt = "WK;Startnummer;Zielzeit\r\n";
+    for (int i = 0; i < 200; ++i) inhalt += "3;17;Platz " + QByteArray::number(i) + "\r\n";
+    inhalt += "3;18;1:02:03,04\r\n";
+    f.write(inhalt);
+    f.close();
+    QStringList haupt = fuelleFreiwasserListen(meet, t.wk3, t.wk3).haupt;
+    const QStringList vorher = haupt;
+    EXPECT_EQ(importiereFreiwasserzeiten(meet, pfad, {.vonPos = 2, .bisPos = 2}, haupt), 0);
+    ASSERT_EQ(t.msgs.shown.size(), 1u);
+    EXPECT_TRUE(t.msgs.shown[0].text.contains(QStringLiteral("... und 190 weitere Zeilen")));
+    EXPECT_TRUE(t.msgs.shown[0].text.contains(QStringLiteral("Es wurden keine Endzeiten übernommen.")));
+    EXPECT_EQ(haupt, vorher);
+    EXPECT_EQ(char(t.satz(t.wk3, t.m3[1]).Status), ' ');
+
+    t.msgs.shown.clear();
+    t.msgs.answer(mrNein);
+    EXPECT_EQ(importiereFreiwasserzeiten(meet, QStringLiteral(WELLAR_TIMES_TESTDATA "/freiwasser.txt"),
+                                         {.vonPos = 2, .bisPos = 2}, haupt),
+              0);
+    EXPECT_EQ(t.msgs.shown.size(), 1u);
+    EXPECT_EQ(char(t.satz(t.wk3, t.m3[0]).Status), ' ');
 }
 
 TEST(Freiwasser, HeaderOnlyChangesNothing) {

@@ -677,3 +677,27 @@ TEST(Staffel, LegsGoFromTheLockFileToTheRelayFile) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(m.staffelDatei().read(neu.StaffelAbNr + i).SatzNr, neu.StaffelAbNr + i);
     EXPECT_EQ(recordBytes(m.staffelDatei().read(0)), vorlage);
 }
+
+// Saving writes back only the lanes the user changed: times a takeover wrote
+// into the other lanes meanwhile stay.
+TEST_F(Speichern, NurGeaenderteBahnenWerdenGeschrieben) {
+    Meet& m = b.meet();
+    Laufuebersicht lu(m, false);
+    lu.ladeWettkampf(wk);
+    ASSERT_TRUE(lu.ladeLauf(1));
+    lu.setzeName(0, personen[9]);
+    const auto datei = m.eventFile<Meldesatz>(QStringLiteral("Meldung."), wk);
+    Meldesatz gelesen = datei.read(meldungen[1]);
+    gelesen.Status = 'A';
+    gelesen.Endzeit.set(QStringLiteral(" 1:03,45"));
+    datei.write(meldungen[1], gelesen);
+    lu.speichern();
+    EXPECT_EQ(datei.read(meldungen[0]).Name, personen[9]);
+    EXPECT_EQ(datei.read(meldungen[1]).Endzeit.text(), QStringLiteral(" 1:03,45"));
+    EXPECT_EQ(char(datei.read(meldungen[1]).Status), 'A');
+    // A second save of the unchanged heat writes nothing but the protocol mark.
+    int n = 0;
+    lu.nachSchreiben = [&] { ++n; };
+    lu.speichern();
+    EXPECT_EQ(n, 1);
+}

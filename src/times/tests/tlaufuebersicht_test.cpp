@@ -358,3 +358,41 @@ TEST_F(Dialog, LaneModeKeepsAFixedLaneAcrossEvents) {
     EXPECT_EQ(d.WKNr->currentIndex(), 0);
     EXPECT_TRUE(sperre("W001B002.STF"));
 }
+
+// "einlesen" after a finish-judge decision: the decision is saved before the
+// takeover, and the reload writes nothing over the times the takeover read.
+TEST_F(Dialog, EinlesenSpeichertZuerstUndUeberschreibtKeineGelesenenZeiten) {
+    HakenFuerTest haken;
+    LaufuebersichtHaken& h = laufuebersichtHaken();
+    h.zeEntscheidung = [](QWidget*, Laufuebersicht& lauf, const QString&) {
+        lauf.angaben()[0].ZE = 1;
+        return true;
+    };
+    bool offenBeimEinlesen = true;
+    TLaufUebersicht* dialog = nullptr;
+    h.zeitenEinlesen = [&](QWidget*, Meet& m, int w, int, const QString&) {
+        offenBeimEinlesen = dialog->DialogGeaendert;
+        const auto f = m.eventFile<Meldesatz>(QStringLiteral("Meldung."), w);
+        for (const auto& [e, zeit] : {std::pair{meldungen[1], " 1:03,45"}, std::pair{meldungen[2], " 1:04,00"}}) {
+            Meldesatz s = f.read(e);
+            s.Status = 'A';
+            s.Endzeit.set(QString::fromLatin1(zeit));
+            f.write(e, s);
+        }
+    };
+    TLaufUebersicht d(b.meet());
+    dialog = &d;
+    d.Scalieren();
+    d.show();
+    QApplication::processEvents();
+    d.ZEEntscheidClick();
+    ASSERT_TRUE(d.DialogGeaendert);
+    ASSERT_TRUE(d.SchalterAutomatik->isEnabled());
+    d.SchalterAutomatikClick();
+    EXPECT_FALSE(offenBeimEinlesen);
+    EXPECT_EQ(int(meldung(meldungen[0]).ZE), 1);
+    EXPECT_EQ(meldung(meldungen[1]).Endzeit.text(), QStringLiteral(" 1:03,45"));
+    EXPECT_EQ(char(meldung(meldungen[1]).Status), 'A');
+    EXPECT_EQ(meldung(meldungen[2]).Endzeit.text(), QStringLiteral(" 1:04,00"));
+    EXPECT_EQ(char(meldung(meldungen[2]).Status), 'A');
+}

@@ -2,6 +2,8 @@
 #include "times/laufoffset.h"
 #include "times/laufuebersicht.h"
 #include "times/nachschwimmer.h"
+#include "events/twkauswahldialog.h"
+#include "widgettest.h"
 #include "times/rundenpruefung.h"
 #include "times/zeentscheid.h"
 
@@ -12,7 +14,9 @@
 #include "scriptedmessages.h"
 #include "wktitel.h"
 
+#include <QDir>
 #include <QFile>
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -439,6 +443,34 @@ TEST(Nachschwimmer, NothingFoundReleasesTheMeetLock) {
     EXPECT_FALSE(NachschwimmerEinarbeiten(b.meet(), nullptr, 0, false, {}));
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Keine Nachschwimmer gefunden!")));
     EXPECT_FALSE(QFile::exists(b.meet().diskPath(QStringLiteral("TEMP/CLSPERRE"))));
+}
+
+// An input/output error while merging ends with the error box alone: no success note.
+TEST(Nachschwimmer, ErrorEndsWithoutTheSuccessNote) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int wk = b.addEvent({});
+    b.addEntry(wk, b.addSwimmer(club, QStringLiteral("N"), QStringLiteral("V"), QStringLiteral("2010"), 'W'));
+    Meet& meet = b.meet();
+    const auto mDatei = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), wk);
+    Meldesatz s = mDatei.read(1);
+    s.Nachschwimmer = true;
+    meet.eventFile<Meldesatz>(QStringLiteral("MeldungN."), wk).replaceAll({mDatei.read(0), s});
+    // The entry file cannot be read any more.
+    const QString pfad = meet.diskPath(QStringLiteral("Meldung.001"));
+    ASSERT_TRUE(QFile::remove(pfad));
+    ASSERT_TRUE(QDir().mkdir(pfad));
+    bedieneModal<TWkAuswahlDialog>(
+        [](TWkAuswahlDialog* d) {
+            QListWidget* l = d->WKListe();
+            if (!l->item(0)->isSelected())
+                QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
+            klicke(d, "SchalterOK");
+        },
+        [&] { EXPECT_FALSE(NachschwimmerEinarbeiten(meet, nullptr, 0, false, {})); });
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Datei nicht gefunden")));
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("wurden eingearbeitet")));
 }
 
 // ------------------------------------------------------------ result correction

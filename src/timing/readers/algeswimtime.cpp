@@ -37,7 +37,8 @@ std::optional<QString> algeZeit(const QString& feld) {
     if (t.size() >= 3) t[t.size() - 3] = QLatin1Char('.');
     bool ok = false;
     const double sekunden = t.toDouble(&ok);
-    if (!ok || sekunden < 0) return std::nullopt;
+    // 100 minutes and more do not fit the 8-character time: no time, never a cut one.
+    if (!ok || !std::isfinite(sekunden) || sekunden < 0 || sekunden >= 6000.0) return std::nullopt;
     return SecondsToTimeText(sekunden, Zeitform::Minuten).left(10).right(8);
 }
 
@@ -61,7 +62,7 @@ std::vector<Algezeile> ZerlegeAlgeDatei(const Arbeitskopie& kopie, const QString
         a.text = z;
         const qsizetype p = z.indexOf(QLatin1Char(';'));
         const std::optional<int> nummer = ganzzahl(p < 0 ? QString() : z.left(p).left(10));
-        if (!nummer) throw Dateifehler(datei, dz.nr, z, QStringLiteral("Das erste Feld ist keine ganze Zahl."));
+        if (!nummer) throw Dateifehler(datei, dz.nr, z, QStringLiteral("Das erste Feld ist keine ganze Zahl von 0 bis 32767."));
         a.nummer = *nummer;
         QString rest = p < 0 ? QString() : z.mid(p + 1);
         // Only fields closed by ';' are times.

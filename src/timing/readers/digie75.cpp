@@ -21,6 +21,8 @@ std::optional<QString> digiZeit(const QString& text) {
     static const QRegularExpression muster(QStringLiteral("^(\\d\\d):(\\d\\d):(\\d\\d)[.,](\\d\\d)$"));
     const QRegularExpressionMatch m = muster.match(text);
     if (!m.hasMatch()) return std::nullopt;
+    // Minutes and seconds have places below 60: "00:01:75.00" is no time.
+    if (m.captured(2).toInt() > 59 || m.captured(3).toInt() > 59) return std::nullopt;
     const int minuten = m.captured(1).toInt() * 60 + m.captured(2).toInt();
     // Longer than 99 minutes does not fit the 8-character time: no time.
     if (minuten > 99) return QString(kLeereZeit);
@@ -42,8 +44,8 @@ std::vector<Digizeile> ZerlegeDigiDatei(const Arbeitskopie& kopie, int dopp, con
         d.zeile = kopie[i].nr;
         const std::optional<int> bahn = ganzzahl(felder[0]);
         const std::optional<int> nummer = ganzzahl(felder[3]);
-        if (!bahn) throw fehler(QStringLiteral("Die Spalte Lane enthält keine ganze Zahl."));
-        if (!nummer) throw fehler(QStringLiteral("Die Spalte Lap# enthält keine ganze Zahl."));
+        if (!bahn) throw fehler(QStringLiteral("Die Spalte Lane enthält keine ganze Zahl von 0 bis 32767."));
+        if (!nummer) throw fehler(QStringLiteral("Die Spalte Lap# enthält keine ganze Zahl von 0 bis 32767."));
         const std::optional<QString> zeit = digiZeit(felder[4]);
         if (!zeit) throw fehler(QStringLiteral("Die Spalte Lap Time enthält keine Zeit."));
         // Lane 0 stays no lane whatever the double-occupancy choice.

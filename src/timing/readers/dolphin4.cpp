@@ -29,7 +29,7 @@ std::vector<Dolphin4Zeile> ZerlegeDolphin4(const Arbeitskopie& kopie, const QStr
         if (z.isEmpty() || z.at(0).unicode() < 32) continue;
         auto zahl = [&](const QString& text, const QString& was) {
             const std::optional<int> v = ganzzahl(text);
-            if (!v) throw Dateifehler(datei, dz.nr, dz.text, was + QStringLiteral(" ist keine ganze Zahl."));
+            if (!v) throw Dateifehler(datei, dz.nr, dz.text, was + QStringLiteral(" ist keine ganze Zahl von 0 bis 32767."));
             return *v;
         };
         bool tag = false;

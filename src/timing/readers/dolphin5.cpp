@@ -74,7 +74,9 @@ std::vector<Dolphin5Marke> ZerlegeDolphin5(const QByteArray& xml, const QString&
         else if (name == QLatin1String("TimerB")) art = Dolphin5Marke::TimerB;
         else continue;
         const QString element = name.toString();
-        const QString wert = r.readElementText(QXmlStreamReader::IncludeChildElements);
+        // Element texts hold no elements; descending into nested ones would let a
+        // hostile file recurse without bound.
+        const QString wert = r.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
         if (r.hasError()) break;
         m.art = art;
         const QString zeile = QLatin1Char('<') + element + QLatin1Char('>') + wert;
@@ -82,7 +84,7 @@ std::vector<Dolphin5Marke> ZerlegeDolphin5(const QByteArray& xml, const QString&
             m.text = wert.trimmed().left(10);
         } else if (art == Dolphin5Marke::Lauf || art == Dolphin5Marke::Bahn) {
             const std::optional<int> v = ganzzahl(wert);
-            if (!v) throw fehler(zeile, QStringLiteral("Der Wert ist keine ganze Zahl."));
+            if (!v) throw fehler(zeile, QStringLiteral("Der Wert ist keine ganze Zahl von 0 bis 32767."));
             m.zahl = *v;
         } else {
             const std::optional<QString> t = dolphin5Zeit(wert);

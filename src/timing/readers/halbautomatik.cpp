@@ -34,7 +34,7 @@ std::vector<Halbautomatikzeile> ZerlegeHalbautomatik(Meet& meet, const Arbeitsko
         if (!lauf || !nummer)
             throw Dateifehler(datei, dz.nr, z,
                               QStringLiteral("Die ") + QLatin1String(lauf ? "Zeit" : "Lauf") +
-                                  QStringLiteral("-Nummer ist keine ganze Zahl."));
+                                  QStringLiteral("-Nummer ist keine ganze Zahl von 0 bis 32767."));
         s.lauf = *lauf;
         s.nummer = *nummer;
         for (int k = 1; k <= 8; ++k) {

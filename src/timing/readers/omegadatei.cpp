@@ -7,6 +7,7 @@
 #include "paths.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <cstdlib>
 #include <optional>
@@ -27,35 +28,30 @@ QString omegaKopfFehler(const QString& a) {
                           "( Dateityp:  WK???.txt ) !");
 }
 
-QString omegaZeit(const QString& result) {
+std::optional<QString> omegaZeit(const QString& result) {
     QString r = result.size() >= 2 ? result.mid(1, result.size() - 2) : QString();
     r = r.trimmed();
     if (r.isEmpty() || !r.back().isDigit() || r.back().unicode() > 127) return kLeereZeit;
-    if (r.count(QLatin1Char(':')) == 2) {
-        // Hour form: one hour turns into minutes 60 to 99; longer times do not fit
-        // the 8-character time and give no time rather than losing their hours.
-        const qsizetype erster = r.indexOf(QLatin1Char(':'));
-        const qsizetype zweiter = r.indexOf(QLatin1Char(':'), erster + 1);
-        bool okH = false, okM = false;
-        const int h = r.left(erster).toInt(&okH);
-        const int m = r.mid(erster + 1, zweiter - erster - 1).toInt(&okM);
-        if (!okH || !okM || h < 0) return kLeereZeit;
-        if (h >= 1) {
-            const int minuten = h * 60 + m;
-            if (minuten > 99) return kLeereZeit;
-            r = QString::number(minuten) + r.mid(zweiter);
-        }
-    } else if (r.size() == 5) {
-        r = QStringLiteral(" 0:") + r;
-    } else if (r.size() == 7) {
-        r = QStringLiteral(" ") + r;
-    } else if (r.size() == 4 && r.at(1) == QLatin1Char('.')) {
-        // Seconds below ten ("9.87") get their minutes and the leading zero.
-        r = QStringLiteral(" 0:0") + r;
-    }
-    while (r.size() > 8) r.remove(0, 1);
-    if (r.size() >= 6) r[5] = QLatin1Char(',');
-    return r;
+    // [[hours:]minutes:]seconds, then one to three decimals (thousandths are cut off).
+    static const QRegularExpression muster(
+        QStringLiteral("^(?:(?:([0-9]{1,2}):)?([0-9]{1,3}):)?([0-9]{1,5})[.,]([0-9]{1,3})$"));
+    const QRegularExpressionMatch m = muster.match(r);
+    if (!m.hasMatch()) return std::nullopt;
+    const bool mitStunden = m.capturedLength(1) > 0;
+    const bool mitMinuten = m.capturedLength(2) > 0;
+    const int stunden = m.captured(1).toInt();
+    const int minuten = m.captured(2).toInt();
+    const int sekunden = m.captured(3).toInt();
+    // Behind minutes the seconds, behind hours the minutes have two places below 60.
+    if (mitMinuten && (m.capturedLength(3) != 2 || sekunden > 59)) return std::nullopt;
+    if (mitStunden && (m.capturedLength(2) != 2 || minuten > 59)) return std::nullopt;
+    const int hundertstel = (m.captured(4) + QStringLiteral("0")).left(2).toInt();
+    const int gesamt = (stunden * 60 + minuten) * 60 + sekunden;
+    // Longer than 99:59,99 does not fit the 8-character time: no time.
+    if (gesamt / 60 > 99) return kLeereZeit;
+    return QString::number(gesamt / 60).rightJustified(2, QLatin1Char(' ')) + QLatin1Char(':') +
+           QString::number(gesamt % 60).rightJustified(2, QLatin1Char('0')) + QLatin1Char(',') +
+           QString::number(hundertstel).rightJustified(2, QLatin1Char('0'));
 }
 
 namespace {
@@ -87,6 +83,11 @@ int ganzeZahl(Felder& f, const Dateizeile& zeile, const char* spalte) {
     bool ok = false;
     const int v = t ? t->toInt(&ok) : 0;
     if (!ok) throw Zeilenfehler(zeile.nr, QString::fromLatin1(spalte), zeile.text);
+    // Small out-of-range values are named by the takeover's check ("zu niedrig",
+    // "zu hoch"); beyond 16 bits a value is no heat, lap or lane at all.
+    if (v < -kOmegaHoechsteZahl || v > kOmegaHoechsteZahl)
+        throw Zeilenfehler(zeile.nr, QString::fromLatin1(spalte), zeile.text,
+                           QStringLiteral("enthält keine Zahl von -%1 bis %1.").arg(kOmegaHoechsteZahl));
     f.weg();
     return v;
 }
@@ -133,7 +134,9 @@ Ergebniszeile ZerlegeOmegaZeile(const Dateizeile& zeile, int doppelbelegung) {
         f.weg();
     }
     z.BackupAbweichung = t > 0 && b > 0 ? std::abs(t - b) : 0;
-    z.autoZeit = omegaZeit(r);
+    const std::optional<QString> zeit = omegaZeit(r);
+    if (!zeit) throw Zeilenfehler(zeile.nr, QStringLiteral("RESULT"), zeile.text, QStringLiteral("enthält keine gültige Zeit."));
+    z.autoZeit = *zeit;
     return z;
 }
 
@@ -191,7 +194,7 @@ void UebernimmOmegaZeiten(Autozeitlauf& lauf, const Arbeitskopie& kopie) {
         }
         u.lies(*gefiltert);
     } catch (const Zeilenfehler& f) {
-        zeigeFehler(f.meldung());
+        zeigeFehler(QStringLiteral("Datei:   ") + anzeigePfad(opt.quelle) + QStringLiteral("\n\n") + f.meldung());
         abgebrochen();
         return;
     }

@@ -24,13 +24,18 @@ bool istOmegaKopf(const QString& ersteZeile);
 // The header error of the takeover dialog for the device.
 QString omegaKopfFehler(const QString& anlage);
 
-// RESULT as quoted in the file ("\"1:02.34\"") -> time of the meet files (" 1:02,34");
-// " 0:00,00" when the text holds no time.
-QString omegaZeit(const QString& result);
+// RESULT as quoted in the file ("\"1:02.34\"", "\"100.00\"", "\"1:05.3\"") -> time of
+// the meet files (" 1:02,34", " 1:40,00", " 1:05,30"); " 0:00,00" when the text
+// holds no time (empty, a status such as DSQ, longer than 99:59,99); nothing when
+// it ends in a digit but is no time ("1:75.00").
+std::optional<QString> omegaZeit(const QString& result);
+
+// Bound of the number columns (HEAT, LAP, LANE), either sign.
+constexpr int kOmegaHoechsteZahl = 32767;
 
 // The line splitter (blanks already removed). `doppelbelegung` is the item of the
 // double-occupancy choice while it is shown, else -1. Throws Zeilenfehler when HEAT,
-// LAP or LANE is not a whole number.
+// LAP or LANE is not a whole number in its range or RESULT is no time.
 Ergebniszeile ZerlegeOmegaZeile(const Dateizeile& zeile, int doppelbelegung);
 
 // The lines of one event: the header and the lines of the chosen event value.

@@ -38,7 +38,8 @@ QString wandle(const QString& spalten) {
 } // namespace
 
 std::vector<ProTimeBlock> ZerlegeProTime(const Arbeitskopie& kopie, const QString& datei) {
-    static const QRegularExpression zelle(QStringLiteral("^\\d\\d:\\d\\d,\\d\\d$"));
+    // Seconds have places below 60: "99:99,99" is no time.
+    static const QRegularExpression zelle(QStringLiteral("^[0-9][0-9]:[0-5][0-9],[0-9][0-9]$"));
     std::vector<ProTimeBlock> out;
     for (size_t i = 0; i < kopie.size(); ++i) {
         const Dateizeile& kopf = kopie[i];
@@ -50,7 +51,7 @@ std::vector<ProTimeBlock> ZerlegeProTime(const Arbeitskopie& kopie, const QStrin
         if (!wk || !lauf)
             throw Dateifehler(datei, kopf.nr, kopf.text,
                               QStringLiteral("Die ") + QLatin1String(wk ? "Lauf" : "Wettkampf") +
-                                  QStringLiteral("-Nummer ist keine ganze Zahl."));
+                                  QStringLiteral("-Nummer ist keine ganze Zahl von 0 bis 32767."));
         b.wk = *wk;
         b.lauf = *lauf;
         const qsizetype p = i + 1 < kopie.size() ? kopie[i + 1].text.indexOf(QStringLiteral(" Starter")) : -1;

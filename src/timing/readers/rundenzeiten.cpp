@@ -30,7 +30,8 @@ std::optional<QByteArray> liesZeitdatei(const QString& pfad) {
 std::optional<int> ganzzahl(const QString& text) {
     bool ok = false;
     const int v = text.trimmed().toInt(&ok);
-    if (!ok) return std::nullopt;
+    // Heats, lanes, laps and time numbers are never negative nor beyond 16 bits.
+    if (!ok || v < 0 || v > kHoechsteZahl) return std::nullopt;
     return v;
 }
 

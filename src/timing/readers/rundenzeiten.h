@@ -41,7 +41,9 @@ private:
 // The file's bytes; nothing (after the missing-file message) when it cannot be read.
 std::optional<QByteArray> liesZeitdatei(const QString& pfad);
 
-// A whole number of a text (blanks around it allowed); nothing when it is none.
+// A whole number from 0 to kHoechsteZahl of a text (blanks around it allowed);
+// nothing when it is none or out of that range.
+constexpr int kHoechsteZahl = 32767;
 std::optional<int> ganzzahl(const QString& text);
 
 // Whether an 8-character time text of the meet files is well formed.

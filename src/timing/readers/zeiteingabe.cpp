@@ -1,6 +1,7 @@
 #include "zeiteingabe.h"
 
 #include "timing/bahnzeiten.h"
+#include "rundenzeiten.h"
 
 #include "hinweis.h"
 #include "meet.h"
@@ -369,6 +370,24 @@ bool LiesZeiteingabeDatei(Autozeitlauf& lauf, const QString& datei) {
                 if (p < 1 || p > bahnen) { bahnFehler(); break; }
             }
             if (ueberspringen) continue;
+
+            // Every time of the record must be a time before anything of it is written.
+            {
+                QString falsch;
+                for (int c = 0; c < 30 && falsch.isEmpty(); ++c)
+                    if (!istZeittext(s.ZZeit[size_t(c)].text()))
+                        falsch = QStringLiteral("Zwischenzeit ") + QString::number(c + 1) + QStringLiteral(":   \"") +
+                                 s.ZZeit[size_t(c)].text() + QLatin1Char('"');
+                if (falsch.isEmpty() && !istZeittext(s.Endzeit.text()))
+                    falsch = QStringLiteral("Endzeit:   \"") + s.Endzeit.text() + QLatin1Char('"');
+                if (!falsch.isEmpty()) {
+                    meldeFehler(QStringLiteral("Keine gültige Zeit in der Datei\n\n") + name + QStringLiteral("\n\nDatensatz ") +
+                                QString::number(r) + QStringLiteral(":   WK ") + wk + QStringLiteral(", Lauf ") + laufT +
+                                QStringLiteral(", Bahn ") + bahnT + QStringLiteral("\n") + falsch);
+                    weiter = false;
+                    break;
+                }
+            }
 
             const int teilnehmer = z.wk.Staffelteilnehmer;
             const int position = s.Position;

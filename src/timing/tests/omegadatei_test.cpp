@@ -20,8 +20,14 @@ TEST(OmegaZeit, ResultTable) {
         {"\"2:01:02.03\"", " 0:00,00"}, {"\"12:01:02.03\"", " 0:00,00"},
         // seconds below ten get their leading zero
         {"\"9.87\"", " 0:09,87"},
+        // seconds beyond a minute, one decimal, thousandths cut off
+        {"\"100.00\"", " 1:40,00"}, {"\"1:05.3\"", " 1:05,30"}, {"\"65.4\"", " 1:05,40"},
+        {"\"1:02.349\"", " 1:02,34"}, {"\"5999.99\"", "99:59,99"}, {"\"6000.00\"", " 0:00,00"},
     };
     for (auto [ein, aus] : faelle) EXPECT_EQ(omegaZeit(QString::fromUtf8(ein)), QString::fromUtf8(aus)) << ein;
+    // Texts ending in a digit that are no time are refused, not cut into one.
+    for (const char* keine : {"\"1:75.00\"", "\"1:5.00\"", "\"1:60:00.00\"", "\"12\"", "\"x1.00\"", "\"1.2.3\""})
+        EXPECT_FALSE(omegaZeit(QString::fromUtf8(keine)).has_value()) << keine;
 }
 
 TEST(OmegaZeile, SplitterFields) {
@@ -45,8 +51,11 @@ TEST(OmegaZeile, SplitterFields) {
     EXPECT_EQ(ZerlegeOmegaZeile({1, zeile}, 2).autoBahn, 6);
     EXPECT_EQ(ZerlegeOmegaZeile({1, QStringLiteral("1;0;0;50;0;0;1;0;\"30.00\";")}, 1).autoBahn, 0);
 
-    // HEAT, LAP or LANE that is not a whole number (or cut off) names the line.
-    for (const char* kaputt : {"1;0;x;50;3;", "1;0;0;5O;3;", "1;0;0;50", "1;0;0;50;;"}) {
+    // HEAT, LAP or LANE that is not a whole number in its range (or cut off), or a
+    // RESULT that is no time, names the line.
+    for (const char* kaputt : {"1;0;x;50;3;", "1;0;0;5O;3;", "1;0;0;50", "1;0;0;50;;", "1;0;-99999;50;3;",
+                               "1;0;0;32768;3;", "1;0;0;50;32768;",
+                               "1;0;0;50;3;0;1;0;\"1:75.00\";\"\";0;\"\";\"\";0;\"\";\"\";"}) {
         try {
             ZerlegeOmegaZeile({7, QString::fromLatin1(kaputt)}, -1);
             ADD_FAILURE() << kaputt;

@@ -317,6 +317,22 @@ TEST(Rundenleser, MalformedFilesChangeNothing) {
         {anlage::ZuvHalbautomatik, QStringLiteral("Times.TXT"), "      1      1    1  0:3x,45\r\n", 1},
         {anlage::DigiE75, QStringLiteral("W001L001.TXT"), digiKopf + "2    \tX\t1\r\n", 3},
         {anlage::DigiE75, QStringLiteral("W001L001.TXT"), digiKopf + "2    \tX\t1\t1     \t00:00:3\r\n", 3},
+        // Times the meet cannot hold: never cut or stored with 75 seconds.
+        {anlage::DigiE75, QStringLiteral("W001L001.TXT"), digiKopf + "2    \tX\t1\t1     \t00:01:75.00\r\n", 3},
+        {anlage::ProTime, QStringLiteral("ProTime.$RT"),
+         "Event   1 Heat   1  Finish\r\nLane1     Starter\r\n99:99.99 \r\n", 3},
+        {anlage::Alge, QStringLiteral("007-001-01.gen"), "Kopf\r\n1;31.20;6012.34;\r\n", 2},
+        // Numbers out of range are refused where they are read.
+        {anlage::ZuvHalbautomatik, QStringLiteral("Times.TXT"), "      1 -99999    1  0:31,45\r\n", 1},
+        {anlage::DigiE75, QStringLiteral("W001L001.TXT"), digiKopf + "32768\tX\t1\t1     \t00:00:31.45\r\n", 3},
+        {anlage::Alge, QStringLiteral("007-001-01.gen"), "Kopf\r\n32768;31.20;\r\n", 2},
+        {anlage::Dolphin5, QStringLiteral("007_Event_1_Heat_1_Race_1_x.xml"),
+         "<Race>\n<EventNumber>1</EventNumber>\n<HeatNumber>-99999</HeatNumber>\n</Race>", 3},
+        // Elements nested in a value: refused without descending (400,000 deep crashed).
+        {anlage::Dolphin5, QStringLiteral("007_Event_1_Heat_1_Race_1_x.xml"),
+         "<Race>\n<EventNumber>" + QByteArray("<x>").repeated(400000) + "1" + QByteArray("</x>").repeated(400000) +
+             "</EventNumber>\n</Race>",
+         2},
         {anlage::ProTime, QStringLiteral("ProTime.$RT"), "Event   x Heat   1  Finish\r\n", 1},
         {anlage::ProTime, QStringLiteral("ProTime.$RT"), "Event   1 Heat   1  Finish\r\n", 1},
         {anlage::ProTime, QStringLiteral("ProTime.$RT"),
@@ -354,7 +370,8 @@ TEST(Rundenleser, MalformedFilesChangeNothing) {
         EXPECT_TRUE(msgs.anyContains(QStringLiteral("ist in Zeile ") + QString::number(f.zeile) +
                                      QStringLiteral(" fehlerhaft")))
             << fall.toStdString() << " " << msgs.shown.front().text.toStdString();
-        EXPECT_TRUE(msgs.anyContains(f.name.toLower())) << fall.toStdString();
+        // The path as it is on disk, not lower-cased.
+        EXPECT_TRUE(msgs.anyContains(f.name)) << fall.toStdString();
     }
 }
 

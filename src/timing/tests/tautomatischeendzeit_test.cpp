@@ -88,7 +88,8 @@ TEST(TautomatischeEndzeit, DovrakProposalAndRefusedDevice) {
     d.VorgabeStartLauf = 1;
     d.show();
     EXPECT_TRUE(d.SchalterOK->isEnabled());
-    EXPECT_TRUE(d.AnzeigeDateiname->text().endsWith(QStringLiteral("wk001.txt")));
+    // Shown as the file is spelt on disk.
+    EXPECT_TRUE(d.AnzeigeDateiname->text().endsWith(QStringLiteral("wk001.TXT"))) << d.AnzeigeDateiname->text().toStdString();
     EXPECT_TRUE(msgs.shown.empty());
 
     // " Colorado System 5 / 6 / 4000A" is refused for the Dovrak module.

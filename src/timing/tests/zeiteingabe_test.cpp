@@ -224,3 +224,36 @@ TEST(Zeiteingabe, FremdeUndKaputteDateien) {
     EXPECT_EQ(meldungen.shown.back().text, kUebernahmeAbgebrochen);
     EXPECT_EQ(z.meldung(z.wkEinzel, z.einzel[0]).Endzeit.text(), QStringLiteral(" 1:00,00"));
 }
+
+// A final or split time that is no time refuses its record with file and record
+// named; nothing of it is written.
+TEST(Zeiteingabe, KeineZeitWirdAbgewiesen) {
+    for (const bool endzeit : {true, false}) {
+        Zuvmeet z;
+        ScriptedMessages meldungen;
+        ASSERT_TRUE(z.exportiere({QStringLiteral(" Bahn 1")}));
+        const QString pfad = QDir(z.ordner()).filePath(QStringLiteral("Bahn 1.zuv"));
+        auto s = lies(pfad);
+        ASSERT_GE(s.size(), 2u);
+        if (endzeit) {
+            s[1].Endzeit.set(QStringLiteral("xy:zz,!!"));
+        } else {
+            s[1].Endzeit.set(QStringLiteral(" 1:00,00"));
+            s[1].ZZeit[1].set(QStringLiteral(" 0:75,00"));
+        }
+        schreibe(pfad, s);
+        Abfrage a;
+        Wahl w;
+        Autozeitoptionen o = z.leseOptionen(z.wkEinzel, z.ordner());
+        Autozeitlauf l{z.meet(), o, z.gedaechtnis, a, w};
+        EXPECT_FALSE(LiesZeiteingabeDatei(l, pfad));
+        EXPECT_TRUE(meldungen.anyContains(QStringLiteral("Keine gültige Zeit in der Datei"))) << endzeit;
+        EXPECT_TRUE(meldungen.anyContains(QStringLiteral("Datensatz 1:"))) << endzeit;
+        EXPECT_TRUE(meldungen.anyContains(endzeit ? QStringLiteral("Endzeit:   \"xy:zz,!!\"")
+                                                  : QStringLiteral("Zwischenzeit 2:   \" 0:75,00\"")));
+        EXPECT_EQ(meldungen.shown.back().text, kUebernahmeAbgebrochen);
+        const Meldesatz m = z.meldung(z.wkEinzel, z.einzel[0]);
+        EXPECT_EQ(m.Endzeit.text(), QStringLiteral(" 0:00,00"));
+        EXPECT_EQ(char(m.Status), ' ');
+    }
+}

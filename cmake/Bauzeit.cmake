@@ -16,6 +16,9 @@ set(WELLAR_TEST_DEBUG "-g1" CACHE STRING "Debug-Stufe der Testprogramme")
 
 if(WELLAR_SHARED_LIBS)
   set(WELLAR_LIB_ART SHARED)
+  # A changed library is loaded afresh at the next start: the programs that link it
+  # need no new link.
+  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
 else()
   set(WELLAR_LIB_ART STATIC)
 endif()

@@ -10,14 +10,15 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$ROOT/tools/setup.sh"
 install_missing_packages
 
-PROGRAMM=wellar ZIEL="$BUILD_DIR/src/app/wellar"
+PROGRAMM=wellar ZIEL="$BUILD_DIR/src/app/wellar" ZIELE=programme
 case "${1:-}" in
-  sulvano) PROGRAMM=sulvano ZIEL="$BUILD_DIR/src/sulvano/sulvano"; shift ;;
-  kestrov|nuvoret|dovrak) PROGRAMM="$1" ZIEL="$BUILD_DIR/src/app/$1"; shift ;;
+  sulvano) PROGRAMM=sulvano ZIEL="$BUILD_DIR/src/sulvano/sulvano" ZIELE=sulvano; shift ;;
+  kestrov|nuvoret|dovrak) PROGRAMM="$1" ZIEL="$BUILD_DIR/src/app/$1" ZIELE="$1"; shift ;;
 esac
 
-# Only the program and what it needs; ./test.sh builds the tests.
-configure_and_build "$PROGRAMM"
+# Only the programs and what they need (Wellar starts the helper programs itself);
+# ./test.sh builds the tests.
+configure_and_build $ZIELE
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "$PROGRAMM ist gebaut, aber es gibt keinen Bildschirm (DISPLAY und WAYLAND_DISPLAY sind leer)."

@@ -1,0 +1,115 @@
+# Settings that make a build faster without changing what it builds.
+#
+# WELLAR_SHARED_LIBS  the project's libraries as shared libraries (default ON): the
+#                     programs and the test programs link one copy each instead of
+#                     each its own copy of the static libraries; a change in one
+#                     source file relinks one library, not every test program.
+# WELLAR_PCH          precompiled headers (default ON): the Qt and standard headers
+#                     that most files include, compiled once per target.
+# WELLAR_TEST_DEBUG   debug level of the test programs' own objects (default -g1:
+#                     line tables, enough for a backtrace).
+# A faster linker (mold, else lld) is used where it is installed.
+
+option(WELLAR_SHARED_LIBS "Die Bibliotheken des Projekts als gemeinsame Bibliotheken bauen" ON)
+option(WELLAR_PCH "Vorkompilierte Header verwenden" ON)
+set(WELLAR_TEST_DEBUG "-g1" CACHE STRING "Debug-Stufe der Testprogramme")
+
+if(WELLAR_SHARED_LIBS)
+  set(WELLAR_LIB_ART SHARED)
+  # A changed library is loaded afresh at the next start: the programs that link it
+  # need no new link.
+  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+else()
+  set(WELLAR_LIB_ART STATIC)
+endif()
+
+include(CheckLinkerFlag)
+foreach(_linker mold lld)
+  check_linker_flag(CXX "-fuse-ld=${_linker}" WELLAR_LINKER_${_linker})
+  if(WELLAR_LINKER_${_linker})
+    add_link_options(-fuse-ld=${_linker})
+    break()
+  endif()
+endforeach()
+
+# The headers behind the precompiled header of a target, by what the target links.
+set(WELLAR_PCH_KERN
+    <algorithm> <array> <functional> <map> <memory> <optional> <set> <vector>
+    <QByteArray> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList>
+    <QRegularExpression> <QSet> <QString> <QStringList>)
+set(WELLAR_PCH_FENSTER
+    <QApplication> <QCheckBox> <QComboBox> <QDialog> <QFileDialog> <QGridLayout>
+    <QGroupBox> <QHBoxLayout> <QLabel> <QLineEdit> <QListWidget> <QPlainTextEdit>
+    <QPushButton> <QRadioButton> <QSpinBox> <QTimer> <QVBoxLayout>)
+set(WELLAR_PCH_TEST <gtest/gtest.h> <QTemporaryDir>)
+
+# True in out when target (or what it links, at any depth) links one of the names.
+function(_wellar_linkt target namen out)
+  set(_gesehen "")
+  set(_offen ${target})
+  while(_offen)
+    list(POP_FRONT _offen _t)
+    if(_t IN_LIST _gesehen OR NOT TARGET ${_t})
+      continue()
+    endif()
+    list(APPEND _gesehen ${_t})
+    get_target_property(_alias ${_t} ALIASED_TARGET)
+    if(_alias)
+      list(APPEND _offen ${_alias})
+    endif()
+    foreach(_prop LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+      get_target_property(_libs ${_t} ${_prop})
+      if(_libs)
+        foreach(_l ${_libs})
+          if(_l IN_LIST namen)
+            set(${out} TRUE PARENT_SCOPE)
+            return()
+          endif()
+          list(APPEND _offen ${_l})
+        endforeach()
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
+function(_wellar_ziele dir out)
+  get_property(_ziele DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(_unter DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(_u ${_unter})
+    _wellar_ziele(${_u} _uz)
+    list(APPEND _ziele ${_uz})
+  endforeach()
+  set(${out} ${_ziele} PARENT_SCOPE)
+endfunction()
+
+# Called once at the end of the top-level CMakeLists.txt, when every target exists.
+function(wellar_bauzeit_anwenden)
+  _wellar_ziele(${CMAKE_SOURCE_DIR} _ziele)
+  foreach(_z ${_ziele})
+    get_target_property(_typ ${_z} TYPE)
+    if(NOT _typ MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY)$")
+      continue()
+    endif()
+    _wellar_linkt(${_z} "GTest::gtest;GTest::GTest;gtest" _ist_test)
+    if(_ist_test)
+      target_compile_options(${_z} PRIVATE ${WELLAR_TEST_DEBUG})
+    endif()
+    # A header compiled for one or two files saves nothing.
+    get_target_property(_quellen ${_z} SOURCES)
+    list(FILTER _quellen INCLUDE REGEX "[.]cpp$")
+    list(LENGTH _quellen _anzahl)
+    if(NOT WELLAR_PCH OR _anzahl LESS 3)
+      continue()
+    endif()
+    set(_kopf ${WELLAR_PCH_KERN})
+    _wellar_linkt(${_z} "Qt6::Widgets" _fenster)
+    if(_fenster)
+      list(APPEND _kopf ${WELLAR_PCH_FENSTER})
+    endif()
+    if(_ist_test)
+      list(APPEND _kopf ${WELLAR_PCH_TEST})
+    endif()
+    target_precompile_headers(${_z} PRIVATE ${_kopf})
+  endforeach()
+endfunction()

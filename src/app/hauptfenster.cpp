@@ -8,6 +8,7 @@
 #include "installation.h"
 #include "meet/zugang.h"
 #include "platform/laufwerk.h"
+#include "platform/programmstart.h"
 #include "platzhalterdialoge.h"
 #include "programmordner.h"
 #include "scaling.h"
@@ -314,6 +315,11 @@ TForm1::Startergebnis TForm1::starte() {
                                    : optionen_.ressourcenOrdner.isEmpty()            ? start::findeRessourcenOrdner()
                                                                                      : optionen_.ressourcenOrdner;
         start::fuelleProgrammOrdner(ordner, ressourcen);
+        // The ceremony control starts the display from the program folder.
+        QString fehler;
+        if (!start::verknuepfeBegleitprogramm(ordner, begleitprogramm(QStringLiteral("lormida")), QStringLiteral("Lormida"),
+                                              &fehler))
+            qWarning("%s", qUtf8Printable(fehler));
     }
 
     // 12

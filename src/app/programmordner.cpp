@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <cstdio>
+
 namespace wellar::start {
 
 QString findeRessourcenOrdner() {
@@ -47,6 +49,29 @@ QStringList fuelleProgrammOrdner(const QString& programmOrdner, const QString& r
         QFile(ziel).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     }
     return fehler;
+}
+
+bool verknuepfeBegleitprogramm(const QString& programmOrdner, const QString& quelle, const QString& name,
+                               QString* fehler) {
+    const QFileInfo q(quelle);
+    if (!q.isFile()) return true;
+    const QString ziel = programmOrdner + QLatin1Char('/') + name;
+    const QFileInfo z(ziel);
+    const QString soll = q.canonicalFilePath();
+    if (z.isSymLink()) {
+        if (QFileInfo(z.symLinkTarget()).canonicalFilePath() == soll) return true;
+    } else if (z.exists()) {
+        return true;
+    }
+    // Made beside the target and renamed over it: the old link is replaced in one step.
+    const QString teil = ziel + QStringLiteral(".teil");
+    QFile::remove(teil);
+    if (!QFile::link(soll, teil) || std::rename(QFile::encodeName(teil).constData(), QFile::encodeName(ziel).constData()) != 0) {
+        QFile::remove(teil);
+        if (fehler) *fehler = QStringLiteral("%1 kann nicht in den Programmordner gelegt werden.").arg(name);
+        return false;
+    }
+    return true;
 }
 
 } // namespace wellar::start

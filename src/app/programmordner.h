@@ -19,4 +19,12 @@ QString findeRessourcenOrdner();
 // could not be copied (relative paths).
 QStringList fuelleProgrammOrdner(const QString& programmOrdner, const QString& ressourcen);
 
+// Puts the companion program `quelle` (built beside Wellar) into the program folder
+// as `name`, where the commands that start it look for it: a symbolic link, renewed
+// when it leads elsewhere (an older build). A file of that name that is no link is
+// the user's own and stays. False (with the reason) when the link cannot be made;
+// true when the program is in place or there is none to link.
+bool verknuepfeBegleitprogramm(const QString& programmOrdner, const QString& quelle, const QString& name,
+                               QString* fehler = nullptr);
+
 } // namespace wellar::start

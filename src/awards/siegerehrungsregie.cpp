@@ -33,23 +33,6 @@ QByteArray alsZeilen(const QStringList& zeilen) {
 
 } // namespace
 
-QString farbeAlsText(int r, int g, int b) {
-    return QStringLiteral("%1,%2,%3")
-        .arg(r & 0xff, 3, 10, QLatin1Char('0'))
-        .arg(g & 0xff, 3, 10, QLatin1Char('0'))
-        .arg(b & 0xff, 3, 10, QLatin1Char('0'));
-}
-
-std::array<int, 3> farbeAusText(const QString& s) {
-    std::array<int, 3> rgb{};
-    for (int i = 0; i < 3; ++i) {
-        bool ok = false;
-        const int v = s.mid(4 * i, 3).toInt(&ok);
-        rgb[size_t(i)] = ok ? v : 0;
-    }
-    return rgb;
-}
-
 SiegerehrungsFarben leseSiegerehrungsFarben(const Meet& meet) {
     SiegerehrungsFarben f;
     QFile datei(meet.diskPath(kSiegerehrungIni));
@@ -284,9 +267,10 @@ AktSiegerehrungSatz Siegerehrungsregie::satz() const {
 }
 
 QStringList Siegerehrungsregie::iniZeilen() const {
-    return {QStringLiteral("Hintergrund ") + farben.hintergrund, QStringLiteral("Bild        ") + farben.bild,
-            QStringLiteral("Titelfarbe  ") + farben.titel, QStringLiteral("Textfarbe1  ") + farben.name,
-            QStringLiteral("Textfarbe2  ") + farben.verein};
+    const QString werte[] = {farben.hintergrund, farben.bild, farben.titel, farben.name, farben.verein};
+    QStringList z;
+    for (size_t i = 0; i < kAktSiegerehrungIniLabels.size(); ++i) z << QLatin1String(kAktSiegerehrungIniLabels[i]) + werte[i];
+    return z;
 }
 
 void schreibeUebergabe(const Meet& meet, const AktSiegerehrungSatz& satz, const QStringList& iniZeilen) {

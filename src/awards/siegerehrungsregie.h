@@ -6,6 +6,7 @@
 
 #include "meet.h"
 #include "siegerehrung.h"
+#include "siegerehrungsanzeige.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,23 +17,6 @@
 
 namespace wellar {
 
-// The one record of akt_Siegerehrung.dat; element (block b, line l) of the arrays
-// at index 3b + (l - 1).
-struct AktSiegerehrungSatz {
-    Arr<I16, 15> Oben;            //   0
-    Arr<I16, 15> Links;           //  30
-    Arr<I16, 15> Hoehe;           //  60
-    Arr<I16, 15> Breite;          //  90
-    Arr<I16, 15> Schriftgroesse;  // 120
-    Arr<PStr<50>, 15> Texte;      // 150
-    Arr<U8, 4> Platz;             // 915
-};
-static_assert(sizeof(AktSiegerehrungSatz) == 919);
-static_assert(offsetof(AktSiegerehrungSatz, Texte) == 150);
-static_assert(offsetof(AktSiegerehrungSatz, Platz) == 915);
-
-inline const QString kAktSiegerehrungDat = QStringLiteral("akt_Siegerehrung.dat");
-inline const QString kAktSiegerehrungIni = QStringLiteral("akt_Siegerehrung.ini");
 inline const QString kSiegerehrungIni = QStringLiteral("Siegerehrung.ini");
 
 // The five display settings: colours as "rrr,ggg,bbb", the picture relative to the
@@ -138,10 +122,5 @@ private:
 // Writes both hand-over files into the meet folder, each as a complete copy put in
 // place by rename, the ini first (the display program reads them any time).
 void schreibeUebergabe(const Meet& meet, const AktSiegerehrungSatz& satz, const QStringList& iniZeilen);
-
-// The text of a colour: "%.3d" parts joined by ','; read back from characters
-// 1-3, 5-7 and 9-11 (a part that is no number counts as 0).
-QString farbeAlsText(int r, int g, int b);
-std::array<int, 3> farbeAusText(const QString& s);
 
 } // namespace wellar

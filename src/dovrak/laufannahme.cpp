@@ -75,6 +75,8 @@ void Laufannahme::StoreHeat(const LaufzeitenSatz& eingang, bool ueberschreiben) 
         if (code == 0) return;
         if (code == 1 || code == 3) {
             speichere(satz, code, c, wk);
+            // Heats left without an answer are asked for again now that the console has moved on.
+            if (!dialogOffen_ && !wartendeLaufen_) wartendeAbfragen();
             return;
         }
     } catch (const MeetIoError& e) {
@@ -167,7 +169,11 @@ void Laufannahme::frage(LaufzeitenSatz satz, int code, const TConfig& c) {
             fenster_.laufListenAuffrischen();
         }
     } else {
+        // Not answered (Escape, or the dialog could not be shown): nothing is lost,
+        // the heat is asked for again after the next heat from the console.
         warteschlange_.push_back(vorher);
+        LogToView(QStringLiteral("Wk %1, Lauf %2 wartet auf die Nummernabfrage.").arg(int(vorher.Wettkampf)).arg(int(vorher.Lauf)),
+                  fenster_.logAnsicht(), ltWarning);
     }
     while (!dialogOffen_ && !warteschlange_.empty() && beantwortet) {
         const LaufzeitenSatz naechster = warteschlange_.front();
@@ -177,12 +183,15 @@ void Laufannahme::frage(LaufzeitenSatz satz, int code, const TConfig& c) {
 }
 
 void Laufannahme::wartendeAbfragen() {
+    if (wartendeLaufen_) return;
+    wartendeLaufen_ = true;
     // Each waiting heat once; one that cannot be asked again waits for the next round.
     for (size_t n = warteschlange_.size(); n > 0 && !dialogOffen_ && !warteschlange_.empty(); --n) {
         const LaufzeitenSatz s = warteschlange_.front();
         warteschlange_.pop_front();
         StoreHeat(s, false);
     }
+    wartendeLaufen_ = false;
 }
 
 bool Laufannahme::manuellExportieren(int wettkampf, int lauf) {

@@ -109,6 +109,7 @@ private:
     QList<EventTitleRecord> wettkaempfe_;
     bool minusN_ = false;
     bool dialogOffen_ = false;
+    bool wartendeLaufen_ = false;
     std::deque<LaufzeitenSatz> warteschlange_;
 };
 

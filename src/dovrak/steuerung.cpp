@@ -35,7 +35,7 @@ int pollIntervallMs(const QString& text) {
     return ok && s >= 1 && s <= 59 ? s * 1000 : -1;
 }
 
-DovrakSteuerung::DovrakSteuerung(SteuerungsAnsicht& ansicht, QObject* parent)
+DovrakSteuerung::DovrakSteuerung(SteuerungsAnsicht& ansicht, QObject* parent, const QStringList& programmArgumente)
     : QObject(parent), ansicht_(ansicht), annahme_(*this) {
     pollTimer_.setInterval(5000);
     connect(&pollTimer_, &QTimer::timeout, this, &DovrakSteuerung::abfragen);
@@ -44,7 +44,7 @@ DovrakSteuerung::DovrakSteuerung(SteuerungsAnsicht& ansicht, QObject* parent)
     logTimer_.start();
     connect(&port_, &QSerialPort::readyRead, this, &DovrakSteuerung::empfangen);
     connect(&port_, &QSerialPort::errorOccurred, this, &DovrakSteuerung::serienFehler);
-    annahme_.setzeAlleRundenAlsZwischenzeiten(ersterParameterIstN(QCoreApplication::arguments()));
+    annahme_.setzeAlleRundenAlsZwischenzeiten(ersterParameterIstN(programmArgumente));
 }
 
 DovrakSteuerung::~DovrakSteuerung() {

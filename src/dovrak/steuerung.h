@@ -12,6 +12,7 @@
 #include "veranstaltungswahl.h"
 #include "wkfolgeoptionen.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QSerialPort>
@@ -88,7 +89,9 @@ public:
 class DovrakSteuerung : public QObject, private LaufannahmeFenster {
     Q_OBJECT
 public:
-    explicit DovrakSteuerung(SteuerungsAnsicht& ansicht, QObject* parent = nullptr);
+    // `programmArgumente`: the program's command line, the program itself first.
+    explicit DovrakSteuerung(SteuerungsAnsicht& ansicht, QObject* parent = nullptr,
+                             const QStringList& programmArgumente = QCoreApplication::arguments());
     ~DovrakSteuerung() override;
 
     // Device and status.

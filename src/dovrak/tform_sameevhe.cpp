@@ -1,6 +1,7 @@
 #include "tform_sameevhe.h"
 
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QCheckBox>
 #include <QEventLoop>
 #include <QGridLayout>
@@ -100,10 +101,28 @@ void TForm_SameEvHe::okClick() {
     fertig_ = true;
 }
 
+void TForm_SameEvHe::reject() {
+    // Escape answers too: the waiting loop below must end, or reception stalls.
+    if (busy_) {
+        abgebrochen_ = true;
+        fertig_ = true;
+    }
+    QDialog::reject();
+}
+
+void TForm_SameEvHe::closeEvent(QCloseEvent* e) {
+    if (busy_) {
+        abgebrochen_ = true;
+        fertig_ = true;
+    }
+    QDialog::closeEvent(e);
+}
+
 bool TForm_SameEvHe::AskHeatNumbers(int modus, bool& kopieren, LaufzeitenSatz& satz) {
     if (busy_) return false;
     busy_ = true;
     fertig_ = false;
+    abgebrochen_ = false;
     wkbox->setText(QString::number(int(satz.Wettkampf)));
     laufbox->setText(QString::number(int(satz.Lauf)));
     okBtn->setEnabled(false);
@@ -126,6 +145,13 @@ bool TForm_SameEvHe::AskHeatNumbers(int modus, bool& kopieren, LaufzeitenSatz& s
         QEventLoop schleife;
         QTimer::singleShot(100, &schleife, &QEventLoop::quit);
         schleife.exec();
+        // Hidden by other means than OK: no answer either.
+        if (!fertig_ && !isVisible()) abgebrochen_ = fertig_ = true;
+    }
+    if (abgebrochen_) {
+        hide();
+        busy_ = false;
+        return false;
     }
     if (verwerfen->isChecked()) {
         satz.Wettkampf = 0;

@@ -24,7 +24,9 @@ class TForm_SameEvHe : public QDialog {
 public:
     explicit TForm_SameEvHe(QWidget* parent = nullptr);
 
-    // False at once when the dialog is busy; else shows it until OK.
+    // False at once when the dialog is busy; else shows it until OK (true) or until
+    // the operator leaves it with Escape or the close button (false: not answered,
+    // the heat stays as it is).
     bool AskHeatNumbers(int modus, bool& kopieren, LaufzeitenSatz& satz);
     bool busy() const { return busy_; }
     // The label's text as the mode writes it.
@@ -42,6 +44,11 @@ public:
     QPushButton* okBtn = nullptr;
     QLabel* text = nullptr;
 
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void aktionGewaehlt();
     void okClick();
@@ -49,6 +56,7 @@ private:
     QGroupBox* aktionen_ = nullptr;
     bool busy_ = false;
     bool fertig_ = false;
+    bool abgebrochen_ = false;
 };
 
 } // namespace wellar::dovrak

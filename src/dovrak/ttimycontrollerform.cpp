@@ -54,6 +54,9 @@ TTimyControllerForm::TTimyControllerForm(TTimyTimeCollector& sammler, const QStr
     }
 
     sammler_.beiStart = [this] {
+        // Closed with Escape in between: every start brings the window back.
+        if (!isVisible()) show();
+        raise();
         labStaus->setText(QStringLiteral("START"));
         labRace->setText(QLatin1Char('#') + ZeroPad(sammler_.rennen, 4));
         if (sammler_.wettkampf >= 1 && sammler_.wettkampf <= cbWettkampf->count()) {

@@ -75,7 +75,9 @@ QString sortproPfad(const QString& meet) {
 
 } // namespace
 
-bool ersterParameterIstN(const QStringList& argumente) { return !argumente.isEmpty() && argumente.front() == QLatin1String("-n"); }
+bool ersterParameterIstN(const QStringList& programmArgumente) {
+    return programmArgumente.size() > 1 && programmArgumente.at(1) == QLatin1String("-n");
+}
 
 void SetProtocolOutdatedFlag(const QString& meet, int wettkampf, uint8_t wert) {
     const auto f = meetDatei<U8>(meet, dateien::PrSperre);

@@ -28,8 +28,9 @@ struct UebergabeErgebnis {
 UebergabeErgebnis WriteResultsToMeetFiles(const QString& meet, const LaufzeitenSatz& satz,
                                           bool alleRundenAlsZwischenzeiten = false,
                                           const QTime& jetzt = QTime::currentTime());
-// True when the first program argument is "-n".
-bool ersterParameterIstN(const QStringList& argumente);
+// True when the first program argument is "-n". `programmArgumente` as
+// QCoreApplication::arguments() gives them: the program itself first.
+bool ersterParameterIstN(const QStringList& programmArgumente);
 
 // The event's byte of PRSPERRE; nothing when the file is missing.
 void SetProtocolOutdatedFlag(const QString& meet, int wettkampf, uint8_t wert);

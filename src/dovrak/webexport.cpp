@@ -49,6 +49,9 @@ bool vereinUndSchwimmer(livedb::LiveSchreiber& w, const HeatLaneRecord& l) {
 
 bool staffelMitglieder(livedb::LiveSchreiber& w, const QString& meet, int baId, int erster, const EventTitleRecord& wk) {
     bool ok = true;
+    // A team without member records yet: record 0 is the template and the records
+    // after it belong to another team.
+    if (erster <= 0) return ok;
     for (int k = 0; k < wk.Staffelteilnehmer; ++k) {
         const auto m = ReadRelayMember(meet, wk.WkNr, erster + k);
         if (!m || int(m->Name) == 0) continue;
@@ -86,7 +89,9 @@ bool exportiereLauf(const WebExportServerBlock& server, const LaufzeitenSatz& sa
         else if (!w.laufZeile(event, heat, &lfId)) code = QStringLiteral("E2");
         if (code.isEmpty() && c.FileAccess && !ReadHeatLanesIfAny(meet, event, heat, lanes)) lanes = HeatLanes{};
         const int teile = std::min(255, (wk.Zwischenzeiten + 1) * (wk.Staffelteilnehmer > 0 ? wk.Staffelteilnehmer : 1));
-        for (int i = 1; code.isEmpty() && i <= std::min<int>(wk.Bahnen, 10); ++i) {
+        // Every slot of the heat: with double occupancy twice the lanes (the console's lane L is slot L).
+        const int plaetze = std::min<int>(wk.slotsProLauf(), int(lanes.size()));
+        for (int i = 1; code.isEmpty() && i <= plaetze; ++i) {
             const HeatLaneRecord& l = lanes[size_t(i - 1)];
             if (c.FileAccess) {
                 if (l.Familienname.isEmpty()) continue;

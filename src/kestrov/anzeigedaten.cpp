@@ -72,13 +72,19 @@ bool istKeineZeit(const QString& zeit) {
     return zeit == QLatin1String(" 0:00,00") || TrimBlanks(zeit).isEmpty();
 }
 
+int Zeitenstand::zeilenFuer(int slotZahl) {
+    const int n = std::clamp(slotZahl, 1, kMaxSlots);
+    return zeilenfaktor(n) * (n - 1) + 1;
+}
+
 void Zeitenstand::vorbereiten(const WkInfo& wk, bool nurEndzeiten) {
-    zeilen = QStringList(kZeilen, QString());
     slotZahl = std::min(wk.slotZahl(), kMaxSlots);
+    // Every slot of the heat needs its line, the eighth of eight lanes too (line 21).
+    zeilen = QStringList(zeilenFuer(slotZahl), QString());
     maxZeiten = wk.zwischenzeiten + 1;
     if (wk.staffel()) maxZeiten *= wk.staffelteilnehmer;
     if (nurEndzeiten) maxZeiten = 1;
-    const int faktor = slotZahl <= 8 ? 3 : (slotZahl <= 10 ? 2 : 1);
+    const int faktor = zeilenfaktor(slotZahl);
     for (int r = 1; r <= kMaxSlots; ++r) {
         BahnInZeile[size_t(r)] = faktor * (r - 1);
         AnzeigeInBahn[size_t(r)] = false;
@@ -173,7 +179,7 @@ Panelinhalt Anzeigedaten::SetzeLauf(int wk, int lauf, bool englisch) const {
 
 bool Anzeigedaten::aktualisiereZeiten(Zeitenstand& z, const WkInfo& wk, int lauf, bool nurEndzeiten, int anzeigeDauer,
                                       qint64 jetzt) const {
-    if (z.zeilen.size() != Zeitenstand::kZeilen) z.zeilen = QStringList(Zeitenstand::kZeilen, QString());
+    if (z.zeilen.size() != Zeitenstand::zeilenFuer(z.slotZahl)) z.zeilen = QStringList(Zeitenstand::zeilenFuer(z.slotZahl), QString());
     const QString meldeergPfad = dateiPfad(Meet::eventFileName(wkdateien::Meldeerg, wk.wk));
     if (z.slotZahl <= 0 || !RecordFile<IndexSatz>(meldeergPfad).exists()) return false;
     const std::vector<int> eintraege = slotEintraege(meldeergPfad, lauf, wk.slotZahl() > 0 ? std::min(wk.slotZahl(), z.slotZahl) : 0);
@@ -199,7 +205,9 @@ bool Anzeigedaten::aktualisiereZeiten(Zeitenstand& z, const WkInfo& wk, int lauf
         const Meldesatz m = meldung->satz<Meldesatz>(eintraege[size_t(r - 1)]);
         const QString t = HoleNaechsteZeit(z.angezeigteZeiten[i], wk, nurEndzeiten, z.maxZeiten, m, staffelSatz);
         if (t.isEmpty()) continue;
-        if (zeile >= 0 && zeile < z.zeilen.size()) z.zeilen[zeile] = t;
+        // A slot without a line is not marked as shown: its time would be lost.
+        if (zeile < 0 || zeile >= z.zeilen.size()) continue;
+        z.zeilen[zeile] = t;
         z.AnzeigeInBahn[i] = true;
         z.Anzeige_Start[i] = jetzt;
         z.angezeigteZeiten[i] += 1;

@@ -55,7 +55,10 @@ QString EntferneFuehrendePunkte(const QString& text);
 
 // The times column of the current heat, slot by slot.
 struct Zeitenstand {
-    static constexpr int kZeilen = 21;
+    // Lines of the column for `slotZahl` slots: slot r stands in line
+    // zeileDesSlots(r), as in the lane memo beside it.
+    static int zeilenFuer(int slotZahl);
+    static int zeilenfaktor(int slotZahl) { return slotZahl <= 8 ? 3 : (slotZahl <= 10 ? 2 : 1); }
     int slotZahl = 0;
     int maxZeiten = 0;
     std::array<int, kMaxSlots + 1> BahnInZeile{};
@@ -129,6 +132,8 @@ QString HoleNaechsteZeit(int k, const WkInfo& wk, bool nurEndzeiten, int maxZeit
     } else {
         const int c = wk.zwischenzeiten + 1;
         if (k >= wk.staffelteilnehmer * c) return {};
+        // A team without leg records yet (0): record 0 is the file's blank template.
+        if (int(m.StaffelAbNr) == 0) return {};
         const int index = k % c + 1;
         if (index > 16) return {};
         const Staffelsatz s = staffel(int(m.StaffelAbNr) + k / c);

@@ -312,7 +312,9 @@ Lauf MeetLeser::LeseLauf(int wk, int lauf) {
                                   QStringLiteral("Wettkampf %1: mehr als %2 Staffelzeiten je Mannschaft.")
                                       .arg(e.WkNrAlpha.trimmed())
                                       .arg(kMaxZwischenzeiten));
-            for (int k = 0; k < e.Staffelteilnehmer; ++k) {
+            // A team without member records (0) has no leg times: record 0 is the
+            // template, the records after it belong to another team.
+            for (int k = 0; b.ersterStaffelTN > 0 && k < e.Staffelteilnehmer; ++k) {
                 const Staffelsatz* s = LeseStaffelTN(wk, d, b.ersterStaffelTN + k);
                 if (!s) continue;
                 for (int j = 0; j < sprung; ++j)
@@ -371,6 +373,7 @@ std::vector<StaffelMitglied> MeetLeser::staffelMitglieder(int wk, int ersterTN, 
                                                          std::vector<int>* positionen) {
     std::vector<StaffelMitglied> out;
     positionen->clear();
+    if (ersterTN <= 0) return out;  // no member records: see LeseLauf
     Wettkampfdateien& d = dateien(wk, false);
     for (int k = 0; k < anzahl; ++k) {
         const Staffelsatz* s = LeseStaffelTN(wk, d, ersterTN + k);

@@ -108,6 +108,31 @@ TEST_F(Startdateien, FillingTheProgramFolderAddsMissingFilesOnly) {
     EXPECT_EQ(lies(pfad(QStringLiteral("Hilfe/Schnelleinstieg.htm"))), QByteArray("geändert"));
 }
 
+// The ceremony display goes into the program folder as a link to the built program.
+TEST_F(Startdateien, TheCeremonyDisplayIsLinkedIntoTheProgramFolder) {
+    QTemporaryDir bau;
+    const QString alt = bau.path() + QStringLiteral("/alt/lormida"), neu = bau.path() + QStringLiteral("/neu/lormida");
+    schreibe(alt, "alt");
+    schreibe(neu, "neu");
+    const QString ziel = pfad(QStringLiteral("Lormida"));
+    ASSERT_TRUE(verknuepfeBegleitprogramm(dir.path(), alt, QStringLiteral("Lormida")));
+    EXPECT_TRUE(QFileInfo(ziel).isSymLink());
+    EXPECT_EQ(lies(ziel), QByteArray("alt"));
+    // Another build: the link follows it.
+    ASSERT_TRUE(verknuepfeBegleitprogramm(dir.path(), neu, QStringLiteral("Lormida")));
+    EXPECT_EQ(lies(ziel), QByteArray("neu"));
+    EXPECT_FALSE(QFileInfo::exists(ziel + QStringLiteral(".teil")));
+    // Nothing built: the link stays.
+    EXPECT_TRUE(verknuepfeBegleitprogramm(dir.path(), bau.path() + QStringLiteral("/fehlt"), QStringLiteral("Lormida")));
+    EXPECT_EQ(lies(ziel), QByteArray("neu"));
+    // A program of the user's own is kept.
+    QFile::remove(ziel);
+    schreibe(ziel, "eigen");
+    EXPECT_TRUE(verknuepfeBegleitprogramm(dir.path(), neu, QStringLiteral("Lormida")));
+    EXPECT_FALSE(QFileInfo(ziel).isSymLink());
+    EXPECT_EQ(lies(ziel), QByteArray("eigen"));
+}
+
 class Punktetabellen : public Startdateien {
 protected:
     void SetUp() override {

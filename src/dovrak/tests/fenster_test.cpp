@@ -186,6 +186,62 @@ TEST_F(FensterTest, RunOverPseudoTerminalStoresTwoHeatsAndExportsOne) {
     EXPECT_EQ(f.steuerung().status(), 0);
 }
 
+// Escape in the conflict dialog is an answer: the heat waits, reception goes on and
+// a race 0.7 s later is stored; the waiting heat is asked for again after it.
+TEST_F(FensterTest, EscapeInTheConflictDialogKeepsTheConsoleReceiving) {
+    PseudoTerminal pty;
+    ASSERT_TRUE(pty.ok());
+    einstellen([&](TConfig& c) {
+        c.Anlage = kOmegaAres21;
+        c.MainProgramPath = t.b.dataFolder();
+        c.ComPort = pty.slave();
+    });
+    Thauptfo f;
+    f.setzeHinweisAnzeige([](const QString&, char) {});
+    ErsteVeranstaltung wahl;
+    f.setzeVeranstaltungsAuswahl(&wahl);
+    f.show();
+    f.openbtnClick();
+    ASSERT_TRUE(f.steuerung().portOffen());
+    f.Veranstaltung1Click();
+    ASSERT_EQ(f.steuerung().status(), 3);
+    const QString meet = f.steuerung().meet();
+
+    int escapes = 0;
+    bool haengt = false;
+    f.konfliktDialog()->beimZeigen = [&](TForm_SameEvHe& d) {
+        ++escapes;
+        QTest::keyClick(&d, Qt::Key_Escape);
+        // Should the dialog keep waiting after all, end it so the test reports instead of hanging.
+        QTimer::singleShot(3000, &d, [&d, &haengt] {
+            if (!d.busy()) return;
+            haengt = true;
+            d.verwerfen->click();
+            d.okBtn->click();
+        });
+    };
+    pty.schreibe("1;1;140000\n");
+    ASSERT_TRUE(warteBis([&] { return gespeicherteLaeufe(meet, 1).size() == 1; }));
+    // A heat without numbers: the dialog asks for them and is left with Escape.
+    pty.schreibe("0;0;141000\n");
+    ASSERT_TRUE(warteBis([&] { return escapes == 1 && !f.konfliktDialog()->busy(); }));
+    EXPECT_FALSE(f.konfliktDialog()->isVisible());
+    EXPECT_EQ(f.steuerung().laufannahme().wartend(), 1u);
+    warteBis([] { return false; }, 700);
+    pty.schreibe("1;2;142000\n");
+    ASSERT_TRUE(warteBis([&] { return gespeicherteLaeufe(meet, 1).size() == 2; }));
+    EXPECT_FALSE(haengt);
+    LaufzeitenSatz s;
+    ASSERT_TRUE(ReadColRecord(meet, 1, 1, s));
+    EXPECT_EQ(s.endzeit(1), 140000u);
+    ASSERT_TRUE(ReadColRecord(meet, 1, 2, s));
+    EXPECT_EQ(s.endzeit(1), 142000u);
+    // The waiting heat was asked for again and waits once more.
+    ASSERT_TRUE(warteBis([&] { return escapes == 2 && !f.konfliktDialog()->busy(); }));
+    EXPECT_EQ(f.steuerung().laufannahme().wartend(), 1u);
+    f.openbtnClick();
+}
+
 TEST_F(FensterTest, ConflictDialogAnswersAndIsSingleUse) {
     TForm_SameEvHe d;
     LaufzeitenSatz s;
@@ -340,7 +396,12 @@ TEST_F(FensterTest, TimyWindowShowsRelayLapsAndFollowsTheCollector) {
     EXPECT_EQ(f.grdZeiten->horizontalHeaderItem(0)->text(), QStringLiteral("25 m"));
     EXPECT_EQ(f.grdZeiten->horizontalHeaderItem(7)->text(), QStringLiteral("200 m"));
     EXPECT_EQ(c.wettkampf, t.wkStaffel);
+    // Escape hides the window; the next start impulse brings it back.
+    f.show();
+    QTest::keyClick(&f, Qt::Key_Escape);
+    ASSERT_FALSE(f.isVisible());
     c.StartHeat(6, t.wkEinzel, 12, 2);
+    EXPECT_TRUE(f.isVisible());
     EXPECT_EQ(f.labStaus->text(), QStringLiteral("START"));
     EXPECT_EQ(f.labRace->text(), QStringLiteral("#0012"));
     EXPECT_EQ(f.cbWettkampf->currentIndex(), t.wkEinzel - 1);

@@ -7,6 +7,8 @@
 
 #include "dovrakordner.h"
 #include "einstellungen.h"
+#include "hilfen.h"
+#include "meet.h"
 #include "paths.h"
 
 #include <QDir>
@@ -310,4 +312,43 @@ TEST_F(SteuerungTest, TimyHeatStoredFromCollectorOnlyWithTimes) {
     s.setStatus(0);
     EXPECT_EQ(s.timy(), nullptr);
     EXPECT_EQ(ansicht.timy.back(), nullptr);
+}
+
+// "-n" as the first parameter of the real command line (program path first) makes
+// every lap but the last a split; anywhere else it changes nothing.
+TEST_F(SteuerungTest, MinusNFromTheCommandLineSplitsEveryLap) {
+    const QString programm = QStringLiteral("/opt/wellar/dovrak");
+    const struct {
+        QStringList argumente;
+        std::vector<int> laps;
+    } faelle[] = {
+        {{programm, QStringLiteral("-n")}, {1, 2, 3}},
+        {{programm, QStringLiteral("-n"), QStringLiteral("ltDebug")}, {1, 2, 3}},
+        {{programm}, {2}},
+        {{programm, QStringLiteral("ltDebug"), QStringLiteral("-n")}, {2}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.argumente.join(u' ').toStdString());
+        DovrakMeet t;
+        {
+            const auto wk = t.b.meet().wkTitelDatei();
+            WkTitelSatz w = wk.read(t.wkEinzel);
+            w.Zwischenzeiten = 1;
+            wk.write(t.wkEinzel, w);
+        }
+        DovrakSteuerung s(ansicht, nullptr, f.argumente);
+        s.SetAnlage(kAnzeigemodus);
+        s.oeffne(t.meet(), QStringLiteral("Test"));
+        LaufzeitenSatz satz = lauf(t.wkEinzel, 1, {120000});
+        satz.Runden = 4;
+        for (uint32_t r = 1; r <= 4; ++r) satz.bahn(1).Rundenzeit[r - 1] = 30000 * r;
+        s.laufannahme().StoreHeat(satz, false);
+        const Meldesatz m = t.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, t.wkEinzel).read(t.eAnna);
+        EXPECT_EQ(m.Endzeit.text(), QStringLiteral(" 2:00,00"));
+        for (int i = 0; i < 4; ++i) {
+            const int lap = i < int(f.laps.size()) ? f.laps[size_t(i)] : 0;
+            EXPECT_EQ(m.ZZeit[size_t(i)].text(), lap ? TimeText8(uint32_t(30000 * lap)) : QStringLiteral(" 0:00,00"))
+                << "split " << i + 1;
+        }
+    }
 }

@@ -162,3 +162,42 @@ TEST_F(WebExportTest, RunningTimesThreadsAndRefusedServer) {
     EXPECT_TRUE(angezeigt.contains(QStringLiteral("2 WK 7 Lauf 1 erfolgreich in DB exportiert")));
     EXPECT_TRUE(angezeigt.contains(QStringLiteral("5 Verbindung zu MySQL-Datenbank fehlgeschlagen")));
 }
+
+// A double-occupied heat (2 lanes, 4 slots) reaches the database with all four
+// slots; a relay team without member records gets no members of another team.
+TEST_F(WebExportTest, EverySlotOfADoubleOccupiedHeatAndNoForeignRelayMembers) {
+    DovrakMeet t;
+    dateizugriff(true);
+    LaufzeitenSatz s = lauf200(t.wkDoppelt);
+    s.Runden = 1;
+    s.Strecke = 50;
+    for (int b = 1; b <= 4; ++b) {
+        s.bahn(b).Kennung = int8_t(b);
+        s.bahn(b).Rundenzeit[0] = uint32_t(35000 + 100 * b);
+    }
+    QString code;
+    ASSERT_TRUE(exportiereLauf(server, s, ReadEventTitle(t.meet(), t.wkDoppelt), t.meet(), sammler(), &code))
+        << code.toStdString() << berichte.join('\n').toStdString();
+    EXPECT_EQ(spalte(QStringLiteral("SELECT b.ba_nr, b.ba_platz, b.ba_sw_id, z.ze_zeit FROM 17_bahnen b JOIN 17_zeiten z "
+                                    "ON z.ze_ba_id=b.ba_id ORDER BY b.ba_nr")),
+              QStringList({QStringLiteral("1|1|%1|35100").arg(t.anna), QStringLiteral("2|2|%1|35200").arg(t.berta),
+                           QStringLiteral("3|3|%1|35300").arg(t.carla), QStringLiteral("4|4|%1|35400").arg(t.doris)}));
+
+    {
+        const auto f = t.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, t.wkStaffel);
+        Meldesatz m = f.read(t.staffelWien);
+        m.StaffelAbNr = 0;
+        f.write(t.staffelWien, m);
+    }
+    LaufzeitenSatz st = lauf200(t.wkStaffel);
+    st.bahn(2).Kennung = 2;
+    st.bahn(3).Kennung = 0;
+    st.bahn(4).Kennung = 0;
+    ASSERT_TRUE(exportiereLauf(server, st, ReadEventTitle(t.meet(), t.wkStaffel), t.meet(), sammler(), &code))
+        << code.toStdString() << berichte.join('\n').toStdString();
+    const QString mitglieder = QStringLiteral(
+        "SELECT s.st_pos, s.st_sw_id FROM 17_staffeln s JOIN 17_bahnen b ON s.st_ba_id=b.ba_id JOIN 17_laeufe l "
+        "ON b.ba_lf_id=l.lf_id WHERE l.lf_wf_id=%1 AND b.ba_nr=%2 ORDER BY s.st_pos");
+    EXPECT_EQ(spalte(mitglieder.arg(t.wkStaffel).arg(1)).value(0), QStringLiteral("1|%1").arg(t.anna));
+    EXPECT_TRUE(spalte(mitglieder.arg(t.wkStaffel).arg(2)).isEmpty());
+}

@@ -194,7 +194,50 @@ TEST(Zeiten, SplitTimesShowInTurnAndTheEndTimeStays) {
     EXPECT_TRUE(tick(31502));
     EXPECT_FALSE(tick(99999));
     EXPECT_EQ(z.zeilen[zeile], QStringLiteral(" 1:02,33"));
-    EXPECT_EQ(z.zeilen.count(QString()), Zeitenstand::kZeilen - 1);
+    EXPECT_EQ(z.zeilen.count(QString()), z.zeilen.size() - 1);
+}
+
+// The time of the last slot stands beside its name line, for every slot count the
+// column changes its spacing at (8 lanes: line 21 of 22).
+TEST(Zeiten, TheLastSlotsTimeStandsBesideItsNameLine) {
+    struct Fall {
+        int bahnen;
+        bool doppelt;
+        int zeile;
+    };
+    for (const Fall f : {Fall{8, false, 21}, Fall{10, false, 18}, Fall{5, true, 18}, Fall{4, true, 21}, Fall{12, false, 11}}) {
+        SCOPED_TRACE(testing::Message() << f.bahnen << (f.doppelt ? " doppelt" : ""));
+        Meldebau m;
+        const int wk = m.b.addEvent({.bahnen = f.bahnen, .doppelt = f.doppelt});
+        const int plaetze = f.doppelt ? 2 * f.bahnen : f.bahnen;
+        const int e = m.melde(wk, 1, plaetze, QStringLiteral("Anna"), QStringLiteral("Berg"));
+        m.setzeMeldung(wk, e, [](Meldesatz& s) { s.Endzeit.set(QStringLiteral(" 1:02,33")); });
+        Anzeigedaten d = m.daten();
+        ASSERT_TRUE(d.SetzeLauf(wk, 1, false).zeilen.value(f.zeile).endsWith(QStringLiteral("Anna Berg")));
+        const WkInfo info = d.info(wk);
+        Zeitenstand z;
+        z.vorbereiten(info, false);
+        EXPECT_TRUE(d.aktualisiereZeiten(z, info, 1, false, 10000, 0));
+        ASSERT_EQ(z.zeilen.size(), f.zeile + 1);
+        EXPECT_EQ(z.zeilen[f.zeile], QStringLiteral(" 1:02,33"));
+    }
+}
+
+TEST(Zeiten, ARelayWithoutLegRecordsShowsNoLegTime) {
+    // Record 0 of the relay file is the blank template, never a team's first leg.
+    WkInfo wk;
+    wk.staffelteilnehmer = 4;
+    Meldesatz s;
+    s.StaffelAbNr = 0;
+    bool gelesen = false;
+    auto staffel = [&](int) {
+        gelesen = true;
+        Staffelsatz t;
+        t.Zeiten[0].set(QStringLiteral(" 0:30,00"));
+        return t;
+    };
+    EXPECT_EQ(HoleNaechsteZeit(0, wk, false, 4, s, staffel), QString());
+    EXPECT_FALSE(gelesen);
 }
 
 TEST(Zeiten, OnlyEndTimesShowTheEndTimeOnce) {

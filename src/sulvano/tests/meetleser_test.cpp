@@ -1,6 +1,9 @@
 #include "livemeet.h"
 #include "meetleser.h"
 
+#include "meet.h"
+#include "meetbuilder.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -127,6 +130,27 @@ TEST(MeetLeser, ReadsHeatsWithSwimOffsAnonymisedNamesAndRelaySplits) {
     ASSERT_EQ(m.size(), 3u) << "the '.' placeholder is left out";
     EXPECT_EQ(m[1].familienname, QStringLiteral("Dorn"));
     EXPECT_EQ(pos, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(MeetLeser, ARelayTeamWithoutMemberRecordsGetsNoLegsOfAnotherTeam) {
+    auto t = baueLiveMeet();
+    const int zweite = t.b->addSwimmer(t.nord, QStringLiteral("SV Nord II"), QString(), QString(), 'X');
+    const int team = t.b->addEntry(t.wkStaffel, zweite, QStringLiteral(" 4:50,00"));
+    {
+        auto f = t.b->meet().eventFile<Meldesatz>(wkdateien::Meldung, t.wkStaffel);
+        Meldesatz m = f.read(team);
+        m.StaffelAbNr = 0;
+        f.write(team, m);
+    }
+    t.b->setLane(t.wkStaffel, 1, 3, team);
+    MeetLeser leser(t.folder());
+    const Lauf st = leser.LeseLauf(t.wkStaffel, 1);
+    ASSERT_TRUE(st[2].belegt());
+    EXPECT_EQ(st[2].ersterStaffelTN, 0);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(st[2].zwischenzeiten[size_t(i)], 0) << i;
+    std::vector<int> pos;
+    EXPECT_TRUE(leser.staffelMitglieder(t.wkStaffel, 0, 4, &pos).empty());
+    EXPECT_TRUE(pos.empty());
 }
 
 TEST(MeetLeser, DoubleOccupancyDoublesTheSlotsOfEveryHeat) {

@@ -1,0 +1,47 @@
+// Lormida: the victory ceremony display. The ceremony control starts it with the
+// path of akt_Siegerehrung.dat in the meet folder.
+#include "einzelanzeige.h"
+#include "platform/instanzsperre.h"
+#include "tlormida.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QScreen>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Lormida"));
+    // The display is drawn for Arial (Liberation Sans stands in for it).
+    QFont schrift = app.font();
+    schrift.setFamily(QStringLiteral("Arial"));
+    app.setFont(schrift);
+
+    QString dat = app.arguments().value(1);
+    // The path may come quoted, as a Windows shell passes it.
+    if (dat.size() >= 2 && dat.startsWith(QLatin1Char('"')) && dat.endsWith(QLatin1Char('"'))) dat = dat.mid(1, dat.size() - 2);
+    if (dat.isEmpty()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Fehler"),
+                              QStringLiteral("Aufruf: lormida <Pfad der Datei akt_Siegerehrung.dat>"));
+        return 1;
+    }
+    dat = QFileInfo(dat).absoluteFilePath();
+
+    wellar::lormida::Einzelanzeige einzel(QFileInfo(dat).absolutePath());
+    if (!einzel.uebernehme()) return 0;
+    // Lets the ceremony control see that the display runs.
+    wellar::Instanzsperre sperre(QStringLiteral("lormida"));
+    sperre.belegeUndPruefe();
+
+    wellar::lormida::TLormida form(dat);
+    const QScreen* bildschirm = wellar::lormida::TLormida::anzeigeBildschirm();
+    form.setGeometry(bildschirm ? bildschirm->geometry() : QRect(0, 0, 800, 600));
+    form.showFullScreen();
+    form.activateWindow();
+    QObject::connect(&einzel, &wellar::lormida::Einzelanzeige::nachVorn, &form, [&form] {
+        if (form.isMinimized()) form.showFullScreen();
+        form.raise();
+        form.activateWindow();
+    });
+    return app.exec();
+}

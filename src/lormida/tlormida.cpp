@@ -1,0 +1,179 @@
+#include "tlormida.h"
+
+#include "paths.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace wellar::lormida {
+
+namespace {
+
+QFont anzeigeSchrift(int pixel, bool fett) {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(std::max(1, pixel));
+    f.setBold(fett);
+    return f;
+}
+
+constexpr int kMaxProtokoll = 200;
+
+} // namespace
+
+TLormida::TLormida(const QString& datPfad, QWidget* parent)
+    : QWidget(parent, Qt::FramelessWindowHint), dat_(QFileInfo(datPfad).absoluteFilePath()) {
+    setObjectName(QStringLiteral("TLormida"));
+    setWindowTitle(QStringLiteral("Siegerehrung"));
+    setCursor(Qt::BlankCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    ordner_ = QFileInfo(dat_).absolutePath();
+    ini_ = joinPath(ordner_, kAktSiegerehrungIni);
+
+    // A burst of changes (the control writes the ini, then the record) is read once.
+    verzoegerung_.setSingleShot(true);
+    verzoegerung_.setInterval(100);
+    connect(&verzoegerung_, &QTimer::timeout, this, [this] {
+        neuLaden();
+        update();
+        emit neuGezeichnet();
+    });
+    connect(&waechter_, &QFileSystemWatcher::fileChanged, this, [this] { verzoegerung_.start(); });
+    connect(&waechter_, &QFileSystemWatcher::directoryChanged, this, [this] { verzoegerung_.start(); });
+    abfrage_.setInterval(kAbfrageMs);
+    connect(&abfrage_, &QTimer::timeout, this, &TLormida::pruefeStempel);
+    abfrage_.start();
+
+    neuLaden();
+}
+
+TLormida::Stempel TLormida::stempelVon(const QString& pfad) {
+    const QFileInfo i(resolvePath(pfad));
+    if (!i.exists()) return {};
+    return {true, i.size(), i.lastModified()};
+}
+
+void TLormida::logge(const QString& text) {
+    qWarning("Lormida: %s", qUtf8Printable(text));
+    protokoll_ << QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss  ")) + text;
+    while (protokoll_.size() > kMaxProtokoll) protokoll_.removeFirst();
+}
+
+void TLormida::beobachte() {
+    // A file replaced by rename leaves the watch: add it again (the folder watch
+    // notices the new one).
+    QStringList pfade{ordner_};
+    for (const QString& p : {dat_, ini_})
+        if (QFileInfo::exists(resolvePath(p))) pfade << resolvePath(p);
+    const QStringList schon = waechter_.files() + waechter_.directories();
+    for (const QString& p : pfade)
+        if (!schon.contains(p)) waechter_.addPath(p);
+}
+
+void TLormida::pruefeStempel() {
+    if (stempelVon(dat_) == datStempel_ && stempelVon(ini_) == iniStempel_ &&
+        (bildPfad_.isEmpty() || stempelVon(bildPfad_) == bildStempel_))
+        return;
+    if (!verzoegerung_.isActive()) verzoegerung_.start();
+}
+
+bool TLormida::neuLaden() {
+    beobachte();
+    datStempel_ = stempelVon(dat_);
+    iniStempel_ = stempelVon(ini_);
+    const Anzeigeinhalt altInhalt = inhalt_;
+    const Anzeigefarben altFarben = farben_;
+    const QString altBild = bildPfad_;
+    const Stempel altBildStempel = bildStempel_;
+
+    QStringList fehler;
+    // A file that is missing for a moment (replaced by rename) keeps the last state.
+    if (iniStempel_.da) leseAnzeigefarben(ini_, farben_, &fehler);
+    if (datStempel_.da) {
+        QString f;
+        if (auto neu = leseAnzeigeinhalt(dat_, &f))
+            inhalt_ = *neu;
+        else
+            fehler << f;
+    }
+    QString f;
+    bildPfad_ = bildDatei(ordner_, farben_.bild, &f);
+    if (!f.isEmpty()) fehler << f;
+    bildStempel_ = bildPfad_.isEmpty() ? Stempel{} : stempelVon(bildPfad_);
+    if (bildPfad_ != altBild || !(bildStempel_ == altBildStempel)) ladeBild();
+
+    // The same fault is logged once, not at every poll.
+    const QString alle = fehler.join(QLatin1Char('\n'));
+    if (alle != letzterFehler_)
+        for (const QString& z : fehler) logge(z);
+    letzterFehler_ = alle;
+    return !(inhalt_ == altInhalt) || !(farben_ == altFarben) || bildPfad_ != altBild || !(bildStempel_ == altBildStempel);
+}
+
+void TLormida::ladeBild() {
+    bild_ = QPixmap();
+    if (bildPfad_.isEmpty()) return;
+    if (!bild_.load(bildPfad_)) logge(QStringLiteral("Das Hintergrundbild %1 kann nicht geladen werden.").arg(bildPfad_));
+}
+
+void TLormida::paintEvent(QPaintEvent*) {
+    QPainter g(this);
+    g.fillRect(rect(), farben_.hintergrund);
+    if (!bild_.isNull()) g.drawPixmap(rect(), bild_);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setRenderHint(QPainter::TextAntialiasing);
+    const Massstab m = massstabFuer(size());
+    for (size_t i = 0; i < inhalt_.zeilen.size(); ++i) {
+        const Anzeigezeile& z = inhalt_.zeilen[i];
+        if (z.text.isEmpty()) continue;
+        const int block = int(i / 3), zeile = int(i % 3);
+        g.setPen(block == 0 ? farben_.titel : (zeile == 0 ? farben_.name : farben_.verein));
+        g.setFont(anzeigeSchrift(m.schriftPixel(z.schrift), block == 0 || zeile == 0));
+        const Qt::Alignment a = (block == 0 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
+        g.drawText(m.abbilde(z.rechteck), int(a) | Qt::TextSingleLine, z.text);
+    }
+    for (int b = 1; b <= 4; ++b) {
+        const int platz = inhalt_.platz[size_t(b - 1)];
+        if (platz < 1 || platz > 3) continue;
+        const QRect k = m.abbilde(kreisRechteck(inhalt_, b));
+        g.setPen(QPen(kreisRand(platz), std::max(1.0, k.width() / 16.0)));
+        g.setBrush(kreisFuellung(platz));
+        g.drawEllipse(k.adjusted(1, 1, -1, -1));
+        g.setPen(kreisRand(platz));
+        g.setFont(anzeigeSchrift(int(k.height() * 0.6), true));
+        g.drawText(k, Qt::AlignCenter, QString::number(platz));
+    }
+}
+
+QScreen* TLormida::anzeigeBildschirm() {
+    QScreen* haupt = QGuiApplication::primaryScreen();
+    for (QScreen* s : QGuiApplication::screens())
+        if (s != haupt) return s;
+    return haupt;
+}
+
+void TLormida::vollbildUmschalten() {
+    if (isFullScreen()) {
+        showNormal();
+    } else {
+        showFullScreen();
+    }
+}
+
+void TLormida::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    if (e->key() == Qt::Key_F11) {
+        vollbildUmschalten();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+} // namespace wellar::lormida

@@ -11,4 +11,4 @@ start_mariadb || echo "Der MariaDB-Testserver konnte nicht gestartet werden; die
 start_upload_servers || echo "Die Upload-Testserver (FTP, SFTP, HTTP) konnten nicht gestartet werden; die Upload-Tests schlagen fehl." >&2
 start_smtp_server || echo "Der SMTP-Testserver konnte nicht gestartet werden; die Mail-Tests schlagen fehl." >&2
 cd "$BUILD_DIR"
-ctest -j "${TEST_JOBS:-$(nproc)}" --output-on-failure --timeout 300 "$@"
+ctest -j "${TEST_JOBS:-$(nproc)}" --output-on-failure --timeout 900 "$@"

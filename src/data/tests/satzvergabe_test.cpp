@@ -1,6 +1,7 @@
 // New records from several processes on one meet folder: choosing the record number
 // and writing the record are one step.
 #include "eintraege.h"
+#include "kindprozesse.h"
 #include "lesepuffer.h"
 #include "meetbuilder.h"
 #include "recordfile.h"
@@ -15,48 +16,8 @@
 #include <map>
 #include <set>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 using namespace wellar;
 using namespace wellar::test;
-
-namespace {
-
-// Runs `body(i)` in `n` child processes that start together; returns their exit codes.
-template <typename F>
-std::vector<int> gleichzeitig(int n, F body) {
-    int go[2];
-    EXPECT_EQ(pipe(go), 0);
-    std::vector<pid_t> kinder;
-    for (int i = 0; i < n; ++i) {
-        const pid_t pid = fork();
-        if (pid == 0) {
-            close(go[1]);
-            char c;
-            (void)!read(go[0], &c, 1);
-            int code = 0;
-            try {
-                code = body(i);
-            } catch (...) {
-                code = 99;
-            }
-            _exit(code);
-        }
-        kinder.push_back(pid);
-    }
-    close(go[0]);
-    close(go[1]);
-    std::vector<int> codes;
-    for (pid_t k : kinder) {
-        int status = 0;
-        waitpid(k, &status, 0);
-        codes.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-    }
-    return codes;
-}
-
-} // namespace
 
 TEST(Satzvergabe, FourStationsAddingPersonsEntriesAndRelaysLoseNothing) {
     ScriptedMessages msgs;
@@ -68,7 +29,7 @@ TEST(Satzvergabe, FourStationsAddingPersonsEntriesAndRelaysLoseNothing) {
     const qint64 personenVorher = meet.namenDatei().count();
     constexpr int kStationen = 4, kJe = 500;
 
-    const auto codes = gleichzeitig(kStationen, [&](int station) {
+    const auto codes = inKindprozessen(kStationen, [&](int station) {
         for (int j = 0; j < kJe; ++j) {
             const int person = int(haengeSatzAn(meet.namenDatei(), [&](qint64 nr) {
                 Namensatz n = staffelPlatzhalter();

@@ -147,17 +147,18 @@ TEST(Veranstaltungsverwaltung, CaseTwinsAreFoundByTheirExactName) {
     MeetBuilder b;
     const QString veran = QDir(b.ctx().veranFolder()).absolutePath();
     for (const char* n : {"Kreis", "KREIS"}) schreibe(veran + "/" + n + "/Veranst.Tit", n);
-    ASSERT_TRUE(loescheVeranstaltungsordner(b.ctx(), QStringLiteral("KREIS")));
-    EXPECT_FALSE(QFileInfo::exists(veran + "/KREIS"));
-    EXPECT_EQ(lies(veran + "/Kreis/Veranst.Tit"), QByteArray("Kreis"));
+    // "KREIS" sorts first: a case-blind search would always hit it.
+    ASSERT_TRUE(loescheVeranstaltungsordner(b.ctx(), QStringLiteral("Kreis")));
+    EXPECT_FALSE(QFileInfo::exists(veran + "/Kreis"));
+    EXPECT_EQ(lies(veran + "/KREIS/Veranst.Tit"), QByteArray("KREIS"));
 
-    schreibe(veran + "/KREIS/Veranst.Tit", "KREIS");
-    ASSERT_TRUE(verschiebeVeranstaltung(b.ctx(), QStringLiteral("KREIS"), QStringLiteral("BEZIRK")));
-    EXPECT_EQ(lies(veran + "/BEZIRK/Veranst.Tit"), QByteArray("KREIS"));
-    EXPECT_EQ(lies(veran + "/Kreis/Veranst.Tit"), QByteArray("Kreis"));
-    schreibe(veran + "/KREIS/Veranst.Tit", "KREIS");
-    ASSERT_EQ(kopiereVeranstaltung(b.ctx(), QStringLiteral("KREIS"), QStringLiteral("KOPIE")), KopierErgebnis::Kopiert);
-    EXPECT_EQ(lies(veran + "/KOPIE/Veranst.Tit"), QByteArray("KREIS"));
+    schreibe(veran + "/Kreis/Veranst.Tit", "Kreis");
+    ASSERT_TRUE(verschiebeVeranstaltung(b.ctx(), QStringLiteral("Kreis"), QStringLiteral("BEZIRK")));
+    EXPECT_EQ(lies(veran + "/BEZIRK/Veranst.Tit"), QByteArray("Kreis"));
+    EXPECT_EQ(lies(veran + "/KREIS/Veranst.Tit"), QByteArray("KREIS"));
+    schreibe(veran + "/Kreis/Veranst.Tit", "Kreis");
+    ASSERT_EQ(kopiereVeranstaltung(b.ctx(), QStringLiteral("Kreis"), QStringLiteral("KOPIE")), KopierErgebnis::Kopiert);
+    EXPECT_EQ(lies(veran + "/KOPIE/Veranst.Tit"), QByteArray("Kreis"));
 
     // A name that matches the twins only in another case picks neither.
     EXPECT_FALSE(loescheVeranstaltungsordner(b.ctx(), QStringLiteral("kreis")));

@@ -2,6 +2,7 @@
 
 #include "ansagerlog.h"
 
+#include "ordnerarbeit.h"
 #include "paths.h"
 #include "recordfile.h"
 
@@ -28,24 +29,6 @@ fs::path pfad(const QString& s) { return fs::path(s.toStdString()); }
 bool existiert(const QString& s) {
     std::error_code ec;
     return fs::exists(pfad(s), ec);
-}
-
-// Renames without replacing an existing target: a claim never lands on another
-// station's claim, a put-back never on a newer publication. Where the file system
-// cannot refuse the replacement itself, the target is tested first.
-enum class Umbenennung { Ok, ZielDa, QuelleFehlt, Fehler };
-Umbenennung umbenennenOhneErsetzen(const QString& von, const QString& nach) {
-    const QByteArray a = QFile::encodeName(von);
-    const QByteArray b = QFile::encodeName(nach);
-#ifdef RENAME_NOREPLACE
-    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0) return Umbenennung::Ok;
-    if (errno == EEXIST) return Umbenennung::ZielDa;
-    if (errno == ENOENT) return Umbenennung::QuelleFehlt;
-    if (errno != EINVAL && errno != ENOSYS) return Umbenennung::Fehler;
-#endif
-    if (existiert(nach)) return Umbenennung::ZielDa;
-    if (::rename(a.constData(), b.constData()) == 0) return Umbenennung::Ok;
-    return errno == ENOENT ? Umbenennung::QuelleFehlt : Umbenennung::Fehler;
 }
 
 qint64 alterMs(const QString& datei) {

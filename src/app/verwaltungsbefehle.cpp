@@ -17,6 +17,7 @@
 #include "platform/programmstart.h"
 #include "points/tauswahlpunktetabelle.h"
 #include "points/tpunkteuebersicht.h"
+#include "ordnersperre.h"
 #include "sperren.h"
 #include "tablistbox.h"
 #include "wkfolge.h"
@@ -189,12 +190,19 @@ void verschieben(TForm1& f, TAuswahlVeranstaltung& l) {
         dlg.zeige();
         if (!dlg.NeueVeranstaltungOK) return;
         neu = dlg.satz.Ordner;
+        // No other workstation may work in the meet that is renamed.
+        Ordnersperre sperre(ctx, a.meet.folder());
+        if (!sperre.nimm()) {
+            neu = alt;
+            return;
+        }
         l.setEnabled(false);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         // The main window's meet may be the one renamed: no meet is current afterwards.
         f.meet().close();
         l.meet().close();
         const bool ok = meet::verschiebeVeranstaltung(ctx, alt, neu);
+        if (ok) sperre.verschoben(ordnerPfad(ctx, neu));
         QApplication::restoreOverrideCursor();
         l.setEnabled(true);
         if (!ok) fehler(QStringLiteral("Die Veranstaltung konnte nicht verschoben werden !"), false);
@@ -221,7 +229,6 @@ void loeschen(TForm1& f, TAuswahlVeranstaltung& l) {
         QApplication::processEvents();
         dlg.exec();
         if (!dlg.NeueVeranstaltungOK) return;
-        QApplication::setOverrideCursor(Qt::WaitCursor);
         if (dlg.LoescheKomplett) {
             const bool aktuell = f.meet().isOpen() &&
                                  QFileInfo(f.meet().folder()).canonicalFilePath() ==
@@ -232,6 +239,10 @@ void loeschen(TForm1& f, TAuswahlVeranstaltung& l) {
                 f.meet().close();
                 l.meet().close();
             }
+            // No other workstation may work in the meet that goes.
+            Ordnersperre zielsperre(ctx, a.meet.folder());
+            if (!zielsperre.nimm()) return;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
             const bool ok = meet::loescheVeranstaltungsordner(ctx, ordner);
             QApplication::restoreOverrideCursor();
             if (!ok)
@@ -239,6 +250,9 @@ void loeschen(TForm1& f, TAuswahlVeranstaltung& l) {
                                       "restliche Dateien von Hand."),
                        true);
         } else {
+            Ordnersperre zielsperre(ctx, a.meet.folder());
+            if (!zielsperre.nimm()) return;
+            QApplication::setOverrideCursor(Qt::WaitCursor);
             meet::loescheTeildaten(ctx, a.meet.folder(), dlg.umfang(), dlg.CheckOrdnerLeeren->isChecked(),
                                    [](const QString& name) {
                                        const QString wer = name == QStringLiteral("Import") || name == QStringLiteral("Export")

@@ -2,6 +2,7 @@
 
 #include "hinweis.h"
 #include "wktitel.h"
+#include "satzvergabe.h"
 
 namespace wellar {
 
@@ -55,12 +56,8 @@ int AddEntry(Meet& meet, bool filesBound, int event, int person, const QString& 
     }
     const auto meldungen = meet.meldungDatei();
 
-    // The entries as read for the duplicate test serve the slot search too, unless a
-    // question came between (someone may have entered meanwhile).
-    std::vector<Meldesatz> gelesen;
-    bool frisch = false;
     if (person > 0) {
-        auto alle = meldungen.readAll();
+        const auto alle = meldungen.readAll();
         bool doppelt = false;
         for (size_t i = 1; i < alle.size() && !doppelt; ++i) doppelt = alle[i].Name == person;
         if (doppelt && !compulsory) {
@@ -77,50 +74,45 @@ int AddEntry(Meet& meet, bool filesBound, int event, int person, const QString& 
                                            2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, false);
                 if (a != mrJa) return -1;
             }
-        } else {
-            gelesen = std::move(alle);
-            frisch = true;
         }
     }
 
     p.wk = meet.wkTitelDatei().read(event);
     const bool freiwasser = p.titel.Freiwasser;
 
-    // First free slot from record 1 on, else append.
-    const auto alle = frisch ? std::move(gelesen) : meldungen.readAll();
-    qint64 slot = qint64(alle.size());
-    for (size_t i = 1; i < alle.size(); ++i) {
-        if (alle[i].Name == 0) {
-            slot = qint64(i);
-            break;
-        }
-    }
-
     p.name = meet.namenDatei().read(person);
-    Meldesatz m = meldungsVorlage();
-    m.SatzNr = uint16_t(slot);
-    m.Name = uint16_t(person);
-    m.Meldezeit.set(entryTime.left(8));
-    m.Endzeit.set(nullZeitGespeichert(freiwasser));
-    m.Status = p.name.Abmeldung ? 'Z' : ' ';
-    m.Pflichtteilnehmer = compulsory;
-
     const int mitglieder = p.wk.Staffelteilnehmer;
-    if (mitglieder > 0) {
-        const auto staffel = meet.staffelDatei();
-        const qint64 ab = staffel.count();
-        m.StaffelAbNr = uint16_t(ab);
-        const int platzhalter = GetClubRelayNameRecord(meet, p.name.Verein);
-        std::vector<Staffelsatz> neu;
-        for (int j = 0; j < mitglieder; ++j) neu.push_back(staffelMitglied(ab + j, platzhalter, freiwasser));
-        staffel.appendAll(neu);
-        p.staffel = neu.back();
-        p.name = meet.namenDatei().read(person);
-    } else {
+    // The free slot is chosen and written under the entry file's lock: an entry
+    // another workstation made meanwhile keeps its slot.
+    const auto ersterFreier = [&](const std::vector<Meldesatz>& alle) {
+        for (size_t i = 1; i < alle.size(); ++i)
+            if (alle[i].Name == 0) return qint64(i);
+        return qint64(alle.size());
+    };
+    Meldesatz m;
+    const qint64 slot = belegeSatz(meldungen, ersterFreier, [&](qint64 satz) {
+        m = meldungsVorlage();
+        m.SatzNr = uint16_t(satz);
+        m.Name = uint16_t(person);
+        m.Meldezeit.set(entryTime.left(8));
+        m.Endzeit.set(nullZeitGespeichert(freiwasser));
+        m.Status = p.name.Abmeldung ? 'Z' : ' ';
+        m.Pflichtteilnehmer = compulsory;
         m.StaffelAbNr = 0;
-    }
-
-    meldungen.write(slot, m);
+        if (mitglieder > 0) {
+            const int platzhalter = GetClubRelayNameRecord(meet, p.name.Verein);
+            std::vector<Staffelsatz> neu;
+            const qint64 ab = haengeSaetzeAn(meet.staffelDatei(), [&](qint64 erster) {
+                neu.clear();
+                for (int j = 0; j < mitglieder; ++j) neu.push_back(staffelMitglied(erster + j, platzhalter, freiwasser));
+                return neu;
+            });
+            m.StaffelAbNr = uint16_t(ab);
+            p.staffel = neu.back();
+        }
+        return m;
+    });
+    if (mitglieder > 0) p.name = meet.namenDatei().read(person);
     p.meldung = m;
     return int(slot);
 }
@@ -206,15 +198,26 @@ Namensatz staffelPlatzhalter() {
 }
 
 int GetClubRelayNameRecord(Meet& meet, int club) {
-    const auto namen = meet.namenDatei();
-    const auto alle = namen.readAll();
-    for (size_t i = alle.size(); i-- > 1;) {
-        if (alle[i].Verein == club && alle[i].Geschlecht == '.') return int(i);
-    }
-    Namensatz n = staffelPlatzhalter();
-    n.SatzNr = uint16_t(alle.size());
-    n.Verein = uint16_t(club);
-    return int(namen.append(n));
+    // Searched and appended under the lock of Namen.DAT: two workstations entering
+    // relays of one club get one placeholder.
+    int gefunden = 0;
+    const qint64 neu = belegeSatz(meet.namenDatei(),
+        [&](const std::vector<Namensatz>& alle) {
+            for (size_t i = alle.size(); i-- > 1;) {
+                if (alle[i].Verein == club && alle[i].Geschlecht == '.') {
+                    gefunden = int(i);
+                    return qint64(-1);
+                }
+            }
+            return qint64(alle.size());
+        },
+        [&](qint64 nr) {
+            Namensatz n = staffelPlatzhalter();
+            n.SatzNr = uint16_t(nr);
+            n.Verein = uint16_t(club);
+            return n;
+        });
+    return neu < 0 ? gefunden : int(neu);
 }
 
 QString GetRelayAgeSumText(const Meet& meet, const Meldesatz& entry) {

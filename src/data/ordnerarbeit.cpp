@@ -9,6 +9,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <system_error>
 
 namespace wellar {
@@ -45,6 +48,49 @@ bool kopiereOrdnerbaum(const QString& quelle, const QString& ziel, const QString
     return kopiereInhalt(quelle, ziel, leereOrdner, kopierer, true);
 }
 
+bool& ohneRenameNoreplace() {
+    static bool ohne = false;
+    return ohne;
+}
+
+Umbenennung umbenennenOhneErsetzen(const QString& von, const QString& nach) {
+    const QByteArray a = QFile::encodeName(von);
+    const QByteArray b = QFile::encodeName(nach);
+    const auto ergebnis = [](int e) {
+        if (e == EEXIST || e == ENOTEMPTY) return Umbenennung::ZielDa;
+        return e == ENOENT ? Umbenennung::QuelleFehlt : Umbenennung::Fehler;
+    };
+    if (!ohneRenameNoreplace()) {
+        if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) == 0) return Umbenennung::Ok;
+        if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return ergebnis(errno);
+    }
+    struct stat st {};
+    if (::lstat(a.constData(), &st) != 0) return ergebnis(errno);
+    if (S_ISDIR(st.st_mode)) {
+        // The empty folder claims the name; a rename may replace an empty folder only.
+        if (::mkdir(b.constData(), 0700) != 0) return ergebnis(errno);
+        if (::rename(a.constData(), b.constData()) == 0) return Umbenennung::Ok;
+        const int e = errno;
+        ::rmdir(b.constData());
+        return e == ENOENT ? Umbenennung::QuelleFehlt : Umbenennung::Fehler;
+    }
+    if (::link(a.constData(), b.constData()) == 0) {
+        if (::unlink(a.constData()) == 0) return Umbenennung::Ok;
+        const int e = errno;
+        ::unlink(b.constData());
+        return ergebnis(e);
+    }
+    if (errno == EEXIST || errno == ENOENT) return ergebnis(errno);
+    // No hard links here: an exclusively created file claims the name.
+    const int fd = ::open(b.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) return ergebnis(errno);
+    ::close(fd);
+    if (::rename(a.constData(), b.constData()) == 0) return Umbenennung::Ok;
+    const int e = errno;
+    ::unlink(b.constData());
+    return e == ENOENT ? Umbenennung::QuelleFehlt : Umbenennung::Fehler;
+}
+
 bool benenneUmOhneErsetzen(const QString& von, const QString& nach, QString* fehler) {
     const QFileInfo zi(nach);
     const QDir eltern = zi.absoluteDir();
@@ -56,13 +102,85 @@ bool benenneUmOhneErsetzen(const QString& von, const QString& nach, QString* feh
         if (fehler) *fehler = QStringLiteral("Der Name ist bereits vergeben.");
         return false;
     }
-    const QByteArray a = QFile::encodeName(vi.absoluteFilePath());
-    const QByteArray b = QFile::encodeName(zi.absoluteFilePath());
-    if (::renameat2(AT_FDCWD, a.constData(), AT_FDCWD, b.constData(), RENAME_NOREPLACE) != 0) {
-        if (fehler) *fehler = QString::fromLocal8Bit(std::strerror(errno));
+    switch (umbenennenOhneErsetzen(vi.absoluteFilePath(), zi.absoluteFilePath())) {
+    case Umbenennung::Ok:
+        return true;
+    case Umbenennung::ZielDa:
+        if (fehler) *fehler = QStringLiteral("Der Name ist bereits vergeben.");
+        return false;
+    case Umbenennung::QuelleFehlt:
+        if (fehler) *fehler = QStringLiteral("Der Ordner ist nicht mehr vorhanden.");
+        return false;
+    case Umbenennung::Fehler:
+        break;
+    }
+    if (fehler) *fehler = QString::fromLocal8Bit(std::strerror(errno));
+    return false;
+}
+
+Arbeitsvermerk::~Arbeitsvermerk() {
+    if (eigen_) entferne();
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool Arbeitsvermerk::lege(const QString& pfad, const QByteArray& inhalt) {
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        ::unlink(QFile::encodeName(pfad).constData());
         return false;
     }
+    pfad_ = pfad;
+    fd_ = fd;
+    eigen_ = true;
+    if (schreibe(inhalt)) return true;
+    entferne();
+    return false;
+}
+
+bool Arbeitsvermerk::uebernimm(const QString& pfad) {
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    pfad_ = pfad;
+    fd_ = fd;
     return true;
+}
+
+bool Arbeitsvermerk::schreibe(const QByteArray& inhalt) {
+    if (fd_ < 0 || ::ftruncate(fd_, 0) != 0) return false;
+    qint64 fertig = 0;
+    while (fertig < inhalt.size()) {
+        const ssize_t w = ::pwrite(fd_, inhalt.constData() + fertig, size_t(inhalt.size() - fertig), off_t(fertig));
+        if (w <= 0) return false;
+        fertig += w;
+    }
+    return ::fsync(fd_) == 0 || errno == EINVAL;
+}
+
+QByteArray Arbeitsvermerk::inhalt() const {
+    QByteArray b;
+    if (fd_ < 0) return b;
+    char puffer[4096];
+    off_t pos = 0;
+    for (;;) {
+        const ssize_t r = ::pread(fd_, puffer, sizeof puffer, pos);
+        if (r <= 0) break;
+        b.append(puffer, r);
+        pos += r;
+    }
+    return b;
+}
+
+void Arbeitsvermerk::entferne() {
+    if (fd_ < 0) return;
+    ::unlink(QFile::encodeName(pfad_).constData());
+    ::close(fd_);
+    fd_ = -1;
 }
 
 bool loescheOrdnerbaum(const QString& pfad) {

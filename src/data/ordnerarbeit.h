@@ -18,9 +18,43 @@ using DateiKopierer = std::function<bool(const QString& von, const QString& nach
 bool kopiereOrdnerbaum(const QString& quelle, const QString& ziel, const QStringList& leereOrdner = {},
                        const DateiKopierer& kopierer = {});
 
+// Renames `von` to `nach` without ever replacing an existing `nach`. Where the file
+// system cannot refuse the replacement in the rename itself (some network shares),
+// the name is claimed first: a file by a hard link (or an exclusive create), a
+// folder by an exclusive mkdir that the rename then takes over.
+enum class Umbenennung { Ok, ZielDa, QuelleFehlt, Fehler };
+Umbenennung umbenennenOhneErsetzen(const QString& von, const QString& nach);
+// Tests: act as if the file system did not support the refusing rename.
+bool& ohneRenameNoreplace();
+
 // Renames `von` to `nach` in one step; fails (and changes nothing) when `nach`
 // exists, also when only the letter case differs from an existing entry.
 bool benenneUmOhneErsetzen(const QString& von, const QString& nach, QString* fehler = nullptr);
+
+// A note beside a hidden work folder, locked while its work runs: the note of a run
+// that crashed can be taken over by anyone, that of a running one by nobody (also
+// from another workstation). The lock ends with the object; a note made by `lege`
+// goes with it, one taken over stays until `entferne`.
+class Arbeitsvermerk {
+public:
+    Arbeitsvermerk() = default;
+    ~Arbeitsvermerk();
+    Arbeitsvermerk(const Arbeitsvermerk&) = delete;
+    Arbeitsvermerk& operator=(const Arbeitsvermerk&) = delete;
+
+    // Creates the note exclusively and locks it.
+    bool lege(const QString& pfad, const QByteArray& inhalt = {});
+    // Takes over the note of an ended run; false while its run goes on.
+    bool uebernimm(const QString& pfad);
+    bool schreibe(const QByteArray& inhalt);
+    QByteArray inhalt() const;
+    void entferne();
+
+private:
+    QString pfad_;
+    int fd_ = -1;
+    bool eigen_ = false;
+};
 
 // Deletes `pfad` with everything in it; a symbolic link is removed itself, its
 // target is never touched. True when nothing of it is left.

@@ -2,6 +2,7 @@
 
 #include "hinweis.h"
 #include "texte.h"
+#include "satzvergabe.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -215,18 +216,19 @@ bool AddNameFromArchive(Meet& meet, int& number, const QString& clubText) {
     if (!a) throw MeetIoError(pfad, QStringLiteral("Archivsatz %1 nicht gefunden").arg(number));
 
     if (!NeuePersonMoeglich(meet)) return false;
-    const auto namen = meet.namenDatei();
-    Namensatz n;
-    n.SatzNr = uint16_t(namen.count());
-    n.Verein = uint16_t(club);
-    n.Familienname.set(a->Familienname.text());
-    n.Vorname.set(a->Vorname.text());
-    n.Jahrgang.set(a->Jahrgang.text());
-    n.Geschlecht = char(a->Geschlecht);
-    n.WkPass.set(a->IdNr.text());
-    n.ArchivNr = a->SatzNr;
-    n.Freifeld.set(QStringLiteral("....."));
-    number = int(namen.append(n));
+    number = int(haengeSatzAn(meet.namenDatei(), [&](qint64 nr) {
+        Namensatz n;
+        n.SatzNr = uint16_t(nr);
+        n.Verein = uint16_t(club);
+        n.Familienname.set(a->Familienname.text());
+        n.Vorname.set(a->Vorname.text());
+        n.Jahrgang.set(a->Jahrgang.text());
+        n.Geschlecht = char(a->Geschlecht);
+        n.WkPass.set(a->IdNr.text());
+        n.ArchivNr = a->SatzNr;
+        n.Freifeld.set(QStringLiteral("....."));
+        return n;
+    }));
     meet.puffer().archiv = *a;
     return true;
 }
@@ -284,12 +286,15 @@ void EnsureClubJudgeRecord(const Meet& meet, int club) {
     k.Verein = int16_t(club);
     k.Gruppe = 0;
     for (auto& a : k.Abschnitt) a = true;
-    const auto kari = meet.kariDatei();
-    const auto alle = kari.readAll();
-    for (size_t i = 1; i < alle.size(); ++i) {
-        if (alle[i].Name.text() == k.Name.text() && alle[i].Verein == club && alle[i].Gruppe == 0) return;
-    }
-    kari.append(k);
+    // Looked for and appended in one step: two workstations saving the club at once
+    // add one record.
+    belegeSatz(meet.kariDatei(),
+        [&](const std::vector<Kampfrichtersatz>& alle) {
+            for (size_t i = 1; i < alle.size(); ++i)
+                if (alle[i].Name.text() == k.Name.text() && alle[i].Verein == club && alle[i].Gruppe == 0) return qint64(-1);
+            return qint64(alle.size());
+        },
+        [&](qint64) { return k; });
 }
 
 } // namespace wellar

@@ -1,15 +1,23 @@
 #include "recordfile.h"
 #include "lesepuffer.h"
+#include "satzvergabe.h"
 #include "satzweise.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QThread>
 
+#include <cerrno>
 #include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace wellar {
 
@@ -91,6 +99,10 @@ public:
         a_ = std::move(it.value());
         d_->dateien.erase(it);
     }
+    // The write's effect on the copy is unknown: the copy stays out.
+    void verwerfen() { d_ = nullptr; }
+    // Length of the kept copy; -1 without one.
+    qint64 laenge() const { return d_ && a_.vorhanden ? a_.bytes.size() : -1; }
     // The file after the write: `setze` changes the copy as the write changed the file.
     template <typename F>
     void nachher(F setze) {
@@ -259,30 +271,140 @@ void schreibeSaetzeRaw(const RawRecordFile& datei, const std::vector<std::pair<q
     });
 }
 
+// ---------------------------------------------------------------- record locks
+
+namespace {
+
+// Locks held by this thread: path key -> open file the lock is on.
+thread_local QHash<QString, int> gehalteneSperren;
+
+constexpr int kSperrWarteMs = 10000;
+
+bool sperrt(int fd, bool& ofdFehlt) {
+    if (!ofdFehlt) {
+        struct flock fl {};
+        fl.l_type = F_WRLCK;
+        fl.l_whence = SEEK_SET;
+        if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) return true;
+        if (errno != EINVAL) return false;
+        ofdFehlt = true; // an older kernel: whole-file flock locks the same way
+    }
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+bool schreibeGanz(int fd, const QByteArray& bytes, qint64 pos) {
+    qint64 fertig = 0;
+    while (fertig < bytes.size()) {
+        const ssize_t w = ::pwrite(fd, bytes.constData() + fertig, size_t(bytes.size() - fertig), off_t(pos + fertig));
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
+        fertig += w;
+    }
+    return true;
+}
+
+bool liesGanz(int fd, QByteArray& bytes, qint64 laenge) {
+    bytes.resize(laenge);
+    qint64 fertig = 0;
+    while (fertig < laenge) {
+        const ssize_t r = ::pread(fd, bytes.data() + fertig, size_t(laenge - fertig), off_t(fertig));
+        if (r < 0 && errno == EINTR) continue;
+        if (r <= 0) return false;
+        fertig += r;
+    }
+    return true;
+}
+
+} // namespace
+
+Satzsperre::Satzsperre(const RawRecordFile& datei) : key_(pufferSchluessel(datei.path())) {
+    if (auto it = gehalteneSperren.constFind(key_); it != gehalteneSperren.constEnd()) {
+        fd_ = it.value();
+        return;
+    }
+    auto fail = [&](const QString& detail) { throw MeetIoError(datei.path(), detail); };
+    QElapsedTimer uhr;
+    uhr.start();
+    bool ofdFehlt = false;
+    for (;;) {
+        const QString disk = datei.diskPath();
+        const int fd = ::open(QFile::encodeName(disk).constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) fail(QString::fromLocal8Bit(std::strerror(errno)));
+        while (!sperrt(fd, ofdFehlt)) {
+            if ((errno != EAGAIN && errno != EACCES && errno != EWOULDBLOCK) || uhr.elapsed() > kSperrWarteMs) {
+                const int e = errno;
+                ::close(fd);
+                fail(e == EAGAIN || e == EACCES || e == EWOULDBLOCK
+                         ? QStringLiteral("Die Datei ist von einer anderen Station gesperrt.")
+                         : QString::fromLocal8Bit(std::strerror(e)));
+            }
+            QThread::msleep(2);
+        }
+        // A file replaced while we waited (a sort writes a new copy): lock the new one.
+        struct stat offen {}, jetzt {};
+        if (::fstat(fd, &offen) == 0 && ::stat(QFile::encodeName(disk).constData(), &jetzt) == 0 &&
+            offen.st_dev == jetzt.st_dev && offen.st_ino == jetzt.st_ino) {
+            fd_ = fd;
+            break;
+        }
+        ::close(fd);
+        if (uhr.elapsed() > kSperrWarteMs) fail(QStringLiteral("Die Datei wurde während des Wartens ersetzt."));
+    }
+    eigen_ = true;
+    gehalteneSperren.insert(key_, fd_);
+}
+
+Satzsperre::~Satzsperre() {
+    if (!eigen_) return;
+    gehalteneSperren.remove(key_);
+    ::close(fd_); // releases the lock
+}
+
+qint64 belegeSatzRaw(const RawRecordFile& datei, const std::function<qint64(const QByteArray&)>& waehle,
+                     const std::function<QByteArray(qint64)>& baue) {
+    const int size_ = datei.recordSize();
+    const auto fail = [&](const QString& detail) { throw MeetIoError(datei.path(), detail); };
+    Satzsperre sperre(datei);
+    struct stat st {};
+    if (::fstat(sperre.fd(), &st) != 0) fail(QString::fromLocal8Bit(std::strerror(errno)));
+    QByteArray jetzt;
+    if (waehle && !liesGanz(sperre.fd(), jetzt, st.st_size)) fail(QStringLiteral("Datei unvollständig gelesen"));
+    const qint64 anzahl = st.st_size / size_;
+    if (waehle) jetzt.truncate(anzahl * size_);
+    const qint64 n = waehle ? waehle(jetzt) : anzahl;
+    if (n < 0) return -1;
+    const QByteArray bytes = baue(n);
+    // `baue` may have appended to this file itself (nested under the same lock).
+    if (::fstat(sperre.fd(), &st) != 0) fail(QString::fromLocal8Bit(std::strerror(errno)));
+    const qint64 jetztAnzahl = st.st_size / size_;
+    if (bytes.isEmpty() || bytes.size() % size_ != 0) fail(QStringLiteral("falsche Satzlänge %1").arg(bytes.size()));
+    if (n > jetztAnzahl || (bytes.size() > size_ && n != jetztAnzahl))
+        fail(QStringLiteral("Schreiben hinter dem Dateiende (Satz %1)").arg(n));
+    Schreibvorgang puffer(datei.path());
+    if (!schreibeGanz(sperre.fd(), bytes, n * size_)) fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (waehle && jetztAnzahl == anzahl) {
+        puffer.nachher([&](auto& a) {
+            a.vorhanden = true;
+            a.bytes = jetzt;
+            setzeAn(a, n * size_, bytes);
+        });
+    } else if (puffer.laenge() == st.st_size) {
+        puffer.nachher([&](auto& a) { setzeAn(a, n * size_, bytes); });
+    } else {
+        puffer.verwerfen();
+    }
+    return n;
+}
+
 qint64 RawRecordFile::appendRaw(const QByteArray& bytes) const {
     if (bytes.size() != size_) fail(QStringLiteral("falsche Satzlänge %1").arg(bytes.size()));
-    Schreibvorgang puffer(path_);
-    QFile f(diskPath());
-    if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) fail(f.errorString());
-    const qint64 n = f.size() / size_;
-    if (!f.seek(n * size_)) fail(f.errorString());
-    if (f.write(bytes) != size_) fail(f.errorString());
-    if (!f.flush()) fail(f.errorString());
-    puffer.nachher([&](auto& a) { setzeAn(a, n * size_, bytes); });
-    return n;
+    return belegeSatzRaw(*this, {}, [&](qint64) { return bytes; });
 }
 
 void RawRecordFile::appendManyRaw(const QByteArray& bytes) const {
     if (bytes.size() % size_ != 0) fail(QStringLiteral("falsche Satzlänge %1").arg(bytes.size()));
     if (bytes.isEmpty()) return;
-    Schreibvorgang puffer(path_);
-    QFile f(diskPath());
-    if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) fail(f.errorString());
-    const qint64 n = f.size() / size_;
-    if (!f.seek(n * size_)) fail(f.errorString());
-    if (f.write(bytes) != bytes.size()) fail(f.errorString());
-    if (!f.flush()) fail(f.errorString());
-    puffer.nachher([&](auto& a) { setzeAn(a, n * size_, bytes); });
+    belegeSatzRaw(*this, {}, [&](qint64) { return bytes; });
 }
 
 void RawRecordFile::create() const {

@@ -1,4 +1,5 @@
 #include "sperren.h"
+#include "ordnersperre.h"
 #include "lesepuffer.h"
 
 #include "hinweis.h"
@@ -180,6 +181,32 @@ bool Meetsperre::nimm(bool still) {
         gehalten_ = !PruefeSperre(meet_) && SperreAnwendung(meet_);
     }
     return gehalten_;
+}
+
+Ordnersperre::Ordnersperre(const ProgramContext& ctx, const QString& ordner) : ctx_(ctx), meet_(ctx_) {
+    meet_.setFolder(ordner);
+}
+
+Ordnersperre::~Ordnersperre() = default;
+
+bool Ordnersperre::nimm() {
+    const QString eigen = QFileInfo(meet_.folder()).canonicalFilePath();
+    for (const QString& o : eigeneSperren()) {
+        if (!eigen.isEmpty() && QFileInfo(o).canonicalFilePath() == eigen &&
+            QFileInfo::exists(resolvePath(joinPath(o, dateien::ClSperre))))
+            return true;
+    }
+    // A meet folder without TEMP gets one: the lock has to lie somewhere.
+    if (!QFileInfo(meet_.diskPath(dateien::Temp)).isDir()) QDir().mkpath(meet_.path(dateien::Temp));
+    sperre_ = std::make_unique<Meetsperre>(meet_);
+    return sperre_->nimm();
+}
+
+void Ordnersperre::verschoben(const QString& neuerOrdner) {
+    if (!sperre_ || !sperre_->gehalten()) return;
+    eigeneSperren().remove(meet_.folder());
+    meet_.setFolder(neuerOrdner);
+    eigeneSperren().insert(meet_.folder());
 }
 
 int clientNummer(const Meet& meet) {

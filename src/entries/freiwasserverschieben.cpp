@@ -4,6 +4,7 @@
 
 #include "print/startnummern.h"
 #include "wktitel.h"
+#include "satzvergabe.h"
 
 #include <algorithm>
 #include <map>
@@ -138,9 +139,10 @@ std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int
             qint64 erstes = 0;
             for (int k = 0; k < beine; ++k) {
                 Staffelsatz bein = sQ.read(ab + k);
-                const qint64 nr = sZ.count();
-                bein.SatzNr = uint16_t(nr);
-                sZ.append(bein);
+                const qint64 nr = haengeSatzAn(sZ, [&](qint64 satz) {
+                    bein.SatzNr = uint16_t(satz);
+                    return bein;
+                });
                 if (k == 0) erstes = nr;
             }
             for (int k = 0; k < beine; ++k) {
@@ -150,9 +152,10 @@ std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int
             }
             m.StaffelAbNr = uint16_t(erstes);
         }
-        const qint64 neuNr = mZ.count();
-        m.SatzNr = uint16_t(neuNr);
-        mZ.append(m);
+        const qint64 neuNr = haengeSatzAn(mZ, [&](qint64 satz) {
+            m.SatzNr = uint16_t(satz);
+            return m;
+        });
         Meldesatz leer = leereMeldung;
         leer.SatzNr = uint16_t(n);
         mQ.write(n, leer);

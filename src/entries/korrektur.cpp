@@ -8,6 +8,7 @@
 #include "punkte.h"
 #include "texte.h"
 #include "zeiten.h"
+#include "satzvergabe.h"
 
 #include <QFile>
 
@@ -581,8 +582,10 @@ int staffelnameMitJahrgang(Meet& meet, int nr, const QString& jahr) {
             return int(i);
     }
     if (!NeuePersonMoeglich(meet)) return -1;
-    p.SatzNr = uint16_t(alle.size());
-    return int(namen.append(p));
+    return int(haengeSatzAn(namen, [&](qint64 satz) {
+        p.SatzNr = uint16_t(satz);
+        return p;
+    }));
 }
 
 std::vector<Staffelsatz> Meldungskorrektur::liesBeine() const {

@@ -2,6 +2,9 @@
 
 #include "hinweis.h"
 #include "wktitel.h"
+#include "satzvergabe.h"
+
+#include <algorithm>
 
 namespace wellar {
 
@@ -14,20 +17,28 @@ public:
         const qint64 anzahl = f.count();
         const QByteArray alt = n < anzahl ? f.readRaw(n) : QByteArray();
         pruefe(f);
-        rueck_.push_back({f, n, alt, anzahl});
+        rueck_.push_back({f, n, alt, anzahl, std::max(anzahl, n + 1)});
         f.writeRaw(n, neu);
     }
-    qint64 haengeAn(const RawRecordFile& f, const QByteArray& neu) {
-        const qint64 anzahl = f.count();
+    // Appends the records `baue(first)` gives for the number they really get.
+    qint64 haengeAn(const RawRecordFile& f, const std::function<QByteArray(qint64)>& baue) {
         pruefe(f);
-        rueck_.push_back({f, anzahl, QByteArray(), anzahl});
-        f.appendManyRaw(neu);
+        qint64 ende = 0;
+        const qint64 anzahl = belegeSatzRaw(f, {}, [&](qint64 n) {
+            const QByteArray neu = baue(n);
+            ende = n + neu.size() / f.recordSize();
+            return neu;
+        });
+        rueck_.push_back({f, anzahl, QByteArray(), anzahl, ende});
         return anzahl;
     }
     void zurueck() noexcept {
         for (auto it = rueck_.rbegin(); it != rueck_.rend(); ++it) {
             try {
-                if (it->alt.isEmpty()) it->datei.truncate(it->anzahl);
+                // An append is taken back only while nothing stands behind it.
+                if (it->alt.isEmpty()) {
+                    if (it->datei.count() == it->ende) it->datei.truncate(it->anzahl);
+                }
                 else it->datei.writeRaw(it->n, it->alt);
             } catch (...) {
                 // Nothing more can be done; the failure itself is reported.
@@ -45,6 +56,7 @@ private:
         qint64 n;
         QByteArray alt;
         qint64 anzahl;
+        qint64 ende = 0;
     };
     std::vector<Rueck> rueck_;
 };
@@ -116,7 +128,7 @@ bool wendeKorrekturAn(Meet& meet, int event, const KorrekturErgebnis& e) {
     Schreibvorgang w;
     try {
         if (k.TextAngaben < 0) {
-            m.TextAngaben = uint16_t(w.haengeAn(texte, recordBytes(k.Text)));
+            m.TextAngaben = uint16_t(w.haengeAn(texte, [&](qint64) { return recordBytes(k.Text); }));
         } else {
             m.TextAngaben = uint16_t(int16_t(k.TextAngaben));
             if (k.TextAngaben > 0) w.schreibe(texte, k.TextAngaben, recordBytes(k.Text));
@@ -127,9 +139,10 @@ bool wendeKorrekturAn(Meet& meet, int event, const KorrekturErgebnis& e) {
                 beine.push_back(size_t(i) < e.beine.size() ? e.beine[size_t(i)] : Staffelsatz{});
             if (neueBeine) {
                 // A relay entry without legs gets new ones at the end, as a new entry does.
-                const qint64 ab = staffel.count();
-                for (int i = 0; i < n; ++i) beine[size_t(i)].SatzNr = uint16_t(ab + i);
-                m.StaffelAbNr = uint16_t(w.haengeAn(staffel, RecordFile<Staffelsatz>::join(beine)));
+                m.StaffelAbNr = uint16_t(w.haengeAn(staffel, [&](qint64 ab) {
+                    for (int i = 0; i < n; ++i) beine[size_t(i)].SatzNr = uint16_t(ab + i);
+                    return RecordFile<Staffelsatz>::join(beine);
+                }));
             } else {
                 for (int i = 0; i < n; ++i) {
                     beine[size_t(i)].SatzNr = uint16_t(m.StaffelAbNr + i);

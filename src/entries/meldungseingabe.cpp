@@ -9,6 +9,7 @@
 #include "records.h"
 #include "texte.h"
 #include "zeiten.h"
+#include "satzvergabe.h"
 
 #include <QCollator>
 
@@ -201,7 +202,6 @@ MeldungsPruefErgebnis pruefeMeldung(Meet& meet, const MeldungsFelder& f, Meldung
                 continue;
             if (!NeuePersonMoeglich(meet)) return abgelehnt(r, MeldungsFeld::Familienname, 3);
             Namensatz n{};
-            n.SatzNr = uint16_t(namen.count());
             n.Verein = uint16_t(f.verein);
             n.Familienname = a.Familienname.text();
             n.Vorname = a.Vorname.text();
@@ -210,8 +210,10 @@ MeldungsPruefErgebnis pruefeMeldung(Meet& meet, const MeldungsFelder& f, Meldung
             n.Geschlecht = char(a.Geschlecht);
             n.ArchivNr = a.SatzNr;
             n.Freifeld = QStringLiteral(".....");
-            namen.write(n.SatzNr, n);
-            r.person = n.SatzNr;
+            r.person = int(haengeSatzAn(namen, [&](qint64 satz) {
+                n.SatzNr = uint16_t(satz);
+                return n;
+            }));
             r.personAngelegt = true;
             break;
         }
@@ -243,7 +245,6 @@ MeldungsPruefErgebnis pruefeMeldung(Meet& meet, const MeldungsFelder& f, Meldung
             if (a != mrJa) return abgelehnt(r, MeldungsFeld::Familienname, 2);
         }
         Namensatz n{};
-        n.SatzNr = uint16_t(namen.count());
         n.Verein = uint16_t(f.verein);
         n.Familienname = familie;
         n.Vorname = vorname;
@@ -253,8 +254,10 @@ MeldungsPruefErgebnis pruefeMeldung(Meet& meet, const MeldungsFelder& f, Meldung
         for (int k = 0; k < 16; ++k) n.Handicap[size_t(k + 1)] = uint8_t(std::max(0, f.handicaps[size_t(k)]));
         n.Freifeld = QStringLiteral(".....");
         n.Namenzusatz = zusatz;
-        namen.write(n.SatzNr, n);
-        r.person = n.SatzNr;
+        r.person = int(haengeSatzAn(namen, [&](qint64 satz) {
+            n.SatzNr = uint16_t(satz);
+            return n;
+        }));
         r.personAngelegt = true;
     }
 

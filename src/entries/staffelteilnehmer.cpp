@@ -6,6 +6,7 @@
 #include "personen.h"
 #include "texte.h"
 #include "zeiten.h"
+#include "satzvergabe.h"
 
 #include <QSet>
 
@@ -317,7 +318,6 @@ int Staffelteilnehmer::bestimme(const QString& text, int zeile) {
                     // A takeover is a new person: the limit holds here too.
                     if (!NeuePersonMoeglich(meet_)) return -1;
                     Namensatz n{};
-                    n.SatzNr = uint16_t(alle.size());
                     n.Verein = uint16_t(kopf_.vereinNr);
                     n.Familienname.set(a.Familienname.text());
                     n.Vorname.set(a.Vorname.text());
@@ -326,7 +326,10 @@ int Staffelteilnehmer::bestimme(const QString& text, int zeile) {
                     n.Geschlecht = char(a.Geschlecht);
                     n.ArchivNr = a.SatzNr;
                     n.Freifeld.set(QStringLiteral("....."));
-                    return int(namen.append(n));
+                    return int(haengeSatzAn(namen, [&](qint64 satz) {
+                        n.SatzNr = uint16_t(satz);
+                        return n;
+                    }));
                 }
             }
         }

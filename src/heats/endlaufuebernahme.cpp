@@ -185,8 +185,7 @@ bool UebernehmeAusgewaehlteEintraege(Meet& meet, const QStringList& zeilen, cons
             const auto quellText = meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, u.quelle);
             const auto zielText = meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, u.ziel);
             if (!zielText.exists()) zielText.createWith(meldetextVorlage());
-            n.TextAngaben = uint16_t(zielText.count());
-            zielText.append(quellText.read(s.TextAngaben));
+            n.TextAngaben = uint16_t(zielText.append(quellText.read(s.TextAngaben)));
         }
         zielDatei.write(e, n);
         const int staffel = uint16_t(ziel.Staffelteilnehmer);

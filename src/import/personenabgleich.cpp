@@ -3,6 +3,7 @@
 #include "hinweis.h"
 #include "personen.h"
 #include "texte.h"
+#include "satzvergabe.h"
 
 namespace wellar {
 
@@ -16,7 +17,6 @@ QString archivSchluessel(const QString& familie, const QString& vorname, const Q
 
 PersonenAbgleich::PersonenAbgleich(Meet& meet) : meet_(meet) {
     const auto alle = meet_.namenDatei().readAll();
-    anzahl_ = qint64(alle.size());
     for (size_t i = 0; i < alle.size(); ++i) {
         const QString k = schluessel(alle[i]);
         if (!namen_.contains(k)) namen_.insert(k, alle[i].SatzNr);
@@ -74,11 +74,14 @@ PersonenAbgleich::Ergebnis PersonenAbgleich::suche(Namensatz& such, bool dmsj, b
         such.keinePunkte = false;
         for (int i = 0; i < 17; ++i) such.Handicap[i] = 0;
         such.Freifeld = QStringLiteral(".....");
-        such.SatzNr = uint16_t(anzahl_);
-        meet_.namenDatei().write(anzahl_, such);
-        namen_.insert(schluessel(such), int(anzahl_));
-        e.satzNr = int(anzahl_);
-        ++anzahl_;
+        // The record that is free when it is written: a relay placeholder or a person
+        // another workstation appended since the run began keeps its record.
+        const qint64 nr = haengeSatzAn(meet_.namenDatei(), [&](qint64 n) {
+            such.SatzNr = uint16_t(n);
+            return such;
+        });
+        namen_.insert(schluessel(such), int(nr));
+        e.satzNr = int(nr);
     }
     such.SatzNr = uint16_t(e.satzNr);
     e.ignorieren = e.satzNr == 0 && !staffelkorrektur;

@@ -1,5 +1,6 @@
 // Finds an imported swimmer or relay team in the meet's Namen.DAT, or appends it
-// with its number from the club's swimmer archive.
+// with its number from the club's swimmer archive at the record that is free when
+// it is written.
 //
 // Namen.DAT and the archives are read once per import run into indexes; the first
 // record of equal key (lowest record number) wins, as a scan would find it. Keys
@@ -33,7 +34,6 @@ private:
 
     Meet& meet_;
     QHash<QString, int> namen_;
-    qint64 anzahl_ = 0;
     QHash<int, QHash<QString, int>> archive_;  // club -> key -> archive number
 };
 

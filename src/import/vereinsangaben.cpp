@@ -2,6 +2,7 @@
 
 #include "aktivenarchiv.h"
 #include "context.h"
+#include "eintraege.h"
 #include "hinweis.h"
 #include "meet.h"
 #include "paths.h"
@@ -11,6 +12,7 @@
 #include "personen.h"
 #include "records.h"
 #include "texte.h"
+#include "satzvergabe.h"
 
 #include <algorithm>
 
@@ -129,7 +131,6 @@ ImportVereinErgebnis legeImportVereinAn(Meet& meet, const NeuerImportVerein& e) 
         break;
     }
 
-    v.SatzNr = uint16_t(nr);
     v.PunkteM = 0.0;
     v.PunkteG = 0.0;
     v.PunkteW = 0.0;
@@ -150,8 +151,20 @@ ImportVereinErgebnis legeImportVereinAn(Meet& meet, const NeuerImportVerein& e) 
     for (auto& b : v.ReserveInt) b = 0;
     for (auto& b : v.ReserveReal) b = 0.0;
     for (auto& s : v.Speicher) s = 0.0;
-    datei.write(nr, v);
-    r.satzNr = nr;
+    // The slot is chosen again under the file's lock: a club another workstation
+    // saved meanwhile keeps its record.
+    r.satzNr = int(belegeSatz(datei,
+        [](const std::vector<Vereinssatz>& jetzt) {
+            for (size_t i = 1; i < jetzt.size(); ++i)
+                if (geloescht(jetzt[i])) return qint64(i);
+            return qint64(jetzt.size());
+        },
+        [&](qint64 satz) {
+            v.SatzNr = uint16_t(satz);
+            return v;
+        }));
+    // Every club has its relay placeholder, as a club saved in the club dialog.
+    GetClubRelayNameRecord(meet, r.satzNr);
     return r;
 }
 

@@ -1,7 +1,9 @@
 #include "datenretour.h"
 
+#include "ordnerarbeit.h"
 #include "paths.h"
 #include "sicherung.h"
+#include "ordnersperre.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,10 +13,14 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 namespace wellar {
 
 namespace {
+
+const QString kVermerkEndung = QStringLiteral(".ziel");
 
 bool benenneUm(const QString& von, const QString& nach) {
     return std::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) == 0;
@@ -73,8 +79,42 @@ bool stelleSicherungWiederHer(const ProgramContext& ctx, const QString& archiv, 
     while (ziel.endsWith(QLatin1Char('/'))) ziel.chop(1);
     const bool vorhanden = QFileInfo(ziel).isDir();
 
+    // Nobody may work in what is replaced: the target meet's lock, and over the
+    // shared archives the lock of every meet (each may read and write them).
+    std::vector<std::unique_ptr<Ordnersperre>> sperren;
+    if (vorhanden) {
+        QStringList ordner;
+        const QString archivOrdner = QFileInfo(resolvePath(ctx.archivFolder())).canonicalFilePath();
+        if (!archivOrdner.isEmpty() && QFileInfo(ziel).canonicalFilePath() == archivOrdner) {
+            const QDir veran(resolvePath(ctx.veranFolder()));
+            for (const QString& n : veran.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) ordner << veran.filePath(n);
+        } else {
+            ordner << ziel;
+        }
+        for (const QString& o : ordner) {
+            sperren.push_back(std::make_unique<Ordnersperre>(ctx, o));
+            if (!sperren.back()->nimm())
+                return melde(QStringLiteral("In der Veranstaltung\n%1\nsind andere Anwender aktiv.").arg(o));
+        }
+    }
+
     const QString arbeit = neuerArbeitsordner(ctx, QStringLiteral("retour"));
     if (arbeit.isEmpty()) return melde(QStringLiteral("Im Datenordner\n%1\nkann kein Arbeitsordner angelegt werden.").arg(ctx.dataFolder));
+    // The note beside the work folder says where it goes and how far it got, so a
+    // run cut off by a crash can be completed or rolled back at the next list build.
+    const QDir daten(ctx.dataFolder);
+    Arbeitsvermerk vermerk;
+    const auto vermerke = [&](const QString& alt, bool entpackt) {
+        return vermerk.schreibe(QFile::encodeName(daten.relativeFilePath(ziel)) + '\n' +
+                                (alt.isEmpty() ? QByteArray() : QFile::encodeName(daten.relativeFilePath(alt))) + '\n' +
+                                (entpackt ? QByteArrayLiteral("entpackt\n") : QByteArray()));
+    };
+    if (!vermerk.lege(arbeit + kVermerkEndung) || !vermerke({}, false)) {
+        vermerk.entferne();
+        DeleteFolder(arbeit);
+        return melde(QStringLiteral("Im Datenordner\n%1\nkann kein Arbeitsordner angelegt werden.").arg(ctx.dataFolder));
+    }
+
     // The work folder starts private; it gets the rights the target has (or a new
     // folder would get).
     mode_t modus = 0;
@@ -106,10 +146,14 @@ bool stelleSicherungWiederHer(const ProgramContext& ctx, const QString& archiv, 
     QString alt;
     if (vorhanden) {
         alt = neuerArbeitsordner(ctx, QStringLiteral("retour-alt"));
-        if (alt.isEmpty() || !QDir().rmdir(alt) || !benenneUm(ziel, alt)) {
+        if (alt.isEmpty() || !QDir().rmdir(alt) || !vermerke(alt, true) || !benenneUm(ziel, alt)) {
             DeleteFolder(arbeit);
             return melde(QStringLiteral("Der Ordner\n%1\nkann nicht ersetzt werden.").arg(ziel));
         }
+    }
+    if (!vorhanden && !vermerke({}, true)) {
+        DeleteFolder(arbeit);
+        return melde(QStringLiteral("Der Ordner\n%1\nkann nicht angelegt werden.").arg(ziel));
     }
     if (!benenneUm(arbeit, ziel)) {
         if (vorhanden) benenneUm(alt, ziel);
@@ -118,6 +162,53 @@ bool stelleSicherungWiederHer(const ProgramContext& ctx, const QString& archiv, 
     }
     if (vorhanden) DeleteFolder(alt);
     return true;
+}
+
+QStringList raeumeRetourResteAuf(const ProgramContext& ctx) {
+    QStringList offen;
+    const QDir daten(ctx.dataFolder);
+    QStringList erledigt;
+    for (const QString& n : daten.entryList({QStringLiteral(".retour-*") + kVermerkEndung}, QDir::Files | QDir::Hidden)) {
+        Arbeitsvermerk v;
+        // A restore that is still running (here or at another workstation) holds its note.
+        if (!v.uebernimm(daten.filePath(n))) {
+            erledigt << n << n.chopped(kVermerkEndung.size());
+            QFile f(daten.filePath(n));
+            if (f.open(QIODevice::ReadOnly)) erledigt << QFileInfo(QFile::decodeName(f.readAll().split('\n').value(1))).fileName();
+            continue;
+        }
+        const QList<QByteArray> zeilen = v.inhalt().split('\n');
+        const QString arbeit = daten.filePath(n.chopped(kVermerkEndung.size()));
+        const QString ziel = daten.filePath(QFile::decodeName(zeilen.value(0)));
+        const QString alt = zeilen.value(1).isEmpty() ? QString() : daten.filePath(QFile::decodeName(zeilen.value(1)));
+        const bool entpackt = zeilen.value(2) == "entpackt";
+        const bool arbeitDa = QFileInfo(arbeit).isDir(), altDa = !alt.isEmpty() && QFileInfo(alt).isDir();
+        // Both versions beside a target that exists again: nothing says which is right.
+        bool ok = !zeilen.value(0).isEmpty() && !(arbeitDa && altDa && QFileInfo::exists(ziel));
+        if (ok && !QFileInfo::exists(ziel)) {
+            // Cut off between the renames, or before the new folder got its name: the
+            // unpacked copy is complete and goes in; without it the old one goes back.
+            if (arbeitDa && entpackt) ok = benenneUm(arbeit, ziel);
+            else if (altDa) ok = benenneUm(alt, ziel);
+        }
+        if (ok && QFileInfo(ziel).isDir()) {
+            // The target is whole again: what is left over is either version too many.
+            if (QFileInfo(arbeit).isDir()) ok = DeleteFolder(arbeit);
+            if (ok && altDa && QFileInfo(alt).isDir()) ok = DeleteFolder(alt);
+        } else if (ok && !entpackt && arbeitDa) {
+            ok = DeleteFolder(arbeit);  // an unfinished restore into a new folder
+        }
+        if (ok) {
+            v.entferne();
+            erledigt << n << n.chopped(kVermerkEndung.size());
+            if (!alt.isEmpty()) erledigt << QFileInfo(alt).fileName();
+        }
+    }
+    // What no note explains is not touched: its paths are reported.
+    for (const QString& n : daten.entryList({QStringLiteral(".retour-*")}, QDir::AllEntries | QDir::Hidden |
+                                                                             QDir::NoDotAndDotDot))
+        if (!erledigt.contains(n)) offen << daten.filePath(n);
+    return offen;
 }
 
 } // namespace wellar

@@ -40,4 +40,10 @@ QString retourZielordner(const ProgramContext& ctx, RetourZiel ziel, const QStri
 bool stelleSicherungWiederHer(const ProgramContext& ctx, const QString& archiv, const QString& zielordner,
                               const zip::Fortschritt& fortschritt, QString* fehler);
 
+// Restores cut off by a crash (their work folders ".retour-…" in the data folder):
+// completed where the unpacked copy is known to be whole, else rolled back; a
+// restore still running anywhere is left alone. Returns the paths of leftovers
+// that no note explains (they are not touched).
+QStringList raeumeRetourResteAuf(const ProgramContext& ctx);
+
 } // namespace wellar

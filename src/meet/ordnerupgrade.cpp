@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -140,16 +141,20 @@ void Schrittarbeit::hinweis(const QString& zeile) const {
 
 void Schrittarbeit::commit() {
     if (neu_.empty() && weg_.empty()) return;
-    // 1. Every new file beside its original.
+    // 1. Every new file beside its original. The marker names them relative to the
+    // meet folder: another workstation (or this one after a restart) may reach the
+    // folder by another path and has to finish the step all the same.
+    const QDir ordner(pfad_);
+    const auto relativ = [&](const QString& z) { return QFile::encodeName(ordner.relativeFilePath(z)); };
     QByteArray marker;
     for (const auto& [z, bytes] : neu_) {
         QFile f(z + kKopie);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size() || !f.flush())
             fehler(z, QStringLiteral("Datei kann nicht geschrieben werden"));
         f.close();
-        marker += QFile::encodeName(z + kKopie) + '\t' + QFile::encodeName(z) + '\n';
+        marker += relativ(z + kKopie) + '\t' + relativ(z) + '\n';
     }
-    for (const QString& z : weg_) marker += '\t' + QFile::encodeName(z) + '\n';
+    for (const QString& z : weg_) marker += '\t' + relativ(z) + '\n';
     // 2. The marker makes the step count as done.
     const QString markerPfad = joinPath(pfad_, kMarker + QString::number(schritt_));
     QString err;
@@ -167,6 +172,25 @@ void Schrittarbeit::commit() {
     weg_.clear();
 }
 
+namespace {
+
+// Markers of older versions name files by absolute paths, which may belong to another
+// mount of the folder: such a path is taken by the shortest tail of it that names an
+// entry of this folder (the file name, then its sub-folder and name, ...).
+int absoluterSchwanz(const QDir& dir, const QString& absolut) {
+    const QStringList teile = absolut.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (int n = 1; n <= teile.size(); ++n)
+        if (QFileInfo::exists(resolvePath(dir.filePath(teile.mid(teile.size() - n).join(QLatin1Char('/')))))) return n;
+    return 0;
+}
+
+QString schwanz(const QString& absolut, int n) {
+    const QStringList teile = absolut.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return teile.mid(std::max<qsizetype>(0, teile.size() - n)).join(QLatin1Char('/'));
+}
+
+} // namespace
+
 void beendeUnterbrochenenSchritt(const QString& pfad) {
     const QDir dir(pfad);
     for (const QString& m : dir.entryList({kMarker + QLatin1Char('*')}, QDir::Files)) {
@@ -175,10 +199,20 @@ void beendeUnterbrochenenSchritt(const QString& pfad) {
         for (const QByteArray& zeile : inhalt.split('\n')) {
             if (zeile.isEmpty()) continue;
             const int tab = zeile.indexOf('\t');
-            const QString von = QFile::decodeName(zeile.left(tab));
-            const QString nach = QFile::decodeName(zeile.mid(tab + 1));
-            if (von.isEmpty()) entferne(nach);
-            else if (QFileInfo::exists(von)) ersetze(von, nach);
+            QString von = QFile::decodeName(zeile.left(tab));
+            QString nach = QFile::decodeName(zeile.mid(tab + 1));
+            if (nach.startsWith(QLatin1Char('/')) && !QFileInfo::exists(von.isEmpty() ? nach : von)) {
+                const int n = absoluterSchwanz(dir, von.isEmpty() ? nach : von);
+                if (n == 0) continue;
+                if (!von.isEmpty()) von = schwanz(von, n);
+                nach = schwanz(nach, n);
+            }
+            // Relative names (and absolute ones that still exist) against this folder.
+            const auto hier = [&](const QString& name) {
+                return name.startsWith(QLatin1Char('/')) ? name : resolvePath(dir.filePath(name));
+            };
+            if (von.isEmpty()) entferne(hier(nach));
+            else if (QFileInfo::exists(hier(von))) ersetze(hier(von), hier(nach));
         }
         entferne(markerPfad);
     }

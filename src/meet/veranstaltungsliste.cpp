@@ -2,7 +2,9 @@
 
 #include "hinweis.h"
 #include "archivpruefung.h"
+#include "datenretour.h"
 #include "ordnerupgrade.h"
+#include "veranstaltungsverwaltung.h"
 #include "standard.h"
 
 #include <QDir>
@@ -130,10 +132,30 @@ QString zuAltMeldung(const QString& ordner) {
                           "benutzten.\nBei noch früheren Versionen sind\nIhre Veranstaltungen von jetzt an unbrauchbar !");
 }
 
+namespace {
+
+// Copies and restores a crash cut off are completed or rolled back where that is
+// certain; what remains is named, so that nothing lies hidden in the data folder.
+void raeumeArbeitsresteAuf(const ProgramContext& ctx) {
+    const QStringList offen = meet::raeumeKopierResteAuf(ctx) + raeumeRetourResteAuf(ctx);
+    if (offen.isEmpty()) return;
+    // A few lines at most, so that the message fits the screen.
+    QString liste = offen.mid(0, 8).join(QLatin1Char('\n'));
+    if (offen.size() > 8) liste += QStringLiteral("\n… und %1 weitere").arg(offen.size() - 8);
+    ZeigeMeldung(QStringLiteral("Im Datenordner liegen Reste abgebrochener Kopier- oder Rücksicherungsvorgänge, die "
+                                "nicht sicher zugeordnet werden können:\n\n") +
+                     liste +
+                     QStringLiteral("\n\nSie wurden nicht verändert. Bitte prüfen und ggf. von Hand entfernen."),
+                 1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, true);
+}
+
+} // namespace
+
 std::vector<VeranstaltungsEintrag> leseVeranstaltungen(const ProgramContext& ctx, const ListenAufbau& aufbau) {
     const QString veran = veranOrdner(ctx);
     QDir dir(veran);
     if (!QFileInfo(veran).isDir()) throw MeetIoError(veran, QStringLiteral("Ordner nicht gefunden"));
+    if (aufbau.ordnerPflegen) raeumeArbeitsresteAuf(ctx);
 
     QStringList namen = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     std::vector<VeranstaltungsEintrag> liste;

@@ -21,6 +21,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <unistd.h>
+
 namespace wellar::meet {
 
 namespace {
@@ -35,12 +37,30 @@ int meldung(const QString& text, char art, int schalter1, int schalter2, bool to
 void hinweis(const QString& text, char art, bool ton) { meldung(text, art, skOK, 0, ton); }
 bool frage(const QString& text, char art = 'C') { return meldung(text, art, skJa, skNein, art == 'C') == mrJa; }
 
+const QString kKopierVermerk = QStringLiteral(".sperre");
+
 // The entry of `name` in `ordner`, any letter case; empty when none.
 QString eintragIn(const QString& ordner, const QString& name) {
     const QDir d(ordner);
     for (const QString& e : d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
         if (e.compare(name, Qt::CaseInsensitive) == 0) return d.filePath(e);
     return QString();
+}
+
+// The meet folder `name` of VERAN as the list shows it: "Kreis" and "KREIS" are two
+// meets on this file system, and the wrong one must never be deleted, copied or
+// moved. Another letter case is taken only where it names a single folder.
+QString meetOrdnerIn(const QString& veran, const QString& name) {
+    const QDir d(veran);
+    const QFileInfo f(d.filePath(name));
+    if (f.exists() || f.isSymLink()) return f.filePath();
+    QString treffer;
+    for (const QString& e : d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (e.compare(name, Qt::CaseInsensitive) != 0) continue;
+        if (!treffer.isEmpty()) return QString();
+        treffer = d.filePath(e);
+    }
+    return treffer;
 }
 
 // Removes a folder of the hidden copy on every way out unless it was kept.
@@ -109,13 +129,20 @@ KopierErgebnis kopiereVeranstaltung(const ProgramContext& ctx, const QString& qu
                                     const DateiKopierer& kopierer) {
     const QString veran = QDir(ctx.veranFolder()).absolutePath();
     if (!istOrdnername(quelle) || !istOrdnername(ziel)) return KopierErgebnis::KopierenFehlgeschlagen;
-    const QString von = eintragIn(veran, quelle);
+    const QString von = meetOrdnerIn(veran, quelle);
     if (von.isEmpty() || !QFileInfo(von).isDir() || QFileInfo(von).isSymLink()) return KopierErgebnis::KopierenFehlgeschlagen;
     if (!eintragIn(veran, ziel).isEmpty()) return KopierErgebnis::ZielVorhanden;
 
     // A hidden folder no meet can be named like; the meet list skips it.
     QByteArray vorlage = QFile::encodeName(veran + QStringLiteral("/.kopie-XXXXXX"));
     if (!::mkdtemp(vorlage.data())) return KopierErgebnis::KopierenFehlgeschlagen;
+    // Locked while the copy runs: a crashed copy is told from a running one by it.
+    // It goes after the folder (declared first, destroyed last).
+    Arbeitsvermerk vermerk;
+    if (!vermerk.lege(QFile::decodeName(vorlage) + kKopierVermerk)) {
+        ::rmdir(vorlage.constData());
+        return KopierErgebnis::KopierenFehlgeschlagen;
+    }
     Aufraeumen versteck{QFile::decodeName(vorlage)};
     if (!kopiereOrdnerbaum(von, versteck.pfad, {QStringLiteral("TEMP")}, kopierer))
         return KopierErgebnis::KopierenFehlgeschlagen;
@@ -127,10 +154,33 @@ KopierErgebnis kopiereVeranstaltung(const ProgramContext& ctx, const QString& qu
     return KopierErgebnis::Kopiert;
 }
 
+QStringList raeumeKopierResteAuf(const ProgramContext& ctx) {
+    QStringList offen;
+    const QDir veran(resolvePath(ctx.veranFolder()));
+    const QString muster = QStringLiteral(".kopie-*");
+    for (const QString& n : veran.entryList({muster}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        const QString ordner = veran.filePath(n);
+        Arbeitsvermerk v;
+        if (v.uebernimm(ordner + kKopierVermerk)) {
+            if (loescheOrdnerbaum(ordner)) v.entferne();
+            else offen << ordner;
+        } else if (!QFileInfo::exists(ordner + kKopierVermerk)) {
+            offen << ordner;
+        }
+    }
+    // Notes whose copy is gone already.
+    for (const QString& n : veran.entryList({muster + kKopierVermerk}, QDir::Files | QDir::Hidden)) {
+        if (QFileInfo::exists(veran.filePath(n.chopped(kKopierVermerk.size())))) continue;
+        Arbeitsvermerk v;
+        if (v.uebernimm(veran.filePath(n))) v.entferne();
+    }
+    return offen;
+}
+
 bool verschiebeVeranstaltung(const ProgramContext& ctx, const QString& alt, const QString& neu) {
     const QString veran = QDir(ctx.veranFolder()).absolutePath();
     if (!istOrdnername(alt) || !istOrdnername(neu)) return false;
-    const QString von = eintragIn(veran, alt);
+    const QString von = meetOrdnerIn(veran, alt);
     if (von.isEmpty()) return false;
     return benenneUmOhneErsetzen(von, veran + QLatin1Char('/') + neu);
 }
@@ -138,8 +188,9 @@ bool verschiebeVeranstaltung(const ProgramContext& ctx, const QString& alt, cons
 bool loescheVeranstaltungsordner(const ProgramContext& ctx, const QString& name) {
     if (!istOrdnername(name)) return false;
     const QString veran = QDir::cleanPath(QDir(ctx.veranFolder()).absolutePath());
-    const QString pfad = eintragIn(veran, name);
-    if (pfad.isEmpty()) return true;
+    const QString pfad = meetOrdnerIn(veran, name);
+    // Nothing of that name is gone already; two case twins without an exact match are no answer.
+    if (pfad.isEmpty()) return eintragIn(veran, name).isEmpty();
     // Only an entry directly inside VERAN; a link is removed, never followed.
     if (QDir::cleanPath(QFileInfo(pfad).absolutePath()) != veran) return false;
     return loescheOrdnerbaum(pfad);

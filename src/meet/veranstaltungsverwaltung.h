@@ -47,6 +47,10 @@ enum class KopierErgebnis { Kopiert, ZielVorhanden, KopierenFehlgeschlagen, Umbe
 // the source is only read.
 KopierErgebnis kopiereVeranstaltung(const ProgramContext& ctx, const QString& quelle, const QString& ziel,
                                     const DateiKopierer& kopierer = {});
+// Hidden copies ".kopie-…" of VERAN that a crash left: each is incomplete and is
+// removed unless its copy still runs (anywhere). Returns the paths of those that no
+// note explains (they are not touched).
+QStringList raeumeKopierResteAuf(const ProgramContext& ctx);
 // Renames the meet folder; never replaces and never copies.
 bool verschiebeVeranstaltung(const ProgramContext& ctx, const QString& alt, const QString& neu);
 // Deletes the meet folder `name` of VERAN (a symbolic link is removed itself).

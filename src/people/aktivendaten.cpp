@@ -7,6 +7,7 @@
 #include "texte.h"
 #include "wktitel.h"
 #include "zeiten.h"
+#include "satzvergabe.h"
 
 #include <QSet>
 
@@ -425,15 +426,25 @@ AktivenAbschluss schliesseAktivenDialog(Meet& meet, int& aktivenName, const Akti
     if (aktivenName > 0 && aktivenName < qint64(alle.size())) neu.ArchivNr = alle[size_t(aktivenName)].ArchivNr;
     int nr = aktivenName;
     if (nr == 0) {
-        for (size_t i = 1; i < alle.size() && nr == 0; ++i)
-            if (alle[i].Verein == 0) nr = int(i);
-        if (nr == 0) {
-            if (!NeuePersonMoeglich(meet)) return {};
-            nr = int(alle.size());
+        // A free record or the end, chosen and written under the lock of Namen.DAT: a
+        // person another workstation saved meanwhile keeps its record.
+        nr = int(belegeSatz(namen,
+            [](const std::vector<Namensatz>& jetzt) {
+                for (size_t i = 1; i < jetzt.size(); ++i)
+                    if (jetzt[i].Verein == 0) return qint64(i);
+                return jetzt.size() >= size_t(kMaxPersonensaetze) ? qint64(-1) : qint64(jetzt.size());
+            },
+            [&](qint64 satz) {
+                neu.SatzNr = uint16_t(satz);
+                return neu;
+            }));
+        if (nr < 0) {
+            NeuePersonMoeglich(meet); // shows why
+            return {};
         }
-        neu.SatzNr = uint16_t(nr);
+    } else {
+        namen.write(nr, neu);
     }
-    namen.write(nr, neu);
     meet.puffer().name = namen.read(nr);
     aktivenName = nr;
 

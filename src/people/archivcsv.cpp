@@ -10,6 +10,7 @@
 #include "recordfile.h"
 #include "texte.h"
 #include "vereinsarchiv.h"
+#include "satzvergabe.h"
 
 #include <QSet>
 #include <QStringDecoder>
@@ -311,8 +312,13 @@ NamenImportErgebnis importiereNamen(Meet& meet, int verein, const QString& text,
         n.SatzNr = unsigned(naechste++);
         neu.push_back(n);
     }
-    // New persons are appended as one write.
-    if (!neu.empty()) namen.appendAll(neu);
+    // New persons are appended as one write, numbered from where they really land
+    // (another workstation may have appended meanwhile).
+    if (!neu.empty())
+        haengeSaetzeAn(namen, [&](qint64 erster) {
+            for (size_t i = 0; i < neu.size(); ++i) neu[i].SatzNr = unsigned(erster + qint64(i));
+            return neu;
+        });
     out.uebernommen = int(neu.size());
     return out;
 }

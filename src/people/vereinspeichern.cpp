@@ -7,6 +7,7 @@
 #include "personen.h"
 #include "texte.h"
 #include "vereindaten.h"
+#include "satzvergabe.h"
 
 namespace wellar {
 
@@ -110,13 +111,11 @@ VereinSpeicherErgebnis SpeichereVerein(Meet& meet, const VereinEingabe& e, Verei
     const auto datei = meet.vereineDatei();
     const std::vector<Vereinssatz> alle = datei.readAll();
     const bool neu = e.listenwahl == 0;
-    bool anhaengen = false;
     if (neu) {
         int frei = 0;
         for (size_t i = 1; i < alle.size() && frei == 0; ++i)
             if (alle[i].Archiv.text() == QStringLiteral("........")) frei = int(i);
-        anhaengen = frei == 0;
-        v.SatzNr = uint16_t(anhaengen ? int(alle.size()) : frei);
+        v.SatzNr = uint16_t(frei == 0 ? int(alle.size()) : frei);
         for (auto& s : v.Speicher) s = 0.0;
     }
 
@@ -144,11 +143,19 @@ VereinSpeicherErgebnis SpeichereVerein(Meet& meet, const VereinEingabe& e, Verei
             namen.write(qint64(i), n);
         }
     }
-    if (anhaengen) {
-        // Appended at the end as it is now, so a club another workstation appended
-        // meanwhile is not overwritten.
-        v.SatzNr = uint16_t(datei.count());
-        datei.append(v);
+    if (neu) {
+        // The slot is chosen again under the file's lock and the record built for the
+        // number it gets: a club another workstation saved meanwhile keeps its record.
+        v.SatzNr = uint16_t(belegeSatz(datei,
+            [](const std::vector<Vereinssatz>& jetzt) {
+                for (size_t i = 1; i < jetzt.size(); ++i)
+                    if (jetzt[i].Archiv.text() == QStringLiteral("........")) return qint64(i);
+                return qint64(jetzt.size());
+            },
+            [&](qint64 satz) {
+                v.SatzNr = uint16_t(satz);
+                return v;
+            }));
     } else {
         datei.write(v.SatzNr, v);
     }

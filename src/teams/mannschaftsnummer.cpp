@@ -1,6 +1,7 @@
 #include "mannschaftsnummer.h"
 
 #include "eintraege.h"
+#include "satzvergabe.h"
 
 namespace wellar::teams {
 
@@ -72,9 +73,11 @@ QString WriteTeamClub(Meet& meet, const Mannschaftsverein& v, int nummer, bool a
     s.Bezeichnung.set(bez);
     s.Langname.set(lang);
     if (anlegen) {
-        const qint64 nr = datei.count();
-        s.SatzNr = uint16_t(nr);
-        datei.write(nr, s);
+        // The number it really gets: a club another workstation appended keeps its record.
+        const qint64 nr = haengeSatzAn(datei, [&](qint64 satz) {
+            s.SatzNr = uint16_t(satz);
+            return s;
+        });
         GetClubRelayNameRecord(meet, int(nr));
     } else {
         datei.write(v.verein, s);

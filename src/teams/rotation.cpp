@@ -4,6 +4,7 @@
 #include "eintraege.h"
 #include "hinweis.h"
 #include "wktitel.h"
+#include "satzvergabe.h"
 
 #include <algorithm>
 
@@ -154,9 +155,13 @@ bool rotationSetzen(Meet& meet, const RotationsOptionen& o) {
         for (size_t n = 1; n < namen.size(); ++n)
             if (gleicherSatz(namen[n], satz)) gefunden = int(n);
         if (gefunden == 0) {
-            satz.SatzNr = uint16_t(namen.size());
-            gefunden = int(namenDatei.append(satz));
-            namen.push_back(satz);
+            gefunden = int(haengeSatzAn(namenDatei, [&](qint64 nr) {
+                satz.SatzNr = uint16_t(nr);
+                return satz;
+            }));
+            // Records others appended meanwhile are unknown here but keep their numbers.
+            if (size_t(gefunden) >= namen.size()) namen.resize(size_t(gefunden) + 1);
+            namen[size_t(gefunden)] = satz;
         }
         team[size_t(q)] = gefunden;
     }

@@ -4,6 +4,7 @@
 #include "heats/startliste.h"
 #include "hinweis.h"
 #include "wktitel.h"
+#include "satzvergabe.h"
 
 #include <QHash>
 
@@ -451,8 +452,8 @@ void Laufuebersicht::speichern() {
                 // A relay entry without legs gets new ones; record 0 is the
                 // template and is never written.
                 const Staffelsatz s0 = staffel.read(0);
-                const qint64 erstes = staffel.count();
-                staffel.appendAll(std::vector<Staffelsatz>(size_t(l), s0));
+                const qint64 erstes =
+                    haengeSaetzeAn(staffel, [&](qint64) { return std::vector<Staffelsatz>(size_t(l), s0); });
                 a.StaffelAbNr = uint16_t(erstes);
                 m.StaffelAbNr = uint16_t(erstes);
                 meldung.write(a.SatzNr, m);

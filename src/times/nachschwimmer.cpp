@@ -6,6 +6,7 @@
 #include "paths.h"
 #include "sperren.h"
 #include "werkzeughelfer.h"
+#include "satzvergabe.h"
 
 #include <QApplication>
 
@@ -45,17 +46,17 @@ int arbeiteNachschwimmerEin(Meet& meet, int wk) {
     const auto mDatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
     if (!nDatei.exists()) return 0;
     const std::vector<Meldesatz> offen = nDatei.readAll();
-    qint64 satz = mDatei.count();
     std::vector<Meldesatz> neu;
-    for (size_t i = 1; i < offen.size(); ++i) {
-        if (offen[i].Name == 0) continue;  // free swim-off records are dropped
-        Meldesatz m = offen[i];
-        m.SatzNr = uint16_t(satz++);
-        neu.push_back(m);
-    }
-    if (satz > 65535)
-        throw MeetIoError(mDatei.path(), QStringLiteral("Die Meldedatei kann nicht mehr als 65535 Meldungen aufnehmen."));
-    if (!neu.empty()) mDatei.appendAll(neu);
+    for (size_t i = 1; i < offen.size(); ++i)
+        if (offen[i].Name != 0) neu.push_back(offen[i]);  // free swim-off records are dropped
+    // Numbered from where they really land, under the entry file's lock.
+    if (!neu.empty())
+        haengeSaetzeAn(mDatei, [&](qint64 erster) {
+            if (erster + qint64(neu.size()) > 65535)
+                throw MeetIoError(mDatei.path(), QStringLiteral("Die Meldedatei kann nicht mehr als 65535 Meldungen aufnehmen."));
+            for (size_t i = 0; i < neu.size(); ++i) neu[i].SatzNr = uint16_t(erster + qint64(i));
+            return neu;
+        });
     nDatei.remove();
     return int(neu.size());
 }

@@ -1,4 +1,5 @@
 #include "testdateien.h"
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "sicherung.h"
@@ -127,26 +128,8 @@ TEST_F(TempSicherung, VerwaisteSperreHaeltNichtAuf) {
 
 TEST_F(TempSicherung, ZweiArbeitsplaetzeBelegenNieDenselbenSlot) {
     constexpr int n = 4;
-    int go[2];
-    ASSERT_EQ(pipe(go), 0);
-    std::vector<pid_t> kinder;
-    for (int i = 0; i < n; ++i) {
-        const pid_t pid = fork();
-        if (pid == 0) {
-            close(go[1]);
-            char c;
-            (void)!read(go[0], &c, 1);
-            _exit(ErstelleTempSicherung(b.meet(), true, false) ? 0 : 1);
-        }
-        kinder.push_back(pid);
-    }
-    close(go[0]);
-    close(go[1]);
-    for (pid_t k : kinder) {
-        int status = 0;
-        waitpid(k, &status, 0);
-        EXPECT_EQ(WEXITSTATUS(status), 0);
-    }
+    const auto codes = test::inKindprozessen(n, [&] { return ErstelleTempSicherung(b.meet(), true, false) ? 0 : 1; });
+    EXPECT_EQ(codes, std::vector<int>(n, 0));
     EXPECT_EQ(inhalt(), QStringList({"Kreis2026_[01].zip", "Kreis2026_[02].zip", "Kreis2026_[03].zip", "Kreis2026_[04].zip"}));
     for (int i = 1; i <= n; ++i) EXPECT_TRUE(namen(slot(i)).contains("WkTitel.Dat"));
 }

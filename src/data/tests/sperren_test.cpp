@@ -1,3 +1,4 @@
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "sperren.h"
@@ -21,33 +22,6 @@ void touch(const QString& path) {
 }
 
 QStringList tempFiles(const Meet& m) { return QDir(m.folder() + "TEMP").entryList(QDir::Files); }
-
-// Runs `body` in `n` child processes that start together; returns their exit codes.
-template <typename F>
-std::vector<int> raceInChildren(int n, F body) {
-    int go[2];
-    EXPECT_EQ(pipe(go), 0);
-    std::vector<pid_t> kids;
-    for (int i = 0; i < n; ++i) {
-        const pid_t pid = fork();
-        if (pid == 0) {
-            close(go[1]);
-            char c;
-            (void)!read(go[0], &c, 1); // returns when the parent closes the pipe
-            _exit(body());
-        }
-        kids.push_back(pid);
-    }
-    close(go[0]);
-    close(go[1]);
-    std::vector<int> codes;
-    for (pid_t k : kids) {
-        int status = 0;
-        waitpid(k, &status, 0);
-        codes.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-    }
-    return codes;
-}
 
 } // namespace
 
@@ -152,12 +126,12 @@ TEST(Sperren, RacingProcessesNeverBothWin) {
     MeetBuilder b;
     Meet& m = b.meet();
     for (int round = 0; round < 5; ++round) {
-        const auto codes = raceInChildren(6, [&] { return SperreAnwendung(m) ? 1 : 0; });
+        const auto codes = inKindprozessen(6, [&] { return SperreAnwendung(m) ? 1 : 0; });
         EXPECT_LE(std::count(codes.begin(), codes.end(), 1), 1) << "round " << round;
         QFile::remove(m.folder() + "TEMP/CLSPERRE");
     }
     // Client numbers: every racer gets its own marker.
-    const auto codes = raceInChildren(8, [&] { return MeldeClientAn(m) ? clientNummer(m) : 0; });
+    const auto codes = inKindprozessen(8, [&] { return MeldeClientAn(m) ? clientNummer(m) : 0; });
     std::vector<int> sorted = codes;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(std::unique(sorted.begin(), sorted.end()), sorted.end());
@@ -166,7 +140,7 @@ TEST(Sperren, RacingProcessesNeverBothWin) {
     // Lock against registered clients: either the lock or the markers win, never both.
     for (const QString& f : tempFiles(m)) QFile::remove(m.folder() + "TEMP/" + f);
     for (int round = 0; round < 5; ++round) {
-        const auto mixed = raceInChildren(6, [&]() -> int {
+        const auto mixed = inKindprozessen(6, [&]() -> int {
             if (getpid() % 2) return SperreAnwendung(m) ? 2 : 0;
             return MeldeClientAn(m) ? 1 : 0; // marker stays: the command would be running
         });

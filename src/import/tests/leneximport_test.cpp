@@ -412,3 +412,91 @@ TEST(LenexImport, SameSwimmerTwiceAppendedOnceAndArchiveNumberTaken) {
     EXPECT_EQ(z.meet().namenDatei().count(), vorher);
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Meldung wurde nicht übernommen:")));
 }
+
+namespace {
+
+// An entry file of clubs (short name, their athletes and relays) for events 1 and 3.
+QByteArray staffelMeldung(const QList<std::pair<QString, QString>>& vereine) {
+    QByteArray x = R"(<?xml version="1.0" encoding="utf-8"?>
+<LENEX version="3.0"><MEETS><MEET city="Teststadt" name="Frühjahrsschwimmfest" course="SCM" nation="GER"><SESSIONS>
+<SESSION date="2024-05-12" number="1"><EVENTS>
+<EVENT number="1" gender="F" eventid="4001"><SWIMSTYLE stroke="FREE" distance="100" relaycount="1" /></EVENT>
+<EVENT eventid="6500" gender="X" number="3"><SWIMSTYLE distance="50" relaycount="4" stroke="FREE"/></EVENT>
+</EVENTS></SESSION></SESSIONS><CLUBS>)";
+    int id = 100;
+    for (const auto& [kurz, inhalt] : vereine)
+        x += QStringLiteral("<CLUB shortname=\"%1\" name=\"%1\" code=\"%2\" nation=\"GER\" region=\"17\">%3</CLUB>")
+                 .arg(kurz)
+                 .arg(++id)
+                 .arg(inhalt)
+                 .toUtf8();
+    return x + "</CLUBS></MEET></MEETS></LENEX>";
+}
+
+QString staffelnOhnePositionen(int anzahl) {
+    QString r = QStringLiteral("<RELAYS>");
+    for (int n = 1; n <= anzahl; ++n)
+        r += QStringLiteral("<RELAY number=\"%1\" gender=\"X\"><ENTRIES><ENTRY eventid=\"6500\" entrytime=\"00:02:10.00\"/>"
+                            "</ENTRIES></RELAY>")
+                 .arg(n);
+    return r + QStringLiteral("</RELAYS>");
+}
+
+class VereinsFrager : public TestFrager {
+public:
+    QMap<QString, int> nummern;
+    VereinsAntwort verein(const ImportVerein& v) override { return {nummern.value(v.kurzname, -1), false}; }
+};
+
+// Every leg of every relay entry of event 3 names the placeholder of the team's club.
+void beineSindPlatzhalterDesVereins(ZielMeet& z) {
+    const auto m3 = z.meldungen(3);
+    ASSERT_GE(m3.size(), 2u);
+    for (size_t i = 1; i < m3.size(); ++i) {
+        const Namensatz team = z.meet().namenDatei().read(m3[i].Name);
+        for (int leg = 0; leg < 4; ++leg) {
+            const Namensatz bein = z.meet().namenDatei().read(z.meet().staffelDatei().read(m3[i].StaffelAbNr + leg).Name);
+            EXPECT_EQ(char(bein.Geschlecht.b[0]), '.') << i << "/" << leg << " " << bein.Familienname.text().toStdString();
+            EXPECT_EQ(int(bein.Verein), int(team.Verein)) << i << "/" << leg;
+        }
+    }
+}
+
+} // namespace
+
+TEST(LenexImport, NewPersonsNeverOverwriteARelayPlaceholder) {
+    // Two relays of one club: the second team must not land on the placeholder the
+    // first relay entry brought.
+    {
+        ScriptedMessages msgs;
+        ZielMeet z;
+        VereinsFrager f;
+        f.nummern.insert(QStringLiteral("SV Möwe"), z.verein);
+        LenexDokument d = liesLenexDokument(staffelMeldung({{QStringLiteral("SV Möwe"), staffelnOhnePositionen(2)}}));
+        ASSERT_TRUE(LenexMeldeImport(z.meet(), f, d, 'M').lauf());
+        ASSERT_EQ(z.meldungen(3).size(), 3u);
+        beineSindPlatzhalterDesVereins(z);
+    }
+    // Two clubs: the swimmers of the second must not land on the first one's placeholder.
+    {
+        ScriptedMessages msgs;
+        ZielMeet z;
+        const int sued = z.b.addClub(QStringLiteral("TSV Süd"), QStringLiteral("SUED"));
+        VereinsFrager f;
+        f.nummern.insert(QStringLiteral("SV Möwe"), z.verein);
+        f.nummern.insert(QStringLiteral("TSV Süd"), sued);
+        const QString athleten = QStringLiteral(
+            "<ATHLETES><ATHLETE athleteid=\"201\" lastname=\"Süd\" firstname=\"Sina\" birthdate=\"2011-01-01\" "
+            "gender=\"F\"><ENTRIES><ENTRY eventid=\"4001\"/></ENTRIES></ATHLETE>"
+            "<ATHLETE athleteid=\"202\" lastname=\"Süd\" firstname=\"Svea\" birthdate=\"2010-01-01\" "
+            "gender=\"F\"><ENTRIES><ENTRY eventid=\"4001\"/></ENTRIES></ATHLETE></ATHLETES>");
+        LenexDokument d = liesLenexDokument(staffelMeldung(
+            {{QStringLiteral("SV Möwe"), staffelnOhnePositionen(1)}, {QStringLiteral("TSV Süd"), athleten}}));
+        ASSERT_TRUE(LenexMeldeImport(z.meet(), f, d, 'M').lauf());
+        beineSindPlatzhalterDesVereins(z);
+        const auto m1 = z.meldungen(1);
+        ASSERT_EQ(m1.size(), 3u);
+        EXPECT_EQ(z.name(m1[1].Name), QStringLiteral("Sina Süd"));
+        EXPECT_EQ(z.name(m1[2].Name), QStringLiteral("Svea Süd"));
+    }
+}

@@ -13,6 +13,8 @@
 
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
+#include "ordnerarbeit.h"
+#include "sperren.h"
 
 #include <QComboBox>
 #include <QCheckBox>
@@ -72,6 +74,11 @@ protected:
         QDir().mkpath(b.meetFolder() + "Import");
         QDir().mkpath(b.dataFolder() + "ARCHIV");
         QDir().mkpath(b.dataFolder() + "Sicherungen");
+    }
+    // The other stations have left the meet and this program holds its lock.
+    void eigeneSperre() {
+        for (const char* n : {"TEMP/CLSPERRE", "TEMP/Client.002", "TEMP/Lauf001.001"}) QFile::remove(b.meetFolder() + n);
+        ASSERT_TRUE(SperreAnwendung(meet));
     }
 };
 
@@ -137,6 +144,7 @@ TEST_F(Sicherung, WiederherstellenBehaeltFehlendeDateienUndDieSperreDesZiels) {
     const QByteArray vorher = lies(wk);
     schreibe(wk, "verdorben");
     schreibe(b.meetFolder() + "nachher.txt", "neu");
+    eigeneSperre();
     ASSERT_TRUE(stelleSicherungWiederHer(b.ctx(), archiv(), b.meetFolder(), {}, nullptr));
     EXPECT_EQ(lies(wk), vorher);
     EXPECT_EQ(lies(b.meetFolder() + "nachher.txt"), "neu");
@@ -149,6 +157,7 @@ TEST_F(Sicherung, AbgeschnittenesArchivLaesstDasZielUnberuehrt) {
     QFile f(archiv());
     ASSERT_TRUE(f.resize(f.size() * 2 / 3));
     schreibe(b.meetFolder() + "nachher.txt", "neu");
+    eigeneSperre();
     const auto vorher = abbild(b.meetFolder());
     QString fehler;
     EXPECT_FALSE(stelleSicherungWiederHer(b.ctx(), archiv(), b.meetFolder(), {}, &fehler));
@@ -157,6 +166,76 @@ TEST_F(Sicherung, AbgeschnittenesArchivLaesstDasZielUnberuehrt) {
     EXPECT_FALSE(stelleSicherungWiederHer(b.ctx(), archiv(), b.dataFolder() + "VERAN/NEU", {}, nullptr));
     EXPECT_FALSE(QFileInfo::exists(b.dataFolder() + "VERAN/NEU"));
     EXPECT_TRUE(verborgeneImDatenordner(b).isEmpty());
+}
+
+TEST_F(Sicherung, WiederherstellenNurOhneAndereAnwenderImZiel) {
+    ASSERT_TRUE(sichereAlsZip(meet, SicherungsQuelle::Veranstaltung, archiv(), {}, nullptr));
+    const QString wk = b.meetFolder() + "WkTitel.Dat";
+    schreibe(wk, "von Station 2 gerade geschrieben");
+    // Another station is in the meet (its marker, its lock, a work file of its own):
+    // the restore is refused and nothing of the target changes.
+    for (const char* andere : {"TEMP/Client.002", "TEMP/CLSPERRE", "TEMP/Lauf001.001"}) {
+        for (const char* n : {"TEMP/CLSPERRE", "TEMP/Client.002", "TEMP/Lauf001.001"}) QFile::remove(b.meetFolder() + n);
+        schreibe(b.meetFolder() + andere, "");
+        const auto vorher = abbild(b.meetFolder());
+        msgs.shown.clear();
+        QString fehler;
+        EXPECT_FALSE(stelleSicherungWiederHer(b.ctx(), archiv(), b.meetFolder(), {}, &fehler)) << andere;
+        EXPECT_EQ(abbild(b.meetFolder()), vorher) << andere;
+        ASSERT_FALSE(msgs.shown.empty()) << andere;
+        EXPECT_TRUE(msgs.shown.back().text.contains("andere Anwender aktiv") ||
+                    msgs.shown.back().text.contains("derzeit gesperrt"))
+            << msgs.shown.back().text.toStdString();
+        EXPECT_TRUE(verborgeneImDatenordner(b).isEmpty());
+    }
+    // Over the shared archives every meet counts.
+    const QString archivZip = b.dataFolder() + "Sicherungen/ARCHIV-240315-083000.zip";
+    schreibe(b.dataFolder() + "ARCHIV/NORD.ARC", "Archiv");
+    ASSERT_TRUE(sichereAlsZip(meet, SicherungsQuelle::Archiv, archivZip, {}, nullptr));
+    EXPECT_FALSE(stelleSicherungWiederHer(b.ctx(), archivZip, retourZielordner(b.ctx(), RetourZiel::Archiv, {}), {}, nullptr));
+    QFile::remove(b.meetFolder() + "TEMP/Lauf001.001");
+    EXPECT_TRUE(stelleSicherungWiederHer(b.ctx(), archivZip, retourZielordner(b.ctx(), RetourZiel::Archiv, {}), {}, nullptr));
+    // The locks taken for the restore are given back.
+    EXPECT_TRUE(QDir(b.meetFolder() + "TEMP").entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(Sicherung, AbgebrocheneWiederherstellungWirdVollendetOderZurueckgenommen) {
+    const QString d = b.dataFolder();
+    const QString ziel = d + "VERAN/ZIEL";
+    // Each case: which of target, unpacked copy and old version are there, whether the
+    // note says the copy was complete, and which version the target holds afterwards.
+    const struct {
+        const char* name;
+        bool zielDa, arbeitDa, altDa, entpackt;
+        const char* danach;  // content of the target afterwards; nullptr: no target
+    } faelle[] = {
+        {"zwischen den Umbenennungen", false, true, true, true, "neu"},
+        {"vor dem Tausch", true, true, false, true, "alt"},
+        {"nach dem Tausch", true, false, true, true, "neu"},
+        {"Entpacken in neuen Ordner", false, true, false, false, nullptr},
+        {"neuer Ordner entpackt", false, true, false, true, "neu"},
+    };
+    for (const auto& f : faelle) {
+        QDir(ziel).removeRecursively();
+        if (f.zielDa) schreibe(ziel + "/Veranst.Tit", f.altDa ? "neu" : "alt");
+        if (f.arbeitDa) schreibe(d + ".retour-7-0/Veranst.Tit", "neu");
+        if (f.altDa) schreibe(d + ".retour-alt-7-0/Veranst.Tit", "alt");
+        const QByteArray alt = f.altDa || f.zielDa ? QByteArray(".retour-alt-7-0") : QByteArray();
+        schreibe(d + ".retour-7-0.ziel", "VERAN/ZIEL\n" + alt + "\n" + (f.entpackt ? "entpackt\n" : ""));
+        EXPECT_TRUE(raeumeRetourResteAuf(b.ctx()).isEmpty()) << f.name;
+        if (f.danach) EXPECT_EQ(lies(ziel + "/Veranst.Tit"), QByteArray(f.danach)) << f.name;
+        else EXPECT_FALSE(QFileInfo::exists(ziel)) << f.name;
+        EXPECT_TRUE(verborgeneImDatenordner(b).isEmpty()) << f.name;
+    }
+    // A restore still running (its note locked) is left alone; what no note explains
+    // is named and kept.
+    schreibe(d + ".retour-8-0/x", "laeuft");
+    Arbeitsvermerk laeuft;
+    ASSERT_TRUE(laeuft.lege(d + ".retour-8-0.ziel", "VERAN/ZIEL\n\n"));
+    schreibe(d + ".retour-alt-9-0/x", "unklar");
+    EXPECT_EQ(raeumeRetourResteAuf(b.ctx()), QStringList{d + ".retour-alt-9-0"});
+    EXPECT_EQ(lies(d + ".retour-8-0/x"), QByteArray("laeuft"));
+    EXPECT_EQ(lies(d + ".retour-alt-9-0/x"), QByteArray("unklar"));
 }
 
 TEST_F(Sicherung, ArchivAlsZipOhneOrdnernamen) {

@@ -396,5 +396,32 @@ TEST(Tippsdatei, CreatedCompletedAndNeverChanged) {
     for (int k = 1; k <= kAnzahlTipps; ++k) EXPECT_LE(tippText(k).size(), 250) << k;
 }
 
+
+TEST(OrdnerUpgrade, ACrashBeforeAnyRenameIsFinishedThroughAnotherPath) {
+    ScriptedMessages msgs;
+    AlterOrdner sauber;
+    std::vector<std::pair<int, int>> stellen;
+    sauber.u.vorUmbenennen = [&](int schritt, int k) { stellen.emplace_back(schritt, k); };
+    sauber.upgrade();
+    const auto soll = ordnerInhalt(sauber.pfad);
+    ASSERT_GT(stellen.size(), 50u);
+    for (const auto& [schritt, k] : stellen) {
+        AlterOrdner o;
+        o.u.vorUmbenennen = [&, s0 = schritt, k0 = k](int s, int kk) {
+            if (s == s0 && kk == k0) throw std::runtime_error("Absturz");
+        };
+        EXPECT_THROW(o.upgrade(), std::runtime_error);
+        // The data folder is reached by another path now (mounted elsewhere, or the
+        // share of another workstation): the paths of the crashed run are gone.
+        const QString anders = o.tmp.path() + "/anderswo/";
+        ASSERT_TRUE(QDir().rename(o.veran, anders));
+        o.u.vorUmbenennen = {};
+        o.u.veranOrdner = anders;
+        o.pfad = anders + "ALT/";
+        o.upgrade();
+        EXPECT_EQ(ordnerInhalt(o.pfad), soll) << schritt << "/" << k;
+    }
+}
+
 } // namespace
 } // namespace wellar::meet

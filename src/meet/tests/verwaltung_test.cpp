@@ -143,6 +143,77 @@ TEST(Veranstaltungsverwaltung, DeletingHarmsNothingOutsideTheNamedMeet) {
     EXPECT_TRUE(QFileInfo::exists(veran));
 }
 
+TEST(Veranstaltungsverwaltung, CaseTwinsAreFoundByTheirExactName) {
+    MeetBuilder b;
+    const QString veran = QDir(b.ctx().veranFolder()).absolutePath();
+    for (const char* n : {"Kreis", "KREIS"}) schreibe(veran + "/" + n + "/Veranst.Tit", n);
+    // "KREIS" sorts first: a case-blind search would always hit it.
+    ASSERT_TRUE(loescheVeranstaltungsordner(b.ctx(), QStringLiteral("Kreis")));
+    EXPECT_FALSE(QFileInfo::exists(veran + "/Kreis"));
+    EXPECT_EQ(lies(veran + "/KREIS/Veranst.Tit"), QByteArray("KREIS"));
+
+    schreibe(veran + "/Kreis/Veranst.Tit", "Kreis");
+    ASSERT_TRUE(verschiebeVeranstaltung(b.ctx(), QStringLiteral("Kreis"), QStringLiteral("BEZIRK")));
+    EXPECT_EQ(lies(veran + "/BEZIRK/Veranst.Tit"), QByteArray("Kreis"));
+    EXPECT_EQ(lies(veran + "/KREIS/Veranst.Tit"), QByteArray("KREIS"));
+    schreibe(veran + "/Kreis/Veranst.Tit", "Kreis");
+    ASSERT_EQ(kopiereVeranstaltung(b.ctx(), QStringLiteral("Kreis"), QStringLiteral("KOPIE")), KopierErgebnis::Kopiert);
+    EXPECT_EQ(lies(veran + "/KOPIE/Veranst.Tit"), QByteArray("Kreis"));
+
+    // A name that matches the twins only in another case picks neither.
+    EXPECT_FALSE(loescheVeranstaltungsordner(b.ctx(), QStringLiteral("kreis")));
+    EXPECT_FALSE(verschiebeVeranstaltung(b.ctx(), QStringLiteral("kreis"), QStringLiteral("LAND")));
+    EXPECT_TRUE(QFileInfo::exists(veran + "/Kreis") && QFileInfo::exists(veran + "/KREIS"));
+}
+
+TEST(Veranstaltungsverwaltung, RenamesNeverReplaceWhereTheFileSystemCannotRefuse) {
+    QTemporaryDir tmp;
+    const QString t = tmp.path();
+    for (const bool ohne : {false, true}) {
+        ohneRenameNoreplace() = ohne;
+        QDir(t).removeRecursively();
+        QDir().mkpath(t);
+        schreibe(t + "/A/x", "a");
+        schreibe(t + "/B/x", "b");
+        schreibe(t + "/datei", "1");
+        schreibe(t + "/belegt", "2");
+        EXPECT_EQ(umbenennenOhneErsetzen(t + "/A", t + "/B"), Umbenennung::ZielDa) << ohne;
+        EXPECT_EQ(umbenennenOhneErsetzen(t + "/datei", t + "/belegt"), Umbenennung::ZielDa) << ohne;
+        EXPECT_EQ(umbenennenOhneErsetzen(t + "/fehlt", t + "/neu"), Umbenennung::QuelleFehlt) << ohne;
+        EXPECT_EQ(lies(t + "/B/x"), QByteArray("b"));
+        EXPECT_EQ(lies(t + "/belegt"), QByteArray("2"));
+        EXPECT_EQ(umbenennenOhneErsetzen(t + "/A", t + "/C"), Umbenennung::Ok) << ohne;
+        EXPECT_EQ(umbenennenOhneErsetzen(t + "/datei", t + "/neu"), Umbenennung::Ok) << ohne;
+        EXPECT_EQ(lies(t + "/C/x"), QByteArray("a"));
+        EXPECT_EQ(lies(t + "/neu"), QByteArray("1"));
+        EXPECT_FALSE(QFileInfo::exists(t + "/A") || QFileInfo::exists(t + "/datei")) << ohne;
+        EXPECT_TRUE(benenneUmOhneErsetzen(t + "/C", t + "/D")) << ohne;
+        EXPECT_FALSE(benenneUmOhneErsetzen(t + "/D", t + "/b")) << ohne;
+    }
+    ohneRenameNoreplace() = false;
+}
+
+TEST(Veranstaltungsverwaltung, CrashedCopiesAreRemovedUnlessStillRunningOrUnexplained) {
+    MeetBuilder b;
+    const QString veran = QDir(b.ctx().veranFolder()).absolutePath() + "/";
+    schreibe(veran + ".kopie-abgebr/Veranst.Tit", "halb");
+    schreibe(veran + ".kopie-abgebr.sperre", "");
+    schreibe(veran + ".kopie-laeuft/Veranst.Tit", "halb");
+    Arbeitsvermerk laeuft;
+    ASSERT_TRUE(laeuft.lege(veran + ".kopie-laeuft.sperre"));
+    schreibe(veran + ".kopie-unklar/Veranst.Tit", "?");
+    EXPECT_EQ(raeumeKopierResteAuf(b.ctx()), QStringList{veran + ".kopie-unklar"});
+    EXPECT_FALSE(QFileInfo::exists(veran + ".kopie-abgebr") || QFileInfo::exists(veran + ".kopie-abgebr.sperre"));
+    EXPECT_TRUE(QFileInfo::exists(veran + ".kopie-laeuft/Veranst.Tit"));
+    EXPECT_TRUE(QFileInfo::exists(veran + ".kopie-unklar/Veranst.Tit"));
+    // A finished copy leaves neither folder nor note behind.
+    laeuft.entferne();
+    QDir(veran + ".kopie-laeuft").removeRecursively();
+    QDir(veran + ".kopie-unklar").removeRecursively();
+    ASSERT_EQ(kopiereVeranstaltung(b.ctx(), QStringLiteral("TESTMEET"), QStringLiteral("KOPIE")), KopierErgebnis::Kopiert);
+    EXPECT_TRUE(QDir(veran).entryList({".kopie*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
+}
+
 TEST(Veranstaltungsverwaltung, PartialDeletionScopes) {
     struct Fall {
         LoeschUmfang umfang;

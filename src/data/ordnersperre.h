@@ -1,0 +1,33 @@
+// The meet lock of a meet folder as a whole (not the open meet).
+#pragma once
+
+#include "sperren.h"
+
+#include <memory>
+
+namespace wellar {
+
+// Taken before the folder is restored over, deleted or moved, so no other
+// workstation's write into it is lost. A lock this program already holds on the
+// folder counts as taken. Released on every way out; a folder gone meanwhile has
+// nothing left to release.
+class Ordnersperre {
+public:
+    Ordnersperre(const ProgramContext& ctx, const QString& ordner);
+    ~Ordnersperre();
+    Ordnersperre(const Ordnersperre&) = delete;
+    Ordnersperre& operator=(const Ordnersperre&) = delete;
+
+    // False, with the lock routines' message, while another workstation holds the
+    // lock or works on the meet.
+    bool nimm();
+    // The folder was renamed: the lock went with it.
+    void verschoben(const QString& neuerOrdner);
+
+private:
+    ProgramContext ctx_;
+    Meet meet_;
+    std::unique_ptr<Meetsperre> sperre_;
+};
+
+} // namespace wellar

@@ -1,0 +1,57 @@
+// New records in record files that several workstations and programs write: the
+// record number is chosen and the record written as one step under the file's
+// advisory lock, and the record is built for the number it really gets.
+#pragma once
+
+#include "recordfile.h"
+
+#include <functional>
+
+namespace wellar {
+
+// The advisory lock of one record file, held from construction to destruction.
+// Waits a few seconds at most, then throws MeetIoError. Nested locks of the same
+// file in one thread share the outer one.
+class Satzsperre {
+public:
+    explicit Satzsperre(const RawRecordFile& datei);
+    ~Satzsperre();
+    Satzsperre(const Satzsperre&) = delete;
+    Satzsperre& operator=(const Satzsperre&) = delete;
+    // The open file the lock is held on (reads and writes go through it).
+    int fd() const { return fd_; }
+
+private:
+    QString key_;
+    int fd_ = -1;
+    bool eigen_ = false;
+};
+
+// Under the file's lock: `waehle` gets the file's bytes as they are now and returns
+// the record number to take (the record count appends; -1: nothing is written);
+// without `waehle` the record is appended. `baue(n)` returns the record for number n
+// (or several records when they are appended). Returns n, or -1.
+qint64 belegeSatzRaw(const RawRecordFile& datei, const std::function<qint64(const QByteArray&)>& waehle,
+                     const std::function<QByteArray(qint64)>& baue);
+
+// Appends the record `baue(n)` built for the number n it really gets.
+template <typename R, typename B>
+qint64 haengeSatzAn(const RecordFile<R>& datei, B baue) {
+    return belegeSatzRaw(datei, {}, [&](qint64 n) { return recordBytes(R(baue(n))); });
+}
+
+// Appends the records `baue(first)` (a vector) built for the number of the first.
+template <typename R, typename B>
+qint64 haengeSaetzeAn(const RecordFile<R>& datei, B baue) {
+    return belegeSatzRaw(datei, {}, [&](qint64 n) { return RecordFile<R>::join(baue(n)); });
+}
+
+// Takes the record number `waehle(records)` returns (their count appends, -1 takes
+// none) and writes `baue(n)` there, both under the file's lock.
+template <typename R, typename W, typename B>
+qint64 belegeSatz(const RecordFile<R>& datei, W waehle, B baue) {
+    return belegeSatzRaw(datei, [&](const QByteArray& alle) { return qint64(waehle(RecordFile<R>::split(alle))); },
+                         [&](qint64 n) { return recordBytes(R(baue(n))); });
+}
+
+} // namespace wellar

@@ -1,0 +1,122 @@
+// New records from several processes on one meet folder: choosing the record number
+// and writing the record are one step.
+#include "eintraege.h"
+#include "kindprozesse.h"
+#include "lesepuffer.h"
+#include "meetbuilder.h"
+#include "recordfile.h"
+#include "scriptedmessages.h"
+#include "satzvergabe.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+using namespace wellar;
+using namespace wellar::test;
+
+TEST(Satzvergabe, FourStationsAddingPersonsEntriesAndRelaysLoseNothing) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const int club = b.addClub("SV Nord", "NORD");
+    const int einzel = b.addEvent({.alpha = "1"});
+    const int staffel = b.addEvent({.alpha = "2", .name = " 4x50 m Freistil", .staffelteilnehmer = 4});
+    Meet& meet = b.meet();
+    const qint64 personenVorher = meet.namenDatei().count();
+    constexpr int kStationen = 4, kJe = 500;
+
+    const auto codes = inKindprozessen(kStationen, [&](int station) {
+        for (int j = 0; j < kJe; ++j) {
+            const int person = int(haengeSatzAn(meet.namenDatei(), [&](qint64 nr) {
+                Namensatz n = staffelPlatzhalter();
+                n.SatzNr = uint16_t(nr);
+                n.Verein = uint16_t(club);
+                n.Familienname.set(QStringLiteral("S%1-%2").arg(station).arg(j));
+                n.Geschlecht = 'W';
+                return n;
+            }));
+            if (AddEntry(meet, false, j % 2 ? staffel : einzel, person, " 1:00,00", false, false, false) <= 0) return 1;
+        }
+        return 0;
+    });
+    EXPECT_EQ(codes, std::vector<int>(kStationen, 0));
+
+    // Every person whole and once, at the record its number names.
+    const auto namen = meet.namenDatei().readAll();
+    std::set<QString> gesehen;
+    int platzhalter = 0;
+    for (size_t i = 1; i < namen.size(); ++i) {
+        ASSERT_EQ(size_t(namen[i].SatzNr), i);
+        if (qint64(i) < personenVorher) continue;
+        if (namen[i].Geschlecht == '.') {
+            ++platzhalter;
+            continue;
+        }
+        EXPECT_TRUE(gesehen.insert(namen[i].Familienname.text()).second) << namen[i].Familienname.text().toStdString();
+    }
+    EXPECT_EQ(gesehen.size(), size_t(kStationen * kJe));
+    EXPECT_EQ(platzhalter, 1);  // one relay placeholder for the club, however many stations
+    EXPECT_EQ(namen.size(), size_t(personenVorher + kStationen * kJe + 1));
+
+    // Every entry at its own record, the relay legs at theirs, none shared.
+    std::set<int> gemeldet;
+    for (const int wk : {einzel, staffel}) {
+        meet.AssignEventFiles(wk);
+        const auto meldungen = meet.meldungDatei().readAll();
+        ASSERT_EQ(meldungen.size(), size_t(1 + kStationen * kJe / 2));
+        for (size_t i = 1; i < meldungen.size(); ++i) {
+            EXPECT_EQ(size_t(meldungen[i].SatzNr), i);
+            EXPECT_TRUE(gemeldet.insert(int(meldungen[i].Name)).second);
+        }
+        if (wk != staffel) continue;
+        const auto beine = meet.staffelDatei().readAll();
+        ASSERT_EQ(beine.size(), size_t(1 + 4 * kStationen * kJe / 2));
+        std::set<int> belegt;
+        for (size_t i = 1; i < meldungen.size(); ++i) {
+            for (int l = 0; l < 4; ++l) {
+                const int nr = int(meldungen[i].StaffelAbNr) + l;
+                ASSERT_LT(size_t(nr), beine.size());
+                EXPECT_TRUE(belegt.insert(nr).second) << nr;
+                EXPECT_EQ(int(beine[size_t(nr)].SatzNr), nr);
+                EXPECT_TRUE(namen[size_t(beine[size_t(nr)].Name)].Geschlecht == '.');
+            }
+        }
+    }
+    EXPECT_EQ(gemeldet.size(), size_t(kStationen * kJe));
+}
+
+TEST(Satzvergabe, FreeSlotChosenUnderTheLockAndTheReadCacheFollows) {
+    QTemporaryDir tmp;
+    RecordFile<U16> f(tmp.path() + "/Index.dat");
+    f.replaceAll({U16(0), U16(7), U16(0), U16(9)});
+    const auto ersterFreier = [](const std::vector<U16>& alle) {
+        for (size_t i = 1; i < alle.size(); ++i)
+            if (alle[i] == 0) return qint64(i);
+        return qint64(alle.size());
+    };
+    Lesepuffer puffer;
+    ASSERT_EQ(f.readAll().size(), 4u);  // now cached
+    // Another station fills the free slot and appends behind the cache's back.
+    {
+        QFile roh(f.path());
+        ASSERT_TRUE(roh.open(QIODevice::ReadWrite));
+        roh.seek(4);
+        roh.write(QByteArray("\x05\x00", 2));
+        roh.seek(8);
+        roh.write(QByteArray("\x06\x00", 2));
+    }
+    EXPECT_EQ(belegeSatz(f, ersterFreier, [](qint64 n) { return U16(uint16_t(100 + n)); }), 5);
+    std::vector<int> werte;
+    for (const U16& w : f.readAll()) werte.push_back(int(w));
+    EXPECT_EQ(werte, (std::vector<int>{0, 7, 5, 9, 6, 105}));
+    // -1: nothing taken, nothing written.
+    EXPECT_EQ(belegeSatz(f, [](const std::vector<U16>&) { return qint64(-1); }, [](qint64) { return U16(1); }), -1);
+    EXPECT_EQ(f.count(), 6);
+    // The records of an append get the number of the first.
+    EXPECT_EQ(haengeSaetzeAn(f, [](qint64 n) { return std::vector<U16>{U16(uint16_t(n)), U16(uint16_t(n + 1))}; }), 6);
+    EXPECT_EQ(int(f.read(7)), 7);
+}

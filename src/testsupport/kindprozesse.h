@@ -1,0 +1,49 @@
+// Races between workstations in tests: the same work in several child processes
+// that start together.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <type_traits>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace wellar::test {
+
+// Runs `body` (or `body(i)` for child i) in `n` child processes that start together
+// and returns their exit codes; an exception in a child gives 99.
+template <typename F>
+std::vector<int> inKindprozessen(int n, F body) {
+    int go[2];
+    EXPECT_EQ(pipe(go), 0);
+    std::vector<pid_t> kinder;
+    for (int i = 0; i < n; ++i) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(go[1]);
+            char c;
+            (void)!read(go[0], &c, 1); // returns when the parent closes the pipe
+            int code = 99;
+            try {
+                if constexpr (std::is_invocable_v<F, int>) code = body(i);
+                else code = body();
+            } catch (...) {
+            }
+            _exit(code);
+        }
+        kinder.push_back(pid);
+    }
+    close(go[0]);
+    close(go[1]);
+    std::vector<int> codes;
+    for (pid_t k : kinder) {
+        int status = 0;
+        waitpid(k, &status, 0);
+        codes.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    }
+    return codes;
+}
+
+} // namespace wellar::test

@@ -1,5 +1,6 @@
 #include "hinweisdialog.h"
 
+#include "fortschrittbeiseite.h"
 #include "scaling.h"
 
 #include <QApplication>
@@ -332,6 +333,8 @@ int HinweisAnzeige::zeige(const Meldung& m) {
     form.Vorbereiten(m.text, m.anzahlSchalter, m.defaultSchalter, m.kinds[0], m.kinds[1], m.kinds[2], m.kinds[3], m.art,
                      m.sound);
     form.hide();
+    // A progress dialog of the running work would block the question.
+    FortschrittBeiseite beiseite;
     return form.exec();
 }
 

@@ -11,6 +11,7 @@
 #include "people/tvereinsauswahl.h"
 #include "people/vereinsauswahl.h"
 #include "print/druckauftrag.h"
+#include "print/druckername.h"
 #include "protocol/protokollexportteil.h"
 #include "events/tdruckbegrenzung.h"
 
@@ -270,7 +271,7 @@ void TRanglistenDlg::aufbauen() {
     gd->addWidget(Kopien, 2, 1);
     rechts->addWidget(Druckergruppe);
     connect(wechsel, &QPushButton::clicked, this, [this] {
-        if (druckerWechsel && druckerWechsel(this)) Druckername->setText(aktuellerDrucker().printerName());
+        if (druckerWechsel && druckerWechsel(this)) Druckername->setText(druckernameOderPdf());
     });
 
     GruppeZeichensatz = new QGroupBox(QStringLiteral(" Zeichensatz "), this);
@@ -738,7 +739,7 @@ void TRanglistenDlg::FormActivate() {
         GruppeOK->setTitle(QStringLiteral(" Ausdruck "));
         GruppeSeite->setVisible(true);
         Druckergruppe->setVisible(true);
-        Druckername->setText(aktuellerDrucker().printerName());
+        Druckername->setText(druckernameOderPdf());
     }
 
     // 7. Scoring list.

@@ -456,7 +456,8 @@ void TLaufUebersicht::FormActivate() {
         const QList<qreal> px = LaufUeberblick->tabStopsInPixeln();
         const int rand = 2 * LaufUeberblick->frameWidth() + LaufUeberblick->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
                          2 * (LaufUeberblick->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 8;
-        LaufUeberblick->setMinimumWidth(int(px.value(5)) + fm.horizontalAdvance(QStringLiteral("(99:59:59,99) ZE 9 disqu.")) + rand);
+        const int breite = int(px.value(5)) + fm.horizontalAdvance(QStringLiteral("(99:59:59,99) ZE 9 disqu.")) + rand;
+        LaufUeberblick->setMinimumWidth(std::min(breite, ui::groessterInhalt().width() * 3 / 5));
     }
     automatischerWechsel = false;
     DlgWK = 0;

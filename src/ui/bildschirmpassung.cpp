@@ -1,10 +1,15 @@
 #include "bildschirmpassung.h"
 
+#include "scaling.h"
+
+#include <QApplication>
 #include <QDialog>
+#include <QPushButton>
 #include <QEvent>
 #include <QLayout>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -111,7 +116,96 @@ QScrollArea* umbauen(QDialog* dialog, QWidget* untenW, QLayout* untenL) {
     return bereich;
 }
 
+// Buttons that end a dialog.
+bool istSchlussknopf(const QPushButton* b) {
+    static const QStringList namen{QStringLiteral("SchalterOK"), QStringLiteral("OKBtn"), QStringLiteral("OkBtn"),
+                                   QStringLiteral("SchalterAbbruch"), QStringLiteral("CancelBtn"), QStringLiteral("SchalterEnde"),
+                                   QStringLiteral("HelpBtn")};
+    return namen.contains(b->objectName()) || schalterKindVon(b) >= 0;
+}
+
+bool enthaeltSchlussknopf(QLayoutItem* item) {
+    if (QWidget* w = item->widget()) {
+        if (auto* b = qobject_cast<QPushButton*>(w); b && istSchlussknopf(b)) return true;
+        for (const QPushButton* b : w->findChildren<QPushButton*>())
+            if (istSchlussknopf(b)) return true;
+        return false;
+    }
+    if (QLayout* l = item->layout()) {
+        for (int i = 0; i < l->count(); ++i)
+            if (enthaeltSchlussknopf(l->itemAt(i))) return true;
+    }
+    return false;
+}
+
+// A dialog placed by coordinates: its children move into one panel of its size.
+QScrollArea* umbauenOhneLayout(QDialog* dialog) {
+    auto* bereich = new Rollbereich(dialog);
+    bereich->setObjectName(QStringLiteral("Rollbereich"));
+    auto* inhalt = new QWidget;
+    inhalt->setObjectName(QStringLiteral("RollbereichInhalt"));
+    QSize groesse = dialog->size();
+    for (QObject* o : dialog->children()) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->isWindow() || w == bereich) continue;
+        groesse = groesse.expandedTo(QSize(w->geometry().right() + 1, w->geometry().bottom() + 1));
+        const bool sichtbar = !w->isHidden();
+        w->setParent(inhalt);
+        w->setVisible(sichtbar);
+    }
+    inhalt->setMinimumSize(groesse);
+    bereich->setWidget(inhalt);
+    auto* neu = new QVBoxLayout(dialog);
+    neu->setContentsMargins(0, 0, 0, 0);
+    neu->addWidget(bereich);
+    return bereich;
+}
+
+class Bildschirmpassung : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show) return false;
+        auto* d = qobject_cast<QDialog*>(o);
+        if (!d || !d->isWindow()) return false;
+        passe(d);
+        // The dialog's own show handler may still fill it: once more afterwards.
+        QTimer::singleShot(0, d, [d] { passe(d); });
+        return false;
+    }
+
+    static void passe(QDialog* d) {
+        const QSize grenze = groessterInhalt();
+        if (d->width() <= grenze.width() && d->height() <= grenze.height()) return;
+        if (!d->property("rollbar").toBool()) {
+            d->setProperty("rollbar", true);
+            if (QLayout* l = d->layout()) {
+                QLayoutItem* knoepfe = nullptr;
+                for (int i = 0; i < l->count(); ++i)
+                    if (enthaeltSchlussknopf(l->itemAt(i))) knoepfe = l->itemAt(i);
+                // A row that holds most of the dialog is no button row: then all of it scrolls.
+                if (knoepfe && knoepfe->sizeHint().height() > grenze.height() / 3) knoepfe = nullptr;
+                if (knoepfe && knoepfe->widget()) rollbarerInhalt(d, knoepfe->widget());
+                else if (knoepfe && knoepfe->layout()) rollbarerInhalt(d, knoepfe->layout());
+                else umbauen(d, nullptr, nullptr);
+            } else {
+                umbauenOhneLayout(d);
+            }
+            d->layout()->activate();
+        }
+        d->setMinimumSize(d->minimumSize().boundedTo(grenze));
+        d->resize(d->size().boundedTo(grenze));
+    }
+};
+
 } // namespace
+
+void installiereBildschirmpassung() {
+    static bool installiert = false;
+    if (installiert || !qApp) return;
+    installiert = true;
+    qApp->installEventFilter(new Bildschirmpassung(qApp));
+}
 
 QSize groessterInhalt() { return {kGroessterRahmen.width() - 2 * kRand, kGroessterRahmen.height() - kTitelUndRand - kRand}; }
 

@@ -29,4 +29,9 @@ QScrollArea* rollbarerInhalt(QDialog* dialog, QLayout* unten);
 // When the dialog shows, its size is limited to `groessterInhalt`.
 void begrenzeGroesse(QWidget* dialog);
 
+// Program-wide: a dialog that would show larger than `groessterInhalt` gets its
+// content in a scroll area first (its row of OK/Abbruch/Ende buttons stays below it),
+// then the limited size. Installed once by the main window.
+void installiereBildschirmpassung();
+
 } // namespace wellar::ui

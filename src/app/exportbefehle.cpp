@@ -18,6 +18,7 @@
 #include "export/texportwsv.h"
 #include "export/ttransferdialog.h"
 #include "print/druckauftrag.h"
+#include "print/druckername.h"
 #include "print/meldeergebnis.h"
 #include "print/meldeergebnishtml.h"
 #include "print/omegaexport.h"
@@ -117,9 +118,9 @@ void registriereVersandBefehle(TForm1& f) {
                 TTransferDialog transfer(meet, d, &dialog);
                 transfer.druckauftraegeGesammelt = f.druckauftraegeSammeln();
                 transfer.Druckerwechsel->setEnabled(!transfer.druckauftraegeGesammelt);
-                transfer.Druckername->setText(aktuellerDrucker().printerName());
+                transfer.Druckername->setText(druckernameOderPdf());
                 transfer.druckerWechsel = [&f, &transfer] {
-                    return f.befehlshaken().druckerAuswahl && f.befehlshaken().druckerAuswahl(&transfer) ? aktuellerDrucker().printerName()
+                    return f.befehlshaken().druckerAuswahl && f.befehlshaken().druckerAuswahl(&transfer) ? druckernameOderPdf()
                                                                                                        : QString();
                 };
                 const Vereinssatz club = meet.vereineDatei().read(dialog.gewaehlterVerein());

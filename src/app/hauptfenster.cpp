@@ -1,4 +1,5 @@
 #include "hauptfenster.h"
+#include "bildschirmpassung.h"
 
 #include "aboutbox.h"
 #include "ansicht.h"
@@ -100,6 +101,8 @@ TForm1::TForm1(const StartOptionen& optionen, QWidget* parent)
     : QMainWindow(parent), optionen_(optionen), meet_(ctx_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(kKeineVeranstaltung);
+    // Every dialog fits a laptop screen with its buttons visible.
+    ui::installiereBildschirmpassung();
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kHintergrund);
     setPalette(pal);

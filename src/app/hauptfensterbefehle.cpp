@@ -6,6 +6,7 @@
 #include "kontrollbefehle.h"
 
 #include "aboutbox.h"
+#include "print/druckername.h"
 #include "meldepruefungen.h"
 #include "pruefungsbefehle.h"
 #include "pruefzustand.h"
@@ -406,7 +407,7 @@ Pruefzustand TForm1::pruefzustand() {
     z.eingabeSichtbar = menuItem(QStringLiteral("Eingabe1"))->isVisible();
     const QAction* form = menuItem(QStringLiteral("DSVForm1041"));
     z.dsvFormularAktiv = form->isVisible() && form->isEnabled();
-    z.druckername = aktuellerDrucker().printerName();
+    z.druckername = druckernameOderPdf();
     z.exportOrdner = sitzungsschalter().exportOrdner;
     z.auftraege = &druckauftraege();
     z.setzeAutomPruefung = [this](int n, bool an) {

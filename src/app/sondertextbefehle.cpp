@@ -4,6 +4,7 @@
 #include "hauptfenster.h"
 #include "lists/sondertextdialoge.h"
 #include "print/druckauftrag.h"
+#include "print/druckername.h"
 #include "print/sondertexte.h"
 
 #include "sperren.h"
@@ -26,7 +27,7 @@ void registriereSondertextBefehle(TForm1& f) {
             d.Scalieren();
             // Open-water meets have no start list texts: the entry list instead.
             d.DialogStartVariable = meet.titelDatei().read(0).Freiwasser ? 'M' : 'S';
-            d.Druckername = aktuellerDrucker().printerName();
+            d.Druckername = druckernameOderPdf();
             if (d.FormActivate()) d.exec();
         });
     });

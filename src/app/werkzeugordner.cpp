@@ -8,6 +8,7 @@
 #include "import/tzuordnungen.h"
 #include "paths.h"
 #include "print/druckauftrag.h"
+#include "print/druckername.h"
 #include "recordfile.h"
 #include "scaling.h"
 
@@ -132,7 +133,7 @@ void TKioskAnleitung::Scalieren() {
 }
 
 void TKioskAnleitung::SchalterDruckenClick() {
-    DruckeKioskAnleitung(druck_, Memo->toPlainText().split(QLatin1Char('\n')), aktuellerDrucker().printerName());
+    DruckeKioskAnleitung(druck_, Memo->toPlainText().split(QLatin1Char('\n')), druckernameOderPdf());
 }
 
 void registriereWerkzeugordnerBefehle(TForm1& f) {

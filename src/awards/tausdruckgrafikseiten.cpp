@@ -6,6 +6,7 @@
 #include "titelseiten.h"
 
 #include "print/druckauftrag.h"
+#include "print/druckername.h"
 #include "print/druckplanung.h"
 
 #include "dialoghelfer.h"
@@ -171,7 +172,7 @@ TAusdruckGrafikseiten::TAusdruckGrafikseiten(Meet& meet, Druckauftraege& auftrae
             QPrintDialog d(&aktuellerDrucker(), this);
             d.exec();
         }
-        Druckername->setText(aktuellerDrucker().printerName());
+        Druckername->setText(druckernameOderPdf());
     });
     connect(SchalterOK, &QPushButton::clicked, this, [this] {
         SchalterOKClick();
@@ -194,7 +195,7 @@ void TAusdruckGrafikseiten::FormActivate() {
     setWindowTitle(Version == 'T'   ? QStringLiteral(" Ausdruck von Titelblättern ")
                    : Version == 'D' ? QStringLiteral(" Ausdruck von Deckblättern (WK-Unterlagen) ")
                                     : QStringLiteral(" Ausdruck von Grafikseiten "));
-    Druckername->setText(aktuellerDrucker().printerName());
+    Druckername->setText(druckernameOderPdf());
     Druckerwechsel->setEnabled(!(auftraege_.sammeln && auftraege_.sammeln()));
     SpinSeite->setValue(std::clamp(auftraege_.kit().LastPrintedPageNumber + 1, 1, 999));
     Kopien->setValue(std::clamp(int(meet_.ctx().standard.StdKopien), 1, 999));

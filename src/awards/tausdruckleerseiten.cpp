@@ -3,6 +3,7 @@
 #include "titelseiten.h"
 
 #include "print/druckauftrag.h"
+#include "print/druckername.h"
 
 #include "dialoghelfer.h"
 #include "hinweis.h"
@@ -91,7 +92,7 @@ TAusdruckLeerseiten::TAusdruckLeerseiten(Meet& meet, Druckauftraege& auftraege, 
             QPrintDialog d(&aktuellerDrucker(), this);
             d.exec();
         }
-        Druckername->setText(aktuellerDrucker().printerName());
+        Druckername->setText(druckernameOderPdf());
     });
     connect(SchalterOK, &QPushButton::clicked, this, [this] {
         SchalterOKClick();
@@ -107,7 +108,7 @@ void TAusdruckLeerseiten::FormActivate() {
     const int naechste = std::clamp(auftraege_.kit().LastPrintedPageNumber + 1, 1, 999);
     vonSeite->setValue(naechste);
     bisSeite->setValue(naechste);
-    Druckername->setText(aktuellerDrucker().printerName());
+    Druckername->setText(druckernameOderPdf());
     Druckerwechsel->setEnabled(!(auftraege_.sammeln && auftraege_.sammeln()));
     Kopien->setValue(std::clamp(int(meet_.ctx().standard.StdKopien), 1, 999));
     const bool iso = meet_.ctx().standard.StdDatumEuropa;

@@ -4,6 +4,7 @@
 
 #include "events/twkauswahldialog.h"
 #include "print/druckauftrag.h"
+#include "print/druckername.h"
 #include "protocol/protokollexportteil.h"
 #include "rankings/tranglistendlg.h"
 
@@ -232,7 +233,7 @@ TAusdruckPunkteStand::TAusdruckPunkteStand(Meet& meet, Druckauftraege& auftraege
             QPrintDialog d(&aktuellerDrucker(), this);
             d.exec();
         }
-        Druckername->setText(aktuellerDrucker().printerName());
+        Druckername->setText(druckernameOderPdf());
     });
     connect(SchalterOK, &QPushButton::clicked, this, [this] {
         if (SchalterOKClick()) accept();
@@ -313,7 +314,7 @@ void TAusdruckPunkteStand::FormActivate() {
 
     GruppeDrucker->setVisible(AusgabeAufDrucker);
     abSeite->setValue(std::clamp(auftraege_.kit().LastPrintedPageNumber + 1, 1, 999));
-    Druckername->setText(aktuellerDrucker().printerName());
+    Druckername->setText(druckernameOderPdf());
     Druckerwechsel->setEnabled(!(auftraege_.sammeln && auftraege_.sammeln()));
     Kopien->setValue(std::clamp(int(st.StdKopien), 1, 999));
     CheckSG->setChecked(st.StdSGSchluessel);

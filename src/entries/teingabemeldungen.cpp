@@ -1,4 +1,5 @@
 #include "teingabemeldungen.h"
+#include "bildschirmpassung.h"
 
 #include "dialoghelfer.h"
 #include "eingabe.h"
@@ -197,6 +198,8 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     knoepfe->addWidget(SchalterAbbruch);
     knoepfe->addWidget(HelpBtn);
     haupt->addLayout(knoepfe);
+    // Fits a laptop screen: the form scrolls, the buttons stay visible.
+    ui::rollbarerInhalt(this, knoepfe);
 
     connect(Vereine, &QComboBox::activated, this, [this](int i) { waehleVerein(Vereine->itemText(i), true); });
     connect(VereineFiltern, &QPushButton::clicked, this, [this] {

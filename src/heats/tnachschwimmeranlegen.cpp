@@ -9,6 +9,7 @@
 #include "nachschwimmer.h"
 #include "people/dateifehler.h"
 #include "print/druckauftrag.h"
+#include "print/druckername.h"
 #include "scaling.h"
 #include "tablistbox.h"
 
@@ -161,7 +162,7 @@ void TNachschwimmerAnlegen::SchalterOKClick() {
 
 void TNachschwimmerAnlegen::ButtonListendruckClick() {
     if (!druck) return;
-    if (ZeigeMeldung(QStringLiteral("Die Liste\nwird auf dem Drucker\n\n") + aktuellerDrucker().printerName() +
+    if (ZeigeMeldung(QStringLiteral("Die Liste\nwird auf dem Drucker\n\n") + druckernameOderPdf() +
                          QStringLiteral("\n\nausgegeben."),
                      2, 1, skOK, skAbbruch, 0, 0, 'I', 3, 0, false) != mrOK)
         return;

@@ -1,4 +1,5 @@
 #include "tsortieren_me_pro.h"
+#include "bildschirmpassung.h"
 
 #include "sortieranfrage.h"
 #include "startliste.h"
@@ -166,6 +167,8 @@ TSortieren_Me_Pro::TSortieren_Me_Pro(Meet& meet, QWidget* parent) : QDialog(pare
     kn->addWidget(CancelBtn);
     kn->addWidget(HelpBtn);
     haupt->addWidget(GruppeSortieren);
+    // Fits a laptop screen: the options scroll, the buttons stay visible.
+    ui::rollbarerInhalt(this, GruppeSortieren);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -1,10 +1,12 @@
 #include "tsortieren_st.h"
+#include "bildschirmpassung.h"
 
 #include "tjahrgangsauswahl.h"
 
 #include "import/seitendialoge.h"
 
 #include "dialoghelfer.h"
+#include "fortschrittbeiseite.h"
 #include "hinweis.h"
 #include "scaling.h"
 
@@ -54,6 +56,7 @@ public:
                                              "Wie möchten Sie die Vorschriften missachten ?"));
         d.HelpBtn->setEnabled(false);
         QApplication::restoreOverrideCursor();
+        ui::FortschrittBeiseite beiseite;
         d.exec();
         QApplication::setOverrideCursor(Qt::WaitCursor);
         return d.Radio437->isChecked();
@@ -63,6 +66,7 @@ public:
         jg_->lauf = &lauf;
         jg_->aktHandicap = h;
         QApplication::restoreOverrideCursor();
+        ui::FortschrittBeiseite beiseite;
         const bool ok = jg_->exec() == QDialog::Accepted;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         return ok;
@@ -197,6 +201,8 @@ TSortieren_ST::TSortieren_ST(Meet& meet, QWidget* parent) : QDialog(parent), mee
     kn->addWidget(CancelBtn);
     kn->addWidget(HelpBtn);
     haupt->addWidget(gruppe, 3, 0, 1, 2);
+    // Fits a laptop screen: the options scroll, the buttons stay visible.
+    ui::rollbarerInhalt(this, gruppe);
 
     // Radios of a group exclude each other; each click runs its group's handler.
     auto gruppiere = [this](std::vector<QRadioButton*> rs, std::function<void()> handler) {

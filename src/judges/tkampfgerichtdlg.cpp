@@ -8,6 +8,7 @@
 #include "people/tvereinsauswahl.h"
 #include "people/vereinsauswahl.h"
 #include "print/druckauftrag.h"
+#include "print/druckername.h"
 
 #include "codepages.h"
 #include "fields.h"
@@ -430,7 +431,7 @@ void TKampfgerichtDlg::FormActivate() {
                                                    : QStringLiteral("txt-Kampfgericht\nexportieren"));
     }
     Start = true;
-    Druckername->setText(aktuellerDrucker().printerName());
+    Druckername->setText(druckernameOderPdf());
     Kopien->setValue(std::max<int>(1, meet_.ctx().standard.StdKopien));
     {
         QSignalBlocker b(SpinAbschnitt);

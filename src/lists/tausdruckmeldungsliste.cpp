@@ -18,6 +18,7 @@
 #include "events/twkauswahldialog.h"
 #include "events/wettkampf.h"
 #include "print/druckauftrag.h"
+#include "print/druckername.h"
 #include "print/sondertexte.h"
 #include "print/wkdateiname.h"
 
@@ -284,7 +285,7 @@ TAusdruckMeldungsliste::TAusdruckMeldungsliste(Meet& meet, Druckauftraege* auftr
     connect(SpeedBisWk, &QPushButton::clicked, this, [this] { SpeedBisWkClick(); });
     for (QPushButton* b : {SpeedVonWK, SpeedBisWk}) ui::verbindeBereichsKnopf(b, this, [this] { UpdateRangeButtons(); });
     connect(Druckerwechsel, &QPushButton::clicked, this, [this] {
-        if (druckerWechsel && druckerWechsel(this)) Druckername->setText(aktuellerDrucker().printerName());
+        if (druckerWechsel && druckerWechsel(this)) Druckername->setText(druckernameOderPdf());
     });
     connect(SchalterHTMLHintergrund, &QPushButton::clicked, this, [this] { ui::waehleFeldfarbe(ShapeHintergrund, this); });
     connect(SchalterBannerHintergrund, &QPushButton::clicked, this, [this] { ui::waehleFeldfarbe(ShapeBanner, this); });
@@ -370,7 +371,7 @@ void TAusdruckMeldungsliste::FormActivate() {
         CheckRekorde->setChecked(s.CheckRekordeDrucken);
         CheckHandicaps->setChecked(s.CheckHandicaps);
     }
-    Druckername->setText(aktuellerDrucker().printerName().isEmpty() ? QStringLiteral("PDF") : aktuellerDrucker().printerName());
+    Druckername->setText(druckernameOderPdf());
     Kopien->setValue(std::clamp<int>(st.StdKopien, 1, 999));
     // A collection of print jobs goes to one printer.
     Druckerwechsel->setEnabled(druckerWechsel && !(auftraege_ && auftraege_->sammeln && auftraege_->sammeln()));

@@ -10,6 +10,7 @@
 #include "people/tvereinsauswahl.h"
 #include "people/vereinsauswahl.h"
 #include "print/druckauftrag.h"
+#include "print/druckername.h"
 
 #include "benannt.h"
 #include "dialoghelfer.h"
@@ -441,7 +442,7 @@ void TAusdruckVerschiedene::FormActivate() {
     GruppeDrucker->setVisible(AusgabeAufDrucker);
     GruppeDateiArt->setVisible(!AusgabeAufDrucker);
     if (AusgabeAufDrucker) {
-        Druckername->setText(aktuellerDrucker().printerName());
+        Druckername->setText(druckernameOderPdf());
         Kopien->setValue(std::max<int>(1, std.StdKopien));
         Druckerwechsel->setEnabled(druckerWechsel && !(druckauftraegeSammeln && druckauftraegeSammeln()));
     } else {
@@ -619,7 +620,7 @@ void TAusdruckVerschiedene::SchalterBannerHintergrundClick() {
 }
 
 void TAusdruckVerschiedene::DruckerwechselClick() {
-    if (druckerWechsel && druckerWechsel(this)) Druckername->setText(aktuellerDrucker().printerName());
+    if (druckerWechsel && druckerWechsel(this)) Druckername->setText(druckernameOderPdf());
 }
 
 void TAusdruckVerschiedene::FuelleRekordvermerkeListe() {

@@ -14,6 +14,7 @@
 #include "people/tvereinsauswahl.h"
 
 #include "print/druckauftrag.h"
+#include "print/druckername.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -211,7 +212,7 @@ TExportVereine::TExportVereine(Meet& meet, Druckauftraege* auftraege, QWidget* p
     for (QSpinBox* s : {SpinWmin, SpinWmax, SpinMmin, SpinMmax})
         connect(s, &QSpinBox::editingFinished, this, [this, s] { SpinMinMaxChange(s); });
     connect(Druckerwechsel, &QPushButton::clicked, this, [this] {
-        if (druckerWechsel && druckerWechsel(this)) Druckername->setText(aktuellerDrucker().printerName());
+        if (druckerWechsel && druckerWechsel(this)) Druckername->setText(druckernameOderPdf());
     });
     connect(SchalterOK, &QPushButton::clicked, this, [this] { SchalterOKClick(); });
     connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
@@ -261,7 +262,7 @@ void TExportVereine::FormActivate() {
     CheckSortLSV->setVisible(ExportGruppe == 'V');
     PanelMixedPruefung->setVisible(ExportGruppe == 'M');
     if (pruefung) GroupBoxOK->setTitle(QStringLiteral(" Ausdruck "));
-    Druckername->setText(aktuellerDrucker().printerName().isEmpty() ? QStringLiteral("PDF") : aktuellerDrucker().printerName());
+    Druckername->setText(druckernameOderPdf());
     Kopien->setValue(std::clamp<int>(m.ctx().standard.StdKopien, 1, 999));
     Druckerwechsel->setEnabled(druckerWechsel && !(auftraege_ && auftraege_->sammeln && auftraege_->sammeln()));
     LabelDatum->setVisible(ExportGruppe == 'Q');

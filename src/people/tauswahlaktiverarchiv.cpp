@@ -25,6 +25,7 @@
 #include "vereinsarchiv.h"
 
 #include "print/druckauftrag.h"
+#include "print/druckername.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -406,7 +407,7 @@ void TAuswahlAktiver::Ausdruck() {
         zeigeHinweis(kNochNichtVerfuegbar);
         return;
     }
-    if (ZeigeMeldung(QStringLiteral("Ausdruck des Archivs auf\n\n%1").arg(aktuellerDrucker().printerName()), 2, 1, skOK, skAbbruch, 0,
+    if (ZeigeMeldung(QStringLiteral("Ausdruck des Archivs auf\n\n%1").arg(druckernameOderPdf()), 2, 1, skOK, skAbbruch, 0,
                      0, 'C', 3, mrOK, false) != mrOK)
         return;
     QList<int> nummern;

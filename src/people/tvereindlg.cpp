@@ -1,4 +1,5 @@
 #include "tvereindlg.h"
+#include "bildschirmpassung.h"
 
 #include "benannt.h"
 #include "dateifehler.h"
@@ -252,6 +253,8 @@ TVereinDlg::TVereinDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(mee
     }
     unten->addWidget(GruppeOK);
     haupt->addLayout(unten);
+    // Fits a laptop screen: the form scrolls, the buttons stay visible.
+    ui::rollbarerInhalt(this, unten);
 
     Verband->addItems(vereinsVerbandListe());
 

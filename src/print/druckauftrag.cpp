@@ -1,4 +1,5 @@
 #include "druckauftrag.h"
+#include "druckername.h"
 
 #include "hinweis.h"
 #include "paths.h"
@@ -17,6 +18,12 @@ QPrinter& aktuellerDrucker() {
         return p;
     }();
     return *drucker;
+}
+
+QString druckernameOderPdf() {
+    QPrinter& p = aktuellerDrucker();
+    if (p.outputFormat() == QPrinter::PdfFormat || p.printerName().isEmpty()) return QStringLiteral("PDF");
+    return p.printerName();
 }
 
 bool druckerInstalliert() { return !QPrinterInfo::availablePrinters().isEmpty(); }

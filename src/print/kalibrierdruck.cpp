@@ -1,4 +1,5 @@
 #include "kalibrierdruck.h"
+#include "druckername.h"
 
 #include <QPrinter>
 
@@ -6,11 +7,7 @@
 
 namespace wellar {
 
-QString kalibrierDruckername() {
-    QPrinter& p = aktuellerDrucker();
-    if (p.outputFormat() == QPrinter::PdfFormat) return QStringLiteral("PDF");
-    return p.printerName();
-}
+QString kalibrierDruckername() { return druckernameOderPdf(); }
 
 bool Probedruck(Druckauftraege& auftraege, const QString& titel, const std::function<void(Druckflaeche&)>& zeichne) {
     Druckkit& kit = auftraege.kit();

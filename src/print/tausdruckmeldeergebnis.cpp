@@ -1,5 +1,6 @@
 #include "tausdruckmeldeergebnis.h"
 
+#include "druckername.h"
 #include "sondertexte.h"
 
 #include "meldeergebnisablauf.h"
@@ -330,7 +331,7 @@ TAusdruckMeldeergebnis::TAusdruckMeldeergebnis(Meet& meet, Druckauftraege& auftr
     connect(Druckerwechsel, &QPushButton::clicked, this, [this] {
         QPrintDialog d(&aktuellerDrucker(), this);
         d.exec();
-        Druckername->setText(aktuellerDrucker().printerName());
+        Druckername->setText(druckernameOderPdf());
     });
 
     speichernDialog = [this](const QString& vorschlag, const QString& filter) {

@@ -1,5 +1,7 @@
 #include "tausdruckprotokoll.h"
+#include "bildschirmpassung.h"
 
+#include "print/druckername.h"
 #include "print/sondertexte.h"
 
 #include "protokollexportteil.h"
@@ -207,6 +209,8 @@ TAusdruckProtokoll::TAusdruckProtokoll(Druckauftraege& auftraege, QWidget* paren
     haupt->addWidget(ok, 4, 0, 1, 2);
     exportTeil = new ProtokollExportTeil(*this, auftraege.kit().meet(), auftraege);
     haupt->addWidget(exportTeil, 5, 0, 1, 2);
+    // Fits a laptop screen: the options scroll, the buttons stay visible below them.
+    ui::rollbarerInhalt(this, ok);
 
     // Shown over the dialog while a backup runs; the anonymous-mode mark sits in the corner.
     Panel_Datensicherung = benannt(new QLabel(QStringLiteral(" - Datensicherung - \nBitte warten!"), this), "Panel_Datensicherung");
@@ -278,7 +282,7 @@ TAusdruckProtokoll::TAusdruckProtokoll(Druckauftraege& auftraege, QWidget* paren
     connect(ButtonPlus1, &QPushButton::clicked, this, [this] { ButtonPlusClick(1); });
     connect(ButtonPlus5, &QPushButton::clicked, this, [this] { ButtonPlusClick(5); });
     connect(Druckerwechsel, &QPushButton::clicked, this, [this] {
-        if (druckerWechsel && druckerWechsel(this)) Druckername->setText(aktuellerDrucker().printerName());
+        if (druckerWechsel && druckerWechsel(this)) Druckername->setText(druckernameOderPdf());
     });
     connect(SchalterOK, &QPushButton::clicked, this, [this] { SchalterOKClick(); });
     connect(SchalterAbbruch, &QPushButton::clicked, this, [this] { SchalterAbbruchClick(); });
@@ -346,7 +350,7 @@ void TAusdruckProtokoll::FormActivate() {
     CheckLetzteSeite->setChecked(false);
     CheckLetzteSeite->setEnabled(lw.AngabenSeitenstart.Wk != 0);
     AbProtokollPos = -1;
-    Druckername->setText(aktuellerDrucker().printerName());
+    Druckername->setText(druckernameOderPdf());
     Umbrueche->setVisible(AusgabeAufDrucker);
     Kopien->setValue(std::clamp(int(st.StdKopien), 1, 999));
     Druckerwechsel->setEnabled(druckerWechsel && !(druckauftraegeSammeln && druckauftraegeSammeln()));

@@ -2,6 +2,7 @@
 
 #include "medaillenprofil.h"
 #include "print/druckauftrag.h"
+#include "print/druckername.h"
 #include "protocol/protokollexportteil.h"
 
 #include "begriffe.h"
@@ -314,7 +315,7 @@ void TAusdruckMedaillenspiegel::aufbauen() {
     connect(SchalterHTMLHintergrund, &QPushButton::clicked, this, [this] { waehleFarbe(ShapeHintergrund); });
     connect(SchalterBannerHintergrund, &QPushButton::clicked, this, [this] { waehleFarbe(ShapeBanner); });
     connect(Druckerwechsel, &QPushButton::clicked, this, [this] {
-        if (druckerWechsel && druckerWechsel(this)) Druckername->setText(aktuellerDrucker().printerName());
+        if (druckerWechsel && druckerWechsel(this)) Druckername->setText(druckernameOderPdf());
     });
     connect(ProfilSpeichern, &QPushButton::clicked, this, [this] { ProfilSpeichernClick(); });
     connect(ProfilLaden, &QPushButton::clicked, this, [this] { ProfilLadenClick(); });
@@ -409,7 +410,7 @@ void TAusdruckMedaillenspiegel::FormActivate() {
         GruppeZeichensatz->setVisible(false);
         GruppeHTML->setVisible(false);
         GruppeDrucker->setVisible(true);
-        Druckername->setText(aktuellerDrucker().printerName());
+        Druckername->setText(druckernameOderPdf());
         Kopien->setValue(std::clamp(int(st.StdKopien), 1, 999));
         Druckerwechsel->setEnabled(!(auftraege_->sammeln && auftraege_->sammeln()));
     } else {

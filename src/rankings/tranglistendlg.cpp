@@ -11,6 +11,7 @@
 #include "people/tvereinsauswahl.h"
 #include "people/vereinsauswahl.h"
 #include "print/druckauftrag.h"
+#include "print/druckername.h"
 #include "protocol/protokollexportteil.h"
 #include "events/tdruckbegrenzung.h"
 
@@ -398,7 +399,7 @@ void TRanglistenDlg::FormActivate() {
         GruppeOK->setTitle(QStringLiteral(" Ausdruck "));
         GruppeSeite->setVisible(true);
         Druckergruppe->setVisible(true);
-        Druckername->setText(aktuellerDrucker().printerName());
+        Druckername->setText(druckernameOderPdf());
     }
 
     // 7. Scoring list.

@@ -1,6 +1,8 @@
 // The ranking dialog's controls, their layout and their signals.
 #include "tranglistendlg.h"
 
+#include "print/druckername.h"
+
 #include "scaling.h"
 
 #include <QCheckBox>
@@ -208,7 +210,7 @@ void TRanglistenDlg::aufbauen() {
     gd->addWidget(Kopien, 2, 1);
     rechts->addWidget(Druckergruppe);
     connect(wechsel, &QPushButton::clicked, this, [this] {
-        if (druckerWechsel && druckerWechsel(this)) Druckername->setText(aktuellerDrucker().printerName());
+        if (druckerWechsel && druckerWechsel(this)) Druckername->setText(druckernameOderPdf());
     });
 
     GruppeZeichensatz = new QGroupBox(QStringLiteral(" Zeichensatz "), this);

@@ -1,5 +1,6 @@
 #include "tlaufuebersicht.h"
 
+#include "bildschirmpassung.h"
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
 #include "entries/tkorrekturmeldung.h"
@@ -26,7 +27,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
+#include <QStyle>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
@@ -58,6 +61,35 @@ public:
 };
 
 QString ausFeld(const QLineEdit* f) { return f->text().left(8); }
+
+// The captions of the lane list, each over its column: the text holds them separated
+// by tabs, drawn at the list's tab stops in the list's font.
+class Spaltenkoepfe : public QLabel {
+public:
+    Spaltenkoepfe(TTabListBox* liste, QWidget* eltern) : QLabel(eltern), liste_(liste) {}
+    QSize sizeHint() const override { return {0, QFontMetrics(liste_->font()).height() + 2}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    // Where the caption of column `spalte` starts, in the label's coordinates.
+    qreal spaltenX(int spalte) const {
+        const QList<qreal> stopps = liste_->tabStopsInPixeln();
+        const int rand = liste_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste_) + 1;
+        const qreal x0 = liste_->viewport()->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x() + rand;
+        return x0 + (spalte < stopps.size() ? stopps[spalte] : 0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setFont(liste_->font());
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        const int grundlinie = QFontMetrics(liste_->font()).ascent() + 1;
+        const QStringList teile = text().split(u'\t');
+        for (int i = 0; i < teile.size(); ++i) p.drawText(QPointF(spaltenX(i), grundlinie), teile[i]);
+    }
+
+private:
+    TTabListBox* liste_;
+};
 
 // A file error ends the action with the standard message; false then.
 bool mitFehlermeldung(const std::function<void()>& f) {
@@ -138,12 +170,12 @@ TLaufUebersicht::TLaufUebersicht(Meet& meet, QWidget* parent) : QDialog(parent),
     GruppeLauf = new QGroupBox(this);
     name(GruppeLauf, "GruppeLauf");
     auto* lL = new QVBoxLayout(GruppeLauf);
-    auto* spalten = new QLabel(GruppeLauf);
-    name(spalten, "Spalten");
-    lL->addWidget(spalten);
     LaufUeberblick = new TTabListBox(GruppeLauf);
     name(LaufUeberblick, "LaufUeberblick");
     LaufUeberblick->setMinimumHeight(220);
+    auto* spalten = new Spaltenkoepfe(LaufUeberblick, GruppeLauf);
+    name(spalten, "Spalten");
+    lL->addWidget(spalten);
     lL->addWidget(LaufUeberblick);
     auto* konstanz = new QHBoxLayout;
     KonstanzFehler = new QLabel(GruppeLauf);
@@ -325,6 +357,26 @@ TLaufUebersicht::TLaufUebersicht(Meet& meet, QWidget* parent) : QDialog(parent),
     nichtVerfuegbar(ZwischenzeitEinfuegen, !h.zwischenzeitVerschieben);
     nichtVerfuegbar(ZwischenzeitLoeschen, !h.zwischenzeitVerschieben);
 
+    // Parts that come and go keep their room, so nothing moves and the dialog does not
+    // grow while times are typed.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             GruppeWkTitel, GruppeLauf, GruppeEinlauf, GruppeZeiten, GruppeZwischenzeiten, GruppeEndzeit, GruppeDisqu,
+             LabelStorno, SchalterZuweisen, SchalterOptionen, SchalterNamenwechsel, GruppeAutomatik, GruppeLoeschen,
+             KonstanzFehler, WarnungFehlendeZwischenzeiten1, WarnungFehlendeZwischenzeiten2, Diagnoseschalter,
+             Panel_Datensicherung, ImageDisqu, ImageNaSt, ImageAbmeldung, ImageAufgabe}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
+    ui::begrenzeGroesse(this);
+
+    // No button is a default button: Return presses the focused button and nothing else
+    // (keyPressEvent), so a Return after a typed time never steps to another heat.
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+
     connect(WKNr, qOverload<int>(&QComboBox::activated), this, [this] { WkNrChange(true); });
     connect(LaufNr, qOverload<int>(&QComboBox::activated), this, [this] { LaufNrChange(); });
     connect(naechsterLauf, &QPushButton::clicked, this, &TLaufUebersicht::naechsterLaufClick);
@@ -398,6 +450,15 @@ void TLaufUebersicht::FormActivate() {
     QVector<int> stopps;
     for (int s : {5, 20, 103, 188, 207, 285, 325, 350}) stopps << int(s * f) + 1;
     LaufUeberblick->SetTabStops(stopps);
+    // The final-time column is seen whole without scrolling.
+    {
+        const QFontMetrics fm(LaufUeberblick->font());
+        const QList<qreal> px = LaufUeberblick->tabStopsInPixeln();
+        const int rand = 2 * LaufUeberblick->frameWidth() + LaufUeberblick->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                         2 * (LaufUeberblick->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 8;
+        const int breite = int(px.value(5)) + fm.horizontalAdvance(QStringLiteral("(99:59:59,99) ZE 9 disqu.")) + rand;
+        LaufUeberblick->setMinimumWidth(std::min(breite, ui::groessterInhalt().width() * 3 / 5));
+    }
     automatischerWechsel = false;
     DlgWK = 0;
     DlgLauf = 0;
@@ -411,7 +472,7 @@ void TLaufUebersicht::FormActivate() {
     SchalterAbbruch->setDefault(false);
     auto* spalten = findChild<QLabel*>(QStringLiteral("Spalten"));
     const QString erste = EinzelneBahnen ? QStringLiteral(" &Lauf") : QStringLiteral(" &Bahn");
-    spalten->setText(ohneKuerzel(erste) + QStringLiteral("    Familienname    Vorname    Jg    Verein    Endzeit"));
+    spalten->setText(ohneKuerzel(erste) + QStringLiteral("\t Familienname\t Vorname\t Jg\t Verein\t Endzeit"));
     if (EinzelneBahnen) {
         TextLauf->setText(QStringLiteral(" &Bahn"));
         GruppeOK->setTitle(QStringLiteral(" Bahn speichern "));
@@ -450,6 +511,10 @@ void TLaufUebersicht::merkeStand() {
 }
 
 void TLaufUebersicht::WkNrChange(bool vonBenutzer) {
+    if (vonBenutzer && !offeneZeitZuweisen()) {
+        WKNr->setCurrentIndex(DlgWK - 1);
+        return;
+    }
     if (vonBenutzer && BahnFixieren->isChecked()) {
         BahnFixieren->setChecked(false);
         BahnFixierenClick();
@@ -460,6 +525,10 @@ void TLaufUebersicht::WkNrChange(bool vonBenutzer) {
 }
 
 void TLaufUebersicht::LaufNrChange() {
+    if (!offeneZeitZuweisen()) {
+        LaufNr->setCurrentIndex(DlgLauf - 1);
+        return;
+    }
     mitFehlermeldung([this] { LiesLaufNr(true); });
     merkeStand();
     LaufNr->setFocus();
@@ -570,6 +639,7 @@ void TLaufUebersicht::SetzeEinlaufLabel(bool pruefung) {
 // ---------------------------------------------------------------- navigation
 
 void TLaufUebersicht::naechsterLaufClick() {
+    if (!offeneZeitZuweisen()) return;
     Panel1->setFrameShape(QFrame::NoFrame);
     naechsterLauf->setEnabled(false);
     automatischerWechsel = true;
@@ -582,6 +652,7 @@ void TLaufUebersicht::naechsterLaufClick() {
     } ende{this};
     int i = WKNr->currentIndex() + 1;
     int j = LaufNr->currentIndex() + 1;
+    const int startWk = i, startLauf = j;
     Pruefe_HTMLFTP();
     bool sortiert = false;
     for (int runde = 0; runde < 100000; ++runde) {
@@ -594,10 +665,8 @@ void TLaufUebersicht::naechsterLaufClick() {
             do {
                 ++i;
                 if (i > WKNr->count()) {
-                    WKNr->setCurrentIndex(WKNr->count() - 1);
-                    WkNrChange(false);
-                    zeigeLaufLeer();
-                    LaufNr->setEnabled(true);
+                    // Past the last heat: the heat left stays loaded, so the dialog stays usable.
+                    bleibeAufLauf(startWk, startLauf);
                     return;
                 }
                 WKNr->setCurrentIndex(i - 1);
@@ -623,6 +692,7 @@ void TLaufUebersicht::naechsterLaufClick() {
 }
 
 void TLaufUebersicht::letzterLaufClick() {
+    if (!offeneZeitZuweisen()) return;
     letzterLauf->setEnabled(false);
     automatischerWechsel = true;
     struct Ende {
@@ -634,6 +704,7 @@ void TLaufUebersicht::letzterLaufClick() {
     } ende{this};
     int i = WKNr->currentIndex() + 1;
     int j = LaufNr->currentIndex() + 1;
+    const int startWk = i, startLauf = j;
     if (j < 1) j = 1;
     for (int runde = 0; runde < 100000; ++runde) {
         --j;
@@ -641,10 +712,7 @@ void TLaufUebersicht::letzterLaufClick() {
             do {
                 --i;
                 if (i <= 0) {
-                    WKNr->setCurrentIndex(0);
-                    WkNrChange(false);
-                    zeigeLaufLeer();
-                    LaufNr->setEnabled(true);
+                    bleibeAufLauf(startWk, startLauf);
                     return;
                 }
                 WKNr->setCurrentIndex(i - 1);
@@ -665,6 +733,65 @@ void TLaufUebersicht::letzterLaufClick() {
         LaufUeberblick->setFocus();
         return;
     }
+}
+
+void TLaufUebersicht::bleibeAufLauf(int wk, int lauf) {
+    WKNr->setCurrentIndex(std::max(0, wk - 1));
+    automatischerWechsel = true;
+    if (!mitFehlermeldung([this] { LiesWkNr(); })) return;
+    automatischerWechsel = false;
+    if (lauf >= 1 && lauf <= LaufNr->count()) {
+        LaufNr->setCurrentIndex(lauf - 1);
+        if (!mitFehlermeldung([this] { LiesLaufNr(true); })) return;
+    } else {
+        zeigeLaufLeer();
+    }
+    LaufNr->setEnabled(!BahnFixieren->isChecked());
+    merkeStand();
+    if (LaufUeberblick->isVisible()) LaufUeberblick->setFocus();
+}
+
+bool TLaufUebersicht::offeneZeitZuweisen() {
+    if (!lu_ || !lu_->geladen()) return true;
+    if (!beendeBearbeitung()) return false;
+    const int r = zeile();
+    if (r < 0 || r >= lu_->zeilenZahl() || GruppeZeiten->isHidden() || !SchalterZuweisen->isEnabled() ||
+        !EZeit->isEnabled())
+        return true;
+    const Angabensatz& a = lu_->angaben()[size_t(r)];
+    bool offen = ausFeld(EZeit) != a.Endzeit.text().left(8) || ZE->text().trimmed().toInt() != int(a.ZE);
+    for (int i = 0; i < 30 && !offen; ++i)
+        offen = ZZeit[size_t(i)]->isEnabled() && ausFeld(ZZeit[size_t(i)]) != a.ZZeit[size_t(i)].text().left(8);
+    if (!offen) return true;
+    return weiseZu(r) != Zuweisung::Abgelehnt;
+}
+
+Zuweisung TLaufUebersicht::weiseZu(int r) {
+    std::array<QString, 30> zz;
+    for (int i = 0; i < 30; ++i) zz[size_t(i)] = ausFeld(ZZeit[size_t(i)]);
+    QString fokus;
+    const Zuweisung z = lu_->zuweisen(r, ausFeld(EZeit), zz, ZE->text(), fokus);
+    if (z == Zuweisung::Abgelehnt) {
+        QLineEdit* f = fokus == QStringLiteral("ZZeit1") ? ZZeit[0] : EZeit;
+        if (f->isEnabled()) f->setFocus();
+    } else if (z == Zuweisung::Storno) {
+        EZeit->setText(kLeereZeit);
+    } else {
+        KorrigiereEintrag(r);
+        geaendert();
+    }
+    return z;
+}
+
+void TLaufUebersicht::keyPressEvent(QKeyEvent* e) {
+    const int k = e->key();
+    if ((k == Qt::Key_Return || k == Qt::Key_Enter) && e->modifiers() == Qt::NoModifier) {
+        // Return presses the focused button; elsewhere it does nothing.
+        if (auto* b = qobject_cast<QAbstractButton*>(focusWidget()); b && b->isEnabled() && b->isVisible()) b->click();
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void TLaufUebersicht::BahnFixierenClick() {
@@ -719,7 +846,7 @@ bool TLaufUebersicht::VorherSpeichern() {
 
 void TLaufUebersicht::SchalterOKClick() {
     AusgangStop = false;
-    if (!beendeBearbeitung()) return;
+    if (!offeneZeitZuweisen()) return;
     if (!VorherSpeichern()) {
         AusgangStop = true;
         return;
@@ -912,21 +1039,7 @@ void TLaufUebersicht::SchalterZuweisenClick() {
     const int r = zeile();
     if (r < 0 || r >= lu_->zeilenZahl()) return;
     if (!beendeBearbeitung()) return;
-    std::array<QString, 30> zz;
-    for (int i = 0; i < 30; ++i) zz[size_t(i)] = ausFeld(ZZeit[size_t(i)]);
-    QString fokus;
-    const Zuweisung z = lu_->zuweisen(r, ausFeld(EZeit), zz, ZE->text(), fokus);
-    if (z == Zuweisung::Abgelehnt) {
-        QLineEdit* f = fokus == QStringLiteral("ZZeit1") ? ZZeit[0] : EZeit;
-        if (f->isEnabled()) f->setFocus();
-        return;
-    }
-    if (z == Zuweisung::Storno) {
-        EZeit->setText(kLeereZeit);
-    } else {
-        KorrigiereEintrag(r);
-        geaendert();
-    }
+    if (weiseZu(r) == Zuweisung::Abgelehnt) return;
     const bool gefunden = naechsteBahn();
     SchalterAutomatik->setEnabled(false);
     if (!gefunden) {

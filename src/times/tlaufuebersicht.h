@@ -112,6 +112,7 @@ public slots:
 protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void FormActivate();
@@ -130,6 +131,11 @@ private:
     void setzeFeldtext(QLineEdit* feld, const QString& text);
     void zurueckInsFeld(QLineEdit* feld);
     void geaendert();
+    // A time typed into the lane's fields and not yet assigned is assigned before the
+    // heat is left; false when it is refused (its field keeps the focus).
+    bool offeneZeitZuweisen();
+    Zuweisung weiseZu(int zeile);
+    void bleibeAufLauf(int wk, int lauf);
 
     Meet& meet_;
     std::unique_ptr<Laufuebersicht> lu_;

@@ -4,6 +4,7 @@
 #include "eingabefelder.h"
 #include "hinweis.h"
 #include "print/druckauftrag.h"
+#include "print/druckername.h"
 #include "scaling.h"
 #include "texte.h"
 #include "werkzeughelfer.h"
@@ -424,7 +425,7 @@ void TZE_Entscheid::SchalterAusdruckClick() {
         ZeigeMeldung(kNochNichtVerfuegbar, 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
         return;
     }
-    if (ZeigeMeldung(QStringLiteral("Der Beleg zur ZE-Entscheidung\nwird auf\n\n") + aktuellerDrucker().printerName() +
+    if (ZeigeMeldung(QStringLiteral("Der Beleg zur ZE-Entscheidung\nwird auf\n\n") + druckernameOderPdf() +
                          QStringLiteral("\n\nausgedruckt."),
                      2, 1, skOK, skAbbruch, 0, 0, 'I', 2, mrOK, false) != mrOK)
         return;

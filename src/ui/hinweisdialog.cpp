@@ -1,5 +1,6 @@
 #include "hinweisdialog.h"
 
+#include "fortschrittbeiseite.h"
 #include "scaling.h"
 #include "wartecursor.h"
 
@@ -335,6 +336,8 @@ int HinweisAnzeige::zeige(const Meldung& m) {
     form.hide();
     // A question in the middle of a long run is answered with the normal pointer.
     Zeigerpause zeiger;
+    // A progress dialog of the running work would block the question.
+    FortschrittBeiseite beiseite;
     return form.exec();
 }
 

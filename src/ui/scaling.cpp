@@ -1,5 +1,7 @@
 #include "scaling.h"
 
+#include "bildschirmpassung.h"
+
 #include "hinweis.h"
 #include "paths.h"
 #include "standard.h"
@@ -187,7 +189,17 @@ void skaliereSteuerelemente(QWidget* form, int breite) {
 
 void Scalieren(QWidget* form) {
     if (!form) return;
-    const int breite = viewWidth();
+    int breite = viewWidth();
+    // A form placed by coordinates is scaled less where it would not fit a laptop
+    // screen (1366 x 768) otherwise; forms with layouts scroll their content instead.
+    if (!form->layout() && form->isWindow() && form->testAttribute(Qt::WA_Resized) && breite > DesignBreite) {
+        const QSize grenze = groessterInhalt();
+        const int w = skaliert(form->width(), breite), h = skaliert(form->height(), breite);
+        if (w > grenze.width()) breite = int(qint64(breite) * grenze.width() / w);
+        if (h > grenze.height()) breite = std::min(breite, int(qint64(viewWidth()) * grenze.height() / h));
+        breite = std::max(breite, int(DesignBreite));
+        begrenzeGroesse(form);
+    }
     skaliereSteuerelemente(form, breite);
     if (breite != DesignBreite) {
         // Position and size only where the form was given them; a form laid out by

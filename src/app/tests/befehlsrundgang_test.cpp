@@ -357,6 +357,9 @@ protected:
     // Every dialog in the order it showed; `bedienen` may look at one before it is cancelled.
     QStringList dialoge;
     std::function<void(QDialog*)> bedienen;
+    // Every dialog's frame size as it showed; those beyond a 1366x768 screen.
+    std::map<QString, QSize> groessen;
+    QStringList zuGross;
 
     void SetUp() override {
         vorher = meldungsAnzeige();
@@ -476,6 +479,11 @@ protected:
             erfasse(klasse(d));
             if (!d->property("rundgangZu").toBool()) {
                 dialoge << klasse(d);
+                const QSize g = d->frameGeometry().size();
+                QSize& bisher = groessen[klasse(d)];
+                bisher = bisher.expandedTo(g);
+                if (g.width() > 1366 || g.height() > 768)
+                    zuGross << QStringLiteral("%1 %2x%3").arg(klasse(d)).arg(g.width()).arg(g.height());
                 if (bedienen) bedienen(d);
             }
             // Queued: a dialog that asks on closing opens its question outside this slot.
@@ -585,6 +593,8 @@ protected:
                 std::fflush(stdout);
             }
             EXPECT_LT(ms, 10000) << n;
+            EXPECT_TRUE(zuGross.isEmpty()) << n << ": " << zuGross.join(QStringLiteral(", ")).toStdString();
+            zuGross.clear();
             if (z.zeile.isEmpty()) EXPECT_EQ(be.erstes, QString()) << n;  // the anonymous mode
             else pruefe(z.name, z.zeile, z.handler, be, freiwasser);
             EXPECT_TRUE(sperrdateien().isEmpty()) << n << " " << sperrdateien().join(',').toStdString();
@@ -594,6 +604,8 @@ protected:
             QDir().mkpath(temp());
         }
         EXPECT_GT(ziele.size(), 150);
+        if (qEnvironmentVariableIsSet("RUNDGANG_ZEIGEN"))
+            for (const auto& [k, g] : groessen) std::printf("%-40s %dx%d\n", k.toUtf8().constData(), g.width(), g.height());
     }
 };
 

@@ -4,6 +4,8 @@
 #include "heats/tsortieren_me_pro.h"
 
 #include "dialoghelfer.h"
+#include "echtefragen.h"
+#include "scaling.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "testdateien.h"
@@ -218,4 +220,43 @@ TEST(TSortieren_Me_Pro, OkRunsTheModesWork) {
         dlg.SchalterOK->click();
         EXPECT_EQ(d.m().eventFile<IndexSatz>(wkdateien::Meldlist, d.wks[2]).count(), 2);
     }
+}
+
+// The sort over five events, of which the third was not swum, asks about that
+// heat while its window-modal progress dialog is up: the question must take keys.
+TEST(TSortieren_Me_Pro, QuestionDuringTheProtocolSortIsAnswerableUnderItsProgressDialog) {
+    MeetBuilder b;
+    const int club = b.addClub("SV Nord", "NORD");
+    for (int i = 1; i <= 5; ++i) {
+        const int wk = b.addEvent({.alpha = QString::number(i)});
+        const int p = b.addSwimmer(club, QStringLiteral("Name%1").arg(i), "Vor", "2010", 'W');
+        const int e = b.addEntry(wk, p);
+        b.setLane(wk, 1, 4, e);
+        b.setResult(wk, e, i == 3 ? ' ' : 'A', i == 3 ? " 0:00,00" : " 1:00,00", 0);
+        if (i == 3) {
+            // Heat 1 not swum, heat 2 swum.
+            const int zweiter = b.addEntry(wk, b.addSwimmer(club, QStringLiteral("Zweite"), "Vor", "2010", 'W'));
+            b.setResult(wk, zweiter, 'A', " 1:00,00", 0);
+            b.setLane(wk, 2, 4, zweiter);
+        }
+        setzeProtokollSperre(b.meet(), wk, 1);
+    }
+    QWidget haupt;
+    haupt.show();
+    ui::setHauptfenster(&haupt);
+    struct Zurueck {
+        ~Zurueck() { ui::setHauptfenster(nullptr); }
+    } zurueck;
+    EchteFragen fragen;
+    Haken h(false);
+    TSortieren_Me_Pro dlg(b.meet(), &haupt);
+    dlg.SortierArt = 'P';
+    dlg.show();
+    dlg.vonWK->setCurrentIndex(0);
+    dlg.bisWK->setCurrentIndex(4);
+    ASSERT_EQ(dlg.bisNr() - dlg.vonNr(), 4);
+    dlg.SchalterOK->click();
+    ASSERT_FALSE(fragen.texte.isEmpty());
+    EXPECT_TRUE(fragen.texte.first().startsWith(QStringLiteral("Für Wettkampf    3 Lauf   1"))) << fragen.texte.join("|").toStdString();
+    EXPECT_EQ(fragen.blockiert, 0);
 }

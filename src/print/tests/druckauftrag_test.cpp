@@ -1,4 +1,5 @@
 #include "druckauftrag.h"
+#include "druckername.h"
 #include "tabortdlg.h"
 #include "testhilfe.h"
 #include "tpapierhinweis.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPrinter>
 #include <QProgressBar>
 
@@ -260,4 +262,14 @@ TEST(AbortDlg, AbbruchUndZuruecksetzen) {
     EXPECT_EQ(d.Fortschritt->minimum(), 0);
     EXPECT_EQ(d.Fortschritt->maximum(), 100);
     EXPECT_EQ(d.Fortschritt->value(), 0);
+}
+
+// Notes such as "wird auf dem Drucker ... ausgegeben" never name an empty printer.
+TEST(Druckername, PdfOutputIsNamedPdf) {
+    QPrinter& p = wellar::aktuellerDrucker();
+    const QPrinter::OutputFormat vorher = p.outputFormat();
+    p.setOutputFormat(QPrinter::PdfFormat);
+    EXPECT_EQ(wellar::druckernameOderPdf(), QStringLiteral("PDF"));
+    p.setOutputFormat(vorher);
+    if (p.printerName().isEmpty()) EXPECT_EQ(wellar::druckernameOderPdf(), QStringLiteral("PDF"));
 }

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -225,9 +226,11 @@ TEST_F(Dialog, EndExportsThenAsksToSortAndPrintOnceTheLockIsGone) {
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("Wettkampf 1\n")));
     EXPECT_TRUE(ablauf.isEmpty());
-    // The second event has no heats: the last event stays chosen, no heat.
-    EXPECT_EQ(w.WKNr->currentIndex(), 1);
-    EXPECT_EQ(w.LaufNr->currentIndex(), -1);
+    // The second event has no heats: the last heat stays loaded under its lock.
+    EXPECT_EQ(w.WKNr->currentIndex(), 0);
+    EXPECT_EQ(w.LaufNr->currentIndex(), 1);
+    EXPECT_TRUE(sperre("W001L002.STF"));
+    w.SchalterAbbruchClick();
     EXPECT_FALSE(sperre("W001L002.STF"));
 }
 
@@ -395,4 +398,51 @@ TEST_F(Dialog, EinlesenSpeichertZuerstUndUeberschreibtKeineGelesenenZeiten) {
     EXPECT_EQ(char(meldung(meldungen[1]).Status), 'A');
     EXPECT_EQ(meldung(meldungen[2]).Endzeit.text(), QStringLiteral(" 1:04,00"));
     EXPECT_EQ(char(meldung(meldungen[2]).Status), 'A');
+}
+
+TEST_F(Dialog, ATypedTimeIsNeverLostAndTheLastHeatStaysUsable) {
+    TLaufUebersicht d(b.meet());
+    d.Scalieren();
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    const QSize groesse = d.frameGeometry().size();
+    d.LaufUeberblick->setFocus();
+    QApplication::processEvents();
+
+    // Return twice: the second Return assigns, and no other heat is taken.
+    tippeZeit(d, QStringLiteral("03490"));
+    ASSERT_TRUE(d.SchalterZuweisen->hasFocus());
+    QTest::keyClick(d.SchalterZuweisen, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(d.LaufNr->currentIndex(), 0);
+    EXPECT_TRUE(d.LaufUeberblick->item(0)->text().endsWith(QStringLiteral("\t 0:34,90")));
+    EXPECT_EQ(d.LaufUeberblick->currentRow(), 1);
+
+    // A time typed but not assigned goes with "weite&r".
+    tippeZeit(d, QStringLiteral("04000"));
+    d.naechsterLaufClick();
+    EXPECT_EQ(d.LaufNr->currentIndex(), 1);
+    EXPECT_EQ(meldung(meldungen[0]).Endzeit.text(), QStringLiteral(" 0:34,90"));
+    EXPECT_EQ(meldung(meldungen[1]).Endzeit.text(), QStringLiteral(" 0:40,00"));
+
+    // "weite&r" on the last heat saves it and keeps it loaded.
+    d.LaufUeberblick->setCurrentRow(1);
+    tippeZeit(d, QStringLiteral("05000"));
+    d.naechsterLaufClick();
+    EXPECT_EQ(meldung(meldungen[4]).Endzeit.text(), QStringLiteral(" 0:50,00"));
+    EXPECT_EQ(d.WKNr->currentIndex(), 0);
+    EXPECT_EQ(d.LaufNr->currentIndex(), 1);
+    EXPECT_TRUE(d.GruppeLauf->isVisible());
+    EXPECT_EQ(d.LaufUeberblick->count(), 4);
+    EXPECT_TRUE(sperre("W001L002.STF"));
+
+    // The dialog kept its size and fits a laptop screen; the final-time column is whole.
+    EXPECT_EQ(d.frameGeometry().size(), groesse);
+    EXPECT_LE(groesse.height(), 768);
+    EXPECT_LE(groesse.width(), 1366);
+    EXPECT_GE(d.LaufUeberblick->viewport()->width(),
+              int(d.LaufUeberblick->tabStopsInPixeln().value(5)) +
+                  d.LaufUeberblick->fontMetrics().horizontalAdvance(QStringLiteral("(99:59:59,99) ZE 9 disqu.")));
+    d.SchalterAbbruchClick();
 }

@@ -50,6 +50,9 @@ TEST(TExportWSV, ButtonsStayWhereTheyAreWhateverTheOptionsShow) {
         EXPECT_EQ(orte(), vorher) << s.was;
     }
     // The field labels take Alt+letter to their fields.
-    for (const QLabel* l : d.findChildren<QLabel*>())
-        if (l->text().contains(QLatin1Char('&'))) EXPECT_NE(l->buddy(), nullptr) << l->text().toStdString();
+    for (const QLabel* l : d.findChildren<QLabel*>()) {
+        if (l->text().contains(QLatin1Char('&'))) {
+            EXPECT_NE(l->buddy(), nullptr) << l->text().toStdString();
+        }
+    }
 }

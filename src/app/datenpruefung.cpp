@@ -315,16 +315,31 @@ void CheckSectionTimes(Meet& meet) {
 void CheckMeetContactData(Meet& meet, bool schreiben) {
     const VeranstaltungTitSatz& t = meet.puffer().titel;
     const VeranstaltungOptSatz opt = meet.optDatei().read(0);
-    bool unvollstaendig = false;
-    for (const QString& feld :
-         {t.Veranstalter.trimmed(), t.Ausrichter.trimmed(), t.AusrName.trimmed(), t.AusrLand.trimmed(),
-          t.AusrTelefon.trimmed(), t.BadName.trimmed(), t.BadStrasse.trimmed(), t.BadPLZ.trimmed(), t.BadOrt.trimmed(),
-          t.BadLand.trimmed(), opt.AusreMail.trimmed()})
-        unvollstaendig = unvollstaendig || feld.isEmpty();
-    if (unvollstaendig)
-        fehler(QStringLiteral("\nBitte ergänzen Sie die Angaben\nzum Ort und\nzum Ansprechpartner\nder Veranstaltung.\n\n"
-                              "[ Datei / Veranstaltung / bearbeiten ]"),
+    // The missing fields by the page and caption under which the meet dialog shows them.
+    QStringList ausrichter;
+    QStringList bad;
+    const auto pruefe = [](QStringList& fehlt, const QString& wert, const char* feld) {
+        if (wert.trimmed().isEmpty()) fehlt << QString::fromUtf8(feld);
+    };
+    pruefe(ausrichter, t.Veranstalter, "Veranstalter");
+    pruefe(ausrichter, t.Ausrichter, "Ausrichter");
+    pruefe(ausrichter, t.AusrName, "Ansprechpartner");
+    pruefe(ausrichter, t.AusrLand, "Land");
+    pruefe(ausrichter, t.AusrTelefon, "Telefon");
+    pruefe(ausrichter, opt.AusreMail, "E-Mail");
+    pruefe(bad, t.BadName, "Wettkampfstätte");
+    pruefe(bad, t.BadStrasse, "Straße");
+    pruefe(bad, t.BadPLZ, "PLZ");
+    pruefe(bad, t.BadOrt, "Ort");
+    pruefe(bad, t.BadLand, "Land");
+    if (!ausrichter.isEmpty() || !bad.isEmpty()) {
+        QString fehlt;
+        if (!ausrichter.isEmpty()) fehlt += QStringLiteral("\nSeite \"Ausrichter\": ") + ausrichter.join(QStringLiteral(", "));
+        if (!bad.isEmpty()) fehlt += QStringLiteral("\nSeite \"Bad\": ") + bad.join(QStringLiteral(", "));
+        fehler(QStringLiteral("\nBitte ergänzen Sie die Angaben\nzum Ort und\nzum Ansprechpartner\nder Veranstaltung.\n\nEs fehlen:") +
+                   fehlt + QStringLiteral("\n\n[ Datei / Veranstaltung / bearbeiten ]"),
                false);
+    }
     if (!schreiben) return;
 
     const auto f = meet.wkTitelDatei();

@@ -1,5 +1,6 @@
 // Commands of the program settings: "Standardeinstellungen", "Datenordner" and
 // "Passworte". None takes a lock: they work on the program's own files.
+#include "einstellungspruefung.h"
 #include "hauptfenster.h"
 
 #include "hinweis.h"
@@ -7,6 +8,7 @@
 #include "meet/passwortdlg.h"
 #include "meet/tstandardeinstellungen.h"
 #include "recordfile.h"
+#include "standardpruefung.h"
 #include "startdateien.h"
 
 namespace wellar {
@@ -52,6 +54,15 @@ void TForm1::registriereEinstellungsbefehle() {
     });
     // The start-up offers the login again when the last data folder was a network one.
     haken_.datenordnerDialog = [this] { mitFehlermeldung([this] { zeigeDatenordnerDialog(); }); };
+}
+
+void oeffneEinstellungenNachPruefhinweis(TForm1* fenster) {
+    if (!fenster) {
+        setzeStandardPruefungOeffnen({});
+        return;
+    }
+    setzeStandardPruefungOeffnen(
+        [fenster] { fenster->befehl(QStringLiteral("Einstellungen1Click"), fenster->menuItem(QStringLiteral("Einstellungen1"))); });
 }
 
 } // namespace wellar

@@ -7,6 +7,7 @@
 #include "formate.h"
 #include "hinweis.h"
 #include "installation.h"
+#include "meet/datensicherung.h"
 #include "meet/zugang.h"
 #include "platform/laufwerk.h"
 #include "platform/programmstart.h"
@@ -543,6 +544,8 @@ bool TForm1::FormClose() {
         }
     }
     if (!ctx_.fullAccess || startergebnis_ != Startergebnis::Fertig) return true;
+    // A backup made after the last change leaves nothing to save.
+    if (sicherungAktuell(meet_.isOpen() ? meet_.folder() : ctx_.archivFolder())) return true;
 
     QString text;
     if (meet_.isOpen())

@@ -1,13 +1,17 @@
 // Wellar: entry of the main program.
+#include "einstellungspruefung.h"
 #include "einzelinstanz.h"
 #include "hauptfenster.h"
 #include "hinweisdialog.h"
 #include "platform/instanzsperre.h"
+#include "uebersetzung.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Qt's own dialogs and buttons speak German like the rest of the program.
+    wellar::ui::ladeDeutscheUebersetzungen();
     app.setApplicationName(QStringLiteral("Wellar"));
     // The forms are drawn for Arial (Liberation Sans stands in for it).
     QFont schrift = app.font();
@@ -26,7 +30,9 @@ int main(int argc, char** argv) {
     form.erzeugeLanglebigeDialoge();
     QObject::connect(&form, &wellar::TForm1::programmEndeVerlangt, &app, [] { QCoreApplication::exit(0); },
                      Qt::QueuedConnection);
+    wellar::oeffneEinstellungenNachPruefhinweis(&form);
     form.show();
     app.exec();
+    wellar::oeffneEinstellungenNachPruefhinweis(nullptr);
     return 0;
 }

@@ -21,7 +21,7 @@ QString versionsNummerText(int nummer) {
 
 QString versionsText() { return QStringLiteral("Version ") + versionsNummerText(kProgrammVersion).trimmed(); }
 
-QString produktName() { return QStringLiteral("ZUV-Wellar für Windows"); }
+QString produktName() { return QStringLiteral("ZUV-Wellar für Linux"); }
 
 QString rechteHinweis() {
     return QStringLiteral("© Wellar-Entwicklergemeinschaft\nAlle Rechte vorbehalten");

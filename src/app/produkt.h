@@ -18,7 +18,7 @@ QString versionsNummerText(int nummer);
 // "Version 5.10.02"
 QString versionsText();
 
-QString produktName();   // "ZUV-Wellar für Windows"
+QString produktName();   // "ZUV-Wellar für Linux"
 QString rechteHinweis(); // two lines
 QString herstellerAnschrift();
 QString herstellerEMail();

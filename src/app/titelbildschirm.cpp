@@ -41,7 +41,7 @@ TTitelbildschirm::TTitelbildschirm(QWidget* owner)
     Label3 = beschriftung(this, QStringLiteral("Label3"), QRect(0, 40, kBreite, 60), 30, Qt::white);
     Label3->setText(QStringLiteral("ZUV - Wellar"));
     Label4 = beschriftung(this, QStringLiteral("Label4"), QRect(0, 100, kBreite, 36), 16, Qt::white);
-    Label4->setText(QStringLiteral("für Windows"));
+    Label4->setText(QStringLiteral("für Linux"));
     Label1 = beschriftung(this, QStringLiteral("Label1"), QRect(0, 160, kBreite, 50), 22, QColor(Qt::yellow));
     Label2 = beschriftung(this, QStringLiteral("Label2"), QRect(0, 236, kBreite, 60), 10, QColor(Qt::red));
 }

@@ -22,7 +22,7 @@ public:
     QLabel* Label1 = nullptr; // version
     QLabel* Label2 = nullptr; // rights notice
     QLabel* Label3 = nullptr; // "ZUV - Wellar"
-    QLabel* Label4 = nullptr; // "für Windows"
+    QLabel* Label4 = nullptr; // "für Linux"
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -62,6 +62,12 @@ QString naechstePruefungAnzeige(const QString& programmOrdner) {
 }
 
 void CheckUpdateDue(const QString& programmOrdner, const QDate& heute, const std::function<void()>& pruefen) {
+    // The very first start of an installation does not greet the user with the update
+    // dialog: the file is made (the check falls due from the next start on).
+    if (!QFile::exists(resolvePath(updateDatei(programmOrdner)))) {
+        legeAn(updateDatei(programmOrdner));
+        return;
+    }
     if (datumAlsText(heute) >= NextUpdateDate(programmOrdner) && pruefen) pruefen();
 }
 

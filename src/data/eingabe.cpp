@@ -1,4 +1,5 @@
 #include "eingabe.h"
+#include "rufnummer.h"
 
 #include "hinweis.h"
 #include "texte.h"
@@ -34,6 +35,24 @@ bool CheckInternationalPhone(const QString& nummer) {
                                       "z.B.:    +49 221 1234567\n( +49 für Deutschland, 221 für Köln )"),
                        true);
     return true;
+}
+
+QString internationaleRufnummer(const QString& nummer, const QString& vorwahl) {
+    QString t = TrimBlanks(nummer);
+    // "0049 911 ..." is "+49 911 ...".
+    if (t.startsWith(QStringLiteral("00"))) return QLatin1Char('+') + t.mid(2);
+    if (vorwahl.isEmpty()) return t;
+    // The country's prefix followed by the trunk zero ("+49 0911 ..."), as when the
+    // number is typed behind the prefix the field offers.
+    if (t.startsWith(vorwahl)) {
+        const QString rest = TrimBlanks(t.mid(vorwahl.size()));
+        if (rest.startsWith(QLatin1Char('0')) && !rest.startsWith(QStringLiteral("00")))
+            return vorwahl + QLatin1Char(' ') + rest.mid(1);
+        return t;
+    }
+    // A number as people write it at home: "0911 123456".
+    if (t.startsWith(QLatin1Char('0')) && t.size() > 1 && t.at(1).isDigit()) return vorwahl + QLatin1Char(' ') + t.mid(1);
+    return t;
 }
 
 bool CheckEmailAddressList(const QString& liste, QStringList* sammelliste) {

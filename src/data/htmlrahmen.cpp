@@ -135,7 +135,7 @@ void WriteHtmlHead(const Meet& meet, ExportDatei& datei, const QString& hintergr
         w(QStringLiteral("<tr><td id=\"C09T\">"));
         w(QStringLiteral("&nbsp;&nbsp;&nbsp;Diese Internet-Seite wurde <b>automatisch</b> erstellt mit "
                          "<a href=\"http://www.zuv-wellar.de\" target=\"ef\">ZUV-WELLAR</a>,&nbsp;&nbsp;&nbsp;<br>"));
-        w(QStringLiteral("&nbsp;&nbsp;&nbsp;dem netzwerkf&auml;higen Windows-Programm f&uuml;r <b>alle</b> "
+        w(QStringLiteral("&nbsp;&nbsp;&nbsp;dem netzwerkf&auml;higen Linux-Programm f&uuml;r <b>alle</b> "
                          "Schwimmveranstaltungen.&nbsp;&nbsp;&nbsp;<br>"));
         w(QStringLiteral("</td></tr>"));
         w(QStringLiteral("</table>"));

@@ -1,4 +1,5 @@
 #include "standard.h"
+#include "standardpruefung.h"
 
 #include "context.h"
 #include "fields.h"
@@ -432,6 +433,17 @@ bool bereiteStandardDa3Vor(const QString& veranFolder, QString* fehler) {
     return true;
 }
 
+namespace {
+
+std::function<void()>& pruefungOeffnen() {
+    static std::function<void()> oeffnen;
+    return oeffnen;
+}
+
+bool pruefungLaeuft = false;
+
+} // namespace
+
 void LiesStandardeinstellungen(ProgramContext& ctx, bool OhneBild) {
     const QString datPfad = resolvePath(joinPath(ctx.programFolder, DatName));
     QByteArray bytes;
@@ -439,8 +451,11 @@ void LiesStandardeinstellungen(ProgramContext& ctx, bool OhneBild) {
 
     bool schreiben = false;
     if (bytes.size() < StandardDatMindestlaenge) {
-        ZeigeMeldung(QStringLiteral("Die Standardeinstellungen werden überschrieben.\n\n"
-                                    "Bitte kontrollieren Sie diese unter\n\" Datei / Standardeinstellungen \""),
+        // A fresh installation (no file, or an empty one) has nothing that could be overwritten.
+        const bool neu = bytes.isEmpty();
+        ZeigeMeldung((neu ? QStringLiteral("Die Standardeinstellungen wurden angelegt.\n\n")
+                          : QStringLiteral("Die Standardeinstellungen werden überschrieben.\n\n")) +
+                         QStringLiteral("Bitte kontrollieren Sie diese unter\n\" Datei / Standardeinstellungen \""),
                      1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, true);
         bytes = standardDatVorgabe();
         schreiben = true;
@@ -494,11 +509,22 @@ void LiesStandardeinstellungen(ProgramContext& ctx, bool OhneBild) {
     }
     uebernehmen();
 
-    if (vorgabe)
-        ZeigeMeldung(QStringLiteral("Bitte prüfen Sie die\nStandardeinstellungen\nund schließen diese mit\n"
-                                    ">>  OK  <<\nab. (Nicht mit \"Abbruch\")"),
-                     1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, true);
+    if (!vorgabe) return;
+    const int antwort = ZeigeMeldung(QStringLiteral("Bitte prüfen Sie die\nStandardeinstellungen\nund schließen diese mit\n"
+                                                    ">>  OK  <<\nab. (Nicht mit \"Abbruch\")"),
+                                     1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, true);
+    // The request comes back at every loading until the settings are saved once:
+    // its "OK" opens the dialog where that is done.
+    if (antwort != mrOK || OhneBild || !pruefungOeffnen() || pruefungLaeuft) return;
+    pruefungLaeuft = true;
+    struct Ende {
+        ~Ende() { pruefungLaeuft = false; }
+    } ende;
+    const std::function<void()> oeffnen = pruefungOeffnen();
+    oeffnen();
 }
+
+void setzeStandardPruefungOeffnen(std::function<void()> oeffnen) { pruefungOeffnen() = std::move(oeffnen); }
 
 QString GetViewSizeText(int viewWidth) { return QString::number(viewWidth); }
 

@@ -11,6 +11,7 @@
 #include "thauptfo.h"
 
 #include "platform/instanzsperre.h"
+#include "uebersetzung.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,6 +19,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Qt's own dialogs and buttons speak German like the rest of the program.
+    wellar::ui::ladeDeutscheUebersetzungen();
     QApplication::setApplicationName(QStringLiteral("ZUV-Dovrak"));
     QApplication::setQuitOnLastWindowClosed(true);
 

@@ -805,4 +805,19 @@ void Meldungskorrektur::diagnoseZurueck(const DiagnoseGitter& g) {
     geaendert_ = true;
 }
 
+std::pair<int, int> ersteFreieStelleImSondertext(const QString& text) {
+    static const QString luecke = QStringLiteral("__:__");
+    const int zeit = int(text.indexOf(luecke));
+    if (zeit < 0) return {-1, 0};
+    int anfang = 0;
+    while (anfang <= zeit) {
+        int ende = int(text.indexOf(QLatin1Char('\n'), anfang));
+        if (ende < 0) ende = int(text.size());
+        if (ende > zeit) break; // the line of the time itself
+        if (text.mid(anfang, ende - anfang).trimmed().isEmpty()) return {anfang, 0};
+        anfang = ende + 1;
+    }
+    return {zeit, int(luecke.size())};
+}
+
 } // namespace wellar

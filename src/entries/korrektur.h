@@ -19,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace wellar {
 
@@ -37,6 +38,12 @@ enum Korrekturstatus : int {
 
 // Items of the status list (the last two only in open-water meets).
 QStringList korrekturStatusListe(bool freiwasser);
+
+// The first place to fill in a special text that still holds the template of a
+// disqualification ("(Uhrzeit der Bekanntgabe: __:__ Uhr)"): the first empty line
+// above the time, else the time's "__:__". Position and length of the place, or
+// {-1, 0} when nothing is left open.
+std::pair<int, int> ersteFreieStelleImSondertext(const QString& text);
 // Letter stored for an item; index -1 keeps `bisher`.
 char statusBuchstabe(int index, char bisher);
 

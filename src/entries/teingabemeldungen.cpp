@@ -1,6 +1,7 @@
 #include "teingabemeldungen.h"
 #include "bildschirmpassung.h"
 
+#include "beschriftung.h"
 #include "dialoghelfer.h"
 #include "eingabe.h"
 #include "eintraege.h"
@@ -74,8 +75,8 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     auto* haupt = new QVBoxLayout(this);
 
     auto* vereinZeile = new QHBoxLayout;
-    vereinZeile->addWidget(new QLabel(QStringLiteral("&Verein:"), this));
     Vereine = benannt(new QComboBox(this), QStringLiteral("Vereine"));
+    vereinZeile->addWidget(beschriftung(QStringLiteral("&Verein:"), Vereine, this));
     VereineFiltern = benannt(new QPushButton(QStringLiteral("Filter"), this), QStringLiteral("VereineFiltern"));
     VereineFiltern->setToolTip(QStringLiteral("Vereine filtern"));
     SchalterVerein = benannt(new QPushButton(QStringLiteral("&neuer Verein"), this), QStringLiteral("SchalterVerein"));
@@ -92,6 +93,7 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     auto* felder = new QFormLayout;
     Familientext = new QLabel(QStringLiteral(" &Familienname"), standard);
     Familienname = benannt(new QLineEdit(standard), QStringLiteral("Familienname"));
+    Familientext->setBuddy(Familienname);
     Familienname->setMaxLength(25);
     Vorname = benannt(new QLineEdit(standard), QStringLiteral("Vorname"));
     Vorname->setMaxLength(25);

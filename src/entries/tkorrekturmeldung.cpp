@@ -408,6 +408,18 @@ bool TKorrekturMeldung::eventFilter(QObject* obj, QEvent* e) {
             return false;
         }
         if (e->type() == QEvent::FocusIn) {
+            // Entered by click or Tab while the template is still open: the cursor goes to
+            // the first place to fill, not where the click landed in the template.
+            const auto grund = static_cast<QFocusEvent*>(e)->reason();
+            if (grund == Qt::MouseFocusReason || grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason)
+                QTimer::singleShot(0, ESondertext, [this] {
+                    const auto [stelle, laenge] = ersteFreieStelleImSondertext(ESondertext->toPlainText());
+                    if (stelle < 0) return;
+                    QTextCursor c = ESondertext->textCursor();
+                    c.setPosition(stelle);
+                    c.setPosition(stelle + laenge, QTextCursor::KeepAnchor);
+                    ESondertext->setTextCursor(c);
+                });
             ueberschreiben_ = false;
             LabelUeberschreiben->setText(QStringLiteral(" Einfüge-Modus [einfg] "));
             LabelESC->show();

@@ -2,6 +2,7 @@
 
 #include "benannt.h"
 #include "dialoghelfer.h"
+#include "einrichtungsregeln.h"
 #include "hinweis.h"
 #include "scaling.h"
 #include "twertungeinstellungen.h"
@@ -163,11 +164,20 @@ void TWettkampfEinrichten::baueOberflaeche() {
     staffel_->setRange(0, 99);
     wl->addRow(QStringLiteral("Staffelteilnehmer (0 = Einzel)"), staffel_);
     seiten_->addTab(wkSeite, QStringLiteral("Wettkampf"));
-    connect(titelAuswahl_, &QComboBox::currentTextChanged, this, [this] {
-        if (!laedt_) setzeStandardZwischenzeiten(true);
+    connect(titelAuswahl_, &QComboBox::currentTextChanged, this, [this](const QString& name) {
+        if (laedt_) return;
+        setzeStandardZwischenzeiten(true);
+        // A new or renamed event takes the stroke its name names.
+        if (const int stil = schwimmstilAusBezeichnung(name); stil >= 0) schwimmstil_->setCurrentIndex(stil);
     });
-    connect(staffel_, &QSpinBox::valueChanged, this, [this] {
-        if (!laedt_) setzeStandardZwischenzeiten(true);
+    connect(staffel_, &QSpinBox::valueChanged, this, [this](int anzahl) {
+        if (laedt_) return;
+        setzeStandardZwischenzeiten(true);
+        if (anzahl <= 0) return;
+        // Relays may not score by year: a standard template of that kind gives way to its group twin.
+        for (int k = 1; k <= wk_.anzahlWertungen(); ++k)
+            wk_.wertung(k).KonservenNr = int16_t(staffelKonserve(konserven_, wk_.wertung(k).KonservenNr));
+        zeigeWertungen();
     });
 
     // ---- Zwischenzeiten
@@ -478,7 +488,8 @@ void TWettkampfEinrichten::zeigeWertungen() {
         const WkWertung& w = wk_.wertung(k);
         const int nr = w.KonservenNr;
         QString text = QStringLiteral("%1. ").arg(k);
-        text += size_t(nr) < konserven_.size() ? konservenTitel(konserven_[size_t(nr)]) : QStringLiteral("Konserve %1").arg(nr);
+        // The kind tells apart two templates of the same years.
+        text += size_t(nr) < konserven_.size() ? konservenListentitel(konserven_[size_t(nr)]) : QStringLiteral("Konserve %1").arg(nr);
         const int m = punkteMethodeIndex(w.Punktewertung);
         if (m > 0) text += QStringLiteral(",") + punkteMethoden()[size_t(m)].text;
         wertungen_->addItem(text);
@@ -549,7 +560,13 @@ bool TWettkampfEinrichten::speichereAktuellen() {
     if (fehler.isEmpty()) fehler = pruefeWettkampf(titel_, einfuegenAn_ ? int(titel_.size()) : aktuell_, neu, konserven_);
     if (!fehler.isEmpty()) {
         zeigeFehler(fehler);
-        if (fehler.startsWith(QStringLiteral("Fehler bei \" Wertung \""))) seiten_->setCurrentIndex(3);
+        if (fehler.startsWith(QStringLiteral("Fehler bei \" Wertung \"")) || fehler.contains(QStringLiteral(". Wertung")))
+            seiten_->setCurrentIndex(3);
+        return false;
+    }
+    if (const QString stil = schwimmstilWarnung(neu.Name.text(), neu.Schwimmstil_DSV); !stil.isEmpty() && !frageJaNein(stil, 2)) {
+        seiten_->setCurrentIndex(2);
+        schwimmstil_->setFocus();
         return false;
     }
     if (einfuegenAn_) {

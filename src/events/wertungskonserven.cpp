@@ -57,6 +57,10 @@ QString konservenTitel(const Wertungskonservensatz& k) {
     return alt + QLatin1Char('-') + jung;
 }
 
+QString konservenListentitel(const Wertungskonservensatz& k) {
+    return konservenTitel(k) + (k.Einzelwertung ? QStringLiteral(", jeden Jahrgang einzeln") : QStringLiteral(", als Gruppe"));
+}
+
 QString konservenBeschreibung(const Wertungskonservensatz& k) {
     QString t = konservenTitel(k);
     t += k.Einzelwertung ? QStringLiteral(", jeden Jahrgang einzeln") : QStringLiteral(", als Gruppe zusammenfassen");

@@ -24,6 +24,9 @@ const QStringList& ergebnisAusWkTexte();
 // Name of the template's group: from its years ("alle Jahrgänge", "2010 u.ä.",
 // "2012 u.j.", "2010-2012") or its own group title.
 QString konservenTitel(const Wertungskonservensatz& k);
+// The title with the kind of the scoring ("alle Jahrgänge, jeden Jahrgang einzeln"
+// or "alle Jahrgänge, als Gruppe"), for lists that show several templates.
+QString konservenListentitel(const Wertungskonservensatz& k);
 // One line describing a template for the choice lists.
 QString konservenBeschreibung(const Wertungskonservensatz& k);
 

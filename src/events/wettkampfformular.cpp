@@ -1,5 +1,7 @@
 #include "wettkampfformular.h"
 
+#include "einrichtungsregeln.h"
+
 #include "wettkampf.h"
 
 #include <QDate>
@@ -250,7 +252,7 @@ QString pruefeWettkampf(const std::vector<WkTitelSatz>& alle, int nr, const WkTi
                        QString::number(k) + QStringLiteral(". Wertung.");
         }
     }
-    return QString();
+    return doppelteWertung(wk);
 }
 
 } // namespace wellar

@@ -78,7 +78,8 @@ TExportWSV::TExportWSV(Meet& meet, LenexFrager& frager, QWidget* parent) : QDial
     auto* sgl = new QVBoxLayout(GruppeSGSchluessel);
     CheckSGSchluessel = benannt(new QCheckBox(QStringLiteral("  S&G-Schlüssel ausgeben")), "CheckSGSchluessel");
     sgl->addWidget(CheckSGSchluessel);
-    haupt->addWidget(GruppeSGSchluessel, 2, 0);
+    // Shown instead of the club list, in its place, so nothing beside it moves.
+    haupt->addWidget(GruppeSGSchluessel, 1, 0, Qt::AlignTop);
 
     auto* rechtsSpalte = new QVBoxLayout;
     auto* art = benannt(new QGroupBox(QStringLiteral(" &Liste ")), "GruppeDateiart");
@@ -121,14 +122,22 @@ TExportWSV::TExportWSV(Meet& meet, LenexFrager& frager, QWidget* parent) : QDial
     CheckKampfgericht = benannt(new QCheckBox(QStringLiteral(" mit Kampfgericht")), "CheckKampfgericht");
     CheckKampfgericht->setChecked(true);
     int r = 0;
-    zl->addWidget(new QLabel(QStringLiteral(" &Bahnlänge: ")), r, 0);
+    // The labels' Alt+letter goes to their fields (without a buddy the "&" would show).
+    auto* bahnlaenge = new QLabel(QStringLiteral(" &Bahnlänge: "));
+    bahnlaenge->setBuddy(ComboBahnlaenge);
+    auto* zeitnahme = new QLabel(QStringLiteral(" &Zeitnahme:"));
+    zeitnahme->setBuddy(RadioHandzeit);
+    LabelFormat = new QLabel(QStringLiteral(" &Format:"));
+    LabelFormat->setBuddy(ComboFormat);
+    LabelDateiart->setBuddy(ComboZeichensatz);
+    zl->addWidget(bahnlaenge, r, 0);
     zl->addWidget(ComboBahnlaenge, r++, 1);
-    zl->addWidget(new QLabel(QStringLiteral(" &Zeitnahme:")), r, 0);
+    zl->addWidget(zeitnahme, r, 0);
     zl->addWidget(RadioHandzeit, r++, 1);
     zl->addWidget(RadioAutomatik, r++, 1);
     zl->addWidget(RadioHalbAutomatik, r++, 1);
     zl->addWidget(dsvLenex, r++, 0, 1, 2);
-    zl->addWidget(new QLabel(QStringLiteral(" &Format:")), r, 0);
+    zl->addWidget(LabelFormat, r, 0);
     zl->addWidget(ComboFormat, r, 1);
     zl->addWidget(ComboFormatLenex, r++, 1);
     zl->addWidget(LabelDateiart, r, 0);
@@ -154,7 +163,16 @@ TExportWSV::TExportWSV(Meet& meet, LenexFrager& frager, QWidget* parent) : QDial
     ol->addWidget(pdf, 1, 0, 1, 3);
     ol->addWidget(LabelAnonym, 2, 2);
     rechtsSpalte->addWidget(ok);
+    rechtsSpalte->addStretch();
     haupt->addLayout(rechtsSpalte, 1, 1, 2, 1);
+    // What the options show and hide keeps its room: the buttons stay where they are.
+    for (QWidget* w : std::initializer_list<QWidget*>{GruppeVereine, GruppeSGSchluessel, ComboBahnlaenge, ComboFormat,
+                                                      ComboFormatLenex, LabelDateiart, ComboZeichensatz, ComboLenexID,
+                                                      CheckVereinsadressen, LabelAnonym}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
 
     connect(SchalterAlleWK, &QToolButton::clicked, this, [this] { alle(WKListe, 0); SetzeSchalterOK(); });
     connect(SchalterKeineWK, &QToolButton::clicked, this, [this] { alle(WKListe, 1); SetzeSchalterOK(); });
@@ -249,6 +267,7 @@ void TExportWSV::RadioDSVClick() {
     CheckVereinsadressen->hide();
     ComboFormatLenex->hide();
     ComboFormat->show();
+    LabelFormat->setBuddy(ComboFormat);
     inAenderung_ = true;
     ComboFormat->setCurrentIndex(5);
     inAenderung_ = false;
@@ -260,6 +279,7 @@ void TExportWSV::RadioLenexClick() {
     o_.lenex = true;
     ComboFormat->hide();
     ComboFormatLenex->show();
+    LabelFormat->setBuddy(ComboFormatLenex);
     inAenderung_ = true;
     ComboFormatLenex->setCurrentIndex(3);
     inAenderung_ = false;

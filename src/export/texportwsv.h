@@ -53,6 +53,7 @@ public:
     QRadioButton *RadioDSV, *RadioLenex;
     QComboBox *ComboFormat, *ComboFormatLenex, *ComboZeichensatz, *ComboLenexID;
     QLabel* LabelDateiart;
+    QLabel* LabelFormat = nullptr;
     QCheckBox *CheckVereinsadressen, *CheckKampfgericht;
     QPushButton *SchalterOK, *SchalterAbbruch, *HelpBtn;
     QLabel* LabelAnonym;

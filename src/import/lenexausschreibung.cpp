@@ -158,11 +158,13 @@ void LenexAusschreibungImport::beginneWettkampf(const LenexElement& e) {
 void LenexAusschreibungImport::schwimmstil(const LenexElement& e) {
     const QString stroke = e.wert(QStringLiteral("stroke"));
     QString wort = QStringLiteral("Sonderstrecke");
-    if (stroke == u"BACK") wort = QStringLiteral("Rücken");
-    else if (stroke == u"BREAST") wort = QStringLiteral("Brust");
-    else if (stroke == u"FLY") wort = QStringLiteral("Schmetterling");
-    else if (stroke == u"MEDLEY") wort = QStringLiteral("Lagen");
-    else if (stroke == u"FREE") wort = QStringLiteral("Freistil");
+    // The DSV stroke follows the name, so the DSV and the LENEX export name the same one.
+    wk_.Schwimmstil_DSV = 5;
+    if (stroke == u"BACK") wort = QStringLiteral("Rücken"), wk_.Schwimmstil_DSV = 2;
+    else if (stroke == u"BREAST") wort = QStringLiteral("Brust"), wk_.Schwimmstil_DSV = 1;
+    else if (stroke == u"FLY") wort = QStringLiteral("Schmetterling"), wk_.Schwimmstil_DSV = 3;
+    else if (stroke == u"MEDLEY") wort = QStringLiteral("Lagen"), wk_.Schwimmstil_DSV = 4;
+    else if (stroke == u"FREE") wort = QStringLiteral("Freistil"), wk_.Schwimmstil_DSV = 0;
     QString name = (e.wert(QStringLiteral("distance")) + QStringLiteral(" m ") + wort).left(40);
     streckeProSchwimmer_ = int(e.ganzzahl(QStringLiteral("distance")));
     wk_.Zwischenzeiten = uint8_t(qBound(0, streckeProSchwimmer_ / 100 - 1, 15));

@@ -5,6 +5,7 @@
 #include "laufanzeigeftp.h"
 #include "platform/instanzsperre.h"
 #include "tform1.h"
+#include "uebersetzung.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,6 +14,8 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Qt's own dialogs and buttons speak German like the rest of the program.
+    wellar::ui::ladeDeutscheUebersetzungen();
     app.setApplicationName(QStringLiteral("Kestrov"));
     // The display is drawn for Arial (Liberation Sans stands in for it).
     QFont schrift = app.font();

@@ -1,5 +1,6 @@
 #include "tausdruckmeldungsliste.h"
 
+#include "beschriftung.h"
 #include "meldungslistendruck.h"
 #include "meldungslistenexport.h"
 #include "tak_meldungsliste.h"
@@ -129,9 +130,9 @@ TAusdruckMeldungsliste::TAusdruckMeldungsliste(Meet& meet, Druckauftraege* auftr
     AbSeite->setRange(1, 999);
     abNr = benannt(new QSpinBox(GruppeStart), "abNr");
     abNr->setRange(1, 999);
-    sl->addWidget(new QLabel(QStringLiteral(" &Seite"), GruppeStart));
+    sl->addWidget(beschriftung(QStringLiteral(" &Seite"), AbSeite, GruppeStart));
     sl->addWidget(AbSeite);
-    sl->addWidget(new QLabel(QStringLiteral(" &Position"), GruppeStart));
+    sl->addWidget(beschriftung(QStringLiteral(" &Position"), abNr, GruppeStart));
     sl->addWidget(abNr);
     haupt->addWidget(GruppeStart, 1, 0);
 

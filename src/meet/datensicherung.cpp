@@ -4,7 +4,9 @@
 #include "sicherung.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -35,6 +37,17 @@ QStringList dateienDirektIn(const QString& ordner) {
     for (const QFileInfo& fi : d.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name))
         if (!fi.isSymLink()) pfade << fi.absoluteFilePath();
     return pfade;
+}
+
+struct Sicherungsstand {
+    QDateTime beginn;
+    QString datei;
+};
+
+// The backups made in this run, by folder.
+QHash<QString, Sicherungsstand>& sicherungenDiesesLaufs() {
+    static QHash<QString, Sicherungsstand> stand;
+    return stand;
 }
 
 } // namespace
@@ -141,6 +154,32 @@ bool kopiereOrdnerdateien(const QString& quelle, const QString& ziel, const Neue
             return melde(QStringLiteral("Die Datei\n%1\nkonnte nicht vollständig geschrieben werden.").arg(nach));
         }
         if (fortschritt) fortschritt(double(++n) / double(dateien.size()));
+    }
+    return true;
+}
+
+QString ordnerWieAufDatentraeger(const QString& ordner) {
+    QString p = resolvePath(ordner);
+    while (p.size() > 1 && p.endsWith(QLatin1Char('/'))) p.chop(1);
+    return p;
+}
+
+void merkeSicherung(const QString& quellordner, const QDateTime& beginn, const QString& sicherungsdatei) {
+    sicherungenDiesesLaufs().insert(vergleichsform(quellordner),
+                                    {beginn, sicherungsdatei.isEmpty() ? QString() : vergleichsform(sicherungsdatei)});
+}
+
+bool sicherungAktuell(const QString& quellordner) {
+    const QString ordner = vergleichsform(quellordner);
+    const auto it = sicherungenDiesesLaufs().constFind(ordner);
+    if (it == sicherungenDiesesLaufs().constEnd()) return false;
+    const QString wurzel = resolvePath(quellordner);
+    QDirIterator i(wurzel, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (i.hasNext()) {
+        const QFileInfo fi = i.nextFileInfo();
+        if (istSperrOderMarkerdatei(QDir(wurzel).relativeFilePath(fi.absoluteFilePath()))) continue;
+        if (!it->datei.isEmpty() && vergleichsform(fi.absoluteFilePath()) == it->datei) continue;
+        if (fi.lastModified() >= it->beginn) return false;
     }
     return true;
 }

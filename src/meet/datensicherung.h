@@ -68,4 +68,15 @@ bool kopiereOrdnerdateien(const QString& quelle, const QString& ziel, const Neue
 // Source folder of the backup.
 QString sicherungsQuellordner(const Meet& meet, SicherungsQuelle quelle);
 
+// The folder as it is written on disk (whatever case the caller used), without a
+// trailing slash; for showing it to the user.
+QString ordnerWieAufDatentraeger(const QString& ordner);
+
+// Notes a finished backup of `quellordner` that began at `beginn` (kept for this
+// run). `sicherungsdatei` is the written file, in case it lies in the folder itself.
+void merkeSicherung(const QString& quellordner, const QDateTime& beginn, const QString& sicherungsdatei = QString());
+// The folder was backed up in this run and none of its files (lock and marker files
+// aside) changed after that backup began.
+bool sicherungAktuell(const QString& quellordner);
+
 } // namespace wellar

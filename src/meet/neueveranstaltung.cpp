@@ -440,14 +440,18 @@ void TNeueVeranstaltung::SchalterOKClick() {
 bool TNeueVeranstaltung::pruefeUndUebernehme() {
     const DialogModus m = modus();
     if (m == DialogModus::Neu) {
-        for (bool besucht : SeiteBesucht)
-            if (!besucht) {
-                ZeigeMeldung(QStringLiteral("Sie haben nicht alle Seiten besucht !"), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK,
-                             true);
-                waehleSeite(0);
-                EditVeranstaltung->setFocus();
-                return false;
-            }
+        // The message names the pages still to be seen, by their tab captions.
+        QStringList offen;
+        for (int i = 0; i < int(SeiteBesucht.size()) && i < TabbedNotebook1->count(); ++i)
+            if (!SeiteBesucht[size_t(i)]) offen << QStringLiteral("\"") + TabbedNotebook1->tabText(i).trimmed() + QStringLiteral("\"");
+        if (!offen.isEmpty()) {
+            ZeigeMeldung(QStringLiteral("Sie haben nicht alle Seiten besucht !\n\nNoch nicht besucht: ") +
+                             offen.join(QStringLiteral(", ")),
+                         1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+            waehleSeite(0);
+            EditVeranstaltung->setFocus();
+            return false;
+        }
     }
     VeranstaltungTitSatz& t = satz.titel;
     t.DMSVeranstaltung = CheckDMS->isChecked();

@@ -136,10 +136,9 @@ void TDatensicherung::showEvent(QShowEvent* e) {
 
 void TDatensicherung::FormActivate() {
     aktiviert_ = true;
-    QString meet = meet_.folder();
-    while (meet.endsWith(QLatin1Char('/'))) meet.chop(1);
-    Label1->setText(meet.toLower());
-    Label2->setText((meet_.ctx().dataFolder + QStringLiteral("ARCHIV")).toLower());
+    // The folders as they are written on disk, so the user finds them there.
+    Label1->setText(ordnerWieAufDatentraeger(meet_.folder()));
+    Label2->setText(ordnerWieAufDatentraeger(meet_.ctx().archivFolder()));
     if (meet_.isOpen()) {
         RadioVeranstaltung->setEnabled(true);
         RadioVeranstaltung->setChecked(true);
@@ -225,10 +224,12 @@ void TDatensicherung::sichereZip() {
     }
     QString grund;
     bool ok = false;
+    const QDateTime beginn = QDateTime::currentDateTime();
     {
         sicherungsdialog::Warten warten(this, Fortschritt);
         ok = sichereAlsZip(meet_, quelle(), datei, warten.fortschritt(), &grund);
     }
+    if (ok) merkeSicherung(sicherungsQuellordner(meet_, quelle()), beginn, datei);
     if (ok) hinweis(QStringLiteral("Zip-Datei wurde erfolgreich angelegt."));
     else fehler(QStringLiteral("Fehler beim Erstellen der Zip-Datei !\n\n") + grund);
 }
@@ -258,10 +259,12 @@ void TDatensicherung::kopiereOrdner() {
     }
     QString grund;
     bool ok = false;
+    const QDateTime beginn = QDateTime::currentDateTime();
     {
         sicherungsdialog::Warten warten(this, Fortschritt);
         ok = kopiereOrdnerdateien(sicherungsQuellordner(meet_, quelle()), ziel, neu, &grund, warten.fortschritt());
     }
+    if (ok) merkeSicherung(sicherungsQuellordner(meet_, quelle()), beginn);
     if (ok) hinweis(QStringLiteral("Datensicherung ist beendet."));
     else fehler(QStringLiteral("Die Datensicherung wurde nicht vollständig ausgeführt.\n\n") + grund);
 }

@@ -1,6 +1,7 @@
 #include "telefonfeld.h"
 
 #include "eingabe.h"
+#include "rufnummer.h"
 #include "texte.h"
 #include "veranstaltungsdaten.h"
 
@@ -17,12 +18,14 @@ void telefonEintritt(QLineEdit* feld, const QString& land) {
 }
 
 bool telefonAustritt(QLineEdit* feld, const QString& land) {
-    const QString t = TrimBlanks(feld->text());
-    if (t.isEmpty() || t == landesVorwahl(land)) {
+    const QString vorwahl = landesVorwahl(land);
+    const QString t = internationaleRufnummer(feld->text(), vorwahl);
+    if (t.isEmpty() || t == vorwahl) {
         feld->setText(QStringLiteral("???"));
         return false;
     }
     if (t == QStringLiteral("???")) return false;
+    if (t != TrimBlanks(feld->text())) feld->setText(t);
     if (!TelefonInternational(feld->text())) return false;
     QTimer::singleShot(0, feld, [feld] { feld->setFocus(); });
     return true;

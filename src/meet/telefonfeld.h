@@ -11,7 +11,8 @@ namespace wellar::meet {
 // Entering the field: "???" becomes the dialling prefix of `land` (an entry of the
 // country list), with the cursor after it.
 void telefonEintritt(QLineEdit* feld, const QString& land);
-// Leaving the field: empty or only the prefix of `land` becomes "???"; anything else
+// Leaving the field: empty or only the prefix of `land` becomes "???"; a national
+// number is written in international form with the prefix of `land`; anything else
 // but "???" must begin with "+". Returns true when that check failed (its error has
 // been shown and the focus goes back into the field).
 bool telefonAustritt(QLineEdit* feld, const QString& land);

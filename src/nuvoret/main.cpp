@@ -3,11 +3,14 @@
 #include "hinweisdialog.h"
 #include "platform/instanzsperre.h"
 #include "tform1.h"
+#include "uebersetzung.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Qt's own dialogs and buttons speak German like the rest of the program.
+    wellar::ui::ladeDeutscheUebersetzungen();
     app.setApplicationName(QStringLiteral("Nuvoret"));
     QFont schrift = app.font();
     schrift.setFamily(QStringLiteral("Arial"));

@@ -2,6 +2,7 @@
 #include "bildschirmpassung.h"
 
 #include "benannt.h"
+#include "beschriftung.h"
 #include "dateifehler.h"
 #include "dialoghelfer.h"
 #include "eingabe.h"
@@ -94,15 +95,15 @@ TVereinDlg::TVereinDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(mee
     int z = 0;
     VBezeichnung = feld(this, "VBezeichnung", 20);
     VSchluessel = feld(this, "VSchluessel", 4);
-    oben->addWidget(new QLabel(QStringLiteral("&Bezeichnung"), this), z, 0);
+    oben->addWidget(beschriftung(QStringLiteral("&Bezeichnung"), VBezeichnung, this), z, 0);
     oben->addWidget(VBezeichnung, z, 1);
-    oben->addWidget(new QLabel(QStringLiteral("&SG-Schlüssel"), this), z, 2);
+    oben->addWidget(beschriftung(QStringLiteral("&SG-Schlüssel"), VSchluessel, this), z, 2);
     oben->addWidget(VSchluessel, z++, 3);
     VLangname = feld(this, "VLangname", 50);
-    oben->addWidget(new QLabel(QStringLiteral("&Langname"), this), z, 0);
+    oben->addWidget(beschriftung(QStringLiteral("&Langname"), VLangname, this), z, 0);
     oben->addWidget(VLangname, z++, 1, 1, 3);
     VOrt = feld(this, "VOrt", 20);
-    oben->addWidget(new QLabel(QStringLiteral("Ve&reinsort"), this), z, 0);
+    oben->addWidget(beschriftung(QStringLiteral("Ve&reinsort"), VOrt, this), z, 0);
     oben->addWidget(VOrt, z++, 1);
     Verband = benannt(new QComboBox(this), "Verband");
     Verband->setMaxVisibleItems(25);
@@ -110,7 +111,7 @@ TVereinDlg::TVereinDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(mee
     auto* verbandZeile = new QHBoxLayout;
     verbandZeile->addWidget(Verband, 1);
     verbandZeile->addWidget(SchalterAndererVerein);
-    oben->addWidget(new QLabel(QStringLiteral("V&erband"), this), z, 0);
+    oben->addWidget(beschriftung(QStringLiteral("V&erband"), Verband, this), z, 0);
     oben->addLayout(verbandZeile, z++, 1, 1, 3);
     LabelKennziffer = benannt(new QLabel(QStringLiteral("Vereins-I&D"), this), "LabelKennziffer");
     VKennziffer = feld(this, "VKennziffer", 4);
@@ -121,6 +122,7 @@ TVereinDlg::TVereinDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(mee
     idZeile->addWidget(SucheVereinsID);
     idZeile->addStretch();
     oben->addWidget(LabelKennziffer, z, 0);
+    LabelKennziffer->setBuddy(VKennziffer);
     oben->addLayout(idZeile, z, 1);
     Archiv = benannt(new QComboBox(this), "Archiv");
     Archiv->setEditable(true);
@@ -134,13 +136,13 @@ TVereinDlg::TVereinDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(mee
     archivZeile->addWidget(SchalterVereinArchivieren);
     archivZeile->addWidget(SchalterVereinsarchivLesen);
     archivZeile->addWidget(SchalterVereinsarchivLoeschen);
-    oben->addWidget(new QLabel(QStringLiteral("Ar&chivname"), this), z, 2);
+    oben->addWidget(beschriftung(QStringLiteral("Ar&chivname"), Archiv, this), z, 2);
     oben->addLayout(archivZeile, z++, 3);
     VSortierschluessel = benannt(new QComboBox(this), "VSortierschluessel");
     VSortierschluessel->setEditable(true);
     VSortierschluessel->setInsertPolicy(QComboBox::NoInsert);
     VSortierschluessel->lineEdit()->setMaxLength(30);
-    oben->addWidget(new QLabel(QStringLiteral("&Gruppe"), this), z, 0);
+    oben->addWidget(beschriftung(QStringLiteral("&Gruppe"), VSortierschluessel, this), z, 0);
     oben->addWidget(VSortierschluessel, z++, 1);
     haupt->addLayout(oben);
 

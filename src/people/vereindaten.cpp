@@ -2,9 +2,11 @@
 
 #include "aktivendaten.h"
 #include "context.h"
+#include "eingabe.h"
 #include "meet/veranstaltungsdaten.h"
 #include "paths.h"
 #include "records.h"
+#include "rufnummer.h"
 #include "texte.h"
 #include "verbandscode.h"
 #include "zeiten.h"
@@ -114,7 +116,9 @@ QString telefonBeimEintreten(const QString& text, const QString& vorwahl) {
 QString telefonBeimVerlassen(const QString& text, const QString& vorwahl) {
     const QString t = TrimBlanks(text);
     if (t.isEmpty() || (!vorwahl.isEmpty() && t == vorwahl)) return kNichtAngegeben;
-    return text;
+    // A number as people write it takes the country's prefix.
+    const QString international = internationaleRufnummer(t, vorwahl);
+    return international == t ? text : international;
 }
 
 QString betragZiffern(const QString& betrag) {

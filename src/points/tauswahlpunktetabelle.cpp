@@ -1,5 +1,6 @@
 #include "tauswahlpunktetabelle.h"
 
+#include "beschriftung.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
 #include "punkte.h"
@@ -46,8 +47,8 @@ TAuswahlPunktetabelle::TAuswahlPunktetabelle(Meet& meet, TaltersbezogenePunkte& 
     auto* haupt = new QVBoxLayout(this);
     GruppeTabelle = new QGroupBox(this);
     auto* gt = new QHBoxLayout(GruppeTabelle);
-    gt->addWidget(new QLabel(QStringLiteral("altersbezogene &Tabelle:"), GruppeTabelle));
     Tabelle = new QComboBox(GruppeTabelle);
+    gt->addWidget(beschriftung(QStringLiteral("altersbezogene &Tabelle:"), Tabelle, GruppeTabelle));
     Tabelle->setObjectName(QStringLiteral("Tabelle"));
     for (int n = 1; n <= 5; ++n) Tabelle->addItem(QString::number(n));
     gt->addWidget(Tabelle);

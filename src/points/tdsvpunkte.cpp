@@ -1,6 +1,7 @@
 #include "tdsvpunkte.h"
 
 #include "benannt.h"
+#include "beschriftung.h"
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
 #include "hinweis.h"
@@ -37,9 +38,10 @@ TDSV_Punkte::TDSV_Punkte(Meet& meet, QWidget* parent) : QDialog(parent), meet_(m
     LabelMaxAltersPunkte = benannt(new QLabel(QStringLiteral("max. 1250 Punkte"), this), "LabelMaxAltersPunkte");
     LabelMaxAltersPunkte->setStyleSheet(QStringLiteral("background-color: yellow"));
     faktorZeile->addWidget(LabelMaxAltersPunkte);
-    form->addRow(QStringLiteral(" &Faktor"), faktorZeile);
+    form->addRow(beschriftung(QStringLiteral(" &Faktor"), Faktor, this), faktorZeile);
     form->addRow(QStringLiteral(" &Geschlecht"), Geschlecht);
     form->addRow(labelJahre_, Jahre);
+    labelJahre_->setBuddy(Jahre);
     form->addRow(QStringLiteral(" &Disziplin"), Disziplin);
     form->addRow(QStringLiteral(" End&zeit"), Zeit);
     haupt->addLayout(form);

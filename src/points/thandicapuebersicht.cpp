@@ -1,6 +1,7 @@
 #include "thandicapuebersicht.h"
 
 #include "benannt.h"
+#include "beschriftung.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
 #include "people/tvereinsfilter.h"
@@ -62,11 +63,11 @@ THandicapUebersicht::THandicapUebersicht(Meet& meet, char version, QWidget* pare
     bisLaufNr = benannt(new QComboBox(auswahl), "bisLaufNr");
     al->addWidget(Vereine, 0, 0);
     al->addWidget(VereineFiltern, 0, 1);
-    al->addWidget(new QLabel(QStringLiteral(" &Wk-Nr."), auswahl), 1, 0);
+    al->addWidget(beschriftung(QStringLiteral(" &Wk-Nr."), WKNr, auswahl), 1, 0);
     al->addWidget(WKNr, 1, 1);
-    al->addWidget(new QLabel(QStringLiteral(" &von Lauf"), auswahl), 2, 0);
+    al->addWidget(beschriftung(QStringLiteral(" &von Lauf"), vonLaufNr, auswahl), 2, 0);
     al->addWidget(vonLaufNr, 2, 1);
-    al->addWidget(new QLabel(QStringLiteral(" &bis Lauf"), auswahl), 3, 0);
+    al->addWidget(beschriftung(QStringLiteral(" &bis Lauf"), bisLaufNr, auswahl), 3, 0);
     al->addWidget(bisLaufNr, 3, 1);
     al->addWidget(SpinHandicap, 0, 2);
     gruppeGeschlecht_ = new QGroupBox(QStringLiteral(" Geschlecht "), auswahl);

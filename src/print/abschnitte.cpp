@@ -3,6 +3,8 @@
 #include "meet/standardvorlagen.h"
 #include "standard.h"
 
+#include <QDate>
+
 namespace wellar {
 
 namespace {
@@ -13,16 +15,44 @@ QString isoZuDatum(const QString& iso) {
     return t.mid(8, 2) + QLatin1Char('.') + t.mid(5, 2) + QLatin1Char('.') + t.left(4);
 }
 
+// A date the user gave: a real day, not the one a new meet writes into every section.
+bool gewaehltesDatum(const QString& datum) {
+    return datum != meet::abschnittVorlage(0).Datum.text() &&
+           QDate::fromString(datum, QStringLiteral("dd.MM.yyyy")).isValid();
+}
+
 } // namespace
 
-std::vector<AbschnittZeile> LiesAbschnitte(const Meet& meet, bool iso) {
+std::vector<AbschnittZeile> LiesAbschnitte(const Meet& meet, bool iso, const QDate& heute) {
     const auto datei = meet.abschnittDatei();
     const std::vector<Abschnittsatz> saetze = datei.readAll();
+    // The dates the meet's events already carry: the first of each section, and the first of all.
+    std::vector<QString> wkDatum(size_t(kAnzahlAbschnitte) + 1);
+    QString ersterTag;
+    const auto wkDatei = meet.wkTitelDatei();
+    if (wkDatei.exists()) {
+        const std::vector<WkTitelSatz> wks = wkDatei.readAll();
+        for (size_t n = 1; n < wks.size(); ++n) {
+            const QString d = wks[n].Datum.text().left(10);
+            if (!gewaehltesDatum(d)) continue;
+            if (ersterTag.isEmpty()) ersterTag = d;
+            const int ab = wks[n].Abschnitt;
+            if (ab >= 1 && ab <= kAnzahlAbschnitte && wkDatum[size_t(ab)].isEmpty()) wkDatum[size_t(ab)] = d;
+        }
+    }
+    if (ersterTag.isEmpty()) ersterTag = heute.toString(QStringLiteral("dd.MM.yyyy"));
     std::vector<AbschnittZeile> zeilen;
+    QString vorher;
     for (int i = 1; i <= kAnzahlAbschnitte; ++i) {
         const Abschnittsatz a = size_t(i) < saetze.size() ? saetze[size_t(i)] : meet::abschnittVorlage(i);
+        // A section nobody has dated yet proposes its events' date, else the section
+        // before it, else the meet's first day (today while the meet has none).
+        QString datum = a.Datum.text();
+        if (datum == meet::abschnittVorlage(i).Datum.text())
+            datum = !wkDatum[size_t(i)].isEmpty() ? wkDatum[size_t(i)] : !vorher.isEmpty() ? vorher : ersterTag;
+        vorher = datum;
         AbschnittZeile z;
-        z.datum = iso ? DateToIsoText(a.Datum.text()) : a.Datum.text();
+        z.datum = iso ? DateToIsoText(datum) : datum;
         z.einlass = a.Einlass.text();
         z.kariSitzung = a.KariSitzung.text();
         z.beginn = a.Beginn.text();

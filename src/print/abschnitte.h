@@ -9,6 +9,7 @@
 
 #include "meet.h"
 
+#include <QDate>
 #include <QString>
 
 #include <vector>
@@ -28,8 +29,11 @@ struct AbschnittZeile {
     bool relativ = false; // begins relative to the end of the previous section
 };
 
-// Sections 1 to 99; sections beyond the file show the values of a new meet.
-std::vector<AbschnittZeile> LiesAbschnitte(const Meet& meet, bool iso);
+// Sections 1 to 99; sections beyond the file show the values of a new meet. A
+// section still holding the date a new meet writes shows the date of its first
+// event, else that of the section before it, else the meet's first event date,
+// else `heute`.
+std::vector<AbschnittZeile> LiesAbschnitte(const Meet& meet, bool iso, const QDate& heute = QDate::currentDate());
 // Writes sections 1 to 99 (every other byte of the records stays as it was) and then
 // sets the date of every event to its section's date, reading and writing the event
 // file once. `zeilen[i]` is section i + 1.

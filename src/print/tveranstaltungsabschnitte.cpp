@@ -121,7 +121,8 @@ void TVeranstaltungsAbschnitte::Aufbau() {
         nr->setGeometry(0, top, 20, 22);
         nr->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         auto* datum = new QLineEdit(tabelle_);
-        datum->setGeometry(30, top, 60, 22);
+        // Wide enough for all ten characters of the date at every view size.
+        datum->setGeometry(24, top, 78, 22);
         datum->setInputMask(datumMaske);
         datum->setAlignment(Qt::AlignCenter);
         datum->installEventFilter(this);

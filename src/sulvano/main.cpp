@@ -6,12 +6,15 @@
 #include "tform1.h"
 
 #include "platform/instanzsperre.h"
+#include "uebersetzung.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // Qt's own dialogs and buttons speak German like the rest of the program.
+    wellar::ui::ladeDeutscheUebersetzungen();
     QApplication::setApplicationName(QStringLiteral("ZUV Liveticker"));
 
     // One Sulvano per user and machine: two would share nothing but the database.

@@ -1,5 +1,6 @@
 #include "trotationsverfahren.h"
 
+#include "beschriftung.h"
 #include "dmsinit.h"
 #include "mannschaftsdialoge.h"
 #include "people/vereinsdienste.h"
@@ -51,13 +52,14 @@ TRotationsverfahren::TRotationsverfahren(Meet& meet, QWidget* parent) : QDialog(
     InputSprung->setRange(1, 99);
     InputZusatzLaeufe = benannt(new QSpinBox(this), "InputZusatzLaeufe");
     InputZusatzLaeufe->setRange(0, 9);
-    opt->addWidget(new QLabel(QStringLiteral("setze jeweils den &Lauf"), this), 0, 0);
+    opt->addWidget(beschriftung(QStringLiteral("setze jeweils den &Lauf"), InputLauf, this), 0, 0);
     opt->addWidget(InputLauf, 0, 1);
     LabelSprung1 = new QLabel(QStringLiteral("nehme jede"), this);
     LabelSprung2 = new QLabel(QStringLiteral(". &WK-Nummer"), this);
     opt->addWidget(LabelSprung1, 1, 0);
     opt->addWidget(InputSprung, 1, 1);
     opt->addWidget(LabelSprung2, 1, 2);
+    LabelSprung2->setBuddy(InputSprung);
     LabelZusatz1 = new QLabel(QStringLiteral("und weitere"), this);
     LabelZusatz2 = new QLabel(QStringLiteral("Läufe"), this);
     opt->addWidget(LabelZusatz1, 2, 0);

@@ -7,6 +7,7 @@
 // first thing shows, leave no lock or marker behind and give the window back.
 #include "updatefrei.h"
 #include "hauptfenster.h"
+#include "rundganghilfen.h"
 
 #include "dialoghelfer.h"
 #include "hinweis.h"
@@ -430,39 +431,15 @@ protected:
         b->setLane(wk1, 1, 4, e2);
         b->setLane(wk2, 1, 4, e3);
 
-        StartOptionen opt;
-        opt.programmOrdner = home.path() + QStringLiteral("/wellar");
-        test::updatePruefungHeuteErledigt(opt.programmOrdner);
-        opt.wartezeitProzent = 0;
-        opt.bildschirm = QSize(1366, 768);
-        f = std::make_unique<TForm1>(opt);
+        f = std::make_unique<TForm1>(test::rundgangOptionen(home.path()));
         f->befehlshaken().druckerVorhanden = [] { return true; };
         f->befehlshaken().druckerAuswahl = [this](QWidget*) {
             erfasse(QStringLiteral("Druckerwahl"));
             return false;
         };
         ASSERT_EQ(f->FormActivate(), TForm1::Startergebnis::Fertig);
-        // The meet's data folder gets the standard files the start-up put into the program's.
-        const QDir vorlagen(f->ctx().veranFolder());
-        for (const QString& datei : vorlagen.entryList(QDir::Files))
-            QFile::copy(vorlagen.filePath(datei), b->ctx().veranFolder() + datei);
-        f->ctx().dataFolder = b->dataFolder();
-        f->meet().setFolder(b->meetFolder());
-        f->meet().OeffneVeranstaltungsdateien();
-        f->EinstellungMenue();
+        test::oeffneImFenster(*f, *b);
         meldungen.clear();
-    }
-
-    // Visible and enabled, with every menu above it.
-    static bool erreichbar(QAction* a) {
-        for (QAction* x = a; x;) {
-            if (!x->isVisible() || !x->isEnabled()) return false;
-            QAction* oben = nullptr;
-            for (QObject* o : x->associatedObjects())
-                if (auto* m = qobject_cast<QMenu*>(o)) oben = m->menuAction();
-            x = oben;
-        }
-        return true;
     }
 
     // Runs one trigger while a timer cancels every modal dialog.
@@ -563,7 +540,7 @@ protected:
             const QAction* zwilling = f->MainMenu1().punkt(zeile);
             const QString handler = zwilling ? befehlVon(zwilling) : QString();
             EXPECT_NE(a->toolTip(), kNochNichtVerfuegbar) << name.toStdString();
-            if (!erreichbar(a)) continue;
+            if (!test::erreichbar(a)) continue;
             ziele.append({name, zeile, handler, [a] { a->trigger(); }});
         }
         if (knoepfe) {

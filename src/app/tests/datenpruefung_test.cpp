@@ -200,13 +200,26 @@ TEST_F(Pruefung, ContactDataCategoriesAndClubTemplate) {
     CheckMeetContactData(meet, false);
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_TRUE(msgs.shown[0].text.contains("zum Ansprechpartner"));
+    // It names what is missing, by the page of the meet dialog.
+    EXPECT_TRUE(msgs.shown[0].text.contains("Es fehlen:\nSeite \"Ausrichter\": E-Mail\n\n[ Datei / Veranstaltung / bearbeiten ]"))
+        << msgs.shown[0].text.toStdString();
+    EXPECT_FALSE(msgs.shown[0].text.contains("Seite \"Bad\""));
     EXPECT_EQ(char(wk(w).wertung(2).Punktewertung), 'D');
+    titel.AusrTelefon.set(" ");
+    titel.BadPLZ.set("");
+    CheckMeetContactData(meet, false);
+    ASSERT_EQ(msgs.shown.size(), 2u);
+    EXPECT_TRUE(msgs.shown[1].text.contains("Seite \"Ausrichter\": Telefon, E-Mail\nSeite \"Bad\": PLZ\n"))
+        << msgs.shown[1].text.toStdString();
+    titel.AusrTelefon.set("x");
+    titel.BadPLZ.set("x");
+    msgs.shown.clear();
 
     auto opt = meet.optDatei().read(0);
     opt.AusreMail.set("info@example.org");
     meet.optDatei().write(0, opt);
     CheckMeetContactData(meet, true);
-    EXPECT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown.size(), 0u);
     EXPECT_EQ(char(wk(w).wertung(2).Punktewertung), 'K');
     const auto v0 = meet.vereineDatei().read(0);
     EXPECT_EQ(v0.Bezeichnung.text(), QString(20, '.'));

@@ -1,5 +1,7 @@
 #include "updatefrei.h"
+#include "einstellungspruefung.h"
 #include "hauptfenster.h"
+#include "meet/datensicherung.h"
 #include "platzhalterdialoge.h"
 #include "dialoghelfer.h"
 #include "scaling.h"
@@ -249,6 +251,34 @@ TEST_F(Hauptfenster, ClosingWithAMeetOpenNamesItsFolderAndRunsTheBackup) {
     EXPECT_EQ(sicherungen, 1);
 }
 
+TEST_F(Hauptfenster, ClosingAsksNothingAfterABackupOfTheUnchangedData) {
+    TForm1 f(opt);
+    ASSERT_EQ(f.FormActivate(), TForm1::Startergebnis::Fertig);
+    int sicherungen = 0;
+    f.haken().datensicherungErstellen = [&] { ++sicherungen; };
+    const QString archiv = withSlash(resolvePath(f.ctx().archivFolder()));
+    schreibe(archiv + QStringLiteral("Vereinsnamen.ARC"), "alt");
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    {
+        QFile datei(archiv + QStringLiteral("Vereinsnamen.ARC"));
+        ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(datei.setFileTime(jetzt.addSecs(60), QFileDevice::FileModificationTime));
+    }
+    // A change after the backup: the question comes ("Abbruch" keeps the window).
+    merkeSicherung(archiv, jetzt);
+    msgs.shown.clear();
+    msgs.answer(mrAbbruch);
+    EXPECT_FALSE(f.close());
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Daten sichern ?")));
+
+    // A backup after the last change: nothing is asked.
+    merkeSicherung(archiv, jetzt.addSecs(120));
+    msgs.shown.clear();
+    EXPECT_TRUE(f.close());
+    EXPECT_TRUE(msgs.shown.empty());
+    EXPECT_EQ(sicherungen, 0);
+}
+
 TEST_F(Hauptfenster, ProfiUsersAreNotAskedWhenClosing) {
     TForm1 f(opt);
     ASSERT_EQ(f.FormActivate(), TForm1::Startergebnis::Fertig);
@@ -260,6 +290,32 @@ TEST_F(Hauptfenster, ProfiUsersAreNotAskedWhenClosing) {
     EXPECT_TRUE(msgs.shown.empty());
     EXPECT_EQ(sicherungen, 0);
     EXPECT_TRUE(QFileInfo::exists(pfad(QStringLiteral("LastPath.dat"))));
+}
+
+TEST_F(Hauptfenster, FirstStartSaysTheSettingsWereMadeAndItsOkOpensThem) {
+    TForm1 f(opt);
+    f.erzeugeLanglebigeDialoge();
+    oeffneEinstellungenNachPruefhinweis(&f);
+    struct Ohne {
+        ~Ohne() { oeffneEinstellungenNachPruefhinweis(nullptr); }
+    } ohne;
+    QStringList dialoge;
+    QTimer uhr;
+    QObject::connect(&uhr, &QTimer::timeout, [&] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            dialoge << QString::fromLatin1(w->metaObject()->className());
+            w->close();
+        }
+    });
+    uhr.start(10);
+    ASSERT_EQ(f.FormActivate(), TForm1::Startergebnis::Fertig);
+    uhr.stop();
+    // Nothing was there to overwrite.
+    EXPECT_TRUE(zeigteText(QStringLiteral("Die Standardeinstellungen wurden angelegt.")));
+    EXPECT_FALSE(zeigteText(QStringLiteral("werden überschrieben")));
+    // The request to check them leads into their dialog, once.
+    EXPECT_TRUE(zeigteText(QStringLiteral("Bitte prüfen Sie die\nStandardeinstellungen")));
+    EXPECT_EQ(dialoge.filter(QStringLiteral("TStandardeinstellungen")).size(), 1) << dialoge.join(u',').toStdString();
 }
 
 TEST_F(Hauptfenster, ShowingTheWindowRunsTheStartUp) {

@@ -1178,7 +1178,8 @@ TEST_F(Gestartet, BackupAtTheMeetSwitchOpensTheBackupOfTheMeetLeft) {
     EXPECT_EQ(QDir(f->meet().folder()).canonicalPath(), QDir(waehle).canonicalPath());
     ASSERT_TRUE(msgs.anyContains(QStringLiteral("Daten sichern ?")));
     EXPECT_EQ(dialog, QStringLiteral("TDatensicherung"));
-    EXPECT_TRUE(quelle.endsWith(QStringLiteral("/veran/sommer"))) << quelle.toStdString();
+    // The folder as it is written on disk.
+    EXPECT_TRUE(quelle.endsWith(QStringLiteral("/VERAN/SOMMER"))) << quelle.toStdString();
 }
 
 } // namespace

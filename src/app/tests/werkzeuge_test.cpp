@@ -47,8 +47,17 @@ TEST(Updateplan, DueDateFollowsTheProgramsOwnRule) {
         EXPECT_EQ(NextUpdateDate(dir.path()), QString::fromLatin1(c.faellig)) << c.letzte;
     }
 
-    schreibe(datei, "20240124\r\n");
+    // The first start (no file) makes the file but opens no dialog; the next start checks.
     int laeufe = 0;
+    QFile::remove(datei);
+    CheckUpdateDue(dir.path(), QDate(2024, 2, 3), [&] { ++laeufe; });
+    EXPECT_EQ(laeufe, 0);
+    EXPECT_EQ(lies(datei), QByteArray("20000101\r\n"));
+    CheckUpdateDue(dir.path(), QDate(2024, 2, 3), [&] { ++laeufe; });
+    EXPECT_EQ(laeufe, 1);
+    laeufe = 0;
+
+    schreibe(datei, "20240124\r\n");
     CheckUpdateDue(dir.path(), QDate(2024, 2, 2), [&] { ++laeufe; });
     EXPECT_EQ(laeufe, 0); // the calendar week is over, the rule's is not
     CheckUpdateDue(dir.path(), QDate(2024, 2, 3), [&] { ++laeufe; });

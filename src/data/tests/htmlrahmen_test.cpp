@@ -116,6 +116,9 @@ TEST(HtmlRahmen, HeadStyleSheetBodyAndBanner) {
     // Colours as red, green, blue.
     EXPECT_EQ(z[79], "<BODY TEXT=\"#000000\" BGCOLOR=\"#00FF80\" LINK=\"#FF0000\" ALINK=\"#FF0000\" VLINK=\"#0000FF\">");
     EXPECT_EQ(z[81], "<table bgcolor=\"#FF0000\" style=\"border-radius: 10px; border: 1px solid black;\">");
+    // The banner names the platform the program runs on.
+    EXPECT_TRUE(z.join(u'\n').contains("Linux-Programm")) << z.mid(81).join(u'\n').toStdString();
+    EXPECT_FALSE(z.join(u'\n').contains("Windows"));
     EXPECT_EQ(z.last(), "</table>");
 
     const QStringList ohne = seite([&](ExportDatei& d) { WriteHtmlHead(b.meet(), d, QStringLiteral("clWhite"), false, QString()); });

@@ -3,6 +3,7 @@
 #include "recordfile.h"
 #include "scriptedmessages.h"
 #include "standard.h"
+#include "standardpruefung.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,7 +87,11 @@ TEST_F(StandardTest, MissingOrShortFileIsReplacedByDefaultsWithOneNote) {
         EXPECT_EQ(b.mid(382), QByteArray(318, ' '));
         ASSERT_EQ(meldungen.shown.size(), 1u);
         EXPECT_EQ(meldungen.shown[0].art, 'I');
-        EXPECT_TRUE(meldungen.shown[0].text.startsWith(QStringLiteral("Die Standardeinstellungen werden überschrieben.")));
+        // A missing or empty file is made, not overwritten.
+        EXPECT_TRUE(meldungen.shown[0].text.startsWith(groesse <= 0 ? QStringLiteral("Die Standardeinstellungen wurden angelegt.")
+                                                                   : QStringLiteral("Die Standardeinstellungen werden überschrieben.")))
+            << meldungen.shown[0].text.toStdString();
+        EXPECT_TRUE(meldungen.shown[0].text.endsWith(QStringLiteral("\" Datei / Standardeinstellungen \"")));
 
         const auto& s = ctx.standard;
         EXPECT_EQ(s.MessageLevel, 0);
@@ -205,6 +210,36 @@ TEST_F(StandardTest, Da3LinesWithDefaultsAndWarning) {
                              "(Nicht mit \"Abbruch\")"));
     // The file itself is left as it was.
     EXPECT_EQ(lies(da3Pfad()).count('\n'), 20);
+}
+
+TEST_F(StandardTest, OkOfTheCheckRequestOpensTheSettingsOnce) {
+    schreib(dat(), datMit({}));
+    schreib(da3Pfad(), da3(20, {}));
+    int geoeffnet = 0;
+    // The dialog's closing loads the settings again; that loading must not open it anew.
+    setzeStandardPruefungOeffnen([&] {
+        ++geoeffnet;
+        LiesStandardeinstellungen(ctx, false);
+    });
+    struct Ohne {
+        ~Ohne() { setzeStandardPruefungOeffnen({}); }
+    } ohne;
+
+    LiesStandardeinstellungen(ctx, false);
+    EXPECT_EQ(geoeffnet, 1);
+    EXPECT_EQ(meldungen.shown.size(), 2u);
+    // The dialog's own loading and a refused request open nothing.
+    LiesStandardeinstellungen(ctx, true);
+    EXPECT_EQ(geoeffnet, 1);
+    meldungen.answer(mrAbbruch);
+    LiesStandardeinstellungen(ctx, false);
+    EXPECT_EQ(geoeffnet, 1);
+    // Complete settings ask nothing.
+    schreib(da3Pfad(), vollesDa3());
+    meldungen.shown.clear();
+    LiesStandardeinstellungen(ctx, false);
+    EXPECT_EQ(geoeffnet, 1);
+    EXPECT_TRUE(meldungen.shown.empty());
 }
 
 TEST_F(StandardTest, Da3KeyLines) {

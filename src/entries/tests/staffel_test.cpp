@@ -18,6 +18,7 @@
 
 #include "tablistbox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QListWidget>
@@ -28,7 +29,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -524,21 +527,32 @@ TEST(Hub, RelayMembersThroughTheRelayDialog) {
     EXPECT_FALSE(QFileInfo::exists(f.m().path(QStringLiteral("TEMP/W000L001.STF"))));
 }
 
+namespace {
+
+// A new individual entry of Anna handed over for correction, and the frame of the dialog.
+bool einzelKorrektur(Staffelfall& f, Korrekturvorgang& v, KorrekturRahmen& r) {
+    const int solo = f.b.addEvent({});
+    const int nr = f.b.addEntry(solo, f.anna);
+    if (!bereiteKorrekturVor(f.m(), HubModus::Korrektur,
+                             QStringLiteral("x\tx\tx\t   2\t  1\t") + dreistellig(solo) + u'\t' + QString::number(nr), v))
+        return false;
+    r.arbeitsname = v.sperre.name();
+    r.datenstammpflege = true;
+    return true;
+}
+
+} // namespace
+
 TEST(TKorrekturMeldung, PhraseKeyCompletesIntoTheSpecialText) {
     ScriptedMessages msgs;
     Staffelfall f;
     const QString pfad = floskelDatei(f.b.ctx());
     schreibeFloskeln(pfad, {QStringList{}, QStringList{}, QStringList{"Wende auf Bahn # <ohne Anschlag><zu spät>"}});
-    const int solo = f.b.addEvent({});
-    const int nr = f.b.addEntry(solo, f.anna);
     Korrekturvorgang v(f.m());
-    ASSERT_TRUE(bereiteKorrekturVor(f.m(), HubModus::Korrektur,
-                                    QStringLiteral("x\tx\tx\t   2\t  1\t") + dreistellig(solo) + u'\t' + QString::number(nr), v));
+    KorrekturRahmen r;
+    ASSERT_TRUE(einzelKorrektur(f, v, r));
     TKorrekturMeldung k(f.m());
     k.Scalieren();
-    KorrekturRahmen r;
-    r.arbeitsname = v.sperre.name();
-    r.datenstammpflege = true;
     QTimer::singleShot(0, &k, [&] {
         k.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&k));
@@ -561,6 +575,55 @@ TEST(TKorrekturMeldung, PhraseKeyCompletesIntoTheSpecialText) {
     });
     k.zeige(r, QStringLiteral("Korrektur der Meldung"));
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Möchten Sie fortfahren ?")));
+}
+
+TEST(TKorrekturMeldung, FirstPlaceToFillInTheDisqualificationTemplate) {
+    const QString zeit = QStringLiteral("(Uhrzeit der Bekanntgabe: __:__ Uhr)");
+    const struct {
+        QString text;
+        std::pair<int, int> stelle;
+    } faelle[] = {
+        {u'\n' + zeit, {0, 0}},                                        // the empty line for the reason
+        {QStringLiteral("Wende\n") + zeit, {6 + 26, 5}},                // reason given: the time
+        {QStringLiteral("Wende\n  \n") + zeit, {6, 0}},                 // an empty line left above
+        {QStringLiteral("(Time of announcement: __:__ h)"), {23, 5}},
+        {QStringLiteral("Wende\n(Uhrzeit der Bekanntgabe: 14:05 Uhr)"), {-1, 0}},
+        {QString(), {-1, 0}},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(ersteFreieStelleImSondertext(f.text), f.stelle) << f.text.toStdString();
+}
+
+TEST(TKorrekturMeldung, AClickIntoTheDisqualificationTemplateTypesIntoItsFirstPlace) {
+    ScriptedMessages msgs;
+    Staffelfall f;
+    Korrekturvorgang v(f.m());
+    KorrekturRahmen r;
+    ASSERT_TRUE(einzelKorrektur(f, v, r));
+    TKorrekturMeldung k(f.m());
+    k.Scalieren();
+    QTimer::singleShot(0, &k, [&] {
+        k.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&k));
+        k.ComboStatus->setCurrentIndex(ksDisqualifiziert);
+        k.ComboStatusChange(ksDisqualifiziert);
+        k.ComboStatus->setFocus();
+        ASSERT_EQ(k.ESondertext->toPlainText(), QStringLiteral("\n(Uhrzeit der Bekanntgabe: __:__ Uhr)"));
+        // A click in the middle of the time line.
+        const QRect zeile2 = k.ESondertext->cursorRect(QTextCursor(k.ESondertext->document()->findBlockByNumber(1)));
+        QTest::mouseClick(k.ESondertext->viewport(), Qt::LeftButton, {}, QPoint(zeile2.x() + 60, zeile2.center().y()));
+        QApplication::processEvents();
+        QTest::keyClicks(k.ESondertext, QStringLiteral("Wende"));
+        EXPECT_EQ(k.ESondertext->toPlainText(), QStringLiteral("Wende\n(Uhrzeit der Bekanntgabe: __:__ Uhr)"));
+        // Back in with Tab: the time is selected and typed over.
+        k.ComboStatus->setFocus();
+        QApplication::processEvents();
+        k.ESondertext->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClicks(k.ESondertext, QStringLiteral("14:05"));
+        EXPECT_EQ(k.ESondertext->toPlainText(), QStringLiteral("Wende\n(Uhrzeit der Bekanntgabe: 14:05 Uhr)"));
+        k.done(QDialog::Rejected);
+    });
+    k.zeige(r, QStringLiteral("Korrektur der Meldung"));
 }
 
 TEST(TFormulierungen, EditChooseAndSaveOnClose) {
@@ -601,16 +664,11 @@ TEST(TKorrekturMeldung, OverwriteModeAndEscapeToTheLists) {
     ScriptedMessages msgs;
     Staffelfall f;
     schreibeFloskeln(floskelDatei(f.b.ctx()), {QStringList{}, QStringList{}, QStringList{}, QStringList{"Rückenlage verlassen"}});
-    const int solo = f.b.addEvent({});
-    const int nr = f.b.addEntry(solo, f.anna);
     Korrekturvorgang v(f.m());
-    ASSERT_TRUE(bereiteKorrekturVor(f.m(), HubModus::Korrektur,
-                                    QStringLiteral("x\tx\tx\t   2\t  1\t") + dreistellig(solo) + u'\t' + QString::number(nr), v));
+    KorrekturRahmen r;
+    ASSERT_TRUE(einzelKorrektur(f, v, r));
     TKorrekturMeldung k(f.m());
     k.Scalieren();
-    KorrekturRahmen r;
-    r.arbeitsname = v.sperre.name();
-    r.datenstammpflege = true;
     QTimer::singleShot(0, &k, [&] {
         k.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&k));

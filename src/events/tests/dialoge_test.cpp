@@ -125,6 +125,7 @@ TEST(Einrichten, CategoryEditorWritesPointsEnmPrintLimitAndNewWinnerTitle) {
     b.addEvent({.name = QStringLiteral(" 100 m Brust")});
     WkTitelSatz wk = m.wkTitelDatei().read(1);
     wk.Wertung[0].KonservenNr = 2; // a template with ENM
+    wk.Schwimmstil_DSV = 1;        // the stroke its name names
     m.wkTitelDatei().write(1, wk);
 
     ScriptedMessages msgs;

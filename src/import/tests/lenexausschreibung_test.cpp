@@ -63,12 +63,13 @@ TEST(LenexAusschreibung, EventsCategoriesFeesAndSplitsOfAnEmptyMeet) {
         int proSchwimmer;
         const char* alt;
         const char* jung;
+        int stil;  // the DSV stroke the name names
     };
     const Soll soll[] = {
-        {"1", " 400 m Freistil", 'W', 1, "01.06.2024", 3, 0, 400, "2011", "2014"},
-        {"2", " 200 m Lagen", 'M', 1, "01.06.2024", 0, 0, 200, "u.ä.", "u.j."},
-        {"3", " 4x100 m Lagen", 'X', 2, "02.06.2024", 0, 4, 100, "u.ä.", "u.j."},
-        {"4", " 1500 m Freistil", 'X', 2, "02.06.2024", 14, 0, 1500, "u.ä.", "u.j."},
+        {"1", " 400 m Freistil", 'W', 1, "01.06.2024", 3, 0, 400, "2011", "2014", 0},
+        {"2", " 200 m Lagen", 'M', 1, "01.06.2024", 0, 0, 200, "u.ä.", "u.j.", 4},
+        {"3", " 4x100 m Lagen", 'X', 2, "02.06.2024", 0, 4, 100, "u.ä.", "u.j.", 4},
+        {"4", " 1500 m Freistil", 'X', 2, "02.06.2024", 14, 0, 1500, "u.ä.", "u.j.", 0},
     };
     for (int i = 0; i < 4; ++i) {
         const WkTitelSatz& w = wks[size_t(i + 1)];
@@ -81,6 +82,7 @@ TEST(LenexAusschreibung, EventsCategoriesFeesAndSplitsOfAnEmptyMeet) {
         EXPECT_EQ(w.Datum.text(), QString::fromLatin1(s.datum)) << i;
         EXPECT_EQ(int(w.Zwischenzeiten), s.zwischenzeiten) << i;
         EXPECT_EQ(int(w.Staffelteilnehmer), s.staffel) << i;
+        EXPECT_EQ(int(w.Schwimmstil_DSV), s.stil) << i;
         EXPECT_EQ(w.AeltesterJg.text(), QString::fromUtf8(s.alt)) << i;
         EXPECT_EQ(w.JuengsterJg.text(), QString::fromUtf8(s.jung)) << i;
         EXPECT_EQ(w.minimalZeit.text(), QStringLiteral(" 0:10,00"));

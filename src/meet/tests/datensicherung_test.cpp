@@ -333,6 +333,36 @@ TEST_F(Sicherung, DialogZipMitEndungspruefungUndUeberschreiben) {
     EXPECT_EQ(lies(belegt + "/drin"), "x");
 }
 
+TEST_F(Sicherung, DialogZeigtOrdnerWieAufDerPlatteUndMerktSichDieSicherung) {
+    const auto spaeter = [](const QString& pfad) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    };
+    // The folders as they are on disk, not in small letters.
+    TDatensicherung d(meet);
+    d.FormActivate();
+    QString meetOrdner = b.meetFolder();
+    meetOrdner.chop(1);
+    EXPECT_EQ(d.Label1->text(), meetOrdner);
+    EXPECT_TRUE(d.Label1->text().contains("VERAN/TESTMEET")) << d.Label1->text().toStdString();
+    EXPECT_EQ(d.Label2->text(), b.dataFolder() + "ARCHIV");
+
+    EXPECT_FALSE(sicherungAktuell(meet.folder()));
+    d.speicherDialog = [&](QWidget*, const QString&, const QString&, const QString&, const QString&) { return archiv(); };
+    d.SchalterOKClick();
+    ASSERT_EQ(msgs.shown.back().text, "Zip-Datei wurde erfolgreich angelegt.");
+    EXPECT_TRUE(sicherungAktuell(meet.folder()));
+    EXPECT_FALSE(sicherungAktuell(b.ctx().archivFolder()));
+    // The lock and the workstation markers are no change of the data.
+    spaeter(b.meetFolder() + "TEMP/CLSPERRE");
+    spaeter(b.meetFolder() + "TEMP/Client.002");
+    EXPECT_TRUE(sicherungAktuell(meet.folder()));
+    // A heat file written after the backup is.
+    spaeter(b.meetFolder() + "TEMP/Lauf001.001");
+    EXPECT_FALSE(sicherungAktuell(meet.folder()));
+}
+
 TEST_F(Sicherung, DialogOrdnerkopieVerweigertHauptverzeichnisse) {
     VeranstaltungOptSatz opt = meet.optDatei().read(0);
     opt.alternExportPfad = QStringLiteral("/mnt/export");

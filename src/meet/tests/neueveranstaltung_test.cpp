@@ -176,6 +176,11 @@ TEST_F(DialogTest, NotEveryPageVisited) {
     klickeReiter(1);
     QTest::mouseClick(dlg->SchalterOK, Qt::LeftButton);
     EXPECT_TRUE(gezeigt(QStringLiteral("Sie haben nicht alle Seiten besucht !")));
+    // It names the pages still to be seen, not the visited ones.
+    EXPECT_TRUE(gezeigt(QStringLiteral("Noch nicht besucht: \"Zusätze\", \"Ausrichter\", \"Meldegeld\"")));
+    EXPECT_TRUE(gezeigt(QStringLiteral("\"Homepage\"")));
+    EXPECT_FALSE(gezeigt(QStringLiteral("\"Titel\"")));
+    EXPECT_FALSE(gezeigt(QStringLiteral("\"Bad\"")));
     EXPECT_FALSE(dlg->NeueVeranstaltungOK);
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(dlg->TabbedNotebook1->currentIndex(), 0);
@@ -320,7 +325,12 @@ TEST_F(DialogTest, LanesOpenWaterAndPhoneFields) {
     fokus(dlg->EditAusrFax);
     EXPECT_EQ(dlg->EditAusrTelefon->text(), QStringLiteral("???"));
     meldungen.shown.clear();
-    tippe(dlg->EditAusrTelefon, QStringLiteral("0431 1234"));
+    // A German number as people write it is taken in international form.
+    tippe(dlg->EditAusrTelefon, QStringLiteral("0911 123456"));
+    fokus(dlg->EditAusrFax);
+    EXPECT_FALSE(gezeigt(QStringLiteral("in internationaler Schreibweise")));
+    EXPECT_EQ(dlg->EditAusrTelefon->text(), QStringLiteral("+49 911 123456"));
+    tippe(dlg->EditAusrTelefon, QStringLiteral("Büro 1234"));
     fokus(dlg->EditAusrFax);
     EXPECT_TRUE(gezeigt(QStringLiteral("in internationaler Schreibweise")));
     QApplication::processEvents();

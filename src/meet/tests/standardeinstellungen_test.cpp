@@ -4,6 +4,7 @@
 
 #include "nationscode.h"
 #include "recordfile.h"
+#include "rufnummer.h"
 #include "telefonfeld.h"
 #include "veranstaltungsdaten.h"
 #include "veranstaltungstest.h"
@@ -256,7 +257,12 @@ TEST(Telefonfeld, PrefixAndInternationalForm) {
         bool fehler;
         QString danach;
     };
-    for (const Fall& f : {Fall{QStringLiteral("0221 1234567"), true, QStringLiteral("0221 1234567")},
+    // A number as people write it takes the country's prefix; a text that is no number stays refused.
+    for (const Fall& f : {Fall{QStringLiteral("0221 1234567"), false, QStringLiteral("+43 221 1234567")},
+                          Fall{QStringLiteral("+43 0221 1234567"), false, QStringLiteral("+43 221 1234567")},
+                          Fall{QStringLiteral("+430221 1234567"), false, QStringLiteral("+43 221 1234567")},
+                          Fall{QStringLiteral("0049 911 123456"), false, QStringLiteral("+49 911 123456")},
+                          Fall{QStringLiteral("Tel. 0221 1234567"), true, QStringLiteral("Tel. 0221 1234567")},
                           Fall{QStringLiteral("+49 221 1234567"), false, QStringLiteral("+49 221 1234567")},
                           Fall{QStringLiteral("   "), false, QStringLiteral("???")},
                           Fall{QStringLiteral("???"), false, QStringLiteral("???")}}) {
@@ -266,6 +272,9 @@ TEST(Telefonfeld, PrefixAndInternationalForm) {
         EXPECT_EQ(feld.text(), f.danach);
         EXPECT_EQ(msgs.anyContains(QStringLiteral("internationaler Schreibweise")), f.fehler);
     }
+    // Without a known country only the "00" form can be turned round.
+    EXPECT_EQ(internationaleRufnummer(QStringLiteral("0911 123456"), QString()), QStringLiteral("0911 123456"));
+    EXPECT_EQ(internationaleRufnummer(QStringLiteral(" 0041 44 1234 "), QString()), QStringLiteral("+41 44 1234"));
 }
 
 namespace {
@@ -498,7 +507,14 @@ TEST_F(Einstellungsdialog, PhoneFieldsFollowTheirPageCountry) {
     QApplication::processEvents();
     EXPECT_EQ(dlg->AusrTelefon->text(), QStringLiteral("???"));
 
+    // A number as people write it takes the page's country prefix.
     dlg->AusrFax->setText(QStringLiteral("0221 1234567"));
+    dlg->AusreMail->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_FALSE(meldungen.anyContains(QStringLiteral("internationaler Schreibweise")));
+    EXPECT_EQ(dlg->AusrFax->text(), QStringLiteral("+43 221 1234567"));
+    dlg->AusrFax->setFocus(Qt::TabFocusReason);
+    dlg->AusrFax->setText(QStringLiteral("Büro 1234567"));
     dlg->AusreMail->setFocus(Qt::TabFocusReason);
     QApplication::processEvents();
     EXPECT_TRUE(meldungen.anyContains(QStringLiteral("internationaler Schreibweise")));

@@ -91,6 +91,7 @@ TEST(VereinDaten, ListsAndFieldRules) {
     EXPECT_EQ(telefonBeimVerlassen(" +49 ", "+49"), "???");
     EXPECT_EQ(telefonBeimVerlassen("", "+49"), "???");
     EXPECT_EQ(telefonBeimVerlassen("+49 221 1", "+49"), "+49 221 1");
+    EXPECT_EQ(telefonBeimVerlassen("0221 1", "+49"), "+49 221 1");
 }
 
 TEST(VereinDlg, CreatesAClubAndShowsItAgain) {
@@ -207,7 +208,12 @@ TEST(VereinDlg, AssociationRepairForeignClubsAndSwitchingClubs) {
     raus(d.Telefon);
     EXPECT_EQ(d.Telefon->text(), "???");
     msgs.shown.clear();
+    // A number as people write it takes the country's prefix; other text is refused.
     d.Telefon->setText("0221 123");
+    raus(d.Telefon);
+    EXPECT_EQ(d.Telefon->text(), "+49 221 123");
+    EXPECT_TRUE(msgs.shown.empty());
+    d.Telefon->setText("Büro 123");
     raus(d.Telefon);
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_TRUE(msgs.shown[0].text.startsWith("Bitte geben Sie die Rufnummer"));

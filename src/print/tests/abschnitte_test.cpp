@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QStyle>
 
 using namespace wellar;
 using namespace wellar::test;
@@ -76,13 +77,41 @@ TEST(Abschnitte, IsoDatenUndKurzeDatei) {
     Meet& m = b.meet();
     std::vector<AbschnittZeile> zeilen = LiesAbschnitte(m, true);
     EXPECT_EQ(zeilen[0].datum, QStringLiteral("2024-05-12"));
-    EXPECT_EQ(zeilen[5].datum, QStringLiteral("2023-01-01"));  // as a new meet has it
+    // Undated as a new meet has it: proposed from the section before.
+    EXPECT_EQ(zeilen[5].datum, QStringLiteral("2024-05-12"));
     zeilen[0].datum = QStringLiteral("2025-06-30");
     SpeichereAbschnitte(m, zeilen, true);
     EXPECT_EQ(m.abschnittDatei().count(), 100);
     EXPECT_EQ(m.abschnittDatei().read(1).Datum.text(), QStringLiteral("30.06.2025"));
-    EXPECT_EQ(m.abschnittDatei().read(6).Datum.text(), QStringLiteral("01.01.2023"));
+    EXPECT_EQ(m.abschnittDatei().read(6).Datum.text(), QStringLiteral("12.05.2024"));
     EXPECT_EQ(m.abschnittDatei().read(6).Nummer, 6);
+}
+
+TEST(Abschnitte, UndatierteAbschnitteZeigenDieTageDerVeranstaltung) {
+    MeetBuilder b;
+    Meet& m = b.meet();
+    std::vector<Abschnittsatz> neu;
+    for (int i = 0; i < 100; ++i) neu.push_back(meet::abschnittVorlage(i));
+    m.abschnittDatei().replaceAll(neu);
+    const QDate heute(2026, 6, 13);
+    const auto daten = [&] {
+        QStringList d;
+        for (const AbschnittZeile& z : LiesAbschnitte(m, false, heute)) d << z.datum;
+        return d.mid(0, 5);
+    };
+    // No event yet: today rather than a day years ago.
+    EXPECT_EQ(daten(), QStringList(5, QStringLiteral("13.06.2026")));
+
+    b.addEvent({.abschnitt = 2, .datum = QStringLiteral("20.06.2026")});
+    b.addEvent({.abschnitt = 4, .datum = QStringLiteral("21.06.2026")});
+    b.addEvent({.abschnitt = 5, .datum = QStringLiteral("01.01.2023")});  // still the undated section's day
+    EXPECT_EQ(daten(), (QStringList{"20.06.2026", "20.06.2026", "20.06.2026", "21.06.2026", "21.06.2026"}));
+
+    // A date the user gave stays, and the next undated section follows it.
+    Abschnittsatz drei = meet::abschnittVorlage(3);
+    drei.Datum.set(QStringLiteral("27.06.2026"));
+    m.abschnittDatei().write(3, drei);
+    EXPECT_EQ(daten(), (QStringList{"20.06.2026", "20.06.2026", "27.06.2026", "21.06.2026", "21.06.2026"}));
 }
 
 TEST(Abschnitte, RegelnDerTabelle) {
@@ -130,6 +159,14 @@ TEST(AbschnitteDialog, RelativNurNachGleichemDatumUndOkSpeichert) {
     d.FormActivate();
     ASSERT_EQ(d.zeilen(), 99);
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Veranstaltungs-Abschnitte"));
+    // The date field shows all its digits, and it does not run into the admission field.
+    for (int i : {1, 99}) {
+        const QLineEdit* e = d.datumEdit(i);
+        const int rahmen = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e);
+        EXPECT_GE(e->width(), e->fontMetrics().horizontalAdvance(e->displayText()) + 2 * rahmen + 4)
+            << e->displayText().toStdString() << " in " << e->width();
+        EXPECT_LE(e->geometry().right(), d.einlassEdit(i)->x()) << i;
+    }
     EXPECT_FALSE(d.SchalterOK->isDefault());
 
     // Section 1 never stays ticked; section 2 shares section 1's date, section 3 not 2's.

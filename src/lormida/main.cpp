@@ -3,6 +3,7 @@
 #include "einzelanzeige.h"
 #include "platform/instanzsperre.h"
 #include "tlormida.h"
+#include "uebersetzung.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -12,6 +13,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Lormida"));
+    wellar::ui::ladeDeutscheUebersetzungen();
     // The display is drawn for Arial (Liberation Sans stands in for it).
     QFont schrift = app.font();
     schrift.setFamily(QStringLiteral("Arial"));

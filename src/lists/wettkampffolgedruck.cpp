@@ -174,8 +174,8 @@ void PrintEventOrder(Druckauftraege& auftraege, const WettkampffolgeOptionen& o,
         if (druck.ereignisse()) return;
         druck.rahmenSchliessen();
     } catch (...) {
-        // A file error ends the printout: nothing of it reaches the printer.
-        auftraege.CancelCollectedPrintJobs();
+        // A file error ends the printout: it never ends its document, so nothing of it
+        // reaches the printer, and in collect mode what was collected before stays.
         if (Druckfortschritt* f = auftraege.aktuellerFortschritt()) f->schliesse();
         throw;
     }

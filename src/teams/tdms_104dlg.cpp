@@ -185,7 +185,7 @@ void TDMS_104Dlg::SchalterOKClick() {
                             }
                         });
     } catch (const MeetIoError& e) {
-        auftraege_->CancelCollectedPrintJobs();
+        // The failed printout never ended: it adds nothing, and the collection goes on.
         setEnabled(true);
         zeigeFehler(e.meldung());
         return;

@@ -200,7 +200,7 @@ void TDMS_111Dlg::SchalterOKClick() {
                 }
         }
     } catch (const MeetIoError& e) {
-        if (auftraege_) auftraege_->CancelCollectedPrintJobs();
+        // The failed printout never ended: it adds nothing, and the collection goes on.
         zeigeFehler(e.meldung());
     }
     setEnabled(true);

@@ -270,7 +270,7 @@ TEST(Mannschaftsnummer, LongNamesKeepTheirNumber) {
         EXPECT_EQ(WriteTeamClub(m, v, f.nummer, true), neu) << f.name;
         const Vereinssatz s = m.vereineDatei().read(m.vereineDatei().count() - 1);
         EXPECT_EQ(s.Bezeichnung.text(), neu);
-        EXPECT_TRUE(s.Langname.text().endsWith(QStringLiteral(" (%1)").arg(f.nummer))) << s.Langname.text();
+        EXPECT_TRUE(s.Langname.text().endsWith(QStringLiteral(" (%1)").arg(f.nummer))) << s.Langname.text().toStdString();
         const Mannschaftsverein zurueck = findeMannschaftsverein(m, neu);
         EXPECT_EQ(zurueck.nummer, f.nummer) << f.name;
         EXPECT_FALSE(aenderungMoeglich(v, f.nummer, vereinsListe(m))) << f.name;

@@ -233,6 +233,9 @@ TEST_F(Oeffnen, NewOpenWaterMeetKeepsTheTimeLimitsOfItsEvents) {
 } // namespace
 } // namespace wellar
 
+namespace wellar {
+namespace {
+
 // A core file that is empty or shorter than one record ends the opening with an
 // error naming the file, and no meet stays open.
 TEST_F(Oeffnen, DamagedCoreFileLeavesNoMeetOpen) {
@@ -260,3 +263,6 @@ TEST_F(Oeffnen, DamagedCoreFileLeavesNoMeetOpen) {
         schreibe(pfad, vorher);
     }
 }
+
+} // namespace
+} // namespace wellar

@@ -1,7 +1,21 @@
 // The set-up dialog's panels: every control of the ten list kinds and their signals.
 #include "tsprechervordlg.h"
 
+#include "events/tdruckbegrenzung.h"
+#include "events/twkauswahldialog.h"
+#include "people/tclientpasswort.h"
+#include "rankings/ranglistengruppen.h"
+#include "rankings/tranglistenschluesseldlg.h"
+
+#include "platform/laufwerk.h"
+
 #include "benannt.h"
+#include "context.h"
+#include "dialoghelfer.h"
+#include "hinweis.h"
+#include "scaling.h"
+#include "texte.h"
+#include "wktitel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,5 +1,4 @@
 #include "verknuepftetabellen.h"
-#include "dateifehlertext.h"
 
 #include "hauptfensterhelfer.h"
 
@@ -63,7 +62,7 @@ bool pruefeDatei(Art art, const QString& pfad, bool freiwasser, int& zeileNr, QS
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) {
         zeileNr = 0;
-        fehler = dateifehler(f);
+        fehler = f.errorString();
         return false;
     }
     const QByteArray alles = f.readAll();

@@ -1,5 +1,4 @@
 #include "ftpzugang.h"
-#include "dateifehlertext.h"
 
 #include "fields.h"
 #include "paths.h"
@@ -94,14 +93,14 @@ bool FtpPasswortSpeicher::setzePasswortFuer(const QString& art, const QString& h
 
     QSaveFile f(datei_);
     if (!f.open(QIODevice::WriteOnly)) {
-        if (fehler) *fehler = dateifehler(f);
+        if (fehler) *fehler = f.errorString();
         return false;
     }
     // Only this user may read the passwords: set before anything is written.
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray inhalt = QJsonDocument(QJsonObject{{QStringLiteral("zugaenge"), eintraege}}).toJson();
     if (f.write(inhalt) != inhalt.size() || !f.commit()) {
-        if (fehler) *fehler = dateifehler(f);
+        if (fehler) *fehler = f.errorString();
         f.cancelWriting();
         return false;
     }

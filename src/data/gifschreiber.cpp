@@ -1,6 +1,4 @@
 #include "gifschreiber.h"
-#include "dateifehlertext.h"
-#include "paths.h"
 
 #include <QSaveFile>
 
@@ -129,7 +127,7 @@ bool schreibeGif(const QImage& bild, const QString& pfad, QString* fehler) {
     const QByteArray b = gifDaten(bild);
     QSaveFile f(pfad);
     if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size() || !f.commit()) {
-        if (fehler) *fehler = dateifehler(f);
+        if (fehler) *fehler = f.errorString();
         f.cancelWriting();
         return false;
     }

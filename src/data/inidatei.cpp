@@ -1,6 +1,4 @@
 #include "inidatei.h"
-#include "dateifehlertext.h"
-#include "paths.h"
 
 #include "fields.h"
 
@@ -87,21 +85,21 @@ bool IniDatei::schreiben(const QString& pfad, QString* fehler, bool nurBesitzer)
     const QByteArray bytes = alsBytes();
     QSaveFile f(pfad);
     if (!f.open(QIODevice::WriteOnly)) {
-        if (fehler) *fehler = dateifehler(f);
+        if (fehler) *fehler = f.errorString();
         return false;
     }
     if (nurBesitzer && !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        if (fehler) *fehler = dateifehler(f);
+        if (fehler) *fehler = f.errorString();
         f.cancelWriting();
         return false;
     }
     if (f.write(bytes) != bytes.size()) {
-        if (fehler) *fehler = dateifehler(f);
+        if (fehler) *fehler = f.errorString();
         f.cancelWriting();
         return false;
     }
     if (!f.commit()) {
-        if (fehler) *fehler = dateifehler(f);
+        if (fehler) *fehler = f.errorString();
         return false;
     }
     return true;

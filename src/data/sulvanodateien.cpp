@@ -1,5 +1,4 @@
 #include "sulvanodateien.h"
-#include "dateifehlertext.h"
 
 #include "fields.h"
 #include "paths.h"
@@ -13,7 +12,7 @@ std::optional<QString> leseSulvanoLastFile(const QString& ordner, QString* fehle
     QFile f(resolvePath(joinPath(ordner, QStringLiteral("lastFile"))));
     if (!f.exists()) return std::nullopt;
     if (!f.open(QIODevice::ReadOnly)) {
-        if (fehler) *fehler = dateifehler(f);
+        if (fehler) *fehler = f.errorString();
         return std::nullopt;
     }
     const QByteArray b = f.read(kLastFileGroesse);
@@ -37,12 +36,12 @@ bool schreibeDateiNurBesitzer(const QString& pfad, const QByteArray& bytes, QStr
     QSaveFile f(resolvePath(pfad));
     if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
         f.write(bytes) != bytes.size()) {
-        if (fehler) *fehler = dateifehler(f);
+        if (fehler) *fehler = f.errorString();
         f.cancelWriting();
         return false;
     }
     if (!f.commit()) {
-        if (fehler) *fehler = dateifehler(f);
+        if (fehler) *fehler = f.errorString();
         return false;
     }
     return true;

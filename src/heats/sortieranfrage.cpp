@@ -1,5 +1,4 @@
 #include "sortieranfrage.h"
-#include "dateifehlertext.h"
 
 #include "fields.h"
 #include "paths.h"
@@ -30,7 +29,7 @@ Sortieranfrage uebernimmSortieranfrage(const Meet& meet, int client) {
     QFile f(ziel);
     if (!f.open(QIODevice::ReadOnly)) {
         a.status = Anfragestatus::Fehler;
-        a.fehler = dateifehler(f);
+        a.fehler = f.errorString();
         return a;
     }
     a.inhalt = f.readAll();

@@ -1,5 +1,4 @@
 #include "abmeldungsliste.h"
-#include "laufdateinamen.h"
 
 #include "listendruckhilfe.h"
 #include "sonderlisten.h"
@@ -210,10 +209,8 @@ bool ExportWithdrawalList(const Meet& meet, const AbmeldungsOptionen& o, const Q
         return true;
     }
     std::unique_ptr<ExportDatei> datei;
-    // "SV Nord" and "SV.Nord" make the same file name: each club keeps its own file.
-    Laufdateinamen vergeben;
     const auto beginne = [&](const QString& name) -> bool {
-        datei = std::make_unique<ExportDatei>(ordner + vergeben.vergib(sichererDateiname(name, false)) + endung, o.zeichensatz);
+        datei = std::make_unique<ExportDatei>(ordner + sichererDateiname(name, false) + endung, o.zeichensatz);
         if (!datei->oeffne(fehler)) return false;
         if (o.dateiArt == 1) {
             datei->SchreibeInDatei(kopf);

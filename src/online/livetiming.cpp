@@ -1,5 +1,4 @@
 #include "livetiming.h"
-#include "dateifehlertext.h"
 
 #include "fields.h"
 #include "hinweis.h"
@@ -86,7 +85,7 @@ bool schreibeLiveticker(const QString& programmOrdner, const LiveTickerDaten& d,
 bool loescheLiveticker(const QString& programmOrdner, QString* fehler) {
     QFile f(pfadIn(programmOrdner));
     if (!f.exists() || f.remove()) return true;
-    if (fehler) *fehler = dateifehler(f);
+    if (fehler) *fehler = f.errorString();
     return false;
 }
 

@@ -1,6 +1,4 @@
 #include "csvdatei.h"
-#include "dateifehlertext.h"
-#include "paths.h"
 
 #include "codepages.h"
 #include "fields.h"
@@ -61,7 +59,7 @@ CsvDatei liesCsvDatei(const QString& pfad) {
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) {
         CsvDatei d;
-        d.fehler = dateifehler(f);
+        d.fehler = f.errorString();
         return d;
     }
     return csvAusBytes(f.readAll());

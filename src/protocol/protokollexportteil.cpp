@@ -233,7 +233,6 @@ void ProtokollExportTeil::exportiere(const ProtokollOptionen& o, const Protokoll
     Altersklassenwahl altersklassen;
     std::set<QString> fehlend;
     bool alle = true;
-    QStringList ohneDatei;
     auto lauf = [&](const QString& pfad, int von, int bis) {
         Protokollexport x(m, o, e);
         x.fortschritt = f;
@@ -253,16 +252,12 @@ void ProtokollExportTeil::exportiere(const ProtokollOptionen& o, const Protokoll
             d.vonWK->setCurrentIndex(i);
             d.bisWK->setCurrentIndex(i);
             const QString pfad = WkDateipfad(zielOrdner, QStringLiteral("Pro_"), d.vonWK->itemText(i));
-            if (pfad.isEmpty()) {
-                ohneDatei << d.vonWK->itemText(i);
-                continue;
-            }
+            if (pfad.isEmpty()) continue;
             e.listenPos = i;
             if (!lauf(pfad, i + 1, i + 1)) break;
         }
-        // A cancelled or failed page has told its reason already; skipped events are named.
-        if (alle) zeigeWkSeitenErgebnis(ohneDatei, false, 3, CheckFTP->isChecked());
-        else if (!ohneDatei.isEmpty()) zeigeWkSeitenErgebnis(ohneDatei, true, 3);
+        if (alle && !CheckFTP->isChecked())
+            ZeigeMeldung(QStringLiteral("Die Dateien wurden erfolgreich angelegt !"), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
     }
     zeigeFehlendeTeile(fehlend);
     if (h && CheckFTP->isChecked()) {
@@ -272,7 +267,7 @@ void ProtokollExportTeil::exportiere(const ProtokollOptionen& o, const Protokoll
     }
     SetHtmlExportOptions(h, CheckFTP->isChecked(), d.CheckZeitstempel->isChecked(), CheckHTMLeinzelneWK->isChecked(),
                          CheckVerlinken->isChecked());
-    if (alle && ohneDatei.isEmpty()) protokollLaufwerte().ZuletztExportierterProtokollWK = a.L - 1;
+    if (alle) protokollLaufwerte().ZuletztExportierterProtokollWK = a.L - 1;
 }
 
 } // namespace wellar

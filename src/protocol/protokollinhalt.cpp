@@ -1,5 +1,4 @@
 #include "protokollinhalt.h"
-#include "satzzugriff.h"
 
 #include "begriffe.h"
 #include "eintraege.h"
@@ -34,8 +33,6 @@ ProtokollMeetDaten ProtokollMeetDaten::lade(const Meet& meet) {
     d.titel = meet.titelDatei().read(0);
     d.namen = alleOderLeer(meet.namenDatei());
     d.vereine = alleOderLeer(meet.vereineDatei());
-    d.namenPfad = meet.namenDatei().path();
-    d.vereinePfad = meet.vereineDatei().path();
     d.konserven = alleOderLeer(meet.wertungDatei());
     for (const Klassensatz& k : alleOderLeer(meet.schadenDatei())) d.klassen.push_back(k.text());
     for (const Siegertitelsatz& s : alleOderLeer(meet.siegerDatei())) d.siegertitel.push_back(s.text());
@@ -43,11 +40,13 @@ ProtokollMeetDaten ProtokollMeetDaten::lade(const Meet& meet) {
 }
 
 const Namensatz& ProtokollMeetDaten::name(int n) const {
-    return satzAus(namen, n, namenPfad);
+    static const Namensatz leer{};
+    return n >= 0 && n < int(namen.size()) ? namen[size_t(n)] : leer;
 }
 
 const Vereinssatz& ProtokollMeetDaten::verein(int n) const {
-    return satzAus(vereine, n, vereinePfad);
+    static const Vereinssatz leer{};
+    return n >= 0 && n < int(vereine.size()) ? vereine[size_t(n)] : leer;
 }
 
 const Wertungskonservensatz& ProtokollMeetDaten::konserve(int n) const {
@@ -70,12 +69,8 @@ ProtokollWkDaten ProtokollWkDaten::lade(const Meet& meet, const ProtokollMeetDat
     const auto test = meet.eventFile<IndexSatz>(wkdateien::TestProt, wk);
     d.testProtokoll = test.exists();
     d.protokoll = d.testProtokoll ? test.readAll() : alleOderLeer(meet.eventFile<IndexSatz>(wkdateien::Protokol, wk));
-    const auto meldungDatei = meet.eventFile<Meldesatz>(nachschwimmer ? wkdateien::MeldungN : wkdateien::Meldung, wk);
-    const auto staffelDatei = meet.eventFile<Staffelsatz>(wkdateien::Staffel, wk);
-    d.meldungen = alleOderLeer(meldungDatei);
-    d.staffel = alleOderLeer(staffelDatei);
-    d.meldungPfad = meldungDatei.path();
-    d.staffelPfad = staffelDatei.path();
+    d.meldungen = alleOderLeer(meet.eventFile<Meldesatz>(nachschwimmer ? wkdateien::MeldungN : wkdateien::Meldung, wk));
+    d.staffel = alleOderLeer(meet.eventFile<Staffelsatz>(wkdateien::Staffel, wk));
     d.texte = alleOderLeer(meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, wk));
     for (size_t i = 1; i < d.meldungen.size(); ++i) {
         if (d.meldungen[i].Name == 0) continue;
@@ -87,8 +82,7 @@ ProtokollWkDaten ProtokollWkDaten::lade(const Meet& meet, const ProtokollMeetDat
 }
 
 Meldesatz ProtokollWkDaten::eintrag(int satz) const {
-    // -1: a position beyond the protocol order, which holds no entry.
-    Meldesatz m = satz == -1 ? meldungsVorlage() : satzAus(meldungen, satz, meldungPfad);
+    Meldesatz m = satz >= 0 && satz < int(meldungen.size()) ? meldungen[size_t(satz)] : meldungsVorlage();
     if (testProtokoll) m.Status = 'N';
     return m;
 }
@@ -99,7 +93,7 @@ Meldesatz ProtokollWkDaten::eintragAnPosition(int p) const {
 }
 
 Staffelsatz ProtokollWkDaten::staffelsatz(int n) const {
-    return satzAus(staffel, n, staffelPfad);
+    return n >= 0 && n < int(staffel.size()) ? staffel[size_t(n)] : staffelVorlage();
 }
 
 // ---------------------------------------------------------------- decisions

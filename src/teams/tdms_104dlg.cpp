@@ -185,8 +185,7 @@ void TDMS_104Dlg::SchalterOKClick() {
                             }
                         });
     } catch (const MeetIoError& e) {
-        // The failed printout never ended: it adds nothing, and a collection goes on.
-        if (!auftraege_->gesammelterDruckauftrag()) auftraege_->CancelCollectedPrintJobs();
+        auftraege_->CancelCollectedPrintJobs();
         setEnabled(true);
         zeigeFehler(e.meldung());
         return;

@@ -200,8 +200,7 @@ void TDMS_111Dlg::SchalterOKClick() {
                 }
         }
     } catch (const MeetIoError& e) {
-        // The failed printout never ended: it adds nothing, and a collection goes on.
-        if (auftraege_ && !auftraege_->gesammelterDruckauftrag()) auftraege_->CancelCollectedPrintJobs();
+        if (auftraege_) auftraege_->CancelCollectedPrintJobs();
         zeigeFehler(e.meldung());
     }
     setEnabled(true);

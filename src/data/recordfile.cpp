@@ -329,7 +329,11 @@ Satzsperre::Satzsperre(const RawRecordFile& datei) : key_(pufferSchluessel(datei
     for (;;) {
         const QString disk = datei.diskPath();
         const int fd = ::open(QFile::encodeName(disk).constData(), O_RDWR | O_CLOEXEC);
-        if (fd < 0) fail(QString::fromLocal8Bit(std::strerror(errno)));
+        if (fd < 0)
+            fail(errno == ENOENT || errno == EISDIR
+                     ? QStringLiteral("Datei nicht gefunden")
+                     : QStringLiteral("Die Datei kann nicht geöffnet werden (%1)")
+                           .arg(QString::fromLocal8Bit(std::strerror(errno))));
         while (!sperrt(fd, ofdFehlt)) {
             if ((errno != EAGAIN && errno != EACCES && errno != EWOULDBLOCK) || uhr.elapsed() > kSperrWarteMs) {
                 const int e = errno;

@@ -469,7 +469,9 @@ TEST(Nachschwimmer, ErrorEndsWithoutTheSuccessNote) {
             klicke(d, "SchalterOK");
         },
         [&] { EXPECT_FALSE(NachschwimmerEinarbeiten(meet, nullptr, 0, false, {})); });
-    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Datei nicht gefunden")));
+    // The standard file error box names the file.
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Fehler beim Zugriff auf die Datei")));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Meldung.001")));
     EXPECT_FALSE(msgs.anyContains(QStringLiteral("wurden eingearbeitet")));
 }
 

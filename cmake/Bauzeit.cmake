@@ -6,6 +6,11 @@
 #                     source file relinks one library, not every test program.
 # WELLAR_PCH          precompiled headers (default ON): the Qt and standard headers
 #                     that most files include, compiled once per target.
+# WELLAR_UNITY        unity builds (default ON): the source files of a target are
+#                     compiled in batches of WELLAR_UNITY_BATCH files, one compiler
+#                     run each. Files whose file-local names (anonymous namespace,
+#                     static) meet the same name in another file of their batch are
+#                     listed in cmake/EinzelnUebersetzt.txt and compiled on their own.
 # WELLAR_TEST_DEBUG   debug level of the test programs' own objects (default -g1:
 #                     line tables, enough for a backtrace).
 # A faster linker (mold, else lld) is used where it is installed.
@@ -13,6 +18,13 @@
 option(WELLAR_SHARED_LIBS "Die Bibliotheken des Projekts als gemeinsame Bibliotheken bauen" ON)
 option(WELLAR_PCH "Vorkompilierte Header verwenden" ON)
 set(WELLAR_TEST_DEBUG "-g1" CACHE STRING "Debug-Stufe der Testprogramme")
+option(WELLAR_UNITY "Quelldateien stapelweise übersetzen (Unity-Build)" ON)
+set(WELLAR_UNITY_BATCH 16 CACHE STRING "Dateien je Unity-Stapel")
+
+# Files compiled on their own in a unity build, one path (from the source root) a line.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/EinzelnUebersetzt.txt WELLAR_EINZELN REGEX "^[^#]")
+list(TRANSFORM WELLAR_EINZELN STRIP)
+list(TRANSFORM WELLAR_EINZELN PREPEND ${CMAKE_SOURCE_DIR}/)
 
 if(WELLAR_SHARED_LIBS)
   set(WELLAR_LIB_ART SHARED)
@@ -95,11 +107,33 @@ function(wellar_bauzeit_anwenden)
     if(_ist_test)
       target_compile_options(${_z} PRIVATE ${WELLAR_TEST_DEBUG})
     endif()
-    # A header compiled for one or two files saves nothing.
-    get_target_property(_quellen ${_z} SOURCES)
-    list(FILTER _quellen INCLUDE REGEX "[.]cpp$")
-    list(LENGTH _quellen _anzahl)
-    if(NOT WELLAR_PCH OR _anzahl LESS 3)
+    if(WELLAR_UNITY)
+      set_target_properties(${_z} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${WELLAR_UNITY_BATCH})
+      get_target_property(_quellen ${_z} SOURCES)
+      get_target_property(_zielordner ${_z} SOURCE_DIR)
+      set(_einzeln 0)
+      set(_gebuendelt 0)
+      foreach(_q ${_quellen})
+        if(NOT _q MATCHES "[.]cpp$")
+          continue()
+        endif()
+        get_filename_component(_pfad ${_q} ABSOLUTE BASE_DIR ${_zielordner})
+        if(_pfad IN_LIST WELLAR_EINZELN)
+          set_source_files_properties(${_pfad} TARGET_DIRECTORY ${_z} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+          math(EXPR _einzeln "${_einzeln} + 1")
+        else()
+          math(EXPR _gebuendelt "${_gebuendelt} + 1")
+        endif()
+      endforeach()
+      # Compiler runs of the target: the batches and the files on their own.
+      math(EXPR _anzahl "${_einzeln} + (${_gebuendelt} + ${WELLAR_UNITY_BATCH} - 1) / ${WELLAR_UNITY_BATCH}")
+    else()
+      get_target_property(_quellen ${_z} SOURCES)
+      list(FILTER _quellen INCLUDE REGEX "[.]cpp$")
+      list(LENGTH _quellen _anzahl)
+    endif()
+    # A header compiled for less than four compiler runs saves nothing.
+    if(NOT WELLAR_PCH OR _anzahl LESS 4)
       continue()
     endif()
     set(_kopf ${WELLAR_PCH_KERN})

@@ -18,6 +18,9 @@ enum class Zeitform { Minuten, Stunden };
 
 constexpr Zeitform zeitform(bool freiwasser) { return freiwasser ? Zeitform::Stunden : Zeitform::Minuten; }
 
+// The stored form of a time field without a time.
+inline const QString kLeereZeit = QStringLiteral(" 0:00,00");
+
 // A shown time that cannot be turned into the stored hour form.
 class ZeitFehler : public std::runtime_error {
 public:

@@ -25,7 +25,7 @@ namespace wellar {
 
 namespace {
 
-const QString kLeereZeit = QStringLiteral("  :  ,  ");
+const QString kLeereZeitmaske = QStringLiteral("  :  ,  ");
 
 const char* const kAnsKlemmbrett = "zum\n&Klemmbrett";
 const char* const kAufBahn = "auf\n&Bahn";
@@ -318,7 +318,7 @@ void TTauschenVonMeldungen::LiesLaufNr() {
                 const int verein = size_t(person) < namenVerein_.size() ? namenVerein_[size_t(person)] : 0;
                 const QString club = size_t(verein) < vereine_.size() ? vereine_[size_t(verein)] : QString();
                 QString zeit = m.Meldezeit;
-                if (zeit == kLeereZeit) zeit = QStringLiteral(" 0:00,00");
+                if (zeit == kLeereZeitmaske) zeit = QStringLiteral(" 0:00,00");
                 zeilen << belegteZeile(label, feld(namenFam_), feld(namenVor_), jahrgangMitAltersCode(feld(namenJg_), datum), club,
                                        zeit, tauschSchluessel(kopien_.TauschWK, nr));
             }

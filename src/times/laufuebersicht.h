@@ -6,6 +6,7 @@
 
 #include "entries/korrektursatz.h"
 #include "laufsperre.h"
+#include "zeiten.h"
 #include "meet.h"
 
 #include <QStringList>
@@ -19,7 +20,6 @@ namespace wellar {
 // One lane of the loaded heat; the same record travels to the entry correction.
 using Angabensatz = Korrektursatz;
 
-inline const QString kLeereZeit = QStringLiteral(" 0:00,00");
 inline const QString kStornoZeit = QStringLiteral("-0:00,00");
 
 // Status column of a lane row.

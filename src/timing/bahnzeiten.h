@@ -12,6 +12,7 @@
 #include "autozeit.h"
 
 #include "laufsperre.h"
+#include "zeiten.h"
 
 #include <QString>
 
@@ -47,8 +48,6 @@ using Zeilenzerleger = std::function<Ergebniszeile(const Dateizeile& zeile)>;
 
 // Removes every blank (' ') in place.
 void EntferneLeerzeichen(QString& zeile);
-
-inline const QString kLeereZeit = QStringLiteral(" 0:00,00");
 
 // The heat locks of a range, held for the object's lifetime.
 class Laufsperren {

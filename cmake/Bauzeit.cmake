@@ -8,9 +8,11 @@
 #                     that most files include, compiled once per target.
 # WELLAR_UNITY        unity builds (default ON): the source files of a target are
 #                     compiled in batches of WELLAR_UNITY_BATCH files, one compiler
-#                     run each. Files whose file-local names (anonymous namespace,
-#                     static) meet the same name in another file of their batch are
-#                     listed in cmake/EinzelnUebersetzt.txt and compiled on their own.
+#                     run each. A file whose file-local names (anonymous namespace,
+#                     static) meet the same name in another file of its batch has a
+#                     higher level in cmake/Unitystufen.txt: each level is batched
+#                     on its own, so such files meet other partners; from level 4
+#                     on a file is compiled on its own.
 # WELLAR_TEST_DEBUG   debug level of the test programs' own objects (default -g1:
 #                     line tables, enough for a backtrace).
 # A faster linker (mold, else lld) is used where it is installed.
@@ -21,10 +23,20 @@ set(WELLAR_TEST_DEBUG "-g1" CACHE STRING "Debug-Stufe der Testprogramme")
 option(WELLAR_UNITY "Quelldateien stapelweise übersetzen (Unity-Build)" ON)
 set(WELLAR_UNITY_BATCH 16 CACHE STRING "Dateien je Unity-Stapel")
 
-# Files compiled on their own in a unity build, one path (from the source root) a line.
-file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/EinzelnUebersetzt.txt WELLAR_EINZELN REGEX "^[^#]")
-list(TRANSFORM WELLAR_EINZELN STRIP)
-list(TRANSFORM WELLAR_EINZELN PREPEND ${CMAKE_SOURCE_DIR}/)
+# The unity level of the files that need one: "path level" a line, the path from the
+# source root. Files not listed have level 0.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/Unitystufen.txt _zeilen REGEX "^[^#]")
+foreach(_zeile ${_zeilen})
+  string(REGEX MATCH "^([^ ]+) +([0-9]+)" _treffer "${_zeile}")
+  if(_treffer)
+    set(WELLAR_STUFE_${CMAKE_SOURCE_DIR}/${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+  endif()
+endforeach()
+if(WELLAR_UNITY)
+  # Test fixtures in an anonymous namespace are reported in a unity batch only, where
+  # their file is included by another; on their own they are not.
+  add_compile_options(-Wno-subobject-linkage)
+endif()
 
 if(WELLAR_SHARED_LIBS)
   set(WELLAR_LIB_ART SHARED)
@@ -108,25 +120,45 @@ function(wellar_bauzeit_anwenden)
       target_compile_options(${_z} PRIVATE ${WELLAR_TEST_DEBUG})
     endif()
     if(WELLAR_UNITY)
-      set_target_properties(${_z} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${WELLAR_UNITY_BATCH})
+      # Batches by level: the files of level 0 in batches of WELLAR_UNITY_BATCH in
+      # their order, then the files of level 1 in batches of their own, and so on.
+      set_target_properties(${_z} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
       get_target_property(_quellen ${_z} SOURCES)
       get_target_property(_zielordner ${_z} SOURCE_DIR)
-      set(_einzeln 0)
-      set(_gebuendelt 0)
+      set(_anzahl 0)
       foreach(_q ${_quellen})
         if(NOT _q MATCHES "[.]cpp$")
           continue()
         endif()
         get_filename_component(_pfad ${_q} ABSOLUTE BASE_DIR ${_zielordner})
-        if(_pfad IN_LIST WELLAR_EINZELN)
-          set_source_files_properties(${_pfad} TARGET_DIRECTORY ${_z} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-          math(EXPR _einzeln "${_einzeln} + 1")
-        else()
-          math(EXPR _gebuendelt "${_gebuendelt} + 1")
+        set(_stufe 0)
+        if(DEFINED WELLAR_STUFE_${_pfad})
+          set(_stufe ${WELLAR_STUFE_${_pfad}})
+        endif()
+        if(_stufe GREATER_EQUAL 4)
+          # Compiled on its own.
+          math(EXPR _anzahl "${_anzahl} + 1")
+          continue()
+        endif()
+        if(NOT DEFINED _im_stapel_${_stufe})
+          set(_im_stapel_${_stufe} 0)
+          set(_stapel_${_stufe} 0)
+        endif()
+        if(_im_stapel_${_stufe} EQUAL 0)
+          math(EXPR _anzahl "${_anzahl} + 1")
+        endif()
+        set_source_files_properties(${_pfad} TARGET_DIRECTORY ${_z} PROPERTIES
+                                    UNITY_GROUP "s${_stufe}_${_stapel_${_stufe}}")
+        math(EXPR _im_stapel_${_stufe} "${_im_stapel_${_stufe}} + 1")
+        if(_im_stapel_${_stufe} EQUAL WELLAR_UNITY_BATCH)
+          set(_im_stapel_${_stufe} 0)
+          math(EXPR _stapel_${_stufe} "${_stapel_${_stufe}} + 1")
         endif()
       endforeach()
-      # Compiler runs of the target: the batches and the files on their own.
-      math(EXPR _anzahl "${_einzeln} + (${_gebuendelt} + ${WELLAR_UNITY_BATCH} - 1) / ${WELLAR_UNITY_BATCH}")
+      foreach(_stufe RANGE 0 9)
+        unset(_im_stapel_${_stufe})
+        unset(_stapel_${_stufe})
+      endforeach()
     else()
       get_target_property(_quellen ${_z} SOURCES)
       list(FILTER _quellen INCLUDE REGEX "[.]cpp$")

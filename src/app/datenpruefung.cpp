@@ -401,16 +401,8 @@ void CheckRelayYearScoring(Meet& meet, const std::function<bool(Meet&)>& wettkam
         const auto konserven = meet.wertungDatei().readAll();
         const auto events = meet.wkTitelDatei().readAll();
         const WkTitelSatz* treffer = nullptr;
-        for (size_t i = 1; i < events.size() && !treffer; ++i) {
-            if (events[i].Staffelteilnehmer == 0) continue;
-            for (const auto& w : events[i].Wertung) {
-                const int k = w.KonservenNr;
-                if (k >= 0 && size_t(k) < konserven.size() && konserven[size_t(k)].Einzelwertung) {
-                    treffer = &events[i];
-                    break;
-                }
-            }
-        }
+        for (size_t i = 1; i < events.size() && !treffer; ++i)
+            if (staffelJahrgangswertung(events[i], konserven) > 0) treffer = &events[i];
         if (!treffer) return;
         fehler(QStringLiteral("Jahrgangswertungen sind in\nStaffel-Wettkämpfen nicht zugelassen !\n\nBitte korrigieren Sie "
                               "mind. Wettkampf \"") +

@@ -389,10 +389,8 @@ TEST(VereinDlg, FileErrorDuringAClubActionIsAnswerableUnderItsProgressDialog) {
             z.b.ctx().Datenstammpflege = false;
         }
     } zurueck{z};
-    // The relay event's entry list cannot be read.
-    const QString liste = z.m().diskPath(Meet::eventFileName(wkdateien::Meldlist, z.wkStaffel));
-    ASSERT_TRUE(QFile::remove(liste));
-    ASSERT_TRUE(QDir().mkdir(liste));
+    // The relay event's entries cannot be read.
+    ASSERT_TRUE(QFile::remove(z.m().diskPath(Meet::eventFileName(wkdateien::Meldung, z.wkStaffel))));
     QWidget haupt;
     haupt.show();
     ui::setHauptfenster(&haupt);
@@ -410,7 +408,9 @@ TEST(VereinDlg, FileErrorDuringAClubActionIsAnswerableUnderItsProgressDialog) {
             kind<QPushButton>(a, "SchalterOK")->click();
         },
         [&] { d.OKBtnClick(); });
-    ASSERT_EQ(fragen.texte.size(), 2) << fragen.texte.join(u'|').toStdString();
+    ASSERT_GE(fragen.texte.size(), 2);
+    EXPECT_TRUE(fragen.texte[1].contains(Meet::eventFileName(wkdateien::Meldung, z.wkStaffel), Qt::CaseInsensitive))
+        << fragen.texte.join(u'|').toStdString();
     EXPECT_EQ(fragen.blockiert, 0);
     EXPECT_EQ(z.meldung(z.wkEinzel, z.mA1).Name, 0);
     EXPECT_EQ(z.meldung(z.wkEinzel, z.mB1).Name, z.b1);

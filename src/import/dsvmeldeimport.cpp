@@ -13,6 +13,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace wellar {
 
 namespace {
@@ -97,6 +99,8 @@ void DsvImport::durchlaufe(const QString& kennwort, const std::function<void()>&
         zeile_ = zeile;
         ZerlegeDSVZeile(k_, zeile, int(kennwort.size()));
         verarbeite();
+        // Each line is of one kind, read in one pass: the lines done so far.
+        if (zeilenFortschritt_) frager_.meldeFortschritt(std::min(++zeilenGelesen_, int(datei_.zeilen.size())), int(datei_.zeilen.size()));
     }
 }
 

@@ -88,6 +88,7 @@ bool DsvImport::lauf() {
     if (!ImportAbbruch) LiesDSVPersonen();
     if (!ImportAbbruch) LiesDSVStaffeln();
     if (!ImportAbbruch) LiesDSVKampfrichter();
+    frager_.meldeFortschritt(int(datei_.zeilen.size()), int(datei_.zeilen.size()));
     return !ImportAbbruch;
 }
 

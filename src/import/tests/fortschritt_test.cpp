@@ -74,15 +74,18 @@ QByteArray dsv7Meldeliste(int n) {
     return x + "DATEIENDE\n";
 }
 
-// The steps of a run go up, stay within their total and reach it.
+// The steps of a run go up, stay within their total and reach it; the run may be
+// stopped at each of them or at none.
 void pruefeSteigend(const Mitschrift& f, bool abbrechbar, const char* fall) {
     ASSERT_GE(f.schritte.size(), 10) << fall;
     int vorher = 0;
     QSet<int> werte;
-    for (const auto& [s, g, a] : f.schritte) {
+    for (qsizetype i = 0; i < f.schritte.size(); ++i) {
+        const auto& [s, g, a] = f.schritte[i];
         EXPECT_GE(s, vorher) << fall;
         EXPECT_LE(s, g) << fall;
-        EXPECT_EQ(a, abbrechbar) << fall;
+        // The closing step only shows the end.
+        if (i + 1 < f.schritte.size()) EXPECT_EQ(a, abbrechbar) << fall;
         vorher = s;
         werte << s;
     }

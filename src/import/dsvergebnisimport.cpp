@@ -27,14 +27,14 @@ QStringList DsvErgebnisImport::felder(const QList<int>& nummern) const {
 }
 
 bool DsvErgebnisImport::lauf_E() {
+    // Every club makes its own passes over the file: progress goes by the clubs, and
+    // the user may stop between two of them.
+    zeilenFortschritt_ = false;
     k_.schalterZuruecksetzen();
     LiesDSVAbschnitte();
     if (!ImportAbbruch) PruefeDSVWettkaempfe();
     if (ImportAbbruch) return false;
     PrepareExtraNameFiles(meet_);
-    // Every club makes its own passes over the file: progress goes by the clubs, and
-    // the user may stop between two of them.
-    zeilenFortschritt_ = false;
     const QStringList vereine = SammleDSVVereine();
     for (int i = 0; i < vereine.size(); ++i) {
         if (!frager_.weiter(i, int(vereine.size()))) return false;

@@ -1,4 +1,5 @@
 #include "datenpruefung.h"
+#include "beschaedigtedaten.h"
 
 #include "hinweis.h"
 #include "lesepuffer.h"
@@ -267,7 +268,7 @@ void RepairClubLinks(Meet& meet) {
             Meldesatz m = meldungen[e];
             if (m.Status == kStatusLeer) continue;
             const size_t person = m.Name;
-            // An entry that names no existing swimmer is left to the other checks.
+            // An entry that names no existing swimmer is reported by BeschaedigteDaten.
             if (person >= namen.size()) continue;
             if (namen[person].Verein == 0) {
                 const int club = fehlerVerein();
@@ -401,16 +402,8 @@ void CheckRelayYearScoring(Meet& meet, const std::function<bool(Meet&)>& wettkam
         const auto konserven = meet.wertungDatei().readAll();
         const auto events = meet.wkTitelDatei().readAll();
         const WkTitelSatz* treffer = nullptr;
-        for (size_t i = 1; i < events.size() && !treffer; ++i) {
-            if (events[i].Staffelteilnehmer == 0) continue;
-            for (const auto& w : events[i].Wertung) {
-                const int k = w.KonservenNr;
-                if (k >= 0 && size_t(k) < konserven.size() && konserven[size_t(k)].Einzelwertung) {
-                    treffer = &events[i];
-                    break;
-                }
-            }
-        }
+        for (size_t i = 1; i < events.size() && !treffer; ++i)
+            if (staffelJahrgangswertung(events[i], konserven) > 0) treffer = &events[i];
         if (!treffer) return;
         fehler(QStringLiteral("Jahrgangswertungen sind in\nStaffel-Wettkämpfen nicht zugelassen !\n\nBitte korrigieren Sie "
                               "mind. Wettkampf \"") +
@@ -601,6 +594,75 @@ void DeleteEmptySwimOffFiles(Meet& meet) {
     }
 }
 
+QStringList BeschaedigteDaten(const Meet& meet) {
+    QStringList probleme;
+    const auto laenge = [&](const RawRecordFile& f) {
+        const QFileInfo info(f.diskPath());
+        if (!info.isFile() || info.size() % f.recordSize() == 0) return;
+        probleme << QStringLiteral("%1: die Länge (%2 Bytes) ist kein Vielfaches der Satzlänge (%3 Bytes)")
+                        .arg(info.fileName())
+                        .arg(info.size())
+                        .arg(f.recordSize());
+    };
+    for (const RawRecordFile& f : {static_cast<RawRecordFile>(meet.titelDatei()), static_cast<RawRecordFile>(meet.optDatei()),
+                                   static_cast<RawRecordFile>(meet.vereineDatei()), static_cast<RawRecordFile>(meet.namenDatei()),
+                                   static_cast<RawRecordFile>(meet.wkTitelDatei()), static_cast<RawRecordFile>(meet.kariDatei()),
+                                   static_cast<RawRecordFile>(meet.wertungDatei()), static_cast<RawRecordFile>(meet.abschnittDatei())})
+        laenge(f);
+    const qint64 personen = meet.namenDatei().exists() ? meet.namenDatei().count() : 0;
+    const int wks = meet.wkTitelDatei().exists() ? int(meet.wkTitelDatei().count()) : 0;
+    const QString namen = QFileInfo(meet.namenDatei().diskPath()).fileName();
+    for (int wk = 1; wk < wks; ++wk) {
+        const auto staffelDatei = meet.eventFile<Staffelsatz>(wkdateien::Staffel, wk);
+        laenge(staffelDatei);
+        laenge(meet.eventFile<IndexSatz>(wkdateien::Meldeerg, wk));
+        laenge(meet.eventFile<IndexSatz>(wkdateien::Protokol, wk));
+        const std::vector<Staffelsatz> staffel = staffelDatei.exists() ? staffelDatei.readAll() : std::vector<Staffelsatz>{};
+        const int teilnehmer = int(meet.wkTitelDatei().read(wk).Staffelteilnehmer);
+        for (const QString& art : {wkdateien::Meldung, wkdateien::MeldungN}) {
+            const auto datei = meet.eventFile<Meldesatz>(art, wk);
+            if (!datei.exists()) continue;
+            laenge(datei);
+            QStringList eintraege, mitglieder;
+            const std::vector<Meldesatz> meldungen = datei.readAll();
+            for (size_t e = 1; e < meldungen.size(); ++e) {
+                const Meldesatz& m = meldungen[e];
+                if (m.Status == kStatusLeer) continue;
+                if (qint64(m.Name) >= personen) eintraege << QString::number(e);
+                if (art != wkdateien::Meldung || teilnehmer == 0 || m.StaffelAbNr == 0) continue;
+                for (int k = 0; k < teilnehmer; ++k) {
+                    const size_t r = size_t(m.StaffelAbNr) + size_t(k);
+                    if (r < staffel.size() && qint64(staffel[r].Name) >= personen) mitglieder << QString::number(r);
+                }
+            }
+            const QString name = QFileInfo(datei.diskPath()).fileName();
+            if (!eintraege.isEmpty())
+                probleme << QStringLiteral("%1: die Meldungen %2 nennen Personen, die %3 nicht enthält")
+                                .arg(name, eintraege.join(QStringLiteral(", ")), namen);
+            if (!mitglieder.isEmpty())
+                probleme << QStringLiteral("%1: die Staffelteilnehmer %2 nennen Personen, die %3 nicht enthält")
+                                .arg(QFileInfo(staffelDatei.diskPath()).fileName(), mitglieder.join(QStringLiteral(", ")), namen);
+        }
+    }
+    return probleme;
+}
+
+bool MeldeBeschaedigteDaten(const Meet& meet) {
+    QStringList probleme = BeschaedigteDaten(meet);
+    if (probleme.isEmpty()) return false;
+    constexpr int kZeilen = 15;
+    if (probleme.size() > kZeilen) {
+        const qsizetype weitere = probleme.size() - kZeilen;
+        probleme = probleme.mid(0, kZeilen);
+        probleme << QStringLiteral("... und %1 weitere").arg(weitere);
+    }
+    fehler(QStringLiteral("Die Datenprüfung hat beschädigte Dateien gefunden:\n\n") + probleme.join(u'\n') +
+               QStringLiteral("\n\nAusdrucke und Exporte, die diese Daten brauchen, brechen mit einer Fehlermeldung ab.\n"
+                              "Bitte die Veranstaltung aus einer Datensicherung zurückholen\noder die genannten Meldungen korrigieren."),
+           true);
+    return true;
+}
+
 // ------------------------------------------------------------ the check as a whole
 
 bool Datenpruefung(Meet& meet, const DatenpruefungHooks& h) {
@@ -630,6 +692,8 @@ bool Datenpruefung(Meet& meet, const DatenpruefungHooks& h) {
         LegeStartzeitenDateiAn(meet);
     }
     CheckEventNumberCollisions(meet);
+    // Before any repair or output reads them: damaged files are named once.
+    MeldeBeschaedigteDaten(meet);
     if (schreiben) {
         ErgaenzeZwischenzeitenDatei(meet);
         rufe(h.testeZwischenzeitenDatei);

@@ -182,7 +182,7 @@ void registriereExportBefehle(TForm1& f) {
     // HTML pages and the files of the timing systems.
     MeldeergebnisExporte& ex = meldeergebnisExporte();
     ex.html = [](Meet& meet, const MeldeergebnisOptionen& o, Startuhr& uhr, const QString& ziel, QStringList& ftp) {
-        ExportMeldeergebnisHTML(meet, o, uhr, ziel, ftp);
+        return ExportMeldeergebnisHTML(meet, o, uhr, ziel, ftp);
     };
     ex.omega = [](Meet& meet, const MeldeergebnisOptionen& o, Startuhr&, const QString&, QStringList&) {
         ExportMeldeergebnisOMEGA(meet, o);

@@ -7,6 +7,7 @@
 #include "sperren.h"
 #include "texte.h"
 #include "wktitel.h"
+#include "events/wettkampf.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -78,7 +79,12 @@ void CheckEventYearCoverage(Meet& meet) {
             const int jung = tabellenJahr(konserven[size_t(nr)].jung.text(), kLetztesJahr);
             for (int j = alt; j <= jung; ++j) jahre[size_t(j - kErstesJahr)] = true;
         }
-        if (ungueltig) unterMeetsperre(meet, [&] { wkDatei.write(e, wk); });
+        if (ungueltig) {
+            // A category dropped in place would leave a gap that hides the ones behind it
+            // from the event set-up while other readers still use them.
+            packeWertungen(wk);
+            unterMeetsperre(meet, [&] { wkDatei.write(e, wk); });
+        }
         const auto meldungen = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
         if (!meldungen.exists()) continue;
         const std::vector<Meldesatz> alle = meldungen.readAll();

@@ -11,6 +11,7 @@
 #include "times/laufuebersichthaken.h"
 #include "times/trekordeloeschen.h"
 
+#include "fortschrittbeiseite.h"
 #include "hinweis.h"
 
 #include <QAction>
@@ -36,6 +37,8 @@ void registriereSortierBefehle(TForm1& f) {
         wahl->vonWK = ersterWk;
         wahl->bisWK = ersterWk;
         wahl->Scalieren();
+        // Asked inside the sort run, whose progress dialog would block it.
+        ui::FortschrittBeiseite beiseite;
         wahl->exec();
         return [wahl](const QString& jahr) { return wahl->JgOK(jahr); };
     };

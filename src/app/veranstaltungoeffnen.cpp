@@ -1,4 +1,6 @@
 #include "veranstaltungoeffnen.h"
+#include "dateifehlertext.h"
+#include "paths.h"
 
 #include "dialoghelfer.h"
 #include "eingabe.h"
@@ -45,6 +47,29 @@ QString arbeitsordner(const QString& alternativ, const QString& meetFolder, cons
     return a;
 }
 
+// The files every opening reads first must hold at least one whole record; an empty
+// or cut file is named in the error instead of "Lesen hinter dem Dateiende".
+void PruefeGrunddateien(const Meet& meet) {
+    const auto pruefe = [](const RawRecordFile& f, bool muss) {
+        const QFileInfo info(f.diskPath());
+        if (!info.isFile()) {
+            if (!muss) return;
+            throw MeetIoError(f.path(), QStringLiteral("Die Datei fehlt: die Veranstaltung wurde nicht geöffnet.\n"
+                                                       "Bitte die Veranstaltung aus einer Datensicherung zurückholen."));
+        }
+        if (info.size() < f.recordSize())
+            throw MeetIoError(f.path(), QStringLiteral("Die Datei ist beschädigt: %1 Bytes, ein Datensatz hat %2 Bytes.\n"
+                                                       "Die Veranstaltung wurde nicht geöffnet; bitte aus einer Datensicherung zurückholen.")
+                                            .arg(info.size())
+                                            .arg(f.recordSize()));
+    };
+    pruefe(meet.titelDatei(), true);
+    pruefe(meet.vereineDatei(), true);
+    // A missing Veranst.Opt or Kari.dat is created when the files are bound.
+    pruefe(meet.optDatei(), false);
+    pruefe(meet.kariDatei(), false);
+}
+
 } // namespace
 
 QStringList meetUnterordner() {
@@ -69,7 +94,7 @@ void VervollstaendigeMeetOrdner(Meet& meet) {
             // leaves the old file as it was; the next opening tries again.
             QFile f(quelle);
             QString fehler;
-            if (!f.open(QIODevice::ReadOnly)) fehler = f.errorString();
+            if (!f.open(QIODevice::ReadOnly)) fehler = dateifehler(f);
             else if (!writeFileAtomically(ziel, f.readAll(), &fehler) && fehler.isEmpty()) fehler = QStringLiteral("?");
             if (!fehler.isEmpty())
                 zeigeFehler(MeetIoError(ziel, QStringLiteral("Medaillenformate nicht übernommen: ") + fehler).meldung());
@@ -94,9 +119,29 @@ bool LadeFtpDaten(const QString& meetFolder, Hauptfensterwerte& w) {
     return true;
 }
 
+namespace {
+void OeffneGewaehlteVeranstaltung(Meet& meet, Hauptfensterwerte& fenster, const OeffnenHooks& hooks, const MeetAuswahl& auswahl);
+}
+
 void OpenMeet(Meet& meet, Hauptfensterwerte& fenster, const OeffnenHooks& hooks, bool nurBearbeiten) {
-    Sitzungsschalter& sitzung = sitzungsschalter();
     const MeetAuswahl auswahl = hooks.zeigeAuswahl ? hooks.zeigeAuswahl(meet, nurBearbeiten) : MeetAuswahl{};
+    try {
+        if (meet.isOpen()) PruefeGrunddateien(meet);
+        OeffneGewaehlteVeranstaltung(meet, fenster, hooks, auswahl);
+    } catch (const MeetIoError&) {
+        // A failed opening leaves no meet open: nothing works on the damaged files.
+        meet.close();
+        fenster.caption = QStringLiteral("ZUV-WELLAR   [keine Veranstaltung]");
+        fenster.importOrdner = Meet::kKeineVeranstaltung;
+        sitzungsschalter().exportOrdner = Meet::kKeineVeranstaltung;
+        throw;
+    }
+}
+
+namespace {
+
+void OeffneGewaehlteVeranstaltung(Meet& meet, Hauptfensterwerte& fenster, const OeffnenHooks& hooks, const MeetAuswahl& auswahl) {
+    Sitzungsschalter& sitzung = sitzungsschalter();
 
     if (!auswahl.sicherePfad.trimmed().isEmpty()) {
         const QString behalten = meet.folder();
@@ -196,6 +241,8 @@ void OpenMeet(Meet& meet, Hauptfensterwerte& fenster, const OeffnenHooks& hooks,
     }
     rufe(hooks.verarbeiteNachrichten);
 }
+
+} // namespace
 
 MeetAuswahl zeigeVeranstaltungsauswahl(Meet& meet, QWidget* parent, bool nurBearbeiten,
                                        const std::function<void(TAuswahlVeranstaltung&)>& vorbereiten) {

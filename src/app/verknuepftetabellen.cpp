@@ -1,4 +1,5 @@
 #include "verknuepftetabellen.h"
+#include "dateifehlertext.h"
 
 #include "hauptfensterhelfer.h"
 
@@ -62,7 +63,7 @@ bool pruefeDatei(Art art, const QString& pfad, bool freiwasser, int& zeileNr, QS
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) {
         zeileNr = 0;
-        fehler = f.errorString();
+        fehler = dateifehler(f);
         return false;
     }
     const QByteArray alles = f.readAll();

@@ -175,7 +175,9 @@ int druckeAuswahl(Druckauftraege& a, UrkundenDruck& u) {
                 }
                 druckeUrkunde(*a.kit().PrintHandle(), d, i, u.vorlage, u.hintergrund, u.kalibrierung);
                 ++gedruckt;
-                if (u.personalisiert) a.EndPrintJob();
+                // Each certificate ends as a printout: a personalised one goes to the
+                // printer, the others join the collected document only now.
+                a.EndPrintJob();
             }
         }
         a.sammeln = altSammeln;

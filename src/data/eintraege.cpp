@@ -225,6 +225,8 @@ QString GetRelayAgeSumText(const Meet& meet, const Meldesatz& entry) {
     const int jahr = wk.Datum.text().mid(6, 4).toInt();
     const char status = entry.Status;
     if (status != 'A' && status != 'D' && status != 'k') return QString();
+    // StaffelAbNr 0: no members named (record 0 is the template), so no age sum.
+    if (entry.StaffelAbNr == 0) return QString();
     const auto staffel = meet.staffelDatei();
     const auto namen = meet.namenDatei();
     int summe = 0;

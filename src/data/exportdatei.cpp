@@ -1,4 +1,5 @@
 #include "exportdatei.h"
+#include "laufdateinamen.h"
 
 #include "fields.h"
 #include "texte.h"
@@ -6,6 +7,13 @@
 #include <QSaveFile>
 
 namespace wellar {
+
+QString Laufdateinamen::vergib(const QString& name) {
+    QString kandidat = name;
+    for (int n = 2; vergeben_.contains(kandidat.toCaseFolded()); ++n) kandidat = name + QStringLiteral("_%1").arg(n);
+    vergeben_.insert(kandidat.toCaseFolded());
+    return kandidat;
+}
 
 ExportDatei::ExportDatei(const QString& pfad, char modus) : pfad_(pfad), modus_(modus) {}
 

@@ -1,4 +1,5 @@
 #include "ftpzugang.h"
+#include "dateifehlertext.h"
 
 #include "fields.h"
 #include "paths.h"
@@ -93,14 +94,14 @@ bool FtpPasswortSpeicher::setzePasswortFuer(const QString& art, const QString& h
 
     QSaveFile f(datei_);
     if (!f.open(QIODevice::WriteOnly)) {
-        if (fehler) *fehler = f.errorString();
+        if (fehler) *fehler = dateifehler(f);
         return false;
     }
     // Only this user may read the passwords: set before anything is written.
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray inhalt = QJsonDocument(QJsonObject{{QStringLiteral("zugaenge"), eintraege}}).toJson();
     if (f.write(inhalt) != inhalt.size() || !f.commit()) {
-        if (fehler) *fehler = f.errorString();
+        if (fehler) *fehler = dateifehler(f);
         f.cancelWriting();
         return false;
     }

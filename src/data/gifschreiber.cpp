@@ -1,4 +1,6 @@
 #include "gifschreiber.h"
+#include "dateifehlertext.h"
+#include "paths.h"
 
 #include <QSaveFile>
 
@@ -127,7 +129,7 @@ bool schreibeGif(const QImage& bild, const QString& pfad, QString* fehler) {
     const QByteArray b = gifDaten(bild);
     QSaveFile f(pfad);
     if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size() || !f.commit()) {
-        if (fehler) *fehler = f.errorString();
+        if (fehler) *fehler = dateifehler(f);
         f.cancelWriting();
         return false;
     }

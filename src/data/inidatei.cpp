@@ -1,4 +1,6 @@
 #include "inidatei.h"
+#include "dateifehlertext.h"
+#include "paths.h"
 
 #include "fields.h"
 
@@ -85,21 +87,21 @@ bool IniDatei::schreiben(const QString& pfad, QString* fehler, bool nurBesitzer)
     const QByteArray bytes = alsBytes();
     QSaveFile f(pfad);
     if (!f.open(QIODevice::WriteOnly)) {
-        if (fehler) *fehler = f.errorString();
+        if (fehler) *fehler = dateifehler(f);
         return false;
     }
     if (nurBesitzer && !f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        if (fehler) *fehler = f.errorString();
+        if (fehler) *fehler = dateifehler(f);
         f.cancelWriting();
         return false;
     }
     if (f.write(bytes) != bytes.size()) {
-        if (fehler) *fehler = f.errorString();
+        if (fehler) *fehler = dateifehler(f);
         f.cancelWriting();
         return false;
     }
     if (!f.commit()) {
-        if (fehler) *fehler = f.errorString();
+        if (fehler) *fehler = dateifehler(f);
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "paths.h"
+#include "dateifehlertext.h"
 #include "lesepuffer.h"
 #include "ordnerpuffer.h"
 
@@ -176,20 +177,44 @@ QString ensureFolder(const QString& path) {
     return QString();
 }
 
+QString dateifehler(const QFileDevice& f) {
+    QString satz;
+    switch (f.error()) {
+    case QFileDevice::ReadError: satz = QStringLiteral("Die Datei kann nicht gelesen werden"); break;
+    case QFileDevice::WriteError: satz = QStringLiteral("Die Datei kann nicht geschrieben werden"); break;
+    case QFileDevice::ResourceError: satz = QStringLiteral("Zu wenig Platz oder Speicher für die Datei"); break;
+    case QFileDevice::OpenError:
+        satz = QFileInfo::exists(f.fileName()) ? QStringLiteral("Die Datei kann nicht geöffnet werden")
+                                                : QStringLiteral("Die Datei wurde nicht gefunden");
+        break;
+    case QFileDevice::AbortError: satz = QStringLiteral("Der Dateizugriff wurde abgebrochen"); break;
+    case QFileDevice::TimeOutError: satz = QStringLiteral("Zeitüberschreitung beim Dateizugriff"); break;
+    case QFileDevice::RemoveError: satz = QStringLiteral("Die Datei kann nicht gelöscht werden"); break;
+    case QFileDevice::RenameError: satz = QStringLiteral("Die Datei kann nicht umbenannt werden"); break;
+    case QFileDevice::PositionError: satz = QStringLiteral("Die Position in der Datei kann nicht gesetzt werden"); break;
+    case QFileDevice::ResizeError: satz = QStringLiteral("Die Größe der Datei kann nicht geändert werden"); break;
+    case QFileDevice::PermissionsError: satz = QStringLiteral("Die Zugriffsrechte der Datei können nicht gesetzt werden"); break;
+    case QFileDevice::CopyError: satz = QStringLiteral("Die Datei kann nicht kopiert werden"); break;
+    default: satz = QStringLiteral("Fehler beim Zugriff auf die Datei"); break;
+    }
+    const QString system = f.errorString();
+    return system.isEmpty() ? satz : satz + QStringLiteral(" (") + system + QLatin1Char(')');
+}
+
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
     Lesepuffer::vergiss(path);
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) {
-        if (error) *error = f.errorString();
+        if (error) *error = dateifehler(f);
         return false;
     }
     if (f.write(bytes) != bytes.size()) {
-        if (error) *error = f.errorString();
+        if (error) *error = dateifehler(f);
         f.cancelWriting();
         return false;
     }
     if (!f.commit()) {
-        if (error) *error = f.errorString();
+        if (error) *error = dateifehler(f);
         return false;
     }
     return true;

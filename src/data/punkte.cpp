@@ -71,7 +71,10 @@ PunkteTabellenSatz punkteTabelleAus(const QByteArray& bytes, const QString& pfad
 
 QByteArray leseGanz(const QString& pfad) {
     QFile f(resolvePath(pfad));
-    if (!QFileInfo(f.fileName()).isFile()) throw MeetIoError(pfad, QStringLiteral("Datei nicht gefunden"));
+    if (!QFileInfo(f.fileName()).isFile()) {
+        if (!punktetabellenName(pfad).isEmpty()) throw fehlendePunktetabelle(pfad);
+        throw MeetIoError(pfad, QStringLiteral("Datei nicht gefunden"));
+    }
     if (!f.open(QIODevice::ReadOnly)) throw MeetIoError(pfad, f.errorString());
     const QByteArray b = f.readAll();
     if (f.error() != QFileDevice::NoError) throw MeetIoError(pfad, f.errorString());
@@ -333,11 +336,40 @@ double punkteAbgeschnitten(double R, double T) { return std::floor(std::pow(R / 
 
 double punkteGerundet(double R, double T) { return std::nearbyint(std::pow(R / T, 3)); }
 
-Pkt_1000_Satz lese1000PunkteTabelle(const QString& pfad) { return RecordFile<Pkt_1000_Satz>(pfad).read(0); }
+QString punktetabellenName(const QString& pfad) {
+    const QString datei = QFileInfo(pfad).fileName().toUpper();
+    if (datei == QStringLiteral("1000_PKT")) return QStringLiteral("DSV-/LEN-Tabelle");
+    if (datei == QStringLiteral("FINA1000.25")) return QStringLiteral("WorldAquatics-Tabelle, 25-m-Bahn");
+    if (datei == QStringLiteral("FINA1000.50")) return QStringLiteral("WorldAquatics-Tabelle, 50-m-Bahn");
+    if (datei == QStringLiteral("MASTERS1000.25")) return QStringLiteral("Masters-Tabelle, 25-m-Bahn");
+    if (datei == QStringLiteral("MASTERS1000.50")) return QStringLiteral("Masters-Tabelle, 50-m-Bahn");
+    return QString();
+}
+
+MeetIoError fehlendePunktetabelle(const QString& pfad) {
+    const QFileInfo info(pfad);
+    const bool masters = info.fileName().startsWith(QStringLiteral("MASTERS"), Qt::CaseInsensitive);
+    // The standard error box shows the path; the text says which table it is and how
+    // to provide it.
+    QString text = QStringLiteral("Die 1.000-Punkte-Tabelle \"%1\" fehlt im Datenordner.\n").arg(punktetabellenName(pfad));
+    if (!masters) text += QStringLiteral("Sie lässt sich unter \"1.000-Punkte-Zeiten\" eingeben, oder die Datei des Verbands\n"
+                                         "wird unter diesem Namen in den Ordner VERAN kopiert.");
+    else text += QStringLiteral("Bitte die Datei des Verbands unter diesem Namen\nin den Ordner VERAN kopieren.");
+    return MeetIoError(pfad, text);
+}
+
+Pkt_1000_Satz lese1000PunkteTabelle(const QString& pfad) {
+    if (!QFileInfo::exists(resolvePath(pfad))) throw fehlendePunktetabelle(pfad);
+    return RecordFile<Pkt_1000_Satz>(pfad).read(0);
+}
 
 void schreibe1000PunkteTabelle(const QString& pfad, const Pkt_1000_Satz& satz) {
     const RecordFile<Pkt_1000_Satz> f(pfad);
-    // count() throws for a missing file: the tables are never created here.
+    // The table editor provides a missing table: written whole, as a new file.
+    if (!f.exists()) {
+        f.createWith(satz);
+        return;
+    }
     if (f.count() < 1) throw MeetIoError(pfad, QStringLiteral("Datei kürzer als ein Satz"));
     f.write(0, satz);
 }

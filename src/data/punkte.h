@@ -56,11 +56,19 @@ double punkteGerundet(double R, double T);
 // ---------------------------------------------------------------- table readers
 // One reader per kind of table, shared by the scoring and the editors. A missing
 // table, or one shorter than its record, throws MeetIoError naming the file: the
-// program never creates these tables and never scores from a partial record.
+// program never scores from a missing or partial record.
+
+// The 1000-point tables of the data folder (1000_PKT, FINA1000.*, MASTERS1000.*)
+// are not shipped: a fresh data folder has none. Reading a missing one throws an
+// error that names the table in German and says how to provide it.
+// The table's German name ("WorldAquatics-Tabelle, 25-m-Bahn"); empty for other files.
+QString punktetabellenName(const QString& pfad);
+MeetIoError fehlendePunktetabelle(const QString& pfad);
 
 // Record 0 of a 1000-point table (the path from AssignPointsTableFile).
 Pkt_1000_Satz lese1000PunkteTabelle(const QString& pfad);
-// Rewrites record 0 in place; every other byte of the file stays.
+// Rewrites record 0 in place; every other byte of the file stays. A missing table
+// is created with this record (the table editor provides it).
 void schreibe1000PunkteTabelle(const QString& pfad, const Pkt_1000_Satz& satz);
 
 // All records of an age-related table (record 0 is the template).

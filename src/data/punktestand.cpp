@@ -1,4 +1,5 @@
 #include "punktestand.h"
+#include "csvtext.h"
 
 #include "texte.h"
 #include "zeiten.h"
@@ -13,28 +14,21 @@ namespace {
 
 const QString kGeloeschterVerein = QString(20, QLatin1Char('.'));
 
-// The lines of the ranking export (Windows-1252).
-QStringList exportZeilen(const Meet& meet) {
+// The records of the ranking export (Windows-1252), read with the quoting the
+// ranking writes: a club name holding ';' is one quoted field.
+QList<QStringList> exportZeilen(const Meet& meet) {
     const QString pfad = rangVereinePfad(meet);
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) throw MeetIoError(pfad, QStringLiteral("Datei nicht gefunden"));
-    QStringList zeilen;
-    for (const QByteArray& z : dateiZeilen(f.readAll())) zeilen.append(fromCp1252(z));
+    QList<QStringList> zeilen = csvSaetze(fromCp1252(f.readAll()), QLatin1Char(';'));
+    // Blank lines carry no row.
+    zeilen.removeIf([](const QStringList& z) { return z.size() == 1 && TrimBlanks(z.front()).isEmpty(); });
     return zeilen;
 }
 
-QString mitSemikolon(const QString& zeile) {
-    const QString t = TrimBlanks(zeile);
-    return t.endsWith(QLatin1Char(';')) ? t : t + QLatin1Char(';');
-}
-
-// A value between the separators; the ranking's text qualifier may enclose it in
-// double quotes.
 QString wert(const QStringList& felder, int spalte) {
     if (spalte < 0 || spalte >= felder.size()) return QString();
-    QString v = felder.at(spalte);
-    if (v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"'))) v = v.mid(1, v.size() - 2);
-    return v;
+    return felder.at(spalte);
 }
 
 int spalte(const QStringList& kopf, const QString& name) {
@@ -66,15 +60,15 @@ QStringList punktestandFolge(char art) {
 }
 
 QStringList BuildRankingGroupList(const Meet& meet) {
-    const QStringList zeilen = exportZeilen(meet);
+    const QList<QStringList> zeilen = exportZeilen(meet);
     if (zeilen.isEmpty()) return {};
-    const int gruppe = spalte(TrimBlanks(zeilen.at(0)).split(QLatin1Char(';')), QStringLiteral("GRUPPE"));
+    const int gruppe = spalte(zeilen.at(0), QStringLiteral("GRUPPE"));
     if (gruppe < 0)
         throw MeetIoError(rangVereinePfad(meet), QStringLiteral("Die Spalte \"Gruppe\" fehlt in der ersten Zeile"));
     QStringList liste;
     QString vorher = QStringLiteral("#####");
     for (int i = 1; i < zeilen.size(); ++i) {
-        const QString g = wert(mitSemikolon(zeilen.at(i)).split(QLatin1Char(';')), gruppe).left(20);
+        const QString g = wert(zeilen.at(i), gruppe).left(20);
         if (g != vorher) liste.append(g);
         vorher = g;
     }
@@ -96,9 +90,9 @@ Punktestand ComputePointsStanding(const Meet& meet, const PunktestandParameter& 
     };
     std::vector<Zeile> rangliste;
     if (p.bereich == -2) {
-        const QStringList zeilen = exportZeilen(meet);
+        const QList<QStringList> zeilen = exportZeilen(meet);
         if (!zeilen.isEmpty()) {
-            const QStringList kopf = mitSemikolon(zeilen.at(0)).split(QLatin1Char(';'));
+            const QStringList& kopf = zeilen.at(0);
             const int sGruppe = spalte(kopf, QStringLiteral("GRUPPE")), sVerein = spalte(kopf, QStringLiteral("VEREINSDATEINAME"));
             const int sVor = spalte(kopf, QStringLiteral("PKTVOR1")), sW = spalte(kopf, QStringLiteral("SUMMEW")),
                       sM = spalte(kopf, QStringLiteral("SUMMEM")), sX = spalte(kopf, QStringLiteral("SUMMEX"));
@@ -111,7 +105,7 @@ Punktestand ComputePointsStanding(const Meet& meet, const PunktestandParameter& 
                 return TimeTextToSeconds(text, form);
             };
             for (int i = 1; i < zeilen.size(); ++i) {
-                const QStringList f = mitSemikolon(zeilen.at(i)).split(QLatin1Char(';'));
+                const QStringList& f = zeilen.at(i);
                 Zeile z{wert(f, sGruppe), wert(f, sVerein), zahl(wert(f, sVor))};
                 if (mitW) z.wert += zahl(wert(f, sW));
                 if (mitM) z.wert += zahl(wert(f, sM));

@@ -1,4 +1,5 @@
 #include "recordfile.h"
+#include "satzzugriff.h"
 #include "lesepuffer.h"
 #include "satzvergabe.h"
 #include "satzweise.h"
@@ -190,6 +191,15 @@ QString MeetIoError::meldung() const {
 
 void RawRecordFile::fail(const QString& detail) const { throw MeetIoError(path_, detail); }
 
+namespace {
+
+// Why a record file did not open: a missing file in German, else the system's text.
+QString oeffnungsfehler(const QFile& f) {
+    return QFileInfo::exists(f.fileName()) ? f.errorString() : QStringLiteral("Datei nicht gefunden");
+}
+
+} // namespace
+
 bool RawRecordFile::exists() const {
     if (const auto* a = abbild(path_)) return a->vorhanden;
     return QFileInfo(diskPath()).isFile();
@@ -204,12 +214,12 @@ qint64 RawRecordFile::count() const {
 
 QByteArray RawRecordFile::readRaw(qint64 n) const {
     if (const auto* a = abbild(path_); a && a->vorhanden) {
-        if (n < 0 || (n + 1) * size_ > a->bytes.size()) fail(QStringLiteral("Lesen hinter dem Dateiende (Satz %1)").arg(n));
+        if (n < 0 || (n + 1) * size_ > a->bytes.size()) throw hinterDemDateiende(path_, n);
         return a->bytes.mid(n * size_, size_);
     }
     QFile f(diskPath());
-    if (!f.open(QIODevice::ReadOnly)) fail(f.errorString());
-    if (n < 0 || (n + 1) * size_ > f.size()) fail(QStringLiteral("Lesen hinter dem Dateiende (Satz %1)").arg(n));
+    if (!f.open(QIODevice::ReadOnly)) fail(oeffnungsfehler(f));
+    if (n < 0 || (n + 1) * size_ > f.size()) throw hinterDemDateiende(path_, n);
     if (!f.seek(n * size_)) fail(f.errorString());
     QByteArray b = f.read(size_);
     if (b.size() != size_) fail(QStringLiteral("Satz %1 unvollständig gelesen").arg(n));
@@ -225,7 +235,7 @@ QByteArray RawRecordFile::readRangeRaw(qint64 from, qint64 n) const {
         return a->bytes.mid(from * size_, take * size_);
     }
     QFile f(diskPath());
-    if (!f.open(QIODevice::ReadOnly)) fail(f.errorString());
+    if (!f.open(QIODevice::ReadOnly)) fail(oeffnungsfehler(f));
     if (from < 0) fail(QStringLiteral("ungültige Satznummer %1").arg(from));
     const qint64 have = f.size() / size_;
     const qint64 take = std::max<qint64>(0, std::min(n, have - from));
@@ -240,7 +250,7 @@ void RawRecordFile::writeRaw(qint64 n, const QByteArray& bytes) const {
     if (bytes.size() != size_) fail(QStringLiteral("falsche Satzlänge %1").arg(bytes.size()));
     Schreibvorgang puffer(path_);
     QFile f(diskPath());
-    if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) fail(f.errorString());
+    if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) fail(oeffnungsfehler(f));
     const qint64 have = f.size() / size_;
     if (n < 0 || n > have) fail(QStringLiteral("Schreiben hinter dem Dateiende (Satz %1)").arg(n));
     if (!f.seek(n * size_)) fail(f.errorString());
@@ -258,7 +268,7 @@ void schreibeSaetzeRaw(const RawRecordFile& datei, const std::vector<std::pair<q
     Schreibvorgang puffer(datei.path());
     QFile f(datei.diskPath());
     // Unbuffered: each record reaches the file in one write of its own.
-    if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) fail(f.errorString());
+    if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) fail(oeffnungsfehler(f));
     qint64 laenge = f.size();
     for (const auto& [n, bytes] : saetze) {
         if (n < 0 || n > laenge / size) fail(QStringLiteral("Schreiben hinter dem Dateiende (Satz %1)").arg(n));
@@ -414,7 +424,7 @@ void RawRecordFile::appendManyRaw(const QByteArray& bytes) const {
 void RawRecordFile::create() const {
     Schreibvorgang puffer(path_);
     QFile f(diskPath());
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) fail(f.errorString());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) fail(oeffnungsfehler(f));
     f.close();
     puffer.nachher([](auto& a) {
         a.vorhanden = true;
@@ -425,7 +435,7 @@ void RawRecordFile::create() const {
 void RawRecordFile::truncate(qint64 n) const {
     Schreibvorgang puffer(path_);
     QFile f(diskPath());
-    if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) fail(f.errorString());
+    if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) fail(oeffnungsfehler(f));
     if (!f.resize(n * size_)) fail(f.errorString());
     puffer.nachher([&](auto& a) {
         const qsizetype alt = a.bytes.size();

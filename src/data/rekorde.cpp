@@ -1,4 +1,6 @@
 #include "rekorde.h"
+#include "dateifehlertext.h"
+#include "paths.h"
 
 #include "hinweis.h"
 #include "listenpfade.h"
@@ -205,7 +207,7 @@ void leseCsv(Pruefung& p, const QString& pfad, const QString& praefix, int schwi
         throw DateiFehler{QStringLiteral("Die Handicap-Position \"%1\" ist keine Zahl.").arg(TrimBlanks(praefix))};
     const QString klasse = p.wk->trenneHandicaps == 0 ? swimmerKlasse(*p.meet, schwimmer, position) : TrimBlanks(klasseArg);
     QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) throw DateiFehler{f.errorString()};
+    if (!f.open(QIODevice::ReadOnly)) throw DateiFehler{dateifehler(f)};
     const QList<QByteArray> zeilen = dateiZeilen(f.readAll());
     for (int i = 0; i < zeilen.size(); ++i) {
         const QString zeile = TrimBlanks(fromCp1252(zeilen.at(i)));
@@ -234,7 +236,7 @@ struct LenexStand {
 
 void leseLenex(Pruefung& p, const QString& pfad, const QString& code, LenexStand& stand, bool freiwasser) {
     QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) throw DateiFehler{f.errorString()};
+    if (!f.open(QIODevice::ReadOnly)) throw DateiFehler{dateifehler(f)};
     QXmlStreamReader x(&f);
     int minAlter = 0, maxAlter = 99;
     QString zeit, disziplin;

@@ -1,4 +1,5 @@
 #include "sulvanodateien.h"
+#include "dateifehlertext.h"
 
 #include "fields.h"
 #include "paths.h"
@@ -12,7 +13,7 @@ std::optional<QString> leseSulvanoLastFile(const QString& ordner, QString* fehle
     QFile f(resolvePath(joinPath(ordner, QStringLiteral("lastFile"))));
     if (!f.exists()) return std::nullopt;
     if (!f.open(QIODevice::ReadOnly)) {
-        if (fehler) *fehler = f.errorString();
+        if (fehler) *fehler = dateifehler(f);
         return std::nullopt;
     }
     const QByteArray b = f.read(kLastFileGroesse);
@@ -36,12 +37,12 @@ bool schreibeDateiNurBesitzer(const QString& pfad, const QByteArray& bytes, QStr
     QSaveFile f(resolvePath(pfad));
     if (!f.open(QIODevice::WriteOnly) || !f.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
         f.write(bytes) != bytes.size()) {
-        if (fehler) *fehler = f.errorString();
+        if (fehler) *fehler = dateifehler(f);
         f.cancelWriting();
         return false;
     }
     if (!f.commit()) {
-        if (fehler) *fehler = f.errorString();
+        if (fehler) *fehler = dateifehler(f);
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "texte.h"
+#include "csvtext.h"
 
 #include "codepages.h"
 #include "fields.h"
@@ -313,6 +314,54 @@ QList<QByteArray> dateiZeilen(const QByteArray& bytes) {
     for (auto& z : zeilen)
         if (z.endsWith('\r')) z.chop(1);
     return zeilen;
+}
+
+QString csvWert(const QString& wert, QChar trenner, bool immer) {
+    const bool noetig = wert.contains(trenner) || wert.contains(QLatin1Char('"')) || wert.contains(QLatin1Char('\n')) ||
+                        wert.contains(QLatin1Char('\r'));
+    if (!immer && !noetig) return wert;
+    QString q = wert;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+QList<QStringList> csvSaetze(const QString& text, QChar trenner) {
+    QList<QStringList> saetze;
+    QStringList satz;
+    QString feld;
+    bool inQuotes = false, offen = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        offen = true;
+        if (inQuotes) {
+            if (c != QLatin1Char('"')) feld += c;
+            else if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
+                feld += c;
+                ++i;
+            } else {
+                inQuotes = false;
+            }
+        } else if (c == QLatin1Char('"')) {
+            inQuotes = true;
+        } else if (c == trenner) {
+            satz << feld;
+            feld.clear();
+        } else if (c == QLatin1Char('\n')) {
+            if (feld.endsWith(QLatin1Char('\r'))) feld.chop(1);
+            satz << feld;
+            saetze << satz;
+            satz.clear();
+            feld.clear();
+            offen = false;
+        } else {
+            feld += c;
+        }
+    }
+    if (offen) {
+        satz << feld;
+        saetze << satz;
+    }
+    return saetze;
 }
 
 } // namespace wellar

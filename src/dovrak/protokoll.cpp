@@ -1,4 +1,6 @@
 #include "protokoll.h"
+#include "dateifehlertext.h"
+#include "paths.h"
 
 #include "dovrakordner.h"
 #include "fields.h"
@@ -82,7 +84,7 @@ bool FlushLogFile(QString* fehler) {
     bool ok = f.open(QIODevice::WriteOnly | QIODevice::Append);
     if (ok) ok = f.write(block) == block.size() && f.flush();
     if (!ok) {
-        if (fehler) *fehler = f.errorString();
+        if (fehler) *fehler = dateifehler(f);
         // The lines go out with the next flush, ahead of any that came meanwhile.
         QMutexLocker lock(&g_mutex);
         g_zeilen = zeilen + g_zeilen;

@@ -371,6 +371,9 @@ void TWettkampfEinrichten::ladeWettkampf(int n) {
     aktuell_ = n;
     einfuegenAn_ = 0;
     wk_ = titel_[size_t(n)];
+    // Categories behind a gap (older or imported meets) are shown and stored packed:
+    // the list holds every category the sorts and checks use.
+    packeWertungen(wk_);
     const auto f = meet_->zZeitenDatei();
     if (f.exists() && n < f.count()) zz_ = f.read(n);
     else zz_ = standardZwischenzeiten(wk_, intervall());

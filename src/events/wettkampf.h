@@ -3,6 +3,8 @@
 // split distances of an event.
 #pragma once
 
+#include <vector>
+
 #include "meet.h"
 
 #include <QStringList>
@@ -52,6 +54,11 @@ void wertungenUebernehmen(WkTitelSatz& ziel, const WkTitelSatz& quelle);
 void packeWertungen(WkTitelSatz& wk);
 // Slot 1 unused: an event needs at least one category.
 bool ersteWertungFehlt(const WkTitelSatz& wk);
+// A relay event that scores by year: the number of its first category (counted as
+// after packeWertungen) whose template has Einzelwertung; 0 when none or no relay.
+// Every slot with a template counts, a slot behind a gap too: the event set-up and
+// the check after it decide alike.
+int staffelJahrgangswertung(const WkTitelSatz& wk, const std::vector<Wertungskonservensatz>& konserven);
 
 // ------------------------------------------------------------ field codecs
 

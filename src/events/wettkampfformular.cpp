@@ -242,16 +242,10 @@ QString pruefeWettkampf(const std::vector<WkTitelSatz>& alle, int nr, const WkTi
         return QStringLiteral("Der Wettkampf ") + QString::number(v) +
                QStringLiteral(" kann nicht als Vor- bzw. Endlauf\ndieses Wettkampfes eingetragen werden !");
     if (wk.Zwischenzeiten > 30) return QStringLiteral("Es sind höchstens 30 Zwischenzeiten möglich !");
-    if (wk.Staffelteilnehmer != 0) {
-        const int anzahl = wk.anzahlWertungen();
-        for (int k = 1; k <= anzahl; ++k) {
-            const int kn = wk.wertung(k).KonservenNr;
-            if (kn >= 0 && size_t(kn) < konserven.size() && konserven[size_t(kn)].Einzelwertung)
-                return QStringLiteral("Jahrgangswertungen sind in\nStaffel-Wettkämpfen nicht zugelassen !\n\n"
-                                      "Bitte korrigieren Sie die ") +
-                       QString::number(k) + QStringLiteral(". Wertung.");
-        }
-    }
+    if (const int k = staffelJahrgangswertung(wk, konserven); k > 0)
+        return QStringLiteral("Jahrgangswertungen sind in\nStaffel-Wettkämpfen nicht zugelassen !\n\n"
+                              "Bitte korrigieren Sie die ") +
+               QString::number(k) + QStringLiteral(". Wertung.");
     return doppelteWertung(wk);
 }
 

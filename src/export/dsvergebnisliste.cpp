@@ -1,4 +1,5 @@
 #include "dsvergebnisliste.h"
+#include "laufdateinamen.h"
 
 #include "hinweis.h"
 #include "paths.h"
@@ -6,6 +7,7 @@
 #include "texte.h"
 #include "verbandscode.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -258,16 +260,25 @@ bool dsvSortierVorher(const QString& a, const QString& b) {
     return a.size() < b.size();
 }
 
-DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int verein, DsvErgebnislisteAngaben& a, DsvKontext& k) {
+DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int verein, DsvErgebnislisteAngaben& a, DsvKontext& k,
+                                                Laufdateinamen* vergeben) {
     DsvSchreibErgebnis e;
     k.IstDSV7 = version == 7;
     const Vereinssatz v = meet.vereineDatei().read(verein);
-    const QString clubTeil = MakeAsciiName(v.Langname.text(), v.SGSchluessel.text(), 16);
+    // Clubs whose names begin alike get a file each within the run.
+    QString clubTeil = MakeAsciiName(v.Langname.text(), v.SGSchluessel.text(), 16);
+    if (vergeben) clubTeil = vergeben->vergib(clubTeil);
     e.pfad = joinPath(a.ordner, dateiBasis(meet, meet.wkTitelDatei().readAll()) + u'-' + clubTeil +
                                     (k.IstDSV7 ? QStringLiteral("-Pr.DSV7") : QStringLiteral("-Pr.DSV6")));
-    DsvListe l(e.pfad);
-    if (!l.oeffne(QStringLiteral("Eine gleichnamige Datei besteht bereits !\n[ ") + clubTeil + QStringLiteral(" ]\n\nÜberschreiben ?")))
+    // A file of an earlier run: "Nein" keeps it and goes on with the next club.
+    if (QFileInfo::exists(e.pfad) &&
+        ZeigeMeldung(QStringLiteral("Eine gleichnamige Datei besteht bereits !\n[ ") + clubTeil + QStringLiteral(" ]\n\nÜberschreiben ?"),
+                     2, 2, skJa, skNein, 0, 0, 'W', 3, mrNein, true) != mrJa) {
+        e.uebersprungen = true;
         return e;
+    }
+    DsvListe l(e.pfad);
+    if (!l.oeffne(QString())) return e;
     Ergebnisschreiber w(meet, k, l, a);
     w.s().WriteDsvListHead(3);
     w.s().WriteDsvOrganisers();

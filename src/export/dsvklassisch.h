@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <algorithm>
 #include <functional>
 
 namespace wellar {
@@ -17,9 +18,30 @@ namespace wellar {
 // that must stop.
 struct Exportlauf {
     std::function<void()> schritt;
+    // The progress display of the run: position of `maximum` steps.
+    std::function<void(int position, int maximum)> fortschritt;
+    int position = 0;
+    int maximum = 0;
     bool abgebrochen = false;
+    void beginne(int schritte) {
+        position = 0;
+        maximum = schritte;
+        zeige();
+    }
+    // Sets the position (a new club of the run) and shows it.
+    void an(int p) {
+        position = p;
+        zeige();
+    }
     void weiter() {
+        ++position;
+        zeige();
         if (schritt) schritt();
+    }
+
+private:
+    void zeige() const {
+        if (fortschritt) fortschritt(std::min(position, maximum), maximum);
     }
 };
 

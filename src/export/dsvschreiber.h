@@ -19,6 +19,7 @@ namespace wellar {
 
 struct DsvSchreibErgebnis {
     bool geschrieben = false;  // false: refused by the user or stopped by a data error
+    bool uebersprungen = false; // the user kept an existing file of an earlier run
     QString pfad;
 };
 

@@ -1,4 +1,5 @@
 #include "ergebnisexport.h"
+#include "laufdateinamen.h"
 
 #include "arbeitskopien.h"
 #include "dsvergebnisklassisch.h"
@@ -157,14 +158,16 @@ bool PruefeNachschwimmer(Meet& meet, const std::function<bool()>& einarbeiten) {
     return false;
 }
 
-QString ErgebnisDateiname(const Meet& meet, const ErgebnisExportOptionen& o, int verein) {
+QString ErgebnisDateiname(const Meet& meet, const ErgebnisExportOptionen& o, int verein, Laufdateinamen* vergeben) {
     const auto wks = lies(meet.wkTitelDatei());
     const QString ort = DsvDateinamenTeil(meet.titelDatei().read(0).Ort.text());
     QString name;
     if (o.DateiArt == 'V') {
         const Vereinssatz v = meet.vereineDatei().read(verein);
-        name = DsvDatumKurz(wks) + u'-' + ort + QStringLiteral("-Pr-") + DsvDateinamenTeil(v.Langname.text() + TrimBlanks(v.SGSchluessel.text())) +
-               QStringLiteral(".DSV");
+        QString club = DsvDateinamenTeil(v.Langname.text() + TrimBlanks(v.SGSchluessel.text()));
+        club.remove(u' ');
+        if (vergeben) club = vergeben->vergib(club);
+        name = DsvDatumKurz(wks) + u'-' + ort + QStringLiteral("-Pr-") + club + QStringLiteral(".DSV");
     } else {
         name = DsvDatumKurz(wks) + u'-' + ort + (o.lenex ? QStringLiteral("-Pr.LEF") : QStringLiteral("-Pr.DSV"));
     }
@@ -202,16 +205,26 @@ bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QSt
 
     if (o.DateiArt == 'V') {
         DsvKontext k;
+        // The per-club file names given out in this run.
+        Laufdateinamen dateinamen;
         int geschrieben = 0;
-        for (int v : o.vereine) {
+        lauf.beginne(int(o.vereine.size()));
+        for (int i = 0; i < o.vereine.size(); ++i) {
+            const int v = o.vereine[i];
+            lauf.an(i);
+            if (lauf.schritt) lauf.schritt();
             if (lauf.abgebrochen) break;
             if (klassisch) {
                 const QByteArray bytes = ErstelleVereinsergebnisliste(meet, v, ka, lauf);
                 if (lauf.abgebrochen) break;
-                if (!schreibeDatei(joinPath(exportOrdner, ErgebnisDateiname(meet, o, v)), bytes, grund)) return fehler(grund);
+                if (!schreibeDatei(joinPath(exportOrdner, ErgebnisDateiname(meet, o, v, &dateinamen)), bytes, grund))
+                    return fehler(grund);
             } else {
                 k.IstDSV7 = format == 7;
-                if (!SchreibeVereinsergebnisliste(meet, format, v, da, k).geschrieben) lauf.abgebrochen = true;
+                const DsvSchreibErgebnis r = SchreibeVereinsergebnisliste(meet, format, v, da, k, &dateinamen);
+                // A kept file of an earlier run skips only this club.
+                if (r.uebersprungen) continue;
+                if (!r.geschrieben) lauf.abgebrochen = true;
             }
             ++geschrieben;
         }
@@ -242,6 +255,7 @@ bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QSt
             return false;
         }
         const Arbeitskopien kopien = LegeArbeitskopienAn(meet, idItem);
+        lauf.beginne(int(o.wettkaempfe.size()));
         QByteArray bytes;
         if (klassisch) {
             bytes = ErstelleWettkampfergebnisliste(meet, kopien, ka, lauf);
@@ -255,7 +269,11 @@ bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QSt
             la.idScheme = o.lenexIdItem;
             la.vereinsKontakt = o.vereinsadressen;
             la.kopien = &kopien;
-            la.fortschritt = [&](int, int) { lauf.weiter(); };
+            la.fortschritt = [&](int position, int maximum) {
+                lauf.maximum = maximum;
+                lauf.position = position - 1;
+                lauf.weiter();
+            };
             const std::optional<QByteArray> dok = SchreibeLenexDokument(meet, frager, la);
             if (!dok) lauf.abgebrochen = true;
             else bytes = *dok;

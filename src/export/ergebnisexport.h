@@ -4,6 +4,7 @@
 #pragma once
 
 #include "dsvklassisch.h"
+#include "laufdateinamen.h"
 
 #include <QList>
 #include <QSet>
@@ -66,8 +67,9 @@ bool andereArbeitsplaetzeAktiv(const Meet& meet);
 // must not run.
 bool PruefeNachschwimmer(Meet& meet, const std::function<bool()>& einarbeiten);
 
-// Final name of a list (without folder); `verein` for the Vereinsergebnisliste.
-QString ErgebnisDateiname(const Meet& meet, const ErgebnisExportOptionen& o, int verein = 0);
+// Final name of a list (without folder); `verein` for the Vereinsergebnisliste, whose
+// club part is made unique within a run through `vergeben`.
+QString ErgebnisDateiname(const Meet& meet, const ErgebnisExportOptionen& o, int verein = 0, Laufdateinamen* vergeben = nullptr);
 
 // The export of OK: writes every file beside its final name and renames it into
 // place, reports the end. `ordner`: the export folder (DSV 6/7); the other formats

@@ -93,11 +93,30 @@ QStringList BegrenzeBemerkungen(const QStringList& zeilen) {
     return aus;
 }
 
+namespace {
+
+bool gefuellt(const QString& t) {
+    const QString s = TrimBlanks(t);
+    return !s.contains(u'?') && !s.isEmpty();
+}
+
+} // namespace
+
+QStringList FehlendeVereinsangaben(const Meet& meet, int verein) {
+    Meldedateidaten d;
+    FuelleMeldendenVerein(meet, verein, d);
+    const Meldeadresse& m = d.M;
+    QStringList fehlt;
+    const std::pair<const QString*, const char*> felder[] = {{&m.Vereinsname, "Vereinsname"}, {&m.Partner, "Ansprechpartner"},
+                                                             {&m.Strasse, "Straße"},          {&m.PLZ, "PLZ"},
+                                                             {&m.Ort, "Ort"},                 {&m.Telefon, "Telefon"}};
+    for (const auto& [feld, name] : felder)
+        if (!gefuellt(*feld)) fehlt << QString::fromUtf8(name);
+    if (TrimBlanks(m.Land).isEmpty()) fehlt << QStringLiteral("Land");
+    return fehlt;
+}
+
 bool TransferOkMoeglich(const TransferEingaben& e) {
-    auto gefuellt = [](const QString& t) {
-        const QString s = TrimBlanks(t);
-        return !s.contains(u'?') && !s.isEmpty();
-    };
     for (const Meldeadresse* a : {&e.A, &e.M})
         for (const QString* t : {&a->Vereinsname, &a->Partner, &a->Strasse, &a->PLZ, &a->Ort, &a->Telefon})
             if (!gefuellt(*t)) return false;

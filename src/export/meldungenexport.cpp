@@ -116,7 +116,18 @@ QString ExportiereMeldungen(Meet& meet, const MeldungenExportAngaben& a, Meldeda
         if (k.gewaehlt) gewaehlt << k.satz;
 
     if (s.fortschrittStart) s.fortschrittStart(std::max(0, int(meet.namenDatei().count()) - 1));
-    QString exportPfad, grund;
+    // The entry file keeps a scratch name ("x" after its extension) until the whole
+    // export has succeeded; a cancel or a failure on the way removes what was written,
+    // so nothing is left in the folder that looks finished.
+    struct Aufraeumen {
+        QStringList dateien;
+        bool fertig = false;
+        ~Aufraeumen() {
+            if (!fertig)
+                for (const QString& f : dateien) QFile::remove(f);
+        }
+    } aufraeumen;
+    QString exportPfad, arbeitsPfad, grund;
     if (a.DSVFormat >= 2 && a.DSVFormat <= 5) {
         KlassischeMeldelisteAngaben ka;
         ka.DSVFormat = a.DSVFormat;
@@ -129,7 +140,9 @@ QString ExportiereMeldungen(Meet& meet, const MeldungenExportAngaben& a, Meldeda
         const QByteArray bytes = SchreibeVereinsmeldelisteKlassisch(meet, ka, d, lauf);
         if (lauf.abgebrochen) return abbruch();
         exportPfad = joinPath(a.ordner, KlassischerMeldedateiname(meet, club, QStringLiteral("DSV")));
-        if (!schreibeDatei(exportPfad, bytes, grund)) return fehler(grund);
+        arbeitsPfad = exportPfad + u'x';
+        aufraeumen.dateien << arbeitsPfad;
+        if (!schreibeDatei(arbeitsPfad, bytes, grund)) return fehler(grund);
     } else if (a.DSVFormat == 0) {
         if (!s.lenexFrager) return abbruch();
         LenexAuftrag la;
@@ -143,7 +156,9 @@ QString ExportiereMeldungen(Meet& meet, const MeldungenExportAngaben& a, Meldeda
         const std::optional<QByteArray> dok = SchreibeLenexDokument(meet, *s.lenexFrager, la);
         if (!dok) return abbruch();
         exportPfad = joinPath(a.ordner, KlassischerMeldedateiname(meet, club, QStringLiteral("LEF")));
-        if (!schreibeDatei(exportPfad, *dok, grund)) return fehler(grund);
+        arbeitsPfad = exportPfad + u'x';
+        aufraeumen.dateien << arbeitsPfad;
+        if (!schreibeDatei(arbeitsPfad, *dok, grund)) return fehler(grund);
     } else {
         DsvMeldelisteAngaben ma;
         ma.ordner = a.ordner;
@@ -158,15 +173,9 @@ QString ExportiereMeldungen(Meet& meet, const MeldungenExportAngaben& a, Meldeda
         d.SummeStaffelmeldungen += ma.SummeStaffelmeldungen;
         d.SummeMeldegeldEinzel += ma.SummeMeldegeldEinzel;
         d.SummeMeldegeldStaffel += ma.SummeMeldegeldStaffel;
-        exportPfad = e.pfad;
-        if (exportPfad.endsWith(QStringLiteral("DSVx"))) {
-            const QString ziel = exportPfad.chopped(1) + QString::number(a.DSVFormat);
-            QFile::remove(ziel);
-            if (!QFile::rename(exportPfad, ziel))
-                return fehler(QStringLiteral("Die Datei\n\n") + SpaceOutBackslashes(exportPfad) +
-                              QStringLiteral("\n\nkonnte nicht umbenannt werden !"));
-            exportPfad = ziel;
-        }
+        arbeitsPfad = exportPfad = e.pfad;
+        aufraeumen.dateien << arbeitsPfad;
+        if (exportPfad.endsWith(QStringLiteral("DSVx"))) exportPfad = exportPfad.chopped(1) + QString::number(a.DSVFormat);
     }
 
     // The entry file dialog shows what was written and asks for the entry address.
@@ -179,6 +188,7 @@ QString ExportiereMeldungen(Meet& meet, const MeldungenExportAngaben& a, Meldeda
     QStringList dateien{exportPfad};
     const QString bogen = joinPath(a.ordner, QStringLiteral("Meldebogen - ") + clubMinus + QStringLiteral(".rtf"));
     if (!imOrdner(a.ordner, bogen)) return fehler(QStringLiteral("Ungültiger Dateiname:\n\n") + bogen);
+    aufraeumen.dateien << bogen;
     if (!schreibeDatei(bogen, SchreibeMeldebogenRTF(meet, d, exportName), grund)) return fehler(grund);
     dateien << bogen;
     MeldelisteRtfAngaben la;
@@ -190,14 +200,25 @@ QString ExportiereMeldungen(Meet& meet, const MeldungenExportAngaben& a, Meldeda
     for (size_t i = 0; i < seiten.size(); ++i) {
         const QString seite = joinPath(a.ordner, QStringLiteral("Liste der Meldungen - ") + clubMinus +
                                                      QStringLiteral(" (%1).rtf").arg(int(i + 1), 3, 10, QLatin1Char('0')));
+        aufraeumen.dateien << seite;
         if (!schreibeDatei(seite, seiten[i], grund)) return fehler(grund);
         dateien << seite;
     }
     if (!SpeichereMeldeadresse(meet, d, &grund)) return fehler(grund);
 
+    // Now the entry file takes its final name, for the archive only.
+    if (arbeitsPfad != exportPfad) {
+        QFile::remove(exportPfad);
+        aufraeumen.dateien << exportPfad;
+        if (!QFile::rename(arbeitsPfad, exportPfad))
+            return fehler(QStringLiteral("Die Datei\n\n") + SpaceOutBackslashes(arbeitsPfad) +
+                          QStringLiteral("\n\nkonnte nicht umbenannt werden !"));
+    }
+
     const QString zip = joinPath(a.ordner, ZipNameVon(exportName, QStringLiteral("ZIP")));
     if (!zip::packeDateien(dateien, zip, &grund))
         return fehler(QStringLiteral("Die ZIP-Datei\n\n") + SpaceOutBackslashes(zip) + QStringLiteral("\n\nkonnte nicht angelegt werden:\n") + grund);
+    aufraeumen.fertig = true;
     QStringList geblieben;
     for (const QString& f : dateien)
         if (!QFile::remove(f)) geblieben << QFileInfo(f).fileName();

@@ -2,6 +2,9 @@
 
 #include "benannt.h"
 #include "dialoghelfer.h"
+#include "hinweis.h"
+#include "meldeversand.h"
+#include "people/vereinsdienste.h"
 #include "scaling.h"
 #include "texte.h"
 
@@ -102,7 +105,8 @@ TExportMeldungen::TExportMeldungen(Meet& meet, QWidget* parent) : QDialog(parent
     connect(SpinAbschnittAuf, &QToolButton::clicked, this, [this] { SpinAbschnittUpClick(); });
     connect(SpinAbschnittAb, &QToolButton::clicked, this, [this] { SpinAbschnittDownClick(); });
     connect(Vereinsliste, &QListWidget::itemSelectionChanged, this, [this] {
-        const bool gewaehlt = !Vereinsliste->selectedItems().isEmpty();
+        // The club's data is checked when it is chosen, before any file is written.
+        const bool gewaehlt = !Vereinsliste->selectedItems().isEmpty() && PruefeVereinsangaben();
         SchalterOK->setEnabled(gewaehlt);
         SchalterOK->setDefault(gewaehlt);
         SchalterAbbruch->setDefault(!gewaehlt);
@@ -218,6 +222,31 @@ void TExportMeldungen::SetzePanelBevel() {
     SpeedBisWk->setFlat(vonWK->currentIndex() == letzter && bisWK->currentIndex() == letzter);
 }
 
+bool TExportMeldungen::PruefeVereinsangaben() {
+    const int verein = gewaehlterVerein();
+    if (verein <= 0) return false;
+    QStringList fehlt = FehlendeVereinsangaben(meet_, verein);
+    if (fehlt.isEmpty()) return true;
+    const QString name = TrimBlanks(meet_.vereineDatei().read(verein).Bezeichnung.text());
+    const QString text = QStringLiteral("Für den Verein\n\n%1\n\nfehlen Angaben, ohne die die Meldedatei nicht erstellt werden kann:\n\n%2")
+                             .arg(name, fehlt.join(QStringLiteral(", ")));
+    if (ZeigeMeldung(text + QStringLiteral("\n\nVereinsdaten jetzt bearbeiten ?"), 2, 1, skJa, skNein, 0, 0, 'W', 3, mrJa, true) != mrJa)
+        return false;
+    // The club dialog as the command installs it for the whole program.
+    const auto oeffne = vereinBearbeiten ? vereinBearbeiten : vereinsDienste().neuerVerein;
+    if (!oeffne) {
+        ZeigeMeldung(QStringLiteral("Bitte die Angaben unter \"Korrektur > Vereine\" ergänzen\nund die Meldungen danach erneut versenden."),
+                     1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
+        return false;
+    }
+    oeffne(meet_, this);
+    fehlt = FehlendeVereinsangaben(meet_, verein);
+    if (fehlt.isEmpty()) return true;
+    ZeigeMeldung(QStringLiteral("Für den Verein\n\n%1\n\nfehlen weiterhin:\n\n%2").arg(name, fehlt.join(QStringLiteral(", "))), 1, 1, skOK,
+                 0, 0, 0, 'W', 3, mrOK, false);
+    return false;
+}
+
 int TExportMeldungen::gewaehlterVerein() const {
     const auto s = Vereinsliste->selectedItems();
     return s.isEmpty() ? 0 : s.front()->data(Qt::UserRole).toInt();
@@ -232,7 +261,7 @@ void TExportMeldungen::SchalterOKClick() {
     a.vonWK = vonWK->currentIndex() + 1;
     a.bisWK = bisWK->currentIndex() + 1;
     a.ausEndzeiten = ComboMeldezeiten->currentIndex() == 1;
-    if (a.verein <= 0) return;
+    if (a.verein <= 0 || !PruefeVereinsangaben()) return;
     ExportiereMeldungen(meet_, a, daten, schritte, lauf);
     accept();
 }

@@ -32,6 +32,11 @@ public:
     void SetzePanelBevel();
     void SchalterOKClick();
     int gewaehlterVerein() const;
+    // The chosen club's data holds what the entry file needs; otherwise names the
+    // missing fields and offers the club dialog. False while something is missing.
+    bool PruefeVereinsangaben();
+    // Opens the club dialog; unset: the program's club dialog (VereinsDienste).
+    std::function<void(Meet& meet, QWidget* eltern)> vereinBearbeiten;
 
     // The export folder and the user's steps of the chain (set by the command).
     QString exportOrdner;

@@ -4,6 +4,7 @@
 #include "dialoghelfer.h"
 #include "scaling.h"
 #include "texte.h"
+#include "print/tabortdlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -371,8 +372,20 @@ void TExportWSV::SchalterOKClick() {
         return;
     }
     viaSchalterOK = true;
+    // The progress of the export; "Abbruch" stops it at the next step.
+    TAbortDlg fortschritt(this);
+    fortschritt.setWindowTitle(QStringLiteral("Exportieren"));
+    fortschritt.Scalieren();
+    fortschritt.setzeKopien(QString());
+    lauf.fortschritt = [&fortschritt](int position, int maximum) {
+        fortschritt.setzeBereich(0, std::max(1, maximum));
+        fortschritt.setzePosition(position);
+    };
     setEnabled(false);
+    fortschritt.zeige([this] { lauf.abgebrochen = true; });
     ExportiereErgebnisse(meet_, o, exportOrdner, frager_, lauf);
+    fortschritt.schliesse();
+    lauf.fortschritt = nullptr;
     setEnabled(true);
 }
 

@@ -1,4 +1,5 @@
 #include "sortieranfrage.h"
+#include "dateifehlertext.h"
 
 #include "fields.h"
 #include "paths.h"
@@ -29,7 +30,7 @@ Sortieranfrage uebernimmSortieranfrage(const Meet& meet, int client) {
     QFile f(ziel);
     if (!f.open(QIODevice::ReadOnly)) {
         a.status = Anfragestatus::Fehler;
-        a.fehler = f.errorString();
+        a.fehler = dateifehler(f);
         return a;
     }
     a.inhalt = f.readAll();

@@ -5,6 +5,7 @@
 #include "startliste.h"
 
 #include "dialoghelfer.h"
+#include "fortschrittsdialog.h"
 #include "hinweis.h"
 #include "scaling.h"
 #include "sperren.h"
@@ -578,10 +579,7 @@ void TSortieren_Me_Pro::protokollLauf() {
     Protokollsortierung lauf(meet_, vonNr(), bisNr(), o);
     std::unique_ptr<QProgressDialog> fortschritt;
     if (bisNr() > vonNr() && !fernsteuerung_ && isVisible()) {
-        fortschritt = std::make_unique<QProgressDialog>(QStringLiteral("Das Protokoll wird sortiert ..."), QString(), 0,
-                                                        bisNr() - vonNr() + 1, this);
-        fortschritt->setWindowModality(Qt::WindowModal);
-        fortschritt->setMinimumDuration(500);
+        fortschritt = ui::neuerFortschrittsdialog(QStringLiteral("Das Protokoll wird sortiert ..."), bisNr() - vonNr() + 1, this);
         lauf.fortschritt = [&](int n, int) { fortschritt->setValue(n); };
     }
     SortierVorgangOK = lauf.lauf();

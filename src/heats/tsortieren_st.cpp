@@ -6,6 +6,7 @@
 #include "import/seitendialoge.h"
 
 #include "dialoghelfer.h"
+#include "fortschrittsdialog.h"
 #include "fortschrittbeiseite.h"
 #include "hinweis.h"
 #include "scaling.h"
@@ -568,10 +569,7 @@ void TSortieren_ST::SchalterOKClick() {
                 DialogFragen fragen(jahrgangsauswahl);
                 std::unique_ptr<QProgressDialog> fortschritt;
                 if (bis > von) {
-                    fortschritt = std::make_unique<QProgressDialog>(QStringLiteral("Das Meldeergebnis wird sortiert ..."),
-                                                                    QString(), 0, bis - von + 1, this);
-                    fortschritt->setWindowModality(Qt::WindowModal);
-                    fortschritt->setMinimumDuration(500);
+                    fortschritt = ui::neuerFortschrittsdialog(QStringLiteral("Das Meldeergebnis wird sortiert ..."), bis - von + 1, this);
                 }
                 Setzlauf lauf(meet_, optionen(), fragen);
                 const SetzErgebnis e = lauf.lauf(von, bis, [&](int n, int) {

@@ -27,17 +27,23 @@ QStringList DsvErgebnisImport::felder(const QList<int>& nummern) const {
 }
 
 bool DsvErgebnisImport::lauf_E() {
+    // Every club makes its own passes over the file: progress goes by the clubs, and
+    // the user may stop between two of them.
+    zeilenFortschritt_ = false;
     k_.schalterZuruecksetzen();
     LiesDSVAbschnitte();
     if (!ImportAbbruch) PruefeDSVWettkaempfe();
     if (ImportAbbruch) return false;
     PrepareExtraNameFiles(meet_);
-    for (const QString& verein : SammleDSVVereine()) {
+    const QStringList vereine = SammleDSVVereine();
+    for (int i = 0; i < vereine.size(); ++i) {
+        if (!frager_.weiter(i, int(vereine.size()))) return false;
         ImportAbbruch = false;
-        LiesDSVVerein(verein);
-        if (!ImportAbbruch) LiesDSVPersonenergebnisse(verein);
-        if (!ImportAbbruch) LiesDSVStaffelergebnisse(verein);
+        LiesDSVVerein(vereine[i]);
+        if (!ImportAbbruch) LiesDSVPersonenergebnisse(vereine[i]);
+        if (!ImportAbbruch) LiesDSVStaffelergebnisse(vereine[i]);
     }
+    frager_.meldeFortschritt(int(vereine.size()), int(vereine.size()));
     return true;
 }
 

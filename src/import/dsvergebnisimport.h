@@ -15,7 +15,8 @@ public:
     DsvErgebnisImport(Meet& meet, ImportFrager& frager, const DsvDatei& datei, DsvKontext& kontext);
 
     // The whole run over every club of the file. False when the first steps were
-    // cancelled (a cancelled club does not stop the next one).
+    // cancelled or the user stopped the run between two clubs (a club cancelled in
+    // its own steps does not stop the next one).
     bool lauf_E();
 
     QStringList SammleDSVVereine();

@@ -169,6 +169,7 @@ bool KlassischerImport::lauf() {
         }
         aktuell = naechstes;
         if (ImportAbbruch) aktuell = 0;
+        frager_.meldeFortschritt(leser.gelesen(), leser.zeilen());
     } while (aktuell != 0);
     if (leser.ohneDateiende() && !ImportAbbruch)
         SchreibeInFehlerliste(meet_, QStringLiteral("Die Meldedatei endet ohne \"DATEIENDE\".\n"

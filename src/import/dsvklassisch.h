@@ -24,6 +24,9 @@ public:
     QStringList Textzeile;
     // The file ended without "DATEIENDE".
     bool ohneDateiende() const { return ohneDateiende_; }
+    // Lines of the working copy read so far, and all of them.
+    int gelesen() const { return int(pos_); }
+    int zeilen() const { return int(zeilen_.size()); }
 
 private:
     const QStringList& zeilen_;

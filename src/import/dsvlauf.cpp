@@ -53,6 +53,7 @@ DsvLaufErgebnis fuehreDsvLeserAus(Meet& meet, ImportFrager& frager, const DsvDat
         e.staffeln = imp.Staffelmeldungen_vorhanden;
         e.verein = imp.verein();
     }
+    frager.fortschrittEnde();
     if (fehlerlistenDruck()) fehlerlistenDruck()(meet);
     return e;
 }

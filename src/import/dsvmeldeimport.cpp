@@ -13,6 +13,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace wellar {
 
 namespace {
@@ -86,6 +88,7 @@ bool DsvImport::lauf() {
     if (!ImportAbbruch) LiesDSVPersonen();
     if (!ImportAbbruch) LiesDSVStaffeln();
     if (!ImportAbbruch) LiesDSVKampfrichter();
+    frager_.meldeFortschritt(int(datei_.zeilen.size()), int(datei_.zeilen.size()));
     return !ImportAbbruch;
 }
 
@@ -97,6 +100,8 @@ void DsvImport::durchlaufe(const QString& kennwort, const std::function<void()>&
         zeile_ = zeile;
         ZerlegeDSVZeile(k_, zeile, int(kennwort.size()));
         verarbeite();
+        // Each line is of one kind, read in one pass: the lines done so far.
+        if (zeilenFortschritt_) frager_.meldeFortschritt(std::min(++zeilenGelesen_, int(datei_.zeilen.size())), int(datei_.zeilen.size()));
     }
 }
 

@@ -99,6 +99,9 @@ protected:
     std::vector<Namensatz> platzhalterNamen_;
     std::vector<Wertungskonservensatz> konserven_;
     bool platzhalterGelesen_ = false;
+    // Progress by the lines read (runs that count otherwise turn it off).
+    bool zeilenFortschritt_ = true;
+    int zeilenGelesen_ = 0;
 };
 
 } // namespace wellar

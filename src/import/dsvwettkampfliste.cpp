@@ -47,6 +47,7 @@ bool DsvImport::lauf_W() {
     if (!ImportAbbruch) LiesDSVPflichtzeiten();
     if (!ImportAbbruch) LiesDSVMeldegelder();
     aktualisiereWkFolge(meet_);
+    frager_.meldeFortschritt(int(datei_.zeilen.size()), int(datei_.zeilen.size()));
     return !ImportAbbruch;
 }
 

@@ -63,6 +63,36 @@ public:
         return true;
     }
 
+    // Progress of a long run: `schritt` of `gesamt` records of the file done.
+    // `abbrechbar`: the run may stop here, between whole records; false then asks it
+    // to stop (what it stored so far stays). The readers call `weiter` or
+    // `meldeFortschritt`, not this.
+    virtual bool fortschritt(int schritt, int gesamt, bool abbrechbar) {
+        (void)schritt, (void)gesamt, (void)abbrechbar;
+        return true;
+    }
+    // The reading is over; the closing messages follow.
+    virtual void fortschrittEnde() {}
+
+    // Progress where the run may stop: false once the user asked it to stop.
+    bool weiter(int schritt, int gesamt) {
+        if (!stopp_) {
+            schritt_ = schritt, gesamt_ = gesamt;
+            if (!fortschritt(schritt, gesamt, true)) stopp_ = true;
+        }
+        return !stopp_;
+    }
+    // Progress where the run cannot stop.
+    void meldeFortschritt(int schritt, int gesamt) {
+        schritt_ = schritt, gesamt_ = gesamt;
+        fortschritt(schritt, gesamt, false);
+    }
+    // The user stopped the run; `gestopptBei` of `gestopptVon` records were done.
+    bool stoppGewuenscht() const { return stopp_; }
+    int gestopptBei() const { return schritt_; }
+    int gestopptVon() const { return gesamt_; }
+    void fortschrittZuruecksetzen() { stopp_ = false, schritt_ = 0, gesamt_ = 0; }
+
     // DSV files.
     // The family name inside a name text that cannot be split by rule: mrJa with
     // `familienname` set, mrNein (skip the person) or mrAbbruch (end the run).
@@ -71,6 +101,10 @@ public:
         familienname.clear();
         return 7;  // Nein
     }
+
+private:
+    bool stopp_ = false;
+    int schritt_ = 0, gesamt_ = 0;
 };
 
 } // namespace wellar

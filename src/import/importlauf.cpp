@@ -75,6 +75,7 @@ ImportErgebnis fuehreImportAus(Meet& meet, ImportFrager& frager, const ImportAuf
         e.abgebrochen = true;
         return e;
     }
+    frager.fortschrittZuruecksetzen();
     if (a.dsv) {
         e.gelesen = true;
         const DsvLaufErgebnis r = fuehreDsvLeserAus(meet, frager, *a.dsv, a.variante, {a.platzhalter, a.nurStaffelteilnehmer});
@@ -97,13 +98,26 @@ ImportErgebnis fuehreImportAus(Meet& meet, ImportFrager& frager, const ImportAuf
             e.verein = imp.letzterVerein();
         }
     } catch (const LenexFehler& f) {
+        frager.fortschrittEnde();
         zeigeFehler(f.text());
         e.abgebrochen = true;
+    }
+    frager.fortschrittEnde();
+    // Stopped by the user: what the run stored stays, and the note says how far it got.
+    QString gestoppt;
+    if (frager.stoppGewuenscht()) {
+        e.abgebrochen = true;
+        gestoppt = QStringLiteral("\n\nBis dahin wurden %1 von %2 %3 der Datei verarbeitet;\n%4 bleiben gespeichert.")
+                       .arg(frager.gestopptBei())
+                       .arg(frager.gestopptVon())
+                       .arg(a.lenex ? QStringLiteral("Aktiven und Staffeln") : QStringLiteral("Vereinen"),
+                            a.variante == 'E' ? QStringLiteral("ihre Ergebnisse") : QStringLiteral("ihre Meldungen"));
+        if (a.variante == 'M') gestoppt += QStringLiteral("\nDie Datei bleibt in ihrem Ordner.");
     }
 
     if (a.variante == 'M') {
         if (e.abgebrochen) {
-            zeigeWarnung(QStringLiteral("Importieren der Meldungen wurde abgebrochen !"), 2);
+            zeigeWarnung(QStringLiteral("Importieren der Meldungen wurde abgebrochen !") + gestoppt, 2);
         } else {
             if (a.erledigtVerschieben) verschiebeNachErledigt(a.datei);
             if (e.staffeln)
@@ -115,6 +129,9 @@ ImportErgebnis fuehreImportAus(Meet& meet, ImportFrager& frager, const ImportAuf
         const QString jgak = staffelJgAKPfad(meet);
         QFile::remove(jgak);
         warteBis([&] { return !QFile::exists(jgak); });
+    } else if (a.variante == 'E') {
+        // A results run has no closing message of its own; a stop by the user gets one.
+        if (!gestoppt.isEmpty()) zeigeWarnung(QStringLiteral("Importieren der Ergebnisse wurde abgebrochen !") + gestoppt, 2);
     } else if (a.variante == 'W') {
         e.schliessen = true;
         if (e.abgebrochen) {

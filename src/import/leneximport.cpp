@@ -247,7 +247,15 @@ bool LenexMeldeImport::lauf() {
     if (!m) return true;
     if (!liesWettkaempfe()) return false;
     PrepareExtraNameFiles(meet_);
-    for (const LenexElement* club : m->alle(QStringLiteral("CLUB"))) liesVerein(*club);
+    personen_ = 0;
+    for (const LenexElement* club : m->alle(QStringLiteral("CLUB")))
+        personen_ += int(club->alle(QStringLiteral("ATHLETE")).size() + club->alle(QStringLiteral("RELAY")).size());
+    gelesen_ = 0;
+    for (const LenexElement* club : m->alle(QStringLiteral("CLUB"))) {
+        liesVerein(*club);
+        if (gestoppt_) break;
+    }
+    frager_.meldeFortschritt(gelesen_, personen_);
     if (!nichtUebernommen_.isEmpty()) {
         // One message for the whole file, however many times it refuses.
         constexpr int kGezeigt = 10;
@@ -256,7 +264,12 @@ bool LenexMeldeImport::lauf() {
         if (nichtUebernommen_.size() > kGezeigt) text += QStringLiteral("\n... und %1 weitere").arg(nichtUebernommen_.size() - kGezeigt);
         zeigeWarnung(text);
     }
-    return true;
+    return !gestoppt_;
+}
+
+bool LenexMeldeImport::weiter() {
+    if (!frager_.weiter(gelesen_, personen_)) gestoppt_ = true;
+    return !gestoppt_;
 }
 
 bool LenexMeldeImport::zeit(const LenexElement& e, const QString& attribut, QString& gespeichert) {
@@ -327,7 +340,10 @@ void LenexMeldeImport::liesVerein(const LenexElement& club) {
     v.region = club.wert(QStringLiteral("region")).left(4);
     v.verbandstext = lenexVerbandstext(v.region, v.nation);
     const VereinsAntwort antwort = frager_.verein(v);
-    if (antwort.verein < 0) return;
+    if (antwort.verein < 0) {
+        gelesen_ += int(club.alle(QStringLiteral("ATHLETE")).size() + club.alle(QStringLiteral("RELAY")).size());
+        return;
+    }
     const int verein = antwort.verein;
     letzterVerein_ = verein;
     ueberschreiben_ = antwort.ueberschreiben;
@@ -350,8 +366,17 @@ void LenexMeldeImport::liesVerein(const LenexElement& club) {
         }
     }
     // Athletes first: relay legs refer to them.
-    for (const LenexElement* a : club.alle(QStringLiteral("ATHLETE"))) liesPerson(*a, false, verein);
-    for (const LenexElement* s : club.alle(QStringLiteral("RELAY"))) liesPerson(*s, true, verein);
+    // The user may stop between two persons, each stored whole with its entries.
+    for (const LenexElement* a : club.alle(QStringLiteral("ATHLETE"))) {
+        if (!weiter()) return;
+        liesPerson(*a, false, verein);
+        ++gelesen_;
+    }
+    for (const LenexElement* s : club.alle(QStringLiteral("RELAY"))) {
+        if (!weiter()) return;
+        liesPerson(*s, true, verein);
+        ++gelesen_;
+    }
 }
 
 void LenexMeldeImport::liesPerson(const LenexElement& p, bool staffel, int verein) {

@@ -62,7 +62,8 @@ public:
     LenexMeldeImport(Meet& meet, ImportFrager& frager, const LenexDokument& dok, char modus);
 
     // Runs the import. Throws LenexFehler (before anything is written) for a value
-    // that must be a whole number and is not. False when the run was cancelled.
+    // that must be a whole number and is not. False when the run was cancelled (the
+    // user may stop it between two athletes or relay teams).
     bool lauf();
 
     bool staffelnVorhanden() const { return staffelnVorhanden_; }
@@ -90,6 +91,8 @@ private:
     // The time of an attribute; false (noted for the closing message) when it cannot be
     // stored.
     bool zeit(const LenexElement& e, const QString& attribut, QString& gespeichert);
+    // Progress before the next athlete or relay team; false once the user stopped.
+    bool weiter();
 
     Meet& meet_;
     ImportFrager& frager_;
@@ -108,6 +111,8 @@ private:
     bool staffelnVorhanden_ = false;
     int meldungen_ = 0;
     int letzterVerein_ = 0;
+    int personen_ = 0, gelesen_ = 0;  // athletes and relay teams of the file, and those done
+    bool gestoppt_ = false;
     QStringList nichtUebernommen_;  // times and athletes of the file that were not stored
 };
 

@@ -1,7 +1,9 @@
 #include "tmeldungenimportieren.h"
 
+#include "fortschrittbeiseite.h"
 #include "hinweis.h"
 #include "importlauf.h"
+#include "laufanzeige.h"
 #include "lenexdatei.h"
 #include "meldearchiv.h"
 #include "meet.h"
@@ -82,6 +84,8 @@ TMeldungenImportieren::TMeldungenImportieren(Meet& meet, QWidget* parent) : QDia
     connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);
     ohneDatei();
 }
+
+TMeldungenImportieren::~TMeldungenImportieren() = default;
 
 void TMeldungenImportieren::Scalieren() {
     if (Variante == 'E') {
@@ -231,6 +235,7 @@ void TMeldungenImportieren::SchalterOKClick() {
         ui::Wartecursor warten;
         e = fuehreImportAus(meet_, *this, a);
     }
+    laufanzeige_.reset();
     eingelesen_ = eingelesen_ || e.gelesen;
     if (e.schliessen) {
         accept();
@@ -239,8 +244,21 @@ void TMeldungenImportieren::SchalterOKClick() {
     ohneDatei();  // ready for the next file
 }
 
+bool TMeldungenImportieren::fortschritt(int schritt, int gesamt, bool abbrechbar) {
+    if (!laufanzeige_) {
+        const QString text = Variante == 'E'   ? QStringLiteral("Die Ergebnisse werden eingelesen ...")
+                             : Variante == 'W' ? QStringLiteral("Die Ausschreibung wird eingelesen ...")
+                                               : QStringLiteral("Die Meldungen werden eingelesen ...");
+        laufanzeige_ = std::make_unique<ui::Laufanzeige>(this, text, abbrechbar);
+    }
+    return laufanzeige_->melde(schritt, gesamt);
+}
+
+void TMeldungenImportieren::fortschrittEnde() { laufanzeige_.reset(); }
+
 VereinsAntwort TMeldungenImportieren::verein(const ImportVerein& v) {
     ui::Zeigerpause zeiger;
+    ui::FortschrittBeiseite beiseite;
     TVereinsangaben d(meet_, this);
     d.Scalieren();
     d.meldenderVerein->setText(v.langname);
@@ -253,6 +271,7 @@ VereinsAntwort TMeldungenImportieren::verein(const ImportVerein& v) {
 
 bool TMeldungenImportieren::titelAbweichungUebernehmen(const TitelAbweichung& a) {
     ui::Zeigerpause zeiger;
+    ui::FortschrittBeiseite beiseite;
     TFehlerInWkTitel d(this);
     d.Scalieren();
     d.zeige(a);
@@ -261,6 +280,7 @@ bool TMeldungenImportieren::titelAbweichungUebernehmen(const TitelAbweichung& a)
 
 QString TMeldungenImportieren::staffelwertung(int wk, int satzNr, const QString& name) {
     ui::Zeigerpause zeiger;
+    ui::FortschrittBeiseite beiseite;
     TBestimmeStaffelwertung d(meet_, this);
     d.Scalieren();
     d.Vorbereiten(wk, satzNr, name);
@@ -270,11 +290,13 @@ QString TMeldungenImportieren::staffelwertung(int wk, int satzNr, const QString&
 
 bool TMeldungenImportieren::zeichensatz437(const QString& als437, const QString& als850) {
     ui::Zeigerpause zeiger;
+    ui::FortschrittBeiseite beiseite;
     return frageZeichensatz(this, als437, als850);
 }
 
 bool TMeldungenImportieren::handicapZuordnung(Meet& meet) {
     ui::Zeigerpause zeiger;
+    ui::FortschrittBeiseite beiseite;
     TZuordnungen dlg(meet, this);
     dlg.Scalieren();
     return dlg.exec() == QDialog::Accepted;
@@ -282,6 +304,7 @@ bool TMeldungenImportieren::handicapZuordnung(Meet& meet) {
 
 int TMeldungenImportieren::archivDatei(const QStringList& namen) {
     ui::Zeigerpause zeiger;
+    ui::FortschrittBeiseite beiseite;
     return waehleArchivDatei(this, namen);
 }
 
@@ -312,6 +335,7 @@ bool TMeldungenImportieren::waehleDsvDatei(const QString& pfad) {
 
 int TMeldungenImportieren::familienname(const QString& vorgabe, QString& familienname) {
     ui::Zeigerpause zeiger;
+    ui::FortschrittBeiseite beiseite;
     TBestimmeFamilienname dlg(this);
     dlg.Scalieren();
     dlg.Vorgabe = vorgabe;

@@ -17,6 +17,10 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 
+namespace wellar::ui {
+class Laufanzeige;
+}
+
 namespace wellar {
 
 class Meet;
@@ -29,6 +33,7 @@ class TMeldungenImportieren : public QDialog, public ImportFrager {
     Q_OBJECT
 public:
     TMeldungenImportieren(Meet& meet, QWidget* parent = nullptr);
+    ~TMeldungenImportieren() override;
     // 'M' entries, 'E' results, 'W' announcement; set before Scalieren.
     char Variante = 'M';
     void Scalieren();
@@ -50,6 +55,10 @@ public:
     QString staffelwertung(int wk, int satzNr, const QString& name) override;
     bool zeichensatz437(const QString& als437, const QString& als850) override;
     int familienname(const QString& vorgabe, QString& familienname) override;
+    // The progress dialog of the run, made at its first step.
+    bool fortschritt(int schritt, int gesamt, bool abbrechbar) override;
+    void fortschrittEnde() override;
+    ui::Laufanzeige* laufanzeige() const { return laufanzeige_.get(); }
 
     QGroupBox* Gruppe = nullptr;
     QLabel* AnzeigeVeranstaltung = nullptr;
@@ -75,6 +84,7 @@ private:
     std::unique_ptr<DsvDatei> dsv_;
     bool waehleDsvDatei(const QString& pfad);
     bool eingelesen_ = false;
+    std::unique_ptr<ui::Laufanzeige> laufanzeige_;
 };
 
 } // namespace wellar

@@ -1,4 +1,5 @@
 #include "abmeldungsliste.h"
+#include "laufdateinamen.h"
 
 #include "listendruckhilfe.h"
 #include "sonderlisten.h"
@@ -209,8 +210,10 @@ bool ExportWithdrawalList(const Meet& meet, const AbmeldungsOptionen& o, const Q
         return true;
     }
     std::unique_ptr<ExportDatei> datei;
+    // "SV Nord" and "SV.Nord" make the same file name: each club keeps its own file.
+    Laufdateinamen vergeben;
     const auto beginne = [&](const QString& name) -> bool {
-        datei = std::make_unique<ExportDatei>(ordner + sichererDateiname(name, false) + endung, o.zeichensatz);
+        datei = std::make_unique<ExportDatei>(ordner + vergeben.vergib(sichererDateiname(name, false)) + endung, o.zeichensatz);
         if (!datei->oeffne(fehler)) return false;
         if (o.dateiArt == 1) {
             datei->SchreibeInDatei(kopf);

@@ -1,4 +1,5 @@
 #include "abweisungsliste.h"
+#include "laufdateinamen.h"
 
 #include "listendruckhilfe.h"
 #include "sonderlisten.h"
@@ -200,11 +201,13 @@ bool ExportRejectedList(const Meet& meet, const AbweisungsOptionen& o, const QSt
         return schreibe(daten ? QStringLiteral("abzuweisende-Meldungen-Daten.txt") : QStringLiteral("abzuweisende-Meldungen.txt"),
                         QString());
     const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
+    // Clubs whose names make the same file name keep a file each.
+    Laufdateinamen vergeben;
     for (int nr : o.vereine) {
         if (nr < 0 || nr >= int(vereine.size())) continue;
         const QString schluessel = vereinsSchluessel(vereine[size_t(nr)]);
-        if (!schreibe(QStringLiteral("abzuweisende-Meldungen_") + ReplaceUmlauts(schluessel) + QStringLiteral(".txt"),
-                      schluessel))
+        const QString name = vergeben.vergib(sichererDateiname(QStringLiteral("abzuweisende-Meldungen_") + ReplaceUmlauts(schluessel), false));
+        if (!schreibe(name + QStringLiteral(".txt"), schluessel))
             return false;
     }
     return true;

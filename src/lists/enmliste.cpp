@@ -1,4 +1,5 @@
 #include "enmliste.h"
+#include "laufdateinamen.h"
 
 #include "listendruckhilfe.h"
 #include "sonderlisten.h"
@@ -359,8 +360,10 @@ bool ExportEnmList(Meet& meet, const EnmOptionen& o, const QString& ordner, QStr
     QString summenText;
     double gesamt = 0;
     int vorher = 0;
+    // Clubs whose names make the same file name keep a file each.
+    Laufdateinamen vergeben;
     const auto beginne = [&](const QString& name) -> bool {
-        datei = std::make_unique<ExportDatei>(ordner + sichererDateiname(name, false) + endung, o.zeichensatz);
+        datei = std::make_unique<ExportDatei>(ordner + vergeben.vergib(sichererDateiname(name, false)) + endung, o.zeichensatz);
         if (!datei->oeffne(fehler)) return false;
         if (o.dateiArt == 1) {
             datei->SchreibeInDatei(csvKopf);

@@ -674,18 +674,19 @@ void TAusdruckMeldungsliste::exportiere(MeldungslistenFragen& f) {
         } else if (einzeln) {
             const QString praefix = o.alsMeldeergebnis ? QStringLiteral("Me_") : QStringLiteral("Ml_");
             bool alle = true;
+            QStringList ohneDatei;
             for (int i = vonWK->currentIndex(); i <= bisWK->currentIndex(); ++i) {
                 if (!o.gewaehlt(i + 1)) continue;
                 MlAusgabeOptionen eins = o;
                 eins.vonWk = eins.bisWk = i + 1;
                 const QString pfad = WkDateipfad(QFileInfo(datei).absolutePath(), praefix, vonWK->itemText(i));
                 if (pfad.isEmpty()) {
-                    alle = false;
+                    ohneDatei << vonWK->itemText(i);
                     continue;
                 }
                 alle = ExportMeldungslisteHTML(m, eins, f, pfad, false, FTPListe) && alle;
             }
-            if (alle) ZeigeMeldung(QStringLiteral("Die Dateien wurden erfolgreich angelegt !"), 1, 1, skOK, 0, 0, 0, 'I', 2, mrOK, false);
+            zeigeWkSeitenErgebnis(ohneDatei, !alle, 2);
         } else {
             ExportMeldungslisteHTML(m, o, f, datei, true, FTPListe);
         }

@@ -174,8 +174,9 @@ void PrintEventOrder(Druckauftraege& auftraege, const WettkampffolgeOptionen& o,
         if (druck.ereignisse()) return;
         druck.rahmenSchliessen();
     } catch (...) {
-        // A file error ends the printout: nothing of it reaches the printer.
-        auftraege.CancelCollectedPrintJobs();
+        // A file error ends the printout: nothing of it reaches the printer. In collect
+        // mode it never joins the collection, and what was collected before stays.
+        if (!auftraege.gesammelterDruckauftrag()) auftraege.CancelCollectedPrintJobs();
         if (Druckfortschritt* f = auftraege.aktuellerFortschritt()) f->schliesse();
         throw;
     }

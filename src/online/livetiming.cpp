@@ -1,4 +1,5 @@
 #include "livetiming.h"
+#include "dateifehlertext.h"
 
 #include "fields.h"
 #include "hinweis.h"
@@ -85,7 +86,7 @@ bool schreibeLiveticker(const QString& programmOrdner, const LiveTickerDaten& d,
 bool loescheLiveticker(const QString& programmOrdner, QString* fehler) {
     QFile f(pfadIn(programmOrdner));
     if (!f.exists() || f.remove()) return true;
-    if (fehler) *fehler = f.errorString();
+    if (fehler) *fehler = dateifehler(f);
     return false;
 }
 

@@ -1,4 +1,6 @@
 #include "csvdatei.h"
+#include "dateifehlertext.h"
+#include "paths.h"
 
 #include "codepages.h"
 #include "fields.h"
@@ -59,7 +61,7 @@ CsvDatei liesCsvDatei(const QString& pfad) {
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) {
         CsvDatei d;
-        d.fehler = f.errorString();
+        d.fehler = dateifehler(f);
         return d;
     }
     return csvAusBytes(f.readAll());

@@ -23,6 +23,7 @@
 #include "tcsvdatenfreiwasser.h"
 #include "tnamendlgarchiv.h"
 #include "vereinsarchiv.h"
+#include "wartecursor.h"
 
 #include "print/druckauftrag.h"
 #include "print/druckername.h"
@@ -320,7 +321,11 @@ void TAuswahlAktiver::SchalterImportierenClick() {
         zeigeFehler(QStringLiteral("Die Datei\n%1\nkann nicht gelesen werden.\n\n%2").arg(anzeigePfad(basis), f.errorString()));
         return;
     }
-    const QString text = csvText(f.readAll());
+    QString text;
+    {
+        ui::Wartecursor warten;  // a large file takes a while to read
+        text = csvText(f.readAll());
+    }
     f.close();
     const QString falsch = QStringLiteral("Die Datei\n%1\nhat ein falsches Datenformat.\n\nDatenimport wird abgebrochen !").arg(anzeigePfad(basis));
     const QString frage = QStringLiteral("Soll das bestehende Archiv wirklich gelöscht\nund durch den Inhalt der Datei\n%1\nersetzt werden ?")
@@ -339,7 +344,10 @@ void TAuswahlAktiver::SchalterImportierenClick() {
             return;
         }
         if (ZeigeMeldung(frage, 2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, false) != mrJa) return;
-        fertig = ohneDateifehler([&] { ersetzeVereinsarchiv(ctx, import.saetze); });
+        fertig = ohneDateifehler([&] {
+            ui::Wartecursor warten;
+            ersetzeVereinsarchiv(ctx, import.saetze);
+        });
         abgelehnt = import.fehler;
     } else {
         const auto import = liesSchwimmerarchivCsv(text);
@@ -350,7 +358,10 @@ void TAuswahlAktiver::SchalterImportierenClick() {
         if (ZeigeMeldung(frage, 2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, false) != mrJa) return;
         // The new content replaces the archive in one piece; the links of the meets
         // are cleared only after that.
-        fertig = ohneDateifehler([&] { Aktivenarchiv(ctx, basis).ersetzeInhalt(import.saetze); });
+        fertig = ohneDateifehler([&] {
+            ui::Wartecursor warten;
+            Aktivenarchiv(ctx, basis).ersetzeInhalt(import.saetze);
+        });
         abgelehnt = import.fehler;
     }
     listeArchiv();
@@ -392,6 +403,7 @@ bool TAuswahlAktiver::importiereNamenAus(const QString& datei) {
     const bool ok = ohneDateifehler([&] {
         QFile f(datei);
         if (!f.open(QIODevice::ReadOnly)) throw MeetIoError(datei, f.errorString());
+        ui::Wartecursor warten;
         e = importiereNamen(meet_, DLG_VereinNr, csvText(f.readAll()), sp);
     });
     if (ok) {

@@ -10,6 +10,7 @@
 #include "scaling.h"
 #include "tbestimmefamilienname.h"
 #include "texte.h"
+#include "wartecursor.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -136,6 +137,7 @@ Tcsv_KariDaten::Tcsv_KariDaten(Meet& meet, QWidget* parent) : QDialog(parent), m
     connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpPage(QStringLiteral("csv_Datensaetze_Kari")); });
 
     markiereFamilienname = [this](const QString& text) {
+        ui::Zeigerpause zeiger;
         TBestimmeFamilienname d(this);
         d.Scalieren();
         d.nurFamilienname();
@@ -250,6 +252,7 @@ void Tcsv_KariDaten::SchalterOKClick() {
     if (!ohneDateifehler([&] { speichereKariFeldwahl(meet_.folder(), wahl); })) return;
     KariImportErgebnis e;
     const bool ok = ohneDateifehler([&] {
+        ui::Wartecursor warten;  // its question gets the arrow
         const QStringList zeilen = dateiZeilen(datei_);
         // Without a chosen line the names came from line 1, and line 1 is read as a judge too.
         const int erste = ComboBox_Zeile->currentIndex() + 1;

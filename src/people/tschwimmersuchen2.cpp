@@ -34,8 +34,10 @@ QStringList schwimmerSuchListe(const Meet& meet, int negativName) {
         out << n.Familienname.trimmed() + QLatin1Char('\t') + n.Vorname.trimmed() + QLatin1Char('\t') +
                    n.Jahrgang.text() + QLatin1Char('\t') + verein + QLatin1Char('\t') + QString::number(i);
     }
-    // German order: umlauts beside their base letters.
+    // German order: umlauts beside their base letters. Twins of one name follow their
+    // record numbers as numbers (2 before 10), not as text.
     QCollator c{QLocale(QLocale::German, QLocale::Germany)};
+    c.setNumericMode(true);
     std::sort(out.begin(), out.end(), [&c](const QString& a, const QString& b) { return c.compare(a, b) < 0; });
     return out;
 }

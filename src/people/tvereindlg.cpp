@@ -460,8 +460,9 @@ void TVereinDlg::setzeArchivSchalter(bool verbandsregel) {
 }
 
 void TVereinDlg::entferneAndere() {
-    if (Verband->count() > 0 && Verband->itemText(Verband->count() - 1).contains(QStringLiteral("andere")))
-        Verband->removeItem(Verband->count() - 1);
+    // The entry added for the club shown before: "andere   ( XYZ )" or its own federation text.
+    const QStringList feste = vereinsVerbandListe();
+    if (Verband->count() > feste.size()) Verband->removeItem(Verband->count() - 1);
 }
 
 void TVereinDlg::setzeVerbandEintrag(const QString& text) { Verband->setCurrentIndex(int(Verband->findText(text))); }
@@ -540,7 +541,7 @@ void TVereinDlg::ladeVerein(const QString& text) {
 
     entferneAndere();
     const VerbandAnzeige a = verbandFuerAnzeige(v.Verband.text(), vereinsVerbandListe());
-    if (a.andereEintrag) Verband->addItem(a.text);
+    if (a.andereEintrag || a.dsvEintrag) Verband->addItem(a.text);
     if (a.repariert) v.Verband.set(a.text);
     meet_.puffer().verein = v;
     if (a.nichtGefunden) zeigeFehler(QStringLiteral("Der Verband wurde nicht gefunden !"));

@@ -50,6 +50,7 @@ VerbandAnzeige verbandFuerAnzeige(const QString& gespeichert, const QStringList&
             a.nichtGefunden = true;
         }
     }
+    a.dsvEintrag = istDsvEintrag(a.text) && !eintraege.contains(a.text);
     return a;
 }
 

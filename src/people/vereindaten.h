@@ -32,6 +32,9 @@ struct VerbandAnzeige {
     bool andereEintrag = false;// add `text` as the last entry ("andere   ( XYZ )")
     bool repariert = false;    // "DSV - Bayern" became "DSV - Bayern [02]"
     bool nichtGefunden = false;// "DSV ..." without number and no known association
+    // A federation text outside the list ("DSV - Hessen [7]"): added as the last entry
+    // and selected, so that the club ID the ID check asks for stays editable.
+    bool dsvEintrag = false;
 };
 VerbandAnzeige verbandFuerAnzeige(const QString& gespeichert, const QStringList& eintraege);
 

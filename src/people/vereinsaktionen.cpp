@@ -3,6 +3,7 @@
 #include "context.h"
 #include "dateifehler.h"
 #include "events/twkauswahldialog.h"
+#include "fortschrittsdialog.h"
 #include "hinweis.h"
 #include "meet.h"
 #include "personen.h"
@@ -37,19 +38,15 @@ std::optional<std::vector<int>> waehleWettkaempfe(TVereinDlg& d, bool platzhalte
 
 // A progress display over the events; the actions run to their end, so no cancel.
 struct Fortschrittsanzeige {
-    explicit Fortschrittsanzeige(QWidget* eltern, const QString& text) : p(text, QString(), 0, 0, eltern) {
-        p.setCancelButton(nullptr);
-        p.setWindowModality(Qt::WindowModal);
-        p.setMinimumDuration(300);
-    }
+    explicit Fortschrittsanzeige(QWidget* eltern, const QString& text) : p(ui::neuerFortschrittsdialog(text, 0, eltern, 300)) {}
     VereinsFortschritt rueckruf() {
         return [this](int i, int n) {
-            p.setMaximum(n);
-            p.setValue(i);
+            p->setMaximum(n);
+            p->setValue(i);
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         };
     }
-    QProgressDialog p;
+    std::unique_ptr<QProgressDialog> p;
 };
 
 } // namespace

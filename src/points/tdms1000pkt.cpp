@@ -3,12 +3,14 @@
 #include "eingabefelder.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
+#include "paths.h"
 #include "punkte.h"
 #include "scaling.h"
 #include "wktitel.h"
 #include "zeiten.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -162,7 +164,20 @@ void TDMS_1000_Pkt::showEvent(QShowEvent* e) {
 }
 
 void TDMS_1000_Pkt::lade() {
-    Pkt_1000_Eintrag = lese1000PunkteTabelle(AssignPointsTableFile(ctx_, Tabelle, QString()));
+    const QString pfad = AssignPointsTableFile(ctx_, Tabelle, QString());
+    if (!QFileInfo::exists(resolvePath(pfad))) {
+        Pkt_1000_Satz leer;
+        for (int i = 0; i < Pkt_1000_Satz::kZeitfelder; ++i) leer.zeit(i).set(QStringLiteral(" 0:00,00"));
+        Pkt_1000_Eintrag = leer;
+        ZeigeMeldung(QStringLiteral("Die 1.000-Punkte-Tabelle\n\n%1\n\nfehlt noch im Datenordner.\n\n"
+                                    "Die Zeiten können hier eingetragen werden: beim Speichern wird die Tabelle "
+                                    "(Datei \"%2\") angelegt.\nOder die Datei des Verbands wird unter diesem Namen in den Ordner\n%3\nkopiert.")
+                         .arg(punktetabellenName(pfad), QFileInfo(pfad).fileName(), QFileInfo(pfad).absolutePath()),
+                     1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
+        geladen_ = true;
+        return;
+    }
+    Pkt_1000_Eintrag = lese1000PunkteTabelle(pfad);
     geladen_ = true;
 }
 

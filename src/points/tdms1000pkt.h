@@ -27,7 +27,8 @@ public:
     Pkt_1000_Satz Pkt_1000_Eintrag;
 
     // Reads record 0 of the table of `Tabelle`; throws MeetIoError when the table is
-    // missing or short. Called by the opener before the dialog is shown.
+    // short. A missing table (a fresh data folder) starts empty after a note: saving
+    // creates it. Called by the opener before the dialog is shown.
     void lade();
 
     // Heading of a table code.

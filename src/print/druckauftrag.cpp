@@ -10,6 +10,127 @@
 
 namespace wellar {
 
+namespace {
+
+// The collected document in collect mode. A printout joins the collection only when
+// it ends: until then its pages are kept here and drawn onto the document by
+// `uebernehme`; a printout that fails on the way (a file error) never ends, and the
+// next printout or the end of the collection drops its pages, so it adds nothing and
+// the collection goes on as it was. Measuring asks the document's surface at once.
+class Sammelflaeche : public Druckflaeche {
+public:
+    explicit Sammelflaeche(std::unique_ptr<Druckflaeche> echt) : z_(std::move(echt)) { seite_ = z_->seite(); }
+    double dpiX() const override { return z_->dpiX(); }
+    double dpiY() const override { return z_->dpiY(); }
+    bool beginneDokument(const QString& titel) override { return z_->beginneDokument(titel); }
+    void neueSeite() override {
+        if (!puffern_) {
+            z_->neueSeite();
+            seite_ = z_->seite();
+            return;
+        }
+        // Nothing collected yet: the document's open first page takes this printout.
+        if (!inhalt_ && schritte_.empty()) return;
+        ++seite_;
+        schritte_.push_back([](Druckflaeche& z) { z.neueSeite(); });
+    }
+    bool beendeDokument() override {
+        schritte_.clear();
+        const bool ok = z_->beendeDokument();
+        fehler_ = z_->fehler();
+        return ok;
+    }
+    void verwerfeDokument() override {
+        schritte_.clear();
+        z_->verwerfeDokument();
+    }
+    bool dokumentOffen() const override { return z_->dokumentOffen(); }
+    int textBreite(const QString& t) override {
+        stand()(*z_);
+        return z_->textBreite(t);
+    }
+    int durchschnittsBreite() override {
+        stand()(*z_);
+        return z_->durchschnittsBreite();
+    }
+    void text(int x, int y, const QString& t, Textausrichtung a, const std::optional<QRect>& clip) override {
+        zeichne([=](Druckflaeche& z) { z.text(x, y, t, a, clip); });
+    }
+    void linie(int x1, int y1, int x2, int y2) override {
+        zeichne([=](Druckflaeche& z) { z.linie(x1, y1, x2, y2); });
+    }
+    void rechteck(const QRect& r) override {
+        zeichne([=](Druckflaeche& z) { z.rechteck(r); });
+    }
+    void rundRechteck(const QRect& r, int ew, int eh) override {
+        zeichne([=](Druckflaeche& z) { z.rundRechteck(r, ew, eh); });
+    }
+    void bild(const QImage& b, const QRect& r) override {
+        zeichne([=](Druckflaeche& z) { z.bild(b, r); });
+    }
+
+    // A printout begins: its pages are kept until it ends.
+    void beginne(const Druckkit& kit) {
+        puffern_ = true;
+        seitennummer_ = kit.PageNumber;
+        letzteSeite_ = kit.LastPrintedPageNumber;
+    }
+    // The printout ended: its pages go onto the document.
+    void uebernehme() {
+        if (!puffern_) return;
+        for (const auto& s : schritte_) s(*z_);
+        if (!schritte_.empty()) inhalt_ = true;
+        schritte_.clear();
+        puffern_ = false;
+        seite_ = z_->seite();
+    }
+    // The printout never ended: its pages are dropped, and the page numbers go on as if
+    // it had never run.
+    void verwerfe(Druckkit& kit) {
+        if (!puffern_) return;
+        schritte_.clear();
+        puffern_ = false;
+        seite_ = z_->seite();
+        kit.PageNumber = int16_t(seitennummer_);
+        kit.LastPrintedPageNumber = int16_t(letzteSeite_);
+    }
+
+private:
+    std::function<void(Druckflaeche&)> stand() const {
+        return [s = schrift_, t = textfarbe_, sf = stiftfarbe_, sb = stiftbreite_, f = fuellung_](Druckflaeche& z) {
+            z.setzeSchrift(s);
+            z.setzeTextfarbe(t);
+            z.setzeStift(sf, sb);
+            z.setzeFuellung(f);
+        };
+    }
+    void zeichne(std::function<void(Druckflaeche&)> schritt) {
+        auto mitStand = [s = stand(), schritt = std::move(schritt)](Druckflaeche& z) {
+            s(z);
+            schritt(z);
+        };
+        if (puffern_) schritte_.push_back(std::move(mitStand));
+        else mitStand(*z_);
+    }
+
+    std::unique_ptr<Druckflaeche> z_;
+    std::vector<std::function<void(Druckflaeche&)>> schritte_;
+    bool puffern_ = false;
+    bool inhalt_ = false;
+    int seitennummer_ = 0;
+    int letzteSeite_ = 0;
+};
+
+// Collect mode: the new document is wrapped, so each printout joins it only when it ends.
+void sammleIn(std::unique_ptr<Druckflaeche>& flaeche, Druckkit& kit) {
+    auto s = std::make_unique<Sammelflaeche>(std::move(flaeche));
+    s->beginne(kit);
+    flaeche = std::move(s);
+    kit.setzeFlaeche(flaeche.get());
+}
+
+} // namespace
+
 QPrinter& aktuellerDrucker() {
     // Lives as long as the program; it is never destroyed after the application.
     static QPrinter* drucker = [] {
@@ -69,9 +190,13 @@ bool Druckauftraege::starteDokument(const QString& titel) {
 
 bool Druckauftraege::BeginPrintJob(bool MitRahmen) {
     const bool sammle = sammeln && sammeln();
+    auto* sammlung = dynamic_cast<Sammelflaeche*>(flaeche_.get());
+    // A printout that never ended (a file error) adds nothing to the collection.
+    if (sammlung) sammlung->verwerfe(kit_);
     if (sammle && gesammelt_ && flaeche_) {
         // The collected document goes on; the page counter keeps its value.
         kit_.setzeFlaeche(flaeche_.get());
+        if (sammlung) sammlung->beginne(kit_);
         kit_.PageNumber = int16_t(kit_.PageNumber - 1);
         if (MitRahmen) {
             kit_.StartNewPage();
@@ -83,11 +208,16 @@ bool Druckauftraege::BeginPrintJob(bool MitRahmen) {
     }
     if (!starteDokument(Jobtitel)) return false;
     gesammelt_ = sammle;
+    if (sammle) sammleIn(flaeche_, kit_);
     return true;
 }
 
 bool Druckauftraege::EndPrintJob() {
-    if (sammeln && sammeln() && gesammelt_) return true;
+    if (sammeln && sammeln() && gesammelt_) {
+        // The printout is complete: now it joins the collection.
+        if (auto* sammlung = dynamic_cast<Sammelflaeche*>(flaeche_.get())) sammlung->uebernehme();
+        return true;
+    }
     if (!flaeche_) return true;  // nothing open: a cancel threw it away
     const bool ok = flaeche_->beendeDokument();
     if (!ok) zeigeFehler(flaeche_->fehler().isEmpty() ? QStringLiteral("Der Druckauftrag konnte nicht abgeschlossen werden.")
@@ -108,6 +238,8 @@ void Druckauftraege::CancelCollectedPrintJobs() {
 }
 
 void Druckauftraege::gesammeltenDruckauftragBeenden() {
+    // A printout still open when the collection ends never finished: it adds nothing.
+    if (auto* sammlung = dynamic_cast<Sammelflaeche*>(flaeche_.get())) sammlung->verwerfe(kit_);
     if (gesammelt_ && flaeche_) {
         if (!flaeche_->beendeDokument())
             zeigeFehler(flaeche_->fehler().isEmpty() ? QStringLiteral("Der Druckauftrag konnte nicht abgeschlossen werden.")
@@ -123,8 +255,12 @@ bool Druckauftraege::beginneAusdruck(const QString& titel, int ersteSeite, bool 
     abgebrochen_ = false;
     Jobtitel = titel;
     const bool sammle = sammeln && sammeln();
+    auto* sammlung = dynamic_cast<Sammelflaeche*>(flaeche_.get());
+    // A printout that never ended (a file error) adds nothing to the collection.
+    if (sammlung) sammlung->verwerfe(kit_);
     if (sammle && gesammelt_ && flaeche_) {
         kit_.setzeFlaeche(flaeche_.get());
+        if (sammlung) sammlung->beginne(kit_);
         flaeche_->neueSeite();
     } else {
         if (!starteDokument(titel)) {
@@ -132,6 +268,7 @@ bool Druckauftraege::beginneAusdruck(const QString& titel, int ersteSeite, bool 
             return false;
         }
         gesammelt_ = sammle;
+        if (sammle) sammleIn(flaeche_, kit_);
     }
     kit_.PageNumber = int16_t(ersteSeite);
     if (Druckfortschritt* f = aktuellerFortschritt()) f->zeige([this] { kit_.Druckabbruch = true; });

@@ -33,7 +33,8 @@ QString vereinText(const Kartenlauf& lauf, const Startkarte& k) {
 // The members of a relay entry as (name record) in leg order; `hoechstens` legs.
 std::vector<Namensatz> staffelMitglieder(const Meet& meet, const Startkarte& k, int hoechstens) {
     std::vector<Namensatz> m;
-    if (!istStaffel(k) || int(k.meldung.Name) <= 0) return m;
+    // StaffelAbNr 0: no members named yet (record 0 is the template, not a member).
+    if (!istStaffel(k) || int(k.meldung.Name) <= 0 || k.meldung.StaffelAbNr == 0) return m;
     const auto datei = meet.eventFile<Staffelsatz>(QStringLiteral("Staffel."), k.wk);
     const int n = std::min(int(k.wettkampf->Staffelteilnehmer), hoechstens);
     for (int i = 1; i <= n; ++i) {

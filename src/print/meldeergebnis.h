@@ -125,7 +125,9 @@ public:
 struct MeldeergebnisExporte {
     using Exporter = std::function<void(Meet& meet, const MeldeergebnisOptionen& opt, Startuhr& uhr, const QString& ziel,
                                         QStringList& ftpListe)>;
-    Exporter html;        // HTML page of the range (ziel: the file)
+    // HTML page of the range (ziel: the file); false when it failed (the error was shown).
+    std::function<bool(Meet& meet, const MeldeergebnisOptionen& opt, Startuhr& uhr, const QString& ziel, QStringList& ftpListe)>
+        html;
     Exporter omega;
     Exporter proTime;
     Exporter zeiteingabe;

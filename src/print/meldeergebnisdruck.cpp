@@ -354,7 +354,7 @@ void DruckLauf::DruckeMeldeergebnisZeile(int lauf, int bahn, const Meldesatz& m,
                 y() += 120;
             }
             if (zeilenzaehler_ == 2 && opt_.Laufanzahl && !buchstaben_) vonZeile();
-            const Namensatz& p = name(staffel(m.StaffelAbNr + j - 1).Name);
+            const Namensatz& p = staffelmitglied(m, j);
             if (opt_.CheckNurPlatzhalter) {
                 placeholder();
             } else {

@@ -280,7 +280,7 @@ void HtmlLauf::zeile(int lauf, int l, const Meldesatz& m, bool ohneAltersklasse)
 
     if (m.Name == 0 || !opt_.CheckStaffelteilnehmer || wk_.Staffelteilnehmer == 0) return;
     for (int j = 1; j <= int(wk_.Staffelteilnehmer); ++j) {
-        const Namensatz& p = name(staffel(m.StaffelAbNr + j - 1).Name);
+        const Namensatz& p = staffelmitglied(m, j);
         R(QStringLiteral("<tr>"));
         R(kE);
         R(vonZeile() ? vonZelle() : kE);
@@ -411,7 +411,6 @@ bool ExportMeldeergebnisHTML(Meet& meet, const MeldeergebnisOptionen& opt, Start
         zeigeFehler(fehler);
         return false;
     }
-    ftpListe << datei;
     KeineFragen keine;
     try {
         if (qApp) QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -430,6 +429,8 @@ bool ExportMeldeergebnisHTML(Meet& meet, const MeldeergebnisOptionen& opt, Start
         zeigeFehler(fehler);
         return false;
     }
+    // Only a written page goes to the upload.
+    ftpListe << datei;
     const qint64 groesse = QFileInfo(datei).size();
     const qint64 kb = groesse / 1024 + 1;
     if (groesse >= kHtmlGrosseSeite)

@@ -1,4 +1,5 @@
 #include "meldeergebnislauf.h"
+#include "satzzugriff.h"
 
 #include "altersklasse.h"
 #include "begriffe.h"
@@ -87,18 +88,19 @@ int MeldeergebnisLauf::eintrag(int slot) const {
 }
 
 const Meldesatz& MeldeergebnisLauf::meldung(int nr) const {
-    if (nr < 1 || size_t(nr) >= meldungen_.size()) return leer_;
-    return meldungen_[size_t(nr)];
+    // 0 is an empty lane; a number beyond the file is a damaged file, never a blank line.
+    if (nr < 1) return leer_;
+    return satzAus(meldungen_, nr, meet_.meldungDatei().path());
 }
 
 const Namensatz& MeldeergebnisLauf::name(int nr) const {
-    if (nr < 1 || size_t(nr) >= namen_.size()) return leerName_;
-    return namen_[size_t(nr)];
+    if (nr < 1) return leerName_;
+    return satzAus(namen_, nr, meet_.namenDatei().path());
 }
 
 const Vereinssatz& MeldeergebnisLauf::verein(int nr) const {
-    if (nr < 1 || size_t(nr) >= vereine_.size()) return leerVerein_;
-    return vereine_[size_t(nr)];
+    if (nr < 1) return leerVerein_;
+    return satzAus(vereine_, nr, meet_.vereineDatei().path());
 }
 
 const Staffelsatz& MeldeergebnisLauf::staffel(int nr) {
@@ -109,6 +111,11 @@ const Staffelsatz& MeldeergebnisLauf::staffel(int nr) {
     if (nr < 0 || size_t(nr) >= staffeln_->size())
         throw MeetIoError(meet_.staffelDatei().path(), QStringLiteral("Staffelteilnehmer %1 fehlt").arg(nr));
     return (*staffeln_)[size_t(nr)];
+}
+
+const Namensatz& MeldeergebnisLauf::staffelmitglied(const Meldesatz& m, int leg) {
+    if (m.StaffelAbNr == 0) return leerName_;
+    return name(staffel(int(m.StaffelAbNr) + leg - 1).Name);
 }
 
 const Namen2Satz* MeldeergebnisLauf::namen2(int nr) {

@@ -33,11 +33,15 @@ public:
     int laufzahlDatei() const;
     // Entry number in slot (heat - 1) * lanes + lane; 0 for an empty or missing slot.
     int eintrag(int slot) const;
-    // The entry; the empty template (record 0) for 0 or an entry beyond the file.
+    // The entry; the empty template (record 0) for 0. Numbers beyond their file (a
+    // file cut short, a stale link) throw MeetIoError naming the file.
     const Meldesatz& meldung(int nr) const;
     const Namensatz& name(int nr) const;
     const Vereinssatz& verein(int nr) const;
     const Staffelsatz& staffel(int nr);
+    // Member `leg` (1-based) of a relay entry; no one for a relay without members
+    // (StaffelAbNr 0: record 0 of Staffel. is the template, not a member).
+    const Namensatz& staffelmitglied(const Meldesatz& m, int leg);
     const Namen2Satz* namen2(int nr);
     QString schadenKlasse(int nr);
 

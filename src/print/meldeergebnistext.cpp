@@ -195,7 +195,7 @@ void TextLauf::zeile(int lauf, int bahn, bool jahrgang, const Meldesatz& m) {
         QString s;
         if (zeilenzaehler_ == 2 && opt_.Laufanzahl && !buchstaben_)
             s += QLatin1Char(' ') + term(QStringLiteral("von")) + QLatin1Char(' ') + QString::number(laufzahl_) + QLatin1Char(':');
-        const Namensatz& p = name(staffel(m.StaffelAbNr + k - 1).Name);
+        const Namensatz& p = staffelmitglied(m, k);
         if (opt_.CheckNurPlatzhalter) {
             s += QStringLiteral("\t\t") + platzhalter() + QStringLiteral("\t\t(....)");
         } else {

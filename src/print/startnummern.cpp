@@ -55,7 +55,7 @@ public:
     // The name record of a relay member, or -1.
     int mitglied(int w, int satz, int pos) {
         const Meldesatz* m = meldung(w, satz);
-        if (!m) return -1;
+        if (!m || m->StaffelAbNr == 0) return -1; // no members named yet
         const int r = int(m->StaffelAbNr) + pos - 1;
         const Wkdateien& d = wk(w);
         return r >= 0 && r < int(d.staffeln.size()) ? int(d.staffeln[size_t(r)].Name) : -1;

@@ -186,7 +186,7 @@ void Liste::block(const QString& laufLabel, const QString& posLabel, const Melde
         for (int t = 1; t <= teilnehmer; ++t) {
             k_.SetTextAlign(Textausrichtung::Links);
             const Namensatz* mitglied = nullptr;
-            if (nameNr > 0) {
+            if (nameNr > 0 && m.StaffelAbNr != 0) { // 0: no members named yet
                 const int r = int(m.StaffelAbNr) - 1 + t;
                 if (r < 0 || r >= int(staffeln.size()))
                     throw MeetIoError(meet_.path(QStringLiteral("Staffel.") + dreistellig(meet_.aktuellerWk())),

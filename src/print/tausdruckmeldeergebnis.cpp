@@ -1117,16 +1117,20 @@ void TAusdruckMeldeergebnis::exportiere(MeldeergebnisOptionen& o) {
             ExportMeldeergebnis_TXT(m, o, *this, datei, auftraege_->aktuellerFortschritt());
             uhr = Startuhr::ausAnfang(o.EditAnfang);
         } else if (einzeln) {
+            QStringList ohneDatei;
+            bool alle = true;
             for (int i = vonWK->currentIndex(); i <= bisWK->currentIndex(); ++i) {
                 if (!o.gewaehlt(i + 1)) continue;
                 MeldeergebnisOptionen eins = o;
                 eins.vonWk = eins.bisWk = i + 1;
                 const QString pfad = WkDateipfad(ordnerVon(datei), praefix, vonWK->itemText(i));
-                if (pfad.isEmpty()) continue;
-                ex.html(m, eins, uhr, pfad, FTPListe);
+                if (pfad.isEmpty()) {
+                    ohneDatei << vonWK->itemText(i);
+                    continue;
+                }
+                if (ex.html && !ex.html(m, eins, uhr, pfad, FTPListe)) alle = false;
             }
-            if (!hintergrundFtp)
-                ZeigeMeldung(QStringLiteral("Die Dateien wurden erfolgreich angelegt !"), 1, 1, skOK, 0, 0, 0, 'I', 2, mrOK, false);
+            zeigeWkSeitenErgebnis(ohneDatei, !alle, 2, hintergrundFtp);
         } else {
             ex.html(m, o, uhr, datei, FTPListe);
         }

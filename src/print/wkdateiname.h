@@ -14,4 +14,10 @@ QString WkDateiname(const QString& praefix, const QString& wkNrAlpha, const QStr
 QString WkDateipfad(const QString& ordner, const QString& praefix, const QString& wkNrAlpha,
                     const QString& endung = QStringLiteral(".htm"));
 
+// The closing message of a run of per-event pages: "Die Dateien wurden erfolgreich
+// angelegt !" when every page was written; otherwise a warning that names the events
+// whose number cannot be a file name (`ohneDatei`) and says that pages failed
+// (`fehler`: their error was shown already). Nothing when `stumm` and all went well.
+void zeigeWkSeitenErgebnis(const QStringList& ohneDatei, bool fehler, int stufe, bool stumm = false);
+
 } // namespace wellar

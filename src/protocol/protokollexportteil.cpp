@@ -233,6 +233,7 @@ void ProtokollExportTeil::exportiere(const ProtokollOptionen& o, const Protokoll
     Altersklassenwahl altersklassen;
     std::set<QString> fehlend;
     bool alle = true;
+    QStringList ohneDatei;
     auto lauf = [&](const QString& pfad, int von, int bis) {
         Protokollexport x(m, o, e);
         x.fortschritt = f;
@@ -252,12 +253,16 @@ void ProtokollExportTeil::exportiere(const ProtokollOptionen& o, const Protokoll
             d.vonWK->setCurrentIndex(i);
             d.bisWK->setCurrentIndex(i);
             const QString pfad = WkDateipfad(zielOrdner, QStringLiteral("Pro_"), d.vonWK->itemText(i));
-            if (pfad.isEmpty()) continue;
+            if (pfad.isEmpty()) {
+                ohneDatei << d.vonWK->itemText(i);
+                continue;
+            }
             e.listenPos = i;
             if (!lauf(pfad, i + 1, i + 1)) break;
         }
-        if (alle && !CheckFTP->isChecked())
-            ZeigeMeldung(QStringLiteral("Die Dateien wurden erfolgreich angelegt !"), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
+        // A cancelled or failed page has told its reason already; skipped events are named.
+        if (alle) zeigeWkSeitenErgebnis(ohneDatei, false, 3, CheckFTP->isChecked());
+        else if (!ohneDatei.isEmpty()) zeigeWkSeitenErgebnis(ohneDatei, true, 3);
     }
     zeigeFehlendeTeile(fehlend);
     if (h && CheckFTP->isChecked()) {
@@ -267,7 +272,7 @@ void ProtokollExportTeil::exportiere(const ProtokollOptionen& o, const Protokoll
     }
     SetHtmlExportOptions(h, CheckFTP->isChecked(), d.CheckZeitstempel->isChecked(), CheckHTMLeinzelneWK->isChecked(),
                          CheckVerlinken->isChecked());
-    if (alle) protokollLaufwerte().ZuletztExportierterProtokollWK = a.L - 1;
+    if (alle && ohneDatei.isEmpty()) protokollLaufwerte().ZuletztExportierterProtokollWK = a.L - 1;
 }
 
 } // namespace wellar

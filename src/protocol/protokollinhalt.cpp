@@ -1,4 +1,5 @@
 #include "protokollinhalt.h"
+#include "satzzugriff.h"
 
 #include "begriffe.h"
 #include "eintraege.h"
@@ -33,6 +34,8 @@ ProtokollMeetDaten ProtokollMeetDaten::lade(const Meet& meet) {
     d.titel = meet.titelDatei().read(0);
     d.namen = alleOderLeer(meet.namenDatei());
     d.vereine = alleOderLeer(meet.vereineDatei());
+    d.namenPfad = meet.namenDatei().path();
+    d.vereinePfad = meet.vereineDatei().path();
     d.konserven = alleOderLeer(meet.wertungDatei());
     for (const Klassensatz& k : alleOderLeer(meet.schadenDatei())) d.klassen.push_back(k.text());
     for (const Siegertitelsatz& s : alleOderLeer(meet.siegerDatei())) d.siegertitel.push_back(s.text());
@@ -40,13 +43,11 @@ ProtokollMeetDaten ProtokollMeetDaten::lade(const Meet& meet) {
 }
 
 const Namensatz& ProtokollMeetDaten::name(int n) const {
-    static const Namensatz leer{};
-    return n >= 0 && n < int(namen.size()) ? namen[size_t(n)] : leer;
+    return satzAus(namen, n, namenPfad);
 }
 
 const Vereinssatz& ProtokollMeetDaten::verein(int n) const {
-    static const Vereinssatz leer{};
-    return n >= 0 && n < int(vereine.size()) ? vereine[size_t(n)] : leer;
+    return satzAus(vereine, n, vereinePfad);
 }
 
 const Wertungskonservensatz& ProtokollMeetDaten::konserve(int n) const {
@@ -69,8 +70,12 @@ ProtokollWkDaten ProtokollWkDaten::lade(const Meet& meet, const ProtokollMeetDat
     const auto test = meet.eventFile<IndexSatz>(wkdateien::TestProt, wk);
     d.testProtokoll = test.exists();
     d.protokoll = d.testProtokoll ? test.readAll() : alleOderLeer(meet.eventFile<IndexSatz>(wkdateien::Protokol, wk));
-    d.meldungen = alleOderLeer(meet.eventFile<Meldesatz>(nachschwimmer ? wkdateien::MeldungN : wkdateien::Meldung, wk));
-    d.staffel = alleOderLeer(meet.eventFile<Staffelsatz>(wkdateien::Staffel, wk));
+    const auto meldungDatei = meet.eventFile<Meldesatz>(nachschwimmer ? wkdateien::MeldungN : wkdateien::Meldung, wk);
+    const auto staffelDatei = meet.eventFile<Staffelsatz>(wkdateien::Staffel, wk);
+    d.meldungen = alleOderLeer(meldungDatei);
+    d.staffel = alleOderLeer(staffelDatei);
+    d.meldungPfad = meldungDatei.path();
+    d.staffelPfad = staffelDatei.path();
     d.texte = alleOderLeer(meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, wk));
     for (size_t i = 1; i < d.meldungen.size(); ++i) {
         if (d.meldungen[i].Name == 0) continue;
@@ -82,7 +87,8 @@ ProtokollWkDaten ProtokollWkDaten::lade(const Meet& meet, const ProtokollMeetDat
 }
 
 Meldesatz ProtokollWkDaten::eintrag(int satz) const {
-    Meldesatz m = satz >= 0 && satz < int(meldungen.size()) ? meldungen[size_t(satz)] : meldungsVorlage();
+    // -1: a position beyond the protocol order, which holds no entry.
+    Meldesatz m = satz == -1 ? meldungsVorlage() : satzAus(meldungen, satz, meldungPfad);
     if (testProtokoll) m.Status = 'N';
     return m;
 }
@@ -93,7 +99,7 @@ Meldesatz ProtokollWkDaten::eintragAnPosition(int p) const {
 }
 
 Staffelsatz ProtokollWkDaten::staffelsatz(int n) const {
-    return n >= 0 && n < int(staffel.size()) ? staffel[size_t(n)] : staffelVorlage();
+    return satzAus(staffel, n, staffelPfad);
 }
 
 // ---------------------------------------------------------------- decisions

@@ -28,11 +28,13 @@ struct ProtokollMeetDaten {
     std::vector<Wertungskonservensatz> konserven;
     std::vector<QString> klassen;      // Schaden.Kla, record n = class n
     std::vector<QString> siegertitel;  // Sieger.tit
+    QString namenPfad, vereinePfad;
     bool englisch() const { return titel.AusdruckInEnglisch; }
     bool freiwasser() const { return titel.Freiwasser; }
 
     static ProtokollMeetDaten lade(const Meet& meet);
-    // The record, or an empty one for a number beyond the file (a stale link).
+    // The record; a number beyond the file (a file cut short, a stale link) throws
+    // MeetIoError naming the file.
     const Namensatz& name(int n) const;
     const Vereinssatz& verein(int n) const;
     const Wertungskonservensatz& konserve(int n) const;
@@ -50,13 +52,15 @@ struct ProtokollWkDaten {
     std::vector<Meldesatz> meldungen;    // record 0 included
     std::vector<Staffelsatz> staffel;
     std::vector<Meldetextsatz> texte;
+    QString meldungPfad, staffelPfad;
     // Years 1890..2110 and handicap classes 0..75 that occur among the entries.
     std::bitset<221> jahre;
 
     // `nachschwimmer`: the entries come from MeldungN.NNN.
     static ProtokollWkDaten lade(const Meet& meet, const ProtokollMeetDaten& md, int wk, bool nachschwimmer = false);
-    // The entry at protocol position p (an empty entry beyond the file); in a test
-    // protocol its status counts as 'N'.
+    // The entry at protocol position p (an empty entry beyond the protocol order); in
+    // a test protocol its status counts as 'N'. An entry or relay member number beyond
+    // its file throws MeetIoError.
     Meldesatz eintragAnPosition(int p) const;
     Meldesatz eintrag(int satz) const;
     int positionen() const { return int(protokoll.size()); }

@@ -1,4 +1,5 @@
 #include "ranglistendateien.h"
+#include "csvtext.h"
 
 #include "begriffe.h"
 #include "exportdatei.h"
@@ -360,14 +361,7 @@ struct Merge {
     // A value as the word-processor kind writes it: with the text qualifier ticked,
     // and always when it holds the separator, a quote or a line break, in quotes
     // (inner quotes doubled), so every field stays in its column.
-    QString feld(const QString& v) const {
-        const bool noetig = v.contains(QLatin1Char(';')) || v.contains(QLatin1Char('"')) || v.contains(QLatin1Char('\n')) ||
-                            v.contains(QLatin1Char('\r'));
-        if (!a.textqualifizierer && !noetig) return v;
-        QString q = v;
-        q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        return QStringLiteral("\"") + q + QStringLiteral("\"");
-    }
+    QString feld(const QString& v) const { return csvWert(v, QLatin1Char(';'), a.textqualifizierer); }
 
     // The lines of one record (the word-processor line with its closing ";").
     QStringList satz(const Listensatz& s, int platz, const QString& gruppe, const QString& handicap) const {

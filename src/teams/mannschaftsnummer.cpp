@@ -11,6 +11,16 @@ QString ohneLeerzeichen(QString s) { return s.remove(QLatin1Char(' ')); }
 
 QString ohneNummer(QString s, int nummer) { return s.remove(QStringLiteral(" (%1)").arg(nummer)); }
 
+// The name with " (n)" as stored in a field of `laenge` characters: the base name is
+// shortened so that the number always fits whole. Cutting the number instead gave a
+// long name the exact name of the club it was made from ("Schwimmverein Hameln"), or
+// an unreadable "(" at its end.
+QString mitNummer(const QString& name, int nummer, int laenge) {
+    if (nummer <= 0) return name.trimmed().left(laenge);
+    const QString zusatz = QStringLiteral(" (%1)").arg(nummer);
+    return name.trimmed().left(laenge - int(zusatz.size())).trimmed() + zusatz;
+}
+
 } // namespace
 
 Mannschaftsverein findeMannschaftsverein(const Meet& meet, const QString& vereinText) {
@@ -43,9 +53,8 @@ Mannschaftsverein findeMannschaftsverein(const Meet& meet, const QString& verein
 }
 
 QString neuerVereinsname(const Mannschaftsverein& v, int nummer) {
-    QString name = v.rumpf;
-    if (nummer > 0) name += QStringLiteral(" (%1)").arg(nummer);
-    return (name + v.sg).left(30);
+    // The name exactly as WriteTeamClub stores it, so the duplicate check sees it.
+    return (mitNummer(v.rumpf, nummer, 20) + v.sg).left(30);
 }
 
 bool aenderungMoeglich(const Mannschaftsverein& v, int nummer, const QStringList& vereinsliste) {
@@ -66,10 +75,8 @@ QString WriteTeamClub(Meet& meet, const Mannschaftsverein& v, int nummer, bool a
     }
     bez = bez.trimmed();
     lang = lang.trimmed();
-    if (nummer > 0) {
-        bez = (bez + QStringLiteral(" (%1)").arg(nummer)).left(20);
-        lang = (lang + QStringLiteral(" (%1)").arg(nummer)).left(50);
-    }
+    bez = mitNummer(bez, nummer, 20);
+    if (nummer > 0) lang = mitNummer(lang, nummer, 50);
     s.Bezeichnung.set(bez);
     s.Langname.set(lang);
     if (anlegen) {

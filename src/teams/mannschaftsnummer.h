@@ -22,7 +22,8 @@ struct Mannschaftsverein {
 // 24 characters, is `vereinText`, and splits its name.
 Mannschaftsverein findeMannschaftsverein(const Meet& meet, const QString& vereinText);
 
-// The name that results: base name, " (n)" for a number above 0, key; cut to 30.
+// The name that results, as WriteTeamClub stores it: base name (shortened so that the
+// number fits the 20 characters of Bezeichnung), " (n)" for a number above 0, key.
 QString neuerVereinsname(const Mannschaftsverein& v, int nummer);
 
 // A change is wanted and its name is free among the club list's items (blanks

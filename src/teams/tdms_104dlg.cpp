@@ -185,7 +185,8 @@ void TDMS_104Dlg::SchalterOKClick() {
                             }
                         });
     } catch (const MeetIoError& e) {
-        auftraege_->CancelCollectedPrintJobs();
+        // The failed printout never ended: it adds nothing, and a collection goes on.
+        if (!auftraege_->gesammelterDruckauftrag()) auftraege_->CancelCollectedPrintJobs();
         setEnabled(true);
         zeigeFehler(e.meldung());
         return;

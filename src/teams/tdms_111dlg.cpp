@@ -200,7 +200,8 @@ void TDMS_111Dlg::SchalterOKClick() {
                 }
         }
     } catch (const MeetIoError& e) {
-        if (auftraege_) auftraege_->CancelCollectedPrintJobs();
+        // The failed printout never ended: it adds nothing, and a collection goes on.
+        if (auftraege_ && !auftraege_->gesammelterDruckauftrag()) auftraege_->CancelCollectedPrintJobs();
         zeigeFehler(e.meldung());
     }
     setEnabled(true);

@@ -31,6 +31,8 @@ public:
 
     int zeige(const Meldung& m) override {
         texte << m.text;
+        // The questions before the run are answered without a window.
+        if (!vorab.isEmpty()) return vorab.takeFirst();
         const auto form = [] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* h = qobject_cast<ui::THinweis*>(w); h && h->isVisible()) return QPointer<ui::THinweis>(h);
@@ -56,6 +58,7 @@ public:
 
     static constexpr int kNichtErreicht = 9999;
     QStringList texte;
+    QList<int> vorab;  // answers to the first questions, given without showing them
     int blockiert = 0;
 
 private:

@@ -236,11 +236,12 @@ StandardMeet makeStandardMeet() {
     b.addEntry(s.wkFreistil, s.carla, QStringLiteral(" 1:02,45"));
     b.addEntry(s.wkBrust, s.dirk, QStringLiteral(" 0:38,10"));
     b.addEntry(s.wkBrust, s.emil, QStringLiteral(" 0:41,00"));
-    Meet& m = b.meet();
-    const int platzhalterNord = GetClubRelayNameRecord(m, s.clubNord);
-    const int platzhalterSued = GetClubRelayNameRecord(m, s.clubSued);
-    b.addEntry(s.wkStaffel, platzhalterNord, QStringLiteral(" 2:10,00"));
-    b.addEntry(s.wkStaffel, platzhalterSued, QStringLiteral(" 2:15,00"));
+    // Relays are entered under team records ('S', the team name as family name), as
+    // the entry dialog enters them; the club's "." placeholder is no team.
+    const int teamNord = b.addSwimmer(s.clubNord, QStringLiteral("SV Nord"), QString(), QString(), 'S');
+    const int teamSued = b.addSwimmer(s.clubSued, QStringLiteral("SC Süd"), QString(), QString(), 'S');
+    b.addEntry(s.wkStaffel, teamNord, QStringLiteral(" 2:10,00"));
+    b.addEntry(s.wkStaffel, teamSued, QStringLiteral(" 2:15,00"));
     return s;
 }
 

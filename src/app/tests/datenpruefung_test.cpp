@@ -1,6 +1,7 @@
 // The data check at opening: each repair on a small broken meet, the reports, and
 // the meet lock around the repairs.
 #include "datenpruefung.h"
+#include "beschaedigtedaten.h"
 
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
@@ -503,6 +504,51 @@ TEST_F(Pruefung, ClearedLeftoversLetTheRepairsRun) {
     EXPECT_FALSE(gezeigt(reparaturenUebersprungenText()));
     EXPECT_EQ(meet.meStartDatei().count(), 1); // existed: left as it is
     EXPECT_EQ(meet.zZeitenDatei().count(), 201);
+}
+
+} // namespace
+} // namespace wellar
+
+namespace wellar {
+namespace {
+
+// Files cut by a byte and entries (or relay members) naming persons beyond Namen.DAT
+// are reported at opening, each file once, with the entries named.
+TEST_F(Pruefung, DamagedFilesAndEntriesBeyondTheNamesAreReportedOnce) {
+    const int nord = b.addClub("SV Nord", "NORD");
+    const int anna = b.addSwimmer(nord, "Berg", "Anna", "2010", 'W');
+    const int wk1 = b.addEvent({.name = " 100 m Freistil"});
+    const int wk2 = b.addEvent({.name = " 4x50 m Freistil", .staffelteilnehmer = 4});
+    const int e1 = b.addEntry(wk1, anna);
+    const int e2 = b.addEntry(wk1, b.addSwimmer(nord, "Kraus", "Berta", "2011", 'W'));
+    const int team = b.addSwimmer(nord, "SV Nord", "", "", 'S');
+    const int staffel = b.addEntry(wk2, team);
+    b.addSwimmer(nord, "Letzte", "Ohne", "2012", 'W'); // the record the cut below damages
+    EXPECT_TRUE(BeschaedigteDaten(meet).isEmpty());
+
+    // An entry filled with 0xFF (person 65535) and one naming a person just beyond.
+    b.changeEntry(wk1, e1, [](Meldesatz& m) { m.Name = 0xFFFF; });
+    b.changeEntry(wk1, e2, [&](Meldesatz& m) { m.Name = uint16_t(meet.namenDatei().count()); });
+    const int mitglied = b.relayMember(wk2, staffel, 2);
+    auto s = meet.eventFile<Staffelsatz>(wkdateien::Staffel, wk2).read(mitglied);
+    s.Name = 0xFFFF;
+    meet.eventFile<Staffelsatz>(wkdateien::Staffel, wk2).write(mitglied, s);
+    // Namen.DAT cut by one byte.
+    {
+        QFile f(meet.namenDatei().diskPath());
+        ASSERT_TRUE(f.resize(f.size() - 1));
+    }
+    const QStringList p = BeschaedigteDaten(meet);
+    ASSERT_EQ(p.size(), 3) << p.join(u'\n').toStdString();
+    EXPECT_TRUE(p[0].startsWith("Namen.DAT: die Länge")) << p[0].toStdString();
+    EXPECT_EQ(p[1], QStringLiteral("Meldung.001: die Meldungen %1, %2 nennen Personen, die Namen.DAT nicht enthält").arg(e1).arg(e2));
+    EXPECT_EQ(p[2], QStringLiteral("Staffel.002: die Staffelteilnehmer %1 nennen Personen, die Namen.DAT nicht enthält").arg(mitglied));
+
+    // The check at opening shows them in one message.
+    EXPECT_TRUE(MeldeBeschaedigteDaten(meet));
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.contains("Meldung.001")) << msgs.shown[0].text.toStdString();
+    EXPECT_EQ(msgs.shown[0].art, 'E');
 }
 
 } // namespace

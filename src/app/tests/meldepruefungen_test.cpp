@@ -57,6 +57,25 @@ TEST(Meldepruefungen, YearsNotCoveredByAnyCategoryAreNamedOncePerEvent) {
     EXPECT_EQ(b.meet().wkTitelDatei().read(luecke).wertung(3).KonservenNr, -1);
 }
 
+// A category whose template is gone is dropped without leaving a gap: the ones
+// behind it move up, so the event set-up still lists them.
+TEST(Meldepruefungen, DroppedCategoryClosesItsGap) {
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    const int wk = b.addEvent({});
+    const int a = vorlage(b, "2010", "2011");
+    const int c = vorlage(b, "2013", "2014");
+    b.setCategory(wk, 1, a);
+    b.setCategory(wk, 2, 77);  // beyond Wertung.Dat
+    b.setCategory(wk, 3, c);
+    CheckEventYearCoverage(b.meet());
+    const WkTitelSatz t = b.meet().wkTitelDatei().read(wk);
+    EXPECT_EQ(t.anzahlWertungen(), 2);
+    EXPECT_EQ(int(t.wertung(1).KonservenNr), a);
+    EXPECT_EQ(int(t.wertung(2).KonservenNr), c);
+    EXPECT_LT(int(t.wertung(3).KonservenNr), 0);
+}
+
 TEST(Meldepruefungen, PointsFactorZeroOnlyMattersWhereCategoriesAwardPoints) {
     test::ScriptedMessages msgs;
     test::MeetBuilder b;

@@ -3,6 +3,7 @@
 #include "updatefrei.h"
 #include "datenpruefung.h"
 #include "hauptfenster.h"
+#include "print/druckername.h"
 
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
@@ -51,4 +52,74 @@ TEST(Pruefreihenfolge, EntryChecksReportInTheOrderOfTheDataCheck) {
         for (const QString& anfang : erwartet)
             if (m.text.startsWith(anfang)) gesehen << anfang;
     EXPECT_EQ(gesehen, erwartet) << [&] { QStringList a; for (const auto& m : msgs.shown) a << m.text; return a.join(QStringLiteral("\n---\n")).toStdString(); }();
+}
+
+// The club ID question in the main window: "Ja" names the printer of the list
+// (never a blank name), "Ignorieren" switches the check off for the rest of the
+// session, so the next data check (as at the next opening of a meet) asks no more.
+TEST(Pruefreihenfolge, IdCheckNamesThePrinterAndIgnoreHoldsForTheNextOpening) {
+    // Answers by the text of the question; every other message takes its default.
+    struct Antworten : MeldungsAnzeige {
+        MeldungsAnzeige* vorher = meldungsAnzeige();
+        int16_t stufe = meldungsStufe();
+        QStringList texte;
+        int idAntwort = mrNein;
+        Antworten() {
+            setMeldungsAnzeige(this);
+            setMeldungsStufe(0);
+        }
+        ~Antworten() override {
+            setMeldungsAnzeige(vorher);
+            setMeldungsStufe(stufe);
+        }
+        int zeige(const Meldung& m) override {
+            texte << m.text;
+            if (m.text.startsWith(QStringLiteral("Bitte kontrollieren Sie die Vereinskennzahlen"))) return idAntwort;
+            if (m.text.startsWith(QStringLiteral("Die Beanstandungsliste"))) return mrAbbruch;
+            return m.vorgabe;
+        }
+        bool gefragt() const {
+            for (const QString& t : texte)
+                if (t.startsWith(QStringLiteral("Bitte kontrollieren Sie die Vereinskennzahlen"))) return true;
+            return false;
+        }
+    } antworten;
+    QTemporaryDir home;
+    StartOptionen opt;
+    opt.programmOrdner = home.path() + QStringLiteral("/wellar");
+    test::updatePruefungHeuteErledigt(opt.programmOrdner);
+    opt.wartezeitProzent = 0;
+    opt.bildschirm = QSize(1366, 768);
+    TForm1 f(opt);
+    ASSERT_EQ(f.FormActivate(), TForm1::Startergebnis::Fertig);
+
+    test::MeetBuilder b;
+    const int club = b.addClub(QStringLiteral("SV Möwe"), QStringLiteral("MOEWE"));
+    b.setClubDetails(club, QStringLiteral("DSV - Bayern [02]"), QStringLiteral("Schwimmverein Möwe"));  // no club code
+    b.addEvent({});
+    f.meet().setFolder(b.meetFolder());
+    f.meet().listeWkFolge = b.meet().listeWkFolge;
+    f.EinstellungMenue();
+    ASSERT_TRUE(f.automPruefung(1));
+
+    // "Ja", then "Abbruch" at the printer note.
+    antworten.idAntwort = mrJa;
+    Datenpruefung(f.meet(), f.befehlshaken().pruefung);
+    ASSERT_TRUE(antworten.gefragt());
+    const QString drucker = druckernameOderPdf();
+    ASSERT_FALSE(drucker.trimmed().isEmpty());
+    EXPECT_TRUE(antworten.texte.contains(QStringLiteral("Die Beanstandungsliste\nwird auf dem Drucker\n\n") + drucker +
+                                         QStringLiteral("\n\nausgegeben.")))
+        << antworten.texte.join(QStringLiteral("\n---\n")).toStdString();
+
+    antworten.texte.clear();
+    antworten.idAntwort = mrIgnorieren;
+    Datenpruefung(f.meet(), f.befehlshaken().pruefung);
+    ASSERT_TRUE(antworten.gefragt());
+    EXPECT_FALSE(f.automPruefung(1));
+
+    antworten.texte.clear();
+    Datenpruefung(f.meet(), f.befehlshaken().pruefung);
+    EXPECT_FALSE(antworten.gefragt());
+    EXPECT_FALSE(f.automPruefung(1));
 }

@@ -232,3 +232,37 @@ TEST_F(Oeffnen, NewOpenWaterMeetKeepsTheTimeLimitsOfItsEvents) {
 
 } // namespace
 } // namespace wellar
+
+namespace wellar {
+namespace {
+
+// A core file that is empty or shorter than one record ends the opening with an
+// error naming the file, and no meet stays open.
+TEST_F(Oeffnen, DamagedCoreFileLeavesNoMeetOpen) {
+    for (const char* datei : {"Veranst.Tit", "Veranst.Opt", "Vereine.Dat", "Kari.dat"}) {
+        SCOPED_TRACE(datei);
+        meet.setFolder(gewaehlt);
+        meet.OeffneVeranstaltungsdateien();
+        const QString pfad = resolvePath(ordner + QString::fromLatin1(datei));
+        const QByteArray vorher = lies(pfad);
+        ASSERT_FALSE(vorher.isEmpty());
+        meet.close();
+        // Each of these files holds exactly one record here: empty, and cut by one byte.
+        for (const QByteArray& kaputt : {QByteArray(), vorher.left(vorher.size() - 1)}) {
+            schreibe(pfad, kaputt);
+            try {
+                OpenMeet(meet, fenster, hooks, false);
+                ADD_FAILURE() << "opened";
+            } catch (const MeetIoError& e) {
+                EXPECT_TRUE(e.meldung().contains(pfad)) << e.meldung().toStdString();
+                EXPECT_TRUE(e.meldung().contains(QStringLiteral("beschädigt")));
+            }
+            EXPECT_FALSE(meet.isOpen());
+            EXPECT_EQ(fenster.caption, QStringLiteral("ZUV-WELLAR   [keine Veranstaltung]"));
+        }
+        schreibe(pfad, vorher);
+    }
+}
+
+} // namespace
+} // namespace wellar

@@ -127,6 +127,9 @@ TEST(Urkundendruck, PersonalisedJobsAndClubDocuments) {
     EXPECT_EQ(druckeUrkunden(w.a, job), 3);
     EXPECT_EQ(w.titel, (QStringList{QStringLiteral("Urk_SC Sued"), QStringLiteral("Urk_SV Nord")}));
     EXPECT_EQ(w.flaeche.beendet(), 2);
+    // Every certificate is on its page (a dropped one leaves the page empty).
+    ASSERT_FALSE(w.flaeche.texte(2).empty());
+    ASSERT_FALSE(w.flaeche.texte(3).empty());
     EXPECT_EQ(w.flaeche.texte(2)[0].text, QStringLiteral("Anna"));
     EXPECT_EQ(w.flaeche.texte(3)[0].text, QStringLiteral("Berta"));
 }

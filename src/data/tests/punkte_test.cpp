@@ -229,7 +229,7 @@ QByteArray leseBytes(const QString& pfad) {
 }
 } // namespace
 
-TEST(Punktetabellen, MissingOrShortTablesAreFileErrorsNeverCreated) {
+TEST(Punktetabellen, MissingOrShortTablesAreFileErrors) {
     ScriptedMessages msgs;
     MeetBuilder b;
     Meet& m = b.meet();
@@ -244,13 +244,31 @@ TEST(Punktetabellen, MissingOrShortTablesAreFileErrorsNeverCreated) {
             EXPECT_TRUE(e.meldung().contains(QFileInfo(pfad).fileName(), Qt::CaseInsensitive)) << e.meldung().toStdString();
         }
     };
-    // Missing: reading and writing both refuse, and nothing is created.
+    // Missing (a fresh data folder has none): the error names the table in German and
+    // says how to provide it; no English system text. Reading creates nothing.
     nenntDatei([&] { lese1000PunkteTabelle(fina); }, fina);
-    nenntDatei([&] { schreibe1000PunkteTabelle(fina, Pkt_1000_Satz()); }, fina);
+    try {
+        lese1000PunkteTabelle(fina);
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.meldung().contains(QStringLiteral("WorldAquatics-Tabelle, 25-m-Bahn"))) << e.meldung().toStdString();
+        EXPECT_TRUE(e.meldung().contains(QStringLiteral("\"1.000-Punkte-Zeiten\"")));
+        EXPECT_FALSE(e.meldung().contains(QStringLiteral("No such file")));
+    }
     EXPECT_FALSE(QFile::exists(fina));
     WkTitelSatz wk = wettkampf(" 100 m Freistil", "2024", 'f', "", "");
     nenntDatei([&] { ComputeAgePoints(m, wk, 1, " 1:02,00", "1990", 'M', "", 1); }, masters);
+    try {
+        leseAltersTabelle(masters);
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.meldung().contains(QStringLiteral("Masters-Tabelle, 25-m-Bahn"))) << e.meldung().toStdString();
+    }
     EXPECT_FALSE(QFile::exists(masters));
+    // The table editor provides a missing table; from then on it is read.
+    Pkt_1000_Satz neu;
+    neu.FM50.set(QStringLiteral(" 0:21,00"));
+    schreibe1000PunkteTabelle(fina, neu);
+    EXPECT_EQ(lese1000PunkteTabelle(fina).FM50.text(), QStringLiteral(" 0:21,00"));
+    QFile::remove(fina);
 
     // Shorter than one record: an error, not points from a partial record.
     schreibeBytes(fina, QByteArray(539, ' '));

@@ -1,4 +1,5 @@
 #include "meetbuilder.h"
+#include "csvtext.h"
 #include "punktestand.h"
 
 #include <QDir>
@@ -132,6 +133,40 @@ TEST(PointsStanding, FromTheRankingExport) {
     p.punkte = false;
     p.geschlechter = "WMX";
     EXPECT_EQ(liste(ComputePointsStanding(b.meet(), p)), (L{{"TV Ost", 103}}));
+}
+
+// A club name holding ';' is written in quotes by the ranking; the standing reads it
+// as one field, so the columns behind it stay in place.
+TEST(PointsStanding, QuotedClubNameWithSeparator) {
+    MeetBuilder b;
+    baue(b, {{"SV Nord; Abt. Schwimmen", {}}, {"TV Ost", {}}});
+    QDir().mkpath(b.meetFolder() + "Export");
+    QFile f(b.meetFolder() + "Export/RangVereine.txt");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    const QString nord = vereinsschluessel(b.meet().vereineDatei().read(1));
+    const QString zeilen = QStringLiteral("Name;Verein;Gruppe;Vereinsdateiname;PktVor1;SummeW;SummeM;SummeX\r\n") +
+                           QStringLiteral("a;%1;Jugend;%2;0;500;0;0;\r\n").arg(csvWert(QStringLiteral("SV Nord; Abt. Schwimmen"), u';'), nord) +
+                           QStringLiteral("b;%1;Jugend;TV_Ost;0;300;0;0;\r\n").arg(csvWert(QStringLiteral("TV \"Ost\""), u';'));
+    f.write(zeilen.toLatin1());
+    f.close();
+    EXPECT_EQ(BuildRankingGroupList(b.meet()), (QStringList{"Jugend"}));
+    PunktestandParameter p;
+    p.bereich = -2;
+    p.geschlechter = "W";
+    p.ranglistengruppe = "Jugend";
+    EXPECT_EQ(liste(ComputePointsStanding(b.meet(), p)), (L{{"SV Nord; Abt. Schwimmen", 500}, {"TV Ost", 300}}));
+}
+
+TEST(CsvText, ValuesRoundTrip) {
+    const QStringList werte{QStringLiteral("a;b"), QStringLiteral("\"x\""), QString(), QStringLiteral("zwei\r\nZeilen"), QStringLiteral("plain")};
+    QString text;
+    for (const QString& w : werte) text += csvWert(w, u';') + QLatin1Char(';');
+    text.chop(1);
+    const QList<QStringList> saetze = csvSaetze(text + QStringLiteral("\r\nx;\"y\"\n"), u';');
+    ASSERT_EQ(saetze.size(), 2);
+    EXPECT_EQ(saetze[0], werte);
+    EXPECT_EQ(saetze[1], (QStringList{QStringLiteral("x"), QStringLiteral("y")}));
+    EXPECT_EQ(csvWert(QStringLiteral("plain"), u';', true), QStringLiteral("\"plain\""));
 }
 
 TEST(PointsStanding, KindsAndMissingFiles) {

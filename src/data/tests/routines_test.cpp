@@ -57,7 +57,9 @@ TEST(AddEntry, SlotsStatusAndRelayMembers) {
     m.AssignEventFiles(s.wkStaffel);
     EXPECT_EQ(m.staffelDatei().count(), 9);
     const int platzhalter = GetClubRelayNameRecord(m, s.clubNord);
-    const int r = AddEntry(m, false, s.wkStaffel, platzhalter, " 2:00,00", false, true, false);
+    // The club's team again: the duplicate is only warned about.
+    const int team = m.meldungDatei().read(1).Name;
+    const int r = AddEntry(m, false, s.wkStaffel, team, " 2:00,00", false, true, false);
     const Meldesatz rel = m.meldungDatei().read(r);
     EXPECT_EQ(int(rel.StaffelAbNr), 9);
     ASSERT_EQ(m.staffelDatei().count(), 13);
@@ -139,8 +141,9 @@ TEST(DeleteEntriesOfName, ClearsEntriesIndexesAndKeepsBinding) {
     EXPECT_EQ(int(m.meldlistDatei().read(1)), 2);
 
     // Relay members of a deleted team are cleared.
-    const int platz = GetClubRelayNameRecord(m, s.clubSued);
-    DeleteEntriesOfName(m, platz);
+    m.AssignEventFiles(s.wkStaffel);
+    const int teamSued = m.meldungDatei().read(2).Name;
+    DeleteEntriesOfName(m, teamSued);
     m.AssignEventFiles(s.wkStaffel);
     for (int j = 5; j < 9; ++j) EXPECT_EQ(int(m.staffelDatei().read(j).Name), 0);
     EXPECT_EQ(int(m.staffelDatei().read(1).Name), GetClubRelayNameRecord(m, s.clubNord));

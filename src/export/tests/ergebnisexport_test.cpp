@@ -159,3 +159,71 @@ TEST(Ergebnisexport, SteuerregelnUndPruefungen) {
 }
 
 } // namespace
+
+// Clubs whose names begin alike get a result list each within one run (classic DSV 5
+// and DSV 7); a file of an earlier run is asked about, and "Nein" skips only that club.
+TEST(Ergebnisexport, VereinslistenAehnlicherVereineJeEineDatei) {
+    for (const int item : {3, 5}) {
+        SCOPED_TRACE(item);
+        BadKoeln k;
+        ScriptedMessages msgs;
+        KeineFragen frager;
+        Exportlauf lauf;
+        int hoechstens = 0;
+        lauf.fortschritt = [&](int, int m) { hoechstens = m; };
+        QList<int> vereine;
+        for (const char* stadt : {"Essen", "Frankfurt"}) {
+            const QString lang = QStringLiteral("Schwimmgemeinschaft %1 e.V.").arg(QLatin1String(stadt));
+            const int c = k.b.addClub(QStringLiteral("SG %1").arg(QLatin1String(stadt)), QString::fromLatin1(stadt).toUpper());
+            k.b.setClubDetails(c, QStringLiteral("DSV - Baden [01]"), lang);
+            const int p = k.b.addSwimmer(c, QString::fromLatin1(stadt), QStringLiteral("Eva"), QStringLiteral("2008"), 'M');
+            const int m = k.b.addEntry(k.wk, p);
+            k.b.setPlacing(k.wk, m, 1, 'A', QStringLiteral(" 1:05,00"), 2, 0);
+            vereine << c;
+        }
+        ErgebnisExportOptionen o = k.optionen();
+        o.formatItem = item;
+        o.DateiArt = 'V';
+        o.vereine = vereine;
+        ASSERT_TRUE(ExportiereErgebnisse(k.b.meet(), o, k.exportOrdner(), frager, lauf));
+        EXPECT_FALSE(msgs.anyContains(QStringLiteral("Überschreiben")));
+        EXPECT_EQ(hoechstens, 2);
+        const QStringList dateien = QDir(k.exportOrdner()).entryList({QStringLiteral("*Schwimm*")}, QDir::Files, QDir::Name);
+        ASSERT_EQ(dateien.size(), 2) << dateien.join(u' ').toStdString();
+        QByteArrayList inhalte;
+        for (const QString& d : dateien) {
+            QFile f(k.exportOrdner() + d);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            inhalte << f.readAll();
+        }
+        EXPECT_TRUE(inhalte[0].contains("Essen") != inhalte[1].contains("Essen"));
+        EXPECT_TRUE(inhalte[0].contains("Frankfurt") != inhalte[1].contains("Frankfurt"));
+
+        if (item != 5) continue;
+        // The next run finds both files: "Nein" keeps the first and goes on with the second.
+        msgs.shown.clear();
+        msgs.answer(mrNein);
+        msgs.answer(mrJa);
+        EXPECT_TRUE(ExportiereErgebnisse(k.b.meet(), o, k.exportOrdner(), frager, lauf));
+        int fragen = 0;
+        for (const auto& s : msgs.shown) fragen += s.text.contains(QStringLiteral("Überschreiben ?")) ? 1 : 0;
+        EXPECT_EQ(fragen, 2);
+        EXPECT_FALSE(msgs.anyContains(QStringLiteral("abgebrochen")));
+    }
+}
+
+// The cancel of the progress display stops the run at its next step: no file, and
+// the run says it was cancelled.
+TEST(Ergebnisexport, AbbruchImFortschritt) {
+    BadKoeln k;
+    ScriptedMessages msgs;
+    KeineFragen frager;
+    Exportlauf lauf;
+    lauf.schritt = [&lauf] { lauf.abgebrochen = true; };
+    ErgebnisExportOptionen o = k.optionen();
+    o.DateiArt = 'V';
+    o.vereine = {k.club};
+    EXPECT_FALSE(ExportiereErgebnisse(k.b.meet(), o, k.exportOrdner(), frager, lauf));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Export der Ergebnisse wurde abgebrochen !")));
+    EXPECT_TRUE(QDir(k.exportOrdner()).entryList({QStringLiteral("*.DSV")}, QDir::Files).isEmpty());
+}

@@ -364,3 +364,49 @@ TEST(Meldungen, Ausdrucke) {
 }
 
 } // namespace
+
+// A cancel in the entry file dialog leaves no entry file behind (DSV 5 and DSV 7):
+// until the whole export succeeds it carries a scratch name, and the dialog is shown
+// the final one.
+TEST(Meldungen, AbbruchHinterlaesstKeineMeldedatei) {
+    for (const int format : {5, 7}) {
+        SCOPED_TRACE(format);
+        KoelnMeet k;
+        ScriptedMessages msgs;
+        Meldedateidaten d;
+        MeldungenExportAngaben a;
+        a.ordner = k.exportOrdner();
+        a.DSVFormat = format;
+        a.verein = k.club;
+        a.vonWK = k.wk1;
+        a.bisWK = k.wk3;
+        Exportlauf lauf;
+        MeldungenExportSchritte s = schritte(false);
+        QString gezeigt;
+        QStringList imOrdner;
+        s.transfer = [&](Meldedateidaten&, const QString& datei, const QList<KampfrichterWahl>&) {
+            gezeigt = datei;
+            imOrdner = QDir(a.ordner).entryList(QDir::Files);
+            return false;
+        };
+        EXPECT_TRUE(ExportiereMeldungen(k.b.meet(), a, d, s, lauf).isEmpty());
+        EXPECT_EQ(gezeigt, format == 5 ? QStringLiteral("240309-Koeln-Me-SVNord_West12.DSV") : gezeigt);
+        EXPECT_FALSE(gezeigt.endsWith(u'x'));
+        // While the dialog was open the file existed under its scratch name only.
+        EXPECT_FALSE(imOrdner.contains(gezeigt)) << imOrdner.join(u' ').toStdString();
+        EXPECT_EQ(imOrdner.size(), 1);
+        const QStringList danach = QDir(a.ordner).entryList({QStringLiteral("*Koeln*")}, QDir::Files);
+        EXPECT_TRUE(danach.isEmpty()) << danach.join(u' ').toStdString();
+    }
+}
+
+TEST(Meldungen, FehlendeVereinsangabenWerdenGenannt) {
+    KoelnMeet k;
+    EXPECT_TRUE(FehlendeVereinsangaben(k.b.meet(), k.club).isEmpty());
+    auto f = k.b.meet().vereineDatei();
+    Vereinssatz v = f.read(k.club);
+    v.Partner.set(QString());
+    v.Telefon.set(QStringLiteral("???"));
+    f.write(k.club, v);
+    EXPECT_EQ(FehlendeVereinsangaben(k.b.meet(), k.club), (QStringList{QStringLiteral("Ansprechpartner"), QStringLiteral("Telefon")}));
+}

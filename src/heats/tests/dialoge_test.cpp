@@ -4,6 +4,8 @@
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "dialoghelfer.h"
+#include "echtefragen.h"
+#include "scaling.h"
 #include "tablistbox.h"
 
 #include <QCheckBox>
@@ -143,4 +145,28 @@ TEST(Jahrgangsauswahl, ListeAusDenZaehlernUndEineGruppeJeOK) {
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(lauf.vor().anzahlLaeufe(), 2);
+}
+
+// A note asked in the middle of the seeding run (an event whose pool has too few
+// lanes) while the run's window-modal progress dialog is about to show: the note
+// takes keys, the run goes on and seeds the next event.
+TEST(SortierDialog, NoteDuringTheSeedingIsAnswerableUnderItsProgressDialog) {
+    Fixture f;
+    WkTitelSatz eng = f.b.meet().wkTitelDatei().read(f.w1);
+    eng.Bahnen = 1;
+    f.b.meet().wkTitelDatei().write(f.w1, eng);
+    QWidget haupt;
+    haupt.show();
+    ui::setHauptfenster(&haupt);
+    struct Zurueck {
+        ~Zurueck() { ui::setHauptfenster(nullptr); }
+    } zurueck;
+    test::EchteFragen fragen;
+    TSortieren_ST d(f.b.meet(), &haupt);
+    d.show();
+    d.SchalterOK->click();
+    ASSERT_TRUE(fragen.texte.join(u'|').contains(QStringLiteral("hat 1 Plätze je Lauf"))) << fragen.texte.join(u'|').toStdString();
+    EXPECT_EQ(fragen.blockiert, 0);
+    EXPECT_EQ(f.b.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, f.w1).count(), 1);
+    EXPECT_EQ(f.b.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, f.w2).count(), 5);
 }

@@ -223,7 +223,8 @@ TEST(TSortieren_Me_Pro, OkRunsTheModesWork) {
 }
 
 // The sort over five events, of which the third was not swum, asks about that
-// heat while its window-modal progress dialog is up: the question must take keys.
+// heat while its window-modal progress dialog is about to show (its clock runs
+// from the start of the run): the question must take keys.
 TEST(TSortieren_Me_Pro, QuestionDuringTheProtocolSortIsAnswerableUnderItsProgressDialog) {
     MeetBuilder b;
     const int club = b.addClub("SV Nord", "NORD");
@@ -259,4 +260,10 @@ TEST(TSortieren_Me_Pro, QuestionDuringTheProtocolSortIsAnswerableUnderItsProgres
     ASSERT_FALSE(fragen.texte.isEmpty());
     EXPECT_TRUE(fragen.texte.first().startsWith(QStringLiteral("Für Wettkampf    3 Lauf   1"))) << fragen.texte.join("|").toStdString();
     EXPECT_EQ(fragen.blockiert, 0);
+    // The answer (Return: the default "Nein") reached the run: it stops with its
+    // message, which is answerable too; the events before stay sorted.
+    ASSERT_EQ(fragen.texte.size(), 2);
+    EXPECT_TRUE(fragen.texte[1].startsWith(QStringLiteral("Der Sortiervorgang wurde abgebrochen !")));
+    EXPECT_FALSE(dlg.SortierVorgangOK);
+    EXPECT_EQ(b.meet().eventFile<IndexSatz>(wkdateien::Protokol, 1).count(), 2);
 }

@@ -149,3 +149,26 @@ TEST(Abmeldungsliste, Files) {
     ASSERT_TRUE(ExportWithdrawalList(m, o, ordner, &dateien));
     EXPECT_EQ(zeilenVon(ordner + "Abmeldungen-WK-3-3.txt").size(), 5);
 }
+
+// Clubs whose names make one file name ("SV Nord", "SV.Nord") keep a file each.
+TEST(Abmeldungsliste, SimilarClubNamesKeepAFileEach) {
+    AbmeldeMeet e;
+    Meet& m = e.b.meet();
+    const int punkt = e.b.addClub("SV.Nord", "PNORD");
+    const int dora = e.b.addSwimmer(punkt, "Dorn", "Dora", "2010", 'W');
+    e.b.setResult(1, e.b.addEntry(1, dora), 'Z');
+    QTemporaryDir dir;
+    const QString ordner = dir.path() + '/';
+    AbmeldungsOptionen o = e.optionen();
+    o.proVerein = true;
+    o.vereine = {e.nord, punkt};
+    QStringList dateien;
+    ASSERT_TRUE(ExportWithdrawalList(m, o, ordner, &dateien));
+    ASSERT_EQ(dateien.size(), 2);
+    EXPECT_NE(dateien[0].toCaseFolded(), dateien[1].toCaseFolded());
+    QStringList inhalt;
+    for (const QString& d : dateien) inhalt << zeilenVon(d).join('\n');
+    EXPECT_EQ(int(inhalt.filter("Berg, Anna").size()), 1) << s(inhalt.join("\n----\n"));
+    EXPECT_EQ(int(inhalt.filter("Dorn, Dora").size()), 1) << s(inhalt.join("\n----\n"));
+    for (const QString& t : inhalt) EXPECT_FALSE(t.contains("Berg, Anna") && t.contains("Dorn, Dora"));
+}

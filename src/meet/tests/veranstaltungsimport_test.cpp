@@ -198,8 +198,9 @@ TEST(VeranstaltungsImport, CopiesClubsNamesEntriesAndRelayLegs) {
     EXPECT_EQ(vereine[2].Kennzahl.text(), "1234");
 
     const auto namen = z.namenDatei().readAll();
-    // Ada, the five swimmers and the two relay team names; Olga has no club.
-    ASSERT_EQ(namen.size(), 1u + 1 + 5 + 2);
+    // Ada, the five swimmers, the two relay teams and their clubs' relay placeholders
+    // (the unnamed legs); Olga has no club.
+    ASSERT_EQ(namen.size(), 1u + 1 + 5 + 2 + 2);
     for (size_t i = 2; i < namen.size(); ++i) {
         EXPECT_EQ(int(namen[i].SatzNr), int(i));
         EXPECT_EQ(namen[i].ArchivNr, 0);

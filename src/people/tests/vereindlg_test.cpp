@@ -313,3 +313,45 @@ TEST(VereinDlg, DeletionOptionsRunTheirHookBeforeSaving) {
     VereinLoeschAktionen() = nullptr;
     m.ctx().Datenstammpflege = false;
 }
+
+// A stored federation text that is not in the list (typed elsewhere, an older
+// numbering) still makes the club one whose ID the ID check asks for: the dialog
+// shows that text, keeps the ID editable and stores the ID the user types.
+TEST(VereinDlg, FederationClubOutsideTheListKeepsItsIdEditable) {
+    for (const char* verband : {"DSV - Hessen [7]", "DSV - Atlantis"}) {
+        ScriptedMessages msgs;
+        MeetBuilder b;
+        const int c = b.addClub("SV Hessen", "HES");
+        const int andere = b.addClub("SV Bayern", "BAY");
+        Meet& m = b.meet();
+        for (const auto& [nr, text] : {std::pair{c, QString::fromUtf8(verband)}, std::pair{andere, QStringLiteral("DSV - Bayern [02]")}}) {
+            Vereinssatz v = m.vereineDatei().read(nr);
+            v.Verband.set(text);
+            v.Langname.set(v.Bezeichnung.text());
+            v.Kennzahl.set("0000");
+            v.Meldegeld_Prozent = 100.0;
+            m.vereineDatei().write(nr, v);
+        }
+        TVereinDlg d(m);
+        d.Scalieren();
+        d.show();
+        const int eintraege = d.Verband->count();
+        waehle(d.Vereinsliste, "SV Hessen");
+        EXPECT_EQ(d.Verband->currentText(), QString::fromUtf8(verband));
+        EXPECT_EQ(d.Verband->count(), eintraege + 1) << verband;
+        EXPECT_TRUE(d.VKennziffer->isEnabled()) << verband;
+        EXPECT_TRUE(d.LabelKennziffer->isEnabled()) << verband;
+        d.VKennziffer->setText("4711");
+        d.VKennziffer->setModified(true);
+        d.OKBtnClick();
+        const Vereinssatz v = m.vereineDatei().read(c);
+        EXPECT_EQ(v.Kennzahl.text(), "4711") << verband;
+        EXPECT_EQ(v.Verband.text(), QString::fromUtf8(verband));
+        // The next club does not inherit the added entry.
+        d.show();
+        waehle(d.Vereinsliste, "SV Bayern");
+        EXPECT_EQ(d.Verband->count(), eintraege);
+        EXPECT_EQ(d.Verband->currentText(), "DSV - Bayern [02]");
+        d.reject();
+    }
+}

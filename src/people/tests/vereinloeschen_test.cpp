@@ -1,4 +1,7 @@
 #include "eintraege.h"
+#include "echtefragen.h"
+#include "events/twkauswahldialog.h"
+#include "scaling.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "tarchiviertevereinsnamen.h"
@@ -369,4 +372,46 @@ TEST(ArchivierteVereinsnamen, ForeignClubNeedsAnAssociationUnlessDeleted) {
     const Vereinsarchivsatz s = RecordFile<Vereinsarchivsatz>(archiv.pfad()).read(1);
     EXPECT_EQ(s.Vereinsort.text(), QStringLiteral("Linz") + QString(66, u' '));
     EXPECT_EQ(s.DSV_Verband.text().trimmed(), QStringLiteral("DSV - Bayern [02]"));
+}
+
+// A file error in the middle of a club action is reported while the action's
+// window-modal progress dialog is about to show: the message takes keys, and the
+// events before the faulty one keep what the action did.
+TEST(VereinDlg, FileErrorDuringAClubActionIsAnswerableUnderItsProgressDialog) {
+    ZweiVereine z;
+    VereinLoeschAktionen() = &fuehreVereinLoeschAktionAus;
+    z.b.ctx().Datenstammpflege = true;
+    struct Zurueck {
+        ZweiVereine& z;
+        ~Zurueck() {
+            ui::setHauptfenster(nullptr);
+            VereinLoeschAktionen() = nullptr;
+            z.b.ctx().Datenstammpflege = false;
+        }
+    } zurueck{z};
+    // The relay event's entries cannot be read.
+    ASSERT_TRUE(QFile::remove(z.m().diskPath(Meet::eventFileName(wkdateien::Meldung, z.wkStaffel))));
+    QWidget haupt;
+    haupt.show();
+    ui::setHauptfenster(&haupt);
+    EchteFragen fragen;
+    fragen.vorab = {mrJa};  // "Sollen alle Meldungen dieses Vereins gelöscht werden?"
+    TVereinDlg d(z.m(), &haupt);
+    d.Scalieren();
+    d.show();
+    d.Vereinsliste->setCurrentIndex(d.Vereinsliste->findText(QStringLiteral("SV Alt")));
+    emit d.Vereinsliste->activated(d.Vereinsliste->currentIndex());
+    d.CheckNamenLoeschen->setChecked(true);
+    bedieneModal<TWkAuswahlDialog>(
+        [](TWkAuswahlDialog* a) {
+            a->SchalterAlleClick();
+            kind<QPushButton>(a, "SchalterOK")->click();
+        },
+        [&] { d.OKBtnClick(); });
+    ASSERT_GE(fragen.texte.size(), 2);
+    EXPECT_TRUE(fragen.texte[1].contains(Meet::eventFileName(wkdateien::Meldung, z.wkStaffel), Qt::CaseInsensitive))
+        << fragen.texte.join(u'|').toStdString();
+    EXPECT_EQ(fragen.blockiert, 0);
+    EXPECT_EQ(z.meldung(z.wkEinzel, z.mA1).Name, 0);
+    EXPECT_EQ(z.meldung(z.wkEinzel, z.mB1).Name, z.b1);
 }

@@ -130,8 +130,14 @@ TEST(TDMS_1000_Pkt, HeadingsAndMissingTable) {
     MeetBuilder b;
     EXPECT_EQ(TDMS_1000_Pkt::ueberschrift('D'), "DSV / LEN\n(veraltet)");
     EXPECT_EQ(TDMS_1000_Pkt::ueberschrift('5'), "WorldAquatics 50-m-Bahn");
+    // A fresh data folder has no table: the editor opens empty after a note that names
+    // the table and how to provide it; the file comes only with saving.
+    ScriptedMessages msgs;
     TDMS_1000_Pkt d(b.ctx());
     d.Tabelle = 'D';
-    EXPECT_THROW(d.lade(), MeetIoError);
+    EXPECT_NO_THROW(d.lade());
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("DSV-/LEN-Tabelle")));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("1000_PKT")));
+    EXPECT_EQ(d.Pkt_1000_Eintrag.FM50.text(), QStringLiteral(" 0:00,00"));
     EXPECT_FALSE(QFile::exists(AssignPointsTableFile(b.ctx(), 'D', QString())));
 }

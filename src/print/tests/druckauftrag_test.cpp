@@ -100,16 +100,51 @@ TEST(Druckauftrag, SammelnHaeltEinDokumentOffen) {
     k.PageNumber = 7;
     ASSERT_TRUE(r.auftraege.BeginPrintJob(true));
     EXPECT_EQ(k.PageNumber, 7);
+    ASSERT_TRUE(r.auftraege.EndPrintJob());
     EXPECT_EQ(r.flaeche.seiten(), 4);
     EXPECT_EQ(r.flaeche.zeile(4, 3125), QStringLiteral("7"));
     ASSERT_TRUE(r.auftraege.BeginPrintJob(false));
     EXPECT_EQ(k.PageNumber, 7);
+    ASSERT_TRUE(r.auftraege.EndPrintJob());
     EXPECT_EQ(r.flaeche.seiten(), 5);
     EXPECT_TRUE(r.flaeche.texte(5).empty());
 
     r.auftraege.gesammeltenDruckauftragBeenden();
     EXPECT_EQ(r.flaeche.beendet(), 1);
     EXPECT_FALSE(r.auftraege.gesammelterDruckauftrag());
+}
+
+// A printout that fails on the way (a file error) adds nothing to the collection,
+// whether it was the first one or a later one; the collection and its mode go on.
+TEST(Druckauftrag, FehlerEinesAusdrucksLaesstDieSammlungStehen) {
+    for (const bool zuerst : {true, false}) {
+        Rahmen r;
+        ScriptedMessages meldungen;
+        r.sammeln = true;
+        if (!zuerst) {
+            EXPECT_TRUE(r.drucke(QStringLiteral("Meldeliste")));
+        }
+        Druckkit& k = r.auftraege.kit();
+        const int seite = k.LastPrintedPageNumber + 1;
+        ASSERT_TRUE(r.auftraege.beginneAusdruck(QStringLiteral("Wettkampffolge"), seite));
+        k.PrintText(100, 120, QStringLiteral("halb gedruckt"));
+        // It never ends; the next printout drops it, and so does the one after that.
+        ASSERT_TRUE(r.auftraege.beginneAusdruck(QStringLiteral("Wettkampffolge"), seite));
+        k.PrintText(100, 120, QStringLiteral("halb gedruckt"));
+        EXPECT_TRUE(r.drucke(QStringLiteral("Protokoll")));
+        r.auftraege.gesammeltenDruckauftragBeenden();
+
+        EXPECT_EQ(r.sammelnBeendet, 0) << zuerst;
+        EXPECT_TRUE(r.sammeln);
+        EXPECT_EQ(r.flaeche.verworfen(), 0) << zuerst;
+        EXPECT_EQ(r.flaeche.beendet(), 1) << zuerst;
+        EXPECT_EQ(r.flaeche.seiten(), zuerst ? 1 : 2);
+        for (const auto& e : r.flaeche.elemente()) EXPECT_NE(e.text, QStringLiteral("halb gedruckt"));
+        EXPECT_EQ(r.flaeche.zeile(r.flaeche.seiten(), 120), QStringLiteral("Protokoll Zeile 0"));
+        if (!zuerst) {
+            EXPECT_EQ(r.flaeche.zeile(1, 120), QStringLiteral("Meldeliste Zeile 0"));
+        }
+    }
 }
 
 TEST(Druckauftrag, AbbruchVerwirftAllesGesammelte) {

@@ -1,5 +1,6 @@
 #include "altersklasse.h"
 #include "meldeergebnis.h"
+#include "meldeergebnishtml.h"
 #include "meldeergebnislauf.h"
 #include "meldgeld.h"
 #include "startuhr.h"
@@ -537,4 +538,94 @@ TEST(Bahnliste, BahnenAllerWettkaempfe) {
     b.meet().titelDatei().write(0, t);
     b.meet().puffer().titel = t;
     EXPECT_EQ(SetzeVereinsliste_Bahnen(b.meet()).first(), QStringLiteral(" Bahn 0"));
+}
+
+// A damaged meet file ends every start-list output with the file's error: no blank
+// lane, no "erfolgreich". One file damaged per case.
+TEST(MeldeergebnisDefekt, DateiFehlerBeendetJedeAusgabe) {
+    struct Fall {
+        const char* name;
+        const char* datei;  // the file the error names
+        std::function<void(MeetBuilder&, int wk, int letzte)> beschaedige;
+    };
+    const std::vector<Fall> faelle{
+        {"Meldung gekürzt", "Meldung.001",
+         [](MeetBuilder& b, int wk, int) {
+             // As after a crash during a write: the last entry record is cut short.
+             const QString pfad = b.meet().eventFile<Meldesatz>(wkdateien::Meldung, wk).diskPath();
+             QFile f(pfad);
+             ASSERT_TRUE(f.resize(f.size() - 10));
+         }},
+        {"Person fehlt", "Namen.DAT",
+         [](MeetBuilder& b, int wk, int letzte) { b.changeEntry(wk, letzte, [](Meldesatz& m) { m.Name = 4000; }); }},
+        {"Verein fehlt", "Vereine.Dat",
+         [](MeetBuilder& b, int wk, int letzte) {
+             const int person = b.meet().eventFile<Meldesatz>(wkdateien::Meldung, wk).read(letzte).Name;
+             Namensatz n = b.meet().namenDatei().read(person);
+             n.Verein = 900;
+             b.meet().namenDatei().write(person, n);
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ScriptedMessages msgs;
+        Startliste s;
+        const int wk = s.event(4, 1);
+        const int letzte = int(s.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, wk).count()) - 1;
+        f.beschaedige(s.b, wk, letzte);
+        const auto nenntDatei = [&](const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(QString::fromUtf8(f.datei), Qt::CaseInsensitive)) << e.path().toStdString();
+        };
+        Fragen fragen;
+        const QString datei = s.b.dataFolder() + QStringLiteral("Meldeerg.txt");
+        try {
+            ExportMeldeergebnis_TXT(s.b.meet(), optionenAus(wk, wk), fragen, datei);
+            ADD_FAILURE() << "text export without error";
+        } catch (const MeetIoError& e) {
+            nenntDatei(e);
+        }
+        EXPECT_FALSE(QFile::exists(datei));
+        Druck d(s.b.meet());
+        try {
+            DruckeMeldeergebnis(d.auftraege, s.b.meet(), optionenAus(wk, wk), fragen, 1, 1);
+            ADD_FAILURE() << "printout without error";
+        } catch (const MeetIoError& e) {
+            nenntDatei(e);
+        }
+        EXPECT_EQ(d.flaeche.beendet(), 0);
+        Startuhr uhr;
+        QStringList ftp;
+        const QString seite = s.b.dataFolder() + QStringLiteral("Me_1.htm");
+        EXPECT_FALSE(ExportMeldeergebnisHTML(s.b.meet(), optionenAus(wk, wk), uhr, seite, ftp));
+        EXPECT_TRUE(ftp.isEmpty());
+        EXPECT_FALSE(QFile::exists(seite));
+        EXPECT_TRUE(msgs.anyContains(QString::fromUtf8(f.datei)));
+        EXPECT_FALSE(msgs.anyContains(QStringLiteral("erfolgreich")));
+    }
+}
+
+// A relay whose members are not named yet (StaffelAbNr 0) prints empty member lines,
+// never the template record 0 and the members of the next relay.
+TEST(MeldeergebnisDefekt, StaffelOhneTeilnehmerZeigtKeineFremden) {
+    ScriptedMessages msgs;
+    Startliste s;
+    MeetBuilder& b = s.b;
+    const int wk = b.addEvent({.name = QStringLiteral("4x50 m Freistil"), .bahnen = 2, .staffelteilnehmer = 4});
+    const int t1 = b.addSwimmer(s.verein, QStringLiteral("SV Nord"), QString(), QString(), 'S');
+    const int t2 = b.addSwimmer(s.verein, QStringLiteral("SV Nord II"), QString(), QString(), 'S');
+    const int e1 = b.addEntry(wk, t1, QStringLiteral(" 2:00,00"));
+    const int e2 = b.addEntry(wk, t2, QStringLiteral(" 2:10,00"));
+    b.setLane(wk, 1, 1, e1);
+    b.setLane(wk, 1, 2, e2);
+    for (int j = 1; j <= 4; ++j)
+        b.relayMember(wk, e2, j, b.addSwimmer(s.verein, QStringLiteral("Fremd%1").arg(j), QStringLiteral("V"), QStringLiteral("2010"), 'W'));
+    b.changeEntry(wk, e1, [](Meldesatz& m) { m.StaffelAbNr = 0; });
+    MeldeergebnisOptionen o = optionenAus(wk, wk);
+    o.CheckStaffelteilnehmer = true;
+    Fragen fragen;
+    const QString datei = b.dataFolder() + QStringLiteral("Meldeerg.txt");
+    ASSERT_TRUE(ExportMeldeergebnis_TXT(b.meet(), o, fragen, datei));
+    // Each of the other relay's members appears once: under its own relay only.
+    const QByteArray text = lies(datei);
+    for (int j = 1; j <= 4; ++j) EXPECT_EQ(text.count(QStringLiteral("Fremd%1").arg(j).toLatin1()), 1) << text.toStdString();
 }

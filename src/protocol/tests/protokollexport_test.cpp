@@ -510,3 +510,92 @@ TEST(Protokollexport, StaffelOhneTeilnehmersaetzeZeigtKeineFremdenSchwimmer) {
     ASSERT_TRUE(u.drucke(wk, wk));
     EXPECT_EQ(u.alle(QStringLiteral("Leg1, Ida")).size(), 1u);
 }
+
+// A damaged meet file ends the text, HTML and printed protocol with the file's error:
+// no vanished winner, no empty ", ()" line, no run of empty relay members, and no
+// "erfolgreich". One file damaged per case.
+TEST(Protokollexport, BeschaedigteDateiBeendetJedeAusgabe) {
+    struct Fall {
+        const char* name;
+        const char* datei;
+        bool staffel;
+        std::function<void(Exportumgebung&, int wk, int e)> beschaedige;
+    };
+    const std::vector<Fall> faelle{
+        {"Meldung gekürzt", "Meldung.001", false,
+         [](Exportumgebung& u, int wk, int) {
+             QFile f(u.meet().eventFile<Meldesatz>(wkdateien::Meldung, wk).diskPath());
+             ASSERT_TRUE(f.resize(f.size() - 10));
+         }},
+        {"Person fehlt", "Namen.DAT", false,
+         [](Exportumgebung& u, int wk, int e) { u.aendere(wk, e, [](Meldesatz& m) { m.Name = 4000; }); }},
+        {"Staffel mit 255 Teilnehmern", "Staffel.001", true,
+         [](Exportumgebung& u, int wk, int) { u.b.changeEvent(wk, [](WkTitelSatz& t) { t.Staffelteilnehmer = 255; }); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Exportumgebung u;
+        int wk = 0, sieger = 0;
+        if (f.staffel) {
+            wk = u.b.addEvent({.name = QStringLiteral("4x50 m Brust"), .geschlecht = 'W', .staffelteilnehmer = 4});
+            sieger = u.staffel(wk, [](int) { return QStringList{QStringLiteral(" 0:35,00")}; });
+            u.protokoll(wk, {sieger});
+        } else {
+            wk = u.b.addEvent({.name = QStringLiteral("100 m Freistil"), .geschlecht = 'W'});
+            const int zweite = u.eintrag(wk, QStringLiteral("Adler"), QStringLiteral("2009"), 'A', QStringLiteral(" 1:02,00"), 2);
+            sieger = u.eintrag(wk, QStringLiteral("Zorn"), QStringLiteral("2009"), 'A', QStringLiteral(" 1:01,00"), 1);
+            u.protokoll(wk, {sieger, zweite});
+        }
+        f.beschaedige(u, wk, sieger);
+        EXPECT_EQ(u.text(wk, wk), Protokollexport::Ergebnis::Fehler);
+        EXPECT_EQ(u.html(wk, wk), Protokollexport::Ergebnis::Fehler);
+        EXPECT_FALSE(QFile::exists(u.pfad(QStringLiteral("Protokol.txt"))));
+        EXPECT_FALSE(QFile::exists(u.pfad(QStringLiteral("Protokol.htm"))));
+        try {
+            u.drucke(wk, wk);
+            ADD_FAILURE() << "printout without error";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(QString::fromUtf8(f.datei), Qt::CaseInsensitive)) << e.path().toStdString();
+        }
+        EXPECT_EQ(u.flaeche.beendet(), 0);
+        EXPECT_TRUE(u.meldungen.anyContains(QString::fromUtf8(f.datei)));
+        EXPECT_FALSE(u.meldungen.anyContains(QStringLiteral("erfolgreich")));
+    }
+}
+
+// An event whose number cannot be a file name ("1/2") gets no page; the closing
+// message names it instead of reporting success, and the other pages are written.
+TEST(Protokollexport, DialogNenntWettkaempfeOhneDateinamen) {
+    Exportumgebung u;
+    for (const char* alpha : {"1", "1/2", "3"}) {
+        const int wk = u.b.addEvent({.alpha = QString::fromLatin1(alpha)});
+        const int e = u.eintrag(wk, QStringLiteral("Name%1").arg(wk), QStringLiteral("2010"), 'A', QStringLiteral(" 1:00,00"), 1);
+        u.protokoll(wk, {e});
+    }
+    Sitzungsschalter& s = sitzungsschalter();
+    const Sitzungsschalter vorher = s;
+    s.CheckExportHTML = true;
+    s.CheckHTMLeinzelneWK = true;
+    s.CheckVerlinken = false;
+    s.CheckFTP = false;
+    s.exportOrdner = u.dir.path() + QLatin1Char('/');
+    {
+        TAusdruckProtokoll d(u.auftraege);
+        d.Scalieren();
+        d.AusgabeAufDrucker = false;
+        d.FormActivate();
+        ProtokollExportTeil& x = *d.exportTeil;
+        d.vonWK->setCurrentIndex(0);
+        d.bisWK->setCurrentIndex(2);
+        x.speichernDialog = [&](const QString&, const QString&) { return u.pfad(QStringLiteral("egal.htm")); };
+        d.SchalterOKClick();
+        EXPECT_TRUE(QFile::exists(u.pfad(QStringLiteral("Pro_1.htm"))));
+        EXPECT_TRUE(QFile::exists(u.pfad(QStringLiteral("Pro_3.htm"))));
+        EXPECT_FALSE(u.meldungen.anyContains(QStringLiteral("erfolgreich")));
+        ASSERT_FALSE(u.meldungen.shown.empty());
+        const auto& m = u.meldungen.shown.back();
+        EXPECT_TRUE(m.text.contains(QStringLiteral("1/2"))) << m.text.toStdString();
+        EXPECT_EQ(m.art, 'W');
+    }
+    s = vorher;
+}

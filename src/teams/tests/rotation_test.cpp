@@ -247,3 +247,37 @@ TEST(Mannschaftsnummer, NumbersInClubNames) {
         EXPECT_EQ(w.nummer, f.nummer) << f.name;
     }
 }
+
+// A long name is shortened so that " (n)" fits whole: the new club never carries the
+// old club's exact name, its number reads back, and the duplicate check sees it.
+TEST(Mannschaftsnummer, LongNamesKeepTheirNumber) {
+    wellar::test::MeetBuilder b;
+    wellar::test::ScriptedMessages msg;
+    Meet& m = b.meet();
+    struct Fall {
+        const char* name;
+        int nummer;
+        const char* neu;
+    };
+    for (const Fall f : {Fall{"Schwimmverein Hameln", 2, "Schwimmverein Ha (2)"}, Fall{"SG Neukölln Berlin", 2, "SG Neukölln Berl (2)"},
+                         Fall{"SG Neukölln Berlin", 12, "SG Neukölln Ber (12)"}}) {
+        const QString name = QString::fromUtf8(f.name), neu = QString::fromUtf8(f.neu);
+        const int alt = b.addClub(name, QStringLiteral("X"));
+        b.setClubDetails(alt, QString(), QStringLiteral("Schwimmverein mit einem sehr langen Namen von fünfzig Zeichen"));
+        const Mannschaftsverein v = findeMannschaftsverein(m, name);
+        ASSERT_EQ(v.verein, alt) << f.name;
+        EXPECT_EQ(neuerVereinsname(v, f.nummer), neu) << f.name;
+        EXPECT_EQ(WriteTeamClub(m, v, f.nummer, true), neu) << f.name;
+        const Vereinssatz s = m.vereineDatei().read(m.vereineDatei().count() - 1);
+        EXPECT_EQ(s.Bezeichnung.text(), neu);
+        EXPECT_TRUE(s.Langname.text().endsWith(QStringLiteral(" (%1)").arg(f.nummer))) << s.Langname.text().toStdString();
+        const Mannschaftsverein zurueck = findeMannschaftsverein(m, neu);
+        EXPECT_EQ(zurueck.nummer, f.nummer) << f.name;
+        EXPECT_FALSE(aenderungMoeglich(v, f.nummer, vereinsListe(m))) << f.name;
+        // The first club keeps its own name: the rotation tells the two teams apart.
+        EXPECT_EQ(findeMannschaftsverein(m, name).verein, alt) << f.name;
+        Vereinssatz weg = m.vereineDatei().read(alt);
+        weg.Archiv.set(QStringLiteral("........"));
+        m.vereineDatei().write(alt, weg);
+    }
+}

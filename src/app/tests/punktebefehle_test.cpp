@@ -75,11 +75,37 @@ TEST_F(Punktebefehle, WorldAquaticsTableEditedUnderTheMeetLock) {
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
     EXPECT_EQ(d.read(9), QByteArray("\x08 1:02,34"));
 
-    // A missing table: the standard file error, nothing created.
-    msgs.shown.clear();
-    f.befehl(QStringLiteral("FINATabelle2Click"), f.menuItem(QStringLiteral("FINATabelle2")));
-    EXPECT_TRUE(msgs.anyContains(QStringLiteral("FINA1000.50")));
-    EXPECT_FALSE(QFile::exists(f.ctx().veranFolder() + QStringLiteral("FINA1000.50")));
+    // A missing table: a note names it and how to provide it, and the editor opens
+    // empty; cancelling creates nothing, saving creates the table.
+    const QString fehlt = f.ctx().veranFolder() + QStringLiteral("FINA1000.50");
+    for (const bool speichern : {false, true}) {
+        msgs.shown.clear();
+        bool leer = false;
+        test::bedieneModal<TDMS_1000_Pkt>(
+            [&](TDMS_1000_Pkt* d) {
+                leer = d->Pkt_1000_Eintrag.FM50.text() == QStringLiteral(" 0:00,00");
+                if (!speichern) {
+                    test::klicke(d, "CancelBtn");
+                    return;
+                }
+                QLineEdit* e = d->zeitfeld(QStringLiteral("FM50"));
+                e->setFocus();
+                QApplication::processEvents();
+                e->selectAll();
+                QTest::keyClicks(e, QStringLiteral("10234"));
+                msgs.answer(mrJa);
+                test::klicke(d, "SchalterOK");
+            },
+            [&] { f.befehl(QStringLiteral("FINATabelle2Click"), f.menuItem(QStringLiteral("FINATabelle2"))); });
+        EXPECT_TRUE(leer) << speichern;
+        EXPECT_TRUE(msgs.anyContains(QStringLiteral("WorldAquatics-Tabelle, 50-m-Bahn"))) << speichern;
+        EXPECT_TRUE(msgs.anyContains(QStringLiteral("FINA1000.50"))) << speichern;
+        EXPECT_EQ(QFile::exists(fehlt), speichern);
+    }
+    QFile neu(fehlt);
+    ASSERT_TRUE(neu.open(QIODevice::ReadOnly));
+    EXPECT_EQ(neu.size(), qint64(sizeof(Pkt_1000_Satz)));
+    EXPECT_EQ(neu.read(9), QByteArray("\x08 1:02,34"));
 }
 
 TEST_F(Punktebefehle, MastersItemsOpenTheirTable) {

@@ -3,7 +3,7 @@
 #include "fortschrittbeiseite.h"
 #include "hinweis.h"
 #include "importlauf.h"
-#include "laufanzeige.h"
+#include "fortschrittsanzeige.h"
 #include "lenexdatei.h"
 #include "meldearchiv.h"
 #include "meet.h"
@@ -235,7 +235,7 @@ void TMeldungenImportieren::SchalterOKClick() {
         ui::Wartecursor warten;
         e = fuehreImportAus(meet_, *this, a);
     }
-    laufanzeige_.reset();
+    fortschrittsanzeige_.reset();
     eingelesen_ = eingelesen_ || e.gelesen;
     if (e.schliessen) {
         accept();
@@ -245,16 +245,16 @@ void TMeldungenImportieren::SchalterOKClick() {
 }
 
 bool TMeldungenImportieren::fortschritt(int schritt, int gesamt, bool abbrechbar) {
-    if (!laufanzeige_) {
+    if (!fortschrittsanzeige_) {
         const QString text = Variante == 'E'   ? QStringLiteral("Die Ergebnisse werden eingelesen ...")
                              : Variante == 'W' ? QStringLiteral("Die Ausschreibung wird eingelesen ...")
                                                : QStringLiteral("Die Meldungen werden eingelesen ...");
-        laufanzeige_ = std::make_unique<ui::Laufanzeige>(this, text, abbrechbar);
+        fortschrittsanzeige_ = std::make_unique<ui::Fortschrittsanzeige>(this, text, abbrechbar);
     }
-    return laufanzeige_->melde(schritt, gesamt);
+    return fortschrittsanzeige_->melde(schritt, gesamt);
 }
 
-void TMeldungenImportieren::fortschrittEnde() { laufanzeige_.reset(); }
+void TMeldungenImportieren::fortschrittEnde() { fortschrittsanzeige_.reset(); }
 
 VereinsAntwort TMeldungenImportieren::verein(const ImportVerein& v) {
     ui::Zeigerpause zeiger;

@@ -18,7 +18,7 @@ class QLabel;
 class QPushButton;
 
 namespace wellar::ui {
-class Laufanzeige;
+class Fortschrittsanzeige;
 }
 
 namespace wellar {
@@ -58,7 +58,7 @@ public:
     // The progress dialog of the run, made at its first step.
     bool fortschritt(int schritt, int gesamt, bool abbrechbar) override;
     void fortschrittEnde() override;
-    ui::Laufanzeige* laufanzeige() const { return laufanzeige_.get(); }
+    ui::Fortschrittsanzeige* fortschrittsanzeige() const { return fortschrittsanzeige_.get(); }
 
     QGroupBox* Gruppe = nullptr;
     QLabel* AnzeigeVeranstaltung = nullptr;
@@ -84,7 +84,7 @@ private:
     std::unique_ptr<DsvDatei> dsv_;
     bool waehleDsvDatei(const QString& pfad);
     bool eingelesen_ = false;
-    std::unique_ptr<ui::Laufanzeige> laufanzeige_;
+    std::unique_ptr<ui::Fortschrittsanzeige> fortschrittsanzeige_;
 };
 
 } // namespace wellar

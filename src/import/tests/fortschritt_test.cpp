@@ -4,7 +4,7 @@
 #include "import/tmeldungenimportieren.h"
 
 #include "echtefragen.h"
-#include "laufanzeige.h"
+#include "fortschrittsanzeige.h"
 #include "meetbuilder.h"
 #include "scaling.h"
 #include "scriptedmessages.h"
@@ -208,10 +208,10 @@ TEST(ImportFortschritt, QuestionDuringAnImportIsAnswerableUnderItsProgressDialog
     struct Zurueck {
         ~Zurueck() {
             ui::setHauptfenster(nullptr);
-            ui::Laufanzeige::verzoegerung() = 500;
+            ui::Fortschrittsanzeige::verzoegerung() = 500;
         }
     } zurueck;
-    ui::Laufanzeige::verzoegerung() = 0;  // up from the first step
+    ui::Fortschrittsanzeige::verzoegerung() = 0;  // up from the first step
 
     // Notes whether the progress dialog was up when the question came.
     class Fragen : public test::EchteFragen {
@@ -254,6 +254,6 @@ TEST(ImportFortschritt, QuestionDuringAnImportIsAnswerableUnderItsProgressDialog
     for (size_t i = 1; i < namen.size(); ++i) mitZusatz = mitZusatz || namen[i].Namenzusatz.text() == u"von";
     EXPECT_TRUE(mitZusatz);
     // No progress dialog outlives the run.
-    EXPECT_EQ(dlg.laufanzeige(), nullptr);
+    EXPECT_EQ(dlg.fortschrittsanzeige(), nullptr);
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(qobject_cast<QProgressDialog*>(w) && w->isVisible());
 }

@@ -1,29 +1,29 @@
-#include "laufanzeige.h"
+#include "fortschrittsanzeige.h"
+
+#include "fortschrittsdialog.h"
 
 #include <QProgressDialog>
 
 namespace wellar::ui {
 
-int& Laufanzeige::verzoegerung() {
+int& Fortschrittsanzeige::verzoegerung() {
     static int ms = 500;
     return ms;
 }
 
-Laufanzeige::Laufanzeige(QWidget* eltern, const QString& text, bool abbrechbar)
-    : dialog_(std::make_unique<QProgressDialog>(text, abbrechbar ? QStringLiteral("Abbruch") : QString(), 0, 0, eltern)) {
-    dialog_->setObjectName(QStringLiteral("Laufanzeige"));
+Fortschrittsanzeige::Fortschrittsanzeige(QWidget* eltern, const QString& text, bool abbrechbar)
+    : dialog_(neuerFortschrittsdialog(text, 0, eltern, verzoegerung())) {
+    dialog_->setObjectName(QStringLiteral("Fortschrittsanzeige"));
+    if (abbrechbar) dialog_->setCancelButtonText(QStringLiteral("Abbruch"));
     if (eltern) dialog_->setWindowTitle(eltern->windowTitle());
-    dialog_->setWindowModality(Qt::WindowModal);
     // The run ends it, not the last step.
     dialog_->setAutoReset(false);
     dialog_->setAutoClose(false);
-    dialog_->setMinimumDuration(verzoegerung());
-    dialog_->setValue(0);
 }
 
-Laufanzeige::~Laufanzeige() = default;
+Fortschrittsanzeige::~Fortschrittsanzeige() = default;
 
-bool Laufanzeige::melde(int schritt, int gesamt) {
+bool Fortschrittsanzeige::melde(int schritt, int gesamt) {
     if (dialog_->wasCanceled()) return false;
     if (gesamt != dialog_->maximum()) dialog_->setMaximum(gesamt);
     // A step every few milliseconds is enough for the eye and the cancel button.
@@ -34,6 +34,6 @@ bool Laufanzeige::melde(int schritt, int gesamt) {
     return !dialog_->wasCanceled();
 }
 
-bool Laufanzeige::abgebrochen() const { return dialog_->wasCanceled(); }
+bool Fortschrittsanzeige::abgebrochen() const { return dialog_->wasCanceled(); }
 
 } // namespace wellar::ui

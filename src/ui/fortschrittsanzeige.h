@@ -14,12 +14,12 @@ class QWidget;
 
 namespace wellar::ui {
 
-class Laufanzeige {
+class Fortschrittsanzeige {
 public:
-    Laufanzeige(QWidget* eltern, const QString& text, bool abbrechbar);
-    ~Laufanzeige();
-    Laufanzeige(const Laufanzeige&) = delete;
-    Laufanzeige& operator=(const Laufanzeige&) = delete;
+    Fortschrittsanzeige(QWidget* eltern, const QString& text, bool abbrechbar);
+    ~Fortschrittsanzeige();
+    Fortschrittsanzeige(const Fortschrittsanzeige&) = delete;
+    Fortschrittsanzeige& operator=(const Fortschrittsanzeige&) = delete;
 
     // `schritt` of `gesamt` done; lets the window answer its cancel button now and
     // then. False once the user pressed "Abbruch".

@@ -187,6 +187,7 @@ bool DaktronicsProtokoll::baueRennen(const std::vector<QByteArray>& pakete, Lauf
             const QByteArray e = p.mid(37 + (b - 1) * 10, 10);
             const int min = zifferWert(e.mid(0, 2)), sek = zifferWert(e.mid(3, 2)), ms = zifferWert(e.mid(6, 3));
             if (min < 0 || sek < 0 || ms < 0) return nein(QStringLiteral("Zeit von Bahn %1 ist keine Zahl").arg(b));
+            if (sek > 59) return nein(QStringLiteral("Zeit von Bahn %1 hat mehr als 59 Sekunden").arg(b));
             satz.bahn(b).Rundenzeit[k] = uint32_t(min * 60000 + sek * 1000 + ms);
             letzterStatus.append(e.at(9));
         }

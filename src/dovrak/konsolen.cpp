@@ -50,9 +50,12 @@ int zifferWert(const QByteArray& text) {
 int anzeigeZeitMs(const QByteArray& text) {
     QByteArray t = text.trimmed();
     if (t.size() > 8) return -1;
+    const bool mitMinuten = t.size() > 5;
     t = QByteArray(8 - t.size(), '0') + t + '0';
     const int min = zifferWert(t.mid(0, 2)), sek = zifferWert(t.mid(3, 2)), ms = zifferWert(t.mid(6, 3));
     if (min < 0 || sek < 0 || ms < 0) return -1;
+    // Behind minutes the seconds stay below 60: "01:75.00" is no time.
+    if (mitMinuten && sek > 59) return -1;
     return min * 60000 + sek * 1000 + ms;
 }
 
@@ -90,6 +93,11 @@ void TimyProtokoll::zeile(const QByteArray& z) {
     const int min = zifferWert(zeitText.mid(0, 2)), sek = zifferWert(zeitText.mid(3, 2)), ms = zifferWert(zeitText.mid(6, 3));
     if (impuls < 0 || kanal < 0 || weiter < 0 || min < 0 || sek < 0 || ms < 0) {
         melde(QStringLiteral("Timy: Zeile verworfen, keine Zahl: ") + fromCp1252(z.trimmed()), ltError);
+        return;
+    }
+    // A time of day: minutes and seconds stay below 60.
+    if (min > 59 || sek > 59) {
+        melde(QStringLiteral("Timy: Zeile verworfen, keine gültige Zeit: ") + fromCp1252(z.trimmed()), ltError);
         return;
     }
     TTimyTimeCollector* c = s_.timy();
@@ -165,7 +173,7 @@ bool DigiProtokoll::baueLauf(const QByteArray& z, LaufzeitenSatz& satz, QString*
         }
         const int platz = hexWert(s.at(3));
         const int min = zifferWert(s.mid(7, 2)), sek = zifferWert(s.mid(9, 2)), hs = zifferWert(s.mid(11, 2));
-        if (bahn < 1 || bahn > 10 || runde < 1 || runde > 60 || platz < 0 || min < 0 || sek < 0 || hs < 0) {
+        if (bahn < 1 || bahn > 10 || runde < 1 || runde > 60 || platz < 0 || min < 0 || sek < 0 || sek > 59 || hs < 0) {
             if (fehler) *fehler = QStringLiteral("Satz %1 ungültig (Bahn, Runde oder Zeit)").arg(r + 1);
             return false;
         }

@@ -4,7 +4,9 @@
 // Every protocol takes each complete frame of a read in order (two frames in one
 // read, a frame split over reads), drops bytes before a frame's start byte, and
 // refuses a race it cannot store whole (a lane outside 1 to 10, more than 60 laps,
-// event or heat above 255, other characters where digits belong) with a log line.
+// event or heat above 255, other characters where digits belong, seconds of 60 and
+// above behind minutes) with a log line. Omega Ares/Quantum pass over a single
+// message whose lane or length the record cannot hold and store the rest.
 #pragma once
 
 #include "steuerung.h"
@@ -23,7 +25,8 @@ void installiereKonsolenProtokolle();
 // Digits only (at least one); else -1.
 int zifferWert(const QByteArray& text);
 // "1:05.23", "28.41" (blanks around allowed) in milliseconds: blanks stripped,
-// '0' in front up to 8 characters, '0' appended; -1 when the digits are not digits.
+// '0' in front up to 8 characters, '0' appended; -1 when the digits are not digits
+// or seconds behind minutes reach 60.
 int anzeigeZeitMs(const QByteArray& text);
 
 // ALGE Timy Track Timer 2 and 3: one line per impulse.

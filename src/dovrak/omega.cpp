@@ -124,8 +124,13 @@ void OmegaProtokoll::ParseOmegaResults(const std::vector<QByteArray>& alle) {
         const int platz = std::max(0, zifferWert(m.mid(17, 2).trimmed()));
         const int laenge = std::max(0, zifferWert(m.mid(25, 2)));
         const int ms = anzeigeZeitMs(m.mid(28, 11));
-        if (bahn < 1 || bahn > 10 || laenge < 1 || laenge > 60 || ms < 0) {
-            s_.log(QStringLiteral("Omega: Rennen nicht gespeichert, ungültige Zeile: ") + fromCp1252(m.mid(1, 39)), ltError);
+        // A lane or length the heat record cannot hold loses this message only.
+        if (bahn < 1 || bahn > 10 || laenge < 1 || laenge > 60) {
+            s_.log(QStringLiteral("Omega: Zeile übergangen, Bahn oder Länge ungültig: ") + fromCp1252(m.mid(1, 39)), ltWarning);
+            continue;
+        }
+        if (ms < 0) {
+            s_.log(QStringLiteral("Omega: Rennen nicht gespeichert, ungültige Zeit: ") + fromCp1252(m.mid(1, 39)), ltError);
             return;
         }
         bahnen = std::max(bahnen, bahn);

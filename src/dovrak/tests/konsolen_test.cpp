@@ -109,7 +109,9 @@ TEST(DovrakKonsolen, NumberAndTimeFields) {
     const struct {
         const char* text;
         int ms;
-    } zeiten[] = {{"1:05.23", 65230}, {"   28.41", 28410}, {"10:00.00", 600000}, {"0.00", 0}, {"1:0x.23", -1}};
+    } zeiten[] = {{"1:05.23", 65230}, {"   28.41", 28410}, {"10:00.00", 600000}, {"0.00", 0}, {"1:0x.23", -1},
+                  // Seconds behind minutes stay below 60; seconds alone may be more.
+                  {"01:75.00", -1}, {"1:60.00", -1}, {"75.00", 75000}};
     for (const auto& z : zeiten) EXPECT_EQ(anzeigeZeitMs(z.text), z.ms) << z.text;
     EXPECT_EQ(zifferWert("007"), 7);
     EXPECT_EQ(zifferWert(" 7"), -1);
@@ -332,6 +334,12 @@ TEST_F(KonsolenTest, DaktronicsResultPacketsListsAndEventOrder) {
     EXPECT_TRUE(raus.contains("Wettkampf 8 Lauf 1"));
     EXPECT_TRUE(raus.contains("\x01" "202CURRFILE  007 02 \x04"));
     s->SetAutoPoll(false);
+
+    // A lap time of 01:75.000 refuses the race.
+    LaufzeitenSatz falsch;
+    QString grund;
+    EXPECT_FALSE(p->baueRennen({dakPaket(101, 101, {QStringLiteral("01:75.000 ")})}, falsch, &grund));
+    EXPECT_EQ(grund, QStringLiteral("Zeit von Bahn 1 hat mehr als 59 Sekunden"));
 }
 
 TEST_F(KonsolenTest, DaktronicsEventOrderInBlocksOfFifty) {
@@ -421,6 +429,34 @@ TEST_F(KonsolenTest, OmegaRaceStatusRunningTimesAndClosingMessage) {
     kaputt[19] = 'x';
     p->empfange(kaputt);
     EXPECT_TRUE(ansicht.geloggt(QStringLiteral("Fehler bei Übertragung abgefangen")));
+}
+
+// A message the heat record cannot hold (lane 0 of a pool numbered from 0, a length
+// above 60) is passed over; the other lanes are stored. A time of 75 seconds behind
+// minutes refuses the race.
+TEST_F(KonsolenTest, OmegaSkipsMessagesOfLanesOrLengthsTheHeatCannotHold) {
+    wellar::test::MeetBuilder b;
+    b.addEvent({.alpha = QStringLiteral("12"), .name = QStringLiteral(" 100 m Freistil"), .bahnen = 10});
+    const QString meet = QDir::cleanPath(b.meetFolder());
+    auto s = steuerung(kOmegaAres21, meet);
+    auto* p = static_cast<OmegaProtokoll*>(s->protokoll());
+    std::vector<QByteArray> zeilen;
+    for (int bahn = 0; bahn <= 9; ++bahn)
+        zeilen.push_back(omega('1', 'A', 4, "12", 3, bahn + 1, bahn, 4, QByteArray("1:0").append(char('0' + bahn)).append(".00").constData()));
+    zeilen.push_back(omega('1', 'I', 4, "12", 3, 1, 5, 61, "9:00.00"));
+    p->ParseOmegaResults(zeilen);
+    LaufzeitenSatz satz;
+    ASSERT_TRUE(ReadColRecord(meet, 1, 3, satz));
+    EXPECT_EQ(satz.BahnenBelegt, 9);
+    EXPECT_EQ(satz.Runden, 4);
+    EXPECT_EQ(satz.endzeit(1), 61000u);
+    EXPECT_EQ(satz.endzeit(9), 69000u);
+    EXPECT_EQ(int(int8_t(satz.bahn(9).Kennung)), 10);
+    EXPECT_TRUE(ansicht.geloggt(QStringLiteral("Omega: Zeile übergangen")));
+
+    p->ParseOmegaResults({omega('1', 'A', 4, "12", 4, 1, 1, 4, "1:02.00"), omega('1', 'A', 4, "12", 4, 2, 2, 4, "01:75.00")});
+    EXPECT_FALSE(ReadColRecord(meet, 1, 4, satz));
+    EXPECT_TRUE(ansicht.geloggt(QStringLiteral("Omega: Rennen nicht gespeichert, ungültige Zeit")));
 }
 
 namespace {
@@ -542,6 +578,10 @@ TEST_F(KonsolenTest, TimyLinesStartCollectAndStore) {
     s3->protokoll()->empfange(timy3(3, 4, "00:00:3x.456"));
     EXPECT_EQ(s3->timy()->GetLaneTime(4, 2), 0u);
     EXPECT_TRUE(ansicht.geloggt(QStringLiteral("Timy: Zeile verworfen")));
+    // 75 seconds are no time of day: the impulse is dropped, not taken as 1:15.
+    s3->protokoll()->empfange(timy3(4, 4, "00:01:75.000"));
+    EXPECT_EQ(s3->timy()->GetLaneTime(4, 2), 0u);
+    EXPECT_TRUE(ansicht.geloggt(QStringLiteral("Timy: Zeile verworfen, keine gültige Zeit")));
 }
 
 namespace {
@@ -577,9 +617,12 @@ TEST_F(KonsolenTest, DigiMessageAsksForNumbersAndSkipsShortTimes) {
     EXPECT_EQ(satz.bahn(2).runde(2), 40120u);
     EXPECT_EQ(satz.bahn(4).runde(1), 0u);  // 9.87 s
     EXPECT_EQ(int(int8_t(satz.bahn(5).Kennung)), 3);
-    EXPECT_FALSE(DigiProtokoll::baueLauf(QByteArray("100123").leftJustified(18, '0') + digiSatz(1, 1, 11, 0, 10, 0) +
-                                             QByteArray("3").leftJustified(18, '0'),
-                                         satz, &fehler));
+    // Lane 11 and a time of 1:75,00 refuse the race.
+    for (const QByteArray& falsch : {digiSatz(1, 1, 11, 0, 10, 0), digiSatz(1, 1, 2, 1, 75, 0)})
+        EXPECT_FALSE(DigiProtokoll::baueLauf(QByteArray("100123").leftJustified(18, '0') + falsch +
+                                                 QByteArray("3").leftJustified(18, '0'),
+                                             satz, &fehler))
+            << falsch.constData();
 
     DovrakMeet t;
     auto s = steuerung(kDigi, t.meet());

@@ -186,6 +186,7 @@ void TDMS_1000_Pkt::FormActivate() {
     LabelTabelle->setText(ueberschrift(Tabelle));
     for (Feld& f : felder_) {
         f.inBearbeitung = false;
+        f.abgelehnt = false;
         f.edit->setInputMask(QString());
         f.edit->setText(Pkt_1000_Eintrag.zeit(f.index).text().left(8));
     }
@@ -220,7 +221,8 @@ bool TDMS_1000_Pkt::eventFilter(QObject* obj, QEvent* e) {
         const auto grund = static_cast<QFocusEvent*>(e)->reason();
         if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason || !f.inBearbeitung) break;
         f.inBearbeitung = false;
-        if (!ZeiteingabeExit1(f.edit)) {
+        f.abgelehnt = !ZeiteingabeExit1(f.edit);
+        if (f.abgelehnt) {
             const int seite = f.seite;
             QTimer::singleShot(0, f.edit, [this, seite, ed = QPointer<QLineEdit>(f.edit)] {
                 if (!ed) return;
@@ -244,16 +246,20 @@ bool TDMS_1000_Pkt::eventFilter(QObject* obj, QEvent* e) {
 }
 
 void TDMS_1000_Pkt::SchalterOKClick() {
-    // A time still being edited is checked first, as leaving it would.
-    for (Feld& f : felder_)
+    // A time still being edited is checked first, as leaving it would. A time
+    // refused when its edit was left (a mouse click on OK leaves the edit before
+    // the click arrives) is not stored either: the edit gets the focus back.
+    for (Feld& f : felder_) {
         if (f.inBearbeitung) {
             f.inBearbeitung = false;
-            if (!ZeiteingabeExit1(f.edit)) {
-                seiten_->setCurrentIndex(f.seite);
-                f.edit->setFocus();
-                return;
-            }
+            f.abgelehnt = !ZeiteingabeExit1(f.edit);
         }
+        if (f.abgelehnt) {
+            seiten_->setCurrentIndex(f.seite);
+            f.edit->setFocus();
+            return;
+        }
+    }
     for (const Feld& f : felder_) Pkt_1000_Eintrag.zeit(f.index) = f.edit->text().left(8);
     const int antwort = ZeigeMeldung(QStringLiteral("Sollen evtl. vorgenommene Änderungen in dieser Tabelle\n"
                                                     "gespeichert werden ?"),

@@ -59,6 +59,8 @@ private:
         int seite;
         int naechstes;   // edit the Enter key moves to
         bool inBearbeitung = false;
+        // Left with a refused time: OK must not store its text before it is mended.
+        bool abgelehnt = false;
     };
     std::vector<Feld> felder_;
     bool aktiviert_ = false;

@@ -141,3 +141,35 @@ TEST(TDMS_1000_Pkt, HeadingsAndMissingTable) {
     EXPECT_EQ(d.Pkt_1000_Eintrag.FM50.text(), QStringLiteral(" 0:00,00"));
     EXPECT_FALSE(QFile::exists(AssignPointsTableFile(b.ctx(), 'D', QString())));
 }
+
+// "1234" typed into a field and OK clicked with the mouse: leaving the field refuses
+// the time, and OK stores nothing until the time is mended.
+TEST(TDMS_1000_Pkt, RefusedTimeLeftByAMouseClickOnOkIsNotStored) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const QString pfad = AssignPointsTableFile(b.ctx(), '5', QString());
+    const QByteArray vorher = tabellenBytes();
+    schreibe(pfad, vorher);
+    TDMS_1000_Pkt d(b.ctx());
+    d.Tabelle = '5';
+    d.lade();
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+
+    QLineEdit* feld = d.zeitfeld("FM50");
+    tippe(feld, "1234");
+    klicke(&d, "SchalterOK");
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Syntax-Fehler bei der Zeiteingabe")));
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("gespeichert werden ?")));
+    EXPECT_EQ(lies(pfad), vorher);
+    EXPECT_TRUE(d.isVisible());
+    QApplication::processEvents();
+    EXPECT_TRUE(feld->hasFocus());
+
+    // Mended, the time is stored.
+    tippe(feld, "123400");
+    klicke(&d, "SchalterOK");
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(lies(pfad).left(9), QByteArray("\x08") + "12:34,00");
+}

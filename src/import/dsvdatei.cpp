@@ -95,7 +95,11 @@ QString dsvText(const QByteArray& bytes, bool* bom) {
 
 QStringList dsvArbeitskopie(const QString& text) {
     QStringList ergebnis;
-    for (QString z : text.split(u'\n')) {
+    // DOS editors close a file with Ctrl-Z (0x1A); it and blanks after the last line
+    // are no line of the list.
+    qsizetype ende = text.size();
+    while (ende > 0 && (text.at(ende - 1) == QChar(0x1A) || text.at(ende - 1).isSpace())) --ende;
+    for (QString z : text.left(ende).split(u'\n')) {
         if (z.endsWith(u'\r')) z.chop(1);
         z = TrimBlanks(z);
         if (z.mid(1, 2) == u"(*") z.remove(0, 1);

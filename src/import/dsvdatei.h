@@ -30,7 +30,7 @@ struct DsvDatei {
 };
 
 // DSV 6/7 working copy of a file's text: trimmed lines without comments, empty
-// lines dropped.
+// lines dropped; Ctrl-Z and blanks at the end of the file are no line.
 QStringList dsvArbeitskopie(const QString& text);
 // Classic working copy: one field (with its ';') per line, comments and line breaks
 // inside fields gone; the two notes of the announcement address and the special

@@ -2,6 +2,7 @@
 
 #include "codepages.h"
 #include "dsvcodec.h"
+#include "dsvmeldeimport.h"
 #include "eingabe.h"
 #include "eintraege.h"
 #include "fehlerliste.h"
@@ -123,13 +124,29 @@ KlassischerImport::KlassischerImport(Meet& meet, ImportFrager& frager, const Dsv
     WKDatumInDatei.fill(kOhne);
 }
 
+bool KlassischerImport::nochZuZeigen() {
+    if (gezeigtImAbschnitt_ >= kMeldungenProAbschnitt || gezeigtInDatei_ >= kMeldungenProDatei) return false;
+    ++gezeigtImAbschnitt_;
+    ++gezeigtInDatei_;
+    return true;
+}
+
 void KlassischerImport::meldung(const QString& text, char art, bool beep) {
-    if (gezeigtImAbschnitt_ < kMeldungenProAbschnitt && gezeigtInDatei_ < kMeldungenProDatei) {
-        ++gezeigtImAbschnitt_;
-        ++gezeigtInDatei_;
+    if (nochZuZeigen()) {
         ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, art, 3, mrOK, beep);
         return;
     }
+    nichtGezeigt(text);
+}
+
+bool KlassischerImport::frage(const QString& text) {
+    if (nochZuZeigen()) return ZeigeMeldung(text, 2, 1, skJa, skNein, 0, 0, 'C', 3, mrJa, true) != mrNein;
+    // Past the limit the question takes its default answer and goes to the list.
+    nichtGezeigt(text);
+    return true;
+}
+
+void KlassischerImport::nichtGezeigt(const QString& text) {
     SchreibeInFehlerliste(meet_, text);
     if (nichtGezeigt_++ == 0 &&
         ZeigeMeldung(QStringLiteral("Die Meldedatei enthält viele Fehler.\n\n"
@@ -186,9 +203,8 @@ void KlassischerImport::AbschnittAbschnitt(const QStringList& z) {
     for (int i = 0; i + 1 < z.size() && !ImportAbbruch; i += 3) {
         const QString text = TrimBlanks(z[i].mid(10));
         if (!istGanzzahl(text)) {
-            if (ZeigeMeldung(QStringLiteral("Der Abschnitt >") + text +
-                                 QStringLiteral("<\nkann nicht numerisch interpretiert werden.\n\nMeldungen dennoch importieren ?"),
-                             2, 1, skJa, skNein, 0, 0, 'C', 3, mrJa, true) == mrNein)
+            if (!frage(QStringLiteral("Der Abschnitt >") + text +
+                       QStringLiteral("<\nkann nicht numerisch interpretiert werden.\n\nMeldungen dennoch importieren ?")))
                 ImportAbbruch = true;
             continue;
         }
@@ -393,6 +409,13 @@ void KlassischerImport::AbschnittPerson(const QStringList& z) {
     const auto wks = meet_.wkTitelDatei();
     const QString jahr = wks.count() > 1 ? wks.read(1).Datum.text().mid(6, 4) : QString();
     Suchname.Jahrgang = klassischerJahrgang(z.value(3), jahr);
+    // Gender and year as the DSV formats allow them, or the person is not stored.
+    const QString falsch = DsvPersonFehler(g.left(1), Suchname.Jahrgang.text());
+    if (!falsch.isEmpty()) {
+        fehler(falsch + TrimBlanks(z.value(0)) + QStringLiteral("\n\nDie Person und ihre Meldungen werden nicht übernommen."));
+        NameIgnorieren = true;
+        return;
+    }
     const auto e = abgleich_.suche(Suchname);
     if (e.ignorieren || Suchname.SatzNr == 0) {
         NameIgnorieren = true;

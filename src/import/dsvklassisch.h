@@ -77,6 +77,11 @@ private:
     // is asked once whether to go on.
     void fehler(const QString& text, bool beep = true) { meldung(text, 'E', beep); }
     void meldung(const QString& text, char art, bool beep);
+    // A question (Ja/Nein, default Ja) under the same limit: past it the default is
+    // taken and the question goes to the error list. False for "Nein".
+    bool frage(const QString& text);
+    bool nochZuZeigen();
+    void nichtGezeigt(const QString& text);
 
     Meet& meet_;
     ImportFrager& frager_;

@@ -10,6 +10,7 @@
 #include "zeiten.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 namespace wellar {
 
@@ -227,10 +228,20 @@ LenexMeldeImport::LenexMeldeImport(Meet& meet, ImportFrager& frager, const Lenex
 void LenexMeldeImport::pruefeZahlen() const {
     const LenexElement* m = dok_.meet();
     if (!m) return;
+    // Entries and results find their event by its id: an id given twice would put
+    // them into the wrong event.
+    QSet<qint64> ids;
     for (const LenexElement* s : m->alle(QStringLiteral("SESSION"))) {
         s->ganzzahl(QStringLiteral("number"));
         for (const LenexElement* e : s->alle(QStringLiteral("EVENT"))) {
-            e->ganzzahl(QStringLiteral("eventid"));
+            const qint64 id = e->ganzzahl(QStringLiteral("eventid"));
+            if (ids.contains(id))
+                throw LenexFehler(e->zeile, QStringLiteral("Fehler in der LENEX-Datei, Zeile %1:\n"
+                                                           "Die Wettkampf-ID \"%2\" (eventid) steht bei mehreren Wettkämpfen.\n\n"
+                                                           "Der Import wird abgebrochen.")
+                                                .arg(e->zeile)
+                                                .arg(id));
+            ids.insert(id);
             if (const LenexElement* st = e->erstes(QStringLiteral("SWIMSTYLE"))) st->ganzzahl(QStringLiteral("relaycount"));
         }
     }

@@ -408,6 +408,19 @@ TEST(DsvImport, CutOffListIsRefusedBeforeAnythingIsRead) {
     }
     EXPECT_EQ(antworten.anzahl(QStringLiteral("die Schlusszeile \"DATEIENDE\" fehlt")), 2);
     EXPECT_TRUE(ladeDsvDatei(testdatei(QStringLiteral("vereinsmeldeliste.dsv7")), 'M', f).has_value());
+
+    // A complete list closed by a DOS editor: Ctrl-Z and blanks after "DATEIENDE".
+    for (const QByteArray& schluss : {QByteArray("\x1A"), QByteArray("\x1A\r\n"), QByteArray("  \r\n\x1A\x1A \r\n")}) {
+        const QString pfad = tmp.filePath(QStringLiteral("dos.dsv7"));
+        QFile aus(pfad);
+        ASSERT_TRUE(aus.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        aus.write(b + schluss);
+        aus.close();
+        const auto d = ladeDsvDatei(pfad, 'M', f);
+        ASSERT_TRUE(d.has_value()) << schluss.toHex().constData();
+        EXPECT_EQ(d->zeilen.last(), QStringLiteral("DATEIENDE"));
+    }
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("die Schlusszeile \"DATEIENDE\" fehlt")), 2);
 }
 
 TEST(DsvImport, EventListNumbersBeyondTheirFieldsAreRefusedNamingTheLine) {
@@ -586,32 +599,76 @@ TEST(DsvImport, ClassicDosFileArrivesSectionBySection) {
     EXPECT_EQ(rita, 1);
 }
 
+namespace {
+
+// A classic file of format 5 with one event and the club; `rest` follows the club.
+QByteArray klassischeDatei(const QByteArray& abschnitte, const QByteArray& rest) {
+    return "VEREINSMELDELISTE: FORMAT:5;\r\nVERANSTALTUNG: Pokal; Teststadt;\r\nABSCHNITT: 1; 12.05.2024; 09:00;\r\n" +
+           abschnitte + "WETTKAMPF: 1; 1; 100FW;\r\nVEREIN: SV Möwe;\r\nVEREINSNUMMER: 1234; LSV: 09; NATION: GER;\r\n"
+           "ANSPRECHPARTNER: Karla Kranich; Weg 1; 12345; Teststadt; ; ; ; ;\r\n" + rest + "DATEIENDE\r\n";
+}
+
+bool importiereKlassisch(ZielMeet& z, const QByteArray& text) {
+    TestFrager f;
+    f.vereinNr = z.verein;
+    DsvDatei d;
+    d.art = 'd';
+    d.format = 5;
+    d.zeilen = klassischeArbeitskopie(text, f);
+    KlassischerImport imp(z.meet(), f, d, {});
+    return imp.lauf();
+}
+
+} // namespace
+
 TEST(DsvImport, ClassicFileWithAFloodOfErrorsShowsAFewAndAsksOnce) {
     // One STARTS line of 2,000 ';' behind a swimmer: a thousand bad event numbers.
-    QByteArray text = "VEREINSMELDELISTE: FORMAT:5;\r\nVERANSTALTUNG: Pokal; Teststadt;\r\nABSCHNITT: 1; 12.05.2024; 09:00;\r\n"
-                      "WETTKAMPF: 1; 1; 100FW;\r\nVEREIN: SV Möwe;\r\nVEREINSNUMMER: 1234; LSV: 09; NATION: GER;\r\n"
-                      "ANSPRECHPARTNER: Karla Kranich; Weg 1; 12345; Teststadt; ; ; ; ;\r\n"
-                      "PNMELDUNG: Berg, Anna; ; W; 2010; ;\r\nSTARTS: ";
-    text += QByteArray(2000, ';') + "\r\nDATEIENDE\r\n";
+    const QByteArray text = klassischeDatei(QByteArray(), "PNMELDUNG: Berg, Anna; ; W; 2010; ;\r\nSTARTS: " + QByteArray(2000, ';') + "\r\n");
     for (const int antwort : {mrJa, mrNein}) {
         SCOPED_TRACE(antwort);
         Antworten antworten;
         antworten.regeln = {{QStringLiteral("WB-konforme"), mrJa}, {QStringLiteral("Import fortsetzen"), antwort}};
         ZielMeet z;
-        TestFrager f;
-        f.vereinNr = z.verein;
-        DsvDatei d;
-        d.art = 'd';
-        d.format = 5;
-        d.zeilen = klassischeArbeitskopie(text, f);
-        KlassischerImport imp(z.meet(), f, d, {});
-        EXPECT_EQ(imp.lauf(), antwort == mrJa);
+        EXPECT_EQ(importiereKlassisch(z, text), antwort == mrJa);
         const int fehler = antworten.anzahl(QStringLiteral("WK-Nummer"));
         EXPECT_EQ(fehler, KlassischerImport::kMeldungenProAbschnitt);
         EXPECT_EQ(antworten.anzahl(QStringLiteral("Import fortsetzen")), 1);
         EXPECT_EQ(antworten.anzahl(QStringLiteral("wurden nicht einzeln angezeigt")), 1);
         EXPECT_LE(antworten.gezeigt.size(), 10);
     }
+}
+
+// An ABSCHNITT line of 2,000 ';' asks its question within the message limit, not
+// 667 times.
+TEST(DsvImport, ClassicSectionFloodAsksWithinTheMessageLimit) {
+    Antworten antworten;
+    antworten.regeln = {{QStringLiteral("WB-konforme"), mrJa}};
+    ZielMeet z;
+    EXPECT_TRUE(importiereKlassisch(z, klassischeDatei("ABSCHNITT: " + QByteArray(2000, ';') + "\r\n", QByteArray())));
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("Meldungen dennoch importieren ?")), KlassischerImport::kMeldungenProAbschnitt);
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("Import fortsetzen")), 1);
+    QFile liste(fehlerlistenPfad(z.meet()));
+    ASSERT_TRUE(liste.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(fromCp1252(liste.readAll()).contains(QStringLiteral("Meldungen dennoch importieren ?")));
+}
+
+// A person with a gender or year the format does not know is not stored, nor are
+// her entries; the persons around her are.
+TEST(DsvImport, ClassicPersonWithBadGenderOrYearIsNotStored) {
+    Antworten antworten;
+    antworten.regeln = {{QStringLiteral("WB-konforme"), mrJa}};
+    ZielMeet z;
+    const qint64 vorher = z.meet().namenDatei().count();
+    EXPECT_TRUE(importiereKlassisch(z, klassischeDatei(QByteArray(), "PNMELDUNG: Quer, Quentin; ; Q; 2010; ;\r\nSTARTS: 1; 1:05,00;\r\n"
+                                                                     "PNMELDUNG: Jahr, Jana; ; W; 20X0; ;\r\nSTARTS: 1; 1:06,00;\r\n"
+                                                                     "PNMELDUNG: Berg, Anna; ; W; 2010; ;\r\nSTARTS: 1; 1:07,00;\r\n")));
+    EXPECT_EQ(z.person(QStringLiteral("Quentin")), -1);
+    EXPECT_EQ(z.person(QStringLiteral("Jana")), -1);
+    EXPECT_GT(z.person(QStringLiteral("Anna")), 0);
+    EXPECT_EQ(z.meet().namenDatei().count(), vorher + 1);
+    EXPECT_EQ(z.meldungen(1).size(), 2u);
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("Geschlecht ungültig (>Q<)")), 1);
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("Jahrgang ungültig (>20X0<)")), 1);
 }
 
 TEST(DsvImport, ClassicKeywordReaderAndTimes) {

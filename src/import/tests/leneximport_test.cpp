@@ -244,6 +244,20 @@ TEST(LenexImport, RefusedFilesChangeNothing) {
     }
     EXPECT_EQ(unterschiede(ordnerInhalt(z.b.meetFolder()), vorher), QStringList());
 
+    // Two events with one id: the women's result would land in the men's event.
+    b = testbytes(QStringLiteral("ergebnis.lef"));
+    b.replace("<EVENT eventid=\"20\"", "<EVENT eventid=\"10\"");
+    LenexDokument doppelt = liesLenexDokument(b);
+    LenexMeldeImport imp3(z.meet(), f, doppelt, 'E');
+    try {
+        imp3.lauf();
+        FAIL() << "not refused";
+    } catch (const LenexFehler& e) {
+        EXPECT_EQ(e.zeile(), 9);
+        EXPECT_TRUE(e.text().contains(QStringLiteral("Die Wettkampf-ID \"10\""))) << e.text().toStdString();
+    }
+    EXPECT_EQ(unterschiede(ordnerInhalt(z.b.meetFolder()), vorher), QStringList());
+
     // An event number the meet does not know.
     b = testbytes(QStringLiteral("meldung.lef"));
     b.replace("number=\"2\" gender=\"M\"", "number=\"9\" gender=\"M\"");

@@ -36,11 +36,16 @@ CsvDatei csvAusBytes(const QByteArray& roh) {
     };
     // A line break inside a quoted field belongs to the field (kept as LF).
     bool inQuotes = false;
+    int dateizeile = 1, geoeffnetIn = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c == u'"') inQuotes = !inQuotes;
+        if (c == u'"') {
+            inQuotes = !inQuotes;
+            if (inQuotes) geoeffnetIn = dateizeile;
+        }
         if (c == u'\r' || c == u'\n') {
             if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
+            ++dateizeile;
             if (inQuotes) zeile += u'\n';
             else ende();
         } else {
@@ -48,6 +53,12 @@ CsvDatei csvAusBytes(const QByteArray& roh) {
         }
     }
     if (!zeile.isEmpty()) ende();
+    // A quote that is never closed would swallow the lines after it into one field.
+    if (inQuotes) {
+        d.gelesen = false;
+        d.fehler = QStringLiteral("In Zeile %1 wird ein Anführungszeichen (\") geöffnet, aber nicht wieder geschlossen.")
+                       .arg(geoeffnetIn);
+    }
     if (istUtf8) {
         for (int z = 0; z < d.zeilen.size(); ++z)
             for (const QChar c : d.zeilen[z])

@@ -2,7 +2,8 @@
 // mark, UTF-8 (with or without BOM)
 // when the bytes are valid UTF-8, else Windows-1252. Lines end at CR, LF or CR LF.
 // Fields are separated by ';' (data lines also by TAB); a field in double quotes
-// keeps ';', TAB, line breaks and "" (one quote) inside.
+// keeps ';', TAB, line breaks and "" (one quote) inside. A quote that is not closed
+// by the end of the file refuses the file, naming the line where it opened.
 #pragma once
 
 #include <QString>

@@ -74,6 +74,15 @@ TEST(CsvDatei, EncodingAndLineEnds) {
     EXPECT_EQ(csvAusBytes("Łukasz").nichtDarstellbar.value(0), QStringLiteral("Zeile 1: \"Ł\""));
 }
 
+// A quote never closed would merge lines 3 to 5 into one field: the file is refused,
+// naming the line where the quote opened. Closed quotes over a line break are fine.
+TEST(CsvDatei, UnclosedQuoteRefusesTheFile) {
+    const CsvDatei d = csvAusBytes("Name;Jahr\r\nA;2010\r\n\"Meier;2011\r\nB;2012\r\nC;2013\r\n");
+    EXPECT_FALSE(d.gelesen);
+    EXPECT_EQ(d.fehler, QStringLiteral("In Zeile 3 wird ein Anführungszeichen (\") geöffnet, aber nicht wieder geschlossen."));
+    EXPECT_TRUE(csvAusBytes("\"a\r\nb\";1\r\n\"Sagt \"\"Hallo\"\"\";2\n").gelesen);
+}
+
 TEST(TcsvDatenFreiwasser, OkRulesPerMode) {
     auto w = [](std::initializer_list<std::pair<int, int>> gesetzt) {
         std::array<int, 11> a;

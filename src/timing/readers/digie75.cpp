@@ -24,8 +24,9 @@ std::optional<QString> digiZeit(const QString& text) {
     // Minutes and seconds have places below 60: "00:01:75.00" is no time.
     if (m.captured(2).toInt() > 59 || m.captured(3).toInt() > 59) return std::nullopt;
     const int minuten = m.captured(1).toInt() * 60 + m.captured(2).toInt();
-    // Longer than 99 minutes does not fit the 8-character time: no time.
-    if (minuten > 99) return QString(kLeereZeit);
+    // Longer than 99 minutes does not fit the 8-character time: refused, never
+    // taken as "no time" (the lane would end without its final time).
+    if (minuten > 99) return std::nullopt;
     return QString::number(minuten).rightJustified(2, QLatin1Char(' ')) + QLatin1Char(':') + m.captured(3) +
            QLatin1Char(',') + m.captured(4);
 }
@@ -47,7 +48,7 @@ std::vector<Digizeile> ZerlegeDigiDatei(const Arbeitskopie& kopie, int dopp, con
         if (!bahn) throw fehler(QStringLiteral("Die Spalte Lane enthält keine ganze Zahl von 0 bis 32767."));
         if (!nummer) throw fehler(QStringLiteral("Die Spalte Lap# enthält keine ganze Zahl von 0 bis 32767."));
         const std::optional<QString> zeit = digiZeit(felder[4]);
-        if (!zeit) throw fehler(QStringLiteral("Die Spalte Lap Time enthält keine Zeit."));
+        if (!zeit) throw fehler(QStringLiteral("Die Spalte Lap Time enthält keine Zeit bis 99:59,99."));
         // Lane 0 stays no lane whatever the double-occupancy choice.
         d.bahn = *bahn;
         if (d.bahn > 0 && dopp == 1) d.bahn = 2 * d.bahn - 1;

@@ -27,7 +27,7 @@ struct Digizeile {
 QString digiDateiname(const QString& wkText, const QString& laufText);
 
 // "00:01:23.45" (blanks removed) -> " 1:23,45"; an hour turns into minutes (up to
-// 99). Nothing when the text is no time of that form.
+// 99). Nothing when the text is no time of that form or longer than 99:59,99.
 std::optional<QString> digiZeit(const QString& text);
 
 // The data lines of a working copy (header first); throws Dateifehler when a lane,

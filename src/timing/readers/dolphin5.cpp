@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 namespace wellar {
@@ -38,8 +39,12 @@ QString dolphin5Rennen(const QStringList& namen) {
 }
 
 std::optional<QString> dolphin5Zeit(const QString& wert) {
-    QString t = wert.trimmed().left(8);
+    QString t = wert.trimmed();
     if (t.isEmpty()) return QString();
+    // "ss.hh", "m:ss.hh" or "mm:ss.hh": "6005.30" has its digits where separators
+    // belong and is no time.
+    static const QRegularExpression form(QStringLiteral("^([0-9]{1,2}:)?[0-9]{2}[.,][0-9]{2}$"));
+    if (!form.match(t).hasMatch()) return std::nullopt;
     if (t.size() == 5) t.prepend(QStringLiteral("0:"));
     if (t.size() == 7) t.prepend(QLatin1Char(' '));
     if (t.size() != 8) return std::nullopt;

@@ -26,7 +26,7 @@ QString dolphin5Maske(int veranID, const QString& wkText, int lauf);
 QString dolphin5Rennen(const QStringList& namen);
 
 // "45.67" -> " 0:45,67", "1:02.34" and "01:02.34" -> " 1:02,34"; empty for an
-// empty value; nothing when the value is no time.
+// empty value; nothing when the value is no time of these forms (seconds below 60).
 std::optional<QString> dolphin5Zeit(const QString& wert);
 
 // The elements that matter, in document order; throws Dateifehler on an XML

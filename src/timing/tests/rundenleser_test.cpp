@@ -319,6 +319,12 @@ TEST(Rundenleser, MalformedFilesChangeNothing) {
         {anlage::DigiE75, QStringLiteral("W001L001.TXT"), digiKopf + "2    \tX\t1\t1     \t00:00:3\r\n", 3},
         // Times the meet cannot hold: never cut or stored with 75 seconds.
         {anlage::DigiE75, QStringLiteral("W001L001.TXT"), digiKopf + "2    \tX\t1\t1     \t00:01:75.00\r\n", 3},
+        // Over 99:59,99: not "no time" with the lane ended and the run "beendet".
+        {anlage::DigiE75, QStringLiteral("W001L001.TXT"), digiKopf + "2    \tX\t1\t1     \t01:42:03.45\r\n", 3},
+        {anlage::Dolphin5, QStringLiteral("007_Event_1_Heat_1_Race_1_x.xml"),
+         "<Race>\n<EventNumber>1</EventNumber>\n<HeatNumber>1</HeatNumber>\n<LaneNumber>1</LaneNumber>\n"
+         "<Split><TimerA>6005.30</TimerA></Split></Race>",
+         5},
         {anlage::ProTime, QStringLiteral("ProTime.$RT"),
          "Event   1 Heat   1  Finish\r\nLane1     Starter\r\n99:99.99 \r\n", 3},
         {anlage::Alge, QStringLiteral("007-001-01.gen"), "Kopf\r\n1;31.20;6012.34;\r\n", 2},

@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -594,6 +595,47 @@ void DeleteEmptySwimOffFiles(Meet& meet) {
     }
 }
 
+namespace {
+
+// Record numbers for a report line: the first ten, then how many more.
+QString satzListe(const QList<qint64>& nummern) {
+    QStringList t;
+    for (qsizetype i = 0; i < nummern.size() && i < 10; ++i) t << QString::number(nummern[i]);
+    QString text = t.join(QStringLiteral(", "));
+    if (nummern.size() > 10) text += QStringLiteral(" und %1 weitere").arg(nummern.size() - 10);
+    return text;
+}
+
+// Whole records of bytes FF, and of zero bytes from record `nullAb` on (-1: zeros
+// are allowed everywhere): what a crash or a faulty copy leaves, never a record the
+// programs write. Zeros are legitimate in a record 0 template and in a free person
+// slot; a deleted club or official keeps its dots or blanks.
+void leereSaetze(const RawRecordFile& f, qint64 nullAb, QStringList& probleme) {
+    if (!f.exists()) return;
+    const int groesse = f.recordSize();
+    const qint64 n = QFileInfo(f.diskPath()).size() / groesse;
+    if (n == 0) return;
+    const QByteArray alle = f.readRangeRaw(0, n);
+    const QByteArray ff(groesse, '\xFF'), null(groesse, '\0');
+    QList<qint64> mitFF, mitNull;
+    for (qint64 r = 0; r * groesse + groesse <= alle.size(); ++r) {
+        const char* satz = alle.constData() + r * groesse;
+        if (std::memcmp(satz, ff.constData(), size_t(groesse)) == 0) mitFF << r;
+        else if (nullAb >= 0 && r >= nullAb && std::memcmp(satz, null.constData(), size_t(groesse)) == 0) mitNull << r;
+    }
+    const QString name = QFileInfo(f.diskPath()).fileName();
+    const auto zeile = [&](const QList<qint64>& nummern, const QString& was) {
+        if (nummern.isEmpty()) return;
+        probleme << (nummern.size() == 1 ? QStringLiteral("%1: Satz %2 besteht nur aus %3")
+                                         : QStringLiteral("%1: die Sätze %2 bestehen nur aus %3"))
+                        .arg(name, satzListe(nummern), was);
+    };
+    zeile(mitFF, QStringLiteral("Bytes FF"));
+    zeile(mitNull, QStringLiteral("Nullbytes"));
+}
+
+} // namespace
+
 QStringList BeschaedigteDaten(const Meet& meet) {
     QStringList probleme;
     const auto laenge = [&](const RawRecordFile& f) {
@@ -609,6 +651,11 @@ QStringList BeschaedigteDaten(const Meet& meet) {
                                    static_cast<RawRecordFile>(meet.wkTitelDatei()), static_cast<RawRecordFile>(meet.kariDatei()),
                                    static_cast<RawRecordFile>(meet.wertungDatei()), static_cast<RawRecordFile>(meet.abschnittDatei())})
         laenge(f);
+    leereSaetze(meet.titelDatei(), 0, probleme);
+    leereSaetze(meet.wkTitelDatei(), -1, probleme);
+    leereSaetze(meet.vereineDatei(), 1, probleme);
+    leereSaetze(meet.kariDatei(), 1, probleme);
+    leereSaetze(meet.namenDatei(), -1, probleme);
     const qint64 personen = meet.namenDatei().exists() ? meet.namenDatei().count() : 0;
     const int wks = meet.wkTitelDatei().exists() ? int(meet.wkTitelDatei().count()) : 0;
     const QString namen = QFileInfo(meet.namenDatei().diskPath()).fileName();

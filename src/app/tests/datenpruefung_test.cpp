@@ -553,3 +553,51 @@ TEST_F(Pruefung, DamagedFilesAndEntriesBeyondTheNamesAreReportedOnce) {
 
 } // namespace
 } // namespace wellar
+
+namespace wellar {
+namespace {
+
+// Whole records of bytes FF or zeros that no program writes are named at opening,
+// once per file; record 0 templates, free person slots and a deleted club are not.
+TEST_F(Pruefung, RecordsOfBytesFfOrZerosAreReportedOnce) {
+    const int nord = b.addClub("SV Nord", "NORD");
+    b.addClub("Aufgelöst");  // deleted: archive "........"
+    const int kaputt = b.addClub("Kaputt", "KAPUTT");
+    const int leer = b.addClub("Leer", "LEER");
+    b.addSwimmer(nord, "Berg", "Anna", "2010", 'W');
+    b.addEvent({.name = " 100 m Freistil"});
+    b.addEvent({.name = " 50 m Brust"});
+    meet.kariDatei().replaceAll({Kampfrichtersatz{}});
+    EXPECT_TRUE(BeschaedigteDaten(meet).isEmpty()) << BeschaedigteDaten(meet).join(u'\n').toStdString();
+    // A free person slot of zeros and a zero record 0 of Kari.dat stay unreported.
+    meet.namenDatei().appendRaw(QByteArray(int(sizeof(Namensatz)), '\0'));
+
+    const auto ff = [](const RawRecordFile& f) { return QByteArray(f.recordSize(), '\xFF'); };
+    const auto null = [](const RawRecordFile& f) { return QByteArray(f.recordSize(), '\0'); };
+    meet.titelDatei().writeRaw(0, null(meet.titelDatei()));
+    for (qint64 r = 0; r < meet.wkTitelDatei().count(); ++r) meet.wkTitelDatei().writeRaw(r, ff(meet.wkTitelDatei()));
+    meet.vereineDatei().writeRaw(kaputt, ff(meet.vereineDatei()));
+    meet.vereineDatei().writeRaw(leer, null(meet.vereineDatei()));
+    meet.kariDatei().appendRaw(ff(meet.kariDatei()));
+    meet.kariDatei().appendRaw(ff(meet.kariDatei()));
+    meet.namenDatei().appendRaw(ff(meet.namenDatei()));
+    const qint64 person = meet.namenDatei().count() - 1;
+
+    const auto name = [](const RawRecordFile& f) { return QFileInfo(f.diskPath()).fileName(); };
+    const QStringList p = BeschaedigteDaten(meet);
+    EXPECT_EQ(p, (QStringList{
+                     name(meet.titelDatei()) + ": Satz 0 besteht nur aus Nullbytes",
+                     name(meet.wkTitelDatei()) + ": die Sätze 0, 1, 2 bestehen nur aus Bytes FF",
+                     name(meet.vereineDatei()) + QStringLiteral(": Satz %1 besteht nur aus Bytes FF").arg(kaputt),
+                     name(meet.vereineDatei()) + QStringLiteral(": Satz %1 besteht nur aus Nullbytes").arg(leer),
+                     name(meet.kariDatei()) + ": die Sätze 1, 2 bestehen nur aus Bytes FF",
+                     name(meet.namenDatei()) + QStringLiteral(": Satz %1 besteht nur aus Bytes FF").arg(person),
+                 }))
+        << p.join(u'\n').toStdString();
+    EXPECT_TRUE(MeldeBeschaedigteDaten(meet));
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.contains(name(meet.kariDatei()) + ": die Sätze 1, 2")) << msgs.shown[0].text.toStdString();
+}
+
+} // namespace
+} // namespace wellar

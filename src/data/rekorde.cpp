@@ -12,7 +12,12 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
+#include <QSet>
+
+#include <algorithm>
+#include <map>
 #include <optional>
+#include <variant>
 
 namespace wellar {
 
@@ -30,6 +35,26 @@ struct Rekord {
     QChar geschlecht;
     QString zeit;
     QString klasse;
+    // The list limits the age (a relay is then checked with its members' ages):
+    // of each member, or with `summe` of all members together.
+    bool altersgrenze = false;
+    bool summe = false;
+};
+
+// A record file read whole. LENEX records keep their swim time as written (the
+// meet's kind decides its form) and an empty course or gender where the file has
+// not set one yet: those carry over from the list read before.
+// LENEX course and gender in force, carried from list to list within one check.
+struct LenexStand {
+    QString bahn;
+    QChar geschlecht;
+};
+
+struct GeleseneDatei {
+    bool lenex = false;
+    std::vector<Rekord> rekorde;
+    QString bahn;       // the course and gender in force at the file's end
+    QChar geschlecht;
 };
 
 struct NeueZeile {
@@ -50,6 +75,9 @@ struct Pruefung {
     double T = 0;          // the entry's time in seconds (check mode)
     QString zeitGezeigt;   // the entry's time as shown
     int alter = 0;
+    // A relay (check mode): its members' ages, empty when not all are known.
+    bool staffel = false;
+    std::vector<int> staffelAlter;
     int jungAlter = -1, altAlter = -1;  // ages of the event's year limits (list mode)
     QString disziplin, bahn;
     bool mixedEinzel = false;
@@ -123,7 +151,8 @@ bool IsBestNewRecord(Pruefung& p, const Rekord& r, const QString& klasse, QStrin
         if (!gleich(n.disziplin, p.disziplin) || !gleich(n.bahn, p.bahn) || !gleich(n.geschlecht, QChar::fromLatin1(p.geschlecht)))
             continue;
         if (!n.klasse.isEmpty() && !gleich(n.klasse, klasse)) continue;
-        if (p.listMode) {
+        // A relay has no single age: its lines are those of the record's own ages.
+        if (p.listMode || p.staffel) {
             const bool offenN = n.maxAlter <= 0, offenR = r.maxAlter <= 0;
             if (n.minAlter != r.minAlter || offenN != offenR || (!offenN && n.maxAlter != r.maxAlter)) continue;
         } else if (p.alter < n.minAlter || (n.maxAlter > 0 && p.alter > n.maxAlter)) {
@@ -164,7 +193,22 @@ void wende(Pruefung& p, Rekord r, const QString& klasse) {
     if (!(p.listMode && p.mixedEinzel) && !gleich(r.geschlecht, QChar::fromLatin1(p.geschlecht))) return;
     QString beste;
     if (!p.listMode) {
-        if (p.alter < r.minAlter || (r.maxAlter > 0 && p.alter > r.maxAlter)) return;
+        const auto imBereich = [&r](int a) { return a >= r.minAlter && (r.maxAlter <= 0 || a <= r.maxAlter); };
+        if (p.staffel) {
+            // An age-limited list takes a relay only with the ages of all members.
+            if (r.altersgrenze) {
+                if (p.staffelAlter.empty()) return;
+                if (r.summe) {
+                    int summe = 0;
+                    for (int a : p.staffelAlter) summe += a;
+                    if (!imBereich(summe)) return;
+                } else if (!std::all_of(p.staffelAlter.begin(), p.staffelAlter.end(), imBereich)) {
+                    return;
+                }
+            }
+        } else if (!imBereich(p.alter)) {
+            return;
+        }
         if (!r.klasse.isEmpty() && !gleich(r.klasse, klasse)) return;
         // An equal time is a new record too.
         if (!(p.T <= TimeTextToSeconds(r.zeit, Zeitform::Minuten))) return;
@@ -201,13 +245,11 @@ QString swimmerKlasse(const Meet& meet, int schwimmer, int position) {
     return (t == QLatin1String("ohne") || t == QLatin1String("???")) ? QString() : t;
 }
 
-void leseCsv(Pruefung& p, const QString& pfad, const QString& praefix, int schwimmer, const QString& klasseArg) {
-    int position = 0;
-    if (!ganzzahl(praefix, position))
-        throw DateiFehler{QStringLiteral("Die Handicap-Position \"%1\" ist keine Zahl.").arg(TrimBlanks(praefix))};
-    const QString klasse = p.wk->trenneHandicaps == 0 ? swimmerKlasse(*p.meet, schwimmer, position) : TrimBlanks(klasseArg);
+// A record CSV file read whole; a non-numeric age leaves the whole file out.
+GeleseneDatei leseCsv(const QString& pfad) {
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) throw DateiFehler{dateifehler(f)};
+    GeleseneDatei d;
     const QList<QByteArray> zeilen = dateiZeilen(f.readAll());
     for (int i = 0; i < zeilen.size(); ++i) {
         const QString zeile = TrimBlanks(fromCp1252(zeilen.at(i)));
@@ -218,27 +260,28 @@ void leseCsv(Pruefung& p, const QString& pfad, const QString& praefix, int schwi
         r.bahn = TrimBlanks(feld(fe, 1)).left(5);
         if (!ganzzahl(feld(fe, 2), r.minAlter) || !ganzzahl(feld(fe, 3), r.maxAlter))
             throw DateiFehler{QStringLiteral("Zeile %1: Das Alter ist keine ganze Zahl.").arg(i + 1)};
+        r.altersgrenze = r.minAlter > 0 || r.maxAlter > 0;
         if (r.maxAlter == 0) r.maxAlter = -1;
         r.disziplin = disziplinFeld(feld(fe, 4));
         r.geschlecht = ersterBuchstabe(feld(fe, 5));
         r.zeit = normalisiereRekordzeit(TrimBlanks(feld(fe, 6)).left(30));
         r.klasse = TrimBlanks(feld(fe, 7)).left(30);
-        wende(p, r, klasse);
+        d.rekorde.push_back(r);
     }
+    return d;
 }
 
-// LENEX record lists: the current course, gender, ages, time and discipline stay in
-// force from element to element; a record is complete at its end tag.
-struct LenexStand {
-    QString bahn;
-    QChar geschlecht;
-};
-
-void leseLenex(Pruefung& p, const QString& pfad, const QString& code, LenexStand& stand, bool freiwasser) {
+// A LENEX record list read whole: each RECORDLIST starts without age limits, a
+// RECORD takes the discipline of its own SWIMSTYLE (none: the record is left out),
+// and a file that is no complete XML document is left out as a whole.
+GeleseneDatei leseLenex(const QString& pfad) {
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly)) throw DateiFehler{dateifehler(f)};
+    GeleseneDatei d;
+    d.lenex = true;
     QXmlStreamReader x(&f);
     int minAlter = 0, maxAlter = 99;
+    bool altersgrenze = false, summe = false, mitStil = false;
     QString zeit, disziplin;
     const auto attribut = [&x](const char* name) -> std::optional<QString> {
         for (const QXmlStreamAttribute& a : x.attributes())
@@ -256,28 +299,33 @@ void leseLenex(Pruefung& p, const QString& pfad, const QString& code, LenexStand
         const QString name = x.name().toString().toUpper();
         if (t == QXmlStreamReader::StartElement) {
             if (name == QLatin1String("RECORDLIST")) {
+                minAlter = 0;
+                maxAlter = 99;
+                altersgrenze = summe = false;
                 if (const auto c = attribut("COURSE")) {
                     const QString k = c->toUpper();
-                    if (k == QLatin1String("SCM")) stand.bahn = QStringLiteral("25");
-                    else if (k == QLatin1String("SCM16")) stand.bahn = QStringLiteral("16");
-                    else if (k == QLatin1String("SCM33")) stand.bahn = QStringLiteral("33");
-                    else if (k == QLatin1String("LCM")) stand.bahn = QStringLiteral("50");
+                    if (k == QLatin1String("SCM")) d.bahn = QStringLiteral("25");
+                    else if (k == QLatin1String("SCM16")) d.bahn = QStringLiteral("16");
+                    else if (k == QLatin1String("SCM33")) d.bahn = QStringLiteral("33");
+                    else if (k == QLatin1String("LCM")) d.bahn = QStringLiteral("50");
                 }
                 if (const auto g = attribut("GENDER")) {
                     const QChar c = g->isEmpty() ? QChar() : g->at(0).toUpper();
-                    if (c == u'F') stand.geschlecht = u'W';
-                    else if (c == u'M' || c == u'X') stand.geschlecht = c;
+                    if (c == u'F') d.geschlecht = u'W';
+                    else if (c == u'M' || c == u'X') d.geschlecht = c;
                 }
             } else if (name == QLatin1String("AGEGROUP")) {
                 alter("AGEMIN", minAlter);
                 alter("AGEMAX", maxAlter);
+                // -1 stands for no limit.
+                altersgrenze = minAlter > 0 || maxAlter > 0;
+                summe = attribut("CALCULATE").value_or(QString()).compare(QLatin1String("TOTAL"), Qt::CaseInsensitive) == 0;
             } else if (name == QLatin1String("RECORD")) {
                 auto v = attribut("SWIMTIME");
                 if (!v && !x.attributes().isEmpty()) v = x.attributes().first().value().toString();
-                QString s = v.value_or(QString());
-                // Pool meets show minutes: the hours are dropped.
-                if (!freiwasser && s.count(QLatin1Char(':')) >= 2) s = s.mid(s.indexOf(QLatin1Char(':')) + 1);
-                zeit = s.replace(QLatin1Char('.'), QLatin1Char(','));
+                zeit = v.value_or(QString());
+                disziplin.clear();
+                mitStil = false;
             } else if (name == QLatin1String("SWIMSTYLE")) {
                 QString strecke = TrimBlanks(attribut("DISTANCE").value_or(QString()));
                 while (strecke.startsWith(QLatin1Char('0'))) strecke.remove(0, 1);
@@ -293,21 +341,52 @@ void leseLenex(Pruefung& p, const QString& pfad, const QString& code, LenexStand
                 disziplin = ((anzahl == QLatin1String("1") || anzahl.isEmpty()) ? QString() : anzahl + QLatin1Char('x')) +
                             strecke + lage;
                 disziplin = disziplin.left(10);
+                mitStil = true;
             }
-        } else if (t == QXmlStreamReader::EndElement && name == QLatin1String("RECORD")) {
+        } else if (t == QXmlStreamReader::EndElement && name == QLatin1String("RECORD") && mitStil) {
             Rekord r;
-            r.code = code;
-            r.bahn = stand.bahn;
+            r.bahn = d.bahn;
             r.minAlter = minAlter;
             r.maxAlter = maxAlter;
             r.disziplin = disziplin;
-            r.geschlecht = stand.geschlecht;
+            r.geschlecht = d.geschlecht;
             r.zeit = zeit;
-            wende(p, r, QString());
+            r.altersgrenze = altersgrenze;
+            r.summe = summe;
+            d.rekorde.push_back(r);
+            mitStil = false;
         }
     }
     if (x.hasError())
-        throw DateiFehler{QStringLiteral("Zeile %1: %2").arg(x.lineNumber()).arg(x.errorString())};
+        throw DateiFehler{QStringLiteral("Zeile %1: Die Datei ist kein vollständiges, fehlerfreies XML-Dokument "
+                                         "(abgeschnitten oder beschädigt).")
+                              .arg(x.lineNumber())};
+    return d;
+}
+
+// Swim time of a LENEX record as the meet shows it: pool meets drop the hours.
+QString lenexRekordzeit(QString s, bool freiwasser) {
+    if (!freiwasser && s.count(QLatin1Char(':')) >= 2) s = s.mid(s.indexOf(QLatin1Char(':')) + 1);
+    return s.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// Compares the records of one file; LENEX course and gender not set in the file
+// come from the lists read before it in this check.
+void wendeDatei(Pruefung& p, const GeleseneDatei& d, const QString& code, const QString& klasse, LenexStand& stand,
+                bool freiwasser) {
+    for (Rekord r : d.rekorde) {
+        if (d.lenex) {
+            r.code = code;
+            if (r.bahn.isEmpty()) r.bahn = stand.bahn;
+            if (r.geschlecht.isNull()) r.geschlecht = stand.geschlecht;
+            r.zeit = lenexRekordzeit(r.zeit, freiwasser);
+        }
+        wende(p, r, klasse);
+    }
+    if (d.lenex) {
+        if (!d.bahn.isEmpty()) stand.bahn = d.bahn;
+        if (!d.geschlecht.isNull()) stand.geschlecht = d.geschlecht;
+    }
 }
 
 } // namespace
@@ -333,8 +412,21 @@ QStringList rekordCodes(const QString& ergebnis) {
     return out;
 }
 
+struct Rekordpruefung::Speicher {
+    // Record files by path, each read once: the records, or why it was left out.
+    std::map<QString, std::variant<GeleseneDatei, QString>> dateien;
+    // Slot and path of every file already reported.
+    QSet<QString> gemeldet;
+};
+
+Rekordpruefung::Rekordpruefung() : speicher_(std::make_unique<Speicher>()) {}
+Rekordpruefung::~Rekordpruefung() = default;
+
 QString CheckRecords(const Meet& meet, const WkTitelSatz& wk, int wkNr, const QString& zeit, const QString& jahrgang,
-                     char geschlecht, const QString& klasse, int schwimmer, bool listMode, std::vector<RekordZeile>* liste) {
+                     char geschlecht, const QString& klasse, int schwimmer, bool listMode, std::vector<RekordZeile>* liste,
+                     Rekordpruefung* pruefung, const QStringList* staffelJahrgaenge) {
+    Rekordpruefung eigene;
+    Rekordpruefung::Speicher& speicher = *(pruefung ? pruefung : &eigene)->speicher_;
     Pruefung p;
     p.meet = &meet;
     p.wk = &wk;
@@ -358,6 +450,18 @@ QString CheckRecords(const Meet& meet, const WkTitelSatz& wk, int wkNr, const QS
     int jg = 0;
     if (!ganzzahl(jahrgang, jg)) jg = 0;
     p.alter = jg == 0 ? 0 : jahr - jg;
+    if (staffelJahrgaenge && !listMode) {
+        p.staffel = true;
+        for (const QString& j : *staffelJahrgaenge) {
+            int mj = 0;
+            // A member without a year of birth: the relay's ages are not known.
+            if (!ganzzahl(j, mj) || mj <= 0) {
+                p.staffelAlter.clear();
+                break;
+            }
+            p.staffelAlter.push_back(jahr - mj);
+        }
+    }
     int j = 0;
     p.jungAlter = (wk.JuengsterJg.text() != QLatin1String("u.j.") && ganzzahl(wk.JuengsterJg.text(), j)) ? jahr - j : -1;
     p.altAlter = (wk.AeltesterJg.text() != QStringLiteral("u.ä.") && ganzzahl(wk.AeltesterJg.text(), j)) ? jahr - j : -1;
@@ -371,14 +475,28 @@ QString CheckRecords(const Meet& meet, const WkTitelSatz& wk, int wkNr, const QS
     for (size_t i = 0; i < eintraege.size() && i < 10; ++i) {
         const QString s = eintraege[i].text();
         const QString nr = QString::number(i + 1);
-        const auto nichtGefunden = [&] {
+        // Each file is reported once per check, not once per swim.
+        const auto einmal = [&](const QString& schluessel) {
+            if (speicher.gemeldet.contains(nr + u'|' + schluessel)) return false;
+            speicher.gemeldet.insert(nr + u'|' + schluessel);
+            return true;
+        };
+        const auto nichtGefunden = [&](const QString& pfad) {
+            if (!einmal(pfad)) return;
             ZeigeMeldung(QStringLiteral("Rekord-Datei Nr. ") + nr + QLatin1Char('\n') + QStringLiteral("nicht gefunden !"), 1, 1,
                          skOK, 0, 0, 0, 'E', 3, 1, true);
+        };
+        const auto fehlerhaft = [&](const QString& pfad, const QString& text) {
+            if (!einmal(pfad)) return;
+            ZeigeMeldung(QStringLiteral("Rekord-Datei Nr. ") + nr + QLatin1Char('\n') + QStringLiteral("[  ") +
+                             QFileInfo(pfad).fileName() + QStringLiteral("  ]") + QStringLiteral("\n\n") + text +
+                             QStringLiteral("\n\nDie Datei wird bei der Rekordprüfung nicht berücksichtigt."),
+                         1, 1, skOK, 0, 0, 0, 'E', 3, 1, true);
         };
         QString praefix, gespeichert;
         if (s.startsWith(QStringLiteral(":\\"))) {
             // A file chosen without a code or position: it cannot be used.
-            if (veranPosition(s) >= 0) nichtGefunden();
+            if (veranPosition(s) >= 0) nichtGefunden(s);
             continue;
         }
         if (s.mid(4, 2) != QLatin1String(":\\")) continue;
@@ -387,19 +505,34 @@ QString CheckRecords(const Meet& meet, const WkTitelSatz& wk, int wkNr, const QS
         const QString pfad = nutzbarerListenpfad(meet.ctx(), gespeichert);
         if (pfad.isEmpty()) continue;
         if (!QFileInfo(pfad).isFile()) {
-            nichtGefunden();
+            nichtGefunden(pfad);
             continue;
         }
-        try {
-            if (pfad.endsWith(QStringLiteral(".LEF"), Qt::CaseInsensitive))
-                leseLenex(p, pfad, praefix, lenex, titel.Freiwasser);
-            else
-                leseCsv(p, pfad, praefix, schwimmer, klasse);
-        } catch (const DateiFehler& e) {
-            ZeigeMeldung(QStringLiteral("Rekord-Datei Nr. ") + nr + QLatin1Char('\n') + QStringLiteral("[  ") +
-                             QFileInfo(pfad).fileName() + QStringLiteral("  ]") + QStringLiteral("\n\n") + e.text,
-                         1, 1, skOK, 0, 0, 0, 'E', 3, 1, true);
+        const bool istLenex = pfad.endsWith(QStringLiteral(".LEF"), Qt::CaseInsensitive);
+        QString klasseHier;
+        if (!istLenex) {
+            int position = 0;
+            if (!ganzzahl(praefix, position)) {
+                fehlerhaft(pfad, QStringLiteral("Die Handicap-Position \"%1\" ist keine Zahl.").arg(TrimBlanks(praefix)));
+                continue;
+            }
+            klasseHier = wk.trenneHandicaps == 0 ? swimmerKlasse(meet, schwimmer, position) : TrimBlanks(klasse);
         }
+        auto it = speicher.dateien.find(pfad);
+        if (it == speicher.dateien.end()) {
+            std::variant<GeleseneDatei, QString> gelesen;
+            try {
+                gelesen = istLenex ? leseLenex(pfad) : leseCsv(pfad);
+            } catch (const DateiFehler& e) {
+                gelesen = e.text;
+            }
+            it = speicher.dateien.emplace(pfad, std::move(gelesen)).first;
+        }
+        if (const QString* fehler = std::get_if<QString>(&it->second)) {
+            fehlerhaft(pfad, *fehler);
+            continue;
+        }
+        wendeDatei(p, std::get<GeleseneDatei>(it->second), praefix, klasseHier, lenex, titel.Freiwasser);
     }
     return p.ergebnis;
 }

@@ -14,6 +14,7 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 namespace wellar {
@@ -32,6 +33,19 @@ struct RekordZeile {
     QString alsText() const;
 };
 
+// One records check over many swims (a protocol sort): every record file is read
+// once, and a file that is missing or cannot be read is reported once and left out
+// as a whole.
+class Rekordpruefung {
+public:
+    Rekordpruefung();
+    ~Rekordpruefung();
+    Rekordpruefung(const Rekordpruefung&) = delete;
+    Rekordpruefung& operator=(const Rekordpruefung&) = delete;
+    struct Speicher;
+    std::unique_ptr<Speicher> speicher_;
+};
+
 // Checks the event `wk` (number `wkNr`, the record in memory):
 //  - check mode (`listMode` off): the final time `zeit` of one entry against every
 //    record of its category; returns four blanks followed by "code    " for each
@@ -41,11 +55,17 @@ struct RekordZeile {
 // `geschlecht`: the event's gender for relays and in list mode, else the swimmer's.
 // `klasse` is the swimmer's handicap class when the event fixes the handicap
 // position, else the class is read from swimmer record `schwimmer`.
+// A relay (check mode) passes its members' years of birth in `staffelJahrgaenge`:
+// an age-limited list (LENEX AGEGROUP, CSV ages) takes it only when every member's
+// age lies in the range (calculate TOTAL: the sum of the ages); without all the
+// members' years only lists without an age limit apply.
 // A record file that is missing, malformed or holds a non-numeric age is reported
-// with its slot (and line) and left out; the check goes on with the next slot.
+// with its slot (and line) and left out as a whole; the check goes on with the next
+// slot. With `pruefung` the files are read and reported once for all its calls.
 QString CheckRecords(const Meet& meet, const WkTitelSatz& wk, int wkNr, const QString& zeit, const QString& jahrgang,
                      char geschlecht, const QString& klasse, int schwimmer, bool listMode,
-                     std::vector<RekordZeile>* liste = nullptr);
+                     std::vector<RekordZeile>* liste = nullptr, Rekordpruefung* pruefung = nullptr,
+                     const QStringList* staffelJahrgaenge = nullptr);
 
 // The records of an event for its heading (list mode).
 std::vector<RekordZeile> rekordListe(const Meet& meet, const WkTitelSatz& wk, int wkNr);

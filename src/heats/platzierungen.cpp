@@ -522,11 +522,33 @@ void Protokollsortierung::rekordSchritt(EventDaten& d, Meldesatz& m) {
         return c != 0 ? klassenName(c) : QString();
     };
     const auto key = std::make_pair(d.e, int(uint16_t(m.SatzNr)));
+    const auto staffelnLesen = [&] {
+        if (d.staffelnGelesen) return;
+        const auto f = meet_.staffelDatei();
+        if (f.exists()) d.staffeln = f.readAll();
+        d.staffelnGelesen = true;
+    };
     QString r;
     const bool neu = !rekorde_.count(key);
     if (neu) {
         const char g = d.staffel ? char(d.wk.Geschlecht) : char(sw.Geschlecht);
-        rekorde_[key] = CheckRecords(meet_, d.wk, d.e, m.Endzeit.text(), sw.Jahrgang.text(), g, klasseVon(sw), nameNr, false)
+        // A relay's team record has no year: the records check takes its members'
+        // years (none when a member is missing, then only lists without age limits).
+        QStringList jahrgaenge;
+        if (d.staffel && m.StaffelAbNr != 0) {
+            staffelnLesen();
+            for (size_t k = 0; k < size_t(uint8_t(d.wk.Staffelteilnehmer)); ++k) {
+                const size_t nr = size_t(uint16_t(m.StaffelAbNr)) + k;
+                const Namensatz* mp = nr < d.staffeln.size() ? name(uint16_t(d.staffeln[nr].Name)) : nullptr;
+                if (!mp) {
+                    jahrgaenge.clear();
+                    break;
+                }
+                jahrgaenge << mp->Jahrgang.text();
+            }
+        }
+        rekorde_[key] = CheckRecords(meet_, d.wk, d.e, m.Endzeit.text(), sw.Jahrgang.text(), g, klasseVon(sw), nameNr, false,
+                                     nullptr, &rekordpruefung_, d.staffel ? &jahrgaenge : nullptr)
                             .trimmed();
     }
     r = rekorde_[key];
@@ -557,11 +579,7 @@ void Protokollsortierung::rekordSchritt(EventDaten& d, Meldesatz& m) {
     }
 
     if (!d.staffel || char(d.wk.Geschlecht) == 'X') return;
-    if (!d.staffelnGelesen) {
-        const auto f = meet_.staffelDatei();
-        if (f.exists()) d.staffeln = f.readAll();
-        d.staffelnGelesen = true;
-    }
+    staffelnLesen();
     // A relay without recorded members (StaffelAbNr 0) has no start swimmer.
     const size_t erster = uint16_t(m.StaffelAbNr);
     const Staffelsatz st = erster != 0 && erster < d.staffeln.size() ? d.staffeln[erster] : Staffelsatz{};
@@ -575,7 +593,7 @@ void Protokollsortierung::rekordSchritt(EventDaten& d, Meldesatz& m) {
         WkTitelSatz strecke = d.wk;
         strecke.Name.set(ersteStreckeName(d.wk.Name.text()));
         rekordeSt_[key] = CheckRecords(meet_, strecke, d.e, zeit, mitglied.Jahrgang.text(), char(mitglied.Geschlecht),
-                                       klasseVon(mitglied), uint16_t(st.Name), false)
+                                       klasseVon(mitglied), uint16_t(st.Name), false, nullptr, &rekordpruefung_)
                               .trimmed();
     }
     rSt = rekordeSt_[key];

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "meet.h"
+#include "rekorde.h"
 #include "siegerehrung.h"
 
 #include <QByteArray>
@@ -156,6 +157,8 @@ private:
     // is checked and announced once per run.
     std::map<std::pair<int, int>, QString> rekorde_;
     std::map<std::pair<int, int>, QString> rekordeSt_;
+    // The record files, read and reported once per run.
+    Rekordpruefung rekordpruefung_;
     std::map<QString, QString> enmZeiten_;
 };
 

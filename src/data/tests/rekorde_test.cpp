@@ -146,8 +146,109 @@ TEST(Records, MissingAndMalformedFilesAreReportedBySlot) {
     r.slot(4, "1   :\\VERAN\\TESTMEET\\Rekorde\\kaputt.csv");
     r.msgs.shown.clear();
     // The good slots still give their records.
-    EXPECT_EQ(r.liste().size(), 5u);
+    EXPECT_EQ(r.liste().size(), 4u);  // nothing of the broken CSV file, not even its first line
     ASSERT_EQ(r.msgs.shown.size(), 2u);
     EXPECT_TRUE(r.msgs.shown[0].text.startsWith("Rekord-Datei Nr. 3\n[  kaputt.lef  ]\n\nZeile 3:"));
     EXPECT_TRUE(r.msgs.shown[1].text.startsWith("Rekord-Datei Nr. 5\n[  kaputt.csv  ]\n\nZeile 2:"));
+}
+
+namespace {
+
+// A LENEX record file in the meet's Rekorde folder on slot `slotNr` with code `code`.
+void lenexDatei(Rekordmeet& r, int slotNr, const QString& name, const QByteArray& inhalt, const char* code = "LR  ") {
+    QFile f(r.b.meetFolder() + "Rekorde/" + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+    f.close();
+    r.slot(slotNr, QString::fromLatin1(code) + ":\\VERAN\\TESTMEET\\Rekorde\\" + name);
+}
+
+QByteArray rekordliste(const char* kopf, const char* altersgruppe, const char* rekorde) {
+    return QByteArray("<RECORDLIST ") + kopf + ">\n" + altersgruppe + "\n<RECORDS>\n" + rekorde + "</RECORDS>\n</RECORDLIST>\n";
+}
+
+}  // namespace
+
+// A relay is checked against an age-limited list only with its members' ages as the
+// list computes them (each member, or TOTAL the sum); without them only lists
+// without an age limit apply. Each RECORDLIST starts without the ages of the one
+// before it.
+TEST(Records, RelaysAgainstAgeLimitedListsWithTheirMembersAges) {
+    Rekordmeet r;
+    r.slot(0, "--- nicht ausgewählt ---");
+    const QByteArray staffel = "<RECORD swimtime=\"00:02:30.00\"><SWIMSTYLE distance=\"50\" stroke=\"FREE\" relaycount=\"4\"/></RECORD>\n";
+    const QByteArray einzel = "<RECORD swimtime=\"00:01:30.00\"><SWIMSTYLE distance=\"100\" stroke=\"FREE\" relaycount=\"1\"/></RECORD>\n";
+    lenexDatei(r, 1, "staffeln.lef",
+               "<LENEX version=\"3.0\">\n<RECORDLISTS>\n" +
+                   rekordliste("course=\"SCM\" gender=\"F\"", "<AGEGROUP agemin=\"-1\" agemax=\"15\"/>", staffel + einzel) +
+                   rekordliste("course=\"SCM\" gender=\"F\"", "<AGEGROUP agemin=\"100\" agemax=\"119\" calculate=\"TOTAL\"/>",
+                               staffel.constData()) +
+                   rekordliste("course=\"SCM\" gender=\"F\"", "", staffel + einzel) + "</RECORDLISTS>\n</LENEX>\n");
+    lenexDatei(r, 2, "u16.lef", "<LENEX>\n" + rekordliste("course=\"SCM\" gender=\"F\"", "<AGEGROUP agemin=\"-1\" agemax=\"15\"/>", staffel) + "</LENEX>\n", "JR  ");
+    const int nr = r.b.addEvent({.alpha = "6", .name = " 4x50 m Freistil", .geschlecht = 'W', .staffelteilnehmer = 4});
+    const WkTitelSatz wk = r.b.meet().wkTitelDatei().read(nr);
+
+    const struct {
+        const char* fall;
+        QStringList jahrgaenge;
+        QStringList codes;
+    } faelle[] = {
+        {"juniors: every list", {"2010", "2011", "2012", "2009"}, {"LR", "LR", "JR"}},
+        {"one member of 17", {"2010", "2007", "2012", "2009"}, {"LR"}},
+        {"masters, 110 in all", {"1994", "1999", "1999", "1994"}, {"LR", "LR"}},
+        {"a member without a year", {"2010", "", "2012", "2009"}, {"LR"}},
+        {"no members", {}, {"LR"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QFile::remove(r.b.meetFolder() + kNeueRekordeDat);
+        EXPECT_EQ(rekordCodes(CheckRecords(r.b.meet(), wk, 6, " 2:20,00", QString(), 'W', QString(), 0, false, nullptr,
+                                           nullptr, &f.jahrgaenge)),
+                  f.codes);
+    }
+    // A swimmer of 30 finds the record of the open list after the under-16 list.
+    QFile::remove(r.b.meetFolder() + kNeueRekordeDat);
+    EXPECT_EQ(r.pruefe(5, " 1:20,00", "1994"), QStringList{"LR"});
+    EXPECT_TRUE(r.msgs.shown.empty());
+}
+
+// A RECORD without SWIMSTYLE is left out: it never takes the discipline of the
+// record before it.
+TEST(Records, RecordWithoutSwimstyleIsLeftOut) {
+    Rekordmeet r;
+    r.slot(0, "--- nicht ausgewählt ---");
+    lenexDatei(r, 1, "ohnestil.lef",
+               "<LENEX>\n" +
+                   rekordliste("course=\"SCM\" gender=\"F\"", "",
+                               "<RECORD swimtime=\"00:00:50.00\"><SWIMSTYLE distance=\"100\" stroke=\"FREE\"/></RECORD>\n"
+                               "<RECORD swimtime=\"00:09:00.00\"><ATHLETE lastname=\"X\"/></RECORD>\n") +
+                   "</LENEX>\n");
+    EXPECT_EQ(r.pruefe(5, " 0:55,00"), QStringList{});
+    EXPECT_TRUE(r.neueRekorde().isEmpty());
+}
+
+// A record file cut off in the middle is read once per check and left out as a whole
+// with one German message, whatever the number of swims checked.
+TEST(Records, BrokenRecordFileIsReportedOnceAndLeftOut) {
+    Rekordmeet r;
+    r.slot(0, "--- nicht ausgewählt ---");
+    const QByteArray ganz = "<LENEX>\n" +
+                            rekordliste("course=\"SCM\" gender=\"F\"", "",
+                                        "<RECORD swimtime=\"00:01:30.00\"><SWIMSTYLE distance=\"100\" stroke=\"FREE\"/></RECORD>\n"
+                                        "<RECORD swimtime=\"00:03:00.00\"><SWIMSTYLE distance=\"200\" stroke=\"FREE\"/></RECORD>\n") +
+                            "</LENEX>\n";
+    lenexDatei(r, 1, "abgeschnitten.lef", ganz.left(ganz.indexOf("<RECORD swimtime=\"00:03") + 20));
+    Rekordpruefung pruefung;
+    for (const char* zeit : {" 1:10,00", " 1:05,00", " 1:00,00"})
+        EXPECT_EQ(rekordCodes(CheckRecords(r.b.meet(), r.wk, 5, zeit, "2008", 'W', QString(), 0, false, nullptr, &pruefung)),
+                  QStringList{});
+    ASSERT_EQ(r.msgs.shown.size(), 1u);
+    const QString text = r.msgs.shown[0].text;
+    EXPECT_TRUE(text.startsWith("Rekord-Datei Nr. 2\n[  abgeschnitten.lef  ]\n\nZeile ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("kein vollständiges, fehlerfreies XML-Dokument")) << text.toStdString();
+    EXPECT_TRUE(r.neueRekorde().isEmpty());
+    // A new check reports it again.
+    Rekordpruefung neu;
+    CheckRecords(r.b.meet(), r.wk, 5, " 1:00,00", "2008", 'W', QString(), 0, false, nullptr, &neu);
+    EXPECT_EQ(r.msgs.shown.size(), 2u);
 }

@@ -479,6 +479,38 @@ TEST(Protokollsortierung, FirstLegOfAMedleyRelayIsCheckedAsBackstroke) {
     }
 }
 
+// A relay is checked against an under-16 LENEX list with its members' years, so a
+// masters relay gets no junior record; a record file cut off in the middle is named
+// once for the whole sort, not once per swim.
+TEST(Protokollsortierung, RelayRecordsByMembersAgesAndBrokenFileNamedOnce) {
+    Rekordmeet s;
+    schreibe(s.b.meetFolder() + "Rekorde/u16.lef",
+             "<LENEX>\n<RECORDLIST course=\"SCM\" gender=\"F\">\n<AGEGROUP agemin=\"-1\" agemax=\"15\"/>\n<RECORDS>\n"
+             "<RECORD swimtime=\"00:02:30.00\"><SWIMSTYLE distance=\"50\" stroke=\"FREE\" relaycount=\"4\"/></RECORD>\n"
+             "</RECORDS>\n</RECORDLIST>\n</LENEX>\n");
+    schreibe(s.b.meetFolder() + "Rekorde/kaputt.lef", "<LENEX>\n<RECORDLIST course=\"SCM\">\n<RECORDS>\n<RECORD swimt");
+    Pfadsatz p;
+    p = QStringLiteral("JR  :\\VERAN\\TESTMEET\\Rekorde\\u16.lef");
+    s.m().rekFilesDatei().write(1, p);
+    p = QStringLiteral("KR  :\\VERAN\\TESTMEET\\Rekorde\\kaputt.lef");
+    s.m().rekFilesDatei().write(2, p);
+    const int staffel = s.b.addEvent({.alpha = "2", .name = " 4x50 m Freistil", .geschlecht = 'W', .staffelteilnehmer = 4});
+    const auto relay = [&](const QString& team, const QString& jahrgang) {
+        const int e = s.b.addEntry(staffel, s.b.addSwimmer(s.nord, team, "", "", 'S'));
+        s.b.setResult(staffel, e, 'A', " 2:20,00", 0);
+        for (int leg = 1; leg <= 4; ++leg) s.b.relayMember(staffel, e, leg, s.b.addSwimmer(s.nord, team, "Leg", jahrgang, 'W'));
+        return e;
+    };
+    const int jugend = relay("Jugend", "2010");
+    const int masters = relay("Masters", "1990");
+    ASSERT_TRUE(s.lauf(staffel, staffel));
+    EXPECT_EQ(s.meldung(staffel, jugend).Rekord.text(), "JR  ");
+    EXPECT_EQ(s.meldung(staffel, masters).Rekord.text(), "    ");
+    int gemeldet = 0;
+    for (const auto& m : s.msgs.shown) gemeldet += m.text.startsWith("Rekord-Datei Nr. 3") ? 1 : 0;
+    EXPECT_EQ(gemeldet, 1);
+}
+
 TEST(Protokollsortierung, OffsetsCheckOfOpenWaterMeets) {
     Sortmeet s;
     s.b.freiwasser(true);

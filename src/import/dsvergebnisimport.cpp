@@ -123,7 +123,9 @@ int DsvErgebnisImport::zwischenzeitPosition(int e, const Zwischenzeitensatz& d, 
     const QString s = TrimBlanks(strecke);
     for (int k = 1; k <= 30; ++k)
         if (d.Strecke[size_t(k - 1)] > 0 && QString::number(d.Strecke[size_t(k - 1)]) == s) return k;
-    verworfen_[e].insert(streckeAusFeld(s));
+    // A split at the full distance is the final time, no split to miss.
+    const int distanz = streckeAusFeld(s);
+    if (distanz > 0 && (d.Strecke[30] <= 0 || distanz < d.Strecke[30])) verworfen_[e].insert(distanz);
     return 0;
 }
 

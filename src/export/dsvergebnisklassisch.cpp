@@ -1,6 +1,7 @@
 #include "dsvergebnisklassisch.h"
 
 #include "dsvkopf.h"
+#include "import/dsvcodec.h"
 #include "hinweis.h"
 #include "personen.h"
 #include "texte.h"
@@ -108,7 +109,7 @@ public:
             }
             QString z = QStringLiteral("WETTKAMPF: ") + nummer(int(e)) + QStringLiteral("; ");
             if (f >= 3) z += QChar(QLatin1Char(wkArt_[e])) + QStringLiteral("; ");
-            z += QString::number(wk.Abschnitt) + QStringLiteral("; ") + DsvStreckenFeld(wk.Name.text()) + wk.Geschlecht.toQChar() +
+            z += QString::number(wk.Abschnitt) + QStringLiteral("; ") + DsvStreckenFeld(wk.Name.text()) + DsvWkGeschlecht(wk) +
                  QStringLiteral("; ");
             if (f == 5) z += fw_ ? QStringLiteral("FS; ") : wk.Bestenliste == 1 ? QStringLiteral("MS; ") : QStringLiteral("SW; ");
             z += QStringLiteral("(* WK \"") + GetEventNumberTextOf(e) + QStringLiteral("\": ") +

@@ -1,5 +1,5 @@
 #include "dsvergebnisliste.h"
-#include "laufdateinamen.h"
+#include "vereinsdateiteile.h"
 
 #include "hinweis.h"
 #include "paths.h"
@@ -215,7 +215,7 @@ public:
             if (p <= 0 || n.Geschlecht == '.') continue;
             QString z = QStringLiteral("STAFFELPERSON:") + id + u';' + DsvEventNumber(wk, e) + u';' + art + u';' +
                         CleanDsvField(DsvSwimmerName(meet_, n)) + u';' + dsvId(n) + QStringLiteral(";%1;").arg(leg) + n.Geschlecht.toQChar() +
-                        u';' + n.Jahrgang.text() + QStringLiteral(";;");
+                        u';' + jahrgaenge_.pruefe(n) + QStringLiteral(";;");
             if (k_.IstDSV7) z += nationen(p);
             aus << z;
         }
@@ -231,6 +231,7 @@ public:
     std::vector<Namen2Satz> namen2_;
     std::vector<Vereinssatz> vereine_;
     std::vector<Wertungskonservensatz> konserven_;
+    mutable DsvJahrgangspruefung jahrgaenge_;
 };
 
 QString dateiBasis(const Meet& meet, const std::vector<WkTitelSatz>& wks) {
@@ -260,14 +261,12 @@ bool dsvSortierVorher(const QString& a, const QString& b) {
     return a.size() < b.size();
 }
 
-DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int verein, DsvErgebnislisteAngaben& a, DsvKontext& k,
-                                                Laufdateinamen* vergeben) {
+DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int verein, DsvErgebnislisteAngaben& a, DsvKontext& k) {
     DsvSchreibErgebnis e;
     k.IstDSV7 = version == 7;
-    const Vereinssatz v = meet.vereineDatei().read(verein);
-    // Clubs whose names begin alike get a file each within the run.
-    QString clubTeil = MakeAsciiName(v.Langname.text(), v.SGSchluessel.text(), 16);
-    if (vergeben) clubTeil = vergeben->vergib(clubTeil);
+    meet.vereineDatei().read(verein);  // a club beyond the file is an error, not an empty club
+    // Clubs whose names begin alike get a file each; the mail to clubs finds it by the same name.
+    const QString clubTeil = DsvVereinsteil(a.kopien ? a.kopien->vereine : meet.vereineDatei().readAll(), verein, DsvVereinsteilart::Dsv6);
     e.pfad = joinPath(a.ordner, dateiBasis(meet, meet.wkTitelDatei().readAll()) + u'-' + clubTeil +
                                     (k.IstDSV7 ? QStringLiteral("-Pr.DSV7") : QStringLiteral("-Pr.DSV6")));
     // A file of an earlier run: "Nein" keeps it and goes on with the next club.
@@ -292,7 +291,7 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
         const Namensatz& n = namen[r];
         if (n.Verein != verein || !(n.Geschlecht == 'D' || n.Geschlecht == 'M' || n.Geschlecht == 'W')) continue;
         QString z = QStringLiteral("PERSON:") + CleanDsvField(DsvSwimmerName(meet, n)) + u';' + dsvId(n) + QStringLiteral(";%1;").arg(r) +
-                    n.Geschlecht.toQChar() + u';' + n.Jahrgang.text() + u';' + MastersAltersklasse(meet, n.Jahrgang.text()) + u';';
+                    n.Geschlecht.toQChar() + u';' + w.jahrgaenge_.pruefe(n) + u';' + MastersAltersklasse(meet, n.Jahrgang.text()) + u';';
         if (k.IstDSV7) z += w.nationen(int(r));
         l.zeile(z);
     }
@@ -351,6 +350,7 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
             }
         }
     }
+    if (!w.jahrgaenge_.inOrdnung()) return e;
     l.WriteDsvFileEnd();
     e.geschrieben = l.schliesse();
     return e;
@@ -427,7 +427,8 @@ DsvSchreibErgebnis SchreibeWettkampfergebnisliste(Meet& meet, int version, DsvEr
                     z += CleanDsvField(DsvSwimmerName(meet, n)) + u';' + dsvId(n) + u';';
                 }
                 z += id + u';';
-                if (!staffel) z += QChar(n.Geschlecht.toQChar()) + u';' + n.Jahrgang.text() + u';' + MastersAltersklasse(meet, n.Jahrgang.text()) + u';';
+                if (!staffel)
+                    z += QChar(n.Geschlecht.toQChar()) + u';' + w.jahrgaenge_.pruefe(n) + u';' + MastersAltersklasse(meet, n.Jahrgang.text()) + u';';
                 z += CleanDsvField(ClubNameWithSgKey(club, a.sgSchluessel)) + u';' + TrimBlanks(club.Kennzahl.text()) + u';' + FormatDsvTime(m.Endzeit.text(), fw) + u';';
                 if (staffel) z += (m.Status == 'D' && m.DisquStaffelSchwimmer > 0 ? QString::number(m.DisquStaffelSchwimmer) : QString()) + u';';
                 z += (m.Status == 'D' ? w.bemerkung(ev, m) : QString()) + u';' + w.pflichtzeitFeld(wk, slot, m) + u';';
@@ -444,6 +445,7 @@ DsvSchreibErgebnis SchreibeWettkampfergebnisliste(Meet& meet, int version, DsvEr
         std::stable_sort(puffer.begin(), puffer.end(), dsvSortierVorher);
         for (const QString& p : puffer) l.zeile(p.mid(p.indexOf(u'\t') + 1));
     }
+    if (!w.jahrgaenge_.inOrdnung()) return e;
     l.WriteDsvFileEnd();
     k.ClearFamilyNameCache();
     e.geschrieben = l.schliesse();

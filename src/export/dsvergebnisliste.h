@@ -4,7 +4,6 @@
 #pragma once
 
 #include "arbeitskopien.h"
-#include "laufdateinamen.h"
 #include "dsvschreiber.h"
 
 namespace wellar {
@@ -23,11 +22,11 @@ struct DsvErgebnislisteAngaben {
 };
 
 // "2024-05-12-Koeln-SVMoeweNeustadt-Pr.DSV7". `k` keeps the family-name answers
-// across the clubs of one export; `vergeben` gives clubs whose names begin alike a
-// file each within the run. A file of an earlier run is asked about: "Nein" sets
+// across the clubs of one export; clubs whose names begin alike get a file each
+// (DsvVereinsteil). A file of an earlier run is asked about: "Nein" sets
 // `uebersprungen` and the run goes on with the next club.
 DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int verein, DsvErgebnislisteAngaben& angaben,
-                                                DsvKontext& k, Laufdateinamen* vergeben = nullptr);
+                                                DsvKontext& k);
 // "2024-05-12-Koeln-Pr.DSV7" ("DBS-…" in version 6 of a disabled-sports meet).
 DsvSchreibErgebnis SchreibeWettkampfergebnisliste(Meet& meet, int version, DsvErgebnislisteAngaben& angaben);
 

@@ -1,6 +1,7 @@
 #include "dsvschreiber.h"
 
 #include "hinweis.h"
+#include "meldeversand.h"
 #include "paths.h"
 #include "texte.h"
 #include "verbandscode.h"
@@ -108,10 +109,17 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
     QString kennzahl = TrimBlanks(v.Kennzahl.text()).rightJustified(4, u'0');
     if (kennzahl == u"0000") kennzahl = QStringLiteral("0");
     liste.zeile(QStringLiteral("VEREIN:") + CleanDsvField(name) + u';' + kennzahl + u';' + code);
-    liste.zeile(QStringLiteral("ANSPRECHPARTNER:") + CleanDsvField(FamilyNameFirst(k, v.Partner.text())) + u';' + CleanDsvField(v.Strasse.text()) +
-                u';' + CleanDsvField(v.PLZ.text()) + u';' + CleanDsvField(v.Ort.text()) + u';' + NationCodeOfText(TrimBlanks(v.Land.text())) +
-                u';' + CleanDsvField(StripLeadingQuestionMarks(v.Telefon.text())) + u';' +
-                CleanDsvField(StripLeadingQuestionMarks(v.Fax.text())) + u';' + CleanDsvField(v.eMail.text()) + u';');
+    // The contact the entry file dialog shows the user for confirmation; the dots
+    // of a club an import created are no contact and stay out of the file.
+    Meldedateidaten kd;
+    FuelleMeldendenVerein(meet, a.verein, kd);
+    const Meldeadresse& m = kd.M;
+    auto kontakt = [](const QString& t) { return KontaktangabeFehlt(StripLeadingQuestionMarks(t)) ? QString() : t; };
+    const QString partner = kontakt(m.Partner);
+    liste.zeile(QStringLiteral("ANSPRECHPARTNER:") + CleanDsvField(partner.isEmpty() ? QString() : FamilyNameFirst(k, partner)) + u';' +
+                CleanDsvField(kontakt(m.Strasse)) + u';' + CleanDsvField(kontakt(m.PLZ)) + u';' + CleanDsvField(kontakt(m.Ort)) + u';' +
+                NationCodeOfText(kontakt(m.Land)) + u';' + CleanDsvField(StripLeadingQuestionMarks(kontakt(m.Telefon))) + u';' +
+                CleanDsvField(StripLeadingQuestionMarks(kontakt(m.Fax))) + u';' + CleanDsvField(kontakt(m.eMail)) + u';');
 
     const auto karis = meet.kariDatei().exists() ? meet.kariDatei().readAll() : std::vector<Kampfrichtersatz>{};
     int nr = 0;
@@ -147,6 +155,7 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
         return l;
     }() : QStringList();
     bool zuordnungGeprueft = false;
+    DsvJahrgangspruefung jahrgaenge;
     for (size_t r = 1; r < namen.size(); ++r) {
         const Namensatz& n = namen[r];
         if (n.Verein != a.verein) continue;
@@ -156,7 +165,7 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
             const Namen2Satz n2 = r < namen2.size() ? namen2[r] : Namen2Satz{};
             QString z = QStringLiteral("PNMELDUNG:") + CleanDsvField(DsvSwimmerName(meet, n)) + u';' +
                         CleanDsvField(pass.isEmpty() || !istGanzzahl(pass) ? QStringLiteral("000000") : pass) + u';' + QString::number(r) +
-                        u';' + QChar(g) + u';' + n.Jahrgang.text() + QStringLiteral(";;") +
+                        u';' + QChar(g) + u';' + jahrgaenge.pruefe(n) + QStringLiteral(";;") +
                         (n2.TrainerNr > 0 && !trainerName(n2.TrainerNr).isEmpty() ? QString::number(n2.TrainerNr) : QString()) + u';';
             if (k.IstDSV7) {
                 const QString nationen = n2.Nationen.text();
@@ -252,6 +261,7 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
             }
         }
     }
+    if (!jahrgaenge.inOrdnung()) return e;
     liste.WriteDsvFileEnd();
     k.ClearFamilyNameCache();
     e.geschrieben = liste.schliesse();

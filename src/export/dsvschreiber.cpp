@@ -31,6 +31,29 @@ QString leerStattFragezeichen(const QString& t) {
 
 } // namespace
 
+QString DsvJahrgangspruefung::pruefe(const Namensatz& n) {
+    static const QRegularExpression jahr(QStringLiteral("^\\d{4}$"));
+    const QString j = n.Jahrgang.text();
+    if (!jahr.match(j).hasMatch()) {
+        const QString name = TrimBlanks(n.Familienname.text()) + QStringLiteral(", ") + TrimBlanks(n.Vorname.text());
+        if (!gesehen_.contains(name)) {
+            gesehen_.insert(name);
+            fehlt_ << name;
+        }
+    }
+    return j;
+}
+
+bool DsvJahrgangspruefung::inOrdnung() const {
+    if (fehlt_.isEmpty()) return true;
+    constexpr int kGezeigt = 15;
+    QString namen = fehlt_.mid(0, kGezeigt).join(u'\n');
+    if (fehlt_.size() > kGezeigt) namen += QStringLiteral("\n... und %1 weitere").arg(fehlt_.size() - kGezeigt);
+    zeigeFehler(QStringLiteral("Ohne Jahrgang kann die DSV-Datei nicht erstellt werden.\nEs fehlt der Jahrgang bei:\n\n") + namen +
+                QStringLiteral("\n\nExport wird abgebrochen"));
+    return false;
+}
+
 DsvSchreiber::DsvSchreiber(Meet& meet, DsvKontext& k, DsvListe& liste) : meet_(meet), k_(k), l_(liste) {
     wks_ = meet_.wkTitelDatei().readAll();
     if (meet_.wertungDatei().exists()) konserven_ = meet_.wertungDatei().readAll();
@@ -102,7 +125,7 @@ void DsvSchreiber::WriteDsvSectionsAndEvents(bool D, bool M, bool T, bool A, con
                         u';' + QString::number(wk.Abschnitt) + u';' + (wk.Staffelteilnehmer > 1 ? QString::number(wk.Staffelteilnehmer) : QString()) +
                         u';' + streckeText(wk) + u';' + (wk.Schwimmstil_DSV <= 5 ? QLatin1String(kStil[wk.Schwimmstil_DSV]) : QLatin1String("")) +
                         u';' + (wk.Ausuebung <= 6 ? QLatin1String(kAusuebung[wk.Ausuebung]) : QLatin1String("")) + u';' +
-                        wk.Geschlecht.toQChar() + u';';
+                        DsvWkGeschlecht(wk) + u';';
             if (A) {
                 QString code;
                 switch (wk.Bestenliste) {
@@ -292,7 +315,7 @@ void DsvSchreiber::WriteDsvQualifyingTimes(const std::function<bool(int)>& auswa
                 for (QString& x : felder) x = TrimBlanks(x);
                 if (felder.value(0).toUpper() != TrimBlanks(wk.WkNrAlpha.text()).toUpper()) continue;
                 QString g = felder.value(1), unten = felder.value(2), oben = felder.value(3), zeit = felder.value(4);
-                if (g.isEmpty()) g = wk.Geschlecht.toQChar();
+                if (g.isEmpty()) g = DsvWkGeschlecht(wk);
                 static const QRegularExpression nullen(QStringLiteral("^0{1,4}$"));
                 if (nullen.match(unten).hasMatch()) unten = QStringLiteral("0");
                 if (nullen.match(oben).hasMatch()) oben = QStringLiteral("9999");

@@ -51,6 +51,20 @@ private:
     std::vector<Wertungskonservensatz> konserven_;
 };
 
+// Collects the persons a DSV list would name without a year of birth (the format
+// requires four digits); `pruefe` returns the year text as the line takes it.
+class DsvJahrgangspruefung {
+public:
+    QString pruefe(const Namensatz& n);
+    // True when every person had a year; otherwise the error naming them ("Export
+    // wird abgebrochen") and false: the list must not be finished.
+    bool inOrdnung() const;
+
+private:
+    QStringList fehlt_;
+    QSet<QString> gesehen_;
+};
+
 // ---------------------------------------------------------------- definition list
 
 struct DsvDefinitionslisteAngaben {

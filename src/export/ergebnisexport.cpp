@@ -1,5 +1,5 @@
 #include "ergebnisexport.h"
-#include "laufdateinamen.h"
+#include "vereinsdateiteile.h"
 
 #include "arbeitskopien.h"
 #include "dsvergebnisklassisch.h"
@@ -158,15 +158,14 @@ bool PruefeNachschwimmer(Meet& meet, const std::function<bool()>& einarbeiten) {
     return false;
 }
 
-QString ErgebnisDateiname(const Meet& meet, const ErgebnisExportOptionen& o, int verein, Laufdateinamen* vergeben) {
+QString ErgebnisDateiname(const Meet& meet, const ErgebnisExportOptionen& o, int verein) {
     const auto wks = lies(meet.wkTitelDatei());
     const QString ort = DsvDateinamenTeil(meet.titelDatei().read(0).Ort.text());
     QString name;
     if (o.DateiArt == 'V') {
-        const Vereinssatz v = meet.vereineDatei().read(verein);
-        QString club = DsvDateinamenTeil(v.Langname.text() + TrimBlanks(v.SGSchluessel.text()));
-        club.remove(u' ');
-        if (vergeben) club = vergeben->vergib(club);
+        meet.vereineDatei().read(verein);  // a club beyond the file is an error, not an empty club
+        // Clubs whose names coincide get a file each; the mail to clubs finds it by the same name.
+        const QString club = DsvVereinsteil(meet.vereineDatei().readAll(), verein, DsvVereinsteilart::Klassisch);
         name = DsvDatumKurz(wks) + u'-' + ort + QStringLiteral("-Pr-") + club + QStringLiteral(".DSV");
     } else {
         name = DsvDatumKurz(wks) + u'-' + ort + (o.lenex ? QStringLiteral("-Pr.LEF") : QStringLiteral("-Pr.DSV"));
@@ -205,8 +204,6 @@ bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QSt
 
     if (o.DateiArt == 'V') {
         DsvKontext k;
-        // The per-club file names given out in this run.
-        Laufdateinamen dateinamen;
         int geschrieben = 0;
         lauf.beginne(int(o.vereine.size()));
         for (int i = 0; i < o.vereine.size(); ++i) {
@@ -217,11 +214,11 @@ bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QSt
             if (klassisch) {
                 const QByteArray bytes = ErstelleVereinsergebnisliste(meet, v, ka, lauf);
                 if (lauf.abgebrochen) break;
-                if (!schreibeDatei(joinPath(exportOrdner, ErgebnisDateiname(meet, o, v, &dateinamen)), bytes, grund))
+                if (!schreibeDatei(joinPath(exportOrdner, ErgebnisDateiname(meet, o, v)), bytes, grund))
                     return fehler(grund);
             } else {
                 k.IstDSV7 = format == 7;
-                const DsvSchreibErgebnis r = SchreibeVereinsergebnisliste(meet, format, v, da, k, &dateinamen);
+                const DsvSchreibErgebnis r = SchreibeVereinsergebnisliste(meet, format, v, da, k);
                 // A kept file of an earlier run skips only this club.
                 if (r.uebersprungen) continue;
                 if (!r.geschrieben) lauf.abgebrochen = true;

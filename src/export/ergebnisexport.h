@@ -4,7 +4,6 @@
 #pragma once
 
 #include "dsvklassisch.h"
-#include "laufdateinamen.h"
 
 #include <QList>
 #include <QSet>
@@ -69,7 +68,7 @@ bool PruefeNachschwimmer(Meet& meet, const std::function<bool()>& einarbeiten);
 
 // Final name of a list (without folder); `verein` for the Vereinsergebnisliste, whose
 // club part is made unique within a run through `vergeben`.
-QString ErgebnisDateiname(const Meet& meet, const ErgebnisExportOptionen& o, int verein = 0, Laufdateinamen* vergeben = nullptr);
+QString ErgebnisDateiname(const Meet& meet, const ErgebnisExportOptionen& o, int verein = 0);
 
 // The export of OK: writes every file beside its final name and renames it into
 // place, reports the end. `ordner`: the export folder (DSV 6/7); the other formats

@@ -93,12 +93,20 @@ QStringList BegrenzeBemerkungen(const QStringList& zeilen) {
     return aus;
 }
 
+bool KontaktangabeFehlt(const QString& t) {
+    const QString s = TrimBlanks(t);
+    if (s.isEmpty() || s.contains(u'?')) return true;
+    for (const QChar c : s)
+        if (c != u'.' && c != u' ') return false;
+    return true;
+}
+
 namespace {
 
-bool gefuellt(const QString& t) {
-    const QString s = TrimBlanks(t);
-    return !s.contains(u'?') && !s.isEmpty();
-}
+bool gefuellt(const QString& t) { return !KontaktangabeFehlt(t); }
+
+// A country of dots is no country; a country is never "???".
+bool landGefuellt(const QString& t) { return !KontaktangabeFehlt(QString(t).remove(u'(').remove(u')')); }
 
 } // namespace
 
@@ -112,7 +120,7 @@ QStringList FehlendeVereinsangaben(const Meet& meet, int verein) {
                                                              {&m.Ort, "Ort"},                 {&m.Telefon, "Telefon"}};
     for (const auto& [feld, name] : felder)
         if (!gefuellt(*feld)) fehlt << QString::fromUtf8(name);
-    if (TrimBlanks(m.Land).isEmpty()) fehlt << QStringLiteral("Land");
+    if (!landGefuellt(m.Land)) fehlt << QStringLiteral("Land");
     return fehlt;
 }
 
@@ -120,7 +128,7 @@ bool TransferOkMoeglich(const TransferEingaben& e) {
     for (const Meldeadresse* a : {&e.A, &e.M})
         for (const QString* t : {&a->Vereinsname, &a->Partner, &a->Strasse, &a->PLZ, &a->Ort, &a->Telefon})
             if (!gefuellt(*t)) return false;
-    if (!e.landAGewaehlt || TrimBlanks(e.A.Land).isEmpty() || !e.landMGewaehlt || TrimBlanks(e.M.Land).isEmpty()) return false;
+    if (!e.landAGewaehlt || !landGefuellt(e.A.Land) || !e.landMGewaehlt || !landGefuellt(e.M.Land)) return false;
     for (bool v : e.versicherungen)
         if (!v) return false;
     return true;

@@ -53,6 +53,10 @@ QStringList MemoAngabenZeilen(const Meldedateidaten& d);
 // Remarks: at most seven lines of 90 characters.
 QStringList BegrenzeBemerkungen(const QStringList& zeilen);
 
+// A contact value that says nothing: empty, "???" marks, or the dots an import
+// puts into the contact fields of a club it created.
+bool KontaktangabeFehlt(const QString& t);
+
 // The 33 conditions of the OK button.
 struct TransferEingaben {
     Meldeadresse A, M;

@@ -1,6 +1,7 @@
 #include "vereinsmeldelisteklassisch.h"
 
 #include "dsvkopf.h"
+#include "import/dsvcodec.h"
 #include "hinweis.h"
 #include "personen.h"
 #include "texte.h"
@@ -66,7 +67,7 @@ QByteArray SchreibeVereinsmeldelisteKlassisch(Meet& meet, const KlassischeMeldel
             continue;
         }
         t.zeile(QStringLiteral("WETTKAMPF: ") + DsvWkNummerFeld(wk.WkNrAlpha.text(), int(e), 1000) + QStringLiteral("; ") +
-                QString::number(wk.Abschnitt) + QStringLiteral("; ") + DsvStreckenFeld(wk.Name.text()) + wk.Geschlecht.toQChar() +
+                QString::number(wk.Abschnitt) + QStringLiteral("; ") + DsvStreckenFeld(wk.Name.text()) + DsvWkGeschlecht(wk) +
                 QStringLiteral("; (* WK \"") + TrimBlanks(wk.WkNrAlpha.text()) + QStringLiteral("\": ") +
                 DsvGeschlechtKommentar(char(wk.Geschlecht.b[0]), wk.Name.text()));
     }

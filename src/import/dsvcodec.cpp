@@ -207,6 +207,11 @@ int FindFollowingEvent(const std::vector<WkTitelSatz>& wks, int n) {
     return 0;
 }
 
+QChar DsvWkGeschlecht(const WkTitelSatz& wk) {
+    const char g = char(wk.Geschlecht.b[0]);
+    return g == 'M' || g == 'W' ? QChar(QLatin1Char(g)) : QChar(u'X');
+}
+
 QChar DsvEventKind(const std::vector<WkTitelSatz>& wks, int n, bool nachschwimmen) {
     if (nachschwimmen) return u'N';
     const bool folgt = FindFollowingEvent(wks, n) != 0;

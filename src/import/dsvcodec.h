@@ -111,6 +111,9 @@ QString DSVVerbandstext(const QString& lsv, const QString& nation);
 QString DsvEventNumber(const WkTitelSatz& wk, int satzNr);
 // First event (other than n) whose heats feed n; 0 when none. `wks` is WkTitel.Dat.
 int FindFollowingEvent(const std::vector<WkTitelSatz>& wks, int n);
+// The event's gender for a DSV list: 'M', 'W', or 'X' for a mixed event and for
+// an event without a gender (the field is required; a blank is no value).
+QChar DsvWkGeschlecht(const WkTitelSatz& wk);
 // 'V', 'Z', 'E', 'F' or 'N' (swim-off).
 QChar DsvEventKind(const std::vector<WkTitelSatz>& wks, int n, bool nachschwimmen);
 QString BildeWertungsID(int wk, int slot, int jahr, bool nachschwimmen, int klasse);

@@ -34,6 +34,7 @@ bool DsvErgebnisImport::lauf_E() {
     LiesDSVAbschnitte();
     if (!ImportAbbruch) PruefeDSVWettkaempfe();
     if (ImportAbbruch) return false;
+    PasseZwischenzeitenAn();
     PrepareExtraNameFiles(meet_);
     const QStringList vereine = SammleDSVVereine();
     for (int i = 0; i < vereine.size(); ++i) {
@@ -44,7 +45,99 @@ bool DsvErgebnisImport::lauf_E() {
         if (!ImportAbbruch) LiesDSVStaffelergebnisse(vereine[i]);
     }
     frager_.meldeFortschritt(int(vereine.size()), int(vereine.size()));
+    meldeVerworfeneZwischenzeiten();
     return true;
+}
+
+namespace {
+
+bool hatZeit(const QString& t, bool fw) {
+    const QString x = TrimBlanks(t);
+    return !x.isEmpty() && t != kNullZeit && t != nullZeitGespeichert(fw);
+}
+
+int streckeAusFeld(const QString& t) {
+    bool ok = false;
+    const int n = TrimBlanks(t).toInt(&ok);
+    return ok ? n : 0;
+}
+
+} // namespace
+
+void DsvErgebnisImport::PasseZwischenzeitenAn() {
+    const bool fw = meet_.puffer().titel.Freiwasser;
+    auto zz = meet_.zZeitenDatei();
+    if (!zz.exists()) return;
+    const std::vector<Zwischenzeitensatz> alle = zz.readAll();
+    std::map<int, std::set<int>> noetig;  // event -> distances within one swimmer's (leg's) distance
+    durchlaufe(QStringLiteral("PNZWISCHENZEIT:"), [&] {
+        if (const int e = wkAngenommen(k_.feld(2)); e > 0) noetig[e].insert(streckeAusFeld(k_.feld(4)));
+    });
+    durchlaufe(QStringLiteral("STZWISCHENZEIT:"), [&] {
+        const int e = wkAngenommen(k_.feld(2));
+        const int bein = streckeAusFeld(k_.feld(4));
+        if (e <= 0 || size_t(e) >= alle.size() || bein < 1) return;
+        const int leg = alle[size_t(e)].Strecke[30];
+        if (leg > 0) noetig[e].insert(streckeAusFeld(k_.feld(5)) - (bein - 1) * leg);
+    });
+    for (const auto& [e, strecken] : noetig) {
+        if (size_t(e) >= alle.size()) continue;
+        const Zwischenzeitensatz& d = alle[size_t(e)];
+        const int ende = d.Strecke[30];
+        std::set<int> plaetze;
+        for (int k = 0; k < 30; ++k)
+            if (d.Strecke[size_t(k)] > 0) plaetze.insert(d.Strecke[size_t(k)]);
+        bool fehlt = false;
+        for (int s : strecken)
+            if (s > 0 && (ende <= 0 || s < ende) && !plaetze.count(s)) fehlt = true;
+        if (!fehlt) continue;
+        // Positions are only laid anew while no split of the event is stored:
+        // a stored split keeps its position and its meaning.
+        WkTitelSatz wk = meet_.wkTitelDatei().read(e);
+        meet_.AssignEventFiles(e);
+        bool gespeichert = false;
+        if (wk.Staffelteilnehmer > 0) {
+            for (const Staffelsatz& st : meet_.staffelDatei().readAll())
+                for (const ZeitText& t : st.Zeiten) gespeichert = gespeichert || hatZeit(t.text(), fw);
+        } else {
+            for (const Meldesatz& m : meet_.meldungDatei().readAll())
+                for (const ZeitText& t : m.ZZeit) gespeichert = gespeichert || hatZeit(t.text(), fw);
+        }
+        if (gespeichert) continue;
+        for (int s : strecken)
+            if (s > 0 && (ende <= 0 || s < ende)) plaetze.insert(s);
+        Zwischenzeitensatz neu = d;
+        int k = 0;
+        for (int s : plaetze) {
+            if (k >= 30) break;
+            neu.Strecke[size_t(k++)] = int16_t(s);
+        }
+        for (int i = k; i < 30; ++i) neu.Strecke[size_t(i)] = 0;
+        zz.write(e, neu);
+        wk.Zwischenzeiten = uint8_t(k);
+        meet_.wkTitelDatei().write(e, wk);
+    }
+}
+
+int DsvErgebnisImport::zwischenzeitPosition(int e, const Zwischenzeitensatz& d, const QString& strecke) {
+    const QString s = TrimBlanks(strecke);
+    for (int k = 1; k <= 30; ++k)
+        if (d.Strecke[size_t(k - 1)] > 0 && QString::number(d.Strecke[size_t(k - 1)]) == s) return k;
+    // A split at the full distance is the final time, no split to miss.
+    const int distanz = streckeAusFeld(s);
+    if (distanz > 0 && (d.Strecke[30] <= 0 || distanz < d.Strecke[30])) verworfen_[e].insert(distanz);
+    return 0;
+}
+
+void DsvErgebnisImport::meldeVerworfeneZwischenzeiten() {
+    for (const auto& [e, strecken] : verworfen_) {
+        QStringList l;
+        for (int s : strecken) l << QString::number(s);
+        SchreibeInFehlerliste(meet_, QStringLiteral("Wettkampf ") + TrimBlanks(GetEventNumberText(meet_, e)) +
+                                         QStringLiteral(": Zwischenzeiten über ") + l.join(QStringLiteral(", ")) +
+                                         QStringLiteral(" m haben im Wettkampf keinen Platz.\nDiese Zwischenzeiten werden nicht übernommen."));
+    }
+    verworfen_.clear();
 }
 
 QStringList DsvErgebnisImport::SammleDSVVereine() {
@@ -114,6 +207,9 @@ void DsvErgebnisImport::setzeStatus(Meldesatz& m, int e, const QString& grund, c
         }
     } else if (grund == u"DS") {
         m.Status = 'D';
+        // The time of a disqualified swim stays, when the file carries one.
+        if (const QString z = TrimBlanks(zeit); !z.isEmpty() && z != u"00:00:00,00")
+            if (QString t; ergebniszeit(z, t)) m.Endzeit = t;
         auto texte = meet_.meldtextDatei();
         if (m.TextAngaben == 0) {
             // The number the append gave, not one counted before it.
@@ -210,16 +306,14 @@ void DsvErgebnisImport::UebernehmeDSVPersonenergebnisse(const Liste& ergebnisse,
         meet_.AssignEventFiles(e);
         Meldesatz m = meet_.meldungDatei().read(nr);
         setzeStatus(m, e, f[7], f[6], f[8]);
-        if (f[7].isEmpty()) {
+        // A disqualified swim keeps the splits the file carries, as a swum one.
+        if (f[7].isEmpty() || f[7] == u"DS") {
             const auto zz = meet_.zZeitenDatei();
             const Zwischenzeitensatz d = zz.exists() && zz.count() > e ? zz.read(e) : Zwischenzeitensatz{};
             for (const QStringList& s : zwischenzeiten.zeilen) {
                 if (s[0] != f[3] || s[1] != f[0]) continue;
-                for (int k = 1; k <= 30; ++k)
-                    if (QString::number(d.Strecke[size_t(k - 1)]) == TrimBlanks(s[2])) {
-                        if (QString t; ergebniszeit(s[3], t)) m.ZZeit[size_t(k - 1)] = t;
-                        break;
-                    }
+                if (const int k = zwischenzeitPosition(e, d, s[2]); k > 0)
+                    if (QString t; ergebniszeit(s[3], t)) m.ZZeit[size_t(k - 1)] = t;
             }
         }
         meet_.meldungDatei().write(nr, m);
@@ -268,7 +362,8 @@ void DsvErgebnisImport::UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, 
             if (!ok || t < 1 || t > wk.Staffelteilnehmer) continue;
             const int satz = m.StaffelAbNr + t - 1;
             Staffelsatz st = meet_.staffelDatei().read(satz);
-            for (int k = 1; k <= 31; ++k) {
+            bool genommen = false;
+            for (int k = 1; k <= 31 && !genommen; ++k) {
                 const int wort = d.Strecke[size_t(k - 1)];
                 // Positions without a distance are no split of the leg.
                 if (k <= 30 && wort <= 0) continue;
@@ -276,8 +371,9 @@ void DsvErgebnisImport::UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, 
                 // The end of the leg follows its splits, where the writer takes it from.
                 const int platz = k <= 30 ? k : wk.Zwischenzeiten + 1;
                 if (QString t; platz >= 1 && platz <= 31 && ergebniszeit(s[4], t)) st.Zeiten[size_t(platz - 1)] = t;
-                break;
+                genommen = true;
             }
+            if (!genommen) verworfen_[e].insert(streckeAusFeld(s[3]));
             meet_.staffelDatei().write(satz, st);
         }
         for (const QStringList& p : personen.zeilen) {

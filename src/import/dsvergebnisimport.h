@@ -8,6 +8,9 @@
 
 #include <QSet>
 
+#include <map>
+#include <set>
+
 namespace wellar {
 
 class DsvErgebnisImport : public DsvImport {
@@ -41,6 +44,15 @@ private:
     bool ergebniszeit(const QString& zeit, QString& gespeichert);
     void setzeNationen(int person, const QString& a, const QString& b, const QString& c);
     int wkAngenommen(const QString& nummer) const;
+    // Gives an event the split positions its results in the file need (50 m splits
+    // of a 100 m event, ...) while none of its entries holds a split yet.
+    void PasseZwischenzeitenAn();
+    // The split of distance `strecke` (text of the file) in the event's split record:
+    // its position k (1..30), or 0 after noting it as dropped.
+    int zwischenzeitPosition(int e, const Zwischenzeitensatz& d, const QString& strecke);
+    // One note per event naming the split distances no position took.
+    void meldeVerworfeneZwischenzeiten();
+    std::map<int, std::set<int>> verworfen_;  // event -> split distances dropped
 };
 
 } // namespace wellar

@@ -215,6 +215,8 @@ void DsvImport::PruefeDSVWettkaempfe() {
         const QString schluessel =
             ((!f4.isEmpty() && f4 != u"1" ? f4 + u'x' : QString()) + k_.feld(5) + k_.feld(6) + k_.feld(7) + k_.feld(8)).left(10);
         WKTitelInDatei[size_t(e)] = schluessel;
+        WKFelderInDatei[size_t(e)] = {(!f4.isEmpty() && f4 != u"1" ? f4 + u'x' : QString()) + k_.feld(5), k_.feld(6), k_.feld(7),
+                                      k_.feld(8)};
         const auto abschnitt = zahl(3);
         // A line that cannot be read refuses its event rather than the import.
         WKOK[size_t(e)] = abschnitt.has_value();
@@ -244,14 +246,13 @@ void DsvImport::PruefeDSVWettkaempfe() {
         a.meet.geschlecht = geschlechtText(wk.Geschlecht.toQChar());
         a.datei.abschnitt = QStringLiteral(" %1").arg(s);
         a.datei.datum = u' ' + (iso && datum != kOhne ? DateToIsoText(datum) : datum);
-        const QString key = WKTitelInDatei[i];
-        a.datei.geschlecht = geschlechtText(key.isEmpty() ? QChar() : key.back());
-        QString ohneG = key.left(key.size() - 1);
-        if (ohneG.endsWith(u'X')) ohneG += u' ';
-        const QString code = ohneG.right(2);
-        ohneG.chop(2);
-        const QChar st = ohneG.isEmpty() ? QChar() : ohneG.back();
-        if (!ohneG.isEmpty()) ohneG.chop(1);
+        // Each part from its own field: an empty gender must not take the last
+        // letter of the kind of swimming or the stroke in its place.
+        const WkFelder& fd = WKFelderInDatei[i];
+        a.datei.geschlecht = geschlechtText(fd.geschlecht.isEmpty() ? QChar() : fd.geschlecht.front());
+        const QString code = fd.ausuebung.leftJustified(2, u' ', true);
+        const QString ohneG = fd.strecke;
+        const QChar st = fd.stil.size() == 1 ? fd.stil.front() : QChar();
         QString stilText;
         switch (st.unicode()) {
         case u'B': stilText = QStringLiteral(" m Brust"); break;

@@ -90,6 +90,12 @@ protected:
     QString zeile_;  // the current line for the messages
 
     std::array<QString, 201> WKDatumInDatei, WKTitelInDatei;
+    // The parts of each WETTKAMPF line, each from its own field: relay count "x"
+    // and distance, stroke, kind of swimming, gender (empty when the file has none).
+    struct WkFelder {
+        QString strecke, stil, ausuebung, geschlecht;
+    };
+    std::array<WkFelder, 201> WKFelderInDatei;
     std::array<bool, 201> WKOK{};
     std::array<int, 201> WKAbschnittInDatei{};
     DsvSchluesselListe namen_, trainer_, staffeln_, karis_;

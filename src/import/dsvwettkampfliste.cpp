@@ -316,6 +316,16 @@ void DsvImport::LiesDSVWertungen() {
             melde(t, t + kIgnorieren, k_.FehlerdialogeZeigen, 'E', false);
             return;
         }
+        // A category holds no gender of its own: a women's or men's group of a
+        // mixed event would rank both genders together. Such a line is named, not
+        // turned into an open group.
+        const QString g = k_.feld(7).toUpper();
+        if ((g == u"M" || g == u"W") && QChar(g.front()) != wk.Geschlecht.toQChar()) {
+            const QString t = QStringLiteral("Wertung nach Geschlecht in einem Wettkampf anderen Geschlechts:\n") + zeile_ +
+                              QStringLiteral("\nDiese Wertung wird nicht übernommen.");
+            melde(t, t + kIgnorieren, k_.FehlerdialogeZeigen, 'E', false);
+            return;
+        }
         Wertungskonservensatz k = vorlage;
         if (!BestimmeWertungsgruppe(k, wk, 4, 5, 6)) return;
         wk.wertung(slot).KonservenNr = int16_t(SucheWertungskonserve(k));
@@ -372,7 +382,10 @@ void DsvImport::LiesDSVPflichtzeiten() {
         }
         const QString alt = k.alt.text() == u"u.ä." ? QStringLiteral("0") : k.alt.text();
         const QString jung = k.jung.text() == u"u.j." ? QStringLiteral("0") : k.jung.text();
-        const QString zeile = (TrimBlanks(wk.WkNrAlpha.text()) + u';' + k_.feld(7) + u';' + alt + u';' + jung + u';' +
+        // The table takes 'X' for a time of both genders, never an empty gender.
+        const QString g = k_.feld(7).toUpper();
+        const QString geschlecht = g == u"M" || g == u"W" || g == u"D" ? g : QStringLiteral("X");
+        const QString zeile = (TrimBlanks(wk.WkNrAlpha.text()) + u';' + geschlecht + u';' + alt + u';' + jung + u';' +
                                DsvTimeToStored(k_.feld(6), fw) + QStringLiteral(";;"))
                                   .left(255);
         bool vorhanden = false;
@@ -410,13 +423,14 @@ void DsvImport::LiesDSVMeldegelder() {
             zahl(2);
             return;
         }
-        const QString art = k_.feld(1);
-        if (art == u"Meldegeldpauschale") {
+        // The format's own examples write the kinds in capitals.
+        const QString art = k_.feld(1).toLower();
+        if (art == u"meldegeldpauschale") {
             geld.write(0, Real48(betrag));
-        } else if (art == u"Einzelmeldegeld" || art == u"Staffelmeldegeld") {
+        } else if (art == u"einzelmeldegeld" || art == u"staffelmeldegeld") {
             for (size_t n = 1; n < wks.size(); ++n)
-                if ((wks[n].Staffelteilnehmer > 1) == (art == u"Staffelmeldegeld")) geld.write(qint64(n), Real48(betrag));
-        } else if (art == u"Wkmeldegeld") {
+                if ((wks[n].Staffelteilnehmer > 1) == (art == u"staffelmeldegeld")) geld.write(qint64(n), Real48(betrag));
+        } else if (art == u"wkmeldegeld") {
             const int n = FindEventIndex(meet_, k_.feld(3));
             if (n < 1 || n > anzahl) {
                 melde(QStringLiteral("Fehler bei der Identifizierung der Wettkampf-Nr.:\n") + zeile_,

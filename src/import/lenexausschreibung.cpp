@@ -148,7 +148,8 @@ void LenexAusschreibungImport::beginneWettkampf(const LenexElement& e) {
     streckeProSchwimmer_ = 0;
 
     const QString g = e.text(QStringLiteral("gender"));
-    const QChar c = g.isEmpty() ? QChar() : g.at(0);
+    // LENEX leaves the gender out for a mixed event: read as the results import does.
+    const QChar c = g.isEmpty() ? QChar(u'X') : g.at(0);
     if (c == u'A' || c == u'X') wk_.Geschlecht = 'X';
     else if (c == u'F' || c == u'W') wk_.Geschlecht = 'W';
     else if (c == u'M') wk_.Geschlecht = 'M';

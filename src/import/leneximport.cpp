@@ -267,13 +267,22 @@ bool LenexMeldeImport::lauf() {
         if (gestoppt_) break;
     }
     frager_.meldeFortschritt(gelesen_, personen_);
-    if (!nichtUebernommen_.isEmpty()) {
+    if (!nichtUebernommen_.isEmpty() || !ohneJahrgang_.isEmpty()) {
         // One message for the whole file, however many times it refuses.
         constexpr int kGezeigt = 10;
-        QString text = QStringLiteral("%1 Angaben der Datei konnten nicht übernommen werden:\n\n").arg(nichtUebernommen_.size()) +
-                       nichtUebernommen_.mid(0, kGezeigt).join(u'\n');
-        if (nichtUebernommen_.size() > kGezeigt) text += QStringLiteral("\n... und %1 weitere").arg(nichtUebernommen_.size() - kGezeigt);
-        zeigeWarnung(text);
+        auto liste = [](const QStringList& l) {
+            QString t = l.mid(0, kGezeigt).join(u'\n');
+            if (l.size() > kGezeigt) t += QStringLiteral("\n... und %1 weitere").arg(l.size() - kGezeigt);
+            return t;
+        };
+        QStringList teile;
+        if (!nichtUebernommen_.isEmpty())
+            teile << QStringLiteral("%1 Angaben der Datei konnten nicht übernommen werden:\n\n").arg(nichtUebernommen_.size()) +
+                         liste(nichtUebernommen_);
+        // A person without a year cannot go into a DSV list: the user shall know whom to complete.
+        if (!ohneJahrgang_.isEmpty())
+            teile << QStringLiteral("%1 Aktive wurden ohne Jahrgang übernommen:\n\n").arg(ohneJahrgang_.size()) + liste(ohneJahrgang_);
+        zeigeWarnung(teile.join(QStringLiteral("\n\n")));
     }
     return !gestoppt_;
 }
@@ -411,6 +420,8 @@ void LenexMeldeImport::liesPerson(const LenexElement& p, bool staffel, int verei
         such_.Vorname = RemoveForbiddenCharacters(p.wert(QStringLiteral("firstname")).left(25));
         such_.Familienname = RemoveForbiddenCharacters(p.wert(QStringLiteral("lastname")).left(25));
         such_.Jahrgang = p.text(QStringLiteral("birthdate")).left(4);
+        if (dText.isEmpty())
+            ohneJahrgang_ << QStringLiteral("Zeile %1: %2, %3").arg(p.zeile).arg(such_.Familienname.text(), such_.Vorname.text());
         const QString g = p.text(QStringLiteral("gender"));
         const QChar c = g.isEmpty() ? QChar() : g.at(0);
         such_.Geschlecht = c == u'D' ? 'D' : c == u'M' ? 'M' : 'W';

@@ -114,6 +114,7 @@ private:
     int personen_ = 0, gelesen_ = 0;  // athletes and relay teams of the file, and those done
     bool gestoppt_ = false;
     QStringList nichtUebernommen_;  // times and athletes of the file that were not stored
+    QStringList ohneJahrgang_;      // athletes stored without a year of birth
 };
 
 } // namespace wellar

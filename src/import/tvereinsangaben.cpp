@@ -166,7 +166,12 @@ void TVereinsangaben::FormActivate() {
     if (ComboVereine->count() == 0) {
         RadioBestehenderVerein->setEnabled(false);
     } else {
-        const int i = ComboVereine->findText(meldenderVerein->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        int i = ComboVereine->findText(meldenderVerein->text(), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        // Another spelling of a club the meet has: its club number finds it.
+        if (i < 0) {
+            const QString mitNummer = importVereinMitKennzahl(meet_, VereinsID->text());
+            if (!mitNummer.isEmpty()) i = ComboVereine->findText(mitNummer, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        }
         if (i >= 0) {
             ComboVereine->setCurrentIndex(i);
             bestehend = true;

@@ -39,6 +39,19 @@ QStringList importVereinsListe(const Meet& meet) {
     return l;
 }
 
+QString importVereinMitKennzahl(const Meet& meet, const QString& kennzahl) {
+    bool ok = false;
+    const int gesucht = TrimBlanks(kennzahl).toInt(&ok);
+    if (!ok || gesucht <= 0) return {};
+    const auto alle = meet.vereineDatei().readAll();
+    for (size_t i = 1; i < alle.size(); ++i) {
+        if (geloescht(alle[i]) || !FilterPruefung(alle[i].Verband.text())) continue;
+        bool zahl = false;
+        if (TrimBlanks(alle[i].Kennzahl.text()).toInt(&zahl) == gesucht && zahl) return importVereinsText(alle[i]);
+    }
+    return {};
+}
+
 int importVereinNachText(const Meet& meet, const QString& text) {
     const auto alle = meet.vereineDatei().readAll();
     for (size_t i = 1; i < alle.size(); ++i)

@@ -21,6 +21,9 @@ struct Vereinssatz;
 QString importVereinsText(const Vereinssatz& v);
 // The clubs the dialog offers: not deleted and passing the club filter, sorted.
 QStringList importVereinsListe(const Meet& meet);
+// The list text of the first offered club whose club number equals `kennzahl`
+// (compared as numbers, so "0012" finds "12"); empty for no number or "0000".
+QString importVereinMitKennzahl(const Meet& meet, const QString& kennzahl);
 // First club record (1 upwards) whose list text equals `text`; 0 when none.
 int importVereinNachText(const Meet& meet, const QString& text);
 

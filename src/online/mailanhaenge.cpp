@@ -1,7 +1,9 @@
 #include "mailanhaenge.h"
 
 #include "dsvkopf.h"
+#include "export/vereinsdateiteile.h"
 #include "import/dsvcodec.h"
+#include "lists/vereinsdateiname.h"
 #include "meet.h"
 #include "paths.h"
 #include "texte.h"
@@ -139,12 +141,6 @@ QString pruefeMuster(int index, const QString& muster) {
     return {};
 }
 
-QString vereinsDateiname(const QString& zeile) {
-    QString s = vorErstemKleiner(zeile);
-    s.remove(QChar(0x00A6));
-    return umlauteAus(s.trimmed());
-}
-
 QString zipName(const QString& zeile) {
     QString s = vorErstemKleiner(zeile);
     s.remove(QLatin1Char(' '));
@@ -156,14 +152,15 @@ QString zipName(const QString& zeile) {
     return s;
 }
 
-QString DSVVereinsname(const QString& text) { return nurDateizeichen(umlauteAus(text)); }
+VereinsDateiteilListe::VereinsDateiteilListe(const std::vector<Vereinssatz>& vereine)
+    : dsv_(DsvVereinsteile(vereine, DsvVereinsteilart::Klassisch)), dsv6_(DsvVereinsteile(vereine, DsvVereinsteilart::Dsv6)) {
+    datei_.reserve(vereine.size());
+    for (const Vereinssatz& v : vereine) datei_.push_back(Vereinsdateiname(v));
+}
 
-QString DSVVereinsname_6(const QString& text) {
-    const qsizetype erstes = text.indexOf(QChar(0x00A6));
-    const qsizetype letztes = text.lastIndexOf(QChar(0x00A6));
-    const QString name = erstes < 0 ? text : text.left(erstes);
-    const QString zusatz = letztes < 0 ? QString() : text.mid(letztes + 1);
-    return MakeAsciiName(name, zusatz, 16);
+VereinsDateiteile VereinsDateiteilListe::teile(int verein) const {
+    if (verein < 1 || size_t(verein) >= datei_.size()) return {};
+    return {datei_[size_t(verein)], dsv_[size_t(verein)], dsv6_[size_t(verein)]};
 }
 
 QString ErstelleVDateiname(const QString& muster, const QString& vereinsteil) {
@@ -201,19 +198,18 @@ QString SetzeTitelVereinsErgebnisDatei_7(const DsvNamensDaten& d, const QString&
     return mit7(SetzeTitelVereinsErgebnisDatei_6(d, VereinsUebergabe));
 }
 
-QString anhangsDateiname(Anhangsart a, const AnhangAuswahl& w, const QString& zeile, const DsvNamensDaten& d) {
+QString anhangsDateiname(Anhangsart a, const AnhangAuswahl& w, const VereinsDateiteile& verein, const DsvNamensDaten& d) {
     const AnhangsartInfo& info = anhangsarten()[size_t(a)];
+    // Without a club there is no club file: never one of another club.
+    if (info.verein && verein.leer()) return {};
     if (info.muster >= 0) {
         const QString muster = w.muster.value(info.muster);
-        return info.verein ? ErstelleVDateiname(muster, vereinsDateiname(zeile)) : muster;
+        return info.verein ? ErstelleVDateiname(muster, verein.datei) : muster;
     }
-    QString ohneSG = vorErstemKleiner(zeile);
-    ohneSG.remove(QChar(0x00A6));
-    ohneSG = ohneSG.trimmed();
     switch (a) {
-    case Anhangsart::VDsv: return SetzeTitelVereinsErgebnisDatei(d, DSVVereinsname(ohneSG));
-    case Anhangsart::VDsv6: return SetzeTitelVereinsErgebnisDatei_6(d, DSVVereinsname_6(vorErstemKleiner(zeile)));
-    case Anhangsart::VDsv7: return SetzeTitelVereinsErgebnisDatei_7(d, DSVVereinsname_6(vorErstemKleiner(zeile)));
+    case Anhangsart::VDsv: return SetzeTitelVereinsErgebnisDatei(d, verein.dsv);
+    case Anhangsart::VDsv6: return SetzeTitelVereinsErgebnisDatei_6(d, verein.dsv6);
+    case Anhangsart::VDsv7: return SetzeTitelVereinsErgebnisDatei_7(d, verein.dsv6);
     case Anhangsart::WkDsv: return SetzeTitelWKErgebnisDatei(d);
     case Anhangsart::WkDsv6: return SetzeTitelWKErgebnisDatei_6(d);
     case Anhangsart::WkDsv7: return SetzeTitelWKErgebnisDatei_7(d);
@@ -232,15 +228,15 @@ QString Exportverzeichnis::finde(const QString& name) const {
     return it == namen_.constEnd() ? QString() : joinPath(ordner_, *it);
 }
 
-bool alleVereinsdateienDa(const AnhangAuswahl& w, const QString& zeile, const Exportverzeichnis& export_,
+bool alleVereinsdateienDa(const AnhangAuswahl& w, const VereinsDateiteile& verein, const Exportverzeichnis& export_,
                           const DsvNamensDaten& d) {
     for (const AnhangsartInfo& a : anhangsarten())
-        if (a.verein && w.gewaehltArt(a.art) && export_.finde(anhangsDateiname(a.art, w, zeile, d)).isEmpty())
+        if (a.verein && w.gewaehltArt(a.art) && export_.finde(anhangsDateiname(a.art, w, verein, d)).isEmpty())
             return false;
     return true;
 }
 
-Dateipruefung PruefeVereinsDateien(const AnhangAuswahl& w, const QStringList& gewaehlteVereinszeilen,
+Dateipruefung PruefeVereinsDateien(const AnhangAuswahl& w, const QList<VereinsDateiteile>& gewaehlteVereine,
                                    bool weitereEmpfaenger, const Exportverzeichnis& export_, const DsvNamensDaten& d) {
     Dateipruefung p;
     for (const AnhangsartInfo& a : anhangsarten()) {
@@ -252,27 +248,27 @@ Dateipruefung PruefeVereinsDateien(const AnhangAuswahl& w, const QStringList& ge
             continue;
         }
         if (!w.gewaehltArt(a.art)) continue;
-        for (const QString& zeile : gewaehlteVereinszeilen)
-            if (export_.finde(anhangsDateiname(a.art, w, zeile, d)).isEmpty()) {
+        for (const VereinsDateiteile& verein : gewaehlteVereine)
+            if (export_.finde(anhangsDateiname(a.art, w, verein, d)).isEmpty()) {
                 p.fehlt[size_t(a.art)] = true;
                 p.warnung = true;
                 break;
             }
     }
     for (const AnhangsartInfo& a : anhangsarten())
-        if (!a.verein && w.gewaehltArt(a.art) && export_.finde(anhangsDateiname(a.art, w, QString(), d)).isEmpty()) {
+        if (!a.verein && w.gewaehltArt(a.art) && export_.finde(anhangsDateiname(a.art, w, {}, d)).isEmpty()) {
             p.fehlt[size_t(a.art)] = true;
             p.warnung = true;
         }
     return p;
 }
 
-Anhangssammlung sammleAnhaenge(const AnhangAuswahl& w, const QString& zeile, const Exportverzeichnis& export_,
+Anhangssammlung sammleAnhaenge(const AnhangAuswahl& w, const VereinsDateiteile& verein, const Exportverzeichnis& export_,
                                const DsvNamensDaten& d) {
     Anhangssammlung s;
     for (const AnhangsartInfo& a : anhangsarten()) {
         if (!w.gewaehltArt(a.art)) continue;
-        const QString pfad = export_.finde(anhangsDateiname(a.art, w, zeile, d));
+        const QString pfad = export_.finde(anhangsDateiname(a.art, w, verein, d));
         if (!pfad.isEmpty()) s.dateien << pfad;
     }
     for (const QString& f : w.weitereDateien) {

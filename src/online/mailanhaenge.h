@@ -16,10 +16,12 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace wellar {
 
 class Meet;
+struct Vereinssatz;
 
 // The kinds in collection order: first the club-dependent ones, then the others.
 enum class Anhangsart {
@@ -59,11 +61,29 @@ QStringList standardMuster();
 // error text.
 QString pruefeMuster(int index, const QString& muster);
 
-// Name parts of a recipient line (text before its first "<").
-QString vereinsDateiname(const QString& zeile);   // "¦" removed, umlauts spelt out, blanks kept
-QString zipName(const QString& zeile);            // blanks and "¦" removed, umlauts spelt out, "/" "\" -> "_"
-QString DSVVereinsname(const QString& text);
-QString DSVVereinsname_6(const QString& text);
+// The zip name of a recipient line (text before its first "<"): blanks and "¦"
+// removed, umlauts spelt out, "/" "\" -> "_".
+QString zipName(const QString& zeile);
+
+// The club parts of a club's own file names, taken from its club record by the
+// functions the lists and exports name the files with, so the mail finds the very
+// file the export wrote for this club and never another club's.
+struct VereinsDateiteile {
+    QString datei;  // replaces "<Vereinsname>" (participant lists, certificates, ...)
+    QString dsv;    // classic DSV club result list
+    QString dsv6;   // DSV 6 and 7 club result lists
+    bool leer() const { return datei.isEmpty() && dsv.isEmpty() && dsv6.isEmpty(); }
+};
+// The parts of every club of the meet's club file, worked out once.
+class VereinsDateiteilListe {
+public:
+    explicit VereinsDateiteilListe(const std::vector<Vereinssatz>& vereine);
+    // Empty for a record that is no club of the meet (a further recipient).
+    VereinsDateiteile teile(int verein) const;
+
+private:
+    std::vector<QString> datei_, dsv_, dsv6_;
+};
 // The pattern with its first "<Vereinsname>" replaced.
 QString ErstelleVDateiname(const QString& muster, const QString& vereinsteil);
 
@@ -88,8 +108,9 @@ struct AnhangAuswahl {
     bool gewaehltArt(Anhangsart a) const { return gewaehlt[size_t(a)]; }
 };
 
-// The file name of a kind for a recipient line (club-independent kinds ignore it).
-QString anhangsDateiname(Anhangsart a, const AnhangAuswahl& w, const QString& zeile, const DsvNamensDaten& d);
+// The file name of a kind for a club (club-independent kinds ignore it); empty for a
+// club kind without a club.
+QString anhangsDateiname(Anhangsart a, const AnhangAuswahl& w, const VereinsDateiteile& verein, const DsvNamensDaten& d);
 
 // The export folder's file names, read once, looked up without regard to case.
 class Exportverzeichnis {
@@ -110,10 +131,10 @@ struct Dateipruefung {
 };
 // The check of the attachment files: club kinds per checked club line, or all nine
 // marked when a further recipient is checked; the club-independent kinds once.
-Dateipruefung PruefeVereinsDateien(const AnhangAuswahl& w, const QStringList& gewaehlteVereinszeilen,
+Dateipruefung PruefeVereinsDateien(const AnhangAuswahl& w, const QList<VereinsDateiteile>& gewaehlteVereine,
                                    bool weitereEmpfaenger, const Exportverzeichnis& export_, const DsvNamensDaten& d);
-// True when every chosen club kind has its file for this club line.
-bool alleVereinsdateienDa(const AnhangAuswahl& w, const QString& zeile, const Exportverzeichnis& export_,
+// True when every chosen club kind has its file for this club.
+bool alleVereinsdateienDa(const AnhangAuswahl& w, const VereinsDateiteile& verein, const Exportverzeichnis& export_,
                           const DsvNamensDaten& d);
 
 struct Anhangssammlung {
@@ -121,7 +142,8 @@ struct Anhangssammlung {
     bool exeDatei = false;      // a further file ends in ".EXE"
     QStringList fehlendeWeitere;  // checked further files that are gone
 };
-Anhangssammlung sammleAnhaenge(const AnhangAuswahl& w, const QString& zeile, const Exportverzeichnis& export_,
+// A recipient without club (empty parts) gets no club files.
+Anhangssammlung sammleAnhaenge(const AnhangAuswahl& w, const VereinsDateiteile& verein, const Exportverzeichnis& export_,
                                const DsvNamensDaten& d);
 
 // Export/Mailanhang/<client number>/ of the export folder (created), or empty with

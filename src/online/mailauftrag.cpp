@@ -86,7 +86,7 @@ struct Lauf {
         const QString anrede = SetzeAnrede(zeile, a.anredeE);
 
         // The recipient's attachments (ErstelleZipDatei).
-        const Anhangssammlung s = sammleAnhaenge(a.anhaenge, zeile, export_, a.dsv);
+        const Anhangssammlung s = sammleAnhaenge(a.anhaenge, m.verein, export_, a.dsv);
         QString zip, zipFehler;
         if (!s.dateien.isEmpty() && s.fehlendeWeitere.isEmpty() && a.zippen) {
             const QString ordner = mailanhangOrdner(a.exportOrdner, a.clientNummer, &zipFehler);

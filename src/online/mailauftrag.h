@@ -20,6 +20,7 @@ struct MailEmpfaenger {
     QString zeile;          // club line or further-recipient entry
     bool weiterer = false;  // from the further-recipient list
     int position = 0;       // position in its (sorted) list, from 0
+    VereinsDateiteile verein;  // a club's file names; empty for a further recipient
 };
 
 struct MailAuftrag {

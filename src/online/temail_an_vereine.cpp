@@ -423,11 +423,8 @@ void TeMail_an_Vereine::setzeListe(QListWidget* liste, int wie) {
         PruefeVereinsDateien();
 }
 
-QStringList TeMail_an_Vereine::gewaehlteVereinszeilen() const {
-    QStringList l;
-    for (int i = 0; i < CheckListBoxVereine->count(); ++i)
-        if (an(CheckListBoxVereine->item(i))) l << CheckListBoxVereine->item(i)->text();
-    return l;
+VereinsDateiteile TeMail_an_Vereine::dateiteile(const QListWidgetItem* it, const VereinsDateiteilListe& liste) {
+    return liste.teile(it->data(Qt::UserRole).toInt());
 }
 
 bool TeMail_an_Vereine::weitereEmpfaengerGewaehlt() const {
@@ -447,13 +444,20 @@ AnhangAuswahl TeMail_an_Vereine::anhangAuswahl() const {
 }
 
 void TeMail_an_Vereine::PruefeVereinsDateien() {
-    const QStringList vereine = gewaehlteVereinszeilen();
+    int gewaehlt = 0;
+    for (int i = 0; i < CheckListBoxVereine->count(); ++i) gewaehlt += an(CheckListBoxVereine->item(i)) ? 1 : 0;
     int weitere = 0;
     for (int i = 0; i < CheckListBoxOffizielle->count(); ++i) weitere += an(CheckListBoxOffizielle->item(i)) ? 1 : 0;
-    AnzeigeV->setText(ausgewaehltText(int(vereine.size())));
+    AnzeigeV->setText(ausgewaehltText(gewaehlt));
     AnzeigeW->setText(ausgewaehltText(weitere));
     Dateipruefung p;
     mitFehlermeldung([&] {
+        QList<VereinsDateiteile> vereine;
+        if (gewaehlt > 0) {
+            const VereinsDateiteilListe alle(meet_.vereineDatei().readAll());
+            for (int i = 0; i < CheckListBoxVereine->count(); ++i)
+                if (an(CheckListBoxVereine->item(i))) vereine << dateiteile(CheckListBoxVereine->item(i), alle);
+        }
         p = wellar::PruefeVereinsDateien(anhangAuswahl(), vereine, weitere > 0, Exportverzeichnis(exportOrdner()),
                                          leseDsvNamensDaten(meet_));
     });
@@ -488,11 +492,12 @@ void TeMail_an_Vereine::SchalterpassendeAnhaengeClick() {
     mitFehlermeldung([&] {
         const Exportverzeichnis ex(exportOrdner());
         const DsvNamensDaten d = leseDsvNamensDaten(meet_);
+        const VereinsDateiteilListe alle(meet_.vereineDatei().readAll());
         QSignalBlocker b(CheckListBoxVereine);
         for (int i = 0; i < CheckListBoxVereine->count(); ++i) {
             QListWidgetItem* it = CheckListBoxVereine->item(i);
             // With a further recipient checked every club marker shows, so no club stays.
-            setze(it, !weitere && alleVereinsdateienDa(w, it->text(), ex, d));
+            setze(it, !weitere && alleVereinsdateienDa(w, dateiteile(it, alle), ex, d));
         }
     });
     PruefeVereinsDateien();
@@ -715,8 +720,10 @@ void TeMail_an_Vereine::ProfilLadenClick() {
 
 MailAuftrag TeMail_an_Vereine::auftrag() const {
     MailAuftrag a;
+    const VereinsDateiteilListe alle(meet_.vereineDatei().readAll());
     for (int i = 0; i < CheckListBoxVereine->count(); ++i)
-        if (an(CheckListBoxVereine->item(i))) a.empfaenger << MailEmpfaenger{CheckListBoxVereine->item(i)->text(), false, i};
+        if (an(CheckListBoxVereine->item(i)))
+            a.empfaenger << MailEmpfaenger{CheckListBoxVereine->item(i)->text(), false, i, dateiteile(CheckListBoxVereine->item(i), alle)};
     for (int i = 0; i < CheckListBoxOffizielle->count(); ++i)
         if (an(CheckListBoxOffizielle->item(i)))
             a.empfaenger << MailEmpfaenger{CheckListBoxOffizielle->item(i)->text(), true, i};

@@ -192,7 +192,9 @@ private:
     void baueStatusSeite(QWidget* seite);
     void baueEinstellungsSeite(QWidget* seite);
     void baueServerSeite(QWidget* seite);
-    QStringList gewaehlteVereinszeilen() const;
+    // The club parts of the file names of a club line's club (its record number is
+    // the line's data).
+    static VereinsDateiteile dateiteile(const QListWidgetItem* it, const VereinsDateiteilListe& liste);
     bool weitereEmpfaengerGewaehlt() const;
     AnhangAuswahl anhangAuswahl() const;
     QString datenPfad(const QString& name) const;

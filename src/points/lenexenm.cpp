@@ -8,6 +8,7 @@
 #include "texte.h"
 #include "zeiten.h"
 
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 #include <map>
@@ -39,6 +40,16 @@ QString grenzeJahr(const QString& jahr) {
 QString name(const Namensatz& n) { return TrimBlanks(n.Familienname.text()) + QStringLiteral(", ") + TrimBlanks(n.Vorname.text()); }
 
 void melde(const QString& text) { ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true); }
+
+// Only a swum time proves: "HH:MM:SS.hh" above zero; in a pool meet without hours,
+// which its time fields cannot hold. Missing, "NT", empty and 00:00:00.00 prove nothing.
+bool gueltigeNachweiszeit(const QString& lenexZeit, bool freiwasser) {
+    static const QRegularExpression form(QStringLiteral("^(\\d\\d):\\d\\d:\\d\\d\\.\\d\\d$"));
+    const QString t = lenexZeit.trimmed();
+    const QRegularExpressionMatch m = form.match(t);
+    if (!m.hasMatch() || t == u"00:00:00.00") return false;
+    return freiwasser || m.captured(1) == u"00";
+}
 
 } // namespace
 
@@ -166,6 +177,7 @@ LenexENMErgebnis wendeLenexENMAn(Meet& meet, const LenexENMAntwort& antwort, con
 
     std::vector<Vereinssatz> vereine;
     QStringList abweisungen;
+    QStringList ohneZeit;  // proofs not taken: no valid time
     const int anzahl = int(antwort.nachweise.size());
     int pos = 0;
     for (const LenexENMNachweis& n : antwort.nachweise) {
@@ -176,9 +188,13 @@ LenexENMErgebnis wendeLenexENMAn(Meet& meet, const LenexENMAntwort& antwort, con
         Meldesatz& m = meldungenVon(n.eventId)[size_t(n.entryId)];
         const Namensatz& p = namen[size_t(n.athleteId)];
         const QString jahr = jahrOderLeer(p.Jahrgang.text(), "2101");
-        const QString beweis = lenexENMZeit(n.zeit, freiwasser);
+        const bool zeitGueltig = gueltigeNachweiszeit(n.zeit, freiwasser);
+        const QString beweis = zeitGueltig ? lenexENMZeit(n.zeit, freiwasser) : QString();
         bool aenderung = false;
-        for (int k = 1; k <= kMaxWertungen; ++k) {
+        if (!zeitGueltig)
+            ohneZeit << name(p) + QStringLiteral(", WK ") + TrimBlanks(wk.WkNrAlpha.text()) + QStringLiteral(": \"") + n.zeit +
+                            QStringLiteral("\"");
+        for (int k = 1; k <= kMaxWertungen && zeitGueltig; ++k) {
             const WkWertung& w = wk.wertung(k);
             const int kn = w.KonservenNr;
             if (kn < 0 || kn >= int(konserven.size()) || !konserven[size_t(kn)].ENM) continue;
@@ -204,7 +220,7 @@ LenexENMErgebnis wendeLenexENMAn(Meet& meet, const LenexENMAntwort& antwort, con
             ++erg.nachweiseGesetzt;
             aenderung = true;
         }
-        if (opt.meldezeitenUeberschreiben) {
+        if (opt.meldezeitenUeberschreiben && zeitGueltig) {
             m.Meldezeit.set(beweis.left(8));
             aenderung = true;
         }
@@ -242,7 +258,18 @@ LenexENMErgebnis wendeLenexENMAn(Meet& meet, const LenexENMAntwort& antwort, con
         f.replaceAll(alle);
         erg.abweisungen = int(abweisungen.size());
     }
-    ZeigeMeldung(QStringLiteral("Die Datei wurde erfolgreich eingelesen."), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
+    erg.ohneZeit = int(ohneZeit.size());
+    if (ohneZeit.isEmpty()) {
+        ZeigeMeldung(QStringLiteral("Die Datei wurde erfolgreich eingelesen."), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
+    } else {
+        constexpr int kGezeigt = 10;
+        QString liste = ohneZeit.mid(0, kGezeigt).join(u'\n');
+        if (ohneZeit.size() > kGezeigt) liste += QStringLiteral("\n... und %1 weitere").arg(ohneZeit.size() - kGezeigt);
+        ZeigeMeldung(QStringLiteral("Die Datei wurde eingelesen.\n\n%1 Nachweise ohne gültige Zeit wurden nicht übernommen:\n\n")
+                             .arg(ohneZeit.size()) +
+                         liste,
+                     1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, false);
+    }
     return erg;
 }
 

@@ -60,6 +60,7 @@ struct LenexENMErgebnis {
     int angewendet = 0;        // proofs of the period within the event range
     int nachweiseGesetzt = 0;  // categories that received the proof mark
     int abweisungen = 0;       // texts appended to Ranking.Err
+    int ohneZeit = 0;          // proofs without a valid time: nothing of them taken
 };
 
 // Applies the proofs. `fortschritt` is told each MEETINFO (position, count). A

@@ -30,7 +30,8 @@ inline QStringList pruefe(const QByteArray& bytes) {
 
     auto re = [](const char* m) { return QRegularExpression(QString::fromLatin1(m)); };
     const QRegularExpression datum = re("^\\d\\d\\.\\d\\d\\.\\d{4}$"), uhr = re("^(\\d\\d:\\d\\d)?$"), zeit = re("^\\d\\d:\\d\\d:\\d\\d,\\d\\d$"),
-                             zahl = re("^\\d+$"), betrag = re("^\\d+,\\d\\d$"), jahr = re("^\\d{1,4}$");
+                             zahl = re("^\\d+$"), betrag = re("^\\d+,\\d\\d$"), jahr = re("^\\d{1,4}$"),
+                             vierstellig = re("^\\d{4}$");
     auto passt = [](const QRegularExpression& r, const QString& t) { return r.match(t).hasMatch(); };
 
     int art = 0, version = 0;
@@ -105,6 +106,10 @@ inline QStringList pruefe(const QByteArray& bytes) {
         auto pruefeFeld = [&](int n, bool ok) {
             if (!ok) fehler << ort + QStringLiteral("Feld %1 falsch").arg(n);
         };
+        // A field of blanks is no value: a required field must hold one, an
+        // optional field is left empty.
+        for (int n = 0; n < f.size(); ++n)
+            if (!f[n].isEmpty() && f[n].trimmed().isEmpty()) fehler << ort + QStringLiteral("Feld %1 nur Leerzeichen").arg(n + 1);
         if (kw == u"VERANSTALTUNG") {
             pruefeFeld(3, QStringList({"16", "20", "25", "33", "50", "FW", "X"}).contains(f[2]));
             pruefeFeld(4, QStringList({"HANDZEIT", "AUTOMATISCH", "HALBAUTOMATISCH"}).contains(f[3]));
@@ -189,6 +194,7 @@ inline QStringList pruefe(const QByteArray& bytes) {
         } else if (kw == u"PERSON") {
             pruefeFeld(2, passt(zahl, f[1]));
             pruefeFeld(4, QStringList({"M", "W", "D"}).contains(f[3]));
+            pruefeFeld(5, passt(vierstellig, f[4]));
             personen.insert(f[2]);
         } else if (kw == u"STAFFEL") {
             pruefeFeld(2, passt(re("^\\d{9}$"), f[1]));
@@ -212,6 +218,7 @@ inline QStringList pruefe(const QByteArray& bytes) {
             pruefeFeld(t + 1, passt(zeit, f[t]));
             // The club number: a number, or empty when the club has none.
             pruefeFeld(t, f[t - 1].isEmpty() || passt(zahl, f[t - 1]));
+            if (kw == u"PNERGEBNIS") pruefeFeld(10, passt(vierstellig, f[9]));
             if (kw == u"PNERGEBNIS") personen.insert(f[7]);
             else staffeln.insert(f[6]);
         } else if (kw == u"KAMPFGERICHT") {
@@ -226,6 +233,7 @@ inline QStringList pruefe(const QByteArray& bytes) {
             verweise << Verweis{i + 1, QStringLiteral("WK"), f[1]};
             pruefeFeld(6, passt(zahl, f[5]) && f[5].toInt() >= 1);
             pruefeFeld(7, QStringList({"M", "W", "D"}).contains(f[6]));
+            pruefeFeld(8, passt(vierstellig, f[7]));
         } else if (kw == u"STAFFELPERSON") {
             verweise << Verweis{i + 1, QStringLiteral("ST"), f[0]} << Verweis{i + 1, QStringLiteral("WK"), f[1]}
                      << Verweis{i + 1, QStringLiteral("PN"), f[2]};

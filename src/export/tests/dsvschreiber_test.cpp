@@ -2,6 +2,7 @@
 
 #include "export/dsvergebnisliste.h"
 #include "export/dsvschreiber.h"
+#include "export/meldeversand.h"
 #include "import/dsvdatei.h"
 #include "import/dsvergebnisimport.h"
 #include "import/dsvlauf.h"
@@ -10,6 +11,7 @@
 #include "import/fehlerliste.h"
 #include "import/handicapzuordnung.h"
 
+#include "codepages.h"
 #include "dsvkopf.h"
 #include "eintraege.h"
 #include "meetbuilder.h"
@@ -21,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -435,8 +438,8 @@ TEST(DsvSchreiber, DefinitionListSetsUpAnEmptyMeet) {
     ASSERT_TRUE(pz.open(QIODevice::ReadOnly));
     const QString zeilen = QString::fromLatin1(pz.readAll());
     EXPECT_TRUE(zeilen.startsWith(QStringLiteral("# WK;Geschlecht;alt;jung;Pflichtzeit;Handicap\r\n")));
-    EXPECT_TRUE(zeilen.contains(QStringLiteral("1;;0;2007; 1:30,00;;\r\n")));
-    EXPECT_TRUE(zeilen.contains(QStringLiteral("1;;2011;0; 1:30,00;;\r\n")));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("1;X;0;2007; 1:30,00;;\r\n")));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("1;X;2011;0; 1:30,00;;\r\n")));
     EXPECT_DOUBLE_EQ(z.meet().meldGeldDatei().read(1).get(), 12.5);
     EXPECT_DOUBLE_EQ(z.meet().meldGeldDatei().read(0).get(), 0.0);
 }
@@ -819,4 +822,227 @@ TEST(DsvSchreiber, RelayEntryWithoutLegRecordsNamesNoLegs) {
     const QByteArray meldungen = lies(SchreibeVereinsmeldeliste(q.meet(), 7, m).pfad);
     EXPECT_FALSE(zeilenMit(meldungen, QStringLiteral("STAFFELPERSON:%1;").arg(q.st1)).isEmpty());
     EXPECT_EQ(zeilenMit(meldungen, QStringLiteral("STAFFELPERSON:%1;").arg(q.stKomma)), QStringList());
+}
+
+// ---------------------------------------------------------------- values a list must not lack
+
+TEST(DsvSchreiber, CheckerRefusesBlankFieldsAndMissingYears) {
+    const QByteArray kopf = "FORMAT:Wettkampfergebnisliste;7;\r\nABSCHNITT:1;12.05.2024;09:00;;\r\n";
+    const struct {
+        const char* zeile;
+        const char* fehler;
+    } faelle[] = {
+        {"WETTKAMPF:1;E;1;;1500;F;GL; ;SW;;;", "Feld 8"},
+        {"WETTKAMPF:1;E;1;;1500;F;GL;X; ;;;", "Feld 9"},
+        {"WETTKAMPF:1;E;1;;1500;F;GL;X;SW;;;\r\nPNERGEBNIS:1;E;1;1;;Berg, Anna;0;35;W;;;SV;0;00:01:00,00;;;SUI;;;", "Feld 10"},
+        {"WETTKAMPF:1;E;1;;1500;F;GL;X;SW;;;\r\nPNERGEBNIS:1;E;1;1;;Berg, Anna;0;35;W;2010;;SV;0;00:01:00,00;;;SUI;;;", nullptr},
+    };
+    for (const auto& f : faelle) {
+        const QStringList fehler = dsvpruefer::pruefe(kopf + f.zeile + "\r\nDATEIENDE\r\n");
+        if (!f.fehler) {
+            EXPECT_TRUE(fehler.isEmpty()) << fehlerText(fehler);
+        } else {
+            EXPECT_TRUE(fehler.join(u'\n').contains(QString::fromLatin1(f.fehler))) << f.zeile << "\n" << fehlerText(fehler);
+        }
+    }
+}
+
+TEST(DsvSchreiber, EventWithoutGenderIsWrittenMixedAndEveryListPasses) {
+    ScriptedMessages msgs;
+    ErgebnisMeet q;
+    // As an import of another program leaves a mixed event: no gender at all.
+    WkTitelSatz w2 = q.meet().wkTitelDatei().read(2);
+    w2.Geschlecht.setCode(uint8_t(' '));
+    q.meet().wkTitelDatei().write(2, w2);
+    const DsvSchreibErgebnis def = SchreibeWettkampfdefinitionsliste(q.meet(), 7, definitionsAngaben(q.meet()));
+    ASSERT_TRUE(def.geschrieben);
+    DsvMeldelisteAngaben ma;
+    ma.ordner = q.meet().path(QStringLiteral("Export"));
+    ma.verein = q.verein;
+    const DsvSchreibErgebnis meld = SchreibeVereinsmeldeliste(q.meet(), 7, ma);
+    ASSERT_TRUE(meld.geschrieben);
+    DsvKontext k;
+    auto a = ergebnisAngaben(q.meet());
+    const DsvSchreibErgebnis verein = SchreibeVereinsergebnisliste(q.meet(), 7, q.verein, a, k);
+    const DsvSchreibErgebnis wettkampf = SchreibeWettkampfergebnisliste(q.meet(), 7, a);
+    ASSERT_TRUE(verein.geschrieben && wettkampf.geschrieben);
+    for (const QString& pfad : {def.pfad, meld.pfad, verein.pfad, wettkampf.pfad}) {
+        SCOPED_TRACE(pfad.toStdString());
+        const QByteArray b = lies(pfad);
+        EXPECT_TRUE(dsvpruefer::pruefe(b).isEmpty()) << fehlerText(dsvpruefer::pruefe(b));
+        EXPECT_TRUE(zeilenMit(b, QStringLiteral("WETTKAMPF:2;")).value(0).contains(QStringLiteral(";50;B;GL;X;")));
+    }
+}
+
+TEST(DsvSchreiber, PersonsWithoutYearAreNamedAndNoListIsWritten) {
+    ScriptedMessages msgs;
+    ErgebnisMeet q;
+    // Anna swims alone and in the relay; Emil has a year of two digits.
+    for (const auto& [person, jahr] : {std::pair{q.anna, QString()}, std::pair{q.emil, QStringLiteral("09")}}) {
+        Namensatz n = q.meet().namenDatei().read(person);
+        n.Jahrgang = jahr;
+        q.meet().namenDatei().write(person, n);
+    }
+    const QString ordner = q.meet().path(QStringLiteral("Export"));
+    DsvMeldelisteAngaben ma;
+    ma.ordner = ordner;
+    ma.verein = q.verein;
+    DsvKontext k;
+    auto a = ergebnisAngaben(q.meet());
+    const std::function<DsvSchreibErgebnis()> listen[] = {
+        [&] { return SchreibeVereinsmeldeliste(q.meet(), 7, ma); },
+        [&] { return SchreibeVereinsergebnisliste(q.meet(), 7, q.verein, a, k); },
+        [&] { return SchreibeWettkampfergebnisliste(q.meet(), 6, a); },
+    };
+    for (const auto& schreibe : listen) {
+        msgs.shown.clear();
+        const DsvSchreibErgebnis e = schreibe();
+        EXPECT_FALSE(e.geschrieben);
+        EXPECT_FALSE(QFileInfo::exists(e.pfad)) << e.pfad.toStdString();
+        EXPECT_TRUE(msgs.anyContains(QStringLiteral("Es fehlt der Jahrgang bei:\n\nBerg, Anna\nDorn, Emil\n\nExport wird abgebrochen")));
+    }
+    EXPECT_TRUE(QDir(ordner).entryList(QDir::Files).isEmpty());
+}
+
+TEST(DsvSchreiber, ContactOfDotsIsMissingAndNeverWritten) {
+    ScriptedMessages msgs;
+    QuellMeet q;
+    // The contact an import gives a club it created.
+    Vereinssatz v = q.meet().vereineDatei().read(q.verein);
+    const QString punkte(30, u'.');
+    v.Partner = punkte;
+    v.Strasse = punkte;
+    v.PLZ = punkte;
+    v.Ort = punkte;
+    v.Land = punkte;
+    v.Telefon = punkte;
+    v.Fax = punkte;
+    v.eMail = QString(100, u'.');
+    q.meet().vereineDatei().write(q.verein, v);
+    EXPECT_EQ(FehlendeVereinsangaben(q.meet(), q.verein),
+              QStringList({"Ansprechpartner", QStringLiteral("Straße"), "PLZ", "Ort", "Telefon", "Land"}));
+    Meldedateidaten d;
+    FuelleMeldendenVerein(q.meet(), q.verein, d);
+    TransferEingaben t;
+    t.A = {"SV Gast", "Gerd Gast", "Weg 1", "12345", "Gaststadt", QStringLiteral("Deutschland   ( GER )"), "0123", "", ""};
+    t.M = d.M;
+    t.landAGewaehlt = t.landMGewaehlt = true;
+    t.versicherungen.fill(true);
+    EXPECT_FALSE(TransferOkMoeglich(t));
+    t.M = t.A;
+    EXPECT_TRUE(TransferOkMoeglich(t));
+
+    DsvMeldelisteAngaben a;
+    a.ordner = q.meet().path(QStringLiteral("Export"));
+    a.verein = q.verein;
+    const DsvSchreibErgebnis e = SchreibeVereinsmeldeliste(q.meet(), 7, a);
+    ASSERT_TRUE(e.geschrieben);
+    EXPECT_EQ(zeilenMit(lies(e.pfad), QStringLiteral("ANSPRECHPARTNER:")), QStringList({QStringLiteral("ANSPRECHPARTNER:;;;;;;;;")}));
+}
+
+// ---------------------------------------------------------------- lists written by other programs
+
+TEST(DsvSchreiber, EventListOfAnotherProgramKeepsFeesBothGenderTimesAndGenderGroups) {
+    ScriptedMessages msgs;
+    MeetBuilder z;
+    const QString text = QStringLiteral(
+        "FORMAT:Wettkampfdefinitionsliste;7;\r\nVERANSTALTUNG:Pokal;Ort;25;HANDZEIT;\r\nABSCHNITT:1;12.05.2024;;;09:00;;\r\n"
+        "WETTKAMPF:1;E;1;;1500;F;GL;X;SW;;;\r\nWETTKAMPF:2;E;1;4;100;F;GL;X;SW;;;\r\nWETTKAMPF:3;E;1;;100;F;GL;W;SW;;;\r\n"
+        "WERTUNG:1;E;1;JG;2000;2005;W;Mädchen;\r\nWERTUNG:1;E;2;JG;2000;2005;M;Jungen;\r\nWERTUNG:1;E;3;JG;2000;2005;;alle;\r\n"
+        "WERTUNG:2;E;4;JG;2000;2005;X;mixed;\r\nWERTUNG:3;E;5;JG;2000;2005;W;Mädchen;\r\n"
+        "PFLICHTZEIT:1;E;JG;2000;2005;00:20:00,00;;\r\n"
+        "MELDEGELD:MELDEGELDPAUSCHALE;10,00;;\r\nMELDEGELD:EINZELMELDEGELD;3,50;;\r\nMELDEGELD:STAFFELMELDEGELD;8,00;;\r\n"
+        "MELDEGELD:WKMELDEGELD;4,00;3;\r\nDATEIENDE\r\n");
+    DsvDatei d;
+    d.zeilen = dsvArbeitskopie(text);
+    ErgebnisFrager f;
+    DsvKontext k;
+    DsvImport imp(z.meet(), f, d, k, 'W', {});
+    ASSERT_TRUE(imp.lauf_W());
+
+    // Fee kinds in capitals, as the format's own examples write them.
+    const auto geld = z.meet().meldGeldDatei().readAll();
+    EXPECT_DOUBLE_EQ(geld[0].get(), 10.0);
+    EXPECT_DOUBLE_EQ(geld[1].get(), 3.5);
+    EXPECT_DOUBLE_EQ(geld[2].get(), 8.0);
+    EXPECT_DOUBLE_EQ(geld[3].get(), 4.0);
+
+    // A time for both genders in the form the qualifying-time table reads.
+    QFile pz(z.meet().path(QStringLiteral("Pflichtzeiten/Datei_1.csv")));
+    ASSERT_TRUE(pz.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLatin1(pz.readAll()).endsWith(QStringLiteral("\r\n1;X;2000;2005;20:00,00;;\r\n")));
+
+    // A women's or men's group of a mixed event is named, not made an open group;
+    // the groups without a gender, and one of the event's own gender, are taken.
+    auto gruppen = [&](int wk) {
+        int n = 0;
+        for (int s = 1; s <= 20; ++s) n += z.meet().wkTitelDatei().read(wk).wertung(s).KonservenNr >= 0 ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(gruppen(1), gruppen(2));
+    EXPECT_EQ(gruppen(3), gruppen(2));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Wertung nach Geschlecht in einem Wettkampf anderen Geschlechts:\nWERTUNG:1;E;1;JG;2000;2005;W;")));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("WERTUNG:1;E;2;JG;2000;2005;M;")));
+    QFile::remove(fehlerlistenPfad(z.meet()));
+}
+
+TEST(DsvSchreiber, ResultsOfAnotherProgramKeepDisqualifiedTimesAndFiftyMetreSplits) {
+    ScriptedMessages msgs;
+    QuellMeet q;
+    ZielOhneMeldungen ziel(q);
+    // 100 m events with no split position: the file's 50 m splits need one.
+    for (int wk : {1, 3}) {
+        Zwischenzeitensatz s{};
+        s.Strecke[30] = 100;
+        ziel.z.meet().zZeitenDatei().write(wk, s);
+    }
+    auto importiere = [&](const QString& zeilen) {
+        DsvDatei d;
+        d.zeilen = dsvArbeitskopie(QStringLiteral("FORMAT:Wettkampfergebnisliste;7;\r\nABSCHNITT:1;12.05.2024;09:00;;\r\n"
+                                                  "WETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\r\nWETTKAMPF:3;E;1;4;100;L;GL;X;SW;;;\r\n"
+                                                  "VEREIN:SV Möwe;0012;09;GER;\r\n") +
+                                   zeilen + QStringLiteral("DATEIENDE\r\n"));
+        ErgebnisFrager f;
+        f.v = ziel.verein;
+        DsvKontext k;
+        DsvErgebnisImport imp(ziel.z.meet(), f, d, k);
+        EXPECT_TRUE(imp.lauf_E());
+    };
+    importiere(QStringLiteral(
+        "PNERGEBNIS:1;E;1010000;0;DS;Berg, Anna;123456;101;W;2010;;SV Möwe;0012;00:01:10,00;Wende;;GER;;;\r\n"
+        "PNZWISCHENZEIT:101;1;E;50;00:00:33,00;\r\n"
+        "PNERGEBNIS:1;E;1010000;1;;Feld, Clara;;102;W;2010;;SV Möwe;0012;00:01:05,00;;;GER;;;\r\n"
+        "PNZWISCHENZEIT:102;1;E;50;00:00:31,00;\r\n"
+        "STERGEBNIS:3;E;3010000;1;;1;000300001;SV Möwe;0012;00:04:10,00;;;;\r\n"
+        "STZWISCHENZEIT:000300001;3;E;1;50;00:00:30,00;\r\nSTZWISCHENZEIT:000300001;3;E;1;100;00:01:01,00;\r\n"
+        "STZWISCHENZEIT:000300001;3;E;2;150;00:00:32,00;\r\nSTZWISCHENZEIT:000300001;3;E;2;200;00:01:03,00;\r\n"));
+    Meet& m = ziel.z.meet();
+    EXPECT_EQ(int(m.wkTitelDatei().read(1).Zwischenzeiten), 1);
+    EXPECT_EQ(int(m.zZeitenDatei().read(1).Strecke[0]), 50);
+    const auto m1 = ziel.meldungen(1);
+    ASSERT_EQ(m1.size(), 3u);
+    EXPECT_EQ(char(m1[1].Status), 'D');
+    EXPECT_EQ(m1[1].Endzeit.text(), QStringLiteral(" 1:10,00"));
+    EXPECT_EQ(m1[1].ZZeit[0].text(), QStringLiteral(" 0:33,00"));
+    EXPECT_EQ(m1[2].Endzeit.text(), QStringLiteral(" 1:05,00"));
+    EXPECT_EQ(m1[2].ZZeit[0].text(), QStringLiteral(" 0:31,00"));
+    // The relay's legs: the split, then the end of the leg behind it.
+    EXPECT_EQ(int(m.wkTitelDatei().read(3).Zwischenzeiten), 1);
+    const auto m3 = ziel.meldungen(3);
+    ASSERT_EQ(m3.size(), 2u);
+    const Staffelsatz leg1 = m.staffelDatei().read(m3[1].StaffelAbNr), leg2 = m.staffelDatei().read(m3[1].StaffelAbNr + 1);
+    EXPECT_EQ(leg1.Zeiten[0].text() + u'|' + leg1.Zeiten[1].text(), QStringLiteral(" 0:30,00| 1:01,00"));
+    EXPECT_EQ(leg2.Zeiten[0].text() + u'|' + leg2.Zeiten[1].text(), QStringLiteral(" 0:32,00| 1:03,00"));
+    EXPECT_FALSE(QFile::exists(fehlerlistenPfad(m)));
+
+    // Once splits are stored their positions stay: 25 m splits are named as dropped.
+    importiere(QStringLiteral("PNERGEBNIS:1;E;1010000;1;;Igel, Ida;;103;W;2011;;SV Möwe;0012;00:01:06,00;;;GER;;;\r\n"
+                              "PNZWISCHENZEIT:103;1;E;25;00:00:15,00;\r\nPNZWISCHENZEIT:103;1;E;50;00:00:32,00;\r\n"));
+    EXPECT_EQ(int(m.zZeitenDatei().read(1).Strecke[0]), 50);
+    EXPECT_EQ(ziel.meldungen(1)[3].ZZeit[0].text(), QStringLiteral(" 0:32,00"));
+    QFile liste(fehlerlistenPfad(m));
+    ASSERT_TRUE(liste.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(fromCp1252(liste.readAll()).contains(QStringLiteral("Wettkampf 1: Zwischenzeiten über 25 m haben im Wettkampf keinen Platz.")));
+    liste.close();
+    QFile::remove(fehlerlistenPfad(m));
 }

@@ -805,3 +805,35 @@ TEST(DsvImport, ZippedEntryListArrivesLikeThePlainFile) {
     EXPECT_FALSE(ergebnisse.waehleDatei(importOrdner + QStringLiteral("ergebnis.lxf")));
     EXPECT_EQ(antworten.anzahl(QStringLiteral("Gepackte Lenex-Dateien müssen erst entpackt werden.")), 1);
 }
+
+TEST(DsvImport, EventComparisonTakesEachPartFromItsOwnField) {
+    Antworten antworten;
+    ZielMeet z;
+    TestFrager f;
+    f.titelJa = true;
+    QFile quelle(testdatei(QStringLiteral("vereinsmeldeliste.dsv7")));
+    ASSERT_TRUE(quelle.open(QIODevice::ReadOnly));
+    QByteArray b = quelle.readAll();
+    // A 1500 m event whose gender field is left empty, and one with kind "X".
+    ASSERT_TRUE(b.contains("WETTKAMPF:1;E;1;;100;F;GL;W;;;"));
+    b.replace("WETTKAMPF:1;E;1;;100;F;GL;W;;;", "WETTKAMPF:1;E;1;;1500;F;GL;;;;");
+    b.replace("WETTKAMPF:3;E;1;4;50;F;GL;X;;;", "WETTKAMPF:3;E;1;4;50;F;X;X;;;");
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("liste.dsv7"));
+    QFile ziel(pfad);
+    ASSERT_TRUE(ziel.open(QIODevice::WriteOnly));
+    ziel.write(b);
+    ziel.close();
+    const auto d = ladeDsvDatei(pfad, 'M', f);
+    ASSERT_TRUE(d.has_value());
+    DsvKontext k;
+    DsvImport imp(z.meet(), f, *d, k, 'M', {});
+    imp.LiesDSVAbschnitte();
+    imp.PruefeDSVWettkaempfe();
+    ASSERT_EQ(f.abweichungen.size(), 2);
+    EXPECT_EQ(f.abweichungen[0].datei.titel, QStringLiteral(" 1500 m Freistil   [ GL ]"));
+    EXPECT_EQ(f.abweichungen[0].datei.geschlecht, QStringLiteral(" !!! falsche Angabe !!!"));
+    EXPECT_EQ(f.abweichungen[1].datei.titel, QStringLiteral(" 4x50 m Freistil   [ X  ]"));
+    EXPECT_EQ(f.abweichungen[1].datei.geschlecht, QStringLiteral(" mixed"));
+    QFile::remove(fehlerlistenPfad(z.meet()));
+}

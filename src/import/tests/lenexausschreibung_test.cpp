@@ -183,3 +183,13 @@ TEST(LenexAusschreibung, RefusedBeforeAnythingIsWritten) {
         EXPECT_FALSE(msgs.shown.empty());
     }
 }
+
+TEST(LenexAusschreibung, EventWithoutGenderIsMixedAsInTheResultsImport) {
+    ScriptedMessages msgs;
+    LeeresMeet z;
+    QByteArray bytes = testbytes("ausschreibung.lef");
+    ASSERT_TRUE(bytes.contains(" gender=\"A\""));
+    bytes.replace(" gender=\"A\"", "");
+    ASSERT_TRUE(z.importiere(bytes));
+    EXPECT_EQ(char(z.b.meet().wkTitelDatei().read(4).Geschlecht.b[0]), 'X');
+}

@@ -3,6 +3,7 @@
 
 #include "eintraege.h"
 #include "personen.h"
+#include "texte.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "testdaten.h"
@@ -513,4 +514,23 @@ TEST(LenexImport, NewPersonsNeverOverwriteARelayPlaceholder) {
         EXPECT_EQ(z.name(m1[1].Name), QStringLiteral("Sina Süd"));
         EXPECT_EQ(z.name(m1[2].Name), QStringLiteral("Svea Süd"));
     }
+}
+
+TEST(LenexImport, PersonsWithoutYearAreNamedInTheClosingMessage) {
+    ScriptedMessages msgs;
+    ZielMeet z;
+    TestFrager f;
+    QByteArray b = testbytes(QStringLiteral("meldung.lef"));
+    ASSERT_TRUE(b.contains("birthdate=\"2011-03-04\" "));
+    b.replace("birthdate=\"2011-03-04\" ", "");
+    f.vereinNr = z.verein;
+    LenexDokument d = liesLenexDokument(b);
+    LenexMeldeImport imp(z.meet(), f, d, 'M');
+    ASSERT_TRUE(imp.lauf());
+    // Taken, and named: a DSV list cannot carry the person until the year is added.
+    bool gefunden = false;
+    for (const Namensatz& n : z.meet().namenDatei().readAll())
+        if (n.Vorname.text() == u"Lena") gefunden = TrimBlanks(n.Jahrgang.text()).isEmpty();
+    EXPECT_TRUE(gefunden);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("1 Aktive wurden ohne Jahrgang übernommen:\n\nZeile 23: Jäger, Lena")));
 }

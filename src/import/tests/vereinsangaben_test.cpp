@@ -237,3 +237,34 @@ TEST(TBestimmeZeichensatz, WithoutAChangeTheAnswerIs437) {
         [&] { antwort = frageZeichensatz(nullptr, QStringLiteral("Mller"), QStringLiteral("Müller")); });
     EXPECT_TRUE(antwort);
 }
+
+TEST(TVereinsangaben, ClubOfTheSameNumberIsPreselectedWhenTheNameDiffers) {
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    b.addClub(QStringLiteral("SV Ost"), QStringLiteral("OST"));
+    const int nord = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    Vereinssatz v = b.meet().vereineDatei().read(nord);
+    v.Kennzahl = QStringLiteral("12");
+    b.meet().vereineDatei().write(nord, v);
+    const struct {
+        const char* nummer;
+        bool bestehend;
+    } faelle[] = {{"0012", true}, {"0000", false}, {"", false}, {"13", false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.nummer);
+        TVereinsangaben d(b.meet());
+        d.Scalieren();
+        d.meldenderVerein->setText(QStringLiteral("Schwimmverein Nord e.V."));
+        d.VereinsID->setText(QString::fromLatin1(f.nummer));
+        test::bedieneModal<TVereinsangaben>(
+            [&](TVereinsangaben* dlg) {
+                EXPECT_EQ(dlg->RadioBestehenderVerein->isChecked(), f.bestehend);
+                if (f.bestehend) {
+                    EXPECT_EQ(dlg->ComboVereine->currentText(), importVereinsText(b.meet().vereineDatei().read(nord)));
+                }
+                test::klicke(dlg, f.bestehend ? "SchalterOK" : "SchalterAbbruch");
+            },
+            [&] { d.exec(); });
+        EXPECT_EQ(d.WSVVereinNr, f.bestehend ? nord : 0);
+    }
+}

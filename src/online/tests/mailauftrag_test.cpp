@@ -90,8 +90,10 @@ TEST(MailLauf, DreiEmpfaengerMitZipUndBlindkopie) {
     l.a.veranstalterAdresse = QStringLiteral("ausrichter@meet.example");
     l.a.veranstalterBcc = true;
     l.a.empfaenger = {
-        {QStringLiteral("SV Köln 05¦ <info@svk.example, kasse@svk.example>‡Meier, Hans"), false, 0},
-        {QStringLiteral("SC Überlingen¦ <sc@ueb.example>‡"), false, 1},
+        {QStringLiteral("SV Köln 05¦ <info@svk.example, kasse@svk.example>‡Meier, Hans"), false, 0,
+         {QStringLiteral("SV Koeln 05"), QStringLiteral("SV_Koeln_05"), QStringLiteral("SVKoeln")}},
+        {QStringLiteral("SC Überlingen¦ <sc@ueb.example>‡"), false, 1,
+         {QStringLiteral("SC Ueberlingen"), QStringLiteral("SC_Ueberlingen"), QStringLiteral("SCUeberlingen")}},
         {QStringLiteral("Presse <presse@zeitung.example>‡Frau Schulz"), true, 3},
     };
     const MailLaufErgebnis e = l.los();

@@ -195,23 +195,35 @@ TEST(MailEmpfaenger, VereinslisteAusEinemLesen) {
 
 // ---- attachment names
 
+// Club records as the meet holds them (record 0 unused).
+std::vector<Vereinssatz> vereinsdatei(std::initializer_list<std::pair<const char*, const char*>> namen) {
+    std::vector<Vereinssatz> v(1);
+    for (const auto& [lang, sg] : namen) {
+        Vereinssatz c{};
+        c.Langname.set(QString::fromUtf8(lang));
+        c.SGSchluessel.set(QString::fromUtf8(sg));
+        v.push_back(c);
+    }
+    return v;
+}
+
 TEST(MailAnhaenge, Namensregeln) {
-    const QString ueberlingen = QStringLiteral("SC Überlingen¦ <sc@ueb.example>");
+    const auto vereine = vereinsdatei({{"SC Überlingen", ""}, {"SV Köln 05", ""}});
+    const VereinsDateiteile ueberlingen = VereinsDateiteilListe(vereine).teile(1), svk = VereinsDateiteilListe(vereine).teile(2);
     AnhangAuswahl w;
     const DsvNamensDaten bad{QStringLiteral("05.11.2024"), QStringLiteral("Bad Tölz")};
     const DsvNamensDaten koeln{QStringLiteral("15.03.2025"), QStringLiteral("Köln")};
-    const QString svk = QStringLiteral("SV Köln 05¦ <info@svk.example>");
     struct Fall { QString ist, soll; } faelle[] = {
         {anhangsDateiname(Anhangsart::VTeilnehmerlistePDF, w, ueberlingen, bad), QStringLiteral("TL_SC Ueberlingen.pdf")},
-        {zipName(ueberlingen) + ".zip", QStringLiteral("SCUeberlingen.zip")},
+        {zipName(QStringLiteral("SC Überlingen¦ <sc@ueb.example>")) + ".zip", QStringLiteral("SCUeberlingen.zip")},
         {zipName(QStringLiteral("SG Nord/Süd¦ <a@b.de>")), QStringLiteral("SGNord_Sued")},
         {zipName(QStringLiteral("..\\..\\x¦ <a@b.de>")), QStringLiteral(".._.._x")},
-        {anhangsDateiname(Anhangsart::WkDsv, w, QString(), bad), QStringLiteral("241105-Bad_Toelz-Pr.DSV")},
+        {anhangsDateiname(Anhangsart::WkDsv, w, {}, bad), QStringLiteral("241105-Bad_Toelz-Pr.DSV")},
         {anhangsDateiname(Anhangsart::VDsv, w, svk, koeln), QStringLiteral("250315-Koeln-Pr-SV_Koeln_05.DSV")},
         {anhangsDateiname(Anhangsart::VDsv6, w, svk, koeln), QStringLiteral("2025-03-15-Koeln-SVKoeln-Pr.DSV6")},
         {anhangsDateiname(Anhangsart::VDsv7, w, svk, koeln), QStringLiteral("2025-03-15-Koeln-SVKoeln-Pr.DSV7")},
-        {anhangsDateiname(Anhangsart::WkDsv6, w, QString(), koeln), QStringLiteral("2025-03-15-Koeln-Pr.DSV6")},
-        {anhangsDateiname(Anhangsart::WkDsv7, w, QString(), bad), QStringLiteral("2024-11-05-BadToelz-Pr.DSV7")},
+        {anhangsDateiname(Anhangsart::WkDsv6, w, {}, koeln), QStringLiteral("2025-03-15-Koeln-Pr.DSV6")},
+        {anhangsDateiname(Anhangsart::WkDsv7, w, {}, bad), QStringLiteral("2024-11-05-BadToelz-Pr.DSV7")},
         {anhangsDateiname(Anhangsart::ProtokollPDF, w, svk, koeln), QStringLiteral("Protokoll.pdf")},
         {ErstelleVDateiname(QStringLiteral("ME_<Vereinsname>.pdf"), QStringLiteral("SV_Nordheim")), QStringLiteral("ME_SV_Nordheim.pdf")},
     };
@@ -240,8 +252,8 @@ TEST(MailAnhaenge, PruefungUndSammlung) {
     w.gewaehlt[size_t(Anhangsart::ProtokollPDF)] = true;
     w.gewaehlt[size_t(Anhangsart::MeldeergebnisPDF)] = true;  // missing
     w.weitereDateien = {weitere};
-    const QString sc = QStringLiteral("SC Überlingen¦ <sc@ueb.example>");
-    const QString sv = QStringLiteral("SV Nord¦ <a@b.de>");
+    const auto vereine = vereinsdatei({{"SC Überlingen", ""}, {"SV Nord", ""}});
+    const VereinsDateiteile sc = VereinsDateiteilListe(vereine).teile(1), sv = VereinsDateiteilListe(vereine).teile(2);
     const Exportverzeichnis verz(ex);
     const DsvNamensDaten dsv;
 
@@ -275,7 +287,7 @@ TEST(MailAnhaenge, PruefungUndSammlung) {
     EXPECT_TRUE(QFileInfo::exists(zip));
     QFile::remove(weitere);
     EXPECT_EQ(sammleAnhaenge(w, sc, verz, dsv).fehlendeWeitere, QStringList{weitere});
-    EXPECT_TRUE(ErstelleZipDatei({d.filePath("fehlt.pdf")}, ordner, sc, &fehler).isEmpty());
+    EXPECT_TRUE(ErstelleZipDatei({d.filePath("fehlt.pdf")}, ordner, QStringLiteral("SC Überlingen¦ <sc@ueb.example>"), &fehler).isEmpty());
     EXPECT_FALSE(fehler.isEmpty());
 }
 

@@ -225,6 +225,34 @@ TEST(LenexENM, ProofsOfThePeriodMeetTheRule) {
     EXPECT_TRUE(fehler[0].text().startsWith("Schwimmverein Nord;")) << fehler[0].text().toStdString();
 }
 
+TEST(LenexENM, OnlyAValidTimeProvesAndTheRestIsNamed) {
+    EnmMeet t;
+    ScriptedMessages msgs;
+    Meet& m = t.m();
+    LenexENMOptionen o = zeitraum();
+    o.meldezeitenUeberschreiben = true;
+    // No time, "NT", empty, zero and (in a pool meet) an hour the time fields cannot
+    // hold: no proof mark, the entry time stays, the closing message names the swim.
+    const char* const keineZeiten[] = {"NT", "", "00:00:00.00", "1:04,00", "01:00:50.00"};
+    for (const char* z : keineZeiten) {
+        SCOPED_TRACE(z);
+        msgs.shown.clear();
+        const LenexENMErgebnis r = wendeLenexENMAn(m, liesLenexENMAntwort(antwort(t.anna, t.wk1, t.e1, "2024-03-01", z)), o);
+        const Meldesatz e = m.file<Meldesatz>(Meet::eventFileName("Meldung.", t.wk1)).read(t.e1);
+        EXPECT_EQ(int(e.Wertung[0].Nachweis), 0);
+        EXPECT_EQ(e.Meldezeit.text(), " 1:10,00");
+        EXPECT_EQ(r.ohneZeit, 1);
+        EXPECT_FALSE(msgs.anyContains("erfolgreich"));
+        EXPECT_TRUE(msgs.anyContains("1 Nachweise ohne gültige Zeit wurden nicht übernommen"));
+        EXPECT_TRUE(msgs.anyContains("Berg, Anna, WK"));
+    }
+    // A missing qualificationtime attribute.
+    QByteArray ohne = antwort(t.anna, t.wk1, t.e1, "2024-03-01", "x");
+    ohne.replace("qualificationtime=\"x\" ", "");
+    EXPECT_EQ(wendeLenexENMAn(m, liesLenexENMAntwort(ohne), o).ohneZeit, 1);
+    EXPECT_EQ(int(m.file<Meldesatz>(Meet::eventFileName("Meldung.", t.wk1)).read(t.e1).Wertung[0].Nachweis), 0);
+}
+
 TEST(LenexENM, AMismatchWritesNothing) {
     EnmMeet t;
     ScriptedMessages msgs;

@@ -8,6 +8,7 @@
 #include "hinweis.h"
 #include "lesepuffer.h"
 #include "satzweise.h"
+#include "staffelbeine.h"
 #include "pflichtzeiten.h"
 #include "personen.h"
 #include "punkte.h"
@@ -85,8 +86,7 @@ struct Protokollsortierung::EventDaten {
     bool staffel = false;
     std::vector<uint16_t> protokoll;
     std::vector<Meldesatz> meldungen;
-    std::vector<Staffelsatz> staffeln;
-    bool staffelnGelesen = false;
+    std::optional<Staffelbeine> staffeln;
     VeranstaltungOptSatz optionen;
     int slot = 0;
     const WkWertung* w = nullptr;
@@ -281,7 +281,7 @@ void Protokollsortierung::platziereWettkampf(int e, bool punkte) {
                     const size_t vnr = n ? uint16_t(n->Verein) : 0;
                     se.Platz = platz;
                     se.Name = FormatPersonName(meet_, n ? *n : leer, true);
-                    se.Verein = vnr < vereine_.size() ? vereine_[vnr].Langname.text() : QString();
+                    se.Verein = vereinSatz(vnr).Langname.text();
                     se.Leistung = (FormatTimeForOutput(m.Endzeit.text(), form, true).trimmed().left(20) + QLatin1Char(' ') +
                                    TranslateTerm(meet_, freiwasser_ ? QStringLiteral("Stunden") : QStringLiteral("Minuten")))
                                       .left(20);
@@ -318,7 +318,7 @@ bool Protokollsortierung::DruckeProtokollzeile(EventDaten& d, Pass& pass, int p,
     const Namensatz* np = name(nameNr);
     const Namensatz& sw = np ? *np : leer;
     const size_t vnr = uint16_t(sw.Verein);
-    Vereinssatz* verein = vnr < vereine_.size() ? &vereine_[vnr] : nullptr;
+    Vereinssatz* verein = &vereinSatz(vnr);
     const int s = d.slot;
     const WkWertung& w = *d.w;
     MeldeWertung& mw = m.Wertung[size_t(s - 1)];
@@ -539,7 +539,7 @@ void Protokollsortierung::rekordSchritt(EventDaten& d, Meldesatz& m) {
     teileRekorde(r, m.Rekord, m.weitereRekorde);
     const Zeitform form = zeitform(freiwasser_);
     const size_t vnr = uint16_t(sw.Verein);
-    const QString verein = vnr < vereine_.size() ? vereine_[vnr].Bezeichnung.text() : QString();
+    const QString verein = vereinSatz(vnr).Bezeichnung.text();
     auto& schalter = protokollschalter();
     if (istLeer(m.Rekord)) {
         if (!loeschen) {
@@ -557,14 +557,10 @@ void Protokollsortierung::rekordSchritt(EventDaten& d, Meldesatz& m) {
     }
 
     if (!d.staffel || char(d.wk.Geschlecht) == 'X') return;
-    if (!d.staffelnGelesen) {
-        const auto f = meet_.staffelDatei();
-        if (f.exists()) d.staffeln = f.readAll();
-        d.staffelnGelesen = true;
-    }
-    // A relay without recorded members (StaffelAbNr 0) has no start swimmer.
-    const size_t erster = uint16_t(m.StaffelAbNr);
-    const Staffelsatz st = erster != 0 && erster < d.staffeln.size() ? d.staffeln[erster] : Staffelsatz{};
+    if (!d.staffeln) d.staffeln.emplace(meet_.staffelDatei(), int(uint16_t(d.wk.Staffelteilnehmer)));
+    // A relay without recorded members has no start swimmer.
+    const Staffelsatz* erster = d.staffeln->bein(m, 1);
+    const Staffelsatz st = erster ? *erster : Staffelsatz{};
     const size_t zi = std::min<size_t>(uint8_t(d.wk.Zwischenzeiten), 30);
     const QString zeit = st.Zeiten[zi].text().left(30);
     const Namensatz* mp = name(uint16_t(st.Name));

@@ -151,6 +151,20 @@ TEST(MeetLeser, ARelayTeamWithoutMemberRecordsGetsNoLegsOfAnotherTeam) {
     std::vector<int> pos;
     EXPECT_TRUE(leser.staffelMitglieder(st[2], &pos).empty());
     EXPECT_TRUE(pos.empty());
+
+    // Legs beyond Staffel.NNN are the file error, not lanes uploaded without those legs.
+    {
+        const auto st = t.b->meet().eventFile<Staffelsatz>(wkdateien::Staffel, t.wkStaffel);
+        const qint64 n = st.count();
+        t.b->changeEntry(t.wkStaffel, team, [n](Meldesatz& m) { m.StaffelAbNr = uint16_t(n - 2); });
+    }
+    MeetLeser neu(t.folder());
+    try {
+        neu.LeseLauf(t.wkStaffel, 1);
+        ADD_FAILURE() << "no file error";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().contains(QStringLiteral("Staffel."))) << e.path().toStdString();
+    }
 }
 
 TEST(MeetLeser, DoubleOccupancyDoublesTheSlotsOfEveryHeat) {

@@ -170,6 +170,28 @@ TEST(Zeiteingabe, ZeitenZurueckLesen) {
     EXPECT_EQ(char(z.meldung(z.wkEinzel, z.einzel[3]).Status), 'D');
 }
 
+// Member 4 of a relay whose legs reach beyond Staffel.NNN: the takeover ends with the
+// file error (and "abgebrochen"), it does not pass the time over as a relay without
+// members and report the takeover done.
+TEST(Zeiteingabe, LegBeyondTheRelayFileEndsTheTakeover) {
+    Zuvmeet z;
+    ScriptedMessages meldungen;
+    ASSERT_TRUE(z.exportiere({QStringLiteral(" Bahn 4")}));
+    const QString pfad = QDir(z.ordner()).filePath(QStringLiteral("Bahn 4.zuv"));
+    auto s = lies(pfad);
+    ASSERT_GE(s.size(), 6u);
+    s[5].Endzeit.set(QStringLiteral(" 4:10,00"));
+    schreibe(pfad, s);
+    const qint64 n = z.meet().eventFile<Staffelsatz>(wkdateien::Staffel, z.wkStaffel).count();
+    z.b.changeEntry(z.wkStaffel, z.staffel, [n](Meldesatz& m) { m.StaffelAbNr = uint16_t(n - 2); });
+    meldungen.shown.clear();
+    z.lies(z.leseOptionen(z.wkStaffel, z.ordner()));
+    EXPECT_TRUE(meldungen.anyContains(QStringLiteral("Staffel.002"))) << "the file error names the file";
+    EXPECT_TRUE(meldungen.anyContains(kUebernahmeAbgebrochen));
+    EXPECT_FALSE(meldungen.anyContains(QStringLiteral("Staffelteilnehmer fehlen")));
+    EXPECT_EQ(z.meldung(z.wkStaffel, z.staffel).Endzeit.text(), QStringLiteral(" 0:00,00"));
+}
+
 TEST(Zeiteingabe, FremdeUndKaputteDateien) {
     Zuvmeet z;
     ScriptedMessages meldungen;

@@ -8,6 +8,7 @@
 #include "hinweis.h"
 #include "lesepuffer.h"
 #include "satzweise.h"
+#include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "pflichtzeiten.h"
 #include "personen.h"
@@ -121,6 +122,12 @@ QString Protokollsortierung::klassenName(int klasse) const {
     return klasse >= 0 && klasse < int(klassen_.size()) ? klassen_[size_t(klasse)] : QString();
 }
 
+// Entry r of the event's protocol; one beyond the entry file is the file error.
+const Meldesatz& Protokollsortierung::meldungAus(const EventDaten& d, size_t r) const {
+    if (r >= d.meldungen.size()) throw hinterDemDateiende(meet_.meldungDatei().path(), qint64(r));
+    return d.meldungen[r];
+}
+
 bool Protokollsortierung::GehoertZurWertung(const EventDaten& d, const Pass& pass, int nameNr) const {
     static const Namensatz leer;
     const Namensatz* n = name(nameNr);
@@ -216,8 +223,8 @@ void Protokollsortierung::platziereWettkampf(int e, bool punkte) {
             const int filter = int16_t(w.HandicapBeschraenkung);
             for (size_t p = 1; p < d.protokoll.size(); ++p) {
                 const uint16_t r = d.protokoll[p];
-                if (r == 0 || r >= d.meldungen.size()) continue;
-                const Namensatz* n = name(uint16_t(d.meldungen[r].Name));
+                if (r == 0) continue;
+                const Namensatz* n = name(uint16_t(meldungAus(d, r).Name));
                 if (!n) continue;
                 const int c = handicapKlasse(*n, uint8_t(d.wk.trenneHandicaps));
                 if ((filter > 0 && c + 1 != filter) || (filter < 0 && c + 1 == -filter)) continue;
@@ -271,7 +278,7 @@ void Protokollsortierung::platziereWettkampf(int e, bool punkte) {
                         ++pass.druckPlatz;
                         continue;
                     }
-                    if (r >= d.meldungen.size()) continue;
+                    meldungAus(d, r);  // a number beyond the entry file is the file error
                     Meldesatz& m = d.meldungen[r];
                     if (!DruckeProtokollzeile(d, pass, int(p), m, punkte)) continue;
                     const int platz = uint16_t(m.Wertung[size_t(s - 1)].Platz);
@@ -364,8 +371,8 @@ bool Protokollsortierung::DruckeProtokollzeile(EventDaten& d, Pass& pass, int p,
                     bool wiederholt = false;
                     for (size_t q = size_t(p) + 1; q < d.protokoll.size(); ++q) {
                         const uint16_t r = d.protokoll[q];
-                        if (r == 0 || r >= d.meldungen.size()) break;
-                        const Meldesatz& o = d.meldungen[r];
+                        if (r == 0) break;
+                        const Meldesatz& o = meldungAus(d, r);
                         if (o.Endzeit.text() != pass.letzteZeit) break;
                         if (GehoertZurWertung(d, pass, uint16_t(o.Name)) && int(uint8_t(o.ZE)) == z) {
                             wiederholt = true;

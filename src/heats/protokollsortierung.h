@@ -137,6 +137,7 @@ private:
     // beyond its file is the file error.
     const Namensatz* name(int nr) const;
     Vereinssatz& vereinSatz(size_t vnr);
+    const Meldesatz& meldungAus(const EventDaten& d, size_t r) const;
     int handicapKlasse(const Namensatz& n, int eintrag) const;
     QString klassenName(int klasse) const;
     void meldeFortschritt(int e) const;

@@ -333,7 +333,6 @@ void Laufuebersicht::setzeName(int r, int person) {
 void Laufuebersicht::loescheZeiten() {
     const int l = staffel_;
     RecordFile<Staffelsatz> stf(sperre_.pfad(QStringLiteral("STF")));
-    std::vector<Meldesatz> meldungen;
     for (int r = 0; r < zeilenZahl(); ++r) {
         Angabensatz& a = angaben_[size_t(r)];
         if (!QByteArray(" ADFN").contains(char(a.Status))) continue;
@@ -342,10 +341,6 @@ void Laufuebersicht::loescheZeiten() {
         a.Endzeit.set(kLeereZeit);
         a.ZE = 0;
         if (l <= 0) continue;
-        if (a.StaffelAbNr == 0 && a.SatzNr > 0) {
-            if (meldungen.empty()) meldungen = meet_.meldungDatei().readAll();
-            if (a.SatzNr < meldungen.size()) a.StaffelAbNr = meldungen[a.SatzNr].StaffelAbNr;
-        }
         for (int m = 0; m < l; ++m) {
             const qint64 nr = qint64(r) * l + m + 1;
             Staffelsatz s = stf.read(nr);

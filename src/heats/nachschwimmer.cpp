@@ -6,6 +6,7 @@
 #include "meet.h"
 #include "paths.h"
 #include "satzzugriff.h"
+#include "staffelbeine.h"
 #include "print/druckauftrag.h"
 #include "texte.h"
 #include "wktitel.h"
@@ -151,7 +152,11 @@ bool legeNachschwimmerAn(Meet& meet, int event, int name, const NachschwimmerAnz
         return true;
     });
     if (!angelegt) {
-        // The record becomes free again.
+        // The record becomes free again, and the legs it got are emptied as a deleted
+        // entry leaves them.
+        const WkTitelSatz wk = meet.wkTitelDatei().read(event);
+        if (wk.Staffelteilnehmer > 0)
+            gibStaffelbeineFrei(staffeldatei(meet, event), datei.read(n), wk.Staffelteilnehmer, meet.puffer().titel.Freiwasser);
         datei.write(n, datei.exists() && datei.count() > 0 ? datei.read(0) : meldungsVorlage());
         ZeigeMeldung(QStringLiteral("Dieser Nachschwimmer wurde\nn i c h t   angelegt !"), 1, 1, skOK, 0, 0, 0, 'W', 3, 0, true);
     } else {

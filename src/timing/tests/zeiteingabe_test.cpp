@@ -52,6 +52,11 @@ struct Zuvmeet : Uebernahmemeet {
         e.exportOrdner = dir.path();
         return ExportZeiteingabeDateien(meet(), e);
     }
+    // The file of one lane (" Bahn 4") as the export writes it.
+    QString bahnDatei(const QString& bahn) {
+        EXPECT_TRUE(exportiere({bahn}));
+        return QDir(ordner()).filePath(bahn.trimmed() + QStringLiteral(".zuv"));
+    }
     Autozeitoptionen leseOptionen(int wk, const QString& quelle, bool bahnen = true) {
         Autozeitoptionen o = optionen(wk, anlage::ZuvZeiteingabe, quelle, 1, 3);
         o.versionBahnen = bahnen;
@@ -176,8 +181,7 @@ TEST(Zeiteingabe, ZeitenZurueckLesen) {
 TEST(Zeiteingabe, LegBeyondTheRelayFileEndsTheTakeover) {
     Zuvmeet z;
     ScriptedMessages meldungen;
-    ASSERT_TRUE(z.exportiere({QStringLiteral(" Bahn 4")}));
-    const QString pfad = QDir(z.ordner()).filePath(QStringLiteral("Bahn 4.zuv"));
+    const QString pfad = z.bahnDatei(QStringLiteral(" Bahn 4"));
     auto s = lies(pfad);
     ASSERT_GE(s.size(), 6u);
     s[5].Endzeit.set(QStringLiteral(" 4:10,00"));
@@ -253,8 +257,7 @@ TEST(Zeiteingabe, KeineZeitWirdAbgewiesen) {
     for (const bool endzeit : {true, false}) {
         Zuvmeet z;
         ScriptedMessages meldungen;
-        ASSERT_TRUE(z.exportiere({QStringLiteral(" Bahn 1")}));
-        const QString pfad = QDir(z.ordner()).filePath(QStringLiteral("Bahn 1.zuv"));
+        const QString pfad = z.bahnDatei(QStringLiteral(" Bahn 1"));
         auto s = lies(pfad);
         ASSERT_GE(s.size(), 2u);
         if (endzeit) {

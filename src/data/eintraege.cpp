@@ -3,6 +3,7 @@
 #include "hinweis.h"
 #include "wktitel.h"
 #include "satzvergabe.h"
+#include "staffelbeine.h"
 
 namespace wellar {
 
@@ -30,18 +31,6 @@ Staffelsatz staffelVorlage() {
 }
 
 Meldetextsatz meldetextVorlage() { return Meldetextsatz{}; }
-
-namespace {
-
-Staffelsatz staffelMitglied(qint64 satzNr, int name, bool freiwasser) {
-    Staffelsatz s = staffelVorlage();
-    s.SatzNr = uint16_t(satzNr);
-    s.Name = uint16_t(name);
-    s.Zeiten[0].set(nullZeitGespeichert(freiwasser));
-    return s;
-}
-
-} // namespace
 
 int AddEntry(Meet& meet, bool filesBound, int event, int person, const QString& entryTime, bool swimOff,
              bool warnOnly, bool compulsory) {
@@ -101,14 +90,9 @@ int AddEntry(Meet& meet, bool filesBound, int event, int person, const QString& 
         m.StaffelAbNr = 0;
         if (mitglieder > 0) {
             const int platzhalter = GetClubRelayNameRecord(meet, p.name.Verein);
-            std::vector<Staffelsatz> neu;
-            const qint64 ab = haengeSaetzeAn(meet.staffelDatei(), [&](qint64 erster) {
-                neu.clear();
-                for (int j = 0; j < mitglieder; ++j) neu.push_back(staffelMitglied(erster + j, platzhalter, freiwasser));
-                return neu;
-            });
-            m.StaffelAbNr = uint16_t(ab);
-            p.staffel = neu.back();
+            const auto staffel = meet.staffelDatei();
+            legeStaffelbeineAn(staffel, m, leereStaffelbeine(mitglieder, platzhalter, freiwasser));
+            p.staffel = *liesStaffelbein(staffel, m, mitglieder, mitglieder);
         }
         return m;
     });
@@ -139,12 +123,7 @@ void DeleteEntriesOfNames(Meet& meet, const std::set<int>& personen, const std::
                 if (!personen.count(alle[i].Name)) continue;
                 meldungen.write(qint64(i), alle[0]);
                 frei.insert(uint16_t(i));
-                // A relay without recorded members (StaffelAbNr 0) has no legs to clear.
-                const qint64 ab = alle[i].StaffelAbNr;
-                if (wk.Staffelteilnehmer > 1 && ab != 0) {
-                    const auto staffel = meet.staffelDatei();
-                    for (int j = 0; j < wk.Staffelteilnehmer; ++j) staffel.write(ab + j, staffelMitglied(ab + j, 0, freiwasser));
-                }
+                if (wk.Staffelteilnehmer > 1) gibStaffelbeineFrei(meet.staffelDatei(), alle[i], wk.Staffelteilnehmer, freiwasser);
             }
             return frei;
         };
@@ -227,11 +206,9 @@ QString GetRelayAgeSumText(const Meet& meet, const Meldesatz& entry) {
     if (status != 'A' && status != 'D' && status != 'k') return QString();
     // StaffelAbNr 0: no members named (record 0 is the template), so no age sum.
     if (entry.StaffelAbNr == 0) return QString();
-    const auto staffel = meet.staffelDatei();
     const auto namen = meet.namenDatei();
     int summe = 0;
-    for (int j = 0; j < wk.Staffelteilnehmer; ++j) {
-        const Staffelsatz s = staffel.read(entry.StaffelAbNr + j);
+    for (const Staffelsatz& s : liesStaffelbeine(meet.staffelDatei(), entry, wk.Staffelteilnehmer)) {
         bool ok = false;
         const int jg = namen.read(s.Name).Jahrgang.trimmed().toInt(&ok);
         if (ok) summe += jahr - jg;

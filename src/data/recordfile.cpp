@@ -410,6 +410,20 @@ qint64 belegeSatzRaw(const RawRecordFile& datei, const std::function<qint64(cons
     return n;
 }
 
+void schreibeGesperrtRaw(const RawRecordFile& datei, qint64 ab, const QByteArray& bytes) {
+    const int size_ = datei.recordSize();
+    const auto fail = [&](const QString& detail) { throw MeetIoError(datei.path(), detail); };
+    if (bytes.isEmpty() || bytes.size() % size_ != 0) fail(QStringLiteral("falsche Satzlänge %1").arg(bytes.size()));
+    Satzsperre sperre(datei);
+    struct stat st {};
+    if (::fstat(sperre.fd(), &st) != 0) fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (ab < 0 || ab > st.st_size / size_) fail(QStringLiteral("Schreiben hinter dem Dateiende (Satz %1)").arg(ab));
+    Schreibvorgang puffer(datei.path());
+    if (!schreibeGanz(sperre.fd(), bytes, ab * size_)) fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (puffer.laenge() == st.st_size) puffer.nachher([&](auto& a) { setzeAn(a, ab * size_, bytes); });
+    else puffer.verwerfen();
+}
+
 qint64 RawRecordFile::appendRaw(const QByteArray& bytes) const {
     if (bytes.size() != size_) fail(QStringLiteral("falsche Satzlänge %1").arg(bytes.size()));
     return belegeSatzRaw(*this, {}, [&](qint64) { return bytes; });

@@ -34,6 +34,10 @@ private:
 qint64 belegeSatzRaw(const RawRecordFile& datei, const std::function<qint64(const QByteArray&)>& waehle,
                      const std::function<QByteArray(qint64)>& baue);
 
+// Writes whole records (`bytes`) from record `ab` on in one positioned write under the
+// file's lock; `ab` may be at most the record count (the part past the end appends).
+void schreibeGesperrtRaw(const RawRecordFile& datei, qint64 ab, const QByteArray& bytes);
+
 // Appends the record `baue(n)` built for the number n it really gets.
 template <typename R, typename B>
 qint64 haengeSatzAn(const RecordFile<R>& datei, B baue) {

@@ -1,10 +1,17 @@
-// Records of a file read whole, addressed by number: a number beyond the file is a
-// file error (a file cut short by a crash during a write, or a stale link), never an
-// empty record that an output would print as a blank line.
+// Records by number: a number beyond the file is the standard file error naming the
+// file (a file cut short by a crash during a write, or a stale link), never an empty
+// record that an output would print as a blank line or write into an export.
+//
+// Which form to use:
+// - one record now and then: RecordFile<R>::read(n) (it raises this error itself);
+// - many look-ups in one file (a person per entry, a club per person): a Satzliste,
+//   which reads the file once; or satzAus on records the caller already holds.
+// Relay legs are reached through staffelbeine.h, never by number.
 #pragma once
 
 #include "recordfile.h"
 
+#include <utility>
 #include <vector>
 
 namespace wellar {
@@ -19,5 +26,28 @@ const R& satzAus(const std::vector<R>& records, qint64 n, const QString& path) {
     if (n < 0 || n >= qint64(records.size())) throw hinterDemDateiende(path, n);
     return records[size_t(n)];
 }
+
+// The records of one file read once, looked up by number.
+template <typename R>
+class Satzliste {
+public:
+    Satzliste() = default;
+    // Reads the whole file (a missing file throws, as a read of it would).
+    explicit Satzliste(const RecordFile<R>& datei) : saetze_(datei.readAll()), pfad_(datei.path()) {}
+    // Records the caller read whole from the file `pfad`.
+    Satzliste(std::vector<R> saetze, const QString& pfad) : saetze_(std::move(saetze)), pfad_(pfad) {}
+
+    // Record n; n beyond the file throws MeetIoError naming it.
+    const R& satz(qint64 n) const { return satzAus(saetze_, n, pfad_); }
+    // Whether record n exists (for code that offers a choice, not for output).
+    bool hat(qint64 n) const { return n >= 0 && n < qint64(saetze_.size()); }
+    qint64 anzahl() const { return qint64(saetze_.size()); }
+    const std::vector<R>& saetze() const { return saetze_; }
+    const QString& pfad() const { return pfad_; }
+
+private:
+    std::vector<R> saetze_;
+    QString pfad_;
+};
 
 } // namespace wellar

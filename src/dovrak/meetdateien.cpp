@@ -3,6 +3,7 @@
 #include "dateizugriff.h"
 #include "hilfen.h"
 #include "paths.h"
+#include "staffelbeine.h"
 
 #include <QHash>
 
@@ -312,21 +313,11 @@ std::optional<Meldesatz> ReadEntry(const QString& meet, int event, int entry, qi
     return std::nullopt;
 }
 
-std::optional<Staffelsatz> ReadRelayMember(const QString& meet, int event, int nummer, qint64* satz) {
-    const auto f = meetDatei<Staffelsatz>(meet, ereignisDatei(wkdateien::Staffel, event));
-    if (!f.exists()) return std::nullopt;
-    const auto alle = mitWiederholung([&] { return f.readAll(); });
-    if (nummer >= 0 && size_t(nummer) < alle.size() && alle[size_t(nummer)].SatzNr == nummer) {
-        if (satz) *satz = nummer;
-        return alle[size_t(nummer)];
-    }
-    for (size_t i = 0; i < alle.size(); ++i) {
-        if (alle[i].SatzNr == nummer) {
-            if (satz) *satz = qint64(i);
-            return alle[i];
-        }
-    }
-    return std::nullopt;
+std::vector<Staffelsatz> ReadRelayMembers(const QString& meet, const EventTitleRecord& wk, const HeatLaneRecord& bahn) {
+    Meldesatz m{};
+    m.StaffelAbNr = bahn.StaffelAbNr;
+    const auto f = meetDatei<Staffelsatz>(meet, ereignisDatei(wkdateien::Staffel, wk.WkNr));
+    return mitWiederholung([&] { return liesStaffelbeine(f, m, int(wk.Staffelteilnehmer)); });
 }
 
 std::optional<Namensatz> ReadSwimmer(const QString& meet, int swimmer) {

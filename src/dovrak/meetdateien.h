@@ -82,7 +82,9 @@ QString normalisiertesLabel(const QString& label);
 
 // Entries and persons; std::nullopt when no record holds the number.
 std::optional<Meldesatz> ReadEntry(const QString& meet, int event, int entry, qint64* satz = nullptr);
-std::optional<Staffelsatz> ReadRelayMember(const QString& meet, int event, int nummer, qint64* satz = nullptr);
+// The relay members of the team on a lane, leg 1 first: none for a team without
+// member records; a leg beyond Staffel. is the file error.
+std::vector<Staffelsatz> ReadRelayMembers(const QString& meet, const EventTitleRecord& wk, const HeatLaneRecord& bahn);
 std::optional<Namensatz> ReadSwimmer(const QString& meet, int swimmer);
 std::optional<Namen2Satz> ReadExtraName(const QString& meet, int swimmer);
 std::optional<Vereinssatz> ReadClub(const QString& meet, int club);

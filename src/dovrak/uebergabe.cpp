@@ -6,6 +6,7 @@
 #include "meetdateien.h"
 #include "paths.h"
 #include "protokoll.h"
+#include "staffelbeine.h"
 
 #include <QStringList>
 
@@ -29,11 +30,13 @@ std::array<uint32_t, 61> rundenDerBahn(const LaufzeitenSatz& s, int bahn) {
 
 void relayZeiten(const QString& meet, int event, const EventTitleRecord& wk, const LaufzeitenSatz& s, int bahn,
                  const Meldesatz& meldung) {
-    if (meldung.StaffelAbNr == 0) return;  // record 0 is the template
     const auto datei = meetDatei<Staffelsatz>(meet, ereignisDatei(wkdateien::Staffel, event));
-    if (!datei.exists()) return;
     const int p = int(wk.Zwischenzeiten) + 1;
     const int m = int(wk.Staffelteilnehmer);
+    // A relay without member records has no legs to take the times; a leg beyond
+    // Staffel. is the file error.
+    std::vector<Staffelsatz> beine = mitWiederholung([&] { return liesStaffelbeine(datei, meldung, m); });
+    if (beine.empty()) return;
     std::array<uint32_t, 61> alt = rundenDerBahn(s, bahn);
     std::array<uint32_t, 61> lap = alt;
     int laps = s.Runden;
@@ -44,27 +47,14 @@ void relayZeiten(const QString& meet, int event, const EventTitleRecord& wk, con
         laps = p * m;
     }
     const int schritt = laps / (p * m);
-    std::vector<Staffelsatz> alle = mitWiederholung([&] { return datei.readAll(); });
-    for (int i = 0; i < m; ++i) {
-        const int nr = int(meldung.StaffelAbNr) + i;
-        qint64 pos = -1;
-        if (nr < qint64(alle.size()) && alle[size_t(nr)].SatzNr == nr) {
-            pos = nr;
-        } else {
-            for (size_t k = 0; k < alle.size(); ++k)
-                if (alle[k].SatzNr == nr) {
-                    pos = qint64(k);
-                    break;
-                }
-        }
-        if (pos <= 0) continue;  // missing member, or the template
-        Staffelsatz mitglied = alle[size_t(pos)];
+    for (int i = 0; i < int(beine.size()); ++i) {
         for (int j = 1; j <= 31; ++j) {
             const uint32_t t = j <= p ? runde(lap, (p * i + j) * schritt) : 0;
-            mitglied.Zeiten[size_t(j - 1)].set(TimeText8(t));
+            beine[size_t(i)].Zeiten[size_t(j - 1)].set(TimeText8(t));
         }
-        mitWiederholung([&] { datei.write(pos, mitglied); });
     }
+    // All legs in one positioned write under the record lock.
+    mitWiederholung([&] { schreibeStaffelbeine(datei, meldung, beine); });
 }
 
 QString sortproPfad(const QString& meet) {

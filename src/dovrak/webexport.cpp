@@ -47,14 +47,14 @@ bool vereinUndSchwimmer(livedb::LiveSchreiber& w, const HeatLaneRecord& l) {
     return w.schwimmer(s) && a;
 }
 
-bool staffelMitglieder(livedb::LiveSchreiber& w, const QString& meet, int baId, int erster, const EventTitleRecord& wk) {
+bool staffelMitglieder(livedb::LiveSchreiber& w, const QString& meet, int baId, const HeatLaneRecord& bahn,
+                       const EventTitleRecord& wk) {
     bool ok = true;
-    // A team without member records yet: record 0 is the template and the records
-    // after it belong to another team.
-    if (erster <= 0) return ok;
-    for (int k = 0; k < wk.Staffelteilnehmer; ++k) {
-        const auto m = ReadRelayMember(meet, wk.WkNr, erster + k);
-        if (!m || int(m->Name) == 0) continue;
+    // A team without member records yet has none.
+    const std::vector<Staffelsatz> beine = ReadRelayMembers(meet, wk, bahn);
+    for (int k = 0; k < int(beine.size()); ++k) {
+        const Staffelsatz* m = &beine[size_t(k)];
+        if (int(m->Name) == 0) continue;
         const auto sw = ReadSwimmer(meet, m->Name);
         if (!sw) continue;
         const QString name = sw->Familienname.text(), vorname = sw->Vorname.text();
@@ -121,7 +121,7 @@ bool exportiereLauf(const WebExportServerBlock& server, const LaufzeitenSatz& sa
                     }
                 }
             }
-            if (code.isEmpty() && wk.Staffelteilnehmer > 0 && c.FileAccess && !staffelMitglieder(w, meet, baId, l.StaffelAbNr, wk))
+            if (code.isEmpty() && wk.Staffelteilnehmer > 0 && c.FileAccess && !staffelMitglieder(w, meet, baId, l, wk))
                 code = QStringLiteral("E10/%1/%2").arg(i - 1).arg(letztes);
         }
         if (code.isEmpty() && !w.setzeLaufErgebnisse(event, heat, 1)) code = QStringLiteral("E11");
@@ -179,7 +179,7 @@ bool exportiereZeit(const WebExportServerBlock& server, const LaufZeit& z, const
             }
         }
         if (ok && z.platz >= 1) ok = w.zeit(baId, z.strecke, int(z.ms));
-        if (ok && wk.Staffelteilnehmer >= 1 && c.FileAccess) ok = staffelMitglieder(w, meet, baId, l.StaffelAbNr, wk);
+        if (ok && wk.Staffelteilnehmer >= 1 && c.FileAccess) ok = staffelMitglieder(w, meet, baId, l, wk);
         if (ok) ok = w.setzeLaufErgebnisse(z.wettkampf, z.lauf, 2);
     } catch (const MeetIoError&) {
         ok = false;

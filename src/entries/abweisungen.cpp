@@ -3,6 +3,7 @@
 #include "meldungsliste.h"
 
 #include "hinweis.h"
+#include "meldungsbestand.h"
 #include "texte.h"
 #include "wktitel.h"
 
@@ -74,12 +75,12 @@ void loescheAbgewieseneMeldungen(Meet& meet) {
             melde(QStringLiteral("Der Name konnte nicht gefunden werden."));
             continue;
         }
-        const auto mf = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
-        const auto meldungen = mf.readAll();
+        // Every entry of the person in the event goes, a swim-off entry too: each
+        // file's record 0 over it.
         bool gefunden = false;
-        for (size_t i = 0; i < meldungen.size(); ++i) {
-            if (meldungen[i].Name != nr) continue;
-            mf.write(qint64(i), meldungen[0]);
+        for (const Meldungseintrag& m : meldungenDerPersonen(meet, {nr}, {e})) {
+            const auto mf = meldungsdatei(meet, m);
+            mf.write(m.satz, mf.read(0));
             gefunden = true;
         }
         if (gefunden) geaendert.insert(e);

@@ -4,10 +4,14 @@
 
 #include "print/startnummern.h"
 #include "wktitel.h"
+#include "meldungsbestand.h"
 #include "satzvergabe.h"
+#include "satzzugriff.h"
+#include "staffelbeine.h"
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <tuple>
 
 namespace wellar {
@@ -46,8 +50,8 @@ std::vector<FwListenEintrag> FreiwasserMeldungsliste(const Meet& meet, int wk, c
     std::vector<Startnummernsatz> alleNummern = nummern.readAll();
     std::map<Nummernschluessel, qint64> index = nummernIndex(alleNummern);
     const std::vector<Meldesatz> meldungen = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk).readAll();
-    const std::vector<Namensatz> namen = meet.namenDatei().readAll();
-    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
+    const Satzliste<Namensatz> namen(meet.namenDatei());
+    const Satzliste<Vereinssatz> vereine(meet.vereineDatei());
     const char art = char(QChar(QLatin1Char(ListeSortiertNach)).toUpper().toLatin1());
     struct Zeile {
         QString schluessel;
@@ -57,8 +61,8 @@ std::vector<FwListenEintrag> FreiwasserMeldungsliste(const Meet& meet, int wk, c
     for (size_t r = 1; r < meldungen.size(); ++r) {
         const Meldesatz& m = meldungen[r];
         if (m.Name == 0) continue;
-        const Namensatz n = size_t(m.Name) < namen.size() ? namen[m.Name] : Namensatz{};
-        const Vereinssatz v = size_t(n.Verein) < vereine.size() ? vereine[n.Verein] : Vereinssatz{};
+        const Namensatz& n = namen.satz(m.Name);
+        const Vereinssatz& v = vereine.satz(n.Verein);
         const Nummernschluessel k{wk, int(m.SatzNr), 0};
         auto it = index.find(k);
         if (it == index.end()) {
@@ -69,7 +73,9 @@ std::vector<FwListenEintrag> FreiwasserMeldungsliste(const Meet& meet, int wk, c
             s.Satz = int16_t(m.SatzNr);
             s.Staffelpos = 0;
             const qint64 nr = nummern.append(s);
-            alleNummern.push_back(s);
+            // Another workstation may have appended in between.
+            if (size_t(nr) >= alleNummern.size()) alleNummern.resize(size_t(nr) + 1);
+            alleNummern[size_t(nr)] = s;
             it = index.emplace(k, nr).first;
         }
         const QString nummer = alleNummern[size_t(it->second)].Nr.text();
@@ -93,14 +99,14 @@ std::vector<FwListenEintrag> FreiwasserMeldungsliste(const Meet& meet, int wk, c
 
 bool ohneFehler(const Meet& meet, int quelle, int ziel, const std::vector<int>& saetze) {
     const auto q = meet.eventFile<Meldesatz>(wkdateien::Meldung, quelle);
-    const std::vector<Meldesatz> zielMeldungen = meet.eventFile<Meldesatz>(wkdateien::Meldung, ziel).readAll();
+    // Every entry of the target counts, its swim-off entries too.
+    std::set<int> imZiel;
+    for (const Meldungseintrag& m : meldungenDesWettkampfs(meet, ziel)) imZiel.insert(int(m.daten.Name));
     const qint64 anzahl = q.count();
     for (int n : saetze) {
         if (n <= 0 || n >= anzahl) continue;
         const int name = q.read(n).Name;
-        if (name == 0) continue;
-        for (size_t r = 1; r < zielMeldungen.size(); ++r)
-            if (zielMeldungen[r].Name == name) return false;
+        if (name != 0 && imZiel.count(name)) return false;
     }
     return true;
 }
@@ -130,27 +136,15 @@ std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int
             mitVorlage(tZ, tQ);
             m.TextAngaben = uint16_t(tZ.append(tQ.read(m.TextAngaben)));
         }
-        // A relay without recorded members (StaffelAbNr 0) has no legs to move; records
-        // 0.. are the template and another team's legs.
-        if (beine > 0 && m.StaffelAbNr != 0) {
+        // The legs move along: appended to the target in one step, emptied in the
+        // source. A relay without member records has none to move.
+        const std::vector<Staffelsatz> mitglieder = liesStaffelbeine(sQ, m, beine);
+        if (!mitglieder.empty()) {
             mitVorlage(sZ, sQ);
-            const Staffelsatz leer = sQ.read(0);
-            const qint64 ab = m.StaffelAbNr;
-            qint64 erstes = 0;
-            for (int k = 0; k < beine; ++k) {
-                Staffelsatz bein = sQ.read(ab + k);
-                const qint64 nr = haengeSatzAn(sZ, [&](qint64 satz) {
-                    bein.SatzNr = uint16_t(satz);
-                    return bein;
-                });
-                if (k == 0) erstes = nr;
-            }
-            for (int k = 0; k < beine; ++k) {
-                Staffelsatz l = leer;
-                l.SatzNr = uint16_t(ab + k);
-                sQ.write(ab + k, l);
-            }
-            m.StaffelAbNr = uint16_t(erstes);
+            const Meldesatz alt = m;
+            m.StaffelAbNr = 0;
+            legeStaffelbeineAn(sZ, m, mitglieder);
+            gibStaffelbeineFrei(sQ, alt, beine, true);
         }
         const qint64 neuNr = haengeSatzAn(mZ, [&](qint64 satz) {
             m.SatzNr = uint16_t(satz);

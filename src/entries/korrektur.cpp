@@ -4,6 +4,7 @@
 
 #include "eintraege.h"
 #include "hinweis.h"
+#include "satzzugriff.h"
 #include "personen.h"
 #include "punkte.h"
 #include "texte.h"
@@ -126,9 +127,7 @@ void Meldungskorrektur::ladeName(int nr) {
     werte.fname = n.Familienname.text();
     werte.vname = n.Vorname.text();
     werte.jg = n.Jahrgang.text();
-    Vereinssatz v{};
-    const auto vereine = meet_.vereineDatei();
-    if (n.Verein < vereine.count()) v = vereine.read(n.Verein);
+    const Vereinssatz v = meet_.vereineDatei().read(n.Verein);
     meet_.puffer().verein = v;
     vereinNr_ = n.Verein;
     werte.verein = v.Bezeichnung.text() + v.SGSchluessel.text();
@@ -644,7 +643,7 @@ bool Meldungskorrektur::pruefeNamenswahl(int nr) {
             const Meldesatz& m = alle[i];
             if (char(m.Status) != 'D') continue;
             if (staffel) disqualifiziert = m.Name == nr;
-            else disqualifiziert = m.Name < personen.size() && personen[m.Name].Verein == p.Verein;
+            else disqualifiziert = satzAus(personen, m.Name, namen.path()).Verein == p.Verein;
         }
         if (!disqualifiziert &&
             !dennoch(staffel ? QStringLiteral("In diesem Wettkampf\nliegt für diese Staffel\nkeine Disqualifikation vor !"

@@ -3,6 +3,7 @@
 #include "hinweis.h"
 #include "wktitel.h"
 #include "satzvergabe.h"
+#include "staffelbeine.h"
 
 #include <algorithm>
 
@@ -17,7 +18,10 @@ public:
         const qint64 anzahl = f.count();
         const QByteArray alt = n < anzahl ? f.readRaw(n) : QByteArray();
         pruefe(f);
-        rueck_.push_back({f, n, alt, anzahl, std::max(anzahl, n + 1)});
+        merke([f, n, alt, anzahl, ende = std::max(anzahl, n + 1)] {
+            if (alt.isEmpty()) nimmAnhangZurueck(f, anzahl, ende);
+            else f.writeRaw(n, alt);
+        });
         f.writeRaw(n, neu);
     }
     // Appends the records `baue(first)` gives for the number they really get.
@@ -29,17 +33,27 @@ public:
             ende = n + neu.size() / f.recordSize();
             return neu;
         });
-        rueck_.push_back({f, anzahl, QByteArray(), anzahl, ende});
+        merke([f, anzahl, ende] { nimmAnhangZurueck(f, anzahl, ende); });
         return anzahl;
+    }
+    // The legs of `m`: written over its own legs, or appended for an entry without
+    // legs (then m.StaffelAbNr names the first).
+    void schreibeBeine(const RecordFile<Staffelsatz>& f, Meldesatz& m, const std::vector<Staffelsatz>& beine) {
+        if (uint16_t(m.StaffelAbNr) != 0) {
+            const std::vector<Staffelsatz> alt = liesStaffelbeine(f, m, int(beine.size()));
+            pruefe(f);
+            merke([f, m, alt] { schreibeStaffelbeine(f, m, alt); });
+            schreibeStaffelbeine(f, m, beine);
+            return;
+        }
+        pruefe(f);
+        const qint64 ab = legeStaffelbeineAn(f, m, beine);
+        if (ab > 0) merke([f, ab, ende = ab + qint64(beine.size())] { nimmAnhangZurueck(f, ab, ende); });
     }
     void zurueck() noexcept {
         for (auto it = rueck_.rbegin(); it != rueck_.rend(); ++it) {
             try {
-                // An append is taken back only while nothing stands behind it.
-                if (it->alt.isEmpty()) {
-                    if (it->datei.count() == it->ende) it->datei.truncate(it->anzahl);
-                }
-                else it->datei.writeRaw(it->n, it->alt);
+                (*it)();
             } catch (...) {
                 // Nothing more can be done; the failure itself is reported.
             }
@@ -51,14 +65,12 @@ private:
     static void pruefe(const RawRecordFile& f) {
         if (korrekturSchreibPruefung()) korrekturSchreibPruefung()(f.path());
     }
-    struct Rueck {
-        RawRecordFile datei;
-        qint64 n;
-        QByteArray alt;
-        qint64 anzahl;
-        qint64 ende = 0;
-    };
-    std::vector<Rueck> rueck_;
+    // An append is taken back only while nothing stands behind it.
+    static void nimmAnhangZurueck(const RawRecordFile& f, qint64 anzahl, qint64 ende) {
+        if (f.count() == ende) f.truncate(anzahl);
+    }
+    void merke(std::function<void()> r) { rueck_.push_back(std::move(r)); }
+    std::vector<std::function<void()>> rueck_;
 };
 
 } // namespace
@@ -85,7 +97,6 @@ bool wendeKorrekturAn(Meet& meet, int event, const KorrekturErgebnis& e) {
         m.keinMeldegeld = e.stamm->keinMeldegeld;
     }
     const int n = wk.Staffelteilnehmer;
-    const bool neueBeine = n > 0 && k.StaffelAbNr == 0;
 
     // Club points of the categories that keep them.
     bool punkteGeaendert = false;
@@ -94,9 +105,8 @@ bool wendeKorrekturAn(Meet& meet, int event, const KorrekturErgebnis& e) {
     if (!e.nachschwimmer) {
         const Namensatz p = meet.namenDatei().read(k.Name);
         vereinNr = p.Verein;
-        const auto vereine = meet.vereineDatei();
-        if (vereinNr > 0 && vereinNr < vereine.count()) {
-            verein = vereine.read(vereinNr);
+        if (vereinNr > 0) {
+            verein = meet.vereineDatei().read(vereinNr);
             const auto konserven = meet.wertungDatei();
             double diff = 0;
             for (int c = 1; c <= kMaxWertungen; ++c) {
@@ -137,18 +147,8 @@ bool wendeKorrekturAn(Meet& meet, int event, const KorrekturErgebnis& e) {
             std::vector<Staffelsatz> beine;
             for (int i = 0; i < n; ++i)
                 beine.push_back(size_t(i) < e.beine.size() ? e.beine[size_t(i)] : Staffelsatz{});
-            if (neueBeine) {
-                // A relay entry without legs gets new ones at the end, as a new entry does.
-                m.StaffelAbNr = uint16_t(w.haengeAn(staffel, [&](qint64 ab) {
-                    for (int i = 0; i < n; ++i) beine[size_t(i)].SatzNr = uint16_t(ab + i);
-                    return RecordFile<Staffelsatz>::join(beine);
-                }));
-            } else {
-                for (int i = 0; i < n; ++i) {
-                    beine[size_t(i)].SatzNr = uint16_t(m.StaffelAbNr + i);
-                    w.schreibe(staffel, m.StaffelAbNr + i, recordBytes(beine[size_t(i)]));
-                }
-            }
+            // A relay entry without legs gets new ones at the end, as a new entry does.
+            w.schreibeBeine(staffel, m, beine);
         }
         w.schreibe(meldungen, k.SatzNr, recordBytes(m));
         if (punkteGeaendert) w.schreibe(meet.vereineDatei(), vereinNr, recordBytes(verein));

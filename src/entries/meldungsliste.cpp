@@ -2,6 +2,8 @@
 
 #include "eintraege.h"
 #include "hinweis.h"
+#include "satzzugriff.h"
+#include "staffelbeine.h"
 #include "texte.h"
 #include "wktitel.h"
 
@@ -32,11 +34,6 @@ QString ausuebungText(int a) {
     case 6: return QStringLiteral(" (Extras)");
     default: return QString();
     }
-}
-
-template <typename R>
-R lese(const std::vector<R>& alle, qint64 n) {
-    return n >= 0 && n < qint64(alle.size()) ? alle[size_t(n)] : R{};
 }
 
 } // namespace
@@ -71,9 +68,8 @@ int zeilenWettkampf(const QString& zeile) { return zeile.left(100).section(u'\t'
 int zeilenMeldung(const QString& zeile) { return zeile.left(100).section(u'\t', 6).trimmed().toInt(); }
 
 QStringList SetzeMeldungsliste(Meet& meet, HubModus modus, const ListenFilter& filter) {
-    const auto namen = meet.namenDatei().readAll();
-    const auto vereine = meet.vereineDatei().readAll();
-    const Vereinssatz verein = lese(vereine, filter.verein);
+    const Satzliste<Namensatz> namen(meet.namenDatei());
+    const Vereinssatz verein = filter.verein >= 0 ? Satzliste<Vereinssatz>(meet.vereineDatei()).satz(filter.verein) : Vereinssatz{};
     QStringList abweisungen;
     if (modus == HubModus::Abweisungen)
         for (const auto& r : rankingFehlerDatei(meet).readAll()) abweisungen << r.text();
@@ -89,11 +85,8 @@ QStringList SetzeMeldungsliste(Meet& meet, HubModus modus, const ListenFilter& f
         const RecordFile<Meldesatz> mf(meet.path(datei));
         if (!mf.exists()) continue;
         const auto meldungen = mf.readAll();
-        std::vector<Staffelsatz> beine;
-        if (modus == HubModus::Staffeln && filter.staffelnOhneTeilnehmer) {
-            const auto sf = meet.eventFile<Staffelsatz>(wkdateien::Staffel, e);
-            if (sf.exists()) beine = sf.readAll();
-        }
+        Staffelbeine beine;
+        if (modus == HubModus::Staffeln && filter.staffelnOhneTeilnehmer) beine = Staffelbeine(meet, e, wk.Staffelteilnehmer);
         QStringList wkZeilen;
         for (size_t i = 1; i < meldungen.size(); ++i) {
             const Meldesatz& m = meldungen[i];
@@ -107,12 +100,13 @@ QStringList SetzeMeldungsliste(Meet& meet, HubModus modus, const ListenFilter& f
             default: break;
             }
             if (!passt || m.Name == 0) continue;
-            const Namensatz p = lese(namen, m.Name);
+            const Namensatz& p = namen.satz(m.Name);
             if (p.Verein != filter.verein) continue;
             if (modus == HubModus::Staffeln && filter.staffelnOhneTeilnehmer) {
-                bool offen = false;
-                for (int j = 0; j < wk.Staffelteilnehmer && !offen; ++j)
-                    offen = istPlatzhalter(lese(namen, lese(beine, m.StaffelAbNr + j).Name));
+                // A relay without member records still lacks every member.
+                const std::vector<Staffelsatz> mitglieder = beine.von(m);
+                bool offen = mitglieder.empty();
+                for (const Staffelsatz& s : mitglieder) offen = offen || istPlatzhalter(namen.satz(s.Name));
                 if (char(m.Status) != ' ' || !offen) continue;
             }
             if (modus == HubModus::Abweisungen) {
@@ -224,9 +218,10 @@ bool bereiteKorrekturVor(Meet& meet, HubModus modus, const QString& zeile, Korre
     Meldesatz m = meet.meldungDatei().read(nr);
     const auto staffel = meet.staffelDatei();
     std::vector<Staffelsatz> stf{staffel.exists() && staffel.count() > 0 ? staffel.read(0) : staffelVorlage()};
-    for (int j = 0; j < n; ++j)
-        stf.push_back(m.StaffelAbNr > 0 && m.StaffelAbNr + j < staffel.count() ? staffel.read(m.StaffelAbNr + j)
-                                                                               : stf.front());
+    // A relay without member records starts from empty ones (the file's template).
+    std::vector<Staffelsatz> beine = liesStaffelbeine(staffel, m, n);
+    if (beine.empty()) beine.assign(size_t(std::max(n, 0)), stf.front());
+    stf.insert(stf.end(), beine.begin(), beine.end());
     const QByteArray inhalt = RecordFile<Staffelsatz>::join(stf);
     const bool gesperrt = lp.gesetzt ? !v.sperre.nimmLauf(e, lp.lauf, inhalt) : !v.sperre.nimmFrei(inhalt);
     if (gesperrt) {
@@ -250,9 +245,7 @@ bool bereiteKorrekturVor(Meet& meet, HubModus modus, const QString& zeile, Korre
     meet.puffer().meldung = m;
 
     const auto texte = meet.meldtextDatei();
-    const Meldetextsatz text = m.TextAngaben > 0 && texte.exists() && m.TextAngaben < texte.count()
-                                   ? texte.read(m.TextAngaben)
-                                   : meldetextVorlage();
+    const Meldetextsatz text = m.TextAngaben > 0 ? texte.read(m.TextAngaben) : meldetextVorlage();
     v.vorher = korrektursatzAus(m, text);
     RecordFile<Korrektursatz>(v.sperre.pfad(QStringLiteral("OAD"))).replaceAll({v.vorher});
 
@@ -294,8 +287,7 @@ bool trageStaffelteilnehmerEin(Meet& meet, Korrekturvorgang& v, const StaffelAnz
     opt.replaceAll(stf.readAll());
     const Meldesatz& m = meet.puffer().meldung;
     const Namensatz staffel = meet.namenDatei().read(v.vorher.Name);
-    const auto vereine = meet.vereineDatei();
-    const Vereinssatz verein = staffel.Verein < vereine.count() ? vereine.read(staffel.Verein) : Vereinssatz{};
+    const Vereinssatz verein = meet.vereineDatei().read(staffel.Verein);
     StaffelKopf kopf;
     kopf.titel = staffel.Familienname.text().left(25);
     kopf.vereinsname = (verein.Bezeichnung.text() + verein.SGSchluessel.text()).left(25);

@@ -1,5 +1,8 @@
 #include "staffelpruefung.h"
 
+#include "meldungsbestand.h"
+#include "satzzugriff.h"
+#include "staffelbeine.h"
 #include "texte.h"
 #include "verbandscode.h"
 #include "wktitel.h"
@@ -45,56 +48,52 @@ QString vereinsText(const StaffelBefund& b, bool sg) {
 std::vector<StaffelBefund> sammleStaffelBefunde(const Meet& meet, const StaffelPruefOptionen& o) {
     std::vector<StaffelBefund> befunde;
     const std::vector<WkTitelSatz> titel = meet.wkTitelDatei().readAll();
-    const std::vector<Namensatz> namen = meet.namenDatei().readAll();
-    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
-    const auto name = [&](int n) { return n > 0 && size_t(n) < namen.size() ? namen[size_t(n)] : Namensatz{}; };
-    const auto verein = [&](int n) { return n > 0 && size_t(n) < vereine.size() ? vereine[size_t(n)] : Vereinssatz{}; };
+    const Satzliste<Namensatz> namen(meet.namenDatei());
+    const Satzliste<Vereinssatz> vereine(meet.vereineDatei());
+    // Record 0 stands for "none" (a leg without a swimmer, a team without a club).
+    const auto name = [&](int n) { return n > 0 ? namen.satz(n) : Namensatz{}; };
+    const auto verein = [&](int n) { return n > 0 ? vereine.satz(n) : Vereinssatz{}; };
     for (int e = std::max(1, o.vonWk); e <= o.bisWk && size_t(e) < titel.size(); ++e) {
         const WkTitelSatz& wk = titel[size_t(e)];
-        const int beine = wk.Staffelteilnehmer;
-        if (beine <= 0) continue;
+        const int anzahl = wk.Staffelteilnehmer;
+        if (anzahl <= 0) continue;
         if (o.version == kMixedPruefung && char(wk.Geschlecht) != 'X') continue;
-        const auto staffel = meet.eventFile<Staffelsatz>(wkdateien::Staffel, e);
-        const std::vector<Staffelsatz> legs = staffel.exists() ? staffel.readAll() : std::vector<Staffelsatz>();
-        for (const QString& art : {wkdateien::Meldung, wkdateien::MeldungN}) {
-            const auto datei = meet.eventFile<Meldesatz>(art, e);
-            if (!datei.exists()) continue;
-            const std::vector<Meldesatz> meldungen = datei.readAll();
-            for (size_t r = 1; r < meldungen.size(); ++r) {
-                const Meldesatz& m = meldungen[r];
-                if (m.Name == 0 || !statusGeprueft(o.version, char(m.Status))) continue;
-                int frauen = 0, maenner = 0, divers = 0;
-                bool leer = false;
-                for (int k = 0; k < beine; ++k) {
-                    // A leg beyond the relay file counts as empty.
-                    const size_t nr = size_t(m.StaffelAbNr) + size_t(k);
-                    const Namensatz s = nr < legs.size() ? name(legs[nr].Name) : Namensatz{};
-                    const char g = char(s.Geschlecht);
-                    if (g == 'W') ++frauen;
-                    else if (g == 'M') ++maenner;
-                    else if (g == 'D') ++divers;
-                    if (nr >= legs.size() || legs[nr].Name == 0 || platzhalter(s)) leer = true;
-                }
-                bool markiert = false;
-                if (o.version == kMixedPruefung)
-                    markiert = frauen < o.wMin || frauen > o.wMax || maenner < o.mMin || maenner > o.mMax ||
-                               frauen + maenner + divers != beine;
-                else
-                    markiert = leer;
-                if (!markiert) continue;
-                const Namensatz team = name(m.Name);
-                const Vereinssatz v = verein(team.Verein);
-                StaffelBefund b;
-                b.langname = v.Langname.text().left(40);
-                b.sg = v.SGSchluessel.text();
-                b.ort = v.Vereinsort.text();
-                b.verband = v.Verband.text();
-                b.wk = e;
-                b.nachschwimmer = bool(m.Nachschwimmer);
-                b.satz = int(r);
-                b.team = team.Familienname.text();
-                befunde.push_back(b);
+        const Staffelbeine legs(meet, e, anzahl);
+        // Regular entries first, then the swim-off entries.
+        for (const Meldungseintrag& eintrag : meldungenDesWettkampfs(meet, e)) {
+            const Meldesatz& m = eintrag.daten;
+            if (!statusGeprueft(o.version, char(m.Status))) continue;
+            int frauen = 0, maenner = 0, divers = 0;
+            const std::vector<Staffelsatz> beine = legs.von(m);
+            // A relay without member records lacks every member.
+            bool leer = int(beine.size()) < anzahl;
+            for (const Staffelsatz& bein : beine) {
+                const Namensatz s = name(bein.Name);
+                const char g = char(s.Geschlecht);
+                if (g == 'W') ++frauen;
+                else if (g == 'M') ++maenner;
+                else if (g == 'D') ++divers;
+                if (bein.Name == 0 || platzhalter(s)) leer = true;
             }
+            bool markiert = false;
+            if (o.version == kMixedPruefung)
+                markiert = frauen < o.wMin || frauen > o.wMax || maenner < o.mMin || maenner > o.mMax ||
+                           frauen + maenner + divers != anzahl;
+            else
+                markiert = leer;
+            if (!markiert) continue;
+            const Namensatz team = name(m.Name);
+            const Vereinssatz v = verein(team.Verein);
+            StaffelBefund b;
+            b.langname = v.Langname.text().left(40);
+            b.sg = v.SGSchluessel.text();
+            b.ort = v.Vereinsort.text();
+            b.verband = v.Verband.text();
+            b.wk = e;
+            b.nachschwimmer = bool(m.Nachschwimmer);
+            b.satz = int(eintrag.satz);
+            b.team = team.Familienname.text();
+            befunde.push_back(b);
         }
     }
     return befunde;

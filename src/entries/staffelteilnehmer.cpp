@@ -4,6 +4,7 @@
 #include "eintraege.h"
 #include "hinweis.h"
 #include "personen.h"
+#include "satzzugriff.h"
 #include "texte.h"
 #include "zeiten.h"
 #include "satzvergabe.h"
@@ -102,7 +103,7 @@ void Staffelteilnehmer::aufbau() {
 
     const RecordFile<Staffelsatz> opt(kopf_.arbeitsdatei);
     const auto alle = opt.exists() ? opt.readAll() : std::vector<Staffelsatz>{};
-    const auto namen = meet_.namenDatei().readAll();
+    const Satzliste<Namensatz> namen(meet_.namenDatei());
     const bool fw = freiwasser(), dez = dezimal();
     const QString endLeer = dez ? kLeerBetrag : kNull;
     mitglied.assign(size_t(m_), QString());
@@ -122,11 +123,8 @@ void Staffelteilnehmer::aufbau() {
             if (!dez && (j == 0 || fw)) z = FormatTimeForOutput(z, meet_.zeitform(), fw);
             zeiten[size_t(i)][size_t(j)] = z;
         }
-        const qint64 p = s.Name;
-        if (p >= 0 && p < qint64(namen.size())) {
-            const QString t = mitgliedText(namen[size_t(p)]);
-            if (aktive.contains(t)) mitglied[size_t(i)] = t;
-        }
+        const QString t = mitgliedText(namen.satz(s.Name));
+        if (aktive.contains(t)) mitglied[size_t(i)] = t;
     }
     schreibeWertungenInListe();
     pruefeJahrgaenge();
@@ -139,9 +137,9 @@ void Staffelteilnehmer::aufbau() {
 
 Staffelteilnehmer::Umfang Staffelteilnehmer::startUmfang() const {
     if (nurNamen_) return NurNamen;
-    const auto namen = meet_.namenDatei().readAll();
+    const Satzliste<Namensatz> namen(meet_.namenDatei());
     for (int p : nameNr_) {
-        QString f = p >= 0 && p < int(namen.size()) ? namen[size_t(p)].Familienname.text() : QString();
+        QString f = namen.satz(p).Familienname.text();
         while (!f.isEmpty() && (f.at(0) == u' ' || f.at(0) == u'.')) f.remove(0, 1);
         if (f.isEmpty()) return NamenZeiten;
     }

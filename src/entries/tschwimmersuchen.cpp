@@ -8,6 +8,7 @@
 #include "context.h"
 #include "scaling.h"
 #include "tablistbox.h"
+#include "satzzugriff.h"
 #include "texte.h"
 
 #include "people/tauswahlaktiver.h"
@@ -23,8 +24,8 @@ namespace wellar {
 
 namespace {
 
-QString zeile(const Namensatz& n, const std::vector<Vereinssatz>& vereine, int satz) {
-    const Vereinssatz v = size_t(n.Verein) < vereine.size() ? vereine[n.Verein] : Vereinssatz{};
+QString zeile(const Namensatz& n, const Satzliste<Vereinssatz>& vereine, int satz) {
+    const Vereinssatz& v = vereine.satz(n.Verein);
     return TrimBlanks(n.Familienname.text()) + QLatin1Char('\t') + TrimBlanks(n.Vorname.text()) + QLatin1Char('\t') + n.Jahrgang.text() +
            QLatin1Char('\t') + TrimBlanks(v.Bezeichnung.text()) + TrimBlanks(v.SGSchluessel.text()) + QLatin1Char('\t') +
            QString::number(satz);
@@ -51,7 +52,7 @@ private:
 
 QStringList SchwimmerSuchListe(const Meet& meet) {
     const std::vector<Namensatz> namen = meet.namenDatei().readAll();
-    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
+    const Satzliste<Vereinssatz> vereine(meet.vereineDatei());
     QStringList liste;
     for (size_t r = 1; r < namen.size(); ++r)
         if (gelistet(namen[r])) liste << zeile(namen[r], vereine, int(r));
@@ -104,7 +105,7 @@ void TSchwimmerSuchen::SetzeNamenListe() {
     if (aktSchwimmer > 0) {
         const auto namen = meet_->namenDatei();
         if (aktSchwimmer < namen.count()) {
-            const QString suche = zeile(namen.read(aktSchwimmer), meet_->vereineDatei().readAll(), aktSchwimmer);
+            const QString suche = zeile(namen.read(aktSchwimmer), Satzliste<Vereinssatz>(meet_->vereineDatei()), aktSchwimmer);
             const auto treffer = NamenListe->findItems(suche, Qt::MatchExactly);
             if (!treffer.isEmpty()) NamenListe->setCurrentItem(treffer.first());
         }

@@ -1,5 +1,7 @@
 #include "vereinspauschale.h"
 
+#include "meldungsbestand.h"
+#include "satzzugriff.h"
 #include "texte.h"
 
 #include <QRegularExpression>
@@ -34,27 +36,23 @@ QString FormatiereBetrag(double betrag) { return QString::number(betrag, 'f', 2)
 
 void BerechneVereinspauschalen(const Meet& meet, int vonWk, int bisWk, const VereinspauschaleBetraege& b, bool vorherLoeschen) {
     const std::vector<WkTitelSatz> titel = meet.wkTitelDatei().readAll();
-    const std::vector<Namensatz> namen = meet.namenDatei().readAll();
+    const Satzliste<Namensatz> namen(meet.namenDatei());
     std::map<int, std::set<int>> abschnitte;  // club -> sections with entries
     std::set<int> gemeldet;                   // name records with entries
     for (int e = std::max(1, vonWk); e <= bisWk && size_t(e) < titel.size(); ++e) {
-        const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
-        if (!datei.exists()) continue;
-        const std::vector<Meldesatz> meldungen = datei.readAll();
-        for (size_t r = 1; r < meldungen.size(); ++r) {
-            const int name = meldungen[r].Name;
-            if (name == 0) continue;
+        // Every entry of the event, its swim-off entries too.
+        for (const Meldungseintrag& m : meldungenDesWettkampfs(meet, e)) {
+            const int name = m.daten.Name;
             gemeldet.insert(name);
-            const int verein = size_t(name) < namen.size() ? int(namen[size_t(name)].Verein) : 0;
+            const int verein = namen.satz(name).Verein;
             const int abschnitt = titel[size_t(e)].Abschnitt;
             if (verein != 0 && abschnitt >= 1) abschnitte[verein].insert(abschnitt);
         }
     }
     std::map<int, qint64> personen, staffeln;
     for (int n : gemeldet) {
-        if (size_t(n) >= namen.size()) continue;
-        const char g = char(namen[size_t(n)].Geschlecht);
-        const int v = namen[size_t(n)].Verein;
+        const char g = char(namen.satz(n).Geschlecht);
+        const int v = namen.satz(n).Verein;
         if (g == 'D' || g == 'M' || g == 'W') ++personen[v];
         else if (g == 'S') ++staffeln[v];
     }

@@ -3,6 +3,7 @@
 #include "eintraege.h"
 #include "meet.h"
 #include "paths.h"
+#include "satzzugriff.h"
 
 #include <algorithm>
 
@@ -14,15 +15,15 @@ std::vector<OffeneMeldung> leseOffeneMeldungen(const Meet& meet, int event) {
     const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, event);
     if (!datei.exists()) return out;
     const auto meldungen = datei.readAll();
-    const auto namen = meet.namenDatei().readAll();
-    const auto vereine = meet.vereineDatei().readAll();
+    const Satzliste<Namensatz> namen(meet.namenDatei());
+    const Satzliste<Vereinssatz> vereine(meet.vereineDatei());
     const bool staffel = wk.Staffelteilnehmer != 0;
     const QChar tab = QLatin1Char('\t');
     for (size_t i = 1; i < meldungen.size(); ++i) {
         const Meldesatz& m = meldungen[i];
         if (m.Name == 0 || char(m.Status) != ' ') continue;
-        const Namensatz n = m.Name < namen.size() ? namen[m.Name] : Namensatz{};
-        const QString verein = n.Verein < vereine.size() ? vereine[n.Verein].Bezeichnung.trimmed() : QString();
+        const Namensatz& n = namen.satz(m.Name);
+        const QString verein = vereine.satz(n.Verein).Bezeichnung.trimmed();
         OffeneMeldung o;
         o.entry = int(i);
         o.jahrgang = n.Jahrgang.text();

@@ -6,6 +6,8 @@
 #include "hinweis.h"
 #include "meet.h"
 #include "paths.h"
+#include "satzzugriff.h"
+#include "staffelbeine.h"
 #include "siegerehrung.h"
 #include "wktitel.h"
 
@@ -36,14 +38,13 @@ QString ergebnisText(const Meldesatz& m) {
 
 namespace {
 
+// Persons and clubs by number; a number beyond its file is the file error.
 struct Personen {
-    std::vector<Namensatz> namen;
-    std::vector<Vereinssatz> vereine;
-    explicit Personen(const Meet& meet) : namen(meet.namenDatei().readAll()), vereine(meet.vereineDatei().readAll()) {}
-    Namensatz name(int n) const { return n >= 0 && size_t(n) < namen.size() ? namen[size_t(n)] : Namensatz{}; }
-    QString verein(const Namensatz& n) const {
-        return n.Verein < vereine.size() ? vereine[n.Verein].Bezeichnung.trimmed() : QString();
-    }
+    Satzliste<Namensatz> namen;
+    Satzliste<Vereinssatz> vereine;
+    explicit Personen(const Meet& meet) : namen(meet.namenDatei()), vereine(meet.vereineDatei()) {}
+    Namensatz name(int n) const { return namen.satz(n); }
+    QString verein(const Namensatz& n) const { return vereine.satz(n.Verein).Bezeichnung.trimmed(); }
 };
 
 QString personenTeil(const Personen& p, const Namensatz& n, bool ohneVorname) {
@@ -65,8 +66,8 @@ QStringList protokollZeilen(const Meet& meet, int event, bool nurAngetreten) {
     const Personen p(meet);
     for (size_t i = 1; i < index.size(); ++i) {
         const int e = uint16_t(index[i]);
-        if (e < 1 || size_t(e) >= meldungen.size()) continue;
-        const Meldesatz& m = meldungen[size_t(e)];
+        if (e < 1) continue;
+        const Meldesatz& m = satzAus(meldungen, e, mdatei.path());
         if (nurAngetreten && char(m.Status) != 'A') continue;
         const Namensatz n = p.name(m.Name);
         out << personenTeil(p, n, wk.Staffelteilnehmer != 0) + QLatin1Char('\t') + ergebnisText(m) + QLatin1Char('\t') +
@@ -188,16 +189,15 @@ bool UebernehmeAusgewaehlteEintraege(Meet& meet, const QStringList& zeilen, cons
             n.TextAngaben = uint16_t(zielText.append(quellText.read(s.TextAngaben)));
         }
         zielDatei.write(e, n);
+        // The members go over the legs the new entry got; a source relay without
+        // member records leaves them empty.
         const int staffel = uint16_t(ziel.Staffelteilnehmer);
-        if (staffel > 0 && s.StaffelAbNr != 0 && n.StaffelAbNr != 0) {
-            const auto quellStaffel = meet.eventFile<Staffelsatz>(wkdateien::Staffel, u.quelle);
-            const auto zielStaffel = meet.eventFile<Staffelsatz>(wkdateien::Staffel, u.ziel);
-            for (int i = 0; i < staffel; ++i) {
-                Staffelsatz r = quellStaffel.read(s.StaffelAbNr + i);
-                // Each member keeps the record number it is stored at in the target.
-                r.SatzNr = uint16_t(n.StaffelAbNr + i);
-                zielStaffel.write(n.StaffelAbNr + i, r);
-            }
+        if (staffel > 0 && n.StaffelAbNr != 0) {
+            const int quellBeine = uint16_t(meet.wkTitelDatei().read(u.quelle).Staffelteilnehmer);
+            std::vector<Staffelsatz> beine =
+                liesStaffelbeine(meet.eventFile<Staffelsatz>(wkdateien::Staffel, u.quelle), s, quellBeine);
+            if (beine.size() > size_t(staffel)) beine.resize(size_t(staffel));
+            schreibeStaffelbeine(meet.eventFile<Staffelsatz>(wkdateien::Staffel, u.ziel), n, beine);
         }
         if (u.quelleLoeschen) {
             Meldesatz leer = quellDatei.read(0);

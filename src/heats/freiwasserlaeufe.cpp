@@ -2,6 +2,7 @@
 
 #include "meet.h"
 #include "paths.h"
+#include "satzzugriff.h"
 #include "zeiten.h"
 
 #include <algorithm>
@@ -36,16 +37,16 @@ QStringList freiwasserZeilen(const Meet& meet, int event, int lauf, bool ohneAbm
     const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, event);
     if (!datei.exists()) return out;
     const auto meldungen = datei.readAll();
-    const auto namen = meet.namenDatei().readAll();
-    const auto vereine = meet.vereineDatei().readAll();
+    const Satzliste<Namensatz> namen(meet.namenDatei());
+    const Satzliste<Vereinssatz> vereine(meet.vereineDatei());
     const bool staffel = wk.Staffelteilnehmer != 0;
     const QChar tab = QLatin1Char('\t');
     for (size_t i = 1; i < meldungen.size(); ++i) {
         const Meldesatz& m = meldungen[i];
         if (m.Name == 0 || int(uint8_t(m.FreiwasserLaufNr)) != lauf) continue;
         if (ohneAbmeldungen && char(m.Status) == 'Z') continue;
-        const Namensatz n = m.Name < namen.size() ? namen[m.Name] : Namensatz{};
-        const QString verein = n.Verein < vereine.size() ? vereine[n.Verein].Bezeichnung.trimmed() : QString();
+        const Namensatz& n = namen.satz(m.Name);
+        const QString verein = vereine.satz(n.Verein).Bezeichnung.trimmed();
         const QString ak = Altersklasse(n.Jahrgang.text(), wk.Datum.text(), staffel);
         const QString zeit = char(m.Status) == 'Z' ? QStringLiteral("abgemeldet")
                                                    : FormatTimeForOutput(m.Meldezeit.text(), meet.zeitform(), true);

@@ -1,6 +1,8 @@
 #include "meldungsliste.h"
 
 #include "hinweis.h"
+#include "satzzugriff.h"
+#include "staffelbeine.h"
 #include "siegerehrung.h"
 #include "sperren.h"
 #include "startliste.h"
@@ -38,9 +40,10 @@ void zaehlMeldung(int anzahl, const QString& einzahl, const QString& mehrzahl, c
     ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, anzahl == 0 ? 'I' : 'W', 3, mrOK, false);
 }
 
-const Namensatz* nameVon(const std::vector<Namensatz>& namen, const Meldesatz& m) {
+// The entry's swimmer or team (null for none); a number beyond Namen.DAT is the file error.
+const Namensatz* nameVon(const Satzliste<Namensatz>& namen, const Meldesatz& m) {
     const size_t n = uint16_t(m.Name);
-    return n > 0 && n < namen.size() ? &namen[n] : nullptr;
+    return n > 0 ? &namen.satz(qint64(n)) : nullptr;
 }
 
 // Empties the event's protocol once and removes its ceremonies: the event must
@@ -149,13 +152,17 @@ bool SortiereMeldungsliste(Meet& meet, int von, int bis, char modus, const Meldu
         const auto meldungen = meet.meldungDatei();
         const auto staffel = meet.staffelDatei();
         const std::vector<Meldesatz> alle = meldungen.readAll();
+        // The event's legs read once; each relay's legs are written back in one step.
+        const Staffelbeine beine(staffel, teilnehmer);
         std::vector<std::pair<QString, uint16_t>> schluessel;
         schluessel.reserve(alle.size());
         for (size_t r = 1; r < alle.size(); ++r) {
             Meldesatz m = alle[r];
             if (!istBelegt(m)) continue;
+            std::vector<Staffelsatz> mitglieder;  // the legs changed below
             const size_t nameNr = uint16_t(m.Name);
-            Namensatz* name = nameNr > 0 && nameNr < namen.size() ? &namen[nameNr] : nullptr;
+            if (nameNr >= namen.size()) throw hinterDemDateiende(namenDatei.path(), qint64(nameNr));
+            Namensatz* name = nameNr > 0 ? &namen[nameNr] : nullptr;
             if (opt.Abmeldungen_G && name && name->Abmeldung) {
                 name->Abmeldung = false;
                 namenDatei.write(qint64(nameNr), *name);
@@ -176,27 +183,20 @@ bool SortiereMeldungsliste(Meet& meet, int von, int bis, char modus, const Meldu
                 }
                 meldungen.write(qint64(r), m);
                 zeitenGeaendert = true;
-                // A relay without recorded members (StaffelAbNr 0) has no legs to clear.
-                if (teilnehmer > 0 && uint16_t(m.StaffelAbNr) != 0) {
-                    for (int k = 0; k < teilnehmer; ++k) {
-                        const qint64 nr = qint64(uint16_t(m.StaffelAbNr)) + k;
-                        Staffelsatz s = staffel.read(nr);
-                        s.Zeiten[0].set(leer);
-                        for (size_t i = 1; i < s.Zeiten.size(); ++i) s.Zeiten[i].set(kKeineZeit);
-                        staffel.write(nr, s);
-                    }
+                // A relay without recorded members has no legs to clear.
+                mitglieder = beine.von(m);
+                for (Staffelsatz& s : mitglieder) {
+                    s.Zeiten[0].set(leer);
+                    for (size_t i = 1; i < s.Zeiten.size(); ++i) s.Zeiten[i].set(kKeineZeit);
                 }
             }
-            if (opt.CheckStaffelteilnehmer && teilnehmer > 0 && uint16_t(m.StaffelAbNr) != 0 &&
-                (char(m.Status) == ' ' || istErgebnisStatus(char(m.Status))) && name &&
-                staffelVereine.count(int(uint16_t(name->Verein)))) {
-                for (int k = 0; k < teilnehmer; ++k) {
-                    const qint64 nr = qint64(uint16_t(m.StaffelAbNr)) + k;
-                    Staffelsatz s = staffel.read(nr);
-                    s.Name = 0;
-                    staffel.write(nr, s);
-                }
+            if (opt.CheckStaffelteilnehmer && teilnehmer > 0 && (char(m.Status) == ' ' || istErgebnisStatus(char(m.Status))) &&
+                name && staffelVereine.count(int(uint16_t(name->Verein)))) {
+                if (mitglieder.empty()) mitglieder = beine.von(m);
+                for (Staffelsatz& s : mitglieder) s.Name = 0;
             }
+            // Both changes of the legs in one write.
+            schreibeStaffelbeine(staffel, m, mitglieder);
             if (opt.NaStZurueck && char(m.Status) == 'N') {
                 ruecksetzen(m);
                 meldungen.write(qint64(r), m);
@@ -243,7 +243,7 @@ int MeldungenOhneMeldeergebnisEintragLoeschen(Meet& meet, int von, int bis) {
 int LoeschePlatzhalterMeldungen(Meet& meet, int von, int bis, VereinsWahl& wahl) {
     const std::set<int> vereine = wahl.waehleVereine(vereinsZeilen(meet), kMemoPlatzhalter);
     int anzahl = 0;
-    const std::vector<Namensatz> namen = meet.namenDatei().readAll();
+    const Satzliste<Namensatz> namen(meet.namenDatei());
     for (int e = von; e <= bis; ++e) {
         meet.AssignEventFiles(e);
         const auto meldungen = meet.meldungDatei();
@@ -273,10 +273,11 @@ int MeldeergebnisOhneAbmeldungen(Meet& meet, int von, int bis) {
         const auto startliste = meet.meldeergDatei();
         if (!startliste.exists()) continue;
         const std::vector<IndexSatz> plaetze = startliste.readAll();
-        const std::vector<Meldesatz> alle = meet.meldungDatei().readAll();
+        const auto meldungen = meet.meldungDatei();
+        const std::vector<Meldesatz> alle = meldungen.readAll();
         for (size_t k = 1; k < plaetze.size(); ++k) {
             const size_t nr = uint16_t(plaetze[k]);
-            if (nr == 0 || nr >= alle.size() || char(alle[nr].Status) != 'Z') continue;
+            if (nr == 0 || char(satzAus(alle, qint64(nr), meldungen.path()).Status) != 'Z') continue;
             startliste.write(qint64(k), U16(0));
             ++anzahl;
         }
@@ -324,13 +325,13 @@ void SetzeEndzeitenWieMeldezeiten(Meet& meet, int von, int bis) {
             m.Endzeit.set(zeit);
             meldungen.write(qint64(r), m);
             const int index = int(uint8_t(wk.Zwischenzeiten));
-            // A relay without recorded members (StaffelAbNr 0) has no last leg.
-            if (teilnehmer > 0 && index < 31 && uint16_t(m.StaffelAbNr) != 0) {
+            // A relay without recorded members has no last leg.
+            if (index < 31) {
                 const auto staffel = meet.staffelDatei();
-                const qint64 nr = qint64(uint16_t(m.StaffelAbNr)) + teilnehmer - 1;
-                Staffelsatz s = staffel.read(nr);
-                s.Zeiten[size_t(index)].set(zeit);
-                staffel.write(nr, s);
+                if (std::optional<Staffelsatz> s = liesStaffelbein(staffel, m, teilnehmer, teilnehmer)) {
+                    s->Zeiten[size_t(index)].set(zeit);
+                    schreibeStaffelbein(staffel, m, teilnehmer, teilnehmer, *s);
+                }
             }
         }
         if (geaendert) setzeProtokollSperre(meet, e, 1);

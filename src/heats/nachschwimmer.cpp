@@ -5,6 +5,8 @@
 #include "hinweis.h"
 #include "meet.h"
 #include "paths.h"
+#include "satzzugriff.h"
+#include "staffelbeine.h"
 #include "print/druckauftrag.h"
 #include "texte.h"
 #include "wktitel.h"
@@ -54,8 +56,8 @@ bool HasSwimOffEntry(const Meet& meet, int event, int name) {
 
 QStringList nachschwimmerKandidaten(const Meet& meet) {
     QStringList out;
-    const auto namen = meet.namenDatei().readAll();
-    const auto vereine = meet.vereineDatei().readAll();
+    const Satzliste<Namensatz> namen(meet.namenDatei());
+    const Satzliste<Vereinssatz> vereine(meet.vereineDatei());
     const int wks = meet.anzahlWettkaempfe();
     const QChar tab = QLatin1Char('\t');
     for (int e = 1; e <= wks; ++e) {
@@ -67,8 +69,8 @@ QStringList nachschwimmerKandidaten(const Meet& meet) {
             if (m.Name == 0 || (s != 'D' && s != 'F' && s != 'N')) continue;
             if (!swimOffs) swimOffs = leseFalls(meet.eventFile<Meldesatz>(wkdateien::MeldungN, e));
             const bool marke = hatNamen(*swimOffs, m.Name, false, false) || hatNamen(meldungen, m.Name, true, true);
-            const Namensatz n = m.Name < namen.size() ? namen[m.Name] : Namensatz{};
-            const Vereinssatz v = n.Verein < vereine.size() ? vereine[n.Verein] : Vereinssatz{};
+            const Namensatz& n = namen.satz(m.Name);
+            const Vereinssatz& v = vereine.satz(n.Verein);
             QString verein = v.Bezeichnung.trimmed();
             const QString sg = v.SGSchluessel.trimmed();
             if (sg > QStringLiteral(" ")) verein += QStringLiteral(" [") + sg + QLatin1Char(']');
@@ -137,8 +139,7 @@ bool legeNachschwimmerAn(Meet& meet, int event, int name, const NachschwimmerAnz
         for (size_t i = 1; i < alle.size(); ++i) {
             if (int(i) == n || alle[i].Name != k.Name || k.Name == 0) continue;
             const Namensatz p = meet.namenDatei().read(k.Name);
-            const auto vereine = meet.vereineDatei();
-            const QString verein = p.Verein < vereine.count() ? vereine.read(p.Verein).Bezeichnung.text() : QString();
+            const QString verein = meet.vereineDatei().read(p.Verein).Bezeichnung.text();
             const int antwort = ZeigeMeldung(QStringLiteral("Doppelte Meldung !\n\n") + p.Vorname.text() + QLatin1Char(' ') +
                                                  p.Familienname.text() + QLatin1Char('\n') + verein +
                                                  QStringLiteral("\nist zum WK ") + GetEventNumberText(meet, event) +
@@ -151,7 +152,11 @@ bool legeNachschwimmerAn(Meet& meet, int event, int name, const NachschwimmerAnz
         return true;
     });
     if (!angelegt) {
-        // The record becomes free again.
+        // The record becomes free again, and the legs it got are emptied as a deleted
+        // entry leaves them.
+        const WkTitelSatz wk = meet.wkTitelDatei().read(event);
+        if (wk.Staffelteilnehmer > 0)
+            gibStaffelbeineFrei(staffeldatei(meet, event), datei.read(n), wk.Staffelteilnehmer, meet.puffer().titel.Freiwasser);
         datei.write(n, datei.exists() && datei.count() > 0 ? datei.read(0) : meldungsVorlage());
         ZeigeMeldung(QStringLiteral("Dieser Nachschwimmer wurde\nn i c h t   angelegt !"), 1, 1, skOK, 0, 0, 0, 'W', 3, 0, true);
     } else {

@@ -2,6 +2,8 @@
 #include "protokollsortierung.h"
 
 #include "hinweis.h"
+#include "meldungsbestand.h"
+#include "satzzugriff.h"
 #include "wktitel.h"
 
 #include <QApplication>
@@ -18,19 +20,16 @@ void Protokollsortierung::SperreFallsNichtAmStart() {
         }
     } cursor;
     const std::vector<WkTitelSatz> wks = meet_.wkTitelDatei().readAll();
-    const std::vector<Vereinssatz> vereine = meet_.vereineDatei().readAll();
+    const Satzliste<Vereinssatz> vereine(meet_.vereineDatei());
     const int letzter = int(wks.size()) - 1;
     bool alleSperren = false;
     std::set<int> marken;
-    // Entry files of the events touched, read once; changed records are written in
-    // place at once.
-    std::map<int, std::vector<Meldesatz>> meldungen;
-    auto meldungenVon = [&](int e) -> std::vector<Meldesatz>& {
+    // Entries of the events touched (swim-off entries with them), read once; changed
+    // records are written in place at once.
+    std::map<int, std::vector<Meldungseintrag>> meldungen;
+    auto meldungenVon = [&](int e) -> std::vector<Meldungseintrag>& {
         auto it = meldungen.find(e);
-        if (it == meldungen.end()) {
-            const auto f = meet_.eventFile<Meldesatz>(wkdateien::Meldung, e);
-            it = meldungen.emplace(e, f.exists() ? f.readAll() : std::vector<Meldesatz>{}).first;
-        }
+        if (it == meldungen.end()) it = meldungen.emplace(e, meldungenDesWettkampfs(meet_, e, Meldungssaetze::Alle)).first;
         return it->second;
     };
 
@@ -39,14 +38,15 @@ void Protokollsortierung::SperreFallsNichtAmStart() {
         const WkTitelSatz& wk = wks[size_t(e)];
         const int abschnitt = uint8_t(wk.Abschnitt);
         const bool staffel = uint16_t(wk.Staffelteilnehmer) > 0;
-        for (size_t r = 1; r < meldungenVon(e).size(); ++r) {
-            if (char(meldungenVon(e)[r].Status) != 'N') continue;
-            const int n = uint16_t(meldungenVon(e)[r].Name);
+        // The non-starters of the event's regular entries.
+        for (size_t r = 0; r < meldungenVon(e).size(); ++r) {
+            const Meldungseintrag& nichtAngetreten = meldungenVon(e)[r];
+            if (nichtAngetreten.nachschwimmer || char(nichtAngetreten.daten.Status) != 'N') continue;
+            const int n = uint16_t(nichtAngetreten.daten.Name);
             static const Namensatz leer;
             const Namensatz* np = name(n);
             const Namensatz& sw = np ? *np : leer;
-            const size_t vnr = uint16_t(sw.Verein);
-            const Vereinssatz verein = vnr < vereine.size() ? vereine[vnr] : Vereinssatz{};
+            const Vereinssatz& verein = vereine.satz(uint16_t(sw.Verein));
             // A relay team is known by its event: its name record holds the team's name.
             const QString namensteil =
                 staffel ? sw.Familienname.trimmed() + QLatin1Char('\n') + verein.Bezeichnung.trimmed() +
@@ -62,10 +62,10 @@ void Protokollsortierung::SperreFallsNichtAmStart() {
                 if (a == mrAlle) alleSperren = true;
             }
             if (!sperren) continue;
+            // Every later entry of the swimmer in the section, swim-off entries included.
             for (int f = e + 1; f <= letzter && int(uint8_t(wks[size_t(f)].Abschnitt)) == abschnitt; ++f) {
-                std::vector<Meldesatz>& spaeter = meldungenVon(f);
-                for (size_t q = 1; q < spaeter.size(); ++q) {
-                    Meldesatz& m = spaeter[q];
+                for (Meldungseintrag& spaeter : meldungenVon(f)) {
+                    Meldesatz& m = spaeter.daten;
                     if (int(uint16_t(m.Name)) != n) continue;
                     const char st = char(m.Status);
                     QString zusatz;
@@ -90,7 +90,7 @@ void Protokollsortierung::SperreFallsNichtAmStart() {
                     }
                     if (!aendern) continue;
                     m.Status = 'N';
-                    meet_.eventFile<Meldesatz>(wkdateien::Meldung, f).write(qint64(q), m);
+                    schreibeMeldung(meet_, spaeter);
                     const auto prot = meet_.eventFile<IndexSatz>(wkdateien::Protokol, f);
                     if (prot.exists() && prot.count() > 1) marken.insert(f);
                     setzeProtokollSperre(meet_, f, 1);

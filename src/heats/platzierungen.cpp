@@ -8,6 +8,8 @@
 #include "hinweis.h"
 #include "lesepuffer.h"
 #include "satzweise.h"
+#include "satzzugriff.h"
+#include "staffelbeine.h"
 #include "pflichtzeiten.h"
 #include "personen.h"
 #include "punkte.h"
@@ -85,8 +87,7 @@ struct Protokollsortierung::EventDaten {
     bool staffel = false;
     std::vector<uint16_t> protokoll;
     std::vector<Meldesatz> meldungen;
-    std::vector<Staffelsatz> staffeln;
-    bool staffelnGelesen = false;
+    std::optional<Staffelbeine> staffeln;
     VeranstaltungOptSatz optionen;
     int slot = 0;
     const WkWertung* w = nullptr;
@@ -119,6 +120,12 @@ int Protokollsortierung::handicapKlasse(const Namensatz& n, int eintrag) const {
 
 QString Protokollsortierung::klassenName(int klasse) const {
     return klasse >= 0 && klasse < int(klassen_.size()) ? klassen_[size_t(klasse)] : QString();
+}
+
+// Entry r of the event's protocol; one beyond the entry file is the file error.
+const Meldesatz& Protokollsortierung::meldungAus(const EventDaten& d, size_t r) const {
+    if (r >= d.meldungen.size()) throw hinterDemDateiende(meet_.meldungDatei().path(), qint64(r));
+    return d.meldungen[r];
 }
 
 bool Protokollsortierung::GehoertZurWertung(const EventDaten& d, const Pass& pass, int nameNr) const {
@@ -216,8 +223,8 @@ void Protokollsortierung::platziereWettkampf(int e, bool punkte) {
             const int filter = int16_t(w.HandicapBeschraenkung);
             for (size_t p = 1; p < d.protokoll.size(); ++p) {
                 const uint16_t r = d.protokoll[p];
-                if (r == 0 || r >= d.meldungen.size()) continue;
-                const Namensatz* n = name(uint16_t(d.meldungen[r].Name));
+                if (r == 0) continue;
+                const Namensatz* n = name(uint16_t(meldungAus(d, r).Name));
                 if (!n) continue;
                 const int c = handicapKlasse(*n, uint8_t(d.wk.trenneHandicaps));
                 if ((filter > 0 && c + 1 != filter) || (filter < 0 && c + 1 == -filter)) continue;
@@ -271,7 +278,7 @@ void Protokollsortierung::platziereWettkampf(int e, bool punkte) {
                         ++pass.druckPlatz;
                         continue;
                     }
-                    if (r >= d.meldungen.size()) continue;
+                    meldungAus(d, r);  // a number beyond the entry file is the file error
                     Meldesatz& m = d.meldungen[r];
                     if (!DruckeProtokollzeile(d, pass, int(p), m, punkte)) continue;
                     const int platz = uint16_t(m.Wertung[size_t(s - 1)].Platz);
@@ -281,7 +288,7 @@ void Protokollsortierung::platziereWettkampf(int e, bool punkte) {
                     const size_t vnr = n ? uint16_t(n->Verein) : 0;
                     se.Platz = platz;
                     se.Name = FormatPersonName(meet_, n ? *n : leer, true);
-                    se.Verein = vnr < vereine_.size() ? vereine_[vnr].Langname.text() : QString();
+                    se.Verein = vereinSatz(vnr).Langname.text();
                     se.Leistung = (FormatTimeForOutput(m.Endzeit.text(), form, true).trimmed().left(20) + QLatin1Char(' ') +
                                    TranslateTerm(meet_, freiwasser_ ? QStringLiteral("Stunden") : QStringLiteral("Minuten")))
                                       .left(20);
@@ -318,7 +325,7 @@ bool Protokollsortierung::DruckeProtokollzeile(EventDaten& d, Pass& pass, int p,
     const Namensatz* np = name(nameNr);
     const Namensatz& sw = np ? *np : leer;
     const size_t vnr = uint16_t(sw.Verein);
-    Vereinssatz* verein = vnr < vereine_.size() ? &vereine_[vnr] : nullptr;
+    Vereinssatz* verein = &vereinSatz(vnr);
     const int s = d.slot;
     const WkWertung& w = *d.w;
     MeldeWertung& mw = m.Wertung[size_t(s - 1)];
@@ -364,8 +371,8 @@ bool Protokollsortierung::DruckeProtokollzeile(EventDaten& d, Pass& pass, int p,
                     bool wiederholt = false;
                     for (size_t q = size_t(p) + 1; q < d.protokoll.size(); ++q) {
                         const uint16_t r = d.protokoll[q];
-                        if (r == 0 || r >= d.meldungen.size()) break;
-                        const Meldesatz& o = d.meldungen[r];
+                        if (r == 0) break;
+                        const Meldesatz& o = meldungAus(d, r);
                         if (o.Endzeit.text() != pass.letzteZeit) break;
                         if (GehoertZurWertung(d, pass, uint16_t(o.Name)) && int(uint8_t(o.ZE)) == z) {
                             wiederholt = true;
@@ -522,11 +529,9 @@ void Protokollsortierung::rekordSchritt(EventDaten& d, Meldesatz& m) {
         return c != 0 ? klassenName(c) : QString();
     };
     const auto key = std::make_pair(d.e, int(uint16_t(m.SatzNr)));
-    const auto staffelnLesen = [&] {
-        if (d.staffelnGelesen) return;
-        const auto f = meet_.staffelDatei();
-        if (f.exists()) d.staffeln = f.readAll();
-        d.staffelnGelesen = true;
+    const auto staffelnLesen = [&]() -> const Staffelbeine& {
+        if (!d.staffeln) d.staffeln.emplace(meet_.staffelDatei(), int(uint16_t(d.wk.Staffelteilnehmer)));
+        return *d.staffeln;
     };
     QString r;
     const bool neu = !rekorde_.count(key);
@@ -535,11 +540,10 @@ void Protokollsortierung::rekordSchritt(EventDaten& d, Meldesatz& m) {
         // A relay's team record has no year: the records check takes its members'
         // years (none when a member is missing, then only lists without age limits).
         QStringList jahrgaenge;
-        if (d.staffel && m.StaffelAbNr != 0) {
-            staffelnLesen();
-            for (size_t k = 0; k < size_t(uint8_t(d.wk.Staffelteilnehmer)); ++k) {
-                const size_t nr = size_t(uint16_t(m.StaffelAbNr)) + k;
-                const Namensatz* mp = nr < d.staffeln.size() ? name(uint16_t(d.staffeln[nr].Name)) : nullptr;
+        if (d.staffel) {
+            // No legs (StaffelAbNr 0): no years; a leg beyond Staffel.NNN is the file error.
+            for (const Staffelsatz& bein : staffelnLesen().von(m)) {
+                const Namensatz* mp = name(uint16_t(bein.Name));
                 if (!mp) {
                     jahrgaenge.clear();
                     break;
@@ -561,7 +565,7 @@ void Protokollsortierung::rekordSchritt(EventDaten& d, Meldesatz& m) {
     teileRekorde(r, m.Rekord, m.weitereRekorde);
     const Zeitform form = zeitform(freiwasser_);
     const size_t vnr = uint16_t(sw.Verein);
-    const QString verein = vnr < vereine_.size() ? vereine_[vnr].Bezeichnung.text() : QString();
+    const QString verein = vereinSatz(vnr).Bezeichnung.text();
     auto& schalter = protokollschalter();
     if (istLeer(m.Rekord)) {
         if (!loeschen) {
@@ -579,10 +583,9 @@ void Protokollsortierung::rekordSchritt(EventDaten& d, Meldesatz& m) {
     }
 
     if (!d.staffel || char(d.wk.Geschlecht) == 'X') return;
-    staffelnLesen();
-    // A relay without recorded members (StaffelAbNr 0) has no start swimmer.
-    const size_t erster = uint16_t(m.StaffelAbNr);
-    const Staffelsatz st = erster != 0 && erster < d.staffeln.size() ? d.staffeln[erster] : Staffelsatz{};
+    // A relay without recorded members has no start swimmer.
+    const Staffelsatz* erster = staffelnLesen().bein(m, 1);
+    const Staffelsatz st = erster ? *erster : Staffelsatz{};
     const size_t zi = std::min<size_t>(uint8_t(d.wk.Zwischenzeiten), 30);
     const QString zeit = st.Zeiten[zi].text().left(30);
     const Namensatz* mp = name(uint16_t(st.Name));

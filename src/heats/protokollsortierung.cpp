@@ -8,6 +8,7 @@
 #include "rekorde.h"
 #include "lesepuffer.h"
 #include "satzweise.h"
+#include "satzzugriff.h"
 #include "sperren.h"
 #include "wktitel.h"
 
@@ -221,7 +222,14 @@ Protokollsortierung::Protokollsortierung(Meet& meet, int von, int bis, const Pro
 }
 
 const Namensatz* Protokollsortierung::name(int nr) const {
-    return nr > 0 && nr < int(namen_.size()) ? &namen_[size_t(nr)] : nullptr;
+    if (nr <= 0) return nullptr;
+    if (nr >= int(namen_.size())) throw hinterDemDateiende(meet_.namenDatei().path(), nr);
+    return &namen_[size_t(nr)];
+}
+
+Vereinssatz& Protokollsortierung::vereinSatz(size_t vnr) {
+    if (vnr >= vereine_.size()) throw hinterDemDateiende(meet_.vereineDatei().path(), qint64(vnr));
+    return vereine_[vnr];
 }
 
 void Protokollsortierung::meldeFortschritt(int e) const {

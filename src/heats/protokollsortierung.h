@@ -134,7 +134,11 @@ private:
     bool GehoertZurWertung(const EventDaten& d, const Pass& pass, int nameNr) const;
     void rekordSchritt(EventDaten& d, Meldesatz& m);
     QString enmZeit(EventDaten& d, const WkWertung& w, const Namensatz& n, bool klasseTrennen);
+    // Person nr (null for 0) and club vnr of the files read at the start; a number
+    // beyond its file is the file error.
     const Namensatz* name(int nr) const;
+    Vereinssatz& vereinSatz(size_t vnr);
+    const Meldesatz& meldungAus(const EventDaten& d, size_t r) const;
     int handicapKlasse(const Namensatz& n, int eintrag) const;
     QString klassenName(int klasse) const;
     void meldeFortschritt(int e) const;

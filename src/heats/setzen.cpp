@@ -1,6 +1,7 @@
 #include "setzen.h"
 
 #include "hinweis.h"
+#include "satzzugriff.h"
 #include "wktitel.h"
 
 #include <algorithm>
@@ -63,24 +64,22 @@ void Setzlauf::LegeZwischenDateiAn() {
     const auto liste = meet_.meldlistDatei();
     if (!liste.exists()) return;
     const std::vector<IndexSatz> folge = liste.readAll();
-    const std::vector<Meldesatz> meldungen = meet_.meldungDatei().readAll();
+    const auto meldungDatei = meet_.meldungDatei();
+    const std::vector<Meldesatz> meldungen = meldungDatei.readAll();
     const size_t slot = uint8_t(wk_.trenneHandicaps);
     zwischen_.reserve(folge.size());
     for (size_t k = 1; k < folge.size(); ++k) {
         const size_t nr = uint16_t(folge[k]);
-        // A list entry may point to an entry deleted since the list was sorted.
-        if (nr == 0 || nr >= meldungen.size()) continue;
-        const Meldesatz& m = meldungen[nr];
+        // A list entry may point to an entry deleted since the list was sorted (its
+        // record is empty); one beyond the entry file is the file error.
+        if (nr == 0) continue;
+        const Meldesatz& m = satzAus(meldungen, qint64(nr), meldungDatei.path());
         if (uint16_t(m.Name) == 0 || char(m.Status) == 'Z') continue;
         ZwischenDat z;
         z.Aktiver = uint16_t(nr);
-        const size_t name = uint16_t(m.Name);
-        if (name < namen_.size()) {
-            z.Jahrgang = uint8_t(jahrIndex(namen_[name].Jahrgang.text()));
-            z.Handicap = slot < namen_[name].Handicap.size() ? uint8_t(namen_[name].Handicap[slot]) : 0;
-        } else {
-            z.Jahrgang = kJgOhne;
-        }
+        const Namensatz& n = satzAus(namen_, uint16_t(m.Name), meet_.namenDatei().path());
+        z.Jahrgang = uint8_t(jahrIndex(n.Jahrgang.text()));
+        z.Handicap = slot < n.Handicap.size() ? uint8_t(n.Handicap[slot]) : 0;
         zwischen_.push_back(z);
     }
 }

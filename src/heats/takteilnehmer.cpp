@@ -5,6 +5,7 @@
 #include "dialoghelfer.h"
 #include "hinweis.h"
 #include "meet.h"
+#include "meldungsbestand.h"
 #include "paths.h"
 
 #include <QCheckBox>
@@ -275,9 +276,8 @@ bool TAKTeilnehmer::zusatzpruefung(int i) {
             zeigeFehler(QStringLiteral("Der ausgesuchte Eintrag kann nicht ausgewertet werden !\nPrüfung wird abgebrochen !"));
             return false;
         }
-        const auto namen = meet_.namenDatei();
-        if (name < 1 || name >= namen.count()) return false;
-        const int klasse = uint8_t(namen.read(name).Handicap[size_t(SpinHandicap->value())]);
+        if (name < 1) return false;
+        const int klasse = uint8_t(meet_.namenDatei().read(name).Handicap[size_t(SpinHandicap->value())]);
         if (klasse >= ListBoxHandicaps->count() || !ListBoxHandicaps->item(klasse)->isSelected()) return false;
     }
     if (modus_ == Modus::Endlauf && CheckDoppelte->isChecked()) {
@@ -286,13 +286,11 @@ bool TAKTeilnehmer::zusatzpruefung(int i) {
             zeigeFehler(QStringLiteral("Der ausgesuchte Eintrag kann nicht ausgewertet werden !\nPrüfung wird abgebrochen !"));
             return false;
         }
+        // Any entry of the target event, a swim-off entry too, makes a double.
         const int z = zielWk ? zielWk() : 0;
-        const auto datei = meet_.eventFile<Meldesatz>(wkdateien::Meldung, z);
-        if (z >= 1 && datei.exists()) {
-            const auto alle = datei.readAll();
-            for (size_t k = 1; k < alle.size(); ++k)
-                if (alle[k].Name == name) return false;
-        }
+        if (z >= 1)
+            for (const Meldungseintrag& m : meldungenDesWettkampfs(meet_, z))
+                if (m.daten.Name == name) return false;
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include "codepages.h"
 #include "fields.h"
 #include "hinweis.h"
+#include "kampfrichterdaten.h"
 #include "paths.h"
 #include "texte.h"
 
@@ -333,25 +334,35 @@ GefundenerVerein VereinAbgleichen(const std::vector<Vereinssatz>& vereine, const
 
 int KampfrichterEintragen(const Meet& meet, const QString& name, int verein, int gruppe, int abschnitt,
                           const QString& alternativVerein, bool alternativNurNeu) {
-    const auto f = meet.kariDatei();
-    const auto alle = f.readAll();
     const QString gross = TrimBlanks(name).toUpper();
-    for (size_t i = 1; i < alle.size(); ++i) {
-        Kampfrichtersatz k = alle[i];
-        if (k.Verein != verein || TrimBlanks(k.Name.text()).toUpper() != gross) continue;
-        if (abschnitt >= 0 && abschnitt <= 255) k.Abschnitt[size_t(abschnitt)] = true;
-        if (!alternativNurNeu && !alternativVerein.isEmpty()) k.alternativVerein.set(alternativVerein.left(50));
-        f.write(qint64(i), k);
-        return int(i);
-    }
+    // Found or appended in one step under the file's lock: two workstations never
+    // both add the same judge.
+    int gefunden = -1;
     Kampfrichtersatz k;
-    k.Name.set(name.left(30));
-    k.Verein = int16_t(verein);
-    k.Gruppe = unsigned(gruppe);
-    for (auto& a : k.Abschnitt) a = true;
-    k.alternativVerein.set(alternativVerein.left(50));
-    if (f.count() == 0) f.append(Kampfrichtersatz{});
-    return int(f.append(k));
+    const int neu = haengeKampfrichterAn(
+        meet,
+        [&](const std::vector<Kampfrichtersatz>& alle) {
+            for (size_t i = 1; i < alle.size(); ++i) {
+                if (alle[i].Verein != verein || TrimBlanks(alle[i].Name.text()).toUpper() != gross) continue;
+                gefunden = int(i);
+                k = alle[i];
+                return false;
+            }
+            return true;
+        },
+        [&] {
+            k.Name.set(name.left(30));
+            k.Verein = int16_t(verein);
+            k.Gruppe = unsigned(gruppe);
+            for (auto& a : k.Abschnitt) a = true;
+            k.alternativVerein.set(alternativVerein.left(50));
+            return std::vector<Kampfrichtersatz>{k};
+        });
+    if (gefunden < 0) return neu;
+    if (abschnitt >= 0 && abschnitt <= 255) k.Abschnitt[size_t(abschnitt)] = true;
+    if (!alternativNurNeu && !alternativVerein.isEmpty()) k.alternativVerein.set(alternativVerein.left(50));
+    meet.kariDatei().write(gefunden, k);
+    return gefunden;
 }
 
 // ---------------------------------------------------------------- export

@@ -1,6 +1,7 @@
 #include "kampfgerichtmodell.h"
 
 #include "hinweis.h"
+#include "kampfrichterdaten.h"
 #include "texte.h"
 
 #include <QCollator>
@@ -49,24 +50,28 @@ void KampfgerichtModell::baueListen() {
     std::sort(texte.begin(), texte.end(), [&c](const QString& a, const QString& b) { return c.compare(a, b) < 0; });
     vereinsliste_ = QStringList{kOhneVerein} + texte;
 
-    // Every listed club (and "no club") has its placeholder judge; one read, one append.
-    liesKaris();
-    std::set<int> vorhanden;
-    for (size_t i = 1; i < karis_.size(); ++i)
-        if (karis_[i].Name.text() == kPlatzhalterName) vorhanden.insert(karis_[i].Verein);
+    // Every listed club (and "no club") has its placeholder judge: the missing ones
+    // are found and appended in one step under the file's lock.
     std::vector<Kampfrichtersatz> neu;
-    for (int v : nummern) {
-        if (vorhanden.count(v)) continue;
-        Kampfrichtersatz k = karis_[0];
-        k.Name.set(kPlatzhalterName);
-        k.Verein = int16_t(v);
-        for (auto& a : k.Abschnitt) a = true;
-        neu.push_back(k);
-    }
-    if (!neu.empty()) {
-        meet_->kariDatei().appendAll(neu);
-        liesKaris();
-    }
+    haengeKampfrichterAn(
+        *meet_,
+        [&](const std::vector<Kampfrichtersatz>& alle) {
+            std::set<int> vorhanden;
+            for (size_t i = 1; i < alle.size(); ++i)
+                if (alle[i].Name.text() == kPlatzhalterName) vorhanden.insert(alle[i].Verein);
+            neu.clear();
+            for (int v : nummern) {
+                if (vorhanden.count(v)) continue;
+                Kampfrichtersatz k = alle.empty() ? Kampfrichtersatz{} : alle[0];
+                k.Name.set(kPlatzhalterName);
+                k.Verein = int16_t(v);
+                for (auto& a : k.Abschnitt) a = true;
+                neu.push_back(k);
+            }
+            return !neu.empty();
+        },
+        [&] { return neu; });
+    liesKaris();
 }
 
 QString KampfgerichtModell::vereinsText(int verein) const {

@@ -1,5 +1,6 @@
 #include "kampfrichterdaten.h"
 
+#include "satzvergabe.h"
 #include "standard.h"
 #include "texte.h"
 
@@ -57,13 +58,32 @@ QString KampfrichterSpeichern(const Meet& meet, int& nr, const KampfrichterAngab
     k.Abschnitt[0] = false;
     for (int s = 1; s < 256; ++s) k.Abschnitt[size_t(s)] = a.abschnitte[size_t(s)];
     if (nr <= 0) {
-        if (f.count() == 0) f.append(Kampfrichtersatz{});
         k.SatzNrArchiv = 0;
-        nr = int(f.append(k));
+        nr = haengeKampfrichterAn(meet, {}, [&] { return std::vector<Kampfrichtersatz>{k}; });
     } else {
         f.write(nr, k);
     }
     return QString();
+}
+
+int haengeKampfrichterAn(const Meet& meet, const std::function<bool(const std::vector<Kampfrichtersatz>&)>& waehle,
+                         const std::function<std::vector<Kampfrichtersatz>()>& neu) {
+    bool leer = false;
+    const qint64 n = belegeSatzRaw(
+        meet.kariDatei(),
+        [&](const QByteArray& bytes) -> qint64 {
+            const auto alle = RecordFile<Kampfrichtersatz>::split(bytes);
+            if (waehle && !waehle(alle)) return -1;
+            leer = alle.empty();
+            return qint64(alle.size());
+        },
+        [&](qint64) {
+            std::vector<Kampfrichtersatz> saetze = neu();
+            if (leer) saetze.insert(saetze.begin(), Kampfrichtersatz{});
+            return RecordFile<Kampfrichtersatz>::join(saetze);
+        });
+    if (n < 0) return -1;
+    return int(leer ? n + 1 : n);
 }
 
 void KampfrichterLoeschen(const Meet& meet, int nr) {

@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 namespace wellar {
 
@@ -36,6 +38,12 @@ KampfrichterAngaben angabenAus(const Kampfrichtersatz& k);
 // Saves the judge at record `nr` (0: appended, `nr` then names the new record).
 // Returns the refusal text, empty when saved.
 QString KampfrichterSpeichern(const Meet& meet, int& nr, const KampfrichterAngaben& a);
+// Appends `neu` to Kari.dat as one step under the file's lock, the numbers taken
+// where they really land; a file without records gets its blank record 0 first.
+// `waehle` sees the records as they are then and may decline (false: nothing is
+// written). Returns the number of the first appended judge, or -1.
+int haengeKampfrichterAn(const Meet& meet, const std::function<bool(const std::vector<Kampfrichtersatz>&)>& waehle,
+                         const std::function<std::vector<Kampfrichtersatz>()>& neu);
 // Blanks the record in place.
 void KampfrichterLoeschen(const Meet& meet, int nr);
 

@@ -2,6 +2,7 @@
 
 #include "kampfgerichtdateien.h"
 #include "personen.h"
+#include "satzzugriff.h"
 
 #include <QFile>
 
@@ -53,7 +54,7 @@ bool DatenErheben(const Meet& meet, int N, QuotenDaten& d, QString* fehler) {
 std::map<int, int> MeldungenProVerein(const Meet& meet, int von, int bis) {
     std::map<int, int> r;
     const auto wks = meet.wkTitelDatei().readAll();
-    const auto namen = meet.namenDatei().readAll();
+    const Satzliste<Namensatz> namen(meet.namenDatei());
     for (size_t e = 1; e < wks.size(); ++e) {
         const int s = wks[e].Abschnitt;
         if (s < von || s > bis) continue;
@@ -62,8 +63,8 @@ std::map<int, int> MeldungenProVerein(const Meet& meet, int von, int bis) {
         const auto m = f.readAll();
         for (size_t i = 1; i < m.size(); ++i) {
             const int n = m[i].Name;
-            if (n <= 0 || size_t(n) >= namen.size()) continue;
-            const int c = namen[size_t(n)].Verein;
+            if (n <= 0) continue;
+            const int c = namen.satz(n).Verein;
             if (c > 0) ++r[c];
         }
     }

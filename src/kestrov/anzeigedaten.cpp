@@ -1,6 +1,7 @@
 #include "anzeigedaten.h"
 
 #include "meet.h"
+#include "staffelbeine.h"
 #include "texte.h"
 
 #include <QFile>
@@ -184,11 +185,9 @@ bool Anzeigedaten::aktualisiereZeiten(Zeitenstand& z, const WkInfo& wk, int lauf
     if (z.slotZahl <= 0 || !RecordFile<IndexSatz>(meldeergPfad).exists()) return false;
     const std::vector<int> eintraege = slotEintraege(meldeergPfad, lauf, wk.slotZahl() > 0 ? std::min(wk.slotZahl(), z.slotZahl) : 0);
 
-    std::optional<OffeneDatei> meldung, staffel;
-    auto staffelSatz = [&](int n) {
-        if (!staffel) staffel.emplace(dateiPfad(Meet::eventFileName(wkdateien::Staffel, wk.wk)), int(sizeof(Staffelsatz)));
-        return staffel->satz<Staffelsatz>(n);
-    };
+    std::optional<OffeneDatei> meldung;
+    const RecordFile<Staffelsatz> staffel(dateiPfad(Meet::eventFileName(wkdateien::Staffel, wk.wk)));
+    auto staffelSatz = [&](const Meldesatz& m, int bein) { return liesStaffelbein(staffel, m, wk.staffelteilnehmer, bein); };
 
     bool geaendert = false;
     for (int r = 1; r <= z.slotZahl; ++r) {

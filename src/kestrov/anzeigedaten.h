@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 namespace wellar::kestrov {
 
@@ -72,7 +73,8 @@ struct Zeitenstand {
 };
 
 // The next time of a slot to put on show, or an empty text when there is none
-// (yet): `k` times of the slot were shown already. `staffel` reads relay member n.
+// (yet): `k` times of the slot were shown already. `staffel(m, n)` reads leg n (from 1)
+// of relay entry m: none for a team without leg records.
 template <typename StaffelLeser>
 QString HoleNaechsteZeit(int k, const WkInfo& wk, bool nurEndzeiten, int maxZeiten, const Meldesatz& m,
                          StaffelLeser&& staffel);
@@ -132,12 +134,11 @@ QString HoleNaechsteZeit(int k, const WkInfo& wk, bool nurEndzeiten, int maxZeit
     } else {
         const int c = wk.zwischenzeiten + 1;
         if (k >= wk.staffelteilnehmer * c) return {};
-        // A team without leg records yet (0): record 0 is the file's blank template.
-        if (int(m.StaffelAbNr) == 0) return {};
         const int index = k % c + 1;
         if (index > 16) return {};
-        const Staffelsatz s = staffel(int(m.StaffelAbNr) + k / c);
-        zeit = s.Zeiten[size_t(index - 1)].text();
+        const std::optional<Staffelsatz> s = staffel(m, k / c + 1);
+        if (!s) return {};
+        zeit = s->Zeiten[size_t(index - 1)].text();
     }
     return istKeineZeit(zeit) ? QString() : zeit;
 }

@@ -29,11 +29,11 @@ bool vereinUndSchwimmer(LiveSchreiber& w, const TBahn& b) {
     return w.schwimmer(schwimmerAus(b)) && ok;
 }
 
-bool staffel(LiveSchreiber& w, MeetLeser& leser, const EventSummary& e, int wk, const TBahn& b, int baId) {
+bool staffel(LiveSchreiber& w, MeetLeser& leser, const EventSummary& e, const TBahn& b, int baId) {
     if (e.Staffelteilnehmer == 0) return true;
     bool ok = true;
     std::vector<int> positionen;
-    const auto mitglieder = leser.staffelMitglieder(wk, b.ersterStaffelTN, e.Staffelteilnehmer, &positionen);
+    const auto mitglieder = leser.staffelMitglieder(b, &positionen);
     for (size_t i = 0; i < mitglieder.size(); ++i) {
         const StaffelMitglied& m = mitglieder[i];
         ok = w.schwimmer({m.satzNr, m.verein, m.familienname, m.vorname, m.jahrgang}) && ok;
@@ -72,7 +72,7 @@ bool startliste(LiveSchreiber& w, MeetLeser& leser, SulvanoDialoge& d, int wk, i
                 ok = false;
                 continue;
             }
-            ok = staffel(w, leser, e, wk, b, baId) && ok;
+            ok = staffel(w, leser, e, b, baId) && ok;
         }
     }
     return w.loescheLaeufeUeber(wk, laeufe) && ok;
@@ -111,7 +111,7 @@ bool laufErgebnis(LiveSchreiber& w, MeetLeser& leser, int wk, int h, bool offizi
                     ok = w.zeit(baId, abschnitt * k, b.zwischenzeiten[size_t(k - 1)]) && ok;
                 ok = w.zeit(baId, e.Distanz, b.endzeit) && ok;
             }
-            ok = staffel(w, leser, e, wk, b, baId) && ok;
+            ok = staffel(w, leser, e, b, baId) && ok;
         }
         if (ok) ok = w.setzeLaufErgebnisse(wk, h, 1);
     }

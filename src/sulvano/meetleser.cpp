@@ -260,13 +260,12 @@ QString MeetLeser::LeseMeldtext(int wk, Wettkampfdateien& d, int nr) {
     return zeilen.join(QStringLiteral("<br>"));
 }
 
-const Staffelsatz* MeetLeser::LeseStaffelTN(int wk, Wettkampfdateien& d, int nr) {
-    if (!d.staffelGelesen) {
-        d.staffel = RecordFile<Staffelsatz>(pfad(wkdateien::Staffel + dreistellig(wk))).readAll();
-        d.staffelGelesen = true;
+const Staffelbeine& MeetLeser::LeseStaffel(int wk, Wettkampfdateien& d, int teilnehmer) {
+    if (!d.staffel) {
+        const RecordFile<Staffelsatz> f(pfad(wkdateien::Staffel + dreistellig(wk)));
+        d.staffel.emplace(f.readAll(), f.path(), teilnehmer);
     }
-    if (nr < 0 || size_t(nr) >= d.staffel.size()) return nullptr;
-    return &d.staffel[size_t(nr)];
+    return *d.staffel;
 }
 
 Lauf MeetLeser::LeseLauf(int wk, int lauf) {
@@ -299,7 +298,6 @@ Lauf MeetLeser::LeseLauf(int wk, int lauf) {
         b.vereinsname = v.Langname.text() + (sg.isEmpty() ? QString() : QLatin1Char(' ') + sg);
         b.vereinskurzname = v.Bezeichnung.text() + (sg.isEmpty() ? QString() : QLatin1Char(' ') + sg);
         nationUndVerband(v.Verband.text(), &b.nation, &b.verband);
-        b.ersterStaffelTN = m->StaffelAbNr;
         b.meldezeit = makebloedezeit(m->Meldezeit.text());
         b.endzeit = makebloedezeit(m->Endzeit.text());
         b.text = LeseMeldtext(wk, d, m->TextAngaben);
@@ -312,14 +310,12 @@ Lauf MeetLeser::LeseLauf(int wk, int lauf) {
                                   QStringLiteral("Wettkampf %1: mehr als %2 Staffelzeiten je Mannschaft.")
                                       .arg(e.WkNrAlpha.trimmed())
                                       .arg(kMaxZwischenzeiten));
-            // A team without member records (0) has no leg times: record 0 is the
-            // template, the records after it belong to another team.
-            for (int k = 0; b.ersterStaffelTN > 0 && k < e.Staffelteilnehmer; ++k) {
-                const Staffelsatz* s = LeseStaffelTN(wk, d, b.ersterStaffelTN + k);
-                if (!s) continue;
+            // A team without member records has no leg times; a leg beyond Staffel.
+            // is the file error.
+            b.beine = LeseStaffel(wk, d, e.Staffelteilnehmer).von(*m);
+            for (int k = 0; k < int(b.beine.size()); ++k)
                 for (int j = 0; j < sprung; ++j)
-                    b.zwischenzeiten[size_t(k * sprung + j)] = makebloedezeit(s->Zeiten[size_t(j)].text());
-            }
+                    b.zwischenzeiten[size_t(k * sprung + j)] = makebloedezeit(b.beine[size_t(k)].Zeiten[size_t(j)].text());
         }
         b.status = statusCode(m->Status);
         if (b.status == scLeer || b.status == scAusserKonkurrenz) {
@@ -369,15 +365,12 @@ bool MeetLeser::wkleer(int wk) {
     return false;
 }
 
-std::vector<StaffelMitglied> MeetLeser::staffelMitglieder(int wk, int ersterTN, int anzahl,
-                                                         std::vector<int>* positionen) {
+std::vector<StaffelMitglied> MeetLeser::staffelMitglieder(const TBahn& b, std::vector<int>* positionen) {
     std::vector<StaffelMitglied> out;
     positionen->clear();
-    if (ersterTN <= 0) return out;  // no member records: see LeseLauf
-    Wettkampfdateien& d = dateien(wk, false);
-    for (int k = 0; k < anzahl; ++k) {
-        const Staffelsatz* s = LeseStaffelTN(wk, d, ersterTN + k);
-        if (!s || s->Name == 0) continue;
+    for (int k = 0; k < int(b.beine.size()); ++k) {
+        const Staffelsatz* s = &b.beine[size_t(k)];
+        if (s->Name == 0) continue;
         const Namensatz n = LeseName(s->Name);
         if (n.SatzNr == 0) continue;
         const QString fam = n.Familienname.text(), vor = n.Vorname.text();

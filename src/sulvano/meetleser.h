@@ -10,6 +10,7 @@
 
 #include "records.h"
 #include "recordfile.h"
+#include "staffelbeine.h"
 
 #include <QHash>
 #include <QString>
@@ -64,7 +65,7 @@ struct TBahn {
     QString vereinskurzname;
     QString nation;
     int verband = 0;
-    int ersterStaffelTN = 0;
+    std::vector<Staffelsatz> beine;  // a relay team's legs, leg 1 first (none without member records)
     QString jahrgang;
     int meldezeit = 0;          // milliseconds
     int endzeit = 0;
@@ -125,19 +126,18 @@ public:
     bool laufleer(int wk, int lauf);
     bool wkleer(int wk);
 
-    // Members 1..n of a relay team starting at `ersterTN`, leaving out those without a
-    // name record and those whose family or first name begins with '.'. The
+    // The members of the relay team on lane `b` (LeseLauf), leaving out those without
+    // a name record and those whose family or first name begins with '.'. The
     // position of each is its leg (1-based) in `positionen`.
-    std::vector<StaffelMitglied> staffelMitglieder(int wk, int ersterTN, int anzahl, std::vector<int>* positionen);
+    std::vector<StaffelMitglied> staffelMitglieder(const TBahn& b, std::vector<int>* positionen);
 
 private:
     struct Wettkampfdateien {
         std::vector<Meldesatz> meldungen;
-        std::vector<Staffelsatz> staffel;
+        std::optional<Staffelbeine> staffel;
         std::vector<Meldetextsatz> meldtexte;
         std::vector<uint16_t> meldeerg;
         bool meldeergDa = false;
-        bool staffelGelesen = false;
         bool meldtextGelesen = false;
     };
 
@@ -148,7 +148,7 @@ private:
     bool anonym(int nr);
     Vereinssatz LeseVerein(int nr);
     QString LeseMeldtext(int wk, Wettkampfdateien& d, int nr);
-    const Staffelsatz* LeseStaffelTN(int wk, Wettkampfdateien& d, int nr);
+    const Staffelbeine& LeseStaffel(int wk, Wettkampfdateien& d, int teilnehmer);
     QString pfad(const QString& name) const;
 
     QString folder_;

@@ -3,6 +3,7 @@
 #include "aktivenarchiv.h"
 #include "eintraege.h"
 #include "paths.h"
+#include "staffelbeine.h"
 
 #include <QDir>
 #include <stdexcept>
@@ -207,14 +208,17 @@ void MeetBuilder::setClubDetails(int club, const QString& verband, const QString
 
 int MeetBuilder::relayMember(int event, int entry, int leg, int person) {
     const Meldesatz m = meet_->eventFile<Meldesatz>(wkdateien::Meldung, event).read(entry);
-    const int nr = int(m.StaffelAbNr) + leg - 1;
     if (person >= 0) {
-        const auto f = meet_->eventFile<Staffelsatz>(wkdateien::Staffel, event);
-        Staffelsatz s = f.read(nr);
+        const auto f = staffeldatei(*meet_, event);
+        const int teilnehmer = meet_->wkTitelDatei().read(event).Staffelteilnehmer;
+        std::optional<Staffelsatz> bein = liesStaffelbein(f, m, teilnehmer, leg);
+        if (!bein) throw std::logic_error("relayMember: the entry has no leg records");
+        Staffelsatz s = *bein;
         s.Name = uint16_t(person);
-        f.write(nr, s);
+        schreibeStaffelbein(f, m, teilnehmer, leg, s);
     }
-    return nr;
+    // The record number, for tests that look at the file itself.
+    return int(m.StaffelAbNr) + leg - 1;
 }
 
 StandardMeet makeStandardMeet() {

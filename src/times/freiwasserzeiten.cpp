@@ -3,6 +3,8 @@
 #include "hinweis.h"
 #include "laufuebersicht.h"
 #include "paths.h"
+#include "satzzugriff.h"
+#include "staffelbeine.h"
 #include "texte.h"
 #include "wktitel.h"
 #include "zeiten.h"
@@ -32,8 +34,9 @@ bool vorher(const QString& a, const QString& b) { return QString::compare(a, b, 
 // The files of one event, read once per list refill.
 struct Eventdaten {
     WkTitelSatz wk{};
+    RecordFile<Meldesatz> meldungDatei;
     std::vector<Meldesatz> meldungen;
-    std::vector<Staffelsatz> staffel;
+    Staffelbeine staffel;
 };
 
 } // namespace
@@ -91,22 +94,20 @@ FreiwasserListen fuelleFreiwasserListen(Meet& meet, int von, int bis) {
         if (it == events.end()) {
             Eventdaten d;
             d.wk = meet.wkTitelDatei().read(wk);
-            const auto m = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
-            d.meldungen = m.readAll();
-            const auto st = meet.eventFile<Staffelsatz>(wkdateien::Staffel, wk);
-            if (st.exists()) d.staffel = st.readAll();
+            d.meldungDatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
+            d.meldungen = d.meldungDatei.readAll();
+            d.staffel = Staffelbeine(meet, wk, d.wk.Staffelteilnehmer);
             it = events.emplace(wk, std::move(d)).first;
         }
         const Eventdaten& d = it->second;
-        // A start number pointing beyond its entry file is not listed.
-        if (s.Satz < 1 || s.Satz >= int(d.meldungen.size())) continue;
-        const Meldesatz& m = d.meldungen[size_t(s.Satz)];
+        if (s.Satz < 1) continue;
+        const Meldesatz& m = satzAus(d.meldungen, s.Satz, d.meldungDatei.path());
         const char st = char(m.Status);
         QString text;
         if (s.Staffelpos > 0) {
-            const int satz = int(m.StaffelAbNr) + s.Staffelpos - 1;
-            const QString zeit = m.StaffelAbNr > 0 && satz < int(d.staffel.size()) ? angezeigt(d.staffel[size_t(satz)].Zeiten[0].text())
-                                                                                  : kFreiwasserNullzeit;
+            // A relay without member records has no leg times yet.
+            const Staffelsatz* bein = d.staffel.bein(m, s.Staffelpos);
+            const QString zeit = bein ? angezeigt(bein->Zeiten[0].text()) : kFreiwasserNullzeit;
             text = st == 'A' || zeit != kFreiwasserNullzeit ? zeit : freiwasserStatusText(st);
         } else {
             text = st == 'A' ? angezeigt(m.Endzeit.text()) : freiwasserStatusText(st);
@@ -194,10 +195,9 @@ std::optional<Startnummer> loeseStartnummer(Meet& meet, const QStringList& haupt
         if (t.Staffelteilnehmer > 0) {
             s.leg = leg < 1 || leg > int(t.Staffelteilnehmer) ? int(t.Staffelteilnehmer) : leg;
             // A relay without member records has nowhere to take a leg's time.
-            const auto st = meet.staffelDatei();
-            const int ms = int(m.StaffelAbNr) + s.leg - 1;
-            if (m.StaffelAbNr < 1 || !st.exists() || ms >= st.count()) return std::nullopt;
-            s.zeit = angezeigt(st.read(ms).Zeiten[0].text());
+            const std::optional<Staffelsatz> bein = liesStaffelbein(meet.staffelDatei(), m, t.Staffelteilnehmer, s.leg);
+            if (!bein) return std::nullopt;
+            s.zeit = angezeigt(bein->Zeiten[0].text());
         } else {
             s.leg = leg;
             s.zeit = angezeigt(m.Endzeit.text());
@@ -232,23 +232,19 @@ std::optional<QString> weiseFreiwasserzeitZu(Meet& meet, const Startnummer& s, c
     QString gespeichert = neu;
     if (s.staffelteilnehmer > 0) {
         const auto st = meet.staffelDatei();
-        const int satz = int(m.StaffelAbNr) + s.leg - 1;
-        if (m.StaffelAbNr < 1 || satz >= st.count())
+        std::vector<Staffelsatz> beine = liesStaffelbeine(st, m, s.staffelteilnehmer);
+        if (s.leg < 1 || s.leg > int(beine.size()))
             throw MeetIoError(st.path(), QStringLiteral("Die Staffelschwimmer dieser Meldung fehlen."));
-        Staffelsatz b = st.read(satz);
+        Staffelsatz& b = beine[size_t(s.leg - 1)];
         b.Zeiten[0].set(neu);
-        st.write(satz, b);
-        std::vector<Staffelsatz> beine;
-        for (int p = 0; p < s.staffelteilnehmer && int(m.StaffelAbNr) + p < st.count(); ++p)
-            beine.push_back(st.read(int(m.StaffelAbNr) + p));
         if (!pruefeStaffelMonotonie(beine)) {
             ZeigeMeldung(QStringLiteral("Die Zwischenzeiten dieser Staffel\nsind nicht streng monoton steigend !\n\n"
                                         "Die soeben eingegebene Zeit\nwird  N I C H T  akzeptiert !"),
                          1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
             gespeichert = FormatTimeForStorage(s.zeit, Zeitform::Stunden);
             b.Zeiten[0].set(gespeichert);
-            st.write(satz, b);
         }
+        schreibeStaffelbein(st, m, s.staffelteilnehmer, s.leg, b);
         if (s.leg == s.staffelteilnehmer) {
             m.Endzeit.set(gespeichert);
             m.Status = 'A';

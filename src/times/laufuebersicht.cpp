@@ -3,6 +3,8 @@
 #include "eintraege.h"
 #include "heats/startliste.h"
 #include "hinweis.h"
+#include "satzzugriff.h"
+#include "staffelbeine.h"
 #include "wktitel.h"
 #include "satzvergabe.h"
 
@@ -139,10 +141,8 @@ bool Laufuebersicht::gesperrt(int wk, int pos) const {
 void Laufuebersicht::leseName(int nr, Namensatz& n, Vereinssatz& v) {
     n = Namensatz{};
     v = Vereinssatz{};
-    const auto namen = meet_.namenDatei();
-    if (nr >= 0 && nr < namen.count()) n = namen.read(nr);
-    const auto vereine = meet_.vereineDatei();
-    if (n.Verein < vereine.count()) v = vereine.read(n.Verein);
+    n = meet_.namenDatei().read(nr);
+    v = meet_.vereineDatei().read(n.Verein);
 }
 
 bool Laufuebersicht::ladeLauf(int pos) {
@@ -151,8 +151,9 @@ bool Laufuebersicht::ladeLauf(int pos) {
     meet_.AssignEventFiles(wk_);
     const int staffel = wkSatz_.Staffelteilnehmer;
     const auto staffelDatei = meet_.staffelDatei();
-    const std::vector<Staffelsatz> beine = staffelDatei.readAll();
-    const Staffelsatz vorlage = beine.empty() ? staffelVorlage() : beine.front();
+    std::vector<Staffelsatz> alleBeine = staffelDatei.readAll();
+    const Staffelsatz vorlage = alleBeine.empty() ? staffelVorlage() : alleBeine.front();
+    const Staffelbeine beine(std::move(alleBeine), staffelDatei.path(), staffel);
 
     const QString name = uebersichtsname(wk_, pos, bahnweise_);
     const bool behalten = sperre_.gehalten() && sperre_.name().compare(name, Qt::CaseInsensitive) == 0;
@@ -166,6 +167,7 @@ bool Laufuebersicht::ladeLauf(int pos) {
     const Startliste liste = Startliste::lesen(meet_, wk_, plaetze_);
     modus_ = liste.modus();
     anzahlLaeufe_ = liste.anzahlLaeufe();
+    const QString meldungPfad = meet_.meldungDatei().path();
     const std::vector<Meldesatz> meldungen = meet_.meldungDatei().readAll();
     const auto textDatei = meet_.meldtextDatei();
     const qint64 texte = textDatei.exists() ? textDatei.count() : 0;
@@ -178,9 +180,8 @@ bool Laufuebersicht::ladeLauf(int pos) {
     auto zeile = [&](int satz, const QString& label) {
         const auto& werte = liste.werte();
         const int e = satz >= 1 && size_t(satz) <= werte.size() ? werte[size_t(satz - 1)] : 0;
-        // A number beyond the entry file reads as an empty place.
-        const bool da = e > 0 && size_t(e) < meldungen.size();
-        const Meldesatz m = da ? meldungen[size_t(e)] : (meldungen.empty() ? meldungsVorlage() : meldungen.front());
+        const bool da = e > 0;
+        const Meldesatz m = da ? satzAus(meldungen, e, meldungPfad) : (meldungen.empty() ? meldungsVorlage() : meldungen.front());
         Meldetextsatz text = meldetextVorlage();
         const int t = m.TextAngaben;
         if (t > 0 && t < texte) text = textDatei.read(t);
@@ -189,10 +190,10 @@ bool Laufuebersicht::ladeLauf(int pos) {
         a.SatzNr = uint16_t(da ? e : 0);
         for (auto& z : a.ZZeit) z.set(zeitOderNull(z));
         a.Endzeit.set(zeitOderNull(a.Endzeit));
-        for (int b = 0; b < staffel; ++b) {
-            const size_t nr = a.Name == 0 || a.StaffelAbNr == 0 ? 0 : size_t(a.StaffelAbNr) + size_t(b);
-            stf.push_back(nr < beine.size() ? beine[nr] : vorlage);
-        }
+        // A place without a swimmer or a relay without member records shows empty legs.
+        std::vector<Staffelsatz> mitglieder = a.Name == 0 ? std::vector<Staffelsatz>{} : beine.von(m);
+        if (mitglieder.empty()) mitglieder.assign(size_t(std::max(staffel, 0)), vorlage);
+        stf.insert(stf.end(), mitglieder.begin(), mitglieder.end());
         angaben_.push_back(a);
         labels_ << label;
         startplatz_.push_back(satz);
@@ -332,7 +333,6 @@ void Laufuebersicht::setzeName(int r, int person) {
 void Laufuebersicht::loescheZeiten() {
     const int l = staffel_;
     RecordFile<Staffelsatz> stf(sperre_.pfad(QStringLiteral("STF")));
-    std::vector<Meldesatz> meldungen;
     for (int r = 0; r < zeilenZahl(); ++r) {
         Angabensatz& a = angaben_[size_t(r)];
         if (!QByteArray(" ADFN").contains(char(a.Status))) continue;
@@ -341,10 +341,6 @@ void Laufuebersicht::loescheZeiten() {
         a.Endzeit.set(kLeereZeit);
         a.ZE = 0;
         if (l <= 0) continue;
-        if (a.StaffelAbNr == 0 && a.SatzNr > 0) {
-            if (meldungen.empty()) meldungen = meet_.meldungDatei().readAll();
-            if (a.SatzNr < meldungen.size()) a.StaffelAbNr = meldungen[a.SatzNr].StaffelAbNr;
-        }
         for (int m = 0; m < l; ++m) {
             const qint64 nr = qint64(r) * l + m + 1;
             Staffelsatz s = stf.read(nr);
@@ -447,26 +443,17 @@ void Laufuebersicht::speichern() {
             geschrieben();
         }
         if (l > 0) {
-            if (a.StaffelAbNr == 0) a.StaffelAbNr = m.StaffelAbNr;
-            if (a.StaffelAbNr == 0) {
-                // A relay entry without legs gets new ones; record 0 is the
-                // template and is never written.
-                const Staffelsatz s0 = staffel.read(0);
-                const qint64 erstes =
-                    haengeSaetzeAn(staffel, [&](qint64) { return std::vector<Staffelsatz>(size_t(l), s0); });
-                a.StaffelAbNr = uint16_t(erstes);
-                m.StaffelAbNr = uint16_t(erstes);
+            std::vector<Staffelsatz> beine;
+            for (int b = 0; b < l; ++b) beine.push_back(stf.read(qint64(r) * l + b + 1));
+            // The legs in one step over the entry's own; a relay entry without legs gets
+            // new ones at the end (record 0, the template, is never written), and the
+            // entry names them.
+            if (speichereStaffelbeine(staffel, m, beine)) {
                 meldung.write(a.SatzNr, m);
                 meldungen[a.SatzNr] = m;
-                geschrieben();
             }
-            for (int b = 0; b < l; ++b) {
-                // A leg copied from the template keeps the number of the record it lands in.
-                Staffelsatz bein = stf.read(qint64(r) * l + b + 1);
-                bein.SatzNr = uint16_t(a.StaffelAbNr + b);
-                staffel.write(qint64(a.StaffelAbNr) + b, bein);
-                geschrieben();
-            }
+            a.StaffelAbNr = m.StaffelAbNr;
+            geschrieben();
         }
         gespeichert_[size_t(r)] = zeilenStand(r, stf);
     }

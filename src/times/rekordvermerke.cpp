@@ -2,6 +2,8 @@
 
 #include "heats/startliste.h"
 
+#include "satzzugriff.h"
+#include "staffelbeine.h"
 #include "texte.h"
 #include "wktitel.h"
 
@@ -38,19 +40,15 @@ RekordvermerkListe sammle(Meet& meet, int wk, F zeile) {
     const int laeufe = bahnen > 0 ? liste.anzahlLaeufe() : 0;
     const auto mf = meet.meldungDatei();
     const std::vector<Meldesatz> meldungen = mf.exists() ? mf.readAll() : std::vector<Meldesatz>{};
-    const std::vector<Namensatz> namen = meet.namenDatei().readAll();
-    const auto sf = meet.staffelDatei();
-    std::vector<Staffelsatz> staffeln;
-    bool staffelnGelesen = false;
+    const Satzliste<Namensatz> namen(meet.namenDatei());
+    std::optional<Staffelbeine> staffeln;
     static const Namensatz leer;
-    auto person = [&](int nr) -> const Namensatz& {
-        return nr > 0 && nr < int(namen.size()) ? namen[size_t(nr)] : leer;
-    };
+    auto person = [&](int nr) -> const Namensatz& { return nr > 0 ? namen.satz(nr) : leer; };
     const auto& werte = liste.werte();
     for (size_t i = 0; i < werte.size(); ++i) {
         const int nr = werte[i];
-        if (nr <= 0 || nr >= int(meldungen.size())) continue;
-        const Meldesatz& m = meldungen[size_t(nr)];
+        if (nr <= 0) continue;
+        const Meldesatz& m = satzAus(meldungen, nr, mf.path());
         const int h = bahnen > 0 ? int(i) / bahnen + 1 : 1;
         const QString lauf = (liste.modus() == kModusABFinale && laeufe - h >= 0 && laeufe - h < 26)
                                  ? QString(QChar(char16_t(65 + laeufe - h)))
@@ -60,10 +58,10 @@ RekordvermerkListe sammle(Meet& meet, int wk, F zeile) {
         for (const QString& v : teile(m.weitereRekorde.text())) zeile(l, m, nr, schwimmer, uint16_t(m.Name), lauf, 'r', v);
         const QStringList st = teile(m.RekordSt.text()), weitereSt = teile(m.weitereRekordeSt.text());
         if (st.isEmpty() && weitereSt.isEmpty()) continue;
-        if (!staffelnGelesen && sf.exists()) staffeln = sf.readAll();
-        staffelnGelesen = true;
-        const size_t ab = uint16_t(m.StaffelAbNr);
-        const int startNr = ab != 0 && ab < staffeln.size() ? uint16_t(staffeln[ab].Name) : 0;
+        if (!staffeln) staffeln.emplace(meet, wk);
+        // The start swimmer: leg 1; a relay without member records has none.
+        const Staffelsatz* erster = staffeln->bein(m, 1);
+        const int startNr = erster ? int(uint16_t(erster->Name)) : 0;
         const Namensatz& starter = person(startNr);
         for (const QString& v : st) zeile(l, m, nr, starter, startNr, lauf, 'S', v);
         for (const QString& v : weitereSt) zeile(l, m, nr, starter, startNr, lauf, 's', v);

@@ -1109,10 +1109,8 @@ void TLaufUebersicht::SchalterNamenwechselClick() {
     for (;;) {
         const int nr = lu_->angaben()[size_t(r)].Name;
         bool weiter = mitFehlermeldung([&] {
-            const auto namen = meet_.namenDatei();
-            const Namensatz n = nr < namen.count() ? namen.read(nr) : Namensatz{};
-            const auto vereine = meet_.vereineDatei();
-            const Vereinssatz v = n.Verein < vereine.count() ? vereine.read(n.Verein) : Vereinssatz{};
+            const Namensatz n = meet_.namenDatei().read(nr);
+            const Vereinssatz v = meet_.vereineDatei().read(n.Verein);
             VereinsVorgabe = (v.Bezeichnung.text() + v.SGSchluessel.text()).left(25);
             meet_.puffer().name = n;
         });

@@ -4,6 +4,7 @@
 
 #include "hinweis.h"
 #include "meet.h"
+#include "staffelbeine.h"
 #include "wktitel.h"
 
 #include <QDir>
@@ -80,7 +81,6 @@ struct Bahnzeitenuebernahme::Wettkampf {
     bool abNull = false;   // lanes numbered from 0
     std::vector<IndexSatz> meldeerg;
     qint64 meldungen = 0;
-    qint64 staffelsaetze = 0;
 
     int eintrag(int lauf, int bahn) const {
         const qint64 i = qint64(lauf - 1) * L + bahn;
@@ -104,8 +104,6 @@ Bahnzeitenuebernahme::Wettkampf Bahnzeitenuebernahme::lade() const {
     w.D = w.teilnehmer > 0 ? opt_.Strecke[31] * w.teilnehmer : opt_.Strecke[31];
     w.abNull = meet_.titelDatei().read(0).BahnenAbNull;
     w.meldungen = meet_.meldungDatei().count();
-    const auto staffel = meet_.staffelDatei();
-    w.staffelsaetze = w.teilnehmer > 0 && staffel.exists() ? staffel.count() : 0;
     return w;
 }
 
@@ -142,6 +140,8 @@ bool Bahnzeitenuebernahme::pruefe(const Arbeitskopie& kopie, Fehlerabfrage& abfr
         melde(lauf(h) + QStringLiteral("\t\tLauf wird an einem anderen Arbeitsplatz bearbeitet"));
 
     const auto meldung = meet_.meldungDatei();
+    // The event's legs read once for the check.
+    const Staffelbeine beine(meet_.staffelDatei(), w.teilnehmer);
     for (size_t i = 1; i < kopie.size(); ++i) {
         QString text = kopie[i].text;
         EntferneLeerzeichen(text);
@@ -172,10 +172,10 @@ bool Bahnzeitenuebernahme::pruefe(const Arbeitskopie& kopie, Fehlerabfrage& abfr
                 if (m.Status == 'Z') {
                     melde(ort + QStringLiteral("Abmeldung"));
                 } else if (w.teilnehmer > 0 && z.autoStrecke >= 1) {
+                    // A relay without member records is reported; a leg beyond
+                    // Staffel. is the file error.
                     const int n = staffelAbschnitt(z.autoStrecke, opt_.Strecke[31]);
-                    const int r = int(m.StaffelAbNr) + n - 1;
-                    if (m.StaffelAbNr == 0 || r >= w.staffelsaetze)
-                        melde(ort + QStringLiteral("Staffelteilnehmer fehlen"));
+                    if (!beine.bein(m, n)) melde(ort + QStringLiteral("Staffelteilnehmer fehlen"));
                 }
             }
         }
@@ -260,11 +260,10 @@ void Bahnzeitenuebernahme::lies(const Arbeitskopie& kopie) {
             for (int k = 1; k <= 31; ++k)
                 if (S[size_t(k)] == strecke) passt = true;
             if (!passt) continue;
-            // A relay without member records, or a leg beyond them, changes nothing.
-            const int r = int(m.StaffelAbNr) + n - 1;
-            if (m.StaffelAbNr == 0 || n < 1 || n > w.teilnehmer || r >= w.staffelsaetze) continue;
-            Staffelsatz s = staffel.read(r);
-            s.SatzNr = uint16_t(r);
+            // A relay without member records changes nothing (the check named it).
+            std::optional<Staffelsatz> bein = liesStaffelbein(staffel, m, w.teilnehmer, n);
+            if (!bein) continue;
+            Staffelsatz& s = *bein;
             const int zz = w.satz.Zwischenzeiten;
             if (zz <= 30) {
                 for (int k = 1; k <= zz; ++k)
@@ -277,7 +276,7 @@ void Bahnzeitenuebernahme::lies(const Arbeitskopie& kopie) {
                 m.Status = 'A';
                 meldung.write(e, m);
             }
-            staffel.write(r, s);
+            schreibeStaffelbein(staffel, m, w.teilnehmer, n, s);
             teilnehmer = n;
         }
 

@@ -164,6 +164,28 @@ TEST_F(Uebergabe, RelayMembersGetTheirLegs) {
     }
 }
 
+// The legs go through the relay-legs door: a team without member records gets its
+// result but no legs (the template and the other teams' legs stay as they are); legs
+// beyond Staffel.NNN end the hand-over with the file error instead of losing the
+// times of the missing legs.
+TEST_F(Uebergabe, RelayLegsOfATeamWithoutOrBeyondItsMemberRecords) {
+    const QString m = t.meet();
+    const auto staffel = t.b.meet().eventFile<Staffelsatz>(wkdateien::Staffel, t.wkStaffel);
+    const qint64 n = staffel.count();
+    for (const bool jenseits : {false, true}) {
+        t.b.changeEntry(t.wkStaffel, t.staffelNord, [&](Meldesatz& e) { e.StaffelAbNr = uint16_t(jenseits ? n - 2 : 0); });
+        const QByteArray vorher = staffel.readRangeRaw(0, n);
+        const UebergabeErgebnis r = WriteResultsToMeetFiles(m, lauf(t.wkStaffel, 1, 8, {1, 0, 0, 0}));
+        EXPECT_EQ(staffel.readRangeRaw(0, staffel.count()), vorher) << jenseits;
+        if (jenseits) {
+            EXPECT_TRUE(r.fehler.contains(QStringLiteral("Staffel.%1").arg(t.wkStaffel, 3, 10, QLatin1Char('0')))) << r.fehler.toStdString();
+        } else {
+            EXPECT_TRUE(r.fehler.isEmpty()) << r.fehler.toStdString();
+            EXPECT_EQ(meldung(t.wkStaffel, t.staffelNord).Endzeit.text(), t8(8, 1));
+        }
+    }
+}
+
 TEST_F(Uebergabe, SortRequestOnceEveryHeatIsSwumAndTheProtocolMark) {
     const QString m = t.meet();
     const auto prs = t.b.meet().prSperreDatei();

@@ -176,6 +176,9 @@ TEST(Abweisungen, DeleteRejectedEntries) {
     msgs.answer(mrJa);
     const int e3 = a.b.addEntry(a.wk1, a.personen[0]);
     const int e4 = a.b.addEntry(a.wk2, a.personen[0]);
+    // Her swim-off entry in event 1 goes with them.
+    const int n1 = AddEntry(m, false, a.wk1, a.personen[0], QStringLiteral(" 0:00,00"), true, false, false);
+    ASSERT_GE(n1, 1);
     a.abweisen(QStringLiteral("Adam, X"), QStringLiteral("1"));
     a.abweisen(QStringLiteral("Niemand, X"), QStringLiteral("1"));
     a.abweisen(QStringLiteral("Adam, X"), QStringLiteral("77"));
@@ -188,6 +191,7 @@ TEST(Abweisungen, DeleteRejectedEntries) {
     EXPECT_EQ(char(f1.read(e3).Status), kStatusLeer);
     EXPECT_EQ(int(f1.read(e1).Name), 0);
     EXPECT_EQ(int(f1.read(e2).Name), a.personen[1]);
+    EXPECT_EQ(int(m.eventFile<Meldesatz>(wkdateien::MeldungN, a.wk1).read(n1).Name), 0);
     EXPECT_EQ(int(m.eventFile<Meldesatz>(wkdateien::Meldung, a.wk2).read(e4).Name), a.personen[0]);
     EXPECT_EQ(protokollSperre(m, a.wk1), 1);
     EXPECT_EQ(protokollSperre(m, a.wk2), 0);

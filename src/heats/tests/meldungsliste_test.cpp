@@ -276,3 +276,40 @@ TEST(Meldungsliste, StaffelOhneTeilnehmersaetze) {
     EXPECT_EQ(st.read(b.relayMember(wk, fremd, 1)).Zeiten[0].text(), QStringLiteral(" 0:31,00"));
     EXPECT_EQ(protokollSperre(b.meet(), wk), 1);
 }
+
+// Legs that reach beyond Staffel.NNN (a file cut short) are the file error before any
+// leg is written: the legs inside the file keep their names and times.
+TEST(Meldungsliste, LegsBeyondTheFileChangeNoLeg) {
+    MeldungslistenOptionen zeiten;
+    zeiten.Endzeiten = true;
+    MeldungslistenOptionen namen;
+    namen.CheckStaffelteilnehmer = true;
+    for (const auto& [fall, opt] : {std::pair{"final times", zeiten}, std::pair{"members", namen}}) {
+        MeetBuilder b;
+        ScriptedMessages msgs;
+        const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        const int wk = b.addEvent({.name = QStringLiteral(" 4 x 50 m Freistil"), .staffelteilnehmer = 4});
+        const int s = b.addEntry(wk, b.addSwimmer(club, QStringLiteral("SV Nord"), QString(), QString(), 'S'));
+        const int schwimmer = b.addSwimmer(club, QStringLiteral("Teil"), QStringLiteral("N"), QStringLiteral("2010"), 'W');
+        for (int leg = 1; leg <= 4; ++leg) b.relayMember(wk, s, leg, schwimmer);
+        const auto st = b.meet().eventFile<Staffelsatz>(wkdateien::Staffel, wk);
+        for (qint64 i = 1; i < st.count(); ++i) {
+            Staffelsatz r = st.read(i);
+            r.Zeiten[0].set(QStringLiteral(" 0:3%1,00").arg(i));
+            st.write(i, r);
+        }
+        b.setResult(wk, s, 'A', QStringLiteral(" 2:00,00"));
+        const qint64 n = st.count();
+        b.changeEntry(wk, s, [n](Meldesatz& m) { m.StaffelAbNr = uint16_t(n - 2); });
+        const QByteArray vorher = st.readRangeRaw(0, n);
+        FesteWahl wahl;
+        wahl.vereine = {club};
+        try {
+            SortiereMeldungsliste(b.meet(), wk, wk, 'L', opt, &wahl);
+            ADD_FAILURE() << fall << ": no file error";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(QStringLiteral("Staffel.001"))) << fall << ": " << e.path().toStdString();
+        }
+        EXPECT_EQ(st.readRangeRaw(0, n), vorher) << fall;
+    }
+}

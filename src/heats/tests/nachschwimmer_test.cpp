@@ -173,6 +173,13 @@ TEST(Nachschwimmer, StaffelMitgliederNieAufSatzNull) {
     ASSERT_GT(int(n.StaffelAbNr), 0);
     EXPECT_EQ(int(staffel.read(n.StaffelAbNr).Name), schwimmerin);
     EXPECT_EQ(recordBytes(staffel.read(0)), recordBytes(null0));
+
+    // A swim-off that is not created leaves no legs naming the team's placeholder.
+    const qint64 vorher = staffel.count();
+    msgs.answer(mrJa);  // a second swim-off of the team
+    EXPECT_FALSE(legeNachschwimmerAn(meet, wk, team, [](Korrekturvorgang&, std::optional<Stammfelder>&) { return false; }));
+    ASSERT_EQ(staffel.count(), vorher + 2);
+    for (qint64 r = vorher; r < vorher + 2; ++r) EXPECT_EQ(int(staffel.read(r).Name), 0) << r;
 }
 
 TEST(Nachschwimmer, DialogZeigtKandidatenUndWettkampf) {

@@ -1,6 +1,7 @@
 #include "heats/protokollsortierung.h"
 #include "heats/startliste.h"
 
+#include "eintraege.h"
 #include "meetbuilder.h"
 #include "rekorde.h"
 #include "scriptedmessages.h"
@@ -375,6 +376,9 @@ struct Sperrmeet : Sortmeet {
 
 TEST(Protokollsortierung, NonStarterLockForTheRestOfTheSection) {
     Sperrmeet s;
+    // Her swim-off entry in event 2 is one of her later entries too.
+    const int n2 = AddEntry(s.m(), false, s.wk2, s.person, " 0:00,00", true, false, false);
+    ASSERT_GE(n2, 1);
     ProtokollSortierOptionen opt;
     opt.NaStSperren = true;
     s.msgs.answer(mrJa);    // lock Anna
@@ -384,6 +388,7 @@ TEST(Protokollsortierung, NonStarterLockForTheRestOfTheSection) {
     EXPECT_EQ(s.msgs.shown[0].text, "Anna Berg\nSV Nord\nist im WK    1 nicht angetreten.\n\nSperren für den Rest des Abschnittes ?");
     EXPECT_EQ(s.msgs.shown[1].text, "Anna Berg\nSV Nord\nist im WK    3 bereits angetreten.\n\nLöschen des Ergebnisses ?");
     EXPECT_EQ(s.status(s.wk2, s.e2), 'N');
+    EXPECT_EQ(char(s.m().eventFile<Meldesatz>(wkdateien::MeldungN, s.wk2).read(n2).Status), 'N');
     EXPECT_EQ(s.status(s.wk3, s.e3), 'A');
     EXPECT_EQ(s.status(s.wk4, s.e4), ' ') << "other section";
     EXPECT_EQ(protokollSperre(s.m(), s.wk2), 1);

@@ -1,6 +1,7 @@
 #include "kampfgerichtausgabe.h"
 #include "kampfgerichtcsv.h"
 
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 
@@ -184,4 +185,27 @@ TEST(KampfgerichtCsv, ImportRegeln) {
 }
 
 } // namespace
+} // namespace wellar::test
+
+namespace wellar::test {
+
+// Workstations importing the same judge at the same time: the judge is looked for and
+// appended in one step under the file's lock, so one record results, not one per
+// workstation; a judge of another club is a judge of its own.
+TEST(KampfgerichtCsv, SameJudgeFromSeveralWorkstationsIsOneRecord) {
+    MeetBuilder b;
+    const int nord = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int sued = b.addClub(QStringLiteral("SC Süd"), QStringLiteral("SUED"));
+    const Meet& meet = b.meet();
+    const qint64 vorher = meet.kariDatei().count();
+    const std::vector<int> codes = inKindprozessen(8, [&](int i) {
+        const int nr = KampfrichterEintragen(meet, QStringLiteral("Kraus, Eva"), i % 4 == 3 ? sued : nord, 1, 2, QString(), false);
+        return nr > 0 ? 0 : 1;
+    });
+    EXPECT_EQ(codes, std::vector<int>(8, 0));
+    const auto alle = meet.kariDatei().readAll();
+    ASSERT_EQ(qint64(alle.size()), vorher + 2);
+    EXPECT_EQ(int(alle[size_t(vorher)].Verein) + int(alle[size_t(vorher + 1)].Verein), nord + sued);
+}
+
 } // namespace wellar::test

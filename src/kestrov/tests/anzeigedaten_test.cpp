@@ -2,6 +2,7 @@
 
 #include "meet.h"
 #include "meetbuilder.h"
+#include "staffelbeine.h"
 
 #include <QFile>
 
@@ -224,20 +225,40 @@ TEST(Zeiten, TheLastSlotsTimeStandsBesideItsNameLine) {
 }
 
 TEST(Zeiten, ARelayWithoutLegRecordsShowsNoLegTime) {
-    // Record 0 of the relay file is the blank template, never a team's first leg.
-    WkInfo wk;
-    wk.staffelteilnehmer = 4;
-    Meldesatz s;
-    s.StaffelAbNr = 0;
-    bool gelesen = false;
-    auto staffel = [&](int) {
-        gelesen = true;
-        Staffelsatz t;
-        t.Zeiten[0].set(QStringLiteral(" 0:30,00"));
-        return t;
-    };
-    EXPECT_EQ(HoleNaechsteZeit(0, wk, false, 4, s, staffel), QString());
-    EXPECT_FALSE(gelesen);
+    // The team in slot 2 has no leg records: it never shows the template's or the
+    // team before it's leg times; a leg beyond Staffel. is the file error.
+    Meldebau m;
+    const int wk = m.b.addEvent({.bahnen = 12, .staffelteilnehmer = 4});
+    const int mitBeinen = m.melde(wk, 1, 1, QString(), QStringLiteral("SV Nord 1"));
+    const int ohne = m.melde(wk, 1, 2, QString(), QStringLiteral("SV Nord 2"));
+    const auto staffel = m.b.meet().eventFile<Staffelsatz>(wkdateien::Staffel, wk);
+    const auto meldungen = m.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, wk);
+    Staffelsatz erster = staffel.read(0);
+    erster.Zeiten[0].set(QStringLiteral(" 0:30,00"));
+    staffel.write(0, erster);  // the template carries a time: it must not show either
+    const Meldesatz eins = meldungen.read(mitBeinen);
+    for (int k = 1; k <= 4; ++k) {
+        Staffelsatz s = *liesStaffelbein(staffel, eins, 4, k);
+        s.Zeiten[0].set(QStringLiteral(" 0:3%1,00").arg(k));
+        schreibeStaffelbein(staffel, eins, 4, k, s);
+    }
+    m.setzeMeldung(wk, ohne, [](Meldesatz& s) { s.StaffelAbNr = 0; });
+    Anzeigedaten d = m.daten();
+    const WkInfo info = d.info(wk);
+    Zeitenstand z;
+    z.vorbereiten(info, false);
+    EXPECT_TRUE(d.aktualisiereZeiten(z, info, 1, false, 5000, 0));
+    EXPECT_EQ(z.zeilen[z.BahnInZeile[1]], QStringLiteral(" 0:31,00"));
+    EXPECT_TRUE(z.zeilen[z.BahnInZeile[2]].isEmpty());
+    EXPECT_EQ(z.angezeigteZeiten[2], 0);
+
+    m.setzeMeldung(wk, ohne, [&](Meldesatz& s) { s.StaffelAbNr = uint16_t(staffel.count()); });
+    try {
+        d.aktualisiereZeiten(z, info, 1, false, 5000, 100);
+        ADD_FAILURE() << "legs beyond the file were read";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith(QStringLiteral("Staffel.001"))) << e.path().toStdString();
+    }
 }
 
 TEST(Zeiten, OnlyEndTimesShowTheEndTimeOnce) {
@@ -292,7 +313,7 @@ TEST(Zeiten, NoTimeAfterTheFifteenthSplit) {
     Meldesatz s;
     for (int i = 0; i < 30; ++i) s.ZZeit[size_t(i)].set(QStringLiteral(" 0:10,00"));
     s.Endzeit.set(QStringLiteral(" 5:00,00"));
-    auto keinStaffel = [](int) { return Staffelsatz{}; };
+    auto keinStaffel = [](const Meldesatz&, int) { return std::optional<Staffelsatz>{}; };
     EXPECT_EQ(HoleNaechsteZeit(14, wk, false, 21, s, keinStaffel), QStringLiteral(" 0:10,00"));
     EXPECT_EQ(HoleNaechsteZeit(15, wk, false, 21, s, keinStaffel), QString());
     EXPECT_EQ(HoleNaechsteZeit(0, wk, true, 1, s, keinStaffel), QStringLiteral(" 5:00,00"));

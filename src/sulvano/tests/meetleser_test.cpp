@@ -126,7 +126,7 @@ TEST(MeetLeser, ReadsHeatsWithSwimOffsAnonymisedNamesAndRelaySplits) {
     const int zeiten[] = {30000, 67000, 97000, 134000, 164000, 201000, 231000, 268000};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(st[1].zwischenzeiten[size_t(i)], zeiten[i]) << i;
     std::vector<int> pos;
-    const auto m = leser.staffelMitglieder(t.wkStaffel, st[1].ersterStaffelTN, 4, &pos);
+    const auto m = leser.staffelMitglieder(st[1], &pos);
     ASSERT_EQ(m.size(), 3u) << "the '.' placeholder is left out";
     EXPECT_EQ(m[1].familienname, QStringLiteral("Dorn"));
     EXPECT_EQ(pos, (std::vector<int>{1, 2, 3}));
@@ -146,11 +146,25 @@ TEST(MeetLeser, ARelayTeamWithoutMemberRecordsGetsNoLegsOfAnotherTeam) {
     MeetLeser leser(t.folder());
     const Lauf st = leser.LeseLauf(t.wkStaffel, 1);
     ASSERT_TRUE(st[2].belegt());
-    EXPECT_EQ(st[2].ersterStaffelTN, 0);
+    EXPECT_TRUE(st[2].beine.empty());
     for (int i = 0; i < 8; ++i) EXPECT_EQ(st[2].zwischenzeiten[size_t(i)], 0) << i;
     std::vector<int> pos;
-    EXPECT_TRUE(leser.staffelMitglieder(t.wkStaffel, 0, 4, &pos).empty());
+    EXPECT_TRUE(leser.staffelMitglieder(st[2], &pos).empty());
     EXPECT_TRUE(pos.empty());
+
+    // Legs beyond Staffel.NNN are the file error, not lanes uploaded without those legs.
+    {
+        const auto st = t.b->meet().eventFile<Staffelsatz>(wkdateien::Staffel, t.wkStaffel);
+        const qint64 n = st.count();
+        t.b->changeEntry(t.wkStaffel, team, [n](Meldesatz& m) { m.StaffelAbNr = uint16_t(n - 2); });
+    }
+    MeetLeser neu(t.folder());
+    try {
+        neu.LeseLauf(t.wkStaffel, 1);
+        ADD_FAILURE() << "no file error";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().contains(QStringLiteral("Staffel."))) << e.path().toStdString();
+    }
 }
 
 TEST(MeetLeser, DoubleOccupancyDoublesTheSlotsOfEveryHeat) {

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace wellar;
@@ -53,7 +55,6 @@ struct Freiwasser {
         start(QStringLiteral("17"), wk3, m3[0], 0);
         start(QStringLiteral("18"), wk3, m3[1], 0);
         start(QStringLiteral("19"), wk3, m3[2], 0);
-        start(QStringLiteral("99"), wk3, 40, 0);  // beyond the entry file
         b.meet().startNrDatei().replaceAll(starts);
         auto nullzeiten = [&](int wk, int e) {
             b.changeEntry(wk, e, [](Meldesatz& s) {
@@ -71,6 +72,14 @@ struct Freiwasser {
             st.write(i, s);
         }
         b.meet().listeWkFolge = QStringList{QStringLiteral("   1"), QStringLiteral("   2"), QStringLiteral("   3")};
+    }
+    // A start number whose entry lies beyond the entry file (a file cut short).
+    void nummerHinterDerDatei() {
+        Startnummernsatz s{};
+        s.Nr.set(QStringLiteral("99"));
+        s.WK = int16_t(wk3);
+        s.Satz = 40;
+        b.meet().startNrDatei().append(s);
     }
     Meldesatz satz(int wk, int e) { return b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).read(e); }
     QStringList nummern(const QStringList& zeilen) {
@@ -90,8 +99,39 @@ TEST(Freiwasser, ListsSortAndSplitByStatus) {
     EXPECT_EQ(l.sonstige.at(0), freiwasserZeile(QStringLiteral("11"), QStringLiteral("nicht am Start"), t.wk1, t.m1[3], 0));
     EXPECT_EQ(t.nummern(sortiereStarterliste(l.haupt, 's')),
               (QStringList{QStringLiteral("12A"), QStringLiteral("10"), QStringLiteral("9")}));
-    // The start number beyond its entry file is not listed.
     EXPECT_EQ(fuelleFreiwasserListen(t.b.meet(), t.wk3, t.wk3).haupt.size(), 3);
+}
+
+// A start number whose entry lies beyond the entry file, or whose relay leg lies
+// beyond Staffel., is the file error naming the file, not a number left out of the
+// list or shown without its time.
+TEST(Freiwasser, RecordsBeyondTheirFileAreTheFileError) {
+    struct Fall {
+        const char* name;
+        std::function<void(Freiwasser&)> kuerze;
+        bool staffel;
+        const char* datei;
+    };
+    const Fall faelle[] = {
+        {"entry", [](Freiwasser& t) { t.nummerHinterDerDatei(); }, false, "Meldung.003"},
+        {"leg",
+         [](Freiwasser& t) {
+             const auto st = t.b.meet().eventFile<Staffelsatz>(QStringLiteral("Staffel."), t.wk2);
+             t.b.changeEntry(t.wk2, t.staffel, [&](Meldesatz& s) { s.StaffelAbNr = uint16_t(st.count() - 1); });
+         },
+         true, "Staffel.002"},
+    };
+    for (const Fall& f : faelle) {
+        Freiwasser t;
+        f.kuerze(t);
+        const int wk = f.staffel ? t.wk2 : t.wk3;
+        try {
+            fuelleFreiwasserListen(t.b.meet(), wk, wk);
+            ADD_FAILURE() << f.name << ": no file error";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(QString::fromLatin1(f.datei))) << f.name << " " << e.path().toStdString();
+        }
+    }
 }
 
 TEST(Freiwasser, StartNumbersMatchExactlyAndTheTimeIsWrittenAtOnce) {
@@ -227,6 +267,7 @@ TEST(Freiwasser, PruneDropsStartNumbersWithoutEntry) {
     Freiwasser t;
     Meet& meet = t.b.meet();
     t.b.changeEntry(t.wk1, t.m1[1], [](Meldesatz& s) { s.Name = 0; });
+    t.nummerHinterDerDatei();
     const qint64 vorher = meet.startNrDatei().count();
     PruneStartNumberFile(meet);
     const auto nachher = meet.startNrDatei().readAll();

@@ -285,6 +285,40 @@ TEST(Staffel, LockFileHoldsTheLegsOfEveryRow) {
     EXPECT_EQ(stf[9].Name, team);
 }
 
+// A lane whose entry lies beyond Meldung.NNN, or whose relay legs reach beyond
+// Staffel.NNN, is the file error naming the file: the heat never shows it as an
+// empty place or with blank legs that a save would then write.
+TEST(Staffel, RecordsBeyondTheirFileAreTheFileError) {
+    struct Fall {
+        const char* name;
+        bool eintrag;  // the lane's entry beyond Meldung., else its legs beyond Staffel.
+        const char* datei;
+    };
+    for (const Fall& f : {Fall{"entry", true, "Meldung.001"}, Fall{"legs", false, "Staffel.001"}}) {
+        MeetBuilder b;
+        ScriptedMessages msgs;
+        const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        const int wk = b.addEvent({.name = QStringLiteral(" 4x50 m Freistil"), .bahnen = 8, .staffelteilnehmer = 4});
+        const int team = b.addSwimmer(club, QStringLiteral("SV Nord 1"), QString(), QStringLiteral("2010"), 'S');
+        const int entry = b.addEntry(wk, team);
+        b.setLane(wk, 1, 3, entry);
+        b.setLane(wk, 1, 8, 0);
+        Meet& m = b.meet();
+        const qint64 saetze = f.eintrag ? m.eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).count()
+                                        : m.eventFile<Staffelsatz>(QStringLiteral("Staffel."), wk).count();
+        if (f.eintrag) b.setLane(wk, 1, 4, int(saetze) + 3);
+        else b.changeEntry(wk, entry, [&](Meldesatz& s) { s.StaffelAbNr = uint16_t(saetze - 1); });
+        Laufuebersicht lu(m, false);
+        lu.ladeWettkampf(wk);
+        try {
+            lu.ladeLauf(1);
+            ADD_FAILURE() << f.name << ": no file error";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(QString::fromLatin1(f.datei))) << f.name << ": " << e.path().toStdString();
+        }
+    }
+}
+
 // ---------------------------------------------------------------- finish order
 
 TEST(Einlauf, OrderOfFinalTimesAndMarks) {

@@ -95,6 +95,25 @@ TEST(Rekordvermerke, ListsOfAnEvent) {
     EXPECT_EQ(st.satzNrListe.size(), 1u) << "one entry: nothing to compare";
 }
 
+// The lead-off swimmer of a relay mark: none for a team without member records (never
+// the template's or another team's), the file error for legs beyond Staffel.NNN.
+TEST(Rekordvermerke, LeadOffSwimmerThroughTheRelayLegs) {
+    Vermerkmeet v;
+    v.b.changeEntry(v.staffel, v.s, [](Meldesatz& m) { m.StaffelAbNr = 0; });
+    const RekordvermerkListe ohne = baueVermerkListe(v.b.meet(), v.staffel);
+    ASSERT_EQ(ohne.zeilen.size(), 1u);
+    EXPECT_FALSE(ohne.zeilen[0].zeile.contains("Rose")) << ohne.zeilen[0].zeile.toStdString();
+
+    const qint64 n = v.b.meet().eventFile<Staffelsatz>(wkdateien::Staffel, v.staffel).count();
+    v.b.changeEntry(v.staffel, v.s, [n](Meldesatz& m) { m.StaffelAbNr = uint16_t(n); });
+    try {
+        baueVermerkListe(v.b.meet(), v.staffel);
+        ADD_FAILURE() << "no file error";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith("Staffel.002")) << e.path().toStdString();
+    }
+}
+
 TEST(Rekordvermerke, DialogDeletesTheSelectedMarks) {
     Vermerkmeet v;
     TRekorde_loeschen d(v.b.meet());

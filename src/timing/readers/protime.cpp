@@ -124,16 +124,17 @@ void schreibeProTimeZeit(Zielwettkampf& z, int q, int lane, const QString& zeit,
     }
     const int nr = int(double(r) / double(Z + 1) - 0.005) + 1;
     const int k = r - (nr - 1) * (Z + 1);
-    const int rec = z.mitglied(m, nr);
-    if (rec < 0 || k < 1 || k > 31) return;
-    Staffelsatz s = z.staffelsatz(rec);
+    if (k < 1 || k > 31) return;
+    std::optional<Staffelsatz> bein = z.mitglied(m, nr);
+    if (!bein) return;
+    Staffelsatz& s = *bein;
     s.Zeiten[size_t(k - 1)].set(zeit);
     if (r == z.teilnehmer * (Z + 1)) {
         m.Endzeit.set(zeit);
         m.Status = 'A';
         z.schreibe(e, m);
     }
-    z.schreibeMitglied(rec, s);
+    z.schreibeMitglied(m, nr, s);
 }
 
 } // namespace

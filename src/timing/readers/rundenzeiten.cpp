@@ -3,6 +3,7 @@
 #include "timing/zuordnung.h"
 
 #include "hinweis.h"
+#include "staffelbeine.h"
 #include "meet.h"
 #include "paths.h"
 #include "wktitel.h"
@@ -72,8 +73,6 @@ Zielwettkampf::Zielwettkampf(Meet& meet, const Autozeitoptionen& opt, const Lauf
     H = laufAnzahl(qint64(meldeerg_.size()), L);
     const auto meldung = meet_.meldungDatei();
     meldungen_ = meldung.exists() ? meldung.count() : 0;
-    const auto staffel = meet_.staffelDatei();
-    staffelsaetze_ = teilnehmer > 0 && staffel.exists() ? staffel.count() : 0;
 }
 
 int Zielwettkampf::eintrag(int lauf, int pos) const {
@@ -84,8 +83,6 @@ int Zielwettkampf::eintrag(int lauf, int pos) const {
 }
 
 Meldesatz Zielwettkampf::meldung(int e) const { return meet_.meldungDatei().read(e); }
-
-Staffelsatz Zielwettkampf::staffelsatz(int r) const { return meet_.staffelDatei().read(r); }
 
 void Zielwettkampf::meldeBelegte(Fehlersammlung& f) const {
     if (!sperren_) return;
@@ -101,10 +98,8 @@ bool Zielwettkampf::ZeitNichtZugeordnet(int t) const {
     return true;
 }
 
-int Zielwettkampf::mitglied(const Meldesatz& m, int nr) const {
-    if (m.StaffelAbNr == 0 || nr < 1 || nr > teilnehmer) return -1;
-    const qint64 r = qint64(m.StaffelAbNr) + nr - 1;
-    return r < staffelsaetze_ ? int(r) : -1;
+std::optional<Staffelsatz> Zielwettkampf::mitglied(const Meldesatz& m, int nr) const {
+    return liesStaffelbein(meet_.staffelDatei(), m, teilnehmer, nr);
 }
 
 void Zielwettkampf::markiere() {
@@ -118,15 +113,13 @@ void Zielwettkampf::schreibe(int e, const Meldesatz& m) {
     meet_.meldungDatei().write(e, m);
 }
 
-void Zielwettkampf::schreibeMitglied(int r, Staffelsatz s) {
+void Zielwettkampf::schreibeMitglied(const Meldesatz& m, int nr, const Staffelsatz& s) {
     markiere();
-    s.SatzNr = uint16_t(r);
-    meet_.staffelDatei().write(r, s);
+    schreibeStaffelbein(meet_.staffelDatei(), m, teilnehmer, nr, s);
 }
 
 void Zielwettkampf::loescheLauf(int lauf, int dopp, bool mitStaffel) {
     if (belegt(lauf)) return;
-    const auto staffel = meet_.staffelDatei();
     for (int p = 1; p <= L; ++p) {
         if (dopp == 1 && p % 2 == 0) continue;
         if (dopp == 2 && p % 2 == 1) continue;
@@ -139,13 +132,13 @@ void Zielwettkampf::loescheLauf(int lauf, int dopp, bool mitStaffel) {
         if (m.Status == 'A') m.Status = ' ';
         schreibe(e, m);
         if (!mitStaffel || teilnehmer <= 0) continue;
-        for (int n = 1; n <= teilnehmer; ++n) {
-            const int r = mitglied(m, n);
-            if (r < 0) break;
-            Staffelsatz s = staffel.read(r);
+        // All legs in one step; a relay without member records has none.
+        std::vector<Staffelsatz> beine = liesStaffelbeine(meet_.staffelDatei(), m, teilnehmer);
+        if (beine.empty()) continue;
+        for (Staffelsatz& s : beine)
             for (auto& z : s.Zeiten) z.set(kLeereZeit);
-            schreibeMitglied(r, s);
-        }
+        markiere();
+        schreibeStaffelbeine(meet_.staffelDatei(), m, beine);
     }
 }
 
@@ -175,9 +168,9 @@ void Zielwettkampf::SchreibeStaffelZeit(int lauf, int pos, int nr, int k, const 
     if (!vorhanden(e)) return;
     Meldesatz m = meldung(e);
     if (m.Status == 'Z') return;
-    const int r = mitglied(m, nr);
-    if (r < 0) return;
-    Staffelsatz s = meet_.staffelDatei().read(r);
+    std::optional<Staffelsatz> bein = mitglied(m, nr);
+    if (!bein) return;
+    Staffelsatz& s = *bein;
     const int z = zwischenzeiten;
     if (z <= 30) {
         for (int i = 1; i <= z; ++i)
@@ -189,7 +182,7 @@ void Zielwettkampf::SchreibeStaffelZeit(int lauf, int pos, int nr, int k, const 
         m.Status = 'A';
         schreibe(e, m);
     }
-    schreibeMitglied(r, s);
+    schreibeMitglied(m, nr, s);
 }
 
 Platz platz(const Zielwettkampf& z, int b, bool zeitB, int dopp) {

@@ -87,7 +87,6 @@ public:
     // Whether an entry number names a record of Meldung.
     bool vorhanden(int e) const { return e >= 1 && e < meldungen_; }
     Meldesatz meldung(int e) const;
-    Staffelsatz staffelsatz(int r) const;
     // Whether another workstation holds the heat.
     bool belegt(int lauf) const { return sperren_ && sperren_->belegt(lauf); }
     // The lines of the heats another workstation holds, for the error list.
@@ -104,11 +103,13 @@ public:
     // Time k within the leg of member m of the relay at position p of heat h.
     void SchreibeStaffelZeit(int lauf, int pos, int m, int k, const QString& zeit);
 
-    // Record of member m (from 1) in Staffel., or -1 when the relay has none there.
-    int mitglied(const Meldesatz& m, int nr) const;
+    // Member nr (from 1) of relay entry m; none when the relay has no member records
+    // (or nr is no leg of it); a leg beyond Staffel. is the file error.
+    std::optional<Staffelsatz> mitglied(const Meldesatz& m, int nr) const;
     // The entry record written in place; the protocol mark first.
     void schreibe(int e, const Meldesatz& m);
-    void schreibeMitglied(int r, Staffelsatz s);
+    // Member nr of relay entry m written in place; the protocol mark first.
+    void schreibeMitglied(const Meldesatz& m, int nr, const Staffelsatz& s);
 
 private:
     void markiere();
@@ -118,7 +119,6 @@ private:
     const Laufsperren* sperren_;
     std::vector<IndexSatz> meldeerg_;
     qint64 meldungen_ = 0;
-    qint64 staffelsaetze_ = 0;
     bool markiert_ = false;
 };
 

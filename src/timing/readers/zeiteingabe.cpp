@@ -6,6 +6,8 @@
 #include "hinweis.h"
 #include "meet.h"
 #include "paths.h"
+#include "satzzugriff.h"
+#include "staffelbeine.h"
 #include "texte.h"
 #include "wktitel.h"
 
@@ -78,6 +80,7 @@ bool ExportZeiteingabeDateien(Meet& meet, const ZeiteingabeExport& e) {
         const VeranstaltungTitSatz titel = meet.titelDatei().read(0);
         const std::vector<Namensatz> namen = meet.namenDatei().readAll();
         const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
+        const QString namenPfad = meet.namenDatei().path(), vereinePfad = meet.vereineDatei().path();
         const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
         bool alle = false;
         bool ok = true;
@@ -141,19 +144,20 @@ bool ExportZeiteingabeDateien(Meet& meet, const ZeiteingabeExport& e) {
                 s.WkName.set(PadBlanks(wk.Name.text(), 40, 'H'));
                 s.Zwischenzeiten = wk.Zwischenzeiten;
                 const std::vector<IndexSatz> erg = meet.meldeergDatei().readAll();
-                const std::vector<Meldesatz> mld = meet.meldungDatei().readAll();
+                const auto mldDatei = meet.meldungDatei();
+                const std::vector<Meldesatz> mld = mldDatei.readAll();
                 const bool buchstaben = !erg.empty() && int(erg[0]) == 1;
                 const int L = lanes(wk);
                 const int H = erg.empty() ? 0 : int(erg.size() - 1) / L;
                 for (int h = 1; h <= H; ++h)
                     for (int p = 1; p <= L; ++p) {
                         const int nr = int(erg[size_t((h - 1) * L + p)]);
-                        if (nr < 1 || size_t(nr) >= mld.size()) continue;
-                        const Meldesatz& m = mld[size_t(nr)];
+                        if (nr < 1) continue;
+                        const Meldesatz& m = satzAus(mld, nr, mldDatei.path());
                         if (uint8_t(char(m.Status)) < uint8_t(' ')) continue;
-                        const Namensatz n = m.Name < namen.size() ? namen[m.Name] : Namensatz();
+                        const Namensatz& n = satzAus(namen, m.Name, namenPfad);
                         if (e.vereine && int(n.Verein) != verein) continue;
-                        const Vereinssatz v = n.Verein < vereine.size() ? vereine[n.Verein] : Vereinssatz();
+                        const Vereinssatz& v = satzAus(vereine, n.Verein, vereinePfad);
                         s.Lauf.set(PadBlanks(laufText(h, H, buchstaben), 4, 'V'));
                         QString bahn;
                         if (wk.Doppelbelegung)
@@ -212,7 +216,6 @@ struct ZielWk {
     int H = 0;
     QStringList laeufe;     // the heat choice: "  1", "  2" … or "  C", "  B", "  A"
     std::vector<IndexSatz> erg;
-    qint64 staffelsaetze = 0;
     std::unique_ptr<Laufsperren> sperren;
     bool markiert = false;
     QSet<int> gemeldeteSperren;
@@ -288,8 +291,6 @@ bool LiesZeiteingabeDatei(Autozeitlauf& lauf, const QString& datei) {
         z.H = z.erg.empty() ? 0 : int(z.erg.size() - 1) / z.L;
         const bool buchstaben = !z.erg.empty() && int(z.erg[0]) == 1;
         for (int h = 1; h <= z.H; ++h) z.laeufe << laufText(h, z.H, buchstaben).rightJustified(3, QLatin1Char(' '));
-        const auto st = meet.staffelDatei();
-        z.staffelsaetze = z.wk.Staffelteilnehmer > 0 && st.exists() ? st.count() : 0;
         // The takeover holds the heat locks of the event while the file is read.
         z.sperren = std::make_unique<Laufsperren>(meet, nr, 1, z.H, opt.eigeneSperre);
         return z;
@@ -436,9 +437,11 @@ bool LiesZeiteingabeDatei(Autozeitlauf& lauf, const QString& datei) {
                 continue;
             }
 
-            // A relay member is written only inside the relay's own member records.
-            const int staffelSatz = int(m.StaffelAbNr) + position - 1;
-            if (teilnehmer > 0 && (m.StaffelAbNr == 0 || staffelSatz >= z.staffelsaetze)) {
+            // A relay member is written only inside the relay's own member records; a
+            // relay without them is reported, a leg beyond Staffel. is the file error.
+            std::optional<Staffelsatz> bein;
+            if (teilnehmer > 0) bein = liesStaffelbein(meet.staffelDatei(), m, teilnehmer, position);
+            if (teilnehmer > 0 && !bein) {
                 meldeFehler(QStringLiteral("Staffelteilnehmer fehlen :\n\nWK:   ") + wk + QStringLiteral("\nLauf:   ") + laufT +
                             QStringLiteral("          Bahn:   ") + bahnT + QStringLiteral("\n\nEintrag wird übersprungen !"));
                 continue;
@@ -463,8 +466,7 @@ bool LiesZeiteingabeDatei(Autozeitlauf& lauf, const QString& datei) {
                 for (auto& zz : m.ZZeit) zz.set(kLeereZeit);
                 if (position == teilnehmer) m.Endzeit.set(s.Endzeit.text());
                 mdatei.write(eintrag, m);
-                const auto st = meet.staffelDatei();
-                Staffelsatz sm = st.read(staffelSatz);
+                Staffelsatz& sm = *bein;
                 const int zw = s.Zwischenzeiten;
                 for (int c = 0; c < 30; ++c) sm.Zeiten[size_t(c)].set(s.ZZeit[size_t(c)].text());
                 if (zw < 30) {
@@ -473,7 +475,7 @@ bool LiesZeiteingabeDatei(Autozeitlauf& lauf, const QString& datei) {
                 } else {
                     sm.Zeiten[30].set(s.Endzeit.text());
                 }
-                st.write(staffelSatz, sm);
+                schreibeStaffelbein(meet.staffelDatei(), m, teilnehmer, position, sm);
             }
         }
     } catch (const MeetIoError& err) {

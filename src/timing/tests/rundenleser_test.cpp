@@ -443,3 +443,39 @@ TEST(Rundenleser, AlgeBackupAndRelayGroups) {
     EXPECT_EQ(t.staffelsatz(3).Zeiten[0].text(), QStringLiteral(" 2:30,00"));
     EXPECT_EQ(t.meldung(t.wkStaffel, t.staffel).Endzeit.text(), kLeereZeit);
 }
+
+// A relay whose legs reach beyond Staffel.NNN (legs 3 and 4 cut off): every lap
+// device's takeover ends with the file error naming the file instead of dropping
+// those legs' times and reporting the takeover done; a relay without member records
+// is listed and gets nothing (see Uebernahme.RelayWithoutLegDistanceOrMembers).
+TEST(Rundenleser, LegsBeyondTheRelayFileAreTheFileError) {
+    struct Fall {
+        QString anlage;
+        const char* datei;
+        bool jederZweite;
+    };
+    const Fall faelle[] = {
+        {anlage::Dolphin4, "dolphin4", true},
+        {anlage::ZuvHalbautomatik, "halbautomatik", true},
+        {anlage::DigiE75, "digi", false},
+        {anlage::ProTime, "protime", false},
+        {anlage::Omega, "staffel.txt", false},
+    };
+    for (const Fall& f : faelle) {
+        Uebernahmemeet t;
+        ScriptedMessages msgs;
+        Abfrage abfrage;
+        const qint64 n = t.meet().eventFile<Staffelsatz>(wkdateien::Staffel, t.wkStaffel).count();
+        t.b.changeEntry(t.wkStaffel, t.staffel, [n](Meldesatz& m) { m.StaffelAbNr = uint16_t(n - 2); });
+        Autozeitoptionen s = t.optionen(t.wkStaffel, f.anlage, daten(f.datei), 1, 1);
+        if (f.anlage != anlage::Omega && f.anlage != anlage::ProTime) runden(s, 1, 2);
+        s.jederZweiteStaffelteilnehmer = f.jederZweite;
+        try {
+            t.lauf(s, abfrage);
+            ADD_FAILURE() << f.anlage.toStdString() << ": no file error";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(QStringLiteral("Staffel.002"))) << f.anlage.toStdString() << ": " << e.path().toStdString();
+        }
+        EXPECT_FALSE(msgs.anyContains(kUebernahmeBeendet)) << f.anlage.toStdString();
+    }
+}

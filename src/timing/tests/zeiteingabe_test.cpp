@@ -52,6 +52,11 @@ struct Zuvmeet : Uebernahmemeet {
         e.exportOrdner = dir.path();
         return ExportZeiteingabeDateien(meet(), e);
     }
+    // The file of one lane (" Bahn 4") as the export writes it.
+    QString bahnDatei(const QString& bahn) {
+        EXPECT_TRUE(exportiere({bahn}));
+        return QDir(ordner()).filePath(bahn.trimmed() + QStringLiteral(".zuv"));
+    }
     Autozeitoptionen leseOptionen(int wk, const QString& quelle, bool bahnen = true) {
         Autozeitoptionen o = optionen(wk, anlage::ZuvZeiteingabe, quelle, 1, 3);
         o.versionBahnen = bahnen;
@@ -170,6 +175,27 @@ TEST(Zeiteingabe, ZeitenZurueckLesen) {
     EXPECT_EQ(char(z.meldung(z.wkEinzel, z.einzel[3]).Status), 'D');
 }
 
+// Member 4 of a relay whose legs reach beyond Staffel.NNN: the takeover ends with the
+// file error (and "abgebrochen"), it does not pass the time over as a relay without
+// members and report the takeover done.
+TEST(Zeiteingabe, LegBeyondTheRelayFileEndsTheTakeover) {
+    Zuvmeet z;
+    ScriptedMessages meldungen;
+    const QString pfad = z.bahnDatei(QStringLiteral(" Bahn 4"));
+    auto s = lies(pfad);
+    ASSERT_GE(s.size(), 6u);
+    s[5].Endzeit.set(QStringLiteral(" 4:10,00"));
+    schreibe(pfad, s);
+    const qint64 n = z.meet().eventFile<Staffelsatz>(wkdateien::Staffel, z.wkStaffel).count();
+    z.b.changeEntry(z.wkStaffel, z.staffel, [n](Meldesatz& m) { m.StaffelAbNr = uint16_t(n - 2); });
+    meldungen.shown.clear();
+    z.lies(z.leseOptionen(z.wkStaffel, z.ordner()));
+    EXPECT_TRUE(meldungen.anyContains(QStringLiteral("Staffel.002"))) << "the file error names the file";
+    EXPECT_TRUE(meldungen.anyContains(kUebernahmeAbgebrochen));
+    EXPECT_FALSE(meldungen.anyContains(QStringLiteral("Staffelteilnehmer fehlen")));
+    EXPECT_EQ(z.meldung(z.wkStaffel, z.staffel).Endzeit.text(), QStringLiteral(" 0:00,00"));
+}
+
 TEST(Zeiteingabe, FremdeUndKaputteDateien) {
     Zuvmeet z;
     ScriptedMessages meldungen;
@@ -231,8 +257,7 @@ TEST(Zeiteingabe, KeineZeitWirdAbgewiesen) {
     for (const bool endzeit : {true, false}) {
         Zuvmeet z;
         ScriptedMessages meldungen;
-        ASSERT_TRUE(z.exportiere({QStringLiteral(" Bahn 1")}));
-        const QString pfad = QDir(z.ordner()).filePath(QStringLiteral("Bahn 1.zuv"));
+        const QString pfad = z.bahnDatei(QStringLiteral(" Bahn 1"));
         auto s = lies(pfad);
         ASSERT_GE(s.size(), 2u);
         if (endzeit) {

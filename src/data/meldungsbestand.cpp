@@ -1,0 +1,81 @@
+#include "meldungsbestand.h"
+
+#include <functional>
+
+namespace wellar {
+
+namespace {
+
+// The events to walk: the given ones, or every event.
+std::vector<int> wettkaempfeOder(const Meet& meet, const std::vector<int>& wettkaempfe) {
+    if (!wettkaempfe.empty()) return wettkaempfe;
+    std::vector<int> alle;
+    const int n = meet.anzahlWettkaempfe();
+    for (int wk = 1; wk <= n; ++wk) alle.push_back(wk);
+    return alle;
+}
+
+// Appends to `out` the records of event `wk` (both files) that `passt`.
+void sammle(const Meet& meet, int wk, const std::function<bool(const Meldesatz&)>& passt, std::vector<Meldungseintrag>& out) {
+    for (const bool nachschwimmer : {false, true}) {
+        const auto datei = meldungsdatei(meet, wk, nachschwimmer);
+        if (!datei.exists()) continue;
+        const auto alle = datei.readAll();
+        for (size_t i = 1; i < alle.size(); ++i)
+            if (passt(alle[i])) out.push_back(Meldungseintrag{wk, nachschwimmer, qint64(i), alle[i]});
+    }
+}
+
+std::function<bool(const Meldesatz&)> auswahl(Meldungssaetze saetze) {
+    if (saetze == Meldungssaetze::Alle) return [](const Meldesatz&) { return true; };
+    return [](const Meldesatz& m) { return m.Name != 0; };
+}
+
+} // namespace
+
+RecordFile<Meldesatz> meldungsdatei(const Meet& meet, int wk, bool nachschwimmer) {
+    return meet.eventFile<Meldesatz>(nachschwimmer ? wkdateien::MeldungN : wkdateien::Meldung, wk);
+}
+
+std::vector<Meldungseintrag> meldungenDesWettkampfs(const Meet& meet, int wk, Meldungssaetze saetze) {
+    std::vector<Meldungseintrag> out;
+    sammle(meet, wk, auswahl(saetze), out);
+    return out;
+}
+
+std::vector<Meldungseintrag> meldungenDerVeranstaltung(const Meet& meet, Meldungssaetze saetze) {
+    std::vector<Meldungseintrag> out;
+    const auto passt = auswahl(saetze);
+    for (int wk : wettkaempfeOder(meet, {})) sammle(meet, wk, passt, out);
+    return out;
+}
+
+std::vector<Meldungseintrag> meldungenDerPersonen(const Meet& meet, const std::set<int>& personen,
+                                          const std::vector<int>& wettkaempfe) {
+    std::vector<Meldungseintrag> out;
+    if (personen.empty()) return out;
+    const auto passt = [&](const Meldesatz& m) { return m.Name != 0 && personen.count(int(m.Name)) > 0; };
+    for (int wk : wettkaempfeOder(meet, wettkaempfe)) sammle(meet, wk, passt, out);
+    return out;
+}
+
+std::vector<Meldungseintrag> meldungenDerPerson(const Meet& meet, int person) {
+    return meldungenDerPersonen(meet, std::set<int>{person});
+}
+
+std::vector<Meldungseintrag> meldungenDesVereins(const Meet& meet, int verein, const std::vector<int>& wettkaempfe) {
+    std::vector<char> eigene;
+    {
+        const auto namen = meet.namenDatei().readAll();
+        eigene.assign(namen.size(), 0);
+        for (size_t i = 1; i < namen.size(); ++i) eigene[i] = namen[i].Verein == verein;
+    }
+    std::vector<Meldungseintrag> out;
+    const auto passt = [&](const Meldesatz& m) { return size_t(m.Name) < eigene.size() && eigene[size_t(m.Name)]; };
+    for (int wk : wettkaempfeOder(meet, wettkaempfe)) sammle(meet, wk, passt, out);
+    return out;
+}
+
+void schreibeMeldung(const Meet& meet, const Meldungseintrag& m) { meldungsdatei(meet, m).write(m.satz, m.daten); }
+
+} // namespace wellar

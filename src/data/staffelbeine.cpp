@@ -1,0 +1,141 @@
+#include "staffelbeine.h"
+
+#include "eintraege.h"
+#include "satzvergabe.h"
+#include "satzzugriff.h"
+
+namespace wellar {
+
+namespace {
+
+// Record number of leg k (1-based) of an entry that has legs.
+qint64 beinSatz(const Meldesatz& m, int k) { return qint64(uint16_t(m.StaffelAbNr)) + k - 1; }
+
+bool hatBeine(const Meldesatz& m, int teilnehmer) { return teilnehmer > 0 && uint16_t(m.StaffelAbNr) != 0; }
+
+MeetIoError ohneBeine(const QString& pfad) {
+    return MeetIoError(pfad, QStringLiteral("Die Meldung hat keine Staffelteilnehmer-Sätze"));
+}
+
+// The legs numbered from `ab` on, each with the record number it is stored at.
+QByteArray nummeriert(std::vector<Staffelsatz>& beine, qint64 ab) {
+    for (size_t i = 0; i < beine.size(); ++i) beine[i].SatzNr = uint16_t(ab + qint64(i));
+    return RecordFile<Staffelsatz>::join(beine);
+}
+
+} // namespace
+
+RecordFile<Staffelsatz> staffeldatei(const Meet& meet, int event) {
+    return meet.eventFile<Staffelsatz>(wkdateien::Staffel, event);
+}
+
+std::vector<Staffelsatz> leereStaffelbeine(int teilnehmer, int name, bool freiwasser) {
+    Staffelsatz s = staffelVorlage();
+    s.Name = uint16_t(name);
+    s.Zeiten[0].set(nullZeitGespeichert(freiwasser));
+    return std::vector<Staffelsatz>(size_t(std::max(teilnehmer, 0)), s);
+}
+
+// ------------------------------------------------------------------ reading
+
+std::vector<Staffelsatz> liesStaffelbeine(const RecordFile<Staffelsatz>& datei, const Meldesatz& m, int teilnehmer) {
+    if (!hatBeine(m, teilnehmer)) return {};
+    const qint64 ab = beinSatz(m, 1);
+    const QByteArray bytes = datei.readRangeRaw(ab, teilnehmer);
+    const qint64 da = bytes.size() / qint64(sizeof(Staffelsatz));
+    if (da < teilnehmer) throw hinterDemDateiende(datei.path(), ab + da);
+    return RecordFile<Staffelsatz>::split(bytes);
+}
+
+std::optional<Staffelsatz> liesStaffelbein(const RecordFile<Staffelsatz>& datei, const Meldesatz& m, int teilnehmer,
+                                           int k) {
+    if (!hatBeine(m, teilnehmer) || k < 1 || k > teilnehmer) return std::nullopt;
+    return datei.read(beinSatz(m, k));
+}
+
+Staffelbeine::Staffelbeine(const Meet& meet, int event)
+    : Staffelbeine(meet, event, int(meet.wkTitelDatei().read(event).Staffelteilnehmer)) {}
+
+Staffelbeine::Staffelbeine(const Meet& meet, int event, int teilnehmer)
+    : Staffelbeine(staffeldatei(meet, event), teilnehmer) {}
+
+Staffelbeine::Staffelbeine(const RecordFile<Staffelsatz>& datei, int teilnehmer)
+    : pfad_(datei.path()), teilnehmer_(std::max(teilnehmer, 0)) {
+    if (teilnehmer_ > 0 && datei.exists()) saetze_ = datei.readAll();
+}
+
+Staffelbeine::Staffelbeine(std::vector<Staffelsatz> saetze, const QString& pfad, int teilnehmer)
+    : saetze_(std::move(saetze)), pfad_(pfad), teilnehmer_(std::max(teilnehmer, 0)) {}
+
+std::vector<Staffelsatz> Staffelbeine::von(const Meldesatz& m) const {
+    if (!hatBeine(m, teilnehmer_)) return {};
+    std::vector<Staffelsatz> out;
+    out.reserve(size_t(teilnehmer_));
+    for (int k = 1; k <= teilnehmer_; ++k) out.push_back(satzAus(saetze_, beinSatz(m, k), pfad_));
+    return out;
+}
+
+const Staffelsatz* Staffelbeine::bein(const Meldesatz& m, int k) const {
+    if (!hatBeine(m, teilnehmer_) || k < 1 || k > teilnehmer_) return nullptr;
+    return &satzAus(saetze_, beinSatz(m, k), pfad_);
+}
+
+void Staffelbeine::markiere(const Meldesatz& m, std::vector<char>& benutzt) const {
+    if (benutzt.size() < saetze_.size()) benutzt.resize(saetze_.size(), 0);
+    if (!hatBeine(m, teilnehmer_)) return;
+    for (int k = 1; k <= teilnehmer_; ++k) {
+        const qint64 r = beinSatz(m, k);
+        if (r < qint64(saetze_.size())) benutzt[size_t(r)] = 1;
+    }
+}
+
+// ------------------------------------------------------------------ writing
+
+void schreibeStaffelbeine(const RecordFile<Staffelsatz>& datei, const Meldesatz& m, std::vector<Staffelsatz> beine) {
+    if (beine.empty()) return;
+    if (uint16_t(m.StaffelAbNr) == 0) throw ohneBeine(datei.path());
+    const qint64 ab = beinSatz(m, 1);
+    schreibeGesperrtRaw(datei, ab, nummeriert(beine, ab));
+}
+
+void schreibeStaffelbein(const RecordFile<Staffelsatz>& datei, const Meldesatz& m, int teilnehmer, int k,
+                         Staffelsatz bein) {
+    if (!hatBeine(m, teilnehmer)) throw ohneBeine(datei.path());
+    if (k < 1 || k > teilnehmer)
+        throw MeetIoError(datei.path(), QStringLiteral("Staffelteilnehmer %1 von %2 gibt es nicht").arg(k).arg(teilnehmer));
+    const qint64 r = beinSatz(m, k);
+    // In place only: a single leg never starts the legs of an entry at the end.
+    if (r >= datei.count()) throw hinterDemDateiende(datei.path(), r);
+    std::vector<Staffelsatz> eins{bein};
+    schreibeGesperrtRaw(datei, r, nummeriert(eins, r));
+}
+
+qint64 legeStaffelbeineAn(const RecordFile<Staffelsatz>& datei, Meldesatz& m, std::vector<Staffelsatz> beine) {
+    if (uint16_t(m.StaffelAbNr) != 0)
+        throw MeetIoError(datei.path(), QStringLiteral("Die Meldung hat bereits Staffelteilnehmer ab Satz %1")
+                                            .arg(uint16_t(m.StaffelAbNr)));
+    if (beine.empty()) return 0;
+    const qint64 ab = belegeSatzRaw(datei, {}, [&](qint64 erster) {
+        // StaffelAbNr holds 16 bits: a leg number beyond them would wrap onto other legs.
+        if (erster + qint64(beine.size()) - 1 > 0xFFFF)
+            throw MeetIoError(datei.path(), QStringLiteral("Die Datei ist voll (höchstens 65.535 Staffelteilnehmer)"));
+        return nummeriert(beine, erster);
+    });
+    m.StaffelAbNr = uint16_t(ab);
+    return ab;
+}
+
+void gibStaffelbeineFrei(const RecordFile<Staffelsatz>& datei, const Meldesatz& m, int teilnehmer, bool freiwasser) {
+    if (!hatBeine(m, teilnehmer)) return;
+    schreibeStaffelbeine(datei, m, leereStaffelbeine(teilnehmer, 0, freiwasser));
+}
+
+bool speichereStaffelbeine(const RecordFile<Staffelsatz>& datei, Meldesatz& m, std::vector<Staffelsatz> beine) {
+    if (uint16_t(m.StaffelAbNr) != 0) {
+        schreibeStaffelbeine(datei, m, std::move(beine));
+        return false;
+    }
+    return legeStaffelbeineAn(datei, m, std::move(beine)) != 0;
+}
+
+} // namespace wellar

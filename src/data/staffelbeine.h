@@ -1,0 +1,116 @@
+// The legs of relay entries: the records of the event's Staffel.NNN that an entry
+// (regular or swim-off: both keep their legs in Staffel.NNN) names from its
+// StaffelAbNr on, one per member; the number of members is the event's
+// Staffelteilnehmer (WkTitelSatz).
+//
+// This is the only place that turns an entry into leg record numbers:
+// - StaffelAbNr 0 means the entry has no legs yet (imports and the heat overview
+//   enter relays without members). It has none: never record 0 (the template) and
+//   never the records after it (another team's legs).
+// - A leg beyond the end of Staffel.NNN is the standard file error (MeetIoError)
+//   naming the file, never a blank leg.
+// - Writes go to the file in one positioned write (an append for new legs) under
+//   the file's record lock; each leg's SatzNr is set to the record it lands on.
+//
+// Which form to use:
+// - one entry now and then: liesStaffelbeine / liesStaffelbein (one file access);
+// - many entries of an event (lists, exports, checks): a Staffelbeine object, which
+//   reads the event's Staffel.NNN once;
+// - writing: schreibeStaffelbeine / schreibeStaffelbein for an entry that has legs,
+//   legeStaffelbeineAn for one that has none, speichereStaffelbeine for either,
+//   gibStaffelbeineFrei to clear the legs of a deleted entry.
+#pragma once
+
+#include "meet.h"
+
+#include <optional>
+#include <vector>
+
+namespace wellar {
+
+// The event's leg file Staffel.NNN (whatever the meet's current binding is).
+RecordFile<Staffelsatz> staffeldatei(const Meet& meet, int event);
+
+// Empty legs as a new relay entry gets them: template records without SatzNr whose
+// person is `name` (0: none; the club's relay placeholder for a new entry) and
+// whose first time is the stored zero time (the hours form in open-water meets).
+std::vector<Staffelsatz> leereStaffelbeine(int teilnehmer, int name, bool freiwasser);
+
+// ------------------------------------------------------------------ reading
+
+// The legs of `m` in order (leg 1 first), read in one access: none for StaffelAbNr 0
+// or `teilnehmer` 0; a leg beyond the file throws MeetIoError naming it.
+std::vector<Staffelsatz> liesStaffelbeine(const RecordFile<Staffelsatz>& datei, const Meldesatz& m, int teilnehmer);
+
+// Leg k (1 .. teilnehmer) of `m`; none for StaffelAbNr 0 or k outside 1 .. teilnehmer;
+// a leg beyond the file throws MeetIoError naming it.
+std::optional<Staffelsatz> liesStaffelbein(const RecordFile<Staffelsatz>& datei, const Meldesatz& m, int teilnehmer,
+                                           int k);
+
+// The leg records of one event read once, for the legs of many of its entries.
+// A missing Staffel.NNN holds no records (a leg asked for then throws); the file of
+// an event without relay members is not read at all.
+class Staffelbeine {
+public:
+    // No legs: every entry has none.
+    Staffelbeine() = default;
+    // Staffel.NNN of `event`; the number of members from its record in WkTitel.Dat.
+    Staffelbeine(const Meet& meet, int event);
+    // The same with the number of members the caller holds (its WkTitelSatz).
+    Staffelbeine(const Meet& meet, int event, int teilnehmer);
+    // Any leg file, the bound one for example (meet.staffelDatei()).
+    Staffelbeine(const RecordFile<Staffelsatz>& datei, int teilnehmer);
+    // Records the caller read whole from the file `pfad` (for the error message).
+    Staffelbeine(std::vector<Staffelsatz> saetze, const QString& pfad, int teilnehmer);
+
+    int teilnehmer() const { return teilnehmer_; }
+    const QString& pfad() const { return pfad_; }
+    // Every record of the file, template 0 included (for checks over all legs).
+    const std::vector<Staffelsatz>& saetze() const { return saetze_; }
+
+    // The legs of `m` in order: none for StaffelAbNr 0 (or an event without
+    // members); a leg beyond the file throws MeetIoError naming it.
+    std::vector<Staffelsatz> von(const Meldesatz& m) const;
+    // Leg k (1 .. teilnehmer) of `m`, or null: StaffelAbNr 0 or k outside 1 .. teilnehmer.
+    // A leg beyond the file throws MeetIoError naming it.
+    const Staffelsatz* bein(const Meldesatz& m, int k) const;
+
+    // For clean-ups and damage checks, which must not stop at a damaged entry: marks
+    // in `benutzt` (one flag per record of the file, grown to the file's size) the
+    // records that are legs of `m`; legs beyond the file are left out.
+    void markiere(const Meldesatz& m, std::vector<char>& benutzt) const;
+
+private:
+    std::vector<Staffelsatz> saetze_;
+    QString pfad_;
+    int teilnehmer_ = 0;
+};
+
+// ------------------------------------------------------------------ writing
+
+// Writes the legs of `m` (beine[0] is leg 1) over its leg records in one positioned
+// write under the lock; the part reaching past the end of the file appends. An entry
+// without legs (StaffelAbNr 0) throws MeetIoError: it needs legeStaffelbeineAn.
+void schreibeStaffelbeine(const RecordFile<Staffelsatz>& datei, const Meldesatz& m, std::vector<Staffelsatz> beine);
+
+// Writes leg k (1 .. teilnehmer) of `m` in place under the lock. StaffelAbNr 0, k outside
+// 1 .. teilnehmer or a leg beyond the file throw MeetIoError.
+void schreibeStaffelbein(const RecordFile<Staffelsatz>& datei, const Meldesatz& m, int teilnehmer, int k,
+                         Staffelsatz bein);
+
+// Appends `beine` as the legs of `m`, which has none yet: the numbers are taken and the
+// records written in one step under the lock, so two workstations never share them.
+// Sets m.StaffelAbNr to the first (the caller writes the entry) and returns it; no
+// legs given: nothing is written and 0 returned. An entry that has legs throws
+// MeetIoError (use schreibeStaffelbeine).
+qint64 legeStaffelbeineAn(const RecordFile<Staffelsatz>& datei, Meldesatz& m, std::vector<Staffelsatz> beine);
+
+// Resets the `teilnehmer` legs of `m` to empty legs (leereStaffelbeine without a
+// person) in place, as a deleted entry leaves them; an entry without legs has none.
+void gibStaffelbeineFrei(const RecordFile<Staffelsatz>& datei, const Meldesatz& m, int teilnehmer, bool freiwasser);
+
+// Writes the legs of `m` in place, or appends them when it has none yet (then true:
+// m.StaffelAbNr was set and the caller writes the entry).
+bool speichereStaffelbeine(const RecordFile<Staffelsatz>& datei, Meldesatz& m, std::vector<Staffelsatz> beine);
+
+} // namespace wellar

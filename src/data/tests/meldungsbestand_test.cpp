@@ -1,0 +1,70 @@
+// Every entry of a meet, event, person or club, swim-off entries included, and
+// records by number read once.
+#include "eintraege.h"
+#include "meetbuilder.h"
+#include "meldungsbestand.h"
+#include "satzzugriff.h"
+#include "scriptedmessages.h"
+#include "staffelbeine.h"
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+
+// Where an entry is stored, as "wk/N/satz" (N: swim-off file).
+QStringList orte(const std::vector<Meldungseintrag>& ms) {
+    QStringList out;
+    for (const auto& m : ms) out << QStringLiteral("%1/%2%3").arg(m.wk).arg(m.nachschwimmer ? "N" : "").arg(m.satz);
+    return out;
+}
+
+} // namespace
+
+TEST(Meldungsbestand, SwimOffEntriesCountForMeetEventPersonAndClub) {
+    ScriptedMessages msgs;
+    auto s = makeStandardMeet();
+    Meet& meet = s.meet();
+    // Swim-offs: Anna in the 100 m (after her regular entry), Nord's relay team, and an
+    // empty swim-off slot (free records are no entries).
+    const int teamNord = int(meet.eventFile<Meldesatz>(wkdateien::Meldung, s.wkStaffel).read(1).Name);
+    ASSERT_EQ(AddEntry(meet, false, s.wkFreistil, s.anna, QStringLiteral(" 0:00,00"), true, false, false), 1);
+    ASSERT_EQ(AddEntry(meet, false, s.wkStaffel, teamNord, QStringLiteral(" 0:00,00"), true, false, false), 1);
+    ASSERT_EQ(AddEntry(meet, false, s.wkStaffel, 0, QStringLiteral(" 0:00,00"), true, false, false), 2);
+
+    EXPECT_EQ(orte(meldungenDerPerson(meet, s.anna)), (QStringList{"1/1", "1/N1"}));
+    EXPECT_EQ(orte(meldungenDesVereins(meet, s.clubNord)), (QStringList{"1/1", "1/2", "1/N1", "2/2", "3/1", "3/N1"}));
+    EXPECT_EQ(orte(meldungenDesVereins(meet, s.clubNord, {s.wkStaffel})), (QStringList{"3/1", "3/N1"}));
+    EXPECT_EQ(orte(meldungenDesWettkampfs(meet, s.wkStaffel)), (QStringList{"3/1", "3/2", "3/N1"}));
+    EXPECT_EQ(orte(meldungenDesWettkampfs(meet, s.wkStaffel, Meldungssaetze::Alle)), (QStringList{"3/1", "3/2", "3/N1", "3/N2"}));
+    EXPECT_EQ(meldungenDerVeranstaltung(meet).size(), size_t(3 + 2 + 2 + 2));
+
+    // Its place is enough to change it in place and to reach its legs.
+    Meldungseintrag n = meldungenDerPerson(meet, teamNord).back();
+    ASSERT_TRUE(n.nachschwimmer);
+    n.daten.Status = 'Z';
+    schreibeMeldung(meet, n);
+    EXPECT_EQ(char(meet.eventFile<Meldesatz>(wkdateien::MeldungN, s.wkStaffel).read(n.satz).Status), 'Z');
+    EXPECT_EQ(char(meet.eventFile<Meldesatz>(wkdateien::Meldung, s.wkStaffel).read(n.satz).Status), ' ');
+    EXPECT_EQ(Staffelbeine(meet, n.wk).von(n.daten).size(), size_t(4));
+}
+
+TEST(Satzliste, NumberBeyondTheFileIsAFileErrorNamingIt) {
+    ScriptedMessages msgs;
+    auto s = makeStandardMeet();
+    Meet& meet = s.meet();
+    const Satzliste<Namensatz> namen(meet.namenDatei());
+    EXPECT_EQ(namen.satz(s.anna).Vorname.trimmed(), QStringLiteral("Anna"));
+    for (const qint64 n : {namen.anzahl(), qint64(-1)}) {
+        try {
+            namen.satz(n);
+            ADD_FAILURE() << n;
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(QStringLiteral("Namen.DAT"))) << e.path().toStdString();
+        }
+    }
+    // A single read raises the same error.
+    EXPECT_THROW(meet.vereineDatei().read(meet.vereineDatei().count()), MeetIoError);
+}

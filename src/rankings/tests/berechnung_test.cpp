@@ -1,4 +1,5 @@
 #include "testmeet.h"
+#include "eintraege.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -255,4 +256,26 @@ TEST(Rangliste, StaffelnSammelnTeilnehmer) {
     EXPECT_EQ(int16_t(r.saetze[1].Teilnehmer[0]), m.personen[0]);
     EXPECT_EQ(int16_t(r.saetze[1].Teilnehmer[1]), m.personen[1]);
     EXPECT_EQ(int16_t(r.saetze[1].Teilnehmer[2]), -1);
+}
+
+// A swim stopped by the meet management ('B') and swum again: the swim-off entry is
+// entered in the swim-off file MeldungN., and its result is the one ranked.
+TEST(Rangliste, NachschwimmerAusDerNachschwimmerdatei) {
+    ScriptedMessages msgs;
+    RangMeet m(1, 1);
+    const int wk = m.wks[0], p = m.personen[0];
+    m.ergebnis(wk, p, 'B', QStringLiteral(" 0:00,00"), 0, 0);
+    const int n = AddEntry(m.meet(), false, wk, p, QStringLiteral(" 0:00,00"), true, true, false);
+    ASSERT_GT(n, 0);
+    const auto datei = m.meet().eventFile<Meldesatz>(wkdateien::MeldungN, wk);
+    Meldesatz s = datei.read(n);
+    s.Nachschwimmer = true;
+    s.Status = 'A';
+    s.Endzeit.setPadded(QStringLiteral(" 1:04,00"));
+    s.Wertung[0].Platz = 1;
+    s.Wertung[0].Punkte = 321.0;
+    datei.write(n, s);
+    const Rangliste r = m.rechne(m.optionen());
+    ASSERT_EQ(r.zeilen(), 1);
+    EXPECT_DOUBLE_EQ(double(r.saetze[1].Real), 321.0);
 }

@@ -1,6 +1,8 @@
 #include "testmeet.h"
 #include "eintraege.h"
 
+#include <functional>
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -278,4 +280,36 @@ TEST(Rangliste, NachschwimmerAusDerNachschwimmerdatei) {
     const Rangliste r = m.rechne(m.optionen());
     ASSERT_EQ(r.zeilen(), 1);
     EXPECT_DOUBLE_EQ(double(r.saetze[1].Real), 321.0);
+}
+
+// A number beyond its file (an entry's swimmer, a swimmer's club) is the file error
+// naming the file: never a swimmer left unranked or ranked without a club.
+TEST(Rangliste, SatzHinterDemDateiendeIstDerDateifehler) {
+    struct Fall {
+        const char* name;
+        std::function<void(RangMeet&, int)> schaden;
+        const char* datei;
+    };
+    const Fall faelle[] = {
+        {"Meldung eines Schwimmers hinter Namen.DAT",
+         [](RangMeet& m, int e) { m.b.changeEntry(m.wks[0], e, [](Meldesatz& s) { s.Name = 400; }); }, "Namen.DAT"},
+        {"Schwimmer eines Vereins hinter Vereine.Dat",
+         [](RangMeet& m, int) {
+             Namensatz n = m.meet().namenDatei().read(m.personen[0]);
+             n.Verein = 77;
+             m.meet().namenDatei().write(m.personen[0], n);
+         },
+         "Vereine.Dat"},
+    };
+    for (const Fall& c : faelle) {
+        ScriptedMessages msgs;
+        RangMeet m(1, 1);
+        c.schaden(m, m.ergebnis(m.wks[0], m.personen[0], 'A', QStringLiteral(" 1:00,00"), 1, 10));
+        try {
+            m.rechne(m.optionen());
+            ADD_FAILURE() << c.name << ": kein Dateifehler";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(QString::fromLatin1(c.datei))) << c.name << ": " << e.meldung().toStdString();
+        }
+    }
 }

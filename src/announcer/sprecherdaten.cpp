@@ -1,6 +1,7 @@
 #include "sprecherdaten.h"
 
 #include "begriffe.h"
+#include "satzzugriff.h"
 #include "texte.h"
 #include "verbandscode.h"
 #include "wertungslabel.h"
@@ -29,34 +30,29 @@ void SprecherDaten::ladeWk(int n) {
     meldungen = mld.exists() ? mld.readAll() : std::vector<Meldesatz>();
     leer_ = meldungen.empty() ? Meldesatz() : meldungen[0];
     leer_.Name = 0;
-    staffeln_.reset();
+    beine_.reset();
 }
 
 QString SprecherDaten::term(const QString& deutsch) const { return TranslateTerm(deutsch, englisch); }
 
 const Meldesatz& SprecherDaten::meldung(int nr) const {
-    if (nr < 1 || size_t(nr) >= meldungen.size()) return leer_;
-    return meldungen[size_t(nr)];
+    if (nr == 0) return leer_;
+    return satzAus(meldungen, nr, meet.meldungDatei().path());
 }
 
 const Namensatz& SprecherDaten::name(int nr) const {
-    if (nr < 1 || size_t(nr) >= namen_.size()) return leerName_;
-    return namen_[size_t(nr)];
+    if (nr == 0) return leerName_;
+    return satzAus(namen_, nr, meet.namenDatei().path());
 }
 
 const Vereinssatz& SprecherDaten::verein(int nr) const {
-    if (nr < 1 || size_t(nr) >= vereine_.size()) return leerVerein_;
-    return vereine_[size_t(nr)];
+    if (nr == 0) return leerVerein_;
+    return satzAus(vereine_, nr, meet.vereineDatei().path());
 }
 
-const Staffelsatz& SprecherDaten::staffel(int nr) {
-    if (!staffeln_) {
-        const auto d = meet.staffelDatei();
-        staffeln_ = d.exists() ? d.readAll() : std::vector<Staffelsatz>();
-    }
-    if (nr < 0 || size_t(nr) >= staffeln_->size())
-        throw MeetIoError(meet.staffelDatei().path(), QStringLiteral("Staffelteilnehmer %1 fehlt").arg(nr));
-    return (*staffeln_)[size_t(nr)];
+std::vector<Staffelsatz> SprecherDaten::beine(const Meldesatz& m) {
+    if (!beine_) beine_.emplace(meet.staffelDatei(), int(wk.Staffelteilnehmer));
+    return beine_->von(m);
 }
 
 QString SprecherDaten::klasse(int nr) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "meet.h"
+#include "staffelbeine.h"
 
 #include <map>
 #include <optional>
@@ -28,12 +29,14 @@ public:
 
     QString term(const QString& deutsch) const;
 
-    // Records beyond their files read as empty ones (no name, club 0).
+    // Number 0 (an empty lane, no person, no club) gives an empty record; a number
+    // beyond its file is the file error naming the file, never an empty record.
     const Meldesatz& meldung(int nr) const;
     const Namensatz& name(int nr) const;
     const Vereinssatz& verein(int nr) const;
-    // A relay member record; beyond Staffel. a read error.
-    const Staffelsatz& staffel(int nr);
+    // The legs of an entry of the bound event in order (Staffel. read once per
+    // event): none for a team without members; a leg beyond Staffel. is the file error.
+    std::vector<Staffelsatz> beine(const Meldesatz& m);
     // Trimmed name of a handicap class; empty for class 0, above 75 or beyond Schaden.Kla.
     QString klasse(int nr);
     // The handicap kind of the event: its own separation, else the given one.
@@ -55,7 +58,7 @@ private:
     std::vector<Vereinssatz> vereine_;
     std::optional<std::vector<Klassensatz>> schaden_;
     std::vector<Wertungskonservensatz> konserven_;
-    std::optional<std::vector<Staffelsatz>> staffeln_;
+    std::optional<Staffelbeine> beine_;
     std::optional<std::map<std::tuple<int, int, int>, QString>> startNummern_;
     Meldesatz leer_;
     Namensatz leerName_;

@@ -387,12 +387,12 @@ void Meldungsliste::zeile(int i, int nr) {
     }
     if (o_.CheckStaffelteilnehmerMe && staffel) {
         const int art = d_.handicapArt(o_.NotHandicap);
-        for (int k = 1; k <= d_.wk.Staffelteilnehmer; ++k) {
+        const std::vector<Staffelsatz> beine = d_.beine(m);
+        for (int k = 1; k <= int(beine.size()); ++k) {
             a_.y() = int16_t(a_.y() + 45);
             if (a_.y() > kit_.AdjustBottomY(2900)) fortsetzung(120, 0);
             const int yy = a_.y();
-            const Staffelsatz& s = d_.staffel(int(m.StaffelAbNr) + k - 1);
-            const Namensatz& t = d_.name(s.Name);
+            const Namensatz& t = d_.name(beine[size_t(k - 1)].Name);
             kit_.PrintTextFitted(x0, yy, x0 + 575, FormatPersonName(d_.meet, t, o_.VornameNachVorne));
             const QString hc = o_.CheckHandicapsME && art > 0 && d_.handicapKlasse(t, art) > 0
                                    ? d_.klasse(d_.handicapKlasse(t, art)) : QString();

@@ -311,10 +311,11 @@ void Ergebnisliste::eintrag(int i, int c) {
     if (!SprecherProtokollzeilen(i, m, c)) return;
     if (s_.staffel() && geschwommen(st)) {
         s_.RelayBreakLegs = PlanRelayPageBreaks(y(), s_.RelayLegHeight, s_.d.wk.Staffelteilnehmer, unten);
-        for (int k = 1; k <= int(s_.d.wk.Staffelteilnehmer); ++k) {
+        const std::vector<Staffelsatz> beine = s_.d.beine(m);
+        for (int k = 1; k <= int(beine.size()); ++k) {
             if (std::find(s_.RelayBreakLegs.begin(), s_.RelayBreakLegs.end(), k) != s_.RelayBreakLegs.end())
                 neueSeite(true, false, i, 'S', k, c);
-            SprecherStaffelteilnehmer(s_, int(m.StaffelAbNr) + k - 1, k, s_.z());
+            SprecherStaffelteilnehmer(s_, beine[size_t(k - 1)], k, s_.z());
             if (k == 1 && ueber(m.RekordSt.text())) {
                 y() = int16_t(y() - 45);
                 kit_.SetPrintColor(QStringLiteral("gold"));

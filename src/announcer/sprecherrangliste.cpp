@@ -1,6 +1,7 @@
 #include "sprecherrangliste.h"
 
 #include "personen.h"
+#include "satzzugriff.h"
 #include "texte.h"
 #include "wettkampftitel.h"
 #include "zeiten.h"
@@ -8,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
-#include <unordered_map>
+#include <map>
 
 namespace wellar {
 
@@ -196,7 +197,7 @@ SprecherRanglistenDaten SprecherRanglisteVorbereiten(Meet& meet, const Announcer
         SprecherRanglistenSatz& s = r[n];
         s.NamensNr = int(n);
         const int vnr = p.Verein;
-        const Vereinssatz v = vnr >= 0 && size_t(vnr) < vereine.size() ? vereine[size_t(vnr)] : Vereinssatz();
+        const Vereinssatz& v = satzAus(vereine, vnr, meet.vereineDatei().path());
         s.Vereinsname = v.Langname.text().trimmed().left(40);
         s.SGSchluessel = v.SGSchluessel.text();
         QString name = FormatPersonName(meet, p, false).trimmed();
@@ -233,10 +234,9 @@ SprecherRanglistenDaten SprecherRanglisteVorbereiten(Meet& meet, const Announcer
         }
         const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, i);
         const std::vector<Meldesatz> ms = datei.exists() ? datei.readAll() : std::vector<Meldesatz>{};
-        // First swim-off entry of each swimmer, and the swimmers of the following event.
-        std::unordered_map<int, size_t> nachschwimmer;
-        for (size_t e = 1; e < ms.size(); ++e)
-            if (ms[e].Nachschwimmer) nachschwimmer.emplace(int(ms[e].Name), e);
+        // First swim-off entry of each swimmer (swim-off file included), and the
+        // swimmers of the following event.
+        const std::map<int, Meldesatz> nachschwimmer = ersteNachschwimmer(meet, i, ms);
         std::set<int> folgeNamen;
         const int folge = wk.VorlaufVonWk;
         const bool folgeRegel = folge > 0 && wkGewaehlt(o, folge) && o.PresseVorlauf;
@@ -250,7 +250,8 @@ SprecherRanglistenDaten SprecherRanglisteVorbereiten(Meet& meet, const Announcer
         for (size_t q = 1; q < ms.size(); ++q) {
             const Meldesatz& m = ms[q];
             const int nr = m.Name;
-            if (nr <= 0 || size_t(nr) >= r.size()) continue;  // empty slot, or beyond Namen.DAT
+            if (nr <= 0) continue;  // empty slot
+            if (size_t(nr) >= r.size()) throw hinterDemDateiende(meet.namenDatei().path(), nr);
             SprecherRanglistenSatz& s = r[size_t(nr)];
             if (s.Summe < 0) continue;
             if (o.PresseSummenSex == 'M' || o.PresseSummenSex == 'W') {
@@ -270,7 +271,7 @@ SprecherRanglistenDaten SprecherRanglisteVorbereiten(Meet& meet, const Announcer
             if (char(m.Status) != 'A') {
                 const auto it = nachschwimmer.find(nr);
                 if (it != nachschwimmer.end()) {
-                    aktuell = &ms[it->second];
+                    aktuell = &it->second;
                     if (char(aktuell->Status) == 'A') sammler.CollectRankingResult(s, wk, *aktuell, beachtet, wkTitel);
                 }
             }

@@ -4,6 +4,7 @@
 #include "sprecherdaten.h"
 
 #include "personen.h"
+#include "satzvergabe.h"
 #include "texte.h"
 #include "wktitel.h"
 #include "zeiten.h"
@@ -230,7 +231,8 @@ void Startliste::zeile(int lauf, int bahn, const Meldesatz& m, int b1, int b2) {
         }
         if (staffelAnzeige()) {
             const int art = d_.handicapArt(o_.NotHandicap);
-            for (int i = 1; i <= d_.wk.Staffelteilnehmer; ++i) {
+            const std::vector<Staffelsatz> beine = d_.beine(m);
+            for (int i = 1; i <= int(beine.size()); ++i) {
                 a_.y() = int16_t(a_.y() + 45);
                 if (i == b1 || i == b2) {
                     a_.SaveAnnouncerPage();
@@ -241,8 +243,7 @@ void Startliste::zeile(int lauf, int bahn, const Meldesatz& m, int b1, int b2) {
                 }
                 laufzahlZeile();
                 const int yy = a_.y();
-                const Staffelsatz& s = d_.staffel(int(m.StaffelAbNr) + i - 1);
-                const Namensatz& t = d_.name(s.Name);
+                const Namensatz& t = d_.name(beine[size_t(i - 1)].Name);
                 QString hc;
                 if (o_.Handicaps && art > 0 && d_.handicapKlasse(t, art) > 0)
                     hc = (QStringLiteral(" (") + d_.klasse(d_.handicapKlasse(t, art)) + QLatin1Char(')')).left(35);
@@ -327,31 +328,47 @@ void Startliste::zeichne() {
     const int H = laufzahl_;
 
     // Heat positions: a missing record is appended; an existing one keeps its mark.
+    // Found and appended in one step under the lock, so every heat's record number is
+    // the one it really has, whatever other stations add to the file meanwhile.
     const auto pixelDatei = d_.meet.mePixelDatei();
     if (!pixelDatei.exists()) pixelDatei.createWith(MEPixelSatz{});
-    std::vector<MEPixelSatz> pixel = pixelDatei.readAll();
-    const auto pixelSatz = [&](int lauf) -> int {
-        for (size_t r = 1; r < pixel.size(); ++r)
-            if (int(pixel[r].WkNr) == wk && int(pixel[r].LaufNr) == lauf) return int(r);
-        return 0;
-    };
-    for (int h = 1; h <= H; ++h) {
-        if (pixelSatz(h)) continue;
-        MEPixelSatz p{};
-        p.SatzNr = uint16_t(pixel.size());
-        p.WkNr = uint16_t(wk);
-        p.LaufNr = uint16_t(h);
-        pixelDatei.append(p);
-        pixel.push_back(p);
-    }
+    std::vector<qint64> pixelNr(size_t(std::max(H, 0)) + 1, 0);
+    std::vector<MEPixelSatz> pixel(pixelNr.size());
+    belegeSatzRaw(
+        pixelDatei,
+        [&](const QByteArray& roh) -> qint64 {
+            const std::vector<MEPixelSatz> alle = RecordFile<MEPixelSatz>::split(roh);
+            for (size_t r = 1; r < alle.size(); ++r) {
+                const int lauf = alle[r].LaufNr;
+                if (int(alle[r].WkNr) != wk || lauf < 1 || lauf > H || pixelNr[size_t(lauf)]) continue;
+                pixelNr[size_t(lauf)] = qint64(r);
+                pixel[size_t(lauf)] = alle[r];
+            }
+            const bool fehlt = std::find(pixelNr.begin() + 1, pixelNr.end(), 0) != pixelNr.end();
+            return fehlt ? qint64(alle.size()) : qint64(-1);
+        },
+        [&](qint64 erster) {
+            std::vector<MEPixelSatz> neu;
+            for (int h = 1; h <= H; ++h) {
+                if (pixelNr[size_t(h)]) continue;
+                MEPixelSatz p{};
+                pixelNr[size_t(h)] = erster + qint64(neu.size());
+                p.SatzNr = uint16_t(pixelNr[size_t(h)]);
+                p.WkNr = uint16_t(wk);
+                p.LaufNr = uint16_t(h);
+                pixel[size_t(h)] = p;
+                neu.push_back(p);
+            }
+            return RecordFile<MEPixelSatz>::join(neu);
+        });
 
     if (H < 1) {
         ohneLaeufe();
     } else {
         for (int h = 1; h <= H; ++h) {
             laufdauer_ = 0;
-            const int r = pixelSatz(h);
-            pixel_ = pixel[size_t(r)];
+            const qint64 r = pixelNr[size_t(h)];
+            pixel_ = pixel[size_t(h)];
             for (int k = 1; k <= bahnen_; ++k) {
                 const int s = (h - 1) * bahnen_ + k;
                 if (a_.AnnouncerBreakMark < s) seitenwechsel(s);
@@ -360,7 +377,7 @@ void Startliste::zeichne() {
                     pixel_.ZeilenPos = uint16_t(a_.y());
                     // One positioned write: other stations mark heats in the same file.
                     pixelDatei.write(r, pixel_);
-                    pixel[size_t(r)] = pixel_;
+                    pixel[size_t(h)] = pixel_;
                 }
                 const int nr = size_t(s) < meldeerg_.size() ? int(meldeerg_[size_t(s)]) : 0;
                 const Meldesatz m = d_.meldung(nr);
@@ -387,9 +404,9 @@ void Startliste::zeichne() {
         leer.Startzeit.set(QStringLiteral("00:00:00.00"));
         leer.PauseLauf = 30;
         leer.Endzeit.set(QStringLiteral("00:00:00.00"));
-        const qint64 n = datei.count();
-        if (n < wk) datei.appendAll(std::vector<ME_Start_Satz>(size_t(wk - n), leer));
-        // One positioned write of the whole record.
+        // The records of the events before it, under the lock; then one positioned
+        // write of the whole record.
+        fuelleAuf(datei, wk, [&](qint64) { return leer; });
         datei.write(wk, o_.MEStart);
     }
 }

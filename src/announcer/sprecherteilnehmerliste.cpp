@@ -231,23 +231,21 @@ void Teilnehmerseiten::abmeldeKreis() {
 }
 
 void Teilnehmerseiten::DrawRelayMembers(const NamenPuffersatz& p, const Teilnehmerdaten::Wettkampf& w, const Meldesatz& m) {
-    for (int i = 1; i <= int(w.wk.Staffelteilnehmer); ++i) {
+    // A team without members has no legs; a leg beyond Staffel. is the file error.
+    const std::vector<Staffelsatz> beine = w.beine.von(m);
+    for (int i = 1; i <= int(beine.size()); ++i) {
         if (rangZeile_ && y() - blockAnfang_ < 60) y() = int16_t(y() + 45);
-        const size_t s = size_t(int(m.StaffelAbNr) + i - 1);
-        if (s >= w.staffel.size()) break;  // beyond Staffel.: no more members
         if (y() >= grenze_) neueSeite();
-        const Namensatz* n = d_.name(w.staffel[s].Name);
-        if (n) {
-            kit_.PrintTextFitted(180, y(), 680, FormatPersonName(d_.meet(), *n, false));
-            NamenPuffersatz mitglied;
-            mitglied.Jahrgang = n->Jahrgang.text();
-            mitglied.Geschlecht = char(n->Geschlecht);
-            mitglied.WK = p.WK;
-            zeichneKlammer(mitglied);
-            std::array<uint8_t, 17> hc{};
-            for (size_t k = 0; k < 17; ++k) hc[k] = n->Handicap[k];
-            DrawParticipantHandicap(hc, w.wk);
-        }
+        const Namensatz& n = d_.person(beine[size_t(i - 1)].Name);
+        kit_.PrintTextFitted(180, y(), 680, FormatPersonName(d_.meet(), n, false));
+        NamenPuffersatz mitglied;
+        mitglied.Jahrgang = n.Jahrgang.text();
+        mitglied.Geschlecht = char(n.Geschlecht);
+        mitglied.WK = p.WK;
+        zeichneKlammer(mitglied);
+        std::array<uint8_t, 17> hc{};
+        for (size_t k = 0; k < 17; ++k) hc[k] = n.Handicap[k];
+        DrawParticipantHandicap(hc, w.wk);
         startnummer(w.nr, p.Meldung, i, m, false);
         y() = int16_t(y() + 45);
     }

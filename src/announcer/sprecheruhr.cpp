@@ -2,6 +2,7 @@
 
 #include "print/startuhr.h"
 
+#include "satzvergabe.h"
 #include "wktitel.h"
 
 namespace wellar {
@@ -83,14 +84,12 @@ void UhrzeitUebernehmen(const Meet& meet, int vonWk, const UhrEingabe& e, Announ
     o.MEStart.PauseLauf = uint16_t(o.InterLauf);
     const auto datei = meet.meStartDatei();
     if (!datei.exists()) datei.create();
-    const qint64 n = datei.count();
-    if (n < vonWk) {
-        ME_Start_Satz leer;
-        leer.Startzeit.set(QStringLiteral("00:00:00.00"));
-        leer.PauseLauf = 30;
-        leer.Endzeit.set(QStringLiteral("00:00:00.00"));
-        datei.appendAll(std::vector<ME_Start_Satz>(size_t(vonWk - n), leer));
-    }
+    ME_Start_Satz leer;
+    leer.Startzeit.set(QStringLiteral("00:00:00.00"));
+    leer.PauseLauf = 30;
+    leer.Endzeit.set(QStringLiteral("00:00:00.00"));
+    // The records of the events before it, under the lock; then the record in place.
+    fuelleAuf(datei, vonWk, [&](qint64) { return leer; });
     datei.write(vonWk, o.MEStart);
 }
 

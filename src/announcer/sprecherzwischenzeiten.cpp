@@ -127,9 +127,8 @@ void SprecherZwischenzeitenZeilen(SprecherErgebnisZustand& s, const Meldesatz& m
     }
 }
 
-void SprecherStaffelteilnehmer(SprecherErgebnisZustand& s, int legRecord, int leg, int z) {
+void SprecherStaffelteilnehmer(SprecherErgebnisZustand& s, const Staffelsatz& st, int leg, int z) {
     Druckkit& kit = s.kit;
-    Staffelsatz st = s.d.staffel(legRecord);
     const Namensatz& p = s.d.name(st.Name);
     const QString name = FormatPersonName(s.d.meet, p, s.o.VornameNachVorne);
     const QString jahrgang = p.Jahrgang.text();

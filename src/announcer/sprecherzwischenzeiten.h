@@ -25,6 +25,6 @@ void SprecherZwischenzeitenZeilen(SprecherErgebnisZustand& s, const Meldesatz& m
 // One relay leg block at y: the member's name line and the leg's times in rows,
 // with lap differences when shown; y ends below the block and PreviousLegTime holds
 // the leg's last time.
-void SprecherStaffelteilnehmer(SprecherErgebnisZustand& s, int legRecord, int leg, int z);
+void SprecherStaffelteilnehmer(SprecherErgebnisZustand& s, const Staffelsatz& st, int leg, int z);
 
 } // namespace wellar

@@ -5,6 +5,8 @@
 #include "hinweis.h"
 #include "meet.h"
 #include "personen.h"
+#include "satzzugriff.h"
+#include "staffelbeine.h"
 #include "texte.h"
 #include "wettkampftitel.h"
 #include "zeiten.h"
@@ -123,8 +125,9 @@ bool klasseZugelassen(int filter, int klasse) {
     return true;
 }
 
+// For choices and optional tables (events, templates, class names): null beyond the file.
 template <typename R>
-const R* satzAus(const std::vector<R>& alle, int n) {
+const R* satzOderNichts(const std::vector<R>& alle, int n) {
     return n >= 0 && size_t(n) < alle.size() ? &alle[size_t(n)] : nullptr;
 }
 
@@ -154,7 +157,7 @@ bool ExportUrkundenWk(Meet& meet, const QString& datei, UrkundenExportOptionen& 
     const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
     int n = 0;
     if (!o.wettkaempfe.empty()) {
-        if (const WkTitelSatz* wk = satzAus(wks, o.wettkaempfe.front())) n = staffelZahl(*wk, o);
+        if (const WkTitelSatz* wk = satzOderNichts(wks, o.wettkaempfe.front())) n = staffelZahl(*wk, o);
     }
     const QStringList kopf = urkundenKopf(meet, o, n);
     const int feldzahl = int(feldnamen(meet, o, n).size());
@@ -171,7 +174,7 @@ bool ExportUrkundenWk(Meet& meet, const QString& datei, UrkundenExportOptionen& 
     int schritt = 0;
     for (const int wkNr : o.wettkaempfe) {
         if (o.fortschritt) o.fortschritt(++schritt, schritte);
-        const WkTitelSatz* wkp = satzAus(wks, wkNr);
+        const WkTitelSatz* wkp = satzOderNichts(wks, wkNr);
         if (!wkp || wkNr < 1) continue;
         const WkTitelSatz& wk = *wkp;
         meet.AssignEventFiles(wkNr);
@@ -182,8 +185,7 @@ bool ExportUrkundenWk(Meet& meet, const QString& datei, UrkundenExportOptionen& 
         const RecordFile<Meldesatz> meldDatei = meet.meldungDatei();
         const std::vector<Meldesatz> meldungen = meldDatei.exists() ? meldDatei.readAll() : std::vector<Meldesatz>{};
         const int wkStaffel = staffelZahl(wk, o);
-        std::vector<Staffelsatz> staffel;
-        if (wkStaffel > 0 && meet.staffelDatei().exists()) staffel = meet.staffelDatei().readAll();
+        const Staffelbeine beine = wkStaffel > 0 ? Staffelbeine(meet.staffelDatei(), int(wk.Staffelteilnehmer)) : Staffelbeine();
 
         bool ausgabeAK = false;
         if (o.altersklasse) {
@@ -199,15 +201,16 @@ bool ExportUrkundenWk(Meet& meet, const QString& datei, UrkundenExportOptionen& 
             const WkWertung& w = wk.wertung(k);
             if (w.KonservenNr < 0) continue;
             if (!o.alleMoeglichenWertungen && !o.wertungen[size_t(k)]) continue;
-            const Wertungskonservensatz* kon = satzAus(konserven, int(w.KonservenNr));
+            const Wertungskonservensatz* kon = satzOderNichts(konserven, int(w.KonservenNr));
             if (!kon) continue;
             for (const Gruppe& g : gruppenVon(meet, *kon, o.medaillen)) {
                 for (size_t r = 1; r < folge.size(); ++r) {
+                    // An entry, person or club beyond its file is the file error, never a
+                    // certificate left out or one without its club.
                     const int eintrag = int(uint16_t(folge[r]));
-                    const Meldesatz* m = satzAus(meldungen, eintrag);
-                    if (!m || eintrag < 1) continue;
-                    const Namensatz* p = satzAus(namen, int(m->Name));
-                    if (!p) continue;
+                    if (eintrag < 1) continue;
+                    const Meldesatz* m = &satzAus(meldungen, eintrag, meldDatei.path());
+                    const Namensatz* p = &satzAus(namen, int(m->Name), meet.namenDatei().path());
                     const int vereinNr = int(p->Verein);
                     // The club is tested on its own: a test protocol skips only the place test.
                     if (!o.vereine.count(vereinNr)) continue;
@@ -219,7 +222,7 @@ bool ExportUrkundenWk(Meet& meet, const QString& datei, UrkundenExportOptionen& 
                     if (!platzOk || jahr < g.von || jahr > g.bis) continue;
                     if (o.jahrgangsauswahl && !o.alleMoeglichenWertungen && !o.jahrgaenge.count(jahr)) continue;
 
-                    const Vereinssatz* v = satzAus(vereine, vereinNr);
+                    const Vereinssatz* v = &satzAus(vereine, vereinNr, meet.vereineDatei().path());
                     const bool staffelZeile = p->Geschlecht == 'S' || p->Geschlecht == '.' || wk.Staffelteilnehmer > 0;
                     Zeile z;
                     z.verein = vereinNr;
@@ -240,7 +243,7 @@ bool ExportUrkundenWk(Meet& meet, const QString& datei, UrkundenExportOptionen& 
                             const int klasse = int(p->Handicap[size_t(schema)]);
                             // A class beyond Schaden.Kla has no name.
                             if (klasseZugelassen(int(w.HandicapBeschraenkung), klasse))
-                                if (const Klassensatz* ks = satzAus(klassen, klasse)) h = conv(ks->trimmed());
+                                if (const Klassensatz* ks = satzOderNichts(klassen, klasse)) h = conv(ks->trimmed());
                         }
                         f << h;
                     }
@@ -264,11 +267,12 @@ bool ExportUrkundenWk(Meet& meet, const QString& datei, UrkundenExportOptionen& 
                     f << conv(g.label);
                     const QString platzText = QString::number(int(mw.Platz));
                     f << conv(o.medaillen ? TranslateTerm(meet, QStringLiteral("Platz")) + QLatin1Char(' ') + platzText : platzText);
+                    // A team without members has no legs: its member columns stay empty.
+                    const std::vector<Staffelsatz> legs = beine.von(*m);
                     for (int j = 1; j <= n; ++j) {
                         const Namensatz* t = nullptr;
-                        if (j <= wkStaffel)
-                            if (const Staffelsatz* s = satzAus(staffel, int(m->StaffelAbNr) + j - 1))
-                                t = int(m->StaffelAbNr) > 0 ? satzAus(namen, int(s->Name)) : nullptr;
+                        if (j <= wkStaffel && j <= int(legs.size()))
+                            t = &satzAus(namen, int(legs[size_t(j - 1)].Name), meet.namenDatei().path());
                         f << (t ? conv(FormatPersonName(meet, *t, true)) : QString());
                         f << (t ? conv(t->Jahrgang.text()) : QString());
                         if (o.altersklasse)
@@ -301,7 +305,7 @@ bool ExportUrkundenWk(Meet& meet, const QString& datei, UrkundenExportOptionen& 
     if (o.nachVereinen) {
         QStringList schluessel;
         for (const int nr : o.vereine) {
-            const Vereinssatz* v = satzAus(vereine, nr);
+            const Vereinssatz* v = satzOderNichts(vereine, nr);
             if (!v) continue;
             QString s = v->Bezeichnung.trimmed() + v->SGSchluessel.text() + QLatin1Char('\t') + QString::number(nr);
             if (o.nachVereinsort) s = v->Vereinsort.trimmed() + s;

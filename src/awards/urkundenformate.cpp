@@ -2,6 +2,7 @@
 
 #include "hinweis.h"
 #include "recordfile.h"
+#include "satzvergabe.h"
 #include "texte.h"
 
 #include <QFile>
@@ -121,16 +122,19 @@ std::optional<R> Formatvorlagen<R>::lade(const QString& name, bool ohneGrossKlei
 template <typename R>
 int Formatvorlagen<R>::speichere(const R& satz) const {
     RecordFile<R> f(pfad_);
-    const std::vector<R> alle = f.readAll();
     const QString name = satz.Bezeichnung.text();
-    int ziel = -1;
-    for (size_t i = 0; i < alle.size() && ziel < 0; ++i)
-        if (alle[i].Bezeichnung.text() == name) ziel = int(i);
-    for (size_t i = 0; i < alle.size() && ziel < 0; ++i)
-        if (freierPlatz(alle[i].Bezeichnung.text())) ziel = int(i);
-    if (ziel < 0) ziel = int(alle.size());
-    f.write(ziel, satz);
-    return ziel;
+    // The record of that name, else a free one, else a new one: chosen and written in
+    // one step under the lock, so two stations never save into the same free record.
+    return int(belegeSatz(
+        f,
+        [&](const std::vector<R>& alle) {
+            for (size_t i = 0; i < alle.size(); ++i)
+                if (alle[i].Bezeichnung.text() == name) return qint64(i);
+            for (size_t i = 0; i < alle.size(); ++i)
+                if (freierPlatz(alle[i].Bezeichnung.text())) return qint64(i);
+            return qint64(alle.size());
+        },
+        [&](qint64) { return satz; }));
 }
 
 template <typename R>

@@ -1,6 +1,7 @@
 #include "urkundenzaehlung.h"
 
 #include "meet.h"
+#include "satzzugriff.h"
 #include "texte.h"
 #include "print/druckauftrag.h"
 
@@ -75,11 +76,11 @@ std::array<int, 10> BerechneUrkunden(const Meet& meet, const UrkundenZaehlung& z
         const int schema = int(wk.trenneHandicaps);
         for (size_t e = 1; e < meldungen.size(); ++e) {
             if (char(meldungen[e].Status) == kStatusLeer) continue;
-            const int p = int(meldungen[e].Name);
-            const Namensatz* n = size_t(p) < namen.size() ? &namen[size_t(p)] : nullptr;
-            const int jahr = begrenzt(n ? jahrOder(n->Jahrgang.text(), kJahrBis) : kJahrBis);
+            // A person beyond Namen.DAT is the file error, never a count of nobody.
+            const Namensatz& n = satzAus(namen, int(meldungen[e].Name), meet.namenDatei().path());
+            const int jahr = begrenzt(jahrOder(n.Jahrgang.text(), kJahrBis));
             ++jahre[size_t(jahr - kJahrVon)];
-            const int klasse = n && schema >= 0 && schema <= 16 ? int(n->Handicap[size_t(schema)]) : 0;
+            const int klasse = schema >= 0 && schema <= 16 ? int(n.Handicap[size_t(schema)]) : 0;
             if (klasse < kKlassen) ++klassen[size_t(jahr - kJahrVon)][size_t(klasse)];
         }
         const int staffel = int(wk.Staffelteilnehmer);

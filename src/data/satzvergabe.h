@@ -6,6 +6,7 @@
 #include "recordfile.h"
 
 #include <functional>
+#include <vector>
 
 namespace wellar {
 
@@ -56,6 +57,23 @@ template <typename R, typename W, typename B>
 qint64 belegeSatz(const RecordFile<R>& datei, W waehle, B baue) {
     return belegeSatzRaw(datei, [&](const QByteArray& alle) { return qint64(waehle(RecordFile<R>::split(alle))); },
                          [&](qint64 n) { return recordBytes(R(baue(n))); });
+}
+
+// Grows a file whose records stand for numbers given from outside (one per event, say)
+// to at least `anzahl` records, appending `fuell(n)` as each missing record n; all under
+// the file's lock, so two stations growing it at once never append twice. A file that
+// long already is left alone.
+template <typename R, typename F>
+void fuelleAuf(const RecordFile<R>& datei, qint64 anzahl, F fuell) {
+    const auto waehle = [&](const QByteArray& alle) {
+        const qint64 da = alle.size() / qint64(sizeof(R));
+        return da < anzahl ? da : qint64(-1);
+    };
+    belegeSatzRaw(datei, waehle, [&](qint64 n) {
+        std::vector<R> neu;
+        for (; n < anzahl; ++n) neu.push_back(R(fuell(n)));
+        return RecordFile<R>::join(neu);
+    });
 }
 
 } // namespace wellar

@@ -1,6 +1,7 @@
 #include "akgruppen.h"
 
 #include "meet.h"
+#include "satzvergabe.h"
 #include "texte.h"
 
 namespace wellar {
@@ -35,16 +36,14 @@ void AkGruppenModell::LiesGespeicherteAngaben(const Meet& meet, int satzNr) {
     aktSatzNr_ = satzNr;
     const auto datei = akDatei(meet);
     if (!datei.exists()) datei.createWith(akVorlage());
-    qint64 anzahl = datei.count();
-    if (anzahl <= satzNr) {
+    if (datei.count() <= satzNr) {
+        // The records up to the event's, each a copy of the template with its own number.
         const AK_Dateisatz vorlage = datei.read(0);
-        std::vector<AK_Dateisatz> neu;
-        for (; anzahl <= satzNr; ++anzahl) {
+        fuelleAuf(datei, qint64(satzNr) + 1, [&](qint64 n) {
             AK_Dateisatz s = vorlage;
-            s.SatzNr = int16_t(anzahl);
-            neu.push_back(s);
-        }
-        datei.appendAll(neu);
+            s.SatzNr = int16_t(n);
+            return s;
+        });
     }
     const AK_Dateisatz satz = datei.read(satzNr);
 

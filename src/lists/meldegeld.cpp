@@ -1,6 +1,8 @@
 #include "meldegeld.h"
 
 #include "meet.h"
+#include "satzvergabe.h"
+#include "satzzugriff.h"
 #include "standard.h"
 #include "texte.h"
 
@@ -47,10 +49,11 @@ MeldegeldSumme SammleMeldegeldAngaben(const Meet& meet, int vonWk, int bisWk, bo
         const bool staffel = wks[size_t(e)].Staffelteilnehmer.get() > 0;
         for (size_t i = 1; i < meldungen.size(); ++i) {
             const Meldesatz& m = meldungen[i];
+            // A person or club beyond its file is the file error, never a fee left out.
             const int nameNr = m.Name.get();
-            if (nameNr == 0 || nameNr >= int(namen.size())) continue;
-            const int c = namen[size_t(nameNr)].Verein.get();
-            if (c < 0 || c >= int(n)) continue;
+            if (nameNr == 0) continue;
+            const int c = satzAus(namen, nameNr, meet.namenDatei().path()).Verein.get();
+            if (c < 0 || c >= int(n)) throw hinterDemDateiende(meet.vereineDatei().path(), c);
             if (ohneAbmeldungen && char(m.Status) == 'Z') continue;
             if (!m.keinMeldegeld) s.prMeldegeld[size_t(c)] += g;
             (staffel ? s.prStaffelmeldungen : s.prEinzelmeldungen)[size_t(c)] += 1;
@@ -99,19 +102,26 @@ void SetzeVZweck(const Meet& meet, int verein, const QString& vzweck, double bet
         datei.createWith(vorlage);
     }
     const QString zweck = vzweck.left(70);
-    const std::vector<Verwendungszwecksatz> saetze = datei.readAll();
-    qint64 nr = -1;
-    for (size_t i = 1; i < saetze.size(); ++i)
-        if (saetze[i].Verein.get() == verein && saetze[i].Zweck.text() == zweck) {
-            nr = qint64(i);
-            break;
-        }
-    Verwendungszwecksatz satz = nr > 0 ? saetze[size_t(nr)] : saetze.at(0);
-    if (nr < 0) nr = qint64(saetze.size());
-    satz.Verein = verein;
-    satz.Zweck.set(zweck);
-    satz.Betrag.set(BetragFeld(betrag));
-    datei.write(nr, satz);
+    // The club's record of this purpose, else a new one: chosen and written in one
+    // step under the lock, so two stations never take the same new record.
+    Verwendungszwecksatz satz{};
+    belegeSatz(
+        datei,
+        [&](const std::vector<Verwendungszwecksatz>& saetze) {
+            for (size_t i = 1; i < saetze.size(); ++i)
+                if (saetze[i].Verein.get() == verein && saetze[i].Zweck.text() == zweck) {
+                    satz = saetze[i];
+                    return qint64(i);
+                }
+            satz = saetze.at(0);
+            return qint64(saetze.size());
+        },
+        [&](qint64) {
+            satz.Verein = verein;
+            satz.Zweck.set(zweck);
+            satz.Betrag.set(BetragFeld(betrag));
+            return satz;
+        });
 
     const std::vector<Namensatz> namen = meet.namenDatei().readAll();
     const auto namen2 = meet.namen2Datei();

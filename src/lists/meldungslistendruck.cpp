@@ -184,10 +184,11 @@ void DruckMl::DruckeMeldungslisteZeile(int pos, bool zeigePos, bool achtung, con
     k_.SetTextAlign(Textausrichtung::Links);
 
     if (o.CheckStaffelteilnehmer && staffelWk) {
-        for (int p = 1; p <= int(wk_.Staffelteilnehmer); ++p) {
+        const std::vector<Staffelsatz> beine = mlBeine(m);
+        for (int p = 1; p <= int(beine.size()); ++p) {
             y() += 45;
             if (y() > B(2900)) fortsetzung(0);
-            const Namensatz& t = name(staffel(m.StaffelAbNr + p - 1).Name);
+            const Namensatz& t = name(beine[size_t(p - 1)].Name);
             k_.PrintTextFitted(N, y(), N + 575, FormatPersonName(meet_, t, o.CheckVorname));
             if (o.CheckHandicaps) {
                 const QString hc = BestimmeHandicap(t);

@@ -213,8 +213,9 @@ void HtmlMl::zeile(const MlPosten& p, bool jahrNur) {
     }
     z(QStringLiteral("</tr>"));
     if (o.CheckStaffelteilnehmer && staffelWk) {
-        for (int k = 1; k <= int(wk_.Staffelteilnehmer); ++k) {
-            const Namensatz& t = name(staffel(m.StaffelAbNr + k - 1).Name);
+        const std::vector<Staffelsatz> beine = mlBeine(m);
+        for (int k = 1; k <= int(beine.size()); ++k) {
+            const Namensatz& t = name(beine[size_t(k - 1)].Name);
             z(QStringLiteral("<tr>"));
             z(QStringLiteral(" <td id=\"R09T\">&nbsp;</td>"));
             if (freiwasser())

@@ -108,6 +108,7 @@ Meldungslistenlauf::Meldungslistenlauf(Meet& meet, const MlAusgabeOptionen& opt,
 void Meldungslistenlauf::ladeMeldungsliste(int wk) {
     ladeWk(wk);
     meldliste_.clear();
+    beine_ = ml_.CheckStaffelteilnehmer ? Staffelbeine(meet_, wk, int(wk_.Staffelteilnehmer)) : Staffelbeine();
     const auto d = meet_.meldlistDatei();
     if (!d.exists()) return;
     const std::vector<IndexSatz> liste = d.readAll();
@@ -298,9 +299,9 @@ bool Meldungslistenlauf::FilterEntryGroup(MlGruppe& g) {
         else if (ml_.SpinHandicap > 0) spalte = ml_.SpinHandicap;
     }
     for (int nr : meldliste_) {
-        // A free slot (deleted entry) is never listed.
-        if (nr <= 0 || size_t(nr) >= meldungen_.size()) continue;
-        const Meldesatz& m = meldungen_[size_t(nr)];
+        // A free slot (deleted entry) is never listed; an entry beyond Meldung. is the file error.
+        if (nr <= 0) continue;
+        const Meldesatz& m = meldung(nr);
         const char status = char(m.Status);
         if ((ml_.CheckAbmeldungenSeparat && status == 'Z') || uint8_t(status) < 32) continue;
         const Namensatz& n = name(m.Name);

@@ -92,7 +92,9 @@ void TextMl::csvZeile(const Meldesatz& m) {
         zeile(csvWert(TrimBlanks(startNr(m.SatzNr, 0))) + QLatin1Char(';') + csvFelder(n, verein(n.Verein), false));
         return;
     }
-    if (!mlOpt().CheckStaffelteilnehmer) {
+    // A team without members has no legs to list: it keeps its team line.
+    const std::vector<Staffelsatz> beine = mlOpt().CheckStaffelteilnehmer ? mlBeine(m) : std::vector<Staffelsatz>();
+    if (beine.empty()) {
         // The team's number is that of its last relay position; a team numbered
         // only as a whole keeps its own number.
         QString nr = startNr(m.SatzNr, teilnehmer);
@@ -100,8 +102,8 @@ void TextMl::csvZeile(const Meldesatz& m) {
         zeile(csvWert(TrimBlanks(nr)) + QLatin1Char(';') + csvFelder(n, verein(n.Verein), true));
         return;
     }
-    for (int p = 1; p <= teilnehmer; ++p) {
-        const Namensatz& t = name(staffel(m.StaffelAbNr + p - 1).Name);
+    for (int p = 1; p <= int(beine.size()); ++p) {
+        const Namensatz& t = name(beine[size_t(p - 1)].Name);
         zeile(csvWert(TrimBlanks(startNr(m.SatzNr, p))) + QLatin1Char(';') + csvFelder(t, verein(t.Verein), false));
     }
 }
@@ -176,8 +178,9 @@ void TextMl::eintragTxt(const MlPosten& p, bool jahrNur) {
     if (!zurueck && o.CheckTrennung && p.achtung) z += freiwasser() ? QStringLiteral("\t<<") : QStringLiteral("\t<<<");
     zeile(z);
     if (o.CheckStaffelteilnehmer && staffelWk) {
-        for (int k = 1; k <= int(wk_.Staffelteilnehmer); ++k) {
-            const Namensatz& t = name(staffel(m.StaffelAbNr + k - 1).Name);
+        const std::vector<Staffelsatz> beine = mlBeine(m);
+        for (int k = 1; k <= int(beine.size()); ++k) {
+            const Namensatz& t = name(beine[size_t(k - 1)].Name);
             QString b = QStringLiteral("\t\t") + FormatPersonName(meet_, t, o.CheckVorname) + QLatin1Char('\t');
             if (o.CheckHandicaps) b += TrimBlanks(BestimmeHandicap(t));
             b += QLatin1Char('\t') + jahrFeld(t, jahrNur) + QLatin1Char('\t');

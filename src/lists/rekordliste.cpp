@@ -11,12 +11,15 @@
 #include "htmlrahmen.h"
 #include "paths.h"
 #include "personen.h"
+#include "satzzugriff.h"
+#include "staffelbeine.h"
 #include "texte.h"
 #include "verbandscode.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 namespace wellar {
 
@@ -31,30 +34,24 @@ bool gesetzt(const QString& s) {
 } // namespace
 
 std::vector<RekordlistenZeile> sammleRekorde(const Meet& meet, int von, int bis) {
-    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
-    const std::vector<Namensatz> namen = meet.namenDatei().readAll();
+    const Satzliste<Vereinssatz> vereine(meet.vereineDatei());
+    const Satzliste<Namensatz> namen(meet.namenDatei());
     const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
-    const auto name = [&](int nr) -> const Namensatz& {
-        if (nr < 0 || nr >= int(namen.size()))
-            throw MeetIoError(meet.namenDatei().path(), QStringLiteral("Satz %1 fehlt").arg(nr));
-        return namen[size_t(nr)];
-    };
+    const auto name = [&](int nr) -> const Namensatz& { return namen.satz(nr); };
     std::vector<RekordlistenZeile> zeilen;
     for (int e = std::max(1, von); e <= bis && e < int(wks.size()); ++e) {
         const WkTitelSatz& wk = wks[size_t(e)];
         const auto datei = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), e);
         if (!datei.exists()) continue;
         const std::vector<Meldesatz> meldungen = datei.readAll();
-        std::vector<Staffelsatz> staffel;
+        std::optional<Staffelbeine> beine;  // read at the first start swimmer's record
         for (size_t i = 1; i < meldungen.size(); ++i) {
             const Meldesatz& m = meldungen[i];
             const bool eigen = gesetzt(m.Rekord.text());
             const bool erster = gesetzt(m.RekordSt.text());
             if (!eigen && !erster) continue;
             const Namensatz& n = name(int(m.Name));
-            if (int(n.Verein) >= int(vereine.size()))
-                throw MeetIoError(meet.vereineDatei().path(), QStringLiteral("Satz %1 fehlt").arg(int(n.Verein)));
-            const Vereinssatz& v = vereine[size_t(int(n.Verein))];
+            const Vereinssatz& v = vereine.satz(n.Verein);
             RekordlistenZeile z;
             z.verein = TrimBlanks(v.Langname.text()).left(40);
             z.sg = v.SGSchluessel.text();
@@ -72,12 +69,13 @@ std::vector<RekordlistenZeile> sammleRekorde(const Meet& meet, int von, int bis)
                 zeilen.push_back(a);
             }
             if (erster) {
-                if (staffel.empty()) staffel = meet.eventFile<Staffelsatz>(QStringLiteral("Staffel."), e).readAll();
-                const int ab = int(m.StaffelAbNr);
-                if (ab < 1 || ab >= int(staffel.size()))
-                    throw MeetIoError(meet.eventFile<Staffelsatz>(QStringLiteral("Staffel."), e).path(),
-                                      QStringLiteral("Satz %1 fehlt").arg(ab));
-                const Staffelsatz& s = staffel[size_t(ab)];
+                // The start swimmer is leg 1; a record of it needs the leg.
+                if (!beine) beine.emplace(meet, e, int(wk.Staffelteilnehmer));
+                const Staffelsatz* bein = beine->bein(m, 1);
+                if (!bein)
+                    throw MeetIoError(beine->pfad(), QStringLiteral("Meldung %1 hat einen Rekord des Startschwimmers, aber keine Staffelteilnehmer")
+                                                         .arg(i));
+                const Staffelsatz& s = *bein;
                 RekordlistenZeile b = z;
                 b.name = FormatPersonName(meet, name(int(s.Name)), false).left(40);
                 b.zeit = s.Zeiten[std::min<size_t>(30, size_t(int(wk.Zwischenzeiten)))].text();
@@ -316,16 +314,12 @@ QString formularOrdner(const Meet& meet) {
 bool ExportRecordApplications(const Meet& meet, const RekordAnmeldungOptionen& o, const QString& datei, QString* fehler) {
     const VeranstaltungTitSatz titel = meet.titelDatei().read(0);
     const bool freiwasser = titel.Freiwasser;
-    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
-    const std::vector<Namensatz> namen = meet.namenDatei().readAll();
+    const Satzliste<Vereinssatz> vereine(meet.vereineDatei());
+    const Satzliste<Namensatz> namen(meet.namenDatei());
     const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
     QSet<QString> gewaehlt;
     for (const QString& m : o.marken) gewaehlt.insert(TrimBlanks(m).toLower());
-    const auto name = [&](int nr) -> const Namensatz& {
-        if (nr < 0 || nr >= int(namen.size()))
-            throw MeetIoError(meet.namenDatei().path(), QStringLiteral("Satz %1 fehlt").arg(nr));
-        return namen[size_t(nr)];
-    };
+    const auto name = [&](int nr) -> const Namensatz& { return namen.satz(nr); };
     ExportDatei f(datei, 'A');
     if (!f.oeffne(fehler)) return false;
     const QString kopf = o.format == 1 ? QStringLiteral("AK") : QStringLiteral("Jahrgang");
@@ -338,11 +332,11 @@ bool ExportRecordApplications(const Meet& meet, const RekordAnmeldungOptionen& o
         const auto meldDatei = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), e);
         if (!meldDatei.exists()) continue;
         const std::vector<Meldesatz> meldungen = meldDatei.readAll();
-        const auto staffelDatei = meet.eventFile<Staffelsatz>(QStringLiteral("Staffel."), e);
-        std::vector<Staffelsatz> staffel;
-        const auto mitglied = [&](int nr) -> const Staffelsatz* {
-            if (staffel.empty() && staffelDatei.exists()) staffel = staffelDatei.readAll();
-            return nr >= 1 && nr < int(staffel.size()) ? &staffel[size_t(nr)] : nullptr;
+        // The legs, read at the first record that needs them; a team without members has none.
+        std::optional<Staffelbeine> beine;
+        const auto legs = [&](const Meldesatz& m) {
+            if (!beine) beine.emplace(meet, e, int(wk.Staffelteilnehmer));
+            return beine->von(m);
         };
         const int zz = std::min(30, int(wk.Zwischenzeiten));
         const auto jahrOderAk = [&](const Namensatz& n) {
@@ -360,10 +354,10 @@ bool ExportRecordApplications(const Meet& meet, const RekordAnmeldungOptionen& o
                 const QString mk = TrimBlanks(marke).left(8);
                 if (mk.isEmpty() || !gewaehlt.contains(mk.toLower())) return;
                 const Namensatz& n = name(int(m.Name));
-                if (int(n.Verein) >= int(vereine.size()))
-                    throw MeetIoError(meet.vereineDatei().path(), QStringLiteral("Satz %1 fehlt").arg(int(n.Verein)));
-                const Vereinssatz& v = vereine[size_t(int(n.Verein))];
-                const Staffelsatz* erster = int(wk.Staffelteilnehmer) > 0 || ersteStrecke ? mitglied(int(m.StaffelAbNr)) : nullptr;
+                const Vereinssatz& v = vereine.satz(n.Verein);
+                const std::vector<Staffelsatz> beineDerMeldung =
+                    int(wk.Staffelteilnehmer) > 0 || ersteStrecke ? legs(m) : std::vector<Staffelsatz>();
+                const Staffelsatz* erster = beineDerMeldung.empty() ? nullptr : &beineDerMeldung.front();
                 QStringList felder;
                 felder << TrimBlanks(titel.Veranstaltungsname.text()) << wk.Datum.text();
                 if (ersteStrecke) {
@@ -394,10 +388,8 @@ bool ExportRecordApplications(const Meet& meet, const RekordAnmeldungOptionen& o
                 if (int(wk.Staffelteilnehmer) == 0) {
                     paare << schwimmer(n) << TrimBlanks(n.WkPass.text());
                 } else {
-                    for (int k = 0; k < std::min(4, int(wk.Staffelteilnehmer)); ++k) {
-                        const Staffelsatz* s = mitglied(int(m.StaffelAbNr) + k);
-                        if (!s) break;
-                        const Namensatz& sn = name(int(s->Name));
+                    for (size_t k = 0; k < std::min<size_t>(4, beineDerMeldung.size()); ++k) {
+                        const Namensatz& sn = name(int(beineDerMeldung[k].Name));
                         paare << schwimmer(sn) << TrimBlanks(sn.WkPass.text());
                     }
                 }

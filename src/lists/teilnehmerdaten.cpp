@@ -2,6 +2,7 @@
 
 #include "altersklasse.h"
 #include "meet.h"
+#include "satzzugriff.h"
 #include "texte.h"
 #include "wettkampftitel.h"
 
@@ -91,8 +92,7 @@ Teilnehmerdaten::Teilnehmerdaten(const Meet& meet, int vonWk, int bisWk)
         w.wk = wks[size_t(e)];
         const auto meldung = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
         if (meldung.exists()) w.meldungen = meldung.readAll();
-        const auto staffel = meet.eventFile<Staffelsatz>(wkdateien::Staffel, e);
-        if (staffel.exists()) w.staffel = staffel.readAll();
+        w.beine = Staffelbeine(meet, e, int(w.wk.Staffelteilnehmer));
         const auto liste = meet.eventFile<IndexSatz>(wkdateien::Meldlist, e);
         if (liste.exists()) {
             const std::vector<IndexSatz> l = liste.readAll();
@@ -135,6 +135,8 @@ const Teilnehmerdaten::Wettkampf* Teilnehmerdaten::wettkampf(int nr) const {
 const Namensatz* Teilnehmerdaten::name(int nr) const {
     return nr >= 0 && nr < int(namen_.size()) ? &namen_[size_t(nr)] : nullptr;
 }
+
+const Namensatz& Teilnehmerdaten::person(int nr) const { return satzAus(namen_, nr, meet_->namenDatei().path()); }
 
 const Namen2Satz* Teilnehmerdaten::name2(int nr) const {
     return nr >= 0 && nr < int(namen2_.size()) ? &namen2_[size_t(nr)] : nullptr;
@@ -189,12 +191,10 @@ std::vector<NamenPuffersatz> Teilnehmerdaten::NamenPufferAnlegen(int verein, con
                 if (!n || n->Verein.get() != verein) continue;
                 puffer.push_back(eintrag(*n, e, int(i)));
                 if (!o.staffelteilnehmer || char(n->Geschlecht) != 'S') continue;
-                for (int pos = 1; pos <= int(w->wk.Staffelteilnehmer.get()); ++pos) {
-                    const size_t s = size_t(m.StaffelAbNr.get() + pos - 1);
-                    if (s >= w->staffel.size()) break;
-                    const Namensatz* mitglied = name(w->staffel[s].Name.get());
-                    if (mitglied && (char(mitglied->Geschlecht) == 'M' || char(mitglied->Geschlecht) == 'W'))
-                        puffer.push_back(eintrag(*mitglied, e, int(i)));
+                for (const Staffelsatz& bein : w->beine.von(m)) {
+                    const Namensatz& mitglied = person(bein.Name.get());
+                    if (char(mitglied.Geschlecht) == 'M' || char(mitglied.Geschlecht) == 'W')
+                        puffer.push_back(eintrag(mitglied, e, int(i)));
                 }
             }
         }

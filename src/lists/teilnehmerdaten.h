@@ -6,6 +6,7 @@
 #pragma once
 
 #include "records.h"
+#include "staffelbeine.h"
 
 #include <QString>
 
@@ -70,7 +71,7 @@ public:
         int nr = 0;
         WkTitelSatz wk{};
         std::vector<Meldesatz> meldungen;
-        std::vector<Staffelsatz> staffel;
+        Staffelbeine beine;                           // legs of its relay entries
         std::unordered_map<int, int> listenPosition;  // entry -> record of Meldlist.
         std::unordered_map<int, int> startSlot;       // entry -> record of Meldeerg.
         bool buchstaben = false;                      // heats named by letters
@@ -93,7 +94,10 @@ public:
     const VeranstaltungTitSatz& titel() const { return titel_; }
 
     const Wettkampf* wettkampf(int nr) const;
+    // nullptr beyond Namen.DAT (an entry there belongs to no club).
     const Namensatz* name(int nr) const;
+    // A person that is printed (a relay leg's swimmer): beyond Namen.DAT the file error.
+    const Namensatz& person(int nr) const;
     const Namen2Satz* name2(int nr) const;
     // nullptr beyond Vereine.Dat.
     const Vereinssatz* verein(int nr) const;

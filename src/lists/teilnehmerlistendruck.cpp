@@ -318,13 +318,11 @@ void Teilnehmerlistendruck::DruckeStaffelmitglieder(const NamenPuffersatz& p, co
                                                     const Vereinssatz& v) {
     const Meldesatz* m = wk.meldung(p.Meldung);
     if (!m || wk.wk.Staffelteilnehmer.get() == 0) return;
-    for (int pos = 1; pos <= int(wk.wk.Staffelteilnehmer.get()); ++pos) {
+    const std::vector<Staffelsatz> beine = wk.beine.von(*m);
+    for (int pos = 1; pos <= int(beine.size()); ++pos) {
         if (rls_ && y() - nameY_ < 60) y() += 45;
         pruefeUmbruch(v);
-        const size_t s = size_t(m->StaffelAbNr.get() + pos - 1);
-        if (s >= wk.staffel.size()) break;
-        const Namensatz* n = d_.name(wk.staffel[s].Name.get());
-        if (!n) continue;
+        const Namensatz* n = &d_.person(beine[size_t(pos - 1)].Name.get());
         k_.SetTextAlign(A::Links);
         k_.PrintTextFitted(180, y(), 680, FormatPersonName(d_.meet(), *n, false));
         klammer(700, 970, n->Jahrgang.text(), char(n->Geschlecht), wk.wk.Datum.text());

@@ -392,17 +392,15 @@ void TeilnehmerlistenHtml::staffelmitglieder(const NamenPuffersatz& p, const Tei
     int n = 5;
     if (version_ == 'S') n = freiwasser ? (o_.CheckUhrzeit ? 6 : 5) : (o_.CheckUhrzeit ? 7 : 6);
     else if (version_ == 'P') n = o_.CheckUhrzeit ? 7 : 6;
-    for (int pos = 1; pos <= int(wk.wk.Staffelteilnehmer.get()); ++pos) {
+    const std::vector<Staffelsatz> beine = wk.beine.von(*m);
+    for (int pos = 1; pos <= int(beine.size()); ++pos) {
         if (!rls_.isEmpty()) {
             z(QStringLiteral("<tr>"));
             z(kL + rls_ + kE);
             z(QStringLiteral("</tr>"));
             rls_.clear();
         }
-        const size_t s = size_t(m->StaffelAbNr.get() + pos - 1);
-        if (s >= wk.staffel.size()) break;
-        const Namensatz* name = d_.name(wk.staffel[s].Name.get());
-        if (!name) continue;
+        const Namensatz* name = &d_.person(beine[size_t(pos - 1)].Name.get());
         z(QStringLiteral("<tr>"));
         z(QStringLiteral(" <td id=\"L09T\">&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;") + H(FormatPersonName(d_.meet(), *name, false)) + kE);
         z(kL + H(JahrgangsKlammer(name->Jahrgang.text(), char(name->Geschlecht), wk.wk.Datum.text(), o_.CheckGeschlecht,

@@ -493,15 +493,13 @@ void TeilnehmerlistenText::eintragP(const NamenPuffersatz& p, bool neu, bool let
 void TeilnehmerlistenText::SchreibeStaffelmitglieder(const NamenPuffersatz& p, const Teilnehmerdaten::Wettkampf& wk) {
     const Meldesatz* m = wk.meldung(p.Meldung);
     if (!m) return;
-    for (int pos = 1; pos <= int(wk.wk.Staffelteilnehmer.get()); ++pos) {
+    const std::vector<Staffelsatz> beine = wk.beine.von(*m);
+    for (int pos = 1; pos <= int(beine.size()); ++pos) {
         if (!rls_.isEmpty()) {
             ln(QLatin1Char('\t') + rls_);
             rls_.clear();
         }
-        const size_t s = size_t(m->StaffelAbNr.get() + pos - 1);
-        if (s >= wk.staffel.size()) break;
-        const Namensatz* n = d_.name(wk.staffel[s].Name.get());
-        if (!n) continue;
+        const Namensatz* n = &d_.person(beine[size_t(pos - 1)].Name.get());
         w(QStringLiteral("\t     ") + FormatPersonName(d_.meet(), *n, false) + QStringLiteral("\t"));
         w(JahrgangsKlammer(n->Jahrgang.text(), char(n->Geschlecht), wk.wk.Datum.text(), o_.CheckGeschlecht,
                            o_.CheckAltersklasse, englisch_));

@@ -3,6 +3,8 @@
 #include "exportdatei.h"
 #include "teilnehmerlistentext.h"
 #include "hinweis.h"
+#include "satzzugriff.h"
+#include "staffelbeine.h"
 #include "texte.h"
 #include "wktitel.h"
 
@@ -53,7 +55,7 @@ void schwimmer(const Meet& meet, const VereinsExportOptionen& o, VereinsExportTa
     const std::vector<Namensatz> namen = meet.namenDatei().readAll();
     const auto n2Datei = meet.namen2Datei();
     const std::vector<Namen2Satz> namen2 = n2Datei.exists() ? n2Datei.readAll() : std::vector<Namen2Satz>();
-    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
+    const Satzliste<Vereinssatz> vereine(meet.vereineDatei());
     const auto kDatei = meet.schadenDatei();
     const std::vector<Klassensatz> klassen = kDatei.exists() ? kDatei.readAll() : std::vector<Klassensatz>();
     t.kopf = kSchwimmerKopf;
@@ -80,19 +82,15 @@ void schwimmer(const Meet& meet, const VereinsExportOptionen& o, VereinsExportTa
             const auto mDatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
             if (!mDatei.exists()) continue;
             const std::vector<Meldesatz> meldungen = mDatei.readAll();
-            std::vector<Staffelsatz> legs;
-            if (wk.Staffelteilnehmer > 0) {
-                const auto s = meet.eventFile<Staffelsatz>(wkdateien::Staffel, e);
-                if (s.exists()) legs = s.readAll();
-            }
+            const Staffelbeine beine(meet, e, int(wk.Staffelteilnehmer));
             for (size_t r = 1; r < meldungen.size(); ++r) {
                 const Meldesatz& m = meldungen[r];
                 if (m.Name == 0) continue;
                 if (wk.Staffelteilnehmer > 0) {
-                    for (int k = 1; k <= wk.Staffelteilnehmer; ++k) {
-                        const size_t nr = size_t(m.StaffelAbNr) + size_t(k - 1);
-                        if (nr < legs.size() && legs[nr].Name != 0) paar(legs[nr].Name, wk, e, int(r), k);
-                    }
+                    // A team without members has no legs, so no numbers of other teams' swimmers.
+                    const std::vector<Staffelsatz> legs = beine.von(m);
+                    for (int k = 1; k <= int(legs.size()); ++k)
+                        if (legs[size_t(k - 1)].Name != 0) paar(legs[size_t(k - 1)].Name, wk, e, int(r), k);
                 } else {
                     paar(m.Name, wk, e, int(r), 0);
                 }
@@ -104,8 +102,9 @@ void schwimmer(const Meet& meet, const VereinsExportOptionen& o, VereinsExportTa
         const char g = char(n.Geschlecht);
         if (n.Verein == 0 || (g != 'D' && g != 'M' && g != 'W')) continue;
         t.datensatz = true;
+        // Namen2.dat holds the extra data of the persons it reaches (a missing file none).
         const Namen2Satz n2 = r < namen2.size() ? namen2[r] : Namen2Satz{};
-        const Vereinssatz v = size_t(n.Verein) < vereine.size() ? vereine[n.Verein] : Vereinssatz{};
+        const Vereinssatz& v = vereine.satz(n.Verein);
         QStringList z;
         z << TrimBlanks(n.Familienname.text()) << TrimBlanks(n.Vorname.text()) << TrimBlanks(n.Jahrgang.text());
         z << (g == 'D' ? QStringLiteral("divers") : g == 'M' ? QStringLiteral("männlich") : QStringLiteral("weiblich"));
@@ -180,12 +179,13 @@ void zwecke(const Meet& meet, VereinsExportTabelle& t) {
     const RecordFile<Verwendungszwecksatz> datei(meet.path(kVerwendungszweckDat));
     if (!datei.exists()) datei.createWith(Verwendungszwecksatz{});
     const std::vector<Verwendungszwecksatz> alle = datei.readAll();
-    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
+    const Satzliste<Vereinssatz> vereine(meet.vereineDatei());
     t.kopf = {QStringLiteral("Vereinsname"), QStringLiteral("SG-Schlüssel"), QStringLiteral("Verwendungszweck"), QStringLiteral("Betrag")};
     for (size_t r = 1; r < alle.size(); ++r) {
         t.datensatz = true;
         const int c = alle[r].Verein;
-        const Vereinssatz v = c > 0 && size_t(c) < vereine.size() ? vereine[size_t(c)] : Vereinssatz{};
+        // Club 0: a purpose of no club; a club beyond Vereine.Dat is the file error.
+        const Vereinssatz v = c > 0 ? vereine.satz(c) : Vereinssatz{};
         t.zeilen.push_back({TrimBlanks(v.Langname.text()), TrimBlanks(v.SGSchluessel.text()), TrimBlanks(alle[r].Zweck.text()),
                             TrimBlanks(alle[r].Betrag.text())});
     }

@@ -9,6 +9,8 @@
 #include "htmlrahmen.h"
 #include "paths.h"
 #include "personen.h"
+#include "satzzugriff.h"
+#include "staffelbeine.h"
 #include "standard.h"
 #include "texte.h"
 #include "verbandscode.h"
@@ -54,15 +56,11 @@ MeldezahlZeile zeileAusVerein(const Vereinssatz& v, bool kurz) {
 struct Zaehlung {
     const Meet& meet;
     const MeldezahlOptionen& o;
-    std::vector<Namensatz> namen;
+    Satzliste<Namensatz> namen;
     std::vector<WkTitelSatz> wks;
     std::vector<double> gebuehr;
 
-    const Namensatz& name(int n) const {
-        if (n < 0 || n >= int(namen.size()))
-            throw MeetIoError(meet.path(dateien::NamenDat), QStringLiteral("Satz %1 fehlt").arg(n));
-        return namen[size_t(n)];
-    }
+    const Namensatz& name(int n) const { return namen.satz(n); }
 
     // A later round of an earlier event: some lower event names it as its heats' event.
     bool spaetereRunde(int e) const {
@@ -77,9 +75,7 @@ struct Zaehlung {
         const auto mdatei = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), e);
         if (!mdatei.exists()) return;
         const std::vector<Meldesatz> meldungen = mdatei.readAll();
-        std::vector<Staffelsatz> staffel;
-        const auto sdatei = meet.eventFile<Staffelsatz>(QStringLiteral("Staffel."), e);
-        if (int(wk.Staffelteilnehmer) > 0 && sdatei.exists()) staffel = sdatei.readAll();
+        const Staffelbeine beine(meet, e, int(wk.Staffelteilnehmer));
         const double fee = e < int(gebuehr.size()) ? gebuehr[size_t(e)] : 0.0;
         for (size_t m = 1; m < meldungen.size(); ++m) {
             const Meldesatz& ms = meldungen[m];
@@ -87,8 +83,7 @@ struct Zaehlung {
             if (o.CheckAbmeldungen && char(ms.Status) == 'Z') continue;
             const Namensatz& n = name(ms.Name);
             const int verein = int(n.Verein);
-            if (verein >= int(zeilen.size()))
-                throw MeetIoError(meet.path(dateien::VereineDat), QStringLiteral("Satz %1 fehlt").arg(verein));
+            if (verein < 0 || verein >= int(zeilen.size())) throw hinterDemDateiende(meet.path(dateien::VereineDat), verein);
             MeldezahlZeile& r = zeilen[size_t(verein)];
             Meldezahlen& z = r.zahlen[size_t(idx)];
             const char g = char(n.Geschlecht);
@@ -103,10 +98,10 @@ struct Zaehlung {
             }
             }
             const auto aktiv = [&](int person) {
-                if (person < 0 || person >= int(gezaehlt.size())) return;
+                const Namensatz& p = name(person);
                 if (gezaehlt[size_t(person)]) return;
                 gezaehlt[size_t(person)] = 1;
-                switch (char(name(person).Geschlecht)) {
+                switch (char(p.Geschlecht)) {
                 case 'D': ++z[AktiveD]; break;
                 case 'M': ++z[AktiveM]; break;
                 case 'W': ++z[AktiveW]; break;
@@ -114,11 +109,9 @@ struct Zaehlung {
                 }
             };
             if (g == 'S') {
-                // Relay legs count for the relay's club.
-                for (int j = 0; j < int(wk.Staffelteilnehmer); ++j) {
-                    const size_t s = size_t(int(ms.StaffelAbNr) + j);
-                    if (s < staffel.size() && int(staffel[s].Name) > 0) aktiv(staffel[s].Name);
-                }
+                // Relay legs count for the relay's club; a team without members has none.
+                for (const Staffelsatz& s : beine.von(ms))
+                    if (int(s.Name) > 0) aktiv(s.Name);
             } else {
                 aktiv(ms.Name);
             }
@@ -136,11 +129,8 @@ void kampfrichterZaehlen(const Meet& meet, int p, bool ausKampfgericht, std::vec
         const std::vector<Kampfrichtersatz> karis = kariDatei.exists() ? kariDatei.readAll() : std::vector<Kampfrichtersatz>{};
         for (size_t i = 1; i < positionen.size(); ++i) {
             const int k = positionen[i].KariNr;
-            if (k < 0 || k >= int(karis.size()))
-                throw MeetIoError(kariDatei.path(), QStringLiteral("Satz %1 fehlt").arg(k));
-            const int v = std::max(0, int(karis[size_t(k)].Verein));
-            if (v >= int(zeilen.size()))
-                throw MeetIoError(meet.path(dateien::VereineDat), QStringLiteral("Satz %1 fehlt").arg(v));
+            const int v = std::max(0, int(satzAus(karis, k, kariDatei.path()).Verein));
+            if (v >= int(zeilen.size())) throw hinterDemDateiende(meet.path(dateien::VereineDat), v);
             ++zeilen[size_t(v)].zahlen[size_t(p)][Kampfrichter];
         }
     } else {
@@ -161,7 +151,7 @@ std::vector<MeldezahlZeile> DatenSammeln(const Meet& meet, const MeldezahlOption
     const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
     std::vector<MeldezahlZeile> zeilen;
     zeilen.reserve(vereine.size());
-    Zaehlung z{meet, o, meet.namenDatei().readAll(), meet.wkTitelDatei().readAll(), {}};
+    Zaehlung z{meet, o, Satzliste<Namensatz>(meet.namenDatei()), meet.wkTitelDatei().readAll(), {}};
     const auto geld = meet.meldGeldDatei();
     if (!o.proAbschnitt && geld.exists())
         for (const MeldegeldSatz& s : geld.readAll()) z.gebuehr.push_back(s.get());
@@ -176,7 +166,7 @@ std::vector<MeldezahlZeile> DatenSammeln(const Meet& meet, const MeldezahlOption
     }
     const int anzahlWk = int(z.wks.size());
     if (!o.proAbschnitt) {
-        std::vector<char> gezaehlt(z.namen.size(), 0);
+        std::vector<char> gezaehlt(size_t(z.namen.anzahl()), 0);
         const int von = std::max(1, o.von), bis = std::min(o.bis, anzahlWk - 1);
         for (int e = von; e <= bis; ++e) {
             if (!o.WkWahl.empty() && (e >= int(o.WkWahl.size()) || !o.WkWahl[size_t(e)])) continue;
@@ -194,7 +184,7 @@ std::vector<MeldezahlZeile> DatenSammeln(const Meet& meet, const MeldezahlOption
         }
         if (erster > 0) {
             // Swimmers are distinct within one section.
-            std::vector<char> gezaehlt(z.namen.size(), 0);
+            std::vector<char> gezaehlt(size_t(z.namen.anzahl()), 0);
             for (int e = erster; e <= letzter; ++e) {
                 if (!(o.CheckVorlaufBeachten && z.spaetereRunde(e))) z.zaehleWettkampf(e, zeilen, gezaehlt, p, false);
                 if (o.fortschritt) o.fortschritt(int((e - erster + 1) * 50 / (letzter - erster + 1)));

@@ -2,6 +2,7 @@
 
 #include "begriffe.h"
 #include "personen.h"
+#include "satzzugriff.h"
 
 #include <algorithm>
 #include <map>
@@ -68,7 +69,7 @@ Medaillenspiegel BerechneMedaillenspiegel(const Meet& meet, const MedaillenOptio
         for (size_t n = 0; n < namen.size(); ++n) {
             const Namensatz& p = namen[n];
             const int vnr = p.Verein;
-            const Vereinssatz v = vnr >= 0 && size_t(vnr) < vereine.size() ? vereine[size_t(vnr)] : Vereinssatz();
+            const Vereinssatz& v = satzAus(vereine, vnr, meet.vereineDatei().path());
             const QString staffel = (o.staffelMitNamenszusatz ? GetNameAddition(p) : QString()) + p.Familienname.text();
             z[n].Name = (char(p.Geschlecht) == 'S' ? staffel : FormatPersonName(meet, p, false)).left(50);
             z[n].SGSchluessel = v.SGSchluessel.text();
@@ -131,11 +132,11 @@ Medaillenspiegel BerechneMedaillenspiegel(const Meet& meet, const MedaillenOptio
         for (size_t r = 1; r < meldungen.size(); ++r) {
             const Meldesatz& m = meldungen[r];
             if (uint8_t(char(m.Status)) < 32) continue;
+            // A person or club beyond its file is the file error, never a medal lost.
             const int nr = m.Name;
-            if (nr < 0 || size_t(nr) >= namen.size()) continue;
-            const Namensatz& p = namen[size_t(nr)];
+            const Namensatz& p = satzAus(namen, nr, meet.namenDatei().path());
             const int ziel = o.vereine ? int(p.Verein) : nr;
-            if (ziel < 0 || size_t(ziel) >= z.size()) continue;
+            if (ziel < 0 || size_t(ziel) >= z.size()) throw hinterDemDateiende(meet.vereineDatei().path(), ziel);
             const QString jahr = MedaillenJahrgangsSchluessel(p.Jahrgang.text());
             for (int i = 1; i <= kMaxWertungen; ++i) {
                 const Slot& s = info[size_t(i)];

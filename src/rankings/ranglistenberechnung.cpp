@@ -1,7 +1,10 @@
 #include "ranglistenberechnung.h"
 
 #include "hinweis.h"
+#include "meldungsbestand.h"
 #include "personen.h"
+#include "satzzugriff.h"
+#include "staffelbeine.h"
 #include "texte.h"
 #include "wettkampftitel.h"
 
@@ -249,6 +252,19 @@ struct Lauf {
 
 } // namespace
 
+std::map<int, Meldesatz> ersteNachschwimmer(const Meet& meet, int wk, const std::vector<Meldesatz>& meldungen) {
+    std::map<int, Meldesatz> erste;
+    for (size_t e = 1; e < meldungen.size(); ++e)
+        if (meldungen[e].Nachschwimmer) erste.emplace(int(meldungen[e].Name), meldungen[e]);
+    const auto datei = meldungsdatei(meet, wk, true);
+    if (datei.exists()) {
+        const std::vector<Meldesatz> n = datei.readAll();
+        for (size_t e = 1; e < n.size(); ++e)
+            if (n[e].Name != 0) erste.emplace(int(n[e].Name), n[e]);
+    }
+    return erste;
+}
+
 UeberschneidungsErgebnis PruefeUeberschneidungen(
     const WkTitelSatz& wk, const QString& wkNummer, const std::vector<Wertungskonservensatz>& konserven,
     std::array<bool, kMaxWertungen + 1>& beachtet,
@@ -358,14 +374,14 @@ Rangliste BereiteRangliste(const Meet& meet, const RanglistenOptionen& o, Rangli
     const auto namen = meet.namenDatei().readAll();
     const auto namen2Datei = meet.namen2Datei();
     const std::vector<Namen2Satz> namen2 = namen2Datei.exists() ? namen2Datei.readAll() : std::vector<Namen2Satz>{};
-    const auto vereine = meet.vereineDatei().readAll();
+    const Satzliste<Vereinssatz> vereine(meet.vereineDatei());
     r.reserve(namen.size());
     const int hNr = std::clamp(o.SpinHandicaps, 1, 16);
     for (size_t n = 0; n < namen.size(); ++n) {
         const Namensatz& p = namen[n];
         Listensatz s = frischerListensatz();
         const int vnr = p.Verein;
-        const Vereinssatz v = vnr >= 0 && size_t(vnr) < vereine.size() ? vereine[size_t(vnr)] : Vereinssatz();
+        const Vereinssatz& v = vereine.satz(vnr);
         s.VereinNr = uint16_t(vnr);
         setzeRangText(s.Verein, o.MedaillenExport ? v.Bezeichnung.trimmed() : v.Langname.trimmed());
         setzeRangText(s.Vereinsdateiname, ReplaceUmlauts(v.Langname.trimmed()) + v.SGSchluessel.trimmed());
@@ -431,15 +447,12 @@ Rangliste BereiteRangliste(const Meet& meet, const RanglistenOptionen& o, Rangli
 
         const auto meldungen = meet.eventFile<Meldesatz>(wkdateien::Meldung, k);
         const std::vector<Meldesatz> ms = meldungen.exists() ? meldungen.readAll() : std::vector<Meldesatz>{};
-        std::vector<Staffelsatz> staffel;
-        if (o.nurStaffeln() && wk.Staffelteilnehmer > 1) {
-            const auto sf = meet.eventFile<Staffelsatz>(wkdateien::Staffel, k);
-            if (sf.exists()) staffel = sf.readAll();
-        }
-        // First swim-off entry of every swimmer.
-        std::map<int, size_t> nachschwimmer;
-        for (size_t e = 1; e < ms.size(); ++e)
-            if (ms[e].Nachschwimmer) nachschwimmer.emplace(int(ms[e].Name), e);
+        // The members of the relay teams, for their certificates.
+        const Staffelbeine beine = o.nurStaffeln() && wk.Staffelteilnehmer > 1 ? Staffelbeine(meet, k, int(wk.Staffelteilnehmer))
+                                                                              : Staffelbeine();
+        // First swim-off entry of every swimmer: the event's entries, then its swim-off
+        // entries (MeldungN.), where swim-offs are entered.
+        const std::map<int, Meldesatz> nachschwimmer = ersteNachschwimmer(meet, k, ms);
         const int h = wk.VorlaufVonWk;
         const bool heatsRegel = h > 0 && h < int(wks.size()) && wkGewaehlt(h) && o.Vorlauf && wkPasst(wks[size_t(h)]);
         const QString wkTitel = BuildEventTitle(wk.Name.text(), wk.Bestenliste, wk.Ausuebung, k, true, angaben, runden).left(40);
@@ -447,8 +460,9 @@ Rangliste BereiteRangliste(const Meet& meet, const RanglistenOptionen& o, Rangli
         for (size_t e = 1; e < ms.size(); ++e) {
             const Meldesatz& m = ms[e];
             const int nr = m.Name;
-            // An empty slot, or a name beyond Namen.DAT, has nobody to rank.
-            if (nr <= 0 || size_t(nr) >= r.size()) continue;
+            // An empty slot has nobody to rank; a name beyond Namen.DAT is the file error.
+            if (nr <= 0) continue;
+            if (size_t(nr) >= r.size()) throw hinterDemDateiende(meet.namenDatei().path(), nr);
             Listensatz& s = r[size_t(nr)];
             if (double(s.Real) < 0) continue;
             const char pg = char(s.Geschlecht);
@@ -466,23 +480,20 @@ Rangliste BereiteRangliste(const Meet& meet, const RanglistenOptionen& o, Rangli
 
             if (!m.Nachschwimmer) {
                 lauf.werteMeldungAus(s, wk, m, beachtet, wkTitel);
-                if (!staffel.empty()) {
-                    for (int i = 0; i < int(wk.Staffelteilnehmer); ++i) {
-                        const size_t sn = size_t(m.StaffelAbNr) + size_t(i);
-                        if (sn >= staffel.size()) break;
-                        const int16_t mitglied = int16_t(staffel[sn].Name);
-                        auto& t = s.Teilnehmer;
-                        if (std::any_of(t.begin(), t.end(), [&](const I16& x) { return int16_t(x) == mitglied; })) continue;
-                        auto frei = std::find_if(t.begin(), t.end(), [](const I16& x) { return int16_t(x) == -1; });
-                        if (frei != t.end()) *frei = mitglied;
-                    }
+                // A team without members has none (never another team's legs).
+                for (const Staffelsatz& bein : beine.von(m)) {
+                    const int16_t mitglied = int16_t(bein.Name);
+                    auto& t = s.Teilnehmer;
+                    if (std::any_of(t.begin(), t.end(), [&](const I16& x) { return int16_t(x) == mitglied; })) continue;
+                    auto frei = std::find_if(t.begin(), t.end(), [](const I16& x) { return int16_t(x) == -1; });
+                    if (frei != t.end()) *frei = mitglied;
                 }
             }
             const Meldesatz* aktuell = &m;
             if (char(m.Status) != 'A') {
                 auto it = nachschwimmer.find(nr);
                 if (it != nachschwimmer.end()) {
-                    aktuell = &ms[it->second];
+                    aktuell = &it->second;
                     if (char(aktuell->Status) == 'A') lauf.werteMeldungAus(s, wk, *aktuell, beachtet, wkTitel);
                 }
             }

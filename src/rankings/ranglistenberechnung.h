@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -89,6 +90,11 @@ UeberschneidungsErgebnis PruefeUeberschneidungen(
     const WkTitelSatz& wk, const QString& wkNummer, const std::vector<Wertungskonservensatz>& konserven,
     std::array<bool, kMaxWertungen + 1>& beachtet,
     const std::function<std::optional<std::vector<bool>>(const Ueberschneidung&)>& frage);
+
+// The first swim-off entry of every swimmer of event `wk`, by Namen.DAT record: the
+// flagged ones among its entries `meldungen` (Meldung.NNN as the caller read it),
+// then those of its swim-off file MeldungN.NNN, where swim-offs are entered.
+std::map<int, Meldesatz> ersteNachschwimmer(const Meet& meet, int wk, const std::vector<Meldesatz>& meldungen);
 
 struct Rangliste {
     // Record 0 (the header, never listed) and the ranked lines in their order.

@@ -7,6 +7,7 @@
 #include "htmlrahmen.h"
 #include "personen.h"
 #include "recordfile.h"
+#include "satzzugriff.h"
 #include "texte.h"
 
 #include <QSet>
@@ -265,7 +266,7 @@ struct Merge {
     Zeitform form = Zeitform::Minuten;
     bool corel = false;
     bool finalist = false;
-    std::vector<Namensatz> namen;
+    Satzliste<Namensatz> namen;
 
     explicit Merge(const RanglistenDateiAuftrag& auftrag)
         : a(auftrag), meet(*auftrag.meet), o(*auftrag.optionen) {
@@ -275,7 +276,7 @@ struct Merge {
         finalist = a.Endlaufteilnehmer;
         // Finalists and club standings always use the word-processor kind.
         corel = a.corelDraw && !a.Endlaufteilnehmer && !a.Vereinsergebnis;
-        if (a.alleNamen) namen = meet.namenDatei().readAll();
+        if (a.alleNamen) namen = Satzliste<Namensatz>(meet.namenDatei());
     }
     QString term(const char* t) const { return TranslateTerm(QString::fromUtf8(t), englisch); }
 
@@ -349,7 +350,7 @@ struct Merge {
         if (a.alleNamen)
             for (int i = 0; i < kRangTeilnehmer; ++i) {
                 const int t = s.Teilnehmer[size_t(i)];
-                w << (t >= 0 && size_t(t) < namen.size() ? TrimBlanks(FormatPersonName(meet, namen[size_t(t)], true)) : QString());
+                w << (t >= 0 ? TrimBlanks(FormatPersonName(meet, namen.satz(t), true)) : QString());
             }
         w << s.Vereinsdateiname.text();
         if (a.Vereinsergebnis && !corel)

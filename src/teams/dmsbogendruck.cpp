@@ -3,6 +3,7 @@
 #include "print/druckauftrag.h"
 #include "print/druckkit.h"
 
+#include "satzzugriff.h"
 #include "wktitel.h"
 
 #include <algorithm>
@@ -55,11 +56,11 @@ private:
         int starts = 0;
     };
 
+    // An entry beyond Meldung. is the file error, never an empty start on the sheet.
     const Meldesatz& eintrag(int wk, int nr) {
         auto it = meldungen_.find(wk);
         if (it == meldungen_.end()) it = meldungen_.emplace(wk, meet_.eventFile<Meldesatz>(wkdateien::Meldung, wk).readAll()).first;
-        static const Meldesatz leer{};
-        return nr >= 0 && size_t(nr) < it->second.size() ? it->second[size_t(nr)] : leer;
+        return satzAus(it->second, nr, meet_.eventFile<Meldesatz>(wkdateien::Meldung, wk).path());
     }
     void namen(const DmsStart& s, int x);
     void schliesseSchwimmer(int& x);

@@ -6,6 +6,7 @@
 #include "hinweis.h"
 #include "meet/startlimits.h"
 #include "punkte.h"
+#include "satzvergabe.h"
 #include "wktitel.h"
 
 #include <QApplication>
@@ -303,8 +304,7 @@ void Generator::schreibeDmsj(const Vorrat& v) {
     // to 1907 (offene Klasse).
     const auto wertung = meet.wertungDatei();
     RawRecordFile rangWert(meet.path(dateien::RangWertDat), 2);
-    qint64 nr = qint64(v.wertungen.size());
-    std::vector<int16_t> neu;
+    std::vector<Wertungskonservensatz> vorlagen;
     for (int c = 7; c >= 0; --c) {
         Wertungskonservensatz s{};
         s.Sperre = false;
@@ -313,12 +313,15 @@ void Generator::schreibeDmsj(const Vorrat& v) {
         s.jung.set(jahrText);
         s.Gruppentitel.set(QString::fromUtf8(kKlassen[c].wort));
         s.ErgebnisAusWK = ' ';
-        wertung.write(nr, s);
+        vorlagen.push_back(s);
+    }
+    // Appended in one step under the lock: their numbers are the ones they really get.
+    const qint64 erster = haengeSaetzeAn(wertung, [&](qint64) { return vorlagen; });
+    for (qint64 nr = erster; nr < erster + qint64(vorlagen.size()); ++nr) {
         QByteArray b(2, '\0');
         b[0] = char(nr & 0xff);
         b[1] = char((nr >> 8) & 0xff);
         rangWert.appendRaw(b);
-        ++nr;
     }
     CreateTeamRankingProfiles(meet, opt);
 }
@@ -398,7 +401,7 @@ bool Generator::lauf() {
     for (auto& s : leer.Strecke) s = -1;
     const auto zz = meet.zZeitenDatei();
     if (!zz.exists()) zz.createWith(leer);
-    if (zz.count() < 201) zz.appendAll(std::vector<Zwischenzeitensatz>(size_t(201 - zz.count()), leer));
+    fuelleAuf(zz, 201, [&](qint64) { return leer; });
 
     switch (opt.form) {
     case DmsForm::DMS: schreibeDms(v); break;

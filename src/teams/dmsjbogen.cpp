@@ -4,6 +4,8 @@
 #include "print/druckauftrag.h"
 #include "print/druckkit.h"
 
+#include "satzzugriff.h"
+#include "staffelbeine.h"
 #include "standard.h"
 #include "wktitel.h"
 #include "zeiten.h"
@@ -224,13 +226,14 @@ void SetzeVereinsangaben111(Druckkit& k, Meet& meet, int verein, int mannschaft,
         const auto y = [block](int q) { return 1175 + 225 * block + 45 * q; };
         const WkTitelSatz wk = titel.read(e);
         const auto liste = meet.eventFile<IndexSatz>(wkdateien::Meldlist, e);
-        const std::vector<Meldesatz> meldungen = meet.eventFile<Meldesatz>(wkdateien::Meldung, e).readAll();
+        const auto meldDatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
+        const std::vector<Meldesatz> meldungen = meldDatei.readAll();
         int treffer = 0;
         Meldesatz staffel{};
         if (liste.exists())
             for (IndexSatz nr : liste.readAll()) {
-                if (int(nr) <= 0 || size_t(nr) >= meldungen.size()) continue;
-                const Meldesatz& m = meldungen[size_t(nr)];
+                if (int(nr) <= 0) continue;
+                const Meldesatz& m = satzAus(meldungen, int(nr), meldDatei.path());
                 if (m.Name == mannschaft && m.Status == 'A') {
                     ++treffer;
                     staffel = m;
@@ -245,12 +248,11 @@ void SetzeVereinsangaben111(Druckkit& k, Meet& meet, int verein, int mannschaft,
             k.PrintText(650, y(0), QStringLiteral("--- kein Eintrag ---"));
             continue;
         }
-        const auto mitglieder = meet.eventFile<Staffelsatz>(wkdateien::Staffel, e);
+        // The team's legs (none for a team without members, never another team's).
+        const std::vector<Staffelsatz> beine = liesStaffelbeine(staffeldatei(meet, e), staffel, int(wk.Staffelteilnehmer));
         QString vorher = null;
-        for (int q = 0; q < 4; ++q) {
-            const int nr = staffel.StaffelAbNr + q;
-            if (!mitglieder.exists() || nr >= mitglieder.count()) break;
-            const Staffelsatz m = mitglieder.read(nr);
+        for (int q = 0; q < 4 && q < int(beine.size()); ++q) {
+            const Staffelsatz& m = beine[size_t(q)];
             const Namensatz n = meet.namenDatei().read(m.Name);
             k.SetTextAlign(Textausrichtung::Links);
             k.PrintTextFitted(570, y(q), 1100, n.Familienname.trimmed() + QStringLiteral(", ") + n.Vorname.trimmed());

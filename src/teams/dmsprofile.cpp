@@ -3,6 +3,8 @@
 #include "events/wettkampfdateien.h"
 #include "rankings/ranglistenprofil.h"
 
+#include "satzvergabe.h"
+
 #include <cstring>
 
 namespace wellar::teams {
@@ -39,9 +41,11 @@ void AddTeamProfileGroup(Meet& meet, int letztesEreignis, const QString& letzter
         eintrag.Text1.set(name.left(70).leftJustified(70, QLatin1Char(' ')));
     }
     g.Bezeichnung.set(basis);
-    const qint64 nr = gruppen.count();
-    g.SatzNr = int16_t(nr);
-    gruppen.writeRaw(nr, recordBytes(g));
+    // Numbered and written in one step under the lock: another station may add a group.
+    belegeSatzRaw(gruppen, {}, [&](qint64 nr) {
+        g.SatzNr = int16_t(nr);
+        return recordBytes(g);
+    });
     markiereEreignis(meet, letztesEreignis, QStringLiteral("[ ") + basis + QStringLiteral(" ]"), false);
 }
 

@@ -3,6 +3,7 @@
 #include "aktivenarchiv.h"
 #include "hinweis.h"
 #include "personen.h"
+#include "satzzugriff.h"
 #include "wktitel.h"
 
 #include <algorithm>
@@ -48,8 +49,10 @@ std::vector<AufstellungsZeile> meldungenDesVereins(Meet& meet, int verein, int v
         const bool buchstaben = int(plaetze[0]) == 1;
         for (size_t s = 1; s < plaetze.size(); ++s) {
             const int nr = plaetze[s];
-            if (nr <= 0 || size_t(nr) >= meldungen.size()) continue;
-            const int name = meldungen[size_t(nr)].Name;
+            if (nr <= 0) continue;
+            // A lane naming an entry beyond Meldung. is the file error; a person beyond
+            // Namen.DAT belongs to no club.
+            const int name = satzAus(meldungen, nr, meet.meldungDatei().path()).Name;
             if (name <= 0 || size_t(name) >= namen.size() || namen[size_t(name)].Verein != verein) continue;
             AufstellungsZeile z;
             z.wk = p;

@@ -171,8 +171,8 @@ bool rotationSetzen(Meet& meet, const RotationsOptionen& o) {
         const auto meldeerg = meet.meldeergDatei();
         const auto meldungen = meet.meldungDatei();
         if (!meldeerg.exists()) meldeerg.createWith(IndexSatz(0));
-        if (meldeerg.count() <= base + P)
-            meldeerg.appendAll(std::vector<IndexSatz>(size_t(base + P + 1 - meldeerg.count()), IndexSatz(0)));
+        // Empty lanes up to the heat's last one, under the lock (two stations never add them twice).
+        fuelleAuf(meldeerg, base + P + 1, [](qint64) { return IndexSatz(0); });
         const std::vector<IndexSatz> plaetze = RecordFile<IndexSatz>::split(meldeerg.readRangeRaw(base + 1, P));
         const Meldesatz leer = meldungen.read(0);
         for (int q = 1; q <= P; ++q) {

@@ -1111,7 +1111,9 @@ TEST(AnsagerErgebnisseiten, RekordblockDreiJeZeile) {
         for (size_t i = 0; i < 8; ++i) {
             EXPECT_EQ(zellen[i].x, xs[i]) << i;
             EXPECT_EQ(zellen[i].y, kopf->y + (i < 6 ? 0 : 45)) << i;
-            if (i % 2 == 0) EXPECT_LE(zellen[i].text.size(), 30);
+            if (i % 2 == 0) {
+                EXPECT_LE(zellen[i].text.size(), 30);
+            }
         }
         EXPECT_TRUE(lauf.seite(1).contains(QStringLiteral("VR, 2001-2005:")));
         // Two lines of records, then the next block 90 below the second.

@@ -223,6 +223,19 @@ TEST(AnsagerDaten, KlassenUndVereineAusserhalbIhrerDateien) {
     EXPECT_TRUE(d.klasse(9).isEmpty());   // beyond Schaden.Kla
     EXPECT_TRUE(d.klasse(80).isEmpty());  // above 75
     EXPECT_EQ(d.verein(v).Bezeichnung.text(), QStringLiteral("SV Nord"));
-    EXPECT_TRUE(d.verein(v + 5).Bezeichnung.text().isEmpty());  // beyond Vereine.Dat: club 0
-    EXPECT_EQ(int(d.name(999).Verein), 0);
+    // Number 0 is no club and no person; beyond the file is the file error naming it.
+    EXPECT_TRUE(d.verein(0).Bezeichnung.text().isEmpty());
+    EXPECT_EQ(int(d.name(0).Verein), 0);
+    try {
+        (void)d.verein(v + 5);
+        ADD_FAILURE() << "Verein hinter Vereine.Dat";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith(QStringLiteral("Vereine.Dat"))) << e.meldung().toStdString();
+    }
+    try {
+        (void)d.name(999);
+        ADD_FAILURE() << "Name hinter Namen.DAT";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith(QStringLiteral("Namen.DAT"))) << e.meldung().toStdString();
+    }
 }

@@ -2,10 +2,14 @@
 
 #include "testhilfen.h"
 
+#include "kindprozesse.h"
 #include "paths.h"
 #include "scriptedmessages.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
 
 using namespace wellar;
 using namespace wellar::test;
@@ -281,4 +285,80 @@ TEST(AnsagerStartliste, StaffelAbmeldungUndMitgliederUmbruch) {
     ASSERT_TRUE(abgemeldet);
     EXPECT_EQ(abgemeldet->y, ohne->y);
     EXPECT_EQ(abgemeldet->x, 2175);
+}
+
+// A record by number beyond its file (a lane's entry, the entry's swimmer, the
+// swimmer's club) is the file error naming the file, never an empty line on the page.
+TEST(AnsagerStartliste, SatzHinterDemDateiendeIstDerDateifehler) {
+    struct Fall {
+        const char* name;
+        std::function<void(Startfeld&)> schaden;
+        const char* datei;
+    };
+    const Fall faelle[] = {
+        {"Bahn mit einer Meldung hinter Meldung.", [](Startfeld& f) { f.b.setLane(f.wk, 1, 2, 40); }, "Meldung.001"},
+        {"Meldung eines Schwimmers hinter Namen.DAT",
+         [](Startfeld& f) { f.b.changeEntry(f.wk, f.eintraege[0], [](Meldesatz& m) { m.Name = 400; }); }, "Namen.DAT"},
+        {"Schwimmer eines Vereins hinter Vereine.Dat",
+         [](Startfeld& f) {
+             const int p = f.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, f.wk).read(f.eintraege[0]).Name;
+             Namensatz n = f.b.meet().namenDatei().read(p);
+             n.Verein = 77;
+             f.b.meet().namenDatei().write(p, n);
+         },
+         "Vereine.Dat"},
+    };
+    for (const Fall& c : faelle) {
+        Startfeld f(6, 1);
+        c.schaden(f);
+        AnnouncerOptions o = f.opt();
+        AnsagerLauf lauf(f.b.meet());
+        try {
+            lauf.zeichne(f.b.meet(), o);
+            ADD_FAILURE() << c.name << ": kein Dateifehler";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(QString::fromLatin1(c.datei))) << c.name << ": " << e.meldung().toStdString();
+        }
+    }
+}
+
+// Four stations drawing the start lists of a meet at once: each heat gets one
+// position record of its own, numbered as it lies in the file, and no station writes
+// its positions over another's.
+TEST(AnsagerStartliste, LaufpositionenVierStationenZugleich) {
+    MeetBuilder b;
+    const int v = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("SV Nord"));
+    constexpr int kWk = 12, kLaeufe = 8;
+    for (int e = 1; e <= kWk; ++e) {
+        const int wk = b.addEvent({.alpha = QString::number(e), .bahnen = 4});
+        for (int h = 1; h <= kLaeufe; ++h) {
+            const int p = b.addSwimmer(v, QStringLiteral("S%1-%2").arg(e).arg(h), QStringLiteral("Eva"), QStringLiteral("2010"), 'W');
+            const int eintrag = b.addEntry(wk, p, QStringLiteral(" 1:05,30"));
+            for (int k = 1; k <= 4; ++k) b.setLane(wk, h, k, k == 1 ? eintrag : 0);
+        }
+    }
+    // A few rounds, each from an empty position file: the stations meet at every event.
+    for (int runde = 1; runde <= 4; ++runde) {
+        b.meet().mePixelDatei().createWith(MEPixelSatz{});
+        const auto codes = inKindprozessen(4, [&] {
+            for (int e = 1; e <= kWk; ++e) {  // every station draws every event, in the same order
+                AnnouncerOptions o;
+                o.Liste = 'S';
+                o.PresseVonWkNr = o.PresseBisWkNr = e;
+                AnsagerLauf lauf(b.meet());
+                lauf.zeichne(b.meet(), o);
+            }
+            return 0;
+        });
+        for (int c : codes) ASSERT_EQ(c, 0);
+        const std::vector<MEPixelSatz> alle = b.meet().mePixelDatei().readAll();
+        ASSERT_EQ(alle.size(), size_t(kWk * kLaeufe + 1)) << "Runde " << runde;
+        std::set<std::pair<int, int>> laeufe;
+        for (size_t r = 1; r < alle.size(); ++r) {
+            ASSERT_EQ(int(alle[r].SatzNr), int(r)) << "Runde " << runde;
+            ASSERT_GT(int(alle[r].ZeilenPos), 0) << "Runde " << runde << ", Satz " << r;  // its position was written
+            laeufe.insert({int(alle[r].WkNr), int(alle[r].LaufNr)});
+        }
+        ASSERT_EQ(laeufe.size(), size_t(kWk * kLaeufe)) << "Runde " << runde;
+    }
 }

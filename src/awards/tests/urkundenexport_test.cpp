@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace wellar::test {
 namespace {
 
@@ -202,6 +204,35 @@ TEST(UrkundenExport, CorelCountWithOneRelayMemberAndHandicapBeyondTheClassFile) 
     const QStringList w = fromCp1252(m.exportiere(o)).split(QStringLiteral("\r\n"));
     EXPECT_EQ(w[0].section(QLatin1Char(';'), 4, 4), QStringLiteral("Handicap"));
     EXPECT_EQ(w[1].section(QLatin1Char(';'), 4, 4), QString());
+}
+
+// A protocol row naming an entry beyond Meldung., or an entry naming a swimmer
+// beyond Namen.DAT, is the file error naming the file: never a certificate left out.
+TEST(UrkundenExport, RecordBeyondItsFileIsTheFileError) {
+    struct Fall {
+        const char* name;
+        std::function<void(ExportMeet&, int, int)> schaden;
+        const char* datei;
+    };
+    const Fall faelle[] = {
+        {"protocol row beyond Meldung.", [](ExportMeet& m, int wk, int e) { m.protokoll(wk, {e, 40}); }, "Meldung.001"},
+        {"swimmer beyond Namen.DAT",
+         [](ExportMeet& m, int wk, int e) { m.b.changeEntry(wk, e, [](Meldesatz& s) { s.Name = 400; }); }, "Namen.DAT"},
+    };
+    for (const Fall& c : faelle) {
+        ExportMeet m;
+        const int wk = m.event({.name = QStringLiteral(" 100 m Freistil")}, m.alle);
+        const int e = m.b.addEntry(wk, m.b.addSwimmer(m.nord, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2010"), 'W'));
+        m.b.setPlacing(wk, e, 1, 'A', QStringLiteral(" 1:00,00"), 1, 0);
+        m.protokoll(wk, {e});
+        c.schaden(m, wk, e);
+        try {
+            m.exportiere(m.optionen({wk}));
+            ADD_FAILURE() << c.name << ": no file error";
+        } catch (const MeetIoError& err) {
+            EXPECT_TRUE(err.path().endsWith(QString::fromLatin1(c.datei))) << c.name << ": " << err.meldung().toStdString();
+        }
+    }
 }
 
 } // namespace

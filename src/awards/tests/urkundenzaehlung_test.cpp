@@ -118,5 +118,20 @@ TEST(Urkundenzahl, LabelsAndThePrintout) {
     EXPECT_EQ(flaeche.seiten(), 1);
 }
 
+// An entry whose swimmer lies beyond Namen.DAT is the file error naming the file,
+// never a count of a swimmer without a year.
+TEST(Urkundenzahl, SwimmerBeyondNamenDatIsTheFileError) {
+    ZaehlMeet m;
+    const int wk = m.event(m.konserve(QStringLiteral("u.ä."), QStringLiteral("u.j."), false));
+    const int e = m.entry(wk, QStringLiteral("2008"));
+    m.b.changeEntry(wk, e, [](Meldesatz& s) { s.Name = 400; });
+    try {
+        m.zaehle(wk);
+        ADD_FAILURE() << "kein Dateifehler";
+    } catch (const MeetIoError& err) {
+        EXPECT_TRUE(err.path().endsWith(QStringLiteral("Namen.DAT"))) << err.meldung().toStdString();
+    }
+}
+
 } // namespace
 } // namespace wellar::test

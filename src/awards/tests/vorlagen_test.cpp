@@ -1,6 +1,7 @@
 #include "awards/mischdaten.h"
 #include "awards/urkundenformate.h"
 
+#include "kindprozesse.h"
 #include "recordfile.h"
 #include "scriptedmessages.h"
 
@@ -130,6 +131,25 @@ TEST(Fontpool, AskedAndDeletedOnYes) {
     pruefeAlteUrkundenvorlagen(dir.path() + QLatin1Char('/'));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("FONTPOOL.DAT"))));
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("wurden glöscht.")));
+}
+
+// Four stations saving templates at once: each template gets a record of its own
+// (the record is chosen and written under the lock).
+TEST(Urkundenvorlagen, FourStationsSavingAtOnceLoseNone) {
+    QTemporaryDir dir;
+    Formatvorlagen<TUrkundenIniSatz> f(dir.filePath(kUrkundenformateDat));
+    f.sicherstellen();
+    constexpr int kStationen = 4, kJe = 20;
+    const auto codes = inKindprozessen(kStationen, [&](int station) {
+        for (int j = 0; j < kJe; ++j) {
+            TUrkundenIniSatz s = geloeschteUrkunde();
+            s.Bezeichnung = QStringLiteral("S%1-%2").arg(station).arg(j);
+            f.speichere(s);
+        }
+        return 0;
+    });
+    for (int c : codes) EXPECT_EQ(c, 0);
+    EXPECT_EQ(f.namen().size(), kStationen * kJe);
 }
 
 } // namespace

@@ -120,3 +120,23 @@ TEST(Satzvergabe, FreeSlotChosenUnderTheLockAndTheReadCacheFollows) {
     EXPECT_EQ(haengeSaetzeAn(f, [](qint64 n) { return std::vector<U16>{U16(uint16_t(n)), U16(uint16_t(n + 1))}; }), 6);
     EXPECT_EQ(int(f.read(7)), 7);
 }
+
+// Files with one record per event grow to a number under the lock: four stations
+// growing one file at once append each record exactly once, numbered by its place.
+TEST(Satzvergabe, FuelleAufGrowsOnceUnderTheLock) {
+    QTemporaryDir tmp;
+    RecordFile<U16> f(tmp.path() + "/ProWk.dat");
+    f.createWith(U16(0));
+    constexpr int kBis = 300;
+    const auto codes = inKindprozessen(4, [&](int) {
+        for (int n = 2; n <= kBis; ++n) fuelleAuf(f, n, [](qint64 i) { return U16(uint16_t(i)); });
+        return 0;
+    });
+    for (int c : codes) EXPECT_EQ(c, 0);
+    const std::vector<U16> alle = f.readAll();
+    ASSERT_EQ(alle.size(), size_t(kBis));
+    for (size_t i = 0; i < alle.size(); ++i) ASSERT_EQ(int(alle[i]), int(i));
+    // Long enough already: left alone.
+    fuelleAuf(f, 5, [](qint64) { return U16(99); });
+    EXPECT_EQ(f.count(), kBis);
+}

@@ -1,9 +1,12 @@
 // Fees, deadline texts and the payment reference record.
 #include "meldegeld.h"
 
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace wellar;
 
@@ -83,4 +86,22 @@ TEST(Meldegeld, PaymentReferenceFoundByClubAndExactReferenceOrAppended) {
     EXPECT_EQ(datei.read(2).Zweck.text(), QStringLiteral("Nachmeldung"));
     EXPECT_EQ(b.meet().namen2Datei().read(p).Verwendungszweck.text(), QStringLiteral("Nachmeldung"));
     EXPECT_TRUE(b.meet().namen2Datei().read(q).Verwendungszweck.text().isEmpty());
+}
+
+// Four stations setting their clubs' payment references at once: every reference
+// gets a record of its own (the record is chosen and written under the lock).
+TEST(Meldegeld, PaymentReferencesOfFourStationsAtOnceAllKept) {
+    test::MeetBuilder b;
+    SetzeVZweck(b.meet(), 99, QStringLiteral("vorher"), 1);  // the file exists before the stations start
+    constexpr int kStationen = 4, kJe = 60;
+    const auto codes = test::inKindprozessen(kStationen, [&](int station) {
+        for (int j = 0; j < kJe; ++j) SetzeVZweck(b.meet(), station + 1, QStringLiteral("Zweck %1").arg(j), j);
+        return 0;
+    });
+    for (int c : codes) EXPECT_EQ(c, 0);
+    const std::vector<Verwendungszwecksatz> alle = b.meet().file<Verwendungszwecksatz>(kVerwendungszweckDat).readAll();
+    std::set<std::pair<int, QString>> zwecke;
+    for (size_t i = 1; i < alle.size(); ++i) zwecke.insert({int(alle[i].Verein.get()), alle[i].Zweck.text()});
+    EXPECT_EQ(zwecke.size(), size_t(kStationen * kJe + 1));
+    EXPECT_EQ(alle.size(), size_t(kStationen * kJe + 2));
 }

@@ -1,5 +1,6 @@
 // Club address, swimmer name and payment purpose files, and the dialog of the club
 // exports and relay checks.
+#include "meldegeld.h"
 #include "meldegeldquittung.h"
 #include "texportvereine.h"
 #include "vereinsexporte.h"
@@ -20,6 +21,8 @@
 
 #include <gtest/gtest.h>
 #include <zip.h>
+
+#include <functional>
 
 using namespace wellar;
 using wellar::test::lies;
@@ -150,6 +153,56 @@ TEST(VereinsExporte, OpenWaterStartNumberPairs) {
                               "Wk10;Startnummer10;\r"));
     EXPECT_TRUE(z[1].contains(";1;17;2;40-2;;;;")) << z[1].toStdString();
     EXPECT_EQ(z[1].count(';'), z[0].count(';'));
+}
+
+// A record by number beyond its file is the file error naming that file: never a
+// blank club column, a start number pair left out, or "erfolgreich".
+TEST(VereinsExporte, RecordBeyondItsFileIsTheFileError) {
+    struct Fall {
+        const char* name;
+        std::function<void(Exportmeet&, VereinsExportOptionen&)> schaden;
+        const char* datei;
+    };
+    const Fall faelle[] = {
+        {"swimmer of a club beyond Vereine.Dat",
+         [](Exportmeet& e, VereinsExportOptionen& o) {
+             o.gruppe = 'S';
+             Namensatz n = e.b.meet().namenDatei().read(e.kim);
+             n.Verein = 99;
+             e.b.meet().namenDatei().write(e.kim, n);
+         },
+         "Vereine.Dat"},
+        {"payment purpose of a club beyond Vereine.Dat",
+         [](Exportmeet& e, VereinsExportOptionen& o) {
+             o.gruppe = 'Z';
+             SetzeVZweck(e.b.meet(), 99, QStringLiteral("Startgeld"), 12.5);
+         },
+         "Vereine.Dat"},
+        {"relay legs beyond Staffel.",
+         [](Exportmeet& e, VereinsExportOptionen& o) {
+             e.b.freiwasser(true);
+             const int wk = e.b.addEvent({.alpha = "1", .name = " 3x1 km Staffel", .geschlecht = 'X', .staffelteilnehmer = 2});
+             const int team = e.b.addEntry(wk, e.b.addSwimmer(e.nord, QStringLiteral("Nord 1"), QString(), QString(), 'S'),
+                                           QStringLiteral("@0100,00"));
+             e.b.changeEntry(wk, team, [](Meldesatz& m) { m.StaffelAbNr = 50; });
+             o.gruppe = 'S';
+             o.startnummern = true;
+             o.vonWk = o.bisWk = wk;
+         },
+         "Staffel.001"},
+    };
+    for (const Fall& c : faelle) {
+        Exportmeet e;
+        VereinsExportOptionen o;
+        c.schaden(e, o);
+        try {
+            ExportVereinsadressen(e.b.meet(), o, e.pfad("Export.csv"));
+            ADD_FAILURE() << c.name << ": no file error";
+        } catch (const MeetIoError& err) {
+            EXPECT_TRUE(err.path().endsWith(QString::fromLatin1(c.datei))) << c.name << ": " << err.meldung().toStdString();
+        }
+        EXPECT_FALSE(e.msgs.anyContains(QStringLiteral("erfolgreich"))) << c.name;
+    }
 }
 
 TEST(VereinsExporte, ClubsSortQuotingXlsxAndNoRecord) {

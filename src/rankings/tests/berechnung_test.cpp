@@ -1,4 +1,7 @@
 #include "testmeet.h"
+#include "eintraege.h"
+
+#include <functional>
 
 #include <QDir>
 #include <QFileInfo>
@@ -255,4 +258,58 @@ TEST(Rangliste, StaffelnSammelnTeilnehmer) {
     EXPECT_EQ(int16_t(r.saetze[1].Teilnehmer[0]), m.personen[0]);
     EXPECT_EQ(int16_t(r.saetze[1].Teilnehmer[1]), m.personen[1]);
     EXPECT_EQ(int16_t(r.saetze[1].Teilnehmer[2]), -1);
+}
+
+// A swim stopped by the meet management ('B') and swum again: the swim-off entry is
+// entered in the swim-off file MeldungN., and its result is the one ranked.
+TEST(Rangliste, NachschwimmerAusDerNachschwimmerdatei) {
+    ScriptedMessages msgs;
+    RangMeet m(1, 1);
+    const int wk = m.wks[0], p = m.personen[0];
+    m.ergebnis(wk, p, 'B', QStringLiteral(" 0:00,00"), 0, 0);
+    const int n = AddEntry(m.meet(), false, wk, p, QStringLiteral(" 0:00,00"), true, true, false);
+    ASSERT_GT(n, 0);
+    const auto datei = m.meet().eventFile<Meldesatz>(wkdateien::MeldungN, wk);
+    Meldesatz s = datei.read(n);
+    s.Nachschwimmer = true;
+    s.Status = 'A';
+    s.Endzeit.setPadded(QStringLiteral(" 1:04,00"));
+    s.Wertung[0].Platz = 1;
+    s.Wertung[0].Punkte = 321.0;
+    datei.write(n, s);
+    const Rangliste r = m.rechne(m.optionen());
+    ASSERT_EQ(r.zeilen(), 1);
+    EXPECT_DOUBLE_EQ(double(r.saetze[1].Real), 321.0);
+}
+
+// A number beyond its file (an entry's swimmer, a swimmer's club) is the file error
+// naming the file: never a swimmer left unranked or ranked without a club.
+TEST(Rangliste, SatzHinterDemDateiendeIstDerDateifehler) {
+    struct Fall {
+        const char* name;
+        std::function<void(RangMeet&, int)> schaden;
+        const char* datei;
+    };
+    const Fall faelle[] = {
+        {"Meldung eines Schwimmers hinter Namen.DAT",
+         [](RangMeet& m, int e) { m.b.changeEntry(m.wks[0], e, [](Meldesatz& s) { s.Name = 400; }); }, "Namen.DAT"},
+        {"Schwimmer eines Vereins hinter Vereine.Dat",
+         [](RangMeet& m, int) {
+             Namensatz n = m.meet().namenDatei().read(m.personen[0]);
+             n.Verein = 77;
+             m.meet().namenDatei().write(m.personen[0], n);
+         },
+         "Vereine.Dat"},
+    };
+    for (const Fall& c : faelle) {
+        ScriptedMessages msgs;
+        RangMeet m(1, 1);
+        c.schaden(m, m.ergebnis(m.wks[0], m.personen[0], 'A', QStringLiteral(" 1:00,00"), 1, 10));
+        try {
+            m.rechne(m.optionen());
+            ADD_FAILURE() << c.name << ": kein Dateifehler";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(QString::fromLatin1(c.datei))) << c.name << ": " << e.meldung().toStdString();
+        }
+    }
 }

@@ -281,3 +281,40 @@ TEST(RanglistenDateien, VereinsPunktestandLiestDieDatei) {
     ASSERT_EQ(stand.vereine.size(), 1u);
     EXPECT_EQ(stand.vereine[0].Wert, 3 * (5 + 20));
 }
+
+// A relay team without members (StaffelAbNr 0) ranked after one with members: its
+// certificates name none of the other team's swimmers and come once, as for any
+// team without named members.
+TEST(RanglistenDateien, StaffelOhneMitgliederNenntKeineFremden) {
+    ScriptedMessages msgs;
+    RangMeet m(0, 2);
+    const int wk = m.b.addEvent({.name = QStringLiteral(" 2x50 m Freistil"), .geschlecht = 'W', .staffelteilnehmer = 2});
+    m.b.setCategory(wk, 1, m.konserve);
+    m.wks.push_back(wk);
+    const int mit = m.ergebnis(wk, m.b.addSwimmer(m.verein, QStringLiteral("SV Nord 1"), QString(), QStringLiteral("    "), 'S'), 'A',
+                               QStringLiteral(" 2:00,00"), 1, 12);
+    m.b.relayMember(wk, mit, 1, m.personen[0]);
+    m.b.relayMember(wk, mit, 2, m.personen[1]);
+    const int ohne = m.ergebnis(wk, m.b.addSwimmer(m.verein, QStringLiteral("SV Nord 2"), QString(), QStringLiteral("    "), 'S'), 'A',
+                                QStringLiteral(" 2:10,00"), 2, 10);
+    m.b.changeEntry(wk, ohne, [](Meldesatz& e) { e.StaffelAbNr = 0; });
+    RanglistenOptionen o = m.optionen();
+    o.Einzelstarts = false;
+    o.Staffelstarts = true;
+    Rangliste r = m.rechne(o);
+    RanglistenAusgabe aus;
+    RanglistenDateiAuftrag a;
+    a.meet = &m.meet();
+    a.optionen = &o;
+    a.ausgabe = &aus;
+    a.rangliste = &r;
+    a.UrkundenExport = true;
+    a.alleNamen = true;
+    a.urkundenzahl = 2;  // " n  Stück": one per named member
+    bool mind1 = false;
+    const QStringList z = mergeDateiZeilen(a, &mind1);
+    const QStringList ohneZeilen = z.filter(QStringLiteral("SV Nord 2;"));
+    ASSERT_EQ(ohneZeilen.size(), 1) << z.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(ohneZeilen[0].contains(QStringLiteral("Berg"))) << ohneZeilen[0].toStdString();
+    EXPECT_EQ(z.filter(QStringLiteral("SV Nord 1;")).size(), 2) << z.join(QLatin1Char('\n')).toStdString();
+}

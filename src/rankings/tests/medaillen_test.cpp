@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace wellar::test {
 namespace {
 
@@ -141,6 +143,38 @@ TEST(Medaillenspiegel, VereineZaehlenUndZusammenfassen) {
     r = BerechneMedaillenspiegel(m.b.meet(), o, false);
     ASSERT_EQ(r.zeilen.size(), 1u);
     EXPECT_EQ(r.zeilen[0].Anzahl, z({0, 0, 1}));
+}
+
+// A number beyond its file (an entry's swimmer, a swimmer's club) is the file error
+// naming the file: never a medal dropped or counted for no club.
+TEST(Medaillenspiegel, SatzHinterDemDateiendeIstDerDateifehler) {
+    struct Fall {
+        const char* name;
+        bool vereine;
+        std::function<void(MedMeet&, int)> schaden;
+        const char* datei;
+    };
+    const auto fremderVerein = [](MedMeet& m, int) {
+        Namensatz n = m.b.meet().namenDatei().read(m.anna);
+        n.Verein = 77;
+        m.b.meet().namenDatei().write(m.anna, n);
+    };
+    const Fall faelle[] = {
+        {"Aktive: Meldung hinter Namen.DAT", false,
+         [](MedMeet& m, int e) { m.b.changeEntry(m.wk1, e, [](Meldesatz& s) { s.Name = 400; }); }, "Namen.DAT"},
+        {"Vereine: Schwimmer eines Vereins hinter Vereine.Dat", true, fremderVerein, "Vereine.Dat"},
+        {"Aktive: Schwimmer eines Vereins hinter Vereine.Dat", false, fremderVerein, "Vereine.Dat"},
+    };
+    for (const Fall& c : faelle) {
+        MedMeet m;
+        c.schaden(m, m.platz(m.wk1, m.anna, 1, 1));
+        try {
+            BerechneMedaillenspiegel(m.b.meet(), m.optionen(c.vereine), true);
+            ADD_FAILURE() << c.name << ": kein Dateifehler";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(QString::fromLatin1(c.datei))) << c.name << ": " << e.meldung().toStdString();
+        }
+    }
 }
 
 TEST(Medaillenspiegel, AktiveNurBisPlatzFuenf) {

@@ -82,6 +82,19 @@ TEST(Aufstellung, SeededEntriesOfTheClubOnly) {
     EXPECT_EQ(maenner[0].nr, m.ben);
 }
 
+// A lane naming an entry beyond Meldung. is the file error naming the file, never a
+// line-up without that start.
+TEST(Aufstellung, LaneBeyondMeldungIsTheFileError) {
+    AufstellungsMeet m;
+    m.b.setLane(m.wkW, 1, 4, 40);
+    try {
+        meldungenDesVereins(m.meet(), m.nord, 1, 5, GeschlechtsFilter::Alle);
+        ADD_FAILURE() << "kein Dateifehler";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith(QStringLiteral("Meldung.001"))) << e.meldung().toStdString();
+    }
+}
+
 TEST(Aufstellung, ChecksInTheirOrder) {
     struct Fall {
         const char* titel;

@@ -97,6 +97,27 @@ TEST(DmsBogenDruck, RowsTotalsAndTheTeamTotal) {
     EXPECT_TRUE(teamSumme);
 }
 
+// A start whose entry number lies beyond Meldung. is the file error naming the file,
+// never an empty start on the sheet.
+TEST(DmsBogenDruck, EntryBeyondMeldungIsTheFileError) {
+    BogenDruckMeet& m = gemeinsam();
+    const int anna = m.schwimmer(QStringLiteral("Alt"));
+    m.start(1, anna, 'A', 512.4);
+    const auto meldungen = m.meet().eventFile<Meldesatz>(wkdateien::Meldung, 1);
+    const qint64 letzte = meldungen.count() - 1;
+    Meldesatz e = meldungen.read(letzte);
+    e.SatzNr = 900;
+    meldungen.write(letzte, e);
+    try {
+        druckeNord(m);
+        ADD_FAILURE() << "kein Dateifehler";
+    } catch (const MeetIoError& err) {
+        EXPECT_TRUE(err.path().endsWith(QStringLiteral("Meldung.001"))) << err.meldung().toStdString();
+    }
+    e.SatzNr = uint16_t(letzte);
+    meldungen.write(letzte, e);
+}
+
 TEST(DmsBogenDruck, StartRulesReplaceTheTotals) {
     struct Fall {
         const char* was;

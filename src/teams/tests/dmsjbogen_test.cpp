@@ -137,3 +137,28 @@ TEST(DmsjBogen, OneJobPerTeamAndCopyWithItsCaption) {
     ASSERT_EQ(titel.size(), 4);
     EXPECT_EQ(titel[0], QStringLiteral("DSV-Form 106 - Jug E X - Sportclub Nord"));
 }
+
+// A team entered without members (StaffelAbNr 0) after a team with members: its sheet
+// names none of the other team's swimmers. A list place naming an entry beyond
+// Meldung. is the file error naming the file.
+TEST(DmsjBogen, TeamWithoutMembersAndListBeyondMeldung) {
+    wellar::test::ScriptedMessages msgs;
+    JugendMeet m;
+    m.staffel(1, m.team, QStringLiteral(" 2:00,00"));
+    const int ohne = m.b.addEntry(1, m.team2);
+    m.b.setResult(1, ohne, 'A', QStringLiteral(" 2:10,00"));
+    m.b.changeEntry(1, ohne, [](Meldesatz& s) { s.StaffelAbNr = 0; });
+    m.meet().eventFile<IndexSatz>(QStringLiteral("Meldlist."), 1).append(IndexSatz(uint16_t(ohne)));
+    const QString seite = druckeTeam(m, m.team2);
+    EXPECT_TRUE(seite.contains(QStringLiteral(" 2:10,00"))) << seite.toStdString();
+    for (const char* n : {"Alt", "Berg", "Cram", "Dorn"}) EXPECT_FALSE(seite.contains(QString::fromLatin1(n))) << n;
+    EXPECT_TRUE(druckeTeam(m, m.team).contains(QStringLiteral("Alt, Eva")));
+
+    m.meet().eventFile<IndexSatz>(QStringLiteral("Meldlist."), 1).append(IndexSatz(uint16_t(40)));
+    try {
+        druckeTeam(m, m.team);
+        ADD_FAILURE() << "kein Dateifehler";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith(QStringLiteral("Meldung.001"))) << e.meldung().toStdString();
+    }
+}

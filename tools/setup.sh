@@ -109,8 +109,19 @@ start_upload_servers() {
   dir="$(mktemp -d "${TMPDIR:-/tmp}/wellar-upload.XXXXXX")" && chmod 755 "$dir"
   TEST_SERVER_DIRS+=("$dir")
   id "$UPLOAD_TEST_USER" >/dev/null 2>&1 || useradd -m -s /bin/sh "$UPLOAD_TEST_USER" || return 1
-  pw="u$(od -An -N12 -tx1 /dev/urandom | tr -d ' \n')"
-  echo "$UPLOAD_TEST_USER:$pw" | chpasswd || return 1
+  # One password per machine, kept readable by root only: test runs of two checkouts
+  # at once would otherwise lock each other out by setting a new one.
+  local pwfile="${XDG_CACHE_HOME:-$HOME/.cache}/wellar-upload-test.pw"
+  mkdir -p "$(dirname "$pwfile")"
+  (
+    flock 9
+    if [ ! -s "$pwfile" ]; then
+      (umask 077; od -An -N12 -tx1 /dev/urandom | tr -d ' \n' | sed 's/^/u/' >"$pwfile.neu") && mv "$pwfile.neu" "$pwfile"
+    fi
+    # Setting the same password again leaves a run of another checkout undisturbed.
+    echo "$UPLOAD_TEST_USER:$(cat "$pwfile")" | chpasswd
+  ) 9>"$pwfile.lock" || return 1
+  pw="$(cat "$pwfile")"
   local home; home="$(getent passwd "$UPLOAD_TEST_USER" | cut -d: -f6)"
 
   # FTP / FTPS

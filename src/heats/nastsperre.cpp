@@ -23,13 +23,18 @@ void Protokollsortierung::SperreFallsNichtAmStart() {
     bool alleSperren = false;
     std::set<int> marken;
     // Entry files of the events touched, read once; changed records are written in
-    // place at once.
+    // place at once, each only while it still holds what was read (a time saved
+    // meanwhile is never overwritten).
     std::map<int, std::vector<Meldesatz>> meldungen;
+    std::map<int, QByteArray> gelesenRoh;
     auto meldungenVon = [&](int e) -> std::vector<Meldesatz>& {
         auto it = meldungen.find(e);
         if (it == meldungen.end()) {
             const auto f = meet_.eventFile<Meldesatz>(wkdateien::Meldung, e);
-            it = meldungen.emplace(e, f.exists() ? f.readAll() : std::vector<Meldesatz>{}).first;
+            const QByteArray roh = f.exists() ? f.readRangeRaw(0, f.count()) : QByteArray();
+            if (f.exists()) gelesen(e, roh);
+            gelesenRoh[e] = roh;
+            it = meldungen.emplace(e, RecordFile<Meldesatz>::split(roh)).first;
         }
         return it->second;
     };
@@ -90,7 +95,10 @@ void Protokollsortierung::SperreFallsNichtAmStart() {
                     }
                     if (!aendern) continue;
                     m.Status = 'N';
-                    meet_.eventFile<Meldesatz>(wkdateien::Meldung, f).write(qint64(q), m);
+                    const QByteArray danach = schreibeMeldungen(f, meet_.eventFile<Meldesatz>(wkdateien::Meldung, f),
+                                                                gelesenRoh[f], {{qint64(q), recordBytes(m)}});
+                    gelesenRoh[f] = danach;
+                    spaeter = RecordFile<Meldesatz>::split(danach);
                     const auto prot = meet_.eventFile<IndexSatz>(wkdateien::Protokol, f);
                     if (prot.exists() && prot.count() > 1) marken.insert(f);
                     setzeProtokollSperre(meet_, f, 1);

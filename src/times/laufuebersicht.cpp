@@ -357,11 +357,15 @@ void Laufuebersicht::loescheZeiten() {
 void Laufuebersicht::speichern() {
     if (!geladen()) return;
     meet_.AssignEventFiles(wk_);
+    const auto meldung = meet_.meldungDatei();
+    // The whole save runs under the entry file's record lock, which the protocol
+    // sort takes to write its places and clear the mark: a sort that read the event
+    // before this save never writes over it, and its mark stays set.
+    Satzsperre sperre(meldung);
     // The protocol is out of date before the first entry changes.
     setzeProtokollSperre(meet_, wk_, 1);
     geschrieben();
 
-    const auto meldung = meet_.meldungDatei();
     const auto text = meet_.meldtextDatei();
     const auto staffel = meet_.staffelDatei();
     const auto meldeerg = meet_.meldeergDatei();

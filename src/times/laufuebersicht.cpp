@@ -358,13 +358,13 @@ void Laufuebersicht::speichern() {
     if (!geladen()) return;
     meet_.AssignEventFiles(wk_);
     const auto meldung = meet_.meldungDatei();
-    // The whole save runs under the entry file's record lock, which the protocol
-    // sort takes to write its places and clear the mark: a sort that read the event
-    // before this save never writes over it, and its mark stays set.
-    Satzsperre sperre(meldung);
-    // The protocol is out of date before the first entry changes.
+    // The protocol is out of date before the first entry changes. Each entry goes in
+    // under the entry file's record lock with the mark set again (schreibeErgebnis):
+    // the protocol sort writes its places and clears the mark under that lock, so it
+    // never writes over a lane saved here nor counts the event as sorted without it.
     setzeProtokollSperre(meet_, wk_, 1);
     geschrieben();
+    bool etwasGeschrieben = false;
 
     const auto text = meet_.meldtextDatei();
     const auto staffel = meet_.staffelDatei();
@@ -390,7 +390,8 @@ void Laufuebersicht::speichern() {
         const uint8_t st = uint8_t(char(a.Status));
         if (st == 31 && a.SatzNr > 0) {
             Meldesatz leer = vorlage;
-            meldung.write(a.SatzNr, leer);
+            schreibeErgebnis(meet_, meldung, wk_, a.SatzNr, leer);
+            etwasGeschrieben = true;
             geschrieben();
             for (Index& ix : indizes) {
                 if (!ix.gelesen) {
@@ -443,7 +444,8 @@ void Laufuebersicht::speichern() {
             geschrieben();
         }
         m.TextAngaben = uint16_t(a.TextAngaben);
-        meldung.write(a.SatzNr, m);
+        schreibeErgebnis(meet_, meldung, wk_, a.SatzNr, m);
+        etwasGeschrieben = true;
         meldungen[a.SatzNr] = m;
         geschrieben();
         if (a.TextAngaben > 0) {
@@ -460,7 +462,7 @@ void Laufuebersicht::speichern() {
                     haengeSaetzeAn(staffel, [&](qint64) { return std::vector<Staffelsatz>(size_t(l), s0); });
                 a.StaffelAbNr = uint16_t(erstes);
                 m.StaffelAbNr = uint16_t(erstes);
-                meldung.write(a.SatzNr, m);
+                schreibeErgebnis(meet_, meldung, wk_, a.SatzNr, m);
                 meldungen[a.SatzNr] = m;
                 geschrieben();
             }
@@ -474,6 +476,8 @@ void Laufuebersicht::speichern() {
         }
         gespeichert_[size_t(r)] = zeilenStand(r, stf);
     }
+    // The legs written last count for the protocol's record marks too.
+    if (etwasGeschrieben) setzeProtokollSperre(meet_, wk_, 1);
 }
 
 } // namespace wellar

@@ -10,5 +10,6 @@ trap stop_test_servers EXIT
 start_mariadb || echo "Der MariaDB-Testserver konnte nicht gestartet werden; die Datenbanktests schlagen fehl." >&2
 start_upload_servers || echo "Die Upload-Testserver (FTP, SFTP, HTTP) konnten nicht gestartet werden; die Upload-Tests schlagen fehl." >&2
 start_smtp_server || echo "Der SMTP-Testserver konnte nicht gestartet werden; die Mail-Tests schlagen fehl." >&2
+choose_test_temp_folder
 cd "$BUILD_DIR"
-ctest -j "${TEST_JOBS:-$(nproc)}" --output-on-failure --timeout 900 "$@"
+TMPDIR="$TESTS_TMPDIR" ctest -j "${TEST_JOBS:-$(nproc)}" --output-on-failure --timeout 900 "$@"

@@ -41,6 +41,21 @@ configure_and_build() {
   fi
 }
 
+# Sets TESTS_TMPDIR, the folder for the tests' temporary files: a new folder on the
+# tmpfs /dev/shm when it has room, else the usual one. The tests replace many small
+# files atomically, each flushed to disk; on a tmpfs the flushes cost nothing and
+# the suite runs several times faster, most of all on a loaded machine. The folder
+# goes with stop_test_servers.
+choose_test_temp_folder() {
+  local frei dir
+  TESTS_TMPDIR="${TMPDIR:-/tmp}"
+  frei="$(df -Pk /dev/shm 2>/dev/null | awk 'NR == 2 {print $4}')"
+  [ -n "$frei" ] && [ "$frei" -ge $((2 * 1024 * 1024)) ] || return 0
+  dir="$(mktemp -d /dev/shm/wellar-tests.XXXXXX 2>/dev/null)" || return 0
+  TEST_SERVER_DIRS+=("$dir")
+  TESTS_TMPDIR="$dir"
+}
+
 # Servers that the tests need: each start function adds its process and folder here;
 # test.sh stops them all in its EXIT trap.
 TEST_SERVER_PIDS=()

@@ -157,7 +157,7 @@ void entwirreZugangszeile(const QString& zeile, QString& host, QString& benutzer
 
 QByteArray ftpDateiInhalt(const FtpZugang& z) {
     QList<QByteArray> zeilen;
-    zeilen << toCp1252(verwuerfeZugangszeile(z.host, z.benutzer, QString(), z.verzeichnis));
+    zeilen << toCp1252(verwuerfeZugangszeile(z.host, z.benutzer, z.passwort, z.verzeichnis));
     zeilen << toCp1252(z.port);
     zeilen << QByteArray(z.sftp ? "SFTP" : z.ftps ? "FTPS" : "FTP");
     zeilen << QByteArray(z.hintergrund ? "Background J" : "Background N");
@@ -166,54 +166,76 @@ QByteArray ftpDateiInhalt(const FtpZugang& z) {
     return zeilen.join("\r\n") + "\r\n";
 }
 
-std::optional<FtpZugang> leseFtpDatei(const QString& pfad, const FtpPasswortSpeicher& speicher) {
-    const QString datei = resolvePath(pfad);
+namespace {
+
+std::optional<FtpZugang> leseFtpDateiOhneSpeicher(const QString& datei) {
     if (!QFileInfo(datei).isFile()) return std::nullopt;
     QFile f(datei);
     if (!f.open(QIODevice::ReadOnly)) throw MeetIoError(datei, f.errorString());
     const QByteArray bytes = f.readAll();
     f.close();
-    QList<QByteArray> roh = dateiZeilen(bytes);
+    const QList<QByteArray> roh = dateiZeilen(bytes);
     const auto zeile = [&](int n) { return n <= roh.size() ? fromCp1252(roh.at(n - 1)) : QString(); };
 
     FtpZugang z;
-    QString altesPasswort;
-    entwirreZugangszeile(zeile(1), z.host, z.benutzer, altesPasswort, z.verzeichnis);
+    entwirreZugangszeile(zeile(1), z.host, z.benutzer, z.passwort, z.verzeichnis);
     z.port = TrimBlanks(zeile(2));
     z.sftp = zeile(3) == QLatin1String("SFTP");
     z.ftps = zeile(3) == QLatin1String("FTPS");
     z.hintergrund = zeile(4).endsWith(QLatin1Char('J'));
     z.lokalesStammverzeichnis = TrimBlanks(TrimBlanks(zeile(5).mid(9)).mid(7));
-
-    if (!altesPasswort.isEmpty()) {
-        // A password of an older file moves into this user's store; the shared file
-        // keeps none. When the store cannot be written the file stays as it was.
-        if (speicher.setzePasswort(z.host, z.benutzer, altesPasswort)) {
-            roh[0] = toCp1252(verwuerfeZugangszeile(z.host, z.benutzer, QString(), z.verzeichnis,
-                                                     zeile(1).size() > 200 ? 80 : 50));
-            writeFileAtomically(datei, roh.join("\r\n") + "\r\n");
-        }
-        z.passwort = altesPasswort;
-    } else {
-        z.passwort = speicher.passwort(z.host, z.benutzer);
-    }
     return z;
 }
 
-bool schreibeFtpDatei(const QString& pfad, const FtpZugang& z, const FtpPasswortSpeicher& speicher, QString* fehler) {
-    QString grund;
-    if (!z.passwort.isEmpty() && !speicher.setzePasswort(z.host, z.benutzer, z.passwort, &grund)) {
-        if (fehler)
-            *fehler = QStringLiteral("Das ftp-Passwort konnte n i c h t gespeichert werden !\n\n\"%1\"\n( %2 )")
-                          .arg(speicher.datei(), grund);
-        return false;
+// Owner read and write; the group of the folder as far as the folder lets it in;
+// nobody else.
+QFileDevice::Permissions ftpDateiRechte(const QString& datei) {
+    QFileDevice::Permissions r = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileInfo ordner(QFileInfo(datei).absolutePath());
+    if (ordner.permission(QFileDevice::ExeGroup)) {
+        if (ordner.permission(QFileDevice::ReadGroup)) r |= QFileDevice::ReadGroup;
+        if (ordner.permission(QFileDevice::WriteGroup)) r |= QFileDevice::WriteGroup;
     }
+    return r;
+}
+
+} // namespace
+
+std::optional<FtpZugang> leseFtpDatei(const QString& pfad, const FtpPasswortSpeicher& speicher) {
+    std::optional<FtpZugang> z = leseFtpDateiOhneSpeicher(resolvePath(pfad));
+    if (z && z->passwort.isEmpty() && !z->host.isEmpty()) z->passwort = speicher.passwort(z->host, z->benutzer);
+    return z;
+}
+
+bool schreibeFtpDatei(const QString& pfad, const FtpZugang& z, QString* fehler, const std::optional<QString>& geladen) {
     const QString datei = resolvePath(pfad);
-    if (!writeFileAtomically(datei, ftpDateiInhalt(z), &grund)) {
+    FtpZugang neu = z;
+    if (geladen ? neu.passwort == *geladen : neu.passwort.isEmpty()) {
+        // Unchanged here: what another workstation may have set meanwhile stays.
+        std::optional<FtpZugang> jetzt;
+        try {
+            jetzt = leseFtpDateiOhneSpeicher(datei);
+        } catch (const MeetIoError&) {
+        }
+        if (jetzt && !jetzt->passwort.isEmpty() && jetzt->host == neu.host && jetzt->benutzer == neu.benutzer)
+            neu.passwort = jetzt->passwort;
+    }
+    QSaveFile f(datei);
+    const auto scheitern = [&](const QString& grund) {
         if (fehler)
             *fehler = QStringLiteral("Die Datei\n\"%1\"\nkonnte n i c h t geschrieben werden !\n\n( %2 )").arg(datei, grund);
         return false;
+    };
+    if (!f.open(QIODevice::WriteOnly)) return scheitern(dateifehler(f));
+    // The rights are set before the password is written.
+    f.setPermissions(ftpDateiRechte(datei));
+    const QByteArray inhalt = ftpDateiInhalt(neu);
+    if (f.write(inhalt) != inhalt.size()) {
+        const QString grund = dateifehler(f);
+        f.cancelWriting();
+        return scheitern(grund);
     }
+    if (!f.commit()) return scheitern(dateifehler(f));
     return true;
 }
 

@@ -10,11 +10,14 @@
 //   5  "lokal_Dir Export\" + the local root folder below the meet's Export folder
 //   6-8 empty
 //
-// The password is not kept in these files: ftp.ini travels with every copy and
-// backup of a meet. Files are written with an empty password field; the password
-// lives in a per-user file (mode 0600) outside the data folder, keyed by host and
-// user. A password still found in an older file is moved into that store the
-// first time the file is read, and the file is rewritten without it.
+// The password is kept in line 1 of the shared file, so every workstation of the
+// data folder and the heat display on the hall PC upload with it. Reading never
+// rewrites a file. A writer keeps the password the file holds for the same host
+// and user unless this workstation changed it, so a workstation that read the file
+// before another one set its password never takes it away again. The files are
+// written readable by their owner and, as far as the folder allows it, by its
+// group only, never by everybody. A password that an earlier version moved out of
+// a file into this user's store is read from there while the file has none.
 #pragma once
 
 #include <QString>
@@ -41,9 +44,9 @@ struct FtpZugang {
     QString lokalesStammverzeichnis = QStringLiteral("Kiosk\\");
 };
 
-// Passwords of this user's accesses, keyed by kind ("ftp" for FTP/SFTP, "smtp" for
-// the mail servers), host and user. Entries of older files carry no kind and count
-// as "ftp".
+// Passwords of this user's accesses, keyed by kind ("ftp" for FTP/SFTP as earlier
+// versions kept them, "smtp" for the mail servers), host and user. Entries of older
+// files carry no kind and count as "ftp".
 class FtpPasswortSpeicher {
 public:
     // $XDG_CONFIG_HOME/wellar/ftp-zugang.json (or the platform's config folder).
@@ -81,18 +84,20 @@ QStringList entwirreWerte(const QString& zeile, int anzahl, int breite);
 void entwirreZugangszeile(const QString& zeile, QString& host, QString& benutzer, QString& passwort,
                           QString& verzeichnis);
 
-// The eight lines of a file for `z`, with an empty password field.
+// The eight lines of a file for `z`, its password included.
 QByteArray ftpDateiInhalt(const FtpZugang& z);
 
-// Reads an ftp.ini / ftp.std. A missing file gives nothing; lines that the file
-// lacks read as empty lines. The password comes from `speicher`; a password found
-// in the file is moved there and the file rewritten without it.
+// Reads an ftp.ini / ftp.std; the file stays as it is. A missing file gives
+// nothing; lines that the file lacks read as empty lines. Without a password in
+// the file, the one `speicher` keeps for host and user (from an earlier version).
 // Throws MeetIoError when the file exists but cannot be read.
 std::optional<FtpZugang> leseFtpDatei(const QString& pfad, const FtpPasswortSpeicher& speicher = FtpPasswortSpeicher());
 
-// Replaces the file (atomically) and keeps a non-empty password in `speicher`.
-// False with a German reason when either cannot be written.
-bool schreibeFtpDatei(const QString& pfad, const FtpZugang& z, const FtpPasswortSpeicher& speicher = FtpPasswortSpeicher(),
-                      QString* fehler = nullptr);
+// Replaces the file (atomically) with `z`. `geladen`: the password as this
+// workstation read it; while `z.passwort` equals it (without `geladen`: while
+// `z.passwort` is empty), the password the file holds now for the same host and
+// user stays. False with a German reason when the file cannot be written.
+bool schreibeFtpDatei(const QString& pfad, const FtpZugang& z, QString* fehler = nullptr,
+                      const std::optional<QString>& geladen = std::nullopt);
 
 } // namespace wellar

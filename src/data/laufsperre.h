@@ -19,6 +19,8 @@ QString uebersichtsname(int event, int pos, bool bahnweise);
 
 inline const QString kMeldungGesperrt = QStringLiteral(
     "Diese Meldung wird von einem anderen Anwender benutzt !\n\nMeldung ist derzeit gesperrt");
+inline const QString kLaufGesperrt =
+    QStringLiteral("Dieser Lauf wird von einem anderen Anwender benutzt !\n\nLauf ist derzeit gesperrt.");
 
 class Laufsperre {
 public:

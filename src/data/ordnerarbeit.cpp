@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 #include <cstdio>
@@ -188,6 +189,42 @@ bool loescheOrdnerbaum(const QString& pfad) {
     std::error_code fehler;
     std::filesystem::remove_all(p, fehler);
     return !fehler && !std::filesystem::exists(std::filesystem::symlink_status(p));
+}
+
+bool loescheMeetordner(const QString& pfad, const std::function<void(const QString&)>& entfernt) {
+    const QFileInfo info(pfad);
+    if (info.isSymLink() || !info.isDir()) return loescheOrdnerbaum(pfad);
+    const auto weg = [&](const QString& eintrag) {
+        const bool ok = loescheOrdnerbaum(eintrag);
+        if (entfernt) entfernt(eintrag);
+        return ok;
+    };
+    const auto eintraege = [](const QString& ordner) {
+        return QDir(ordner).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    const auto heisst = [](const QFileInfo& fi, const char* name) {
+        return fi.fileName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    };
+    bool ok = true;
+    QStringList temps;
+    for (const QFileInfo& fi : eintraege(pfad)) {
+        if (heisst(fi, "TEMP") && fi.isDir() && !fi.isSymLink()) temps << fi.filePath();
+        else ok = weg(fi.filePath()) && ok;
+    }
+    static const QRegularExpression client(QStringLiteral("^Client\\.\\d{3}$"), QRegularExpression::CaseInsensitiveOption);
+    for (const QString& temp : temps) {
+        QStringList marker;
+        for (const QFileInfo& fi : eintraege(temp)) {
+            if (heisst(fi, "CLSPERRE")) continue;
+            if (client.match(fi.fileName()).hasMatch()) marker << fi.filePath();
+            else ok = weg(fi.filePath()) && ok;
+        }
+        for (const QString& m : marker) ok = weg(m) && ok;
+    }
+    // The lock goes with TEMP and the folder in one last step.
+    ok = loescheOrdnerbaum(pfad) && ok;
+    if (entfernt) entfernt(pfad);
+    return ok;
 }
 
 } // namespace wellar

@@ -60,4 +60,13 @@ private:
 // target is never touched. True when nothing of it is left.
 bool loescheOrdnerbaum(const QString& pfad);
 
+// Deletes a meet folder so that it stays locked to the end: first everything but
+// its TEMP folder, then the work files of TEMP, then the client markers, last TEMP
+// with the meet lock CLSPERRE and the folder. A workstation that registers
+// meanwhile finds the lock and backs off; a delete cut short leaves a folder
+// without data, never data without its lock. `entfernt` is called with each entry
+// removed, last with `pfad`. A symbolic link is removed itself. True when nothing
+// of it is left.
+bool loescheMeetordner(const QString& pfad, const std::function<void(const QString& entfernt)>& entfernt = {});
+
 } // namespace wellar

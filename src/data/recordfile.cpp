@@ -424,6 +424,22 @@ void schreibeGesperrtRaw(const RawRecordFile& datei, qint64 ab, const QByteArray
     else puffer.verwerfen();
 }
 
+void unterSatzsperre(const RawRecordFile& datei, const std::function<void(const QByteArray&)>& arbeite) {
+    const auto fail = [&](const QString& detail) { throw MeetIoError(datei.path(), detail); };
+    // A copy kept by a write of `arbeite` holds only that write, not the others'.
+    struct Vergessen {
+        const QString& pfad;
+        ~Vergessen() { Lesepuffer::vergiss(pfad); }
+    } vergessen{datei.path()};
+    Satzsperre sperre(datei);
+    struct stat st {};
+    if (::fstat(sperre.fd(), &st) != 0) fail(QString::fromLocal8Bit(std::strerror(errno)));
+    QByteArray jetzt;
+    if (!liesGanz(sperre.fd(), jetzt, st.st_size)) fail(QStringLiteral("Datei unvollständig gelesen"));
+    jetzt.truncate((st.st_size / datei.recordSize()) * datei.recordSize());
+    arbeite(jetzt);
+}
+
 qint64 RawRecordFile::appendRaw(const QByteArray& bytes) const {
     if (bytes.size() != size_) fail(QStringLiteral("falsche Satzlänge %1").arg(bytes.size()));
     return belegeSatzRaw(*this, {}, [&](qint64) { return bytes; });

@@ -39,6 +39,13 @@ qint64 belegeSatzRaw(const RawRecordFile& datei, const std::function<qint64(cons
 // file's lock; `ab` may be at most the record count (the part past the end appends).
 void schreibeGesperrtRaw(const RawRecordFile& datei, qint64 ab, const QByteArray& bytes);
 
+// Under the file's lock: `arbeite` gets the file's bytes as they are now (whole
+// records, read from the disk, not from a Lesepuffer copy) and may write records of
+// the file meanwhile (schreibeSaetzeRaw and the other writes of this thread share the
+// lock). For a record changed only where it still holds what the caller computed it
+// from; the Lesepuffer copy of the file is dropped afterwards.
+void unterSatzsperre(const RawRecordFile& datei, const std::function<void(const QByteArray& jetzt)>& arbeite);
+
 // Appends the record `baue(n)` built for the number n it really gets.
 template <typename R, typename B>
 qint64 haengeSatzAn(const RecordFile<R>& datei, B baue) {

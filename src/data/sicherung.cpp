@@ -1,6 +1,7 @@
 #include "sicherung.h"
 
 #include "hinweis.h"
+#include "ordnerarbeit.h"
 #include "sperren.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,11 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <QSet>
+
 #include <cstdio>
+#include <map>
+#include <memory>
 
 namespace wellar {
 
@@ -122,9 +127,19 @@ bool ErstelleTempSicherung(Meet& meet, bool doIt, bool withSubFolders, const zip
     const QString meetName = meetOrdnerName(meet.folder());
 
     // Written under a name of its own, so that slots only ever hold whole archives.
-    const QString neu = joinPath(ordner, QStringLiteral(".%1_[neu].%2.part")
-                                             .arg(meetName)
-                                             .arg(QCoreApplication::applicationPid()));
+    // The run's note, locked while it runs, tells the housekeeping of every
+    // workstation that the work files of this name are still in use.
+    Arbeitsvermerk vermerk;
+    QString neu;
+    for (int i = 0; i < 1000 && neu.isEmpty(); ++i) {
+        const QString basis = QStringLiteral("%1_[neu].%2-%3").arg(meetName).arg(QCoreApplication::applicationPid()).arg(i);
+        if (vermerk.lege(joinPath(ordner, QLatin1Char('.') + basis + kTempSicherungVermerk)))
+            neu = joinPath(ordner, QLatin1Char('.') + basis + kTempSicherungTeil);
+    }
+    if (neu.isEmpty()) {
+        ZeigeMeldung(kTempSicherungFehler, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        return false;
+    }
     zip::PackOptionen o;
     o.mitUnterordnern = withSubFolders;
     o.auslassen = istSperrOderMarkerdatei;
@@ -151,6 +166,43 @@ void PruneTempBackups(const ProgramContext& ctx, const QDate& heute) {
     for (const QFileInfo& fi : QDir(ordner).entryInfoList(QDir::Files)) {
         if (!fi.fileName().endsWith(QLatin1String(".zip"), Qt::CaseInsensitive)) continue;
         if (dateiAlter(fi.filePath(), heute) > 7) QFile::remove(fi.filePath());
+    }
+    raeumeTeilsicherungenAuf(ordner);
+}
+
+void raeumeTeilsicherungenAuf(const QString& ordner) {
+    // Work files of a rotating backup: ".<meet>_[neu].<pid>-<n>.part" and the
+    // archiver's temporary files beside it, all named after that run.
+    const auto lauf = [](const QString& name) {
+        QString n = name;
+        while (n.startsWith(QLatin1Char('.'))) n.remove(0, 1);
+        const qsizetype teil = n.indexOf(kTempSicherungTeil);
+        return teil > 0 ? n.left(teil) : QString();
+    };
+    const QDir d(ordner);
+    std::map<QString, std::unique_ptr<Arbeitsvermerk>> beendet;
+    QSet<QString> laufend;
+    const auto istBeendet = [&](const QString& basis) {
+        if (laufend.contains(basis)) return false;
+        if (beendet.count(basis)) return true;
+        const QString vermerk = d.filePath(QLatin1Char('.') + basis + kTempSicherungVermerk);
+        auto v = std::make_unique<Arbeitsvermerk>();
+        // No note: a run of an older version, cut off (a run makes its note first).
+        if (QFileInfo::exists(vermerk) && !v->uebernimm(vermerk)) {
+            laufend.insert(basis);
+            return false;
+        }
+        beendet[basis] = std::move(v);
+        return true;
+    };
+    for (const QString& n : d.entryList(QDir::Files | QDir::Hidden)) {
+        const QString basis = lauf(n);
+        if (!basis.isEmpty() && istBeendet(basis)) QFile::remove(d.filePath(n));
+    }
+    // Notes of runs that ended without their files (or whose files went above).
+    for (const QString& n : d.entryList({QStringLiteral(".*") + kTempSicherungVermerk}, QDir::Files | QDir::Hidden)) {
+        const QString basis = n.mid(1).chopped(kTempSicherungVermerk.size());
+        if (istBeendet(basis)) beendet[basis]->entferne();
     }
 }
 

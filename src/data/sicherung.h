@@ -20,6 +20,10 @@ namespace wellar {
 inline const QString kSicherungsordner = QStringLiteral("Sicherungen");
 inline const QString kTempSicherungsordner = QStringLiteral("temp_Sicherungen");
 inline constexpr int kTempSicherungSlots = 50;
+// A rotating backup in the making: ".<meet>_[neu].<pid>-<n>.part" beside its
+// locked note ".<meet>_[neu].<pid>-<n>.vermerk".
+inline const QString kTempSicherungTeil = QStringLiteral(".part");
+inline const QString kTempSicherungVermerk = QStringLiteral(".vermerk");
 
 // Lock and marker files of TEMP ("TEMP/CLSPERRE", "TEMP/Client.007"), by their name
 // relative to the meet folder. They belong to a running session and go into no
@@ -44,8 +48,12 @@ bool ErstelleTempSicherung(Meet& meet, bool doIt, bool withSubFolders, const zip
 
 // Housekeeping after every meet choice: removes the old folder temp_Sicherungen of
 // the data folder, makes the backup folders and deletes rotating backups of any
-// meet dated seven or more days before `heute`.
+// meet dated seven or more days before `heute`, and the work files of backups that
+// were cut off (raeumeTeilsicherungenAuf).
 void PruneTempBackups(const ProgramContext& ctx, const QDate& heute = QDate::currentDate());
+// Deletes the work files of rotating backups in `ordner` whose run has ended
+// without finishing them (on any workstation); those of a running backup stay.
+void raeumeTeilsicherungenAuf(const QString& ordner);
 
 // Whole days between the file's last change and `heute`, plus one (a file of today
 // has the age 1).

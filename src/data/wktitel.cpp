@@ -1,5 +1,7 @@
 #include "wktitel.h"
 
+#include "satzvergabe.h"
+
 namespace wellar {
 
 uint8_t GetLaneCount(const Meet& meet) {
@@ -63,6 +65,12 @@ void setzeProtokollSperre(const Meet& meet, int event, uint8_t value) {
     // Events beyond the end are filled with the mark "out of date".
     if (event > n) f.appendAll(std::vector<U8>(size_t(event - n), U8(1)));
     f.write(event, U8(value));
+}
+
+void schreibeErgebnis(const Meet& meet, const RecordFile<Meldesatz>& meldungen, int event, qint64 n, const Meldesatz& m) {
+    Satzsperre sperre(meldungen);
+    meldungen.write(n, m);
+    setzeProtokollSperre(meet, event, 1);
 }
 
 uint8_t protokollSperre(const Meet& meet, int event) {

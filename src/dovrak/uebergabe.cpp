@@ -6,6 +6,7 @@
 #include "meetdateien.h"
 #include "paths.h"
 #include "protokoll.h"
+#include "satzvergabe.h"
 #include "staffelbeine.h"
 
 #include <QStringList>
@@ -134,12 +135,16 @@ UebergabeErgebnis WriteResultsToMeetFiles(const QString& meet, const LaufzeitenS
                     if (int8_t(satz.bahn(b).Kennung) > 0) r.ergebnis = true;
             return r;
         }
+        const auto meldungen = meetDatei<Meldesatz>(meet, ereignisDatei(wkdateien::Meldung, event));
+        // The heat goes in under the entry file's record lock, which Wellar's protocol
+        // sort takes to write its places and clear the mark: it never writes over
+        // these times and never counts the event as sorted without them.
+        const Satzsperre sperre(meldungen);
         SetProtocolOutdatedFlag(meet, event, 1);
         const int bahnen = wk.Bahnen;
         const qint64 erster = qint64(bahnen) * (heat - 1) + 1;
         if (bahnen < 1 || mitWiederholung([&] { return erg.count(); }) < erster + bahnen) return r;
         const std::vector<IndexSatz> plaetze = RecordFile<IndexSatz>::split(mitWiederholung([&] { return erg.readRangeRaw(erster, bahnen); }));
-        const auto meldungen = meetDatei<Meldesatz>(meet, ereignisDatei(wkdateien::Meldung, event));
 
         for (int L = 1; L <= std::min(bahnen, 10); ++L) {
             const int n = plaetze[size_t(L - 1)];

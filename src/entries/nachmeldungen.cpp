@@ -2,12 +2,14 @@
 
 #include "eintraege.h"
 #include "hinweis.h"
+#include "laufsperre.h"
 #include "laufzahl.h"
 #include "meet.h"
 #include "siegerehrung.h"
 #include "wktitel.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace wellar {
 
@@ -25,9 +27,19 @@ void veraendert(const Meet& meet, int event) {
 
 } // namespace
 
-void fuegeLeereLaeufeEin(Meet& meet, int event, int nachLauf, int anzahl) {
+bool fuegeLeereLaeufeEin(Meet& meet, int event, int nachLauf, int anzahl) {
     meet.AssignEventFiles(event);
     const int l = plaetze(meet.wkTitelDatei().read(event));
+    // The event's lanes taken lane by lane: refused while any heat or lane of the
+    // event is held elsewhere, and no heat can be taken until the list is written.
+    std::vector<std::unique_ptr<Laufsperre>> sperren;
+    for (int pos = 1; pos <= std::max(l, 1); ++pos) {
+        sperren.push_back(std::make_unique<Laufsperre>(meet));
+        if (!sperren.back()->nimmUebersicht(event, pos, true)) {
+            ZeigeMeldung(kLaufGesperrt, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+            return false;
+        }
+    }
     const auto seeding = meet.meldeergDatei();
     auto werte = seeding.exists() ? seeding.readAll() : std::vector<IndexSatz>{};
     if (werte.empty()) werte.push_back(U16(0));
@@ -36,6 +48,7 @@ void fuegeLeereLaeufeEin(Meet& meet, int event, int nachLauf, int anzahl) {
     seeding.replaceAll(werte);
     veraendert(meet, event);
     meet.AssignEventFiles(event);
+    return true;
 }
 
 std::vector<LeererPlatz> leerePlaetze(Meet& meet, int event) {

@@ -16,7 +16,10 @@ class Meet;
 // of the event's start list, before any leftover places that do not fill a heat. The
 // new list replaces the old one whole; a failure keeps the old one and throws. The
 // event's results protocol counts as out of date and its ceremony records go.
-void fuegeLeereLaeufeEin(Meet& meet, int event, int nachLauf, int anzahl);
+// While another workstation holds a heat or lane of the event in its heat overview
+// the list stays as it is (its next save would land in another heat's places):
+// false after the heat lock message. Every lane of the event is held meanwhile.
+bool fuegeLeereLaeufeEin(Meet& meet, int event, int nachLauf, int anzahl);
 
 // An empty place of a seeded event as the late-entry list shows it.
 struct LeererPlatz {

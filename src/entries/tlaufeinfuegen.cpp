@@ -129,7 +129,7 @@ void TLaufEinfuegen::SchalterOKClick() {
     if (wk < 1) return;
     int h = LaufListe->currentIndex() + 1;
     if (vor->isChecked()) h -= 1;
-    fuegeLeereLaeufeEin(meet_, wk, h, SpinAnzahl->value());
+    if (!fuegeLeereLaeufeEin(meet_, wk, h, SpinAnzahl->value())) return;
     accept();
 }
 

@@ -3,6 +3,8 @@
 
 #include "hinweis.h"
 #include "meldungsbestand.h"
+#include "satzvergabe.h"
+#include "satzweise.h"
 #include "satzzugriff.h"
 #include "wktitel.h"
 
@@ -24,13 +26,43 @@ void Protokollsortierung::SperreFallsNichtAmStart() {
     const int letzter = int(wks.size()) - 1;
     bool alleSperren = false;
     std::set<int> marken;
-    // Entries of the events touched (swim-off entries with them), read once; changed
-    // records are written in place at once.
-    std::map<int, std::vector<Meldungseintrag>> meldungen;
-    auto meldungenVon = [&](int e) -> std::vector<Meldungseintrag>& {
+    // Entry files of the events touched, read once; changed records are written in
+    // place at once, each only while it still holds what was read (a time saved
+    // meanwhile is never overwritten).
+    std::map<int, std::vector<Meldesatz>> meldungen;
+    std::map<int, QByteArray> gelesenRoh;
+    auto meldungenVon = [&](int e) -> std::vector<Meldesatz>& {
         auto it = meldungen.find(e);
-        if (it == meldungen.end()) it = meldungen.emplace(e, meldungenDesWettkampfs(meet_, e, Meldungssaetze::Alle)).first;
+        if (it == meldungen.end()) {
+            const auto f = meet_.eventFile<Meldesatz>(wkdateien::Meldung, e);
+            const QByteArray roh = f.exists() ? f.readRangeRaw(0, f.count()) : QByteArray();
+            if (f.exists()) gelesen(e, roh);
+            gelesenRoh[e] = roh;
+            it = meldungen.emplace(e, RecordFile<Meldesatz>::split(roh)).first;
+        }
         return it->second;
+    };
+    // Swim-off entries of the events touched, read once; each is written only while
+    // its record still holds what was read, as the regular entries are.
+    std::map<int, std::vector<Meldungseintrag>> nachschwimmer;
+    auto nachschwimmerVon = [&](int e) -> std::vector<Meldungseintrag>& {
+        auto it = nachschwimmer.find(e);
+        if (it == nachschwimmer.end()) {
+            std::vector<Meldungseintrag> alle = meldungenDesWettkampfs(meet_, e, Meldungssaetze::Alle);
+            std::erase_if(alle, [](const Meldungseintrag& m) { return !m.nachschwimmer; });
+            it = nachschwimmer.emplace(e, std::move(alle)).first;
+        }
+        return it->second;
+    };
+    auto schreibeNachschwimmer = [&](Meldungseintrag& eintrag, const Meldesatz& neu) {
+        const auto datei = meldungsdatei(meet_, eintrag);
+        const QByteArray vorher = recordBytes(eintrag.daten);
+        unterSatzsperre(datei, [&](const QByteArray& jetzt) {
+            const qint64 groesse = datei.recordSize();
+            if ((eintrag.satz + 1) * groesse > jetzt.size() || jetzt.mid(eintrag.satz * groesse, groesse) != vorher) return;
+            schreibeSaetzeRaw(datei, {{eintrag.satz, recordBytes(neu)}});
+            eintrag.daten = neu;
+        });
     };
 
     for (int e = von_; e <= bis_ && e <= letzter; ++e) {
@@ -38,11 +70,9 @@ void Protokollsortierung::SperreFallsNichtAmStart() {
         const WkTitelSatz& wk = wks[size_t(e)];
         const int abschnitt = uint8_t(wk.Abschnitt);
         const bool staffel = uint16_t(wk.Staffelteilnehmer) > 0;
-        // The non-starters of the event's regular entries.
-        for (size_t r = 0; r < meldungenVon(e).size(); ++r) {
-            const Meldungseintrag& nichtAngetreten = meldungenVon(e)[r];
-            if (nichtAngetreten.nachschwimmer || char(nichtAngetreten.daten.Status) != 'N') continue;
-            const int n = uint16_t(nichtAngetreten.daten.Name);
+        for (size_t r = 1; r < meldungenVon(e).size(); ++r) {
+            if (char(meldungenVon(e)[r].Status) != 'N') continue;
+            const int n = uint16_t(meldungenVon(e)[r].Name);
             static const Namensatz leer;
             const Namensatz* np = name(n);
             const Namensatz& sw = np ? *np : leer;
@@ -62,38 +92,52 @@ void Protokollsortierung::SperreFallsNichtAmStart() {
                 if (a == mrAlle) alleSperren = true;
             }
             if (!sperren) continue;
+            // Whether the later entry `m` in event f is to be set to 'N' (asks for a result).
+            const auto sperreSpaeter = [&](const Meldesatz& m, int f) {
+                const char st = char(m.Status);
+                QString zusatz;
+                if (st == ' ') {
+                    return true;
+                } else if (st == 'A' || st == 'k') {
+                    zusatz = QStringLiteral(" bereits angetreten.");
+                } else if (st == 'D') {
+                    zusatz = QStringLiteral(" bereits angetreten\nund wurde disqualifiziert.");
+                } else if (st == 'F') {
+                    zusatz = QStringLiteral(" bereits angetreten\nund hat aufgegeben.");
+                } else if (st == 'U') {
+                    zusatz = QStringLiteral(" bereits angetreten\nund hat die Zeit überschritten.");
+                }
+                if (zusatz.isEmpty()) return false;
+                // Without a person to answer, a result is never deleted.
+                const int vorgabe = opt_.unbeaufsichtigt ? mrNein : mrJa;
+                return ZeigeMeldung(namensteil + QStringLiteral("ist im WK ") + GetEventNumberText(meet_, f) + zusatz +
+                                        QStringLiteral("\n\nLöschen des Ergebnisses ?"),
+                                    2, 1, skJa, skNein, 0, 0, 'E', 3, vorgabe, true) == mrJa;
+            };
+            const auto markiere = [&](int f) {
+                const auto prot = meet_.eventFile<IndexSatz>(wkdateien::Protokol, f);
+                if (prot.exists() && prot.count() > 1) marken.insert(f);
+                setzeProtokollSperre(meet_, f, 1);
+            };
             // Every later entry of the swimmer in the section, swim-off entries included.
             for (int f = e + 1; f <= letzter && int(uint8_t(wks[size_t(f)].Abschnitt)) == abschnitt; ++f) {
-                for (Meldungseintrag& spaeter : meldungenVon(f)) {
-                    Meldesatz& m = spaeter.daten;
-                    if (int(uint16_t(m.Name)) != n) continue;
-                    const char st = char(m.Status);
-                    QString zusatz;
-                    bool aendern = false;
-                    if (st == ' ') {
-                        aendern = true;
-                    } else if (st == 'A' || st == 'k') {
-                        zusatz = QStringLiteral(" bereits angetreten.");
-                    } else if (st == 'D') {
-                        zusatz = QStringLiteral(" bereits angetreten\nund wurde disqualifiziert.");
-                    } else if (st == 'F') {
-                        zusatz = QStringLiteral(" bereits angetreten\nund hat aufgegeben.");
-                    } else if (st == 'U') {
-                        zusatz = QStringLiteral(" bereits angetreten\nund hat die Zeit überschritten.");
-                    }
-                    if (!zusatz.isEmpty()) {
-                        // Without a person to answer, a result is never deleted.
-                        const int vorgabe = opt_.unbeaufsichtigt ? mrNein : mrJa;
-                        aendern = ZeigeMeldung(namensteil + QStringLiteral("ist im WK ") + GetEventNumberText(meet_, f) +
-                                                   zusatz + QStringLiteral("\n\nLöschen des Ergebnisses ?"),
-                                               2, 1, skJa, skNein, 0, 0, 'E', 3, vorgabe, true) == mrJa;
-                    }
-                    if (!aendern) continue;
+                std::vector<Meldesatz>& spaeter = meldungenVon(f);
+                for (size_t q = 1; q < spaeter.size(); ++q) {
+                    Meldesatz m = spaeter[q];
+                    if (int(uint16_t(m.Name)) != n || !sperreSpaeter(m, f)) continue;
                     m.Status = 'N';
-                    schreibeMeldung(meet_, spaeter);
-                    const auto prot = meet_.eventFile<IndexSatz>(wkdateien::Protokol, f);
-                    if (prot.exists() && prot.count() > 1) marken.insert(f);
-                    setzeProtokollSperre(meet_, f, 1);
+                    const QByteArray danach = schreibeMeldungen(f, meet_.eventFile<Meldesatz>(wkdateien::Meldung, f),
+                                                                gelesenRoh[f], {{qint64(q), recordBytes(m)}});
+                    gelesenRoh[f] = danach;
+                    spaeter = RecordFile<Meldesatz>::split(danach);
+                    markiere(f);
+                }
+                for (Meldungseintrag& eintrag : nachschwimmerVon(f)) {
+                    Meldesatz m = eintrag.daten;
+                    if (int(uint16_t(m.Name)) != n || !sperreSpaeter(m, f)) continue;
+                    m.Status = 'N';
+                    schreibeNachschwimmer(eintrag, m);
+                    markiere(f);
                 }
             }
             meet_.AssignEventFiles(e);

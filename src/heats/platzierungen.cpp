@@ -7,6 +7,7 @@
 #include "begriffe.h"
 #include "hinweis.h"
 #include "lesepuffer.h"
+#include "satzvergabe.h"
 #include "satzweise.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
@@ -20,6 +21,7 @@
 #include <QApplication>
 
 #include <array>
+#include <cstring>
 
 namespace wellar {
 
@@ -177,10 +179,9 @@ void Protokollsortierung::platziereWettkampf(int e, bool punkte) {
     }
     if (d.protokoll.empty()) d.protokoll.push_back(0);
     const auto meldDatei = meet_.meldungDatei();
-    d.meldungen = meldDatei.readAll();
-    std::vector<QByteArray> vorher;
-    vorher.reserve(d.meldungen.size());
-    for (const Meldesatz& m : d.meldungen) vorher.push_back(recordBytes(m));
+    const QByteArray roh = meldDatei.readRangeRaw(0, meldDatei.count());
+    gelesen(e, roh);
+    d.meldungen = RecordFile<Meldesatz>::split(roh);
     std::vector<QByteArray> vereineVorher;
     vereineVorher.reserve(vereine_.size());
     for (const Vereinssatz& v : vereine_) vereineVorher.push_back(recordBytes(v));
@@ -306,16 +307,40 @@ void Protokollsortierung::platziereWettkampf(int e, bool punkte) {
         }
     }
 
-    // Each changed record in place, the file opened once for all of them.
+    // Each changed record in place, the file opened once for all of them. A record
+    // another workstation wrote since the read keeps its content, and the protocol
+    // mark is set under the same lock: cleared only when nobody wrote meanwhile.
     std::vector<std::pair<qint64, QByteArray>> geaendert;
-    for (size_t r = 0; r < d.meldungen.size(); ++r)
-        if (QByteArray b = recordBytes(d.meldungen[r]); b != vorher[r]) geaendert.emplace_back(qint64(r), std::move(b));
-    schreibeSaetzeRaw(meldDatei, geaendert);
-    geaendert.clear();
+    const qint64 groesse = qint64(sizeof(Meldesatz));
+    for (size_t r = 0; r < d.meldungen.size(); ++r) {
+        QByteArray b = recordBytes(d.meldungen[r]);
+        if (std::memcmp(b.constData(), roh.constData() + qint64(r) * groesse, size_t(groesse)) != 0)
+            geaendert.emplace_back(qint64(r), std::move(b));
+    }
+    if (vorDemSchreiben) vorDemSchreiben(e);
+    schreibeMeldungen(e, meldDatei, roh, geaendert, [&] { setzeProtokollSperre(meet_, e, veraltet_.count(e) ? 1 : 0); });
+    schreibeVereinswerte(e, vereineVorher);
+}
+
+void Protokollsortierung::schreibeVereinswerte(int e, const std::vector<QByteArray>& vorher) {
+    std::vector<size_t> geaendert;
     for (size_t v = 0; v < vereine_.size(); ++v)
-        if (QByteArray b = recordBytes(vereine_[v]); b != vereineVorher[v]) geaendert.emplace_back(qint64(v), std::move(b));
-    schreibeSaetzeRaw(meet_.vereineDatei(), geaendert);
-    setzeProtokollSperre(meet_, e, 0);
+        if (recordBytes(vereine_[v]) != vorher[v]) geaendert.push_back(v);
+    if (geaendert.empty() || e < 1 || e > kMaxEventsSpeicher) return;
+    const auto datei = meet_.vereineDatei();
+    // A club edited elsewhere meanwhile keeps that edit: only the event's value goes in.
+    unterSatzsperre(datei, [&](const QByteArray& jetzt) {
+        const std::vector<Vereinssatz> aktuell = RecordFile<Vereinssatz>::split(jetzt);
+        std::vector<std::pair<qint64, QByteArray>> schreiben;
+        for (size_t v : geaendert) {
+            if (v >= aktuell.size()) continue;
+            Vereinssatz neu = aktuell[v];
+            neu.Speicher[size_t(e - 1)] = vereine_[v].Speicher[size_t(e - 1)];
+            vereine_[v] = neu;
+            schreiben.emplace_back(qint64(v), recordBytes(neu));
+        }
+        schreibeSaetzeRaw(datei, schreiben);
+    });
 }
 
 bool Protokollsortierung::DruckeProtokollzeile(EventDaten& d, Pass& pass, int p, Meldesatz& m, bool punkte) {

@@ -7,6 +7,7 @@
 #include "personen.h"
 #include "rekorde.h"
 #include "lesepuffer.h"
+#include "satzvergabe.h"
 #include "satzweise.h"
 #include "satzzugriff.h"
 #include "sperren.h"
@@ -236,6 +237,38 @@ void Protokollsortierung::meldeFortschritt(int e) const {
     if (fortschritt) fortschritt(e - von_ + 1, bis_ - von_ + 1);
 }
 
+void Protokollsortierung::gelesen(int e, const QByteArray& meldungen) {
+    if (auto it = stand_.find(e); it != stand_.end() && it->second != meldungen) veraltet_.insert(e);
+    stand_[e] = meldungen;
+}
+
+QByteArray Protokollsortierung::schreibeMeldungen(int e, const RecordFile<Meldesatz>& datei, const QByteArray& basis,
+                                                  const std::vector<std::pair<qint64, QByteArray>>& geaendert,
+                                                  const std::function<void()>& danach) {
+    if (geaendert.empty() && !danach) return basis;
+    QByteArray neu;
+    unterSatzsperre(datei, [&](const QByteArray& jetzt) {
+        // A heat save, a late entry or a correction landed since the read: the
+        // records it wrote keep what it wrote, and the event needs a new sort.
+        if (jetzt != basis) veraltet_.insert(e);
+        const qint64 groesse = datei.recordSize();
+        neu = jetzt;
+        std::vector<std::pair<qint64, QByteArray>> schreiben;
+        for (const auto& [n, bytes] : geaendert) {
+            const qint64 pos = n * groesse;
+            if (pos + groesse > jetzt.size() || pos + groesse > basis.size() ||
+                std::memcmp(jetzt.constData() + pos, basis.constData() + pos, size_t(groesse)) != 0)
+                continue;
+            schreiben.emplace_back(n, bytes);
+            neu.replace(pos, groesse, bytes);
+        }
+        schreibeSaetzeRaw(datei, schreiben);
+        if (danach) danach();
+    });
+    stand_[e] = neu;
+    return neu;
+}
+
 bool Protokollsortierung::laufGesperrt() {
     sperreGefunden_ = true;
     ZeigeMeldung(QStringLiteral("Dieser Menüpunkt wird von einem anderen Anwender benutzt !\nProgramm ist derzeit gesperrt"),
@@ -372,7 +405,9 @@ void Protokollsortierung::normaleReihenfolge(int e, const WkTitelSatz& wk, bool 
     const bool test = opt_.modus == 'T';
     const bool dezimal = wk.EndzeitIstDezimal;
     const auto meldungen = meet_.meldungDatei();
-    const std::vector<Meldesatz> alle = meldungen.readAll();
+    const QByteArray roh = meldungen.readRangeRaw(0, meldungen.count());
+    gelesen(e, roh);
+    const std::vector<Meldesatz> alle = RecordFile<Meldesatz>::split(roh);
     std::set<uint16_t> erlaubt;
     if (opt_.CheckLauf && !freiwasser_) {
         const int bahnen = GetLaneCount(meet_);
@@ -381,7 +416,7 @@ void Protokollsortierung::normaleReihenfolge(int e, const WkTitelSatz& wk, bool 
         for (size_t i = 0; i < w.size() && int(i) < opt_.laufNr * bahnen; ++i) erlaubt.insert(w[i]);
     }
     std::vector<Schluessel> schluessel;
-    std::vector<std::pair<qint64, Meldesatz>> geaendert;
+    std::vector<std::pair<qint64, QByteArray>> geaendert;
     for (size_t r = 1; r < alle.size(); ++r) {
         Meldesatz m = alle[r];
         const Namensatz* n = name(uint16_t(m.Name));
@@ -400,14 +435,14 @@ void Protokollsortierung::normaleReihenfolge(int e, const WkTitelSatz& wk, bool 
                 m.Status = 'N';
                 neu = true;
             }
-            if (neu) geaendert.emplace_back(qint64(r), m);
+            if (neu) geaendert.emplace_back(qint64(r), recordBytes(m));
         }
         uint8_t status = test ? uint8_t('N') : m.Status.code();
         if (!test && dezimal) status = InvertiereStatus(status);
         const QByteArray wert = punkte ? PunkteSortierschluessel(m) : zeitFeld(m);
         schluessel.emplace_back(protokollSchluessel(status, wert, uint8_t(m.ZE), int(r)), uint16_t(r));
     }
-    schreibeSaetze(meldungen, geaendert);
+    schreibeMeldungen(e, meldungen, roh, geaendert);
     sortiere(schluessel, dezimal);
     std::vector<IndexSatz> protokoll{U16(0)};
     std::vector<uint16_t> speicher{0};
@@ -430,7 +465,10 @@ void Protokollsortierung::finalReihenfolge(int e, const WkTitelSatz& wk) {
     const int bahnen = GetLaneCount(meet_);
     const Startliste liste = Startliste::lesen(meet_, e, std::max(1, bahnen));
     const auto meldungen = meet_.meldungDatei();
-    std::vector<Meldesatz> alle = meldungen.readAll();
+    const QByteArray roh = meldungen.readRangeRaw(0, meldungen.count());
+    gelesen(e, roh);
+    std::vector<Meldesatz> alle = RecordFile<Meldesatz>::split(roh);
+    std::vector<std::pair<qint64, QByteArray>> neueStatus;
     std::vector<uint16_t> protokoll{0};
     std::vector<Schluessel> uebrige;
     const int laeufe = liste.anzahlLaeufe();
@@ -451,7 +489,7 @@ void Protokollsortierung::finalReihenfolge(int e, const WkTitelSatz& wk) {
                 m.Status = 'N';
                 geaendert = true;
             }
-            if (geaendert) meldungen.write(qint64(r), m);
+            if (geaendert) neueStatus.emplace_back(qint64(r), recordBytes(m));
             uint8_t status = abgemeldet ? uint8_t('Z') : m.Status.code();
             if (dezimal) status = InvertiereStatus(status);
             Schluessel s{protokollSchluessel(status, zeitFeld(m), uint8_t(m.ZE), r), r};
@@ -476,6 +514,7 @@ void Protokollsortierung::finalReihenfolge(int e, const WkTitelSatz& wk) {
     }
     sortiere(uebrige, false);
     for (const auto& s : uebrige) protokoll.push_back(s.second);
+    schreibeMeldungen(e, meldungen, roh, neueStatus);
 
     std::vector<IndexSatz> datei;
     for (uint16_t r : protokoll)

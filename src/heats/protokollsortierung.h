@@ -111,6 +111,9 @@ public:
     bool sperreGefunden() const { return sperreGefunden_; }
     // Progress over the range: events done, events in all.
     std::function<void(int, int)> fortschritt;
+    // Called when the placing has read an event's entries and before it writes them
+    // (tests put another workstation's heat save there).
+    std::function<void(int wk)> vorDemSchreiben;
 
     // The steps of the run (the lock must be held: lauf() takes it).
     bool SortiereProtokoll(bool prSortiertNachPunkten);
@@ -142,6 +145,19 @@ private:
     int handicapKlasse(const Namensatz& n, int eintrag) const;
     QString klassenName(int klasse) const;
     void meldeFortschritt(int e) const;
+    // The entries of event e as the run has just read them: a change since the run
+    // last read or wrote them came from another writer.
+    void gelesen(int e, const QByteArray& meldungen);
+    // Writes changed entry records of event e under the file's record lock, each only
+    // where the file still holds what `basis` (the bytes they were computed from)
+    // holds; any other change since `basis` leaves the event out of date. `danach`
+    // runs under the same lock. Returns the file's bytes as left.
+    QByteArray schreibeMeldungen(int e, const RecordFile<Meldesatz>& datei, const QByteArray& basis,
+                                 const std::vector<std::pair<qint64, QByteArray>>& geaendert,
+                                 const std::function<void()>& danach = {});
+    // The club values of event e: only that field of each club record, written into
+    // the record as it is now.
+    void schreibeVereinswerte(int e, const std::vector<QByteArray>& vorher);
 
     Meet& meet_;
     int von_;
@@ -164,6 +180,10 @@ private:
     // The record files, read and reported once per run.
     Rekordpruefung rekordpruefung_;
     std::map<QString, QString> enmZeiten_;
+    // Each event's entry file as the run last read or wrote it, and the events whose
+    // entries another writer changed during the run: their protocol stays out of date.
+    std::map<int, QByteArray> stand_;
+    std::set<int> veraltet_;
 };
 
 // The whole protocol run for one event, as the swim-off merge calls it.

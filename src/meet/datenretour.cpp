@@ -4,6 +4,7 @@
 #include "paths.h"
 #include "sicherung.h"
 #include "ordnersperre.h"
+#include "sperren.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,15 +28,29 @@ bool benenneUm(const QString& von, const QString& nach) {
     return std::rename(QFile::encodeName(von).constData(), QFile::encodeName(nach).constData()) == 0;
 }
 
-// A new folder beside the data folder's content, for work that is swapped in later.
-QString neuerArbeitsordner(const ProgramContext& ctx, const QString& art) {
+// A new work folder beside the data folder's content, for work that is swapped in
+// later. Its note (locked by `vermerk` while the work runs) is made first and
+// holds `inhalt` before the folder exists: a work folder without a note belongs to
+// no running restore.
+QString neuerArbeitsordner(const ProgramContext& ctx, Arbeitsvermerk& vermerk,
+                           const std::function<QByteArray(const QString& pfad)>& inhalt) {
     for (int i = 0; i < 1000; ++i) {
-        const QString pfad = joinPath(ctx.dataFolder, QStringLiteral(".%1-%2-%3")
-                                                           .arg(art)
+        const QString pfad = joinPath(ctx.dataFolder, QStringLiteral(".retour-%1-%2")
                                                            .arg(QCoreApplication::applicationPid())
                                                            .arg(i));
-        if (!QFileInfo::exists(pfad) && QDir().mkdir(pfad)) return pfad;
+        if (QFileInfo::exists(pfad) || !vermerk.lege(pfad + kVermerkEndung)) continue;
+        if (vermerk.schreibe(inhalt(pfad)) && QDir().mkdir(pfad)) return pfad;
+        vermerk.entferne();
+        if (QFileInfo::exists(pfad)) continue;
+        return QString();
     }
+    return QString();
+}
+
+// The TEMP folder of a meet folder (any letter case); empty when there is none.
+QString tempIn(const QString& ordner) {
+    for (const QString& n : QDir(ordner).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (n.compare(QStringLiteral("TEMP"), Qt::CaseInsensitive) == 0) return joinPath(ordner, n);
     return QString();
 }
 
@@ -98,22 +114,18 @@ bool stelleSicherungWiederHer(const ProgramContext& ctx, const QString& archiv, 
         }
     }
 
-    const QString arbeit = neuerArbeitsordner(ctx, QStringLiteral("retour"));
-    if (arbeit.isEmpty()) return melde(QStringLiteral("Im Datenordner\n%1\nkann kein Arbeitsordner angelegt werden.").arg(ctx.dataFolder));
     // The note beside the work folder says where it goes and how far it got, so a
     // run cut off by a crash can be completed or rolled back at the next list build.
     const QDir daten(ctx.dataFolder);
     Arbeitsvermerk vermerk;
-    const auto vermerke = [&](const QString& alt, bool entpackt) {
-        return vermerk.schreibe(QFile::encodeName(daten.relativeFilePath(ziel)) + '\n' +
-                                (alt.isEmpty() ? QByteArray() : QFile::encodeName(daten.relativeFilePath(alt))) + '\n' +
-                                (entpackt ? QByteArrayLiteral("entpackt\n") : QByteArray()));
+    const auto inhalt = [&](const QString& alt, bool entpackt) {
+        return QFile::encodeName(daten.relativeFilePath(ziel)) + '\n' +
+               (alt.isEmpty() ? QByteArray() : QFile::encodeName(daten.relativeFilePath(alt))) + '\n' +
+               (entpackt ? QByteArrayLiteral("entpackt\n") : QByteArray());
     };
-    if (!vermerk.lege(arbeit + kVermerkEndung) || !vermerke({}, false)) {
-        vermerk.entferne();
-        DeleteFolder(arbeit);
-        return melde(QStringLiteral("Im Datenordner\n%1\nkann kein Arbeitsordner angelegt werden.").arg(ctx.dataFolder));
-    }
+    const auto vermerke = [&](const QString& alt, bool entpackt) { return vermerk.schreibe(inhalt(alt, entpackt)); };
+    const QString arbeit = neuerArbeitsordner(ctx, vermerk, [&](const QString&) { return inhalt({}, false); });
+    if (arbeit.isEmpty()) return melde(QStringLiteral("Im Datenordner\n%1\nkann kein Arbeitsordner angelegt werden.").arg(ctx.dataFolder));
 
     // The work folder starts private; it gets the rights the target has (or a new
     // folder would get).
@@ -128,7 +140,12 @@ bool stelleSicherungWiederHer(const ProgramContext& ctx, const QString& archiv, 
     }
     ::chmod(QFile::encodeName(arbeit).constData(), modus);
     if (vorhanden) {
-        if (!CopyFolder(ziel, arbeit)) {
+        // TEMP starts empty: the markers and work files of the stations in the old
+        // folder belong to it. Only the meet lock this restore holds goes along.
+        const bool gesperrt = !tempIn(ziel).isEmpty() && QFileInfo::exists(resolvePath(joinPath(tempIn(ziel), QStringLiteral("CLSPERRE"))));
+        bool ok = kopiereOrdnerbaum(ziel, arbeit, {QStringLiteral("TEMP")});
+        if (ok && gesperrt) ok = createExclusively(joinPath(tempIn(arbeit), QStringLiteral("CLSPERRE")), QByteArray(1, char(1)));
+        if (!ok) {
             DeleteFolder(arbeit);
             return melde(QStringLiteral("Der Ordner\n%1\nkonnte nicht kopiert werden.").arg(ziel));
         }
@@ -145,8 +162,10 @@ bool stelleSicherungWiederHer(const ProgramContext& ctx, const QString& archiv, 
     // The swap: the old folder steps aside, the new one takes its name.
     QString alt;
     if (vorhanden) {
-        alt = neuerArbeitsordner(ctx, QStringLiteral("retour-alt"));
-        if (alt.isEmpty() || !QDir().rmdir(alt) || !vermerke(alt, true) || !benenneUm(ziel, alt)) {
+        // The name of the old version is in the note before the folder takes it.
+        alt = arbeit + QStringLiteral("-alt");
+        if (!vermerke(alt, true) || umbenennenOhneErsetzen(ziel, alt) != Umbenennung::Ok) {
+            vermerke({}, false);
             DeleteFolder(arbeit);
             return melde(QStringLiteral("Der Ordner\n%1\nkann nicht ersetzt werden.").arg(ziel));
         }
@@ -183,8 +202,16 @@ QStringList raeumeRetourResteAuf(const ProgramContext& ctx) {
         const QString alt = zeilen.value(1).isEmpty() ? QString() : daten.filePath(QFile::decodeName(zeilen.value(1)));
         const bool entpackt = zeilen.value(2) == "entpackt";
         const bool arbeitDa = QFileInfo(arbeit).isDir(), altDa = !alt.isEmpty() && QFileInfo(alt).isDir();
+        if (zeilen.value(0).isEmpty()) {
+            // Cut off before the note was filled: nothing was copied or unpacked yet.
+            if (!arbeitDa || DeleteFolder(arbeit)) {
+                v.entferne();
+                erledigt << n << n.chopped(kVermerkEndung.size());
+            }
+            continue;
+        }
         // Both versions beside a target that exists again: nothing says which is right.
-        bool ok = !zeilen.value(0).isEmpty() && !(arbeitDa && altDa && QFileInfo::exists(ziel));
+        bool ok = !(arbeitDa && altDa && QFileInfo::exists(ziel));
         if (ok && !QFileInfo::exists(ziel)) {
             // Cut off between the renames, or before the new folder got its name: the
             // unpacked copy is complete and goes in; without it the old one goes back.
@@ -204,10 +231,16 @@ QStringList raeumeRetourResteAuf(const ProgramContext& ctx) {
             if (!alt.isEmpty()) erledigt << QFileInfo(alt).fileName();
         }
     }
-    // What no note explains is not touched: its paths are reported.
+    // What no note explains: an empty folder was made by a restore cut off before
+    // its note existed (a running one has its note before its folder) and goes; any
+    // other entry is not touched and its path is reported.
     for (const QString& n : daten.entryList({QStringLiteral(".retour-*")}, QDir::AllEntries | QDir::Hidden |
-                                                                             QDir::NoDotAndDotDot))
-        if (!erledigt.contains(n)) offen << daten.filePath(n);
+                                                                             QDir::NoDotAndDotDot)) {
+        if (erledigt.contains(n)) continue;
+        const QString pfad = daten.filePath(n);
+        if (QFileInfo(pfad).isDir() && !QFileInfo::exists(pfad + kVermerkEndung) && QDir().rmdir(pfad)) continue;
+        offen << pfad;
+    }
     return offen;
 }
 

@@ -42,8 +42,9 @@ bool stelleSicherungWiederHer(const ProgramContext& ctx, const QString& archiv, 
 
 // Restores cut off by a crash (their work folders ".retour-…" in the data folder):
 // completed where the unpacked copy is known to be whole, else rolled back; a
-// restore still running anywhere is left alone. Returns the paths of leftovers
-// that no note explains (they are not touched).
+// restore still running anywhere (it holds its note, made before its folder) is
+// left alone, and an empty work folder without a note goes. Returns the paths of
+// other leftovers that no note explains (they are not touched).
 QStringList raeumeRetourResteAuf(const ProgramContext& ctx);
 
 } // namespace wellar

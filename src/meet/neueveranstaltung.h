@@ -8,6 +8,8 @@
 // mode new, creates the meet folder.
 #pragma once
 
+#include <optional>
+
 #include "ftpdaten.h"
 #include "startlimits.h"
 #include "veranstaltunganlegen.h"
@@ -63,8 +65,12 @@ public:
     bool ZZeiten_50m = false;
     // VERANST.OPT of the chosen meet (modes edit, copy and move).
     QString optDatei;
-    // Where passwords of the FTP page are kept.
+    // Where an earlier version kept this user's FTP passwords (read while the file
+    // holds none).
     FtpPasswortSpeicher passwortSpeicher;
+    // The FTP password as loaded: while it is unchanged, saving keeps the one the
+    // file holds by then.
+    std::optional<QString> geladenesFtpPasswort;
 
     // Mode new: working record and presets from the standard settings.
     void vorbelegen(const NeuVorbelegung& v);

@@ -133,6 +133,7 @@ void TNeueVeranstaltung::setzeFtpZugang(const FtpZugang& z) {
 }
 
 void TNeueVeranstaltung::Lade_FTP_Daten() {
+    geladenesFtpPasswort.reset();
     E_lokales_Stammverzeichnis->setText(QStringLiteral("Kiosk\\"));
     const QString datei = modus() == DialogModus::Neu ? joinPath(ctx_.veranFolder(), kFtpStd)
                                                       : joinPath(joinPath(ctx_.veranFolder(), satz.Ordner), kFtpIni);
@@ -140,6 +141,7 @@ void TNeueVeranstaltung::Lade_FTP_Daten() {
         const auto z = leseFtpDatei(datei, passwortSpeicher);
         if (!z) return;
         setzeFtpZugang(*z);
+        geladenesFtpPasswort = z->passwort;
         CheckFtpImHintergrund->setChecked(z->hintergrund);
         E_lokales_Stammverzeichnis->setText(z->lokalesStammverzeichnis);
     } catch (const MeetIoError& e) {
@@ -151,7 +153,7 @@ bool TNeueVeranstaltung::Speichere_FTP_Daten() {
     if (modus() == DialogModus::Kopieren || modus() == DialogModus::Verschieben) return true;
     const QString datei = joinPath(resolvePath(joinPath(ctx_.veranFolder(), satz.Ordner)), kFtpIni);
     QString fehler;
-    if (!schreibeFtpDatei(datei, ftpZugang(), passwortSpeicher, &fehler)) {
+    if (!schreibeFtpDatei(datei, ftpZugang(), &fehler, geladenesFtpPasswort)) {
         zeigeFehler(fehler);
         return false;
     }

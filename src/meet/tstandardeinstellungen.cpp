@@ -819,9 +819,11 @@ void TStandardeinstellungen::FormActivate() {
     setEnabled(true);
 
     // 7
+    geladenesFtpPasswort.reset();
     try {
         const auto z = leseFtpDatei(joinPath(ctx_.veranFolder(), kFtpStd), passwortSpeicher);
         if (z) {
+            geladenesFtpPasswort = z->passwort;
             E_Host->setText(z->host);
             E_User->setText(z->benutzer);
             E_Passwort->setText(z->passwort);
@@ -873,7 +875,7 @@ void TStandardeinstellungen::OKBtnClick() {
             AusgangOK = false;
             return;
         }
-        if (!schreibeFtpDatei(joinPath(ctx_.veranFolder(), kFtpStd), ftpZugang(), passwortSpeicher, &fehler)) {
+        if (!schreibeFtpDatei(joinPath(ctx_.veranFolder(), kFtpStd), ftpZugang(), &fehler, geladenesFtpPasswort)) {
             zeigeFehler(fehler);
             AusgangOK = false;
             return;

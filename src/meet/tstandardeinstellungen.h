@@ -48,8 +48,12 @@ public:
     // Lower sheet margin of the open meet (columns 617-618); without a meet the
     // file's value is kept.
     std::optional<int> offenerBlattrand;
-    // Where the FTP password of this user is kept.
+    // Where an earlier version kept this user's FTP password (read while ftp.std
+    // holds none).
     FtpPasswortSpeicher passwortSpeicher;
+    // The password of ftp.std as loaded: while it is unchanged, OK keeps the one the
+    // file holds by then.
+    std::optional<QString> geladenesFtpPasswort;
     // The dialog may close (set by a passing OK and by Abbruch).
     bool AusgangOK = false;
 

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -21,7 +22,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include <unistd.h>
+#include <sys/stat.h>
 
 namespace wellar::meet {
 
@@ -133,17 +134,21 @@ KopierErgebnis kopiereVeranstaltung(const ProgramContext& ctx, const QString& qu
     if (von.isEmpty() || !QFileInfo(von).isDir() || QFileInfo(von).isSymLink()) return KopierErgebnis::KopierenFehlgeschlagen;
     if (!eintragIn(veran, ziel).isEmpty()) return KopierErgebnis::ZielVorhanden;
 
-    // A hidden folder no meet can be named like; the meet list skips it.
-    QByteArray vorlage = QFile::encodeName(veran + QStringLiteral("/.kopie-XXXXXX"));
-    if (!::mkdtemp(vorlage.data())) return KopierErgebnis::KopierenFehlgeschlagen;
-    // Locked while the copy runs: a crashed copy is told from a running one by it.
-    // It goes after the folder (declared first, destroyed last).
+    // A hidden folder no meet can be named like; the meet list skips it. Its note,
+    // locked while the copy runs, is made before the folder: a folder without a
+    // note is left by a copy that has ended. The note goes after the folder
+    // (declared first, destroyed last).
     Arbeitsvermerk vermerk;
-    if (!vermerk.lege(QFile::decodeName(vorlage) + kKopierVermerk)) {
-        ::rmdir(vorlage.constData());
-        return KopierErgebnis::KopierenFehlgeschlagen;
+    QString versteckt;
+    for (int versuch = 0; versuch < 100 && versteckt.isEmpty(); ++versuch) {
+        const QString name = veran + QStringLiteral("/.kopie-") +
+                             QString::number(QRandomGenerator::global()->generate64(), 36).left(10);
+        if (!vermerk.lege(name + kKopierVermerk)) continue;
+        if (::mkdir(QFile::encodeName(name).constData(), 0700) == 0) versteckt = name;
+        else vermerk.entferne();
     }
-    Aufraeumen versteck{QFile::decodeName(vorlage)};
+    if (versteckt.isEmpty()) return KopierErgebnis::KopierenFehlgeschlagen;
+    Aufraeumen versteck{versteckt};
     if (!kopiereOrdnerbaum(von, versteck.pfad, {QStringLiteral("TEMP")}, kopierer))
         return KopierErgebnis::KopierenFehlgeschlagen;
     // Restrict the folder's rights back to the usual ones of a meet folder.
@@ -165,7 +170,10 @@ QStringList raeumeKopierResteAuf(const ProgramContext& ctx) {
             if (loescheOrdnerbaum(ordner)) v.entferne();
             else offen << ordner;
         } else if (!QFileInfo::exists(ordner + kKopierVermerk)) {
-            offen << ordner;
+            // Every copy makes its note before its folder: this one's copy has ended
+            // without its note (cut off before the note existed, with an older
+            // version), and it holds nothing but part of a meet that is still there.
+            if (!loescheOrdnerbaum(ordner)) offen << ordner;
         }
     }
     // Notes whose copy is gone already.
@@ -193,7 +201,8 @@ bool loescheVeranstaltungsordner(const ProgramContext& ctx, const QString& name)
     if (pfad.isEmpty()) return eintragIn(veran, name).isEmpty();
     // Only an entry directly inside VERAN; a link is removed, never followed.
     if (QDir::cleanPath(QFileInfo(pfad).absolutePath()) != veran) return false;
-    return loescheOrdnerbaum(pfad);
+    // The meet's lock goes last: nobody registers in a half-deleted meet.
+    return loescheMeetordner(pfad);
 }
 
 void loescheTeildaten(const ProgramContext& ctx, const QString& ordnerPfad, LoeschUmfang umfang, bool ordnerLeeren,

@@ -48,8 +48,8 @@ enum class KopierErgebnis { Kopiert, ZielVorhanden, KopierenFehlgeschlagen, Umbe
 KopierErgebnis kopiereVeranstaltung(const ProgramContext& ctx, const QString& quelle, const QString& ziel,
                                     const DateiKopierer& kopierer = {});
 // Hidden copies ".kopie-…" of VERAN that a crash left: each is incomplete and is
-// removed unless its copy still runs (anywhere). Returns the paths of those that no
-// note explains (they are not touched).
+// removed unless its copy still runs (anywhere; a running copy holds its note,
+// made before the folder). Returns the paths of those that could not be removed.
 QStringList raeumeKopierResteAuf(const ProgramContext& ctx);
 // Renames the meet folder; never replaces and never copies.
 bool verschiebeVeranstaltung(const ProgramContext& ctx, const QString& alt, const QString& neu);

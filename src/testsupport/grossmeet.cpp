@@ -1,6 +1,7 @@
 #include "grossmeet.h"
 
 #include "eintraege.h"
+#include "personen.h"
 #include "records.h"
 
 #include <QFile>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace wellar::test {
 
@@ -258,8 +260,20 @@ void Grossmeet::baueWettkaempfe(uint32_t& zufall) {
 
 void Grossmeet::baueVereineUndSchwimmer(uint32_t& zufall) {
     Meet& m = meet();
-    const int anzahlVereine = std::max(2, int(std::lround(100 * o_.faktor)));
-    const int anzahlSchwimmer = std::max(8 * anzahlVereine, int(std::lround(2500 * o_.faktor)));
+    const int anzahlVereine = std::max(2, int(std::lround(kVereineProFaktor * o_.faktor)));
+    const int anzahlSchwimmer = std::max(8 * anzahlVereine, int(std::lround(kSchwimmerProFaktor * o_.faktor)));
+    // Namen.DAT holds the swimmers and each club's relay placeholder after record 0,
+    // and in a meet the LENEX file is imported into each club's relay team too; a
+    // meet beyond the format's limits would measure work the program refuses.
+    if (anzahlVereine > kMaxVereine || 1 + anzahlSchwimmer + 2 * anzahlVereine > kMaxPersonensaetze)
+        throw std::invalid_argument(QStringLiteral("size factor %1: %2 clubs and %3 swimmers exceed the meet format "
+                                                   "(%4 clubs, %5 name records)")
+                                        .arg(o_.faktor)
+                                        .arg(anzahlVereine)
+                                        .arg(anzahlSchwimmer)
+                                        .arg(kMaxVereine)
+                                        .arg(kMaxPersonensaetze)
+                                        .toStdString());
     for (int v = 0; v < anzahlVereine; ++v) {
         Verein x;
         const QString ort = QString::fromUtf8(kOrte[v % int(std::size(kOrte))]);
@@ -557,11 +571,12 @@ bool Grossmeet::schreibeLenexErgebnisse(const QString& datei) const {
         x.writeEndElement();  // ATHLETES
         if (!proVerein[v].empty()) {
             x.writeStartElement(QStringLiteral("RELAYS"));
-            int nummer = 0;
             for (const Ergebnis* e : proVerein[v]) {
                 const Wettkampf& w = wks_[size_t(e->wk)];
                 x.writeStartElement(QStringLiteral("RELAY"));
-                x.writeAttribute(QStringLiteral("number"), QString::number(++nummer));
+                // The club's team number within the event: a club enters one team per
+                // relay event, its first (the import makes one person per team).
+                x.writeAttribute(QStringLiteral("number"), QStringLiteral("1"));
                 x.writeAttribute(QStringLiteral("gender"), w.geschlecht == 'W' ? QStringLiteral("F") : QString(QLatin1Char(w.geschlecht)));
                 x.writeStartElement(QStringLiteral("RESULTS"));
                 ergebnis(*e, w);

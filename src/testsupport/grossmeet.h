@@ -1,9 +1,12 @@
 // A large, realistic meet for the benchmarks and the test that keeps the generator
 // working: 200 events over 4 sections (individual and relay events, 8 lanes, 3 to 8
-// scoring categories each), 100 clubs, 2,500 swimmers and 8,000 entries with entry
+// scoring categories each), 100 clubs, 2,250 swimmers and 8,000 entries with entry
 // times, seeded heats and final times with splits. The size factor scales clubs,
 // swimmers and entries; the 200 events stay (the meet holds no more), so a larger
-// factor means fuller events. The same seed gives the same meet, byte for byte.
+// factor means fuller events. Every size stays within the meet format: up to factor
+// 2 the swimmers, the clubs' relay placeholders and (in a meet its LENEX file is
+// imported into) their relay teams fit into Namen.DAT; a larger factor throws
+// std::invalid_argument. The same seed gives the same meet, byte for byte.
 //
 //   wellar::test::Grossmeet g({.faktor = 0.5});
 //   g.schreibeLenexErgebnisse(g.builder().dataFolder() + "ergebnis.lef");
@@ -37,6 +40,11 @@ public:
     static constexpr int kWettkaempfe = 200;
     static constexpr int kAbschnitte = 4;
     static constexpr int kBahnen = 8;
+    // Clubs and swimmers at size factor 1.
+    static constexpr int kVereineProFaktor = 100;
+    static constexpr int kSchwimmerProFaktor = 2250;
+    // Club records a meet holds besides record 0.
+    static constexpr int kMaxVereine = 999;
 
     explicit Grossmeet(const GrossmeetOptionen& o);
 

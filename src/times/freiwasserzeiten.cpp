@@ -248,12 +248,12 @@ std::optional<QString> weiseFreiwasserzeitZu(Meet& meet, const Startnummer& s, c
         if (s.leg == s.staffelteilnehmer) {
             m.Endzeit.set(gespeichert);
             m.Status = 'A';
-            mDatei.write(s.satz, m);
+            schreibeErgebnis(meet, mDatei, s.wk, s.satz, m);
         }
     } else {
         m.Endzeit.set(neu);
         m.Status = 'A';
-        mDatei.write(s.satz, m);
+        schreibeErgebnis(meet, mDatei, s.wk, s.satz, m);
     }
     return freiwasserZeile(s.nr, angezeigt(gespeichert), s.wk, s.satz, s.leg);
 }

@@ -353,11 +353,15 @@ void Laufuebersicht::loescheZeiten() {
 void Laufuebersicht::speichern() {
     if (!geladen()) return;
     meet_.AssignEventFiles(wk_);
-    // The protocol is out of date before the first entry changes.
+    const auto meldung = meet_.meldungDatei();
+    // The protocol is out of date before the first entry changes. Each entry goes in
+    // under the entry file's record lock with the mark set again (schreibeErgebnis):
+    // the protocol sort writes its places and clears the mark under that lock, so it
+    // never writes over a lane saved here nor counts the event as sorted without it.
     setzeProtokollSperre(meet_, wk_, 1);
     geschrieben();
+    bool etwasGeschrieben = false;
 
-    const auto meldung = meet_.meldungDatei();
     const auto text = meet_.meldtextDatei();
     const auto staffel = meet_.staffelDatei();
     const auto meldeerg = meet_.meldeergDatei();
@@ -382,7 +386,8 @@ void Laufuebersicht::speichern() {
         const uint8_t st = uint8_t(char(a.Status));
         if (st == 31 && a.SatzNr > 0) {
             Meldesatz leer = vorlage;
-            meldung.write(a.SatzNr, leer);
+            schreibeErgebnis(meet_, meldung, wk_, a.SatzNr, leer);
+            etwasGeschrieben = true;
             geschrieben();
             for (Index& ix : indizes) {
                 if (!ix.gelesen) {
@@ -435,7 +440,8 @@ void Laufuebersicht::speichern() {
             geschrieben();
         }
         m.TextAngaben = uint16_t(a.TextAngaben);
-        meldung.write(a.SatzNr, m);
+        schreibeErgebnis(meet_, meldung, wk_, a.SatzNr, m);
+        etwasGeschrieben = true;
         meldungen[a.SatzNr] = m;
         geschrieben();
         if (a.TextAngaben > 0) {
@@ -449,7 +455,7 @@ void Laufuebersicht::speichern() {
             // new ones at the end (record 0, the template, is never written), and the
             // entry names them.
             if (speichereStaffelbeine(staffel, m, beine)) {
-                meldung.write(a.SatzNr, m);
+                schreibeErgebnis(meet_, meldung, wk_, a.SatzNr, m);
                 meldungen[a.SatzNr] = m;
             }
             a.StaffelAbNr = m.StaffelAbNr;
@@ -457,6 +463,8 @@ void Laufuebersicht::speichern() {
         }
         gespeichert_[size_t(r)] = zeilenStand(r, stf);
     }
+    // The legs written last count for the protocol's record marks too.
+    if (etwasGeschrieben) setzeProtokollSperre(meet_, wk_, 1);
 }
 
 } // namespace wellar

@@ -210,8 +210,7 @@ void Bahnzeitenuebernahme::lies(const Arbeitskopie& kopie) {
             for (auto& zz : m.ZZeit) zz.set(kLeereZeit);
             m.ZE = 0;
             if (m.Status == 'A') m.Status = ' ';
-            markiere();
-            meldung.write(e, m);
+            schreibeErgebnis(meet_, meldung, opt_.wk, e, m);
         }
     }
 
@@ -249,8 +248,7 @@ void Bahnzeitenuebernahme::lies(const Arbeitskopie& kopie) {
                 m.Endzeit.set(z.autoZeit);
                 m.Status = 'A';
             }
-            markiere();
-            meldung.write(e, m);
+            schreibeErgebnis(meet_, meldung, opt_.wk, e, m);
         } else {
             if (strecke < 1) continue;
             const int n = staffelAbschnitt(strecke, S[31]);
@@ -274,7 +272,7 @@ void Bahnzeitenuebernahme::lies(const Arbeitskopie& kopie) {
             if (n == w.teilnehmer && strecke == S[31]) {
                 m.Endzeit.set(z.autoZeit);
                 m.Status = 'A';
-                meldung.write(e, m);
+                schreibeErgebnis(meet_, meldung, opt_.wk, e, m);
             }
             schreibeStaffelbein(staffel, m, w.teilnehmer, n, s);
             teilnehmer = n;

@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 using namespace wellar;
@@ -50,6 +51,17 @@ double spitzeMB() {
     for (const QByteArray& z : f.readAll().split('\n'))
         if (z.startsWith("VmHWM:")) return z.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
+}
+
+// An operation that did less than the meet asks measures other work than the
+// sizes say: the benchmark stops.
+void verlange(const char* operation, const char* was, int ist, int soll) {
+    if (ist != soll)
+        throw std::runtime_error(QStringLiteral("%1: %2 %3, the meet has %4")
+                                     .arg(QString::fromLatin1(operation), QString::fromLatin1(was))
+                                     .arg(ist)
+                                     .arg(soll)
+                                     .toStdString());
 }
 
 double median(std::vector<double> v) {
@@ -138,6 +150,7 @@ std::map<QString, Messung> messeFaktor(const Einstellungen& e, double faktor, te
                 schreibeDateien(startlisten);
             },
             msgs);
+        verlange("seeding", "entries in a heat", gelisteteMeldungen(meet, wkdateien::Meldeerg), u.meldungen);
     }
 
     if (gewollt(QStringLiteral("sort"))) {
@@ -151,6 +164,7 @@ std::map<QString, Messung> messeFaktor(const Einstellungen& e, double faktor, te
                 schreibeDateien(protokolle);
             },
             msgs);
+        verlange("sort", "entries in a protocol", gelisteteMeldungen(meet, wkdateien::Protokol), u.meldungen);
     }
 
     if (gewollt(QStringLiteral("html"))) {
@@ -174,6 +188,7 @@ std::map<QString, Messung> messeFaktor(const Einstellungen& e, double faktor, te
             },
             [&] { return (meldungen = importiereLenex(leer->meet(), lenex)) > 0; }, {}, [&] { liesXmlStrom(lenex); }, msgs);
         std::printf("  LENEX import created %d entries (generated %d)\n", meldungen, u.meldungen);
+        verlange("LENEX import", "entries created", meldungen, u.meldungen);
     }
     return aus;
 }
@@ -220,7 +235,12 @@ int main(int argc, char** argv) {
     // Questions get their default answers and nothing is shown.
     test::ScriptedMessages msgs;
     std::map<double, std::map<QString, Messung>> alle;
-    for (double f : e.factors) alle[f] = messeFaktor(e, f, msgs);
+    try {
+        for (double f : e.factors) alle[f] = messeFaktor(e, f, msgs);
+    } catch (const std::exception& x) {
+        std::fprintf(stderr, "error: %s\n", x.what());
+        return 1;
+    }
 
     std::printf("\n%d cores, %d runs per operation; figures at size factor %.2f, exponent over factors", QThread::idealThreadCount(),
                 e.runs, e.main);

@@ -139,6 +139,24 @@ int importiereLenex(Meet& meet, const QString& datei) {
     return meldungen;
 }
 
+int gelisteteMeldungen(const Meet& meet, const QString& art) {
+    int anzahl = 0;
+    const int letzter = int(meet.wkTitelDatei().count()) - 1;
+    for (int wk = 1; wk <= letzter; ++wk) {
+        const auto alle = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk).readAll();
+        std::vector<bool> gelistet(alle.size(), false);
+        const auto liste = meet.eventFile<IndexSatz>(art, wk);
+        if (!liste.exists()) continue;
+        for (const IndexSatz& i : liste.readAll()) {
+            const size_t e = uint16_t(i);
+            if (e == 0 || e >= alle.size() || alle[e].Name == 0 || gelistet[e]) continue;
+            gelistet[e] = true;
+            ++anzahl;
+        }
+    }
+    return anzahl;
+}
+
 qint64 liesAlleDateien(const QString& ordner) {
     qint64 summe = 0;
     QDirIterator it(ordner, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);

@@ -25,6 +25,12 @@ qint64 schreibeHtmlProtokoll(Meet& meet, const QString& datei);
 // entries the import created (-1 on failure).
 int importiereLenex(Meet& meet, const QString& datei);
 
+// ---- what an operation did: the benchmark stops when it did less than the meet asks
+
+// Entries (of a swimmer or team) that a file kind of every event lists at least once:
+// wkdateien::Meldeerg after the seeding, wkdateien::Protokol after the sort.
+int gelisteteMeldungen(const Meet& meet, const QString& art);
+
 // ---- the floors
 
 // Every file of the folder read once; returns the bytes read.

@@ -78,7 +78,9 @@ TEST_F(Oeffnen, ChosenMeetGetsItsFolderTreeFilesAndDataCheck) {
     z.port = "2121";
     z.sftp = true;
     z.hintergrund = true;
-    schreibe(ordner + "ftp.ini", meet::ftpDateiInhalt(z));
+    z.passwort = "geheim";
+    const QByteArray ftpIni = meet::ftpDateiInhalt(z);
+    schreibe(ordner + "ftp.ini", ftpIni);
     QFile::remove(ordner + "PRSPERRE");
 
     OpenMeet(meet, fenster, hooks, false);
@@ -92,7 +94,9 @@ TEST_F(Oeffnen, ChosenMeetGetsItsFolderTreeFilesAndDataCheck) {
     EXPECT_EQ(fenster.caption, "ZUV-Wellar:   Testmeeting");
     EXPECT_EQ(fenster.importOrdner, ordner + "Import/");
     EXPECT_EQ(sitzungsschalter().exportOrdner, ordner + "Export/");
-    EXPECT_EQ(fenster.ftpdaten, (QStringList{"ftp.example.org", "verein", "", "2121", "", "SFTP", "Export\\Kiosk\\"}));
+    // The upload password is read from the shared file, which stays as it is.
+    EXPECT_EQ(fenster.ftpdaten, (QStringList{"ftp.example.org", "verein", "geheim", "2121", "", "SFTP", "Export\\Kiosk\\"}));
+    EXPECT_EQ(lies(ordner + "ftp.ini"), ftpIni);
     EXPECT_TRUE(fenster.automFtpStart);
     EXPECT_EQ(fenster.automFtpStartTag, 1);
     EXPECT_TRUE(fenster.neueRekordeHinweis);

@@ -23,7 +23,7 @@ TEST(FtpZugang, ProtokollzeileMitFtps) {
         z.sftp = f.sftp;
         z.ftps = f.ftps;
         const QString datei = tmp.filePath(QStringLiteral("ftp.ini"));
-        ASSERT_TRUE(schreibeFtpDatei(datei, z, speicher));
+        ASSERT_TRUE(schreibeFtpDatei(datei, z));
         QFile d(datei);
         ASSERT_TRUE(d.open(QIODevice::ReadOnly));
         EXPECT_EQ(d.readAll().split('\n').value(2), f.zeile + "\r");

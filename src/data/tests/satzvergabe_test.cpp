@@ -7,7 +7,9 @@
 #include "recordfile.h"
 #include "scriptedmessages.h"
 #include "satzvergabe.h"
+#include "wktitel.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -15,6 +17,9 @@
 
 #include <map>
 #include <set>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace wellar;
 using namespace wellar::test;
@@ -139,4 +144,45 @@ TEST(Satzvergabe, FuelleAufGrowsOnceUnderTheLock) {
     // Long enough already: left alone.
     fuelleAuf(f, 5, [](qint64) { return U16(99); });
     EXPECT_EQ(f.count(), kBis);
+}
+
+// A sort on another workstation writes its places and clears the event's mark under
+// the entry file's lock: a result written meanwhile waits for it and marks the event
+// again afterwards.
+TEST(Satzvergabe, AResultWaitsForTheSortsLockAndMarksTheEventAfterIt) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const int club = b.addClub("SV Nord", "NORD");
+    const int wk = b.addEvent({.alpha = "1"});
+    const int e = b.addEntry(wk, b.addSwimmer(club, "Berg", "Anna", "2010", 'W'));
+    Meet& meet = b.meet();
+    const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
+    const QString gesperrt = b.dataFolder() + QStringLiteral("gesperrt");
+    const pid_t sortierer = fork();
+    if (sortierer == 0) {
+        int code = 1;
+        try {
+            unterSatzsperre(datei, [&](const QByteArray&) {
+                QFile(gesperrt).open(QIODevice::WriteOnly);
+                usleep(300 * 1000);
+                setzeProtokollSperre(meet, wk, 0);
+            });
+            code = 0;
+        } catch (...) {
+        }
+        _exit(code);
+    }
+    while (!QFile::exists(gesperrt)) usleep(1000);
+    Meldesatz m = datei.read(e);
+    m.Status = 'A';
+    m.Endzeit.set(QStringLiteral(" 1:05,00"));
+    QElapsedTimer uhr;
+    uhr.start();
+    schreibeErgebnis(meet, datei, wk, e, m);
+    EXPECT_GE(uhr.elapsed(), 200);
+    int status = 0;
+    waitpid(sortierer, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(datei.read(e).Endzeit.text(), QStringLiteral(" 1:05,00"));
+    EXPECT_EQ(protokollSperre(meet, wk), 1);
 }

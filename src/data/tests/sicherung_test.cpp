@@ -1,6 +1,7 @@
 #include "testdateien.h"
 #include "kindprozesse.h"
 #include "meetbuilder.h"
+#include "ordnerarbeit.h"
 #include "scriptedmessages.h"
 #include "sicherung.h"
 
@@ -149,6 +150,29 @@ TEST_F(TempSicherung, AufraeumenLoeschtAbSiebenTagen) {
     PruneTempBackups(b.ctx(), heute);
     EXPECT_EQ(inhalt(), QStringList({"A_[01].zip", "C_[01].zip", "notiz.txt"}));
     EXPECT_FALSE(QFileInfo::exists(b.dataFolder() + "temp_Sicherungen"));
+}
+
+TEST_F(TempSicherung, ResteAbgebrochenerSicherungenGehenLaufendeBleiben) {
+    QDir().mkpath(ordner());
+    // A backup running on some workstation: its note is locked.
+    schreibe(ordner() + ".Kreis2026_[neu].111-0.part", "laeuft");
+    Arbeitsvermerk laeuft;
+    ASSERT_TRUE(laeuft.lege(ordner() + ".Kreis2026_[neu].111-0.vermerk"));
+    // One cut off: its note is left unlocked, with the archiver's work files.
+    for (const char* n : {".Kreis2026_[neu].222-0.part", "..Kreis2026_[neu].222-0.part.AbCdEf.part",
+                          "..Kreis2026_[neu].222-0.part.AbCdEf.part.XyZ123", ".Kreis2026_[neu].222-0.vermerk"})
+        schreibe(ordner() + n, "halb");
+    // One of an older version without a note, and a note whose files are gone.
+    schreibe(ordner() + ".Land_[neu].333.part", "ganz");
+    schreibe(ordner() + ".Land_[neu].444-1.vermerk", "");
+    schreibe(ordner() + "Kreis2026_[01].zip", "fertig");
+    PruneTempBackups(b.ctx());
+    EXPECT_EQ(inhalt(), QStringList({".Kreis2026_[neu].111-0.part", ".Kreis2026_[neu].111-0.vermerk", "Kreis2026_[01].zip"}));
+    laeuft.entferne();
+    QFile::remove(ordner() + ".Kreis2026_[neu].111-0.part");
+    // A finished backup leaves neither work file nor note.
+    ASSERT_TRUE(ErstelleTempSicherung(b.meet(), true, false));
+    EXPECT_EQ(inhalt(), QStringList({"Kreis2026_[01].zip", "Kreis2026_[02].zip"}));
 }
 
 TEST(Sicherungshelfer, DateienUndOrdner) {

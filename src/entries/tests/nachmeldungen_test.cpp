@@ -1,5 +1,6 @@
 #include "eintraege.h"
 #include "hinweis.h"
+#include "laufsperre.h"
 #include "meet.h"
 #include "meetbuilder.h"
 #include "nachmeldungen.h"
@@ -9,6 +10,7 @@
 #include "wktitel.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -73,6 +75,36 @@ TEST(LeereLaeufe, InsertBeforeAfterAndIntoAnEventWithoutHeats) {
     const int leer = t.b.addEvent({.bahnen = 4, .doppelt = true});
     fuegeLeereLaeufeEin(m, leer, 0, 1);
     EXPECT_EQ(seeding(m, leer), std::vector<int>(9, 0));  // double occupancy: 8 places
+}
+
+TEST(LeereLaeufe, RefusedWhileAnotherStationHoldsAHeatOrLaneOfTheEvent) {
+    ScriptedMessages msgs;
+    Becken t;
+    Meet& m = t.b.meet();
+    const int wk = t.b.addEvent({.bahnen = 4});
+    const int andere = t.b.addEvent({.bahnen = 4});
+    const std::vector<int> alt{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    schreibeSeeding(m, wk, alt);
+    schreibeSeeding(m, andere, alt);
+    // Another station's heat overview holds heat 2, then lane 3 of the event.
+    for (const bool bahnweise : {false, true}) {
+        msgs.shown.clear();
+        Laufsperre fremd(m);
+        ASSERT_TRUE(fremd.nimmUebersicht(wk, bahnweise ? 3 : 2, bahnweise));
+        EXPECT_FALSE(fuegeLeereLaeufeEin(m, wk, 0, 1)) << bahnweise;
+        EXPECT_EQ(seeding(m, wk), alt) << bahnweise;
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown[0].text, kLaufGesperrt);
+        // A heat of another event is no reason to refuse.
+        EXPECT_TRUE(fuegeLeereLaeufeEin(m, andere, 2, 1)) << bahnweise;
+        schreibeSeeding(m, andere, alt);
+        // The locks taken for the insertion are gone again, the other station's stays.
+        EXPECT_EQ(QDir(m.diskPath(dateien::Temp)).entryList(QDir::Files).size(), 1) << bahnweise;
+    }
+    // Free again: inserted, and no lock is left behind.
+    ASSERT_TRUE(fuegeLeereLaeufeEin(m, wk, 2, 1));
+    EXPECT_EQ(seeding(m, wk).size(), alt.size() + 4);
+    EXPECT_TRUE(QDir(m.diskPath(dateien::Temp)).entryList(QDir::Files).isEmpty());
 }
 
 TEST(LeereLaeufe, DialogOffersOnlyBeforeWithoutHeatsAndPresetsFromTheLateEntries) {

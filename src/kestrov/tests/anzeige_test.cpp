@@ -132,12 +132,15 @@ TEST(Anzeige, TheOptionsLoadTheMeetsFtpSettingsWhenShown) {
     FtpZugang z;
     z.host = QStringLiteral("ftp.example.org");
     z.benutzer = QStringLiteral("verein");
+    z.passwort = QStringLiteral("geheim");
     QFile ini(m.b.meetFolder() + QStringLiteral("FTP.INI"));
     ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
     ini.write(ftpDateiInhalt(z));
     ini.close();
     o->show();
     EXPECT_EQ(o->ftpdaten.host, QStringLiteral("ftp.example.org"));
+    // The hall PC uploads with the password the meet office saved.
+    EXPECT_EQ(o->ftpdaten.passwort, QStringLiteral("geheim"));
     o->Zeitanzeige->setItemIndex(1);
     o->ZeitanzeigeClick();
     EXPECT_TRUE(o->FehlerLabel_16_9->isVisible());

@@ -227,15 +227,32 @@ TEST_F(Sicherung, AbgebrocheneWiederherstellungWirdVollendetOderZurueckgenommen)
         else EXPECT_FALSE(QFileInfo::exists(ziel)) << f.name;
         EXPECT_TRUE(verborgeneImDatenordner(b).isEmpty()) << f.name;
     }
-    // A restore still running (its note locked) is left alone; what no note explains
-    // is named and kept.
+    // A restore still running (its note locked) is left alone; one cut off before
+    // its note was filled or before it had a note goes (nothing was copied into it
+    // yet); what else no note explains is named and kept.
     schreibe(d + ".retour-8-0/x", "laeuft");
     Arbeitsvermerk laeuft;
     ASSERT_TRUE(laeuft.lege(d + ".retour-8-0.ziel", "VERAN/ZIEL\n\n"));
+    QDir().mkpath(d + ".retour-5-0");
+    schreibe(d + ".retour-5-0.ziel", "");
+    QDir().mkpath(d + ".retour-6-0");
+    QDir().mkpath(d + ".retour-alt-6-1");
     schreibe(d + ".retour-alt-9-0/x", "unklar");
     EXPECT_EQ(raeumeRetourResteAuf(b.ctx()), QStringList{d + ".retour-alt-9-0"});
     EXPECT_EQ(lies(d + ".retour-8-0/x"), QByteArray("laeuft"));
     EXPECT_EQ(lies(d + ".retour-alt-9-0/x"), QByteArray("unklar"));
+    EXPECT_EQ(verborgeneImDatenordner(b), (QStringList{".retour-8-0", ".retour-8-0.ziel", ".retour-alt-9-0"}));
+}
+
+TEST_F(Sicherung, WiederherstellenNimmtKeineMarkerDesAltenOrdnersMit) {
+    ASSERT_TRUE(sichereAlsZip(meet, SicherungsQuelle::Veranstaltung, archiv(), {}, nullptr));
+    eigeneSperre();
+    // A station registering in the meet, not yet backed off, and a heat lock.
+    schreibe(b.meetFolder() + "TEMP/Client.003", "");
+    schreibe(b.meetFolder() + "TEMP/W001L001.STF", "Bahnen");
+    ASSERT_TRUE(stelleSicherungWiederHer(b.ctx(), archiv(), b.meetFolder(), {}, nullptr));
+    // This workstation's lock holds on; the backup's own TEMP files come back.
+    EXPECT_EQ(QDir(b.meetFolder() + "TEMP").entryList(QDir::Files, QDir::Name), (QStringList{"CLSPERRE", "Lauf001.001"}));
 }
 
 TEST_F(Sicherung, ArchivAlsZipOhneOrdnernamen) {

@@ -46,7 +46,7 @@ TEST_F(FtpDatenTest, RoundTripKeepsEveryValueAndTheLineLayout) {
     z.sftp = true;
     z.hintergrund = true;
     z.lokalesStammverzeichnis = QStringLiteral("Kiosk\\");
-    ASSERT_TRUE(schreibeFtpDatei(datei(), z, speicher));
+    ASSERT_TRUE(schreibeFtpDatei(datei(), z));
 
     const QList<QByteArray> zeilen = lies(datei()).split('\n');
     ASSERT_EQ(zeilen.size(), 9); // eight lines, each ended by CR LF
@@ -59,16 +59,19 @@ TEST_F(FtpDatenTest, RoundTripKeepsEveryValueAndTheLineLayout) {
     EXPECT_EQ(zeilen[5], "\r");
     EXPECT_EQ(zeilen[7], "\r");
 
-    // The shared file holds no password, the user's store does.
+    // The shared file holds the password, scrambled; nobody but the owner and the
+    // folder's group may read the file.
     QString h, u, p, v;
     entwirreZugangszeile(fromCp1252(zeilen[0].chopped(1)), h, u, p, v);
     EXPECT_EQ(h, z.host);
     EXPECT_EQ(u, z.benutzer);
-    EXPECT_TRUE(p.isEmpty());
+    EXPECT_EQ(p, z.passwort);
     EXPECT_FALSE(lies(datei()).contains("Geh3im"));
     struct stat st {};
-    ASSERT_EQ(::stat(QFile::encodeName(speicher.datei()).constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(QFile::encodeName(datei()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0007, 0u);
+    EXPECT_EQ(st.st_mode & 0600, 0600u);
+    EXPECT_FALSE(QFileInfo::exists(speicher.datei()));
 
     const auto gelesen = leseFtpDatei(datei(), speicher);
     ASSERT_TRUE(gelesen);
@@ -86,7 +89,7 @@ TEST_F(FtpDatenTest, BlanksAroundValuesAreLostAndAnEmptyHostStillGivesAFullLine)
     FtpZugang z;
     z.benutzer = QStringLiteral("  anna ");
     z.hintergrund = false;
-    ASSERT_TRUE(schreibeFtpDatei(datei(), z, speicher));
+    ASSERT_TRUE(schreibeFtpDatei(datei(), z));
     EXPECT_EQ(lies(datei()).split('\n').at(0).size(), 321);
     const auto g = leseFtpDatei(datei(), speicher);
     ASSERT_TRUE(g);
@@ -96,12 +99,13 @@ TEST_F(FtpDatenTest, BlanksAroundValuesAreLostAndAnEmptyHostStillGivesAFullLine)
     EXPECT_FALSE(g->hintergrund);
 }
 
-TEST_F(FtpDatenTest, OlderFileWithPasswordMovesItIntoTheUsersStore) {
+TEST_F(FtpDatenTest, OlderFileKeepsItsPasswordForEveryStation) {
     // 200-character form: four values of 50, the password in the shared file.
     const QString zeile = verwuerfeZugangszeile(QStringLiteral("ftp.alt.de"), QStringLiteral("kari"),
                                                 QStringLiteral("altesPW"), QStringLiteral("www"), 50);
     ASSERT_EQ(zeile.size(), 200);
-    schreib(datei(), toCp1252(zeile) + "\r\n21\r\nFTP\r\nBackground N\r\n");
+    const QByteArray vorher = toCp1252(zeile) + "\r\n21\r\nFTP\r\nBackground N\r\n";
+    schreib(datei(), vorher);
 
     const auto g = leseFtpDatei(datei(), speicher);
     ASSERT_TRUE(g);
@@ -109,14 +113,60 @@ TEST_F(FtpDatenTest, OlderFileWithPasswordMovesItIntoTheUsersStore) {
     EXPECT_EQ(g->passwort, QStringLiteral("altesPW"));
     // Missing line 5 gives an empty local folder.
     EXPECT_TRUE(g->lokalesStammverzeichnis.isEmpty());
+    // Reading changes nothing: the next station (and the hall PC) find the password.
+    EXPECT_EQ(lies(datei()), vorher);
+    EXPECT_TRUE(speicher.passwort(QStringLiteral("ftp.alt.de"), QStringLiteral("kari")).isEmpty());
+    const FtpPasswortSpeicher andereStation{dir.filePath(QStringLiteral("station2/ftp-zugang.json"))};
+    EXPECT_EQ(leseFtpDatei(datei(), andereStation)->passwort, QStringLiteral("altesPW"));
+}
 
-    EXPECT_EQ(speicher.passwort(QStringLiteral("ftp.alt.de"), QStringLiteral("kari")), QStringLiteral("altesPW"));
-    const QByteArray danach = lies(datei());
-    EXPECT_FALSE(danach.contains("altesPW"));
-    EXPECT_EQ(danach.split('\n').at(0).size(), 201); // the older form stays the older form
-    EXPECT_TRUE(danach.contains("Background N"));
-    // The next reading finds the password in the store.
-    EXPECT_EQ(leseFtpDatei(datei(), speicher)->passwort, QStringLiteral("altesPW"));
+TEST_F(FtpDatenTest, AStationKeepsAPasswordItDidNotChange) {
+    FtpZugang z;
+    z.host = QStringLiteral("ftp.sv-nord.de");
+    z.benutzer = QStringLiteral("nord");
+    ASSERT_TRUE(schreibeFtpDatei(datei(), z));
+    // Station 1 has loaded the file without password; station 2 sets one.
+    const auto station1 = leseFtpDatei(datei(), speicher);
+    FtpZugang zwei = *station1;
+    zwei.passwort = QStringLiteral("neu2");
+    ASSERT_TRUE(schreibeFtpDatei(datei(), zwei, nullptr, station1->passwort));
+    // Station 1 saves its dialog with the password unchanged, then with a new port.
+    FtpZugang eins = *station1;
+    eins.port = QStringLiteral("2121");
+    ASSERT_TRUE(schreibeFtpDatei(datei(), eins, nullptr, station1->passwort));
+    EXPECT_EQ(leseFtpDatei(datei(), speicher)->passwort, QStringLiteral("neu2"));
+    EXPECT_EQ(leseFtpDatei(datei(), speicher)->port, QStringLiteral("2121"));
+    // Without knowing what it loaded, an empty password takes nothing away either.
+    ASSERT_TRUE(schreibeFtpDatei(datei(), eins));
+    EXPECT_EQ(leseFtpDatei(datei(), speicher)->passwort, QStringLiteral("neu2"));
+    // A password changed here replaces it, also by an empty one; another access
+    // (host or user) never takes over the old password.
+    eins.passwort = QStringLiteral("eigenes");
+    ASSERT_TRUE(schreibeFtpDatei(datei(), eins, nullptr, QStringLiteral("neu2")));
+    EXPECT_EQ(leseFtpDatei(datei(), speicher)->passwort, QStringLiteral("eigenes"));
+    eins.passwort.clear();
+    ASSERT_TRUE(schreibeFtpDatei(datei(), eins, nullptr, QStringLiteral("eigenes")));
+    EXPECT_TRUE(leseFtpDatei(datei(), speicher)->passwort.isEmpty());
+    eins.passwort = QStringLiteral("x");
+    ASSERT_TRUE(schreibeFtpDatei(datei(), eins));
+    eins.benutzer = QStringLiteral("sued");
+    eins.passwort.clear();
+    ASSERT_TRUE(schreibeFtpDatei(datei(), eins));
+    EXPECT_TRUE(leseFtpDatei(datei(), speicher)->passwort.isEmpty());
+}
+
+TEST_F(FtpDatenTest, APasswordAnEarlierVersionMovedIntoTheUsersStoreIsStillFound) {
+    FtpZugang z;
+    z.host = QStringLiteral("ftp.sv-nord.de");
+    z.benutzer = QStringLiteral("nord");
+    ASSERT_TRUE(schreibeFtpDatei(datei(), z));
+    ASSERT_TRUE(speicher.setzePasswort(z.host, z.benutzer, QStringLiteral("gemerkt")));
+    const auto g = leseFtpDatei(datei(), speicher);
+    EXPECT_EQ(g->passwort, QStringLiteral("gemerkt"));
+    // Saved again, it is in the shared file for the other stations.
+    ASSERT_TRUE(schreibeFtpDatei(datei(), *g, nullptr, g->passwort));
+    EXPECT_EQ(leseFtpDatei(datei(), FtpPasswortSpeicher(dir.filePath(QStringLiteral("leer.json"))))->passwort,
+              QStringLiteral("gemerkt"));
 }
 
 TEST_F(FtpDatenTest, LineLengthsChooseTheForm) {

@@ -369,7 +369,7 @@ TEST_F(DialogTest, CopyModeShowsOnlyTheTitlePage) {
     z.host = QStringLiteral("ftp.quelle.de");
     z.benutzer = QStringLiteral("quelle");
     z.passwort = QStringLiteral("pw");
-    ASSERT_TRUE(schreibeFtpDatei(meetOrdner(QStringLiteral("QUELLE")) + QStringLiteral("ftp.ini"), z, dlg->passwortSpeicher));
+    ASSERT_TRUE(schreibeFtpDatei(meetOrdner(QStringLiteral("QUELLE")) + QStringLiteral("ftp.ini"), z));
     VeranstaltungTitSatz t;
     t.Veranstaltungsname.set(QStringLiteral("Quelle"));
     t.BadOrt.set(QStringLiteral("Kiel"));

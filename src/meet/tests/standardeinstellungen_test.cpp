@@ -356,7 +356,11 @@ TEST_F(Einstellungsdialog, LoadsOnceAndOkWritesAllThreeFiles) {
     EXPECT_EQ(z.value(3).trimmed(), "Background N");
     EXPECT_EQ(z.value(4).trimmed(), "lokal_Dir Export\\Kiosk\\");
     EXPECT_FALSE(ftp.contains("geheim"));
-    EXPECT_EQ(dlg->passwortSpeicher.passwort(QStringLiteral("ftp.sv-nord.de"), QStringLiteral("nord")), QStringLiteral("geheim"));
+    // The password is in the shared file (scrambled) for every workstation, not in
+    // this user's store.
+    EXPECT_TRUE(dlg->passwortSpeicher.passwort(QStringLiteral("ftp.sv-nord.de"), QStringLiteral("nord")).isEmpty());
+    EXPECT_EQ(leseFtpDatei(ctx.veranFolder() + QStringLiteral("ftp.std"), FtpPasswortSpeicher(QStringLiteral("/nirgends")))->passwort,
+              QStringLiteral("geheim"));
 
     // The next showing loads what was saved.
     TStandardeinstellungen wieder(ctx);

@@ -5,6 +5,7 @@
 #include "paths.h"
 #include "personen.h"
 #include "scriptedmessages.h"
+#include "sperren.h"
 #include "startlimits.h"
 #include "tnachrichtenversand.h"
 #include "veranstaltungsverwaltung.h"
@@ -143,6 +144,39 @@ TEST(Veranstaltungsverwaltung, DeletingHarmsNothingOutsideTheNamedMeet) {
     EXPECT_TRUE(QFileInfo::exists(veran));
 }
 
+TEST(Veranstaltungsverwaltung, DeletingAMeetRemovesItsLockAndMarkersLast) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const QString ordner = QDir(b.meetFolder()).absolutePath();
+    schreibe(ordner + "/Export/liste.txt", "Liste");
+    QDir().mkpath(ordner + "/TEMP");
+    ASSERT_TRUE(SperreAnwendung(b.meet()));
+    // A heat lock left behind, and a station that has not backed off yet.
+    schreibe(ordner + "/TEMP/W001L002.STF", "Bahnen");
+    schreibe(ordner + "/TEMP/Client.004", "");
+
+    // A second station of the meet tries to register after every step.
+    ProgramContext andereCtx = b.ctx();
+    Meet andere(andereCtx);
+    andere.setFolder(b.meetFolder());
+    QStringList weg;
+    bool eingetreten = false;
+    ASSERT_TRUE(loescheMeetordner(ordner, [&](const QString& pfad) {
+        weg << QDir(ordner).relativeFilePath(pfad);
+        if (!QFileInfo(ordner + "/TEMP").isDir()) return;
+        if (MeldeClientAn(andere)) {
+            eingetreten = true;
+            MeldeClientAb(andere);
+        }
+    }));
+    EXPECT_FALSE(eingetreten) << weg.join(' ').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(ordner));
+    // Data first, then the work files of TEMP, the markers, TEMP with the lock.
+    ASSERT_GE(weg.size(), 4);
+    EXPECT_EQ(weg.mid(weg.size() - 3), (QStringList{"TEMP/W001L002.STF", "TEMP/Client.004", "."}));
+    EXPECT_TRUE(weg.contains("Veranst.Tit") && weg.contains("Export"));
+}
+
 TEST(Veranstaltungsverwaltung, CaseTwinsAreFoundByTheirExactName) {
     MeetBuilder b;
     const QString veran = QDir(b.ctx().veranFolder()).absolutePath();
@@ -193,7 +227,7 @@ TEST(Veranstaltungsverwaltung, RenamesNeverReplaceWhereTheFileSystemCannotRefuse
     ohneRenameNoreplace() = false;
 }
 
-TEST(Veranstaltungsverwaltung, CrashedCopiesAreRemovedUnlessStillRunningOrUnexplained) {
+TEST(Veranstaltungsverwaltung, CrashedCopiesAreRemovedUnlessStillRunning) {
     MeetBuilder b;
     const QString veran = QDir(b.ctx().veranFolder()).absolutePath() + "/";
     schreibe(veran + ".kopie-abgebr/Veranst.Tit", "halb");
@@ -201,15 +235,16 @@ TEST(Veranstaltungsverwaltung, CrashedCopiesAreRemovedUnlessStillRunningOrUnexpl
     schreibe(veran + ".kopie-laeuft/Veranst.Tit", "halb");
     Arbeitsvermerk laeuft;
     ASSERT_TRUE(laeuft.lege(veran + ".kopie-laeuft.sperre"));
-    schreibe(veran + ".kopie-unklar/Veranst.Tit", "?");
-    EXPECT_EQ(raeumeKopierResteAuf(b.ctx()), QStringList{veran + ".kopie-unklar"});
+    // Cut off before its note existed: a copy makes its note first, so no running
+    // copy is without one.
+    schreibe(veran + ".kopie-ohne/Veranst.Tit", "?");
+    EXPECT_TRUE(raeumeKopierResteAuf(b.ctx()).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(veran + ".kopie-abgebr") || QFileInfo::exists(veran + ".kopie-abgebr.sperre"));
     EXPECT_TRUE(QFileInfo::exists(veran + ".kopie-laeuft/Veranst.Tit"));
-    EXPECT_TRUE(QFileInfo::exists(veran + ".kopie-unklar/Veranst.Tit"));
+    EXPECT_FALSE(QFileInfo::exists(veran + ".kopie-ohne"));
     // A finished copy leaves neither folder nor note behind.
     laeuft.entferne();
     QDir(veran + ".kopie-laeuft").removeRecursively();
-    QDir(veran + ".kopie-unklar").removeRecursively();
     ASSERT_EQ(kopiereVeranstaltung(b.ctx(), QStringLiteral("TESTMEET"), QStringLiteral("KOPIE")), KopierErgebnis::Kopiert);
     EXPECT_TRUE(QDir(veran).entryList({".kopie*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
 }

@@ -110,7 +110,7 @@ void Zielwettkampf::markiere() {
 
 void Zielwettkampf::schreibe(int e, const Meldesatz& m) {
     markiere();
-    meet_.meldungDatei().write(e, m);
+    schreibeErgebnis(meet_, meet_.meldungDatei(), opt_.wk, e, m);
 }
 
 void Zielwettkampf::schreibeMitglied(const Meldesatz& m, int nr, const Staffelsatz& s) {

@@ -461,11 +461,11 @@ bool LiesZeiteingabeDatei(Autozeitlauf& lauf, const QString& datei) {
             if (teilnehmer == 0) {
                 for (int c = 0; c < 30; ++c) m.ZZeit[size_t(c)].set(s.ZZeit[size_t(c)].text());
                 m.Endzeit.set(s.Endzeit.text());
-                mdatei.write(eintrag, m);
+                schreibeErgebnis(meet, mdatei, wkNr, eintrag, m);
             } else {
                 for (auto& zz : m.ZZeit) zz.set(kLeereZeit);
                 if (position == teilnehmer) m.Endzeit.set(s.Endzeit.text());
-                mdatei.write(eintrag, m);
+                schreibeErgebnis(meet, mdatei, wkNr, eintrag, m);
                 Staffelsatz& sm = *bein;
                 const int zw = s.Zwischenzeiten;
                 for (int c = 0; c < 30; ++c) sm.Zeiten[size_t(c)].set(s.ZZeit[size_t(c)].text());

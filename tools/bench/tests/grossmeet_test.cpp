@@ -1,6 +1,7 @@
 #include "benchschritte.h"
 
 #include "grossmeet.h"
+#include "personen.h"
 #include "scriptedmessages.h"
 
 #include <QCryptographicHash>
@@ -9,6 +10,8 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using namespace wellar;
 using wellar::test::Grossmeet;
@@ -104,4 +107,17 @@ TEST(Grossmeet, SameSeedSameMeetAndItsLenexFileImportsEveryResult) {
     // Every event gets the same results back: status, final time, every split and
     // every relay leg's time (as sorted texts: the entry numbers differ).
     for (int wk = 1; wk <= 200; ++wk) EXPECT_EQ(ergebnisTexte(leer.meet(), wk), ergebnisTexte(a.meet(), wk)) << "WK " << wk;
+}
+
+TEST(Grossmeet, TheLargestSizeStaysWithinTheMeetFormatAndImportsWhole) {
+    ScriptedMessages msgs;
+    EXPECT_THROW(Grossmeet({.faktor = 2.1}), std::invalid_argument);
+    Grossmeet g({.faktor = 2});
+    EXPECT_LE(g.meet().namenDatei().count(), kMaxPersonensaetze);
+    const QString datei = g.builder().dataFolder() + QStringLiteral("ergebnis.lef");
+    ASSERT_TRUE(g.schreibeLenexErgebnisse(datei));
+    Grossmeet leer({.faktor = 2, .nurWettkaempfe = true});
+    EXPECT_EQ(bench::importiereLenex(leer.meet(), datei), g.umfang().meldungen);
+    EXPECT_LE(leer.meet().namenDatei().count(), kMaxPersonensaetze);
+    EXPECT_EQ(fehlermeldungen(msgs), QStringList());
 }

@@ -832,8 +832,10 @@ TEST(DsvSchreiber, CheckerRefusesBlankFieldsAndMissingYears) {
         const char* zeile;
         const char* fehler;
     } faelle[] = {
-        {"WETTKAMPF:1;E;1;;1500;F;GL; ;SW;;;", "Feld 8"},
-        {"WETTKAMPF:1;E;1;;1500;F;GL;X; ;;;", "Feld 9"},
+        {"WETTKAMPF:1;E;1;;1500;F;GL; ;SW;;;", "Feld 8 nur Leerzeichen"},
+        {"WETTKAMPF:1;E;1;;1500;F;GL;X; ;;;", "Feld 9 nur Leerzeichen"},
+        // A field whose content the checker reads nowhere else.
+        {"WETTKAMPF:1;E;1;;1500;F;GL;X;SW;;;\r\nPNERGEBNIS:1;E;1;1;; ;0;35;W;2010;;SV;0;00:01:00,00;;;SUI;;;", "Feld 6 nur Leerzeichen"},
         {"WETTKAMPF:1;E;1;;1500;F;GL;X;SW;;;\r\nPNERGEBNIS:1;E;1;1;;Berg, Anna;0;35;W;;;SV;0;00:01:00,00;;;SUI;;;", "Feld 10"},
         {"WETTKAMPF:1;E;1;;1500;F;GL;X;SW;;;\r\nPNERGEBNIS:1;E;1;1;;Berg, Anna;0;35;W;2010;;SV;0;00:01:00,00;;;SUI;;;", nullptr},
     };

@@ -1037,14 +1037,25 @@ TEST(DsvSchreiber, ResultsOfAnotherProgramKeepDisqualifiedTimesAndFiftyMetreSpli
     EXPECT_EQ(leg2.Zeiten[0].text() + u'|' + leg2.Zeiten[1].text(), QStringLiteral(" 0:32,00| 1:03,00"));
     EXPECT_FALSE(QFile::exists(fehlerlistenPfad(m)));
 
-    // Once splits are stored their positions stay: 25 m splits are named as dropped.
+    // Once splits are stored their positions stay: 25 m splits are named as dropped;
+    // a split at the full distance is the final time, nothing dropped.
     importiere(QStringLiteral("PNERGEBNIS:1;E;1010000;1;;Igel, Ida;;103;W;2011;;SV Möwe;0012;00:01:06,00;;;GER;;;\r\n"
-                              "PNZWISCHENZEIT:103;1;E;25;00:00:15,00;\r\nPNZWISCHENZEIT:103;1;E;50;00:00:32,00;\r\n"));
+                              "PNZWISCHENZEIT:103;1;E;25;00:00:15,00;\r\nPNZWISCHENZEIT:103;1;E;50;00:00:32,00;\r\n"
+                              "PNZWISCHENZEIT:103;1;E;100;00:01:06,00;\r\n"
+                              "STERGEBNIS:3;E;3010000;2;;2;000300002;SV Möwe;0012;00:04:20,00;;;;\r\n"
+                              "STZWISCHENZEIT:000300002;3;E;1;25;00:00:14,00;\r\nSTZWISCHENZEIT:000300002;3;E;1;50;00:00:31,00;\r\n"
+                              "STZWISCHENZEIT:000300002;3;E;1;100;00:01:02,00;\r\n"));
     EXPECT_EQ(int(m.zZeitenDatei().read(1).Strecke[0]), 50);
     EXPECT_EQ(ziel.meldungen(1)[3].ZZeit[0].text(), QStringLiteral(" 0:32,00"));
+    const auto m3b = ziel.meldungen(3);
+    ASSERT_EQ(m3b.size(), 3u);
+    const Staffelsatz leg1b = m.staffelDatei().read(m3b[2].StaffelAbNr);
+    EXPECT_EQ(leg1b.Zeiten[0].text() + u'|' + leg1b.Zeiten[1].text(), QStringLiteral(" 0:31,00| 1:02,00"));
     QFile liste(fehlerlistenPfad(m));
     ASSERT_TRUE(liste.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(fromCp1252(liste.readAll()).contains(QStringLiteral("Wettkampf 1: Zwischenzeiten über 25 m haben im Wettkampf keinen Platz.")));
+    const QString notiz = fromCp1252(liste.readAll());
+    EXPECT_TRUE(notiz.contains(QStringLiteral("Wettkampf 1: Zwischenzeiten über 25 m haben im Wettkampf keinen Platz."))) << notiz.toStdString();
+    EXPECT_TRUE(notiz.contains(QStringLiteral("Wettkampf 3: Zwischenzeiten über 25 m haben im Wettkampf keinen Platz."))) << notiz.toStdString();
     liste.close();
     QFile::remove(fehlerlistenPfad(m));
 }

@@ -1,8 +1,10 @@
 #include "dsv7pruefer.h"
 
+#include "export/dsvergebnisklassisch.h"
 #include "export/dsvergebnisliste.h"
 #include "export/dsvschreiber.h"
 #include "export/meldeversand.h"
+#include "export/vereinsmeldelisteklassisch.h"
 #include "import/dsvdatei.h"
 #include "import/dsvergebnisimport.h"
 #include "import/dsvlauf.h"
@@ -873,6 +875,21 @@ TEST(DsvSchreiber, EventWithoutGenderIsWrittenMixedAndEveryListPasses) {
         const QByteArray b = lies(pfad);
         EXPECT_TRUE(dsvpruefer::pruefe(b).isEmpty()) << fehlerText(dsvpruefer::pruefe(b));
         EXPECT_TRUE(zeilenMit(b, QStringLiteral("WETTKAMPF:2;")).value(0).contains(QStringLiteral(";50;B;GL;X;")));
+    }
+    // The older format puts the gender behind the distance: 'X' there too.
+    Exportlauf lauf;
+    KlassischeErgebnisAngaben ka;
+    ka.wettkaempfe = {1, 2, 3};
+    KlassischeMeldelisteAngaben km;
+    km.verein = q.verein;
+    km.bisWK = 3;
+    Meldedateidaten md;
+    for (const QByteArray& b : {ErstelleVereinsergebnisliste(q.meet(), q.verein, ka, lauf), SchreibeVereinsmeldelisteKlassisch(q.meet(), km, md, lauf)}) {
+        const QString t = QString::fromLatin1(b);
+        const qsizetype i = t.indexOf(QStringLiteral("(* WK \"2\""));
+        ASSERT_GE(i, 0) << b.toStdString();
+        const QString zeile = t.left(i).section(QStringLiteral("\r\n"), -1);
+        EXPECT_TRUE(zeile.contains(QStringLiteral(" 50 B X; "))) << zeile.toStdString();
     }
 }
 

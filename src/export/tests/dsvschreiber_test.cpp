@@ -1002,6 +1002,27 @@ TEST(DsvSchreiber, EventListOfAnotherProgramKeepsFeesBothGenderTimesAndGenderGro
     EXPECT_EQ(gruppen(3), gruppen(2));
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Wertung nach Geschlecht in einem Wettkampf anderen Geschlechts:\nWERTUNG:1;E;1;JG;2000;2005;W;")));
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("WERTUNG:1;E;2;JG;2000;2005;M;")));
+
+    // Written back for an event and a time without a gender, as older meets hold
+    // them: the time is for both genders, 'X', never a blank.
+    WkTitelSatz w1 = z.meet().wkTitelDatei().read(1);
+    w1.Geschlecht.setCode(uint8_t(' '));
+    z.meet().wkTitelDatei().write(1, w1);
+    ASSERT_TRUE(pz.seek(0));
+    QByteArray csv = pz.readAll();
+    pz.close();
+    ASSERT_TRUE(csv.contains("\r\n1;X;2000;"));
+    csv.replace("\r\n1;X;2000;", "\r\n1;;2000;");
+    ASSERT_TRUE(pz.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    pz.write(csv);
+    pz.close();
+    RecordFile<TransferVereinssatz>(joinPath(z.dataFolder(), QStringLiteral("M_Verein_2.dat"))).createWith(TransferVereinssatz{});
+    QDir().mkpath(z.meet().path(QStringLiteral("Export")));
+    DsvDefinitionslisteAngaben da = definitionsAngaben(z.meet());
+    da.wettkaempfe = {1, 2, 3};
+    const DsvSchreibErgebnis def = SchreibeWettkampfdefinitionsliste(z.meet(), 7, da);
+    ASSERT_TRUE(def.geschrieben);
+    EXPECT_EQ(zeilenMit(lies(def.pfad), QStringLiteral("PFLICHTZEIT:")), QStringList({QStringLiteral("PFLICHTZEIT:1;E;JG;2000;2005;00:20:00,00;X;")}));
     QFile::remove(fehlerlistenPfad(z.meet()));
 }
 

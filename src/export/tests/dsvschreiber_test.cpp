@@ -1,8 +1,10 @@
 #include "dsv7pruefer.h"
 
+#include "export/dsvergebnisklassisch.h"
 #include "export/dsvergebnisliste.h"
 #include "export/dsvschreiber.h"
 #include "export/meldeversand.h"
+#include "export/vereinsmeldelisteklassisch.h"
 #include "import/dsvdatei.h"
 #include "import/dsvergebnisimport.h"
 #include "import/dsvlauf.h"
@@ -832,8 +834,10 @@ TEST(DsvSchreiber, CheckerRefusesBlankFieldsAndMissingYears) {
         const char* zeile;
         const char* fehler;
     } faelle[] = {
-        {"WETTKAMPF:1;E;1;;1500;F;GL; ;SW;;;", "Feld 8"},
-        {"WETTKAMPF:1;E;1;;1500;F;GL;X; ;;;", "Feld 9"},
+        {"WETTKAMPF:1;E;1;;1500;F;GL; ;SW;;;", "Feld 8 nur Leerzeichen"},
+        {"WETTKAMPF:1;E;1;;1500;F;GL;X; ;;;", "Feld 9 nur Leerzeichen"},
+        // A field whose content the checker reads nowhere else.
+        {"WETTKAMPF:1;E;1;;1500;F;GL;X;SW;;;\r\nPNERGEBNIS:1;E;1;1;; ;0;35;W;2010;;SV;0;00:01:00,00;;;SUI;;;", "Feld 6 nur Leerzeichen"},
         {"WETTKAMPF:1;E;1;;1500;F;GL;X;SW;;;\r\nPNERGEBNIS:1;E;1;1;;Berg, Anna;0;35;W;;;SV;0;00:01:00,00;;;SUI;;;", "Feld 10"},
         {"WETTKAMPF:1;E;1;;1500;F;GL;X;SW;;;\r\nPNERGEBNIS:1;E;1;1;;Berg, Anna;0;35;W;2010;;SV;0;00:01:00,00;;;SUI;;;", nullptr},
     };
@@ -871,6 +875,21 @@ TEST(DsvSchreiber, EventWithoutGenderIsWrittenMixedAndEveryListPasses) {
         const QByteArray b = lies(pfad);
         EXPECT_TRUE(dsvpruefer::pruefe(b).isEmpty()) << fehlerText(dsvpruefer::pruefe(b));
         EXPECT_TRUE(zeilenMit(b, QStringLiteral("WETTKAMPF:2;")).value(0).contains(QStringLiteral(";50;B;GL;X;")));
+    }
+    // The older format puts the gender behind the distance: 'X' there too.
+    Exportlauf lauf;
+    KlassischeErgebnisAngaben ka;
+    ka.wettkaempfe = {1, 2, 3};
+    KlassischeMeldelisteAngaben km;
+    km.verein = q.verein;
+    km.bisWK = 3;
+    Meldedateidaten md;
+    for (const QByteArray& b : {ErstelleVereinsergebnisliste(q.meet(), q.verein, ka, lauf), SchreibeVereinsmeldelisteKlassisch(q.meet(), km, md, lauf)}) {
+        const QString t = QString::fromLatin1(b);
+        const qsizetype i = t.indexOf(QStringLiteral("(* WK \"2\""));
+        ASSERT_GE(i, 0) << b.toStdString();
+        const QString zeile = t.left(i).section(QStringLiteral("\r\n"), -1);
+        EXPECT_TRUE(zeile.contains(QStringLiteral(" 50 B X; "))) << zeile.toStdString();
     }
 }
 
@@ -983,6 +1002,27 @@ TEST(DsvSchreiber, EventListOfAnotherProgramKeepsFeesBothGenderTimesAndGenderGro
     EXPECT_EQ(gruppen(3), gruppen(2));
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Wertung nach Geschlecht in einem Wettkampf anderen Geschlechts:\nWERTUNG:1;E;1;JG;2000;2005;W;")));
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("WERTUNG:1;E;2;JG;2000;2005;M;")));
+
+    // Written back for an event and a time without a gender, as older meets hold
+    // them: the time is for both genders, 'X', never a blank.
+    WkTitelSatz w1 = z.meet().wkTitelDatei().read(1);
+    w1.Geschlecht.setCode(uint8_t(' '));
+    z.meet().wkTitelDatei().write(1, w1);
+    ASSERT_TRUE(pz.seek(0));
+    QByteArray csv = pz.readAll();
+    pz.close();
+    ASSERT_TRUE(csv.contains("\r\n1;X;2000;"));
+    csv.replace("\r\n1;X;2000;", "\r\n1;;2000;");
+    ASSERT_TRUE(pz.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    pz.write(csv);
+    pz.close();
+    RecordFile<TransferVereinssatz>(joinPath(z.dataFolder(), QStringLiteral("M_Verein_2.dat"))).createWith(TransferVereinssatz{});
+    QDir().mkpath(z.meet().path(QStringLiteral("Export")));
+    DsvDefinitionslisteAngaben da = definitionsAngaben(z.meet());
+    da.wettkaempfe = {1, 2, 3};
+    const DsvSchreibErgebnis def = SchreibeWettkampfdefinitionsliste(z.meet(), 7, da);
+    ASSERT_TRUE(def.geschrieben);
+    EXPECT_EQ(zeilenMit(lies(def.pfad), QStringLiteral("PFLICHTZEIT:")), QStringList({QStringLiteral("PFLICHTZEIT:1;E;JG;2000;2005;00:20:00,00;X;")}));
     QFile::remove(fehlerlistenPfad(z.meet()));
 }
 
@@ -1035,14 +1075,25 @@ TEST(DsvSchreiber, ResultsOfAnotherProgramKeepDisqualifiedTimesAndFiftyMetreSpli
     EXPECT_EQ(leg2.Zeiten[0].text() + u'|' + leg2.Zeiten[1].text(), QStringLiteral(" 0:32,00| 1:03,00"));
     EXPECT_FALSE(QFile::exists(fehlerlistenPfad(m)));
 
-    // Once splits are stored their positions stay: 25 m splits are named as dropped.
+    // Once splits are stored their positions stay: 25 m splits are named as dropped;
+    // a split at the full distance is the final time, nothing dropped.
     importiere(QStringLiteral("PNERGEBNIS:1;E;1010000;1;;Igel, Ida;;103;W;2011;;SV Möwe;0012;00:01:06,00;;;GER;;;\r\n"
-                              "PNZWISCHENZEIT:103;1;E;25;00:00:15,00;\r\nPNZWISCHENZEIT:103;1;E;50;00:00:32,00;\r\n"));
+                              "PNZWISCHENZEIT:103;1;E;25;00:00:15,00;\r\nPNZWISCHENZEIT:103;1;E;50;00:00:32,00;\r\n"
+                              "PNZWISCHENZEIT:103;1;E;100;00:01:06,00;\r\n"
+                              "STERGEBNIS:3;E;3010000;2;;2;000300002;SV Möwe;0012;00:04:20,00;;;;\r\n"
+                              "STZWISCHENZEIT:000300002;3;E;1;25;00:00:14,00;\r\nSTZWISCHENZEIT:000300002;3;E;1;50;00:00:31,00;\r\n"
+                              "STZWISCHENZEIT:000300002;3;E;1;100;00:01:02,00;\r\n"));
     EXPECT_EQ(int(m.zZeitenDatei().read(1).Strecke[0]), 50);
     EXPECT_EQ(ziel.meldungen(1)[3].ZZeit[0].text(), QStringLiteral(" 0:32,00"));
+    const auto m3b = ziel.meldungen(3);
+    ASSERT_EQ(m3b.size(), 3u);
+    const Staffelsatz leg1b = m.staffelDatei().read(m3b[2].StaffelAbNr);
+    EXPECT_EQ(leg1b.Zeiten[0].text() + u'|' + leg1b.Zeiten[1].text(), QStringLiteral(" 0:31,00| 1:02,00"));
     QFile liste(fehlerlistenPfad(m));
     ASSERT_TRUE(liste.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(fromCp1252(liste.readAll()).contains(QStringLiteral("Wettkampf 1: Zwischenzeiten über 25 m haben im Wettkampf keinen Platz.")));
+    const QString notiz = fromCp1252(liste.readAll());
+    EXPECT_TRUE(notiz.contains(QStringLiteral("Wettkampf 1: Zwischenzeiten über 25 m haben im Wettkampf keinen Platz."))) << notiz.toStdString();
+    EXPECT_TRUE(notiz.contains(QStringLiteral("Wettkampf 3: Zwischenzeiten über 25 m haben im Wettkampf keinen Platz."))) << notiz.toStdString();
     liste.close();
     QFile::remove(fehlerlistenPfad(m));
 }

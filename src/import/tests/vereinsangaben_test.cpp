@@ -262,7 +262,9 @@ TEST(TVereinsangaben, ClubOfTheSameNumberIsPreselectedWhenTheNameDiffers) {
                 if (f.bestehend) {
                     EXPECT_EQ(dlg->ComboVereine->currentText(), importVereinsText(b.meet().vereineDatei().read(nord)));
                 }
-                test::klicke(dlg, f.bestehend ? "SchalterOK" : "SchalterAbbruch");
+                // Without the preselection OK would stay in the dialog: leave it, so
+                // the club number below tells.
+                test::klicke(dlg, f.bestehend && dlg->RadioBestehenderVerein->isChecked() ? "SchalterOK" : "SchalterAbbruch");
             },
             [&] { d.exec(); });
         EXPECT_EQ(d.WSVVereinNr, f.bestehend ? nord : 0);

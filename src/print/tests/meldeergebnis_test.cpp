@@ -547,6 +547,7 @@ TEST(MeldeergebnisDefekt, DateiFehlerBeendetJedeAusgabe) {
         const char* name;
         const char* datei;  // the file the error names
         std::function<void(MeetBuilder&, int wk, int letzte)> beschaedige;
+        int staffel = 0;
     };
     const std::vector<Fall> faelle{
         {"Meldung gekürzt", "Meldung.001",
@@ -565,21 +566,25 @@ TEST(MeldeergebnisDefekt, DateiFehlerBeendetJedeAusgabe) {
              n.Verein = 900;
              b.meet().namenDatei().write(person, n);
          }},
+        {"Staffelteilnehmer fehlen", "Staffel.001",
+         [](MeetBuilder& b, int wk, int letzte) { b.changeEntry(wk, letzte, [](Meldesatz& m) { m.StaffelAbNr = 4000; }); }, 4},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         ScriptedMessages msgs;
         Startliste s;
-        const int wk = s.event(4, 1);
+        const int wk = s.event(4, 1, f.staffel);
         const int letzte = int(s.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, wk).count()) - 1;
         f.beschaedige(s.b, wk, letzte);
+        MeldeergebnisOptionen o = optionenAus(wk, wk);
+        o.CheckStaffelteilnehmer = true;
         const auto nenntDatei = [&](const MeetIoError& e) {
             EXPECT_TRUE(e.path().endsWith(QString::fromUtf8(f.datei), Qt::CaseInsensitive)) << e.path().toStdString();
         };
         Fragen fragen;
         const QString datei = s.b.dataFolder() + QStringLiteral("Meldeerg.txt");
         try {
-            ExportMeldeergebnis_TXT(s.b.meet(), optionenAus(wk, wk), fragen, datei);
+            ExportMeldeergebnis_TXT(s.b.meet(), o, fragen, datei);
             ADD_FAILURE() << "text export without error";
         } catch (const MeetIoError& e) {
             nenntDatei(e);
@@ -587,7 +592,7 @@ TEST(MeldeergebnisDefekt, DateiFehlerBeendetJedeAusgabe) {
         EXPECT_FALSE(QFile::exists(datei));
         Druck d(s.b.meet());
         try {
-            DruckeMeldeergebnis(d.auftraege, s.b.meet(), optionenAus(wk, wk), fragen, 1, 1);
+            DruckeMeldeergebnis(d.auftraege, s.b.meet(), o, fragen, 1, 1);
             ADD_FAILURE() << "printout without error";
         } catch (const MeetIoError& e) {
             nenntDatei(e);
@@ -596,7 +601,7 @@ TEST(MeldeergebnisDefekt, DateiFehlerBeendetJedeAusgabe) {
         Startuhr uhr;
         QStringList ftp;
         const QString seite = s.b.dataFolder() + QStringLiteral("Me_1.htm");
-        EXPECT_FALSE(ExportMeldeergebnisHTML(s.b.meet(), optionenAus(wk, wk), uhr, seite, ftp));
+        EXPECT_FALSE(ExportMeldeergebnisHTML(s.b.meet(), o, uhr, seite, ftp));
         EXPECT_TRUE(ftp.isEmpty());
         EXPECT_FALSE(QFile::exists(seite));
         EXPECT_TRUE(msgs.anyContains(QString::fromUtf8(f.datei)));
@@ -605,7 +610,8 @@ TEST(MeldeergebnisDefekt, DateiFehlerBeendetJedeAusgabe) {
 }
 
 // A relay whose members are not named yet (StaffelAbNr 0) prints empty member lines,
-// never the template record 0 and the members of the next relay.
+// never the template record 0 and the legs after it, which belong to the relay
+// entered first.
 TEST(MeldeergebnisDefekt, StaffelOhneTeilnehmerZeigtKeineFremden) {
     ScriptedMessages msgs;
     Startliste s;
@@ -617,9 +623,11 @@ TEST(MeldeergebnisDefekt, StaffelOhneTeilnehmerZeigtKeineFremden) {
     const int e2 = b.addEntry(wk, t2, QStringLiteral(" 2:10,00"));
     b.setLane(wk, 1, 1, e1);
     b.setLane(wk, 1, 2, e2);
+    // The relay with members holds records 1..4; the memberless one follows it.
     for (int j = 1; j <= 4; ++j)
-        b.relayMember(wk, e2, j, b.addSwimmer(s.verein, QStringLiteral("Fremd%1").arg(j), QStringLiteral("V"), QStringLiteral("2010"), 'W'));
-    b.changeEntry(wk, e1, [](Meldesatz& m) { m.StaffelAbNr = 0; });
+        b.relayMember(wk, e1, j, b.addSwimmer(s.verein, QStringLiteral("Fremd%1").arg(j), QStringLiteral("V"), QStringLiteral("2010"), 'W'));
+    ASSERT_EQ(int(b.meet().eventFile<Meldesatz>(wkdateien::Meldung, wk).read(e1).StaffelAbNr), 1);
+    b.changeEntry(wk, e2, [](Meldesatz& m) { m.StaffelAbNr = 0; });
     MeldeergebnisOptionen o = optionenAus(wk, wk);
     o.CheckStaffelteilnehmer = true;
     Fragen fragen;

@@ -5,6 +5,7 @@
 #include "eintraege.h"
 #include "fehlerliste.h"
 #include "personen.h"
+#include "staffelbeine.h"
 #include "texte.h"
 #include "wktitel.h"
 
@@ -256,8 +257,10 @@ void DsvErgebnisImport::UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, 
             m.DisquStaffelSchwimmer = uint8_t(ok ? bein : 1);
         }
         meet_.meldungDatei().write(nr, m);
-        // A relay entry without leg records has no legs to fill.
-        if (m.StaffelAbNr <= 0) continue;
+        // The legs that the new entry got; each leg is written back in one positioned step.
+        const auto staffel = meet_.staffelDatei();
+        const int teilnehmer = wk.Staffelteilnehmer;
+        if (liesStaffelbeine(staffel, m, teilnehmer).empty()) continue;
 
         const auto zz = meet_.zZeitenDatei();
         const Zwischenzeitensatz d = zz.exists() && zz.count() > e ? zz.read(e) : Zwischenzeitensatz{};
@@ -265,9 +268,8 @@ void DsvErgebnisImport::UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, 
             if (s[0] != f[3] || s[1] != f[0]) continue;
             bool ok = false;
             const int t = s[2].toInt(&ok);
-            if (!ok || t < 1 || t > wk.Staffelteilnehmer) continue;
-            const int satz = m.StaffelAbNr + t - 1;
-            Staffelsatz st = meet_.staffelDatei().read(satz);
+            if (!ok || t < 1 || t > teilnehmer) continue;
+            Staffelsatz st = *liesStaffelbein(staffel, m, teilnehmer, t);
             for (int k = 1; k <= 31; ++k) {
                 const int wort = d.Strecke[size_t(k - 1)];
                 // Positions without a distance are no split of the leg.
@@ -278,13 +280,13 @@ void DsvErgebnisImport::UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, 
                 if (QString t; platz >= 1 && platz <= 31 && ergebniszeit(s[4], t)) st.Zeiten[size_t(platz - 1)] = t;
                 break;
             }
-            meet_.staffelDatei().write(satz, st);
+            schreibeStaffelbein(staffel, m, teilnehmer, t, st);
         }
         for (const QStringList& p : personen.zeilen) {
             if (p[0] != f[3] || p[1] != f[0]) continue;
             bool ok = false;
             const int t = p[4].toInt(&ok);
-            if (!ok || t < 1 || t > wk.Staffelteilnehmer) continue;
+            if (!ok || t < 1 || t > teilnehmer) continue;
             if (const QString falsch = DsvPersonFehler(p[5], p[6]); !falsch.isEmpty()) {
                 SchreibeInFehlerliste(meet_, falsch + p.join(u';') + QStringLiteral("\nDieser Staffelschwimmer wird nicht übernommen."));
                 continue;
@@ -293,10 +295,9 @@ void DsvErgebnisImport::UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, 
             abgleich_.suche(schwimmer);
             if (schwimmer.SatzNr == 0) continue;
             setzeNationen(schwimmer.SatzNr, p.value(7), p.value(8), p.value(9));
-            const int satz = m.StaffelAbNr + t - 1;
-            Staffelsatz st = meet_.staffelDatei().read(satz);
+            Staffelsatz st = *liesStaffelbein(staffel, m, teilnehmer, t);
             st.Name = schwimmer.SatzNr;
-            meet_.staffelDatei().write(satz, st);
+            schreibeStaffelbein(staffel, m, teilnehmer, t, st);
         }
     }
 }

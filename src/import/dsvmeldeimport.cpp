@@ -7,6 +7,7 @@
 #include "hinweis.h"
 #include "leneximport.h"
 #include "personen.h"
+#include "staffelbeine.h"
 #include "texte.h"
 #include "wktitel.h"
 #include "zeiten.h"
@@ -374,7 +375,8 @@ int DsvImport::HandicapKlasseNr(const QString& name) {
 }
 
 bool DsvImport::istPlatzhalter(int person) {
-    if (person <= 0 || person >= meet_.namenDatei().count()) return false;
+    // A person beyond Namen.DAT throws, naming it.
+    if (person <= 0) return false;
     const Namensatz n = meet_.namenDatei().read(person);
     const QString punkte(20, u'.');
     return n.Familienname.text() == punkte && n.Vorname.text() == punkte && n.Jahrgang.text() == u"...." &&
@@ -829,14 +831,22 @@ void DsvImport::LiesDSVStaffeln() {
                   k_.IgnorierdialogeZeigen, 'E', false);
             return;
         }
-        // An entry without leg records (first leg 0) has no legs to fill.
-        if (meldungen[size_t(meldung)].StaffelAbNr <= 0) return;
-        const int satz = meldungen[size_t(meldung)].StaffelAbNr + *strecke - 1;
-        meet_.AssignEventFiles(e);
-        Staffelsatz s = meet_.staffelDatei().read(satz);
-        if (opt_.nurStaffelteilnehmer && !istPlatzhalter(s.Name)) return;
-        s.Name = uint16_t(*schwimmer);
-        meet_.staffelDatei().write(satz, s);
+        Meldesatz m = meldungen[size_t(meldung)];
+        const auto beine = meet_.staffelDatei();
+        if (uint16_t(m.StaffelAbNr) == 0) {
+            // A relay entered without members (a placeholder entry taken over) gets its
+            // empty legs now, appended in one step under the record lock; the entry
+            // points to them.
+            const int verein = meet_.namenDatei().read(m.Name).Verein;
+            legeStaffelbeineAn(beine, m,
+                               leereStaffelbeine(teilnehmer, GetClubRelayNameRecord(meet_, verein), meet_.puffer().titel.Freiwasser));
+            meet_.meldungDatei().write(meldung, m);
+        }
+        std::optional<Staffelsatz> s = liesStaffelbein(beine, m, teilnehmer, *strecke);
+        if (!s) return;
+        if (opt_.nurStaffelteilnehmer && !istPlatzhalter(s->Name)) return;
+        s->Name = uint16_t(*schwimmer);
+        schreibeStaffelbein(beine, m, teilnehmer, *strecke, *s);
     });
 }
 

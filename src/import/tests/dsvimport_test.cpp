@@ -697,60 +697,6 @@ TEST(DsvImport, DialogTakesDsvFilesAndRefusesOtherTypes) {
 
 // A club's DSV 7 list sent as a ZIP archive arrives exactly as the plain file does,
 // and it is the archive that goes to "erledigt".
-TEST(DsvImport, ZippedEntryListArrivesLikeThePlainFile) {
-    Antworten antworten;
-    antworten.regeln = {{QStringLiteral("Staffelbezeichnung"), mrJa}, {QStringLiteral("WB-konforme"), mrJa}};
-    ZielMeet plain, gepackt;
-    TestFrager f;
-    const auto d = ladeDsvDatei(testdatei(QStringLiteral("vereinsmeldeliste.dsv7")), 'M', f);
-    ASSERT_TRUE(d.has_value());
-    importiere(plain, f, *d);
-
-    const QString importOrdner = gepackt.b.meetFolder() + QStringLiteral("Import/");
-    QDir().mkpath(importOrdner);
-    const QString liesmich = importOrdner + QStringLiteral("liesmich.txt");
-    QFile t(liesmich);
-    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
-    t.write("Bitte melden Sie sich rechtzeitig.");
-    t.close();
-    const QString archiv = importOrdner + QStringLiteral("Moewe.ZIP");
-    ASSERT_TRUE(zip::packeDateien({testdatei(QStringLiteral("vereinsmeldeliste.dsv7")), liesmich}, archiv));
-
-    TMeldungenImportieren dlg(gepackt.meet());
-    dlg.Variante = 'M';
-    dlg.Scalieren();
-    ASSERT_TRUE(dlg.waehleDatei(archiv));
-    EXPECT_EQ(dlg.AnzeigeVerein->text(), QStringLiteral("SV Möwe"));
-    EXPECT_TRUE(dlg.SchalterOK->isEnabled());
-
-    const MeldeArchivWahl w = entpackeMeldeDatei(archiv, f);
-    const auto aus = ladeDsvDatei(w.datei, 'M', f);
-    ASSERT_TRUE(aus.has_value());
-    f.vereinNr = gepackt.verein;
-    ImportAuftrag a;
-    a.variante = 'M';
-    a.datei = archiv;
-    a.verein = aus->verein;
-    a.erledigtVerschieben = true;
-    a.dsv = &*aus;
-    EXPECT_FALSE(fuehreImportAus(gepackt.meet(), f, a).abgebrochen);
-    for (int wk = 1; wk <= 3; ++wk) {
-        const auto m1 = plain.meldungen(wk), m2 = gepackt.meldungen(wk);
-        ASSERT_EQ(m1.size(), m2.size()) << wk;
-        for (size_t i = 0; i < m1.size(); ++i) EXPECT_EQ(m1[i].Name, m2[i].Name) << wk;
-    }
-    EXPECT_GT(gepackt.meldungen(1).size(), 1u);
-    EXPECT_TRUE(QFile::exists(importOrdner + QStringLiteral("erledigt/Moewe.ZIP")));
-    EXPECT_FALSE(QFile::exists(archiv));
-
-    // Outside the entries import packed files must be unpacked first.
-    TMeldungenImportieren ergebnisse(gepackt.meet());
-    ergebnisse.Variante = 'E';
-    ergebnisse.Scalieren();
-    EXPECT_FALSE(ergebnisse.waehleDatei(importOrdner + QStringLiteral("ergebnis.lxf")));
-    EXPECT_EQ(antworten.anzahl(QStringLiteral("Gepackte Lenex-Dateien müssen erst entpackt werden.")), 1);
-}
-
 // The legs of a relay entered without members (StaffelAbNr 0) are appended when an
 // entry list names its swimmers: the leg is filled, never dropped, and no other
 // team's legs are touched.
@@ -836,4 +782,58 @@ TEST(DsvImport, EventListCategoriesNeverOverwriteOneAddedMeanwhile) {
         jahre << konserven[size_t(nr)].alt.text() + u'-' + konserven[size_t(nr)].jung.text();
     }
     EXPECT_EQ(jahre, (QStringList{QStringLiteral("2007-2008"), QStringLiteral("2005-2006")}));
+}
+
+TEST(DsvImport, ZippedEntryListArrivesLikeThePlainFile) {
+    Antworten antworten;
+    antworten.regeln = {{QStringLiteral("Staffelbezeichnung"), mrJa}, {QStringLiteral("WB-konforme"), mrJa}};
+    ZielMeet plain, gepackt;
+    TestFrager f;
+    const auto d = ladeDsvDatei(testdatei(QStringLiteral("vereinsmeldeliste.dsv7")), 'M', f);
+    ASSERT_TRUE(d.has_value());
+    importiere(plain, f, *d);
+
+    const QString importOrdner = gepackt.b.meetFolder() + QStringLiteral("Import/");
+    QDir().mkpath(importOrdner);
+    const QString liesmich = importOrdner + QStringLiteral("liesmich.txt");
+    QFile t(liesmich);
+    ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+    t.write("Bitte melden Sie sich rechtzeitig.");
+    t.close();
+    const QString archiv = importOrdner + QStringLiteral("Moewe.ZIP");
+    ASSERT_TRUE(zip::packeDateien({testdatei(QStringLiteral("vereinsmeldeliste.dsv7")), liesmich}, archiv));
+
+    TMeldungenImportieren dlg(gepackt.meet());
+    dlg.Variante = 'M';
+    dlg.Scalieren();
+    ASSERT_TRUE(dlg.waehleDatei(archiv));
+    EXPECT_EQ(dlg.AnzeigeVerein->text(), QStringLiteral("SV Möwe"));
+    EXPECT_TRUE(dlg.SchalterOK->isEnabled());
+
+    const MeldeArchivWahl w = entpackeMeldeDatei(archiv, f);
+    const auto aus = ladeDsvDatei(w.datei, 'M', f);
+    ASSERT_TRUE(aus.has_value());
+    f.vereinNr = gepackt.verein;
+    ImportAuftrag a;
+    a.variante = 'M';
+    a.datei = archiv;
+    a.verein = aus->verein;
+    a.erledigtVerschieben = true;
+    a.dsv = &*aus;
+    EXPECT_FALSE(fuehreImportAus(gepackt.meet(), f, a).abgebrochen);
+    for (int wk = 1; wk <= 3; ++wk) {
+        const auto m1 = plain.meldungen(wk), m2 = gepackt.meldungen(wk);
+        ASSERT_EQ(m1.size(), m2.size()) << wk;
+        for (size_t i = 0; i < m1.size(); ++i) EXPECT_EQ(m1[i].Name, m2[i].Name) << wk;
+    }
+    EXPECT_GT(gepackt.meldungen(1).size(), 1u);
+    EXPECT_TRUE(QFile::exists(importOrdner + QStringLiteral("erledigt/Moewe.ZIP")));
+    EXPECT_FALSE(QFile::exists(archiv));
+
+    // Outside the entries import packed files must be unpacked first.
+    TMeldungenImportieren ergebnisse(gepackt.meet());
+    ergebnisse.Variante = 'E';
+    ergebnisse.Scalieren();
+    EXPECT_FALSE(ergebnisse.waehleDatei(importOrdner + QStringLiteral("ergebnis.lxf")));
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("Gepackte Lenex-Dateien müssen erst entpackt werden.")), 1);
 }

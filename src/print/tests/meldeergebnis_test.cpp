@@ -610,8 +610,7 @@ TEST(MeldeergebnisDefekt, DateiFehlerBeendetJedeAusgabe) {
 }
 
 // A relay whose members are not named yet (StaffelAbNr 0) prints empty member lines,
-// never the template record 0 and the legs after it, which belong to the relay
-// entered first.
+// never the template record 0 and the members of the next relay.
 TEST(MeldeergebnisDefekt, StaffelOhneTeilnehmerZeigtKeineFremden) {
     ScriptedMessages msgs;
     Startliste s;
@@ -623,11 +622,9 @@ TEST(MeldeergebnisDefekt, StaffelOhneTeilnehmerZeigtKeineFremden) {
     const int e2 = b.addEntry(wk, t2, QStringLiteral(" 2:10,00"));
     b.setLane(wk, 1, 1, e1);
     b.setLane(wk, 1, 2, e2);
-    // The relay with members holds records 1..4; the memberless one follows it.
     for (int j = 1; j <= 4; ++j)
-        b.relayMember(wk, e1, j, b.addSwimmer(s.verein, QStringLiteral("Fremd%1").arg(j), QStringLiteral("V"), QStringLiteral("2010"), 'W'));
-    ASSERT_EQ(int(b.meet().eventFile<Meldesatz>(wkdateien::Meldung, wk).read(e1).StaffelAbNr), 1);
-    b.changeEntry(wk, e2, [](Meldesatz& m) { m.StaffelAbNr = 0; });
+        b.relayMember(wk, e2, j, b.addSwimmer(s.verein, QStringLiteral("Fremd%1").arg(j), QStringLiteral("V"), QStringLiteral("2010"), 'W'));
+    b.changeEntry(wk, e1, [](Meldesatz& m) { m.StaffelAbNr = 0; });
     MeldeergebnisOptionen o = optionenAus(wk, wk);
     o.CheckStaffelteilnehmer = true;
     Fragen fragen;

@@ -268,7 +268,7 @@ void DsvErgebnisImport::UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, 
             if (s[0] != f[3] || s[1] != f[0]) continue;
             bool ok = false;
             const int t = s[2].toInt(&ok);
-            if (!ok || t < 1 || t > teilnehmer) continue;
+            if (!ok || t < 1 || t > wk.Staffelteilnehmer) continue;
             Staffelsatz st = *liesStaffelbein(staffel, m, teilnehmer, t);
             for (int k = 1; k <= 31; ++k) {
                 const int wort = d.Strecke[size_t(k - 1)];
@@ -286,7 +286,7 @@ void DsvErgebnisImport::UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, 
             if (p[0] != f[3] || p[1] != f[0]) continue;
             bool ok = false;
             const int t = p[4].toInt(&ok);
-            if (!ok || t < 1 || t > teilnehmer) continue;
+            if (!ok || t < 1 || t > wk.Staffelteilnehmer) continue;
             if (const QString falsch = DsvPersonFehler(p[5], p[6]); !falsch.isEmpty()) {
                 SchreibeInFehlerliste(meet_, falsch + p.join(u';') + QStringLiteral("\nDieser Staffelschwimmer wird nicht übernommen."));
                 continue;

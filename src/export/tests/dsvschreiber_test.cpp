@@ -794,33 +794,6 @@ TEST(DsvSchreiber, ResultListCases) {
     EXPECT_TRUE(SchreibeWettkampfergebnisliste(q.meet(), 7, a).pfad.endsWith(QStringLiteral("/2024-05-12-Koeln-Pr.DSV7")));
 }
 
-TEST(DsvSchreiber, RelayEntryWithoutLegRecordsNamesNoLegs) {
-    // A relay entry whose first leg record is 0 has no legs: records 1.. belong to
-    // another team.
-    ScriptedMessages msgs;
-    msgs.answer(mrJa);
-    ErgebnisMeet q;
-    q.meet().AssignEventFiles(3);
-    Meldesatz r2 = q.meet().meldungDatei().read(2);
-    r2.StaffelAbNr = 0;
-    q.meet().meldungDatei().write(2, r2);
-    DsvKontext k;
-    auto a = ergebnisAngaben(q.meet());
-    const QByteArray verein = lies(SchreibeVereinsergebnisliste(q.meet(), 7, q.verein, a, k).pfad);
-    const QByteArray wk = lies(SchreibeWettkampfergebnisliste(q.meet(), 7, a).pfad);
-    for (const QByteArray& b : {verein, wk}) {
-        EXPECT_FALSE(zeilenMit(b, QStringLiteral("STAFFELPERSON:000300001;")).isEmpty());
-        EXPECT_EQ(zeilenMit(b, QStringLiteral("STAFFELPERSON:000300002;")), QStringList());
-        EXPECT_EQ(zeilenMit(b, QStringLiteral("STZWISCHENZEIT:000300002;")), QStringList());
-    }
-    DsvMeldelisteAngaben m;
-    m.ordner = q.meet().path(QStringLiteral("Export"));
-    m.verein = q.verein;
-    const QByteArray meldungen = lies(SchreibeVereinsmeldeliste(q.meet(), 7, m).pfad);
-    EXPECT_FALSE(zeilenMit(meldungen, QStringLiteral("STAFFELPERSON:%1;").arg(q.st1)).isEmpty());
-    EXPECT_EQ(zeilenMit(meldungen, QStringLiteral("STAFFELPERSON:%1;").arg(q.stKomma)), QStringList());
-}
-
 // A record beyond its file (a file cut short, a stale link) ends the result and entry
 // lists with that file's error: no blank swimmer, club or relay member goes into the
 // file for the federation (before: "PNERGEBNIS:1;E;1010000;1;;,;000000;4000; ;..."),
@@ -877,4 +850,31 @@ TEST(DsvSchreiber, RecordBeyondItsFileIsTheFilesError) {
         }
         EXPECT_EQ(QDir(a.ordner).entryList(QDir::Files), QStringList());
     }
+}
+
+TEST(DsvSchreiber, RelayEntryWithoutLegRecordsNamesNoLegs) {
+    // A relay entry whose first leg record is 0 has no legs: records 1.. belong to
+    // another team.
+    ScriptedMessages msgs;
+    msgs.answer(mrJa);
+    ErgebnisMeet q;
+    q.meet().AssignEventFiles(3);
+    Meldesatz r2 = q.meet().meldungDatei().read(2);
+    r2.StaffelAbNr = 0;
+    q.meet().meldungDatei().write(2, r2);
+    DsvKontext k;
+    auto a = ergebnisAngaben(q.meet());
+    const QByteArray verein = lies(SchreibeVereinsergebnisliste(q.meet(), 7, q.verein, a, k).pfad);
+    const QByteArray wk = lies(SchreibeWettkampfergebnisliste(q.meet(), 7, a).pfad);
+    for (const QByteArray& b : {verein, wk}) {
+        EXPECT_FALSE(zeilenMit(b, QStringLiteral("STAFFELPERSON:000300001;")).isEmpty());
+        EXPECT_EQ(zeilenMit(b, QStringLiteral("STAFFELPERSON:000300002;")), QStringList());
+        EXPECT_EQ(zeilenMit(b, QStringLiteral("STZWISCHENZEIT:000300002;")), QStringList());
+    }
+    DsvMeldelisteAngaben m;
+    m.ordner = q.meet().path(QStringLiteral("Export"));
+    m.verein = q.verein;
+    const QByteArray meldungen = lies(SchreibeVereinsmeldeliste(q.meet(), 7, m).pfad);
+    EXPECT_FALSE(zeilenMit(meldungen, QStringLiteral("STAFFELPERSON:%1;").arg(q.st1)).isEmpty());
+    EXPECT_EQ(zeilenMit(meldungen, QStringLiteral("STAFFELPERSON:%1;").arg(q.stKomma)), QStringList());
 }

@@ -5,6 +5,7 @@
 #include "handicapzuordnung.h"
 #include "hinweis.h"
 #include "personen.h"
+#include "satzvergabe.h"
 #include "sperren.h"
 #include "staffelbeine.h"
 #include "texte.h"
@@ -495,19 +496,25 @@ void LenexMeldeImport::setzeHandicapKlasse(int slot, char strich, const QString&
     const QString name = handicapKlassenname(strich, wert);
     if (slot < 1 || slot > 16 || name.isEmpty()) return;
 
-    const QStringList klassen = LiesHandicapKlassen(meet_);
+    LiesHandicapKlassen(meet_);  // the file holds every slot
+    // Found, or the first free slot taken, under the lock of Schaden.Kla: a class
+    // another workstation names meanwhile keeps its slot.
+    Klassensatz k;
+    k.setPadded(name.leftJustified(30, u' ').left(30));
     int klasse = -1;
-    for (int i = 0; i < klassen.size() && klasse < 0; ++i)
-        if (TrimBlanks(klassen[i]).toUpper() == name.toUpper()) klasse = i;
-    if (klasse < 0) {
-        for (int i = 0; i < klassen.size() && klasse < 0; ++i)
-            if (TrimBlanks(klassen[i]) == u"???") klasse = i;
-        if (klasse >= 0) {
-            Klassensatz k;
-            k.setPadded(name.leftJustified(30, u' ').left(30));
-            meet_.schadenDatei().write(klasse, k);
-        }
-    }
+    const qint64 neu = belegeSatz(
+        meet_.schadenDatei(),
+        [&](const std::vector<Klassensatz>& klassen) {
+            const int n = std::min(int(klassen.size()), kAnzahlHandicapKlassen);
+            for (int i = 0; i < n && klasse < 0; ++i)
+                if (TrimBlanks(klassen[size_t(i)].text()).toUpper() == name.toUpper()) klasse = i;
+            if (klasse >= 0) return qint64(-1);
+            for (int i = 0; i < n; ++i)
+                if (TrimBlanks(klassen[size_t(i)].text()) == u"???") return qint64(i);
+            return qint64(-1);
+        },
+        [&](qint64) { return k; });
+    if (klasse < 0 && neu >= 0) klasse = int(neu);
     if (klasse < 0) {
         zeigeFehler(QStringLiteral("Das gemeldete Handicap\n\"") + name +
                     QStringLiteral("\"\nkonnte nicht angelegt werden.\n\nBitte prüfen Sie\n") +

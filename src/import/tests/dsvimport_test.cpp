@@ -784,6 +784,54 @@ TEST(DsvImport, EventListCategoriesNeverOverwriteOneAddedMeanwhile) {
     EXPECT_EQ(jahre, (QStringList{QStringLiteral("2007-2008"), QStringLiteral("2005-2006")}));
 }
 
+// A handicap class another workstation names while an entry list is read (here while
+// a note is on screen) keeps its slot: the list's next new class takes a slot still free.
+TEST(DsvImport, HandicapClassNamedMeanwhileKeepsItsSlot) {
+    class Zwischendurch : public Antworten {
+    public:
+        std::function<void()> schritt;
+        int zeige(const Meldung& m) override {
+            if (schritt && m.text.contains(QStringLiteral("HANDICAP:888"))) std::exchange(schritt, nullptr)();
+            return Antworten::zeige(m);
+        }
+    } antworten;
+    antworten.regeln = {{QStringLiteral("WB-konforme"), mrJa}};
+    ZielMeet z;
+    int fremd = -1;
+    antworten.schritt = [&] {
+        const auto klassen = LiesHandicapKlassen(z.meet());
+        for (int i = 1; i < klassen.size() && fremd < 0; ++i)
+            if (TrimBlanks(klassen[i]) == u"???") fremd = i;
+        Klassensatz k;
+        k.setPadded(QStringLiteral("X1"));
+        z.meet().schadenDatei().write(fremd, k);
+    };
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("klassen.dsv7"));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(QStringLiteral("FORMAT:Vereinsmeldeliste;7;\r\nERZEUGER:Testprogramm;1.0;test@example.org;\r\n"
+                               "VERANSTALTUNG:Pokal der Möwen;Teststadt;25;AUTOMATISCH;\r\nABSCHNITT:1;12.05.2024;09:00;;\r\n"
+                               "WETTKAMPF:1;E;1;;100;F;GL;W;;;\r\nWETTKAMPF:2;E;1;1;50;B;GL;M;;;\r\nWETTKAMPF:3;E;1;4;50;F;GL;X;;;\r\n"
+                               "VEREIN:SV Möwe;1234;09;GER;\r\n"
+                               "ANSPRECHPARTNER:Kranich, Karla;Hafenweg 1;12345;Teststadt;GER;0123 456;;karla@example.org;\r\n"
+                               "PNMELDUNG:Berg, Anna;123456;101;W;2010;;;GER;;;\r\nPNMELDUNG:Dorn, Emil;234567;102;M;2009;;;GER;;;\r\n"
+                               "HANDICAP:101;;;Z8;;;;\r\nHANDICAP:888;;;S9;;;;\r\nHANDICAP:102;;;Z7;;;;\r\nDATEIENDE\r\n")
+                   .toUtf8());
+    datei.close();
+    TestFrager f;
+    const auto d = ladeDsvDatei(pfad, 'M', f);
+    ASSERT_TRUE(d.has_value());
+    ASSERT_FALSE(importiere(z, f, *d).abgebrochen);
+    ASSERT_GT(fremd, 0);
+    const QStringList klassen = LiesHandicapKlassen(z.meet());
+    EXPECT_EQ(TrimBlanks(klassen[fremd]), QStringLiteral("X1"));
+    const int emil = z.person(QStringLiteral("Emil"));
+    const int klasse = z.meet().namenDatei().read(emil).Handicap[1];
+    EXPECT_NE(klasse, fremd);
+    EXPECT_EQ(TrimBlanks(klassen[klasse]), QStringLiteral("Z7"));
+}
+
 TEST(DsvImport, ZippedEntryListArrivesLikeThePlainFile) {
     Antworten antworten;
     antworten.regeln = {{QStringLiteral("Staffelbezeichnung"), mrJa}, {QStringLiteral("WB-konforme"), mrJa}};

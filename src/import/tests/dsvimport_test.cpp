@@ -154,6 +154,18 @@ struct ZielMeet {
     }
 };
 
+// Reads the sections and events of an event list (and its categories when asked).
+void liesWettkampfliste(Meet& meet, const QByteArray& text, bool wertungen) {
+    DsvDatei d;
+    d.zeilen = dsvArbeitskopie(dsvText(text));
+    TestFrager f;
+    DsvKontext k;
+    DsvImport imp(meet, f, d, k, 'W', {});
+    imp.LiesDSVAbschnitte();
+    imp.LiesDSVWettkaempfe();
+    if (wertungen) imp.LiesDSVWertungen();
+}
+
 ImportErgebnis importiere(ZielMeet& z, TestFrager& f, const DsvDatei& d) {
     f.vereinNr = z.verein;
     ImportAuftrag a;
@@ -419,13 +431,7 @@ TEST(DsvImport, EventListNumbersBeyondTheirFieldsAreRefusedNamingTheLine) {
                             "WETTKAMPF:1;V;1;70000;100;F;GL;M;SW;;;\r\nWETTKAMPF:2;V;1;;70000;F;GL;M;SW;;;\r\n"
                             "WETTKAMPF:3;V;300;;100;F;GL;M;SW;;;\r\nWETTKAMPF:4;V;1;99999999999;100;F;GL;M;SW;;;\r\n"
                             "WETTKAMPF:5;V;1;4;100;F;GL;X;SW;;;\r\nDATEIENDE\r\n";
-    DsvDatei d;
-    d.zeilen = dsvArbeitskopie(dsvText(text));
-    TestFrager f;
-    DsvKontext k;
-    DsvImport imp(b.meet(), f, d, k, 'W', {});
-    imp.LiesDSVAbschnitte();
-    imp.LiesDSVWettkaempfe();
+    liesWettkampfliste(b.meet(), text, false);
     const auto wks = b.meet().wkTitelDatei().readAll();
     ASSERT_EQ(wks.size(), 2u);
     EXPECT_EQ(wks[1].Name.text(), QStringLiteral(" 4x100 m Freistil"));
@@ -762,14 +768,7 @@ TEST(DsvImport, EventListCategoriesNeverOverwriteOneAddedMeanwhile) {
                             "WETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\r\n"
                             "WERTUNG:1;E;1010000;JG;2007;2008;;A;\r\nWERTUNG:9;E;9010000;JG;2000;2001;;B;\r\n"
                             "WERTUNG:1;E;1020000;JG;2005;2006;;C;\r\nDATEIENDE\r\n";
-    DsvDatei d;
-    d.zeilen = dsvArbeitskopie(dsvText(text));
-    TestFrager f;
-    DsvKontext k;
-    DsvImport imp(b.meet(), f, d, k, 'W', {});
-    imp.LiesDSVAbschnitte();
-    imp.LiesDSVWettkaempfe();
-    imp.LiesDSVWertungen();
+    liesWettkampfliste(b.meet(), text, true);
     ASSERT_GT(fremdNr, 0);
     const auto konserven = b.meet().wertungDatei().readAll();
     EXPECT_EQ(recordBytes(konserven[size_t(fremdNr)]), recordBytes(fremd));

@@ -1,6 +1,7 @@
 #include "arbeitskopien.h"
 
 #include "meet.h"
+#include "satzzugriff.h"
 #include "texte.h"
 #include "verbandscode.h"
 
@@ -43,8 +44,9 @@ Arbeitskopien LegeArbeitskopienAn(const Meet& meet, int lenexId) {
     for (size_t p = 1; p < k.namen.size(); ++p) {
         Namensatz& n = k.namen[p];
         const int verein = n.Verein;
-        if (verein <= 0 || size_t(verein) >= k.vereine.size()) continue;
-        if (!k.vereine[size_t(verein)].Verband.text().contains(QLatin1Char('['))) continue;
+        if (verein <= 0) continue;
+        // A club beyond Vereine.Dat throws, naming it.
+        if (!satzAus(k.vereine, verein, meet.vereineDatei().path()).Verband.text().contains(QLatin1Char('['))) continue;
         const Namen2Satz n2 = p < namen2.size() ? namen2[p] : Namen2Satz{};
         QString dbs = n2.WkPassDBS.trimmed(), ipc = n2.WkPassIPC.trimmed();
         if (dbs.isEmpty()) dbs = QStringLiteral("000000");

@@ -4,6 +4,8 @@
 #include "import/dsvcodec.h"
 #include "hinweis.h"
 #include "personen.h"
+#include "satzzugriff.h"
+#include "staffelbeine.h"
 #include "texte.h"
 #include "verbandscode.h"
 
@@ -54,13 +56,14 @@ public:
         return DsvWkNummerFeld(wks_[size_t(e)].WkNrAlpha.text(), e, a_.maxWkNrNumerisch);
     }
 
-    const Namensatz& name(int r) const {
-        static const Namensatz leer{};
-        return r >= 0 && size_t(r) < namen_.size() ? namen_[size_t(r)] : leer;
-    }
-    const Vereinssatz& verein(int v) const {
-        static const Vereinssatz leer{};
-        return v >= 0 && size_t(v) < vereine_.size() ? vereine_[size_t(v)] : leer;
+    // A person or club beyond its file throws MeetIoError naming it: nothing blank
+    // goes into the federation's file.
+    const Namensatz& name(int r) const { return satzAus(namen_, r, meet_.namenDatei().path()); }
+    const Vereinssatz& verein(int v) const { return satzAus(vereine_, v, meet_.vereineDatei().path()); }
+    // Member k (1-based) of a relay entry, or none (StaffelAbNr 0: no members named).
+    static Staffelsatz beinVon(const Staffelbeine& beine, const Meldesatz& m, int k) {
+        const Staffelsatz* s = beine.bein(m, k);
+        return s ? *s : Staffelsatz{};
     }
 
     void kopf(const QString& listenname) {
@@ -195,8 +198,7 @@ public:
         return z;
     }
 
-    QString beinspalten(const WkTitelSatz& wk, const Meldesatz& m, const Zwischenzeitensatz& s,
-                        const std::vector<Staffelsatz>& beine) const {
+    QString beinspalten(const WkTitelSatz& wk, const Meldesatz& m, const Zwischenzeitensatz& s, const Staffelbeine& beine) const {
         QString z;
         std::array<bool, kStandardstrecken.size()> offen;
         offen.fill(true);
@@ -204,8 +206,7 @@ public:
         const int bein = s.Strecke[30];
         const int ende = std::min(int(wk.Zwischenzeiten), 30);  // index of the leg time
         for (int k = 1; k <= n; ++k) {
-            const size_t r = size_t(m.StaffelAbNr + k - 1);
-            const Staffelsatz mitglied = m.StaffelAbNr > 0 && r < beine.size() ? beine[r] : Staffelsatz{};
+            const Staffelsatz mitglied = beinVon(beine, m, k);
             bool beinendeGeschrieben = false;
             if (!fw_)
                 for (size_t d = 0; d < kStandardstrecken.size(); ++d) {
@@ -313,8 +314,7 @@ QByteArray ErstelleWettkampfergebnisliste(Meet& meet, const Arbeitskopien& kopie
         const Zwischenzeitensatz s = w.strecken(e);
         const auto meldungen = lies(meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), e));
         const auto folge = lies(meet.eventFile<IndexSatz>(QStringLiteral("Protokol."), e));
-        const auto beine = wk.Staffelteilnehmer > 0 ? lies(meet.eventFile<Staffelsatz>(QStringLiteral("Staffel."), e))
-                                                    : std::vector<Staffelsatz>{};
+        const Staffelbeine beine(meet, e, wk.Staffelteilnehmer);
         for (int c = 1; c <= kMaxWertungen; ++c) {
             if (lauf.abgebrochen) break;
             const int nr = wk.wertung(c).KonservenNr;
@@ -337,8 +337,9 @@ QByteArray ErstelleWettkampfergebnisliste(Meet& meet, const Arbeitskopien& kopie
                     bool erste = true;
                     for (size_t p = 1; p < folge.size(); ++p) {
                         const int nrM = folge[p];
-                        if (nrM < 1 || size_t(nrM) >= meldungen.size()) continue;
-                        const Meldesatz& m = meldungen[size_t(nrM)];
+                        if (nrM < 1) continue;
+                        // An entry beyond Meldung.NNN throws, naming it.
+                        const Meldesatz& m = satzAus(meldungen, nrM, meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), e).path());
                         const Namensatz& n = w.name(m.Name);
                         QString j = n.Jahrgang.text();
                         if (!dsvGanzzahl(j)) j = QStringLiteral("2101");
@@ -355,8 +356,7 @@ QByteArray ErstelleWettkampfergebnisliste(Meet& meet, const Arbeitskopien& kopie
                                 t.zeile(z + w.beinspalten(wk, m, s, beine) + DSVZeittext(m.Endzeit.text(), w.fw_) + u';');
                                 if (st <= 'D')
                                     for (int b = 0; b < wk.Staffelteilnehmer; ++b) {
-                                        const size_t r = size_t(m.StaffelAbNr + b);
-                                        const Namensatz& mn = w.name(m.StaffelAbNr > 0 && r < beine.size() ? int(beine[r].Name) : 0);
+                                        const Namensatz& mn = w.name(Ergebnisklassik::beinVon(beine, m, b + 1).Name);
                                         t.zeile(QString(7, u' ') + w.namensfeld(mn, false) + DsvIdentFeld(mn, club, a.DSVFormat) +
                                                 QStringLiteral("; ") + Ergebnisklassik::geschlechtMitglied(mn) + QStringLiteral("; ") +
                                                 w.jahrgang(mn, true) + QStringLiteral("; ;"));
@@ -398,7 +398,7 @@ QByteArray ErstelleVereinsergebnisliste(Meet& meet, int verein, const Klassische
     struct Ereignis {
         int e;
         std::vector<Meldesatz> meldungen;
-        std::vector<Staffelsatz> beine;
+        Staffelbeine beine;
         Zwischenzeitensatz s;
     };
     // Each chosen event's files are read once for the whole club.
@@ -407,9 +407,7 @@ QByteArray ErstelleVereinsergebnisliste(Meet& meet, int verein, const Klassische
         if (!w.gewaehlt(e)) continue;
         const WkTitelSatz& wk = w.wks_[size_t(e)];
         ereignisse.push_back({e, lies(meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), e)),
-                              wk.Staffelteilnehmer > 0 ? lies(meet.eventFile<Staffelsatz>(QStringLiteral("Staffel."), e))
-                                                       : std::vector<Staffelsatz>{},
-                              w.strecken(e)});
+                              Staffelbeine(meet, e, wk.Staffelteilnehmer), w.strecken(e)});
     }
 
     for (size_t r = 1; r < w.namen_.size() && !lauf.abgebrochen; ++r) {
@@ -455,8 +453,7 @@ QByteArray ErstelleVereinsergebnisliste(Meet& meet, int verein, const Klassische
                     } else if (wk.Staffelteilnehmer > 0) {
                         t.zeile(w.beinspalten(wk, m, ev.s, ev.beine) + DSVZeittext(m.Endzeit.text(), w.fw_) + u';');
                         for (int b = 0; b < wk.Staffelteilnehmer; ++b) {
-                            const size_t sr = size_t(m.StaffelAbNr + b);
-                            const Namensatz& mn = w.name(m.StaffelAbNr > 0 && sr < ev.beine.size() ? int(ev.beine[sr].Name) : 0);
+                            const Namensatz& mn = w.name(Ergebnisklassik::beinVon(ev.beine, m, b + 1).Name);
                             t.zeile(QString(12, u' ') + w.namensfeld(mn, true) + DsvIdentFeld(mn, club, a.DSVFormat) + QStringLiteral("; ") +
                                     Ergebnisklassik::geschlechtMitglied(mn) + QStringLiteral("; ") + w.jahrgang(mn, true) +
                                     QStringLiteral("; ;"));

@@ -4,6 +4,8 @@
 #include "hinweis.h"
 #include "paths.h"
 #include "personen.h"
+#include "satzzugriff.h"
+#include "staffelbeine.h"
 #include "texte.h"
 #include "verbandscode.h"
 
@@ -65,7 +67,7 @@ public:
 
     // False (after the message) for a club whose association gives no region and nation.
     bool verein(int v, bool mitSchluessel) {
-        const Vereinssatz& c = vereine_[size_t(v)];
+        const Vereinssatz& c = vereinSatz(v);
         bool gueltig = false;
         QString code = GetAssociationCode(c.Verband.text(), &gueltig);
         if (gueltig) code = code.remove(8, 9).mid(5);
@@ -95,8 +97,9 @@ public:
                 if (verein != 0 && kr.Verein != verein) continue;
                 QString club = TrimBlanks(kr.alternativVerein.text());
                 if (club.isEmpty()) {
-                    if (kr.Verein < 1 || size_t(kr.Verein) >= vereine_.size()) club = ohneVerein;
-                    else club = ClubNameWithSgKey(vereine_[size_t(kr.Verein)], mitSchluessel);
+                    // A club beyond Vereine.Dat throws, naming it.
+                    if (kr.Verein < 1) club = ohneVerein;
+                    else club = ClubNameWithSgKey(vereinSatz(kr.Verein), mitSchluessel);
                 }
                 l_.zeile(QStringLiteral("KAMPFGERICHT:%1;").arg(n) + GetJudgePositionCode(meet_, r.Position, false) + u';' +
                          CleanDsvField(FamilyNameFirst(k_, kr.Name.text())) + u';' + CleanDsvField(club) + u';');
@@ -104,10 +107,10 @@ public:
         }
     }
 
-    const Namensatz& name(int r) const {
-        static const Namensatz leer{};
-        return r >= 0 && size_t(r) < namen_.size() ? namen_[size_t(r)] : leer;
-    }
+    // A person or club beyond its file throws MeetIoError naming it: nothing blank
+    // goes into the federation's file.
+    const Namensatz& name(int r) const { return satzAus(namen_, r, meet_.namenDatei().path()); }
+    const Vereinssatz& vereinSatz(int v) const { return satzAus(vereine_, v, meet_.vereineDatei().path()); }
     QString nationen(int r) const {
         const QString t = r >= 0 && size_t(r) < namen2_.size() ? namen2_[size_t(r)].Nationen.text() : QString();
         return t.isEmpty() ? QStringLiteral(";;;") : t;
@@ -170,7 +173,7 @@ public:
 
     // The split lines of an entry (relay: per leg, the leg's end included).
     QStringList zwischenzeiten(int e, const WkTitelSatz& wk, const Meldesatz& m, const QString& id, const QString& art,
-                               const std::vector<Staffelsatz>& beine) const {
+                               const Staffelbeine& staffel) const {
         QStringList aus;
         const char st = QChar(QLatin1Char(m.Status)).toUpper().toLatin1();
         if (!(st == 'A' || st == 'D' || st == 'F' || st == 'U' || st == 'K')) return aus;
@@ -179,13 +182,12 @@ public:
         const Zwischenzeitensatz d = zz.exists() && zz.count() > e ? zz.read(e) : Zwischenzeitensatz{};
         const QString nr = DsvEventNumber(wk, e);
         if (wk.Staffelteilnehmer > 0) {
-            // A relay entry without legs (first leg record 0) has no leg times.
-            if (m.StaffelAbNr <= 0) return aus;
-            for (int leg = 1; leg <= wk.Staffelteilnehmer; ++leg) {
-                const size_t satz = size_t(m.StaffelAbNr + leg - 1);
-                if (satz >= beine.size()) continue;
+            // A relay entry without legs (StaffelAbNr 0) has no leg times.
+            const std::vector<Staffelsatz> beine = staffel.von(m);
+            for (int leg = 1; leg <= int(beine.size()); ++leg) {
+                const Staffelsatz& bein = beine[size_t(leg - 1)];
                 for (int i = 0; i <= wk.Zwischenzeiten && i < 31; ++i) {
-                    const QString t = FormatDsvTime(beine[satz].Zeiten[size_t(i)].text(), fw);
+                    const QString t = FormatDsvTime(bein.Zeiten[size_t(i)].text(), fw);
                     if (t == u"00:00:00,00") continue;
                     const int distanz = (leg - 1) * d.Strecke[30] + (i == wk.Zwischenzeiten ? d.Strecke[30] : d.Strecke[size_t(i)]);
                     aus << QStringLiteral("STZWISCHENZEIT:") + id + u';' + nr + u';' + art + QStringLiteral(";%1;%2;").arg(leg).arg(distanz) + t + u';';
@@ -204,15 +206,14 @@ public:
     }
 
     QStringList staffelpersonen(int e, const WkTitelSatz& wk, const Meldesatz& m, const QString& id, const QString& art,
-                                const std::vector<Staffelsatz>& beine) const {
+                                const Staffelbeine& staffel) const {
         QStringList aus;
-        if (m.StaffelAbNr <= 0) return aus;
-        for (int leg = 1; leg <= wk.Staffelteilnehmer; ++leg) {
-            const size_t satz = size_t(m.StaffelAbNr + leg - 1);
-            if (satz >= beine.size()) continue;
-            const int p = beine[satz].Name;
+        const std::vector<Staffelsatz> beine = staffel.von(m);
+        for (int leg = 1; leg <= int(beine.size()); ++leg) {
+            const int p = beine[size_t(leg - 1)].Name;
+            if (p <= 0) continue;
             const Namensatz& n = name(p);
-            if (p <= 0 || n.Geschlecht == '.') continue;
+            if (n.Geschlecht == '.') continue;
             QString z = QStringLiteral("STAFFELPERSON:") + id + u';' + DsvEventNumber(wk, e) + u';' + art + u';' +
                         CleanDsvField(DsvSwimmerName(meet_, n)) + u';' + dsvId(n) + QStringLiteral(";%1;").arg(leg) + n.Geschlecht.toQChar() +
                         u';' + jahrgaenge_.pruefe(n) + QStringLiteral(";;");
@@ -307,7 +308,7 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
             const WkTitelSatz& wk = wks[size_t(ev)];
             if (!a.wettkaempfe.contains(ev) || (wk.Staffelteilnehmer != 0) != staffel) continue;
             const auto meldungen = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), ev).readAll();
-            const auto beine = staffel ? meet.eventFile<Staffelsatz>(QStringLiteral("Staffel."), ev).readAll() : std::vector<Staffelsatz>{};
+            const Staffelbeine beine = staffel ? Staffelbeine(meet, ev, wk.Staffelteilnehmer) : Staffelbeine();
             for (size_t i = 1; i < meldungen.size(); ++i) {
                 Meldesatz m = meldungen[i];
                 if (m.Name != r || m.Status == 'k' || m.Status == kStatusLeer) continue;
@@ -384,14 +385,14 @@ DsvSchreibErgebnis SchreibeWettkampfergebnisliste(Meet& meet, int version, DsvEr
         const WkTitelSatz& wk = wks[size_t(ev)];
         const bool staffel = wk.Staffelteilnehmer > 1;
         const auto meldungen = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), ev).readAll();
-        const auto beine = wk.Staffelteilnehmer > 0 ? meet.eventFile<Staffelsatz>(QStringLiteral("Staffel."), ev).readAll() : std::vector<Staffelsatz>{};
+        const Staffelbeine beine(meet, ev, wk.Staffelteilnehmer);
         QStringList puffer;  // "key TAB line", sorted once per event
         for (size_t i = 1; i < meldungen.size(); ++i) {
             Meldesatz m = meldungen[i];
             if (m.Status == 'k' || m.Status == kStatusLeer) continue;
             const int r = m.Name;
             const Namensatz& n = w.name(r);
-            const Vereinssatz club = n.Verein < w.vereine_.size() ? w.vereine_[n.Verein] : Vereinssatz{};
+            const Vereinssatz& club = w.vereinSatz(n.Verein);
             const QString art = DsvEventKind(wks, ev, m.Nachschwimmer);
             const QString nr = DsvEventNumber(wk, ev);
             const QString id = staffel ? relayId(ev, m) : QString::number(r);

@@ -3,11 +3,15 @@
 #include "hinweis.h"
 #include "meldeversand.h"
 #include "paths.h"
+#include "satzzugriff.h"
+#include "staffelbeine.h"
 #include "texte.h"
 #include "verbandscode.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <map>
 
 namespace wellar {
 
@@ -224,7 +228,7 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
     // Starts, person by person.
     const auto gebuehren = meet.meldGeldDatei().exists() ? meet.meldGeldDatei().readAll() : std::vector<MeldegeldSatz>{};
     QHash<int, std::vector<Meldesatz>> meldungen;
-    QHash<int, std::vector<Staffelsatz>> beine;
+    std::map<int, Staffelbeine> beine;
     for (size_t r = 1; r < namen.size(); ++r) {
         const Namensatz& n = namen[r];
         const char g = n.Geschlecht;
@@ -232,10 +236,7 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
         const bool staffel = g == 'S';
         for (int wk = 1; wk < int(wks.size()); ++wk) {
             if ((wks[size_t(wk)].Staffelteilnehmer >= 1) != staffel) continue;
-            if (!meldungen.contains(wk)) {
-                meldungen.insert(wk, meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).readAll());
-                if (staffel) beine.insert(wk, meet.eventFile<Staffelsatz>(QStringLiteral("Staffel."), wk).readAll());
-            }
+            if (!meldungen.contains(wk)) meldungen.insert(wk, meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).readAll());
             const double gebuehr = size_t(wk) < gebuehren.size() ? gebuehren[size_t(wk)].get() : 0.0;
             const QString wkNr = DsvEventNumber(wks[size_t(wk)], wk);
             for (const Meldesatz& m : meldungen.value(wk)) {
@@ -243,13 +244,14 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
                 const QString zeit = FormatDsvTime(a.ausEndzeiten ? m.Endzeit.text() : m.Meldezeit.text(), meet.puffer().titel.Freiwasser);
                 liste.zeile((staffel ? QStringLiteral("STARTST:") : QStringLiteral("STARTPN:")) + QString::number(r) + u';' + wkNr + u';' + zeit + u';');
                 if (staffel) {
-                    if (!beine.contains(wk)) beine.insert(wk, meet.eventFile<Staffelsatz>(QStringLiteral("Staffel."), wk).readAll());
-                    const auto& b = beine[wk];
-                    for (int leg = 1; leg <= wks[size_t(wk)].Staffelteilnehmer && m.StaffelAbNr > 0; ++leg) {
-                        const size_t satz = size_t(m.StaffelAbNr + leg - 1);
-                        if (satz >= b.size()) continue;
-                        const int p = b[satz].Name;
-                        if (p <= 0 || size_t(p) >= namen.size() || namen[size_t(p)].Geschlecht == '.') continue;
+                    auto b = beine.find(wk);
+                    if (b == beine.end()) b = beine.emplace(wk, Staffelbeine(meet, wk, wks[size_t(wk)].Staffelteilnehmer)).first;
+                    // A relay without members (StaffelAbNr 0) has none; a leg or swimmer
+                    // beyond its file throws, naming it.
+                    const std::vector<Staffelsatz> mitglieder = b->second.von(m);
+                    for (int leg = 1; leg <= int(mitglieder.size()); ++leg) {
+                        const int p = mitglieder[size_t(leg - 1)].Name;
+                        if (p <= 0 || satzAus(namen, p, meet.namenDatei().path()).Geschlecht == '.') continue;
                         liste.zeile(QStringLiteral("STAFFELPERSON:%1;").arg(r) + wkNr + QStringLiteral(";%1;%2;").arg(p).arg(leg));
                     }
                     ++a.SummeStaffelmeldungen;

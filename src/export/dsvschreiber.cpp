@@ -176,14 +176,15 @@ QString DsvSchreiber::dmsKlassenteil(const WkTitelSatz& wk, const Wertungskonser
 
 void DsvSchreiber::WriteDsvScorings(bool D, const std::function<bool(int)>& auswahl) {
     const bool dms = meet_.puffer().titel.DMSVeranstaltung && (wks_.size() - 1) % 5 == 0;
-    const auto namen = meet_.namenDatei().readAll();
-    auto jahrVon = [&](int person, int sonst) {
-        return person > 0 && size_t(person) < namen.size() ? zahlOder(namen[size_t(person)].Jahrgang.text(), sonst) : sonst;
-    };
+    // Entries and persons beyond their files throw MeetIoError naming them.
+    const Satzliste<Namensatz> namen(meet_.namenDatei());
+    auto jahrVon = [&](int person, int sonst) { return person > 0 ? zahlOder(namen.satz(person).Jahrgang.text(), sonst) : sonst; };
     for (int n = 1; n < int(wks_.size()); ++n) {
         if (!auswahl(n)) continue;
         const WkTitelSatz& wk = wks_[size_t(n)];
-        const auto meldungen = D ? std::vector<Meldesatz>{} : meet_.eventFile<Meldesatz>(QStringLiteral("Meldung."), n).readAll();
+        const auto meldungDatei = meet_.eventFile<Meldesatz>(QStringLiteral("Meldung."), n);
+        const auto meldungen = D ? std::vector<Meldesatz>{} : meldungDatei.readAll();
+        const auto eintrag = [&](int e) -> const Meldesatz& { return satzAus(meldungen, e, meldungDatei.path()); };
         const auto protokoll = D ? std::vector<IndexSatz>{} : meet_.eventFile<IndexSatz>(QStringLiteral("Protokol."), n).readAll();
         for (int slot = 1; slot <= kMaxWertungen; ++slot) {
             const int nr = wk.wertung(slot).KonservenNr;
@@ -210,11 +211,11 @@ void DsvSchreiber::WriteDsvScorings(bool D, const std::function<bool(int)>& ausw
                     QSet<int> gesehen;
                     for (size_t i = 1; i < protokoll.size(); ++i) {
                         const int e = protokoll[i];
-                        if (e <= 0 || size_t(e) >= meldungen.size()) continue;
-                        const int p = meldungen[size_t(e)].Name;
+                        if (e <= 0) continue;
+                        const int p = eintrag(e).Name;
                         const int j = jahrVon(p, 1900);
-                        if (p > 0 && size_t(p) < namen.size() && j >= u && j <= o && wk.trenneHandicaps <= 16)
-                            gesehen.insert(namen[size_t(p)].Handicap[wk.trenneHandicaps]);
+                        if (p > 0 && j >= u && j <= o && wk.trenneHandicaps <= 16)
+                            gesehen.insert(namen.satz(p).Handicap[wk.trenneHandicaps]);
                     }
                     klassen = gesehen.values();
                     std::sort(klassen.begin(), klassen.end());
@@ -223,8 +224,8 @@ void DsvSchreiber::WriteDsvScorings(bool D, const std::function<bool(int)>& ausw
                     QSet<int> jahre;
                     for (size_t i = 1; i < protokoll.size(); ++i) {
                         const int e = protokoll[i];
-                        if (e <= 0 || size_t(e) >= meldungen.size()) continue;
-                        const Meldesatz& m = meldungen[size_t(e)];
+                        if (e <= 0) continue;
+                        const Meldesatz& m = eintrag(e);
                         if (m.Status == 'k' || (zwei && !m.Nachschwimmer)) continue;
                         const int j = jahrVon(m.Name, 0);
                         if (j >= 1900 && j <= 2100) jahre.insert(j);

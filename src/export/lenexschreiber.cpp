@@ -7,6 +7,7 @@
 #include "hinweis.h"
 #include "paths.h"
 #include "personen.h"
+#include "satzzugriff.h"
 #include "pflichtzeiten.h"
 #include "standard.h"
 #include "texte.h"
@@ -283,7 +284,7 @@ const LenexSchreiber::WkDaten& LenexSchreiber::wkDaten(int wk) {
     p = std::make_unique<WkDaten>();
     WkDaten& d = *p;
     d.meldungen = liesAlle(meet_.eventFile<Meldesatz>(wkdateien::Meldung, wk));
-    d.staffel = liesAlle(meet_.eventFile<Staffelsatz>(wkdateien::Staffel, wk));
+    d.beine = Staffelbeine(meet_, wk, size_t(wk) < wks_.size() ? int(wks_[size_t(wk)].Staffelteilnehmer) : 0);
     d.texte = liesAlle(meet_.eventFile<Meldetextsatz>(wkdateien::Meldtext, wk));
     d.meldeerg = liesAlle(meet_.eventFile<IndexSatz>(wkdateien::Meldeerg, wk));
     d.protokol = liesAlle(meet_.eventFile<IndexSatz>(wkdateien::Protokol, wk));
@@ -292,6 +293,8 @@ const LenexSchreiber::WkDaten& LenexSchreiber::wkDaten(int wk) {
         if (int(d.meldeerg[s]) > 0) d.slot.insert(int(d.meldeerg[s]), int(s));
     return d;
 }
+
+const Namensatz& LenexSchreiber::person(int nr) const { return satzAus(namen_, nr, meet_.namenDatei().path()); }
 
 void LenexSchreiber::element(const QString& name, const std::vector<std::pair<QString, QString>>& attribute, bool leer) {
     if (leer) xml_.writeEmptyElement(name);
@@ -528,10 +531,10 @@ void LenexSchreiber::writeAgeGroups(int n, const WkDaten& d, bool withRankings) 
         xml_.writeStartElement(QStringLiteral("RANKINGS"));
         for (size_t i = 1; i < d.protokol.size(); ++i) {
             const int r = d.protokol[i];
-            if (r <= 0 || size_t(r) >= d.meldungen.size()) continue;
-            const Meldesatz& m = d.meldungen[size_t(r)];
-            const int nr = m.Name;
-            const QString jg = size_t(nr) < namen_.size() ? namen_[size_t(nr)].Jahrgang.text() : QString();
+            if (r <= 0) continue;
+            // An entry or person beyond its file throws, naming it.
+            const Meldesatz& m = satzAus(d.meldungen, r, meet_.eventFile<Meldesatz>(wkdateien::Meldung, n).path());
+            const QString jg = person(m.Name).Jahrgang.text();
             if (!IsYearInRange(tAlt, tJung, jg)) continue;
             const MeldeWertung& w = m.Wertung[size_t(g - 1)];
             const int platz = w.Platz;
@@ -574,7 +577,8 @@ void LenexSchreiber::writeHeats(int n, const WkDaten& dc, bool withDaytimes) {
                 for (int b = 1; b <= bahnen; ++b) {
                     const size_t slot = size_t((i - 1) * bahnen + b);
                     const int r = slot < d.meldeerg.size() ? int(d.meldeerg[slot]) : 0;
-                    const Meldesatz* m = size_t(r) < d.meldungen.size() ? &d.meldungen[size_t(r)] : nullptr;
+                    // An empty lane has no entry; one beyond Meldung.NNN throws, naming it.
+                    const Meldesatz* m = r > 0 ? &satzAus(d.meldungen, r, meet_.eventFile<Meldesatz>(wkdateien::Meldung, n).path()) : nullptr;
                     QString zeit = m ? m->Meldezeit.text() : QString();
                     if (!m || zeit == QStringLiteral(" 0:00,00")) zeit = wk.maximalZeit.text();
                     laengste = std::max(laengste, sekunden(zeit));

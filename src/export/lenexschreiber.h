@@ -13,6 +13,7 @@
 #include "events/wkauswahl.h"
 
 #include "meet.h"
+#include "staffelbeine.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -147,7 +148,7 @@ private:
     // Each event's files, read once per document.
     struct WkDaten {
         std::vector<Meldesatz> meldungen;
-        std::vector<Staffelsatz> staffel;
+        Staffelbeine beine;
         std::vector<Meldetextsatz> texte;
         std::vector<IndexSatz> meldeerg;
         std::vector<IndexSatz> protokol;
@@ -156,6 +157,8 @@ private:
         std::vector<QString> uhrzeiten;         // estimated start per heat (index = heat)
     };
     const WkDaten& wkDaten(int wk);
+    // A person beyond Namen.DAT throws MeetIoError naming it.
+    const Namensatz& person(int nr) const;
     void element(const QString& name, const std::vector<std::pair<QString, QString>>& attribute, bool leer);
     void ende() { xml_.writeEndElement(); }
     void WriteLenexAthlete(const Namensatz& n, const LenexFlags& f);

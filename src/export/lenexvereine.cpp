@@ -268,14 +268,15 @@ void LenexSchreiber::WriteLenexRelay(const Namensatz& n, const LenexFlags& f) {
         if (!g.isEmpty()) a.emplace_back(QStringLiteral("gender"), g);
         element(QStringLiteral("RELAY"), a, false);
     };
-    const auto positionen = [&](const WkDaten& d, const WkTitelSatz& wk, const Meldesatz& m) {
+    const auto positionen = [&](const WkDaten& d, const Meldesatz& m) {
         xml_.writeStartElement(QStringLiteral("RELAYPOSITIONS"));
-        for (int k = 1; k <= int(wk.Staffelteilnehmer); ++k) {
-            const int rec = int(m.StaffelAbNr) + k - 1;
-            if (m.StaffelAbNr <= 0 || size_t(rec) >= d.staffel.size()) continue;
-            const int p = d.staffel[size_t(rec)].Name;
-            if (p <= 0 || size_t(p) >= namen_.size()) continue;
-            const Namensatz& s = namen_[size_t(p)];
+        // A relay without members (StaffelAbNr 0) has none; a leg or swimmer beyond
+        // its file throws, naming it.
+        const std::vector<Staffelsatz> beine = d.beine.von(m);
+        for (int k = 1; k <= int(beine.size()); ++k) {
+            const int p = beine[size_t(k - 1)].Name;
+            if (p <= 0) continue;
+            const Namensatz& s = person(p);
             if (istStaffel(s) || s.Jahrgang.text() == QStringLiteral("....")) continue;
             element(QStringLiteral("RELAYPOSITION"), {{QStringLiteral("number"), QString::number(k)}, {QStringLiteral("athleteid"), QString::number(p)}},
                     true);
@@ -317,7 +318,7 @@ void LenexSchreiber::WriteLenexRelay(const Namensatz& n, const LenexFlags& f) {
                     }
                 }
                 element(QStringLiteral("ENTRY"), en, false);
-                if (mitPositionen) positionen(d, wk, m);
+                if (mitPositionen) positionen(d, m);
                 ende();  // ENTRY
                 ende();  // ENTRIES
                 ende();  // RELAY
@@ -347,8 +348,9 @@ void LenexSchreiber::WriteLenexRelay(const Namensatz& n, const LenexFlags& f) {
                     writeResultStart(e, r, m, g, d);
                     xml_.writeStartElement(QStringLiteral("SPLITS"));
                     for (int k = 1; k <= int(wk.Staffelteilnehmer); ++k) {
-                        const int rec = int(m.StaffelAbNr) + k - 1;
-                        const Staffelsatz s = m.StaffelAbNr > 0 && size_t(rec) < d.staffel.size() ? d.staffel[size_t(rec)] : Staffelsatz{};
+                        // A relay without members (StaffelAbNr 0) has no leg times.
+                        const Staffelsatz* bein = d.beine.bein(m, k);
+                        const Staffelsatz s = bein ? *bein : Staffelsatz{};
                         for (int j = 0; j <= splits; ++j) {
                             const int dist = (k - 1) * d31 + (j < splits ? int(zz.Strecke[size_t(j)]) : d31);
                             element(QStringLiteral("SPLIT"),
@@ -358,7 +360,7 @@ void LenexSchreiber::WriteLenexRelay(const Namensatz& n, const LenexFlags& f) {
                         }
                     }
                     ende();  // SPLITS
-                    if (m.Status != 'N' && m.Status != 'Z') positionen(d, wk, m);
+                    if (m.Status != 'N' && m.Status != 'Z') positionen(d, m);
                     ende();  // RESULT
                 }
                 ende();  // RESULTS

@@ -3,6 +3,7 @@
 #include "eingabe.h"
 #include "hinweis.h"
 #include "paths.h"
+#include "satzvergabe.h"
 #include "texte.h"
 #include "meet/veranstaltungsdaten.h"
 
@@ -104,26 +105,25 @@ QStringList meldeadressenProfile(const ProgramContext& ctx) {
 int SpeichereProfil(const ProgramContext& ctx, const QString& name, bool neu, const Meldeanschrift& a) {
     legeTransferVereinsDateiAn(ctx);
     const auto datei = transferVereinsDatei(ctx);
-    const auto alle = datei.readAll();
     const QString gesucht = TrimBlanks(name).left(40);
-    int ziel = int(alle.size());
-    for (size_t i = 1; i < alle.size(); ++i) {
-        const bool passt = neu ? alle[i].SatzNr == 0
-                               : alle[i].SatzNr != 0 && TrimBlanks(alle[i].Verein.text()) == gesucht;
-        if (passt) {
-            ziel = int(i);
-            break;
-        }
-    }
     Meldeanschrift p = a;
     p.Verein = gesucht;
     if (TrimBlanks(p.Land) == kFrage) p.Land.clear();
     p.Fax = oderFragezeichen(p.Fax);
     p.eMail = oderFragezeichen(p.eMail);
-    const TransferVereinssatz t = transferVereinssatzAus(p, ziel);
-    if (ziel == int(alle.size())) datei.append(t);
-    else datei.write(ziel, t);
-    return ziel;
+    // The record (the profile's own, a free one or a new one at the end) is chosen and
+    // written, with its number, in one step under the record lock.
+    return int(belegeSatz(
+        datei,
+        [&](const std::vector<TransferVereinssatz>& alle) {
+            for (size_t i = 1; i < alle.size(); ++i) {
+                const bool passt = neu ? alle[i].SatzNr == 0
+                                       : alle[i].SatzNr != 0 && TrimBlanks(alle[i].Verein.text()) == gesucht;
+                if (passt) return qint64(i);
+            }
+            return qint64(alle.size());
+        },
+        [&](qint64 ziel) { return transferVereinssatzAus(p, int(ziel)); }));
 }
 
 std::optional<Meldeanschrift> LadeProfil(const ProgramContext& ctx, const QString& name) {

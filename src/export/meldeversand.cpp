@@ -65,8 +65,8 @@ void LadeMeldeadresse(const Meet& meet, Meldedateidaten& d) {
 }
 
 void FuelleMeldendenVerein(const Meet& meet, int verein, Meldedateidaten& d) {
-    const auto f = meet.vereineDatei();
-    const Vereinssatz v = verein > 0 && verein < f.count() ? f.read(verein) : Vereinssatz{};
+    // No club chosen: no sender; a club beyond Vereine.Dat throws, naming it.
+    const Vereinssatz v = verein > 0 ? meet.vereineDatei().read(verein) : Vereinssatz{};
     d.M = Meldeadresse{TrimBlanks(v.Bezeichnung.text()), TrimBlanks(v.Partner.text()), TrimBlanks(v.Strasse.text()),
                        TrimBlanks(v.PLZ.text()),         TrimBlanks(v.Ort.text()),     TrimBlanks(v.Land.text()),
                        TrimBlanks(v.Telefon.text()),     TrimBlanks(v.Fax.text()),     TrimBlanks(v.eMail.text())};

@@ -4,6 +4,7 @@
 #include "import/dsvcodec.h"
 #include "hinweis.h"
 #include "personen.h"
+#include "satzzugriff.h"
 #include "texte.h"
 #include "verbandscode.h"
 
@@ -73,7 +74,8 @@ QByteArray SchreibeVereinsmeldelisteKlassisch(Meet& meet, const KlassischeMeldel
     }
 
     const auto vereine = lies(meet.vereineDatei());
-    Vereinssatz club = a.verein > 0 && size_t(a.verein) < vereine.size() ? vereine[size_t(a.verein)] : Vereinssatz{};
+    // A club beyond Vereine.Dat throws, naming it: no list of a blank club.
+    Vereinssatz club = satzAus(vereine, a.verein, meet.vereineDatei().path());
     QString v = QStringLiteral("VEREIN: ") + TrimBlanks(club.Langname.text()) + club.SGSchluessel.text() + QStringLiteral("; ");
     if (f <= 3) {
         v += TrimBlanks(club.Partner.text()) + QStringLiteral("; ") + TrimBlanks(club.Strasse.text()) + QStringLiteral("; ") +

@@ -5,6 +5,7 @@
 #include "eintraege.h"
 #include "fehlerliste.h"
 #include "personen.h"
+#include "staffelbeine.h"
 #include "texte.h"
 #include "wktitel.h"
 
@@ -350,8 +351,10 @@ void DsvErgebnisImport::UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, 
             m.DisquStaffelSchwimmer = uint8_t(ok ? bein : 1);
         }
         meet_.meldungDatei().write(nr, m);
-        // A relay entry without leg records has no legs to fill.
-        if (m.StaffelAbNr <= 0) continue;
+        // The legs that the new entry got; each leg is written back in one positioned step.
+        const auto staffel = meet_.staffelDatei();
+        const int teilnehmer = wk.Staffelteilnehmer;
+        if (liesStaffelbeine(staffel, m, teilnehmer).empty()) continue;
 
         const auto zz = meet_.zZeitenDatei();
         const Zwischenzeitensatz d = zz.exists() && zz.count() > e ? zz.read(e) : Zwischenzeitensatz{};
@@ -360,8 +363,7 @@ void DsvErgebnisImport::UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, 
             bool ok = false;
             const int t = s[2].toInt(&ok);
             if (!ok || t < 1 || t > wk.Staffelteilnehmer) continue;
-            const int satz = m.StaffelAbNr + t - 1;
-            Staffelsatz st = meet_.staffelDatei().read(satz);
+            Staffelsatz st = *liesStaffelbein(staffel, m, teilnehmer, t);
             bool genommen = false;
             for (int k = 1; k <= 31 && !genommen; ++k) {
                 const int wort = d.Strecke[size_t(k - 1)];
@@ -374,7 +376,7 @@ void DsvErgebnisImport::UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, 
                 genommen = true;
             }
             if (!genommen) verworfen_[e].insert(streckeAusFeld(s[3]));
-            meet_.staffelDatei().write(satz, st);
+            schreibeStaffelbein(staffel, m, teilnehmer, t, st);
         }
         for (const QStringList& p : personen.zeilen) {
             if (p[0] != f[3] || p[1] != f[0]) continue;
@@ -389,10 +391,9 @@ void DsvErgebnisImport::UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, 
             abgleich_.suche(schwimmer);
             if (schwimmer.SatzNr == 0) continue;
             setzeNationen(schwimmer.SatzNr, p.value(7), p.value(8), p.value(9));
-            const int satz = m.StaffelAbNr + t - 1;
-            Staffelsatz st = meet_.staffelDatei().read(satz);
+            Staffelsatz st = *liesStaffelbein(staffel, m, teilnehmer, t);
             st.Name = schwimmer.SatzNr;
-            meet_.staffelDatei().write(satz, st);
+            schreibeStaffelbein(staffel, m, teilnehmer, t, st);
         }
     }
 }

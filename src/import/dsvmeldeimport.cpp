@@ -3,6 +3,8 @@
 #include "eingabe.h"
 #include "codepages.h"
 #include "eintraege.h"
+#include "staffelbeine.h"
+#include "satzvergabe.h"
 #include "fehlerliste.h"
 #include "hinweis.h"
 #include "leneximport.h"
@@ -330,25 +332,25 @@ void DsvImport::LiesDSVVerein(const QString& name) {
 
 void DsvImport::LiesDSVTrainer() {
     PrepareExtraNameFiles(meet_);
-    auto datei = meet_.trainerDatei();
-    auto trainer = datei.readAll();
+    const auto datei = meet_.trainerDatei();
+    if (!datei.exists() || datei.count() == 0) datei.createWith(Trainersatz{});
     durchlaufe(QStringLiteral("TRAINER:"), [&] {
         const QString id = k_.feld(1).left(5);
         const QString name = k_.feld(2).toUpper().left(40);
+        // Found or appended under the lock of the coaches' file: a coach another
+        // workstation adds meanwhile keeps its record.
+        Trainersatz t;
+        t = name;
         int nr = -1;
-        for (size_t i = 1; i < trainer.size() && nr < 0; ++i)
-            if (TrimBlanks(trainer[i].text()).toUpper() == TrimBlanks(name)) nr = int(i);
-        if (nr < 0) {
-            if (trainer.empty()) {
-                trainer.push_back(Trainersatz{});
-                datei.write(0, trainer[0]);
-            }
-            Trainersatz t;
-            t = name;
-            nr = int(trainer.size());
-            datei.write(nr, t);
-            trainer.push_back(t);
-        }
+        const qint64 neu = belegeSatz(
+            datei,
+            [&](const std::vector<Trainersatz>& trainer) {
+                for (size_t i = 1; i < trainer.size() && nr < 0; ++i)
+                    if (TrimBlanks(trainer[i].text()).toUpper() == TrimBlanks(name)) nr = int(i);
+                return nr < 0 ? qint64(trainer.size()) : qint64(-1);
+            },
+            [&](qint64) { return t; });
+        if (nr < 0) nr = int(neu);
         trainer_.fuegeHinzu(id, nr);
     });
 }
@@ -360,14 +362,31 @@ int DsvImport::HandicapKlasseNr(const QString& name) {
     const QString key = RemoveAllBlanks(TrimBlanks(name).toUpper()).left(30);
     for (int i = 1; i < kAnzahlHandicapKlassen; ++i)
         if (RemoveAllBlanks(TrimBlanks(klassen_[i]).toUpper()) == key) return i;
+    // A new class takes the first free slot, chosen and written under the lock of
+    // Schaden.Kla: a class another workstation names meanwhile keeps its slot.
     const QString frei = QStringLiteral("???").leftJustified(30, u' ');
-    for (int i = 1; i < kAnzahlHandicapKlassen; ++i) {
-        if (klassen_[i] != frei) continue;
-        Klassensatz k;
-        k = TrimBlanks(name).left(30);
-        meet_.schadenDatei().write(i, k);
-        klassen_[i] = k.text();
-        return i;
+    Klassensatz k;
+    k = TrimBlanks(name).left(30);
+    int gefunden = -1;
+    const qint64 nr = belegeSatz(
+        meet_.schadenDatei(),
+        [&](const std::vector<Klassensatz>& alle) {
+            const int n = std::min(int(alle.size()), kAnzahlHandicapKlassen);
+            for (int i = 1; i < n; ++i) klassen_[i] = alle[size_t(i)].text();
+            for (int i = 1; i < n; ++i)
+                if (RemoveAllBlanks(TrimBlanks(klassen_[i]).toUpper()) == key) {
+                    gefunden = i;
+                    return qint64(-1);
+                }
+            for (int i = 1; i < n; ++i)
+                if (klassen_[i] == frei) return qint64(i);
+            return qint64(-1);
+        },
+        [&](qint64) { return k; });
+    if (gefunden > 0) return gefunden;
+    if (nr > 0) {
+        klassen_[int(nr)] = k.text();
+        return int(nr);
     }
     ZeigeMeldung(QStringLiteral("Das Handicap\n\n") + TrimBlanks(name) + QStringLiteral("\n\nkonnte nicht angelegt werden."), 1, 1,
                  skOK, 0, 0, 0, 'E', 3, mrOK, false);
@@ -375,7 +394,8 @@ int DsvImport::HandicapKlasseNr(const QString& name) {
 }
 
 bool DsvImport::istPlatzhalter(int person) {
-    if (person <= 0 || person >= meet_.namenDatei().count()) return false;
+    // A person beyond Namen.DAT throws, naming it.
+    if (person <= 0) return false;
     const Namensatz n = meet_.namenDatei().read(person);
     const QString punkte(20, u'.');
     return n.Familienname.text() == punkte && n.Vorname.text() == punkte && n.Jahrgang.text() == u"...." &&
@@ -830,14 +850,22 @@ void DsvImport::LiesDSVStaffeln() {
                   k_.IgnorierdialogeZeigen, 'E', false);
             return;
         }
-        // An entry without leg records (first leg 0) has no legs to fill.
-        if (meldungen[size_t(meldung)].StaffelAbNr <= 0) return;
-        const int satz = meldungen[size_t(meldung)].StaffelAbNr + *strecke - 1;
-        meet_.AssignEventFiles(e);
-        Staffelsatz s = meet_.staffelDatei().read(satz);
-        if (opt_.nurStaffelteilnehmer && !istPlatzhalter(s.Name)) return;
-        s.Name = uint16_t(*schwimmer);
-        meet_.staffelDatei().write(satz, s);
+        Meldesatz m = meldungen[size_t(meldung)];
+        const auto beine = meet_.staffelDatei();
+        if (uint16_t(m.StaffelAbNr) == 0) {
+            // A relay entered without members (a placeholder entry taken over) gets its
+            // empty legs now, appended in one step under the record lock; the entry
+            // points to them.
+            const int verein = meet_.namenDatei().read(m.Name).Verein;
+            legeStaffelbeineAn(beine, m,
+                               leereStaffelbeine(teilnehmer, GetClubRelayNameRecord(meet_, verein), meet_.puffer().titel.Freiwasser));
+            meet_.meldungDatei().write(meldung, m);
+        }
+        std::optional<Staffelsatz> s = liesStaffelbein(beine, m, teilnehmer, *strecke);
+        if (!s) return;
+        if (opt_.nurStaffelteilnehmer && !istPlatzhalter(s->Name)) return;
+        s->Name = uint16_t(*schwimmer);
+        schreibeStaffelbein(beine, m, teilnehmer, *strecke, *s);
     });
 }
 

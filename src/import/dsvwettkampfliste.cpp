@@ -10,6 +10,7 @@
 #include "hinweis.h"
 #include "listenpfade.h"
 #include "paths.h"
+#include "satzvergabe.h"
 #include "texte.h"
 #include "wktitel.h"
 #include "zeiten.h"
@@ -184,9 +185,11 @@ void DsvImport::LiesDSVWettkaempfe() {
         const int strecke = *streckeZahl;
         wk.Zwischenzeiten = uint8_t(std::clamp(strecke / 100 - 1, 0, 15));
         if (wk.Name.text() == u" 200 m Lagen") wk.Zwischenzeiten = 0;
-        const int nr = int(meet_.wkTitelDatei().count());
-        wk.WkNr = int16_t(nr);
-        meet_.wkTitelDatei().write(nr, wk);
+        // Numbered and written in one step under the record lock.
+        const int nr = int(haengeSatzAn(meet_.wkTitelDatei(), [&](qint64 n) {
+            wk.WkNr = int16_t(n);
+            return wk;
+        }));
         meet_.AssignEventFiles(nr);
         CreateEventFiles(meet_);
         const auto zz = meet_.zZeitenDatei();
@@ -218,18 +221,32 @@ void DsvImport::LiesDSVWettkaempfe() {
 }
 
 int DsvImport::SucheWertungskonserve(const Wertungskonservensatz& k) {
+    const auto gleich = [&](const Wertungskonservensatz& w) {
+        return w.alt.text() == k.alt.text() && w.jung.text() == k.jung.text() && bool(w.ENM) == bool(k.ENM) &&
+               bool(w.Einzelwertung) == bool(k.Einzelwertung) && bool(w.Serientitel) == bool(k.Serientitel) &&
+               w.Gruppentitel.text() == k.Gruppentitel.text();
+    };
     if (konserven_.empty() && meet_.wertungDatei().exists()) konserven_ = meet_.wertungDatei().readAll();
-    for (size_t i = 0; i < konserven_.size(); ++i) {
-        const Wertungskonservensatz& w = konserven_[i];
-        if (w.alt.text() == k.alt.text() && w.jung.text() == k.jung.text() && bool(w.ENM) == bool(k.ENM) &&
-            bool(w.Einzelwertung) == bool(k.Einzelwertung) && bool(w.Serientitel) == bool(k.Serientitel) &&
-            w.Gruppentitel.text() == k.Gruppentitel.text())
-            return int(i);
-    }
-    const int nr = int(konserven_.size());
-    meet_.wertungDatei().write(nr, k);
+    for (size_t i = 0; i < konserven_.size(); ++i)
+        if (gleich(konserven_[i])) return int(i);
+    // Not among those read: looked for again and appended in one step under the record
+    // lock, so a category another workstation added meanwhile is found, never overwritten.
+    int gefunden = -1;
+    const qint64 neu = belegeSatz(
+        meet_.wertungDatei(),
+        [&](const std::vector<Wertungskonservensatz>& alle) {
+            konserven_ = alle;
+            for (size_t i = 0; i < alle.size(); ++i)
+                if (gleich(alle[i])) {
+                    gefunden = int(i);
+                    return qint64(-1);
+                }
+            return qint64(alle.size());
+        },
+        [&](qint64) { return k; });
+    if (neu < 0) return gefunden;
     konserven_.push_back(k);
-    return nr;
+    return int(neu);
 }
 
 bool DsvImport::BestimmeWertungsgruppe(Wertungskonservensatz& k, const WkTitelSatz& wk, int art, int unten, int oben) {

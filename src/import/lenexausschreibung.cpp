@@ -5,6 +5,7 @@
 #include "events/wettkampfdateien.h"
 #include "dsvcodec.h"
 #include "hinweis.h"
+#include "satzvergabe.h"
 #include "texte.h"
 
 namespace wellar {
@@ -113,7 +114,13 @@ void LenexAusschreibungImport::besuche(const LenexElement& e, char kontext) {
 
 void LenexAusschreibungImport::beginneWettkampf(const LenexElement& e) {
     wk_ = meet_.wkTitelDatei().read(0);
-    wk_.WkNr = int16_t(meet_.wkTitelDatei().count());
+    // The event's record is taken now, in one step under the record lock (its fee is
+    // filed under its number before the event is complete); beendeWettkampf writes it whole.
+    wk_.WkNr = int16_t(haengeSatzAn(meet_.wkTitelDatei(), [&](qint64 nr) {
+        WkTitelSatz w = wk_;
+        w.WkNr = int16_t(nr);
+        return w;
+    }));
     Abschnittsatz a = meet_.abschnittDatei().read(abschnitt_);
     a.Datum = abschnittDatum_.left(10);
     meet_.abschnittDatei().write(abschnitt_, a);
@@ -192,12 +199,22 @@ void LenexAusschreibungImport::gebuehr(const LenexElement& e, char kontext) {
 }
 
 int LenexAusschreibungImport::konserve(const Wertungskonservensatz& vorlage) {
-    const auto datei = meet_.wertungDatei();
-    const auto alle = datei.readAll();
+    // Looked for and appended in one step under the record lock: two workstations never
+    // add the same category twice.
     const QByteArray soll = recordBytes(vorlage);
-    for (size_t i = 0; i < alle.size(); ++i)
-        if (recordBytes(alle[i]) == soll) return int(i);
-    return int(datei.append(vorlage));
+    int gefunden = -1;
+    const qint64 neu = belegeSatz(
+        meet_.wertungDatei(),
+        [&](const std::vector<Wertungskonservensatz>& alle) {
+            for (size_t i = 0; i < alle.size(); ++i)
+                if (recordBytes(alle[i]) == soll) {
+                    gefunden = int(i);
+                    return qint64(-1);
+                }
+            return qint64(alle.size());
+        },
+        [&](qint64) { return vorlage; });
+    return neu < 0 ? gefunden : int(neu);
 }
 
 void LenexAusschreibungImport::altersgruppe(const LenexElement& e) {

@@ -5,7 +5,9 @@
 #include "handicapzuordnung.h"
 #include "hinweis.h"
 #include "personen.h"
+#include "satzvergabe.h"
 #include "sperren.h"
+#include "staffelbeine.h"
 #include "texte.h"
 #include "zeiten.h"
 
@@ -516,19 +518,25 @@ void LenexMeldeImport::setzeHandicapKlasse(int slot, char strich, const QString&
     const QString name = handicapKlassenname(strich, wert);
     if (slot < 1 || slot > 16 || name.isEmpty()) return;
 
-    const QStringList klassen = LiesHandicapKlassen(meet_);
+    LiesHandicapKlassen(meet_);  // the file holds every slot
+    // Found, or the first free slot taken, under the lock of Schaden.Kla: a class
+    // another workstation names meanwhile keeps its slot.
+    Klassensatz k;
+    k.setPadded(name.leftJustified(30, u' ').left(30));
     int klasse = -1;
-    for (int i = 0; i < klassen.size() && klasse < 0; ++i)
-        if (TrimBlanks(klassen[i]).toUpper() == name.toUpper()) klasse = i;
-    if (klasse < 0) {
-        for (int i = 0; i < klassen.size() && klasse < 0; ++i)
-            if (TrimBlanks(klassen[i]) == u"???") klasse = i;
-        if (klasse >= 0) {
-            Klassensatz k;
-            k.setPadded(name.leftJustified(30, u' ').left(30));
-            meet_.schadenDatei().write(klasse, k);
-        }
-    }
+    const qint64 neu = belegeSatz(
+        meet_.schadenDatei(),
+        [&](const std::vector<Klassensatz>& klassen) {
+            const int n = std::min(int(klassen.size()), kAnzahlHandicapKlassen);
+            for (int i = 0; i < n && klasse < 0; ++i)
+                if (TrimBlanks(klassen[size_t(i)].text()).toUpper() == name.toUpper()) klasse = i;
+            if (klasse >= 0) return qint64(-1);
+            for (int i = 0; i < n; ++i)
+                if (TrimBlanks(klassen[size_t(i)].text()) == u"???") return qint64(i);
+            return qint64(-1);
+        },
+        [&](qint64) { return k; });
+    if (klasse < 0 && neu >= 0) klasse = int(neu);
     if (klasse < 0) {
         zeigeFehler(QStringLiteral("Das gemeldete Handicap\n\"") + name +
                     QStringLiteral("\"\nkonnte nicht angelegt werden.\n\nBitte prüfen Sie\n") +
@@ -633,12 +641,12 @@ void LenexMeldeImport::liesZwischenzeiten(int wk, Meldesatz& m, const QList<cons
     if (!gefunden->has_value()) return;
     const Zwischenzeitensatz& z = **gefunden;
     const int teilnehmer = meet_.puffer().wk.Staffelteilnehmer;
-    // A relay entry without leg records (first leg 0) has no legs to fill.
-    if (teilnehmer > 0 && m.StaffelAbNr <= 0) return;
-    // Every split of the result goes into the records in memory; each record is then
-    // written once (a large results file holds tens of thousands of splits).
-    std::vector<Staffelsatz> beine;
-    for (int k = 1; k <= teilnehmer; ++k) beine.push_back(meet_.staffelDatei().read(m.StaffelAbNr + k - 1));
+    // Every split of the result goes into the legs in memory; they are then written in
+    // one step (a large results file holds tens of thousands of splits).
+    const auto staffel = meet_.staffelDatei();
+    std::vector<Staffelsatz> beine = liesStaffelbeine(staffel, m, teilnehmer);
+    // A relay entry without legs (StaffelAbNr 0) has none to fill.
+    if (teilnehmer > 0 && beine.empty()) return;
     for (const LenexElement* split : splits) {
         const QString strecke = split->wert(QStringLiteral("distance")).left(15);
         QString zeit;
@@ -670,7 +678,7 @@ void LenexMeldeImport::liesZwischenzeiten(int wk, Meldesatz& m, const QList<cons
         }
     }
     if (teilnehmer == 0) return;  // the caller writes the entry
-    for (int k = 1; k <= teilnehmer; ++k) meet_.staffelDatei().write(m.StaffelAbNr + k - 1, beine[size_t(k - 1)]);
+    schreibeStaffelbeine(staffel, m, std::move(beine));
 }
 
 void LenexMeldeImport::liesStaffelposition(int wk, int nr, const LenexElement& pos) {
@@ -684,11 +692,13 @@ void LenexMeldeImport::liesStaffelposition(int wk, int nr, const LenexElement& p
     if (person < 0 || strecke > meet_.puffer().wk.Staffelteilnehmer) return;
     meet_.AssignEventFiles(wk);
     const Meldesatz m = meet_.meldungDatei().read(nr);
-    if (m.StaffelAbNr <= 0) return;
-    const int satz = m.StaffelAbNr + int(strecke) - 1;
-    Staffelsatz s = meet_.staffelDatei().read(satz);
-    s.Name = uint16_t(person);
-    meet_.staffelDatei().write(satz, s);
+    const int teilnehmer = meet_.puffer().wk.Staffelteilnehmer;
+    const auto staffel = meet_.staffelDatei();
+    // A relay entry without legs (StaffelAbNr 0) has none to fill.
+    std::optional<Staffelsatz> s = liesStaffelbein(staffel, m, teilnehmer, int(strecke));
+    if (!s) return;
+    s->Name = uint16_t(person);
+    schreibeStaffelbein(staffel, m, teilnehmer, int(strecke), *s);
 }
 
 void LenexMeldeImport::markiereProtokoll(int wk) {

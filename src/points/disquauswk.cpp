@@ -1,6 +1,7 @@
 #include "disquauswk.h"
 
 #include "hinweis.h"
+#include "satzzugriff.h"
 #include "texte.h"
 #include "zeiten.h"
 
@@ -94,6 +95,10 @@ int DisqualifiziereAusWk(Meet& meet, const DisquOptionen& opt) {
     const std::vector<Meldesatz> e = opt.wkE == opt.wkD ? d : meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), opt.wkE).readAll();
     const std::vector<Meldesatz> v = opt.wkV == opt.wkD ? d : meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), opt.wkV).readAll();
     const std::vector<Namensatz> namen = meet.namenDatei().readAll();
+    // A swimmer beyond Namen.DAT throws, naming it, before any entry is changed: no
+    // decision on a blank year, no run stopped halfway.
+    for (size_t i = 1; i < d.size(); ++i)
+        if (char(d[i].Status) == 'A') satzAus(namen, d[i].Name, meet.namenDatei().path());
     const auto indexE = ersteMeldungJeName(e);
     const auto indexV = ersteMeldungJeName(v);
 
@@ -117,7 +122,7 @@ int DisqualifiziereAusWk(Meet& meet, const DisquOptionen& opt) {
         if (ie < 0 || iv < 0) continue;
         const Meldesatz& me = opt.wkE == opt.wkD ? d[size_t(ie)] : e[size_t(ie)];
         const Meldesatz& mv = opt.wkV == opt.wkD ? d[size_t(iv)] : v[size_t(iv)];
-        const QString jahr = person < int(namen.size()) ? namen[size_t(person)].Jahrgang.text() : QString();
+        const QString jahr = satzAus(namen, person, meet.namenDatei().path()).Jahrgang.text();
 
         bool bedingung = false;
         if (!opt.punkte) {

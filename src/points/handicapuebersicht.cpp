@@ -2,6 +2,8 @@
 
 #include "personen.h"
 #include "punktewertung.h"
+#include "satzvergabe.h"
+#include "satzzugriff.h"
 #include "texte.h"
 #include "zeiten.h"
 
@@ -158,24 +160,26 @@ QStringList HandicapUebersicht::laufEintraege(int wk) const {
 QStringList HandicapUebersicht::listeLaeufe(int wk, int von, int bis) {
     namen2_.clear();
     const WkTitelSatz w = meet_.wkTitelDatei().read(wk);
-    const std::vector<Namensatz> namen = meet_.namenDatei().readAll();
+    // An entry or swimmer beyond its file throws MeetIoError naming it: no lane is
+    // left out of the list.
+    const Satzliste<Namensatz> namen(meet_.namenDatei());
     const auto mdatei = meet_.eventFile<Meldesatz>(QStringLiteral("Meldung."), wk);
-    const std::vector<Meldesatz> meldungen = mdatei.exists() ? mdatei.readAll() : std::vector<Meldesatz>{};
+    const Satzliste<Meldesatz> meldungen(mdatei.exists() ? mdatei.readAll() : std::vector<Meldesatz>{}, mdatei.path());
     std::vector<std::pair<QString, QString>> zeilen;
     auto nimm = [&](int entry, const QString& vorne) {
-        if (entry < 1 || entry >= int(meldungen.size())) return;
-        const Meldesatz& m = meldungen[size_t(entry)];
+        if (entry < 1) return;
+        const Meldesatz& m = meldungen.satz(entry);
         if (char(m.Status) == kStatusLeer) return;
         const int person = m.Name;
-        if (person < 1 || person >= int(namen.size())) return;
-        const Namensatz& p = namen[size_t(person)];
+        if (person < 1) return;
+        const Namensatz& p = namen.satz(person);
         if (!geschlechtPasst(char(p.Geschlecht))) return;
         const QString z = zeile(vorne, p);
         zeilen.push_back(mitSchluessel(sortierung, z, p, wert(p)));
     };
     if (meet_.puffer().titel.Freiwasser) {
         if (version_ == 'L')
-            for (int e = 1; e < int(meldungen.size()); ++e) nimm(e, QStringLiteral(" -"));
+            for (int e = 1; e < int(meldungen.anzahl()); ++e) nimm(e, QStringLiteral(" -"));
         return sortiert(zeilen);
     }
     const int bahnen = std::max(1, int(w.Bahnen) * (w.Doppelbelegung ? 2 : 1));
@@ -193,22 +197,22 @@ QStringList HandicapUebersicht::listeLaeufe(int wk, int von, int bis) {
 
 QStringList HandicapUebersicht::listeMeldungen(int wk) {
     namen2_.clear();
-    const std::vector<Namensatz> namen = meet_.namenDatei().readAll();
+    const Satzliste<Namensatz> namen(meet_.namenDatei());
     const auto mdatei = meet_.eventFile<Meldesatz>(QStringLiteral("Meldung."), wk);
     const auto ldatei = meet_.eventFile<IndexSatz>(QStringLiteral("Meldlist."), wk);
     if (!mdatei.exists() || !ldatei.exists()) return {};
-    const std::vector<Meldesatz> meldungen = mdatei.readAll();
+    const Satzliste<Meldesatz> meldungen(mdatei);
     const std::vector<IndexSatz> liste = ldatei.readAll();
     const Zeitform form = meet_.zeitform();
     std::vector<std::pair<QString, QString>> zeilen;
     for (size_t i = 1; i < liste.size(); ++i) {
         const int e = liste[i];
-        if (e < 1 || e >= int(meldungen.size())) continue;
-        const Meldesatz& m = meldungen[size_t(e)];
+        if (e < 1) continue;
+        const Meldesatz& m = meldungen.satz(e);
         if (char(m.Status) == kStatusLeer) continue;
         const int person = m.Name;
-        if (person < 1 || person >= int(namen.size())) continue;
-        const Namensatz& p = namen[size_t(person)];
+        if (person < 1) continue;
+        const Namensatz& p = namen.satz(person);
         if (!geschlechtPasst(char(p.Geschlecht))) continue;
         const QString mz = m.Meldezeit.text();
         QString zeit;
@@ -250,21 +254,29 @@ QString HandicapUebersicht::EntferneSortierschluessel(const QString& zeile) {
 }
 
 int HandicapUebersicht::trainerNummer(const QString& name) {
-    const auto datei = meet_.trainerDatei();
-    trainer_ = datei.readAll();
-    for (size_t i = 0; i < trainer_.size(); ++i)
-        if (TrimBlanks(trainer_[i].text()) == name) return int(i);
+    // Found, or written into the first free record or at the end, in one step under
+    // the record lock: a coach another workstation added meanwhile keeps its record.
     Trainersatz neu;
     neu.set(name.left(40));
-    for (size_t i = 1; i < trainer_.size(); ++i)
-        if (TrimBlanks(trainer_[i].text()).isEmpty()) {
-            datei.write(qint64(i), neu);
-            trainer_[i] = neu;
-            return int(i);
-        }
-    const int n = int(datei.append(neu));
-    trainer_.push_back(neu);
-    return n;
+    int gefunden = -1;
+    const qint64 nr = belegeSatz(
+        meet_.trainerDatei(),
+        [&](const std::vector<Trainersatz>& alle) {
+            trainer_ = alle;
+            for (size_t i = 0; i < alle.size(); ++i)
+                if (TrimBlanks(alle[i].text()) == name) {
+                    gefunden = int(i);
+                    return qint64(-1);
+                }
+            for (size_t i = 1; i < alle.size(); ++i)
+                if (TrimBlanks(alle[i].text()).isEmpty()) return qint64(i);
+            return qint64(alle.size());
+        },
+        [&](qint64) { return neu; });
+    if (nr < 0) return gefunden;
+    if (size_t(nr) >= trainer_.size()) trainer_.resize(size_t(nr) + 1);
+    trainer_[size_t(nr)] = neu;
+    return int(nr);
 }
 
 int HandicapUebersicht::zuweisen(const std::vector<int>& saetze, const QString& w) {

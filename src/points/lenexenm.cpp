@@ -5,6 +5,7 @@
 #include "hinweis.h"
 #include "personen.h"
 #include "pflichtzeiten.h"
+#include "satzzugriff.h"
 #include "texte.h"
 #include "zeiten.h"
 
@@ -161,7 +162,8 @@ LenexENMErgebnis wendeLenexENMAn(Meet& meet, const LenexENMAntwort& antwort, con
         }
         const int person = m[size_t(n.entryId)].Name;
         if (person != n.athleteId) {
-            const QString statt = person < int(namen.size()) ? name(namen[size_t(person)]) : QString();
+            // An entry naming a swimmer beyond Namen.DAT throws, naming it.
+            const QString statt = name(satzAus(namen, person, meet.namenDatei().path()));
             melde(QStringLiteral("In der auszulesenden Datei findet sich\nbei lfd. WK-Nr. \"") + QString::number(n.eventId) +
                   QStringLiteral("\"\nstatt \"") + statt + QStringLiteral("\"\nder Name \"") +
                   name(namen[size_t(n.athleteId)]) + QStringLiteral("\" (Athlete-ID \"") + QString::number(n.athleteId) +
@@ -230,8 +232,8 @@ LenexENMErgebnis wendeLenexENMAn(Meet& meet, const LenexENMAntwort& antwort, con
             QStringList felder;
             if (modus == 0 || modus == 1 || (modus == 2 && n.ranking > opt.rankingGrenze)) {
                 if (vereine.empty()) vereine = meet.vereineDatei().readAll();
-                const int v = p.Verein;
-                const Vereinssatz verein = v < int(vereine.size()) ? vereine[size_t(v)] : Vereinssatz{};
+                // A club beyond Vereine.Dat throws, naming it: no rejection of a blank club.
+                const Vereinssatz& verein = satzAus(vereine, int(p.Verein), meet.vereineDatei().path());
                 felder << verein.Langname.text() << verein.SGSchluessel.text() << name(p) << wk.WkNrAlpha.text()
                        << wk.Name.text();
                 if (modus == 2) felder << QString::number(n.ranking) << QString::number(opt.rankingGrenze);

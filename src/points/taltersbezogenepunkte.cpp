@@ -6,6 +6,7 @@
 #include "punkte.h"
 #include "punktetabellen.h"
 #include "recordfile.h"
+#include "satzvergabe.h"
 #include "scaling.h"
 
 #include <QApplication>
@@ -248,8 +249,16 @@ void TaltersbezogenePunkte::SchalterOKClick() {
                                          2, 2, skJa, skNein, 0, 0, 'C', 2, mrJa, true);
         if (antwort == mrJa) {
             const RecordFile<Pkt_Alter_Satz> datei(tabellenPfad);
-            if (Pkt_Alter_Eintrag.SatzNr == 0) Pkt_Alter_Eintrag.SatzNr = int16_t(datei.count());
-            datei.write(Pkt_Alter_Eintrag.SatzNr, Pkt_Alter_Eintrag);
+            if (Pkt_Alter_Eintrag.SatzNr == 0) {
+                // A new table is numbered and written in one step under the record lock.
+                Pkt_Alter_Eintrag.SatzNr = int16_t(haengeSatzAn(datei, [&](qint64 nr) {
+                    Pkt_Alter_Satz neu = Pkt_Alter_Eintrag;
+                    neu.SatzNr = int16_t(nr);
+                    return neu;
+                }));
+            } else {
+                datei.write(Pkt_Alter_Eintrag.SatzNr, Pkt_Alter_Eintrag);
+            }
         }
     } catch (const MeetIoError& e) {
         zeigeFehler(e.meldung());

@@ -3,6 +3,7 @@
 #include "hinweis.h"
 #include "paths.h"
 #include "recordfile.h"
+#include "satzvergabe.h"
 #include "texte.h"
 
 #include <QDir>
@@ -382,8 +383,16 @@ void Druckplanungsmodell::DatensatzSpeichern() {
                 }
             }
         }
-        if (aktuellePlanung.SatzNr < 1) aktuellePlanung.SatzNr = int16_t(f.count());
-        f.write(aktuellePlanung.SatzNr, aktuellePlanung);
+        if (aktuellePlanung.SatzNr < 1) {
+            // A new plan takes its number and is written in one step under the lock.
+            aktuellePlanung.SatzNr = int16_t(haengeSatzAn(f, [&](qint64 nr) {
+                DruckePlanenSatz neu = aktuellePlanung;
+                neu.SatzNr = int16_t(nr);
+                return neu;
+            }));
+        } else {
+            f.write(aktuellePlanung.SatzNr, aktuellePlanung);
+        }
     } else {
         // Neither the template nor a record that is not in the file can be deleted.
         if (aktuellePlanung.SatzNr < 1 || aktuellePlanung.SatzNr >= f.count()) {

@@ -3,6 +3,7 @@
 #include "hinweis.h"
 #include "personen.h"
 #include "recordfile.h"
+#include "staffelbeine.h"
 #include "texte.h"
 
 #include <cmath>
@@ -33,14 +34,10 @@ QString vereinText(const Kartenlauf& lauf, const Startkarte& k) {
 // The members of a relay entry as (name record) in leg order; `hoechstens` legs.
 std::vector<Namensatz> staffelMitglieder(const Meet& meet, const Startkarte& k, int hoechstens) {
     std::vector<Namensatz> m;
-    // StaffelAbNr 0: no members named yet (record 0 is the template, not a member).
-    if (!istStaffel(k) || int(k.meldung.Name) <= 0 || k.meldung.StaffelAbNr == 0) return m;
-    const auto datei = meet.eventFile<Staffelsatz>(QStringLiteral("Staffel."), k.wk);
-    const int n = std::min(int(k.wettkampf->Staffelteilnehmer), hoechstens);
-    for (int i = 1; i <= n; ++i) {
-        const Staffelsatz s = datei.read(int(k.meldung.StaffelAbNr) - 1 + i);
-        m.push_back(meet.namenDatei().read(int(s.Name)));
-    }
+    if (!istStaffel(k) || int(k.meldung.Name) <= 0) return m;
+    // A relay without members named yet (StaffelAbNr 0) has no legs.
+    const auto beine = liesStaffelbeine(staffeldatei(meet, k.wk), k.meldung, int(k.wettkampf->Staffelteilnehmer));
+    for (size_t i = 0; i < beine.size() && int(i) < hoechstens; ++i) m.push_back(meet.namenDatei().read(int(beine[i].Name)));
     return m;
 }
 

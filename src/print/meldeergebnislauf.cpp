@@ -72,7 +72,7 @@ void MeldeergebnisLauf::ladeWk(int wk) {
     meldungen_ = mld.exists() ? mld.readAll() : std::vector<Meldesatz>();
     if (!meldungen_.empty()) leer_ = meldungen_[0];
     leer_.Name = 0;
-    staffeln_.reset();
+    beine_.reset();
     laufzahl_ = laufzahlDatei();
     buchstaben_ = !meldeerg_.empty() && int(meldeerg_[0]) == 1;
 }
@@ -103,19 +103,16 @@ const Vereinssatz& MeldeergebnisLauf::verein(int nr) const {
     return satzAus(vereine_, nr, meet_.vereineDatei().path());
 }
 
-const Staffelsatz& MeldeergebnisLauf::staffel(int nr) {
-    if (!staffeln_) {
-        const auto d = meet_.staffelDatei();
-        staffeln_ = d.exists() ? d.readAll() : std::vector<Staffelsatz>();
-    }
-    if (nr < 0 || size_t(nr) >= staffeln_->size())
-        throw MeetIoError(meet_.staffelDatei().path(), QStringLiteral("Staffelteilnehmer %1 fehlt").arg(nr));
-    return (*staffeln_)[size_t(nr)];
+const Staffelbeine& MeldeergebnisLauf::beine() {
+    if (!beine_) beine_.emplace(meet_.staffelDatei(), int(wk_.Staffelteilnehmer));
+    return *beine_;
 }
 
+const Staffelsatz& MeldeergebnisLauf::staffel(int nr) { return satzAus(beine().saetze(), nr, beine().pfad()); }
+
 const Namensatz& MeldeergebnisLauf::staffelmitglied(const Meldesatz& m, int leg) {
-    if (m.StaffelAbNr == 0) return leerName_;
-    return name(staffel(int(m.StaffelAbNr) + leg - 1).Name);
+    const Staffelsatz* s = beine().bein(m, leg);
+    return s ? name(s->Name) : leerName_;
 }
 
 const Namen2Satz* MeldeergebnisLauf::namen2(int nr) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "meldeergebnis.h"
+#include "staffelbeine.h"
 
 #include <optional>
 #include <set>
@@ -38,9 +39,11 @@ public:
     const Meldesatz& meldung(int nr) const;
     const Namensatz& name(int nr) const;
     const Vereinssatz& verein(int nr) const;
+    // Leg record nr of the event's Staffel.NNN (beyond the file: MeetIoError). Only
+    // for the entry lists of src/lists until they reach legs by staffelmitglied.
     const Staffelsatz& staffel(int nr);
     // Member `leg` (1-based) of a relay entry; no one for a relay without members
-    // (StaffelAbNr 0: record 0 of Staffel. is the template, not a member).
+    // (StaffelAbNr 0). A leg beyond Staffel.NNN throws MeetIoError naming it.
     const Namensatz& staffelmitglied(const Meldesatz& m, int leg);
     const Namen2Satz* namen2(int nr);
     QString schadenKlasse(int nr);
@@ -95,11 +98,11 @@ protected:
     WkTitelSatz wk_;
     std::vector<IndexSatz> meldeerg_;
     std::vector<Meldesatz> meldungen_;
-    std::optional<std::vector<Staffelsatz>> staffeln_;
+    const Staffelbeine& beine();
+    std::optional<Staffelbeine> beine_;  // the event's legs, read on first use
     Meldesatz leer_;
     Namensatz leerName_;
     Vereinssatz leerVerein_;
-    Staffelsatz leerStaffel_;
 
     int bahnen_ = 1;
     int laufzahl_ = 0;

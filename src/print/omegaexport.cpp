@@ -4,6 +4,7 @@
 
 #include "hinweis.h"
 #include "personen.h"
+#include "satzzugriff.h"
 #include "texte.h"
 #include "wktitel.h"
 
@@ -212,14 +213,11 @@ bool SchreibeOmegaSteuerdateien(Meet& meet, const MeldeergebnisOptionen& opt, in
         !SchreibeDateiErsetzend(dir.filePath(QStringLiteral("steu_tab.asc")), AnsiZeilen(tab)))
         return false;
 
-    const std::vector<Namensatz> namen = meet.namenDatei().readAll();
-    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
-    const Namensatz leerName;
-    const Vereinssatz leerVerein;
-    const auto name = [&](int n) -> const Namensatz& { return n >= 0 && size_t(n) < namen.size() ? namen[size_t(n)] : leerName; };
-    const auto verein = [&](int n) -> const Vereinssatz& {
-        return n >= 0 && size_t(n) < vereine.size() ? vereine[size_t(n)] : leerVerein;
-    };
+    // A person or club beyond its file throws MeetIoError naming it.
+    const Satzliste<Namensatz> namen(meet.namenDatei());
+    const Satzliste<Vereinssatz> vereine(meet.vereineDatei());
+    const auto name = [&](int n) -> const Namensatz& { return namen.satz(n); };
+    const auto verein = [&](int n) -> const Vereinssatz& { return vereine.satz(n); };
     const bool mitBahn = opt.CheckBahnNummern;
     for (int e = opt.vonWk; e <= opt.bisWk && size_t(e) < wks.size(); ++e) {
         meet.AssignEventFiles(e);
@@ -248,9 +246,7 @@ bool SchreibeOmegaSteuerdateien(Meet& meet, const MeldeergebnisOptionen& opt, in
                     zeilen << zeile(links(bahn, mitBahn ? 82 : 80));
                     continue;
                 }
-                if (size_t(eintrag) >= mld.size())
-                    throw MeetIoError(meet.meldungDatei().path(), QStringLiteral("Meldung %1 fehlt").arg(eintrag));
-                const Namensatz& n = name(mld[size_t(eintrag)].Name);
+                const Namensatz& n = name(satzAus(mld, eintrag, meet.meldungDatei().path()).Name);
                 const Vereinssatz& v = verein(n.Verein);
                 zeilen << zeile(bahn + links((GetNameAddition(n) + n.Familienname.text()).left(40), mitBahn ? 31 : 30) +
                                 links(n.Vorname.text(), mitBahn ? 29 : 30) + links(v.Bezeichnung.text(), 20));
@@ -298,7 +294,7 @@ bool SchreibeAresListen(Meet& meet, const MeldeergebnisOptionen& opt, int Ziel) 
     for (size_t r = 0; r < namen.size(); ++r) {
         const Namensatz& n = namen[r];
         if (n.Verein < 1) continue;
-        const Vereinssatz v = size_t(n.Verein) < vereine.size() ? vereine[size_t(n.Verein)] : Vereinssatz();
+        const Vereinssatz& v = satzAus(vereine, n.Verein, meet.vereineDatei().path());
         const QString id = QString::number(r);
         const QString jahr = QString::number(ganzeZahl(n.Jahrgang.text()));
         const char g = char(n.Geschlecht);
@@ -378,9 +374,7 @@ bool SchreibeAresListen(Meet& meet, const MeldeergebnisOptionen& opt, int Ziel) 
                 const int eintrag = slot < erg.size() ? int(erg[slot]) : 0;
                 int name = vorlage;
                 if (eintrag != 0) {
-                    if (size_t(eintrag) >= mld.size())
-                        throw MeetIoError(meet.meldungDatei().path(), QStringLiteral("Meldung %1 fehlt").arg(eintrag));
-                    name = mld[size_t(eintrag)].Name;
+                    name = satzAus(mld, eintrag, meet.meldungDatei().path()).Name;
                 }
                 start << nr + QLatin1Char(';') + runde + QLatin1Char(';') + QString::number(h - 1) + QLatin1Char(';') +
                              QString::number(ToDisplayedLane(meet, l)) + QStringLiteral(";0;") + QString::number(name) +

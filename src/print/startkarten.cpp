@@ -5,6 +5,7 @@
 #include "hinweis.h"
 #include "personen.h"
 #include "recordfile.h"
+#include "satzzugriff.h"
 #include "texte.h"
 #include "wktitel.h"
 
@@ -41,35 +42,36 @@ int bahnenVon(const WkTitelSatz& wk) { return uint8_t(int(uint8_t(wk.Bahnen)) * 
 // The meet's files that a job reads once: persons, clubs and the events.
 struct Meetdaten {
     std::vector<WkTitelSatz> wks;
-    std::vector<Namensatz> namen;
-    std::vector<Vereinssatz> vereine;
+    Satzliste<Namensatz> namen;
+    Satzliste<Vereinssatz> vereine;
 
     static Meetdaten lies(const Meet& meet) {
         Meetdaten d;
         d.wks = meet.wkTitelDatei().readAll();
-        d.namen = meet.namenDatei().readAll();
-        d.vereine = meet.vereineDatei().readAll();
+        d.namen = Satzliste<Namensatz>(meet.namenDatei());
+        d.vereine = Satzliste<Vereinssatz>(meet.vereineDatei());
         return d;
     }
-    const Namensatz* person(int nr) const { return nr > 0 && nr < int(namen.size()) ? &namen[size_t(nr)] : nullptr; }
-    const Vereinssatz* verein(int nr) const { return nr > 0 && nr < int(vereine.size()) ? &vereine[size_t(nr)] : nullptr; }
+    // None for 0; a number beyond the file throws MeetIoError naming it.
+    const Namensatz* person(int nr) const { return nr > 0 ? &namen.satz(nr) : nullptr; }
+    const Vereinssatz* verein(int nr) const { return nr > 0 ? &vereine.satz(nr) : nullptr; }
 };
 
 // The per-event files of one event, read once per pass.
 struct Wkdaten {
     std::vector<IndexSatz> meldeerg;
-    std::vector<Meldesatz> meldungen;
+    Satzliste<Meldesatz> meldungen;
     static Wkdaten lies(const Meet& meet, int wk) {
         Wkdaten d;
         const auto me = meet.eventFile<IndexSatz>(QStringLiteral("Meldeerg."), wk);
         if (me.exists()) d.meldeerg = me.readAll();
         const auto m = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), wk);
-        if (m.exists()) d.meldungen = m.readAll();
+        d.meldungen = m.exists() ? Satzliste<Meldesatz>(m) : Satzliste<Meldesatz>({}, m.path());
         return d;
     }
-    Meldesatz meldung(int nr) const {
-        return nr >= 0 && nr < int(meldungen.size()) ? meldungen[size_t(nr)] : Meldesatz{};
-    }
+    // The entry in a lane (0: an empty lane, the template); an entry beyond
+    // Meldung.NNN throws MeetIoError naming it, never a blank card.
+    Meldesatz meldung(int nr) const { return nr == 0 && meldungen.anzahl() == 0 ? Meldesatz{} : meldungen.satz(nr); }
 };
 
 class Lauf {
@@ -150,7 +152,8 @@ std::vector<Kartenplatz> Lauf::sammle(int bahnindex, const std::set<int>& verein
                 if (leer && !o_.leereBahnen) continue;
                 if (!leer) {
                     const Namensatz* n = daten_.person(ms.Name);
-                    if (!n || !vereine.count(int(n->Verein))) continue;
+                    // A club beyond Vereine.Dat is the file's error, not a card left out.
+                    if (!n || !daten_.verein(int(n->Verein)) || !vereine.count(int(n->Verein))) continue;
                     if (namen && !namen->contains(FormatPersonName(meet_, *n, false))) continue;
                 }
                 Kartenplatz p{w, wkText, laufText(j, laeufe, buchstaben), bahnText, slot, eintrag};
@@ -230,8 +233,8 @@ Kartenlaufergebnis Lauf::fuehreAus(const StartkartenFragen& fragen, const QStrin
     daten_ = Meetdaten::lies(meet_);
 
     std::vector<Verein> wartend;
-    for (size_t i = 1; i < daten_.vereine.size(); ++i) {
-        const Vereinssatz& v = daten_.vereine[i];
+    for (size_t i = 1; i < daten_.vereine.saetze().size(); ++i) {
+        const Vereinssatz& v = daten_.vereine.saetze()[i];
         if (v.Archiv.text().startsWith(QStringLiteral("........"))) continue;
         QString anzeige = v.Bezeichnung.trimmed();
         if (!v.SGSchluessel.trimmed().isEmpty()) anzeige += QStringLiteral("   [ ") + v.SGSchluessel.text() + QStringLiteral(" ]");
@@ -271,13 +274,13 @@ Kartenlaufergebnis Lauf::fuehreAus(const StartkartenFragen& fragen, const QStrin
                 ja = r == mrJa || r == mrAlle;
             }
             if (!ja) continue;
-            const Vereinssatz& vs = daten_.vereine[size_t(v.nr)];
+            const Vereinssatz& vs = daten_.vereine.satz(v.nr);
             titel += QLatin1Char(' ') + ReplaceUmlauts(vs.Langname.trimmed() + vs.SGSchluessel.trimmed());
             if (o_.einzelneNamen) {
                 mitNamen = true;
                 QStringList auswahl;
-                for (size_t i = 1; i < daten_.namen.size(); ++i)
-                    if (int(daten_.namen[i].Verein) == v.nr) auswahl << FormatPersonName(meet_, daten_.namen[i], false);
+                for (size_t i = 1; i < daten_.namen.saetze().size(); ++i)
+                    if (int(daten_.namen.saetze()[i].Verein) == v.nr) auswahl << FormatPersonName(meet_, daten_.namen.saetze()[i], false);
                 auswahl.sort(Qt::CaseInsensitive);
                 if (fragen.namenWaehlen) fragen.namenWaehlen(QStringLiteral(" ") + v.anzeige + QStringLiteral(" "), auswahl, namen);
             }

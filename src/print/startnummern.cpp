@@ -4,6 +4,8 @@
 #include "paths.h"
 #include "personen.h"
 #include "recordfile.h"
+#include "satzzugriff.h"
+#include "staffelbeine.h"
 #include "texte.h"
 #include "wktitel.h"
 
@@ -26,45 +28,50 @@ Startnummernsatz leererSatz(const QString& nr, int wk, int satz, int pos) {
 
 // The per-event files an action reads, each once.
 struct Wkdateien {
-    std::vector<Meldesatz> meldungen;
-    std::vector<Staffelsatz> staffeln;
+    bool vorhanden = false;  // the event has its Meldung.NNN
+    Satzliste<Meldesatz> meldungen;
+    Staffelbeine beine;
 };
 
 class Meetlesen {
 public:
-    explicit Meetlesen(const Meet& meet) : meet_(meet) {
-        namen_ = meet.namenDatei().readAll();
-        if (meet.vereineDatei().exists()) vereine_ = meet.vereineDatei().readAll();
+    explicit Meetlesen(const Meet& meet) : meet_(meet), namen_(meet.namenDatei()), wkTitel_(meet.wkTitelDatei().readAll()) {
+        const auto v = meet.vereineDatei();
+        vereine_ = v.exists() ? Satzliste<Vereinssatz>(v) : Satzliste<Vereinssatz>({}, v.path());
     }
     const Wkdateien& wk(int w) {
         auto it = wks_.find(w);
         if (it != wks_.end()) return it->second;
         Wkdateien d;
         const auto m = meet_.eventFile<Meldesatz>(QStringLiteral("Meldung."), w);
-        if (m.exists()) d.meldungen = m.readAll();
-        const auto s = meet_.eventFile<Staffelsatz>(QStringLiteral("Staffel."), w);
-        if (s.exists()) d.staffeln = s.readAll();
+        d.vorhanden = m.exists();
+        if (d.vorhanden) d.meldungen = Satzliste<Meldesatz>(m);
+        const int teilnehmer = w > 0 && w < int(wkTitel_.size()) ? int(wkTitel_[size_t(w)].Staffelteilnehmer) : 0;
+        d.beine = Staffelbeine(meet_, w, teilnehmer);
         return wks_.emplace(w, std::move(d)).first->second;
     }
-    const Namensatz* name(int n) const { return n > 0 && n < int(namen_.size()) ? &namen_[size_t(n)] : nullptr; }
-    const Vereinssatz* verein(int n) const { return n > 0 && n < int(vereine_.size()) ? &vereine_[size_t(n)] : nullptr; }
+    // None for 0; a number beyond its file throws MeetIoError naming it.
+    const Namensatz* name(int n) const { return n > 0 ? &namen_.satz(n) : nullptr; }
+    const Vereinssatz* verein(int n) const { return n > 0 ? &vereine_.satz(n) : nullptr; }
+    // The entry of a slot: none for 0 or a slot left from an event whose files are
+    // gone; an entry beyond Meldung.NNN throws MeetIoError naming it.
     const Meldesatz* meldung(int w, int satz) {
         const Wkdateien& d = wk(w);
-        return satz > 0 && satz < int(d.meldungen.size()) ? &d.meldungen[size_t(satz)] : nullptr;
+        return satz > 0 && d.vorhanden ? &d.meldungen.satz(satz) : nullptr;
     }
-    // The name record of a relay member, or -1.
+    // The name record of a relay member, or -1 (no members named yet).
     int mitglied(int w, int satz, int pos) {
         const Meldesatz* m = meldung(w, satz);
-        if (!m || m->StaffelAbNr == 0) return -1; // no members named yet
-        const int r = int(m->StaffelAbNr) + pos - 1;
-        const Wkdateien& d = wk(w);
-        return r >= 0 && r < int(d.staffeln.size()) ? int(d.staffeln[size_t(r)].Name) : -1;
+        if (!m) return -1;
+        const Staffelsatz* s = wk(w).beine.bein(*m, pos);
+        return s ? int(s->Name) : -1;
     }
 
 private:
     const Meet& meet_;
-    std::vector<Namensatz> namen_;
-    std::vector<Vereinssatz> vereine_;
+    Satzliste<Namensatz> namen_;
+    Satzliste<Vereinssatz> vereine_;
+    std::vector<WkTitelSatz> wkTitel_;
     std::map<int, Wkdateien> wks_;
 };
 
@@ -213,8 +220,8 @@ QStringList SetzeSchwimmerliste(const Meet& meet, const Startnummernauswahl& a) 
         if (gi < 0 || !a.art[staffel ? 1 : 0][size_t(gi)]) continue;
         const QString wkText = GetEventNumberText(meet, w).rightJustified(4, QLatin1Char(' '));
         const Wkdateien& d = l.wk(w);
-        for (size_t e = 1; e < d.meldungen.size(); ++e) {
-            const Meldesatz& m = d.meldungen[e];
+        for (size_t e = 1; e < d.meldungen.saetze().size(); ++e) {
+            const Meldesatz& m = d.meldungen.saetze()[e];
             const Namensatz* n = l.name(int(m.Name));
             if (!n) continue;
             if (g == 'X' && !staffel && a.geschlecht != 0 && char(n->Geschlecht) != a.geschlecht) continue;

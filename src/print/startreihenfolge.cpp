@@ -3,6 +3,8 @@
 #include "hinweis.h"
 #include "personen.h"
 #include "recordfile.h"
+#include "satzzugriff.h"
+#include "staffelbeine.h"
 #include "texte.h"
 #include "wktitel.h"
 
@@ -60,8 +62,8 @@ private:
     void kastenzeilen(const std::vector<int>& muster);
     void kasten(int x, int nr, bool beschriften);
     void personZeile(const Namensatz& n);
-    void block(const QString& laufLabel, const QString& posLabel, const Meldesatz& m, const std::vector<Namensatz>& namen,
-               const std::vector<Vereinssatz>& vereine, const std::vector<Staffelsatz>& staffeln);
+    void block(const QString& laufLabel, const QString& posLabel, const Meldesatz& m, const Satzliste<Namensatz>& namen,
+               const Satzliste<Vereinssatz>& vereine, const Staffelbeine& beine);
 
     Druckauftraege& a_;
     Druckkit& k_;
@@ -130,8 +132,7 @@ void Liste::kastenzeilen(const std::vector<int>& muster) {
 }
 
 void Liste::block(const QString& laufLabel, const QString& posLabel, const Meldesatz& m,
-                  const std::vector<Namensatz>& namen, const std::vector<Vereinssatz>& vereine,
-                  const std::vector<Staffelsatz>& staffeln) {
+                  const Satzliste<Namensatz>& namen, const Satzliste<Vereinssatz>& vereine, const Staffelbeine& beine) {
     const int L = staffel_ ? StaffelBlockZeilen(n_) : BlockZeilen(n_, false);
     if (k_.AdjustBottomY(3000) - (L - 1) * s_ < y()) neueSeiteFortsetzung();
     schattiert_ = !schattiert_;
@@ -144,17 +145,16 @@ void Liste::block(const QString& laufLabel, const QString& posLabel, const Melde
     if (Druckflaeche* f = k_.PrintHandle()) f->setzeTextfarbe(Qt::black);
     k_.SetFontSizeNormal();
 
-    const auto person = [&](int nr) -> const Namensatz* {
-        return nr > 0 && nr < int(namen.size()) ? &namen[size_t(nr)] : nullptr;
-    };
+    // None for 0; a number beyond the file throws MeetIoError naming it.
+    const auto person = [&](int nr) -> const Namensatz* { return nr > 0 ? &namen.satz(nr) : nullptr; };
     const int nameNr = int(m.Name);
     if (nameNr > 0) {
         if (const Namensatz* n = person(nameNr)) {
             if (staffel_) k_.PrintTextFitted(480, y(), 1055, n->Familienname.trimmed());
             else personZeile(*n);
             const int v = int(n->Verein);
-            if (v > 0 && v < int(vereine.size())) {
-                const Vereinssatz& vs = vereine[size_t(v)];
+            if (v > 0) {
+                const Vereinssatz& vs = vereine.satz(v);
                 k_.PrintTextFitted(1400, y(), 2000, vs.Langname.text());
                 if (o_.karten.sgSchluessel) {
                     // The key on the block's colour covers the end of the club name.
@@ -186,13 +186,9 @@ void Liste::block(const QString& laufLabel, const QString& posLabel, const Melde
         for (int t = 1; t <= teilnehmer; ++t) {
             k_.SetTextAlign(Textausrichtung::Links);
             const Namensatz* mitglied = nullptr;
-            if (nameNr > 0 && m.StaffelAbNr != 0) { // 0: no members named yet
-                const int r = int(m.StaffelAbNr) - 1 + t;
-                if (r < 0 || r >= int(staffeln.size()))
-                    throw MeetIoError(meet_.path(QStringLiteral("Staffel.") + dreistellig(meet_.aktuellerWk())),
-                                      QStringLiteral("Der Datensatz %1 fehlt.").arg(r));
-                mitglied = person(int(staffeln[size_t(r)].Name));
-            }
+            // A relay without members named yet has no legs.
+            if (nameNr > 0)
+                if (const Staffelsatz* bein = beine.bein(m, t)) mitglied = person(int(bein->Name));
             k_.SetFontBoldOff();
             y() += s_;
             const int zeilen = BlockZeilen(n_, true);
@@ -245,8 +241,8 @@ bool Liste::drucke() {
         f->setzePosition(0);
     }
     y() = 120;
-    const std::vector<Namensatz> namen = meet_.namenDatei().readAll();
-    const std::vector<Vereinssatz> vereine = meet_.vereineDatei().readAll();
+    const Satzliste<Namensatz> namen(meet_.namenDatei());
+    const Satzliste<Vereinssatz> vereine(meet_.vereineDatei());
 
     for (int w = ko.vonWk; w <= letzter; ++w) {
         if (a_.abgebrochen()) return false;
@@ -282,12 +278,8 @@ bool Liste::drucke() {
             const auto me = meet_.eventFile<IndexSatz>(QStringLiteral("Meldeerg."), w);
             const std::vector<IndexSatz> index = me.exists() ? me.readAll() : std::vector<IndexSatz>{};
             const auto md = meet_.eventFile<Meldesatz>(QStringLiteral("Meldung."), w);
-            const std::vector<Meldesatz> meldungen = md.exists() ? md.readAll() : std::vector<Meldesatz>{};
-            std::vector<Staffelsatz> staffeln;
-            if (staffel_) {
-                const auto sd = meet_.eventFile<Staffelsatz>(QStringLiteral("Staffel."), w);
-                if (sd.exists()) staffeln = sd.readAll();
-            }
+            const Satzliste<Meldesatz> meldungen = md.exists() ? Satzliste<Meldesatz>(md) : Satzliste<Meldesatz>({}, md.path());
+            const Staffelbeine beine(meet_, w, int(wk_.Staffelteilnehmer));
             const bool buchstaben = !index.empty() && int(index[0]) == 1;
             const int laeufe = index.empty() ? 0 : (int(index.size()) - 1) / plaetze;
             schattiert_ = false;
@@ -307,10 +299,10 @@ bool Liste::drucke() {
                     if ((ko.sortBahnen && pos != bezeichnung_) || k_.Druckabbruch) continue;
                     const int slot = (h - 1) * plaetze + l;
                     const int eintrag = int(index[size_t(slot)]);
-                    const Meldesatz m = eintrag >= 0 && eintrag < int(meldungen.size()) ? meldungen[size_t(eintrag)]
-                                                                                         : Meldesatz{};
+                    // An entry beyond Meldung.NNN is the file's error, never an empty lane.
+                    const Meldesatz m = eintrag == 0 && meldungen.anzahl() == 0 ? Meldesatz{} : meldungen.satz(eintrag);
                     const bool imBereich = !((w == ko.vonWk && h < ko.vonLauf) || (w == ko.bisWk && h > ko.bisLauf));
-                    if (imBereich && (int(m.Name) != 0 || ko.leereBahnen)) block(laufLabel, pos, m, namen, vereine, staffeln);
+                    if (imBereich && (int(m.Name) != 0 || ko.leereBahnen)) block(laufLabel, pos, m, namen, vereine, beine);
                     ++summeAkt;
                     if (Druckfortschritt* f = a_.aktuellerFortschritt())
                         f->setzePosition(summeAbs > 0 ? summeAkt * 100 / summeAbs : 100);

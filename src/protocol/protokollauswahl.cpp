@@ -1,4 +1,5 @@
 #include "protokollauswahl.h"
+#include "satzzugriff.h"
 
 #include "texte.h"
 #include "wktitel.h"
@@ -58,14 +59,16 @@ QStringList jahrgangsListe(const Meet& meet, int wk, int slot, bool& aktiv) {
     const int oben = k.jung.text() == QStringLiteral("u.j.") ? 2101 : k.jung.text().toInt();
     const auto meldungen = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
     if (!meldungen.exists()) return liste;
-    const auto namen = meet.namenDatei().readAll();
+    const Satzliste<Namensatz> namen(meet.namenDatei());
     std::bitset<202> jahre; // 1900..2101
     const auto alle = meldungen.readAll();
     for (size_t i = 1; i < alle.size(); ++i) {
         const int n = alle[i].Name;
-        if (n == 0 || n >= int(namen.size())) continue;
+        // The years offered for a choice: a swimmer beyond Namen.DAT offers none (the
+        // protocol itself names the file).
+        if (n == 0 || !namen.hat(n)) continue;
         bool ok = false;
-        int jahr = namen[size_t(n)].Jahrgang.text().trimmed().toInt(&ok);
+        int jahr = namen.satz(n).Jahrgang.text().trimmed().toInt(&ok);
         if (!ok) jahr = 2101;
         if (jahr >= unten && jahr <= oben && jahr >= 1900 && jahr <= 2101) jahre.set(size_t(jahr - 1900));
     }

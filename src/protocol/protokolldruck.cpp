@@ -590,17 +590,18 @@ void Protokolldruck::Position(int pos, int prBisNr) {
     }
     if (k.Druckabbruch) return;
     if (!DruckeProtokollzeile(pos, m, DruckAbNr, prBisNr)) return;
-    // A relay entered without members (StaffelAbNr 0) has no member records to print.
-    if (mitErgebnis(m.Status) && staffel && m.StaffelAbNr != 0) {
+    // A relay entered without members (StaffelAbNr 0) has no legs to print.
+    const std::vector<Staffelsatz> beine = mitErgebnis(m.Status) && staffel ? wd_.beine.von(m) : std::vector<Staffelsatz>{};
+    if (!beine.empty()) {
         const std::vector<int> umbrueche = BerechneStaffelUmbrueche();
-        for (int t = 1; t <= int(wd_.titel.Staffelteilnehmer); ++t) {
+        for (int t = 1; t <= int(beine.size()); ++t) {
             if (std::find(umbrueche.begin(), umbrueche.end(), t) != umbrueche.end()) {
                 neueSeiteEinfach();
                 SetzeLetzteDruckZeile(true, false, pos, 'S', t, WertungNr);
                 k.PrintEventHeadingContinued(Y());
                 plusY(100);
             }
-            DruckeStaffelteilnehmer(m.StaffelAbNr + t - 1, t);
+            DruckeStaffelteilnehmer(beine[size_t(t - 1)], t);
             if (t == 1) DruckeStaffelRekord(m);
         }
     }

@@ -210,7 +210,7 @@ private:
     // Lines.
     bool DruckeProtokollzeile(int PosInProtokoll, const Meldesatz& m, int prDruckAbNr, int prDruckBisNr);
     void DruckeSplitzeilen(const Meldesatz& m, const QString& zeitText);
-    void DruckeStaffelteilnehmer(int prDateiPos, int prStartPos);
+    void DruckeStaffelteilnehmer(const Staffelsatz& bein, int prStartPos);
     QString Altersklasse(const QString& jahrgang) const;
     void textAufWeiss(int x, int y, const QString& text);
     QString zeitAusgabe(const QString& zeit) const;

@@ -837,12 +837,14 @@ public:
     // ---- additions of a written entry ----
     void zusaetze(const Meldesatz& m) {
         const int st = wd.titel.Staffelteilnehmer;
-        // A relay entered without members (StaffelAbNr 0) has no member records.
-        if (mitErgebnis(m.Status) && st > 0 && m.StaffelAbNr != 0)
-            for (int t = 1; t <= st; ++t) {
-                if (html) staffelHtml(m, m.StaffelAbNr + t - 1, t);
-                else staffelText(m, m.StaffelAbNr + t - 1, t);
+        // A relay entered without members (StaffelAbNr 0) has no legs.
+        if (mitErgebnis(m.Status) && st > 0) {
+            const std::vector<Staffelsatz> beine = wd.beine.von(m);
+            for (int t = 1; t <= int(beine.size()); ++t) {
+                if (html) staffelHtml(m, beine[size_t(t - 1)], t);
+                else staffelText(m, beine[size_t(t - 1)], t);
             }
+        }
         if (m.Status == 'D') {
             if (html) {
                 R(QStringLiteral("<tr>"));
@@ -874,9 +876,9 @@ public:
         int N = 0;         // splits shown per member
         int einzelzeit = 1; // the time shown without splits
     };
-    Teilnehmer teilnehmer(int satz) const {
+    Teilnehmer teilnehmer(const Staffelsatz& bein) const {
         Teilnehmer t;
-        t.st = wd.staffelsatz(satz);
+        t.st = bein;
         t.nm = md.name(t.st.Name);
         for (auto& z : t.st.Zeiten)
             if (z.text() == kKeineZeit) z.set(kNullzeit);
@@ -895,8 +897,8 @@ public:
         }
     }
 
-    void staffelText(const Meldesatz& m, int satz, int pos) {
-        const Teilnehmer t = teilnehmer(satz);
+    void staffelText(const Meldesatz& m, const Staffelsatz& bein, int pos) {
+        const Teilnehmer t = teilnehmer(bein);
         auto zeitK = [&](int k) {
             const QString z = t.st.Zeiten[size_t(std::clamp(k, 1, 31) - 1)].text();
             return z == kNullzeit ? QStringLiteral(" ") : zeit(z);
@@ -927,8 +929,8 @@ public:
         }
     }
 
-    void staffelHtml(const Meldesatz& m, int satz, int pos) {
-        const Teilnehmer t = teilnehmer(satz);
+    void staffelHtml(const Meldesatz& m, const Staffelsatz& bein, int pos) {
+        const Teilnehmer t = teilnehmer(bein);
         auto zeitK = [&](int k) {
             const QString z = t.st.Zeiten[size_t(std::clamp(k, 1, 31) - 1)].text();
             return z == kNullzeit ? QStringLiteral("&nbsp;") : zeit(z);

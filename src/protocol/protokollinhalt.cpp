@@ -71,11 +71,9 @@ ProtokollWkDaten ProtokollWkDaten::lade(const Meet& meet, const ProtokollMeetDat
     d.testProtokoll = test.exists();
     d.protokoll = d.testProtokoll ? test.readAll() : alleOderLeer(meet.eventFile<IndexSatz>(wkdateien::Protokol, wk));
     const auto meldungDatei = meet.eventFile<Meldesatz>(nachschwimmer ? wkdateien::MeldungN : wkdateien::Meldung, wk);
-    const auto staffelDatei = meet.eventFile<Staffelsatz>(wkdateien::Staffel, wk);
     d.meldungen = alleOderLeer(meldungDatei);
-    d.staffel = alleOderLeer(staffelDatei);
+    d.beine = Staffelbeine(meet, wk, int(d.titel.Staffelteilnehmer));
     d.meldungPfad = meldungDatei.path();
-    d.staffelPfad = staffelDatei.path();
     d.texte = alleOderLeer(meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, wk));
     for (size_t i = 1; i < d.meldungen.size(); ++i) {
         if (d.meldungen[i].Name == 0) continue;
@@ -96,10 +94,6 @@ Meldesatz ProtokollWkDaten::eintrag(int satz) const {
 Meldesatz ProtokollWkDaten::eintragAnPosition(int p) const {
     const int satz = p >= 0 && p < int(protokoll.size()) ? int(protokoll[size_t(p)]) : -1;
     return eintrag(satz);
-}
-
-Staffelsatz ProtokollWkDaten::staffelsatz(int n) const {
-    return satzAus(staffel, n, staffelPfad);
 }
 
 // ---------------------------------------------------------------- decisions

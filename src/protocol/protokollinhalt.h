@@ -7,6 +7,7 @@
 
 #include "meet.h"
 #include "records.h"
+#include "staffelbeine.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,28 +44,27 @@ struct ProtokollMeetDaten {
 };
 
 // One event's files, read once: the protocol order (or its test protocol), the
-// entries (or the swim-off file), the relay members and the entry texts.
+// entries (or the swim-off file), the relay legs and the entry texts.
 struct ProtokollWkDaten {
     int wk = 0;
     WkTitelSatz titel;
     std::vector<IndexSatz> protokoll;    // record 0 included
     bool testProtokoll = false;
     std::vector<Meldesatz> meldungen;    // record 0 included
-    std::vector<Staffelsatz> staffel;
+    Staffelbeine beine;                  // of regular and swim-off entries alike
     std::vector<Meldetextsatz> texte;
-    QString meldungPfad, staffelPfad;
+    QString meldungPfad;
     // Years 1890..2110 and handicap classes 0..75 that occur among the entries.
     std::bitset<221> jahre;
 
     // `nachschwimmer`: the entries come from MeldungN.NNN.
     static ProtokollWkDaten lade(const Meet& meet, const ProtokollMeetDaten& md, int wk, bool nachschwimmer = false);
     // The entry at protocol position p (an empty entry beyond the protocol order); in
-    // a test protocol its status counts as 'N'. An entry or relay member number beyond
-    // its file throws MeetIoError.
+    // a test protocol its status counts as 'N'. An entry number beyond its file throws
+    // MeetIoError; so does a leg beyond Staffel.NNN (beine.von).
     Meldesatz eintragAnPosition(int p) const;
     Meldesatz eintrag(int satz) const;
     int positionen() const { return int(protokoll.size()); }
-    Staffelsatz staffelsatz(int n) const;
 };
 
 // ---- small decisions ------------------------------------------------------------

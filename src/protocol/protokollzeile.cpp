@@ -215,9 +215,9 @@ void Protokolldruck::DruckeSplitzeilen(const Meldesatz& m, const QString& /*zeit
     }
 }
 
-void Protokolldruck::DruckeStaffelteilnehmer(int prDateiPos, int prStartPos) {
+void Protokolldruck::DruckeStaffelteilnehmer(const Staffelsatz& bein, int prStartPos) {
     Druckkit& k = kit();
-    Staffelsatz st = wd_.staffelsatz(prDateiPos);
+    Staffelsatz st = bein;
     const Namensatz& nm = md_.name(st.Name);
     SetzeAngabenSeitenstart();
     const bool mixed = char(wd_.titel.Geschlecht) == 'X';
@@ -353,22 +353,24 @@ void Protokolldruck::PruefeNachschwimmer() {
                                 plusY(100);
                             }
                             if (k.Druckabbruch || !m.Nachschwimmer || !DruckeProtokollzeile(s, m, 1, 32767)) continue;
-                            if (staffel && mitErgebnis(m.Status) && m.StaffelAbNr != 0) {
-                                for (int t = 1; t <= int(wd_.titel.Staffelteilnehmer); ++t) {
+                            if (staffel && mitErgebnis(m.Status)) {
+                                const std::vector<Staffelsatz> beine = wd_.beine.von(m);
+                                for (int t = 1; t <= int(beine.size()); ++t) {
                                     if (LetzteDruckZeile < Y()) {
                                         neueSeiteEinfach();
                                         SetzeLetzteDruckZeile(true, false, s, 'S', t, 0);
                                         k.PrintEventHeadingContinued(Y());
                                         plusY(100);
                                     }
-                                    DruckeStaffelteilnehmer(m.StaffelAbNr + t - 1, t);
+                                    DruckeStaffelteilnehmer(beine[size_t(t - 1)], t);
                                     if (t == 1) DruckeStaffelRekord(m);
                                 }
                             }
                             if (m.Status == 'A') {
                                 // The swim-off's points count for its club while the job runs.
                                 const int nr = md_.name(m.Name).Verein;
-                                if (nr > 0 && nr < vereine.count()) {
+                                if (nr > 0) {
+                                    // A club beyond Vereine.Dat throws, naming it.
                                     Vereinssatz v = vereine.read(nr);
                                     if (!vereinsPunkteVorher.count(nr)) vereinsPunkteVorher[nr] = {v.PunkteM, v.PunkteW, v.PunkteG};
                                     const double pkt = m.Wertung[size_t(w - 1)].Punkte;

@@ -1,4 +1,5 @@
 #include "tjgwahl.h"
+#include "satzzugriff.h"
 
 #include "protokollinhalt.h"
 
@@ -70,7 +71,8 @@ void TJgWahl::FormActivate() {
     if (akGezeigt_) SpeedAltersklasseClick();
     // Every event of the sort's range, not only its first one: a year missing here
     // would silently drop its swimmers from the sorted protocol.
-    const auto namen = meet_->namenDatei().exists() ? meet_->namenDatei().readAll() : std::vector<Namensatz>{};
+    const auto namenDatei = meet_->namenDatei();
+    const Satzliste<Namensatz> namen(namenDatei.exists() ? namenDatei.readAll() : std::vector<Namensatz>{}, namenDatei.path());
     const int bis = std::min(bisWK, meet_->anzahlWettkaempfe());
     for (int wk = std::max(1, vonWK); wk <= bis; ++wk) {
         if (wk == vonWK) datum_ = meet_->wkTitelDatei().read(wk).Datum.text();
@@ -79,8 +81,10 @@ void TJgWahl::FormActivate() {
         const auto meldungen = datei.readAll();
         for (size_t i = 1; i < meldungen.size(); ++i) {
             const int n = meldungen[i].Name;
-            if (n <= 0 || n >= int(namen.size())) continue;
-            const QString j = testJahr(namen[size_t(n)]);
+            // The years offered for a choice: a swimmer beyond Namen.DAT offers none (the
+            // protocol itself names the file).
+            if (n <= 0 || !namen.hat(n)) continue;
+            const QString j = testJahr(namen.satz(n));
             const QString text = j == QStringLiteral("2101") ? QStringLiteral("ohne") : j;
             if (Jahrgaenge->findItems(text, Qt::MatchExactly).isEmpty()) Jahrgaenge->addItem(text);
         }

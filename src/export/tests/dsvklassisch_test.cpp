@@ -398,3 +398,70 @@ TEST(VereinsmeldelisteKlassisch, FreiwasserZeitenUndFormat5Pass) {
 }
 
 } // namespace
+
+// A record beyond its file (a file cut short, a stale link) ends the classic lists
+// with that file's error: no blank swimmer, club or relay member goes into the file
+// for the federation, and no entry of the protocol order is passed over.
+TEST(DsvErgebnisKlassisch, SatzHinterDemDateiendeIstDerDateifehler) {
+    enum Liste { Wettkampf, Verein, Meldeliste };
+    struct Fall {
+        const char* name;
+        Liste liste;
+        const char* datei;
+        std::function<void(KleinesMeet&, int staffelWk, int staffel)> beschaedige;
+    };
+    const auto anderVerein = [](KleinesMeet& k, int, int) {
+        Namensatz n = k.b.meet().namenDatei().read(k.max);
+        n.Verein = 900;
+        k.b.meet().namenDatei().write(k.max, n);
+    };
+    const auto beinWeg = [](KleinesMeet& k, int wk, int m) { k.b.changeEntry(wk, m, [](Meldesatz& s) { s.StaffelAbNr = 4000; }); };
+    const auto mitgliedWeg = [](KleinesMeet& k, int wk, int m) {
+        const auto f = k.b.meet().eventFile<Staffelsatz>(QStringLiteral("Staffel."), wk);
+        const int r = k.b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).read(m).StaffelAbNr;
+        Staffelsatz s = f.read(r);
+        s.Name = 4000;
+        f.write(r, s);
+    };
+    const std::vector<Fall> faelle{
+        {"swimmer", Wettkampf, "Namen.DAT", [](KleinesMeet& k, int, int) { k.b.changeEntry(k.wk, k.m, [](Meldesatz& s) { s.Name = 4000; }); }},
+        {"club", Wettkampf, "Vereine.Dat", anderVerein},
+        {"protocol entry", Wettkampf, "Meldung.001", [](KleinesMeet& k, int, int) { protokoll(k.b, k.wk, {k.m, 4000}); }},
+        {"leg, event list", Wettkampf, "Staffel.002", beinWeg},
+        {"leg, club list", Verein, "Staffel.002", beinWeg},
+        {"relay member, event list", Wettkampf, "Namen.DAT", mitgliedWeg},
+        {"relay member, club list", Verein, "Namen.DAT", mitgliedWeg},
+        {"club of the entry list", Meldeliste, "Vereine.Dat", [](KleinesMeet&, int, int) {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        KleinesMeet k;
+        ScriptedMessages msgs;
+        const int wk = k.b.addEvent({.name = QStringLiteral("4x100 m Freistil"), .geschlecht = 'M', .staffelteilnehmer = 4});
+        const int team = k.b.addSwimmer(k.club, QStringLiteral("2. Mannschaft"), QString(), QString(), 'S');
+        const int m = k.b.addEntry(wk, team);
+        k.b.setPlacing(wk, m, 1, 'A', QStringLiteral(" 4:00,00"), 1, 0);
+        for (int i = 1; i <= 4; ++i)
+            k.b.relayMember(wk, m, i, k.b.addSwimmer(k.club, QStringLiteral("Bein%1").arg(i), QStringLiteral("X"), QStringLiteral("2001"), 'M'));
+        protokoll(k.b, wk, {m});
+        f.beschaedige(k, wk, m);
+        KlassischeErgebnisAngaben a;
+        a.DSVFormat = 5;
+        a.wettkaempfe = {k.wk, wk};
+        Exportlauf lauf;
+        try {
+            if (f.liste == Wettkampf) ErstelleWettkampfergebnisliste(k.b.meet(), LegeArbeitskopienAn(k.b.meet(), -1), a, lauf);
+            if (f.liste == Verein) ErstelleVereinsergebnisliste(k.b.meet(), k.club, a, lauf);
+            if (f.liste == Meldeliste) {
+                KlassischeMeldelisteAngaben ma;
+                ma.DSVFormat = 5;
+                ma.verein = 900;
+                Meldedateidaten d;
+                SchreibeVereinsmeldelisteKlassisch(k.b.meet(), ma, d, lauf);
+            }
+            ADD_FAILURE() << "list without error";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(QString::fromLatin1(f.datei), Qt::CaseInsensitive)) << e.path().toStdString();
+        }
+    }
+}

@@ -799,6 +799,64 @@ TEST(DsvSchreiber, ResultListCases) {
     EXPECT_TRUE(SchreibeWettkampfergebnisliste(q.meet(), 7, a).pfad.endsWith(QStringLiteral("/2024-05-12-Koeln-Pr.DSV7")));
 }
 
+// A record beyond its file (a file cut short, a stale link) ends the result and entry
+// lists with that file's error: no blank swimmer, club or relay member goes into the
+// file for the federation (before: "PNERGEBNIS:1;E;1010000;1;;,;000000;4000; ;..."),
+// and no file is left behind.
+TEST(DsvSchreiber, RecordBeyondItsFileIsTheFilesError) {
+    enum Liste { Wettkampf, Verein, Meldeliste };
+    struct Fall {
+        const char* name;
+        Liste liste;
+        const char* datei;
+        std::function<void(ErgebnisMeet&)> beschaedige;
+    };
+    const auto beinWeg = [](ErgebnisMeet& q) { q.b.changeEntry(3, 1, [](Meldesatz& m) { m.StaffelAbNr = 4000; }); };
+    const auto mitgliedWeg = [](ErgebnisMeet& q) {
+        q.meet().AssignEventFiles(3);
+        const int r = q.meet().meldungDatei().read(1).StaffelAbNr;
+        Staffelsatz s = q.meet().staffelDatei().read(r);
+        s.Name = 4000;
+        q.meet().staffelDatei().write(r, s);
+    };
+    const std::vector<Fall> faelle{
+        {"swimmer", Wettkampf, "Namen.DAT", [](ErgebnisMeet& q) { q.b.changeEntry(1, 1, [](Meldesatz& m) { m.Name = 4000; }); }},
+        {"club", Wettkampf, "Vereine.Dat",
+         [](ErgebnisMeet& q) {
+             Namensatz n = q.meet().namenDatei().read(q.anna);
+             n.Verein = 900;
+             q.meet().namenDatei().write(q.anna, n);
+         }},
+        {"leg, event list", Wettkampf, "Staffel.003", beinWeg},
+        {"leg, club list", Verein, "Staffel.003", beinWeg},
+        {"leg, entry list", Meldeliste, "Staffel.003", beinWeg},
+        {"relay member, event list", Wettkampf, "Namen.DAT", mitgliedWeg},
+        {"relay member, club list", Verein, "Namen.DAT", mitgliedWeg},
+        {"relay member, entry list", Meldeliste, "Namen.DAT", mitgliedWeg},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ScriptedMessages msgs;
+        msgs.answer(mrJa);
+        ErgebnisMeet q;
+        f.beschaedige(q);
+        DsvKontext k;
+        auto a = ergebnisAngaben(q.meet());
+        DsvMeldelisteAngaben m;
+        m.ordner = a.ordner;
+        m.verein = q.verein;
+        try {
+            if (f.liste == Wettkampf) SchreibeWettkampfergebnisliste(q.meet(), 7, a);
+            if (f.liste == Verein) SchreibeVereinsergebnisliste(q.meet(), 7, q.verein, a, k);
+            if (f.liste == Meldeliste) SchreibeVereinsmeldeliste(q.meet(), 7, m);
+            ADD_FAILURE() << "list without error";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(QString::fromLatin1(f.datei), Qt::CaseInsensitive)) << e.path().toStdString();
+        }
+        EXPECT_EQ(QDir(a.ordner).entryList(QDir::Files), QStringList());
+    }
+}
+
 TEST(DsvSchreiber, RelayEntryWithoutLegRecordsNamesNoLegs) {
     // A relay entry whose first leg record is 0 has no legs: records 1.. belong to
     // another team.

@@ -144,3 +144,38 @@ TEST(StaffelBeine, LegTimesAfterTheirSplitsSurviveLenexAndDsv7) {
     QFile::remove(fehlerlistenPfad(ueberDsv.meet()));
     EXPECT_EQ(ueberDsv.beine(), soll);
 }
+
+// A relay leg beyond Staffel.NNN or a leg's swimmer beyond Namen.DAT ends the LENEX
+// results with that file's error: no split times or relay position are left out.
+TEST(StaffelBeine, LegOrSwimmerBeyondItsFileEndsTheLenexExport) {
+    for (const bool bein : {true, false}) {
+        SCOPED_TRACE(bein ? "leg" : "swimmer");
+        ScriptedMessages msgs;
+        msgs.answer(mrJa);
+        StaffelMeet quelle;
+        quelle.lenexEinlesen(lenexStaffel());
+        Meet& meet = quelle.meet();
+        meet.AssignEventFiles(1);
+        Meldesatz m = meet.meldungDatei().read(1);
+        if (bein) {
+            m.StaffelAbNr = 4000;
+            meet.meldungDatei().write(1, m);
+        } else {
+            Staffelsatz s = meet.staffelDatei().read(m.StaffelAbNr + 2);
+            s.Name = 4000;
+            meet.staffelDatei().write(m.StaffelAbNr + 2, s);
+        }
+        KeineFragen fr;
+        LenexAuftrag a;
+        a.art = LenexExportArt::Ergebnisse;
+        a.auswahl[1] = true;
+        a.idScheme = 0;
+        try {
+            SchreibeLenexDokument(meet, fr, a);
+            ADD_FAILURE() << "LENEX without error";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(bein ? QStringLiteral("Staffel.001") : QStringLiteral("Namen.DAT"), Qt::CaseInsensitive))
+                << e.path().toStdString();
+        }
+    }
+}

@@ -29,6 +29,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
+#include <utility>
 
 using namespace wellar;
 using wellar::test::MeetBuilder;
@@ -151,6 +153,18 @@ struct ZielMeet {
         return -1;
     }
 };
+
+// Reads the sections and events of an event list (and its categories when asked).
+void liesWettkampfliste(Meet& meet, const QByteArray& text, bool wertungen) {
+    DsvDatei d;
+    d.zeilen = dsvArbeitskopie(dsvText(text));
+    TestFrager f;
+    DsvKontext k;
+    DsvImport imp(meet, f, d, k, 'W', {});
+    imp.LiesDSVAbschnitte();
+    imp.LiesDSVWettkaempfe();
+    if (wertungen) imp.LiesDSVWertungen();
+}
 
 ImportErgebnis importiere(ZielMeet& z, TestFrager& f, const DsvDatei& d) {
     f.vereinNr = z.verein;
@@ -430,13 +444,7 @@ TEST(DsvImport, EventListNumbersBeyondTheirFieldsAreRefusedNamingTheLine) {
                             "WETTKAMPF:1;V;1;70000;100;F;GL;M;SW;;;\r\nWETTKAMPF:2;V;1;;70000;F;GL;M;SW;;;\r\n"
                             "WETTKAMPF:3;V;300;;100;F;GL;M;SW;;;\r\nWETTKAMPF:4;V;1;99999999999;100;F;GL;M;SW;;;\r\n"
                             "WETTKAMPF:5;V;1;4;100;F;GL;X;SW;;;\r\nDATEIENDE\r\n";
-    DsvDatei d;
-    d.zeilen = dsvArbeitskopie(dsvText(text));
-    TestFrager f;
-    DsvKontext k;
-    DsvImport imp(b.meet(), f, d, k, 'W', {});
-    imp.LiesDSVAbschnitte();
-    imp.LiesDSVWettkaempfe();
+    liesWettkampfliste(b.meet(), text, false);
     const auto wks = b.meet().wkTitelDatei().readAll();
     ASSERT_EQ(wks.size(), 2u);
     EXPECT_EQ(wks[1].Name.text(), QStringLiteral(" 4x100 m Freistil"));
@@ -752,6 +760,134 @@ TEST(DsvImport, DialogTakesDsvFilesAndRefusesOtherTypes) {
 
 // A club's DSV 7 list sent as a ZIP archive arrives exactly as the plain file does,
 // and it is the archive that goes to "erledigt".
+// The legs of a relay entered without members (StaffelAbNr 0) are appended when an
+// entry list names its swimmers: the leg is filled, never dropped, and no other
+// team's legs are touched.
+TEST(DsvImport, RelayWithoutLegsGetsItsLegsFromTheEntryList) {
+    Antworten antworten;
+    antworten.regeln = {{QStringLiteral("Staffelbezeichnung"), mrJa}, {QStringLiteral("WB-konforme"), mrJa}};
+    ZielMeet z;
+    TestFrager f;
+    const auto voll = ladeDsvDatei(testdatei(QStringLiteral("vereinsmeldeliste.dsv7")), 'M', f);
+    ASSERT_TRUE(voll.has_value());
+    ASSERT_FALSE(importiere(z, f, *voll).abgebrochen);
+    z.b.changeEntry(3, 1, [](Meldesatz& m) { m.StaffelAbNr = 0; });
+    z.meet().AssignEventFiles(3);
+    const auto beineVorher = z.meet().staffelDatei().readAll();
+
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("nachtrag.dsv7"));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(QStringLiteral("FORMAT:Vereinsmeldeliste;7;\r\nERZEUGER:Testprogramm;1.0;test@example.org;\r\n"
+                               "VERANSTALTUNG:Pokal der Möwen;Teststadt;25;AUTOMATISCH;\r\nABSCHNITT:1;12.05.2024;09:00;;\r\n"
+                               "WETTKAMPF:1;E;1;;100;F;GL;W;;;\r\nWETTKAMPF:2;E;1;1;50;B;GL;M;;;\r\nWETTKAMPF:3;E;1;4;50;F;GL;X;;;\r\n"
+                               "VEREIN:SV Möwe;1234;09;GER;\r\n"
+                               "ANSPRECHPARTNER:Kranich, Karla;Hafenweg 1;12345;Teststadt;GER;0123 456;;karla@example.org;\r\n"
+                               "PNMELDUNG:Berg, Anna;123456;101;W;2010;;;GER;;;\r\nSTMELDUNG:1;501;JG;2004;2007;;\r\n"
+                               "STAFFELPERSON:501;3;101;2;\r\nDATEIENDE\r\n")
+                   .toUtf8());
+    datei.close();
+    const auto nachtrag = ladeDsvDatei(pfad, 'M', f);
+    ASSERT_TRUE(nachtrag.has_value());
+    ASSERT_FALSE(importiere(z, f, *nachtrag).abgebrochen);
+
+    const auto m3 = z.meldungen(3);
+    ASSERT_GE(m3.size(), 3u);
+    const auto beine = z.meet().staffelDatei().readAll();
+    ASSERT_EQ(beine.size(), beineVorher.size() + 4);  // four new legs, at the end
+    EXPECT_EQ(int(m3[1].StaffelAbNr), int(beineVorher.size()));
+    EXPECT_EQ(int(beine[m3[1].StaffelAbNr + 1].Name), z.person(QStringLiteral("Anna")));
+    // The other relay's legs and the template stay as they were.
+    for (size_t i = 0; i < beineVorher.size(); ++i) EXPECT_EQ(recordBytes(beine[i]), recordBytes(beineVorher[i])) << i;
+}
+
+// A scoring category another workstation adds while an event list is read (here while
+// a note is on screen) keeps its record: the next new category of the list is looked
+// for and appended under the record lock, never written over it from a count taken before.
+TEST(DsvImport, EventListCategoriesNeverOverwriteOneAddedMeanwhile) {
+    MeetBuilder b;
+    Wertungskonservensatz fremd{};
+    fremd.Gruppentitel.set(QStringLiteral("Fremde Gruppe"));
+    fremd.alt.set(QStringLiteral("1990"));
+    fremd.jung.set(QStringLiteral("1991"));
+    class Zwischendurch : public Antworten {
+    public:
+        std::function<void()> schritt;
+        int zeige(const Meldung& m) override {
+            if (schritt) std::exchange(schritt, nullptr)();
+            return Antworten::zeige(m);
+        }
+    } antworten;
+    qint64 fremdNr = -1;
+    antworten.schritt = [&] { fremdNr = b.meet().wertungDatei().append(fremd); };
+    const QByteArray text = "FORMAT:Wettkampfdefinitionsliste;7;\r\nABSCHNITT:1;12.05.2024;08:00;08:30;09:00;;\r\n"
+                            "WETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\r\n"
+                            "WERTUNG:1;E;1010000;JG;2007;2008;;A;\r\nWERTUNG:9;E;9010000;JG;2000;2001;;B;\r\n"
+                            "WERTUNG:1;E;1020000;JG;2005;2006;;C;\r\nDATEIENDE\r\n";
+    liesWettkampfliste(b.meet(), text, true);
+    ASSERT_GT(fremdNr, 0);
+    const auto konserven = b.meet().wertungDatei().readAll();
+    EXPECT_EQ(recordBytes(konserven[size_t(fremdNr)]), recordBytes(fremd));
+    const WkTitelSatz wk = b.meet().wkTitelDatei().read(1);
+    QStringList jahre;
+    for (int s = 1; s <= 2; ++s) {
+        const int nr = wk.wertung(s).KonservenNr;
+        ASSERT_GE(nr, 0);
+        ASSERT_LT(size_t(nr), konserven.size());
+        jahre << konserven[size_t(nr)].alt.text() + u'-' + konserven[size_t(nr)].jung.text();
+    }
+    EXPECT_EQ(jahre, (QStringList{QStringLiteral("2007-2008"), QStringLiteral("2005-2006")}));
+}
+
+// A handicap class another workstation names while an entry list is read (here while
+// a note is on screen) keeps its slot: the list's next new class takes a slot still free.
+TEST(DsvImport, HandicapClassNamedMeanwhileKeepsItsSlot) {
+    class Zwischendurch : public Antworten {
+    public:
+        std::function<void()> schritt;
+        int zeige(const Meldung& m) override {
+            if (schritt && m.text.contains(QStringLiteral("HANDICAP:888"))) std::exchange(schritt, nullptr)();
+            return Antworten::zeige(m);
+        }
+    } antworten;
+    antworten.regeln = {{QStringLiteral("WB-konforme"), mrJa}};
+    ZielMeet z;
+    int fremd = -1;
+    antworten.schritt = [&] {
+        const auto klassen = LiesHandicapKlassen(z.meet());
+        for (int i = 1; i < klassen.size() && fremd < 0; ++i)
+            if (TrimBlanks(klassen[i]) == u"???") fremd = i;
+        Klassensatz k;
+        k.setPadded(QStringLiteral("X1"));
+        z.meet().schadenDatei().write(fremd, k);
+    };
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("klassen.dsv7"));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write(QStringLiteral("FORMAT:Vereinsmeldeliste;7;\r\nERZEUGER:Testprogramm;1.0;test@example.org;\r\n"
+                               "VERANSTALTUNG:Pokal der Möwen;Teststadt;25;AUTOMATISCH;\r\nABSCHNITT:1;12.05.2024;09:00;;\r\n"
+                               "WETTKAMPF:1;E;1;;100;F;GL;W;;;\r\nWETTKAMPF:2;E;1;1;50;B;GL;M;;;\r\nWETTKAMPF:3;E;1;4;50;F;GL;X;;;\r\n"
+                               "VEREIN:SV Möwe;1234;09;GER;\r\n"
+                               "ANSPRECHPARTNER:Kranich, Karla;Hafenweg 1;12345;Teststadt;GER;0123 456;;karla@example.org;\r\n"
+                               "PNMELDUNG:Berg, Anna;123456;101;W;2010;;;GER;;;\r\nPNMELDUNG:Dorn, Emil;234567;102;M;2009;;;GER;;;\r\n"
+                               "HANDICAP:101;;;Z8;;;;\r\nHANDICAP:888;;;S9;;;;\r\nHANDICAP:102;;;Z7;;;;\r\nDATEIENDE\r\n")
+                   .toUtf8());
+    datei.close();
+    TestFrager f;
+    const auto d = ladeDsvDatei(pfad, 'M', f);
+    ASSERT_TRUE(d.has_value());
+    ASSERT_FALSE(importiere(z, f, *d).abgebrochen);
+    ASSERT_GT(fremd, 0);
+    const QStringList klassen = LiesHandicapKlassen(z.meet());
+    EXPECT_EQ(TrimBlanks(klassen[fremd]), QStringLiteral("X1"));
+    const int emil = z.person(QStringLiteral("Emil"));
+    const int klasse = z.meet().namenDatei().read(emil).Handicap[1];
+    EXPECT_NE(klasse, fremd);
+    EXPECT_EQ(TrimBlanks(klassen[klasse]), QStringLiteral("Z7"));
+}
+
 TEST(DsvImport, ZippedEntryListArrivesLikeThePlainFile) {
     Antworten antworten;
     antworten.regeln = {{QStringLiteral("Staffelbezeichnung"), mrJa}, {QStringLiteral("WB-konforme"), mrJa}};

@@ -474,6 +474,75 @@ TEST(HandicapUebersicht, HeatsAndEntryList) {
     EXPECT_TRUE(leer);
 }
 
+// A swimmer, club or entry beyond its file (a file cut short, a stale link) ends the
+// proof answer, the disqualification and the handicap lists with that file's error:
+// no decision on a blank record, nothing half written, no lane left out.
+TEST(LenexENM, RecordBeyondItsFileIsTheFilesError) {
+    struct Fall {
+        const char* name;
+        const char* datei;
+        std::function<void(EnmMeet&)> lauf;
+    };
+    const std::vector<Fall> faelle{
+        {"club of a rejected entry", "Vereine.Dat",
+         [](EnmMeet& t) {
+             Namensatz n = t.m().namenDatei().read(t.anna);
+             n.Verein = 900;
+             t.m().namenDatei().write(t.anna, n);
+             LenexENMOptionen o = zeitraum();
+             o.meldezeitenUeberschreiben = true;
+             o.meldungenAbweisen = true;
+             o.alleRequirements = true;
+             wendeLenexENMAn(t.m(), liesLenexENMAntwort(antwort(t.anna, t.wk1, t.e1, "2024-03-01", "00:01:04.00", 2, 7)), o);
+         }},
+        {"swimmer of the proof's entry", "Namen.DAT",
+         [](EnmMeet& t) {
+             t.b.changeEntry(t.wk1, t.e1, [](Meldesatz& e) { e.Name = 4000; });
+             wendeLenexENMAn(t.m(), liesLenexENMAntwort(antwort(t.anna, t.wk1, t.e1, "2024-03-01", "00:01:04.00")), zeitraum());
+         }},
+        {"swimmer of a disqualification", "Namen.DAT",
+         [](EnmMeet& t) {
+             t.b.setResult(t.wk1, t.e1, 'A', " 1:00,00");
+             t.b.setResult(t.wk1, t.e2, 'A', " 1:00,00");
+             t.b.changeEntry(t.wk1, t.e2, [](Meldesatz& e) { e.Name = 4000; });
+             DisquOptionen o;
+             o.wkD = o.wkE = o.wkV = t.wk1;
+             o.prozentText = "0";
+             DisqualifiziereAusWk(t.m(), o);
+         }},
+        {"entry of a lane", "Meldung.001",
+         [](EnmMeet& t) {
+             t.b.setLane(t.wk1, 1, 1, 4000);
+             t.b.setLane(t.wk1, 1, int(t.m().wkTitelDatei().read(t.wk1).Bahnen), 0);
+             HandicapUebersicht(t.m(), 'L').listeLaeufe(t.wk1, 1, 1);
+         }},
+        {"swimmer of a lane", "Namen.DAT",
+         [](EnmMeet& t) {
+             t.b.setLane(t.wk1, 1, 1, t.e1);
+             t.b.setLane(t.wk1, 1, int(t.m().wkTitelDatei().read(t.wk1).Bahnen), 0);
+             t.b.changeEntry(t.wk1, t.e1, [](Meldesatz& e) { e.Name = 4000; });
+             HandicapUebersicht(t.m(), 'L').listeLaeufe(t.wk1, 1, 1);
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EnmMeet t;
+        ScriptedMessages msgs;
+        try {
+            f.lauf(t);
+            ADD_FAILURE() << "no error";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(QString::fromLatin1(f.datei), Qt::CaseInsensitive)) << e.path().toStdString();
+        }
+        if (QString::fromLatin1(f.name).contains("lane")) continue;
+        // Only the damage itself changed the entries; nothing of the run was written.
+        const auto nachher = t.m().file<Meldesatz>(Meet::eventFileName("Meldung.", t.wk1)).readAll();
+        for (const Meldesatz& m : nachher) EXPECT_NE(char(m.Status), 'D');
+        EXPECT_NE(t.m().file<Meldesatz>(Meet::eventFileName("Meldung.", t.wk1)).read(t.e1).Meldezeit.text(), " 1:04,00");
+        EXPECT_TRUE(!rankingFehlerDatei(t.m()).exists() || rankingFehlerDatei(t.m()).readAll().empty());
+    }
+}
+
 TEST(Freiwasser, StoredHourFormInProofsAndDisqualification) {
     EXPECT_EQ(lenexENMZeit("01:05:12.30", true), "A0512,30");
     EXPECT_EQ(lenexENMZeit("00:05:12.30", true), "@0512,30");

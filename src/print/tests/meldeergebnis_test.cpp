@@ -547,6 +547,7 @@ TEST(MeldeergebnisDefekt, DateiFehlerBeendetJedeAusgabe) {
         const char* name;
         const char* datei;  // the file the error names
         std::function<void(MeetBuilder&, int wk, int letzte)> beschaedige;
+        int staffel = 0;
     };
     const std::vector<Fall> faelle{
         {"Meldung gekürzt", "Meldung.001",
@@ -565,21 +566,25 @@ TEST(MeldeergebnisDefekt, DateiFehlerBeendetJedeAusgabe) {
              n.Verein = 900;
              b.meet().namenDatei().write(person, n);
          }},
+        {"Staffelteilnehmer fehlen", "Staffel.001",
+         [](MeetBuilder& b, int wk, int letzte) { b.changeEntry(wk, letzte, [](Meldesatz& m) { m.StaffelAbNr = 4000; }); }, 4},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         ScriptedMessages msgs;
         Startliste s;
-        const int wk = s.event(4, 1);
+        const int wk = s.event(4, 1, f.staffel);
         const int letzte = int(s.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, wk).count()) - 1;
         f.beschaedige(s.b, wk, letzte);
+        MeldeergebnisOptionen o = optionenAus(wk, wk);
+        o.CheckStaffelteilnehmer = true;
         const auto nenntDatei = [&](const MeetIoError& e) {
             EXPECT_TRUE(e.path().endsWith(QString::fromUtf8(f.datei), Qt::CaseInsensitive)) << e.path().toStdString();
         };
         Fragen fragen;
         const QString datei = s.b.dataFolder() + QStringLiteral("Meldeerg.txt");
         try {
-            ExportMeldeergebnis_TXT(s.b.meet(), optionenAus(wk, wk), fragen, datei);
+            ExportMeldeergebnis_TXT(s.b.meet(), o, fragen, datei);
             ADD_FAILURE() << "text export without error";
         } catch (const MeetIoError& e) {
             nenntDatei(e);
@@ -587,7 +592,7 @@ TEST(MeldeergebnisDefekt, DateiFehlerBeendetJedeAusgabe) {
         EXPECT_FALSE(QFile::exists(datei));
         Druck d(s.b.meet());
         try {
-            DruckeMeldeergebnis(d.auftraege, s.b.meet(), optionenAus(wk, wk), fragen, 1, 1);
+            DruckeMeldeergebnis(d.auftraege, s.b.meet(), o, fragen, 1, 1);
             ADD_FAILURE() << "printout without error";
         } catch (const MeetIoError& e) {
             nenntDatei(e);
@@ -596,7 +601,7 @@ TEST(MeldeergebnisDefekt, DateiFehlerBeendetJedeAusgabe) {
         Startuhr uhr;
         QStringList ftp;
         const QString seite = s.b.dataFolder() + QStringLiteral("Me_1.htm");
-        EXPECT_FALSE(ExportMeldeergebnisHTML(s.b.meet(), optionenAus(wk, wk), uhr, seite, ftp));
+        EXPECT_FALSE(ExportMeldeergebnisHTML(s.b.meet(), o, uhr, seite, ftp));
         EXPECT_TRUE(ftp.isEmpty());
         EXPECT_FALSE(QFile::exists(seite));
         EXPECT_TRUE(msgs.anyContains(QString::fromUtf8(f.datei)));

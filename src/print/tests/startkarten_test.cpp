@@ -346,3 +346,40 @@ TEST(StartkartenDialog, OptionsInterlockAndHeatsFollowTheEvents) {
     d.SchalterOKClick();
     EXPECT_TRUE(km.meldungen.anyContains(kNochNichtVerfuegbar));
 }
+
+// A lane whose entry, swimmer or club lies beyond its file (a file cut short, a stale
+// link) ends the run with that file's error: no card is left out or printed blank.
+TEST(Startkarten, RecordBeyondItsFileIsTheFilesError) {
+    struct Fall {
+        const char* name;
+        const char* datei;
+        std::function<void(MeetBuilder&, int wk)> beschaedige;
+    };
+    const std::vector<Fall> faelle{
+        {"entry", "Meldung.001", [](MeetBuilder& b, int wk) { b.setLane(wk, 1, 2, 4000); }},
+        {"swimmer", "Namen.DAT", [](MeetBuilder& b, int wk) { b.changeEntry(wk, 2, [](Meldesatz& m) { m.Name = 4000; }); }},
+        {"club", "Vereine.Dat",
+         [](MeetBuilder& b, int wk) {
+             const int person = b.meet().eventFile<Meldesatz>(wkdateien::Meldung, wk).read(2).Name;
+             Namensatz n = b.meet().namenDatei().read(person);
+             n.Verein = 900;
+             b.meet().namenDatei().write(person, n);
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Kartenmeet km;
+        const int a = km.b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        const int wk = km.wettkampf(4, {a});
+        f.beschaedige(km.b, wk);
+        StartkartenOptionen o;
+        o.vonWk = o.bisWk = wk;
+        try {
+            km.lauf(o);
+            ADD_FAILURE() << "start cards without error";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(QString::fromUtf8(f.datei), Qt::CaseInsensitive)) << e.path().toStdString();
+        }
+        EXPECT_EQ(km.flaeche.beendet(), 0);
+    }
+}

@@ -282,6 +282,45 @@ TEST(AresListen, EintraegeUndDateien) {
     EXPECT_EQ(zeilen(d.filePath(QStringLiteral("LSTCAT.TXT")))[1], QStringLiteral("\"weiblich\";\"w\""));
 }
 
+// A swimmer or club beyond its file ends the scoreboard files and the ARES lists with
+// that file's error: no blank name or club is written, no "erfolgreich" shown.
+TEST(AresListen, PersonOderVereinHinterDemDateiendeIstDerDateifehler) {
+    struct Fall {
+        const char* name;
+        bool anzeigetafel;
+        const char* datei;
+        std::function<void(Startmeet&)> beschaedige;
+    };
+    const auto ersterSchwimmer = [](Startmeet& s) {
+        return int(s.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wkEinzel).read(1).Name);
+    };
+    const auto vereinWeg = [&](Startmeet& s) {
+        Namensatz n = s.meet().namenDatei().read(ersterSchwimmer(s));
+        n.Verein = 900;
+        s.meet().namenDatei().write(ersterSchwimmer(s), n);
+    };
+    const std::vector<Fall> faelle{
+        {"scoreboard swimmer", true, "Namen.DAT",
+         [](Startmeet& s) { s.b.changeEntry(s.wkEinzel, 1, [](Meldesatz& m) { m.Name = 4000; }); }},
+        {"scoreboard club", true, "Vereine.Dat", vereinWeg},
+        {"ARES club", false, "Vereine.Dat", vereinWeg},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Startmeet s;
+        f.beschaedige(s);
+        ScriptedMessages meldungen;
+        QTemporaryDir dir;
+        MeldeergebnisOptionen o;
+        o.RadioAnzeigetafel = f.anzeigetafel;
+        o.omegaOrdner1 = dir.path();
+        o.vonWk = o.bisWk = s.wkEinzel;
+        EXPECT_FALSE(ExportMeldeergebnisOMEGA(s.meet(), o));
+        EXPECT_TRUE(meldungen.anyContains(QString::fromLatin1(f.datei)));
+        EXPECT_FALSE(meldungen.anyContains(QStringLiteral("erfolgreich")));
+    }
+}
+
 // ------------------------------------------------------------------ Dolphin
 
 TEST(DolphinEvents, ZeilenUndDatei) {

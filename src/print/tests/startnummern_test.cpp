@@ -277,6 +277,32 @@ TEST(Startnummern, AssistantRelaysAndPersons) {
     EXPECT_EQ(gm.nummern(z), QStringList{"23"});
 }
 
+// An entry whose swimmer or club lies beyond its file is the file's error in the
+// list of the start number dialog, never a line left out.
+TEST(Startnummern, SwimmerOrClubBeyondItsFileIsTheFilesError) {
+    for (const bool verein : {false, true}) {
+        Nummernmeet nm;
+        const int a = nm.schwimmer(QStringLiteral("Berg"));
+        const int w = nm.einzel({a});
+        if (verein) {
+            Namensatz n = nm.meet().namenDatei().read(a);
+            n.Verein = 900;
+            nm.meet().namenDatei().write(a, n);
+        } else {
+            nm.b.changeEntry(w, 1, [](Meldesatz& m) { m.Name = 4000; });
+        }
+        Startnummernauswahl auswahl = nm.alle();
+        auswahl.vereine.insert(900);
+        try {
+            SetzeSchwimmerliste(nm.meet(), auswahl);
+            ADD_FAILURE() << "list without error";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(verein ? QStringLiteral("Vereine.Dat") : QStringLiteral("Namen.DAT"), Qt::CaseInsensitive))
+                << e.path().toStdString();
+        }
+    }
+}
+
 TEST(Startnummernliste, GroupsOfThreeHeadingsAndSortOrder) {
     MeetBuilder b;
     Aufzeichnungsflaeche flaeche;

@@ -194,3 +194,43 @@ TEST(Startreihenfolge, RelayMembersWithTwoBoxesAndLetteredFinal) {
         if (e.art == Aufzeichnungselement::Art::Rechteck && e.fuellung && *e.fuellung == QColor(216, 216, 216)) ++grau;
     EXPECT_EQ(grau, 5);
 }
+
+// A lane whose entry, swimmer, club or relay leg lies beyond its file ends the list
+// with that file's error: no lane is left out or printed blank.
+TEST(Startreihenfolge, RecordBeyondItsFileIsTheFilesError) {
+    struct Fall {
+        const char* name;
+        const char* datei;
+        std::function<void(MeetBuilder&, int wk)> beschaedige;
+    };
+    const auto person = [](MeetBuilder& b, int wk) { return int(b.meet().eventFile<Meldesatz>(wkdateien::Meldung, wk).read(2).Name); };
+    const std::vector<Fall> faelle{
+        {"entry", "Meldung.001", [](MeetBuilder& b, int wk) { b.setLane(wk, 1, 2, 4000); }},
+        {"swimmer", "Namen.DAT", [](MeetBuilder& b, int wk) { b.changeEntry(wk, 2, [](Meldesatz& m) { m.Name = 4000; }); }},
+        {"club", "Vereine.Dat",
+         [&](MeetBuilder& b, int wk) {
+             Namensatz n = b.meet().namenDatei().read(person(b, wk));
+             n.Verein = 900;
+             b.meet().namenDatei().write(person(b, wk), n);
+         }},
+        {"leg", "Staffel.001", [](MeetBuilder& b, int wk) { b.changeEntry(wk, 2, [](Meldesatz& m) { m.StaffelAbNr = 4000; }); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Listenmeet lm;
+        const bool staffel = std::string(f.name) == "leg";
+        const int w = lm.wettkampf({.name = QStringLiteral(" 4x50 m Freistil"), .bahnen = 2, .staffelteilnehmer = staffel ? 4 : 0},
+                                   strecken({}, 50), 2);
+        f.beschaedige(lm.b, w);
+        // Lane 1 is passed over; lane 2 holds the damaged entry.
+        lm.meldungen.answer(mrNein);
+        lm.meldungen.answer(mrJa);
+        try {
+            DruckeStartreihenfolge(lm.auftraege, lm.optionen(w, w));
+            ADD_FAILURE() << "start order without error";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(QString::fromUtf8(f.datei), Qt::CaseInsensitive)) << e.path().toStdString();
+        }
+        EXPECT_EQ(lm.flaeche.beendet(), 0);
+    }
+}

@@ -4,6 +4,7 @@
 #include "eingabe.h"
 #include "eintraege.h"
 #include "fehlerliste.h"
+#include "meldungsbestand.h"
 #include "personen.h"
 #include "staffelbeine.h"
 #include "texte.h"
@@ -101,8 +102,9 @@ void DsvErgebnisImport::PasseZwischenzeitenAn() {
             for (const Staffelsatz& st : meet_.staffelDatei().readAll())
                 for (const ZeitText& t : st.Zeiten) gespeichert = gespeichert || hatZeit(t.text(), fw);
         } else {
-            for (const Meldesatz& m : meet_.meldungDatei().readAll())
-                for (const ZeitText& t : m.ZZeit) gespeichert = gespeichert || hatZeit(t.text(), fw);
+            // Swim-off entries keep splits at the same positions.
+            for (const Meldungseintrag& m : meldungenDesWettkampfs(meet_, e, Meldungssaetze::Alle))
+                for (const ZeitText& t : m.daten.ZZeit) gespeichert = gespeichert || hatZeit(t.text(), fw);
         }
         if (gespeichert) continue;
         for (int s : strecken)

@@ -1155,3 +1155,38 @@ TEST(DsvSchreiber, ResultsOfAnotherProgramKeepDisqualifiedTimesAndFiftyMetreSpli
     liste.close();
     QFile::remove(fehlerlistenPfad(m));
 }
+
+// A split stored only in a swim-off entry keeps the event's split positions too.
+TEST(DsvSchreiber, SplitOfASwimOffEntryKeepsTheSplitPositions) {
+    ScriptedMessages msgs;
+    QuellMeet q;
+    ZielOhneMeldungen ziel(q);
+    Meet& m = ziel.z.meet();
+    Zwischenzeitensatz s{};
+    s.Strecke[0] = 75;
+    s.Strecke[30] = 100;
+    m.zZeitenDatei().write(1, s);
+    Meldesatz nachschwimmer = meldungsVorlage();
+    nachschwimmer.SatzNr = 1;
+    nachschwimmer.Name = uint16_t(ziel.z.addSwimmer(ziel.verein, "Kern", "Karla", "2010", 'W'));
+    nachschwimmer.ZZeit[0].set(QStringLiteral(" 0:50,00"));
+    m.file<Meldesatz>(QStringLiteral("MeldungN.001")).replaceAll({meldungsVorlage(), nachschwimmer});
+    DsvDatei d;
+    d.zeilen = dsvArbeitskopie(QStringLiteral(
+        "FORMAT:Wettkampfergebnisliste;7;\r\nABSCHNITT:1;12.05.2024;09:00;;\r\nWETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\r\n"
+        "VEREIN:SV Möwe;0012;09;GER;\r\n"
+        "PNERGEBNIS:1;E;1010000;1;;Feld, Clara;;102;W;2010;;SV Möwe;0012;00:01:05,00;;;GER;;;\r\n"
+        "PNZWISCHENZEIT:102;1;E;50;00:00:31,00;\r\nDATEIENDE\r\n"));
+    ErgebnisFrager f;
+    f.v = ziel.verein;
+    DsvKontext k;
+    DsvErgebnisImport imp(m, f, d, k);
+    EXPECT_TRUE(imp.lauf_E());
+    EXPECT_EQ(int(m.zZeitenDatei().read(1).Strecke[0]), 75);
+    EXPECT_EQ(int(m.zZeitenDatei().read(1).Strecke[1]), 0);
+    QFile liste(fehlerlistenPfad(m));
+    ASSERT_TRUE(liste.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(fromCp1252(liste.readAll()).contains(QStringLiteral("Wettkampf 1: Zwischenzeiten über 50 m")));
+    liste.close();
+    QFile::remove(fehlerlistenPfad(m));
+}

@@ -3,6 +3,7 @@
 #include "eintraege.h"
 #include "hinweis.h"
 #include "meet.h"
+#include "meldungsbestand.h"
 #include "personen.h"
 #include "texte.h"
 #include "wktitel.h"
@@ -468,51 +469,35 @@ AktivenAbschluss schliesseAktivenDialog(Meet& meet, int& aktivenName, const Akti
 }
 
 void meldeAktivenUeberallAb(Meet& meet, const Namensatz& person) {
-    const int n = meet.anzahlWettkaempfe();
-    for (int wk = 1; wk <= n; ++wk) {
-        const auto f = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
-        if (!f.exists()) continue;
-        const auto alle = f.readAll();
-        bool geaendert = false;
-        for (size_t i = 1; i < alle.size(); ++i) {
-            if (alle[i].Name != person.SatzNr) continue;
-            Meldesatz m = alle[i];
-            const char s = char(m.Status);
-            if (s == 'Z') continue;
-            if (s != ' ' && s != 'N')
-                ZeigeMeldung(person.Vorname.text() + QLatin1Char(' ') + person.Familienname.text() +
-                                 QStringLiteral("\nist in WK ") + TrimBlanks(GetEventNumberText(meet, wk)) +
-                                 QStringLiteral(" bereits angetreten.\n\nDer Status dieser Meldung wird auf "
-                                                "\"abgemeldet\" geändert."),
-                             1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, true);
-            m.Status = 'Z';
-            f.write(qint64(i), m);
-            geaendert = true;
-        }
-        if (geaendert) setzeProtokollSperre(meet, wk, 1);
+    // Swim-off entries are withdrawn with the others.
+    std::set<int> geaendert;
+    for (Meldungseintrag& e : meldungenDerPerson(meet, person.SatzNr)) {
+        Meldesatz& m = e.daten;
+        const char s = char(m.Status);
+        if (s == 'Z') continue;
+        if (s != ' ' && s != 'N')
+            ZeigeMeldung(person.Vorname.text() + QLatin1Char(' ') + person.Familienname.text() +
+                             QStringLiteral("\nist in WK ") + TrimBlanks(GetEventNumberText(meet, e.wk)) +
+                             QStringLiteral(" bereits angetreten.\n\nDer Status dieser Meldung wird auf "
+                                            "\"abgemeldet\" geändert."),
+                         1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, true);
+        m.Status = 'Z';
+        schreibeMeldung(meet, e);
+        geaendert.insert(e.wk);
     }
+    for (int wk : geaendert) setzeProtokollSperre(meet, wk, 1);
 }
 
 void uebergibMeldungen(Meet& meet, int von, int an) {
-    const int n = meet.anzahlWettkaempfe();
-    for (int wk = 1; wk <= n; ++wk) {
-        bool geaendert = false;
-        // Swim-off entries go along: left behind, the next person saved on the
-        // freed name record would take them over.
-        for (const QString& art : {wkdateien::Meldung, wkdateien::MeldungN}) {
-            const auto f = meet.eventFile<Meldesatz>(art, wk);
-            if (!f.exists()) continue;
-            const auto alle = f.readAll();
-            for (size_t i = 1; i < alle.size(); ++i) {
-                if (alle[i].Name != von) continue;
-                Meldesatz m = alle[i];
-                m.Name = uint16_t(an);
-                f.write(qint64(i), m);
-                geaendert = true;
-            }
-        }
-        if (geaendert) setzeProtokollSperre(meet, wk, 1);
+    // Swim-off entries go along: left behind, the next person saved on the freed
+    // name record would take them over.
+    std::set<int> geaendert;
+    for (Meldungseintrag& e : meldungenDerPerson(meet, von)) {
+        e.daten.Name = uint16_t(an);
+        schreibeMeldung(meet, e);
+        geaendert.insert(e.wk);
     }
+    for (int wk : geaendert) setzeProtokollSperre(meet, wk, 1);
 }
 
 } // namespace wellar

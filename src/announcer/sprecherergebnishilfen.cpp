@@ -1,6 +1,7 @@
 #include "sprecherergebnishilfen.h"
 
 #include "paths.h"
+#include "satzvergabe.h"
 
 #include "lists/teilnehmerdaten.h"
 
@@ -100,15 +101,17 @@ void SprecherSiegerMarkierung(SprecherErgebnisZustand& s) {
     }
     if (!gefunden) {
         PRPixelSatz p{};
-        // The position as the file stands now: another station may have added lines.
-        const qint64 pos = f.count();
-        p.SatzNr = uint16_t(pos);
         p.WkNr = uint16_t(wk);
         p.SeitenPos = uint16_t(seite);
         p.ZeilenPos = uint16_t(zeile);
         p.Farbe = 0;
         p.Markiert = false;
-        f.write(pos, p);
+        // Numbered and appended in one step under the file's lock: another station may
+        // add lines meanwhile.
+        haengeSatzAn(f, [&](qint64 pos) {
+            p.SatzNr = uint16_t(pos);
+            return p;
+        });
         s.prPixel.push_back(p);
         gefunden = &s.prPixel.back();
     }

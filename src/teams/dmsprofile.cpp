@@ -1,6 +1,7 @@
 #include "dmsprofile.h"
 
 #include "events/wettkampfdateien.h"
+#include "satzvergabe.h"
 #include "rankings/ranglistenprofil.h"
 
 #include <cstring>
@@ -39,9 +40,11 @@ void AddTeamProfileGroup(Meet& meet, int letztesEreignis, const QString& letzter
         eintrag.Text1.set(name.left(70).leftJustified(70, QLatin1Char(' ')));
     }
     g.Bezeichnung.set(basis);
-    const qint64 nr = gruppen.count();
-    g.SatzNr = int16_t(nr);
-    gruppen.writeRaw(nr, recordBytes(g));
+    // Numbered and appended in one step under the file's lock.
+    belegeSatzRaw(gruppen, {}, [&](qint64 nr) {
+        g.SatzNr = int16_t(nr);
+        return recordBytes(g);
+    });
     markiereEreignis(meet, letztesEreignis, QStringLiteral("[ ") + basis + QStringLiteral(" ]"), false);
 }
 

@@ -3,6 +3,8 @@
 #include "aktivenarchiv.h"
 #include "eintraege.h"
 #include "paths.h"
+#include "satzvergabe.h"
+#include "staffelbeine.h"
 
 #include <QDir>
 #include <stdexcept>
@@ -107,27 +109,31 @@ MeetBuilder& MeetBuilder::freiwasser(bool on) {
 int MeetBuilder::addClub(const QString& name, const QString& archiv) {
     const auto f = meet_->vereineDatei();
     Vereinssatz v;
-    v.SatzNr = uint16_t(f.count());
     v.Bezeichnung.set(name);
     v.Archiv.set(archiv.isEmpty() ? QStringLiteral("........") : archiv);
     v.Vereinsort.set(QStringLiteral("Teststadt"));
     // A named archive exists as a file, as the club dialog leaves it.
     const Aktivenarchiv a = Aktivenarchiv::vonVerein(ctx_, v);
     if (a.gueltig() && !a.exists()) a.anlegen();
-    return int(f.append(v));
+    return int(haengeSatzAn(f, [&](qint64 nr) {
+        v.SatzNr = uint16_t(nr);
+        return v;
+    }));
 }
 
 int MeetBuilder::addSwimmer(int club, const QString& family, const QString& first, const QString& year, char gender) {
-    const auto f = meet_->namenDatei();
     Namensatz n;
-    n.SatzNr = uint16_t(f.count());
     n.Verein = uint16_t(club);
     n.Familienname.set(family);
     n.Vorname.set(first);
     n.Jahrgang.set(year);
     n.Geschlecht = gender;
     n.Freifeld.set(QStringLiteral("....."));
-    return int(f.append(n));
+    // Numbered where it lands: tests enter from several processes at once.
+    return int(haengeSatzAn(meet_->namenDatei(), [&](qint64 nr) {
+        n.SatzNr = uint16_t(nr);
+        return n;
+    }));
 }
 
 int MeetBuilder::addEvent(const EventSpec& s) {

@@ -777,10 +777,11 @@ TEST(DsvImport, JudgesOfAnImportAndOfAnotherWorkstationAllStay) {
     struct Fall {
         const char* datei;
         const char* vor;
-        const char* zeile;  // %1: a running number
+        const char* zeile;     // %1: a running number
+        const char* gespeichert;  // the name as stored
     } faelle[] = {
-        {"vereinsmeldeliste.dsv7", "KARIMELDUNG:1;", "KARIMELDUNG:%1;Import%1, Rolf;wkr;\r\n"},
-        {"klassisch_dos850.dsv", "KARIMELDUNG: Reiher", "KARIMELDUNG: Import%1, Rolf; 1; ABSCHNITTE: 1;\r\n"},
+        {"vereinsmeldeliste.dsv7", "KARIMELDUNG:1;", "KARIMELDUNG:%1;Import%1, Rolf;wkr;\r\n", "Rolf Import%1"},
+        {"klassisch_dos850.dsv", "KARIMELDUNG: Reiher", "KARIMELDUNG: Import%1, Rolf; 1; ABSCHNITTE: 1;\r\n", "Import%1, Rolf"},
     };
     constexpr int kJe = 150;
     for (const Fall& fall : faelle) {
@@ -809,7 +810,7 @@ TEST(DsvImport, JudgesOfAnImportAndOfAnotherWorkstationAllStay) {
         for (const Kampfrichtersatz& k : z.meet().kariDatei().readAll()) ++wieOft[k.Name.text()];
         for (int i = 0; i < kJe; ++i) {
             EXPECT_EQ(wieOft.value(QStringLiteral("Nebenbei%1, Nora").arg(i)), 1) << i;
-            EXPECT_EQ(wieOft.value(QStringLiteral("Import%1, Rolf").arg(100 + i)), 1) << i;
+            EXPECT_EQ(wieOft.value(QString::fromLatin1(fall.gespeichert).arg(100 + i)), 1) << i;
         }
     }
 }

@@ -796,9 +796,15 @@ TEST(DsvImport, JudgesOfAnImportAndOfAnotherWorkstationAllStay) {
         TestFrager f;
         const auto d = ladeDsvDatei(fixtureMit(ordner, QString::fromLatin1(fall.datei), fall.vor, zeilen), 'M', f);
         ASSERT_TRUE(d.has_value());
+        // The other workstation adds judges until the import is through.
+        const QString fertig = ordner.filePath(QStringLiteral("fertig"));
         const auto codes = test::inKindprozessen(2, [&](int station) {
-            if (station == 0) return importiere(z, f, *d).abgebrochen ? 1 : 0;
-            for (int i = 0; i < kJe; ++i) {
+            if (station == 0) {
+                const bool ok = !importiere(z, f, *d).abgebrochen;
+                QFile(fertig).open(QIODevice::WriteOnly);
+                return ok ? 0 : 1;
+            }
+            for (int i = 0; !QFile::exists(fertig) && i < 20000; ++i) {
                 Kampfrichtersatz k{};
                 k.Name.set(QStringLiteral("Nebenbei%1, Nora").arg(i));
                 z.meet().kariDatei().append(k);
@@ -807,9 +813,13 @@ TEST(DsvImport, JudgesOfAnImportAndOfAnotherWorkstationAllStay) {
         });
         EXPECT_EQ(codes, (std::vector<int>{0, 0}));
         QMap<QString, int> wieOft;
-        for (const Kampfrichtersatz& k : z.meet().kariDatei().readAll()) ++wieOft[k.Name.text()];
+        int nebenbei = 0;
+        for (const Kampfrichtersatz& k : z.meet().kariDatei().readAll()) {
+            ++wieOft[k.Name.text()];
+            if (k.Name.text().startsWith(QStringLiteral("Nebenbei"))) ++nebenbei;
+        }
+        for (int i = 0; i < nebenbei; ++i) EXPECT_EQ(wieOft.value(QStringLiteral("Nebenbei%1, Nora").arg(i)), 1) << i;
         for (int i = 0; i < kJe; ++i) {
-            EXPECT_EQ(wieOft.value(QStringLiteral("Nebenbei%1, Nora").arg(i)), 1) << i;
             EXPECT_EQ(wieOft.value(QString::fromLatin1(fall.gespeichert).arg(100 + i)), 1) << i;
         }
     }

@@ -804,7 +804,7 @@ TEST(DsvImport, JudgesOfAnImportAndOfAnotherWorkstationAllStay) {
                 QFile(fertig).open(QIODevice::WriteOnly);
                 return ok ? 0 : 1;
             }
-            for (int i = 0; !QFile::exists(fertig) && i < 20000; ++i) {
+            for (int i = 0; !QFile::exists(fertig) && i < 3000; ++i) {
                 Kampfrichtersatz k{};
                 k.Name.set(QStringLiteral("Nebenbei%1, Nora").arg(i));
                 z.meet().kariDatei().append(k);

@@ -340,7 +340,7 @@ TEST(DmsProgramm, ProfileGroupsOfTwoWorkstationsAreNumberedWhereTheyLand) {
     o.form = DmsForm::DMSJ;
     o.lageDatum[0] = QStringLiteral("04.03.2023");
     ASSERT_TRUE(DmsInitialisieren(t.meet(), o));
-    constexpr int kLaeufe = 5;
+    constexpr int kLaeufe = 10;
     const auto codes = wellar::test::inKindprozessen(2, [&] {
         for (int i = 0; i < kLaeufe; ++i) CreateTeamRankingProfiles(t.meet(), o);
         return 0;

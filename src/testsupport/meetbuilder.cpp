@@ -213,14 +213,16 @@ void MeetBuilder::setClubDetails(int club, const QString& verband, const QString
 
 int MeetBuilder::relayMember(int event, int entry, int leg, int person) {
     const Meldesatz m = meet_->eventFile<Meldesatz>(wkdateien::Meldung, event).read(entry);
-    const int nr = int(m.StaffelAbNr) + leg - 1;
+    const int teilnehmer = meet_->wkTitelDatei().read(event).Staffelteilnehmer;
+    const auto f = staffeldatei(*meet_, event);
+    std::optional<Staffelsatz> s = liesStaffelbein(f, m, teilnehmer, leg);
+    if (!s) return -1;  // the entry has no legs
     if (person >= 0) {
-        const auto f = meet_->eventFile<Staffelsatz>(wkdateien::Staffel, event);
-        Staffelsatz s = f.read(nr);
-        s.Name = uint16_t(person);
-        f.write(nr, s);
+        s->Name = uint16_t(person);
+        schreibeStaffelbein(f, m, teilnehmer, leg, *s);
     }
-    return nr;
+    // Where the leg is stored (the legs carry their own number).
+    return int(s->SatzNr);
 }
 
 StandardMeet makeStandardMeet() {

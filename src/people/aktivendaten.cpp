@@ -268,18 +268,25 @@ int trainerNummer(const Meet& meet, const QString& text) {
         leer.setPadded(QString());
         f.createWith(leer);
     }
-    const auto alle = f.readAll();
-    for (size_t i = 1; i < alle.size(); ++i)
-        if (TrimBlanks(alle[i].text()) == t) return int(i);
+    // Looked up and taken under the file's lock: a coach another workstation enters
+    // meanwhile keeps the record.
+    int gefunden = 0;
     Trainersatz neu;
     neu.set(t);
-    for (size_t i = 1; i < alle.size(); ++i) {
-        if (TrimBlanks(alle[i].text()).isEmpty()) {
-            f.write(qint64(i), neu);
-            return int(i);
-        }
-    }
-    return int(f.append(neu));
+    const qint64 nr = belegeSatz(f,
+        [&](const std::vector<Trainersatz>& alle) {
+            for (size_t i = 1; i < alle.size(); ++i) {
+                if (TrimBlanks(alle[i].text()) == t) {
+                    gefunden = int(i);
+                    return qint64(-1);
+                }
+            }
+            for (size_t i = 1; i < alle.size(); ++i)
+                if (TrimBlanks(alle[i].text()).isEmpty()) return qint64(i);
+            return qint64(alle.size());
+        },
+        [&](qint64) { return neu; });
+    return nr < 0 ? gefunden : int(nr);
 }
 
 double punkteWert(const AktivenEingabe& e) {
@@ -314,22 +321,9 @@ AktivenAbschluss loeschen(Meet& meet, int& aktivenName, const Namensatz& treffer
     if (n2.exists() && k < n2.count()) n2.write(k, n2.read(0));
 
     if (e.loeschart == Loeschart::Komplett) {
-        // The events that lose entries get their protocols marked out of date.
-        std::vector<int> betroffen;
-        const int anzahl = meet.anzahlWettkaempfe();
-        for (int wk = 1; wk <= anzahl; ++wk) {
-            const auto f = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
-            if (!f.exists()) continue;
-            const auto alle = f.readAll();
-            for (size_t i = 1; i < alle.size(); ++i) {
-                if (alle[i].Name == k) {
-                    betroffen.push_back(wk);
-                    break;
-                }
-            }
-        }
+        // Every entry goes, swim-off entries too; the events that lose one get their
+        // protocols marked out of date there.
         DeleteEntriesOfName(meet, k);
-        for (int wk : betroffen) setzeProtokollSperre(meet, wk, 1);
     } else {
         if (e.loeschart == Loeschart::Reserviert) {
             const auto alle = namen.readAll();

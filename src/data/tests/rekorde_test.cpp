@@ -151,3 +151,16 @@ TEST(Records, MissingAndMalformedFilesAreReportedBySlot) {
     EXPECT_TRUE(r.msgs.shown[0].text.startsWith("Rekord-Datei Nr. 3\n[  kaputt.lef  ]\n\nZeile 3:"));
     EXPECT_TRUE(r.msgs.shown[1].text.startsWith("Rekord-Datei Nr. 5\n[  kaputt.csv  ]\n\nZeile 2:"));
 }
+
+// The swimmer's handicap class comes from Namen.DAT: a swimmer beyond it is the file
+// error naming it, not a swimmer of no class whose time is checked against others'.
+TEST(Records, SwimmerBeyondTheNamesIsAFileError) {
+    Rekordmeet r;
+    try {
+        CheckRecords(r.b.meet(), r.wk, 5, " 0:59,12", "2008", 'W', QString(), 4000, false);
+        ADD_FAILURE() << "checked";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith("Namen.DAT")) << e.path().toStdString();
+    }
+    EXPECT_TRUE(r.neueRekorde().isEmpty());
+}

@@ -155,8 +155,8 @@ TEST(AktivenDialog, NewCoachesOfTwoWorkstationsNeverShareARecord) {
     PrepareExtraNameFiles(m);
     Trainersatz leer;
     leer.setPadded(QString());
-    m.trainerDatei().replaceAll(std::vector<Trainersatz>(60, leer));
-    constexpr int kJe = 25;
+    m.trainerDatei().replaceAll(std::vector<Trainersatz>(300, leer));
+    constexpr int kJe = 120;
     const auto codes = test::inKindprozessen(2, [&](int station) {
         for (int i = 0; i < kJe; ++i) {
             AktivenEingabe e = neuePerson(QStringLiteral("S%1-%2").arg(station).arg(i), "Eva", "2010", 1);

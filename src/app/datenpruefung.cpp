@@ -3,8 +3,11 @@
 
 #include "hinweis.h"
 #include "lesepuffer.h"
+#include "meldungsbestand.h"
 #include "personen.h"
+#include "satzvergabe.h"
 #include "sperren.h"
+#include "staffelbeine.h"
 #include "zeiten.h"
 #include "events/wettkampf.h"
 #include "events/wettkampfdateien.h"
@@ -192,24 +195,34 @@ void PruefeWettkampfDaten(Meet& meet, bool schreiben) {
 
 int FindOrCreateClub(Meet& meet, const QString& name) {
     const QString n = name.trimmed().left(30);
-    const auto f = meet.vereineDatei();
-    const auto vereine = f.readAll();
-    for (size_t i = 1; i < vereine.size(); ++i)
-        if (vereine[i].Bezeichnung.trimmed() == n) return int(i);
-    int nr = int(vereine.size());
-    for (size_t i = 1; i < vereine.size(); ++i) {
-        if (vereine[i].Archiv.text().startsWith(punkte(8))) {
-            nr = int(i);
-            break;
-        }
-    }
-    Vereinssatz v = vereine.at(0);
-    v.SatzNr = uint16_t(nr);
-    v.Bezeichnung.set(n.left(20));
-    v.Langname.set(n.left(50));
-    v.SGSchluessel.set(QString());
-    v.Archiv.set(QStringLiteral("SYSTEM"));
-    f.write(nr, v);
+    // Looked up and taken under the lock of Vereine.Dat: two workstations opening the
+    // meet get one club, and neither overwrites a club the other just added.
+    int gefunden = 0;
+    Vereinssatz vorlage;
+    const qint64 neu = belegeSatz(meet.vereineDatei(),
+        [&](const std::vector<Vereinssatz>& vereine) {
+            for (size_t i = 1; i < vereine.size(); ++i) {
+                if (vereine[i].Bezeichnung.trimmed() == n) {
+                    gefunden = int(i);
+                    return qint64(-1);
+                }
+            }
+            vorlage = vereine.at(0);
+            for (size_t i = 1; i < vereine.size(); ++i)
+                if (vereine[i].Archiv.text().startsWith(punkte(8))) return qint64(i);
+            return qint64(vereine.size());
+        },
+        [&](qint64 nr) {
+            Vereinssatz v = vorlage;
+            v.SatzNr = uint16_t(nr);
+            v.Bezeichnung.set(n.left(20));
+            v.Langname.set(n.left(50));
+            v.SGSchluessel.set(QString());
+            v.Archiv.set(QStringLiteral("SYSTEM"));
+            return v;
+        });
+    if (neu < 0) return gefunden;
+    const int nr = int(neu);
 
     const QString archiv = resolvePath(joinPath(meet.ctx().dataFolder, QStringLiteral("Archiv/SYSTEM")));
     if (!QFileInfo::exists(archiv)) {
@@ -255,18 +268,16 @@ void RepairClubLinks(Meet& meet) {
         namenDatei.write(qint64(i), namen[i]);
     }
 
-    // 2. Entries and relay members of swimmers without a club.
+    // 2. Entries (swim-off entries too) and relay members of swimmers without a club.
     const int wkAnzahl = meet.anzahlWettkaempfe();
     for (int wk = 1; wk <= wkAnzahl; ++wk) {
+        // An event without its files gets them in PruefeWettkampfdateien.
+        if (!meldungsdatei(meet, wk, false).exists()) continue;
         const WkTitelSatz titel = meet.wkTitelDatei().read(wk);
-        const auto meldDatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
-        if (!meldDatei.exists()) continue;
-        const auto meldungen = meldDatei.readAll();
-        const auto staffelDatei = meet.eventFile<Staffelsatz>(wkdateien::Staffel, wk);
-        std::vector<Staffelsatz> staffel;
-        if (titel.Staffelteilnehmer > 0 && staffelDatei.exists()) staffel = staffelDatei.readAll();
-        for (size_t e = 1; e < meldungen.size(); ++e) {
-            Meldesatz m = meldungen[e];
+        const Staffelbeine beine(meet, wk, titel.Staffelteilnehmer);
+        std::vector<char> mitglieder;
+        for (auto& e : meldungenDesWettkampfs(meet, wk, Meldungssaetze::Alle)) {
+            Meldesatz& m = e.daten;
             if (m.Status == kStatusLeer) continue;
             const size_t person = m.Name;
             // An entry that names no existing swimmer is reported by BeschaedigteDaten.
@@ -283,17 +294,18 @@ void RepairClubLinks(Meet& meet) {
                 namen[ziel].Verein = uint16_t(club);
                 namenDatei.write(qint64(ziel), namen[ziel]);
                 m.Name = uint16_t(ziel);
-                meldDatei.write(qint64(e), m);
+                schreibeMeldung(meet, e);
             }
-            for (int k = 0; k < int(titel.Staffelteilnehmer); ++k) {
-                const size_t r = size_t(m.StaffelAbNr) + size_t(k);
-                if (r == 0 || r >= staffel.size()) continue;
-                const size_t mitglied = staffel[r].Name;
-                // Member 0 is an empty slot; its template must keep no club.
-                if (mitglied == 0 || mitglied >= namen.size() || namen[mitglied].Verein != 0) continue;
-                namen[mitglied].Verein = uint16_t(fehlerVerein());
-                namenDatei.write(qint64(mitglied), namen[mitglied]);
-            }
+            beine.markiere(m, mitglieder);
+        }
+        const auto& staffel = beine.saetze();
+        for (size_t r = 1; r < mitglieder.size(); ++r) {
+            if (!mitglieder[r]) continue;
+            const size_t mitglied = staffel[r].Name;
+            // Member 0 is an empty slot; its template must keep no club.
+            if (mitglied == 0 || mitglied >= namen.size() || namen[mitglied].Verein != 0) continue;
+            namen[mitglied].Verein = uint16_t(fehlerVerein());
+            namenDatei.write(qint64(mitglied), namen[mitglied]);
         }
     }
 }
@@ -475,21 +487,14 @@ void ClearOrphanRelayMembers(Meet& meet) {
         const WkTitelSatz titel = meet.wkTitelDatei().read(wk);
         const auto staffelDatei = meet.staffelDatei();
         if (!staffelDatei.exists()) continue;
-        const auto mitglieder = staffelDatei.readAll();
-        if (mitglieder.empty()) continue;
-        // Which member records an entry refers to (kept in memory: a work file in the
-        // shared meet folder could meet another workstation's).
-        std::vector<char> benutzt(mitglieder.size(), 0);
         // A relay is a relay by its kind: a one-member relay keeps its member too.
-        const int n = titel.Staffelteilnehmer;
-        if (n > 0 && meet.meldungDatei().exists()) {
-            const auto meldungen = meet.meldungDatei().readAll();
-            for (size_t e = 1; e < meldungen.size(); ++e)
-                for (int k = 0; k < n; ++k) {
-                    const size_t r = size_t(meldungen[e].StaffelAbNr) + size_t(k);
-                    if (r < benutzt.size()) benutzt[r] = 1;
-                }
-        }
+        const Staffelbeine beine(staffelDatei.readAll(), staffelDatei.path(), titel.Staffelteilnehmer);
+        const auto& mitglieder = beine.saetze();
+        if (mitglieder.empty()) continue;
+        // Which member records an entry refers to, swim-off entries included (kept in
+        // memory: a work file in the shared meet folder could meet another workstation's).
+        std::vector<char> benutzt(mitglieder.size(), 0);
+        for (const auto& e : meldungenDesWettkampfs(meet, wk, Meldungssaetze::Alle)) beine.markiere(e.daten, benutzt);
         for (size_t r = 1; r < mitglieder.size(); ++r) {
             if (benutzt[r]) continue;
             Staffelsatz leer = mitglieder[0];
@@ -664,24 +669,23 @@ QStringList BeschaedigteDaten(const Meet& meet) {
         laenge(staffelDatei);
         laenge(meet.eventFile<IndexSatz>(wkdateien::Meldeerg, wk));
         laenge(meet.eventFile<IndexSatz>(wkdateien::Protokol, wk));
-        const std::vector<Staffelsatz> staffel = staffelDatei.exists() ? staffelDatei.readAll() : std::vector<Staffelsatz>{};
-        const int teilnehmer = int(meet.wkTitelDatei().read(wk).Staffelteilnehmer);
+        const Staffelbeine beine(staffelDatei, int(meet.wkTitelDatei().read(wk).Staffelteilnehmer));
+        const auto& staffel = beine.saetze();
         for (const QString& art : {wkdateien::Meldung, wkdateien::MeldungN}) {
             const auto datei = meet.eventFile<Meldesatz>(art, wk);
             if (!datei.exists()) continue;
             laenge(datei);
             QStringList eintraege, mitglieder;
             const std::vector<Meldesatz> meldungen = datei.readAll();
+            std::vector<char> benutzt;
             for (size_t e = 1; e < meldungen.size(); ++e) {
                 const Meldesatz& m = meldungen[e];
                 if (m.Status == kStatusLeer) continue;
                 if (qint64(m.Name) >= personen) eintraege << QString::number(e);
-                if (art != wkdateien::Meldung || teilnehmer == 0 || m.StaffelAbNr == 0) continue;
-                for (int k = 0; k < teilnehmer; ++k) {
-                    const size_t r = size_t(m.StaffelAbNr) + size_t(k);
-                    if (r < staffel.size() && qint64(staffel[r].Name) >= personen) mitglieder << QString::number(r);
-                }
+                beine.markiere(m, benutzt);
             }
+            for (size_t r = 1; r < benutzt.size(); ++r)
+                if (benutzt[r] && qint64(staffel[r].Name) >= personen) mitglieder << QString::number(r);
             const QString name = QFileInfo(datei.diskPath()).fileName();
             if (!eintraege.isEmpty())
                 probleme << QStringLiteral("%1: die Meldungen %2 nennen Personen, die %3 nicht enthält")

@@ -42,8 +42,10 @@ Vereinssatz vereinVon(const std::vector<Vereinssatz>& vereine, int nr) {
     return nr > 0 && nr < int(vereine.size()) ? vereine[size_t(nr)] : Vereinssatz{};
 }
 
-Namensatz personVon(const std::vector<Namensatz>& namen, int nr) {
-    return nr >= 0 && nr < int(namen.size()) ? namen[size_t(nr)] : Namensatz{};
+// The entry's person, or null for a record beyond Namen.DAT: such an entry is the data
+// check's report (BeschaedigteDaten), not a swimmer without a name.
+const Namensatz* personVon(const std::vector<Namensatz>& namen, int nr) {
+    return nr >= 0 && nr < int(namen.size()) ? &namen[size_t(nr)] : nullptr;
 }
 
 struct Sanduhr {
@@ -91,7 +93,9 @@ void CheckEventYearCoverage(Meet& meet) {
         for (size_t j = 1; j < alle.size(); ++j) {
             const Meldesatz& m = alle[j];
             if (m.Status.code() < uint8_t(' ')) continue;
-            const Namensatz p = personVon(namen, m.Name);
+            const Namensatz* person = personVon(namen, m.Name);
+            if (!person) continue;
+            const Namensatz& p = *person;
             if (jahre[size_t(tabellenJahr(p.Jahrgang.text(), 2101) - kErstesJahr)]) continue;
             const QString verein = vereinMitSchluessel(vereinVon(vereine, p.Verein));
             const QString kopf = QStringLiteral("Im Wettkampf ") + wk.WkNrAlpha.text() + QStringLiteral(" wird mindestens \n\n");
@@ -147,7 +151,9 @@ void CheckStartRestrictionGroups(Meet& meet) {
             for (size_t j = 1; j < liste.size(); ++j) {
                 // Free slots name no swimmer.
                 if (liste[j].Name == 0) continue;
-                const Namensatz p = personVon(namen, liste[j].Name);
+                const Namensatz* person = personVon(namen, liste[j].Name);
+                if (!person) continue;
+                const Namensatz& p = *person;
                 if (p.Familienname.text() == punkte && p.Vorname.text() == punkte && p.Jahrgang.text() == u"...." &&
                     char(p.Geschlecht) == '.')
                     continue;

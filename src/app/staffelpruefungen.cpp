@@ -6,6 +6,7 @@
 #include "hinweis.h"
 #include "meet.h"
 #include "personen.h"
+#include "staffelbeine.h"
 #include "sperren.h"
 #include "texte.h"
 #include "wktitel.h"
@@ -109,20 +110,18 @@ void CheckDuplicateRelaySwimmers(Meet& meet, Pruefzustand& z, bool printMode) {
         const auto md = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
         if (!md.exists()) continue;
         const std::vector<Meldesatz> meldungen = md.readAll();
-        const auto sd = meet.eventFile<Staffelsatz>(wkdateien::Staffel, e);
-        const std::vector<Staffelsatz> staffel = sd.exists() ? sd.readAll() : std::vector<Staffelsatz>{};
+        const Staffelbeine staffel(meet, e, n);
         std::vector<int> imWk;
         for (size_t j = 1; j < meldungen.size(); ++j) {
             const Meldesatz& m = meldungen[j];
             const char st = char(m.Status);
             if (m.Name == 0 || m.Status.code() < uint8_t(' ') || st == 'N' || st == 'Z' || m.Nachschwimmer) continue;
-            if (satz(namen, m.Name).Abmeldung) continue;
+            // An entry naming a record beyond Namen.DAT is the data check's report.
+            if (m.Name >= namen.size() || namen[m.Name].Abmeldung) continue;
             std::vector<int> inStaffel;
-            for (int leg = 1; leg <= n; ++leg) {
-                // Members beyond the relay file name nobody.
-                const int r = int(m.StaffelAbNr) + leg - 1;
-                if (m.StaffelAbNr == 0 || r >= int(staffel.size())) continue;
-                const int person = staffel[size_t(r)].Name;
+            // Members beyond the relay file name nobody (the data check reports them).
+            for (const Staffelsatz& bein : staffel.vorhandeneVon(m)) {
+                const int person = bein.Name;
                 const char g = QChar(char(satz(namen, person).Geschlecht)).toUpper().toLatin1();
                 if (person <= 0 || (g != 'D' && g != 'M' && g != 'W')) continue;
                 if (std::find(inStaffel.begin(), inStaffel.end(), person) == inStaffel.end()) inStaffel.push_back(person);
@@ -184,7 +183,8 @@ void CheckRelayEntryKinds(Meet& meet) {
                 m.SatzNr = uint16_t(j);
                 unterMeetsperre(meet, [&] { md.write(qint64(j), m); });
             }
-            const Namensatz p = satz(namen, m.Name);
+            if (m.Name >= namen.size()) continue; // the data check reports it
+            const Namensatz& p = namen[m.Name];
             const char g = char(p.Geschlecht);
             const bool falsch = staffel ? (g != '.' && g != 'S') : g == 'S';
             if (!falsch) continue;

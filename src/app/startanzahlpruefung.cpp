@@ -9,6 +9,7 @@
 #include "hinweis.h"
 #include "meet.h"
 #include "personen.h"
+#include "staffelbeine.h"
 #include "texte.h"
 
 #include <QCoreApplication>
@@ -67,11 +68,7 @@ void zaehle(const Meet& meet, const meet::StartLimitSatz& regel, const std::vect
         const WkTitelSatz& wk = wks[size_t(e)];
         if (wk.Abschnitt < regel.VonAbschnitt || wk.Abschnitt > regel.BisAbschnitt) continue;
         const int n = wk.Staffelteilnehmer;
-        std::vector<Staffelsatz> staffel;
-        if (n > 0) {
-            const auto sd = meet.eventFile<Staffelsatz>(wkdateien::Staffel, e);
-            if (sd.exists()) staffel = sd.readAll();
-        }
+        const Staffelbeine staffel(meet, e, n);
         for (const QString& art : {wkdateien::Meldung, wkdateien::MeldungN}) {
             const auto datei = meet.eventFile<Meldesatz>(art, e);
             if (art == wkdateien::MeldungN && !datei.exists()) continue;
@@ -87,11 +84,9 @@ void zaehle(const Meet& meet, const meet::StartLimitSatz& regel, const std::vect
                     if (swim) ++c.einzelGeschwommen;
                     continue;
                 }
-                for (int leg = 1; leg <= n; ++leg) {
-                    // Members beyond the relay file name nobody.
-                    const int r = int(m.StaffelAbNr) + leg - 1;
-                    if (m.StaffelAbNr == 0 || r >= int(staffel.size())) break;
-                    const int person = staffel[size_t(r)].Name;
+                // Members beyond the relay file name nobody (the data check reports them).
+                for (const Staffelsatz& bein : staffel.vorhandeneVon(m)) {
+                    const int person = bein.Name;
                     if (!zaehlt(person)) continue;
                     Startzaehler& c = zaehler[size_t(person)];
                     ++c.staffel;

@@ -2,6 +2,7 @@
 
 #include "paths.h"
 #include "personen.h"
+#include "satzvergabe.h"
 #include "texte.h"
 
 #include <QDir>
@@ -71,19 +72,20 @@ void Aktivenarchiv::aendere(const Aktivenarchivsatz& eintrag) const {
 }
 
 int Aktivenarchiv::fuegeHinzu(Aktivenarchivsatz eintrag) const {
-    const auto f = datei();
-    const auto alle = f.readAll();
-    if (alle.empty()) throw MeetIoError(pfad_, QStringLiteral("Vorlagesatz fehlt"));
-    for (size_t i = 1; i < alle.size(); ++i) {
-        if (istFrei(alle[i], alle[0])) {
-            eintrag.SatzNr = uint16_t(i);
-            f.write(qint64(i), eintrag);
-            return int(i);
-        }
-    }
-    if (alle.size() > 0xFFFF) throw MeetIoError(pfad_, QStringLiteral("Archiv ist voll"));
-    eintrag.SatzNr = uint16_t(alle.size());
-    return int(f.append(eintrag));
+    // The free record is chosen and written under the archive's lock: the archive is
+    // shared by every meet and workstation of the data folder.
+    return int(belegeSatz(datei(),
+        [&](const std::vector<Aktivenarchivsatz>& alle) {
+            if (alle.empty()) throw MeetIoError(pfad_, QStringLiteral("Vorlagesatz fehlt"));
+            for (size_t i = 1; i < alle.size(); ++i)
+                if (istFrei(alle[i], alle[0])) return qint64(i);
+            if (alle.size() > size_t(kMaxArchiveintraege)) throw MeetIoError(pfad_, QStringLiteral("Archiv ist voll"));
+            return qint64(alle.size());
+        },
+        [&](qint64 n) {
+            eintrag.SatzNr = uint16_t(n);
+            return eintrag;
+        }));
 }
 
 void Aktivenarchiv::loesche(int n) const {
@@ -93,18 +95,23 @@ void Aktivenarchiv::loesche(int n) const {
     entferneVerweise(n);
 }
 
-void Aktivenarchiv::ersetzeInhalt(const std::vector<Aktivenarchivsatz>& neu) const {
+int Aktivenarchiv::ersetzeInhalt(const std::vector<Aktivenarchivsatz>& neu) const {
     const auto f = datei();
+    // Entry numbers have 16 bits: what lies beyond them is not taken (it would wrap
+    // onto the template and the first entries).
+    const size_t anzahl = std::min(neu.size(), size_t(kMaxArchiveintraege));
     std::vector<Aktivenarchivsatz> alle;
-    alle.reserve(neu.size() + 1);
+    alle.reserve(anzahl + 1);
     alle.push_back(f.read(0));
-    for (Aktivenarchivsatz s : neu) {
+    for (size_t i = 0; i < anzahl; ++i) {
+        Aktivenarchivsatz s = neu[i];
         s.SatzNr = uint16_t(alle.size());
         alle.push_back(s);
     }
     // One complete copy renamed over the old file: a failure leaves the old archive.
     f.replaceAll(alle);
     entferneVerweise(0);
+    return int(anzahl);
 }
 
 int Aktivenarchiv::entferneVerweise(int nr) const {

@@ -19,6 +19,9 @@ namespace wellar {
 
 using Aktivenarchivsatz = Namenarchivsatz;
 
+// Entries one archive holds at most (record numbers 1 to 65,535).
+inline constexpr int kMaxArchiveintraege = 0xFFFF;
+
 class Aktivenarchiv {
 public:
     // The archive `name` of the data folder; an invalid name (empty, a deleted club's
@@ -47,8 +50,9 @@ public:
     // Frees entry n (copy of record 0) and clears the links to it in every meet.
     void loesche(int n) const;
     // Replaces the whole content by these entries (numbered from 1), keeping record 0,
-    // and clears every link to the archive.
-    void ersetzeInhalt(const std::vector<Aktivenarchivsatz>& neu) const;
+    // and clears every link to the archive. Entry numbers have 16 bits: at most
+    // kMaxArchiveintraege entries are taken; returns how many were.
+    int ersetzeInhalt(const std::vector<Aktivenarchivsatz>& neu) const;
 
     // Sets ArchivNr 0 in every name of every meet whose club uses this archive and
     // whose ArchivNr is `nr` (any number when `nr` is 0). Returns the names changed.

@@ -1,5 +1,7 @@
 #include "kalibrierung.h"
 
+#include "satzvergabe.h"
+
 #include "codepages.h"
 #include "paths.h"
 #include "recordfile.h"
@@ -125,15 +127,20 @@ void setzeKalibrierWerte(Kalibrierart art, const Kalibrierwerte& werte, Startkar
 void speichereKalibrierung(const QString& datei, Kalibrierart art, const QString& drucker,
                            const Kalibrierwerte& werte, KalibrierEintrag& k) {
     const RecordFile<StartkartenInitSatz> f(datei);
-    if (!k.gefunden()) {
-        if (!f.exists()) f.createWith(leererKalibrierSatz());
-        k.satzNr = int(f.count());
-        k.satz = leererKalibrierSatz();
-        k.satz.SatzNr = int16_t(k.satzNr);
-        k.satz.Drucker.set(kalibrierSchluessel(drucker));
+    if (k.gefunden()) {
+        setzeKalibrierWerte(art, werte, k.satz);
+        f.write(k.satzNr, k.satz);
+        return;
     }
+    if (!f.exists()) f.createWith(leererKalibrierSatz());
+    k.satz = leererKalibrierSatz();
+    k.satz.Drucker.set(kalibrierSchluessel(drucker));
     setzeKalibrierWerte(art, werte, k.satz);
-    f.write(k.satzNr, k.satz);
+    // A new printer's record is numbered where it lands.
+    k.satzNr = int(haengeSatzAn(f, [&](qint64 nr) {
+        k.satz.SatzNr = int16_t(nr);
+        return k.satz;
+    }));
 }
 
 } // namespace wellar

@@ -19,7 +19,9 @@ std::vector<int> wettkaempfeOder(const Meet& meet, const std::vector<int>& wettk
 void sammle(const Meet& meet, int wk, const std::function<bool(const Meldesatz&)>& passt, std::vector<Meldungseintrag>& out) {
     for (const bool nachschwimmer : {false, true}) {
         const auto datei = meldungsdatei(meet, wk, nachschwimmer);
-        if (!datei.exists()) continue;
+        // Every event has its Meldung.NNN (a missing one is the standard file error);
+        // MeldungN.NNN exists only while the event has swim-offs.
+        if (nachschwimmer && !datei.exists()) continue;
         const auto alle = datei.readAll();
         for (size_t i = 1; i < alle.size(); ++i)
             if (passt(alle[i])) out.push_back(Meldungseintrag{wk, nachschwimmer, qint64(i), alle[i]});

@@ -6,7 +6,8 @@
 // Each entry comes with where it is stored (event, swim-off file or not, record), so
 // a caller can write it back in place (schreibeMeldung) and reach its legs
 // (Staffelbeine(meet, m.wk).von(m.daten), staffelbeine.h). The files are read once
-// per event; the current binding of the meet is left as it is.
+// per event; the current binding of the meet is left as it is. A missing Meldung.NNN
+// is the standard file error (MeetIoError naming it); MeldungN.NNN is read when it exists.
 #pragma once
 
 #include "meet.h"

@@ -236,9 +236,9 @@ void wende(Pruefung& p, Rekord r, const QString& klasse) {
 // ---------------------------------------------------------------- readers
 
 QString swimmerKlasse(const Meet& meet, int schwimmer, int position) {
-    const auto namen = meet.namenDatei();
-    if (schwimmer < 0 || schwimmer >= namen.count() || position < 0 || position > 16) return QString();
-    const int kl = namen.read(schwimmer).Handicap[size_t(position)];
+    // A swimmer beyond Namen.DAT is the file error (read), not a swimmer without class.
+    if (schwimmer < 0 || position < 0 || position > 16) return QString();
+    const int kl = meet.namenDatei().read(schwimmer).Handicap[size_t(position)];
     const auto schaden = meet.schadenDatei();
     if (kl >= schaden.count()) return QString();
     const QString t = schaden.read(kl).trimmed();

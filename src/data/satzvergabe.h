@@ -83,4 +83,13 @@ void fuelleAuf(const RecordFile<R>& datei, qint64 anzahl, F fuell) {
     });
 }
 
+// Takes the record number `waehle(records)` returns (their count appends, -1 takes
+// none) and writes the records `baue(n)` (a vector) from there, both under the file's
+// lock; several records go only to the end (an append).
+template <typename R, typename W, typename B>
+qint64 belegeSaetze(const RecordFile<R>& datei, W waehle, B baue) {
+    return belegeSatzRaw(datei, [&](const QByteArray& alle) { return qint64(waehle(RecordFile<R>::split(alle))); },
+                         [&](qint64 n) { return RecordFile<R>::join(baue(n)); });
+}
+
 } // namespace wellar

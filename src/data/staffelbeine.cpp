@@ -80,6 +80,14 @@ const Staffelsatz* Staffelbeine::bein(const Meldesatz& m, int k) const {
     return &satzAus(saetze_, beinSatz(m, k), pfad_);
 }
 
+std::vector<Staffelsatz> Staffelbeine::vorhandeneVon(const Meldesatz& m) const {
+    std::vector<Staffelsatz> out;
+    if (!hatBeine(m, teilnehmer_)) return out;
+    for (int k = 1; k <= teilnehmer_ && beinSatz(m, k) < qint64(saetze_.size()); ++k)
+        out.push_back(saetze_[size_t(beinSatz(m, k))]);
+    return out;
+}
+
 void Staffelbeine::markiere(const Meldesatz& m, std::vector<char>& benutzt) const {
     if (benutzt.size() < saetze_.size()) benutzt.resize(saetze_.size(), 0);
     if (!hatBeine(m, teilnehmer_)) return;

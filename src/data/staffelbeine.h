@@ -75,6 +75,10 @@ public:
     // A leg beyond the file throws MeetIoError naming it.
     const Staffelsatz* bein(const Meldesatz& m, int k) const;
 
+    // For the checks at opening, which must not stop at a damaged entry: the legs of
+    // `m` that lie within the file (those beyond it left out), in order.
+    std::vector<Staffelsatz> vorhandeneVon(const Meldesatz& m) const;
+
     // For clean-ups and damage checks, which must not stop at a damaged entry: marks
     // in `benutzt` (one flag per record of the file, grown to the file's size) the
     // records that are legs of `m`; legs beyond the file are left out.

@@ -8,6 +8,7 @@
 #include "fehlerliste.h"
 #include "hinweis.h"
 #include "personen.h"
+#include "satzvergabe.h"
 #include "standard.h"
 #include "texte.h"
 #include "wktitel.h"
@@ -479,26 +480,37 @@ void KlassischerImport::AbschnittKampfrichter(const QStringList& z) {
                QStringLiteral("< keine Zahl.\n\nDiese Meldung wird ignoriert."));
         return;
     }
+    // The group is stored in one byte: a larger number would turn into another group.
+    const int gruppenNr = gruppe.toInt();
+    if (gruppenNr < 0 || gruppenNr > 255) {
+        fehler(QStringLiteral("Bei der Kampfrichter-Meldung\n\"") + name + QStringLiteral("\"\nist die Lizenz-Gruppe >") + gruppe +
+               QStringLiteral("< ungültig (0 bis 255).\n\nZeile: ") + TrimBlanks(z.value(0)) +
+               QStringLiteral("\n\nDiese Meldung wird ignoriert."));
+        return;
+    }
     Kampfrichtersatz neu{};
     neu.Name = name;
     neu.Verein = int16_t(verein_);
-    neu.Gruppe = uint8_t(gruppe.toInt());
+    neu.Gruppe = uint8_t(gruppenNr);
     for (int i = 2; i < z.size(); ++i) {
         const QString t = TrimBlanks(i == 2 ? TrimBlanks(z[i]).mid(11) : z[i]);
         if (!istGanzzahl(t)) continue;
         const int k = t.toInt();
         if (k >= 1 && k <= 255) neu.Abschnitt[size_t(k)] = true;
     }
-    auto datei = meet_.kariDatei();
-    const auto alle = datei.exists() ? datei.readAll() : std::vector<Kampfrichtersatz>{};
-    int nr = -1;
-    for (size_t i = 0; i < alle.size(); ++i)
-        if (TrimBlanks(alle[i].Name.text()).toUpper() == TrimBlanks(name).toUpper() && alle[i].Verein == verein_) nr = int(i);
-    if (nr < 0) {
-        nr = int(std::max<size_t>(alle.size(), 1));
-        if (alle.empty()) datei.write(0, Kampfrichtersatz{});
-    }
-    datei.write(nr, neu);
+    // Found or appended under the lock of Kari.DAT: a judge another workstation adds
+    // meanwhile keeps its record.
+    const auto datei = meet_.kariDatei();
+    if (!datei.exists()) datei.createWith(Kampfrichtersatz{});
+    belegeSatz(datei,
+        [&](const std::vector<Kampfrichtersatz>& alle) {
+            qint64 nr = qint64(alle.size());
+            for (size_t i = 1; i < alle.size(); ++i)
+                if (TrimBlanks(alle[i].Name.text()).toUpper() == TrimBlanks(name).toUpper() && alle[i].Verein == verein_)
+                    nr = qint64(i);
+            return nr;
+        },
+        [&](qint64) { return neu; });
 }
 
 bool KlassischerImport::SucheNachPlatzhalter(int wk, int& satzNr) {

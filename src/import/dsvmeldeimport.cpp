@@ -9,6 +9,7 @@
 #include "hinweis.h"
 #include "leneximport.h"
 #include "personen.h"
+#include "satzvergabe.h"
 #include "texte.h"
 #include "wktitel.h"
 #include "zeiten.h"
@@ -873,8 +874,7 @@ void DsvImport::LiesDSVStaffeln() {
 
 void DsvImport::LiesDSVKampfrichter() {
     karis_.clear();
-    auto datei = meet_.kariDatei();
-    std::vector<Kampfrichtersatz> karis = datei.exists() ? datei.readAll() : std::vector<Kampfrichtersatz>{};
+    const auto datei = meet_.kariDatei();
     durchlaufe(QStringLiteral("KARIMELDUNG:"), [&] {
         Kampfrichtersatz neu{};
         neu.Name = vornameVorn(meet_, k_.feld(2).left(30), 30);
@@ -882,18 +882,18 @@ void DsvImport::LiesDSVKampfrichter() {
         const QString gruppe = k_.feld(3).toUpper();
         neu.Gruppe = gruppe == u"WKR" ? 1 : gruppe == u"SCH" ? 3 : 2;
         const QString key = TrimBlanks(neu.Name.text()).toUpper();
+        // Found or appended under the lock of Kari.DAT: a judge another workstation
+        // adds meanwhile keeps its record.
+        if (!datei.exists()) datei.createWith(Kampfrichtersatz{});
         int nr = -1;
-        for (size_t i = 0; i < karis.size(); ++i)
-            if (TrimBlanks(karis[i].Name.text()).toUpper() == key && karis[i].Verein == verein_) nr = int(i);
-        if (nr < 0) {
-            if (karis.empty()) {
-                karis.push_back(Kampfrichtersatz{});
-                datei.write(0, karis[0]);
-            }
-            nr = int(karis.size());
-            datei.write(nr, neu);
-            karis.push_back(neu);
-        }
+        const qint64 neuNr = belegeSatz(datei,
+            [&](const std::vector<Kampfrichtersatz>& karis) {
+                for (size_t i = 1; i < karis.size(); ++i)
+                    if (TrimBlanks(karis[i].Name.text()).toUpper() == key && karis[i].Verein == verein_) nr = int(i);
+                return nr < 0 ? qint64(karis.size()) : qint64(-1);
+            },
+            [&](qint64) { return neu; });
+        if (nr < 0) nr = int(neuNr);
         karis_.fuegeHinzu(k_.feld(1), nr);
     });
     durchlaufe(QStringLiteral("KARIABSCHNITT:"), [&] {
@@ -916,8 +916,7 @@ void DsvImport::LiesDSVKampfrichter() {
                   k_.FehlerdialogeZeigen, 'E', false);
             return;
         }
-        Kampfrichtersatz& r = karis[size_t(*nr)];
-        r = datei.read(*nr);
+        Kampfrichtersatz r = datei.read(*nr);
         r.Abschnitt[size_t(*abschnitt)] = true;
         datei.write(*nr, r);
     });

@@ -5,6 +5,7 @@
 #include "paths.h"
 #include "people/vereinsfilter.h"
 #include "personen.h"
+#include "satzvergabe.h"
 #include "texte.h"
 
 #include <QHash>
@@ -37,23 +38,23 @@ QString archivSchluessel(const Namenarchivsatz& a) {
 QString kariSchluessel(int verein, const QString& name) { return QString::number(verein) + kTrenner + TrimBlanks(name); }
 
 // Records of an archive in memory with an index by key and the free records (equal
-// to record 0) in order; writes go to the file at once, one record each.
+// to record 0) in order. A record of a key already in the archive is written in
+// place; a free record or a new one at the end is chosen and written under the
+// archive's lock, on the archive as it is then: archives are shared by every meet and
+// workstation of the data folder.
 template <typename R>
 class Archivdatei {
 public:
     using Schluessel = QString (*)(const R&);
-    Archivdatei(RecordFile<R> datei, Schluessel schluessel, const R& vorlage) : datei_(std::move(datei)), schluessel_(schluessel) {
-        saetze_ = datei_.readAll();
-        if (saetze_.empty()) {
+    using Nummer = void (*)(R&, int);
+    Archivdatei(RecordFile<R> datei, Schluessel schluessel, Nummer nummer, const R& vorlage)
+        : datei_(std::move(datei)), schluessel_(schluessel), nummer_(nummer) {
+        std::vector<R> saetze = datei_.readAll();
+        if (saetze.empty()) {
             datei_.append(vorlage);
-            saetze_.push_back(vorlage);
+            saetze.push_back(vorlage);
         }
-        const QString frei = schluessel_(saetze_[0]);
-        for (size_t i = 1; i < saetze_.size(); ++i) {
-            const QString s = schluessel_(saetze_[i]);
-            if (s == frei) freie_.push_back(int(i));
-            else if (!index_.contains(s)) index_.insert(s, int(i));
-        }
+        lade(std::move(saetze));
     }
     int groesse() const { return int(saetze_.size()); }
     const R& satz(int n) const { return saetze_.at(size_t(n)); }
@@ -63,27 +64,69 @@ public:
         if (it != index_.constEnd()) return *it;
         return freie_.empty() ? groesse() : freie_.front();
     }
-    void schreibe(int n, const R& r) {
-        datei_.write(n, r);
-        if (n < groesse()) {
-            const QString alt = schluessel_(saetze_[size_t(n)]);
-            if (index_.value(alt, -1) == n) index_.remove(alt);
-            saetze_[size_t(n)] = r;
-        } else {
-            saetze_.push_back(r);
+    // Writes `r` as record n, numbered with the record it gets; returns that number.
+    int schreibe(int n, R r) {
+        const QString frei = schluessel_(saetze_[0]);
+        if (n > 0 && n < groesse() && schluessel_(saetze_[size_t(n)]) != frei) {
+            nummer_(r, n);
+            datei_.write(n, r);
+            merke(n, r);
+            return n;
         }
-        freie_.erase(std::remove(freie_.begin(), freie_.end(), n), freie_.end());
+        const QString s = schluessel_(r);
+        std::vector<R> jetzt;
+        const qint64 neu = belegeSatz(datei_,
+            [&](const std::vector<R>& alle) {
+                jetzt = alle;
+                const QString leer = schluessel_(alle.at(0));
+                qint64 freier = -1;
+                for (size_t i = 1; i < alle.size(); ++i) {
+                    const QString k = schluessel_(alle[i]);
+                    if (k == s) return qint64(i);
+                    if (freier < 0 && k == leer) freier = qint64(i);
+                }
+                return freier > 0 ? freier : qint64(alle.size());
+            },
+            [&](qint64 nr) {
+                nummer_(r, int(nr));
+                return r;
+            });
+        if (size_t(neu) < jetzt.size()) jetzt[size_t(neu)] = r;
+        else jetzt.push_back(r);
+        lade(std::move(jetzt));
+        return int(neu);
+    }
+
+private:
+    void lade(std::vector<R> saetze) {
+        saetze_ = std::move(saetze);
+        index_.clear();
+        freie_.clear();
+        const QString frei = schluessel_(saetze_[0]);
+        for (size_t i = 1; i < saetze_.size(); ++i) {
+            const QString s = schluessel_(saetze_[i]);
+            if (s == frei) freie_.push_back(int(i));
+            else if (!index_.contains(s)) index_.insert(s, int(i));
+        }
+    }
+    void merke(int n, const R& r) {
+        const QString alt = schluessel_(saetze_[size_t(n)]);
+        if (index_.value(alt, -1) == n) index_.remove(alt);
+        saetze_[size_t(n)] = r;
         const QString s = schluessel_(r);
         if (s != schluessel_(saetze_[0]) && index_.value(s, n + 1) > n) index_.insert(s, n);
     }
 
-private:
     RecordFile<R> datei_;
     Schluessel schluessel_;
+    Nummer nummer_;
     std::vector<R> saetze_;
     QHash<QString, int> index_;
     std::deque<int> freie_;
 };
+
+void setzeArchivNummer(Namenarchivsatz& a, int n) { a.SatzNr = uint16_t(n); }
+void setzeKariArchivNummer(Kampfrichtersatz& k, int n) { k.SatzNrArchiv = int16_t(n); }
 
 QString namensArchivSchluessel(const Namenarchivsatz& a) { return archivSchluessel(a); }
 QString kariArchivSchluessel(const Kampfrichtersatz& k) { return kariSchluessel(k.Verein, k.Name.text()); }
@@ -218,7 +261,8 @@ void ArchiviereNamen(Meet& meet, int vereinNr, const QList<int>& namen, bool kor
     const QString pfad = clubArchivePath(ctx, verein);
     if (pfad.isEmpty())
         throw MeetIoError(ctx.archivFolder() + TrimBlanks(verein.Archiv.text()), QStringLiteral("Kein gültiges Archiv"));
-    Archivdatei<Namenarchivsatz> archiv(RecordFile<Namenarchivsatz>(pfad), &namensArchivSchluessel, archivVorlage());
+    Archivdatei<Namenarchivsatz> archiv(RecordFile<Namenarchivsatz>(pfad), &namensArchivSchluessel, &setzeArchivNummer,
+                                         archivVorlage());
     const auto namenDatei = meet.namenDatei();
     auto saetze = namenDatei.readAll();
 
@@ -227,10 +271,10 @@ void ArchiviereNamen(Meet& meet, int vereinNr, const QList<int>& namen, bool kor
             Namensatz& n = saetze[i];
             if (n.Verein != vereinNr || n.ArchivNr == 0) continue;
             const Namenarchivsatz a = SetzeAktuellerArchivName(n, archiv.groesse());
-            archiv.schreibe(a.SatzNr, a);
+            const int geschrieben = archiv.schreibe(a.SatzNr, a);
             // A link beyond the archive's end now points at the record written.
-            if (a.SatzNr != n.ArchivNr) {
-                n.ArchivNr = a.SatzNr;
+            if (geschrieben != n.ArchivNr) {
+                n.ArchivNr = uint16_t(geschrieben);
                 namenDatei.write(qint64(i), n);
             }
         }
@@ -241,7 +285,7 @@ void ArchiviereNamen(Meet& meet, int vereinNr, const QList<int>& namen, bool kor
         n.ArchivNr = uint16_t(archiv.suche(
             archivSchluessel(n.Familienname.text(), n.Vorname.text(), n.Jahrgang.text(), char(n.Geschlecht))));
         const Namenarchivsatz a = SetzeAktuellerArchivName(n, archiv.groesse());
-        archiv.schreibe(a.SatzNr, a);
+        n.ArchivNr = uint16_t(archiv.schreibe(a.SatzNr, a));
         namenDatei.write(nr, n);
     }
 }
@@ -252,7 +296,8 @@ void ArchiviereKampfrichter(Meet& meet, int vereinNr, const QList<int>& kampfric
         return verein >= 0 && verein < int(vereine.size()) ? kennzahlSchluessel(vereine[size_t(verein)]) : 0;
     };
     const int schluessel = schluesselVon(vereinNr);
-    Archivdatei<Kampfrichtersatz> archiv(kariArchiv(meet.ctx()), &kariArchivSchluessel, leererKampfrichter(meet));
+    Archivdatei<Kampfrichtersatz> archiv(kariArchiv(meet.ctx()), &kariArchivSchluessel, &setzeKariArchivNummer,
+                                          leererKampfrichter(meet));
     const auto kari = meet.kariDatei();
     auto saetze = kari.readAll();
     for (const int nr : kampfrichter) {
@@ -260,8 +305,7 @@ void ArchiviereKampfrichter(Meet& meet, int vereinNr, const QList<int>& kampfric
         Kampfrichtersatz& k = saetze[size_t(nr)];
         k.SatzNrArchiv = int16_t(archiv.suche(kariSchluessel(schluessel, k.Name.text())));
         const Kampfrichtersatz a = SetzeAktuellerKariArchivName(k, schluesselVon(k.Verein), archiv.groesse());
-        k.SatzNrArchiv = a.SatzNrArchiv;
-        archiv.schreibe(a.SatzNrArchiv, a);
+        k.SatzNrArchiv = int16_t(archiv.schreibe(a.SatzNrArchiv, a));
         kari.write(nr, k);
     }
 }
@@ -269,13 +313,6 @@ void ArchiviereKampfrichter(Meet& meet, int vereinNr, const QList<int>& kampfric
 void LadeKampfrichter(Meet& meet, int vereinNr, const QList<int>& archivsaetze) {
     const auto archiv = kariArchiv(meet.ctx()).readAll();
     const auto kari = meet.kariDatei();
-    auto saetze = kari.readAll();
-    if (saetze.empty()) throw MeetIoError(kari.diskPath(), QStringLiteral("Satz 0 fehlt"));
-    QHash<QString, int> index;
-    for (size_t i = 1; i < saetze.size(); ++i) {
-        const QString s = kariSchluessel(saetze[i].Verein, saetze[i].Name.text());
-        if (!index.contains(s)) index.insert(s, int(i));
-    }
     const bool vornamenVorne = meet.ctx().standard.StdVornamenNachVorne;
     for (const int nr : archivsaetze) {
         if (nr < 1 || nr >= int(archiv.size())) continue;
@@ -291,13 +328,19 @@ void LadeKampfrichter(Meet& meet, int vereinNr, const QList<int>& archivsaetze) 
         k.Name.set(gedreht);
         // A judge loaded before carries the turned name; both forms find it, so a
         // second load fills the same record. Record 0 is the template and stays.
-        int pos = int(saetze.size());
-        for (const QString& n : {name, gedreht}) pos = std::min(pos, index.value(kariSchluessel(vereinNr, n), pos));
-        kari.write(pos, k);
-        if (pos == int(saetze.size())) saetze.push_back(k);
-        else saetze[size_t(pos)] = k;
-        const QString s = kariSchluessel(vereinNr, gedreht);
-        if (!index.contains(s)) index.insert(s, pos);
+        // Found or appended under the lock of Kari.DAT: a judge another workstation
+        // adds meanwhile keeps its record.
+        const QString schluessel[] = {kariSchluessel(vereinNr, name), kariSchluessel(vereinNr, gedreht)};
+        belegeSatz(kari,
+            [&](const std::vector<Kampfrichtersatz>& saetze) {
+                if (saetze.empty()) throw MeetIoError(kari.diskPath(), QStringLiteral("Satz 0 fehlt"));
+                for (size_t i = 1; i < saetze.size(); ++i) {
+                    const QString s = kariSchluessel(saetze[i].Verein, saetze[i].Name.text());
+                    if (s == schluessel[0] || s == schluessel[1]) return qint64(i);
+                }
+                return qint64(saetze.size());
+            },
+            [&](qint64) { return k; });
     }
 }
 

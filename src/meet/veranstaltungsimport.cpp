@@ -3,6 +3,9 @@
 #include "hinweis.h"
 #include "meet.h"
 #include "personen.h"
+#include "satzvergabe.h"
+#include "satzzugriff.h"
+#include "staffelbeine.h"
 #include "siegerehrung.h"
 #include "texte.h"
 #include "wktitel.h"
@@ -28,38 +31,6 @@ using Karte = std::vector<uint16_t>;
 int abbild(const Karte& karte, int n) { return n >= 0 && n < int(karte.size()) ? karte[size_t(n)] : 0; }
 
 void warnung(const QString& text) { ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, true); }
-
-template <typename R>
-const R& satz(const std::vector<R>& saetze, int n, const RawRecordFile& datei) {
-    if (n < 0 || n >= int(saetze.size())) throw MeetIoError(datei.diskPath(), QStringLiteral("Satz %1 fehlt").arg(n));
-    return saetze[size_t(n)];
-}
-
-// Changes and appends of one record file, written at the end in one go: changed
-// records in place, new ones in one append.
-template <typename R>
-class Schreibpuffer {
-public:
-    explicit Schreibpuffer(RecordFile<R> datei) : datei_(std::move(datei)), anzahl_(datei_.count()) {}
-    qint64 naechste() const { return anzahl_ + qint64(neu_.size()); }
-    // A record beyond the end of the file and its appends would leave a gap.
-    void setze(qint64 n, const R& r) {
-        if (n > naechste()) throw MeetIoError(datei_.diskPath(), QStringLiteral("Satz %1 fehlt").arg(n));
-        if (n < anzahl_) geaendert_[n] = r;
-        else if (n - anzahl_ < qint64(neu_.size())) neu_[size_t(n - anzahl_)] = r;
-        else neu_.push_back(r);
-    }
-    void schreibe() const {
-        for (const auto& [n, r] : geaendert_) datei_.write(n, r);
-        if (!neu_.empty()) datei_.appendAll(neu_);
-    }
-
-private:
-    RecordFile<R> datei_;
-    qint64 anzahl_;
-    std::map<qint64, R> geaendert_;
-    std::vector<R> neu_;
-};
 
 bool ImportiereVereine(Meet& ziel, const std::vector<Vereinssatz>& quelle, const VeranstaltungsImportFragen& fragen,
                        Karte& verZiel) {
@@ -90,64 +61,74 @@ QString namensSchluessel(int verein, const Namensatz& n) {
            TrimBlanks(n.Jahrgang.text()) + t + QChar::fromLatin1(char(n.Geschlecht));
 }
 
-// False (nothing appended) when the new names would exceed the person limit.
+// False (nothing appended) when the new names would exceed the person limit. The
+// names are looked up and the new ones numbered and appended under the lock of
+// Namen.DAT: a person another workstation adds meanwhile keeps its record.
 bool ImportiereNamen(Meet& ziel, const std::vector<Namensatz>& quelle, const Karte& verZiel, Karte& nameZiel) {
-    const auto datei = ziel.namenDatei();
-    const auto vorhanden = datei.readAll();
-    QHash<QString, int> index;
-    for (size_t k = 1; k < vorhanden.size(); ++k) {
-        const QString s = namensSchluessel(vorhanden[k].Verein, vorhanden[k]);
-        if (!index.contains(s)) index.insert(s, int(k));
-    }
+    bool zuViele = false;
     std::vector<Namensatz> neu;
-    int naechste = int(vorhanden.size());
-    for (size_t i = 1; i < quelle.size(); ++i) {
-        const Namensatz& q = quelle[i];
-        if (q.Verein == 0) continue;
-        const int verein = abbild(verZiel, q.Verein);
-        const QString s = namensSchluessel(verein, q);
-        const auto it = index.constFind(s);
-        if (it != index.constEnd()) {
-            nameZiel[i] = uint16_t(*it);
-            continue;
-        }
-        Namensatz n = q;
-        n.SatzNr = uint16_t(naechste);
-        n.Verein = uint16_t(verein);
-        n.ArchivNr = 0;
-        neu.push_back(n);
-        index.insert(s, naechste);
-        nameZiel[i] = uint16_t(naechste);
-        ++naechste;
-    }
-    if (!neu.empty() && naechste > kMaxPersonensaetze) {
+    belegeSaetze(ziel.namenDatei(),
+        [&](const std::vector<Namensatz>& vorhanden) {
+            QHash<QString, int> index;
+            for (size_t k = 1; k < vorhanden.size(); ++k) {
+                const QString s = namensSchluessel(vorhanden[k].Verein, vorhanden[k]);
+                if (!index.contains(s)) index.insert(s, int(k));
+            }
+            int naechste = int(vorhanden.size());
+            for (size_t i = 1; i < quelle.size(); ++i) {
+                const Namensatz& q = quelle[i];
+                if (q.Verein == 0) continue;
+                const int verein = abbild(verZiel, q.Verein);
+                const QString s = namensSchluessel(verein, q);
+                const auto it = index.constFind(s);
+                if (it != index.constEnd()) {
+                    nameZiel[i] = uint16_t(*it);
+                    continue;
+                }
+                Namensatz n = q;
+                n.SatzNr = uint16_t(naechste);
+                n.Verein = uint16_t(verein);
+                n.ArchivNr = 0;
+                neu.push_back(n);
+                index.insert(s, naechste);
+                nameZiel[i] = uint16_t(naechste);
+                ++naechste;
+            }
+            zuViele = !neu.empty() && naechste > kMaxPersonensaetze;
+            return neu.empty() || zuViele ? qint64(-1) : qint64(vorhanden.size());
+        },
+        [&](qint64) { return neu; });
+    if (zuViele) {
         ZeigeMeldung(QStringLiteral("Keine weiteren Aktiven möglich !"), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
         return false;
     }
-    if (!neu.empty()) datei.appendAll(neu);
     return true;
 }
 
+// Each entry is written with its text and legs, texts and legs first: new records are
+// numbered where they land, under the file's lock, so records other workstations add
+// meanwhile keep theirs.
 void ImportiereWettkampf(Meet& ziel, const Meet& quelle, int k, int t, int staffelteilnehmer, const Karte& nameZiel) {
     const auto qMeldung = quelle.eventFile<Meldesatz>(wkdateien::Meldung, k);
-    const auto qStaffel = quelle.eventFile<Staffelsatz>(wkdateien::Staffel, k);
     const auto qText = quelle.eventFile<Meldetextsatz>(wkdateien::Meldtext, k);
     const auto quellMeldungen = qMeldung.readAll();
-    const auto quellStaffeln = qStaffel.readAll();
-    const auto quellTexte = qText.readAll();
+    const Satzliste<Meldetextsatz> quellTexte(qText);
+    const Staffelbeine quellBeine(quelle, k, staffelteilnehmer);
 
     const auto zMeldung = ziel.eventFile<Meldesatz>(wkdateien::Meldung, t);
-    std::vector<Meldesatz> meldungen = zMeldung.readAll();
-    if (meldungen.empty()) throw MeetIoError(zMeldung.diskPath(), QStringLiteral("Satz 0 fehlt"));
-    const size_t alteAnzahl = meldungen.size();
-    std::map<size_t, bool> geaendert;
-    Schreibpuffer<Meldetextsatz> texte(ziel.eventFile<Meldetextsatz>(wkdateien::Meldtext, t));
-    Schreibpuffer<Staffelsatz> staffeln(ziel.eventFile<Staffelsatz>(wkdateien::Staffel, t));
+    const auto zText = ziel.eventFile<Meldetextsatz>(wkdateien::Meldtext, t);
+    const auto zStaffel = staffeldatei(ziel, t);
+    const std::vector<Meldesatz> vorhanden = zMeldung.readAll();
+    if (vorhanden.empty()) throw MeetIoError(zMeldung.diskPath(), QStringLiteral("Satz 0 fehlt"));
 
-    // Swimmer -> first entry of the target event (from record 1).
-    QHash<int, size_t> index;
-    for (size_t r = 1; r < meldungen.size(); ++r)
-        if (!index.contains(meldungen[r].Name)) index.insert(meldungen[r].Name, r);
+    // Swimmer -> their entry in the target event (the first from record 1), as written.
+    struct Ziel {
+        qint64 satz;
+        Meldesatz m;
+    };
+    QHash<int, Ziel> index;
+    for (size_t r = 1; r < vorhanden.size(); ++r)
+        if (!index.contains(vorhanden[r].Name)) index.insert(vorhanden[r].Name, Ziel{qint64(r), vorhanden[r]});
 
     for (size_t i = 1; i < quellMeldungen.size(); ++i) {
         const Meldesatz& q = quellMeldungen[i];
@@ -157,43 +138,36 @@ void ImportiereWettkampf(Meet& ziel, const Meet& quelle, int k, int t, int staff
         if (name == 0) continue;
         Meldesatz m = q;
         m.Name = uint16_t(name);
-        const int quellText = q.TextAngaben;
-        const int quellStaffel = q.StaffelAbNr;
-        size_t pos = 0;
         const auto it = index.constFind(name);
-        if (it != index.constEnd()) {
-            pos = *it;
-            const Meldesatz& alt = meldungen[pos];
-            if (quellText != 0) m.TextAngaben = uint16_t(alt.TextAngaben != 0 ? int(alt.TextAngaben) : int(texte.naechste()));
-            if (quellStaffel != 0) m.StaffelAbNr = alt.StaffelAbNr;
-        } else {
-            pos = meldungen.size();
-            if (quellText != 0) m.TextAngaben = uint16_t(texte.naechste());
-            if (quellStaffel != 0) m.StaffelAbNr = uint16_t(staffelteilnehmer > 0 ? int(staffeln.naechste()) : 0);
-            meldungen.push_back(m);
-            index.insert(name, pos);
-        }
-        m.SatzNr = uint16_t(pos);
-        meldungen[pos] = m;
-        if (pos < alteAnzahl) geaendert[pos] = true;
-        if (quellText != 0 && m.TextAngaben != 0) texte.setze(m.TextAngaben, satz(quellTexte, quellText, qText));
-        if (quellStaffel != 0 && m.StaffelAbNr != 0) {
-            for (int j = 0; j < staffelteilnehmer; ++j) {
-                Staffelsatz s = satz(quellStaffeln, quellStaffel + j, qStaffel);
-                const qint64 nr = qint64(m.StaffelAbNr) + j;
-                s.SatzNr = uint16_t(nr);
-                s.Name = uint16_t(abbild(nameZiel, s.Name));
-                staffeln.setze(nr, s);
+        const Meldesatz* alt = it != index.constEnd() ? &it->m : nullptr;
+
+        m.TextAngaben = 0;
+        if (q.TextAngaben != 0) {
+            const Meldetextsatz& text = quellTexte.satz(q.TextAngaben);
+            if (alt && alt->TextAngaben != 0) {
+                m.TextAngaben = alt->TextAngaben;
+                zText.write(m.TextAngaben, text);
+            } else {
+                m.TextAngaben = uint16_t(zText.append(text));
             }
         }
-    }
+        m.StaffelAbNr = alt ? alt->StaffelAbNr : U16(0);
+        std::vector<Staffelsatz> beine = quellBeine.von(q);
+        for (Staffelsatz& s : beine) s.Name = uint16_t(abbild(nameZiel, s.Name));
+        speichereStaffelbeine(zStaffel, m, beine);
 
-    // Texts and legs first, the entries that refer to them last.
-    texte.schreibe();
-    staffeln.schreibe();
-    for (const auto& [pos, _] : geaendert) zMeldung.write(qint64(pos), meldungen[pos]);
-    if (meldungen.size() > alteAnzahl)
-        zMeldung.appendAll(std::vector<Meldesatz>(meldungen.begin() + qsizetype(alteAnzahl), meldungen.end()));
+        qint64 satz = alt ? it->satz : -1;
+        if (alt) {
+            m.SatzNr = uint16_t(satz);
+            zMeldung.write(satz, m);
+        } else {
+            satz = haengeSatzAn(zMeldung, [&](qint64 nr) {
+                m.SatzNr = uint16_t(nr);
+                return m;
+            });
+        }
+        index.insert(name, Ziel{satz, m});
+    }
 }
 
 // After the import: the ceremony list goes, every protocol is empty and out of date,

@@ -3,6 +3,7 @@
 #include "eintraege.h"
 #include "hinweis.h"
 #include "meet.h"
+#include "meldungsbestand.h"
 #include "personen.h"
 #include "texte.h"
 #include "wktitel.h"
@@ -267,18 +268,25 @@ int trainerNummer(const Meet& meet, const QString& text) {
         leer.setPadded(QString());
         f.createWith(leer);
     }
-    const auto alle = f.readAll();
-    for (size_t i = 1; i < alle.size(); ++i)
-        if (TrimBlanks(alle[i].text()) == t) return int(i);
+    // Looked up and taken under the file's lock: a coach another workstation enters
+    // meanwhile keeps the record.
+    int gefunden = 0;
     Trainersatz neu;
     neu.set(t);
-    for (size_t i = 1; i < alle.size(); ++i) {
-        if (TrimBlanks(alle[i].text()).isEmpty()) {
-            f.write(qint64(i), neu);
-            return int(i);
-        }
-    }
-    return int(f.append(neu));
+    const qint64 nr = belegeSatz(f,
+        [&](const std::vector<Trainersatz>& alle) {
+            for (size_t i = 1; i < alle.size(); ++i) {
+                if (TrimBlanks(alle[i].text()) == t) {
+                    gefunden = int(i);
+                    return qint64(-1);
+                }
+            }
+            for (size_t i = 1; i < alle.size(); ++i)
+                if (TrimBlanks(alle[i].text()).isEmpty()) return qint64(i);
+            return qint64(alle.size());
+        },
+        [&](qint64) { return neu; });
+    return nr < 0 ? gefunden : int(nr);
 }
 
 double punkteWert(const AktivenEingabe& e) {
@@ -313,22 +321,9 @@ AktivenAbschluss loeschen(Meet& meet, int& aktivenName, const Namensatz& treffer
     if (n2.exists() && k < n2.count()) n2.write(k, n2.read(0));
 
     if (e.loeschart == Loeschart::Komplett) {
-        // The events that lose entries get their protocols marked out of date.
-        std::vector<int> betroffen;
-        const int anzahl = meet.anzahlWettkaempfe();
-        for (int wk = 1; wk <= anzahl; ++wk) {
-            const auto f = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
-            if (!f.exists()) continue;
-            const auto alle = f.readAll();
-            for (size_t i = 1; i < alle.size(); ++i) {
-                if (alle[i].Name == k) {
-                    betroffen.push_back(wk);
-                    break;
-                }
-            }
-        }
+        // Every entry goes, swim-off entries too; the events that lose one get their
+        // protocols marked out of date there.
         DeleteEntriesOfName(meet, k);
-        for (int wk : betroffen) setzeProtokollSperre(meet, wk, 1);
     } else {
         if (e.loeschart == Loeschart::Reserviert) {
             const auto alle = namen.readAll();
@@ -468,51 +463,35 @@ AktivenAbschluss schliesseAktivenDialog(Meet& meet, int& aktivenName, const Akti
 }
 
 void meldeAktivenUeberallAb(Meet& meet, const Namensatz& person) {
-    const int n = meet.anzahlWettkaempfe();
-    for (int wk = 1; wk <= n; ++wk) {
-        const auto f = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
-        if (!f.exists()) continue;
-        const auto alle = f.readAll();
-        bool geaendert = false;
-        for (size_t i = 1; i < alle.size(); ++i) {
-            if (alle[i].Name != person.SatzNr) continue;
-            Meldesatz m = alle[i];
-            const char s = char(m.Status);
-            if (s == 'Z') continue;
-            if (s != ' ' && s != 'N')
-                ZeigeMeldung(person.Vorname.text() + QLatin1Char(' ') + person.Familienname.text() +
-                                 QStringLiteral("\nist in WK ") + TrimBlanks(GetEventNumberText(meet, wk)) +
-                                 QStringLiteral(" bereits angetreten.\n\nDer Status dieser Meldung wird auf "
-                                                "\"abgemeldet\" geändert."),
-                             1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, true);
-            m.Status = 'Z';
-            f.write(qint64(i), m);
-            geaendert = true;
-        }
-        if (geaendert) setzeProtokollSperre(meet, wk, 1);
+    // Swim-off entries are withdrawn with the others.
+    std::set<int> geaendert;
+    for (Meldungseintrag& e : meldungenDerPerson(meet, person.SatzNr)) {
+        Meldesatz& m = e.daten;
+        const char s = char(m.Status);
+        if (s == 'Z') continue;
+        if (s != ' ' && s != 'N')
+            ZeigeMeldung(person.Vorname.text() + QLatin1Char(' ') + person.Familienname.text() +
+                             QStringLiteral("\nist in WK ") + TrimBlanks(GetEventNumberText(meet, e.wk)) +
+                             QStringLiteral(" bereits angetreten.\n\nDer Status dieser Meldung wird auf "
+                                            "\"abgemeldet\" geändert."),
+                         1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, true);
+        m.Status = 'Z';
+        schreibeMeldung(meet, e);
+        geaendert.insert(e.wk);
     }
+    for (int wk : geaendert) setzeProtokollSperre(meet, wk, 1);
 }
 
 void uebergibMeldungen(Meet& meet, int von, int an) {
-    const int n = meet.anzahlWettkaempfe();
-    for (int wk = 1; wk <= n; ++wk) {
-        bool geaendert = false;
-        // Swim-off entries go along: left behind, the next person saved on the
-        // freed name record would take them over.
-        for (const QString& art : {wkdateien::Meldung, wkdateien::MeldungN}) {
-            const auto f = meet.eventFile<Meldesatz>(art, wk);
-            if (!f.exists()) continue;
-            const auto alle = f.readAll();
-            for (size_t i = 1; i < alle.size(); ++i) {
-                if (alle[i].Name != von) continue;
-                Meldesatz m = alle[i];
-                m.Name = uint16_t(an);
-                f.write(qint64(i), m);
-                geaendert = true;
-            }
-        }
-        if (geaendert) setzeProtokollSperre(meet, wk, 1);
+    // Swim-off entries go along: left behind, the next person saved on the freed
+    // name record would take them over.
+    std::set<int> geaendert;
+    for (Meldungseintrag& e : meldungenDerPerson(meet, von)) {
+        e.daten.Name = uint16_t(an);
+        schreibeMeldung(meet, e);
+        geaendert.insert(e.wk);
     }
+    for (int wk : geaendert) setzeProtokollSperre(meet, wk, 1);
 }
 
 } // namespace wellar

@@ -12,6 +12,7 @@
 #include "vereinsarchiv.h"
 #include "satzvergabe.h"
 
+#include <QLocale>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -196,6 +197,13 @@ ArchivCsvImport<Aktivenarchivsatz> liesSchwimmerarchivCsv(const QString& text) {
         out.saetze.push_back(s);
     }
     return out;
+}
+
+QString archivVollText(int uebernommen, int gelesen) {
+    const QLocale de(QLocale::German);
+    return QStringLiteral("Ein Archiv fasst höchstens %1 Schwimmer.\n\nÜbernommen wurden die ersten %2 von %3 Einträgen;\n"
+                          "die übrigen %4 Einträge wurden  n i c h t  übernommen.")
+        .arg(de.toString(kMaxArchiveintraege), de.toString(uebernommen), de.toString(gelesen), de.toString(gelesen - uebernommen));
 }
 
 ArchivCsvImport<Vereinsarchivsatz> liesVereinsarchivCsv(const QString& text, const Vereinsarchivsatz& vorlage) {

@@ -60,6 +60,9 @@ struct ArchivCsvImport {
     QStringList fehler;  // "Fehler in Zeile <n> !  <reason>"
 };
 ArchivCsvImport<Aktivenarchivsatz> liesSchwimmerarchivCsv(const QString& text);
+// The error after a swimmer archive import that took only `uebernommen` of the file's
+// `gelesen` entries (an archive holds at most kMaxArchiveintraege).
+QString archivVollText(int uebernommen, int gelesen);
 // `vorlage`: record 0 of the club archive, the start of every new record.
 ArchivCsvImport<Vereinsarchivsatz> liesVereinsarchivCsv(const QString& text, const Vereinsarchivsatz& vorlage);
 

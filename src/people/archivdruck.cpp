@@ -4,6 +4,7 @@
 #include "archivverwaltung.h"
 #include "context.h"
 #include "recordfile.h"
+#include "satzzugriff.h"
 #include "texte.h"
 #include "vereinsarchiv.h"
 
@@ -68,10 +69,6 @@ QString gruppenText(int g) {
     }
 }
 
-template <typename R>
-R satz(const std::vector<R>& alle, int nr) {
-    return nr >= 0 && size_t(nr) < alle.size() ? alle[size_t(nr)] : R{};
-}
 
 } // namespace
 
@@ -79,12 +76,20 @@ bool DruckeArchiv(Druckauftraege& a, const ProgramContext& ctx, Archivart art, c
                   const QList<int>& nummern) {
     Druckkit& k = a.kit();
     // Each archive file read once, before the job starts.
-    std::vector<Aktivenarchivsatz> schwimmer;
-    std::vector<Kampfrichtersatz> richter;
-    std::vector<Vereinsarchivdaten> vereine;
-    if (art == Archivart::Schwimmer) schwimmer = RecordFile<Aktivenarchivsatz>(Aktivenarchiv(ctx, archivText).pfad()).readAll();
-    else if (art == Archivart::Kampfrichter) richter = RecordFile<Kampfrichtersatz>(kampfrichterArchivDatei(ctx)).readAll();
-    else vereine = Vereinsarchiv(ctx).liesAlle();
+    // A number beyond the file (changed by another workstation since the list was
+    // shown) is the file error naming it, never a blank line.
+    Satzliste<Aktivenarchivsatz> schwimmer;
+    Satzliste<Kampfrichtersatz> richter;
+    Satzliste<Vereinsarchivdaten> vereine;
+    if (art == Archivart::Schwimmer) schwimmer = Satzliste(RecordFile<Aktivenarchivsatz>(Aktivenarchiv(ctx, archivText).pfad()));
+    else if (art == Archivart::Kampfrichter) richter = Satzliste(RecordFile<Kampfrichtersatz>(kampfrichterArchivDatei(ctx)));
+    else vereine = Satzliste(Vereinsarchiv(ctx).liesAlle(), Vereinsarchiv(ctx).pfad());
+    // Every record is looked up before the job starts: no half-printed job.
+    for (const int nr : nummern) {
+        if (art == Archivart::Schwimmer) schwimmer.satz(nr);
+        else if (art == Archivart::Kampfrichter) richter.satz(nr);
+        else vereine.satz(nr);
+    }
 
     // The banner goes to the page frame only; the meet's title record stays as it is.
     struct Kopf {
@@ -112,14 +117,14 @@ bool DruckeArchiv(Druckauftraege& a, const ProgramContext& ctx, Archivart art, c
         const int nr = nummern[i];
         seitenTest();
         if (art == Archivart::Schwimmer) {
-            const auto s = satz(schwimmer, nr);
+            const auto& s = schwimmer.satz(nr);
             k.PrintTextFitted(200, y, 875, TrimBlanks(s.Familienname.text()) + QStringLiteral(", ") + TrimBlanks(s.Vorname.text()));
             k.PrintText(900, y, s.Jahrgang.text());
             k.PrintText(1200, y, geschlechtWort(s.Geschlecht));
             k.PrintTextFitted(1600, y, 2100, s.IdNr.text());
             y += 45;
         } else if (art == Archivart::Kampfrichter) {
-            const auto r = satz(richter, nr);
+            const auto& r = richter.satz(nr);
             k.PrintTextFitted(200, y, 875, TrimBlanks(r.Name.text()));
             k.PrintText(1200, y, gruppenText(r.Gruppe));
             for (const auto& b : r.Bemerkung) {
@@ -132,7 +137,7 @@ bool DruckeArchiv(Druckauftraege& a, const ProgramContext& ctx, Archivart art, c
             }
             y += 70;
         } else {
-            const auto v = satz(vereine, nr);
+            const auto& v = vereine.satz(nr);
             k.PrintText(150, y, v.bezeichnung);
             const std::pair<const char*, QString> paare[] = {{"Langname:", v.langname},      {"Vereinsort:", v.vereinsort},
                                                              {"Vereins-ID:", v.kennzahl},    {"Landesverband:", v.verband},

@@ -3,6 +3,7 @@
 #include "aktivenarchiv.h"
 #include "hinweis.h"
 #include "meet.h"
+#include "meldungsbestand.h"
 #include "personen.h"
 #include "texte.h"
 #include "vereinsfilter.h"
@@ -80,38 +81,33 @@ int uebernimmAuswahl(Meet& meet, const QString& zeile, const QString& vereinText
 void meldeGesamtAb(Meet& meet, const std::vector<int>& personen) {
     const auto namen = meet.namenDatei();
     const int anzahl = meet.anzahlWettkaempfe();
-    // Every entry file is read once; the questions still come person by person.
-    std::vector<std::vector<Meldesatz>> meldungen(size_t(anzahl) + 1);
-    for (int wk = 1; wk <= anzahl; ++wk) {
-        const auto f = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
-        if (f.exists()) meldungen[size_t(wk)] = f.readAll();
-    }
+    // Every entry file is read once, swim-off entries included; the questions still
+    // come person by person.
+    std::vector<Meldungseintrag> meldungen = meldungenDerPersonen(meet, std::set<int>(personen.begin(), personen.end()));
     std::vector<bool> geaendert(size_t(anzahl) + 1, false);
     for (int nr : personen) {
         Namensatz p = namen.read(nr);
         p.Abmeldung = true;
         namen.write(nr, p);
-        for (int wk = 1; wk <= anzahl; ++wk) {
-            auto& alle = meldungen[size_t(wk)];
-            for (size_t i = 1; i < alle.size(); ++i) {
-                if (alle[i].Name != nr) continue;
-                Meldesatz& m = alle[i];
-                const char s = char(m.Status);
-                // Already withdrawn: nothing to ask, nothing to write.
-                if (s == 'Z') continue;
-                if (s != ' ') {
-                    const QString wer = p.Vorname.text() + QLatin1Char(' ') + p.Familienname.text();
-                    const QString wkText = TrimBlanks(GetEventNumberText(meet, wk));
-                    const QString text =
-                        wer + (s == 'N' ? QStringLiteral("\nwar in WK ") + wkText + QStringLiteral(" nicht am Start.")
-                                        : QStringLiteral("\nist in WK ") + wkText + QStringLiteral(" bereits angetreten.")) +
-                        QStringLiteral("\n\nSoll der Status dieser Meldung\nauf \"abgemeldet\" geändert werden ?");
-                    if (ZeigeMeldung(text, 2, 2, skJa, skNein, 0, 0, 'W', 3, mrNein, true) != mrJa) continue;
-                }
-                m.Status = 'Z';
-                meet.eventFile<Meldesatz>(wkdateien::Meldung, wk).write(qint64(i), m);
-                geaendert[size_t(wk)] = true;
+        for (Meldungseintrag& e : meldungen) {
+            if (e.daten.Name != nr) continue;
+            Meldesatz& m = e.daten;
+            const int wk = e.wk;
+            const char s = char(m.Status);
+            // Already withdrawn: nothing to ask, nothing to write.
+            if (s == 'Z') continue;
+            if (s != ' ') {
+                const QString wer = p.Vorname.text() + QLatin1Char(' ') + p.Familienname.text();
+                const QString wkText = TrimBlanks(GetEventNumberText(meet, wk));
+                const QString text =
+                    wer + (s == 'N' ? QStringLiteral("\nwar in WK ") + wkText + QStringLiteral(" nicht am Start.")
+                                    : QStringLiteral("\nist in WK ") + wkText + QStringLiteral(" bereits angetreten.")) +
+                    QStringLiteral("\n\nSoll der Status dieser Meldung\nauf \"abgemeldet\" geändert werden ?");
+                if (ZeigeMeldung(text, 2, 2, skJa, skNein, 0, 0, 'W', 3, mrNein, true) != mrJa) continue;
             }
+            m.Status = 'Z';
+            schreibeMeldung(meet, e);
+            if (wk >= 1 && wk <= anzahl) geaendert[size_t(wk)] = true;
         }
     }
     for (int wk = 1; wk <= anzahl; ++wk)

@@ -3,6 +3,7 @@
 #include "eintraege.h"
 #include "meet.h"
 #include "siegerehrung.h"
+#include "staffelbeine.h"
 #include "wktitel.h"
 
 #include <QApplication>
@@ -154,11 +155,8 @@ void Tauschkopien::bewegeEintrag(int quelle, int nr, int& neu, bool& ok) {
     bool mitText = quellSatz.TextAngaben != 0;
     Meldetextsatz text;
     if (mitText) text = meet_.meldtextDatei().read(quellSatz.TextAngaben);
-    std::vector<Staffelsatz> beine;
-    if (quellSatz.StaffelAbNr != 0) {
-        const int m = meet_.wkTitelDatei().read(quelle).Staffelteilnehmer;
-        for (int j = 0; j < m; ++j) beine.push_back(meet_.staffelDatei().read(quellSatz.StaffelAbNr + j));
-    }
+    std::vector<Staffelsatz> beine =
+        liesStaffelbeine(meet_.staffelDatei(), quellSatz, meet_.wkTitelDatei().read(quelle).Staffelteilnehmer);
 
     // The source is emptied only once the target has taken the entry: a refused
     // duplicate must not lose it.
@@ -189,12 +187,9 @@ void Tauschkopien::bewegeEintrag(int quelle, int nr, int& neu, bool& ok) {
     satz.RanglistenZeitReal = quellSatz.RanglistenZeitReal;
     satz.ReserveReal = quellSatz.ReserveReal;
     if (mitText) satz.TextAngaben = uint16_t(meet_.meldtextDatei().append(text));
-    const int k = std::min<int>(int(beine.size()), meet_.wkTitelDatei().read(ziel).Staffelteilnehmer);
-    for (int j = 0; j < k && satz.StaffelAbNr != 0; ++j) {
-        Staffelsatz bein = beine[size_t(j)];
-        bein.SatzNr = uint16_t(satz.StaffelAbNr + j);
-        meet_.staffelDatei().write(satz.StaffelAbNr + j, bein);
-    }
+    // The target's legs (AddEntry made them) take the source's swimmers and times.
+    beine.resize(size_t(std::clamp<int>(meet_.wkTitelDatei().read(ziel).Staffelteilnehmer, 0, int(beine.size()))));
+    if (satz.StaffelAbNr != 0) schreibeStaffelbeine(meet_.staffelDatei(), satz, beine);
     meet_.meldungDatei().write(neu, satz);
 
     SetzeTauschWK(quelle);

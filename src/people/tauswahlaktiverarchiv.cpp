@@ -332,6 +332,7 @@ void TAuswahlAktiver::SchalterImportierenClick() {
                               .arg(anzeigePfad(basis));
     QStringList abgelehnt;
     bool fertig = false;
+    int gelesen = 0, uebernommen = 0;
     if (Vereinsnamen) {
         Vereinsarchivsatz vorlage = Vereinsarchiv::leererSatz();
         ohneDateifehler([&] {
@@ -360,13 +361,18 @@ void TAuswahlAktiver::SchalterImportierenClick() {
         // are cleared only after that.
         fertig = ohneDateifehler([&] {
             ui::Wartecursor warten;
-            Aktivenarchiv(ctx, basis).ersetzeInhalt(import.saetze);
+            uebernommen = Aktivenarchiv(ctx, basis).ersetzeInhalt(import.saetze);
         });
         abgelehnt = import.fehler;
+        gelesen = int(import.saetze.size());
     }
     listeArchiv();
     if (!fertig) return;
     zeigeAbgelehnteZeilen(abgelehnt);
+    if (uebernommen < gelesen) {
+        zeigeFehler(archivVollText(uebernommen, gelesen), true);
+        return;
+    }
     zeigeHinweis(QStringLiteral("Die Datei wurde erfolgreich importiert."));
 }
 

@@ -2,10 +2,12 @@
 
 #include "eintraege.h"
 #include "meet.h"
+#include "meldungsbestand.h"
 #include "personen.h"
 #include "texte.h"
 #include "wktitel.h"
 
+#include <optional>
 #include <set>
 
 namespace wellar {
@@ -32,7 +34,7 @@ void jeWettkampf(Meet& meet, const std::vector<int>& wettkaempfe, const VereinsF
         if (fortschritt) fortschritt(k, int(wettkaempfe.size()));
         if (e < 1 || e >= int(titel.size())) continue;
         meet.AssignEventFiles(e);
-        if (f(titel[size_t(e)])) setzeProtokollSperre(meet, e, 1);
+        if (f(e, titel[size_t(e)])) setzeProtokollSperre(meet, e, 1);
     }
     meet.AssignEventFiles(vorher);
 }
@@ -44,16 +46,15 @@ void gibMeldungenPlatzhalter(Meet& meet, int verein, const std::vector<int>& wet
     const std::set<int> eigene = namenDesVereins(meet, verein);
     const int platzhalter = GetClubRelayNameRecord(meet, verein);
     const QString nullzeit = nullZeitGespeichert(meet.puffer().titel.Freiwasser);
-    jeWettkampf(meet, wettkaempfe, fortschritt, [&](const WkTitelSatz& wk) {
+    std::set<int> gesucht = eigene;
+    gesucht.insert(platzhalter);
+    jeWettkampf(meet, wettkaempfe, fortschritt, [&](int e, const WkTitelSatz& wk) {
         bool geaendert = false;
-        const auto meldungen = meet.meldungDatei();
-        const auto alle = meldungen.readAll();
-        for (size_t i = 1; i < alle.size(); ++i) {
-            if (!eigene.count(alle[i].Name) && alle[i].Name != platzhalter) continue;
-            Meldesatz m = alle[i];
-            m.Name = uint16_t(platzhalter);
-            m.Meldezeit.set(nullzeit);
-            meldungen.write(qint64(i), m);
+        // Swim-off entries too: they must not keep the swimmer's name.
+        for (Meldungseintrag& m : meldungenDerPersonen(meet, gesucht, {e})) {
+            m.daten.Name = uint16_t(platzhalter);
+            m.daten.Meldezeit.set(nullzeit);
+            schreibeMeldung(meet, m);
             geaendert = true;
         }
         if (wk.Staffelteilnehmer > 0) {
@@ -74,12 +75,12 @@ void gibMeldungenPlatzhalter(Meet& meet, int verein, const std::vector<int>& wet
 void loescheMeldungenDesVereins(Meet& meet, int verein, const std::vector<int>& wettkaempfe,
                                 const VereinsFortschritt& fortschritt) {
     const std::set<int> eigene = namenDesVereins(meet, verein);
-    jeWettkampf(meet, wettkaempfe, fortschritt, [&](const WkTitelSatz& wk) {
-        const auto meldungen = meet.meldungDatei();
-        const auto alle = meldungen.readAll();
+    jeWettkampf(meet, wettkaempfe, fortschritt, [&](int e, const WkTitelSatz& wk) {
+        // Swim-off entries of the club go too; only regular entries stand in the indexes.
+        const auto entfernt = meldungenDerPersonen(meet, eigene, {e});
         std::set<int> vereinsMeldungen;
-        for (size_t i = 1; i < alle.size(); ++i)
-            if (eigene.count(alle[i].Name)) vereinsMeldungen.insert(int(i));
+        for (const Meldungseintrag& m : entfernt)
+            if (!m.nachschwimmer) vereinsMeldungen.insert(int(m.satz));
         bool geaendert = false;
         for (const auto& index : {meet.meldlistDatei(), meet.meldeergDatei(), meet.protokolDatei()}) {
             if (!index.exists()) continue;
@@ -90,11 +91,15 @@ void loescheMeldungenDesVereins(Meet& meet, int verein, const std::vector<int>& 
                 geaendert = true;
             }
         }
-        if (!alle.empty()) {
-            for (int i : vereinsMeldungen) {
-                Meldesatz leer = alle[0];
-                leer.SatzNr = uint16_t(i);
-                meldungen.write(i, leer);
+        for (const bool nachschwimmer : {false, true}) {
+            const auto datei = meldungsdatei(meet, e, nachschwimmer);
+            std::optional<Meldesatz> vorlage;
+            for (const Meldungseintrag& m : entfernt) {
+                if (m.nachschwimmer != nachschwimmer) continue;
+                if (!vorlage) vorlage = datei.read(0);
+                Meldesatz leer = *vorlage;
+                leer.SatzNr = uint16_t(m.satz);
+                datei.write(m.satz, leer);
                 geaendert = true;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "eintraege.h"
 #include "personen.h"
+#include "staffelbeine.h"
 #include "records.h"
 
 #include <QFile>
@@ -425,7 +426,7 @@ void Grossmeet::baueMeldungen(uint32_t& zufall) {
 
         m.AssignEventFiles(nr);
         auto meldungen = m.meldungDatei().readAll();
-        auto staffel = m.staffelDatei().readAll();
+        const Staffelbeine staffel(m.staffelDatei(), w.staffel);
         for (const Start& st : starts) {
             Meldesatz& r = meldungen[size_t(st.meldung)];
             r.Status = st.e.status;
@@ -433,15 +434,16 @@ void Grossmeet::baueMeldungen(uint32_t& zufall) {
             if (w.staffel == 0) {
                 for (size_t i = 0; i < st.e.splits.size(); ++i) r.ZZeit[i].set(zeitText(st.e.splits[i]));
             } else {
-                for (int leg = 0; leg < 4; ++leg) {
-                    Staffelsatz& s = staffel[size_t(r.StaffelAbNr) + size_t(leg)];
-                    s.Name = uint16_t(schwimmer_[size_t(st.e.mitglieder[size_t(leg)])].satz);
-                    if (size_t(leg) < st.e.splits.size()) s.Zeiten[0].set(zeitText(st.e.splits[size_t(leg)]));
+                std::vector<Staffelsatz> beine = staffel.von(r);
+                for (size_t leg = 0; leg < beine.size() && leg < 4; ++leg) {
+                    Staffelsatz& s = beine[leg];
+                    s.Name = uint16_t(schwimmer_[size_t(st.e.mitglieder[leg])].satz);
+                    if (leg < st.e.splits.size()) s.Zeiten[0].set(zeitText(st.e.splits[leg]));
                 }
+                schreibeStaffelbeine(m.staffelDatei(), r, beine);
             }
         }
         schreibe(m.meldungDatei(), meldungen);
-        schreibe(m.staffelDatei(), staffel);
 
         // Heats: the fastest eight in the last heat, the fastest of a heat in lane 4.
         std::vector<const Start*> order;

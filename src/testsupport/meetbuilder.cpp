@@ -3,6 +3,7 @@
 #include "aktivenarchiv.h"
 #include "eintraege.h"
 #include "paths.h"
+#include "satzvergabe.h"
 #include "staffelbeine.h"
 
 #include <QDir>
@@ -108,27 +109,31 @@ MeetBuilder& MeetBuilder::freiwasser(bool on) {
 int MeetBuilder::addClub(const QString& name, const QString& archiv) {
     const auto f = meet_->vereineDatei();
     Vereinssatz v;
-    v.SatzNr = uint16_t(f.count());
     v.Bezeichnung.set(name);
     v.Archiv.set(archiv.isEmpty() ? QStringLiteral("........") : archiv);
     v.Vereinsort.set(QStringLiteral("Teststadt"));
     // A named archive exists as a file, as the club dialog leaves it.
     const Aktivenarchiv a = Aktivenarchiv::vonVerein(ctx_, v);
     if (a.gueltig() && !a.exists()) a.anlegen();
-    return int(f.append(v));
+    return int(haengeSatzAn(f, [&](qint64 nr) {
+        v.SatzNr = uint16_t(nr);
+        return v;
+    }));
 }
 
 int MeetBuilder::addSwimmer(int club, const QString& family, const QString& first, const QString& year, char gender) {
-    const auto f = meet_->namenDatei();
     Namensatz n;
-    n.SatzNr = uint16_t(f.count());
     n.Verein = uint16_t(club);
     n.Familienname.set(family);
     n.Vorname.set(first);
     n.Jahrgang.set(year);
     n.Geschlecht = gender;
     n.Freifeld.set(QStringLiteral("....."));
-    return int(f.append(n));
+    // Numbered where it lands: tests enter from several processes at once.
+    return int(haengeSatzAn(meet_->namenDatei(), [&](qint64 nr) {
+        n.SatzNr = uint16_t(nr);
+        return n;
+    }));
 }
 
 int MeetBuilder::addEvent(const EventSpec& s) {
@@ -208,17 +213,16 @@ void MeetBuilder::setClubDetails(int club, const QString& verband, const QString
 
 int MeetBuilder::relayMember(int event, int entry, int leg, int person) {
     const Meldesatz m = meet_->eventFile<Meldesatz>(wkdateien::Meldung, event).read(entry);
+    const int teilnehmer = meet_->wkTitelDatei().read(event).Staffelteilnehmer;
+    const auto f = staffeldatei(*meet_, event);
+    std::optional<Staffelsatz> s = liesStaffelbein(f, m, teilnehmer, leg);
+    if (!s) return -1;  // the entry has no legs
     if (person >= 0) {
-        const auto f = staffeldatei(*meet_, event);
-        const int teilnehmer = meet_->wkTitelDatei().read(event).Staffelteilnehmer;
-        std::optional<Staffelsatz> bein = liesStaffelbein(f, m, teilnehmer, leg);
-        if (!bein) throw std::logic_error("relayMember: the entry has no leg records");
-        Staffelsatz s = *bein;
-        s.Name = uint16_t(person);
-        schreibeStaffelbein(f, m, teilnehmer, leg, s);
+        s->Name = uint16_t(person);
+        schreibeStaffelbein(f, m, teilnehmer, leg, *s);
     }
-    // The record number, for tests that look at the file itself.
-    return int(m.StaffelAbNr) + leg - 1;
+    // Where the leg is stored (the legs carry their own number).
+    return int(s->SatzNr);
 }
 
 StandardMeet makeStandardMeet() {

@@ -68,7 +68,8 @@ public:
     void anonymise(int person, bool on = true);
     // The club's association text ("DSV - Bayern [05]") and long name.
     void setClubDetails(int club, const QString& verband, const QString& langname = QString());
-    // Record number in Staffel. of member `leg` (1-based) of a relay entry; sets its person when given.
+    // Record number in Staffel. of member `leg` (1-based) of a relay entry (-1: the entry has
+    // no legs); sets its person when given.
     int relayMember(int event, int entry, int leg, int person = -1);
 
     // Results with finish-judge mark; scoring templates and categories of an event.

@@ -3,13 +3,17 @@
 #include "datenpruefung.h"
 #include "beschaedigtedaten.h"
 
+#include "eintraege.h"
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "sperren.h"
+#include "staffelbeine.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +150,83 @@ TEST_F(Pruefung, OrphanRelayMembersAreResetByEventKind) {
     EXPECT_EQ(name(solo, 2), 0);
     for (int r = 1; r <= 3; ++r) EXPECT_EQ(name(einzel, r), 0) << r;
     EXPECT_FALSE(QFileInfo::exists(meet.path("Staffel.tst")));
+}
+
+// A relay event with three teams: A deleted (its legs 1-4 orphaned), B entered
+// without members (StaffelAbNr 0; its legs 5-8 orphaned) and C a swim-off (legs
+// 9-12 in the same Staffel.NNN). Every leg names a swimmer.
+struct DreiStaffeln {
+    int wk = 0, c = 0;
+    std::vector<int> schwimmer;
+    explicit DreiStaffeln(MeetBuilder& b) {
+        Meet& meet = b.meet();
+        const int club = b.addClub("SV Nord", "NORD");
+        wk = b.addEvent({.name = " 4x50 m Freistil", .staffelteilnehmer = 4});
+        const int a = b.addEntry(wk, b.addSwimmer(club, "SV Nord", "", "", 'S'));
+        const int bb = b.addEntry(wk, b.addSwimmer(club, "SV Nord II", "", "", 'S'));
+        c = AddEntry(meet, false, wk, b.addSwimmer(club, "SV Nord III", "", "", 'S'), " 0:00,00", true, false, false);
+        for (int k = 1; k <= 12; ++k) schwimmer.push_back(b.addSwimmer(club, QStringLiteral("S%1").arg(k), "V", "2010", 'W'));
+        const auto staffel = staffeldatei(meet, wk);
+        auto namen = staffel.readAll();
+        for (int r = 1; r <= 12; ++r) namen[size_t(r)].Name = uint16_t(schwimmer[size_t(r - 1)]);
+        staffel.replaceAll(namen);
+        const auto meldungen = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
+        meldungen.write(a, meldungen.read(0));
+        b.changeEntry(wk, bb, [](Meldesatz& m) { m.StaffelAbNr = 0; });
+    }
+    Meldesatz nachschwimmer(const Meet& meet) const { return meet.eventFile<Meldesatz>(wkdateien::MeldungN, wk).read(c); }
+};
+
+TEST_F(Pruefung, SwimOffLegsSurviveTheCleanUpAndMemberlessRelaysKeepNoLegs) {
+    const DreiStaffeln d(b);
+    ClearOrphanRelayMembers(meet);
+    const auto beine = staffeldatei(meet, d.wk).readAll();
+    for (int r = 1; r <= 8; ++r) EXPECT_EQ(int(beine[size_t(r)].Name), 0) << r;
+    for (int r = 9; r <= 12; ++r) EXPECT_EQ(int(beine[size_t(r)].Name), d.schwimmer[size_t(r - 1)]) << r;
+    EXPECT_EQ(int(liesStaffelbeine(staffeldatei(meet, d.wk), d.nachschwimmer(meet), 4).back().Name), d.schwimmer[11]);
+}
+
+TEST_F(Pruefung, SwimOffEntriesAndTheirLegsAreRepairedAndReported) {
+    const DreiStaffeln d(b);
+    const int einzel = b.addEvent({.name = " 50 m Brust"});
+    // Only in swim-offs: a swimmer without club, and a leg swimmer without club.
+    const int ohne = b.addSwimmer(0, "Ohne", "Verein", "2010", 'W');
+    ASSERT_EQ(AddEntry(meet, false, einzel, ohne, " 0:00,00", true, false, false), 1);
+    auto n = meet.namenDatei().read(d.schwimmer[9]);
+    n.Verein = 0;
+    meet.namenDatei().write(d.schwimmer[9], n);
+    RepairClubLinks(meet);
+    const int fehlerverein = FindOrCreateClub(meet, ">> Vereins-Fehler <<");
+    EXPECT_EQ(int(meet.namenDatei().read(ohne).Verein), fehlerverein);
+    EXPECT_EQ(int(meet.namenDatei().read(d.schwimmer[9]).Verein), fehlerverein);
+
+    // A swim-off leg naming a person beyond Namen.DAT is reported with its record.
+    Staffelsatz bein = *liesStaffelbein(staffeldatei(meet, d.wk), d.nachschwimmer(meet), 4, 3);
+    bein.Name = 0xFFFF;
+    schreibeStaffelbein(staffeldatei(meet, d.wk), d.nachschwimmer(meet), 4, 3, bein);
+    EXPECT_EQ(BeschaedigteDaten(meet),
+              QStringList{QStringLiteral("Staffel.001: die Staffelteilnehmer 11 nennen Personen, die Namen.DAT nicht enthält")});
+}
+
+TEST_F(Pruefung, ErrorClubOfTwoWorkstationsIsOneAndNoClubIsOverwritten) {
+    b.addClub("SV Nord", "NORD");
+    constexpr int kStationen = 4, kJe = 150;
+    const auto codes = test::inKindprozessen(kStationen, [&](int station) {
+        for (int j = 0; j < kJe; ++j) {
+            FindOrCreateClub(meet, ">> Vereins-Fehler <<");
+            FindOrCreateClub(meet, QStringLiteral("Verein %1-%2").arg(station).arg(j));
+        }
+        return 0;
+    });
+    EXPECT_EQ(codes, std::vector<int>(kStationen, 0));
+    const auto vereine = meet.vereineDatei().readAll();
+    ASSERT_EQ(vereine.size(), size_t(2 + 1 + kStationen * kJe));
+    QSet<QString> namen;
+    for (size_t i = 1; i < vereine.size(); ++i) {
+        EXPECT_EQ(size_t(vereine[i].SatzNr), i);
+        namen.insert(vereine[i].Bezeichnung.trimmed());
+    }
+    EXPECT_EQ(namen.size(), qsizetype(vereine.size() - 1));
 }
 
 // --------------------------------------------------------------------- reports

@@ -1,10 +1,13 @@
 // The small entry checks of the data check on meets from the meet builder.
 #include "meldepruefungen.h"
+#include "staffelpruefungen.h"
 
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace wellar;
 
@@ -144,5 +147,34 @@ TEST(Meldepruefungen, SpecialScoringNeedsASwumEntryWithARankingTime) {
             m.RanglistenZeitReal = f.zeit;
         });
         EXPECT_EQ(SonderwertungInKraft(b.meet()), f.an) << f.status << f.zeit;
+    }
+}
+
+// An entry naming a record beyond Namen.DAT is the damage report's (BeschaedigteDaten):
+// the entry checks pass over it instead of naming a swimmer without a name.
+TEST(Meldepruefungen, EntriesNamingNoExistingPersonAreLeftToTheDamageReport) {
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    const int club = b.addClub(QStringLiteral("SV Möwe"));
+    const int p = b.addSwimmer(club, QStringLiteral("Berg"), QStringLiteral("Eva"), QStringLiteral("2010"), 'W');
+    const int team = b.addSwimmer(club, QStringLiteral("SV Möwe"), QString(), QString(), 'S');
+    // A relay event and the same event at the same place of two sections.
+    const int staffel = b.addEvent({.name = " 4x50 m Freistil", .abschnitt = 1, .staffelteilnehmer = 4});
+    const int wk1 = b.addEvent({.abschnitt = 1});
+    b.addEvent({.name = " 200 m Brust", .abschnitt = 2});
+    const int wk2 = b.addEvent({.abschnitt = 2});
+    for (const int wk : {wk1, wk2}) b.setCategory(wk, 1, vorlage(b, "2010", "2011"));
+    for (const auto& [wk, person] : {std::pair{wk1, p}, std::pair{wk2, p}, std::pair{staffel, team}})
+        b.changeEntry(wk, b.addEntry(wk, person), [](Meldesatz& m) { m.Name = 0xFFFF; });
+
+    const std::pair<const char*, std::function<void(Meet&)>> pruefungen[] = {
+        {"Jahrgänge", [](Meet& m) { CheckEventYearCoverage(m); }},
+        {"Start-Beschränkungen", [](Meet& m) { CheckStartRestrictionGroups(m); }},
+        {"Meldungsart", [](Meet& m) { CheckRelayEntryKinds(m); }},
+    };
+    for (const auto& [name, pruefe] : pruefungen) {
+        msgs.shown.clear();
+        pruefe(b.meet());
+        EXPECT_TRUE(msgs.shown.empty()) << name << ": " << texte(msgs).join(QStringLiteral("\n---\n")).toStdString();
     }
 }

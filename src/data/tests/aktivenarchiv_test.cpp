@@ -1,4 +1,5 @@
 #include "aktivenarchiv.h"
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "personen.h"
 #include "scriptedmessages.h"
@@ -6,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -186,4 +188,37 @@ TEST(Personenlimit, FiveThousandRecordsAreTheEnd) {
     int nr = archiv.fuegeHinzu(eintrag("Berg", "Anna", "2010", 'W'));
     EXPECT_FALSE(AddNameFromArchive(m, nr, QStringLiteral("SV Nord")));
     EXPECT_EQ(m.namenDatei().count(), kMaxPersonensaetze);
+}
+
+// Entry numbers have 16 bits: a replacement takes the first 65,535 entries and says
+// so; entries added by two workstations never share a record.
+TEST(Aktivenarchiv, ReplacementStopsAtTheLastNumberAndAddsNeverShareARecord) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const Aktivenarchiv archiv(b.ctx(), QStringLiteral("NORD"));
+    const Aktivenarchivsatz vorlage = archiv.lies(0);
+    std::vector<Aktivenarchivsatz> viele(size_t(kMaxArchiveintraege) + 2, eintrag("Viel", "Vera", "2010", 'W'));
+    viele.back().Familienname.set(QStringLiteral("Letzte"));
+    EXPECT_EQ(archiv.ersetzeInhalt(viele), kMaxArchiveintraege);
+    const auto alle = RecordFile<Aktivenarchivsatz>(archiv.pfad()).readAll();
+    ASSERT_EQ(alle.size(), size_t(kMaxArchiveintraege) + 1);
+    EXPECT_EQ(recordBytes(alle[0]), recordBytes(vorlage));
+    EXPECT_EQ(int(alle.back().SatzNr), kMaxArchiveintraege);
+    EXPECT_EQ(alle.back().Familienname.text(), QStringLiteral("Viel"));
+
+    archiv.ersetzeInhalt({eintrag("Frei", "Fritz", "2000", 'M'), eintrag("Frei", "Frida", "2001", 'W')});
+    archiv.loesche(1);
+    constexpr int kJe = 100;
+    const auto codes = test::inKindprozessen(2, [&](int station) {
+        for (int i = 0; i < kJe; ++i) archiv.fuegeHinzu(eintrag(QStringLiteral("S%1-%2").arg(station).arg(i), "Eva", "2010", 'W'));
+        return 0;
+    });
+    EXPECT_EQ(codes, (std::vector<int>{0, 0}));
+    const auto eintraege = archiv.eintraege();
+    ASSERT_EQ(eintraege.size(), size_t(1 + 2 * kJe));  // Frida and the new ones, the freed record taken again
+    QSet<QString> namen;
+    for (size_t i = 0; i < eintraege.size(); ++i) namen.insert(eintraege[i].Familienname.text());
+    EXPECT_EQ(namen.size(), qsizetype(eintraege.size()));
+    EXPECT_EQ(QFileInfo(archiv.pfad()).size(), qint64(3 + 2 * kJe - 1) * 71);
 }

@@ -252,3 +252,15 @@ TEST(Records, BrokenRecordFileIsReportedOnceAndLeftOut) {
     CheckRecords(r.b.meet(), r.wk, 5, " 1:00,00", "2008", 'W', QString(), 0, false, nullptr, &neu);
     EXPECT_EQ(r.msgs.shown.size(), 2u);
 }
+// The swimmer's handicap class comes from Namen.DAT: a swimmer beyond it is the file
+// error naming it, not a swimmer of no class whose time is checked against others'.
+TEST(Records, SwimmerBeyondTheNamesIsAFileError) {
+    Rekordmeet r;
+    try {
+        CheckRecords(r.b.meet(), r.wk, 5, " 0:59,12", "2008", 'W', QString(), 4000, false);
+        ADD_FAILURE() << "checked";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith("Namen.DAT")) << e.path().toStdString();
+    }
+    EXPECT_TRUE(r.neueRekorde().isEmpty());
+}

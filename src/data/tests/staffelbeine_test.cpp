@@ -87,8 +87,10 @@ TEST(Staffelbeine, LegsBeyondTheFileAreAFileErrorNamingIt) {
     EXPECT_TRUE(nenntDatei([&] { alle.bein(a, 4); }));
     EXPECT_TRUE(nenntDatei([&] { liesStaffelbein(s.datei(), a, 4, 4); }));
     EXPECT_TRUE(nenntDatei([&] { schreibeStaffelbein(s.datei(), a, 4, 4, staffelVorlage()); }));
-    // The legs still there read, and the clean-ups mark what exists.
+    // The legs still there read, and the checks and clean-ups see what exists.
     EXPECT_EQ(int(alle.bein(a, 2)->Name), s.schwimmer[1]);
+    EXPECT_EQ(namen(alle.vorhandeneVon(a)), (std::vector<int>{s.schwimmer[0], s.schwimmer[1]}));
+    EXPECT_TRUE(alle.vorhandeneVon(ohne).empty());
     std::vector<char> benutzt;
     alle.markiere(a, benutzt);
     alle.markiere(ohne, benutzt);

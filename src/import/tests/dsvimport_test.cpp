@@ -14,6 +14,7 @@
 #include "fields.h"
 #include "hinweis.h"
 #include "texte.h"
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "personen.h"
 #include "testdaten.h"
@@ -22,6 +23,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QFile>
 #include <QTemporaryDir>
@@ -972,4 +974,101 @@ TEST(DsvImport, EventComparisonTakesEachPartFromItsOwnField) {
     EXPECT_EQ(f.abweichungen[1].datei.titel, QStringLiteral(" 4x50 m Freistil   [ X  ]"));
     EXPECT_EQ(f.abweichungen[1].datei.geschlecht, QStringLiteral(" mixed"));
     QFile::remove(fehlerlistenPfad(z.meet()));
+}
+
+namespace {
+
+// A copy of fixture `name` in `ordner` with `zeilen` inserted before the first line
+// starting with `vor` (the fixtures' own encoding is kept: the lines are ASCII).
+QString fixtureMit(const QTemporaryDir& ordner, const QString& name, const QByteArray& vor, const QByteArray& zeilen) {
+    QFile quelle(testdatei(name));
+    EXPECT_TRUE(quelle.open(QIODevice::ReadOnly));
+    QByteArray text = quelle.readAll();
+    const qsizetype pos = text.indexOf("\n" + vor);
+    EXPECT_GT(pos, 0);
+    text.insert(pos + 1, zeilen);
+    const QString pfad = ordner.filePath(name);
+    QFile ziel(pfad);
+    EXPECT_TRUE(ziel.open(QIODevice::WriteOnly));
+    ziel.write(text);
+    return pfad;
+}
+
+} // namespace
+
+// Both entry imports find or append their judges under the lock of Kari.DAT: judges
+// another workstation adds meanwhile all stay.
+TEST(DsvImport, JudgesOfAnImportAndOfAnotherWorkstationAllStay) {
+    struct Fall {
+        const char* datei;
+        const char* vor;
+        const char* zeile;     // %1: a running number
+        const char* gespeichert;  // the name as stored
+    } faelle[] = {
+        {"vereinsmeldeliste.dsv7", "KARIMELDUNG:1;", "KARIMELDUNG:%1;Import%1, Rolf;wkr;\r\n", "Rolf Import%1"},
+        {"klassisch_dos850.dsv", "KARIMELDUNG: Reiher", "KARIMELDUNG: Import%1, Rolf; 1; ABSCHNITTE: 1;\r\n", "Import%1, Rolf"},
+    };
+    constexpr int kJe = 150;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.datei);
+        Antworten antworten;
+        antworten.regeln = {{QStringLiteral("Staffelbezeichnung"), mrJa}, {QStringLiteral("WB-konforme"), mrJa}};
+        ZielMeet z;
+        z.meet().kariDatei().createWith(Kampfrichtersatz{});
+        QTemporaryDir ordner;
+        QByteArray zeilen;
+        for (int i = 0; i < kJe; ++i) zeilen += QString::fromLatin1(fall.zeile).arg(100 + i).toLatin1();
+        TestFrager f;
+        const auto d = ladeDsvDatei(fixtureMit(ordner, QString::fromLatin1(fall.datei), fall.vor, zeilen), 'M', f);
+        ASSERT_TRUE(d.has_value());
+        // The other workstation adds judges until the import is through.
+        const QString fertig = ordner.filePath(QStringLiteral("fertig"));
+        const auto codes = test::inKindprozessen(2, [&](int station) {
+            if (station == 0) {
+                const bool ok = !importiere(z, f, *d).abgebrochen;
+                QFile(fertig).open(QIODevice::WriteOnly);
+                return ok ? 0 : 1;
+            }
+            for (int i = 0; !QFile::exists(fertig) && i < 3000; ++i) {
+                Kampfrichtersatz k{};
+                k.Name.set(QStringLiteral("Nebenbei%1, Nora").arg(i));
+                z.meet().kariDatei().append(k);
+            }
+            return 0;
+        });
+        EXPECT_EQ(codes, (std::vector<int>{0, 0}));
+        QMap<QString, int> wieOft;
+        int nebenbei = 0;
+        for (const Kampfrichtersatz& k : z.meet().kariDatei().readAll()) {
+            ++wieOft[k.Name.text()];
+            if (k.Name.text().startsWith(QStringLiteral("Nebenbei"))) ++nebenbei;
+        }
+        for (int i = 0; i < nebenbei; ++i) EXPECT_EQ(wieOft.value(QStringLiteral("Nebenbei%1, Nora").arg(i)), 1) << i;
+        for (int i = 0; i < kJe; ++i) {
+            EXPECT_EQ(wieOft.value(QString::fromLatin1(fall.gespeichert).arg(100 + i)), 1) << i;
+        }
+    }
+}
+
+// The classic judges' licence group is kept in one byte: "300" would become 44. Such a
+// line is refused and named; the other judges arrive.
+TEST(DsvImport, ClassicJudgeWithALicenceGroupBeyondOneByteIsRefused) {
+    Antworten antworten;
+    antworten.regeln = {{QStringLiteral("WB-konforme"), mrJa}};
+    ZielMeet z;
+    QTemporaryDir ordner;
+    TestFrager f;
+    const auto d = ladeDsvDatei(fixtureMit(ordner, QStringLiteral("klassisch_dos850.dsv"), "KARIMELDUNG: Reiher",
+                                           "KARIMELDUNG: Gross, Gerd; 300; ABSCHNITTE: 1;\r\n"),
+                                'M', f);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_FALSE(importiere(z, f, *d).abgebrochen);
+    EXPECT_EQ(antworten.anzahl(QStringLiteral("ist die Lizenz-Gruppe >300< ungültig (0 bis 255).\n\n"
+                                              "Zeile: KARIMELDUNG: Gross, Gerd")),
+              1)
+        << antworten.gezeigt.join(u'|').toStdString();
+    QStringList namen;
+    for (const Kampfrichtersatz& k : z.meet().kariDatei().readAll()) namen << k.Name.text();
+    EXPECT_FALSE(namen.contains(QStringLiteral("Gross, Gerd")));
+    EXPECT_TRUE(namen.contains(QStringLiteral("Reiher, Rita")));
 }

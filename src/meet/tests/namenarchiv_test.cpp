@@ -1,10 +1,12 @@
 #include "namenarchiv.h"
 #include "tnamenarchivieren.h"
 
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "eintraege.h"
 #include "personen.h"
 #include "recordfile.h"
+#include "satzvergabe.h"
 #include "scriptedmessages.h"
 #include "sicherung.h"
 
@@ -12,6 +14,7 @@
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -198,6 +201,67 @@ TEST(NamenArchiv, JudgesArchivedAndLoadedIntoOneRecord) {
     a.b.ctx().standard.StdVornamenNachVorne = false;
     LadeKampfrichter(m, a.sued, {2});
     EXPECT_EQ(m.kariDatei().readAll().back().Name.text(), "Lange, Emil");
+}
+
+// Two workstations archive swimmers of one club from two meets into the shared archive
+// and load judges into one meet at the same time: no record is taken twice.
+TEST(NamenArchiv, TwoWorkstationsArchivingAndLoadingLoseNothing) {
+    ScriptedMessages msgs;
+    Archivmeet a;
+    Meet& m = a.b.meet();
+    constexpr int kJe = 60;
+    QList<int> richter;
+    for (int i = 0; i < 2 * kJe; ++i) richter << a.addJudge(a.nord, QStringLiteral("Richter %1").arg(i));
+    ArchiviereKampfrichter(m, a.nord, richter);
+    m.kariDatei().createWith(Kampfrichtersatz{});
+    ASSERT_TRUE(CopyFolder(m.folder(), a.b.dataFolder() + "VERAN/ZWEITE"));
+    Meet zweite(a.b.ctx());
+    zweite.setFolder(a.b.dataFolder() + "VERAN/ZWEITE/");
+    zweite.OeffneVeranstaltungsdateien();
+    std::vector<int> schwimmer[2];
+    for (int station = 0; station < 2; ++station) {
+        Meet& meet = station == 0 ? m : zweite;
+        for (int i = 0; i < kJe; ++i)
+            schwimmer[station].push_back(int(haengeSatzAn(meet.namenDatei(), [&](qint64 nr) {
+                Namensatz n = meet.namenDatei().read(0);
+                n.SatzNr = uint16_t(nr);
+                n.Verein = uint16_t(a.nord);
+                n.Familienname.set(QStringLiteral("S%1-%2").arg(station).arg(i));
+                n.Vorname.set(QStringLiteral("Eva"));
+                n.Jahrgang.set(QStringLiteral("2010"));
+                n.Geschlecht = 'W';
+                return n;
+            })));
+    }
+
+    const auto codes = test::inKindprozessen(2, [&](int station) {
+        Meet& meet = station == 0 ? m : zweite;
+        for (int i = 0; i < kJe; ++i) {
+            ArchiviereNamen(meet, a.nord, {schwimmer[station][size_t(i)]}, false);
+            LadeKampfrichter(m, a.nord, {1 + station * kJe + i});
+        }
+        return 0;
+    });
+    EXPECT_EQ(codes, (std::vector<int>{0, 0}));
+
+    // Every swimmer once in the archive, each meet's name linked to its own record.
+    const auto archiv = a.archiv("NORD").readAll();
+    ASSERT_EQ(archiv.size(), size_t(1 + 2 * kJe));
+    for (int station = 0; station < 2; ++station) {
+        Meet& meet = station == 0 ? m : zweite;
+        for (const int nr : schwimmer[station]) {
+            const Namensatz n = meet.namenDatei().read(nr);
+            ASSERT_LT(size_t(n.ArchivNr), archiv.size());
+            EXPECT_EQ(archiv[n.ArchivNr].Familienname.text(), n.Familienname.text());
+            EXPECT_EQ(int(archiv[n.ArchivNr].SatzNr), int(n.ArchivNr));
+        }
+    }
+    // Every judge once in the meet.
+    const auto kari = m.kariDatei().readAll();
+    ASSERT_EQ(kari.size(), size_t(1 + 2 * kJe));
+    QSet<QString> namen;
+    for (size_t i = 1; i < kari.size(); ++i) namen.insert(kari[i].Name.text());
+    EXPECT_EQ(namen.size(), 2 * kJe);
 }
 
 TEST(NamenArchiv, AllClubsInOneRun) {

@@ -1,9 +1,12 @@
 #include "veranstaltungsimport.h"
 #include "twktitelvergleich.h"
 
+#include "eintraege.h"
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "recordfile.h"
 #include "scriptedmessages.h"
+#include "staffelbeine.h"
 #include "testdateien.h"
 
 #include <QCoreApplication>
@@ -305,6 +308,57 @@ TEST(VeranstaltungsImport, MatchedEventsAndCancelledClubs) {
     EXPECT_TRUE(msgs.anyContains("Importierte Vereine müssen per Hand gelöscht werden."));
     EXPECT_EQ(z.vereineDatei().count(), vereine + 1);
     EXPECT_EQ(z.namenDatei().count(), namen);
+}
+
+// The import runs while another workstation enters swimmers, entries and relays into
+// the target: every record keeps its own number, no two entries share legs, and the
+// imported entries name the imported swimmers.
+TEST(VeranstaltungsImport, AnotherWorkstationEnteringMeanwhileLosesNothing) {
+    ScriptedMessages msgs;
+    ZweiMeets m;
+    constexpr int kQuelle = 120, kNebenbei = 150;
+    test::MeetBuilder& qb = *m.quelle.builder;
+    for (int i = 0; i < kQuelle; ++i) {
+        const int p = qb.addSwimmer(m.quelle.clubNord, QStringLiteral("Q%1").arg(i), "Eva", "2010", 'W');
+        qb.addEntry(m.quelle.wkFreistil, p);
+        if (i % 4 == 0) qb.addEntry(m.quelle.wkStaffel, qb.addSwimmer(m.quelle.clubNord, QStringLiteral("QS%1").arg(i), "", "", 'S'));
+    }
+    const int club = m.ziel.addClub("SV Neben", "NEBEN");
+    Meet& z = m.ziel.meet();
+    const auto codes = test::inKindprozessen(2, [&](int station) {
+        if (station == 0) return ImportiereVeranstaltung(z, m.quelle.meet(), m.fragen()) == ImportAusgang::Importiert ? 0 : 1;
+        for (int i = 0; i < kNebenbei; ++i) {
+            const int p = m.ziel.addSwimmer(club, QStringLiteral("N%1").arg(i), "Ida", "2011", 'W');
+            if (AddEntry(z, false, i % 2 ? 1 : 3, p, " 1:00,00", false, true, false) <= 0) return 1;
+        }
+        return 0;
+    });
+    EXPECT_EQ(codes, (std::vector<int>{0, 0}));
+
+    const auto namen = z.namenDatei().readAll();
+    QMap<QString, int> wieOft;
+    for (size_t i = 1; i < namen.size(); ++i) {
+        ASSERT_EQ(size_t(namen[i].SatzNr), i);
+        ++wieOft[namen[i].Familienname.text()];
+    }
+    for (int i = 0; i < kQuelle; ++i) EXPECT_EQ(wieOft.value(QStringLiteral("Q%1").arg(i)), 1) << i;
+    for (int i = 0; i < kNebenbei; ++i) EXPECT_EQ(wieOft.value(QStringLiteral("N%1").arg(i)), 1) << i;
+    for (int wk = 1; wk <= 3; ++wk) {
+        const auto meldungen = m.meldungen(wk);
+        const Staffelbeine beine(z, wk);
+        std::vector<char> belegt;
+        for (size_t e = 1; e < meldungen.size(); ++e) {
+            ASSERT_EQ(size_t(meldungen[e].SatzNr), e);
+            ASSERT_LT(size_t(meldungen[e].Name), namen.size());
+            for (const Staffelsatz& s : beine.von(meldungen[e])) {
+                ASSERT_LT(size_t(s.SatzNr), beine.saetze().size());
+                EXPECT_EQ(recordBytes(beine.saetze()[s.SatzNr]), recordBytes(s)) << "Bein am falschen Satz";
+                belegt.resize(beine.saetze().size(), 0);
+                EXPECT_FALSE(belegt[s.SatzNr]) << "Satz " << s.SatzNr << " zweimal vergeben";
+                belegt[s.SatzNr] = 1;
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "aktivendaten.h"
 #include "eintraege.h"
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "personen.h"
 #include "scriptedmessages.h"
@@ -142,6 +143,37 @@ TEST(AktivenDialog, NewSwimmerInEmptyMeetIsRecordOne) {
     EXPECT_EQ(leer.nationen, (std::array<QString, 3>{}));
     EXPECT_FALSE(leer.anonym);
     EXPECT_TRUE(leer.trainer.isEmpty());
+}
+
+// Two workstations saving swimmers with new coaches: each coach takes a free record of
+// its own, so every swimmer keeps the coach that was entered.
+TEST(AktivenDialog, NewCoachesOfTwoWorkstationsNeverShareARecord) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    Meet& m = b.meet();
+    b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    PrepareExtraNameFiles(m);
+    Trainersatz leer;
+    leer.setPadded(QString());
+    m.trainerDatei().replaceAll(std::vector<Trainersatz>(300, leer));
+    constexpr int kJe = 120;
+    const auto codes = test::inKindprozessen(2, [&](int station) {
+        for (int i = 0; i < kJe; ++i) {
+            AktivenEingabe e = neuePerson(QStringLiteral("S%1-%2").arg(station).arg(i), "Eva", "2010", 1);
+            e.trainer = QStringLiteral("TRAINER %1-%2").arg(station).arg(i);
+            int nr = 0;
+            if (schliesseAktivenDialog(m, nr, e, {}).ausgang != AktivenAbschluss::Gespeichert) return 1;
+        }
+        return 0;
+    });
+    EXPECT_EQ(codes, (std::vector<int>{0, 0}));
+    const auto namen = m.namenDatei().readAll();
+    ASSERT_EQ(namen.size(), size_t(1 + 2 * kJe));
+    for (size_t i = 1; i < namen.size(); ++i) {
+        const QString wer = namen[i].Familienname.text();
+        EXPECT_EQ(m.trainerDatei().read(m.namen2Datei().read(qint64(i)).TrainerNr).text(), QStringLiteral("TRAINER ") + wer.mid(1))
+            << wer.toStdString();
+    }
 }
 
 TEST(AktivenDialog, NationTexts) {

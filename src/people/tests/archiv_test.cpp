@@ -335,3 +335,32 @@ TEST(Archivverwaltung, ManagerShowsTheJudgesArchiveAndDeletesAllUnusedSilently) 
     EXPECT_EQ(d.Vereine->count(), 0);
     b.ctx().Datenstammpflege = false;
 }
+
+// An archive holds 65,535 swimmers: a file with more is taken in part, and the note
+// says how many were taken, never "erfolgreich".
+TEST(Archivverwaltung, ImportBeyondTheLastArchiveNumberSaysHowManyWereTaken) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    b.addClub("SV Nord", "NORD");
+    b.ctx().Datenstammpflege = true;
+    QByteArray text = (kKopfSchwimmerarchiv + QStringLiteral("\r\n")).toUtf8();
+    for (int i = 0; i < kMaxArchiveintraege + 2; ++i) text += "Viel;Vera;;2010;W;\r\n";
+    ensureFolder(archivServiceOrdner(b.ctx()));
+    QFile f(archivCsvPfad(b.ctx(), "NORD"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+    f.close();
+    TAuswahlAktiver d(b.meet());
+    d.Scalieren();
+    d.Archiv = true;
+    d.show();
+    d.Vereine->setCurrentIndex(d.Vereine->findText("NORD"));
+    ASSERT_EQ(d.Vereine->currentText(), "NORD");
+    msgs.answer(mrOK);  // the archive is overwritten
+    msgs.answer(mrJa);  // really replaced
+    d.SchalterImportierenClick();
+    EXPECT_EQ(RecordFile<Aktivenarchivsatz>(Aktivenarchiv(b.ctx(), "NORD").pfad()).count(), kMaxArchiveintraege + 1);
+    EXPECT_TRUE(msgs.anyContains("Übernommen wurden die ersten 65.535 von 65.537 Einträgen;\ndie übrigen 2 Einträge"));
+    EXPECT_FALSE(msgs.anyContains("erfolgreich"));
+    b.ctx().Datenstammpflege = false;
+}

@@ -135,3 +135,24 @@ TEST(ArchivDruck, ClubsKeepTheirLinesTogether) {
     EXPECT_TRUE(d.flaeche.zeile(2, 325).contains(QStringLiteral("Club%1").arg(proSeite)));
     EXPECT_TRUE(d.flaeche.zeile(2, 325 + 4 * 45).contains("ARCH"));
 }
+
+// A number beyond the archive (changed by another workstation since the list was
+// shown) is the file error naming the archive, before any page is started.
+TEST(ArchivDruck, NumberBeyondTheArchiveIsAFileErrorNotABlankLine) {
+    Druck d;
+    const Aktivenarchiv a(d.b.ctx(), "NORD");
+    a.anlegen();
+    Aktivenarchivsatz s;
+    s.Familienname = "Berg";
+    s.Vorname = "Anna";
+    s.Jahrgang = "2010";
+    s.Geschlecht = 'W';
+    const int anna = a.fuegeHinzu(s);
+    try {
+        DruckeArchiv(d.auftraege, d.b.ctx(), Archivart::Schwimmer, "NORD", {anna, anna + 1});
+        ADD_FAILURE() << "printed";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith("NORD")) << e.path().toStdString();
+    }
+    EXPECT_TRUE(d.jobs.isEmpty());
+}

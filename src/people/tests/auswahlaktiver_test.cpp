@@ -1,4 +1,6 @@
 #include "aktivenarchiv.h"
+#include "aktivendaten.h"
+#include "eintraege.h"
 #include "auswahlaktiver.h"
 #include "meetbuilder.h"
 #include "personen.h"
@@ -14,6 +16,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpression>
+
+#include <functional>
 
 using namespace wellar;
 using namespace wellar::test;
@@ -100,6 +104,29 @@ TEST(AuswahlAktiver, WithdrawalForTheWholeMeetAsksForStartedEntries) {
     EXPECT_EQ(protokollSperre(m, s.wkFreistil), 1);
     // Withdrawn persons are no longer listed in this use.
     EXPECT_EQ(auswahlNamen(m, "SV Nord", NamenModus::Abmeldungen).zeilen.filter("Berg").size(), 0);
+}
+
+// Withdrawn from the whole meet, by the selection or by the swimmer dialog: the
+// swim-off entries are withdrawn with the others.
+TEST(AuswahlAktiver, WithdrawalForTheWholeMeetTakesTheSwimOffsToo) {
+    const std::pair<const char*, std::function<void(Meet&, int)>> wege[] = {
+        {"Auswahl", [](Meet& m, int p) { meldeGesamtAb(m, {p}); }},
+        {"Aktivendialog", [](Meet& m, int p) { meldeAktivenUeberallAb(m, m.namenDatei().read(p)); }},
+    };
+    for (const auto& [name, melde] : wege) {
+        SCOPED_TRACE(name);
+        auto s = makeStandardMeet();
+        ScriptedMessages msgs;
+        Meet& m = s.meet();
+        const int n = AddEntry(m, false, s.wkBrust, s.anna, QStringLiteral(" 0:00,00"), true, false, false);
+        const int andere = AddEntry(m, false, s.wkBrust, s.dirk, QStringLiteral(" 0:00,00"), true, false, false);
+        setzeProtokollSperre(m, s.wkBrust, 0);
+        melde(m, s.anna);
+        const auto datei = m.eventFile<Meldesatz>(wkdateien::MeldungN, s.wkBrust);
+        EXPECT_EQ(char(datei.read(n).Status), 'Z');
+        EXPECT_EQ(char(datei.read(andere).Status), ' ');
+        EXPECT_EQ(protokollSperre(m, s.wkBrust), 1);
+    }
 }
 
 TEST(AuswahlAktiver, NewNameLoopsUntilCancelAndListsTheSavedName) {

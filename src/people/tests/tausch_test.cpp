@@ -30,12 +30,6 @@ std::vector<int> seeding(Meet& m, int wk, const QString& ordner = QString()) {
     return out;
 }
 
-QStringList zeilen(const QListWidget* l) {
-    QStringList z;
-    for (int i = 0; i < l->count(); ++i) z << l->item(i)->text();
-    return z;
-}
-
 } // namespace
 
 TEST(Tauschzeilen, PlacementPutsTheFastestInTheMiddle) {

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <functional>
+
 using namespace wellar;
 using namespace wellar::test;
 
@@ -169,6 +171,31 @@ TEST(VereinLoeschen, DeletingEntriesEmptiesLanesAndLegsOfTheChosenEventsOnly) {
     EXPECT_EQ(z.meldung(z.wkEinzel, z.mA1).Name, z.a1);
     EXPECT_EQ(protokollSperre(z.m(), z.wkStaffel), 1);
     EXPECT_EQ(protokollSperre(z.m(), z.wkEinzel), 0);
+}
+
+// Swim-off entries belong to the club as much as the regular ones.
+TEST(VereinLoeschen, SwimOffEntriesAreDeletedOrGetThePlaceholderToo) {
+    struct Fall {
+        const char* name;
+        std::function<void(ZweiVereine&)> aktion;
+        bool platzhalter;  // false: the entry is freed
+    } faelle[] = {
+        {"Meldungen löschen", [](ZweiVereine& z) { loescheMeldungenDesVereins(z.m(), z.A, {z.wkEinzel}); }, false},
+        {"Platzhalter", [](ZweiVereine& z) { gibMeldungenPlatzhalter(z.m(), z.A, {z.wkEinzel}); }, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ScriptedMessages msgs;
+        ZweiVereine z;
+        const int nA = AddEntry(z.m(), false, z.wkEinzel, z.a1, QStringLiteral(" 0:00,00"), true, false, false);
+        const int nB = AddEntry(z.m(), false, z.wkEinzel, z.b1, QStringLiteral(" 0:00,00"), true, false, false);
+        setzeProtokollSperre(z.m(), z.wkEinzel, 0);
+        f.aktion(z);
+        const auto n = z.m().eventFile<Meldesatz>(wkdateien::MeldungN, z.wkEinzel);
+        EXPECT_EQ(int(n.read(nA).Name), f.platzhalter ? GetClubRelayNameRecord(z.m(), z.A) : 0);
+        EXPECT_EQ(int(n.read(nB).Name), z.b1);
+        EXPECT_EQ(protokollSperre(z.m(), z.wkEinzel), 1);
+    }
 }
 
 TEST(VereinLoeschen, UnusedNamesGoButARelayLegCounts) {

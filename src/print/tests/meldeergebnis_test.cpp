@@ -610,7 +610,8 @@ TEST(MeldeergebnisDefekt, DateiFehlerBeendetJedeAusgabe) {
 }
 
 // A relay whose members are not named yet (StaffelAbNr 0) prints empty member lines,
-// never the template record 0 and the members of the next relay.
+// never the template record 0 and the members of the relay entered before it (legs 1
+// to 3, which a leg number taken from StaffelAbNr 0 would reach).
 TEST(MeldeergebnisDefekt, StaffelOhneTeilnehmerZeigtKeineFremden) {
     ScriptedMessages msgs;
     Startliste s;
@@ -623,8 +624,8 @@ TEST(MeldeergebnisDefekt, StaffelOhneTeilnehmerZeigtKeineFremden) {
     b.setLane(wk, 1, 1, e1);
     b.setLane(wk, 1, 2, e2);
     for (int j = 1; j <= 4; ++j)
-        b.relayMember(wk, e2, j, b.addSwimmer(s.verein, QStringLiteral("Fremd%1").arg(j), QStringLiteral("V"), QStringLiteral("2010"), 'W'));
-    b.changeEntry(wk, e1, [](Meldesatz& m) { m.StaffelAbNr = 0; });
+        b.relayMember(wk, e1, j, b.addSwimmer(s.verein, QStringLiteral("Fremd%1").arg(j), QStringLiteral("V"), QStringLiteral("2010"), 'W'));
+    b.changeEntry(wk, e2, [](Meldesatz& m) { m.StaffelAbNr = 0; });
     MeldeergebnisOptionen o = optionenAus(wk, wk);
     o.CheckStaffelteilnehmer = true;
     Fragen fragen;

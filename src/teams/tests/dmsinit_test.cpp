@@ -1,8 +1,10 @@
 #include "teams/dmsinit.h"
+#include "teams/dmsprofile.h"
 
 #include "rankings/ranglistenprofil.h"
 #include "teamtest.h"
 #include "testdateien.h"
+#include "kindprozesse.h"
 
 #include <gtest/gtest.h>
 
@@ -327,6 +329,26 @@ TEST(DmsProgramm, YouthRankingProfilesAndGroupsAppendedPerRun) {
     ASSERT_TRUE(DmsInitialisieren(m, o));
     EXPECT_EQ(RecordFile<RanglistenProfilSatz>(m.path(QStringLiteral("RangProf.Dat"))).count(), 30);
     EXPECT_EQ(RecordFile<DruckePlanenSatz>(m.path(QStringLiteral("Rang_Profilgruppen.dat"))).count(), 11);
+}
+
+// Two workstations setting the profiles up at once: every group is kept, each at the
+// record its number names.
+TEST(DmsProgramm, ProfileGroupsOfTwoWorkstationsAreNumberedWhereTheyLand) {
+    TeamMeet t;
+    wellar::test::ScriptedMessages msg;
+    DmsOptionen o;
+    o.form = DmsForm::DMSJ;
+    o.lageDatum[0] = QStringLiteral("04.03.2023");
+    ASSERT_TRUE(DmsInitialisieren(t.meet(), o));
+    constexpr int kLaeufe = 10;
+    const auto codes = wellar::test::inKindprozessen(2, [&] {
+        for (int i = 0; i < kLaeufe; ++i) CreateTeamRankingProfiles(t.meet(), o);
+        return 0;
+    });
+    EXPECT_EQ(codes, (std::vector<int>{0, 0}));
+    const auto gruppen = RecordFile<DruckePlanenSatz>(t.meet().path(QStringLiteral("Rang_Profilgruppen.dat"))).readAll();
+    ASSERT_EQ(gruppen.size(), size_t(1 + 5 + 2 * kLaeufe * 5));
+    for (size_t i = 1; i < gruppen.size(); ++i) EXPECT_EQ(size_t(gruppen[i].SatzNr), i);
 }
 
 TEST(DmsProgramm, YouthFemaleOnlyGivesOneProfilePerBlock) {

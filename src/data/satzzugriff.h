@@ -9,8 +9,10 @@
 // Relay legs are reached through staffelbeine.h, never by number.
 #pragma once
 
+#include "lesepuffer.h"
 #include "recordfile.h"
 
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -20,10 +22,30 @@ inline MeetIoError hinterDemDateiende(const QString& path, qint64 n) {
     return MeetIoError(path, QStringLiteral("Lesen hinter dem Dateiende (Satz %1)").arg(n));
 }
 
-// Record n of a file read whole into `records`; n beyond the file throws.
+// Record n of `path` as the disk holds it now, for a number beyond a copy read
+// earlier: another workstation may have appended it since (a late entry naming a new
+// swimmer while a list is printed). The record is kept per thread, so the reference
+// stays valid; each miss reads the disk again. Beyond the file it throws.
+template <typename R>
+const R& satzNachgelesen(qint64 n, const QString& path) {
+    static thread_local std::map<std::pair<QString, qint64>, R> nachgelesen;
+    if (n >= 0) {
+        const Lesepufferpause vomDatentraeger;
+        const RecordFile<R> datei(path);
+        if (datei.exists() && n < datei.count()) {
+            R& platz = nachgelesen[{path, n}];
+            platz = datei.read(n);
+            return platz;
+        }
+    }
+    throw hinterDemDateiende(path, n);
+}
+
+// Record n of a file read whole into `records`; a number beyond them is looked up on
+// the disk (the file may have grown since), and beyond the file it throws.
 template <typename R>
 const R& satzAus(const std::vector<R>& records, qint64 n, const QString& path) {
-    if (n < 0 || n >= qint64(records.size())) throw hinterDemDateiende(path, n);
+    if (n < 0 || n >= qint64(records.size())) return satzNachgelesen<R>(n, path);
     return records[size_t(n)];
 }
 

@@ -224,8 +224,7 @@ Protokollsortierung::Protokollsortierung(Meet& meet, int von, int bis, const Pro
 
 const Namensatz* Protokollsortierung::name(int nr) const {
     if (nr <= 0) return nullptr;
-    if (nr >= int(namen_.size())) throw hinterDemDateiende(meet_.namenDatei().path(), nr);
-    return &namen_[size_t(nr)];
+    return &satzAus(namen_, nr, meet_.namenDatei().path());
 }
 
 Vereinssatz& Protokollsortierung::vereinSatz(size_t vnr) {

@@ -68,3 +68,26 @@ TEST(Satzliste, NumberBeyondTheFileIsAFileErrorNamingIt) {
     // A single read raises the same error.
     EXPECT_THROW(meet.vereineDatei().read(meet.vereineDatei().count()), MeetIoError);
 }
+
+// A copy read before another workstation appended a record finds it on the disk: a
+// late entry's new swimmer is no file error; beyond the file it still is one.
+TEST(Satzliste, RecordAppendedSinceTheReadIsFoundOnTheDisk) {
+    ScriptedMessages msgs;
+    auto s = makeStandardMeet();
+    Meet& meet = s.meet();
+    const Satzliste<Namensatz> namen(meet.namenDatei());
+    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
+    Namensatz neu = meet.namenDatei().read(s.anna);
+    neu.Vorname.set(QStringLiteral("Nele"));
+    const qint64 nr = meet.namenDatei().append(neu);
+    Vereinssatz club = meet.vereineDatei().read(1);
+    club.Bezeichnung.set(QStringLiteral("SV Neu"));
+    const qint64 vnr = meet.vereineDatei().append(club);
+    {
+        // Also while the run reads the meet from memory.
+        Lesepuffer lesen;
+        EXPECT_EQ(namen.satz(nr).Vorname.trimmed(), QStringLiteral("Nele"));
+        EXPECT_EQ(satzAus(vereine, vnr, meet.vereineDatei().path()).Bezeichnung.trimmed(), QStringLiteral("SV Neu"));
+    }
+    EXPECT_THROW(namen.satz(nr + 1), MeetIoError);
+}

@@ -222,6 +222,9 @@ private:
         Protokollsortierung s(*meet_, wk, wk, opt);
         if (!s.lauf()) {
             fehler(QStringLiteral("Sortieren von WK %1 misslungen").arg(wk));
+            // What the sort said, for the failure report.
+            if (const auto* antworten = dynamic_cast<const test::ScriptedMessages*>(meldungsAnzeige()))
+                for (const auto& m : antworten->shown) fehler(m.text);
             return false;
         }
         protokoll(QStringLiteral("S %1 %2 %3").arg(vorher).arg(jetztNs()).arg(wk));

@@ -110,9 +110,10 @@ TEST(IdPruefung, ClubCodesByFederationClass) {
         u.pruefe();
         const bool andere = QString::fromUtf8(f.verband).startsWith(QStringLiteral("andere"));
         EXPECT_EQ(u.msgs.shown.size(), f.fehler ? 1u : 0u) << f.verband << " " << f.code;
-        if (f.fehler)
+        if (f.fehler) {
             EXPECT_EQ(u.msgs.shown[0].text, QStringLiteral("Bitte kontrollieren Sie die Vereinskennzahlen !\n\n( u.a. bei \"SC Test\" )\n\n"
                                                            "Ausdruck der ID-Kontrolle ?\n[ Ignorieren  =  Kontrolle deaktivieren ]"));
+        }
         EXPECT_EQ(u.code(c), QString::fromUtf8(f.danach)) << f.verband;
         // A faulty nation disables sending entries and results.
         EXPECT_EQ(!u.versenden.empty() && !u.versenden.back(), andere && f.fehler) << f.verband;
@@ -136,9 +137,10 @@ TEST(IdPruefung, SwimmerIdsOfFederationClubs) {
         const int p = u.schwimmer(QStringLiteral("Adler"), QString::fromUtf8(f.id), QString::fromUtf8(f.jahr));
         u.pruefe();
         ASSERT_EQ(u.msgs.shown.size(), f.gemeldet ? 1u : 0u) << f.id << " " << f.jahr;
-        if (f.gemeldet)
+        if (f.gemeldet) {
             EXPECT_EQ(u.msgs.shown[0].text, QStringLiteral("Bitte kontrollieren Sie die Schwimmer-ID, u.a. bei\n\nAdler, Eva\nSV Nord\n\n"
                                                            "Ausdruck der ID-Kontrolle ?\n[ Ignorieren  =  Kontrolle deaktivieren ]"));
+        }
         EXPECT_EQ(u.id(p), QString::fromUtf8(f.danach)) << f.id;
     }
 }
@@ -339,7 +341,7 @@ TEST(Startanzahl, WarningBeforeTheSwimsErrorAfterThem) {
         PruefeStartanzahl(u.b.meet(), u.z, false);
         ASSERT_EQ(u.msgs.shown.size(), 2u) << f.geschwommen;
         EXPECT_EQ(u.msgs.shown[0].art, f.art);
-        if (f.text) EXPECT_EQ(u.msgs.shown[0].text, QString::fromUtf8(f.text));
+        if (f.text) { EXPECT_EQ(u.msgs.shown[0].text, QString::fromUtf8(f.text)); }
         EXPECT_EQ(u.jobs, QStringList{QStringLiteral("StartAnzahl-Prüfung - Abschnitt 1-1")});
         const QString zeile = u.zeileMit(QStringLiteral("Adler, Eva"));
         EXPECT_TRUE(zeile.contains(QStringLiteral("7 Einzel-Meldungen"))) << zeile.toStdString();

@@ -360,7 +360,8 @@ TEST(Sortierangebot, EntryListThenStartListOnlyAfterAnAcceptedSort) {
         EXPECT_EQ(ergebnis, c.meldeergebnis);
         EXPECT_EQ(frei, 1);
         EXPECT_EQ(int(m.shown.size()), c.fragen);
-        if (!m.shown.empty())
+        if (!m.shown.empty()) {
             EXPECT_TRUE(m.shown.front().text.startsWith(QStringLiteral("Möchten Sie jetzt\ndie Meldungsliste\n\nfür")));
+        }
     }
 }

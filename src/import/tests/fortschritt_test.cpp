@@ -85,7 +85,7 @@ void pruefeSteigend(const Mitschrift& f, bool abbrechbar, const char* fall) {
         EXPECT_GE(s, vorher) << fall;
         EXPECT_LE(s, g) << fall;
         // The closing step only shows the end.
-        if (i + 1 < f.schritte.size()) EXPECT_EQ(a, abbrechbar) << fall;
+        if (i + 1 < f.schritte.size()) { EXPECT_EQ(a, abbrechbar) << fall; }
         vorher = s;
         werte << s;
     }

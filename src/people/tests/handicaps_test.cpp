@@ -40,7 +40,7 @@ TEST(Handicaps, ClassFileGrowsToSeventySixAndNamesArePadded) {
         ScriptedMessages msgs;
         EXPECT_EQ(pruefeBezeichnung(liste, c.index, QString::fromUtf8(c.text)), QString::fromUtf8(c.ergebnis)) << c.text;
         EXPECT_EQ(msgs.shown.size(), QString::fromUtf8(c.ergebnis).isEmpty() ? 1u : 0u) << c.text;
-        if (!msgs.shown.empty()) EXPECT_EQ(msgs.shown[0].text, "Diese Bezeichnung\nist anderweitig schon vorhanden !");
+        if (!msgs.shown.empty()) { EXPECT_EQ(msgs.shown[0].text, "Diese Bezeichnung\nist anderweitig schon vorhanden !"); }
     }
 
     QStringList neu = liste;

@@ -306,5 +306,5 @@ TEST(Druckername, PdfOutputIsNamedPdf) {
     p.setOutputFormat(QPrinter::PdfFormat);
     EXPECT_EQ(wellar::druckernameOderPdf(), QStringLiteral("PDF"));
     p.setOutputFormat(vorher);
-    if (p.printerName().isEmpty()) EXPECT_EQ(wellar::druckernameOderPdf(), QStringLiteral("PDF"));
+    if (p.printerName().isEmpty()) { EXPECT_EQ(wellar::druckernameOderPdf(), QStringLiteral("PDF")); }
 }

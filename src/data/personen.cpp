@@ -297,4 +297,33 @@ void EnsureClubJudgeRecord(const Meet& meet, int club) {
         [&](qint64) { return k; });
 }
 
+int belegeTrainer(const RecordFile<Trainersatz>& datei, const QString& name, std::vector<Trainersatz>* stand) {
+    const QString gesucht = TrimBlanks(name);
+    if (gesucht.isEmpty()) return 0;
+    int gefunden = 0;
+    Trainersatz neu;
+    neu.set(gesucht.left(40));
+    const qint64 nr = belegeSatz(
+        datei,
+        [&](const std::vector<Trainersatz>& alle) {
+            if (stand) *stand = alle;
+            for (size_t i = 1; i < alle.size(); ++i) {
+                if (TrimBlanks(alle[i].text()) == gesucht) {
+                    gefunden = int(i);
+                    return qint64(-1);
+                }
+            }
+            for (size_t i = 1; i < alle.size(); ++i)
+                if (TrimBlanks(alle[i].text()).isEmpty()) return qint64(i);
+            return qint64(alle.size());
+        },
+        [&](qint64) { return neu; });
+    if (nr < 0) return gefunden;
+    if (stand) {
+        if (size_t(nr) >= stand->size()) stand->resize(size_t(nr) + 1);
+        (*stand)[size_t(nr)] = neu;
+    }
+    return int(nr);
+}
+
 } // namespace wellar

@@ -26,6 +26,13 @@ QString GetJudgePositionCode(const Meet& meet, int position, bool english);
 // Trainer.dat created when missing.
 void PrepareExtraNameFiles(const Meet& meet);
 
+// Record of the coach `name` (compared trimmed, as stored) in `datei`: found from
+// record 1 on, or written into the first free record or at the end, in one step
+// under the record lock, so a coach another workstation enters meanwhile keeps its
+// record. An empty name is record 0, no coach. `stand`, when given, receives the
+// file as it was under the lock, with the new coach in place.
+int belegeTrainer(const RecordFile<Trainersatz>& datei, const QString& name, std::vector<Trainersatz>* stand = nullptr);
+
 // Namen2.dat holds the parallel records 0 .. 4999, so Namen.DAT may hold 5000 records.
 inline constexpr int kMaxPersonensaetze = 5000;
 // True when Namen.DAT can take one more person. Otherwise shows "Keine weiteren

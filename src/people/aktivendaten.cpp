@@ -268,25 +268,7 @@ int trainerNummer(const Meet& meet, const QString& text) {
         leer.setPadded(QString());
         f.createWith(leer);
     }
-    // Looked up and taken under the file's lock: a coach another workstation enters
-    // meanwhile keeps the record.
-    int gefunden = 0;
-    Trainersatz neu;
-    neu.set(t);
-    const qint64 nr = belegeSatz(f,
-        [&](const std::vector<Trainersatz>& alle) {
-            for (size_t i = 1; i < alle.size(); ++i) {
-                if (TrimBlanks(alle[i].text()) == t) {
-                    gefunden = int(i);
-                    return qint64(-1);
-                }
-            }
-            for (size_t i = 1; i < alle.size(); ++i)
-                if (TrimBlanks(alle[i].text()).isEmpty()) return qint64(i);
-            return qint64(alle.size());
-        },
-        [&](qint64) { return neu; });
-    return nr < 0 ? gefunden : int(nr);
+    return belegeTrainer(f, t);
 }
 
 double punkteWert(const AktivenEingabe& e) {

@@ -2,7 +2,6 @@
 
 #include "personen.h"
 #include "punktewertung.h"
-#include "satzvergabe.h"
 #include "satzzugriff.h"
 #include "texte.h"
 #include "zeiten.h"
@@ -254,29 +253,7 @@ QString HandicapUebersicht::EntferneSortierschluessel(const QString& zeile) {
 }
 
 int HandicapUebersicht::trainerNummer(const QString& name) {
-    // Found, or written into the first free record or at the end, in one step under
-    // the record lock: a coach another workstation added meanwhile keeps its record.
-    Trainersatz neu;
-    neu.set(name.left(40));
-    int gefunden = -1;
-    const qint64 nr = belegeSatz(
-        meet_.trainerDatei(),
-        [&](const std::vector<Trainersatz>& alle) {
-            trainer_ = alle;
-            for (size_t i = 0; i < alle.size(); ++i)
-                if (TrimBlanks(alle[i].text()) == name) {
-                    gefunden = int(i);
-                    return qint64(-1);
-                }
-            for (size_t i = 1; i < alle.size(); ++i)
-                if (TrimBlanks(alle[i].text()).isEmpty()) return qint64(i);
-            return qint64(alle.size());
-        },
-        [&](qint64) { return neu; });
-    if (nr < 0) return gefunden;
-    if (size_t(nr) >= trainer_.size()) trainer_.resize(size_t(nr) + 1);
-    trainer_[size_t(nr)] = neu;
-    return int(nr);
+    return belegeTrainer(meet_.trainerDatei(), name, &trainer_);
 }
 
 int HandicapUebersicht::zuweisen(const std::vector<int>& saetze, const QString& w) {

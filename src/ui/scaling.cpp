@@ -205,6 +205,14 @@ void Scalieren(QWidget* form) {
         // Position and size only where the form was given them; a form laid out by
         // its layouts grows with its fonts.
         if (form->testAttribute(Qt::WA_Moved)) form->move(skaliert(form->x(), breite), skaliert(form->y(), breite));
+        // A form placed by coordinates keeps its fixed size at the new scale (the
+        // layout of another form sets its limits itself).
+        const QSize min = form->layout() ? QSize() : form->minimumSize();
+        const QSize max = form->layout() ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : form->maximumSize();
+        if (!min.isNull()) form->setMinimumSize(skaliert(min.width(), breite), skaliert(min.height(), breite));
+        if (max.width() < QWIDGETSIZE_MAX || max.height() < QWIDGETSIZE_MAX)
+            form->setMaximumSize(max.width() >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : skaliert(max.width(), breite),
+                                 max.height() >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : skaliert(max.height(), breite));
         if (form->testAttribute(Qt::WA_Resized))
             form->resize(skaliert(form->width(), breite), skaliert(form->height(), breite));
         form->setFont(skalierteSchrift(form->font(), breite));

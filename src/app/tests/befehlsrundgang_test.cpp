@@ -1,10 +1,13 @@
 // The walk through every command: each visible, enabled item of both main menus,
 // every dashboard button and the popup item of a pool meet and an open-water meet
-// is triggered once. Every modal dialog is cancelled as it appears, every question
-// gets its preset answer ("Beenden" is answered "Abbruch"), programs and pages are
-// recorded instead of started. Each command must reach its function (the first
-// dialog, message, program or page of its row), hold the lock of its row while that
-// first thing shows, leave no lock or marker behind and give the window back.
+// is triggered once, on the screen of a laptop (1366 x 768). Every modal dialog is
+// cancelled as it appears, every question gets its preset answer ("Beenden" is
+// answered "Abbruch"), programs and pages are recorded instead of started. Each
+// command must reach its function (the first dialog, message, program or page of its
+// row), hold the lock of its row while that first thing shows, leave no lock or
+// marker behind and give the window back. Every dialog must lie inside the screen's
+// available area, also when it grows while open, with its OK/Abbruch/Ende/Hilfe
+// buttons in view and outside any scroll area.
 #include "updatefrei.h"
 #include "hauptfenster.h"
 #include "rundganghilfen.h"
@@ -33,6 +36,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -55,6 +60,49 @@ QString klasse(const QObject* o) {
     const QString k = status == 0 && name ? QString::fromLatin1(name) : QString::fromLatin1(o->metaObject()->className());
     std::free(name);
     return k.section(QStringLiteral("::"), -1);
+}
+
+// A button that ends a dialog or opens its help.
+bool istSchlussknopf(const QAbstractButton* b) {
+    static const QStringList namen{QStringLiteral("SchalterOK"), QStringLiteral("OKBtn"), QStringLiteral("OkBtn"),
+                                   QStringLiteral("SchalterAbbruch"), QStringLiteral("CancelBtn"), QStringLiteral("SchalterEnde"),
+                                   QStringLiteral("HelpBtn")};
+    static const QStringList texte{QStringLiteral("OK"), QStringLiteral("Abbruch"), QStringLiteral("Ende"), QStringLiteral("Hilfe")};
+    return namen.contains(b->objectName()) || texte.contains(QString(b->text()).remove(u'&').trimmed());
+}
+
+// How a dialog misses the laptop screen: its frame beyond the available area, an
+// end or help button in a scroll area or outside the dialog.
+QStringList passungsfehler(const QDialog* d) {
+    QStringList fehler;
+    const QRect bereich = d->screen()->availableGeometry();
+    const QRect rahmen = d->frameGeometry();
+    if (!bereich.contains(rahmen))
+        fehler << QStringLiteral("Rahmen %1,%2 %3x%4 außerhalb")
+                      .arg(rahmen.x())
+                      .arg(rahmen.y())
+                      .arg(rahmen.width())
+                      .arg(rahmen.height());
+    for (const QAbstractButton* b : d->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(d) || b->window() != d || !istSchlussknopf(b)) continue;
+        const QString name = QString(b->text()).remove(u'&');
+        for (const QWidget* w = b->parentWidget(); w && w != d; w = w->parentWidget())
+            if (qobject_cast<const QScrollArea*>(w)) {
+                fehler << QStringLiteral("\"%1\" rollt mit").arg(name);
+                break;
+            }
+        const QRect ort(b->mapTo(d, QPoint(0, 0)), b->size());
+        if (!d->rect().contains(ort))
+            fehler << QStringLiteral("\"%1\" bei %2,%3 %4x%5 nicht im Dialog %6x%7")
+                          .arg(name)
+                          .arg(ort.x())
+                          .arg(ort.y())
+                          .arg(ort.width())
+                          .arg(ort.height())
+                          .arg(d->width())
+                          .arg(d->height());
+    }
+    return fehler;
 }
 
 // What a command showed first, and which lock files TEMP held at that moment.
@@ -358,9 +406,28 @@ protected:
     // Every dialog in the order it showed; `bedienen` may look at one before it is cancelled.
     QStringList dialoge;
     std::function<void(QDialog*)> bedienen;
-    // Every dialog's frame size as it showed; those beyond a 1366x768 screen.
+    // Every dialog's frame size as it showed; the dialogs that miss the screen, with why.
     std::map<QString, QSize> groessen;
     QStringList zuGross;
+    // Watches a dialog while it is open: one that grows beyond the screen is noted.
+    class Wachstum : public QObject {
+    public:
+        Wachstum(QDialog* d, QStringList& fehler) : QObject(d), fehler_(fehler) { d->installEventFilter(this); }
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Resize)
+                // After the dialog and the screen fitting had their turn.
+                QTimer::singleShot(0, this, [this, d = QPointer<QDialog>(static_cast<QDialog*>(o))] {
+                    if (!d || !d->isVisible()) return;
+                    const QRect r = d->frameGeometry();
+                    if (!d->screen()->availableGeometry().contains(r))
+                        fehler_ << QStringLiteral("%1 wächst auf %2x%3").arg(klasse(d)).arg(r.width()).arg(r.height());
+                });
+            return false;
+        }
+
+    private:
+        QStringList& fehler_;
+    };
 
     void SetUp() override {
         vorher = meldungsAnzeige();
@@ -413,6 +480,8 @@ protected:
     }
 
     void starte(bool freiwasser) {
+        // The screen of a laptop in the meet office.
+        ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1366, 768));
         b = std::make_unique<test::MeetBuilder>(QStringLiteral("RUNDGANG"));
         b->freiwasser(freiwasser);
         const int nord = b->addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
@@ -459,8 +528,9 @@ protected:
                 const QSize g = d->frameGeometry().size();
                 QSize& bisher = groessen[klasse(d)];
                 bisher = bisher.expandedTo(g);
-                if (g.width() > 1366 || g.height() > 768)
-                    zuGross << QStringLiteral("%1 %2x%3").arg(klasse(d)).arg(g.width()).arg(g.height());
+                const QStringList fehler = passungsfehler(d);
+                if (!fehler.isEmpty()) zuGross << klasse(d) + QStringLiteral(": ") + fehler.join(QStringLiteral("; "));
+                if (!d->findChild<Wachstum*>()) new Wachstum(d, zuGross);
                 if (bedienen) bedienen(d);
             }
             // Queued: a dialog that asks on closing opens its question outside this slot.

@@ -209,7 +209,7 @@ void Scalieren(QWidget* form) {
         // layout of another form sets its limits itself).
         const QSize min = form->layout() ? QSize() : form->minimumSize();
         const QSize max = form->layout() ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : form->maximumSize();
-        if (!min.isNull()) form->setMinimumSize(skaliert(min.width(), breite), skaliert(min.height(), breite));
+        if (min.isValid() && !min.isNull()) form->setMinimumSize(skaliert(min.width(), breite), skaliert(min.height(), breite));
         if (max.width() < QWIDGETSIZE_MAX || max.height() < QWIDGETSIZE_MAX)
             form->setMaximumSize(max.width() >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : skaliert(max.width(), breite),
                                  max.height() >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : skaliert(max.height(), breite));

@@ -4,7 +4,9 @@
 #include "entries/tkorrekturmeldung.h"
 #include "times/laufuebersichthaken.h"
 
+#include "bildschirmpassung.h"
 #include "meetbuilder.h"
+#include "scaling.h"
 #include "people/tauswahlaktiver.h"
 #include "scriptedmessages.h"
 #include "tablistbox.h"
@@ -15,6 +17,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -443,6 +447,63 @@ TEST_F(Dialog, ATypedTimeIsNeverLostAndTheLastHeatStaysUsable) {
     EXPECT_LE(groesse.width(), 1366);
     EXPECT_GE(d.LaufUeberblick->viewport()->width(),
               int(d.LaufUeberblick->tabStopsInPixeln().value(5)) +
-                  d.LaufUeberblick->fontMetrics().horizontalAdvance(QStringLiteral("(99:59:59,99) ZE 9 disqu.")));
+                  d.LaufUeberblick->fontMetrics().horizontalAdvance(kBreitesteEndzeitspalte));
     d.SchalterAbbruchClick();
+}
+
+namespace {
+
+bool imRollbereich(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QScrollArea*>(p)) return true;
+    return false;
+}
+
+bool imDialog(const QWidget* w) { return w->window()->rect().contains(QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size())); }
+
+} // namespace
+
+// The meet office's laptop in the 1024 view: the lanes with their final times, the
+// final-time field and every button of the heat are seen at once, without scrolling.
+TEST(Laptop, TheHeatOverviewShowsTheLanesTheirTimesTheFieldAndTheButtonsAtOnce) {
+    ui::installiereBildschirmpassung();
+    ui::setViewWidth(1024);
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int club = b.addClub(QStringLiteral("SG Schwimmverein Langenname"), QStringLiteral("LANG"));
+    EventSpec e;
+    e.bahnen = 8;
+    e.zwischenzeiten = 30;
+    e.name = QStringLiteral(" 1500 m Freistil");
+    const int wk = b.addEvent(e);
+    for (int l = 1; l <= 8; ++l) {
+        const int p = b.addSwimmer(club, QStringLiteral("Hoffmann-Schwarzenberger%1").arg(l), QStringLiteral("Maximiliane"),
+                                   QStringLiteral("2010"), 'W');
+        b.setLane(wk, 1, l, b.addEntry(wk, p));
+    }
+    b.meet().listeWkFolge = {QStringLiteral("   1")};
+    TLaufUebersicht d(b.meet());
+    d.Scalieren();
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.LaufUeberblick->setCurrentRow(0);
+    QApplication::processEvents();
+    ASSERT_TRUE(d.EZeit->isVisible());
+
+    EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
+    for (QWidget* w : std::initializer_list<QWidget*>{d.LaufUeberblick, d.EZeit, d.ZE, d.SchalterZuweisen, d.SchalterOptionen,
+                                                      d.SchalterNamenwechsel, d.EinlaufLabel, d.naechsterLauf, d.letzterLauf,
+                                                      d.SchalterOK, d.SchalterAbbruch, d.HelpBtn, d.SchalterAutomatik,
+                                                      d.SchalterLoeschen, d.ZwischenzeitEinfuegen}) {
+        EXPECT_FALSE(imRollbereich(w)) << w->objectName().toStdString();
+        EXPECT_TRUE(imDialog(w)) << w->objectName().toStdString();
+    }
+    // All eight lanes, each with its final-time column whole.
+    EXPECT_GE(d.LaufUeberblick->viewport()->height(), 8 * d.LaufUeberblick->sizeHintForRow(0));
+    EXPECT_GE(d.LaufUeberblick->viewport()->width(),
+              int(d.LaufUeberblick->tabStopsInPixeln().value(5)) +
+                  d.LaufUeberblick->fontMetrics().horizontalAdvance(kBreitesteEndzeitspalte));
+    d.SchalterAbbruchClick();
+    ui::setViewWidth(640);
 }

@@ -93,6 +93,30 @@ private:
     TTabListBox* liste_;
 };
 
+// Keeps the keys typed into `fenster` while it opens another dialog (a double click
+// followed at once by the digits of a time): their text goes to that dialog's first
+// field instead of the lane list. Return and Enter typed meanwhile do nothing.
+class Tastensammler : public QObject {
+public:
+    explicit Tastensammler(QWidget* fenster) : fenster_(fenster) { qApp->installEventFilter(this); }
+    ~Tastensammler() override { qApp->removeEventFilter(this); }
+    QString text;
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->window() != fenster_) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return true;
+        if (k->text().isEmpty() || !k->text().at(0).isPrint()) return false;
+        if (e->type() == QEvent::KeyPress) text += k->text();
+        return true;
+    }
+
+private:
+    QWidget* fenster_;
+};
+
 // A file error ends the action with the standard message; false then.
 bool mitFehlermeldung(const std::function<void()>& f) {
     try {
@@ -1144,9 +1168,14 @@ void TLaufUebersicht::SchalterOptionenClick() {
         rahmen.arbeitsname = lu_->arbeitsname();
         rahmen.anzahlStaffelschwimmer = lu_->anzahlStaffelteilnehmer();
         rahmen.staffelBlock = r;
-        korrektur->hide();
-        QCoreApplication::processEvents();
-        ok = korrektur->zeige(rahmen, titel);
+        QString vorgetippt;
+        {
+            Tastensammler sammler(this);
+            korrektur->hide();
+            QCoreApplication::processEvents();
+            vorgetippt = sammler.text;
+        }
+        ok = korrektur->zeige(rahmen, titel, vorgetippt);
         if (ok) a = RecordFile<Angabensatz>(oad).read(0);
     });
     mitFehlermeldung([&] {

@@ -2,6 +2,7 @@
 
 #include "entries/korrektur.h"
 #include "entries/tkorrekturmeldung.h"
+#include "entries/tstaffelteilnehmer4dlg.h"
 #include "times/laufuebersichthaken.h"
 
 #include "bildschirmpassung.h"
@@ -505,5 +506,97 @@ TEST(Laptop, TheHeatOverviewShowsTheLanesTheirTimesTheFieldAndTheButtonsAtOnce) 
               int(d.LaufUeberblick->tabStopsInPixeln().value(5)) +
                   d.LaufUeberblick->fontMetrics().horizontalAdvance(kBreitesteEndzeitspalte));
     d.SchalterAbbruchClick();
+    ui::setViewWidth(640);
+}
+
+namespace {
+
+// Keys typed after a double click reach the dialog that has the focus while the
+// double click is handled.
+void tippeSpaeter(QWidget* ziel, const QString& ziffern) {
+    for (const QChar z : ziffern) {
+        const int taste = Qt::Key_0 + (z.unicode() - u'0');
+        QCoreApplication::postEvent(ziel, new QKeyEvent(QEvent::KeyPress, taste, Qt::NoModifier, QString(z)));
+        QCoreApplication::postEvent(ziel, new QKeyEvent(QEvent::KeyRelease, taste, Qt::NoModifier, QString(z)));
+    }
+}
+
+} // namespace
+
+// A relay's final time is typed in the options of its lane: digits typed right after
+// the double click arrive there; refused without leg times, the message says the way
+// on, and the last swimmer's time in the relay members' dialog lets it through.
+TEST(Staffelzeit, TypedDigitsArriveAndTheLastSwimmersTimeLetsTheFinalTimeThrough) {
+    ui::installiereBildschirmpassung();
+    ui::setViewWidth(1024);
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    EventSpec e;
+    e.name = QStringLiteral(" 4x50 m Freistil");
+    e.bahnen = 4;
+    e.staffelteilnehmer = 4;
+    const int wk = b.addEvent(e);
+    const int team = b.addSwimmer(club, QStringLiteral("SV Nord 1"), QString(), QStringLiteral("2010"), 'S');
+    const int entry = b.addEntry(wk, team);
+    b.setLane(wk, 1, 2, entry);
+    b.setLane(wk, 1, 4, 0);
+    b.changeEvent(wk, [](WkTitelSatz& w) {
+        w.minimalZeit.set(QStringLiteral(" 0:10,00"));
+        w.maximalZeit.set(QStringLiteral("59:59,98"));
+    });
+    b.meet().listeWkFolge = {QStringLiteral("   1")};
+    TLaufUebersicht d(b.meet());
+    TKorrekturMeldung korrektur(b.meet(), &d);
+    d.korrektur = &korrektur;
+    d.Scalieren();
+    korrektur.Scalieren();
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.LaufUeberblick->setFocus();
+    d.LaufUeberblick->setCurrentRow(1);
+    QApplication::processEvents();
+
+    QString getippt, meldung;
+    bool staffelPasst = false;
+    tippeSpaeter(d.LaufUeberblick, QStringLiteral("218"));
+    bedieneModal<TKorrekturMeldung>(
+        [&](TKorrekturMeldung* k) {
+            QTest::qWait(20);
+            QTest::keyClicks(k->EZeit, QStringLiteral("50"));
+            getippt = k->EZeit->text();
+            // Leaving the field forms the time; without leg times OK refuses it.
+            k->SchalterOK->setFocus();
+            k->SchalterOKClick();
+            ASSERT_FALSE(msgs.shown.empty());
+            meldung = msgs.shown.back().text;
+            ASSERT_TRUE(k->isVisible());
+            bedieneModal<TStaffelteilnehmer4Dlg>(
+                [&](TStaffelteilnehmer4Dlg* s) {
+                    staffelPasst = s->screen()->availableGeometry().contains(s->frameGeometry()) &&
+                                   s->rect().contains(QRect(s->SchalterOK->mapTo(s, QPoint(0, 0)), s->SchalterOK->size()));
+                    s->ZeitFeld.back().back()->setText(QStringLiteral(" 2:18,50"));
+                    s->SchalterOKClick();
+                    EXPECT_FALSE(s->isVisible());
+                    if (s->isVisible()) s->done(QDialog::Rejected);
+                },
+                [&] { k->SchalterStaffelClick(); });
+            k->SchalterOKClick();
+            // A refused OK would leave the dialog open: the test ends it.
+            EXPECT_FALSE(k->isVisible());
+            if (k->isVisible()) k->done(QDialog::Rejected);
+        },
+        [&] { d.LaufUeberblickDblClick(); });
+    EXPECT_EQ(getippt, QStringLiteral("21850"));
+    EXPECT_EQ(meldung, QStringLiteral("\"Endzeit\" und \"letzte Zeit des letzten Staffelschwimmers\" vertragen sich nicht!\n\n"
+                                      "Bitte öffnen Sie \"Staffelteilnehmer\" und tragen Sie dort\n"
+                                      "beim letzten Staffelschwimmer die Endzeit ein."));
+    EXPECT_TRUE(staffelPasst);
+    EXPECT_EQ(d.logik()->angaben()[1].Endzeit.text(), QStringLiteral(" 2:18,50"));
+    EXPECT_EQ(char(d.logik()->angaben()[1].Status), 'A');
+    d.SchalterOKClick();
+    const Meldesatz m = b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).read(entry);
+    EXPECT_EQ(m.Endzeit.text(), QStringLiteral(" 2:18,50"));
     ui::setViewWidth(640);
 }

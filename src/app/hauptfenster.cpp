@@ -18,6 +18,7 @@
 #include "kalibrierung.h"
 #include "startdateien.h"
 #include "titelbildschirm.h"
+#include "hilfetaste.h"
 #include "wkfolge.h"
 
 #include <QApplication>
@@ -104,6 +105,10 @@ TForm1::TForm1(const StartOptionen& optionen, QWidget* parent)
     setWindowTitle(kKeineVeranstaltung);
     // Every dialog fits a laptop screen with its buttons visible.
     ui::installiereBildschirmpassung();
+    // F1 opens the help of the window in focus; the main window's is the index.
+    ui::installiereHilfetaste([](QWidget* fenster) {
+        if (fenster == ui::hauptfenster()) ShowHelpPage(QStringLiteral("Uebersicht"));
+    });
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kHintergrund);
     setPalette(pal);

@@ -39,6 +39,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -971,6 +972,41 @@ TEST_F(Befehlszeilen, CommandsOnTheLinuxListSayWhy) {
     zeigeNichtBaubar(QStringLiteral("Der Grund."));
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_EQ(meldungen[0], QStringLiteral("Diese Funktion steht unter Linux nicht zur Verfügung.\n\nDer Grund."));
+}
+
+} // namespace
+} // namespace wellar
+
+namespace wellar {
+namespace {
+
+TEST_F(Befehlszeilen, F1OpensTheHelpOfTheWindowInFocusAsItsHelpButtonDoes) {
+    QStringList seiten;
+    setzeUrlOeffner([&](const QUrl& u) {
+        seiten << QFileInfo(u.toLocalFile()).fileName();
+        return true;
+    });
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f.get(), Qt::Key_F1);
+    EXPECT_EQ(seiten, QStringList{QStringLiteral("Uebersicht.htm")});
+    bedienen = [&](QDialog* d) {
+        d->activateWindow();
+        if (!QTest::qWaitForWindowActive(d)) return;
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_F1);
+    };
+    struct Fall {
+        const char* punkt;
+        const char* seite;
+    };
+    for (const Fall& fall : {Fall{"laufweise1", "Eingabe_der_erreichten_Zeiten.htm"}, Fall{"Vereine1", "Vereinsdialog.htm"},
+                             Fall{"Siegerehrung2", "Siegerehrung.htm"}}) {
+        seiten.clear();
+        fuehre(fall.punkt);
+        EXPECT_EQ(seiten, QStringList{QString::fromLatin1(fall.seite)}) << fall.punkt;
+    }
+    bedienen = {};
 }
 
 } // namespace

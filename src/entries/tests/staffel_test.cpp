@@ -17,6 +17,8 @@
 #include "testsupport/widgettest.h"
 
 #include "bildschirmpassung.h"
+#include "dialoghelfer.h"
+#include "hilfetaste.h"
 #include "scaling.h"
 #include "tablistbox.h"
 
@@ -37,6 +39,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -754,4 +757,43 @@ TEST(TKorrekturMeldung, NothingMovesWhileADisqualificationIsEnteredOnALaptop) {
     });
     k.zeige(r, QStringLiteral("Optionen zur Eingabe der Endzeit"));
     ui::setViewWidth(640);
+}
+
+// F1 in the disqualification text picks its phrase; everywhere else in the dialog it
+// opens the dialog's help, as its help button does.
+TEST(TKorrekturMeldung, F1PicksThePhraseInTheTextAndOpensTheHelpElsewhere) {
+    ScriptedMessages msgs;
+    Staffelfall f;
+    schreibeFloskeln(floskelDatei(f.b.ctx()), {QStringList{"Fehlstart"}, QStringList{}, QStringList{}});
+    Korrekturvorgang v(f.m());
+    KorrekturRahmen r;
+    ASSERT_TRUE(einzelKorrektur(f, v, r));
+    QStringList seiten;
+    setzeUrlOeffner([&](const QUrl& u) {
+        seiten << QFileInfo(u.toLocalFile()).fileName();
+        return true;
+    });
+    ui::installiereHilfetaste({});
+    TKorrekturMeldung k(f.m());
+    k.Scalieren();
+    QTimer::singleShot(0, &k, [&] {
+        k.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&k));
+        k.ComboStatus->setCurrentIndex(ksDisqualifiziert);
+        k.ComboStatusChange(ksDisqualifiziert);
+        k.ESondertext->setFocus();
+        test::bedieneModal<TDisqu_Eintraege>([&](TDisqu_Eintraege* d) { d->SchalterOK->click(); },
+                                             [&] { QTest::keyClick(k.ESondertext, Qt::Key_F1); });
+        EXPECT_TRUE(k.ESondertext->toPlainText().startsWith(QStringLiteral("Fehlstart")));
+        EXPECT_TRUE(seiten.isEmpty());
+        EXPECT_FALSE(msgs.anyContains(QStringLiteral("Die Hilfe konnte nicht gestartet werden !")));
+        // This program folder has no help pages: the help button's way ends in its message.
+        k.SchalterAbbruch->setFocus();
+        QTest::keyClick(k.SchalterAbbruch, Qt::Key_F1);
+        EXPECT_TRUE(msgs.anyContains(QStringLiteral("Die Hilfe konnte nicht gestartet werden !")));
+        k.done(QDialog::Rejected);
+    });
+    k.zeige(r, QStringLiteral("Korrektur der Meldung"));
+    ui::installiereHilfetaste({});
+    setzeUrlOeffner({});
 }

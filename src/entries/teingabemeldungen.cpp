@@ -1,5 +1,4 @@
 #include "teingabemeldungen.h"
-#include "bildschirmpassung.h"
 
 #include "beschriftung.h"
 #include "dialoghelfer.h"
@@ -26,7 +25,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -90,7 +88,7 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     TabbedNotebook1 = benannt(new QTabWidget(this), QStringLiteral("TabbedNotebook1"));
     auto* standard = new QWidget;
     auto* sl = new QHBoxLayout(standard);
-    auto* felder = new QFormLayout;
+    auto* felder = new QGridLayout;
     Familientext = new QLabel(QStringLiteral(" &Familienname"), standard);
     Familienname = benannt(new QLineEdit(standard), QStringLiteral("Familienname"));
     Familientext->setBuddy(Familienname);
@@ -114,31 +112,46 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     EditStartnummer->setMaxLength(6);
     LabelWertungen = new QLabel(QStringLiteral("Wertung"), standard);
     ComboWertungen = benannt(new QComboBox(standard), QStringLiteral("ComboWertungen"));
-    felder->addRow(Familientext, Familienname);
-    felder->addRow(QStringLiteral("&Vorname"), Vorname);
-    felder->addRow(QStringLiteral("&Jahrgang"), Jahrgang);
-    felder->addRow(QStringLiteral("&Geschlecht"), Geschlecht);
-    felder->addRow(QStringLiteral("Namenzusatz"), ENamenzusatz);
-    felder->addRow(QStringLiteral("ID-Nr."), EWkPass);
-    felder->addRow(QStringLiteral("&WK-Nr."), WkNr);
-    felder->addRow(QStringLiteral("&Meldezeit"), Meldezeit);
-    felder->addRow(LabelStartnummer, EditStartnummer);
-    felder->addRow(LabelWertungen, ComboWertungen);
+    // The fields two to a row, the event's title and the names beside them: the form,
+    // "Meldung OK" and the typed entries fit a laptop's screen together.
+    const std::pair<QWidget*, QWidget*> zeilen[] = {
+        {Familientext, Familienname},
+        {beschriftung(QStringLiteral("&Vorname"), Vorname, standard), Vorname},
+        {beschriftung(QStringLiteral("&Jahrgang"), Jahrgang, standard), Jahrgang},
+        {beschriftung(QStringLiteral("&Geschlecht"), Geschlecht, standard), Geschlecht},
+        {new QLabel(QStringLiteral("Namenzusatz"), standard), ENamenzusatz},
+        {new QLabel(QStringLiteral("ID-Nr."), standard), EWkPass},
+        {beschriftung(QStringLiteral("&WK-Nr."), WkNr, standard), WkNr},
+        {beschriftung(QStringLiteral("&Meldezeit"), Meldezeit, standard), Meldezeit},
+        {LabelStartnummer, EditStartnummer},
+        {LabelWertungen, ComboWertungen},
+    };
+    for (int i = 0; i < int(std::size(zeilen)); ++i) {
+        felder->addWidget(zeilen[i].first, i / 2, (i % 2) * 2);
+        felder->addWidget(zeilen[i].second, i / 2, (i % 2) * 2 + 1);
+    }
+    felder->setRowStretch(int(std::size(zeilen)) / 2, 1);
     PanelTitel = benannt(new QGroupBox(standard), QStringLiteral("PanelTitel"));
-    auto* pt = new QVBoxLayout(PanelTitel);
+    auto* pt = new QGridLayout(PanelTitel);
     Titelanzeige1 = benannt(new QLabel(PanelTitel), QStringLiteral("Titelanzeige1"));
     Titelanzeige2 = benannt(new QLabel(PanelTitel), QStringLiteral("Titelanzeige2"));
     Titelanzeige3 = benannt(new QLabel(PanelTitel), QStringLiteral("Titelanzeige3"));
-    for (QLabel* l : {Titelanzeige1, Titelanzeige2, Titelanzeige3}) pt->addWidget(l);
+    pt->addWidget(Titelanzeige1, 0, 0);
+    pt->addWidget(Titelanzeige2, 0, 1);
+    pt->addWidget(Titelanzeige3, 0, 2);
+    pt->setColumnStretch(0, 1);
     PanelTitel->setAutoFillBackground(true);
-    felder->addRow(PanelTitel);
     sl->addLayout(felder);
-    GruppeAktive = benannt(new QGroupBox(standard), QStringLiteral("GruppeAktive"));
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(PanelTitel);
+    // The way to choose a name stands over the names.
+    GruppeAktive = benannt(new QGroupBox(QStringLiteral(" Auswahl mit \"Einfügen\" oder Doppelklick "), standard),
+                           QStringLiteral("GruppeAktive"));
     auto* ga = new QVBoxLayout(GruppeAktive);
     Namen = benannt(new QListWidget(GruppeAktive), QStringLiteral("Namen"));
     ga->addWidget(Namen);
-    ga->addWidget(new QLabel(QStringLiteral("Auswahl mit \"Einfügen\" oder Doppelklick"), GruppeAktive));
-    sl->addWidget(GruppeAktive, 1);
+    rechts->addWidget(GruppeAktive, 1);
+    sl->addLayout(rechts, 1);
     TabbedNotebook1->addTab(standard, QStringLiteral("Standard"));
 
     auto* hc = new QWidget;
@@ -158,6 +171,8 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     }
     scroll->setWidget(hinhalt);
     scroll->setWidgetResizable(true);
+    // The sixteen classes scroll in the room the entry form leaves them.
+    scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     hl->addWidget(scroll);
     auto* hk = new QHBoxLayout;
     SchalterHandicap = benannt(new QPushButton(QStringLiteral("Bezeichnungen bearbeiten"), hc), QStringLiteral("SchalterHandicap"));
@@ -185,8 +200,11 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     Meldungen = benannt(new QListWidget(GruppeMeldungen), QStringLiteral("Meldungen"));
     gm->addWidget(new QLabel(QStringLiteral(" WK\tFamilienname\tVorname\tJahrg.\tVerein\tMeldezeit"), GruppeMeldungen));
     gm->addWidget(Meldungen);
-    gm->addWidget(LabelMeldungen);
-    gm->addWidget(Label4);
+    auto* unterListe = new QHBoxLayout;
+    unterListe->addWidget(LabelMeldungen);
+    unterListe->addStretch(1);
+    unterListe->addWidget(Label4);
+    gm->addLayout(unterListe);
     haupt->addWidget(GruppeMeldungen);
 
     auto* knoepfe = new QHBoxLayout;
@@ -200,8 +218,14 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     knoepfe->addWidget(SchalterAbbruch);
     knoepfe->addWidget(HelpBtn);
     haupt->addLayout(knoepfe);
-    // Fits a laptop screen: the form scrolls, the buttons stay visible.
-    ui::rollbarerInhalt(this, knoepfe);
+    // What comes and goes while entries are typed keeps its room: nothing moves and the
+    // dialog does not grow.
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelTitel, GruppeMeldungen, ComboWertungen, LabelWertungen,
+                                                      SchalterKorrAbbruch, AnzeigeCsvFortschritt}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
 
     connect(Vereine, &QComboBox::activated, this, [this](int i) { waehleVerein(Vereine->itemText(i), true); });
     connect(VereineFiltern, &QPushButton::clicked, this, [this] {
@@ -271,6 +295,13 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
 
 void TEingabeMeldungen::Scalieren() {
     ui::Scalieren(this);
+    // The event's title takes its lines' room also while they are empty.
+    for (QLabel* l : {Titelanzeige1, Titelanzeige2, Titelanzeige3}) l->setMinimumHeight(l->fontMetrics().height());
+    // Six typed entries and three names at least are in view; the room left goes to them.
+    for (auto [liste, zeilen] : {std::pair<QListWidget*, int>{Meldungen, 6}, {Namen, 3}}) {
+        liste->setMinimumHeight(zeilen * (liste->fontMetrics().height() + 4) + 2 * liste->frameWidth());
+        liste->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    }
     SchalterOK->setAutoDefault(false);
     SchalterOK->setDefault(false);
     abfragen_.neuerName = true;

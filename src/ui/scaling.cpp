@@ -180,10 +180,18 @@ void skaliereSteuerelemente(QWidget* form, int breite) {
     if (form->layout()) layouts.push_back(form->layout());
     for (QLayout* l : form->findChildren<QLayout*>())
         if (l != form->layout()) layouts.push_back(l);
-    for (QLayout* l : layouts) {
-        const QMargins m = l->contentsMargins();
-        l->setContentsMargins(wert(m.left()), wert(m.top()), wert(m.right()), wert(m.bottom()));
-        if (l->spacing() > 0) l->setSpacing(wert(l->spacing()));
+    // Measured first, set afterwards: a layout that takes its spacing from the layout
+    // around it must not see that one's already scaled spacing and scale it again.
+    struct Abstaende {
+        QLayout* l;
+        QMargins rand;
+        int abstand;
+    };
+    std::vector<Abstaende> gemessen;
+    for (QLayout* l : layouts) gemessen.push_back({l, l->contentsMargins(), l->spacing()});
+    for (const Abstaende& a : gemessen) {
+        a.l->setContentsMargins(wert(a.rand.left()), wert(a.rand.top()), wert(a.rand.right()), wert(a.rand.bottom()));
+        if (a.abstand > 0) a.l->setSpacing(wert(a.abstand));
     }
 }
 

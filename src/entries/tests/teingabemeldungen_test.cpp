@@ -2,8 +2,10 @@
 #include "entries/tcsvdaten.h"
 #include "entries/teingabemeldungen.h"
 
+#include "bildschirmpassung.h"
 #include "meetbuilder.h"
 #include "records.h"
+#include "scaling.h"
 #include "scriptedmessages.h"
 #include "widgettest.h"
 
@@ -14,6 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -292,4 +297,44 @@ TEST(TEingabeMeldungen, OpenWaterStartNumberGivenTwiceAsksOnce) {
     EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("( SV Nord )\nWK    1")));
     EXPECT_TRUE(d.EditStartnummer->hasFocus());
     EXPECT_EQ(d.EditStartnummer->text(), QStringLiteral("7"));
+}
+
+namespace {
+
+bool imRollbereich(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QScrollArea*>(p)) return true;
+    return false;
+}
+
+} // namespace
+
+// On a laptop in the 1024 view: the form, "Meldung OK" and several typed entries are
+// seen at once, without scrolling the dialog.
+TEST(TEingabeMeldungen, OnALaptopTheFormMeldungOkAndTheTypedEntriesAreInView) {
+    test::ScriptedMessages msgs;
+    ui::installiereBildschirmpassung();
+    ui::setViewWidth(1024);
+    Meet2 m;
+    TEingabeMeldungen d(m.b.meet());
+    d.Scalieren();
+    d.show();
+    QTest::qWait(20);
+    EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
+    for (QWidget* w : std::initializer_list<QWidget*>{d.Familienname, d.WkNr, d.Meldezeit, d.SchalterMeldung, d.Meldungen,
+                                                      d.SchalterOK, d.SchalterAbbruch, d.HelpBtn}) {
+        EXPECT_FALSE(imRollbereich(w)) << w->objectName().toStdString();
+        EXPECT_TRUE(d.rect().contains(QRect(w->mapTo(&d, QPoint(0, 0)), w->size()))) << w->objectName().toStdString();
+    }
+    d.Meldungen->addItem(QStringLiteral("   1\tBerg\tAnna\t2011\tSV Nord\t 1:05,30"));
+    EXPECT_GE(d.Meldungen->viewport()->height(), 6 * d.Meldungen->sizeHintForRow(0));
+    // The first typed entry and an event's title show in the room kept for them.
+    const QSize groesse = d.size();
+    const QRect namen(d.Namen->mapTo(&d, QPoint(0, 0)), d.Namen->size());
+    d.GruppeMeldungen->show();
+    d.PanelTitel->show();
+    QTest::qWait(20);
+    EXPECT_EQ(d.size(), groesse);
+    EXPECT_EQ(QRect(d.Namen->mapTo(&d, QPoint(0, 0)), d.Namen->size()), namen);
+    ui::setViewWidth(640);
 }

@@ -123,3 +123,18 @@ TEST(Bildschirmpassung, AFixedFormPlacedByCoordinatesGrowsWithTheViewAndKeepsIts
     EXPECT_TRUE(bereich().contains(d.frameGeometry()));
     setViewWidth(640);
 }
+
+TEST(Scaling, NestedLayoutsScaleTheirSpacingOnce) {
+    QDialog d;
+    auto* haupt = new QVBoxLayout(&d);
+    haupt->setSpacing(6);
+    auto* zwei = new QHBoxLayout;
+    haupt->addLayout(zwei);
+    auto* drei = new QVBoxLayout;
+    zwei->addLayout(drei);
+    drei->addWidget(new QLabel(QStringLiteral("a")));
+    drei->addWidget(new QLabel(QStringLiteral("b")));
+    skaliereSteuerelemente(&d, 1024);
+    for (QLayout* l : {static_cast<QLayout*>(haupt), static_cast<QLayout*>(zwei), static_cast<QLayout*>(drei)})
+        EXPECT_EQ(l->spacing(), 9);
+}

@@ -10,10 +10,12 @@
 #include "people/handicaps.h"
 #include "people/thandicaps.h"
 #include "people/tvereinsfilter.h"
+#include "people/vereinsauswahl.h"
 #include "people/vereinsdienste.h"
 #include "personen.h"
 #include "records.h"
 #include "scaling.h"
+#include "tablistbox.h"
 #include "tcsvdaten.h"
 #include "texte.h"
 #include "wertungsgruppen.h"
@@ -148,7 +150,7 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     GruppeAktive = benannt(new QGroupBox(QStringLiteral(" Auswahl mit \"Einfügen\" oder Doppelklick "), standard),
                            QStringLiteral("GruppeAktive"));
     auto* ga = new QVBoxLayout(GruppeAktive);
-    Namen = benannt(new QListWidget(GruppeAktive), QStringLiteral("Namen"));
+    Namen = benannt(new TTabListBox(GruppeAktive), QStringLiteral("Namen"));
     ga->addWidget(Namen);
     rechts->addWidget(GruppeAktive, 1);
     sl->addLayout(rechts, 1);
@@ -197,8 +199,11 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     auto* gm = new QVBoxLayout(GruppeMeldungen);
     LabelMeldungen = benannt(new QLabel(QStringLiteral("0 eingegebene Meldungen"), GruppeMeldungen), QStringLiteral("LabelMeldungen"));
     Label4 = benannt(new QLabel(kLabel4, GruppeMeldungen), QStringLiteral("Label4"));
-    Meldungen = benannt(new QListWidget(GruppeMeldungen), QStringLiteral("Meldungen"));
-    gm->addWidget(new QLabel(QStringLiteral(" WK\tFamilienname\tVorname\tJahrg.\tVerein\tMeldezeit"), GruppeMeldungen));
+    Meldungen = benannt(new TTabListBox(GruppeMeldungen), QStringLiteral("Meldungen"));
+    // The captions stand over their columns.
+    auto* kopf = benannt(new TTabKopfzeile(Meldungen, GruppeMeldungen), QStringLiteral("KopfMeldungen"));
+    kopf->setText(QStringLiteral(" WK\tFamilienname\tVorname\tJahrg.\tVerein\tMeldezeit"));
+    gm->addWidget(kopf);
     gm->addWidget(Meldungen);
     auto* unterListe = new QHBoxLayout;
     unterListe->addWidget(LabelMeldungen);
@@ -297,6 +302,15 @@ void TEingabeMeldungen::Scalieren() {
     ui::Scalieren(this);
     // The event's title takes its lines' room also while they are empty.
     for (QLabel* l : {Titelanzeige1, Titelanzeige2, Titelanzeige3}) l->setMinimumHeight(l->fontMetrics().height());
+    // The columns of both lists at their tab stops for the view size.
+    const double faktor = TabFaktor();
+    const auto stopps = [faktor](std::initializer_list<int> basis) {
+        QVector<int> s;
+        for (int b : basis) s << int(b * faktor) + 1;
+        return s;
+    };
+    Meldungen->SetTabStops(stopps({17, 86, 155, 183, 288, 325}));
+    Namen->SetTabStops(stopps({0, 80, 160, 185, 240}));
     // Six typed entries and three names at least are in view; the room left goes to them.
     for (auto [liste, zeilen] : {std::pair<QListWidget*, int>{Meldungen, 6}, {Namen, 3}}) {
         liste->setMinimumHeight(zeilen * (liste->fontMetrics().height() + 4) + 2 * liste->frameWidth());

@@ -27,7 +27,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPointer>
 #include <QStyle>
 #include <QPushButton>
@@ -64,34 +63,6 @@ public:
 
 QString ausFeld(const QLineEdit* f) { return f->text().left(8); }
 
-// The captions of the lane list, each over its column: the text holds them separated
-// by tabs, drawn at the list's tab stops in the list's font.
-class Spaltenkoepfe : public QLabel {
-public:
-    Spaltenkoepfe(TTabListBox* liste, QWidget* eltern) : QLabel(eltern), liste_(liste) {}
-    QSize sizeHint() const override { return {0, QFontMetrics(liste_->font()).height() + 2}; }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-    // Where the caption of column `spalte` starts, in the label's coordinates.
-    qreal spaltenX(int spalte) const {
-        const QList<qreal> stopps = liste_->tabStopsInPixeln();
-        const int rand = liste_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste_) + 1;
-        const qreal x0 = liste_->viewport()->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x() + rand;
-        return x0 + (spalte < stopps.size() ? stopps[spalte] : 0);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setFont(liste_->font());
-        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        const int grundlinie = QFontMetrics(liste_->font()).ascent() + 1;
-        const QStringList teile = text().split(u'\t');
-        for (int i = 0; i < teile.size(); ++i) p.drawText(QPointF(spaltenX(i), grundlinie), teile[i]);
-    }
-
-private:
-    TTabListBox* liste_;
-};
 
 // Keeps the keys typed into `fenster` while it opens another dialog (a double click
 // followed at once by the digits of a time): their text goes to that dialog's first
@@ -200,7 +171,7 @@ TLaufUebersicht::TLaufUebersicht(Meet& meet, QWidget* parent) : QDialog(parent),
     auto* lL = new QVBoxLayout(GruppeLauf);
     LaufUeberblick = new TTabListBox(GruppeLauf);
     name(LaufUeberblick, "LaufUeberblick");
-    auto* spalten = new Spaltenkoepfe(LaufUeberblick, GruppeLauf);
+    auto* spalten = new TTabKopfzeile(LaufUeberblick, GruppeLauf);
     name(spalten, "Spalten");
     lL->addWidget(spalten);
     lL->addWidget(LaufUeberblick, 1);
@@ -558,7 +529,7 @@ void TLaufUebersicht::FormActivate() {
     SchalterAbbruch->setDefault(false);
     auto* spalten = findChild<QLabel*>(QStringLiteral("Spalten"));
     const QString erste = EinzelneBahnen ? QStringLiteral(" &Lauf") : QStringLiteral(" &Bahn");
-    spalten->setText(ohneKuerzel(erste) + QStringLiteral("\t Familienname\t Vorname\t Jg\t Verein\t Endzeit"));
+    spalten->setText(u'\t' + ohneKuerzel(erste) + QStringLiteral("\t Familienname\t Vorname\t Jg\t Verein\t Endzeit"));
     if (EinzelneBahnen) {
         TextLauf->setText(QStringLiteral(" &Bahn"));
         GruppeOK->setTitle(QStringLiteral(" Bahn speichern "));

@@ -7,6 +7,7 @@
 #include "records.h"
 #include "scaling.h"
 #include "scriptedmessages.h"
+#include "tablistbox.h"
 #include "widgettest.h"
 
 #include <QCheckBox>
@@ -326,6 +327,12 @@ TEST(TEingabeMeldungen, OnALaptopTheFormMeldungOkAndTheTypedEntriesAreInView) {
         EXPECT_FALSE(imRollbereich(w)) << w->objectName().toStdString();
         EXPECT_TRUE(d.rect().contains(QRect(w->mapTo(&d, QPoint(0, 0)), w->size()))) << w->objectName().toStdString();
     }
+    // The columns at their tab stops for the 1024 view, the captions over them.
+    EXPECT_EQ(d.Meldungen->tabStops(), (QVector<int>{20, 97, 174, 205, 323, 365}));
+    EXPECT_EQ(d.Namen->tabStops(), (QVector<int>{1, 90, 180, 208, 269}));
+    const auto* kopf = d.findChild<TTabKopfzeile*>(QStringLiteral("KopfMeldungen"));
+    ASSERT_NE(kopf, nullptr);
+    EXPECT_EQ(kopf->text().split(u'\t').size(), 6);
     d.Meldungen->addItem(QStringLiteral("   1\tBerg\tAnna\t2011\tSV Nord\t 1:05,30"));
     EXPECT_GE(d.Meldungen->viewport()->height(), 6 * d.Meldungen->sizeHintForRow(0));
     // The first typed entry and an event's title show in the room kept for them.

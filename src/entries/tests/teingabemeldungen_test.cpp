@@ -300,15 +300,6 @@ TEST(TEingabeMeldungen, OpenWaterStartNumberGivenTwiceAsksOnce) {
     EXPECT_EQ(d.EditStartnummer->text(), QStringLiteral("7"));
 }
 
-namespace {
-
-bool imRollbereich(const QWidget* w) {
-    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (qobject_cast<const QScrollArea*>(p)) return true;
-    return false;
-}
-
-} // namespace
 
 // On a laptop in the 1024 view: the form, "Meldung OK" and several typed entries are
 // seen at once, without scrolling the dialog.
@@ -324,7 +315,7 @@ TEST(TEingabeMeldungen, OnALaptopTheFormMeldungOkAndTheTypedEntriesAreInView) {
     EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
     for (QWidget* w : std::initializer_list<QWidget*>{d.Familienname, d.WkNr, d.Meldezeit, d.SchalterMeldung, d.Meldungen,
                                                       d.SchalterOK, d.SchalterAbbruch, d.HelpBtn}) {
-        EXPECT_FALSE(imRollbereich(w)) << w->objectName().toStdString();
+        EXPECT_FALSE(test::imRollbereich(w)) << w->objectName().toStdString();
         EXPECT_TRUE(d.rect().contains(QRect(w->mapTo(&d, QPoint(0, 0)), w->size()))) << w->objectName().toStdString();
     }
     // The columns at their tab stops for the 1024 view, the captions over them.

@@ -6,6 +6,7 @@
 #include "meetbuilder.h"
 #include "scaling.h"
 #include "scriptedmessages.h"
+#include "widgettest.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -62,15 +63,6 @@ TEST(TExportWSV, ButtonsStayWhereTheyAreWhateverTheOptionsShow) {
     }
 }
 
-namespace {
-
-bool imRollbereich(const QWidget* w) {
-    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (qobject_cast<const QScrollArea*>(p)) return true;
-    return false;
-}
-
-} // namespace
 
 // On a laptop in the 1024 view the dialog is on the screen with OK, Ende and Hilfe
 // in view, outside any scroll area.
@@ -90,7 +82,7 @@ TEST(TExportWSV, OnALaptopTheButtonRowIsInViewOutsideAnyScrollArea) {
     EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
     EXPECT_EQ(d.findChild<QScrollArea*>(QStringLiteral("Rollbereich")), nullptr);
     for (const QPushButton* k : {d.SchalterOK, d.SchalterAbbruch, d.HelpBtn}) {
-        EXPECT_FALSE(imRollbereich(k)) << k->text().toStdString();
+        EXPECT_FALSE(test::imRollbereich(k)) << k->text().toStdString();
         EXPECT_TRUE(d.rect().contains(QRect(k->mapTo(&d, QPoint(0, 0)), k->size()))) << k->text().toStdString();
     }
     ui::setViewWidth(640);

@@ -452,17 +452,6 @@ TEST_F(Dialog, ATypedTimeIsNeverLostAndTheLastHeatStaysUsable) {
     d.SchalterAbbruchClick();
 }
 
-namespace {
-
-bool imRollbereich(const QWidget* w) {
-    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (qobject_cast<const QScrollArea*>(p)) return true;
-    return false;
-}
-
-bool imDialog(const QWidget* w) { return w->window()->rect().contains(QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size())); }
-
-} // namespace
 
 // The meet office's laptop in the 1024 view: the lanes with their final times, the
 // final-time field and every button of the heat are seen at once, without scrolling.
@@ -498,7 +487,7 @@ TEST(Laptop, TheHeatOverviewShowsTheLanesTheirTimesTheFieldAndTheButtonsAtOnce) 
                                                       d.SchalterOK, d.SchalterAbbruch, d.HelpBtn, d.SchalterAutomatik,
                                                       d.SchalterLoeschen, d.ZwischenzeitEinfuegen}) {
         EXPECT_FALSE(imRollbereich(w)) << w->objectName().toStdString();
-        EXPECT_TRUE(imDialog(w)) << w->objectName().toStdString();
+        EXPECT_TRUE(imFenster(w)) << w->objectName().toStdString();
     }
     // All eight lanes, each with its final-time column whole.
     EXPECT_GE(d.LaufUeberblick->viewport()->height(), 8 * d.LaufUeberblick->sizeHintForRow(0));

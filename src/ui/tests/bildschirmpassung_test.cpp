@@ -1,5 +1,6 @@
 #include "bildschirmpassung.h"
 #include "scaling.h"
+#include "widgettest.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -15,17 +16,10 @@
 #include <gtest/gtest.h>
 
 using namespace wellar::ui;
+using wellar::test::imFenster;
+using wellar::test::imRollbereich;
 
 namespace {
-
-bool imRollbereich(const QWidget* w) {
-    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-        if (qobject_cast<const QScrollArea*>(p)) return true;
-    return false;
-}
-
-// Whether the whole widget lies inside its dialog, where the user sees it.
-bool imDialog(const QWidget* w) { return w->window()->rect().contains(QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size())); }
 
 QRect bereich() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
@@ -102,7 +96,7 @@ TEST(Bildschirmpassung, EndButtonsOfATallColumnStayBelowTheScrollArea) {
     ASSERT_NE(d.findChild<QScrollArea*>(), nullptr);
     for (QPushButton* b : {ok, ende, hilfe}) {
         EXPECT_FALSE(imRollbereich(b)) << b->text().toStdString();
-        EXPECT_TRUE(imDialog(b)) << b->text().toStdString();
+        EXPECT_TRUE(imFenster(b)) << b->text().toStdString();
     }
     EXPECT_TRUE(imRollbereich(links));
 }
@@ -119,7 +113,7 @@ TEST(Bildschirmpassung, AFixedFormPlacedByCoordinatesGrowsWithTheViewAndKeepsIts
     EXPECT_EQ(d.size(), QSize(1000, 593));
     d.show();
     QApplication::processEvents();
-    EXPECT_TRUE(imDialog(ende));
+    EXPECT_TRUE(imFenster(ende));
     EXPECT_TRUE(bereich().contains(d.frameGeometry()));
     setViewWidth(640);
 }

@@ -12,6 +12,9 @@
 #include "hauptfenster.h"
 #include "rundganghilfen.h"
 
+#include "awards/tsiegerehrung_regie.h"
+#include "siegerehrung.h"
+#include "bildschirmpassung.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
 #include "judges/kampfgerichtdateien.h"
@@ -415,14 +418,13 @@ protected:
     public:
         Wachstum(QDialog* d, QStringList& fehler) : QObject(d), fehler_(fehler) { d->installEventFilter(this); }
         bool eventFilter(QObject* o, QEvent* e) override {
-            if (e->type() == QEvent::Resize)
-                // After the dialog and the screen fitting had their turn.
-                QTimer::singleShot(0, this, [this, d = QPointer<QDialog>(static_cast<QDialog*>(o))] {
-                    if (!d || !d->isVisible()) return;
-                    const QRect r = d->frameGeometry();
-                    if (!d->screen()->availableGeometry().contains(r))
-                        fehler_ << QStringLiteral("%1 wächst auf %2x%3").arg(klasse(d)).arg(r.width()).arg(r.height());
-                });
+            if (e->type() != QEvent::Resize && e->type() != QEvent::Move) return false;
+            auto* d = static_cast<QDialog*>(o);
+            if (!d->isVisible()) return false;
+            // As it grows or moves, before anything puts it back.
+            const QRect r(d->pos(), d->size().grownBy(ui::rahmenVon(d)));
+            if (!d->screen()->availableGeometry().contains(r))
+                fehler_ << QStringLiteral("%1 wächst auf %2x%3 bei %4,%5").arg(klasse(d)).arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
             return false;
         }
 
@@ -500,6 +502,18 @@ protected:
         b->setLane(wk1, 1, 3, e1);
         b->setLane(wk1, 1, 4, e2);
         b->setLane(wk2, 1, 4, e3);
+        // A ceremony to choose in the ceremony control.
+        for (const auto& [platz, name] : {std::pair{1, "Anna Berg"}, std::pair{2, "Carla Özdemir"}, std::pair{3, "Eva Lang"}}) {
+            SiegerehrungEintrag e;
+            e.Schluessel1 = QStringLiteral("W#0001#   1");
+            e.Schluessel2 = QStringLiteral("100 m Freistil");
+            e.Schluessel3 = QStringLiteral("weiblich");
+            e.Platz = platz;
+            e.Name = QString::fromUtf8(name);
+            e.Verein = QStringLiteral("SV Nord");
+            e.Leistung = QStringLiteral(" 1:05,30");
+            StoreCeremonyPlaces(b->meet(), e);
+        }
 
         f = std::make_unique<TForm1>(test::rundgangOptionen(home.path()));
         f->befehlshaken().druckerVorhanden = [] { return true; };
@@ -532,6 +546,22 @@ protected:
                 const QStringList fehler = passungsfehler(d);
                 if (!fehler.isEmpty()) zuGross << klasse(d) + QStringLiteral(": ") + fehler.join(QStringLiteral("; "));
                 if (!d->findChild<Wachstum*>()) new Wachstum(d, zuGross);
+                // The ceremony control: a ceremony is chosen, as on meet day; the
+                // control keeps its size.
+                if (auto* s = qobject_cast<TSiegerehrung_Regie*>(d))
+                    if (QWidget* liste = s->Listenbereich[0]->widget())
+                        if (auto* eintrag = liste->findChild<QPushButton*>()) {
+                            const QSize vorher = d->size();
+                            eintrag->click();
+                            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                            if (d->size() != vorher)
+                                zuGross << QStringLiteral("%1 wächst von %2x%3 auf %4x%5")
+                                               .arg(klasse(d))
+                                               .arg(vorher.width())
+                                               .arg(vorher.height())
+                                               .arg(d->width())
+                                               .arg(d->height());
+                        }
                 if (bedienen) bedienen(d);
             }
             // Queued: a dialog that asks on closing opens its question outside this slot.

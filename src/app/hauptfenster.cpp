@@ -18,6 +18,7 @@
 #include "kalibrierung.h"
 #include "startdateien.h"
 #include "titelbildschirm.h"
+#include "hilfetaste.h"
 #include "wkfolge.h"
 
 #include <QApplication>
@@ -104,6 +105,10 @@ TForm1::TForm1(const StartOptionen& optionen, QWidget* parent)
     setWindowTitle(kKeineVeranstaltung);
     // Every dialog fits a laptop screen with its buttons visible.
     ui::installiereBildschirmpassung();
+    // F1 opens the help of the window in focus; the main window's is the index.
+    ui::installiereHilfetaste([](QWidget* fenster) {
+        if (fenster == ui::hauptfenster()) ShowHelpPage(QStringLiteral("Uebersicht"));
+    });
     QPalette pal = palette();
     pal.setColor(QPalette::Window, kHintergrund);
     setPalette(pal);
@@ -204,6 +209,11 @@ void TForm1::warteBis(const QElapsedTimer& seit, qint64 ms) {
     schleife.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
+QRect TForm1::bildschirmBereich() const {
+    if (optionen_.bildschirm) return QRect(QPoint(0, 0), *optionen_.bildschirm);
+    return ui::verfuegbarerBereich(this);
+}
+
 QSize TForm1::bildschirmGroesse() const {
     if (optionen_.bildschirm) return *optionen_.bildschirm;
     if (QScreen* s = screen()) return s->size();
@@ -276,10 +286,8 @@ TForm1::Startergebnis TForm1::starte() {
     }
     const QSize schirm = bildschirmGroesse();
     setFixedSize(1365, 768);
-    const int dx = (schirm.width() - width()) / 2;
-    const int dy = (schirm.height() - height()) / 4;
-    if (dx >= 0 && dy >= 0) move(dx, dy);
-    else move(0, 0);
+    // In the middle of the room the screen leaves to windows, wholly on it.
+    ui::zentriereInBereich(this, bildschirmBereich());
     QFont schrift = font();
     schrift.setPointSize(1024 * 8 / 640);
     setFont(schrift);
@@ -440,6 +448,7 @@ TForm1::Startergebnis TForm1::starte() {
 
     // 34-35
     Ansicht1Click(ansichtFuerBildschirm(schirm));
+    ui::zentriereInBereich(this, bildschirmBereich());
     punkt("Druckauftrgesammeln1")->setChecked(false);
 
     // 36
@@ -461,6 +470,10 @@ void TForm1::ApplyViewSize(int breite) {
         menuItem(QStringLiteral("M2_") + g.name)->setChecked(menuItem(g.name)->isChecked());
     ui::setViewWidth(a.breite);
     setFixedSize(a.fenster);
+    // A view larger than the screen leaves the window wholly on it, in its middle.
+    const QRect bereich = bildschirmBereich();
+    const QMargins m = ui::rahmenVon(this);
+    if (!bereich.contains(QRect(pos(), size().grownBy(m)))) ui::zentriereInBereich(this, bereich);
     abortDlg_ = new TAbortDlg(this);
     abortDlg_->Scalieren();
     if (ftpUpload_) ftpUpload_->Scalieren();

@@ -289,6 +289,8 @@ private:
     void schliesseTitel();
     void warteBis(const QElapsedTimer& seit, qint64 ms);
     qint64 wartezeit(qint64 ms) const;
+    // The area the main window opens in: the screen's room for windows.
+    QRect bildschirmBereich() const;
     QSize bildschirmGroesse() const;
     void ApplyViewSize(int breite);
     void platziereSteuerelemente();

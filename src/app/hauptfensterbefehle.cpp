@@ -514,6 +514,8 @@ void TForm1::aktuell1Click(QObject* sender) {
     menue2_->leiste()->setVisible(standard);
     for (const char* n : {"aktuell1", "M2_aktuell1"}) punkt(n)->setChecked(standard);
     for (const char* n : {"classic1", "M2_classic1"}) punkt(n)->setChecked(!standard);
+    // Notes that lead the user somewhere name the way in the menu that is shown.
+    sitzungsschalter().klassischesMenue = !standard;
 }
 
 bool TForm1::automPruefung(int n) const {

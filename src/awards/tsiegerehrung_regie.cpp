@@ -47,6 +47,8 @@ QToolButton* knopf(QWidget* eltern, const char* name, const QString& text, const
     k->setToolTip(hinweis);
     k->setCheckable(umschalter);
     k->setMinimumSize(34, 34);
+    // A caption is never cut: the button keeps the width its text needs.
+    k->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     return k;
 }
 
@@ -169,6 +171,14 @@ TSiegerehrung_Regie::TSiegerehrung_Regie(Meet& meet, QWidget* parent)
     knoepfe->addWidget(ende);
     haupt->addLayout(knoepfe);
 
+    // Parts that come and go keep their room: the control has its size from the start
+    // and keeps it when a ceremony is chosen, the timer switched on or the sides swapped.
+    for (QWidget* w : std::initializer_list<QWidget*>{listenSeite_, Vorschau, Ausgabe, Sekunden, LabelSekunden}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
+
     Timer1 = new QTimer(this);
     connect(Timer1, &QTimer::timeout, this, [this] { Listen_Laden(); });
     connect(aktualisieren, &QPushButton::clicked, this, [this] { Listen_Laden(); });
@@ -232,7 +242,16 @@ TSiegerehrung_Regie::~TSiegerehrung_Regie() = default;
 
 void TSiegerehrung_Regie::Scalieren() {
     ui::Scalieren(this);
+    // Captions whole in the scaled font.
+    for (QToolButton* k : {TimerEin, ausblenden}) k->setMinimumSize(k->sizeHint().expandedTo(k->minimumSize()));
+    // The lists show five ceremonies at once at least.
+    for (QScrollArea* l : Listenbereich) l->setMinimumHeight(5 * (eintragHoehe() + 5) + 10);
     regie_.farben = leseSiegerehrungsFarben(meet_);
+}
+
+int TSiegerehrung_Regie::eintragHoehe() const {
+    // The entry's height in the view, and at least three lines of its caption.
+    return std::max(ui::skaliert(41), 3 * fontMetrics().lineSpacing() + 8);
 }
 
 void TSiegerehrung_Regie::showEvent(QShowEvent* e) {
@@ -286,7 +305,7 @@ void TSiegerehrung_Regie::baueListe(int seite, const std::vector<Siegerehrungsei
         zl->setSpacing(0);
         auto* k = new QPushButton(e.knopf[0] + QLatin1Char('\n') + e.knopf[1] + QLatin1Char('\n') + e.knopf[2], zeile);
         k->setObjectName(QStringLiteral("Eintrag%1").arg(e.nr));
-        k->setMinimumHeight(52);
+        k->setMinimumHeight(eintragHoehe());
         auto* marke = new QFrame(zeile);
         marke->setFixedWidth(6);
         marke->setStyleSheet(e.geehrt ? QStringLiteral("background: green;") : QStringLiteral("background: red;"));

@@ -79,6 +79,8 @@ private:
     void baueListe(int seite, const std::vector<Siegerehrungseintrag>& eintraege);
     void zeigeKnoepfe();
     void zeigeVorschauLabels();
+    // Height of one entry of the lists.
+    int eintragHoehe() const;
     void senden(const AktSiegerehrungSatz& s, const QStringList& ini);
 
     Meet& meet_;

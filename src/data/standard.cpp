@@ -509,7 +509,9 @@ void LiesStandardeinstellungen(ProgramContext& ctx, bool OhneBild) {
     }
     uebernehmen();
 
-    if (!vorgabe) return;
+    // While the settings dialog that this request opened loads them again, the request
+    // is not repeated: it is answered already.
+    if (!vorgabe || pruefungLaeuft) return;
     const int antwort = ZeigeMeldung(QStringLiteral("Bitte prüfen Sie die\nStandardeinstellungen\nund schließen diese mit\n"
                                                     ">>  OK  <<\nab. (Nicht mit \"Abbruch\")"),
                                      1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, true);

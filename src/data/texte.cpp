@@ -4,6 +4,8 @@
 #include "codepages.h"
 #include "fields.h"
 
+#include <QRegularExpression>
+
 #include <array>
 #include <cstdint>
 
@@ -155,6 +157,14 @@ QString inDos(DosCodepage cp, const QString& text) {
 }
 
 } // namespace
+
+QString OhneLeereBekanntgabezeit(const QString& zeile) {
+    static const QRegularExpression platzhalter(
+        QStringLiteral(" *\\( *(Uhrzeit der Bekanntgabe|Time of announcement): *__:__ *(Uhr|h) *\\)"));
+    QString ohne = zeile;
+    ohne.remove(platzhalter);
+    return ohne.trimmed().isEmpty() ? QString() : ohne;
+}
 
 QString TrimBlanks(const QString& text) {
     qsizetype a = 0, e = text.size();

@@ -16,6 +16,11 @@ namespace wellar {
 // a final LF.
 QList<QByteArray> dateiZeilen(const QByteArray& bytes);
 
+// A line of a disqualification text without the announcement time that was left
+// unfilled ("(Uhrzeit der Bekanntgabe: __:__ Uhr)", "(Time of announcement: __:__ h)"):
+// an export leaves out what nobody filled in. A filled time stays.
+QString OhneLeereBekanntgabezeit(const QString& zeile);
+
 // Only the blank (code 32) counts as a blank here; tabs stay.
 QString TrimBlanks(const QString& text);
 QString RemoveAllBlanks(const QString& text);

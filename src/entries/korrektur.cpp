@@ -469,8 +469,11 @@ bool Meldungskorrektur::ok() {
     // Relay legs in the working copy.
     const int n = r_.anzahlStaffelschwimmer;
     const RecordFile<Staffelsatz> opt(pfad(QStringLiteral("OPT")));
+    // The message names the way on: the final time is the last swimmer's last time.
     const QString letzteFehler =
-        QStringLiteral("\"Endzeit\" und \"letzte Zeit des letzten Staffelschwimmers\" vertragen sich nicht!");
+        QStringLiteral("\"Endzeit\" und \"letzte Zeit des letzten Staffelschwimmers\" vertragen sich nicht!\n\n"
+                       "Bitte öffnen Sie \"Staffelteilnehmer\" und tragen Sie dort\n"
+                       "beim letzten Staffelschwimmer die Endzeit ein.");
     if (n > 0) {
         const qint64 erster = qint64(r_.staffelBlock) * n + 1;
         const qint64 letzter = erster + n - 1;

@@ -1,5 +1,4 @@
 #include "teingabemeldungen.h"
-#include "bildschirmpassung.h"
 
 #include "beschriftung.h"
 #include "dialoghelfer.h"
@@ -11,10 +10,12 @@
 #include "people/handicaps.h"
 #include "people/thandicaps.h"
 #include "people/tvereinsfilter.h"
+#include "people/vereinsauswahl.h"
 #include "people/vereinsdienste.h"
 #include "personen.h"
 #include "records.h"
 #include "scaling.h"
+#include "tablistbox.h"
 #include "tcsvdaten.h"
 #include "texte.h"
 #include "wertungsgruppen.h"
@@ -26,7 +27,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileDialog>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -90,7 +90,7 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     TabbedNotebook1 = benannt(new QTabWidget(this), QStringLiteral("TabbedNotebook1"));
     auto* standard = new QWidget;
     auto* sl = new QHBoxLayout(standard);
-    auto* felder = new QFormLayout;
+    auto* felder = new QGridLayout;
     Familientext = new QLabel(QStringLiteral(" &Familienname"), standard);
     Familienname = benannt(new QLineEdit(standard), QStringLiteral("Familienname"));
     Familientext->setBuddy(Familienname);
@@ -114,31 +114,46 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     EditStartnummer->setMaxLength(6);
     LabelWertungen = new QLabel(QStringLiteral("Wertung"), standard);
     ComboWertungen = benannt(new QComboBox(standard), QStringLiteral("ComboWertungen"));
-    felder->addRow(Familientext, Familienname);
-    felder->addRow(QStringLiteral("&Vorname"), Vorname);
-    felder->addRow(QStringLiteral("&Jahrgang"), Jahrgang);
-    felder->addRow(QStringLiteral("&Geschlecht"), Geschlecht);
-    felder->addRow(QStringLiteral("Namenzusatz"), ENamenzusatz);
-    felder->addRow(QStringLiteral("ID-Nr."), EWkPass);
-    felder->addRow(QStringLiteral("&WK-Nr."), WkNr);
-    felder->addRow(QStringLiteral("&Meldezeit"), Meldezeit);
-    felder->addRow(LabelStartnummer, EditStartnummer);
-    felder->addRow(LabelWertungen, ComboWertungen);
+    // The fields two to a row, the event's title and the names beside them: the form,
+    // "Meldung OK" and the typed entries fit a laptop's screen together.
+    const std::pair<QWidget*, QWidget*> zeilen[] = {
+        {Familientext, Familienname},
+        {beschriftung(QStringLiteral("&Vorname"), Vorname, standard), Vorname},
+        {beschriftung(QStringLiteral("&Jahrgang"), Jahrgang, standard), Jahrgang},
+        {beschriftung(QStringLiteral("&Geschlecht"), Geschlecht, standard), Geschlecht},
+        {new QLabel(QStringLiteral("Namenzusatz"), standard), ENamenzusatz},
+        {new QLabel(QStringLiteral("ID-Nr."), standard), EWkPass},
+        {beschriftung(QStringLiteral("&WK-Nr."), WkNr, standard), WkNr},
+        {beschriftung(QStringLiteral("&Meldezeit"), Meldezeit, standard), Meldezeit},
+        {LabelStartnummer, EditStartnummer},
+        {LabelWertungen, ComboWertungen},
+    };
+    for (int i = 0; i < int(std::size(zeilen)); ++i) {
+        felder->addWidget(zeilen[i].first, i / 2, (i % 2) * 2);
+        felder->addWidget(zeilen[i].second, i / 2, (i % 2) * 2 + 1);
+    }
+    felder->setRowStretch(int(std::size(zeilen)) / 2, 1);
     PanelTitel = benannt(new QGroupBox(standard), QStringLiteral("PanelTitel"));
-    auto* pt = new QVBoxLayout(PanelTitel);
+    auto* pt = new QGridLayout(PanelTitel);
     Titelanzeige1 = benannt(new QLabel(PanelTitel), QStringLiteral("Titelanzeige1"));
     Titelanzeige2 = benannt(new QLabel(PanelTitel), QStringLiteral("Titelanzeige2"));
     Titelanzeige3 = benannt(new QLabel(PanelTitel), QStringLiteral("Titelanzeige3"));
-    for (QLabel* l : {Titelanzeige1, Titelanzeige2, Titelanzeige3}) pt->addWidget(l);
+    pt->addWidget(Titelanzeige1, 0, 0);
+    pt->addWidget(Titelanzeige2, 0, 1);
+    pt->addWidget(Titelanzeige3, 0, 2);
+    pt->setColumnStretch(0, 1);
     PanelTitel->setAutoFillBackground(true);
-    felder->addRow(PanelTitel);
     sl->addLayout(felder);
-    GruppeAktive = benannt(new QGroupBox(standard), QStringLiteral("GruppeAktive"));
+    auto* rechts = new QVBoxLayout;
+    rechts->addWidget(PanelTitel);
+    // The way to choose a name stands over the names.
+    GruppeAktive = benannt(new QGroupBox(QStringLiteral(" Auswahl mit \"Einfügen\" oder Doppelklick "), standard),
+                           QStringLiteral("GruppeAktive"));
     auto* ga = new QVBoxLayout(GruppeAktive);
-    Namen = benannt(new QListWidget(GruppeAktive), QStringLiteral("Namen"));
+    Namen = benannt(new TTabListBox(GruppeAktive), QStringLiteral("Namen"));
     ga->addWidget(Namen);
-    ga->addWidget(new QLabel(QStringLiteral("Auswahl mit \"Einfügen\" oder Doppelklick"), GruppeAktive));
-    sl->addWidget(GruppeAktive, 1);
+    rechts->addWidget(GruppeAktive, 1);
+    sl->addLayout(rechts, 1);
     TabbedNotebook1->addTab(standard, QStringLiteral("Standard"));
 
     auto* hc = new QWidget;
@@ -158,6 +173,8 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     }
     scroll->setWidget(hinhalt);
     scroll->setWidgetResizable(true);
+    // The sixteen classes scroll in the room the entry form leaves them.
+    scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     hl->addWidget(scroll);
     auto* hk = new QHBoxLayout;
     SchalterHandicap = benannt(new QPushButton(QStringLiteral("Bezeichnungen bearbeiten"), hc), QStringLiteral("SchalterHandicap"));
@@ -182,11 +199,17 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     auto* gm = new QVBoxLayout(GruppeMeldungen);
     LabelMeldungen = benannt(new QLabel(QStringLiteral("0 eingegebene Meldungen"), GruppeMeldungen), QStringLiteral("LabelMeldungen"));
     Label4 = benannt(new QLabel(kLabel4, GruppeMeldungen), QStringLiteral("Label4"));
-    Meldungen = benannt(new QListWidget(GruppeMeldungen), QStringLiteral("Meldungen"));
-    gm->addWidget(new QLabel(QStringLiteral(" WK\tFamilienname\tVorname\tJahrg.\tVerein\tMeldezeit"), GruppeMeldungen));
+    Meldungen = benannt(new TTabListBox(GruppeMeldungen), QStringLiteral("Meldungen"));
+    // The captions stand over their columns.
+    auto* kopf = benannt(new TTabKopfzeile(Meldungen, GruppeMeldungen), QStringLiteral("KopfMeldungen"));
+    kopf->setText(QStringLiteral(" WK\tFamilienname\tVorname\tJahrg.\tVerein\tMeldezeit"));
+    gm->addWidget(kopf);
     gm->addWidget(Meldungen);
-    gm->addWidget(LabelMeldungen);
-    gm->addWidget(Label4);
+    auto* unterListe = new QHBoxLayout;
+    unterListe->addWidget(LabelMeldungen);
+    unterListe->addStretch(1);
+    unterListe->addWidget(Label4);
+    gm->addLayout(unterListe);
     haupt->addWidget(GruppeMeldungen);
 
     auto* knoepfe = new QHBoxLayout;
@@ -200,8 +223,14 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     knoepfe->addWidget(SchalterAbbruch);
     knoepfe->addWidget(HelpBtn);
     haupt->addLayout(knoepfe);
-    // Fits a laptop screen: the form scrolls, the buttons stay visible.
-    ui::rollbarerInhalt(this, knoepfe);
+    // What comes and goes while entries are typed keeps its room: nothing moves and the
+    // dialog does not grow.
+    for (QWidget* w : std::initializer_list<QWidget*>{PanelTitel, GruppeMeldungen, ComboWertungen, LabelWertungen,
+                                                      SchalterKorrAbbruch, AnzeigeCsvFortschritt}) {
+        QSizePolicy p = w->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(p);
+    }
 
     connect(Vereine, &QComboBox::activated, this, [this](int i) { waehleVerein(Vereine->itemText(i), true); });
     connect(VereineFiltern, &QPushButton::clicked, this, [this] {
@@ -271,6 +300,22 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
 
 void TEingabeMeldungen::Scalieren() {
     ui::Scalieren(this);
+    // The event's title takes its lines' room also while they are empty.
+    for (QLabel* l : {Titelanzeige1, Titelanzeige2, Titelanzeige3}) l->setMinimumHeight(l->fontMetrics().height());
+    // The columns of both lists at their tab stops for the view size.
+    const double faktor = TabFaktor();
+    const auto stopps = [faktor](std::initializer_list<int> basis) {
+        QVector<int> s;
+        for (int b : basis) s << int(b * faktor) + 1;
+        return s;
+    };
+    Meldungen->SetTabStops(stopps({17, 86, 155, 183, 288, 325}));
+    Namen->SetTabStops(stopps({0, 80, 160, 185, 240}));
+    // Six typed entries and three names at least are in view; the room left goes to them.
+    for (auto [liste, zeilen] : {std::pair<QListWidget*, int>{Meldungen, 6}, {Namen, 3}}) {
+        liste->setMinimumHeight(zeilen * (liste->fontMetrics().height() + 4) + 2 * liste->frameWidth());
+        liste->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    }
     SchalterOK->setAutoDefault(false);
     SchalterOK->setDefault(false);
     abfragen_.neuerName = true;

@@ -21,6 +21,8 @@ class QWidget;
 
 namespace wellar {
 
+class TTabListBox;
+
 class Meet;
 
 class TEingabeMeldungen : public QDialog {
@@ -68,11 +70,11 @@ public:
     QGroupBox* PanelTitel = nullptr;
     QLabel *Titelanzeige1 = nullptr, *Titelanzeige2 = nullptr, *Titelanzeige3 = nullptr;
     QGroupBox* GruppeMeldungen = nullptr;
-    QListWidget* Meldungen = nullptr;
+    TTabListBox* Meldungen = nullptr;
     QLabel* LabelMeldungen = nullptr;
     QLabel* Label4 = nullptr;
     QGroupBox* GruppeAktive = nullptr;
-    QListWidget* Namen = nullptr;
+    TTabListBox* Namen = nullptr;
     QTabWidget* TabbedNotebook1 = nullptr;
     std::array<QComboBox*, 16> ComboHandicap{};
     std::array<QLabel*, 16> F_Label_H{};

@@ -14,6 +14,7 @@
 #include "scaling.h"
 #include "texte.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -31,6 +33,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace wellar {
 
@@ -214,6 +218,19 @@ TKorrekturMeldung::TKorrekturMeldung(Meet& meet, QWidget* parent) : QDialog(pare
     for (QLineEdit* e : ZZeit) e->installEventFilter(this);
     ZE->installEventFilter(this);
 
+    // What a status or the focus shows and hides keeps its room: nothing moves and the
+    // dialog does not grow while a disqualification is entered.
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const QString n = w->objectName();
+        if (w == RLZeit || w == SpinDisquStaffelschwimmer || w == AbmeldungGanzeVeranstaltung || w == LabelESC ||
+            w == LabelUeberschreiben || w == TRekordSt || w == RekordStartschwimmer || w == weitereRekordeStartschwimmer ||
+            n.startsWith(QLatin1String("Label_RanglistenEndzeit_"))) {
+            QSizePolicy p = w->sizePolicy();
+            p.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(p);
+        }
+    }
+
     connect(SchalterOK, &QPushButton::clicked, this, &TKorrekturMeldung::SchalterOKClick);
     connect(SchalterAbbruch, &QPushButton::clicked, this, &TKorrekturMeldung::SchalterAbbruchClick);
     connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpPage(QStringLiteral("Korrektur_der_Meldung")); });
@@ -252,15 +269,28 @@ void TKorrekturMeldung::Scalieren() {
     ui::setzeSchalterKind(SchalterAbbruch, skAbbruch);
     ui::setzeSchalterKind(HelpBtn, skHilfe);
     for (QPushButton* b : {SchalterOK, SchalterAbbruch, HelpBtn}) ui::LoadButtonGlyph(b);
+    // Labels whose text changes take the room of their longest text from the start.
+    const auto breitester = [](QLabel* l, std::initializer_list<QString> texte) {
+        int b = 0;
+        for (const QString& t : texte) b = std::max(b, l->fontMetrics().horizontalAdvance(t));
+        l->setMinimumWidth(b + 2 * l->margin() + 4);
+    };
+    breitester(AbmeldungGanzeVeranstaltung, {QStringLiteral(" für die ganze Veranstaltung "), QStringLiteral(" wegen Staffelschwimmer Nr. ")});
+    breitester(LabelUeberschreiben, {QStringLiteral(" Einfüge-Modus [einfg] "), QStringLiteral(" Überschreib-Modus [einfg] ")});
 }
 
-bool TKorrekturMeldung::zeige(const KorrekturRahmen& rahmen, const QString& titel) {
+bool TKorrekturMeldung::zeige(const KorrekturRahmen& rahmen, const QString& titel, const QString& vorgetippt) {
     setWindowTitle(titel);
     k_ = std::make_unique<Meldungskorrektur>(meet_, rahmen);
     k_->lade();
     inWidgets();
+    vorgetippt_ = vorgetippt;
+    // The field has the focus as the dialog appears, before the first key comes.
+    setzeFokus(k_->fokus());
     QTimer::singleShot(0, this, [this] { setzeFokus(k_->fokus()); });
-    return exec() == QDialog::Accepted;
+    const bool ok = exec() == QDialog::Accepted;
+    vorgetippt_.clear();
+    return ok;
 }
 
 void TKorrekturMeldung::inWidgets() {
@@ -318,9 +348,13 @@ void TKorrekturMeldung::inWidgets() {
 
 void TKorrekturMeldung::ausWidgets() {
     KorrekturWerte& w = k_->werte;
-    // A field still in editing form is taken as it would be left.
+    // A field still in editing form is taken as it would be left, also while the
+    // dialog is not the active window.
     if (QWidget* f = focusWidget()) {
-        if (auto* e = qobject_cast<QLineEdit*>(f); e && !e->inputMask().isEmpty()) f->clearFocus();
+        if (auto* e = qobject_cast<QLineEdit*>(f); e && !e->inputMask().isEmpty()) {
+            if (zeitinfo(e).zeit) verlasseFeld(e);
+            f->clearFocus();
+        }
     }
     w.emZeit = EMZeit->text();
     w.eZeit = EZeit->text();
@@ -462,6 +496,8 @@ bool TKorrekturMeldung::eventFilter(QObject* obj, QEvent* e) {
     if (!z.zeit) return QDialog::eventFilter(obj, e);
     if (e->type() == QEvent::FocusIn) {
         letztesSplitfeld_ = z.feld.art == Zeitfeldart::Zwischenzeit ? feld : nullptr;
+        // Back from a message or another window: the field is still being edited.
+        if (!feld->inputMask().isEmpty()) return QDialog::eventFilter(obj, e);
         const Zeitbearbeitung b = betreteZeitfeld(z.feld, feld->text());
         if (b.betrag) {
             feld->setText(b.ziffern);
@@ -475,23 +511,38 @@ bool TKorrekturMeldung::eventFilter(QObject* obj, QEvent* e) {
                 feld->setPalette(p);
             }
         }
+        // Typed digits fill the field from its first place; keys typed while the
+        // dialog opened come first.
+        QTimer::singleShot(0, feld, [this, f = QPointer<QLineEdit>(feld)] {
+            if (!f || !f->hasFocus()) return;
+            f->selectAll();
+            for (const QChar z : std::exchange(vorgetippt_, QString())) {
+                QKeyEvent taste(QEvent::KeyPress, z.isDigit() ? Qt::Key_0 + (z.unicode() - u'0') : 0, Qt::NoModifier, QString(z));
+                QApplication::sendEvent(f, &taste);
+            }
+        });
     } else if (e->type() == QEvent::FocusOut) {
         const auto grund = static_cast<QFocusEvent*>(e)->reason();
         if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return false;
-        feld->setPalette(QPalette());
-        if (feld->inputMask().isEmpty() && z.feld.dezimal && z.feld.art != Zeitfeldart::Zwischenzeit) {
-            ui::EndAmountEdit(feld);
-            return false;
-        }
-        if (feld->inputMask().isEmpty()) return false;
-        QString eingabe = feld->text();
-        feld->setInputMask(QString());
-        QString text;
-        const bool gueltig = verlasseZeitfeld(z.feld, eingabe, text);
-        feld->setText(text);
-        if (!gueltig) QTimer::singleShot(0, feld, [feld] { feld->setFocus(Qt::OtherFocusReason); });
+        if (!verlasseFeld(feld)) QTimer::singleShot(0, feld, [feld] { feld->setFocus(Qt::OtherFocusReason); });
     }
     return QDialog::eventFilter(obj, e);
+}
+
+bool TKorrekturMeldung::verlasseFeld(QLineEdit* feld) {
+    const Zeitinfo z = zeitinfo(feld);
+    feld->setPalette(QPalette());
+    if (feld->inputMask().isEmpty() && z.feld.dezimal && z.feld.art != Zeitfeldart::Zwischenzeit) {
+        ui::EndAmountEdit(feld);
+        return true;
+    }
+    if (feld->inputMask().isEmpty()) return true;
+    QString eingabe = feld->text();
+    feld->setInputMask(QString());
+    QString text;
+    const bool gueltig = verlasseZeitfeld(z.feld, eingabe, text);
+    feld->setText(text);
+    return gueltig;
 }
 
 void TKorrekturMeldung::SchalterNamenWechselClick() {

@@ -34,7 +34,9 @@ public:
     void Scalieren();
 
     // Loads the entry named by the work files and shows the dialog; true on OK.
-    bool zeige(const KorrekturRahmen& rahmen, const QString& titel);
+    // `vorgetippt`: keys typed while the dialog was opening, for the field that gets
+    // the focus first.
+    bool zeige(const KorrekturRahmen& rahmen, const QString& titel, const QString& vorgetippt = QString());
 
     Meldungskorrektur* korrektur() { return k_.get(); }
 
@@ -86,12 +88,15 @@ private:
     void begrenzeMemo();
     struct Zeitinfo;
     Zeitinfo zeitinfo(QLineEdit* feld) const;
+    // Turns a time field in editing form into its time text; false when that is invalid.
+    bool verlasseFeld(QLineEdit* feld);
 
     Meet& meet_;
     std::unique_ptr<Meldungskorrektur> k_;
     bool laedt_ = false;
     bool ueberschreiben_ = false;   // the special text's overwrite mode
     QLineEdit* letztesSplitfeld_ = nullptr;
+    QString vorgetippt_;
 };
 
 } // namespace wellar

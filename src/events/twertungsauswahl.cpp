@@ -1,4 +1,5 @@
 #include "twertungsauswahl.h"
+#include "bildschirmpassung.h"
 
 #include "hinweis.h"
 #include "scaling.h"
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace wellar {
@@ -241,6 +243,11 @@ void TWertungsauswahl::fuelleListe() {
         item->setData(Qt::UserRole, int(i));
         if (int(i) == vorher) liste_->setCurrentItem(item);
     }
+    // The list is as wide as its longest description, as far as the screen allows.
+    int breite = 0;
+    for (int i = 0; i < liste_->count(); ++i) breite = std::max(breite, liste_->fontMetrics().horizontalAdvance(liste_->item(i)->text()));
+    const int rand = 2 * liste_->frameWidth() + liste_->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
+    liste_->setMinimumWidth(std::min(breite + rand, ui::groessterInhalt().width() - 40));
 }
 
 int TWertungsauswahl::aktuelleKonserve() const {

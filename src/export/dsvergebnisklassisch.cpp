@@ -236,7 +236,7 @@ public:
         const auto texte = meet_.eventFile<Meldetextsatz>(QStringLiteral("Meldtext."), e);
         if (m.TextAngaben > 0 && texte.exists() && m.TextAngaben < texte.count()) {
             const Meldetextsatz t = texte.read(m.TextAngaben);
-            for (size_t i = 0; i < 5; ++i) zeilen[i] = t.Zeile[i].text();
+            for (size_t i = 0; i < 5; ++i) zeilen[i] = OhneLeereBekanntgabezeit(t.Zeile[i].text());
         }
         t_.zeile(QString(15, u' ') + QStringLiteral("DSBEM:"));
         bool frueher = false;

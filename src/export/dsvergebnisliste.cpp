@@ -165,7 +165,7 @@ public:
         const Meldetextsatz t = texte.read(m.TextAngaben);
         QStringList teile;
         for (int i = 0; i < 5; ++i) {
-            const QString z = CleanDsvField(t.Zeile[size_t(i)].text());
+            const QString z = CleanDsvField(OhneLeereBekanntgabezeit(t.Zeile[size_t(i)].text()));
             if (!z.isEmpty()) teile << z;
         }
         return teile.join(u' ');

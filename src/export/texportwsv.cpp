@@ -58,7 +58,9 @@ TExportWSV::TExportWSV(Meet& meet, LenexFrager& frager, QWidget* parent) : QDial
     wl->addWidget(SchalterAlleWK, 0, 1);
     wl->addWidget(SchalterInvertierenWK, 1, 1);
     wl->addWidget(SchalterKeineWK, 2, 1);
-    haupt->addWidget(wk, 0, 0, 1, 2);
+    // On the left the events, the clubs and the kind of list; on the right the further
+    // details and the button row below them: all of it fits a laptop's screen.
+    haupt->addWidget(wk, 0, 0);
 
     GruppeVereine = benannt(new QGroupBox(QStringLiteral(" &Vereine ")), "GruppeVereine");
     auto* vl = new QGridLayout(GruppeVereine);
@@ -89,7 +91,7 @@ TExportWSV::TExportWSV(Meet& meet, LenexFrager& frager, QWidget* parent) : QDial
     RadioWettkampfliste = benannt(new QRadioButton(QStringLiteral(" Wettkampf-Ergebnisliste")), "RadioWettkampfliste");
     al->addWidget(RadioVereinsliste);
     al->addWidget(RadioWettkampfliste);
-    rechtsSpalte->addWidget(art);
+    haupt->addWidget(art, 2, 0);
     auto* zusatz = benannt(new QGroupBox(QStringLiteral(" zusätzliche Angaben ")), "GroupZusatz");
     auto* zl = new QGridLayout(zusatz);
     ComboBahnlaenge = benannt(new QComboBox, "ComboBahnlaenge");
@@ -165,7 +167,9 @@ TExportWSV::TExportWSV(Meet& meet, LenexFrager& frager, QWidget* parent) : QDial
     ol->addWidget(LabelAnonym, 2, 2);
     rechtsSpalte->addWidget(ok);
     rechtsSpalte->addStretch();
-    haupt->addLayout(rechtsSpalte, 1, 1, 2, 1);
+    haupt->addLayout(rechtsSpalte, 0, 1, 3, 1);
+    haupt->setRowStretch(0, 1);
+    haupt->setRowStretch(1, 1);
     // What the options show and hide keeps its room: the buttons stay where they are.
     for (QWidget* w : std::initializer_list<QWidget*>{GruppeVereine, GruppeSGSchluessel, ComboBahnlaenge, ComboFormat,
                                                       ComboFormatLenex, LabelDateiart, ComboZeichensatz, ComboLenexID,

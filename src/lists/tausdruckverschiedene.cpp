@@ -128,8 +128,22 @@ QString beschriftung(const QString& name) {
         {QStringLiteral("CheckKampfrichter"), QStringLiteral(" Zahl der Kampfrichter")},
         {QStringLiteral("CheckVereinsMarkierung"), QStringLiteral(" einzelne Vereine markieren")},
         {QStringLiteral("CheckSondertexte"), QStringLiteral(" Sondertexte")},
+        {QStringLiteral("CheckWkGrundEinstellungen"), QStringLiteral(" Wettkampf-Grundeinstellungen")},
+        {QStringLiteral("CheckWkWertungsEinstellungen"), QStringLiteral(" Wertungs-Einstellungen")},
+        {QStringLiteral("CheckSortWK"), QStringLiteral(" sortiert nach WK-Nr.")},
+        {QStringLiteral("CheckAbschnittsAngaben"), QStringLiteral("Abschnitts-Informationen")},
+        {QStringLiteral("CheckLinkHTMLMeldungsliste"), QStringLiteral(" Link zu Meldungslisten")},
+        {QStringLiteral("CheckLinkHtmlME"), QStringLiteral(" Link zu Meldeergebnissen")},
+        {QStringLiteral("CheckLinkHtmlPro"), QStringLiteral(" Link zu Protokollen")},
+        {QStringLiteral("CheckLinkHTMLMeldezahl"), QStringLiteral(" Link zu \"MeldZahl.htm\"")},
+        {QStringLiteral("CheckLinkHTMLKari"), QStringLiteral(" Link zu Kampfgerichten")},
+        {QStringLiteral("CheckENMBetraege"), QStringLiteral(" ENM-Beträge")},
+        {QStringLiteral("CheckENMSumme"), QStringLiteral(" Summe der ENM-Beträge")},
+        {QStringLiteral("CheckVereineseparat"), QStringLiteral(" Vereine separat")},
+        {QStringLiteral("CheckSmartphone"), QStringLiteral(" Seite für Smartphones")},
     };
-    return texte.value(name, u' ' + name.mid(5));
+    // Every box has its German caption; a name that has none shows as it is.
+    return texte.value(name, name);
 }
 
 } // namespace

@@ -170,7 +170,9 @@ void AusdruckWettkampfEinstellungen(Druckauftraege& auftraege, const Einstellung
                 const EinstellungsZeile& z = zeilen[i];
                 if (!z.linksText.isEmpty()) {
                     text(100, z.linksText);
-                    text(750, z.linksWert);
+                    // A long value (a relay's members and splits) is pressed into its
+                    // column, left of the line between the columns.
+                    kit.PrintTextFitted(750, y, 1280, z.linksWert);
                 }
                 text(1350, z.rechtsText);
                 if (i == 3 || i == 6) kit.PrintTextFitted(1720, y, 2300, z.rechtsWert);

@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QScreen>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -36,12 +35,9 @@ int main(int argc, char** argv) {
     sperre.belegeUndPruefe();
 
     wellar::lormida::TLormida form(dat);
-    const QScreen* bildschirm = wellar::lormida::TLormida::anzeigeBildschirm();
-    form.setGeometry(bildschirm ? bildschirm->geometry() : QRect(0, 0, 800, 600));
-    form.showFullScreen();
-    form.activateWindow();
+    form.zeigeAnfangs();
     QObject::connect(&einzel, &wellar::lormida::Einzelanzeige::nachVorn, &form, [&form] {
-        if (form.isMinimized()) form.showFullScreen();
+        if (form.isMinimized()) form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
         form.raise();
         form.activateWindow();
     });

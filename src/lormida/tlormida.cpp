@@ -26,10 +26,9 @@ constexpr int kMaxProtokoll = 200;
 } // namespace
 
 TLormida::TLormida(const QString& datPfad, QWidget* parent)
-    : QWidget(parent, Qt::FramelessWindowHint), dat_(QFileInfo(datPfad).absoluteFilePath()) {
+    : QWidget(parent), dat_(QFileInfo(datPfad).absoluteFilePath()) {
     setObjectName(QStringLiteral("TLormida"));
     setWindowTitle(QStringLiteral("Siegerehrung"));
-    setCursor(Qt::BlankCursor);
     setFocusPolicy(Qt::StrongFocus);
     ordner_ = QFileInfo(dat_).absolutePath();
     ini_ = joinPath(ordner_, kAktSiegerehrungIni);
@@ -156,10 +155,47 @@ QScreen* TLormida::anzeigeBildschirm() {
     return haupt;
 }
 
+QRect TLormida::fensterBereich(const QRect& bereich) {
+    // Half as wide and high as the room, in 16:9, against its upper right corner.
+    int b = bereich.width() / 2;
+    int h = b * 9 / 16;
+    if (h > bereich.height() / 2) {
+        h = bereich.height() / 2;
+        b = h * 16 / 9;
+    }
+    return QRect(bereich.right() + 1 - b, bereich.top(), b, h);
+}
+
+void TLormida::zeigeAnfangs() {
+    QScreen* schirm = anzeigeBildschirm();
+    if (schirm && QGuiApplication::screens().size() > 1) {
+        setGeometry(schirm->geometry());
+        setCursor(Qt::BlankCursor);
+        showFullScreen();
+        activateWindow();
+        return;
+    }
+    // One screen: the ceremony control keeps the focus and stays in reach.
+    const QRect bereich = schirm ? schirm->availableGeometry() : QRect(0, 0, 800, 600);
+    const QRect ort = fensterBereich(bereich);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    resize(ort.size());
+    move(ort.topLeft());
+    show();
+    // The frame is known now: the window is moved wholly into the room.
+    const QRect rahmen = frameGeometry();
+    if (!bereich.contains(rahmen))
+        move(std::max(bereich.left(), bereich.right() + 1 - rahmen.width()), std::max(bereich.top(), y()));
+}
+
 void TLormida::vollbildUmschalten() {
     if (isFullScreen()) {
         showNormal();
+        if (fenster_.isValid()) setGeometry(fenster_);
+        unsetCursor();
     } else {
+        fenster_ = geometry();
+        setCursor(Qt::BlankCursor);
         showFullScreen();
     }
 }

@@ -1,4 +1,4 @@
-// TLormida: the full-screen ceremony display. It shows what the victory ceremony
+// TLormida: the ceremony display. It shows what the victory ceremony
 // control hands over in the meet folder and follows every change of the two files:
 // a file-system watch (the file, and its folder for files replaced by rename) with a
 // short poll as the fallback for network folders, where no change is signalled.
@@ -34,6 +34,13 @@ public:
 
     // The screen of the display: a second screen when there is one.
     static QScreen* anzeigeBildschirm();
+
+    // Shows the display as it starts: full screen on a second screen; with one screen
+    // a window in the upper right quarter of it, so the ceremony control beside it
+    // stays in reach (F11 makes it full screen).
+    void zeigeAnfangs();
+    // The window of the one-screen start within `bereich` (a screen's room for windows).
+    static QRect fensterBereich(const QRect& bereich);
 
     // F11: between full screen and a window.
     void vollbildUmschalten();
@@ -72,6 +79,7 @@ private:
     QPixmap bild_;
     QStringList protokoll_;
     QString letzterFehler_;
+    QRect fenster_;  // the window's place while full screen
 };
 
 } // namespace wellar::lormida

@@ -1,6 +1,7 @@
 #include "veranstaltunganlegen.h"
 
 #include "context.h"
+#include "dialoghelfer.h"
 #include "hinweis.h"
 #include "eintraege.h"
 #include "paths.h"
@@ -204,12 +205,23 @@ void schreibeNeueVeranstaltung(const ProgramContext& ctx, const VeranstaltungDia
     }
 }
 
+namespace {
+
+// Where the events of a meet are set up, in the menu the main window shows.
+QString wettkampfMenue() {
+    return sitzungsschalter().klassischesMenue ? QStringLiteral("\" Init | Wettkampf \"")
+                                               : QStringLiteral("\" Veranstaltung | Wettkampf-Folge \"");
+}
+
+} // namespace
+
 bool AnlegenUmgebung::dmsEinrichten(const QString& meetFolder) {
     (void)meetFolder;
     // The team competition set-up is not part of this version: the meet stays and
     // its events are set up by hand.
     ZeigeMeldung(QStringLiteral("Die automatische DMS-Einrichtung steht\nin dieser Version noch nicht zur Verfügung.\n\n"
-                                "Bitte geben Sie im Bereich\n\n\" Init | Wettkampf \"\n\ndie Wettkampf-Folge an."),
+                                "Bitte geben Sie im Bereich\n\n") +
+                     wettkampfMenue() + QStringLiteral("\n\ndie Wettkampf-Folge an."),
                  1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
     return true;
 }
@@ -257,8 +269,8 @@ QString SchalterNeuClick(ProgramContext& ctx, AnlegenUmgebung& umgebung) {
             return {};
         }
     } else {
-        ZeigeMeldung(QStringLiteral("Bitte wählen Sie die Veranstaltung aus\nund geben dann im Bereich\n\n"
-                                    "\" Init | Wettkampf \"\n\ndie Wettkampf-Folge an."),
+        ZeigeMeldung(QStringLiteral("Bitte wählen Sie die Veranstaltung aus\nund geben dann im Bereich\n\n") + wettkampfMenue() +
+                         QStringLiteral("\n\ndie Wettkampf-Folge an."),
                      1, 1, skOK, 0, 0, 0, 'I', 1, mrOK, false);
     }
     umgebung.markiereVeranstaltung(satz.Ordner);

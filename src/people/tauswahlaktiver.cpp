@@ -1,4 +1,5 @@
 #include "tauswahlaktiver.h"
+#include "vereinsauswahl.h"
 
 #include "auswahlaktiver.h"
 #include "benannt.h"
@@ -162,7 +163,10 @@ void TAuswahlAktiver::FormActivate() {
     SchalterName->setEnabled(true);
 
     Namen->setSelectionMode(Abmeldungen ? QAbstractItemView::MultiSelection : QAbstractItemView::SingleSelection);
-    Namen->SetTabStops({0, 80, 160, 300, 340});
+    // The columns grow with the view size's list factor, as the other lists' do.
+    QVector<int> stopps;
+    for (int s : {0, 80, 160, 300, 340}) stopps << int(s * TabFaktor()) + 1;
+    Namen->SetTabStops(stopps);
     GruppeAbmeldungen->setVisible(Abmeldungen);
     SchalterVerein->setVisible(!Abmeldungen);
     SchalterName->setVisible(!Abmeldungen);

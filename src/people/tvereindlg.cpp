@@ -1,5 +1,4 @@
 #include "tvereindlg.h"
-#include "bildschirmpassung.h"
 
 #include "benannt.h"
 #include "beschriftung.h"
@@ -72,11 +71,17 @@ bool istZahlUeberNull(const QString& text) {
 TVereinDlg::TVereinDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(meet) {
     setObjectName(QStringLiteral("TVereinDlg"));
     setWindowTitle(QStringLiteral("Datenstamm des Vereins"));
+    // Three bands: the club beside its points and fees, its contact beside the
+    // remarks, the deletions beside the buttons: the whole dialog in view on a laptop.
     auto* haupt = new QVBoxLayout(this);
+    auto* band1 = new QHBoxLayout;
+    haupt->addLayout(band1);
+    auto* verein = new QVBoxLayout;
+    band1->addLayout(verein, 3);
 
     Vereinsliste = benannt(new QComboBox(this), "Vereinsliste");
     Vereinsliste->setMaxVisibleItems(20);
-    haupt->addWidget(Vereinsliste);
+    verein->addWidget(Vereinsliste);
 
     const auto feld = [this](QWidget* eltern, const char* name, int laenge) {
         auto* e = benannt(new QLineEdit(eltern), name);
@@ -144,7 +149,7 @@ TVereinDlg::TVereinDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(mee
     VSortierschluessel->lineEdit()->setMaxLength(30);
     oben->addWidget(beschriftung(QStringLiteral("&Gruppe"), VSortierschluessel, this), z, 0);
     oben->addWidget(VSortierschluessel, z++, 1);
-    haupt->addLayout(oben);
+    verein->addLayout(oben);
 
     // Contact.
     auto* kontakt = new QGroupBox(this);
@@ -152,36 +157,38 @@ TVereinDlg::TVereinDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(mee
     z = 0;
     LabelPartner = benannt(new QLabel(QStringLiteral(" Name, Vorname"), kontakt), "LabelPartner");
     Partner = feld(kontakt, "Partner", 30);
+    SchalterKampfrichter = benannt(new QPushButton(QStringLiteral("Kampfrichter"), kontakt), "SchalterKampfrichter");
     kl->addWidget(LabelPartner, z, 0);
-    kl->addWidget(Partner, z++, 1);
+    kl->addWidget(Partner, z, 1, 1, 3);
+    kl->addWidget(SchalterKampfrichter, z++, 4);
     Strasse = feld(kontakt, "Strasse", 30);
     kl->addWidget(new QLabel(QStringLiteral(" Straße"), kontakt), z, 0);
-    kl->addWidget(Strasse, z++, 1);
+    kl->addWidget(Strasse, z++, 1, 1, 4);
     PLZ = feld(kontakt, "PLZ", 30);
     Ort = feld(kontakt, "Ort", 30);
     kl->addWidget(new QLabel(QStringLiteral(" PLZ / Ort"), kontakt), z, 0);
     auto* ortZeile = new QHBoxLayout;
     ortZeile->addWidget(PLZ, 1);
     ortZeile->addWidget(Ort, 3);
-    kl->addLayout(ortZeile, z++, 1);
+    kl->addLayout(ortZeile, z, 1);
     Land = benannt(new QComboBox(kontakt), "Land");
     Land->setMaxVisibleItems(20);
     Land->addItems(vereinsLaenderListe());
-    kl->addWidget(new QLabel(QStringLiteral(" Land"), kontakt), z, 0);
-    kl->addWidget(Land, z++, 1);
+    kl->addWidget(new QLabel(QStringLiteral(" Land"), kontakt), z, 2);
+    kl->addWidget(Land, z++, 3, 1, 2);
     Telefon = feld(kontakt, "Telefon", 30);
     kl->addWidget(new QLabel(QStringLiteral(" Telefon"), kontakt), z, 0);
-    kl->addWidget(Telefon, z++, 1);
+    kl->addWidget(Telefon, z, 1);
     Fax = feld(kontakt, "Fax", 30);
-    kl->addWidget(new QLabel(QStringLiteral(" Fax"), kontakt), z, 0);
-    kl->addWidget(Fax, z++, 1);
+    kl->addWidget(new QLabel(QStringLiteral(" Fax"), kontakt), z, 2);
+    kl->addWidget(Fax, z++, 3, 1, 2);
     LabelEMail = benannt(new QLabel(QStringLiteral("<a href=\"mail\">E-Mail</a>"), kontakt), "LabelEMail");
     LabelEMail->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     eMail = feld(kontakt, "eMail", 100);
     kl->addWidget(LabelEMail, z, 0);
-    kl->addWidget(eMail, z++, 1);
-    SchalterKampfrichter = benannt(new QPushButton(QStringLiteral("Kampfrichter"), kontakt), "SchalterKampfrichter");
-    kl->addWidget(SchalterKampfrichter, z++, 1, Qt::AlignLeft);
+    kl->addWidget(eMail, z++, 1, 1, 4);
+    kl->setColumnStretch(1, 1);
+    kl->setColumnStretch(3, 1);
 
     // Points carried in, fees, remarks, flags.
     auto* rechts = new QVBoxLayout;
@@ -189,16 +196,18 @@ TVereinDlg::TVereinDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(mee
     auto* pl = new QGridLayout(RadioGruppePunkte);
     RadioPunkte = benannt(new QRadioButton(QStringLiteral(" Punkte"), RadioGruppePunkte), "RadioPunkte");
     RadioZeiten = benannt(new QRadioButton(QStringLiteral(" Zeiten"), RadioGruppePunkte), "RadioZeiten");
-    pl->addWidget(RadioPunkte, 0, 0);
-    pl->addWidget(RadioZeiten, 0, 1);
+    pl->addWidget(RadioPunkte, 0, 0, 1, 2);
+    pl->addWidget(RadioZeiten, 0, 2, 1, 2);
     PunkteM = feld(RadioGruppePunkte, "PunkteM", 11);
     PunkteW = feld(RadioGruppePunkte, "PunkteW", 11);
     PunkteG = feld(RadioGruppePunkte, "PunkteG", 11);
+    // Two to a row.
     const std::pair<QLineEdit*, const char*> punkte[] = {{PunkteM, " männlich"}, {PunkteW, " weiblich"}, {PunkteG, " gesamt"}};
-    int pz = 1;
+    int pz = 0;
     for (const auto& [e, text] : punkte) {
-        pl->addWidget(new QLabel(QString::fromUtf8(text), RadioGruppePunkte), pz, 0);
-        pl->addWidget(e, pz++, 1);
+        pl->addWidget(new QLabel(QString::fromUtf8(text), RadioGruppePunkte), 1 + pz / 2, (pz % 2) * 2);
+        pl->addWidget(e, 1 + pz / 2, (pz % 2) * 2 + 1);
+        ++pz;
     }
     rechts->addWidget(RadioGruppePunkte);
     auto* gebuehr = new QGridLayout;
@@ -215,22 +224,23 @@ TVereinDlg::TVereinDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(mee
     rechts->addWidget(CheckKeinePunkte);
     rechts->addWidget(Check_Vormerkung);
     rechts->addStretch();
+    band1->addLayout(rechts, 2);
 
-    auto* mitte = new QHBoxLayout;
-    mitte->addWidget(kontakt, 3);
-    mitte->addLayout(rechts, 2);
-    haupt->addLayout(mitte);
-
+    auto* band2 = new QHBoxLayout;
+    haupt->addLayout(band2);
+    band2->addWidget(kontakt, 3);
     auto* bemerkungen = new QGroupBox(QStringLiteral(" Be&merkungen "), this);
     auto* bl = new QVBoxLayout(bemerkungen);
     Memo1 = benannt(new QPlainTextEdit(bemerkungen), "Memo1");
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo1->setFixedHeight(Memo1->fontMetrics().lineSpacing() * 5 + 12);
+    // The remarks take the height of the contact beside them, three lines at least.
+    Memo1->setMinimumHeight(Memo1->fontMetrics().lineSpacing() * 3 + 12);
+    Memo1->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     bl->addWidget(Memo1);
-    haupt->addWidget(bemerkungen);
+    band2->addWidget(bemerkungen, 2);
 
     auto* unten = new QHBoxLayout;
-    auto* loeschen = new QVBoxLayout;
+    auto* loeschen = new QGridLayout;
     CheckLoeschen = benannt(new QCheckBox(QStringLiteral(" Verein komplett löschen "), this), "CheckLoeschen");
     CheckNamenVerschieben = benannt(new QCheckBox(QStringLiteral(" Namen verschieben "), this), "CheckNamenVerschieben");
     CheckNamenLoeschen = benannt(new QCheckBox(QStringLiteral(" alle Meldungen löschen "), this), "CheckNamenLoeschen");
@@ -238,8 +248,11 @@ TVereinDlg::TVereinDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(mee
     CheckPlatzhalter = benannt(new QCheckBox(QStringLiteral(" alle Meldungen mit Platzhalter-Namen versehen "), this),
                                "CheckPlatzhalter");
     CheckNamenVerschieben->hide();
-    for (QCheckBox* c : {CheckLoeschen, CheckNamenVerschieben, CheckNamenLoeschen, CheckUnbenutzteNamen, CheckPlatzhalter})
-        loeschen->addWidget(c);
+    loeschen->addWidget(CheckLoeschen, 0, 0);
+    loeschen->addWidget(CheckNamenVerschieben, 0, 1);
+    loeschen->addWidget(CheckNamenLoeschen, 1, 0);
+    loeschen->addWidget(CheckUnbenutzteNamen, 1, 1);
+    loeschen->addWidget(CheckPlatzhalter, 2, 0, 1, 2);
     unten->addLayout(loeschen, 1);
     GruppeOK = benannt(new QGroupBox(QStringLiteral(" Neuanlage "), this), "GruppeOK");
     auto* ol = new QHBoxLayout(GruppeOK);
@@ -255,8 +268,6 @@ TVereinDlg::TVereinDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(mee
     }
     unten->addWidget(GruppeOK);
     haupt->addLayout(unten);
-    // Fits a laptop screen: the form scrolls, the buttons stay visible.
-    ui::rollbarerInhalt(this, unten);
 
     Verband->addItems(vereinsVerbandListe());
 

@@ -309,10 +309,19 @@ void Druckkit::PrintPageFooter(int seite) {
     }
     const int y = PageToDeviceY(AdjustBottomY(3125));
     const int h = schrift_.hoehe;
+    // A footer text longer than its half of the frame is pressed together to fit, as
+    // the header's texts are, not cut off.
     SetTextAlign(Textausrichtung::Links);
-    textAn(PageToDeviceX(100), y, links, QRect(QPoint(PageToDeviceX(100), y), QPoint(PageToDeviceX(1100), y + h)));
-    SetTextAlign(Textausrichtung::Rechts);
-    textAn(PageToDeviceX(2300), y, rechts, QRect(QPoint(PageToDeviceX(1300), y), QPoint(PageToDeviceX(2300), y + h)));
+    if (flaeche_ && flaeche_->textBreite(links) > PageToDeviceX(1100) - PageToDeviceX(100))
+        PrintTextFitted(100, AdjustBottomY(3125), 1100, links);
+    else
+        textAn(PageToDeviceX(100), y, links, QRect(QPoint(PageToDeviceX(100), y), QPoint(PageToDeviceX(1100), y + h)));
+    if (flaeche_ && flaeche_->textBreite(rechts) > PageToDeviceX(2300) - PageToDeviceX(1300)) {
+        PrintTextFitted(1300, AdjustBottomY(3125), 2300, rechts);
+    } else {
+        SetTextAlign(Textausrichtung::Rechts);
+        textAn(PageToDeviceX(2300), y, rechts, QRect(QPoint(PageToDeviceX(1300), y), QPoint(PageToDeviceX(2300), y + h)));
+    }
     SetTextAlign(Textausrichtung::Links);
 }
 

@@ -25,18 +25,22 @@ TVeranstaltungsAbschnitte::TVeranstaltungsAbschnitte(Meet& meet, QWidget* parent
 
     auto* gruppe = benannt(new QFrame(this), "GruppeAbschnitte");
     gruppe->setGeometry(8, 8, 404, 420);
+    // The captions stand on two lines where they need them ("Kari-" over "Sitzung"),
+    // at the foot of their row, over their columns.
     Label2 = benannt(new QLabel(QStringLiteral("Datum"), gruppe), "Label2");
-    Label2->setGeometry(38, 6, 60, 16);
+    Label2->setGeometry(38, 0, 60, 30);
     Label3 = benannt(new QLabel(QStringLiteral("Einlass"), gruppe), "Label3");
-    Label3->setGeometry(112, 6, 50, 16);
+    Label3->setGeometry(106, 0, 50, 30);
     Label4 = benannt(new QLabel(QStringLiteral("Kari- Sitzung"), gruppe), "Label4");
-    Label4->setGeometry(160, 6, 55, 16);
+    Label4->setGeometry(158, 0, 58, 30);
+    Label4->setWordWrap(true);
     Label5 = benannt(new QLabel(QStringLiteral("Beginn"), gruppe), "Label5");
-    Label5->setGeometry(222, 6, 50, 16);
+    Label5->setGeometry(218, 0, 52, 30);
     Label1 = benannt(new QLabel(QStringLiteral("relative Zeiten"), gruppe), "Label1");
-    Label1->setGeometry(270, 6, 110, 16);
+    Label1->setGeometry(270, 0, 120, 30);
+    for (QLabel* l : {Label1, Label2, Label3, Label4, Label5}) l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     ScrollBox1 = benannt(new QScrollArea(gruppe), "ScrollBox1");
-    ScrollBox1->setGeometry(4, 26, 396, 390);
+    ScrollBox1->setGeometry(4, 32, 396, 384);
     ScrollBox1->setWidgetResizable(false);
     tabelle_ = new QWidget;
     tabelle_->resize(370, 2500);

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -22,6 +23,18 @@ W* kind(QWidget* d, const char* name) {
 }
 
 inline void klicke(QWidget* d, const char* name) { QTest::mouseClick(kind<QPushButton>(d, name), Qt::LeftButton); }
+
+// Whether a control lies in a scroll area: it may have to be scrolled into view.
+inline bool imRollbereich(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QScrollArea*>(p)) return true;
+    return false;
+}
+
+// Whether the whole control lies inside its window, where the user sees it.
+inline bool imFenster(const QWidget* w) {
+    return w->window()->rect().contains(QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()));
+}
 
 // Serves every showing of a modal dialog of type D while `lauf` runs; each serving
 // is expected to close the dialog.

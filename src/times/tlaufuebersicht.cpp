@@ -27,10 +27,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPointer>
 #include <QStyle>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -62,33 +63,29 @@ public:
 
 QString ausFeld(const QLineEdit* f) { return f->text().left(8); }
 
-// The captions of the lane list, each over its column: the text holds them separated
-// by tabs, drawn at the list's tab stops in the list's font.
-class Spaltenkoepfe : public QLabel {
-public:
-    Spaltenkoepfe(TTabListBox* liste, QWidget* eltern) : QLabel(eltern), liste_(liste) {}
-    QSize sizeHint() const override { return {0, QFontMetrics(liste_->font()).height() + 2}; }
-    QSize minimumSizeHint() const override { return sizeHint(); }
-    // Where the caption of column `spalte` starts, in the label's coordinates.
-    qreal spaltenX(int spalte) const {
-        const QList<qreal> stopps = liste_->tabStopsInPixeln();
-        const int rand = liste_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste_) + 1;
-        const qreal x0 = liste_->viewport()->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x() + rand;
-        return x0 + (spalte < stopps.size() ? stopps[spalte] : 0);
-    }
 
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setFont(liste_->font());
-        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        const int grundlinie = QFontMetrics(liste_->font()).ascent() + 1;
-        const QStringList teile = text().split(u'\t');
-        for (int i = 0; i < teile.size(); ++i) p.drawText(QPointF(spaltenX(i), grundlinie), teile[i]);
+// Keeps the keys typed into `fenster` while it opens another dialog (a double click
+// followed at once by the digits of a time): their text goes to that dialog's first
+// field instead of the lane list. Return and Enter typed meanwhile do nothing.
+class Tastensammler : public QObject {
+public:
+    explicit Tastensammler(QWidget* fenster) : fenster_(fenster) { qApp->installEventFilter(this); }
+    ~Tastensammler() override { qApp->removeEventFilter(this); }
+    QString text;
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || w->window() != fenster_) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) return true;
+        if (k->text().isEmpty() || !k->text().at(0).isPrint()) return false;
+        if (e->type() == QEvent::KeyPress) text += k->text();
+        return true;
     }
 
 private:
-    TTabListBox* liste_;
+    QWidget* fenster_;
 };
 
 // A file error ends the action with the standard message; false then.
@@ -144,13 +141,14 @@ TLaufUebersicht::TLaufUebersicht(Meet& meet, QWidget* parent) : QDialog(parent),
     BahnFixieren = new QCheckBox(QStringLiteral(" Bahn fixieren"), GruppeWK);
     name(BahnFixieren, "BahnFixieren");
     BahnFixieren->hide();
+    // One row: the captions beside their lists leave the height to the lanes.
     wkL->addWidget(lWk, 0, 0);
-    wkL->addWidget(WKNr, 1, 0);
-    wkL->addWidget(TextLauf, 0, 1);
-    wkL->addWidget(LaufNr, 1, 1);
-    wkL->addWidget(BahnFixieren, 1, 2);
-    wkL->addWidget(letzterLauf, 1, 3);
-    wkL->addWidget(Panel1, 1, 4);
+    wkL->addWidget(WKNr, 0, 1);
+    wkL->addWidget(TextLauf, 0, 2);
+    wkL->addWidget(LaufNr, 0, 3);
+    wkL->addWidget(BahnFixieren, 0, 4);
+    wkL->addWidget(letzterLauf, 0, 5);
+    wkL->addWidget(Panel1, 0, 6);
     oben->addWidget(GruppeWK);
 
     GruppeWkTitel = new QGroupBox(this);
@@ -159,77 +157,92 @@ TLaufUebersicht::TLaufUebersicht(Meet& meet, QWidget* parent) : QDialog(parent),
     for (int i = 0; i < 4; ++i) {
         Titelanzeige[size_t(i)] = new QLabel(GruppeWkTitel);
         Titelanzeige[size_t(i)]->setObjectName(QStringLiteral("Titelanzeige%1").arg(i + 1));
-        tL->addWidget(Titelanzeige[size_t(i)], i < 1 ? 0 : 1, i < 1 ? 0 : i - 1, 1, i < 1 ? 3 : 1);
+        tL->addWidget(Titelanzeige[size_t(i)], 0, i);
     }
     oben->addWidget(GruppeWkTitel, 1);
 
+    // The lanes above, wide enough for their final-time column, with the heat's tools
+    // and the lap check beside them; the chosen lane's time fields and buttons below
+    // them, the finish order under those: all of it at once on a laptop screen.
     auto* mitte = new QHBoxLayout;
     haupt->addLayout(mitte, 1);
-    auto* links = new QVBoxLayout;
-    mitte->addLayout(links, 3);
     GruppeLauf = new QGroupBox(this);
     name(GruppeLauf, "GruppeLauf");
     auto* lL = new QVBoxLayout(GruppeLauf);
     LaufUeberblick = new TTabListBox(GruppeLauf);
     name(LaufUeberblick, "LaufUeberblick");
-    LaufUeberblick->setMinimumHeight(220);
-    auto* spalten = new Spaltenkoepfe(LaufUeberblick, GruppeLauf);
+    auto* spalten = new TTabKopfzeile(LaufUeberblick, GruppeLauf);
     name(spalten, "Spalten");
     lL->addWidget(spalten);
-    lL->addWidget(LaufUeberblick);
-    auto* konstanz = new QHBoxLayout;
-    KonstanzFehler = new QLabel(GruppeLauf);
+    lL->addWidget(LaufUeberblick, 1);
+    mitte->addWidget(GruppeLauf, 1);
+    auto* neben = new QVBoxLayout;
+    mitte->addLayout(neben);
+
+    GruppeAutomatik = new QGroupBox(QStringLiteral("automatische Zeiten"), this);
+    name(GruppeAutomatik, "GruppeAutomatik");
+    auto* aL = new QHBoxLayout(GruppeAutomatik);
+    SchalterAutomatik = new QPushButton(QStringLiteral("einlesen"), GruppeAutomatik);
+    name(SchalterAutomatik, "SchalterAutomatik");
+    aL->addWidget(SchalterAutomatik);
+    GruppeLoeschen = new QGroupBox(QStringLiteral("Zwischen- && Endzeiten"), this);
+    name(GruppeLoeschen, "GruppeLoeschen");
+    auto* loL = new QHBoxLayout(GruppeLoeschen);
+    SchalterLoeschen = new QPushButton(QStringLiteral("löschen"), GruppeLoeschen);
+    name(SchalterLoeschen, "SchalterLoeschen");
+    loL->addWidget(SchalterLoeschen);
+    neben->addWidget(GruppeAutomatik);
+    neben->addWidget(GruppeLoeschen);
+    auto* konstanz = new QGridLayout;
+    KonstanzFehler = new QLabel(this);
     name(KonstanzFehler, "KonstanzFehler");
     KonstanzFehler->setStyleSheet(QStringLiteral("QLabel { color: red; background: yellow; }"));
+    KonstanzFehler->setWordWrap(true);
     KonstanzFehler->hide();
-    WarnungFehlendeZwischenzeiten1 = new QLabel(QStringLiteral(" ! "), GruppeLauf);
+    WarnungFehlendeZwischenzeiten1 = new QLabel(QStringLiteral(" ! "), this);
     name(WarnungFehlendeZwischenzeiten1, "WarnungFehlendeZwischenzeiten1");
-    WarnungFehlendeZwischenzeiten2 = new QLabel(QStringLiteral(" ! "), GruppeLauf);
+    WarnungFehlendeZwischenzeiten2 = new QLabel(QStringLiteral(" ! "), this);
     name(WarnungFehlendeZwischenzeiten2, "WarnungFehlendeZwischenzeiten2");
     for (QLabel* w : {WarnungFehlendeZwischenzeiten1, WarnungFehlendeZwischenzeiten2}) {
         w->setStyleSheet(QStringLiteral("QLabel { color: red; background: yellow; font-weight: bold; }"));
         w->hide();
     }
-    Diagnoseschalter = new QPushButton(QStringLiteral("Diagnose"), GruppeLauf);
+    Diagnoseschalter = new QPushButton(QStringLiteral("Diagnose"), this);
     name(Diagnoseschalter, "Diagnoseschalter");
     Diagnoseschalter->setAutoDefault(false);
     Diagnoseschalter->hide();
-    konstanz->addWidget(WarnungFehlendeZwischenzeiten1);
-    konstanz->addWidget(KonstanzFehler, 1);
-    konstanz->addWidget(Diagnoseschalter);
-    konstanz->addWidget(WarnungFehlendeZwischenzeiten2);
-    lL->addLayout(konstanz);
-    links->addWidget(GruppeLauf, 1);
+    konstanz->addWidget(WarnungFehlendeZwischenzeiten1, 0, 0);
+    konstanz->addWidget(KonstanzFehler, 0, 1);
+    konstanz->addWidget(WarnungFehlendeZwischenzeiten2, 0, 2);
+    konstanz->addWidget(Diagnoseschalter, 1, 1);
+    konstanz->setColumnStretch(1, 1);
+    neben->addLayout(konstanz);
+    neben->addStretch(1);
 
-    GruppeEinlauf = new QGroupBox(QStringLiteral(" Einlauf "), this);
-    name(GruppeEinlauf, "GruppeEinlauf");
-    auto* eL = new QHBoxLayout(GruppeEinlauf);
-    EinlaufLabel = new QLabel(GruppeEinlauf);
-    name(EinlaufLabel, "EinlaufLabel");
-    EinlaufLabel->setTextFormat(Qt::PlainText);
-    eL->addWidget(EinlaufLabel, 1);
-    ZEEntscheid = new QPushButton(QStringLiteral("ZE-En&tscheidung"), GruppeEinlauf);
-    name(ZEEntscheid, "ZEEntscheid");
-    eL->addWidget(ZEEntscheid);
-    links->addWidget(GruppeEinlauf);
-
-    auto* rechts = new QVBoxLayout;
-    mitte->addLayout(rechts, 2);
     GruppeZeiten = new QGroupBox(this);
     name(GruppeZeiten, "GruppeZeiten");
-    auto* zL = new QVBoxLayout(GruppeZeiten);
-    LabelStorno = new QLabel(QStringLiteral(" Storno mit \"-\" "), GruppeZeiten);
-    name(LabelStorno, "LabelStorno");
-    LabelStorno->setStyleSheet(QStringLiteral("QLabel { color: yellow; background: red; }"));
-    LabelStorno->hide();
-    zL->addWidget(LabelStorno);
+    auto* zL = new QHBoxLayout(GruppeZeiten);
+    haupt->addWidget(GruppeZeiten);
     GruppeZwischenzeiten = new QGroupBox(QStringLiteral(" Z&wischenzeiten "), GruppeZeiten);
     name(GruppeZwischenzeiten, "GruppeZwischenzeiten");
-    auto* sL = new QGridLayout(GruppeZwischenzeiten);
+    auto* sG = new QHBoxLayout(GruppeZwischenzeiten);
+    // Four split fields a row in a box of their own that scrolls; the field being
+    // typed in is always scrolled into view.
+    zwischenzeitenBox_ = new QScrollArea(GruppeZwischenzeiten);
+    name(zwischenzeitenBox_, "ScrollBox1");
+    zwischenzeitenBox_->setWidgetResizable(true);
+    zwischenzeitenBox_->setFrameShape(QFrame::NoFrame);
+    zwischenzeitenBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    zwischenzeitenBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    zwischenzeitenBox_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    auto* felder = new QWidget;
+    auto* sL = new QGridLayout(felder);
+    sL->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 30; ++i) {
-        auto* l = new QLabel(QStringLiteral("%1.").arg(i + 1), GruppeZwischenzeiten);
+        auto* l = new QLabel(QStringLiteral("%1.").arg(i + 1), felder);
         l->setObjectName(QStringLiteral("TZeit%1").arg(i + 1));
-        auto* f = new QLineEdit(GruppeZwischenzeiten);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* f = new QLineEdit(felder);
         f->setObjectName(QStringLiteral("ZZeit%1").arg(i + 1));
         f->setMaxLength(8);
         f->installEventFilter(this);
@@ -238,15 +251,29 @@ TLaufUebersicht::TLaufUebersicht(Meet& meet, QWidget* parent) : QDialog(parent),
         sL->addWidget(l, i / 4, (i % 4) * 2);
         sL->addWidget(f, i / 4, (i % 4) * 2 + 1);
     }
+    zwischenzeitenBox_->setWidget(felder);
+    sG->addWidget(zwischenzeitenBox_, 1);
+    auto* eLSpalte = new QVBoxLayout;
     ZwischenzeitEinfuegen = new QToolButton(GruppeZwischenzeiten);
     ZwischenzeitEinfuegen->setText(QStringLiteral("E"));
     name(ZwischenzeitEinfuegen, "ZwischenzeitEinfuegen");
     ZwischenzeitLoeschen = new QToolButton(GruppeZwischenzeiten);
     ZwischenzeitLoeschen->setText(QStringLiteral("L"));
     name(ZwischenzeitLoeschen, "ZwischenzeitLoeschen");
-    sL->addWidget(ZwischenzeitEinfuegen, 8, 6);
-    sL->addWidget(ZwischenzeitLoeschen, 8, 7);
+    eLSpalte->addWidget(ZwischenzeitEinfuegen);
+    eLSpalte->addWidget(ZwischenzeitLoeschen);
+    eLSpalte->addStretch(1);
+    sG->addLayout(eLSpalte);
     zL->addWidget(GruppeZwischenzeiten);
+
+    auto* endeSpalte = new QVBoxLayout;
+    zL->addLayout(endeSpalte);
+    LabelStorno = new QLabel(QStringLiteral(" Storno mit \"-\" "), GruppeZeiten);
+    name(LabelStorno, "LabelStorno");
+    LabelStorno->setStyleSheet(QStringLiteral("QLabel { color: yellow; background: red; }"));
+    LabelStorno->hide();
+    auto* endzeitZeile = new QHBoxLayout;
+    endeSpalte->addLayout(endzeitZeile);
     GruppeEndzeit = new QGroupBox(QStringLiteral(" E&ndzeit "), GruppeZeiten);
     name(GruppeEndzeit, "GruppeEndzeit");
     auto* enL = new QHBoxLayout(GruppeEndzeit);
@@ -264,19 +291,9 @@ TLaufUebersicht::TLaufUebersicht(Meet& meet, QWidget* parent) : QDialog(parent),
     enL->addWidget(EZeit);
     enL->addWidget(TZE);
     enL->addWidget(ZE);
-    zL->addWidget(GruppeEndzeit);
-    auto* knoepfe = new QHBoxLayout;
-    SchalterZuweisen = new QPushButton(QStringLiteral("z&uweisen"), GruppeZeiten);
-    name(SchalterZuweisen, "SchalterZuweisen");
-    SchalterOptionen = new QPushButton(QStringLiteral("O&ptionen"), GruppeZeiten);
-    name(SchalterOptionen, "SchalterOptionen");
-    SchalterNamenwechsel = new QPushButton(QStringLiteral("&Namenwechsel"), GruppeZeiten);
-    name(SchalterNamenwechsel, "SchalterNamenwechsel");
-    for (QPushButton* b : {SchalterZuweisen, SchalterOptionen, SchalterNamenwechsel}) {
-        b->setAutoDefault(false);
-        knoepfe->addWidget(b);
-    }
-    zL->addLayout(knoepfe);
+    endzeitZeile->addWidget(GruppeEndzeit);
+    auto* stornoUndBild = new QVBoxLayout;
+    stornoUndBild->addWidget(LabelStorno);
     GruppeDisqu = new QGroupBox(GruppeZeiten);
     name(GruppeDisqu, "GruppeDisqu");
     auto* dL = new QHBoxLayout(GruppeDisqu);
@@ -288,27 +305,26 @@ TLaufUebersicht::TLaufUebersicht(Meet& meet, QWidget* parent) : QDialog(parent),
     name(ImageNaSt, "ImageNaSt");
     name(ImageAbmeldung, "ImageAbmeldung");
     name(ImageAufgabe, "ImageAufgabe");
-    for (QLabel* l : {ImageDisqu, ImageNaSt, ImageAbmeldung, ImageAufgabe}) dL->addWidget(l);
-    zL->addWidget(GruppeDisqu);
-    rechts->addWidget(GruppeZeiten);
-
-    auto* werkzeuge = new QHBoxLayout;
-    GruppeAutomatik = new QGroupBox(QStringLiteral("automatische Zeiten"), this);
-    name(GruppeAutomatik, "GruppeAutomatik");
-    auto* aL = new QHBoxLayout(GruppeAutomatik);
-    SchalterAutomatik = new QPushButton(QStringLiteral("einlesen"), GruppeAutomatik);
-    name(SchalterAutomatik, "SchalterAutomatik");
-    aL->addWidget(SchalterAutomatik);
-    GruppeLoeschen = new QGroupBox(QStringLiteral("Zwischen- && Endzeiten"), this);
-    name(GruppeLoeschen, "GruppeLoeschen");
-    auto* loL = new QHBoxLayout(GruppeLoeschen);
-    SchalterLoeschen = new QPushButton(QStringLiteral("löschen"), GruppeLoeschen);
-    name(SchalterLoeschen, "SchalterLoeschen");
-    loL->addWidget(SchalterLoeschen);
-    werkzeuge->addWidget(GruppeAutomatik);
-    werkzeuge->addWidget(GruppeLoeschen);
-    rechts->addLayout(werkzeuge);
-    rechts->addStretch(1);
+    // One picture shows at a time, all in the same place.
+    auto* bilder = new QGridLayout;
+    for (QLabel* l : {ImageDisqu, ImageNaSt, ImageAbmeldung, ImageAufgabe}) bilder->addWidget(l, 0, 0, Qt::AlignCenter);
+    dL->addLayout(bilder);
+    stornoUndBild->addWidget(GruppeDisqu);
+    endzeitZeile->addLayout(stornoUndBild);
+    auto* knoepfe = new QHBoxLayout;
+    SchalterZuweisen = new QPushButton(QStringLiteral("z&uweisen"), GruppeZeiten);
+    name(SchalterZuweisen, "SchalterZuweisen");
+    SchalterOptionen = new QPushButton(QStringLiteral("O&ptionen"), GruppeZeiten);
+    name(SchalterOptionen, "SchalterOptionen");
+    SchalterNamenwechsel = new QPushButton(QStringLiteral("&Namenwechsel"), GruppeZeiten);
+    name(SchalterNamenwechsel, "SchalterNamenwechsel");
+    for (QPushButton* b : {SchalterZuweisen, SchalterOptionen, SchalterNamenwechsel}) {
+        b->setAutoDefault(false);
+        knoepfe->addWidget(b);
+    }
+    endeSpalte->addLayout(knoepfe);
+    endeSpalte->addStretch(1);
+    zL->addStretch(1);
 
     auto* unten = new QHBoxLayout;
     haupt->addLayout(unten);
@@ -321,14 +337,29 @@ TLaufUebersicht::TLaufUebersicht(Meet& meet, QWidget* parent) : QDialog(parent),
     name(CheckHTMLFTP, "CheckHTMLFTP");
     auL->addWidget(CheckSofortSortieren);
     auL->addWidget(CheckHTMLFTP);
+    // Captioned already here, so the dialog has its size before it shows.
+    CheckHTMLFTP->setText(QStringLiteral(" FTP-Upload\n der Lauf-Ergebnisse"));
+    CheckSofortSortieren->setText(QStringLiteral(" ggf. das Protokoll\n sortieren und drucken"));
     unten->addWidget(GruppeAutomatismen);
+    GruppeEinlauf = new QGroupBox(QStringLiteral(" Einlauf "), this);
+    name(GruppeEinlauf, "GruppeEinlauf");
+    auto* eL = new QHBoxLayout(GruppeEinlauf);
+    EinlaufLabel = new QLabel(GruppeEinlauf);
+    name(EinlaufLabel, "EinlaufLabel");
+    EinlaufLabel->setTextFormat(Qt::PlainText);
+    EinlaufLabel->setWordWrap(true);
+    eL->addWidget(EinlaufLabel, 1);
+    ZEEntscheid = new QPushButton(QStringLiteral("ZE-En&tscheidung"), GruppeEinlauf);
+    name(ZEEntscheid, "ZEEntscheid");
+    eL->addWidget(ZEEntscheid);
+    unten->addWidget(GruppeEinlauf, 1);
     Panel_Datensicherung = new QLabel(QStringLiteral(" - Datensicherung - \nBitte warten!"), this);
     name(Panel_Datensicherung, "Panel_Datensicherung");
     Panel_Datensicherung->setAlignment(Qt::AlignCenter);
     Panel_Datensicherung->setFrameShape(QFrame::Box);
+    Panel_Datensicherung->setAutoFillBackground(true);
+    // Shown over the dialog for the time of the backup; it takes no room of its own.
     Panel_Datensicherung->hide();
-    unten->addWidget(Panel_Datensicherung);
-    unten->addStretch(1);
     GruppeOK = new QGroupBox(QStringLiteral(" Zeiteingabe "), this);
     name(GruppeOK, "GruppeOK");
     auto* okL = new QHBoxLayout(GruppeOK);
@@ -358,12 +389,12 @@ TLaufUebersicht::TLaufUebersicht(Meet& meet, QWidget* parent) : QDialog(parent),
     nichtVerfuegbar(ZwischenzeitLoeschen, !h.zwischenzeitVerschieben);
 
     // Parts that come and go keep their room, so nothing moves and the dialog does not
-    // grow while times are typed.
+    // grow while times are typed (the lap check's warnings come and go beside the
+    // lanes, in the room below the heat's tools).
     for (QWidget* w : std::initializer_list<QWidget*>{
              GruppeWkTitel, GruppeLauf, GruppeEinlauf, GruppeZeiten, GruppeZwischenzeiten, GruppeEndzeit, GruppeDisqu,
              LabelStorno, SchalterZuweisen, SchalterOptionen, SchalterNamenwechsel, GruppeAutomatik, GruppeLoeschen,
-             KonstanzFehler, WarnungFehlendeZwischenzeiten1, WarnungFehlendeZwischenzeiten2, Diagnoseschalter,
-             Panel_Datensicherung, ImageDisqu, ImageNaSt, ImageAbmeldung, ImageAufgabe}) {
+             ImageDisqu, ImageNaSt, ImageAbmeldung, ImageAufgabe}) {
         QSizePolicy p = w->sizePolicy();
         p.setRetainSizeWhenHidden(true);
         w->setSizePolicy(p);
@@ -417,8 +448,46 @@ TLaufUebersicht::TLaufUebersicht(Meet& meet, QWidget* parent) : QDialog(parent),
 
 TLaufUebersicht::~TLaufUebersicht() = default;
 
+void TLaufUebersicht::setzeMasse() {
+    const double f = TabFaktor();
+    QVector<int> stopps;
+    for (int s : {5, 20, 103, 188, 207, 285, 325, 350}) stopps << int(s * f) + 1;
+    LaufUeberblick->SetTabStops(stopps);
+    // The final-time column is seen whole without scrolling, with the widest a lane of a
+    // pool heat shows there.
+    {
+        const QFontMetrics fm(LaufUeberblick->font());
+        const QList<qreal> px = LaufUeberblick->tabStopsInPixeln();
+        const int rand = 2 * LaufUeberblick->frameWidth() + LaufUeberblick->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                         2 * (LaufUeberblick->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 8;
+        const int zeit = std::max(fm.horizontalAdvance(kBreitesteEndzeitspalte), fm.horizontalAdvance(QStringLiteral("Zeit überschritten")));
+        LaufUeberblick->setMinimumWidth(std::min(int(px.value(5)) + zeit + rand, ui::groessterInhalt().width() * 3 / 4));
+        // Eight lanes at least are seen without scrolling.
+        const bool leer = LaufUeberblick->count() == 0;
+        if (leer) LaufUeberblick->addItem(QStringLiteral("\t1:"));
+        const int zeile = LaufUeberblick->sizeHintForRow(0);
+        if (leer) delete LaufUeberblick->takeItem(0);
+        LaufUeberblick->setMinimumHeight(8 * zeile + 2 * LaufUeberblick->frameWidth());
+        // A time field as wide as a time, the split box two rows high at least.
+        const QFontMetrics zfm(EZeit->font());
+        const int feld = zfm.horizontalAdvance(QStringLiteral("88:88,88_")) + 2 * zfm.averageCharWidth() + 8;
+        EZeit->setFixedWidth(feld);
+        for (QLineEdit* z : ZZeit) z->setFixedWidth(feld);
+        QWidget* felder = zwischenzeitenBox_->widget();
+        felder->adjustSize();
+        zwischenzeitenBox_->setMinimumWidth(felder->sizeHint().width() + zwischenzeitenBox_->verticalScrollBar()->sizeHint().width() +
+                                            2 * zwischenzeitenBox_->frameWidth() + 4);
+        const auto* raster = static_cast<QGridLayout*>(felder->layout());
+        zwischenzeitenBox_->setMinimumHeight(2 * ZZeit[0]->sizeHint().height() + raster->verticalSpacing());
+    }
+}
+
 void TLaufUebersicht::Scalieren() {
     ui::Scalieren(this);
+    // Measured before the first showing, so the dialog shows at its size at once, as
+    // high as the screen lets it: the room left goes to the lanes.
+    setzeMasse();
+    resize(sizeHint().width(), std::max(sizeHint().height(), ui::groessterInhalt().height()));
     const QString tuer = ui::viewSizeDatei(QStringLiteral("doorshut.bmp"));
     if (!tuer.isEmpty()) ui::ladeSchalterBild(SchalterOK, tuer);
     SchalterOK->setText(QStringLiteral("&Ende"));
@@ -446,19 +515,7 @@ void TLaufUebersicht::FormActivate() {
     CheckSofortSortieren->setText(QStringLiteral(" ggf. das Protokoll\n sortieren und drucken"));
     EinlaufLabel->clear();
     AktivierungLaeuft = true;
-    const double f = TabFaktor();
-    QVector<int> stopps;
-    for (int s : {5, 20, 103, 188, 207, 285, 325, 350}) stopps << int(s * f) + 1;
-    LaufUeberblick->SetTabStops(stopps);
-    // The final-time column is seen whole without scrolling.
-    {
-        const QFontMetrics fm(LaufUeberblick->font());
-        const QList<qreal> px = LaufUeberblick->tabStopsInPixeln();
-        const int rand = 2 * LaufUeberblick->frameWidth() + LaufUeberblick->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                         2 * (LaufUeberblick->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 8;
-        const int breite = int(px.value(5)) + fm.horizontalAdvance(QStringLiteral("(99:59:59,99) ZE 9 disqu.")) + rand;
-        LaufUeberblick->setMinimumWidth(std::min(breite, ui::groessterInhalt().width() * 3 / 5));
-    }
+    setzeMasse();
     automatischerWechsel = false;
     DlgWK = 0;
     DlgLauf = 0;
@@ -472,7 +529,7 @@ void TLaufUebersicht::FormActivate() {
     SchalterAbbruch->setDefault(false);
     auto* spalten = findChild<QLabel*>(QStringLiteral("Spalten"));
     const QString erste = EinzelneBahnen ? QStringLiteral(" &Lauf") : QStringLiteral(" &Bahn");
-    spalten->setText(ohneKuerzel(erste) + QStringLiteral("\t Familienname\t Vorname\t Jg\t Verein\t Endzeit"));
+    spalten->setText(u'\t' + ohneKuerzel(erste) + QStringLiteral("\t Familienname\t Vorname\t Jg\t Verein\t Endzeit"));
     if (EinzelneBahnen) {
         TextLauf->setText(QStringLiteral(" &Bahn"));
         GruppeOK->setTitle(QStringLiteral(" Bahn speichern "));
@@ -889,6 +946,8 @@ void TLaufUebersicht::sortierenUndDrucken(bool weiter) {
         return;
     }
     if (h.sicherungNachSortieren) {
+        Panel_Datensicherung->adjustSize();
+        Panel_Datensicherung->move((width() - Panel_Datensicherung->width()) / 2, (height() - Panel_Datensicherung->height()) / 2);
         Panel_Datensicherung->show();
         Panel_Datensicherung->raise();
         QCoreApplication::processEvents();
@@ -1080,9 +1139,14 @@ void TLaufUebersicht::SchalterOptionenClick() {
         rahmen.arbeitsname = lu_->arbeitsname();
         rahmen.anzahlStaffelschwimmer = lu_->anzahlStaffelteilnehmer();
         rahmen.staffelBlock = r;
-        korrektur->hide();
-        QCoreApplication::processEvents();
-        ok = korrektur->zeige(rahmen, titel);
+        QString vorgetippt;
+        {
+            Tastensammler sammler(this);
+            korrektur->hide();
+            QCoreApplication::processEvents();
+            vorgetippt = sammler.text;
+        }
+        ok = korrektur->zeige(rahmen, titel, vorgetippt);
         if (ok) a = RecordFile<Angabensatz>(oad).read(0);
     });
     mitFehlermeldung([&] {
@@ -1197,6 +1261,7 @@ void TLaufUebersicht::betreteFeld(QLineEdit* feld) {
     feld->setText(b.ziffern);
     if (b.limette) feld->setStyleSheet(QStringLiteral("QLineEdit { background: lime; }"));
     LabelStorno->setVisible(b.storno);
+    if (feld != EZeit) zwischenzeitenBox_->ensureWidgetVisible(feld);
     inBearbeitung_ = feld;
     QTimer::singleShot(0, feld, [f = QPointer<QLineEdit>(feld)] { if (f && f->hasFocus()) f->selectAll(); });
 }

@@ -19,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 
 namespace wellar {
@@ -26,6 +27,10 @@ namespace wellar {
 class TAuswahlAktiver;
 class TKorrekturMeldung;
 class TTabListBox;
+
+// The widest text the final-time column of a pool heat shows (a disqualified lane
+// with a finish-judge mark).
+inline const QString kBreitesteEndzeitspalte = QStringLiteral("59:59,99 ZE 9 disqu.");
 
 class TLaufUebersicht : public QDialog {
     Q_OBJECT
@@ -116,6 +121,8 @@ protected:
 
 private:
     void FormActivate();
+    // Tab stops of the lane list and the widths of the list and the time fields.
+    void setzeMasse();
     void versteckeLaufgruppen();
     void merkeStand();
     void zeigeLaufLeer();
@@ -141,6 +148,7 @@ private:
     std::unique_ptr<Laufuebersicht> lu_;
     bool aktiviert_ = false;
     QLineEdit* inBearbeitung_ = nullptr;
+    QScrollArea* zwischenzeitenBox_ = nullptr;
 };
 
 } // namespace wellar

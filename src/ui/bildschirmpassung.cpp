@@ -2,11 +2,14 @@
 
 #include "scaling.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
 #include <QEvent>
 #include <QLayout>
+#include <QPointer>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
@@ -57,6 +60,25 @@ public:
         return false;
     }
 };
+
+// The screen a window is on; while it has none of its own, the main window's.
+QScreen* bildschirmVon(const QWidget* fenster) {
+    if (fenster && (fenster->testAttribute(Qt::WA_WState_Created) || fenster->parentWidget())) return fenster->screen();
+    if (const QWidget* haupt = hauptfenster()) return haupt->screen();
+    if (fenster) return fenster->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+// Moves a window that grew back into its screen, once the growing is over.
+void spaeterInBildschirm(QWidget* fenster) {
+    if (fenster->property("passungGeplant").toBool()) return;
+    fenster->setProperty("passungGeplant", true);
+    QTimer::singleShot(0, fenster, [p = QPointer<QWidget>(fenster)] {
+        if (!p) return;
+        p->setProperty("passungGeplant", false);
+        if (p->isVisible()) legeInBildschirm(p);
+    });
+}
 
 // Takes the item of widget `gesucht` out of `l` or a layout below it.
 bool nimmHeraus(QLayout* l, QWidget* gesucht) {
@@ -116,26 +138,75 @@ QScrollArea* umbauen(QDialog* dialog, QWidget* untenW, QLayout* untenL) {
     return bereich;
 }
 
-// Buttons that end a dialog.
-bool istSchlussknopf(const QPushButton* b) {
+// Buttons that end a dialog or open its help.
+bool istSchlussknopf(const QAbstractButton* b) {
     static const QStringList namen{QStringLiteral("SchalterOK"), QStringLiteral("OKBtn"), QStringLiteral("OkBtn"),
                                    QStringLiteral("SchalterAbbruch"), QStringLiteral("CancelBtn"), QStringLiteral("SchalterEnde"),
                                    QStringLiteral("HelpBtn")};
-    return namen.contains(b->objectName()) || schalterKindVon(b) >= 0;
+    static const QStringList texte{QStringLiteral("OK"), QStringLiteral("Abbruch"), QStringLiteral("Ende"), QStringLiteral("Hilfe")};
+    return namen.contains(b->objectName()) || schalterKindVon(b) >= 0 || texte.contains(QString(b->text()).remove(u'&').trimmed());
 }
 
-bool enthaeltSchlussknopf(QLayoutItem* item) {
-    if (QWidget* w = item->widget()) {
-        if (auto* b = qobject_cast<QPushButton*>(w); b && istSchlussknopf(b)) return true;
-        for (const QPushButton* b : w->findChildren<QPushButton*>())
-            if (istSchlussknopf(b)) return true;
-        return false;
-    }
-    if (QLayout* l = item->layout()) {
-        for (int i = 0; i < l->count(); ++i)
-            if (enthaeltSchlussknopf(l->itemAt(i))) return true;
+// The end and help buttons the dialog shows.
+QList<QAbstractButton*> schlussknoepfe(QDialog* d) {
+    QList<QAbstractButton*> l;
+    for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+        if (b->window() == d && b->isVisibleTo(d) && istSchlussknopf(b)) l << b;
+    return l;
+}
+
+bool haeltAlle(const QWidget* w, const QList<QAbstractButton*>& knoepfe) {
+    return std::all_of(knoepfe.begin(), knoepfe.end(), [w](const QAbstractButton* b) { return w->isAncestorOf(b); });
+}
+
+// Whether `w` (or a widget around it) is placed by `l` or a layout below it.
+bool legtAus(const QLayout* l, const QWidget* w) {
+    for (int i = 0; i < l->count(); ++i) {
+        QLayoutItem* item = l->itemAt(i);
+        if (QWidget* iw = item->widget(); iw && (iw == w || iw->isAncestorOf(w))) return true;
+        if (item->layout() && legtAus(item->layout(), w)) return true;
     }
     return false;
+}
+
+// Where the end buttons of a dialog with layouts go below its scroll area: the
+// smallest widget or layout that holds them all when it is a row, not the bulk of the
+// dialog; else a new row of the buttons alone, taken from where they were.
+struct Knopfzeile {
+    QWidget* widget = nullptr;
+    QLayout* layout = nullptr;
+};
+
+Knopfzeile knopfzeile(QDialog* d, int grenzeHoehe) {
+    const QList<QAbstractButton*> knoepfe = schlussknoepfe(d);
+    if (knoepfe.isEmpty()) return {};
+    QWidget* g = knoepfe.first()->parentWidget();
+    while (g && g != d && !haeltAlle(g, knoepfe)) g = g->parentWidget();
+    if (g && g != d) {
+        if (g->sizeHint().height() <= grenzeHoehe / 3) {
+            if (QWidget* p = g->parentWidget(); p && p->layout()) nimmHeraus(p->layout(), g);
+            return {g, nullptr};
+        }
+    } else if (g == d) {
+        QLayout* kleinste = nullptr;
+        for (QLayout* l : d->findChildren<QLayout*>()) {
+            if (l == d->layout() || l->parentWidget() != d) continue;
+            if (!std::all_of(knoepfe.begin(), knoepfe.end(), [l](const QAbstractButton* b) { return legtAus(l, b); })) continue;
+            const QSize s = l->sizeHint();
+            if (!kleinste || s.width() * s.height() < kleinste->sizeHint().width() * kleinste->sizeHint().height()) kleinste = l;
+        }
+        if (kleinste && kleinste->sizeHint().height() <= grenzeHoehe / 3) return {nullptr, kleinste};
+    }
+    // Spread over the dialog: the buttons alone go into the row.
+    auto* zeile = new QWidget;
+    zeile->setObjectName(QStringLiteral("Knopfzeile"));
+    auto* l = new QHBoxLayout(zeile);
+    l->setContentsMargins(0, 0, 0, 0);
+    for (QAbstractButton* b : knoepfe) {
+        if (QWidget* p = b->parentWidget(); p && p->layout()) nimmHeraus(p->layout(), b);
+        l->addWidget(b);
+    }
+    return {zeile, nullptr};
 }
 
 // A dialog placed by coordinates: its children move into one panel of its size.
@@ -158,6 +229,15 @@ QScrollArea* umbauenOhneLayout(QDialog* dialog) {
     auto* neu = new QVBoxLayout(dialog);
     neu->setContentsMargins(0, 0, 0, 0);
     neu->addWidget(bereich);
+    // The end buttons stay in view, in a row below.
+    const QList<QAbstractButton*> knoepfe = schlussknoepfe(dialog);
+    if (!knoepfe.isEmpty()) {
+        auto* zeile = new QHBoxLayout;
+        zeile->setContentsMargins(8, 4, 8, 8);
+        zeile->addStretch(1);
+        for (QAbstractButton* b : knoepfe) zeile->addWidget(b);
+        neu->addLayout(zeile);
+    }
     return bereich;
 }
 
@@ -165,12 +245,22 @@ class Bildschirmpassung : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::Show) return false;
+        if (e->type() != QEvent::Show && e->type() != QEvent::Resize) return false;
         auto* d = qobject_cast<QDialog*>(o);
         if (!d || !d->isWindow()) return false;
+        if (e->type() == QEvent::Resize) {
+            // A dialog that grows while it is open stays on the screen.
+            if (d->isVisible()) spaeterInBildschirm(d);
+            return false;
+        }
         passe(d);
+        legeInBildschirm(d);
         // The dialog's own show handler may still fill it: once more afterwards.
-        QTimer::singleShot(0, d, [d] { passe(d); });
+        QTimer::singleShot(0, d, [p = QPointer<QDialog>(d)] {
+            if (!p) return;
+            passe(p);
+            legeInBildschirm(p);
+        });
         return false;
     }
 
@@ -179,15 +269,9 @@ public:
         if (d->width() <= grenze.width() && d->height() <= grenze.height()) return;
         if (!d->property("rollbar").toBool()) {
             d->setProperty("rollbar", true);
-            if (QLayout* l = d->layout()) {
-                QLayoutItem* knoepfe = nullptr;
-                for (int i = 0; i < l->count(); ++i)
-                    if (enthaeltSchlussknopf(l->itemAt(i))) knoepfe = l->itemAt(i);
-                // A row that holds most of the dialog is no button row: then all of it scrolls.
-                if (knoepfe && knoepfe->sizeHint().height() > grenze.height() / 3) knoepfe = nullptr;
-                if (knoepfe && knoepfe->widget()) rollbarerInhalt(d, knoepfe->widget());
-                else if (knoepfe && knoepfe->layout()) rollbarerInhalt(d, knoepfe->layout());
-                else umbauen(d, nullptr, nullptr);
+            if (d->layout()) {
+                const Knopfzeile k = knopfzeile(d, grenze.height());
+                umbauen(d, k.widget, k.layout);
             } else {
                 umbauenOhneLayout(d);
             }
@@ -207,7 +291,50 @@ void installiereBildschirmpassung() {
     qApp->installEventFilter(new Bildschirmpassung(qApp));
 }
 
-QSize groessterInhalt() { return {kGroessterRahmen.width() - 2 * kRand, kGroessterRahmen.height() - kTitelUndRand - kRand}; }
+QSize groessterInhalt() {
+    QSize rahmen = kGroessterRahmen;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        if (QScreen* s = bildschirmVon(nullptr)) rahmen = rahmen.boundedTo(s->availableGeometry().size());
+    return {rahmen.width() - 2 * kRand, rahmen.height() - kTitelUndRand - kRand};
+}
+
+QRect verfuegbarerBereich(const QWidget* fenster) {
+    QScreen* s = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? bildschirmVon(fenster) : nullptr;
+    return s ? s->availableGeometry() : QRect(QPoint(0, 0), kGroessterRahmen);
+}
+
+QMargins rahmenVon(const QWidget* fenster) {
+    if (fenster && fenster->isWindow() && fenster->testAttribute(Qt::WA_WState_Created)) {
+        const QRect f = fenster->frameGeometry(), g = fenster->geometry();
+        if (f != g) return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+    }
+    return {kRand, kTitelUndRand, kRand, kRand};
+}
+
+void legeInBereich(QWidget* fenster, const QRect& bereich) {
+    if (!fenster || bereich.isEmpty()) return;
+    const QMargins m = rahmenVon(fenster);
+    const QSize platz(bereich.width() - m.left() - m.right(), bereich.height() - m.top() - m.bottom());
+    if (fenster->width() > platz.width() || fenster->height() > platz.height()) {
+        fenster->setMinimumSize(fenster->minimumSize().boundedTo(platz));
+        fenster->resize(fenster->size().boundedTo(platz));
+    }
+    // The position of a window is that of its frame.
+    const QSize aussen(fenster->width() + m.left() + m.right(), fenster->height() + m.top() + m.bottom());
+    const QPoint alt = fenster->pos();
+    const int x = std::max(bereich.left(), std::min(alt.x(), bereich.left() + bereich.width() - aussen.width()));
+    const int y = std::max(bereich.top(), std::min(alt.y(), bereich.top() + bereich.height() - aussen.height()));
+    if (QPoint(x, y) != alt) fenster->move(x, y);
+}
+
+void zentriereInBereich(QWidget* fenster, const QRect& bereich) {
+    if (!fenster || bereich.isEmpty()) return;
+    legeInBereich(fenster, bereich);
+    const QMargins m = rahmenVon(fenster);
+    const QSize aussen(fenster->width() + m.left() + m.right(), fenster->height() + m.top() + m.bottom());
+    fenster->move(bereich.left() + std::max(0, (bereich.width() - aussen.width()) / 2),
+                  bereich.top() + std::max(0, (bereich.height() - aussen.height()) / 2));
+}
 
 QScrollArea* rollbarerInhalt(QDialog* dialog, QWidget* unten) { return umbauen(dialog, unten, nullptr); }
 QScrollArea* rollbarerInhalt(QDialog* dialog, QLayout* unten) { return umbauen(dialog, nullptr, unten); }

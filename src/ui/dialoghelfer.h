@@ -50,6 +50,8 @@ struct Sitzungsschalter {
     bool exportOrdnerGeaendert = false;
     // The main window shows its label " Anonym-Modus " while this is on.
     bool anonymModus = false;
+    // The main window shows its classic menu ("Init", ...), else its standard menu.
+    bool klassischesMenue = false;
     // Start list options kept for the next start list dialog.
     bool CheckSeitenumbruchME = true;
     bool CheckPflichtzeitenDrucken = false;

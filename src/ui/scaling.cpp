@@ -180,10 +180,18 @@ void skaliereSteuerelemente(QWidget* form, int breite) {
     if (form->layout()) layouts.push_back(form->layout());
     for (QLayout* l : form->findChildren<QLayout*>())
         if (l != form->layout()) layouts.push_back(l);
-    for (QLayout* l : layouts) {
-        const QMargins m = l->contentsMargins();
-        l->setContentsMargins(wert(m.left()), wert(m.top()), wert(m.right()), wert(m.bottom()));
-        if (l->spacing() > 0) l->setSpacing(wert(l->spacing()));
+    // Measured first, set afterwards: a layout that takes its spacing from the layout
+    // around it must not see that one's already scaled spacing and scale it again.
+    struct Abstaende {
+        QLayout* l;
+        QMargins rand;
+        int abstand;
+    };
+    std::vector<Abstaende> gemessen;
+    for (QLayout* l : layouts) gemessen.push_back({l, l->contentsMargins(), l->spacing()});
+    for (const Abstaende& a : gemessen) {
+        a.l->setContentsMargins(wert(a.rand.left()), wert(a.rand.top()), wert(a.rand.right()), wert(a.rand.bottom()));
+        if (a.abstand > 0) a.l->setSpacing(wert(a.abstand));
     }
 }
 
@@ -205,6 +213,14 @@ void Scalieren(QWidget* form) {
         // Position and size only where the form was given them; a form laid out by
         // its layouts grows with its fonts.
         if (form->testAttribute(Qt::WA_Moved)) form->move(skaliert(form->x(), breite), skaliert(form->y(), breite));
+        // A form placed by coordinates keeps its fixed size at the new scale (the
+        // layout of another form sets its limits itself).
+        const QSize min = form->layout() ? QSize() : form->minimumSize();
+        const QSize max = form->layout() ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : form->maximumSize();
+        if (min.isValid() && !min.isNull()) form->setMinimumSize(skaliert(min.width(), breite), skaliert(min.height(), breite));
+        if (max.width() < QWIDGETSIZE_MAX || max.height() < QWIDGETSIZE_MAX)
+            form->setMaximumSize(max.width() >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : skaliert(max.width(), breite),
+                                 max.height() >= QWIDGETSIZE_MAX ? QWIDGETSIZE_MAX : skaliert(max.height(), breite));
         if (form->testAttribute(Qt::WA_Resized))
             form->resize(skaliert(form->width(), breite), skaliert(form->height(), breite));
         form->setFont(skalierteSchrift(form->font(), breite));

@@ -61,6 +61,26 @@ QList<qreal> TTabListBox::tabStopsInPixeln() const {
     return px;
 }
 
+TTabKopfzeile::TTabKopfzeile(TTabListBox* liste, QWidget* eltern) : QLabel(eltern), liste_(liste) {}
+
+QSize TTabKopfzeile::sizeHint() const { return {0, QFontMetrics(liste_->font()).height() + 2}; }
+
+qreal TTabKopfzeile::spaltenX(int spalte) const {
+    const QList<qreal> stopps = liste_->tabStopsInPixeln();
+    const int rand = liste_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, liste_) + 1;
+    const qreal x0 = liste_->viewport()->mapTo(window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x() + rand;
+    return x0 + (spalte > 0 && spalte <= stopps.size() ? stopps[spalte - 1] : 0);
+}
+
+void TTabKopfzeile::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setFont(liste_->font());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    const int grundlinie = QFontMetrics(liste_->font()).ascent() + 1;
+    const QStringList teile = text().split(u'\t');
+    for (int i = 0; i < teile.size(); ++i) p.drawText(QPointF(spaltenX(i), grundlinie), teile[i]);
+}
+
 QString TTabListBox::schluessel(const QString& zeile) {
     const qsizetype tab = zeile.lastIndexOf(QLatin1Char('\t'));
     return tab < 0 ? zeile : zeile.mid(tab + 1);

@@ -3,6 +3,7 @@
 // character width), as the dialogs' column lists expect.
 #pragma once
 
+#include <QLabel>
 #include <QListWidget>
 #include <QVector>
 
@@ -25,6 +26,23 @@ public:
 
 private:
     QVector<int> stops_;
+};
+
+// The captions over the columns of a TTabListBox: its text holds them separated by
+// tabs, each drawn where its column starts in the list, in the list's font.
+class TTabKopfzeile : public QLabel {
+public:
+    TTabKopfzeile(TTabListBox* liste, QWidget* eltern);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    // Where the caption of column `spalte` starts, in the header's coordinates.
+    qreal spaltenX(int spalte) const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    TTabListBox* liste_;
 };
 
 } // namespace wellar

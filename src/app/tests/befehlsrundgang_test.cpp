@@ -1,14 +1,20 @@
 // The walk through every command: each visible, enabled item of both main menus,
 // every dashboard button and the popup item of a pool meet and an open-water meet
-// is triggered once. Every modal dialog is cancelled as it appears, every question
-// gets its preset answer ("Beenden" is answered "Abbruch"), programs and pages are
-// recorded instead of started. Each command must reach its function (the first
-// dialog, message, program or page of its row), hold the lock of its row while that
-// first thing shows, leave no lock or marker behind and give the window back.
+// is triggered once, on the screen of a laptop (1366 x 768). Every modal dialog is
+// cancelled as it appears, every question gets its preset answer ("Beenden" is
+// answered "Abbruch"), programs and pages are recorded instead of started. Each
+// command must reach its function (the first dialog, message, program or page of its
+// row), hold the lock of its row while that first thing shows, leave no lock or
+// marker behind and give the window back. Every dialog must lie inside the screen's
+// available area, also when it grows while open, with its OK/Abbruch/Ende/Hilfe
+// buttons in view and outside any scroll area.
 #include "updatefrei.h"
 #include "hauptfenster.h"
 #include "rundganghilfen.h"
 
+#include "awards/tsiegerehrung_regie.h"
+#include "siegerehrung.h"
+#include "bildschirmpassung.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
 #include "judges/kampfgerichtdateien.h"
@@ -33,7 +39,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
@@ -55,6 +64,49 @@ QString klasse(const QObject* o) {
     const QString k = status == 0 && name ? QString::fromLatin1(name) : QString::fromLatin1(o->metaObject()->className());
     std::free(name);
     return k.section(QStringLiteral("::"), -1);
+}
+
+// A button that ends a dialog or opens its help.
+bool istSchlussknopf(const QAbstractButton* b) {
+    static const QStringList namen{QStringLiteral("SchalterOK"), QStringLiteral("OKBtn"), QStringLiteral("OkBtn"),
+                                   QStringLiteral("SchalterAbbruch"), QStringLiteral("CancelBtn"), QStringLiteral("SchalterEnde"),
+                                   QStringLiteral("HelpBtn")};
+    static const QStringList texte{QStringLiteral("OK"), QStringLiteral("Abbruch"), QStringLiteral("Ende"), QStringLiteral("Hilfe")};
+    return namen.contains(b->objectName()) || texte.contains(QString(b->text()).remove(u'&').trimmed());
+}
+
+// How a dialog misses the laptop screen: its frame beyond the available area, an
+// end or help button in a scroll area or outside the dialog.
+QStringList passungsfehler(const QDialog* d) {
+    QStringList fehler;
+    const QRect bereich = d->screen()->availableGeometry();
+    const QRect rahmen = d->frameGeometry();
+    if (!bereich.contains(rahmen))
+        fehler << QStringLiteral("Rahmen %1,%2 %3x%4 außerhalb")
+                      .arg(rahmen.x())
+                      .arg(rahmen.y())
+                      .arg(rahmen.width())
+                      .arg(rahmen.height());
+    for (const QAbstractButton* b : d->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(d) || b->window() != d || !istSchlussknopf(b)) continue;
+        const QString name = QString(b->text()).remove(u'&');
+        for (const QWidget* w = b->parentWidget(); w && w != d; w = w->parentWidget())
+            if (qobject_cast<const QScrollArea*>(w)) {
+                fehler << QStringLiteral("\"%1\" rollt mit").arg(name);
+                break;
+            }
+        const QRect ort(b->mapTo(d, QPoint(0, 0)), b->size());
+        if (!d->rect().contains(ort))
+            fehler << QStringLiteral("\"%1\" bei %2,%3 %4x%5 nicht im Dialog %6x%7")
+                          .arg(name)
+                          .arg(ort.x())
+                          .arg(ort.y())
+                          .arg(ort.width())
+                          .arg(ort.height())
+                          .arg(d->width())
+                          .arg(d->height());
+    }
+    return fehler;
 }
 
 // What a command showed first, and which lock files TEMP held at that moment.
@@ -358,9 +410,27 @@ protected:
     // Every dialog in the order it showed; `bedienen` may look at one before it is cancelled.
     QStringList dialoge;
     std::function<void(QDialog*)> bedienen;
-    // Every dialog's frame size as it showed; those beyond a 1366x768 screen.
+    // Every dialog's frame size as it showed; the dialogs that miss the screen, with why.
     std::map<QString, QSize> groessen;
     QStringList zuGross;
+    // Watches a dialog while it is open: one that grows beyond the screen is noted.
+    class Wachstum : public QObject {
+    public:
+        Wachstum(QDialog* d, QStringList& fehler) : QObject(d), fehler_(fehler) { d->installEventFilter(this); }
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() != QEvent::Resize && e->type() != QEvent::Move) return false;
+            auto* d = static_cast<QDialog*>(o);
+            if (!d->isVisible()) return false;
+            // As it grows or moves, before anything puts it back.
+            const QRect r(d->pos(), d->size().grownBy(ui::rahmenVon(d)));
+            if (!d->screen()->availableGeometry().contains(r))
+                fehler_ << QStringLiteral("%1 wächst auf %2x%3 bei %4,%5").arg(klasse(d)).arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+            return false;
+        }
+
+    private:
+        QStringList& fehler_;
+    };
 
     void SetUp() override {
         vorher = meldungsAnzeige();
@@ -413,6 +483,8 @@ protected:
     }
 
     void starte(bool freiwasser) {
+        // The screen of a laptop in the meet office.
+        ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1366, 768));
         b = std::make_unique<test::MeetBuilder>(QStringLiteral("RUNDGANG"));
         b->freiwasser(freiwasser);
         const int nord = b->addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
@@ -430,6 +502,18 @@ protected:
         b->setLane(wk1, 1, 3, e1);
         b->setLane(wk1, 1, 4, e2);
         b->setLane(wk2, 1, 4, e3);
+        // A ceremony to choose in the ceremony control.
+        for (const auto& [platz, name] : {std::pair{1, "Anna Berg"}, std::pair{2, "Carla Özdemir"}, std::pair{3, "Eva Lang"}}) {
+            SiegerehrungEintrag e;
+            e.Schluessel1 = QStringLiteral("W#0001#   1");
+            e.Schluessel2 = QStringLiteral("100 m Freistil");
+            e.Schluessel3 = QStringLiteral("weiblich");
+            e.Platz = platz;
+            e.Name = QString::fromUtf8(name);
+            e.Verein = QStringLiteral("SV Nord");
+            e.Leistung = QStringLiteral(" 1:05,30");
+            StoreCeremonyPlaces(b->meet(), e);
+        }
 
         f = std::make_unique<TForm1>(test::rundgangOptionen(home.path()));
         f->befehlshaken().druckerVorhanden = [] { return true; };
@@ -459,8 +543,25 @@ protected:
                 const QSize g = d->frameGeometry().size();
                 QSize& bisher = groessen[klasse(d)];
                 bisher = bisher.expandedTo(g);
-                if (g.width() > 1366 || g.height() > 768)
-                    zuGross << QStringLiteral("%1 %2x%3").arg(klasse(d)).arg(g.width()).arg(g.height());
+                const QStringList fehler = passungsfehler(d);
+                if (!fehler.isEmpty()) zuGross << klasse(d) + QStringLiteral(": ") + fehler.join(QStringLiteral("; "));
+                if (!d->findChild<Wachstum*>()) new Wachstum(d, zuGross);
+                // The ceremony control: a ceremony is chosen, as on meet day; the
+                // control keeps its size.
+                if (auto* s = qobject_cast<TSiegerehrung_Regie*>(d))
+                    if (QWidget* liste = s->Listenbereich[0]->widget())
+                        if (auto* eintrag = liste->findChild<QPushButton*>()) {
+                            const QSize vorher = d->size();
+                            eintrag->click();
+                            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                            if (d->size() != vorher)
+                                zuGross << QStringLiteral("%1 wächst von %2x%3 auf %4x%5")
+                                               .arg(klasse(d))
+                                               .arg(vorher.width())
+                                               .arg(vorher.height())
+                                               .arg(d->width())
+                                               .arg(d->height());
+                        }
                 if (bedienen) bedienen(d);
             }
             // Queued: a dialog that asks on closing opens its question outside this slot.
@@ -901,6 +1002,41 @@ TEST_F(Befehlszeilen, CommandsOnTheLinuxListSayWhy) {
     zeigeNichtBaubar(QStringLiteral("Der Grund."));
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_EQ(meldungen[0], QStringLiteral("Diese Funktion steht unter Linux nicht zur Verfügung.\n\nDer Grund."));
+}
+
+} // namespace
+} // namespace wellar
+
+namespace wellar {
+namespace {
+
+TEST_F(Befehlszeilen, F1OpensTheHelpOfTheWindowInFocusAsItsHelpButtonDoes) {
+    QStringList seiten;
+    setzeUrlOeffner([&](const QUrl& u) {
+        seiten << QFileInfo(u.toLocalFile()).fileName();
+        return true;
+    });
+    f->show();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f.get(), Qt::Key_F1);
+    EXPECT_EQ(seiten, QStringList{QStringLiteral("Uebersicht.htm")});
+    bedienen = [&](QDialog* d) {
+        d->activateWindow();
+        if (!QTest::qWaitForWindowActive(d)) return;
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_F1);
+    };
+    struct Fall {
+        const char* punkt;
+        const char* seite;
+    };
+    for (const Fall& fall : {Fall{"laufweise1", "Eingabe_der_erreichten_Zeiten.htm"}, Fall{"Vereine1", "Vereinsdialog.htm"},
+                             Fall{"Siegerehrung2", "Siegerehrung.htm"}}) {
+        seiten.clear();
+        fuehre(fall.punkt);
+        EXPECT_EQ(seiten, QStringList{QString::fromLatin1(fall.seite)}) << fall.punkt;
+    }
+    bedienen = {};
 }
 
 } // namespace

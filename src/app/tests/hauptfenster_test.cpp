@@ -3,6 +3,7 @@
 #include "hauptfenster.h"
 #include "meet/datensicherung.h"
 #include "platzhalterdialoge.h"
+#include "bildschirmpassung.h"
 #include "dialoghelfer.h"
 #include "scaling.h"
 #include "scriptedmessages.h"
@@ -21,6 +22,8 @@
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace wellar;
 
@@ -96,7 +99,8 @@ TEST_F(Hauptfenster, FirstStartFillsTheProgramFolderAndOpensTheWindow) {
     EXPECT_TRUE(f.isEnabled());
     EXPECT_EQ(f.titelbildschirm(), nullptr);
     EXPECT_EQ(ui::viewWidth(), 1024);
-    EXPECT_EQ(f.size(), QSize(1365, 768));
+    // The 1024 view's 1365 x 768, less its frame on a screen of 1366 x 768.
+    EXPECT_EQ(f.size(), QSize(1365, 768).boundedTo(QSize(1366, 768).shrunkBy(ui::rahmenVon(&f))));
     EXPECT_EQ(f.font().pointSize(), 12);
     EXPECT_TRUE(f.findChild<QAction*>(QStringLiteral("Ansicht1024"))->isChecked());
     EXPECT_FALSE(f.Label_BetaUpdates->isVisibleTo(&f));
@@ -105,6 +109,13 @@ TEST_F(Hauptfenster, FirstStartFillsTheProgramFolderAndOpensTheWindow) {
     EXPECT_EQ(f.ftpUpload()->windowTitle(), QStringLiteral("ftp-Upload"));
     EXPECT_EQ(f.abortDlg()->windowTitle(), QStringLiteral("Drucken"));
     EXPECT_EQ(f.abfrageOptionen()->windowTitle(), QStringLiteral("Abfrage"));
+
+    // Notes that lead somewhere name the way in the menu that is shown.
+    EXPECT_FALSE(sitzungsschalter().klassischesMenue);
+    f.aktuell1Click(f.findChild<QAction*>(QStringLiteral("classic1")));
+    EXPECT_TRUE(sitzungsschalter().klassischesMenue);
+    f.aktuell1Click(f.findChild<QAction*>(QStringLiteral("aktuell1")));
+    EXPECT_FALSE(sitzungsschalter().klassischesMenue);
 
     // Later activations do nothing.
     QFile::remove(pfad(QStringLiteral("News.dat")));
@@ -117,16 +128,22 @@ TEST_F(Hauptfenster, ViewSizeAndPlaceFollowTheScreen) {
         QSize schirm;
         int breite;
         QSize fenster;
-        QPoint ort;
     };
-    for (const Fall& fall : {Fall{{1600, 900}, 1024, {1365, 768}, {117, 33}}, Fall{{1280, 720}, 800, {1067, 600}, {0, 0}},
-                             Fall{{800, 600}, 640, {853, 480}, {0, 0}}}) {
+    // Centred in the screen and wholly on it, frame included; smaller where it does not fit.
+    for (const Fall& fall : {Fall{{1600, 900}, 1024, {1365, 768}}, Fall{{1280, 720}, 800, {1067, 600}},
+                             Fall{{800, 600}, 640, {853, 480}}, Fall{{1366, 768}, 1024, {1365, 768}}}) {
         opt.bildschirm = fall.schirm;
         TForm1 f(opt);
         ASSERT_EQ(f.FormActivate(), TForm1::Startergebnis::Fertig);
         EXPECT_EQ(ui::viewWidth(), fall.breite);
-        EXPECT_EQ(f.size(), fall.fenster);
-        EXPECT_EQ(f.pos(), fall.ort);
+        // The frame is known once the window shows; before, a generous one counts.
+        const QMargins m = ui::rahmenVon(&f);
+        const QRect rahmen(f.pos(), f.size().grownBy(m));
+        EXPECT_TRUE(QRect(QPoint(0, 0), fall.schirm).contains(rahmen)) << fall.schirm.width();
+        EXPECT_EQ(f.size().expandedTo(fall.fenster), fall.fenster) << fall.schirm.width();
+        EXPECT_GE(f.width(), std::min(fall.fenster.width(), fall.schirm.width() - 16)) << fall.schirm.width();
+        EXPECT_LE(std::abs(rahmen.left() - (fall.schirm.width() - 1 - rahmen.right())), 16) << fall.schirm.width();
+        EXPECT_LE(std::abs(rahmen.top() - (fall.schirm.height() - 1 - rahmen.bottom())), 48) << fall.schirm.width();
         EXPECT_EQ(f.font().pointSize(), fall.breite * 8 / 640);
         EXPECT_TRUE(f.findChild<QAction*>(QStringLiteral("Ansicht") + QString::number(fall.breite))->isChecked());
         EXPECT_NE(f.abortDlg(), nullptr);
@@ -313,8 +330,10 @@ TEST_F(Hauptfenster, FirstStartSaysTheSettingsWereMadeAndItsOkOpensThem) {
     // Nothing was there to overwrite.
     EXPECT_TRUE(zeigteText(QStringLiteral("Die Standardeinstellungen wurden angelegt.")));
     EXPECT_FALSE(zeigteText(QStringLiteral("werden überschrieben")));
-    // The request to check them leads into their dialog, once.
-    EXPECT_TRUE(zeigteText(QStringLiteral("Bitte prüfen Sie die\nStandardeinstellungen")));
+    // The request to check them shows once and leads into their dialog, once.
+    EXPECT_EQ(std::count_if(msgs.shown.begin(), msgs.shown.end(),
+                            [](const auto& m) { return m.text.startsWith(QStringLiteral("Bitte prüfen Sie die\nStandardeinstellungen")); }),
+              1);
     EXPECT_EQ(dialoge.filter(QStringLiteral("TStandardeinstellungen")).size(), 1) << dialoge.join(u',').toStdString();
 }
 

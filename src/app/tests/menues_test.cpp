@@ -3,6 +3,7 @@
 // their locks, and how the dashboard closes its gaps.
 #include "updatefrei.h"
 #include "hauptfenster.h"
+#include "bildschirmpassung.h"
 
 #include "ansicht.h"
 #include "dialoghelfer.h"
@@ -1066,9 +1067,10 @@ TEST_F(Gestartet, ViewSizeCommandsScaleTheWindowAndMarkBothMenus) {
                              Fall{"M2_Ansicht1600", 20, {2133, 1200}}}) {
         p(fall.punkt)->trigger();
         EXPECT_EQ(f->font().pointSize(), fall.schrift) << fall.punkt;
-        EXPECT_EQ(f->size(), fall.fenster) << fall.punkt;
+        // The view's size, as far as the screen (1366 x 768 here) holds it with its frame.
+        EXPECT_EQ(f->size(), fall.fenster.boundedTo(QSize(1366, 768).shrunkBy(ui::rahmenVon(f.get())))) << fall.punkt;
         for (const Ansichtsgroesse& a : ansichtsgroessen()) {
-            const bool soll = f->size() == a.fenster;
+            const bool soll = a.breite == ui::viewWidth();
             EXPECT_EQ(f->menuItem(a.name)->isChecked(), soll) << a.name.toStdString();
             EXPECT_EQ(f->menuItem(QStringLiteral("M2_") + a.name)->isChecked(), soll) << a.name.toStdString();
         }

@@ -4,14 +4,19 @@
 #include "awards/tsiegerehrungsetup.h"
 #include "heats/protokollsortierung.h"
 
+#include "bildschirmpassung.h"
 #include "meetbuilder.h"
 #include "platform/programmstart.h"
+#include "scaling.h"
 #include "scriptedmessages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -312,4 +317,38 @@ TEST(Siegerehrungsregie, SetupPictureAndStoredChoice) {
     s.setzeWerte(leseSiegerehrungsFarben(m));
     s.SchalterOKClick();
     EXPECT_EQ(laufend.bild, "Grafik\\Bild.jpg");
+}
+
+// The control desk on a laptop in the 1024 view: on the screen, every caption whole,
+// several ceremonies at once, and choosing one changes neither size nor place.
+TEST(Siegerehrungsregie, OnALaptopTheControlFitsShowsSeveralLinesAndKeepsItsSize) {
+    ScriptedMessages msgs;
+    ui::installiereBildschirmpassung();
+    ui::setViewWidth(1024);
+    MeetBuilder b;
+    Meet& m = b.meet();
+    for (int i = 1; i <= 8; ++i)
+        for (int platz = 1; platz <= (i == 1 ? 4 : 3); ++platz)
+            StoreCeremonyPlaces(m, platzEintrag(QStringLiteral("W#%1#   %2").arg(i, 4, 10, QLatin1Char('0')).arg(i),
+                                                QStringLiteral("100m Freistil"), QStringLiteral("AK %1").arg(i), std::min(platz, 3),
+                                                QStringLiteral("Name %1").arg(platz)));
+    TSiegerehrung_Regie d(m);
+    d.Scalieren();
+    d.show();
+    QTest::qWait(50);
+    const QRect rahmen = d.frameGeometry();
+    EXPECT_TRUE(d.screen()->availableGeometry().contains(rahmen));
+    for (QAbstractButton* k : d.findChildren<QAbstractButton*>()) {
+        if (!k->isVisible() || k->text().isEmpty() || k->text().startsWith(QStringLiteral("Wettkampf"))) continue;
+        EXPECT_GE(k->width(), k->sizeHint().width()) << k->text().toStdString();
+        EXPECT_TRUE(d.rect().contains(QRect(k->mapTo(&d, QPoint(0, 0)), k->size()))) << k->text().toStdString();
+    }
+    const auto eintraege = d.Listenbereich[0]->widget()->findChildren<QPushButton*>();
+    ASSERT_EQ(eintraege.size(), 8);
+    EXPECT_GE(d.Listenbereich[0]->viewport()->height(), 4 * eintraege.first()->height());
+    eintraege.first()->click();
+    QTest::qWait(50);
+    EXPECT_TRUE(d.Vorschau->isVisible());
+    EXPECT_EQ(d.frameGeometry(), rahmen);
+    ui::setViewWidth(640);
 }

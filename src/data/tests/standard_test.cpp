@@ -227,7 +227,8 @@ TEST_F(StandardTest, OkOfTheCheckRequestOpensTheSettingsOnce) {
 
     LiesStandardeinstellungen(ctx, false);
     EXPECT_EQ(geoeffnet, 1);
-    EXPECT_EQ(meldungen.shown.size(), 2u);
+    // Asked once: the dialog's loading does not ask again.
+    EXPECT_EQ(meldungen.shown.size(), 1u);
     // The dialog's own loading and a refused request open nothing.
     LiesStandardeinstellungen(ctx, true);
     EXPECT_EQ(geoeffnet, 1);

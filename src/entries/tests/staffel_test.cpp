@@ -16,6 +16,10 @@
 #include "testsupport/scriptedmessages.h"
 #include "testsupport/widgettest.h"
 
+#include "bildschirmpassung.h"
+#include "dialoghelfer.h"
+#include "hilfetaste.h"
+#include "scaling.h"
 #include "tablistbox.h"
 
 #include <QApplication>
@@ -28,11 +32,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -705,4 +712,88 @@ TEST(TKorrekturMeldung, OverwriteModeAndEscapeToTheLists) {
         k.done(QDialog::Rejected);
     });
     k.zeige(r, QStringLiteral("Korrektur der Meldung"));
+}
+
+// The options of a relay lane on a laptop in the 1024 view: choosing "disqualifiziert"
+// and typing the reason move nothing and cut no caption.
+TEST(TKorrekturMeldung, NothingMovesWhileADisqualificationIsEnteredOnALaptop) {
+    ui::installiereBildschirmpassung();
+    ui::setViewWidth(1024);
+    ScriptedMessages msgs;
+    Staffelfall f;
+    Korrekturvorgang v(f.m());
+    ASSERT_TRUE(bereiteKorrekturVor(f.m(), HubModus::Korrektur, f.zeile(), v));
+    KorrekturRahmen r;
+    r.arbeitsname = v.sperre.name();
+    r.anzahlStaffelschwimmer = 4;
+    TKorrekturMeldung k(f.m());
+    k.Scalieren();
+    QTimer::singleShot(0, &k, [&] {
+        k.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&k));
+        const std::initializer_list<QPushButton*> knoepfe{k.SchalterNamenWechsel, k.SchalterErgebnisse, k.SchalterStaffel,
+                                                          k.SchalterDiagnose, k.SchalterOK, k.SchalterAbbruch, k.HelpBtn};
+        const auto lage = [&] {
+            QList<QRect> l;
+            for (QPushButton* b : knoepfe) l << QRect(b->mapTo(&k, QPoint(0, 0)), b->size());
+            return l;
+        };
+        const QList<QRect> vorher = lage();
+        const QSize groesse = k.size();
+        k.ComboStatus->setCurrentIndex(ksDisqualifiziert);
+        k.ComboStatusChange(ksDisqualifiziert);
+        k.ESondertext->setFocus();
+        QTest::keyClicks(k.ESondertext, QStringLiteral("Wechsel zu frueh, der Schwimmer hatte die Wand noch nicht beruehrt"));
+        QApplication::processEvents();
+        EXPECT_TRUE(k.SpinDisquStaffelschwimmer->isVisible());
+        EXPECT_EQ(lage(), vorher);
+        EXPECT_EQ(k.size(), groesse);
+        EXPECT_TRUE(k.screen()->availableGeometry().contains(k.frameGeometry()));
+        for (QPushButton* b : knoepfe) {
+            EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+            EXPECT_TRUE(k.rect().contains(QRect(b->mapTo(&k, QPoint(0, 0)), b->size()))) << b->text().toStdString();
+        }
+        k.done(QDialog::Rejected);
+    });
+    k.zeige(r, QStringLiteral("Optionen zur Eingabe der Endzeit"));
+    ui::setViewWidth(640);
+}
+
+// F1 in the disqualification text picks its phrase; everywhere else in the dialog it
+// opens the dialog's help, as its help button does.
+TEST(TKorrekturMeldung, F1PicksThePhraseInTheTextAndOpensTheHelpElsewhere) {
+    ScriptedMessages msgs;
+    Staffelfall f;
+    schreibeFloskeln(floskelDatei(f.b.ctx()), {QStringList{"Fehlstart"}, QStringList{}, QStringList{}});
+    Korrekturvorgang v(f.m());
+    KorrekturRahmen r;
+    ASSERT_TRUE(einzelKorrektur(f, v, r));
+    QStringList seiten;
+    setzeUrlOeffner([&](const QUrl& u) {
+        seiten << QFileInfo(u.toLocalFile()).fileName();
+        return true;
+    });
+    ui::installiereHilfetaste({});
+    TKorrekturMeldung k(f.m());
+    k.Scalieren();
+    QTimer::singleShot(0, &k, [&] {
+        k.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&k));
+        k.ComboStatus->setCurrentIndex(ksDisqualifiziert);
+        k.ComboStatusChange(ksDisqualifiziert);
+        k.ESondertext->setFocus();
+        test::bedieneModal<TDisqu_Eintraege>([&](TDisqu_Eintraege* d) { d->SchalterOK->click(); },
+                                             [&] { QTest::keyClick(k.ESondertext, Qt::Key_F1); });
+        EXPECT_TRUE(k.ESondertext->toPlainText().startsWith(QStringLiteral("Fehlstart")));
+        EXPECT_TRUE(seiten.isEmpty());
+        EXPECT_FALSE(msgs.anyContains(QStringLiteral("Die Hilfe konnte nicht gestartet werden !")));
+        // This program folder has no help pages: the help button's way ends in its message.
+        k.SchalterAbbruch->setFocus();
+        QTest::keyClick(k.SchalterAbbruch, Qt::Key_F1);
+        EXPECT_TRUE(msgs.anyContains(QStringLiteral("Die Hilfe konnte nicht gestartet werden !")));
+        k.done(QDialog::Rejected);
+    });
+    k.zeige(r, QStringLiteral("Korrektur der Meldung"));
+    ui::installiereHilfetaste({});
+    setzeUrlOeffner({});
 }

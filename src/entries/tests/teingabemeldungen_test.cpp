@@ -2,9 +2,12 @@
 #include "entries/tcsvdaten.h"
 #include "entries/teingabemeldungen.h"
 
+#include "bildschirmpassung.h"
 #include "meetbuilder.h"
 #include "records.h"
+#include "scaling.h"
 #include "scriptedmessages.h"
+#include "tablistbox.h"
 #include "widgettest.h"
 
 #include <QCheckBox>
@@ -14,6 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -292,4 +298,41 @@ TEST(TEingabeMeldungen, OpenWaterStartNumberGivenTwiceAsksOnce) {
     EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("( SV Nord )\nWK    1")));
     EXPECT_TRUE(d.EditStartnummer->hasFocus());
     EXPECT_EQ(d.EditStartnummer->text(), QStringLiteral("7"));
+}
+
+
+// On a laptop in the 1024 view: the form, "Meldung OK" and several typed entries are
+// seen at once, without scrolling the dialog.
+TEST(TEingabeMeldungen, OnALaptopTheFormMeldungOkAndTheTypedEntriesAreInView) {
+    test::ScriptedMessages msgs;
+    ui::installiereBildschirmpassung();
+    ui::setViewWidth(1024);
+    Meet2 m;
+    TEingabeMeldungen d(m.b.meet());
+    d.Scalieren();
+    d.show();
+    QTest::qWait(20);
+    EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
+    for (QWidget* w : std::initializer_list<QWidget*>{d.Familienname, d.WkNr, d.Meldezeit, d.SchalterMeldung, d.Meldungen,
+                                                      d.SchalterOK, d.SchalterAbbruch, d.HelpBtn}) {
+        EXPECT_FALSE(test::imRollbereich(w)) << w->objectName().toStdString();
+        EXPECT_TRUE(d.rect().contains(QRect(w->mapTo(&d, QPoint(0, 0)), w->size()))) << w->objectName().toStdString();
+    }
+    // The columns at their tab stops for the 1024 view, the captions over them.
+    EXPECT_EQ(d.Meldungen->tabStops(), (QVector<int>{20, 97, 174, 205, 323, 365}));
+    EXPECT_EQ(d.Namen->tabStops(), (QVector<int>{1, 90, 180, 208, 269}));
+    const auto* kopf = d.findChild<TTabKopfzeile*>(QStringLiteral("KopfMeldungen"));
+    ASSERT_NE(kopf, nullptr);
+    EXPECT_EQ(kopf->text().split(u'\t').size(), 6);
+    d.Meldungen->addItem(QStringLiteral("   1\tBerg\tAnna\t2011\tSV Nord\t 1:05,30"));
+    EXPECT_GE(d.Meldungen->viewport()->height(), 6 * d.Meldungen->sizeHintForRow(0));
+    // The first typed entry and an event's title show in the room kept for them.
+    const QSize groesse = d.size();
+    const QRect namen(d.Namen->mapTo(&d, QPoint(0, 0)), d.Namen->size());
+    d.GruppeMeldungen->show();
+    d.PanelTitel->show();
+    QTest::qWait(20);
+    EXPECT_EQ(d.size(), groesse);
+    EXPECT_EQ(QRect(d.Namen->mapTo(&d, QPoint(0, 0)), d.Namen->size()), namen);
+    ui::setViewWidth(640);
 }

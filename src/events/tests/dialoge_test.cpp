@@ -2,9 +2,12 @@
 #include "twertungeinstellungen.h"
 #include "twettkampfeinrichten.h"
 #include "twettkampfloeschen.h"
+#include "twertungsauswahl.h"
 #include "wertungskonserven.h"
 #include "wettkampf.h"
 
+#include "meetbuilder.h"
+#include "scaling.h"
 #include "scriptedmessages.h"
 #include "testhilfen.h"
 
@@ -283,4 +286,35 @@ TEST(Einrichten, CommandShowsAgainOnRequestAndReleasesTheLock) {
     EXPECT_EQ(gezeigt, 0);
     EXPECT_FALSE(gelaufen);
     EXPECT_FALSE(gibtEs(m, QStringLiteral("TEMP/CLSPERRE")));
+}
+
+// The scoring choice is as wide as its longest description, in the design view and
+// on a laptop.
+TEST(Wertungsauswahl, TheListShowsItsLongestDescriptionWhole) {
+    ScriptedMessages msgs;
+    for (int breite : {640, 1024}) {
+        ui::setViewWidth(breite);
+        MeetBuilder b;
+        b.addTemplate([](Wertungskonservensatz& k) {
+            k.alt.set(QStringLiteral("u.ä."));
+            k.jung.set(QStringLiteral("u.j."));
+            k.Serientitel = false;
+            k.Gruppentitel.set(QStringLiteral("Offene Wertung der Masters-Klassen"));
+            k.ENM = true;
+            k.PunkteDruck = true;
+            k.Sperre = false;
+        });
+        TWertungsauswahl d(b.meet());
+        d.Scalieren();
+        d.show();
+        QApplication::processEvents();
+        auto* liste = d.findChild<QListWidget*>(QStringLiteral("KonservenListe"));
+        ASSERT_NE(liste, nullptr);
+        int breitester = 0;
+        for (int i = 0; i < liste->count(); ++i)
+            breitester = std::max(breitester, liste->fontMetrics().horizontalAdvance(liste->item(i)->text()));
+        ASSERT_GT(liste->count(), 0);
+        EXPECT_GE(liste->viewport()->width(), breitester) << breite;
+    }
+    ui::setViewWidth(640);
 }

@@ -1190,3 +1190,33 @@ TEST(DsvSchreiber, SplitOfASwimOffEntryKeepsTheSplitPositions) {
     liste.close();
     QFile::remove(fehlerlistenPfad(m));
 }
+
+// A disqualification text keeps the announcement time the office filled in and
+// leaves out the template's placeholder that nobody filled.
+TEST(DsvSchreiber, AnUnfilledAnnouncementTimeIsLeftOutOfTheReason) {
+    ScriptedMessages msgs;
+    ErgebnisMeet q;
+    struct Fall {
+        const char* zeile2;
+        const char* grund;
+    };
+    for (const Fall& fall : {Fall{"(Uhrzeit der Bekanntgabe: __:__ Uhr)", "Wende nicht korrekt"},
+                             Fall{"(Time of announcement: __:__ h)", "Wende nicht korrekt"},
+                             Fall{"(Uhrzeit der Bekanntgabe: 14:05 Uhr)", "Wende nicht korrekt (Uhrzeit der Bekanntgabe: 14:05 Uhr)"}}) {
+        q.meet().AssignEventFiles(2);
+        const Meldesatz m = q.meet().meldungDatei().read(1);
+        auto texte = q.meet().meldtextDatei();
+        Meldetextsatz t = texte.read(m.TextAngaben);
+        t.Zeile[0] = QStringLiteral("Wende nicht korrekt");
+        t.Zeile[1] = QString::fromUtf8(fall.zeile2);
+        texte.write(m.TextAngaben, t);
+        auto a = ergebnisAngaben(q.meet());
+        DsvKontext k;
+        const QString pfad = SchreibeVereinsergebnisliste(q.meet(), 7, q.verein, a, k).pfad;
+        const QByteArray bv = lies(pfad);
+        QFile::remove(pfad);
+        EXPECT_TRUE(zeilenMit(bv, QStringLiteral("PERSONENERGEBNIS:")).contains(
+            QStringLiteral("PERSONENERGEBNIS:%1;2;E;2010000;0;00:00:00,00;DS;%2;;").arg(q.emil).arg(QString::fromUtf8(fall.grund))))
+            << fall.zeile2;
+    }
+}

@@ -2,14 +2,20 @@
 #include "export/enmexport.h"
 #include "export/texportwsv.h"
 
+#include "bildschirmpassung.h"
 #include "meetbuilder.h"
+#include "scaling.h"
 #include "scriptedmessages.h"
+#include "widgettest.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -55,4 +61,29 @@ TEST(TExportWSV, ButtonsStayWhereTheyAreWhateverTheOptionsShow) {
             EXPECT_NE(l->buddy(), nullptr) << l->text().toStdString();
         }
     }
+}
+
+
+// On a laptop in the 1024 view the dialog is on the screen with OK, Ende and Hilfe
+// in view, outside any scroll area.
+TEST(TExportWSV, OnALaptopTheButtonRowIsInViewOutsideAnyScrollArea) {
+    test::ScriptedMessages msgs;
+    ui::installiereBildschirmpassung();
+    ui::setViewWidth(1024);
+    test::MeetBuilder b;
+    const int verein = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    b.addSwimmer(verein, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2010"), 'W');
+    for (int i = 0; i < 12; ++i) b.addEvent({});
+    LenexDialogFrager frager;
+    TExportWSV d(b.meet(), frager);
+    d.Scalieren();
+    d.show();
+    QTest::qWait(20);
+    EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
+    EXPECT_EQ(d.findChild<QScrollArea*>(QStringLiteral("Rollbereich")), nullptr);
+    for (const QPushButton* k : {d.SchalterOK, d.SchalterAbbruch, d.HelpBtn}) {
+        EXPECT_FALSE(test::imRollbereich(k)) << k->text().toStdString();
+        EXPECT_TRUE(d.rect().contains(QRect(k->mapTo(&d, QPoint(0, 0)), k->size()))) << k->text().toStdString();
+    }
+    ui::setViewWidth(640);
 }

@@ -54,6 +54,26 @@ TEST(AusdruckVerschiedene, KindSetUpAsATable) {
     EXPECT_TRUE(einrichtung('W', true, false).gesetzt.value("CheckWkGrundEinstellungen"));
 }
 
+TEST(AusdruckVerschiedene, EveryBoxCarriesItsGermanCaption) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    TAusdruckVerschiedene d(b.meet(), nullptr);
+    for (const auto& [name, text] : {std::pair{"CheckWkGrundEinstellungen", " Wettkampf-Grundeinstellungen"},
+                                     std::pair{"CheckWkWertungsEinstellungen", " Wertungs-Einstellungen"},
+                                     std::pair{"CheckSortWK", " sortiert nach WK-Nr."}}) {
+        auto* box = d.findChild<QCheckBox*>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_EQ(box->text(), QString::fromUtf8(text)) << name;
+    }
+    // No box shows its inner name in place of a caption.
+    for (const char* n : {"CheckAbschnittsAngaben", "CheckLinkHTMLMeldungsliste", "CheckLinkHtmlME", "CheckLinkHtmlPro",
+                          "CheckLinkHTMLKari", "CheckENMBetraege", "CheckENMSumme", "CheckVereineseparat"}) {
+        const QCheckBox* box = d.findChild<QCheckBox*>(QString::fromLatin1(n));
+        ASSERT_NE(box, nullptr) << n;
+        EXPECT_FALSE(box->text().contains(QString::fromLatin1(n + 5))) << n;
+    }
+}
+
 TEST(AusdruckVerschiedene, SmallRules) {
     EXPECT_EQ(pfadangabe("  abc "), "abc/");
     EXPECT_EQ(pfadangabe("abc/"), "abc/");

@@ -100,3 +100,56 @@ TEST(Wettkampfeinstellungen, ScoringBlocksAndPageBreak) {
         if (el.art == Aufzeichnungselement::Art::Linie && qAbs(el.x - 1290) < 2 && qAbs(el.x2 - 1290) < 2) trenner = true;
     EXPECT_TRUE(trenner);
 }
+
+namespace {
+
+// The right end of a text as printed: its reference point plus its width in its font.
+double rechtsVon(Aufzeichnungsflaeche& f, const Aufzeichnungselement& el) {
+    f.setzeSchrift(el.schrift);
+    return el.x + f.textBreite(el.text);
+}
+
+} // namespace
+
+// A relay event's long values stay in their column, left of the line at 1290 and
+// of the right column's labels; the footer is printed whole.
+TEST(Wettkampfeinstellungen, LongValuesStayInTheirColumnAndTheFooterIsWhole) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& m = b.meet();
+    const int wk = b.addEvent({.alpha = "1", .name = "4x100 m Lagen", .staffelteilnehmer = 4, .zwischenzeiten = 0});
+    b.changeEvent(wk, [](WkTitelSatz& w) {
+        w.AnschlussRangliste = true;
+        w.RanglistenProfil.set(QStringLiteral("Mehrkampf"));
+    });
+    Werbezeilensatz werbung = m.werbeDatei().read(0);
+    werbung.ungerade_links.set(QStringLiteral("ZUV-Wellar  -  die Software für Schwimmwettkämpfe"));
+    m.werbeDatei().write(0, werbung);
+    Aufzeichnungsflaeche flaeche;
+    Druckauftraege auftraege(m);
+    auftraege.kit().nachrichten = [] {};
+    auftraege.flaecheErzeugen = [&](const QString&) { return std::make_unique<Weiterleitung>(flaeche); };
+    EinstellungsOptionen o;
+    o.von = o.bis = wk;
+    o.Datum = "12.05.2024";
+    o.wertungseinstellungen = false;
+    AusdruckWettkampfEinstellungen(auftraege, o, 1, 1);
+    int links = 0, fuss = 0;
+    const std::vector<Aufzeichnungselement> elemente = flaeche.elemente();
+    for (const Aufzeichnungselement& el : elemente) {
+        if (el.art != Aufzeichnungselement::Art::Text || el.text.trimmed().isEmpty()) continue;
+        if (el.x >= 750 && el.x < 1290 && el.y > 200 && el.y < 1000) {
+            ++links;
+            EXPECT_LE(rechtsVon(flaeche, el), 1290) << s(el.text);
+        }
+        // The footer's half of the frame ends at 1100.
+        if (el.y > 3100 && el.x < 1100) {
+            fuss += int(QString(el.text).remove(u' ').size());
+            EXPECT_LE(rechtsVon(flaeche, el), 1100) << s(el.text);
+            if (el.clip) EXPECT_LE(rechtsVon(flaeche, el), el.clip->right() + 1) << s(el.text);
+        }
+    }
+    EXPECT_GE(links, 6);
+    // Every letter of the footer is printed.
+    EXPECT_EQ(fuss, int(QStringLiteral("ZUV-Wellar-dieSoftwarefürSchwimmwettkämpfe").size()));
+}

@@ -8,7 +8,9 @@
 #include "awards/siegerehrungsregie.h"
 #include "meetbuilder.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QFile>
 #include <QImage>
 #include <QSignalSpy>
@@ -248,6 +250,31 @@ TEST(Lormida, EscapeEndsAndF11TogglesFullScreen) {
     EXPECT_TRUE(f.w.isFullScreen());
     QTest::keyClick(&f.w, Qt::Key_Escape);
     EXPECT_FALSE(f.w.isVisible());
+}
+
+// On a laptop with one screen the display opens as a window in the upper right
+// quarter: the ceremony control keeps the focus and the rest of the screen; F11
+// switches to full screen and back to that window.
+TEST(Lormida, WithOneScreenTheDisplayOpensInAWindowBesideTheControl) {
+    Zeremonie z;
+    TLormida w(z.dat());
+    ASSERT_EQ(QGuiApplication::screens().size(), 1);
+    const QRect bereich = QGuiApplication::primaryScreen()->availableGeometry();
+    w.zeigeAnfangs();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.isFullScreen());
+    EXPECT_TRUE(w.testAttribute(Qt::WA_ShowWithoutActivating));
+    const QRect fenster = w.frameGeometry();
+    EXPECT_TRUE(bereich.contains(fenster));
+    EXPECT_GE(fenster.left(), bereich.center().x() - 20);
+    EXPECT_LE(fenster.bottom(), bereich.center().y() + 20);
+    QTest::keyClick(&w, Qt::Key_F11);
+    EXPECT_TRUE(w.isFullScreen());
+    QTest::keyClick(&w, Qt::Key_F11);
+    EXPECT_FALSE(w.isFullScreen());
+    QApplication::processEvents();
+    EXPECT_EQ(w.frameGeometry(), fenster);
 }
 
 // One display per meet folder (its name in any case): a second start asks the

@@ -1,4 +1,5 @@
 #include "veranstaltunganlegen.h"
+#include "dialoghelfer.h"
 
 #include "veranstaltungstest.h"
 
@@ -285,6 +286,25 @@ public:
     }
     void markiereVeranstaltung(const QString& o) override { markiert = o; }
 };
+
+TEST_F(AnlegenTest, TheNoteNamesTheMenuTheMainWindowShows) {
+    struct Fall {
+        bool klassisch;
+        const char* bereich;
+    };
+    for (const Fall& fall : {Fall{false, "\" Veranstaltung | Wettkampf-Folge \""}, Fall{true, "\" Init | Wettkampf \""}}) {
+        sitzungsschalter().klassischesMenue = fall.klassisch;
+        FakeUmgebung u;
+        u.veranFolder = ctx.veranFolder();
+        meldungen.shown.clear();
+        ASSERT_FALSE(SchalterNeuClick(ctx, u).isEmpty());
+        ASSERT_EQ(meldungen.shown.size(), 1u);
+        EXPECT_EQ(meldungen.shown[0].text, QStringLiteral("Bitte wählen Sie die Veranstaltung aus\nund geben dann im Bereich\n\n") +
+                                               QString::fromUtf8(fall.bereich) + QStringLiteral("\n\ndie Wettkampf-Folge an."));
+        QDir(u.veranFolder + QStringLiteral("KREIS24")).removeRecursively();
+    }
+    sitzungsschalter().klassischesMenue = false;
+}
 
 TEST_F(AnlegenTest, CommandCreatesListsAndSelectsTheNewMeet) {
     FakeUmgebung u;

@@ -1,7 +1,9 @@
 #include "aktivendaten.h"
+#include "bildschirmpassung.h"
 #include "dialoghelfer.h"
 #include "meetbuilder.h"
 #include "nationscode.h"
+#include "scaling.h"
 #include "scriptedmessages.h"
 #include "tvereindlg.h"
 #include "vereindaten.h"
@@ -15,7 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
 #include <QToolButton>
 
 using namespace wellar;
@@ -354,4 +360,25 @@ TEST(VereinDlg, FederationClubOutsideTheListKeepsItsIdEditable) {
         EXPECT_EQ(d.Verband->currentText(), "DSV - Bayern [02]");
         d.reject();
     }
+}
+
+// On a laptop in the 1024 view the whole club dialog is seen without scrolling.
+TEST(VereinDlg, OnALaptopTheWholeDialogIsInViewWithoutScrolling) {
+    ScriptedMessages msgs;
+    ui::installiereBildschirmpassung();
+    ui::setViewWidth(1024);
+    MeetBuilder b;
+    b.addClub("SV Nord", "NORD");
+    Meet& m = b.meet();
+    m.puffer().verein = m.vereineDatei().read(1);
+    TVereinDlg d(m);
+    d.Scalieren();
+    d.show();
+    QTest::qWait(20);
+    EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
+    EXPECT_EQ(d.findChild<QScrollArea*>(), nullptr);
+    for (QWidget* w : std::initializer_list<QWidget*>{d.Vereinsliste, d.VBezeichnung, d.eMail, d.Memo1, d.CheckPlatzhalter,
+                                                      d.OKBtn, d.CancelBtn, d.HelpBtn})
+        EXPECT_TRUE(d.rect().contains(QRect(w->mapTo(&d, QPoint(0, 0)), w->size()))) << w->objectName().toStdString();
+    ui::setViewWidth(640);
 }

@@ -2,11 +2,13 @@
 #include "testhilfe.h"
 #include "tveranstaltungsabschnitte.h"
 #include "widgettest.h"
+#include "scaling.h"
 
 #include "events/twettkampfeinrichten.h"
 #include "meet/standardvorlagen.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 
@@ -244,4 +246,22 @@ TEST(AbschnitteDialog, DatumDerWettkampfEinrichtungOeffnetDieAbschnitte) {
     TWettkampfEinrichten::setzeAbschnittsDialog({});
     EXPECT_EQ(geoeffnet, 1);
     EXPECT_EQ(datum->text(), QStringLiteral("21.06.2025"));
+}
+
+// Every caption over the columns is shown whole, in the design view and on a laptop.
+TEST(AbschnitteDialog, ColumnCaptionsAreWhole) {
+    for (int breite : {640, 1024}) {
+        ui::setViewWidth(breite);
+        MeetBuilder b;
+        TVeranstaltungsAbschnitte d(b.meet());
+        d.Scalieren();
+        for (QLabel* l : {d.Label1, d.Label2, d.Label3, d.Label4, d.Label5}) {
+            const QRect platz = l->contentsRect();
+            const QRect noetig = l->fontMetrics().boundingRect(platz, int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0),
+                                                                l->text());
+            EXPECT_LE(noetig.width(), platz.width()) << l->text().toStdString() << " " << breite;
+            EXPECT_LE(noetig.height(), platz.height()) << l->text().toStdString() << " " << breite;
+        }
+    }
+    ui::setViewWidth(640);
 }

@@ -2,9 +2,12 @@
 
 #include "entries/korrektur.h"
 #include "entries/tkorrekturmeldung.h"
+#include "entries/tstaffelteilnehmer4dlg.h"
 #include "times/laufuebersichthaken.h"
 
+#include "bildschirmpassung.h"
 #include "meetbuilder.h"
+#include "scaling.h"
 #include "people/tauswahlaktiver.h"
 #include "scriptedmessages.h"
 #include "tablistbox.h"
@@ -15,6 +18,8 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -443,6 +448,144 @@ TEST_F(Dialog, ATypedTimeIsNeverLostAndTheLastHeatStaysUsable) {
     EXPECT_LE(groesse.width(), 1366);
     EXPECT_GE(d.LaufUeberblick->viewport()->width(),
               int(d.LaufUeberblick->tabStopsInPixeln().value(5)) +
-                  d.LaufUeberblick->fontMetrics().horizontalAdvance(QStringLiteral("(99:59:59,99) ZE 9 disqu.")));
+                  d.LaufUeberblick->fontMetrics().horizontalAdvance(kBreitesteEndzeitspalte));
     d.SchalterAbbruchClick();
+}
+
+
+// The meet office's laptop in the 1024 view: the lanes with their final times, the
+// final-time field and every button of the heat are seen at once, without scrolling.
+TEST(Laptop, TheHeatOverviewShowsTheLanesTheirTimesTheFieldAndTheButtonsAtOnce) {
+    ui::installiereBildschirmpassung();
+    ui::setViewWidth(1024);
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int club = b.addClub(QStringLiteral("SG Schwimmverein Langenname"), QStringLiteral("LANG"));
+    EventSpec e;
+    e.bahnen = 8;
+    e.zwischenzeiten = 30;
+    e.name = QStringLiteral(" 1500 m Freistil");
+    const int wk = b.addEvent(e);
+    for (int l = 1; l <= 8; ++l) {
+        const int p = b.addSwimmer(club, QStringLiteral("Hoffmann-Schwarzenberger%1").arg(l), QStringLiteral("Maximiliane"),
+                                   QStringLiteral("2010"), 'W');
+        b.setLane(wk, 1, l, b.addEntry(wk, p));
+    }
+    b.meet().listeWkFolge = {QStringLiteral("   1")};
+    TLaufUebersicht d(b.meet());
+    d.Scalieren();
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.LaufUeberblick->setCurrentRow(0);
+    QApplication::processEvents();
+    ASSERT_TRUE(d.EZeit->isVisible());
+
+    EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
+    for (QWidget* w : std::initializer_list<QWidget*>{d.LaufUeberblick, d.EZeit, d.ZE, d.SchalterZuweisen, d.SchalterOptionen,
+                                                      d.SchalterNamenwechsel, d.EinlaufLabel, d.naechsterLauf, d.letzterLauf,
+                                                      d.SchalterOK, d.SchalterAbbruch, d.HelpBtn, d.SchalterAutomatik,
+                                                      d.SchalterLoeschen, d.ZwischenzeitEinfuegen}) {
+        EXPECT_FALSE(imRollbereich(w)) << w->objectName().toStdString();
+        EXPECT_TRUE(imFenster(w)) << w->objectName().toStdString();
+    }
+    // All eight lanes, each with its final-time column whole.
+    EXPECT_GE(d.LaufUeberblick->viewport()->height(), 8 * d.LaufUeberblick->sizeHintForRow(0));
+    EXPECT_GE(d.LaufUeberblick->viewport()->width(),
+              int(d.LaufUeberblick->tabStopsInPixeln().value(5)) +
+                  d.LaufUeberblick->fontMetrics().horizontalAdvance(kBreitesteEndzeitspalte));
+    d.SchalterAbbruchClick();
+    ui::setViewWidth(640);
+}
+
+namespace {
+
+// Keys typed after a double click reach the dialog that has the focus while the
+// double click is handled.
+void tippeSpaeter(QWidget* ziel, const QString& ziffern) {
+    for (const QChar z : ziffern) {
+        const int taste = Qt::Key_0 + (z.unicode() - u'0');
+        QCoreApplication::postEvent(ziel, new QKeyEvent(QEvent::KeyPress, taste, Qt::NoModifier, QString(z)));
+        QCoreApplication::postEvent(ziel, new QKeyEvent(QEvent::KeyRelease, taste, Qt::NoModifier, QString(z)));
+    }
+}
+
+} // namespace
+
+// A relay's final time is typed in the options of its lane: digits typed right after
+// the double click arrive there; refused without leg times, the message says the way
+// on, and the last swimmer's time in the relay members' dialog lets it through.
+TEST(Staffelzeit, TypedDigitsArriveAndTheLastSwimmersTimeLetsTheFinalTimeThrough) {
+    ui::installiereBildschirmpassung();
+    ui::setViewWidth(1024);
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    EventSpec e;
+    e.name = QStringLiteral(" 4x50 m Freistil");
+    e.bahnen = 4;
+    e.staffelteilnehmer = 4;
+    const int wk = b.addEvent(e);
+    const int team = b.addSwimmer(club, QStringLiteral("SV Nord 1"), QString(), QStringLiteral("2010"), 'S');
+    const int entry = b.addEntry(wk, team);
+    b.setLane(wk, 1, 2, entry);
+    b.setLane(wk, 1, 4, 0);
+    b.changeEvent(wk, [](WkTitelSatz& w) {
+        w.minimalZeit.set(QStringLiteral(" 0:10,00"));
+        w.maximalZeit.set(QStringLiteral("59:59,98"));
+    });
+    b.meet().listeWkFolge = {QStringLiteral("   1")};
+    TLaufUebersicht d(b.meet());
+    TKorrekturMeldung korrektur(b.meet(), &d);
+    d.korrektur = &korrektur;
+    d.Scalieren();
+    korrektur.Scalieren();
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    d.LaufUeberblick->setFocus();
+    d.LaufUeberblick->setCurrentRow(1);
+    QApplication::processEvents();
+
+    QString getippt, meldung;
+    bool staffelPasst = false;
+    tippeSpaeter(d.LaufUeberblick, QStringLiteral("218"));
+    bedieneModal<TKorrekturMeldung>(
+        [&](TKorrekturMeldung* k) {
+            QTest::qWait(20);
+            QTest::keyClicks(k->EZeit, QStringLiteral("50"));
+            getippt = k->EZeit->text();
+            // Leaving the field forms the time; without leg times OK refuses it.
+            k->SchalterOK->setFocus();
+            k->SchalterOKClick();
+            ASSERT_FALSE(msgs.shown.empty());
+            meldung = msgs.shown.back().text;
+            ASSERT_TRUE(k->isVisible());
+            bedieneModal<TStaffelteilnehmer4Dlg>(
+                [&](TStaffelteilnehmer4Dlg* s) {
+                    staffelPasst = s->screen()->availableGeometry().contains(s->frameGeometry()) &&
+                                   s->rect().contains(QRect(s->SchalterOK->mapTo(s, QPoint(0, 0)), s->SchalterOK->size()));
+                    s->ZeitFeld.back().back()->setText(QStringLiteral(" 2:18,50"));
+                    s->SchalterOKClick();
+                    EXPECT_FALSE(s->isVisible());
+                    if (s->isVisible()) s->done(QDialog::Rejected);
+                },
+                [&] { k->SchalterStaffelClick(); });
+            k->SchalterOKClick();
+            // A refused OK would leave the dialog open: the test ends it.
+            EXPECT_FALSE(k->isVisible());
+            if (k->isVisible()) k->done(QDialog::Rejected);
+        },
+        [&] { d.LaufUeberblickDblClick(); });
+    EXPECT_EQ(getippt, QStringLiteral("21850"));
+    EXPECT_EQ(meldung, QStringLiteral("\"Endzeit\" und \"letzte Zeit des letzten Staffelschwimmers\" vertragen sich nicht!\n\n"
+                                      "Bitte öffnen Sie \"Staffelteilnehmer\" und tragen Sie dort\n"
+                                      "beim letzten Staffelschwimmer die Endzeit ein."));
+    EXPECT_TRUE(staffelPasst);
+    EXPECT_EQ(d.logik()->angaben()[1].Endzeit.text(), QStringLiteral(" 2:18,50"));
+    EXPECT_EQ(char(d.logik()->angaben()[1].Status), 'A');
+    d.SchalterOKClick();
+    const Meldesatz m = b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).read(entry);
+    EXPECT_EQ(m.Endzeit.text(), QStringLiteral(" 2:18,50"));
+    ui::setViewWidth(640);
 }

@@ -1,0 +1,134 @@
+#include "bildschirmpassung.h"
+#include "scaling.h"
+#include "widgettest.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+using namespace wellar::ui;
+using wellar::test::imFenster;
+using wellar::test::imRollbereich;
+
+namespace {
+
+QRect bereich() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+} // namespace
+
+TEST(Bildschirmpassung, AWindowOutsideOrGrowingBeyondTheScreenComesBackIntoIt) {
+    installiereBildschirmpassung();
+    ASSERT_EQ(bereich(), QRect(0, 0, 1366, 768));
+    struct Fall {
+        QPoint ort;
+        QSize groesse;
+    };
+    // Beyond the right and lower edge, above and left of the screen, larger than it.
+    for (const Fall& fall : {Fall{{1200, 700}, {300, 200}}, Fall{{-80, -40}, {300, 200}}, Fall{{10, 10}, {1500, 900}}}) {
+        QDialog d;
+        d.move(fall.ort);
+        d.resize(fall.groesse);
+        d.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(bereich().contains(d.frameGeometry())) << fall.ort.x();
+    }
+    // A dialog inside stays where it is; growing while open it is moved back in.
+    QDialog d;
+    d.move(500, 300);
+    d.resize(300, 200);
+    d.show();
+    QApplication::processEvents();
+    EXPECT_EQ(d.pos(), QPoint(500, 300));
+    d.resize(1000, 600);
+    QApplication::processEvents();
+    EXPECT_TRUE(bereich().contains(d.frameGeometry()));
+    EXPECT_EQ(d.size(), QSize(1000, 600));
+}
+
+TEST(Bildschirmpassung, TheMiddleOfTheAreaAndALimitForAFixedWindow) {
+    QWidget w;
+    w.setFixedSize(1365, 768);
+    const QRect b(0, 0, 1366, 768);
+    zentriereInBereich(&w, b);
+    const QMargins m = rahmenVon(&w);
+    // Not yet framed: generous margins of a title bar and borders make it smaller.
+    EXPECT_EQ(w.size(), QSize(1366 - m.left() - m.right(), 768 - m.top() - m.bottom()));
+    EXPECT_EQ(w.pos(), QPoint(0, 0));
+    QWidget klein;
+    klein.resize(600, 400);
+    zentriereInBereich(&klein, QRect(100, 0, 1000, 800));
+    EXPECT_EQ(klein.pos(), QPoint(100 + (1000 - 600 - m.left() - m.right()) / 2, (800 - 400 - m.top() - m.bottom()) / 2));
+}
+
+TEST(Bildschirmpassung, EndButtonsOfATallColumnStayBelowTheScrollArea) {
+    installiereBildschirmpassung();
+    // The buttons' group is the last of a column that holds most of the dialog.
+    QDialog d;
+    auto* haupt = new QHBoxLayout(&d);
+    auto* links = new QLabel(QStringLiteral("links"));
+    links->setMinimumSize(400, 1200);
+    haupt->addWidget(links);
+    auto* spalte = new QVBoxLayout;
+    auto* lang = new QLabel(QStringLiteral("lang"));
+    lang->setMinimumHeight(900);
+    spalte->addWidget(lang);
+    auto* gruppe = new QGroupBox(QStringLiteral(" exportieren "));
+    auto* gl = new QHBoxLayout(gruppe);
+    auto* ok = new QPushButton(QStringLiteral("&OK"));
+    ok->setObjectName(QStringLiteral("SchalterOK"));
+    auto* ende = new QPushButton(QStringLiteral("&Ende"));
+    auto* hilfe = new QPushButton(QStringLiteral("&Hilfe"));
+    for (QPushButton* b : {ok, ende, hilfe}) gl->addWidget(b);
+    spalte->addWidget(gruppe);
+    haupt->addLayout(spalte);
+    d.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(bereich().contains(d.frameGeometry()));
+    ASSERT_NE(d.findChild<QScrollArea*>(), nullptr);
+    for (QPushButton* b : {ok, ende, hilfe}) {
+        EXPECT_FALSE(imRollbereich(b)) << b->text().toStdString();
+        EXPECT_TRUE(imFenster(b)) << b->text().toStdString();
+    }
+    EXPECT_TRUE(imRollbereich(links));
+}
+
+TEST(Bildschirmpassung, AFixedFormPlacedByCoordinatesGrowsWithTheViewAndKeepsItsButtons) {
+    installiereBildschirmpassung();
+    setViewWidth(1024);
+    setHauptfensterPosition(0, 0);
+    QDialog d;
+    d.setFixedSize(625, 371);
+    auto* ende = new QPushButton(QStringLiteral("&Ende"), &d);
+    ende->setGeometry(529, 304, 73, 31);
+    Scalieren(&d);
+    EXPECT_EQ(d.size(), QSize(1000, 593));
+    d.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(imFenster(ende));
+    EXPECT_TRUE(bereich().contains(d.frameGeometry()));
+    setViewWidth(640);
+}
+
+TEST(Scaling, NestedLayoutsScaleTheirSpacingOnce) {
+    QDialog d;
+    auto* haupt = new QVBoxLayout(&d);
+    haupt->setSpacing(6);
+    auto* zwei = new QHBoxLayout;
+    haupt->addLayout(zwei);
+    auto* drei = new QVBoxLayout;
+    zwei->addLayout(drei);
+    drei->addWidget(new QLabel(QStringLiteral("a")));
+    drei->addWidget(new QLabel(QStringLiteral("b")));
+    skaliereSteuerelemente(&d, 1024);
+    for (QLayout* l : {static_cast<QLayout*>(haupt), static_cast<QLayout*>(zwei), static_cast<QLayout*>(drei)})
+        EXPECT_EQ(l->spacing(), 9);
+}

@@ -146,7 +146,9 @@ TEST(Wettkampfeinstellungen, LongValuesStayInTheirColumnAndTheFooterIsWhole) {
         if (el.y > 3100 && el.x < 1100) {
             fuss += int(QString(el.text).remove(u' ').size());
             EXPECT_LE(rechtsVon(flaeche, el), 1100) << s(el.text);
-            if (el.clip) EXPECT_LE(rechtsVon(flaeche, el), el.clip->right() + 1) << s(el.text);
+            if (el.clip) {
+                EXPECT_LE(rechtsVon(flaeche, el), el.clip->right() + 1) << s(el.text);
+            }
         }
     }
     EXPECT_GE(links, 6);

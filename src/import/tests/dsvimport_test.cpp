@@ -39,6 +39,21 @@ using wellar::test::MeetBuilder;
 
 namespace {
 
+// Writes a DSV 7 entry list of the test meet's three events and one club with the
+// given person, relay and handicap lines.
+bool schreibeMeldeliste7(const QString& pfad, const char* zeilen) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly)) return false;
+    const QString text = QStringLiteral(
+        "FORMAT:Vereinsmeldeliste;7;\r\nERZEUGER:Testprogramm;1.0;test@example.org;\r\n"
+        "VERANSTALTUNG:Pokal der Möwen;Teststadt;25;AUTOMATISCH;\r\nABSCHNITT:1;12.05.2024;09:00;;\r\n"
+        "WETTKAMPF:1;E;1;;100;F;GL;W;;;\r\nWETTKAMPF:2;E;1;1;50;B;GL;M;;;\r\nWETTKAMPF:3;E;1;4;50;F;GL;X;;;\r\n"
+        "VEREIN:SV Möwe;1234;09;GER;\r\n"
+        "ANSPRECHPARTNER:Kranich, Karla;Hafenweg 1;12345;Teststadt;GER;0123 456;;karla@example.org;\r\n") +
+        QString::fromUtf8(zeilen) + QStringLiteral("DATEIENDE\r\n");
+    return datei.write(text.toUtf8()) > 0;
+}
+
 // Answers by the text of the message; records everything shown.
 class Antworten : public MeldungsAnzeige {
 public:
@@ -779,17 +794,8 @@ TEST(DsvImport, RelayWithoutLegsGetsItsLegsFromTheEntryList) {
 
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("nachtrag.dsv7"));
-    QFile datei(pfad);
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-    datei.write(QStringLiteral("FORMAT:Vereinsmeldeliste;7;\r\nERZEUGER:Testprogramm;1.0;test@example.org;\r\n"
-                               "VERANSTALTUNG:Pokal der Möwen;Teststadt;25;AUTOMATISCH;\r\nABSCHNITT:1;12.05.2024;09:00;;\r\n"
-                               "WETTKAMPF:1;E;1;;100;F;GL;W;;;\r\nWETTKAMPF:2;E;1;1;50;B;GL;M;;;\r\nWETTKAMPF:3;E;1;4;50;F;GL;X;;;\r\n"
-                               "VEREIN:SV Möwe;1234;09;GER;\r\n"
-                               "ANSPRECHPARTNER:Kranich, Karla;Hafenweg 1;12345;Teststadt;GER;0123 456;;karla@example.org;\r\n"
-                               "PNMELDUNG:Berg, Anna;123456;101;W;2010;;;GER;;;\r\nSTMELDUNG:1;501;JG;2004;2007;;\r\n"
-                               "STAFFELPERSON:501;3;101;2;\r\nDATEIENDE\r\n")
-                   .toUtf8());
-    datei.close();
+    ASSERT_TRUE(schreibeMeldeliste7(pfad, "PNMELDUNG:Berg, Anna;123456;101;W;2010;;;GER;;;\r\nSTMELDUNG:1;501;JG;2004;2007;;\r\n"
+                                          "STAFFELPERSON:501;3;101;2;\r\n"));
     const auto nachtrag = ladeDsvDatei(pfad, 'M', f);
     ASSERT_TRUE(nachtrag.has_value());
     ASSERT_FALSE(importiere(z, f, *nachtrag).abgebrochen);
@@ -866,17 +872,8 @@ TEST(DsvImport, HandicapClassNamedMeanwhileKeepsItsSlot) {
     };
     QTemporaryDir dir;
     const QString pfad = dir.filePath(QStringLiteral("klassen.dsv7"));
-    QFile datei(pfad);
-    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-    datei.write(QStringLiteral("FORMAT:Vereinsmeldeliste;7;\r\nERZEUGER:Testprogramm;1.0;test@example.org;\r\n"
-                               "VERANSTALTUNG:Pokal der Möwen;Teststadt;25;AUTOMATISCH;\r\nABSCHNITT:1;12.05.2024;09:00;;\r\n"
-                               "WETTKAMPF:1;E;1;;100;F;GL;W;;;\r\nWETTKAMPF:2;E;1;1;50;B;GL;M;;;\r\nWETTKAMPF:3;E;1;4;50;F;GL;X;;;\r\n"
-                               "VEREIN:SV Möwe;1234;09;GER;\r\n"
-                               "ANSPRECHPARTNER:Kranich, Karla;Hafenweg 1;12345;Teststadt;GER;0123 456;;karla@example.org;\r\n"
-                               "PNMELDUNG:Berg, Anna;123456;101;W;2010;;;GER;;;\r\nPNMELDUNG:Dorn, Emil;234567;102;M;2009;;;GER;;;\r\n"
-                               "HANDICAP:101;;;Z8;;;;\r\nHANDICAP:888;;;S9;;;;\r\nHANDICAP:102;;;Z7;;;;\r\nDATEIENDE\r\n")
-                   .toUtf8());
-    datei.close();
+    ASSERT_TRUE(schreibeMeldeliste7(pfad, "PNMELDUNG:Berg, Anna;123456;101;W;2010;;;GER;;;\r\nPNMELDUNG:Dorn, Emil;234567;102;M;2009;;;GER;;;\r\n"
+                                          "HANDICAP:101;;;Z8;;;;\r\nHANDICAP:888;;;S9;;;;\r\nHANDICAP:102;;;Z7;;;;\r\n"));
     TestFrager f;
     const auto d = ladeDsvDatei(pfad, 'M', f);
     ASSERT_TRUE(d.has_value());

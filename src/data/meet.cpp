@@ -1,4 +1,5 @@
 #include "meet.h"
+#include "satzvergabe.h"
 
 #include <QDir>
 
@@ -79,8 +80,7 @@ Klassensatz klasse(const QString& name) {
 
 void ensurePathList(const RecordFile<Pfadsatz>& f, int minimum) {
     if (!f.exists()) f.replaceAll(std::vector<Pfadsatz>(5, pfadSatz(kNichtAusgewaehlt)));
-    const qint64 n = f.count();
-    if (n < minimum) f.appendAll(std::vector<Pfadsatz>(size_t(minimum - n), pfadSatz(kNichtAusgewaehlt)));
+    fuelleAuf(f, minimum, [](qint64) { return pfadSatz(kNichtAusgewaehlt); });
 }
 
 } // namespace

@@ -45,11 +45,9 @@ QStringList LiesHandicapKlassen(const Meet& meet) {
     if (alle.size() < size_t(kAnzahlHandicapKlassen)) {
         Klassensatz leer;
         leer.setPadded(QStringLiteral("???"));
-        std::vector<Klassensatz> neu;
-        while (alle.size() + neu.size() < size_t(kAnzahlHandicapKlassen)) neu.push_back(leer);
         if (!f.exists()) f.create();
-        f.appendAll(neu);
-        alle.insert(alle.end(), neu.begin(), neu.end());
+        fuelleAuf(f, kAnzahlHandicapKlassen, [&](qint64) { return leer; });
+        alle = f.readAll();
     }
     QStringList out;
     for (int i = 0; i < kAnzahlHandicapKlassen; ++i) out << alle[size_t(i)].text();

@@ -8,6 +8,9 @@
 #include "scriptedmessages.h"
 #include "satzvergabe.h"
 #include "wktitel.h"
+#include "dashboardprofile.h"
+#include "meldgeld.h"
+#include "personen.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -185,4 +188,60 @@ TEST(Satzvergabe, AResultWaitsForTheSortsLockAndMarksTheEventAfterIt) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(datei.read(e).Endzeit.text(), QStringLiteral(" 1:05,00"));
     EXPECT_EQ(protokollSperre(meet, wk), 1);
+}
+
+// The protocol marks of four stations, each marking its own events in order: the file
+// grows once per event under the lock and every station's mark stays.
+TEST(Satzvergabe, ProtocolMarksOfFourStationsGrowTheFileOnce) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    b.addEvent({.alpha = "1"});
+    Meet& meet = b.meet();
+    const auto f = meet.prSperreDatei();
+    f.replaceAll({U8(0)});
+    constexpr int kBis = 300;
+    const auto codes = inKindprozessen(4, [&](int station) {
+        for (int e = 1; e <= kBis; ++e)
+            if (e % 4 == station) setzeProtokollSperre(meet, e, 0);
+        return 0;
+    });
+    EXPECT_EQ(codes, std::vector<int>(4, 0));
+    const auto alle = f.readAll();
+    ASSERT_EQ(alle.size(), size_t(kBis + 1));
+    for (int e = 1; e <= kBis; ++e) EXPECT_EQ(int(alle[size_t(e)]), 0) << e;
+}
+
+// Files grown to a fixed length when a station opens the meet or a dialog: stations
+// doing so together grow each exactly to it (one profile "Standard" in SpeedButton.ini).
+TEST(Satzvergabe, FilesGrownToAFixedLengthByStationsTogether) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    for (int i = 1; i <= 12; ++i) b.addEvent({.alpha = QString::number(i)});
+    Meet& meet = b.meet();
+    const qint64 wks = meet.wkTitelDatei().count();
+    const QString speed = speedButtonIniPfad(b.dataFolder());
+    struct Fall {
+        const char* name;
+        std::function<void()> kuerze;
+        std::function<void()> arbeite;
+        std::function<qint64()> laenge;
+        qint64 soll;
+    };
+    const Fall faelle[] = {
+        {"MeldGeld.dat", [&] { meet.meldGeldDatei().replaceAll({MeldegeldSatz(0.0)}); }, [&] { ErweitereMeldGeld(meet); },
+         [&] { return meet.meldGeldDatei().count(); }, wks},
+        {"Meldezeitgrenzen", [&] { meet.grenzenDatei().replaceAll({MeldezeitGrenzenSatz{}}); },
+         [&] { PrepareEntryTimeLimitsFile(meet); }, [&] { return meet.grenzenDatei().count(); }, wks},
+        {"Schaden.kla", [&] { meet.schadenDatei().replaceAll({Klassensatz{}}); }, [&] { LiesHandicapKlassen(meet); },
+         [&] { return meet.schadenDatei().count(); }, kAnzahlHandicapKlassen},
+        {"RekFiles", [&] { meet.rekFilesDatei().replaceAll(std::vector<Pfadsatz>(5)); },
+         [&] { meet.OeffneVeranstaltungsdateien(); }, [&] { return meet.rekFilesDatei().count(); }, 10},
+        {"SpeedButton.ini", [&] { RecordFile<SpeedInitSatz>(speed).create(); },
+         [&] { EnsureStandardDashboardProfile(b.dataFolder()); }, [&] { return RecordFile<SpeedInitSatz>(speed).count(); }, 1},
+    };
+    for (const Fall& f : faelle) {
+        const int fehl = fehlrundenInKindprozessen(
+            10, 4, f.kuerze, [&] { f.arbeite(); return 0; }, [&] { return f.laenge() == f.soll; });
+        EXPECT_EQ(fehl, 0) << f.name;
+    }
 }

@@ -3,6 +3,8 @@
 #include "wertungseinstellungen.h"
 #include "wertungskonserven.h"
 
+#include "satzvergabe.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -255,7 +257,8 @@ void KategorieUebersicht::speichere(const Meet& meet) const {
         for (int z = 0; z < zeilen(); ++z) {
             if (!geaendert(z)) continue;
             const int n = wettkampf(z);
-            for (qint64 i = f.count(); i < n; ++i) f.append(vorlage);
+            // The records up to the event's are added under the file's lock.
+            fuelleAuf(f, qint64(n) + 1, [&](qint64) { return vorlage; });
             f.write(n, pflicht_[size_t(n)]);
         }
         return;

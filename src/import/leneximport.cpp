@@ -9,6 +9,7 @@
 #include "sperren.h"
 #include "staffelbeine.h"
 #include "texte.h"
+#include "wktitel.h"
 #include "zeiten.h"
 
 #include <QRegularExpression>
@@ -705,10 +706,7 @@ void LenexMeldeImport::markiereProtokoll(int wk) {
     // Nothing else clears the mark while the import runs: once per event is enough.
     if (markiert_.contains(wk)) return;
     markiert_.insert(wk);
-    const auto sperre = meet_.prSperreDatei();
-    if (!sperre.exists()) sperre.createWith(U8(1));
-    while (sperre.count() <= wk) sperre.append(U8(1));
-    sperre.write(wk, U8(1));
+    setzeProtokollSperre(meet_, wk, 1);
 }
 
 } // namespace wellar

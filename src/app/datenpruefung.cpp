@@ -120,8 +120,7 @@ void ErgaenzeZwischenzeitenDatei(Meet& meet) {
     Zwischenzeitensatz leer;
     for (auto& s : leer.Strecke) s = int16_t(-1);
     if (!f.exists()) f.createWith(leer);
-    const qint64 n = f.count();
-    if (n < 201) f.appendAll(std::vector<Zwischenzeitensatz>(size_t(201 - n), leer));
+    fuelleAuf(f, 201, [&](qint64) { return leer; });
 }
 
 void LegeSiegertitelDateiAn(Meet& meet) {

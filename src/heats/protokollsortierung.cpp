@@ -121,20 +121,15 @@ QByteArray PunkteSortierschluessel(const Meldesatz& m) {
 
 std::vector<Offset_Satz> ergaenzeOffsetsDatei(Meet& meet) {
     const auto datei = meet.file<Offset_Satz>(kOffsetsDat);
-    std::vector<Offset_Satz> saetze = datei.exists() ? datei.readAll() : std::vector<Offset_Satz>{};
-    if (saetze.size() <= 200) {
-        std::vector<Offset_Satz> neu;
-        for (size_t n = saetze.size(); n <= 200; ++n) {
-            Offset_Satz s;
-            s.WK_Nr = int16_t(n);
-            for (auto& o : s.Offset) o.set(kKeinOffset);
-            neu.push_back(s);
-        }
-        if (!datei.exists()) datei.create();
-        datei.appendAll(neu);
-        saetze.insert(saetze.end(), neu.begin(), neu.end());
-    }
-    return saetze;
+    if (!datei.exists()) datei.create();
+    // Each missing event's record, numbered by its place, added under the file's lock.
+    fuelleAuf(datei, 201, [](qint64 n) {
+        Offset_Satz s;
+        s.WK_Nr = int16_t(n);
+        for (auto& o : s.Offset) o.set(kKeinOffset);
+        return s;
+    });
+    return datei.readAll();
 }
 
 bool PruefeLaufOffsets(Meet& meet, int von, int bis) {

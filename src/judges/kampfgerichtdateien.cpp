@@ -2,6 +2,7 @@
 
 #include "paths.h"
 #include "hinweis.h"
+#include "satzvergabe.h"
 #include "sperren.h"
 #include "texte.h"
 
@@ -109,12 +110,14 @@ namespace {
 std::vector<KariBemerkungssatz> bemerkungsSaetze(const RecordFile<KariBemerkungssatz>& f) {
     std::vector<KariBemerkungssatz> r = f.exists() ? f.readAll() : std::vector<KariBemerkungssatz>{};
     if (r.size() < 6) {
-        const size_t alt = r.size();
-        r.resize(6);
-        // Extending the file keeps its records and adds empty ones.
-        std::vector<KariBemerkungssatz> neu(r.begin() + qsizetype(alt), r.end());
-        if (f.exists()) f.appendAll(neu);
-        else f.replaceAll(r);
+        // Extending the file keeps its records and adds empty ones under its lock.
+        if (f.exists()) {
+            fuelleAuf(f, 6, [](qint64) { return KariBemerkungssatz{}; });
+            r = f.readAll();
+        } else {
+            r.resize(6);
+            f.replaceAll(r);
+        }
     }
     return r;
 }

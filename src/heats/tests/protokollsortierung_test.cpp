@@ -2,6 +2,7 @@
 #include "heats/startliste.h"
 
 #include "eintraege.h"
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "rekorde.h"
 #include "scriptedmessages.h"
@@ -565,4 +566,22 @@ TEST(Protokollsortierung, SwimOffsOfEarlierSectionsRefuseTheSort) {
     EXPECT_TRUE(s.msgs.anyContains("Es wurden noch nicht alle Nachschwimmer"));
     EXPECT_EQ(protokollSperre(s.m(), wk2), 1);
     EXPECT_TRUE(s.lauf(wk2, wk2)) << "without the swim-off menu there is no check";
+}
+
+// Offsets.dat completed by stations together: each event's record once, numbered by its place.
+TEST(Protokollsortierung, OffsetsCompletedOnceByStationsTogether) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& m = b.meet();
+    const auto datei = m.file<Offset_Satz>(kOffsetsDat);
+    const int fehl = test::fehlrundenInKindprozessen(
+        10, 4, [&] { datei.replaceAll({Offset_Satz{}}); }, [&] { ergaenzeOffsetsDatei(m); return 0; },
+        [&] {
+            const auto alle = datei.readAll();
+            if (alle.size() != 201) return false;
+            for (size_t i = 1; i < alle.size(); ++i)
+                if (alle[i].WK_Nr != int(i)) return false;
+            return true;
+        });
+    EXPECT_EQ(fehl, 0);
 }

@@ -64,6 +64,13 @@ TEST(Kampfrichterdaten, SpeichernLoeschenGruppe) {
     ASSERT_EQ(z.size(), 2);
     EXPECT_EQ(z[1], QStringLiteral("Muster, Max\tGruppe 2\t%1").arg(neu));
     EXPECT_TRUE(z[0].startsWith(QString(30, u'.') + QStringLiteral("\tGruppe 0\t")));
+
+    // A judge number beyond Kari.DAT (a file cut short) is the file's error: nothing
+    // is written at the end without the record lock.
+    int jenseits = int(b.meet().kariDatei().count());
+    const QString fehler = KampfrichterSpeichern(b.meet(), jenseits, a);
+    EXPECT_TRUE(fehler.contains(QStringLiteral("Fehler beim Zugriff auf die Datei"))) << fehler.toStdString();
+    EXPECT_EQ(b.meet().kariDatei().count(), jenseits);
 }
 
 TEST(Kampfrichterquote, SchuldUndVerteilung) {

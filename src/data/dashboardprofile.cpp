@@ -12,7 +12,7 @@ QString speedButtonIniPfad(const QString& dataFolder) {
 
 void EnsureStandardDashboardProfile(const QString& dataFolder) {
     const RecordFile<SpeedInitSatz> datei(speedButtonIniPfad(dataFolder));
-    if (!datei.exists()) datei.create();
+    datei.createIfMissing();
     SpeedInitSatz standard;
     standard.Profilname.setPadded(kStandardProfil);
     for (Bool8& b : standard.SpeedButton) b = true;

@@ -7,7 +7,7 @@ namespace wellar {
 
 void ErweitereMeldGeld(const Meet& meet) {
     const auto geld = meet.meldGeldDatei();
-    if (!geld.exists()) geld.create();
+    geld.createIfMissing();
     // The missing records in one write under the lock.
     fuelleAuf(geld, meet.wkTitelDatei().count(), [](qint64) { return Real48(0.0); });
 }

@@ -45,7 +45,7 @@ QStringList LiesHandicapKlassen(const Meet& meet) {
     if (alle.size() < size_t(kAnzahlHandicapKlassen)) {
         Klassensatz leer;
         leer.setPadded(QStringLiteral("???"));
-        if (!f.exists()) f.create();
+        f.createIfMissing();
         fuelleAuf(f, kAnzahlHandicapKlassen, [&](qint64) { return leer; });
         alle = f.readAll();
     }
@@ -113,7 +113,7 @@ QString GetJudgePositionCode(const Meet& meet, int position, bool english) {
             s.set(QStringLiteral("zusätzliche Position ") + QString::number(i).rightJustified(2, QLatin1Char(' ')));
             k.push_back(s);
         }
-        f.replaceAll(k);
+        f.createIfMissing(k);
     }
     const int extra = int(f.count()) - 1;
     const QString code = meet.puffer().titel.Freiwasser ? openWaterCode(position, extra) : poolCode(position, extra);
@@ -130,7 +130,7 @@ void PrepareExtraNameFiles(const Meet& meet) {
         t.Nationen.setPadded(QString());
         t.Verwendungszweck.setPadded(QString());
         for (auto& s : t.String2) s.setPadded(QString());
-        f.createWith(t);
+        f.createIfMissing(t);
     }
     auto alle = f.readAll();
     const size_t vorher = alle.size();
@@ -151,7 +151,7 @@ void PrepareExtraNameFiles(const Meet& meet) {
     if (!trainer.exists()) {
         Trainersatz t;
         t.setPadded(QString());
-        trainer.createWith(t);
+        trainer.createIfMissing(t);
     }
 }
 
@@ -240,7 +240,7 @@ void ConvertJudgesArchive(const Meet& meet) {
         RecordFile<Namenarchivsatz> archiv(pfad);
         if (archiv.exists()) continue;
         ensureFolder(ctx.archivFolder());
-        archiv.createWith(archivVorlage());
+        archiv.createIfMissing(archivVorlage());
         const auto namen = meet.namenDatei();
         const auto personen = namen.readAll();
         for (size_t k = 0; k < personen.size(); ++k) {
@@ -274,7 +274,7 @@ void ConvertJudgesArchive(const Meet& meet) {
         Kampfrichtersatz k = meet.kariDatei().read(0);
         k.Name.set(k.Name.trimmed());
         for (auto& b : k.Bemerkung) b.set(b.trimmed());
-        neu.createWith(k);
+        neu.createIfMissing(k);
     }
 }
 

@@ -79,7 +79,7 @@ int Vereinsarchiv::haengeAn(const Vereinsarchivdaten& d) const {
     if (!f.exists()) {
         const QString ordner = QFileInfo(pfad_).absolutePath();
         if (ensureFolder(ordner).isEmpty()) throw MeetIoError(ordner, QStringLiteral("Ordner kann nicht angelegt werden"));
-        f.createWith(leererSatz());
+        f.createIfMissing(leererSatz());
     }
     return int(f.append(alsSatz(d)));
 }

@@ -42,7 +42,7 @@ RecordFile<MeldezeitGrenzenSatz> PrepareEntryTimeLimitsFile(Meet& meet) {
     MeldezeitGrenzenSatz& g = meet.puffer().grenzen;
     for (auto& z : g.Grenze) z.set(QStringLiteral(" 0:00:00,00"));
     const auto f = meet.grenzenDatei();
-    if (!f.exists()) f.createWith(g);
+    f.createIfMissing(g);
     fuelleAuf(f, meet.wkTitelDatei().count(), [&](qint64) { return g; });
     return f;
 }
@@ -65,7 +65,7 @@ void setzeProtokollSperre(const RecordFile<U8>& datei, int event, uint8_t value)
 
 void setzeProtokollSperre(const Meet& meet, int event, uint8_t value) {
     const auto f = meet.prSperreDatei();
-    if (!f.exists()) f.createWith(U8(0));
+    f.createIfMissing(U8(0));
     setzeProtokollSperre(f, event, value);
 }
 

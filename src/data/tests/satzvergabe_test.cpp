@@ -11,6 +11,7 @@
 #include "dashboardprofile.h"
 #include "meldgeld.h"
 #include "personen.h"
+#include "vereinsarchiv.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -234,6 +236,8 @@ TEST(Satzvergabe, FilesGrownToAFixedLengthByStationsTogether) {
          [&] { PrepareEntryTimeLimitsFile(meet); }, [&] { return meet.grenzenDatei().count(); }, wks},
         {"Schaden.kla", [&] { meet.schadenDatei().replaceAll({Klassensatz{}}); }, [&] { LiesHandicapKlassen(meet); },
          [&] { return meet.schadenDatei().count(); }, kAnzahlHandicapKlassen},
+        {"Schaden.kla at opening", [&] { meet.schadenDatei().replaceAll({Klassensatz{}}); },
+         [&] { meet.OeffneVeranstaltungsdateien(); }, [&] { return meet.schadenDatei().count(); }, 75},
         {"RekFiles", [&] { meet.rekFilesDatei().replaceAll(std::vector<Pfadsatz>(5)); },
          [&] { meet.OeffneVeranstaltungsdateien(); }, [&] { return meet.rekFilesDatei().count(); }, 10},
         {"SpeedButton.ini", [&] { RecordFile<SpeedInitSatz>(speed).create(); },
@@ -243,5 +247,49 @@ TEST(Satzvergabe, FilesGrownToAFixedLengthByStationsTogether) {
         const int fehl = fehlrundenInKindprozessen(
             10, 4, f.kuerze, [&] { f.arbeite(); return 0; }, [&] { return f.laenge() == f.soll; });
         EXPECT_EQ(fehl, 0) << f.name;
+    }
+}
+
+// A missing file created by several stations at once (the first profile, the first
+// club of the archive): each creation leaves the others' records, record 0 is the
+// template once.
+TEST(Satzvergabe, AMissingFileCreatedByStationsTogetherKeepsEveryRecord) {
+    QTemporaryDir tmp;
+    constexpr int kJe = 5;
+    const RecordFile<U16> f(tmp.path() + "/Neu.dat");
+    const QString archiv = tmp.path() + "/ARCHIV/Vereinsnamen.ARC";
+    struct Fall {
+        const char* name;
+        std::function<void()> weg;
+        std::function<void(int)> legeAn;
+        std::function<bool()> stimmt;
+    };
+    const Fall faelle[] = {
+        {"createIfMissing", [&] { f.remove(); },
+         [&](int station) {
+             f.createIfMissing(U16(7));
+             f.append(U16(uint16_t(100 + station)));
+         },
+         [&] {
+             const auto alle = f.readAll();
+             return alle.size() == size_t(1 + 4 * kJe) && int(alle[0]) == 7 &&
+                    std::count(alle.begin(), alle.end(), U16(7)) == 1;
+         }},
+        {"Vereinsnamen.ARC", [&] { QFile::remove(archiv); },
+         [&](int station) { Vereinsarchiv(archiv).haengeAn({.bezeichnung = QStringLiteral("SV %1").arg(station)}); },
+         [&] {
+             const auto alle = Vereinsarchiv(archiv).liesAlle();
+             return alle.size() == size_t(1 + 4 * kJe) && alle[0].bezeichnung.isEmpty();
+         }},
+    };
+    for (const Fall& fall : faelle) {
+        const int fehl = fehlrundenInKindprozessen(
+            10, 4, fall.weg,
+            [&](int station) {
+                for (int j = 0; j < kJe; ++j) fall.legeAn(station);
+                return 0;
+            },
+            fall.stimmt);
+        EXPECT_EQ(fehl, 0) << fall.name;
     }
 }

@@ -83,6 +83,20 @@ void fuelleAuf(const RecordFile<R>& datei, qint64 anzahl, F fuell) {
     });
 }
 
+// A record kept at a place the caller names (a profile chosen in a list): written in
+// place when the file holds record `index`, else appended under the file's lock (a
+// new one). Never the whole file rewritten over another station's record. Creates a
+// missing file empty. Returns the record's number.
+template <typename R>
+qint64 speichereOderHaengeAn(const RecordFile<R>& datei, qint64 index, const R& satz) {
+    datei.createIfMissing();
+    if (index >= 0 && index < datei.count()) {
+        datei.write(index, satz);
+        return index;
+    }
+    return haengeSatzAn(datei, [&](qint64) { return satz; });
+}
+
 // Takes the record number `waehle(records)` returns (their count appends, -1 takes
 // none) and writes the records `baue(n)` (a vector) from there, both under the file's
 // lock; several records go only to the end (an append).

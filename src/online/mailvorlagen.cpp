@@ -100,7 +100,7 @@ bool speichereVorlage(const QString& pfad, const QString& eingabe, const QString
     s.Bezeichnung.set(name);
     for (int k = 0; k < 21; ++k) musterFeld(s, k).set(TrimBlanks(muster.value(k)).left(50));
     const auto f = formatDatei(pfad);
-    if (!f.exists()) f.create();
+    f.createIfMissing();
     if (nr >= 0) {
         // One positioned write: other workstations may save their templates meanwhile.
         f.write(nr, s);
@@ -196,13 +196,8 @@ MailProfil ausProfilSatz(const MailProfilSatz& s) {
 }
 
 void speichereMailProfil(const QString& pfad, int index, const MailProfilSatz& s) {
-    const RecordFile<MailProfilSatz> f(pfad);
-    // Every workstation of the data folder saves profiles here: a profile of the file
-    // is written in place, a new one appended under the lock, never the whole file
-    // rewritten over another station's profile.
-    if (!f.exists()) f.create();
-    if (index >= 0 && index < f.count()) f.write(index, s);
-    else haengeSatzAn(f, [&](qint64) { return s; });
+    // Every workstation of the data folder saves profiles here.
+    speichereOderHaengeAn(RecordFile<MailProfilSatz>(pfad), index, s);
 }
 
 std::optional<MailProfilSatz> leseMailProfil(const QString& pfad, int index) {

@@ -6,6 +6,7 @@
 #include "print/druckflaeche.h"
 
 #include "dialoghelfer.h"
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "texte.h"
@@ -25,6 +26,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace wellar::test {
 namespace {
@@ -252,6 +255,30 @@ TEST(MedaillenDialog, KopienWerdenJeweilsNeuGedruckt) {
 }
 
 // ---- profiles ----
+
+// New profiles saved on four workstations at once: each keeps a record of its own.
+TEST(MedaillenProfile, NewProfilesOfStationsTogetherAllStay) {
+    ScriptedMessages msgs;
+    DialogMeet m;
+    SpiegelProfilSatz vorlage{};
+    {
+        Dialog d(m, false);
+        vorlage = SpiegelProfilAusDialog(*d.d, QString());
+    }
+    constexpr int kJe = 20;
+    const auto codes = inKindprozessen(4, [&](int station) {
+        for (int j = 0; j < kJe; ++j) {
+            SpiegelProfilSatz p = vorlage;
+            p.Profilname.set(QStringLiteral("S%1-%2").arg(station).arg(j));
+            SpeichereSpiegelProfil(m.meet(), -1, p);
+        }
+        return 0;
+    });
+    EXPECT_EQ(codes, std::vector<int>(4, 0));
+    std::set<QString> namen;
+    for (const auto& p : m.meet().file<SpiegelProfilSatz>(kSpiegelProfileDat).readAll()) namen.insert(p.Profilname.text());
+    EXPECT_EQ(namen.size(), size_t(4 * kJe));
+}
 
 TEST(MedaillenProfile, SatzHinUndZurueck) {
     ScriptedMessages msgs;

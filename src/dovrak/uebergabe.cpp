@@ -230,7 +230,7 @@ bool WriteSectionEndTime(const QString& meet, int abschnitt, bool letzterWettkam
         if (!f.exists()) {
             AbschnittEndeSatz vorlage = neuerAbschnittEndeSatz();
             vorlage.ZeitProtokoll.set(ClockText(jetzt));
-            mitWiederholung([&] { f.createWith(vorlage); });
+            mitWiederholung([&] { f.createIfMissing(vorlage); });
         }
         // The records up to the section's are added under the file's lock (Wellar's
         // protocol printout adds them too); the section's own is then changed in place.

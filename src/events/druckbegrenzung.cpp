@@ -252,7 +252,7 @@ void KategorieUebersicht::speichere(const Meet& meet) const {
     if (modus_ == UebersichtModus::RanglistenUebersicht) return;
     if (modus_ == UebersichtModus::PflichtteilnehmerUebersicht) {
         const auto f = RecordFile<PflichtDatensatz>(meet.path(kPflichtteilnehmerDat));
-        if (!f.exists()) f.createWith(leererPflichtDatensatz(form_));
+        f.createIfMissing(leererPflichtDatensatz(form_));
         const PflichtDatensatz vorlage = f.read(0);
         for (int z = 0; z < zeilen(); ++z) {
             if (!geaendert(z)) continue;

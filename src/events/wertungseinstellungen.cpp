@@ -68,7 +68,7 @@ int siegertitelAnlegen(const Meet& meet, const QString& titel) {
     const QString neu = titel.trimmed().left(60);
     if (neu.isEmpty()) return 0;
     const auto f = meet.siegerDatei();
-    if (!f.exists()) f.createWith(Siegertitelsatz{});
+    f.createIfMissing(Siegertitelsatz{});
     Siegertitelsatz s;
     s.set(neu);
     // Looked for, and a free or new record taken, in one step under the lock: two

@@ -16,13 +16,13 @@ void CreateEventFiles(Meet& meet) {
 
 void ExtendProtocolLockFile(Meet& meet) {
     const auto f = meet.prSperreDatei();
-    if (!f.exists()) f.createWith(U8(0));
+    f.createIfMissing(U8(0));
     fuelleAuf(f, meet.wkTitelDatei().count(), [](qint64) { return U8(1); });
 }
 
 void schreibeZwischenzeiten(const Meet& meet, int n, const Zwischenzeitensatz& z) {
     const auto f = meet.zZeitenDatei();
-    if (!f.exists()) f.createWith(Zwischenzeitensatz{});
+    f.createIfMissing(Zwischenzeitensatz{});
     fuelleAuf(f, qint64(n) + 1, [](qint64) { return Zwischenzeitensatz{}; });
     f.write(n, z);
 }
@@ -33,9 +33,9 @@ QByteArray profilgruppenVorlage() {
 
 QStringList ranglistenProfilAuswahl(const Meet& meet) {
     RawRecordFile profile(meet.path(kRangProfDat), kRangProfSatz);
-    if (!profile.exists()) profile.create();
+    profile.createIfMissing();
     RawRecordFile gruppen(meet.path(kRangProfilgruppenDat), kProfilgruppenSatz);
-    if (!gruppen.exists()) gruppen.replaceAllRaw(profilgruppenVorlage());
+    gruppen.createIfMissingRaw(profilgruppenVorlage());
 
     QStringList liste{QString()};
     const QByteArray alle = profile.readRangeRaw(0, profile.count());

@@ -86,7 +86,7 @@ void ZeichensatzGewaehlt(ErgebnisExportOptionen& o) {
 QString ZwischenzeitFehlerListe(Meet& meet) {
     const auto wks = lies(meet.wkTitelDatei());
     auto f = meet.zZeitenDatei();
-    if (!f.exists()) f.create();
+    f.createIfMissing();
     Zwischenzeitensatz vorlage = f.count() > 0 ? f.read(0) : Zwischenzeitensatz{};
     vorlage.Strecke[30] = 0;
     // Events without their record get the template's, added under the file's lock.

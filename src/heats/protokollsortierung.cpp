@@ -121,7 +121,7 @@ QByteArray PunkteSortierschluessel(const Meldesatz& m) {
 
 std::vector<Offset_Satz> ergaenzeOffsetsDatei(Meet& meet) {
     const auto datei = meet.file<Offset_Satz>(kOffsetsDat);
-    if (!datei.exists()) datei.create();
+    datei.createIfMissing();
     // Each missing event's record, numbered by its place, added under the file's lock.
     fuelleAuf(datei, 201, [](qint64 n) {
         Offset_Satz s;

@@ -374,8 +374,8 @@ void DsvImport::LiesDSVPflichtzeiten() {
             }
             Pfadsatz ps;
             ps = gespeicherterListenpfad(meet_.ctx(), pfad);
-            if (!liste.exists()) liste.createWith(ps);
-            else liste.write(0, ps);
+            liste.createIfMissing(ps);
+            liste.write(0, ps);
         } else {
             pfad = nutzbarerListenpfad(meet_.ctx(), eintrag);
             if (pfad.isEmpty()) {

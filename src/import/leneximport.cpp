@@ -192,7 +192,7 @@ void merkeStaffelAltersangaben(const Meet& meet, char art, int wk, int satzNr, c
         StaffelJgAKSatz kopf{};
         kopf.Art = uint16_t('D');
         kopf.Angaben = QString(60, u' ');
-        datei.createWith(kopf);
+        datei.createIfMissing(kopf);
     }
     StaffelJgAKSatz s{};
     s.Art = uint16_t(uint8_t(art));

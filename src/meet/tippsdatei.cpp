@@ -47,7 +47,7 @@ QString tippText(int k) { return k >= 1 && k <= kAnzahlTipps ? QString::fromUtf8
 
 void EnsureTipsFile(const QString& programmOrdner) {
     const RawRecordFile f(joinPath(programmOrdner, QStringLiteral("Tipps.Dat")), kTippSatz);
-    if (!f.exists()) f.replaceAllRaw(tippSatz(0, QString()));
+    f.createIfMissingRaw(tippSatz(0, QString()));
     // The missing tips are added under the file's lock, each numbered by its place:
     // two programs starting together add each once.
     belegeSatzRaw(

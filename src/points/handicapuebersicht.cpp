@@ -290,7 +290,7 @@ int HandicapUebersicht::zuweisen(const std::vector<int>& saetze, const QString& 
         case 'T': {
             // Namen2.dat holds one record per Namen.DAT record; grow it when short
             // (under its lock: the person dialog of another station grows it too).
-            if (!namen2.exists()) namen2.create();
+            namen2.createIfMissing();
             fuelleAuf(namen2, qint64(s) + 1, [](qint64) { return Namen2Satz{}; });
             Namen2Satz z = namen2.read(s);
             if (version_ == 'A') z.Anonym = w == QStringLiteral("ja");

@@ -61,7 +61,7 @@ QString Druckplanungsmodell::gruppenDatei() const {
 
 QStringList Druckplanungsmodell::profilnamen(const QString& pfad, int satzgroesse) {
     RawRecordFile f(pfad, satzgroesse);
-    if (!f.exists()) f.create();
+    f.createIfMissing();
     const QByteArray alles = f.readRangeRaw(0, f.count());
     QStringList namen;
     // The profile name is the first field of both profile records (string[40]).

@@ -315,7 +315,7 @@ void MeldeergebnisLauf::uhrWkEnde() {
     plan_.Endzeit.set(uhr.text());
     if (!opt_.CheckUhrzeit || opt_.CheckUhrzeitWieZuletzt) return;
     const auto datei = meet_.meStartDatei();
-    if (!datei.exists()) datei.create();
+    datei.createIfMissing();
     ME_Start_Satz leer;
     leer.Startzeit.set(QStringLiteral("00:00:00.00"));
     leer.PauseLauf = 30;

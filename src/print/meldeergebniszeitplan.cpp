@@ -29,7 +29,7 @@ QString minutenNull(QString t) {
 
 void LoescheZeitplan(const Meet& meet, int vonWk, int bisWk) {
     const auto datei = meet.meStartDatei();
-    if (!datei.exists()) datei.create();
+    datei.createIfMissing();
     // Missing records are added under the file's lock; then each record in its place:
     // the plan of the other events stays untouched.
     fuelleAuf(datei, qint64(bisWk) + 1, [](qint64) { return geloescht(); });

@@ -106,7 +106,7 @@ QString schluesselText(const Startnummernschluessel& k) {
 }
 
 Startnummerntabelle::Startnummerntabelle(const Meet& meet) : datei_(meet.startNrDatei()) {
-    if (!datei_.exists()) datei_.createWith(leererSatz(QStringLiteral("0"), 0, 0, 0));
+    datei_.createIfMissing(leererSatz(QStringLiteral("0"), 0, 0, 0));
     saetze_ = datei_.readAll();
     if (saetze_.empty()) {
         saetze_.push_back(leererSatz(QStringLiteral("0"), 0, 0, 0));

@@ -61,7 +61,7 @@ bool leer(const QString& t) { return TrimBlanks(t).isEmpty(); }
 
 AbschnittEndeSatz leseAbschnittEnde(const Meet& meet, int abschnitt) {
     const auto datei = abschnittEndeDatei(meet);
-    if (!datei.exists() || datei.count() == 0) datei.createWith(abschnittEndeVorlage());
+    datei.createIfMissing(abschnittEndeVorlage());
     if (datei.count() <= abschnitt) {
         // Dovrak adds section ends too: the missing records are added under the lock.
         const AbschnittEndeSatz vorlage = datei.read(0);

@@ -89,18 +89,18 @@ int Profildateien::satzGroesse() const {
 
 void Profildateien::legeDateienAn() const {
     const RawRecordFile rang(meet_.path(kRangProfDatei), kRangProfilSatzGroesse);
-    if (!rang.exists()) rang.create();
+    rang.createIfMissing();
     const RawRecordFile gruppen(gruppenPfad(), kDruckePlanenSatzGroesse);
-    if (!gruppen.exists()) gruppen.replaceAllRaw(profilgruppenVorlagesatz());
+    gruppen.createIfMissingRaw(profilgruppenVorlagesatz());
     for (const QString& ordner : {meet_.ctx().programFolder, meet_.ctx().dataFolder}) {
         if (ordner.isEmpty()) continue;
         const QString alt = resolvePath(joinPath(ordner, kMailAnhangProfileDatei));
         if (QFileInfo::exists(alt)) QFile::remove(alt);
     }
     const RawRecordFile spiegel(meet_.path(kSpiegelProfileDat), kSpiegelProfilSatzGroesse);
-    if (!spiegel.exists()) spiegel.create();
+    spiegel.createIfMissing();
     const RawRecordFile mail(joinPath(meet_.ctx().dataFolder, kMailProfileDatei), kMailProfilSatzGroesse);
-    if (!mail.exists()) mail.create();
+    mail.createIfMissing();
 }
 
 QStringList Profildateien::namen() const {

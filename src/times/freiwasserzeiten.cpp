@@ -78,7 +78,7 @@ void legeStartNrDateiAn(const Meet& meet) {
     if (f.exists()) return;
     Startnummernsatz s{};
     s.Nr.set(QStringLiteral("0"));
-    f.createWith(s);
+    f.createIfMissing(s);
 }
 
 FreiwasserListen fuelleFreiwasserListen(Meet& meet, int von, int bis) {

@@ -293,3 +293,30 @@ TEST(Satzvergabe, AMissingFileCreatedByStationsTogetherKeepsEveryRecord) {
         EXPECT_EQ(fehl, 0) << fall.name;
     }
 }
+
+// Namen2.dat prepared by stations together (imports, the handicap overview, opening)
+// while each then writes its own person's record: every person's record stays.
+TEST(Satzvergabe, ExtraNameFilePreparedByStationsTogetherKeepsEachPerson) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& meet = b.meet();
+    const auto f = meet.namen2Datei();
+    const int fehl = fehlrundenInKindprozessen(
+        5, 4, [&] { f.remove(); },
+        [&](int station) {
+            PrepareExtraNameFiles(meet);
+            Namen2Satz z = f.read(100 + station);
+            z.Anonym = true;
+            f.write(100 + station, z);
+            return 0;
+        },
+        [&] {
+            const auto alle = f.readAll();
+            if (alle.size() != 5000) return false;
+            for (size_t i = 0; i < alle.size(); ++i)
+                if (bool(alle[i].Anonym) != (i >= 100 && i < 104) || !alle[i].Nationen.text().endsWith(QStringLiteral(";;;")))
+                    return false;
+            return true;
+        });
+    EXPECT_EQ(fehl, 0);
+}

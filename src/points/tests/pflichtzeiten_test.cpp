@@ -568,6 +568,29 @@ TEST(Freiwasser, StoredHourFormInProofsAndDisqualification) {
 // Anonymisation wishes set on four stations at once, each for its own swimmers, with
 // Namen2.dat shorter than Namen.DAT: it grows once per swimmer under its lock and
 // every wish stays.
+// Rejections stored by stations together each keep theirs; emptying the old list
+// on request still starts it over.
+TEST(LenexENM, RejectionsOfStationsTogetherAllStay) {
+    EnmMeet t;
+    ScriptedMessages msgs;
+    Meet& m = t.m();
+    LenexENMOptionen o = zeitraum();
+    o.meldungenAbweisen = true;
+    o.alleRequirements = true;
+    o.rankingGrenze = 5;
+    const QByteArray xml = antwort(t.anna, t.wk1, t.e1, "2024-03-01", "00:01:04.00", 2, 7);
+    constexpr int kJe = 10;
+    const auto codes = inKindprozessen(4, [&] {
+        for (int j = 0; j < kJe; ++j) wendeLenexENMAn(m, liesLenexENMAntwort(xml), o);
+        return 0;
+    });
+    EXPECT_EQ(codes, std::vector<int>(4, 0));
+    EXPECT_EQ(rankingFehlerDatei(m).readAll().size(), size_t(4 * kJe));
+    o.alteFehlerlisteLoeschen = true;
+    wendeLenexENMAn(m, liesLenexENMAntwort(xml), o);
+    EXPECT_EQ(rankingFehlerDatei(m).readAll().size(), 1u);
+}
+
 TEST(HandicapUebersicht, WishesOfStationsTogetherGrowNamen2Once) {
     ScriptedMessages msgs;
     MeetBuilder b;

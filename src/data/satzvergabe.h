@@ -97,6 +97,25 @@ qint64 speichereOderHaengeAn(const RecordFile<R>& datei, qint64 index, const R& 
     return haengeSatzAn(datei, [&](qint64) { return satz; });
 }
 
+// Drops the records `weg(r)` picks and renumbers the others (`nummeriere(r, n)` for
+// the new number n), the file replaced whole under its lock: a record another station
+// appends meanwhile waits for it and lands in the new file. True when any went.
+template <typename R, typename W, typename N>
+bool entferneSaetze(const RecordFile<R>& datei, W weg, N nummeriere) {
+    bool entfernt = false;
+    unterSatzsperre(datei, [&](const QByteArray& jetzt) {
+        std::vector<R> neu;
+        for (R r : RecordFile<R>::split(jetzt)) {
+            if (weg(r)) continue;
+            nummeriere(r, neu.size());
+            neu.push_back(r);
+        }
+        entfernt = qint64(neu.size()) * qint64(sizeof(R)) != jetzt.size();
+        if (entfernt) datei.replaceAll(neu);
+    });
+    return entfernt;
+}
+
 // Takes the record number `waehle(records)` returns (their count appends, -1 takes
 // none) and writes the records `baue(n)` (a vector) from there, both under the file's
 // lock; several records go only to the end (an append).

@@ -178,17 +178,9 @@ bool NachschwimmerAlterAbschnitt(Meet& meet, int bis) {
 void Loesche_ProPixelDatei(Meet& meet, int von, int bis) {
     const auto datei = meet.prPixelDatei();
     if (!datei.exists()) return;
-    const std::vector<PRPixelSatz> alle = datei.readAll();
-    std::vector<PRPixelSatz> neu;
-    neu.reserve(alle.size());
-    for (const PRPixelSatz& s : alle) {
-        const int wk = uint16_t(s.WkNr);
-        if (wk >= von && wk <= bis) continue;
-        PRPixelSatz k = s;
-        k.SatzNr = uint16_t(neu.size());
-        neu.push_back(k);
-    }
-    if (neu.size() != alle.size()) datei.replaceAll(neu);
+    entferneSaetze(
+        datei, [&](const PRPixelSatz& s) { return uint16_t(s.WkNr) >= von && uint16_t(s.WkNr) <= bis; },
+        [](PRPixelSatz& s, size_t n) { s.SatzNr = uint16_t(n); });
 }
 
 void KompaktiereProtokolle(Meet& meet, int von, int bis) {

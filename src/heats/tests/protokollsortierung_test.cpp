@@ -1,4 +1,5 @@
 #include "heats/protokollsortierung.h"
+#include "heats/setzen.h"
 #include "heats/startliste.h"
 
 #include "eintraege.h"
@@ -12,6 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -553,6 +557,65 @@ TEST(Protokollsortierung, PrintPositionsOfTheRangeGo) {
     EXPECT_EQ(uint16_t(neu[1].WkNr), 3);
     EXPECT_EQ(uint16_t(neu[1].SatzNr), 1);
     EXPECT_EQ(uint16_t(neu[1].ZeilenPos), 104);
+}
+
+// Print positions of a range dropped on one station while others append theirs for
+// other events: every appended position stays.
+TEST(Protokollsortierung, PositionsAppendedWhileARangeGoesStay) {
+    Sortmeet s;
+    Meet& m = s.m();
+    struct Fall {
+        const char* name;
+        std::function<void()> leere;
+        std::function<void(int)> haengeAn;
+        std::function<void()> loesche;
+        std::function<std::vector<int>()> wks;
+    };
+    const Fall faelle[] = {
+        {"PRPIXEL", [&] { m.prPixelDatei().replaceAll({PRPixelSatz{}}); },
+         [&](int wk) {
+             PRPixelSatz p;
+             p.WkNr = uint16_t(wk);
+             m.prPixelDatei().append(p);
+         },
+         [&] { Loesche_ProPixelDatei(m, 1, 1); },
+         [&] {
+             std::vector<int> r;
+             for (const auto& p : m.prPixelDatei().readAll()) r.push_back(uint16_t(p.WkNr));
+             return r;
+         }},
+        {"MEPIXEL", [&] { m.mePixelDatei().replaceAll({MEPixelSatz{}}); },
+         [&](int wk) {
+             MEPixelSatz p;
+             p.WkNr = uint16_t(wk);
+             m.mePixelDatei().append(p);
+         },
+         [&] { Loesche_MEPixelDatei(m, 1, 1); },
+         [&] {
+             std::vector<int> r;
+             for (const auto& p : m.mePixelDatei().readAll()) r.push_back(uint16_t(p.WkNr));
+             return r;
+         }},
+    };
+    constexpr int kJe = 30;
+    for (const Fall& f : faelle) {
+        f.leere();
+        const auto codes = inKindprozessen(4, [&](int station) {
+            for (int j = 0; j < kJe; ++j) {
+                if (station == 0) {
+                    f.haengeAn(1);
+                    f.loesche();
+                } else {
+                    f.haengeAn(1 + station);
+                }
+            }
+            return 0;
+        });
+        EXPECT_EQ(codes, std::vector<int>(4, 0)) << f.name;
+        const std::vector<int> wks = f.wks();
+        EXPECT_EQ(std::count(wks.begin(), wks.end(), 1), 0) << f.name;
+        EXPECT_EQ(wks.size(), size_t(1 + 3 * kJe)) << f.name;
+    }
 }
 
 TEST(Protokollsortierung, SwimOffsOfEarlierSectionsRefuseTheSort) {

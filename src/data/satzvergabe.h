@@ -97,16 +97,19 @@ qint64 speichereOderHaengeAn(const RecordFile<R>& datei, qint64 index, const R& 
     return haengeSatzAn(datei, [&](qint64) { return satz; });
 }
 
-// Drops the records `weg(r)` picks and renumbers the others (`nummeriere(r, n)` for
-// the new number n), the file replaced whole under its lock: a record another station
-// appends meanwhile waits for it and lands in the new file. True when any went.
+// Drops the records `weg(r, nr)` picks (nr: the record's number now) and renumbers
+// the others (`nummeriere(r, n)` for the new number n), the file replaced whole under
+// its lock: a record another station appends meanwhile waits for it and lands in the
+// new file. True when any went.
 template <typename R, typename W, typename N>
 bool entferneSaetze(const RecordFile<R>& datei, W weg, N nummeriere) {
     bool entfernt = false;
     unterSatzsperre(datei, [&](const QByteArray& jetzt) {
         std::vector<R> neu;
-        for (R r : RecordFile<R>::split(jetzt)) {
-            if (weg(r)) continue;
+        const std::vector<R> alle = RecordFile<R>::split(jetzt);
+        for (size_t i = 0; i < alle.size(); ++i) {
+            if (weg(alle[i], qint64(i))) continue;
+            R r = alle[i];
             nummeriere(r, neu.size());
             neu.push_back(r);
         }

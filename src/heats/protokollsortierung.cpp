@@ -179,7 +179,7 @@ void Loesche_ProPixelDatei(Meet& meet, int von, int bis) {
     const auto datei = meet.prPixelDatei();
     if (!datei.exists()) return;
     entferneSaetze(
-        datei, [&](const PRPixelSatz& s) { return uint16_t(s.WkNr) >= von && uint16_t(s.WkNr) <= bis; },
+        datei, [&](const PRPixelSatz& s, qint64) { return uint16_t(s.WkNr) >= von && uint16_t(s.WkNr) <= bis; },
         [](PRPixelSatz& s, size_t n) { s.SatzNr = uint16_t(n); });
 }
 

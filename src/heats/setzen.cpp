@@ -396,7 +396,7 @@ void Loesche_MEPixelDatei(const Meet& meet, int von, int bis) {
     const auto f = meet.mePixelDatei();
     if (!f.exists()) return;
     entferneSaetze(
-        f, [&](const MEPixelSatz& r) { return uint16_t(r.WkNr) >= von && uint16_t(r.WkNr) <= bis; },
+        f, [&](const MEPixelSatz& r, qint64) { return uint16_t(r.WkNr) >= von && uint16_t(r.WkNr) <= bis; },
         [](MEPixelSatz& r, size_t n) { r.SatzNr = uint16_t(n); });
 }
 

@@ -280,6 +280,34 @@ TEST(MedaillenProfile, NewProfilesOfStationsTogetherAllStay) {
     EXPECT_EQ(namen.size(), size_t(4 * kJe));
 }
 
+// A profile deleted on one station while others save new ones: every new one stays.
+TEST(MedaillenProfile, ProfilesSavedWhileAnotherIsDeletedStay) {
+    ScriptedMessages msgs;
+    DialogMeet m;
+    SpiegelProfilSatz vorlage{};
+    {
+        Dialog d(m, false);
+        vorlage = SpiegelProfilAusDialog(*d.d, QString());
+    }
+    constexpr int kJe = 15;
+    const auto codes = inKindprozessen(4, [&](int station) {
+        const Profildateien dateien(m.meet(), ProfilArt::Medaillenspiegel, false);
+        for (int j = 0; j < kJe; ++j) {
+            SpiegelProfilSatz p = vorlage;
+            const QString name = QStringLiteral("S%1-%2").arg(station).arg(j);
+            p.Profilname.set(name);
+            SpeichereSpiegelProfil(m.meet(), -1, p);
+            if (station == 0) dateien.loesche(int(dateien.namen().indexOf(name)), name);
+        }
+        return 0;
+    });
+    EXPECT_EQ(codes, std::vector<int>(4, 0));
+    std::set<QString> namen;
+    for (const auto& p : m.meet().file<SpiegelProfilSatz>(kSpiegelProfileDat).readAll()) namen.insert(p.Profilname.text());
+    EXPECT_EQ(namen.size(), size_t(3 * kJe));
+    for (const QString& n : namen) EXPECT_FALSE(n.startsWith(QStringLiteral("S0-"))) << n.toStdString();
+}
+
 TEST(MedaillenProfile, SatzHinUndZurueck) {
     ScriptedMessages msgs;
     DialogMeet m;

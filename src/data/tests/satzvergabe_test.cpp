@@ -294,6 +294,28 @@ TEST(Satzvergabe, AMissingFileCreatedByStationsTogetherKeepsEveryRecord) {
     }
 }
 
+// A club deleted from the archive on one station while others add clubs: every added
+// club stays.
+TEST(Satzvergabe, ClubsAddedToTheArchiveWhileOneIsDeletedStay) {
+    QTemporaryDir tmp;
+    const QString pfad = tmp.path() + "/ARCHIV/Vereinsnamen.ARC";
+    constexpr int kJe = 10;
+    Vereinsarchiv(pfad).haengeAn({.bezeichnung = QStringLiteral("SV Alt"), .kennzahl = QStringLiteral("1")});
+    const auto codes = inKindprozessen(4, [&](int station) {
+        const Vereinsarchiv archiv(pfad);
+        for (int j = 0; j < kJe; ++j) {
+            const QString id = QStringLiteral("%1%2").arg(station + 2).arg(j, 3, 10, QLatin1Char('0'));
+            archiv.haengeAn({.bezeichnung = QStringLiteral("SV ") + id, .kennzahl = id});
+            if (station == 0 && !archiv.loesche(archiv.suche(id))) return 1;
+        }
+        return 0;
+    });
+    EXPECT_EQ(codes, std::vector<int>(4, 0));
+    const auto alle = Vereinsarchiv(pfad).liesAlle();
+    EXPECT_EQ(alle.size(), size_t(2 + 3 * kJe));
+    for (const auto& v : alle) EXPECT_FALSE(v.kennzahl.startsWith(QLatin1Char('2'))) << v.kennzahl.toStdString();
+}
+
 // Namen2.dat prepared by stations together (imports, the handicap overview, opening)
 // while each then writes its own person's record: every person's record stays.
 TEST(Satzvergabe, ExtraNameFilePreparedByStationsTogetherKeepsEachPerson) {

@@ -565,9 +565,6 @@ TEST(Freiwasser, StoredHourFormInProofsAndDisqualification) {
     EXPECT_EQ(d.Endzeit.text(), "@0000,00");
 }
 
-// Anonymisation wishes set on four stations at once, each for its own swimmers, with
-// Namen2.dat shorter than Namen.DAT: it grows once per swimmer under its lock and
-// every wish stays.
 // Rejections stored by stations together each keep theirs; emptying the old list
 // on request still starts it over.
 TEST(LenexENM, RejectionsOfStationsTogetherAllStay) {
@@ -591,6 +588,9 @@ TEST(LenexENM, RejectionsOfStationsTogetherAllStay) {
     EXPECT_EQ(rankingFehlerDatei(m).readAll().size(), 1u);
 }
 
+// Anonymisation wishes set on four stations at once, each for its own swimmers, with
+// Namen2.dat shorter than Namen.DAT: it grows once per swimmer under its lock and
+// every wish stays.
 TEST(HandicapUebersicht, WishesOfStationsTogetherGrowNamen2Once) {
     ScriptedMessages msgs;
     MeetBuilder b;

@@ -256,15 +256,17 @@ TEST(MedaillenDialog, KopienWerdenJeweilsNeuGedruckt) {
 
 // ---- profiles ----
 
+// A profile as the dialog fills it, for the saves of the station tests.
+SpiegelProfilSatz profilVorlage(DialogMeet& m) {
+    Dialog d(m, false);
+    return SpiegelProfilAusDialog(*d.d, QString());
+}
+
 // New profiles saved on four workstations at once: each keeps a record of its own.
 TEST(MedaillenProfile, NewProfilesOfStationsTogetherAllStay) {
     ScriptedMessages msgs;
     DialogMeet m;
-    SpiegelProfilSatz vorlage{};
-    {
-        Dialog d(m, false);
-        vorlage = SpiegelProfilAusDialog(*d.d, QString());
-    }
+    const SpiegelProfilSatz vorlage = profilVorlage(m);
     constexpr int kJe = 20;
     const auto codes = inKindprozessen(4, [&](int station) {
         for (int j = 0; j < kJe; ++j) {
@@ -284,11 +286,7 @@ TEST(MedaillenProfile, NewProfilesOfStationsTogetherAllStay) {
 TEST(MedaillenProfile, ProfilesSavedWhileAnotherIsDeletedStay) {
     ScriptedMessages msgs;
     DialogMeet m;
-    SpiegelProfilSatz vorlage{};
-    {
-        Dialog d(m, false);
-        vorlage = SpiegelProfilAusDialog(*d.d, QString());
-    }
+    const SpiegelProfilSatz vorlage = profilVorlage(m);
     constexpr int kJe = 15;
     const auto codes = inKindprozessen(4, [&](int station) {
         const Profildateien dateien(m.meet(), ProfilArt::Medaillenspiegel, false);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "recordfile.h"
+#include "satzweise.h"
 
 #include <functional>
 #include <vector>
@@ -95,6 +96,25 @@ qint64 speichereOderHaengeAn(const RecordFile<R>& datei, qint64 index, const R& 
         return index;
     }
     return haengeSatzAn(datei, [&](qint64) { return satz; });
+}
+
+// Changes records in place: `aendere(r, nr)` gets each record as the file holds it
+// under its lock and may change it; only the changed ones are written, each in its
+// place, never the whole file over the records other stations write.
+template <typename R, typename A>
+void aendereSaetze(const RecordFile<R>& datei, A aendere) {
+    unterSatzsperre(datei, [&](const QByteArray& jetzt) {
+        std::vector<std::pair<qint64, QByteArray>> neu;
+        const qint64 g = qint64(sizeof(R));
+        for (qint64 i = 0; (i + 1) * g <= jetzt.size(); ++i) {
+            const QByteArray vorher = jetzt.mid(i * g, g);
+            R r = recordFromBytes<R>(vorher);
+            aendere(r, i);
+            QByteArray nachher = recordBytes(r);
+            if (nachher != vorher) neu.emplace_back(i, std::move(nachher));
+        }
+        schreibeSaetzeRaw(datei, neu);
+    });
 }
 
 // Drops the records `weg(r, nr)` picks (nr: the record's number now) and renumbers

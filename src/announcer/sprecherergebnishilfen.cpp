@@ -87,7 +87,7 @@ void SprecherSiegerMarkierung(SprecherErgebnisZustand& s) {
     const auto f = s.d.meet.prPixelDatei();
     if (!s.prPixelGelesen) {
         // A meet without the file gets it with its empty record 0.
-        if (!f.exists() || f.count() == 0) f.createWith(PRPixelSatz{});
+        f.createIfMissing(PRPixelSatz{});
         s.prPixel = f.readAll();
         s.prPixelGelesen = true;
     }

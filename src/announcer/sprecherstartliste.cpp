@@ -331,7 +331,7 @@ void Startliste::zeichne() {
     // Found and appended in one step under the lock, so every heat's record number is
     // the one it really has, whatever other stations add to the file meanwhile.
     const auto pixelDatei = d_.meet.mePixelDatei();
-    if (!pixelDatei.exists()) pixelDatei.createWith(MEPixelSatz{});
+    pixelDatei.createIfMissing(MEPixelSatz{});
     std::vector<qint64> pixelNr(size_t(std::max(H, 0)) + 1, 0);
     std::vector<MEPixelSatz> pixel(pixelNr.size());
     belegeSatzRaw(
@@ -399,7 +399,7 @@ void Startliste::zeichne() {
     o_.MEStart.Endzeit.set(ende.text());
     if (o_.UhrzeitAusgabe && !o_.UhrzeitWieZuletzt) {
         const auto datei = d_.meet.meStartDatei();
-        if (!datei.exists()) datei.create();
+        datei.createIfMissing();
         ME_Start_Satz leer;
         leer.Startzeit.set(QStringLiteral("00:00:00.00"));
         leer.PauseLauf = 30;

@@ -83,7 +83,7 @@ void UhrzeitUebernehmen(const Meet& meet, int vonWk, const UhrEingabe& e, Announ
     o.MEStart.Startzeit.set(start.text());
     o.MEStart.PauseLauf = uint16_t(o.InterLauf);
     const auto datei = meet.meStartDatei();
-    if (!datei.exists()) datei.create();
+    datei.createIfMissing();
     ME_Start_Satz leer;
     leer.Startzeit.set(QStringLiteral("00:00:00.00"));
     leer.PauseLauf = 30;

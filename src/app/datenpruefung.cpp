@@ -112,16 +112,15 @@ void LegeStartzeitenDateiAn(Meet& meet) {
     s.Startzeit.set(QStringLiteral("00:00:00.00"));
     s.Endzeit.set(QStringLiteral("00:00:00.00"));
     s.PauseLauf = 30;
-    f.replaceAll(std::vector<ME_Start_Satz>(201, s));
+    f.createIfMissing(std::vector<ME_Start_Satz>(201, s));
 }
 
 void ErgaenzeZwischenzeitenDatei(Meet& meet) {
     const auto f = meet.zZeitenDatei();
     Zwischenzeitensatz leer;
     for (auto& s : leer.Strecke) s = int16_t(-1);
-    if (!f.exists()) f.createWith(leer);
-    const qint64 n = f.count();
-    if (n < 201) f.appendAll(std::vector<Zwischenzeitensatz>(size_t(201 - n), leer));
+    f.createIfMissing(leer);
+    fuelleAuf(f, 201, [&](qint64) { return leer; });
 }
 
 void LegeSiegertitelDateiAn(Meet& meet) {
@@ -129,7 +128,7 @@ void LegeSiegertitelDateiAn(Meet& meet) {
     if (f.exists()) return;
     Siegertitelsatz s;
     s.set(kOhneSiegertitel);
-    f.createWith(s);
+    f.createIfMissing(s);
 }
 
 void TrimmeVereinsnamen(Meet& meet) {
@@ -234,7 +233,7 @@ int FindOrCreateClub(Meet& meet, const QString& name) {
         a.Jahrgang.set(QStringLiteral("...."));
         a.Geschlecht = 'M';
         ensureFolder(joinPath(meet.ctx().dataFolder, QStringLiteral("Archiv")));
-        RecordFile<Namenarchivsatz>(archiv).createWith(a);
+        RecordFile<Namenarchivsatz>(archiv).createIfMissing(a);
     }
     return nr;
 }

@@ -91,8 +91,9 @@ void legeNewsDatAn(const QString& programmOrdner) {
 
 void EnsureClubArchive(const QString& datenOrdner) {
     const RecordFile<Vereinsarchivsatz> archiv(datenDatei(datenOrdner, QStringLiteral("ARCHIV/Vereinsnamen.ARC")));
+    // An existing archive stays as it is, even an empty one.
     if (archiv.exists()) return;
-    archiv.createWith(Vereinsarchiv::leererSatz());
+    archiv.createIfMissing(Vereinsarchiv::leererSatz());
 }
 
 QString liesLastPath(const QString& programmOrdner) {

@@ -227,7 +227,7 @@ void OeffneGewaehlteVeranstaltung(Meet& meet, Hauptfensterwerte& fenster, const 
     sitzung.exportOrdnerGeaendert = false;
 
     // Record 0 of PRSPERRE belongs to no event.
-    if (!meet.prSperreDatei().exists()) meet.prSperreDatei().createWith(U8(0));
+    meet.prSperreDatei().createIfMissing(U8(0));
 
     {
         // The checks ask every event for files that mostly do not exist.

@@ -88,7 +88,7 @@ bool gleicherName(const QString& a, const QString& b, bool ohneGrossKlein) {
 template <typename R>
 void Formatvorlagen<R>::sicherstellen() const {
     RecordFile<R> f(pfad_);
-    if (!f.exists()) f.create();
+    f.createIfMissing();
 }
 
 template <typename R>

@@ -51,7 +51,8 @@ void Aktivenarchiv::anlegen() const {
     pruefe();
     if (ensureFolder(ctx_->archivFolder()).isEmpty())
         throw MeetIoError(ctx_->archivFolder(), QStringLiteral("Ordner kann nicht angelegt werden"));
-    datei().createWith(archivVorlage());
+    // Another station may have created it a moment ago and added swimmers.
+    datei().createIfMissing(archivVorlage());
 }
 
 std::vector<Aktivenarchivsatz> Aktivenarchiv::eintraege() const {

@@ -2,6 +2,7 @@
 
 #include "hinweis.h"
 #include "meet.h"
+#include "satzvergabe.h"
 
 namespace wellar {
 
@@ -11,13 +12,19 @@ QString speedButtonIniPfad(const QString& dataFolder) {
 
 void EnsureStandardDashboardProfile(const QString& dataFolder) {
     const RecordFile<SpeedInitSatz> datei(speedButtonIniPfad(dataFolder));
-    if (!datei.exists()) datei.create();
-    for (const SpeedInitSatz& s : datei.readAll())
-        if (s.Profilname.trimmed() == kStandardProfil) return;
+    datei.createIfMissing();
     SpeedInitSatz standard;
     standard.Profilname.setPadded(kStandardProfil);
     for (Bool8& b : standard.SpeedButton) b = true;
-    datei.append(standard);
+    // Looked for and appended in one step: stations starting together add it once.
+    belegeSatz(
+        datei,
+        [](const std::vector<SpeedInitSatz>& alle) {
+            for (const SpeedInitSatz& s : alle)
+                if (s.Profilname.trimmed() == kStandardProfil) return qint64(-1);
+            return qint64(alle.size());
+        },
+        [&](qint64) { return standard; });
 }
 
 QStringList dashboardProfile(const QString& dataFolder) {

@@ -41,7 +41,7 @@ int AddEntry(Meet& meet, bool filesBound, int event, int person, const QString& 
         p.meldung = meet.meldungDatei().read(0);
         const QString n = meet.path(Meet::eventFileName(wkdateien::MeldungN, meet.aktuellerWk()));
         meet.bindMeldungDatei(n);
-        if (!meet.meldungDatei().exists()) meet.meldungDatei().createWith(p.meldung);
+        meet.meldungDatei().createIfMissing(p.meldung);
     }
     const auto meldungen = meet.meldungDatei();
 

@@ -75,7 +75,7 @@ void legeKalibrierDateienAn(const QString& programmOrdner) {
     if (ensureFolder(veran).isEmpty()) throw MeetIoError(veran, QStringLiteral("Der Ordner kann nicht angelegt werden."));
     for (const QString& name : kalibrierDateien()) {
         const RecordFile<StartkartenInitSatz> datei(resolvePath(joinPath(programmOrdner, name)));
-        if (!datei.exists()) datei.createWith(leererKalibrierSatz());
+        datei.createIfMissing(leererKalibrierSatz());
     }
 }
 
@@ -132,7 +132,7 @@ void speichereKalibrierung(const QString& datei, Kalibrierart art, const QString
         f.write(k.satzNr, k.satz);
         return;
     }
-    if (!f.exists()) f.createWith(leererKalibrierSatz());
+    f.createIfMissing(leererKalibrierSatz());
     k.satz = leererKalibrierSatz();
     k.satz.Drucker.set(kalibrierSchluessel(drucker));
     setzeKalibrierWerte(art, werte, k.satz);

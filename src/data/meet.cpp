@@ -1,4 +1,5 @@
 #include "meet.h"
+#include "satzvergabe.h"
 
 #include <QDir>
 
@@ -78,9 +79,8 @@ Klassensatz klasse(const QString& name) {
 }
 
 void ensurePathList(const RecordFile<Pfadsatz>& f, int minimum) {
-    if (!f.exists()) f.replaceAll(std::vector<Pfadsatz>(5, pfadSatz(kNichtAusgewaehlt)));
-    const qint64 n = f.count();
-    if (n < minimum) f.appendAll(std::vector<Pfadsatz>(size_t(minimum - n), pfadSatz(kNichtAusgewaehlt)));
+    f.createIfMissing(std::vector<Pfadsatz>(5, pfadSatz(kNichtAusgewaehlt)));
+    fuelleAuf(f, minimum, [](qint64) { return pfadSatz(kNichtAusgewaehlt); });
 }
 
 } // namespace
@@ -101,21 +101,20 @@ void Meet::OeffneVeranstaltungsdateien() {
         for (const char* prefix : {"S", "SB", "SM"})
             for (int i = 1; i <= 15; ++i) k.push_back(klasse(QString::fromLatin1(prefix) + QString::number(i)));
         k.push_back(klasse(QStringLiteral("???")));
-        schaden.replaceAll(k);
+        schaden.createIfMissing(k);
     }
-    const qint64 nSchaden = schaden.count();
-    if (nSchaden < 75)
-        schaden.appendAll(std::vector<Klassensatz>(size_t(75 - nSchaden), klasse(QStringLiteral("???"))));
+    // Up to 75 classes, added under the file's lock.
+    fuelleAuf(schaden, 75, [](qint64) { return klasse(QStringLiteral("???")); });
 
     const auto kari = kariDatei();
     if (!kari.exists()) {
         Kampfrichtersatz k0;
         k0.Name.setPadded(QString());
-        kari.createWith(k0);
+        kari.createIfMissing(k0);
     }
 
-    if (!mePixelDatei().exists()) mePixelDatei().createWith(MEPixelSatz{});
-    if (!prPixelDatei().exists()) prPixelDatei().createWith(PRPixelSatz{});
+    mePixelDatei().createIfMissing(MEPixelSatz{});
+    prPixelDatei().createIfMissing(PRPixelSatz{});
 
     // Handicap slot 0 is cleared in every person whenever the files are bound.
     const auto namen = namenDatei();
@@ -131,7 +130,7 @@ void Meet::OeffneVeranstaltungsdateien() {
     puffer_->verein = vereineDatei().read(0);
 
     const auto opt = optDatei();
-    if (!opt.exists()) opt.createWith(standardOptionen());
+    opt.createIfMissing(standardOptionen());
     VeranstaltungOptSatz o = opt.read(0);
     if (o.SpeedMenuProfil.trimmed().isEmpty()) {
         o.SpeedMenuProfil.setPadded(QStringLiteral("Standard"));

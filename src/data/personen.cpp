@@ -3,6 +3,7 @@
 #include "hinweis.h"
 #include "texte.h"
 #include "satzvergabe.h"
+#include "satzweise.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -45,11 +46,9 @@ QStringList LiesHandicapKlassen(const Meet& meet) {
     if (alle.size() < size_t(kAnzahlHandicapKlassen)) {
         Klassensatz leer;
         leer.setPadded(QStringLiteral("???"));
-        std::vector<Klassensatz> neu;
-        while (alle.size() + neu.size() < size_t(kAnzahlHandicapKlassen)) neu.push_back(leer);
-        if (!f.exists()) f.create();
-        f.appendAll(neu);
-        alle.insert(alle.end(), neu.begin(), neu.end());
+        f.createIfMissing();
+        fuelleAuf(f, kAnzahlHandicapKlassen, [&](qint64) { return leer; });
+        alle = f.readAll();
     }
     QStringList out;
     for (int i = 0; i < kAnzahlHandicapKlassen; ++i) out << alle[size_t(i)].text();
@@ -115,7 +114,7 @@ QString GetJudgePositionCode(const Meet& meet, int position, bool english) {
             s.set(QStringLiteral("zusätzliche Position ") + QString::number(i).rightJustified(2, QLatin1Char(' ')));
             k.push_back(s);
         }
-        f.replaceAll(k);
+        f.createIfMissing(k);
     }
     const int extra = int(f.count()) - 1;
     const QString code = meet.puffer().titel.Freiwasser ? openWaterCode(position, extra) : poolCode(position, extra);
@@ -124,36 +123,42 @@ QString GetJudgePositionCode(const Meet& meet, int position, bool english) {
 
 void PrepareExtraNameFiles(const Meet& meet) {
     const auto f = meet.namen2Datei();
-    if (!f.exists()) {
-        Namen2Satz t;
-        t.WkPassDBS.setPadded(QString());
-        t.WkPassIPC.setPadded(QString());
-        t.Exceptions.setPadded(QString());
-        t.Nationen.setPadded(QString());
-        t.Verwendungszweck.setPadded(QString());
-        for (auto& s : t.String2) s.setPadded(QString());
-        f.createWith(t);
-    }
-    auto alle = f.readAll();
-    const size_t vorher = alle.size();
-    if (alle.size() < 5000) alle.resize(5000, alle.at(0));
-    bool geaendert = alle.size() != vorher;
-    for (auto& r : alle) {
+    Namen2Satz t;
+    t.WkPassDBS.setPadded(QString());
+    t.WkPassIPC.setPadded(QString());
+    t.Exceptions.setPadded(QString());
+    t.Nationen.setPadded(QString());
+    t.Verwendungszweck.setPadded(QString());
+    for (auto& s : t.String2) s.setPadded(QString());
+    f.createIfMissing(t);
+    // Three nationality places in every record.
+    const auto ergaenzt = [](Namen2Satz& r) {
         QString n = r.Nationen.trimmed();
         const int semikolons = int(n.count(QLatin1Char(';')));
         if (semikolons < 3) n += QString(3 - semikolons, QLatin1Char(';'));
-        if (r.Nationen.text() != n) {
-            r.Nationen.set(n);
-            geaendert = true;
-        }
-    }
-    if (geaendert) f.replaceAll(alle);
+        if (r.Nationen.text() == n) return false;
+        r.Nationen.set(n);
+        return true;
+    };
+    // Up to 5000 records, copies of record 0, added under the file's lock.
+    Namen2Satz vorlage = f.read(0);
+    ergaenzt(vorlage);
+    fuelleAuf(f, 5000, [&](qint64) { return vorlage; });
+    // Only the records that lack places are written, each in its place: never the whole
+    // file over the persons other stations write meanwhile.
+    unterSatzsperre(f, [&](const QByteArray& jetzt) {
+        std::vector<std::pair<qint64, QByteArray>> neu;
+        std::vector<Namen2Satz> alle = RecordFile<Namen2Satz>::split(jetzt);
+        for (size_t i = 0; i < alle.size(); ++i)
+            if (ergaenzt(alle[i])) neu.emplace_back(qint64(i), recordBytes(alle[i]));
+        schreibeSaetzeRaw(f, neu);
+    });
 
     const auto trainer = meet.trainerDatei();
     if (!trainer.exists()) {
         Trainersatz t;
         t.setPadded(QString());
-        trainer.createWith(t);
+        trainer.createIfMissing(t);
     }
 }
 
@@ -242,7 +247,7 @@ void ConvertJudgesArchive(const Meet& meet) {
         RecordFile<Namenarchivsatz> archiv(pfad);
         if (archiv.exists()) continue;
         ensureFolder(ctx.archivFolder());
-        archiv.createWith(archivVorlage());
+        archiv.createIfMissing(archivVorlage());
         const auto namen = meet.namenDatei();
         const auto personen = namen.readAll();
         for (size_t k = 0; k < personen.size(); ++k) {
@@ -276,7 +281,7 @@ void ConvertJudgesArchive(const Meet& meet) {
         Kampfrichtersatz k = meet.kariDatei().read(0);
         k.Name.set(k.Name.trimmed());
         for (auto& b : k.Bemerkung) b.set(b.trimmed());
-        neu.createWith(k);
+        neu.createIfMissing(k);
     }
 }
 

@@ -365,11 +365,8 @@ Pkt_1000_Satz lese1000PunkteTabelle(const QString& pfad) {
 
 void schreibe1000PunkteTabelle(const QString& pfad, const Pkt_1000_Satz& satz) {
     const RecordFile<Pkt_1000_Satz> f(pfad);
-    // The table editor provides a missing table: written whole, as a new file.
-    if (!f.exists()) {
-        f.createWith(satz);
-        return;
-    }
+    // The table editor provides a missing table.
+    f.createIfMissing(satz);
     if (f.count() < 1) throw MeetIoError(pfad, QStringLiteral("Datei kürzer als ein Satz"));
     f.write(0, satz);
 }

@@ -462,6 +462,29 @@ void RawRecordFile::create() const {
     });
 }
 
+void RawRecordFile::createIfMissing() const {
+    if (exists()) return;
+    Schreibvorgang puffer(path_);
+    puffer.verwerfen();
+    // Created where missing, never truncated: no O_TRUNC.
+    const int fd = ::open(QFile::encodeName(diskPath()).constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
+    if (fd < 0)
+        fail(QStringLiteral("Die Datei kann nicht angelegt werden (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    ::close(fd);
+}
+
+void RawRecordFile::createIfMissingRaw(const QByteArray& first) const {
+    if (first.isEmpty() || first.size() % size_ != 0) fail(QStringLiteral("falsche Satzlänge %1").arg(first.size()));
+    if (exists() && count() > 0) return;
+    createIfMissing();
+    // Only a file without any bytes: a damaged one (part of a record) stays for its
+    // reader's error.
+    Satzsperre sperre(*this);
+    struct stat st {};
+    if (::fstat(sperre.fd(), &st) != 0) fail(QString::fromLocal8Bit(std::strerror(errno)));
+    if (st.st_size == 0) schreibeGesperrtRaw(*this, 0, first);
+}
+
 void RawRecordFile::truncate(qint64 n) const {
     Schreibvorgang puffer(path_);
     QFile f(diskPath());

@@ -55,6 +55,12 @@ public:
     void appendManyRaw(const QByteArray& bytes) const;
     // Creates the file empty (or empties an existing one).
     void create() const;
+    // Creates the file empty when it is missing. A file that exists (another station
+    // may have created it and written to it a moment ago) is left as it is.
+    void createIfMissing() const;
+    // The same, and a file without any bytes then gets `first` (whole records, the
+    // template record 0 for example) in one step under the record lock.
+    void createIfMissingRaw(const QByteArray& first) const;
     // Cuts the file to n records.
     void truncate(qint64 n) const;
     // Replaces the whole file atomically with the given bytes.
@@ -87,6 +93,10 @@ public:
     void replaceAll(const std::vector<R>& rs) const { replaceAllRaw(join(rs)); }
     // Creates the file anew with the single record 0.
     void createWith(const R& r0) const { replaceAll(std::vector<R>{r0}); }
+    // A missing (or empty) file gets these records; any other stays as it is.
+    using RawRecordFile::createIfMissing;
+    void createIfMissing(const R& r0) const { createIfMissingRaw(recordBytes(r0)); }
+    void createIfMissing(const std::vector<R>& rs) const { createIfMissingRaw(join(rs)); }
 
     static std::vector<R> split(const QByteArray& all) {
         // Straight from the file's bytes into the records: no copy per record.

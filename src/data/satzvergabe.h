@@ -4,6 +4,7 @@
 #pragma once
 
 #include "recordfile.h"
+#include "satzweise.h"
 
 #include <functional>
 #include <vector>
@@ -81,6 +82,61 @@ void fuelleAuf(const RecordFile<R>& datei, qint64 anzahl, F fuell) {
         for (; n < anzahl; ++n) neu.push_back(R(fuell(n)));
         return RecordFile<R>::join(neu);
     });
+}
+
+// A record kept at a place the caller names (a profile chosen in a list): written in
+// place when the file holds record `index`, else appended under the file's lock (a
+// new one). Never the whole file rewritten over another station's record. Creates a
+// missing file empty. Returns the record's number.
+template <typename R>
+qint64 speichereOderHaengeAn(const RecordFile<R>& datei, qint64 index, const R& satz) {
+    datei.createIfMissing();
+    if (index >= 0 && index < datei.count()) {
+        datei.write(index, satz);
+        return index;
+    }
+    return haengeSatzAn(datei, [&](qint64) { return satz; });
+}
+
+// Changes records in place: `aendere(r, nr)` gets each record as the file holds it
+// under its lock and may change it; only the changed ones are written, each in its
+// place, never the whole file over the records other stations write.
+template <typename R, typename A>
+void aendereSaetze(const RecordFile<R>& datei, A aendere) {
+    unterSatzsperre(datei, [&](const QByteArray& jetzt) {
+        std::vector<std::pair<qint64, QByteArray>> neu;
+        const qint64 g = qint64(sizeof(R));
+        for (qint64 i = 0; (i + 1) * g <= jetzt.size(); ++i) {
+            const QByteArray vorher = jetzt.mid(i * g, g);
+            R r = recordFromBytes<R>(vorher);
+            aendere(r, i);
+            QByteArray nachher = recordBytes(r);
+            if (nachher != vorher) neu.emplace_back(i, std::move(nachher));
+        }
+        schreibeSaetzeRaw(datei, neu);
+    });
+}
+
+// Drops the records `weg(r, nr)` picks (nr: the record's number now) and renumbers
+// the others (`nummeriere(r, n)` for the new number n), the file replaced whole under
+// its lock: a record another station appends meanwhile waits for it and lands in the
+// new file. True when any went.
+template <typename R, typename W, typename N>
+bool entferneSaetze(const RecordFile<R>& datei, W weg, N nummeriere) {
+    bool entfernt = false;
+    unterSatzsperre(datei, [&](const QByteArray& jetzt) {
+        std::vector<R> neu;
+        const std::vector<R> alle = RecordFile<R>::split(jetzt);
+        for (size_t i = 0; i < alle.size(); ++i) {
+            if (weg(alle[i], qint64(i))) continue;
+            R r = alle[i];
+            nummeriere(r, neu.size());
+            neu.push_back(r);
+        }
+        entfernt = qint64(neu.size()) * qint64(sizeof(R)) != jetzt.size();
+        if (entfernt) datei.replaceAll(neu);
+    });
+    return entfernt;
 }
 
 // Takes the record number `waehle(records)` returns (their count appends, -1 takes

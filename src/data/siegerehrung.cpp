@@ -23,8 +23,7 @@ QString ohneRandblanks(const QString& s) {
 QString schluessel(const QString& s) { return ohneRandblanks(s.left(50)); }
 
 void sichereDatei(const RecordFile<SiegerehrungSatz>& f) {
-    if (f.exists() && f.count() >= 1) return;
-    f.createWith(leereSiegerehrung());
+    f.createIfMissing(leereSiegerehrung());
 }
 
 constexpr int kSperreWarteMs = 3000;

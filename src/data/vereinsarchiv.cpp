@@ -4,6 +4,7 @@
 #include "hinweis.h"
 #include "paths.h"
 #include "recordfile.h"
+#include "satzvergabe.h"
 #include "texte.h"
 
 #include <QFileInfo>
@@ -79,22 +80,27 @@ int Vereinsarchiv::haengeAn(const Vereinsarchivdaten& d) const {
     if (!f.exists()) {
         const QString ordner = QFileInfo(pfad_).absolutePath();
         if (ensureFolder(ordner).isEmpty()) throw MeetIoError(ordner, QStringLiteral("Ordner kann nicht angelegt werden"));
-        f.createWith(leererSatz());
+        f.createIfMissing(leererSatz());
     }
     return int(f.append(alsSatz(d)));
 }
 
 bool Vereinsarchiv::loesche(int nr, QString* fehler) const {
     const RecordFile<Vereinsarchivsatz> f(pfad_);
-    auto alle = f.readAll();
-    if (nr < 1 || nr >= int(alle.size())) {
-        if (fehler) *fehler = QStringLiteral("Datensatz %1 nicht vorhanden").arg(nr);
-        return false;
-    }
-    alle.erase(alle.begin() + nr);
-    QByteArray inhalt;
-    for (const Vereinsarchivsatz& s : alle) inhalt += recordBytes(s);
-    return ersetzer_(f.diskPath(), inhalt, fehler);
+    // Under the file's lock: a club another station adds meanwhile waits and lands in
+    // the new file instead of being lost with the old one.
+    bool ersetzt = false;
+    unterSatzsperre(f, [&](const QByteArray& jetzt) {
+        const qint64 g = f.recordSize();
+        if (nr < 1 || nr >= jetzt.size() / g) {
+            if (fehler) *fehler = QStringLiteral("Datensatz %1 nicht vorhanden").arg(nr);
+            return;
+        }
+        QByteArray inhalt = jetzt;
+        inhalt.remove(qint64(nr) * g, g);
+        ersetzt = ersetzer_(f.diskPath(), inhalt, fehler);
+    });
+    return ersetzt;
 }
 
 bool archiviereVerein(const ProgramContext& ctx, const Vereinsarchivdaten& d) {

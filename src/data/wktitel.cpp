@@ -42,10 +42,8 @@ RecordFile<MeldezeitGrenzenSatz> PrepareEntryTimeLimitsFile(Meet& meet) {
     MeldezeitGrenzenSatz& g = meet.puffer().grenzen;
     for (auto& z : g.Grenze) z.set(QStringLiteral(" 0:00:00,00"));
     const auto f = meet.grenzenDatei();
-    if (!f.exists()) f.createWith(g);
-    const qint64 soll = meet.wkTitelDatei().count();
-    const qint64 ist = f.count();
-    if (ist < soll) f.appendAll(std::vector<MeldezeitGrenzenSatz>(size_t(soll - ist), g));
+    f.createIfMissing(g);
+    fuelleAuf(f, meet.wkTitelDatei().count(), [&](qint64) { return g; });
     return f;
 }
 
@@ -58,13 +56,17 @@ QString AssignPointsTableFile(const ProgramContext& ctx, char kind, const QStrin
     }
 }
 
+void setzeProtokollSperre(const RecordFile<U8>& datei, int event, uint8_t value) {
+    // Events beyond the end are filled with the mark "out of date" under the lock;
+    // the event's own mark is then written in place.
+    fuelleAuf(datei, qint64(event) + 1, [](qint64) { return U8(1); });
+    datei.write(event, U8(value));
+}
+
 void setzeProtokollSperre(const Meet& meet, int event, uint8_t value) {
     const auto f = meet.prSperreDatei();
-    if (!f.exists()) f.createWith(U8(0));
-    const qint64 n = f.count();
-    // Events beyond the end are filled with the mark "out of date".
-    if (event > n) f.appendAll(std::vector<U8>(size_t(event - n), U8(1)));
-    f.write(event, U8(value));
+    f.createIfMissing(U8(0));
+    setzeProtokollSperre(f, event, value);
 }
 
 void schreibeErgebnis(const Meet& meet, const RecordFile<Meldesatz>& meldungen, int event, qint64 n, const Meldesatz& m) {

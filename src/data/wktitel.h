@@ -31,6 +31,8 @@ QString AssignPointsTableFile(const ProgramContext& ctx, char kind, const QStrin
 
 // Sets or reads the out-of-date mark of an event's results protocol.
 void setzeProtokollSperre(const Meet& meet, int event, uint8_t value);
+// The same in an existing PrSperre file (the helper programs' way to it).
+void setzeProtokollSperre(const RecordFile<U8>& datei, int event, uint8_t value);
 uint8_t protokollSperre(const Meet& meet, int event);
 
 // A result written into entry record n of the event's entry file `meldungen`: under

@@ -65,7 +65,7 @@ bool WriteColRecord(const QString& meet, const LaufzeitenSatz& satz, QString* fe
         if (dovrakUnterordner(meet, true).isEmpty())
             throw MeetIoError(joinPath(meet, QStringLiteral("DOVRAK")), QStringLiteral("Ordner kann nicht angelegt werden"));
         const auto f = colDatei(meet, satz.Wettkampf);
-        if (!f.exists()) mitWiederholung([&] { f.create(); });
+        mitWiederholung([&] { f.createIfMissing(); });
         const auto alle = alleSaetze(f);
         for (size_t i = 0; i < alle.size(); ++i) {
             if (alle[i].Wettkampf == satz.Wettkampf && alle[i].Lauf == satz.Lauf) {

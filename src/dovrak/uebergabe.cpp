@@ -8,6 +8,7 @@
 #include "protokoll.h"
 #include "satzvergabe.h"
 #include "staffelbeine.h"
+#include "wktitel.h"
 
 #include <QStringList>
 
@@ -73,8 +74,9 @@ bool ersterParameterIstN(const QStringList& programmArgumente) {
 void SetProtocolOutdatedFlag(const QString& meet, int wettkampf, uint8_t wert) {
     const auto f = meetDatei<U8>(meet, dateien::PrSperre);
     if (!f.exists() || wettkampf < 0) return;
-    if (wettkampf > mitWiederholung([&] { return f.count(); })) return;
-    mitWiederholung([&] { f.write(wettkampf, U8(wert)); });
+    // An event beyond the file's end (set up after it last grew) is marked too: the
+    // file grows under its lock, as Wellar grows it.
+    mitWiederholung([&] { setzeProtokollSperre(f, wettkampf, wert); });
 }
 
 int AppendEntryText(const QString& meet, int wettkampf, const Meldetextsatz& text, int satzNr) {
@@ -228,16 +230,12 @@ bool WriteSectionEndTime(const QString& meet, int abschnitt, bool letzterWettkam
         if (!f.exists()) {
             AbschnittEndeSatz vorlage = neuerAbschnittEndeSatz();
             vorlage.ZeitProtokoll.set(ClockText(jetzt));
-            mitWiederholung([&] { f.createWith(vorlage); });
+            mitWiederholung([&] { f.createIfMissing(vorlage); });
         }
-        AbschnittEndeSatz satz = neuerAbschnittEndeSatz();
-        const qint64 anzahl = mitWiederholung([&] { return f.count(); });
-        if (anzahl > abschnitt) {
-            satz = mitWiederholung([&] { return f.read(abschnitt); });
-        } else if (anzahl < abschnitt) {
-            std::vector<AbschnittEndeSatz> neu(size_t(abschnitt - anzahl), neuerAbschnittEndeSatz());
-            mitWiederholung([&] { f.appendAll(neu); });
-        }
+        // The records up to the section's are added under the file's lock (Wellar's
+        // protocol printout adds them too); the section's own is then changed in place.
+        mitWiederholung([&] { fuelleAuf(f, qint64(abschnitt) + 1, [](qint64) { return neuerAbschnittEndeSatz(); }); });
+        AbschnittEndeSatz satz = mitWiederholung([&] { return f.read(abschnitt); });
         if (letzterWettkampf)
             satz.ZeitVeranstaltung.set(ClockText(zeit));
         else

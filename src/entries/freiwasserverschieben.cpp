@@ -32,7 +32,7 @@ RecordFile<Startnummernsatz> startnummernDatei(const Meet& meet) {
     if (!d.exists()) {
         Startnummernsatz null;
         null.Nr.set(QStringLiteral("0"));
-        d.createWith(null);
+        d.createIfMissing(null);
     }
     return d;
 }
@@ -40,7 +40,7 @@ RecordFile<Startnummernsatz> startnummernDatei(const Meet& meet) {
 // The target file gets the source's record 0 as its template when it has none yet.
 template <typename R>
 void mitVorlage(const RecordFile<R>& ziel, const RecordFile<R>& quelle) {
-    if (!ziel.exists() || ziel.count() == 0) ziel.createWith(quelle.exists() && quelle.count() > 0 ? quelle.read(0) : R{});
+    ziel.createIfMissing(quelle.exists() && quelle.count() > 0 ? quelle.read(0) : R{});
 }
 
 } // namespace

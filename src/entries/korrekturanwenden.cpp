@@ -5,7 +5,6 @@
 #include "satzvergabe.h"
 #include "staffelbeine.h"
 
-#include <algorithm>
 
 namespace wellar {
 
@@ -14,14 +13,12 @@ namespace {
 // Writes of one step; what was written is put back on failure.
 class Schreibvorgang {
 public:
+    // Writes record n over its old contents. The record must exist: a number beyond
+    // the file is the file's error, never a record added without the lock.
     void schreibe(const RawRecordFile& f, qint64 n, const QByteArray& neu) {
-        const qint64 anzahl = f.count();
-        const QByteArray alt = n < anzahl ? f.readRaw(n) : QByteArray();
+        const QByteArray alt = f.readRaw(n);
         pruefe(f);
-        merke([f, n, alt, anzahl, ende = std::max(anzahl, n + 1)] {
-            if (alt.isEmpty()) nimmAnhangZurueck(f, anzahl, ende);
-            else f.writeRaw(n, alt);
-        });
+        merke([f, n, alt] { f.writeRaw(n, alt); });
         f.writeRaw(n, neu);
     }
     // Appends the records `baue(first)` gives for the number they really get.
@@ -65,9 +62,12 @@ private:
     static void pruefe(const RawRecordFile& f) {
         if (korrekturSchreibPruefung()) korrekturSchreibPruefung()(f.path());
     }
-    // An append is taken back only while nothing stands behind it.
+    // An append is taken back only while nothing stands behind it; looked at and cut
+    // under the file's lock, so another station's record appended meanwhile stays.
     static void nimmAnhangZurueck(const RawRecordFile& f, qint64 anzahl, qint64 ende) {
-        if (f.count() == ende) f.truncate(anzahl);
+        unterSatzsperre(f, [&](const QByteArray& jetzt) {
+            if (jetzt.size() / f.recordSize() == ende) f.truncate(anzahl);
+        });
     }
     void merke(std::function<void()> r) { rueck_.push_back(std::move(r)); }
     std::vector<std::function<void()>> rueck_;

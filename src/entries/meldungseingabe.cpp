@@ -328,7 +328,7 @@ void legeStartnummernDateiAn(const Meet& meet) {
     if (f.exists()) return;
     Startnummernsatz s{};
     s.Nr = QStringLiteral("0");
-    f.createWith(s);
+    f.createIfMissing(s);
 }
 
 int speichereMeldungen(Meet& meet, QStringList& zeilen) {

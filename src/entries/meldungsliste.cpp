@@ -40,7 +40,7 @@ QString ausuebungText(int a) {
 
 RecordFile<RankingFehlerSatz> rankingFehlerDatei(const Meet& meet) {
     RecordFile<RankingFehlerSatz> f(meet.path(kRankingErr));
-    if (!f.exists()) f.create();
+    f.createIfMissing();
     return RecordFile<RankingFehlerSatz>(f.diskPath());
 }
 

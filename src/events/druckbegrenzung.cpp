@@ -3,6 +3,8 @@
 #include "wertungseinstellungen.h"
 #include "wertungskonserven.h"
 
+#include "satzvergabe.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -250,12 +252,13 @@ void KategorieUebersicht::speichere(const Meet& meet) const {
     if (modus_ == UebersichtModus::RanglistenUebersicht) return;
     if (modus_ == UebersichtModus::PflichtteilnehmerUebersicht) {
         const auto f = RecordFile<PflichtDatensatz>(meet.path(kPflichtteilnehmerDat));
-        if (!f.exists()) f.createWith(leererPflichtDatensatz(form_));
+        f.createIfMissing(leererPflichtDatensatz(form_));
         const PflichtDatensatz vorlage = f.read(0);
         for (int z = 0; z < zeilen(); ++z) {
             if (!geaendert(z)) continue;
             const int n = wettkampf(z);
-            for (qint64 i = f.count(); i < n; ++i) f.append(vorlage);
+            // The records up to the event's are added under the file's lock.
+            fuelleAuf(f, qint64(n) + 1, [&](qint64) { return vorlage; });
             f.write(n, pflicht_[size_t(n)]);
         }
         return;

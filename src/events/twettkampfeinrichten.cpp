@@ -56,14 +56,6 @@ int streckeWert(const QString& t) {
     return ok ? v : (s.isEmpty() ? 0 : -1);
 }
 
-void schreibeZwischenzeiten(const Meet& meet, int n, const Zwischenzeitensatz& z) {
-    const auto f = meet.zZeitenDatei();
-    if (!f.exists()) f.createWith(Zwischenzeitensatz{});
-    const qint64 k = f.count();
-    if (k < n) f.appendAll(std::vector<Zwischenzeitensatz>(size_t(n - k), Zwischenzeitensatz{}));
-    f.write(n, z);
-}
-
 } // namespace
 
 void TWettkampfEinrichten::setzeMeldegeldDialog(std::function<void(Meet&, QWidget*)> dialog) {

@@ -1,6 +1,7 @@
 #include "wertungseinstellungen.h"
 
 #include "hinweis.h"
+#include "satzvergabe.h"
 
 namespace wellar {
 
@@ -67,25 +68,35 @@ int siegertitelAnlegen(const Meet& meet, const QString& titel) {
     const QString neu = titel.trimmed().left(60);
     if (neu.isEmpty()) return 0;
     const auto f = meet.siegerDatei();
-    if (!f.exists()) f.createWith(Siegertitelsatz{});
-    const auto alle = f.readAll();
-    for (size_t i = 1; i < alle.size() && i <= 255; ++i)
-        if (alle[i].trimmed() == neu) return int(i);
+    f.createIfMissing(Siegertitelsatz{});
     Siegertitelsatz s;
     s.set(neu);
-    for (size_t i = 1; i < alle.size() && i <= 255; ++i) {
-        if (alle[i].trimmed().isEmpty()) {
-            f.write(qint64(i), s);
-            return int(i);
-        }
-    }
-    // The category keeps the title's number in one byte.
-    if (alle.size() > 255) {
+    // Looked for, and a free or new record taken, in one step under the lock: two
+    // stations naming titles at once neither share a record nor add one title twice.
+    qint64 vorhanden = -1;
+    bool voll = false;
+    const qint64 nr = belegeSatz(
+        f,
+        [&](const std::vector<Siegertitelsatz>& alle) -> qint64 {
+            for (size_t i = 1; i < alle.size() && i <= 255; ++i)
+                if (alle[i].trimmed() == neu) {
+                    vorhanden = qint64(i);
+                    return -1;
+                }
+            for (size_t i = 1; i < alle.size() && i <= 255; ++i)
+                if (alle[i].trimmed().isEmpty()) return qint64(i);
+            // The category keeps the title's number in one byte.
+            voll = alle.size() > 255;
+            return voll ? -1 : qint64(alle.size());
+        },
+        [&](qint64) { return s; });
+    if (vorhanden > 0) return int(vorhanden);
+    if (voll) {
         ZeigeMeldung(QStringLiteral("Es können keine weiteren Siegertitel angelegt werden !"), 1, 1, skOK, 0, 0, 0, 'E', 3,
                      mrOK, true);
         return 0;
     }
-    return int(f.append(s));
+    return int(nr);
 }
 
 } // namespace wellar

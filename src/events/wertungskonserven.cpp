@@ -1,6 +1,7 @@
 #include "wertungskonserven.h"
 
 #include "hinweis.h"
+#include "satzvergabe.h"
 
 namespace wellar {
 
@@ -90,15 +91,16 @@ bool konserveBenutzt(const Meet& meet, int nr) {
 
 int speichereNeueKonserve(const Meet& meet, Wertungskonservensatz k) {
     k.Sperre = false;
-    const auto f = meet.wertungDatei();
-    const auto alle = f.readAll();
-    for (size_t i = kErsteWiederverwendbareKonserve; i < alle.size(); ++i) {
-        if (konserveFrei(alle[i])) {
-            f.write(qint64(i), k);
-            return int(i);
-        }
-    }
-    return int(f.append(k));
+    // The free record is chosen and written in one step under the lock: two stations
+    // saving new templates at once never take the same one.
+    return int(belegeSatz(
+        meet.wertungDatei(),
+        [](const std::vector<Wertungskonservensatz>& alle) {
+            for (size_t i = kErsteWiederverwendbareKonserve; i < alle.size(); ++i)
+                if (konserveFrei(alle[i])) return qint64(i);
+            return qint64(alle.size());
+        },
+        [&](qint64) { return k; }));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "wettkampfdateien.h"
 
 #include "eintraege.h"
+#include "satzvergabe.h"
 #include "siegerehrung.h"
 
 #include <QFileInfo>
@@ -15,10 +16,15 @@ void CreateEventFiles(Meet& meet) {
 
 void ExtendProtocolLockFile(Meet& meet) {
     const auto f = meet.prSperreDatei();
-    if (!f.exists()) f.createWith(U8(0));
-    const qint64 soll = meet.wkTitelDatei().count();
-    const qint64 ist = f.count();
-    if (ist < soll) f.appendAll(std::vector<U8>(size_t(soll - ist), U8(1)));
+    f.createIfMissing(U8(0));
+    fuelleAuf(f, meet.wkTitelDatei().count(), [](qint64) { return U8(1); });
+}
+
+void schreibeZwischenzeiten(const Meet& meet, int n, const Zwischenzeitensatz& z) {
+    const auto f = meet.zZeitenDatei();
+    f.createIfMissing(Zwischenzeitensatz{});
+    fuelleAuf(f, qint64(n) + 1, [](qint64) { return Zwischenzeitensatz{}; });
+    f.write(n, z);
 }
 
 QByteArray profilgruppenVorlage() {
@@ -27,9 +33,9 @@ QByteArray profilgruppenVorlage() {
 
 QStringList ranglistenProfilAuswahl(const Meet& meet) {
     RawRecordFile profile(meet.path(kRangProfDat), kRangProfSatz);
-    if (!profile.exists()) profile.create();
+    profile.createIfMissing();
     RawRecordFile gruppen(meet.path(kRangProfilgruppenDat), kProfilgruppenSatz);
-    if (!gruppen.exists()) gruppen.replaceAllRaw(profilgruppenVorlage());
+    gruppen.createIfMissingRaw(profilgruppenVorlage());
 
     QStringList liste{QString()};
     const QByteArray alle = profile.readRangeRaw(0, profile.count());

@@ -18,6 +18,11 @@ void CreateEventFiles(Meet& meet);
 // of WkTitel.Dat; never shortens it. Creates it with record 0 = 0 when missing.
 void ExtendProtocolLockFile(Meet& meet);
 
+// Writes the split distances of event n into ZZeiten.dat in place; the records up to
+// it that the file lacks are added empty under the file's lock. Creates the file
+// with an empty record 0 when missing.
+void schreibeZwischenzeiten(const Meet& meet, int n, const Zwischenzeitensatz& z);
+
 // Ranking profiles (RangProf.Dat, 20322-byte records): an event switch per event
 // 1..200 and, per event, one switch per scoring category.
 inline const QString kRangProfDat = QStringLiteral("RangProf.Dat");

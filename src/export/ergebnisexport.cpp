@@ -8,6 +8,7 @@
 #include "hinweis.h"
 #include "lenexschreiber.h"
 #include "paths.h"
+#include "satzvergabe.h"
 #include "texte.h"
 #include "times/nachschwimmer.h"
 #include "platform/ziparchiv.h"
@@ -85,19 +86,15 @@ void ZeichensatzGewaehlt(ErgebnisExportOptionen& o) {
 QString ZwischenzeitFehlerListe(Meet& meet) {
     const auto wks = lies(meet.wkTitelDatei());
     auto f = meet.zZeitenDatei();
-    if (!f.exists()) f.create();
+    f.createIfMissing();
     Zwischenzeitensatz vorlage = f.count() > 0 ? f.read(0) : Zwischenzeitensatz{};
     vorlage.Strecke[30] = 0;
+    // Events without their record get the template's, added under the file's lock.
+    fuelleAuf(f, qint64(wks.size()), [&](qint64) { return vorlage; });
+    const std::vector<Zwischenzeitensatz> zz = f.readAll();
     QString liste;
     for (size_t e = 1; e < wks.size(); ++e) {
-        Zwischenzeitensatz s;
-        if (qint64(e) < f.count()) {
-            s = f.read(qint64(e));
-        } else {
-            while (f.count() < qint64(e)) f.append(vorlage);
-            f.append(vorlage);
-            s = vorlage;
-        }
+        const Zwischenzeitensatz& s = zz[e];
         if (s.Strecke[30] == 0 && !wks[e].EndzeitIstDezimal) {
             if (!liste.isEmpty()) liste += u',';
             liste += u' ' + TrimBlanks(wks[e].WkNrAlpha.text());

@@ -37,7 +37,7 @@ TransferVereinssatz leererTransferVereinssatz() {
 
 void legeTransferVereinsDateiAn(const ProgramContext& ctx) {
     const auto datei = transferVereinsDatei(ctx);
-    if (!datei.exists() || datei.count() == 0) datei.createWith(leererTransferVereinssatz());
+    datei.createIfMissing(leererTransferVereinssatz());
 }
 
 TransferVereinssatz LiesMeldeanschrift(const ProgramContext& ctx) {

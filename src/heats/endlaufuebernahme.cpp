@@ -185,7 +185,7 @@ bool UebernehmeAusgewaehlteEintraege(Meet& meet, const QStringList& zeilen, cons
         if (s.TextAngaben != 0) {
             const auto quellText = meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, u.quelle);
             const auto zielText = meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, u.ziel);
-            if (!zielText.exists()) zielText.createWith(meldetextVorlage());
+            zielText.createIfMissing(meldetextVorlage());
             n.TextAngaben = uint16_t(zielText.append(quellText.read(s.TextAngaben)));
         }
         zielDatei.write(e, n);

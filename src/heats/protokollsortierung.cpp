@@ -121,20 +121,15 @@ QByteArray PunkteSortierschluessel(const Meldesatz& m) {
 
 std::vector<Offset_Satz> ergaenzeOffsetsDatei(Meet& meet) {
     const auto datei = meet.file<Offset_Satz>(kOffsetsDat);
-    std::vector<Offset_Satz> saetze = datei.exists() ? datei.readAll() : std::vector<Offset_Satz>{};
-    if (saetze.size() <= 200) {
-        std::vector<Offset_Satz> neu;
-        for (size_t n = saetze.size(); n <= 200; ++n) {
-            Offset_Satz s;
-            s.WK_Nr = int16_t(n);
-            for (auto& o : s.Offset) o.set(kKeinOffset);
-            neu.push_back(s);
-        }
-        if (!datei.exists()) datei.create();
-        datei.appendAll(neu);
-        saetze.insert(saetze.end(), neu.begin(), neu.end());
-    }
-    return saetze;
+    datei.createIfMissing();
+    // Each missing event's record, numbered by its place, added under the file's lock.
+    fuelleAuf(datei, 201, [](qint64 n) {
+        Offset_Satz s;
+        s.WK_Nr = int16_t(n);
+        for (auto& o : s.Offset) o.set(kKeinOffset);
+        return s;
+    });
+    return datei.readAll();
 }
 
 bool PruefeLaufOffsets(Meet& meet, int von, int bis) {
@@ -183,17 +178,9 @@ bool NachschwimmerAlterAbschnitt(Meet& meet, int bis) {
 void Loesche_ProPixelDatei(Meet& meet, int von, int bis) {
     const auto datei = meet.prPixelDatei();
     if (!datei.exists()) return;
-    const std::vector<PRPixelSatz> alle = datei.readAll();
-    std::vector<PRPixelSatz> neu;
-    neu.reserve(alle.size());
-    for (const PRPixelSatz& s : alle) {
-        const int wk = uint16_t(s.WkNr);
-        if (wk >= von && wk <= bis) continue;
-        PRPixelSatz k = s;
-        k.SatzNr = uint16_t(neu.size());
-        neu.push_back(k);
-    }
-    if (neu.size() != alle.size()) datei.replaceAll(neu);
+    entferneSaetze(
+        datei, [&](const PRPixelSatz& s, qint64) { return uint16_t(s.WkNr) >= von && uint16_t(s.WkNr) <= bis; },
+        [](PRPixelSatz& s, size_t n) { s.SatzNr = uint16_t(n); });
 }
 
 void KompaktiereProtokolle(Meet& meet, int von, int bis) {

@@ -1,6 +1,7 @@
 #include "setzen.h"
 
 #include "hinweis.h"
+#include "satzvergabe.h"
 #include "satzzugriff.h"
 #include "wktitel.h"
 
@@ -394,17 +395,9 @@ SetzErgebnis Setzlauf::lauf(int von, int bis, const std::function<void(int, int)
 void Loesche_MEPixelDatei(const Meet& meet, int von, int bis) {
     const auto f = meet.mePixelDatei();
     if (!f.exists()) return;
-    const std::vector<MEPixelSatz> alle = f.readAll();
-    std::vector<MEPixelSatz> neu;
-    neu.reserve(alle.size());
-    for (const MEPixelSatz& r : alle) {
-        const int wk = uint16_t(r.WkNr);
-        if (wk >= von && wk <= bis) continue;
-        MEPixelSatz c = r;
-        c.SatzNr = uint16_t(neu.size());
-        neu.push_back(c);
-    }
-    if (neu.size() != alle.size()) f.replaceAll(neu);
+    entferneSaetze(
+        f, [&](const MEPixelSatz& r, qint64) { return uint16_t(r.WkNr) >= von && uint16_t(r.WkNr) <= bis; },
+        [](MEPixelSatz& r, size_t n) { r.SatzNr = uint16_t(n); });
 }
 
 bool AktiveWKDoppeltBelegt(const Meet& meet, int von, int bis) {

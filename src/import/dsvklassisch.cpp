@@ -501,7 +501,7 @@ void KlassischerImport::AbschnittKampfrichter(const QStringList& z) {
     // Found or appended under the lock of Kari.DAT: a judge another workstation adds
     // meanwhile keeps its record.
     const auto datei = meet_.kariDatei();
-    if (!datei.exists()) datei.createWith(Kampfrichtersatz{});
+    datei.createIfMissing(Kampfrichtersatz{});
     belegeSatz(datei,
         [&](const std::vector<Kampfrichtersatz>& alle) {
             qint64 nr = qint64(alle.size());

@@ -334,7 +334,7 @@ void DsvImport::LiesDSVVerein(const QString& name) {
 void DsvImport::LiesDSVTrainer() {
     PrepareExtraNameFiles(meet_);
     const auto datei = meet_.trainerDatei();
-    if (!datei.exists() || datei.count() == 0) datei.createWith(Trainersatz{});
+    datei.createIfMissing(Trainersatz{});
     durchlaufe(QStringLiteral("TRAINER:"), [&] {
         const QString id = k_.feld(1).left(5);
         const QString name = k_.feld(2).toUpper().left(40);
@@ -884,7 +884,7 @@ void DsvImport::LiesDSVKampfrichter() {
         const QString key = TrimBlanks(neu.Name.text()).toUpper();
         // Found or appended under the lock of Kari.DAT: a judge another workstation
         // adds meanwhile keeps its record.
-        if (!datei.exists()) datei.createWith(Kampfrichtersatz{});
+        datei.createIfMissing(Kampfrichtersatz{});
         int nr = -1;
         const qint64 neuNr = belegeSatz(datei,
             [&](const std::vector<Kampfrichtersatz>& karis) {

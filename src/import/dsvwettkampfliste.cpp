@@ -9,6 +9,7 @@
 #include "fields.h"
 #include "hinweis.h"
 #include "listenpfade.h"
+#include "meldgeld.h"
 #include "paths.h"
 #include "satzvergabe.h"
 #include "texte.h"
@@ -192,13 +193,10 @@ void DsvImport::LiesDSVWettkaempfe() {
         }));
         meet_.AssignEventFiles(nr);
         CreateEventFiles(meet_);
-        const auto zz = meet_.zZeitenDatei();
-        if (!zz.exists()) zz.createWith(Zwischenzeitensatz{});
-        while (zz.count() < nr) zz.append(Zwischenzeitensatz{});
         Zwischenzeitensatz s{};
         s.Strecke[30] = int16_t(strecke);
         for (int i = 1; i <= wk.Zwischenzeiten; ++i) s.Strecke[size_t(i - 1)] = int16_t(i * 100);
-        zz.write(nr, s);
+        schreibeZwischenzeiten(meet_, nr, s);
         meet_.listeWkFolge.append(wk.WkNrAlpha.text().left(4).rightJustified(4, u' '));
     });
     if (ImportAbbruch) return;
@@ -376,8 +374,8 @@ void DsvImport::LiesDSVPflichtzeiten() {
             }
             Pfadsatz ps;
             ps = gespeicherterListenpfad(meet_.ctx(), pfad);
-            if (!liste.exists()) liste.createWith(ps);
-            else liste.write(0, ps);
+            liste.createIfMissing(ps);
+            liste.write(0, ps);
         } else {
             pfad = nutzbarerListenpfad(meet_.ctx(), eintrag);
             if (pfad.isEmpty()) {
@@ -428,9 +426,8 @@ void DsvImport::LiesDSVPflichtzeiten() {
 
 void DsvImport::LiesDSVMeldegelder() {
     auto geld = meet_.meldGeldDatei();
-    if (!geld.exists()) geld.create();
+    ErweitereMeldGeld(meet_);
     const int anzahl = meet_.anzahlWettkaempfe();
-    while (geld.count() <= anzahl) geld.append(Real48(0.0));
     const auto wks = meet_.wkTitelDatei().readAll();
     durchlaufe(QStringLiteral("MELDEGELD:"), [&] {
         // Amounts are read as written, whatever their number of decimals.

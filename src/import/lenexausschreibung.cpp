@@ -189,9 +189,8 @@ void LenexAusschreibungImport::schwimmstil(const LenexElement& e) {
 void LenexAusschreibungImport::gebuehr(const LenexElement& e, char kontext) {
     if (e.wert(QStringLiteral("currency")) != u"EUR") return;
     const auto geld = meet_.meldGeldDatei();
-    if (!geld.exists()) geld.create();
-    const qint64 n = geld.count();
-    if (n < kMaxWettkaempfe) geld.appendAll(std::vector<MeldegeldSatz>(size_t(kMaxWettkaempfe - n), MeldegeldSatz(0.0)));
+    geld.createIfMissing();
+    fuelleAuf(geld, kMaxWettkaempfe, [](qint64) { return MeldegeldSatz(0.0); });
     // A value that is not a number is taken as no fee.
     const double betrag = e.wert(QStringLiteral("value")).toDouble() / 100.0;
     if (kontext == 'M') geld.write(0, MeldegeldSatz(betrag));
@@ -261,8 +260,9 @@ void LenexAusschreibungImport::beendeWettkampf() {
     z.Strecke[30] = int16_t(streckeProSchwimmer_);
     for (int s = 1; s <= wk_.Zwischenzeiten; ++s) z.Strecke[size_t(s - 1)] = int16_t(s * 100);
     const auto zz = meet_.zZeitenDatei();
-    if (!zz.exists()) zz.createWith(Zwischenzeitensatz{});
-    while (zz.count() < nr) zz.append(zz.read(0));
+    zz.createIfMissing(Zwischenzeitensatz{});
+    const Zwischenzeitensatz vorlage = zz.read(0);
+    fuelleAuf(zz, qint64(nr) + 1, [&](qint64) { return vorlage; });
     zz.write(nr, z);
     ++angelegt_;
 }

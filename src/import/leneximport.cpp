@@ -9,6 +9,7 @@
 #include "sperren.h"
 #include "staffelbeine.h"
 #include "texte.h"
+#include "wktitel.h"
 #include "zeiten.h"
 
 #include <QRegularExpression>
@@ -191,7 +192,7 @@ void merkeStaffelAltersangaben(const Meet& meet, char art, int wk, int satzNr, c
         StaffelJgAKSatz kopf{};
         kopf.Art = uint16_t('D');
         kopf.Angaben = QString(60, u' ');
-        datei.createWith(kopf);
+        datei.createIfMissing(kopf);
     }
     StaffelJgAKSatz s{};
     s.Art = uint16_t(uint8_t(art));
@@ -705,10 +706,7 @@ void LenexMeldeImport::markiereProtokoll(int wk) {
     // Nothing else clears the mark while the import runs: once per event is enough.
     if (markiert_.contains(wk)) return;
     markiert_.insert(wk);
-    const auto sperre = meet_.prSperreDatei();
-    if (!sperre.exists()) sperre.createWith(U8(1));
-    while (sperre.count() <= wk) sperre.append(U8(1));
-    sperre.write(wk, U8(1));
+    setzeProtokollSperre(meet_, wk, 1);
 }
 
 } // namespace wellar

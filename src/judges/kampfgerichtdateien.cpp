@@ -2,6 +2,7 @@
 
 #include "paths.h"
 #include "hinweis.h"
+#include "satzvergabe.h"
 #include "sperren.h"
 #include "texte.h"
 
@@ -80,7 +81,7 @@ void KariPosAnlegen(const Meet& meet) {
     std::vector<Klassensatz> r(31);
     for (int i = 0; i <= 30; ++i)
         r[size_t(i)].set(QStringLiteral("zusätzliche Position ") + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char(' ')));
-    pos.replaceAll(r);
+    pos.createIfMissing(r);
 }
 
 QStringList arbeitsPositionen(const Meet& meet) {
@@ -109,12 +110,10 @@ namespace {
 std::vector<KariBemerkungssatz> bemerkungsSaetze(const RecordFile<KariBemerkungssatz>& f) {
     std::vector<KariBemerkungssatz> r = f.exists() ? f.readAll() : std::vector<KariBemerkungssatz>{};
     if (r.size() < 6) {
-        const size_t alt = r.size();
-        r.resize(6);
-        // Extending the file keeps its records and adds empty ones.
-        std::vector<KariBemerkungssatz> neu(r.begin() + qsizetype(alt), r.end());
-        if (f.exists()) f.appendAll(neu);
-        else f.replaceAll(r);
+        // A missing or short file keeps its records and gets empty ones under its lock.
+        f.createIfMissing();
+        fuelleAuf(f, 6, [](qint64) { return KariBemerkungssatz{}; });
+        r = f.readAll();
     }
     return r;
 }
@@ -173,15 +172,16 @@ void FehlendeDateienAnlegen(const Meet& meet, int abschnitt) {
         if (!bem.exists()) {
             std::vector<KariBemerkungssatz> r(6);
             r[0].set(QStringLiteral("Die Kontrolle der Stoppuhren ergab keinerlei Beanstandungen."));
-            bem.replaceAll(r);
+            bem.createIfMissing(r);
         }
         const auto kari = meet.file<Kampfgerichtsatz>(kariDateiname(s));
         if (kari.exists()) continue;
+        // Another station opening the section meanwhile may have created it already.
         if (s == 1) {
-            kari.replaceAll(standardKampfgericht(meet));
+            kari.createIfMissing(standardKampfgericht(meet));
             continue;
         }
-        kari.replaceAll(liesKampfgericht(meet.file<Kampfgerichtsatz>(kariDateiname(s - 1)), N));
+        kari.createIfMissing(liesKampfgericht(meet.file<Kampfgerichtsatz>(kariDateiname(s - 1)), N));
         const auto vorher = meet.file<KariBemerkungssatz>(kariBemDateiname(s - 1));
         const auto alt = vorher.exists() ? vorher.readAll() : std::vector<KariBemerkungssatz>{};
         KariBemerkungssatz titel;

@@ -49,7 +49,13 @@ QString KampfrichterSpeichern(const Meet& meet, int& nr, const KampfrichterAngab
     if (TrimBlanks(a.name) == kNeuerName) return QStringLiteral("Speichern nicht möglich !\n\n( falscher Name )");
     const auto f = meet.kariDatei();
     Kampfrichtersatz k;
-    if (nr > 0 && nr < f.count()) k.SatzNrArchiv = f.read(nr).SatzNrArchiv;
+    try {
+        // A judge of the file keeps his archive number; a number beyond the file is
+        // the file's error, never a judge written there without the record lock.
+        if (nr > 0) k.SatzNrArchiv = f.read(nr).SatzNrArchiv;
+    } catch (const MeetIoError& e) {
+        return e.meldung();
+    }
     k.Name.set(TrimBlanks(a.name).left(30));
     k.Verein = int16_t(a.verein);
     k.Gruppe = unsigned(std::clamp(a.gruppe, 1, 3));

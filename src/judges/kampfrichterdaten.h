@@ -36,7 +36,8 @@ QList<QPair<int, QString>> kampfrichterDesVereins(const std::vector<Kampfrichter
 KampfrichterAngaben angabenAus(const Kampfrichtersatz& k);
 
 // Saves the judge at record `nr` (0: appended, `nr` then names the new record).
-// Returns the refusal text, empty when saved.
+// Returns the refusal text, empty when saved; a `nr` beyond Kari.DAT is refused with
+// the standard file error.
 QString KampfrichterSpeichern(const Meet& meet, int& nr, const KampfrichterAngaben& a);
 // Appends `neu` to Kari.dat as one step under the file's lock, the numbers taken
 // where they really land; a file without records gets its blank record 0 first.

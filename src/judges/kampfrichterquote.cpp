@@ -2,6 +2,8 @@
 
 #include "kampfgerichtdateien.h"
 #include "personen.h"
+#include "satzvergabe.h"
+#include "satzweise.h"
 #include "satzzugriff.h"
 
 #include <QFile>
@@ -132,14 +134,22 @@ void PlatzhalterEintragen(const Meet& meet, int N, int von, int bis, const std::
 
 void AnzahlMerken(const Meet& meet, int von, int bis, const std::map<int, int>& anzahl) {
     const auto f = meet.file<Anzahlsatz>(QStringLiteral("Kari_Anzahl.dat"));
-    std::vector<Anzahlsatz> r = f.exists() ? f.readAll() : std::vector<Anzahlsatz>{};
-    if (r.size() < 1001) r.resize(1001);
-    for (int c = 1; c <= kMaxQuotenVereine; ++c) {
-        const auto it = anzahl.find(c);
-        const int n = it == anzahl.end() ? 0 : it->second;
-        for (int s = std::max(1, von); s <= std::min(99, bis); ++s) r[size_t(c)][size_t(s - 1)] = unsigned(std::clamp(n, 0, 255));
-    }
-    f.replaceAll(r);
+    f.createIfMissing();
+    fuelleAuf(f, kMaxQuotenVereine + 1, [](qint64) { return Anzahlsatz{}; });
+    // Only the clubs' records whose sections change, each in its place: the other
+    // sections, stored by another station meanwhile, stay.
+    unterSatzsperre(f, [&](const QByteArray& jetzt) {
+        std::vector<Anzahlsatz> r = RecordFile<Anzahlsatz>::split(jetzt);
+        std::vector<std::pair<qint64, Anzahlsatz>> neu;
+        for (int c = 1; c <= kMaxQuotenVereine; ++c) {
+            const auto it = anzahl.find(c);
+            const int n = it == anzahl.end() ? 0 : it->second;
+            Anzahlsatz z = r[size_t(c)];
+            for (int s = std::max(1, von); s <= std::min(99, bis); ++s) z[size_t(s - 1)] = unsigned(std::clamp(n, 0, 255));
+            if (recordBytes(z) != recordBytes(r[size_t(c)])) neu.emplace_back(c, z);
+        }
+        schreibeSaetze(f, neu);
+    });
 }
 
 } // namespace wellar

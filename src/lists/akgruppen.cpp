@@ -35,7 +35,7 @@ AK_Dateisatz akVorlage() {
 void AkGruppenModell::LiesGespeicherteAngaben(const Meet& meet, int satzNr) {
     aktSatzNr_ = satzNr;
     const auto datei = akDatei(meet);
-    if (!datei.exists()) datei.createWith(akVorlage());
+    datei.createIfMissing(akVorlage());
     if (datei.count() <= satzNr) {
         // The records up to the event's, each a copy of the template with its own number.
         const AK_Dateisatz vorlage = datei.read(0);

@@ -99,7 +99,7 @@ void SetzeVZweck(const Meet& meet, int verein, const QString& vzweck, double bet
         vorlage.Verein = 0;
         vorlage.Zweck.set(QString(40, QLatin1Char(' ')));
         vorlage.Betrag.set(QString(20, QLatin1Char(' ')));
-        datei.createWith(vorlage);
+        datei.createIfMissing(vorlage);
     }
     const QString zweck = vzweck.left(70);
     // The club's record of this purpose, else a new one: chosen and written in one

@@ -177,7 +177,7 @@ void vereine(const Meet& meet, const VereinsExportOptionen& o, VereinsExportTabe
 
 void zwecke(const Meet& meet, VereinsExportTabelle& t) {
     const RecordFile<Verwendungszwecksatz> datei(meet.path(kVerwendungszweckDat));
-    if (!datei.exists()) datei.createWith(Verwendungszwecksatz{});
+    datei.createIfMissing(Verwendungszwecksatz{});
     const std::vector<Verwendungszwecksatz> alle = datei.readAll();
     const Satzliste<Vereinssatz> vereine(meet.vereineDatei());
     t.kopf = {QStringLiteral("Vereinsname"), QStringLiteral("SG-Schlüssel"), QStringLiteral("Verwendungszweck"), QStringLiteral("Betrag")};

@@ -2,6 +2,7 @@
 
 #include "hinweis.h"
 #include "meet.h"
+#include "satzvergabe.h"
 #include "startlimits.h"
 #include "texte.h"
 
@@ -96,22 +97,22 @@ QString SetzeNeuerJahrgang(const QString& jahr, int delta) {
 void schreibeDatumAenderung(const Meet& meet, const DatumAenderung& d, bool jahrgaenge,
                             const std::function<bool()>& istDmsJ) {
     const int delta = d.DeltaJahr;
+    // Every file is changed record by record in place under its lock: the records other
+    // stations write meanwhile stay.
     // 1. The sections' dates; sections without events get the blank date.
     const auto abschnitte = meet.abschnittDatei();
-    if (abschnitte.exists()) {
-        auto alle = abschnitte.readAll();
-        for (size_t s = 1; s < alle.size() && s <= 99; ++s) alle[s].Datum.set(d.zeile(int(s)).neuesDatum);
-        abschnitte.replaceAll(alle);
-    }
+    if (abschnitte.exists())
+        aendereSaetze(abschnitte, [&](Abschnittsatz& a, qint64 s) {
+            if (s >= 1 && s <= 99) a.Datum.set(d.zeile(int(s)).neuesDatum);
+        });
     // 2. The events.
     const auto wkDatei = meet.wkTitelDatei();
-    auto wks = wkDatei.readAll();
-    if (wks.size() >= 2) {
-        for (size_t e = 1; e < wks.size(); ++e) {
-            WkTitelSatz& wk = wks[e];
+    if (wkDatei.count() >= 2)
+        aendereSaetze(wkDatei, [&](WkTitelSatz& wk, qint64 e) {
+            if (e < 1) return;
             const int s = wk.Abschnitt;
             if (s >= 1 && s <= 99) wk.Datum.set(d.zeile(s).neuesDatum);
-            if (!jahrgaenge) continue;
+            if (!jahrgaenge) return;
             verschiebe(wk.AeltesterJg, delta);
             verschiebe(wk.JuengsterJg, delta);
             for (int k = 1; k <= kMaxWertungen; ++k) {
@@ -120,49 +121,47 @@ void schreibeDatumAenderung(const Meet& meet, const DatumAenderung& d, bool jahr
                 verschiebe(w.ENMAlt, delta);
                 verschiebe(w.ENMJung, delta);
             }
-        }
-        wkDatei.replaceAll(wks);
-    }
+        });
     if (!jahrgaenge) return;
+    const qint64 anzahlWk = wkDatei.count();
 
     // 3. Scoring templates from 108 on, unless a youth team meet keeps them.
     if (!(meet.puffer().titel.DMSVeranstaltung && istDmsJ && istDmsJ())) {
         const auto wertung = meet.wertungDatei();
         if (wertung.exists()) {
-            auto alle = wertung.readAll();
             bool eigeneTitel = false;
-            for (size_t i = 108; i < alle.size(); ++i) {
-                verschiebe(alle[i].alt, delta);
-                verschiebe(alle[i].jung, delta);
-                if (!alle[i].Serientitel) eigeneTitel = true;
-            }
-            if (alle.size() > 108) wertung.replaceAll(alle);
+            aendereSaetze(wertung, [&](Wertungskonservensatz& k, qint64 i) {
+                if (i < 108) return;
+                verschiebe(k.alt, delta);
+                verschiebe(k.jung, delta);
+                if (!k.Serientitel) eigeneTitel = true;
+            });
             if (eigeneTitel)
                 zeigeWarnung(QStringLiteral("Die Jahrgangsgrenzen in den Wertungskonserven wurden angepasst.\n\n"
                                             "Die Überschriften der Wertungen 108 - %1 müssen aber noch kontrolliert "
                                             "werden !\n[ Wertungskonserven ]")
-                                 .arg(alle.size() - 1),
+                                 .arg(wertung.count() - 1),
                              3, true);
         }
     }
-    // The entry lists' year groups: created or grown to one record per event.
+    // The entry lists' year groups: created or grown to one record per event (copies of
+    // record 0 with their own number, added under the lock).
     const auto ak = meet.file<AK_Dateisatz>(QStringLiteral("Meldlist.AK"));
-    std::vector<AK_Dateisatz> gruppen = ak.exists() ? ak.readAll() : std::vector<AK_Dateisatz>{akVorlage()};
-    if (gruppen.empty()) gruppen.push_back(akVorlage());
-    while (gruppen.size() <= wks.size()) {
-        AK_Dateisatz neu = gruppen.front();
-        neu.SatzNr = int16_t(gruppen.size());
-        gruppen.push_back(neu);
-    }
+    ak.createIfMissing(akVorlage());
+    const AK_Dateisatz erster = ak.read(0);
+    fuelleAuf(ak, anzahlWk + 1, [&](qint64 n) {
+        AK_Dateisatz neu = erster;
+        neu.SatzNr = int16_t(n);
+        return neu;
+    });
     bool eigeneTitel = false;
-    for (AK_Dateisatz& s : gruppen) {
+    aendereSaetze(ak, [&](AK_Dateisatz& s, qint64) {
         for (AK_Gruppe& g : s.Daten) {
             verschiebe(g.alt, delta);
             verschiebe(g.jung, delta);
             if (!g.Serientitel) eigeneTitel = true;
         }
-    }
-    ak.replaceAll(gruppen);
+    });
     if (eigeneTitel)
         zeigeWarnung(QStringLiteral("Die Jahrgangsgrenzen für die Gruppenbildung der Meldungsliste wurden angepasst.\n\n"
                                     "Die Überschriften müssen aber noch kontrolliert werden !\n"
@@ -170,14 +169,12 @@ void schreibeDatumAenderung(const Meet& meet, const DatumAenderung& d, bool jahr
                      3, true);
     // The start limits.
     const auto limits = meet.file<StartLimitSatz>(kStartLimitsDat);
-    if (limits.exists() && limits.count() >= 2) {
-        auto alle = limits.readAll();
-        for (size_t i = 1; i < alle.size(); ++i) {
-            verschiebe(alle[i].AeltesterJg, delta);
-            verschiebe(alle[i].JuengsterJg, delta);
-        }
-        limits.replaceAll(alle);
-    }
+    if (limits.exists() && limits.count() >= 2)
+        aendereSaetze(limits, [&](StartLimitSatz& l, qint64 i) {
+            if (i < 1) return;
+            verschiebe(l.AeltesterJg, delta);
+            verschiebe(l.JuengsterJg, delta);
+        });
 }
 
 } // namespace wellar::meet

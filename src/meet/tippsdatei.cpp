@@ -3,6 +3,7 @@
 #include "fields.h"
 #include "paths.h"
 #include "recordfile.h"
+#include "satzvergabe.h"
 
 #include <QFileInfo>
 
@@ -46,11 +47,20 @@ QString tippText(int k) { return k >= 1 && k <= kAnzahlTipps ? QString::fromUtf8
 
 void EnsureTipsFile(const QString& programmOrdner) {
     const RawRecordFile f(joinPath(programmOrdner, QStringLiteral("Tipps.Dat")), kTippSatz);
-    if (!f.exists()) f.replaceAllRaw(tippSatz(0, QString()));
-    const qint64 n = f.count();
-    QByteArray neu;
-    for (int k = int(std::max<qint64>(n, 1)); k <= kAnzahlTipps; ++k) neu += tippSatz(k, tippText(k));
-    if (!neu.isEmpty()) f.appendManyRaw(neu);
+    f.createIfMissingRaw(tippSatz(0, QString()));
+    // The missing tips are added under the file's lock, each numbered by its place:
+    // two programs starting together add each once.
+    belegeSatzRaw(
+        f,
+        [](const QByteArray& alle) {
+            const qint64 n = alle.size() / kTippSatz;
+            return n <= kAnzahlTipps ? n : qint64(-1);
+        },
+        [](qint64 n) {
+            QByteArray neu;
+            for (int k = int(std::max<qint64>(n, 1)); k <= kAnzahlTipps; ++k) neu += tippSatz(k, tippText(k));
+            return neu;
+        });
 }
 
 } // namespace wellar::meet

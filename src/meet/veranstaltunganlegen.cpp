@@ -62,7 +62,8 @@ void legeVereinsarchivAn(const ProgramContext& ctx, const QString& name) {
     }
     if (ensureFolder(archivOrdner).isEmpty())
         throw MeetIoError(archivOrdner, QStringLiteral("Ordner konnte nicht angelegt werden"));
-    RecordFile<Namenarchivsatz>(pfad).createWith(archivVorlage());
+    // Another station may have created it a moment ago.
+    RecordFile<Namenarchivsatz>(pfad).createIfMissing(archivVorlage());
 }
 
 void legeOrdnerAn(const QString& pfad) {
@@ -140,7 +141,7 @@ void schreibeNeueVeranstaltung(const ProgramContext& ctx, const VeranstaltungDia
     meetDatei<VeranstaltungOptSatz>(ordner, dateien::VeranstOpt).createWith(neueOptionen(opt));
 
     const auto prSperre = meetDatei<U8>(ordner, dateien::PrSperre);
-    if (!prSperre.exists()) prSperre.createWith(U8(0));
+    prSperre.createWith(U8(0));
 
     std::vector<Abschnittsatz> abschnitte;
     for (int n = 0; n < kAnzahlAbschnittsaetze; ++n) abschnitte.push_back(abschnittVorlage(n));
@@ -179,7 +180,7 @@ void schreibeNeueVeranstaltung(const ProgramContext& ctx, const VeranstaltungDia
         vereine.write(1, v);
 
         const auto kari = meetDatei<Kampfrichtersatz>(ordner, dateien::KariDat);
-        if (!kari.exists()) kari.createWith(leererKampfrichter());
+        kari.createWith(leererKampfrichter());
         Kampfrichtersatz k = kari.read(0);
         k.Name.set(QString(30, QLatin1Char('.')));
         k.Verein = 1;

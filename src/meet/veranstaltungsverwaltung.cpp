@@ -6,6 +6,7 @@
 #include "meet.h"
 #include "paths.h"
 #include "personen.h"
+#include "satzvergabe.h"
 #include "siegerehrung.h"
 #include "sperren.h"
 #include "standardvorlagen.h"
@@ -98,10 +99,10 @@ int neueZwischenzeiten(const WkTitelSatz& wk, bool intervall50) {
 }
 
 void zaehleZwischenzeitenNeu(const Meet& meet, bool intervall50) {
-    const auto datei = meet.wkTitelDatei();
-    auto alle = datei.readAll();
-    for (size_t i = 1; i < alle.size(); ++i) alle[i].Zwischenzeiten = uint8_t(neueZwischenzeiten(alle[i], intervall50));
-    datei.replaceAll(alle);
+    // Each event whose count changes, in its place.
+    aendereSaetze(meet.wkTitelDatei(), [&](WkTitelSatz& wk, qint64 nr) {
+        if (nr > 0) wk.Zwischenzeiten = uint8_t(neueZwischenzeiten(wk, intervall50));
+    });
 }
 
 Punktenutzung pruefePunktewertungen(const Meet& meet) {

@@ -3,6 +3,7 @@
 #include "hinweis.h"
 #include "paths.h"
 #include "recordfile.h"
+#include "satzvergabe.h"
 #include "texte.h"
 
 #include <QCollator>
@@ -88,26 +89,34 @@ bool speichereVorlage(const QString& pfad, const QString& eingabe, const QString
             ZeigeMeldung(QStringLiteral("Aktion wurde abgebrochen !"), 1, 1, skOK, 0, 0, 0, 'W', 2, mrOK, false);
             return false;
         }
-    } else {
-        for (size_t i = 0; i < alle.size() && nr < 0; ++i)
-            if (alle[i].Bezeichnung.text() <= QStringLiteral(" ")) nr = int(i);
-        if (nr < 0) nr = int(alle.size());
     }
-    if (nr >= kMaxVorlagen) {
+    const auto voll = [] {
         ZeigeMeldung(QStringLiteral("Es können höchstens 128 Formatvorlagen gespeichert werden !\n\nAktion wurde abgebrochen !"),
                      1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
         return false;
-    }
+    };
+    if (nr >= kMaxVorlagen) return voll();
     TeMailIniSatz s;
     s.Bezeichnung.set(name);
     for (int k = 0; k < 21; ++k) musterFeld(s, k).set(TrimBlanks(muster.value(k)).left(50));
-    // One positioned write: other workstations may save their templates meanwhile.
     const auto f = formatDatei(pfad);
-    if (!f.exists()) f.create();
-    if (nr < f.count())
+    f.createIfMissing();
+    if (nr >= 0) {
+        // One positioned write: other workstations may save their templates meanwhile.
         f.write(nr, s);
-    else
-        f.append(s);
+    } else {
+        // A free or new record is chosen and written in one step under the lock: two
+        // workstations saving new templates at once never take the same one.
+        const qint64 neu = belegeSatz(
+            f,
+            [](const std::vector<TeMailIniSatz>& jetzt) {
+                for (size_t i = 0; i < jetzt.size(); ++i)
+                    if (jetzt[i].Bezeichnung.text() <= QStringLiteral(" ")) return qint64(i);
+                return jetzt.size() < size_t(kMaxVorlagen) ? qint64(jetzt.size()) : qint64(-1);
+            },
+            [&](qint64) { return s; });
+        if (neu < 0) return voll();
+    }
     ZeigeMeldung(QStringLiteral("Der Datensatz wurde gespeichert !"), 1, 1, skOK, 0, 0, 0, 'I', 2, mrOK, false);
     return true;
 }
@@ -187,13 +196,8 @@ MailProfil ausProfilSatz(const MailProfilSatz& s) {
 }
 
 void speichereMailProfil(const QString& pfad, int index, const MailProfilSatz& s) {
-    const RecordFile<MailProfilSatz> f(pfad);
-    std::vector<MailProfilSatz> alle = f.exists() ? f.readAll() : std::vector<MailProfilSatz>{};
-    if (index >= 0 && size_t(index) < alle.size())
-        alle[size_t(index)] = s;
-    else
-        alle.push_back(s);
-    f.replaceAll(alle);
+    // Every workstation of the data folder saves profiles here.
+    speichereOderHaengeAn(RecordFile<MailProfilSatz>(pfad), index, s);
 }
 
 std::optional<MailProfilSatz> leseMailProfil(const QString& pfad, int index) {

@@ -244,7 +244,7 @@ void TeMail_an_Vereine::FormActivate() {
     // Templates.
     mitFehlermeldung([&] {
         const RecordFile<TeMailIniSatz> frm(datenPfad(kMailFormatDatei));
-        if (!frm.exists()) frm.create();
+        frm.createIfMissing();
     });
     SetzeComboFormatvorlagen();
     // Clubs, read once.

@@ -266,7 +266,7 @@ int trainerNummer(const Meet& meet, const QString& text) {
     if (!f.exists()) {
         Trainersatz leer;
         leer.setPadded(QString());
-        f.createWith(leer);
+        f.createIfMissing(leer);
     }
     return belegeTrainer(f, t);
 }

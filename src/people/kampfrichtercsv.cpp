@@ -4,6 +4,7 @@
 #include "context.h"
 #include "paths.h"
 #include "recordfile.h"
+#include "satzvergabe.h"
 #include "tbestimmefamilienname.h"
 #include "texte.h"
 
@@ -169,36 +170,46 @@ KariImportErgebnis importiereKampfrichter(const ProgramContext& ctx, const QStri
         }
         behandelt.insert(id);
     }
-    for (size_t i = 1; i < archiv.size(); ++i)
-        if (ersetzen.contains(archiv[i].Verein)) archiv[i] = vorlage;
+    // The lines are read first (a name may be asked for), then placed under the
+    // archive's lock into the archive as it is then: a judge another station archives
+    // meanwhile waits and stays.
+    std::vector<std::pair<int, KariZeile>> gelesen;
+    for (int i = 0; i < zeilen.size(); ++i)
+        if (!TrimBlanks(zeilen[i]).isEmpty()) gelesen.emplace_back(i, LiesKariZeile(zeilen[i], s, vornamenNachVorne, markiere));
+    datei.createIfMissing(vorlage);
+    unterSatzsperre(datei, [&](const QByteArray& jetzt) {
+        archiv = RecordFile<Kampfrichtersatz>::split(jetzt);
+        if (archiv.empty()) archiv.push_back(vorlage);
+        for (size_t i = 1; i < archiv.size(); ++i)
+            if (ersetzen.contains(archiv[i].Verein)) archiv[i] = vorlage;
 
-    // Second pass: every line into the first free record, else at the end.
-    size_t frei = 1;
-    for (int i = 0; i < zeilen.size(); ++i) {
-        if (TrimBlanks(zeilen[i]).isEmpty()) continue;
-        const KariZeile k = LiesKariZeile(zeilen[i], s, vornamenNachVorne, markiere);
-        Kampfrichtersatz r = vorlage;
-        while (frei < archiv.size() && !gleichFrei(archiv[frei], vorlage)) ++frei;
-        if (frei >= size_t(std::numeric_limits<int16_t>::max()))
-            throw MeetIoError(datei.path(), QStringLiteral("Das Archiv ist voll"));
-        bool ok = false;
-        const qlonglong id = k.vereinsID.toLongLong(&ok);
-        int16_t verein = 0;
-        if (ok && id >= std::numeric_limits<int16_t>::min() && id <= std::numeric_limits<int16_t>::max()) verein = int16_t(id);
-        else if (!k.vereinsID.isEmpty())
-            out.ungueltigeIDs << QStringLiteral("Zeile %1: \"%2\"").arg(ersteZeilennummer + i).arg(k.vereinsID);
-        r.Name = k.name.left(30);
-        r.Verein = verein;
-        r.Gruppe = unsigned(k.lizenz);
-        for (int b = 0; b < 5; ++b) r.Bemerkung[size_t(b)] = k.bemerkung[size_t(b)].left(80);
-        r.SatzNrArchiv = int16_t(frei);
-        if (frei < archiv.size()) archiv[frei] = r;
-        else archiv.push_back(r);
-        ++frei;
-        ++out.importiert;
-    }
-    // One complete copy renamed over the old archive.
-    datei.replaceAll(archiv);
+        // Second pass: every line into the first free record, else at the end.
+        size_t frei = 1;
+        for (const auto& [i, k] : gelesen) {
+            Kampfrichtersatz r = vorlage;
+            while (frei < archiv.size() && !gleichFrei(archiv[frei], vorlage)) ++frei;
+            if (frei >= size_t(std::numeric_limits<int16_t>::max()))
+                throw MeetIoError(datei.path(), QStringLiteral("Das Archiv ist voll"));
+            bool ok = false;
+            const qlonglong id = k.vereinsID.toLongLong(&ok);
+            int16_t verein = 0;
+            if (ok && id >= std::numeric_limits<int16_t>::min() && id <= std::numeric_limits<int16_t>::max())
+                verein = int16_t(id);
+            else if (!k.vereinsID.isEmpty())
+                out.ungueltigeIDs << QStringLiteral("Zeile %1: \"%2\"").arg(ersteZeilennummer + i).arg(k.vereinsID);
+            r.Name = k.name.left(30);
+            r.Verein = verein;
+            r.Gruppe = unsigned(k.lizenz);
+            for (int b = 0; b < 5; ++b) r.Bemerkung[size_t(b)] = k.bemerkung[size_t(b)].left(80);
+            r.SatzNrArchiv = int16_t(frei);
+            if (frei < archiv.size()) archiv[frei] = r;
+            else archiv.push_back(r);
+            ++frei;
+            ++out.importiert;
+        }
+        // One complete copy renamed over the old archive.
+        datei.replaceAll(archiv);
+    });
     return out;
 }
 

@@ -45,7 +45,7 @@ MeldegeldListe LiesMeldegeldListe(const Meet& meet) {
 
 void SchreibeMeldegeld(const Meet& meet, Geldbetrag pauschale, const std::vector<Geldbetrag>& jeWettkampf) {
     const auto f = meet.meldGeldDatei();
-    if (!f.exists()) f.create();
+    f.createIfMissing();
     f.write(0, Real48(pauschale.alsReal()));
     // Each record in place: other records (more events than lines) stay untouched.
     for (size_t i = 0; i < jeWettkampf.size(); ++i) f.write(qint64(i + 1), Real48(jeWettkampf[i].alsReal()));

@@ -2,6 +2,7 @@
 
 #include "eintraege.h"
 #include "meet.h"
+#include "satzvergabe.h"
 #include "siegerehrung.h"
 #include "staffelbeine.h"
 #include "wktitel.h"
@@ -194,15 +195,12 @@ void Tauschkopien::bewegeEintrag(int quelle, int nr, int& neu, bool& ok) {
 
     SetzeTauschWK(quelle);
     meet_.meldungDatei().write(nr, meet_.meldungDatei().read(0));
+    // Each place that named the moved entry is emptied in place: other stations write
+    // places of these lists too (a late entry into a free lane).
     for (const auto& index : {meet_.meldlistDatei(), meet_.meldeergDatei(), meet_.protokolDatei()}) {
-        auto werte = index.readAll();
-        bool geaendert = false;
+        const auto werte = index.readAll();
         for (size_t i = 1; i < werte.size(); ++i)
-            if (werte[i] == nr) {
-                werte[i] = 0;
-                geaendert = true;
-            }
-        if (geaendert) index.replaceAll(werte);
+            if (werte[i] == nr) index.write(qint64(i), U16(0));
     }
     SetzeTauschWK(ziel);
     ok = true;
@@ -224,9 +222,9 @@ bool Tauschkopien::LaufDefinitivSpeichern(QStringList& schluessel) {
         }
         const auto seeding = meet_.meldeergDatei();
         const qint64 slot = LaufAnfang + i;
-        // A heat view never reaches beyond its file; should it, the gap is filled empty.
-        const qint64 n = seeding.count();
-        if (slot > n) seeding.appendAll(std::vector<IndexSatz>(size_t(slot - n), U16(0)));
+        // A heat view never reaches beyond its file; should it, the gap is filled empty
+        // under the file's lock.
+        fuelleAuf(seeding, slot + 1, [](qint64) { return IndexSatz(0); });
         seeding.write(slot, U16(uint16_t(wert)));
     }
     return true;

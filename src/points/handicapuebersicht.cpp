@@ -2,6 +2,7 @@
 
 #include "personen.h"
 #include "punktewertung.h"
+#include "satzvergabe.h"
 #include "satzzugriff.h"
 #include "texte.h"
 #include "zeiten.h"
@@ -287,13 +288,10 @@ int HandicapUebersicht::zuweisen(const std::vector<int>& saetze, const QString& 
         }
         case 'A':
         case 'T': {
-            // Namen2.dat holds one record per Namen.DAT record; grow it when short.
-            qint64 c = namen2.exists() ? namen2.count() : 0;
-            if (c == 0) namen2.create();
-            while (c <= s) {
-                namen2.append(Namen2Satz{});
-                ++c;
-            }
+            // Namen2.dat holds one record per Namen.DAT record; grow it when short
+            // (under its lock: the person dialog of another station grows it too).
+            namen2.createIfMissing();
+            fuelleAuf(namen2, qint64(s) + 1, [](qint64) { return Namen2Satz{}; });
             Namen2Satz z = namen2.read(s);
             if (version_ == 'A') z.Anonym = w == QStringLiteral("ja");
             else z.TrainerNr = int16_t(trainer);

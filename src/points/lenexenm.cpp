@@ -250,14 +250,16 @@ LenexENMErgebnis wendeLenexENMAn(Meet& meet, const LenexENMAntwort& antwort, con
     }
     if (!abweisungen.isEmpty() || opt.alteFehlerlisteLoeschen) {
         const auto f = rankingFehlerDatei(meet);
-        std::vector<RankingFehlerSatz> alle;
-        if (!opt.alteFehlerlisteLoeschen) alle = f.readAll();
+        // The old list is emptied only when asked for; the new rejections are appended
+        // under the lock, after those other stations store meanwhile.
+        if (opt.alteFehlerlisteLoeschen) f.create();
+        std::vector<RankingFehlerSatz> neu;
         for (const QString& t : abweisungen) {
             RankingFehlerSatz s;
             s.set(t);
-            alle.push_back(s);
+            neu.push_back(s);
         }
-        f.replaceAll(alle);
+        f.appendAll(neu);
         erg.abweisungen = int(abweisungen.size());
     }
     erg.ohneZeit = int(ohneZeit.size());

@@ -52,7 +52,7 @@ DruckePlanenSatz grafikseitenVorlage() {
 
 void legePlandateiAn(const QString& pfad, const DruckePlanenSatz& vorlage) {
     RecordFile<DruckePlanenSatz> f(pfad);
-    if (!f.exists()) f.createWith(vorlage);
+    f.createIfMissing(vorlage);
 }
 
 std::pair<QString, QString> teileTitelzeilen(const QString& veranstaltungsname,

@@ -61,7 +61,7 @@ QString Druckplanungsmodell::gruppenDatei() const {
 
 QStringList Druckplanungsmodell::profilnamen(const QString& pfad, int satzgroesse) {
     RawRecordFile f(pfad, satzgroesse);
-    if (!f.exists()) f.create();
+    f.createIfMissing();
     const QByteArray alles = f.readRangeRaw(0, f.count());
     QStringList namen;
     // The profile name is the first field of both profile records (string[40]).
@@ -412,13 +412,12 @@ void Druckplanungsmodell::DatensatzSpeichern() {
 }
 
 void Druckplanungsmodell::entferneSatz(int satzNr) {
-    const RecordFile<DruckePlanenSatz> f = dateiSatz();
-    std::vector<DruckePlanenSatz> alle = f.readAll();
-    alle.erase(alle.begin() + satzNr);
-    for (size_t i = 0; i < alle.size(); ++i) alle[i].SatzNr = int16_t(i);
-    // The new file takes the old one's place in one rename: a failure leaves the old
-    // file whole (and throws).
-    f.replaceAll(alle);
+    // The new file takes the old one's place in one rename under the file's lock: a
+    // failure leaves the old file whole (and throws), a plan another station adds
+    // meanwhile lands in the new one.
+    entferneSaetze(
+        dateiSatz(), [&](const DruckePlanenSatz&, qint64 nr) { return nr == satzNr; },
+        [](DruckePlanenSatz& r, size_t n) { r.SatzNr = int16_t(n); });
 }
 
 void Druckplanungsmodell::loesche() {

@@ -1,4 +1,5 @@
 #include "meldeergebnislauf.h"
+#include "satzvergabe.h"
 #include "satzzugriff.h"
 
 #include "altersklasse.h"
@@ -314,14 +315,14 @@ void MeldeergebnisLauf::uhrWkEnde() {
     plan_.Endzeit.set(uhr.text());
     if (!opt_.CheckUhrzeit || opt_.CheckUhrzeitWieZuletzt) return;
     const auto datei = meet_.meStartDatei();
-    if (!datei.exists()) datei.create();
+    datei.createIfMissing();
     ME_Start_Satz leer;
     leer.Startzeit.set(QStringLiteral("00:00:00.00"));
     leer.PauseLauf = 30;
     leer.Endzeit.set(QStringLiteral("00:00:00.00"));
-    qint64 n = datei.count();
-    if (n < wkNr_) datei.appendAll(std::vector<ME_Start_Satz>(size_t(wkNr_ - n), leer));
-    // One positioned write: other workstations edit the plan too.
+    // The records up to the event's are added under the file's lock; then one
+    // positioned write: other workstations edit the plan too.
+    fuelleAuf(datei, qint64(wkNr_) + 1, [&](qint64) { return leer; });
     datei.write(wkNr_, plan_);
     if (size_t(wkNr_) >= meStart_.size()) meStart_.resize(size_t(wkNr_) + 1, leer);
     meStart_[size_t(wkNr_)] = plan_;

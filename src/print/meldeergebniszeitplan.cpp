@@ -3,6 +3,7 @@
 #include "meldeergebnis.h"
 
 #include "sondertexte.h"
+#include "satzvergabe.h"
 #include "wettkampffolge.h"
 #include "wktitel.h"
 
@@ -28,10 +29,10 @@ QString minutenNull(QString t) {
 
 void LoescheZeitplan(const Meet& meet, int vonWk, int bisWk) {
     const auto datei = meet.meStartDatei();
-    if (!datei.exists()) datei.create();
-    const qint64 n = datei.count();
-    if (n < vonWk) datei.appendAll(std::vector<ME_Start_Satz>(size_t(vonWk - n), geloescht()));
-    // Each record in its place: the plan of the other events stays untouched.
+    datei.createIfMissing();
+    // Missing records are added under the file's lock; then each record in its place:
+    // the plan of the other events stays untouched.
+    fuelleAuf(datei, qint64(bisWk) + 1, [](qint64) { return geloescht(); });
     for (int e = vonWk; e <= bisWk; ++e) datei.write(e, geloescht());
 }
 

@@ -4,6 +4,7 @@
 #include "paths.h"
 #include "personen.h"
 #include "recordfile.h"
+#include "satzvergabe.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "texte.h"
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <set>
 
 namespace wellar {
 
@@ -106,13 +108,15 @@ QString schluesselText(const Startnummernschluessel& k) {
 }
 
 Startnummerntabelle::Startnummerntabelle(const Meet& meet) : datei_(meet.startNrDatei()) {
-    if (!datei_.exists()) datei_.createWith(leererSatz(QStringLiteral("0"), 0, 0, 0));
+    datei_.createIfMissing(leererSatz(QStringLiteral("0"), 0, 0, 0));
+    lade();
+}
+
+void Startnummerntabelle::lade() {
     saetze_ = datei_.readAll();
-    if (saetze_.empty()) {
-        saetze_.push_back(leererSatz(QStringLiteral("0"), 0, 0, 0));
-        datei_.appendAll(saetze_);
-    }
     gespeichert_ = int(saetze_.size());
+    index_.clear();
+    nummern_.clear();
     for (int i = 1; i < int(saetze_.size()); ++i) {
         const Startnummernsatz& s = saetze_[size_t(i)];
         index_.emplace(Startnummernschluessel{int(s.WK), int(s.Satz), int(s.Staffelpos)}, i);  // the first wins
@@ -143,41 +147,61 @@ int Startnummerntabelle::inhaber(const QString& nr, int ausser) const {
 }
 
 void Startnummerntabelle::setzeNummer(int slot, const QString& nr) {
-    speichereNeue();
+    const Startnummernsatz vorher = saetze_[size_t(slot)];
+    const Startnummernschluessel k{int(vorher.WK), int(vorher.Satz), int(vorher.Staffelpos)};
+    if (speichereNeue()) slot = finde(k);
+    // Written under the file's lock into the record that holds the key now: a deletion
+    // on another station moves the records behind it (one deleted meanwhile comes back
+    // at the end).
+    qint64 ziel = -1;
+    unterSatzsperre(datei_, [&](const QByteArray& jetzt) {
+        const std::vector<Startnummernsatz> alle = RecordFile<Startnummernsatz>::split(jetzt);
+        for (size_t i = 1; i < alle.size() && ziel < 0; ++i)
+            if (Startnummernschluessel{int(alle[i].WK), int(alle[i].Satz), int(alle[i].Staffelpos)} == k) ziel = qint64(i);
+        Startnummernsatz s = ziel < 0 ? vorher : alle[size_t(ziel)];
+        if (ziel < 0) ziel = qint64(alle.size());
+        s.Nr.set(nr.left(6));
+        datei_.write(ziel, s);
+    });
+    if (ziel != slot) {
+        lade();
+        return;
+    }
     Startnummernsatz& s = saetze_[size_t(slot)];
     auto& alt = nummern_[s.Nr.text()];
     alt.erase(std::remove(alt.begin(), alt.end(), slot), alt.end());
     s.Nr.set(nr.left(6));
     auto& neu = nummern_[s.Nr.text()];
     neu.insert(std::upper_bound(neu.begin(), neu.end(), slot), slot);
-    datei_.write(slot, s);
 }
 
-void Startnummerntabelle::speichereNeue() {
-    if (gespeichert_ >= int(saetze_.size())) return;
-    datei_.appendAll(std::vector<Startnummernsatz>(saetze_.begin() + gespeichert_, saetze_.end()));
-    gespeichert_ = int(saetze_.size());
+bool Startnummerntabelle::speichereNeue() {
+    if (gespeichert_ >= int(saetze_.size())) return false;
+    const qint64 erster =
+        haengeSaetzeAn(datei_, [&](qint64) { return std::vector<Startnummernsatz>(saetze_.begin() + gespeichert_, saetze_.end()); });
+    if (erster == gespeichert_) {
+        gespeichert_ = int(saetze_.size());
+        return false;
+    }
+    // Another station added slots meanwhile: the table is read again.
+    lade();
+    return true;
 }
 
 void Startnummerntabelle::loesche(const std::vector<Startnummernschluessel>& keys) {
-    std::vector<bool> weg(saetze_.size(), false);
-    for (const auto& k : keys)
-        if (const int s = finde(k); s > 0) weg[size_t(s)] = true;
-    std::vector<Startnummernsatz> neu;
-    neu.reserve(saetze_.size());
-    for (size_t i = 0; i < saetze_.size(); ++i)
-        if (i == 0 || (!weg[i] && int(saetze_[i].WK) != 0)) neu.push_back(saetze_[i]);
-    // One complete new file replaces the old one: the meet is never without it.
-    datei_.replaceAll(neu);
-    saetze_ = std::move(neu);
-    gespeichert_ = int(saetze_.size());
-    index_.clear();
-    nummern_.clear();
-    for (int i = 1; i < int(saetze_.size()); ++i) {
-        const Startnummernsatz& s = saetze_[size_t(i)];
-        index_.emplace(Startnummernschluessel{int(s.WK), int(s.Satz), int(s.Staffelpos)}, i);
-        nummern_[s.Nr.text()].push_back(i);
-    }
+    speichereNeue();
+    // The first record of each key goes, and the records of no event; one complete new
+    // file replaces the old one under its lock, built from the file as it is then: the
+    // numbers other stations add or change meanwhile stay.
+    std::set<Startnummernschluessel> offen(keys.begin(), keys.end());
+    entferneSaetze(
+        datei_,
+        [&](const Startnummernsatz& s, qint64 nr) {
+            if (nr == 0) return false;
+            return int(s.WK) == 0 || offen.erase(Startnummernschluessel{int(s.WK), int(s.Satz), int(s.Staffelpos)}) > 0;
+        },
+        [](Startnummernsatz&, size_t) {});
+    lade();
 }
 
 QString StartnummerSortierschluessel(const QString& nr) {

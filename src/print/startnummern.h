@@ -50,13 +50,16 @@ public:
     int inhaber(const QString& nr, int ausser) const;
     // Writes a number into a slot (one positioned write of the record).
     void setzeNummer(int slot, const QString& nr);
-    // Appends the new slots in one write.
-    void speichereNeue();
+    // Appends the new slots in one write under the file's lock; true when other
+    // stations had added slots meanwhile (the table is read again, slot numbers move).
+    bool speichereNeue();
     // Clears the slots of the keys and writes the file without them, replaced as a
     // whole; record 0 and every other slot stay in their order.
     void loesche(const std::vector<Startnummernschluessel>& keys);
 
 private:
+    void lade();
+
     RecordFile<Startnummernsatz> datei_;
     std::vector<Startnummernsatz> saetze_;
     std::map<Startnummernschluessel, int> index_;

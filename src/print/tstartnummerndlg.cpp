@@ -436,9 +436,10 @@ void TStartnummernDlg::MeldungslisteClick() {
     if (!k) return;
     try {
         Startnummerntabelle t(meet());
-        const int slot = t.suche(*k);
+        t.suche(*k);
+        // Saved where the file really ends: found again by its key.
         t.speichereNeue();
-        EditStartnummer->setText(t.satz(slot).Nr.text());
+        EditStartnummer->setText(t.satz(t.finde(*k)).Nr.text());
     } catch (const MeetIoError& e) {
         ZeigeMeldung(e.meldung(), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
         return;

@@ -8,6 +8,7 @@
 #include "personen.h"
 #include "pflichtzeiten.h"
 #include "rekorde.h"
+#include "satzvergabe.h"
 #include "texte.h"
 #include "verbandscode.h"
 #include "wktitel.h"
@@ -60,11 +61,11 @@ bool leer(const QString& t) { return TrimBlanks(t).isEmpty(); }
 
 AbschnittEndeSatz leseAbschnittEnde(const Meet& meet, int abschnitt) {
     const auto datei = abschnittEndeDatei(meet);
-    if (!datei.exists() || datei.count() == 0) datei.createWith(abschnittEndeVorlage());
-    qint64 n = datei.count();
-    if (n <= abschnitt) {
+    datei.createIfMissing(abschnittEndeVorlage());
+    if (datei.count() <= abschnitt) {
+        // Dovrak adds section ends too: the missing records are added under the lock.
         const AbschnittEndeSatz vorlage = datei.read(0);
-        while (n <= abschnitt) n = datei.append(vorlage) + 1;
+        fuelleAuf(datei, qint64(abschnitt) + 1, [&](qint64) { return vorlage; });
     }
     return datei.read(abschnitt);
 }

@@ -4,6 +4,8 @@
 #include "ranglistenprofil.h"
 #include "tausdruckmedaillenspiegel.h"
 #include "tranglistenschluesseldlg.h"
+
+#include "satzvergabe.h"
 #include "print/druckauftrag.h"
 
 #include "dialoghelfer.h"
@@ -89,11 +91,8 @@ SpiegelProfilSatz SpiegelProfilAusDialog(const TAusdruckMedaillenspiegel& d, con
 }
 
 void SpeichereSpiegelProfil(const Meet& meet, int index, const SpiegelProfilSatz& p) {
-    const auto f = profilDatei(meet);
-    std::vector<SpiegelProfilSatz> alle = alleProfile(meet);
-    if (index >= 0 && size_t(index) < alle.size()) alle[size_t(index)] = p;
-    else alle.push_back(p);
-    f.replaceAll(alle);
+    // Other workstations save profiles meanwhile: in place, or a new one appended.
+    speichereOderHaengeAn(profilDatei(meet), index, p);
 }
 
 void SetzeProfil(TAusdruckMedaillenspiegel& d, const SpiegelProfilSatz& p) {

@@ -4,6 +4,7 @@
 #include "events/wettkampfdateien.h"
 #include "paths.h"
 #include "recordfile.h"
+#include "satzvergabe.h"
 #include "texte.h"
 
 #include <QCollator>
@@ -89,18 +90,18 @@ int Profildateien::satzGroesse() const {
 
 void Profildateien::legeDateienAn() const {
     const RawRecordFile rang(meet_.path(kRangProfDatei), kRangProfilSatzGroesse);
-    if (!rang.exists()) rang.create();
+    rang.createIfMissing();
     const RawRecordFile gruppen(gruppenPfad(), kDruckePlanenSatzGroesse);
-    if (!gruppen.exists()) gruppen.replaceAllRaw(profilgruppenVorlagesatz());
+    gruppen.createIfMissingRaw(profilgruppenVorlagesatz());
     for (const QString& ordner : {meet_.ctx().programFolder, meet_.ctx().dataFolder}) {
         if (ordner.isEmpty()) continue;
         const QString alt = resolvePath(joinPath(ordner, kMailAnhangProfileDatei));
         if (QFileInfo::exists(alt)) QFile::remove(alt);
     }
     const RawRecordFile spiegel(meet_.path(kSpiegelProfileDat), kSpiegelProfilSatzGroesse);
-    if (!spiegel.exists()) spiegel.create();
+    spiegel.createIfMissing();
     const RawRecordFile mail(joinPath(meet_.ctx().dataFolder, kMailProfileDatei), kMailProfilSatzGroesse);
-    if (!mail.exists()) mail.create();
+    mail.createIfMissing();
 }
 
 QStringList Profildateien::namen() const {
@@ -166,13 +167,24 @@ void Profildateien::loesche(int index, const QString& name) const {
         }
         return;
     }
-    // Read once, written whole beside the file and renamed over it.
-    const std::vector<QByteArray> alle = saetze(f);
-    if (index < 0 || size_t(index) >= alle.size()) return;
-    QByteArray neu;
-    for (size_t i = 0; i < alle.size(); ++i)
-        if (int(i) != index) neu += alle[i];
-    f.replaceAllRaw(neu);
+    // Under the file's lock the profile of the name (at `index`, or where another
+    // station's deletion moved it) goes; the rest is written whole beside the file and
+    // renamed over it, so a profile another station saves meanwhile waits and stays.
+    if (!f.exists()) return;
+    const auto gleich = [&](const QByteArray& s) {
+        const QString n = text(s, 0, 40);
+        return art_ == ProfilArt::Dashboard ? TrimBlanks(n) == TrimBlanks(name) : n == name;
+    };
+    unterSatzsperre(f, [&](const QByteArray& jetzt) {
+        const qint64 g = f.recordSize(), anzahl = jetzt.size() / g;
+        qint64 nr = index >= 0 && index < anzahl && gleich(jetzt.mid(index * g, g)) ? index : -1;
+        for (qint64 i = 0; i < anzahl && nr < 0; ++i)
+            if (gleich(jetzt.mid(i * g, g))) nr = i;
+        if (nr < 0) return;
+        QByteArray neu = jetzt;
+        neu.remove(nr * g, g);
+        f.replaceAllRaw(neu);
+    });
 }
 
 } // namespace wellar

@@ -5,6 +5,7 @@
 #include "tranglistenschluesseldlg.h"
 
 #include "hinweis.h"
+#include "satzvergabe.h"
 #include "recordfile.h"
 #include "texte.h"
 
@@ -72,15 +73,10 @@ void SaveRankingProfile(TRanglistenDlg& d) {
     m.speichern = true;
     const std::optional<ProfilWahl> w = waehleProfil(d.meet(), &d, m);
     if (!w) return;
-    std::vector<RanglistenProfilSatz> alle = alleProfile(d.meet());
-    if (w->neu) {
-        alle.push_back(RanglistenProfilAusDialog(d, w->name));
-    } else {
-        if (w->index < 0 || size_t(w->index) >= alle.size()) return;
-        alle[size_t(w->index)] = RanglistenProfilAusDialog(d, w->name);
-    }
-    // The whole file is written beside and renamed over the old one.
-    profilDatei(d.meet()).replaceAll(alle);
+    const auto datei = profilDatei(d.meet());
+    if (!w->neu && (w->index < 0 || w->index >= (datei.exists() ? datei.count() : 0))) return;
+    // Other workstations save profiles meanwhile: in place, or a new one appended.
+    speichereOderHaengeAn(datei, w->neu ? -1 : w->index, RanglistenProfilAusDialog(d, w->name));
     zeigeWarnung(QStringLiteral("Wenn Sie dieses Profil auch in anderen Ranglisten-Bereichen benutzen wollen\n"
                                 "( Ausdruck / Urkunden / Export )\n"
                                 "so müssen dort evtl. zusätzliche Angaben gemacht werden !"),

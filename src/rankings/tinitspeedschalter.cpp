@@ -5,6 +5,7 @@
 #include "dashboardknoepfe.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
+#include "satzvergabe.h"
 #include "meet.h"
 #include "paths.h"
 #include "scaling.h"
@@ -244,12 +245,8 @@ void TInitSpeedSchalter::Profil_SpeichernClick() {
     SpeedInitSatz s{};
     s.Profilname.setPadded(w->name.left(40));
     for (int n = 1; n <= 50; ++n) s.SpeedButton[size_t(n - 1)] = n > kAnzahlSpeedButtons || CheckBox[size_t(n - 1)]->isChecked();
-    // The file serves every meet; it is written whole beside and renamed over.
-    const RecordFile<SpeedInitSatz> datei(speedButtonIniPfad(meet_.ctx()));
-    std::vector<SpeedInitSatz> alle = datei.exists() ? datei.readAll() : std::vector<SpeedInitSatz>{};
-    if (!w->neu && w->index >= 0 && size_t(w->index) < alle.size()) alle[size_t(w->index)] = s;
-    else alle.push_back(s);
-    datei.replaceAll(alle);
+    // The file serves every meet and station: in place, or a new one appended.
+    speichereOderHaengeAn(RecordFile<SpeedInitSatz>(speedButtonIniPfad(meet_.ctx())), w->neu ? -1 : w->index, s);
     SpeedInitEintrag = s;
     zeigeName(TrimBlanks(w->name), false);
     SchalterOK->setEnabled(true);

@@ -364,7 +364,7 @@ void Generator::schreibeMasters(const Vorrat& v) {
         schreibeEreignis(n, wk, splitSatz(splits, t.strecke));
     }
     const auto ziel = meet.file<Pkt_Alter_Satz>(QStringLiteral("PktAlter.001"));
-    if (!ziel.exists()) ziel.create();
+    ziel.createIfMissing();
     for (size_t r = 0; r < v.masters.size(); ++r) ziel.write(qint64(r), v.masters[r]);
 }
 
@@ -400,7 +400,7 @@ bool Generator::lauf() {
     Zwischenzeitensatz leer{};
     for (auto& s : leer.Strecke) s = -1;
     const auto zz = meet.zZeitenDatei();
-    if (!zz.exists()) zz.createWith(leer);
+    zz.createIfMissing(leer);
     fuelleAuf(zz, 201, [&](qint64) { return leer; });
 
     switch (opt.form) {

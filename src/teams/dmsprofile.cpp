@@ -25,7 +25,7 @@ void markiereEreignis(Meet& meet, int n, const QString& profil, bool nurWennFrei
 
 void AddTeamProfileGroup(Meet& meet, int letztesEreignis, const QString& letzterName) {
     RawRecordFile gruppen(meet.path(kRangProfilgruppenDat), kProfilgruppenSatz);
-    if (!gruppen.exists()) gruppen.replaceAllRaw(profilgruppenVorlage());
+    gruppen.createIfMissingRaw(profilgruppenVorlage());
     DruckePlanenSatz g = recordFromBytes<DruckePlanenSatz>(gruppen.readRaw(0));
 
     QString basis = letzterName.left(30);
@@ -101,7 +101,7 @@ void CreateTeamRankingProfiles(Meet& meet, const DmsOptionen& o) {
     }
 
     RawRecordFile profile(meet.path(kRangProfDat), kRangProfSatz);
-    if (!profile.exists()) profile.create();
+    profile.createIfMissing();
 
     QString letzterName = QStringLiteral("Titel fehlt");
     for (int b = 1; b <= 5; ++b) {

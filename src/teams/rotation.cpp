@@ -170,7 +170,7 @@ bool rotationSetzen(Meet& meet, const RotationsOptionen& o) {
         meet.AssignEventFiles(e);
         const auto meldeerg = meet.meldeergDatei();
         const auto meldungen = meet.meldungDatei();
-        if (!meldeerg.exists()) meldeerg.createWith(IndexSatz(0));
+        meldeerg.createIfMissing(IndexSatz(0));
         // Empty lanes up to the heat's last one, under the lock (two stations never add them twice).
         fuelleAuf(meldeerg, base + P + 1, [](qint64) { return IndexSatz(0); });
         const std::vector<IndexSatz> plaetze = RecordFile<IndexSatz>::split(meldeerg.readRangeRaw(base + 1, P));

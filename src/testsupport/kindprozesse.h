@@ -46,4 +46,18 @@ std::vector<int> inKindprozessen(int n, F body) {
     return codes;
 }
 
+// `runden` rounds of the same work in `n` child processes that start together, each
+// round after `vorher()`: the number of rounds after which `stimmt()` is false. For
+// work that one start already finishes (a file grown to a fixed length).
+template <typename V, typename F, typename P>
+int fehlrundenInKindprozessen(int runden, int n, V vorher, F body, P stimmt) {
+    int fehl = 0;
+    for (int r = 0; r < runden; ++r) {
+        vorher();
+        for (int code : inKindprozessen(n, body)) EXPECT_EQ(code, 0);
+        if (!stimmt()) ++fehl;
+    }
+    return fehl;
+}
+
 } // namespace wellar::test

@@ -3,6 +3,7 @@
 #include "hinweis.h"
 #include "laufuebersicht.h"
 #include "paths.h"
+#include "satzvergabe.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "texte.h"
@@ -78,7 +79,7 @@ void legeStartNrDateiAn(const Meet& meet) {
     if (f.exists()) return;
     Startnummernsatz s{};
     s.Nr.set(QStringLiteral("0"));
-    f.createWith(s);
+    f.createIfMissing(s);
 }
 
 FreiwasserListen fuelleFreiwasserListen(Meet& meet, int von, int bis) {
@@ -261,13 +262,8 @@ std::optional<QString> weiseFreiwasserzeitZu(Meet& meet, const Startnummer& s, c
 void PruneStartNumberFile(Meet& meet) {
     if (!meet.titelDatei().read(0).Freiwasser) return;
     legeStartNrDateiAn(meet);
-    const auto datei = meet.startNrDatei();
-    const std::vector<Startnummernsatz> alle = datei.readAll();
     std::map<int, std::vector<Meldesatz>> meldungen;
-    std::vector<Startnummernsatz> neu{alle.empty() ? Startnummernsatz{} : alle[0]};
-    if (alle.empty()) neu[0].Nr.set(QStringLiteral("0"));
-    for (size_t i = 1; i < alle.size() && i <= 32767; ++i) {
-        const Startnummernsatz& s = alle[i];
+    const auto gueltig = [&](const Startnummernsatz& s) {
         auto it = meldungen.find(s.WK);
         if (it == meldungen.end()) {
             const auto f = meet.eventFile<Meldesatz>(wkdateien::Meldung, s.WK);
@@ -275,10 +271,14 @@ void PruneStartNumberFile(Meet& meet) {
             it = meldungen.emplace(int(s.WK), f.readAll()).first;
         }
         const auto& m = it->second;
-        if (s.Satz >= 1 && s.Satz < int(m.size()) && m[size_t(s.Satz)].Name != 0) neu.push_back(s);
-    }
-    if (neu.size() == alle.size()) return;
-    datei.replaceAll(neu);
+        return s.Satz >= 1 && s.Satz < int(m.size()) && m[size_t(s.Satz)].Name != 0;
+    };
+    // The file replaced under its lock, built from it as it is then: a number another
+    // station gives meanwhile waits and stays.
+    entferneSaetze(
+        meet.startNrDatei(),
+        [&](const Startnummernsatz& s, qint64 nr) { return nr > 0 && (nr > 32767 || !gueltig(s)); },
+        [](Startnummernsatz&, size_t) {});
 }
 
 // ------------------------------------------------------------------ import

@@ -680,5 +680,16 @@ TEST_F(Pruefung, RecordsOfBytesFfOrZerosAreReportedOnce) {
     EXPECT_TRUE(msgs.shown[0].text.contains(name(meet.kariDatei()) + ": die Sätze 1, 2")) << msgs.shown[0].text.toStdString();
 }
 
+// Stations opening the meet together grow ZZeiten.dat to its 201 records once.
+TEST(Datenpruefung, SplitDistancesGrowOnceWhenStationsOpenTogether) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& meet = b.meet();
+    const int fehl = test::fehlrundenInKindprozessen(
+        10, 4, [&] { meet.zZeitenDatei().replaceAll({Zwischenzeitensatz{}}); },
+        [&] { ErgaenzeZwischenzeitenDatei(meet); return 0; }, [&] { return meet.zZeitenDatei().count() == 201; });
+    EXPECT_EQ(fehl, 0);
+}
+
 } // namespace
 } // namespace wellar

@@ -8,6 +8,10 @@
 #include "scriptedmessages.h"
 #include "satzvergabe.h"
 #include "wktitel.h"
+#include "dashboardprofile.h"
+#include "meldgeld.h"
+#include "personen.h"
+#include "vereinsarchiv.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -185,4 +190,155 @@ TEST(Satzvergabe, AResultWaitsForTheSortsLockAndMarksTheEventAfterIt) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(datei.read(e).Endzeit.text(), QStringLiteral(" 1:05,00"));
     EXPECT_EQ(protokollSperre(meet, wk), 1);
+}
+
+// The protocol marks of four stations, each marking its own events in order: the file
+// grows once per event under the lock and every station's mark stays.
+TEST(Satzvergabe, ProtocolMarksOfFourStationsGrowTheFileOnce) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    b.addEvent({.alpha = "1"});
+    Meet& meet = b.meet();
+    const auto f = meet.prSperreDatei();
+    f.replaceAll({U8(0)});
+    constexpr int kBis = 300;
+    const auto codes = inKindprozessen(4, [&](int station) {
+        for (int e = 1; e <= kBis; ++e)
+            if (e % 4 == station) setzeProtokollSperre(meet, e, 0);
+        return 0;
+    });
+    EXPECT_EQ(codes, std::vector<int>(4, 0));
+    const auto alle = f.readAll();
+    ASSERT_EQ(alle.size(), size_t(kBis + 1));
+    for (int e = 1; e <= kBis; ++e) EXPECT_EQ(int(alle[size_t(e)]), 0) << e;
+}
+
+// Files grown to a fixed length when a station opens the meet or a dialog: stations
+// doing so together grow each exactly to it (one profile "Standard" in SpeedButton.ini).
+TEST(Satzvergabe, FilesGrownToAFixedLengthByStationsTogether) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    for (int i = 1; i <= 12; ++i) b.addEvent({.alpha = QString::number(i)});
+    Meet& meet = b.meet();
+    const qint64 wks = meet.wkTitelDatei().count();
+    const QString speed = speedButtonIniPfad(b.dataFolder());
+    struct Fall {
+        const char* name;
+        std::function<void()> kuerze;
+        std::function<void()> arbeite;
+        std::function<qint64()> laenge;
+        qint64 soll;
+    };
+    const Fall faelle[] = {
+        {"MeldGeld.dat", [&] { meet.meldGeldDatei().replaceAll({MeldegeldSatz(0.0)}); }, [&] { ErweitereMeldGeld(meet); },
+         [&] { return meet.meldGeldDatei().count(); }, wks},
+        {"Meldezeitgrenzen", [&] { meet.grenzenDatei().replaceAll({MeldezeitGrenzenSatz{}}); },
+         [&] { PrepareEntryTimeLimitsFile(meet); }, [&] { return meet.grenzenDatei().count(); }, wks},
+        {"Schaden.kla", [&] { meet.schadenDatei().replaceAll({Klassensatz{}}); }, [&] { LiesHandicapKlassen(meet); },
+         [&] { return meet.schadenDatei().count(); }, kAnzahlHandicapKlassen},
+        {"Schaden.kla at opening", [&] { meet.schadenDatei().replaceAll({Klassensatz{}}); },
+         [&] { meet.OeffneVeranstaltungsdateien(); }, [&] { return meet.schadenDatei().count(); }, 75},
+        {"RekFiles", [&] { meet.rekFilesDatei().replaceAll(std::vector<Pfadsatz>(5)); },
+         [&] { meet.OeffneVeranstaltungsdateien(); }, [&] { return meet.rekFilesDatei().count(); }, 10},
+        {"SpeedButton.ini", [&] { RecordFile<SpeedInitSatz>(speed).create(); },
+         [&] { EnsureStandardDashboardProfile(b.dataFolder()); }, [&] { return RecordFile<SpeedInitSatz>(speed).count(); }, 1},
+    };
+    for (const Fall& f : faelle) {
+        const int fehl = fehlrundenInKindprozessen(
+            10, 4, f.kuerze, [&] { f.arbeite(); return 0; }, [&] { return f.laenge() == f.soll; });
+        EXPECT_EQ(fehl, 0) << f.name;
+    }
+}
+
+// A missing file created by several stations at once (the first profile, the first
+// club of the archive): each creation leaves the others' records, record 0 is the
+// template once.
+TEST(Satzvergabe, AMissingFileCreatedByStationsTogetherKeepsEveryRecord) {
+    QTemporaryDir tmp;
+    constexpr int kJe = 5;
+    const RecordFile<U16> f(tmp.path() + "/Neu.dat");
+    const QString archiv = tmp.path() + "/ARCHIV/Vereinsnamen.ARC";
+    struct Fall {
+        const char* name;
+        std::function<void()> weg;
+        std::function<void(int)> legeAn;
+        std::function<bool()> stimmt;
+    };
+    const Fall faelle[] = {
+        {"createIfMissing", [&] { f.remove(); },
+         [&](int station) {
+             f.createIfMissing(U16(7));
+             f.append(U16(uint16_t(100 + station)));
+         },
+         [&] {
+             const auto alle = f.readAll();
+             return alle.size() == size_t(1 + 4 * kJe) && int(alle[0]) == 7 &&
+                    std::count(alle.begin(), alle.end(), U16(7)) == 1;
+         }},
+        {"Vereinsnamen.ARC", [&] { QFile::remove(archiv); },
+         [&](int station) { Vereinsarchiv(archiv).haengeAn({.bezeichnung = QStringLiteral("SV %1").arg(station)}); },
+         [&] {
+             const auto alle = Vereinsarchiv(archiv).liesAlle();
+             return alle.size() == size_t(1 + 4 * kJe) && alle[0].bezeichnung.isEmpty();
+         }},
+    };
+    for (const Fall& fall : faelle) {
+        const int fehl = fehlrundenInKindprozessen(
+            10, 4, fall.weg,
+            [&](int station) {
+                for (int j = 0; j < kJe; ++j) fall.legeAn(station);
+                return 0;
+            },
+            fall.stimmt);
+        EXPECT_EQ(fehl, 0) << fall.name;
+    }
+}
+
+// A club deleted from the archive on one station while others add clubs: every added
+// club stays.
+TEST(Satzvergabe, ClubsAddedToTheArchiveWhileOneIsDeletedStay) {
+    QTemporaryDir tmp;
+    const QString pfad = tmp.path() + "/ARCHIV/Vereinsnamen.ARC";
+    constexpr int kJe = 10;
+    Vereinsarchiv(pfad).haengeAn({.bezeichnung = QStringLiteral("SV Alt"), .kennzahl = QStringLiteral("1")});
+    const auto codes = inKindprozessen(4, [&](int station) {
+        const Vereinsarchiv archiv(pfad);
+        for (int j = 0; j < kJe; ++j) {
+            const QString id = QStringLiteral("%1%2").arg(station + 2).arg(j, 3, 10, QLatin1Char('0'));
+            archiv.haengeAn({.bezeichnung = QStringLiteral("SV ") + id, .kennzahl = id});
+            if (station == 0 && !archiv.loesche(archiv.suche(id))) return 1;
+        }
+        return 0;
+    });
+    EXPECT_EQ(codes, std::vector<int>(4, 0));
+    const auto alle = Vereinsarchiv(pfad).liesAlle();
+    EXPECT_EQ(alle.size(), size_t(2 + 3 * kJe));
+    for (const auto& v : alle) EXPECT_FALSE(v.kennzahl.startsWith(QLatin1Char('2'))) << v.kennzahl.toStdString();
+}
+
+// Namen2.dat prepared by stations together (imports, the handicap overview, opening)
+// while each then writes its own person's record: every person's record stays.
+TEST(Satzvergabe, ExtraNameFilePreparedByStationsTogetherKeepsEachPerson) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& meet = b.meet();
+    const auto f = meet.namen2Datei();
+    const int fehl = fehlrundenInKindprozessen(
+        5, 4, [&] { f.remove(); },
+        [&](int station) {
+            PrepareExtraNameFiles(meet);
+            Namen2Satz z = f.read(100 + station);
+            z.Anonym = true;
+            f.write(100 + station, z);
+            return 0;
+        },
+        [&] {
+            const auto alle = f.readAll();
+            if (alle.size() != 5000) return false;
+            for (size_t i = 0; i < alle.size(); ++i)
+                if (bool(alle[i].Anonym) != (i >= 100 && i < 104) || !alle[i].Nationen.text().endsWith(QStringLiteral(";;;")))
+                    return false;
+            return true;
+        });
+    EXPECT_EQ(fehl, 0);
 }

@@ -6,6 +6,7 @@
 #include "protokoll.h"
 #include "uebergabe.h"
 
+#include "kindprozesse.h"
 #include "paths.h"
 
 #include <QDir>
@@ -240,6 +241,36 @@ TEST_F(Uebergabe, SectionEndRecordsGrowFromTheTemplate) {
     ASSERT_TRUE(WriteSectionEnd(m, t.wkEinzel, QTime(12, 30)));
     EXPECT_EQ(f.read(1).ZeitAbschnitt.text(), QStringLiteral("12:30"));
     EXPECT_EQ(f.read(0).ZeitProtokoll.text(), QStringLiteral("09:05"));
+}
+
+// Section ends of several stations (Dovrak and the protocol printouts of Wellar):
+// the file grows once per section under its lock and every end time stays.
+TEST_F(Uebergabe, SectionEndsOfStationsTogetherKeepEachOther) {
+    const QString m = t.meet();
+    ASSERT_TRUE(WriteSectionEndTime(m, 1, false, QTime(9, 0), nullptr, QTime(9, 0)));
+    constexpr int kBis = 120;
+    const auto zeit = [](int s) { return QTime(8, 0).addSecs(60 * s); };
+    const auto codes = wellar::test::inKindprozessen(4, [&](int station) {
+        for (int s = 1; s <= kBis; ++s)
+            if (s % 4 == station && !WriteSectionEndTime(m, s, false, zeit(s))) return 1;
+        return 0;
+    });
+    EXPECT_EQ(codes, std::vector<int>(4, 0));
+    const auto alle = RecordFile<AbschnittEndeSatz>(joinPath(m, dateien::AbschnittEnde)).readAll();
+    ASSERT_EQ(alle.size(), size_t(kBis + 1));
+    for (int s = 1; s <= kBis; ++s) EXPECT_EQ(alle[size_t(s)].ZeitAbschnitt.text(), zeit(s).toString(QStringLiteral("HH:mm"))) << s;
+}
+
+// An event set up after the protocol mark file last grew lies beyond its end: a heat
+// handed over still marks its protocol out of date (Wellar reads a missing mark as
+// "sorted" and would print the protocol without the new times).
+TEST_F(Uebergabe, AHeatMarksItsProtocolAlsoBeyondTheMarkFile) {
+    const QString m = t.meet();
+    const auto prs = t.b.meet().prSperreDatei();
+    prs.replaceAll({U8(0)});
+    ASSERT_TRUE(WriteResultsToMeetFiles(m, lauf(t.wkStaffel, 1, 8, {1, 0, 0, 0})).ergebnis);
+    ASSERT_EQ(prs.count(), t.wkStaffel + 1);
+    for (int e = 1; e <= t.wkStaffel; ++e) EXPECT_EQ(int(prs.read(e)), 1) << e;
 }
 
 TEST_F(Uebergabe, ImportFileLines) {

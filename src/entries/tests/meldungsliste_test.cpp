@@ -1,6 +1,8 @@
 #include "entries/meldungsliste.h"
 
 #include "eintraege.h"
+#include "korrekturanwenden.h"
+#include "korrektursatz.h"
 #include "laufsperre.h"
 #include "wktitel.h"
 
@@ -275,6 +277,29 @@ TEST(KorrigiereMeldung, ApplyTextLegsPointsAndRollback) {
     for (const auto& s : msgs.shown) notes += s.text.startsWith(QStringLiteral("Die vorgenommenen Punkte-Änderungen"));
     EXPECT_EQ(notes, 1);
     EXPECT_EQ(protokollSperre(m, v.staffel), 1);
+}
+
+// A correction naming a remark beyond Meldtext.NNN (a file cut short) ends with that
+// file's error and writes nothing; it never adds the record without the lock.
+TEST(KorrigiereMeldung, ARemarkBeyondItsFileIsTheFileErrorNotANewRecord) {
+    ScriptedMessages msgs;
+    Verein2 v;
+    Meet& m = v.b.meet();
+    m.AssignEventFiles(v.wk1);
+    m.puffer().wk = m.wkTitelDatei().read(v.wk1);
+    const auto texte = m.meldtextDatei();
+    const qint64 anzahl = texte.count();
+    const QByteArray meldungVorher = m.meldungDatei().readRaw(v.a1);
+    KorrekturErgebnis e;
+    e.vorher = korrektursatzAus(m.meldungDatei().read(v.a1), meldetextVorlage());
+    e.nachher = e.vorher;
+    e.nachher.TextAngaben = int16_t(anzahl);
+    e.nachher.Text.Zeile[0].set(QStringLiteral("Frühstart"));
+    EXPECT_FALSE(wendeKorrekturAn(m, v.wk1, e));
+    EXPECT_EQ(texte.count(), anzahl);
+    EXPECT_EQ(m.meldungDatei().readRaw(v.a1), meldungVorher);
+    EXPECT_TRUE(msgs.anyContains(QFileInfo(texte.path()).fileName())) << texte.path().toStdString();
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Die Korrektur wurde nicht gespeichert.")));
 }
 
 TEST(KorrigiereMeldung, RelayYearGetsItsOwnNameRecord) {

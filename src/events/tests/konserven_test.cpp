@@ -1,10 +1,14 @@
 #include "wertungskonserven.h"
 #include "wettkampf.h"
+#include "wertungseinstellungen.h"
 
+#include "kindprozesse.h"
 #include "scriptedmessages.h"
 #include "testhilfen.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace wellar;
 using namespace wellar::test;
@@ -96,4 +100,51 @@ TEST(Konserven, LockedAndUsedTemplatesStay) {
     EXPECT_EQ(m.wertungDatei().read(nr).alt.text(), QStringLiteral("2009"));
     EXPECT_TRUE(konserveBenutzt(m, nr));
     EXPECT_FALSE(konserveBenutzt(m, nr + 1));
+}
+
+// New templates saved by four stations at once, into freed records and at the end:
+// each takes a record of its own, none is written over.
+TEST(Konserven, NewTemplatesOfStationsTogetherTakeRecordsOfTheirOwn) {
+    KonservenMeet km;
+    Meet& m = km.meet();
+    while (m.wertungDatei().count() < kErsteWiederverwendbareKonserve + 40) speichereNeueKonserve(m, jahrgaenge("2000", "2001"));
+    ScriptedMessages msgs;
+    for (int nr = kErsteWiederverwendbareKonserve; nr < kErsteWiederverwendbareKonserve + 40; ++nr) ASSERT_TRUE(loescheKonserve(m, nr));
+    constexpr int kJe = 20;
+    const auto codes = inKindprozessen(4, [&](int station) {
+        for (int j = 0; j < kJe; ++j) {
+            Wertungskonservensatz k = jahrgaenge("2010", "2011");
+            k.Serientitel = false;
+            k.Gruppentitel.set(QStringLiteral("S%1-%2").arg(station).arg(j));
+            speichereNeueKonserve(m, k);
+        }
+        return 0;
+    });
+    EXPECT_EQ(codes, std::vector<int>(4, 0));
+    std::set<QString> titel;
+    for (const auto& k : m.wertungDatei().readAll()) {
+        if (k.Gruppentitel.text().startsWith(u'S')) {
+            EXPECT_TRUE(titel.insert(k.Gruppentitel.text()).second);
+        }
+    }
+    EXPECT_EQ(titel.size(), size_t(4 * kJe));
+}
+
+// Winner titles named on four stations at once: each title gets one record, found
+// again by the others.
+TEST(Konserven, WinnerTitlesOfStationsTogetherOnceEach) {
+    KonservenMeet km;
+    Meet& m = km.meet();
+    m.siegerDatei().replaceAll({Siegertitelsatz{}});
+    constexpr int kTitel = 40;
+    const auto codes = inKindprozessen(4, [&] {
+        for (int t = 0; t < kTitel; ++t)
+            if (siegertitelAnlegen(m, QStringLiteral("Meister %1").arg(t)) < 1) return 1;
+        return 0;
+    });
+    EXPECT_EQ(codes, std::vector<int>(4, 0));
+    const auto alle = m.siegerDatei().readAll();
+    EXPECT_EQ(alle.size(), size_t(kTitel + 1));
+    std::set<QString> titel;
+    for (size_t i = 1; i < alle.size(); ++i) EXPECT_TRUE(titel.insert(alle[i].trimmed()).second) << alle[i].trimmed().toStdString();
 }

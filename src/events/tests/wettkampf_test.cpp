@@ -1,6 +1,8 @@
 #include "wettkampf.h"
 #include "wettkampfformular.h"
+#include "wettkampfdateien.h"
 
+#include "kindprozesse.h"
 #include "scriptedmessages.h"
 #include "testhilfen.h"
 
@@ -301,4 +303,36 @@ TEST(Formular, ChecksAgainstOtherEvents) {
     EXPECT_EQ(pruefeWettkampf(alle, 2, staffel, konserven), QString());
     staffel.Wertung[0].KonservenNr = 1;
     EXPECT_TRUE(pruefeWettkampf(alle, 2, staffel, konserven).contains(QStringLiteral("Jahrgangswertungen")));
+}
+
+// The meet files with one record per event, written by several stations at once:
+// each grows once per event under its lock and every station's record stays.
+TEST(Wettkampfdateien, StationsTogetherGrowThePerEventFilesOnce) {
+    ScriptedMessages msgs;
+    test::MeetBuilder b;
+    for (int i = 1; i <= 20; ++i) b.addEvent({.alpha = QString::number(i)});
+    Meet& m = b.meet();
+
+    // Split distances of events set up on four stations (ZZeiten.dat).
+    m.zZeitenDatei().replaceAll({Zwischenzeitensatz{}});
+    constexpr int kBis = 200;
+    const auto codes = test::inKindprozessen(4, [&](int station) {
+        for (int e = 1; e <= kBis; ++e) {
+            if (e % 4 != station) continue;
+            Zwischenzeitensatz z{};
+            z.Strecke[30] = int16_t(e);
+            schreibeZwischenzeiten(m, e, z);
+        }
+        return 0;
+    });
+    EXPECT_EQ(codes, std::vector<int>(4, 0));
+    const auto zz = m.zZeitenDatei().readAll();
+    EXPECT_EQ(zz.size(), size_t(kBis + 1));
+    for (int e = 1; e <= kBis && e < int(zz.size()); ++e) EXPECT_EQ(int(zz[size_t(e)].Strecke[30]), e) << e;
+
+    // The protocol marks grown to the events at the opening of several stations.
+    const int fehl = test::fehlrundenInKindprozessen(
+        10, 4, [&] { m.prSperreDatei().replaceAll({U8(0)}); }, [&] { ExtendProtocolLockFile(m); return 0; },
+        [&] { return m.prSperreDatei().count() == m.wkTitelDatei().count(); });
+    EXPECT_EQ(fehl, 0);
 }

@@ -2,6 +2,7 @@
 #include "export/lenexschreiber.h"
 
 #include "meetbuilder.h"
+#include "kindprozesse.h"
 #include "platform/ziparchiv.h"
 #include "scriptedmessages.h"
 
@@ -226,4 +227,17 @@ TEST(Ergebnisexport, AbbruchImFortschritt) {
     EXPECT_FALSE(ExportiereErgebnisse(k.b.meet(), o, k.exportOrdner(), frager, lauf));
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Export der Ergebnisse wurde abgebrochen !")));
     EXPECT_TRUE(QDir(k.exportOrdner()).entryList({QStringLiteral("*.DSV")}, QDir::Files).isEmpty());
+}
+
+// The split check of the results export gives events without a record in ZZeiten.dat
+// one: stations exporting together add each once.
+TEST(Ergebnisexport, SplitCheckOfStationsTogetherAddsEachRecordOnce) {
+    wellar::test::ScriptedMessages msgs;
+    MeetBuilder b;
+    for (int i = 1; i <= 30; ++i) b.addEvent({.alpha = QString::number(i)});
+    Meet& m = b.meet();
+    const int fehl = wellar::test::fehlrundenInKindprozessen(
+        10, 4, [&] { m.zZeitenDatei().replaceAll({Zwischenzeitensatz{}}); }, [&] { ZwischenzeitFehlerListe(m); return 0; },
+        [&] { return m.zZeitenDatei().count() == m.wkTitelDatei().count(); });
+    EXPECT_EQ(fehl, 0);
 }

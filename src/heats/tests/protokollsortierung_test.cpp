@@ -1,7 +1,9 @@
 #include "heats/protokollsortierung.h"
+#include "heats/setzen.h"
 #include "heats/startliste.h"
 
 #include "eintraege.h"
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "rekorde.h"
 #include "scriptedmessages.h"
@@ -11,6 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -554,6 +559,65 @@ TEST(Protokollsortierung, PrintPositionsOfTheRangeGo) {
     EXPECT_EQ(uint16_t(neu[1].ZeilenPos), 104);
 }
 
+// Print positions of a range dropped on one station while others append theirs for
+// other events: every appended position stays.
+TEST(Protokollsortierung, PositionsAppendedWhileARangeGoesStay) {
+    Sortmeet s;
+    Meet& m = s.m();
+    struct Fall {
+        const char* name;
+        std::function<void()> leere;
+        std::function<void(int)> haengeAn;
+        std::function<void()> loesche;
+        std::function<std::vector<int>()> wks;
+    };
+    const Fall faelle[] = {
+        {"PRPIXEL", [&] { m.prPixelDatei().replaceAll({PRPixelSatz{}}); },
+         [&](int wk) {
+             PRPixelSatz p;
+             p.WkNr = uint16_t(wk);
+             m.prPixelDatei().append(p);
+         },
+         [&] { Loesche_ProPixelDatei(m, 1, 1); },
+         [&] {
+             std::vector<int> r;
+             for (const auto& p : m.prPixelDatei().readAll()) r.push_back(uint16_t(p.WkNr));
+             return r;
+         }},
+        {"MEPIXEL", [&] { m.mePixelDatei().replaceAll({MEPixelSatz{}}); },
+         [&](int wk) {
+             MEPixelSatz p;
+             p.WkNr = uint16_t(wk);
+             m.mePixelDatei().append(p);
+         },
+         [&] { Loesche_MEPixelDatei(m, 1, 1); },
+         [&] {
+             std::vector<int> r;
+             for (const auto& p : m.mePixelDatei().readAll()) r.push_back(uint16_t(p.WkNr));
+             return r;
+         }},
+    };
+    constexpr int kJe = 30;
+    for (const Fall& f : faelle) {
+        f.leere();
+        const auto codes = inKindprozessen(4, [&](int station) {
+            for (int j = 0; j < kJe; ++j) {
+                if (station == 0) {
+                    f.haengeAn(1);
+                    f.loesche();
+                } else {
+                    f.haengeAn(1 + station);
+                }
+            }
+            return 0;
+        });
+        EXPECT_EQ(codes, std::vector<int>(4, 0)) << f.name;
+        const std::vector<int> wks = f.wks();
+        EXPECT_EQ(std::count(wks.begin(), wks.end(), 1), 0) << f.name;
+        EXPECT_EQ(wks.size(), size_t(1 + 3 * kJe)) << f.name;
+    }
+}
+
 TEST(Protokollsortierung, SwimOffsOfEarlierSectionsRefuseTheSort) {
     Sortmeet s;
     const int wk2 = s.b.addEvent({.alpha = "2", .abschnitt = 2});
@@ -565,4 +629,22 @@ TEST(Protokollsortierung, SwimOffsOfEarlierSectionsRefuseTheSort) {
     EXPECT_TRUE(s.msgs.anyContains("Es wurden noch nicht alle Nachschwimmer"));
     EXPECT_EQ(protokollSperre(s.m(), wk2), 1);
     EXPECT_TRUE(s.lauf(wk2, wk2)) << "without the swim-off menu there is no check";
+}
+
+// Offsets.dat completed by stations together: each event's record once, numbered by its place.
+TEST(Protokollsortierung, OffsetsCompletedOnceByStationsTogether) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& m = b.meet();
+    const auto datei = m.file<Offset_Satz>(kOffsetsDat);
+    const int fehl = test::fehlrundenInKindprozessen(
+        10, 4, [&] { datei.replaceAll({Offset_Satz{}}); }, [&] { ergaenzeOffsetsDatei(m); return 0; },
+        [&] {
+            const auto alle = datei.readAll();
+            if (alle.size() != 201) return false;
+            for (size_t i = 1; i < alle.size(); ++i)
+                if (alle[i].WK_Nr != int(i)) return false;
+            return true;
+        });
+    EXPECT_EQ(fehl, 0);
 }

@@ -1,6 +1,7 @@
 #include "kampfgerichtdateien.h"
 
 #include "meetbuilder.h"
+#include "kindprozesse.h"
 
 #include <gtest/gtest.h>
 
@@ -171,5 +172,18 @@ TEST(KampfgerichtDateien, QRPosition) {
     }
 }
 
+// A short remarks file of a section (an older meet) is completed to its six records
+// once when stations open the panel together.
+TEST(KampfgerichtDateien, ShortRemarksFileCompletedOnceByStationsTogether) {
+    MeetBuilder b;
+    Meet& m = b.meet();
+    const auto bem = m.file<KariBemerkungssatz>(kariBemDateiname(1));
+    const int fehl = fehlrundenInKindprozessen(
+        10, 4, [&] { bem.replaceAll({KariBemerkungssatz{}, KariBemerkungssatz{}}); },
+        [&] { LiesBemerkungen(m, 1); return 0; }, [&] { return bem.count() == 6; });
+    EXPECT_EQ(fehl, 0);
+}
+
 } // namespace
 } // namespace wellar::test
+

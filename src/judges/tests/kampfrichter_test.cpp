@@ -7,6 +7,7 @@
 #include "export/meldungenrtf.h"
 #include "personen.h"
 
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 
@@ -64,6 +65,13 @@ TEST(Kampfrichterdaten, SpeichernLoeschenGruppe) {
     ASSERT_EQ(z.size(), 2);
     EXPECT_EQ(z[1], QStringLiteral("Muster, Max\tGruppe 2\t%1").arg(neu));
     EXPECT_TRUE(z[0].startsWith(QString(30, u'.') + QStringLiteral("\tGruppe 0\t")));
+
+    // A judge number beyond Kari.DAT (a file cut short) is the file's error: nothing
+    // is written at the end without the record lock.
+    int jenseits = int(b.meet().kariDatei().count());
+    const QString fehler = KampfrichterSpeichern(b.meet(), jenseits, a);
+    EXPECT_TRUE(fehler.contains(QStringLiteral("Fehler beim Zugriff auf die Datei"))) << fehler.toStdString();
+    EXPECT_EQ(b.meet().kariDatei().count(), jenseits);
 }
 
 TEST(Kampfrichterquote, SchuldUndVerteilung) {
@@ -120,6 +128,23 @@ TEST(Kampfrichterquote, PlatzhalterUndAnzahlDatei) {
     ASSERT_EQ(bytes.size(), 1001 * 99);
     EXPECT_EQ(int(bytes[nord * 99]), 2);
     EXPECT_EQ(bytes.count('\0'), 1001 * 99 - 1);
+}
+
+// Sections stored by stations together: each keeps its own.
+TEST(KampfrichterQuote, SectionsOfStationsTogetherAllStay) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const int nord = b.addClub("SV Nord", "NORD");
+    const auto codes = inKindprozessen(4, [&](int station) {
+        for (int j = 0; j < 10; ++j) AnzahlMerken(b.meet(), station + 1, station + 1, {{nord, station + 2}});
+        return 0;
+    });
+    EXPECT_EQ(codes, std::vector<int>(4, 0));
+    QFile f(b.meet().diskPath(QStringLiteral("Kari_Anzahl.dat")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    ASSERT_EQ(bytes.size(), 1001 * 99);
+    for (int s = 0; s < 4; ++s) EXPECT_EQ(int(bytes[nord * 99 + s]), s + 2) << s;
 }
 
 TEST(KampfrichterQR, TexteUndTabelle) {

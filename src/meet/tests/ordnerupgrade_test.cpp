@@ -5,6 +5,7 @@
 #include "upgradehinweisdruck.h"
 
 #include "fields.h"
+#include "kindprozesse.h"
 #include "paths.h"
 #include "meetbuilder.h"
 #include "print/druckauftrag.h"
@@ -423,5 +424,19 @@ TEST(OrdnerUpgrade, ACrashBeforeAnyRenameIsFinishedThroughAnotherPath) {
     }
 }
 
+// Two programs started together on one program folder complete the tips once, each
+// tip at the record of its number.
+TEST(Tippsdatei, CompletedOnceByProgramsStartingTogether) {
+    QTemporaryDir tmp;
+    const QString prog = tmp.path() + "/";
+    EnsureTipsFile(prog);
+    const QByteArray ganz = lies(prog + "Tipps.Dat");
+    const int fehl = test::fehlrundenInKindprozessen(
+        10, 4, [&] { schreibe(prog + "Tipps.Dat", ganz.left(kTippSatz)); }, [&] { EnsureTipsFile(prog); return 0; },
+        [&] { return lies(prog + "Tipps.Dat") == ganz; });
+    EXPECT_EQ(fehl, 0);
+}
+
 } // namespace
 } // namespace wellar::meet
+

@@ -1,5 +1,6 @@
 #include "datumaendern.h"
 #include "eintraege.h"
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "nachrichteneinstellungen.h"
 #include "paths.h"
@@ -84,6 +85,35 @@ TEST(Veranstaltungsverwaltung, SplitTimesAreRecountedPerInterval) {
     const int e = b.addEvent(s);
     zaehleZwischenzeitenNeu(b.meet(), true);
     EXPECT_EQ(b.meet().wkTitelDatei().read(e).Zwischenzeiten, 3);
+}
+
+// Split counts recounted on one station while others change their events: each
+// event keeps what its station wrote last.
+TEST(Veranstaltungsverwaltung, RecountKeepsEventsOtherStationsChange) {
+    MeetBuilder b;
+    const int lang = b.addEvent({.name = QStringLiteral(" 400 m Freistil")});
+    std::vector<int> kurz;
+    for (int i = 0; i < 3; ++i) kurz.push_back(b.addEvent({.name = QStringLiteral(" 50 m Freistil")}));
+    constexpr int kJe = 30;
+    const auto codes = inKindprozessen(4, [&](int station) {
+        const auto datei = b.meet().wkTitelDatei();
+        for (int j = 0; j < kJe; ++j) {
+            if (station == 0) {
+                zaehleZwischenzeitenNeu(b.meet(), j % 2 == 0);
+                continue;
+            }
+            const int e = kurz[size_t(station - 1)];
+            WkTitelSatz wk = datei.read(e);
+            wk.Name.set(QStringLiteral(" 50 m S%1-%2").arg(station).arg(j));
+            datei.write(e, wk);
+        }
+        return 0;
+    });
+    EXPECT_EQ(codes, std::vector<int>(4, 0));
+    for (int station = 1; station <= 3; ++station)
+        EXPECT_EQ(b.meet().wkTitelDatei().read(kurz[size_t(station - 1)]).Name.text(),
+                  QStringLiteral(" 50 m S%1-%2").arg(station).arg(kJe - 1));
+    EXPECT_EQ(b.meet().wkTitelDatei().read(lang).Zwischenzeiten, 3);
 }
 
 TEST(Veranstaltungsverwaltung, CopyLeavesTempEmptyAndFailsCleanly) {
@@ -305,6 +335,47 @@ TEST(Veranstaltungsverwaltung, PartialDeletionScopes) {
         EXPECT_EQ(meet.kariDatei().count() == 1, f.vereineWeg);
         EXPECT_TRUE(QFileInfo::exists(meet.diskPath(QStringLiteral("WkTitel.Dat"))));
     }
+}
+
+// Section dates changed on one station while others change their events of another
+// section: each event keeps what its station wrote last.
+TEST(Veranstaltungsverwaltung, DateChangeKeepsEventsOtherStationsChange) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    EventSpec s;
+    s.datum = QStringLiteral("10.06.2023");
+    b.addEvent(s);
+    s.abschnitt = 2;
+    s.datum = QStringLiteral("11.06.2023");
+    std::vector<int> andere;
+    for (int i = 0; i < 3; ++i) andere.push_back(b.addEvent(s));
+    Meet& m = b.meet();
+    std::vector<DatumAenderung> wechsel(2);
+    for (int i = 0; i < 2; ++i) {
+        wechsel[size_t(i)].lade(m.wkTitelDatei().readAll());
+        wechsel[size_t(i)].zuweisen(1, 8 + i, 6, 2023, false);
+        wechsel[size_t(i)].zuweisen(2, 11, 6, 2023, false);
+        ASSERT_TRUE(wechsel[size_t(i)].vollstaendig());
+    }
+    constexpr int kJe = 200;
+    const auto codes = inKindprozessen(4, [&](int station) {
+        const auto datei = m.wkTitelDatei();
+        for (int j = 0; j < kJe; ++j) {
+            if (station == 0) {
+                schreibeDatumAenderung(m, wechsel[size_t(j % 2)], false, [] { return false; });
+                continue;
+            }
+            const int e = andere[size_t(station - 1)];
+            WkTitelSatz wk = datei.read(e);
+            wk.Name.set(QStringLiteral("S%1-%2").arg(station).arg(j));
+            datei.write(e, wk);
+        }
+        return 0;
+    });
+    EXPECT_EQ(codes, std::vector<int>(4, 0));
+    for (int station = 1; station <= 3; ++station)
+        EXPECT_EQ(m.wkTitelDatei().read(andere[size_t(station - 1)]).Name.text(), QStringLiteral("S%1-%2").arg(station).arg(kJe - 1));
+    EXPECT_EQ(m.abschnittDatei().read(1).Datum.text(), QStringLiteral("09.06.2023"));
 }
 
 TEST(Veranstaltungsverwaltung, DatesAndYearsMoveToTheNextYear) {

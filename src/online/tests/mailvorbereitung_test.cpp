@@ -7,6 +7,7 @@
 #include "mailvorlagen.h"
 
 #include "fields.h"
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 
@@ -338,6 +339,33 @@ TEST(MailVorlagen, SpeichernLoeschenWiederverwenden) {
     ASSERT_TRUE(geladen);
     EXPECT_EQ(geladen->value(10), QStringLiteral("Ergebnisse.pdf"));
     EXPECT_FALSE(ladeVorlage(frm, QStringLiteral("neu")));  // letter case counts
+}
+
+// Templates and profiles saved as new on four workstations at once, templates also
+// into deleted records: each takes a record of its own, none is lost.
+TEST(MailVorlagen, NewTemplatesAndProfilesOfStationsTogetherAllStay) {
+    QTemporaryDir d;
+    const QString frm = d.filePath("eMail.frm");
+    const QString profile = d.filePath("MailProfile.dat");
+    test::ScriptedMessages msg;
+    const QStringList muster = standardMuster();
+    for (int i = 0; i < 40; ++i) ASSERT_TRUE(speichereVorlage(frm, QStringLiteral("Alt %1").arg(i), muster));
+    for (int i = 0; i < 40; ++i) {
+        msg.answer(mrJa);
+        ASSERT_TRUE(loescheVorlage(frm, QStringLiteral("Alt %1").arg(i)));
+    }
+    constexpr int kJe = 15;
+    const auto codes = test::inKindprozessen(4, [&](int station) {
+        for (int j = 0; j < kJe; ++j) {
+            const QString name = QStringLiteral("S%1-%2").arg(station).arg(j);
+            if (!speichereVorlage(frm, name, muster)) return 1;
+            speichereMailProfil(profile, -1, profilSatz(name, MailProfil{}));
+        }
+        return 0;
+    });
+    EXPECT_EQ(codes, std::vector<int>(4, 0));
+    EXPECT_EQ(SetzeComboFormatvorlagen(frm).size(), 4 * kJe);
+    EXPECT_EQ(QFileInfo(profile).size() / qint64(sizeof(MailProfilSatz)), 4 * kJe);
 }
 
 TEST(MailVorlagen, ProfilRundreise) {

@@ -1,5 +1,6 @@
 #include "archivverwaltung.h"
 #include "kampfrichtercsv.h"
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "recordfile.h"
 
@@ -7,6 +8,8 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace wellar;
 using namespace wellar::test;
@@ -150,4 +153,35 @@ TEST(KampfrichterCsv, ClubsAreReplacedAfterTheirQuestionAndCancelChangesNothing)
     EXPECT_EQ(r[6].Verein, 0);
     EXPECT_EQ(r[7].SatzNrArchiv, 7);
     EXPECT_EQ(kampfrichterArchivVereine(ctx).size(), 5);  // 0, 555, 777, 999, 1234
+}
+
+// An import on one station while others archive judges: every archived judge stays.
+TEST(KampfrichterCsv, JudgesArchivedDuringAnImportStay) {
+    MeetBuilder b;
+    const ProgramContext& ctx = b.ctx();
+    archiv(ctx, {{"Alt, Anna", 999}});
+    KariSpalten s;
+    s.vereinsID = 0;
+    s.name = 1;
+    s.gruppe = 2;
+    constexpr int kJe = 10;
+    const auto codes = inKindprozessen(4, [&](int station) {
+        for (int j = 0; j < kJe; ++j) {
+            if (station == 0) {
+                importiereKampfrichter(ctx, {"999;Neu Nina;1", "999;Neu Nils;2"}, 1, s, false, {},
+                                       [](const QString&) { return KariFrage::OK; });
+            } else {
+                Kampfrichtersatz k;
+                k.Name = QStringLiteral("Station %1-%2").arg(station).arg(j);
+                k.Verein = int16_t(station);
+                RecordFile<Kampfrichtersatz>(kampfrichterArchivDatei(ctx)).append(k);
+            }
+        }
+        return 0;
+    });
+    EXPECT_EQ(codes, std::vector<int>(4, 0));
+    const auto r = lies(ctx);
+    EXPECT_EQ(std::count_if(r.begin(), r.end(), [](const Kampfrichtersatz& k) { return k.Verein >= 1 && k.Verein <= 3; }),
+              3 * kJe);
+    EXPECT_EQ(std::count_if(r.begin(), r.end(), [](const Kampfrichtersatz& k) { return k.Verein == 999; }), 2);
 }

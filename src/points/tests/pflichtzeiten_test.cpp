@@ -7,6 +7,7 @@
 #include "points/punktewertung.h"
 
 #include "entries/meldungsliste.h"
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 
@@ -562,4 +563,51 @@ TEST(Freiwasser, StoredHourFormInProofsAndDisqualification) {
     const Meldesatz d = b.meet().file<Meldesatz>(Meet::eventFileName("Meldung.", wk)).read(e);
     EXPECT_EQ(char(d.Status), 'D');
     EXPECT_EQ(d.Endzeit.text(), "@0000,00");
+}
+
+// Rejections stored by stations together each keep theirs; emptying the old list
+// on request still starts it over.
+TEST(LenexENM, RejectionsOfStationsTogetherAllStay) {
+    EnmMeet t;
+    ScriptedMessages msgs;
+    Meet& m = t.m();
+    LenexENMOptionen o = zeitraum();
+    o.meldungenAbweisen = true;
+    o.alleRequirements = true;
+    o.rankingGrenze = 5;
+    const QByteArray xml = antwort(t.anna, t.wk1, t.e1, "2024-03-01", "00:01:04.00", 2, 7);
+    constexpr int kJe = 10;
+    const auto codes = inKindprozessen(4, [&] {
+        for (int j = 0; j < kJe; ++j) wendeLenexENMAn(m, liesLenexENMAntwort(xml), o);
+        return 0;
+    });
+    EXPECT_EQ(codes, std::vector<int>(4, 0));
+    EXPECT_EQ(rankingFehlerDatei(m).readAll().size(), size_t(4 * kJe));
+    o.alteFehlerlisteLoeschen = true;
+    wendeLenexENMAn(m, liesLenexENMAntwort(xml), o);
+    EXPECT_EQ(rankingFehlerDatei(m).readAll().size(), 1u);
+}
+
+// Anonymisation wishes set on four stations at once, each for its own swimmers, with
+// Namen2.dat shorter than Namen.DAT: it grows once per swimmer under its lock and
+// every wish stays.
+TEST(HandicapUebersicht, WishesOfStationsTogetherGrowNamen2Once) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const int club = b.addClub(QStringLiteral("SV Nord"));
+    std::vector<int> personen;
+    for (int i = 0; i < 120; ++i)
+        personen.push_back(b.addSwimmer(club, QStringLiteral("S%1").arg(i), QStringLiteral("A"), QStringLiteral("2010"), 'W'));
+    Meet& m = b.meet();
+    m.namen2Datei().replaceAll({Namen2Satz{}});
+    const auto codes = inKindprozessen(4, [&](int station) {
+        HandicapUebersicht h(m, 'A');
+        for (size_t i = 0; i < personen.size(); ++i)
+            if (int(i) % 4 == station && h.zuweisen({personen[i]}, QStringLiteral("ja")) != 1) return 1;
+        return 0;
+    });
+    EXPECT_EQ(codes, std::vector<int>(4, 0));
+    const auto n2 = m.namen2Datei().readAll();
+    EXPECT_EQ(n2.size(), size_t(personen.back() + 1));
+    for (int p : personen) EXPECT_TRUE(size_t(p) < n2.size() && n2[size_t(p)].Anonym) << p;
 }

@@ -1,5 +1,6 @@
 #include "druckplanungsmodell.h"
 
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "recordfile.h"
 #include "scriptedmessages.h"
@@ -125,6 +126,31 @@ TEST(Druckplanungsmodell, SaveOverwriteRefusalsAndDeleteWithRenumbering) {
     p.loesche();
     EXPECT_EQ(meldungen.shown.back().text, QStringLiteral("Dieser Datensatz\nkann nicht\ngelöscht werden."));
     EXPECT_EQ(pm.datei().count(), 4);
+}
+
+// A plan deleted on one station while others save new ones: every new plan stays.
+TEST(Druckplanungsmodell, PlansSavedWhileAnotherIsDeletedStay) {
+    Planmeet pm;
+    ScriptedMessages meldungen;
+    pm.modell();
+    constexpr int kJe = 8;
+    const auto codes = test::inKindprozessen(4, [&](int station) {
+        Druckplanungsmodell p = pm.modell();
+        for (int j = 0; j < kJe; ++j) {
+            p.fuegeHinzu(17 - 1);
+            p.speichere(true, QStringLiteral("S%1-%2").arg(station).arg(j));
+            if (p.SpeichernFehler) return 1;
+            if (station == 0) {
+                meldungen.answer(mrJa);
+                p.loesche();
+            }
+        }
+        return 0;
+    });
+    EXPECT_EQ(codes, std::vector<int>(4, 0));
+    const std::vector<DruckePlanenSatz> alle = pm.datei().readAll();
+    EXPECT_EQ(alle.size(), size_t(1 + 3 * kJe));
+    for (size_t i = 1; i < alle.size(); ++i) EXPECT_FALSE(alle[i].Bezeichnung.text().startsWith(QStringLiteral("S0-"))) << i;
 }
 
 TEST(Druckplanungsmodell, ChoosingLowersValuesBeyondTheMeetAndFiftyJobsFillAPlan) {

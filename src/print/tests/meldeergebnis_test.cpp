@@ -1,4 +1,5 @@
 #include "altersklasse.h"
+#include "kindprozesse.h"
 #include "meldeergebnis.h"
 #include "meldeergebnishtml.h"
 #include "meldeergebnislauf.h"
@@ -634,4 +635,21 @@ TEST(MeldeergebnisDefekt, StaffelOhneTeilnehmerZeigtKeineFremden) {
     // Each of the other relay's members appears once: under its own relay only.
     const QByteArray text = lies(datei);
     for (int j = 1; j <= 4; ++j) EXPECT_EQ(text.count(QStringLiteral("Fremd%1").arg(j).toLatin1()), 1) << text.toStdString();
+}
+
+// Time plans deleted on four stations at once, each for its own events: ME-Start.Dat
+// grows once per event under its lock.
+TEST(Zeitplan, DeletedOnStationsTogetherGrowsThePlanOnce) {
+    MeetBuilder b;
+    b.addEvent({});
+    Meet& m = b.meet();
+    m.meStartDatei().replaceAll({plan(" 9: 0: 0.00", 20, " 9:30: 0.00")});
+    constexpr int kBis = 200;
+    const auto codes = inKindprozessen(4, [&](int station) {
+        for (int e = 1; e <= kBis; ++e)
+            if (e % 4 == station) LoescheZeitplan(m, e, e);
+        return 0;
+    });
+    EXPECT_EQ(codes, std::vector<int>(4, 0));
+    EXPECT_EQ(m.meStartDatei().count(), kBis + 1);
 }

@@ -1,6 +1,7 @@
 #include "startnummern.h"
 #include "startnummernliste.h"
 
+#include "kindprozesse.h"
 #include "testhilfe.h"
 
 #include <QFile>
@@ -156,6 +157,35 @@ TEST(Startnummern, TypedNumbersAskWhenHeldElsewhereAndDeletingCompactsTheFile) {
     EXPECT_EQ(t.satz(1).Nr.text(), QStringLiteral("7"));
     EXPECT_EQ(int(t.satz(1).Satz), 2);
     (void)w;
+}
+
+// Numbers given on four stations together, one of them deleting its own again: each
+// station's slots land where the file really ends and keep their numbers.
+TEST(Startnummern, SlotsOfStationsTogetherKeepTheirNumbers) {
+    Nummernmeet nm;
+    Startnummerntabelle(nm.meet()).speichereNeue();
+    constexpr int kJe = 15;
+    const auto codes = inKindprozessen(4, [&](int station) {
+        for (int j = 1; j <= kJe; ++j) {
+            const Startnummernschluessel k{station + 1, j, 0};
+            nm.setze(k, QStringLiteral("%1-%2").arg(station).arg(j));
+            if (station == 0) Startnummerntabelle(nm.meet()).loesche({k});
+        }
+        return 0;
+    });
+    EXPECT_EQ(codes, std::vector<int>(4, 0));
+    Startnummerntabelle t(nm.meet());
+    EXPECT_EQ(t.anzahl(), 1 + 3 * kJe);
+    for (int station = 0; station < 4; ++station)
+        for (int j = 1; j <= kJe; ++j) {
+            const int slot = t.finde({station + 1, j, 0});
+            if (station == 0) {
+                EXPECT_EQ(slot, -1) << j;
+            } else {
+                ASSERT_GT(slot, 0) << station << " " << j;
+                EXPECT_EQ(t.satz(slot).Nr.text(), QStringLiteral("%1-%2").arg(station).arg(j));
+            }
+        }
 }
 
 TEST(Startnummern, MaskNumbers) {

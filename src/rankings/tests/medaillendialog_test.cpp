@@ -6,6 +6,7 @@
 #include "print/druckflaeche.h"
 
 #include "dialoghelfer.h"
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "texte.h"
@@ -25,6 +26,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace wellar::test {
 namespace {
@@ -252,6 +255,56 @@ TEST(MedaillenDialog, KopienWerdenJeweilsNeuGedruckt) {
 }
 
 // ---- profiles ----
+
+// A profile as the dialog fills it, for the saves of the station tests.
+SpiegelProfilSatz profilVorlage(DialogMeet& m) {
+    Dialog d(m, false);
+    return SpiegelProfilAusDialog(*d.d, QString());
+}
+
+// New profiles saved on four workstations at once: each keeps a record of its own.
+TEST(MedaillenProfile, NewProfilesOfStationsTogetherAllStay) {
+    ScriptedMessages msgs;
+    DialogMeet m;
+    const SpiegelProfilSatz vorlage = profilVorlage(m);
+    constexpr int kJe = 20;
+    const auto codes = inKindprozessen(4, [&](int station) {
+        for (int j = 0; j < kJe; ++j) {
+            SpiegelProfilSatz p = vorlage;
+            p.Profilname.set(QStringLiteral("S%1-%2").arg(station).arg(j));
+            SpeichereSpiegelProfil(m.meet(), -1, p);
+        }
+        return 0;
+    });
+    EXPECT_EQ(codes, std::vector<int>(4, 0));
+    std::set<QString> namen;
+    for (const auto& p : m.meet().file<SpiegelProfilSatz>(kSpiegelProfileDat).readAll()) namen.insert(p.Profilname.text());
+    EXPECT_EQ(namen.size(), size_t(4 * kJe));
+}
+
+// A profile deleted on one station while others save new ones: every new one stays.
+TEST(MedaillenProfile, ProfilesSavedWhileAnotherIsDeletedStay) {
+    ScriptedMessages msgs;
+    DialogMeet m;
+    const SpiegelProfilSatz vorlage = profilVorlage(m);
+    constexpr int kJe = 15;
+    const auto codes = inKindprozessen(4, [&](int station) {
+        const Profildateien dateien(m.meet(), ProfilArt::Medaillenspiegel, false);
+        for (int j = 0; j < kJe; ++j) {
+            SpiegelProfilSatz p = vorlage;
+            const QString name = QStringLiteral("S%1-%2").arg(station).arg(j);
+            p.Profilname.set(name);
+            SpeichereSpiegelProfil(m.meet(), -1, p);
+            if (station == 0) dateien.loesche(int(dateien.namen().indexOf(name)), name);
+        }
+        return 0;
+    });
+    EXPECT_EQ(codes, std::vector<int>(4, 0));
+    std::set<QString> namen;
+    for (const auto& p : m.meet().file<SpiegelProfilSatz>(kSpiegelProfileDat).readAll()) namen.insert(p.Profilname.text());
+    EXPECT_EQ(namen.size(), size_t(3 * kJe));
+    for (const QString& n : namen) EXPECT_FALSE(n.startsWith(QStringLiteral("S0-"))) << n.toStdString();
+}
 
 TEST(MedaillenProfile, SatzHinUndZurueck) {
     ScriptedMessages msgs;

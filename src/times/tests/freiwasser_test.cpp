@@ -1,5 +1,6 @@
 #include "times/freiwasserzeiten.h"
 
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "wktitel.h"
@@ -282,4 +283,31 @@ TEST(Freiwasser, PruneDropsStartNumbersWithoutEntry) {
     t.b.changeEntry(t.wk1, t.m1[0], [](Meldesatz& s) { s.Name = 0; });
     PruneStartNumberFile(meet);
     EXPECT_EQ(meet.startNrDatei().count(), qint64(nachher.size()));
+}
+
+// Start numbers pruned on one station while others give numbers: every given number
+// stays.
+TEST(Freiwasser, NumbersGivenWhileThePruneRunsStay) {
+    Freiwasser t;
+    Meet& meet = t.b.meet();
+    t.b.changeEntry(t.wk1, t.m1[1], [](Meldesatz& s) { s.Name = 0; });
+    constexpr int kJe = 15;
+    const auto codes = inKindprozessen(4, [&](int station) {
+        for (int j = 0; j < kJe; ++j) {
+            Startnummernsatz s{};
+            s.Nr.set(QStringLiteral("S%1-%2").arg(station).arg(j));
+            s.WK = int16_t(t.wk1);
+            s.Satz = int16_t(station == 0 ? t.m1[1] : t.m1[0]);
+            meet.startNrDatei().append(s);
+            if (station == 0) PruneStartNumberFile(meet);
+        }
+        return 0;
+    });
+    EXPECT_EQ(codes, std::vector<int>(4, 0));
+    int gegeben = 0;
+    for (const auto& s : meet.startNrDatei().readAll()) {
+        EXPECT_FALSE(s.Nr.text().startsWith(QStringLiteral("S0-")));
+        if (s.Nr.text().startsWith(u'S')) ++gegeben;
+    }
+    EXPECT_EQ(gegeben, 3 * kJe);
 }

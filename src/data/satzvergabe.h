@@ -59,6 +59,22 @@ qint64 haengeSaetzeAn(const RecordFile<R>& datei, B baue) {
     return belegeSatzRaw(datei, {}, [&](qint64 n) { return RecordFile<R>::join(baue(n)); });
 }
 
+// A record that carries its own number in the field `nummer`: a new one (number below
+// 1) is numbered and written in one step under the file's lock and keeps the number it
+// got; a stored one is written in place.
+template <typename R, typename N>
+void speichereMitNummer(const RecordFile<R>& datei, R& satz, N R::*nummer) {
+    if (satz.*nummer >= 1) {
+        datei.write(qint64(satz.*nummer), satz);
+        return;
+    }
+    satz.*nummer = N(haengeSatzAn(datei, [&](qint64 nr) {
+        R neu = satz;
+        neu.*nummer = N(nr);
+        return neu;
+    }));
+}
+
 // Takes the record number `waehle(records)` returns (their count appends, -1 takes
 // none) and writes `baue(n)` there, both under the file's lock.
 template <typename R, typename W, typename B>

@@ -249,16 +249,8 @@ void TaltersbezogenePunkte::SchalterOKClick() {
                                          2, 2, skJa, skNein, 0, 0, 'C', 2, mrJa, true);
         if (antwort == mrJa) {
             const RecordFile<Pkt_Alter_Satz> datei(tabellenPfad);
-            if (Pkt_Alter_Eintrag.SatzNr == 0) {
-                // A new table is numbered and written in one step under the record lock.
-                Pkt_Alter_Eintrag.SatzNr = int16_t(haengeSatzAn(datei, [&](qint64 nr) {
-                    Pkt_Alter_Satz neu = Pkt_Alter_Eintrag;
-                    neu.SatzNr = int16_t(nr);
-                    return neu;
-                }));
-            } else {
-                datei.write(Pkt_Alter_Eintrag.SatzNr, Pkt_Alter_Eintrag);
-            }
+            // A new table is numbered and written in one step under the record lock.
+            speichereMitNummer(datei, Pkt_Alter_Eintrag, &Pkt_Alter_Satz::SatzNr);
         }
     } catch (const MeetIoError& e) {
         zeigeFehler(e.meldung());

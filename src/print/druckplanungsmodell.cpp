@@ -383,16 +383,8 @@ void Druckplanungsmodell::DatensatzSpeichern() {
                 }
             }
         }
-        if (aktuellePlanung.SatzNr < 1) {
-            // A new plan takes its number and is written in one step under the lock.
-            aktuellePlanung.SatzNr = int16_t(haengeSatzAn(f, [&](qint64 nr) {
-                DruckePlanenSatz neu = aktuellePlanung;
-                neu.SatzNr = int16_t(nr);
-                return neu;
-            }));
-        } else {
-            f.write(aktuellePlanung.SatzNr, aktuellePlanung);
-        }
+        // A new plan takes its number and is written in one step under the lock.
+        speichereMitNummer(f, aktuellePlanung, &DruckePlanenSatz::SatzNr);
     } else {
         // Neither the template nor a record that is not in the file can be deleted.
         if (aktuellePlanung.SatzNr < 1 || aktuellePlanung.SatzNr >= f.count()) {

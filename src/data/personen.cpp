@@ -3,7 +3,6 @@
 #include "hinweis.h"
 #include "texte.h"
 #include "satzvergabe.h"
-#include "satzweise.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -136,9 +135,7 @@ void PrepareExtraNameFiles(const Meet& meet) {
         QString n = r.Nationen.trimmed();
         const int semikolons = int(n.count(QLatin1Char(';')));
         if (semikolons < 3) n += QString(3 - semikolons, QLatin1Char(';'));
-        if (r.Nationen.text() == n) return false;
-        r.Nationen.set(n);
-        return true;
+        if (r.Nationen.text() != n) r.Nationen.set(n);
     };
     // Up to 5000 records, copies of record 0, added under the file's lock.
     Namen2Satz vorlage = f.read(0);
@@ -146,13 +143,7 @@ void PrepareExtraNameFiles(const Meet& meet) {
     fuelleAuf(f, 5000, [&](qint64) { return vorlage; });
     // Only the records that lack places are written, each in its place: never the whole
     // file over the persons other stations write meanwhile.
-    unterSatzsperre(f, [&](const QByteArray& jetzt) {
-        std::vector<std::pair<qint64, QByteArray>> neu;
-        std::vector<Namen2Satz> alle = RecordFile<Namen2Satz>::split(jetzt);
-        for (size_t i = 0; i < alle.size(); ++i)
-            if (ergaenzt(alle[i])) neu.emplace_back(qint64(i), recordBytes(alle[i]));
-        schreibeSaetzeRaw(f, neu);
-    });
+    aendereSaetze(f, [&](Namen2Satz& r, qint64) { ergaenzt(r); });
 
     const auto trainer = meet.trainerDatei();
     if (!trainer.exists()) {

@@ -325,6 +325,21 @@ bool liesGanz(int fd, QByteArray& bytes, qint64 laenge) {
     return true;
 }
 
+// Length in bytes of the file the lock `sperre` is held on.
+qint64 gesperrteLaenge(const RawRecordFile& datei, const Satzsperre& sperre) {
+    struct stat st {};
+    if (::fstat(sperre.fd(), &st) != 0) throw MeetIoError(datei.path(), QString::fromLocal8Bit(std::strerror(errno)));
+    return st.st_size;
+}
+
+// The whole records of the locked file (`laenge` bytes long), read from the disk.
+QByteArray gesperrtGelesen(const RawRecordFile& datei, const Satzsperre& sperre, qint64 laenge) {
+    QByteArray bytes;
+    if (!liesGanz(sperre.fd(), bytes, laenge)) throw MeetIoError(datei.path(), QStringLiteral("Datei unvollständig gelesen"));
+    bytes.truncate((laenge / datei.recordSize()) * datei.recordSize());
+    return bytes;
+}
+
 } // namespace
 
 Satzsperre::Satzsperre(const RawRecordFile& datei) : key_(pufferSchluessel(datei.path())) {
@@ -379,18 +394,15 @@ qint64 belegeSatzRaw(const RawRecordFile& datei, const std::function<qint64(cons
     const int size_ = datei.recordSize();
     const auto fail = [&](const QString& detail) { throw MeetIoError(datei.path(), detail); };
     Satzsperre sperre(datei);
-    struct stat st {};
-    if (::fstat(sperre.fd(), &st) != 0) fail(QString::fromLocal8Bit(std::strerror(errno)));
-    QByteArray jetzt;
-    if (waehle && !liesGanz(sperre.fd(), jetzt, st.st_size)) fail(QStringLiteral("Datei unvollständig gelesen"));
-    const qint64 anzahl = st.st_size / size_;
-    if (waehle) jetzt.truncate(anzahl * size_);
+    const qint64 vorher = gesperrteLaenge(datei, sperre);
+    const qint64 anzahl = vorher / size_;
+    const QByteArray jetzt = waehle ? gesperrtGelesen(datei, sperre, vorher) : QByteArray();
     const qint64 n = waehle ? waehle(jetzt) : anzahl;
     if (n < 0) return -1;
     const QByteArray bytes = baue(n);
     // `baue` may have appended to this file itself (nested under the same lock).
-    if (::fstat(sperre.fd(), &st) != 0) fail(QString::fromLocal8Bit(std::strerror(errno)));
-    const qint64 jetztAnzahl = st.st_size / size_;
+    const qint64 laenge = gesperrteLaenge(datei, sperre);
+    const qint64 jetztAnzahl = laenge / size_;
     if (bytes.isEmpty() || bytes.size() % size_ != 0) fail(QStringLiteral("falsche Satzlänge %1").arg(bytes.size()));
     if (n > jetztAnzahl || (bytes.size() > size_ && n != jetztAnzahl))
         fail(QStringLiteral("Schreiben hinter dem Dateiende (Satz %1)").arg(n));
@@ -402,7 +414,7 @@ qint64 belegeSatzRaw(const RawRecordFile& datei, const std::function<qint64(cons
             a.bytes = jetzt;
             setzeAn(a, n * size_, bytes);
         });
-    } else if (puffer.laenge() == st.st_size) {
+    } else if (puffer.laenge() == laenge) {
         puffer.nachher([&](auto& a) { setzeAn(a, n * size_, bytes); });
     } else {
         puffer.verwerfen();
@@ -415,29 +427,22 @@ void schreibeGesperrtRaw(const RawRecordFile& datei, qint64 ab, const QByteArray
     const auto fail = [&](const QString& detail) { throw MeetIoError(datei.path(), detail); };
     if (bytes.isEmpty() || bytes.size() % size_ != 0) fail(QStringLiteral("falsche Satzlänge %1").arg(bytes.size()));
     Satzsperre sperre(datei);
-    struct stat st {};
-    if (::fstat(sperre.fd(), &st) != 0) fail(QString::fromLocal8Bit(std::strerror(errno)));
-    if (ab < 0 || ab > st.st_size / size_) fail(QStringLiteral("Schreiben hinter dem Dateiende (Satz %1)").arg(ab));
+    const qint64 laenge = gesperrteLaenge(datei, sperre);
+    if (ab < 0 || ab > laenge / size_) fail(QStringLiteral("Schreiben hinter dem Dateiende (Satz %1)").arg(ab));
     Schreibvorgang puffer(datei.path());
     if (!schreibeGanz(sperre.fd(), bytes, ab * size_)) fail(QString::fromLocal8Bit(std::strerror(errno)));
-    if (puffer.laenge() == st.st_size) puffer.nachher([&](auto& a) { setzeAn(a, ab * size_, bytes); });
+    if (puffer.laenge() == laenge) puffer.nachher([&](auto& a) { setzeAn(a, ab * size_, bytes); });
     else puffer.verwerfen();
 }
 
 void unterSatzsperre(const RawRecordFile& datei, const std::function<void(const QByteArray&)>& arbeite) {
-    const auto fail = [&](const QString& detail) { throw MeetIoError(datei.path(), detail); };
     // A copy kept by a write of `arbeite` holds only that write, not the others'.
     struct Vergessen {
         const QString& pfad;
         ~Vergessen() { Lesepuffer::vergiss(pfad); }
     } vergessen{datei.path()};
     Satzsperre sperre(datei);
-    struct stat st {};
-    if (::fstat(sperre.fd(), &st) != 0) fail(QString::fromLocal8Bit(std::strerror(errno)));
-    QByteArray jetzt;
-    if (!liesGanz(sperre.fd(), jetzt, st.st_size)) fail(QStringLiteral("Datei unvollständig gelesen"));
-    jetzt.truncate((st.st_size / datei.recordSize()) * datei.recordSize());
-    arbeite(jetzt);
+    arbeite(gesperrtGelesen(datei, sperre, gesperrteLaenge(datei, sperre)));
 }
 
 qint64 RawRecordFile::appendRaw(const QByteArray& bytes) const {
@@ -480,9 +485,7 @@ void RawRecordFile::createIfMissingRaw(const QByteArray& first) const {
     // Only a file without any bytes: a damaged one (part of a record) stays for its
     // reader's error.
     Satzsperre sperre(*this);
-    struct stat st {};
-    if (::fstat(sperre.fd(), &st) != 0) fail(QString::fromLocal8Bit(std::strerror(errno)));
-    if (st.st_size == 0) schreibeGesperrtRaw(*this, 0, first);
+    if (gesperrteLaenge(*this, sperre) == 0) schreibeGesperrtRaw(*this, 0, first);
 }
 
 void RawRecordFile::truncate(qint64 n) const {

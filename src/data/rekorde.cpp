@@ -10,9 +10,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QXmlStreamReader>
-
 #include <QSet>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <map>
@@ -41,15 +40,15 @@ struct Rekord {
     bool summe = false;
 };
 
-// A record file read whole. LENEX records keep their swim time as written (the
-// meet's kind decides its form) and an empty course or gender where the file has
-// not set one yet: those carry over from the list read before.
 // LENEX course and gender in force, carried from list to list within one check.
 struct LenexStand {
     QString bahn;
     QChar geschlecht;
 };
 
+// A record file read whole. LENEX records keep their swim time as written (the
+// meet's kind decides its form) and an empty course or gender where the file has
+// not set one yet: those carry over from the list read before.
 struct GeleseneDatei {
     bool lenex = false;
     std::vector<Rekord> rekorde;

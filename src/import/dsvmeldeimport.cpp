@@ -4,7 +4,6 @@
 #include "codepages.h"
 #include "eintraege.h"
 #include "staffelbeine.h"
-#include "satzvergabe.h"
 #include "fehlerliste.h"
 #include "hinweis.h"
 #include "leneximport.h"

@@ -9,6 +9,7 @@
 #include "lenexschreiber.h"
 #include "paths.h"
 #include "satzvergabe.h"
+#include "satzzugriff.h"
 #include "texte.h"
 #include "times/nachschwimmer.h"
 #include "platform/ziparchiv.h"
@@ -160,9 +161,10 @@ QString ErgebnisDateiname(const Meet& meet, const ErgebnisExportOptionen& o, int
     const QString ort = DsvDateinamenTeil(meet.titelDatei().read(0).Ort.text());
     QString name;
     if (o.DateiArt == 'V') {
-        meet.vereineDatei().read(verein);  // a club beyond the file is an error, not an empty club
+        const Satzliste<Vereinssatz> vereine(meet.vereineDatei());
+        vereine.satz(verein);  // a club beyond the file is an error, not an empty club
         // Clubs whose names coincide get a file each; the mail to clubs finds it by the same name.
-        const QString club = DsvVereinsteil(meet.vereineDatei().readAll(), verein, DsvVereinsteilart::Klassisch);
+        const QString club = DsvVereinsteil(vereine.saetze(), verein, DsvVereinsteilart::Klassisch);
         name = DsvDatumKurz(wks) + u'-' + ort + QStringLiteral("-Pr-") + club + QStringLiteral(".DSV");
     } else {
         name = DsvDatumKurz(wks) + u'-' + ort + (o.lenex ? QStringLiteral("-Pr.LEF") : QStringLiteral("-Pr.DSV"));

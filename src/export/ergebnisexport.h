@@ -67,7 +67,7 @@ bool andereArbeitsplaetzeAktiv(const Meet& meet);
 bool PruefeNachschwimmer(Meet& meet, const std::function<bool()>& einarbeiten);
 
 // Final name of a list (without folder); `verein` for the Vereinsergebnisliste, whose
-// club part is made unique within a run through `vergeben`.
+// club part tells clubs of the same name apart (DsvVereinsteil).
 QString ErgebnisDateiname(const Meet& meet, const ErgebnisExportOptionen& o, int verein = 0);
 
 // The export of OK: writes every file beside its final name and renames it into

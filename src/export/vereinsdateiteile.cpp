@@ -16,10 +16,6 @@ QString dsvVereinsGrundteil(const Vereinssatz& v, DsvVereinsteilart art) {
     return DsvDateinamenTeil(TrimBlanks(v.Langname.text()) + TrimBlanks(v.SGSchluessel.text()));
 }
 
-} // namespace
-
-namespace {
-
 // The parts of clubs 1 to `bis` - 1.
 std::vector<QString> dsvVereinsteileBis(const std::vector<Vereinssatz>& vereine, DsvVereinsteilart art, size_t bis) {
     std::vector<QString> teile(bis);

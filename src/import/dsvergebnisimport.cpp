@@ -353,10 +353,12 @@ void DsvErgebnisImport::UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, 
             m.DisquStaffelSchwimmer = uint8_t(ok ? bein : 1);
         }
         meet_.meldungDatei().write(nr, m);
-        // The legs that the new entry got; each leg is written back in one positioned step.
+        // The legs that the new entry got, read once: the file's splits and members go
+        // into them in memory, and they are written back in one positioned step.
         const auto staffel = meet_.staffelDatei();
-        const int teilnehmer = wk.Staffelteilnehmer;
-        if (liesStaffelbeine(staffel, m, teilnehmer).empty()) continue;
+        std::vector<Staffelsatz> beine = liesStaffelbeine(staffel, m, wk.Staffelteilnehmer);
+        if (beine.empty()) continue;
+        bool geaendert = false;
 
         const auto zz = meet_.zZeitenDatei();
         const Zwischenzeitensatz d = zz.exists() && zz.count() > e ? zz.read(e) : Zwischenzeitensatz{};
@@ -365,7 +367,7 @@ void DsvErgebnisImport::UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, 
             bool ok = false;
             const int t = s[2].toInt(&ok);
             if (!ok || t < 1 || t > wk.Staffelteilnehmer) continue;
-            Staffelsatz st = *liesStaffelbein(staffel, m, teilnehmer, t);
+            Staffelsatz& st = beine[size_t(t - 1)];
             bool genommen = false;
             for (int k = 1; k <= 31 && !genommen; ++k) {
                 const int wort = d.Strecke[size_t(k - 1)];
@@ -378,7 +380,7 @@ void DsvErgebnisImport::UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, 
                 genommen = true;
             }
             if (!genommen) verworfen_[e].insert(streckeAusFeld(s[3]));
-            schreibeStaffelbein(staffel, m, teilnehmer, t, st);
+            geaendert = true;
         }
         for (const QStringList& p : personen.zeilen) {
             if (p[0] != f[3] || p[1] != f[0]) continue;
@@ -393,10 +395,10 @@ void DsvErgebnisImport::UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, 
             abgleich_.suche(schwimmer);
             if (schwimmer.SatzNr == 0) continue;
             setzeNationen(schwimmer.SatzNr, p.value(7), p.value(8), p.value(9));
-            Staffelsatz st = *liesStaffelbein(staffel, m, teilnehmer, t);
-            st.Name = schwimmer.SatzNr;
-            schreibeStaffelbein(staffel, m, teilnehmer, t, st);
+            beine[size_t(t - 1)].Name = schwimmer.SatzNr;
+            geaendert = true;
         }
+        if (geaendert) schreibeStaffelbeine(staffel, m, std::move(beine));
     }
 }
 

@@ -4,7 +4,6 @@
 #include "codepages.h"
 #include "eintraege.h"
 #include "staffelbeine.h"
-#include "satzvergabe.h"
 #include "fehlerliste.h"
 #include "hinweis.h"
 #include "leneximport.h"
@@ -215,11 +214,9 @@ void DsvImport::PruefeDSVWettkaempfe() {
             return;
         }
         const QString f4 = k_.feld(4);
-        const QString schluessel =
-            ((!f4.isEmpty() && f4 != u"1" ? f4 + u'x' : QString()) + k_.feld(5) + k_.feld(6) + k_.feld(7) + k_.feld(8)).left(10);
-        WKTitelInDatei[size_t(e)] = schluessel;
-        WKFelderInDatei[size_t(e)] = {(!f4.isEmpty() && f4 != u"1" ? f4 + u'x' : QString()) + k_.feld(5), k_.feld(6), k_.feld(7),
-                                      k_.feld(8)};
+        const WkFelder fd{(!f4.isEmpty() && f4 != u"1" ? f4 + u'x' : QString()) + k_.feld(5), k_.feld(6), k_.feld(7), k_.feld(8)};
+        WKFelderInDatei[size_t(e)] = fd;
+        WKTitelInDatei[size_t(e)] = (fd.strecke + fd.stil + fd.ausuebung + fd.geschlecht).left(10);
         const auto abschnitt = zahl(3);
         // A line that cannot be read refuses its event rather than the import.
         WKOK[size_t(e)] = abschnitt.has_value();

@@ -77,6 +77,7 @@ struct VereinsDateiteile {
 // The parts of every club of the meet's club file, worked out once.
 class VereinsDateiteilListe {
 public:
+    VereinsDateiteilListe() = default;  // no clubs
     explicit VereinsDateiteilListe(const std::vector<Vereinssatz>& vereine);
     // Empty for a record that is no club of the meet (a further recipient).
     VereinsDateiteile teile(int verein) const;

@@ -15,6 +15,7 @@ Vereinsliste leseVereinsliste(const Meet& meet, const QSet<int>& gewaehlt) {
     const auto datei = meet.vereineDatei();
     if (!datei.exists()) return l;
     const std::vector<Vereinssatz> alle = datei.readAll();
+    l.dateiteile = VereinsDateiteilListe(alle);
     const qsizetype n = qsizetype(alle.size());
     if (n < 2 || n > 32768) return l;
     const QString zwanzigPunkte(20, QLatin1Char('.'));

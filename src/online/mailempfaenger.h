@@ -6,6 +6,8 @@
 // a further recipient: description, " <", addresses, ">", "‡", salutation name.
 #pragma once
 
+#include "mailanhaenge.h"
+
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -35,6 +37,7 @@ struct Vereinsliste {
     std::vector<VereinsEmpfaenger> mitAdresse;  // record order
     QStringList ohneAdresse;                    // short name + SG key, leading dots removed
     QStringList gewaehltOhneAdresse;            // of those, the ones the participant list chose
+    VereinsDateiteilListe dateiteile;           // the club parts of each club's file names
 };
 
 // One read of Vereine.Dat. `gewaehlt`: club record numbers chosen in the participant

@@ -423,8 +423,8 @@ void TeMail_an_Vereine::setzeListe(QListWidget* liste, int wie) {
         PruefeVereinsDateien();
 }
 
-VereinsDateiteile TeMail_an_Vereine::dateiteile(const QListWidgetItem* it, const VereinsDateiteilListe& liste) {
-    return liste.teile(it->data(Qt::UserRole).toInt());
+VereinsDateiteile TeMail_an_Vereine::dateiteile(const QListWidgetItem* it) const {
+    return vereine_.dateiteile.teile(it->data(Qt::UserRole).toInt());
 }
 
 bool TeMail_an_Vereine::weitereEmpfaengerGewaehlt() const {
@@ -453,11 +453,8 @@ void TeMail_an_Vereine::PruefeVereinsDateien() {
     Dateipruefung p;
     mitFehlermeldung([&] {
         QList<VereinsDateiteile> vereine;
-        if (gewaehlt > 0) {
-            const VereinsDateiteilListe alle(meet_.vereineDatei().readAll());
-            for (int i = 0; i < CheckListBoxVereine->count(); ++i)
-                if (an(CheckListBoxVereine->item(i))) vereine << dateiteile(CheckListBoxVereine->item(i), alle);
-        }
+        for (int i = 0; i < CheckListBoxVereine->count(); ++i)
+            if (an(CheckListBoxVereine->item(i))) vereine << dateiteile(CheckListBoxVereine->item(i));
         p = wellar::PruefeVereinsDateien(anhangAuswahl(), vereine, weitere > 0, Exportverzeichnis(exportOrdner()),
                                          leseDsvNamensDaten(meet_));
     });
@@ -492,12 +489,11 @@ void TeMail_an_Vereine::SchalterpassendeAnhaengeClick() {
     mitFehlermeldung([&] {
         const Exportverzeichnis ex(exportOrdner());
         const DsvNamensDaten d = leseDsvNamensDaten(meet_);
-        const VereinsDateiteilListe alle(meet_.vereineDatei().readAll());
         QSignalBlocker b(CheckListBoxVereine);
         for (int i = 0; i < CheckListBoxVereine->count(); ++i) {
             QListWidgetItem* it = CheckListBoxVereine->item(i);
             // With a further recipient checked every club marker shows, so no club stays.
-            setze(it, !weitere && alleVereinsdateienDa(w, dateiteile(it, alle), ex, d));
+            setze(it, !weitere && alleVereinsdateienDa(w, dateiteile(it), ex, d));
         }
     });
     PruefeVereinsDateien();
@@ -720,10 +716,9 @@ void TeMail_an_Vereine::ProfilLadenClick() {
 
 MailAuftrag TeMail_an_Vereine::auftrag() const {
     MailAuftrag a;
-    const VereinsDateiteilListe alle(meet_.vereineDatei().readAll());
     for (int i = 0; i < CheckListBoxVereine->count(); ++i)
         if (an(CheckListBoxVereine->item(i)))
-            a.empfaenger << MailEmpfaenger{CheckListBoxVereine->item(i)->text(), false, i, dateiteile(CheckListBoxVereine->item(i), alle)};
+            a.empfaenger << MailEmpfaenger{CheckListBoxVereine->item(i)->text(), false, i, dateiteile(CheckListBoxVereine->item(i))};
     for (int i = 0; i < CheckListBoxOffizielle->count(); ++i)
         if (an(CheckListBoxOffizielle->item(i)))
             a.empfaenger << MailEmpfaenger{CheckListBoxOffizielle->item(i)->text(), true, i};

@@ -193,8 +193,8 @@ private:
     void baueEinstellungsSeite(QWidget* seite);
     void baueServerSeite(QWidget* seite);
     // The club parts of the file names of a club line's club (its record number is
-    // the line's data).
-    static VereinsDateiteile dateiteile(const QListWidgetItem* it, const VereinsDateiteilListe& liste);
+    // the line's data), as worked out when the clubs were read.
+    VereinsDateiteile dateiteile(const QListWidgetItem* it) const;
     bool weitereEmpfaengerGewaehlt() const;
     AnhangAuswahl anhangAuswahl() const;
     QString datenPfad(const QString& name) const;

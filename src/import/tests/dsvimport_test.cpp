@@ -775,8 +775,6 @@ TEST(DsvImport, DialogTakesDsvFilesAndRefusesOtherTypes) {
     EXPECT_EQ(antworten.anzahl(QStringLiteral("Der Dateityp \".DSV\"")), 1);
 }
 
-// A club's DSV 7 list sent as a ZIP archive arrives exactly as the plain file does,
-// and it is the archive that goes to "erledigt".
 // The legs of a relay entered without members (StaffelAbNr 0) are appended when an
 // entry list names its swimmers: the leg is filled, never dropped, and no other
 // team's legs are touched.
@@ -887,6 +885,8 @@ TEST(DsvImport, HandicapClassNamedMeanwhileKeepsItsSlot) {
     EXPECT_EQ(TrimBlanks(klassen[klasse]), QStringLiteral("Z7"));
 }
 
+// A club's DSV 7 list sent as a ZIP archive arrives exactly as the plain file does,
+// and it is the archive that goes to "erledigt".
 TEST(DsvImport, ZippedEntryListArrivesLikeThePlainFile) {
     Antworten antworten;
     antworten.regeln = {{QStringLiteral("Staffelbezeichnung"), mrJa}, {QStringLiteral("WB-konforme"), mrJa}};

@@ -1,5 +1,6 @@
 #include "freiwasserzeiten.h"
 
+#include "entries/meldungseingabe.h"
 #include "hinweis.h"
 #include "laufuebersicht.h"
 #include "paths.h"
@@ -74,17 +75,9 @@ bool zerlegeFreiwasserZeile(const QString& zeile, QString& nr, QString& text, in
     return true;
 }
 
-void legeStartNrDateiAn(const Meet& meet) {
-    const auto f = meet.startNrDatei();
-    if (f.exists()) return;
-    Startnummernsatz s{};
-    s.Nr.set(QStringLiteral("0"));
-    f.createIfMissing(s);
-}
-
 FreiwasserListen fuelleFreiwasserListen(Meet& meet, int von, int bis) {
     FreiwasserListen l;
-    legeStartNrDateiAn(meet);
+    legeStartnummernDateiAn(meet);
     const std::vector<Startnummernsatz> starts = meet.startNrDatei().readAll();
     std::map<int, Eventdaten> events;
     for (size_t i = 1; i < starts.size(); ++i) {
@@ -261,7 +254,7 @@ std::optional<QString> weiseFreiwasserzeitZu(Meet& meet, const Startnummer& s, c
 
 void PruneStartNumberFile(Meet& meet) {
     if (!meet.titelDatei().read(0).Freiwasser) return;
-    legeStartNrDateiAn(meet);
+    legeStartnummernDateiAn(meet);
     std::map<int, std::vector<Meldesatz>> meldungen;
     const auto gueltig = [&](const Startnummernsatz& s) {
         auto it = meldungen.find(s.WK);

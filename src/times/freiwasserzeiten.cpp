@@ -36,8 +36,7 @@ bool vorher(const QString& a, const QString& b) { return QString::compare(a, b, 
 // The files of one event, read once per list refill.
 struct Eventdaten {
     WkTitelSatz wk{};
-    RecordFile<Meldesatz> meldungDatei;
-    std::vector<Meldesatz> meldungen;
+    Satzliste<Meldesatz> meldungen;
     Staffelbeine staffel;
 };
 
@@ -88,14 +87,13 @@ FreiwasserListen fuelleFreiwasserListen(Meet& meet, int von, int bis) {
         if (it == events.end()) {
             Eventdaten d;
             d.wk = meet.wkTitelDatei().read(wk);
-            d.meldungDatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
-            d.meldungen = d.meldungDatei.readAll();
+            d.meldungen = Satzliste<Meldesatz>(meet.eventFile<Meldesatz>(wkdateien::Meldung, wk));
             d.staffel = Staffelbeine(meet, wk, d.wk.Staffelteilnehmer);
             it = events.emplace(wk, std::move(d)).first;
         }
         const Eventdaten& d = it->second;
         if (s.Satz < 1) continue;
-        const Meldesatz& m = satzAus(d.meldungen, s.Satz, d.meldungDatei.path());
+        const Meldesatz& m = d.meldungen.satz(s.Satz);
         const char st = char(m.Status);
         QString text;
         if (s.Staffelpos > 0) {

@@ -511,8 +511,6 @@ void TLaufUebersicht::versteckeLaufgruppen() {
 
 void TLaufUebersicht::FormActivate() {
     lu_ = std::make_unique<Laufuebersicht>(meet_, EinzelneBahnen);
-    CheckHTMLFTP->setText(QStringLiteral(" FTP-Upload\n der Lauf-Ergebnisse"));
-    CheckSofortSortieren->setText(QStringLiteral(" ggf. das Protokoll\n sortieren und drucken"));
     EinlaufLabel->clear();
     AktivierungLaeuft = true;
     setzeMasse();

@@ -1,5 +1,6 @@
 #include "freiwasserverschieben.h"
 
+#include "meldungseingabe.h"
 #include "texte.h"
 
 #include "print/startnummern.h"
@@ -28,13 +29,8 @@ std::map<Nummernschluessel, qint64> nummernIndex(const std::vector<Startnummerns
 }
 
 RecordFile<Startnummernsatz> startnummernDatei(const Meet& meet) {
-    const auto d = meet.startNrDatei();
-    if (!d.exists()) {
-        Startnummernsatz null;
-        null.Nr.set(QStringLiteral("0"));
-        d.createIfMissing(null);
-    }
-    return d;
+    legeStartnummernDateiAn(meet);
+    return meet.startNrDatei();
 }
 
 // The target file gets the source's record 0 as its template when it has none yet.

@@ -69,7 +69,7 @@ int zeilenMeldung(const QString& zeile) { return zeile.left(100).section(u'\t', 
 
 QStringList SetzeMeldungsliste(Meet& meet, HubModus modus, const ListenFilter& filter) {
     const Satzliste<Namensatz> namen(meet.namenDatei());
-    const Vereinssatz verein = filter.verein >= 0 ? Satzliste<Vereinssatz>(meet.vereineDatei()).satz(filter.verein) : Vereinssatz{};
+    const Vereinssatz verein = filter.verein >= 0 ? meet.vereineDatei().read(filter.verein) : Vereinssatz{};
     QStringList abweisungen;
     if (modus == HubModus::Abweisungen)
         for (const auto& r : rankingFehlerDatei(meet).readAll()) abweisungen << r.text();

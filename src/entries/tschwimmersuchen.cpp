@@ -24,8 +24,7 @@ namespace wellar {
 
 namespace {
 
-QString zeile(const Namensatz& n, const Satzliste<Vereinssatz>& vereine, int satz) {
-    const Vereinssatz& v = vereine.satz(n.Verein);
+QString zeile(const Namensatz& n, const Vereinssatz& v, int satz) {
     return TrimBlanks(n.Familienname.text()) + QLatin1Char('\t') + TrimBlanks(n.Vorname.text()) + QLatin1Char('\t') + n.Jahrgang.text() +
            QLatin1Char('\t') + TrimBlanks(v.Bezeichnung.text()) + TrimBlanks(v.SGSchluessel.text()) + QLatin1Char('\t') +
            QString::number(satz);
@@ -55,7 +54,7 @@ QStringList SchwimmerSuchListe(const Meet& meet) {
     const Satzliste<Vereinssatz> vereine(meet.vereineDatei());
     QStringList liste;
     for (size_t r = 1; r < namen.size(); ++r)
-        if (gelistet(namen[r])) liste << zeile(namen[r], vereine, int(r));
+        if (gelistet(namen[r])) liste << zeile(namen[r], vereine.satz(namen[r].Verein), int(r));
     std::stable_sort(liste.begin(), liste.end(), listenTextKleiner);
     return liste;
 }
@@ -105,7 +104,8 @@ void TSchwimmerSuchen::SetzeNamenListe() {
     if (aktSchwimmer > 0) {
         const auto namen = meet_->namenDatei();
         if (aktSchwimmer < namen.count()) {
-            const QString suche = zeile(namen.read(aktSchwimmer), Satzliste<Vereinssatz>(meet_->vereineDatei()), aktSchwimmer);
+            const Namensatz n = namen.read(aktSchwimmer);
+            const QString suche = zeile(n, meet_->vereineDatei().read(n.Verein), aktSchwimmer);
             const auto treffer = NamenListe->findItems(suche, Qt::MatchExactly);
             if (!treffer.isEmpty()) NamenListe->setCurrentItem(treffer.first());
         }

@@ -254,13 +254,14 @@ void KategorieUebersicht::speichere(const Meet& meet) const {
         const auto f = RecordFile<PflichtDatensatz>(meet.path(kPflichtteilnehmerDat));
         f.createIfMissing(leererPflichtDatensatz(form_));
         const PflichtDatensatz vorlage = f.read(0);
-        for (int z = 0; z < zeilen(); ++z) {
-            if (!geaendert(z)) continue;
-            const int n = wettkampf(z);
-            // The records up to the event's are added under the file's lock.
-            fuelleAuf(f, qint64(n) + 1, [&](qint64) { return vorlage; });
-            f.write(n, pflicht_[size_t(n)]);
-        }
+        // The records up to the last changed event's are added once, under the file's lock.
+        int hoechster = -1;
+        for (int z = 0; z < zeilen(); ++z)
+            if (geaendert(z)) hoechster = std::max(hoechster, wettkampf(z));
+        if (hoechster < 0) return;
+        fuelleAuf(f, qint64(hoechster) + 1, [&](qint64) { return vorlage; });
+        for (int z = 0; z < zeilen(); ++z)
+            if (geaendert(z)) f.write(wettkampf(z), pflicht_[size_t(wettkampf(z))]);
         return;
     }
     // Only the mode's fields go back, into the record as it is on disk now.

@@ -62,12 +62,12 @@ QStringList protokollZeilen(const Meet& meet, int event, bool nurAngetreten) {
     const auto mdatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, event);
     if (!prot.exists() || !mdatei.exists()) return out;
     const auto index = prot.readAll();
-    const auto meldungen = mdatei.readAll();
+    const Satzliste<Meldesatz> meldungen(mdatei);
     const Personen p(meet);
     for (size_t i = 1; i < index.size(); ++i) {
         const int e = uint16_t(index[i]);
         if (e < 1) continue;
-        const Meldesatz& m = satzAus(meldungen, e, mdatei.path());
+        const Meldesatz& m = meldungen.satz(e);
         if (nurAngetreten && char(m.Status) != 'A') continue;
         const Namensatz n = p.name(m.Name);
         out << personenTeil(p, n, wk.Staffelteilnehmer != 0) + QLatin1Char('\t') + ergebnisText(m) + QLatin1Char('\t') +

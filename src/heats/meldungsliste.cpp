@@ -273,11 +273,10 @@ int MeldeergebnisOhneAbmeldungen(Meet& meet, int von, int bis) {
         const auto startliste = meet.meldeergDatei();
         if (!startliste.exists()) continue;
         const std::vector<IndexSatz> plaetze = startliste.readAll();
-        const auto meldungen = meet.meldungDatei();
-        const std::vector<Meldesatz> alle = meldungen.readAll();
+        const Satzliste<Meldesatz> meldungen(meet.meldungDatei());
         for (size_t k = 1; k < plaetze.size(); ++k) {
             const size_t nr = uint16_t(plaetze[k]);
-            if (nr == 0 || char(satzAus(alle, qint64(nr), meldungen.path()).Status) != 'Z') continue;
+            if (nr == 0 || char(meldungen.satz(qint64(nr)).Status) != 'Z') continue;
             startliste.write(qint64(k), U16(0));
             ++anzahl;
         }

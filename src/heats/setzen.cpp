@@ -65,8 +65,7 @@ void Setzlauf::LegeZwischenDateiAn() {
     const auto liste = meet_.meldlistDatei();
     if (!liste.exists()) return;
     const std::vector<IndexSatz> folge = liste.readAll();
-    const auto meldungDatei = meet_.meldungDatei();
-    const std::vector<Meldesatz> meldungen = meldungDatei.readAll();
+    const Satzliste<Meldesatz> meldungen(meet_.meldungDatei());
     const size_t slot = uint8_t(wk_.trenneHandicaps);
     zwischen_.reserve(folge.size());
     for (size_t k = 1; k < folge.size(); ++k) {
@@ -74,7 +73,7 @@ void Setzlauf::LegeZwischenDateiAn() {
         // A list entry may point to an entry deleted since the list was sorted (its
         // record is empty); one beyond the entry file is the file error.
         if (nr == 0) continue;
-        const Meldesatz& m = satzAus(meldungen, qint64(nr), meldungDatei.path());
+        const Meldesatz& m = meldungen.satz(qint64(nr));
         if (uint16_t(m.Name) == 0 || char(m.Status) == 'Z') continue;
         ZwischenDat z;
         z.Aktiver = uint16_t(nr);

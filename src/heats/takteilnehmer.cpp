@@ -267,7 +267,7 @@ int TAKTeilnehmer::nameDerZeile(const QString& zeile, bool& ok) const {
     return datei.read(nr).Name;
 }
 
-bool TAKTeilnehmer::zusatzpruefung(int i) {
+bool TAKTeilnehmer::zusatzpruefung(int i, std::optional<std::set<int>>& imZiel) {
     const QString zeile = ListeVon->item(i)->text();
     bool ok = true;
     if (CheckHandicap->isChecked()) {
@@ -287,10 +287,13 @@ bool TAKTeilnehmer::zusatzpruefung(int i) {
             return false;
         }
         // Any entry of the target event, a swim-off entry too, makes a double.
-        const int z = zielWk ? zielWk() : 0;
-        if (z >= 1)
-            for (const Meldungseintrag& m : meldungenDesWettkampfs(meet_, z))
-                if (m.daten.Name == name) return false;
+        if (!imZiel) {
+            imZiel.emplace();
+            const int z = zielWk ? zielWk() : 0;
+            if (z >= 1)
+                for (const Meldungseintrag& m : meldungenDesWettkampfs(meet_, z)) imZiel->insert(int(m.daten.Name));
+        }
+        if (imZiel->count(name)) return false;
     }
     return true;
 }
@@ -325,7 +328,9 @@ void TAKTeilnehmer::SchalterAKauswaehlenClick() {
         lauf.anzahl = FeldAnzahl->value();
         lauf.wertSpalte = modus_ == Modus::Endlauf ? 5 : 6;
         lauf.rangliste = rangliste;
-        lauf.zusatz = [this](int i) { return zusatzpruefung(i); };
+        // The target event's entries, read once for the rows of this pass.
+        std::optional<std::set<int>> imZiel;
+        lauf.zusatz = [this, &imZiel](int i) { return zusatzpruefung(i, imZiel); };
         const AKErgebnis erg = fuehreAuswahlAus(zeilen, markiert, lauf);
         for (int i = 0; i < zeilen.size(); ++i)
             if (markiert[size_t(i)]) ListeVon->item(i)->setSelected(true);

@@ -6,6 +6,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <set>
 
 class QCheckBox;
 class QLabel;
@@ -76,7 +78,9 @@ public:
 
 private:
     int nameDerZeile(const QString& zeile, bool& ok) const;
-    bool zusatzpruefung(int zeile);
+    // `imZiel`: the persons entered in the target event, read at the first double check
+    // of a pass over the rows and kept for the rest of it.
+    bool zusatzpruefung(int zeile, std::optional<std::set<int>>& imZiel);
 
     Meet& meet_;
     Modus modus_;

@@ -142,7 +142,8 @@ bool stelleSicherungWiederHer(const ProgramContext& ctx, const QString& archiv, 
     if (vorhanden) {
         // TEMP starts empty: the markers and work files of the stations in the old
         // folder belong to it. Only the meet lock this restore holds goes along.
-        const bool gesperrt = !tempIn(ziel).isEmpty() && QFileInfo::exists(resolvePath(joinPath(tempIn(ziel), QStringLiteral("CLSPERRE"))));
+        const QString temp = tempIn(ziel);
+        const bool gesperrt = !temp.isEmpty() && QFileInfo::exists(resolvePath(joinPath(temp, QStringLiteral("CLSPERRE"))));
         bool ok = kopiereOrdnerbaum(ziel, arbeit, {QStringLiteral("TEMP")});
         if (ok && gesperrt) ok = createExclusively(joinPath(tempIn(arbeit), QStringLiteral("CLSPERRE")), QByteArray(1, char(1)));
         if (!ok) {

@@ -1,5 +1,6 @@
 #include "freiwasserzeiten.h"
 
+#include "entries/meldungseingabe.h"
 #include "hinweis.h"
 #include "laufuebersicht.h"
 #include "paths.h"
@@ -35,8 +36,7 @@ bool vorher(const QString& a, const QString& b) { return QString::compare(a, b, 
 // The files of one event, read once per list refill.
 struct Eventdaten {
     WkTitelSatz wk{};
-    RecordFile<Meldesatz> meldungDatei;
-    std::vector<Meldesatz> meldungen;
+    Satzliste<Meldesatz> meldungen;
     Staffelbeine staffel;
 };
 
@@ -74,17 +74,9 @@ bool zerlegeFreiwasserZeile(const QString& zeile, QString& nr, QString& text, in
     return true;
 }
 
-void legeStartNrDateiAn(const Meet& meet) {
-    const auto f = meet.startNrDatei();
-    if (f.exists()) return;
-    Startnummernsatz s{};
-    s.Nr.set(QStringLiteral("0"));
-    f.createIfMissing(s);
-}
-
 FreiwasserListen fuelleFreiwasserListen(Meet& meet, int von, int bis) {
     FreiwasserListen l;
-    legeStartNrDateiAn(meet);
+    legeStartnummernDateiAn(meet);
     const std::vector<Startnummernsatz> starts = meet.startNrDatei().readAll();
     std::map<int, Eventdaten> events;
     for (size_t i = 1; i < starts.size(); ++i) {
@@ -95,14 +87,13 @@ FreiwasserListen fuelleFreiwasserListen(Meet& meet, int von, int bis) {
         if (it == events.end()) {
             Eventdaten d;
             d.wk = meet.wkTitelDatei().read(wk);
-            d.meldungDatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
-            d.meldungen = d.meldungDatei.readAll();
+            d.meldungen = Satzliste<Meldesatz>(meet.eventFile<Meldesatz>(wkdateien::Meldung, wk));
             d.staffel = Staffelbeine(meet, wk, d.wk.Staffelteilnehmer);
             it = events.emplace(wk, std::move(d)).first;
         }
         const Eventdaten& d = it->second;
         if (s.Satz < 1) continue;
-        const Meldesatz& m = satzAus(d.meldungen, s.Satz, d.meldungDatei.path());
+        const Meldesatz& m = d.meldungen.satz(s.Satz);
         const char st = char(m.Status);
         QString text;
         if (s.Staffelpos > 0) {
@@ -261,7 +252,7 @@ std::optional<QString> weiseFreiwasserzeitZu(Meet& meet, const Startnummer& s, c
 
 void PruneStartNumberFile(Meet& meet) {
     if (!meet.titelDatei().read(0).Freiwasser) return;
-    legeStartNrDateiAn(meet);
+    legeStartnummernDateiAn(meet);
     std::map<int, std::vector<Meldesatz>> meldungen;
     const auto gueltig = [&](const Startnummernsatz& s) {
         auto it = meldungen.find(s.WK);

@@ -21,9 +21,6 @@ QString freiwasserZeile(const QString& nr, const QString& text, int wk, int satz
 // Parts of a line; false when the "#e-s*l" part is missing.
 bool zerlegeFreiwasserZeile(const QString& zeile, QString& nr, QString& text, int& wk, int& satz, int& leg);
 
-// Creates Start_Nr.dat with its template record when missing.
-void legeStartNrDateiAn(const Meet& meet);
-
 struct FreiwasserListen {
     QStringList haupt;      // not yet swum or swum
     QStringList sonstige;   // every other status

@@ -139,8 +139,6 @@ bool Laufuebersicht::gesperrt(int wk, int pos) const {
 }
 
 void Laufuebersicht::leseName(int nr, Namensatz& n, Vereinssatz& v) {
-    n = Namensatz{};
-    v = Vereinssatz{};
     n = meet_.namenDatei().read(nr);
     v = meet_.vereineDatei().read(n.Verein);
 }

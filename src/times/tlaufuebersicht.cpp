@@ -455,31 +455,29 @@ void TLaufUebersicht::setzeMasse() {
     LaufUeberblick->SetTabStops(stopps);
     // The final-time column is seen whole without scrolling, with the widest a lane of a
     // pool heat shows there.
-    {
-        const QFontMetrics fm(LaufUeberblick->font());
-        const QList<qreal> px = LaufUeberblick->tabStopsInPixeln();
-        const int rand = 2 * LaufUeberblick->frameWidth() + LaufUeberblick->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                         2 * (LaufUeberblick->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 8;
-        const int zeit = std::max(fm.horizontalAdvance(kBreitesteEndzeitspalte), fm.horizontalAdvance(QStringLiteral("Zeit überschritten")));
-        LaufUeberblick->setMinimumWidth(std::min(int(px.value(5)) + zeit + rand, ui::groessterInhalt().width() * 3 / 4));
-        // Eight lanes at least are seen without scrolling.
-        const bool leer = LaufUeberblick->count() == 0;
-        if (leer) LaufUeberblick->addItem(QStringLiteral("\t1:"));
-        const int zeile = LaufUeberblick->sizeHintForRow(0);
-        if (leer) delete LaufUeberblick->takeItem(0);
-        LaufUeberblick->setMinimumHeight(8 * zeile + 2 * LaufUeberblick->frameWidth());
-        // A time field as wide as a time, the split box two rows high at least.
-        const QFontMetrics zfm(EZeit->font());
-        const int feld = zfm.horizontalAdvance(QStringLiteral("88:88,88_")) + 2 * zfm.averageCharWidth() + 8;
-        EZeit->setFixedWidth(feld);
-        for (QLineEdit* z : ZZeit) z->setFixedWidth(feld);
-        QWidget* felder = zwischenzeitenBox_->widget();
-        felder->adjustSize();
-        zwischenzeitenBox_->setMinimumWidth(felder->sizeHint().width() + zwischenzeitenBox_->verticalScrollBar()->sizeHint().width() +
-                                            2 * zwischenzeitenBox_->frameWidth() + 4);
-        const auto* raster = static_cast<QGridLayout*>(felder->layout());
-        zwischenzeitenBox_->setMinimumHeight(2 * ZZeit[0]->sizeHint().height() + raster->verticalSpacing());
-    }
+    const QFontMetrics fm(LaufUeberblick->font());
+    const QList<qreal> px = LaufUeberblick->tabStopsInPixeln();
+    const int rand = 2 * LaufUeberblick->frameWidth() + LaufUeberblick->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                     2 * (LaufUeberblick->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 8;
+    const int zeit = std::max(fm.horizontalAdvance(kBreitesteEndzeitspalte), fm.horizontalAdvance(QStringLiteral("Zeit überschritten")));
+    LaufUeberblick->setMinimumWidth(std::min(int(px.value(5)) + zeit + rand, ui::groessterInhalt().width() * 3 / 4));
+    // Eight lanes at least are seen without scrolling.
+    const bool leer = LaufUeberblick->count() == 0;
+    if (leer) LaufUeberblick->addItem(QStringLiteral("\t1:"));
+    const int zeile = LaufUeberblick->sizeHintForRow(0);
+    if (leer) delete LaufUeberblick->takeItem(0);
+    LaufUeberblick->setMinimumHeight(8 * zeile + 2 * LaufUeberblick->frameWidth());
+    // A time field as wide as a time, the split box two rows high at least.
+    const QFontMetrics zfm(EZeit->font());
+    const int feld = zfm.horizontalAdvance(QStringLiteral("88:88,88_")) + 2 * zfm.averageCharWidth() + 8;
+    EZeit->setFixedWidth(feld);
+    for (QLineEdit* z : ZZeit) z->setFixedWidth(feld);
+    QWidget* felder = zwischenzeitenBox_->widget();
+    felder->adjustSize();
+    zwischenzeitenBox_->setMinimumWidth(felder->sizeHint().width() + zwischenzeitenBox_->verticalScrollBar()->sizeHint().width() +
+                                        2 * zwischenzeitenBox_->frameWidth() + 4);
+    const auto* raster = static_cast<QGridLayout*>(felder->layout());
+    zwischenzeitenBox_->setMinimumHeight(2 * ZZeit[0]->sizeHint().height() + raster->verticalSpacing());
 }
 
 void TLaufUebersicht::Scalieren() {
@@ -511,8 +509,6 @@ void TLaufUebersicht::versteckeLaufgruppen() {
 
 void TLaufUebersicht::FormActivate() {
     lu_ = std::make_unique<Laufuebersicht>(meet_, EinzelneBahnen);
-    CheckHTMLFTP->setText(QStringLiteral(" FTP-Upload\n der Lauf-Ergebnisse"));
-    CheckSofortSortieren->setText(QStringLiteral(" ggf. das Protokoll\n sortieren und drucken"));
     EinlaufLabel->clear();
     AktivierungLaeuft = true;
     setzeMasse();

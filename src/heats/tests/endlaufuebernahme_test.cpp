@@ -175,3 +175,41 @@ TEST(Endlaufuebernahme, DialogUebernimmtUndBleibtOffen) {
     EXPECT_EQ(d.vonWK->currentIndex(), 0);
     EXPECT_EQ(d.ListeVon->selectedItems().size(), 1);
 }
+
+#include "heats/takteilnehmer.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+
+// "keine Duplikate": a swimmer entered in the final already, by a regular or a
+// swim-off entry, is passed over; the count goes on with the next row.
+TEST(Endlaufuebernahme, AutomaticChoicePassesOverSwimmersEnteredInTheFinal) {
+    test::ScriptedMessages msgs;
+    Vorlauf v;
+    v.b.setResult(v.vor, v.e[2], 'A', QStringLiteral(" 1:07,00"));
+    v.b.addEntry(v.end, v.p[0]);
+    Meldesatz nachschwimmer{};
+    nachschwimmer.SatzNr = 1;
+    nachschwimmer.Name = uint16_t(v.p[1]);
+    nachschwimmer.Nachschwimmer = true;
+    v.meet().eventFile<Meldesatz>(wkdateien::MeldungN, v.end).replaceAll({Meldesatz{}, nachschwimmer});
+    v.meet().listeWkFolge = QStringList{QStringLiteral("   1"), QStringLiteral("   2")};
+    TTeilnehmerEndlauf d(v.meet());
+    d.Scalieren();
+    d.show();
+    QApplication::processEvents();
+    ASSERT_EQ(d.nachWK->currentIndex(), v.end - 1);
+    ASSERT_EQ(d.ListeVon->count(), 3);
+    TAKTeilnehmer* p = d.Panel;
+    p->CheckAKTeilnehmer->setChecked(true);
+    p->CheckAKTeilnehmerClick();
+    ASSERT_TRUE(p->CheckDoppelte->isChecked());
+    p->RadioAKmanuell->setChecked(true);
+    p->FeldAnzahl->setValue(2);
+    p->SchalterAKauswaehlenClick();
+    const QList<QListWidgetItem*> gewaehlt = d.ListeVon->selectedItems();
+    ASSERT_EQ(gewaehlt.size(), 1);
+    EXPECT_EQ(gewaehlt[0]->text().section(QLatin1Char('\t'), -1).trimmed().toInt(), v.e[2]);
+}

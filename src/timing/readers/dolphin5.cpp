@@ -45,11 +45,10 @@ std::optional<QString> dolphin5Zeit(const QString& wert) {
     // belong and is no time.
     static const QRegularExpression form(QStringLiteral("^([0-9]{1,2}:)?[0-9]{2}[.,][0-9]{2}$"));
     if (!form.match(t).hasMatch()) return std::nullopt;
+    // Now eight characters, the colon at its place.
     if (t.size() == 5) t.prepend(QStringLiteral("0:"));
     if (t.size() == 7) t.prepend(QLatin1Char(' '));
-    if (t.size() != 8) return std::nullopt;
     if (t.at(0) == QLatin1Char('0')) t[0] = QLatin1Char(' ');
-    t[2] = QLatin1Char(':');
     t[5] = QLatin1Char(',');
     if (!istZeittext(t)) return std::nullopt;
     return t;

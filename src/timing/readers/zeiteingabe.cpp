@@ -78,9 +78,8 @@ bool ExportZeiteingabeDateien(Meet& meet, const ZeiteingabeExport& e) {
     }
     try {
         const VeranstaltungTitSatz titel = meet.titelDatei().read(0);
-        const std::vector<Namensatz> namen = meet.namenDatei().readAll();
-        const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
-        const QString namenPfad = meet.namenDatei().path(), vereinePfad = meet.vereineDatei().path();
+        const Satzliste<Namensatz> namen(meet.namenDatei());
+        const Satzliste<Vereinssatz> vereine(meet.vereineDatei());
         const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
         bool alle = false;
         bool ok = true;
@@ -99,11 +98,11 @@ bool ExportZeiteingabeDateien(Meet& meet, const ZeiteingabeExport& e) {
                 bool zahl = false;
                 verein = tab < 0 ? -1 : item.mid(tab + 1).trimmed().toInt(&zahl);
                 if (!zahl) verein = -1;
-                if (verein < 0 || size_t(verein) >= vereine.size()) {
+                if (!vereine.hat(verein)) {
                     zeigeFehler(QStringLiteral("Der Verein\n\n%1\n\nist nicht in der Vereinsdatei.").arg(item.left(tab).trimmed()));
                     continue;
                 }
-                const Vereinssatz& v = vereine[size_t(verein)];
+                const Vereinssatz& v = vereine.satz(verein);
                 datei = ZeiteingabeVereinsdatei(v.Langname.text(), v.SGSchluessel.text());
                 if (datei.isEmpty()) {
                     zeigeFehler(QStringLiteral("Der Vereinsname\n\n%1\n\nergibt keinen gültigen Dateinamen.").arg(TrimBlanks(v.Langname.text())));
@@ -144,8 +143,7 @@ bool ExportZeiteingabeDateien(Meet& meet, const ZeiteingabeExport& e) {
                 s.WkName.set(PadBlanks(wk.Name.text(), 40, 'H'));
                 s.Zwischenzeiten = wk.Zwischenzeiten;
                 const std::vector<IndexSatz> erg = meet.meldeergDatei().readAll();
-                const auto mldDatei = meet.meldungDatei();
-                const std::vector<Meldesatz> mld = mldDatei.readAll();
+                const Satzliste<Meldesatz> mld(meet.meldungDatei());
                 const bool buchstaben = !erg.empty() && int(erg[0]) == 1;
                 const int L = lanes(wk);
                 const int H = erg.empty() ? 0 : int(erg.size() - 1) / L;
@@ -153,11 +151,11 @@ bool ExportZeiteingabeDateien(Meet& meet, const ZeiteingabeExport& e) {
                     for (int p = 1; p <= L; ++p) {
                         const int nr = int(erg[size_t((h - 1) * L + p)]);
                         if (nr < 1) continue;
-                        const Meldesatz& m = satzAus(mld, nr, mldDatei.path());
+                        const Meldesatz& m = mld.satz(nr);
                         if (uint8_t(char(m.Status)) < uint8_t(' ')) continue;
-                        const Namensatz& n = satzAus(namen, m.Name, namenPfad);
+                        const Namensatz& n = namen.satz(m.Name);
                         if (e.vereine && int(n.Verein) != verein) continue;
-                        const Vereinssatz& v = satzAus(vereine, n.Verein, vereinePfad);
+                        const Vereinssatz& v = vereine.satz(n.Verein);
                         s.Lauf.set(PadBlanks(laufText(h, H, buchstaben), 4, 'V'));
                         QString bahn;
                         if (wk.Doppelbelegung)

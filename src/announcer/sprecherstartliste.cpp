@@ -334,10 +334,9 @@ void Startliste::zeichne() {
     pixelDatei.createIfMissing(MEPixelSatz{});
     std::vector<qint64> pixelNr(size_t(std::max(H, 0)) + 1, 0);
     std::vector<MEPixelSatz> pixel(pixelNr.size());
-    belegeSatzRaw(
+    belegeSaetze(
         pixelDatei,
-        [&](const QByteArray& roh) -> qint64 {
-            const std::vector<MEPixelSatz> alle = RecordFile<MEPixelSatz>::split(roh);
+        [&](const std::vector<MEPixelSatz>& alle) -> qint64 {
             for (size_t r = 1; r < alle.size(); ++r) {
                 const int lauf = alle[r].LaufNr;
                 if (int(alle[r].WkNr) != wk || lauf < 1 || lauf > H || pixelNr[size_t(lauf)]) continue;
@@ -359,7 +358,7 @@ void Startliste::zeichne() {
                 pixel[size_t(h)] = p;
                 neu.push_back(p);
             }
-            return RecordFile<MEPixelSatz>::join(neu);
+            return neu;
         });
 
     if (H < 1) {

@@ -105,11 +105,10 @@ const Vereinssatz& MeldeergebnisLauf::verein(int nr) const {
 }
 
 const Staffelbeine& MeldeergebnisLauf::beine() {
-    if (!beine_) beine_.emplace(meet_.staffelDatei(), int(wk_.Staffelteilnehmer));
+    // Staffel.NNN of the loaded event, whatever event a heading bound meanwhile.
+    if (!beine_) beine_.emplace(meet_, wkNr_, int(wk_.Staffelteilnehmer));
     return *beine_;
 }
-
-const Staffelsatz& MeldeergebnisLauf::staffel(int nr) { return satzAus(beine().saetze(), nr, beine().pfad()); }
 
 const Namensatz& MeldeergebnisLauf::staffelmitglied(const Meldesatz& m, int leg) {
     const Staffelsatz* s = beine().bein(m, leg);

@@ -10,6 +10,7 @@
 #include "zeiten.h"
 
 #include "lists/teilnehmerdaten.h"
+#include "print/meldeergebnis.h"
 #include "print/sondertexte.h"
 #include "print/startuhr.h"
 
@@ -396,18 +397,7 @@ void Startliste::zeichne() {
 
     Startuhr ende = uhrAus(o_);
     o_.MEStart.Endzeit.set(ende.text());
-    if (o_.UhrzeitAusgabe && !o_.UhrzeitWieZuletzt) {
-        const auto datei = d_.meet.meStartDatei();
-        datei.createIfMissing();
-        ME_Start_Satz leer;
-        leer.Startzeit.set(QStringLiteral("00:00:00.00"));
-        leer.PauseLauf = 30;
-        leer.Endzeit.set(QStringLiteral("00:00:00.00"));
-        // The records of the events before it, under the lock; then one positioned
-        // write of the whole record.
-        fuelleAuf(datei, wk, [&](qint64) { return leer; });
-        datei.write(wk, o_.MEStart);
-    }
+    if (o_.UhrzeitAusgabe && !o_.UhrzeitWieZuletzt) SchreibeZeitplansatz(d_.meet, wk, o_.MEStart);
 }
 
 } // namespace

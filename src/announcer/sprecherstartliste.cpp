@@ -10,6 +10,7 @@
 #include "zeiten.h"
 
 #include "lists/teilnehmerdaten.h"
+#include "print/meldeergebnis.h"
 #include "print/sondertexte.h"
 #include "print/startuhr.h"
 
@@ -334,10 +335,9 @@ void Startliste::zeichne() {
     pixelDatei.createIfMissing(MEPixelSatz{});
     std::vector<qint64> pixelNr(size_t(std::max(H, 0)) + 1, 0);
     std::vector<MEPixelSatz> pixel(pixelNr.size());
-    belegeSatzRaw(
+    belegeSaetze(
         pixelDatei,
-        [&](const QByteArray& roh) -> qint64 {
-            const std::vector<MEPixelSatz> alle = RecordFile<MEPixelSatz>::split(roh);
+        [&](const std::vector<MEPixelSatz>& alle) -> qint64 {
             for (size_t r = 1; r < alle.size(); ++r) {
                 const int lauf = alle[r].LaufNr;
                 if (int(alle[r].WkNr) != wk || lauf < 1 || lauf > H || pixelNr[size_t(lauf)]) continue;
@@ -359,7 +359,7 @@ void Startliste::zeichne() {
                 pixel[size_t(h)] = p;
                 neu.push_back(p);
             }
-            return RecordFile<MEPixelSatz>::join(neu);
+            return neu;
         });
 
     if (H < 1) {
@@ -397,18 +397,7 @@ void Startliste::zeichne() {
 
     Startuhr ende = uhrAus(o_);
     o_.MEStart.Endzeit.set(ende.text());
-    if (o_.UhrzeitAusgabe && !o_.UhrzeitWieZuletzt) {
-        const auto datei = d_.meet.meStartDatei();
-        datei.createIfMissing();
-        ME_Start_Satz leer;
-        leer.Startzeit.set(QStringLiteral("00:00:00.00"));
-        leer.PauseLauf = 30;
-        leer.Endzeit.set(QStringLiteral("00:00:00.00"));
-        // The records of the events before it, under the lock; then one positioned
-        // write of the whole record.
-        fuelleAuf(datei, wk, [&](qint64) { return leer; });
-        datei.write(wk, o_.MEStart);
-    }
+    if (o_.UhrzeitAusgabe && !o_.UhrzeitWieZuletzt) SchreibeZeitplansatz(d_.meet, wk, o_.MEStart);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "sprecheruhr.h"
 
+#include "print/meldeergebnis.h"
 #include "print/startuhr.h"
 
-#include "satzvergabe.h"
 #include "wktitel.h"
 
 namespace wellar {
@@ -82,15 +82,7 @@ void UhrzeitUebernehmen(const Meet& meet, int vonWk, const UhrEingabe& e, Announ
     o.MEStart = ME_Start_Satz{};
     o.MEStart.Startzeit.set(start.text());
     o.MEStart.PauseLauf = uint16_t(o.InterLauf);
-    const auto datei = meet.meStartDatei();
-    datei.createIfMissing();
-    ME_Start_Satz leer;
-    leer.Startzeit.set(QStringLiteral("00:00:00.00"));
-    leer.PauseLauf = 30;
-    leer.Endzeit.set(QStringLiteral("00:00:00.00"));
-    // The records of the events before it, under the lock; then the record in place.
-    fuelleAuf(datei, vonWk, [&](qint64) { return leer; });
-    datei.write(vonWk, o.MEStart);
+    SchreibeZeitplansatz(meet, vonWk, o.MEStart);
 }
 
 } // namespace wellar

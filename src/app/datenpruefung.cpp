@@ -12,6 +12,7 @@
 #include "events/wettkampf.h"
 #include "events/wettkampfdateien.h"
 #include "meet/standardvorlagen.h"
+#include "print/meldeergebnis.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -108,11 +109,7 @@ void ErneuereWerbezeile(Meet& meet) {
 void LegeStartzeitenDateiAn(Meet& meet) {
     const auto f = meet.meStartDatei();
     if (f.exists()) return;
-    ME_Start_Satz s;
-    s.Startzeit.set(QStringLiteral("00:00:00.00"));
-    s.Endzeit.set(QStringLiteral("00:00:00.00"));
-    s.PauseLauf = 30;
-    f.createIfMissing(std::vector<ME_Start_Satz>(201, s));
+    f.createIfMissing(std::vector<ME_Start_Satz>(201, LeererZeitplansatz()));
 }
 
 void ErgaenzeZwischenzeitenDatei(Meet& meet) {

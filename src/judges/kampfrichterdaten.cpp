@@ -74,22 +74,17 @@ QString KampfrichterSpeichern(const Meet& meet, int& nr, const KampfrichterAngab
 
 int haengeKampfrichterAn(const Meet& meet, const std::function<bool(const std::vector<Kampfrichtersatz>&)>& waehle,
                          const std::function<std::vector<Kampfrichtersatz>()>& neu) {
-    bool leer = false;
-    const qint64 n = belegeSatzRaw(
+    const qint64 n = belegeSaetze(
         meet.kariDatei(),
-        [&](const QByteArray& bytes) -> qint64 {
-            const auto alle = RecordFile<Kampfrichtersatz>::split(bytes);
-            if (waehle && !waehle(alle)) return -1;
-            leer = alle.empty();
-            return qint64(alle.size());
-        },
-        [&](qint64) {
+        [&](const std::vector<Kampfrichtersatz>& alle) { return waehle && !waehle(alle) ? qint64(-1) : qint64(alle.size()); },
+        [&](qint64 erster) {
             std::vector<Kampfrichtersatz> saetze = neu();
-            if (leer) saetze.insert(saetze.begin(), Kampfrichtersatz{});
-            return RecordFile<Kampfrichtersatz>::join(saetze);
+            // A file without records gets its blank record 0 first.
+            if (erster == 0) saetze.insert(saetze.begin(), Kampfrichtersatz{});
+            return saetze;
         });
     if (n < 0) return -1;
-    return int(leer ? n + 1 : n);
+    return int(n == 0 ? 1 : n);
 }
 
 void KampfrichterLoeschen(const Meet& meet, int nr) {

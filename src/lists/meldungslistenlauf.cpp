@@ -108,7 +108,6 @@ Meldungslistenlauf::Meldungslistenlauf(Meet& meet, const MlAusgabeOptionen& opt,
 void Meldungslistenlauf::ladeMeldungsliste(int wk) {
     ladeWk(wk);
     meldliste_.clear();
-    beine_ = ml_.CheckStaffelteilnehmer ? Staffelbeine(meet_, wk, int(wk_.Staffelteilnehmer)) : Staffelbeine();
     const auto d = meet_.meldlistDatei();
     if (!d.exists()) return;
     const std::vector<IndexSatz> liste = d.readAll();

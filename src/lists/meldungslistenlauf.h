@@ -13,8 +13,6 @@
 
 #include "print/meldeergebnislauf.h"
 
-#include "staffelbeine.h"
-
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -186,12 +184,12 @@ public:
     bool& alleWk() { return alleWk_; }
     bool& alleMasters() { return alleMasters_; }
 
-    // Binds event wk and reads its list (Meldlist.) and, when the legs are listed,
-    // its relay legs.
+    // Binds event wk and reads its list (Meldlist.).
     void ladeMeldungsliste(int wk);
     const std::vector<int>& meldliste() const { return meldliste_; }
-    // The legs of an entry of the loaded event: none for a team without members.
-    std::vector<Staffelsatz> mlBeine(const Meldesatz& m) const { return beine_.von(m); }
+    // The legs of an entry of the loaded event (Staffel. read at the first): none for a
+    // team without members.
+    std::vector<Staffelsatz> mlBeine(const Meldesatz& m) { return beine().von(m); }
 
     // The groups and items of the bound event; `startPos` the first listed position.
     MlWettkampf gruppiere(int startPos = 1);
@@ -220,7 +218,6 @@ private:
     MeldungslistenFragen& mlFragen_;
     MlAusgabe ausgabe_;
     std::vector<int> meldliste_;
-    Staffelbeine beine_;
     std::array<bool, 202> jahre_{};
     std::map<std::tuple<int, int, int>, QString> startNummern_;
     int AbfragenZaehler_ = 0;

@@ -1,4 +1,5 @@
 #include "abschnitte.h"
+#include "meldeergebnis.h"
 
 #include "meet/standardvorlagen.h"
 #include "standard.h"
@@ -138,11 +139,7 @@ void SpeichereFreiwasserZeitplan(Meet& meet, const std::vector<FreiwasserZeile>&
     const auto datei = meet.meStartDatei();
     std::vector<ME_Start_Satz> saetze = datei.exists() ? datei.readAll() : std::vector<ME_Start_Satz>();
     const size_t noetig = std::min(zeilen.size(), size_t(kMaxFreiwasserZeilen)) + 1;
-    ME_Start_Satz leer;
-    leer.Startzeit.set(QStringLiteral("00:00:00.00"));
-    leer.Endzeit.set(QStringLiteral("00:00:00.00"));
-    leer.PauseLauf = 30;
-    while (saetze.size() < noetig) saetze.push_back(leer);
+    while (saetze.size() < noetig) saetze.push_back(LeererZeitplansatz());
     for (size_t i = 0; i + 1 < noetig; ++i) {
         ME_Start_Satz s;
         s.Startzeit.set(zeilen[i].beginn.left(5) + QStringLiteral(":00.00"));

@@ -161,6 +161,12 @@ bool BerechneZeitplan(Meet& meet, const MeldeergebnisOptionen& opt, Meldeergebni
 
 // ---- time plan mode ----
 
+// A record of ME-Start.Dat without a plan: start and end at midnight, a 30 s heat
+// pause (what "Zeitplan löschen" leaves and the records a grown file gets).
+ME_Start_Satz LeererZeitplansatz();
+// Writes the plan record of event `wk` in place; the records before it that the file
+// lacks are added empty first, under its lock (other stations plan other events).
+void SchreibeZeitplansatz(const Meet& meet, int wk, const ME_Start_Satz& satz);
 // "Zeitplan löschen": start and end at midnight and a 30 s heat pause for the events
 // vonWk to bisWk; the others stay.
 void LoescheZeitplan(const Meet& meet, int vonWk, int bisWk);

@@ -1,5 +1,4 @@
 #include "meldeergebnislauf.h"
-#include "satzvergabe.h"
 #include "satzzugriff.h"
 
 #include "altersklasse.h"
@@ -105,11 +104,10 @@ const Vereinssatz& MeldeergebnisLauf::verein(int nr) const {
 }
 
 const Staffelbeine& MeldeergebnisLauf::beine() {
-    if (!beine_) beine_.emplace(meet_.staffelDatei(), int(wk_.Staffelteilnehmer));
+    // Staffel.NNN of the loaded event, whatever event a heading bound meanwhile.
+    if (!beine_) beine_.emplace(meet_, wkNr_, int(wk_.Staffelteilnehmer));
     return *beine_;
 }
-
-const Staffelsatz& MeldeergebnisLauf::staffel(int nr) { return satzAus(beine().saetze(), nr, beine().pfad()); }
 
 const Namensatz& MeldeergebnisLauf::staffelmitglied(const Meldesatz& m, int leg) {
     const Staffelsatz* s = beine().bein(m, leg);
@@ -314,17 +312,8 @@ void MeldeergebnisLauf::uhrWkEnde() {
     uhr.normalisiere();
     plan_.Endzeit.set(uhr.text());
     if (!opt_.CheckUhrzeit || opt_.CheckUhrzeitWieZuletzt) return;
-    const auto datei = meet_.meStartDatei();
-    datei.createIfMissing();
-    ME_Start_Satz leer;
-    leer.Startzeit.set(QStringLiteral("00:00:00.00"));
-    leer.PauseLauf = 30;
-    leer.Endzeit.set(QStringLiteral("00:00:00.00"));
-    // The records up to the event's are added under the file's lock; then one
-    // positioned write: other workstations edit the plan too.
-    fuelleAuf(datei, qint64(wkNr_) + 1, [&](qint64) { return leer; });
-    datei.write(wkNr_, plan_);
-    if (size_t(wkNr_) >= meStart_.size()) meStart_.resize(size_t(wkNr_) + 1, leer);
+    SchreibeZeitplansatz(meet_, wkNr_, plan_);
+    if (size_t(wkNr_) >= meStart_.size()) meStart_.resize(size_t(wkNr_) + 1, LeererZeitplansatz());
     meStart_[size_t(wkNr_)] = plan_;
 }
 

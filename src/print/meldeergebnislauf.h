@@ -39,9 +39,6 @@ public:
     const Meldesatz& meldung(int nr) const;
     const Namensatz& name(int nr) const;
     const Vereinssatz& verein(int nr) const;
-    // Leg record nr of the event's Staffel.NNN (beyond the file: MeetIoError). Only
-    // for the entry lists of src/lists until they reach legs by staffelmitglied.
-    const Staffelsatz& staffel(int nr);
     // Member `leg` (1-based) of a relay entry; no one for a relay without members
     // (StaffelAbNr 0). A leg beyond Staffel.NNN throws MeetIoError naming it.
     const Namensatz& staffelmitglied(const Meldesatz& m, int leg);
@@ -99,7 +96,7 @@ protected:
     std::vector<IndexSatz> meldeerg_;
     std::vector<Meldesatz> meldungen_;
     const Staffelbeine& beine();
-    std::optional<Staffelbeine> beine_;  // the event's legs, read on first use
+    std::optional<Staffelbeine> beine_;  // the loaded event's legs, read on first use
     Meldesatz leer_;
     Namensatz leerName_;
     Vereinssatz leerVerein_;

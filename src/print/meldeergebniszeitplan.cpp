@@ -9,15 +9,23 @@
 
 namespace wellar {
 
-namespace {
-
-ME_Start_Satz geloescht() {
+ME_Start_Satz LeererZeitplansatz() {
     ME_Start_Satz r;
     r.Startzeit.set(QStringLiteral("00:00:00.00"));
     r.PauseLauf = 30;
     r.Endzeit.set(QStringLiteral("00:00:00.00"));
     return r;
 }
+
+void SchreibeZeitplansatz(const Meet& meet, int wk, const ME_Start_Satz& satz) {
+    const auto datei = meet.meStartDatei();
+    datei.createIfMissing();
+    fuelleAuf(datei, qint64(wk) + 1, [](qint64) { return LeererZeitplansatz(); });
+    // One positioned write: other workstations edit the plan too.
+    datei.write(wk, satz);
+}
+
+namespace {
 
 // A blank first minute digit counts as '0'.
 QString minutenNull(QString t) {
@@ -32,8 +40,8 @@ void LoescheZeitplan(const Meet& meet, int vonWk, int bisWk) {
     datei.createIfMissing();
     // Missing records are added under the file's lock; then each record in its place:
     // the plan of the other events stays untouched.
-    fuelleAuf(datei, qint64(bisWk) + 1, [](qint64) { return geloescht(); });
-    for (int e = vonWk; e <= bisWk; ++e) datei.write(e, geloescht());
+    fuelleAuf(datei, qint64(bisWk) + 1, [](qint64) { return LeererZeitplansatz(); });
+    for (int e = vonWk; e <= bisWk; ++e) datei.write(e, LeererZeitplansatz());
 }
 
 bool PruefeAbschnittszeiten(const Meet& meet) {

@@ -4,6 +4,8 @@
 #include "kampfgerichtdateien.h"
 #include "tkampfrichterexport.h"
 
+#include "kampfgerichtcsv.h"
+
 #include "export/meldungenrtf.h"
 #include "personen.h"
 
@@ -19,8 +21,36 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace wellar::test {
 namespace {
+
+// A Kari.dat without records gets its blank record 0 before the first judge, whether
+// the judge is saved in the dialog or imported.
+TEST(Kampfrichterdaten, ErsterRichterInLeererDatei) {
+    const std::pair<const char*, std::function<int(const Meet&)>> wege[] = {
+        {"Dialog",
+         [](const Meet& meet) {
+             KampfrichterAngaben a;
+             a.name = QStringLiteral("Muster, Max");
+             a.abschnitte[1] = true;
+             int nr = 0;
+             return KampfrichterSpeichern(meet, nr, a).isEmpty() ? nr : -1;
+         }},
+        {"Import", [](const Meet& meet) { return KampfrichterEintragen(meet, QStringLiteral("Muster, Max"), 0, 1, 1, QString(), false); }},
+    };
+    for (const auto& [weg, speichere] : wege) {
+        MeetBuilder b;
+        b.addEvent({.alpha = QStringLiteral("1")});
+        b.meet().kariDatei().replaceAll({});
+        EXPECT_EQ(speichere(b.meet()), 1) << weg;
+        const auto alle = b.meet().kariDatei().readAll();
+        ASSERT_EQ(alle.size(), 2u) << weg;
+        EXPECT_EQ(recordBytes(alle[0]), recordBytes(Kampfrichtersatz{})) << weg;
+        EXPECT_EQ(alle[1].Name.text().trimmed(), QStringLiteral("Muster, Max")) << weg;
+    }
+}
 
 TEST(Kampfrichterdaten, SpeichernLoeschenGruppe) {
     MeetBuilder b;

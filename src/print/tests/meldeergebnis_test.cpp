@@ -160,6 +160,29 @@ TEST(MeldGeld, WaechstMitNullenUndBleibtSonstGleich) {
     EXPECT_EQ(m.meldGeldDatei().count(), 4);
 }
 
+// The plan record of an event beyond the end of ME-Start.Dat (or without the file):
+// the records before it come without a plan, the stored ones stay as they are.
+TEST(Zeitplan, SatzHinterDemDateiende) {
+    MeetBuilder b;
+    for (int i = 0; i < 4; ++i) b.addEvent({});
+    Meet& m = b.meet();
+    const ME_Start_Satz geplant = plan(" 9: 0: 0.00", 20, " 9:30: 0.00");
+    const ME_Start_Satz leer = LeererZeitplansatz();
+    EXPECT_EQ(leer.Startzeit.text(), QStringLiteral("00:00:00.00"));
+    EXPECT_EQ(leer.Endzeit.text(), QStringLiteral("00:00:00.00"));
+    EXPECT_EQ(int(leer.PauseLauf), 30);
+    for (const int gespeichert : {-1, 2}) {  // -1: no file
+        if (m.meStartDatei().exists()) m.meStartDatei().remove();
+        if (gespeichert > 0) m.meStartDatei().replaceAll(std::vector<ME_Start_Satz>(size_t(gespeichert), geplant));
+        SchreibeZeitplansatz(m, 4, geplant);
+        const auto saetze = m.meStartDatei().readAll();
+        ASSERT_EQ(saetze.size(), 5u) << gespeichert;
+        for (int e = 0; e < 5; ++e)
+            EXPECT_EQ(recordBytes(saetze[size_t(e)]), recordBytes(e == 4 || e < gespeichert ? geplant : leer))
+                << gespeichert << ", Satz " << e;
+    }
+}
+
 TEST(Zeitplan, LoeschenPruefenUndLaufauswahl) {
     MeetBuilder b;
     for (int i = 0; i < 6; ++i) b.addEvent({});

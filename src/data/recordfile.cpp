@@ -478,9 +478,43 @@ void RawRecordFile::createIfMissing() const {
     ::close(fd);
 }
 
+namespace {
+
+// Puts a missing file in place with its first records already in it: written beside
+// it under a name of this process and linked to the file's name, which fails where
+// the name exists. No station ever sees the file without those records, so none can
+// append its own record 0 before them. False where the file exists meanwhile or the
+// folder knows no links (then the caller takes the lock on a file created empty).
+bool legeMitInhaltAn(const QString& ziel, const QByteArray& bytes) {
+    const QByteArray zielName = QFile::encodeName(ziel);
+    const QByteArray neu = zielName + ".neu" + QByteArray::number(qint64(::getpid())) + '-' +
+                           QByteArray::number(quintptr(QThread::currentThreadId()));
+    const int fd = ::open(neu.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    qsizetype geschrieben = 0;
+    while (geschrieben < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + geschrieben, size_t(bytes.size() - geschrieben));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        geschrieben += n;
+    }
+    const bool ganz = geschrieben == bytes.size() && ::fsync(fd) == 0;
+    ::close(fd);
+    const bool gelinkt = ganz && ::link(neu.constData(), zielName.constData()) == 0;
+    ::unlink(neu.constData());
+    return gelinkt;
+}
+
+} // namespace
+
 void RawRecordFile::createIfMissingRaw(const QByteArray& first) const {
     if (first.isEmpty() || first.size() % size_ != 0) fail(QStringLiteral("falsche Satzlänge %1").arg(first.size()));
     if (exists() && count() > 0) return;
+    if (!exists()) {
+        Schreibvorgang puffer(path_);
+        puffer.verwerfen();
+        if (legeMitInhaltAn(diskPath(), first)) return;
+    }
     createIfMissing();
     // Only a file without any bytes: a damaged one (part of a record) stays for its
     // reader's error.

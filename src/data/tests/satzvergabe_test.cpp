@@ -275,6 +275,24 @@ TEST(Satzvergabe, AMissingFileCreatedByStationsTogetherKeepsEveryRecord) {
              return alle.size() == size_t(1 + 4 * kJe) && int(alle[0]) == 7 &&
                     std::count(alle.begin(), alle.end(), U16(7)) == 1;
          }},
+        // The others append the moment the file is there: its first record is there too.
+        {"createIfMissing, appends at once", [&] { f.remove(); },
+         [&](int station) {
+             if (station == 0) {
+                 f.createIfMissing(U16(7));
+                 return;
+             }
+             QElapsedTimer uhr;
+             uhr.start();
+             while (!f.exists() && uhr.elapsed() < 2000) {
+             }
+             f.append(U16(uint16_t(100 + station)));
+         },
+         [&] {
+             const auto alle = f.readAll();
+             return alle.size() == size_t(1 + 3 * kJe) && int(alle[0]) == 7 &&
+                    std::count(alle.begin(), alle.end(), U16(7)) == 1;
+         }},
         {"Vereinsnamen.ARC", [&] { QFile::remove(archiv); },
          [&](int station) { Vereinsarchiv(archiv).haengeAn({.bezeichnung = QStringLiteral("SV %1").arg(station)}); },
          [&] {

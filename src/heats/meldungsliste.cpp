@@ -1,6 +1,7 @@
 #include "meldungsliste.h"
 
 #include "hinweis.h"
+#include "lesepuffer.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "siegerehrung.h"
@@ -161,6 +162,11 @@ bool SortiereMeldungsliste(Meet& meet, int von, int bis, char modus, const Meldu
             if (!istBelegt(m)) continue;
             std::vector<Staffelsatz> mitglieder;  // the legs changed below
             const size_t nameNr = uint16_t(m.Name);
+            if (nameNr >= namen.size()) {
+                // A swimmer another station added since the names were read.
+                const Lesepufferpause vomDatentraeger;
+                namen = namenDatei.readAll();
+            }
             if (nameNr >= namen.size()) throw hinterDemDateiende(namenDatei.path(), qint64(nameNr));
             Namensatz* name = nameNr > 0 ? &namen[nameNr] : nullptr;
             if (opt.Abmeldungen_G && name && name->Abmeldung) {

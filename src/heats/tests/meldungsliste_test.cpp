@@ -313,3 +313,27 @@ TEST(Meldungsliste, LegsBeyondTheFileChangeNoLeg) {
         EXPECT_EQ(st.readRangeRaw(0, n), vorher) << fall;
     }
 }
+
+// A swimmer and an entry added on another station while the sort is at an earlier
+// event (here while it draws a timeless entry's random place): the later event's
+// list takes the entry instead of ending with Namen.DAT's file error.
+TEST(Meldungsliste, ASwimmerAddedDuringTheSortIsFoundInALaterEvent) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int wk = b.addEvent({});
+    const int spaeter = b.addEvent({});
+    b.addEntry(wk, b.addSwimmer(club, QStringLiteral("Alt"), QStringLiteral("A"), QStringLiteral("2010"), 'W'),
+               QStringLiteral(" 0:00,00"));
+    int neu = 0;
+    const Zufallsquelle dazwischen = [&] {
+        if (neu == 0)
+            neu = b.addEntry(spaeter, b.addSwimmer(club, QStringLiteral("Neu"), QStringLiteral("B"),
+                                                   QStringLiteral("2011"), 'W'),
+                             QStringLiteral(" 1:00,00"));
+        return 0;
+    };
+    ASSERT_TRUE(SortiereMeldungsliste(b.meet(), wk, spaeter, 'M', {}, nullptr, dazwischen));
+    ASSERT_GT(neu, 0);
+    EXPECT_EQ(meldliste(b.meet(), spaeter), (std::vector<int>{0, neu}));
+}

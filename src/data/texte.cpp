@@ -166,6 +166,12 @@ QString OhneLeereBekanntgabezeit(const QString& zeile) {
     return ohne.trimmed().isEmpty() ? QString() : ohne;
 }
 
+QString ErsteZeilen(const QStringList& zeilen, int gezeigt) {
+    QString text = zeilen.mid(0, gezeigt).join(u'\n');
+    if (zeilen.size() > gezeigt) text += QStringLiteral("\n... und %1 weitere").arg(zeilen.size() - gezeigt);
+    return text;
+}
+
 QString TrimBlanks(const QString& text) {
     qsizetype a = 0, e = text.size();
     while (a < e && text.at(a) == kBlank) ++a;

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace wellar {
 
@@ -22,6 +23,10 @@ QList<QByteArray> dateiZeilen(const QByteArray& bytes);
 QString OhneLeereBekanntgabezeit(const QString& zeile);
 
 // Only the blank (code 32) counts as a blank here; tabs stay.
+// The first `gezeigt` lines of a message's list, one a line, and "... und N weitere"
+// for the rest.
+QString ErsteZeilen(const QStringList& zeilen, int gezeigt);
+
 QString TrimBlanks(const QString& text);
 QString RemoveAllBlanks(const QString& text);
 // The trimmed text with blanks in front up to `width` characters; never cut.

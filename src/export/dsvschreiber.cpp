@@ -46,10 +46,8 @@ QString DsvJahrgangspruefung::pruefe(const Namensatz& n) {
 
 bool DsvJahrgangspruefung::inOrdnung() const {
     if (fehlt_.isEmpty()) return true;
-    constexpr int kGezeigt = 15;
-    QString namen = fehlt_.mid(0, kGezeigt).join(u'\n');
-    if (fehlt_.size() > kGezeigt) namen += QStringLiteral("\n... und %1 weitere").arg(fehlt_.size() - kGezeigt);
-    zeigeFehler(QStringLiteral("Ohne Jahrgang kann die DSV-Datei nicht erstellt werden.\nEs fehlt der Jahrgang bei:\n\n") + namen +
+    zeigeFehler(QStringLiteral("Ohne Jahrgang kann die DSV-Datei nicht erstellt werden.\nEs fehlt der Jahrgang bei:\n\n") +
+                ErsteZeilen(fehlt_, 15) +
                 QStringLiteral("\n\nExport wird abgebrochen"));
     return false;
 }

@@ -272,12 +272,7 @@ bool LenexMeldeImport::lauf() {
     frager_.meldeFortschritt(gelesen_, personen_);
     if (!nichtUebernommen_.isEmpty() || !ohneJahrgang_.isEmpty()) {
         // One message for the whole file, however many times it refuses.
-        constexpr int kGezeigt = 10;
-        auto liste = [](const QStringList& l) {
-            QString t = l.mid(0, kGezeigt).join(u'\n');
-            if (l.size() > kGezeigt) t += QStringLiteral("\n... und %1 weitere").arg(l.size() - kGezeigt);
-            return t;
-        };
+        auto liste = [](const QStringList& l) { return ErsteZeilen(l, 10); };
         QStringList teile;
         if (!nichtUebernommen_.isEmpty())
             teile << QStringLiteral("%1 Angaben der Datei konnten nicht übernommen werden:\n\n").arg(nichtUebernommen_.size()) +

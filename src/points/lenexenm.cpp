@@ -266,12 +266,9 @@ LenexENMErgebnis wendeLenexENMAn(Meet& meet, const LenexENMAntwort& antwort, con
     if (ohneZeit.isEmpty()) {
         ZeigeMeldung(QStringLiteral("Die Datei wurde erfolgreich eingelesen."), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
     } else {
-        constexpr int kGezeigt = 10;
-        QString liste = ohneZeit.mid(0, kGezeigt).join(u'\n');
-        if (ohneZeit.size() > kGezeigt) liste += QStringLiteral("\n... und %1 weitere").arg(ohneZeit.size() - kGezeigt);
         ZeigeMeldung(QStringLiteral("Die Datei wurde eingelesen.\n\n%1 Nachweise ohne gültige Zeit wurden nicht übernommen:\n\n")
                              .arg(ohneZeit.size()) +
-                         liste,
+                         ErsteZeilen(ohneZeit, 10),
                      1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, false);
     }
     return erg;

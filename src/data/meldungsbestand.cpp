@@ -1,5 +1,7 @@
 #include "meldungsbestand.h"
 
+#include "hinweis.h"
+
 #include <functional>
 
 namespace wellar {
@@ -24,7 +26,7 @@ void sammle(const Meet& meet, int wk, const std::function<bool(const Meldesatz&)
         if (nachschwimmer && !datei.exists()) continue;
         const auto alle = datei.readAll();
         for (size_t i = 1; i < alle.size(); ++i)
-            if (passt(alle[i])) out.push_back(Meldungseintrag{wk, nachschwimmer, qint64(i), alle[i]});
+            if (passt(alle[i])) out.push_back(Meldungseintrag{wk, nachschwimmer, qint64(i), alle[i], alle[i]});
     }
 }
 
@@ -78,6 +80,10 @@ std::vector<Meldungseintrag> meldungenDesVereins(const Meet& meet, int verein, c
     return out;
 }
 
-void schreibeMeldung(const Meet& meet, const Meldungseintrag& m) { meldungsdatei(meet, m).write(m.satz, m.daten); }
+Rueckschrieb schreibeMeldung(const Meet& meet, Meldungseintrag& m) {
+    const Rueckschrieb r = schreibeUeberGelesenes(meldungsdatei(meet, m), m.satz, m.gelesen, m.daten, aufbauMeldesatz());
+    if (r == Rueckschrieb::Abgewiesen) zeigeFehler(textSatzInzwischenGeaendert());
+    return r;
+}
 
 } // namespace wellar

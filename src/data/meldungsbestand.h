@@ -11,6 +11,7 @@
 #pragma once
 
 #include "meet.h"
+#include "satzrueckschrieb.h"
 
 #include <set>
 #include <vector>
@@ -22,6 +23,7 @@ struct Meldungseintrag {
     bool nachschwimmer = false; // stored in MeldungN.NNN
     qint64 satz = 0;            // record number in its file
     Meldesatz daten;
+    Meldesatz gelesen = daten; // as read: schreibeMeldung writes only over this
 };
 
 // The entry file of an event: Meldung.NNN, or MeldungN.NNN for swim-off entries.
@@ -51,7 +53,11 @@ std::vector<Meldungseintrag> meldungenDerPerson(const Meet& meet, int person);
 // beyond Namen.DAT belongs to no club.
 std::vector<Meldungseintrag> meldungenDesVereins(const Meet& meet, int verein, const std::vector<int>& wettkaempfe = {});
 
-// Writes `m.daten` back where it came from: one positioned write of the whole record.
-void schreibeMeldung(const Meet& meet, const Meldungseintrag& m);
+// Writes `m.daten` back where it came from, through the write-back door: only over the
+// record as it was read (`m.gelesen`); changed meanwhile, the fields changed here are
+// applied to it as it is now. Where another station changed the same field, or the
+// slot holds another entry now, nothing is written and the user is told (German
+// message); the result says which. Afterwards `m` holds the record as stored.
+Rueckschrieb schreibeMeldung(const Meet& meet, Meldungseintrag& m);
 
 } // namespace wellar

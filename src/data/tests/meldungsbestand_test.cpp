@@ -91,3 +91,59 @@ TEST(Satzliste, RecordAppendedSinceTheReadIsFoundOnTheDisk) {
     }
     EXPECT_THROW(namen.satz(nr + 1), MeetIoError);
 }
+
+// An entry read earlier is written back only over what was read: a time another
+// station saved meanwhile stays beside the change made here; the same field changed on
+// both sides, or the slot holding another entry now, writes nothing and says so.
+TEST(Meldungsbestand, WriteBackKeepsWhatAnotherStationSavedMeanwhile) {
+    ScriptedMessages msgs;
+    auto s = makeStandardMeet();
+    Meet& meet = s.meet();
+    const auto datei = [&](const Meldungseintrag& e) { return meldungsdatei(meet, e); };
+    const auto andererPlatz = [&](const Meldungseintrag& e, const std::function<void(Meldesatz&)>& aendere) {
+        Meldesatz m = datei(e).read(e.satz);
+        aendere(m);
+        datei(e).write(e.satz, m);
+    };
+
+    // The timing station saves Anna's time while her withdrawal is being entered here.
+    Meldungseintrag e = meldungenDerPerson(meet, s.anna).front();
+    andererPlatz(e, [](Meldesatz& m) {
+        m.Endzeit.set(QStringLiteral(" 1:02,34"));
+        m.ZZeit[0].set(QStringLiteral("   30,00"));
+    });
+    e.daten.Status = 'Z';
+    EXPECT_EQ(schreibeMeldung(meet, e), Rueckschrieb::Uebertragen);
+    Meldesatz jetzt = datei(e).read(e.satz);
+    EXPECT_EQ(char(jetzt.Status), 'Z');
+    EXPECT_EQ(jetzt.Endzeit.text(), QStringLiteral(" 1:02,34"));
+    EXPECT_EQ(jetzt.ZZeit[0].text(), QStringLiteral("   30,00"));
+    EXPECT_EQ(e.daten.Endzeit.text(), QStringLiteral(" 1:02,34"));  // the caller's copy follows
+    EXPECT_TRUE(msgs.shown.empty());
+
+    // Unchanged since read: written as given.
+    e.daten.Status = ' ';
+    EXPECT_EQ(schreibeMeldung(meet, e), Rueckschrieb::Geschrieben);
+    EXPECT_EQ(char(datei(e).read(e.satz).Status), ' ');
+
+    struct Fall {
+        const char* wie;
+        std::function<void(Meldesatz&)> anderer;
+    };
+    const std::vector<Fall> faelle = {
+        {"the same field", [](Meldesatz& m) { m.Status = 'A'; }},
+        {"another entry in the slot", [&](Meldesatz& m) { m.Name = uint16_t(s.berta); }},
+    };
+    for (const Fall& f : faelle) {
+        msgs.shown.clear();
+        Meldungseintrag x = meldungenDerPerson(meet, s.anna).front();
+        andererPlatz(x, f.anderer);
+        const Meldesatz vorher = datei(x).read(x.satz);
+        x.daten.Status = 'Z';
+        EXPECT_EQ(schreibeMeldung(meet, x), Rueckschrieb::Abgewiesen) << f.wie;
+        EXPECT_EQ(recordBytes(datei(x).read(x.satz)), recordBytes(vorher)) << f.wie;
+        ASSERT_EQ(msgs.shown.size(), 1u) << f.wie;
+        EXPECT_EQ(msgs.shown[0].text, textSatzInzwischenGeaendert());
+        andererPlatz(x, [&](Meldesatz& m) { m = x.gelesen; m.Name = uint16_t(s.anna); m.Status = ' '; });
+    }
+}

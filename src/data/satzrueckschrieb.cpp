@@ -1,0 +1,129 @@
+#include "satzrueckschrieb.h"
+
+#include "records.h"
+#include "satzzugriff.h"
+
+#include <algorithm>
+
+namespace wellar {
+
+namespace {
+
+// The fields sorted, each byte of the record in exactly one: gaps become fields.
+std::vector<Feldbereich> rueckschriebFelderLueckenlos(std::vector<Feldbereich> felder, qint64 groesse) {
+    std::sort(felder.begin(), felder.end(), [](const Feldbereich& a, const Feldbereich& b) { return a.ab < b.ab; });
+    std::vector<Feldbereich> out;
+    qint64 pos = 0;
+    for (const Feldbereich& f : felder) {
+        if (f.ab < pos || f.laenge <= 0 || f.ab + f.laenge > groesse) continue;
+        if (f.ab > pos) out.push_back({pos, f.ab - pos});
+        out.push_back(f);
+        pos = f.ab + f.laenge;
+    }
+    if (pos < groesse) out.push_back({pos, groesse - pos});
+    return out;
+}
+
+bool feldGleich(const QByteArray& a, const QByteArray& b, const Feldbereich& f) {
+    return a.mid(f.ab, f.laenge) == b.mid(f.ab, f.laenge);
+}
+
+} // namespace
+
+void fuegeElementeHinzu(std::vector<Feldbereich>& felder, qint64 ab, qint64 elementGroesse, qint64 anzahl) {
+    for (qint64 i = 0; i < anzahl; ++i) felder.push_back({ab + i * elementGroesse, elementGroesse});
+}
+
+RueckschriebRoh schreibeUeberGelesenesRaw(const RawRecordFile& datei, qint64 nr, const QByteArray& gelesen,
+                                          const QByteArray& neu, const Satzaufbau& aufbau) {
+    const qint64 g = datei.recordSize();
+    RueckschriebRoh out;
+    unterSatzsperre(datei, [&](const QByteArray& alle) {
+        if (nr < 0 || (nr + 1) * g > alle.size()) throw hinterDemDateiende(datei.path(), nr);
+        const QByteArray jetzt = alle.mid(nr * g, g);
+        out.jetzt = jetzt;
+        if (jetzt == gelesen) {
+            if (neu != jetzt) schreibeSaetzeRaw(datei, {{nr, neu}});
+            out.art = Rueckschrieb::Geschrieben;
+            out.jetzt = neu;
+            return;
+        }
+        for (const Feldbereich& k : aufbau.kennung)
+            if (!feldGleich(jetzt, gelesen, k)) return;
+        QByteArray ergebnis = jetzt;
+        for (const Feldbereich& f : rueckschriebFelderLueckenlos(aufbau.felder, g)) {
+            if (feldGleich(neu, gelesen, f)) continue;   // not the user's change: stays as it is now
+            if (!feldGleich(jetzt, gelesen, f) && !feldGleich(jetzt, neu, f)) return; // both changed it
+            ergebnis.replace(f.ab, f.laenge, neu.mid(f.ab, f.laenge));
+        }
+        if (ergebnis != jetzt) schreibeSaetzeRaw(datei, {{nr, ergebnis}});
+        out.art = Rueckschrieb::Uebertragen;
+        out.jetzt = ergebnis;
+    });
+    return out;
+}
+
+qint64 findeGelesenenRaw(const QByteArray& alle, qint64 groesse, qint64 nr, const QByteArray& gelesen,
+                         const std::vector<Feldbereich>& ohne, qint64 ab) {
+    QByteArray muster = gelesen;
+    const auto maske = [&](QByteArray& satz) {
+        for (const Feldbereich& f : ohne)
+            if (f.ab >= 0 && f.ab + f.laenge <= satz.size()) satz.replace(f.ab, f.laenge, QByteArray(f.laenge, '\0'));
+    };
+    maske(muster);
+    const auto passt = [&](qint64 i) {
+        if (i < 0 || (i + 1) * groesse > alle.size()) return false;
+        QByteArray satz = alle.mid(i * groesse, groesse);
+        maske(satz);
+        return satz == muster;
+    };
+    if (nr >= ab && passt(nr)) return nr;
+    for (qint64 i = ab; (i + 1) * groesse <= alle.size(); ++i)
+        if (passt(i)) return i;
+    return -1;
+}
+
+QString textSatzInzwischenGeaendert() {
+    return QStringLiteral("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert.\n\n"
+                          "Die Änderung wurde nicht gespeichert.");
+}
+
+const Satzaufbau& aufbauMeldesatz() {
+    static const Satzaufbau a = [] {
+        using M = Meldesatz;
+        Satzaufbau s;
+        s.felder = {WELLAR_FELD(M, SatzNr),      WELLAR_FELD(M, Name),           WELLAR_FELD(M, Meldezeit),
+                    WELLAR_FELD(M, Endzeit),     WELLAR_FELD(M, ZE),             WELLAR_FELD(M, Status),
+                    WELLAR_FELD(M, TextAngaben), WELLAR_FELD(M, StaffelAbNr),    WELLAR_FELD(M, Nachschwimmer),
+                    WELLAR_FELD(M, keinePunkte), WELLAR_FELD(M, Rekord),         WELLAR_FELD(M, weitereRekorde),
+                    WELLAR_FELD(M, RekordSt),    WELLAR_FELD(M, weitereRekordeSt), WELLAR_FELD(M, keinMeldegeld),
+                    WELLAR_FELD(M, Pflichtteilnehmer), WELLAR_FELD(M, DisquStaffelSchwimmer),
+                    WELLAR_FELD(M, FreiwasserLaufNr), WELLAR_FELD(M, RanglistenZeitReal)};
+        // Split times and scorings one by one: a split saved by the timing station
+        // and another one corrected here both stay.
+        fuegeElementeHinzu(s.felder, offsetof(M, ZZeit), sizeof(ZeitText), 30);
+        fuegeElementeHinzu(s.felder, offsetof(M, Wertung), sizeof(MeldeWertung), kMaxWertungen);
+        // The swimmer or team is what the entry is: a slot freed and taken by another
+        // entry meanwhile is not this one.
+        s.kennung = {WELLAR_FELD(M, Name)};
+        return s;
+    }();
+    return a;
+}
+
+const Satzaufbau& aufbauKampfrichtersatz() {
+    static const Satzaufbau a = [] {
+        using K = Kampfrichtersatz;
+        Satzaufbau s;
+        s.felder = {WELLAR_FELD(K, Name),         WELLAR_FELD(K, Verein),           WELLAR_FELD(K, Gruppe),
+                    WELLAR_FELD(K, SatzNrArchiv), WELLAR_FELD(K, alternativVerein), WELLAR_FELD(K, bearbeitet)};
+        // One flag per section and one line per remark: the panel of one section and
+        // the judges dialog of another station change different ones.
+        fuegeElementeHinzu(s.felder, offsetof(K, Abschnitt), sizeof(Bool8), 256);
+        fuegeElementeHinzu(s.felder, offsetof(K, Bemerkung), sizeof(PStr<80>), 5);
+        return s;
+    }();
+    return a;
+}
+
+} // namespace wellar

@@ -1,0 +1,112 @@
+// A whole record read earlier (by a dialog, a list, a run) written back: the one door
+// for every such write in record files that other stations change too. Under the
+// file's lock the record is written only while the file still holds what was read;
+// otherwise the fields the user changed are applied to the record as it is now, or,
+// where another station changed the same field or the record is another one now,
+// nothing is written and the caller tells the user. Nothing another station saved
+// meanwhile is overwritten.
+#pragma once
+
+#include "recordfile.h"
+#include "satzvergabe.h"
+#include "satzweise.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace wellar {
+
+// Bytes [ab, ab + laenge) of a record: one field, changed and compared as a whole.
+struct Feldbereich {
+    qint64 ab = 0;
+    qint64 laenge = 0;
+};
+
+// The fields of a record type for the write-back: `felder` (bytes not named form
+// fields of their own, each gap one), and `kennung`, the fields that say which record
+// it is (an entry's swimmer): where the file holds another value there now, the record
+// is another one and the change is not applied.
+struct Satzaufbau {
+    std::vector<Feldbereich> felder;
+    std::vector<Feldbereich> kennung;
+};
+
+#define WELLAR_FELD(R, f) ::wellar::Feldbereich{qint64(offsetof(R, f)), qint64(sizeof(R::f))}
+
+// The elements of an array field as fields of their own (the section flags of a judge).
+void fuegeElementeHinzu(std::vector<Feldbereich>& felder, qint64 ab, qint64 elementGroesse, qint64 anzahl);
+
+enum class Rueckschrieb {
+    Geschrieben, // the record was unchanged since it was read: written as given
+    Uebertragen, // changed meanwhile: the user's fields applied to it as it is now
+    Abgewiesen,  // the same field changed meanwhile, or another record stands there: nothing written
+};
+
+struct RueckschriebRoh {
+    Rueckschrieb art = Rueckschrieb::Abgewiesen;
+    QByteArray jetzt; // the record as the file holds it afterwards
+};
+
+// The raw form: `gelesen` and `neu` are whole records of `datei`. A number beyond the
+// file is the standard file error naming it.
+RueckschriebRoh schreibeUeberGelesenesRaw(const RawRecordFile& datei, qint64 nr, const QByteArray& gelesen,
+                                          const QByteArray& neu, const Satzaufbau& aufbau);
+
+// Writes `neu` over record `nr`, read as `gelesen`. Afterwards `gelesen` holds the
+// record as the file holds it now, and `neu` too unless the write was refused.
+template <typename R>
+Rueckschrieb schreibeUeberGelesenes(const RecordFile<R>& datei, qint64 nr, R& gelesen, R& neu, const Satzaufbau& aufbau) {
+    const RueckschriebRoh r = schreibeUeberGelesenesRaw(datei, nr, recordBytes(gelesen), recordBytes(neu), aufbau);
+    gelesen = recordFromBytes<R>(r.jetzt);
+    if (r.art != Rueckschrieb::Abgewiesen) neu = gelesen;
+    return r.art;
+}
+
+// Records that another station's deletion renumbers (print plans, profile groups): the
+// record read as `gelesen` from record `nr` is found again in `alle` (the file's bytes
+// as they are now) by what it is, its bytes outside the fields `ohne` (its own number):
+// at `nr` while it stands there, else the first such record from `ab` on. -1 when it
+// was changed or deleted meanwhile.
+qint64 findeGelesenenRaw(const QByteArray& alle, qint64 groesse, qint64 nr, const QByteArray& gelesen,
+                         const std::vector<Feldbereich>& ohne, qint64 ab);
+
+// Deletes the record read as `gelesen` where it stands now, renumbering the following
+// ones (`nummeriere(r, n)`), all under the file's lock. False when it was changed or
+// deleted meanwhile: then nothing is deleted, never another record.
+template <typename R, typename N>
+bool entferneGelesenen(const RecordFile<R>& datei, qint64 nr, const R& gelesen, const std::vector<Feldbereich>& ohne,
+                       qint64 ab, N nummeriere) {
+    bool entfernt = false;
+    unterSatzsperre(datei, [&](const QByteArray& alle) {
+        const qint64 ziel = findeGelesenenRaw(alle, qint64(sizeof(R)), nr, recordBytes(gelesen), ohne, ab);
+        if (ziel < 0) return;
+        // The lock is shared with the outer one: the file is the one just searched.
+        entfernt = entferneSaetze(datei, [&](const R&, qint64 i) { return i == ziel; }, nummeriere);
+    });
+    return entfernt;
+}
+
+// Writes `neu` where the record read as `gelesen` stands now (`nummeriere(neu, n)` gives
+// it that number), under the file's lock. Returns its number, or -1 when it was changed
+// or deleted meanwhile (nothing written).
+template <typename R, typename N>
+qint64 schreibeUeberGelesenenAmOrt(const RecordFile<R>& datei, qint64 nr, const R& gelesen, R neu,
+                                   const std::vector<Feldbereich>& ohne, qint64 ab, N nummeriere) {
+    qint64 ziel = -1;
+    unterSatzsperre(datei, [&](const QByteArray& alle) {
+        ziel = findeGelesenenRaw(alle, qint64(sizeof(R)), nr, recordBytes(gelesen), ohne, ab);
+        if (ziel < 0) return;
+        nummeriere(neu, ziel);
+        schreibeSaetzeRaw(datei, {{ziel, recordBytes(neu)}});
+    });
+    return ziel;
+}
+
+// What the user reads when a write-back was refused.
+QString textSatzInzwischenGeaendert();
+
+// The field tables of the records written back through this door.
+const Satzaufbau& aufbauMeldesatz();
+const Satzaufbau& aufbauKampfrichtersatz();
+
+} // namespace wellar

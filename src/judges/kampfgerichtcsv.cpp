@@ -7,6 +7,7 @@
 #include "hinweis.h"
 #include "kampfrichterdaten.h"
 #include "paths.h"
+#include "satzrueckschrieb.h"
 #include "texte.h"
 
 #include <QRegularExpression>
@@ -359,9 +360,11 @@ int KampfrichterEintragen(const Meet& meet, const QString& name, int verein, int
             return std::vector<Kampfrichtersatz>{k};
         });
     if (gefunden < 0) return neu;
-    if (abschnitt >= 0 && abschnitt <= 255) k.Abschnitt[size_t(abschnitt)] = true;
-    if (!alternativNurNeu && !alternativVerein.isEmpty()) k.alternativVerein.set(alternativVerein.left(50));
-    meet.kariDatei().write(gefunden, k);
+    Kampfrichtersatz geaendert = k;
+    if (abschnitt >= 0 && abschnitt <= 255) geaendert.Abschnitt[size_t(abschnitt)] = true;
+    if (!alternativNurNeu && !alternativVerein.isEmpty()) geaendert.alternativVerein.set(alternativVerein.left(50));
+    if (schreibeUeberGelesenes(meet.kariDatei(), gefunden, k, geaendert, aufbauKampfrichtersatz()) == Rueckschrieb::Abgewiesen)
+        zeigeFehler(textSatzInzwischenGeaendert());
     return gefunden;
 }
 

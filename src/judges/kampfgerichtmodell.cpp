@@ -2,6 +2,7 @@
 
 #include "hinweis.h"
 #include "kampfrichterdaten.h"
+#include "satzrueckschrieb.h"
 #include "texte.h"
 
 #include <QCollator>
@@ -177,8 +178,12 @@ void KampfgerichtModell::nameVerlassen(int n) {
     for (size_t i = 1; i < karis_.size(); ++i) {
         Kampfrichtersatz& k = karis_[i];
         if (k.Verein == verein && oben(k.Name.text()) == text.toUpper()) {
-            if (abschnitt_ >= 0 && abschnitt_ <= 255) k.Abschnitt[size_t(abschnitt_)] = true;
-            f.write(qint64(i), k);
+            // Only this section's flag is the panel's change: a group, a remark or
+            // other sections another station gave the judge since the panel read him stay.
+            Kampfrichtersatz neu = k;
+            if (abschnitt_ >= 0 && abschnitt_ <= 255) neu.Abschnitt[size_t(abschnitt_)] = true;
+            if (schreibeUeberGelesenes(f, qint64(i), k, neu, aufbauKampfrichtersatz()) == Rueckschrieb::Abgewiesen)
+                zeigeFehler(textSatzInzwischenGeaendert());
             z.name = TrimBlanks(k.Name.text());
             return;
         }

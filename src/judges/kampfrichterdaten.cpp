@@ -1,5 +1,6 @@
 #include "kampfrichterdaten.h"
 
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 #include "standard.h"
 #include "texte.h"
@@ -42,17 +43,21 @@ KampfrichterAngaben angabenAus(const Kampfrichtersatz& k) {
     return a;
 }
 
-QString KampfrichterSpeichern(const Meet& meet, int& nr, const KampfrichterAngaben& a) {
+QString KampfrichterSpeichern(const Meet& meet, int& nr, const KampfrichterAngaben& a, const Kampfrichtersatz* gelesen) {
     bool irgendein = false;
     for (int s = 1; s < 256; ++s) irgendein = irgendein || a.abschnitte[size_t(s)];
     if (!irgendein) return QStringLiteral("Speichern nicht möglich !\n\n( Es muss mindestens 1 Abschnitt ausgewählt sein. )");
     if (TrimBlanks(a.name) == kNeuerName) return QStringLiteral("Speichern nicht möglich !\n\n( falscher Name )");
     const auto f = meet.kariDatei();
     Kampfrichtersatz k;
+    Kampfrichtersatz vorher;
     try {
         // A judge of the file keeps his archive number; a number beyond the file is
         // the file's error, never a judge written there without the record lock.
-        if (nr > 0) k.SatzNrArchiv = f.read(nr).SatzNrArchiv;
+        if (nr > 0) {
+            vorher = gelesen ? *gelesen : f.read(nr);
+            k.SatzNrArchiv = vorher.SatzNrArchiv;
+        }
     } catch (const MeetIoError& e) {
         return e.meldung();
     }
@@ -67,7 +72,12 @@ QString KampfrichterSpeichern(const Meet& meet, int& nr, const KampfrichterAngab
         k.SatzNrArchiv = 0;
         nr = haengeKampfrichterAn(meet, {}, [&] { return std::vector<Kampfrichtersatz>{k}; });
     } else {
-        f.write(nr, k);
+        try {
+            if (schreibeUeberGelesenes(f, nr, vorher, k, aufbauKampfrichtersatz()) == Rueckschrieb::Abgewiesen)
+                return textSatzInzwischenGeaendert();
+        } catch (const MeetIoError& e) {
+            return e.meldung();
+        }
     }
     return QString();
 }

@@ -37,8 +37,11 @@ KampfrichterAngaben angabenAus(const Kampfrichtersatz& k);
 
 // Saves the judge at record `nr` (0: appended, `nr` then names the new record).
 // Returns the refusal text, empty when saved; a `nr` beyond Kari.DAT is refused with
-// the standard file error.
-QString KampfrichterSpeichern(const Meet& meet, int& nr, const KampfrichterAngaben& a);
+// the standard file error. A stored judge is written over `gelesen` (the record as the
+// dialog read it; the file's record now when none is given) only: what another station
+// changed meanwhile in other fields stays, the same field changed there is refused.
+QString KampfrichterSpeichern(const Meet& meet, int& nr, const KampfrichterAngaben& a,
+                              const Kampfrichtersatz* gelesen = nullptr);
 // Appends `neu` to Kari.dat as one step under the file's lock, the numbers taken
 // where they really land; a file without records gets its blank record 0 first.
 // `waehle` sees the records as they are then and may decline (false: nothing is

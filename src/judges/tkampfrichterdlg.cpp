@@ -371,6 +371,7 @@ void TKampfrichterDlg::SetzeKampfrichterAngaben() {
         for (const auto& [nr, name] : richter_)
             if (name == ComboKampfrichter->currentText()) {
                 KampfrichterNr = nr;
+                gelesenerKampfrichter = karis[size_t(nr)];
                 a = angabenAus(karis[size_t(nr)]);
                 break;
             }
@@ -407,12 +408,13 @@ bool TKampfrichterDlg::AngabenSpeichern() {
         if (s > 0 && s < 256) a.abschnitte[size_t(s)] = Einsaetze->item(i)->isSelected();
     }
     int nr = KampfrichterNr;
-    const QString fehler = KampfrichterSpeichern(meet_, nr, a);
+    const QString fehler = KampfrichterSpeichern(meet_, nr, a, nr > 0 ? &gelesenerKampfrichter : nullptr);
     if (!fehler.isEmpty()) {
         ZeigeMeldung(fehler, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
         return false;
     }
     KampfrichterNr = nr;
+    gelesenerKampfrichter = meet_.kariDatei().read(nr);
     AngabenGeaendert = false;
     return true;
 }

@@ -38,6 +38,8 @@ public:
     bool Archiv = false;
     bool AngabenGeaendert = false;
     int VereinNr = 0, KampfrichterNr = 0;
+    // The shown judge as read: a save writes over it only.
+    Kampfrichtersatz gelesenerKampfrichter{};
 
     // Archive mode: fills the controls the way the archive manager hands the judge in
     // (after Scalieren, before FormActivate), and reads them back after the dialog.

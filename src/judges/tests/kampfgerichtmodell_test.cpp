@@ -1,4 +1,5 @@
 #include "kampfgerichtmodell.h"
+#include "kampfrichterdaten.h"
 
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
@@ -122,6 +123,28 @@ TEST(KampfgerichtModell, GetippterNameWirdEinmalAngelegt) {
     EXPECT_EQ(p.b.meet().kariDatei().count(), vorher + 2);
     EXPECT_TRUE(p.b.meet().kariDatei().read(p.carl).Abschnitt[1]);
     EXPECT_EQ(p.m->zeile(4).name, QStringLiteral("Test, Carl"));
+}
+
+TEST(KampfgerichtModell, MarkierenBehaeltWasEinAndererPlatzInzwischenSpeicherte) {
+    ScriptedMessages msgs;
+    PanelMeet p;
+    // While the panel is open, another station gives Carl a group and a remark in the
+    // judges dialog (and section 3).
+    int carl = p.carl;
+    KampfrichterAngaben a = angabenAus(p.b.meet().kariDatei().read(carl));
+    a.gruppe = 3;
+    a.bemerkungen = {QStringLiteral("Starter mit Lizenz")};
+    a.abschnitte[3] = true;
+    ASSERT_EQ(KampfrichterSpeichern(p.b.meet(), carl, a), QString());
+    // The panel marks him for section 1: only that flag is its change.
+    p.besetze(4, p.sued, QStringLiteral("test, carl"));
+    const Kampfrichtersatz k = p.b.meet().kariDatei().read(p.carl);
+    EXPECT_TRUE(k.Abschnitt[1]);
+    EXPECT_TRUE(k.Abschnitt[2]);
+    EXPECT_TRUE(k.Abschnitt[3]);
+    EXPECT_EQ(int(k.Gruppe), 3);
+    EXPECT_EQ(k.Bemerkung[0].text(), QStringLiteral("Starter mit Lizenz"));
+    EXPECT_TRUE(msgs.shown.empty());
 }
 
 TEST(KampfgerichtModell, RichterAusserhalbDerListeBleibtErhalten) {

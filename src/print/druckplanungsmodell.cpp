@@ -3,6 +3,7 @@
 #include "hinweis.h"
 #include "paths.h"
 #include "recordfile.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 #include "texte.h"
 
@@ -32,6 +33,19 @@ bool gleichePlanung(const DruckePlanenSatz& a, const DruckePlanenSatz& b) {
 }
 
 QString leer70() { return QString(); }
+
+// A plan is known by its content: its own number changes when a record before it is deleted.
+const std::vector<Feldbereich>& planOhneSatzNr() {
+    static const std::vector<Feldbereich> f{WELLAR_FELD(DruckePlanenSatz, SatzNr)};
+    return f;
+}
+
+void nummerierePlan(DruckePlanenSatz& r, qint64 n) { r.SatzNr = int16_t(n); }
+
+QString planInzwischenGeaendert(const QString& name, const QString& folge) {
+    return QStringLiteral("Der Datensatz\n\n") + TrimBlanks(name) +
+           QStringLiteral("\n\nwurde inzwischen an einem anderen Arbeitsplatz geändert oder gelöscht.\n\n") + folge;
+}
 
 } // namespace
 
@@ -98,8 +112,14 @@ void Druckplanungsmodell::oeffne() {
         verfuegbar_ = profilnamen(profilDatei(), modus_ == Planmodus::Medaillengruppen ? kSpiegelProfilSatz : kRangProfilSatz);
     }
     SpeichernFehler = false;
-    aktuellePlanung = dateiSatz().read(0);
-    aktuellePlanung.SatzNr = int16_t(0);
+    lade(0);
+}
+
+void Druckplanungsmodell::lade(int nr) {
+    aktuellePlanung = dateiSatz().read(nr);
+    // The record's own number may be wrong in an old file; its place counts.
+    aktuellePlanung.SatzNr = int16_t(nr);
+    gelesen_ = aktuellePlanung;
 }
 
 QStringList Druckplanungsmodell::bezeichnungen() const {
@@ -124,15 +144,31 @@ void Druckplanungsmodell::senkeWerte() {
         else if (a->parameter == P::AbschnittBereich) senke(e.Wert2, anzahlAbschnitte());
         else if (a->parameter == P::BisWk) senke(e.Wert1, anzahlWk());
     }
-    if (gesenkt) dateiSatz().write(aktuellePlanung.SatzNr, aktuellePlanung);
+    if (!gesenkt) return;
+    // Written where the plan stands now and only while it is as read; otherwise it is
+    // lowered again when next chosen.
+    const qint64 n = schreibeUeberGelesenenAmOrt(dateiSatz(), aktuellePlanung.SatzNr, gelesen_, aktuellePlanung,
+                                                 planOhneSatzNr(), 1, nummerierePlan);
+    if (n < 0) return;
+    aktuellePlanung.SatzNr = int16_t(n);
+    gelesen_ = aktuellePlanung;
 }
 
-bool Druckplanungsmodell::waehle(int satzNr) {
+bool Druckplanungsmodell::waehle(int satzNr, const std::optional<QString>& name) {
     AbfrageSpeichern();
     if (SpeichernFehler) return false;
-    aktuellePlanung = dateiSatz().read(satzNr);
-    // The record's own number may be wrong in an old file; its place counts.
-    aktuellePlanung.SatzNr = int16_t(satzNr);
+    if (name) {
+        const QStringList namen = bezeichnungen();
+        if (satzNr < 0 || satzNr >= namen.size() || namen[satzNr] != *name) {
+            satzNr = int(namen.indexOf(*name));
+            if (satzNr < 0) {
+                zeigeFehler(QStringLiteral("Der Datensatz\n\n") + TrimBlanks(*name) +
+                            QStringLiteral("\n\nwurde inzwischen an einem anderen Arbeitsplatz gelöscht."));
+                return false;
+            }
+        }
+    }
+    lade(satzNr);
     senkeWerte();
     return true;
 }
@@ -323,8 +359,9 @@ void Druckplanungsmodell::AbfrageSpeichern() {
     SpeichernFehler = false;
     if (!planmodus()) return;
     const int nr = aktuellePlanung.SatzNr;
-    const RecordFile<DruckePlanenSatz> f = dateiSatz();
-    const bool anders = nr < 0 || nr >= f.count() || !gleichePlanung(aktuellePlanung, f.read(nr));
+    // Changed by the user: against the record as it was read, not the record that
+    // stands at its number now (another station may have renumbered or changed it).
+    const bool anders = nr < 0 || !gleichePlanung(aktuellePlanung, gelesen_);
     if (!anders) return;
     const QString frage = nr == 0 ? QStringLiteral("Datensatz speichern ?")
                                   : QStringLiteral("Sollen die Änderungen gespeichert werden ?");
@@ -359,8 +396,16 @@ void Druckplanungsmodell::DatensatzSpeichern() {
                                              "überschrieben werden ?")
                                   .arg(name);
         if (ZeigeMeldung(frage, 2, 2, skJa, skNein, 0, 0, 'W', 3, mrJa, true) != mrJa) return;
-        const qsizetype i = namen.indexOf(name);
-        if (i >= 0) aktuellePlanung.SatzNr = int16_t(i);
+        // The user overwrites the record of that name as it stands now (the names read
+        // again: another station may have renumbered them during the question).
+        const std::vector<DruckePlanenSatz> alle = dateiSatz().readAll();
+        for (size_t i = 0; i < alle.size(); ++i)
+            if (alle[i].Bezeichnung.text() == name) {
+                aktuellePlanung.SatzNr = int16_t(i);
+                gelesen_ = alle[i];
+                gelesen_.SatzNr = int16_t(i);
+                break;
+            }
     }
     const RecordFile<DruckePlanenSatz> f = dateiSatz();
     if (!TrimBlanks(name).isEmpty()) {
@@ -383,33 +428,39 @@ void Druckplanungsmodell::DatensatzSpeichern() {
                 }
             }
         }
-        // A new plan takes its number and is written in one step under the lock.
-        speichereMitNummer(f, aktuellePlanung, &DruckePlanenSatz::SatzNr);
+        if (aktuellePlanung.SatzNr < 1) {
+            // A new plan takes its number and is written in one step under the lock.
+            speichereMitNummer(f, aktuellePlanung, &DruckePlanenSatz::SatzNr);
+        } else {
+            // Over the plan as it was read, where it stands now; never over another.
+            const qint64 n =
+                schreibeUeberGelesenenAmOrt(f, aktuellePlanung.SatzNr, gelesen_, aktuellePlanung, planOhneSatzNr(), 1, nummerierePlan);
+            if (n < 0) {
+                zeigeFehler(planInzwischenGeaendert(name, QStringLiteral("Die Änderungen werden nicht gespeichert.")));
+                return;
+            }
+            aktuellePlanung.SatzNr = int16_t(n);
+        }
     } else {
-        // Neither the template nor a record that is not in the file can be deleted.
-        if (aktuellePlanung.SatzNr < 1 || aktuellePlanung.SatzNr >= f.count()) {
+        // The template cannot be deleted (a record no longer in the file is refused below).
+        if (aktuellePlanung.SatzNr < 1) {
             ZeigeMeldung(ungueltig, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
             return;
         }
-        entferneSatz(aktuellePlanung.SatzNr);
-        aktuellePlanung = f.read(0);
-        aktuellePlanung.SatzNr = int16_t(0);
+        // The record the user chose, found by its content as it was read: another
+        // station's deletion may have moved it, and a record changed meanwhile stays.
+        if (!entferneGelesenen(f, aktuellePlanung.SatzNr, gelesen_, planOhneSatzNr(), 1, nummerierePlan)) {
+            zeigeFehler(planInzwischenGeaendert(gelesen_.Bezeichnung.text(), QStringLiteral("Er wird nicht gelöscht.")));
+            return;
+        }
+        lade(0);
     }
     SpeichernFehler = false;
     zeigeHinweis(QStringLiteral("Der Datensatz wurde gespeichert."), 2);
     if (aktuellePlanung.SatzNr > 0) {
-        aktuellePlanung = f.read(aktuellePlanung.SatzNr);
+        lade(aktuellePlanung.SatzNr);
         senkeWerte();
     }
-}
-
-void Druckplanungsmodell::entferneSatz(int satzNr) {
-    // The new file takes the old one's place in one rename under the file's lock: a
-    // failure leaves the old file whole (and throws), a plan another station adds
-    // meanwhile lands in the new one.
-    entferneSaetze(
-        dateiSatz(), [&](const DruckePlanenSatz&, qint64 nr) { return nr == satzNr; },
-        [](DruckePlanenSatz& r, size_t n) { r.SatzNr = int16_t(n); });
 }
 
 void Druckplanungsmodell::loesche() {

@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace wellar {
@@ -47,7 +48,10 @@ public:
     QStringList bezeichnungen() const;
     // AbfrageSpeichern, then loads record `satzNr` (lowering values beyond the meet's
     // counts and writing that back). False when the shown record stays.
-    bool waehle(int satzNr);
+    // `name`: the line chosen in a list read earlier; when record `satzNr` no longer
+    // bears it (another station deleted a record before it), the record of that name
+    // is loaded, and none when there is none (message; false).
+    bool waehle(int satzNr, const std::optional<QString>& name = std::nullopt);
     DruckePlanenSatz aktuellePlanung;
     bool SpeichernFehler = false;
 
@@ -94,15 +98,21 @@ public:
 
 private:
     void DatensatzSpeichern();
-    void entferneSatz(int satzNr);
     void senkeWerte();
     RecordFile<DruckePlanenSatz> dateiSatz() const;
     QString profilDatei() const;
     QString gruppenDatei() const;
     static QStringList profilnamen(const QString& pfad, int satzgroesse);
 
+    // Loads record `nr` as the file holds it now (also the copy saves and deletes
+    // find it again by).
+    void lade(int nr);
+
     Meet* meet_;
     Planmodus modus_;
+    // The shown record as it was read: saves and deletes find it again by its content,
+    // as another station's deletion renumbers the records.
+    DruckePlanenSatz gelesen_;
     std::function<int(const QString&)> breite_;
     QStringList wkTexte_;
     QStringList abschnittTexte_;

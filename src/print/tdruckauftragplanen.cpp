@@ -289,13 +289,12 @@ void TDruckauftragPlanen::SetzeBezeichnungsliste() {
 
 void TDruckauftragPlanen::ComboBezeichnungClick() {
     const int nr = qMax(0, ComboBezeichnung->currentIndex());
-    if (!modell_->waehle(nr)) {
-        ComboBezeichnung->setCurrentIndex(qMax(0, int(modell_->aktuellePlanung.SatzNr)));
-        return;
-    }
-    // A save inside the question may have changed the names.
-    if (ComboBezeichnung->count() != modell_->bezeichnungen().size()) SetzeBezeichnungsliste();
-    ComboBezeichnung->setCurrentIndex(nr);
+    // The line's name goes along: another station may have deleted a record before it.
+    const bool geladen = modell_->waehle(nr, ComboBezeichnung->itemText(nr));
+    // A save inside the question, or another station, may have changed the names.
+    SetzeBezeichnungsliste();
+    ComboBezeichnung->setCurrentIndex(qMax(0, int(modell_->aktuellePlanung.SatzNr)));
+    if (!geladen) return;
     SpinAbschnitt->hide();
     ListeGeplantAktualisieren();
     EditAuftragname->setText(modell_->aktuellePlanung.Bezeichnung.text());

@@ -128,6 +128,62 @@ TEST(Druckplanungsmodell, SaveOverwriteRefusalsAndDeleteWithRenumbering) {
     EXPECT_EQ(pm.datei().count(), 4);
 }
 
+// Two stations on one plan file: B loaded its list and chose "P3" before A deleted
+// "P1" (which renumbers the rest). B's delete takes P3, never P4 that now stands at 3;
+// a plan A changed meanwhile is not deleted by B.
+TEST(Druckplanungsmodell, DeleteAndSaveFindTheChosenPlanAfterAnotherStationRenumbered) {
+    Planmeet pm;
+    ScriptedMessages meldungen;
+    Druckplanungsmodell a = pm.modell();
+    for (const char* name : {"P1", "P2", "P3", "P4"}) {
+        a.fuegeHinzu(17 - 1);
+        a.speichere(true, QString::fromUtf8(name));
+        ASSERT_FALSE(a.SpeichernFehler) << name;
+    }
+    const auto namen = [&] {
+        QStringList n;
+        for (const DruckePlanenSatz& r : pm.datei().readAll()) n << r.Bezeichnung.text();
+        return n;
+    };
+    Druckplanungsmodell b = pm.modell();
+    const QStringList liste = b.bezeichnungen();  // B's drop-down list
+    ASSERT_TRUE(b.waehle(3, liste[3]));
+    ASSERT_TRUE(a.waehle(1, QStringLiteral("P1")));
+    meldungen.answer(mrJa);
+    a.loesche();
+    ASSERT_EQ(namen(), (QStringList{kNeuePlanung, "P2", "P3", "P4"}));
+    meldungen.answer(mrJa);
+    b.loesche();
+    EXPECT_EQ(namen(), (QStringList{kNeuePlanung, "P2", "P4"}));
+    for (size_t i = 0; i < pm.datei().readAll().size(); ++i) EXPECT_EQ(int(pm.datei().read(qint64(i)).SatzNr), int(i));
+
+    // A line of B's old list is found by its name: "P4" (line 4) now stands at 2.
+    ASSERT_TRUE(b.waehle(4, liste[4]));
+    EXPECT_EQ(b.aktuellePlanung.Bezeichnung.text(), QStringLiteral("P4"));
+    EXPECT_EQ(int(b.aktuellePlanung.SatzNr), 2);
+    // A line whose record is gone loads nothing and says so.
+    meldungen.shown.clear();
+    EXPECT_FALSE(b.waehle(3, liste[3]));
+    ASSERT_FALSE(meldungen.shown.empty());
+    EXPECT_TRUE(meldungen.shown.back().text.contains(QStringLiteral("gelöscht")));
+
+    // A changes P4 while B shows it: B's delete is refused, A's change stays.
+    ASSERT_TRUE(a.waehle(2, QStringLiteral("P4")));
+    a.fuegeHinzu(13 - 1);
+    meldungen.answer(mrJa);
+    a.speichere(true, QStringLiteral("P4"));
+    ASSERT_FALSE(a.SpeichernFehler);
+    meldungen.shown.clear();
+    meldungen.answer(mrJa);
+    b.loesche();
+    EXPECT_EQ(namen(), (QStringList{kNeuePlanung, "P2", "P4"}));
+    ASSERT_FALSE(meldungen.shown.empty());
+    EXPECT_TRUE(meldungen.shown.back().text.contains(QStringLiteral("an einem anderen Arbeitsplatz")));
+    Druckplanungsmodell c = pm.modell();
+    ASSERT_TRUE(c.waehle(2, QStringLiteral("P4")));
+    EXPECT_EQ(c.geplant().size(), 2);
+}
+
 // A plan deleted on one station while others save new ones: every new plan stays.
 TEST(Druckplanungsmodell, PlansSavedWhileAnotherIsDeletedStay) {
     Planmeet pm;

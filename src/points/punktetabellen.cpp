@@ -4,6 +4,7 @@
 #include "paths.h"
 #include "punkte.h"
 #include "recordfile.h"
+#include "satzrueckschrieb.h"
 #include "texte.h"
 
 #include <QDir>
@@ -38,12 +39,10 @@ bool PruefeAltersgrenzen(const std::vector<Pkt_Alter_Satz>& saetze, int satz, in
     return true;
 }
 
-void loescheAltersband(const QString& pfad, int satz) {
-    std::vector<Pkt_Alter_Satz> saetze = leseAltersTabelle(pfad);
-    if (satz < 1 || satz >= int(saetze.size())) return;
-    saetze.erase(saetze.begin() + satz);
-    for (size_t i = 0; i < saetze.size(); ++i) saetze[i].SatzNr = int16_t(i);
-    RecordFile<Pkt_Alter_Satz>(pfad).replaceAll(saetze);
+bool loescheAltersband(const QString& pfad, int satz, const Pkt_Alter_Satz& gelesen) {
+    if (satz < 1) return false;
+    return entferneGelesenen(RecordFile<Pkt_Alter_Satz>(pfad), satz, gelesen, {WELLAR_FELD(Pkt_Alter_Satz, SatzNr)}, 1,
+                             [](Pkt_Alter_Satz& r, qint64 n) { r.SatzNr = int16_t(n); });
 }
 
 void kopiereAltersTabelle(const QString& quelle, const QString& ziel) {

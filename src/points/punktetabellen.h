@@ -22,9 +22,12 @@ bool PruefeMonotonie(const PunkteTabellenSatz& tabelle);
 // band numbered `satz` itself do not take part).
 bool PruefeAltersgrenzen(const std::vector<Pkt_Alter_Satz>& saetze, int satz, int jung, int alt);
 
-// Deletes band `satz` (1 and up) of an age table; the following bands are renumbered
-// 1, 2, ... and record 0 stays. The file is replaced in one atomic write.
-void loescheAltersband(const QString& pfad, int satz);
+// Deletes band `satz` (1 and up) of an age table, read as `gelesen` from a list loaded
+// earlier: found again by its content where another station's deletion moved it; the
+// following bands are renumbered 1, 2, ... and record 0 stays. The file is replaced in
+// one atomic write under its lock. False when the band was changed or deleted
+// meanwhile: nothing is deleted.
+bool loescheAltersband(const QString& pfad, int satz, const Pkt_Alter_Satz& gelesen);
 
 // Copies the records of table `quelle` over those of `ziel`; records of `ziel` beyond
 // the copied ones stay. One atomic write.

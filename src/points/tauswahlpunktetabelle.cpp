@@ -157,6 +157,7 @@ void TAuswahlPunktetabelle::TabelleChange() {
 void TAuswahlPunktetabelle::SetzeAuswahlListe() {
     Auswahlliste->clear();
     const std::vector<Pkt_Alter_Satz> saetze = leseAltersTabelle(tabellenPfad());
+    gelistet_ = saetze;
     for (size_t i = 1; i < saetze.size(); ++i)
         Auswahlliste->addItem((QStringLiteral("  ") + zweistellig(saetze[i].Jung) + QStringLiteral(" - ") +
                                zweistellig(saetze[i].Alt) + QStringLiteral(" Jahre\t") + QString::number(saetze[i].SatzNr))
@@ -186,7 +187,17 @@ void TAuswahlPunktetabelle::zeigeBand(int satz) {
 void TAuswahlPunktetabelle::SchalterLoeschenClick() {
     const int satz = gewaehlterSatz();
     if (satz < 1) return;
-    loescheAltersband(tabellenPfad(), satz);
+    // The band as the list showed it: another station may have deleted one before it.
+    Pkt_Alter_Satz gelesen;
+    bool gelistet = false;
+    for (const Pkt_Alter_Satz& b : gelistet_)
+        if (int(b.SatzNr) == satz) {
+            gelesen = b;
+            gelistet = true;
+        }
+    if (!gelistet || !loescheAltersband(tabellenPfad(), satz, gelesen))
+        zeigeFehler(QStringLiteral("Die Altersklasse wurde inzwischen an einem anderen Arbeitsplatz geändert oder "
+                                   "gelöscht.\n\nSie wird nicht gelöscht."));
     SetzeAuswahlListe();
 }
 

@@ -51,6 +51,8 @@ protected:
 
 private:
     int gewaehlterSatz() const;
+    // The bands as the list shows them.
+    std::vector<Pkt_Alter_Satz> gelistet_;
     Meet& meet_;
     TaltersbezogenePunkte& editor_;
     QGroupBox* GruppeTabelle = nullptr;

@@ -67,14 +67,24 @@ TEST(Punktetabellen, DeleteRenumbersAndCopyKeepsTheRest) {
     Meet& m = b.meet();
     const QString pfad = altersTabellenPfad(m, 2);
     RecordFile<Pkt_Alter_Satz>(pfad).replaceAll({band(0, 0, 0), band(1, 5, 9), band(2, 10, 14), band(3, 15, 19)});
-    loescheAltersband(pfad, 2);
+    // The list was loaded before another station deleted band 1: deleting "band 2" of
+    // that list takes the 10-14 band (now record 1), never 15-19 (now record 2).
+    const auto liste = leseAltersTabelle(pfad);
+    ASSERT_TRUE(loescheAltersband(pfad, 1, liste[1]));
+    ASSERT_TRUE(loescheAltersband(pfad, 2, liste[2]));
     auto s = leseAltersTabelle(pfad);
-    ASSERT_EQ(s.size(), 3u);
+    ASSERT_EQ(s.size(), 2u);
     EXPECT_EQ(s[1].SatzNr, 1);
-    EXPECT_EQ(s[2].SatzNr, 2);
-    EXPECT_EQ(s[2].Jung, 15);
-    EXPECT_EQ(s[2].FM25.text(), "3");
+    EXPECT_EQ(s[1].Jung, 15);
+    EXPECT_EQ(s[1].FM25.text(), "3");
     EXPECT_EQ(s[0].FM25.text(), "0");
+    // Gone already, or changed since the list was read: nothing is deleted.
+    EXPECT_FALSE(loescheAltersband(pfad, 2, liste[2]));
+    Pkt_Alter_Satz geaendert = s[1];
+    geaendert.Alt = 20;
+    RecordFile<Pkt_Alter_Satz>(pfad).write(1, geaendert);
+    EXPECT_FALSE(loescheAltersband(pfad, 1, s[1]));
+    EXPECT_EQ(leseAltersTabelle(pfad).size(), 2u);
 
     // 12 records copied over 15 leave records 12 to 14.
     const QString masters = mastersTabellenPfad(m.ctx(), false);

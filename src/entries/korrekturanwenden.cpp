@@ -2,6 +2,7 @@
 
 #include "hinweis.h"
 #include "wktitel.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 #include "staffelbeine.h"
 
@@ -20,6 +21,15 @@ public:
         pruefe(f);
         merke([f, n, alt] { f.writeRaw(n, alt); });
         f.writeRaw(n, neu);
+    }
+    // The entry through the write-back door; its old contents put back on failure.
+    // False when another station changed the same fields meanwhile (nothing written).
+    bool schreibeUeberGelesenes(const RecordFile<Meldesatz>& f, qint64 n, Meldesatz& gelesen, Meldesatz& neu) {
+        const QByteArray alt = f.readRaw(n);
+        pruefe(f);
+        if (wellar::schreibeUeberGelesenes(f, n, gelesen, neu, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen) return false;
+        merke([f, n, alt] { f.writeRaw(n, alt); });
+        return true;
     }
     // Appends the records `baue(first)` gives for the number they really get.
     qint64 haengeAn(const RawRecordFile& f, const std::function<QByteArray(qint64)>& baue) {
@@ -87,8 +97,10 @@ bool wendeKorrekturAn(Meet& meet, int event, const KorrekturErgebnis& e) {
     const auto staffel = meet.staffelDatei();
     const Korrektursatz& k = e.nachher;
 
-    // Prepare everything in memory.
-    Meldesatz m = meldungen.read(k.SatzNr);
+    // Prepare everything in memory. The entry is written only over what the correction
+    // read; a field another station changed meanwhile and the user did not stays.
+    Meldesatz gelesen = e.gelesen ? *e.gelesen : meldungen.read(k.SatzNr);
+    Meldesatz m = gelesen;
     uebernimmKorrektur(m, k);
     if (e.stamm) {
         m.Meldezeit.set(e.stamm->meldezeit);
@@ -150,7 +162,11 @@ bool wendeKorrekturAn(Meet& meet, int event, const KorrekturErgebnis& e) {
             // A relay entry without legs gets new ones at the end, as a new entry does.
             w.schreibeBeine(staffel, m, beine);
         }
-        w.schreibe(meldungen, k.SatzNr, recordBytes(m));
+        if (!w.schreibeUeberGelesenes(meldungen, k.SatzNr, gelesen, m)) {
+            w.zurueck();
+            zeigeFehler(textSatzInzwischenGeaendert());
+            return false;
+        }
         if (punkteGeaendert) w.schreibe(meet.vereineDatei(), vereinNr, recordBytes(verein));
     } catch (const MeetIoError& f) {
         w.zurueck();

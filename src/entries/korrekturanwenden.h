@@ -14,6 +14,7 @@ namespace wellar {
 
 struct KorrekturErgebnis {
     Korrektursatz vorher{};              // as handed over
+    std::optional<Meldesatz> gelesen;    // the entry as the correction read it
     Korrektursatz nachher{};             // as the correction returned it
     std::vector<Staffelsatz> beine;      // the legs (the .STF records 1..n)
     std::optional<Stammfelder> stamm;    // entry-side fields

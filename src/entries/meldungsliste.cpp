@@ -2,6 +2,7 @@
 
 #include "eintraege.h"
 #include "hinweis.h"
+#include "satzrueckschrieb.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "texte.h"
@@ -146,9 +147,14 @@ void trageAbmeldungenEin(Meet& meet, const QStringList& zeilen) {
         const int e = zeilenWettkampf(z);
         meet.AssignEventFiles(e);
         const auto mf = meet.meldungDatei();
-        Meldesatz m = mf.read(zeilenMeldung(z));
+        Meldesatz gelesen = mf.read(zeilenMeldung(z));
+        Meldesatz m = gelesen;
         m.Status = 'Z';
-        mf.write(zeilenMeldung(z), m);
+        // Only the status is this change: times saved meanwhile stay.
+        if (schreibeUeberGelesenes(mf, zeilenMeldung(z), gelesen, m, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen) {
+            zeigeFehler(textSatzInzwischenGeaendert());
+            continue;
+        }
         setzeProtokollSperre(meet, e, 1);
     }
     ZeigeMeldung(QStringLiteral("Die Abmeldungen wurden eingearbeitet.\n\nVor dem Sortieren des Meldeergebnisses  m u s s\n"
@@ -216,6 +222,7 @@ bool bereiteKorrekturVor(Meet& meet, HubModus modus, const QString& zeile, Korre
     }
 
     Meldesatz m = meet.meldungDatei().read(nr);
+    Meldesatz gelesen = m;
     const auto staffel = meet.staffelDatei();
     std::vector<Staffelsatz> stf{staffel.exists() && staffel.count() > 0 ? staffel.read(0) : staffelVorlage()};
     // A relay without member records starts from empty ones (the file's template).
@@ -241,7 +248,9 @@ bool bereiteKorrekturVor(Meet& meet, HubModus modus, const QString& zeile, Korre
     null(m.Meldezeit);
     null(m.Endzeit);
     for (auto& z : m.ZZeit) null(z);
-    if (geaendert) meet.meldungDatei().write(nr, m);
+    if (geaendert && schreibeUeberGelesenes(meet.meldungDatei(), nr, gelesen, m, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen)
+        m = gelesen;  // another station's times stand there now: the correction starts from them
+    v.gelesen = m;
     meet.puffer().meldung = m;
 
     const auto texte = meet.meldtextDatei();
@@ -264,6 +273,7 @@ bool KorrigiereMeldung(Meet& meet, HubModus modus, const QString& zeile, const K
     if (zeigeDialog(v, stamm)) {
         KorrekturErgebnis e;
         e.vorher = v.vorher;
+        e.gelesen = v.gelesen;
         e.nachher = RecordFile<Korrektursatz>(v.sperre.pfad(QStringLiteral("OAD"))).read(0);
         const auto stf = RecordFile<Staffelsatz>(v.sperre.pfad(QStringLiteral("STF"))).readAll();
         for (size_t i = 1; i < stf.size() && int(i) <= meet.puffer().wk.Staffelteilnehmer; ++i) e.beine.push_back(stf[i]);

@@ -70,6 +70,7 @@ struct Korrekturvorgang {
     explicit Korrekturvorgang(const Meet& meet) : sperre(meet) {}
     Laufsperre sperre;
     Korrektursatz vorher{};
+    Meldesatz gelesen{};           // the entry as read: the correction is written over it only
     QString titel;                 // caption of the correction dialog
     int event = 0;
 };

@@ -5,6 +5,7 @@
 #include "dialoghelfer.h"
 #include "hinweis.h"
 #include "personen.h"
+#include "satzrueckschrieb.h"
 #include "scaling.h"
 #include "tablistbox.h"
 #include "wktitel.h"
@@ -126,14 +127,19 @@ bool WeisePflichtzeitNach(Meet& meet, TPflichtzeitDlg& d, const QString& zeile) 
     const int nr = zeilenMeldung(zeile);
     meet.AssignEventFiles(e);
     const WkTitelSatz wk = meet.wkTitelDatei().read(e);
-    const Meldesatz m = meet.meldungDatei().read(nr);
+    Meldesatz m = meet.meldungDatei().read(nr);
     const Namensatz p = meet.namenDatei().read(m.Name);
     const Vereinssatz v = meet.vereineDatei().read(p.Verein);
     meet.puffer().wk = wk;
     d.hide();
     d.setze(wk, m, p, v);
     if (d.exec() != QDialog::Accepted) return false;
-    meet.meldungDatei().write(nr, d.meldung);
+    // Only the proofs ticked here: a time saved meanwhile at another station stays.
+    Meldesatz neu = d.meldung;
+    if (schreibeUeberGelesenes(meet.meldungDatei(), nr, m, neu, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen) {
+        zeigeFehler(textSatzInzwischenGeaendert());
+        return false;
+    }
     setzeProtokollSperre(meet, e, 1);
     return true;
 }

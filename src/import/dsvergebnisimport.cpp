@@ -6,9 +6,12 @@
 #include "fehlerliste.h"
 #include "meldungsbestand.h"
 #include "personen.h"
+#include "satzrueckschrieb.h"
 #include "staffelbeine.h"
 #include "texte.h"
 #include "wktitel.h"
+
+#include <QFileInfo>
 
 namespace wellar {
 
@@ -65,6 +68,15 @@ int streckeAusFeld(const QString& t) {
 }
 
 } // namespace
+
+bool DsvErgebnisImport::schreibeErgebnisUeberGelesenes(int nr, Meldesatz& gelesen, Meldesatz& m) {
+    const auto datei = meet_.meldungDatei();
+    if (schreibeUeberGelesenes(datei, nr, gelesen, m, aufbauMeldesatz()) != Rueckschrieb::Abgewiesen) return true;
+    SchreibeInFehlerliste(meet_, QFileInfo(datei.path()).fileName() + QStringLiteral(", Meldung %1: ").arg(nr) +
+                                     textSatzInzwischenGeaendert().replace(QStringLiteral("\n\n"), QStringLiteral(" ")) +
+                                     QStringLiteral("\nDieses Ergebnis wird nicht übernommen."));
+    return false;
+}
 
 void DsvErgebnisImport::PasseZwischenzeitenAn() {
     const bool fw = meet_.puffer().titel.Freiwasser;
@@ -307,7 +319,8 @@ void DsvErgebnisImport::UebernehmeDSVPersonenergebnisse(const Liste& ergebnisse,
         const int nr = AddEntry(meet_, false, e, n, nullZeitGespeichert(fw), false, false, false);
         if (nr < 0) continue;
         meet_.AssignEventFiles(e);
-        Meldesatz m = meet_.meldungDatei().read(nr);
+        Meldesatz gelesen = meet_.meldungDatei().read(nr);
+        Meldesatz m = gelesen;
         setzeStatus(m, e, f[7], f[6], f[8]);
         // A disqualified swim keeps the splits the file carries, as a swum one.
         if (f[7].isEmpty() || f[7] == u"DS") {
@@ -319,7 +332,7 @@ void DsvErgebnisImport::UebernehmeDSVPersonenergebnisse(const Liste& ergebnisse,
                     if (QString t; ergebniszeit(s[3], t)) m.ZZeit[size_t(k - 1)] = t;
             }
         }
-        meet_.meldungDatei().write(nr, m);
+        schreibeErgebnisUeberGelesenes(nr, gelesen, m);
     }
 }
 
@@ -345,14 +358,15 @@ void DsvErgebnisImport::UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, 
         const int nr = AddEntry(meet_, false, e, such.SatzNr, nullZeitGespeichert(fw), false, false, false);
         if (nr < 0) continue;
         meet_.AssignEventFiles(e);
-        Meldesatz m = meet_.meldungDatei().read(nr);
+        Meldesatz gelesen = meet_.meldungDatei().read(nr);
+        Meldesatz m = gelesen;
         setzeStatus(m, e, f[1], f[4], f[6]);
         if (f[1] == u"DS") {
             bool ok = false;
             const int bein = f[5].toInt(&ok);
             m.DisquStaffelSchwimmer = uint8_t(ok ? bein : 1);
         }
-        meet_.meldungDatei().write(nr, m);
+        if (!schreibeErgebnisUeberGelesenes(nr, gelesen, m)) continue;
         // The legs that the new entry got, read once: the file's splits and members go
         // into them in memory, and they are written back in one positioned step.
         const auto staffel = meet_.staffelDatei();

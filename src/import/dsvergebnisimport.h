@@ -36,6 +36,10 @@ private:
     };
     QStringList felder(const QList<int>& nummern) const;
     void UebernehmeDSVPersonenergebnisse(const Liste& ergebnisse, const Liste& zwischenzeiten);
+    // The result written over the entry `gelesen` of the bound entry file (record `nr`)
+    // only: another station's change to the same fields meanwhile goes to the error
+    // list and the result is not taken over (false).
+    bool schreibeErgebnisUeberGelesenes(int nr, Meldesatz& gelesen, Meldesatz& m);
     void UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, const Liste& zwischenzeiten, const Liste& personen);
     Namensatz suchname(const QString& name, const QString& pass, const QString& geschlecht, const QString& jahrgang) const;
     void setzeStatus(Meldesatz& m, int e, const QString& grund, const QString& zeit, const QString& bemerkung);

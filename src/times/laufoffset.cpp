@@ -5,6 +5,7 @@
 #include "heats/protokollsortierung.h"
 #include "hinweis.h"
 #include "laufuebersicht.h"
+#include "satzrueckschrieb.h"
 #include "scaling.h"
 #include "texte.h"
 #include "wktitel.h"
@@ -107,7 +108,13 @@ OffsetKorrektur korrigiereEndzeiten(Meet& meet, int wk, const std::array<QString
         }
         m.ZZeit[0].set(m.Endzeit.text());
         m.Endzeit.set(gespeichert);
-        datei.write(qint64(r), m);
+        // Only over the entry as read: a time another station saved meanwhile is not
+        // corrected from the old one.
+        Meldesatz gelesen = alle[r];
+        if (schreibeUeberGelesenes(datei, qint64(r), gelesen, m, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen) {
+            e.uebergangen << QStringLiteral("Lauf %1: Meldung Nr. %2").arg(k).arg(r);
+            continue;
+        }
         ++e.korrigiert;
     }
     return e;
@@ -118,6 +125,7 @@ int storniereEndzeiten(Meet& meet, int wk) {
     const auto datei = meet.meldungDatei();
     const std::vector<Meldesatz> alle = datei.readAll();
     int n = 0;
+    bool abgewiesen = false;
     for (size_t r = 1; r < alle.size(); ++r) {
         Meldesatz m = alle[r];
         if (m.ZZeit[0].text() == kLeereZeit) continue;
@@ -125,9 +133,14 @@ int storniereEndzeiten(Meet& meet, int wk) {
         // A disqualification or withdrawal given after the correction stays.
         m.Endzeit.set(m.ZZeit[0].text());
         m.ZZeit[0].set(kLeereZeit);
-        datei.write(qint64(r), m);
+        Meldesatz gelesen = alle[r];
+        if (schreibeUeberGelesenes(datei, qint64(r), gelesen, m, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen) {
+            abgewiesen = true;
+            continue;
+        }
         ++n;
     }
+    if (abgewiesen) zeigeFehler(textSatzInzwischenGeaendert());
     return n;
 }
 

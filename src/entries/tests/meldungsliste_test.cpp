@@ -4,6 +4,7 @@
 #include "korrekturanwenden.h"
 #include "korrektursatz.h"
 #include "laufsperre.h"
+#include "satzrueckschrieb.h"
 #include "wktitel.h"
 
 #include "testsupport/meetbuilder.h"
@@ -277,6 +278,48 @@ TEST(KorrigiereMeldung, ApplyTextLegsPointsAndRollback) {
     for (const auto& s : msgs.shown) notes += s.text.startsWith(QStringLiteral("Die vorgenommenen Punkte-Änderungen"));
     EXPECT_EQ(notes, 1);
     EXPECT_EQ(protokollSperre(m, v.staffel), 1);
+}
+
+// While the correction dialog is open another station ticks a compulsory-time proof
+// and sets "no entry fee": the corrected time is written beside them. A status another
+// station set meanwhile is not overwritten by the correction's status.
+TEST(KorrigiereMeldung, WritesOnlyOverWhatTheDialogRead) {
+    ScriptedMessages msgs;
+    Verein2 v;
+    Meet& m = v.b.meet();
+    const QString zeile = QStringLiteral("Zeller\tAnna\t2010\t   1\t  1\t001\t") + QString::number(v.a1);
+    const auto datei = [&] { return m.eventFile<Meldesatz>(wkdateien::Meldung, v.wk1); };
+    const auto andererPlatz = [&](const std::function<void(Meldesatz&)>& aendere) {
+        Meldesatz x = datei().read(v.a1);
+        aendere(x);
+        datei().write(v.a1, x);
+    };
+    ASSERT_TRUE(KorrigiereMeldung(m, HubModus::Korrektur, zeile, [&](Korrekturvorgang& vg, std::optional<Stammfelder>&) {
+        Korrektursatz k = RecordFile<Korrektursatz>(vg.sperre.pfad(QStringLiteral("OAD"))).read(0);
+        k.Endzeit.set(QStringLiteral(" 1:11,11"));
+        k.Status = 'A';
+        RecordFile<Korrektursatz>(vg.sperre.pfad(QStringLiteral("OAD"))).replaceAll({k});
+        andererPlatz([](Meldesatz& x) {
+            x.Wertung[0].Nachweis = 1u;
+            x.keinMeldegeld = true;
+        });
+        return true;
+    }));
+    Meldesatz jetzt = datei().read(v.a1);
+    EXPECT_EQ(jetzt.Endzeit.text(), QStringLiteral(" 1:11,11"));
+    EXPECT_EQ(int(jetzt.Wertung[0].Nachweis), 1);
+    EXPECT_TRUE(jetzt.keinMeldegeld);
+
+    msgs.shown.clear();
+    EXPECT_FALSE(KorrigiereMeldung(m, HubModus::Korrektur, zeile, [&](Korrekturvorgang& vg, std::optional<Stammfelder>&) {
+        Korrektursatz k = RecordFile<Korrektursatz>(vg.sperre.pfad(QStringLiteral("OAD"))).read(0);
+        k.Status = 'D';
+        RecordFile<Korrektursatz>(vg.sperre.pfad(QStringLiteral("OAD"))).replaceAll({k});
+        andererPlatz([](Meldesatz& x) { x.Status = 'Z'; });
+        return true;
+    }));
+    EXPECT_EQ(char(datei().read(v.a1).Status), 'Z');
+    EXPECT_TRUE(msgs.anyContains(textSatzInzwischenGeaendert()));
 }
 
 // A correction naming a remark beyond Meldtext.NNN (a file cut short) ends with that

@@ -3,11 +3,15 @@
 // save the times of their heats, one station sorts the protocols of the heats'
 // events, one reads everything again and again. Afterwards no record is lost or
 // torn, every saved time is there, a protocol that a save came after is marked
-// out of date and one marked sorted holds the places of the times on disk.
+// out of date and one marked sorted holds the places of the times on disk. Two plan
+// stations delete and re-add print plans meanwhile (druckplanstation.h): no plan but
+// the chosen one is deleted.
 //
 // The program starts itself once per station:
-//   mehrplatz_tests --station <M|L|S|R> <nr> <data folder> <operations>
+//   mehrplatz_tests --station <M|L|S|R|D> <nr> <data folder> <operations>
 #include "times/laufuebersicht.h"
+
+#include "druckplanstation.h"
 
 #include "eintraege.h"
 #include "heats/protokollsortierung.h"
@@ -260,6 +264,7 @@ int station(const QStringList& a) {
         else if (art == u"L") ergebnis = s.laeufe(ops);
         else if (art == u"S") ergebnis = s.sortiere(ops);
         else if (art == u"R") ergebnis = s.lese(ops);
+        else if (art == u"D") ergebnis = mehrplatz::druckplanStation(daten, kMeetName, nr, ops, s.zeilen);
     } catch (const MeetIoError& e) {
         std::fprintf(stderr, "Station %s%d: %s\n", qPrintable(art), nr, qPrintable(e.meldung()));
         ergebnis = 4;
@@ -334,10 +339,12 @@ TEST(Mehrplatz, StationsOnOneMeetLoseNothingAndKeepTheProtocolMarksTrue) {
         const char* art;
         int nr, ops;
     };
-    constexpr int kMeldungen = 200, kSpeicherungen = 300, kSortierungen = 150;
+    constexpr int kMeldungen = 200, kSpeicherungen = 300, kSortierungen = 150, kPlanrunden = 60;
     const Start stationen[] = {{"M", 1, kMeldungen},     {"M", 2, kMeldungen},     {"M", 3, kMeldungen},
                                {"L", 1, kSpeicherungen}, {"L", 2, kSpeicherungen}, {"S", 1, kSortierungen},
-                               {"R", 1, 200}};
+                               {"R", 1, 200},
+                               // print plan stations
+                               {"D", 1, kPlanrunden},    {"D", 2, kPlanrunden}};
     std::vector<std::unique_ptr<QProcess>> prozesse;
     for (const Start& s : stationen) {
         auto p = std::make_unique<QProcess>();
@@ -438,6 +445,10 @@ TEST(Mehrplatz, StationsOnOneMeetLoseNothingAndKeepTheProtocolMarksTrue) {
     ASSERT_TRUE(nochmal.lauf());
     EXPECT_TRUE(meldungB.readRangeRaw(0, meldungB.count()) == vorherMeldung);
     EXPECT_TRUE(protokollB.readRangeRaw(0, protokollB.count()) == vorherProtokoll);
+
+    // Print plans: each deleted one is gone, every other one is there once.
+    mehrplatz::pruefeDruckplaene(daten, kMeetName,
+                                 {daten + QStringLiteral("ablauf/D1.log"), daten + QStringLiteral("ablauf/D2.log")});
 }
 
 int main(int argc, char** argv) {

@@ -181,7 +181,8 @@ TEST(Druckplanungsmodell, DeleteAndSaveFindTheChosenPlanAfterAnotherStationRenum
     EXPECT_TRUE(meldungen.shown.back().text.contains(QStringLiteral("an einem anderen Arbeitsplatz")));
     Druckplanungsmodell c = pm.modell();
     ASSERT_TRUE(c.waehle(2, QStringLiteral("P4")));
-    EXPECT_EQ(c.geplant().size(), 2);
+    EXPECT_EQ(c.geplant(), a.geplant());
+    EXPECT_TRUE(c.geplant().last().startsWith(QStringLiteral("DSV-Form 105")));
 }
 
 // A plan deleted on one station while others save new ones: every new plan stays.

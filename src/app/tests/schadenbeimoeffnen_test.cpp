@@ -105,7 +105,7 @@ TEST(SchadenBeimOeffnen, EveryDamageIsNamedBeforeAnyRepair) {
          [](Schadensmeet& s) { s.b.changeEvent(s.einzel, [](WkTitelSatz& w) { w.Abschnitt = 9; }); },
          "WkTitel.Dat: die Wettkämpfe mit den lfd. WK-Nr. 1 nennen Abschnitte, die Abschnitt.Dat nicht enthält"},
         {"person of bytes FF", [](Schadensmeet& s) { s.meet.namenDatei().appendRaw(QByteArray(int(sizeof(Namensatz)), '\xFF')); },
-         "Namen.DAT: Satz 13 besteht nur aus Bytes FF\n",
+         "Namen.DAT: Satz 14 besteht nur aus Bytes FF\n",
          [](Schadensmeet& s) {
              // Neither the binding nor the club repair touched it.
              EXPECT_EQ(s.lies("Namen.DAT").right(int(sizeof(Namensatz))), QByteArray(int(sizeof(Namensatz)), '\xFF'));
@@ -130,7 +130,7 @@ TEST(SchadenBeimOeffnen, EveryDamageIsNamedBeforeAnyRepair) {
              EXPECT_EQ(s.lies("Staffel.002").size(), 9 * int(sizeof(Staffelsatz)));
          }},
         {"names cut by a byte", [](Schadensmeet& s) { s.schneide("Namen.DAT", 1); },
-         "Namen.DAT: die Länge (1702 Bytes) ist kein Vielfaches"},
+         "Namen.DAT: die Länge (1833 Bytes) ist kein Vielfaches"},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);

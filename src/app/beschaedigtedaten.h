@@ -9,11 +9,15 @@ namespace wellar {
 
 // Record files that are not a whole number of records long (cut by a crash during a
 // write), whole records of bytes FF or zeros that no program writes (meet title,
-// events, clubs, officials, persons), and entries or relay members naming a person
-// beyond Namen.DAT. One line per file and kind, naming its records; nothing is
-// changed.
+// events, clubs, officials, persons), and numbers beyond the file they name: entries
+// or relay members naming a person beyond Namen.DAT, relay entries whose legs lie
+// beyond Staffel.NNN, heat and protocol places naming entries beyond Meldung.NNN,
+// events naming scoring templates beyond Wertung.Dat or sections beyond
+// Abschnitt.Dat. One line per file and kind, naming its records. The files are read
+// as they lie, up to a cut record: nothing is changed and no damage ends the check.
 QStringList BeschaedigteDaten(const Meet& meet);
-// Shows those lines in one message; false when there were none.
+// Shows those lines in one message; false when there were none. The opening runs it
+// after a choice, before the files are bound and before any repair.
 bool MeldeBeschaedigteDaten(const Meet& meet);
 
 } // namespace wellar

@@ -1,6 +1,7 @@
 #include "datenpruefung.h"
 #include "beschaedigtedaten.h"
 
+#include "beschaedigtersatz.h"
 #include "hinweis.h"
 #include "lesepuffer.h"
 #include "meldungsbestand.h"
@@ -53,6 +54,24 @@ void loescheDatei(const QString& pfad) {
         QThread::msleep(10);
         QFile::remove(pfad);
     }
+}
+
+// The whole records of a file as it lies on the disk: the records before a cut one
+// (which the damage check names), none when the file is missing. `abgeschnitten` is
+// set when a cut record follows them.
+template <typename R>
+std::vector<R> ganzeSaetze(const RecordFile<R>& f, bool* abgeschnitten = nullptr) {
+    const QFileInfo info(f.diskPath());
+    if (abgeschnitten) *abgeschnitten = info.isFile() && info.size() % qint64(sizeof(R)) != 0;
+    if (!info.isFile()) return {};
+    const qint64 n = info.size() / qint64(sizeof(R));
+    return n > 0 ? RecordFile<R>::split(f.readRangeRaw(0, n)) : std::vector<R>{};
+}
+
+// Whether the entry has legs of which some lie beyond the leg file: it names records
+// the file does not hold.
+bool beineHinterDemDateiende(const Staffelbeine& beine, const Meldesatz& m) {
+    return uint16_t(m.StaffelAbNr) != 0 && beine.teilnehmer() > 0 && int(beine.vorhandeneVon(m).size()) < beine.teilnehmer();
 }
 
 // The files of the meet folder, listed once for the clean-ups that look for many names.
@@ -132,6 +151,8 @@ void TrimmeVereinsnamen(Meet& meet) {
     const auto f = meet.vereineDatei();
     const auto vereine = f.readAll();
     for (size_t i = 1; i < vereine.size(); ++i) {
+        // A record of bytes FF is damage: it stays as it lies for the damage check.
+        if (nurBytesFF(vereine[i])) continue;
         Vereinssatz v = vereine[i];
         const QString name = v.Bezeichnung.trimmed();
         const QString lang = v.Langname.trimmed();
@@ -164,6 +185,9 @@ void PruefeWettkampfDaten(Meet& meet, bool schreiben) {
     const auto f = meet.wkTitelDatei();
     const auto alle = f.readAll();
     for (size_t i = 0; i < alle.size(); ++i) {
+        // A damaged event record (bytes FF) is named by the damage check; it has no date
+        // to repair or to ask about.
+        if (nurBytesFF(alle[i])) continue;
         WkTitelSatz wk = alle[i];
         // Characters 1 to 10 as stored, whatever the length byte says.
         uint8_t* c = wk.Datum.c;
@@ -259,7 +283,9 @@ void RepairClubLinks(Meet& meet) {
     // 1. Swimmers whose club is gone.
     for (size_t i = 1; i < namen.size(); ++i) {
         const int v = namen[i].Verein;
-        if (v == 0 || !geloescht(size_t(v))) continue;
+        // A record of bytes FF is damage, not a swimmer: moving it to the error club
+        // would hide it from the damage check.
+        if (v == 0 || !geloescht(size_t(v)) || nurBytesFF(namen[i])) continue;
         namen[i].Verein = uint16_t(fehlerVerein());
         namenDatei.write(qint64(i), namen[i]);
     }
@@ -355,6 +381,7 @@ void CheckMeetContactData(Meet& meet, bool schreiben) {
     const auto f = meet.wkTitelDatei();
     const auto events = f.readAll();
     for (size_t i = 1; i < events.size(); ++i) {
+        if (nurBytesFF(events[i])) continue;
         WkTitelSatz wk = events[i];
         bool geaendert = false;
         for (auto& w : wk.Wertung) {
@@ -481,16 +508,27 @@ void ClearOrphanRelayMembers(Meet& meet) {
     for (int wk = 1; wk <= wkAnzahl; ++wk) {
         meet.AssignEventFiles(wk);
         const WkTitelSatz titel = meet.wkTitelDatei().read(wk);
+        // A damaged event record does not say how many legs its entries have.
+        if (nurBytesFF(titel)) continue;
         const auto staffelDatei = meet.staffelDatei();
         if (!staffelDatei.exists()) continue;
+        bool abgeschnitten = false;
         // A relay is a relay by its kind: a one-member relay keeps its member too.
-        const Staffelbeine beine(staffelDatei.readAll(), staffelDatei.path(), titel.Staffelteilnehmer);
+        const Staffelbeine beine(ganzeSaetze(staffelDatei, &abgeschnitten), staffelDatei.path(), titel.Staffelteilnehmer);
         const auto& mitglieder = beine.saetze();
-        if (mitglieder.empty()) continue;
+        if (mitglieder.empty() || abgeschnitten) continue;
         // Which member records an entry refers to, swim-off entries included (kept in
         // memory: a work file in the shared meet folder could meet another workstation's).
         std::vector<char> benutzt(mitglieder.size(), 0);
-        for (const auto& e : meldungenDesWettkampfs(meet, wk, Meldungssaetze::Alle)) beine.markiere(e.daten, benutzt);
+        bool beschaedigt = false;
+        for (const auto& e : meldungenDesWettkampfs(meet, wk, Meldungssaetze::Alle)) {
+            beine.markiere(e.daten, benutzt);
+            // An entry whose legs lie beyond the file has lost its true leg number: the
+            // records it had may be any of the unmarked ones. They stay until the damage
+            // is mended.
+            beschaedigt = beschaedigt || (e.daten.Status != kStatusLeer && beineHinterDemDateiende(beine, e.daten));
+        }
+        if (beschaedigt) continue;
         for (size_t r = 1; r < mitglieder.size(); ++r) {
             if (benutzt[r]) continue;
             Staffelsatz leer = mitglieder[0];
@@ -547,7 +585,7 @@ void NormalizeEventTimeLimits(Meet& meet, bool schreiben) {
     const auto events = f.readAll();
     for (size_t i = 1; i < events.size(); ++i) {
         WkTitelSatz wk = events[i];
-        if (wk.EndzeitIstDezimal) continue;
+        if (wk.EndzeitIstDezimal || nurBytesFF(wk)) continue;
         for (ZeitText* feld : {&wk.minimalZeit, &wk.maximalZeit}) {
             bool ok = true;
             QString neu;
@@ -575,6 +613,10 @@ void NormalizeEventTimeLimits(Meet& meet, bool schreiben) {
 }
 
 void DeleteOrphanEventFiles(Meet& meet) {
+    // A cut WkTitel.Dat (named by the damage check) does not tell where its events end:
+    // the files of the event it cut are not orphans.
+    const QFileInfo titel(meet.wkTitelDatei().diskPath());
+    if (titel.size() % qint64(sizeof(WkTitelSatz)) != 0) return;
     const int n = int(meet.wkTitelDatei().count());
     if (n > 999) return;
     static const QRegularExpression muster(QStringLiteral("^(Meldung|Staffel|Meldlist|Meldeerg|Protokol|Meldtext)\\.(\\d{3})$"),
@@ -639,6 +681,7 @@ void leereSaetze(const RawRecordFile& f, qint64 nullAb, QStringList& probleme) {
 
 QStringList BeschaedigteDaten(const Meet& meet) {
     QStringList probleme;
+    const auto name = [](const RawRecordFile& f) { return QFileInfo(f.diskPath()).fileName(); };
     const auto laenge = [&](const RawRecordFile& f) {
         const QFileInfo info(f.diskPath());
         if (!info.isFile() || info.size() % f.recordSize() == 0) return;
@@ -646,6 +689,12 @@ QStringList BeschaedigteDaten(const Meet& meet) {
                         .arg(info.fileName())
                         .arg(info.size())
                         .arg(f.recordSize());
+    };
+    // One line per file and kind of number: the records that name what `ziel` lacks.
+    const auto jenseits = [&](const QString& datei, const QList<qint64>& saetze, const QString& wer, const QString& was,
+                              const QString& ziel) {
+        if (saetze.isEmpty()) return;
+        probleme << QStringLiteral("%1: %2 %3 nennen %4, die %5 nicht enthält").arg(datei, wer, satzListe(saetze), was, ziel);
     };
     for (const RawRecordFile& f : {static_cast<RawRecordFile>(meet.titelDatei()), static_cast<RawRecordFile>(meet.optDatei()),
                                    static_cast<RawRecordFile>(meet.vereineDatei()), static_cast<RawRecordFile>(meet.namenDatei()),
@@ -657,38 +706,79 @@ QStringList BeschaedigteDaten(const Meet& meet) {
     leereSaetze(meet.vereineDatei(), 1, probleme);
     leereSaetze(meet.kariDatei(), 1, probleme);
     leereSaetze(meet.namenDatei(), -1, probleme);
-    const qint64 personen = meet.namenDatei().exists() ? meet.namenDatei().count() : 0;
-    const int wks = meet.wkTitelDatei().exists() ? int(meet.wkTitelDatei().count()) : 0;
-    const QString namen = QFileInfo(meet.namenDatei().diskPath()).fileName();
-    for (int wk = 1; wk < wks; ++wk) {
+
+    // Every file is read as it lies, up to a cut record (named above): the check must
+    // name all it sees, not end at the first damaged file.
+    const qint64 personen = qint64(ganzeSaetze(meet.namenDatei()).size());
+    const QString namen = name(meet.namenDatei());
+    const std::vector<WkTitelSatz> wks = ganzeSaetze(meet.wkTitelDatei());
+    const QString wkTitel = name(meet.wkTitelDatei());
+
+    // The events' scoring templates and sections.
+    const auto wertungDatei = meet.wertungDatei();
+    const auto abschnittDatei = meet.abschnittDatei();
+    const qint64 konserven = qint64(ganzeSaetze(wertungDatei).size());
+    const qint64 abschnitte = qint64(ganzeSaetze(abschnittDatei).size());
+    QList<qint64> ohneKonserve, ohneAbschnitt;
+    for (size_t wk = 1; wk < wks.size(); ++wk) {
+        if (nurBytesFF(wks[wk])) continue; // named above as a whole
+        for (const WkWertung& w : wks[wk].Wertung) {
+            if (w.KonservenNr >= 0 && qint64(w.KonservenNr) >= konserven) {
+                ohneKonserve << qint64(wk);
+                break;
+            }
+        }
+        if (abschnittDatei.exists() && qint64(wks[wk].Abschnitt) >= abschnitte) ohneAbschnitt << qint64(wk);
+    }
+    const QString lfdNr = QStringLiteral("die Wettkämpfe mit den lfd. WK-Nr.");
+    jenseits(wkTitel, ohneKonserve, lfdNr, QStringLiteral("Wertungskonserven"), name(wertungDatei));
+    jenseits(wkTitel, ohneAbschnitt, lfdNr, QStringLiteral("Abschnitte"), name(abschnittDatei));
+
+    for (int wk = 1; wk < int(wks.size()); ++wk) {
         const auto staffelDatei = meet.eventFile<Staffelsatz>(wkdateien::Staffel, wk);
         laenge(staffelDatei);
-        laenge(meet.eventFile<IndexSatz>(wkdateien::Meldeerg, wk));
-        laenge(meet.eventFile<IndexSatz>(wkdateien::Protokol, wk));
-        const Staffelbeine beine(staffelDatei, int(meet.wkTitelDatei().read(wk).Staffelteilnehmer));
+        // A damaged event record does not say how many legs its entries have.
+        const int teilnehmer = nurBytesFF(wks[size_t(wk)]) ? 0 : int(wks[size_t(wk)].Staffelteilnehmer);
+        const Staffelbeine beine(teilnehmer > 0 ? ganzeSaetze(staffelDatei) : std::vector<Staffelsatz>{}, staffelDatei.path(),
+                                 teilnehmer);
         const auto& staffel = beine.saetze();
+        qint64 meldungenAnzahl = 0;
+        QString meldungName;
         for (const QString& art : {wkdateien::Meldung, wkdateien::MeldungN}) {
             const auto datei = meet.eventFile<Meldesatz>(art, wk);
+            if (art == wkdateien::Meldung) meldungName = name(datei);
             if (!datei.exists()) continue;
             laenge(datei);
-            QStringList eintraege, mitglieder;
-            const std::vector<Meldesatz> meldungen = datei.readAll();
+            QList<qint64> eintraege, ohneBeine, mitglieder;
+            const std::vector<Meldesatz> meldungen = ganzeSaetze(datei);
+            if (art == wkdateien::Meldung) meldungenAnzahl = qint64(meldungen.size());
             std::vector<char> benutzt;
             for (size_t e = 1; e < meldungen.size(); ++e) {
                 const Meldesatz& m = meldungen[e];
                 if (m.Status == kStatusLeer) continue;
-                if (qint64(m.Name) >= personen) eintraege << QString::number(e);
+                if (qint64(m.Name) >= personen) eintraege << qint64(e);
+                if (beineHinterDemDateiende(beine, m)) ohneBeine << qint64(e);
                 beine.markiere(m, benutzt);
             }
             for (size_t r = 1; r < benutzt.size(); ++r)
-                if (benutzt[r] && qint64(staffel[r].Name) >= personen) mitglieder << QString::number(r);
-            const QString name = QFileInfo(datei.diskPath()).fileName();
-            if (!eintraege.isEmpty())
-                probleme << QStringLiteral("%1: die Meldungen %2 nennen Personen, die %3 nicht enthält")
-                                .arg(name, eintraege.join(QStringLiteral(", ")), namen);
-            if (!mitglieder.isEmpty())
-                probleme << QStringLiteral("%1: die Staffelteilnehmer %2 nennen Personen, die %3 nicht enthält")
-                                .arg(QFileInfo(staffelDatei.diskPath()).fileName(), mitglieder.join(QStringLiteral(", ")), namen);
+                if (benutzt[r] && qint64(staffel[r].Name) >= personen) mitglieder << qint64(r);
+            const QString dateiName = name(datei);
+            jenseits(dateiName, eintraege, QStringLiteral("die Meldungen"), QStringLiteral("Personen"), namen);
+            jenseits(dateiName, ohneBeine, QStringLiteral("die Meldungen"), QStringLiteral("Staffelteilnehmer"),
+                     name(staffelDatei));
+            jenseits(name(staffelDatei), mitglieder, QStringLiteral("die Staffelteilnehmer"), QStringLiteral("Personen"), namen);
+        }
+        // Heats and the protocol order name entries of Meldung.NNN (0: an empty place).
+        for (const QString& art : {wkdateien::Meldeerg, wkdateien::Protokol}) {
+            const auto datei = meet.eventFile<IndexSatz>(art, wk);
+            laenge(datei);
+            const std::vector<IndexSatz> plaetze = ganzeSaetze(datei);
+            QList<qint64> jenseitsDerMeldungen;
+            for (size_t r = 1; r < plaetze.size(); ++r)
+                if (uint16_t(plaetze[r]) != 0 && qint64(uint16_t(plaetze[r])) >= meldungenAnzahl) jenseitsDerMeldungen << qint64(r);
+            jenseits(name(datei), jenseitsDerMeldungen,
+                     art == wkdateien::Meldeerg ? QStringLiteral("die Bahnen (Sätze)") : QStringLiteral("die Plätze (Sätze)"),
+                     QStringLiteral("Meldungen"), meldungName);
         }
     }
     return probleme;
@@ -739,8 +829,6 @@ bool Datenpruefung(Meet& meet, const DatenpruefungHooks& h) {
         LegeStartzeitenDateiAn(meet);
     }
     CheckEventNumberCollisions(meet);
-    // Before any repair or output reads them: damaged files are named once.
-    MeldeBeschaedigteDaten(meet);
     if (schreiben) {
         ErgaenzeZwischenzeitenDatei(meet);
         rufe(h.testeZwischenzeitenDatei);

@@ -82,9 +82,9 @@ void CheckEventYearCoverage(Meet& meet) {
             for (int j = alt; j <= jung; ++j) jahre[size_t(j - kErstesJahr)] = true;
         }
         if (ungueltig) {
-            // A category dropped in place would leave a gap that hides the ones behind it
-            // from the event set-up while other readers still use them.
-            packeWertungen(wk);
+            // The category is dropped in its own slot: the places of the entries
+            // (Meldesatz.Wertung[k]) and the sorted protocol belong to the slots, so the
+            // categories behind it keep theirs.
             unterMeetsperre(meet, [&] { wkDatei.write(e, wk); });
         }
         const auto meldungen = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);

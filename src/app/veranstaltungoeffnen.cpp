@@ -1,4 +1,5 @@
 #include "veranstaltungoeffnen.h"
+#include "beschaedigtedaten.h"
 #include "dateifehlertext.h"
 #include "paths.h"
 
@@ -178,6 +179,9 @@ void OeffneGewaehlteVeranstaltung(Meet& meet, Hauptfensterwerte& fenster, const 
     }
 
     rufe(hooks.verarbeiteNachrichten);
+    // Damage is named as the files lie on the disk, before the binding or any repair
+    // writes to them, and before a read that ends at it.
+    if (auswahl.gewaehlt && meet.isOpen()) MeldeBeschaedigteDaten(meet);
     meet.OeffneVeranstaltungsdateien();
     SetzeListeWkFolge(meet);
 

@@ -1,4 +1,5 @@
 #include "meet.h"
+#include "beschaedigtersatz.h"
 #include "satzvergabe.h"
 
 #include <QDir>
@@ -116,11 +117,12 @@ void Meet::OeffneVeranstaltungsdateien() {
     mePixelDatei().createIfMissing(MEPixelSatz{});
     prPixelDatei().createIfMissing(PRPixelSatz{});
 
-    // Handicap slot 0 is cleared in every person whenever the files are bound.
+    // Handicap slot 0 is cleared in every person whenever the files are bound. A record
+    // of bytes FF is damage, not a person: it stays as it lies for the damage check.
     const auto namen = namenDatei();
     auto personen = namen.readAll();
     for (size_t i = 0; i < personen.size(); ++i) {
-        if (personen[i].Handicap[0] != 0) {
+        if (personen[i].Handicap[0] != 0 && !nurBytesFF(personen[i])) {
             personen[i].Handicap[0] = 0;
             namen.write(qint64(i), personen[i]);
         }

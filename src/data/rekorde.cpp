@@ -536,9 +536,9 @@ QString CheckRecords(const Meet& meet, const WkTitelSatz& wk, int wkNr, const QS
     return p.ergebnis;
 }
 
-std::vector<RekordZeile> rekordListe(const Meet& meet, const WkTitelSatz& wk, int wkNr) {
+std::vector<RekordZeile> rekordListe(const Meet& meet, const WkTitelSatz& wk, int wkNr, Rekordpruefung* pruefung) {
     std::vector<RekordZeile> liste;
-    CheckRecords(meet, wk, wkNr, QString(), QString(), wk.Geschlecht, QString(), 0, true, &liste);
+    CheckRecords(meet, wk, wkNr, QString(), QString(), wk.Geschlecht, QString(), 0, true, &liste, pruefung);
     return liste;
 }
 

@@ -67,8 +67,10 @@ QString CheckRecords(const Meet& meet, const WkTitelSatz& wk, int wkNr, const QS
                      std::vector<RekordZeile>* liste = nullptr, Rekordpruefung* pruefung = nullptr,
                      const QStringList* staffelJahrgaenge = nullptr);
 
-// The records of an event for its heading (list mode).
-std::vector<RekordZeile> rekordListe(const Meet& meet, const WkTitelSatz& wk, int wkNr);
+// The records of an event for its heading (list mode). An output over many events
+// passes one `pruefung` for its whole run, so a missing or broken record file is
+// reported once per run, not once per heading.
+std::vector<RekordZeile> rekordListe(const Meet& meet, const WkTitelSatz& wk, int wkNr, Rekordpruefung* pruefung = nullptr);
 
 // The codes of a check-mode result ("    DR    LR    " gives DR, LR).
 QStringList rekordCodes(const QString& ergebnis);

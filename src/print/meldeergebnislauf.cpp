@@ -188,7 +188,7 @@ QString MeldeergebnisLauf::zeitText(const Meldesatz& m) const {
 
 std::vector<BlockEintrag> MeldeergebnisLauf::rekordEintraege() const {
     std::vector<BlockEintrag> liste;
-    const std::vector<RekordZeile> zeilen = rekordListe(meet_, wk_, wkNr_);
+    const std::vector<RekordZeile> zeilen = rekordListe(meet_, wk_, wkNr_, &rekordpruefung_);
     if (zeilen.empty()) return liste;
     bool ok = false;
     const int y = jahrDes(wk_.Datum.text(), &ok);

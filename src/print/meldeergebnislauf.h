@@ -4,6 +4,7 @@
 #pragma once
 
 #include "meldeergebnis.h"
+#include "rekorde.h"
 #include "staffelbeine.h"
 
 #include <optional>
@@ -116,6 +117,8 @@ protected:
     QString tag_;
     int abschnitt_ = 0;
     bool abbruch_ = false;
+    // The record files, read and reported once for the whole run.
+    mutable Rekordpruefung rekordpruefung_;
 };
 
 // A records file time: leading '0's until its colon stands at position 3 or later,

@@ -434,7 +434,7 @@ void Protokolldruck::DruckeRekorde(int abW) {
     const int jahr = wd_.titel.Datum.text().mid(6, 4).toInt();
     int c = 0;
     bool gedruckt = false;
-    for (const RekordZeile& r : rekordListe(meet(), wd_.titel, wd_.wk)) {
+    for (const RekordZeile& r : rekordListe(meet(), wd_.titel, wd_.wk, &rekordpruefung_)) {
         const QString zeile = TrimBlanks(r.alsText());
         if (zeile.isEmpty()) continue;
         if (c == 3) {

@@ -8,6 +8,7 @@
 #include "protokollinhalt.h"
 
 #include "print/druckauftrag.h"
+#include "rekorde.h"
 
 #include <QString>
 #include <QStringList>
@@ -247,6 +248,8 @@ private:
     int seitenAbschnitt_ = 0;
     int letzterWk_ = 0;
     bool dokumentAbgebrochen_ = false;
+    // The record files, read and reported once for the whole run.
+    Rekordpruefung rekordpruefung_;
 };
 
 } // namespace wellar

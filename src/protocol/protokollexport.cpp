@@ -154,6 +154,8 @@ public:
     int summe = 0;
     int position = 0;
     QString teil;
+    // The record files, read and reported once for the whole file.
+    Rekordpruefung rekordpruefung;
 
     // ---- writing ----
     QString term(const QString& t) const { return TranslateTerm(t, md.englisch()); }
@@ -323,7 +325,7 @@ public:
         } else {
             T(term(QStringLiteral("Rekorde")) + QLatin1Char(':'));
         }
-        for (const RekordZeile& r : rekordListe(meet, wd.titel, n)) {
+        for (const RekordZeile& r : rekordListe(meet, wd.titel, n, &rekordpruefung)) {
             const QString zeile = TrimBlanks(r.alsText());
             if (zeile.isEmpty()) continue;
             const Rekordeintrag re = RekordzeileAufbereiten(zeile, jahr, [this](const QString& t) { return term(t); });

@@ -60,23 +60,32 @@ TEST(Meldepruefungen, YearsNotCoveredByAnyCategoryAreNamedOncePerEvent) {
     EXPECT_EQ(b.meet().wkTitelDatei().read(luecke).wertung(3).KonservenNr, -1);
 }
 
-// A category whose template is gone is dropped without leaving a gap: the ones
-// behind it move up, so the event set-up still lists them.
-TEST(Meldepruefungen, DroppedCategoryClosesItsGap) {
+// A category whose template is gone is dropped in its own slot: the categories behind
+// it keep their slots, so every entry's places (stored per slot) stay with them.
+TEST(Meldepruefungen, DroppedCategoryLeavesTheOthersInTheirSlots) {
     test::ScriptedMessages msgs;
     test::MeetBuilder b;
+    const int club = b.addClub(QStringLiteral("SV Möwe"));
     const int wk = b.addEvent({});
     const int a = vorlage(b, "2010", "2011");
-    const int c = vorlage(b, "2013", "2014");
+    const int c = vorlage(b, "u.ä.", "u.j.");
     b.setCategory(wk, 1, a);
     b.setCategory(wk, 2, 77);  // beyond Wertung.Dat
     b.setCategory(wk, 3, c);
+    const int eva = b.addEntry(wk, b.addSwimmer(club, QStringLiteral("Adler"), QStringLiteral("Eva"), QStringLiteral("2010"), 'W'));
+    b.setPlacing(wk, eva, 1, 'A', QStringLiteral(" 1:05,00"), 7, 0.0);
+    b.setPlacing(wk, eva, 3, 'A', QStringLiteral(" 1:05,00"), 1, 0.0);
+    const QByteArray meldungVorher = recordBytes(b.meet().eventFile<Meldesatz>(wkdateien::Meldung, wk).read(eva));
+
     CheckEventYearCoverage(b.meet());
     const WkTitelSatz t = b.meet().wkTitelDatei().read(wk);
-    EXPECT_EQ(t.anzahlWertungen(), 2);
     EXPECT_EQ(int(t.wertung(1).KonservenNr), a);
-    EXPECT_EQ(int(t.wertung(2).KonservenNr), c);
-    EXPECT_LT(int(t.wertung(3).KonservenNr), 0);
+    EXPECT_EQ(int(t.wertung(2).KonservenNr), -1);
+    EXPECT_EQ(int(t.wertung(3).KonservenNr), c);
+    // Her 1st place stays under the category she won it in.
+    const Meldesatz m = b.meet().eventFile<Meldesatz>(wkdateien::Meldung, wk).read(eva);
+    EXPECT_EQ(recordBytes(m), meldungVorher);
+    EXPECT_EQ(int(m.Wertung[2].Platz), 1);
 }
 
 TEST(Meldepruefungen, PointsFactorZeroOnlyMattersWhereCategoriesAwardPoints) {

@@ -542,6 +542,32 @@ TEST(MeldeergebnisText, RekordeUndPflichtzeitenBloecke) {
     EXPECT_NEAR(d.element(QStringLiteral("AR, 2006 u.ä.:"))->x, 2120, 1);
 }
 
+// A missing record file is reported once per run of the start list, not once per event.
+TEST(MeldeergebnisText, FehlendeRekorddateiEinmalProLauf) {
+    ScriptedMessages msgs;
+    Startliste s;
+    Meet& m = s.b.meet();
+    Pfadsatz p;
+    p = QStringLiteral("1   :\\VERAN\\TESTMEET\\Rekorde\\fehlt.csv");
+    m.rekFilesDatei().write(0, p);
+    const int von = s.event(2, 1);
+    s.event(2, 1);
+    const int bis = s.event(2, 1);
+    MeldeergebnisOptionen o = optionenAus(von, bis);
+    o.CheckRekorde = true;
+    Fragen fragen;
+    const auto gemeldet = [&] {
+        int n = 0;
+        for (const auto& meldung : msgs.shown) n += meldung.text.startsWith(QStringLiteral("Rekord-Datei Nr. 1\nnicht gefunden !")) ? 1 : 0;
+        return n;
+    };
+    ASSERT_TRUE(ExportMeldeergebnis_TXT(m, o, fragen, s.b.dataFolder() + QStringLiteral("r.txt")));
+    EXPECT_EQ(gemeldet(), 1);
+    Druck d(m);
+    ASSERT_TRUE(DruckeMeldeergebnis(d.auftraege, m, o, fragen, 1, 1));
+    EXPECT_EQ(gemeldet(), 2);
+}
+
 TEST(MeldeergebnisText, RekordzeitOhneDoppelpunktBleibtBegrenzt) {
     EXPECT_EQ(rekordzeitText(QStringLiteral("1:02,34")), QStringLiteral(" 1:02,34"));
     EXPECT_EQ(rekordzeitText(QStringLiteral("00:58,50")), QStringLiteral(" 0:58,50"));

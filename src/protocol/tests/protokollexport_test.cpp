@@ -599,3 +599,34 @@ TEST(Protokollexport, DialogNenntWettkaempfeOhneDateinamen) {
     }
     s = vorher;
 }
+
+// A missing record file is reported once per output run, not once per event heading.
+TEST(Protokollexport, MissingRecordFileIsReportedOncePerRun) {
+    struct Fall {
+        const char* name;
+        std::function<bool(Exportumgebung&, int, int)> lauf;
+    };
+    const std::vector<Fall> faelle = {
+        {"text", [](Exportumgebung& u, int v, int b) { return u.text(v, b) == Protokollexport::Ergebnis::Geschrieben; }},
+        {"html", [](Exportumgebung& u, int v, int b) { return u.html(v, b) == Protokollexport::Ergebnis::Geschrieben; }},
+        {"printout", [](Exportumgebung& u, int v, int b) { return u.drucke(v, b); }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Exportumgebung u;
+        Pfadsatz p;
+        p = QStringLiteral("1   :\\VERAN\\TESTMEET\\Rekorde\\fehlt.csv");
+        u.meet().rekFilesDatei().write(0, p);
+        std::vector<int> wks;
+        for (const char* name : {"100 m Freistil", "50 m Brust", "200 m Lagen"}) {
+            const int wk = u.b.addEvent({.name = QString::fromLatin1(name)});
+            u.protokoll(wk, {u.eintrag(wk, QStringLiteral("Adler"), QStringLiteral("2009"), 'A', QStringLiteral(" 1:01,00"), 1)});
+            wks.push_back(wk);
+        }
+        u.opt.CheckRekorde = true;
+        ASSERT_TRUE(fall.lauf(u, wks.front(), wks.back()));
+        int gemeldet = 0;
+        for (const auto& m : u.meldungen.shown) gemeldet += m.text.startsWith(QStringLiteral("Rekord-Datei Nr. 1\nnicht gefunden !")) ? 1 : 0;
+        EXPECT_EQ(gemeldet, 1);
+    }
+}

@@ -1,0 +1,168 @@
+// Opening a damaged meet: the opening names every damage it can see in one message,
+// before the files are bound or repaired, and no repair clears or changes what the
+// damage leaves behind.
+#include "veranstaltungoeffnen.h"
+
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+#include "staffelbeine.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace wellar {
+namespace {
+
+using test::MeetBuilder;
+using test::ScriptedMessages;
+
+// A small meet: an individual event with two entries, a heat and a protocol, and a
+// relay event with two teams of four legs each.
+struct Schadensmeet {
+    MeetBuilder b{"MEET"};
+    Meet& meet = b.meet();
+    int einzel = 0, staffel = 0, anna = 0, berta = 0, team2 = 0;
+    std::vector<int> schwimmer;
+
+    Schadensmeet() {
+        const int club = b.addClub("SV Nord", "NORD");
+        einzel = b.addEvent({.name = " 100 m Freistil"});
+        staffel = b.addEvent({.name = " 4x50 m Freistil", .staffelteilnehmer = 4});
+        anna = b.addEntry(einzel, b.addSwimmer(club, "Berg", "Anna", "2010", 'W'));
+        berta = b.addEntry(einzel, b.addSwimmer(club, "Kraus", "Berta", "2011", 'W'));
+        b.setLane(einzel, 1, 3, anna);
+        b.setLane(einzel, 1, 4, berta);
+        meet.eventFile<IndexSatz>(wkdateien::Protokol, einzel).appendAll({U16(uint16_t(berta)), U16(uint16_t(anna))});
+        const int team1 = b.addEntry(staffel, b.addSwimmer(club, "SV Nord", "", "", 'S'));
+        team2 = b.addEntry(staffel, b.addSwimmer(club, "SV Nord II", "", "", 'S'));
+        for (int e : {team1, team2})
+            for (int k = 1; k <= 4; ++k) {
+                schwimmer.push_back(b.addSwimmer(club, QStringLiteral("S%1").arg(schwimmer.size() + 1), "V", "2010", 'W'));
+                b.relayMember(staffel, e, k, schwimmer.back());
+            }
+    }
+    QString pfad(const QString& name) const { return resolvePath(b.meetFolder() + name); }
+    QByteArray lies(const QString& name) const {
+        QFile f(pfad(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void schneide(const QString& name, qint64 bytes) const {
+        QFile f(pfad(name));
+        ASSERT_TRUE(f.resize(f.size() - bytes));
+    }
+
+    // The opening after a choice, as the meet list starts it. A cut file may end it
+    // with the file error once the damage is named.
+    void oeffne() {
+        Hauptfensterwerte fenster;
+        OeffnenHooks hooks;
+        const QString ordner = b.ctx().veranFolder() + "MEET/";
+        hooks.zeigeAuswahl = [ordner](Meet& m, bool) {
+            m.setFolder(ordner);
+            return MeetAuswahl{true, QString()};
+        };
+        meet.close();
+        try {
+            OpenMeet(meet, fenster, hooks, false);
+        } catch (const MeetIoError&) {
+        }
+        meet.setFolder(ordner);
+    }
+};
+
+const QString kSchaden = QStringLiteral("Die Datenprüfung hat beschädigte Dateien gefunden:");
+
+// Each damage is named in the one damage message, which comes before every other
+// message of the opening; what the damage leaves is still on the disk afterwards.
+TEST(SchadenBeimOeffnen, EveryDamageIsNamedBeforeAnyRepair) {
+    struct Fall {
+        const char* name;
+        std::function<void(Schadensmeet&)> beschaedige;
+        QString zeile;                                   // a line of the damage message begins so
+        std::function<void(Schadensmeet&)> danach = {};  // what must have survived the opening
+    };
+    const std::vector<Fall> faelle = {
+        {"legs beyond Staffel.NNN",
+         [](Schadensmeet& s) { s.b.changeEntry(s.staffel, s.team2, [](Meldesatz& m) { m.StaffelAbNr = 9; }); },
+         "Meldung.002: die Meldungen 2 nennen Staffelteilnehmer, die Staffel.002 nicht enthält",
+         [](Schadensmeet& s) {
+             // The legs the team had (records 5 to 8) are not cleared as unused.
+             const auto beine = staffeldatei(s.meet, s.staffel).readAll();
+             ASSERT_EQ(beine.size(), 9u);
+             for (int r = 5; r <= 8; ++r) EXPECT_EQ(int(beine[size_t(r)].Name), s.schwimmer[size_t(r - 1)]) << r;
+         }},
+        {"heat place beyond Meldung.NNN", [](Schadensmeet& s) { s.b.setLane(s.einzel, 2, 1, 40); },
+         "Meldeerg.001: die Bahnen (Sätze) 7 nennen Meldungen, die Meldung.001 nicht enthält"},
+        {"protocol place beyond Meldung.NNN",
+         [](Schadensmeet& s) { s.meet.eventFile<IndexSatz>(wkdateien::Protokol, s.einzel).write(2, U16(uint16_t(500))); },
+         "Protokol.001: die Plätze (Sätze) 2 nennen Meldungen, die Meldung.001 nicht enthält"},
+        {"category template beyond Wertung.Dat", [](Schadensmeet& s) { s.b.setCategory(s.staffel, 2, 60); },
+         "WkTitel.Dat: die Wettkämpfe mit den lfd. WK-Nr. 2 nennen Wertungskonserven, die Wertung.Dat nicht enthält"},
+        {"section beyond Abschnitt.Dat",
+         [](Schadensmeet& s) { s.b.changeEvent(s.einzel, [](WkTitelSatz& w) { w.Abschnitt = 9; }); },
+         "WkTitel.Dat: die Wettkämpfe mit den lfd. WK-Nr. 1 nennen Abschnitte, die Abschnitt.Dat nicht enthält"},
+        {"person of bytes FF", [](Schadensmeet& s) { s.meet.namenDatei().appendRaw(QByteArray(int(sizeof(Namensatz)), '\xFF')); },
+         "Namen.DAT: Satz 14 besteht nur aus Bytes FF\n",
+         [](Schadensmeet& s) {
+             // Neither the binding nor the club repair touched it.
+             EXPECT_EQ(s.lies("Namen.DAT").right(int(sizeof(Namensatz))), QByteArray(int(sizeof(Namensatz)), '\xFF'));
+         }},
+        {"events of bytes FF",
+         [](Schadensmeet& s) {
+             QFile f(s.pfad("WkTitel.Dat"));
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.write(QByteArray(int(f.size()), '\xFF'));
+         },
+         "WkTitel.Dat: die Sätze 0, 1, 2 bestehen nur aus Bytes FF",
+         [](Schadensmeet& s) {
+             EXPECT_EQ(s.lies("WkTitel.Dat"), QByteArray(3 * int(sizeof(WkTitelSatz)), '\xFF'));
+         }},
+        {"entries cut by a byte", [](Schadensmeet& s) { s.schneide("Meldung.001", 1); },
+         "Meldung.001: die Länge (4478 Bytes) ist kein Vielfaches"},
+        {"events cut by a byte", [](Schadensmeet& s) { s.schneide("WkTitel.Dat", 1); },
+         "WkTitel.Dat: die Länge (50495 Bytes) ist kein Vielfaches",
+         [](Schadensmeet& s) {
+             // The files of the event it cut are not deleted as those of no event.
+             EXPECT_EQ(s.lies("Meldung.002").size(), 3 * int(sizeof(Meldesatz)));
+             EXPECT_EQ(s.lies("Staffel.002").size(), 9 * int(sizeof(Staffelsatz)));
+         }},
+        {"names cut by a byte", [](Schadensmeet& s) { s.schneide("Namen.DAT", 1); },
+         "Namen.DAT: die Länge (1833 Bytes) ist kein Vielfaches"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ScriptedMessages msgs;
+        Schadensmeet s;
+        fall.beschaedige(s);
+        s.oeffne();
+        ASSERT_FALSE(msgs.shown.empty());
+        const QString text = msgs.shown[0].text;
+        EXPECT_TRUE(text.startsWith(kSchaden)) << text.toStdString();
+        EXPECT_TRUE(text.contains(u'\n' + fall.zeile)) << text.toStdString();
+        int schaeden = 0;
+        for (const auto& m : msgs.shown) schaeden += m.text.startsWith(kSchaden) ? 1 : 0;
+        EXPECT_EQ(schaeden, 1);
+        // A damaged event title has no date to ask about.
+        EXPECT_FALSE(msgs.anyContains(QStringLiteral("Bitte kontrollieren Sie das Datum")));
+        if (fall.danach) fall.danach(s);
+    }
+}
+
+// An undamaged meet opens without the damage message, and the clean-up still resets
+// legs that no entry names.
+TEST(SchadenBeimOeffnen, SoundMeetOpensWithoutDamageMessage) {
+    ScriptedMessages msgs;
+    Schadensmeet s;
+    s.b.changeEntry(s.staffel, s.team2, [](Meldesatz& m) { m.StaffelAbNr = 0; });
+    s.oeffne();
+    EXPECT_FALSE(msgs.anyContains(kSchaden));
+    const auto beine = staffeldatei(s.meet, s.staffel).readAll();
+    for (int r = 5; r <= 8; ++r) EXPECT_EQ(int(beine[size_t(r)].Name), 0) << r;
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(int(beine[size_t(r)].Name), s.schwimmer[size_t(r - 1)]) << r;
+}
+
+} // namespace
+} // namespace wellar

@@ -1,5 +1,6 @@
 #include "veranstaltungoeffnen.h"
 #include "beschaedigtedaten.h"
+#include "ordnerarbeit.h"
 #include "dateifehlertext.h"
 #include "paths.h"
 
@@ -83,7 +84,8 @@ void VervollstaendigeMeetOrdner(Meet& meet) {
     const QStringList ordner = meetUnterordner();
     for (int i = 0; i < ordner.size(); ++i) {
         const QString pfad = meet.path(ordner[i]);
-        if (ensureFolder(pfad).isEmpty()) throw MeetIoError(pfad, QStringLiteral("Ordner kann nicht angelegt werden"));
+        // Inside the meet folder only: a meet deleted or moved meanwhile is not made again.
+        if (ensureSubfolder(meet.folder(), ordner[i]).isEmpty()) throw MeetIoError(pfad, QStringLiteral("Ordner kann nicht angelegt werden"));
         // The templates belong in Export before the other folders are made.
         if (ordner[i] == QLatin1String("Export")) kopiereFehlendeVorlagen(meet.ctx(), meet.folder());
     }

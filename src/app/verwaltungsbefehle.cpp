@@ -190,22 +190,19 @@ void verschieben(TForm1& f, TAuswahlVeranstaltung& l) {
         dlg.zeige();
         if (!dlg.NeueVeranstaltungOK) return;
         neu = dlg.satz.Ordner;
-        // No other workstation may work in the meet that is renamed.
-        Ordnersperre sperre(ctx, a.meet.folder());
-        if (!sperre.nimm()) {
-            neu = alt;
-            return;
-        }
         l.setEnabled(false);
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        // The main window's meet may be the one renamed: no meet is current afterwards.
-        f.meet().close();
-        l.meet().close();
-        const bool ok = meet::verschiebeVeranstaltung(ctx, alt, neu);
-        if (ok) sperre.verschoben(ordnerPfad(ctx, neu));
+        // The move takes the meet's lock: no other workstation may work in it.
+        bool gesperrt = false;
+        const bool ok = meet::verschiebeVeranstaltung(ctx, alt, neu, &gesperrt, [&] {
+            // The main window's meet may be the one renamed: no meet is current afterwards.
+            f.meet().close();
+            l.meet().close();
+        });
         QApplication::restoreOverrideCursor();
         l.setEnabled(true);
-        if (!ok) fehler(QStringLiteral("Die Veranstaltung konnte nicht verschoben werden !"), false);
+        if (gesperrt) neu = alt;
+        else if (!ok) fehler(QStringLiteral("Die Veranstaltung konnte nicht verschoben werden !"), false);
     });
     neuAufbauen(l, neu);
 }
@@ -239,13 +236,12 @@ void loeschen(TForm1& f, TAuswahlVeranstaltung& l) {
                 f.meet().close();
                 l.meet().close();
             }
-            // No other workstation may work in the meet that goes.
-            Ordnersperre zielsperre(ctx, a.meet.folder());
-            if (!zielsperre.nimm()) return;
+            // The delete takes the meet's lock: no other workstation may work in it.
             QApplication::setOverrideCursor(Qt::WaitCursor);
-            const bool ok = meet::loescheVeranstaltungsordner(ctx, ordner);
+            bool gesperrt = false;
+            const bool ok = meet::loescheVeranstaltungsordner(ctx, ordner, &gesperrt);
             QApplication::restoreOverrideCursor();
-            if (!ok)
+            if (!ok && !gesperrt)
                 fehler(QStringLiteral("Der Ordner konnte nicht vollständig gelöscht werden !\n\nBitte löschen Sie "
                                       "restliche Dateien von Hand."),
                        true);

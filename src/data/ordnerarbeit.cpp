@@ -1,4 +1,5 @@
 #include "ordnerarbeit.h"
+#include "paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +43,19 @@ bool kopiereInhalt(const QString& quelle, const QString& ziel, const QStringList
 }
 
 } // namespace
+
+QString ensureSubfolder(const QString& folder, const QString& sub) {
+    QString pfad = resolvePath(folder);
+    while (pfad.endsWith('/') && pfad.size() > 1) pfad.chop(1);
+    if (!QFileInfo(pfad).isDir()) return QString();
+    for (const QString& teil : sub.split('/', Qt::SkipEmptyParts)) {
+        const QString naechster = resolvePath(joinPath(pfad, teil));
+        // Another station may make it at the same moment.
+        if (!QFileInfo(naechster).isDir() && !QDir().mkdir(naechster) && !QFileInfo(naechster).isDir()) return QString();
+        pfad = naechster;
+    }
+    return pfad;
+}
 
 bool kopiereOrdnerbaum(const QString& quelle, const QString& ziel, const QStringList& leereOrdner,
                        const DateiKopierer& kopierer) {

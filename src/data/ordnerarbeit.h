@@ -9,6 +9,11 @@
 
 namespace wellar {
 
+// Creates `sub` (levels separated by '/') inside the existing `folder`, level by
+// level, never `folder` itself: a meet folder that another station deleted or
+// moved meanwhile is not made again. The path of `sub` afterwards, or empty.
+QString ensureSubfolder(const QString& folder, const QString& sub);
+
 // Copies one file; false on failure. Tests hand in one that fails on purpose.
 using DateiKopierer = std::function<bool(const QString& von, const QString& nach)>;
 
@@ -49,6 +54,9 @@ public:
     bool schreibe(const QByteArray& inhalt);
     QByteArray inhalt() const;
     void entferne();
+    // The note stays when the object goes (its lock ends): the next clean-up
+    // takes the unfinished work over.
+    void behalte() { eigen_ = false; }
 
 private:
     QString pfad_;

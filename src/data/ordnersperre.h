@@ -3,7 +3,7 @@
 
 #include "sperren.h"
 
-#include <memory>
+#include <functional>
 
 namespace wellar {
 
@@ -19,15 +19,21 @@ public:
     Ordnersperre& operator=(const Ordnersperre&) = delete;
 
     // False, with the lock routines' message, while another workstation holds the
-    // lock or works on the meet.
-    bool nimm();
+    // lock or works on the meet. With `kennung` (an existing file on the same file
+    // system) the lock is made a hard link to it, so that a run cut off later can
+    // tell its own lock from any other.
+    bool nimm(const QString& kennung = QString());
     // The folder was renamed: the lock went with it.
     void verschoben(const QString& neuerOrdner);
 
 private:
     ProgramContext ctx_;
     Meet meet_;
-    std::unique_ptr<Meetsperre> sperre_;
+    bool gehalten_ = false;
 };
+
+// Tests: called by MeldeClientAn between the creation of the marker and the look
+// for the meet lock, where a move or delete of the folder may come in between.
+std::function<void()>& nachClientMarkerHaken();
 
 } // namespace wellar

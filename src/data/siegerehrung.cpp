@@ -1,4 +1,5 @@
 #include "siegerehrung.h"
+#include "ordnerarbeit.h"
 #include "lesepuffer.h"
 
 #include <QDir>
@@ -53,7 +54,8 @@ QString siegerehrungsSchluessel(int event, const QString& wkNrAlpha) {
 
 void mitSiegerehrungsSperre(const Meet& meet, const std::function<void()>& schreiben) {
     const QString pfad = meet.path(kSiegerehrungSperre);
-    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    // Inside the meet folder only: a meet deleted or moved meanwhile is not made again.
+    ensureSubfolder(meet.folder(), QFileInfo(kSiegerehrungSperre).path());
     QLockFile sperre(pfad);
     sperre.setStaleLockTime(kSperreVeraltetMs);
     if (!sperre.tryLock(kSperreWarteMs))

@@ -10,6 +10,13 @@
 #include <QSet>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace wellar {
 
 namespace {
@@ -41,20 +48,44 @@ QSet<QString>& eigeneSperren() {
     return ordner;
 }
 
-} // namespace
-
-bool createExclusively(const QString& path, const QByteArray& content) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
-    if (!content.isEmpty() && f.write(content) != content.size()) {
-        f.close();
-        QFile::remove(path);
+// True when the folder open as `fd` holds an entry `name` (any letter case).
+bool hatEintrag(int fd, const char* name) {
+    const int kopie = ::dup(fd);
+    if (kopie < 0) return false;
+    DIR* d = ::fdopendir(kopie);
+    if (!d) {
+        ::close(kopie);
         return false;
     }
-    return true;
+    ::rewinddir(d);
+    bool da = false;
+    while (const dirent* e = ::readdir(d))
+        if (::strcasecmp(e->d_name, name) == 0) da = true;
+    ::closedir(d);
+    return da;
 }
 
-bool SperreAnwendung(Meet& meet) {
+// True while `pfad` still names the folder open as `fd`.
+bool nochDort(int fd, const QString& pfad) {
+    struct stat offen {}, jetzt {};
+    return ::fstat(fd, &offen) == 0 && ::stat(QFile::encodeName(pfad).constData(), &jetzt) == 0 &&
+           offen.st_dev == jetzt.st_dev && offen.st_ino == jetzt.st_ino;
+}
+
+const QString kGesperrt = QStringLiteral("Anwendung ist derzeit gesperrt !\n( Hauptrechner ist bei kritischem Programmteil ! )");
+
+// The meet lock CLSPERRE in `temp`: a new file, or a hard link to `kennung` where
+// one is given, so that a run cut off later can tell its own lock from another's.
+bool legeSperre(const QString& sperre, const QString& kennung) {
+    if (!kennung.isEmpty()) {
+        if (::link(QFile::encodeName(kennung).constData(), QFile::encodeName(sperre).constData()) == 0) return true;
+        if (errno == EEXIST || errno == ENOENT) return false;
+        // No hard links on this file system: an ordinary lock.
+    }
+    return createExclusively(sperre, QByteArray(1, char(1)));
+}
+
+bool sperreAnwenden(Meet& meet, const QString& kennung) {
     verarbeiteNachrichten();
     if (!meet.isOpen()) return true;
     const QString temp = tempOrdner(meet);
@@ -63,7 +94,7 @@ bool SperreAnwendung(Meet& meet) {
     // An existing CLSPERRE (any spelling) counts as another workstation's file.
     if (vorher.isEmpty()) {
         const QString sperre = joinPath(temp, QStringLiteral("CLSPERRE"));
-        if (createExclusively(sperre, QByteArray(1, char(1)))) {
+        if (legeSperre(sperre, kennung)) {
             // Someone may have registered between the look and the create.
             const QStringList danach = tempDateien(temp);
             genommen = std::all_of(danach.begin(), danach.end(), isClSperre);
@@ -76,12 +107,31 @@ bool SperreAnwendung(Meet& meet) {
     return genommen;
 }
 
+} // namespace
+
+std::function<void()>& nachClientMarkerHaken() {
+    static std::function<void()> haken;
+    return haken;
+}
+
+bool createExclusively(const QString& path, const QByteArray& content) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
+    if (!content.isEmpty() && f.write(content) != content.size()) {
+        f.close();
+        QFile::remove(path);
+        return false;
+    }
+    return true;
+}
+
+bool SperreAnwendung(Meet& meet) { return sperreAnwenden(meet, QString()); }
+
 bool PruefeSperre(const Meet& meet) {
     if (!meet.isOpen()) return false;
     const bool gesperrt = QFileInfo::exists(meet.diskPath(dateien::ClSperre));
     if (gesperrt)
-        ZeigeMeldung(QStringLiteral("Anwendung ist derzeit gesperrt !\n( Hauptrechner ist bei kritischem Programmteil ! )"), 1,
-                     1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        ZeigeMeldung(kGesperrt, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
     return gesperrt;
 }
 
@@ -131,22 +181,35 @@ bool MeldeClientAn(Meet& meet) {
     verarbeiteNachrichten();
     if (!meet.isOpen()) return true;
     const QString temp = tempOrdner(meet);
+    // TEMP is held open: the marker, the look for the lock and the step back all
+    // happen in the same folder, also when a move or a delete renames the meet
+    // meanwhile (it takes the lock before it renames).
+    const int fd = ::open(QFile::encodeName(temp).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) throw MeetIoError(temp, QStringLiteral("Ordner nicht gefunden"));
+    struct Zu {
+        int fd;
+        ~Zu() { ::close(fd); }
+    } zu{fd};
     const QStringList vorhanden = tempDateien(temp);
-    QString marker;
-    for (int n = 1; n <= 999 && marker.isEmpty(); ++n) {
-        const QString name = QStringLiteral("Client.") + dreistellig(n);
-        if (vorhanden.contains(name, Qt::CaseInsensitive)) continue;
-        const QString pfad = joinPath(temp, name);
-        if (createExclusively(pfad)) marker = pfad;
+    QString name;
+    for (int n = 1; n <= 999 && name.isEmpty(); ++n) {
+        const QString kandidat = QStringLiteral("Client.") + dreistellig(n);
+        if (vorhanden.contains(kandidat, Qt::CaseInsensitive)) continue;
+        const int f = ::openat(fd, QFile::encodeName(kandidat).constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666);
+        if (f < 0) continue;
+        ::close(f);
+        name = kandidat;
     }
-    if (marker.isEmpty()) throw MeetIoError(temp, QStringLiteral("keine freie Client-Nummer"));
-    meet.clientMarker = marker;
-    // A meet lock taken meanwhile wins: give the marker back.
-    if (QFileInfo::exists(meet.diskPath(dateien::ClSperre))) {
-        MeldeClientAb(meet);
-        PruefeSperre(meet);
+    if (name.isEmpty()) throw MeetIoError(temp, QStringLiteral("keine freie Client-Nummer"));
+    if (nachClientMarkerHaken()) nachClientMarkerHaken()();
+    // A meet lock taken meanwhile wins; so does a move or delete that has taken the
+    // folder away under its lock (the marker then lies in the folder's new place).
+    if (hatEintrag(fd, "CLSPERRE") || !nochDort(fd, temp)) {
+        ::unlinkat(fd, QFile::encodeName(name).constData(), 0);
+        ZeigeMeldung(kGesperrt, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
         return false;
     }
+    meet.clientMarker = joinPath(temp, name);
     verarbeiteNachrichten();
     return true;
 }
@@ -187,23 +250,31 @@ Ordnersperre::Ordnersperre(const ProgramContext& ctx, const QString& ordner) : c
     meet_.setFolder(ordner);
 }
 
-Ordnersperre::~Ordnersperre() = default;
+Ordnersperre::~Ordnersperre() {
+    if (!gehalten_) return;
+    try {
+        GibSperreFrei(meet_);
+    } catch (const MeetIoError& e) {
+        zeigeFehler(e.meldung());
+    }
+}
 
-bool Ordnersperre::nimm() {
+bool Ordnersperre::nimm(const QString& kennung) {
     const QString eigen = QFileInfo(meet_.folder()).canonicalFilePath();
     for (const QString& o : eigeneSperren()) {
         if (!eigen.isEmpty() && QFileInfo(o).canonicalFilePath() == eigen &&
             QFileInfo::exists(resolvePath(joinPath(o, dateien::ClSperre))))
             return true;
     }
-    // A meet folder without TEMP gets one: the lock has to lie somewhere.
-    if (!QFileInfo(meet_.diskPath(dateien::Temp)).isDir()) QDir().mkpath(meet_.path(dateien::Temp));
-    sperre_ = std::make_unique<Meetsperre>(meet_);
-    return sperre_->nimm();
+    // A meet folder without TEMP gets one: the lock has to lie somewhere. Only
+    // TEMP is made: a folder deleted or moved meanwhile is not made again.
+    if (!QFileInfo(meet_.diskPath(dateien::Temp)).isDir()) QDir().mkdir(meet_.path(dateien::Temp));
+    gehalten_ = !PruefeSperre(meet_) && sperreAnwenden(meet_, kennung);
+    return gehalten_;
 }
 
 void Ordnersperre::verschoben(const QString& neuerOrdner) {
-    if (!sperre_ || !sperre_->gehalten()) return;
+    if (!gehalten_) return;
     eigeneSperren().remove(meet_.folder());
     meet_.setFolder(neuerOrdner);
     eigeneSperren().insert(meet_.folder());

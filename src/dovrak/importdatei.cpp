@@ -1,4 +1,5 @@
 #include "importdatei.h"
+#include "ordnerarbeit.h"
 
 #include "dateizugriff.h"
 #include "hilfen.h"
@@ -46,7 +47,8 @@ bool WriteImportFile(const QString& meet, int wettkampf, QString* fehler) {
         if (col.exists()) laeufe = mitWiederholung([&] { return col.readAll(); });
         const QByteArray text = importText(laeufe);
         // Wellar creates "Import"; any spelling of the folder is the same folder.
-        const QString ordner = ensureFolder(joinPath(meet, QStringLiteral("IMPORT")));
+        // Never the meet folder itself: a meet deleted meanwhile is not made again.
+        const QString ordner = ensureSubfolder(meet, QStringLiteral("IMPORT"));
         if (ordner.isEmpty()) {
             grund = QStringLiteral("Der Ordner IMPORT kann nicht angelegt werden.");
         } else {

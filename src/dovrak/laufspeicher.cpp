@@ -1,4 +1,5 @@
 #include "laufspeicher.h"
+#include "ordnerarbeit.h"
 
 #include "dateizugriff.h"
 #include "hilfen.h"
@@ -56,7 +57,8 @@ QString colDateiName(int wettkampf) { return QStringLiteral("DOVRAK/WK") + ZeroP
 
 QString dovrakUnterordner(const QString& meet, bool anlegen) {
     const QString pfad = joinPath(meet, QStringLiteral("DOVRAK"));
-    return anlegen ? ensureFolder(pfad) : resolvePath(pfad);
+    // Never the meet folder itself: a meet deleted meanwhile is not made again.
+    return anlegen ? ensureSubfolder(meet, QStringLiteral("DOVRAK")) : resolvePath(pfad);
 }
 
 bool WriteColRecord(const QString& meet, const LaufzeitenSatz& satz, QString* fehler) {

@@ -1,4 +1,5 @@
 #include "laufanzeigeseite.h"
+#include "ordnerarbeit.h"
 
 #include "fields.h"
 #include "gifschreiber.h"
@@ -61,7 +62,8 @@ Laufanzeigeordner::Laufanzeigeordner(const QString& veranstaltungsordner)
 QString Laufanzeigeordner::ordner() const { return resolvePath(joinPath(veranstaltungsordner_, QStringLiteral("Export/Laufanzeige"))); }
 
 QStringList Laufanzeigeordner::schreibe(const QImage& bild, const QDateTime& t, QString* fehler) {
-    const QString o = ensureFolder(ordner());
+    // Never the meet folder itself: a meet deleted meanwhile is not made again.
+    const QString o = ensureSubfolder(veranstaltungsordner_, QStringLiteral("Export/Laufanzeige"));
     if (o.isEmpty()) {
         if (fehler) *fehler = QStringLiteral("Der Ordner\n\"%1\"\nkonnte n i c h t angelegt werden !").arg(ordner());
         return {};

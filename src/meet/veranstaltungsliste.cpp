@@ -134,15 +134,17 @@ QString zuAltMeldung(const QString& ordner) {
 
 namespace {
 
-// Copies and restores a crash cut off are completed or rolled back where that is
-// certain; what remains is named, so that nothing lies hidden in the data folder.
+// Copies, moves, deletes and restores a crash cut off are completed or rolled back
+// where that is certain; what remains is named, so that nothing lies hidden in the
+// data folder.
 void raeumeArbeitsresteAuf(const ProgramContext& ctx) {
-    const QStringList offen = meet::raeumeKopierResteAuf(ctx) + raeumeRetourResteAuf(ctx);
+    const QStringList offen =
+        meet::raeumeKopierResteAuf(ctx) + meet::raeumeOrdnerauftraegeAuf(ctx) + raeumeRetourResteAuf(ctx);
     if (offen.isEmpty()) return;
     // A few lines at most, so that the message fits the screen.
     QString liste = offen.mid(0, 8).join(QLatin1Char('\n'));
     if (offen.size() > 8) liste += QStringLiteral("\n… und %1 weitere").arg(offen.size() - 8);
-    ZeigeMeldung(QStringLiteral("Im Datenordner liegen Reste abgebrochener Kopier- oder Rücksicherungsvorgänge, die "
+    ZeigeMeldung(QStringLiteral("Im Datenordner liegen Reste abgebrochener Kopier-, Lösch- oder Rücksicherungsvorgänge, die "
                                 "nicht sicher zugeordnet werden können:\n\n") +
                      liste +
                      QStringLiteral("\n\nSie wurden nicht verändert. Bitte prüfen und ggf. von Hand entfernen."),
@@ -202,8 +204,8 @@ std::vector<VeranstaltungsEintrag> leseVeranstaltungen(const ProgramContext& ctx
         if (PruefeDateiGroesseVeranst(pfad) != kTitelGroesse) continue;
         const auto titel = RecordFile<VeranstaltungTitSatz>(joinPath(pfad, dateien::VeranstTit)).read(0);
         if (aufbau.ordnerPflegen) {
-            ensureFolder(joinPath(pfad, QStringLiteral("Temp")));
-            for (const char* sub : {"Export", "Import", "Omega"}) ensureFolder(joinPath(pfad, QLatin1String(sub)));
+            // Inside the folder only: one deleted or moved meanwhile is not made again.
+            for (const char* sub : {"Temp", "Export", "Import", "Omega"}) ensureSubfolder(pfad, QLatin1String(sub));
         }
         VeranstaltungsEintrag e;
         e.name45 = titel.Veranstaltungsname.text().left(45);

@@ -8,6 +8,7 @@
 #include "personen.h"
 #include "satzvergabe.h"
 #include "siegerehrung.h"
+#include "ordnersperre.h"
 #include "sperren.h"
 #include "standardvorlagen.h"
 #include "texte.h"
@@ -18,6 +19,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +65,57 @@ QString meetOrdnerIn(const QString& veran, const QString& name) {
         treffer = d.filePath(e);
     }
     return treffer;
+}
+
+// A move or delete of a meet folder is noted in VERAN before its first step: the
+// note (locked while the run goes on) names the folder, and beside it lies the
+// run's identity file, of which the run's meet lock is a hard link. A delete
+// takes the folder away under the note's name. A run cut off by a crash is thus
+// finished or undone by the next clean-up, and its lock is told from any other.
+const QString kLoeschen = QStringLiteral(".loeschen-");
+const QString kVerschieben = QStringLiteral(".verschieben-");
+const QString kKennung = QStringLiteral(".kennung");
+
+struct Ordnerauftrag {
+    Arbeitsvermerk vermerk;
+    QString basis;    // VERAN/.loeschen-… : the note is basis + ".sperre", a deleted folder goes to basis
+    QString kennung;  // basis + ".kennung"
+    bool fertig = true;
+
+    bool lege(const QString& veran, const QString& art, const QByteArray& inhalt) {
+        for (int versuch = 0; versuch < 100 && basis.isEmpty(); ++versuch) {
+            const QString b =
+                veran + QLatin1Char('/') + art + QString::number(QRandomGenerator::global()->generate64(), 36).left(10);
+            if (QFileInfo::exists(b) || !vermerk.lege(b + kKopierVermerk, inhalt)) continue;
+            if (!createExclusively(b + kKennung, QByteArray(1, char(1)))) {
+                vermerk.entferne();
+                continue;
+            }
+            basis = b;
+            kennung = b + kKennung;
+        }
+        return !basis.isEmpty();
+    }
+    // Work left for the next clean-up: the note stays.
+    void offenLassen() {
+        fertig = false;
+        vermerk.behalte();
+    }
+    ~Ordnerauftrag() {
+        if (basis.isEmpty() || !fertig) return;
+        QFile::remove(kennung);
+        vermerk.entferne();
+    }
+};
+
+bool gleicheDatei(const QString& a, const QString& b) {
+    struct stat sa {}, sb {};
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+void schritt(const char* name) {
+    if (ordnerauftragHaken()) ordnerauftragHaken()(QString::fromLatin1(name));
 }
 
 // Removes a folder of the hidden copy on every way out unless it was kept.
@@ -186,24 +239,109 @@ QStringList raeumeKopierResteAuf(const ProgramContext& ctx) {
     return offen;
 }
 
-bool verschiebeVeranstaltung(const ProgramContext& ctx, const QString& alt, const QString& neu) {
-    const QString veran = QDir(ctx.veranFolder()).absolutePath();
+std::function<void(const QString& schritt)>& ordnerauftragHaken() {
+    static std::function<void(const QString&)> haken;
+    return haken;
+}
+
+bool verschiebeVeranstaltung(const ProgramContext& ctx, const QString& alt, const QString& neu, bool* gesperrt,
+                             const std::function<void()>& gesperrtDann) {
+    if (gesperrt) *gesperrt = false;
+    const QString veran = QDir::cleanPath(QDir(ctx.veranFolder()).absolutePath());
     if (!istOrdnername(alt) || !istOrdnername(neu)) return false;
     const QString von = meetOrdnerIn(veran, alt);
     if (von.isEmpty()) return false;
-    return benenneUmOhneErsetzen(von, veran + QLatin1Char('/') + neu);
+    const QString nach = veran + QLatin1Char('/') + neu;
+    Ordnerauftrag auftrag;
+    if (!auftrag.lege(veran, kVerschieben,
+                      QByteArrayLiteral("verschieben\n") + QFile::encodeName(QFileInfo(von).fileName()) + '\n' +
+                          QFile::encodeName(neu) + '\n'))
+        return false;
+    // No other workstation may work in the meet that is renamed; one that registers
+    // meanwhile finds the lock in the folder, wherever it is by then, and backs off.
+    // The lock goes before the note (declared after it).
+    Ordnersperre sperre(ctx, withSlash(von));
+    if (!sperre.nimm(auftrag.kennung)) {
+        if (gesperrt) *gesperrt = true;
+        return false;
+    }
+    if (gesperrtDann) gesperrtDann();
+    schritt("gesperrt");
+    if (!benenneUmOhneErsetzen(von, nach)) return false;
+    sperre.verschoben(withSlash(nach));
+    schritt("verschoben");
+    return true;
 }
 
-bool loescheVeranstaltungsordner(const ProgramContext& ctx, const QString& name) {
+bool loescheVeranstaltungsordner(const ProgramContext& ctx, const QString& name, bool* gesperrt) {
+    if (gesperrt) *gesperrt = false;
     if (!istOrdnername(name)) return false;
     const QString veran = QDir::cleanPath(QDir(ctx.veranFolder()).absolutePath());
     const QString pfad = meetOrdnerIn(veran, name);
     // Nothing of that name is gone already; two case twins without an exact match are no answer.
     if (pfad.isEmpty()) return eintragIn(veran, name).isEmpty();
-    // Only an entry directly inside VERAN; a link is removed, never followed.
+    // Only an entry directly inside VERAN; a link is removed (in one step), never followed.
     if (QDir::cleanPath(QFileInfo(pfad).absolutePath()) != veran) return false;
-    // The meet's lock goes last: nobody registers in a half-deleted meet.
-    return loescheMeetordner(pfad);
+    if (QFileInfo(pfad).isSymLink() || !QFileInfo(pfad).isDir()) return loescheOrdnerbaum(pfad);
+
+    Ordnerauftrag auftrag;
+    if (!auftrag.lege(veran, kLoeschen, QByteArrayLiteral("loeschen\n") + QFile::encodeName(QFileInfo(pfad).fileName()) + '\n'))
+        return false;
+    {
+        Ordnersperre sperre(ctx, withSlash(pfad));
+        if (!sperre.nimm(auftrag.kennung)) {
+            if (gesperrt) *gesperrt = true;
+            return false;
+        }
+        schritt("gesperrt");
+        // Out of reach in one step, under a hidden name that neither the meet list
+        // nor a registration ever enters; only then is it taken apart.
+        if (umbenennenOhneErsetzen(pfad, auftrag.basis) != Umbenennung::Ok) return false;
+        sperre.verschoben(withSlash(auftrag.basis));
+    }
+    schritt("versteckt");
+    // A station that registered just before the rename steps back by itself; its
+    // marker may hold TEMP a moment longer.
+    bool weg = false;
+    for (int versuch = 0; versuch < 30 && !weg; ++versuch) {
+        if (versuch) QThread::msleep(100);
+        weg = loescheMeetordner(auftrag.basis);
+    }
+    if (!weg) auftrag.offenLassen();
+    return weg;
+}
+
+QStringList raeumeOrdnerauftraegeAuf(const ProgramContext& ctx) {
+    QStringList offen;
+    const QDir veran(resolvePath(ctx.veranFolder()));
+    for (const QString& art : {kLoeschen, kVerschieben}) {
+        for (const QString& n : veran.entryList({art + QStringLiteral("*") + kKopierVermerk}, QDir::Files | QDir::Hidden)) {
+            Arbeitsvermerk v;
+            // A run still going on (here or at another workstation) holds its note.
+            if (!v.uebernimm(veran.filePath(n))) continue;
+            const QString basis = veran.filePath(n.chopped(kKopierVermerk.size()));
+            const QString kennung = basis + kKennung;
+            const QList<QByteArray> zeilen = v.inhalt().split('\n');
+            bool ok = true;
+            // The lock of the run, where it was left: in the folder before or after a
+            // move, or in a folder a delete had not yet taken away.
+            for (int i = 1; i <= 2; ++i) {
+                const QString name = QFile::decodeName(zeilen.value(i));
+                if (!istOrdnername(name)) continue;
+                const QString sperre = resolvePath(joinPath(veran.filePath(name), dateien::ClSperre));
+                if (gleicheDatei(sperre, kennung) && !QFile::remove(sperre)) ok = false;
+            }
+            // A folder taken out of reach is deleted to the end.
+            if (art == kLoeschen && QFileInfo::exists(basis) && !loescheMeetordner(basis)) {
+                ok = false;
+                offen << basis;
+            }
+            if (!ok) continue;
+            QFile::remove(kennung);
+            v.entferne();
+        }
+    }
+    return offen;
 }
 
 void loescheTeildaten(const ProgramContext& ctx, const QString& ordnerPfad, LoeschUmfang umfang, bool ordnerLeeren,

@@ -51,11 +51,24 @@ KopierErgebnis kopiereVeranstaltung(const ProgramContext& ctx, const QString& qu
 // removed unless its copy still runs (anywhere; a running copy holds its note,
 // made before the folder). Returns the paths of those that could not be removed.
 QStringList raeumeKopierResteAuf(const ProgramContext& ctx);
-// Renames the meet folder; never replaces and never copies.
-bool verschiebeVeranstaltung(const ProgramContext& ctx, const QString& alt, const QString& neu);
-// Deletes the meet folder `name` of VERAN (a symbolic link is removed itself).
-// False when the name is no plain folder name or something is left.
-bool loescheVeranstaltungsordner(const ProgramContext& ctx, const QString& name);
+// Renames the meet folder under its meet lock; never replaces and never copies.
+// False with `gesperrt` set (and the lock routines' message shown) while another
+// workstation works in it; `gesperrtDann` runs once the lock is held.
+bool verschiebeVeranstaltung(const ProgramContext& ctx, const QString& alt, const QString& neu, bool* gesperrt = nullptr,
+                             const std::function<void()>& gesperrtDann = {});
+// Deletes the meet folder `name` of VERAN (a symbolic link is removed itself):
+// under its meet lock it is renamed to a hidden name in one step and only then
+// taken apart. False when the name is no plain folder name or something is left
+// (the next clean-up finishes it), with `gesperrt` set while another workstation
+// works in it.
+bool loescheVeranstaltungsordner(const ProgramContext& ctx, const QString& name, bool* gesperrt = nullptr);
+// Moves and deletes that a crash cut off: a delete is finished, the lock of either
+// is removed, unless the run still goes on. Returns the hidden folders that could
+// not be removed.
+QStringList raeumeOrdnerauftraegeAuf(const ProgramContext& ctx);
+// Tests: called between the steps of a move ("gesperrt", "verschoben") or a delete
+// ("gesperrt", "versteckt").
+std::function<void(const QString& schritt)>& ordnerauftragHaken();
 
 // Scopes of the partial deletion.
 enum class LoeschUmfang { Startnummern, Meldungen, Namen, Vereine };

@@ -105,6 +105,14 @@ TEST(Webseite, AFolderThatCannotBeMadeIsReported) {
     EXPECT_TRUE(fehler.contains(QStringLiteral("n i c h t")));
 }
 
+TEST(Webseite, AMeetDeletedMeanwhileIsNotMadeAgain) {
+    QTemporaryDir dir;
+    Laufanzeigeordner o(dir.filePath(QStringLiteral("WEG")));
+    QString fehler;
+    EXPECT_TRUE(o.schreibe(QImage(4, 4, QImage::Format_RGB32), QDateTime::currentDateTime(), &fehler).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("WEG"))));
+}
+
 TEST(Webseite, WithoutAnUploadTheUserIsToldOncePerRun) {
     test::ScriptedMessages meldungen;
     LaufanzeigeUploadFehlt u;

@@ -826,7 +826,7 @@ Zuweisung TLaufUebersicht::weiseZu(int r) {
     const Zuweisung z = lu_->zuweisen(r, ausFeld(EZeit), zz, ZE->text(), fokus);
     if (z == Zuweisung::Abgelehnt) {
         QLineEdit* f = fokus == QStringLiteral("ZZeit1") ? ZZeit[0] : EZeit;
-        if (f->isEnabled()) f->setFocus();
+        if (f->isEnabled()) fokusInsFeld(f);
     } else if (z == Zuweisung::Storno) {
         EZeit->setText(kLeereZeit);
     } else {
@@ -1052,9 +1052,9 @@ void TLaufUebersicht::LaufUeberblickDblClick() {
     } else if (lu_->wkSatz().Staffelteilnehmer > 0 || (st != ' ' && st != 'A')) {
         SchalterOptionenClick();
     } else if (lu_->wkSatz().Zwischenzeiten > 0) {
-        ZZeit[0]->setFocus();
+        fokusInsFeld(ZZeit[0]);
     } else {
-        EZeit->setFocus();
+        fokusInsFeld(EZeit);
     }
 }
 
@@ -1259,7 +1259,16 @@ void TLaufUebersicht::betreteFeld(QLineEdit* feld) {
     LabelStorno->setVisible(b.storno);
     if (feld != EZeit) zwischenzeitenBox_->ensureWidgetVisible(feld);
     inBearbeitung_ = feld;
-    QTimer::singleShot(0, feld, [f = QPointer<QLineEdit>(feld)] { if (f && f->hasFocus()) f->selectAll(); });
+    ui::waehleAllesNachFokus(feld);
+}
+
+void TLaufUebersicht::fokusInsFeld(QLineEdit* feld) {
+    feld->setFocus(Qt::OtherFocusReason);
+    if (feld->hasFocus() || inBearbeitung_ == feld) return;
+    // The window is not active (yet): no focus events come now, maybe never. The
+    // field is left and entered here, so keys typed next find their mask.
+    if (!beendeBearbeitung()) return;
+    betreteFeld(feld);
 }
 
 void TLaufUebersicht::setzeFeldtext(QLineEdit* feld, const QString& text) {
@@ -1269,7 +1278,9 @@ void TLaufUebersicht::setzeFeldtext(QLineEdit* feld, const QString& text) {
 }
 
 void TLaufUebersicht::zurueckInsFeld(QLineEdit* feld) {
-    QTimer::singleShot(0, feld, [f = QPointer<QLineEdit>(feld)] { if (f) f->setFocus(Qt::OtherFocusReason); });
+    QTimer::singleShot(0, feld, [this, f = QPointer<QLineEdit>(feld)] {
+        if (f) fokusInsFeld(f);
+    });
 }
 
 bool TLaufUebersicht::verlasseFeld(QLineEdit* feld) {
@@ -1337,7 +1348,13 @@ bool TLaufUebersicht::eventFilter(QObject* obj, QEvent* e) {
         break;
     }
     case QEvent::KeyPress: {
-        const int k = static_cast<QKeyEvent*>(e)->key();
+        const auto* taste = static_cast<QKeyEvent*>(e);
+        // A key reaching a field that got the focus without a FocusIn enters it first.
+        if (inBearbeitung_ != feld && !taste->text().isEmpty() && taste->text().at(0).isPrint() && beendeBearbeitung()) {
+            betreteFeld(feld);
+            feld->selectAll();
+        }
+        const int k = taste->key();
         if (k != Qt::Key_Return && k != Qt::Key_Enter) break;
         // Taken here, so no character and no beep follow.
         const bool minus = feld->text().startsWith(u'-');
@@ -1349,8 +1366,7 @@ bool TLaufUebersicht::eventFilter(QObject* obj, QEvent* e) {
             const auto it = std::find(ZZeit.begin(), ZZeit.end(), feld);
             const size_t n = size_t(it - ZZeit.begin());
             if (!verlasseFeld(feld)) return true;
-            if (n + 1 < 30 && ZZeit[n + 1]->isEnabled()) ZZeit[n + 1]->setFocus();
-            else EZeit->setFocus();
+            fokusInsFeld(n + 1 < 30 && ZZeit[n + 1]->isEnabled() ? ZZeit[n + 1] : EZeit);
         }
         return true;
     }

@@ -285,8 +285,10 @@ bool TKorrekturMeldung::zeige(const KorrekturRahmen& rahmen, const QString& tite
     k_->lade();
     inWidgets();
     vorgetippt_ = vorgetippt;
-    // The field has the focus as the dialog appears, before the first key comes.
+    // The field has the focus as the dialog appears, before the first key comes;
+    // keys typed ahead are in it before the window system shows the dialog.
     setzeFokus(k_->fokus());
+    vorgetippt_.clear();
     QTimer::singleShot(0, this, [this] { setzeFokus(k_->fokus()); });
     const bool ok = exec() == QDialog::Accepted;
     vorgetippt_.clear();
@@ -349,13 +351,13 @@ void TKorrekturMeldung::inWidgets() {
 void TKorrekturMeldung::ausWidgets() {
     KorrekturWerte& w = k_->werte;
     // A field still in editing form is taken as it would be left, also while the
-    // dialog is not the active window.
-    if (QWidget* f = focusWidget()) {
-        if (auto* e = qobject_cast<QLineEdit*>(f); e && !e->inputMask().isEmpty()) {
-            if (zeitinfo(e).zeit) verlasseFeld(e);
-            f->clearFocus();
-        }
+    // dialog is not the active window (focus moved there brings no FocusOut).
+    if (auto* e = qobject_cast<QLineEdit*>(focusWidget()); e && !e->inputMask().isEmpty()) {
+        if (zeitinfo(e).zeit) verlasseFeld(e);
+        e->clearFocus();
     }
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        if (!e->inputMask().isEmpty() && e != ZE && zeitinfo(e).zeit) verlasseFeld(e);
     w.emZeit = EMZeit->text();
     w.eZeit = EZeit->text();
     w.rlZeit = RLZeit->text();
@@ -375,7 +377,49 @@ void TKorrekturMeldung::ausWidgets() {
 
 void TKorrekturMeldung::setzeFokus(const QString& name) {
     if (name.isEmpty()) return;
-    if (auto* w = findChild<QWidget*>(name); w && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
+    auto* w = findChild<QWidget*>(name);
+    if (!w || !w->isEnabled()) return;
+    QWidget* vorher = focusWidget();
+    w->setFocus(Qt::OtherFocusReason);
+    if (w->hasFocus()) return;
+    // The dialog is hidden or not yet activated: no focus events come now, maybe
+    // never. The fields are left and entered here, so keys find their mask.
+    if (auto* alt = qobject_cast<QLineEdit*>(vorher); alt && alt != w && !alt->inputMask().isEmpty() && zeitinfo(alt).zeit)
+        verlasseFeld(alt);
+    if (auto* feld = qobject_cast<QLineEdit*>(w); feld && betreteFeld(feld)) tippeVorgetippte(feld);
+}
+
+bool TKorrekturMeldung::betreteFeld(QLineEdit* feld) {
+    const Zeitinfo z = feld == ZE ? Zeitinfo{} : zeitinfo(feld);
+    if (!z.zeit) return false;
+    letztesSplitfeld_ = z.feld.art == Zeitfeldart::Zwischenzeit ? feld : nullptr;
+    // Already in editing form (back from a message or another window): what has
+    // been typed stays.
+    if (!feld->inputMask().isEmpty()) return false;
+    const Zeitbearbeitung b = betreteZeitfeld(z.feld, feld->text());
+    if (b.betrag) {
+        feld->setText(b.ziffern);
+        ui::BeginAmountEdit(feld);
+    } else {
+        feld->setInputMask(ui::qtEingabemaske(b.maske));
+        feld->setText(b.ziffern);
+        if (b.limette) {
+            QPalette p = feld->palette();
+            p.setColor(QPalette::Base, QColor(Qt::green).lighter(150));
+            feld->setPalette(p);
+        }
+    }
+    return true;
+}
+
+void TKorrekturMeldung::tippeVorgetippte(QLineEdit* feld) {
+    if (vorgetippt_.isEmpty()) return;
+    // Typed digits fill the field from its first place, in the order typed.
+    feld->selectAll();
+    for (const QChar z : std::exchange(vorgetippt_, QString())) {
+        QKeyEvent taste(QEvent::KeyPress, z.isDigit() ? Qt::Key_0 + (z.unicode() - u'0') : 0, Qt::NoModifier, QString(z));
+        QApplication::sendEvent(feld, &taste);
+    }
 }
 
 void TKorrekturMeldung::ComboStatusChange(int index) {
@@ -482,6 +526,9 @@ bool TKorrekturMeldung::eventFilter(QObject* obj, QEvent* e) {
     if (!feld || !k_) return QDialog::eventFilter(obj, e);
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        // A key reaching a field its window has not yet let it enter enters it first.
+        if (!k->text().isEmpty() && k->text().at(0).isPrint() && feld->inputMask().isEmpty() && betreteFeld(feld))
+            feld->selectAll();
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             if (feld == ZE) {
                 if (Rekord->isVisible() && Rekord->isEnabled()) Rekord->setFocus(Qt::TabFocusReason);
@@ -495,32 +542,12 @@ bool TKorrekturMeldung::eventFilter(QObject* obj, QEvent* e) {
     const Zeitinfo z = feld == ZE ? Zeitinfo{} : zeitinfo(feld);
     if (!z.zeit) return QDialog::eventFilter(obj, e);
     if (e->type() == QEvent::FocusIn) {
-        letztesSplitfeld_ = z.feld.art == Zeitfeldart::Zwischenzeit ? feld : nullptr;
-        // Back from a message or another window: the field is still being edited.
-        if (!feld->inputMask().isEmpty()) return QDialog::eventFilter(obj, e);
-        const Zeitbearbeitung b = betreteZeitfeld(z.feld, feld->text());
-        if (b.betrag) {
-            feld->setText(b.ziffern);
-            ui::BeginAmountEdit(feld);
-        } else {
-            feld->setInputMask(ui::qtEingabemaske(b.maske));
-            feld->setText(b.ziffern);
-            if (b.limette) {
-                QPalette p = feld->palette();
-                p.setColor(QPalette::Base, QColor(Qt::green).lighter(150));
-                feld->setPalette(p);
-            }
-        }
-        // Typed digits fill the field from its first place; keys typed while the
-        // dialog opened come first.
-        QTimer::singleShot(0, feld, [this, f = QPointer<QLineEdit>(feld)] {
-            if (!f || !f->hasFocus()) return;
-            f->selectAll();
-            for (const QChar z : std::exchange(vorgetippt_, QString())) {
-                QKeyEvent taste(QEvent::KeyPress, z.isDigit() ? Qt::Key_0 + (z.unicode() - u'0') : 0, Qt::NoModifier, QString(z));
-                QApplication::sendEvent(f, &taste);
-            }
-        });
+        const auto grund = static_cast<QFocusEvent*>(e)->reason();
+        if (betreteFeld(feld)) tippeVorgetippte(feld);
+        // Back from a message or another window: the field is as it was left.
+        else if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return QDialog::eventFilter(obj, e);
+        // Typing replaces the digits shown, unless keys are in already.
+        ui::waehleAllesNachFokus(feld);
     } else if (e->type() == QEvent::FocusOut) {
         const auto grund = static_cast<QFocusEvent*>(e)->reason();
         if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return false;

@@ -90,6 +90,12 @@ private:
     Zeitinfo zeitinfo(QLineEdit* feld) const;
     // Turns a time field in editing form into its time text; false when that is invalid.
     bool verlasseFeld(QLineEdit* feld);
+    // Puts a time field into its editing form; false when it is no time field or
+    // is in that form already. Runs on FocusIn, and where no FocusIn comes because
+    // the window system has not activated the dialog.
+    bool betreteFeld(QLineEdit* feld);
+    // Keys typed while the dialog opened, into the field entered first.
+    void tippeVorgetippte(QLineEdit* feld);
 
     Meet& meet_;
     std::unique_ptr<Meldungskorrektur> k_;

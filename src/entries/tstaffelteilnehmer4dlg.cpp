@@ -4,6 +4,7 @@
 
 #include "people/tnamendlg.h"
 
+#include "bildschirmpassung.h"
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
 #include "hinweis.h"
@@ -223,6 +224,12 @@ void TStaffelteilnehmer4Dlg::Scalieren() {
     ui::Scalieren(this);
     LabelWkTitel->setFont(font());
     for (QPushButton* b : {SchalterOK, SchalterAbbruch, HelpBtn}) ui::LoadButtonGlyph(b);
+    // Every leg row in view at once, where the screen has room for them: the rows
+    // scroll only beyond half of the screen.
+    if (QWidget* innen = ScrollBox1->widget()) {
+        const int zeilen = innen->sizeHint().height() + 2 * ScrollBox1->frameWidth();
+        ScrollBox1->setMinimumHeight(std::min(zeilen, ui::groessterInhalt().height() / 2));
+    }
 }
 
 void TStaffelteilnehmer4Dlg::fuelleCombos() {
@@ -257,7 +264,7 @@ void TStaffelteilnehmer4Dlg::setzeUmfang(Staffelteilnehmer::Umfang u) {
         for (int d = 0; d < int(ZeitFeld[size_t(a)].size()); ++d) ZeitFeld[size_t(a)][size_t(d)]->setEnabled(modell_.zeitAktiv(a, d));
     }
     if (u == Staffelteilnehmer::NurZeiten) {
-        if (!ZeitFeld.empty() && ZeitFeld[0][0]->isEnabled()) ZeitFeld[0][0]->setFocus();
+        if (!ZeitFeld.empty() && ZeitFeld[0][0]->isEnabled()) fokus(ZeitFeld[0][0]);
         else SchalterAbbruch->setFocus();
     } else if (!ComboAktive.empty()) {
         ComboAktive[0]->setFocus();
@@ -291,7 +298,7 @@ void TStaffelteilnehmer4Dlg::FormActivate() {
     SchalterOK->setDefault(false);
     QTimer::singleShot(0, this, [this] {
         if (!ComboAktive.empty() && ComboAktive[0]->isEnabled()) ComboAktive[0]->setFocus();
-        else if (!ZeitFeld.empty() && ZeitFeld[0][0]->isEnabled()) ZeitFeld[0][0]->setFocus();
+        else if (!ZeitFeld.empty() && ZeitFeld[0][0]->isEnabled()) fokus(ZeitFeld[0][0]);
         else SchalterAbbruch->setFocus();
     });
 }
@@ -386,9 +393,55 @@ bool TStaffelteilnehmer4Dlg::feldPosition(QObject* obj, int& i, int& j) const {
     return false;
 }
 
+Zeitfeld TStaffelteilnehmer4Dlg::zeitfeld(int i, int j) const {
+    Zeitfeld z;
+    z.freiwasser = modell_.freiwasser();
+    z.dezimal = modell_.dezimal();
+    // Amounts are edited like the final time; times like splits (with a lap "+").
+    z.art = z.dezimal ? Zeitfeldart::Endzeit : Zeitfeldart::Zwischenzeit;
+    z.vorgaenger = modell_.additionsbasis(i, j);
+    return z;
+}
+
+bool TStaffelteilnehmer4Dlg::betreteFeld(QLineEdit* feld) {
+    int i = 0, j = 0;
+    // A field in editing form keeps what has been typed: entered twice (by the
+    // dialog's own focus and again when the window is activated), its digits
+    // would be stripped a second time.
+    if (!feldPosition(feld, i, j) || !feld->inputMask().isEmpty()) return false;
+    for (int a = 0; a < modell_.m(); ++a)
+        for (int d = 0; d <= modell_.n(); ++d) modell_.zeiten[size_t(a)][size_t(d)] = ZeitFeld[size_t(a)][size_t(d)]->text();
+    const Zeitbearbeitung b = betreteZeitfeld(zeitfeld(i, j), feld->text());
+    if (b.betrag) {
+        feld->setText(b.ziffern);
+        ui::BeginAmountEdit(feld);
+    } else {
+        feld->setInputMask(ui::qtEingabemaske(b.maske));
+        feld->setText(b.ziffern);
+        if (b.limette) {
+            QPalette p = feld->palette();
+            p.setColor(QPalette::Base, QColor(Qt::green).lighter(150));
+            feld->setPalette(p);
+        }
+    }
+    return true;
+}
+
+void TStaffelteilnehmer4Dlg::fokus(QWidget* w) {
+    w->setFocus(Qt::OtherFocusReason);
+    // Without an active window no FocusIn comes now, maybe never: a time field is
+    // entered here, so the keys typed next find its mask.
+    if (auto* feld = qobject_cast<QLineEdit*>(w); feld && !feld->hasFocus() && betreteFeld(feld)) feld->selectAll();
+}
+
 bool TStaffelteilnehmer4Dlg::eventFilter(QObject* obj, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
+        // A key reaching a time field that got the focus without a FocusIn (the
+        // window not active yet) enters it first.
+        if (auto* feld = qobject_cast<QLineEdit*>(obj); feld && !k->text().isEmpty() && k->text().at(0).isPrint() &&
+                                                       feld->inputMask().isEmpty() && betreteFeld(feld))
+            feld->selectAll();
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && obj->isWidgetType()) {
             focusNextPrevChild(!(k->modifiers() & Qt::ShiftModifier));
             return true;
@@ -398,46 +451,29 @@ bool TStaffelteilnehmer4Dlg::eventFilter(QObject* obj, QEvent* e) {
     int i = 0, j = 0;
     auto* feld = qobject_cast<QLineEdit*>(obj);
     if (!feld || !feldPosition(obj, i, j)) return QDialog::eventFilter(obj, e);
-    Zeitfeld z;
-    z.freiwasser = modell_.freiwasser();
-    z.dezimal = modell_.dezimal();
-    // Amounts are edited like the final time; times like splits (with a lap "+").
-    z.art = z.dezimal ? Zeitfeldart::Endzeit : Zeitfeldart::Zwischenzeit;
+    const Zeitfeld z = zeitfeld(i, j);
     if (e->type() == QEvent::FocusIn) {
-        for (int a = 0; a < modell_.m(); ++a)
-            for (int d = 0; d <= modell_.n(); ++d) modell_.zeiten[size_t(a)][size_t(d)] = ZeitFeld[size_t(a)][size_t(d)]->text();
-        z.vorgaenger = modell_.additionsbasis(i, j);
-        const Zeitbearbeitung b = betreteZeitfeld(z, feld->text());
-        if (b.betrag) {
-            feld->setText(b.ziffern);
-            ui::BeginAmountEdit(feld);
-        } else {
-            feld->setInputMask(ui::qtEingabemaske(b.maske));
-            feld->setText(b.ziffern);
-            if (b.limette) {
-                QPalette p = feld->palette();
-                p.setColor(QPalette::Base, QColor(Qt::green).lighter(150));
-                feld->setPalette(p);
-            }
-        }
+        const auto grund = static_cast<QFocusEvent*>(e)->reason();
+        // Back from a message or another window: the field is as it was left.
+        if (betreteFeld(feld) || (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason))
+            ui::waehleAllesNachFokus(feld);
     } else if (e->type() == QEvent::FocusOut) {
         const auto grund = static_cast<QFocusEvent*>(e)->reason();
         if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return false;
         feld->setPalette(QPalette());
         if (z.dezimal) {
-            if (feld->inputMask().isEmpty()) ui::EndAmountEdit(feld);
+            if (!feld->inputMask().isEmpty()) ui::EndAmountEdit(feld);
             modell_.zeiten[size_t(i)][size_t(j)] = feld->text();
             return false;
         }
         if (feld->inputMask().isEmpty()) return false;
-        z.vorgaenger = modell_.additionsbasis(i, j);
         const QString eingabe = feld->text();
         feld->setInputMask(QString());
         QString text;
         const bool gueltig = verlasseZeitfeld(z, eingabe, text);
         feld->setText(text);
         modell_.zeiten[size_t(i)][size_t(j)] = text;
-        if (!gueltig) QTimer::singleShot(0, feld, [feld] { feld->setFocus(Qt::OtherFocusReason); });
+        if (!gueltig) QTimer::singleShot(0, feld, [this, feld] { fokus(feld); });
     }
     return QDialog::eventFilter(obj, e);
 }

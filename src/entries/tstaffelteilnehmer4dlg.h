@@ -3,6 +3,7 @@
 #pragma once
 
 #include "staffelteilnehmer.h"
+#include "zeitfelder.h"
 
 #include <QDialog>
 
@@ -64,6 +65,11 @@ private:
     void fuelleCombos();
     void setzeUmfang(Staffelteilnehmer::Umfang u);
     bool feldPosition(QObject* obj, int& i, int& j) const;
+    Zeitfeld zeitfeld(int i, int j) const;
+    // Puts a time field into its editing form; false when it is in it already.
+    bool betreteFeld(QLineEdit* feld);
+    // Focus to a control; a time field is entered even where the window is not active.
+    void fokus(QWidget* w);
 
     Meet& meet_;
     Staffelteilnehmer modell_;

@@ -135,6 +135,8 @@ private:
     // False when the field keeps the focus (input incomplete or invalid).
     bool verlasseFeld(QLineEdit* feld);
     bool beendeBearbeitung();
+    // Focus to a time field, entered even where its window is not active yet.
+    void fokusInsFeld(QLineEdit* feld);
     void setzeFeldtext(QLineEdit* feld, const QString& text);
     void zurueckInsFeld(QLineEdit* feld);
     void geaendert();

@@ -34,9 +34,9 @@ public:
         : QObject(feld), feld_(feld), art_(art), form_(std::move(form)) {
         feld->installEventFilter(this);
         // A field that already has the focus starts editing at once.
-        if (art_ != Art::Name && feld->hasFocus()) {
+        if (art_ != Art::Name && hatFensterfokus(feld)) {
             beginne();
-            waehleAlles();
+            waehleAllesNachFokus(feld_);
         }
     }
 
@@ -48,7 +48,7 @@ public:
                 beginne();
                 // Entered by keyboard (or as the first field): the digits are
                 // selected, so typing replaces them; a click places the cursor.
-                if (static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason) waehleAlles();
+                if (static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason) waehleAllesNachFokus(feld_);
             }
             break;
         case QEvent::FocusOut: {
@@ -59,6 +59,15 @@ public:
             break;
         }
         case QEvent::KeyPress:
+            // Focus given while the window was not active brings no FocusIn: the
+            // first key starts editing, so it lands under the mask.
+            if (art_ != Art::Name && !inBearbeitung_ && hatFensterfokus(feld_)) {
+                const QString text = static_cast<QKeyEvent*>(e)->text();
+                if (!text.isEmpty() && text.at(0).isPrint()) {
+                    beginne();
+                    feld_->selectAll();
+                }
+            }
             if (art_ == Art::Name) {
                 const QString text = static_cast<QKeyEvent*>(e)->text();
                 for (QChar c : text)
@@ -71,11 +80,6 @@ public:
     }
 
 private:
-    // After the line edit's own focus handling, which moves the cursor.
-    void waehleAlles() {
-        QTimer::singleShot(0, feld_, [f = QPointer<QLineEdit>(feld_)] { if (f && f->hasFocus()) f->selectAll(); });
-    }
-
     void beginne() {
         inBearbeitung_ = true;
         if (art_ == Art::Zeit) BeginTimeEdit(feld_, form_());
@@ -177,6 +181,15 @@ void BeginAmountEdit(QLineEdit* feld) {
 }
 
 void EndAmountEdit(QLineEdit* feld) { feld->setText(betragstext(ziffernOhneMaske(feld))); }
+
+bool hatFensterfokus(const QWidget* w) { return w && w->window()->focusWidget() == w; }
+
+void waehleAllesNachFokus(QLineEdit* feld) {
+    // After the line edit's own focus handling, which moves the cursor.
+    QTimer::singleShot(0, feld, [f = QPointer<QLineEdit>(feld)] {
+        if (f && hatFensterfokus(f) && !f->isModified()) f->selectAll();
+    });
+}
 
 void alsZeitfeld(QLineEdit* feld, std::function<Zeitform()> form) {
     new Feldfilter(feld, Feldfilter::Art::Zeit, std::move(form));

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QLineEdit;
+class QWidget;
 
 namespace wellar::ui {
 
@@ -35,6 +36,15 @@ bool EndTimeEdit(QLineEdit* feld, Zeitform form);
 void BeginAmountEdit(QLineEdit* feld);
 // Decimal result value left: the digits become the 8-character value text.
 void EndAmountEdit(QLineEdit* feld);
+
+// Whether `w` is the control its window gives typed keys to. Unlike hasFocus()
+// this does not wait for the window system to activate the window.
+bool hatFensterfokus(const QWidget* w);
+
+// Selects the whole text of a field just entered, once the field's own focus
+// handling has placed the cursor: typing then replaces it. Skipped when the focus
+// has moved on or keys have been typed into the field meanwhile.
+void waehleAllesNachFokus(QLineEdit* feld);
 
 // Installs the focus handlers of a time field: digits while the field has the
 // focus, the time text otherwise; an invalid time takes the focus back into the

@@ -335,7 +335,8 @@ TEST(Siegerehrungsregie, OnALaptopTheControlFitsShowsSeveralLinesAndKeepsItsSize
     TSiegerehrung_Regie d(m);
     d.Scalieren();
     d.show();
-    QTest::qWait(50);
+    // The window has its place and size once it is exposed.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     const QRect rahmen = d.frameGeometry();
     EXPECT_TRUE(d.screen()->availableGeometry().contains(rahmen));
     for (QAbstractButton* k : d.findChildren<QAbstractButton*>()) {
@@ -347,8 +348,10 @@ TEST(Siegerehrungsregie, OnALaptopTheControlFitsShowsSeveralLinesAndKeepsItsSize
     ASSERT_EQ(eintraege.size(), 8);
     EXPECT_GE(d.Listenbereich[0]->viewport()->height(), 4 * eintraege.first()->height());
     eintraege.first()->click();
-    QTest::qWait(50);
-    EXPECT_TRUE(d.Vorschau->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.Vorschau->isVisible(); }));
+    // The preview's layout requests are handled; the window keeps its frame.
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents();
     EXPECT_EQ(d.frameGeometry(), rahmen);
     ui::setViewWidth(640);
 }

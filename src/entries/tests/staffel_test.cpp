@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextBlock>
@@ -493,6 +495,58 @@ TEST(Staffelteilnehmer4Dlg, NamesAndTimesThroughTheDialog) {
     EXPECT_EQ(opt[4].Zeiten[1].text(), QStringLiteral(" 4:01,30"));
     k.k->staffelUebernehmen(d.modell().staffelEndzeit(), d.modell().gewaehlteWertung());
     EXPECT_EQ(k.k->werte.eZeit, QStringLiteral(" 4:01,30"));
+}
+
+// Times only, on a laptop screen, with the dialog shown but never activated: all
+// four legs are in view, and a leg time entered and left untouched passes, also
+// when the field is entered twice (by the dialog's focus and again when the window
+// system activates it) in either order of the two.
+TEST(Staffelteilnehmer4Dlg, TimesOnlyUntouchedFieldsPassAndAllLegsAreInView) {
+    ui::installiereBildschirmpassung();
+    ui::setViewWidth(1024);
+    ScriptedMessages msgs;
+    Staffelfall f;
+    Korrektur k(f, f.zeile());
+    k.k->werte.eZeit = " 4:01,30";
+    TStaffelteilnehmer4Dlg d(f.m(), k.k->staffelKopf());
+    d.Aufbau();
+    d.Scalieren();
+    d.setAttribute(Qt::WA_ShowWithoutActivating);
+    d.show();
+    d.RadioNurZeiten->setChecked(true);
+    ASSERT_EQ(d.ZeitFeld.size(), 4u);
+    const auto fokus = [](QWidget* w, QEvent::Type art, Qt::FocusReason grund) {
+        QFocusEvent e(art, grund);
+        QApplication::sendEvent(w, &e);
+    };
+    for (size_t bein = 0; bein < 4; ++bein) {
+        for (Qt::FocusReason zweiter : {Qt::ActiveWindowFocusReason, Qt::TabFocusReason}) {
+            QLineEdit* feld = d.ZeitFeld[bein][0];
+            const size_t vorher = msgs.shown.size();
+            fokus(feld, QEvent::FocusIn, Qt::TabFocusReason);
+            fokus(feld, QEvent::FocusIn, zweiter);
+            EXPECT_EQ(feld->displayText(), QStringLiteral("00000_")) << bein << zweiter;
+            fokus(feld, QEvent::FocusOut, Qt::TabFocusReason);
+            EXPECT_EQ(msgs.shown.size(), vorher) << bein << zweiter << msgs.shown.back().text.toStdString();
+            EXPECT_EQ(feld->text(), QStringLiteral(" 0:00,00")) << bein << zweiter;
+        }
+    }
+    // The first leg's field is the one the dialog enters first: typed digits land
+    // under its mask although the window never got activated.
+    QTest::keyClicks(d.ZeitFeld[0][0], QStringLiteral("3050"));
+    EXPECT_EQ(d.ZeitFeld[0][0]->displayText(), QStringLiteral("3050__"));
+
+    // All four leg rows at once, inside the window and inside the screen.
+    const QRect sichtbar(d.ScrollBox1->viewport()->mapTo(&d, QPoint(0, 0)), d.ScrollBox1->viewport()->size());
+    for (size_t bein = 0; bein < 4; ++bein) {
+        QWidget* zeile[] = {d.ComboAktive[bein], d.ZeitFeld[bein].front(), d.ZeitFeld[bein].back()};
+        for (QWidget* w : zeile)
+            EXPECT_TRUE(sichtbar.contains(QRect(w->mapTo(&d, QPoint(0, 0)), w->size()))) << bein << w->objectName().toStdString();
+    }
+    EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
+    EXPECT_TRUE(test::imFenster(d.SchalterOK));
+    d.SchalterAbbruchClick();
+    ui::setViewWidth(640);
 }
 
 TEST(Hub, RelayMembersThroughTheRelayDialog) {

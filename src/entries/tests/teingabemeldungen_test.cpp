@@ -311,7 +311,7 @@ TEST(TEingabeMeldungen, OnALaptopTheFormMeldungOkAndTheTypedEntriesAreInView) {
     TEingabeMeldungen d(m.b.meet());
     d.Scalieren();
     d.show();
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
     for (QWidget* w : std::initializer_list<QWidget*>{d.Familienname, d.WkNr, d.Meldezeit, d.SchalterMeldung, d.Meldungen,
                                                       d.SchalterOK, d.SchalterAbbruch, d.HelpBtn}) {
@@ -331,7 +331,9 @@ TEST(TEingabeMeldungen, OnALaptopTheFormMeldungOkAndTheTypedEntriesAreInView) {
     const QRect namen(d.Namen->mapTo(&d, QPoint(0, 0)), d.Namen->size());
     d.GruppeMeldungen->show();
     d.PanelTitel->show();
-    QTest::qWait(20);
+    // Their layout requests are handled; the dialog keeps its size.
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents();
     EXPECT_EQ(d.size(), groesse);
     EXPECT_EQ(QRect(d.Namen->mapTo(&d, QPoint(0, 0)), d.Namen->size()), namen);
     ui::setViewWidth(640);

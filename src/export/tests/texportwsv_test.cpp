@@ -78,7 +78,7 @@ TEST(TExportWSV, OnALaptopTheButtonRowIsInViewOutsideAnyScrollArea) {
     TExportWSV d(b.meet(), frager);
     d.Scalieren();
     d.show();
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
     EXPECT_EQ(d.findChild<QScrollArea*>(QStringLiteral("Rollbereich")), nullptr);
     for (const QPushButton* k : {d.SchalterOK, d.SchalterAbbruch, d.HelpBtn}) {

@@ -374,7 +374,7 @@ TEST(VereinDlg, OnALaptopTheWholeDialogIsInViewWithoutScrolling) {
     TVereinDlg d(m);
     d.Scalieren();
     d.show();
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
     EXPECT_EQ(d.findChild<QScrollArea*>(), nullptr);
     for (QWidget* w : std::initializer_list<QWidget*>{d.Vereinsliste, d.VBezeichnung, d.eMail, d.Memo1, d.CheckPlatzhalter,

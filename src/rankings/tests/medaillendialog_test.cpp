@@ -460,8 +460,7 @@ TEST(MedaillenProfile, GruppenlaufUndAutostart) {
     EXPECT_TRUE(msgs.anyContains(
         QStringLiteral("Das Medaillen-Profil\n\" B \"\nwurde ausgegeben.\n\nMedaillenspiegel-Dialog schließen ?")));
     EXPECT_TRUE(d->isVisible());
-    QTest::qWait(700);
-    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !d->isVisible(); }));
 }
 
 } // namespace wellar::test

@@ -72,13 +72,8 @@ protected:
 template <typename D>
 void wennModal(const std::function<void(D&)>& tun) {
     QTimer::singleShot(0, [tun] {
-        for (int i = 0; i < 200; ++i) {
-            if (auto* d = qobject_cast<D*>(QApplication::activeModalWidget())) {
-                tun(*d);
-                return;
-            }
-            QTest::qWait(10);
-        }
+        D* d = nullptr;
+        if (QTest::qWaitFor([&] { return (d = qobject_cast<D*>(QApplication::activeModalWidget())) != nullptr; })) tun(*d);
     });
 }
 

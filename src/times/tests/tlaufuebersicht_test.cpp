@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QFocusEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -510,6 +511,29 @@ void tippeSpaeter(QWidget* ziel, const QString& ziffern) {
     }
 }
 
+// A 4 x 50 m relay of SV Nord alone in lane 2 of heat 1.
+struct Staffellauf {
+    MeetBuilder b;
+    int wk = 0, entry = 0;
+    Staffellauf() {
+        const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        EventSpec e;
+        e.name = QStringLiteral(" 4x50 m Freistil");
+        e.bahnen = 4;
+        e.staffelteilnehmer = 4;
+        wk = b.addEvent(e);
+        const int team = b.addSwimmer(club, QStringLiteral("SV Nord 1"), QString(), QStringLiteral("2010"), 'S');
+        entry = b.addEntry(wk, team);
+        b.setLane(wk, 1, 2, entry);
+        b.setLane(wk, 1, 4, 0);
+        b.changeEvent(wk, [](WkTitelSatz& w) {
+            w.minimalZeit.set(QStringLiteral(" 0:10,00"));
+            w.maximalZeit.set(QStringLiteral("59:59,98"));
+        });
+        b.meet().listeWkFolge = {QStringLiteral("   1")};
+    }
+};
+
 } // namespace
 
 // A relay's final time is typed in the options of its lane: digits typed right after
@@ -518,31 +542,16 @@ void tippeSpaeter(QWidget* ziel, const QString& ziffern) {
 TEST(Staffelzeit, TypedDigitsArriveAndTheLastSwimmersTimeLetsTheFinalTimeThrough) {
     ui::installiereBildschirmpassung();
     ui::setViewWidth(1024);
-    MeetBuilder b;
+    Staffellauf f;
+    MeetBuilder& b = f.b;
+    const int wk = f.wk, entry = f.entry;
     ScriptedMessages msgs;
-    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
-    EventSpec e;
-    e.name = QStringLiteral(" 4x50 m Freistil");
-    e.bahnen = 4;
-    e.staffelteilnehmer = 4;
-    const int wk = b.addEvent(e);
-    const int team = b.addSwimmer(club, QStringLiteral("SV Nord 1"), QString(), QStringLiteral("2010"), 'S');
-    const int entry = b.addEntry(wk, team);
-    b.setLane(wk, 1, 2, entry);
-    b.setLane(wk, 1, 4, 0);
-    b.changeEvent(wk, [](WkTitelSatz& w) {
-        w.minimalZeit.set(QStringLiteral(" 0:10,00"));
-        w.maximalZeit.set(QStringLiteral("59:59,98"));
-    });
-    b.meet().listeWkFolge = {QStringLiteral("   1")};
     TLaufUebersicht d(b.meet());
     TKorrekturMeldung korrektur(b.meet(), &d);
     d.korrektur = &korrektur;
     d.Scalieren();
     korrektur.Scalieren();
     d.show();
-    d.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     d.LaufUeberblick->setFocus();
     d.LaufUeberblick->setCurrentRow(1);
     QApplication::processEvents();
@@ -552,11 +561,9 @@ TEST(Staffelzeit, TypedDigitsArriveAndTheLastSwimmersTimeLetsTheFinalTimeThrough
     tippeSpaeter(d.LaufUeberblick, QStringLiteral("218"));
     bedieneModal<TKorrekturMeldung>(
         [&](TKorrekturMeldung* k) {
-            QTest::qWait(20);
             QTest::keyClicks(k->EZeit, QStringLiteral("50"));
             getippt = k->EZeit->text();
             // Leaving the field forms the time; without leg times OK refuses it.
-            k->SchalterOK->setFocus();
             k->SchalterOKClick();
             ASSERT_FALSE(msgs.shown.empty());
             meldung = msgs.shown.back().text;
@@ -587,5 +594,63 @@ TEST(Staffelzeit, TypedDigitsArriveAndTheLastSwimmersTimeLetsTheFinalTimeThrough
     d.SchalterOKClick();
     const Meldesatz m = b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).read(entry);
     EXPECT_EQ(m.Endzeit.text(), QStringLiteral(" 2:18,50"));
+    ui::setViewWidth(640);
+}
+
+namespace {
+
+// What a field shows at the moment its dialog is shown: before any event loop turn,
+// so before any window system could activate the dialog.
+struct BeimZeigen : QObject {
+    QLineEdit* feld;
+    QString text, maske;
+    explicit BeimZeigen(QLineEdit* f) : feld(f) { f->window()->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == feld->window() && e->type() == QEvent::Show) {
+            text = feld->displayText();
+            maske = feld->inputMask();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// Digits typed right after the double click are in the final-time field of the
+// options, in the order typed and under its mask, as the options appear: nothing
+// waits for the window system to activate them (here it never does).
+TEST(Staffelzeit, DigitsTypedAheadAreInTheOptionsBeforeTheyAreActivated) {
+    ui::installiereBildschirmpassung();
+    ui::setViewWidth(1024);
+    Staffellauf f;
+    ScriptedMessages msgs;
+    TLaufUebersicht d(f.b.meet());
+    TKorrekturMeldung korrektur(f.b.meet(), &d);
+    d.korrektur = &korrektur;
+    d.Scalieren();
+    korrektur.Scalieren();
+    for (QWidget* w : {static_cast<QWidget*>(&d), static_cast<QWidget*>(&korrektur)}) w->setAttribute(Qt::WA_ShowWithoutActivating);
+    d.show();
+    d.LaufUeberblick->setCurrentRow(1);
+
+    BeimZeigen gezeigt(korrektur.EZeit);
+    QString spaeter, danach;
+    tippeSpaeter(d.LaufUeberblick, QStringLiteral("218"));
+    bedieneModal<TKorrekturMeldung>(
+        [&](TKorrekturMeldung* k) {
+            // The activation a window manager may bring late changes nothing.
+            QFocusEvent aktiviert(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+            QApplication::sendEvent(k->EZeit, &aktiviert);
+            spaeter = k->EZeit->displayText();
+            QTest::keyClicks(k->EZeit, QStringLiteral("50"));
+            danach = k->EZeit->text();
+            k->done(QDialog::Rejected);
+        },
+        [&] { d.LaufUeberblickDblClick(); });
+    EXPECT_EQ(gezeigt.text, QStringLiteral("218___"));
+    EXPECT_FALSE(gezeigt.maske.isEmpty());
+    EXPECT_EQ(spaeter, QStringLiteral("218___"));
+    EXPECT_EQ(danach, QStringLiteral("21850"));
+    d.SchalterAbbruchClick();
     ui::setViewWidth(640);
 }

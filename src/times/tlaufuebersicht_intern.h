@@ -1,0 +1,27 @@
+// Helpers the files of the heat overview share.
+#pragma once
+
+#include "hinweis.h"
+#include "recordfile.h"
+
+#include <QLineEdit>
+#include <QString>
+
+#include <functional>
+
+namespace wellar {
+
+// A file error ends the action with the standard message; false then.
+inline bool mitLaufFehlermeldung(const std::function<void()>& f) {
+    try {
+        f();
+        return true;
+    } catch (const MeetIoError& e) {
+        zeigeFehler(e.meldung());
+    }
+    return false;
+}
+
+inline QString ausFeld(const QLineEdit* f) { return f->text().left(8); }
+
+} // namespace wellar

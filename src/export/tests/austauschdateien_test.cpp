@@ -39,13 +39,6 @@ QByteArray dateiInhalt(const QString& pfad) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QStringList satzzeilen(const QByteArray& b, const QString& kw) {
-    QStringList aus;
-    for (const QString& z : QString::fromUtf8(b).split(QStringLiteral("\r\n")))
-        if (z.startsWith(kw)) aus << z;
-    return aus;
-}
-
 std::string fehlerzeilen(const QStringList& l) { return l.join(u'\n').toStdString(); }
 
 // Every line of a DSV 7 list in its format and with its required fields.
@@ -166,7 +159,7 @@ TEST(Austauschdateien, ClubResultListsStopOnlyAtTheClubWithAGap) {
         if (item != 5) continue;
         const QByteArray b = dateiInhalt(k.exportOrdner() + dateien[0]);
         gueltigeListe(b);
-        const QStringList ergebnisse = satzzeilen(b, QStringLiteral("PERSONENERGEBNIS:"));
+        const QStringList ergebnisse = dsvpruefer::zeilenMit(b, QStringLiteral("PERSONENERGEBNIS:"));
         ASSERT_EQ(ergebnisse.size(), 2) << fehlerzeilen(ergebnisse);
         // The disqualified swimmer (record 2 of Namen.DAT's club persons) keeps his time.
         EXPECT_EQ(ergebnisse.filter(QStringLiteral(";0;00:01:10,44;DS;")).size(), 1) << fehlerzeilen(ergebnisse);
@@ -218,8 +211,8 @@ TEST(Austauschdateien, DefinitionListRefusesEmptyRequiredFields) {
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("erfolgreich")));
     const QByteArray b = dateiInhalt(gut.pfad);
     gueltigeListe(b);
-    EXPECT_TRUE(satzzeilen(b, QStringLiteral("BESONDERES:")).isEmpty());
-    EXPECT_EQ(satzzeilen(b, QStringLiteral("VERANSTALTUNGSORT:")), QStringList{QStringLiteral("VERANSTALTUNGSORT:Stadtbad;;;Köln;GER;;;;")});
+    EXPECT_TRUE(dsvpruefer::zeilenMit(b, QStringLiteral("BESONDERES:")).isEmpty());
+    EXPECT_EQ(dsvpruefer::zeilenMit(b, QStringLiteral("VERANSTALTUNGSORT:")), QStringList{QStringLiteral("VERANSTALTUNGSORT:Stadtbad;;;Köln;GER;;;;")});
 }
 
 // The club entry list: the check before the export names a missing e-mail, the
@@ -275,7 +268,7 @@ TEST(Austauschdateien, ClubEntryListTakesTheContactOfTheDialog) {
         ASSERT_EQ(dsv.size(), 1);
         const QByteArray b = dateiInhalt(aus.filePath(dsv[0]));
         gueltigeListe(b);
-        EXPECT_EQ(satzzeilen(b, QStringLiteral("ANSPRECHPARTNER:")),
+        EXPECT_EQ(dsvpruefer::zeilenMit(b, QStringLiteral("ANSPRECHPARTNER:")),
                   QStringList{QStringLiteral("ANSPRECHPARTNER:Eintrag, Eva;Weg 2;50667;Köln;GER;+49 221 2;;eva@example.org;")});
         QFile::remove(zip);
     }

@@ -16,6 +16,14 @@
 
 namespace dsvpruefer {
 
+// The lines of a list that begin with a keyword (with its colon).
+inline QStringList zeilenMit(const QByteArray& b, const QString& kw) {
+    QStringList aus;
+    for (const QString& z : QString::fromUtf8(b).split(QStringLiteral("\r\n")))
+        if (z.startsWith(kw)) aus << z;
+    return aus;
+}
+
 inline QStringList pruefe(const QByteArray& bytes) {
     QStringList fehler;
     if (bytes.startsWith("\xEF\xBB\xBF")) fehler << QStringLiteral("BOM");

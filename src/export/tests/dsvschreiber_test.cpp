@@ -40,12 +40,7 @@ QByteArray lies(const QString& pfad) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QStringList zeilenMit(const QByteArray& b, const QString& kw) {
-    QStringList aus;
-    for (const QString& z : QString::fromUtf8(b).split(QStringLiteral("\r\n")))
-        if (z.startsWith(kw)) aus << z;
-    return aus;
-}
+using dsvpruefer::zeilenMit;
 
 std::string fehlerText(const QStringList& l) { return l.join(u'\n').toStdString(); }
 

@@ -60,10 +60,28 @@ public:
     // goes into the federation's file.
     const Namensatz& name(int r) const { return satzAus(namen_, r, meet_.namenDatei().path()); }
     const Vereinssatz& verein(int v) const { return satzAus(vereine_, v, meet_.vereineDatei().path()); }
-    // Member k (1-based) of a relay entry, or none (StaffelAbNr 0: no members named).
+    // Member k (1-based) of a relay entry; a relay without member records
+    // (StaffelAbNr 0) has zero leg times, as the format writes an unknown time.
     static Staffelsatz beinVon(const Staffelbeine& beine, const Meldesatz& m, int k) {
-        const Staffelsatz* s = beine.bein(m, k);
-        return s ? *s : Staffelsatz{};
+        if (const Staffelsatz* s = beine.bein(m, k)) return *s;
+        Staffelsatz leer{};
+        for (auto& z : leer.Zeiten) z.set(kLeereZeit);
+        return leer;
+    }
+    static bool mitMitgliedern(const Staffelbeine& beine, const Meldesatz& m) { return beine.bein(m, 1) != nullptr; }
+
+    // A person whose line goes out without a year makes the file one the
+    // federation refuses: it is not written, and the run names the person.
+    void pruefeJahrgang(const Namensatz& n) {
+        const char g = char(n.Geschlecht.b[0]);
+        if ((g != 'D' && g != 'M' && g != 'W') || dsvGanzzahl(n.Jahrgang.text())) return;
+        const QString name = TrimBlanks(n.Familienname.text()) + QStringLiteral(", ") + TrimBlanks(n.Vorname.text());
+        if (!ohneJahrgang_.contains(name)) ohneJahrgang_ << name;
+    }
+    bool jahrgaengeVollstaendig() {
+        if (ohneJahrgang_.isEmpty()) return true;
+        lauf_.ausgelassen = QStringLiteral("Es fehlt der Jahrgang bei:\n") + ErsteZeilen(ohneJahrgang_, 5);
+        return false;
     }
 
     void kopf(const QString& listenname) {
@@ -264,6 +282,7 @@ public:
     VeranstaltungTitSatz titel_{};
     bool fw_ = false;
     std::vector<char> wkArt_;
+    QStringList ohneJahrgang_;
 };
 
 QString platzcode(char st) {
@@ -354,9 +373,11 @@ QByteArray ErstelleWettkampfergebnisliste(Meet& meet, const Arbeitskopien& kopie
                             if (a.DSVFormat == 5) z += Ergebnisklassik::kennzahl(club) + QStringLiteral("; ");
                             if (wk.Staffelteilnehmer > 0) {
                                 t.zeile(z + w.beinspalten(wk, m, s, beine) + DSVZeittext(m.Endzeit.text(), w.fw_) + u';');
-                                if (st <= 'D')
+                                // A relay without member records gets no member lines.
+                                if (st <= 'D' && Ergebnisklassik::mitMitgliedern(beine, m))
                                     for (int b = 0; b < wk.Staffelteilnehmer; ++b) {
                                         const Namensatz& mn = w.name(Ergebnisklassik::beinVon(beine, m, b + 1).Name);
+                                        w.pruefeJahrgang(mn);
                                         t.zeile(QString(7, u' ') + w.namensfeld(mn, false) + DsvIdentFeld(mn, club, a.DSVFormat) +
                                                 QStringLiteral("; ") + Ergebnisklassik::geschlechtMitglied(mn) + QStringLiteral("; ") +
                                                 w.jahrgang(mn, true) + QStringLiteral("; ;"));
@@ -366,6 +387,7 @@ QByteArray ErstelleWettkampfergebnisliste(Meet& meet, const Arbeitskopien& kopie
                                 t.zeile(z + DSVZeittext(m.Endzeit.text(), w.fw_) + u';');
                             }
                         } else {
+                            w.pruefeJahrgang(n);
                             QString z = platz + QStringLiteral("; ") + w.namensfeld(n, true) + DsvIdentFeld(n, club, a.DSVFormat) +
                                         QStringLiteral("; ") + n.Geschlecht.toQChar() + QStringLiteral("; ") + w.jahrgang(n, false) +
                                         QStringLiteral("; ; ") + w.vereinsfeld(club) + QStringLiteral("; ");
@@ -381,6 +403,7 @@ QByteArray ErstelleWettkampfergebnisliste(Meet& meet, const Arbeitskopien& kopie
             lauf.weiter();
         }
     }
+    if (!w.jahrgaengeVollstaendig()) return {};
     t.zeile(QStringLiteral("DATEIENDE"));
     return t.bytes();
 }
@@ -426,7 +449,10 @@ QByteArray ErstelleVereinsergebnisliste(Meet& meet, int verein, const Klassische
                 for (size_t i = 1; i < ev.meldungen.size(); ++i) {
                     const Meldesatz& m = ev.meldungen[i];
                     if (m.Name != r) continue;
-                    if (erste) t.zeile(kopfzeile);
+                    if (erste) {
+                        t.zeile(kopfzeile);
+                        if (!staffel) w.pruefeJahrgang(n);
+                    }
                     erste = false;
                     const char st = char(m.Status.b[0]);
                     if (st == 'A') {
@@ -452,8 +478,10 @@ QByteArray ErstelleVereinsergebnisliste(Meet& meet, int verein, const Klassische
                         t.zeile(w.splits(m, ev.s) + DSVZeittext(m.Endzeit.text(), w.fw_) + u';');
                     } else if (wk.Staffelteilnehmer > 0) {
                         t.zeile(w.beinspalten(wk, m, ev.s, ev.beine) + DSVZeittext(m.Endzeit.text(), w.fw_) + u';');
-                        for (int b = 0; b < wk.Staffelteilnehmer; ++b) {
+                        // A relay without member records gets no member lines.
+                        for (int b = 0; Ergebnisklassik::mitMitgliedern(ev.beine, m) && b < wk.Staffelteilnehmer; ++b) {
                             const Namensatz& mn = w.name(Ergebnisklassik::beinVon(ev.beine, m, b + 1).Name);
+                            w.pruefeJahrgang(mn);
                             t.zeile(QString(12, u' ') + w.namensfeld(mn, true) + DsvIdentFeld(mn, club, a.DSVFormat) + QStringLiteral("; ") +
                                     Ergebnisklassik::geschlechtMitglied(mn) + QStringLiteral("; ") + w.jahrgang(mn, true) +
                                     QStringLiteral("; ;"));
@@ -468,6 +496,7 @@ QByteArray ErstelleVereinsergebnisliste(Meet& meet, int verein, const Klassische
         }
         lauf.weiter();
     }
+    if (!w.jahrgaengeVollstaendig()) return {};
     t.zeile(QStringLiteral("DATEIENDE"));
     return t.bytes();
 }

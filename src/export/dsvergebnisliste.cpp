@@ -73,7 +73,8 @@ public:
         if (gueltig) code = code.remove(8, 9).mid(5);
         const QString name = ClubNameWithSgKey(c, mitSchluessel);
         if (!gueltig || code.contains(QStringLiteral(";;"))) {
-            zeigeFehler(QStringLiteral("Datenfehler bei Verein\n") + name + QStringLiteral("\n( Nation / LSV )\n\nExport wird abgebrochen"));
+            if (a_.fehlerSammeln) vereinsfehler = QStringLiteral("Datenfehler bei Verein ( Nation / LSV )");
+            else zeigeFehler(QStringLiteral("Datenfehler bei Verein\n") + name + QStringLiteral("\n( Nation / LSV )\n\nExport wird abgebrochen"));
             return false;
         }
         QString kennzahl = TrimBlanks(c.Kennzahl.text()).rightJustified(4, u'0');
@@ -233,6 +234,7 @@ public:
     std::vector<Vereinssatz> vereine_;
     std::vector<Wertungskonservensatz> konserven_;
     mutable DsvJahrgangspruefung jahrgaenge_;
+    QString vereinsfehler;  // why the list was not finished, when the run collects it
 };
 
 QString dateiBasis(const Meet& meet, const std::vector<WkTitelSatz>& wks) {
@@ -285,7 +287,10 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
     w.s().WriteDsvSectionsAndEvents(false, false, false, true, w.auswahl());
     w.s().WriteDsvScorings(false, w.auswahl());
     // A faulty association stops the list: nothing of it is kept.
-    if (!w.verein(verein, true)) return e;
+    if (!w.verein(verein, true)) {
+        e.grund = w.vereinsfehler;
+        return e;
+    }
     w.kampfgericht(verein, true);
     const auto& namen = w.namen_;
     for (size_t r = 1; r < namen.size(); ++r) {
@@ -341,8 +346,9 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
                                 DsvEventNumber(wk, ev) + u';' + art + u';' + w.wertungsId(ev, wk, slot, m, n) + u';';
                     const QString bein = staffel ? (m.Status == 'D' && m.DisquStaffelSchwimmer > 0 ? QString::number(m.DisquStaffelSchwimmer) : QString()) + u';'
                                                  : QString();
+                    // The time the meet holds goes out with every status, a disqualified one's too.
                     if (m.Status == 'A') z += QString::number(m.Wertung[size_t(slot - 1)].Platz) + u';' + FormatDsvTime(m.Endzeit.text(), fw) + QStringLiteral(";;") + bein + u';';
-                    else z += QStringLiteral("0;00:00:00,00;") + grund(m.Status) + u';' + bein + (m.Status == 'D' ? w.bemerkung(ev, m) : QString()) + u';';
+                    else z += QStringLiteral("0;") + FormatDsvTime(m.Endzeit.text(), fw) + u';' + grund(m.Status) + u';' + bein + (m.Status == 'D' ? w.bemerkung(ev, m) : QString()) + u';';
                     l.zeile(z + w.pflichtzeitFeld(wk, slot, m) + u';');
                 }
                 if (staffel)
@@ -350,6 +356,10 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
                 for (const QString& z : w.zwischenzeiten(ev, wk, m, id, art, beine)) l.zeile(z);
             }
         }
+    }
+    if (a.fehlerSammeln && !w.jahrgaenge_.grund().isEmpty()) {
+        e.grund = w.jahrgaenge_.grund();
+        return e;
     }
     if (!w.jahrgaenge_.inOrdnung()) return e;
     l.WriteDsvFileEnd();

@@ -19,6 +19,9 @@ struct DsvErgebnislisteAngaben {
     bool keinPlatz0 = false;
     // Clubs and names under which the event result list goes out; unset: the meet files.
     const Arbeitskopien* kopien = nullptr;
+    // A run over several clubs: a club's data gap is not shown but returned as the
+    // result's `grund`, and the run tells the user at its end.
+    bool fehlerSammeln = false;
 };
 
 // "2024-05-12-Koeln-SVMoeweNeustadt-Pr.DSV7". `k` keeps the family-name answers

@@ -23,6 +23,9 @@ struct Exportlauf {
     int position = 0;
     int maximum = 0;
     bool abgebrochen = false;
+    // Set by a writer that refuses its file for a gap in one club's or person's
+    // data (German, naming what is missing); the run goes on with the next file.
+    QString ausgelassen;
     void beginne(int schritte) {
         position = 0;
         maximum = schritte;

@@ -93,7 +93,7 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
     bool vorhanden = false;
     for (const QString& endung : {QStringLiteral("DSVx"), k.IstDSV7 ? QStringLiteral("DSV7") : QStringLiteral("DSV6"), QStringLiteral("ZIP")})
         vorhanden = vorhanden || QFileInfo::exists(basis + endung);
-    if (vorhanden && ZeigeMeldung(frage, 2, 1, skJa, skNein, 0, 0, 'W', 3, mrNein, true) != mrJa) return e;
+    if (vorhanden && !a.ohneUeberschreibfrage && ZeigeMeldung(frage, 2, 1, skJa, skNein, 0, 0, 'W', 3, mrNein, true) != mrJa) return e;
 
     // The club's association must give its state federation and nation.
     bool gueltig = false;
@@ -105,6 +105,29 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
         return e;
     }
 
+    // The contact the entry file dialog shows the user for confirmation; the dots
+    // of a club an import created are no contact and stay out of the file.
+    Meldeadresse m;
+    if (a.kontakt) {
+        m = *a.kontakt;
+    } else {
+        Meldedateidaten kd;
+        FuelleMeldendenVerein(meet, a.verein, kd);
+        m = kd.M;
+    }
+    auto kontakt = [](const QString& t) { return KontaktangabeFehlt(StripLeadingQuestionMarks(t)) ? QString() : t; };
+    const QString partner = kontakt(m.Partner);
+    // The contact's name and e-mail are required fields of the list: a list
+    // without them is refused before anything is written.
+    QStringList fehlt;
+    if (partner.isEmpty()) fehlt << QStringLiteral("Ansprechpartner");
+    if (CleanDsvField(kontakt(m.eMail)).isEmpty()) fehlt << QStringLiteral("E-Mail");
+    if (!fehlt.isEmpty() && !a.entwurf) {
+        zeigeFehler(QStringLiteral("Die Vereinsmeldeliste für den Verein\n") + name +
+                    QStringLiteral("\nwurde nicht angelegt.\n\nEs fehlen Angaben zum Ansprechpartner: ") + fehlt.join(QStringLiteral(", ")));
+        return e;
+    }
+
     DsvListe liste(e.pfad);
     if (!liste.oeffne(QString())) return e;
     DsvSchreiber s(meet, k, liste);
@@ -113,13 +136,6 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
     QString kennzahl = TrimBlanks(v.Kennzahl.text()).rightJustified(4, u'0');
     if (kennzahl == u"0000") kennzahl = QStringLiteral("0");
     liste.zeile(QStringLiteral("VEREIN:") + CleanDsvField(name) + u';' + kennzahl + u';' + code);
-    // The contact the entry file dialog shows the user for confirmation; the dots
-    // of a club an import created are no contact and stay out of the file.
-    Meldedateidaten kd;
-    FuelleMeldendenVerein(meet, a.verein, kd);
-    const Meldeadresse& m = kd.M;
-    auto kontakt = [](const QString& t) { return KontaktangabeFehlt(StripLeadingQuestionMarks(t)) ? QString() : t; };
-    const QString partner = kontakt(m.Partner);
     liste.zeile(QStringLiteral("ANSPRECHPARTNER:") + CleanDsvField(partner.isEmpty() ? QString() : FamilyNameFirst(k, partner)) + u';' +
                 CleanDsvField(kontakt(m.Strasse)) + u';' + CleanDsvField(kontakt(m.PLZ)) + u';' + CleanDsvField(kontakt(m.Ort)) + u';' +
                 NationCodeOfText(kontakt(m.Land)) + u';' + CleanDsvField(StripLeadingQuestionMarks(kontakt(m.Telefon))) + u';' +

@@ -44,6 +44,11 @@ QString DsvJahrgangspruefung::pruefe(const Namensatz& n) {
     return j;
 }
 
+QString DsvJahrgangspruefung::grund() const {
+    if (fehlt_.isEmpty()) return QString();
+    return QStringLiteral("Es fehlt der Jahrgang bei:\n") + ErsteZeilen(fehlt_, 5);
+}
+
 bool DsvJahrgangspruefung::inOrdnung() const {
     if (fehlt_.isEmpty()) return true;
     zeigeFehler(QStringLiteral("Ohne Jahrgang kann die DSV-Datei nicht erstellt werden.\nEs fehlt der Jahrgang bei:\n\n") +
@@ -327,7 +332,10 @@ void DsvSchreiber::WriteDsvQualifyingTimes(const std::function<bool(int)>& auswa
                     zeit = FormatDsvTime(zeit, false);
                 }
                 if (zeit == u"00:00:00,00") continue;
-                l_.zeile(kopf + QStringLiteral("JG;") + unten + u';' + oben + u';' + zeit + u';' + g.toUpper() + u';');
+                // The field knows M, W and D; a time for both genders leaves it empty.
+                g = g.toUpper();
+                if (g != u"M" && g != u"W" && g != u"D") g.clear();
+                l_.zeile(kopf + QStringLiteral("JG;") + unten + u';' + oben + u';' + zeit + u';' + g + u';');
             }
         }
     }
@@ -353,12 +361,51 @@ QString dateiDatum(const std::vector<WkTitelSatz>& wks) {
     return d.mid(6, 4) + u'-' + d.mid(3, 2) + u'-' + d.left(2);
 }
 
+// The required fields of the list that the meet or the dialog leave empty, by the
+// page or box where the user fills them in.
+QStringList fehlendePflichtangaben(Meet& meet, const DsvDefinitionslisteAngaben& a) {
+    const VeranstaltungTitSatz& t = meet.puffer().titel;
+    const QString mail = meet.optDatei().exists() && meet.optDatei().count() > 0 ? meet.optDatei().read(0).AusreMail.text()
+                                                                                 : meet.optionen().AusreMail.text();
+    QStringList veranstaltung, bad, ausrichter, dialog;
+    auto pruefe = [](QStringList& fehlt, const QString& wert, const char* feld) {
+        if (CleanDsvField(wert).isEmpty()) fehlt << QString::fromUtf8(feld);
+    };
+    pruefe(veranstaltung, t.Veranstaltungsname.text(), "Veranstaltung");
+    pruefe(veranstaltung, t.Ort.text(), "Ort");
+    pruefe(bad, t.BadName.text(), "Wettkampfstätte");
+    pruefe(bad, t.BadOrt.text(), "Ort");
+    pruefe(bad, NationCodeOfText(TrimBlanks(t.BadLand.text())), "Land");
+    pruefe(ausrichter, t.Veranstalter.text(), "Veranstalter");
+    pruefe(ausrichter, t.Ausrichter.text(), "Ausrichter");
+    pruefe(ausrichter, t.AusrName.text(), "Ansprechpartner");
+    pruefe(ausrichter, mail, "E-Mail");
+    pruefe(dialog, a.Partner, "Ansprechpartner");
+    pruefe(dialog, a.eMail, "E-Mail");
+    pruefe(dialog, QString(a.Meldeschluss).remove(u'.'), "Meldeschluss");
+    pruefe(dialog, QString(a.MeldeUhrzeit).remove(u':'), "Uhrzeit");
+    QStringList fehlt;
+    if (!veranstaltung.isEmpty()) fehlt << QStringLiteral("Seite \"Veranstaltung\": ") + veranstaltung.join(QStringLiteral(", "));
+    if (!ausrichter.isEmpty()) fehlt << QStringLiteral("Seite \"Ausrichter\": ") + ausrichter.join(QStringLiteral(", "));
+    if (!bad.isEmpty()) fehlt << QStringLiteral("Seite \"Bad\": ") + bad.join(QStringLiteral(", "));
+    if (!dialog.isEmpty()) fehlt << QStringLiteral("Meldeadresse: ") + dialog.join(QStringLiteral(", "));
+    return fehlt;
+}
+
 } // namespace
 
 DsvSchreibErgebnis SchreibeWettkampfdefinitionsliste(Meet& meet, int version, DsvDefinitionslisteAngaben a) {
     DsvSchreibErgebnis e;
     DsvKontext k;
     k.IstDSV7 = version == 7;
+    // A list with an empty required field would be refused by the clubs' programs:
+    // nothing is written, not even the host's address for the entry program.
+    const QStringList fehlt = fehlendePflichtangaben(meet, a);
+    if (!fehlt.isEmpty()) {
+        zeigeFehler(QStringLiteral("Die Wettkampf-Definitionsliste wurde nicht angelegt.\n\nEs fehlen:\n") + fehlt.join(u'\n') +
+                    QStringLiteral("\n\n[ Datei / Veranstaltung / bearbeiten ]"));
+        return e;
+    }
     if (TrimBlanks(a.Land) == u"???") a.Land.clear();
     if (TrimBlanks(a.Fax).isEmpty()) a.Fax = QStringLiteral("???");
     if (TrimBlanks(a.eMail).isEmpty()) a.eMail = QStringLiteral("???");
@@ -404,7 +451,9 @@ DsvSchreibErgebnis SchreibeWettkampfdefinitionsliste(Meet& meet, int version, Ds
     liste.zeile(QStringLiteral("MELDESCHLUSS:") + CleanDsvField(a.Meldeschluss) + u';' + CleanDsvField(a.MeldeUhrzeit) + u';');
     if (!TrimBlanks(ti.IBAN.text()).isEmpty())
         liste.zeile(QStringLiteral("BANKVERBINDUNG:;") + CleanDsvField(ti.IBAN.text()) + u';' + CleanDsvField(ti.BIC.text()) + u';');
-    liste.zeile(QStringLiteral("BESONDERES:") + CleanDsvField(leerStattFragezeichen(a.Besonderes)) + u';');
+    // The record is optional, its one field is not: no remarks, no record.
+    const QString besonderes = CleanDsvField(leerStattFragezeichen(a.Besonderes));
+    if (!besonderes.isEmpty()) liste.zeile(QStringLiteral("BESONDERES:") + besonderes + u';');
     s.WriteDsvSectionsAndEvents(true, false, true, true, gewaehlt);
     s.WriteDsvScorings(true, gewaehlt);
     s.WriteDsvQualifyingTimes(gewaehlt);

@@ -7,12 +7,14 @@
 #pragma once
 
 #include "import/dsvcodec.h"
+#include "meldedatei.h"
 #include "meet.h"
 
 #include <QHash>
 #include <QSet>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace wellar {
@@ -20,6 +22,7 @@ namespace wellar {
 struct DsvSchreibErgebnis {
     bool geschrieben = false;  // false: refused by the user or stopped by a data error
     bool uebersprungen = false; // the user kept an existing file of an earlier run
+    QString grund;              // not written for a gap in the data (when the run collects them)
     QString pfad;
 };
 
@@ -59,6 +62,9 @@ public:
     // True when every person had a year; otherwise the error naming them ("Export
     // wird abgebrochen") and false: the list must not be finished.
     bool inOrdnung() const;
+    // What is missing, for a run that reports all refused files at its end; empty
+    // when every person had a year.
+    QString grund() const;
 
 private:
     QStringList fehlt_;
@@ -85,6 +91,13 @@ struct DsvMeldelisteAngaben {
     int verein = 0;
     bool ausEndzeiten = false;        // entry times from the final times ("  aus Endzeiten ")
     QList<int> kampfrichter;          // chosen Kari.dat records, in list order
+    // The contact the user confirmed in the entry file dialog; without one the
+    // club's own contact data.
+    std::optional<Meldeadresse> kontakt;
+    bool ohneUeberschreibfrage = false;  // rewriting the export's own scratch file
+    // A draft for the entry file dialog's counts, written again with the confirmed
+    // contact afterwards: the contact's required fields are checked then.
+    bool entwurf = false;
     // What a run counts for the export's transfer dialog.
     int SummeKaris = 0, SummeAktive = 0, SummeEinzelmeldungen = 0, SummeStaffelmeldungen = 0;
     double SummeMeldegeldEinzel = 0, SummeMeldegeldStaffel = 0;

@@ -204,6 +204,11 @@ bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QSt
     if (o.DateiArt == 'V') {
         DsvKontext k;
         int geschrieben = 0;
+        // A gap in one club's data leaves out that club's file only; the user is
+        // told at the end which files are missing and why.
+        QStringList ausgelassen;
+        auto vereinsname = [&](int v) { return TrimBlanks(meet.vereineDatei().read(v).Langname.text()); };
+        da.fehlerSammeln = true;
         lauf.beginne(int(o.vereine.size()));
         for (int i = 0; i < o.vereine.size(); ++i) {
             const int v = o.vereine[i];
@@ -211,8 +216,13 @@ bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QSt
             if (lauf.schritt) lauf.schritt();
             if (lauf.abgebrochen) break;
             if (klassisch) {
+                lauf.ausgelassen.clear();
                 const QByteArray bytes = ErstelleVereinsergebnisliste(meet, v, ka, lauf);
                 if (lauf.abgebrochen) break;
+                if (!lauf.ausgelassen.isEmpty()) {
+                    ausgelassen << vereinsname(v) + QStringLiteral(": ") + QString(lauf.ausgelassen).replace(u'\n', u' ');
+                    continue;
+                }
                 if (!schreibeDatei(joinPath(exportOrdner, ErgebnisDateiname(meet, o, v)), bytes, grund))
                     return fehler(grund);
             } else {
@@ -220,13 +230,29 @@ bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QSt
                 const DsvSchreibErgebnis r = SchreibeVereinsergebnisliste(meet, format, v, da, k);
                 // A kept file of an earlier run skips only this club.
                 if (r.uebersprungen) continue;
+                if (!r.geschrieben && !r.grund.isEmpty()) {
+                    ausgelassen << vereinsname(v) + QStringLiteral(": ") + QString(r.grund).replace(u'\n', u' ');
+                    continue;
+                }
                 if (!r.geschrieben) lauf.abgebrochen = true;
             }
             ++geschrieben;
         }
         k.ClearFamilyNameCache();
+        const QString fehlend = ausgelassen.isEmpty() ? QString()
+                                                      : QStringLiteral("Nicht angelegt wurden die Listen der Vereine:\n\n") +
+                                                            ErsteZeilen(ausgelassen, 15);
         if (lauf.abgebrochen) {
-            ZeigeMeldung(QStringLiteral("Export der Ergebnisse wurde abgebrochen !"), 1, 1, skOK, 0, 0, 0, 'W', 2, mrOK, false);
+            ZeigeMeldung(QStringLiteral("Export der Ergebnisse wurde abgebrochen !") + (fehlend.isEmpty() ? QString() : QStringLiteral("\n\n") + fehlend), 1, 1,
+                         skOK, 0, 0, 0, 'W', 2, mrOK, false);
+            return geschrieben > 0;
+        }
+        if (!fehlend.isEmpty()) {
+            ZeigeMeldung((geschrieben > 0 ? QStringLiteral("Die übrigen Vereinsergebnislisten wurden im Ordner\n\n") + SpaceOutBackslashes(zielordner) +
+                                                QStringLiteral("\n\nangelegt.\n\n")
+                                          : QString()) +
+                             fehlend,
+                         1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, false);
             return geschrieben > 0;
         }
         ZeigeMeldung(QStringLiteral("Die Vereinsergebnislisten wurden im Ordner\n\n") + SpaceOutBackslashes(zielordner) +
@@ -254,7 +280,12 @@ bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QSt
         lauf.beginne(int(o.wettkaempfe.size()));
         QByteArray bytes;
         if (klassisch) {
+            lauf.ausgelassen.clear();
             bytes = ErstelleWettkampfergebnisliste(meet, kopien, ka, lauf);
+            if (!lauf.abgebrochen && !lauf.ausgelassen.isEmpty()) {
+                zeigeFehler(QStringLiteral("Die Wettkampfergebnisliste wurde nicht angelegt.\n\n") + lauf.ausgelassen);
+                lauf.abgebrochen = true;
+            }
         } else {
             LenexAuftrag la;
             la.art = LenexExportArt::Ergebnisse;

@@ -12,6 +12,8 @@
 #include "texte.h"
 #include "zeiten.h"
 
+#include <QRegularExpression>
+
 namespace wellar {
 
 namespace {
@@ -80,7 +82,8 @@ void LenexSchreiber::writeResultStart(int wk, int r, const Meldesatz& m, int g, 
         QString comment;
         bool etwas = false;
         for (int z = 0; z < 5; ++z) {
-            const QString zeile = TrimBlanks(d.texte[size_t(t)].Zeile[size_t(z)].text());
+            // An announcement time never filled in is no part of the remark.
+            const QString zeile = TrimBlanks(OhneLeereBekanntgabezeit(d.texte[size_t(t)].Zeile[size_t(z)].text()));
             if (zeile.isEmpty()) continue;
             etwas = true;
             if (z > 0) comment += QLatin1Char(' ');
@@ -111,10 +114,15 @@ void LenexSchreiber::WriteLenexAthlete(const Namensatz& n, const LenexFlags& f) 
     const Namen2Satz n2 = size_t(nr) < namen2_.size() ? namen2_[size_t(nr)] : Namen2Satz{};
     QString vorname = txt(n.Vorname.text()), familienname = txt(n.Familienname.text());
     if (meet_.ctx().anonymAusgabe && n2.Anonym) vorname = familienname = QStringLiteral("»anonymised«");
-    std::vector<std::pair<QString, QString>> a = {{QStringLiteral("athleteid"), QString::number(nr)},
-                                                  {QStringLiteral("birthdate"), n.Jahrgang.text().left(4) + QStringLiteral("-01-01")},
-                                                  {QStringLiteral("firstname"), vorname},
-                                                  {QStringLiteral("lastname"), familienname}};
+    std::vector<std::pair<QString, QString>> a = {{QStringLiteral("athleteid"), QString::number(nr)}};
+    // A person without a year of birth goes out without the date: "-01-01" or a
+    // made-up year would be refused or taken as true by the reader, and the
+    // athlete with all results would be lost.
+    static const QRegularExpression jahr(QStringLiteral("^\\d{4}$"));
+    const QString jg = n.Jahrgang.text().left(4);
+    if (jahr.match(jg).hasMatch()) a.emplace_back(QStringLiteral("birthdate"), jg + QStringLiteral("-01-01"));
+    a.emplace_back(QStringLiteral("firstname"), vorname);
+    a.emplace_back(QStringLiteral("lastname"), familienname);
     const QString g = gender(n.Geschlecht, true);
     if (!g.isEmpty()) a.emplace_back(QStringLiteral("gender"), g);
     const QString nationen = n2.Nationen.text();

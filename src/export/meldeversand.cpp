@@ -110,7 +110,7 @@ bool landGefuellt(const QString& t) { return !KontaktangabeFehlt(QString(t).remo
 
 } // namespace
 
-QStringList FehlendeVereinsangaben(const Meet& meet, int verein) {
+QStringList FehlendeVereinsangaben(const Meet& meet, int verein, bool mitEMail) {
     Meldedateidaten d;
     FuelleMeldendenVerein(meet, verein, d);
     const Meldeadresse& m = d.M;
@@ -121,6 +121,7 @@ QStringList FehlendeVereinsangaben(const Meet& meet, int verein) {
     for (const auto& [feld, name] : felder)
         if (!gefuellt(*feld)) fehlt << QString::fromUtf8(name);
     if (!landGefuellt(m.Land)) fehlt << QStringLiteral("Land");
+    if (mitEMail && !gefuellt(m.eMail)) fehlt << QStringLiteral("E-Mail");
     return fehlt;
 }
 

@@ -66,7 +66,8 @@ struct TransferEingaben {
 bool TransferOkMoeglich(const TransferEingaben& e);
 // What the entering club's data lacks for the entry file (its read-only block in the
 // entry file dialog): "Ansprechpartner", "Telefon", ...; empty when nothing is missing.
-QStringList FehlendeVereinsangaben(const Meet& meet, int verein);
+// `mitEMail`: the file's format requires the contact's e-mail (DSV 6 and 7).
+QStringList FehlendeVereinsangaben(const Meet& meet, int verein, bool mitEMail = false);
 
 // Stores the entry address and remark lines 1 to 7 as record 0 of Meld_Adr.Dat
 // (replaced as a whole). False with a German reason when it cannot be written.

@@ -137,8 +137,11 @@ QString ExportiereMeldungen(Meet& meet, const MeldungenExportAngaben& a, Meldeda
         ka.bisWK = a.bisWK;
         ka.ausEndzeiten = a.ausEndzeiten;
         ka.kampfrichter = gewaehlt;
+        lauf.ausgelassen.clear();
         const QByteArray bytes = SchreibeVereinsmeldelisteKlassisch(meet, ka, d, lauf);
         if (lauf.abgebrochen) return abbruch();
+        if (!lauf.ausgelassen.isEmpty())
+            return fehler(QStringLiteral("Die Meldedatei wurde nicht angelegt.\n\n") + lauf.ausgelassen);
         exportPfad = joinPath(a.ordner, KlassischerMeldedateiname(meet, club, QStringLiteral("DSV")));
         arbeitsPfad = exportPfad + u'x';
         aufraeumen.dateien << arbeitsPfad;
@@ -165,6 +168,7 @@ QString ExportiereMeldungen(Meet& meet, const MeldungenExportAngaben& a, Meldeda
         ma.verein = a.verein;
         ma.ausEndzeiten = a.ausEndzeiten;
         ma.kampfrichter = gewaehlt;
+        ma.entwurf = true;  // written again below with the contact the user confirms
         const DsvSchreibErgebnis e = SchreibeVereinsmeldeliste(meet, a.DSVFormat, ma);
         if (!e.geschrieben) return abbruch();
         d.SummeKaris += ma.SummeKaris;
@@ -184,6 +188,20 @@ QString ExportiereMeldungen(Meet& meet, const MeldungenExportAngaben& a, Meldeda
     BerechneSummeMeldegeld(meet, d);
     const QString exportName = QFileInfo(exportPfad).fileName();
     if (!s.transfer || !s.transfer(d, exportName, wahl)) return abbruch();
+    if (a.DSVFormat >= 6) {
+        // The contact the user confirmed in the dialog goes into the list: it is
+        // written again, with the same entries, over its own scratch file.
+        DsvMeldelisteAngaben ma;
+        ma.ordner = a.ordner;
+        ma.verein = a.verein;
+        ma.ausEndzeiten = a.ausEndzeiten;
+        ma.kampfrichter = gewaehlt;
+        ma.kontakt = d.A;
+        if (KontaktangabeFehlt(StripLeadingQuestionMarks(d.A.eMail))) ma.kontakt->eMail = d.M.eMail;
+        if (KontaktangabeFehlt(StripLeadingQuestionMarks(d.A.Fax))) ma.kontakt->Fax = d.M.Fax;
+        ma.ohneUeberschreibfrage = true;
+        if (!SchreibeVereinsmeldeliste(meet, a.DSVFormat, ma).geschrieben) return abbruch();
+    }
 
     QStringList dateien{exportPfad};
     const QString bogen = joinPath(a.ordner, QStringLiteral("Meldebogen - ") + clubMinus + QStringLiteral(".rtf"));

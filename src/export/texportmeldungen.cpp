@@ -225,7 +225,7 @@ void TExportMeldungen::SetzePanelBevel() {
 bool TExportMeldungen::PruefeVereinsangaben() {
     const int verein = gewaehlterVerein();
     if (verein <= 0) return false;
-    QStringList fehlt = FehlendeVereinsangaben(meet_, verein);
+    QStringList fehlt = FehlendeVereinsangaben(meet_, verein, DSVFormat >= 6);
     if (fehlt.isEmpty()) return true;
     const QString name = TrimBlanks(meet_.vereineDatei().read(verein).Bezeichnung.text());
     const QString text = QStringLiteral("Für den Verein\n\n%1\n\nfehlen Angaben, ohne die die Meldedatei nicht erstellt werden kann:\n\n%2")
@@ -240,7 +240,7 @@ bool TExportMeldungen::PruefeVereinsangaben() {
         return false;
     }
     oeffne(meet_, this);
-    fehlt = FehlendeVereinsangaben(meet_, verein);
+    fehlt = FehlendeVereinsangaben(meet_, verein, DSVFormat >= 6);
     if (fehlt.isEmpty()) return true;
     ZeigeMeldung(QStringLiteral("Für den Verein\n\n%1\n\nfehlen weiterhin:\n\n%2").arg(name, fehlt.join(QStringLiteral(", "))), 1, 1, skOK,
                  0, 0, 0, 'W', 3, mrOK, false);

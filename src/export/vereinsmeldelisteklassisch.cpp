@@ -129,6 +129,7 @@ QByteArray SchreibeVereinsmeldelisteKlassisch(Meet& meet, const KlassischeMeldel
 
     const auto namen = lies(meet.namenDatei());
     const QString kz = TrimBlanks(club.Kennzahl.text());
+    QStringList ohneJahrgang;
     for (size_t r = 1; r < namen.size() && !lauf.abgebrochen; ++r) {
         const Namensatz& n = namen[r];
         if (n.Verein != a.verein) {
@@ -155,11 +156,14 @@ QByteArray SchreibeVereinsmeldelisteKlassisch(Meet& meet, const KlassischeMeldel
                             (f >= 4 ? n.Jahrgang.text() : n.Jahrgang.text().mid(2, 2)) + QStringLiteral("; ;");
         }
         bool geschrieben = false;
+        // A person with entries but without a year would reach the federation as an invalid line.
+        const bool ohneJahr = !staffel && !dsvGanzzahl(n.Jahrgang.text());
         for (const Ereignis& ev : ereignisse)
             for (size_t i = 1; i < ev.meldungen.size(); ++i) {
                 const Meldesatz& m = ev.meldungen[i];
                 if (m.Name != r) continue;
                 if (!geschrieben) {
+                    if (ohneJahr) ohneJahrgang << TrimBlanks(n.Familienname.text()) + QStringLiteral(", ") + TrimBlanks(n.Vorname.text());
                     t.zeile(personenzeile);
                     t.teil(QStringLiteral("STARTS:"));
                     ++daten.SummeAktive;
@@ -176,6 +180,10 @@ QByteArray SchreibeVereinsmeldelisteKlassisch(Meet& meet, const KlassischeMeldel
             }
         if (geschrieben) t.zeile();
         lauf.weiter();
+    }
+    if (!ohneJahrgang.isEmpty()) {
+        lauf.ausgelassen = QStringLiteral("Es fehlt der Jahrgang bei:\n") + ErsteZeilen(ohneJahrgang, 5);
+        return {};
     }
     t.zeile(QStringLiteral("DATEIENDE"));
     return t.bytes();

@@ -21,6 +21,10 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <map>
+#include <utility>
+#include <vector>
+
 namespace wellar {
 
 namespace {
@@ -308,6 +312,8 @@ bool DsvImport::BestimmeWertungsgruppe(Wertungskonservensatz& k, const WkTitelSa
 
 void DsvImport::LiesDSVWertungen() {
     const Wertungskonservensatz vorlage = meet_.wertungDatei().count() > 1 ? meet_.wertungDatei().read(1) : meet_.wertungDatei().read(0);
+    // Gender groups of mixed events wait until the event's other groups are known.
+    std::map<int, std::vector<std::pair<Wertungskonservensatz, QString>>> geschlechtsgruppen;
     durchlaufe(QStringLiteral("WERTUNG:"), [&] {
         const int n = FindEventIndex(meet_, k_.feld(1));
         const QString notiz = QStringLiteral("Fehler bei der Identifizierung der Wettkampf-Nr.:\n") + zeile_;
@@ -333,8 +339,13 @@ void DsvImport::LiesDSVWertungen() {
         }
         // A category holds no gender of its own: a women's or men's group of a
         // mixed event would rank both genders together. Such a line is named, not
-        // turned into an open group.
+        // turned into an open group, unless the event has no other group (below).
         const QString g = k_.feld(7).toUpper();
+        if ((g == u"M" || g == u"W") && wk.Geschlecht == 'X') {
+            Wertungskonservensatz k = vorlage;
+            if (BestimmeWertungsgruppe(k, wk, 4, 5, 6)) geschlechtsgruppen[n].emplace_back(k, zeile_);
+            return;
+        }
         if ((g == u"M" || g == u"W") && QChar(g.front()) != wk.Geschlecht.toQChar()) {
             const QString t = QStringLiteral("Wertung nach Geschlecht in einem Wettkampf anderen Geschlechts:\n") + zeile_ +
                               QStringLiteral("\nDiese Wertung wird nicht übernommen.");
@@ -346,6 +357,34 @@ void DsvImport::LiesDSVWertungen() {
         wk.wertung(slot).KonservenNr = int16_t(SucheWertungskonserve(k));
         meet_.wkTitelDatei().write(n, wk);
     });
+    // A mixed event whose only groups are by gender keeps them as groups of both
+    // genders (equal ones once): without any group its results would get no place.
+    for (const auto& [n, zeilen] : geschlechtsgruppen) {
+        WkTitelSatz wk = meet_.wkTitelDatei().read(n);
+        bool hatGruppe = false;
+        for (int s = 1; s <= 20; ++s) hatGruppe = hatGruppe || wk.wertung(s).KonservenNr >= 0;
+        for (const auto& [k, zeile] : zeilen) {
+            if (hatGruppe) {
+                const QString t = QStringLiteral("Wertung nach Geschlecht in einem Wettkampf anderen Geschlechts:\n") + zeile +
+                                  QStringLiteral("\nDiese Wertung wird nicht übernommen.");
+                melde(t, t + kIgnorieren, k_.FehlerdialogeZeigen, 'E', false);
+                continue;
+            }
+            const int nr = SucheWertungskonserve(k);
+            int slot = 0;
+            bool schonDa = false;
+            for (int s = 1; s <= 20; ++s) {
+                if (wk.wertung(s).KonservenNr == nr) schonDa = true;
+                if (slot == 0 && wk.wertung(s).KonservenNr < 0) slot = s;
+            }
+            if (!schonDa && slot > 0) wk.wertung(slot).KonservenNr = int16_t(nr);
+            const QString t = QStringLiteral("Wertung nach Geschlecht in einem gemischten Wettkampf ohne andere Wertung,\n"
+                                             "sie wird für beide Geschlechter übernommen:\n") +
+                              zeile;
+            melde(t, t + kIgnorieren, k_.FehlerdialogeZeigen, 'W', false);
+        }
+        meet_.wkTitelDatei().write(n, wk);
+    }
 }
 
 void DsvImport::LiesDSVPflichtzeiten() {

@@ -9,6 +9,7 @@
 
 #include "begriffe.h"
 #include "exportdatei.h"
+#include "meldungsbestand.h"
 #include "personen.h"
 #include "texte.h"
 
@@ -27,9 +28,9 @@ std::vector<AbmeldungsZeile> sammleAbmeldungen(const Meet& meet, int von, int bi
     for (int e = std::max(1, von); e <= bis && e < int(wks.size()); ++e) {
         const auto datei = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), e);
         if (!datei.exists()) continue;
-        const std::vector<Meldesatz> meldungen = datei.readAll();
-        for (size_t i = 1; i < meldungen.size(); ++i) {
-            const Meldesatz& m = meldungen[i];
+        // Swim-off entries too: a withdrawal from the whole meet withdraws them as well.
+        for (const Meldungseintrag& eintrag : meldungenDesWettkampfs(meet, e)) {
+            const Meldesatz& m = eintrag.daten;
             if (char(m.Status) != 'Z') continue;
             if (int(m.Name) >= int(namen.size()))
                 throw MeetIoError(meet.namenDatei().path(), QStringLiteral("Satz %1 fehlt").arg(int(m.Name)));

@@ -258,9 +258,18 @@ void Bahnzeitenuebernahme::lies(const Arbeitskopie& kopie) {
             for (int k = 1; k <= 31; ++k)
                 if (S[size_t(k)] == strecke) passt = true;
             if (!passt) continue;
-            // A relay without member records changes nothing (the check named it).
+            // A relay without member records has no place for leg times (the check
+            // named it), but its final time must not stay cleared.
             std::optional<Staffelsatz> bein = liesStaffelbein(staffel, m, w.teilnehmer, n);
-            if (!bein) continue;
+            if (!bein) {
+                if (n == w.teilnehmer && strecke == S[31]) {
+                    markiere();
+                    m.Endzeit.set(z.autoZeit);
+                    m.Status = 'A';
+                    schreibeErgebnis(meet_, meldung, opt_.wk, e, m);
+                }
+                continue;
+            }
             Staffelsatz& s = *bein;
             const int zz = w.satz.Zwischenzeiten;
             if (zz <= 30) {

@@ -16,6 +16,14 @@
 
 namespace dsvpruefer {
 
+// The lines of a list that begin with a keyword (with its colon).
+inline QStringList zeilenMit(const QByteArray& b, const QString& kw) {
+    QStringList aus;
+    for (const QString& z : QString::fromUtf8(b).split(QStringLiteral("\r\n")))
+        if (z.startsWith(kw)) aus << z;
+    return aus;
+}
+
 inline QStringList pruefe(const QByteArray& bytes) {
     QStringList fehler;
     if (bytes.startsWith("\xEF\xBB\xBF")) fehler << QStringLiteral("BOM");
@@ -245,6 +253,54 @@ inline QStringList pruefe(const QByteArray& bytes) {
         const QSet<QString>& menge = v.was == u"WK" ? wettkaempfe : v.was == u"AB" ? abschnitte : v.was == u"PN" ? personen
                                    : v.was == u"ST" ? staffeln : v.was == u"KARI" ? karis : trainer;
         if (!menge.contains(v.wert)) fehler << QStringLiteral("Zeile %1: unbekannter Verweis %2 %3").arg(v.zeile).arg(v.was, v.wert);
+    }
+    return fehler;
+}
+
+// Required fields of the DSV 7 lists as the format description states them: per list
+// kind (1 definition, 2 club entries, 3 club results, 4 event results) and record,
+// the field positions (from 1) that must hold a value. Returns one fault per empty
+// required field, naming line and field.
+inline QStringList leerePflichtfelder(const QByteArray& bytes) {
+    using Tabelle = QHash<QString, QList<int>>;
+    static const Tabelle gemeinsam = {
+        {"FORMAT", {1, 2}},         {"ERZEUGER", {1, 2, 3}},     {"VERANSTALTUNG", {1, 2, 3, 4}}, {"VERANSTALTER", {1}},
+        {"AUSRICHTER", {1, 2, 9}},  {"VEREIN", {1, 2, 3, 4}},    {"WERTUNG", {1, 2, 3, 4, 5, 8}}};
+    static const Tabelle definition = {
+        {"VERANSTALTUNGSORT", {1, 4, 5}}, {"MELDEADRESSE", {1, 8}},         {"MELDESCHLUSS", {1, 2}},
+        {"BANKVERBINDUNG", {2}},          {"BESONDERES", {1}},              {"ABSCHNITT", {1, 2, 5}},
+        {"WETTKAMPF", {1, 2, 3, 5, 6, 7, 8, 9}}, {"PFLICHTZEIT", {1, 2, 3, 4, 6}}, {"MELDEGELD", {1, 2}}};
+    static const Tabelle meldung = {
+        {"ABSCHNITT", {1, 2, 3}},        {"WETTKAMPF", {1, 2, 3, 5, 6, 7, 8}}, {"ANSPRECHPARTNER", {1, 8}},
+        {"KARIMELDUNG", {1, 2, 3}},      {"KARIABSCHNITT", {1, 2}},            {"TRAINER", {1, 2}},
+        {"PNMELDUNG", {1, 2, 3, 4, 5}},  {"HANDICAP", {1}},                    {"STMELDUNG", {1, 2, 3, 4}},
+        {"STARTPN", {1, 2, 3}},          {"STARTST", {1, 2, 3}},               {"STAFFELPERSON", {1, 2, 3, 4}}};
+    static const Tabelle ergebnis = {
+        {"ABSCHNITT", {1, 2, 3}},          {"WETTKAMPF", {1, 2, 3, 5, 6, 7, 8, 9}}, {"KAMPFGERICHT", {1, 2, 3}},
+        {"PERSON", {1, 2, 3, 4, 5}},       {"STAFFEL", {1, 2, 3, 4}},            {"PERSONENERGEBNIS", {1, 2, 3, 4, 5, 6}},
+        {"STAFFELERGEBNIS", {1, 2, 3, 4, 5, 6}}, {"PNERGEBNIS", {1, 2, 3, 4, 6, 7, 8, 9, 10, 12, 14}},
+        {"STERGEBNIS", {1, 2, 3, 4, 6, 7, 8, 10}}, {"STAFFELPERSON", {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"PNZWISCHENZEIT", {1, 2, 3, 4, 5}}, {"STZWISCHENZEIT", {1, 2, 3, 4, 5, 6}}};
+    QStringList fehler;
+    int art = 0;
+    const QStringList zeilen = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+    for (int i = 0; i < zeilen.size(); ++i) {
+        const QString& z = zeilen[i];
+        const qsizetype doppel = z.indexOf(u':');
+        if (doppel < 1 || z.startsWith(QStringLiteral("(*")) || !z.endsWith(u';')) continue;
+        const QString kw = z.left(doppel);
+        QStringList f = z.mid(doppel + 1).split(u';');
+        f.removeLast();
+        if (kw == u"FORMAT") {
+            static const QStringList arten = {QString(), QStringLiteral("Wettkampfdefinitionsliste"), QStringLiteral("Vereinsmeldeliste"),
+                                              QStringLiteral("Vereinsergebnisliste"), QStringLiteral("Wettkampfergebnisliste")};
+            art = int(arten.indexOf(f.value(0)));
+        }
+        const Tabelle& eigene = art == 1 ? definition : art == 2 ? meldung : ergebnis;
+        const QList<int> pflicht = eigene.contains(kw) ? eigene.value(kw) : gemeinsam.value(kw);
+        for (int n : pflicht)
+            if (f.value(n - 1).trimmed().isEmpty())
+                fehler << QStringLiteral("Zeile %1 (%2): Pflichtfeld %3 leer").arg(i + 1).arg(z).arg(n);
     }
     return fehler;
 }

@@ -40,12 +40,7 @@ QByteArray lies(const QString& pfad) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QStringList zeilenMit(const QByteArray& b, const QString& kw) {
-    QStringList aus;
-    for (const QString& z : QString::fromUtf8(b).split(QStringLiteral("\r\n")))
-        if (z.startsWith(kw)) aus << z;
-    return aus;
-}
+using dsvpruefer::zeilenMit;
 
 std::string fehlerText(const QStringList& l) { return l.join(u'\n').toStdString(); }
 
@@ -161,8 +156,25 @@ struct QuellMeet {
     Meet& meet() { return b.meet(); }
 };
 
+// The dialog's answers; the venue and host the list requires are filled into the
+// meet where it lacks them.
 DsvDefinitionslisteAngaben definitionsAngaben(Meet& meet) {
+    VeranstaltungTitSatz& t = meet.puffer().titel;
+    auto fuelle = [](auto& feld, const char* wert) {
+        if (feld.text().trimmed().isEmpty()) feld = QString::fromUtf8(wert);
+    };
+    fuelle(t.BadName, "Stadtbad");
+    fuelle(t.BadOrt, "Köln");
+    fuelle(t.BadLand, "Deutschland   ( GER )");
+    fuelle(t.Veranstalter, "Schwimmverband");
+    fuelle(t.Ausrichter, "SV Gastgeber");
+    fuelle(t.AusrName, "Hans Host");
+    if (meet.optionen().AusreMail.text().trimmed().isEmpty()) {
+        meet.optionen().AusreMail = QStringLiteral("host@example.org");
+        meet.optDatei().write(0, meet.optionen());
+    }
     DsvDefinitionslisteAngaben a;
+    a.eMail = QStringLiteral("meldung@example.org");
     a.ordner = meet.path(QStringLiteral("Export"));
     a.Verein = QStringLiteral("SV Möwe");
     a.Partner = QStringLiteral("Karla Kranich");
@@ -1012,6 +1024,12 @@ TEST(DsvSchreiber, ContactOfDotsIsMissingAndNeverWritten) {
     DsvMeldelisteAngaben a;
     a.ordner = q.meet().path(QStringLiteral("Export"));
     a.verein = q.verein;
+    // The list itself refuses a contact without name and e-mail, naming both; the
+    // draft for the entry file dialog's counts leaves the dots out.
+    EXPECT_FALSE(SchreibeVereinsmeldeliste(q.meet(), 7, a).geschrieben);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Es fehlen Angaben zum Ansprechpartner: Ansprechpartner, E-Mail")));
+    EXPECT_TRUE(FehlendeVereinsangaben(q.meet(), q.verein, true).contains(QStringLiteral("E-Mail")));
+    a.entwurf = true;
     const DsvSchreibErgebnis e = SchreibeVereinsmeldeliste(q.meet(), 7, a);
     ASSERT_TRUE(e.geschrieben);
     EXPECT_EQ(zeilenMit(lies(e.pfad), QStringLiteral("ANSPRECHPARTNER:")), QStringList({QStringLiteral("ANSPRECHPARTNER:;;;;;;;;")}));
@@ -1062,7 +1080,7 @@ TEST(DsvSchreiber, EventListOfAnotherProgramKeepsFeesBothGenderTimesAndGenderGro
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("WERTUNG:1;E;2;JG;2000;2005;M;")));
 
     // Written back for an event and a time without a gender, as older meets hold
-    // them: the time is for both genders, 'X', never a blank.
+    // them: the time is for both genders, which the field (M, W or D) shows by staying empty.
     WkTitelSatz w1 = z.meet().wkTitelDatei().read(1);
     w1.Geschlecht.setCode(uint8_t(' '));
     z.meet().wkTitelDatei().write(1, w1);
@@ -1080,7 +1098,7 @@ TEST(DsvSchreiber, EventListOfAnotherProgramKeepsFeesBothGenderTimesAndGenderGro
     da.wettkaempfe = {1, 2, 3};
     const DsvSchreibErgebnis def = SchreibeWettkampfdefinitionsliste(z.meet(), 7, da);
     ASSERT_TRUE(def.geschrieben);
-    EXPECT_EQ(zeilenMit(lies(def.pfad), QStringLiteral("PFLICHTZEIT:")), QStringList({QStringLiteral("PFLICHTZEIT:1;E;JG;2000;2005;00:20:00,00;X;")}));
+    EXPECT_EQ(zeilenMit(lies(def.pfad), QStringLiteral("PFLICHTZEIT:")), QStringList({QStringLiteral("PFLICHTZEIT:1;E;JG;2000;2005;00:20:00,00;;")}));
     QFile::remove(fehlerlistenPfad(z.meet()));
 }
 

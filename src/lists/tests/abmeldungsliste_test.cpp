@@ -2,7 +2,9 @@
 
 #include "print/druckauftrag.h"
 
+#include "eintraege.h"
 #include "meetbuilder.h"
+#include "meldungsbestand.h"
 #include "scriptedmessages.h"
 
 #include <QFile>
@@ -28,7 +30,7 @@ QStringList zeilenVon(const QString& pfad) {
 struct AbmeldeMeet {
     ScriptedMessages msgs;
     MeetBuilder b;
-    int nord = 0, sued = 0, leer = 0;
+    int nord = 0, sued = 0, leer = 0, anna = 0, wk1 = 0;
     AbmeldeMeet() {
         nord = b.addClub("SV Nord", "NORD");
         b.setClubDetails(nord, "DSV - Bayern [02]", "Schwimmverein Nord");
@@ -37,13 +39,13 @@ struct AbmeldeMeet {
         leer = b.addClub("TV Leer", "LEER");
         b.setClubDetails(leer, "DSV - Bayern [02]", "Turnverein Leer");
         Meet& m = b.meet();
-        const int anna = b.addSwimmer(nord, "Berg", "Anna", "2010", 'W');
+        anna = b.addSwimmer(nord, "Berg", "Anna", "2010", 'W');
         const int berta = b.addSwimmer(sued, "Adler", "Berta", "2011", 'W');
         const int carla = b.addSwimmer(leer, "Cremer", "Carla", "2012", 'W');
         Namensatz n = m.namenDatei().read(anna);
         n.Abmeldung = true;
         m.namenDatei().write(anna, n);
-        const int wk1 = b.addEvent({.alpha = "1", .name = "100 m Freistil"});
+        wk1 = b.addEvent({.alpha = "1", .name = "100 m Freistil"});
         const int wk2 = b.addEvent({.alpha = "2", .name = "50 m Brust"});
         b.setResult(wk1, b.addEntry(wk1, anna), 'Z');
         b.setResult(wk2, b.addEntry(wk2, berta), 'Z');
@@ -72,6 +74,21 @@ TEST(Abmeldungsliste, OrderByClubOrByEvent) {
     };
     EXPECT_EQ(folge(false), "Adler, Berta/2 | Berg, Anna/1/global | Berg, Anna/2/global");
     EXPECT_EQ(folge(true), "Berg, Anna/1/global | Adler, Berta/2 | Berg, Anna/2/global");
+}
+
+// A withdrawal from the whole meet withdraws a swim-off entry too: it is listed.
+TEST(Abmeldungsliste, WithdrawnSwimOffEntriesAreListed) {
+    AbmeldeMeet e;
+    Meet& m = e.b.meet();
+    const int nr = AddEntry(m, false, e.wk1, e.anna, " 0:00,00", true, false, false);
+    ASSERT_GT(nr, 0);
+    auto datei = meldungsdatei(m, e.wk1, true);
+    Meldesatz sw = datei.read(nr);
+    sw.Status = 'Z';
+    datei.write(nr, sw);
+    int zeilen = 0;
+    for (const AbmeldungsZeile& l : sammleAbmeldungen(m, 1, 2)) zeilen += l.name == u"Berg, Anna" && l.wk == e.wk1 ? 1 : 0;
+    EXPECT_EQ(zeilen, 2);
 }
 
 TEST(Abmeldungsliste, PrintoutAndPerClubDocuments) {

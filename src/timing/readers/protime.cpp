@@ -125,11 +125,20 @@ void schreibeProTimeZeit(Zielwettkampf& z, int q, int lane, const QString& zeit,
     const int nr = int(double(r) / double(Z + 1) - 0.005) + 1;
     const int k = r - (nr - 1) * (Z + 1);
     if (k < 1 || k > 31) return;
+    const bool endzeit = r == z.teilnehmer * (Z + 1);
     std::optional<Staffelsatz> bein = z.mitglied(m, nr);
-    if (!bein) return;
+    if (!bein) {
+        // A relay without member records takes the file's final time all the same.
+        if (endzeit) {
+            m.Endzeit.set(zeit);
+            m.Status = 'A';
+            z.schreibe(e, m);
+        }
+        return;
+    }
     Staffelsatz& s = *bein;
     s.Zeiten[size_t(k - 1)].set(zeit);
-    if (r == z.teilnehmer * (Z + 1)) {
+    if (endzeit) {
         m.Endzeit.set(zeit);
         m.Status = 'A';
         z.schreibe(e, m);

@@ -168,8 +168,18 @@ void Zielwettkampf::SchreibeStaffelZeit(int lauf, int pos, int nr, int k, const 
     if (!vorhanden(e)) return;
     Meldesatz m = meldung(e);
     if (m.Status == 'Z') return;
+    const bool endzeit = opt_.Strecke[31] == k && nr == teilnehmer;
     std::optional<Staffelsatz> bein = mitglied(m, nr);
-    if (!bein) return;
+    if (!bein) {
+        // A relay without member records still gets its final time, as the
+        // cleared heat would otherwise lose it; its leg times have no place.
+        if (endzeit) {
+            m.Endzeit.set(zeit.left(8));
+            m.Status = 'A';
+            schreibe(e, m);
+        }
+        return;
+    }
     Staffelsatz& s = *bein;
     const int z = zwischenzeiten;
     if (z <= 30) {
@@ -177,7 +187,7 @@ void Zielwettkampf::SchreibeStaffelZeit(int lauf, int pos, int nr, int k, const 
             if (opt_.Strecke[size_t(i)] == k) s.Zeiten[size_t(i - 1)].set(zeit.left(8));
         if (opt_.Strecke[31] == k) s.Zeiten[size_t(z)].set(zeit.left(8));
     }
-    if (opt_.Strecke[31] == k && nr == teilnehmer) {
+    if (endzeit) {
         m.Endzeit.set(zeit.left(8));
         m.Status = 'A';
         schreibe(e, m);

@@ -479,3 +479,42 @@ TEST(Rundenleser, LegsBeyondTheRelayFileAreTheFileError) {
         EXPECT_FALSE(msgs.anyContains(kUebernahmeBeendet)) << f.anlage.toStdString();
     }
 }
+
+// A relay without member records (as imports and the heat overview leave a team)
+// gets the file's final time and status from every lap device and the distance
+// reader, a stale time included; no leg record changes.
+TEST(Rundenleser, RelayWithoutMembersKeepsItsFinalTime) {
+    struct Fall {
+        QString anlage;
+        const char* datei;
+        bool jederZweite;
+        const char* endzeit;
+    };
+    const Fall faelle[] = {
+        {anlage::Dolphin4, "dolphin4", true, " 2:00,00"},
+        {anlage::ZuvHalbautomatik, "halbautomatik", true, " 2:00,00"},
+        {anlage::DigiE75, "digi", false, " 8:00,00"},
+        {anlage::ProTime, "protime", false, " 8:00,00"},
+        {anlage::Omega, "staffel.txt", false, " 4:05,00"},
+    };
+    for (const Fall& f : faelle) {
+        Uebernahmemeet t;
+        ScriptedMessages msgs;
+        Abfrage abfrage;
+        t.b.changeEntry(t.wkStaffel, t.staffel, [](Meldesatz& m) {
+            m.StaffelAbNr = 0;
+            m.Endzeit.set(QStringLiteral(" 5:55,55"));
+            m.Status = 'A';
+        });
+        const QByteArray staffel = abbild(t.b.meetFolder()).at(QStringLiteral("Staffel.002"));
+        Autozeitoptionen s = t.optionen(t.wkStaffel, f.anlage, daten(f.datei), 1, 1);
+        if (f.anlage != anlage::Omega && f.anlage != anlage::ProTime) runden(s, 1, 2);
+        s.jederZweiteStaffelteilnehmer = f.jederZweite;
+        t.lauf(s, abfrage);
+        const Meldesatz m = t.meldung(t.wkStaffel, t.staffel);
+        EXPECT_EQ(m.Endzeit.text(), QLatin1String(f.endzeit)) << f.anlage.toStdString();
+        EXPECT_EQ(m.Status, 'A') << f.anlage.toStdString();
+        EXPECT_EQ(abbild(t.b.meetFolder()).at(QStringLiteral("Staffel.002")), staffel) << f.anlage.toStdString();
+        EXPECT_EQ(msgs.shown.back().text, kUebernahmeBeendet) << f.anlage.toStdString();
+    }
+}

@@ -1,0 +1,368 @@
+// Exchange files as federations and other programs read them: no required field of a
+// DSV 7 list written empty, no value our own readers refuse, every time the meet
+// holds in the list, and a gap in one club's data stops only that club's file.
+#include "dsv7pruefer.h"
+
+#include "export/arbeitskopien.h"
+#include "export/dsvergebnisklassisch.h"
+#include "export/dsvschreiber.h"
+#include "export/ergebnisexport.h"
+#include "export/lenexschreiber.h"
+#include "export/meldeversand.h"
+#include "export/meldungenexport.h"
+#include "import/dsvdatei.h"
+#include "import/dsvmeldeimport.h"
+#include "import/fehlerliste.h"
+
+#include "codepages.h"
+#include "meetbuilder.h"
+#include "paths.h"
+#include "platform/ziparchiv.h"
+#include "scriptedmessages.h"
+#include "wktitel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using wellar::test::MeetBuilder;
+using wellar::test::ScriptedMessages;
+
+// Helpers with names of their own: the test files are compiled together in batches.
+namespace {
+
+QByteArray dateiInhalt(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+std::string fehlerzeilen(const QStringList& l) { return l.join(u'\n').toStdString(); }
+
+// Every line of a DSV 7 list in its format and with its required fields.
+void gueltigeListe(const QByteArray& b) {
+    EXPECT_TRUE(dsvpruefer::pruefe(b).isEmpty()) << fehlerzeilen(dsvpruefer::pruefe(b));
+    EXPECT_TRUE(dsvpruefer::leerePflichtfelder(b).isEmpty()) << fehlerzeilen(dsvpruefer::leerePflichtfelder(b));
+}
+
+class OhneLenexFragen : public LenexFrager {
+public:
+    bool handicapZuordnung(Meet&) override { return true; }
+    QString familienname(const QString& name) override { return name; }
+};
+
+void vereinMitKontakt(MeetBuilder& b, int v, const QString& lang, const QString& eMail) {
+    b.setClubDetails(v, QStringLiteral("DSV - Baden [01]"), lang);
+    auto f = b.meet().vereineDatei();
+    Vereinssatz c = f.read(v);
+    c.Kennzahl.set(QStringLiteral("0123"));
+    c.Partner.set(QStringLiteral("Paula Partner"));
+    c.Strasse.set(QStringLiteral("Hafenweg 1"));
+    c.PLZ.set(QStringLiteral("50667"));
+    c.Ort.set(QStringLiteral("Köln"));
+    c.Land.set(QStringLiteral("Deutschland   ( GER )"));
+    c.Telefon.set(QStringLiteral("+49 221 1"));
+    c.eMail.set(eMail);
+    f.write(v, c);
+}
+
+void ergebnisfolge(MeetBuilder& b, int wk, const std::vector<int>& folge) {
+    auto f = b.meet().eventFile<IndexSatz>(QStringLiteral("Protokol."), wk);
+    f.createWith(U16(0));
+    for (int n : folge) f.append(U16(uint16_t(n)));
+}
+
+// A meet of Köln with complete host data; club "Gut" with a placed and a
+// disqualified swimmer, club "Luecke" whose placed swimmer has no year.
+struct Austauschmeet {
+    MeetBuilder b;
+    int gut = 0, luecke = 0, wk = 0, platz = 0, ds = 0, ohneJahr = 0;
+    Austauschmeet() {
+        b.title(QStringLiteral("Pokal"), QStringLiteral("Köln"));
+        VeranstaltungTitSatz t = b.meet().titelDatei().read(0);
+        t.BadName.set(QStringLiteral("Stadtbad"));
+        t.BadOrt.set(QStringLiteral("Köln"));
+        t.BadLand.set(QStringLiteral("Deutschland   ( GER )"));
+        t.Veranstalter.set(QStringLiteral("Schwimmverband"));
+        t.Ausrichter.set(QStringLiteral("SV Gastgeber"));
+        t.AusrName.set(QStringLiteral("Hans Host"));
+        t.Bahnlaenge = 25;
+        t.Zeitnahme = 1;
+        b.meet().titelDatei().write(0, t);
+        b.meet().puffer().titel = t;
+        VeranstaltungOptSatz o = b.meet().optDatei().read(0);
+        o.AusreMail.set(QStringLiteral("host@example.org"));
+        b.meet().optDatei().write(0, o);
+        b.meet().optionen() = o;
+        Abschnittsatz a{};
+        a.Nummer = 1;
+        a.Datum = QStringLiteral("12.05.2024");
+        a.Beginn = QStringLiteral("09:00");
+        b.meet().abschnittDatei().write(1, a);
+
+        gut = b.addClub(QStringLiteral("SV Gut"), QStringLiteral("GUT"));
+        vereinMitKontakt(b, gut, QStringLiteral("SV Gut"), QStringLiteral("gut@example.org"));
+        luecke = b.addClub(QStringLiteral("SV Luecke"), QStringLiteral("LUE"));
+        vereinMitKontakt(b, luecke, QStringLiteral("SV Luecke"), QStringLiteral("luecke@example.org"));
+        wk = b.addEvent({.name = QStringLiteral(" 100 m Freistil"), .geschlecht = 'M'});
+        Zwischenzeitensatz s{};
+        s.Strecke[30] = 100;
+        b.meet().zZeitenDatei().write(wk, s);
+        const int max = b.addSwimmer(gut, QStringLiteral("Muster"), QStringLiteral("Max"), QStringLiteral("2008"), 'M');
+        const int otto = b.addSwimmer(gut, QStringLiteral("Otto"), QStringLiteral("Olaf"), QStringLiteral("2009"), 'M');
+        const int kurt = b.addSwimmer(luecke, QStringLiteral("Kurz"), QStringLiteral("Kurt"), QStringLiteral("    "), 'M');
+        platz = b.addEntry(wk, max, QStringLiteral(" 1:05,00"));
+        ds = b.addEntry(wk, otto, QStringLiteral(" 1:06,00"));
+        ohneJahr = b.addEntry(wk, kurt, QStringLiteral(" 1:07,00"));
+        b.setPlacing(wk, platz, 1, 'A', QStringLiteral(" 1:02,34"), 1, 0);
+        b.setPlacing(wk, ohneJahr, 1, 'A', QStringLiteral(" 1:03,00"), 2, 0);
+        b.setPlacing(wk, ds, 1, 'D', QStringLiteral(" 1:10,44"), 0, 0);
+        ergebnisfolge(b, wk, {platz, ohneJahr, ds});
+    }
+    QString exportOrdner() { return b.meetFolder() + QStringLiteral("Export/"); }
+};
+
+class Importfragen : public ImportFrager {
+public:
+    VereinsAntwort verein(const ImportVerein&) override { return {0, false}; }
+    bool titelAbweichungUebernehmen(const TitelAbweichung&) override { return true; }
+    bool handicapZuordnung(Meet&) override { return false; }
+};
+
+} // namespace
+
+// A person without a year stops only their own club's list: the other clubs' lists
+// are written, and the user is told which club's list is missing and why. The
+// club list carries a disqualified swimmer's time as the event list does.
+TEST(Austauschdateien, ClubResultListsStopOnlyAtTheClubWithAGap) {
+    for (const int item : {3, 4, 5}) {  // classic 5, DSV 6, DSV 7
+        SCOPED_TRACE(item);
+        Austauschmeet k;
+        ScriptedMessages msgs;
+        OhneLenexFragen frager;
+        Exportlauf lauf;
+        ErgebnisExportOptionen o;
+        o.formatItem = item;
+        o.wettkaempfe = {k.wk};
+        o.DateiArt = 'V';
+        o.vereine = {k.luecke, k.gut};
+        QDir().mkpath(k.exportOrdner());
+        EXPECT_TRUE(ExportiereErgebnisse(k.b.meet(), o, k.exportOrdner(), frager, lauf));
+        const QStringList dateien = QDir(k.exportOrdner()).entryList(QDir::Files);
+        ASSERT_EQ(dateien.size(), 1) << fehlerzeilen(dateien);
+        EXPECT_TRUE(dateien[0].contains(QStringLiteral("Gut"))) << dateien[0].toStdString();
+        EXPECT_FALSE(msgs.anyContains(QStringLiteral("abgebrochen")));
+        EXPECT_FALSE(msgs.anyContains(QStringLiteral("erfolgreich")));
+        EXPECT_TRUE(msgs.anyContains(QStringLiteral("SV Luecke: Es fehlt der Jahrgang bei: Kurz, Kurt")));
+        if (item != 5) continue;
+        const QByteArray b = dateiInhalt(k.exportOrdner() + dateien[0]);
+        gueltigeListe(b);
+        const QStringList ergebnisse = dsvpruefer::zeilenMit(b, QStringLiteral("PERSONENERGEBNIS:"));
+        ASSERT_EQ(ergebnisse.size(), 2) << fehlerzeilen(ergebnisse);
+        // The disqualified swimmer (record 2 of Namen.DAT's club persons) keeps his time.
+        EXPECT_EQ(ergebnisse.filter(QStringLiteral(";0;00:01:10,44;DS;")).size(), 1) << fehlerzeilen(ergebnisse);
+    }
+}
+
+// The definition list: an empty required field is named and nothing is written
+// (not even the host's address for the clubs' entry program); empty remarks leave
+// out their record instead of writing it empty.
+TEST(Austauschdateien, DefinitionListRefusesEmptyRequiredFields) {
+    Austauschmeet k;
+    ScriptedMessages msgs;
+    QDir().mkpath(k.exportOrdner());
+    const QString transfer = joinPath(k.b.dataFolder(), QStringLiteral("M_Verein_2.dat"));
+    RecordFile<TransferVereinssatz>(transfer).createWith(TransferVereinssatz{});
+    const QByteArray transferVorher = dateiInhalt(transfer);
+    DsvDefinitionslisteAngaben a;
+    a.ordner = k.exportOrdner();
+    a.Verein = QStringLiteral("SV Gastgeber");
+    a.Partner = QStringLiteral("Karla Kranich");
+    a.Ort = QStringLiteral("Köln");
+    a.Land = QStringLiteral("Deutschland   ( GER )");
+    a.Telefon = QStringLiteral("0221 1");
+    a.eMail = QStringLiteral("meldung@example.org");
+    a.Ausschreibung = QStringLiteral("???");
+    a.Besonderes = QStringLiteral("???");
+    a.Meldeschluss = QStringLiteral("01.05.2024");
+    a.MeldeUhrzeit = QStringLiteral("18:00");
+    a.wettkaempfe = {k.wk};
+
+    VeranstaltungTitSatz t = k.b.meet().puffer().titel;
+    t.BadName.set(QString());
+    k.b.meet().puffer().titel = t;
+    DsvDefinitionslisteAngaben ohneMail = a;
+    ohneMail.eMail = QStringLiteral("???");
+    const DsvSchreibErgebnis e = SchreibeWettkampfdefinitionsliste(k.b.meet(), 7, ohneMail);
+    EXPECT_FALSE(e.geschrieben);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Seite \"Bad\": Wettkampfstätte")));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Meldeadresse: E-Mail")));
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("erfolgreich")));
+    EXPECT_TRUE(QDir(k.exportOrdner()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(dateiInhalt(transfer), transferVorher);
+
+    t.BadName.set(QStringLiteral("Stadtbad"));
+    k.b.meet().puffer().titel = t;
+    msgs.shown.clear();
+    const DsvSchreibErgebnis gut = SchreibeWettkampfdefinitionsliste(k.b.meet(), 7, a);
+    ASSERT_TRUE(gut.geschrieben);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("erfolgreich")));
+    const QByteArray b = dateiInhalt(gut.pfad);
+    gueltigeListe(b);
+    EXPECT_TRUE(dsvpruefer::zeilenMit(b, QStringLiteral("BESONDERES:")).isEmpty());
+    EXPECT_EQ(dsvpruefer::zeilenMit(b, QStringLiteral("VERANSTALTUNGSORT:")), QStringList{QStringLiteral("VERANSTALTUNGSORT:Stadtbad;;;Köln;GER;;;;")});
+}
+
+// The club entry list: the check before the export names a missing e-mail, the
+// list refuses to go out without one, and what the user types in the entry file
+// dialog reaches the file.
+TEST(Austauschdateien, ClubEntryListTakesTheContactOfTheDialog) {
+    Austauschmeet k;
+    ScriptedMessages msgs;
+    auto f = k.b.meet().vereineDatei();
+    Vereinssatz v = f.read(k.gut);
+    v.eMail.set(QString());
+    f.write(k.gut, v);
+    EXPECT_TRUE(FehlendeVereinsangaben(k.b.meet(), k.gut, true).contains(QStringLiteral("E-Mail")));
+    EXPECT_FALSE(FehlendeVereinsangaben(k.b.meet(), k.gut).contains(QStringLiteral("E-Mail")));
+
+    QDir().mkpath(k.exportOrdner());
+    DsvMeldelisteAngaben ma;
+    ma.ordner = k.exportOrdner();
+    ma.verein = k.gut;
+    EXPECT_FALSE(SchreibeVereinsmeldeliste(k.b.meet(), 7, ma).geschrieben);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Es fehlen Angaben zum Ansprechpartner: E-Mail")));
+    EXPECT_TRUE(QDir(k.exportOrdner()).entryList(QDir::Files).isEmpty());
+
+    for (const QString& getippt : {QStringLiteral("eva@example.org"), QStringLiteral("???")}) {
+        SCOPED_TRACE(getippt.toStdString());
+        msgs.shown.clear();
+        Meldedateidaten d;
+        MeldungenExportAngaben a;
+        a.ordner = k.exportOrdner();
+        a.DSVFormat = 7;
+        a.verein = k.gut;
+        a.vonWK = k.wk;
+        a.bisWK = k.wk;
+        MeldungenExportSchritte s;
+        s.transfer = [&](Meldedateidaten& dd, const QString&, const QList<KampfrichterWahl>&) {
+            dd.A = Meldeadresse{QStringLiteral("SV Gut"), QStringLiteral("Eva Eintrag"), QStringLiteral("Weg 2"), QStringLiteral("50667"),
+                                QStringLiteral("Köln"), QStringLiteral("Deutschland   ( GER )"), QStringLiteral("+49 221 2"), QStringLiteral("???"),
+                                getippt};
+            return true;
+        };
+        Exportlauf lauf;
+        const QString zip = ExportiereMeldungen(k.b.meet(), a, d, s, lauf);
+        if (getippt == u"???") {
+            EXPECT_TRUE(zip.isEmpty());
+            EXPECT_TRUE(msgs.anyContains(QStringLiteral("E-Mail")));
+            EXPECT_FALSE(msgs.anyContains(QStringLiteral("erfolgreich")));
+            continue;
+        }
+        ASSERT_FALSE(zip.isEmpty());
+        QTemporaryDir aus;
+        ASSERT_TRUE(zip::entpacke(zip, aus.path(), {}));
+        const QStringList dsv = QDir(aus.path()).entryList({QStringLiteral("*.DSV7")}, QDir::Files);
+        ASSERT_EQ(dsv.size(), 1);
+        const QByteArray b = dateiInhalt(aus.filePath(dsv[0]));
+        gueltigeListe(b);
+        EXPECT_EQ(dsvpruefer::zeilenMit(b, QStringLiteral("ANSPRECHPARTNER:")),
+                  QStringList{QStringLiteral("ANSPRECHPARTNER:Eintrag, Eva;Weg 2;50667;Köln;GER;+49 221 2;;eva@example.org;")});
+        QFile::remove(zip);
+    }
+}
+
+// A mixed event whose only scoring groups are by gender keeps them as a group of
+// both genders, so its results get places; the exported list then has the group.
+TEST(Austauschdateien, MixedEventWithOnlyGenderGroupsKeepsAGroup) {
+    ScriptedMessages msgs;
+    MeetBuilder z;
+    const QString liste = QStringLiteral(
+        "FORMAT:Wettkampfdefinitionsliste;7;\r\nVERANSTALTUNG:Pokal;Ort;25;HANDZEIT;\r\nABSCHNITT:1;12.05.2024;;;09:00;;\r\n"
+        "WETTKAMPF:1;E;1;;400;F;GL;X;SW;;;\r\nWETTKAMPF:2;E;1;;100;F;GL;X;SW;;;\r\n"
+        "WERTUNG:1;E;1;JG;0;0;W;offen weiblich;\r\nWERTUNG:1;E;2;JG;0;0;M;offen männlich;\r\n"
+        "WERTUNG:2;E;3;JG;0;0;;offen;\r\nWERTUNG:2;E;4;JG;0;0;W;offen weiblich;\r\nDATEIENDE\r\n");
+    DsvDatei d;
+    d.zeilen = dsvArbeitskopie(liste);
+    Importfragen f;
+    DsvKontext k;
+    DsvImport imp(z.meet(), f, d, k, 'W', {});
+    ASSERT_TRUE(imp.lauf_W());
+    auto gruppen = [&](int wk) {
+        int n = 0;
+        for (int s = 1; s <= 20; ++s) n += z.meet().wkTitelDatei().read(wk).wertung(s).KonservenNr >= 0 ? 1 : 0;
+        return n;
+    };
+    // Both gender lines give the same open group: taken once.
+    EXPECT_EQ(gruppen(1), 1);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("sie wird für beide Geschlechter übernommen:\nWERTUNG:1;E;1;JG;0;0;W;")));
+    // Beside a group of both genders a gender group stays out, named.
+    EXPECT_EQ(gruppen(2), 1);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Wertung nach Geschlecht in einem Wettkampf anderen Geschlechts:\nWERTUNG:2;E;4;")));
+    QFile::remove(fehlerlistenPfad(z.meet()));
+}
+
+// A relay entered without member records (StaffelAbNr 0) in the classic result
+// lists: zero leg times in its row and no member lines, as the DSV 6/7 lists do.
+TEST(Austauschdateien, ClassicListsOfARelayWithoutMembers) {
+    Austauschmeet k;
+    ScriptedMessages msgs;
+    auto& b = k.b;
+    const int wk = b.addEvent({.name = QStringLiteral("4x100 m Freistil"), .geschlecht = 'M', .staffelteilnehmer = 4, .zwischenzeiten = 1});
+    Zwischenzeitensatz s{};
+    s.Strecke[0] = 50;
+    s.Strecke[30] = 100;
+    b.meet().zZeitenDatei().write(wk, s);
+    const int team = b.addSwimmer(k.gut, QStringLiteral("2. Mannschaft"), QString(), QString(), 'S');
+    const int m = b.addEntry(wk, team);
+    b.setPlacing(wk, m, 1, 'A', QStringLiteral(" 4:00,00"), 1, 0);
+    b.changeEntry(wk, m, [](Meldesatz& e) { e.StaffelAbNr = 0; });
+    ergebnisfolge(b, wk, {m});
+    KlassischeErgebnisAngaben a;
+    a.DSVFormat = 4;
+    a.wettkaempfe = {wk};
+    Exportlauf lauf;
+    const QStringList z = fromCp1252(ErstelleWettkampfergebnisliste(b.meet(), LegeArbeitskopienAn(b.meet(), -1), a, lauf)).split(QStringLiteral("\r\n"));
+    const qsizetype i = z.indexOf(QStringLiteral("WK:     2; E;"));
+    ASSERT_GE(i, 0);
+    EXPECT_TRUE(z[i + 1].endsWith(QStringLiteral("; 0:00,00;  0:00,00;  0:00,00;  0:00,00;  4:00,00;"))) << z[i + 1].toStdString();
+    EXPECT_EQ(z[i + 2], QStringLiteral("DATEIENDE"));
+    EXPECT_TRUE(lauf.ausgelassen.isEmpty());
+
+    const QStringList v = fromCp1252(ErstelleVereinsergebnisliste(b.meet(), k.gut, a, lauf)).split(QStringLiteral("\r\n"));
+    const qsizetype j = v.indexOf(QStringLiteral("STERGEBNIS: 2; ;"));
+    ASSERT_GE(j, 0) << fehlerzeilen(v);
+    EXPECT_TRUE(v[j + 1].endsWith(QStringLiteral("; 0:00,00;  0:00,00;  0:00,00;  0:00,00;  4:00,00;"))) << v[j + 1].toStdString();
+    EXPECT_EQ(v[j + 2], QStringLiteral("DATEIENDE"));
+}
+
+// LENEX results: a person without a year goes out without a birth date (our reader
+// takes such an athlete; "-01-01" it refuses), and a disqualification remark leaves
+// out the announcement time nobody filled in.
+TEST(Austauschdateien, LenexWithoutYearAndWithoutEmptyAnnouncementTime) {
+    Austauschmeet k;
+    ScriptedMessages msgs;
+    auto texte = k.b.meet().eventFile<Meldetextsatz>(QStringLiteral("Meldtext."), k.wk);
+    Meldetextsatz t{};
+    t.Zeile[0].set(QStringLiteral("Wende nicht regelgerecht (Uhrzeit der Bekanntgabe: __:__ Uhr)"));
+    if (!texte.exists() || texte.count() == 0) texte.createWith(Meldetextsatz{});
+    const qint64 nr = texte.count();
+    texte.append(t);
+    k.b.changeEntry(k.wk, k.ds, [nr](Meldesatz& m) { m.TextAngaben = uint16_t(nr); });
+    OhneLenexFragen frager;
+    LenexAuftrag a;
+    a.art = LenexExportArt::Ergebnisse;
+    a.version = 3;
+    a.auswahl[size_t(k.wk)] = true;
+    const auto doc = SchreibeLenexDokument(k.b.meet(), frager, a);
+    ASSERT_TRUE(doc.has_value());
+    const QString x = QString::fromUtf8(*doc);
+    EXPECT_FALSE(x.contains(QStringLiteral("birthdate=\"-01-01\"")));
+    EXPECT_FALSE(x.contains(QStringLiteral("birthdate=\"    -01-01\"")));
+    EXPECT_TRUE(x.contains(QStringLiteral("lastname=\"Kurz\"")));
+    EXPECT_TRUE(x.contains(QStringLiteral("birthdate=\"2008-01-01\"")));
+    EXPECT_TRUE(x.contains(QStringLiteral("comment=\"Wende nicht regelgerecht\""))) << x.toStdString();
+    EXPECT_FALSE(x.contains(QStringLiteral("__:__")));
+}

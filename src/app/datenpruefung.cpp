@@ -657,8 +657,10 @@ QStringList BeschaedigteDaten(const Meet& meet) {
     leereSaetze(meet.vereineDatei(), 1, probleme);
     leereSaetze(meet.kariDatei(), 1, probleme);
     leereSaetze(meet.namenDatei(), -1, probleme);
-    const qint64 personen = meet.namenDatei().exists() ? meet.namenDatei().count() : 0;
-    const int wks = meet.wkTitelDatei().exists() ? int(meet.wkTitelDatei().count()) : 0;
+    // Whole records only: a cut file is named above, and count() refuses it.
+    const auto ganze = [](const RawRecordFile& f) { return QFileInfo(f.diskPath()).size() / f.recordSize(); };
+    const qint64 personen = ganze(meet.namenDatei());
+    const int wks = int(ganze(meet.wkTitelDatei()));
     const QString namen = QFileInfo(meet.namenDatei().diskPath()).fileName();
     for (int wk = 1; wk < wks; ++wk) {
         const auto staffelDatei = meet.eventFile<Staffelsatz>(wkdateien::Staffel, wk);

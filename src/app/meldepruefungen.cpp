@@ -4,6 +4,7 @@
 #include "hinweis.h"
 #include "meet.h"
 #include "personen.h"
+#include "satzzugriff.h"
 #include "sperren.h"
 #include "texte.h"
 #include "wktitel.h"
@@ -38,8 +39,9 @@ QString vereinMitSchluessel(const Vereinssatz& v) {
     return TrimBlanks(v.Bezeichnung.text()) + (sg.isEmpty() ? QString() : QStringLiteral(" [") + sg + u']');
 }
 
-Vereinssatz vereinVon(const std::vector<Vereinssatz>& vereine, int nr) {
-    return nr > 0 && nr < int(vereine.size()) ? vereine[size_t(nr)] : Vereinssatz{};
+// A club beyond Vereine.Dat (`pfad`) is the file's error, never a swimmer without a club.
+Vereinssatz vereinVon(const std::vector<Vereinssatz>& vereine, int nr, const QString& pfad) {
+    return nr > 0 ? satzAus(vereine, nr, pfad) : Vereinssatz{};
 }
 
 // The entry's person, or null for a record beyond Namen.DAT: such an entry is the data
@@ -97,7 +99,7 @@ void CheckEventYearCoverage(Meet& meet) {
             if (!person) continue;
             const Namensatz& p = *person;
             if (jahre[size_t(tabellenJahr(p.Jahrgang.text(), 2101) - kErstesJahr)]) continue;
-            const QString verein = vereinMitSchluessel(vereinVon(vereine, p.Verein));
+            const QString verein = vereinMitSchluessel(vereinVon(vereine, p.Verein, meet.vereineDatei().path()));
             const QString kopf = QStringLiteral("Im Wettkampf ") + wk.WkNrAlpha.text() + QStringLiteral(" wird mindestens \n\n");
             const QString text = wk.Staffelteilnehmer > 0
                 ? kopf + TrimBlanks(p.Familienname.text()) + u'\n' + verein +
@@ -157,7 +159,7 @@ void CheckStartRestrictionGroups(Meet& meet) {
                 if (p.Familienname.text() == punkte && p.Vorname.text() == punkte && p.Jahrgang.text() == u"...." &&
                     char(p.Geschlecht) == '.')
                     continue;
-                const Vereinssatz v = vereinVon(vereine, p.Verein);
+                const Vereinssatz v = vereinVon(vereine, p.Verein, meet.vereineDatei().path());
                 for (int s = i + 1; s <= S; ++s) {
                     const int partner = e + (s - i) * P;
                     if (partner > N || kurz[size_t(partner)] != kurz[size_t(e)]) continue;

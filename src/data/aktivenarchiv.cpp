@@ -56,7 +56,12 @@ void Aktivenarchiv::anlegen() const {
 }
 
 std::vector<Aktivenarchivsatz> Aktivenarchiv::eintraege() const {
-    auto alle = datei().readAll();
+    // The list of an archive cut inside a record goes as far as whole records go; a
+    // change of it still meets the damaged file's error.
+    const auto f = datei();
+    if (!f.exists()) throw MeetIoError(f.path(), QStringLiteral("Datei nicht gefunden"));
+    const qint64 ganze = QFileInfo(f.diskPath()).size() / f.recordSize();
+    const auto alle = RecordFile<Aktivenarchivsatz>::split(f.readRangeRaw(0, ganze));
     std::vector<Aktivenarchivsatz> out;
     for (size_t i = 1; i < alle.size(); ++i)
         if (alle[i].SatzNr != 0) out.push_back(alle[i]);

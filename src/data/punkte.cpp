@@ -367,7 +367,9 @@ void schreibe1000PunkteTabelle(const QString& pfad, const Pkt_1000_Satz& satz) {
     const RecordFile<Pkt_1000_Satz> f(pfad);
     // The table editor provides a missing table.
     f.createIfMissing(satz);
-    if (f.count() < 1) throw MeetIoError(pfad, QStringLiteral("Datei kürzer als ein Satz"));
+    // Bytes after record 0 are kept as they are (whole records or not).
+    if (QFileInfo(f.diskPath()).size() < qint64(sizeof(Pkt_1000_Satz)))
+        throw MeetIoError(pfad, QStringLiteral("Datei kürzer als ein Satz"));
     f.write(0, satz);
 }
 

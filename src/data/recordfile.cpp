@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -193,6 +194,51 @@ void RawRecordFile::fail(const QString& detail) const { throw MeetIoError(path_,
 
 namespace {
 
+// How long a length that is no whole number of records may last before it counts as
+// damage: the end of one write of a record by another station.
+constexpr int kHalbeSchreibMs = 250;
+
+// A file whose length is no whole number of records: cut by a crash or a faulty copy.
+MeetIoError dateiBeschaedigt(const QString& path, qint64 laenge, int satzlaenge) {
+    return MeetIoError(path, QStringLiteral("Die Datei ist beschädigt: %1 Bytes sind keine ganze Zahl von Datensätzen "
+                                            "(ein Datensatz hat %2 Bytes).")
+                                 .arg(laenge)
+                                 .arg(satzlaenge));
+}
+
+// `gesehen` bytes as the length of `datei`, once no append is half done; a length that
+// stays no whole number of records throws the damaged file's error.
+qint64 ganzeLaenge(const RawRecordFile& datei, qint64 gesehen) {
+    const int size_ = datei.recordSize();
+    if (gesehen % size_ == 0) return gesehen;
+    // Appends are written in one write under the record lock: once the lock is ours no
+    // append is half done, and a length that is still no whole number of records is
+    // damage. A write at the end outside the lock (writeRaw) is one write of a record
+    // too and ends within moments: a cut that stays longer is damage as well.
+    std::optional<Satzsperre> sperre;
+    try {
+        sperre.emplace(datei);
+    } catch (const MeetIoError&) {
+        // No lock on this file (read-only folder, held elsewhere): the bounded wait decides.
+    }
+    const QString disk = datei.diskPath();
+    QElapsedTimer uhr;
+    uhr.start();
+    for (;;) {
+        struct stat st {};
+        const bool da = sperre ? ::fstat(sperre->fd(), &st) == 0 : ::stat(QFile::encodeName(disk).constData(), &st) == 0;
+        if (!da) throw MeetIoError(datei.path(), QStringLiteral("Datei nicht gefunden"));
+        gesehen = st.st_size;
+        if (gesehen % size_ == 0) return gesehen;
+        if (uhr.elapsed() > kHalbeSchreibMs) throw dateiBeschaedigt(datei.path(), gesehen, size_);
+        QThread::msleep(2);
+    }
+}
+
+} // namespace
+
+namespace {
+
 // Why a record file did not open: a missing file in German, else the system's text.
 QString oeffnungsfehler(const QFile& f) {
     return QFileInfo::exists(f.fileName()) ? f.errorString() : QStringLiteral("Datei nicht gefunden");
@@ -206,10 +252,15 @@ bool RawRecordFile::exists() const {
 }
 
 qint64 RawRecordFile::count() const {
-    if (const auto* a = abbild(path_); a && a->vorhanden) return a->bytes.size() / size_;
+    if (const auto* a = abbild(path_); a && a->vorhanden) {
+        if (a->bytes.size() % size_ == 0) return a->bytes.size() / size_;
+        // The copy may hold half a record another station was appending: the disk decides.
+        Lesepuffer::vergiss(path_);
+        return ganzeLaenge(*this, a->bytes.size()) / size_;
+    }
     QFileInfo fi(diskPath());
     if (!fi.isFile()) fail(QStringLiteral("Datei nicht gefunden"));
-    return fi.size() / size_;
+    return ganzeLaenge(*this, fi.size()) / size_;
 }
 
 QByteArray RawRecordFile::readRaw(qint64 n) const {
@@ -227,17 +278,22 @@ QByteArray RawRecordFile::readRaw(qint64 n) const {
 }
 
 QByteArray RawRecordFile::readRangeRaw(qint64 from, qint64 n) const {
+    if (from < 0) fail(QStringLiteral("ungültige Satznummer %1").arg(from));
     if (const auto* a = abbild(path_, true); a && a->vorhanden) {
-        if (from < 0) fail(QStringLiteral("ungültige Satznummer %1").arg(from));
         const qint64 have = a->bytes.size() / size_;
-        const qint64 take = std::max<qint64>(0, std::min(n, have - from));
-        if (take == 0) return {};
-        return a->bytes.mid(from * size_, take * size_);
+        // A range that reaches a cut record asks the disk (a half-done append, or damage).
+        if (a->bytes.size() % size_ == 0 || from + n <= have) {
+            const qint64 take = std::max<qint64>(0, std::min(n, have - from));
+            if (take == 0) return {};
+            return a->bytes.mid(from * size_, take * size_);
+        }
+        Lesepuffer::vergiss(path_);
     }
     QFile f(diskPath());
     if (!f.open(QIODevice::ReadOnly)) fail(oeffnungsfehler(f));
-    if (from < 0) fail(QStringLiteral("ungültige Satznummer %1").arg(from));
-    const qint64 have = f.size() / size_;
+    qint64 laenge = f.size();
+    if (laenge % size_ != 0 && from + n > laenge / size_) laenge = ganzeLaenge(*this, laenge);
+    const qint64 have = laenge / size_;
     const qint64 take = std::max<qint64>(0, std::min(n, have - from));
     if (take == 0) return {};
     if (!f.seek(from * size_)) fail(f.errorString());
@@ -332,11 +388,13 @@ qint64 gesperrteLaenge(const RawRecordFile& datei, const Satzsperre& sperre) {
     return st.st_size;
 }
 
-// The whole records of the locked file (`laenge` bytes long), read from the disk.
+// The records of the locked file (`laenge` bytes long), read from the disk; a file
+// cut inside a record is damaged (checked again first: a write outside the lock may
+// be ending).
 QByteArray gesperrtGelesen(const RawRecordFile& datei, const Satzsperre& sperre, qint64 laenge) {
+    if (laenge % datei.recordSize() != 0) laenge = ganzeLaenge(datei, laenge);
     QByteArray bytes;
     if (!liesGanz(sperre.fd(), bytes, laenge)) throw MeetIoError(datei.path(), QStringLiteral("Datei unvollständig gelesen"));
-    bytes.truncate((laenge / datei.recordSize()) * datei.recordSize());
     return bytes;
 }
 
@@ -509,7 +567,11 @@ bool legeMitInhaltAn(const QString& ziel, const QByteArray& bytes) {
 
 void RawRecordFile::createIfMissingRaw(const QByteArray& first) const {
     if (first.isEmpty() || first.size() % size_ != 0) fail(QStringLiteral("falsche Satzlänge %1").arg(first.size()));
-    if (exists() && count() > 0) return;
+    // A file with any bytes stays as it is: its records, or its damage for its readers.
+    if (exists()) {
+        const auto* a = abbild(path_);
+        if (a && a->vorhanden ? !a->bytes.isEmpty() : QFileInfo(diskPath()).size() > 0) return;
+    }
     if (!exists()) {
         Schreibvorgang puffer(path_);
         puffer.verwerfen();

@@ -252,7 +252,8 @@ public:
     void bemerkung(int e, const Meldesatz& m) {
         std::array<QString, 5> zeilen;
         const auto texte = meet_.eventFile<Meldetextsatz>(QStringLiteral("Meldtext."), e);
-        if (m.TextAngaben > 0 && texte.exists() && m.TextAngaben < texte.count()) {
+        // A remark beyond Meldtext.NNN is the file's error, never a result without it.
+        if (m.TextAngaben > 0) {
             const Meldetextsatz t = texte.read(m.TextAngaben);
             for (size_t i = 0; i < 5; ++i) zeilen[i] = OhneLeereBekanntgabezeit(t.Zeile[i].text());
         }
@@ -338,7 +339,7 @@ QByteArray ErstelleWettkampfergebnisliste(Meet& meet, const Arbeitskopien& kopie
             if (lauf.abgebrochen) break;
             const int nr = wk.wertung(c).KonservenNr;
             if (nr >= 0) {
-                const Wertungskonservensatz k = size_t(nr) < w.konserven_.size() ? w.konserven_[size_t(nr)] : Wertungskonservensatz{};
+                const Wertungskonservensatz& k = satzAus(w.konserven_, nr, meet.wertungDatei().path());
                 const QString grenzeAlt = jahrText(k.alt.text(), true), grenzeJung = jahrText(k.jung.text(), false);
                 QString aktJung = grenzeJung, aktAlt = k.Einzelwertung ? grenzeJung : grenzeAlt;
                 do {

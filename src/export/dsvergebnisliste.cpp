@@ -122,10 +122,9 @@ public:
         const int nr = wk.wertung(slot).KonservenNr;
         if (nr < 0) return false;
         QString unten = QStringLiteral("0001"), oben = QStringLiteral("9999");
-        if (size_t(nr) < konserven_.size()) {
-            if (konserven_[size_t(nr)].alt.text() != u"u.ä.") unten = konserven_[size_t(nr)].alt.text();
-            if (konserven_[size_t(nr)].jung.text() != u"u.j.") oben = konserven_[size_t(nr)].jung.text();
-        }
+        const Wertungskonservensatz& k = satzAus(konserven_, nr, meet_.wertungDatei().path());
+        if (k.alt.text() != u"u.ä.") unten = k.alt.text();
+        if (k.jung.text() != u"u.j.") oben = k.jung.text();
         const QString j = TrimBlanks(jahrgang).isEmpty() ? QStringLiteral("0001") : jahrgang;
         if (j < unten || j > oben) return false;
         if (m.Status == 'A' && m.Wertung[size_t(slot - 1)].Platz == 0) {
@@ -162,7 +161,7 @@ public:
     QString bemerkung(int e, const Meldesatz& m) const {
         if (m.TextAngaben == 0) return QString();
         const auto texte = meet_.eventFile<Meldetextsatz>(QStringLiteral("Meldtext."), e);
-        if (!texte.exists() || m.TextAngaben >= texte.count()) return QString();
+        // A remark beyond Meldtext.NNN is the file's error, never a result without it.
         const Meldetextsatz t = texte.read(m.TextAngaben);
         QStringList teile;
         for (int i = 0; i < 5; ++i) {

@@ -4,6 +4,7 @@
 #include "hinweis.h"
 #include "paths.h"
 #include "pflichtzeiten.h"
+#include "satzzugriff.h"
 #include "texte.h"
 
 #include <QFile>
@@ -108,7 +109,8 @@ void DsvSchreiber::WriteDsvSectionsAndEvents(bool D, bool M, bool T, bool A, con
     const auto adatei = meet_.abschnittDatei();
     for (int s = 1; s <= 99; ++s) {
         if (!abschnitte[s]) continue;
-        const Abschnittsatz a = adatei.count() > s ? adatei.read(s) : Abschnittsatz{};
+        // A section beyond Abschnitt.Dat is the file's error, never a line without its times.
+        const Abschnittsatz a = adatei.read(s);
         QString z = QStringLiteral("ABSCHNITT:%1;").arg(s) + a.Datum.text() + u';';
         if (T) z += a.Einlass.text() + u';' + a.KariSitzung.text() + u';';
         z += a.Beginn.text() + u';' + (a.NachEnde ? QStringLiteral("J;") : QStringLiteral(";"));
@@ -191,8 +193,8 @@ void DsvSchreiber::WriteDsvScorings(bool D, const std::function<bool(int)>& ausw
         const auto protokoll = D ? std::vector<IndexSatz>{} : meet_.eventFile<IndexSatz>(QStringLiteral("Protokol."), n).readAll();
         for (int slot = 1; slot <= kMaxWertungen; ++slot) {
             const int nr = wk.wertung(slot).KonservenNr;
-            if (nr < 0 || size_t(nr) >= konserven_.size()) continue;
-            const Wertungskonservensatz& k = konserven_[size_t(nr)];
+            if (nr < 0) continue;
+            const Wertungskonservensatz& k = satzAus(konserven_, nr, meet_.wertungDatei().path());
             meet_.puffer().konserve = k;
             for (int pass = 1; pass <= (D ? 1 : 2); ++pass) {
                 const bool zwei = pass == 2;
@@ -279,8 +281,8 @@ void DsvSchreiber::WriteDsvQualifyingTimes(const std::function<bool(int)>& auswa
         const QString kopf = QStringLiteral("PFLICHTZEIT:") + DsvEventNumber(wk, n) + u';' + DsvEventKind(wks_, n, false) + u';';
         for (int slot = 1; slot <= kMaxWertungen; ++slot) {
             const WkWertung& w = wk.wertung(slot);
-            if (w.KonservenNr < 0 || size_t(w.KonservenNr) >= konserven_.size()) continue;
-            const Wertungskonservensatz& k = konserven_[size_t(w.KonservenNr)];
+            if (w.KonservenNr < 0) continue;
+            const Wertungskonservensatz& k = satzAus(konserven_, w.KonservenNr, meet_.wertungDatei().path());
             if (!k.ENM) continue;
             const QString text = w.ENMZeit.text();
             if (!text.startsWith(QStringLiteral("File "))) {

@@ -289,6 +289,19 @@ const LenexSchreiber::WkDaten& LenexSchreiber::wkDaten(int wk) {
     d.meldeerg = liesAlle(meet_.eventFile<IndexSatz>(wkdateien::Meldeerg, wk));
     d.protokol = liesAlle(meet_.eventFile<IndexSatz>(wkdateien::Protokol, wk));
     for (size_t r = 1; r < d.meldungen.size(); ++r) d.nachName[int(d.meldungen[r].Name)].push_back(int(r));
+    // The clubs' lists reach an entry only through its swimmer and the swimmer's club,
+    // and a heat or place only through its entry: a number beyond its file is the
+    // file's error here, never an entry, team or heat left out of the file.
+    const QString meldungPfad = meet_.eventFile<Meldesatz>(wkdateien::Meldung, wk).path();
+    for (size_t r = 1; r < d.meldungen.size(); ++r) {
+        const Meldesatz& m = d.meldungen[r];
+        if (m.Status.code() < uint8_t(' ')) continue;
+        const Namensatz& p = person(int(m.Name));
+        if (int(p.Verein) > 0) satzAus(vereine_, int(p.Verein), meet_.vereineDatei().path());
+    }
+    for (const auto* liste : {&d.meldeerg, &d.protokol})
+        for (size_t s = 1; s < liste->size(); ++s)
+            if (int((*liste)[s]) > 0) satzAus(d.meldungen, int((*liste)[s]), meldungPfad);
     for (size_t s = d.meldeerg.size(); s-- > 1;)
         if (int(d.meldeerg[s]) > 0) d.slot.insert(int(d.meldeerg[s]), int(s));
     return d;
@@ -504,7 +517,7 @@ void LenexSchreiber::writeAgeGroups(int n, const WkDaten& d, bool withRankings) 
     for (int g = 1; g <= kMaxWertungen; ++g) {
         const int kNr = wk.wertung(g).KonservenNr;
         if (kNr < 0) continue;
-        const Wertungskonservensatz t = size_t(kNr) < konserven_.size() ? konserven_[size_t(kNr)] : Wertungskonservensatz{};
+        const Wertungskonservensatz& t = satzAus(konserven_, kNr, meet_.wertungDatei().path());
         const QString tAlt = t.alt.text(), tJung = t.jung.text();
         QString agemax, agemin;
         if (tAlt == QStringLiteral("u.ä.")) {

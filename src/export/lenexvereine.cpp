@@ -3,6 +3,7 @@
 #include "lenexschreiber.h"
 
 #include "lenexcodes.h"
+#include "satzzugriff.h"
 
 #include "import/handicapzuordnung.h"
 
@@ -189,7 +190,7 @@ void LenexSchreiber::WriteLenexAthlete(const Namensatz& n, const LenexFlags& f) 
                     if (e_.version == 3 && g > 1) break;
                     const int kNr = wk.wertung(g).KonservenNr;
                     if (kNr < 0) continue;
-                    const Wertungskonservensatz t = size_t(kNr) < konserven_.size() ? konserven_[size_t(kNr)] : Wertungskonservensatz{};
+                    const Wertungskonservensatz& t = satzAus(konserven_, kNr, meet_.wertungDatei().path());
                     if (e_.version == 2 && !IsYearInRange(t.alt.text(), t.jung.text(), n.Jahrgang.text())) continue;
                     writeResultStart(e, r, m, g, d);
                     const int splits = std::min(int(wk.Zwischenzeiten), 30);
@@ -351,7 +352,7 @@ void LenexSchreiber::WriteLenexRelay(const Namensatz& n, const LenexFlags& f) {
                     if (e_.version == 3 && g > 1) break;
                     const int kNr = wk.wertung(g).KonservenNr;
                     if (kNr < 0) continue;
-                    const Wertungskonservensatz t = size_t(kNr) < konserven_.size() ? konserven_[size_t(kNr)] : Wertungskonservensatz{};
+                    const Wertungskonservensatz& t = satzAus(konserven_, kNr, meet_.wertungDatei().path());
                     if (e_.version == 2 && !IsYearInRange(t.alt.text(), t.jung.text(), n.Jahrgang.text())) continue;
                     writeResultStart(e, r, m, g, d);
                     xml_.writeStartElement(QStringLiteral("SPLITS"));
@@ -550,7 +551,7 @@ void LenexSchreiber::WriteLenexTimeStandardLists() {
             const WkWertung& w = wk.wertung(r);
             const int kNr = w.KonservenNr;
             if (kNr < 0) continue;
-            const Wertungskonservensatz t = size_t(kNr) < konserven_.size() ? konserven_[size_t(kNr)] : Wertungskonservensatz{};
+            const Wertungskonservensatz& t = satzAus(konserven_, kNr, meet_.wertungDatei().path());
             const auto listen = [&](const QString& ta, const QString& tj, char g, const QString& zeit) {
                 std::vector<std::pair<QString, QString>> bereiche;
                 if (plain || !w.ENMBegrenzung) {

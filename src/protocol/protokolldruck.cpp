@@ -9,6 +9,7 @@
 #include "pflichtzeiten.h"
 #include "rekorde.h"
 #include "satzvergabe.h"
+#include "satzzugriff.h"
 #include "texte.h"
 #include "verbandscode.h"
 #include "wktitel.h"
@@ -81,8 +82,9 @@ bool kampfgerichtNamen(const Meet& meet, int abschnitt, QStringList& schiris, QS
     const auto karis = meet.kariDatei().exists() ? meet.kariDatei().readAll() : std::vector<Kampfrichtersatz>{};
     for (size_t i = 1; i < saetze.size(); ++i) {
         const int nr = saetze[i].KariNr;
-        if (nr <= 0 || nr >= int(karis.size())) continue;
-        const QString name = TrimBlanks(karis[size_t(nr)].Name.text());
+        if (nr <= 0) continue;
+        // An official beyond Kari.dat is the file's error, never a panel without the name.
+        const QString name = TrimBlanks(satzAus(karis, nr, meet.kariDatei().path()).Name.text());
         const int pos = saetze[i].Position;
         if (pos >= 1 && pos <= 3) schiris << name;
         else if (pos == 9) pkf << name;
@@ -208,6 +210,7 @@ bool Protokolldruck::JahrgangVorhanden(const QString& jung, const QString& alt) 
     if (!ok1) j = 0;
     if (!ok2) a = 0;
     if (j < 1890 || j > 2110 || a < 1890 || a > 2110) {
+        jahrgaengeUngueltig_ = true;
         ZeigeMeldung(QStringLiteral("Fehler\nbei der Bestimmung\nder vorhandenen Jahrgänge"), 1, 1, skOK, 0, 0, 0, 'E', 3,
                      mrOK, false);
         return true;
@@ -219,10 +222,11 @@ bool Protokolldruck::JahrgangVorhanden(const QString& jung, const QString& alt) 
 
 void Protokolldruck::DruckeTextInMeldung(const Meldesatz& m) {
     const int nr = m.TextAngaben;
-    if (nr <= 0 || nr >= int(wd_.texte.size())) return;
+    if (nr <= 0) return;
+    const Meldetextsatz& text = wd_.text(nr);
     Druckkit& k = kit();
     k.SetFontItalicOn();
-    for (const auto& z : wd_.texte[size_t(nr)].Zeile) {
+    for (const auto& z : text.Zeile) {
         if (leer(z.text())) continue;
         k.PrintTabbedText(300, Y(), z.text());
         plusY(45);
@@ -503,6 +507,7 @@ void Protokolldruck::Wertungsschleife(int n, int prStartWk, int prBisWK, int& pr
         const std::bitset<76> klassen = vorhandeneHandicapKlassen(md_, wd_, w);
 
         int runden = 0;
+        jahrgaengeUngueltig_ = false;
         do {
             if (JahrgangVorhanden(GruppeJgJung, GruppeJgAlt)) {
                 HandicapVon = 0;
@@ -552,7 +557,7 @@ void Protokolldruck::Wertungsschleife(int n, int prStartWk, int prBisWK, int& pr
             if (abbruchTest()) return;
             GruppeJgJung = QString::number(GruppeJgJung.toInt() - 1);
             GruppeJgAlt = QString::number(GruppeJgAlt.toInt() - 1);
-        } while (!(GruppeJgAlt < WertungJgAlt) && ++runden < 400);
+        } while (!(GruppeJgAlt < WertungJgAlt) && ++runden < 400 && !jahrgaengeUngueltig_);
 
         const bool letzteWertung = WertungNr == kMaxWertungen || wd_.titel.wertung(WertungNr + 1).KonservenNr < 0;
         if (n == prBisWK && letzteWertung) {
@@ -672,8 +677,8 @@ void Protokolldruck::SetzeLetzteDruckZeile(bool WKStart, bool GruppenStart, int 
             }
             if (s == 'D') r += 1;
         }
-        if (m.TextAngaben && m.TextAngaben < wd_.texte.size())
-            for (const auto& t : wd_.texte[size_t(m.TextAngaben)].Zeile)
+        if (m.TextAngaben)
+            for (const auto& t : wd_.text(m.TextAngaben).Zeile)
                 if (!leer(t.text())) ++r;
         zeilen.push_back({sy, r, s});
         sy = std::min(sy + r * 45, 4000);

@@ -396,6 +396,7 @@ public:
         const bool getrennt = wd.titel.trenneHandicaps > 0 && w.HandicapTrennung;
         const std::bitset<76> klassen = vorhandeneHandicapKlassen(md, wd, w);
         int runden = 0;
+        jahrgaengeUngueltig = false;
         do {
             if (JahrgangVorhanden(GruppeJgJung, GruppeJgAlt)) {
                 HandicapVon = 0;
@@ -432,7 +433,7 @@ public:
             if (abbruch()) return false;
             GruppeJgJung = QString::number(GruppeJgJung.toInt() - 1);
             GruppeJgAlt = QString::number(GruppeJgAlt.toInt() - 1);
-        } while (!(GruppeJgAlt < WertungJgAlt) && ++runden < 400);
+        } while (!(GruppeJgAlt < WertungJgAlt) && ++runden < 400 && !jahrgaengeUngueltig);
 
         if (konserve.ErgebnisDruck) {
             const ProtokollExportHaken& haken = protokollExportHaken();
@@ -459,6 +460,7 @@ public:
         if (!ok1) j = 0;
         if (!ok2) a = 0;
         if (j < 1890 || j > 2110 || a < 1890 || a > 2110) {
+            jahrgaengeUngueltig = true;
             ZeigeMeldung(QStringLiteral("Fehler\nbei der Bestimmung\nder vorhandenen Jahrgänge"), 1, 1, skOK, 0, 0, 0, 'E', 3,
                          mrOK, false);
             return true;
@@ -467,6 +469,9 @@ public:
             if (wd.jahre.test(size_t(y - 1890))) return true;
         return false;
     }
+
+    // The category's years are no years (a damaged template): reported once, one group.
+    bool jahrgaengeUngueltig = false;
 
     ProtokollGruppe gruppe() const { return {GruppeJgAlt, GruppeJgJung, HandicapVon, HandicapBis}; }
 
@@ -859,8 +864,8 @@ public:
             }
         }
         const int nr = m.TextAngaben;
-        if (nr > 0 && nr < int(wd.texte.size())) {
-            for (const auto& z : wd.texte[size_t(nr)].Zeile) {
+        if (nr > 0) {
+            for (const auto& z : wd.text(nr).Zeile) {
                 if (leer(z.text())) continue;
                 if (html)
                     R(QStringLiteral("<tr><td id=\"L09T\">&nbsp;</td><td id=\"L09T\" colspan=\"7\">") + QStringLiteral("&nbsp;").repeated(10) +

@@ -37,6 +37,7 @@ ProtokollMeetDaten ProtokollMeetDaten::lade(const Meet& meet) {
     d.namenPfad = meet.namenDatei().path();
     d.vereinePfad = meet.vereineDatei().path();
     d.konserven = alleOderLeer(meet.wertungDatei());
+    d.konservenPfad = meet.wertungDatei().path();
     for (const Klassensatz& k : alleOderLeer(meet.schadenDatei())) d.klassen.push_back(k.text());
     for (const Siegertitelsatz& s : alleOderLeer(meet.siegerDatei())) d.siegertitel.push_back(s.text());
     return d;
@@ -52,7 +53,8 @@ const Vereinssatz& ProtokollMeetDaten::verein(int n) const {
 
 const Wertungskonservensatz& ProtokollMeetDaten::konserve(int n) const {
     static const Wertungskonservensatz leer{};
-    return n >= 0 && n < int(konserven.size()) ? konserven[size_t(n)] : leer;
+    if (n < 0) return leer;
+    return satzAus(konserven, n, konservenPfad);
 }
 
 QString ProtokollMeetDaten::klasse(int n) const {
@@ -75,6 +77,7 @@ ProtokollWkDaten ProtokollWkDaten::lade(const Meet& meet, const ProtokollMeetDat
     d.beine = Staffelbeine(meet, wk, int(d.titel.Staffelteilnehmer));
     d.meldungPfad = meldungDatei.path();
     d.texte = alleOderLeer(meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, wk));
+    d.textePfad = meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, wk).path();
     for (size_t i = 1; i < d.meldungen.size(); ++i) {
         if (d.meldungen[i].Name == 0) continue;
         int jahr = 2101;
@@ -83,6 +86,8 @@ ProtokollWkDaten ProtokollWkDaten::lade(const Meet& meet, const ProtokollMeetDat
     }
     return d;
 }
+
+const Meldetextsatz& ProtokollWkDaten::text(int nr) const { return satzAus(texte, nr, textePfad); }
 
 Meldesatz ProtokollWkDaten::eintrag(int satz) const {
     // -1: a position beyond the protocol order, which holds no entry.

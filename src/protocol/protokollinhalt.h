@@ -29,7 +29,7 @@ struct ProtokollMeetDaten {
     std::vector<Wertungskonservensatz> konserven;
     std::vector<QString> klassen;      // Schaden.Kla, record n = class n
     std::vector<QString> siegertitel;  // Sieger.tit
-    QString namenPfad, vereinePfad;
+    QString namenPfad, vereinePfad, konservenPfad;
     bool englisch() const { return titel.AusdruckInEnglisch; }
     bool freiwasser() const { return titel.Freiwasser; }
 
@@ -38,6 +38,7 @@ struct ProtokollMeetDaten {
     // MeetIoError naming the file.
     const Namensatz& name(int n) const;
     const Vereinssatz& verein(int n) const;
+    // A negative number names no template (an empty one); beyond Wertung.Dat it throws.
     const Wertungskonservensatz& konserve(int n) const;
     QString klasse(int n) const;
     QString titelText(int n) const;
@@ -53,7 +54,7 @@ struct ProtokollWkDaten {
     std::vector<Meldesatz> meldungen;    // record 0 included
     Staffelbeine beine;                  // of regular and swim-off entries alike
     std::vector<Meldetextsatz> texte;
-    QString meldungPfad;
+    QString meldungPfad, textePfad;
     // Years 1890..2110 and handicap classes 0..75 that occur among the entries.
     std::bitset<221> jahre;
 
@@ -64,6 +65,8 @@ struct ProtokollWkDaten {
     // MeetIoError; so does a leg beyond Staffel.NNN (beine.von).
     Meldesatz eintragAnPosition(int p) const;
     Meldesatz eintrag(int satz) const;
+    // The entry's remark `nr` (above 0); beyond Meldtext.NNN it throws MeetIoError.
+    const Meldetextsatz& text(int nr) const;
     int positionen() const { return int(protokoll.size()); }
 };
 

@@ -270,7 +270,15 @@ void TZeitAbschnittEnde::CheckEinspruchClick() {
 
 void TZeitAbschnittEnde::SchalterKampfgerichtClick() {
     QStringList schiris, pkf;
-    if (!kampfgerichtNamen(*meet_, Abschnitt, schiris, pkf)) {
+    bool gefunden = false;
+    try {
+        gefunden = kampfgerichtNamen(*meet_, Abschnitt, schiris, pkf);
+    } catch (const MeetIoError& e) {
+        // An official beyond Kari.dat: the file's error, no panel filled in part.
+        zeigeFehler(e.meldung());
+        return;
+    }
+    if (!gefunden) {
         zeigeFehler(QStringLiteral("Kein Kampfgericht\nfür den\n%1. Veranstaltungs-Abschnitt\ngefunden !").arg(Abschnitt));
         return;
     }

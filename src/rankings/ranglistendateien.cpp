@@ -425,7 +425,7 @@ QStringList mergeDateiZeilen(const RanglistenDateiAuftrag& a, bool* mind1Datensa
             const int kn = a.optionen->WertungArray[size_t(slot - 1)];
             if (kn < 0) continue;
             if (m.finalist) zeilen << QStringLiteral("K%1;").arg(kn);
-            const Wertungskonservensatz k = size_t(kn) < konserven.size() ? konserven[size_t(kn)] : Wertungskonservensatz();
+            const Wertungskonservensatz& k = satzAus(konserven, kn, a.meet->wertungDatei().path());
             g.beginneVorlage(k);
             do {
                 if (!g.SchreibeWertungsUeberschrift()) continue;

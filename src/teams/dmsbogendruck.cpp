@@ -296,8 +296,9 @@ std::vector<DmsStart> sammleStarts(Meet& meet, int verein, char mannschaftSex, i
         const std::vector<Meldesatz> meldungen = datei.readAll();
         for (size_t i = 1; i < meldungen.size(); ++i) {
             const Meldesatz& m = meldungen[i];
-            if (m.Name == 0 || size_t(m.Name) >= namen.size() || !gezaehlt(m.Status)) continue;
-            const Namensatz& n = namen[size_t(m.Name)];
+            if (m.Name == 0 || !gezaehlt(m.Status)) continue;
+            // A swimmer beyond Namen.DAT is the file's error, never a sheet without the start.
+            const Namensatz& n = satzAus(namen, m.Name, meet.namenDatei().path());
             if (n.Verein != verein) continue;
             starts.push_back({n.Familienname.text().left(20), n.Vorname.text().left(20), n.Jahrgang.text(), n.WkPass.text().left(20),
                               e, int(m.SatzNr), int(m.Name)});

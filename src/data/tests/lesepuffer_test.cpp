@@ -41,8 +41,14 @@ void wieAufDisk(const RawRecordFile& r, const char* schritt) {
     }
     const QByteArray b = aufDisk(p);
     const qint64 n = b.size() / r.recordSize();
-    EXPECT_EQ(r.count(), n) << schritt;
-    EXPECT_EQ(r.readRangeRaw(0, 1000), b.left(n * r.recordSize())) << schritt;
+    if (b.size() % r.recordSize() != 0) {
+        // A torn last record: the whole file is the damaged file's error.
+        EXPECT_THROW(r.count(), MeetIoError) << schritt;
+        EXPECT_THROW(r.readRangeRaw(0, 1000), MeetIoError) << schritt;
+    } else {
+        EXPECT_EQ(r.count(), n) << schritt;
+        EXPECT_EQ(r.readRangeRaw(0, 1000), b.left(n * r.recordSize())) << schritt;
+    }
     if (n > 0) {
         EXPECT_EQ(r.readRaw(n - 1), b.mid((n - 1) * r.recordSize(), r.recordSize())) << schritt;
     }

@@ -1,0 +1,487 @@
+// A damaged meet folder run through every output: each ends with the damaged file's
+// error (or, the opening's check, names the damage), none reports success, none
+// changes the meet. One row per damage; a damage lists the outputs that read the
+// damaged file.
+#include "beschaedigtedaten.h"
+#include "meldepruefungen.h"
+
+#include "announcer/ansagerseiten.h"
+#include "export/ergebnisexport.h"
+#include "export/lenexschreiber.h"
+#include "print/druckauftrag.h"
+#include "print/druckflaeche.h"
+#include "print/meldeergebnis.h"
+#include "print/startuhr.h"
+#include "protocol/protokolldruck.h"
+#include "protocol/protokollexport.h"
+#include "protocol/protokolljob.h"
+#include "rankings/ranglistenberechnung.h"
+#include "rankings/ranglistendateien.h"
+#include "rankings/ranglistenschreiber.h"
+#include "teams/dmsbogendruck.h"
+
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+
+using namespace wellar;
+using namespace wellar::test;
+
+namespace {
+
+// ------------------------------------------------------------------ the meet
+
+// Two clubs; event 1: 100 m in two heats of four lanes with a sorted protocol and a
+// disqualification remark; event 2: a 4x50 m relay of two teams with its legs, heats
+// and protocol; a swim-off of event 1; one scoring template for both events.
+struct Schadensmeet {
+    MeetBuilder b;
+    int nord = 0, sued = 0, vorlage = 0;
+    int wkEinzel = 0, wkStaffel = 0;
+    std::vector<int> personen, einzel, staffeln;
+
+    Schadensmeet() {
+        b.title(QStringLiteral("Pokal"), QStringLiteral("Köln"));
+        nord = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        sued = b.addClub(QStringLiteral("SC Süd"), QStringLiteral("SUED"));
+        b.setClubDetails(nord, QStringLiteral("DSV - Bayern [02]"), QStringLiteral("Schwimmverein Nord"));
+        b.setClubDetails(sued, QStringLiteral("DSV - Baden [01]"), QStringLiteral("Schwimmclub Süd"));
+        vorlage = b.addTemplate([](Wertungskonservensatz& k) {
+            k.alt.set(QStringLiteral("u.ä."));
+            k.jung.set(QStringLiteral("u.j."));
+            k.Serientitel = true;
+            k.PunkteDruck = true;
+        });
+        wkEinzel = b.addEvent({.alpha = QStringLiteral("1"), .name = QStringLiteral(" 100 m Freistil"), .bahnen = 4});
+        wkStaffel = b.addEvent({.alpha = QStringLiteral("2"), .name = QStringLiteral(" 4x50 m Freistil"), .bahnen = 4,
+                                .staffelteilnehmer = 4});
+        for (int wk : {wkEinzel, wkStaffel}) b.setCategory(wk, 1, vorlage);
+        const char* namen[] = {"Adler", "Berg", "Christ", "Dorn", "Eule", "Fink", "Grau", "Hahn"};
+        for (int i = 0; i < 8; ++i)
+            personen.push_back(b.addSwimmer(i % 2 ? sued : nord, QString::fromLatin1(namen[i]), QStringLiteral("Eva"),
+                                            QString::number(2008 + i % 3), 'W'));
+        // Event 1: six swimmers in two heats, all placed.
+        for (int i = 0; i < 6; ++i) {
+            const int e = b.addEntry(wkEinzel, personen[size_t(i)], QStringLiteral(" 1:0%1,00").arg(i));
+            einzel.push_back(e);
+            b.setLane(wkEinzel, 1 + i / 3, 1 + i % 3, e);
+            b.setPlacing(wkEinzel, e, 1, 'A', QStringLiteral(" 1:0%1,50").arg(i), i + 1, 0);
+        }
+        b.setLane(wkEinzel, 2, 4, 0);  // heats are whole: the last lane empty
+        protokoll(wkEinzel, einzel);
+        // A disqualification with its remark.
+        const auto texte = b.meet().eventFile<Meldetextsatz>(wkdateien::Meldtext, wkEinzel);
+        Meldetextsatz t{};
+        t.Zeile[0].set(QStringLiteral("Wende nicht regelgerecht"));
+        if (!texte.exists() || texte.count() == 0) texte.replaceAll({Meldetextsatz{}});
+        const qint64 textNr = texte.append(t);
+        b.changeEntry(wkEinzel, einzel.back(), [&](Meldesatz& m) {
+            m.Status = 'D';
+            m.TextAngaben = uint16_t(textNr);
+            m.Wertung[0].Platz = 0;
+        });
+        // Event 2: a team of each club with four named legs.
+        for (int s = 0; s < 2; ++s) {
+            const int e = b.addEntry(wkStaffel, personen[size_t(s)], QStringLiteral(" 2:0%1,00").arg(s));
+            staffeln.push_back(e);
+            for (int leg = 1; leg <= 4; ++leg) b.relayMember(wkStaffel, e, leg, personen[size_t(s + 2 * (leg - 1))]);
+            b.setLane(wkStaffel, 1, 1 + s, e);
+            b.setPlacing(wkStaffel, e, 1, 'A', QStringLiteral(" 2:0%1,50").arg(s), s + 1, 0);
+        }
+        b.setLane(wkStaffel, 1, 4, 0);
+        protokoll(wkStaffel, staffeln);
+        // A swim-off of event 1.
+        std::vector<Meldesatz> n(2, b.meet().eventFile<Meldesatz>(wkdateien::Meldung, wkEinzel).read(0));
+        n[1].Name = uint16_t(personen[6]);
+        n[1].Status = 'A';
+        n[1].Endzeit.set(QStringLiteral(" 1:00,50"));
+        n[1].Nachschwimmer = true;
+        b.meet().eventFile<Meldesatz>(wkdateien::MeldungN, wkEinzel).replaceAll(n);
+        b.reopen();
+    }
+    Meet& meet() { return b.meet(); }
+    void protokoll(int wk, const std::vector<int>& eintraege) {
+        std::vector<IndexSatz> s(1);
+        for (int e : eintraege) s.push_back(IndexSatz(uint16_t(e)));
+        meet().eventFile<IndexSatz>(wkdateien::Protokol, wk).replaceAll(s);
+        meet().prSperreDatei().write(wk, U8(0));
+    }
+    QString datei(const QString& name) const { return b.meetFolder() + name; }
+
+    // The meet's own files, byte for byte (the Export and Temp folders aside).
+    std::map<QString, QByteArray> stand() const {
+        std::map<QString, QByteArray> s;
+        const QDir d(b.meetFolder());
+        for (const QString& f : d.entryList(QDir::Files)) {
+            // The announcer's page positions, written by each announcer list.
+            if (f == QLatin1String("ME-Pixel.Dat")) continue;
+            QFile q(d.filePath(f));
+            if (q.open(QIODevice::ReadOnly))
+                s[f] = QCryptographicHash::hash(q.readAll(), QCryptographicHash::Sha1);
+        }
+        return s;
+    }
+};
+
+// ------------------------------------------------------------------ the damages
+
+void kuerze(const QString& pfad, qint64 bytes) {
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(f.size() - bytes));
+}
+
+template <typename R>
+void kuerzeUmEinenSatz(const RecordFile<R>& f) {
+    kuerze(f.diskPath(), qint64(sizeof(R)));
+}
+
+void mitFF(const RawRecordFile& f, qint64 satz) {
+    QFile d(f.diskPath());
+    ASSERT_TRUE(d.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(d.seek(satz * f.recordSize()));
+    ASSERT_EQ(d.write(QByteArray(f.recordSize(), '\xFF')), f.recordSize());
+}
+
+// ------------------------------------------------------------------ the outputs
+
+struct Ohnefragen : MeldeergebnisFragen {
+    int AskPlannedHeatCount(const QString&, bool) override { return 0; }
+    bool Startzeit(int, int, Startuhr&) override { return false; }
+};
+
+struct Protokollfragen : ProtokollFragen {
+    bool startzeit(int, QString& hhmm) override {
+        hhmm = QStringLiteral("0930");
+        return true;
+    }
+    bool abschnittsende(AbschnittEndeSatz&, int, bool) override { return true; }
+    bool nachschwimmerBereich(int, std::vector<int>& wks) override {
+        wks = {1};
+        return true;
+    }
+};
+
+struct Lenexfragen : LenexFrager {
+    bool handicapZuordnung(Meet&) override { return true; }
+    QString familienname(const QString& name) override { return name; }
+};
+
+struct Keinerangfragen : RanglistenRueckfragen {
+    std::optional<std::vector<bool>> waehleWertungen(const Ueberschneidung&) override { return std::vector<bool>{}; }
+    bool abgebrochen() override { return false; }
+};
+
+// What an output did: whether it reported a written file (or a printout).
+using Ausgabe = std::function<bool(Schadensmeet&, const QString& ziel)>;
+
+struct Druckziel {
+    Aufzeichnungsflaeche flaeche;
+    Druckauftraege auftraege;
+    explicit Druckziel(Meet& m) : auftraege(m) {
+        auftraege.kit().nachrichten = [] {};
+        auftraege.flaecheErzeugen = [this](const QString&) { return std::make_unique<Weiterleitung>(flaeche); };
+    }
+};
+
+bool protokollExport(Schadensmeet& s, const QString& ziel, bool html) {
+    ProtokollOptionen o;
+    o.AusgabeAufDrucker = false;
+    o.CheckNachschwimmer = true;
+    ProtokollExportEinstellungen e;
+    if (html) e.ExportMode = 'H';
+    Protokollexport x(s.meet(), o, e);
+    const auto r = html ? x.ExportiereProtokollHTML(ziel + QStringLiteral("/p.htm"), 1, 2, 32767)
+                        : x.ExportiereProtokollText(ziel + QStringLiteral("/p.txt"), 1, 2, 32767);
+    return r == Protokollexport::Ergebnis::Geschrieben;
+}
+
+bool ansager(Schadensmeet& s, char liste) {
+    Druckkit kit(s.meet());
+    AnnouncerAufzeichnung seiten;
+    AnnouncerOptions o;
+    o.Liste = liste;
+    o.PresseVonWkNr = 1;
+    o.PresseBisWkNr = 2;
+    return ListeSchreiben(s.meet(), kit, seiten, o) > 0;
+}
+
+bool ergebnisse(Schadensmeet& s, bool lenex) {
+    ErgebnisExportOptionen o;
+    o.formatItem = 5;  // DSV 7
+    o.lenex = lenex;
+    o.lenexItem = 2;   // LENEX 3, .LEF
+    o.wettkaempfe = {1, 2};
+    Lenexfragen frager;
+    Exportlauf lauf;
+    return ExportiereErgebnisse(s.meet(), o, s.b.meetFolder() + QStringLiteral("Export/"), frager, lauf);
+}
+
+const std::map<QString, Ausgabe>& ausgaben() {
+    static const std::map<QString, Ausgabe> a{
+        {QStringLiteral("Startliste Text"),
+         [](Schadensmeet& s, const QString& ziel) {
+             MeldeergebnisOptionen o;
+             o.vonWk = 1;
+             o.bisWk = 2;
+             o.CheckMeldezeiten = false;
+             Ohnefragen f;
+             return ExportMeldeergebnis_TXT(s.meet(), o, f, ziel + QStringLiteral("/s.txt"));
+         }},
+        {QStringLiteral("Startliste Druck"),
+         [](Schadensmeet& s, const QString&) {
+             MeldeergebnisOptionen o;
+             o.vonWk = 1;
+             o.bisWk = 2;
+             o.CheckMeldezeiten = false;
+             Ohnefragen f;
+             Druckziel d(s.meet());
+             return DruckeMeldeergebnis(d.auftraege, s.meet(), o, f, 1, 1);
+         }},
+        {QStringLiteral("Protokoll Text"), [](Schadensmeet& s, const QString& ziel) { return protokollExport(s, ziel, false); }},
+        {QStringLiteral("Protokoll HTML"), [](Schadensmeet& s, const QString& ziel) { return protokollExport(s, ziel, true); }},
+        {QStringLiteral("Protokoll Druck"),
+         [](Schadensmeet& s, const QString&) {
+             ProtokollOptionen o;
+             o.CheckNachschwimmer = true;
+             Protokollfragen f;
+             Druckziel d(s.meet());
+             ProtokollAuftrag a;
+             a.F = 1;
+             a.L = 2;
+             return druckeProtokoll(d.auftraege, o, f, a, true);
+         }},
+        {QStringLiteral("Rangliste"),
+         [](Schadensmeet& s, const QString& ziel) {
+             RanglistenOptionen o;
+             o.prVonWk = 1;
+             o.prBisWK = 2;
+             o.WkWahl[1] = o.WkWahl[2] = true;
+             o.WertungArray[0] = int16_t(s.vorlage);
+             o.PunkteAddition = false;
+             o.Geschlechtwahl = 'A';
+             o.Staffelstarts = true;
+             Keinerangfragen f;
+             const Rangliste r = BereiteRangliste(s.meet(), o, f, false);
+             RanglistenAusgabe aus;
+             RanglistenDateiAuftrag a;
+             a.meet = &s.meet();
+             a.optionen = &o;
+             a.ausgabe = &aus;
+             a.rangliste = &r;
+             a.datei = ziel + QStringLiteral("/r.txt");
+             return ExportiereRanglisteTXT(a) == Dateiergebnis::Geschrieben;
+         }},
+        {QStringLiteral("Sprecher Startliste"), [](Schadensmeet& s, const QString&) { return ansager(s, 'S'); }},
+        {QStringLiteral("Sprecher Ergebnisse"), [](Schadensmeet& s, const QString&) { return ansager(s, 'E'); }},
+        {QStringLiteral("DSV 7 Ergebnisliste"), [](Schadensmeet& s, const QString&) { return ergebnisse(s, false); }},
+        {QStringLiteral("LENEX Ergebnisse"), [](Schadensmeet& s, const QString&) { return ergebnisse(s, true); }},
+    };
+    return a;
+}
+
+// The opening's damage check: the list of damages, the meet left as it is.
+const QString kOeffnung = QStringLiteral("Datenprüfung beim Öffnen");
+
+struct Schaden {
+    const char* name;
+    QString datei;  // the damaged file as its error names it
+    std::function<void(Schadensmeet&)> an;
+    QStringList ausgaben;  // empty: every output
+    bool oeffnung;         // the opening's check names it today
+};
+
+std::vector<Schaden> schaeden() {
+    const QStringList alle;
+    const QStringList startlisten{QStringLiteral("Startliste Text"), QStringLiteral("Startliste Druck"),
+                                  QStringLiteral("Sprecher Startliste")};
+    const QStringList ergebnislisten{QStringLiteral("Protokoll Text"), QStringLiteral("Protokoll HTML"),
+                                     QStringLiteral("Protokoll Druck"), QStringLiteral("DSV 7 Ergebnisliste"),
+                                     QStringLiteral("LENEX Ergebnisse")};
+    return {
+        {"Namen.DAT um ein Byte gekürzt", QStringLiteral("Namen.DAT"),
+         [](Schadensmeet& s) { kuerze(s.meet().namenDatei().diskPath(), 1); }, alle, true},
+        {"WkTitel.Dat um ein Byte gekürzt", QStringLiteral("WkTitel.Dat"),
+         [](Schadensmeet& s) { kuerze(s.meet().wkTitelDatei().diskPath(), 1); }, alle, true},
+        {"Meldung.001 um ein Byte gekürzt", QStringLiteral("Meldung.001"),
+         [](Schadensmeet& s) { kuerze(s.datei(QStringLiteral("Meldung.001")), 1); }, alle, true},
+        {"Meldeerg.001 um ein Byte gekürzt", QStringLiteral("Meldeerg.001"),
+         [](Schadensmeet& s) { kuerze(s.datei(QStringLiteral("Meldeerg.001")), 1); }, startlisten, true},
+        {"Protokol.001 um ein Byte gekürzt", QStringLiteral("Protokol.001"),
+         [](Schadensmeet& s) { kuerze(s.datei(QStringLiteral("Protokol.001")), 1); }, ergebnislisten, true},
+        {"Staffel.002 um ein Byte gekürzt", QStringLiteral("Staffel.002"),
+         [](Schadensmeet& s) { kuerze(s.datei(QStringLiteral("Staffel.002")), 1); }, ergebnislisten, true},
+        {"Meldung.001 um einen Satz gekürzt", QStringLiteral("Meldung.001"),
+         [](Schadensmeet& s) { kuerzeUmEinenSatz(s.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wkEinzel)); },
+         startlisten + QStringList{QStringLiteral("Protokoll Text"), QStringLiteral("Protokoll HTML"),
+                                   QStringLiteral("Protokoll Druck"), QStringLiteral("LENEX Ergebnisse")},
+         false},
+        {"Meldung mit einer Person hinter Namen.DAT", QStringLiteral("Namen.DAT"),
+         [](Schadensmeet& s) { s.b.changeEntry(s.wkEinzel, s.einzel[1], [](Meldesatz& m) { m.Name = 4000; }); }, alle, true},
+        {"Staffel eines Vereins hinter Vereine.Dat", QStringLiteral("Vereine.Dat"),
+         [](Schadensmeet& s) {
+             const int p = s.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wkStaffel).read(s.staffeln[0]).Name;
+             Namensatz n = s.meet().namenDatei().read(p);
+             n.Verein = 900;
+             s.meet().namenDatei().write(p, n);
+         },
+         {QStringLiteral("LENEX Ergebnisse"), QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("Protokoll Text"),
+          QStringLiteral("Protokoll Druck")},
+         false},
+        {"Wertungsvorlage hinter Wertung.Dat", QStringLiteral("Wertung.Dat"),
+         [](Schadensmeet& s) { s.b.setCategory(s.wkEinzel, 1, 300); },
+         {QStringLiteral("Protokoll Text"), QStringLiteral("Protokoll HTML"), QStringLiteral("Protokoll Druck"),
+          QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("LENEX Ergebnisse")},
+         false},
+        {"Abschnitt hinter Abschnitt.Dat", QStringLiteral("Abschnitt.Dat"),
+         [](Schadensmeet& s) { s.b.changeEvent(s.wkEinzel, [](WkTitelSatz& w) { w.Abschnitt = 82; }); },
+         {QStringLiteral("DSV 7 Ergebnisliste")}, false},
+        {"Bemerkung hinter Meldtext.001", QStringLiteral("Meldtext.001"),
+         [](Schadensmeet& s) { s.b.changeEntry(s.wkEinzel, s.einzel.back(), [](Meldesatz& m) { m.TextAngaben = 300; }); },
+         {QStringLiteral("Protokoll Text"), QStringLiteral("Protokoll HTML"), QStringLiteral("Protokoll Druck"),
+          QStringLiteral("DSV 7 Ergebnisliste")},
+         false},
+        {"Lauf mit einer Meldung hinter Meldung.001", QStringLiteral("Meldung.001"),
+         [](Schadensmeet& s) { s.b.setLane(s.wkEinzel, 2, 4, 400); },
+         {QStringLiteral("Startliste Text"), QStringLiteral("Startliste Druck"), QStringLiteral("Sprecher Startliste"),
+          QStringLiteral("LENEX Ergebnisse")},
+         false},
+        {"Nachschwimmer mit einer Person hinter Namen.DAT", QStringLiteral("Namen.DAT"),
+         [](Schadensmeet& s) {
+             const auto f = s.meet().eventFile<Meldesatz>(wkdateien::MeldungN, s.wkEinzel);
+             Meldesatz m = f.read(1);
+             m.Name = 4000;
+             f.write(1, m);
+         },
+         {kOeffnung}, true},
+        {"Namen.DAT mit einem Satz aus Bytes FF", QStringLiteral("Namen.DAT"),
+         [](Schadensmeet& s) { mitFF(s.meet().namenDatei(), s.personen[7]); }, {kOeffnung}, true},
+    };
+}
+
+} // namespace
+
+TEST(BeschaedigteMeet, JedeAusgabeEndetMitDemDateifehlerUndLaesstDieMeetStehen) {
+    for (const Schaden& c : schaeden()) {
+        QStringList faelle = c.ausgaben;
+        if (faelle.isEmpty())
+            for (const auto& [name, _] : ausgaben()) faelle << name;
+        if (c.oeffnung && !faelle.contains(kOeffnung)) faelle << kOeffnung;
+        for (const QString& ausgabe : faelle) {
+            SCOPED_TRACE(std::string(c.name) + " / " + ausgabe.toStdString());
+            ScriptedMessages msgs;
+            Schadensmeet s;
+            c.an(s);
+            const auto vorher = s.stand();
+            QTemporaryDir ziel;
+            QString fehler;
+            bool erfolg = false;
+            try {
+                if (ausgabe == kOeffnung) {
+                    const QStringList probleme = BeschaedigteDaten(s.meet());
+                    fehler = probleme.join(u'\n');
+                } else {
+                    erfolg = ausgaben().at(ausgabe)(s, ziel.path());
+                }
+            } catch (const MeetIoError& e) {
+                fehler = e.meldung();
+            }
+            QStringList texte;
+            for (const auto& m : msgs.shown) texte << m.text;
+            const QString gezeigt = texte.join(u'\n');
+            EXPECT_TRUE(fehler.contains(c.datei, Qt::CaseInsensitive) || gezeigt.contains(c.datei, Qt::CaseInsensitive))
+                << "kein Fehler nennt " << c.datei.toStdString() << "\n" << fehler.toStdString() << "\n" << gezeigt.toStdString();
+            EXPECT_FALSE(erfolg) << "Erfolg gemeldet";
+            EXPECT_FALSE(gezeigt.contains(QStringLiteral("erfolgreich"))) << gezeigt.toStdString();
+            // The file's error at most once: no flood of messages.
+            EXPECT_LE(texte.filter(c.datei, Qt::CaseInsensitive).size(), 1) << gezeigt.toStdString();
+            QStringList geaendert;
+            const auto nachher = s.stand();
+            // A settings file an output creates where it is missing is no change of the meet.
+            for (const auto& [datei, inhalt] : nachher)
+                if (vorher.count(datei) && vorher.at(datei) != inhalt) geaendert << datei;
+            for (const auto& [datei, inhalt] : vorher)
+                if (!nachher.count(datei)) geaendert << datei;
+            EXPECT_TRUE(geaendert.isEmpty()) << "die Veranstaltung wurde verändert: " << geaendert.join(QStringLiteral(", ")).toStdString();
+        }
+    }
+}
+
+// A category whose template holds no years (a record of zero bytes): the protocol says so
+// once per category and prints one group, not one message and one group per round.
+TEST(BeschaedigteMeet, VorlageOhneJahrgaengeMeldetSichEinmalProKategorie) {
+    for (const bool html : {false, true}) {
+        SCOPED_TRACE(html ? "HTML" : "Text");
+        ScriptedMessages msgs;
+        Schadensmeet s;
+        // A template of zero bytes: no years at all.
+        const int kaputt = s.b.addTemplate([](Wertungskonservensatz& k) { k = Wertungskonservensatz{}; });
+        s.b.setCategory(s.wkEinzel, 1, kaputt);
+        QTemporaryDir ziel;
+        protokollExport(s, ziel.path(), html);
+        int fehler = 0;
+        for (const auto& m : msgs.shown)
+            if (m.text.contains(QStringLiteral("der vorhandenen Jahrgänge"))) ++fehler;
+        EXPECT_EQ(fehler, 1);
+    }
+}
+
+// Numbers beyond their files in the smaller outputs: the official of a section's
+// panel, the swimmer of a team sheet, the club in the entry checks.
+TEST(BeschaedigteMeet, NummernHinterDerDateiInDenKleinenAusgaben) {
+    struct Fall {
+        const char* name;
+        const char* datei;
+        std::function<void(Schadensmeet&)> lauf;
+    };
+    const Fall faelle[] = {
+        {"Kampfgericht: Kampfrichter hinter Kari.dat", "Kari.dat",
+         [](Schadensmeet& s) {
+             Kampfrichtersatz k{};
+             k.Name.set(QStringLiteral("Ober, Schiri"));
+             s.meet().kariDatei().replaceAll({Kampfrichtersatz{}, k});
+             s.meet().file<Kampfgerichtsatz>(QStringLiteral("Kari.001"))
+                 .replaceAll({Kampfgerichtsatz{}, Kampfgerichtsatz{U8(1), U16(1)}, Kampfgerichtsatz{U8(2), U16(40)}});
+             QStringList schiris, pkf;
+             kampfgerichtNamen(s.meet(), 1, schiris, pkf);
+         }},
+        {"Mannschaftsbogen: Schwimmer hinter Namen.DAT", "Namen.DAT",
+         [](Schadensmeet& s) {
+             s.b.changeEntry(s.wkEinzel, s.einzel[0], [](Meldesatz& m) { m.Name = 4000; });
+             teams::sammleStarts(s.meet(), s.nord, 'W', 2);
+         }},
+        {"Meldeprüfung: Verein hinter Vereine.Dat", "Vereine.Dat",
+         [](Schadensmeet& s) {
+             const int nur2010 = s.b.addTemplate([](Wertungskonservensatz& k) {
+                 k.alt.set(QStringLiteral("2010"));
+                 k.jung.set(QStringLiteral("2010"));
+             });
+             s.b.setCategory(s.wkEinzel, 1, nur2010);
+             Namensatz n = s.meet().namenDatei().read(s.personen[0]);  // born 2008: not covered
+             n.Verein = 900;
+             s.meet().namenDatei().write(s.personen[0], n);
+             CheckEventYearCoverage(s.meet());
+         }},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.name);
+        ScriptedMessages msgs;
+        Schadensmeet s;
+        try {
+            c.lauf(s);
+            ADD_FAILURE() << "kein Dateifehler";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(QString::fromLatin1(c.datei), Qt::CaseInsensitive)) << e.meldung().toStdString();
+        }
+    }
+}

@@ -11,6 +11,7 @@
 #include "exportdatei.h"
 #include "personen.h"
 #include "texte.h"
+#include "satzzugriff.h"
 
 #include <QSet>
 
@@ -31,12 +32,9 @@ std::vector<AbmeldungsZeile> sammleAbmeldungen(const Meet& meet, int von, int bi
         for (size_t i = 1; i < meldungen.size(); ++i) {
             const Meldesatz& m = meldungen[i];
             if (char(m.Status) != 'Z') continue;
-            if (int(m.Name) >= int(namen.size()))
-                throw MeetIoError(meet.namenDatei().path(), QStringLiteral("Satz %1 fehlt").arg(int(m.Name)));
-            const Namensatz& n = namen[size_t(int(m.Name))];
-            if (int(n.Verein) >= int(vereine.size()))
-                throw MeetIoError(meet.vereineDatei().path(), QStringLiteral("Satz %1 fehlt").arg(int(n.Verein)));
-            const Vereinssatz& v = vereine[size_t(int(n.Verein))];
+            // A swimmer or club another station added since the start is read from the disk.
+            const Namensatz& n = satzAus(namen, int(m.Name), meet.namenDatei().path());
+            const Vereinssatz& v = satzAus(vereine, int(n.Verein), meet.vereineDatei().path());
             AbmeldungsZeile z;
             z.vereinNr = int(n.Verein);
             z.langname = TrimBlanks(v.Langname.text()).left(40);

@@ -1,6 +1,7 @@
 #include "sprecherrangliste.h"
 
 #include "personen.h"
+#include "satztabelle.h"
 #include "satzzugriff.h"
 #include "texte.h"
 #include "wettkampftitel.h"
@@ -180,7 +181,7 @@ SprecherRanglistenDaten SprecherRanglisteVorbereiten(Meet& meet, const Announcer
     SprecherRanglistenDaten erg;
     const VeranstaltungTitSatz titel = meet.titelDatei().read(0);
     const Zeitform form = zeitform(titel.Freiwasser);
-    const auto namen = meet.namenDatei().readAll();
+    std::vector<Namensatz> namen = meet.namenDatei().readAll();
     const auto vereine = meet.vereineDatei().readAll();
     const auto wks = meet.wkTitelDatei().readAll();
     const auto wd = meet.wertungDatei();
@@ -190,11 +191,11 @@ SprecherRanglistenDaten SprecherRanglisteVorbereiten(Meet& meet, const Announcer
     Sammler sammler(o, form);
 
     // One line per name record; record 0 belongs to nobody and is never ranked.
-    std::vector<SprecherRanglistenSatz> r(namen.size());
+    std::vector<SprecherRanglistenSatz> r;
+    r.reserve(namen.size());
     const int hNr = std::clamp(o.SpinHandicapsRL, 1, 16);
-    for (size_t n = 0; n < namen.size(); ++n) {
-        const Namensatz& p = namen[n];
-        SprecherRanglistenSatz& s = r[n];
+    auto zeile = [&](const Namensatz& p, size_t n) {
+        SprecherRanglistenSatz s;
         s.NamensNr = int(n);
         const int vnr = p.Verein;
         const Vereinssatz& v = satzAus(vereine, vnr, meet.vereineDatei().path());
@@ -211,7 +212,9 @@ SprecherRanglistenDaten SprecherRanglisteVorbereiten(Meet& meet, const Announcer
         s.Titel.fill(kVierzig);
         s.Wert.fill(kAcht);
         s.Zusatz.fill(kAcht);
-    }
+        return s;
+    };
+    for (size_t n = 0; n < namen.size(); ++n) r.push_back(zeile(namen[n], n));
 
     auto wkPasst = [&](const WkTitelSatz& wk) {
         if (o.PresseSummenSex != 'A' && o.PresseSummenSex != char(wk.Geschlecht)) return false;
@@ -251,8 +254,11 @@ SprecherRanglistenDaten SprecherRanglisteVorbereiten(Meet& meet, const Announcer
             const Meldesatz& m = ms[q];
             const int nr = m.Name;
             if (nr <= 0) continue;  // empty slot
-            if (size_t(nr) >= r.size()) throw hinterDemDateiende(meet.namenDatei().path(), nr);
-            SprecherRanglistenSatz& s = r[size_t(nr)];
+            // A swimmer another station added since the names were read is ranked too.
+            SprecherRanglistenSatz& s = wachsendeTabelle<Namensatz>(r, nr, meet.namenDatei().path(), [&](const Namensatz& p, qint64 n) {
+                namen.push_back(p);
+                return zeile(p, size_t(n));
+            });
             if (s.Summe < 0) continue;
             if (o.PresseSummenSex == 'M' || o.PresseSummenSex == 'W') {
                 const bool team = wk.Staffelteilnehmer > 0 && char(wk.Geschlecht) == o.PresseSummenSex;

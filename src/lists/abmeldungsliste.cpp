@@ -12,6 +12,7 @@
 #include "meldungsbestand.h"
 #include "personen.h"
 #include "texte.h"
+#include "satzzugriff.h"
 
 #include <QSet>
 
@@ -32,12 +33,9 @@ std::vector<AbmeldungsZeile> sammleAbmeldungen(const Meet& meet, int von, int bi
         for (const Meldungseintrag& eintrag : meldungenDesWettkampfs(meet, e)) {
             const Meldesatz& m = eintrag.daten;
             if (char(m.Status) != 'Z') continue;
-            if (int(m.Name) >= int(namen.size()))
-                throw MeetIoError(meet.namenDatei().path(), QStringLiteral("Satz %1 fehlt").arg(int(m.Name)));
-            const Namensatz& n = namen[size_t(int(m.Name))];
-            if (int(n.Verein) >= int(vereine.size()))
-                throw MeetIoError(meet.vereineDatei().path(), QStringLiteral("Satz %1 fehlt").arg(int(n.Verein)));
-            const Vereinssatz& v = vereine[size_t(int(n.Verein))];
+            // A swimmer or club another station added since the start is read from the disk.
+            const Namensatz& n = satzAus(namen, int(m.Name), meet.namenDatei().path());
+            const Vereinssatz& v = satzAus(vereine, int(n.Verein), meet.vereineDatei().path());
             AbmeldungsZeile z;
             z.vereinNr = int(n.Verein);
             z.langname = TrimBlanks(v.Langname.text()).left(40);

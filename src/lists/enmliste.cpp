@@ -15,6 +15,7 @@
 #include "personen.h"
 #include "pflichtzeiten.h"
 #include "texte.h"
+#include "satzzugriff.h"
 
 #include <QMap>
 #include <QSet>
@@ -93,10 +94,9 @@ std::vector<EnmZeile> CollectEnmLines(Meet& meet, int von, int bis, bool nachwei
         const std::vector<Meldesatz> meldungen = meldDatei.readAll();
         for (size_t i = 1; i < meldungen.size(); ++i) {
             const Meldesatz& m = meldungen[i];
-            if (int(m.Name) >= int(namen.size())) throw MeetIoError(meet.namenDatei().path(), QStringLiteral("Satz %1 fehlt").arg(int(m.Name)));
-            const Namensatz& n = namen[size_t(int(m.Name))];
-            if (int(n.Verein) >= int(vereine.size())) throw MeetIoError(meet.vereineDatei().path(), QStringLiteral("Satz %1 fehlt").arg(int(n.Verein)));
-            const Vereinssatz& v = vereine[size_t(int(n.Verein))];
+            // A swimmer or club another station added since the start is read from the disk.
+            const Namensatz& n = satzAus(namen, int(m.Name), meet.namenDatei().path());
+            const Vereinssatz& v = satzAus(vereine, int(n.Verein), meet.vereineDatei().path());
             for (int k = 1; k <= kMaxWertungen; ++k) {
                 const WkWertung& w = wk.wertung(k);
                 if (w.KonservenNr < 0) continue;

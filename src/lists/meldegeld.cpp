@@ -2,6 +2,7 @@
 
 #include "meet.h"
 #include "satzvergabe.h"
+#include "satztabelle.h"
 #include "satzzugriff.h"
 #include "standard.h"
 #include "texte.h"
@@ -16,22 +17,23 @@ bool IstVorlaufVerweis(const Meet& meet, int wk) {
 }
 
 MeldegeldSumme SammleMeldegeldAngaben(const Meet& meet, int vonWk, int bisWk, bool ohneEndlaeufe,
-                                      bool ohneAbmeldungen) {
-    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
-    const size_t n = vereine.size();
+                                      bool ohneAbmeldungen, const std::function<void(int)>& nachWettkampf) {
+    std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
     MeldegeldSumme s;
-    s.prMeldegeld.assign(n, 0);
-    s.prMeldegeld_Pausch.assign(n, 0);
-    s.prEinzelmeldungen.assign(n, 0);
-    s.prStaffelmeldungen.assign(n, 0);
-
     const auto geldDatei = meet.meldGeldDatei();
     const std::vector<MeldegeldSatz> gebuehren = geldDatei.exists() ? geldDatei.readAll() : std::vector<MeldegeldSatz>{};
     auto gebuehr = [&](int i) { return i >= 0 && i < int(gebuehren.size()) ? double(gebuehren[size_t(i)]) : 0.0; };
-    for (size_t c = 0; c < n; ++c) {
-        s.prMeldegeld[c] = gebuehr(0) + double(vereine[c].Pauschale);
-        s.prMeldegeld_Pausch[c] = s.prMeldegeld[c];
-    }
+    // A club's columns start with its flat fee; one another station added during the
+    // run gets its columns when an entry names it.
+    auto neuerVerein = [&](const Vereinssatz& v) {
+        const double pausch = gebuehr(0) + double(v.Pauschale);
+        s.prMeldegeld.push_back(pausch);
+        s.prMeldegeld_Pausch.push_back(pausch);
+        s.prEinzelmeldungen.push_back(0);
+        s.prStaffelmeldungen.push_back(0);
+        return v;
+    };
+    for (const Vereinssatz& v : vereine) neuerVerein(v);
 
     const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
     auto istVerweis = [&](int wk) {
@@ -53,13 +55,15 @@ MeldegeldSumme SammleMeldegeldAngaben(const Meet& meet, int vonWk, int bisWk, bo
             const int nameNr = m.Name.get();
             if (nameNr == 0) continue;
             const int c = satzAus(namen, nameNr, meet.namenDatei().path()).Verein.get();
-            if (c < 0 || c >= int(n)) throw hinterDemDateiende(meet.vereineDatei().path(), c);
+            wachsendeTabelle<Vereinssatz>(vereine, c, meet.vereineDatei().path(),
+                                          [&](const Vereinssatz& v, qint64) { return neuerVerein(v); });
             if (ohneAbmeldungen && char(m.Status) == 'Z') continue;
             if (!m.keinMeldegeld) s.prMeldegeld[size_t(c)] += g;
             (staffel ? s.prStaffelmeldungen : s.prEinzelmeldungen)[size_t(c)] += 1;
         }
+        if (nachWettkampf) nachWettkampf(e);
     }
-    for (size_t c = 0; c < n; ++c) {
+    for (size_t c = 0; c < vereine.size(); ++c) {
         const double pausch = s.prMeldegeld_Pausch[c];
         s.prMeldegeld[c] = (s.prMeldegeld[c] - pausch) * double(vereine[c].Meldegeld_Prozent) / 100 + pausch;
     }

@@ -7,13 +7,15 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace wellar {
 
 class Meet;
 
-// Fee and entry counts per club record number, sized by Vereine.Dat.
+// Fee and entry counts per club record number: one per club of Vereine.Dat, clubs
+// another station added while they were summed included.
 struct MeldegeldSumme {
     std::vector<double> prMeldegeld;
     std::vector<double> prMeldegeld_Pausch;
@@ -35,9 +37,10 @@ bool IstVorlaufVerweis(const Meet& meet, int wk);
 // Flat fee (MeldGeld.DAT record 0 plus the club's Pauschale) plus the per-entry
 // fees of vonWk..bisWk at the club's Meldegeld_Prozent. `ohneEndlaeufe` leaves out
 // events named by another's VorlaufVonWk; `ohneAbmeldungen` leaves out withdrawn
-// entries. Entries free of charge are counted but not charged. Throws MeetIoError.
+// entries. Entries free of charge are counted but not charged. `nachWettkampf` is
+// told each event summed. Throws MeetIoError.
 MeldegeldSumme SammleMeldegeldAngaben(const Meet& meet, int vonWk, int bisWk, bool ohneEndlaeufe,
-                                      bool ohneAbmeldungen);
+                                      bool ohneAbmeldungen, const std::function<void(int)>& nachWettkampf = {});
 
 // "21,00": two decimals, decimal comma.
 QString BetragText(double betrag);

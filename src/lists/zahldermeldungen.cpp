@@ -9,6 +9,7 @@
 #include "htmlrahmen.h"
 #include "paths.h"
 #include "personen.h"
+#include "satztabelle.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "standard.h"
@@ -53,12 +54,30 @@ MeldezahlZeile zeileAusVerein(const Vereinssatz& v, bool kurz) {
     return z;
 }
 
+// A club's line before counting: its fixed fee and its percentage where fees are counted.
+MeldezahlZeile ersteZeile(const Vereinssatz& v, const MeldezahlOptionen& o, double pauschale) {
+    MeldezahlZeile r = zeileAusVerein(v, o.CheckKurzeVereinsnamen);
+    if (!o.proAbschnitt) {
+        r.Meldegeld = pauschale + v.Pauschale.get();
+        r.MeldegeldFaktor = v.Meldegeld_Prozent.get() / 100.0;
+    }
+    return r;
+}
+
+// The line of club v; a club another station added since the run began gets its line now.
+MeldezahlZeile& zeileVon(const Meet& meet, const MeldezahlOptionen& o, double pauschale,
+                         std::vector<MeldezahlZeile>& zeilen, int v) {
+    return wachsendeTabelle<Vereinssatz>(zeilen, v, meet.path(dateien::VereineDat),
+                                         [&](const Vereinssatz& satz, qint64) { return ersteZeile(satz, o, pauschale); });
+}
+
 struct Zaehlung {
     const Meet& meet;
     const MeldezahlOptionen& o;
     Satzliste<Namensatz> namen;
     std::vector<WkTitelSatz> wks;
     std::vector<double> gebuehr;
+    double pauschale = 0.0;
 
     const Namensatz& name(int n) const { return namen.satz(n); }
 
@@ -82,9 +101,7 @@ struct Zaehlung {
             if (int(ms.Name) == 0) continue;
             if (o.CheckAbmeldungen && char(ms.Status) == 'Z') continue;
             const Namensatz& n = name(ms.Name);
-            const int verein = int(n.Verein);
-            if (verein < 0 || verein >= int(zeilen.size())) throw hinterDemDateiende(meet.path(dateien::VereineDat), verein);
-            MeldezahlZeile& r = zeilen[size_t(verein)];
+            MeldezahlZeile& r = zeileVon(meet, o, pauschale, zeilen, int(n.Verein));
             Meldezahlen& z = r.zahlen[size_t(idx)];
             const char g = char(n.Geschlecht);
             switch (g) {
@@ -99,6 +116,8 @@ struct Zaehlung {
             }
             const auto aktiv = [&](int person) {
                 const Namensatz& p = name(person);
+                // A swimmer another station added during the run (found by name() above).
+                if (size_t(person) >= gezaehlt.size()) gezaehlt.resize(size_t(person) + 1, 0);
                 if (gezaehlt[size_t(person)]) return;
                 gezaehlt[size_t(person)] = 1;
                 switch (char(p.Geschlecht)) {
@@ -120,8 +139,8 @@ struct Zaehlung {
     }
 };
 
-void kampfrichterZaehlen(const Meet& meet, int p, bool ausKampfgericht, std::vector<MeldezahlZeile>& zeilen) {
-    if (ausKampfgericht) {
+void kampfrichterZaehlen(const Meet& meet, const MeldezahlOptionen& o, int p, std::vector<MeldezahlZeile>& zeilen) {
+    if (o.kariAusKampfgericht) {
         const auto panel = meet.file<Kampfgerichtsatz>(QStringLiteral("Kari.") + dreistellig(p));
         if (!panel.exists()) return;
         const auto positionen = panel.readAll();
@@ -130,8 +149,7 @@ void kampfrichterZaehlen(const Meet& meet, int p, bool ausKampfgericht, std::vec
         for (size_t i = 1; i < positionen.size(); ++i) {
             const int k = positionen[i].KariNr;
             const int v = std::max(0, int(satzAus(karis, k, kariDatei.path()).Verein));
-            if (v >= int(zeilen.size())) throw hinterDemDateiende(meet.path(dateien::VereineDat), v);
-            ++zeilen[size_t(v)].zahlen[size_t(p)][Kampfrichter];
+            ++zeileVon(meet, o, 0.0, zeilen, v).zahlen[size_t(p)][Kampfrichter];
         }
     } else {
         // A club the contingent calculation has not seen yet provides none.
@@ -155,15 +173,8 @@ std::vector<MeldezahlZeile> DatenSammeln(const Meet& meet, const MeldezahlOption
     const auto geld = meet.meldGeldDatei();
     if (!o.proAbschnitt && geld.exists())
         for (const MeldegeldSatz& s : geld.readAll()) z.gebuehr.push_back(s.get());
-    const double pauschale = z.gebuehr.empty() ? 0.0 : z.gebuehr[0];
-    for (const Vereinssatz& v : vereine) {
-        MeldezahlZeile r = zeileAusVerein(v, o.CheckKurzeVereinsnamen);
-        if (!o.proAbschnitt) {
-            r.Meldegeld = pauschale + v.Pauschale.get();
-            r.MeldegeldFaktor = v.Meldegeld_Prozent.get() / 100.0;
-        }
-        zeilen.push_back(r);
-    }
+    z.pauschale = z.gebuehr.empty() ? 0.0 : z.gebuehr[0];
+    for (const Vereinssatz& v : vereine) zeilen.push_back(ersteZeile(v, o, z.pauschale));
     const int anzahlWk = int(z.wks.size());
     if (!o.proAbschnitt) {
         std::vector<char> gezaehlt(size_t(z.namen.anzahl()), 0);
@@ -190,7 +201,7 @@ std::vector<MeldezahlZeile> DatenSammeln(const Meet& meet, const MeldezahlOption
                 if (o.fortschritt) o.fortschritt(int((e - erster + 1) * 50 / (letzter - erster + 1)));
             }
         }
-        if (o.CheckKampfrichter) kampfrichterZaehlen(meet, p, o.kariAusKampfgericht, zeilen);
+        if (o.CheckKampfrichter) kampfrichterZaehlen(meet, o, p, zeilen);
     }
     return zeilen;
 }

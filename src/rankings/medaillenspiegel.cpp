@@ -2,6 +2,7 @@
 
 #include "begriffe.h"
 #include "personen.h"
+#include "satztabelle.h"
 #include "satzzugriff.h"
 
 #include <algorithm>
@@ -57,25 +58,27 @@ Medaillenspiegel BerechneMedaillenspiegel(const Meet& meet, const MedaillenOptio
 
     const auto namen = meet.namenDatei().readAll();
     const auto vereine = meet.vereineDatei().readAll();
+    auto vereinsZeile = [&](const Vereinssatz& v, qint64) {
+        MedaillenSatz s;
+        s.Name = v.Langname.text().left(50);
+        s.SGSchluessel = v.SGSchluessel.text();
+        return s;
+    };
+    auto personenZeile = [&](const Namensatz& p, qint64) {
+        MedaillenSatz s;
+        const int vnr = p.Verein;
+        const Vereinssatz& v = satzAus(vereine, vnr, meet.vereineDatei().path());
+        const QString staffel = (o.staffelMitNamenszusatz ? GetNameAddition(p) : QString()) + p.Familienname.text();
+        s.Name = (char(p.Geschlecht) == 'S' ? staffel : FormatPersonName(meet, p, false)).left(50);
+        s.SGSchluessel = v.SGSchluessel.text();
+        s.Verein = v.Langname.text().left(40);
+        return s;
+    };
     std::vector<MedaillenSatz> z;
-    if (o.vereine) {
-        z.resize(vereine.size());
-        for (size_t n = 0; n < vereine.size(); ++n) {
-            z[n].Name = vereine[n].Langname.text().left(50);
-            z[n].SGSchluessel = vereine[n].SGSchluessel.text();
-        }
-    } else {
-        z.resize(namen.size());
-        for (size_t n = 0; n < namen.size(); ++n) {
-            const Namensatz& p = namen[n];
-            const int vnr = p.Verein;
-            const Vereinssatz& v = satzAus(vereine, vnr, meet.vereineDatei().path());
-            const QString staffel = (o.staffelMitNamenszusatz ? GetNameAddition(p) : QString()) + p.Familienname.text();
-            z[n].Name = (char(p.Geschlecht) == 'S' ? staffel : FormatPersonName(meet, p, false)).left(50);
-            z[n].SGSchluessel = v.SGSchluessel.text();
-            z[n].Verein = v.Langname.text().left(40);
-        }
-    }
+    if (o.vereine)
+        for (size_t n = 0; n < vereine.size(); ++n) z.push_back(vereinsZeile(vereine[n], qint64(n)));
+    else
+        for (size_t n = 0; n < namen.size(); ++n) z.push_back(personenZeile(namen[n], qint64(n)));
     if (abbruch()) return erg;
 
     const auto wks = meet.wkTitelDatei().readAll();
@@ -135,8 +138,10 @@ Medaillenspiegel BerechneMedaillenspiegel(const Meet& meet, const MedaillenOptio
             // A person or club beyond its file is the file error, never a medal lost.
             const int nr = m.Name;
             const Namensatz& p = satzAus(namen, nr, meet.namenDatei().path());
+            // A swimmer or club another station added during the run gets its line.
             const int ziel = o.vereine ? int(p.Verein) : nr;
-            if (ziel < 0 || size_t(ziel) >= z.size()) throw hinterDemDateiende(meet.vereineDatei().path(), ziel);
+            MedaillenSatz& zeile = o.vereine ? wachsendeTabelle<Vereinssatz>(z, ziel, meet.vereineDatei().path(), vereinsZeile)
+                                             : wachsendeTabelle<Namensatz>(z, ziel, meet.namenDatei().path(), personenZeile);
             const QString jahr = MedaillenJahrgangsSchluessel(p.Jahrgang.text());
             for (int i = 1; i <= kMaxWertungen; ++i) {
                 const Slot& s = info[size_t(i)];
@@ -145,7 +150,7 @@ Medaillenspiegel BerechneMedaillenspiegel(const Meet& meet, const MedaillenOptio
                 if (platz < 1 || platz > maxPlatz) continue;
                 if (s.einzeln && !o.jahrgaenge.contains(jahr)) continue;
                 if (s.folgeGleich && gemeldeteIn(folge).count(nr)) continue;
-                ++z[size_t(ziel)].Anzahl[size_t(platz - 1)];
+                ++zeile.Anzahl[size_t(platz - 1)];
             }
         }
         if (fortschritt) fortschritt->eventGezaehlt();

@@ -3,6 +3,7 @@
 #include "hinweis.h"
 #include "meldungsbestand.h"
 #include "personen.h"
+#include "satztabelle.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "texte.h"
@@ -371,14 +372,13 @@ Rangliste BereiteRangliste(const Meet& meet, const RanglistenOptionen& o, Rangli
     }
 
     // Start records: one per Namen.DAT record, each file read once.
-    const auto namen = meet.namenDatei().readAll();
+    std::vector<Namensatz> namen = meet.namenDatei().readAll();
     const auto namen2Datei = meet.namen2Datei();
     const std::vector<Namen2Satz> namen2 = namen2Datei.exists() ? namen2Datei.readAll() : std::vector<Namen2Satz>{};
     const Satzliste<Vereinssatz> vereine(meet.vereineDatei());
     r.reserve(namen.size());
     const int hNr = std::clamp(o.SpinHandicaps, 1, 16);
-    for (size_t n = 0; n < namen.size(); ++n) {
-        const Namensatz& p = namen[n];
+    auto startSatz = [&](const Namensatz& p, size_t n) {
         Listensatz s = frischerListensatz();
         const int vnr = p.Verein;
         const Vereinssatz& v = vereine.satz(vnr);
@@ -401,8 +401,9 @@ Rangliste BereiteRangliste(const Meet& meet, const RanglistenOptionen& o, Rangli
         const double vorher = n < namen2.size() ? double(namen2[n].PunkteVorWk1) : 0.0;
         s.Real = vorher;
         s.StartVorWk1 = vorher;
-        r.push_back(s);
-    }
+        return s;
+    };
+    for (size_t n = 0; n < namen.size(); ++n) r.push_back(startSatz(namen[n], n));
     if (fragen.abgebrochen()) return abbruch();
 
     const auto wks = meet.wkTitelDatei().readAll();
@@ -462,8 +463,11 @@ Rangliste BereiteRangliste(const Meet& meet, const RanglistenOptionen& o, Rangli
             const int nr = m.Name;
             // An empty slot has nobody to rank; a name beyond Namen.DAT is the file error.
             if (nr <= 0) continue;
-            if (size_t(nr) >= r.size()) throw hinterDemDateiende(meet.namenDatei().path(), nr);
-            Listensatz& s = r[size_t(nr)];
+            // A swimmer another station added since the names were read is ranked too.
+            Listensatz& s = wachsendeTabelle<Namensatz>(r, nr, meet.namenDatei().path(), [&](const Namensatz& p, qint64 n) {
+                namen.push_back(p);
+                return startSatz(p, size_t(n));
+            });
             if (double(s.Real) < 0) continue;
             const char pg = char(s.Geschlecht);
             if (o.Geschlechtwahl == 'M' || o.Geschlechtwahl == 'W') {

@@ -337,3 +337,26 @@ TEST(AnsagerRangliste, UeberschneidungsDialogOhneAbbruchBisOk) {
     EXPECT_EQ(SprecherWertungenImDialog(u), (std::vector<bool>{false, true}));
     EXPECT_EQ(gezeigt, 2);
 }
+
+// A swimmer another station enters after the ranking began (here: while the year
+// question of the first event is open) is ranked, never a file error for her record.
+TEST(AnsagerRangliste, SchwimmerinVonAndererStationWaehrendDesLaufsWirdGewertet) {
+    RangMeet m(1);
+    const int jugend = m.vorlage(QStringLiteral("2009"), QStringLiteral("2011"));
+    m.b.setCategory(m.wk[0], 2, jugend);
+    m.ergebnis(0, m.person(QStringLiteral("Anna")), 'A', QStringLiteral(" 1:00,00"), 1, 10);
+    bool nachgemeldet = false;
+    WahlHaken haken([&](const Ueberschneidung&) {
+        if (!std::exchange(nachgemeldet, true)) m.ergebnis(0, m.person(QStringLiteral("Spät")), 'A', QStringLiteral(" 1:01,00"), 2, 7);
+        return std::vector<bool>{true, false};
+    });
+    QStringList namen;
+    try {
+        for (const SprecherRanglistenSatz& s : SprecherRanglisteVorbereiten(m.b.meet(), m.optionen()).zeilen) namen << s.Anzeigename;
+    } catch (const MeetIoError& e) {
+        FAIL() << "Dateifehler: " << e.meldung().toStdString();
+    }
+    ASSERT_TRUE(nachgemeldet);
+    EXPECT_EQ(namen.size(), 2);
+    EXPECT_TRUE(namen.filter(QStringLiteral("Spät")).size() == 1) << namen.join(QLatin1Char('|')).toStdString();
+}

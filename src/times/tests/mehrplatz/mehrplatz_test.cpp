@@ -3,18 +3,26 @@
 // save the times of their heats, one station sorts the protocols of the heats'
 // events, one reads everything again and again. Afterwards no record is lost or
 // torn, every saved time is there, a protocol that a save came after is marked
-// out of date and one marked sorted holds the places of the times on disk. Two plan
+// out of date and one marked sorted holds the places of the times on disk.
+// Beside them one station adds clubs (each with a swimmer and an entry) and two
+// print entry counts, fees, rankings, medal tables and the start list: no run
+// fails, and each counts every record added meanwhile whole or not at all. Two plan
 // stations delete and re-add print plans meanwhile (druckplanstation.h): no plan but
 // the chosen one is deleted.
 //
 // The program starts itself once per station:
-//   mehrplatz_tests --station <M|L|S|R|D> <nr> <data folder> <operations>
+//   mehrplatz_tests --station <M|L|S|R|V|D|P> <nr> <data folder> <operations>
 #include "times/laufuebersicht.h"
 
 #include "druckplanstation.h"
 
 #include "eintraege.h"
 #include "heats/protokollsortierung.h"
+#include "lists/meldegeld.h"
+#include "lists/zahldermeldungen.h"
+#include "print/meldeergebnis.h"
+#include "rankings/medaillenspiegel.h"
+#include "rankings/ranglistenberechnung.h"
 #include "meetbuilder.h"
 #include "satzvergabe.h"
 #include "scriptedmessages.h"
@@ -249,6 +257,209 @@ private:
     std::unique_ptr<Meet> meet_;
 };
 
+// ---------------------------------------------------------------- printing stations
+
+// What the files hold at one moment, per club: entries in the individual events and
+// in the relay event, and the distinct swimmers of the individual entries.
+struct Bestand {
+    std::map<int, int> einzel, staffel;
+    std::map<int, std::set<int>> aktive;
+};
+
+// Entries first, then names, then clubs: a record is written only after those it names.
+Bestand bestandJetzt(Meet& m) {
+    std::map<int, std::vector<Meldesatz>> meldungen;
+    for (int wk = kWkA; wk <= kWkStaffel; ++wk) meldungen[wk] = m.eventFile<Meldesatz>(wkdateien::Meldung, wk).readAll();
+    const auto namen = m.namenDatei().readAll();
+    Bestand b;
+    for (const auto& [wk, alle] : meldungen)
+        for (size_t r = 1; r < alle.size(); ++r) {
+            const int p = alle[r].Name;
+            if (p == 0 || size_t(p) >= namen.size()) continue;
+            const int verein = namen[size_t(p)].Verein;
+            if (wk == kWkStaffel) {
+                ++b.staffel[verein];
+            } else {
+                ++b.einzel[verein];
+                b.aktive[verein].insert(p);
+            }
+        }
+    return b;
+}
+
+struct KeineRueckfragen : RanglistenRueckfragen {
+    std::optional<std::vector<bool>> waehleWertungen(const Ueberschneidung&) override { return std::vector<bool>{}; }
+};
+
+struct KeineMeldeergebnisFragen : MeldeergebnisFragen {
+    int AskPlannedHeatCount(const QString&, bool) override { return 0; }
+    bool Startzeit(int, int, Startuhr&) override { return false; }
+};
+
+class Druckstation {
+public:
+    Druckstation(const QString& daten, int nr) : nr_(nr), daten_(daten) {
+        ctx_.programFolder = daten;
+        ctx_.dataFolder = daten;
+        meet_ = std::make_unique<Meet>(ctx_);
+        meet_->setFolder(ctx_.veranFolder() + kMeetName + QLatin1Char('/'));
+        meet_->puffer().titel = meet_->titelDatei().read(0);
+    }
+
+    // Clubs, each with a swimmer entered into the individual event.
+    int vereine(int ops) {
+        Meet& m = *meet_;
+        for (int i = 0; i < ops; ++i) {
+            const QString name = QStringLiteral("V%1-%2").arg(nr_).arg(i);
+            const int verein = int(haengeSatzAn(m.vereineDatei(), [&](qint64 n) {
+                Vereinssatz v;
+                v.SatzNr = uint16_t(n);
+                v.Bezeichnung.set(name);
+                v.Langname.set(name);
+                v.Archiv.set(QStringLiteral("........"));
+                return v;
+            }));
+            zeilen << QStringLiteral("C %1 %2").arg(verein).arg(name);
+            const QString schwimmerin = QStringLiteral("VP%1-%2").arg(nr_).arg(i);
+            const int person = int(haengeSatzAn(m.namenDatei(), [&](qint64 n) {
+                Namensatz s;
+                s.SatzNr = uint16_t(n);
+                s.Verein = uint16_t(verein);
+                s.Familienname.set(schwimmerin);
+                s.Vorname.set(QStringLiteral("Vor"));
+                s.Jahrgang.set(QStringLiteral("2010"));
+                s.Geschlecht = 'W';
+                s.Freifeld.set(QStringLiteral("....."));
+                return s;
+            }));
+            zeilen << QStringLiteral("P %1 %2").arg(person).arg(schwimmerin);
+            const int e = AddEntry(m, false, kWkEinzel, person, QStringLiteral(" 1:00,00"), false, false, false);
+            if (e < 1) {
+                fehler(QStringLiteral("keine Meldung für ") + schwimmerin);
+                return 1;
+            }
+            zeilen << QStringLiteral("M %1 %2 %3").arg(kWkEinzel).arg(e).arg(person);
+        }
+        return 0;
+    }
+
+    // Every output again and again; each must lie between what the files held
+    // before it and after it, club by club.
+    int drucke(int ops) {
+        for (int i = 0; i < ops; ++i) {
+            if (!meldezahlen(i % 2 == 1) || !meldegeld() || !rangliste() || !medaillen(i % 2 == 0) || !startliste()) return 1;
+            // The start list file says it was written; nothing else may be said.
+            auto* antworten = dynamic_cast<test::ScriptedMessages*>(meldungsAnzeige());
+            if (!antworten) continue;
+            for (const auto& m : antworten->shown)
+                if (!m.text.startsWith(QStringLiteral("Die Datei wurde erfolgreich angelegt"))) {
+                    fehler(QStringLiteral("Meldung: ") + m.text);
+                    return 1;
+                }
+            antworten->shown.clear();
+        }
+        zeilen << QStringLiteral("D %1").arg(ops);
+        return 0;
+    }
+
+private:
+    static bool zwischen(int wert, int vorher, int nachher) { return vorher <= wert && wert <= nachher; }
+
+    bool meldezahlen(bool proAbschnitt) {
+        MeldezahlOptionen o;
+        o.proAbschnitt = proAbschnitt;
+        o.von = 1;
+        o.bis = proAbschnitt ? 1 : kWkStaffel;
+        o.CheckSGSchluessel = true;  // clubs of one name stay apart
+        const Bestand vorher = bestandJetzt(*meet_);
+        const std::vector<MeldezahlZeile> z = MeldezahlenSammeln(*meet_, o);
+        const Bestand nachher = bestandJetzt(*meet_);
+        const size_t s = proAbschnitt ? 1 : 0;
+        std::set<int> gezeigt;
+        for (size_t i = 1; i < z.size(); ++i) {
+            const int v = z[i].SatzNr;
+            gezeigt.insert(v);
+            const auto& n = z[i].zahlen[s];
+            if (!zwischen(n[StartsW], vorher.einzel.count(v) ? vorher.einzel.at(v) : 0, nachher.einzel.count(v) ? nachher.einzel.at(v) : 0) ||
+                !zwischen(n[Staffelstarts], vorher.staffel.count(v) ? vorher.staffel.at(v) : 0,
+                          nachher.staffel.count(v) ? nachher.staffel.at(v) : 0) ||
+                !zwischen(n[AktiveW], vorher.aktive.count(v) ? int(vorher.aktive.at(v).size()) : 0,
+                          nachher.aktive.count(v) ? int(nachher.aktive.at(v).size()) : 0))
+                return fehler(QStringLiteral("Meldezahlen von Verein %1: %2 Starts, %3 Aktive").arg(v).arg(n[StartsW]).arg(n[AktiveW]));
+        }
+        for (const auto& [v, anzahl] : vorher.einzel)
+            if (anzahl > 0 && !gezeigt.count(v)) return fehler(QStringLiteral("Meldezahlen ohne Verein %1").arg(v));
+        return true;
+    }
+
+    bool meldegeld() {
+        const Bestand vorher = bestandJetzt(*meet_);
+        const MeldegeldSumme s = SammleMeldegeldAngaben(*meet_, 1, kWkStaffel, false, false);
+        const Bestand nachher = bestandJetzt(*meet_);
+        for (int v = 1; v < int(s.prEinzelmeldungen.size()); ++v) {
+            const auto wert = [v](const std::map<int, int>& m) { return m.count(v) ? m.at(v) : 0; };
+            if (!zwischen(s.einzel(v), wert(vorher.einzel), wert(nachher.einzel)) ||
+                !zwischen(s.staffel(v), wert(vorher.staffel), wert(nachher.staffel)))
+                return fehler(QStringLiteral("Meldegeld von Verein %1: %2 Einzel, %3 Staffeln").arg(v).arg(s.einzel(v)).arg(s.staffel(v)));
+        }
+        return true;
+    }
+
+    bool rangliste() {
+        RanglistenOptionen o;
+        o.prVonWk = 1;
+        o.prBisWK = kWkStaffel;
+        for (int wk = kWkA; wk <= kWkStaffel; ++wk) o.WkWahl[size_t(wk)] = true;
+        o.PunkteAddition = false;
+        o.Staffelstarts = true;
+        KeineRueckfragen fragen;
+        const Rangliste r = BereiteRangliste(*meet_, o, fragen, false);
+        if (r.abgebrochen) return fehler(QStringLiteral("Rangliste abgebrochen"));
+        return true;
+    }
+
+    bool medaillen(bool proVerein) {
+        MedaillenOptionen o;
+        o.vereine = proVerein;
+        o.wkWahl = {false, true, true, true, true};
+        BerechneMedaillenspiegel(*meet_, o, false);
+        return true;
+    }
+
+    bool startliste() {
+        MeldeergebnisOptionen o;
+        o.vonWk = kWkA;
+        o.bisWk = kWkStaffel;
+        o.CheckMeldezeiten = false;
+        KeineMeldeergebnisFragen fragen;
+        const QString datei = daten_ + QStringLiteral("ablauf/D%1.txt").arg(nr_);
+        if (!ExportMeldeergebnis_TXT(*meet_, o, fragen, datei)) return fehler(QStringLiteral("Startliste nicht geschrieben"));
+        return true;
+    }
+
+    bool fehler(const QString& text) {
+        std::fprintf(stderr, "Druckstation %d: %s\n", nr_, qPrintable(text));
+        return false;
+    }
+
+public:
+    QStringList zeilen;
+
+private:
+    int nr_;
+    QString daten_;
+    ProgramContext ctx_;
+    std::unique_ptr<Meet> meet_;
+};
+
+int druckstation(const QString& art, int nr, const QString& daten, int ops, QStringList& zeilen) {
+    Druckstation d(daten, nr);
+    if (!warteAuf(daten + QStringLiteral("ablauf/start"))) return 3;
+    const int ergebnis = art == u"V" ? d.vereine(ops) : d.drucke(ops);
+    zeilen = d.zeilen;
+    return ergebnis;
+}
+
 int station(const QStringList& a) {
     if (a.size() != 6) return 2;
     const QString art = a[2];
@@ -264,7 +475,8 @@ int station(const QStringList& a) {
         else if (art == u"L") ergebnis = s.laeufe(ops);
         else if (art == u"S") ergebnis = s.sortiere(ops);
         else if (art == u"R") ergebnis = s.lese(ops);
-        else if (art == u"D") ergebnis = mehrplatz::druckplanStation(daten, kMeetName, nr, ops, s.zeilen);
+        else if (art == u"V" || art == u"D") ergebnis = druckstation(art, nr, daten, ops, s.zeilen);
+        else if (art == u"P") ergebnis = mehrplatz::druckplanStation(daten, kMeetName, nr, ops, s.zeilen);
     } catch (const MeetIoError& e) {
         std::fprintf(stderr, "Station %s%d: %s\n", qPrintable(art), nr, qPrintable(e.meldung()));
         ergebnis = 4;
@@ -326,6 +538,30 @@ std::vector<Logzeile> liesLog(const QString& datei) {
     return out;
 }
 
+// ---------------------------------------------------------------- printing stations: the checks
+
+constexpr int kVereine = 60, kDrucke = 15;
+
+// Every club the club station logged is in Vereine.Dat under its number, and both
+// printing stations ended all their runs.
+void pruefeDruckstationen(Meet& m, const std::vector<Logzeile>& alle) {
+    const auto vereine = m.vereineDatei().readAll();
+    int neueVereine = 0, drucke = 0;
+    for (const Logzeile& z : alle) {
+        if (z.art == u"C") {
+            ++neueVereine;
+            const int v = z.teile[0].toInt();
+            ASSERT_LT(size_t(v), vereine.size());
+            EXPECT_EQ(vereine[size_t(v)].Bezeichnung.text().trimmed(), z.teile[1]);
+            EXPECT_EQ(vereine[size_t(v)].SatzNr, v);
+        } else if (z.art == u"D") {
+            drucke += z.teile[0].toInt();
+        }
+    }
+    EXPECT_EQ(neueVereine, kVereine);
+    EXPECT_EQ(drucke, 2 * kDrucke);
+}
+
 } // namespace
 
 TEST(Mehrplatz, StationsOnOneMeetLoseNothingAndKeepTheProtocolMarksTrue) {
@@ -343,8 +579,9 @@ TEST(Mehrplatz, StationsOnOneMeetLoseNothingAndKeepTheProtocolMarksTrue) {
     const Start stationen[] = {{"M", 1, kMeldungen},     {"M", 2, kMeldungen},     {"M", 3, kMeldungen},
                                {"L", 1, kSpeicherungen}, {"L", 2, kSpeicherungen}, {"S", 1, kSortierungen},
                                {"R", 1, 200},
+                               {"V", 1, kVereine},       {"D", 1, kDrucke},        {"D", 2, kDrucke},
                                // print plan stations
-                               {"D", 1, kPlanrunden},    {"D", 2, kPlanrunden}};
+                               {"P", 1, kPlanrunden},    {"P", 2, kPlanrunden}};
     std::vector<std::unique_ptr<QProcess>> prozesse;
     for (const Start& s : stationen) {
         auto p = std::make_unique<QProcess>();
@@ -403,7 +640,8 @@ TEST(Mehrplatz, StationsOnOneMeetLoseNothingAndKeepTheProtocolMarksTrue) {
             }
         }
     }
-    EXPECT_EQ(anzahlPersonen, 3 * (kMeldungen + (kMeldungen + 2) / 3));
+    EXPECT_EQ(anzahlPersonen, 3 * (kMeldungen + (kMeldungen + 2) / 3) + kVereine);
+    pruefeDruckstationen(m, alle);
     EXPECT_EQ(qint64(namen.size()), personenVorher + anzahlPersonen);
 
     // Every time saved last is on disk; the last save of A came after the last sort.
@@ -448,7 +686,7 @@ TEST(Mehrplatz, StationsOnOneMeetLoseNothingAndKeepTheProtocolMarksTrue) {
 
     // Print plans: each deleted one is gone, every other one is there once.
     mehrplatz::pruefeDruckplaene(daten, kMeetName,
-                                 {daten + QStringLiteral("ablauf/D1.log"), daten + QStringLiteral("ablauf/D2.log")});
+                                 {daten + QStringLiteral("ablauf/P1.log"), daten + QStringLiteral("ablauf/P2.log")});
 }
 
 int main(int argc, char** argv) {

@@ -2,7 +2,9 @@
 
 #include "tsiegerehrungsetup.h"
 
+#include "bildschirmpassung.h"
 #include "dialoghelfer.h"
+#include "fensternachbarn.h"
 #include "hinweis.h"
 #include "platform/instanzsperre.h"
 #include "platform/programmstart.h"
@@ -422,7 +424,17 @@ void TSiegerehrung_Regie::Monitor_startenClick() {
         zeigeHinweis(QStringLiteral("Das Programm wurde bereits geöffnet."));
         return;
     }
-    if (!starteProgramm(programm, {meet_.diskPath(kAktSiegerehrungDat)}, QString()))
+    QStringList argumente{meet_.diskPath(kAktSiegerehrungDat)};
+    // One screen: the control goes to its upper left corner and leaves the display the
+    // room beside it, so neither covers the other.
+    if (isVisible() && QGuiApplication::screens().size() == 1) {
+        const QRect bereich = ui::verfuegbarerBereich(this);
+        move(bereich.topLeft());
+        ui::legeInBereich(this, bereich);
+        const QRect daneben = ui::rahmenDaneben(bereich, geometry().marginsAdded(ui::rahmenVon(this)) & bereich);
+        if (daneben.isValid()) argumente << ui::rahmenAlsText(daneben);
+    }
+    if (!starteProgramm(programm, argumente, QString()))
         zeigeFehler(QLatin1Char('"') + programm + QStringLiteral("\" konnte nicht gestartet werden !"));
 }
 

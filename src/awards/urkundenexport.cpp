@@ -11,7 +11,7 @@
 #include "wettkampftitel.h"
 #include "zeiten.h"
 #include "lists/teilnehmerdaten.h"
-#include "lists/vereinsdateiname.h"
+#include "vereinsdateiname.h"
 #include "dialoghelfer.h"
 
 #include <QFile>

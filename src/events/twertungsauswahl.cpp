@@ -1,5 +1,6 @@
 #include "twertungsauswahl.h"
 #include "bildschirmpassung.h"
+#include "dialoghelfer.h"
 
 #include "hinweis.h"
 #include "scaling.h"
@@ -197,10 +198,14 @@ TWertungsauswahl::TWertungsauswahl(Meet& meet, QWidget* parent) : QDialog(parent
     auto* kl = new QHBoxLayout(gruppeOK_);
     ok_ = knopf(gruppeOK_, QStringLiteral("SchalterOK"), QStringLiteral("&OK"));
     abbruch_ = knopf(gruppeOK_, QStringLiteral("SchalterAbbruch"), QStringLiteral("&Abbruch"));
+    auto* hilfe = knopf(gruppeOK_, QStringLiteral("SchalterHilfe"), QStringLiteral("&Hilfe"));
+    ui::setzeSchalterKind(hilfe, skHilfe);
     kl->addStretch();
     kl->addWidget(ok_);
     kl->addWidget(abbruch_);
+    kl->addWidget(hilfe);
     haupt->addWidget(gruppeOK_);
+    connect(hilfe, &QPushButton::clicked, this, [] { ShowHelpPage(QStringLiteral("Wertungsauswahl")); });
 
     connect(neu, &QPushButton::clicked, this, &TWertungsauswahl::SchalterNeuClick);
     connect(bearbeiten, &QPushButton::clicked, this, &TWertungsauswahl::SchalterBearbeitenClick);

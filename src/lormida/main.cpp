@@ -1,6 +1,7 @@
 // Lormida: the victory ceremony display. The ceremony control starts it with the
 // path of akt_Siegerehrung.dat in the meet folder.
 #include "einzelanzeige.h"
+#include "fensternachbarn.h"
 #include "platform/instanzsperre.h"
 #include "tlormida.h"
 #include "uebersetzung.h"
@@ -35,7 +36,8 @@ int main(int argc, char** argv) {
     sperre.belegeUndPruefe();
 
     wellar::lormida::TLormida form(dat);
-    form.zeigeAnfangs();
+    // The ceremony control may name the frame it left free for the display on its screen.
+    form.zeigeAnfangs(wellar::ui::rahmenAusText(app.arguments().value(2)));
     QObject::connect(&einzel, &wellar::lormida::Einzelanzeige::nachVorn, &form, [&form] {
         if (form.isMinimized()) form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
         form.raise();

@@ -1,5 +1,6 @@
 #include "tlormida.h"
 
+#include "bildschirmpassung.h"
 #include "paths.h"
 
 #include <QFileInfo>
@@ -28,7 +29,8 @@ constexpr int kMaxProtokoll = 200;
 TLormida::TLormida(const QString& datPfad, QWidget* parent)
     : QWidget(parent), dat_(QFileInfo(datPfad).absoluteFilePath()) {
     setObjectName(QStringLiteral("TLormida"));
-    setWindowTitle(QStringLiteral("Siegerehrung"));
+    // Not the control's title: the two windows are told apart in the task bar.
+    setWindowTitle(QStringLiteral("Siegerehrungs-Monitor"));
     setFocusPolicy(Qt::StrongFocus);
     ordner_ = QFileInfo(dat_).absolutePath();
     ini_ = joinPath(ordner_, kAktSiegerehrungIni);
@@ -166,7 +168,7 @@ QRect TLormida::fensterBereich(const QRect& bereich) {
     return QRect(bereich.right() + 1 - b, bereich.top(), b, h);
 }
 
-void TLormida::zeigeAnfangs() {
+void TLormida::zeigeAnfangs(const std::optional<QRect>& neben) {
     QScreen* schirm = anzeigeBildschirm();
     if (schirm && QGuiApplication::screens().size() > 1) {
         setGeometry(schirm->geometry());
@@ -175,17 +177,19 @@ void TLormida::zeigeAnfangs() {
         activateWindow();
         return;
     }
-    // One screen: the ceremony control keeps the focus and stays in reach.
+    // One screen: the ceremony control keeps the focus and stays in reach. Its frame
+    // goes where the control left room for it, else into the upper right quarter.
     const QRect bereich = schirm ? schirm->availableGeometry() : QRect(0, 0, 800, 600);
-    const QRect ort = fensterBereich(bereich);
+    QRect ort = neben ? neben->intersected(bereich) : QRect();
+    if (ort.width() < 160 || ort.height() < 90) ort = fensterBereich(bereich);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    resize(ort.size());
+    // The place is that of the frame: the client area is smaller by it.
+    const QMargins m = ui::rahmenVon(this);
+    resize(ort.width() - m.left() - m.right(), ort.height() - m.top() - m.bottom());
     move(ort.topLeft());
     show();
-    // The frame is known now: the window is moved wholly into the room.
-    const QRect rahmen = frameGeometry();
-    if (!bereich.contains(rahmen))
-        move(std::max(bereich.left(), bereich.right() + 1 - rahmen.width()), std::max(bereich.top(), y()));
+    // Once the frame is known the window is moved wholly into the room.
+    ui::legeInBereich(this, bereich);
 }
 
 void TLormida::vollbildUmschalten() {

@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
+
 class QScreen;
 
 namespace wellar::lormida {
@@ -36,9 +38,10 @@ public:
     static QScreen* anzeigeBildschirm();
 
     // Shows the display as it starts: full screen on a second screen; with one screen
-    // a window in the upper right quarter of it, so the ceremony control beside it
-    // stays in reach (F11 makes it full screen).
-    void zeigeAnfangs();
+    // a window in the frame `neben` that the ceremony control left free beside it (in
+    // the upper right quarter without one), so the control stays in reach (F11 makes
+    // it full screen).
+    void zeigeAnfangs(const std::optional<QRect>& neben = std::nullopt);
     // The window of the one-screen start within `bereich` (a screen's room for windows).
     static QRect fensterBereich(const QRect& bereich);
 

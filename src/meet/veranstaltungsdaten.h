@@ -4,6 +4,7 @@
 // settings that decides whether a "neu laden" group is shown.
 #pragma once
 
+#include "laender.h"
 #include "records.h"
 #include "standard.h"
 
@@ -62,13 +63,11 @@ void uebernehmeOptWerte(VeranstaltungOptSatz& o, const VeranstaltungOptWerte& w)
 // The complete options record of a new meet.
 VeranstaltungOptSatz neueOptionen(const VeranstaltungOptWerte& w);
 
-// The 50 countries of the venue and contact lists; entry 8 is Germany.
-const QStringList& laenderListe();
-inline constexpr int kLandDeutschland = 8;
-// Index of a stored country in the list; Germany when it is not found.
-int landIndex(const QString& land);
-// International dialling code of a list entry ("+49" for "Deutschland   ( GER )").
-QString landesVorwahl(const QString& landEintrag);
+// The country list lives with the shared data: clubs use it too.
+using wellar::kLandDeutschland;
+using wellar::landesVorwahl;
+using wellar::landIndex;
+using wellar::laenderListe;
 
 // Pool lengths of the list " 16 2/3 m" ... " 50 m" and back; -1 for other values.
 const QStringList& bahnlaengenListe();

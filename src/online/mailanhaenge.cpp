@@ -3,7 +3,7 @@
 #include "dsvkopf.h"
 #include "export/vereinsdateiteile.h"
 #include "import/dsvcodec.h"
-#include "lists/vereinsdateiname.h"
+#include "vereinsdateiname.h"
 #include "meet.h"
 #include "paths.h"
 #include "texte.h"

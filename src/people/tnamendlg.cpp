@@ -57,6 +57,8 @@ TNamenDlg::TNamenDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(meet)
     EJahrgang = benannt(new QLineEdit(this), "EJahrgang");
     EJahrgang->setInputMask(QStringLiteral("####; "));
     ComboGeschlecht = benannt(new QComboBox(this), "ComboGeschlecht");
+    // Filled only when the dialog shows: the box must take the width of its words then.
+    ComboGeschlecht->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     ComboVerein = benannt(new QComboBox(this), "ComboVerein");
     EWkPass = edit(this, "EWkPass", 25);
     ENamenzusatz = edit(this, "ENamenzusatz", 10);

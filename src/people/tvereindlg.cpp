@@ -110,6 +110,9 @@ TVereinDlg::TVereinDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(mee
     VOrt = feld(this, "VOrt", 20);
     oben->addWidget(beschriftung(QStringLiteral("Ve&reinsort"), VOrt, this), z, 0);
     oben->addWidget(VOrt, z++, 1);
+    // A name and a place of their full 20 characters are seen whole.
+    for (QLineEdit* e : {VBezeichnung, VOrt})
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QString(e->maxLength(), QLatin1Char('m'))) + 12);
     Verband = benannt(new QComboBox(this), "Verband");
     Verband->setMaxVisibleItems(25);
     SchalterAndererVerein = werkzeug(this, "SchalterAndererVerein", "anderer Verband", "?");

@@ -3,7 +3,7 @@
 #include "aktivendaten.h"
 #include "context.h"
 #include "eingabe.h"
-#include "meet/veranstaltungsdaten.h"
+#include "laender.h"
 #include "paths.h"
 #include "records.h"
 #include "rufnummer.h"
@@ -24,9 +24,9 @@ QStringList vereinsVerbandListe() {
     QStringList l = regionalverbandListe();
     l << kVerbandTrenner << kDeutschlandAusserDSV << kVerbandTrenner;
     // The European nations of the meet's country list, without Germany.
-    const QStringList& europa = meet::laenderListe();
+    const QStringList& europa = laenderListe();
     for (int i = 0; i < europa.size(); ++i)
-        if (i != meet::kLandDeutschland) l << europa[i];
+        if (i != kLandDeutschland) l << europa[i];
     return l;
 }
 

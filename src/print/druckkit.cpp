@@ -307,21 +307,27 @@ void Druckkit::PrintPageFooter(int seite) {
         links = ungerade ? w.ungerade_links.text() : w.gerade_links.text();
         rechts = ungerade ? w.ungerade_rechts.text() : w.gerade_rechts.text();
     }
-    const int y = PageToDeviceY(AdjustBottomY(3125));
-    const int h = schrift_.hoehe;
     // A footer text longer than its half of the frame is pressed together to fit, as
-    // the header's texts are, not cut off.
-    SetTextAlign(Textausrichtung::Links);
-    if (flaeche_ && flaeche_->textBreite(links) > PageToDeviceX(1100) - PageToDeviceX(100))
-        PrintTextFitted(100, AdjustBottomY(3125), 1100, links);
-    else
-        textAn(PageToDeviceX(100), y, links, QRect(QPoint(PageToDeviceX(100), y), QPoint(PageToDeviceX(1100), y + h)));
-    if (flaeche_ && flaeche_->textBreite(rechts) > PageToDeviceX(2300) - PageToDeviceX(1300)) {
-        PrintTextFitted(1300, AdjustBottomY(3125), 2300, rechts);
-    } else {
-        SetTextAlign(Textausrichtung::Rechts);
-        textAn(PageToDeviceX(2300), y, rechts, QRect(QPoint(PageToDeviceX(1300), y), QPoint(PageToDeviceX(2300), y + h)));
-    }
+    // the header's texts are, not cut off; one too long even for that is printed
+    // smaller, down to the size of a normal line.
+    const auto drucke = [this](int von, int bis, const QString& text, Textausrichtung ausrichtung) {
+        const int box = PageToDeviceX(bis) - PageToDeviceX(von);
+        const auto breite = [this](const QString& t) { return flaeche_->textBreite(t); };
+        for (int hoehe = 45; flaeche_ && hoehe >= 35 && quetsche(text, box, breite).text.size() < text.size(); hoehe -= 5)
+            SetFontHeight(hoehe);
+        const int y = PageToDeviceY(AdjustBottomY(3125));
+        if (flaeche_ && breite(text) > box) {
+            SetTextAlign(Textausrichtung::Links);
+            PrintTextFitted(von, AdjustBottomY(3125), bis, text);
+        } else {
+            SetTextAlign(ausrichtung);
+            textAn(PageToDeviceX(ausrichtung == Textausrichtung::Links ? von : bis), y, text,
+                   QRect(QPoint(PageToDeviceX(von), y), QPoint(PageToDeviceX(bis), y + schrift_.hoehe)));
+        }
+        SetFontHeight(50);
+    };
+    drucke(100, 1100, links, Textausrichtung::Links);
+    drucke(1300, 2300, rechts, Textausrichtung::Rechts);
     SetTextAlign(Textausrichtung::Links);
 }
 

@@ -698,7 +698,7 @@ bool Protokolldruck::gruppeHatSchwimmer() const {
         const Meldesatz m = wd_.eintrag(int(i));
         if (m.Name == 0) continue;
         if (!inGruppe(md_.name(m.Name), g, wd_.titel.trenneHandicaps)) continue;
-        if (opt_->RadioBisEnde || m.Status == 'A') return true;
+        if ((opt_->RadioBisEnde && mitProtokollzeile(char(m.Status))) || m.Status == 'A') return true;
     }
     return false;
 }

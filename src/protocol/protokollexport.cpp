@@ -481,7 +481,7 @@ public:
             const Meldesatz& m = wd.meldungen[i];
             if (m.Name == 0) continue;
             if (!inGruppe(md.name(m.Name), g, wd.titel.trenneHandicaps)) continue;
-            if (platzGrenze == 32767 || m.Status == 'A') return true;
+            if ((platzGrenze == 32767 && mitProtokollzeile(char(m.Status))) || m.Status == 'A') return true;
         }
         return false;
     }

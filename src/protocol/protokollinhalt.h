@@ -80,6 +80,9 @@ QString testJahr(const Namensatz& n);
 inline bool statusUeberA(char s) { return static_cast<unsigned char>(s) > static_cast<unsigned char>('A'); }
 // Statuses whose line carries a result (splits, relay members): A, B, D, F, U, k.
 bool mitErgebnis(char status);
+// Statuses that print a line in the protocol: those with a result and 'N', 'Z'. An
+// entry not swum yet prints none, so it gives its group no heading either.
+inline bool mitProtokollzeile(char s) { return s == 'N' || s == 'Z' || mitErgebnis(s); }
 
 // 45-unit lines an entry needs, by split count and lap times; `vorher` for z > 30.
 int ZeilenProMeldung(int z, bool lapZeiten, bool staffel, int vorher);

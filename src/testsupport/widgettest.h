@@ -4,6 +4,10 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSize>
+#include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -34,6 +38,19 @@ inline bool imRollbereich(const QWidget* w) {
 // Whether the whole control lies inside its window, where the user sees it.
 inline bool imFenster(const QWidget* w) {
     return w->window()->rect().contains(QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()));
+}
+
+// The scroll areas of `fenster` that hide part of their content although a window
+// of the size `grenze` would show all of it: the window could simply be larger.
+inline QStringList rolltOhneNot(const QWidget* fenster, const QSize& grenze) {
+    QStringList l;
+    for (const QScrollArea* s : fenster->findChildren<QScrollArea*>()) {
+        if (!s->isVisibleTo(fenster)) continue;
+        const int unten = s->verticalScrollBar()->maximum(), rechts = s->horizontalScrollBar()->maximum();
+        if ((unten > 0 && fenster->height() + unten <= grenze.height()) || (rechts > 0 && fenster->width() + rechts <= grenze.width()))
+            l << QStringLiteral("%1 %2x%3 rollt %4/%5 px").arg(s->objectName()).arg(fenster->width()).arg(fenster->height()).arg(rechts).arg(unten);
+    }
+    return l;
 }
 
 // Serves every showing of a modal dialog of type D while `lauf` runs; each serving

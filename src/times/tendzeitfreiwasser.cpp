@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -274,6 +275,13 @@ void TEndzeitFreiwasser::FormActivate() {
     for (int s : {5, 50, 150}) stopps << int(s * f) + 1;
     Starterliste->SetTabStops(stopps);
     Starterliste_Sonstige->SetTabStops(stopps);
+    // Both lists show their time or status column whole, up to the hidden key
+    // ("disqualifiziert", "nicht am Start", "Abbruch durch WK-Leitung").
+    for (TTabListBox* l : {Starterliste, Starterliste_Sonstige}) {
+        const int rand = 2 * l->frameWidth() + l->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                         2 * (l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 8;
+        l->setMinimumWidth(int(l->tabStopsInPixeln().value(2)) + rand);
+    }
     vonWK->clear();
     bisWK->clear();
     vonWK->addItems(meet_.listeWkFolge);

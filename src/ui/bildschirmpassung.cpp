@@ -56,10 +56,29 @@ public:
             auto* w = static_cast<QWidget*>(o);
             const QSize grenze = groessterInhalt();
             if (w->width() > grenze.width() || w->height() > grenze.height()) w->resize(w->size().boundedTo(grenze));
+            // Qt gives a new window at most two thirds of the screen: a dialog whose
+            // content scrolls takes the room the screen has, the first time it shows.
+            if (!w->property("ersteGroesse").toBool()) {
+                w->setProperty("ersteGroesse", true);
+                if (w->findChild<Rollbereich*>(QStringLiteral("Rollbereich"))) {
+                    const QSize ziel = w->size().expandedTo(w->sizeHint()).boundedTo(grenze);
+                    if (ziel != w->size()) {
+                        w->resize(ziel);
+                        legeInBildschirm(w);
+                    }
+                }
+            }
         }
         return false;
     }
 };
+
+// Where the client area of a window that exists but has no frame yet goes from the
+// place of its frame (before the window manager has framed it, Qt knows no frame).
+QPoint versatzOhneRahmen(const QWidget* fenster, const QMargins& m) {
+    const bool ohneRahmen = fenster->testAttribute(Qt::WA_WState_Created) && fenster->frameGeometry() == fenster->geometry();
+    return ohneRahmen ? QPoint(m.left(), m.top()) : QPoint();
+}
 
 // The screen a window is on; while it has none of its own, the main window's.
 QScreen* bildschirmVon(const QWidget* fenster) {
@@ -319,12 +338,16 @@ void legeInBereich(QWidget* fenster, const QRect& bereich) {
         fenster->setMinimumSize(fenster->minimumSize().boundedTo(platz));
         fenster->resize(fenster->size().boundedTo(platz));
     }
-    // The position of a window is that of its frame.
+    // The position of a window is that of its frame. Before the window manager has
+    // framed a window that exists, Qt knows no frame: a move would put the client area
+    // at the point, and with static gravity the title bar would go above the screen.
+    // There the client area is placed below the frame that is assumed.
+    const QPoint versatz = versatzOhneRahmen(fenster, m);
     const QSize aussen(fenster->width() + m.left() + m.right(), fenster->height() + m.top() + m.bottom());
-    const QPoint alt = fenster->pos();
+    const QPoint alt = fenster->pos() - versatz;
     const int x = std::max(bereich.left(), std::min(alt.x(), bereich.left() + bereich.width() - aussen.width()));
     const int y = std::max(bereich.top(), std::min(alt.y(), bereich.top() + bereich.height() - aussen.height()));
-    if (QPoint(x, y) != alt) fenster->move(x, y);
+    if (QPoint(x, y) != alt) fenster->move(QPoint(x, y) + versatz);
 }
 
 void zentriereInBereich(QWidget* fenster, const QRect& bereich) {
@@ -332,8 +355,10 @@ void zentriereInBereich(QWidget* fenster, const QRect& bereich) {
     legeInBereich(fenster, bereich);
     const QMargins m = rahmenVon(fenster);
     const QSize aussen(fenster->width() + m.left() + m.right(), fenster->height() + m.top() + m.bottom());
-    fenster->move(bereich.left() + std::max(0, (bereich.width() - aussen.width()) / 2),
-                  bereich.top() + std::max(0, (bereich.height() - aussen.height()) / 2));
+    const QPoint versatz = versatzOhneRahmen(fenster, m);
+    fenster->move(QPoint(bereich.left() + std::max(0, (bereich.width() - aussen.width()) / 2),
+                         bereich.top() + std::max(0, (bereich.height() - aussen.height()) / 2)) +
+                  versatz);
 }
 
 QScrollArea* rollbarerInhalt(QDialog* dialog, QWidget* unten) { return umbauen(dialog, unten, nullptr); }

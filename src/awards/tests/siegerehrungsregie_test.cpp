@@ -5,6 +5,7 @@
 #include "heats/protokollsortierung.h"
 
 #include "bildschirmpassung.h"
+#include "fensternachbarn.h"
 #include "meetbuilder.h"
 #include "platform/programmstart.h"
 #include "scaling.h"
@@ -353,5 +354,46 @@ TEST(Siegerehrungsregie, OnALaptopTheControlFitsShowsSeveralLinesAndKeepsItsSize
     QCoreApplication::sendPostedEvents();
     QApplication::processEvents();
     EXPECT_EQ(d.frameGeometry(), rahmen);
+    ui::setViewWidth(640);
+}
+
+// "Monitor starten" on a laptop with one screen: the control goes to the upper left
+// corner and names the room beside it for the display, so neither window covers the
+// other and both lie on the screen, title bars included.
+TEST(Siegerehrungsregie, OnOneScreenTheDisplayGetsTheRoomBesideTheControl) {
+    ScriptedMessages msgs;
+    ui::installiereBildschirmpassung();
+    ui::setViewWidth(1024);
+    MeetBuilder b;
+    Meet& m = b.meet();
+    for (int platz = 1; platz <= 3; ++platz)
+        StoreCeremonyPlaces(m, platzEintrag(QStringLiteral("W#0001#   1"), QStringLiteral("100m Freistil"), QStringLiteral("AK 1"),
+                                            platz, QStringLiteral("Name %1").arg(platz)));
+    TSiegerehrung_Regie d(m);
+    d.Scalieren();
+    d.show();
+    QTest::qWait(50);
+    d.Listenbereich[0]->widget()->findChild<QPushButton*>()->click();
+    QTest::qWait(20);
+    const QRect bereich = d.screen()->availableGeometry();
+    ASSERT_EQ(bereich, QRect(0, 0, 1366, 768));
+    QStringList argumente;
+    setzeProgrammstarter([&](const QString&, const QStringList& args, const QString&) {
+        argumente = args;
+        return true;
+    });
+    d.Monitor_startenClick();
+    setzeProgrammstarter({});
+    QTest::qWait(20);
+    ASSERT_EQ(argumente.size(), 2);
+    EXPECT_EQ(argumente[0], m.diskPath(kAktSiegerehrungDat));
+    const std::optional<QRect> anzeige = ui::rahmenAusText(argumente[1]);
+    ASSERT_TRUE(anzeige.has_value()) << argumente[1].toStdString();
+    const QRect regie = d.frameGeometry();
+    EXPECT_TRUE(bereich.contains(regie));
+    EXPECT_TRUE(bereich.contains(*anzeige));
+    EXPECT_FALSE(anzeige->intersects(regie)) << argumente[1].toStdString();
+    // Large enough to check what the hall sees.
+    EXPECT_GE(anzeige->width(), 320);
     ui::setViewWidth(640);
 }

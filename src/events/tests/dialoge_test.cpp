@@ -24,6 +24,12 @@
 #include <QTimer>
 
 #include "widgettest.h"
+#include "dialoghelfer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -317,4 +323,29 @@ TEST(Wertungsauswahl, TheListShowsItsLongestDescriptionWhole) {
         EXPECT_GE(liste->viewport()->width(), breitester) << breite;
     }
     ui::setViewWidth(640);
+}
+
+// Like the other dialogs, the scoring choice opens its own help page.
+TEST(Wertungsauswahl, TheHelpButtonOpensItsPage) {
+    ScriptedMessages msgs;
+    QTemporaryDir ordner;
+    QDir(ordner.path()).mkpath(QStringLiteral("Hilfe"));
+    QFile seite(ordner.path() + QStringLiteral("/Hilfe/Wertungsauswahl.htm"));
+    ASSERT_TRUE(seite.open(QIODevice::WriteOnly));
+    seite.close();
+    ui::setProgrammordner(ordner.path());
+    QList<QUrl> geoeffnet;
+    setzeUrlOeffner([&](const QUrl& u) {
+        geoeffnet << u;
+        return true;
+    });
+    MeetBuilder b;
+    TWertungsauswahl d(b.meet());
+    auto* hilfe = d.findChild<QPushButton*>(QStringLiteral("SchalterHilfe"));
+    ASSERT_NE(hilfe, nullptr);
+    EXPECT_EQ(QString(hilfe->text()).remove(u'&'), QStringLiteral("Hilfe"));
+    hilfe->click();
+    setzeUrlOeffner({});
+    ASSERT_EQ(geoeffnet.size(), 1);
+    EXPECT_TRUE(geoeffnet[0].toLocalFile().endsWith(QStringLiteral("/Hilfe/Wertungsauswahl.htm")));
 }

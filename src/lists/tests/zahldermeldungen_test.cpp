@@ -1,6 +1,6 @@
 #include "lists/kampfrichterliste.h"
 #include "lists/zahldermeldungen.h"
-#include "lists/vereinsdateiname.h"
+#include "vereinsdateiname.h"
 
 #include "print/druckauftrag.h"
 

@@ -277,6 +277,22 @@ TEST(Lormida, WithOneScreenTheDisplayOpensInAWindowBesideTheControl) {
     EXPECT_EQ(w.frameGeometry(), fenster);
 }
 
+// Started by the control with the frame it left free beside it: the display's frame,
+// title bar included, lies in that room and on the screen; its title is not the
+// control's.
+TEST(Lormida, TheDisplayTakesTheRoomTheControlLeftAndHasATitleOfItsOwn) {
+    Zeremonie z;
+    TLormida w(z.dat());
+    const QRect bereich = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect neben(900, 0, 466, 262);
+    w.zeigeAnfangs(neben);
+    QApplication::processEvents();
+    EXPECT_TRUE(neben.contains(w.frameGeometry())) << w.frameGeometry().x() << "," << w.frameGeometry().width();
+    EXPECT_TRUE(bereich.contains(w.frameGeometry()));
+    EXPECT_NE(w.windowTitle(), QStringLiteral("Siegerehrung"));
+    EXPECT_FALSE(w.windowTitle().isEmpty());
+}
+
 // One display per meet folder (its name in any case): a second start asks the
 // first to come to the front; another meet gets its own.
 TEST(Lormida, ASecondStartForTheSameMeetBringsTheFirstToTheFront) {

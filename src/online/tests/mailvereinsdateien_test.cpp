@@ -3,7 +3,7 @@
 #include "mailanhaenge.h"
 
 #include "export/dsvergebnisliste.h"
-#include "lists/vereinsdateiname.h"
+#include "vereinsdateiname.h"
 
 #include "meetbuilder.h"
 #include "scriptedmessages.h"

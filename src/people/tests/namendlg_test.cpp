@@ -3,7 +3,9 @@
 #include "scriptedmessages.h"
 #include "tnamendlg.h"
 #include "widgettest.h"
+#include "scaling.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -70,4 +72,29 @@ TEST(NamenDlg, OpeningShowsNationsRelayLockAndStartsNewPersonsClean) {
     EXPECT_EQ(m.puffer().name.Familienname.text(), "Roth");
     EXPECT_EQ(msgs.shown.front().text, "Der Familienname ist ungültig !");
     m.ctx().Datenstammpflege = false;
+}
+
+// On a laptop in the 1024 view the gender box, filled as the dialog shows, is as wide
+// as its longest word.
+TEST(NamenDlg, TheGenderBoxShowsItsWordsWhole) {
+    auto s = makeStandardMeet();
+    ScriptedMessages msgs;
+    Meet& m = s.meet();
+    PrepareExtraNameFiles(m);
+    ui::setViewWidth(1024);
+    TNamenDlg d(m);
+    d.Scalieren();
+    m.puffer().name = m.namenDatei().read(s.anna);
+    bedieneModal<TNamenDlg>(
+        [&](TNamenDlg* x) {
+            QApplication::processEvents();
+            QComboBox probe;
+            probe.setFont(x->ComboGeschlecht->font());
+            for (int i = 0; i < x->ComboGeschlecht->count(); ++i) probe.addItem(x->ComboGeschlecht->itemText(i));
+            ASSERT_GT(probe.count(), 0);
+            EXPECT_GE(x->ComboGeschlecht->width(), probe.sizeHint().width());
+            klicke(x, "CancelBtn");
+        },
+        [&] { d.exec(); });
+    ui::setViewWidth(640);
 }

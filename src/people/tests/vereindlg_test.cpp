@@ -380,5 +380,11 @@ TEST(VereinDlg, OnALaptopTheWholeDialogIsInViewWithoutScrolling) {
     for (QWidget* w : std::initializer_list<QWidget*>{d.Vereinsliste, d.VBezeichnung, d.eMail, d.Memo1, d.CheckPlatzhalter,
                                                       d.OKBtn, d.CancelBtn, d.HelpBtn})
         EXPECT_TRUE(d.rect().contains(QRect(w->mapTo(&d, QPoint(0, 0)), w->size()))) << w->objectName().toStdString();
+    // A name and a place of their full 20 characters are seen whole.
+    for (const auto& [feld, text] : {std::pair{d.VBezeichnung, QStringLiteral("SG Wassersportfreund")},
+                                     std::pair{d.VOrt, QStringLiteral("Mönchengladbach-Rhey")}}) {
+        feld->setText(text);
+        EXPECT_GE(feld->width(), feld->fontMetrics().horizontalAdvance(text) + 10) << feld->objectName().toStdString();
+    }
     ui::setViewWidth(640);
 }

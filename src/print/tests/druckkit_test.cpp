@@ -321,6 +321,33 @@ TEST(Seitenrahmen, KopfFussUndSeitenzahl) {
     EXPECT_EQ(boxen[1].y2, 3180 - 118);
 }
 
+// The standard footer of an even page is longer than its half of the frame, even
+// pressed together: it is printed smaller, whole, within its half.
+TEST(Seitenrahmen, EinZuLangerFusstextErscheintGanz) {
+    KitUmgebung u;
+    Werbezeilensatz w;
+    const QString lang = QStringLiteral("ZUV-Wellar  -  die Software für Schwimmwettkämpfe");
+    w.gerade_links.set(lang);
+    w.gerade_rechts.set(lang);
+    u.meet().werbeDatei().write(0, w);
+    u.kit.PageNumber = 2;
+    u.kit.PrintPageHeader();
+    std::vector<Aufzeichnungselement> links, rechts;
+    for (const auto& e : u.flaeche.texte(1))
+        if (e.y == 3125 && e.text != QStringLiteral("2")) (e.x < 1200 ? links : rechts).push_back(e);
+    for (auto* seite : {&links, &rechts}) {
+        std::sort(seite->begin(), seite->end(), [](const auto& a, const auto& b) { return a.x < b.x; });
+        QString text;
+        for (const auto& e : *seite) text += e.text;
+        EXPECT_EQ(text, lang);
+        ASSERT_FALSE(seite->empty());
+        EXPECT_GE(seite->front().x, seite == &links ? 100 : 1300);
+        EXPECT_LE(seite->back().x, seite == &links ? 1100 : 2300);
+    }
+    // The next texts of the page have their font back.
+    EXPECT_EQ(u.flaeche.schrift(), Druckschrift({.hoehe = 45}));
+}
+
 TEST(Seitenrahmen, Werbebanner) {
     KitUmgebung u;
     const QString werbung = u.builder.dataFolder() + QStringLiteral("Werbung/");

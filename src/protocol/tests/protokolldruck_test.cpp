@@ -380,3 +380,33 @@ TEST(Protokolldruck, SeitenumbruchVorMarkiertemWettkampf) {
     EXPECT_EQ(protokollLaufwerte().AngabenSeitenstart.Wk, wk2);
     EXPECT_EQ(protokollLaufwerte().AngabenSeitenstart.SeitenNr, 2);
 }
+
+// An event nobody has swum yet prints its heading but no empty year-group headings;
+// a year group with a line to print keeps its heading.
+TEST(Protokolldruck, JahrgangOhneGeschwommeneMeldungBleibtOhneUeberschrift) {
+    Protokollumgebung u;
+    Meet& m = u.meet();
+    Wertungskonservensatz einzeln = m.wertungDatei().read(0);
+    einzeln.Einzelwertung = true;
+    einzeln.alt.set(QStringLiteral("u.ä."));
+    einzeln.jung.set(QStringLiteral("u.j."));
+    m.wertungDatei().append(einzeln);
+    const int offen = u.b.addEvent({.name = QStringLiteral("100 m Freistil"), .geschlecht = 'W'});
+    const int geschwommen = u.b.addEvent({.name = QStringLiteral("50 m Brust"), .geschlecht = 'W'});
+    for (int wk : {offen, geschwommen}) {
+        WkTitelSatz t = m.wkTitelDatei().read(wk);
+        t.wertung(1).KonservenNr = 1;
+        m.wkTitelDatei().write(wk, t);
+    }
+    const int a = u.eintrag(offen, QStringLiteral("Adler"), QStringLiteral("2010"), ' ', kNull, 0);
+    const int b = u.eintrag(offen, QStringLiteral("Bauer"), QStringLiteral("2012"), ' ', kNull, 0);
+    u.protokoll(offen, {a, b});
+    const int c = u.eintrag(geschwommen, QStringLiteral("Cramer"), QStringLiteral("2011"), 'A', QStringLiteral(" 0:40,00"), 1);
+    const int d = u.eintrag(geschwommen, QStringLiteral("Dorn"), QStringLiteral("2013"), ' ', kNull, 0);
+    u.protokoll(geschwommen, {c, d});
+    ASSERT_TRUE(u.drucke(offen, geschwommen));
+    EXPECT_TRUE(u.alle(QStringLiteral("Jahrgang 2010")).empty());
+    EXPECT_TRUE(u.alle(QStringLiteral("Jahrgang 2012")).empty());
+    EXPECT_TRUE(u.alle(QStringLiteral("Jahrgang 2013")).empty());
+    EXPECT_EQ(u.alle(QStringLiteral("Jahrgang 2011")).size(), 1u);
+}

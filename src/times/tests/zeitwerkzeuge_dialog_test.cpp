@@ -10,6 +10,7 @@
 #include "scriptedmessages.h"
 #include "tablistbox.h"
 #include "wktitel.h"
+#include "scaling.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -176,4 +177,45 @@ TEST(FreiwasserDialog, TypedStartNumberResolvesAndAssigns) {
     EXPECT_EQ(d.Starterliste->item(0)->text(), freiwasserZeile(QStringLiteral("7A"), QStringLiteral(" 1:05:12,34"), wk, e, 0));
     EXPECT_TRUE(d.EditStartnummer->text().isEmpty());
     EXPECT_FALSE(d.EZeit->isEnabled());
+}
+
+// On a laptop in the 1024 view the list of the other statuses shows each status whole.
+TEST(FreiwasserDialog, TheOtherStatusesAreSeenWhole) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    ui::setViewWidth(1024);
+    b.freiwasser(true);
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int wk = b.addEvent({.name = QStringLiteral(" 5 km Freiwasser")});
+    std::vector<Startnummernsatz> nummern(1);
+    int nr = 0;
+    for (char status : {'D', 'N', 'B', 'U'}) {
+        const int e = b.addEntry(wk, b.addSwimmer(club, QStringLiteral("N%1").arg(nr), QStringLiteral("V"), QStringLiteral("2000"), 'W'),
+                                 QStringLiteral("@0000,00"));
+        b.changeEntry(wk, e, [status](Meldesatz& s) {
+            s.Endzeit.set(QStringLiteral("@0000,00"));
+            s.Status = status;
+        });
+        Startnummernsatz s{};
+        s.Nr.set(QString::number(++nr));
+        s.WK = int16_t(wk);
+        s.Satz = int16_t(e);
+        nummern.push_back(s);
+    }
+    b.meet().startNrDatei().replaceAll(nummern);
+    b.meet().listeWkFolge = {QStringLiteral("   1")};
+    TEndzeitFreiwasser d(b.meet());
+    d.Scalieren();
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    QApplication::processEvents();
+    ASSERT_EQ(d.Starterliste_Sonstige->count(), 4);
+    const QList<qreal> stopps = d.Starterliste_Sonstige->tabStopsInPixeln();
+    for (int i = 0; i < d.Starterliste_Sonstige->count(); ++i) {
+        const QString status = d.Starterliste_Sonstige->item(i)->text().split(u'\t').value(2);
+        EXPECT_LE(int(stopps.value(1)) + d.Starterliste_Sonstige->fontMetrics().horizontalAdvance(status),
+                  d.Starterliste_Sonstige->viewport()->width())
+            << status.toStdString();
+    }
+    ui::setViewWidth(640);
 }

@@ -18,6 +18,7 @@
 using namespace wellar::ui;
 using wellar::test::imFenster;
 using wellar::test::imRollbereich;
+using wellar::test::rolltOhneNot;
 
 namespace {
 
@@ -52,6 +53,43 @@ TEST(Bildschirmpassung, AWindowOutsideOrGrowingBeyondTheScreenComesBackIntoIt) {
     QApplication::processEvents();
     EXPECT_TRUE(bereich().contains(d.frameGeometry()));
     EXPECT_EQ(d.size(), QSize(1000, 600));
+}
+
+TEST(Bildschirmpassung, AWindowNotYetFramedKeepsRoomForItsTitleBar) {
+    installiereBildschirmpassung();
+    // Until the window manager has framed a shown window, Qt knows no frame around it;
+    // a window without frame stands in for that moment here. Its client area must not
+    // be put at the top of the screen: with static gravity the title bar would go
+    // above it.
+    for (const QPoint ort : {QPoint(300, 10), QPoint(-50, -30), QPoint(900, 200)}) {
+        QDialog d(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+        d.resize(700, 700);
+        d.move(ort);
+        d.show();
+        QApplication::processEvents();
+        ASSERT_EQ(d.frameGeometry(), d.geometry());
+        const QRect rahmen = d.geometry().marginsAdded(rahmenVon(&d));
+        EXPECT_TRUE(bereich().contains(rahmen)) << ort.x() << "," << ort.y() << ": " << rahmen.y();
+    }
+}
+
+TEST(Bildschirmpassung, AScrollingDialogTakesTheRoomTheScreenGives) {
+    installiereBildschirmpassung();
+    // Content of 1000 x 600: it fits the laptop screen, though Qt would first give a
+    // window only two thirds of the screen's height.
+    QDialog d;
+    auto* l = new QVBoxLayout(&d);
+    auto* inhalt = new QLabel(QStringLiteral("Inhalt"));
+    inhalt->setMinimumSize(1000, 600);
+    l->addWidget(inhalt);
+    auto* ok = new QPushButton(QStringLiteral("&OK"));
+    l->addWidget(ok);
+    rollbarerInhalt(&d, ok);
+    d.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(bereich().contains(d.frameGeometry()));
+    EXPECT_EQ(rolltOhneNot(&d, groessterInhalt()), QStringList());
+    EXPECT_TRUE(imFenster(ok));
 }
 
 TEST(Bildschirmpassung, TheMiddleOfTheAreaAndALimitForAFixedWindow) {

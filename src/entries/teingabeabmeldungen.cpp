@@ -1,4 +1,5 @@
 #include "teingabeabmeldungen.h"
+#include "bildschirmpassung.h"
 
 #include "tkorrekturmeldung.h"
 #include "tstaffelteilnehmer4dlg.h"
@@ -24,6 +25,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QStyle>
 
 namespace wellar {
 
@@ -182,6 +184,14 @@ void TEingabeAbmeldungen::Scalieren() {
     setzeSortierung(SortierungNachName);
     KeineTeilnehmer->clear();
     aktVereinsauswahl = -1;
+    // The list shows every column, the event number and section included, and eight
+    // entries at least, without scrolling.
+    const QList<qreal> stopps = Meldungen->tabStopsInPixeln();
+    const int rand = 2 * Meldungen->frameWidth() + Meldungen->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 12;
+    Meldungen->setMinimumWidth(std::min(int(stopps.value(4)) +
+                                            Meldungen->fontMetrics().horizontalAdvance(QStringLiteral("Abschnitt 99")) + rand,
+                                        ui::groessterInhalt().width() * 3 / 4));
+    Meldungen->setMinimumHeight(8 * (Meldungen->fontMetrics().height() + 2) + 2 * Meldungen->frameWidth());
 }
 
 int TEingabeAbmeldungen::exec() {

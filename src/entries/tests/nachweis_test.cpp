@@ -13,6 +13,9 @@
 #include "testsupport/meetbuilder.h"
 #include "testsupport/scriptedmessages.h"
 
+#include "bildschirmpassung.h"
+#include "scaling.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -22,6 +25,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -276,4 +280,39 @@ TEST(Pflichtzeit, FileTimesComeFromTheQualifyingTimeFile) {
     EXPECT_EQ(pflichtzeitZeilen(m, t, e, m.namenDatei().read(anna))[0].text.section(u'\t', 1, 1), QStringLiteral(" 1:15,00"));
     EXPECT_EQ(pflichtzeitZeilen(m, t, e, m.namenDatei().read(ina))[0].text.section(u'\t', 1, 1), QStringLiteral("--- keine ---"));
     EXPECT_TRUE(msgs.shown.empty());
+}
+
+// "Korrektur der Meldungen" on a laptop in the 1024 view: the list shows eight entries
+// and every column up to the section, the event number included, without scrolling
+// sideways.
+TEST(Hub, OnALaptopTheListShowsEightEntriesAndEveryColumn) {
+    ScriptedMessages msgs;
+    ui::installiereBildschirmpassung();
+    ui::setViewWidth(1024);
+    MeetBuilder b;
+    Meet& m = b.meet();
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int wk = b.addEvent({});
+    for (int i = 0; i < 10; ++i) {
+        const int p = b.addSwimmer(club, QStringLiteral("Schwimmerfamilienname%1").arg(i), QStringLiteral("Annegret"),
+                                   QStringLiteral("2010"), 'W');
+        b.setLane(wk, 1 + i / 5, 1 + i % 5, b.addEntry(wk, p, QStringLiteral(" 1:10,00")));
+    }
+    TEingabeAbmeldungen hub(m, HubModus::Korrektur, true);
+    hub.Scalieren();
+    QTimer::singleShot(0, &hub, [&] {
+        hub.Vereine->setCurrentIndex(0);
+        hub.VereineChange();
+        QApplication::processEvents();
+        ASSERT_EQ(hub.Meldungen->count(), 10);
+        EXPECT_GE(hub.Meldungen->viewport()->height(), 8 * hub.Meldungen->sizeHintForRow(0));
+        const QList<qreal> stopps = hub.Meldungen->tabStopsInPixeln();
+        ASSERT_GE(stopps.size(), 5);
+        // The section is the column after the fifth stop.
+        EXPECT_GE(hub.Meldungen->viewport()->width(), int(stopps[4]) + hub.Meldungen->fontMetrics().horizontalAdvance(QStringLiteral("99")));
+        EXPECT_TRUE(hub.screen()->availableGeometry().contains(hub.frameGeometry()));
+        hub.done(QDialog::Rejected);
+    });
+    hub.exec();
+    ui::setViewWidth(640);
 }

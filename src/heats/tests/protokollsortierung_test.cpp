@@ -198,12 +198,13 @@ TEST(Protokollsortierung, ClubAddedDuringTheSortIsScored) {
         w.BegrenzungVerein = 2;
     });
     const int n1 = s.eintrag(s.wk, {'A', " 1:00,00"}, s.nord);
-    int neu = 0, spaet = 0;
+    int neu = 0, spaet = 0, meldungen = 0;
     ProtokollSortierOptionen opt;
     opt.automatisch = true;
     Protokollsortierung sort(s.m(), s.wk, s.wk, opt);
+    // The second report comes from the placing pass, after it has read the clubs.
     sort.fortschritt = [&](int, int) {
-        if (neu) return;
+        if (++meldungen != 2) return;
         neu = s.b.addClub("SC Spät", "SPAET");
         spaet = s.eintrag(s.wk, {'A', " 1:01,00"}, neu);
     };

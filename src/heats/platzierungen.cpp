@@ -325,7 +325,7 @@ void Protokollsortierung::platziereWettkampf(int e, bool punkte) {
 void Protokollsortierung::schreibeVereinswerte(int e, const std::vector<QByteArray>& vorher) {
     std::vector<size_t> geaendert;
     for (size_t v = 0; v < vereine_.size(); ++v)
-        if (v >= vorher.size() || recordBytes(vereine_[v]) != vorher[v]) geaendert.push_back(v);
+        if (recordBytes(vereine_[v]) != vorher[v]) geaendert.push_back(v);
     if (geaendert.empty() || e < 1 || e > kMaxEventsSpeicher) return;
     const auto datei = meet_.vereineDatei();
     // A club edited elsewhere meanwhile keeps that edit: only the event's value goes in.
@@ -351,10 +351,6 @@ bool Protokollsortierung::DruckeProtokollzeile(EventDaten& d, Pass& pass, int p,
     const Namensatz& sw = np ? *np : leer;
     const size_t vnr = uint16_t(sw.Verein);
     Vereinssatz* verein = &vereinSatz(vnr);
-    if (!pass.vereinZaehler.empty() && vnr >= pass.vereinZaehler.size()) {  // a club added during the sort
-        pass.vereinZaehler.resize(vnr + 1, 0);
-        pass.vereinUngueltig.resize(vnr + 1, false);
-    }
     const int s = d.slot;
     const WkWertung& w = *d.w;
     MeldeWertung& mw = m.Wertung[size_t(s - 1)];

@@ -9,7 +9,6 @@
 #include "lesepuffer.h"
 #include "satzvergabe.h"
 #include "satzweise.h"
-#include "satztabelle.h"
 #include "satzzugriff.h"
 #include "sperren.h"
 #include "wktitel.h"
@@ -215,10 +214,9 @@ const Namensatz* Protokollsortierung::name(int nr) const {
     return &satzAus(namen_, nr, meet_.namenDatei().path());
 }
 
-// A club another station added during the sort is read and kept with the others.
 Vereinssatz& Protokollsortierung::vereinSatz(size_t vnr) {
-    return wachsendeTabelle<Vereinssatz>(vereine_, qint64(vnr), meet_.vereineDatei().path(),
-                                         [](const Vereinssatz& v, qint64) { return v; });
+    if (vnr >= vereine_.size()) throw hinterDemDateiende(meet_.vereineDatei().path(), qint64(vnr));
+    return vereine_[vnr];
 }
 
 void Protokollsortierung::meldeFortschritt(int e) const {

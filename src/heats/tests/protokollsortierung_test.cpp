@@ -184,42 +184,6 @@ TEST(Protokollsortierung, PointsLimitsAndClubValues) {
     EXPECT_EQ(protokollSperre(s.m(), s.wk), 0);
 }
 
-// A club another station adds while the sort runs (with a swimmer and her result)
-// is sorted and scored like the others, never a file error for the new club.
-TEST(Protokollsortierung, ClubAddedDuringTheSortIsScored) {
-    Sortmeet s;
-    const int k = s.b.addTemplate([](Wertungskonservensatz& k) {
-        k.PunkteDruck = true;
-        k.PunkteSpeichern = true;
-    });
-    s.b.setCategory(s.wk, 1, k, [](WkWertung& w) {
-        w.Punktewertung = 'D';
-        w.PunkteM.set(" 1:00,00");
-        w.BegrenzungVerein = 2;
-    });
-    const int n1 = s.eintrag(s.wk, {'A', " 1:00,00"}, s.nord);
-    int neu = 0, spaet = 0;
-    ProtokollSortierOptionen opt;
-    opt.automatisch = true;
-    Protokollsortierung sort(s.m(), s.wk, s.wk, opt);
-    sort.fortschritt = [&](int, int) {
-        if (neu) return;
-        neu = s.b.addClub("SC Spät", "SPAET");
-        spaet = s.eintrag(s.wk, {'A', " 1:01,00"}, neu);
-    };
-    try {
-        ASSERT_TRUE(sort.lauf());
-    } catch (const MeetIoError& e) {
-        FAIL() << "Dateifehler: " << e.meldung().toStdString();
-    }
-    ASSERT_GT(neu, 0);
-    EXPECT_EQ(s.plaetze(s.wk, {n1, spaet}), (std::vector<int>{1, 2}));
-    const double punkte = double(s.meldung(s.wk, spaet).Wertung[0].Punkte);
-    EXPECT_GT(punkte, 0);
-    EXPECT_NEAR(double(s.m().vereineDatei().read(neu).Speicher[size_t(s.wk - 1)]), punkte, 0.01);
-    EXPECT_TRUE(s.msgs.shown.empty());
-}
-
 TEST(Protokollsortierung, KindZVoidsTheClubValueOfAClubWithoutValidSwim) {
     Sortmeet s;
     const int k = s.b.addTemplate([](Wertungskonservensatz& k) {

@@ -63,9 +63,7 @@ template <typename R>
 std::vector<R> ganzeSaetze(const RecordFile<R>& f, bool* abgeschnitten = nullptr) {
     const QFileInfo info(f.diskPath());
     if (abgeschnitten) *abgeschnitten = info.isFile() && info.size() % qint64(sizeof(R)) != 0;
-    if (!info.isFile()) return {};
-    const qint64 n = info.size() / qint64(sizeof(R));
-    return n > 0 ? RecordFile<R>::split(f.readRangeRaw(0, n)) : std::vector<R>{};
+    return f.readWholeRecords();
 }
 
 // Whether the entry has legs of which some lie beyond the leg file: it names records

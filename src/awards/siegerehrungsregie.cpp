@@ -75,9 +75,9 @@ Siegerehrungslisten ladeSiegerehrungen(const Meet& meet, bool ohneGeehrte) {
     Siegerehrungslisten l;
     const auto datei = siegerehrungDatei(meet);
     if (!datei.exists()) return l;
-    // readAll takes whole records only: a record another workstation is just
-    // appending waits for the next reload.
-    const auto alle = datei.readAll();
+    // Whole records only: a record another workstation is just appending waits for
+    // the next reload.
+    const auto alle = datei.readWholeRecords();
     for (size_t i = 0; i < alle.size(); ++i) {
         const SiegerehrungSatz& s = alle[i];
         const QString k1 = s.Schluessel1.text();

@@ -60,8 +60,7 @@ std::vector<Aktivenarchivsatz> Aktivenarchiv::eintraege() const {
     // change of it still meets the damaged file's error.
     const auto f = datei();
     if (!f.exists()) throw MeetIoError(f.path(), QStringLiteral("Datei nicht gefunden"));
-    const qint64 ganze = QFileInfo(f.diskPath()).size() / f.recordSize();
-    const auto alle = RecordFile<Aktivenarchivsatz>::split(f.readRangeRaw(0, ganze));
+    const auto alle = f.readWholeRecords();
     std::vector<Aktivenarchivsatz> out;
     for (size_t i = 1; i < alle.size(); ++i)
         if (alle[i].SatzNr != 0) out.push_back(alle[i]);

@@ -263,6 +263,11 @@ qint64 RawRecordFile::count() const {
     return ganzeLaenge(*this, fi.size()) / size_;
 }
 
+qint64 RawRecordFile::wholeRecordsOnDisk() const {
+    const QFileInfo fi(diskPath());
+    return fi.isFile() ? fi.size() / size_ : 0;
+}
+
 QByteArray RawRecordFile::readRaw(qint64 n) const {
     if (const auto* a = abbild(path_); a && a->vorhanden) {
         if (n < 0 || (n + 1) * size_ > a->bytes.size()) throw hinterDemDateiende(path_, n);

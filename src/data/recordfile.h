@@ -42,8 +42,12 @@ public:
     int recordSize() const { return size_; }
 
     bool exists() const;
-    // Number of whole records; throws when the file is missing.
+    // Number of records; throws when the file is missing, and when it is cut inside a
+    // record (damaged).
     qint64 count() const;
+    // Number of whole records as the file lies on the disk, a cut record at the end
+    // left out; 0 when the file is missing.
+    qint64 wholeRecordsOnDisk() const;
     QByteArray readRaw(qint64 n) const;
     // Reads records [from, from + n) in one access; fewer when the file is shorter.
     QByteArray readRangeRaw(qint64 from, qint64 n) const;
@@ -87,6 +91,13 @@ public:
     std::vector<R> readAll() const {
         const QByteArray all = readRangeRaw(0, count());
         return split(all);
+    }
+    // The records as far as whole records go, a cut one at the end left out: for a
+    // reader that waits for a record still being written and for the damage check,
+    // which names the cut itself. Empty when the file is missing.
+    std::vector<R> readWholeRecords() const {
+        const qint64 n = wholeRecordsOnDisk();
+        return n > 0 ? split(readRangeRaw(0, n)) : std::vector<R>{};
     }
     void appendAll(const std::vector<R>& rs) const { appendManyRaw(join(rs)); }
     // Creates the file anew holding exactly these records (atomic replace).

@@ -16,6 +16,7 @@
 #include "siegerehrung.h"
 #include "bildschirmpassung.h"
 #include "dialoghelfer.h"
+#include "fensternachbarn.h"
 #include "hinweis.h"
 #include "judges/kampfgerichtdateien.h"
 #include "linuxliste.h"
@@ -29,6 +30,7 @@
 #include "meetbuilder.h"
 #include "platform/programmstart.h"
 #include "speedbuttons.h"
+#include "widgettest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -75,12 +77,13 @@ bool istSchlussknopf(const QAbstractButton* b) {
     return namen.contains(b->objectName()) || texte.contains(QString(b->text()).remove(u'&').trimmed());
 }
 
-// How a dialog misses the laptop screen: its frame beyond the available area, an
-// end or help button in a scroll area or outside the dialog.
+// How a dialog misses the laptop screen: its frame (title bar included, through the
+// window's own frame margins) beyond the available area, an end or help button in a
+// scroll area or outside the dialog.
 QStringList passungsfehler(const QDialog* d) {
     QStringList fehler;
     const QRect bereich = d->screen()->availableGeometry();
-    const QRect rahmen = d->frameGeometry();
+    const QRect rahmen = d->geometry().marginsAdded(ui::rahmenVon(d));
     if (!bereich.contains(rahmen))
         fehler << QStringLiteral("Rahmen %1,%2 %3x%4 außerhalb")
                       .arg(rahmen.x())
@@ -410,6 +413,8 @@ protected:
     // Every dialog in the order it showed; `bedienen` may look at one before it is cancelled.
     QStringList dialoge;
     std::function<void(QDialog*)> bedienen;
+    // The arguments of the last program started.
+    QStringList gestartetMit;
     // Every dialog's frame size as it showed; the dialogs that miss the screen, with why.
     std::map<QString, QSize> groessen;
     QStringList zuGross;
@@ -437,8 +442,9 @@ protected:
         vorherStufe = meldungsStufe();
         setMeldungsAnzeige(this);
         setMeldungsStufe(0);
-        setzeProgrammstarter([this](const QString& programm, const QStringList&, const QString&) {
+        setzeProgrammstarter([this](const QString& programm, const QStringList& argumente, const QString&) {
             erfasse(QStringLiteral("Programm:") + QFileInfo(programm).fileName());
+            gestartetMit = argumente;
             return true;
         });
         setzeUrlOeffner([this](const QUrl& u) {
@@ -561,6 +567,20 @@ protected:
                                                .arg(vorher.height())
                                                .arg(d->width())
                                                .arg(d->height());
+                            // "Monitor starten" on this one screen: the display gets a
+                            // room of its own beside the control, both on the screen.
+                            gestartetMit.clear();
+                            s->Monitor_startenClick();
+                            const auto anzeige = ui::rahmenAusText(gestartetMit.value(1));
+                            const QRect regie = d->geometry().marginsAdded(ui::rahmenVon(d));
+                            const QRect bereich = d->screen()->availableGeometry();
+                            if (!anzeige || anzeige->intersects(regie) || !bereich.contains(*anzeige) || !bereich.contains(regie))
+                                zuGross << QStringLiteral("Siegerehrungs-Monitor neben %1,%2 %3x%4: \"%5\"")
+                                               .arg(regie.x())
+                                               .arg(regie.y())
+                                               .arg(regie.width())
+                                               .arg(regie.height())
+                                               .arg(gestartetMit.value(1));
                         }
                 if (bedienen) bedienen(d);
             }

@@ -117,7 +117,9 @@ TEST(ZuwachsImLauf, MeldezahlenUndMeldegeldNehmenNeueSchwimmerUndVereineGanzAuf)
             continue;
         }
         EXPECT_EQ(z.starts, c.anzahl);
-        if (z.aktive >= 0) EXPECT_EQ(z.aktive, c.anzahl);
+        if (z.aktive >= 0) {
+            EXPECT_EQ(z.aktive, c.anzahl);
+        }
         EXPECT_TRUE(msgs.shown.empty());
     }
 }

@@ -5,7 +5,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$ROOT/tools/setup.sh"
 install_missing_packages
 configure_and_build
-export QT_QPA_PLATFORM=offscreen
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 trap stop_test_servers EXIT
 start_mariadb || echo "Der MariaDB-Testserver konnte nicht gestartet werden; die Datenbanktests schlagen fehl." >&2
 start_upload_servers || echo "Die Upload-Testserver (FTP, SFTP, HTTP) konnten nicht gestartet werden; die Upload-Tests schlagen fehl." >&2

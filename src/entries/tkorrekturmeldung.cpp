@@ -3,6 +3,7 @@
 #include "tdisqueintraege.h"
 #include "tformulierungen.h"
 #include "tstaffelteilnehmer4dlg.h"
+#include "zeitfeldbearbeitung.h"
 #include "zeitfelder.h"
 
 #include "people/tauswahlaktiver.h"
@@ -396,19 +397,7 @@ bool TKorrekturMeldung::betreteFeld(QLineEdit* feld) {
     // Already in editing form (back from a message or another window): what has
     // been typed stays.
     if (!feld->inputMask().isEmpty()) return false;
-    const Zeitbearbeitung b = betreteZeitfeld(z.feld, feld->text());
-    if (b.betrag) {
-        feld->setText(b.ziffern);
-        ui::BeginAmountEdit(feld);
-    } else {
-        feld->setInputMask(ui::qtEingabemaske(b.maske));
-        feld->setText(b.ziffern);
-        if (b.limette) {
-            QPalette p = feld->palette();
-            p.setColor(QPalette::Base, QColor(Qt::green).lighter(150));
-            feld->setPalette(p);
-        }
-    }
+    zeigeZeitbearbeitung(feld, betreteZeitfeld(z.feld, feld->text()));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "tstaffelteilnehmer4dlg.h"
 
+#include "zeitfeldbearbeitung.h"
 #include "zeitfelder.h"
 
 #include "people/tnamendlg.h"
@@ -411,19 +412,7 @@ bool TStaffelteilnehmer4Dlg::betreteFeld(QLineEdit* feld) {
     if (!feldPosition(feld, i, j) || !feld->inputMask().isEmpty()) return false;
     for (int a = 0; a < modell_.m(); ++a)
         for (int d = 0; d <= modell_.n(); ++d) modell_.zeiten[size_t(a)][size_t(d)] = ZeitFeld[size_t(a)][size_t(d)]->text();
-    const Zeitbearbeitung b = betreteZeitfeld(zeitfeld(i, j), feld->text());
-    if (b.betrag) {
-        feld->setText(b.ziffern);
-        ui::BeginAmountEdit(feld);
-    } else {
-        feld->setInputMask(ui::qtEingabemaske(b.maske));
-        feld->setText(b.ziffern);
-        if (b.limette) {
-            QPalette p = feld->palette();
-            p.setColor(QPalette::Base, QColor(Qt::green).lighter(150));
-            feld->setPalette(p);
-        }
-    }
+    zeigeZeitbearbeitung(feld, betreteZeitfeld(zeitfeld(i, j), feld->text()));
     return true;
 }
 

@@ -1,0 +1,26 @@
+#include "zeitfeldbearbeitung.h"
+
+#include "eingabefelder.h"
+
+#include <QColor>
+#include <QLineEdit>
+#include <QPalette>
+
+namespace wellar {
+
+void zeigeZeitbearbeitung(QLineEdit* feld, const Zeitbearbeitung& b) {
+    if (b.betrag) {
+        feld->setText(b.ziffern);
+        ui::BeginAmountEdit(feld);
+        return;
+    }
+    feld->setInputMask(ui::qtEingabemaske(b.maske));
+    feld->setText(b.ziffern);
+    if (b.limette) {
+        QPalette p = feld->palette();
+        p.setColor(QPalette::Base, QColor(Qt::green).lighter(150));
+        feld->setPalette(p);
+    }
+}
+
+} // namespace wellar

@@ -310,7 +310,7 @@ void TStaffelteilnehmer4Dlg::SchalterOKClick() {
     if (QWidget* f = focusWidget()) f->clearFocus();
     for (const auto& reihe : ZeitFeld)
         for (QLineEdit* feld : reihe)
-            if (!verlasseFeld(feld)) {
+            if (!feld->inputMask().isEmpty() && !verlasseFeld(feld)) {
                 fokus(feld);
                 return;
             }

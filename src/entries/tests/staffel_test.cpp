@@ -88,6 +88,14 @@ struct Staffelfall {
         });
     }
     QString text(int p) { return mitgliedText(m().namenDatei().read(p)); }
+    // Picks the persons for the relay dialog's rows, in order, as the user does.
+    void waehleMitglieder(TStaffelteilnehmer4Dlg& d, const std::vector<int>& personen) {
+        for (size_t i = 0; i < personen.size(); ++i) {
+            QComboBox* c = d.ComboAktive[i];
+            c->setCurrentIndex(c->findText(text(personen[i])));
+            emit c->activated(c->currentIndex());
+        }
+    }
     Staffelsatz bein(int i) {
         m().AssignEventFiles(wk);
         return m().staffelDatei().read(m().meldungDatei().read(nr).StaffelAbNr + i - 1);
@@ -468,12 +476,7 @@ TEST(Staffelteilnehmer4Dlg, NamesAndTimesThroughTheDialog) {
         EXPECT_EQ(d.LabelWkTitel->text(), QStringLiteral("WK    1:   100 m Freistil, weiblich, alle Jahrgänge"));
         ASSERT_EQ(d.ComboAktive.size(), 4u);
         ASSERT_EQ(d.ZeitFeld[0].size(), 2u);
-        const int personen[] = {f.anna, f.berta, f.carla, f.dora};
-        for (int i = 0; i < 4; ++i) {
-            QComboBox* c = d.ComboAktive[size_t(i)];
-            c->setCurrentIndex(c->findText(f.text(personen[i])));
-            emit c->activated(c->currentIndex());
-        }
+        f.waehleMitglieder(d, {f.anna, f.berta, f.carla, f.dora});
         EXPECT_EQ(d.Alter->text(), QStringLiteral("150 Jahre"));
         // A lap typed with "+" on member 2's first field adds to member 1's leg end.
         d.ZeitFeld[0][1]->setFocus();
@@ -568,12 +571,7 @@ TEST(Staffelteilnehmer4Dlg, DecimalLegResultsAreStoredAsAmounts) {
     };
     ASSERT_EQ(d.ZeitFeld.size(), 4u);
     ASSERT_EQ(d.ZeitFeld[0].size(), 2u);
-    const int personen[] = {f.anna, f.berta, f.carla, f.dora};
-    for (int i = 0; i < 4; ++i) {
-        QComboBox* c = d.ComboAktive[size_t(i)];
-        c->setCurrentIndex(c->findText(f.text(personen[i])));
-        emit c->activated(c->currentIndex());
-    }
+    f.waehleMitglieder(d, {f.anna, f.berta, f.carla, f.dora});
     QLineEdit* bein = d.ZeitFeld[0][0];
     QLineEdit* ende = d.ZeitFeld[3][1];
     EXPECT_EQ(bein->text(), QStringLiteral("    0,00"));
@@ -628,12 +626,7 @@ TEST(Hub, RelayMembersThroughTheRelayDialog) {
                 EXPECT_TRUE(d->RadioNurNamen->isChecked());
                 EXPECT_FALSE(d->PanelUmfang->isEnabled());
                 EXPECT_FALSE(d->ZeitFeld[0][0]->isEnabled());
-                const int personen[] = {f.dora, f.carla, f.berta, f.anna};
-                for (int i = 0; i < 4; ++i) {
-                    QComboBox* c = d->ComboAktive[size_t(i)];
-                    c->setCurrentIndex(c->findText(f.text(personen[i])));
-                    emit c->activated(c->currentIndex());
-                }
+                f.waehleMitglieder(*d, {f.dora, f.carla, f.berta, f.anna});
                 d->SchalterOK->click();
             },
             [&] { hub.SchalterOK->click(); });

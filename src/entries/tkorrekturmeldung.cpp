@@ -548,11 +548,12 @@ bool TKorrekturMeldung::eventFilter(QObject* obj, QEvent* e) {
 bool TKorrekturMeldung::verlasseFeld(QLineEdit* feld) {
     const Zeitinfo z = zeitinfo(feld);
     feld->setPalette(QPalette());
-    if (feld->inputMask().isEmpty() && z.feld.dezimal && z.feld.art != Zeitfeldart::Zwischenzeit) {
+    // A field not in editing form was never entered (or is already left): nothing to take.
+    if (feld->inputMask().isEmpty()) return true;
+    if (z.feld.dezimal && z.feld.art != Zeitfeldart::Zwischenzeit) {
         ui::EndAmountEdit(feld);
         return true;
     }
-    if (feld->inputMask().isEmpty()) return true;
     QString eingabe = feld->text();
     feld->setInputMask(QString());
     QString text;

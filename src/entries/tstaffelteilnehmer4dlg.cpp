@@ -305,8 +305,15 @@ void TStaffelteilnehmer4Dlg::FormActivate() {
 }
 
 void TStaffelteilnehmer4Dlg::SchalterOKClick() {
-    // A field still in editing form is left first.
+    // A field still in editing form is left first. Where the window is not active,
+    // clearing the focus brings no FocusOut: such a field is left here.
     if (QWidget* f = focusWidget()) f->clearFocus();
+    for (const auto& reihe : ZeitFeld)
+        for (QLineEdit* feld : reihe)
+            if (!feld->inputMask().isEmpty() && !verlasseFeld(feld)) {
+                fokus(feld);
+                return;
+            }
     for (int a = 0; a < modell_.m(); ++a) {
         modell_.mitglied[size_t(a)] = ComboAktive[size_t(a)]->currentIndex() >= 0 ? ComboAktive[size_t(a)]->currentText() : QString();
         for (int d = 0; d <= modell_.n(); ++d) modell_.zeiten[size_t(a)][size_t(d)] = ZeitFeld[size_t(a)][size_t(d)]->text();
@@ -440,7 +447,6 @@ bool TStaffelteilnehmer4Dlg::eventFilter(QObject* obj, QEvent* e) {
     int i = 0, j = 0;
     auto* feld = qobject_cast<QLineEdit*>(obj);
     if (!feld || !feldPosition(obj, i, j)) return QDialog::eventFilter(obj, e);
-    const Zeitfeld z = zeitfeld(i, j);
     if (e->type() == QEvent::FocusIn) {
         const auto grund = static_cast<QFocusEvent*>(e)->reason();
         // Back from a message or another window: the field is as it was left.
@@ -449,22 +455,29 @@ bool TStaffelteilnehmer4Dlg::eventFilter(QObject* obj, QEvent* e) {
     } else if (e->type() == QEvent::FocusOut) {
         const auto grund = static_cast<QFocusEvent*>(e)->reason();
         if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return false;
-        feld->setPalette(QPalette());
-        if (z.dezimal) {
-            if (!feld->inputMask().isEmpty()) ui::EndAmountEdit(feld);
-            modell_.zeiten[size_t(i)][size_t(j)] = feld->text();
-            return false;
-        }
-        if (feld->inputMask().isEmpty()) return false;
-        const QString eingabe = feld->text();
-        feld->setInputMask(QString());
-        QString text;
-        const bool gueltig = verlasseZeitfeld(z, eingabe, text);
-        feld->setText(text);
-        modell_.zeiten[size_t(i)][size_t(j)] = text;
-        if (!gueltig) QTimer::singleShot(0, feld, [this, feld] { fokus(feld); });
+        if (!verlasseFeld(feld)) QTimer::singleShot(0, feld, [this, feld] { fokus(feld); });
     }
     return QDialog::eventFilter(obj, e);
+}
+
+bool TStaffelteilnehmer4Dlg::verlasseFeld(QLineEdit* feld) {
+    int i = 0, j = 0;
+    if (!feldPosition(feld, i, j)) return true;
+    feld->setPalette(QPalette());
+    if (feld->inputMask().isEmpty()) return true;
+    const Zeitfeld z = zeitfeld(i, j);
+    if (z.dezimal) {
+        ui::EndAmountEdit(feld);
+        modell_.zeiten[size_t(i)][size_t(j)] = feld->text();
+        return true;
+    }
+    const QString eingabe = feld->text();
+    feld->setInputMask(QString());
+    QString text;
+    const bool gueltig = verlasseZeitfeld(z, eingabe, text);
+    feld->setText(text);
+    modell_.zeiten[size_t(i)][size_t(j)] = text;
+    return gueltig;
 }
 
 } // namespace wellar

@@ -68,6 +68,9 @@ private:
     Zeitfeld zeitfeld(int i, int j) const;
     // Puts a time field into its editing form; false when it is in it already.
     bool betreteFeld(QLineEdit* feld);
+    // Takes a time field out of its editing form (formatted, checked, into the model);
+    // false for an invalid time. A field not in editing form stays as it is.
+    bool verlasseFeld(QLineEdit* feld);
     // Focus to a control; a time field is entered even where the window is not active.
     void fokus(QWidget* w);
 

@@ -23,9 +23,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -253,6 +255,73 @@ TEST(Hub, CorrectionFromTheListThroughTheDialog) {
     EXPECT_FALSE(QFileInfo::exists(m.path(QStringLiteral("TEMP/W001L001.STF"))));
     EXPECT_FALSE(QFileInfo::exists(m.path(QStringLiteral("TEMP/W001L001.OAD"))));
     EXPECT_EQ(protokollSperre(m, wk), 1);
+}
+
+// An event whose result is a number: the amount typed into the final result and
+// the entry time is what the field shows when it is left and what is stored, with
+// the dialog shown but never activated.
+TEST(Hub, DecimalResultTypedIntoTheCorrectionIsStoredAsTheAmount) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& m = b.meet();
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int p = b.addSwimmer(club, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2010"), 'W');
+    const int wk = b.addEvent({.name = QStringLiteral(" Zielwurf")});
+    b.changeEvent(wk, [](WkTitelSatz& t) {
+        t.EndzeitIstDezimal = true;
+        t.minimalZeit.set(QStringLiteral("    0,00"));
+        t.maximalZeit.set(QStringLiteral("99999,99"));
+    });
+    const int nr = b.addEntry(wk, p, QStringLiteral("    9,00"));
+    b.setLane(wk, 1, 3, nr);
+    b.setResult(wk, nr, 'A', QStringLiteral("    7,50"));
+    const auto fokus = [](QWidget* w, QEvent::Type art) {
+        QFocusEvent e(art, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &e);
+    };
+
+    TEingabeAbmeldungen hub(m, HubModus::Korrektur, true);
+    hub.Scalieren();
+    bool korrigiert = false;
+    QTimer::singleShot(0, &hub, [&] {
+        hub.Vereine->setCurrentIndex(0);
+        hub.VereineChange();
+        ASSERT_EQ(hub.Meldungen->count(), 1);
+        hub.Meldungen->item(0)->setSelected(true);
+        TKorrekturMeldung* k = hub.korrekturDialog();
+        k->setAttribute(Qt::WA_ShowWithoutActivating);
+        QTimer::singleShot(0, k, [&, k] {
+            fokus(k->EZeit, QEvent::FocusIn);
+            EXPECT_EQ(k->EZeit->displayText(), QStringLiteral("750____"));
+            k->EZeit->selectAll();
+            QTest::keyClicks(k->EZeit, QStringLiteral("3475"));
+            fokus(k->EZeit, QEvent::FocusOut);
+            EXPECT_EQ(k->EZeit->text(), QStringLiteral("   34,75"));
+            EXPECT_TRUE(k->EZeit->inputMask().isEmpty());
+            // Entered and left untouched: the amount it showed.
+            fokus(k->EZeit, QEvent::FocusIn);
+            fokus(k->EZeit, QEvent::FocusOut);
+            EXPECT_EQ(k->EZeit->text(), QStringLiteral("   34,75"));
+            // Confirmed while the entry time is still being typed.
+            fokus(k->EMZeit, QEvent::FocusIn);
+            EXPECT_EQ(k->EMZeit->displayText(), QStringLiteral("900____"));
+            k->EMZeit->selectAll();
+            QTest::keyClicks(k->EMZeit, QStringLiteral("1205"));
+            k->SchalterOK->click();
+            EXPECT_EQ(k->EMZeit->text(), QStringLiteral("   12,05"));
+            EXPECT_TRUE(k->EMZeit->inputMask().isEmpty());
+            korrigiert = true;
+        });
+        hub.SchalterOK->click();
+        hub.done(QDialog::Rejected);
+    });
+    hub.exec();
+    ASSERT_TRUE(korrigiert);
+    EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+    const Meldesatz e = m.eventFile<Meldesatz>(wkdateien::Meldung, wk).read(nr);
+    EXPECT_EQ(char(e.Status), 'A');
+    EXPECT_EQ(e.Endzeit.text(), QStringLiteral("   34,75"));
+    EXPECT_EQ(e.Meldezeit.text(), QStringLiteral("   12,05"));
 }
 
 TEST(Pflichtzeit, FileTimesComeFromTheQualifyingTimeFile) {

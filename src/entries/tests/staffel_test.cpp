@@ -88,6 +88,14 @@ struct Staffelfall {
         });
     }
     QString text(int p) { return mitgliedText(m().namenDatei().read(p)); }
+    // Picks the persons for the relay dialog's rows, in order, as the user does.
+    void waehleMitglieder(TStaffelteilnehmer4Dlg& d, const std::vector<int>& personen) {
+        for (size_t i = 0; i < personen.size(); ++i) {
+            QComboBox* c = d.ComboAktive[i];
+            c->setCurrentIndex(c->findText(text(personen[i])));
+            emit c->activated(c->currentIndex());
+        }
+    }
     Staffelsatz bein(int i) {
         m().AssignEventFiles(wk);
         return m().staffelDatei().read(m().meldungDatei().read(nr).StaffelAbNr + i - 1);
@@ -468,12 +476,7 @@ TEST(Staffelteilnehmer4Dlg, NamesAndTimesThroughTheDialog) {
         EXPECT_EQ(d.LabelWkTitel->text(), QStringLiteral("WK    1:   100 m Freistil, weiblich, alle Jahrgänge"));
         ASSERT_EQ(d.ComboAktive.size(), 4u);
         ASSERT_EQ(d.ZeitFeld[0].size(), 2u);
-        const int personen[] = {f.anna, f.berta, f.carla, f.dora};
-        for (int i = 0; i < 4; ++i) {
-            QComboBox* c = d.ComboAktive[size_t(i)];
-            c->setCurrentIndex(c->findText(f.text(personen[i])));
-            emit c->activated(c->currentIndex());
-        }
+        f.waehleMitglieder(d, {f.anna, f.berta, f.carla, f.dora});
         EXPECT_EQ(d.Alter->text(), QStringLiteral("150 Jahre"));
         // A lap typed with "+" on member 2's first field adds to member 1's leg end.
         d.ZeitFeld[0][1]->setFocus();
@@ -549,6 +552,60 @@ TEST(Staffelteilnehmer4Dlg, TimesOnlyUntouchedFieldsPassAndAllLegsAreInView) {
     ui::setViewWidth(640);
 }
 
+// A relay whose result is a number: leg results are amounts, typed and left or
+// confirmed with OK while still being typed, in a dialog that is never activated.
+TEST(Staffelteilnehmer4Dlg, DecimalLegResultsAreStoredAsAmounts) {
+    ScriptedMessages msgs;
+    Staffelfall f;
+    f.b.changeEvent(f.wk, [](WkTitelSatz& t) { t.EndzeitIstDezimal = true; });
+    Korrektur k(f, f.zeile());
+    k.k->werte.eZeit = QStringLiteral("   40,00");
+    TStaffelteilnehmer4Dlg d(f.m(), k.k->staffelKopf());
+    d.Aufbau();
+    d.Scalieren();
+    d.setAttribute(Qt::WA_ShowWithoutActivating);
+    d.show();
+    const auto fokus = [](QWidget* w, QEvent::Type art) {
+        QFocusEvent e(art, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &e);
+    };
+    ASSERT_EQ(d.ZeitFeld.size(), 4u);
+    ASSERT_EQ(d.ZeitFeld[0].size(), 2u);
+    f.waehleMitglieder(d, {f.anna, f.berta, f.carla, f.dora});
+    QLineEdit* bein = d.ZeitFeld[0][0];
+    QLineEdit* ende = d.ZeitFeld[3][1];
+    EXPECT_EQ(bein->text(), QStringLiteral("    0,00"));
+    EXPECT_EQ(ende->text(), QStringLiteral("   40,00"));   // the relay's result
+    fokus(bein, QEvent::FocusIn);
+    EXPECT_EQ(bein->displayText(), QStringLiteral("000____"));
+    bein->selectAll();
+    QTest::keyClicks(bein, QStringLiteral("1250"));
+    fokus(bein, QEvent::FocusOut);
+    EXPECT_EQ(bein->text(), QStringLiteral("   12,50"));
+    EXPECT_TRUE(bein->inputMask().isEmpty());
+    // Entered and left untouched: the amount it showed, without a message.
+    fokus(d.ZeitFeld[1][0], QEvent::FocusIn);
+    fokus(d.ZeitFeld[1][0], QEvent::FocusOut);
+    EXPECT_EQ(d.ZeitFeld[1][0]->text(), QStringLiteral("    0,00"));
+    EXPECT_TRUE(msgs.shown.empty());
+
+    fokus(ende, QEvent::FocusIn);
+    EXPECT_EQ(ende->displayText(), QStringLiteral("4000___"));
+    ende->selectAll();
+    QTest::keyClicks(ende, QStringLiteral("4875"));
+    d.SchalterOK->click();   // the last result differs from the relay's: "Ja" takes it over
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(ende->text(), QStringLiteral("   48,75"));
+    EXPECT_TRUE(ende->inputMask().isEmpty());
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Die Zeiten vertragen sich nicht mit der Endzeit !")));
+    const auto opt = k.opt();
+    EXPECT_EQ(opt[1].Zeiten[0].text(), QStringLiteral("   12,50"));
+    EXPECT_EQ(opt[2].Zeiten[0].text(), QStringLiteral("    0,00"));
+    EXPECT_EQ(opt[4].Zeiten[1].text(), QStringLiteral("   48,75"));
+    EXPECT_EQ(d.modell().staffelEndzeit(), QStringLiteral("   48,75"));
+}
+
 TEST(Hub, RelayMembersThroughTheRelayDialog) {
     ScriptedMessages msgs;
     Staffelfall f;
@@ -569,12 +626,7 @@ TEST(Hub, RelayMembersThroughTheRelayDialog) {
                 EXPECT_TRUE(d->RadioNurNamen->isChecked());
                 EXPECT_FALSE(d->PanelUmfang->isEnabled());
                 EXPECT_FALSE(d->ZeitFeld[0][0]->isEnabled());
-                const int personen[] = {f.dora, f.carla, f.berta, f.anna};
-                for (int i = 0; i < 4; ++i) {
-                    QComboBox* c = d->ComboAktive[size_t(i)];
-                    c->setCurrentIndex(c->findText(f.text(personen[i])));
-                    emit c->activated(c->currentIndex());
-                }
+                f.waehleMitglieder(*d, {f.dora, f.carla, f.berta, f.anna});
                 d->SchalterOK->click();
             },
             [&] { hub.SchalterOK->click(); });

@@ -1,6 +1,7 @@
 #include "meldungsbestand.h"
 
 #include "hinweis.h"
+#include "wktitel.h"
 
 #include <functional>
 
@@ -83,6 +84,14 @@ std::vector<Meldungseintrag> meldungenDesVereins(const Meet& meet, int verein, c
 Rueckschrieb schreibeMeldung(const Meet& meet, Meldungseintrag& m) {
     const Rueckschrieb r = schreibeUeberGelesenes(meldungsdatei(meet, m), m.satz, m.gelesen, m.daten, aufbauMeldesatz());
     if (r == Rueckschrieb::Abgewiesen) zeigeFehler(textSatzInzwischenGeaendert());
+    return r;
+}
+
+Rueckschrieb schreibeErgebnisUeberGelesenes(const Meet& meet, const RecordFile<Meldesatz>& meldungen, int event, qint64 n,
+                                            Meldesatz& gelesen, Meldesatz& neu) {
+    Satzsperre sperre(meldungen);
+    const Rueckschrieb r = schreibeUeberGelesenes(meldungen, n, gelesen, neu, aufbauMeldesatz());
+    if (r != Rueckschrieb::Abgewiesen) setzeProtokollSperre(meet, event, 1);
     return r;
 }
 

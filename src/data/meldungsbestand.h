@@ -60,4 +60,11 @@ std::vector<Meldungseintrag> meldungenDesVereins(const Meet& meet, int verein, c
 // message); the result says which. Afterwards `m` holds the record as stored.
 Rueckschrieb schreibeMeldung(const Meet& meet, Meldungseintrag& m);
 
+// A result written over entry `n` of `meldungen`, read as `gelesen`: through the same
+// door, and the event's protocol marked out of date in the same step under the record
+// lock (as schreibeErgebnis, wktitel.h) unless nothing was written. No message: the
+// caller tells the user when the result is Abgewiesen.
+Rueckschrieb schreibeErgebnisUeberGelesenes(const Meet& meet, const RecordFile<Meldesatz>& meldungen, int event, qint64 n,
+                                            Meldesatz& gelesen, Meldesatz& neu);
+
 } // namespace wellar

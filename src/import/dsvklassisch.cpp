@@ -8,6 +8,7 @@
 #include "fehlerliste.h"
 #include "hinweis.h"
 #include "personen.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 #include "standard.h"
 #include "texte.h"
@@ -513,26 +514,20 @@ void KlassischerImport::AbschnittKampfrichter(const QStringList& z) {
         [&](qint64) { return neu; });
 }
 
-bool KlassischerImport::SucheNachPlatzhalter(int wk, int& satzNr) {
-    satzNr = -1;
+bool KlassischerImport::SucheNachPlatzhalter(int wk, int& platzhalter) {
+    platzhalter = -1;
     if (!opt_.platzhalter) return false;
     const QString punkte(20, u'.');
-    int platzhalter = -1;
     const auto namen = meet_.namenDatei().readAll();
-    for (size_t i = 1; i < namen.size() && platzhalter < 0; ++i) {
+    for (size_t i = 1; i < namen.size(); ++i) {
         const Namensatz& n = namen[i];
         if (n.Verein == Suchname.Verein && n.Familienname.text() == punkte && n.Vorname.text() == punkte &&
-            n.Jahrgang.text() == u"...." && n.Geschlecht.toQChar() == u'.')
+            n.Jahrgang.text() == u"...." && n.Geschlecht.toQChar() == u'.') {
             platzhalter = int(i);
-    }
-    if (platzhalter < 0) return false;
-    meet_.AssignEventFiles(wk);
-    const auto meldungen = meet_.meldungDatei().readAll();
-    for (size_t i = 1; i < meldungen.size(); ++i)
-        if (meldungen[i].Name == platzhalter) {
-            satzNr = int(i);
+            meet_.AssignEventFiles(wk);
             return true;
         }
+    }
     return false;
 }
 
@@ -625,16 +620,16 @@ void KlassischerImport::AbschnittStarts(const QStringList& zeilen) {
         } catch (const ZeitFehler&) {
             gespeichert = nullZeitGespeichert(fw);
         }
-        int k = -1;
-        if (SucheNachPlatzhalter(r, k)) {
-            meet_.AssignEventFiles(r);
-            Meldesatz m = meet_.meldungDatei().read(k);
-            m.Name = Suchname.SatzNr;
-            m.Meldezeit = gespeichert;
-            if (meet_.namenDatei().read(Suchname.SatzNr).Abmeldung) m.Status = 'Z';
-            meet_.meldungDatei().write(k, m);
+        int platzhalter = -1;
+        qint64 k = 0;
+        if (SucheNachPlatzhalter(r, platzhalter))
+            k = uebernehmePlatzhalter(meet_, platzhalter, Suchname.SatzNr, gespeichert,
+                                      meet_.namenDatei().read(Suchname.SatzNr).Abmeldung);
+        if (k < 0) {
+            fehler(QStringLiteral("Meldung wurde nicht übernommen:\n") + textSatzInzwischenGeaendert() + u'\n' + schluss);
             continue;
         }
+        if (k > 0) continue;
         if (opt_.platzhalter) {
             fehler(QStringLiteral("Meldung wurde nicht übernommen:\n(Kein Platzhalter gefunden)\n") + schluss);
             continue;

@@ -71,7 +71,10 @@ private:
     void AbschnittStarts(const QStringList& z);
     void AbschnittKampfrichter(const QStringList& z);
     void vergleicheWettkaempfe();
-    bool SucheNachPlatzhalter(int wk, int& satzNr);
+    // The placeholder swimmer of the current swimmer's club (its record), for the
+    // placeholder entries of event `wk` (whose files are bound); false for none or with
+    // the option off. The entry is found and taken in one step by uebernehmePlatzhalter.
+    bool SucheNachPlatzhalter(int wk, int& platzhalter);
     // Every error and warning of the run goes through here: at most a few are shown
     // per keyword section and per file; the rest go to the error list, and the user
     // is asked once whether to go on.

@@ -8,6 +8,7 @@
 #include "hinweis.h"
 #include "leneximport.h"
 #include "personen.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 #include "texte.h"
 #include "wktitel.h"
@@ -400,8 +401,8 @@ bool DsvImport::istPlatzhalter(int person) {
            n.Geschlecht.toQChar() == u'.';
 }
 
-bool DsvImport::SuchePlatzhalterMeldung(int wk, int club, int& satzNr) {
-    satzNr = -1;
+bool DsvImport::SuchePlatzhalterMeldung(int wk, int club, int& platzhalter) {
+    platzhalter = -1;
     if (!opt_.platzhalter) return false;
     if (!platzhalterGelesen_) {
         platzhalterGelesen_ = true;
@@ -411,21 +412,49 @@ bool DsvImport::SuchePlatzhalterMeldung(int wk, int club, int& satzNr) {
                 n.Geschlecht.toQChar() == u'.')
                 platzhalterNamen_.push_back(n);
     }
-    int platzhalter = -1;
     for (const Namensatz& n : platzhalterNamen_)
         if (n.Verein == club) {
             platzhalter = n.SatzNr;
-            break;
-        }
-    if (platzhalter < 0) return false;
-    meet_.AssignEventFiles(wk);
-    const auto meldungen = meet_.meldungDatei().readAll();
-    for (size_t i = 1; i < meldungen.size(); ++i)
-        if (meldungen[i].Name == platzhalter) {
-            satzNr = int(i);
+            meet_.AssignEventFiles(wk);
             return true;
         }
     return false;
+}
+
+qint64 uebernehmePlatzhalter(const Meet& meet, int platzhalter, int person, const QString& meldezeit, bool abgemeldet,
+                             const std::function<void(qint64)>& nachDemFinden) {
+    const auto datei = meet.meldungDatei();
+    // Each refusal means another station took one of the placeholders meanwhile.
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        const auto meldungen = datei.readAll();
+        qint64 k = 0;
+        for (size_t i = 1; i < meldungen.size() && k == 0; ++i)
+            if (meldungen[i].Name == platzhalter) k = qint64(i);
+        if (k == 0) return 0;
+        if (nachDemFinden) nachDemFinden(k);
+        Meldesatz gelesen = meldungen[size_t(k)];
+        Meldesatz m = gelesen;
+        m.Name = uint16_t(person);
+        m.Meldezeit = meldezeit;
+        if (abgemeldet) m.Status = 'Z';
+        if (schreibeUeberGelesenes(datei, k, gelesen, m, aufbauMeldesatz()) != Rueckschrieb::Abgewiesen) return k;
+        if (int(uint16_t(gelesen.Name)) == platzhalter) return -1;
+    }
+    return -1;
+}
+
+std::optional<Meldesatz> gibStaffelBeine(const Meet& meet, qint64 nr, const Meldesatz& gelesen, int teilnehmer,
+                                         int platzhalter, bool freiwasser) {
+    const auto meldungen = meet.meldungDatei();
+    Satzsperre sperre(meldungen);
+    Meldesatz jetzt = meldungen.read(nr);
+    if (jetzt.Name != gelesen.Name) return std::nullopt;
+    if (uint16_t(jetzt.StaffelAbNr) != 0) return jetzt;
+    Meldesatz neu = jetzt;
+    legeStaffelbeineAn(meet.staffelDatei(), neu, leereStaffelbeine(teilnehmer, platzhalter, freiwasser));
+    // Under the lock the entry is still as just read: written as given.
+    schreibeUeberGelesenes(meldungen, nr, jetzt, neu, aufbauMeldesatz());
+    return neu;
 }
 
 QString DsvImport::meldezeit(const WkTitelSatz& wk, const QString& name, bool formPruefen) {
@@ -483,18 +512,21 @@ void DsvImport::speichereMeldung(int e, int person, const QString& t, const QStr
     }
     const Namensatz n = meet_.namenDatei().read(person);
     const QString wkText = GetEventNumberText(meet_, e);
-    int k = -1;
-    if (SuchePlatzhalterMeldung(e, n.Verein, k)) {
-        meet_.AssignEventFiles(e);
-        Meldesatz m = meet_.meldungDatei().read(k);
-        m.Name = uint16_t(person);
-        m.Meldezeit = gespeichert;
-        if (n.Abmeldung) m.Status = 'Z';
-        meet_.meldungDatei().write(k, m);
+    int platzhalter = -1;
+    qint64 k = 0;
+    if (SuchePlatzhalterMeldung(e, n.Verein, platzhalter))
+        k = uebernehmePlatzhalter(meet_, platzhalter, person, gespeichert, n.Abmeldung);
+    if (k < 0) {
+        const QString notiz = QStringLiteral("Meldung wurde nicht übernommen:\n") + textSatzInzwischenGeaendert() + u'\n' +
+                              name + QStringLiteral("\nWK: ") + wkText;
+        melde(notiz, notiz + kIgnorieren, k_.IgnorierdialogeZeigen, 'E', true);
+        return;
+    }
+    if (k > 0) {
         if (!relayId.isNull()) {
             QString id = relayId.left(40);
             id = TrimBlanks(id.mid(id.lastIndexOf(u':') + 1));
-            merkeStaffelAltersangaben(meet_, 'D', e, k, staffeln_.angaben(id));
+            merkeStaffelAltersangaben(meet_, 'D', e, int(k), staffeln_.angaben(id));
         }
         return;
     }
@@ -855,9 +887,16 @@ void DsvImport::LiesDSVStaffeln() {
             // empty legs now, appended in one step under the record lock; the entry
             // points to them.
             const int verein = meet_.namenDatei().read(m.Name).Verein;
-            legeStaffelbeineAn(beine, m,
-                               leereStaffelbeine(teilnehmer, GetClubRelayNameRecord(meet_, verein), meet_.puffer().titel.Freiwasser));
-            meet_.meldungDatei().write(meldung, m);
+            const std::optional<Meldesatz> mitBeinen = gibStaffelBeine(
+                meet_, meldung, m, teilnehmer, GetClubRelayNameRecord(meet_, verein), meet_.puffer().titel.Freiwasser);
+            if (!mitBeinen) {
+                melde(QStringLiteral("Meldung wurde nicht übernommen:\n") + textSatzInzwischenGeaendert() + u'\n' + zeile_,
+                      QStringLiteral("Meldung wurde nicht übernommen:\n") + textSatzInzwischenGeaendert() + u'\n' + zeile_ +
+                          kIgnorieren,
+                      k_.IgnorierdialogeZeigen, 'E', false);
+                return;
+            }
+            m = *mitBeinen;
         }
         std::optional<Staffelsatz> s = liesStaffelbein(beine, m, teilnehmer, *strecke);
         if (!s) return;

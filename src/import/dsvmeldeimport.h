@@ -73,7 +73,10 @@ protected:
     // line is reported and nothing.
     std::optional<int> zahl(int feld, int von, int bis);
     int HandicapKlasseNr(const QString& name);
-    bool SuchePlatzhalterMeldung(int wk, int club, int& satzNr);
+    // The placeholder swimmer of club `club` (its record), for the placeholder entries
+    // of event `wk` (whose files are bound); false for none or with the option off.
+    // The entry itself is found and taken in one step by uebernehmePlatzhalter.
+    bool SuchePlatzhalterMeldung(int wk, int club, int& platzhalter);
     bool istPlatzhalter(int person);
     // Entry time of field 3 checked against the event; the event is in `wk`.
     QString meldezeit(const WkTitelSatz& wk, const QString& name, bool formPruefen);
@@ -109,5 +112,25 @@ protected:
     bool zeilenFortschritt_ = true;
     int zeilenGelesen_ = 0;
 };
+
+// Takes over an entry of the current event held by placeholder person `platzhalter`
+// for `person` with entry time `meldezeit` (stored form), withdrawn ('Z') when
+// `abgemeldet`: the entry found is written through the write-back door, so a
+// placeholder another station took meanwhile is never written over; the next one is
+// taken then. Returns the entry's number; 0 when no entry holds the placeholder; -1
+// when another station changed the found placeholder entry otherwise meanwhile
+// (nothing written). `nachDemFinden(nr)` runs between finding and writing (tests put
+// another station there).
+qint64 uebernehmePlatzhalter(const Meet& meet, int platzhalter, int person, const QString& meldezeit, bool abgemeldet,
+                             const std::function<void(qint64)>& nachDemFinden = {});
+
+// Relay entry `nr` of the current event, read as `gelesen` without legs, gets
+// `teilnehmer` empty legs (swimmer `platzhalter`), appended, and the entry pointing to
+// them written back, all under the entry file's lock and only over the entry as it is
+// then: legs another station gave it meanwhile are kept (none appended), and so is
+// whatever else it saved. Returns the entry as stored, or nothing when the place holds
+// another entry now.
+std::optional<Meldesatz> gibStaffelBeine(const Meet& meet, qint64 nr, const Meldesatz& gelesen, int teilnehmer,
+                                         int platzhalter, bool freiwasser);
 
 } // namespace wellar

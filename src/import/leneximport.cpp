@@ -5,6 +5,7 @@
 #include "handicapzuordnung.h"
 #include "hinweis.h"
 #include "personen.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 #include "sperren.h"
 #include "staffelbeine.h"
@@ -588,8 +589,9 @@ void LenexMeldeImport::liesErgebnis(const LenexElement& r) {
     if (nr < 0) return;
     meet_.AssignEventFiles(wk);
     // The entry just written, as the shared buffer holds it: result, note and splits
-    // go into it in memory and it is written once.
-    Meldesatz m = meet_.puffer().meldung;
+    // go into it in memory and it is written once, only over the entry as written.
+    Meldesatz gelesen = meet_.puffer().meldung;
+    Meldesatz m = gelesen;
     m.Status = 'A';
     m.Endzeit = endzeit;
     if (status == u"EXH") {
@@ -619,8 +621,13 @@ void LenexMeldeImport::liesErgebnis(const LenexElement& r) {
         texte.write(m.TextAngaben, t);
     }
     liesZwischenzeiten(wk, m, r.alle(QStringLiteral("SPLIT")));
-    meet_.meldungDatei().write(m.SatzNr, m);
-    markiereProtokoll(wk);
+    // Another station may have given the new entry a status or a time meanwhile: what
+    // it saved stays, and a result that contradicts it is not taken.
+    if (schreibeUeberGelesenes(meet_.meldungDatei(), m.SatzNr, gelesen, m, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen)
+        zeigeWarnung(textSatzInzwischenGeaendert() + QStringLiteral("\n\n") + TrimBlanks(such_.Vorname.text()) + u' ' +
+                     TrimBlanks(such_.Familienname.text()) + QStringLiteral("\nWK: %1").arg(wk));
+    else
+        markiereProtokoll(wk);
     for (const LenexElement* pos : r.alle(QStringLiteral("RELAYPOSITION"))) liesStaffelposition(wk, nr, *pos);
 }
 

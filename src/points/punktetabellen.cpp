@@ -45,6 +45,18 @@ bool loescheAltersband(const QString& pfad, int satz, const Pkt_Alter_Satz& gele
                              [](Pkt_Alter_Satz& r, qint64 n) { r.SatzNr = int16_t(n); });
 }
 
+qint64 findeAltersband(const std::vector<Pkt_Alter_Satz>& saetze, int satz, const Pkt_Alter_Satz& gelesen) {
+    return findeGelesenenRaw(RecordFile<Pkt_Alter_Satz>::join(saetze), qint64(sizeof(Pkt_Alter_Satz)), satz,
+                             recordBytes(gelesen), {WELLAR_FELD(Pkt_Alter_Satz, SatzNr)}, 1);
+}
+
+qint64 schreibeAltersband(const QString& pfad, int satz, const Pkt_Alter_Satz& gelesen, const Pkt_Alter_Satz& neu) {
+    if (satz < 1) return -1;
+    return schreibeUeberGelesenenAmOrt(RecordFile<Pkt_Alter_Satz>(pfad), satz, gelesen, neu,
+                                       {WELLAR_FELD(Pkt_Alter_Satz, SatzNr)}, 1,
+                                       [](Pkt_Alter_Satz& r, qint64 n) { r.SatzNr = int16_t(n); });
+}
+
 void kopiereAltersTabelle(const QString& quelle, const QString& ziel) {
     const std::vector<Pkt_Alter_Satz> neu = leseAltersTabelle(quelle);
     const RecordFile<Pkt_Alter_Satz> datei(ziel);

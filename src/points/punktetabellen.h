@@ -29,6 +29,15 @@ bool PruefeAltersgrenzen(const std::vector<Pkt_Alter_Satz>& saetze, int satz, in
 // meanwhile: nothing is deleted.
 bool loescheAltersband(const QString& pfad, int satz, const Pkt_Alter_Satz& gelesen);
 
+// Where the band read as `gelesen` from record `satz` stands in `saetze` now (another
+// station's deletion moves it up); -1 when it was changed or deleted meanwhile.
+qint64 findeAltersband(const std::vector<Pkt_Alter_Satz>& saetze, int satz, const Pkt_Alter_Satz& gelesen);
+
+// Writes band `neu`, read as `gelesen` from record `satz` (1 and up), where that band
+// stands now, numbered for that place, in one write under the file's lock. Returns
+// its number, or -1 when it was changed or deleted meanwhile: nothing is written.
+qint64 schreibeAltersband(const QString& pfad, int satz, const Pkt_Alter_Satz& gelesen, const Pkt_Alter_Satz& neu);
+
 // Copies the records of table `quelle` over those of `ziel`; records of `ziel` beyond
 // the copied ones stay. One atomic write.
 void kopiereAltersTabelle(const QString& quelle, const QString& ziel);

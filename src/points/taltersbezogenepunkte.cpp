@@ -6,6 +6,7 @@
 #include "punkte.h"
 #include "punktetabellen.h"
 #include "recordfile.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 #include "scaling.h"
 
@@ -140,6 +141,7 @@ QLineEdit* TaltersbezogenePunkte::zeitfeld(const QString& feldname) const {
 
 void TaltersbezogenePunkte::FormActivate() {
     Pkt_Alter_Eintrag = RecordFile<Pkt_Alter_Satz>(tabellenPfad).read(Satz);
+    gelesen_ = Pkt_Alter_Eintrag;
     jung->setRange(0, 99);
     alt->setRange(0, 99);
     if (Pkt_Alter_Eintrag.SatzNr != 0) {
@@ -160,7 +162,13 @@ void TaltersbezogenePunkte::FormActivate() {
 }
 
 bool TaltersbezogenePunkte::PruefeAltersgrenzen() {
-    return wellar::PruefeAltersgrenzen(leseAltersTabelle(tabellenPfad), Satz, jung->value(), alt->value());
+    const std::vector<Pkt_Alter_Satz> saetze = leseAltersTabelle(tabellenPfad);
+    // The band itself takes no part where it stands now: another station's deletion
+    // may have moved it up to the number of another band.
+    qint64 eigener = Satz;
+    if (Satz >= 1)
+        if (const qint64 jetzt = findeAltersband(saetze, Satz, gelesen_); jetzt >= 1) eigener = jetzt;
+    return wellar::PruefeAltersgrenzen(saetze, int(eigener), jung->value(), alt->value());
 }
 
 void TaltersbezogenePunkte::jungChange() {
@@ -249,8 +257,16 @@ void TaltersbezogenePunkte::SchalterOKClick() {
                                          2, 2, skJa, skNein, 0, 0, 'C', 2, mrJa, true);
         if (antwort == mrJa) {
             const RecordFile<Pkt_Alter_Satz> datei(tabellenPfad);
-            // A new table is numbered and written in one step under the record lock.
-            speichereMitNummer(datei, Pkt_Alter_Eintrag, &Pkt_Alter_Satz::SatzNr);
+            if (Pkt_Alter_Eintrag.SatzNr < 1) {
+                // A new band is numbered and written in one step under the record lock.
+                speichereMitNummer(datei, Pkt_Alter_Eintrag, &Pkt_Alter_Satz::SatzNr);
+            } else {
+                // Only over the band as read, where it stands now; changed or deleted by
+                // another station meanwhile, it keeps what that station saved.
+                const qint64 nr = schreibeAltersband(tabellenPfad, Satz, gelesen_, Pkt_Alter_Eintrag);
+                if (nr < 0) zeigeFehler(textSatzInzwischenGeaendert());
+                else Pkt_Alter_Eintrag.SatzNr = int16_t(nr);
+            }
         }
     } catch (const MeetIoError& e) {
         zeigeFehler(e.meldung());

@@ -47,6 +47,8 @@ private:
     void fokusAufAlter();
     bool pruefeUndMelde();
     bool pruefend_ = false;
+    // The band as FormActivate read it: saved only over this, where it stands now.
+    Pkt_Alter_Satz gelesen_;
     QTabWidget* seiten_ = nullptr;
     QPushButton* SchalterAbbruch = nullptr;
     struct Feld {

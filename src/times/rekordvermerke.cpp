@@ -2,6 +2,8 @@
 
 #include "heats/startliste.h"
 
+#include "hinweis.h"
+#include "satzrueckschrieb.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "texte.h"
@@ -69,6 +71,9 @@ RekordvermerkListe sammle(Meet& meet, int wk, F zeile) {
     return l;
 }
 
+bool feld4Art(char art) { return art == 'R' || art == 'S'; }
+bool feld70Art(char art) { return art == 'r' || art == 's'; }
+
 PStr<4>* feld4(Meldesatz& m, char art) { return art == 'R' ? &m.Rekord : art == 'S' ? &m.RekordSt : nullptr; }
 PStr<70>* feld70(Meldesatz& m, char art) {
     return art == 'r' ? &m.weitereRekorde : art == 's' ? &m.weitereRekordeSt : nullptr;
@@ -107,6 +112,7 @@ RekordvermerkListe baueVermerkListe(Meet& meet, int wk) {
         z.vermerk = vermerk;
         z.art = art;
         z.satzNr = nr;
+        z.name = uint16_t(m.Name);
         z.zeile = QStringList{QString(), QStringLiteral("Lauf ") + lauf, FormatTimeForOutput(m.Endzeit.text(), form, true),
                               vermerk.left(20), nameText(p), p.Jahrgang.trimmed(),
                               QString(QLatin1Char(art)) + QString::number(nr)}
@@ -120,12 +126,13 @@ RekordvermerkListe baueVermerkListe(Meet& meet, int wk) {
 }
 
 RekordvermerkListe baueNationalitaetenListe(Meet& meet, int wk) {
-    RekordvermerkListe l = sammle(meet, wk, [&](RekordvermerkListe& l, const Meldesatz&, int nr, const Namensatz& p,
+    RekordvermerkListe l = sammle(meet, wk, [&](RekordvermerkListe& l, const Meldesatz& m, int nr, const Namensatz& p,
                                                 int personNr, const QString&, char art, const QString& vermerk) {
         RekordvermerkZeile z;
         z.vermerk = vermerk;
         z.art = art;
         z.satzNr = nr;
+        z.name = uint16_t(m.Name);
         z.zeile = QStringList{QString(), vermerk, nationalitaetenText(meet, personNr), nameText(p),
                               QString(QLatin1Char(art)) + QString::number(nr)}
                       .join(QLatin1Char('\t'));
@@ -152,28 +159,39 @@ bool ordneRekordvermerke(Meldesatz& m) {
     return true;
 }
 
-void loescheRekordvermerke(Meet& meet, int wk, const std::vector<RekordvermerkZeile>& gewaehlt) {
+void loescheRekordvermerke(Meet& meet, int wk, const std::vector<RekordvermerkZeile>& gewaehlt,
+                           const std::function<void(int)>& nachDemLesen) {
     meet.AssignEventFiles(wk);
     const auto f = meet.meldungDatei();
     const qint64 anzahl = f.exists() ? f.count() : 0;
-    std::vector<int> satzNrListe;
+    // The entries in list order, each with its chosen lines.
+    std::vector<std::pair<int, std::vector<const RekordvermerkZeile*>>> eintraege;
     for (const RekordvermerkZeile& z : gewaehlt) {
-        if (z.satzNr <= 0 || z.satzNr >= anzahl) continue;
-        Meldesatz m = f.read(z.satzNr);
-        if (PStr<4>* k = feld4(m, z.art))
-            k->setPadded(ohneVermerk(k->text(), z.vermerk).left(4));
-        else if (PStr<70>* l = feld70(m, z.art))
-            l->setPadded(ohneVermerk(l->text(), z.vermerk).left(70));
-        else
+        if (z.satzNr <= 0 || z.satzNr >= anzahl || (!feld4Art(z.art) && !feld70Art(z.art))) continue;
+        auto it = std::find_if(eintraege.begin(), eintraege.end(), [&](const auto& e) { return e.first == z.satzNr; });
+        if (it == eintraege.end()) it = eintraege.insert(eintraege.end(), {z.satzNr, {}});
+        it->second.push_back(&z);
+    }
+    bool abgewiesen = false;
+    for (const auto& [nr, zeilen] : eintraege) {
+        Meldesatz gelesen = f.read(nr);
+        if (nachDemLesen) nachDemLesen(nr);
+        // The place holds another swimmer than the list showed: not this entry's marks.
+        if (int(uint16_t(gelesen.Name)) != zeilen.front()->name) {
+            abgewiesen = true;
             continue;
-        f.write(z.satzNr, m);
-        if (std::find(satzNrListe.begin(), satzNrListe.end(), z.satzNr) == satzNrListe.end())
-            satzNrListe.push_back(z.satzNr);
+        }
+        Meldesatz m = gelesen;
+        for (const RekordvermerkZeile* z : zeilen) {
+            if (PStr<4>* k = feld4(m, z->art)) k->setPadded(ohneVermerk(k->text(), z->vermerk).left(4));
+            else if (PStr<70>* l = feld70(m, z->art)) l->setPadded(ohneVermerk(l->text(), z->vermerk).left(70));
+        }
+        ordneRekordvermerke(m);
+        // Only over the entry as read: a time or a mark another station saved
+        // meanwhile stays; where it changed the same marks, nothing is written.
+        if (schreibeUeberGelesenes(f, nr, gelesen, m, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen) abgewiesen = true;
     }
-    for (int nr : satzNrListe) {
-        Meldesatz m = f.read(nr);
-        if (ordneRekordvermerke(m)) f.write(nr, m);
-    }
+    if (abgewiesen) zeigeFehler(textSatzInzwischenGeaendert());
 }
 
 } // namespace wellar

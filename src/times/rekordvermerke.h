@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace wellar {
@@ -19,6 +20,7 @@ struct RekordvermerkZeile {
     QString vermerk;   // the mark, trimmed
     char art = 'R';
     int satzNr = 0;    // entry number in Meldung.
+    int name = 0;      // the entry's swimmer or team (Name) when the list was built
 };
 
 struct RekordvermerkListe {
@@ -43,7 +45,12 @@ QString ohneVermerk(const QString& feld, const QString& vermerk);
 // entry holds no mark at all (nothing to write).
 bool ordneRekordvermerke(Meldesatz& m);
 
-// Deletes the marks of the chosen lines from the entries of event `wk`.
-void loescheRekordvermerke(Meet& meet, int wk, const std::vector<RekordvermerkZeile>& gewaehlt);
+// Deletes the marks of the chosen lines from the entries of event `wk` and tidies
+// each such entry; each entry is read once and written back through the write-back
+// door. An entry that holds another swimmer now, or whose marks another station
+// changed since the read, keeps what it holds, and the user is told.
+// `nachDemLesen(nr)` runs after each entry's read (tests put another station there).
+void loescheRekordvermerke(Meet& meet, int wk, const std::vector<RekordvermerkZeile>& gewaehlt,
+                           const std::function<void(int)>& nachDemLesen = {});
 
 } // namespace wellar

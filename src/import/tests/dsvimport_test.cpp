@@ -1069,3 +1069,120 @@ TEST(DsvImport, ClassicJudgeWithALicenceGroupBeyondOneByteIsRefused) {
     EXPECT_FALSE(namen.contains(QStringLiteral("Gross, Gerd")));
     EXPECT_TRUE(namen.contains(QStringLiteral("Reiher, Rita")));
 }
+
+// A placeholder entry is taken over only where it still holds the placeholder: one
+// another station took between finding and writing keeps that station's swimmer and
+// the next placeholder is taken; one whose time another station changed meanwhile is
+// refused; a fee waiver given meanwhile stays beside the takeover.
+TEST(DsvImport, PlaceholderTakenOnlyWhereItIsStillFree) {
+    struct Fall {
+        const char* name;
+        std::function<void(Meldesatz&, int fremd)> andererPlatz;
+        int ergebnis; // 1: first placeholder, 2: second, -1: refused
+    };
+    const std::vector<Fall> faelle = {
+        {"taken by another swimmer", [](Meldesatz& x, int fremd) { x.Name = uint16_t(fremd); }, 2},
+        {"entry time changed", [](Meldesatz& x, int) { x.Meldezeit.set(QStringLiteral(" 1:11,11")); }, -1},
+        {"fee waived", [](Meldesatz& x, int) { x.keinMeldegeld = true; }, 1},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        MeetBuilder b;
+        const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        const int wk = b.addEvent({.alpha = "1"});
+        const int platzhalter = b.addSwimmer(club, QString(20, u'.'), QString(20, u'.'), QStringLiteral("...."), '.');
+        const int anna = b.addSwimmer(club, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2010"), 'W');
+        const int fremd = b.addSwimmer(club, QStringLiteral("Dorn"), QStringLiteral("Eva"), QStringLiteral("2010"), 'W');
+        const int p1 = b.addEntry(wk, platzhalter);
+        // A second placeholder entry (the builder takes one entry per person and event).
+        const int p2 = b.addEntry(wk, b.addSwimmer(club, QStringLiteral("Ohne"), QString(), QStringLiteral("2010"), 'W'));
+        b.changeEntry(wk, p2, [&](Meldesatz& x) { x.Name = uint16_t(platzhalter); });
+        Meet& m = b.meet();
+        m.AssignEventFiles(wk);
+        const auto datei = m.meldungDatei();
+        std::map<qint64, Meldesatz> erwartet;
+        const qint64 k = uebernehmePlatzhalter(m, platzhalter, anna, QStringLiteral(" 1:05,00"), false, [&](qint64 nr) {
+            if (!erwartet.empty()) return;
+            Meldesatz x = datei.read(nr);
+            fall.andererPlatz(x, fremd);
+            datei.write(nr, x);
+            erwartet[nr] = x;
+        });
+        ASSERT_EQ(erwartet.size(), 1u);
+        ASSERT_EQ(erwartet.begin()->first, p1);
+        const Meldesatz e1 = datei.read(p1), e2 = datei.read(p2);
+        if (fall.ergebnis == -1) {
+            EXPECT_EQ(k, -1);
+            EXPECT_EQ(recordBytes(e1), recordBytes(erwartet[p1]));
+            EXPECT_EQ(int(e2.Name), platzhalter);
+            continue;
+        }
+        const Meldesatz& genommen = fall.ergebnis == 1 ? e1 : e2;
+        EXPECT_EQ(k, fall.ergebnis == 1 ? p1 : p2);
+        EXPECT_EQ(int(genommen.Name), anna);
+        EXPECT_EQ(genommen.Meldezeit.text(), QStringLiteral(" 1:05,00"));
+        if (fall.ergebnis == 1) {
+            EXPECT_TRUE(e1.keinMeldegeld);
+            EXPECT_EQ(int(e2.Name), platzhalter);
+        } else {
+            EXPECT_EQ(recordBytes(e1), recordBytes(erwartet[p1]));
+        }
+    }
+    // No entry holds the placeholder (any more): nothing is taken.
+    MeetBuilder b;
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int wk = b.addEvent({.alpha = "1"});
+    const int platzhalter = b.addSwimmer(club, QString(20, u'.'), QString(20, u'.'), QStringLiteral("...."), '.');
+    const int anna = b.addSwimmer(club, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2010"), 'W');
+    b.addEntry(wk, anna);
+    b.meet().AssignEventFiles(wk);
+    EXPECT_EQ(uebernehmePlatzhalter(b.meet(), platzhalter, anna, QStringLiteral(" 1:05,00"), false), 0);
+}
+
+// A relay entry read without legs gets its legs under the entry file's lock, only over
+// the entry as it is then: a fee waiver another station gave meanwhile stays, legs it
+// gave meanwhile are kept (none appended), and a place another team holds now is left.
+TEST(DsvImport, RelayLegsGivenOnlyOverTheEntryAsItIsNow) {
+    struct Fall {
+        const char* name;
+        std::function<void(Meldesatz&, qint64 alteBeine, int fremd)> andererPlatz;
+        bool neueBeine, genommen;
+    };
+    const std::vector<Fall> faelle = {
+        {"fee waived", [](Meldesatz& x, qint64, int) { x.keinMeldegeld = true; }, true, true},
+        {"legs given", [](Meldesatz& x, qint64 alt, int) { x.StaffelAbNr = uint16_t(alt); }, false, true},
+        {"another team", [](Meldesatz& x, qint64, int fremd) { x.Name = uint16_t(fremd); }, false, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        MeetBuilder b;
+        const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        const int wk = b.addEvent({.alpha = "1", .name = " 4x50 m Freistil", .staffelteilnehmer = 4});
+        const int team = b.addSwimmer(club, QStringLiteral("SV Nord 1"), QString(), QString(), 'S');
+        const int fremd = b.addSwimmer(club, QStringLiteral("SV Nord 2"), QString(), QString(), 'S');
+        const int e = b.addEntry(wk, team);
+        Meet& m = b.meet();
+        m.AssignEventFiles(wk);
+        const auto datei = m.meldungDatei();
+        const qint64 alteBeine = datei.read(e).StaffelAbNr;
+        ASSERT_GT(alteBeine, 0);
+        b.changeEntry(wk, e, [](Meldesatz& x) { x.StaffelAbNr = 0; });
+        m.AssignEventFiles(wk);
+        const Meldesatz gelesen = datei.read(e);
+        Meldesatz x = gelesen;
+        fall.andererPlatz(x, alteBeine, fremd);
+        datei.write(e, x);
+        const qint64 beineVorher = m.staffelDatei().count();
+        const std::optional<Meldesatz> r = gibStaffelBeine(m, e, gelesen, 4, team, false);
+        const Meldesatz jetzt = datei.read(e);
+        EXPECT_EQ(m.staffelDatei().count(), beineVorher + (fall.neueBeine ? 4 : 0));
+        EXPECT_EQ(r.has_value(), fall.genommen);
+        if (!fall.genommen) {
+            EXPECT_EQ(recordBytes(jetzt), recordBytes(x));
+            continue;
+        }
+        EXPECT_EQ(recordBytes(*r), recordBytes(jetzt));
+        EXPECT_EQ(qint64(jetzt.StaffelAbNr), fall.neueBeine ? beineVorher : alteBeine);
+        EXPECT_EQ(bool(jetzt.keinMeldegeld), bool(x.keinMeldegeld));
+    }
+}

@@ -5,11 +5,15 @@
 #include "personen.h"
 #include "texte.h"
 #include "meetbuilder.h"
+#include "satzrueckschrieb.h"
 #include "scriptedmessages.h"
 #include "testdaten.h"
 
 #include <QDir>
 #include <QDirIterator>
+
+#include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -533,4 +537,69 @@ TEST(LenexImport, PersonsWithoutYearAreNamedInTheClosingMessage) {
         if (n.Vorname.text() == u"Lena") gefunden = TrimBlanks(n.Jahrgang.text()).isEmpty();
     EXPECT_TRUE(gefunden);
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("1 Aktive wurden ohne Jahrgang übernommen:\n\nZeile 23: Jäger, Lena")));
+}
+
+// Another station writes the new entry while its result is being read (here while the
+// note on the "außer Konkurrenz" result is on screen): what it saved stays beside the
+// result; a status it gave is not overwritten, and the result is reported as not taken.
+TEST(LenexImport, ResultGoesOnlyOverTheEntryAsAdded) {
+    struct Fall {
+        const char* name;
+        std::function<void(Meldesatz&)> andererPlatz;
+        bool abgewiesen;
+    };
+    const std::vector<Fall> faelle = {
+        {"fee waived, proof ticked",
+         [](Meldesatz& x) {
+             x.keinMeldegeld = true;
+             x.Wertung[0].Nachweis = 1u;
+         },
+         false},
+        {"did not start", [](Meldesatz& x) { x.Status = 'N'; }, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        class Zwischendurch : public ScriptedMessages {
+        public:
+            std::function<void()> schritt;
+            int zeige(const Meldung& m) override {
+                if (schritt && m.text.contains(QStringLiteral("außer Konkurrenz"))) std::exchange(schritt, nullptr)();
+                return ScriptedMessages::zeige(m);
+            }
+        } msgs;
+        ZielMeet z;
+        Meldesatz erwartet;
+        msgs.schritt = [&] {
+            z.meet().AssignEventFiles(1);
+            const auto datei = z.meet().meldungDatei();
+            const qint64 nr = datei.count() - 1;
+            Meldesatz x = datei.read(nr);
+            fall.andererPlatz(x);
+            datei.write(nr, x);
+            erwartet = x;
+        };
+        QByteArray text = testbytes(QStringLiteral("ergebnis.lef"));
+        ASSERT_TRUE(text.contains("status=\"\" comment="));
+        text.replace("status=\"\" comment=", "status=\"EXH\" comment=");
+        TestFrager f;
+        f.vereinNr = z.verein;
+        LenexDokument d = liesLenexDokument(text);
+        LenexMeldeImport imp(z.meet(), f, d, 'E');
+        ASSERT_TRUE(imp.lauf());
+        ASSERT_FALSE(msgs.schritt) << "the note came";
+        const auto m1 = z.meldungen(1);
+        ASSERT_EQ(m1.size(), 2u);
+        if (fall.abgewiesen) {
+            EXPECT_EQ(recordBytes(m1[1]), recordBytes(erwartet));
+            EXPECT_TRUE(msgs.anyContains(textSatzInzwischenGeaendert()));
+            continue;
+        }
+        EXPECT_EQ(char(m1[1].Status.b[0]), 'k');
+        EXPECT_EQ(m1[1].Endzeit.text(), QStringLiteral(" 1:02,34"));
+        EXPECT_EQ(m1[1].ZZeit[0].text(), QStringLiteral(" 0:30,10"));
+        EXPECT_GT(int(m1[1].TextAngaben), 0);
+        EXPECT_TRUE(m1[1].keinMeldegeld);
+        EXPECT_EQ(int(m1[1].Wertung[0].Nachweis), 1);
+        EXPECT_FALSE(msgs.anyContains(textSatzInzwischenGeaendert()));
+    }
 }

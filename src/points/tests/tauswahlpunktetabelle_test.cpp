@@ -4,6 +4,8 @@
 #include "meetbuilder.h"
 #include "points/taltersbezogenepunkte.h"
 #include "punkte.h"
+#include "points/punktetabellen.h"
+#include "satzrueckschrieb.h"
 #include "scriptedmessages.h"
 #include "tablistbox.h"
 #include "widgettest.h"
@@ -15,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -159,4 +163,63 @@ TEST(TaltersbezogenePunkte, LeavingTheAgePanelChecksOverlapAndCollapsedLimitsAre
     QApplication::processEvents();
     EXPECT_EQ(msgs.shown.size(), 1u);
     EXPECT_EQ(QApplication::focusWidget(), e.zeitfeld("FM50"));
+}
+
+// While the editor shows band 10-14 another station deletes the band before it, or
+// changes this band itself. The edited time lands on the band where it stands now and
+// no other band is touched; a band changed meanwhile keeps the other station's values
+// and the user is told.
+TEST(TaltersbezogenePunkte, SavesOnlyOverTheBandAsRead) {
+    struct Fall {
+        const char* name;
+        std::function<void(const RecordFile<Pkt_Alter_Satz>&)> andererPlatz;
+        std::vector<std::pair<int, int>> baender; // the bands afterwards, from record 1
+        int bearbeitet;                            // where the edited time stands, 0: nowhere
+    };
+    const std::vector<Fall> faelle = {
+        {"band before it deleted",
+         [](const RecordFile<Pkt_Alter_Satz>& f) {
+             ASSERT_TRUE(loescheAltersband(f.path(), 1, f.read(1)));
+         },
+         {{10, 14}, {15, 19}}, 1},
+        {"band after it changed",
+         [](const RecordFile<Pkt_Alter_Satz>& f) {
+             Pkt_Alter_Satz b = f.read(3);
+             b.Alt = 20;
+             f.write(3, b);
+         },
+         {{5, 9}, {10, 14}, {15, 20}}, 2},
+        {"this band changed",
+         [](const RecordFile<Pkt_Alter_Satz>& f) {
+             Pkt_Alter_Satz b = f.read(2);
+             b.FM25 = QStringLiteral(" 0:22,22");
+             f.write(2, b);
+         },
+         {{5, 9}, {10, 14}, {15, 19}}, 0},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ScriptedMessages msgs;
+        MeetBuilder b;
+        const QString pfad = altersTabellenPfad(b.meet(), 2);
+        const RecordFile<Pkt_Alter_Satz> datei(pfad);
+        datei.replaceAll({satz(0, 0, 0), satz(1, 5, 9), satz(2, 10, 14), satz(3, 15, 19)});
+        TaltersbezogenePunkte e;
+        e.tabellenPfad = pfad;
+        e.Satz = 2;
+        e.FormActivate();
+        fall.andererPlatz(datei);
+        e.zeitfeld("FM25")->setText(QStringLiteral(" 0:33,33"));
+        e.SchalterOKClick();
+        EXPECT_EQ(e.result(), QDialog::Accepted);
+        const auto s = leseAltersTabelle(pfad);
+        ASSERT_EQ(s.size(), fall.baender.size() + 1);
+        for (size_t i = 1; i < s.size(); ++i) {
+            EXPECT_EQ(s[i].SatzNr, int(i));
+            EXPECT_EQ(std::make_pair(int(s[i].Jung), int(s[i].Alt)), fall.baender[i - 1]) << i;
+            EXPECT_EQ(s[i].FM25.text() == QStringLiteral(" 0:33,33"), int(i) == fall.bearbeitet) << i;
+        }
+        EXPECT_EQ(msgs.anyContains(textSatzInzwischenGeaendert()), fall.bearbeitet == 0);
+        EXPECT_FALSE(msgs.anyContains(QStringLiteral("überlappen")));
+    }
 }

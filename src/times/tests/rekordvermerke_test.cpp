@@ -3,11 +3,14 @@
 #include "times/trekordeloeschen.h"
 
 #include "meetbuilder.h"
+#include "satzrueckschrieb.h"
 #include "scriptedmessages.h"
 #include "tablistbox.h"
 
 #include <QCheckBox>
 #include <QPushButton>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -137,4 +140,54 @@ TEST(Rekordvermerke, DialogDeletesTheSelectedMarks) {
     EXPECT_EQ(v.meldung(v.wk, v.a).Rekord.text(), "JR  ");
     EXPECT_FALSE(protokollschalter().RekordNationalitaetspruefung);
     protokollschalter().RekordNationalitaetspruefung = true;
+}
+
+// Another station writes the entry after the deletion read it (or, in the last case,
+// after the list was built): what it saved stays. Where it changed the marks too, or
+// the place holds another swimmer now, the deletion writes nothing and says so.
+TEST(Rekordvermerke, DeletingKeepsWhatAnotherStationSavedMeanwhile) {
+    struct Fall {
+        const char* name;
+        std::function<void(Meldesatz&)> nachDemLesen, vorDemLoeschen;
+        bool abgewiesen;
+    };
+    const std::vector<Fall> faelle = {
+        {"time corrected and fee waived",
+         [](Meldesatz& x) {
+             x.Endzeit.set(" 0:59,99");
+             x.keinMeldegeld = true;
+         },
+         {}, false},
+        {"marks set again", [](Meldesatz& x) { x.Rekord.setPadded("WR"); }, {}, true},
+        {"another swimmer in the place", {}, [](Meldesatz& x) { x.Name = uint16_t(x.Name + 1); }, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Vermerkmeet v;
+        const auto datei = v.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, v.wk);
+        const auto andererPlatz = [&](const std::function<void(Meldesatz&)>& aendere) {
+            Meldesatz x = datei.read(v.a);
+            aendere(x);
+            datei.write(v.a, x);
+            return x;
+        };
+        const RekordvermerkListe l = baueVermerkListe(v.b.meet(), v.wk);
+        Meldesatz erwartet = datei.read(v.a);
+        if (f.vorDemLoeschen) erwartet = andererPlatz(f.vorDemLoeschen);
+        v.msgs.shown.clear();
+        loescheRekordvermerke(v.b.meet(), v.wk, {l.zeilen[0]}, [&](int nr) {
+            if (nr == v.a && f.nachDemLesen) erwartet = andererPlatz(f.nachDemLesen);
+        });
+        const Meldesatz jetzt = datei.read(v.a);
+        if (f.abgewiesen) {
+            EXPECT_EQ(recordBytes(jetzt), recordBytes(erwartet));
+            EXPECT_TRUE(v.msgs.anyContains(textSatzInzwischenGeaendert()));
+            continue;
+        }
+        EXPECT_EQ(jetzt.Rekord.text(), "JR  ");
+        EXPECT_EQ(jetzt.weitereRekorde.trimmed(), "LR");
+        EXPECT_EQ(jetzt.Endzeit.text(), " 0:59,99");
+        EXPECT_TRUE(jetzt.keinMeldegeld);
+        EXPECT_TRUE(v.msgs.shown.empty());
+    }
 }

@@ -109,7 +109,8 @@ void schreibeProTimeZeit(Zielwettkampf& z, int q, int lane, const QString& zeit,
     if (z.belegt(q)) return;
     const int e = z.eintrag(q, lane);
     if (!z.vorhanden(e)) return;
-    Meldesatz m = z.meldung(e);
+    const Meldesatz gelesen = z.meldung(e);
+    Meldesatz m = gelesen;
     if (m.Status == 'Z') return;
     const int Z = z.zwischenzeiten;
     if (z.teilnehmer == 0) {
@@ -119,7 +120,7 @@ void schreibeProTimeZeit(Zielwettkampf& z, int q, int lane, const QString& zeit,
         } else if (r >= 1 && r <= 30) {
             m.ZZeit[size_t(r - 1)].set(zeit);
         }
-        z.schreibe(e, m);
+        z.schreibe(e, gelesen, m);
         return;
     }
     const int nr = int(double(r) / double(Z + 1) - 0.005) + 1;
@@ -132,7 +133,7 @@ void schreibeProTimeZeit(Zielwettkampf& z, int q, int lane, const QString& zeit,
         if (endzeit) {
             m.Endzeit.set(zeit);
             m.Status = 'A';
-            z.schreibe(e, m);
+            z.schreibe(e, gelesen, m);
         }
         return;
     }
@@ -141,7 +142,7 @@ void schreibeProTimeZeit(Zielwettkampf& z, int q, int lane, const QString& zeit,
     if (endzeit) {
         m.Endzeit.set(zeit);
         m.Status = 'A';
-        z.schreibe(e, m);
+        z.schreibe(e, gelesen, m);
     }
     z.schreibeMitglied(m, nr, s);
 }

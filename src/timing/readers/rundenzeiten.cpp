@@ -5,6 +5,7 @@
 #include "hinweis.h"
 #include "staffelbeine.h"
 #include "meet.h"
+#include "meldungsbestand.h"
 #include "paths.h"
 #include "wktitel.h"
 
@@ -82,7 +83,11 @@ int Zielwettkampf::eintrag(int lauf, int pos) const {
     return int(uint16_t(meldeerg_[size_t(i)]));
 }
 
-Meldesatz Zielwettkampf::meldung(int e) const { return meet_.meldungDatei().read(e); }
+Meldesatz Zielwettkampf::meldung(int e) const {
+    const Meldesatz m = meet_.meldungDatei().read(e);
+    if (nachDemLesen) nachDemLesen(e);
+    return m;
+}
 
 void Zielwettkampf::meldeBelegte(Fehlersammlung& f) const {
     if (!sperren_) return;
@@ -108,9 +113,16 @@ void Zielwettkampf::markiere() {
     markiert_ = true;
 }
 
-void Zielwettkampf::schreibe(int e, const Meldesatz& m) {
+bool Zielwettkampf::schreibe(int e, const Meldesatz& gelesen, const Meldesatz& m) {
     markiere();
-    schreibeErgebnis(meet_, meet_.meldungDatei(), opt_.wk, e, m);
+    // A correction, withdrawal or proof another station saved since the read stays;
+    // a time another station set in the same field is not overwritten.
+    Meldesatz vorher = gelesen, neu = m;
+    if (schreibeErgebnisUeberGelesenes(meet_, meet_.meldungDatei(), opt_.wk, e, vorher, neu) != Rueckschrieb::Abgewiesen)
+        return true;
+    if (!abgewiesen_) zeigeFehler(textSatzInzwischenGeaendert());
+    abgewiesen_ = true;
+    return false;
 }
 
 void Zielwettkampf::schreibeMitglied(const Meldesatz& m, int nr, const Staffelsatz& s) {
@@ -125,12 +137,13 @@ void Zielwettkampf::loescheLauf(int lauf, int dopp, bool mitStaffel) {
         if (dopp == 2 && p % 2 == 1) continue;
         const int e = eintrag(lauf, p);
         if (!vorhanden(e)) continue;
-        Meldesatz m = meldung(e);
+        const Meldesatz gelesen = meldung(e);
+        Meldesatz m = gelesen;
         m.Endzeit.set(kLeereZeit);
         for (auto& z : m.ZZeit) z.set(kLeereZeit);
         m.ZE = 0;
         if (m.Status == 'A') m.Status = ' ';
-        schreibe(e, m);
+        schreibe(e, gelesen, m);
         if (!mitStaffel || teilnehmer <= 0) continue;
         // All legs in one step; a relay without member records has none.
         std::vector<Staffelsatz> beine = liesStaffelbeine(meet_.staffelDatei(), m, teilnehmer);
@@ -146,7 +159,8 @@ void Zielwettkampf::SchreibeEinzelZeit(int lauf, int pos, int t, const QString& 
     if (t < 1 || zeit == kLeereZeit || belegt(lauf)) return;
     const int e = eintrag(lauf, pos);
     if (!vorhanden(e)) return;
-    Meldesatz m = meldung(e);
+    const Meldesatz gelesen = meldung(e);
+    Meldesatz m = gelesen;
     if (m.Status == 'Z') return;
     bool geaendert = false;
     for (int k = 1; k <= 30; ++k)
@@ -159,14 +173,15 @@ void Zielwettkampf::SchreibeEinzelZeit(int lauf, int pos, int t, const QString& 
         m.Status = 'A';
         geaendert = true;
     }
-    if (geaendert) schreibe(e, m);
+    if (geaendert) schreibe(e, gelesen, m);
 }
 
 void Zielwettkampf::SchreibeStaffelZeit(int lauf, int pos, int nr, int k, const QString& zeit) {
     if (k < 1 || zeit == kLeereZeit || belegt(lauf)) return;
     const int e = eintrag(lauf, pos);
     if (!vorhanden(e)) return;
-    Meldesatz m = meldung(e);
+    const Meldesatz gelesen = meldung(e);
+    Meldesatz m = gelesen;
     if (m.Status == 'Z') return;
     const bool endzeit = opt_.Strecke[31] == k && nr == teilnehmer;
     std::optional<Staffelsatz> bein = mitglied(m, nr);
@@ -176,7 +191,7 @@ void Zielwettkampf::SchreibeStaffelZeit(int lauf, int pos, int nr, int k, const 
         if (endzeit) {
             m.Endzeit.set(zeit.left(8));
             m.Status = 'A';
-            schreibe(e, m);
+            schreibe(e, gelesen, m);
         }
         return;
     }
@@ -190,7 +205,7 @@ void Zielwettkampf::SchreibeStaffelZeit(int lauf, int pos, int nr, int k, const 
     if (endzeit) {
         m.Endzeit.set(zeit.left(8));
         m.Status = 'A';
-        schreibe(e, m);
+        schreibe(e, gelesen, m);
     }
     schreibeMitglied(m, nr, s);
 }

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -86,7 +87,11 @@ public:
     int eintrag(int lauf, int pos) const;
     // Whether an entry number names a record of Meldung.
     bool vorhanden(int e) const { return e >= 1 && e < meldungen_; }
+    // Entry e as the file holds it now; what is written back goes only over this.
     Meldesatz meldung(int e) const;
+    // Called with e after each read of an entry, before it is written back: where
+    // tests put another station's write.
+    std::function<void(int e)> nachDemLesen;
     // Whether another workstation holds the heat.
     bool belegt(int lauf) const { return sperren_ && sperren_->belegt(lauf); }
     // The lines of the heats another workstation holds, for the error list.
@@ -106,8 +111,11 @@ public:
     // Member nr (from 1) of relay entry m; none when the relay has no member records
     // (or nr is no leg of it); a leg beyond Staffel. is the file error.
     std::optional<Staffelsatz> mitglied(const Meldesatz& m, int nr) const;
-    // The entry record written in place; the protocol mark first.
-    void schreibe(int e, const Meldesatz& m);
+    // Entry e, read as `gelesen`, written back as `m` through the write-back door; the
+    // protocol mark first. Where another station changed the same field meanwhile, or
+    // the place holds another entry now, nothing is written, the user is told (once
+    // per pass), and the result is false.
+    bool schreibe(int e, const Meldesatz& gelesen, const Meldesatz& m);
     // Member nr of relay entry m written in place; the protocol mark first.
     void schreibeMitglied(const Meldesatz& m, int nr, const Staffelsatz& s);
 
@@ -120,6 +128,7 @@ private:
     std::vector<IndexSatz> meldeerg_;
     qint64 meldungen_ = 0;
     bool markiert_ = false;
+    bool abgewiesen_ = false;
 };
 
 // Member and time within the leg of time number t with n times per leg (n > 0).

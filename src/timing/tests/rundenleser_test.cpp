@@ -8,11 +8,16 @@
 #include "timing/readers/dolphin4.h"
 #include "timing/readers/dolphin5.h"
 #include "timing/readers/protime.h"
+#include "timing/readers/rundenzeiten.h"
+
+#include "satzrueckschrieb.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -516,5 +521,63 @@ TEST(Rundenleser, RelayWithoutMembersKeepsItsFinalTime) {
         EXPECT_EQ(m.Status, 'A') << f.anlage.toStdString();
         EXPECT_EQ(abbild(t.b.meetFolder()).at(QStringLiteral("Staffel.002")), staffel) << f.anlage.toStdString();
         EXPECT_EQ(msgs.shown.back().text, kUebernahmeBeendet) << f.anlage.toStdString();
+    }
+}
+
+// Another station saves something into an entry between the reader's read and its
+// write: a field the reader leaves alone stays; where both changed the same field
+// (a disqualification against the final time's status, a corrected final time) the
+// reader writes nothing and says so.
+TEST(Rundenleser, WritesOnlyOverTheEntryAsRead) {
+    struct Fall {
+        const char* name;
+        int zeitNr;  // 1: the split, 2: the final time
+        std::function<void(Meldesatz&)> andererPlatz;
+        bool abgewiesen;
+    };
+    const std::vector<Fall> faelle = {
+        {"proof and fee beside a split", 1,
+         [](Meldesatz& x) {
+             x.Wertung[0].Nachweis = 1u;
+             x.keinMeldegeld = true;
+         },
+         false},
+        {"proof beside the final time", 2, [](Meldesatz& x) { x.Wertung[0].Nachweis = 1u; }, false},
+        {"disqualified meanwhile", 2, [](Meldesatz& x) { x.Status = 'D'; }, true},
+        {"final time corrected meanwhile", 2, [](Meldesatz& x) { x.Endzeit.set(QStringLiteral(" 1:02,22")); }, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Uebernahmemeet t;
+        ScriptedMessages msgs;
+        Autozeitoptionen o = t.optionen(t.wkEinzel, anlage::Dolphin4, daten("dolphin4"), 1, 1);
+        runden(o, 1, 2);
+        const int e = t.einzel[0];
+        const auto datei = t.meet().eventFile<Meldesatz>(wkdateien::Meldung, t.wkEinzel);
+        Meldesatz erwartet = datei.read(e);
+        Zielwettkampf z(t.meet(), o);
+        z.nachDemLesen = [&](int n) {
+            if (n != e) return;
+            Meldesatz x = datei.read(n);
+            f.andererPlatz(x);
+            datei.write(n, x);
+            erwartet = x;
+        };
+        z.SchreibeEinzelZeit(1, 1, f.zeitNr, QStringLiteral(" 1:05,30"));
+        const Meldesatz jetzt = datei.read(e);
+        if (f.abgewiesen) {
+            EXPECT_EQ(recordBytes(jetzt), recordBytes(erwartet));
+            EXPECT_TRUE(msgs.anyContains(textSatzInzwischenGeaendert()));
+            continue;
+        }
+        if (f.zeitNr == 1) {
+            EXPECT_EQ(zz(jetzt), QStringLiteral(" 1:05,30"));
+        } else {
+            EXPECT_EQ(jetzt.Endzeit.text(), QStringLiteral(" 1:05,30"));
+            EXPECT_EQ(jetzt.Status, 'A');
+        }
+        EXPECT_EQ(int(jetzt.Wertung[0].Nachweis), 1);
+        EXPECT_EQ(bool(jetzt.keinMeldegeld), bool(erwartet.keinMeldegeld));
+        EXPECT_TRUE(msgs.shown.empty());
     }
 }

@@ -28,6 +28,26 @@ W* kind(QWidget* d, const char* name) {
 
 inline void klicke(QWidget* d, const char* name) { QTest::mouseClick(kind<QPushButton>(d, name), Qt::LeftButton); }
 
+// Shows a window without asking the window system to activate it. What a test checks
+// then must hold whether the window gets activated at once, later (offscreen, at the
+// next turn of the event loop) or never (X without a window manager).
+inline void zeigeOhneAktivierung(QWidget* fenster) {
+    fenster->setAttribute(Qt::WA_ShowWithoutActivating);
+    fenster->show();
+}
+
+// Makes a shown window the active one at once, as a window manager does when the user
+// brings it to the front, without waiting for the window system: for tests of the
+// focus moving through a window (Tab, Enter, a field left with an error), whose focus
+// events Qt delivers only inside the active window.
+inline void aktiviere(QWidget* fenster) {
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(fenster);
+    QT_WARNING_POP
+    EXPECT_TRUE(fenster->isActiveWindow());
+}
+
 // Whether a control lies in a scroll area: it may have to be scrolled into view.
 inline bool imRollbereich(const QWidget* w) {
     for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())

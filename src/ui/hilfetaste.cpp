@@ -33,8 +33,12 @@ public:
         const auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() != Qt::Key_F1 || k->modifiers() != Qt::NoModifier) return false;
         auto* w = qobject_cast<QWidget*>(o);
-        // Once per key: where it is first delivered, not again to the parents.
-        if (!w || (QApplication::focusWidget() ? w != QApplication::focusWidget() : !w->isWindow())) return false;
+        // Once per key: where it is first delivered, not again to the parents. That is
+        // the focus widget of the key's own window, whether or not the window system
+        // has activated that window yet.
+        if (!w) return false;
+        const QWidget* ziel = w->window()->focusWidget();
+        if (ziel ? w != ziel : !w->isWindow()) return false;
         QKeyEvent frage(QEvent::ShortcutOverride, Qt::Key_F1, Qt::NoModifier);
         frage.ignore();
         QApplication::sendEvent(w, &frage);

@@ -1036,16 +1036,13 @@ TEST_F(Befehlszeilen, F1OpensTheHelpOfTheWindowInFocusAsItsHelpButtonDoes) {
         seiten << QFileInfo(u.toLocalFile()).fileName();
         return true;
     });
-    f->show();
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f.get(), Qt::Key_F1);
+    // F1 goes to the window's focus, whether or not the window system has activated
+    // the window yet.
+    const auto f1 = [](QWidget* fenster) { QTest::keyClick(fenster->focusWidget() ? fenster->focusWidget() : fenster, Qt::Key_F1); };
+    test::zeigeOhneAktivierung(f.get());
+    f1(f.get());
     EXPECT_EQ(seiten, QStringList{QStringLiteral("Uebersicht.htm")});
-    bedienen = [&](QDialog* d) {
-        d->activateWindow();
-        if (!QTest::qWaitForWindowActive(d)) return;
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : d, Qt::Key_F1);
-    };
+    bedienen = [&](QDialog* d) { f1(d); };
     struct Fall {
         const char* punkt;
         const char* seite;

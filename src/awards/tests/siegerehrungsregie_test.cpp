@@ -372,9 +372,10 @@ TEST(Siegerehrungsregie, OnOneScreenTheDisplayGetsTheRoomBesideTheControl) {
     TSiegerehrung_Regie d(m);
     d.Scalieren();
     d.show();
-    QTest::qWait(50);
-    d.Listenbereich[0]->widget()->findChild<QPushButton*>()->click();
-    QTest::qWait(20);
+    // The lists are filled one turn of the event loop after the showing.
+    QPushButton* eintrag = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (eintrag = d.Listenbereich[0]->widget()->findChild<QPushButton*>()) != nullptr; }));
+    eintrag->click();
     const QRect bereich = d.screen()->availableGeometry();
     ASSERT_EQ(bereich, QRect(0, 0, 1366, 768));
     QStringList argumente;
@@ -384,7 +385,9 @@ TEST(Siegerehrungsregie, OnOneScreenTheDisplayGetsTheRoomBesideTheControl) {
     });
     d.Monitor_startenClick();
     setzeProgrammstarter({});
-    QTest::qWait(20);
+    // The window system reports the control's move to the corner in its own time.
+    // (Not arriving, what follows fails on its own.)
+    static_cast<void>(QTest::qWaitFor([&] { return d.frameGeometry().topLeft() == bereich.topLeft(); }));
     ASSERT_EQ(argumente.size(), 2);
     EXPECT_EQ(argumente[0], m.diskPath(kAktSiegerehrungDat));
     const std::optional<QRect> anzeige = ui::rahmenAusText(argumente[1]);

@@ -163,6 +163,7 @@ TEST(Satzvergabe, AResultWaitsForTheSortsLockAndMarksTheEventAfterIt) {
     Meet& meet = b.meet();
     const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
     const QString gesperrt = b.dataFolder() + QStringLiteral("gesperrt");
+    const QString fertig = b.dataFolder() + QStringLiteral("fertig");
     const pid_t sortierer = fork();
     if (sortierer == 0) {
         int code = 1;
@@ -171,6 +172,7 @@ TEST(Satzvergabe, AResultWaitsForTheSortsLockAndMarksTheEventAfterIt) {
                 QFile(gesperrt).open(QIODevice::WriteOnly);
                 usleep(300 * 1000);
                 setzeProtokollSperre(meet, wk, 0);
+                QFile(fertig).open(QIODevice::WriteOnly);
             });
             code = 0;
         } catch (...) {
@@ -181,10 +183,9 @@ TEST(Satzvergabe, AResultWaitsForTheSortsLockAndMarksTheEventAfterIt) {
     Meldesatz m = datei.read(e);
     m.Status = 'A';
     m.Endzeit.set(QStringLiteral(" 1:05,00"));
-    QElapsedTimer uhr;
-    uhr.start();
     schreibeErgebnis(meet, datei, wk, e, m);
-    EXPECT_GE(uhr.elapsed(), 200);
+    // It waited: the sort had finished under its lock before the result went in.
+    EXPECT_TRUE(QFile::exists(fertig));
     int status = 0;
     waitpid(sortierer, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);

@@ -468,9 +468,8 @@ TEST(Staffelteilnehmer4Dlg, NamesAndTimesThroughTheDialog) {
     d.Aufbau();
     d.Scalieren();
     QTimer::singleShot(0, &d, [&] {
-        // Focus events need the active window.
-        d.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+        // Focus events need the active window: a lap adds up when its field is left.
+        test::aktiviere(&d);
         EXPECT_TRUE(d.RadioNamenZeiten->isChecked());   // all members are placeholders
         EXPECT_EQ(d.Endzeit->text(), QStringLiteral(" 4:01,30"));
         EXPECT_EQ(d.LabelWkTitel->text(), QStringLiteral("WK    1:   100 m Freistil, weiblich, alle Jahrgänge"));
@@ -666,9 +665,8 @@ TEST(TKorrekturMeldung, PhraseKeyCompletesIntoTheSpecialText) {
     ASSERT_TRUE(einzelKorrektur(f, v, r));
     TKorrekturMeldung k(f.m());
     k.Scalieren();
+    k.setAttribute(Qt::WA_ShowWithoutActivating);  // keys go to their field, activated or not
     QTimer::singleShot(0, &k, [&] {
-        k.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&k));
         k.ComboStatus->setCurrentIndex(ksDisqualifiziert);
         k.ComboStatusChange(ksDisqualifiziert);
         k.ESondertext->setFocus();
@@ -715,8 +713,7 @@ TEST(TKorrekturMeldung, AClickIntoTheDisqualificationTemplateTypesIntoItsFirstPl
     TKorrekturMeldung k(f.m());
     k.Scalieren();
     QTimer::singleShot(0, &k, [&] {
-        k.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&k));
+        test::aktiviere(&k);  // entering the text by Tab is part of what is tested
         k.ComboStatus->setCurrentIndex(ksDisqualifiziert);
         k.ComboStatusChange(ksDisqualifiziert);
         k.ComboStatus->setFocus();
@@ -783,8 +780,7 @@ TEST(TKorrekturMeldung, OverwriteModeAndEscapeToTheLists) {
     TKorrekturMeldung k(f.m());
     k.Scalieren();
     QTimer::singleShot(0, &k, [&] {
-        k.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&k));
+        test::aktiviere(&k);  // the hint shows while the text has the focus
         k.ComboStatus->setCurrentIndex(ksDisqualifiziert);
         k.ComboStatusChange(ksDisqualifiziert);
         k.ESondertext->setPlainText("ab\ncd");
@@ -834,9 +830,8 @@ TEST(TKorrekturMeldung, NothingMovesWhileADisqualificationIsEnteredOnALaptop) {
     r.anzahlStaffelschwimmer = 4;
     TKorrekturMeldung k(f.m());
     k.Scalieren();
+    k.setAttribute(Qt::WA_ShowWithoutActivating);  // keys go to their field, activated or not
     QTimer::singleShot(0, &k, [&] {
-        k.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&k));
         const std::initializer_list<QPushButton*> knoepfe{k.SchalterNamenWechsel, k.SchalterErgebnisse, k.SchalterStaffel,
                                                           k.SchalterDiagnose, k.SchalterOK, k.SchalterAbbruch, k.HelpBtn};
         const auto lage = [&] {
@@ -882,9 +877,8 @@ TEST(TKorrekturMeldung, F1PicksThePhraseInTheTextAndOpensTheHelpElsewhere) {
     ui::installiereHilfetaste({});
     TKorrekturMeldung k(f.m());
     k.Scalieren();
+    k.setAttribute(Qt::WA_ShowWithoutActivating);  // keys go to their field, activated or not
     QTimer::singleShot(0, &k, [&] {
-        k.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&k));
         k.ComboStatus->setCurrentIndex(ksDisqualifiziert);
         k.ComboStatusChange(ksDisqualifiziert);
         k.ESondertext->setFocus();

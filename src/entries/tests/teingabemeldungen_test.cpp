@@ -61,8 +61,7 @@ TEST(TEingabeMeldungen, TypingTwoEntriesAndOkStoresThem) {
     TEingabeMeldungen d(m.b.meet());
     d.Scalieren();
     d.show();
-    d.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    test::aktiviere(&d);  // leaving a field is part of what is tested
     EXPECT_FALSE(d.Familienname->isEnabled());
     EXPECT_EQ(QFile(m.b.meet().path(QStringLiteral("Start_Nr.dat"))).size(), 13);
     EXPECT_EQ(m.b.meet().schadenDatei().count(), 76);
@@ -114,8 +113,7 @@ TEST(TEingabeMeldungen, DeclinedDeclarationAndTimeFieldRules) {
     TEingabeMeldungen d(m.b.meet());
     d.Scalieren();
     d.show();
-    d.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    test::aktiviere(&d);
     msgs.answer(mrNein);
     d.waehleVerein(QStringLiteral("SV Nord"), true);
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Sie dürfen diese Meldungen NICHT akzeptieren !")));
@@ -165,9 +163,7 @@ TEST(TEingabeMeldungen, CsvLinesTakenOneByOneWithClubsAskedOnce) {
     };
     TEingabeMeldungen d(m.b.meet());
     d.Scalieren();
-    d.show();
-    d.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    test::zeigeOhneAktivierung(&d);
     CsvSpalten s;
     s.fill(-1);
     s[csvliste::Familienname] = 0;
@@ -283,8 +279,7 @@ TEST(TEingabeMeldungen, OpenWaterStartNumberGivenTwiceAsksOnce) {
     TEingabeMeldungen d(m.b.meet());
     d.Scalieren();
     d.show();
-    d.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    test::aktiviere(&d);  // leaving a field is part of what is tested
     m.b.meet().startNrDatei().append(s);
     ASSERT_TRUE(d.EditStartnummer->isVisible());
     EXPECT_EQ(d.Meldezeit->text(), QStringLiteral(" 0:00:00,00"));

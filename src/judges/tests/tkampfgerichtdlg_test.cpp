@@ -2,6 +2,7 @@
 
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
+#include "widgettest.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -29,8 +30,7 @@ TEST(TKampfgerichtDlg, NameTippenSpeichernWiederOeffnen) {
         d.Scalieren();
         d.FormActivate();
         d.show();
-        d.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        test::aktiviere(&d);  // leaving the name box is what files the judge
         EXPECT_EQ(d.SpinAbschnitt->maximum(), 2);
         QComboBox* verein = d.ComboVerein[1];
         verein->setCurrentIndex(verein->findText(QStringLiteral("SC Nord")));

@@ -4,6 +4,7 @@
 #include "recordfile.h"
 #include "scaling.h"
 #include "veranstaltungstest.h"
+#include "widgettest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,15 +43,15 @@ protected:
         QApplication::processEvents();
     }
 
-    // Shows the dialog in mode new, non-modal, active so that focus events arrive.
+    // Shows the dialog in mode new, non-modal, active so that focus events arrive (made
+    // active here: no waiting for the window system).
     void zeigeNeu() {
         dlg->vorbelegen(vorbelegungNeueVeranstaltung(ctx));
         zeigeAktiv();
     }
     void zeigeAktiv() {
         dlg->show();
-        dlg->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+        wellar::test::aktiviere(dlg.get());
     }
     void klickeReiter(int seite) {
         QTabBar* bar = dlg->TabbedNotebook1->tabBar();
@@ -89,7 +90,7 @@ TEST_F(DialogTest, NewMeetTypedAndConfirmed) {
         return true;
     };
     QTimer::singleShot(0, [&] {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+        wellar::test::aktiviere(dlg.get());
         EXPECT_EQ(dlg->windowTitle(), QStringLiteral("neue Veranstaltung anlegen"));
         tippe(dlg->EditVeranstaltung, QStringLiteral("Kreis-Meisterschaften 2024"));
         fokus(dlg->EditOrdner); // proposes the folder name

@@ -8,6 +8,7 @@
 #include "telefonfeld.h"
 #include "veranstaltungsdaten.h"
 #include "veranstaltungstest.h"
+#include "widgettest.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -295,8 +296,7 @@ protected:
     }
     void zeige() {
         dlg->show();
-        dlg->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(dlg.get()));
+        wellar::test::aktiviere(dlg.get());
     }
     QByteArray dat() const { return lies(ctx.veranFolder() + QStringLiteral("Standard.dat")); }
     QByteArray da3() const { return lies(ctx.veranFolder() + QStringLiteral("Standard.da3")); }

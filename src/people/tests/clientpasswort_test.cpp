@@ -15,7 +15,7 @@ TEST(ClientPasswort, MaskToggleKeepsTextAndCaret) {
     EXPECT_EQ(p.EingabeUeberschrift->text(), "Passwort eingeben:");
     EXPECT_EQ(p.Password->maxLength(), 10);
     p.show();
-    QApplication::setActiveWindow(&p);
+    aktiviere(&p);  // the click on the box hands the focus back to the field
     QTest::keyClicks(p.Password, "geheim12345");
     EXPECT_EQ(p.Password->text(), "geheim1234");  // at most 10 characters
     EXPECT_EQ(p.Password->echoMode(), QLineEdit::Password);

@@ -129,8 +129,7 @@ TEST(TaltersbezogenePunkte, LeavingTheAgePanelChecksOverlapAndCollapsedLimitsAre
     e.tabellenPfad = pfad;
     e.FormActivate();
     e.show();
-    e.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    aktiviere(&e);  // leaving the age panel is the subject
 
     // A limit whose range has shrunk to one value is disabled, and enabled again.
     e.jung->setValue(99);

@@ -60,8 +60,7 @@ TEST(TDMS_1000_Pkt, EnterOrderZeroRefusalAndSave) {
     d.Tabelle = '2';
     d.lade();
     d.show();
-    QApplication::setActiveWindow(&d);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    aktiviere(&d);
     EXPECT_EQ(kind<QLabel>(&d, "LabelTabelle")->text(), "WorldAquatics 25-m-Bahn");
     EXPECT_EQ(d.zeitfeld("LX4x100")->text(), "99:59,99");
     EXPECT_EQ(d.findChildren<QLineEdit*>().size(), 50);
@@ -154,8 +153,7 @@ TEST(TDMS_1000_Pkt, RefusedTimeLeftByAMouseClickOnOkIsNotStored) {
     d.Tabelle = '5';
     d.lade();
     d.show();
-    QApplication::setActiveWindow(&d);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    aktiviere(&d);
 
     QLineEdit* feld = d.zeitfeld("FM50");
     tippe(feld, "1234");

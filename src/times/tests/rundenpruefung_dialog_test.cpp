@@ -11,10 +11,12 @@
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "tablistbox.h"
+#include "widgettest.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -114,6 +116,7 @@ TEST_F(Runden, SplitShiftWorksOnTheShownFields) {
     d.Scalieren();
     d.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    aktiviere(&d);  // the split field entered is where the shift starts
     d.LaufUeberblick->setCurrentRow(0);
     d.LaufUeberblickClick();
     ASSERT_TRUE(d.ZwischenzeitEinfuegen->isEnabled());
@@ -128,6 +131,11 @@ TEST_F(Runden, SplitShiftWorksOnTheShownFields) {
         z.accept();
     });
     verschiebeZwischenzeitenDerBahn(d, 2, true);
+    // The focus goes to the first split moved. Whether the window system has given the
+    // window back its activation by now or not: left, that field shows its time.
+    EXPECT_EQ(d.focusWidget(), d.ZZeit[0]);
+    aktiviere(&d);
+    d.GruppeZwischenzeiten->setFocus();
     EXPECT_EQ(d.ZZeit[0]->text(), kLeereZeit);
     EXPECT_EQ(d.ZZeit[1]->text(), QStringLiteral(" 0:30,00"));
     EXPECT_EQ(d.EZeit->text(), QStringLiteral(" 1:05,00"));

@@ -80,8 +80,7 @@ TEST_F(Dialog, TypeAssignNextAndEnd) {
     TLaufUebersicht d(b.meet());
     d.Scalieren();
     d.show();
-    d.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    aktiviere(&d);
     ASSERT_EQ(d.WKNr->count(), 2);
     EXPECT_EQ(d.LaufNr->count(), 2);
     ASSERT_EQ(d.LaufUeberblick->count(), 4);
@@ -306,8 +305,7 @@ TEST_F(Dialog, AnIncompleteTimeKeepsTheFocusAndLapsAddUp) {
     TLaufUebersicht d(b.meet());
     d.Scalieren();
     d.show();
-    d.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    aktiviere(&d);
     d.LaufUeberblick->setCurrentRow(0);
     d.LaufUeberblickDblClick();
     QApplication::processEvents();
@@ -410,8 +408,7 @@ TEST_F(Dialog, ATypedTimeIsNeverLostAndTheLastHeatStaysUsable) {
     TLaufUebersicht d(b.meet());
     d.Scalieren();
     d.show();
-    d.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    aktiviere(&d);
     const QSize groesse = d.frameGeometry().size();
     d.LaufUeberblick->setFocus();
     QApplication::processEvents();
@@ -475,9 +472,7 @@ TEST(Laptop, TheHeatOverviewShowsTheLanesTheirTimesTheFieldAndTheButtonsAtOnce) 
     b.meet().listeWkFolge = {QStringLiteral("   1")};
     TLaufUebersicht d(b.meet());
     d.Scalieren();
-    d.show();
-    d.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    zeigeOhneAktivierung(&d);
     d.LaufUeberblick->setCurrentRow(0);
     QApplication::processEvents();
     ASSERT_TRUE(d.EZeit->isVisible());

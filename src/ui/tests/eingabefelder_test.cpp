@@ -1,5 +1,6 @@
 #include "eingabefelder.h"
 #include "scriptedmessages.h"
+#include "widgettest.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -132,8 +133,7 @@ TEST_F(Eingabefelder, FocusHandlersFormatAndTakeTheFocusBack) {
     alsBetragsfeld(betrag);
     alsNamensfeld(name);
     fenster.show();
-    fenster.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    test::aktiviere(&fenster);
 
     zeit->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(zeit->text(), u8("51234"));

@@ -2,6 +2,7 @@
 #include "scaling.h"
 
 #include "hinweis.h"
+#include "widgettest.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -52,9 +53,14 @@ TEST(Hilfetaste, F1PressesTheHelpButtonOfTheWindowInFocusUnlessAControlTakesIt) 
     for (QWidget* w : std::initializer_list<QWidget*>{feld, eigene, hilfe}) l->addWidget(w);
     int geklickt = 0;
     QObject::connect(hilfe, &QPushButton::clicked, [&] { ++geklickt; });
-    d.show();
-    d.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    // Another window still has the focus, and the window system activates the dialog
+    // later or never: F1 typed into the dialog's field is the dialog's all the same.
+    QWidget vorher;
+    auto* vorherFeld = new QLineEdit(&vorher);
+    vorher.show();
+    test::aktiviere(&vorher);
+    ASSERT_EQ(QApplication::focusWidget(), vorherFeld);
+    test::zeigeOhneAktivierung(&d);
 
     feld->setFocus();
     QTest::keyClick(feld, Qt::Key_F1);

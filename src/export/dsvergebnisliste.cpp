@@ -2,6 +2,7 @@
 #include "vereinsdateiteile.h"
 
 #include "hinweis.h"
+#include "meldungsverweise.h"
 #include "paths.h"
 #include "personen.h"
 #include "satzzugriff.h"
@@ -312,6 +313,8 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
             const WkTitelSatz& wk = wks[size_t(ev)];
             if (!a.wettkaempfe.contains(ev) || (wk.Staffelteilnehmer != 0) != staffel) continue;
             const auto meldungen = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), ev).readAll();
+            // Entries lost from the end of Meldung.NNN show only in the heats and the protocol.
+            pruefeVerweiseAufMeldungen(meet, ev, meldungen);
             const Staffelbeine beine = staffel ? Staffelbeine(meet, ev, wk.Staffelteilnehmer) : Staffelbeine();
             for (size_t i = 1; i < meldungen.size(); ++i) {
                 Meldesatz m = meldungen[i];
@@ -394,6 +397,8 @@ DsvSchreibErgebnis SchreibeWettkampfergebnisliste(Meet& meet, int version, DsvEr
         const WkTitelSatz& wk = wks[size_t(ev)];
         const bool staffel = wk.Staffelteilnehmer > 1;
         const auto meldungen = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), ev).readAll();
+        // Entries lost from the end of Meldung.NNN show only in the heats and the protocol.
+        pruefeVerweiseAufMeldungen(meet, ev, meldungen);
         const Staffelbeine beine(meet, ev, wk.Staffelteilnehmer);
         QStringList puffer;  // "key TAB line", sorted once per event
         for (size_t i = 1; i < meldungen.size(); ++i) {

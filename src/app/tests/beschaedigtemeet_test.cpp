@@ -124,7 +124,7 @@ struct Schadensmeet {
         const QDir d(b.meetFolder());
         for (const QString& f : d.entryList(QDir::Files)) {
             // The announcer's page positions, written by each announcer list.
-            if (f == QLatin1String("ME-Pixel.Dat")) continue;
+            if (f == QLatin1String("ME-Pixel.Dat") || f == QLatin1String("PR-Pixel.Dat")) continue;
             QFile q(d.filePath(f));
             if (q.open(QIODevice::ReadOnly))
                 s[f] = QCryptographicHash::hash(q.readAll(), QCryptographicHash::Sha1);
@@ -216,6 +216,21 @@ bool ansager(Schadensmeet& s, char liste) {
     return ListeSchreiben(s.meet(), kit, seiten, o) > 0;
 }
 
+// The announcer's results list shows one event: both, one after the other.
+bool ansagerProtokoll(Schadensmeet& s) {
+    int seiten = 0;
+    for (int wk : {s.wkEinzel, s.wkStaffel}) {
+        Druckkit kit(s.meet());
+        AnnouncerAufzeichnung aufzeichnung;
+        AnnouncerOptions o;
+        o.Liste = 'P';
+        o.PresseVonWkNr = wk;
+        o.PresseBisWkNr = wk;
+        seiten += ListeSchreiben(s.meet(), kit, aufzeichnung, o);
+    }
+    return seiten > 0;
+}
+
 bool ergebnisse(Schadensmeet& s, bool lenex) {
     ErgebnisExportOptionen o;
     o.formatItem = 5;  // DSV 7
@@ -283,7 +298,8 @@ const std::map<QString, Ausgabe>& ausgaben() {
              return ExportiereRanglisteTXT(a) == Dateiergebnis::Geschrieben;
          }},
         {QStringLiteral("Sprecher Startliste"), [](Schadensmeet& s, const QString&) { return ansager(s, 'S'); }},
-        {QStringLiteral("Sprecher Ergebnisse"), [](Schadensmeet& s, const QString&) { return ansager(s, 'E'); }},
+        {QStringLiteral("Sprecher ENM-Liste"), [](Schadensmeet& s, const QString&) { return ansager(s, 'E'); }},
+        {QStringLiteral("Sprecher Protokoll"), [](Schadensmeet& s, const QString&) { return ansagerProtokoll(s); }},
         {QStringLiteral("DSV 7 Ergebnisliste"), [](Schadensmeet& s, const QString&) { return ergebnisse(s, false); }},
         {QStringLiteral("LENEX Ergebnisse"), [](Schadensmeet& s, const QString&) { return ergebnisse(s, true); }},
     };
@@ -307,7 +323,7 @@ std::vector<Schaden> schaeden() {
                                   QStringLiteral("Sprecher Startliste")};
     const QStringList ergebnislisten{QStringLiteral("Protokoll Text"), QStringLiteral("Protokoll HTML"),
                                      QStringLiteral("Protokoll Druck"), QStringLiteral("DSV 7 Ergebnisliste"),
-                                     QStringLiteral("LENEX Ergebnisse")};
+                                     QStringLiteral("LENEX Ergebnisse"), QStringLiteral("Sprecher Protokoll")};
     return {
         {"Namen.DAT um ein Byte gekürzt", QStringLiteral("Namen.DAT"),
          [](Schadensmeet& s) { kuerze(s.meet().namenDatei().diskPath(), 1); }, alle, true},
@@ -325,7 +341,7 @@ std::vector<Schaden> schaeden() {
          [](Schadensmeet& s) { kuerzeUmEinenSatz(s.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wkEinzel)); },
          startlisten + QStringList{QStringLiteral("Protokoll Text"), QStringLiteral("Protokoll HTML"),
                                    QStringLiteral("Protokoll Druck"), QStringLiteral("LENEX Ergebnisse"),
-                                   QStringLiteral("DSV 7 Ergebnisliste")},
+                                   QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("Sprecher Protokoll")},
          false},
         {"Meldung mit einer Person hinter Namen.DAT", QStringLiteral("Namen.DAT"),
          [](Schadensmeet& s) { s.b.changeEntry(s.wkEinzel, s.einzel[1], [](Meldesatz& m) { m.Name = 4000; }); }, alle, true},
@@ -337,12 +353,12 @@ std::vector<Schaden> schaeden() {
              s.meet().namenDatei().write(p, n);
          },
          {QStringLiteral("LENEX Ergebnisse"), QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("Protokoll Text"),
-          QStringLiteral("Protokoll Druck")},
+          QStringLiteral("Protokoll Druck"), QStringLiteral("Sprecher Protokoll")},
          false},
         {"Wertungsvorlage hinter Wertung.Dat", QStringLiteral("Wertung.Dat"),
          [](Schadensmeet& s) { s.b.setCategory(s.wkEinzel, 1, 300); },
          {QStringLiteral("Protokoll Text"), QStringLiteral("Protokoll HTML"), QStringLiteral("Protokoll Druck"),
-          QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("LENEX Ergebnisse")},
+          QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("LENEX Ergebnisse"), QStringLiteral("Sprecher Protokoll")},
          false},
         {"Abschnitt hinter Abschnitt.Dat", QStringLiteral("Abschnitt.Dat"),
          [](Schadensmeet& s) { s.b.changeEvent(s.wkEinzel, [](WkTitelSatz& w) { w.Abschnitt = 82; }); },
@@ -350,7 +366,7 @@ std::vector<Schaden> schaeden() {
         {"Bemerkung hinter Meldtext.001", QStringLiteral("Meldtext.001"),
          [](Schadensmeet& s) { s.b.changeEntry(s.wkEinzel, s.einzel.back(), [](Meldesatz& m) { m.TextAngaben = 300; }); },
          {QStringLiteral("Protokoll Text"), QStringLiteral("Protokoll HTML"), QStringLiteral("Protokoll Druck"),
-          QStringLiteral("DSV 7 Ergebnisliste")},
+          QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("Sprecher Protokoll")},
          false},
         {"Lauf mit einer Meldung hinter Meldung.001", QStringLiteral("Meldung.001"),
          [](Schadensmeet& s) { s.b.setLane(s.wkEinzel, 2, 4, 400); },

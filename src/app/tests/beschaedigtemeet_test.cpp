@@ -8,6 +8,8 @@
 #include "announcer/ansagerseiten.h"
 #include "export/ergebnisexport.h"
 #include "export/lenexschreiber.h"
+#include "export/meldeprogrammpaket.h"
+#include "export/wkdefinitionsliste.h"
 #include "print/druckauftrag.h"
 #include "print/druckflaeche.h"
 #include "print/meldeergebnis.h"
@@ -16,6 +18,7 @@
 #include "protocol/protokollexport.h"
 #include "protocol/protokolljob.h"
 #include "rankings/ranglistenberechnung.h"
+#include "rankings/medaillenspiegel.h"
 #include "rankings/ranglistendateien.h"
 #include "rankings/ranglistenschreiber.h"
 #include "teams/dmsbogendruck.h"
@@ -453,8 +456,15 @@ TEST(BeschaedigteMeet, VorlageOhneJahrgaengeMeldetSichEinmalProKategorie) {
     }
 }
 
+struct Ohnetitelfragen : MeldeprogrammFrager {
+    std::pair<QString, QString> uebersetzung(const QString&, const QString& e, const QString& f) override { return {e, f}; }
+    QString gruppentitel(const QString&, const QString& vorgabe) override { return vorgabe; }
+};
+
 // Numbers beyond their files in the smaller outputs: the official of a section's
-// panel, the swimmer of a team sheet, the club in the entry checks.
+// panel, the swimmer of a team sheet, the club and the swimmer in the entry checks,
+// the category template of the event definition list, the medal table and the
+// entry program's event list.
 TEST(BeschaedigteMeet, NummernHinterDerDateiInDenKleinenAusgaben) {
     struct Fall {
         const char* name;
@@ -488,6 +498,32 @@ TEST(BeschaedigteMeet, NummernHinterDerDateiInDenKleinenAusgaben) {
              n.Verein = 900;
              s.meet().namenDatei().write(s.personen[0], n);
              CheckEventYearCoverage(s.meet());
+         }},
+        {"Meldeprüfung: Schwimmer hinter Namen.DAT", "Namen.DAT",
+         [](Schadensmeet& s) {
+             s.b.changeEntry(s.wkEinzel, s.einzel[0], [](Meldesatz& m) { m.Name = 4000; });
+             CheckEventYearCoverage(s.meet());
+         }},
+        {"Pflichtzeiten der Wettkampfdefinitionsliste: Wertungsvorlage hinter Wertung.Dat", "Wertung.Dat",
+         [](Schadensmeet& s) {
+             s.b.setCategory(s.wkEinzel, 2, 300);
+             QString grund;
+             pflichtzeitenDesWettkampfs(s.meet(), s.wkEinzel, &grund);
+         }},
+        {"Medaillenspiegel: Wertungsvorlage hinter Wertung.Dat", "Wertung.Dat",
+         [](Schadensmeet& s) {
+             s.b.setCategory(s.wkEinzel, 2, 300);
+             MedaillenOptionen o;
+             o.wkWahl = {false, true, true};
+             o.wertungen = {Wertungsbezeichnung(s.meet().wertungDatei().read(s.vorlage), false, false)};
+             BerechneMedaillenspiegel(s.meet(), o, true);
+         }},
+        {"Meldeprogramm: Wertungsvorlage hinter Wertung.Dat", "Wertung.Dat",
+         [](Schadensmeet& s) {
+             s.b.setCategory(s.wkEinzel, 2, 300);
+             Ohnetitelfragen f;
+             konvertiereWkTitel(s.meet().wkTitelDatei().readAll(), s.meet().wertungDatei().readAll(),
+                                s.meet().wertungDatei().path(), {false, true, true}, f);
          }},
     };
     for (const Fall& c : faelle) {

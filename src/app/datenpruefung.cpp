@@ -707,8 +707,17 @@ QStringList BeschaedigteDaten(const Meet& meet) {
 
     // Every file is read as it lies, up to a cut record (named above): the check must
     // name all it sees, not end at the first damaged file.
-    const qint64 personen = qint64(ganzeSaetze(meet.namenDatei()).size());
+    const std::vector<Namensatz> personenSaetze = ganzeSaetze(meet.namenDatei());
+    const qint64 personen = qint64(personenSaetze.size());
     const QString namen = name(meet.namenDatei());
+
+    // The persons' clubs (a relay team's club too: the team is a person record).
+    const qint64 vereine = qint64(ganzeSaetze(meet.vereineDatei()).size());
+    QList<qint64> ohneVerein;
+    for (size_t p = 1; p < personenSaetze.size(); ++p)
+        if (!nurBytesFF(personenSaetze[p]) && personenSaetze[p].Verein != 0 && qint64(personenSaetze[p].Verein) >= vereine)
+            ohneVerein << qint64(p);
+    jenseits(namen, ohneVerein, QStringLiteral("die Personen (Sätze)"), QStringLiteral("Vereine"), name(meet.vereineDatei()));
     const std::vector<WkTitelSatz> wks = ganzeSaetze(meet.wkTitelDatei());
     const QString wkTitel = name(meet.wkTitelDatei());
 
@@ -742,12 +751,16 @@ QStringList BeschaedigteDaten(const Meet& meet) {
         const auto& staffel = beine.saetze();
         qint64 meldungenAnzahl = 0;
         QString meldungName;
+        // Disqualification remarks of the entries and swim-off entries.
+        const auto meldtextDatei = meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, wk);
+        laenge(meldtextDatei);
+        const qint64 meldtexte = qint64(ganzeSaetze(meldtextDatei).size());
         for (const QString& art : {wkdateien::Meldung, wkdateien::MeldungN}) {
             const auto datei = meet.eventFile<Meldesatz>(art, wk);
             if (art == wkdateien::Meldung) meldungName = name(datei);
             if (!datei.exists()) continue;
             laenge(datei);
-            QList<qint64> eintraege, ohneBeine, mitglieder;
+            QList<qint64> eintraege, ohneBeine, mitglieder, ohneText;
             const std::vector<Meldesatz> meldungen = ganzeSaetze(datei);
             if (art == wkdateien::Meldung) meldungenAnzahl = qint64(meldungen.size());
             std::vector<char> benutzt;
@@ -755,6 +768,7 @@ QStringList BeschaedigteDaten(const Meet& meet) {
                 const Meldesatz& m = meldungen[e];
                 if (m.Status == kStatusLeer) continue;
                 if (qint64(m.Name) >= personen) eintraege << qint64(e);
+                if (m.TextAngaben != 0 && qint64(m.TextAngaben) >= meldtexte) ohneText << qint64(e);
                 if (beineHinterDemDateiende(beine, m)) ohneBeine << qint64(e);
                 beine.markiere(m, benutzt);
             }
@@ -765,6 +779,7 @@ QStringList BeschaedigteDaten(const Meet& meet) {
             jenseits(dateiName, ohneBeine, QStringLiteral("die Meldungen"), QStringLiteral("Staffelteilnehmer"),
                      name(staffelDatei));
             jenseits(name(staffelDatei), mitglieder, QStringLiteral("die Staffelteilnehmer"), QStringLiteral("Personen"), namen);
+            jenseits(dateiName, ohneText, QStringLiteral("die Meldungen"), QStringLiteral("Bemerkungen"), name(meldtextDatei));
         }
         // Heats and the protocol order name entries of Meldung.NNN (0: an empty place).
         for (const QString& art : {wkdateien::Meldeerg, wkdateien::Protokol}) {

@@ -317,7 +317,7 @@ struct Schaden {
     QString datei;  // the damaged file as its error names it
     std::function<void(Schadensmeet&)> an;
     QStringList ausgaben;  // empty: every output
-    bool oeffnung;         // the opening's check names it today
+    bool oeffnung;         // the opening's check names it
 };
 
 std::vector<Schaden> schaeden() {
@@ -345,7 +345,7 @@ std::vector<Schaden> schaeden() {
          startlisten + QStringList{QStringLiteral("Protokoll Text"), QStringLiteral("Protokoll HTML"),
                                    QStringLiteral("Protokoll Druck"), QStringLiteral("LENEX Ergebnisse"),
                                    QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("Sprecher Protokoll")},
-         false},
+         true},
         {"Meldung mit einer Person hinter Namen.DAT", QStringLiteral("Namen.DAT"),
          [](Schadensmeet& s) { s.b.changeEntry(s.wkEinzel, s.einzel[1], [](Meldesatz& m) { m.Name = 4000; }); }, alle, true},
         {"Staffel eines Vereins hinter Vereine.Dat", QStringLiteral("Vereine.Dat"),
@@ -357,25 +357,25 @@ std::vector<Schaden> schaeden() {
          },
          {QStringLiteral("LENEX Ergebnisse"), QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("Protokoll Text"),
           QStringLiteral("Protokoll Druck"), QStringLiteral("Sprecher Protokoll")},
-         false},
+         true},
         {"Wertungsvorlage hinter Wertung.Dat", QStringLiteral("Wertung.Dat"),
          [](Schadensmeet& s) { s.b.setCategory(s.wkEinzel, 1, 300); },
          {QStringLiteral("Protokoll Text"), QStringLiteral("Protokoll HTML"), QStringLiteral("Protokoll Druck"),
           QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("LENEX Ergebnisse"), QStringLiteral("Sprecher Protokoll")},
-         false},
+         true},
         {"Abschnitt hinter Abschnitt.Dat", QStringLiteral("Abschnitt.Dat"),
          [](Schadensmeet& s) { s.b.changeEvent(s.wkEinzel, [](WkTitelSatz& w) { w.Abschnitt = 82; }); },
-         {QStringLiteral("DSV 7 Ergebnisliste")}, false},
+         {QStringLiteral("DSV 7 Ergebnisliste")}, true},
         {"Bemerkung hinter Meldtext.001", QStringLiteral("Meldtext.001"),
          [](Schadensmeet& s) { s.b.changeEntry(s.wkEinzel, s.einzel.back(), [](Meldesatz& m) { m.TextAngaben = 300; }); },
          {QStringLiteral("Protokoll Text"), QStringLiteral("Protokoll HTML"), QStringLiteral("Protokoll Druck"),
           QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("Sprecher Protokoll")},
-         false},
+         true},
         {"Lauf mit einer Meldung hinter Meldung.001", QStringLiteral("Meldung.001"),
          [](Schadensmeet& s) { s.b.setLane(s.wkEinzel, 2, 4, 400); },
          {QStringLiteral("Startliste Text"), QStringLiteral("Startliste Druck"), QStringLiteral("Sprecher Startliste"),
           QStringLiteral("LENEX Ergebnisse")},
-         false},
+         true},
         {"Nachschwimmer mit einer Person hinter Namen.DAT", QStringLiteral("Namen.DAT"),
          [](Schadensmeet& s) {
              const auto f = s.meet().eventFile<Meldesatz>(wkdateien::MeldungN, s.wkEinzel);

@@ -120,6 +120,24 @@ TEST(SchadenBeimOeffnen, EveryDamageIsNamedBeforeAnyRepair) {
          [](Schadensmeet& s) {
              EXPECT_EQ(s.lies("WkTitel.Dat"), QByteArray(3 * int(sizeof(WkTitelSatz)), '\xFF'));
          }},
+        {"a swimmer's club beyond Vereine.Dat",
+         [](Schadensmeet& s) {
+             Namensatz n = s.meet.namenDatei().read(s.schwimmer[0]);
+             n.Verein = 50;
+             s.meet.namenDatei().write(s.schwimmer[0], n);
+         },
+         "Namen.DAT: die Personen (Sätze) 6 nennen Vereine, die Vereine.Dat nicht enthält"},
+        {"a relay team's club beyond Vereine.Dat",
+         [](Schadensmeet& s) {
+             const int team = s.meet.eventFile<Meldesatz>(wkdateien::Meldung, s.staffel).read(s.team2).Name;
+             Namensatz n = s.meet.namenDatei().read(team);
+             n.Verein = 50;
+             s.meet.namenDatei().write(team, n);
+         },
+         "Namen.DAT: die Personen (Sätze) 5 nennen Vereine, die Vereine.Dat nicht enthält"},
+        {"remark beyond Meldtext.NNN",
+         [](Schadensmeet& s) { s.b.changeEntry(s.einzel, s.berta, [](Meldesatz& m) { m.TextAngaben = 7; }); },
+         "Meldung.001: die Meldungen 2 nennen Bemerkungen, die Meldtext.001 nicht enthält"},
         {"entries cut by a byte", [](Schadensmeet& s) { s.schneide("Meldung.001", 1); },
          "Meldung.001: die Länge (4478 Bytes) ist kein Vielfaches"},
         {"events cut by a byte", [](Schadensmeet& s) { s.schneide("WkTitel.Dat", 1); },

@@ -677,12 +677,14 @@ void leereSaetze(const RawRecordFile& f, qint64 nullAb, QStringList& probleme) {
 
 } // namespace
 
-QStringList BeschaedigteDaten(const Meet& meet) {
+QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
     QStringList probleme;
+    if (abgeschnitten) *abgeschnitten = false;
     const auto name = [](const RawRecordFile& f) { return QFileInfo(f.diskPath()).fileName(); };
     const auto laenge = [&](const RawRecordFile& f) {
         const QFileInfo info(f.diskPath());
         if (!info.isFile() || info.size() % f.recordSize() == 0) return;
+        if (abgeschnitten) *abgeschnitten = true;
         probleme << QStringLiteral("%1: die Länge (%2 Bytes) ist kein Vielfaches der Satzlänge (%3 Bytes)")
                         .arg(info.fileName())
                         .arg(info.size())
@@ -797,8 +799,10 @@ QStringList BeschaedigteDaten(const Meet& meet) {
     return probleme;
 }
 
-bool MeldeBeschaedigteDaten(const Meet& meet) {
-    QStringList probleme = BeschaedigteDaten(meet);
+bool MeldeBeschaedigteDaten(const Meet& meet, bool* nichtOeffnen) {
+    bool abgeschnitten = false;
+    QStringList probleme = BeschaedigteDaten(meet, &abgeschnitten);
+    if (nichtOeffnen) *nichtOeffnen = abgeschnitten;
     if (probleme.isEmpty()) return false;
     constexpr int kZeilen = 15;
     if (probleme.size() > kZeilen) {
@@ -806,10 +810,17 @@ bool MeldeBeschaedigteDaten(const Meet& meet) {
         probleme = probleme.mid(0, kZeilen);
         probleme << QStringLiteral("... und %1 weitere").arg(weitere);
     }
-    fehler(QStringLiteral("Die Datenprüfung hat beschädigte Dateien gefunden:\n\n") + probleme.join(u'\n') +
-               QStringLiteral("\n\nAusdrucke und Exporte, die diese Daten brauchen, brechen mit einer Fehlermeldung ab.\n"
-                              "Bitte die Veranstaltung aus einer Datensicherung zurückholen\noder die genannten Meldungen korrigieren."),
-           true);
+    const QString kopf = QStringLiteral("Die Datenprüfung hat beschädigte Dateien gefunden:\n\n") + probleme.join(u'\n');
+    if (abgeschnitten)
+        fehler(kopf + QStringLiteral("\n\nEine Datei, deren Länge kein Vielfaches der Satzlänge ist, kann nicht gelesen werden.\n"
+                                     "Die Veranstaltung wird daher  n i c h t  geöffnet und nichts repariert.\n\n"
+                                     "Bitte die Veranstaltung aus einer Datensicherung zurückholen\n"
+                                     "[ Datei / Datensicherung / zurückschreiben ]."),
+               true);
+    else
+        fehler(kopf + QStringLiteral("\n\nAusdrucke und Exporte, die diese Daten brauchen, brechen mit einer Fehlermeldung ab.\n"
+                                     "Bitte die Veranstaltung aus einer Datensicherung zurückholen\noder die genannten Meldungen korrigieren."),
+               true);
     return true;
 }
 

@@ -826,9 +826,14 @@ bool MeldeBeschaedigteDaten(const Meet& meet, bool* nichtOeffnen) {
 
 // ------------------------------------------------------------ the check as a whole
 
-bool Datenpruefung(Meet& meet, const DatenpruefungHooks& h) {
-    auto rufe = [&meet](const std::function<void(Meet&)>& f) {
-        if (f) f(meet);
+bool Datenpruefung(Meet& meet, const DatenpruefungHooks& h, bool schadenGemeldet) {
+    auto rufe = [&meet, schadenGemeldet](const std::function<void(Meet&)>& f) {
+        if (!f) return;
+        try {
+            f(meet);
+        } catch (const MeetIoError&) {
+            if (!schadenGemeldet) throw;
+        }
     };
     Meetsperre sperre(meet);
     if (!sperre.nimm(true) && h.deleteTempFiles) {

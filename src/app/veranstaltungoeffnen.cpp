@@ -183,9 +183,10 @@ void OeffneGewaehlteVeranstaltung(Meet& meet, Hauptfensterwerte& fenster, const 
     rufe(hooks.verarbeiteNachrichten);
     // Damage is named as the files lie on the disk, before the binding or any repair
     // writes to them, and before a read that ends at it.
+    bool schadenGemeldet = false;
     if (auswahl.gewaehlt && meet.isOpen()) {
         bool nichtOeffnen = false;
-        MeldeBeschaedigteDaten(meet, &nichtOeffnen);
+        schadenGemeldet = MeldeBeschaedigteDaten(meet, &nichtOeffnen);
         if (nichtOeffnen) {
             // A file cut inside a record: every step after this one would end at it,
             // and the repairs before that point must not touch it. The message said
@@ -257,7 +258,7 @@ void OeffneGewaehlteVeranstaltung(Meet& meet, Hauptfensterwerte& fenster, const 
         DatenpruefungsAnzeige anzeige{hooks.zeigeDatenpruefung};
         if (auswahl.gewaehlt) {
             anzeige.ein();
-            Datenpruefung(meet, hooks.pruefung);
+            Datenpruefung(meet, hooks.pruefung, schadenGemeldet);
         }
         PruefungenNachDemOeffnen(meet, hooks.pruefung);
     }

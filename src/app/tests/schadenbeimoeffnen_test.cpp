@@ -2,6 +2,7 @@
 // before the files are bound or repaired, and no repair clears or changes what the
 // damage leaves behind.
 #include "veranstaltungoeffnen.h"
+#include "meldepruefungen.h"
 
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
@@ -74,6 +75,8 @@ struct Schadensmeet {
             m.setFolder(ordner);
             return MeetAuswahl{true, QString()};
         };
+        // An entry check that ends with the file's error at a swimmer beyond Namen.DAT.
+        hooks.pruefung.pruefeVereinsUndSchwimmerIDs = [](Meet& m) { CheckEventYearCoverage(m); };
         meet.close();
         try {
             OpenMeet(meet, fenster, hooks, false);
@@ -152,6 +155,9 @@ TEST(SchadenBeimOeffnen, EveryDamageIsNamedBeforeAnyRepair) {
              s.meet.namenDatei().write(team, n);
          },
          "Namen.DAT: die Personen (Sätze) 5 nennen Vereine, die Vereine.Dat nicht enthält"},
+        {"swimmer beyond Namen.DAT, which the entry checks end at",
+         [](Schadensmeet& s) { s.b.changeEntry(s.einzel, s.berta, [](Meldesatz& m) { m.Name = 700; }); },
+         "Meldung.001: die Meldungen 2 nennen Personen, die Namen.DAT nicht enthält"},
         {"remark beyond Meldtext.NNN",
          [](Schadensmeet& s) { s.b.changeEntry(s.einzel, s.berta, [](Meldesatz& m) { m.TextAngaben = 7; }); },
          "Meldung.001: die Meldungen 2 nennen Bemerkungen, die Meldtext.001 nicht enthält"},

@@ -234,8 +234,10 @@ bool ansagerProtokoll(Schadensmeet& s) {
     return seiten > 0;
 }
 
-bool ergebnisse(Schadensmeet& s, bool lenex) {
+bool ergebnisse(Schadensmeet& s, bool lenex, char dateiArt = 'W') {
     ErgebnisExportOptionen o;
+    o.DateiArt = dateiArt;
+    o.vereine = {s.nord, s.sued};
     o.formatItem = 5;  // DSV 7
     o.lenex = lenex;
     o.lenexItem = 2;   // LENEX 3, .LEF
@@ -304,6 +306,7 @@ const std::map<QString, Ausgabe>& ausgaben() {
         {QStringLiteral("Sprecher ENM-Liste"), [](Schadensmeet& s, const QString&) { return ansager(s, 'E'); }},
         {QStringLiteral("Sprecher Protokoll"), [](Schadensmeet& s, const QString&) { return ansagerProtokoll(s); }},
         {QStringLiteral("DSV 7 Ergebnisliste"), [](Schadensmeet& s, const QString&) { return ergebnisse(s, false); }},
+        {QStringLiteral("DSV 7 Vereinsergebnisliste"), [](Schadensmeet& s, const QString&) { return ergebnisse(s, false, 'V'); }},
         {QStringLiteral("LENEX Ergebnisse"), [](Schadensmeet& s, const QString&) { return ergebnisse(s, true); }},
     };
     return a;
@@ -344,7 +347,8 @@ std::vector<Schaden> schaeden() {
          [](Schadensmeet& s) { kuerzeUmEinenSatz(s.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wkEinzel)); },
          startlisten + QStringList{QStringLiteral("Protokoll Text"), QStringLiteral("Protokoll HTML"),
                                    QStringLiteral("Protokoll Druck"), QStringLiteral("LENEX Ergebnisse"),
-                                   QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("Sprecher Protokoll")},
+                                   QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("DSV 7 Vereinsergebnisliste"),
+                                   QStringLiteral("Sprecher Protokoll")},
          true},
         {"Meldung mit einer Person hinter Namen.DAT", QStringLiteral("Namen.DAT"),
          [](Schadensmeet& s) { s.b.changeEntry(s.wkEinzel, s.einzel[1], [](Meldesatz& m) { m.Name = 4000; }); }, alle, true},

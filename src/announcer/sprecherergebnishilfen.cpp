@@ -1,6 +1,7 @@
 #include "sprecherergebnishilfen.h"
 
 #include "paths.h"
+#include "satzzugriff.h"
 #include "satzvergabe.h"
 
 #include "lists/teilnehmerdaten.h"
@@ -13,10 +14,12 @@ QString SprecherAltersklasse(const SprecherDaten& d, const QString& jahrgang) {
 
 namespace {
 
+// A remark beyond Meldtext.NNN is the file's error, never a disqualification shown
+// without its reason.
 const Meldetextsatz* meldtext(const SprecherErgebnisZustand& s, const Meldesatz& m) {
-    const size_t nr = m.TextAngaben;
-    if (nr == 0 || nr >= s.meldtexte.size()) return nullptr;
-    return &s.meldtexte[nr];
+    const qint64 nr = m.TextAngaben;
+    if (nr == 0) return nullptr;
+    return &satzAus(s.meldtexte, nr, s.d.meet.meldtextDatei().path());
 }
 
 } // namespace

@@ -677,12 +677,14 @@ void leereSaetze(const RawRecordFile& f, qint64 nullAb, QStringList& probleme) {
 
 } // namespace
 
-QStringList BeschaedigteDaten(const Meet& meet) {
+QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
     QStringList probleme;
+    if (abgeschnitten) *abgeschnitten = false;
     const auto name = [](const RawRecordFile& f) { return QFileInfo(f.diskPath()).fileName(); };
     const auto laenge = [&](const RawRecordFile& f) {
         const QFileInfo info(f.diskPath());
         if (!info.isFile() || info.size() % f.recordSize() == 0) return;
+        if (abgeschnitten) *abgeschnitten = true;
         probleme << QStringLiteral("%1: die Länge (%2 Bytes) ist kein Vielfaches der Satzlänge (%3 Bytes)")
                         .arg(info.fileName())
                         .arg(info.size())
@@ -707,8 +709,17 @@ QStringList BeschaedigteDaten(const Meet& meet) {
 
     // Every file is read as it lies, up to a cut record (named above): the check must
     // name all it sees, not end at the first damaged file.
-    const qint64 personen = qint64(ganzeSaetze(meet.namenDatei()).size());
+    const std::vector<Namensatz> personenSaetze = ganzeSaetze(meet.namenDatei());
+    const qint64 personen = qint64(personenSaetze.size());
     const QString namen = name(meet.namenDatei());
+
+    // The persons' clubs (a relay team's club too: the team is a person record).
+    const qint64 vereine = qint64(ganzeSaetze(meet.vereineDatei()).size());
+    QList<qint64> ohneVerein;
+    for (size_t p = 1; p < personenSaetze.size(); ++p)
+        if (!nurBytesFF(personenSaetze[p]) && personenSaetze[p].Verein != 0 && qint64(personenSaetze[p].Verein) >= vereine)
+            ohneVerein << qint64(p);
+    jenseits(namen, ohneVerein, QStringLiteral("die Personen (Sätze)"), QStringLiteral("Vereine"), name(meet.vereineDatei()));
     const std::vector<WkTitelSatz> wks = ganzeSaetze(meet.wkTitelDatei());
     const QString wkTitel = name(meet.wkTitelDatei());
 
@@ -742,12 +753,16 @@ QStringList BeschaedigteDaten(const Meet& meet) {
         const auto& staffel = beine.saetze();
         qint64 meldungenAnzahl = 0;
         QString meldungName;
+        // Disqualification remarks of the entries and swim-off entries.
+        const auto meldtextDatei = meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, wk);
+        laenge(meldtextDatei);
+        const qint64 meldtexte = qint64(ganzeSaetze(meldtextDatei).size());
         for (const QString& art : {wkdateien::Meldung, wkdateien::MeldungN}) {
             const auto datei = meet.eventFile<Meldesatz>(art, wk);
             if (art == wkdateien::Meldung) meldungName = name(datei);
             if (!datei.exists()) continue;
             laenge(datei);
-            QList<qint64> eintraege, ohneBeine, mitglieder;
+            QList<qint64> eintraege, ohneBeine, mitglieder, ohneText;
             const std::vector<Meldesatz> meldungen = ganzeSaetze(datei);
             if (art == wkdateien::Meldung) meldungenAnzahl = qint64(meldungen.size());
             std::vector<char> benutzt;
@@ -755,6 +770,7 @@ QStringList BeschaedigteDaten(const Meet& meet) {
                 const Meldesatz& m = meldungen[e];
                 if (m.Status == kStatusLeer) continue;
                 if (qint64(m.Name) >= personen) eintraege << qint64(e);
+                if (m.TextAngaben != 0 && qint64(m.TextAngaben) >= meldtexte) ohneText << qint64(e);
                 if (beineHinterDemDateiende(beine, m)) ohneBeine << qint64(e);
                 beine.markiere(m, benutzt);
             }
@@ -765,6 +781,7 @@ QStringList BeschaedigteDaten(const Meet& meet) {
             jenseits(dateiName, ohneBeine, QStringLiteral("die Meldungen"), QStringLiteral("Staffelteilnehmer"),
                      name(staffelDatei));
             jenseits(name(staffelDatei), mitglieder, QStringLiteral("die Staffelteilnehmer"), QStringLiteral("Personen"), namen);
+            jenseits(dateiName, ohneText, QStringLiteral("die Meldungen"), QStringLiteral("Bemerkungen"), name(meldtextDatei));
         }
         // Heats and the protocol order name entries of Meldung.NNN (0: an empty place).
         for (const QString& art : {wkdateien::Meldeerg, wkdateien::Protokol}) {
@@ -782,8 +799,10 @@ QStringList BeschaedigteDaten(const Meet& meet) {
     return probleme;
 }
 
-bool MeldeBeschaedigteDaten(const Meet& meet) {
-    QStringList probleme = BeschaedigteDaten(meet);
+bool MeldeBeschaedigteDaten(const Meet& meet, bool* nichtOeffnen) {
+    bool abgeschnitten = false;
+    QStringList probleme = BeschaedigteDaten(meet, &abgeschnitten);
+    if (nichtOeffnen) *nichtOeffnen = abgeschnitten;
     if (probleme.isEmpty()) return false;
     constexpr int kZeilen = 15;
     if (probleme.size() > kZeilen) {
@@ -791,18 +810,30 @@ bool MeldeBeschaedigteDaten(const Meet& meet) {
         probleme = probleme.mid(0, kZeilen);
         probleme << QStringLiteral("... und %1 weitere").arg(weitere);
     }
-    fehler(QStringLiteral("Die Datenprüfung hat beschädigte Dateien gefunden:\n\n") + probleme.join(u'\n') +
-               QStringLiteral("\n\nAusdrucke und Exporte, die diese Daten brauchen, brechen mit einer Fehlermeldung ab.\n"
-                              "Bitte die Veranstaltung aus einer Datensicherung zurückholen\noder die genannten Meldungen korrigieren."),
-           true);
+    const QString kopf = QStringLiteral("Die Datenprüfung hat beschädigte Dateien gefunden:\n\n") + probleme.join(u'\n');
+    if (abgeschnitten)
+        fehler(kopf + QStringLiteral("\n\nEine Datei, deren Länge kein Vielfaches der Satzlänge ist, kann nicht gelesen werden.\n"
+                                     "Die Veranstaltung wird daher  n i c h t  geöffnet und nichts repariert.\n\n"
+                                     "Bitte die Veranstaltung aus einer Datensicherung zurückholen\n"
+                                     "[ Datei / Datensicherung / zurückschreiben ]."),
+               true);
+    else
+        fehler(kopf + QStringLiteral("\n\nAusdrucke und Exporte, die diese Daten brauchen, brechen mit einer Fehlermeldung ab.\n"
+                                     "Bitte die Veranstaltung aus einer Datensicherung zurückholen\noder die genannten Meldungen korrigieren."),
+               true);
     return true;
 }
 
 // ------------------------------------------------------------ the check as a whole
 
-bool Datenpruefung(Meet& meet, const DatenpruefungHooks& h) {
-    auto rufe = [&meet](const std::function<void(Meet&)>& f) {
-        if (f) f(meet);
+bool Datenpruefung(Meet& meet, const DatenpruefungHooks& h, bool schadenGemeldet) {
+    auto rufe = [&meet, schadenGemeldet](const std::function<void(Meet&)>& f) {
+        if (!f) return;
+        try {
+            f(meet);
+        } catch (const MeetIoError&) {
+            if (!schadenGemeldet) throw;
+        }
     };
     Meetsperre sperre(meet);
     if (!sperre.nimm(true) && h.deleteTempFiles) {

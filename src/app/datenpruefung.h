@@ -44,8 +44,10 @@ struct DatenpruefungHooks {
 
 // The data check of an opening (after a choice, not after a cancelled one). Takes
 // the meet lock for the repairs and releases it on every way out. Returns whether
-// the repairs ran.
-bool Datenpruefung(Meet& meet, const DatenpruefungHooks& hooks);
+// the repairs ran. `schadenGemeldet`: the damage check named damage just before; a
+// check of the hooks that ends with a file error then ends only itself, not the
+// opening (its damage was named, and the meet must open for the correction).
+bool Datenpruefung(Meet& meet, const DatenpruefungHooks& hooks, bool schadenGemeldet = false);
 
 // The checks after the opening's dialogs are gone: the start numbers (under the
 // meet lock) and the year-group scoring of relay events.

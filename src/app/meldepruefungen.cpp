@@ -44,10 +44,10 @@ Vereinssatz vereinVon(const std::vector<Vereinssatz>& vereine, int nr, const QSt
     return nr > 0 ? satzAus(vereine, nr, pfad) : Vereinssatz{};
 }
 
-// The entry's person, or null for a record beyond Namen.DAT: such an entry is the data
-// check's report (BeschaedigteDaten), not a swimmer without a name.
-const Namensatz* personVon(const std::vector<Namensatz>& namen, int nr) {
-    return nr >= 0 && nr < int(namen.size()) ? &namen[size_t(nr)] : nullptr;
+// The entry's person; a number beyond Namen.DAT (`pfad`) is the file's error, never an
+// entry left out of the check.
+const Namensatz& personVon(const std::vector<Namensatz>& namen, int nr, const QString& pfad) {
+    return satzAus(namen, nr, pfad);
 }
 
 struct Sanduhr {
@@ -95,9 +95,7 @@ void CheckEventYearCoverage(Meet& meet) {
         for (size_t j = 1; j < alle.size(); ++j) {
             const Meldesatz& m = alle[j];
             if (m.Status.code() < uint8_t(' ')) continue;
-            const Namensatz* person = personVon(namen, m.Name);
-            if (!person) continue;
-            const Namensatz& p = *person;
+            const Namensatz& p = personVon(namen, m.Name, meet.namenDatei().path());
             if (jahre[size_t(tabellenJahr(p.Jahrgang.text(), 2101) - kErstesJahr)]) continue;
             const QString verein = vereinMitSchluessel(vereinVon(vereine, p.Verein, meet.vereineDatei().path()));
             const QString kopf = QStringLiteral("Im Wettkampf ") + wk.WkNrAlpha.text() + QStringLiteral(" wird mindestens \n\n");
@@ -153,9 +151,7 @@ void CheckStartRestrictionGroups(Meet& meet) {
             for (size_t j = 1; j < liste.size(); ++j) {
                 // Free slots name no swimmer.
                 if (liste[j].Name == 0) continue;
-                const Namensatz* person = personVon(namen, liste[j].Name);
-                if (!person) continue;
-                const Namensatz& p = *person;
+                const Namensatz& p = personVon(namen, liste[j].Name, meet.namenDatei().path());
                 if (p.Familienname.text() == punkte && p.Vorname.text() == punkte && p.Jahrgang.text() == u"...." &&
                     char(p.Geschlecht) == '.')
                     continue;

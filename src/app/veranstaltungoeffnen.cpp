@@ -183,7 +183,24 @@ void OeffneGewaehlteVeranstaltung(Meet& meet, Hauptfensterwerte& fenster, const 
     rufe(hooks.verarbeiteNachrichten);
     // Damage is named as the files lie on the disk, before the binding or any repair
     // writes to them, and before a read that ends at it.
-    if (auswahl.gewaehlt && meet.isOpen()) MeldeBeschaedigteDaten(meet);
+    bool schadenGemeldet = false;
+    if (auswahl.gewaehlt && meet.isOpen()) {
+        bool nichtOeffnen = false;
+        schadenGemeldet = MeldeBeschaedigteDaten(meet, &nichtOeffnen);
+        if (nichtOeffnen) {
+            // A file cut inside a record: every step after this one would end at it,
+            // and the repairs before that point must not touch it. The message said
+            // so; the window shows no meet.
+            meet.close();
+            fenster.caption = QStringLiteral("ZUV-WELLAR   [keine Veranstaltung]");
+            meet.OeffneVeranstaltungsdateien();
+            SetzeListeWkFolge(meet);
+            if (hooks.einstellungMenue) hooks.einstellungMenue(meet);
+            fenster.importOrdner = Meet::kKeineVeranstaltung;
+            sitzung.exportOrdner = Meet::kKeineVeranstaltung;
+            return;
+        }
+    }
     meet.OeffneVeranstaltungsdateien();
     SetzeListeWkFolge(meet);
 
@@ -241,7 +258,7 @@ void OeffneGewaehlteVeranstaltung(Meet& meet, Hauptfensterwerte& fenster, const 
         DatenpruefungsAnzeige anzeige{hooks.zeigeDatenpruefung};
         if (auswahl.gewaehlt) {
             anzeige.ein();
-            Datenpruefung(meet, hooks.pruefung);
+            Datenpruefung(meet, hooks.pruefung, schadenGemeldet);
         }
         PruefungenNachDemOeffnen(meet, hooks.pruefung);
     }

@@ -2,6 +2,7 @@
 #include "vereinsdateiteile.h"
 
 #include "hinweis.h"
+#include "meldungsverweise.h"
 #include "paths.h"
 #include "personen.h"
 #include "satzzugriff.h"
@@ -303,6 +304,16 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
     const QHash<int, QString> nummern = NummeriereStaffeln(meet, verein);
     const auto& wks = w.wks();
     const bool fw = meet.puffer().titel.Freiwasser;
+    // The list reaches an entry only through its swimmer's club: an entry naming a
+    // swimmer beyond Namen.DAT, and entries lost from the end of Meldung.NNN (seen only
+    // in the heats and the protocol), are the file's error, never a result left out.
+    for (int ev = 1; ev < int(wks.size()); ++ev) {
+        if (!a.wettkaempfe.contains(ev)) continue;
+        const auto meldungen = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), ev).readAll();
+        for (size_t i = 1; i < meldungen.size(); ++i)
+            if (meldungen[i].Name != 0 && meldungen[i].Status != 'k' && meldungen[i].Status != kStatusLeer) w.name(meldungen[i].Name);
+        pruefeVerweiseAufMeldungen(meet, ev, meldungen);
+    }
     for (size_t r = 1; r < namen.size(); ++r) {
         const Namensatz& n = namen[r];
         const char g = n.Geschlecht;
@@ -394,6 +405,8 @@ DsvSchreibErgebnis SchreibeWettkampfergebnisliste(Meet& meet, int version, DsvEr
         const WkTitelSatz& wk = wks[size_t(ev)];
         const bool staffel = wk.Staffelteilnehmer > 1;
         const auto meldungen = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), ev).readAll();
+        // Entries lost from the end of Meldung.NNN show only in the heats and the protocol.
+        pruefeVerweiseAufMeldungen(meet, ev, meldungen);
         const Staffelbeine beine(meet, ev, wk.Staffelteilnehmer);
         QStringList puffer;  // "key TAB line", sorted once per event
         for (size_t i = 1; i < meldungen.size(); ++i) {

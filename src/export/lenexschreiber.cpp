@@ -5,6 +5,7 @@
 #include "import/handicapzuordnung.h"
 
 #include "hinweis.h"
+#include "meldungsverweise.h"
 #include "paths.h"
 #include "personen.h"
 #include "satzzugriff.h"
@@ -299,9 +300,7 @@ const LenexSchreiber::WkDaten& LenexSchreiber::wkDaten(int wk) {
         const Namensatz& p = person(int(m.Name));
         if (int(p.Verein) > 0) satzAus(vereine_, int(p.Verein), meet_.vereineDatei().path());
     }
-    for (const auto* liste : {&d.meldeerg, &d.protokol})
-        for (size_t s = 1; s < liste->size(); ++s)
-            if (int((*liste)[s]) > 0) satzAus(d.meldungen, int((*liste)[s]), meldungPfad);
+    for (const auto* liste : {&d.meldeerg, &d.protokol}) pruefePlaetzeAufMeldungen(*liste, d.meldungen, meldungPfad);
     for (size_t s = d.meldeerg.size(); s-- > 1;)
         if (int(d.meldeerg[s]) > 0) d.slot.insert(int(d.meldeerg[s]), int(s));
     return d;

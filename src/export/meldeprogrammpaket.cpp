@@ -2,6 +2,7 @@
 
 #include "hinweis.h"
 #include "paths.h"
+#include "satzzugriff.h"
 #include "texte.h"
 #include "platform/ziparchiv.h"
 
@@ -85,7 +86,8 @@ TransferWkTitelSatz neutralerTransferWkTitelSatz() {
 
 std::vector<TransferWkTitelSatz> konvertiereWkTitel(const std::vector<WkTitelSatz>& wks,
                                                     const std::vector<Wertungskonservensatz>& konservenDerMeet,
-                                                    const std::vector<bool>& auswahl, MeldeprogrammFrager& frager) {
+                                                    const QString& wertungPfad, const std::vector<bool>& auswahl,
+                                                    MeldeprogrammFrager& frager) {
     // The group titles are changed in a copy: the meet's templates stay as they are.
     std::vector<Wertungskonservensatz> konserven = konservenDerMeet;
     std::vector<bool> umgesetzt(konserven.size(), false);
@@ -122,7 +124,15 @@ std::vector<TransferWkTitelSatz> konvertiereWkTitel(const std::vector<WkTitelSat
             QString titel;
             if (nr < 0) {
                 titel = QString(16, u'#');
-            } else if (size_t(nr) < konserven.size()) {
+            } else {
+                // A template beyond Wertung.Dat is the file's error, never a blank title;
+                // one another station added since the read joins the copy.
+                if (size_t(nr) >= konserven.size()) {
+                    const Wertungskonservensatz neu = satzAus(konserven, nr, wertungPfad);
+                    konserven.resize(size_t(nr) + 1);
+                    umgesetzt.resize(size_t(nr) + 1, false);
+                    konserven[size_t(nr)] = neu;
+                }
                 Wertungskonservensatz& kons = konserven[size_t(nr)];
                 if (kons.Serientitel) {
                     titel = serientitel(kons, wk);
@@ -155,7 +165,7 @@ MeldeprogrammPaketErgebnis MeldeprogrammErstellen(Meet& meet, MeldeprogrammAngab
     dateien.append({QStringLiteral("Veranst.Tit"), alsBytes(std::vector<VeranstaltungTitSatz>{meet.titelDatei().read(0)})});
     const auto wks = meet.wkTitelDatei().readAll();
     const auto konserven = meet.wertungDatei().exists() ? meet.wertungDatei().readAll() : std::vector<Wertungskonservensatz>{};
-    dateien.append({QStringLiteral("WkTitel.Dat"), alsBytes(konvertiereWkTitel(wks, konserven, angaben.auswahl, frager))});
+    dateien.append({QStringLiteral("WkTitel.Dat"), alsBytes(konvertiereWkTitel(wks, konserven, meet.wertungDatei().path(), angaben.auswahl, frager))});
     const auto geld = meet.meldGeldDatei();
     dateien.append({QStringLiteral("MeldGeld.Dat"), geld.exists() ? alsBytes(geld.readAll()) : QByteArray()});
 

@@ -62,10 +62,12 @@ std::optional<std::pair<QString, QString>> uebersetzeTitel(const QString& name, 
 // Record 0 of the converted list.
 TransferWkTitelSatz neutralerTransferWkTitelSatz();
 // The converted list (record 0 included). Templates are converted in memory: each
-// template without series title is asked once per call.
+// template without series title is asked once per call. `konserven` were read from
+// `wertungPfad`; a template beyond that file throws MeetIoError naming it.
 std::vector<TransferWkTitelSatz> konvertiereWkTitel(const std::vector<WkTitelSatz>& wks,
                                                     const std::vector<Wertungskonservensatz>& konserven,
-                                                    const std::vector<bool>& auswahl, MeldeprogrammFrager& frager);
+                                                    const QString& wertungPfad, const std::vector<bool>& auswahl,
+                                                    MeldeprogrammFrager& frager);
 
 struct MeldeprogrammPaketErgebnis {
     bool erstellt = false;

@@ -5,6 +5,7 @@
 #include "hinweis.h"
 #include "paths.h"
 #include "pflichtzeiten.h"
+#include "satzzugriff.h"
 #include "texte.h"
 #include "zeiten.h"
 
@@ -140,8 +141,9 @@ std::vector<Pflichtzeitlauf> pflichtzeitenDesWettkampfs(Meet& meet, int n, QStri
         for (int k = 1; k <= kMaxWertungen; ++k) {
             const WkWertung& w = wk.wertung(k);
             const int nr = w.KonservenNr;
-            if (nr < 0 || size_t(nr) >= konserven.size()) continue;
-            const Wertungskonservensatz& t = konserven[size_t(nr)];
+            if (nr < 0) continue;
+            // A template beyond Wertung.Dat is the file's error, never a category left out.
+            const Wertungskonservensatz& t = satzAus(konserven, nr, meet.wertungDatei().path());
             if (!t.ENM) continue;
             const QString text = w.ENMZeit.text();
             if (text.left(5) == u"File ") {

@@ -84,7 +84,8 @@ Medaillenspiegel BerechneMedaillenspiegel(const Meet& meet, const MedaillenOptio
     const auto wks = meet.wkTitelDatei().readAll();
     const auto konserven = meet.wertungDatei().readAll();
     auto konserve = [&](int kn) -> const Wertungskonservensatz* {
-        return kn >= 0 && size_t(kn) < konserven.size() ? &konserven[size_t(kn)] : nullptr;
+        // A template beyond Wertung.Dat is the file's error, never a category's medals lost.
+        return kn >= 0 ? &satzAus(konserven, kn, meet.wertungDatei().path()) : nullptr;
     };
     // The swimmers of a following event, read once per event.
     std::map<int, std::set<int>> folgeNamen;

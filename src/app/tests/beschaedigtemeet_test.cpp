@@ -8,6 +8,8 @@
 #include "announcer/ansagerseiten.h"
 #include "export/ergebnisexport.h"
 #include "export/lenexschreiber.h"
+#include "export/meldeprogrammpaket.h"
+#include "export/wkdefinitionsliste.h"
 #include "print/druckauftrag.h"
 #include "print/druckflaeche.h"
 #include "print/meldeergebnis.h"
@@ -16,6 +18,7 @@
 #include "protocol/protokollexport.h"
 #include "protocol/protokolljob.h"
 #include "rankings/ranglistenberechnung.h"
+#include "rankings/medaillenspiegel.h"
 #include "rankings/ranglistendateien.h"
 #include "rankings/ranglistenschreiber.h"
 #include "teams/dmsbogendruck.h"
@@ -124,7 +127,7 @@ struct Schadensmeet {
         const QDir d(b.meetFolder());
         for (const QString& f : d.entryList(QDir::Files)) {
             // The announcer's page positions, written by each announcer list.
-            if (f == QLatin1String("ME-Pixel.Dat")) continue;
+            if (f == QLatin1String("ME-Pixel.Dat") || f == QLatin1String("PR-Pixel.Dat")) continue;
             QFile q(d.filePath(f));
             if (q.open(QIODevice::ReadOnly))
                 s[f] = QCryptographicHash::hash(q.readAll(), QCryptographicHash::Sha1);
@@ -216,8 +219,25 @@ bool ansager(Schadensmeet& s, char liste) {
     return ListeSchreiben(s.meet(), kit, seiten, o) > 0;
 }
 
-bool ergebnisse(Schadensmeet& s, bool lenex) {
+// The announcer's results list shows one event: both, one after the other.
+bool ansagerProtokoll(Schadensmeet& s) {
+    int seiten = 0;
+    for (int wk : {s.wkEinzel, s.wkStaffel}) {
+        Druckkit kit(s.meet());
+        AnnouncerAufzeichnung aufzeichnung;
+        AnnouncerOptions o;
+        o.Liste = 'P';
+        o.PresseVonWkNr = wk;
+        o.PresseBisWkNr = wk;
+        seiten += ListeSchreiben(s.meet(), kit, aufzeichnung, o);
+    }
+    return seiten > 0;
+}
+
+bool ergebnisse(Schadensmeet& s, bool lenex, char dateiArt = 'W') {
     ErgebnisExportOptionen o;
+    o.DateiArt = dateiArt;
+    o.vereine = {s.nord, s.sued};
     o.formatItem = 5;  // DSV 7
     o.lenex = lenex;
     o.lenexItem = 2;   // LENEX 3, .LEF
@@ -283,8 +303,10 @@ const std::map<QString, Ausgabe>& ausgaben() {
              return ExportiereRanglisteTXT(a) == Dateiergebnis::Geschrieben;
          }},
         {QStringLiteral("Sprecher Startliste"), [](Schadensmeet& s, const QString&) { return ansager(s, 'S'); }},
-        {QStringLiteral("Sprecher Ergebnisse"), [](Schadensmeet& s, const QString&) { return ansager(s, 'E'); }},
+        {QStringLiteral("Sprecher ENM-Liste"), [](Schadensmeet& s, const QString&) { return ansager(s, 'E'); }},
+        {QStringLiteral("Sprecher Protokoll"), [](Schadensmeet& s, const QString&) { return ansagerProtokoll(s); }},
         {QStringLiteral("DSV 7 Ergebnisliste"), [](Schadensmeet& s, const QString&) { return ergebnisse(s, false); }},
+        {QStringLiteral("DSV 7 Vereinsergebnisliste"), [](Schadensmeet& s, const QString&) { return ergebnisse(s, false, 'V'); }},
         {QStringLiteral("LENEX Ergebnisse"), [](Schadensmeet& s, const QString&) { return ergebnisse(s, true); }},
     };
     return a;
@@ -298,7 +320,7 @@ struct Schaden {
     QString datei;  // the damaged file as its error names it
     std::function<void(Schadensmeet&)> an;
     QStringList ausgaben;  // empty: every output
-    bool oeffnung;         // the opening's check names it today
+    bool oeffnung;         // the opening's check names it
 };
 
 std::vector<Schaden> schaeden() {
@@ -307,7 +329,7 @@ std::vector<Schaden> schaeden() {
                                   QStringLiteral("Sprecher Startliste")};
     const QStringList ergebnislisten{QStringLiteral("Protokoll Text"), QStringLiteral("Protokoll HTML"),
                                      QStringLiteral("Protokoll Druck"), QStringLiteral("DSV 7 Ergebnisliste"),
-                                     QStringLiteral("LENEX Ergebnisse")};
+                                     QStringLiteral("LENEX Ergebnisse"), QStringLiteral("Sprecher Protokoll")};
     return {
         {"Namen.DAT um ein Byte gekürzt", QStringLiteral("Namen.DAT"),
          [](Schadensmeet& s) { kuerze(s.meet().namenDatei().diskPath(), 1); }, alle, true},
@@ -324,8 +346,10 @@ std::vector<Schaden> schaeden() {
         {"Meldung.001 um einen Satz gekürzt", QStringLiteral("Meldung.001"),
          [](Schadensmeet& s) { kuerzeUmEinenSatz(s.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wkEinzel)); },
          startlisten + QStringList{QStringLiteral("Protokoll Text"), QStringLiteral("Protokoll HTML"),
-                                   QStringLiteral("Protokoll Druck"), QStringLiteral("LENEX Ergebnisse")},
-         false},
+                                   QStringLiteral("Protokoll Druck"), QStringLiteral("LENEX Ergebnisse"),
+                                   QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("DSV 7 Vereinsergebnisliste"),
+                                   QStringLiteral("Sprecher Protokoll")},
+         true},
         {"Meldung mit einer Person hinter Namen.DAT", QStringLiteral("Namen.DAT"),
          [](Schadensmeet& s) { s.b.changeEntry(s.wkEinzel, s.einzel[1], [](Meldesatz& m) { m.Name = 4000; }); }, alle, true},
         {"Staffel eines Vereins hinter Vereine.Dat", QStringLiteral("Vereine.Dat"),
@@ -336,26 +360,26 @@ std::vector<Schaden> schaeden() {
              s.meet().namenDatei().write(p, n);
          },
          {QStringLiteral("LENEX Ergebnisse"), QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("Protokoll Text"),
-          QStringLiteral("Protokoll Druck")},
-         false},
+          QStringLiteral("Protokoll Druck"), QStringLiteral("Sprecher Protokoll")},
+         true},
         {"Wertungsvorlage hinter Wertung.Dat", QStringLiteral("Wertung.Dat"),
          [](Schadensmeet& s) { s.b.setCategory(s.wkEinzel, 1, 300); },
          {QStringLiteral("Protokoll Text"), QStringLiteral("Protokoll HTML"), QStringLiteral("Protokoll Druck"),
-          QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("LENEX Ergebnisse")},
-         false},
+          QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("LENEX Ergebnisse"), QStringLiteral("Sprecher Protokoll")},
+         true},
         {"Abschnitt hinter Abschnitt.Dat", QStringLiteral("Abschnitt.Dat"),
          [](Schadensmeet& s) { s.b.changeEvent(s.wkEinzel, [](WkTitelSatz& w) { w.Abschnitt = 82; }); },
-         {QStringLiteral("DSV 7 Ergebnisliste")}, false},
+         {QStringLiteral("DSV 7 Ergebnisliste")}, true},
         {"Bemerkung hinter Meldtext.001", QStringLiteral("Meldtext.001"),
          [](Schadensmeet& s) { s.b.changeEntry(s.wkEinzel, s.einzel.back(), [](Meldesatz& m) { m.TextAngaben = 300; }); },
          {QStringLiteral("Protokoll Text"), QStringLiteral("Protokoll HTML"), QStringLiteral("Protokoll Druck"),
-          QStringLiteral("DSV 7 Ergebnisliste")},
-         false},
+          QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("Sprecher Protokoll")},
+         true},
         {"Lauf mit einer Meldung hinter Meldung.001", QStringLiteral("Meldung.001"),
          [](Schadensmeet& s) { s.b.setLane(s.wkEinzel, 2, 4, 400); },
          {QStringLiteral("Startliste Text"), QStringLiteral("Startliste Druck"), QStringLiteral("Sprecher Startliste"),
           QStringLiteral("LENEX Ergebnisse")},
-         false},
+         true},
         {"Nachschwimmer mit einer Person hinter Namen.DAT", QStringLiteral("Namen.DAT"),
          [](Schadensmeet& s) {
              const auto f = s.meet().eventFile<Meldesatz>(wkdateien::MeldungN, s.wkEinzel);
@@ -436,8 +460,15 @@ TEST(BeschaedigteMeet, VorlageOhneJahrgaengeMeldetSichEinmalProKategorie) {
     }
 }
 
+struct Ohnetitelfragen : MeldeprogrammFrager {
+    std::pair<QString, QString> uebersetzung(const QString&, const QString& e, const QString& f) override { return {e, f}; }
+    QString gruppentitel(const QString&, const QString& vorgabe) override { return vorgabe; }
+};
+
 // Numbers beyond their files in the smaller outputs: the official of a section's
-// panel, the swimmer of a team sheet, the club in the entry checks.
+// panel, the swimmer of a team sheet, the club and the swimmer in the entry checks,
+// the category template of the event definition list, the medal table and the
+// entry program's event list.
 TEST(BeschaedigteMeet, NummernHinterDerDateiInDenKleinenAusgaben) {
     struct Fall {
         const char* name;
@@ -471,6 +502,32 @@ TEST(BeschaedigteMeet, NummernHinterDerDateiInDenKleinenAusgaben) {
              n.Verein = 900;
              s.meet().namenDatei().write(s.personen[0], n);
              CheckEventYearCoverage(s.meet());
+         }},
+        {"Meldeprüfung: Schwimmer hinter Namen.DAT", "Namen.DAT",
+         [](Schadensmeet& s) {
+             s.b.changeEntry(s.wkEinzel, s.einzel[0], [](Meldesatz& m) { m.Name = 4000; });
+             CheckEventYearCoverage(s.meet());
+         }},
+        {"Pflichtzeiten der Wettkampfdefinitionsliste: Wertungsvorlage hinter Wertung.Dat", "Wertung.Dat",
+         [](Schadensmeet& s) {
+             s.b.setCategory(s.wkEinzel, 2, 300);
+             QString grund;
+             pflichtzeitenDesWettkampfs(s.meet(), s.wkEinzel, &grund);
+         }},
+        {"Medaillenspiegel: Wertungsvorlage hinter Wertung.Dat", "Wertung.Dat",
+         [](Schadensmeet& s) {
+             s.b.setCategory(s.wkEinzel, 2, 300);
+             MedaillenOptionen o;
+             o.wkWahl = {false, true, true};
+             o.wertungen = {Wertungsbezeichnung(s.meet().wertungDatei().read(s.vorlage), false, false)};
+             BerechneMedaillenspiegel(s.meet(), o, true);
+         }},
+        {"Meldeprogramm: Wertungsvorlage hinter Wertung.Dat", "Wertung.Dat",
+         [](Schadensmeet& s) {
+             s.b.setCategory(s.wkEinzel, 2, 300);
+             Ohnetitelfragen f;
+             konvertiereWkTitel(s.meet().wkTitelDatei().readAll(), s.meet().wertungDatei().readAll(),
+                                s.meet().wertungDatei().path(), {false, true, true}, f);
          }},
     };
     for (const Fall& c : faelle) {

@@ -159,9 +159,10 @@ TEST(Meldepruefungen, SpecialScoringNeedsASwumEntryWithARankingTime) {
     }
 }
 
-// An entry naming a record beyond Namen.DAT is the damage report's (BeschaedigteDaten):
-// the entry checks pass over it instead of naming a swimmer without a name.
-TEST(Meldepruefungen, EntriesNamingNoExistingPersonAreLeftToTheDamageReport) {
+// An entry naming a record beyond Namen.DAT: the entry checks that read its swimmer end
+// with the file's error naming Namen.DAT (no swimmer without a name, no entry passed
+// over in silence); the relay entry kind check reads no swimmer and passes over it.
+TEST(Meldepruefungen, EntriesNamingNoExistingPersonEndTheChecksWithTheFileError) {
     test::ScriptedMessages msgs;
     test::MeetBuilder b;
     const int club = b.addClub(QStringLiteral("SV Möwe"));
@@ -176,14 +177,24 @@ TEST(Meldepruefungen, EntriesNamingNoExistingPersonAreLeftToTheDamageReport) {
     for (const auto& [wk, person] : {std::pair{wk1, p}, std::pair{wk2, p}, std::pair{staffel, team}})
         b.changeEntry(wk, b.addEntry(wk, person), [](Meldesatz& m) { m.Name = 0xFFFF; });
 
-    const std::pair<const char*, std::function<void(Meet&)>> pruefungen[] = {
-        {"Jahrgänge", [](Meet& m) { CheckEventYearCoverage(m); }},
-        {"Start-Beschränkungen", [](Meet& m) { CheckStartRestrictionGroups(m); }},
-        {"Meldungsart", [](Meet& m) { CheckRelayEntryKinds(m); }},
+    const struct {
+        const char* name;
+        std::function<void(Meet&)> pruefe;
+        bool dateifehler;
+    } pruefungen[] = {
+        {"Jahrgänge", [](Meet& m) { CheckEventYearCoverage(m); }, true},
+        {"Start-Beschränkungen", [](Meet& m) { CheckStartRestrictionGroups(m); }, true},
+        {"Meldungsart", [](Meet& m) { CheckRelayEntryKinds(m); }, false},
     };
-    for (const auto& [name, pruefe] : pruefungen) {
+    for (const auto& c : pruefungen) {
         msgs.shown.clear();
-        pruefe(b.meet());
-        EXPECT_TRUE(msgs.shown.empty()) << name << ": " << texte(msgs).join(QStringLiteral("\n---\n")).toStdString();
+        QString fehler;
+        try {
+            c.pruefe(b.meet());
+        } catch (const MeetIoError& e) {
+            fehler = e.path();
+        }
+        EXPECT_EQ(fehler.endsWith(QStringLiteral("Namen.DAT")), c.dateifehler) << c.name << ": " << fehler.toStdString();
+        EXPECT_TRUE(msgs.shown.empty()) << c.name << ": " << texte(msgs).join(QStringLiteral("\n---\n")).toStdString();
     }
 }

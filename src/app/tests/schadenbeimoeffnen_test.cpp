@@ -2,16 +2,19 @@
 // before the files are bound or repaired, and no repair clears or changes what the
 // damage leaves behind.
 #include "veranstaltungoeffnen.h"
+#include "meldepruefungen.h"
 
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "staffelbeine.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 namespace wellar {
 namespace {
@@ -54,9 +57,17 @@ struct Schadensmeet {
         ASSERT_TRUE(f.resize(f.size() - bytes));
     }
 
-    // The opening after a choice, as the meet list starts it. A cut file may end it
-    // with the file error once the damage is named.
-    void oeffne() {
+    // The meet's own files, byte for byte.
+    std::map<QString, QByteArray> stand() const {
+        std::map<QString, QByteArray> st;
+        const QDir d(b.meetFolder());
+        for (const QString& f : d.entryList(QDir::Files)) st[f] = lies(f);
+        return st;
+    }
+
+    // The opening after a choice, as the meet list starts it; true when it left the
+    // meet open. A file error that ends it fails the test.
+    bool oeffne() {
         Hauptfensterwerte fenster;
         OeffnenHooks hooks;
         const QString ordner = b.ctx().veranFolder() + "MEET/";
@@ -64,19 +75,28 @@ struct Schadensmeet {
             m.setFolder(ordner);
             return MeetAuswahl{true, QString()};
         };
+        // An entry check that ends with the file's error at a swimmer beyond Namen.DAT.
+        hooks.pruefung.pruefeVereinsUndSchwimmerIDs = [](Meet& m) { CheckEventYearCoverage(m); };
         meet.close();
         try {
             OpenMeet(meet, fenster, hooks, false);
-        } catch (const MeetIoError&) {
+        } catch (const MeetIoError& e) {
+            ADD_FAILURE() << "Dateifehler nach der Schadensmeldung: " << e.meldung().toStdString();
         }
+        const bool offen = meet.isOpen();
+        EXPECT_EQ(offen, fenster.caption != QStringLiteral("ZUV-WELLAR   [keine Veranstaltung]"));
         meet.setFolder(ordner);
+        return offen;
     }
 };
 
 const QString kSchaden = QStringLiteral("Die Datenprüfung hat beschädigte Dateien gefunden:");
+const QString kNichtGeoeffnet = QStringLiteral("Die Veranstaltung wird daher  n i c h t  geöffnet und nichts repariert.");
 
 // Each damage is named in the one damage message, which comes before every other
-// message of the opening; what the damage leaves is still on the disk afterwards.
+// message of the opening; what the damage leaves is still on the disk afterwards. A
+// file cut inside a record keeps the meet closed with the message saying so, and no
+// file of the meet is changed; any other damage lets the meet open.
 TEST(SchadenBeimOeffnen, EveryDamageIsNamedBeforeAnyRepair) {
     struct Fall {
         const char* name;
@@ -120,6 +140,27 @@ TEST(SchadenBeimOeffnen, EveryDamageIsNamedBeforeAnyRepair) {
          [](Schadensmeet& s) {
              EXPECT_EQ(s.lies("WkTitel.Dat"), QByteArray(3 * int(sizeof(WkTitelSatz)), '\xFF'));
          }},
+        {"a swimmer's club beyond Vereine.Dat",
+         [](Schadensmeet& s) {
+             Namensatz n = s.meet.namenDatei().read(s.schwimmer[0]);
+             n.Verein = 50;
+             s.meet.namenDatei().write(s.schwimmer[0], n);
+         },
+         "Namen.DAT: die Personen (Sätze) 6 nennen Vereine, die Vereine.Dat nicht enthält"},
+        {"a relay team's club beyond Vereine.Dat",
+         [](Schadensmeet& s) {
+             const int team = s.meet.eventFile<Meldesatz>(wkdateien::Meldung, s.staffel).read(s.team2).Name;
+             Namensatz n = s.meet.namenDatei().read(team);
+             n.Verein = 50;
+             s.meet.namenDatei().write(team, n);
+         },
+         "Namen.DAT: die Personen (Sätze) 5 nennen Vereine, die Vereine.Dat nicht enthält"},
+        {"swimmer beyond Namen.DAT, which the entry checks end at",
+         [](Schadensmeet& s) { s.b.changeEntry(s.einzel, s.berta, [](Meldesatz& m) { m.Name = 700; }); },
+         "Meldung.001: die Meldungen 2 nennen Personen, die Namen.DAT nicht enthält"},
+        {"remark beyond Meldtext.NNN",
+         [](Schadensmeet& s) { s.b.changeEntry(s.einzel, s.berta, [](Meldesatz& m) { m.TextAngaben = 7; }); },
+         "Meldung.001: die Meldungen 2 nennen Bemerkungen, die Meldtext.001 nicht enthält"},
         {"entries cut by a byte", [](Schadensmeet& s) { s.schneide("Meldung.001", 1); },
          "Meldung.001: die Länge (4478 Bytes) ist kein Vielfaches"},
         {"events cut by a byte", [](Schadensmeet& s) { s.schneide("WkTitel.Dat", 1); },
@@ -137,7 +178,10 @@ TEST(SchadenBeimOeffnen, EveryDamageIsNamedBeforeAnyRepair) {
         ScriptedMessages msgs;
         Schadensmeet s;
         fall.beschaedige(s);
-        s.oeffne();
+        const bool abgeschnitten = fall.zeile.contains(QStringLiteral("ist kein Vielfaches"));
+        const auto vorher = s.stand();
+        const bool offen = s.oeffne();
+        EXPECT_EQ(offen, !abgeschnitten);
         ASSERT_FALSE(msgs.shown.empty());
         const QString text = msgs.shown[0].text;
         EXPECT_TRUE(text.startsWith(kSchaden)) << text.toStdString();
@@ -145,6 +189,14 @@ TEST(SchadenBeimOeffnen, EveryDamageIsNamedBeforeAnyRepair) {
         int schaeden = 0;
         for (const auto& m : msgs.shown) schaeden += m.text.startsWith(kSchaden) ? 1 : 0;
         EXPECT_EQ(schaeden, 1);
+        EXPECT_EQ(text.contains(kNichtGeoeffnet), abgeschnitten) << text.toStdString();
+        if (abgeschnitten) {
+            EXPECT_EQ(msgs.shown.size(), 1u);
+            const auto nachher = s.stand();
+            for (const auto& [datei, inhalt] : vorher) {
+                EXPECT_TRUE(nachher.count(datei) && nachher.at(datei) == inhalt) << datei.toStdString();
+            }
+        }
         // A damaged event title has no date to ask about.
         EXPECT_FALSE(msgs.anyContains(QStringLiteral("Bitte kontrollieren Sie das Datum")));
         if (fall.danach) fall.danach(s);

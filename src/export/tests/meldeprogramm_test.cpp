@@ -514,7 +514,7 @@ TEST(Meldeprogramm, ConvertedEventRecordByteForByte) {
 
     ZaehlenderFrager f;
     const auto recs = konvertiereWkTitel(b.meet().wkTitelDatei().readAll(), b.meet().wertungDatei().readAll(),
-                                         {false, true, true, false}, f);
+                                         b.meet().wertungDatei().path(), {false, true, true, false}, f);
     ASSERT_EQ(recs.size(), 4u);
     // A shared template is asked once; the meet's templates stay unchanged.
     EXPECT_EQ(f.konvertiert, QStringList({QStringLiteral("Jugend A|AK: Jugend A")}));

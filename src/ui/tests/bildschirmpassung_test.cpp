@@ -236,3 +236,24 @@ TEST(Bildschirmpassung, ADialogWhoseContentChangesScrollsOnlyWhereTheScreenHasNo
         }
     }
 }
+
+TEST(Scaling, ADialogCreatedAsAChildOfAnotherScalesOnlyOnce) {
+    // The heat overview holds its lane options dialog: scaling the overview must not
+    // scale the options' controls, which the options scale themselves.
+    QDialog aussen;
+    auto* lo = new QVBoxLayout(&aussen);
+    lo->setSpacing(6);
+    QDialog innen(&aussen);
+    auto* li = new QVBoxLayout(&innen);
+    li->setSpacing(6);
+    auto* feld = new QLabel(QStringLiteral("Zeit"), &innen);
+    feld->setMaximumWidth(90);
+    li->addWidget(feld);
+    skaliereSteuerelemente(&aussen, 1024);
+    EXPECT_EQ(lo->spacing(), 9);
+    EXPECT_EQ(li->spacing(), 6);
+    EXPECT_EQ(feld->maximumWidth(), 90);
+    skaliereSteuerelemente(&innen, 1024);
+    EXPECT_EQ(li->spacing(), 9);
+    EXPECT_EQ(feld->maximumWidth(), 144);
+}

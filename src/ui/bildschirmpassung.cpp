@@ -82,16 +82,19 @@ void wachseNachInhalt(QWidget* fenster) {
     legeInBildschirm(fenster);
 }
 
-// Once the content has settled (a dialog fills itself as it shows).
-void spaeterWachsen(QWidget* fenster) {
-    if (fenster->property("wachsenGeplant").toBool()) return;
-    fenster->setProperty("wachsenGeplant", true);
-    QTimer::singleShot(0, fenster, [p = QPointer<QWidget>(fenster)] {
+// Runs `tun` on the visible window once what happens now is over (a dialog fills
+// itself as it shows, a window grows in steps); requests until then run it once.
+void spaeter(QWidget* fenster, const char* geplant, void (*tun)(QWidget*)) {
+    if (fenster->property(geplant).toBool()) return;
+    fenster->setProperty(geplant, true);
+    QTimer::singleShot(0, fenster, [p = QPointer<QWidget>(fenster), geplant, tun] {
         if (!p) return;
-        p->setProperty("wachsenGeplant", false);
-        if (p->isVisible()) wachseNachInhalt(p);
+        p->setProperty(geplant, false);
+        if (p->isVisible()) tun(p);
     });
 }
+
+void spaeterWachsen(QWidget* fenster) { spaeter(fenster, "wachsenGeplant", wachseNachInhalt); }
 
 class Groessengrenze : public QObject {
 public:
@@ -137,13 +140,7 @@ QScreen* bildschirmVon(const QWidget* fenster) {
 
 // Moves a window that grew back into its screen, once the growing is over.
 void spaeterInBildschirm(QWidget* fenster) {
-    if (fenster->property("passungGeplant").toBool()) return;
-    fenster->setProperty("passungGeplant", true);
-    QTimer::singleShot(0, fenster, [p = QPointer<QWidget>(fenster)] {
-        if (!p) return;
-        p->setProperty("passungGeplant", false);
-        if (p->isVisible()) legeInBildschirm(p);
-    });
+    spaeter(fenster, "passungGeplant", [](QWidget* w) { legeInBildschirm(w); });
 }
 
 // Takes the item of widget `gesucht` out of `l` or a layout below it.

@@ -551,6 +551,15 @@ bool TKorrekturMeldung::eventFilter(QObject* obj, QEvent* e) {
     if (!z.zeit) return QDialog::eventFilter(obj, e);
     if (e->type() == QEvent::FocusIn) {
         const auto grund = static_cast<QFocusEvent*>(e)->reason();
+        // Keys typed before the field got its focus are in it already. The focus of a
+        // window activated later comes as a Tab focus, which puts the cursor at the
+        // start of the mask, and the next keys would overwrite them.
+        if ((grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason || grund == Qt::ShortcutFocusReason) &&
+            !feld->inputMask().isEmpty() && feld->isModified()) {
+            QFocusEvent ersatz(QEvent::FocusIn, Qt::OtherFocusReason);
+            QApplication::sendEvent(feld, &ersatz);
+            return true;
+        }
         if (betreteFeld(feld)) tippeVorgetippte(feld);
         // Back from a message or another window: the field is as it was left.
         else if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return QDialog::eventFilter(obj, e);

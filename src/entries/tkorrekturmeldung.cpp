@@ -30,6 +30,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
@@ -50,6 +52,19 @@ template <typename W>
 W* benannt(W* w, const char* name) {
     w->setObjectName(QString::fromLatin1(name));
     return w;
+}
+
+// A time field is at least as wide as its whole time text: a narrower one shows
+// only the end of it (")0,00" of " 0:00,00").
+void zeigtGanz(QLineEdit* e, const QString& muster) {
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e);
+    // The line edit's own margins: two pixels on each side and the cursor.
+    const QSize text(e->fontMetrics().horizontalAdvance(muster) + 2 * 2 + 1, e->fontMetrics().height());
+    const int breite = e->style()->sizeFromContents(QStyle::CT_LineEdit, &opt, text, e).width();
+    e->setMinimumWidth(breite);
+    if (e->maximumWidth() < breite) e->setMaximumWidth(breite);
 }
 
 QLineEdit* feld(const char* name, int breite = 90) {
@@ -304,7 +319,11 @@ void TKorrekturMeldung::inWidgets() {
     TJg->setText(w.jg);
     TVerein->setText(w.verein);
     const int lang = k_->freiwasser() ? 11 : 8;
-    for (QLineEdit* e : {EMZeit, EZeit, RLZeit}) e->setMaxLength(lang);
+    for (QLineEdit* e : {EMZeit, EZeit, RLZeit}) {
+        e->setMaxLength(lang);
+        zeigtGanz(e, lang == 11 ? QStringLiteral(" 0:00:00,00") : QStringLiteral(" 0:00,00"));
+    }
+    for (QLineEdit* e : ZZeit) zeigtGanz(e, QStringLiteral(" 0:00,00"));
     EMZeit->setText(w.emZeit);
     EZeit->setText(w.eZeit);
     RLZeit->setText(w.rlZeit);
@@ -532,6 +551,15 @@ bool TKorrekturMeldung::eventFilter(QObject* obj, QEvent* e) {
     if (!z.zeit) return QDialog::eventFilter(obj, e);
     if (e->type() == QEvent::FocusIn) {
         const auto grund = static_cast<QFocusEvent*>(e)->reason();
+        // Keys typed before the field got its focus are in it already. The focus of a
+        // window activated later comes as a Tab focus, which puts the cursor at the
+        // start of the mask, and the next keys would overwrite them.
+        if ((grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason || grund == Qt::ShortcutFocusReason) &&
+            !feld->inputMask().isEmpty() && feld->isModified()) {
+            QFocusEvent ersatz(QEvent::FocusIn, Qt::OtherFocusReason);
+            QApplication::sendEvent(feld, &ersatz);
+            return true;
+        }
         if (betreteFeld(feld)) tippeVorgetippte(feld);
         // Back from a message or another window: the field is as it was left.
         else if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return QDialog::eventFilter(obj, e);

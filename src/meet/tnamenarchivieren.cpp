@@ -1,6 +1,7 @@
 #include "tnamenarchivieren.h"
 
 #include "benannt.h"
+#include "bildschirmpassung.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
 #include "meet.h"
@@ -147,7 +148,7 @@ void TNamenArchivieren::showEvent(QShowEvent* e) {
 void TNamenArchivieren::zeigeHoehe(bool ganz) {
     ganz_ = ganz;
     unten_->setVisible(ganz);
-    adjustSize();
+    ui::passeGroesseAn(this);
 }
 
 void TNamenArchivieren::setzeOK(bool an) {

@@ -1,5 +1,4 @@
 #include "tausdruckprotokoll.h"
-#include "bildschirmpassung.h"
 
 #include "print/druckername.h"
 #include "print/sondertexte.h"
@@ -63,7 +62,15 @@ TAusdruckProtokoll::TAusdruckProtokoll(Druckauftraege& auftraege, QWidget* paren
     : QDialog(parent), auftraege_(&auftraege) {
     setObjectName(QStringLiteral("AusdruckProtokoll"));
     setWindowTitle(QStringLiteral("Ausdruck des Protokolls"));
+    // Two columns that fit a laptop screen in the 1024 view with nothing to scroll:
+    // the range, start and end on the left; the options, the printer and the buttons
+    // on the right. An export has no start and no printer: its file part and the
+    // buttons go in a row below.
     auto* haupt = new QGridLayout(this);
+    auto* spalteLinks = new QVBoxLayout;
+    auto* spalteRechts = new QVBoxLayout;
+    haupt->addLayout(spalteLinks, 0, 0);
+    haupt->addLayout(spalteRechts, 0, 1);
 
     GruppeWK = benannt(new QGroupBox(QStringLiteral(" &Wk-Auswahl "), this), "GruppeWK");
     auto* gw = new QGridLayout(GruppeWK);
@@ -87,7 +94,7 @@ TAusdruckProtokoll::TAusdruckProtokoll(Druckauftraege& auftraege, QWidget* paren
     gw->addWidget(SpinAbschnittAb, 0, 3);
     gw->addWidget(CheckAutoSort, 2, 0, 1, 2);
     gw->addWidget(aktualisieren, 2, 2);
-    haupt->addWidget(GruppeWK, 0, 0);
+    spalteLinks->addWidget(GruppeWK);
 
     GruppeStart = benannt(new QGroupBox(QStringLiteral(" &Start mit "), this), "GruppeStart");
     auto* gs = new QGridLayout(GruppeStart);
@@ -110,7 +117,7 @@ TAusdruckProtokoll::TAusdruckProtokoll(Druckauftraege& auftraege, QWidget* paren
     gs->addWidget(abNr, 3, 1);
     gs->addWidget(CheckLetzteSeite, 4, 0, 1, 2);
     gs->addWidget(RahmenKorrektur, 5, 0, 1, 2);
-    haupt->addWidget(GruppeStart, 1, 0);
+    spalteLinks->addWidget(GruppeStart);
 
     GruppeDruck = benannt(new QGroupBox(QStringLiteral(" &Druck bis "), this), "GruppeDruck");
     auto* gd = new QGridLayout(GruppeDruck);
@@ -126,13 +133,15 @@ TAusdruckProtokoll::TAusdruckProtokoll(Druckauftraege& auftraege, QWidget* paren
     p1->addWidget(RadioBisEnde, 0, 0);
     p1->addWidget(RadioBisPosition, 1, 0);
     p1->addWidget(bisNr, 1, 1);
-    p1->addWidget(CheckSeitenzaehler, 2, 0, 1, 2);
+    // Beside the two choices, not below them: the left column keeps its height.
+    p1->addWidget(CheckSeitenzaehler, 0, 2, 2, 1);
     gd->addWidget(new QLabel(QStringLiteral(" Wertung"), GruppeDruck), 0, 0);
     gd->addWidget(bisWertung, 0, 1);
     gd->addWidget(new QLabel(QStringLiteral(" Jahrgang"), GruppeDruck), 1, 0);
     gd->addWidget(bisJahrgang, 1, 1);
     gd->addWidget(Panel1, 2, 0, 1, 2);
-    haupt->addWidget(GruppeDruck, 2, 0);
+    spalteLinks->addWidget(GruppeDruck);
+    spalteLinks->addStretch(1);
 
     GruppeOptionen = benannt(new QGroupBox(QStringLiteral(" Optio&nen "), this), "GruppeOptionen");
     auto* go = new QGridLayout(GruppeOptionen);
@@ -167,14 +176,26 @@ TAusdruckProtokoll::TAusdruckProtokoll(Druckauftraege& auftraege, QWidget* paren
     QCheckBox* rechts[] = {CheckHandicaps, CheckSiegerehrungZwischenZeiten, CheckLapZeiten, CheckPlatzierungen,
                            CheckWkFolge, CheckSondertexte, CheckZeitstempel, CheckVorab, CheckKorrektur};
     for (int i = 0; i < 10; ++i) go->addWidget(links[i], i, 0);
-    for (int i = 0; i < 9; ++i) go->addWidget(rechts[i], i, 1);
-    go->addWidget(SpinHandicap, 0, 2);
-    auto* stempel = new QHBoxLayout;
-    stempel->addWidget(EditZeitstempel);
-    stempel->addWidget(ButtonPlus1);
-    stempel->addWidget(ButtonPlus5);
-    go->addLayout(stempel, 6, 2);
-    haupt->addWidget(GruppeOptionen, 0, 1, 3, 1);
+    // The emergency handicap and the time stamp follow their boxes on the same line
+    // and show only with them: a third column would make the dialog too wide.
+    for (int i = 0; i < 9; ++i) {
+        QList<QWidget*> dazu;
+        if (rechts[i] == CheckHandicaps) dazu = {SpinHandicap};
+        if (rechts[i] == CheckZeitstempel) dazu = {EditZeitstempel, ButtonPlus1, ButtonPlus5};
+        if (dazu.isEmpty()) {
+            go->addWidget(rechts[i], i, 1);
+            continue;
+        }
+        auto* zeile = new QHBoxLayout;
+        zeile->addWidget(rechts[i]);
+        for (QWidget* w : dazu) {
+            zeile->addWidget(w);
+            w->hide();
+        }
+        zeile->addStretch(1);
+        go->addLayout(zeile, i, 1);
+    }
+    spalteRechts->addWidget(GruppeOptionen);
 
     GruppeDrucker = benannt(new QGroupBox(QStringLiteral(" Drucker "), this), "GruppeDrucker");
     auto* gp = new QHBoxLayout(GruppeDrucker);
@@ -186,10 +207,13 @@ TAusdruckProtokoll::TAusdruckProtokoll(Druckauftraege& auftraege, QWidget* paren
     gp->addWidget(new QLabel(QStringLiteral("Kopien"), GruppeDrucker));
     gp->addWidget(Kopien);
     gp->addWidget(Druckerwechsel);
-    haupt->addWidget(GruppeDrucker, 3, 0);
+    spalteRechts->addWidget(GruppeDrucker);
 
     RahmenAchtung = rotesSchild(this, "RahmenAchtung", QStringLiteral("Achtung:\nMindestens 1 Test-Protokoll ist vorhanden !"));
-    haupt->addWidget(RahmenAchtung, 3, 1);
+    spalteRechts->addWidget(RahmenAchtung);
+    spalteRechts->addStretch(1);
+    knoepfeRechts_ = new QVBoxLayout;
+    spalteRechts->addLayout(knoepfeRechts_);
     auto* ok = benannt(new QGroupBox(this), "GruppeOK");
     auto* gok = new QHBoxLayout(ok);
     SchalterOK = benannt(new QPushButton(QStringLiteral("&OK"), ok), "SchalterOK");
@@ -206,11 +230,18 @@ TAusdruckProtokoll::TAusdruckProtokoll(Druckauftraege& auftraege, QWidget* paren
     Umbrueche = benannt(new QPushButton(QStringLiteral("Seitenumbrüche"), ok), "Umbrueche");
     gok->addWidget(Stexte);
     gok->addWidget(Umbrueche);
-    haupt->addWidget(ok, 4, 0, 1, 2);
+    GruppeOK = ok;
+    knoepfeRechts_->addWidget(ok);
     exportTeil = new ProtokollExportTeil(*this, auftraege.kit().meet(), auftraege);
-    haupt->addWidget(exportTeil, 5, 0, 1, 2);
-    // Fits a laptop screen: the options scroll, the buttons stay visible below them.
-    ui::rollbarerInhalt(this, ok);
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(exportTeil);
+    unten->addStretch(1);
+    knoepfeUnten_ = new QVBoxLayout;
+    knoepfeUnten_->addStretch(1);
+    unten->addLayout(knoepfeUnten_);
+    haupt->addLayout(unten, 1, 0, 1, 2);
+    // Where the screen is too small for the view, the program's screen fitting puts
+    // the content into a scroll area and the buttons below it.
 
     // Shown over the dialog while a backup runs; the anonymous-mode mark sits in the corner.
     Panel_Datensicherung = benannt(new QLabel(QStringLiteral(" - Datensicherung - \nBitte warten!"), this), "Panel_Datensicherung");
@@ -297,6 +328,13 @@ Meet& TAusdruckProtokoll::meet() const { return auftraege_->kit().meet(); }
 
 void TAusdruckProtokoll::Scalieren() {
     ui::Scalieren(this);
+    // As wide as their texts, beside their boxes.
+    const auto knapp = [](QWidget* w, const QString& text) {
+        w->setMaximumWidth(w->fontMetrics().horizontalAdvance(text) + 4 * w->fontMetrics().averageCharWidth());
+    };
+    knapp(EditZeitstempel, QStringLiteral("00:00"));
+    knapp(ButtonPlus1, ButtonPlus1->text());
+    knapp(ButtonPlus5, ButtonPlus5->text());
     const QColor farbe = GetAnonymousListColor();
     LabelAnonym->setVisible(farbe != QColor(Qt::white));
     if (LabelAnonym->isVisibleTo(this)) {
@@ -411,9 +449,19 @@ void TAusdruckProtokoll::FormActivate() {
     setzeCheck(CheckZeitstempel, sz.CheckZeitstempelHTML);
     CheckZeitstempelClick();
     if (!AusgabeAufDrucker) exportTeil->aktiviere();
+    platziereKnoepfe();
     Start = false;
     SetzeFarbe_GruppeWK();
     vonWK->setFocus();
+}
+
+void TAusdruckProtokoll::platziereKnoepfe() {
+    // Moved below a scroll area by the screen fitting: they stay there.
+    QVBoxLayout* von = knoepfeRechts_->indexOf(GruppeOK) >= 0 ? knoepfeRechts_ : knoepfeUnten_->indexOf(GruppeOK) >= 0 ? knoepfeUnten_ : nullptr;
+    QVBoxLayout* nach = AusgabeAufDrucker ? knoepfeRechts_ : knoepfeUnten_;
+    if (!von || von == nach) return;
+    von->removeWidget(GruppeOK);
+    nach->addWidget(GruppeOK);
 }
 
 void TAusdruckProtokoll::uebernimmSiegerDruck() {

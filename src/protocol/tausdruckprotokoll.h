@@ -19,6 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QVBoxLayout;
 
 namespace wellar {
 
@@ -144,6 +145,7 @@ public:
     QCheckBox* CheckVorab = nullptr;
     QCheckBox* CheckKorrektur = nullptr;
     QGroupBox* GruppeDrucker = nullptr;
+    QGroupBox* GruppeOK = nullptr;
     QLabel* Druckername = nullptr;
     QSpinBox* Kopien = nullptr;
     QPushButton* Druckerwechsel = nullptr;
@@ -166,8 +168,12 @@ private:
     void setzeCheck(QCheckBox* box, bool an);
     void zeigeSicherung(bool an);
     void uebernimmSiegerDruck();
+    // The buttons beside the options when printing, beside the file part when exporting.
+    void platziereKnoepfe();
 
     Druckauftraege* auftraege_;
+    QVBoxLayout* knoepfeRechts_ = nullptr;
+    QVBoxLayout* knoepfeUnten_ = nullptr;
     bool viaAktualisieren_ = false;
     bool schliessen_ = false;
     int prZuletztGedruckterProtokollWK_ = -1;

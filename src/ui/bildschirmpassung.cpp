@@ -25,12 +25,28 @@ namespace {
 constexpr int kTitelUndRand = 40;
 constexpr int kRand = 8;
 
+void spaeterWachsen(QWidget* fenster);
+
 // A scroll area as wide as its content and as high as its content, within the limit.
 class Rollbereich : public QScrollArea {
 public:
     explicit Rollbereich(QWidget* eltern) : QScrollArea(eltern) {
         setWidgetResizable(true);
         setFrameShape(QFrame::NoFrame);
+    }
+    // The content's layout has changed. A scroll area does not tell the layout
+    // around it that its size hint changed with its content: the dialog would go on
+    // sizing itself by the content as it first was.
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == widget() && e->type() == QEvent::LayoutRequest) {
+            const QSize jetzt = sizeHint();
+            if (jetzt != zuletzt_) {
+                zuletzt_ = jetzt;
+                updateGeometry();
+                if (window()->isVisible()) spaeterWachsen(window());
+            }
+        }
+        return QScrollArea::eventFilter(o, e);
     }
     QSize sizeHint() const override {
         if (!widget()) return QScrollArea::sizeHint();
@@ -46,7 +62,39 @@ public:
 
 private:
     int leiste() const { return style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) + 2; }
+    QSize zuletzt_;
 };
+
+// A window whose scroll area hides part of its content grows as far as the screen
+// lets it, so it scrolls only where the screen has no room. It never shrinks here:
+// a size the user gave it stays until the content asks for more.
+void wachseNachInhalt(QWidget* fenster) {
+    auto* bereich = fenster->findChild<Rollbereich*>(QStringLiteral("Rollbereich"), Qt::FindDirectChildrenOnly);
+    if (!bereich || !bereich->isVisibleTo(fenster)) return;
+    if (fenster->layout()) fenster->layout()->activate();
+    const QSize braucht = bereich->sizeHint();
+    QSize ziel = fenster->size();
+    if (braucht.width() > bereich->width()) ziel.rwidth() += braucht.width() - bereich->width();
+    if (braucht.height() > bereich->height()) ziel.rheight() += braucht.height() - bereich->height();
+    ziel = ziel.boundedTo(groessterInhalt()).expandedTo(fenster->size());
+    if (ziel == fenster->size()) return;
+    fenster->resize(ziel);
+    legeInBildschirm(fenster);
+}
+
+// Runs `tun` on the visible window once what happens now is over (a dialog fills
+// itself as it shows, a window grows in steps); requests until then run it once.
+void spaeter(QWidget* fenster, const char* geplant, void (*tun)(QWidget*)) {
+    if (fenster->property(geplant).toBool()) return;
+    fenster->setProperty(geplant, true);
+    QTimer::singleShot(0, fenster, [p = QPointer<QWidget>(fenster), geplant, tun] {
+        if (!p) return;
+        p->setProperty(geplant, false);
+        if (p->isVisible()) tun(p);
+    });
+}
+
+void spaeterWachsen(QWidget* fenster) { spaeter(fenster, "wachsenGeplant", wachseNachInhalt); }
 
 class Groessengrenze : public QObject {
 public:
@@ -56,6 +104,8 @@ public:
             auto* w = static_cast<QWidget*>(o);
             const QSize grenze = groessterInhalt();
             if (w->width() > grenze.width() || w->height() > grenze.height()) w->resize(w->size().boundedTo(grenze));
+            // Each time it shows, once its own show handler has filled it.
+            spaeterWachsen(w);
             // Qt gives a new window at most two thirds of the screen: a dialog whose
             // content scrolls takes the room the screen has, the first time it shows.
             if (!w->property("ersteGroesse").toBool()) {
@@ -90,13 +140,7 @@ QScreen* bildschirmVon(const QWidget* fenster) {
 
 // Moves a window that grew back into its screen, once the growing is over.
 void spaeterInBildschirm(QWidget* fenster) {
-    if (fenster->property("passungGeplant").toBool()) return;
-    fenster->setProperty("passungGeplant", true);
-    QTimer::singleShot(0, fenster, [p = QPointer<QWidget>(fenster)] {
-        if (!p) return;
-        p->setProperty("passungGeplant", false);
-        if (p->isVisible()) legeInBildschirm(p);
-    });
+    spaeter(fenster, "passungGeplant", [](QWidget* w) { legeInBildschirm(w); });
 }
 
 // Takes the item of widget `gesucht` out of `l` or a layout below it.
@@ -359,6 +403,17 @@ void zentriereInBereich(QWidget* fenster, const QRect& bereich) {
     fenster->move(QPoint(bereich.left() + std::max(0, (bereich.width() - aussen.width()) / 2),
                          bereich.top() + std::max(0, (bereich.height() - aussen.height()) / 2)) +
                   versatz);
+}
+
+void passeGroesseAn(QWidget* fenster) {
+    if (!fenster) return;
+    // Controls shown or hidden just now count: the layouts below take them in first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (auto* bereich = fenster->findChild<Rollbereich*>(QStringLiteral("Rollbereich"), Qt::FindDirectChildrenOnly))
+        bereich->updateGeometry();
+    if (fenster->layout()) fenster->layout()->activate();
+    fenster->resize(fenster->sizeHint().expandedTo(fenster->minimumSizeHint()).boundedTo(groessterInhalt()));
+    legeInBildschirm(fenster);
 }
 
 QScrollArea* rollbarerInhalt(QDialog* dialog, QWidget* unten) { return umbauen(dialog, unten, nullptr); }

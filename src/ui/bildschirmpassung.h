@@ -44,6 +44,11 @@ void zentriereInBereich(QWidget* fenster, const QRect& bereich);
 QScrollArea* rollbarerInhalt(QDialog* dialog, QWidget* unten);
 QScrollArea* rollbarerInhalt(QDialog* dialog, QLayout* unten);
 
+// The window takes the size its content asks for, within `groessterInhalt` (not the
+// two thirds of the screen that QWidget::adjustSize gives), and stays on the screen.
+// Its scroll area, if it has one, counts with the content as it is now.
+void passeGroesseAn(QWidget* fenster);
+
 // When the dialog shows, its size is limited to `groessterInhalt`.
 void begrenzeGroesse(QWidget* dialog);
 

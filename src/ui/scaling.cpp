@@ -159,9 +159,12 @@ void skaliereSteuerelemente(QWidget* form, int breite) {
         QFont schrift;
         bool platziert;
     };
+    // Only the form's own controls: a dialog created as its child is a window of its
+    // own and scales itself; its controls scaled here too would scale twice.
+    const auto eigen = [form](const QWidget* w) { return w && !w->isWindow() && w->window() == form->window(); };
     std::vector<Vorher> alle;
     for (QWidget* w : form->findChildren<QWidget*>()) {
-        if (w->isWindow()) continue;
+        if (!eigen(w)) continue;
         const bool eigene = w->testAttribute(Qt::WA_SetFont) && (w->font().resolveMask() & QFont::SizeResolved);
         alle.push_back({w, w->geometry(), w->minimumSize(), w->maximumSize(), eigene, w->font(), vomLayoutPlatziert(w)});
     }
@@ -179,7 +182,7 @@ void skaliereSteuerelemente(QWidget* form, int breite) {
     std::vector<QLayout*> layouts;
     if (form->layout()) layouts.push_back(form->layout());
     for (QLayout* l : form->findChildren<QLayout*>())
-        if (l != form->layout()) layouts.push_back(l);
+        if (l != form->layout() && (l->parentWidget() == form || eigen(l->parentWidget()))) layouts.push_back(l);
     // Measured first, set afterwards: a layout that takes its spacing from the layout
     // around it must not see that one's already scaled spacing and scale it again.
     struct Abstaende {

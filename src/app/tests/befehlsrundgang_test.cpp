@@ -79,9 +79,9 @@ bool istSchlussknopf(const QAbstractButton* b) {
 
 // How a dialog misses the laptop screen: its frame (title bar included, through the
 // window's own frame margins) beyond the available area, an end or help button in a
-// scroll area or outside the dialog.
+// scroll area or outside the dialog, a scroll area although the screen has room.
 QStringList passungsfehler(const QDialog* d) {
-    QStringList fehler;
+    QStringList fehler = test::rolltOhneNot(d, ui::groessterInhalt());
     const QRect bereich = d->screen()->availableGeometry();
     const QRect rahmen = d->geometry().marginsAdded(ui::rahmenVon(d));
     if (!bereich.contains(rahmen))

@@ -170,3 +170,90 @@ TEST(Scaling, NestedLayoutsScaleTheirSpacingOnce) {
     for (QLayout* l : {static_cast<QLayout*>(haupt), static_cast<QLayout*>(zwei), static_cast<QLayout*>(drei)})
         EXPECT_EQ(l->spacing(), 9);
 }
+
+namespace {
+
+// A dialog that shows its lower part only once something is chosen, and takes the
+// size of what it shows each time, as the archive dialog does. Its first showing
+// is too tall for the screen, so its content went into a scroll area.
+class Klappdialog : public QDialog {
+public:
+    QWidget* unten = nullptr;
+    bool mitQt = false;  // Qt's own adjustSize in place of passeGroesseAn
+    Klappdialog() {
+        auto* l = new QVBoxLayout(this);
+        auto* oben = new QLabel(QStringLiteral("oben"));
+        oben->setMinimumSize(500, 145);
+        l->addWidget(oben);
+        unten = new QLabel(QStringLiteral("unten"));
+        unten->setMinimumSize(800, 800);
+        l->addWidget(unten, 1);
+        l->addWidget(new QPushButton(QStringLiteral("&OK")));
+    }
+    void zeigeUnten(bool an) {
+        unten->setVisible(an);
+        if (mitQt) adjustSize();
+        else passeGroesseAn(this);
+    }
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QDialog::showEvent(e);
+        zeigeUnten(false);
+    }
+};
+
+void ruhe() {
+    // The dialog settles in queued steps after each change.
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+} // namespace
+
+TEST(Bildschirmpassung, ADialogWhoseContentChangesScrollsOnlyWhereTheScreenHasNoRoom) {
+    installiereBildschirmpassung();
+    for (const bool mitQt : {false, true}) {
+        SCOPED_TRACE(mitQt ? "adjustSize" : "passeGroesseAn");
+        Klappdialog d;
+        d.mitQt = mitQt;
+        d.show();
+        ruhe();
+        ASSERT_NE(d.findChild<QScrollArea*>(), nullptr);
+        EXPECT_EQ(rolltOhneNot(&d, groessterInhalt()), QStringList());
+        const QSize klein = d.size();
+        // The lower part: more than Qt's two thirds of the screen, less than all of it.
+        d.zeigeUnten(true);
+        ruhe();
+        EXPECT_EQ(rolltOhneNot(&d, groessterInhalt()), QStringList());
+        EXPECT_GT(d.height(), 768 * 2 / 3);
+        EXPECT_TRUE(bereich().contains(d.frameGeometry()));
+        d.zeigeUnten(false);
+        ruhe();
+        EXPECT_EQ(rolltOhneNot(&d, groessterInhalt()), QStringList());
+        // Qt's adjustSize still sees the content as it was: only our own way shrinks.
+        if (!mitQt) {
+            EXPECT_EQ(d.size(), klein);
+        }
+    }
+}
+
+TEST(Scaling, ADialogCreatedAsAChildOfAnotherScalesOnlyOnce) {
+    // The heat overview holds its lane options dialog: scaling the overview must not
+    // scale the options' controls, which the options scale themselves.
+    QDialog aussen;
+    auto* lo = new QVBoxLayout(&aussen);
+    lo->setSpacing(6);
+    QDialog innen(&aussen);
+    auto* li = new QVBoxLayout(&innen);
+    li->setSpacing(6);
+    auto* feld = new QLabel(QStringLiteral("Zeit"), &innen);
+    feld->setMaximumWidth(90);
+    li->addWidget(feld);
+    skaliereSteuerelemente(&aussen, 1024);
+    EXPECT_EQ(lo->spacing(), 9);
+    EXPECT_EQ(li->spacing(), 6);
+    EXPECT_EQ(feld->maximumWidth(), 90);
+    skaliereSteuerelemente(&innen, 1024);
+    EXPECT_EQ(li->spacing(), 9);
+    EXPECT_EQ(feld->maximumWidth(), 144);
+}

@@ -1,0 +1,94 @@
+// The entry correction on the screen of a meet-office laptop: every field readable.
+#include "entries/korrektur.h"
+#include "entries/meldungsliste.h"
+#include "entries/tkorrekturmeldung.h"
+
+#include "testsupport/meetbuilder.h"
+#include "testsupport/scriptedmessages.h"
+
+#include "bildschirmpassung.h"
+#include "scaling.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+
+namespace {
+
+// Whether the field is wide enough for its whole text; a narrower one shows only the
+// end of it, as ")0,00" of " 0:00,00".
+bool zeigtGanz(const QLineEdit* e) {
+    const int rand = 2 * e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) + 2 * 2;
+    return e->width() >= e->fontMetrics().horizontalAdvance(e->displayText()) + rand;
+}
+
+// Whether the whole control lies inside `um` (a group or the dialog).
+bool liegtIn(const QWidget* w, const QWidget* um) {
+    return um->rect().contains(QRect(w->mapTo(um, QPoint(0, 0)), w->size()));
+}
+
+} // namespace
+
+// The options of a lane as the heat overview opens them on a laptop in the 1024 view:
+// the heat overview is scaled with the options dialog already its child. After
+// "disqualifiziert" the special-scoring time, the key hints and the empty split and
+// final times are seen whole.
+TEST(KorrekturBildschirm, ADisqualificationShowsEveryRowAndTheWholeTimes) {
+    ui::installiereBildschirmpassung();
+    ui::setViewWidth(1024);
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    const int nord = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int anna = b.addSwimmer(nord, "Adam", "Anna", "2010", 'W');
+    const int wk = b.addEvent({.geschlecht = 'W', .zwischenzeiten = 4});
+    const int nr = b.addEntry(wk, anna, QStringLiteral(" 1:05,30"));
+    b.setResult(wk, nr, 'A', QStringLiteral(" 1:04,10"), {QStringLiteral(" 0:30,00"), QStringLiteral(" 1:04,10")});
+    Korrekturvorgang v(b.meet());
+    ASSERT_TRUE(bereiteKorrekturVor(b.meet(), HubModus::Korrektur,
+                                    QStringLiteral("x\tx\tx\t   2\t  1\t") + dreistellig(wk) + u'\t' + QString::number(nr), v));
+    KorrekturRahmen r;
+    r.arbeitsname = v.sperre.name();
+    QDialog uebersicht;
+    TKorrekturMeldung k(b.meet(), &uebersicht);
+    ui::Scalieren(&uebersicht);
+    k.Scalieren();
+    bool geprueft = false;
+    QTimer::singleShot(0, &k, [&] {
+        k.ComboStatus->setCurrentIndex(ksDisqualifiziert);
+        k.ComboStatusChange(ksDisqualifiziert);
+        k.ESondertext->setFocus();
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+        EXPECT_TRUE(k.screen()->availableGeometry().contains(k.frameGeometry()));
+        auto* sonder = k.findChild<QLabel*>(QStringLiteral("Label_RanglistenEndzeit_1"));
+        ASSERT_NE(sonder, nullptr);
+        for (QWidget* w : std::initializer_list<QWidget*>{k.RLZeit, sonder, k.CheckKeinMeldegeld, k.MeldungLoeschen})
+            EXPECT_TRUE(w->isVisible() && liegtIn(w, k.GruppeStatus) && liegtIn(w, &k)) << w->objectName().toStdString();
+        for (QWidget* w : std::initializer_list<QWidget*>{k.LabelESC, k.LabelUeberschreiben, k.ESondertext})
+            EXPECT_TRUE(w->isVisible() && liegtIn(w, k.GruppeSondertext) && liegtIn(w, &k)) << w->objectName().toStdString();
+        for (QGroupBox* g : k.findChildren<QGroupBox*>())
+            EXPECT_GE(g->height(), g->minimumSizeHint().height()) << g->objectName().toStdString();
+        for (QLineEdit* e : {k.ZZeit[0], k.ZZeit[1], k.ZZeit[3], k.EZeit, k.EMZeit, k.RLZeit}) {
+            EXPECT_TRUE(zeigtGanz(e)) << e->objectName().toStdString() << " " << e->width();
+            EXPECT_NE(e->displayText(), QString()) << e->objectName().toStdString();
+        }
+        EXPECT_EQ(k.ZZeit[0]->displayText(), QStringLiteral(" 0:00,00"));
+        EXPECT_EQ(k.RLZeit->displayText(), QStringLiteral(" 0:00,00"));
+        geprueft = true;
+        k.done(QDialog::Rejected);
+    });
+    k.zeige(r, QStringLiteral("Optionen zur Eingabe der Endzeit"));
+    EXPECT_TRUE(geprueft);
+    ui::setViewWidth(640);
+}

@@ -115,8 +115,10 @@ void Druckplanungsmodell::oeffne() {
     lade(0);
 }
 
-void Druckplanungsmodell::lade(int nr) {
-    aktuellePlanung = dateiSatz().read(nr);
+void Druckplanungsmodell::lade(int nr) { uebernimm(dateiSatz().read(nr), nr); }
+
+void Druckplanungsmodell::uebernimm(const DruckePlanenSatz& satz, int nr) {
+    aktuellePlanung = satz;
     // The record's own number may be wrong in an old file; its place counts.
     aktuellePlanung.SatzNr = int16_t(nr);
     gelesen_ = aktuellePlanung;
@@ -158,17 +160,23 @@ bool Druckplanungsmodell::waehle(int satzNr, const std::optional<QString>& name)
     AbfrageSpeichern();
     if (SpeichernFehler) return false;
     if (name) {
-        const QStringList namen = bezeichnungen();
-        if (satzNr < 0 || satzNr >= namen.size() || namen[satzNr] != *name) {
-            satzNr = int(namen.indexOf(*name));
-            if (satzNr < 0) {
+        // The name is looked for and the record taken from one reading: another
+        // station's deletion renumbers the records between two.
+        const std::vector<DruckePlanenSatz> alle = dateiSatz().readAll();
+        const auto traegt = [&](int nr) { return nr >= 0 && nr < int(alle.size()) && alle[size_t(nr)].Bezeichnung.text() == *name; };
+        if (!traegt(satzNr)) {
+            satzNr = 0;
+            while (satzNr < int(alle.size()) && !traegt(satzNr)) ++satzNr;
+            if (satzNr == int(alle.size())) {
                 zeigeFehler(QStringLiteral("Der Datensatz\n\n") + TrimBlanks(*name) +
                             QStringLiteral("\n\nwurde inzwischen an einem anderen Arbeitsplatz gelöscht."));
                 return false;
             }
         }
+        uebernimm(alle[size_t(satzNr)], satzNr);
+    } else {
+        lade(satzNr);
     }
-    lade(satzNr);
     senkeWerte();
     return true;
 }

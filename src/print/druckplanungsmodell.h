@@ -107,6 +107,8 @@ private:
     // Loads record `nr` as the file holds it now (also the copy saves and deletes
     // find it again by).
     void lade(int nr);
+    // Shows `satz`, read as record `nr`.
+    void uebernimm(const DruckePlanenSatz& satz, int nr);
 
     Meet* meet_;
     Planmodus modus_;

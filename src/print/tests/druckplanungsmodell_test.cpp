@@ -3,6 +3,7 @@
 #include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "recordfile.h"
+#include "satzvergabe.h"
 #include "scriptedmessages.h"
 
 #include <QDir>
@@ -183,6 +184,40 @@ TEST(Druckplanungsmodell, DeleteAndSaveFindTheChosenPlanAfterAnotherStationRenum
     ASSERT_TRUE(c.waehle(2, QStringLiteral("P4")));
     EXPECT_EQ(c.geplant(), a.geplant());
     EXPECT_TRUE(c.geplant().last().startsWith(QStringLiteral("DSV-Form 105")));
+}
+
+// A line chosen by its name is the plan of that name, while another station deletes
+// and saves plans before it (so its number changes between any two readings).
+TEST(Druckplanungsmodell, ChoosingByNameLoadsThatPlanWhileAnotherStationRenumbers) {
+    Planmeet pm;
+    ScriptedMessages meldungen;
+    Druckplanungsmodell a = pm.modell();
+    for (const char* name : {"A", "Z", "B"}) {
+        a.fuegeHinzu(17 - 1);
+        a.speichere(true, QString::fromUtf8(name));
+        ASSERT_FALSE(a.SpeichernFehler) << name;
+    }
+    const std::vector<DruckePlanenSatz> azb = pm.datei().readAll();
+    ASSERT_EQ(azb.size(), size_t(4));
+    // "A" deleted before "Z" and saved again behind it, and back: "Z" is record 2, then 1.
+    std::vector<DruckePlanenSatz> zab = {azb[0], azb[2], azb[1], azb[3]};
+    for (size_t i = 0; i < zab.size(); ++i) zab[i].SatzNr = int16_t(i);
+    constexpr int kWahlen = 400;
+    const auto codes = test::inKindprozessen(2, [&](int station) {
+        const RecordFile<DruckePlanenSatz> datei = pm.datei();
+        if (station == 1) {
+            for (int k = 0; k < 4 * kWahlen; ++k)
+                unterSatzsperre(datei, [&](const QByteArray&) { datei.replaceAll(k % 2 ? azb : zab); });
+            return 0;
+        }
+        Druckplanungsmodell p = pm.modell();
+        for (int i = 0; i < kWahlen; ++i) {
+            if (!p.waehle(0, QStringLiteral("Z"))) return 2;
+            if (p.aktuellePlanung.Bezeichnung.text() != u"Z") return 1;
+        }
+        return 0;
+    });
+    EXPECT_EQ(codes, (std::vector<int>{0, 0}));
 }
 
 // A plan deleted on one station while others save new ones: every new plan stays.

@@ -478,8 +478,10 @@ void Laufuebersicht::speichern() {
         // A new entry takes every field of its lane; an entry read earlier only the
         // fields changed here.
         Meldesatz m = gelesen_.at(size_t(r));
-        const Angabensatz vorher = recordFromBytes<Angabensatz>(gespeichert_[size_t(r)].left(int(sizeof(Angabensatz))));
-        uebernimmGeaenderteFelder(m, a, vorher, vorher.SatzNr == 0);
+        const QByteArray& stand = gespeichert_[size_t(r)];
+        const bool bekannt = stand.size() >= qint64(sizeof(Angabensatz));
+        const Angabensatz vorher = bekannt ? recordFromBytes<Angabensatz>(stand.left(int(sizeof(Angabensatz)))) : a;
+        uebernimmGeaenderteFelder(m, a, vorher, !bekannt || vorher.SatzNr == 0);
         if (!schreibeZeile(r, m)) continue;
         m = gelesen_[size_t(r)];
         etwasGeschrieben = true;

@@ -1,6 +1,7 @@
 #include "times/freiwasserzeiten.h"
 
 #include "kindprozesse.h"
+#include "fremdaenderungen.h"
 #include "meetbuilder.h"
 #include "satzrueckschrieb.h"
 #include "scriptedmessages.h"
@@ -324,12 +325,9 @@ TEST(Freiwasser, TheTimeGoesOnlyOverTheEntryAsResolved) {
         bool abgewiesen;
     };
     const std::vector<Fall> faelle = {
-        {"proof and fee waiver", [](Meldesatz& x) {
-             x.Wertung[0].Nachweis = 1u;
-             x.keinMeldegeld = true;
-         }, false},
-        {"disqualified meanwhile", [](Meldesatz& x) { x.Status = 'D'; }, true},
-        {"another swimmer in the place", [](Meldesatz& x) { x.Name = U16(uint16_t(x.Name) + 1); }, true},
+        {"proof and fee waiver", nachweisUndMeldegeldfrei, false},
+        {"disqualified meanwhile", disqualifiziert, true},
+        {"another swimmer in the place", andererSchwimmer, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

@@ -3,6 +3,7 @@
 
 #include "eintraege.h"
 #include "heats/startliste.h"
+#include "fremdaenderungen.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "satzrueckschrieb.h"
@@ -752,15 +753,12 @@ TEST_F(Speichern, WritesOnlyOverTheEntriesAsLoaded) {
     };
     const std::vector<Fall> faelle = {
         {"proof and fee waiver", false,
-         [](Meldesatz& x) {
-             x.Wertung[0].Nachweis = 1u;
-             x.keinMeldegeld = true;
-         },
+         nachweisUndMeldegeldfrei,
          false},
         {"split from the lap takeover", false, [](Meldesatz& x) { x.ZZeit[1].set(QStringLiteral(" 0:45,00")); }, false},
         {"withdrawn meanwhile", false, [](Meldesatz& x) { x.Status = 'Z'; }, true},
-        {"final time corrected meanwhile", false, [](Meldesatz& x) { x.Endzeit.set(QStringLiteral(" 1:02,22")); }, true},
-        {"another swimmer in the place", false, [this](Meldesatz& x) { x.Name = uint16_t(personen[9]); }, true},
+        {"final time corrected meanwhile", false, endzeitKorrigiert, true},
+        {"another swimmer in the place", false, andererSchwimmer, true},
         {"timed meanwhile, emptied here", true,
          [](Meldesatz& x) {
              x.Status = 'A';

@@ -1,5 +1,6 @@
 // Takeovers of small hand-written OMEGA and Dovrak files into a built meet.
 #include "uebernahmemeet.h"
+#include "fremdaenderungen.h"
 
 #include "timing/bahnzeiten.h"
 #include "timing/readers/omegadatei.h"
@@ -247,12 +248,9 @@ TEST(Uebernahme, LaneTimesWriteOnlyOverTheEntryAsRead) {
         bool abgewiesen;
     };
     const std::vector<Fall> faelle = {
-        {"proof and fee waiver", [](Meldesatz& x) {
-             x.Wertung[0].Nachweis = 1u;
-             x.keinMeldegeld = true;
-         }, false},
-        {"disqualified meanwhile", [](Meldesatz& x) { x.Status = 'D'; }, true},
-        {"final time corrected meanwhile", [](Meldesatz& x) { x.Endzeit.set(QStringLiteral(" 1:02,22")); }, true},
+        {"proof and fee waiver", nachweisUndMeldegeldfrei, false},
+        {"disqualified meanwhile", disqualifiziert, true},
+        {"final time corrected meanwhile", endzeitKorrigiert, true},
     };
     const Arbeitskopie k{
         {1, QStringLiteral("EVENT;ROUND;HEAT;LAP;LANE;IDSTATUS;RANK;TIME;RESULT;MOD;BTIME;BRESULT;BMOD;DTIME;DRESULT;DMOD")},

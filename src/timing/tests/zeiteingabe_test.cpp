@@ -2,6 +2,7 @@
 #include "timing/readers/zeiteingabe.h"
 
 #include "uebernahmemeet.h"
+#include "fremdaenderungen.h"
 
 #include "paths.h"
 #include "satzrueckschrieb.h"
@@ -311,14 +312,11 @@ TEST(Zeiteingabe, WritesOnlyOverTheEntryAsRead) {
         char status = 'A'; // afterwards, where written
     };
     const std::vector<Fall> faelle = {
-        {"proof and fee waiver", [](Meldesatz& x) {
-             x.Wertung[0].Nachweis = 1u;
-             x.keinMeldegeld = true;
-         }, false},
+        {"proof and fee waiver", nachweisUndMeldegeldfrei, false},
         // The status stays 'A' here: the disqualification stays beside the new time.
-        {"disqualified meanwhile", [](Meldesatz& x) { x.Status = 'D'; }, false, 'D'},
-        {"another swimmer in the place", [](Meldesatz& x) { x.Name = U16(uint16_t(x.Name) + 1); }, true},
-        {"final time corrected meanwhile", [](Meldesatz& x) { x.Endzeit.set(QStringLiteral(" 1:02,22")); }, true},
+        {"disqualified meanwhile", disqualifiziert, false, 'D'},
+        {"another swimmer in the place", andererSchwimmer, true},
+        {"final time corrected meanwhile", endzeitKorrigiert, true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);

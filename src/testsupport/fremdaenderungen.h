@@ -1,0 +1,21 @@
+// What another station saves into an entry between a writer's read and its write:
+// the shared cases of the write-back tests.
+#pragma once
+
+#include "records.h"
+
+#include <QString>
+
+namespace wellar::test {
+
+// Fields no result writer touches: they stay beside the writer's time.
+inline void nachweisUndMeldegeldfrei(Meldesatz& x) {
+    x.Wertung[0].Nachweis = 1u;
+    x.keinMeldegeld = true;
+}
+inline void disqualifiziert(Meldesatz& x) { x.Status = 'D'; }
+inline void endzeitKorrigiert(Meldesatz& x) { x.Endzeit.set(QStringLiteral(" 1:02,22")); }
+// The place freed and taken by another swimmer's entry.
+inline void andererSchwimmer(Meldesatz& x) { x.Name = U16(uint16_t(x.Name) + 1); }
+
+} // namespace wellar::test

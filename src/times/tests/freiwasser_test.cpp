@@ -319,17 +319,12 @@ TEST(Freiwasser, NumbersGivenWhileThePruneRunsStay) {
 // or time it set, or another swimmer in the place, is not overwritten, and the user
 // reads which start number and time were not saved.
 TEST(Freiwasser, TheTimeGoesOnlyOverTheEntryAsResolved) {
-    struct Fall {
-        const char* name;
-        std::function<void(Meldesatz&)> andererPlatz;
-        bool abgewiesen;
-    };
-    const std::vector<Fall> faelle = {
+    const std::vector<Fremdaenderung> faelle = {
         {"proof and fee waiver", nachweisUndMeldegeldfrei, false},
         {"disqualified meanwhile", disqualifiziert, true},
         {"another swimmer in the place", andererSchwimmer, true},
     };
-    for (const Fall& f : faelle) {
+    for (const Fremdaenderung& f : faelle) {
         SCOPED_TRACE(f.name);
         Freiwasser t;
         Meet& meet = t.b.meet();

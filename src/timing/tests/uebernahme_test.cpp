@@ -242,12 +242,7 @@ TEST(Uebernahme, HeatsOpenElsewhereAreLeftAlone) {
 // field the takeover leaves alone stays; where both changed the same field the
 // takeover writes nothing there and says so.
 TEST(Uebernahme, LaneTimesWriteOnlyOverTheEntryAsRead) {
-    struct Fall {
-        const char* name;
-        std::function<void(Meldesatz&)> andererPlatz;
-        bool abgewiesen;
-    };
-    const std::vector<Fall> faelle = {
+    const std::vector<Fremdaenderung> faelle = {
         {"proof and fee waiver", nachweisUndMeldegeldfrei, false},
         {"disqualified meanwhile", disqualifiziert, true},
         {"final time corrected meanwhile", endzeitKorrigiert, true},
@@ -255,7 +250,7 @@ TEST(Uebernahme, LaneTimesWriteOnlyOverTheEntryAsRead) {
     const Arbeitskopie k{
         {1, QStringLiteral("EVENT;ROUND;HEAT;LAP;LANE;IDSTATUS;RANK;TIME;RESULT;MOD;BTIME;BRESULT;BMOD;DTIME;DRESULT;DMOD")},
         {2, QStringLiteral("1;0;0;100;1;0;1;0;\"1:05.30\";")}};
-    for (const Fall& f : faelle) {
+    for (const Fremdaenderung& f : faelle) {
         SCOPED_TRACE(f.name);
         Uebernahmemeet t;
         ScriptedMessages msgs;

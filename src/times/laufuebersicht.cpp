@@ -394,9 +394,10 @@ void Laufuebersicht::speichern() {
     meet_.AssignEventFiles(wk_);
     const auto meldung = meet_.meldungDatei();
     // The protocol is out of date before the first entry changes. Each entry goes in
-    // under the entry file's record lock with the mark set again (schreibeErgebnis):
-    // the protocol sort writes its places and clears the mark under that lock, so it
-    // never writes over a lane saved here nor counts the event as sorted without it.
+    // under the entry file's record lock with the mark set again
+    // (schreibeErgebnisUeberGelesenes): the protocol sort writes its places and clears
+    // the mark under that lock, so it never writes over a lane saved here nor counts
+    // the event as sorted without it.
     setzeProtokollSperre(meet_, wk_, 1);
     geschrieben();
     bool etwasGeschrieben = false;

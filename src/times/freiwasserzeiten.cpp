@@ -3,6 +3,7 @@
 #include "entries/meldungseingabe.h"
 #include "hinweis.h"
 #include "laufuebersicht.h"
+#include "meldungsbestand.h"
 #include "paths.h"
 #include "satzvergabe.h"
 #include "satzzugriff.h"
@@ -184,6 +185,7 @@ std::optional<Startnummer> loeseStartnummer(Meet& meet, const QStringList& haupt
         s.wk = wk;
         s.satz = satz;
         s.staffelteilnehmer = t.Staffelteilnehmer;
+        s.gelesen = m;
         if (t.Staffelteilnehmer > 0) {
             s.leg = leg < 1 || leg > int(t.Staffelteilnehmer) ? int(t.Staffelteilnehmer) : leg;
             // A relay without member records has nowhere to take a leg's time.
@@ -210,7 +212,7 @@ bool pruefeStaffelMonotonie(const std::vector<Staffelsatz>& beine) {
     return true;
 }
 
-std::optional<QString> weiseFreiwasserzeitZu(Meet& meet, const Startnummer& s, const QString& zeit) {
+std::optional<QString> weiseFreiwasserzeitZu(Meet& meet, Startnummer& s, const QString& zeit) {
     if (zeit.left(11) == kFreiwasserNullzeit || TimeTextToSeconds(zeit, Zeitform::Stunden) == 0) {
         ZeigeMeldung(QStringLiteral("Die Endzeit ist ungültig !"), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
         return std::nullopt;
@@ -218,7 +220,19 @@ std::optional<QString> weiseFreiwasserzeitZu(Meet& meet, const Startnummer& s, c
     const QString neu = FormatTimeForStorage(zeit, Zeitform::Stunden);
     meet.AssignEventFiles(s.wk);
     const auto mDatei = meet.meldungDatei();
-    Meldesatz m = mDatei.read(s.satz);
+    Meldesatz m = s.gelesen;
+    // The entry as the start number was resolved, written only where the other
+    // station did not change the same field meanwhile (a disqualification stays).
+    const auto schreibeEintrag = [&](const QString& gezeigt) {
+        Meldesatz vorher = s.gelesen;
+        if (schreibeErgebnisUeberGelesenes(meet, mDatei, s.wk, s.satz, vorher, m) != Rueckschrieb::Abgewiesen) {
+            s.gelesen = m;
+            return true;
+        }
+        ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nStart-Nr. ") + s.nr + QStringLiteral(":   ") + gezeigt,
+                     1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        return false;
+    };
     // Every writer of times marks the protocol out of date.
     setzeProtokollSperre(meet, s.wk, 1);
     QString gespeichert = neu;
@@ -240,12 +254,12 @@ std::optional<QString> weiseFreiwasserzeitZu(Meet& meet, const Startnummer& s, c
         if (s.leg == s.staffelteilnehmer) {
             m.Endzeit.set(gespeichert);
             m.Status = 'A';
-            schreibeErgebnis(meet, mDatei, s.wk, s.satz, m);
+            schreibeEintrag(angezeigt(gespeichert));
         }
     } else {
         m.Endzeit.set(neu);
         m.Status = 'A';
-        schreibeErgebnis(meet, mDatei, s.wk, s.satz, m);
+        if (!schreibeEintrag(angezeigt(neu))) return std::nullopt;
     }
     return freiwasserZeile(s.nr, angezeigt(gespeichert), s.wk, s.satz, s.leg);
 }
@@ -376,9 +390,14 @@ int importiereFreiwasserzeiten(Meet& meet, const QString& pfad, const Freiwasser
     }
 
     int geschrieben = 0;
-    for (const Zuweisung& g : gut) {
+    // An entry named twice in the file: the later time goes over the earlier one.
+    std::map<std::pair<int, int>, Meldesatz> gespeichert;
+    for (Zuweisung& g : gut) {
+        const auto schluessel = std::make_pair(g.s.wk, g.s.satz);
+        if (const auto it = gespeichert.find(schluessel); it != gespeichert.end()) g.s.gelesen = it->second;
         const std::optional<QString> neu = weiseFreiwasserzeitZu(meet, g.s, g.zeit);
         if (!neu) continue;
+        gespeichert[schluessel] = g.s.gelesen;
         haupt[g.s.zeile] = *neu;
         ++geschrieben;
     }

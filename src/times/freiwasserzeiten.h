@@ -41,6 +41,7 @@ struct Startnummer {
     int leg = 0;              // relay leg (the last leg for a whole team)
     int staffelteilnehmer = 0;
     QString zeit;             // the time shown when resolved
+    Meldesatz gelesen{};      // the entry as read when resolved: the time goes only over it
 };
 // The first main-list line whose start number equals `nr` exactly (and whose event
 // is `nurWk` when that is above 0). Nothing when none or when its record is missing.
@@ -48,8 +49,11 @@ std::optional<Startnummer> loeseStartnummer(Meet& meet, const QStringList& haupt
 
 // Writes the typed time (shown form) at once. Refusals are shown through
 // ZeigeMeldung; the new line of the main list on success (also after a relay time
-// was refused and the old one kept), nothing when nothing was written.
-std::optional<QString> weiseFreiwasserzeitZu(Meet& meet, const Startnummer& s, const QString& zeit);
+// was refused and the old one kept), nothing when nothing was written. The entry goes
+// only over `s.gelesen`: where another station changed its status or time since, or
+// another swimmer holds the place, it is not written and the user is told the start
+// number and the time not saved. Afterwards `s.gelesen` holds the entry as stored.
+std::optional<QString> weiseFreiwasserzeitZu(Meet& meet, Startnummer& s, const QString& zeit);
 // The relay's non-zero member times rise strictly.
 bool pruefeStaffelMonotonie(const std::vector<Staffelsatz>& beine);
 

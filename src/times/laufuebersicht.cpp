@@ -3,6 +3,7 @@
 #include "eintraege.h"
 #include "heats/startliste.h"
 #include "hinweis.h"
+#include "meldungsbestand.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "wktitel.h"
@@ -11,6 +12,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstring>
 
 namespace wellar {
 
@@ -28,6 +30,32 @@ QString mitZE(const QString& zeit, int ze) {
 }
 
 void fehler(const QString& text) { ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true); }
+
+template <typename T>
+bool bahnfeldGleich(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+// The fields of lane `a` that the user changed since `vorher` (the lane as loaded or
+// last saved) go into entry `m`, all of them with `alle` (an entry made for the lane);
+// the rest stays as the entry holds it.
+void uebernimmGeaenderteFelder(Meldesatz& m, const Angabensatz& a, const Angabensatz& vorher, bool alle) {
+    const auto setze = [alle](auto& ziel, const auto& neu, const auto& alt) {
+        if (alle || !bahnfeldGleich(neu, alt)) ziel = neu;
+    };
+    setze(m.Name, a.Name, vorher.Name);
+    setze(m.Status, a.Status, vorher.Status);
+    setze(m.Endzeit, a.Endzeit, vorher.Endzeit);
+    setze(m.ZE, a.ZE, vorher.ZE);
+    for (size_t i = 0; i < a.ZZeit.size(); ++i) setze(m.ZZeit[i], a.ZZeit[i], vorher.ZZeit[i]);
+    setze(m.DisquStaffelSchwimmer, a.DisquStaffelSchwimmer, vorher.DisquStaffelSchwimmer);
+    setze(m.Rekord, a.Rekord, vorher.Rekord);
+    setze(m.weitereRekorde, a.weitereRekorde, vorher.weitereRekorde);
+    setze(m.RekordSt, a.RekordSt, vorher.RekordSt);
+    setze(m.weitereRekordeSt, a.weitereRekordeSt, vorher.weitereRekordeSt);
+    setze(m.RanglistenZeitReal, a.RanglistenZeitReal, vorher.RanglistenZeitReal);
+    if (alle || a.TextAngaben != vorher.TextAngaben) m.TextAngaben = uint16_t(a.TextAngaben);
+}
 
 } // namespace
 
@@ -105,6 +133,7 @@ void Laufuebersicht::gibFrei() {
     labels_.clear();
     startplatz_.clear();
     ohnePlatz_.clear();
+    gelesen_.clear();
 }
 
 void Laufuebersicht::ladeWettkampf(int wk) {
@@ -174,6 +203,7 @@ bool Laufuebersicht::ladeLauf(int pos) {
     labels_.clear();
     startplatz_.clear();
     ohnePlatz_.clear();
+    gelesen_.clear();
     std::vector<Staffelsatz> stf{vorlage};
     auto zeile = [&](int satz, const QString& label) {
         const auto& werte = liste.werte();
@@ -193,6 +223,7 @@ bool Laufuebersicht::ladeLauf(int pos) {
         if (mitglieder.empty()) mitglieder.assign(size_t(std::max(staffel, 0)), vorlage);
         stf.insert(stf.end(), mitglieder.begin(), mitglieder.end());
         angaben_.push_back(a);
+        gelesen_.push_back(m);
         labels_ << label;
         startplatz_.push_back(satz);
         ohnePlatz_.push_back(false);
@@ -348,14 +379,25 @@ void Laufuebersicht::loescheZeiten() {
     }
 }
 
+QString Laufuebersicht::zeileNichtGespeichert(int r) {
+    const Angabensatz& a = angaben_.at(size_t(r));
+    Namensatz n;
+    Vereinssatz v;
+    leseName(a.Name, n, v);
+    const QString was = uint8_t(char(a.Status)) == 31 ? QStringLiteral("Bahn geleert") : statusText(a.Status, a.Endzeit.text(), a.ZE);
+    return (bahnweise_ ? QStringLiteral("Lauf ") : QStringLiteral("Bahn ")) + labels_.at(r) + QStringLiteral(": ") +
+           n.Familienname.text() + QStringLiteral(", ") + n.Vorname.text() + QStringLiteral(" – ") + was;
+}
+
 void Laufuebersicht::speichern() {
     if (!geladen()) return;
     meet_.AssignEventFiles(wk_);
     const auto meldung = meet_.meldungDatei();
     // The protocol is out of date before the first entry changes. Each entry goes in
-    // under the entry file's record lock with the mark set again (schreibeErgebnis):
-    // the protocol sort writes its places and clears the mark under that lock, so it
-    // never writes over a lane saved here nor counts the event as sorted without it.
+    // under the entry file's record lock with the mark set again
+    // (schreibeErgebnisUeberGelesenes): the protocol sort writes its places and clears
+    // the mark under that lock, so it never writes over a lane saved here nor counts
+    // the event as sorted without it.
     setzeProtokollSperre(meet_, wk_, 1);
     geschrieben();
     bool etwasGeschrieben = false;
@@ -372,9 +414,22 @@ void Laufuebersicht::speichern() {
     };
     std::array<Index, 3> indizes{Index{meet_.meldlistDatei(), {}, false}, Index{meldeerg, {}, false},
                                  Index{meet_.protokolDatei(), {}, false}};
-    std::vector<Meldesatz> meldungen = meldung.readAll();
-    const Meldesatz vorlage = meldungen.empty() ? meldungsVorlage() : meldungen.front();
+    const Meldesatz vorlage = meldung.count() > 0 ? meldung.read(0) : meldungsVorlage();
     const int l = staffel_;
+    QStringList nichtGespeichert;
+    // Entry of row r written over it as last read, the protocol marked with it. A
+    // refusal leaves the row unsaved (a repeated save refuses again, never writes
+    // over the other station's change unseen) and names it for the message.
+    const auto schreibeZeile = [&](int r, const Meldesatz& neu) {
+        Meldesatz gelesen = gelesen_.at(size_t(r)), m = neu;
+        if (schreibeErgebnisUeberGelesenes(meet_, meldung, wk_, angaben_[size_t(r)].SatzNr, gelesen, m) ==
+            Rueckschrieb::Abgewiesen) {
+            nichtGespeichert << zeileNichtGespeichert(r);
+            return false;
+        }
+        gelesen_[size_t(r)] = m;
+        return true;
+    };
 
     gespeichert_.resize(angaben_.size());
     for (int r = 0; r < zeilenZahl(); ++r) {
@@ -383,8 +438,7 @@ void Laufuebersicht::speichern() {
         if (!ohnePlatz_.at(size_t(r)) && zeilenStand(r, stf) == gespeichert_[size_t(r)]) continue;
         const uint8_t st = uint8_t(char(a.Status));
         if (st == 31 && a.SatzNr > 0) {
-            Meldesatz leer = vorlage;
-            schreibeErgebnis(meet_, meldung, wk_, a.SatzNr, leer);
+            if (!schreibeZeile(r, vorlage)) continue;
             etwasGeschrieben = true;
             geschrieben();
             for (Index& ix : indizes) {
@@ -408,39 +462,30 @@ void Laufuebersicht::speichern() {
             meet_.AssignEventFiles(wk_);
             if (neu < 0) throw MeetIoError(meldung.path(), QStringLiteral("Meldung kann nicht angelegt werden"));
             a.SatzNr = uint16_t(neu);
+            gelesen_.at(size_t(r)) = meldung.read(neu);
             ohnePlatz_.at(size_t(r)) = true;
             geschrieben();
-            if (size_t(neu) >= meldungen.size()) meldungen.resize(size_t(neu) + 1, vorlage);
-            meldungen[size_t(neu)] = meldung.read(neu);
         }
         if (ohnePlatz_.at(size_t(r))) {
             meldeerg.write(startplatz_.at(size_t(r)), IndexSatz(uint16_t(a.SatzNr)));
             ohnePlatz_.at(size_t(r)) = false;
             geschrieben();
         }
-        if (a.SatzNr >= meldungen.size())
-            throw MeetIoError(meldung.path(), QStringLiteral("Meldung %1 fehlt").arg(int(a.SatzNr)));
-        Meldesatz m = meldungen[a.SatzNr];
-        m.Name = a.Name;
-        m.Status = a.Status;
-        m.Endzeit = a.Endzeit;
-        m.ZE = a.ZE;
-        m.ZZeit = a.ZZeit;
-        m.DisquStaffelSchwimmer = a.DisquStaffelSchwimmer;
-        m.Rekord = a.Rekord;
-        m.weitereRekorde = a.weitereRekorde;
-        m.RekordSt = a.RekordSt;
-        m.weitereRekordeSt = a.weitereRekordeSt;
-        m.RanglistenZeitReal = a.RanglistenZeitReal;
         if (a.TextAngaben < 0) {
             const Meldetextsatz t0 = text.exists() && text.count() > 0 ? text.read(0) : meldetextVorlage();
             a.TextAngaben = int16_t(text.append(t0));
             geschrieben();
         }
-        m.TextAngaben = uint16_t(a.TextAngaben);
-        schreibeErgebnis(meet_, meldung, wk_, a.SatzNr, m);
+        // A new entry takes every field of its lane; an entry read earlier only the
+        // fields changed here.
+        Meldesatz m = gelesen_.at(size_t(r));
+        const QByteArray& stand = gespeichert_[size_t(r)];
+        const bool bekannt = stand.size() >= qint64(sizeof(Angabensatz));
+        const Angabensatz vorher = bekannt ? recordFromBytes<Angabensatz>(stand.left(int(sizeof(Angabensatz)))) : a;
+        uebernimmGeaenderteFelder(m, a, vorher, !bekannt || vorher.SatzNr == 0);
+        if (!schreibeZeile(r, m)) continue;
+        m = gelesen_[size_t(r)];
         etwasGeschrieben = true;
-        meldungen[a.SatzNr] = m;
         geschrieben();
         if (a.TextAngaben > 0) {
             text.write(a.TextAngaben, a.Text);
@@ -452,15 +497,14 @@ void Laufuebersicht::speichern() {
             // The legs in one step over the entry's own; a relay entry without legs gets
             // new ones at the end (record 0, the template, is never written), and the
             // entry names them.
-            if (speichereStaffelbeine(staffel, m, beine)) {
-                schreibeErgebnis(meet_, meldung, wk_, a.SatzNr, m);
-                meldungen[a.SatzNr] = m;
-            }
-            a.StaffelAbNr = m.StaffelAbNr;
+            if (speichereStaffelbeine(staffel, m, beine)) schreibeZeile(r, m);
+            a.StaffelAbNr = gelesen_[size_t(r)].StaffelAbNr;
             geschrieben();
         }
         gespeichert_[size_t(r)] = zeilenStand(r, stf);
     }
+    if (!nichtGespeichert.isEmpty())
+        fehler(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") + nichtGespeichert.join(u'\n'));
     // The legs written last count for the protocol's record marks too.
     if (etwasGeschrieben) setzeProtokollSperre(meet_, wk_, 1);
 }

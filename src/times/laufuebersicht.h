@@ -107,7 +107,11 @@ public:
     // Writes the lanes changed since the heat was loaded (or last saved) into the
     // event's files; throws MeetIoError. Every record is written in place; the lock
     // file stays, so a save cut short can be repeated. Lanes nobody touched are not
-    // written: times a takeover wrote into them meanwhile stay.
+    // written: times a takeover wrote into them meanwhile stay. Of a changed lane only
+    // the fields changed here go into its entry as it is now; where another station
+    // changed the same field meanwhile, or the place holds another swimmer, the lane
+    // is not written and stays unsaved, and the user is told which lanes (swimmer and
+    // typed time) were not saved.
     void speichern();
     // Called after each record the save writes (tests cut the save short here).
     std::function<void()> nachSchreiben;
@@ -116,6 +120,8 @@ private:
     void leseName(int nr, Namensatz& n, Vereinssatz& v);
     // Row r as it stands: its lane record and its legs in the lock file.
     QByteArray zeilenStand(int r, const RecordFile<Staffelsatz>& stf) const;
+    // Row r as the message of a refused save names it: lane (heat), swimmer, time or status.
+    QString zeileNichtGespeichert(int r);
     void geschrieben() {
         if (nachSchreiben) nachSchreiben();
     }
@@ -136,6 +142,9 @@ private:
     std::vector<bool> ohnePlatz_;
     // Each row as last loaded or saved (zeilenStand); a row equal to it is not written.
     std::vector<QByteArray> gespeichert_;
+    // The entry of each row as last read or stored: saving writes only over it, so a
+    // status, time or proof another station saved meanwhile is not undone.
+    std::vector<Meldesatz> gelesen_;
 };
 
 } // namespace wellar

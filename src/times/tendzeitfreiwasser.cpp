@@ -382,7 +382,7 @@ bool TEndzeitFreiwasser::eventFilter(QObject* o, QEvent* e) {
 void TEndzeitFreiwasser::SchalterZuweisenClick() {
     if (!aktuell_) return;
     if (EZeit->hasFocus()) SchalterZuweisen->setFocus();
-    const Startnummer s = *aktuell_;
+    Startnummer s = *aktuell_;
     std::optional<QString> neu;
     mitFehlerbox([&] { neu = weiseFreiwasserzeitZu(meet_, s, EZeit->text()); });
     if (!neu) return;

@@ -4,6 +4,7 @@
 
 #include "hinweis.h"
 #include "meet.h"
+#include "meldungsbestand.h"
 #include "staffelbeine.h"
 #include "wktitel.h"
 
@@ -184,7 +185,24 @@ bool Bahnzeitenuebernahme::pruefe(const Arbeitskopie& kopie, Fehlerabfrage& abfr
     return abfrage.uebrigeZeitenEinlesen(fehler);
 }
 
+Meldesatz Bahnzeitenuebernahme::liesMeldung(const RecordFile<Meldesatz>& datei, int e) const {
+    const Meldesatz m = datei.read(e);
+    if (nachDemLesen) nachDemLesen(e);
+    return m;
+}
+
+bool Bahnzeitenuebernahme::schreibe(const RecordFile<Meldesatz>& datei, int e, const Meldesatz& gelesen, Meldesatz& m) {
+    // A correction, withdrawal or proof another station saved since the read stays;
+    // a time or status it set in the same field is not overwritten.
+    Meldesatz vorher = gelesen;
+    if (schreibeErgebnisUeberGelesenes(meet_, datei, opt_.wk, e, vorher, m) != Rueckschrieb::Abgewiesen) return true;
+    if (!abgewiesen_) zeigeFehler(textSatzInzwischenGeaendert());
+    abgewiesen_ = true;
+    return false;
+}
+
 void Bahnzeitenuebernahme::lies(const Arbeitskopie& kopie) {
+    abgewiesen_ = false;
     const Wettkampf w = lade();
     const auto meldung = meet_.meldungDatei();
     const auto staffel = meet_.staffelDatei();
@@ -205,12 +223,13 @@ void Bahnzeitenuebernahme::lies(const Arbeitskopie& kopie) {
             if (dopp == 2 && l % 2 == 1) continue;
             const int e = w.eintrag(h, l);
             if (e == 0 || e >= w.meldungen) continue;
-            Meldesatz m = meldung.read(e);
+            const Meldesatz gelesen = liesMeldung(meldung, e);
+            Meldesatz m = gelesen;
             m.Endzeit.set(kLeereZeit);
             for (auto& zz : m.ZZeit) zz.set(kLeereZeit);
             m.ZE = 0;
             if (m.Status == 'A') m.Status = ' ';
-            schreibeErgebnis(meet_, meldung, opt_.wk, e, m);
+            schreibe(meldung, e, gelesen, m);
         }
     }
 
@@ -231,7 +250,8 @@ void Bahnzeitenuebernahme::lies(const Arbeitskopie& kopie) {
         if (z.autoZeit == kLeereZeit) continue;
         const int e = w.eintrag(z.autoLauf, intern);
         if (e == 0 || e >= w.meldungen) continue;
-        Meldesatz m = meldung.read(e);
+        const Meldesatz gelesen = liesMeldung(meldung, e);
+        Meldesatz m = gelesen;
         if (m.Status == 'Z') continue;
 
         int teilnehmer = 0;
@@ -248,7 +268,7 @@ void Bahnzeitenuebernahme::lies(const Arbeitskopie& kopie) {
                 m.Endzeit.set(z.autoZeit);
                 m.Status = 'A';
             }
-            schreibeErgebnis(meet_, meldung, opt_.wk, e, m);
+            schreibe(meldung, e, gelesen, m);
         } else {
             if (strecke < 1) continue;
             const int n = staffelAbschnitt(strecke, S[31]);
@@ -266,7 +286,7 @@ void Bahnzeitenuebernahme::lies(const Arbeitskopie& kopie) {
                     markiere();
                     m.Endzeit.set(z.autoZeit);
                     m.Status = 'A';
-                    schreibeErgebnis(meet_, meldung, opt_.wk, e, m);
+                    schreibe(meldung, e, gelesen, m);
                 }
                 continue;
             }
@@ -281,7 +301,7 @@ void Bahnzeitenuebernahme::lies(const Arbeitskopie& kopie) {
             if (n == w.teilnehmer && strecke == S[31]) {
                 m.Endzeit.set(z.autoZeit);
                 m.Status = 'A';
-                schreibeErgebnis(meet_, meldung, opt_.wk, e, m);
+                schreibe(meldung, e, gelesen, m);
             }
             schreibeStaffelbein(staffel, m, w.teilnehmer, n, s);
             teilnehmer = n;

@@ -70,10 +70,19 @@ public:
     // The pre-check of every line after the first. False when the user stopped at
     // the error list (or nothing can be taken over).
     bool pruefe(const Arbeitskopie& kopie, Fehlerabfrage& abfrage);
-    // Clears the chosen heats and writes the times.
+    // Clears the chosen heats and writes the times. Each entry is written only over
+    // what was read: where another station changed the same field meanwhile, or the
+    // place holds another entry now, it is left as it is and the user is told (once).
     void lies(const Arbeitskopie& kopie);
+    // Called with e after each read of an entry in lies, before it is written back:
+    // where tests put another station's write.
+    std::function<void(int e)> nachDemLesen;
 
 private:
+    Meldesatz liesMeldung(const RecordFile<Meldesatz>& datei, int e) const;
+    // Entry e, read as `gelesen`, written back as `m` through the write-back door with
+    // the protocol mark; afterwards `m` holds what is stored. False when refused.
+    bool schreibe(const RecordFile<Meldesatz>& datei, int e, const Meldesatz& gelesen, Meldesatz& m);
     struct Wettkampf;
     Wettkampf lade() const;
     bool verwendbar(const QString& zeile) const;
@@ -82,6 +91,7 @@ private:
     const Autozeitoptionen& opt_;
     Zeilenzerleger zerleger_;
     const Laufsperren& sperren_;
+    bool abgewiesen_ = false;
 };
 
 // Text of the backup warning (and its first line "Zeit bei ... m").

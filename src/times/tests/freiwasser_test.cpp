@@ -1,7 +1,9 @@
 #include "times/freiwasserzeiten.h"
 
 #include "kindprozesse.h"
+#include "fremdaenderungen.h"
 #include "meetbuilder.h"
+#include "satzrueckschrieb.h"
 #include "scriptedmessages.h"
 #include "wktitel.h"
 
@@ -140,7 +142,7 @@ TEST(Freiwasser, StartNumbersMatchExactlyAndTheTimeIsWrittenAtOnce) {
     Meet& meet = t.b.meet();
     QStringList haupt = fuelleFreiwasserListen(meet, t.wk3, t.wk3).haupt;
     EXPECT_FALSE(loeseStartnummer(meet, haupt, QStringLiteral("017")));
-    const auto s = loeseStartnummer(meet, haupt, QStringLiteral("17"));
+    auto s = loeseStartnummer(meet, haupt, QStringLiteral("17"));
     ASSERT_TRUE(s);
     EXPECT_EQ(s->zeit, kFreiwasserNullzeit);
     setzeProtokollSperre(meet, t.wk3, 0);
@@ -163,7 +165,7 @@ TEST(Freiwasser, RelayLegsTeamNumberAndOrderCheck) {
     const int ab = t.satz(t.wk2, t.staffel).StaffelAbNr;
     const Staffelsatz vorlage = staffel.read(0);
     auto leg = [&](const QString& nr, const QString& zeit) {
-        const auto s = loeseStartnummer(meet, haupt, nr);
+        auto s = loeseStartnummer(meet, haupt, nr);
         EXPECT_TRUE(s);
         return weiseFreiwasserzeitZu(meet, *s, zeit);
     };
@@ -175,7 +177,7 @@ TEST(Freiwasser, RelayLegsTeamNumberAndOrderCheck) {
     EXPECT_TRUE(t.msgs.anyContains(QStringLiteral("nicht streng monoton steigend")));
     EXPECT_EQ(staffel.read(ab + 1).Zeiten[0].text(), QStringLiteral("@0000,00"));
     // The team's own number stands for its last leg.
-    const auto team = loeseStartnummer(meet, haupt, QStringLiteral("20"));
+    auto team = loeseStartnummer(meet, haupt, QStringLiteral("20"));
     ASSERT_TRUE(team);
     EXPECT_EQ(team->leg, 3);
     ASSERT_TRUE(weiseFreiwasserzeitZu(meet, *team, QStringLiteral(" 1:01:00,00")));
@@ -310,4 +312,43 @@ TEST(Freiwasser, NumbersGivenWhileThePruneRunsStay) {
         if (s.Nr.text().startsWith(u'S')) ++gegeben;
     }
     EXPECT_EQ(gegeben, 3 * kJe);
+}
+
+// Another station saves into the entry between resolving the start number and
+// assigning its time: what it saved in other fields stays beside the time; a status
+// or time it set, or another swimmer in the place, is not overwritten, and the user
+// reads which start number and time were not saved.
+TEST(Freiwasser, TheTimeGoesOnlyOverTheEntryAsResolved) {
+    const std::vector<Fremdaenderung> faelle = {
+        {"proof and fee waiver", nachweisUndMeldegeldfrei, false},
+        {"disqualified meanwhile", disqualifiziert, true},
+        {"another swimmer in the place", andererSchwimmer, true},
+    };
+    for (const Fremdaenderung& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Freiwasser t;
+        Meet& meet = t.b.meet();
+        const QStringList haupt = fuelleFreiwasserListen(meet, t.wk3, t.wk3).haupt;
+        auto s = loeseStartnummer(meet, haupt, QStringLiteral("17"));
+        ASSERT_TRUE(s);
+        const auto datei = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), t.wk3);
+        Meldesatz anders = datei.read(t.m3[0]);
+        f.andererPlatz(anders);
+        datei.write(t.m3[0], anders);
+        t.msgs.shown.clear();
+        const auto neu = weiseFreiwasserzeitZu(meet, *s, QStringLiteral(" 1:05:12,34"));
+        const Meldesatz jetzt = datei.read(t.m3[0]);
+        if (f.abgewiesen) {
+            EXPECT_FALSE(neu);
+            EXPECT_EQ(recordBytes(jetzt), recordBytes(anders));
+            EXPECT_TRUE(t.msgs.anyContains(textSatzInzwischenGeaendert() + QStringLiteral("\n\nStart-Nr. 17:    1:05:12,34")));
+            continue;
+        }
+        EXPECT_TRUE(neu);
+        EXPECT_EQ(jetzt.Endzeit.text(), QStringLiteral("A0512,34"));
+        EXPECT_EQ(char(jetzt.Status), 'A');
+        EXPECT_EQ(int(jetzt.Wertung[0].Nachweis), 1);
+        EXPECT_TRUE(bool(jetzt.keinMeldegeld));
+        EXPECT_TRUE(t.msgs.shown.empty());
+    }
 }

@@ -3,13 +3,17 @@
 
 #include "eintraege.h"
 #include "heats/startliste.h"
+#include "fremdaenderungen.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
+#include "satzrueckschrieb.h"
 #include "wktitel.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -734,4 +738,75 @@ TEST_F(Speichern, NurGeaenderteBahnenWerdenGeschrieben) {
     lu.nachSchreiben = [&] { ++n; };
     lu.speichern();
     EXPECT_EQ(n, 1);
+}
+
+// Another station saves into an entry of the loaded heat between loading and saving.
+// What it saved stays: the lane's own change goes in beside it, or, where both changed
+// the same field or the place holds another swimmer now, the lane is not saved (also
+// not by a second save) and the user is told which lane and which time.
+TEST_F(Speichern, WritesOnlyOverTheEntriesAsLoaded) {
+    struct Fall {
+        const char* name;
+        bool leeren; // the user empties lane 1 instead of typing a time
+        std::function<void(Meldesatz&)> andererPlatz;
+        bool abgewiesen;
+    };
+    const std::vector<Fall> faelle = {
+        {"proof and fee waiver", false,
+         nachweisUndMeldegeldfrei,
+         false},
+        {"split from the lap takeover", false, [](Meldesatz& x) { x.ZZeit[1].set(QStringLiteral(" 0:45,00")); }, false},
+        {"withdrawn meanwhile", false, [](Meldesatz& x) { x.Status = 'Z'; }, true},
+        {"final time corrected meanwhile", false, endzeitKorrigiert, true},
+        {"another swimmer in the place", false, andererSchwimmer, true},
+        {"timed meanwhile, emptied here", true,
+         [](Meldesatz& x) {
+             x.Status = 'A';
+             x.Endzeit.set(QStringLiteral(" 1:02,22"));
+         },
+         true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        LaufMeet t;
+        t.baue();
+        t.mitListen();
+        Meet& m = t.b.meet();
+        const int e = t.meldungen[0];
+        const auto datei = m.eventFile<Meldesatz>(QStringLiteral("Meldung."), t.wk);
+        Laufuebersicht lu(m, false);
+        lu.ladeWettkampf(t.wk);
+        ASSERT_TRUE(lu.ladeLauf(1));
+        if (f.leeren) {
+            lu.angaben()[0].Status.setCode(31);
+        } else {
+            std::array<QString, 30> zz;
+            for (int i = 0; i < 30; ++i) zz[size_t(i)] = lu.angaben()[0].ZZeit[size_t(i)].text();
+            QString fokus;
+            ASSERT_EQ(lu.zuweisen(0, QStringLiteral(" 1:05,30"), zz, QString(), fokus), Zuweisung::Gespeichert);
+        }
+        Meldesatz anders = datei.read(e);
+        f.andererPlatz(anders);
+        datei.write(e, anders);
+
+        lu.speichern();
+        const Meldesatz jetzt = datei.read(e);
+        if (f.abgewiesen) {
+            EXPECT_EQ(recordBytes(jetzt), recordBytes(anders));
+            EXPECT_TRUE(t.msgs.anyContains(textSatzInzwischenGeaendert()));
+            EXPECT_TRUE(t.msgs.anyContains(QStringLiteral("Bahn 1: Name0, Vor0")));
+            EXPECT_TRUE(t.msgs.anyContains(f.leeren ? QStringLiteral("Bahn geleert") : QStringLiteral("1:05,30")));
+            EXPECT_EQ(m.eventFile<IndexSatz>(QStringLiteral("Meldeerg."), t.wk).read(1), e);
+            // Saving again does not write over it either.
+            lu.speichern();
+            EXPECT_EQ(recordBytes(datei.read(e)), recordBytes(anders));
+            continue;
+        }
+        EXPECT_EQ(jetzt.Endzeit.text(), QStringLiteral(" 1:05,30"));
+        EXPECT_EQ(char(jetzt.Status), 'A');
+        EXPECT_EQ(int(jetzt.Wertung[0].Nachweis), int(anders.Wertung[0].Nachweis));
+        EXPECT_EQ(bool(jetzt.keinMeldegeld), bool(anders.keinMeldegeld));
+        EXPECT_EQ(jetzt.ZZeit[1].text(), anders.ZZeit[1].text());
+        EXPECT_TRUE(t.msgs.shown.empty());
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "hinweis.h"
 #include "meet.h"
+#include "meldungsbestand.h"
 #include "paths.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
@@ -259,6 +260,7 @@ bool LiesZeiteingabeDatei(Autozeitlauf& lauf, const QString& datei) {
 
     const int altesWk = opt.wk;
     bool weiter = true;
+    bool abgewiesen = false;
     bool alleA = false, alleN = false;
     const VeranstaltungTitSatz titel = meet.titelDatei().read(0);
     if (blank(kopf.WkName.text()) != blank(titel.Ort.text()) || blank(kopf.Teilnehmer.text()) != blank(titel.Veranstaltungsname.text())) {
@@ -410,7 +412,8 @@ bool LiesZeiteingabeDatei(Autozeitlauf& lauf, const QString& datei) {
             const size_t slot = size_t((h - 1) * z.L + p);
             const int eintrag = slot < z.erg.size() ? int(z.erg[slot]) : 0;
             const auto mdatei = meet.meldungDatei();
-            Meldesatz m = mdatei.read(eintrag);
+            const Meldesatz gelesen = mdatei.read(eintrag);
+            Meldesatz m = gelesen;
             const char status = char(m.Status);
             const auto frage = [&](const QString& wort, bool mitAlle) {
                 const QString text = FrageUeberschreiben(wort, wkText, s.Lauf.text(), s.Bahn.text());
@@ -456,14 +459,23 @@ bool LiesZeiteingabeDatei(Autozeitlauf& lauf, const QString& datei) {
                 setzeProtokollSperre(meet, wkNr, 1);
                 z.markiert = true;
             }
+            // Only over the entry as read, before the questions: a correction, withdrawal
+            // or proof another station saved while the user answered stays; a time or
+            // status it set in the same field is not overwritten, and the user is told.
+            const auto schreibe = [&] {
+                Meldesatz vorher = gelesen;
+                if (schreibeErgebnisUeberGelesenes(meet, mdatei, wkNr, eintrag, vorher, m) != Rueckschrieb::Abgewiesen) return;
+                if (!abgewiesen) zeigeFehler(textSatzInzwischenGeaendert());
+                abgewiesen = true;
+            };
             if (teilnehmer == 0) {
                 for (int c = 0; c < 30; ++c) m.ZZeit[size_t(c)].set(s.ZZeit[size_t(c)].text());
                 m.Endzeit.set(s.Endzeit.text());
-                schreibeErgebnis(meet, mdatei, wkNr, eintrag, m);
+                schreibe();
             } else {
                 for (auto& zz : m.ZZeit) zz.set(kLeereZeit);
                 if (position == teilnehmer) m.Endzeit.set(s.Endzeit.text());
-                schreibeErgebnis(meet, mdatei, wkNr, eintrag, m);
+                schreibe();
                 Staffelsatz& sm = *bein;
                 const int zw = s.Zwischenzeiten;
                 for (int c = 0; c < 30; ++c) sm.Zeiten[size_t(c)].set(s.ZZeit[size_t(c)].text());

@@ -1,11 +1,17 @@
 // Takeovers of small hand-written OMEGA and Dovrak files into a built meet.
 #include "uebernahmemeet.h"
+#include "fremdaenderungen.h"
 
+#include "timing/bahnzeiten.h"
 #include "timing/readers/omegadatei.h"
+
+#include "satzrueckschrieb.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -230,4 +236,51 @@ TEST(Uebernahme, HeatsOpenElsewhereAreLeftAlone) {
     nein.antwort = false;
     u.lauf(u.optionen(u.wkEinzel, anlage::Omega, daten("lstrslt.txt"), 1, 2), nein);
     EXPECT_TRUE(nein.gezeigt.contains(QStringLiteral(" Lauf 1\t\tLauf wird an einem anderen Arbeitsplatz bearbeitet")));
+}
+
+// Another station saves into an entry between the takeover's read and its write: a
+// field the takeover leaves alone stays; where both changed the same field the
+// takeover writes nothing there and says so.
+TEST(Uebernahme, LaneTimesWriteOnlyOverTheEntryAsRead) {
+    const std::vector<Fremdaenderung> faelle = {
+        {"proof and fee waiver", nachweisUndMeldegeldfrei, false},
+        {"disqualified meanwhile", disqualifiziert, true},
+        {"final time corrected meanwhile", endzeitKorrigiert, true},
+    };
+    const Arbeitskopie k{
+        {1, QStringLiteral("EVENT;ROUND;HEAT;LAP;LANE;IDSTATUS;RANK;TIME;RESULT;MOD;BTIME;BRESULT;BMOD;DTIME;DRESULT;DMOD")},
+        {2, QStringLiteral("1;0;0;100;1;0;1;0;\"1:05.30\";")}};
+    for (const Fremdaenderung& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Uebernahmemeet t;
+        ScriptedMessages msgs;
+        const int e = t.einzel[0];
+        const auto datei = t.meet().eventFile<Meldesatz>(wkdateien::Meldung, t.wkEinzel);
+        Meldesatz erwartet = datei.read(e);
+        Autozeitoptionen o = t.optionen(t.wkEinzel, anlage::Omega, QString(), 1, 1);
+        const Laufsperren sperren(t.meet(), o.wk, o.vonLauf, o.bisLauf, o.eigeneSperre);
+        Bahnzeitenuebernahme u(t.meet(), o, [](const Dateizeile& z) { return ZerlegeOmegaZeile(z, 0); }, sperren);
+        int lesungen = 0;
+        u.nachDemLesen = [&](int n) {
+            // The second read of the entry is the one for its time (the first clears it).
+            if (n != e || ++lesungen != 2) return;
+            Meldesatz x = datei.read(n);
+            f.andererPlatz(x);
+            datei.write(n, x);
+            erwartet = x;
+        };
+        u.lies(k);
+        ASSERT_EQ(lesungen, 2);
+        const Meldesatz jetzt = datei.read(e);
+        if (f.abgewiesen) {
+            EXPECT_EQ(recordBytes(jetzt), recordBytes(erwartet));
+            EXPECT_TRUE(msgs.anyContains(textSatzInzwischenGeaendert()));
+            continue;
+        }
+        EXPECT_EQ(jetzt.Endzeit.text(), QStringLiteral(" 1:05,30"));
+        EXPECT_EQ(jetzt.Status, 'A');
+        EXPECT_EQ(int(jetzt.Wertung[0].Nachweis), 1);
+        EXPECT_TRUE(bool(jetzt.keinMeldegeld));
+        EXPECT_TRUE(msgs.shown.empty());
+    }
 }

@@ -2,8 +2,10 @@
 #include "timing/readers/zeiteingabe.h"
 
 #include "uebernahmemeet.h"
+#include "fremdaenderungen.h"
 
 #include "paths.h"
+#include "satzrueckschrieb.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <utility>
 
 using namespace wellar;
 using namespace wellar::test;
@@ -280,5 +284,72 @@ TEST(Zeiteingabe, KeineZeitWirdAbgewiesen) {
         const Meldesatz m = z.meldung(z.wkEinzel, z.einzel[0]);
         EXPECT_EQ(m.Endzeit.text(), QStringLiteral(" 0:00,00"));
         EXPECT_EQ(char(m.Status), ' ');
+    }
+}
+
+namespace {
+
+// Answers every question with Ja; while the overwrite question of a lane is open,
+// another station saves into that lane's entry.
+struct FrageMitFremdemSchreiben : ScriptedMessages {
+    std::function<void()> waehrendDerFrage;
+    int zeige(const Meldung& m) override {
+        if (m.text.contains(QStringLiteral("angetreten")) && waehrendDerFrage) std::exchange(waehrendDerFrage, {})();
+        return ScriptedMessages::zeige(m);
+    }
+};
+
+} // namespace
+
+// What another station saves into an entry while the user answers the overwrite
+// question stays: a field the takeover leaves alone beside the new time; a status or
+// time it set in the same field is not overwritten, and the user is told.
+TEST(Zeiteingabe, WritesOnlyOverTheEntryAsRead) {
+    struct Fall {
+        const char* name;
+        std::function<void(Meldesatz&)> andererPlatz;
+        bool abgewiesen;
+        char status = 'A'; // afterwards, where written
+    };
+    const std::vector<Fall> faelle = {
+        {"proof and fee waiver", nachweisUndMeldegeldfrei, false},
+        // The status stays 'A' here: the disqualification stays beside the new time.
+        {"disqualified meanwhile", disqualifiziert, false, 'D'},
+        {"another swimmer in the place", andererSchwimmer, true},
+        {"final time corrected meanwhile", endzeitKorrigiert, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Zuvmeet z;
+        FrageMitFremdemSchreiben meldungen;
+        const QString pfad = z.bahnDatei(QStringLiteral(" Bahn 3"));
+        auto s = lies(pfad);
+        ASSERT_GE(s.size(), 2u);
+        s[1].Endzeit.set(QStringLiteral(" 1:05,30"));
+        schreibe(pfad, s);
+        const int e = z.einzel[2]; // lane 3, swum already: the takeover asks before overwriting
+        const auto datei = z.meet().eventFile<Meldesatz>(wkdateien::Meldung, z.wkEinzel);
+        ASSERT_EQ(char(datei.read(e).Status), 'A');
+        Meldesatz anders;
+        meldungen.waehrendDerFrage = [&] {
+            anders = datei.read(e);
+            f.andererPlatz(anders);
+            datei.write(e, anders);
+        };
+        meldungen.answer(mrJa);
+        meldungen.shown.clear();
+        z.lies(z.leseOptionen(z.wkEinzel, z.ordner()));
+        ASSERT_FALSE(meldungen.waehrendDerFrage);
+        const Meldesatz jetzt = datei.read(e);
+        if (f.abgewiesen) {
+            EXPECT_EQ(recordBytes(jetzt), recordBytes(anders));
+            EXPECT_TRUE(meldungen.anyContains(textSatzInzwischenGeaendert()));
+            continue;
+        }
+        EXPECT_EQ(jetzt.Endzeit.text(), QStringLiteral(" 1:05,30"));
+        EXPECT_EQ(char(jetzt.Status), f.status);
+        EXPECT_EQ(int(jetzt.Wertung[0].Nachweis), int(anders.Wertung[0].Nachweis));
+        EXPECT_EQ(bool(jetzt.keinMeldegeld), bool(anders.keinMeldegeld));
+        EXPECT_FALSE(meldungen.anyContains(textSatzInzwischenGeaendert()));
     }
 }

@@ -1,0 +1,31 @@
+// What another station saves into an entry between a writer's read and its write:
+// the shared cases of the write-back tests.
+#pragma once
+
+#include "records.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace wellar::test {
+
+// Fields no result writer touches: they stay beside the writer's time.
+inline void nachweisUndMeldegeldfrei(Meldesatz& x) {
+    x.Wertung[0].Nachweis = 1u;
+    x.keinMeldegeld = true;
+}
+inline void disqualifiziert(Meldesatz& x) { x.Status = 'D'; }
+inline void endzeitKorrigiert(Meldesatz& x) { x.Endzeit.set(QStringLiteral(" 1:02,22")); }
+// The place freed and taken by another swimmer's entry.
+inline void andererSchwimmer(Meldesatz& x) { x.Name = U16(uint16_t(x.Name) + 1); }
+
+// One case of a write-back table: the other station's change and whether the writer
+// must refuse its own write over it.
+struct Fremdaenderung {
+    const char* name;
+    std::function<void(Meldesatz&)> andererPlatz;
+    bool abgewiesen;
+};
+
+} // namespace wellar::test

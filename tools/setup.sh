@@ -32,7 +32,11 @@ configure_and_build() {
     export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
   fi
   if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}"
+    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" \
+      ${TEST_QPA:+-DWELLAR_TEST_QPA="$TEST_QPA"}
+  elif [ -n "${TEST_QPA:-}" ] && ! grep -qxF "WELLAR_TEST_QPA:STRING=$TEST_QPA" "$BUILD_DIR/CMakeCache.txt"; then
+    # The tests' platform changed since the last run (xcb under Xvfb, offscreen again).
+    cmake -S "$ROOT" -B "$BUILD_DIR" -DWELLAR_TEST_QPA="$TEST_QPA"
   fi
   if [ $# -gt 0 ]; then
     cmake --build "$BUILD_DIR" -j "${BUILD_JOBS:-$(nproc)}" --target "$@"

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -370,6 +371,9 @@ QMargins rahmenVon(const QWidget* fenster) {
     if (fenster && fenster->isWindow() && fenster->testAttribute(Qt::WA_WState_Created)) {
         const QRect f = fenster->frameGeometry(), g = fenster->geometry();
         if (f != g) return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
+        // A window manager frames a window before it maps it: a window on the screen
+        // without a frame keeps none (an X session without a window manager).
+        if (const QWindow* w = fenster->windowHandle(); w && w->isExposed()) return {};
     }
     return {kRand, kTitelUndRand, kRand, kRand};
 }

@@ -27,7 +27,8 @@ QSize groessterInhalt();
 // of the primary screen, when it has none yet).
 QRect verfuegbarerBereich(const QWidget* fenster = nullptr);
 // The frame of a window around its client area: the real one once the window has it,
-// else generous margins of a title bar and borders.
+// none for a window shown without one (no window manager), else generous margins of a
+// title bar and borders.
 QMargins rahmenVon(const QWidget* fenster);
 // Keeps the frame of the window `fenster` inside `bereich`: a window too large is made
 // smaller first (as far as its minimum size lets it), then it is moved in as little as

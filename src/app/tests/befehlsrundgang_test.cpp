@@ -569,7 +569,10 @@ protected:
                                                .arg(d->height());
                             // "Monitor starten" on this one screen: the display gets a
                             // room of its own beside the control, both on the screen.
+                            // The user clicks it in the control on the screen, whose
+                            // frame (or its lack) is known then.
                             gestartetMit.clear();
+                            if (!QTest::qWaitForWindowExposed(d)) zuGross << klasse(d) + QStringLiteral(" zeigt sich nicht");
                             s->Monitor_startenClick();
                             const auto anzeige = ui::rahmenAusText(gestartetMit.value(1));
                             const QRect regie = d->geometry().marginsAdded(ui::rahmenVon(d));

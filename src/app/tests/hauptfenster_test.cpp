@@ -8,6 +8,7 @@
 #include "scaling.h"
 #include "scriptedmessages.h"
 #include "titelbildschirm.h"
+#include "widgettest.h"
 
 #include <QAction>
 #include <QApplication>
@@ -136,14 +137,21 @@ TEST_F(Hauptfenster, ViewSizeAndPlaceFollowTheScreen) {
         TForm1 f(opt);
         ASSERT_EQ(f.FormActivate(), TForm1::Startergebnis::Fertig);
         EXPECT_EQ(ui::viewWidth(), fall.breite);
-        // The frame is known once the window shows; before, a generous one counts.
-        const QMargins m = ui::rahmenVon(&f);
-        const QRect rahmen(f.pos(), f.size().grownBy(m));
-        EXPECT_TRUE(QRect(QPoint(0, 0), fall.schirm).contains(rahmen)) << fall.schirm.width();
+        // Where the window shows, frame included: the real frame, or none on an X screen
+        // without a window manager, where the place assumed a title bar and borders.
+        test::zeigeOhneAktivierung(&f);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        const auto mittigImSchirm = [&] {
+            const QRect rahmen = f.frameGeometry();
+            return QRect(QPoint(0, 0), fall.schirm).contains(rahmen) &&
+                   std::abs(rahmen.left() - (fall.schirm.width() - 1 - rahmen.right())) <= 16 &&
+                   std::abs(rahmen.top() - (fall.schirm.height() - 1 - rahmen.bottom())) <= 48;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(mittigImSchirm)) << fall.schirm.width() << ": " << f.frameGeometry().x() << ","
+                                                     << f.frameGeometry().y() << " " << f.frameGeometry().width() << "x"
+                                                     << f.frameGeometry().height();
         EXPECT_EQ(f.size().expandedTo(fall.fenster), fall.fenster) << fall.schirm.width();
         EXPECT_GE(f.width(), std::min(fall.fenster.width(), fall.schirm.width() - 16)) << fall.schirm.width();
-        EXPECT_LE(std::abs(rahmen.left() - (fall.schirm.width() - 1 - rahmen.right())), 16) << fall.schirm.width();
-        EXPECT_LE(std::abs(rahmen.top() - (fall.schirm.height() - 1 - rahmen.bottom())), 48) << fall.schirm.width();
         EXPECT_EQ(f.font().pointSize(), fall.breite * 8 / 640);
         EXPECT_TRUE(f.findChild<QAction*>(QStringLiteral("Ansicht") + QString::number(fall.breite))->isChecked());
         EXPECT_NE(f.abortDlg(), nullptr);

@@ -372,6 +372,8 @@ TEST(Siegerehrungsregie, OnOneScreenTheDisplayGetsTheRoomBesideTheControl) {
     TSiegerehrung_Regie d(m);
     d.Scalieren();
     d.show();
+    // The user clicks a control that is on the screen, with its frame if it has one.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     // The lists are filled one turn of the event loop after the showing.
     QPushButton* eintrag = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (eintrag = d.Listenbereich[0]->widget()->findChild<QPushButton*>()) != nullptr; }));

@@ -6,6 +6,7 @@
 #include "hinweis.h"
 #include "meet.h"
 #include "paths.h"
+#include "satzrueckschrieb.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "siegerehrung.h"
@@ -126,7 +127,18 @@ QStringList zielZeilen(const Meet& meet, int event, bool endzeiten) {
     return out;
 }
 
-void setzeProtokollZurueck(const Meet& meet, int event) {
+namespace {
+
+// An emptied source entry: written only while the entry is as it was read, since any
+// field another station saved meanwhile would be emptied unseen.
+const Satzaufbau& aufbauGeleerteMeldung() {
+    static const Satzaufbau a{{{0, qint64(sizeof(Meldesatz))}}, {WELLAR_FELD(Meldesatz, Name)}};
+    return a;
+}
+
+} // namespace
+
+bool setzeProtokollZurueck(const Meet& meet, int event, const std::function<void(int, int)>& nachDemLesen) {
     const auto prot = meet.eventFile<IndexSatz>(wkdateien::Protokol, event);
     if (prot.exists() && prot.count() > 1)
         ZeigeMeldung(QStringLiteral("Das Protokoll für WK ") + GetEventNumberText(meet, event) +
@@ -135,21 +147,30 @@ void setzeProtokollZurueck(const Meet& meet, int event) {
     prot.createWith(U16(0));
     RemoveCeremonyEntries(meet, 'W', event);
     const auto mdatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, event);
-    if (!mdatei.exists()) return;
+    if (!mdatei.exists()) return true;
     const auto alle = mdatei.readAll();
     const QByteArray null(int(sizeof(MeldeWertung) * kMaxWertungen), '\0');
+    bool abgewiesen = false;
     for (size_t i = 1; i < alle.size(); ++i) {
-        Meldesatz m = alle[i];
-        QByteArray w(reinterpret_cast<const char*>(&m.Wertung), int(sizeof(m.Wertung)));
+        Meldesatz gelesen = alle[i];
+        QByteArray w(reinterpret_cast<const char*>(&gelesen.Wertung), int(sizeof(gelesen.Wertung)));
         if (w == null) continue;
+        Meldesatz m = gelesen;
         std::memset(static_cast<void*>(&m.Wertung), 0, sizeof(m.Wertung));
-        mdatei.write(qint64(i), m);
+        if (nachDemLesen) nachDemLesen(event, int(i));
+        // A time or status another station saved since the read stays; a scoring it
+        // set meanwhile is not cleared unseen.
+        if (schreibeUeberGelesenes(mdatei, qint64(i), gelesen, m, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen)
+            abgewiesen = true;
     }
+    if (abgewiesen) zeigeFehler(textSatzInzwischenGeaendert());
+    return !abgewiesen;
 }
 
 bool UebernehmeAusgewaehlteEintraege(Meet& meet, const QStringList& zeilen, const Uebernahme& u) {
     const WkTitelSatz ziel = meet.wkTitelDatei().read(u.ziel);
     const auto quellDatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, u.quelle);
+    bool abgewiesen = false;
     for (const QString& z : zeilen) {
         bool ok = false;
         const int nr = z.section(QLatin1Char('\t'), -1).trimmed().toInt(&ok);
@@ -173,7 +194,8 @@ bool UebernehmeAusgewaehlteEintraege(Meet& meet, const QStringList& zeilen, cons
         // A declined duplicate gives no new entry to copy the times into.
         if (e < 0) continue;
         const auto zielDatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, u.ziel);
-        Meldesatz n = zielDatei.read(e);
+        Meldesatz gelesen = zielDatei.read(e);
+        Meldesatz n = gelesen;
         n.Name = s.Name;
         n.Meldezeit = s.Meldezeit;
         n.Endzeit = s.Endzeit;
@@ -188,7 +210,13 @@ bool UebernehmeAusgewaehlteEintraege(Meet& meet, const QStringList& zeilen, cons
             zielText.createIfMissing(meldetextVorlage());
             n.TextAngaben = uint16_t(zielText.append(quellText.read(s.TextAngaben)));
         }
-        zielDatei.write(e, n);
+        if (u.nachDemLesen) u.nachDemLesen(u.ziel, e);
+        // The new entry only over what was read: another station may already have
+        // given it a heat, a time or a proof. Refused, the source is kept too.
+        if (schreibeUeberGelesenes(zielDatei, e, gelesen, n, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen) {
+            abgewiesen = true;
+            continue;
+        }
         // The members go over the legs the new entry got; a source relay without
         // member records leaves them empty.
         const int staffel = uint16_t(ziel.Staffelteilnehmer);
@@ -202,15 +230,24 @@ bool UebernehmeAusgewaehlteEintraege(Meet& meet, const QStringList& zeilen, cons
         if (u.quelleLoeschen) {
             Meldesatz leer = quellDatei.read(0);
             leer.SatzNr = uint16_t(nr);
-            quellDatei.write(nr, leer);
+            Meldesatz quelle = s;
+            if (u.nachDemLesen) u.nachDemLesen(u.quelle, nr);
+            if (schreibeUeberGelesenesRaw(quellDatei, nr, recordBytes(quelle), recordBytes(leer), aufbauGeleerteMeldung()).art ==
+                Rueckschrieb::Abgewiesen) {
+                abgewiesen = true;
+                continue;
+            }
             // The source start list must not name the emptied record any more.
             entferneAusIndexdateien(meet, u.quelle, nr);
         }
     }
-    setzeProtokollZurueck(meet, u.ziel);
-    if (u.quelleLoeschen && u.quelle != u.ziel) setzeProtokollZurueck(meet, u.quelle);
-    ZeigeMeldung(QStringLiteral("Die Übernahme der ausgewählten Teilnehmer wurde erfolgreich beendet !"), 1, 1, skOK, 0, 0, 0, 'I',
-                 2, 0, true);
+    if (abgewiesen) zeigeFehler(textSatzInzwischenGeaendert());
+    if (!setzeProtokollZurueck(meet, u.ziel, u.nachDemLesen)) abgewiesen = true;
+    if (u.quelleLoeschen && u.quelle != u.ziel && !setzeProtokollZurueck(meet, u.quelle, u.nachDemLesen)) abgewiesen = true;
+    // A refusal told above is no success.
+    if (!abgewiesen)
+        ZeigeMeldung(QStringLiteral("Die Übernahme der ausgewählten Teilnehmer wurde erfolgreich beendet !"), 1, 1, skOK, 0, 0, 0,
+                     'I', 2, 0, true);
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace wellar {
 
@@ -41,15 +42,22 @@ struct Uebernahme {
     // Keep final times, splits and status ("und Zwischenzeiten etc. bleiben erhalten").
     bool endzeitenBehalten = false;
     bool quelleLoeschen = false;
+    // Called with (event, entry) after an entry is read and before it is written
+    // back: where tests put another station's write.
+    std::function<void(int, int)> nachDemLesen;
 };
 // Takes the marked rows over into the target event; then empties the protocols of
 // the target (and with quelleLoeschen the source) and clears their scoring slots.
 // False when a row's number could not be read (the rows before it stay taken over).
+// Entries are written only over what was read; a row another station changed
+// meanwhile is not taken over (or its source not emptied) and the user is told.
 bool UebernehmeAusgewaehlteEintraege(Meet& meet, const QStringList& markierteZeilen, const Uebernahme& u);
 
 // Empties the event's protocol (with the message when it held entries), removes its
-// ceremony entries and clears the scoring slots of its entries.
-void setzeProtokollZurueck(const Meet& meet, int event);
+// ceremony entries and clears the scoring slots of its entries. Each entry only over
+// what was read: where another station changed a scoring meanwhile or another swimmer
+// holds the place, it stays, the user is told and the result is false.
+bool setzeProtokollZurueck(const Meet& meet, int event, const std::function<void(int, int)>& nachDemLesen = {});
 
 } // namespace wellar
 

@@ -1,6 +1,7 @@
 #include "disquauswk.h"
 
 #include "hinweis.h"
+#include "satzrueckschrieb.h"
 #include "satzzugriff.h"
 #include "texte.h"
 #include "zeiten.h"
@@ -113,6 +114,7 @@ int DisqualifiziereAusWk(Meet& meet, const DisquOptionen& opt) {
     const bool mitText = opt.text > QStringLiteral(" ");
     const auto textDatei = meet.eventFile<Meldetextsatz>(QStringLiteral("Meldtext."), opt.wkD);
     int zaehler = 0;
+    bool abgewiesen = false;
     for (size_t i = 1; i < d.size(); ++i) {
         Meldesatz& md = d[i];
         if (char(md.Status) != 'A') continue;
@@ -139,7 +141,7 @@ int DisqualifiziereAusWk(Meet& meet, const DisquOptionen& opt) {
             else bedingung = opt.ersteRichtung ? pE >= pV + w : pE <= pV - w;
         }
         if (!bedingung) continue;
-        ++zaehler;
+        Meldesatz gelesen = md;
         if (!opt.enm) {
             md.Status = 'D';
             md.Endzeit.set(form == Zeitform::Stunden ? FormatTimeForStorage(QStringLiteral(" 0:00:00,00"), form)
@@ -149,11 +151,21 @@ int DisqualifiziereAusWk(Meet& meet, const DisquOptionen& opt) {
                 if (k.ausgewaehlt && JahrgangPasst(jahr, k) && k.slot >= 1 && k.slot <= kMaxWertungen)
                     md.Wertung[size_t(k.slot - 1)].ENM = 1;
         }
+        if (mitText && md.TextAngaben == 0) {
+            const Meldetextsatz vorlage = textDatei.read(0);
+            md.TextAngaben = uint16_t(textDatei.append(vorlage));
+        }
+        if (opt.nachDemLesen) opt.nachDemLesen(int(i));
+        // Only over the entry as the run read it: a result another station saved
+        // meanwhile in the same field stays, and this entry counts as unchanged.
+        if (schreibeUeberGelesenes(dateiD, qint64(i), gelesen, md, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen) {
+            if (!abgewiesen) zeigeFehler(textSatzInzwischenGeaendert());
+            abgewiesen = true;
+            continue;
+        }
+        ++zaehler;
         if (mitText) {
-            if (md.TextAngaben == 0) {
-                const Meldetextsatz vorlage = textDatei.read(0);
-                md.TextAngaben = uint16_t(textDatei.append(vorlage));
-            }
+            // Into the text record the entry names as stored (another station may have given it one).
             Meldetextsatz t = textDatei.read(md.TextAngaben);
             for (auto& z : t.Zeile)
                 if (TrimBlanks(z.text()).isEmpty()) {
@@ -162,7 +174,6 @@ int DisqualifiziereAusWk(Meet& meet, const DisquOptionen& opt) {
                     break;
                 }
         }
-        dateiD.write(qint64(i), md);
     }
     return zaehler;
 }

@@ -8,6 +8,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace wellar {
@@ -43,12 +44,18 @@ struct DisquOptionen {
     QString wert;                // time text (final times) or whole points
     bool ersteRichtung = true;   // " schneller" / " größer"
     std::vector<DisquKategorie> listeD, listeE, listeV;
+    // Called with the entry number of D after the run's read, before that entry is
+    // written back: where tests put another station's write.
+    std::function<void(int)> nachDemLesen;
 };
 
 // Applies the condition once to every swum entry of D; returns the number of
 // swimmers whose condition held. Entries are written in place. A swimmer whose E
 // or V entry lacks a final time (or a points value in the chosen lines) is
-// skipped: a missing time must not count as the fastest.
+// skipped: a missing time must not count as the fastest. Each entry is written only
+// over what the run read: where another station changed the same field meanwhile or
+// another swimmer holds the place, it stays as it is, is not counted, and the user
+// is told (once).
 int DisqualifiziereAusWk(Meet& meet, const DisquOptionen& opt);
 
 // The closing note with the counter.

@@ -1,8 +1,10 @@
 #include "heats/endlaufuebernahme.h"
 #include "heats/laufwerkzeuge.h"
 
+#include "fremdaenderungen.h"
 #include "meetbuilder.h"
 #include "paths.h"
+#include "satzrueckschrieb.h"
 #include "scriptedmessages.h"
 #include "testdateien.h"
 
@@ -115,6 +117,65 @@ TEST(Endlaufuebernahme, StaffelUndQuelleLoeschen) {
     EXPECT_EQ(leseStartlisteVon(v.meet(), v.vor).platz(1, 2), 0);
     EXPECT_EQ(leseStartlisteVon(v.meet(), v.vor).platz(1, 3), v.e[1]);
     EXPECT_EQ(v.meet().eventFile<IndexSatz>(wkdateien::Protokol, v.vor).count(), 1);
+}
+
+// Another station saves into an entry between the take-over's read and its write:
+// a time corrected in the target stays beside the cleared scorings; a scoring set in
+// the target meanwhile is not cleared, a new entry changed meanwhile keeps that change
+// and its source, and a source entry changed meanwhile is not emptied; each is told
+// instead of the success note.
+TEST(Endlaufuebernahme, WritesOnlyOverTheEntriesAsRead) {
+    struct Fall {
+        const char* name;
+        int satz;  // 0 the target's finalist already there, 1 the new target entry, 2 the source entry
+        std::function<void(Meldesatz&)> andererPlatz;
+        bool abgewiesen;
+    };
+    const std::vector<Fall> faelle = {
+        {"time corrected in the target", 0, test::endzeitKorrigiert, false},
+        {"scoring set in the target", 0, [](Meldesatz& x) { x.Wertung[0].Platz = 2; }, true},
+        {"new entry marked not started", 1, [](Meldesatz& x) { x.Status = 'N'; }, true},
+        {"source time corrected", 2, test::endzeitKorrigiert, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        test::ScriptedMessages msgs;
+        Vorlauf v;
+        const int da = v.b.addEntry(v.end, v.p[2]);
+        v.b.setResult(v.end, da, 'A', QStringLiteral(" 1:04,00"));
+        v.b.changeEntry(v.end, da, [](Meldesatz& m) { m.Wertung[0].Platz = 1; });
+        Uebernahme u;
+        u.quelle = v.vor;
+        u.ziel = v.end;
+        u.endzeitenBehalten = true;
+        u.quelleLoeschen = true;
+        const int wk = f.satz < 2 ? v.end : v.vor;
+        const int nr = f.satz == 0 ? da : f.satz == 1 ? da + 1 : v.e[0];
+        const auto datei = v.meet().eventFile<Meldesatz>(wkdateien::Meldung, wk);
+        bool getan = false;
+        Meldesatz erwartet;
+        u.nachDemLesen = [&](int w, int n) {
+            if (w != wk || n != nr || getan) return;
+            getan = true;
+            Meldesatz x = datei.read(n);
+            f.andererPlatz(x);
+            datei.write(n, x);
+            erwartet = x;
+        };
+        ASSERT_TRUE(UebernehmeAusgewaehlteEintraege(v.meet(), {protokollZeilen(v.meet(), v.vor, true)[0]}, u));
+        ASSERT_TRUE(getan);
+        const Meldesatz jetzt = datei.read(nr);
+        EXPECT_EQ(msgs.anyContains(textSatzInzwischenGeaendert()), f.abgewiesen);
+        EXPECT_EQ(msgs.anyContains(QStringLiteral("erfolgreich beendet")), !f.abgewiesen);
+        if (f.abgewiesen) {
+            EXPECT_EQ(recordBytes(jetzt), recordBytes(erwartet));
+            // A take-over not written keeps its source.
+            if (f.satz == 1) EXPECT_EQ(int(v.meet().eventFile<Meldesatz>(wkdateien::Meldung, v.vor).read(v.e[0]).Name), v.p[0]);
+            continue;
+        }
+        EXPECT_EQ(jetzt.Endzeit.text(), QStringLiteral(" 1:02,22"));
+        EXPECT_EQ(int(jetzt.Wertung[0].Platz), 0);
+    }
 }
 
 TEST(Endlaufuebernahme, Ranglistendatei) {

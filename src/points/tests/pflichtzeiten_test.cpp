@@ -7,8 +7,10 @@
 #include "points/punktewertung.h"
 
 #include "entries/meldungsliste.h"
+#include "fremdaenderungen.h"
 #include "kindprozesse.h"
 #include "meetbuilder.h"
+#include "satzrueckschrieb.h"
 #include "scriptedmessages.h"
 
 #include <gtest/gtest.h>
@@ -338,6 +340,54 @@ TEST(DisquAusWk, ConditionsAndWrites) {
     ASSERT_GT(int(d.TextAngaben), 0);
     EXPECT_EQ(m.file<Meldetextsatz>(Meet::eventFileName("Meldtext.", wkE)).read(d.TextAngaben).Zeile[0].text(), "Zeitgrenze");
     EXPECT_EQ(char(m.file<Meldesatz>(Meet::eventFileName("Meldung.", wkE)).read(eX).Status), 'A');
+}
+
+// Another station saves into the entry of D between the run's read and its write:
+// a field the run leaves alone stays beside the disqualification; where both changed
+// the same field, or another swimmer holds the place now, the run writes nothing
+// there, does not count it, and says so.
+TEST(DisquAusWk, WritesOnlyOverTheEntryAsRead) {
+    const std::vector<Fremdaenderung> faelle = {
+        {"proof and fee waiver", nachweisUndMeldegeldfrei, false},
+        {"final time corrected meanwhile", endzeitKorrigiert, true},
+        {"another swimmer in the place", andererSchwimmer, true},
+    };
+    for (const Fremdaenderung& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ScriptedMessages msgs;
+        MeetBuilder b;
+        const int club = b.addClub("SV Nord", "Nord");
+        const int a = b.addSwimmer(club, "A", "A", "2009", 'W');
+        b.addSwimmer(club, "B", "B", "2009", 'W');
+        const int wkD = b.addEvent({.name = " 100 m Brust"});
+        const int wkV = b.addEvent({.name = " 200 m Brust"});
+        const int e = b.addEntry(wkD, a);
+        b.setResult(wkD, e, 'A', " 1:00,00");
+        b.setResult(wkV, b.addEntry(wkV, a), 'A', " 2:30,00");
+        const auto datei = b.meet().file<Meldesatz>(Meet::eventFileName("Meldung.", wkD));
+        Meldesatz erwartet;
+        DisquOptionen o;
+        o.wkD = o.wkE = wkD;
+        o.wkV = wkV;
+        o.nachDemLesen = [&](int n) {
+            Meldesatz x = datei.read(n);
+            f.andererPlatz(x);
+            datei.write(n, x);
+            erwartet = x;
+        };
+        EXPECT_EQ(DisqualifiziereAusWk(b.meet(), o), f.abgewiesen ? 0 : 1);
+        const Meldesatz jetzt = datei.read(e);
+        if (f.abgewiesen) {
+            EXPECT_EQ(recordBytes(jetzt), recordBytes(erwartet));
+            EXPECT_TRUE(msgs.anyContains(textSatzInzwischenGeaendert()));
+            continue;
+        }
+        EXPECT_EQ(char(jetzt.Status), 'D');
+        EXPECT_EQ(jetzt.Endzeit.text(), " 0:00,00");
+        EXPECT_EQ(int(jetzt.Wertung[0].Nachweis), 1);
+        EXPECT_TRUE(bool(jetzt.keinMeldegeld));
+        EXPECT_TRUE(msgs.shown.empty());
+    }
 }
 
 TEST(DisquAusWk, CategoryListsOverlapAndYearFit) {

@@ -314,6 +314,10 @@ TautomatischeEndzeit::TautomatischeEndzeit(Meet& meet, Autozeitgedaechtnis& geda
 void TautomatischeEndzeit::Scalieren() {
     mehrereWK = false;
     ui::Scalieren(this);
+    // Sized before its window exists: its show handler lets events in before the
+    // window is on the screen, and on X a window made at the small default size could
+    // then be shown at that size.
+    adjustSize();
 }
 
 QString TautomatischeEndzeit::anlage() const {

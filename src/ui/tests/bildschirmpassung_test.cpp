@@ -203,9 +203,11 @@ protected:
     }
 };
 
-void ruhe() {
-    // The dialog settles in queued steps after each change.
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+// The dialog settles in queued steps after each change, and on X also in the window
+// system's answers to its moves and resizes: true once it no longer scrolls where the
+// screen has room.
+bool rolltNichtMehrOhneNot(QDialog& d) {
+    return QTest::qWaitFor([&] { return rolltOhneNot(&d, groessterInhalt()).isEmpty(); }, 5000);
 }
 
 } // namespace
@@ -217,22 +219,21 @@ TEST(Bildschirmpassung, ADialogWhoseContentChangesScrollsOnlyWhereTheScreenHasNo
         Klappdialog d;
         d.mitQt = mitQt;
         d.show();
-        ruhe();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
         ASSERT_NE(d.findChild<QScrollArea*>(), nullptr);
-        EXPECT_EQ(rolltOhneNot(&d, groessterInhalt()), QStringList());
+        EXPECT_TRUE(rolltNichtMehrOhneNot(d)) << rolltOhneNot(&d, groessterInhalt()).join(u' ').toStdString();
         const QSize klein = d.size();
         // The lower part: more than Qt's two thirds of the screen, less than all of it.
         d.zeigeUnten(true);
-        ruhe();
-        EXPECT_EQ(rolltOhneNot(&d, groessterInhalt()), QStringList());
-        EXPECT_GT(d.height(), 768 * 2 / 3);
+        EXPECT_TRUE(rolltNichtMehrOhneNot(d)) << rolltOhneNot(&d, groessterInhalt()).join(u' ').toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d.height() > 768 * 2 / 3; }, 5000)) << d.height();
         EXPECT_TRUE(bereich().contains(d.frameGeometry()));
         d.zeigeUnten(false);
-        ruhe();
-        EXPECT_EQ(rolltOhneNot(&d, groessterInhalt()), QStringList());
+        EXPECT_TRUE(rolltNichtMehrOhneNot(d)) << rolltOhneNot(&d, groessterInhalt()).join(u' ').toStdString();
         // Qt's adjustSize still sees the content as it was: only our own way shrinks.
         if (!mitQt) {
-            EXPECT_EQ(d.size(), klein);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return d.size() == klein; }, 5000))
+                << d.width() << "x" << d.height() << " statt " << klein.width() << "x" << klein.height();
         }
     }
 }

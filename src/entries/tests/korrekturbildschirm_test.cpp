@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -69,10 +70,21 @@ TEST(KorrekturBildschirm, ADisqualificationShowsEveryRowAndTheWholeTimes) {
         k.ComboStatus->setCurrentIndex(ksDisqualifiziert);
         k.ComboStatusChange(ksDisqualifiziert);
         k.ESondertext->setFocus();
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
-        EXPECT_TRUE(k.screen()->availableGeometry().contains(k.frameGeometry()));
         auto* sonder = k.findChild<QLabel*>(QStringLiteral("Label_RanglistenEndzeit_1"));
         ASSERT_NE(sonder, nullptr);
+        // The dialog settles in queued steps, and on X also in the window system's
+        // answers to its resizes: the rows are looked at once it has.
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&k));
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                for (QWidget* w : std::initializer_list<QWidget*>{k.RLZeit, sonder, k.CheckKeinMeldegeld, k.MeldungLoeschen})
+                    if (!w->isVisible() || !liegtIn(w, k.GruppeStatus) || !liegtIn(w, &k)) return false;
+                for (QWidget* w : std::initializer_list<QWidget*>{k.LabelESC, k.LabelUeberschreiben, k.ESondertext})
+                    if (!w->isVisible() || !liegtIn(w, k.GruppeSondertext) || !liegtIn(w, &k)) return false;
+                return k.screen()->availableGeometry().contains(k.frameGeometry());
+            },
+            5000));
+        EXPECT_TRUE(k.screen()->availableGeometry().contains(k.frameGeometry()));
         for (QWidget* w : std::initializer_list<QWidget*>{k.RLZeit, sonder, k.CheckKeinMeldegeld, k.MeldungLoeschen})
             EXPECT_TRUE(w->isVisible() && liegtIn(w, k.GruppeStatus) && liegtIn(w, &k)) << w->objectName().toStdString();
         for (QWidget* w : std::initializer_list<QWidget*>{k.LabelESC, k.LabelUeberschreiben, k.ESondertext})

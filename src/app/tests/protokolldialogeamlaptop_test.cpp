@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,7 @@ public:
 };
 
 // What of the dialog cannot be seen without scrolling or lies off the screen.
-std::string verdeckt(QDialog* d) {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+QStringList verdeckteTeile(QDialog* d) {
     QStringList l;
     if (!d->screen()->availableGeometry().contains(d->geometry().marginsAdded(ui::rahmenVon(d))))
         l << QStringLiteral("Rahmen außerhalb");
@@ -56,7 +56,14 @@ std::string verdeckt(QDialog* d) {
                      .arg(d->height())
                      .arg(s->horizontalScrollBar()->maximum())
                      .arg(s->verticalScrollBar()->maximum());
-    return l.join(QStringLiteral("; ")).toStdString();
+    return l;
+}
+
+// The same once the dialog has settled (in queued steps, and on X also in the window
+// system's answers to its resizes), or what is still hidden after five seconds.
+std::string verdeckt(QDialog* d) {
+    static_cast<void>(QTest::qWaitFor([d] { return verdeckteTeile(d).isEmpty(); }, 5000));
+    return verdeckteTeile(d).join(QStringLiteral("; ")).toStdString();
 }
 
 } // namespace

@@ -126,4 +126,75 @@ const Satzaufbau& aufbauKampfrichtersatz() {
     return a;
 }
 
+const Satzaufbau& aufbauNamensatz() {
+    static const Satzaufbau a = [] {
+        using N = Namensatz;
+        Satzaufbau s;
+        s.felder = {WELLAR_FELD(N, SatzNr),    WELLAR_FELD(N, Verein),      WELLAR_FELD(N, Familienname),
+                    WELLAR_FELD(N, Vorname),   WELLAR_FELD(N, WkPass),      WELLAR_FELD(N, Jahrgang),
+                    WELLAR_FELD(N, Geschlecht), WELLAR_FELD(N, ArchivNr),   WELLAR_FELD(N, Abmeldung),
+                    WELLAR_FELD(N, keinePunkte), WELLAR_FELD(N, Freifeld), WELLAR_FELD(N, Namenzusatz)};
+        fuegeElementeHinzu(s.felder, offsetof(N, RangCup), sizeof(Bool8), 5);
+        fuegeElementeHinzu(s.felder, offsetof(N, Handicap), sizeof(U8), 17);
+        // A slot freed and given to another swimmer meanwhile is not this person.
+        s.kennung = {WELLAR_FELD(N, Familienname), WELLAR_FELD(N, Vorname)};
+        return s;
+    }();
+    return a;
+}
+
+const Satzaufbau& aufbauNamen2Satz() {
+    static const Satzaufbau a = [] {
+        using N = Namen2Satz;
+        Satzaufbau s;
+        s.felder = {WELLAR_FELD(N, PunkteVorWk1), WELLAR_FELD(N, TrainerNr), WELLAR_FELD(N, Anonym),
+                    WELLAR_FELD(N, WkPassDBS),    WELLAR_FELD(N, WkPassIPC), WELLAR_FELD(N, Exceptions),
+                    WELLAR_FELD(N, Nationen),     WELLAR_FELD(N, Verwendungszweck)};
+        fuegeElementeHinzu(s.felder, offsetof(N, Real2), sizeof(Real48), 5);
+        fuegeElementeHinzu(s.felder, offsetof(N, Int2), sizeof(I16), 5);
+        fuegeElementeHinzu(s.felder, offsetof(N, String2), sizeof(PStr<70>), 3);
+        return s;
+    }();
+    return a;
+}
+
+const Satzaufbau& aufbauVereinssatz() {
+    static const Satzaufbau a = [] {
+        using V = Vereinssatz;
+        Satzaufbau s;
+        s.felder = {WELLAR_FELD(V, SatzNr),   WELLAR_FELD(V, Bezeichnung), WELLAR_FELD(V, PunkteM),
+                    WELLAR_FELD(V, PunkteW),  WELLAR_FELD(V, PunkteG),     WELLAR_FELD(V, Archiv),
+                    WELLAR_FELD(V, Partner),  WELLAR_FELD(V, Strasse),     WELLAR_FELD(V, PLZ),
+                    WELLAR_FELD(V, Ort),      WELLAR_FELD(V, Land),        WELLAR_FELD(V, Telefon),
+                    WELLAR_FELD(V, Fax),      WELLAR_FELD(V, eMail),       WELLAR_FELD(V, Vereinsort),
+                    WELLAR_FELD(V, SGSchluessel), WELLAR_FELD(V, keinePunkte), WELLAR_FELD(V, Verband),
+                    WELLAR_FELD(V, SortierSchluessel), WELLAR_FELD(V, Pauschale), WELLAR_FELD(V, Kennzahl),
+                    WELLAR_FELD(V, Langname), WELLAR_FELD(V, Meldegeld_Prozent), WELLAR_FELD(V, Vormerkung_MeldeBest)};
+        // The points of each event and each remark line are fields of their own:
+        // a scoring run and an address typed at another station touch different ones.
+        fuegeElementeHinzu(s.felder, offsetof(V, Speicher), sizeof(Real48), kMaxEventsSpeicher);
+        fuegeElementeHinzu(s.felder, offsetof(V, Bemerkung), sizeof(PStr<80>), 5);
+        fuegeElementeHinzu(s.felder, offsetof(V, ReserveBoolean), sizeof(Bool8), 4);
+        fuegeElementeHinzu(s.felder, offsetof(V, ReserveByte), sizeof(U8), 5);
+        fuegeElementeHinzu(s.felder, offsetof(V, ReserveInt), sizeof(I16), 5);
+        fuegeElementeHinzu(s.felder, offsetof(V, ReserveReal), sizeof(Real48), 5);
+        // A club deleted and its slot given to another meanwhile is not this club.
+        s.kennung = {WELLAR_FELD(V, Bezeichnung)};
+        return s;
+    }();
+    return a;
+}
+
+const Satzaufbau& aufbauStaffelsatz() {
+    static const Satzaufbau a = [] {
+        using S = Staffelsatz;
+        Satzaufbau s;
+        s.felder = {WELLAR_FELD(S, SatzNr), WELLAR_FELD(S, Name)};
+        // Each split its own field: the lap takeover and a corrected leg time both stay.
+        fuegeElementeHinzu(s.felder, offsetof(S, Zeiten), sizeof(ZeitText), 31);
+        return s;
+    }();
+    return a;
+}
+
 } // namespace wellar

@@ -108,5 +108,11 @@ QString textSatzInzwischenGeaendert();
 // The field tables of the records written back through this door.
 const Satzaufbau& aufbauMeldesatz();
 const Satzaufbau& aufbauKampfrichtersatz();
+const Satzaufbau& aufbauNamensatz();
+const Satzaufbau& aufbauNamen2Satz();
+const Satzaufbau& aufbauVereinssatz();
+// Leg records: which entry they belong to is the caller's to check (the entry's
+// StaffelAbNr), since a leg holds only its swimmer, who may be changed.
+const Satzaufbau& aufbauStaffelsatz();
 
 } // namespace wellar

@@ -97,11 +97,23 @@ int haengeKampfrichterAn(const Meet& meet, const std::function<bool(const std::v
     return int(n == 0 ? 1 : n);
 }
 
-void KampfrichterLoeschen(const Meet& meet, int nr) {
-    if (nr <= 0) return;
-    Kampfrichtersatz k;
-    k.Name.set(QString(30, u' '));
-    meet.kariDatei().write(nr, k);
+QString KampfrichterLoeschen(const Meet& meet, int nr, const Kampfrichtersatz& gelesen) {
+    if (nr <= 0) return QString();
+    Kampfrichtersatz leer;
+    leer.Name.set(QString(30, u' '));
+    // The judge is deleted only as the user saw him: the whole record is what he is,
+    // so a judge another station changed meanwhile is neither blanked nor half-blanked.
+    static const Satzaufbau ganzerSatz{{}, {{0, qint64(sizeof(Kampfrichtersatz))}}};
+    Kampfrichtersatz vorher = gelesen;
+    Kampfrichtersatz neu = leer;
+    try {
+        if (schreibeUeberGelesenes(meet.kariDatei(), nr, vorher, neu, ganzerSatz) != Rueckschrieb::Abgewiesen) return QString();
+    } catch (const MeetIoError& e) {
+        return e.meldung();
+    }
+    // Deleted at another station meanwhile: what the user asked for is done.
+    if (recordBytes(vorher) == recordBytes(leer)) return QString();
+    return textSatzInzwischenGeaendert();
 }
 
 } // namespace wellar

@@ -48,7 +48,9 @@ QString KampfrichterSpeichern(const Meet& meet, int& nr, const KampfrichterAngab
 // written). Returns the number of the first appended judge, or -1.
 int haengeKampfrichterAn(const Meet& meet, const std::function<bool(const std::vector<Kampfrichtersatz>&)>& waehle,
                          const std::function<std::vector<Kampfrichtersatz>()>& neu);
-// Blanks the record in place.
-void KampfrichterLoeschen(const Meet& meet, int nr);
+// Blanks the record in place, only while it is still as the dialog read it
+// (`gelesen`). Returns the refusal text, empty when the judge is deleted (also when
+// another station deleted him meanwhile).
+QString KampfrichterLoeschen(const Meet& meet, int nr, const Kampfrichtersatz& gelesen);
 
 } // namespace wellar

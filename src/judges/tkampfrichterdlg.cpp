@@ -435,8 +435,10 @@ void TKampfrichterDlg::SchalterLoeschenClick() {
         QDialog::reject();
         return;
     }
-    if (ZeigeMeldung(QStringLiteral("Soll dieser Kampfrichter gelöscht werden ?"), 2, 1, skJa, skNein, 0, 0, 'C', 3, mrJa, true) == mrJa)
-        KampfrichterLoeschen(meet_, KampfrichterNr);
+    if (ZeigeMeldung(QStringLiteral("Soll dieser Kampfrichter gelöscht werden ?"), 2, 1, skJa, skNein, 0, 0, 'C', 3, mrJa, true) == mrJa) {
+        const QString fehler = KampfrichterLoeschen(meet_, KampfrichterNr, gelesenerKampfrichter);
+        if (!fehler.isEmpty()) ZeigeMeldung(fehler, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+    }
     AngabenGeaendert = false;
     SetzeComboKampfrichter();
     ComboKampfrichter->setCurrentIndex(0);

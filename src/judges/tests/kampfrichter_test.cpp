@@ -82,7 +82,7 @@ TEST(Kampfrichterdaten, SpeichernLoeschenGruppe) {
     EXPECT_FALSE(b.meet().kariDatei().read(nr).Abschnitt[0]);
     // Deleting blanks in place: the number stays, the judge is no longer listed.
     const qint64 anzahl = b.meet().kariDatei().count();
-    KampfrichterLoeschen(b.meet(), nr);
+    EXPECT_EQ(KampfrichterLoeschen(b.meet(), nr, b.meet().kariDatei().read(nr)), QString());
     EXPECT_EQ(b.meet().kariDatei().count(), anzahl);
     EXPECT_EQ(b.meet().kariDatei().read(nr).Name.text(), QString(30, u' '));
     EXPECT_TRUE(kampfrichterDesVereins(b.meet().kariDatei().readAll(), nord).isEmpty());

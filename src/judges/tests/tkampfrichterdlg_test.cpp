@@ -1,6 +1,8 @@
 #include "tkampfrichterdlg.h"
 
+#include "kampfrichterdaten.h"
 #include "meetbuilder.h"
+#include "satzrueckschrieb.h"
 #include "scriptedmessages.h"
 
 #include <QComboBox>
@@ -14,6 +16,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace wellar::test {
 namespace {
@@ -139,6 +143,75 @@ TEST(TKampfrichterDlg, NeuerRichterNachAbgelehntemSpeichernEinmalAngelegt) {
     ASSERT_EQ(qint64(karis.size()), std::max<qint64>(vorher, 1) + 1);
     EXPECT_EQ(karis.back().Name.text(), QStringLiteral("Meier, Jana"));
     EXPECT_EQ(karis.back().Verein, nord);
+}
+
+// Answers every question "Ja"; the delete question first lets another station change
+// the judge on show.
+class FremdBeimLoeschen : public ScriptedMessages {
+public:
+    std::function<void()> fremd;
+    int zeige(const Meldung& m) override {
+        ScriptedMessages::zeige(m);
+        if (m.text == QStringLiteral("Soll dieser Kampfrichter gelöscht werden ?") && fremd) fremd();
+        return m.art == 'C' ? int(mrJa) : m.vorgabe;
+    }
+};
+
+// A judge is deleted only as the dialog showed him: what another station gave him
+// after the dialog read him is neither blanked nor half-blanked, and the user is told.
+TEST(TKampfrichterDlg, LoeschenNurUeberDenGezeigtenRichter) {
+    struct Fall {
+        const char* name;
+        std::function<void(Kampfrichtersatz&)> fremd; // none: unchanged
+        bool geloescht;
+    };
+    const Fall faelle[] = {
+        {"unveraendert", {}, true},
+        {"Bemerkung", [](Kampfrichtersatz& k) { k.Bemerkung[1].set(QStringLiteral("nur vormittags")); }, false},
+        {"Abschnitt", [](Kampfrichtersatz& k) { k.Abschnitt[2] = true; }, false},
+        {"anderswo geloescht", [](Kampfrichtersatz& k) { k = Kampfrichtersatz{}; k.Name.set(QString(30, u' ')); }, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        MeetBuilder b;
+        b.addEvent({.alpha = QStringLiteral("1")});
+        const int nord = b.addClub(QStringLiteral("SC Nord"), QStringLiteral("NORD"));
+        KampfrichterAngaben a;
+        a.name = QStringLiteral("Muster, Max");
+        a.verein = nord;
+        a.abschnitte[1] = true;
+        int nr = 0;
+        ASSERT_EQ(KampfrichterSpeichern(b.meet(), nr, a), QString());
+        FremdBeimLoeschen msgs;
+        const auto datei = b.meet().kariDatei();
+        Kampfrichtersatz erwartet = datei.read(nr);
+        if (fall.fremd)
+            msgs.fremd = [&] {
+                fall.fremd(erwartet);
+                datei.write(nr, erwartet);
+            };
+        TKampfrichterDlg d(b.meet(), nullptr);
+        d.Scalieren();
+        d.FormActivate();
+        d.Vereine->setCurrentIndex(d.Vereine->findText(QStringLiteral("SC Nord")));
+        d.VereineChange();
+        d.ComboKampfrichter->setCurrentIndex(d.ComboKampfrichter->findText(QStringLiteral("Muster, Max")));
+        d.ComboKampfrichterChange();
+        ASSERT_EQ(d.KampfrichterNr, nr);
+        d.SchalterLoeschen->click();
+        const Kampfrichtersatz jetzt = datei.read(nr);
+        if (fall.geloescht) {
+            EXPECT_EQ(jetzt.Name.text(), QString(30, u' '));
+            EXPECT_EQ(int(jetzt.Gruppe), 0);
+            EXPECT_FALSE(jetzt.Abschnitt[1]);
+            EXPECT_FALSE(msgs.anyContains(textSatzInzwischenGeaendert()));
+        } else {
+            EXPECT_EQ(recordBytes(jetzt), recordBytes(erwartet));
+            EXPECT_TRUE(msgs.anyContains(textSatzInzwischenGeaendert()));
+        }
+        EXPECT_EQ(d.ComboKampfrichter->currentIndex(), 0);
+        d.SchalterEnde->click();
+    }
 }
 
 } // namespace

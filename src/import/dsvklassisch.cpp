@@ -344,27 +344,35 @@ void KlassischerImport::AbschnittVerein(const QStringList& z) {
     }
     verein_ = antwort.verein;
     EnsureClubJudgeRecord(meet_, verein_);
-    Vereinssatz r = meet_.vereineDatei().read(verein_);
-    if (antwort.ueberschreiben) {
-        auto feld = [&](int n) {
-            const QString t = f >= 4 && n == erste ? ohneLabel(n, 16) : zeile(n);
-            return t.left(30);
-        };
-        r.Partner = feld(erste);
-        r.Strasse = feld(erste + 1);
-        r.PLZ = feld(erste + 2);
-        r.Ort = feld(erste + 3);
-        r.Land = feld(erste + 4);
-        r.Telefon = feld(erste + 5);
-        if (f >= 4) {
-            r.Fax = feld(erste + 6);
-            r.eMail = zeile(erste + 7).left(100);
-        }
-        if (v.verbandstext.startsWith(QStringLiteral("DSV")) && istGanzzahl(v.code) && v.code.toInt() > 0)
-            r.Kennzahl = v.code.left(4);
-        meet_.vereineDatei().write(verein_, r);
+    if (!antwort.ueberschreiben) {
+        meet_.puffer().verein = meet_.vereineDatei().read(verein_);
+        return;
     }
-    meet_.puffer().verein = r;
+    auto feld = [&](int n) {
+        const QString t = f >= 4 && n == erste ? ohneLabel(n, 16) : zeile(n);
+        return t.left(30);
+    };
+    Vereinssatz jetzt;
+    const bool geschrieben = aendereImportSatz(
+        meet_.vereineDatei(), verein_, aufbauVereinssatz(),
+        [&](Vereinssatz& r) {
+            r.Partner = feld(erste);
+            r.Strasse = feld(erste + 1);
+            r.PLZ = feld(erste + 2);
+            r.Ort = feld(erste + 3);
+            r.Land = feld(erste + 4);
+            r.Telefon = feld(erste + 5);
+            if (f >= 4) {
+                r.Fax = feld(erste + 6);
+                r.eMail = zeile(erste + 7).left(100);
+            }
+            if (v.verbandstext.startsWith(QStringLiteral("DSV")) && istGanzzahl(v.code) && v.code.toInt() > 0)
+                r.Kennzahl = v.code.left(4);
+        },
+        opt_.nachDemLesen, &jetzt);
+    // Another station changed the club's address meanwhile: the file's lines are not taken.
+    if (!geschrieben) fehler(textAngabenNichtUebernommen() + u'\n' + TrimBlanks(z.value(0)));
+    meet_.puffer().verein = jetzt;
 }
 
 void KlassischerImport::AbschnittPerson(const QStringList& z) {

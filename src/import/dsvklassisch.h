@@ -6,6 +6,7 @@
 #include "importfrager.h"
 #include "meet.h"
 #include "personenabgleich.h"
+#include "satzaenderung.h"
 
 #include <QStringList>
 
@@ -55,6 +56,7 @@ class KlassischerImport {
 public:
     struct Optionen {
         bool platzhalter = false;
+        NachDemLesen nachDemLesen = {};  // between reading and writing back the club
     };
     KlassischerImport(Meet& meet, ImportFrager& frager, const DsvDatei& datei, Optionen optionen);
     // The whole run. False when it was cancelled.

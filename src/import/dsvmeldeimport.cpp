@@ -114,6 +114,11 @@ void DsvImport::melde(const QString& notiz, const QString& dialog, bool& schalte
     if (ZeigeMeldung(dialog, 2, 1, skOK, skIgnorieren, 0, 0, art, 3, 0, beep) == mrIgnorieren) schalter = false;
 }
 
+void DsvImport::meldeNichtGespeichert() {
+    const QString notiz = textAngabenNichtUebernommen() + u'\n' + zeile_;
+    melde(notiz, notiz + kIgnorieren, k_.IgnorierdialogeZeigen, 'E', true);
+}
+
 std::optional<int> DsvImport::zahl(int feld, int von, int bis) {
     const QString t = k_.feld(feld);
     if (!istGanzzahl(t)) return zahl(feld);
@@ -311,21 +316,28 @@ void DsvImport::LiesDSVVerein(const QString& name) {
         }
     });
     durchlaufe(QStringLiteral("ANSPRECHPARTNER:"), [&] {
-        Vereinssatz r = meet_.vereineDatei().read(verein_);
-        if (ueberschreiben_) {
-            r.Partner = vornameVorn(meet_, k_.feld(1), 30);
-            r.Strasse = k_.feld(2).left(30);
-            r.PLZ = k_.feld(3).left(30);
-            r.Ort = k_.feld(4).left(30);
-            r.Land = NationTextOfCode(k_.feld(5)).left(30);
-            r.Telefon = k_.feld(6).left(30);
-            r.Fax = k_.feld(7).left(30);
-            r.eMail = k_.feld(8).left(100);
-            if (verbandstext.startsWith(QStringLiteral("DSV")) && istGanzzahl(vereinsId) && vereinsId.toInt() > 0)
-                r.Kennzahl = vereinsId.left(4);
-            meet_.vereineDatei().write(verein_, r);
+        if (!ueberschreiben_) {
+            meet_.puffer().verein = meet_.vereineDatei().read(verein_);
+            return;
         }
-        meet_.puffer().verein = r;
+        Vereinssatz jetzt;
+        const bool geschrieben = aendereImportSatz(
+            meet_.vereineDatei(), verein_, aufbauVereinssatz(),
+            [&](Vereinssatz& r) {
+                r.Partner = vornameVorn(meet_, k_.feld(1), 30);
+                r.Strasse = k_.feld(2).left(30);
+                r.PLZ = k_.feld(3).left(30);
+                r.Ort = k_.feld(4).left(30);
+                r.Land = NationTextOfCode(k_.feld(5)).left(30);
+                r.Telefon = k_.feld(6).left(30);
+                r.Fax = k_.feld(7).left(30);
+                r.eMail = k_.feld(8).left(100);
+                if (verbandstext.startsWith(QStringLiteral("DSV")) && istGanzzahl(vereinsId) && vereinsId.toInt() > 0)
+                    r.Kennzahl = vereinsId.left(4);
+            },
+            opt_.nachDemLesen, &jetzt);
+        if (!geschrieben) meldeNichtGespeichert();
+        meet_.puffer().verein = jetzt;
     });
 }
 
@@ -607,9 +619,10 @@ void DsvImport::LiesDSVPersonen() {
         const QString trainerId = k_.feld(7);
         if (istGanzzahl(trainerId) && trainerId.toInt() >= 0) {
             if (const auto t = trainer_.LookupDsvKey(trainerId)) {
-                Namen2Satz n2 = meet_.namen2Datei().read(nr);
-                n2.TrainerNr = int16_t(*t);
-                meet_.namen2Datei().write(nr, n2);
+                if (!aendereImportSatz(
+                        meet_.namen2Datei(), nr, aufbauNamen2Satz(), [&](Namen2Satz& n2) { n2.TrainerNr = int16_t(*t); },
+                        opt_.nachDemLesen))
+                    meldeNichtGespeichert();
             } else {
                 melde(QStringLiteral("Fehler bei der Identifizierung der Trainer-ID:\n") + zeile_ +
                           QStringLiteral("\nDiese Verknüpfung wird ignoriert."),
@@ -619,9 +632,11 @@ void DsvImport::LiesDSVPersonen() {
             }
         }
         if (k_.IstDSV7) {
-            Namen2Satz n2 = meet_.namen2Datei().read(nr);
-            n2.Nationen = (k_.feld(8) + u';' + k_.feld(9) + u';' + k_.feld(10) + u';').left(70);
-            meet_.namen2Datei().write(nr, n2);
+            const QString nationen = (k_.feld(8) + u';' + k_.feld(9) + u';' + k_.feld(10) + u';').left(70);
+            if (!aendereImportSatz(
+                    meet_.namen2Datei(), nr, aufbauNamen2Satz(), [&](Namen2Satz& n2) { n2.Nationen = nationen; },
+                    opt_.nachDemLesen))
+                meldeNichtGespeichert();
         }
     });
 
@@ -640,27 +655,37 @@ void DsvImport::LiesDSVPersonen() {
             zuordnung = LiesHandicapZuordnungen(meet_, k_, [this] { return frager_.handicapZuordnung(meet_); });
         }
         if (zuordnung) {
-            Namensatz n = meet_.namenDatei().read(*nr);
+            // The classes first: finding or creating one writes Schaden.Kla.
+            std::vector<std::pair<int, int>> klassen;
             const std::pair<int, int> felder[] = {{4, k_.HandicapSlotF}, {5, k_.HandicapSlotB}, {6, k_.HandicapSlotM}};
             for (const auto& [feld, slot] : felder) {
                 // An empty class field leaves the slot as it is.
                 if (TrimBlanks(k_.feld(feld)).isEmpty()) continue;
                 const int c = HandicapKlasseNr(k_.feld(feld));
-                if (c > 0) n.Handicap[size_t(slot)] = uint8_t(c);
+                if (c > 0) klassen.emplace_back(slot, c);
             }
-            meet_.namenDatei().write(*nr, n);
+            if (!aendereImportSatz(
+                    meet_.namenDatei(), *nr, aufbauNamensatz(),
+                    [&](Namensatz& n) {
+                        for (const auto& [slot, c] : klassen) n.Handicap[size_t(slot)] = uint8_t(c);
+                    },
+                    opt_.nachDemLesen))
+                meldeNichtGespeichert();
         } else {
             SchreibeInFehlerliste(meet_, QStringLiteral("Die Handicap-Klassen wurden nicht übernommen\n"
                                                         "(keine Zuordnung der Handicaps):\n") +
                                              zeile_);
         }
-        if (*nr < kMaxPersonensaetze) {
-            Namen2Satz n2 = meet_.namen2Datei().read(*nr);
-            n2.WkPassDBS = k_.feld(2).left(25);
-            n2.WkPassIPC = k_.feld(3).left(25);
-            n2.Exceptions = k_.feld(7).left(70);
-            meet_.namen2Datei().write(*nr, n2);
-        }
+        if (*nr < kMaxPersonensaetze &&
+            !aendereImportSatz(
+                meet_.namen2Datei(), *nr, aufbauNamen2Satz(),
+                [&](Namen2Satz& n2) {
+                    n2.WkPassDBS = k_.feld(2).left(25);
+                    n2.WkPassIPC = k_.feld(3).left(25);
+                    n2.Exceptions = k_.feld(7).left(70);
+                },
+                opt_.nachDemLesen))
+            meldeNichtGespeichert();
     });
 
     if (opt_.nurStaffelteilnehmer) return;
@@ -952,9 +977,10 @@ void DsvImport::LiesDSVKampfrichter() {
                   k_.FehlerdialogeZeigen, 'E', false);
             return;
         }
-        Kampfrichtersatz r = datei.read(*nr);
-        r.Abschnitt[size_t(*abschnitt)] = true;
-        datei.write(*nr, r);
+        if (!aendereImportSatz(
+                datei, *nr, aufbauKampfrichtersatz(), [&](Kampfrichtersatz& r) { r.Abschnitt[size_t(*abschnitt)] = true; },
+                opt_.nachDemLesen))
+            meldeNichtGespeichert();
     });
 }
 

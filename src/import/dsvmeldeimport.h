@@ -10,6 +10,7 @@
 #include "importfrager.h"
 #include "meet.h"
 #include "personenabgleich.h"
+#include "satzaenderung.h"
 
 #include <array>
 #include <functional>
@@ -28,6 +29,7 @@ public:
     struct Optionen {
         bool platzhalter = false;            // "Platzhalter des Vereins überschreiben"
         bool nurStaffelteilnehmer = false;   // "ausschließlich Staffelteilnehmer-Platzhalter überschreiben"
+        NachDemLesen nachDemLesen = {};      // between reading and writing back a club, person or judge
     };
     DsvImport(Meet& meet, ImportFrager& frager, const DsvDatei& datei, DsvKontext& kontext, char variante,
               Optionen optionen);
@@ -69,6 +71,9 @@ protected:
     void melde(const QString& notiz, const QString& dialog, bool& schalter, char art, bool beep);
     // A field that must be a whole number; otherwise a note naming the line.
     std::optional<int> zahl(int feld);
+    // A club, person or judge whose record another station changed meanwhile in the
+    // same field: the current line's data are not taken (note and dialog).
+    void meldeNichtGespeichert();
     // A whole number within von .. bis (the range of the field it goes to); else the
     // line is reported and nothing.
     std::optional<int> zahl(int feld, int von, int bis);

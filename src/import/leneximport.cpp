@@ -226,8 +226,21 @@ bool staffelAltersangabenVorhanden(const Meet& meet) {
 
 // ------------------------------------------------------------ the run
 
-LenexMeldeImport::LenexMeldeImport(Meet& meet, ImportFrager& frager, const LenexDokument& dok, char modus)
-    : meet_(meet), frager_(frager), dok_(dok), modus_(modus), abgleich_(meet) {}
+LenexMeldeImport::LenexMeldeImport(Meet& meet, ImportFrager& frager, const LenexDokument& dok, char modus,
+                                   NachDemLesen nachDemLesen)
+    : meet_(meet), frager_(frager), dok_(dok), modus_(modus), nachDemLesen_(std::move(nachDemLesen)), abgleich_(meet) {}
+
+QString LenexMeldeImport::personText() const {
+    const QString vorname = TrimBlanks(such_.Vorname.text());
+    return TrimBlanks(such_.Familienname.text()) + (vorname.isEmpty() ? QString() : QStringLiteral(", ") + vorname);
+}
+
+void LenexMeldeImport::nichtGespeichert(const LenexElement& e, const QString& wer) {
+    nichtUebernommen_ << QStringLiteral("Zeile %1: <%2> für %3: der Datensatz wurde inzwischen an einem anderen "
+                                        "Arbeitsplatz geändert")
+                             .arg(e.zeile)
+                             .arg(e.tag, wer);
+}
 
 void LenexMeldeImport::pruefeZahlen() const {
     const LenexElement* m = dok_.meet();
@@ -371,17 +384,21 @@ void LenexMeldeImport::liesVerein(const LenexElement& club) {
     if (ueberschreiben_) {
         for (const LenexElement& k : club.kinder) {
             if (k.tag != u"CONTACT") continue;
-            Vereinssatz r = meet_.vereineDatei().read(verein);
             const QString land = k.hat(QStringLiteral("nation")) ? k.wert(QStringLiteral("nation")) : k.wert(QStringLiteral("country"));
-            r.Partner = k.wert(QStringLiteral("name")).left(30);
-            r.Strasse = k.wert(QStringLiteral("street")).left(30);
-            r.PLZ = k.wert(QStringLiteral("zip")).left(30);
-            r.Ort = k.wert(QStringLiteral("city")).left(30);
-            r.Land = landAusLaendercode(land).left(30);
-            r.Telefon = k.wert(QStringLiteral("phone")).left(30);
-            r.Fax = k.wert(QStringLiteral("fax")).left(30);
-            r.eMail = k.wert(QStringLiteral("email")).left(100);
-            meet_.vereineDatei().write(verein, r);
+            const bool geschrieben = aendereImportSatz(
+                meet_.vereineDatei(), verein, aufbauVereinssatz(),
+                [&](Vereinssatz& r) {
+                    r.Partner = k.wert(QStringLiteral("name")).left(30);
+                    r.Strasse = k.wert(QStringLiteral("street")).left(30);
+                    r.PLZ = k.wert(QStringLiteral("zip")).left(30);
+                    r.Ort = k.wert(QStringLiteral("city")).left(30);
+                    r.Land = landAusLaendercode(land).left(30);
+                    r.Telefon = k.wert(QStringLiteral("phone")).left(30);
+                    r.Fax = k.wert(QStringLiteral("fax")).left(30);
+                    r.eMail = k.wert(QStringLiteral("email")).left(100);
+                },
+                nachDemLesen_);
+            if (!geschrieben) nichtGespeichert(k, v.langname);
         }
     }
     // Athletes first: relay legs refer to them.
@@ -459,13 +476,16 @@ void LenexMeldeImport::liesPerson(const LenexElement& p, bool staffel, int verei
     const int nr = such_.SatzNr;
     if (nr != 0) {
         if (!athletId.isEmpty()) merkeAthlet(nr, p.ganzzahlOderMinus1(QStringLiteral("athleteid")));
-        if (nr < kMaxPersonensaetze) {
-            Namen2Satz n2 = meet_.namen2Datei().read(nr);
-            if (!lizenzDbs.isEmpty()) n2.WkPassDBS = lizenzDbs.left(25);
-            if (!lizenzIpc.isEmpty()) n2.WkPassIPC = lizenzIpc.left(25);
-            if (!nation.isEmpty()) n2.Nationen = (nation + QStringLiteral(";;;")).left(70);
-            meet_.namen2Datei().write(nr, n2);
-        }
+        if (nr < kMaxPersonensaetze &&
+            !aendereImportSatz(
+                meet_.namen2Datei(), nr, aufbauNamen2Satz(),
+                [&](Namen2Satz& n2) {
+                    if (!lizenzDbs.isEmpty()) n2.WkPassDBS = lizenzDbs.left(25);
+                    if (!lizenzIpc.isEmpty()) n2.WkPassIPC = lizenzIpc.left(25);
+                    if (!nation.isEmpty()) n2.Nationen = (nation + QStringLiteral(";;;")).left(70);
+                },
+                nachDemLesen_))
+            nichtGespeichert(p, personText());
         for (const LenexElement& k : p.kinder)
             if (k.tag == u"HANDICAP") liesHandicap(k);
     }
@@ -484,11 +504,11 @@ void LenexMeldeImport::merkeAthlet(int person, qint64 athlet) {
 
 void LenexMeldeImport::liesHandicap(const LenexElement& h) {
     const int nr = such_.SatzNr;
-    if (h.hat(QStringLiteral("exception")) && nr < kMaxPersonensaetze) {
-        Namen2Satz n2 = meet_.namen2Datei().read(nr);
-        n2.Exceptions = h.wert(QStringLiteral("exception")).left(70);
-        meet_.namen2Datei().write(nr, n2);
-    }
+    if (h.hat(QStringLiteral("exception")) && nr < kMaxPersonensaetze &&
+        !aendereImportSatz(
+            meet_.namen2Datei(), nr, aufbauNamen2Satz(),
+            [&](Namen2Satz& n2) { n2.Exceptions = h.wert(QStringLiteral("exception")).left(70); }, nachDemLesen_))
+        nichtGespeichert(h, personText());
     auto zuordnung = [this] {
         return meet_.optDatei().exists() && meet_.optDatei().count() > 0
                    ? meet_.optDatei().read(0).HandicapZuordnungen.text()
@@ -505,15 +525,30 @@ void LenexMeldeImport::liesHandicap(const LenexElement& h) {
         const char* attr;
         char strich;
     } lagen[] = {{"free", 'F'}, {"breast", 'B'}, {"medley", 'M'}};
+    // The classes first (finding or creating one writes Schaden.Kla), then the
+    // person's slots in one write.
+    std::vector<std::pair<int, int>> klassen;
     for (const auto& l : lagen) {
         const QString a = QString::fromLatin1(l.attr);
-        if (h.hat(a)) setzeHandicapKlasse(handicapSlot(z, QLatin1Char(l.strich)), l.strich, h.wert(a));
+        if (!h.hat(a)) continue;
+        const int slot = handicapSlot(z, QLatin1Char(l.strich));
+        if (slot < 1 || slot > 16) continue;
+        const int klasse = handicapKlasse(l.strich, h.wert(a));
+        if (klasse >= 0) klassen.emplace_back(slot, klasse);
     }
+    if (klassen.empty()) return;
+    if (!aendereImportSatz(
+            meet_.namenDatei(), such_.SatzNr, aufbauNamensatz(),
+            [&](Namensatz& n) {
+                for (const auto& [slot, klasse] : klassen) n.Handicap[size_t(slot)] = uint8_t(klasse);
+            },
+            nachDemLesen_))
+        nichtGespeichert(h, personText());
 }
 
-void LenexMeldeImport::setzeHandicapKlasse(int slot, char strich, const QString& wert) {
+int LenexMeldeImport::handicapKlasse(char strich, const QString& wert) {
     const QString name = handicapKlassenname(strich, wert);
-    if (slot < 1 || slot > 16 || name.isEmpty()) return;
+    if (name.isEmpty()) return -1;
 
     LiesHandicapKlassen(meet_);  // the file holds every slot
     // Found, or the first free slot taken, under the lock of Schaden.Kla: a class
@@ -534,15 +569,11 @@ void LenexMeldeImport::setzeHandicapKlasse(int slot, char strich, const QString&
         },
         [&](qint64) { return k; });
     if (klasse < 0 && neu >= 0) klasse = int(neu);
-    if (klasse < 0) {
+    if (klasse < 0)
         zeigeFehler(QStringLiteral("Das gemeldete Handicap\n\"") + name +
                     QStringLiteral("\"\nkonnte nicht angelegt werden.\n\nBitte prüfen Sie\n") +
                     such_.Familienname.text() + QStringLiteral(", ") + such_.Vorname.text());
-        return;
-    }
-    Namensatz n = meet_.namenDatei().read(such_.SatzNr);
-    n.Handicap[size_t(slot)] = uint8_t(klasse);
-    meet_.namenDatei().write(such_.SatzNr, n);
+    return klasse;
 }
 
 int LenexMeldeImport::wkVon(const LenexElement& e) const {

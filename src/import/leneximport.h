@@ -9,6 +9,7 @@
 #include "lenexdokument.h"
 #include "meet.h"
 #include "personenabgleich.h"
+#include "satzaenderung.h"
 
 #include <QHash>
 #include <QList>
@@ -58,8 +59,10 @@ bool staffelAltersangabenVorhanden(const Meet& meet);
 
 class LenexMeldeImport {
 public:
-    // `modus`: 'M' entries, 'E' results.
-    LenexMeldeImport(Meet& meet, ImportFrager& frager, const LenexDokument& dok, char modus);
+    // `modus`: 'M' entries, 'E' results. `nachDemLesen` runs between reading and
+    // writing back a club or person the file completes.
+    LenexMeldeImport(Meet& meet, ImportFrager& frager, const LenexDokument& dok, char modus,
+                     NachDemLesen nachDemLesen = {});
 
     // Runs the import. Throws LenexFehler (before anything is written) for a value
     // that must be a whole number and is not. False when the run was cancelled (the
@@ -77,7 +80,13 @@ private:
     void liesVerein(const LenexElement& club);
     void liesPerson(const LenexElement& person, bool staffel, int verein);
     void liesHandicap(const LenexElement& h);
-    void setzeHandicapKlasse(int slot, char strich, const QString& text);
+    // The number of the handicap class of a value, found or created; -1 for none.
+    int handicapKlasse(char strich, const QString& text);
+    // A club or person record of element `e` not completed because another station
+    // changed the same field meanwhile: noted for the closing message.
+    void nichtGespeichert(const LenexElement& e, const QString& wer);
+    // The person being read, as the messages name it.
+    QString personText() const;
     int wkVon(const LenexElement& e) const;
     int legeMeldungAn(int wk, const QString& zeit);
     void liesMeldung(const LenexElement& entry);
@@ -98,6 +107,7 @@ private:
     ImportFrager& frager_;
     const LenexDokument& dok_;
     char modus_;
+    NachDemLesen nachDemLesen_;
     PersonenAbgleich abgleich_;
     QHash<int, bool> wkOk_;       // meet event -> taken
     QHash<qint64, int> wkZiel_;   // LENEX event id -> meet event

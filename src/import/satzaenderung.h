@@ -1,0 +1,39 @@
+// A club, person or judge record that an import completes (contact, coach, nations,
+// handicaps, sections): read, changed and written back through the write-back door,
+// so a change another station saved meanwhile is never overwritten. Where another
+// station changed the same field, nothing is written and the import reports it.
+#pragma once
+
+#include "satzrueckschrieb.h"
+
+#include <QFileInfo>
+
+#include <functional>
+
+namespace wellar {
+
+// Runs between the read of a record and its write-back (file name and record
+// number): tests put another station there.
+using NachDemLesen = std::function<void(const QString& datei, qint64 nr)>;
+
+// Reads record `nr` of `datei`, applies `aendere` to a copy and writes it back over
+// what was read. False when it was refused (nothing written). `jetzt`, when given,
+// receives the record as the file holds it afterwards.
+template <typename R, typename A>
+bool aendereImportSatz(const RecordFile<R>& datei, qint64 nr, const Satzaufbau& aufbau, A aendere,
+                       const NachDemLesen& nachDemLesen, R* jetzt = nullptr) {
+    R gelesen = datei.read(nr);
+    R neu = gelesen;
+    aendere(neu);
+    if (nachDemLesen) nachDemLesen(QFileInfo(datei.path()).fileName(), nr);
+    const bool geschrieben = schreibeUeberGelesenes(datei, nr, gelesen, neu, aufbau) != Rueckschrieb::Abgewiesen;
+    if (jetzt) *jetzt = gelesen;
+    return geschrieben;
+}
+
+// What an import reports for such a refusal, before the line or the person.
+inline QString textAngabenNichtUebernommen() {
+    return QStringLiteral("Angaben wurden nicht übernommen:\n") + textSatzInzwischenGeaendert();
+}
+
+} // namespace wellar

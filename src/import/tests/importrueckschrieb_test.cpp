@@ -1,0 +1,265 @@
+// The entry imports complete clubs, persons and judges that already stand in the meet
+// (contact, coach, nations, handicaps, sections) only over what they read: another
+// station's change made between the import's read and its write stays, and where it
+// changed the same field the import's data are not taken and the user is told.
+#include "import/dsvdatei.h"
+#include "import/dsvklassisch.h"
+#include "import/dsvmeldeimport.h"
+#include "import/handicapzuordnung.h"
+#include "import/leneximport.h"
+
+#include "meetbuilder.h"
+#include "personen.h"
+#include "satzrueckschrieb.h"
+#include "scriptedmessages.h"
+#include "testdaten.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace wellar;
+using wellar::test::MeetBuilder;
+using wellar::test::ScriptedMessages;
+
+namespace {
+
+class Frager : public ImportFrager {
+public:
+    int vereinNr = 0;
+    VereinsAntwort verein(const ImportVerein&) override { return {vereinNr, true}; }
+    bool titelAbweichungUebernehmen(const TitelAbweichung&) override { return true; }
+    bool handicapZuordnung(Meet& meet) override {
+        meet.optionen().HandicapZuordnungen = handicapZuordnungText({1, 2, 3});
+        if (meet.optDatei().exists()) meet.optDatei().write(0, meet.optionen());
+        return true;
+    }
+};
+
+// Every question answered "Ja", every other message with its default.
+class JaAntworten : public ScriptedMessages {
+public:
+    int zeige(const Meldung& m) override {
+        ScriptedMessages::zeige(m);
+        return m.art == 'C' ? int(mrJa) : m.vorgabe;
+    }
+};
+
+QString dateiname(const RawRecordFile& f) { return QFileInfo(f.path()).fileName(); }
+
+// The meet of the fixtures: the club and the three events of the LENEX fixture.
+struct Ziel {
+    MeetBuilder b;
+    int verein = 0;
+    Ziel() {
+        verein = b.addClub(QStringLiteral("SV Möwe"), QStringLiteral("Moewe"));
+        b.addEvent({.alpha = "1", .name = " 100 m Freistil", .geschlecht = 'W'});
+        b.addEvent({.alpha = "2", .name = " 50 m Brust", .geschlecht = 'M'});
+        b.addEvent({.alpha = "3", .name = " 4x50 m Freistil", .geschlecht = 'X', .staffelteilnehmer = 4});
+    }
+    Meet& meet() { return b.meet(); }
+    Namensatz person(const QString& familie) {
+        for (const Namensatz& n : meet().namenDatei().readAll())
+            if (n.Familienname.text() == familie) return n;
+        ADD_FAILURE() << "keine Person " << familie.toStdString();
+        return {};
+    }
+};
+
+// Another station's change at one record of the import: the first write-back into
+// file `datei` (whose record `passt`) is preceded by `aendere` on the file.
+struct Fremd {
+    const char* name;
+    std::function<QString(Meet&)> datei;
+    std::function<bool(Meet&, qint64)> passt;
+    std::function<void(Meet&, qint64)> aendere;
+    bool abgewiesen;                     // the import's data of that record are not taken
+    std::function<void(Ziel&)> pruefe;  // afterwards
+};
+
+NachDemLesen einmal(Ziel& z, const Fremd& f, bool& geschehen) {
+    return [&z, &f, &geschehen](const QString& datei, qint64 nr) {
+        if (geschehen || datei != f.datei(z.meet()) || (f.passt && !f.passt(z.meet(), nr))) return;
+        geschehen = true;
+        f.aendere(z.meet(), nr);
+    };
+}
+
+template <typename R, typename A>
+void aendereSatz(const RecordFile<R>& datei, qint64 nr, A a) {
+    R r = datei.read(nr);
+    a(r);
+    datei.write(nr, r);
+}
+
+QString vereine(Meet& m) { return dateiname(m.vereineDatei()); }
+QString namen(Meet& m) { return dateiname(m.namenDatei()); }
+QString namen2(Meet& m) { return dateiname(m.namen2Datei()); }
+QString karis(Meet& m) { return dateiname(m.kariDatei()); }
+
+void telefonAnderswo(Meet& m, qint64 nr) { aendereSatz(m.vereineDatei(), nr, [](Vereinssatz& v) { v.Telefon = QStringLiteral("0999"); }); }
+void bemerkungAnderswo(Meet& m, qint64 nr) { aendereSatz(m.vereineDatei(), nr, [](Vereinssatz& v) { v.Bemerkung[0] = QStringLiteral("Kasse"); }); }
+void handicapsAnderswo(Meet& m, qint64 nr) {
+    aendereSatz(m.namenDatei(), nr, [](Namensatz& n) {
+        for (int s = 1; s <= 3; ++s) n.Handicap[size_t(s)] = uint8_t(7);
+    });
+}
+void handicapsSindAnderswo(Ziel& z, const QString& familie) {
+    const Namensatz n = z.person(familie);
+    for (int s = 1; s <= 3; ++s) EXPECT_EQ(int(n.Handicap[size_t(s)]), 7) << s;
+}
+
+const QString kHinweis = QStringLiteral("inzwischen an einem anderen Arbeitsplatz geändert");
+
+} // namespace
+
+TEST(ImportRueckschrieb, DsvEntryListCompletesOnlyWhatItRead) {
+    const QByteArray text = "FORMAT:Vereinsmeldeliste;7;\r\nERZEUGER:Testprogramm;1.0;test@example.org;\r\n"
+                            "VERANSTALTUNG:Pokal der Möwen;Teststadt;25;AUTOMATISCH;\r\nABSCHNITT:1;12.05.2024;09:00;;\r\n"
+                            "WETTKAMPF:1;E;1;;100;F;GL;W;;;\r\nVEREIN:SV Möwe;1234;09;GER;\r\n"
+                            "ANSPRECHPARTNER:Kranich, Karla;Hafenweg 1;12345;Teststadt;GER;0123 456;;karla@example.org;\r\n"
+                            "KARIMELDUNG:1;Reiher, Rita;wkr;\r\nKARIABSCHNITT:1;1;\r\nTRAINER:1;Meise, Martin;\r\n"
+                            "PNMELDUNG:Berg, Anna;123456;101;W;2010;;1;GER;;;\r\n"
+                            "HANDICAP:101;DBS1;IPC1;S9;SB4;SM9;Ausnahme 1;\r\nDATEIENDE\r\n";
+    const Fremd faelle[] = {
+        {"Telefon des Vereins", vereine, {}, telefonAnderswo, true,
+         [](Ziel& z) {
+             const Vereinssatz v = z.meet().vereineDatei().read(z.verein);
+             EXPECT_EQ(v.Telefon.text(), QStringLiteral("0999"));
+             EXPECT_NE(v.Strasse.text(), QStringLiteral("Hafenweg 1"));
+         }},
+        {"Bemerkung des Vereins", vereine, {}, bemerkungAnderswo, false,
+         [](Ziel& z) {
+             const Vereinssatz v = z.meet().vereineDatei().read(z.verein);
+             EXPECT_EQ(v.Bemerkung[0].text(), QStringLiteral("Kasse"));
+             EXPECT_EQ(v.Strasse.text(), QStringLiteral("Hafenweg 1"));
+         }},
+        {"Trainer der Person", namen2, {},
+         [](Meet& m, qint64 nr) { aendereSatz(m.namen2Datei(), nr, [](Namen2Satz& n) { n.TrainerNr = int16_t(42); }); }, true,
+         [](Ziel& z) {
+             const Namen2Satz n = z.meet().namen2Datei().read(z.person(QStringLiteral("Berg")).SatzNr);
+             EXPECT_EQ(int(n.TrainerNr), 42);
+             // The person's other lines are still taken.
+             EXPECT_EQ(n.Nationen.text(), QStringLiteral("GER;;;"));
+             EXPECT_EQ(n.WkPassDBS.text(), QStringLiteral("DBS1"));
+         }},
+        {"Handicaps der Person", namen, {}, handicapsAnderswo, true,
+         [](Ziel& z) { handicapsSindAnderswo(z, QStringLiteral("Berg")); }},
+        {"Bemerkung des Kampfrichters", karis, {},
+         [](Meet& m, qint64 nr) {
+             aendereSatz(m.kariDatei(), nr, [](Kampfrichtersatz& k) { k.Bemerkung[0] = QStringLiteral("nur vormittags"); });
+         },
+         false,
+         [](Ziel& z) {
+             bool gefunden = false;
+             for (const Kampfrichtersatz& k : z.meet().kariDatei().readAll())
+                 if (k.Name.text().contains(QStringLiteral("Reiher"))) {
+                     gefunden = true;
+                     EXPECT_EQ(k.Bemerkung[0].text(), QStringLiteral("nur vormittags"));
+                     EXPECT_TRUE(bool(k.Abschnitt[1]));
+                 }
+             EXPECT_TRUE(gefunden);
+         }},
+    };
+    for (const Fremd& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        JaAntworten msgs;
+        Ziel z;
+        Frager f;
+        f.vereinNr = z.verein;
+        DsvDatei d;
+        d.zeilen = dsvArbeitskopie(dsvText(text));
+        DsvKontext k;
+        bool geschehen = false;
+        DsvImport imp(z.meet(), f, d, k, 'M', {.nachDemLesen = einmal(z, fall, geschehen)});
+        EXPECT_TRUE(imp.lauf());
+        ASSERT_TRUE(geschehen);
+        fall.pruefe(z);
+        EXPECT_EQ(msgs.anyContains(QStringLiteral("Angaben wurden nicht übernommen")), fall.abgewiesen);
+    }
+}
+
+TEST(ImportRueckschrieb, ClassicEntryListCompletesTheClubOnlyWhereItRead) {
+    const QByteArray text = "VEREINSMELDELISTE: FORMAT:5;\r\nVERANSTALTUNG: Pokal; Teststadt;\r\nABSCHNITT: 1; 12.05.2024; 09:00;\r\n"
+                            "WETTKAMPF: 1; 1; 100FW;\r\nVEREIN: SV Möwe;\r\nVEREINSNUMMER: 1234; LSV: 09; NATION: GER;\r\n"
+                            "ANSPRECHPARTNER: Karla Kranich; Weg 1; 12345; Teststadt; GER; 0123 456; ; ;\r\nDATEIENDE\r\n";
+    const Fremd faelle[] = {
+        {"Telefon des Vereins", vereine, {}, telefonAnderswo, true,
+         [](Ziel& z) {
+             const Vereinssatz v = z.meet().vereineDatei().read(z.verein);
+             EXPECT_EQ(v.Telefon.text(), QStringLiteral("0999"));
+             EXPECT_NE(v.Strasse.text(), QStringLiteral("Weg 1"));
+             EXPECT_EQ(z.meet().puffer().verein.Telefon.text(), QStringLiteral("0999"));
+         }},
+        {"Bemerkung des Vereins", vereine, {}, bemerkungAnderswo, false,
+         [](Ziel& z) {
+             const Vereinssatz v = z.meet().vereineDatei().read(z.verein);
+             EXPECT_EQ(v.Bemerkung[0].text(), QStringLiteral("Kasse"));
+             EXPECT_EQ(v.Strasse.text(), QStringLiteral("Weg 1"));
+         }},
+    };
+    for (const Fremd& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        JaAntworten msgs;
+        Ziel z;
+        Frager f;
+        f.vereinNr = z.verein;
+        DsvDatei d;
+        d.art = 'd';
+        d.format = 5;
+        d.zeilen = klassischeArbeitskopie(text, f);
+        bool geschehen = false;
+        KlassischerImport imp(z.meet(), f, d, {.nachDemLesen = einmal(z, fall, geschehen)});
+        EXPECT_TRUE(imp.lauf());
+        ASSERT_TRUE(geschehen);
+        fall.pruefe(z);
+        EXPECT_EQ(msgs.anyContains(QStringLiteral("Angaben wurden nicht übernommen")), fall.abgewiesen);
+    }
+}
+
+TEST(ImportRueckschrieb, LenexEntriesCompleteOnlyWhatTheyRead) {
+    const auto gross = [](Meet& m, qint64 nr) { return m.namenDatei().read(nr).Familienname.text() == u"Groß"; };
+    const Fremd faelle[] = {
+        {"Ort des Vereins", vereine, {},
+         [](Meet& m, qint64 nr) { aendereSatz(m.vereineDatei(), nr, [](Vereinssatz& v) { v.Ort = QStringLiteral("Altstadt"); }); },
+         true,
+         [](Ziel& z) {
+             const Vereinssatz v = z.meet().vereineDatei().read(z.verein);
+             EXPECT_EQ(v.Ort.text(), QStringLiteral("Altstadt"));
+             EXPECT_NE(v.Partner.text(), QStringLiteral("Erika Muster"));
+         }},
+        {"Bemerkung des Vereins", vereine, {}, bemerkungAnderswo, false,
+         [](Ziel& z) {
+             const Vereinssatz v = z.meet().vereineDatei().read(z.verein);
+             EXPECT_EQ(v.Bemerkung[0].text(), QStringLiteral("Kasse"));
+             EXPECT_EQ(v.Ort.text(), QStringLiteral("Neustadt"));
+         }},
+        {"Startpass der Person", namen2, gross,
+         [](Meet& m, qint64 nr) { aendereSatz(m.namen2Datei(), nr, [](Namen2Satz& n) { n.WkPassDBS = QStringLiteral("X-1"); }); },
+         true,
+         [](Ziel& z) {
+             EXPECT_EQ(z.meet().namen2Datei().read(z.person(QStringLiteral("Groß")).SatzNr).WkPassDBS.text(), QStringLiteral("X-1"));
+         }},
+        {"Handicaps der Person", namen, gross, handicapsAnderswo, true,
+         [](Ziel& z) { handicapsSindAnderswo(z, QStringLiteral("Groß")); }},
+    };
+    for (const Fremd& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        JaAntworten msgs;
+        Ziel z;
+        Frager f;
+        f.vereinNr = z.verein;
+        const LenexDokument d = liesLenexDokument(testbytes(QStringLiteral("meldung.lef")));
+        bool geschehen = false;
+        LenexMeldeImport imp(z.meet(), f, d, 'M', einmal(z, fall, geschehen));
+        EXPECT_TRUE(imp.lauf());
+        ASSERT_TRUE(geschehen);
+        fall.pruefe(z);
+        // Named once in the closing list of what was not taken.
+        int genannt = 0;
+        for (const Meldung& m : msgs.shown) genannt += m.text.count(kHinweis);
+        EXPECT_EQ(genannt, fall.abgewiesen ? 1 : 0);
+    }
+}

@@ -12,6 +12,7 @@
 #include "personen.h"
 #include "records.h"
 #include "texte.h"
+#include "satzaenderung.h"
 #include "satzvergabe.h"
 
 #include <algorithm>
@@ -181,16 +182,19 @@ ImportVereinErgebnis legeImportVereinAn(Meet& meet, const NeuerImportVerein& e) 
     return r;
 }
 
-int nimmImportVerein(Meet& meet, const QString& text, bool vormerkung) {
+int nimmImportVerein(Meet& meet, const QString& text, bool vormerkung, const NachDemLesen& nachDemLesen) {
     const int nr = text.isEmpty() ? 0 : importVereinNachText(meet, text);
     if (nr == 0) {
         fehler(QStringLiteral("Der Vereinsname ist ungültig !"));
         return 0;
     }
-    const auto datei = meet.vereineDatei();
-    Vereinssatz v = datei.read(nr);
-    v.Vormerkung_MeldeBest = vormerkung;
-    datei.write(nr, v);
+    // Renamed at another station meanwhile: it is no longer the club the user chose.
+    if (!aendereImportSatz(
+            meet.vereineDatei(), nr, aufbauVereinssatz(), [&](Vereinssatz& v) { v.Vormerkung_MeldeBest = vormerkung; },
+            nachDemLesen)) {
+        fehler(textSatzInzwischenGeaendert());
+        return 0;
+    }
     return nr;
 }
 

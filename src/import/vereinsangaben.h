@@ -4,6 +4,7 @@
 // archive is shared with the club dialog (vereinsarchiv.h).
 #pragma once
 
+#include "satzaenderung.h"
 #include "vereinsarchiv.h"
 
 #include <QString>
@@ -58,8 +59,9 @@ struct ImportVereinErgebnis {
 // checks passed; a swimmer archive the user agreed to create stays.
 ImportVereinErgebnis legeImportVereinAn(Meet& meet, const NeuerImportVerein& e);
 
-// An existing club chosen by its list text: its confirmation mark is written back.
-// 0 (after "Der Vereinsname ist ungültig !") when no club has the text.
-int nimmImportVerein(Meet& meet, const QString& text, bool vormerkung);
+// An existing club chosen by its list text: its confirmation mark is written back,
+// over the club as read only. 0 (after "Der Vereinsname ist ungültig !") when no club
+// has the text, or (after the message) when another station renamed it meanwhile.
+int nimmImportVerein(Meet& meet, const QString& text, bool vormerkung, const NachDemLesen& nachDemLesen = {});
 
 } // namespace wellar

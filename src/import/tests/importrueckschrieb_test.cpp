@@ -7,6 +7,7 @@
 #include "import/dsvmeldeimport.h"
 #include "import/handicapzuordnung.h"
 #include "import/leneximport.h"
+#include "import/vereinsangaben.h"
 
 #include "meetbuilder.h"
 #include "personen.h"
@@ -261,5 +262,39 @@ TEST(ImportRueckschrieb, LenexEntriesCompleteOnlyWhatTheyRead) {
         int genannt = 0;
         for (const Meldung& m : msgs.shown) genannt += m.text.count(kHinweis);
         EXPECT_EQ(genannt, fall.abgewiesen ? 1 : 0);
+    }
+}
+
+// The club chosen in the club dialog gets its confirmation mark over the club as read:
+// a change another station made meanwhile stays; a club renamed meanwhile is no longer
+// the one chosen and is refused with the message, so the user chooses again.
+TEST(ImportRueckschrieb, ClubChosenForTheImportKeepsAnotherStationsChange) {
+    const Fremd faelle[] = {
+        {"Bemerkung", vereine, {}, bemerkungAnderswo, false,
+         [](Ziel& z) {
+             const Vereinssatz v = z.meet().vereineDatei().read(z.verein);
+             EXPECT_EQ(v.Bemerkung[0].text(), QStringLiteral("Kasse"));
+             EXPECT_TRUE(bool(v.Vormerkung_MeldeBest));
+         }},
+        {"umbenannt", vereine, {},
+         [](Meet& m, qint64 nr) { aendereSatz(m.vereineDatei(), nr, [](Vereinssatz& v) { v.Bezeichnung = QStringLiteral("SC Adler"); }); },
+         true,
+         [](Ziel& z) {
+             const Vereinssatz v = z.meet().vereineDatei().read(z.verein);
+             EXPECT_EQ(v.Bezeichnung.text(), QStringLiteral("SC Adler"));
+             EXPECT_FALSE(bool(v.Vormerkung_MeldeBest));
+         }},
+    };
+    for (const Fremd& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ScriptedMessages msgs;
+        Ziel z;
+        const QString text = importVereinsText(z.meet().vereineDatei().read(z.verein));
+        bool geschehen = false;
+        const int nr = nimmImportVerein(z.meet(), text, true, einmal(z, fall, geschehen));
+        ASSERT_TRUE(geschehen);
+        EXPECT_EQ(nr, fall.abgewiesen ? 0 : z.verein);
+        fall.pruefe(z);
+        EXPECT_EQ(msgs.anyContains(textSatzInzwischenGeaendert()), fall.abgewiesen);
     }
 }

@@ -112,7 +112,34 @@ void handicapsSindAnderswo(Ziel& z, const QString& familie) {
     for (int s = 1; s <= 3; ++s) EXPECT_EQ(int(n.Handicap[size_t(s)]), 7) << s;
 }
 
+// A case at the club record: `pruefe` sees the club afterwards.
+Fremd vereinsfall(const char* name, void (*aendere)(Meet&, qint64), bool abgewiesen,
+                  std::function<void(const Vereinssatz&)> pruefe) {
+    return {name, vereine, {}, aendere, abgewiesen,
+            [pruefe](Ziel& z) { pruefe(z.meet().vereineDatei().read(z.verein)); }};
+}
+
 const QString kHinweis = QStringLiteral("inzwischen an einem anderen Arbeitsplatz geändert");
+
+// Runs `lauf` (the import, with the hook) once per case; a refused record is named
+// exactly once to the user, whether in a dialog or in the closing list.
+template <size_t N, typename L>
+void pruefeFaelle(const Fremd (&faelle)[N], L lauf) {
+    for (const Fremd& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        JaAntworten msgs;
+        Ziel z;
+        Frager f;
+        f.vereinNr = z.verein;
+        bool geschehen = false;
+        EXPECT_TRUE(lauf(z, f, einmal(z, fall, geschehen)));
+        ASSERT_TRUE(geschehen);
+        fall.pruefe(z);
+        int genannt = 0;
+        for (const Meldung& m : msgs.shown) genannt += int(m.text.count(kHinweis));
+        EXPECT_EQ(genannt, fall.abgewiesen ? 1 : 0);
+    }
+}
 
 } // namespace
 
@@ -125,18 +152,16 @@ TEST(ImportRueckschrieb, DsvEntryListCompletesOnlyWhatItRead) {
                             "PNMELDUNG:Berg, Anna;123456;101;W;2010;;1;GER;;;\r\n"
                             "HANDICAP:101;DBS1;IPC1;S9;SB4;SM9;Ausnahme 1;\r\nDATEIENDE\r\n";
     const Fremd faelle[] = {
-        {"Telefon des Vereins", vereine, {}, telefonAnderswo, true,
-         [](Ziel& z) {
-             const Vereinssatz v = z.meet().vereineDatei().read(z.verein);
-             EXPECT_EQ(v.Telefon.text(), QStringLiteral("0999"));
-             EXPECT_NE(v.Strasse.text(), QStringLiteral("Hafenweg 1"));
-         }},
-        {"Bemerkung des Vereins", vereine, {}, bemerkungAnderswo, false,
-         [](Ziel& z) {
-             const Vereinssatz v = z.meet().vereineDatei().read(z.verein);
-             EXPECT_EQ(v.Bemerkung[0].text(), QStringLiteral("Kasse"));
-             EXPECT_EQ(v.Strasse.text(), QStringLiteral("Hafenweg 1"));
-         }},
+        vereinsfall("Telefon des Vereins", telefonAnderswo, true,
+                    [](const Vereinssatz& v) {
+                        EXPECT_EQ(v.Telefon.text(), QStringLiteral("0999"));
+                        EXPECT_NE(v.Strasse.text(), QStringLiteral("Hafenweg 1"));
+                    }),
+        vereinsfall("Bemerkung des Vereins", bemerkungAnderswo, false,
+                    [](const Vereinssatz& v) {
+                        EXPECT_EQ(v.Bemerkung[0].text(), QStringLiteral("Kasse"));
+                        EXPECT_EQ(v.Strasse.text(), QStringLiteral("Hafenweg 1"));
+                    }),
         {"Trainer der Person", namen2, {},
          [](Meet& m, qint64 nr) { aendereSatz(m.namen2Datei(), nr, [](Namen2Satz& n) { n.TrainerNr = int16_t(42); }); }, true,
          [](Ziel& z) {
@@ -164,22 +189,13 @@ TEST(ImportRueckschrieb, DsvEntryListCompletesOnlyWhatItRead) {
              EXPECT_TRUE(gefunden);
          }},
     };
-    for (const Fremd& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        JaAntworten msgs;
-        Ziel z;
-        Frager f;
-        f.vereinNr = z.verein;
+    pruefeFaelle(faelle, [&](Ziel& z, Frager& f, NachDemLesen hook) {
         DsvDatei d;
         d.zeilen = dsvArbeitskopie(dsvText(text));
         DsvKontext k;
-        bool geschehen = false;
-        DsvImport imp(z.meet(), f, d, k, 'M', {.nachDemLesen = einmal(z, fall, geschehen)});
-        EXPECT_TRUE(imp.lauf());
-        ASSERT_TRUE(geschehen);
-        fall.pruefe(z);
-        EXPECT_EQ(msgs.anyContains(QStringLiteral("Angaben wurden nicht übernommen")), fall.abgewiesen);
-    }
+        DsvImport imp(z.meet(), f, d, k, 'M', {.nachDemLesen = hook});
+        return imp.lauf();
+    });
 }
 
 TEST(ImportRueckschrieb, ClassicEntryListCompletesTheClubOnlyWhereItRead) {
@@ -187,56 +203,47 @@ TEST(ImportRueckschrieb, ClassicEntryListCompletesTheClubOnlyWhereItRead) {
                             "WETTKAMPF: 1; 1; 100FW;\r\nVEREIN: SV Möwe;\r\nVEREINSNUMMER: 1234; LSV: 09; NATION: GER;\r\n"
                             "ANSPRECHPARTNER: Karla Kranich; Weg 1; 12345; Teststadt; GER; 0123 456; ; ;\r\nDATEIENDE\r\n";
     const Fremd faelle[] = {
-        {"Telefon des Vereins", vereine, {}, telefonAnderswo, true,
-         [](Ziel& z) {
-             const Vereinssatz v = z.meet().vereineDatei().read(z.verein);
-             EXPECT_EQ(v.Telefon.text(), QStringLiteral("0999"));
-             EXPECT_NE(v.Strasse.text(), QStringLiteral("Weg 1"));
-             EXPECT_EQ(z.meet().puffer().verein.Telefon.text(), QStringLiteral("0999"));
-         }},
-        {"Bemerkung des Vereins", vereine, {}, bemerkungAnderswo, false,
-         [](Ziel& z) {
-             const Vereinssatz v = z.meet().vereineDatei().read(z.verein);
-             EXPECT_EQ(v.Bemerkung[0].text(), QStringLiteral("Kasse"));
-             EXPECT_EQ(v.Strasse.text(), QStringLiteral("Weg 1"));
-         }},
+        vereinsfall("Telefon des Vereins", telefonAnderswo, true,
+                    [](const Vereinssatz& v) {
+                        EXPECT_EQ(v.Telefon.text(), QStringLiteral("0999"));
+                        EXPECT_NE(v.Strasse.text(), QStringLiteral("Weg 1"));
+                    }),
+        vereinsfall("Bemerkung des Vereins", bemerkungAnderswo, false,
+                    [](const Vereinssatz& v) {
+                        EXPECT_EQ(v.Bemerkung[0].text(), QStringLiteral("Kasse"));
+                        EXPECT_EQ(v.Strasse.text(), QStringLiteral("Weg 1"));
+                    }),
     };
-    for (const Fremd& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        JaAntworten msgs;
-        Ziel z;
-        Frager f;
-        f.vereinNr = z.verein;
+    pruefeFaelle(faelle, [&](Ziel& z, Frager& f, NachDemLesen hook) {
         DsvDatei d;
         d.art = 'd';
         d.format = 5;
         d.zeilen = klassischeArbeitskopie(text, f);
-        bool geschehen = false;
-        KlassischerImport imp(z.meet(), f, d, {.nachDemLesen = einmal(z, fall, geschehen)});
-        EXPECT_TRUE(imp.lauf());
-        ASSERT_TRUE(geschehen);
-        fall.pruefe(z);
-        EXPECT_EQ(msgs.anyContains(QStringLiteral("Angaben wurden nicht übernommen")), fall.abgewiesen);
-    }
+        KlassischerImport imp(z.meet(), f, d, {.nachDemLesen = hook});
+        const bool ok = imp.lauf();
+        // The club the later readers take is the club as it stands.
+        EXPECT_EQ(z.meet().puffer().verein.Telefon.text(), z.meet().vereineDatei().read(z.verein).Telefon.text());
+        return ok;
+    });
 }
 
 TEST(ImportRueckschrieb, LenexEntriesCompleteOnlyWhatTheyRead) {
     const auto gross = [](Meet& m, qint64 nr) { return m.namenDatei().read(nr).Familienname.text() == u"Groß"; };
     const Fremd faelle[] = {
-        {"Ort des Vereins", vereine, {},
-         [](Meet& m, qint64 nr) { aendereSatz(m.vereineDatei(), nr, [](Vereinssatz& v) { v.Ort = QStringLiteral("Altstadt"); }); },
-         true,
-         [](Ziel& z) {
-             const Vereinssatz v = z.meet().vereineDatei().read(z.verein);
-             EXPECT_EQ(v.Ort.text(), QStringLiteral("Altstadt"));
-             EXPECT_NE(v.Partner.text(), QStringLiteral("Erika Muster"));
-         }},
-        {"Bemerkung des Vereins", vereine, {}, bemerkungAnderswo, false,
-         [](Ziel& z) {
-             const Vereinssatz v = z.meet().vereineDatei().read(z.verein);
-             EXPECT_EQ(v.Bemerkung[0].text(), QStringLiteral("Kasse"));
-             EXPECT_EQ(v.Ort.text(), QStringLiteral("Neustadt"));
-         }},
+        vereinsfall("Ort des Vereins",
+                    [](Meet& m, qint64 nr) {
+                        aendereSatz(m.vereineDatei(), nr, [](Vereinssatz& v) { v.Ort = QStringLiteral("Altstadt"); });
+                    },
+                    true,
+                    [](const Vereinssatz& v) {
+                        EXPECT_EQ(v.Ort.text(), QStringLiteral("Altstadt"));
+                        EXPECT_NE(v.Partner.text(), QStringLiteral("Erika Muster"));
+                    }),
+        vereinsfall("Bemerkung des Vereins", bemerkungAnderswo, false,
+                    [](const Vereinssatz& v) {
+                        EXPECT_EQ(v.Bemerkung[0].text(), QStringLiteral("Kasse"));
+                        EXPECT_EQ(v.Ort.text(), QStringLiteral("Neustadt"));
+                    }),
         {"Startpass der Person", namen2, gross,
          [](Meet& m, qint64 nr) { aendereSatz(m.namen2Datei(), nr, [](Namen2Satz& n) { n.WkPassDBS = QStringLiteral("X-1"); }); },
          true,
@@ -246,23 +253,11 @@ TEST(ImportRueckschrieb, LenexEntriesCompleteOnlyWhatTheyRead) {
         {"Handicaps der Person", namen, gross, handicapsAnderswo, true,
          [](Ziel& z) { handicapsSindAnderswo(z, QStringLiteral("Groß")); }},
     };
-    for (const Fremd& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        JaAntworten msgs;
-        Ziel z;
-        Frager f;
-        f.vereinNr = z.verein;
+    pruefeFaelle(faelle, [](Ziel& z, Frager& f, NachDemLesen hook) {
         const LenexDokument d = liesLenexDokument(testbytes(QStringLiteral("meldung.lef")));
-        bool geschehen = false;
-        LenexMeldeImport imp(z.meet(), f, d, 'M', einmal(z, fall, geschehen));
-        EXPECT_TRUE(imp.lauf());
-        ASSERT_TRUE(geschehen);
-        fall.pruefe(z);
-        // Named once in the closing list of what was not taken.
-        int genannt = 0;
-        for (const Meldung& m : msgs.shown) genannt += m.text.count(kHinweis);
-        EXPECT_EQ(genannt, fall.abgewiesen ? 1 : 0);
-    }
+        LenexMeldeImport imp(z.meet(), f, d, 'M', std::move(hook));
+        return imp.lauf();
+    });
 }
 
 // The club chosen in the club dialog gets its confirmation mark over the club as read:
@@ -270,31 +265,25 @@ TEST(ImportRueckschrieb, LenexEntriesCompleteOnlyWhatTheyRead) {
 // the one chosen and is refused with the message, so the user chooses again.
 TEST(ImportRueckschrieb, ClubChosenForTheImportKeepsAnotherStationsChange) {
     const Fremd faelle[] = {
-        {"Bemerkung", vereine, {}, bemerkungAnderswo, false,
-         [](Ziel& z) {
-             const Vereinssatz v = z.meet().vereineDatei().read(z.verein);
-             EXPECT_EQ(v.Bemerkung[0].text(), QStringLiteral("Kasse"));
-             EXPECT_TRUE(bool(v.Vormerkung_MeldeBest));
-         }},
-        {"umbenannt", vereine, {},
-         [](Meet& m, qint64 nr) { aendereSatz(m.vereineDatei(), nr, [](Vereinssatz& v) { v.Bezeichnung = QStringLiteral("SC Adler"); }); },
-         true,
-         [](Ziel& z) {
-             const Vereinssatz v = z.meet().vereineDatei().read(z.verein);
-             EXPECT_EQ(v.Bezeichnung.text(), QStringLiteral("SC Adler"));
-             EXPECT_FALSE(bool(v.Vormerkung_MeldeBest));
-         }},
+        vereinsfall("Bemerkung", bemerkungAnderswo, false,
+                    [](const Vereinssatz& v) {
+                        EXPECT_EQ(v.Bemerkung[0].text(), QStringLiteral("Kasse"));
+                        EXPECT_TRUE(bool(v.Vormerkung_MeldeBest));
+                    }),
+        vereinsfall("umbenannt",
+                    [](Meet& m, qint64 nr) {
+                        aendereSatz(m.vereineDatei(), nr, [](Vereinssatz& v) { v.Bezeichnung = QStringLiteral("SC Adler"); });
+                    },
+                    true,
+                    [](const Vereinssatz& v) {
+                        EXPECT_EQ(v.Bezeichnung.text(), QStringLiteral("SC Adler"));
+                        EXPECT_FALSE(bool(v.Vormerkung_MeldeBest));
+                    }),
     };
-    for (const Fremd& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        ScriptedMessages msgs;
-        Ziel z;
-        const QString text = importVereinsText(z.meet().vereineDatei().read(z.verein));
-        bool geschehen = false;
-        const int nr = nimmImportVerein(z.meet(), text, true, einmal(z, fall, geschehen));
-        ASSERT_TRUE(geschehen);
-        EXPECT_EQ(nr, fall.abgewiesen ? 0 : z.verein);
-        fall.pruefe(z);
-        EXPECT_EQ(msgs.anyContains(textSatzInzwischenGeaendert()), fall.abgewiesen);
-    }
+    pruefeFaelle(faelle, [](Ziel& z, Frager&, NachDemLesen hook) {
+        const int nr = nimmImportVerein(z.meet(), importVereinsText(z.meet().vereineDatei().read(z.verein)), true, hook);
+        // Refused: 0, and the dialog stays open for another choice.
+        const bool umbenannt = z.meet().vereineDatei().read(z.verein).Bezeichnung.text() == u"SC Adler";
+        return nr == (umbenannt ? 0 : z.verein);
+    });
 }

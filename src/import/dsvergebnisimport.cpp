@@ -6,6 +6,7 @@
 #include "fehlerliste.h"
 #include "meldungsbestand.h"
 #include "personen.h"
+#include "satzaenderung.h"
 #include "satzrueckschrieb.h"
 #include "staffelbeine.h"
 #include "texte.h"
@@ -15,8 +16,9 @@
 
 namespace wellar {
 
-DsvErgebnisImport::DsvErgebnisImport(Meet& meet, ImportFrager& frager, const DsvDatei& datei, DsvKontext& kontext)
-    : DsvImport(meet, frager, datei, kontext, 'E', Optionen{}) {}
+DsvErgebnisImport::DsvErgebnisImport(Meet& meet, ImportFrager& frager, const DsvDatei& datei, DsvKontext& kontext,
+                                     Optionen optionen)
+    : DsvImport(meet, frager, datei, kontext, 'E', std::move(optionen)) {}
 
 void DsvErgebnisImport::Liste::add(const QStringList& z) {
     const QString schluessel = z.join(u';').toUpper();
@@ -196,11 +198,13 @@ Namensatz DsvErgebnisImport::suchname(const QString& feld, const QString& pass, 
     return such;
 }
 
-void DsvErgebnisImport::setzeNationen(int person, const QString& a, const QString& b, const QString& c) {
+void DsvErgebnisImport::setzeNationen(int person, const QString& a, const QString& b, const QString& c,
+                                      const QStringList& zeile) {
     if (!k_.IstDSV7 || person <= 0 || person >= kMaxPersonensaetze) return;
-    Namen2Satz n2 = meet_.namen2Datei().read(person);
-    n2.Nationen = (a + u';' + b + u';' + c + u';').left(70);
-    meet_.namen2Datei().write(person, n2);
+    const QString nationen = (a + u';' + b + u';' + c + u';').left(70);
+    if (!aendereImportSatz(meet_.namen2Datei(), person, aufbauNamen2Satz(),
+                           [&](Namen2Satz& n2) { n2.Nationen = nationen; }, opt_.nachDemLesen))
+        SchreibeInFehlerliste(meet_, textAngabenNichtUebernommen() + u'\n' + zeile.join(u';'));
 }
 
 bool DsvErgebnisImport::ergebniszeit(const QString& zeit, QString& gespeichert) {
@@ -314,7 +318,7 @@ void DsvErgebnisImport::UebernehmeDSVPersonenergebnisse(const Liste& ergebnisse,
         abgleich_.suche(such);
         const int n = such.SatzNr;
         if (n == 0) continue;
-        setzeNationen(n, f.value(9), f.value(10), f.value(11));
+        setzeNationen(n, f.value(9), f.value(10), f.value(11), f);
         meet_.puffer().wk = meet_.wkTitelDatei().read(e);
         const int nr = AddEntry(meet_, false, e, n, nullZeitGespeichert(fw), false, false, false);
         if (nr < 0) continue;
@@ -408,7 +412,7 @@ void DsvErgebnisImport::UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, 
             Namensatz schwimmer = suchname(p[2], p[3], p[5], p[6]);
             abgleich_.suche(schwimmer);
             if (schwimmer.SatzNr == 0) continue;
-            setzeNationen(schwimmer.SatzNr, p.value(7), p.value(8), p.value(9));
+            setzeNationen(schwimmer.SatzNr, p.value(7), p.value(8), p.value(9), p);
             beine[size_t(t - 1)].Name = schwimmer.SatzNr;
             geaendert = true;
         }

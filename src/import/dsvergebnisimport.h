@@ -15,7 +15,8 @@ namespace wellar {
 
 class DsvErgebnisImport : public DsvImport {
 public:
-    DsvErgebnisImport(Meet& meet, ImportFrager& frager, const DsvDatei& datei, DsvKontext& kontext);
+    DsvErgebnisImport(Meet& meet, ImportFrager& frager, const DsvDatei& datei, DsvKontext& kontext,
+                      Optionen optionen = {});
 
     // The whole run over every club of the file. False when the first steps were
     // cancelled or the user stopped the run between two clubs (a club cancelled in
@@ -46,7 +47,9 @@ private:
     // A time of the file in stored form; false (noted in the error list) for one that
     // is malformed or too long: it is not stored.
     bool ergebniszeit(const QString& zeit, QString& gespeichert);
-    void setzeNationen(int person, const QString& a, const QString& b, const QString& c);
+    // The person's nations, written only over the extra record as read; a refusal is
+    // noted in the error list with the file's line.
+    void setzeNationen(int person, const QString& a, const QString& b, const QString& c, const QStringList& zeile);
     int wkAngenommen(const QString& nummer) const;
     // Gives an event the split positions its results in the file need (50 m splits
     // of a 100 m event, ...) while none of its entries holds a split yet.

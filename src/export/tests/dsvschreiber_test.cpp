@@ -1238,3 +1238,56 @@ TEST(DsvSchreiber, AnUnfilledAnnouncementTimeIsLeftOutOfTheReason) {
             << fall.zeile2;
     }
 }
+
+// The results import writes a swimmer's nations only over his extra record as read:
+// another station's change to another field stays; one to the nations themselves
+// keeps its value and the import notes the line instead.
+TEST(DsvSchreiber, ResultsImportWritesNationsOnlyOverTheRecordAsRead) {
+    ScriptedMessages msgs;
+    struct Fall {
+        const char* wie;
+        void (*anderswo)(Namen2Satz&);
+        const char* nationen;
+        const char* dbs;
+        bool notiert;
+    };
+    const Fall faelle[] = {
+        {"unchanged", [](Namen2Satz&) {}, "GER;;;", "", false},
+        {"another field", [](Namen2Satz& n) { n.WkPassDBS = QStringLiteral("DBS9"); }, "GER;;;", "DBS9", false},
+        {"the nations", [](Namen2Satz& n) { n.Nationen = QStringLiteral("AUT;;;"); }, "AUT;;;", "", true},
+    };
+    for (const Fall& fall : faelle) {
+        QuellMeet q;
+        ZielOhneMeldungen ziel(q);
+        Meet& m = ziel.z.meet();
+        DsvDatei d;
+        d.zeilen = dsvArbeitskopie(QStringLiteral(
+            "FORMAT:Wettkampfergebnisliste;7;\r\nABSCHNITT:1;12.05.2024;09:00;;\r\nWETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\r\n"
+            "VEREIN:SV Möwe;0012;09;GER;\r\n"
+            "PNERGEBNIS:1;E;1010000;1;;Feld, Clara;;102;W;2010;;SV Möwe;0012;00:01:05,00;;;GER;;;\r\nDATEIENDE\r\n"));
+        ErgebnisFrager f;
+        f.v = ziel.verein;
+        DsvKontext k;
+        DsvImport::Optionen opt;
+        int person = 0;
+        opt.nachDemLesen = [&](const QString& datei, qint64 nr) {
+            if (datei.compare(QStringLiteral("Namen2.DAT"), Qt::CaseInsensitive) != 0) return;
+            person = int(nr);
+            Namen2Satz n = m.namen2Datei().read(nr);
+            fall.anderswo(n);
+            m.namen2Datei().write(nr, n);
+        };
+        DsvErgebnisImport imp(m, f, d, k, opt);
+        EXPECT_TRUE(imp.lauf_E()) << fall.wie;
+        ASSERT_GT(person, 0) << fall.wie;
+        const Namen2Satz n = m.namen2Datei().read(person);
+        EXPECT_EQ(n.Nationen.text(), QString::fromLatin1(fall.nationen)) << fall.wie;
+        EXPECT_EQ(TrimBlanks(n.WkPassDBS.text()), QString::fromLatin1(fall.dbs)) << fall.wie;
+        QFile liste(fehlerlistenPfad(m));
+        const QString notiz = liste.open(QIODevice::ReadOnly) ? fromCp1252(liste.readAll()) : QString();
+        EXPECT_EQ(notiz.contains(QStringLiteral("Angaben wurden nicht übernommen:")), fall.notiert) << fall.wie;
+        EXPECT_EQ(notiz.contains(QStringLiteral("Feld, Clara")), fall.notiert) << fall.wie;
+        liste.close();
+        QFile::remove(fehlerlistenPfad(m));
+    }
+}

@@ -127,17 +127,6 @@ QStringList zielZeilen(const Meet& meet, int event, bool endzeiten) {
     return out;
 }
 
-namespace {
-
-// An emptied source entry: written only while the entry is as it was read, since any
-// field another station saved meanwhile would be emptied unseen.
-const Satzaufbau& aufbauGeleerteMeldung() {
-    static const Satzaufbau a{{{0, qint64(sizeof(Meldesatz))}}, {WELLAR_FELD(Meldesatz, Name)}};
-    return a;
-}
-
-} // namespace
-
 bool setzeProtokollZurueck(const Meet& meet, int event, const std::function<void(int, int)>& nachDemLesen) {
     const auto prot = meet.eventFile<IndexSatz>(wkdateien::Protokol, event);
     if (prot.exists() && prot.count() > 1)

@@ -40,6 +40,15 @@ struct Feld {
     Meet& meet() { return b.meet(); }
 };
 
+// The withdraw/delete dialog shown with the first event chosen.
+void zeigeMitErstemWk(TEndlaufLoeschen& d) {
+    d.Scalieren();
+    d.show();
+    QApplication::processEvents();
+    d.vonWK->setCurrentIndex(0);
+    d.vonWKChange();
+}
+
 } // namespace
 
 TEST(Laufdialoge, EinteilungPerDragAndDrop) {
@@ -126,11 +135,7 @@ TEST(Laufdialoge, EndlaufteilnehmerAbmeldenUndLoeschen) {
     EXPECT_EQ(naechsteEndlaufSortierung('J', 'm'), 'm');
 
     TEndlaufLoeschen d(f.meet());
-    d.Scalieren();
-    d.show();
-    QApplication::processEvents();
-    d.vonWK->setCurrentIndex(0);
-    d.vonWKChange();
+    zeigeMitErstemWk(d);
     EXPECT_TRUE(d.LabelKeinVorlauf->isVisibleTo(&d));
     ASSERT_EQ(d.ListeVonAbmelden->count(), 6);
     // Withdraw SC, delete SD and SE; SD marked in the other list too stays unmarked there.
@@ -183,11 +188,7 @@ TEST(Laufdialoge, EndlaufteilnehmerNurUeberDieGelisteteMeldung) {
         s.haengeLaufAn({uint16_t(f.e[0]), uint16_t(f.e[1]), uint16_t(f.e[2])});
         s.schreiben(f.meet(), f.wk);
         TEndlaufLoeschen d(f.meet());
-        d.Scalieren();
-        d.show();
-        QApplication::processEvents();
-        d.vonWK->setCurrentIndex(0);
-        d.vonWKChange();
+        zeigeMitErstemWk(d);
         TTabListBox* liste = fall.option == 0 ? d.ListeVonLoeschen : d.ListeVonAbmelden;
         for (int i = 0; i < liste->count(); ++i)
             if (liste->item(i)->text().endsWith(QStringLiteral("\t%1").arg(f.e[0]))) liste->item(i)->setSelected(true);

@@ -88,9 +88,9 @@ Rueckschrieb schreibeMeldung(const Meet& meet, Meldungseintrag& m) {
 }
 
 Rueckschrieb schreibeErgebnisUeberGelesenes(const Meet& meet, const RecordFile<Meldesatz>& meldungen, int event, qint64 n,
-                                            Meldesatz& gelesen, Meldesatz& neu) {
+                                            Meldesatz& gelesen, Meldesatz& neu, const Satzaufbau& aufbau) {
     Satzsperre sperre(meldungen);
-    const Rueckschrieb r = schreibeUeberGelesenes(meldungen, n, gelesen, neu, aufbauMeldesatz());
+    const Rueckschrieb r = schreibeUeberGelesenes(meldungen, n, gelesen, neu, aufbau);
     if (r != Rueckschrieb::Abgewiesen) setzeProtokollSperre(meet, event, 1);
     return r;
 }

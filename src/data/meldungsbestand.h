@@ -63,8 +63,10 @@ Rueckschrieb schreibeMeldung(const Meet& meet, Meldungseintrag& m);
 // A result written over entry `n` of `meldungen`, read as `gelesen`: through the same
 // door, and the event's protocol marked out of date in the same step under the record
 // lock (as schreibeErgebnis, wktitel.h) unless nothing was written. No message: the
-// caller tells the user when the result is Abgewiesen.
+// caller tells the user when the result is Abgewiesen. `aufbau`: the field table of
+// the write (aufbauGeleerteMeldung for an entry deleted).
 Rueckschrieb schreibeErgebnisUeberGelesenes(const Meet& meet, const RecordFile<Meldesatz>& meldungen, int event, qint64 n,
-                                            Meldesatz& gelesen, Meldesatz& neu);
+                                            Meldesatz& gelesen, Meldesatz& neu,
+                                            const Satzaufbau& aufbau = aufbauMeldesatz());
 
 } // namespace wellar

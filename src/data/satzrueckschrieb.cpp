@@ -197,4 +197,9 @@ const Satzaufbau& aufbauStaffelsatz() {
     return a;
 }
 
+const Satzaufbau& aufbauGeleerteMeldung() {
+    static const Satzaufbau a{{{0, qint64(sizeof(Meldesatz))}}, {WELLAR_FELD(Meldesatz, Name)}};
+    return a;
+}
+
 } // namespace wellar

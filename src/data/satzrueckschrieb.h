@@ -114,5 +114,8 @@ const Satzaufbau& aufbauVereinssatz();
 // Leg records: which entry they belong to is the caller's to check (the entry's
 // StaffelAbNr), since a leg holds only its swimmer, who may be changed.
 const Satzaufbau& aufbauStaffelsatz();
+// An entry emptied (the template written over it): written only while it is exactly
+// as read, since any field another station saved meanwhile would be emptied unseen.
+const Satzaufbau& aufbauGeleerteMeldung();
 
 } // namespace wellar

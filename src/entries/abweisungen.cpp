@@ -4,12 +4,11 @@
 
 #include "hinweis.h"
 #include "meldungsbestand.h"
+#include "satzrueckschrieb.h"
 #include "texte.h"
 #include "wktitel.h"
 
 #include <QFile>
-
-#include <set>
 
 namespace wellar {
 
@@ -38,12 +37,13 @@ void behalteAbweisungen(const Meet& meet, const QStringList& behalten) {
     datei.replaceAll(neu);
 }
 
-void loescheAbgewieseneMeldungen(Meet& meet) {
+void loescheAbgewieseneMeldungen(Meet& meet, const std::function<void(const Meldungseintrag&)>& nachDemLesen) {
     const auto datei = rankingFehlerDatei(meet);
     const auto alle = datei.readAll();
     const auto vereine = meet.vereineDatei().readAll();
     const auto namen = meet.namenDatei().readAll();
-    std::set<int> geaendert;
+    std::vector<RankingFehlerSatz> bleiben;
+    QStringList nichtGeloescht;
     for (const auto& r : alle) {
         const QString t = TrimBlanks(r.text()).left(170);
         const QString vName = rankingFeld(t, 1), vKey = rankingFeld(t, 2), person = rankingFeld(t, 3),
@@ -76,18 +76,35 @@ void loescheAbgewieseneMeldungen(Meet& meet) {
             continue;
         }
         // Every entry of the person in the event goes, a swim-off entry too: each
-        // file's record 0 over it.
-        bool gefunden = false;
+        // file's record 0 over it, only over the entry as read (a result another
+        // station saved meanwhile is not emptied unseen), the protocol marked with it.
+        bool gefunden = false, abgewiesen = false;
         for (const Meldungseintrag& m : meldungenDerPersonen(meet, {nr}, {e})) {
             const auto mf = meldungsdatei(meet, m);
-            mf.write(m.satz, mf.read(0));
+            Meldesatz gelesen = m.gelesen, leer = mf.read(0);
+            if (nachDemLesen) nachDemLesen(m);
             gefunden = true;
+            // Emptied meanwhile by another station too: what was wanted.
+            if (schreibeErgebnisUeberGelesenes(meet, mf, e, m.satz, gelesen, leer, aufbauGeleerteMeldung()) ==
+                    Rueckschrieb::Abgewiesen &&
+                recordBytes(gelesen) != recordBytes(leer))
+                abgewiesen = true;
         }
-        if (gefunden) geaendert.insert(e);
-        else
+        if (!gefunden)
             melde(QStringLiteral("Die Meldung konnte in Wettkampf \"") + wk + QStringLiteral("\"\nnicht gefunden werden."));
+        if (abgewiesen) {
+            // Kept, so that the entry can still be deleted once the change is seen.
+            bleiben.push_back(r);
+            nichtGeloescht << person + QStringLiteral(", ") + vereinText + QStringLiteral(", WK ") + wk;
+        }
     }
-    for (int e : geaendert) setzeProtokollSperre(meet, e, 1);
+    if (!nichtGeloescht.isEmpty())
+        zeigeFehler(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gelöscht:\n") + nichtGeloescht.join(u'\n') +
+                    QStringLiteral("\n\nDie Abweisungs-Vermerke dieser Meldungen bleiben erhalten."));
+    if (!bleiben.empty()) {
+        datei.replaceAll(bleiben);
+        return;
+    }
     QFile f(datei.diskPath());
     if (f.exists() && !f.remove()) throw MeetIoError(datei.diskPath(), QStringLiteral("Datei kann nicht gelöscht werden"));
 }

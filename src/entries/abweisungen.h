@@ -2,8 +2,11 @@
 #pragma once
 
 #include "meet.h"
+#include "meldungsbestand.h"
 
 #include <QStringList>
+
+#include <functional>
 
 namespace wellar {
 
@@ -17,7 +20,11 @@ void behalteAbweisungen(const Meet& meet, const QStringList& behalten);
 
 // Empties every entry of each rejected person in its event (one message per mark
 // that cannot be matched), marks changed events out of date and erases
-// Ranking.Err (a failure is reported).
-void loescheAbgewieseneMeldungen(Meet& meet);
+// Ranking.Err (a failure is reported). Each entry is emptied only while it is as
+// read: one another station changed meanwhile stays, the user is told once, and
+// the marks of those entries stay in Ranking.Err. `nachDemLesen` is called with each
+// entry after it is read and before it is emptied: where tests put another
+// station's write.
+void loescheAbgewieseneMeldungen(Meet& meet, const std::function<void(const Meldungseintrag&)>& nachDemLesen = {});
 
 } // namespace wellar

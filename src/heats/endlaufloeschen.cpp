@@ -3,6 +3,7 @@
 #include "eintraege.h"
 #include "meet.h"
 #include "paths.h"
+#include "satzrueckschrieb.h"
 #include "satzzugriff.h"
 
 #include <algorithm>
@@ -26,6 +27,7 @@ std::vector<OffeneMeldung> leseOffeneMeldungen(const Meet& meet, int event) {
         const QString verein = vereine.satz(n.Verein).Bezeichnung.trimmed();
         OffeneMeldung o;
         o.entry = int(i);
+        o.gelesen = m;
         o.jahrgang = n.Jahrgang.text();
         o.meldezeit = m.Meldezeit.text();
         o.zeile = n.Familienname.trimmed() + tab + (staffel ? QString() : n.Vorname.trimmed()) + tab + o.jahrgang + tab +
@@ -64,11 +66,11 @@ bool IstEndlauf(const Meet& meet, int event) {
     return false;
 }
 
-void meldeEndlaufteilnehmerAb(const Meet& meet, int event, int entry) {
+bool meldeEndlaufteilnehmerAb(const Meet& meet, int event, const OffeneMeldung& o) {
     const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, event);
-    Meldesatz m = datei.read(entry);
+    Meldesatz gelesen = o.gelesen, m = o.gelesen;
     m.Status = 'Z';
-    datei.write(entry, m);
+    return schreibeUeberGelesenes(datei, o.entry, gelesen, m, aufbauMeldesatz()) != Rueckschrieb::Abgewiesen;
 }
 
 void entferneAusIndexdateien(const Meet& meet, int event, int entry) {
@@ -81,10 +83,15 @@ void entferneAusIndexdateien(const Meet& meet, int event, int entry) {
     }
 }
 
-void loescheEndlaufteilnehmer(const Meet& meet, int event, int entry) {
+bool loescheEndlaufteilnehmer(const Meet& meet, int event, const OffeneMeldung& o) {
     const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, event);
-    datei.write(entry, datei.read(0));
-    entferneAusIndexdateien(meet, event, entry);
+    Meldesatz gelesen = o.gelesen, leer = datei.read(0);
+    // Emptied meanwhile by another station too: what was wanted.
+    if (schreibeUeberGelesenes(datei, o.entry, gelesen, leer, aufbauGeleerteMeldung()) == Rueckschrieb::Abgewiesen &&
+        recordBytes(gelesen) != recordBytes(leer))
+        return false;
+    entferneAusIndexdateien(meet, event, o.entry);
+    return true;
 }
 
 bool leereMeldungsliste(const Meet& meet, int event) {

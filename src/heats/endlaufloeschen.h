@@ -1,6 +1,8 @@
 // Withdrawing and deleting the not yet swum entries of a final or semi-final.
 #pragma once
 
+#include "records.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +17,7 @@ struct OffeneMeldung {
     QString jahrgang;
     QString meldezeit;
     int entry = 0;
+    Meldesatz gelesen; // the entry as listed: withdrawn or deleted only over this
 };
 
 // Entries of the event with a swimmer and status ' ' (not yet swum), in record order;
@@ -29,11 +32,15 @@ char naechsteEndlaufSortierung(char aktuell, char steigend);
 // Some event takes its qualifiers from `event` (VorlaufVonWk).
 bool IstEndlauf(const Meet& meet, int event);
 
-// Status 'Z', written in place.
-void meldeEndlaufteilnehmerAb(const Meet& meet, int event, int entry);
+// Status 'Z', written in place over the entry as listed: a change another station
+// saved meanwhile in another field stays. False, with nothing written, where it
+// changed the status too or another entry holds the record now.
+bool meldeEndlaufteilnehmerAb(const Meet& meet, int event, const OffeneMeldung& o);
 // The entry record becomes the empty template; its places in the start list and the
 // protocol are set to 0, so a later entry reusing the record does not appear there.
-void loescheEndlaufteilnehmer(const Meet& meet, int event, int entry);
+// Only while the record is exactly as listed: false, with nothing written, where
+// another station changed it meanwhile or another entry holds it now.
+bool loescheEndlaufteilnehmer(const Meet& meet, int event, const OffeneMeldung& o);
 // The entry list holds only its record 0 again; true when it held entries before.
 bool leereMeldungsliste(const Meet& meet, int event);
 // Sets every index place holding `entry` to 0 in the event's start list and protocol.

@@ -54,6 +54,18 @@ QString personenTeil(const Personen& p, const Namensatz& n, bool ohneVorname) {
            p.verein(n);
 }
 
+// The row of source entry `e`, as the list shows it and the take-over finds it again.
+QString protokollZeile(const Personen& p, const Meldesatz& m, int e, bool staffel) {
+    return personenTeil(p, p.name(m.Name), staffel) + QLatin1Char('\t') + ergebnisText(m) + QLatin1Char('\t') +
+           QString::number(e);
+}
+
+// The person columns of a ranking row for name record `nr`.
+QString ranglistenPerson(const Personen& p, int nr) {
+    const Namensatz n = p.name(nr);
+    return personenTeil(p, n, char(n.Geschlecht) == 'S');
+}
+
 } // namespace
 
 QStringList protokollZeilen(const Meet& meet, int event, bool nurAngetreten) {
@@ -70,9 +82,7 @@ QStringList protokollZeilen(const Meet& meet, int event, bool nurAngetreten) {
         if (e < 1) continue;
         const Meldesatz& m = meldungen.satz(e);
         if (nurAngetreten && char(m.Status) != 'A') continue;
-        const Namensatz n = p.name(m.Name);
-        out << personenTeil(p, n, wk.Staffelteilnehmer != 0) + QLatin1Char('\t') + ergebnisText(m) + QLatin1Char('\t') +
-                   QString::number(e);
+        out << protokollZeile(p, m, e, wk.Staffelteilnehmer != 0);
     }
     return out;
 }
@@ -97,9 +107,8 @@ RanglistenQuelle leseRangEndl(const Meet& meet) {
             const int name = nummer.trimmed().toInt();
             const QString wert = zeile.mid(10).section(QLatin1Char(';'), 0, 0);
             q.punkte = !wert.contains(QLatin1Char(':'));
-            const Namensatz n = p.name(name);
-            const QString z = personenTeil(p, n, char(n.Geschlecht) == 'S') + QLatin1Char('\t') +
-                              (q.punkte ? wert : zeitAusgerichtet(wert)) + QLatin1Char('\t') + nummer;
+            const QString z = ranglistenPerson(p, name) + QLatin1Char('\t') + (q.punkte ? wert : zeitAusgerichtet(wert)) +
+                              QLatin1Char('\t') + nummer;
             if (!q.zeilen.contains(z)) q.zeilen << z;
         }
     }
@@ -126,17 +135,6 @@ QStringList zielZeilen(const Meet& meet, int event, bool endzeiten) {
     for (const QString& s : sortiert) out << s.section(QLatin1Char('\t'), 1);
     return out;
 }
-
-namespace {
-
-// An emptied source entry: written only while the entry is as it was read, since any
-// field another station saved meanwhile would be emptied unseen.
-const Satzaufbau& aufbauGeleerteMeldung() {
-    static const Satzaufbau a{{{0, qint64(sizeof(Meldesatz))}}, {WELLAR_FELD(Meldesatz, Name)}};
-    return a;
-}
-
-} // namespace
 
 bool setzeProtokollZurueck(const Meet& meet, int event, const std::function<void(int, int)>& nachDemLesen) {
     const auto prot = meet.eventFile<IndexSatz>(wkdateien::Protokol, event);
@@ -170,7 +168,14 @@ bool setzeProtokollZurueck(const Meet& meet, int event, const std::function<void
 bool UebernehmeAusgewaehlteEintraege(Meet& meet, const QStringList& zeilen, const Uebernahme& u) {
     const WkTitelSatz ziel = meet.wkTitelDatei().read(u.ziel);
     const auto quellDatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, u.quelle);
+    const bool quellStaffel = !u.rangliste && meet.wkTitelDatei().read(u.quelle).Staffelteilnehmer != 0;
+    const Personen personen(meet);
     bool abgewiesen = false;
+    // Rows whose number names another entry or person now than the list showed.
+    QStringList listeGeaendert;
+    const auto anderer = [&](const QString& z) {
+        listeGeaendert << (z.section(QLatin1Char('\t'), 0, 0) + QLatin1Char(' ') + z.section(QLatin1Char('\t'), 1, 1)).trimmed();
+    };
     for (const QString& z : zeilen) {
         bool ok = false;
         const int nr = z.section(QLatin1Char('\t'), -1).trimmed().toInt(&ok);
@@ -180,12 +185,23 @@ bool UebernehmeAusgewaehlteEintraege(Meet& meet, const QStringList& zeilen, cons
             return false;
         }
         if (u.rangliste) {
+            // The person the row showed, never another one that holds the number now.
+            if (ranglistenPerson(personen, nr) != z.section(QLatin1Char('\t'), 0, 3)) {
+                anderer(z);
+                continue;
+            }
             const QString wert = spalte(z, 5);
             const QString zeit = wert.contains(QLatin1Char(':')) ? zeitAusgerichtet(wert) : punkteAlsZeit(wert);
             AddEntry(meet, false, u.ziel, nr, zeit, false, false, false);
             continue;
         }
         const Meldesatz s = quellDatei.read(nr);
+        // The entry the row showed, as it showed it: another station may have deleted
+        // it and given its record to another entry, or changed its result since.
+        if (s.Name == 0 || protokollZeile(personen, s, nr, quellStaffel) != z) {
+            anderer(z);
+            continue;
+        }
         if (!u.endzeitenBehalten) {
             AddEntry(meet, false, u.ziel, s.Name, s.Endzeit.text(), false, false, false);
             continue;
@@ -241,7 +257,15 @@ bool UebernehmeAusgewaehlteEintraege(Meet& meet, const QStringList& zeilen, cons
             entferneAusIndexdateien(meet, u.quelle, nr);
         }
     }
-    if (abgewiesen) zeigeFehler(textSatzInzwischenGeaendert());
+    if (!listeGeaendert.isEmpty() || abgewiesen) {
+        QString text;
+        if (!listeGeaendert.isEmpty())
+            text = QStringLiteral("Die Liste wurde inzwischen an einem anderen Arbeitsplatz geändert.\n\nNicht übernommen:\n") +
+                   listeGeaendert.join(QLatin1Char('\n'));
+        if (abgewiesen) text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) + textSatzInzwischenGeaendert();
+        zeigeFehler(text);
+        abgewiesen = true;
+    }
     if (!setzeProtokollZurueck(meet, u.ziel, u.nachDemLesen)) abgewiesen = true;
     if (u.quelleLoeschen && u.quelle != u.ziel && !setzeProtokollZurueck(meet, u.quelle, u.nachDemLesen)) abgewiesen = true;
     // A refusal told above is no success.

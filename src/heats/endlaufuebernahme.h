@@ -50,7 +50,9 @@ struct Uebernahme {
 // the target (and with quelleLoeschen the source) and clears their scoring slots.
 // False when a row's number could not be read (the rows before it stay taken over).
 // Entries are written only over what was read; a row another station changed
-// meanwhile is not taken over (or its source not emptied) and the user is told.
+// meanwhile is not taken over (or its source not emptied) and the user is told. A
+// row whose number names another entry or person now than the row shows (or its
+// result changed since) is not taken over either: never another entry.
 bool UebernehmeAusgewaehlteEintraege(Meet& meet, const QStringList& markierteZeilen, const Uebernahme& u);
 
 // Empties the event's protocol (with the message when it held entries), removes its

@@ -1,7 +1,9 @@
 #include "freiwasserlaeufe.h"
 
+#include "hinweis.h"
 #include "meet.h"
 #include "paths.h"
+#include "satzrueckschrieb.h"
 #include "satzzugriff.h"
 #include "zeiten.h"
 
@@ -31,8 +33,9 @@ QString Altersklasse(const QString& prJahrgang, const QString& datum, bool staff
     return altersklasseVonAlter(wkJahr - jahr);
 }
 
-QStringList freiwasserZeilen(const Meet& meet, int event, int lauf, bool ohneAbmeldungen) {
+QStringList freiwasserZeilen(const Meet& meet, int event, int lauf, bool ohneAbmeldungen, GeleseneMeldungen* gelesen) {
     QStringList out;
+    if (gelesen) gelesen->clear();
     const WkTitelSatz wk = meet.wkTitelDatei().read(event);
     const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, event);
     if (!datei.exists()) return out;
@@ -53,6 +56,7 @@ QStringList freiwasserZeilen(const Meet& meet, int event, int lauf, bool ohneAbm
         out << n.Familienname.trimmed() + tab + (staffel ? QString() : n.Vorname.trimmed()) + tab + n.Jahrgang.text() + tab +
                    (ak.isEmpty() ? QString() : QLatin1Char('(') + ak + QLatin1Char(')')) + tab + verein + tab + zeit + tab +
                    QString::number(i);
+        if (gelesen) (*gelesen)[int(i)] = m;
     }
     return out;
 }
@@ -79,43 +83,72 @@ int hoechsterFreiwasserLauf(const Meet& meet, int event) {
     return h;
 }
 
-void setzeFreiwasserLauf(const Meet& meet, int event, const std::vector<int>& entries, int lauf) {
-    const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, event);
-    for (int e : entries) {
-        Meldesatz m = datei.read(e);
-        m.FreiwasserLaufNr = uint8_t(lauf);
-        datei.write(e, m);
-    }
-}
-
 namespace {
 
+// Writes heat `lauf` into entry `nr` over the entry as read; the names of refused
+// entries go to `nichtGespeichert`.
+bool schreibeLauf(const Meet& meet, const RecordFile<Meldesatz>& datei, int nr, Meldesatz gelesen, int lauf,
+                  QStringList& nichtGespeichert) {
+    Meldesatz m = gelesen;
+    m.FreiwasserLaufNr = uint8_t(lauf);
+    const Meldesatz wie = gelesen;
+    if (schreibeUeberGelesenes(datei, nr, gelesen, m, aufbauMeldesatz()) != Rueckschrieb::Abgewiesen) return true;
+    const Namensatz n = meet.namenDatei().read(wie.Name);
+    nichtGespeichert << (n.Familienname.trimmed() + QLatin1Char(' ') + n.Vorname.trimmed()).trimmed();
+    return false;
+}
+
+void meldeNichtGespeichert(const QStringList& nichtGespeichert) {
+    if (!nichtGespeichert.isEmpty())
+        zeigeFehler(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") + nichtGespeichert.join(u'\n'));
+}
+
 // Moves every heat >= ab by `schritt`, entry by entry.
-void verschiebe(const Meet& meet, int event, int ab, int schritt) {
+void verschiebe(const Meet& meet, int event, int ab, int schritt, const FreiwasserNachDemLesen& nachDemLesen) {
     const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, event);
     const auto alle = datei.readAll();
+    QStringList nichtGespeichert;
     for (size_t i = 1; i < alle.size(); ++i) {
-        Meldesatz m = alle[i];
+        const Meldesatz& m = alle[i];
         const int h = uint8_t(m.FreiwasserLaufNr);
         if (m.Name == 0 || h < ab || h == 0) continue;
-        m.FreiwasserLaufNr = uint8_t(h + schritt);
-        datei.write(qint64(i), m);
+        if (nachDemLesen) nachDemLesen(int(i));
+        // A heat another station gave this entry meanwhile is not moved over.
+        schreibeLauf(meet, datei, int(i), m, h + schritt, nichtGespeichert);
     }
+    meldeNichtGespeichert(nichtGespeichert);
 }
 
 } // namespace
 
-bool fuegeFreiwasserLaufEin(const Meet& meet, int event, int ab) {
+int setzeFreiwasserLauf(const Meet& meet, int event, const std::vector<int>& entries, const GeleseneMeldungen& gelesen,
+                        int lauf) {
+    const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, event);
+    QStringList nichtGespeichert;
+    int geschrieben = 0;
+    for (int e : entries) {
+        // The entry the row showed, never another one that took its record since.
+        const auto g = gelesen.find(e);
+        if (g == gelesen.end()) continue;
+        if (schreibeLauf(meet, datei, e, g->second, lauf, nichtGespeichert)) ++geschrieben;
+    }
+    meldeNichtGespeichert(nichtGespeichert);
+    return geschrieben;
+}
+
+bool fuegeFreiwasserLaufEin(const Meet& meet, int event, int ab, const FreiwasserNachDemLesen& nachDemLesen) {
     const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, event);
     if (!datei.exists()) return true;
     const auto alle = datei.readAll();
     for (size_t i = 1; i < alle.size(); ++i)
         if (alle[i].Name != 0 && uint8_t(alle[i].FreiwasserLaufNr) >= ab && uint8_t(alle[i].FreiwasserLaufNr) == 255)
             return false;
-    verschiebe(meet, event, std::max(1, ab), 1);
+    verschiebe(meet, event, std::max(1, ab), 1, nachDemLesen);
     return true;
 }
 
-void loescheFreiwasserLauf(const Meet& meet, int event, int lauf) { verschiebe(meet, event, std::max(1, lauf), -1); }
+void loescheFreiwasserLauf(const Meet& meet, int event, int lauf, const FreiwasserNachDemLesen& nachDemLesen) {
+    verschiebe(meet, event, std::max(1, lauf), -1, nachDemLesen);
+}
 
 } // namespace wellar

@@ -7,6 +7,7 @@
 #include "meet.h"
 #include "paths.h"
 #include "people/dateifehler.h"
+#include "satzrueckschrieb.h"
 #include "scaling.h"
 #include "tablistbox.h"
 #include "wktitel.h"
@@ -19,6 +20,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace wellar {
 
@@ -163,8 +166,9 @@ void TEndlaufLoeschen::SetzeListeVon(char Liste) {
     const int wk = vonWK->currentIndex() + 1;
     if (wk >= 1) {
         meet_.AssignEventFiles(wk);
-        liste->addItems(sortiereOffeneMeldungen(leseOffeneMeldungen(meet_, wk),
-                                                Liste == 'A' ? SortierungAbmelden : SortierungLoeschen));
+        std::vector<OffeneMeldung>& gelesen = Liste == 'A' ? gelesenAbmelden_ : gelesenLoeschen_;
+        gelesen = leseOffeneMeldungen(meet_, wk);
+        liste->addItems(sortiereOffeneMeldungen(gelesen, Liste == 'A' ? SortierungAbmelden : SortierungLoeschen));
     }
     const bool zeilen = liste->count() > 0;
     liste->setEnabled(zeilen);
@@ -224,6 +228,7 @@ void TEndlaufLoeschen::sortierKlick(char Liste, char steigend) {
 void TEndlaufLoeschen::LoescheAusgewaehlteEintraege(int Option) {
     TTabListBox* liste = Option == 0 ? ListeVonLoeschen : ListeVonAbmelden;
     const int wk = vonWK->currentIndex() + 1;
+    bool abgewiesen = false;
     for (int i = 0; i < liste->count(); ++i) {
         QListWidgetItem* z = liste->item(i);
         if (!z->isSelected()) continue;
@@ -235,11 +240,20 @@ void TEndlaufLoeschen::LoescheAusgewaehlteEintraege(int Option) {
                         false);
             return;
         }
-        if (Option == 0)
-            loescheEndlaufteilnehmer(meet_, wk, entry);
-        else
-            meldeEndlaufteilnehmerAb(meet_, wk, entry);
+        // The entry as the list showed it: another station may have saved a result
+        // into it meanwhile, or deleted it and given its record to another entry.
+        const std::vector<OffeneMeldung>& gelesen = Option == 0 ? gelesenLoeschen_ : gelesenAbmelden_;
+        const auto o = std::find_if(gelesen.begin(), gelesen.end(), [&](const OffeneMeldung& g) { return g.entry == entry; });
+        const bool getan = o != gelesen.end() &&
+                           (Option == 0 ? loescheEndlaufteilnehmer(meet_, wk, *o) : meldeEndlaufteilnehmerAb(meet_, wk, *o));
+        if (!getan) {
+            abgewiesen = true;
+            nichtGespeichert_ << z->text().section(QLatin1Char('\t'), 0, 1).replace(QLatin1Char('\t'), QLatin1Char(' ')).trimmed() +
+                                     (Option == 0 ? QStringLiteral(" (nicht gelöscht)") : QStringLiteral(" (nicht abgemeldet)"));
+        }
     }
+    // A pass with a refusal is no success; the refusal is told once after OK.
+    if (abgewiesen) return;
     ZeigeMeldung(Option == 0 ? QStringLiteral("Das Löschen der ausgewählten Teilnehmer wurde erfolgreich beendet !")
                              : QStringLiteral("Das Abmelden der ausgewählten Teilnehmer wurde erfolgreich beendet !"),
                  1, 1, skOK, 0, 0, 0, 'I', 2, mrOK, false);
@@ -248,8 +262,12 @@ void TEndlaufLoeschen::LoescheAusgewaehlteEintraege(int Option) {
 void TEndlaufLoeschen::SchalterOKClick() {
     const int wk = vonWK->currentIndex() + 1;
     if (wk < 1) return;
+    nichtGespeichert_.clear();
     LoescheAusgewaehlteEintraege(1);
     LoescheAusgewaehlteEintraege(0);
+    if (!nichtGespeichert_.isEmpty())
+        zeigeFehler(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") +
+                    nichtGespeichert_.join(QLatin1Char('\n')));
     const auto meldlist = meet_.eventFile<IndexSatz>(wkdateien::Meldlist, wk);
     if (meldlist.exists() && meldlist.count() > 1)
         ZeigeMeldung(QStringLiteral("Nicht vergessen:\n\nDie Meldungsliste für WK ") + GetEventNumberText(meet_, wk) +

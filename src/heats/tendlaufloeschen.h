@@ -2,7 +2,12 @@
 // event twice, once to withdraw them and once to delete them.
 #pragma once
 
+#include "endlaufloeschen.h"
+
 #include <QDialog>
+#include <QStringList>
+
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -26,7 +31,8 @@ public:
 
     void vonWKChange();
     void SetzeListeVon(char Liste);
-    // Option 1 withdraws, 0 deletes the marked entries.
+    // Option 1 withdraws, 0 deletes the marked entries, each only over the entry as
+    // its list showed it; a refused one is named for the message after OK.
     void LoescheAusgewaehlteEintraege(int Option);
     bool DoppeltMarkiert(char ausListe, const QString& EintragNr) const;
     void ListeVonAbmeldenClick();
@@ -61,6 +67,9 @@ private:
 
     Meet& meet_;
     bool aktiviert_ = false;
+    // The entries each list shows, as read when it was filled.
+    std::vector<OffeneMeldung> gelesenAbmelden_, gelesenLoeschen_;
+    QStringList nichtGespeichert_;
 };
 
 } // namespace wellar

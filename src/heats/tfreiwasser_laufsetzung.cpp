@@ -233,7 +233,8 @@ void TFreiwasser_Laufsetzung::SetzeListeVon() {
     meet_.AssignEventFiles(wk);
     ListeVon->clear();
     ListeVon->addItems(
-        sortiereFreiwasserZeilen(freiwasserZeilen(meet_, wk, 0, Schalter_ohne_Abmeldungen->isChecked()), ohne_SortiertNach));
+        sortiereFreiwasserZeilen(freiwasserZeilen(meet_, wk, 0, Schalter_ohne_Abmeldungen->isChecked(), &gelesenVon_),
+                                 ohne_SortiertNach));
     Panel->SetzeListBoxWertungen();
     ListeVon->setEnabled(false);
     Panel->CheckAKTeilnehmer->setEnabled(false);
@@ -249,11 +250,12 @@ void TFreiwasser_Laufsetzung::SetzeListeVon() {
 
 void TFreiwasser_Laufsetzung::SetzeListeNach() {
     ListeNach->clear();
+    gelesenNach_.clear();
     ListeNach->setEnabled(false);
     const int h = LaufNr->currentIndex() + 1;
     if (h >= 1)
         ListeNach->addItems(sortiereFreiwasserZeilen(
-            freiwasserZeilen(meet_, vonWkInt, h, Schalter_Lauf_Abmeldungen->isChecked()), Lauf_SortiertNach));
+            freiwasserZeilen(meet_, vonWkInt, h, Schalter_Lauf_Abmeldungen->isChecked(), &gelesenNach_), Lauf_SortiertNach));
     BisherigeTeilnehmer->setText(QStringLiteral("( %1 Teilnehmer )").arg(ListeNach->count()));
     ListeVon->setEnabled(ListeVon->count() > 0);
     Panel->CheckAKTeilnehmer->setEnabled(ListeVon->isEnabled());
@@ -294,13 +296,13 @@ std::vector<int> TFreiwasser_Laufsetzung::markierteEintraege(TTabListBox* liste)
 }
 
 void TFreiwasser_Laufsetzung::Schalter_in_LaufClick() {
-    setzeFreiwasserLauf(meet_, vonWkInt, markierteEintraege(ListeVon), LaufNr->currentIndex() + 1);
+    setzeFreiwasserLauf(meet_, vonWkInt, markierteEintraege(ListeVon), gelesenVon_, LaufNr->currentIndex() + 1);
     SetzeListeVon();
     SetzeListeNach();
 }
 
 void TFreiwasser_Laufsetzung::Schalter_aus_LaufClick() {
-    setzeFreiwasserLauf(meet_, vonWkInt, markierteEintraege(ListeNach), 0);
+    setzeFreiwasserLauf(meet_, vonWkInt, markierteEintraege(ListeNach), gelesenNach_, 0);
     SetzeListeVon();
     SetzeListeNach();
 }

@@ -2,6 +2,8 @@
 // are put into start waves by hand; every change is written at once.
 #pragma once
 
+#include "freiwasserlaeufe.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -76,6 +78,8 @@ private:
 
     Meet& meet_;
     bool aktiviert_ = false;
+    // The entries each list shows, as read when it was filled: a move writes only over these.
+    GeleseneMeldungen gelesenVon_, gelesenNach_;
 };
 
 } // namespace wellar

@@ -10,6 +10,9 @@
 #include "tablistbox.h"
 #include "wktitel.h"
 
+#include "satzrueckschrieb.h"
+
+#include "testsupport/fremdaenderungen.h"
 #include "testsupport/meetbuilder.h"
 #include "testsupport/scriptedmessages.h"
 
@@ -204,6 +207,55 @@ TEST(Abweisungen, DeleteRejectedEntries) {
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Der Name konnte nicht gefunden werden.")));
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Der Wettkampf \"77\"\nkonnte nicht gefunden werden.")));
     EXPECT_FALSE(QFileInfo::exists(m.path(kRankingErr)));
+}
+
+// Another station changes a rejected entry between the run's read and its write: a
+// result saved into it, or its record given to another swimmer, is not emptied; the
+// user is told once, and that mark stays for a later run. An entry it emptied too is
+// done.
+TEST(Abweisungen, DeleteOnlyTheEntriesAsRead) {
+    struct Fall {
+        const char* name;
+        std::function<void(Meldesatz&)> andererPlatz;
+        bool abgewiesen;
+    };
+    const std::vector<Fall> faelle = {
+        {"result saved meanwhile", test::endzeitKorrigiert, true},
+        {"another swimmer in the place", test::andererSchwimmer, true},
+        {"emptied meanwhile", [](Meldesatz& x) { x = Meldesatz{}; }, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ScriptedMessages msgs;
+        Abgewiesen a;
+        Meet& m = a.b.meet();
+        const int e1 = a.b.addEntry(a.wk1, a.personen[0]);
+        const int e2 = a.b.addEntry(a.wk2, a.personen[1]);
+        a.abweisen(QStringLiteral("Adam, X"), QStringLiteral("1"));
+        a.abweisen(QStringLiteral("Berg, X"), QStringLiteral("2"));
+        const auto f1 = m.eventFile<Meldesatz>(wkdateien::Meldung, a.wk1);
+        Meldesatz erwartet;
+        loescheAbgewieseneMeldungen(m, [&](const Meldungseintrag& me) {
+            if (me.wk != a.wk1) return;
+            Meldesatz x = f1.read(me.satz);
+            fall.andererPlatz(x);
+            if (x.Name == 0) x = f1.read(0);
+            f1.write(me.satz, x);
+            erwartet = x;
+        });
+        // The other mark's entry goes in any case.
+        EXPECT_EQ(int(m.eventFile<Meldesatz>(wkdateien::Meldung, a.wk2).read(e2).Name), 0);
+        EXPECT_EQ(recordBytes(f1.read(e1)), recordBytes(erwartet));
+        EXPECT_EQ(msgs.anyContains(textSatzInzwischenGeaendert()), fall.abgewiesen);
+        if (!fall.abgewiesen) {
+            EXPECT_FALSE(QFileInfo::exists(m.path(kRankingErr)));
+            continue;
+        }
+        EXPECT_TRUE(msgs.anyContains(QStringLiteral("Nicht gelöscht:\nAdam, X, Schwimmverein Nord, WK 1")));
+        const auto rs = rankingFehlerDatei(m).readAll();
+        EXPECT_EQ(rs.size(), 1u);
+        for (const auto& r : rs) EXPECT_EQ(rankingFeld(r.text(), 3), QStringLiteral("Adam, X"));
+    }
 }
 
 TEST(Hub, CorrectionFromTheListThroughTheDialog) {

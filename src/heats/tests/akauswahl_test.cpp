@@ -3,8 +3,10 @@
 #include "heats/takteilnehmer.h"
 #include "heats/tfreiwasser_laufsetzung.h"
 
+#include "fremdaenderungen.h"
 #include "meetbuilder.h"
 #include "paths.h"
+#include "satzrueckschrieb.h"
 #include "scriptedmessages.h"
 #include "tablistbox.h"
 
@@ -157,9 +159,14 @@ TEST(Freiwasser, LaeufeEinfuegenVerschiebenLoeschen) {
         e.push_back(b.addEntry(wk, b.addSwimmer(club, QStringLiteral("S%1").arg(i), QStringLiteral("V"), QStringLiteral("1990"), 'W')));
     Meet& meet = b.meet();
     meet.listeWkFolge = QStringList{QStringLiteral("   1")};
-    setzeFreiwasserLauf(meet, wk, {e[0], e[1]}, 1);
-    setzeFreiwasserLauf(meet, wk, {e[2]}, 2);
-    setzeFreiwasserLauf(meet, wk, {e[3]}, 3);
+    const auto setze = [&](const std::vector<int>& nr, int lauf) {
+        GeleseneMeldungen g;
+        for (int x : nr) g[x] = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk).read(x);
+        return setzeFreiwasserLauf(meet, wk, nr, g, lauf);
+    };
+    setze({e[0], e[1]}, 1);
+    setze({e[2]}, 2);
+    setze({e[3]}, 3);
     const auto lauf = [&](int i) { return int(uint8_t(meet.eventFile<Meldesatz>(wkdateien::Meldung, wk).read(e[size_t(i)]).FreiwasserLaufNr)); };
 
     TFreiwasser_Laufsetzung d(meet);
@@ -196,10 +203,75 @@ TEST(Freiwasser, LaeufeEinfuegenVerschiebenLoeschen) {
     EXPECT_EQ(lauf(3), 3);
 
     // Past heat 255 nothing is inserted.
-    setzeFreiwasserLauf(meet, wk, {e[5]}, 255);
+    setze({e[5]}, 255);
     EXPECT_FALSE(fuegeFreiwasserLaufEin(meet, wk, 2));
     EXPECT_EQ(lauf(2), 2);
     EXPECT_TRUE(fuegeFreiwasserLaufEin(meet, wk, 256));
+}
+
+// Another station saves into a listed entry before a move: a proof it saved stays
+// beside the new heat; a heat it gave the entry meanwhile, or another swimmer in the
+// record, is not written over, in a move from the list and in a heat inserted alike,
+// and the user is told once.
+TEST(Freiwasser, LaufNurUeberDieGeleseneMeldung) {
+    struct Fall {
+        const char* name;
+        bool einfuegen; // a heat inserted before heat 1, else the listed entry moved into heat 1
+        std::function<void(Meldesatz&)> andererPlatz;
+        bool abgewiesen;
+    };
+    const auto lauf7 = [](Meldesatz& x) { x.FreiwasserLaufNr = 7; };
+    const std::vector<Fall> faelle = {
+        {"move beside a proof", false, test::nachweisUndMeldegeldfrei, false},
+        {"move over a heat given meanwhile", false, lauf7, true},
+        {"move another swimmer in the place", false, test::andererSchwimmer, true},
+        {"insert beside a proof", true, test::nachweisUndMeldegeldfrei, false},
+        {"insert over a heat given meanwhile", true, lauf7, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        test::ScriptedMessages msgs;
+        test::MeetBuilder b;
+        b.freiwasser(true);
+        const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        const int wk = b.addEvent({.name = QStringLiteral("5 km Freiwasser")});
+        const int p = b.addSwimmer(club, QStringLiteral("Adam"), QStringLiteral("X"), QStringLiteral("1990"), 'W');
+        b.addSwimmer(club, QStringLiteral("Berg"), QStringLiteral("X"), QStringLiteral("1990"), 'W');
+        const int e = b.addEntry(wk, p);
+        const int zweite = b.addEntry(wk, p + 1);
+        const auto datei = b.meet().eventFile<Meldesatz>(wkdateien::Meldung, wk);
+        if (f.einfuegen) {
+            b.changeEntry(wk, e, [](Meldesatz& m) { m.FreiwasserLaufNr = 1; });
+            b.changeEntry(wk, zweite, [](Meldesatz& m) { m.FreiwasserLaufNr = 1; });
+        }
+        Meldesatz erwartet;
+        const auto andererPlatz = [&](int n) {
+            if (n != e) return;
+            Meldesatz x = datei.read(n);
+            f.andererPlatz(x);
+            datei.write(n, x);
+            erwartet = x;
+        };
+        if (f.einfuegen) {
+            ASSERT_TRUE(fuegeFreiwasserLaufEin(b.meet(), wk, 1, andererPlatz));
+            // The entry nobody touched moves all the same.
+            EXPECT_EQ(int(uint8_t(datei.read(zweite).FreiwasserLaufNr)), 2);
+        } else {
+            GeleseneMeldungen g;
+            ASSERT_EQ(freiwasserZeilen(b.meet(), wk, 0, false, &g).size(), 2);
+            andererPlatz(e);
+            EXPECT_EQ(setzeFreiwasserLauf(b.meet(), wk, {e}, g, 1), f.abgewiesen ? 0 : 1);
+        }
+        const Meldesatz jetzt = datei.read(e);
+        EXPECT_EQ(msgs.anyContains(textSatzInzwischenGeaendert()), f.abgewiesen);
+        if (f.abgewiesen) {
+            EXPECT_EQ(recordBytes(jetzt), recordBytes(erwartet));
+            EXPECT_TRUE(msgs.anyContains(QStringLiteral("Nicht gespeichert:\nAdam X")));
+            continue;
+        }
+        EXPECT_EQ(int(uint8_t(jetzt.FreiwasserLaufNr)), f.einfuegen ? 2 : 1);
+        EXPECT_EQ(int(jetzt.Wertung[0].Nachweis), 1);
+    }
 }
 
 TEST(AKAuswahl, PanelImFreiwasserDialog) {

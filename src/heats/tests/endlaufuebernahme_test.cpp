@@ -170,11 +170,63 @@ TEST(Endlaufuebernahme, WritesOnlyOverTheEntriesAsRead) {
         if (f.abgewiesen) {
             EXPECT_EQ(recordBytes(jetzt), recordBytes(erwartet));
             // A take-over not written keeps its source.
-            if (f.satz == 1) EXPECT_EQ(int(v.meet().eventFile<Meldesatz>(wkdateien::Meldung, v.vor).read(v.e[0]).Name), v.p[0]);
+            if (f.satz == 1) {
+                EXPECT_EQ(int(v.meet().eventFile<Meldesatz>(wkdateien::Meldung, v.vor).read(v.e[0]).Name), v.p[0]);
+            }
             continue;
         }
         EXPECT_EQ(jetzt.Endzeit.text(), QStringLiteral(" 1:02,22"));
         EXPECT_EQ(int(jetzt.Wertung[0].Platz), 0);
+    }
+}
+
+// The row the user chose is taken over only while its number still names what the
+// list showed: a source entry deleted meanwhile and its record given to another
+// swimmer, a result corrected since, or a ranking's name record now another person
+// is refused and told, never another entry taken over.
+TEST(Endlaufuebernahme, RowsOnlyForTheEntryTheyShow) {
+    struct Fall {
+        const char* name;
+        bool rangliste;
+        std::function<void(Vorlauf&)> andererPlatz;
+    };
+    const std::vector<Fall> faelle = {
+        {"record given to another swimmer", false,
+         [](Vorlauf& v) {
+             const int neu = v.b.addSwimmer(v.club, QStringLiteral("Z9"), QStringLiteral("V"), QStringLiteral("2010"), 'W');
+             v.b.changeEntry(v.vor, v.e[0], [neu](Meldesatz& m) { m.Name = uint16_t(neu); });
+         }},
+        {"result corrected", false, [](Vorlauf& v) { v.b.setResult(v.vor, v.e[0], 'A', QStringLiteral(" 1:02,22")); }},
+        {"name record of another person", true,
+         [](Vorlauf& v) {
+             const auto namen = v.meet().namenDatei();
+             Namensatz n = namen.read(v.p[0]);
+             n.Familienname.set(QStringLiteral("Z9"));
+             namen.write(v.p[0], n);
+         }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        test::ScriptedMessages msgs;
+        Vorlauf v;
+        Uebernahme u;
+        u.quelle = v.vor;
+        u.ziel = v.end;
+        u.rangliste = f.rangliste;
+        if (f.rangliste)
+            test::schreibe(v.meet().path(QStringLiteral("Export/RangEndl.txt")),
+                           test::lies(QStringLiteral(HEATS_TESTDATA "/RangEndl.txt")));
+        const QStringList zeilen = f.rangliste ? leseRangEndl(v.meet()).zeilen : protokollZeilen(v.meet(), v.vor, true);
+        ASSERT_TRUE(zeilen[0].startsWith(QStringLiteral("S0\tV\t")));
+        f.andererPlatz(v);
+        ASSERT_TRUE(UebernehmeAusgewaehlteEintraege(v.meet(), {zeilen[0], zeilen[1]}, u));
+        // The other row goes over; the changed one does not, and nobody in its place.
+        const auto z = v.ziel();
+        EXPECT_EQ(z.size(), 2u);
+        EXPECT_EQ(int(z.back().Name), v.p[1]);
+        EXPECT_TRUE(msgs.anyContains(QStringLiteral("Die Liste wurde inzwischen an einem anderen Arbeitsplatz geändert.\n\n"
+                                                    "Nicht übernommen:\nS0 V")));
+        EXPECT_FALSE(msgs.anyContains(QStringLiteral("erfolgreich beendet")));
     }
 }
 

@@ -4,8 +4,10 @@
 #include "heats/tendlaufloeschen.h"
 #include "heats/tlaufloeschen.h"
 
+#include "fremdaenderungen.h"
 #include "meetbuilder.h"
 #include "paths.h"
+#include "satzrueckschrieb.h"
 #include "scriptedmessages.h"
 #include "tablistbox.h"
 #include "widgettest.h"
@@ -37,6 +39,15 @@ struct Feld {
     }
     Meet& meet() { return b.meet(); }
 };
+
+// The withdraw/delete dialog shown with the first event chosen.
+void zeigeMitErstemWk(TEndlaufLoeschen& d) {
+    d.Scalieren();
+    d.show();
+    QApplication::processEvents();
+    d.vonWK->setCurrentIndex(0);
+    d.vonWKChange();
+}
 
 } // namespace
 
@@ -124,11 +135,7 @@ TEST(Laufdialoge, EndlaufteilnehmerAbmeldenUndLoeschen) {
     EXPECT_EQ(naechsteEndlaufSortierung('J', 'm'), 'm');
 
     TEndlaufLoeschen d(f.meet());
-    d.Scalieren();
-    d.show();
-    QApplication::processEvents();
-    d.vonWK->setCurrentIndex(0);
-    d.vonWKChange();
+    zeigeMitErstemWk(d);
     EXPECT_TRUE(d.LabelKeinVorlauf->isVisibleTo(&d));
     ASSERT_EQ(d.ListeVonAbmelden->count(), 6);
     // Withdraw SC, delete SD and SE; SD marked in the other list too stays unmarked there.
@@ -153,6 +160,58 @@ TEST(Laufdialoge, EndlaufteilnehmerAbmeldenUndLoeschen) {
     EXPECT_EQ(nach.platz(1, 3), 0);
     EXPECT_EQ(f.meet().eventFile<IndexSatz>(wkdateien::Meldlist, f.wk).count(), 1);
     EXPECT_EQ(d.ListeVonAbmelden->count(), 3);
+}
+
+// Another station saves into a listed entry before OK: a withdrawal goes over a
+// change in another field; where it set a result, or the record holds another entry
+// now, or the entry to delete changed at all, nothing is written there, the start
+// list keeps it, and the user is told once instead of that pass's success note.
+TEST(Laufdialoge, EndlaufteilnehmerNurUeberDieGelisteteMeldung) {
+    struct Fall {
+        const char* name;
+        int option; // 1 withdraw, 0 delete
+        std::function<void(Meldesatz&)> andererPlatz;
+        bool abgewiesen;
+    };
+    const std::vector<Fall> faelle = {
+        {"withdraw beside a proof saved meanwhile", 1, test::nachweisUndMeldegeldfrei, false},
+        {"withdraw a swimmer disqualified meanwhile", 1, test::disqualifiziert, true},
+        {"withdraw another swimmer in the place", 1, test::andererSchwimmer, true},
+        {"delete an entry given a proof meanwhile", 0, test::nachweisUndMeldegeldfrei, true},
+        {"delete another swimmer in the place", 0, test::andererSchwimmer, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        test::ScriptedMessages msgs;
+        Feld f(8, 3);
+        Startliste s(8, kModusNormal);
+        s.haengeLaufAn({uint16_t(f.e[0]), uint16_t(f.e[1]), uint16_t(f.e[2])});
+        s.schreiben(f.meet(), f.wk);
+        TEndlaufLoeschen d(f.meet());
+        zeigeMitErstemWk(d);
+        TTabListBox* liste = fall.option == 0 ? d.ListeVonLoeschen : d.ListeVonAbmelden;
+        for (int i = 0; i < liste->count(); ++i)
+            if (liste->item(i)->text().endsWith(QStringLiteral("\t%1").arg(f.e[0]))) liste->item(i)->setSelected(true);
+        ASSERT_EQ(liste->selectedItems().size(), 1);
+        const auto datei = f.meet().eventFile<Meldesatz>(wkdateien::Meldung, f.wk);
+        Meldesatz x = datei.read(f.e[0]);
+        fall.andererPlatz(x);
+        datei.write(f.e[0], x);
+        d.SchalterOKClick();
+        const Meldesatz jetzt = datei.read(f.e[0]);
+        const QString erfolg = fall.option == 0 ? QStringLiteral("Das Löschen") : QStringLiteral("Das Abmelden");
+        EXPECT_EQ(msgs.anyContains(textSatzInzwischenGeaendert()), fall.abgewiesen);
+        EXPECT_EQ(msgs.anyContains(erfolg), !fall.abgewiesen);
+        if (fall.abgewiesen) {
+            EXPECT_EQ(recordBytes(jetzt), recordBytes(x));
+            EXPECT_TRUE(msgs.anyContains(QStringLiteral("Nicht gespeichert:\nSA V")));
+            EXPECT_EQ(leseStartlisteVon(f.meet(), f.wk).platz(1, 1), f.e[0]);
+            continue;
+        }
+        EXPECT_EQ(char(jetzt.Status), 'Z');
+        EXPECT_EQ(int(jetzt.Wertung[0].Nachweis), 1);
+        EXPECT_TRUE(bool(jetzt.keinMeldegeld));
+    }
 }
 
 TEST(Laufdialoge, LaufLoeschenZeigtHinweisUndBleibtOffen) {

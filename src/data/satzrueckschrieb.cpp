@@ -197,4 +197,11 @@ const Satzaufbau& aufbauStaffelsatz() {
     return a;
 }
 
+// An entry emptied (deleted in place): written only while it is as it was read, since
+// any field another station saved meanwhile would be emptied unseen.
+const Satzaufbau& aufbauGeleerterMeldesatz() {
+    static const Satzaufbau a{{{0, qint64(sizeof(Meldesatz))}}, {WELLAR_FELD(Meldesatz, Name)}};
+    return a;
+}
+
 } // namespace wellar

@@ -115,4 +115,8 @@ const Satzaufbau& aufbauVereinssatz();
 // StaffelAbNr), since a leg holds only its swimmer, who may be changed.
 const Satzaufbau& aufbauStaffelsatz();
 
+// An entry emptied in place (the template written over it): the whole record is one
+// field, so any change another station saved meanwhile refuses it.
+const Satzaufbau& aufbauGeleerterMeldesatz();
+
 } // namespace wellar

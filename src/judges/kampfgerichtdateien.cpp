@@ -84,6 +84,30 @@ void KariPosAnlegen(const Meet& meet) {
     pos.createIfMissing(r);
 }
 
+QStringList speichereZusatzpositionen(const Meet& meet, const std::vector<Klassensatz>& gelesen,
+                                      const std::vector<Klassensatz>& neu) {
+    const auto pos = meet.kariPosDatei();
+    pos.createIfMissing();
+    // A short file gets its empty names first, as the dialog showed them.
+    fuelleAuf(pos, 31, [](qint64) { return Klassensatz{}; });
+    QStringList nicht;
+    unterSatzsperre(pos, [&](const QByteArray& alle) {
+        const std::vector<Klassensatz> jetzt = RecordFile<Klassensatz>::split(alle);
+        std::vector<std::pair<qint64, Klassensatz>> schreiben;
+        for (size_t i = 1; i <= 30 && i < neu.size() && i < jetzt.size(); ++i) {
+            const Klassensatz alt = i < gelesen.size() ? gelesen[i] : Klassensatz{};
+            if (recordBytes(neu[i]) == recordBytes(alt) || recordBytes(jetzt[i]) == recordBytes(neu[i])) continue;
+            if (recordBytes(jetzt[i]) != recordBytes(alt)) {
+                nicht << neu[i].text();
+                continue;
+            }
+            schreiben.emplace_back(qint64(i), neu[i]);
+        }
+        schreibeSaetze(pos, schreiben);
+    });
+    return nicht;
+}
+
 QStringList arbeitsPositionen(const Meet& meet) {
     KariPosAnlegen(meet);
     const VeranstaltungTitSatz t = meet.titelDatei().read(0);

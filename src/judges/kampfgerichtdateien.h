@@ -49,6 +49,12 @@ QStringList freiwasserPositionen();
 QStringList arbeitsPositionen(const Meet& meet);
 // Creates KariPos.dat with its 31 default records when missing.
 void KariPosAnlegen(const Meet& meet);
+// Writes the extra position names 1 to 30 the user changed from `gelesen` (records
+// 0 to 30 as the dialog read them) to `neu`, under the file's lock and only over a
+// name still as read: one another station changed meanwhile keeps that name.
+// Returns the names not written (the user's texts).
+QStringList speichereZusatzpositionen(const Meet& meet, const std::vector<Klassensatz>& gelesen,
+                                      const std::vector<Klassensatz>& neu);
 
 // Level a position code needs and the level a licence group brings.
 int benoetigteStufe(int code);

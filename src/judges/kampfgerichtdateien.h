@@ -80,9 +80,20 @@ void PruefeAnzahlEintraege(const Meet& meet, int abschnitt, int N);
 // Lines 0 .. N of a panel file (missing lines empty, codes beyond the working list
 // read as 0 when `positionen` is given).
 std::vector<Kampfgerichtsatz> liesKampfgericht(const RecordFile<Kampfgerichtsatz>& datei, int N, int positionen = -1);
-// Replaces Kari.NNN by the working copy and KariBem.NNN by the remarks, each as a
-// complete copy renamed over the old file; then deletes the working copy.
-void speichereAbschnitt(const Meet& meet, int abschnitt, const KariBemerkungen& b);
+// A section's panel as the dialog loaded it: the file's lines (`roh`, grown to the
+// dialog's lines), the same lines as the dialog would write them unchanged (`zeilen`)
+// and the remarks.
+struct KampfgerichtGelesen {
+    std::vector<Kampfgerichtsatz> roh, zeilen;
+    KariBemerkungen bemerkungen;
+};
+// Saves the section from the working copy (its lines) and `b` over the panel as
+// loaded, under the lock of Kari.<abschnitt>: a line or remark the user did not change keeps what another
+// station saved there meanwhile; one both changed keeps the other station's and is
+// named in the result ("Zeile n", "Bemerkung n", "ohne Verein"). The working copy
+// stays (the caller removes it).
+QStringList speichereAbschnittUeberGelesenes(const Meet& meet, int abschnitt, const KariBemerkungen& b,
+                                             const KampfgerichtGelesen& gelesen);
 
 // Short code and sub-number of a position text for the scanned position codes;
 // false when the text has no short code.

@@ -197,6 +197,8 @@ const Satzaufbau& aufbauStaffelsatz() {
     return a;
 }
 
+// An entry emptied (deleted in place): written only while it is as it was read, since
+// any field another station saved meanwhile would be emptied unseen.
 const Satzaufbau& aufbauGeleerteMeldung() {
     static const Satzaufbau a{{{0, qint64(sizeof(Meldesatz))}}, {WELLAR_FELD(Meldesatz, Name)}};
     return a;

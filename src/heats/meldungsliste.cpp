@@ -2,8 +2,10 @@
 
 #include "hinweis.h"
 #include "lesepuffer.h"
+#include "satzrueckschrieb.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
+#include "texte.h"
 #include "siegerehrung.h"
 #include "sperren.h"
 #include "startliste.h"
@@ -98,6 +100,37 @@ private:
     bool gehalten_ = false;
 };
 
+// Entries and swimmers read at the start of a clean-up are written back only over
+// what was read: a field another station saved meanwhile stays. The ones refused
+// (the same field changed there, or the slot given to another) are named once.
+class Rueckschreiber {
+public:
+    // True when written; refused, `neu` holds the record as the file holds it now.
+    bool meldung(const RecordFile<Meldesatz>& datei, int wk, qint64 nr, Meldesatz& gelesen, Meldesatz& neu,
+                 const Satzaufbau& aufbau = aufbauMeldesatz()) {
+        if (schreibeUeberGelesenes(datei, nr, gelesen, neu, aufbau) != Rueckschrieb::Abgewiesen) return true;
+        neu = gelesen;
+        nicht_ << QStringLiteral("Wettkampf %1, Meldung %2").arg(wk).arg(nr);
+        return false;
+    }
+    bool name(const RecordFile<Namensatz>& datei, qint64 nr, Namensatz& gelesen, Namensatz& neu) {
+        if (schreibeUeberGelesenes(datei, nr, gelesen, neu, aufbauNamensatz()) != Rueckschrieb::Abgewiesen) return true;
+        neu = gelesen;
+        nicht_ << TrimBlanks(neu.Familienname.text()) + QStringLiteral(", ") + TrimBlanks(neu.Vorname.text());
+        return false;
+    }
+    // Tells the user once; true when nothing was refused.
+    bool melde() const {
+        if (nicht_.isEmpty()) return true;
+        ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") + nicht_.join(u'\n'), 1,
+                     1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        return false;
+    }
+
+private:
+    QStringList nicht_;
+};
+
 } // namespace
 
 Zufallsquelle standardZufall() {
@@ -130,7 +163,9 @@ bool SortiereMeldungsliste(Meet& meet, int von, int bis, char modus, const Meldu
     const bool freiwasser = istFreiwasser(meet);
     const auto namenDatei = meet.namenDatei();
     std::vector<Namensatz> namen = namenDatei.readAll();
+    std::vector<Namensatz> namenGelesen = namen;
     const auto vereinDatei = meet.vereineDatei();
+    Rueckschreiber zurueck;
 
     for (int e = von; e <= bis; ++e) {
         meet.AssignEventFiles(e);
@@ -160,22 +195,24 @@ bool SortiereMeldungsliste(Meet& meet, int von, int bis, char modus, const Meldu
         for (size_t r = 1; r < alle.size(); ++r) {
             Meldesatz m = alle[r];
             if (!istBelegt(m)) continue;
+            Meldesatz gelesen = alle[r];
             std::vector<Staffelsatz> mitglieder;  // the legs changed below
             const size_t nameNr = uint16_t(m.Name);
             if (nameNr >= namen.size()) {
                 // A swimmer another station added since the names were read.
                 const Lesepufferpause vomDatentraeger;
                 namen = namenDatei.readAll();
+                namenGelesen = namen;
             }
             if (nameNr >= namen.size()) throw hinterDemDateiende(namenDatei.path(), qint64(nameNr));
             Namensatz* name = nameNr > 0 ? &namen[nameNr] : nullptr;
             if (opt.Abmeldungen_G && name && name->Abmeldung) {
                 name->Abmeldung = false;
-                namenDatei.write(qint64(nameNr), *name);
+                zurueck.name(namenDatei, qint64(nameNr), namenGelesen[nameNr], *name);
             }
             if (opt.Abmeldungen_E && char(m.Status) == 'Z' && !(name && name->Abmeldung)) {
                 ruecksetzen(m);
-                meldungen.write(qint64(r), m);
+                zurueck.meldung(meldungen, e, qint64(r), gelesen, m);
             }
             if (opt.Endzeiten && istErgebnisStatus(char(m.Status))) {
                 ruecksetzen(m);
@@ -183,17 +220,18 @@ bool SortiereMeldungsliste(Meet& meet, int von, int bis, char modus, const Meldu
                 m.Endzeit.set(leer);
                 m.ZE = 0;
                 for (auto& z : m.ZZeit) z.set(kKeineZeit);
-                if (uint16_t(m.TextAngaben) != 0) {
-                    meet.meldtextDatei().write(uint16_t(m.TextAngaben), Meldetextsatz{});
-                    m.TextAngaben = 0;
-                }
-                meldungen.write(qint64(r), m);
-                zeitenGeaendert = true;
-                // A relay without recorded members has no legs to clear.
-                mitglieder = beine.von(m);
-                for (Staffelsatz& s : mitglieder) {
-                    s.Zeiten[0].set(leer);
-                    for (size_t i = 1; i < s.Zeiten.size(); ++i) s.Zeiten[i].set(kKeineZeit);
+                const uint16_t text = uint16_t(m.TextAngaben);
+                m.TextAngaben = 0;
+                // A time kept because another station changed it keeps its text and legs.
+                if (zurueck.meldung(meldungen, e, qint64(r), gelesen, m)) {
+                    if (text != 0) meet.meldtextDatei().write(text, Meldetextsatz{});
+                    zeitenGeaendert = true;
+                    // A relay without recorded members has no legs to clear.
+                    mitglieder = beine.von(m);
+                    for (Staffelsatz& s : mitglieder) {
+                        s.Zeiten[0].set(leer);
+                        for (size_t i = 1; i < s.Zeiten.size(); ++i) s.Zeiten[i].set(kKeineZeit);
+                    }
                 }
             }
             if (opt.CheckStaffelteilnehmer && teilnehmer > 0 && (char(m.Status) == ' ' || istErgebnisStatus(char(m.Status))) &&
@@ -205,7 +243,7 @@ bool SortiereMeldungsliste(Meet& meet, int von, int bis, char modus, const Meldu
             schreibeStaffelbeine(staffel, m, mitglieder);
             if (opt.NaStZurueck && char(m.Status) == 'N') {
                 ruecksetzen(m);
-                meldungen.write(qint64(r), m);
+                zurueck.meldung(meldungen, e, qint64(r), gelesen, m);
             }
             schluessel.emplace_back(meldezeitSchluessel(m.Meldezeit.text(), freiwasser, zufall), uint16_t(r));
         }
@@ -222,13 +260,15 @@ bool SortiereMeldungsliste(Meet& meet, int von, int bis, char modus, const Meldu
             meet.meldlistDatei().replaceAll(liste);
         }
     }
-    ZeigeMeldung(QStringLiteral("Der Sortiervorgang wurde erfolgreich beendet !"), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK,
-                 true);
+    if (zurueck.melde())
+        ZeigeMeldung(QStringLiteral("Der Sortiervorgang wurde erfolgreich beendet !"), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK,
+                     true);
     return true;
 }
 
 int MeldungenOhneMeldeergebnisEintragLoeschen(Meet& meet, int von, int bis) {
     int anzahl = 0;
+    Rueckschreiber zurueck;
     for (int e = von; e <= bis; ++e) {
         meet.AssignEventFiles(e);
         const auto meldungen = meet.meldungDatei();
@@ -237,18 +277,20 @@ int MeldungenOhneMeldeergebnisEintragLoeschen(Meet& meet, int von, int bis) {
         const Startliste liste = Startliste::lesen(meet, e, 1);
         for (size_t j = 0; j < alle.size(); ++j) {
             if (uint16_t(alle[j].Name) == 0 || liste.enthaelt(uint16_t(j))) continue;
-            meldungen.write(qint64(j), alle[0]);
-            ++anzahl;
+            Meldesatz gelesen = alle[j], leer = alle[0];
+            if (zurueck.meldung(meldungen, e, qint64(j), gelesen, leer, aufbauGeleerteMeldung())) ++anzahl;
         }
     }
     zaehlMeldung(anzahl, QStringLiteral("Meldung ohne Meldeergebnis-Eintrag"),
                  QStringLiteral("Meldungen ohne Meldeergebnis-Eintrag"), QStringLiteral("unwiderruflich gelöscht"));
+    zurueck.melde();
     return anzahl;
 }
 
 int LoeschePlatzhalterMeldungen(Meet& meet, int von, int bis, VereinsWahl& wahl) {
     const std::set<int> vereine = wahl.waehleVereine(vereinsZeilen(meet), kMemoPlatzhalter);
     int anzahl = 0;
+    Rueckschreiber zurueck;
     const Satzliste<Namensatz> namen(meet.namenDatei());
     for (int e = von; e <= bis; ++e) {
         meet.AssignEventFiles(e);
@@ -261,14 +303,16 @@ int LoeschePlatzhalterMeldungen(Meet& meet, int von, int bis, VereinsWahl& wahl)
             if (uint16_t(alle[j].Name) == 0) continue;
             const Namensatz* name = nameVon(namen, alle[j]);
             if (!name || HatEchtenNamen(*name) || !vereine.count(int(uint16_t(name->Verein)))) continue;
+            Meldesatz gelesen = alle[j], leer = alle[0];
+            if (!zurueck.meldung(meldungen, e, qint64(j), gelesen, leer, aufbauGeleerteMeldung())) continue;
             ++anzahl;
-            meldungen.write(qint64(j), alle[0]);
             for (size_t k = 1; k < plaetze.size(); ++k)
                 if (uint16_t(plaetze[k]) == j) startliste.write(qint64(k), U16(0));
         }
     }
     zaehlMeldung(anzahl, QStringLiteral("Meldung mit Platzhalter-Namen"),
                  QStringLiteral("Meldungen mit Platzhalter-Namen"), QStringLiteral("unwiderruflich gelöscht"));
+    zurueck.melde();
     return anzahl;
 }
 
@@ -293,25 +337,28 @@ int MeldeergebnisOhneAbmeldungen(Meet& meet, int von, int bis) {
 }
 
 void LoeschePflichtzeitenNachweise(Meet& meet, int von, int bis) {
+    Rueckschreiber zurueck;
     for (int e = von; e <= bis; ++e) {
         meet.AssignEventFiles(e);
         const auto meldungen = meet.meldungDatei();
         const std::vector<Meldesatz> alle = meldungen.readAll();
         for (size_t r = 1; r < alle.size(); ++r) {
-            Meldesatz m = alle[r];
+            Meldesatz m = alle[r], gelesen = alle[r];
             bool geaendert = false;
             for (auto& w : m.Wertung)
                 if (uint8_t(w.Nachweis) == 1) {
                     w.Nachweis = 0;
                     geaendert = true;
                 }
-            if (geaendert) meldungen.write(qint64(r), m);
+            if (geaendert) zurueck.meldung(meldungen, e, qint64(r), gelesen, m);
         }
     }
+    zurueck.melde();
 }
 
-void SetzeEndzeitenWieMeldezeiten(Meet& meet, int von, int bis) {
+bool SetzeEndzeitenWieMeldezeiten(Meet& meet, int von, int bis) {
     const bool freiwasser = istFreiwasser(meet);
+    Rueckschreiber zurueck;
     for (int e = von; e <= bis; ++e) {
         meet.AssignEventFiles(e);
         const WkTitelSatz wk = meet.wkTitelDatei().read(e);
@@ -320,15 +367,15 @@ void SetzeEndzeitenWieMeldezeiten(Meet& meet, int von, int bis) {
         const std::vector<Meldesatz> alle = meldungen.readAll();
         bool geaendert = false;
         for (size_t r = 1; r < alle.size(); ++r) {
-            Meldesatz m = alle[r];
+            Meldesatz m = alle[r], gelesen = alle[r];
             if (!istBelegt(m)) continue;
-            geaendert = true;
             m.Status = 'A';
             QString zeit = m.Meldezeit.text();
             if (!freiwasser && zeit == kKeineZeit) zeit = QStringLiteral("99:59,99");
             if (freiwasser && zeit == kKeineZeitFreiwasser) zeit = QStringLiteral("X0000,00");
             m.Endzeit.set(zeit);
-            meldungen.write(qint64(r), m);
+            if (!zurueck.meldung(meldungen, e, qint64(r), gelesen, m)) continue;
+            geaendert = true;
             const int index = int(uint8_t(wk.Zwischenzeiten));
             // A relay without recorded members has no last leg.
             if (index < 31) {
@@ -341,6 +388,7 @@ void SetzeEndzeitenWieMeldezeiten(Meet& meet, int von, int bis) {
         }
         if (geaendert) setzeProtokollSperre(meet, e, 1);
     }
+    return zurueck.melde();
 }
 
 void FuehreMeldungslistenAktionAus(Meet& meet, int von, int bis, char modus, const MeldungslistenOptionen& opt,
@@ -352,8 +400,8 @@ void FuehreMeldungslistenAktionAus(Meet& meet, int von, int bis, char modus, con
         if (!SortiereMeldungsliste(meet, von, bis, modus, opt, wahl, zufall)) return;
         if (opt.AbmeldungAusMeldeergebnis) MeldeergebnisOhneAbmeldungen(meet, von, bis);
     } else if (modus == 'E') {
-        SetzeEndzeitenWieMeldezeiten(meet, von, bis);
-        ZeigeMeldung(QStringLiteral("Die Endzeiten wurden gesetzt !"), 1, 1, skOK, 0, 0, 0, 'I', 2, mrOK, true);
+        if (SetzeEndzeitenWieMeldezeiten(meet, von, bis))
+            ZeigeMeldung(QStringLiteral("Die Endzeiten wurden gesetzt !"), 1, 1, skOK, 0, 0, 0, 'I', 2, mrOK, true);
     }
 }
 

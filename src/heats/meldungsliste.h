@@ -56,7 +56,9 @@ int MeldungenOhneMeldeergebnisEintragLoeschen(Meet& meet, int von, int bis);
 int LoeschePlatzhalterMeldungen(Meet& meet, int von, int bis, VereinsWahl& wahl);
 int MeldeergebnisOhneAbmeldungen(Meet& meet, int von, int bis);
 void LoeschePflichtzeitenNachweise(Meet& meet, int von, int bis);
-void SetzeEndzeitenWieMeldezeiten(Meet& meet, int von, int bis);
+// False when an entry another station changed meanwhile kept its state (the user was
+// told); the count messages count only what was changed.
+bool SetzeEndzeitenWieMeldezeiten(Meet& meet, int von, int bis);
 
 // True when the name is made of something other than dots.
 bool HatEchtenNamen(const Namensatz& n);

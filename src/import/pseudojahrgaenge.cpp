@@ -7,6 +7,8 @@
 #include "meet.h"
 #include "personenabgleich.h"
 #include "records.h"
+#include "satzrueckschrieb.h"
+#include "texte.h"
 
 
 namespace wellar {
@@ -18,6 +20,8 @@ void BestimmePseudoJahrgaenge(Meet& meet, int verein, const StaffelwertungsFrage
         return;
     }
     const auto wks = meet.wkTitelDatei().readAll();
+    // Entries changed by another station while the user answered are not overwritten.
+    QStringList nichtGespeichert;
     {
         PersonenAbgleich abgleich(meet);
         for (size_t w = 1; w < wks.size(); ++w) {
@@ -33,7 +37,8 @@ void BestimmePseudoJahrgaenge(Meet& meet, int verein, const StaffelwertungsFrage
             if (!meldungen.exists()) continue;
             const qint64 anzahl = meldungen.count();
             for (qint64 m = 1; m < anzahl; ++m) {
-                Meldesatz ms = meldungen.read(m);
+                Meldesatz gelesen = meldungen.read(m);
+                Meldesatz ms = gelesen;
                 if (ms.Name == 0) continue;
                 Namensatz such = meet.namenDatei().read(ms.Name);
                 if (such.Verein != verein) continue;
@@ -42,7 +47,9 @@ void BestimmePseudoJahrgaenge(Meet& meet, int verein, const StaffelwertungsFrage
                 abgleich.suche(such, false, true);
                 if (such.SatzNr > 0 && such.SatzNr != ms.Name) {
                     ms.Name = such.SatzNr;
-                    meldungen.write(m, ms);
+                    if (schreibeUeberGelesenes(meldungen, m, gelesen, ms, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen)
+                        nichtGespeichert << QStringLiteral("WK %1: %2").arg(TrimBlanks(wk.WkNrAlpha.text()),
+                                                                            TrimBlanks(such.Familienname.text()));
                 }
             }
         }
@@ -58,6 +65,10 @@ void BestimmePseudoJahrgaenge(Meet& meet, int verein, const StaffelwertungsFrage
         Namensatz frei = alle[0];
         namen.write(qint64(i), frei);
     }
+    if (!nichtGespeichert.isEmpty())
+        ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") +
+                         nichtGespeichert.join(u'\n'),
+                     1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
 }
 
 } // namespace wellar

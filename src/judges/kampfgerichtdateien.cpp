@@ -84,6 +84,30 @@ void KariPosAnlegen(const Meet& meet) {
     pos.createIfMissing(r);
 }
 
+QStringList speichereZusatzpositionen(const Meet& meet, const std::vector<Klassensatz>& gelesen,
+                                      const std::vector<Klassensatz>& neu) {
+    const auto pos = meet.kariPosDatei();
+    pos.createIfMissing();
+    // A short file gets its empty names first, as the dialog showed them.
+    fuelleAuf(pos, 31, [](qint64) { return Klassensatz{}; });
+    QStringList nicht;
+    unterSatzsperre(pos, [&](const QByteArray& alle) {
+        const std::vector<Klassensatz> jetzt = RecordFile<Klassensatz>::split(alle);
+        std::vector<std::pair<qint64, Klassensatz>> schreiben;
+        for (size_t i = 1; i <= 30 && i < neu.size() && i < jetzt.size(); ++i) {
+            const Klassensatz alt = i < gelesen.size() ? gelesen[i] : Klassensatz{};
+            if (recordBytes(neu[i]) == recordBytes(alt) || recordBytes(jetzt[i]) == recordBytes(neu[i])) continue;
+            if (recordBytes(jetzt[i]) != recordBytes(alt)) {
+                nicht << neu[i].text();
+                continue;
+            }
+            schreiben.emplace_back(qint64(i), neu[i]);
+        }
+        schreibeSaetze(pos, schreiben);
+    });
+    return nicht;
+}
+
 QStringList arbeitsPositionen(const Meet& meet) {
     KariPosAnlegen(meet);
     const VeranstaltungTitSatz t = meet.titelDatei().read(0);
@@ -217,15 +241,54 @@ void PruefeAnzahlEintraege(const Meet& meet, int abschnitt, int N) {
         .replaceAll(liesKampfgericht(meet.file<Kampfgerichtsatz>(kariDateiname(abschnitt)), N));
 }
 
-void speichereAbschnitt(const Meet& meet, int abschnitt, const KariBemerkungen& b) {
+QStringList speichereAbschnittUeberGelesenes(const Meet& meet, int abschnitt, const KariBemerkungen& b,
+                                             const KampfgerichtGelesen& gelesen) {
+    QStringList nicht;
     const auto kopie = meet.file<Kampfgerichtsatz>(arbeitskopieName(meet, abschnitt));
-    meet.file<Kampfgerichtsatz>(kariDateiname(abschnitt)).replaceAll(kopie.readAll());
+    const std::vector<Kampfgerichtsatz> neu = kopie.readAll();
+    const auto datei = meet.file<Kampfgerichtsatz>(kariDateiname(abschnitt));
+    datei.createIfMissing();
+    const auto satz = [](const std::vector<Kampfgerichtsatz>& v, size_t i) {
+        return i < v.size() ? recordBytes(v[i]) : recordBytes(Kampfgerichtsatz{});
+    };
+    unterSatzsperre(datei, [&](const QByteArray& alle) {
+        std::vector<Kampfgerichtsatz> jetzt = RecordFile<Kampfgerichtsatz>::split(alle);
+        // The panel has the dialog's lines, as the working copy (lines beyond it go).
+        const size_t anzahl = neu.size();
+        std::vector<Kampfgerichtsatz> ergebnis(anzahl);
+        for (size_t i = 0; i < anzahl; ++i) {
+            const QByteArray j = satz(jetzt, i), n = satz(neu, i);
+            const bool hier = i < neu.size() && n != satz(gelesen.zeilen, i);
+            const bool dort = j != satz(gelesen.roh, i);
+            QByteArray r = j;
+            if (hier && (!dort || j == n)) r = n;
+            else if (hier) nicht << QStringLiteral("Zeile %1").arg(i);
+            ergebnis[i] = recordFromBytes<Kampfgerichtsatz>(r);
+        }
+        if (RecordFile<Kampfgerichtsatz>::join(ergebnis) != alle) datei.replaceAll(ergebnis);
+    });
     const auto bem = meet.file<KariBemerkungssatz>(kariBemDateiname(abschnitt));
-    std::vector<KariBemerkungssatz> r = bemerkungsSaetze(bem);
-    for (int i = 0; i < 5; ++i) r[size_t(i)].set(b.zeilen.value(i).left(90));
-    r[5].set(b.ohneVerein.left(90));
-    bem.replaceAll(r);
-    kopie.remove();
+    bemerkungsSaetze(bem);
+    unterSatzsperre(bem, [&](const QByteArray& alle) {
+        std::vector<KariBemerkungssatz> r = RecordFile<KariBemerkungssatz>::split(alle);
+        if (r.size() < 6) r.resize(6);
+        std::vector<std::pair<qint64, KariBemerkungssatz>> schreiben;
+        for (int i = 0; i <= 5; ++i) {
+            const QString n = (i < 5 ? b.zeilen.value(i) : b.ohneVerein).left(90);
+            const QString g = (i < 5 ? gelesen.bemerkungen.zeilen.value(i) : gelesen.bemerkungen.ohneVerein).left(90);
+            const QString j = r[size_t(i)].text();
+            if (n == g || n == j) continue;
+            if (j != g) {
+                nicht << (i < 5 ? QStringLiteral("Bemerkung %1").arg(i + 1) : QStringLiteral("ohne Verein"));
+                continue;
+            }
+            KariBemerkungssatz s;
+            s.set(n);
+            schreiben.emplace_back(i, s);
+        }
+        schreibeSaetze(bem, schreiben);
+    });
+    return nicht;
 }
 
 bool qrKurzcode(const QString& text, QString& kurz, int& unter) {

@@ -49,6 +49,12 @@ QStringList freiwasserPositionen();
 QStringList arbeitsPositionen(const Meet& meet);
 // Creates KariPos.dat with its 31 default records when missing.
 void KariPosAnlegen(const Meet& meet);
+// Writes the extra position names 1 to 30 the user changed from `gelesen` (records
+// 0 to 30 as the dialog read them) to `neu`, under the file's lock and only over a
+// name still as read: one another station changed meanwhile keeps that name.
+// Returns the names not written (the user's texts).
+QStringList speichereZusatzpositionen(const Meet& meet, const std::vector<Klassensatz>& gelesen,
+                                      const std::vector<Klassensatz>& neu);
 
 // Level a position code needs and the level a licence group brings.
 int benoetigteStufe(int code);
@@ -74,9 +80,20 @@ void PruefeAnzahlEintraege(const Meet& meet, int abschnitt, int N);
 // Lines 0 .. N of a panel file (missing lines empty, codes beyond the working list
 // read as 0 when `positionen` is given).
 std::vector<Kampfgerichtsatz> liesKampfgericht(const RecordFile<Kampfgerichtsatz>& datei, int N, int positionen = -1);
-// Replaces Kari.NNN by the working copy and KariBem.NNN by the remarks, each as a
-// complete copy renamed over the old file; then deletes the working copy.
-void speichereAbschnitt(const Meet& meet, int abschnitt, const KariBemerkungen& b);
+// A section's panel as the dialog loaded it: the file's lines (`roh`, grown to the
+// dialog's lines), the same lines as the dialog would write them unchanged (`zeilen`)
+// and the remarks.
+struct KampfgerichtGelesen {
+    std::vector<Kampfgerichtsatz> roh, zeilen;
+    KariBemerkungen bemerkungen;
+};
+// Saves the section from the working copy (its lines) and `b` over the panel as
+// loaded, under the lock of Kari.<abschnitt>: a line or remark the user did not change keeps what another
+// station saved there meanwhile; one both changed keeps the other station's and is
+// named in the result ("Zeile n", "Bemerkung n", "ohne Verein"). The working copy
+// stays (the caller removes it).
+QStringList speichereAbschnittUeberGelesenes(const Meet& meet, int abschnitt, const KariBemerkungen& b,
+                                             const KampfgerichtGelesen& gelesen);
 
 // Short code and sub-number of a position text for the scanned position codes;
 // false when the text has no short code.

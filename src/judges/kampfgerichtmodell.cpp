@@ -206,6 +206,11 @@ void KampfgerichtModell::LadeKampfgerichtDatei(int abschnitt) {
     liesKaris();
     LiesKampfgerichtEintraegeAusDatei();
     bemerkungen = LiesBemerkungen(*meet_, abschnitt);
+    // Another station may save this section while the dialog is open: the save
+    // writes only what was changed here over the panel as it was loaded.
+    gelesen_.roh = meet_->file<Kampfgerichtsatz>(arbeitskopieName(*meet_, abschnitt_)).readAll();
+    gelesen_.zeilen = zeilenSaetze(-1, -1);
+    gelesen_.bemerkungen = bemerkungen;
 }
 
 void KampfgerichtModell::LiesKampfgerichtEintraegeAusDatei() {
@@ -239,13 +244,17 @@ void KampfgerichtModell::setzeRichter(int n, int k) {
 }
 
 void KampfgerichtModell::SchreibeKampfgerichtEintraegeInDatei(int prPosition, int prEintrag) {
+    meet_->file<Kampfgerichtsatz>(arbeitskopieName(*meet_, abschnitt_)).replaceAll(zeilenSaetze(prPosition, prEintrag));
+}
+
+std::vector<Kampfgerichtsatz> KampfgerichtModell::zeilenSaetze(int prPosition, int prEintrag) const {
     std::vector<Kampfgerichtsatz> r(size_t(N_ + 1));
     for (int n = 1; n <= N_; ++n) {
         r[size_t(n)].Position = unsigned(zeilen_[size_t(n)].position);
         const int k = !zeilen_[size_t(n)].nameSichtbar() ? 0 : (n == prPosition ? prEintrag : kariNrFuerSpeichern(n));
         r[size_t(n)].KariNr = unsigned(std::max(0, k));
     }
-    meet_->file<Kampfgerichtsatz>(arbeitskopieName(*meet_, abschnitt_)).replaceAll(r);
+    return r;
 }
 
 bool KampfgerichtModell::geaendert() {
@@ -277,7 +286,10 @@ bool KampfgerichtModell::SpeichernFallsGeaendert(bool viaOK) {
     if (!viaOK && ZeigeMeldung(QStringLiteral("Soll das geänderte Kampfgericht\n\ngespeichert werden ?"), 2, 1, skJa, skNein,
                                0, 0, 'C', 3, mrJa, true) != mrJa)
         return false;
-    speichereAbschnitt(*meet_, abschnitt_, bemerkungen);
+    const QStringList nicht = speichereAbschnittUeberGelesenes(*meet_, abschnitt_, bemerkungen, gelesen_);
+    if (!nicht.isEmpty())
+        ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") + nicht.join(u'\n'), 1, 1,
+                     skOK, 0, 0, 0, 'E', 3, mrOK, true);
     return true;
 }
 

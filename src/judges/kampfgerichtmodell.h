@@ -114,6 +114,8 @@ private:
     std::vector<Vereinssatz> vereine_;
     std::vector<Kampfrichtersatz> karis_;
     std::vector<KampfgerichtZeile> zeilen_;  // index 0 unused
+    KampfgerichtGelesen gelesen_;            // the panel as loaded: saved over it
+    std::vector<Kampfgerichtsatz> zeilenSaetze(int prPosition, int prEintrag) const;
 };
 
 } // namespace wellar

@@ -11,6 +11,7 @@
 #include "print/druckername.h"
 
 #include "codepages.h"
+#include "satzrueckschrieb.h"
 #include "fields.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
@@ -697,8 +698,14 @@ void TKampfgerichtDlg::SchalterPositionenClick() {
     connect(ok, &QPushButton::clicked, &d, &QDialog::accept);
     connect(ab, &QPushButton::clicked, &d, &QDialog::reject);
     if (d.exec() != QDialog::Accepted) return;
+    const auto gelesen = saetze;
     for (int i = 1; i <= 30; ++i) saetze[size_t(i)].set(TrimBlanks(edit[size_t(i)]->text()).left(30));
-    pos.replaceAll(saetze);
+    // Only the names changed here, over the file as it is now: a name another station
+    // saved while this dialog was open stays.
+    const QStringList nicht = speichereZusatzpositionen(meet_, gelesen, saetze);
+    if (!nicht.isEmpty())
+        ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") + nicht.join(u'\n'), 1, 1,
+                     skOK, 0, 0, 0, 'E', 3, mrOK, true);
     const QStringList weg = m_->positionenNeu();
     fuellt_ = true;
     for (int n = 1; n <= m_->N(); ++n) {

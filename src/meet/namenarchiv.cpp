@@ -5,6 +5,7 @@
 #include "paths.h"
 #include "people/vereinsfilter.h"
 #include "personen.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 #include "texte.h"
 
@@ -255,7 +256,20 @@ int zeilenNummer(const QString& zeile) {
     return ok ? n : -1;
 }
 
-void ArchiviereNamen(Meet& meet, int vereinNr, const QList<int>& namen, bool korrigieren) {
+namespace {
+
+// Refused write-backs of one pass, told once at its end.
+bool meldeNichtGespeicherte(const QStringList& nichtGespeichert) {
+    if (nichtGespeichert.isEmpty()) return true;
+    ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") + nichtGespeichert.join(u'\n'),
+                 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
+    return false;
+}
+
+} // namespace
+
+bool ArchiviereNamen(Meet& meet, int vereinNr, const QList<int>& namen, bool korrigieren,
+                     const std::function<void()>& nachDemLesen) {
     const ProgramContext& ctx = meet.ctx();
     const Vereinssatz verein = meet.vereineDatei().read(vereinNr);
     const QString pfad = clubArchivePath(ctx, verein);
@@ -265,6 +279,19 @@ void ArchiviereNamen(Meet& meet, int vereinNr, const QList<int>& namen, bool kor
                                          archivVorlage());
     const auto namenDatei = meet.namenDatei();
     auto saetze = namenDatei.readAll();
+    // The swimmers as read: only their archive link is written back, over what other
+    // stations saved for them meanwhile (the person dialog, an import).
+    auto gelesen = saetze;
+    if (nachDemLesen) nachDemLesen();
+    QStringList nichtGespeichert;
+    const auto schreibeZurueck = [&](size_t i) {
+        if (schreibeUeberGelesenes(namenDatei, qint64(i), gelesen[i], saetze[i], aufbauNamensatz()) !=
+            Rueckschrieb::Abgewiesen)
+            return;
+        nichtGespeichert << TrimBlanks(saetze[i].Familienname.text()) + QStringLiteral(", ") +
+                                TrimBlanks(saetze[i].Vorname.text());
+        saetze[i] = gelesen[i];
+    };
 
     if (korrigieren) {
         for (size_t i = 1; i < saetze.size(); ++i) {
@@ -275,7 +302,7 @@ void ArchiviereNamen(Meet& meet, int vereinNr, const QList<int>& namen, bool kor
             // A link beyond the archive's end now points at the record written.
             if (geschrieben != n.ArchivNr) {
                 n.ArchivNr = uint16_t(geschrieben);
-                namenDatei.write(qint64(i), n);
+                schreibeZurueck(i);
             }
         }
     }
@@ -286,11 +313,13 @@ void ArchiviereNamen(Meet& meet, int vereinNr, const QList<int>& namen, bool kor
             archivSchluessel(n.Familienname.text(), n.Vorname.text(), n.Jahrgang.text(), char(n.Geschlecht))));
         const Namenarchivsatz a = SetzeAktuellerArchivName(n, archiv.groesse());
         n.ArchivNr = uint16_t(archiv.schreibe(a.SatzNr, a));
-        namenDatei.write(nr, n);
+        schreibeZurueck(size_t(nr));
     }
+    return meldeNichtGespeicherte(nichtGespeichert);
 }
 
-void ArchiviereKampfrichter(Meet& meet, int vereinNr, const QList<int>& kampfrichter) {
+bool ArchiviereKampfrichter(Meet& meet, int vereinNr, const QList<int>& kampfrichter,
+                            const std::function<void()>& nachDemLesen) {
     const auto vereine = meet.vereineDatei().readAll();
     const auto schluesselVon = [&vereine](int verein) {
         return verein >= 0 && verein < int(vereine.size()) ? kennzahlSchluessel(vereine[size_t(verein)]) : 0;
@@ -300,14 +329,22 @@ void ArchiviereKampfrichter(Meet& meet, int vereinNr, const QList<int>& kampfric
                                           leererKampfrichter(meet));
     const auto kari = meet.kariDatei();
     auto saetze = kari.readAll();
+    // Only the archive link goes back: a group or remark another station gave the
+    // judge meanwhile stays.
+    auto gelesen = saetze;
+    if (nachDemLesen) nachDemLesen();
+    QStringList nichtGespeichert;
     for (const int nr : kampfrichter) {
         if (nr < 1 || nr >= int(saetze.size())) continue;
         Kampfrichtersatz& k = saetze[size_t(nr)];
         k.SatzNrArchiv = int16_t(archiv.suche(kariSchluessel(schluessel, k.Name.text())));
         const Kampfrichtersatz a = SetzeAktuellerKariArchivName(k, schluesselVon(k.Verein), archiv.groesse());
         k.SatzNrArchiv = int16_t(archiv.schreibe(a.SatzNrArchiv, a));
-        kari.write(nr, k);
+        if (schreibeUeberGelesenes(kari, qint64(nr), gelesen[size_t(nr)], k, aufbauKampfrichtersatz()) ==
+            Rueckschrieb::Abgewiesen)
+            nichtGespeichert << TrimBlanks(k.Name.text());
     }
+    return meldeNichtGespeicherte(nichtGespeichert);
 }
 
 void LadeKampfrichter(Meet& meet, int vereinNr, const QList<int>& archivsaetze) {

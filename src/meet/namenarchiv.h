@@ -7,6 +7,8 @@
 // in place; archive files take no lock.
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -48,9 +50,14 @@ int zeilenNummer(const QString& zeile);
 
 // One pass of each mode for the club `vereinNr` and the chosen record numbers.
 // `korrigieren` first refreshes the archive records of the club's archived swimmers.
-// File errors (a missing archive among them) throw MeetIoError.
-void ArchiviereNamen(Meet& meet, int vereinNr, const QList<int>& namen, bool korrigieren);
-void ArchiviereKampfrichter(Meet& meet, int vereinNr, const QList<int>& kampfrichter);
+// File errors (a missing archive among them) throw MeetIoError. The archive links are
+// written back only over the records as the pass read them (`nachDemLesen` runs right
+// after that read); one another station changed in the same field, or gave to another
+// swimmer, keeps its state: the user is told once, naming them, and the result is false.
+bool ArchiviereNamen(Meet& meet, int vereinNr, const QList<int>& namen, bool korrigieren,
+                     const std::function<void()>& nachDemLesen = {});
+bool ArchiviereKampfrichter(Meet& meet, int vereinNr, const QList<int>& kampfrichter,
+                            const std::function<void()>& nachDemLesen = {});
 void LadeKampfrichter(Meet& meet, int vereinNr, const QList<int>& archivsaetze);
 
 } // namespace wellar::meet

@@ -305,8 +305,8 @@ bool TNamenArchivieren::durchgang() {
     }
     std::sort(nummern.begin(), nummern.end());
     switch (modus()) {
-    case ArchivModus::Namen: ArchiviereNamen(meet_, VereinNr, nummern, CheckUeberschreiben->isChecked()); break;
-    case ArchivModus::KampfrichterSpeichern: ArchiviereKampfrichter(meet_, VereinNr, nummern); break;
+    case ArchivModus::Namen: return ArchiviereNamen(meet_, VereinNr, nummern, CheckUeberschreiben->isChecked());
+    case ArchivModus::KampfrichterSpeichern: return ArchiviereKampfrichter(meet_, VereinNr, nummern);
     case ArchivModus::KampfrichterLaden: LadeKampfrichter(meet_, VereinNr, nummern); break;
     }
     return true;
@@ -318,9 +318,11 @@ void TNamenArchivieren::SchalterOKClick() {
     VereineFiltern->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool fertig = false;
+    // A pass that could not write back every record told the user so: no success note.
+    bool alleGespeichert = true;
     const bool ok = ohneDateifehler([&] {
         for (;;) {
-            durchgang();
+            alleGespeichert = durchgang() && alleGespeichert;
             viaSchalterOK = true;
             if (!CheckAlleVereine->isChecked()) {
                 fertig = true;
@@ -340,7 +342,7 @@ void TNamenArchivieren::SchalterOKClick() {
     });
     QApplication::restoreOverrideCursor();
     if (!ok) CheckAlleVereine->setChecked(false);
-    if (ok && fertig) {
+    if (ok && fertig && alleGespeichert) {
         switch (modus()) {
         case ArchivModus::Namen: zeigeHinweis(QStringLiteral("Die Schwimmer wurden archiviert.")); break;
         case ArchivModus::KampfrichterSpeichern: zeigeHinweis(QStringLiteral("Die Kampfrichter wurden archiviert.")); break;

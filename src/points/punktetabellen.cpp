@@ -57,13 +57,21 @@ qint64 schreibeAltersband(const QString& pfad, int satz, const Pkt_Alter_Satz& g
                                        [](Pkt_Alter_Satz& r, qint64 n) { r.SatzNr = int16_t(n); });
 }
 
-void kopiereAltersTabelle(const QString& quelle, const QString& ziel) {
+bool kopiereAltersTabelle(const QString& quelle, const QString& ziel, const std::vector<Pkt_Alter_Satz>& gelesen) {
     const std::vector<Pkt_Alter_Satz> neu = leseAltersTabelle(quelle);
     const RecordFile<Pkt_Alter_Satz> datei(ziel);
-    std::vector<Pkt_Alter_Satz> saetze = datei.exists() ? datei.readAll() : std::vector<Pkt_Alter_Satz>();
-    if (saetze.size() < neu.size()) saetze.resize(neu.size());
-    std::copy(neu.begin(), neu.end(), saetze.begin());
-    datei.replaceAll(saetze);
+    bool kopiert = false;
+    // Under the lock the band editor of another station writes under too: a band saved
+    // there since the user chose the table is never overwritten unseen.
+    unterSatzsperre(datei, [&](const QByteArray& jetzt) {
+        std::vector<Pkt_Alter_Satz> saetze = RecordFile<Pkt_Alter_Satz>::split(jetzt);
+        if (RecordFile<Pkt_Alter_Satz>::join(saetze) != RecordFile<Pkt_Alter_Satz>::join(gelesen)) return;
+        if (saetze.size() < neu.size()) saetze.resize(neu.size());
+        std::copy(neu.begin(), neu.end(), saetze.begin());
+        datei.replaceAll(saetze);
+        kopiert = true;
+    });
+    return kopiert;
 }
 
 std::vector<QStringList> leseTabellentext(const QByteArray& bytes) {

@@ -38,9 +38,10 @@ qint64 findeAltersband(const std::vector<Pkt_Alter_Satz>& saetze, int satz, cons
 // its number, or -1 when it was changed or deleted meanwhile: nothing is written.
 qint64 schreibeAltersband(const QString& pfad, int satz, const Pkt_Alter_Satz& gelesen, const Pkt_Alter_Satz& neu);
 
-// Copies the records of table `quelle` over those of `ziel`; records of `ziel` beyond
-// the copied ones stay. One atomic write.
-void kopiereAltersTabelle(const QString& quelle, const QString& ziel);
+// Copies the records of table `quelle` over those of `ziel`, read as `gelesen` when the
+// user chose it; records of `ziel` beyond the copied ones stay. One atomic write under
+// the file's lock. False when `ziel` was changed meanwhile: nothing is written.
+bool kopiereAltersTabelle(const QString& quelle, const QString& ziel, const std::vector<Pkt_Alter_Satz>& gelesen);
 
 // The table files of the meet as rows of cells: a line splits at ";", each cell cut to
 // 255 characters and trimmed; a trailing ";" gives no empty last cell.

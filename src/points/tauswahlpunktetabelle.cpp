@@ -203,7 +203,11 @@ void TAuswahlPunktetabelle::SchalterLoeschenClick() {
 
 void TAuswahlPunktetabelle::wieMastersClick(bool bahn50) {
     if (Masters25 || Masters50 || Tabelle->currentIndex() < 0) return;
-    kopiereAltersTabelle(mastersTabellenPfad(meet_.ctx(), bahn50), tabellenPfad());
+    // Over the table as the list shows it: a band another station saved since then
+    // is shown first, never overwritten unseen.
+    if (!kopiereAltersTabelle(mastersTabellenPfad(meet_.ctx(), bahn50), tabellenPfad(), gelistet_))
+        zeigeFehler(QStringLiteral("Die Tabelle wurde inzwischen an einem anderen Arbeitsplatz geändert.\n\n"
+                                   "Sie wird nicht überschrieben."));
     SetzeAuswahlListe();
 }
 

@@ -2,6 +2,7 @@
 
 #include "dialoghelfer.h"
 #include "hinweis.h"
+#include "satzvergabe.h"
 #include "sicherung.h"
 #include "sperren.h"
 #include "wktitel.h"
@@ -122,10 +123,13 @@ void SortiereNachschwimmer(const Meet& meet) {
     for (int e = 1; e <= kMaxEventsSpeicher; ++e) {
         const auto datei = meet.eventFile<Meldesatz>(wkdateien::MeldungN, e);
         if (!datei.exists()) continue;
-        std::vector<Meldesatz> s = datei.readAll();
-        const QByteArray vorher = RecordFile<Meldesatz>::join(s);
-        SortiereNachschwimmerSaetze(s);
-        if (RecordFile<Meldesatz>::join(s) != vorher) datei.replaceAll(s);
+        // Read and replaced under the file's lock, from the disk: a swim-off time another
+        // station saved since the job began is sorted in, never overwritten.
+        unterSatzsperre(datei, [&](const QByteArray& vorher) {
+            std::vector<Meldesatz> s = RecordFile<Meldesatz>::split(vorher);
+            SortiereNachschwimmerSaetze(s);
+            if (RecordFile<Meldesatz>::join(s) != vorher) datei.replaceAll(s);
+        });
     }
 }
 

@@ -39,7 +39,8 @@ bool PruefeObSortiertWurde(Meet& meet, const ProtokollOptionen& o, int F, int L,
 // `fehlend` receives the name of a missing part when the moving is not available.
 bool PruefeNachschwimmerAbschnitte(Meet& meet, int wk, bool ausgabeAufDrucker, std::set<QString>& fehlend);
 
-// Orders the swim-off files MeldungN.001 .. 200; each changed file is replaced as a whole.
+// Orders the swim-off files MeldungN.001 .. 200; each changed file is replaced as a whole
+// under its lock, from what the disk holds then.
 void SortiereNachschwimmer(const Meet& meet);
 
 // Puts back the club points a swim-off printout added (only those three fields,

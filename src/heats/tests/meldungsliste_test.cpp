@@ -337,3 +337,75 @@ TEST(Meldungsliste, ASwimmerAddedDuringTheSortIsFoundInALaterEvent) {
     ASSERT_GT(neu, 0);
     EXPECT_EQ(meldliste(b.meet(), spaeter), (std::vector<int>{0, neu}));
 }
+
+// The sort's clean-ups write entries and swimmers read at its start. Another station
+// changes them meanwhile (from the random source, called for the first entry without
+// a time): another field it saved stays; the same field changed, or a swimmer
+// renamed, keeps the other station's state, the user is told once and no success
+// note follows.
+TEST(Meldungsliste, CleanUpsWriteOnlyOverWhatTheSortRead) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    Meet& m = b.meet();
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int wk = b.addEvent({});
+    const auto person = [&](const char* name) {
+        return b.addSwimmer(club, QString::fromUtf8(name), QStringLiteral("A"), QStringLiteral("2010"), 'W');
+    };
+    b.addEntry(wk, person("Ohne"));
+    const int zeitAnders = b.addEntry(wk, person("Meldezeit"), QStringLiteral(" 1:10,00"));
+    const int endzeitAnders = b.addEntry(wk, person("Endzeit"), QStringLiteral(" 1:11,00"));
+    b.setResult(wk, zeitAnders, 'A', QStringLiteral(" 1:09,00"));
+    b.setResult(wk, endzeitAnders, 'A', QStringLiteral(" 1:08,00"));
+    const int passAnders = person("Pass");
+    const int umbenannt = person("Umbenannt");
+    b.addEntry(wk, passAnders, QStringLiteral(" 1:12,00"));
+    b.addEntry(wk, umbenannt, QStringLiteral(" 1:13,00"));
+    meetAbmelden(m, passAnders);
+    meetAbmelden(m, umbenannt);
+
+    const auto meldungen = m.eventFile<Meldesatz>(wkdateien::Meldung, wk);
+    bool geaendert = false;
+    const Zufallsquelle andererPlatz = [&] {
+        if (geaendert) return 0;
+        geaendert = true;
+        Meldesatz e = meldungen.read(zeitAnders);
+        e.Meldezeit.set(QStringLiteral(" 1:05,00"));
+        meldungen.write(zeitAnders, e);
+        e = meldungen.read(endzeitAnders);
+        e.Endzeit.set(QStringLiteral(" 1:07,77"));
+        meldungen.write(endzeitAnders, e);
+        Namensatz n = m.namenDatei().read(passAnders);
+        n.WkPass.set(QStringLiteral("4711"));
+        m.namenDatei().write(passAnders, n);
+        n = m.namenDatei().read(umbenannt);
+        n.Familienname.set(QStringLiteral("Neuname"));
+        m.namenDatei().write(umbenannt, n);
+        return 0;
+    };
+    MeldungslistenOptionen opt;
+    opt.Endzeiten = true;
+    opt.Abmeldungen_G = true;
+    ASSERT_TRUE(SortiereMeldungsliste(m, wk, wk, 'M', opt, nullptr, andererPlatz));
+    ASSERT_TRUE(geaendert);
+
+    Meldesatz e = meldung(m, wk, zeitAnders);
+    EXPECT_EQ(e.Meldezeit.text(), QStringLiteral(" 1:05,00"));
+    EXPECT_EQ(e.Endzeit.text(), QStringLiteral(" 0:00,00"));
+    EXPECT_EQ(char(e.Status), ' ');
+    e = meldung(m, wk, endzeitAnders);
+    EXPECT_EQ(e.Endzeit.text(), QStringLiteral(" 1:07,77"));
+    EXPECT_EQ(char(e.Status), 'A');
+    Namensatz n = m.namenDatei().read(passAnders);
+    EXPECT_EQ(n.WkPass.text(), QStringLiteral("4711"));
+    EXPECT_FALSE(n.Abmeldung);
+    n = m.namenDatei().read(umbenannt);
+    EXPECT_EQ(n.Familienname.text(), QStringLiteral("Neuname"));
+    EXPECT_TRUE(n.Abmeldung);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Nicht gespeichert:\nWettkampf %1, Meldung %2\nNeuname, A")
+                                     .arg(wk)
+                                     .arg(endzeitAnders)));
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("erfolgreich beendet")));
+    // Every entry is still listed.
+    EXPECT_EQ(meldliste(m, wk).size(), 6u);
+}

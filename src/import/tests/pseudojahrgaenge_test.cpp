@@ -99,6 +99,41 @@ TEST(PseudoJahrgaenge, TeamOnlyInASwimOffIsKept) {
     EXPECT_EQ(n.Verein, verein);
 }
 
+// While the user chooses the group, another station changes the relay entry: its
+// entry time stays beside the new team; an entry given to another team there keeps
+// that team, and the user is told once.
+TEST(PseudoJahrgaenge, EntryChangedWhileTheUserChoosesIsNotOverwritten) {
+    for (const bool andereMannschaft : {false, true}) {
+        SCOPED_TRACE(andereMannschaft);
+        test::ScriptedMessages msgs;
+        test::MeetBuilder b;
+        const int verein = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        const int wk = staffelWk(b, {{QStringLiteral("2010"), QStringLiteral("2011"), false},
+                                     {QStringLiteral("2008"), QStringLiteral("2009"), false}});
+        const int team = b.addSwimmer(verein, QStringLiteral("1. Mannschaft"), QString(), QString(), 'S');
+        const int zweite = b.addSwimmer(verein, QStringLiteral("2. Mannschaft"), QString(), QString(), 'S');
+        const int m = b.addEntry(wk, team, QStringLiteral(" 2:00,00"));
+        merkeStaffelAltersangaben(b.meet(), 'L', wk, m, QStringLiteral("agetotalmin=\"-1\"~x\nagemin=\"10\"~agemax=\"11\""));
+        const auto meldungen = b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk);
+        BestimmePseudoJahrgaenge(b.meet(), verein, [&](int, int, const QString&) {
+            Meldesatz e = meldungen.read(m);
+            e.Meldezeit.set(QStringLiteral(" 1:55,00"));
+            if (andereMannschaft) e.Name = uint16_t(zweite);
+            meldungen.write(m, e);
+            return QStringLiteral("2008");
+        });
+        const Meldesatz e = meldungen.read(m);
+        EXPECT_EQ(e.Meldezeit.text(), QStringLiteral(" 1:55,00"));
+        if (andereMannschaft) {
+            EXPECT_EQ(int(e.Name), zweite);
+        } else {
+            EXPECT_NE(int(e.Name), team);
+            EXPECT_EQ(b.meet().namenDatei().read(e.Name).Jahrgang.text(), QStringLiteral("2008"));
+        }
+        EXPECT_EQ(msgs.anyContains(QStringLiteral("Nicht gespeichert:\nWK ")), andereMannschaft);
+    }
+}
+
 TEST(PseudoJahrgaenge, WithoutRelayAgeRecordsOnlyTheNoteIsShown) {
     test::ScriptedMessages msgs;
     test::MeetBuilder b;

@@ -147,6 +147,42 @@ TEST(KampfgerichtModell, MarkierenBehaeltWasEinAndererPlatzInzwischenSpeicherte)
     EXPECT_TRUE(msgs.shown.empty());
 }
 
+// While the panel is open another station saves the same section: the lines and
+// remarks changed only there stay; a line changed on both sides keeps the other
+// station's judge and the user is told.
+TEST(KampfgerichtModell, SpeichernNurUeberDasGeladeneKampfgericht) {
+    ScriptedMessages msgs;
+    PanelMeet p;
+    const auto datei = p.b.meet().file<Kampfgerichtsatz>(kariDateiname(1));
+    const auto geladen = p.datei();
+    for (const auto& [zeile, richter] : {std::pair{2, p.anna}, std::pair{3, p.bert}}) {
+        Kampfgerichtsatz z = datei.read(zeile);
+        z.KariNr = unsigned(richter);
+        datei.write(zeile, z);
+    }
+    const auto bem = p.b.meet().file<KariBemerkungssatz>(kariBemDateiname(1));
+    KariBemerkungssatz zweite;
+    zweite.set(QStringLiteral("vom anderen Platz"));
+    bem.write(1, zweite);
+
+    p.besetze(1, p.nord, QStringLiteral("Beispiel, Bert"));
+    p.besetze(3, p.nord, QStringLiteral("Muster, Anna"));
+    p.m->bemerkungen.zeilen[0] = QStringLiteral("von hier");
+    EXPECT_TRUE(p.m->SpeichernFallsGeaendert(true));
+
+    const auto r = p.datei();
+    ASSERT_EQ(r.size(), 31u);
+    EXPECT_EQ(int(r[1].KariNr), p.bert);
+    EXPECT_EQ(int(r[2].KariNr), p.anna);
+    EXPECT_EQ(int(r[3].KariNr), p.bert);
+    for (size_t i = 4; i < r.size(); ++i) EXPECT_EQ(recordBytes(r[i]), recordBytes(geladen[i])) << i;
+    const KariBemerkungen b = LiesBemerkungen(p.b.meet(), 1);
+    EXPECT_EQ(b.zeilen[0], QStringLiteral("von hier"));
+    EXPECT_EQ(b.zeilen[1], QStringLiteral("vom anderen Platz"));
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.endsWith(QStringLiteral("Nicht gespeichert:\nZeile 3")));
+}
+
 TEST(KampfgerichtModell, RichterAusserhalbDerListeBleibtErhalten) {
     ScriptedMessages msgs;
     PanelMeet p;

@@ -64,5 +64,40 @@ TEST(TKampfgerichtDlg, NameTippenSpeichernWiederOeffnen) {
     EXPECT_TRUE(d.ComboPos[1]->styleSheet().contains(QStringLiteral("#FF0000")));
 }
 
+// The extra positions dialog writes only the names the user changed, over the file as
+// it is now: names another station saved while it was open stay; one changed on both
+// sides keeps the other station's name and the user is told.
+TEST(TKampfgerichtDlg, ExtraPositionsWrittenOnlyOverWhatTheDialogRead) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    b.ctx().standard.StdKampfgerichtPositionen = 20;
+    b.addEvent({.alpha = QStringLiteral("1")});
+    TKampfgerichtDlg d(b.meet(), nullptr);
+    d.AnzahlEintraegeKampfgericht = 20;
+    d.Aufbau();
+    d.Scalieren();
+    d.FormActivate();
+    const auto pos = b.meet().kariPosDatei();
+    const QString zwei = pos.read(2).text();
+    bedieneModal<QDialog>(
+        [&](QDialog* dlg) {
+            for (int i : {2, 3}) {
+                Klassensatz k;
+                k.set(QStringLiteral("Anderer %1").arg(i));
+                pos.write(i, k);
+            }
+            dlg->findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("  Hier 1 "));
+            dlg->findChild<QLineEdit*>(QStringLiteral("Edit2"))->setText(QStringLiteral("Hier 2"));
+            dlg->accept();
+        },
+        [&] { d.SchalterPositionenClick(); });
+    ASSERT_NE(zwei, QStringLiteral("Hier 2"));
+    EXPECT_EQ(pos.read(1).text(), QStringLiteral("Hier 1"));
+    EXPECT_EQ(pos.read(2).text(), QStringLiteral("Anderer 2"));
+    EXPECT_EQ(pos.read(3).text(), QStringLiteral("Anderer 3"));
+    EXPECT_EQ(pos.count(), 31);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Nicht gespeichert:\nHier 2")));
+}
+
 } // namespace
 } // namespace wellar::test

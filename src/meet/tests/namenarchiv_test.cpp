@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QSet>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace wellar::meet {
@@ -201,6 +203,62 @@ TEST(NamenArchiv, JudgesArchivedAndLoadedIntoOneRecord) {
     a.b.ctx().standard.StdVornamenNachVorne = false;
     LadeKampfrichter(m, a.sued, {2});
     EXPECT_EQ(m.kariDatei().readAll().back().Name.text(), "Lange, Emil");
+}
+
+// While a pass archives, another station changes the swimmer or judge (the hook runs
+// right after the pass read the meet file): only the archive link goes back. Another
+// field changed stays; the link itself changed, or the swimmer renamed, is not
+// overwritten, and the user is told once, naming them.
+TEST(NamenArchiv, ArchiveLinksWrittenOnlyOverWhatThePassRead) {
+    struct Fall {
+        const char* name;
+        std::function<void(Namensatz&)> andererPlatz;
+        bool gespeichert;
+    };
+    const std::vector<Fall> faelle = {
+        {"another field", [](Namensatz& n) { n.WkPass.set("4711"); }, true},
+        {"the link itself", [](Namensatz& n) { n.ArchivNr = 7; }, false},
+        {"renamed", [](Namensatz& n) { n.Familienname.set("Bergmann"); }, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ScriptedMessages msgs;
+        Archivmeet a;
+        Meet& m = a.b.meet();
+        const int anna = a.b.addSwimmer(a.nord, "Berg", "Anna", "2010", 'W');
+        const int jo = a.b.addSwimmer(a.nord, "Kurz", "Jo", "2011", 'M');
+        Namensatz nachher;
+        const bool ok = ArchiviereNamen(m, a.nord, {anna, jo}, false, [&] {
+            Namensatz n = m.namenDatei().read(anna);
+            fall.andererPlatz(n);
+            m.namenDatei().write(anna, n);
+            nachher = n;
+        });
+        EXPECT_EQ(ok, fall.gespeichert);
+        const Namensatz n = m.namenDatei().read(anna);
+        if (fall.gespeichert) nachher.ArchivNr = 1;
+        EXPECT_EQ(recordBytes(n), recordBytes(nachher));
+        EXPECT_EQ(int(m.namenDatei().read(jo).ArchivNr), 2);
+        EXPECT_EQ(msgs.anyContains(QStringLiteral("Nicht gespeichert:\nBerg, Anna")), !fall.gespeichert);
+        EXPECT_EQ(msgs.shown.size(), fall.gespeichert ? 0u : 1u);
+    }
+
+    // A judge: the group and a remark another station gave meanwhile stay.
+    ScriptedMessages msgs;
+    Archivmeet a;
+    Meet& m = a.b.meet();
+    const int j = a.addJudge(a.nord, "Berg, Anna");
+    EXPECT_TRUE(ArchiviereKampfrichter(m, a.nord, {j}, [&] {
+        Kampfrichtersatz k = m.kariDatei().read(j);
+        k.Gruppe = 3;
+        k.Bemerkung[1].set("Starter");
+        m.kariDatei().write(j, k);
+    }));
+    const Kampfrichtersatz k = m.kariDatei().read(j);
+    EXPECT_EQ(int(k.SatzNrArchiv), 1);
+    EXPECT_EQ(int(k.Gruppe), 3);
+    EXPECT_EQ(k.Bemerkung[1].text(), "Starter");
+    EXPECT_TRUE(msgs.shown.empty());
 }
 
 // Two workstations archive swimmers of one club from two meets into the shared archive

@@ -94,7 +94,7 @@ TEST(Punktetabellen, DeleteRenumbersAndCopyKeepsTheRest) {
     QDir().mkpath(QFileInfo(masters).path());
     RecordFile<Pkt_Alter_Satz>(masters).replaceAll(quelle);
     RecordFile<Pkt_Alter_Satz>(pfad).replaceAll(ziel);
-    kopiereAltersTabelle(masters, pfad);
+    EXPECT_TRUE(kopiereAltersTabelle(masters, pfad, ziel));
     s = leseAltersTabelle(pfad);
     ASSERT_EQ(s.size(), 15u);
     EXPECT_EQ(s[11].Jung, 90);

@@ -120,6 +120,50 @@ TEST(TAuswahlPunktetabelle, MastersModeCaptions) {
     EXPECT_TRUE(msgs.shown.empty());
 }
 
+// "wie Masters" copies over the table as the list showed it. A band another station
+// saved or added since then (through the band editor, under the file's lock) stays,
+// and the user is told; unchanged, the masters bands are copied.
+TEST(TAuswahlPunktetabelle, MastersCopyOnlyOverTheTableAsListed) {
+    struct Fall {
+        const char* name;
+        std::function<void(const RecordFile<Pkt_Alter_Satz>&)> andererPlatz;
+        std::vector<std::pair<int, int>> baender; // the bands afterwards, from record 1
+    };
+    const std::vector<Fall> faelle = {
+        {"unchanged", [](const RecordFile<Pkt_Alter_Satz>&) {}, {{30, 34}, {35, 39}}},
+        {"band changed",
+         [](const RecordFile<Pkt_Alter_Satz>& f) {
+             ASSERT_EQ(schreibeAltersband(f.path(), 1, f.read(1), satz(1, 5, 10)), 1);
+         },
+         {{5, 10}}},
+        {"band added", [](const RecordFile<Pkt_Alter_Satz>& f) { f.append(satz(2, 11, 12)); }, {{5, 9}, {11, 12}}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ScriptedMessages msgs;
+        MeetBuilder b;
+        Meet& m = b.meet();
+        RecordFile<Pkt_Alter_Satz>(mastersTabellenPfad(m.ctx(), false))
+            .replaceAll({satz(0, 0, 0), satz(1, 30, 34), satz(2, 35, 39)});
+        const RecordFile<Pkt_Alter_Satz> datei(altersTabellenPfad(m, 2));
+        datei.replaceAll({satz(0, 0, 0), satz(1, 5, 9)});
+        TaltersbezogenePunkte editor;
+        TAuswahlPunktetabelle d(m, editor);
+        d.show();
+        d.Tabelle->setCurrentIndex(1);
+        d.TabelleChange();
+        fall.andererPlatz(datei);
+        d.wieMastersClick(false);
+        const auto s = leseAltersTabelle(datei.path());
+        ASSERT_EQ(s.size(), fall.baender.size() + 1);
+        for (size_t i = 1; i < s.size(); ++i)
+            EXPECT_EQ(std::make_pair(int(s[i].Jung), int(s[i].Alt)), fall.baender[i - 1]) << i;
+        const bool abgewiesen = fall.baender.front().first != 30;
+        EXPECT_EQ(msgs.anyContains(QStringLiteral("Sie wird nicht überschrieben.")), abgewiesen);
+        EXPECT_EQ(d.Auswahlliste->count(), int(fall.baender.size()));
+    }
+}
+
 TEST(TaltersbezogenePunkte, LeavingTheAgePanelChecksOverlapAndCollapsedLimitsAreDisabled) {
     ScriptedMessages msgs;
     MeetBuilder b;

@@ -1,6 +1,11 @@
 #include "protokollinhalt.h"
+#include "protokolljob.h"
+
+#include "lesepuffer.h"
 
 #include "meetbuilder.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +152,37 @@ TEST(ProtokollInhalt, NachschwimmerReihenfolge) {
     QString folge;
     for (const Meldesatz& m : s) folge += QChar::fromLatin1(char(m.Status)) + QString::number(int(m.ZE));
     EXPECT_EQ(folge, QStringLiteral("X0 3A9A1A2D4N1"));
+}
+
+// The printout job sorts the swim-off files after it began reading the meet (here its
+// read cache holds the file). A swim-off time another station saved meanwhile is
+// sorted in, not overwritten by the job's copy.
+TEST(ProtokollInhalt, SwimOffSortKeepsATimeSavedMeanwhile) {
+    test::MeetBuilder b;
+    const int wk = b.addEvent({});
+    auto satz = [](const char* zeit) {
+        Meldesatz m{};
+        m.Status = 'A';
+        m.Endzeit.set(QString::fromLatin1(zeit));
+        return m;
+    };
+    const auto datei = b.meet().eventFile<Meldesatz>(wkdateien::MeldungN, wk);
+    datei.replaceAll({Meldesatz{}, satz(" 1:10,00"), satz(" 1:05,00")});
+    Lesepuffer lesen;
+    ASSERT_EQ(datei.readAll().size(), 3u);
+    {
+        // Another station corrects the first swim-off's time in place.
+        QFile f(datei.diskPath());
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.seek(qint64(sizeof(Meldesatz))));
+        ASSERT_EQ(f.write(recordBytes(satz(" 1:01,00"))), qint64(sizeof(Meldesatz)));
+    }
+    SortiereNachschwimmer(b.meet());
+    const Lesepufferpause vomDatentraeger;
+    const auto s = datei.readAll();
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[1].Endzeit.text(), QStringLiteral(" 1:01,00"));
+    EXPECT_EQ(s[2].Endzeit.text(), QStringLiteral(" 1:05,00"));
 }
 
 TEST(ProtokollInhalt, Rekordzeilen) {

@@ -603,3 +603,69 @@ TEST(LenexImport, ResultGoesOnlyOverTheEntryAsAdded) {
         EXPECT_FALSE(msgs.anyContains(textSatzInzwischenGeaendert()));
     }
 }
+
+// Another station writes the new relay entry or one of its legs while the relay's
+// result is being read (while the note on its "außer Konkurrenz" result is on screen):
+// a time it gave a leg stays beside the splits; a status it gave the entry refuses the
+// result, and then no split and no swimmer has gone into the legs either.
+TEST(LenexImport, RelayResultGoesOnlyOverTheEntryAndLegsAsAdded) {
+    struct Fall {
+        const char* name;
+        std::function<void(Meldesatz&, Staffelsatz& bein1)> andererPlatz;
+        bool abgewiesen;
+    };
+    const std::vector<Fall> faelle = {
+        {"a time of leg 1 beside its end", [](Meldesatz&, Staffelsatz& s) { s.Zeiten[10].set(QStringLiteral(" 0:15,00")); },
+         false},
+        {"did not start", [](Meldesatz& m, Staffelsatz&) { m.Status = 'N'; }, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        class Zwischendurch : public ScriptedMessages {
+        public:
+            std::function<void()> schritt;
+            int zeige(const Meldung& m) override {
+                if (schritt && m.text.contains(QStringLiteral("außer Konkurrenz"))) std::exchange(schritt, nullptr)();
+                return ScriptedMessages::zeige(m);
+            }
+        } msgs;
+        ZielMeet z;
+        QByteArray beineVorher;
+        msgs.schritt = [&] {
+            z.meet().AssignEventFiles(3);
+            const auto datei = z.meet().meldungDatei();
+            const qint64 nr = datei.count() - 1;
+            Meldesatz m = datei.read(nr);
+            Staffelsatz s = z.meet().staffelDatei().read(m.StaffelAbNr);
+            fall.andererPlatz(m, s);
+            datei.write(nr, m);
+            z.meet().staffelDatei().write(m.StaffelAbNr, s);
+            beineVorher = RecordFile<Staffelsatz>::join(z.meet().staffelDatei().readAll());
+        };
+        QByteArray text = testbytes(QStringLiteral("ergebnis.lef"));
+        const QByteArray staffel = "<RESULT eventid=\"30\" swimtime=\"00:02:01.00\">";
+        ASSERT_TRUE(text.contains(staffel));
+        text.replace(staffel, "<RESULT eventid=\"30\" swimtime=\"00:02:01.00\" status=\"EXH\">");
+        TestFrager f;
+        f.vereinNr = z.verein;
+        LenexDokument d = liesLenexDokument(text);
+        LenexMeldeImport imp(z.meet(), f, d, 'E');
+        ASSERT_TRUE(imp.lauf());
+        ASSERT_FALSE(msgs.schritt) << "the note came";
+        const auto m3 = z.meldungen(3);
+        ASSERT_EQ(m3.size(), 2u);
+        if (fall.abgewiesen) {
+            EXPECT_EQ(char(m3[1].Status.b[0]), 'N');
+            EXPECT_EQ(RecordFile<Staffelsatz>::join(z.meet().staffelDatei().readAll()), beineVorher);
+            EXPECT_TRUE(msgs.anyContains(textSatzInzwischenGeaendert()));
+            continue;
+        }
+        EXPECT_EQ(char(m3[1].Status.b[0]), 'k');
+        EXPECT_EQ(m3[1].Endzeit.text(), QStringLiteral(" 2:01,00"));
+        const Staffelsatz s = z.meet().staffelDatei().read(m3[1].StaffelAbNr);
+        EXPECT_EQ(s.Zeiten[0].text(), QStringLiteral(" 0:30,00"));
+        EXPECT_EQ(s.Zeiten[10].text(), QStringLiteral(" 0:15,00"));
+        EXPECT_EQ(z.name(s.Name), QStringLiteral("Anna Weiß"));
+        EXPECT_FALSE(msgs.anyContains(textSatzInzwischenGeaendert()));
+    }
+}

@@ -810,3 +810,67 @@ TEST_F(Speichern, WritesOnlyOverTheEntriesAsLoaded) {
         EXPECT_TRUE(t.msgs.shown.empty());
     }
 }
+
+// Another station changes a leg of a loaded relay between loading and saving: a swimmer
+// it put into another leg stays beside the times typed here; where it gave the same leg
+// another time, the lane is not saved at all (neither the team's time nor a leg) and
+// the user is told.
+TEST(Staffel, LegsGoOnlyOverTheLegsAsLoaded) {
+    struct Fall {
+        const char* name;
+        int leg; // 0-based leg the other station changes
+        std::function<void(Staffelsatz&)> andererPlatz;
+        bool abgewiesen;
+    };
+    const std::vector<Fall> faelle = {
+        {"swimmer of leg 1 changed", 0, [](Staffelsatz& s) { s.Name = 1; }, false},
+        {"another time in leg 2", 1, [](Staffelsatz& s) { s.Zeiten[1].set(QStringLiteral(" 0:39,99")); }, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        MeetBuilder b;
+        ScriptedMessages msgs;
+        const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        EventSpec e;
+        e.name = QStringLiteral(" 4x50 m Freistil");
+        e.bahnen = 8;
+        e.staffelteilnehmer = 4;
+        const int wk = b.addEvent(e);
+        const int team = b.addSwimmer(club, QStringLiteral("SV Nord 1"), QString(), QStringLiteral("2010"), 'S');
+        const int entry = b.addEntry(wk, team);
+        b.setLane(wk, 1, 3, entry);
+        b.setLane(wk, 1, 8, 0);
+        Meet& m = b.meet();
+        const auto meldungen = m.eventFile<Meldesatz>(QStringLiteral("Meldung."), wk);
+        const auto staffel = m.eventFile<Staffelsatz>(QStringLiteral("Staffel."), wk);
+        Laufuebersicht lu(m, false);
+        lu.ladeWettkampf(wk);
+        ASSERT_TRUE(lu.ladeLauf(1));
+        RecordFile<Staffelsatz> stf(lu.arbeitsdatei(QStringLiteral("STF")));
+        Staffelsatz zweiter = stf.read(10);  // row 3, leg 2
+        zweiter.Zeiten[1].set(QStringLiteral(" 0:31,00"));
+        stf.write(10, zweiter);
+        lu.angaben()[2].Status = 'A';
+        lu.angaben()[2].Endzeit.set(QStringLiteral(" 2:05,30"));
+
+        const Meldesatz vorher = meldungen.read(entry);
+        const qint64 nr = qint64(vorher.StaffelAbNr) + f.leg;
+        Staffelsatz anders = staffel.read(nr);
+        f.andererPlatz(anders);
+        staffel.write(nr, anders);
+        const QByteArray beineVorher = RecordFile<Staffelsatz>::join(staffel.readAll());
+
+        lu.speichern();
+        if (f.abgewiesen) {
+            EXPECT_EQ(recordBytes(meldungen.read(entry)), recordBytes(vorher));
+            EXPECT_EQ(RecordFile<Staffelsatz>::join(staffel.readAll()), beineVorher);
+            EXPECT_TRUE(msgs.anyContains(textSatzInzwischenGeaendert()));
+            EXPECT_TRUE(msgs.anyContains(QStringLiteral("2:05,30")));
+            continue;
+        }
+        EXPECT_EQ(meldungen.read(entry).Endzeit.text(), QStringLiteral(" 2:05,30"));
+        EXPECT_EQ(int(staffel.read(vorher.StaffelAbNr).Name), 1);
+        EXPECT_EQ(staffel.read(vorher.StaffelAbNr + 1).Zeiten[1].text(), QStringLiteral(" 0:31,00"));
+        EXPECT_FALSE(msgs.anyContains(textSatzInzwischenGeaendert()));
+    }
+}

@@ -105,6 +105,16 @@ QMap<QString, QByteArray> ordnerInhalt(const QString& ordner) {
     return aus;
 }
 
+// Another station writes while the note on an "außer Konkurrenz" result is on screen.
+class NotizMitFremdemSchreiben : public ScriptedMessages {
+public:
+    std::function<void()> schritt;
+    int zeige(const Meldung& m) override {
+        if (schritt && m.text.contains(QStringLiteral("außer Konkurrenz"))) std::exchange(schritt, nullptr)();
+        return ScriptedMessages::zeige(m);
+    }
+};
+
 } // namespace
 
 TEST(LenexImport, EntriesOfAClubArriveWithRelayLegsHandicapsAndLicences) {
@@ -559,14 +569,7 @@ TEST(LenexImport, ResultGoesOnlyOverTheEntryAsAdded) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        class Zwischendurch : public ScriptedMessages {
-        public:
-            std::function<void()> schritt;
-            int zeige(const Meldung& m) override {
-                if (schritt && m.text.contains(QStringLiteral("außer Konkurrenz"))) std::exchange(schritt, nullptr)();
-                return ScriptedMessages::zeige(m);
-            }
-        } msgs;
+        NotizMitFremdemSchreiben msgs;
         ZielMeet z;
         Meldesatz erwartet;
         msgs.schritt = [&] {
@@ -621,14 +624,7 @@ TEST(LenexImport, RelayResultGoesOnlyOverTheEntryAndLegsAsAdded) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        class Zwischendurch : public ScriptedMessages {
-        public:
-            std::function<void()> schritt;
-            int zeige(const Meldung& m) override {
-                if (schritt && m.text.contains(QStringLiteral("außer Konkurrenz"))) std::exchange(schritt, nullptr)();
-                return ScriptedMessages::zeige(m);
-            }
-        } msgs;
+        NotizMitFremdemSchreiben msgs;
         ZielMeet z;
         QByteArray beineVorher;
         msgs.schritt = [&] {

@@ -614,14 +614,7 @@ TEST(Rundenleser, RelayTimesGoOnlyOverTheLegsAsRead) {
         Staffelsatz erwartetS;
         Zielwettkampf z(t.meet(), o);
         z.nachDemLesen = [&](int n) {
-            if (n != t.staffel) return;
-            Meldesatz m = meldungen.read(n);
-            Staffelsatz s = staffel.read(nr);
-            f.andererPlatz(m, s);
-            meldungen.write(n, m);
-            staffel.write(nr, s);
-            erwartetM = m;
-            erwartetS = s;
+            if (n == t.staffel) std::tie(erwartetM, erwartetS) = t.schreibeStaffelAndersWo(nr, f.andererPlatz);
         };
         z.SchreibeStaffelZeit(1, 4, f.leg, f.zeitNr, zeit);
         const Meldesatz m = meldungen.read(t.staffel);

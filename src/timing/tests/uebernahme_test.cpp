@@ -319,14 +319,7 @@ TEST(Uebernahme, RelayLaneTimesWriteOnlyOverTheLegsAsRead) {
         Staffelsatz erwartetS;
         u.nachDemLesen = [&](int n) {
             // The second read of the entry is the one for its time (the first clears it).
-            if (n != t.staffel || ++lesungen != 2) return;
-            Meldesatz m = meldungen.read(n);
-            Staffelsatz s = staffel.read(nr);
-            f.andererPlatz(m, s);
-            meldungen.write(n, m);
-            staffel.write(nr, s);
-            erwartetM = m;
-            erwartetS = s;
+            if (n == t.staffel && ++lesungen == 2) std::tie(erwartetM, erwartetS) = t.schreibeStaffelAndersWo(nr, f.andererPlatz);
         };
         u.lies(k);
         ASSERT_EQ(lesungen, 2);

@@ -380,17 +380,10 @@ TEST(Zeiteingabe, RelayRowsWriteOnlyOverTheLegsAsRead) {
         ASSERT_EQ(int(s[2].Position), 1);
         s[2].ZZeit[0].set(QStringLiteral(" 0:30,00"));
         schreibe(pfad, s);
-        const auto datei = z.meet().eventFile<Meldesatz>(wkdateien::Meldung, z.wkStaffel);
         const auto staffel = z.meet().eventFile<Staffelsatz>(wkdateien::Staffel, z.wkStaffel);
         const qint64 nr = z.b.relayMember(z.wkStaffel, z.staffel, 1);
         Staffelsatz anders;
-        meldungen.waehrendDerFrage = [&] {
-            Meldesatz m = datei.read(z.staffel);
-            anders = staffel.read(nr);
-            f.andererPlatz(m, anders);
-            datei.write(z.staffel, m);
-            staffel.write(nr, anders);
-        };
+        meldungen.waehrendDerFrage = [&] { anders = z.schreibeStaffelAndersWo(nr, f.andererPlatz).second; };
         meldungen.answer(mrJa);
         meldungen.shown.clear();
         z.lies(z.leseOptionen(z.wkStaffel, z.ordner()));

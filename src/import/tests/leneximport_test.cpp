@@ -67,9 +67,10 @@ struct ZielMeet {
         b.meet().zZeitenDatei().write(3, r);
     }
     Meet& meet() { return b.meet(); }
-    bool importiere(const QString& datei, char modus, TestFrager& f) {
+    bool importiere(const QString& datei, char modus, TestFrager& f) { return importiereText(testbytes(datei), modus, f); }
+    bool importiereText(const QByteArray& text, char modus, TestFrager& f) {
         f.vereinNr = verein;
-        LenexDokument d = liesLenexDokument(testbytes(datei));
+        LenexDokument d = liesLenexDokument(text);
         LenexMeldeImport imp(meet(), f, d, modus);
         return imp.lauf();
     }
@@ -585,10 +586,7 @@ TEST(LenexImport, ResultGoesOnlyOverTheEntryAsAdded) {
         ASSERT_TRUE(text.contains("status=\"\" comment="));
         text.replace("status=\"\" comment=", "status=\"EXH\" comment=");
         TestFrager f;
-        f.vereinNr = z.verein;
-        LenexDokument d = liesLenexDokument(text);
-        LenexMeldeImport imp(z.meet(), f, d, 'E');
-        ASSERT_TRUE(imp.lauf());
+        ASSERT_TRUE(z.importiereText(text, 'E', f));
         ASSERT_FALSE(msgs.schritt) << "the note came";
         const auto m1 = z.meldungen(1);
         ASSERT_EQ(m1.size(), 2u);
@@ -643,10 +641,7 @@ TEST(LenexImport, RelayResultGoesOnlyOverTheEntryAndLegsAsAdded) {
         ASSERT_TRUE(text.contains(staffel));
         text.replace(staffel, "<RESULT eventid=\"30\" swimtime=\"00:02:01.00\" status=\"EXH\">");
         TestFrager f;
-        f.vereinNr = z.verein;
-        LenexDokument d = liesLenexDokument(text);
-        LenexMeldeImport imp(z.meet(), f, d, 'E');
-        ASSERT_TRUE(imp.lauf());
+        ASSERT_TRUE(z.importiereText(text, 'E', f));
         ASSERT_FALSE(msgs.schritt) << "the note came";
         const auto m3 = z.meldungen(3);
         ASSERT_EQ(m3.size(), 2u);

@@ -34,6 +34,28 @@ void fuegeElementeHinzu(std::vector<Feldbereich>& felder, qint64 ab, qint64 elem
     for (qint64 i = 0; i < anzahl; ++i) felder.push_back({ab + i * elementGroesse, elementGroesse});
 }
 
+RueckschriebRoh fuehreUeberGelesenesZusammen(const QByteArray& jetzt, const QByteArray& gelesen, const QByteArray& neu,
+                                            const Satzaufbau& aufbau) {
+    RueckschriebRoh out;
+    out.jetzt = jetzt;
+    if (jetzt == gelesen) {
+        out.art = Rueckschrieb::Geschrieben;
+        out.jetzt = neu;
+        return out;
+    }
+    for (const Feldbereich& k : aufbau.kennung)
+        if (!feldGleich(jetzt, gelesen, k)) return out;
+    QByteArray ergebnis = jetzt;
+    for (const Feldbereich& f : rueckschriebFelderLueckenlos(aufbau.felder, jetzt.size())) {
+        if (feldGleich(neu, gelesen, f)) continue;   // not the user's change: stays as it is now
+        if (!feldGleich(jetzt, gelesen, f) && !feldGleich(jetzt, neu, f)) return out; // both changed it
+        ergebnis.replace(f.ab, f.laenge, neu.mid(f.ab, f.laenge));
+    }
+    out.art = Rueckschrieb::Uebertragen;
+    out.jetzt = ergebnis;
+    return out;
+}
+
 RueckschriebRoh schreibeUeberGelesenesRaw(const RawRecordFile& datei, qint64 nr, const QByteArray& gelesen,
                                           const QByteArray& neu, const Satzaufbau& aufbau) {
     const qint64 g = datei.recordSize();
@@ -41,24 +63,8 @@ RueckschriebRoh schreibeUeberGelesenesRaw(const RawRecordFile& datei, qint64 nr,
     unterSatzsperre(datei, [&](const QByteArray& alle) {
         if (nr < 0 || (nr + 1) * g > alle.size()) throw hinterDemDateiende(datei.path(), nr);
         const QByteArray jetzt = alle.mid(nr * g, g);
-        out.jetzt = jetzt;
-        if (jetzt == gelesen) {
-            if (neu != jetzt) schreibeSaetzeRaw(datei, {{nr, neu}});
-            out.art = Rueckschrieb::Geschrieben;
-            out.jetzt = neu;
-            return;
-        }
-        for (const Feldbereich& k : aufbau.kennung)
-            if (!feldGleich(jetzt, gelesen, k)) return;
-        QByteArray ergebnis = jetzt;
-        for (const Feldbereich& f : rueckschriebFelderLueckenlos(aufbau.felder, g)) {
-            if (feldGleich(neu, gelesen, f)) continue;   // not the user's change: stays as it is now
-            if (!feldGleich(jetzt, gelesen, f) && !feldGleich(jetzt, neu, f)) return; // both changed it
-            ergebnis.replace(f.ab, f.laenge, neu.mid(f.ab, f.laenge));
-        }
-        if (ergebnis != jetzt) schreibeSaetzeRaw(datei, {{nr, ergebnis}});
-        out.art = Rueckschrieb::Uebertragen;
-        out.jetzt = ergebnis;
+        out = fuehreUeberGelesenesZusammen(jetzt, gelesen, neu, aufbau);
+        if (out.art != Rueckschrieb::Abgewiesen && out.jetzt != jetzt) schreibeSaetzeRaw(datei, {{nr, out.jetzt}});
     });
     return out;
 }

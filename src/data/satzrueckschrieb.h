@@ -52,6 +52,13 @@ struct RueckschriebRoh {
 RueckschriebRoh schreibeUeberGelesenesRaw(const RawRecordFile& datei, qint64 nr, const QByteArray& gelesen,
                                           const QByteArray& neu, const Satzaufbau& aufbau);
 
+// The door's rule alone, nothing written: the user's change (`gelesen` to `neu`)
+// applied to `jetzt`, the record as the file holds it now; `jetzt` of the result is
+// what the door writes (unchanged when refused). For records written together with
+// others in one step, all or none.
+RueckschriebRoh fuehreUeberGelesenesZusammen(const QByteArray& jetzt, const QByteArray& gelesen, const QByteArray& neu,
+                                            const Satzaufbau& aufbau);
+
 // Writes `neu` over record `nr`, read as `gelesen`. Afterwards `gelesen` holds the
 // record as the file holds it now, and `neu` too unless the write was refused.
 template <typename R>

@@ -3,6 +3,7 @@
 #include "eintraege.h"
 #include "satzvergabe.h"
 #include "satzzugriff.h"
+#include "wktitel.h"
 
 namespace wellar {
 
@@ -21,6 +22,32 @@ MeetIoError ohneBeine(const QString& pfad) {
 QByteArray nummeriert(std::vector<Staffelsatz>& beine, qint64 ab) {
     for (size_t i = 0; i < beine.size(); ++i) beine[i].SatzNr = uint16_t(ab + qint64(i));
     return RecordFile<Staffelsatz>::join(beine);
+}
+
+// The legs from record `ab` on as the file holds them now (`alle`, read under its
+// lock), with the changes from `gelesen` to `neu` applied leg by leg; nothing when a
+// leg is refused. `art` says whether all were unchanged since the read.
+std::optional<QByteArray> beineZusammengefuehrt(const QString& pfad, const QByteArray& alle, qint64 ab,
+                                                const std::vector<Staffelsatz>& gelesen, std::vector<Staffelsatz> neu,
+                                                Rueckschrieb& art) {
+    const qint64 g = qint64(sizeof(Staffelsatz));
+    const qint64 da = alle.size() / g;
+    if (ab + qint64(gelesen.size()) > da) throw hinterDemDateiende(pfad, std::max(ab, da));
+    nummeriert(neu, ab);
+    QByteArray out;
+    art = Rueckschrieb::Geschrieben;
+    for (size_t i = 0; i < gelesen.size(); ++i) {
+        const RueckschriebRoh r = fuehreUeberGelesenesZusammen(alle.mid((ab + qint64(i)) * g, g), recordBytes(gelesen[i]),
+                                                               recordBytes(neu[i]), aufbauStaffelsatz());
+        if (r.art == Rueckschrieb::Abgewiesen) return std::nullopt;
+        if (r.art == Rueckschrieb::Uebertragen) art = Rueckschrieb::Uebertragen;
+        out += r.jetzt;
+    }
+    return out;
+}
+
+MeetIoError beineUngleich(const QString& pfad) {
+    return MeetIoError(pfad, QStringLiteral("Die Zahl der Staffelteilnehmer hat sich geändert"));
 }
 
 } // namespace
@@ -144,6 +171,74 @@ bool speichereStaffelbeine(const RecordFile<Staffelsatz>& datei, Meldesatz& m, s
         return false;
     }
     return legeStaffelbeineAn(datei, m, std::move(beine)) != 0;
+}
+
+// ------------------------------------------------------------------ write-back
+
+Rueckschrieb schreibeStaffelbeineUeberGelesenes(const RecordFile<Staffelsatz>& datei, const Meldesatz& m,
+                                               std::vector<Staffelsatz>& gelesen, std::vector<Staffelsatz>& neu) {
+    if (gelesen.size() != neu.size()) throw beineUngleich(datei.path());
+    if (gelesen.empty()) return Rueckschrieb::Geschrieben;
+    if (uint16_t(m.StaffelAbNr) == 0) throw ohneBeine(datei.path());
+    const qint64 ab = beinSatz(m, 1);
+    Rueckschrieb art = Rueckschrieb::Abgewiesen;
+    unterSatzsperre(datei, [&](const QByteArray& alle) {
+        const std::optional<QByteArray> z = beineZusammengefuehrt(datei.path(), alle, ab, gelesen, neu, art);
+        const qint64 laenge = qint64(gelesen.size() * sizeof(Staffelsatz));
+        if (!z) {
+            art = Rueckschrieb::Abgewiesen;
+            gelesen = RecordFile<Staffelsatz>::split(alle.mid(ab * qint64(sizeof(Staffelsatz)), laenge));
+            return;
+        }
+        if (*z != alle.mid(ab * qint64(sizeof(Staffelsatz)), laenge)) schreibeGesperrtRaw(datei, ab, *z);
+        gelesen = RecordFile<Staffelsatz>::split(*z);
+        neu = gelesen;
+    });
+    return art;
+}
+
+Rueckschrieb schreibeStaffelmeldungUeberGelesenes(const Meet& meet, const RecordFile<Meldesatz>& meldungen, int event,
+                                                 qint64 n, const RecordFile<Staffelsatz>& datei, Staffelmeldung& gelesen,
+                                                 Staffelmeldung& neu) {
+    if (gelesen.beine.size() != neu.beine.size()) throw beineUngleich(datei.path());
+    const bool mitBeinen = !gelesen.beine.empty();
+    if (mitBeinen && uint16_t(gelesen.meldung.StaffelAbNr) == 0) throw ohneBeine(datei.path());
+    const qint64 gm = qint64(sizeof(Meldesatz)), gs = qint64(sizeof(Staffelsatz));
+    const qint64 ab = mitBeinen ? beinSatz(gelesen.meldung, 1) : 0;
+    Rueckschrieb art = Rueckschrieb::Abgewiesen;
+    // The entry file's lock before the leg file's, the order every writer of both keeps.
+    unterSatzsperre(meldungen, [&](const QByteArray& alleM) {
+        if (n < 0 || (n + 1) * gm > alleM.size()) throw hinterDemDateiende(meldungen.path(), n);
+        const QByteArray jetztM = alleM.mid(n * gm, gm);
+        const RueckschriebRoh rm =
+            fuehreUeberGelesenesZusammen(jetztM, recordBytes(gelesen.meldung), recordBytes(neu.meldung), aufbauMeldesatz());
+        gelesen.meldung = recordFromBytes<Meldesatz>(jetztM);
+        if (rm.art == Rueckschrieb::Abgewiesen) return;
+        // The entry names other legs now (given new ones, or its place taken by another):
+        // the legs read are not its legs.
+        if (mitBeinen && uint16_t(gelesen.meldung.StaffelAbNr) != uint16_t(ab)) return;
+        QByteArray beine;
+        Rueckschrieb artBeine = Rueckschrieb::Geschrieben;
+        if (mitBeinen) {
+            std::optional<QByteArray> z;
+            unterSatzsperre(datei, [&](const QByteArray& alleS) {
+                z = beineZusammengefuehrt(datei.path(), alleS, ab, gelesen.beine, neu.beine, artBeine);
+                if (!z) return;
+                // The legs first: an entry's final time never stands without its legs' times.
+                if (*z != alleS.mid(ab * gs, z->size())) schreibeGesperrtRaw(datei, ab, *z);
+            });
+            if (!z) return;
+            beine = *z;
+        }
+        if (rm.jetzt != jetztM) schreibeSaetzeRaw(meldungen, {{n, rm.jetzt}});
+        setzeProtokollSperre(meet, event, 1);
+        art = rm.art == Rueckschrieb::Geschrieben && artBeine == Rueckschrieb::Geschrieben ? Rueckschrieb::Geschrieben
+                                                                                           : Rueckschrieb::Uebertragen;
+        gelesen.meldung = recordFromBytes<Meldesatz>(rm.jetzt);
+        if (mitBeinen) gelesen.beine = RecordFile<Staffelsatz>::split(beine);
+        neu = gelesen;
+    });
+    return art;
 }
 
 } // namespace wellar

@@ -18,10 +18,14 @@
 //   reads the event's Staffel.NNN once;
 // - writing: schreibeStaffelbeine / schreibeStaffelbein for an entry that has legs,
 //   legeStaffelbeineAn for one that has none, speichereStaffelbeine for either,
-//   gibStaffelbeineFrei to clear the legs of a deleted entry.
+//   gibStaffelbeineFrei to clear the legs of a deleted entry;
+// - writing legs read earlier, while other stations may change them (takeovers,
+//   imports, dialogs): schreibeStaffelbeineUeberGelesenes, or, with the entry they
+//   belong to, schreibeStaffelmeldungUeberGelesenes.
 #pragma once
 
 #include "meet.h"
+#include "satzrueckschrieb.h"
 
 #include <optional>
 #include <vector>
@@ -116,5 +120,37 @@ void gibStaffelbeineFrei(const RecordFile<Staffelsatz>& datei, const Meldesatz& 
 // Writes the legs of `m` in place, or appends them when it has none yet (then true:
 // m.StaffelAbNr was set and the caller writes the entry).
 bool speichereStaffelbeine(const RecordFile<Staffelsatz>& datei, Meldesatz& m, std::vector<Staffelsatz> beine);
+
+// ------------------------------------------------------------------ write-back
+
+// The legs of `m` written over what was read (`gelesen`, leg 1 first, as
+// liesStaffelbeine gave them; `neu` as many), in one positioned write under the leg
+// file's lock, each leg through the write-back door (aufbauStaffelsatz): a leg another
+// station changed meanwhile takes only the fields changed here, and where both changed
+// the same field nothing is written. All legs or none. Each leg's SatzNr is set to its
+// record. Afterwards `gelesen` holds the legs as stored, and `neu` too unless refused.
+// The entry must still name these legs (its StaffelAbNr and Name as read): the caller
+// checks that, or uses schreibeStaffelmeldungUeberGelesenes. An entry without legs
+// throws MeetIoError, as do legs beyond the file (naming it).
+Rueckschrieb schreibeStaffelbeineUeberGelesenes(const RecordFile<Staffelsatz>& datei, const Meldesatz& m,
+                                               std::vector<Staffelsatz>& gelesen, std::vector<Staffelsatz>& neu);
+
+// A relay entry and its legs as read together.
+struct Staffelmeldung {
+    Meldesatz meldung{};
+    std::vector<Staffelsatz> beine; // leg 1 first; none for an entry without legs
+};
+
+// Entry `n` of `meldungen` and its legs, read as `gelesen`, written back as one step
+// under the entry file's lock and then the leg file's: the entry through the
+// write-back door (aufbauMeldesatz), its legs as schreibeStaffelbeineUeberGelesenes,
+// and the legs only while the entry still names those that were read (its StaffelAbNr
+// unchanged). The event's protocol is marked out of date with them. Where the entry or
+// a leg is refused, nothing is written (Abgewiesen); the caller tells the user.
+// Afterwards `gelesen.meldung` holds the entry as the file holds it; unless refused,
+// `gelesen` and `neu` both hold the entry and legs as stored.
+Rueckschrieb schreibeStaffelmeldungUeberGelesenes(const Meet& meet, const RecordFile<Meldesatz>& meldungen, int event,
+                                                 qint64 n, const RecordFile<Staffelsatz>& datei, Staffelmeldung& gelesen,
+                                                 Staffelmeldung& neu);
 
 } // namespace wellar

@@ -4,6 +4,7 @@
 #include "wktitel.h"
 #include "satzrueckschrieb.h"
 #include "satzvergabe.h"
+#include "satzzugriff.h"
 #include "staffelbeine.h"
 
 
@@ -43,19 +44,32 @@ public:
         merke([f, anzahl, ende] { nimmAnhangZurueck(f, anzahl, ende); });
         return anzahl;
     }
-    // The legs of `m`: written over its own legs, or appended for an entry without
-    // legs (then m.StaffelAbNr names the first).
-    void schreibeBeine(const RecordFile<Staffelsatz>& f, Meldesatz& m, const std::vector<Staffelsatz>& beine) {
+    // The legs of `m`, entry `n` of `meldungen`: written over its own legs only over
+    // what was read (`gelesen`) and while the entry still names them, or appended for
+    // an entry without legs (then m.StaffelAbNr names the first). False when another
+    // station changed the same leg field meanwhile or gave the entry other legs
+    // (nothing written).
+    bool schreibeBeine(const RecordFile<Meldesatz>& meldungen, qint64 n, const RecordFile<Staffelsatz>& f, Meldesatz& m,
+                       std::vector<Staffelsatz> gelesen, std::vector<Staffelsatz> beine) {
         if (uint16_t(m.StaffelAbNr) != 0) {
             const std::vector<Staffelsatz> alt = liesStaffelbeine(f, m, int(beine.size()));
             pruefe(f);
-            merke([f, m, alt] { schreibeStaffelbeine(f, m, alt); });
-            schreibeStaffelbeine(f, m, beine);
-            return;
+            if (gelesen.size() != beine.size()) return false;
+            bool geschrieben = false;
+            // Under the entry's lock its legs stay the ones it names.
+            unterSatzsperre(meldungen, [&](const QByteArray& alle) {
+                const qint64 g = qint64(sizeof(Meldesatz));
+                if ((n + 1) * g > alle.size()) throw hinterDemDateiende(meldungen.path(), n);
+                if (uint16_t(recordFromBytes<Meldesatz>(alle.mid(n * g, g)).StaffelAbNr) != uint16_t(m.StaffelAbNr)) return;
+                geschrieben = schreibeStaffelbeineUeberGelesenes(f, m, gelesen, beine) != Rueckschrieb::Abgewiesen;
+            });
+            if (geschrieben) merke([f, m, alt] { schreibeStaffelbeine(f, m, alt); });
+            return geschrieben;
         }
         pruefe(f);
         const qint64 ab = legeStaffelbeineAn(f, m, beine);
         if (ab > 0) merke([f, ab, ende = ab + qint64(beine.size())] { nimmAnhangZurueck(f, ab, ende); });
+        return true;
     }
     void zurueck() noexcept {
         for (auto it = rueck_.rbegin(); it != rueck_.rend(); ++it) {
@@ -155,14 +169,17 @@ bool wendeKorrekturAn(Meet& meet, int event, const KorrekturErgebnis& e) {
             m.TextAngaben = uint16_t(int16_t(k.TextAngaben));
             if (k.TextAngaben > 0) w.schreibe(texte, k.TextAngaben, recordBytes(k.Text));
         }
+        bool beineGeschrieben = true;
         if (n > 0) {
-            std::vector<Staffelsatz> beine;
-            for (int i = 0; i < n; ++i)
+            std::vector<Staffelsatz> beine, beineGelesen;
+            for (int i = 0; i < n; ++i) {
                 beine.push_back(size_t(i) < e.beine.size() ? e.beine[size_t(i)] : Staffelsatz{});
+                beineGelesen.push_back(size_t(i) < e.beineGelesen.size() ? e.beineGelesen[size_t(i)] : beine.back());
+            }
             // A relay entry without legs gets new ones at the end, as a new entry does.
-            w.schreibeBeine(staffel, m, beine);
+            beineGeschrieben = w.schreibeBeine(meldungen, k.SatzNr, staffel, m, beineGelesen, beine);
         }
-        if (!w.schreibeUeberGelesenes(meldungen, k.SatzNr, gelesen, m)) {
+        if (!beineGeschrieben || !w.schreibeUeberGelesenes(meldungen, k.SatzNr, gelesen, m)) {
             w.zurueck();
             zeigeFehler(textSatzInzwischenGeaendert());
             return false;

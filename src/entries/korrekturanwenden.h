@@ -17,6 +17,7 @@ struct KorrekturErgebnis {
     std::optional<Meldesatz> gelesen;    // the entry as the correction read it
     Korrektursatz nachher{};             // as the correction returned it
     std::vector<Staffelsatz> beine;      // the legs (the .STF records 1..n)
+    std::vector<Staffelsatz> beineGelesen; // the legs as the correction read them: written only over them
     std::optional<Stammfelder> stamm;    // entry-side fields
     bool nachschwimmer = false;          // swim-off entry: no club points
 };

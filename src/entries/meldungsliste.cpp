@@ -228,6 +228,7 @@ bool bereiteKorrekturVor(Meet& meet, HubModus modus, const QString& zeile, Korre
     // A relay without member records starts from empty ones (the file's template).
     std::vector<Staffelsatz> beine = liesStaffelbeine(staffel, m, n);
     if (beine.empty()) beine.assign(size_t(std::max(n, 0)), stf.front());
+    v.beine = beine;
     stf.insert(stf.end(), beine.begin(), beine.end());
     const QByteArray inhalt = RecordFile<Staffelsatz>::join(stf);
     const bool gesperrt = lp.gesetzt ? !v.sperre.nimmLauf(e, lp.lauf, inhalt) : !v.sperre.nimmFrei(inhalt);
@@ -274,6 +275,7 @@ bool KorrigiereMeldung(Meet& meet, HubModus modus, const QString& zeile, const K
         KorrekturErgebnis e;
         e.vorher = v.vorher;
         e.gelesen = v.gelesen;
+        e.beineGelesen = v.beine;
         e.nachher = RecordFile<Korrektursatz>(v.sperre.pfad(QStringLiteral("OAD"))).read(0);
         const auto stf = RecordFile<Staffelsatz>(v.sperre.pfad(QStringLiteral("STF"))).readAll();
         for (size_t i = 1; i < stf.size() && int(i) <= meet.puffer().wk.Staffelteilnehmer; ++i) e.beine.push_back(stf[i]);

@@ -71,6 +71,7 @@ struct Korrekturvorgang {
     Laufsperre sperre;
     Korrektursatz vorher{};
     Meldesatz gelesen{};           // the entry as read: the correction is written over it only
+    std::vector<Staffelsatz> beine; // a relay's legs as read (empty legs when it has none): likewise
     QString titel;                 // caption of the correction dialog
     int event = 0;
 };

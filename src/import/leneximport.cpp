@@ -619,10 +619,13 @@ void LenexMeldeImport::liesErgebnis(const LenexElement& r) {
     const int nr = legeMeldungAn(wk, nullZeitGespeichert(freiwasser));
     if (nr < 0) return;
     meet_.AssignEventFiles(wk);
-    // The entry just written, as the shared buffer holds it: result, note and splits
-    // go into it in memory and it is written once, only over the entry as written.
-    Meldesatz gelesen = meet_.puffer().meldung;
-    Meldesatz m = gelesen;
+    // The entry just written, as the shared buffer holds it, and a relay's legs added
+    // with it: result, note and splits go into them in memory and they are written
+    // once, together, only over what was written.
+    Staffelmeldung gelesen{meet_.puffer().meldung, {}};
+    gelesen.beine = liesStaffelbeine(meet_.staffelDatei(), gelesen.meldung, meet_.puffer().wk.Staffelteilnehmer);
+    Staffelmeldung neu = gelesen;
+    Meldesatz& m = neu.meldung;
     m.Status = 'A';
     m.Endzeit = endzeit;
     if (status == u"EXH") {
@@ -651,18 +654,21 @@ void LenexMeldeImport::liesErgebnis(const LenexElement& r) {
         t.Zeile[1] = voll.mid(80, 20);
         texte.write(m.TextAngaben, t);
     }
-    liesZwischenzeiten(wk, m, r.alle(QStringLiteral("SPLIT")));
-    // Another station may have given the new entry a status or a time meanwhile: what
-    // it saved stays, and a result that contradicts it is not taken.
-    if (schreibeUeberGelesenes(meet_.meldungDatei(), m.SatzNr, gelesen, m, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen)
+    liesZwischenzeiten(wk, m, neu.beine, r.alle(QStringLiteral("SPLIT")));
+    // Another station may have given the new entry a status or a time, or its legs a
+    // swimmer or a time meanwhile: what it saved stays, and a result that contradicts
+    // it is not taken at all, neither into the entry nor into the legs.
+    if (schreibeStaffelmeldungUeberGelesenes(meet_, meet_.meldungDatei(), wk, m.SatzNr, meet_.staffelDatei(), gelesen, neu) ==
+        Rueckschrieb::Abgewiesen) {
         zeigeWarnung(textSatzInzwischenGeaendert() + QStringLiteral("\n\n") + TrimBlanks(such_.Vorname.text()) + u' ' +
                      TrimBlanks(such_.Familienname.text()) + QStringLiteral("\nWK: %1").arg(wk));
-    else
-        markiereProtokoll(wk);
+        return;
+    }
     for (const LenexElement* pos : r.alle(QStringLiteral("RELAYPOSITION"))) liesStaffelposition(wk, nr, *pos);
 }
 
-void LenexMeldeImport::liesZwischenzeiten(int wk, Meldesatz& m, const QList<const LenexElement*>& splits) {
+void LenexMeldeImport::liesZwischenzeiten(int wk, Meldesatz& m, std::vector<Staffelsatz>& beine,
+                                          const QList<const LenexElement*>& splits) {
     if (splits.isEmpty()) return;
     // The split distances of an event, read once per run.
     auto gefunden = distanzen_.find(wk);
@@ -675,10 +681,8 @@ void LenexMeldeImport::liesZwischenzeiten(int wk, Meldesatz& m, const QList<cons
     if (!gefunden->has_value()) return;
     const Zwischenzeitensatz& z = **gefunden;
     const int teilnehmer = meet_.puffer().wk.Staffelteilnehmer;
-    // Every split of the result goes into the legs in memory; they are then written in
-    // one step (a large results file holds tens of thousands of splits).
-    const auto staffel = meet_.staffelDatei();
-    std::vector<Staffelsatz> beine = liesStaffelbeine(staffel, m, teilnehmer);
+    // Every split of the result goes into the legs in memory; the caller writes them
+    // with the entry in one step (a large results file holds tens of thousands of splits).
     // A relay entry without legs (StaffelAbNr 0) has none to fill.
     if (teilnehmer > 0 && beine.empty()) return;
     for (const LenexElement* split : splits) {
@@ -711,8 +715,6 @@ void LenexMeldeImport::liesZwischenzeiten(int wk, Meldesatz& m, const QList<cons
             }
         }
     }
-    if (teilnehmer == 0) return;  // the caller writes the entry
-    schreibeStaffelbeine(staffel, m, std::move(beine));
 }
 
 void LenexMeldeImport::liesStaffelposition(int wk, int nr, const LenexElement& pos) {
@@ -725,21 +727,19 @@ void LenexMeldeImport::liesStaffelposition(int wk, int nr, const LenexElement& p
     const int person = it == personenZuAthlet_.constEnd() || it->empty() ? -1 : *it->begin();
     if (person < 0 || strecke > meet_.puffer().wk.Staffelteilnehmer) return;
     meet_.AssignEventFiles(wk);
-    const Meldesatz m = meet_.meldungDatei().read(nr);
-    const int teilnehmer = meet_.puffer().wk.Staffelteilnehmer;
+    const auto meldungen = meet_.meldungDatei();
+    // The entry keeps naming these legs while the swimmer goes in: its lock is held.
+    const Satzsperre sperre(meldungen);
+    const Meldesatz m = meldungen.read(nr);
     const auto staffel = meet_.staffelDatei();
     // A relay entry without legs (StaffelAbNr 0) has none to fill.
-    std::optional<Staffelsatz> s = liesStaffelbein(staffel, m, teilnehmer, int(strecke));
-    if (!s) return;
-    s->Name = uint16_t(person);
-    schreibeStaffelbein(staffel, m, teilnehmer, int(strecke), *s);
-}
-
-void LenexMeldeImport::markiereProtokoll(int wk) {
-    // Nothing else clears the mark while the import runs: once per event is enough.
-    if (markiert_.contains(wk)) return;
-    markiert_.insert(wk);
-    setzeProtokollSperre(meet_, wk, 1);
+    std::vector<Staffelsatz> gelesen = liesStaffelbeine(staffel, m, meet_.puffer().wk.Staffelteilnehmer);
+    if (gelesen.empty()) return;
+    std::vector<Staffelsatz> neu = gelesen;
+    neu[size_t(strecke - 1)].Name = uint16_t(person);
+    // A time another station gave the leg meanwhile stays beside the swimmer.
+    if (schreibeStaffelbeineUeberGelesenes(staffel, m, gelesen, neu) == Rueckschrieb::Abgewiesen)
+        zeigeWarnung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nStaffelschwimmer %1\nWK: %2").arg(strecke).arg(wk));
 }
 
 } // namespace wellar

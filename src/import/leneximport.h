@@ -93,10 +93,10 @@ private:
     void liesErgebnis(const LenexElement& result);
     // The splits of a result: into `m` for an individual event, into the relay legs'
     // records otherwise.
-    void liesZwischenzeiten(int wk, Meldesatz& m, const QList<const LenexElement*>& splits);
+    // The splits into the entry (an individual event) or into the relay's legs `beine`.
+    void liesZwischenzeiten(int wk, Meldesatz& m, std::vector<Staffelsatz>& beine, const QList<const LenexElement*>& splits);
     void liesStaffelposition(int wk, int meldung, const LenexElement& pos);
     void merkeAthlet(int person, qint64 athlet);
-    void markiereProtokoll(int wk);
     // The time of an attribute; false (noted for the closing message) when it cannot be
     // stored.
     bool zeit(const LenexElement& e, const QString& attribut, QString& gespeichert);
@@ -113,7 +113,6 @@ private:
     QHash<qint64, int> wkZiel_;   // LENEX event id -> meet event
     QMap<int, qint64> athletIds_; // Namen.DAT record -> LENEX athlete id
     QHash<qint64, std::set<int>> personenZuAthlet_;  // and back
-    QSet<int> markiert_;          // events whose protocol this run marked out of date
     QHash<int, std::optional<Zwischenzeitensatz>> distanzen_;  // event -> split distances
     Namensatz such_{};
     QString staffelAltersangaben_;

@@ -189,9 +189,9 @@ std::optional<Startnummer> loeseStartnummer(Meet& meet, const QStringList& haupt
         if (t.Staffelteilnehmer > 0) {
             s.leg = leg < 1 || leg > int(t.Staffelteilnehmer) ? int(t.Staffelteilnehmer) : leg;
             // A relay without member records has nowhere to take a leg's time.
-            const std::optional<Staffelsatz> bein = liesStaffelbein(meet.staffelDatei(), m, t.Staffelteilnehmer, s.leg);
-            if (!bein) return std::nullopt;
-            s.zeit = angezeigt(bein->Zeiten[0].text());
+            s.beine = liesStaffelbeine(meet.staffelDatei(), m, t.Staffelteilnehmer);
+            if (s.beine.empty()) return std::nullopt;
+            s.zeit = angezeigt(s.beine[size_t(s.leg - 1)].Zeiten[0].text());
         } else {
             s.leg = leg;
             s.zeit = angezeigt(m.Endzeit.text());
@@ -220,13 +220,18 @@ std::optional<QString> weiseFreiwasserzeitZu(Meet& meet, Startnummer& s, const Q
     const QString neu = FormatTimeForStorage(zeit, Zeitform::Stunden);
     meet.AssignEventFiles(s.wk);
     const auto mDatei = meet.meldungDatei();
-    Meldesatz m = s.gelesen;
-    // The entry as the start number was resolved, written only where the other
-    // station did not change the same field meanwhile (a disqualification stays).
-    const auto schreibeEintrag = [&](const QString& gezeigt) {
-        Meldesatz vorher = s.gelesen;
-        if (schreibeErgebnisUeberGelesenes(meet, mDatei, s.wk, s.satz, vorher, m) != Rueckschrieb::Abgewiesen) {
+    // The entry and a relay's legs as the start number was resolved, written only where
+    // the other station did not change the same field meanwhile (a disqualification, a
+    // leg's time stays), the entry and the leg in one step: a refused final time leaves
+    // the leg's time unwritten too.
+    Staffelmeldung gelesen{s.gelesen, s.staffelteilnehmer > 0 ? s.beine : std::vector<Staffelsatz>{}};
+    Staffelmeldung neuer = gelesen;
+    Meldesatz& m = neuer.meldung;
+    const auto schreibe = [&](const QString& gezeigt) {
+        if (schreibeStaffelmeldungUeberGelesenes(meet, mDatei, s.wk, s.satz, meet.staffelDatei(), gelesen, neuer) !=
+            Rueckschrieb::Abgewiesen) {
             s.gelesen = m;
+            s.beine = neuer.beine;
             return true;
         }
         ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nStart-Nr. ") + s.nr + QStringLiteral(":   ") + gezeigt,
@@ -237,10 +242,9 @@ std::optional<QString> weiseFreiwasserzeitZu(Meet& meet, Startnummer& s, const Q
     setzeProtokollSperre(meet, s.wk, 1);
     QString gespeichert = neu;
     if (s.staffelteilnehmer > 0) {
-        const auto st = meet.staffelDatei();
-        std::vector<Staffelsatz> beine = liesStaffelbeine(st, m, s.staffelteilnehmer);
+        std::vector<Staffelsatz>& beine = neuer.beine;
         if (s.leg < 1 || s.leg > int(beine.size()))
-            throw MeetIoError(st.path(), QStringLiteral("Die Staffelschwimmer dieser Meldung fehlen."));
+            throw MeetIoError(meet.staffelDatei().path(), QStringLiteral("Die Staffelschwimmer dieser Meldung fehlen."));
         Staffelsatz& b = beine[size_t(s.leg - 1)];
         b.Zeiten[0].set(neu);
         if (!pruefeStaffelMonotonie(beine)) {
@@ -250,16 +254,15 @@ std::optional<QString> weiseFreiwasserzeitZu(Meet& meet, Startnummer& s, const Q
             gespeichert = FormatTimeForStorage(s.zeit, Zeitform::Stunden);
             b.Zeiten[0].set(gespeichert);
         }
-        schreibeStaffelbein(st, m, s.staffelteilnehmer, s.leg, b);
         if (s.leg == s.staffelteilnehmer) {
             m.Endzeit.set(gespeichert);
             m.Status = 'A';
-            schreibeEintrag(angezeigt(gespeichert));
         }
+        if (!schreibe(angezeigt(gespeichert))) return std::nullopt;
     } else {
         m.Endzeit.set(neu);
         m.Status = 'A';
-        if (!schreibeEintrag(angezeigt(neu))) return std::nullopt;
+        if (!schreibe(angezeigt(neu))) return std::nullopt;
     }
     return freiwasserZeile(s.nr, angezeigt(gespeichert), s.wk, s.satz, s.leg);
 }
@@ -391,13 +394,17 @@ int importiereFreiwasserzeiten(Meet& meet, const QString& pfad, const Freiwasser
 
     int geschrieben = 0;
     // An entry named twice in the file: the later time goes over the earlier one.
-    std::map<std::pair<int, int>, Meldesatz> gespeichert;
+    // A relay's legs likewise, each named on a line of its own.
+    std::map<std::pair<int, int>, std::pair<Meldesatz, std::vector<Staffelsatz>>> gespeichert;
     for (Zuweisung& g : gut) {
         const auto schluessel = std::make_pair(g.s.wk, g.s.satz);
-        if (const auto it = gespeichert.find(schluessel); it != gespeichert.end()) g.s.gelesen = it->second;
+        if (const auto it = gespeichert.find(schluessel); it != gespeichert.end()) {
+            g.s.gelesen = it->second.first;
+            g.s.beine = it->second.second;
+        }
         const std::optional<QString> neu = weiseFreiwasserzeitZu(meet, g.s, g.zeit);
         if (!neu) continue;
-        gespeichert[schluessel] = g.s.gelesen;
+        gespeichert[schluessel] = {g.s.gelesen, g.s.beine};
         haupt[g.s.zeile] = *neu;
         ++geschrieben;
     }

@@ -42,6 +42,7 @@ struct Startnummer {
     int staffelteilnehmer = 0;
     QString zeit;             // the time shown when resolved
     Meldesatz gelesen{};      // the entry as read when resolved: the time goes only over it
+    std::vector<Staffelsatz> beine; // a relay's legs as read when resolved: likewise
 };
 // The first main-list line whose start number equals `nr` exactly (and whose event
 // is `nurWk` when that is above 0). Nothing when none or when its record is missing.
@@ -52,7 +53,10 @@ std::optional<Startnummer> loeseStartnummer(Meet& meet, const QStringList& haupt
 // was refused and the old one kept), nothing when nothing was written. The entry goes
 // only over `s.gelesen`: where another station changed its status or time since, or
 // another swimmer holds the place, it is not written and the user is told the start
-// number and the time not saved. Afterwards `s.gelesen` holds the entry as stored.
+// number and the time not saved. A relay leg's time goes in with the entry in one
+// step, only over `s.beine`: where the entry or a leg is refused (another time in the
+// leg, or the entry names other legs now), neither is written. Afterwards `s.gelesen`
+// and `s.beine` hold the entry and legs as stored.
 std::optional<QString> weiseFreiwasserzeitZu(Meet& meet, Startnummer& s, const QString& zeit);
 // The relay's non-zero member times rise strictly.
 bool pruefeStaffelMonotonie(const std::vector<Staffelsatz>& beine);

@@ -134,6 +134,7 @@ void Laufuebersicht::gibFrei() {
     startplatz_.clear();
     ohnePlatz_.clear();
     gelesen_.clear();
+    beineGelesen_.clear();
 }
 
 void Laufuebersicht::ladeWettkampf(int wk) {
@@ -204,6 +205,7 @@ bool Laufuebersicht::ladeLauf(int pos) {
     startplatz_.clear();
     ohnePlatz_.clear();
     gelesen_.clear();
+    beineGelesen_.clear();
     std::vector<Staffelsatz> stf{vorlage};
     auto zeile = [&](int satz, const QString& label) {
         const auto& werte = liste.werte();
@@ -224,6 +226,7 @@ bool Laufuebersicht::ladeLauf(int pos) {
         stf.insert(stf.end(), mitglieder.begin(), mitglieder.end());
         angaben_.push_back(a);
         gelesen_.push_back(m);
+        beineGelesen_.push_back(mitglieder);
         labels_ << label;
         startplatz_.push_back(satz);
         ohnePlatz_.push_back(false);
@@ -463,6 +466,9 @@ void Laufuebersicht::speichern() {
             if (neu < 0) throw MeetIoError(meldung.path(), QStringLiteral("Meldung kann nicht angelegt werden"));
             a.SatzNr = uint16_t(neu);
             gelesen_.at(size_t(r)) = meldung.read(neu);
+            // The legs the new entry came with are those the row's legs go over.
+            if (l > 0 && uint16_t(gelesen_[size_t(r)].StaffelAbNr) != 0)
+                beineGelesen_.at(size_t(r)) = liesStaffelbeine(staffel, gelesen_[size_t(r)], l);
             ohnePlatz_.at(size_t(r)) = true;
             geschrieben();
         }
@@ -483,7 +489,25 @@ void Laufuebersicht::speichern() {
         const bool bekannt = stand.size() >= qint64(sizeof(Angabensatz));
         const Angabensatz vorher = bekannt ? recordFromBytes<Angabensatz>(stand.left(int(sizeof(Angabensatz)))) : a;
         uebernimmGeaenderteFelder(m, a, vorher, !bekannt || vorher.SatzNr == 0);
-        if (!schreibeZeile(r, m)) continue;
+        std::vector<Staffelsatz> beine;
+        for (int b = 0; b < l; ++b) beine.push_back(stf.read(qint64(r) * l + b + 1));
+        std::vector<Staffelsatz>& beineGelesen = beineGelesen_.at(size_t(r));
+        const bool mitBeinen = l > 0 && uint16_t(gelesen_[size_t(r)].StaffelAbNr) != 0 && beineGelesen.size() == beine.size();
+        if (mitBeinen) {
+            // The entry and its legs in one step, each only over what was read: a leg's
+            // swimmer or time another station saved meanwhile stays, and where it
+            // changed the same one, neither the entry nor a leg is written.
+            Staffelmeldung gelesen{gelesen_[size_t(r)], beineGelesen}, neu{m, beine};
+            if (schreibeStaffelmeldungUeberGelesenes(meet_, meldung, wk_, a.SatzNr, staffel, gelesen, neu) ==
+                Rueckschrieb::Abgewiesen) {
+                nichtGespeichert << zeileNichtGespeichert(r);
+                continue;
+            }
+            gelesen_[size_t(r)] = neu.meldung;
+            beineGelesen = neu.beine;
+        } else if (!schreibeZeile(r, m)) {
+            continue;
+        }
         m = gelesen_[size_t(r)];
         etwasGeschrieben = true;
         geschrieben();
@@ -491,13 +515,17 @@ void Laufuebersicht::speichern() {
             text.write(a.TextAngaben, a.Text);
             geschrieben();
         }
-        if (l > 0) {
-            std::vector<Staffelsatz> beine;
-            for (int b = 0; b < l; ++b) beine.push_back(stf.read(qint64(r) * l + b + 1));
-            // The legs in one step over the entry's own; a relay entry without legs gets
-            // new ones at the end (record 0, the template, is never written), and the
-            // entry names them.
-            if (speichereStaffelbeine(staffel, m, beine)) schreibeZeile(r, m);
+        if (l > 0 && !mitBeinen) {
+            // A relay entry without legs gets new ones at the end (record 0, the template,
+            // is never written), and the entry names them. Legs another station gave it
+            // meanwhile take the fields changed here over the empty legs shown.
+            if (uint16_t(m.StaffelAbNr) == 0) {
+                if (speichereStaffelbeine(staffel, m, beine)) schreibeZeile(r, m);
+                beineGelesen = liesStaffelbeine(staffel, gelesen_[size_t(r)], l);
+            } else if (schreibeStaffelbeineUeberGelesenes(staffel, m, beineGelesen, beine) == Rueckschrieb::Abgewiesen) {
+                nichtGespeichert << zeileNichtGespeichert(r);
+                continue;
+            }
             a.StaffelAbNr = gelesen_[size_t(r)].StaffelAbNr;
             geschrieben();
         }

@@ -145,6 +145,9 @@ private:
     // The entry of each row as last read or stored: saving writes only over it, so a
     // status, time or proof another station saved meanwhile is not undone.
     std::vector<Meldesatz> gelesen_;
+    // The legs of each row's entry as last read or stored (the empty legs shown for an
+    // entry without legs): its legs are written only over them.
+    std::vector<std::vector<Staffelsatz>> beineGelesen_;
 };
 
 } // namespace wellar

@@ -191,14 +191,37 @@ Meldesatz Bahnzeitenuebernahme::liesMeldung(const RecordFile<Meldesatz>& datei, 
     return m;
 }
 
+Staffelmeldung Bahnzeitenuebernahme::liesStaffelmeldung(const RecordFile<Meldesatz>& datei,
+                                                        const RecordFile<Staffelsatz>& staffel, int e,
+                                                        int teilnehmer) const {
+    Staffelmeldung s;
+    s.meldung = datei.read(e);
+    if (s.meldung.Status != 'Z') s.beine = liesStaffelbeine(staffel, s.meldung, teilnehmer);
+    if (nachDemLesen) nachDemLesen(e);
+    return s;
+}
+
 bool Bahnzeitenuebernahme::schreibe(const RecordFile<Meldesatz>& datei, int e, const Meldesatz& gelesen, Meldesatz& m) {
     // A correction, withdrawal or proof another station saved since the read stays;
     // a time or status it set in the same field is not overwritten.
     Meldesatz vorher = gelesen;
     if (schreibeErgebnisUeberGelesenes(meet_, datei, opt_.wk, e, vorher, m) != Rueckschrieb::Abgewiesen) return true;
+    meldeAbgewiesen();
+    return false;
+}
+
+bool Bahnzeitenuebernahme::schreibe(const RecordFile<Meldesatz>& datei, int e, Staffelmeldung gelesen, Staffelmeldung neu) {
+    // A leg's swimmer or time another station saved since the read stays beside ours.
+    if (schreibeStaffelmeldungUeberGelesenes(meet_, datei, opt_.wk, e, meet_.staffelDatei(), gelesen, neu) !=
+        Rueckschrieb::Abgewiesen)
+        return true;
+    meldeAbgewiesen();
+    return false;
+}
+
+void Bahnzeitenuebernahme::meldeAbgewiesen() {
     if (!abgewiesen_) zeigeFehler(textSatzInzwischenGeaendert());
     abgewiesen_ = true;
-    return false;
 }
 
 void Bahnzeitenuebernahme::lies(const Arbeitskopie& kopie) {
@@ -250,7 +273,9 @@ void Bahnzeitenuebernahme::lies(const Arbeitskopie& kopie) {
         if (z.autoZeit == kLeereZeit) continue;
         const int e = w.eintrag(z.autoLauf, intern);
         if (e == 0 || e >= w.meldungen) continue;
-        const Meldesatz gelesen = liesMeldung(meldung, e);
+        // A relay's legs are read with its entry: both go back together, only over this.
+        const Staffelmeldung gelesenS = liesStaffelmeldung(meldung, staffel, e, w.teilnehmer);
+        const Meldesatz& gelesen = gelesenS.meldung;
         Meldesatz m = gelesen;
         if (m.Status == 'Z') continue;
 
@@ -280,9 +305,8 @@ void Bahnzeitenuebernahme::lies(const Arbeitskopie& kopie) {
             if (!passt) continue;
             // A relay without member records has no place for leg times (the check
             // named it), but its final time must not stay cleared.
-            std::optional<Staffelsatz> bein = liesStaffelbein(staffel, m, w.teilnehmer, n);
-            if (!bein) {
-                if (n == w.teilnehmer && strecke == S[31]) {
+            if (n < 1 || n > int(gelesenS.beine.size())) {
+                if (gelesenS.beine.empty() && n == w.teilnehmer && strecke == S[31]) {
                     markiere();
                     m.Endzeit.set(z.autoZeit);
                     m.Status = 'A';
@@ -290,7 +314,8 @@ void Bahnzeitenuebernahme::lies(const Arbeitskopie& kopie) {
                 }
                 continue;
             }
-            Staffelsatz& s = *bein;
+            Staffelmeldung neu = gelesenS;
+            Staffelsatz& s = neu.beine[size_t(n - 1)];
             const int zz = w.satz.Zwischenzeiten;
             if (zz <= 30) {
                 for (int k = 1; k <= zz; ++k)
@@ -299,11 +324,10 @@ void Bahnzeitenuebernahme::lies(const Arbeitskopie& kopie) {
             }
             markiere();
             if (n == w.teilnehmer && strecke == S[31]) {
-                m.Endzeit.set(z.autoZeit);
-                m.Status = 'A';
-                schreibe(meldung, e, gelesen, m);
+                neu.meldung.Endzeit.set(z.autoZeit);
+                neu.meldung.Status = 'A';
             }
-            schreibeStaffelbein(staffel, m, w.teilnehmer, n, s);
+            schreibe(meldung, e, gelesenS, neu);
             teilnehmer = n;
         }
 

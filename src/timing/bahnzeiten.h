@@ -9,6 +9,8 @@
 // free), lists the heats it cannot lock and neither clears nor writes them.
 #pragma once
 
+#include "staffelbeine.h"
+
 #include "autozeit.h"
 
 #include "laufsperre.h"
@@ -80,9 +82,17 @@ public:
 
 private:
     Meldesatz liesMeldung(const RecordFile<Meldesatz>& datei, int e) const;
+    // Relay entry e with its legs (none for a relay without member records), read
+    // together before `nachDemLesen`; a withdrawn entry's legs are not read.
+    Staffelmeldung liesStaffelmeldung(const RecordFile<Meldesatz>& datei, const RecordFile<Staffelsatz>& staffel, int e,
+                                      int teilnehmer) const;
     // Entry e, read as `gelesen`, written back as `m` through the write-back door with
     // the protocol mark; afterwards `m` holds what is stored. False when refused.
     bool schreibe(const RecordFile<Meldesatz>& datei, int e, const Meldesatz& gelesen, Meldesatz& m);
+    // A relay entry and its legs, read as `gelesen`, written back as `neu` in one step:
+    // a leg's time and the team's final time go in together or not at all.
+    bool schreibe(const RecordFile<Meldesatz>& datei, int e, Staffelmeldung gelesen, Staffelmeldung neu);
+    void meldeAbgewiesen();
     struct Wettkampf;
     Wettkampf lade() const;
     bool verwendbar(const QString& zeile) const;

@@ -161,3 +161,91 @@ TEST(Staffelbeine, NewLegsOfTwoWritersNeverShareANumberAndNeverWrap) {
     EXPECT_EQ(int(m.StaffelAbNr), 0);
     EXPECT_EQ(s.datei().count(), 0xFFFE);
 }
+
+// Team A's entry and legs read, then another station writes (a leg or the entry), then
+// the final time of the entry and the last leg's time go back: what the other station
+// saved stays; where it changed the same field, or the entry names other legs now,
+// nothing at all is written.
+TEST(Staffelbeine, LegsGoBackOnlyOverWhatWasRead) {
+    struct Fall {
+        const char* name;
+        std::function<void(Staffeln&)> andererPlatz;
+        Rueckschrieb erwartet;
+    };
+    const QString zeit = QStringLiteral(" 2:01,00");
+    const std::vector<Fall> faelle = {
+        {"nobody", [](Staffeln&) {}, Rueckschrieb::Geschrieben},
+        {"swimmer of leg 2 changed",
+         [](Staffeln& s) {
+             Staffelsatz b = *liesStaffelbein(s.datei(), s.meldung(s.a), 4, 2);
+             b.Name = 77;
+             schreibeStaffelbein(s.datei(), s.meldung(s.a), 4, 2, b);
+         },
+         Rueckschrieb::Uebertragen},
+        {"another time in leg 4",
+         [](Staffeln& s) {
+             Staffelsatz b = *liesStaffelbein(s.datei(), s.meldung(s.a), 4, 4);
+             b.Zeiten[0].set(QStringLiteral(" 2:05,00"));
+             schreibeStaffelbein(s.datei(), s.meldung(s.a), 4, 4, b);
+         },
+         Rueckschrieb::Abgewiesen},
+        {"entry did not start",
+         [](Staffeln& s) { s.b.changeEntry(s.wk, s.a, [](Meldesatz& m) { m.Status = 'N'; }); },
+         Rueckschrieb::Abgewiesen},
+        {"entry names other legs",
+         [](Staffeln& s) { s.b.changeEntry(s.wk, s.a, [](Meldesatz& m) { m.StaffelAbNr = 9; }); },
+         Rueckschrieb::Abgewiesen},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ScriptedMessages msgs;
+        Staffeln s;
+        const auto meldungen = s.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wk);
+        Staffelmeldung gelesen{s.meldung(s.a), liesStaffelbeine(s.datei(), s.meldung(s.a), 4)};
+        Staffelmeldung neu = gelesen;
+        neu.meldung.Endzeit.set(zeit);
+        neu.meldung.Status = 'A';
+        neu.beine[3].Zeiten[0].set(zeit);
+        fall.andererPlatz(s);
+        const QByteArray meldungVorher = meldungen.readRaw(s.a);
+        const QByteArray beineVorher = RecordFile<Staffelsatz>::join(s.datei().readAll());
+        const Rueckschrieb r =
+            schreibeStaffelmeldungUeberGelesenes(s.b.meet(), meldungen, s.wk, s.a, s.datei(), gelesen, neu);
+        EXPECT_EQ(r, fall.erwartet);
+        const Meldesatz m = s.meldung(s.a);
+        if (r == Rueckschrieb::Abgewiesen) {
+            EXPECT_EQ(meldungen.readRaw(s.a), meldungVorher);
+            EXPECT_EQ(RecordFile<Staffelsatz>::join(s.datei().readAll()), beineVorher);
+            continue;
+        }
+        EXPECT_EQ(m.Endzeit.text(), zeit);
+        const auto beine = liesStaffelbeine(s.datei(), m, 4);
+        EXPECT_EQ(beine[3].Zeiten[0].text(), zeit);
+        EXPECT_EQ(int(beine[1].Name), r == Rueckschrieb::Uebertragen ? 77 : s.schwimmer[1]);
+        EXPECT_EQ(RecordFile<Staffelsatz>::join(neu.beine), RecordFile<Staffelsatz>::join(beine));
+    }
+}
+
+// The legs alone: all or none, a refused leg keeps the others from being written too.
+TEST(Staffelbeine, LegsAloneAreWrittenAllOrNone) {
+    ScriptedMessages msgs;
+    Staffeln s;
+    const Meldesatz a = s.meldung(s.a);
+    std::vector<Staffelsatz> gelesen = liesStaffelbeine(s.datei(), a, 4), neu = gelesen;
+    neu[0].Zeiten[0].set(QStringLiteral(" 0:30,00"));
+    neu[3].Zeiten[0].set(QStringLiteral(" 2:01,00"));
+    Staffelsatz anders = gelesen[3];
+    anders.Zeiten[0].set(QStringLiteral(" 2:05,00"));
+    schreibeStaffelbein(s.datei(), a, 4, 4, anders);
+    const QByteArray vorher = RecordFile<Staffelsatz>::join(s.datei().readAll());
+    EXPECT_EQ(schreibeStaffelbeineUeberGelesenes(s.datei(), a, gelesen, neu), Rueckschrieb::Abgewiesen);
+    EXPECT_EQ(RecordFile<Staffelsatz>::join(s.datei().readAll()), vorher);
+    EXPECT_EQ(gelesen[3].Zeiten[0].text(), QStringLiteral(" 2:05,00"));  // as the file holds it now
+    // Read again, the change goes in beside the other station's.
+    neu = gelesen;
+    neu[0].Zeiten[0].set(QStringLiteral(" 0:30,00"));
+    EXPECT_EQ(schreibeStaffelbeineUeberGelesenes(s.datei(), a, gelesen, neu), Rueckschrieb::Geschrieben);
+    const auto beine = liesStaffelbeine(s.datei(), a, 4);
+    EXPECT_EQ(beine[0].Zeiten[0].text(), QStringLiteral(" 0:30,00"));
+    EXPECT_EQ(beine[3].Zeiten[0].text(), QStringLiteral(" 2:05,00"));
+}

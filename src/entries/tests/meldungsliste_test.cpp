@@ -362,3 +362,56 @@ TEST(KorrigiereMeldung, RelayYearGetsItsOwnNameRecord) {
     EXPECT_EQ(PasseStaffelJahrgangAn(m, s.pfad(QStringLiteral("OAD")), QStringLiteral("1990")), neu);
     EXPECT_EQ(m.namenDatei().count(), vorher + 1);
 }
+
+// While the relay members are being chosen another station saves into the team's legs:
+// a time it gave leg 1 stays beside the swimmer chosen here for leg 2; where it put
+// another swimmer into leg 2 itself, nothing of the correction is written and the user
+// is told.
+TEST(KorrigiereMeldung, RelayMembersGoOnlyOverTheLegsAsRead) {
+    struct Fall {
+        const char* name;
+        int leg; // 0-based leg the other station changes
+        std::function<void(Staffelsatz&, int person)> andererPlatz;
+        bool abgewiesen;
+    };
+    const std::vector<Fall> faelle = {
+        {"time of leg 1", 0, [](Staffelsatz& s, int) { s.Zeiten[0].set(QStringLiteral(" 0:29,00")); }, false},
+        {"another swimmer in leg 2", 1, [](Staffelsatz& s, int person) { s.Name = uint16_t(person); }, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ScriptedMessages msgs;
+        Verein2 v;
+        Meet& m = v.b.meet();
+        const QString zeile = QStringLiteral("SV Nord I\t\t2010\t   3\t  2\t003\t") + QString::number(v.s1);
+        const auto meldungen = m.eventFile<Meldesatz>(wkdateien::Meldung, v.staffel);
+        const auto staffel = m.eventFile<Staffelsatz>(wkdateien::Staffel, v.staffel);
+        const qint64 ab = meldungen.read(v.s1).StaffelAbNr;
+        ASSERT_GT(ab, 0);
+        QByteArray meldungVorher, beineVorher;
+        const bool ok = KorrigiereMeldung(m, HubModus::Staffeln, zeile, [&](Korrekturvorgang& vg, std::optional<Stammfelder>&) {
+            // The members dialog's choice, as it leaves it in the working copy.
+            const RecordFile<Staffelsatz> stf(vg.sperre.pfad(QStringLiteral("STF")));
+            Staffelsatz s = stf.read(2);
+            s.Name = uint16_t(v.berta);
+            stf.write(2, s);
+            Staffelsatz anders = staffel.read(ab + f.leg);
+            f.andererPlatz(anders, v.carl);
+            staffel.write(ab + f.leg, anders);
+            meldungVorher = meldungen.readRaw(v.s1);
+            beineVorher = RecordFile<Staffelsatz>::join(staffel.readAll());
+            return true;
+        });
+        if (f.abgewiesen) {
+            EXPECT_FALSE(ok);
+            EXPECT_EQ(meldungen.readRaw(v.s1), meldungVorher);
+            EXPECT_EQ(RecordFile<Staffelsatz>::join(staffel.readAll()), beineVorher);
+            EXPECT_TRUE(msgs.anyContains(textSatzInzwischenGeaendert()));
+            continue;
+        }
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(int(staffel.read(ab + 1).Name), v.berta);
+        EXPECT_EQ(staffel.read(ab).Zeiten[0].text(), QStringLiteral(" 0:29,00"));
+        EXPECT_FALSE(msgs.anyContains(textSatzInzwischenGeaendert()));
+    }
+}

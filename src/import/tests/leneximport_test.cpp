@@ -67,9 +67,10 @@ struct ZielMeet {
         b.meet().zZeitenDatei().write(3, r);
     }
     Meet& meet() { return b.meet(); }
-    bool importiere(const QString& datei, char modus, TestFrager& f) {
+    bool importiere(const QString& datei, char modus, TestFrager& f) { return importiereText(testbytes(datei), modus, f); }
+    bool importiereText(const QByteArray& text, char modus, TestFrager& f) {
         f.vereinNr = verein;
-        LenexDokument d = liesLenexDokument(testbytes(datei));
+        LenexDokument d = liesLenexDokument(text);
         LenexMeldeImport imp(meet(), f, d, modus);
         return imp.lauf();
     }
@@ -104,6 +105,16 @@ QMap<QString, QByteArray> ordnerInhalt(const QString& ordner) {
     }
     return aus;
 }
+
+// Another station writes while the note on an "außer Konkurrenz" result is on screen.
+class NotizMitFremdemSchreiben : public ScriptedMessages {
+public:
+    std::function<void()> schritt;
+    int zeige(const Meldung& m) override {
+        if (schritt && m.text.contains(QStringLiteral("außer Konkurrenz"))) std::exchange(schritt, nullptr)();
+        return ScriptedMessages::zeige(m);
+    }
+};
 
 } // namespace
 
@@ -559,14 +570,7 @@ TEST(LenexImport, ResultGoesOnlyOverTheEntryAsAdded) {
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        class Zwischendurch : public ScriptedMessages {
-        public:
-            std::function<void()> schritt;
-            int zeige(const Meldung& m) override {
-                if (schritt && m.text.contains(QStringLiteral("außer Konkurrenz"))) std::exchange(schritt, nullptr)();
-                return ScriptedMessages::zeige(m);
-            }
-        } msgs;
+        NotizMitFremdemSchreiben msgs;
         ZielMeet z;
         Meldesatz erwartet;
         msgs.schritt = [&] {
@@ -582,10 +586,7 @@ TEST(LenexImport, ResultGoesOnlyOverTheEntryAsAdded) {
         ASSERT_TRUE(text.contains("status=\"\" comment="));
         text.replace("status=\"\" comment=", "status=\"EXH\" comment=");
         TestFrager f;
-        f.vereinNr = z.verein;
-        LenexDokument d = liesLenexDokument(text);
-        LenexMeldeImport imp(z.meet(), f, d, 'E');
-        ASSERT_TRUE(imp.lauf());
+        ASSERT_TRUE(z.importiereText(text, 'E', f));
         ASSERT_FALSE(msgs.schritt) << "the note came";
         const auto m1 = z.meldungen(1);
         ASSERT_EQ(m1.size(), 2u);
@@ -600,6 +601,62 @@ TEST(LenexImport, ResultGoesOnlyOverTheEntryAsAdded) {
         EXPECT_GT(int(m1[1].TextAngaben), 0);
         EXPECT_TRUE(m1[1].keinMeldegeld);
         EXPECT_EQ(int(m1[1].Wertung[0].Nachweis), 1);
+        EXPECT_FALSE(msgs.anyContains(textSatzInzwischenGeaendert()));
+    }
+}
+
+// Another station writes the new relay entry or one of its legs while the relay's
+// result is being read (while the note on its "außer Konkurrenz" result is on screen):
+// a time it gave a leg stays beside the splits; a status it gave the entry refuses the
+// result, and then no split and no swimmer has gone into the legs either.
+TEST(LenexImport, RelayResultGoesOnlyOverTheEntryAndLegsAsAdded) {
+    struct Fall {
+        const char* name;
+        std::function<void(Meldesatz&, Staffelsatz& bein1)> andererPlatz;
+        bool abgewiesen;
+    };
+    const std::vector<Fall> faelle = {
+        {"a time of leg 1 beside its end", [](Meldesatz&, Staffelsatz& s) { s.Zeiten[10].set(QStringLiteral(" 0:15,00")); },
+         false},
+        {"did not start", [](Meldesatz& m, Staffelsatz&) { m.Status = 'N'; }, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        NotizMitFremdemSchreiben msgs;
+        ZielMeet z;
+        QByteArray beineVorher;
+        msgs.schritt = [&] {
+            z.meet().AssignEventFiles(3);
+            const auto datei = z.meet().meldungDatei();
+            const qint64 nr = datei.count() - 1;
+            Meldesatz m = datei.read(nr);
+            Staffelsatz s = z.meet().staffelDatei().read(m.StaffelAbNr);
+            fall.andererPlatz(m, s);
+            datei.write(nr, m);
+            z.meet().staffelDatei().write(m.StaffelAbNr, s);
+            beineVorher = RecordFile<Staffelsatz>::join(z.meet().staffelDatei().readAll());
+        };
+        QByteArray text = testbytes(QStringLiteral("ergebnis.lef"));
+        const QByteArray staffel = "<RESULT eventid=\"30\" swimtime=\"00:02:01.00\">";
+        ASSERT_TRUE(text.contains(staffel));
+        text.replace(staffel, "<RESULT eventid=\"30\" swimtime=\"00:02:01.00\" status=\"EXH\">");
+        TestFrager f;
+        ASSERT_TRUE(z.importiereText(text, 'E', f));
+        ASSERT_FALSE(msgs.schritt) << "the note came";
+        const auto m3 = z.meldungen(3);
+        ASSERT_EQ(m3.size(), 2u);
+        if (fall.abgewiesen) {
+            EXPECT_EQ(char(m3[1].Status.b[0]), 'N');
+            EXPECT_EQ(RecordFile<Staffelsatz>::join(z.meet().staffelDatei().readAll()), beineVorher);
+            EXPECT_TRUE(msgs.anyContains(textSatzInzwischenGeaendert()));
+            continue;
+        }
+        EXPECT_EQ(char(m3[1].Status.b[0]), 'k');
+        EXPECT_EQ(m3[1].Endzeit.text(), QStringLiteral(" 2:01,00"));
+        const Staffelsatz s = z.meet().staffelDatei().read(m3[1].StaffelAbNr);
+        EXPECT_EQ(s.Zeiten[0].text(), QStringLiteral(" 0:30,00"));
+        EXPECT_EQ(s.Zeiten[10].text(), QStringLiteral(" 0:15,00"));
+        EXPECT_EQ(z.name(s.Name), QStringLiteral("Anna Weiß"));
         EXPECT_FALSE(msgs.anyContains(textSatzInzwischenGeaendert()));
     }
 }

@@ -352,3 +352,53 @@ TEST(Freiwasser, TheTimeGoesOnlyOverTheEntryAsResolved) {
         EXPECT_TRUE(t.msgs.shown.empty());
     }
 }
+
+// Another station saves into the relay entry or its last leg between resolving the
+// leg's start number and assigning its time: a swimmer it changed or a fee waiver stays
+// beside the time; a status it gave the team or a time it gave the leg refuses the
+// time, and then neither the leg nor the team's final time is written.
+TEST(Freiwasser, ALegTimeGoesInWithTheTeamTimeOrNotAtAll) {
+    struct Fall {
+        const char* name;
+        std::function<void(Meldesatz&, Staffelsatz&)> andererPlatz;
+        bool abgewiesen;
+    };
+    const std::vector<Fall> faelle = {
+        {"fee waiver", [](Meldesatz& m, Staffelsatz&) { nachweisUndMeldegeldfrei(m); }, false},
+        {"swimmer of the leg changed", [](Meldesatz&, Staffelsatz& s) { s.Name = 1; }, false},
+        {"team disqualified meanwhile", [](Meldesatz& m, Staffelsatz&) { disqualifiziert(m); }, true},
+        {"the leg's time typed meanwhile", [](Meldesatz&, Staffelsatz& s) { s.Zeiten[0].set(QStringLiteral("A0200,00")); },
+         true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Freiwasser t;
+        Meet& meet = t.b.meet();
+        const QStringList haupt = fuelleFreiwasserListen(meet, t.wk2, t.wk2).haupt;
+        auto s = loeseStartnummer(meet, haupt, QStringLiteral("23"));
+        ASSERT_TRUE(s);
+        const auto meldungen = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), t.wk2);
+        const auto staffel = meet.eventFile<Staffelsatz>(QStringLiteral("Staffel."), t.wk2);
+        Meldesatz m = meldungen.read(t.staffel);
+        const qint64 nr = qint64(m.StaffelAbNr) + 2;
+        Staffelsatz b = staffel.read(nr);
+        f.andererPlatz(m, b);
+        meldungen.write(t.staffel, m);
+        staffel.write(nr, b);
+        t.msgs.shown.clear();
+        const auto neu = weiseFreiwasserzeitZu(meet, *s, QStringLiteral(" 1:05:12,34"));
+        if (f.abgewiesen) {
+            EXPECT_FALSE(neu);
+            EXPECT_EQ(recordBytes(meldungen.read(t.staffel)), recordBytes(m));
+            EXPECT_EQ(recordBytes(staffel.read(nr)), recordBytes(b));
+            EXPECT_TRUE(t.msgs.anyContains(textSatzInzwischenGeaendert() + QStringLiteral("\n\nStart-Nr. 23:    1:05:12,34")));
+            continue;
+        }
+        EXPECT_TRUE(neu);
+        EXPECT_EQ(staffel.read(nr).Zeiten[0].text(), QStringLiteral("A0512,34"));
+        EXPECT_EQ(int(staffel.read(nr).Name), int(b.Name));
+        EXPECT_EQ(meldungen.read(t.staffel).Endzeit.text(), QStringLiteral("A0512,34"));
+        EXPECT_EQ(bool(meldungen.read(t.staffel).keinMeldegeld), bool(m.keinMeldegeld));
+        EXPECT_TRUE(t.msgs.shown.empty());
+    }
+}

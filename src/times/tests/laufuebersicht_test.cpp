@@ -69,6 +69,25 @@ struct LaufMeet {
     }
 };
 
+// A 4x50 m relay event of 8 lanes: one team in lane 3 of heat 1, whose legs it has.
+struct StaffelLaufMeet {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    int club = 0, wk = 0, team = 0, entry = 0;
+    StaffelLaufMeet() {
+        club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        EventSpec e;
+        e.name = QStringLiteral(" 4x50 m Freistil");
+        e.bahnen = 8;
+        e.staffelteilnehmer = 4;
+        wk = b.addEvent(e);
+        team = b.addSwimmer(club, QStringLiteral("SV Nord 1"), QString(), QStringLiteral("2010"), 'S');
+        entry = b.addEntry(wk, team);
+        b.setLane(wk, 1, 3, entry);
+        b.setLane(wk, 1, 8, 0);
+    }
+};
+
 class Lauf : public ::testing::Test, public LaufMeet {
 protected:
     void SetUp() override { baue(); }
@@ -264,18 +283,9 @@ TEST_F(Lauf, LaneModeDoubleOccupancyLettersAndLanesFromZero) {
 }
 
 TEST(Staffel, LockFileHoldsTheLegsOfEveryRow) {
-    MeetBuilder b;
-    ScriptedMessages msgs;
-    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
-    EventSpec e;
-    e.name = QStringLiteral(" 4x50 m Freistil");
-    e.bahnen = 8;
-    e.staffelteilnehmer = 4;
-    const int wk = b.addEvent(e);
-    const int team = b.addSwimmer(club, QStringLiteral("SV Nord 1"), QString(), QStringLiteral("2010"), 'S');
-    const int entry = b.addEntry(wk, team);
-    b.setLane(wk, 1, 3, entry);
-    b.setLane(wk, 1, 8, 0);
+    StaffelLaufMeet t;
+    MeetBuilder& b = t.b;
+    const int wk = t.wk, team = t.team, entry = t.entry;
     Meet& m = b.meet();
     const int erstes = b.relayMember(wk, entry, 1, team);
     Laufuebersicht lu(m, false);
@@ -675,18 +685,9 @@ TEST_F(Speichern, AnotherWritersRecordsOfOtherLanesSurvive) {
 }
 
 TEST(Staffel, LegsGoFromTheLockFileToTheRelayFile) {
-    MeetBuilder b;
-    ScriptedMessages msgs;
-    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
-    EventSpec e;
-    e.name = QStringLiteral(" 4x50 m Freistil");
-    e.bahnen = 8;
-    e.staffelteilnehmer = 4;
-    const int wk = b.addEvent(e);
-    const int team = b.addSwimmer(club, QStringLiteral("SV Nord 1"), QString(), QStringLiteral("2010"), 'S');
-    const int entry = b.addEntry(wk, team);
-    b.setLane(wk, 1, 3, entry);
-    b.setLane(wk, 1, 8, 0);
+    StaffelLaufMeet t;
+    MeetBuilder& b = t.b;
+    const int club = t.club, wk = t.wk, entry = t.entry;
     Meet& m = b.meet();
     Laufuebersicht lu(m, false);
     lu.ladeWettkampf(wk);
@@ -808,5 +809,59 @@ TEST_F(Speichern, WritesOnlyOverTheEntriesAsLoaded) {
         EXPECT_EQ(bool(jetzt.keinMeldegeld), bool(anders.keinMeldegeld));
         EXPECT_EQ(jetzt.ZZeit[1].text(), anders.ZZeit[1].text());
         EXPECT_TRUE(t.msgs.shown.empty());
+    }
+}
+
+// Another station changes a leg of a loaded relay between loading and saving: a swimmer
+// it put into another leg stays beside the times typed here; where it gave the same leg
+// another time, the lane is not saved at all (neither the team's time nor a leg) and
+// the user is told.
+TEST(Staffel, LegsGoOnlyOverTheLegsAsLoaded) {
+    struct Fall {
+        const char* name;
+        int leg; // 0-based leg the other station changes
+        std::function<void(Staffelsatz&)> andererPlatz;
+        bool abgewiesen;
+    };
+    const std::vector<Fall> faelle = {
+        {"swimmer of leg 1 changed", 0, [](Staffelsatz& s) { s.Name = 1; }, false},
+        {"another time in leg 2", 1, [](Staffelsatz& s) { s.Zeiten[1].set(QStringLiteral(" 0:39,99")); }, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        StaffelLaufMeet t;
+        const int wk = t.wk, entry = t.entry;
+        Meet& m = t.b.meet();
+        const auto meldungen = m.eventFile<Meldesatz>(QStringLiteral("Meldung."), wk);
+        const auto staffel = m.eventFile<Staffelsatz>(QStringLiteral("Staffel."), wk);
+        Laufuebersicht lu(m, false);
+        lu.ladeWettkampf(wk);
+        ASSERT_TRUE(lu.ladeLauf(1));
+        RecordFile<Staffelsatz> stf(lu.arbeitsdatei(QStringLiteral("STF")));
+        Staffelsatz zweiter = stf.read(10);  // row 3, leg 2
+        zweiter.Zeiten[1].set(QStringLiteral(" 0:31,00"));
+        stf.write(10, zweiter);
+        lu.angaben()[2].Status = 'A';
+        lu.angaben()[2].Endzeit.set(QStringLiteral(" 2:05,30"));
+
+        const Meldesatz vorher = meldungen.read(entry);
+        const qint64 nr = qint64(vorher.StaffelAbNr) + f.leg;
+        Staffelsatz anders = staffel.read(nr);
+        f.andererPlatz(anders);
+        staffel.write(nr, anders);
+        const QByteArray beineVorher = RecordFile<Staffelsatz>::join(staffel.readAll());
+
+        lu.speichern();
+        if (f.abgewiesen) {
+            EXPECT_EQ(recordBytes(meldungen.read(entry)), recordBytes(vorher));
+            EXPECT_EQ(RecordFile<Staffelsatz>::join(staffel.readAll()), beineVorher);
+            EXPECT_TRUE(t.msgs.anyContains(textSatzInzwischenGeaendert()));
+            EXPECT_TRUE(t.msgs.anyContains(QStringLiteral("2:05,30")));
+            continue;
+        }
+        EXPECT_EQ(meldungen.read(entry).Endzeit.text(), QStringLiteral(" 2:05,30"));
+        EXPECT_EQ(int(staffel.read(vorher.StaffelAbNr).Name), 1);
+        EXPECT_EQ(staffel.read(vorher.StaffelAbNr + 1).Zeiten[1].text(), QStringLiteral(" 0:31,00"));
+        EXPECT_FALSE(t.msgs.anyContains(textSatzInzwischenGeaendert()));
     }
 }

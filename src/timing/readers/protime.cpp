@@ -109,11 +109,11 @@ void schreibeProTimeZeit(Zielwettkampf& z, int q, int lane, const QString& zeit,
     if (z.belegt(q)) return;
     const int e = z.eintrag(q, lane);
     if (!z.vorhanden(e)) return;
-    const Meldesatz gelesen = z.meldung(e);
-    Meldesatz m = gelesen;
-    if (m.Status == 'Z') return;
     const int Z = z.zwischenzeiten;
     if (z.teilnehmer == 0) {
+        const Meldesatz gelesen = z.meldung(e);
+        Meldesatz m = gelesen;
+        if (m.Status == 'Z') return;
         if (r > Z) {
             m.Endzeit.set(zeit);
             m.Status = 'A';
@@ -126,25 +126,21 @@ void schreibeProTimeZeit(Zielwettkampf& z, int q, int lane, const QString& zeit,
     const int nr = int(double(r) / double(Z + 1) - 0.005) + 1;
     const int k = r - (nr - 1) * (Z + 1);
     if (k < 1 || k > 31) return;
+    const Staffelmeldung gelesen = z.staffelmeldung(e);
+    if (gelesen.meldung.Status == 'Z') return;
+    Staffelmeldung neu = gelesen;
     const bool endzeit = r == z.teilnehmer * (Z + 1);
-    std::optional<Staffelsatz> bein = z.mitglied(m, nr);
-    if (!bein) {
+    if (endzeit) {
+        neu.meldung.Endzeit.set(zeit);
+        neu.meldung.Status = 'A';
+    }
+    if (nr < 1 || nr > int(neu.beine.size())) {
         // A relay without member records takes the file's final time all the same.
-        if (endzeit) {
-            m.Endzeit.set(zeit);
-            m.Status = 'A';
-            z.schreibe(e, gelesen, m);
-        }
+        if (endzeit) z.schreibe(e, gelesen.meldung, neu.meldung);
         return;
     }
-    Staffelsatz& s = *bein;
-    s.Zeiten[size_t(k - 1)].set(zeit);
-    if (endzeit) {
-        m.Endzeit.set(zeit);
-        m.Status = 'A';
-        z.schreibe(e, gelesen, m);
-    }
-    z.schreibeMitglied(m, nr, s);
+    neu.beine[size_t(nr - 1)].Zeiten[size_t(k - 1)].set(zeit);
+    z.schreibe(e, gelesen, neu);
 }
 
 } // namespace

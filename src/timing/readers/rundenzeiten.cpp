@@ -103,8 +103,12 @@ bool Zielwettkampf::ZeitNichtZugeordnet(int t) const {
     return true;
 }
 
-std::optional<Staffelsatz> Zielwettkampf::mitglied(const Meldesatz& m, int nr) const {
-    return liesStaffelbein(meet_.staffelDatei(), m, teilnehmer, nr);
+Staffelmeldung Zielwettkampf::staffelmeldung(int e) const {
+    Staffelmeldung s;
+    s.meldung = meet_.meldungDatei().read(e);
+    s.beine = liesStaffelbeine(meet_.staffelDatei(), s.meldung, teilnehmer);
+    if (nachDemLesen) nachDemLesen(e);
+    return s;
 }
 
 void Zielwettkampf::markiere() {
@@ -120,14 +124,23 @@ bool Zielwettkampf::schreibe(int e, const Meldesatz& gelesen, const Meldesatz& m
     Meldesatz vorher = gelesen, neu = m;
     if (schreibeErgebnisUeberGelesenes(meet_, meet_.meldungDatei(), opt_.wk, e, vorher, neu) != Rueckschrieb::Abgewiesen)
         return true;
-    if (!abgewiesen_) zeigeFehler(textSatzInzwischenGeaendert());
-    abgewiesen_ = true;
+    meldeAbgewiesen();
     return false;
 }
 
-void Zielwettkampf::schreibeMitglied(const Meldesatz& m, int nr, const Staffelsatz& s) {
+bool Zielwettkampf::schreibe(int e, Staffelmeldung gelesen, Staffelmeldung neu) {
     markiere();
-    schreibeStaffelbein(meet_.staffelDatei(), m, teilnehmer, nr, s);
+    // A leg's swimmer or time another station saved since the read stays beside ours.
+    if (schreibeStaffelmeldungUeberGelesenes(meet_, meet_.meldungDatei(), opt_.wk, e, meet_.staffelDatei(), gelesen, neu) !=
+        Rueckschrieb::Abgewiesen)
+        return true;
+    meldeAbgewiesen();
+    return false;
+}
+
+void Zielwettkampf::meldeAbgewiesen() {
+    if (!abgewiesen_) zeigeFehler(textSatzInzwischenGeaendert());
+    abgewiesen_ = true;
 }
 
 void Zielwettkampf::loescheLauf(int lauf, int dopp, bool mitStaffel) {
@@ -137,21 +150,18 @@ void Zielwettkampf::loescheLauf(int lauf, int dopp, bool mitStaffel) {
         if (dopp == 2 && p % 2 == 1) continue;
         const int e = eintrag(lauf, p);
         if (!vorhanden(e)) continue;
-        const Meldesatz gelesen = meldung(e);
-        Meldesatz m = gelesen;
+        // The legs with the entry, cleared in one step; a relay without member records has none.
+        const Staffelmeldung gelesen = mitStaffel && teilnehmer > 0 ? staffelmeldung(e) : Staffelmeldung{meldung(e), {}};
+        Staffelmeldung neu = gelesen;
+        Meldesatz& m = neu.meldung;
         m.Endzeit.set(kLeereZeit);
         for (auto& z : m.ZZeit) z.set(kLeereZeit);
         m.ZE = 0;
         if (m.Status == 'A') m.Status = ' ';
-        schreibe(e, gelesen, m);
-        if (!mitStaffel || teilnehmer <= 0) continue;
-        // All legs in one step; a relay without member records has none.
-        std::vector<Staffelsatz> beine = liesStaffelbeine(meet_.staffelDatei(), m, teilnehmer);
-        if (beine.empty()) continue;
-        for (Staffelsatz& s : beine)
+        for (Staffelsatz& s : neu.beine)
             for (auto& z : s.Zeiten) z.set(kLeereZeit);
-        markiere();
-        schreibeStaffelbeine(meet_.staffelDatei(), m, beine);
+        if (neu.beine.empty()) schreibe(e, gelesen.meldung, neu.meldung);
+        else schreibe(e, gelesen, neu);
     }
 }
 
@@ -180,34 +190,29 @@ void Zielwettkampf::SchreibeStaffelZeit(int lauf, int pos, int nr, int k, const 
     if (k < 1 || zeit == kLeereZeit || belegt(lauf)) return;
     const int e = eintrag(lauf, pos);
     if (!vorhanden(e)) return;
-    const Meldesatz gelesen = meldung(e);
-    Meldesatz m = gelesen;
-    if (m.Status == 'Z') return;
+    const Staffelmeldung gelesen = staffelmeldung(e);
+    if (gelesen.meldung.Status == 'Z') return;
+    Staffelmeldung neu = gelesen;
+    Meldesatz& m = neu.meldung;
     const bool endzeit = opt_.Strecke[31] == k && nr == teilnehmer;
-    std::optional<Staffelsatz> bein = mitglied(m, nr);
-    if (!bein) {
+    if (endzeit) {
+        m.Endzeit.set(zeit.left(8));
+        m.Status = 'A';
+    }
+    if (nr < 1 || nr > int(neu.beine.size())) {
         // A relay without member records still gets its final time, as the
         // cleared heat would otherwise lose it; its leg times have no place.
-        if (endzeit) {
-            m.Endzeit.set(zeit.left(8));
-            m.Status = 'A';
-            schreibe(e, gelesen, m);
-        }
+        if (endzeit) schreibe(e, gelesen.meldung, m);
         return;
     }
-    Staffelsatz& s = *bein;
+    Staffelsatz& s = neu.beine[size_t(nr - 1)];
     const int z = zwischenzeiten;
     if (z <= 30) {
         for (int i = 1; i <= z; ++i)
             if (opt_.Strecke[size_t(i)] == k) s.Zeiten[size_t(i - 1)].set(zeit.left(8));
         if (opt_.Strecke[31] == k) s.Zeiten[size_t(z)].set(zeit.left(8));
     }
-    if (endzeit) {
-        m.Endzeit.set(zeit.left(8));
-        m.Status = 'A';
-        schreibe(e, gelesen, m);
-    }
-    schreibeMitglied(m, nr, s);
+    schreibe(e, gelesen, neu);
 }
 
 Platz platz(const Zielwettkampf& z, int b, bool zeitB, int dopp) {

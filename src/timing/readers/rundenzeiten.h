@@ -15,6 +15,7 @@
 
 #include "hinweis.h"
 #include "records.h"
+#include "staffelbeine.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -108,19 +109,23 @@ public:
     // Time k within the leg of member m of the relay at position p of heat h.
     void SchreibeStaffelZeit(int lauf, int pos, int m, int k, const QString& zeit);
 
-    // Member nr (from 1) of relay entry m; none when the relay has no member records
-    // (or nr is no leg of it); a leg beyond Staffel. is the file error.
-    std::optional<Staffelsatz> mitglied(const Meldesatz& m, int nr) const;
+    // Relay entry e with its legs as the files hold them now (none for a relay without
+    // member records; a leg beyond Staffel. is the file error); what is written back
+    // goes only over this. `nachDemLesen` is called after both are read.
+    Staffelmeldung staffelmeldung(int e) const;
     // Entry e, read as `gelesen`, written back as `m` through the write-back door; the
     // protocol mark first. Where another station changed the same field meanwhile, or
     // the place holds another entry now, nothing is written, the user is told (once
     // per pass), and the result is false.
     bool schreibe(int e, const Meldesatz& gelesen, const Meldesatz& m);
-    // Member nr of relay entry m written in place; the protocol mark first.
-    void schreibeMitglied(const Meldesatz& m, int nr, const Staffelsatz& s);
+    // Relay entry e and its legs, read as `gelesen`, written back as `neu` in one step
+    // (a time and the final time of a leg go in together or not at all); the protocol
+    // mark first. Refused as `schreibe` is: nothing written, the user told once, false.
+    bool schreibe(int e, Staffelmeldung gelesen, Staffelmeldung neu);
 
 private:
     void markiere();
+    void meldeAbgewiesen();
 
     Meet& meet_;
     const Autozeitoptionen& opt_;

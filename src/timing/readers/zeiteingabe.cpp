@@ -415,6 +415,12 @@ bool LiesZeiteingabeDatei(Autozeitlauf& lauf, const QString& datei) {
             const Meldesatz gelesen = mdatei.read(eintrag);
             Meldesatz m = gelesen;
             const char status = char(m.Status);
+            // A relay's legs as read with its entry, before the questions: the member's
+            // times go only over them.
+            const bool mitBeinen = teilnehmer > 0 && eintrag != 0 && status != kStatusLeer &&
+                                   !QByteArray("BDUZ").contains(status);
+            const std::vector<Staffelsatz> beineGelesen =
+                mitBeinen ? liesStaffelbeine(meet.staffelDatei(), m, teilnehmer) : std::vector<Staffelsatz>{};
             const auto frage = [&](const QString& wort, bool mitAlle) {
                 const QString text = FrageUeberschreiben(wort, wkText, s.Lauf.text(), s.Bahn.text());
                 if (mitAlle) return ZeigeMeldung(text, 3, 3, skJa, skAlle, skNein, 0, 'W', 3, mrNein, false);
@@ -440,9 +446,7 @@ bool LiesZeiteingabeDatei(Autozeitlauf& lauf, const QString& datei) {
 
             // A relay member is written only inside the relay's own member records; a
             // relay without them is reported, a leg beyond Staffel. is the file error.
-            std::optional<Staffelsatz> bein;
-            if (teilnehmer > 0) bein = liesStaffelbein(meet.staffelDatei(), m, teilnehmer, position);
-            if (teilnehmer > 0 && !bein) {
+            if (teilnehmer > 0 && (position < 1 || position > int(beineGelesen.size()))) {
                 meldeFehler(QStringLiteral("Staffelteilnehmer fehlen :\n\nWK:   ") + wk + QStringLiteral("\nLauf:   ") + laufT +
                             QStringLiteral("          Bahn:   ") + bahnT + QStringLiteral("\n\nEintrag wird übersprungen !"));
                 continue;
@@ -475,8 +479,8 @@ bool LiesZeiteingabeDatei(Autozeitlauf& lauf, const QString& datei) {
             } else {
                 for (auto& zz : m.ZZeit) zz.set(kLeereZeit);
                 if (position == teilnehmer) m.Endzeit.set(s.Endzeit.text());
-                schreibe();
-                Staffelsatz& sm = *bein;
+                Staffelmeldung vorher{gelesen, beineGelesen}, neu{m, beineGelesen};
+                Staffelsatz& sm = neu.beine[size_t(position - 1)];
                 const int zw = s.Zwischenzeiten;
                 for (int c = 0; c < 30; ++c) sm.Zeiten[size_t(c)].set(s.ZZeit[size_t(c)].text());
                 if (zw < 30) {
@@ -485,7 +489,13 @@ bool LiesZeiteingabeDatei(Autozeitlauf& lauf, const QString& datei) {
                 } else {
                     sm.Zeiten[30].set(s.Endzeit.text());
                 }
-                schreibeStaffelbein(meet.staffelDatei(), m, teilnehmer, position, sm);
+                // The member's times and the team's entry in one step: a refused final
+                // time leaves the leg unwritten too.
+                if (schreibeStaffelmeldungUeberGelesenes(meet, mdatei, wkNr, eintrag, meet.staffelDatei(), vorher, neu) ==
+                    Rueckschrieb::Abgewiesen) {
+                    if (!abgewiesen) zeigeFehler(textSatzInzwischenGeaendert());
+                    abgewiesen = true;
+                }
             }
         }
     } catch (const MeetIoError& err) {

@@ -581,3 +581,53 @@ TEST(Rundenleser, WritesOnlyOverTheEntryAsRead) {
         EXPECT_TRUE(msgs.shown.empty());
     }
 }
+
+// Another station writes into a relay between the reader's read of the entry with its
+// legs and its write: a leg's swimmer it changed stays beside the time; where it set
+// the same time or a status against the final time, neither the entry nor the leg is
+// written (no leg time without its final time), and the user is told once.
+TEST(Rundenleser, RelayTimesGoOnlyOverTheLegsAsRead) {
+    struct Fall {
+        const char* name;
+        int leg, zeitNr;  // zeitNr 2: the leg's final time (with the entry's for leg 4)
+        std::function<void(Meldesatz&, Staffelsatz&)> andererPlatz;
+        bool abgewiesen;
+    };
+    const QString zeit = QStringLiteral(" 4:05,30");
+    const std::vector<Fall> faelle = {
+        {"swimmer of the leg changed", 4, 2, [](Meldesatz&, Staffelsatz& s) { s.Name = 1; }, false},
+        {"swimmer of leg 2 changed beside its split", 2, 1, [](Meldesatz&, Staffelsatz& s) { s.Name = 1; }, false},
+        {"the leg's time set meanwhile", 4, 2,
+         [](Meldesatz&, Staffelsatz& s) { s.Zeiten[1].set(QStringLiteral(" 4:09,99")); }, true},
+        {"disqualified meanwhile", 4, 2, [](Meldesatz& m, Staffelsatz&) { m.Status = 'D'; }, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Uebernahmemeet t;
+        ScriptedMessages msgs;
+        Autozeitoptionen o = t.optionen(t.wkStaffel, anlage::Dolphin4, daten("dolphin4"), 1, 1);
+        runden(o, 1, 2);
+        const auto meldungen = t.meet().eventFile<Meldesatz>(wkdateien::Meldung, t.wkStaffel);
+        const auto staffel = t.meet().eventFile<Staffelsatz>(wkdateien::Staffel, t.wkStaffel);
+        const qint64 nr = t.b.relayMember(t.wkStaffel, t.staffel, f.leg);
+        Meldesatz erwartetM;
+        Staffelsatz erwartetS;
+        Zielwettkampf z(t.meet(), o);
+        z.nachDemLesen = [&](int n) {
+            if (n == t.staffel) std::tie(erwartetM, erwartetS) = t.schreibeStaffelAndersWo(nr, f.andererPlatz);
+        };
+        z.SchreibeStaffelZeit(1, 4, f.leg, f.zeitNr, zeit);
+        const Meldesatz m = meldungen.read(t.staffel);
+        const Staffelsatz s = staffel.read(nr);
+        if (f.abgewiesen) {
+            EXPECT_EQ(recordBytes(m), recordBytes(erwartetM));
+            EXPECT_EQ(recordBytes(s), recordBytes(erwartetS));
+            EXPECT_TRUE(msgs.anyContains(textSatzInzwischenGeaendert()));
+            continue;
+        }
+        EXPECT_EQ(s.Zeiten[size_t(f.zeitNr - 1)].text(), zeit);
+        EXPECT_EQ(int(s.Name), 1);
+        EXPECT_EQ(m.Endzeit.text(), f.leg == 4 ? zeit : erwartetM.Endzeit.text());
+        EXPECT_TRUE(msgs.shown.empty());
+    }
+}

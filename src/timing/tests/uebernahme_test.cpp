@@ -284,3 +284,56 @@ TEST(Uebernahme, LaneTimesWriteOnlyOverTheEntryAsRead) {
         EXPECT_TRUE(msgs.shown.empty());
     }
 }
+
+// Another station saves into a relay or one of its legs between the takeover's read
+// and its write of the last leg's time: a swimmer it changed stays beside the time;
+// where it set the same time or a status against the final time, neither the team's
+// final time nor the leg's time is written, and the user is told.
+TEST(Uebernahme, RelayLaneTimesWriteOnlyOverTheLegsAsRead) {
+    struct Fall {
+        const char* name;
+        std::function<void(Meldesatz&, Staffelsatz& bein4)> andererPlatz;
+        bool abgewiesen;
+    };
+    const std::vector<Fall> faelle = {
+        {"swimmer of leg 4 changed", [](Meldesatz&, Staffelsatz& s) { s.Name = 1; }, false},
+        {"disqualified meanwhile", [](Meldesatz& m, Staffelsatz&) { disqualifiziert(m); }, true},
+        {"the leg's time set meanwhile", [](Meldesatz&, Staffelsatz& s) { s.Zeiten[1].set(QStringLiteral(" 4:09,99")); },
+         true},
+    };
+    const Arbeitskopie k{
+        {1, QStringLiteral("EVENT;ROUND;HEAT;LAP;LANE;IDSTATUS;RANK;TIME;RESULT;MOD;BTIME;BRESULT;BMOD;DTIME;DRESULT;DMOD")},
+        {2, QStringLiteral("2;0;0;400;4;0;1;245000;\"4:05.00\";\"\";0;\"\";\"\";0;\"\";\"\";")}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Uebernahmemeet t;
+        ScriptedMessages msgs;
+        const auto meldungen = t.meet().eventFile<Meldesatz>(wkdateien::Meldung, t.wkStaffel);
+        const auto staffel = t.meet().eventFile<Staffelsatz>(wkdateien::Staffel, t.wkStaffel);
+        const qint64 nr = t.b.relayMember(t.wkStaffel, t.staffel, 4);
+        Autozeitoptionen o = t.optionen(t.wkStaffel, anlage::Omega, QString(), 1, 1);
+        const Laufsperren sperren(t.meet(), o.wk, o.vonLauf, o.bisLauf, o.eigeneSperre);
+        Bahnzeitenuebernahme u(t.meet(), o, [](const Dateizeile& z) { return ZerlegeOmegaZeile(z, 0); }, sperren);
+        int lesungen = 0;
+        Meldesatz erwartetM;
+        Staffelsatz erwartetS;
+        u.nachDemLesen = [&](int n) {
+            // The second read of the entry is the one for its time (the first clears it).
+            if (n == t.staffel && ++lesungen == 2) std::tie(erwartetM, erwartetS) = t.schreibeStaffelAndersWo(nr, f.andererPlatz);
+        };
+        u.lies(k);
+        ASSERT_EQ(lesungen, 2);
+        const Meldesatz m = meldungen.read(t.staffel);
+        const Staffelsatz s = staffel.read(nr);
+        if (f.abgewiesen) {
+            EXPECT_EQ(recordBytes(m), recordBytes(erwartetM));
+            EXPECT_EQ(recordBytes(s), recordBytes(erwartetS));
+            EXPECT_TRUE(msgs.anyContains(textSatzInzwischenGeaendert()));
+            continue;
+        }
+        EXPECT_EQ(m.Endzeit.text(), QStringLiteral(" 4:05,00"));
+        EXPECT_EQ(s.Zeiten[1].text(), QStringLiteral(" 4:05,00"));
+        EXPECT_EQ(int(s.Name), 1);
+        EXPECT_TRUE(msgs.shown.empty());
+    }
+}

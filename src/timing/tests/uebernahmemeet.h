@@ -9,6 +9,9 @@
 #include "scriptedmessages.h"
 #include "wktitel.h"
 
+#include <functional>
+#include <utility>
+
 namespace wellar::test {
 
 inline QString daten(const char* name) { return QStringLiteral(TIMING_DATEN "/") + QLatin1String(name); }
@@ -120,6 +123,18 @@ struct Uebernahmemeet {
     }
 
     Meldesatz meldung(int wk, int e) { return meet().eventFile<Meldesatz>(wkdateien::Meldung, wk).read(e); }
+    // Another station's write into the relay's entry and its leg record `nr` (between a
+    // reader's read and its write); returns both as it wrote them.
+    std::pair<Meldesatz, Staffelsatz> schreibeStaffelAndersWo(qint64 nr,
+                                                             const std::function<void(Meldesatz&, Staffelsatz&)>& aendere) {
+        const auto meldungen = meet().eventFile<Meldesatz>(wkdateien::Meldung, wkStaffel);
+        const auto beine = meet().eventFile<Staffelsatz>(wkdateien::Staffel, wkStaffel);
+        std::pair<Meldesatz, Staffelsatz> x{meldungen.read(staffel), beine.read(nr)};
+        aendere(x.first, x.second);
+        meldungen.write(staffel, x.first);
+        beine.write(nr, x.second);
+        return x;
+    }
     Staffelsatz staffelsatz(int leg) {
         return meet().eventFile<Staffelsatz>(wkdateien::Staffel, wkStaffel).read(b.relayMember(wkStaffel, staffel, leg));
     }

@@ -353,3 +353,49 @@ TEST(Zeiteingabe, WritesOnlyOverTheEntryAsRead) {
         EXPECT_FALSE(meldungen.anyContains(textSatzInzwischenGeaendert()));
     }
 }
+
+// What another station saves into a relay or its first leg while the user answers the
+// overwrite question of that leg's row: a swimmer it changed stays beside the leg's
+// times; a time it gave the leg or a status it gave the team refuses the row, and then
+// neither the team's entry nor the leg is written by it.
+TEST(Zeiteingabe, RelayRowsWriteOnlyOverTheLegsAsRead) {
+    struct Fall {
+        const char* name;
+        std::function<void(Meldesatz&, Staffelsatz& bein1)> andererPlatz;
+        bool abgewiesen;
+    };
+    const std::vector<Fall> faelle = {
+        {"swimmer of leg 1 changed", [](Meldesatz&, Staffelsatz& s) { s.Name = 1; }, false},
+        {"time of leg 1 set meanwhile", [](Meldesatz&, Staffelsatz& s) { s.Zeiten[0].set(QStringLiteral(" 0:29,99")); }, true},
+        {"team disqualified meanwhile", [](Meldesatz& m, Staffelsatz&) { disqualifiziert(m); }, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Zuvmeet z;
+        FrageMitFremdemSchreiben meldungen;
+        z.b.setResult(z.wkStaffel, z.staffel, 'A', QStringLiteral(" 4:00,00"));
+        const QString pfad = z.bahnDatei(QStringLiteral(" Bahn 4"));
+        auto s = lies(pfad);
+        ASSERT_GE(s.size(), 6u);
+        ASSERT_EQ(int(s[2].Position), 1);
+        s[2].ZZeit[0].set(QStringLiteral(" 0:30,00"));
+        schreibe(pfad, s);
+        const auto staffel = z.meet().eventFile<Staffelsatz>(wkdateien::Staffel, z.wkStaffel);
+        const qint64 nr = z.b.relayMember(z.wkStaffel, z.staffel, 1);
+        Staffelsatz anders;
+        meldungen.waehrendDerFrage = [&] { anders = z.schreibeStaffelAndersWo(nr, f.andererPlatz).second; };
+        meldungen.answer(mrJa);
+        meldungen.shown.clear();
+        z.lies(z.leseOptionen(z.wkStaffel, z.ordner()));
+        ASSERT_FALSE(meldungen.waehrendDerFrage);
+        const Staffelsatz jetzt = staffel.read(nr);
+        if (f.abgewiesen) {
+            EXPECT_EQ(recordBytes(jetzt), recordBytes(anders));
+            EXPECT_TRUE(meldungen.anyContains(textSatzInzwischenGeaendert()));
+            continue;
+        }
+        EXPECT_EQ(jetzt.Zeiten[0].text(), QStringLiteral(" 0:30,00"));
+        EXPECT_EQ(int(jetzt.Name), 1);
+        EXPECT_FALSE(meldungen.anyContains(textSatzInzwischenGeaendert()));
+    }
+}

@@ -114,5 +114,7 @@ const Satzaufbau& aufbauVereinssatz();
 // Leg records: which entry they belong to is the caller's to check (the entry's
 // StaffelAbNr), since a leg holds only its swimmer, who may be changed.
 const Satzaufbau& aufbauStaffelsatz();
+// An entry of a club's swimmer archive (shared by every meet of the data folder).
+const Satzaufbau& aufbauNamenarchivsatz();
 
 } // namespace wellar

@@ -190,6 +190,49 @@ TEST(NamenDlgArchiv, DeleteFreesTheEntryAndClearsOnlyItsOwnLinks) {
     EXPECT_EQ(RecordFile<Namensatz>(b.dataFolder() + "VERAN/ZWEITE/NAMEN.DAT").read(1).ArchivNr, 0);
 }
 
+// Another station changes the archived swimmer while the dialog shows it: what the
+// user changed goes over the entry as it is now; the same field changed on both sides,
+// or another swimmer in the entry now, is not saved, the user is told and the dialog
+// stays open.
+TEST(NamenDlgArchiv, SavesOnlyOverTheEntryTheDialogShowed) {
+    struct Fall {
+        const char* name;
+        std::function<void(Aktivenarchivsatz&)> fremd;
+        bool gespeichert;
+        const char* vorname, *id, *jahrgang;  // of the entry afterwards
+    };
+    const Fall faelle[] = {
+        {"other ID, own year", [](Aktivenarchivsatz& a) { a.IdNr = QStringLiteral("4711"); }, true, "Anna", "4711", "2009"},
+        {"both the year", [](Aktivenarchivsatz& a) { a.Jahrgang = QStringLiteral("2011"); }, false, "Anna", "", "2011"},
+        {"another swimmer now", [](Aktivenarchivsatz& a) { a.Vorname = QStringLiteral("Nina"); }, false, "Nina", "", "2010"},
+    };
+    for (const Fall& f : faelle) {
+        MeetBuilder b;
+        ScriptedMessages msgs;
+        const Aktivenarchiv a(b.ctx(), "NORD");
+        a.anlegen();
+        const int anna = a.fuegeHinzu(eintrag("Berg", "Anna", "2010", 'W'));
+        TNamenDlgArchiv d(b.ctx());
+        d.Scalieren();
+        d.Archivname = "NORD";
+        d.KorrigiereSatzNr = int16_t(anna);
+        d.show();
+        Aktivenarchivsatz x = a.lies(anna);
+        f.fremd(x);
+        RecordFile<Aktivenarchivsatz>(a.pfad()).write(anna, x);
+        d.EJahrgang->setText("2009");
+        d.OKBtnClick();
+        d.accept();
+        EXPECT_EQ(d.isVisible(), !f.gespeichert) << f.name;
+        const Aktivenarchivsatz jetzt = a.lies(anna);
+        EXPECT_EQ(jetzt.Vorname.text(), f.vorname) << f.name;
+        EXPECT_EQ(jetzt.IdNr.text(), f.id) << f.name;
+        EXPECT_EQ(jetzt.Jahrgang.text(), f.jahrgang) << f.name;
+        EXPECT_EQ(msgs.anyContains(textSatzInzwischenGeaendert() + "\n\nNicht gespeichert: Anna Berg"), !f.gespeichert)
+            << f.name;
+    }
+}
+
 TEST(NamenDlgArchiv, RelayEntryOpensAsRelayAndARefusedYearKeepsTheDialogOpen) {
     MeetBuilder b;
     ScriptedMessages msgs;

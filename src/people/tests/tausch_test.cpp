@@ -126,6 +126,18 @@ struct Staffeln {
         b.setLane(wk4, 1, 4, 0);
         b.setLane(wk3, 1, 4, 0);
     }
+    // Copies of both events, the relay saved into the first lane of the 3x50 heat shown.
+    QStringList verschiebeInKopien(Tauschkopien& k) const {
+        k.SetzeTauschWK(wk4);
+        k.TempDateienAnlegen();
+        k.SetzeTauschWK(wk3);
+        k.TempDateienAnlegen();
+        k.LaufAnfang = 1;
+        QStringList schluessel = {tauschSchluessel(wk4, eintrag), tauschSchluessel(wk3, 0), tauschSchluessel(wk3, 0),
+                                  tauschSchluessel(wk3, 0)};
+        EXPECT_TRUE(k.LaufDefinitivSpeichern(schluessel));
+        return schluessel;
+    }
 };
 
 TEST(Tauschkopien, MoveBetweenRelayEventsKeepsResultAndCopiesTheSmallerLegCount) {
@@ -133,14 +145,7 @@ TEST(Tauschkopien, MoveBetweenRelayEventsKeepsResultAndCopiesTheSmallerLegCount)
     Staffeln s;
     Meet& m = s.b.meet();
     Tauschkopien k(m);
-    k.SetzeTauschWK(s.wk4);
-    k.TempDateienAnlegen();
-    k.SetzeTauschWK(s.wk3);
-    k.TempDateienAnlegen();
-    k.LaufAnfang = 1;
-    QStringList schluessel = {tauschSchluessel(s.wk4, s.eintrag), tauschSchluessel(s.wk3, 0), tauschSchluessel(s.wk3, 0),
-                              tauschSchluessel(s.wk3, 0)};
-    ASSERT_TRUE(k.LaufDefinitivSpeichern(schluessel));
+    const QStringList schluessel = s.verschiebeInKopien(k);
     // Nothing reaches the meet files before the write-back.
     EXPECT_EQ(seeding(m, s.wk3), std::vector<int>({0, 0, 0, 0, 0}));
     k.TempDateienZurueckschreiben();
@@ -188,14 +193,7 @@ TEST(Tauschkopien, WriteBackGoesOnlyOverTheEntriesAsCopied) {
         s.b.setLane(s.wk4, 1, 3, zweite);
         Meet& m = s.b.meet();
         Tauschkopien k(m);
-        k.SetzeTauschWK(s.wk4);
-        k.TempDateienAnlegen();
-        k.SetzeTauschWK(s.wk3);
-        k.TempDateienAnlegen();
-        k.LaufAnfang = 1;
-        QStringList schluessel = {tauschSchluessel(s.wk4, s.eintrag), tauschSchluessel(s.wk3, 0),
-                                  tauschSchluessel(s.wk3, 0), tauschSchluessel(s.wk3, 0)};
-        ASSERT_TRUE(k.LaufDefinitivSpeichern(schluessel)) << f.name;
+        s.verschiebeInKopien(k);
 
         const auto real = m.eventFile<Meldesatz>(wkdateien::Meldung, s.wk4);
         const int geaendert = f.bewegteAendern ? s.eintrag : zweite;

@@ -2,6 +2,7 @@
 
 #include "paths.h"
 #include "personen.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 #include "texte.h"
 
@@ -69,11 +70,11 @@ std::vector<Aktivenarchivsatz> Aktivenarchiv::eintraege() const {
 
 Aktivenarchivsatz Aktivenarchiv::lies(int n) const { return datei().read(n); }
 
-void Aktivenarchiv::aendere(const Aktivenarchivsatz& eintrag) const {
+bool Aktivenarchiv::aendere(Aktivenarchivsatz& gelesen, Aktivenarchivsatz neu) const {
     const auto f = datei();
-    const int n = eintrag.SatzNr;
+    const int n = neu.SatzNr;
     if (n < 1 || n >= f.count()) throw MeetIoError(pfad_, QStringLiteral("Satz %1 existiert nicht").arg(n));
-    f.write(n, eintrag);
+    return schreibeUeberGelesenes(f, n, gelesen, neu, aufbauNamenarchivsatz()) != Rueckschrieb::Abgewiesen;
 }
 
 int Aktivenarchiv::fuegeHinzu(Aktivenarchivsatz eintrag) const {

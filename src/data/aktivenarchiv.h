@@ -42,8 +42,11 @@ public:
     std::vector<Aktivenarchivsatz> eintraege() const;
     // Record n as stored.
     Aktivenarchivsatz lies(int n) const;
-    // Writes the entry back at its own number.
-    void aendere(const Aktivenarchivsatz& eintrag) const;
+    // Writes `neu` back at its own number, only over the entry as it was read
+    // (`gelesen`) under the archive's lock: false when another station changed the
+    // same field or put another swimmer there meanwhile (nothing written). Afterwards
+    // `gelesen` holds the entry as the archive holds it now.
+    bool aendere(Aktivenarchivsatz& gelesen, Aktivenarchivsatz neu) const;
     // Stores a new entry in the first free record from 1 on, else at the end; returns
     // its number (also set in the stored SatzNr).
     int fuegeHinzu(Aktivenarchivsatz eintrag) const;

@@ -210,4 +210,17 @@ const Satzaufbau& aufbauGeleerteMeldung() {
     return a;
 }
 
+const Satzaufbau& aufbauNamenarchivsatz() {
+    static const Satzaufbau a = [] {
+        using N = Namenarchivsatz;
+        Satzaufbau s;
+        s.felder = {WELLAR_FELD(N, SatzNr),  WELLAR_FELD(N, Familienname), WELLAR_FELD(N, Vorname),
+                    WELLAR_FELD(N, IdNr),    WELLAR_FELD(N, Jahrgang),     WELLAR_FELD(N, Geschlecht)};
+        // An entry freed and taken by another swimmer meanwhile is not this one.
+        s.kennung = {WELLAR_FELD(N, Familienname), WELLAR_FELD(N, Vorname)};
+        return s;
+    }();
+    return a;
+}
+
 } // namespace wellar

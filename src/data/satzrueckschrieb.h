@@ -124,5 +124,7 @@ const Satzaufbau& aufbauStaffelsatz();
 // An entry emptied (the template written over it): written only while it is exactly
 // as read, since any field another station saved meanwhile would be emptied unseen.
 const Satzaufbau& aufbauGeleerteMeldung();
+// An entry of a club's swimmer archive (shared by every meet of the data folder).
+const Satzaufbau& aufbauNamenarchivsatz();
 
 } // namespace wellar

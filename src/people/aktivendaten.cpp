@@ -8,6 +8,7 @@
 #include "texte.h"
 #include "wktitel.h"
 #include "zeiten.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 
 #include <QSet>
@@ -128,12 +129,37 @@ int geschlechtIndex(char g) {
     }
 }
 
+namespace {
+
+// The coach a Namen2.dat record names, as the form shows it.
+QString trainerText(const Meet& meet, int nr) {
+    const auto t = meet.trainerDatei();
+    return nr > 0 && t.exists() && nr < t.count() ? TrimBlanks(t.read(nr).text()) : QString();
+}
+
+QString punkteTextVon(double wert, bool alsZeit) {
+    if (alsZeit) return SecondsToShortTimeText(wert);
+    return TrimBlanks(QString::number(qint64(wert)).rightJustified(8, QLatin1Char(' ')));
+}
+
+// The three nation lists as a stored text selects them.
+std::array<QString, 3> nationenDerListen(const QString& text) {
+    std::array<QString, 3> out;
+    const auto codes = zerlegeNationen(text);
+    for (int i = 0; i < 3; ++i) {
+        const int k = nationIndex(codes[size_t(i)]);
+        out[size_t(i)] = k > 0 ? QString::fromLatin1(laender()[size_t(k - 1)].code) : QString();
+    }
+    return out;
+}
+
+} // namespace
+
 QString punkteText(const Meet& meet, int satzNr, bool alsZeit) {
     const auto f = meet.namen2Datei();
     double wert = 0.0;
     if (f.exists() && satzNr < f.count()) wert = f.read(satzNr).PunkteVorWk1.get();
-    if (alsZeit) return SecondsToShortTimeText(wert);
-    return TrimBlanks(QString::number(qint64(wert)).rightJustified(8, QLatin1Char(' ')));
+    return punkteTextVon(wert, alsZeit);
 }
 
 AktivenEingabe ladeAktiven(const Meet& meet, const Namensatz& p, bool punkteAlsZeit) {
@@ -145,6 +171,7 @@ AktivenEingabe ladeAktiven(const Meet& meet, const Namensatz& p, bool punkteAlsZ
     e.punkte = punkteText(meet, p.SatzNr, punkteAlsZeit);
     // A new person starts without coach, nations and anonymisation.
     if (p.SatzNr == 0) return e;
+    e.gelesen = p;
     e.familienname = p.Familienname.text();
     e.vorname = p.Vorname.text();
     e.jahrgang = p.Jahrgang.text();
@@ -155,19 +182,14 @@ AktivenEingabe ladeAktiven(const Meet& meet, const Namensatz& p, bool punkteAlsZ
     const auto n2 = meet.namen2Datei();
     if (n2.exists() && p.SatzNr < n2.count()) {
         const Namen2Satz z = n2.read(p.SatzNr);
+        e.gelesen2 = z;
         e.anonym = z.Anonym;
         e.wkPassDBS = z.WkPassDBS.trimmed();
         e.wkPassIPC = z.WkPassIPC.trimmed();
         e.exceptions = z.Exceptions.trimmed();
         e.verwendungszweck = z.Verwendungszweck.trimmed();
-        const auto codes = zerlegeNationen(z.Nationen.text());
-        for (int i = 0; i < 3; ++i) {
-            const int k = nationIndex(codes[size_t(i)]);
-            e.nationen[size_t(i)] = k > 0 ? QString::fromLatin1(laender()[size_t(k - 1)].code) : QString();
-        }
-        const auto t = meet.trainerDatei();
-        const int nr = z.TrainerNr;
-        if (nr > 0 && t.exists() && nr < t.count()) e.trainer = TrimBlanks(t.read(nr).text());
+        e.nationen = nationenDerListen(z.Nationen.text());
+        e.trainer = trainerText(meet, z.TrainerNr);
     }
     return e;
 }
@@ -252,10 +274,10 @@ AktivenAbschluss fehler(AktivenFeld feld, const QString& text, int stufe, bool f
 
 const QString kPunkte20 = QString(20, QLatin1Char('.'));
 
-void schreibeNamen2(const Meet& meet, int nr, const Namen2Satz& z) {
-    const auto f = meet.namen2Datei();
-    // Namen2.dat has records 0 .. 4999 only; persons beyond keep no extra data.
-    if (f.exists() && nr < f.count()) f.write(nr, z);
+// The refusal of a save: the person named, the rest of the message the door's.
+QString nichtGespeichert(const Namensatz& p, const QString& was) {
+    return textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert: ") + was +
+           TrimBlanks(p.Vorname.text() + QLatin1Char(' ') + p.Familienname.text());
 }
 
 int trainerNummer(const Meet& meet, const QString& text) {
@@ -400,7 +422,9 @@ AktivenAbschluss schliesseAktivenDialog(Meet& meet, int& aktivenName, const Akti
         return fehler(AktivenFeld::Familienname,
                       QStringLiteral("Name ist in der aktuellen Veranstaltung schon vorhanden !"), 3, false);
     neu.SatzNr = uint16_t(aktivenName);
-    if (aktivenName > 0 && aktivenName < qint64(alle.size())) neu.ArchivNr = alle[size_t(aktivenName)].ArchivNr;
+    // The form shows the person as it was read when the dialog opened: only what the
+    // user changed there is written, over the person as it is now.
+    const bool ausDemFormular = aktivenName > 0 && e.gelesen && e.gelesen->SatzNr == aktivenName;
     int nr = aktivenName;
     if (nr == 0) {
         // A free record or the end, chosen and written under the lock of Namen.DAT: a
@@ -420,25 +444,43 @@ AktivenAbschluss schliesseAktivenDialog(Meet& meet, int& aktivenName, const Akti
             return {};
         }
     } else {
-        namen.write(nr, neu);
+        Namensatz gelesen = ausDemFormular ? *e.gelesen : namen.read(nr);
+        neu.ArchivNr = gelesen.ArchivNr;
+        if (schreibeUeberGelesenes(namen, nr, gelesen, neu, aufbauNamensatz()) == Rueckschrieb::Abgewiesen)
+            return fehler(AktivenFeld::Keins, nichtGespeichert(neu, QString()), 3, false);
     }
     meet.puffer().name = namen.read(nr);
     aktivenName = nr;
 
+    bool zusatzAbgewiesen = false;
     const auto n2 = meet.namen2Datei();
+    // Namen2.dat has records 0 .. 4999 only; persons beyond keep no extra data.
     if (n2.exists() && nr < n2.count()) {
-        Namen2Satz z = n2.read(nr);
-        z.PunkteVorWk1 = punkteWert(e);
+        Namen2Satz gelesen = ausDemFormular && e.gelesen2 ? *e.gelesen2 : n2.read(nr);
+        // A value the form shows as it stands keeps its stored form (the blanks of the
+        // template, a coach text stored twice): only what the user changed is a change,
+        // and only that meets what another station saved meanwhile.
+        Namen2Satz z = gelesen;
+        if (e.punkte != punkteTextVon(z.PunkteVorWk1.get(), e.punkteAlsZeit)) z.PunkteVorWk1 = punkteWert(e);
         z.Anonym = e.anonym;
-        z.WkPassDBS.set(TrimBlanks(e.wkPassDBS).left(25));
-        z.WkPassIPC.set(TrimBlanks(e.wkPassIPC).left(25));
-        z.Exceptions.set(TrimBlanks(e.exceptions).left(70));
-        z.Verwendungszweck.set(TrimBlanks(e.verwendungszweck).left(70));
-        z.TrainerNr = int16_t(trainerNummer(meet, e.trainer));
-        z.Nationen.set(verbindeNationen(e.nationen));
-        schreibeNamen2(meet, nr, z);
+        const auto setze = [](auto& feld, const QString& wert) {
+            if (TrimBlanks(feld.text()) != wert) feld.set(wert);
+        };
+        setze(z.WkPassDBS, TrimBlanks(e.wkPassDBS).left(25));
+        setze(z.WkPassIPC, TrimBlanks(e.wkPassIPC).left(25));
+        setze(z.Exceptions, TrimBlanks(e.exceptions).left(70));
+        setze(z.Verwendungszweck, TrimBlanks(e.verwendungszweck).left(70));
+        if (TrimBlanks(e.trainer) != trainerText(meet, z.TrainerNr)) z.TrainerNr = int16_t(trainerNummer(meet, e.trainer));
+        if (verbindeNationen(e.nationen) != verbindeNationen(nationenDerListen(z.Nationen.text())))
+            z.Nationen.set(verbindeNationen(e.nationen));
+        zusatzAbgewiesen = schreibeUeberGelesenes(n2, nr, gelesen, z, aufbauNamen2Satz()) == Rueckschrieb::Abgewiesen;
     }
+    // The withdrawal belongs to the person record, which is saved.
     if (e.abmeldung) meldeAktivenUeberallAb(meet, meet.puffer().name);
+    // The form stays open with the user's input: the person is saved, its extra data not.
+    if (zusatzAbgewiesen)
+        return fehler(AktivenFeld::Keins, nichtGespeichert(meet.puffer().name, QStringLiteral("Zusatzangaben von ")), 3,
+                      false);
     AktivenAbschluss a;
     a.ausgang = AktivenAbschluss::Gespeichert;
     return a;

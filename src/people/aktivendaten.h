@@ -69,6 +69,11 @@ struct AktivenEingabe {
     QString wkPassDBS, wkPassIPC, exceptions, verwendungszweck;
     QString trainer;
     std::array<QString, 3> nationen;  // codes; empty = "--- nicht ausgewählt ---"
+    // The person and its Namen2.dat record as the form was filled from them: saving
+    // writes only over these, so what another station saved meanwhile stays. None:
+    // the records as the save finds them.
+    std::optional<Namensatz> gelesen;
+    std::optional<Namen2Satz> gelesen2;
 };
 
 // The values the form shows for a stored person (a new one: SatzNr 0) and the
@@ -104,7 +109,9 @@ using UebernehmerWahl = std::function<std::optional<int>(int negativName)>;
 
 // Checks the input in its order and saves or deletes the person. `aktivenName` is the
 // person shown (0 new); afterwards the saved number, 0 after a deletion. The saved
-// person is left in the meet's current name record.
+// person is left in the meet's current name record. A person another station changed
+// in the same fields since the form was filled is not saved: the user is told and the
+// form stays open.
 AktivenAbschluss schliesseAktivenDialog(Meet& meet, int& aktivenName, const AktivenEingabe& e,
                                         const UebernehmerWahl& waehleUebernehmer);
 

@@ -5,6 +5,7 @@
 #include "meet.h"
 #include "paths.h"
 #include "recordfile.h"
+#include "satzrueckschrieb.h"
 #include "texte.h"
 #include "vereinsarchiv.h"
 
@@ -160,15 +161,14 @@ QStringList loescheUnbenutzteArchive(const ProgramContext& ctx, Archivart art, c
 
 Kampfrichtersatz liesArchivKampfrichter(const ProgramContext& ctx, int nr) { return kariArchiv(ctx).read(nr); }
 
-void schreibeArchivKampfrichter(const ProgramContext& ctx, int nr, const Kampfrichtersatz& satz) {
+bool schreibeArchivKampfrichter(const ProgramContext& ctx, int nr, Kampfrichtersatz& gelesen, Kampfrichtersatz neu) {
     const auto f = kariArchiv(ctx);
-    if (nr < 1 || nr >= f.count()) throw MeetIoError(f.path(), QStringLiteral("Satz %1 existiert nicht").arg(nr));
-    f.write(nr, satz);
+    if (nr < 1) throw MeetIoError(f.path(), QStringLiteral("Satz %1 existiert nicht").arg(nr));
+    return schreibeUeberGelesenes(f, nr, gelesen, neu, aufbauKampfrichtersatz()) != Rueckschrieb::Abgewiesen;
 }
 
-void loescheArchivKampfrichter(const ProgramContext& ctx, int nr) {
-    const auto f = kariArchiv(ctx);
-    schreibeArchivKampfrichter(ctx, nr, f.read(0));
+bool loescheArchivKampfrichter(const ProgramContext& ctx, int nr, Kampfrichtersatz& gelesen) {
+    return schreibeArchivKampfrichter(ctx, nr, gelesen, kariArchiv(ctx).read(0));
 }
 
 } // namespace wellar

@@ -64,10 +64,14 @@ std::optional<QString> loescheArchiv(const ProgramContext& ctx, Archivart art, c
 // items that stayed.
 QStringList loescheUnbenutzteArchive(const ProgramContext& ctx, Archivart art, const QStringList& eintraege);
 
-// The judges archive: one record, written back in place.
+// The judges archive: one record, written back in place. The archive serves every
+// meet and station: `neu` goes only over record `nr` as it was read (`gelesen`), under
+// the archive's lock; false when another station changed the same field or put another
+// judge there meanwhile (nothing written). Afterwards `gelesen` holds the record as it
+// is now. A number outside the judges (record 0, beyond the file) is a file error.
 Kampfrichtersatz liesArchivKampfrichter(const ProgramContext& ctx, int nr);
-void schreibeArchivKampfrichter(const ProgramContext& ctx, int nr, const Kampfrichtersatz& satz);
-// Frees record `nr` (a copy of record 0 over it).
-void loescheArchivKampfrichter(const ProgramContext& ctx, int nr);
+bool schreibeArchivKampfrichter(const ProgramContext& ctx, int nr, Kampfrichtersatz& gelesen, Kampfrichtersatz neu);
+// Frees record `nr`, read as `gelesen` (a copy of record 0 over it), by the same rule.
+bool loescheArchivKampfrichter(const ProgramContext& ctx, int nr, Kampfrichtersatz& gelesen);
 
 } // namespace wellar

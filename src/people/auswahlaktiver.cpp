@@ -5,6 +5,7 @@
 #include "meet.h"
 #include "meldungsbestand.h"
 #include "personen.h"
+#include "satzrueckschrieb.h"
 #include "texte.h"
 #include "vereinsfilter.h"
 #include "wktitel.h"
@@ -78,17 +79,25 @@ int uebernimmAuswahl(Meet& meet, const QString& zeile, const QString& vereinText
     return nr;
 }
 
-void meldeGesamtAb(Meet& meet, const std::vector<int>& personen) {
+void meldeGesamtAb(Meet& meet, const std::vector<int>& personen, const std::function<void(int)>& nachDemLesen) {
     const auto namen = meet.namenDatei();
     const int anzahl = meet.anzahlWettkaempfe();
     // Every entry file is read once, swim-off entries included; the questions still
     // come person by person.
     std::vector<Meldungseintrag> meldungen = meldungenDerPersonen(meet, std::set<int>(personen.begin(), personen.end()));
     std::vector<bool> geaendert(size_t(anzahl) + 1, false);
+    QStringList abgewiesen;
     for (int nr : personen) {
-        Namensatz p = namen.read(nr);
+        Namensatz gelesen = namen.read(nr);
+        if (nachDemLesen) nachDemLesen(nr);
+        Namensatz p = gelesen;
         p.Abmeldung = true;
-        namen.write(nr, p);
+        // Only the mark is this run's change: whatever another station saved for the
+        // person meanwhile stays, and a record that is another person now keeps its entries.
+        if (schreibeUeberGelesenes(namen, nr, gelesen, p, aufbauNamensatz()) == Rueckschrieb::Abgewiesen) {
+            abgewiesen << TrimBlanks(p.Vorname.text() + QLatin1Char(' ') + p.Familienname.text());
+            continue;
+        }
         for (Meldungseintrag& e : meldungen) {
             if (e.daten.Name != nr) continue;
             Meldesatz& m = e.daten;
@@ -112,8 +121,15 @@ void meldeGesamtAb(Meet& meet, const std::vector<int>& personen) {
     }
     for (int wk = 1; wk <= anzahl; ++wk)
         if (geaendert[size_t(wk)]) setzeProtokollSperre(meet, wk, 1);
-    zeigeHinweis(QStringLiteral("Die Abmeldungen wurden eingearbeitet.\n\nVor dem Sortieren des Meldeergebnisses  m u s s\n"
-                                "erst die Meldungsliste neu sortiert werden !"));
+    const QString sortieren =
+        QStringLiteral("Vor dem Sortieren des Meldeergebnisses  m u s s\nerst die Meldungsliste neu sortiert werden !");
+    if (!abgewiesen.isEmpty()) {
+        QString text = textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht abgemeldet:\n") + abgewiesen.join(u'\n');
+        if (abgewiesen.size() < qsizetype(personen.size())) text += QStringLiteral("\n\n") + sortieren;
+        zeigeFehler(text);
+        return;
+    }
+    zeigeHinweis(QStringLiteral("Die Abmeldungen wurden eingearbeitet.\n\n") + sortieren);
 }
 
 } // namespace wellar

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 #include "records.h"
 
 #include <vector>
@@ -41,7 +43,10 @@ int uebernimmAuswahl(Meet& meet, const QString& zeile, const QString& vereinText
 
 // Marks the persons withdrawn for the whole meet and withdraws their entries:
 // ' ' silently, 'N' and started ones after a question. Ends with the note about
-// sorting the entry list.
-void meldeGesamtAb(Meet& meet, const std::vector<int>& personen);
+// sorting the entry list. A person another station renamed or replaced since it was
+// read is left as it is, with its entries, and named in one message instead of the note.
+// `nachDemLesen(nr)` runs after each person is read, before it is written back: where
+// tests put another station's write.
+void meldeGesamtAb(Meet& meet, const std::vector<int>& personen, const std::function<void(int)>& nachDemLesen = {});
 
 } // namespace wellar

@@ -1,10 +1,13 @@
 #include "tauschkopien.h"
 
 #include "eintraege.h"
+#include "hinweis.h"
 #include "meet.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 #include "siegerehrung.h"
 #include "staffelbeine.h"
+#include "texte.h"
 #include "wktitel.h"
 
 #include <QApplication>
@@ -21,13 +24,23 @@ struct Art {
     const QString* wort;
     int groesse;
     bool index;  // index files are replaced whole, record files written per record
+    const Satzaufbau& (*aufbau)();  // the fields of a record file's write-back
 };
+
+// A text record is one field: changed on both sides, it is not written.
+const Satzaufbau& aufbauGanzerSatz() {
+    static const Satzaufbau a;
+    return a;
+}
 
 // The order in which copies are made, written back and erased.
 const Art kArten[] = {
-    {&wkdateien::Meldung, int(sizeof(Meldesatz)), false},  {&wkdateien::Staffel, int(sizeof(Staffelsatz)), false},
-    {&wkdateien::Meldtext, int(sizeof(Meldetextsatz)), false}, {&wkdateien::Meldeerg, int(sizeof(IndexSatz)), true},
-    {&wkdateien::Meldlist, int(sizeof(IndexSatz)), true},  {&wkdateien::Protokol, int(sizeof(IndexSatz)), true},
+    {&wkdateien::Meldung, int(sizeof(Meldesatz)), false, aufbauMeldesatz},
+    {&wkdateien::Staffel, int(sizeof(Staffelsatz)), false, aufbauStaffelsatz},
+    {&wkdateien::Meldtext, int(sizeof(Meldetextsatz)), false, aufbauGanzerSatz},
+    {&wkdateien::Meldeerg, int(sizeof(IndexSatz)), true, aufbauGanzerSatz},
+    {&wkdateien::Meldlist, int(sizeof(IndexSatz)), true, aufbauGanzerSatz},
+    {&wkdateien::Protokol, int(sizeof(IndexSatz)), true, aufbauGanzerSatz},
 };
 
 QByteArray vorlage(const QString& wort) {
@@ -81,6 +94,7 @@ void Tauschkopien::kopiereEvent(int wk) {
         const RawRecordFile real(meet_.path(Meet::eventFileName(*a.wort, wk)), a.groesse);
         const RawRecordFile kopie(meet_.path(kOrdner + Meet::eventFileName(*a.wort, wk)), a.groesse);
         QByteArray b = alles(real);
+        gelesen_[kopie.path()] = b;
         if (b.isEmpty()) b = vorlage(*a.wort);
         kopie.replaceAllRaw(b);
     }
@@ -100,31 +114,61 @@ void Tauschkopien::TempDateienAnlegen() {
 
 void Tauschkopien::TempDateienZurueckschreiben() {
     WarteCursor cursor;
+    QStringList nichtGespeichert;
     for (const QString& nnn : std::as_const(ListeWkNr)) {
         const int wk = nnn.toInt();
         meet_.AssignEventFiles(wk);
+        bool abgewiesen = false;
         for (const Art& a : kArten) {
             const RawRecordFile real(meet_.path(Meet::eventFileName(*a.wort, wk)), a.groesse);
             const RawRecordFile kopie(meet_.path(kOrdner + Meet::eventFileName(*a.wort, wk)), a.groesse);
-            const QByteArray neu = alles(kopie);
+            QByteArray neu = alles(kopie);
             if (a.index || !real.exists()) {
+                // The indexes name the entries as the copies hold them: with an entry
+                // of this event not written, they stay as they are.
+                if (abgewiesen) continue;
                 if (alles(real) != neu) real.replaceAllRaw(neu);
+                gelesen_[kopie.path()] = neu;
                 continue;
             }
-            const QByteArray alt = alles(real);
-            const qint64 nNeu = neu.size() / a.groesse;
-            const qint64 nAlt = alt.size() / a.groesse;
-            for (qint64 i = 0; i < std::min(nNeu, nAlt); ++i) {
-                const QByteArray s = neu.mid(i * a.groesse, a.groesse);
-                if (alt.mid(i * a.groesse, a.groesse) != s) real.writeRaw(i, s);
+            const qint64 g = a.groesse;
+            const QByteArray vorher = gelesen_.value(kopie.path());
+            const qint64 nNeu = neu.size() / g;
+            const qint64 nVorher = vorher.size() / g;
+            for (qint64 i = 0; i < std::min(nNeu, nVorher); ++i) {
+                const QByteArray s = neu.mid(i * g, g);
+                const QByteArray v = vorher.mid(i * g, g);
+                // Untouched by the rearranging: what another program wrote there stays.
+                if (s == v) continue;
+                const RueckschriebRoh r = schreibeUeberGelesenesRaw(real, i, v, s, a.aufbau());
+                abgewiesen = abgewiesen || r.art == Rueckschrieb::Abgewiesen;
+                // The copy goes on from the record as the file holds it now, so a later
+                // write-back never sets back what the other program wrote.
+                neu.replace(i * g, g, r.jetzt);
             }
-            if (nNeu > nAlt) real.appendManyRaw(neu.mid(nAlt * a.groesse));
+            if (nNeu > nVorher) {
+                // Entries moved in keep the numbers the seeding copy gives them: appended
+                // only where no other station appended meanwhile.
+                const qint64 n = belegeSatzRaw(real,
+                    [&](const QByteArray& jetzt) { return jetzt.size() == nVorher * g ? nVorher : qint64(-1); },
+                    [&](qint64) { return neu.mid(nVorher * g); });
+                if (n < 0) {
+                    abgewiesen = true;
+                    neu.truncate(nVorher * g);
+                }
+            }
+            kopie.replaceAllRaw(neu);
+            gelesen_[kopie.path()] = neu;
         }
+        if (abgewiesen) nichtGespeichert << QStringLiteral("WK ") + TrimBlanks(GetEventNumberText(meet_, wk));
         RemoveCeremonyEntries(meet_, 'W', wk);
         setzeProtokollSperre(meet_, wk, 1);
     }
     // The bindings name the copies of the event shown again.
     SetzeTauschWK(TauschWK);
+    if (!nichtGespeichert.isEmpty())
+        zeigeFehler(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht vollständig gespeichert:\n") +
+                    nichtGespeichert.join(u'\n'));
 }
 
 void Tauschkopien::TempDateienLoeschen() {
@@ -132,8 +176,11 @@ void Tauschkopien::TempDateienLoeschen() {
     while (!ListeWkNr.isEmpty()) {
         const int wk = ListeWkNr.takeFirst().toInt();
         SetzeTauschWK(wk);
-        for (const Art& a : kArten)
-            RawRecordFile(meet_.path(kOrdner + Meet::eventFileName(*a.wort, wk)), a.groesse).remove();
+        for (const Art& a : kArten) {
+            const RawRecordFile kopie(meet_.path(kOrdner + Meet::eventFileName(*a.wort, wk)), a.groesse);
+            gelesen_.remove(kopie.path());
+            kopie.remove();
+        }
     }
 }
 

@@ -8,6 +8,8 @@
 // exclusive lock, so the copies keep fixed names.
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -43,9 +45,11 @@ public:
     // with every change) and binds them; TauschWK becomes the current event.
     void TempDateienAnlegen();
     // Writes the copies of every listed event back: index files replaced whole,
-    // entry, relay and text records written in place where they differ (other
-    // programs write single records of those files). Each event loses its victory
-    // ceremony records and its results protocol counts as out of date.
+    // entry, relay and text records written in place, each only where the
+    // rearranging changed it and only over the record as it was copied (other
+    // programs write single records of those files meanwhile: what they wrote stays;
+    // a record both changed is not written, and the user is told once). Each event
+    // loses its victory ceremony records and its results protocol counts as out of date.
     void TempDateienZurueckschreiben();
     // Erases the copies of every listed event and empties the list.
     void TempDateienLoeschen();
@@ -70,6 +74,9 @@ private:
     void bewegeEintrag(int quelle, int nr, int& neu, bool& ok);
 
     Meet& meet_;
+    // Per copy (its path): the meet file's records as copied or as last written back,
+    // what the write-back goes over.
+    QHash<QString, QByteArray> gelesen_;
 };
 
 } // namespace wellar

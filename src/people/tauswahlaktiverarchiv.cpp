@@ -2,6 +2,8 @@
 // swimmer archives, the judges archive and the club archive of the data folder.
 #include "tauswahlaktiver.h"
 
+#include "satzrueckschrieb.h"
+
 #include "aktivenarchiv.h"
 #include "archivcsv.h"
 #include "archivdruck.h"
@@ -19,6 +21,7 @@
 #include "exportdatei.h"
 #include "paths.h"
 #include "recordfile.h"
+#include "satzrueckschrieb.h"
 #include "tcsv_karidaten.h"
 #include "tcsvdatenfreiwasser.h"
 #include "tnamendlgarchiv.h"
@@ -150,11 +153,14 @@ void TAuswahlAktiver::archivAendern() {
         k = liesArchivKampfrichter(ctx, nr);
         // The group box knows three groups: a higher group is stored as 3 at once.
         if (k.Gruppe > 3) {
-            k.Gruppe = 3;
-            schreibeArchivKampfrichter(ctx, nr, k);
+            Kampfrichtersatz drei = k;
+            drei.Gruppe = 3;
+            schreibeArchivKampfrichter(ctx, nr, k, drei);
         }
     });
     if (!ok) return;
+    // What the dialog shows: the judge is written back only over this.
+    Kampfrichtersatz gelesen = k;
     KampfrichterArchivVorgabe v;
     for (int i = 0; i < Vereine->count(); ++i) v.vereine << Vereine->itemText(i);
     v.vorgabeVerein = Vereine->currentText().left(30);
@@ -165,19 +171,24 @@ void TAuswahlAktiver::archivAendern() {
         if (!b.text().isEmpty()) v.bemerkungen << b.text();
     const KampfrichterArchivErgebnis e = dialog(meet_, this, v);
     if (e.angabenGeaendert) {
+        // Another station may have changed the judge while the dialog was open: what
+        // it saved is never overwritten, a refusal is told.
+        const QString wer = TrimBlanks(gelesen.Name.text());
+        bool geschrieben = true;
         if (e.gruppe < 1) {
-            ohneDateifehler([&] { loescheArchivKampfrichter(ctx, nr); });
+            ohneDateifehler([&] { geschrieben = loescheArchivKampfrichter(ctx, nr, gelesen); });
         } else if (ZeigeMeldung(QStringLiteral("Sollen die Änderungen gespeichert werden ?"), 2, 1, skJa, skNein, 0, 0, 'C', 3,
                                 mrJa, true) == mrJa) {
             ohneDateifehler([&] {
-                Kampfrichtersatz neu = liesArchivKampfrichter(ctx, nr);
+                Kampfrichtersatz neu = gelesen;
                 neu.Name = TrimBlanks(e.name).left(30);
                 neu.Gruppe = unsigned(e.gruppe);
                 neu.alternativVerein = TrimBlanks(e.alternativVerein).left(50);
                 for (int i = 0; i < 5; ++i) neu.Bemerkung[size_t(i)] = i < e.bemerkungen.size() ? e.bemerkungen[i].left(80) : QString();
-                schreibeArchivKampfrichter(ctx, nr, neu);
+                geschrieben = schreibeArchivKampfrichter(ctx, nr, gelesen, neu);
             });
         }
+        if (!geschrieben) zeigeFehler(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert: ") + wer);
     }
     listeArchiv();
 }

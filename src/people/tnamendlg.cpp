@@ -344,6 +344,8 @@ void TNamenDlg::FormActivate() {
         ComboVerein->model()->sort(0);
         e = ladeAktiven(meet_, p, RadioZeiten->isChecked());
     });
+    gelesen_ = e.gelesen;
+    gelesen2_ = e.gelesen2;
     ComboVerein->setCurrentIndex(ComboVerein->findText(AktuellBenutzterVerein));
     CheckAbmeldung->setChecked(e.abmeldung);
     CheckKeinePunkte->setChecked(e.keinePunkte);
@@ -465,6 +467,8 @@ AktivenEingabe TNamenDlg::eingabe() const {
     e.verwendungszweck = EVerwendungszweck->text();
     e.trainer = ComboTrainer->currentText();
     for (int i = 0; i < 3; ++i) e.nationen[size_t(i)] = nationCode(ComboNation[size_t(i)]->currentText());
+    e.gelesen = gelesen_;
+    e.gelesen2 = gelesen2_;
     return e;
 }
 

@@ -96,6 +96,9 @@ private:
     QWidget* feldVon(AktivenFeld f) const;
 
     Meet& meet_;
+    // The person and its extra record as the form was filled from them.
+    std::optional<Namensatz> gelesen_;
+    std::optional<Namen2Satz> gelesen2_;
 };
 
 } // namespace wellar

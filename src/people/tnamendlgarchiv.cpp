@@ -6,7 +6,9 @@
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
 #include "hinweis.h"
+#include "satzrueckschrieb.h"
 #include "scaling.h"
+#include "texte.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -175,6 +177,7 @@ void TNamenDlgArchiv::FormActivate() {
     for (QWidget* w : std::initializer_list<QWidget*>{EFamilienname, EVorname, EJahrgang, ComboGeschlecht}) w->setPalette(QPalette());
     Aktivenarchivsatz s;
     if (!ohneDateifehler([&] { s = Aktivenarchiv(ctx_, Archivname).lies(KorrigiereSatzNr); })) return;
+    gelesen_ = s;
     EFamilienname->setText(s.Familienname.text());
     EVorname->setText(s.Vorname.text());
     EJahrgang->setText(s.Jahrgang.text());
@@ -236,8 +239,18 @@ bool TNamenDlgArchiv::FormClose() {
         }
         return false;
     }
-    // One positioned write: other entries of the archive stay as they are.
-    return ohneDateifehler([&] { Aktivenarchiv(ctx_, Archivname).aendere(archivSatzAusEingabe(e, KorrigiereSatzNr)); });
+    // One positioned write: other entries of the archive stay as they are, and so does
+    // what another station saved for this one since the form was filled.
+    bool geschrieben = false;
+    if (!ohneDateifehler([&] {
+            Aktivenarchivsatz gelesen = gelesen_;
+            geschrieben = Aktivenarchiv(ctx_, Archivname).aendere(gelesen, archivSatzAusEingabe(e, KorrigiereSatzNr));
+        }))
+        return false;
+    if (!geschrieben)
+        zeigeFehler(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert: ") +
+                    TrimBlanks(gelesen_.Vorname.text() + QLatin1Char(' ') + gelesen_.Familienname.text()));
+    return geschrieben;
 }
 
 } // namespace wellar

@@ -80,6 +80,8 @@ private:
     void setzeStaffel(bool staffel);
 
     const ProgramContext& ctx_;
+    // The entry as the form was filled from it: saving writes only over this.
+    Aktivenarchivsatz gelesen_;
 };
 
 } // namespace wellar

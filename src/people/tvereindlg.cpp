@@ -347,6 +347,7 @@ void TVereinDlg::FormActivate() {
         meet_.puffer().verein = meet_.vereineDatei().read(0);
         meet_.puffer().verein.SatzNr = 0;
     });
+    gelesen_.reset();
     RadioPunkte->setChecked(true);
     Vereinsliste->setCurrentIndex(0);
     leereFelder();
@@ -522,6 +523,7 @@ void TVereinDlg::zeigeListeneintrag() {
             meet_.puffer().verein = meet_.vereineDatei().read(0);
             meet_.puffer().verein.SatzNr = 0;
         });
+        gelesen_.reset();
         leereFelder();
         EditProzentsatz->setText(QStringLiteral("100,00"));
         EditPauschale->setText(QStringLiteral("0,00"));
@@ -534,6 +536,7 @@ void TVereinDlg::zeigeListeneintrag() {
 
 void TVereinDlg::ladeVerein(const QString& text) {
     setzeLoeschOptionen(meet_.ctx().Datenstammpflege);
+    gelesen_.reset();
     int nr = 0;
     Vereinssatz v;
     if (!ohneDateifehler([&] {
@@ -548,6 +551,7 @@ void TVereinDlg::ladeVerein(const QString& text) {
         zeigeFehler(QStringLiteral("Der Verein wurde nicht gefunden !"));
         return;
     }
+    gelesen_ = v;
     laden_ = true;
     VBezeichnung->setText(v.Bezeichnung.text());
     AltArchiv = v.Archiv.text();
@@ -803,6 +807,7 @@ VereinEingabe TVereinDlg::eingabe() const {
     VereinEingabe e;
     e.listenwahl = Listenwahl;
     e.altArchiv = AltArchiv;
+    e.gelesen = gelesen_;
     e.vereinsname = Vereinsname;
     e.verband = Verband->currentIndex() >= 0 ? Verband->currentText() : QString();
     e.kennzifferAktiv = VKennziffer->isEnabled();

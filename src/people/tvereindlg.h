@@ -171,6 +171,8 @@ private:
     void stelleVereinWiederHer();
 
     Meet& meet_;
+    // The club shown as it was read, before the form touched it; none for a new club.
+    std::optional<Vereinssatz> gelesen_;
     QStringList archivListe_;
     QString punkteKopie_[3];
     bool memoGeaendert_ = false;

@@ -7,6 +7,7 @@
 #include "personen.h"
 #include "texte.h"
 #include "vereindaten.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 
 namespace wellar {
@@ -132,17 +133,6 @@ VereinSpeicherErgebnis SpeichereVerein(Meet& meet, const VereinEingabe& e, Verei
         return abgelehnt(r, VereinFeld::Bezeichnung);
     }
 
-    // Every check passed: now the links into an archive the club leaves are dropped.
-    if (!neu && archiv.compare(TrimBlanks(e.altArchiv), Qt::CaseInsensitive) != 0) {
-        const auto namen = meet.namenDatei();
-        const std::vector<Namensatz> personen = namen.readAll();
-        for (size_t i = 0; i < personen.size(); ++i) {
-            if (personen[i].Verein != v.SatzNr || personen[i].ArchivNr == 0) continue;
-            Namensatz n = personen[i];
-            n.ArchivNr = 0;
-            namen.write(qint64(i), n);
-        }
-    }
     if (neu) {
         // The slot is chosen again under the file's lock and the record built for the
         // number it gets: a club another workstation saved meanwhile keeps its record.
@@ -157,7 +147,19 @@ VereinSpeicherErgebnis SpeichereVerein(Meet& meet, const VereinEingabe& e, Verei
                 return v;
             }));
     } else {
-        datei.write(v.SatzNr, v);
+        // Only what the form changed goes over the club as it is now: an address or
+        // points another station saved since the club was loaded stay.
+        Vereinssatz gelesen = e.gelesen && e.gelesen->SatzNr == v.SatzNr ? *e.gelesen : puffer;
+        if (schreibeUeberGelesenes(datei, v.SatzNr, gelesen, v, aufbauVereinssatz()) == Rueckschrieb::Abgewiesen) {
+            zeigeFehler(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert: ") + v.Bezeichnung.text());
+            return abgelehnt(r, VereinFeld::Keins);
+        }
+        // The club is saved: now the links into the archive it left are dropped, each
+        // person changed under the file's lock as it is now.
+        if (archiv.compare(TrimBlanks(e.altArchiv), Qt::CaseInsensitive) != 0)
+            aendereSaetze(meet.namenDatei(), [&](Namensatz& n, qint64) {
+                if (n.Verein == v.SatzNr) n.ArchivNr = 0;
+            });
     }
     r.satzNr = v.SatzNr;
     EnsureClubJudgeRecord(meet, r.satzNr);

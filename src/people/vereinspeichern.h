@@ -6,13 +6,16 @@
 // the name links untouched (only a swimmer archive the user agreed to create stays).
 #pragma once
 
+#include "records.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace wellar {
 
 class Meet;
-struct Vereinssatz;
 
 // The dialog's fields as the save reads them.
 struct VereinEingabe {
@@ -34,6 +37,10 @@ struct VereinEingabe {
     QString sortierSchluessel;
     QString prozentsatz = QStringLiteral("100,00");
     QString pauschale = QStringLiteral("0,00");
+    // The club as it was read when the form was filled (an existing club): the save
+    // writes only over it, so what another station saved meanwhile stays. None: the
+    // shared club record stands for it.
+    std::optional<Vereinssatz> gelesen;
 };
 
 // Which field a refusal concerns (the dialog puts the focus there).
@@ -60,7 +67,9 @@ inline const QString kArchivnameUngueltig =
 // Checks and writes the club. `puffer` is the shared club record: the dialog loaded
 // the club shown into it (a new club: the template record); the fields of the form
 // go into it, the reserve fields keep what it holds. After a save it holds record
-// `vereinsname` again. Messages go through ZeigeMeldung; file errors throw.
+// `vereinsname` again. A club another station changed in the same fields since it was
+// read is not saved (the user is told). Messages go through ZeigeMeldung; file errors
+// throw.
 VereinSpeicherErgebnis SpeichereVerein(Meet& meet, const VereinEingabe& e, Vereinssatz& puffer);
 
 } // namespace wellar

@@ -68,10 +68,11 @@ TEST(Aktivenarchiv, CreateAddDeleteReuseAndRead) {
     EXPECT_EQ(liste[1].SatzNr, 3);
     // The freed record is taken by the next entry.
     EXPECT_EQ(a.fuegeHinzu(eintrag("Lange", "Emil", "2012", 'M')), 2);
-    Aktivenarchivsatz e = a.lies(2);
-    EXPECT_EQ(e.SatzNr, 2);
+    Aktivenarchivsatz gelesen = a.lies(2);
+    EXPECT_EQ(gelesen.SatzNr, 2);
+    Aktivenarchivsatz e = gelesen;
     e.Jahrgang.set(QStringLiteral("2013"));
-    a.aendere(e);
+    EXPECT_TRUE(a.aendere(gelesen, e));
     EXPECT_EQ(a.lies(2).Jahrgang.text(), "2013");
     EXPECT_EQ(QFileInfo(a.pfad()).size(), 4 * 71);
 

@@ -24,6 +24,8 @@ TEST(Satzrueckschrieb, FieldTablesLieWithinTheirRecordsWithoutOverlap) {
         {"Namen2Satz", aufbauNamen2Satz(), qint64(sizeof(Namen2Satz))},
         {"Vereinssatz", aufbauVereinssatz(), qint64(sizeof(Vereinssatz))},
         {"Staffelsatz", aufbauStaffelsatz(), qint64(sizeof(Staffelsatz))},
+        {"Namenarchivsatz", aufbauNamenarchivsatz(), qint64(sizeof(Namenarchivsatz))},
+        {"geleerter Meldesatz", aufbauGeleerteMeldung(), qint64(sizeof(Meldesatz))},
     };
     for (const Fall& f : faelle) {
         std::vector<Feldbereich> felder = f.aufbau.felder;

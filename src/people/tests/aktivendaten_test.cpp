@@ -3,6 +3,7 @@
 #include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "personen.h"
+#include "satzrueckschrieb.h"
 #include "scriptedmessages.h"
 #include "wktitel.h"
 
@@ -10,6 +11,8 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace wellar;
 using namespace wellar::test;
@@ -173,6 +176,75 @@ TEST(AktivenDialog, NewCoachesOfTwoWorkstationsNeverShareARecord) {
         const QString wer = namen[i].Familienname.text();
         EXPECT_EQ(m.trainerDatei().read(m.namen2Datei().read(qint64(i)).TrainerNr).text(), QStringLiteral("TRAINER ") + wer.mid(1))
             << wer.toStdString();
+    }
+}
+
+// The form was filled before another station saved the same swimmer: what the user
+// changed goes over the swimmer as it is now; where both changed the same field, or
+// the swimmer was renamed, that record is not saved, the user is told and the form
+// stays open.
+TEST(AktivenDialog, SavesOnlyOverThePersonTheFormWasFilledFrom) {
+    struct Fall {
+        const char* name;
+        std::function<void(Namensatz&, Namen2Satz&)> fremd; // the other station, between opening and OK
+        std::function<void(AktivenEingabe&)> eigen;          // the user's edits
+        AktivenAbschluss::Ausgang ausgang;
+        const char* meldung;                                 // empty: none
+        const char* jahrgang, *wkPass, *vorname, *nationen, *wkPassDBS, *exceptions; // in the files afterwards
+    };
+    const std::vector<Fall> faelle = {
+        {"other year, own ID", [](Namensatz& n, Namen2Satz&) { n.Jahrgang.set("2011"); },
+         [](AktivenEingabe& e) { e.wkPass = "4711"; }, AktivenAbschluss::Gespeichert, "",
+         "2011", "4711", "Anna", "GER;;;", "", ""},
+        {"other nations, own DBS ID", [](Namensatz&, Namen2Satz& z) { z.Nationen.set("AUT;;;"); },
+         [](AktivenEingabe& e) { e.wkPassDBS = "D7"; }, AktivenAbschluss::Gespeichert, "",
+         "2010", "", "Anna", "AUT;;;", "D7", ""},
+        {"both the year", [](Namensatz& n, Namen2Satz&) { n.Jahrgang.set("2011"); },
+         [](AktivenEingabe& e) { e.jahrgang = "2012"; e.wkPassDBS = "D7"; }, AktivenAbschluss::Offen,
+         "Nicht gespeichert: Anna Berg", "2011", "", "Anna", "GER;;;", "", ""},
+        {"renamed meanwhile", [](Namensatz& n, Namen2Satz&) { n.Vorname.set("Annika"); },
+         [](AktivenEingabe& e) { e.wkPass = "4711"; }, AktivenAbschluss::Offen,
+         "Nicht gespeichert: Anna Berg", "2010", "", "Annika", "GER;;;", "", ""},
+        {"both the exceptions", [](Namensatz&, Namen2Satz& z) { z.Exceptions.set("S5"); },
+         [](AktivenEingabe& e) { e.wkPass = "4711"; e.exceptions = "S6"; }, AktivenAbschluss::Offen,
+         "Nicht gespeichert: Zusatzangaben von Anna Berg", "2010", "4711", "Anna", "GER;;;", "", "S5"},
+    };
+    for (const Fall& f : faelle) {
+        auto s = makeStandardMeet();
+        Meet& m = s.meet();
+        PrepareExtraNameFiles(m);
+        Namen2Satz z0 = m.namen2Datei().read(s.anna);
+        z0.Nationen.set("GER;;;");
+        m.namen2Datei().write(s.anna, z0);
+
+        ScriptedMessages msgs;
+        m.puffer().name = m.namenDatei().read(s.anna);
+        AktivenEingabe e = ladeAktiven(m, m.puffer().name, false);
+        e.verein = QStringLiteral("SV Nord");
+        Namensatz n = m.namenDatei().read(s.anna);
+        Namen2Satz z = m.namen2Datei().read(s.anna);
+        f.fremd(n, z);
+        m.namenDatei().write(s.anna, n);
+        m.namen2Datei().write(s.anna, z);
+        f.eigen(e);
+
+        int nr = s.anna;
+        EXPECT_EQ(schliesseAktivenDialog(m, nr, e, {}).ausgang, f.ausgang) << f.name;
+        if (*f.meldung) {
+            ASSERT_EQ(msgs.shown.size(), 1u) << f.name;
+            EXPECT_TRUE(msgs.shown[0].text.startsWith(textSatzInzwischenGeaendert())) << f.name;
+            EXPECT_TRUE(msgs.shown[0].text.endsWith(QString::fromUtf8(f.meldung))) << f.name;
+        } else {
+            EXPECT_TRUE(msgs.shown.empty()) << f.name;
+        }
+        const Namensatz jetzt = m.namenDatei().read(s.anna);
+        const Namen2Satz jetzt2 = m.namen2Datei().read(s.anna);
+        EXPECT_EQ(jetzt.Jahrgang.text(), f.jahrgang) << f.name;
+        EXPECT_EQ(jetzt.WkPass.text(), f.wkPass) << f.name;
+        EXPECT_EQ(jetzt.Vorname.text(), f.vorname) << f.name;
+        EXPECT_EQ(jetzt2.Nationen.text(), f.nationen) << f.name;
+        EXPECT_EQ(jetzt2.WkPassDBS.trimmed(), f.wkPassDBS) << f.name;
+        EXPECT_EQ(jetzt2.Exceptions.trimmed(), f.exceptions) << f.name;
     }
 }
 

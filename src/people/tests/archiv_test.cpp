@@ -1,7 +1,9 @@
 #include "aktivenarchiv.h"
 #include "archivcsv.h"
 #include "archivverwaltung.h"
+#include "kampfrichterarchivhaken.h"
 #include "meetbuilder.h"
+#include "satzrueckschrieb.h"
 #include "scriptedmessages.h"
 #include "tablistbox.h"
 #include "tauswahlaktiver.h"
@@ -16,6 +18,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <functional>
 
 using namespace wellar;
 using namespace wellar::test;
@@ -186,6 +190,49 @@ TEST(NamenDlgArchiv, DeleteFreesTheEntryAndClearsOnlyItsOwnLinks) {
     EXPECT_EQ(RecordFile<Namensatz>(b.dataFolder() + "VERAN/ZWEITE/NAMEN.DAT").read(1).ArchivNr, 0);
 }
 
+// Another station changes the archived swimmer while the dialog shows it: what the
+// user changed goes over the entry as it is now; the same field changed on both sides,
+// or another swimmer in the entry now, is not saved, the user is told and the dialog
+// stays open.
+TEST(NamenDlgArchiv, SavesOnlyOverTheEntryTheDialogShowed) {
+    struct Fall {
+        const char* name;
+        std::function<void(Aktivenarchivsatz&)> fremd;
+        bool gespeichert;
+        const char* vorname, *id, *jahrgang;  // of the entry afterwards
+    };
+    const Fall faelle[] = {
+        {"other ID, own year", [](Aktivenarchivsatz& a) { a.IdNr = QStringLiteral("4711"); }, true, "Anna", "4711", "2009"},
+        {"both the year", [](Aktivenarchivsatz& a) { a.Jahrgang = QStringLiteral("2011"); }, false, "Anna", "", "2011"},
+        {"another swimmer now", [](Aktivenarchivsatz& a) { a.Vorname = QStringLiteral("Nina"); }, false, "Nina", "", "2010"},
+    };
+    for (const Fall& f : faelle) {
+        MeetBuilder b;
+        ScriptedMessages msgs;
+        const Aktivenarchiv a(b.ctx(), "NORD");
+        a.anlegen();
+        const int anna = a.fuegeHinzu(eintrag("Berg", "Anna", "2010", 'W'));
+        TNamenDlgArchiv d(b.ctx());
+        d.Scalieren();
+        d.Archivname = "NORD";
+        d.KorrigiereSatzNr = int16_t(anna);
+        d.show();
+        Aktivenarchivsatz x = a.lies(anna);
+        f.fremd(x);
+        RecordFile<Aktivenarchivsatz>(a.pfad()).write(anna, x);
+        d.EJahrgang->setText("2009");
+        d.OKBtnClick();
+        d.accept();
+        EXPECT_EQ(d.isVisible(), !f.gespeichert) << f.name;
+        const Aktivenarchivsatz jetzt = a.lies(anna);
+        EXPECT_EQ(jetzt.Vorname.text(), f.vorname) << f.name;
+        EXPECT_EQ(jetzt.IdNr.text(), f.id) << f.name;
+        EXPECT_EQ(jetzt.Jahrgang.text(), f.jahrgang) << f.name;
+        EXPECT_EQ(msgs.anyContains(textSatzInzwischenGeaendert() + "\n\nNicht gespeichert: Anna Berg"), !f.gespeichert)
+            << f.name;
+    }
+}
+
 TEST(NamenDlgArchiv, RelayEntryOpensAsRelayAndARefusedYearKeepsTheDialogOpen) {
     MeetBuilder b;
     ScriptedMessages msgs;
@@ -334,6 +381,65 @@ TEST(Archivverwaltung, ManagerShowsTheJudgesArchiveAndDeletesAllUnusedSilently) 
     EXPECT_TRUE(msgs.shown.empty());
     EXPECT_EQ(d.Vereine->count(), 0);
     b.ctx().Datenstammpflege = false;
+}
+
+// Another station changes the archived judge while the judges dialog shows it: the
+// dialog's changes go over the judge as it is now; the same field changed on both
+// sides, or another judge in the record now, is neither changed nor deleted, and the
+// user is told.
+TEST(Archivverwaltung, JudgeChangedOrDeletedOnlyOverWhatTheDialogShowed) {
+    struct Fall {
+        const char* name;
+        std::function<void(Kampfrichtersatz&)> fremd;  // the other station, while the dialog is open
+        int gruppe;                                    // the dialog's; 0 deletes
+        const char* nameDanach, *bemerkungDanach;
+        int gruppeDanach;
+        bool abgewiesen;
+    };
+    const Fall faelle[] = {
+        {"other remark, own group", [](Kampfrichtersatz& k) { k.Bemerkung[0] = QStringLiteral("Schwimmrichter"); }, 3,
+         "Meier, Anna", "Schwimmrichter", 3, false},
+        {"both the group", [](Kampfrichtersatz& k) { k.Gruppe = 1u; }, 3, "Meier, Anna", "", 1, true},
+        {"deleted, other remark", [](Kampfrichtersatz& k) { k.Bemerkung[1] = QStringLiteral("x"); }, 0, "", "", 0, false},
+        {"deleted, another judge now", [](Kampfrichtersatz& k) { k = richter("Neu, Nina", 1234, 1); }, 0, "Neu, Nina", "", 1,
+         true},
+    };
+    for (const Fall& f : faelle) {
+        MeetBuilder b;
+        ScriptedMessages msgs;
+        schreibeKariArchiv(b.ctx(), {richter("Meier, Anna", 1234, 2)});
+        const RecordFile<Kampfrichtersatz> archiv(kampfrichterArchivDatei(b.ctx()));
+        TAuswahlAktiver d(b.meet());
+        d.Scalieren();
+        d.Archiv = true;
+        d.Kampfrichter = true;
+        d.show();
+        ASSERT_EQ(d.Vereine->count(), 1) << f.name;
+        d.Vereine->setCurrentIndex(0);
+        d.VereineChange();
+        ASSERT_EQ(d.Namen->count(), 1) << f.name;
+        d.Namen->item(0)->setSelected(true);
+        kampfrichterArchivDialog() = [&](Meet&, QWidget*, const KampfrichterArchivVorgabe& v) {
+            Kampfrichtersatz k = archiv.read(1);
+            f.fremd(k);
+            archiv.write(1, k);
+            KampfrichterArchivErgebnis e;
+            e.angabenGeaendert = true;
+            e.gruppe = f.gruppe;
+            e.name = v.name;
+            e.alternativVerein = v.alternativVerein;
+            e.bemerkungen = v.bemerkungen;
+            return e;
+        };
+        d.SchalterAendernClick();
+        kampfrichterArchivDialog() = {};
+        const Kampfrichtersatz k = archiv.read(1);
+        EXPECT_EQ(k.Name.text(), f.nameDanach) << f.name;
+        EXPECT_EQ(k.Bemerkung[0].text(), f.bemerkungDanach) << f.name;
+        EXPECT_EQ(int(k.Gruppe), f.gruppeDanach) << f.name;
+        EXPECT_EQ(msgs.anyContains(textSatzInzwischenGeaendert() + "\n\nNicht gespeichert: Meier, Anna"), f.abgewiesen)
+            << f.name;
+    }
 }
 
 // An archive holds 65,535 swimmers: a file with more is taken in part, and the note

@@ -4,6 +4,7 @@
 #include "auswahlaktiver.h"
 #include "meetbuilder.h"
 #include "personen.h"
+#include "satzrueckschrieb.h"
 #include "scriptedmessages.h"
 #include "tablistbox.h"
 #include "tauswahlaktiver.h"
@@ -104,6 +105,49 @@ TEST(AuswahlAktiver, WithdrawalForTheWholeMeetAsksForStartedEntries) {
     EXPECT_EQ(protokollSperre(m, s.wkFreistil), 1);
     // Withdrawn persons are no longer listed in this use.
     EXPECT_EQ(auswahlNamen(m, "SV Nord", NamenModus::Abmeldungen).zeilen.filter("Berg").size(), 0);
+}
+
+// Another station writes the person between the run's read and its write: its change
+// stays beside the withdrawal mark; a record that is another person now is neither
+// marked nor loses entries, and the user is told instead of the note.
+TEST(AuswahlAktiver, WithdrawalWritesOnlyOverThePersonItRead) {
+    struct Fall {
+        const char* name;
+        std::function<void(Namensatz&)> fremd;
+        bool annaAbgemeldet;
+        const char* jahrgang, *vorname;  // of Anna's record afterwards
+    };
+    const Fall faelle[] = {
+        {"other year", [](Namensatz& n) { n.Jahrgang.set("2011"); }, true, "2011", "Anna"},
+        {"another person now", [](Namensatz& n) { n.Vorname.set("Nina"); n.Familienname.set("Neu"); }, false, "2010", "Nina"},
+    };
+    for (const Fall& f : faelle) {
+        auto s = makeStandardMeet();
+        ScriptedMessages msgs;
+        Meet& m = s.meet();
+        meldeGesamtAb(m, {s.anna, s.berta}, [&](int nr) {
+            if (nr != s.anna) return;
+            Namensatz n = m.namenDatei().read(nr);
+            f.fremd(n);
+            m.namenDatei().write(nr, n);
+        });
+        const Namensatz anna = m.namenDatei().read(s.anna);
+        EXPECT_EQ(bool(anna.Abmeldung), f.annaAbgemeldet) << f.name;
+        EXPECT_EQ(anna.Jahrgang.text(), f.jahrgang) << f.name;
+        EXPECT_EQ(anna.Vorname.text(), f.vorname) << f.name;
+        const auto st = [&](int nr) { return char(m.eventFile<Meldesatz>(wkdateien::Meldung, s.wkFreistil).read(nr).Status); };
+        EXPECT_EQ(st(1), f.annaAbgemeldet ? 'Z' : ' ') << f.name;
+        EXPECT_EQ(st(2), 'Z') << f.name;  // Berta
+        EXPECT_TRUE(m.namenDatei().read(s.berta).Abmeldung) << f.name;
+        ASSERT_EQ(msgs.shown.size(), 1u) << f.name;
+        if (f.annaAbgemeldet) {
+            EXPECT_TRUE(msgs.shown[0].text.startsWith("Die Abmeldungen wurden eingearbeitet.")) << f.name;
+        } else {
+            EXPECT_TRUE(msgs.shown[0].text.startsWith(textSatzInzwischenGeaendert() + "\n\nNicht abgemeldet:\nAnna Berg\n\n"
+                                                      "Vor dem Sortieren"))
+                << f.name;
+        }
+    }
 }
 
 // Withdrawn from the whole meet, by the selection or by the swimmer dialog: the

@@ -2,6 +2,7 @@
 #include "hinweis.h"
 #include "meet.h"
 #include "meetbuilder.h"
+#include "satzrueckschrieb.h"
 #include "scriptedmessages.h"
 #include "siegerehrung.h"
 #include "tablistbox.h"
@@ -16,6 +17,8 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace wellar;
 using wellar::test::MeetBuilder;
@@ -123,6 +126,18 @@ struct Staffeln {
         b.setLane(wk4, 1, 4, 0);
         b.setLane(wk3, 1, 4, 0);
     }
+    // Copies of both events, the relay saved into the first lane of the 3x50 heat shown.
+    QStringList verschiebeInKopien(Tauschkopien& k) const {
+        k.SetzeTauschWK(wk4);
+        k.TempDateienAnlegen();
+        k.SetzeTauschWK(wk3);
+        k.TempDateienAnlegen();
+        k.LaufAnfang = 1;
+        QStringList schluessel = {tauschSchluessel(wk4, eintrag), tauschSchluessel(wk3, 0), tauschSchluessel(wk3, 0),
+                                  tauschSchluessel(wk3, 0)};
+        EXPECT_TRUE(k.LaufDefinitivSpeichern(schluessel));
+        return schluessel;
+    }
 };
 
 TEST(Tauschkopien, MoveBetweenRelayEventsKeepsResultAndCopiesTheSmallerLegCount) {
@@ -130,14 +145,7 @@ TEST(Tauschkopien, MoveBetweenRelayEventsKeepsResultAndCopiesTheSmallerLegCount)
     Staffeln s;
     Meet& m = s.b.meet();
     Tauschkopien k(m);
-    k.SetzeTauschWK(s.wk4);
-    k.TempDateienAnlegen();
-    k.SetzeTauschWK(s.wk3);
-    k.TempDateienAnlegen();
-    k.LaufAnfang = 1;
-    QStringList schluessel = {tauschSchluessel(s.wk4, s.eintrag), tauschSchluessel(s.wk3, 0), tauschSchluessel(s.wk3, 0),
-                              tauschSchluessel(s.wk3, 0)};
-    ASSERT_TRUE(k.LaufDefinitivSpeichern(schluessel));
+    const QStringList schluessel = s.verschiebeInKopien(k);
     // Nothing reaches the meet files before the write-back.
     EXPECT_EQ(seeding(m, s.wk3), std::vector<int>({0, 0, 0, 0, 0}));
     k.TempDateienZurueckschreiben();
@@ -164,6 +172,45 @@ TEST(Tauschkopien, MoveBetweenRelayEventsKeepsResultAndCopiesTheSmallerLegCount)
     EXPECT_EQ(protokollSperre(m, s.wk3), 1);
     EXPECT_EQ(protokollSperre(m, s.wk4), 1);
     EXPECT_TRUE(QDir(m.path(QStringLiteral("TEMP"))).entryList({QStringLiteral("Meld*")}, QDir::Files).isEmpty());
+}
+
+// Another program writes entries of the meet while heats are rearranged on their
+// copies: the write-back leaves what it wrote to an entry the rearranging did not
+// touch, and does not empty a moved entry whose time it changed meanwhile; the user
+// is told which event was not saved whole.
+TEST(Tauschkopien, WriteBackGoesOnlyOverTheEntriesAsCopied) {
+    struct Fall {
+        const char* name;
+        bool bewegteAendern;  // the other program changes the moved entry, else another one
+        bool abgewiesen;
+    };
+    const Fall faelle[] = {{"entry not moved", false, false}, {"moved entry", true, true}};
+    for (const Fall& f : faelle) {
+        ScriptedMessages msgs;
+        Staffeln s;
+        const int team2 = s.b.addSwimmer(s.nord, QStringLiteral("SV Nord II"), QString(), QString(), 'S');
+        const int zweite = s.b.addEntry(s.wk4, team2, QStringLiteral(" 2:20,00"));
+        s.b.setLane(s.wk4, 1, 3, zweite);
+        Meet& m = s.b.meet();
+        Tauschkopien k(m);
+        s.verschiebeInKopien(k);
+
+        const auto real = m.eventFile<Meldesatz>(wkdateien::Meldung, s.wk4);
+        const int geaendert = f.bewegteAendern ? s.eintrag : zweite;
+        Meldesatz x = real.read(geaendert);
+        x.Endzeit = QStringLiteral(" 2:01,99");
+        real.write(geaendert, x);
+
+        k.TempDateienZurueckschreiben();
+        k.TempDateienLoeschen();
+        EXPECT_EQ(QString(real.read(geaendert).Endzeit), QStringLiteral(" 2:01,99")) << f.name;
+        EXPECT_EQ(int(real.read(zweite).Name), team2) << f.name;
+        const Meldesatz quelle = real.read(s.eintrag);
+        EXPECT_EQ(int(quelle.Name), f.abgewiesen ? s.team : 0) << f.name;
+        EXPECT_EQ(msgs.anyContains(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht vollständig gespeichert:\nWK 1")),
+                  f.abgewiesen)
+            << f.name;
+    }
 }
 
 TEST(Tauschkopien, RefusedMoveKeepsItsSource) {

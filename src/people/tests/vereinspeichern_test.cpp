@@ -1,5 +1,6 @@
 #include "aktivenarchiv.h"
 #include "meetbuilder.h"
+#include "satzrueckschrieb.h"
 #include "scriptedmessages.h"
 #include "vereindaten.h"
 #include "vereinspeichern.h"
@@ -214,4 +215,81 @@ TEST(VereinSpeichern, FailedArchiveCreationIsReportedAndNothingWritten) {
     ASSERT_EQ(msgs.shown.size(), 2u);
     EXPECT_TRUE(msgs.shown[1].text.startsWith("Das Archiv \"NEU1\" konnte  n i c h t  angelegt werden !"));
     EXPECT_EQ(m.vereineDatei().count(), vorher);
+}
+
+// The club was loaded into the form before another station saved it: what the form
+// changed goes over the club as it is now; the same field changed on both sides, or
+// another club in the record now, is not saved, and the links into the old archive
+// stay until a save succeeds.
+TEST(VereinSpeichern, SavesOnlyOverTheClubTheFormWasLoadedFrom) {
+    struct Fall {
+        const char* name;
+        std::function<void(Vereinssatz&)> fremd;  // the other station, between loading and saving
+        std::function<void(VereinEingabe&)> eigen; // the user's edits
+        bool gespeichert;
+        const char* telefon, *ort, *bezeichnung;   // in the file afterwards
+        double speicher3;
+    };
+    const Fall faelle[] = {
+        {"other phone, own place", [](Vereinssatz& v) { v.Telefon.set("0561 2"); },
+         [](VereinEingabe& e) { e.ort = "Kassel"; }, true, "0561 2", "Kassel", "SV Nord", 0.0},
+        {"points of an event", [](Vereinssatz& v) { v.Speicher[3] = 12.5; },
+         [](VereinEingabe& e) { e.ort = "Kassel"; }, true, "", "Kassel", "SV Nord", 12.5},
+        {"both the phone", [](Vereinssatz& v) { v.Telefon.set("0561 2"); },
+         [](VereinEingabe& e) { e.ort = "Kassel"; e.telefon = "0561 3"; }, false, "0561 2", "", "SV Nord", 0.0},
+        {"another club now", [](Vereinssatz& v) { v.Bezeichnung.set("SV Nordost"); },
+         [](VereinEingabe& e) { e.ort = "Kassel"; }, false, "", "", "SV Nordost", 0.0},
+    };
+    for (const Fall& f : faelle) {
+        MeetBuilder b;
+        const int nord = b.addClub("SV Nord", "NORD");
+        b.addClub("SC Süd", "SUED");
+        const int anna = b.addSwimmer(nord, "Berg", "Anna", "2010", 'W');
+        Meet& m = b.meet();
+        Namensatz n = m.namenDatei().read(anna);
+        n.ArchivNr = 5;
+        m.namenDatei().write(anna, n);
+        Vereinssatz v = m.vereineDatei().read(nord);
+        v.Verband.set("DSV - Hessen [07]");
+        v.Langname.set("Schwimmverein Nord");
+        m.vereineDatei().write(nord, v);
+
+        // The form as the dialog fills it from the club read.
+        m.puffer().verein = m.vereineDatei().read(nord);
+        const Vereinssatz& g = m.puffer().verein;
+        VereinEingabe e;
+        e.listenwahl = 1;
+        e.vereinsname = nord;
+        e.gelesen = g;
+        e.verband = g.Verband.text();
+        e.altArchiv = g.Archiv.text();
+        e.archiv = "SUED";  // the club changes its archive too
+        e.archivListe = archivDateien(b.ctx());
+        e.bezeichnung = g.Bezeichnung.text();
+        e.langname = g.Langname.text();
+        e.vereinsort = g.Vereinsort.text();
+        e.punkteM = e.punkteW = e.punkteG = "0";
+
+        Vereinssatz fremd = m.vereineDatei().read(nord);
+        f.fremd(fremd);
+        m.vereineDatei().write(nord, fremd);
+        f.eigen(e);
+
+        ScriptedMessages msgs;
+        const VereinSpeicherErgebnis r = SpeichereVerein(m, e, m.puffer().verein);
+        EXPECT_EQ(r.gespeichert, f.gespeichert) << f.name;
+        const Vereinssatz jetzt = m.vereineDatei().read(nord);
+        EXPECT_EQ(jetzt.Telefon.text(), f.telefon) << f.name;
+        EXPECT_EQ(jetzt.Ort.text(), f.ort) << f.name;
+        EXPECT_EQ(jetzt.Bezeichnung.text(), f.bezeichnung) << f.name;
+        EXPECT_DOUBLE_EQ(jetzt.Speicher[3].get(), f.speicher3) << f.name;
+        EXPECT_EQ(jetzt.Archiv.text(), f.gespeichert ? "SUED" : "NORD") << f.name;
+        EXPECT_EQ(m.namenDatei().read(anna).ArchivNr, f.gespeichert ? 0 : 5) << f.name;
+        if (f.gespeichert) {
+            EXPECT_TRUE(msgs.shown.empty()) << f.name;
+        } else {
+            ASSERT_EQ(msgs.shown.size(), 1u) << f.name;
+            EXPECT_EQ(msgs.shown[0].text, textSatzInzwischenGeaendert() + "\n\nNicht gespeichert: SV Nord") << f.name;
+        }
+    }
 }

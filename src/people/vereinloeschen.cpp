@@ -74,7 +74,7 @@ void jeWettkampf(Meet& meet, const std::vector<int>& wettkaempfe, const VereinsF
 } // namespace
 
 void gibMeldungenPlatzhalter(Meet& meet, int verein, const std::vector<int>& wettkaempfe,
-                             const VereinsFortschritt& fortschritt) {
+                             const VereinsFortschritt& fortschritt, const std::function<void(int)>& nachDemLesen) {
     const std::set<int> eigene = namenDesVereins(meet, verein);
     const int platzhalter = GetClubRelayNameRecord(meet, verein);
     const QString nullzeit = nullZeitGespeichert(meet.puffer().titel.Freiwasser);
@@ -92,12 +92,16 @@ void gibMeldungenPlatzhalter(Meet& meet, int verein, const std::vector<int>& wet
         if (wk.Staffelteilnehmer > 0) {
             const auto staffel = meet.staffelDatei();
             const auto beine = staffel.readAll();
+            if (nachDemLesen) nachDemLesen(e);
+            // Only a leg that still names the swimmer read gets the placeholder; one
+            // another station gave another swimmer meanwhile keeps that swimmer.
             for (size_t i = 1; i < beine.size(); ++i) {
                 if (!eigene.count(beine[i].Name) || beine[i].Name == platzhalter) continue;
+                Staffelsatz gelesen = beine[i];
                 Staffelsatz s = beine[i];
                 s.Name = uint16_t(platzhalter);
-                staffel.write(qint64(i), s);
-                geaendert = true;
+                if (schreibeUeberGelesenes(staffel, qint64(i), gelesen, s, aufbauStaffelsatz()) != Rueckschrieb::Abgewiesen)
+                    geaendert = true;
             }
         }
         return geaendert;

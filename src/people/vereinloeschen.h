@@ -18,9 +18,11 @@ struct Vereinssatz;
 using VereinsFortschritt = std::function<void(int, int)>;
 
 // In the chosen events every entry of the club gets the club's placeholder name
-// and a zero entry time; in relay events its legs get the placeholder too.
+// and a zero entry time; in relay events its legs get the placeholder too, each only
+// while it still names the swimmer read (`nachDemLesen(event)` runs after the legs' read).
 void gibMeldungenPlatzhalter(Meet& meet, int verein, const std::vector<int>& wettkaempfe,
-                             const VereinsFortschritt& fortschritt = {});
+                             const VereinsFortschritt& fortschritt = {},
+                             const std::function<void(int)>& nachDemLesen = {});
 // In the chosen events the club's entries leave the three index files (lanes stay
 // as 0) and become empty templates; relay legs of the club lose their swimmer.
 // An entry another station changed since the run read its event (`nachDemLesen(event)`

@@ -311,6 +311,23 @@ TEST(VereinLoeschen, ActionsKeepWhatAnotherStationSavedMeanwhile) {
              EXPECT_EQ(z.bahn(z.wkStaffel, 1, 3), 0);
          },
          "WK 1: Alt, Anna"},
+        {"placeholders: leg changed",
+         [](ZweiVereine& z, const auto& h) {
+             gibMeldungenPlatzhalter(z.m(), z.A, {z.wkStaffel}, {}, [&h](int) { h(); });
+             return true;
+         },
+         [](ZweiVereine& z) {
+             const auto staffel = z.m().eventFile<Staffelsatz>(wkdateien::Staffel, z.wkStaffel);
+             const int nr = z.meldung(z.wkStaffel, z.mTA).StaffelAbNr + 1;
+             Staffelsatz s = staffel.read(nr);
+             s.Name = uint16_t(z.b1);
+             staffel.write(nr, s);
+         },
+         [](ZweiVereine& z) {
+             EXPECT_EQ(z.bein(z.wkStaffel, z.mTA, 2), z.b1);
+             EXPECT_EQ(z.bein(z.wkStaffel, z.mTA, 1), GetClubRelayNameRecord(z.m(), z.A));
+         },
+         nullptr},
         {"moved: other field", [](ZweiVereine& z, const auto& h) { return verschiebeNamen(z.m(), z.A, z.B, h); },
          [&](ZweiVereine& z) { aendereName(z, z.a1, jahrgang2013); },
          [](ZweiVereine& z) {

@@ -5,10 +5,14 @@
 
 #include "print/startnummern.h"
 #include "wktitel.h"
+#include "hinweis.h"
 #include "meldungsbestand.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <map>
@@ -37,6 +41,14 @@ RecordFile<Startnummernsatz> startnummernDatei(const Meet& meet) {
 template <typename R>
 void mitVorlage(const RecordFile<R>& ziel, const RecordFile<R>& quelle) {
     ziel.createIfMissing(quelle.exists() && quelle.count() > 0 ? quelle.read(0) : R{});
+}
+
+// "Family, first" of a name record, for a message.
+QString schwimmerText(const Meet& meet, int nr) {
+    const auto namen = meet.namenDatei();
+    if (nr <= 0 || nr >= namen.count()) return QString::number(nr);
+    const Namensatz n = namen.read(nr);
+    return TrimBlanks(n.Familienname.text()) + QStringLiteral(", ") + TrimBlanks(n.Vorname.text());
 }
 
 } // namespace
@@ -107,7 +119,8 @@ bool ohneFehler(const Meet& meet, int quelle, int ziel, const std::vector<int>& 
     return true;
 }
 
-std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int ziel, const std::vector<int>& saetze) {
+std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int ziel, const std::vector<int>& saetze,
+                                               const std::function<void(int)>& nachDemLesen) {
     std::vector<int> neu;
     if (quelle == ziel) return neu;
     const WkTitelSatz wkQ = meet.wkTitelDatei().read(quelle);
@@ -124,10 +137,23 @@ std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int
     const auto nummern = startnummernDatei(meet);
     const std::vector<Startnummernsatz> alleNummern = nummern.readAll();
     std::vector<std::pair<int, int>> umgezogen;  // old, new record
+    QStringList nichtVerschoben;
     for (int n : saetze) {
         if (n <= 0 || n >= anzahlQ) continue;
         Meldesatz m = mQ.read(n);
         if (m.Name == 0) continue;
+        if (nachDemLesen) nachDemLesen(n);
+        // The source is emptied first, and only as it was read: an entry another
+        // station changed meanwhile stays where it is, and nothing of it moves.
+        {
+            Meldesatz gelesen = m;
+            Meldesatz leer = leereMeldung;
+            leer.SatzNr = uint16_t(n);
+            if (schreibeUeberGelesenes(mQ, n, gelesen, leer, aufbauGeleerteMeldung()) == Rueckschrieb::Abgewiesen) {
+                nichtVerschoben << schwimmerText(meet, m.Name);
+                continue;
+            }
+        }
         if (m.TextAngaben != 0) {
             mitVorlage(tZ, tQ);
             m.TextAngaben = uint16_t(tZ.append(tQ.read(m.TextAngaben)));
@@ -146,9 +172,6 @@ std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int
             m.SatzNr = uint16_t(satz);
             return m;
         });
-        Meldesatz leer = leereMeldung;
-        leer.SatzNr = uint16_t(n);
-        mQ.write(n, leer);
         for (size_t i = 1; i < alleNummern.size(); ++i) {
             if (alleNummern[i].WK != quelle || alleNummern[i].Satz != n) continue;
             Startnummernsatz s = alleNummern[i];
@@ -179,6 +202,8 @@ std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int
         setzeProtokollSperre(meet, quelle, 1);
         setzeProtokollSperre(meet, ziel, 1);
     }
+    if (!nichtVerschoben.isEmpty())
+        zeigeFehler(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht verschoben:\n") + nichtVerschoben.join(u'\n'));
     return neu;
 }
 

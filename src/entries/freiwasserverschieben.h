@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace wellar {
@@ -32,8 +33,11 @@ bool ohneFehler(const Meet& meet, int quelle, int ziel, const std::vector<int>& 
 // and the entry are appended to the target and emptied at the source, the source's
 // list, heat and protocol positions of a moved entry become 0, and every start-number
 // record of the entry names the target and its new record. Both events are marked for
-// a new protocol sort. Returns the new record numbers in `ziel`.
-std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int ziel, const std::vector<int>& saetze);
+// a new protocol sort. Returns the new record numbers in `ziel`. An entry another
+// station changed since it was read (`nachDemLesen(n)` runs right after that read:
+// where tests put another station's write) is not moved; the user is told once.
+std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int ziel, const std::vector<int>& saetze,
+                                               const std::function<void(int)>& nachDemLesen = {});
 
 // "Name, Disziplin" title of an event under its choice: name, the exercise kind and
 // the gender (", männlich", ", weiblich", ", mixed").

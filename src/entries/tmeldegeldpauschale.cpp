@@ -137,7 +137,9 @@ bool TMeldegeldPauschale::SchalterOKClick() {
         QWidget* w;
         ~Wieder() { w->setEnabled(true); }
     } wieder{this};
-    BerechneVereinspauschalen(*meet_, vonWK->currentIndex() + 1, bisWK->currentIndex() + 1, b, CheckVorherLoeschen->isChecked());
+    // A refusal is told by the run; the success note does not stand beside it.
+    if (!BerechneVereinspauschalen(*meet_, vonWK->currentIndex() + 1, bisWK->currentIndex() + 1, b, CheckVorherLoeschen->isChecked()))
+        return true;
     ZeigeMeldung(QStringLiteral("Die Vereinspauschalen wurden entsprechend berechnet."), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
     return true;
 }

@@ -1,10 +1,13 @@
 #include "vereinspauschale.h"
 
+#include "hinweis.h"
 #include "meldungsbestand.h"
+#include "satzrueckschrieb.h"
 #include "satzzugriff.h"
 #include "texte.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 #include <cmath>
 #include <map>
@@ -34,7 +37,8 @@ std::optional<qint64> PauschaleCent(const QString& text) {
 
 QString FormatiereBetrag(double betrag) { return QString::number(betrag, 'f', 2).rightJustified(4, QLatin1Char(' ')).replace(QLatin1Char('.'), QLatin1Char(',')); }
 
-void BerechneVereinspauschalen(const Meet& meet, int vonWk, int bisWk, const VereinspauschaleBetraege& b, bool vorherLoeschen) {
+bool BerechneVereinspauschalen(const Meet& meet, int vonWk, int bisWk, const VereinspauschaleBetraege& b, bool vorherLoeschen,
+                               const std::function<void(int)>& nachDemLesen) {
     const std::vector<WkTitelSatz> titel = meet.wkTitelDatei().readAll();
     const Satzliste<Namensatz> namen(meet.namenDatei());
     std::map<int, std::set<int>> abschnitte;  // club -> sections with entries
@@ -71,13 +75,25 @@ void BerechneVereinspauschalen(const Meet& meet, int vonWk, int bisWk, const Ver
         s.Pauschale = wert;
         neu.emplace_back(qint64(c), s);
     }
-    for (const auto& [nr, s] : neu) vereineDatei.write(nr, s);
+    // Only the flat fee goes back, over the club as read: an address or points another
+    // station saved meanwhile stay; a fee changed there too is not overwritten.
+    QStringList nichtGespeichert;
+    for (auto& [nr, s] : neu) {
+        if (nachDemLesen) nachDemLesen(int(nr));
+        Vereinssatz gelesen = vereine[size_t(nr)];
+        if (schreibeUeberGelesenes(vereineDatei, nr, gelesen, s, aufbauVereinssatz()) == Rueckschrieb::Abgewiesen)
+            nichtGespeichert << TrimBlanks(s.Bezeichnung.text() + s.SGSchluessel.text());
+    }
     const auto opt = meet.optDatei();
     VeranstaltungOptSatz o = opt.read(0);
     o.Vereinspauschale_Abschnitt = double(b.abschnitt) / 100.0;
     o.Vereinspauschale_Person = double(b.person) / 100.0;
     o.Vereinspauschale_Staffel = double(b.staffel) / 100.0;
     opt.write(0, o);
+    if (nichtGespeichert.isEmpty()) return true;
+    ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") + nichtGespeichert.join(u'\n'),
+                 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
+    return false;
 }
 
 } // namespace wellar

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace wellar {
@@ -26,7 +27,10 @@ struct VereinspauschaleBetraege {
 // first with `vorherLoeschen`), then stores the amounts in VERANST.OPT. Every entry
 // counts whatever its status; every club, section and person counts. All sums are
 // computed before the first club record is written; each changed club record is
-// written in place.
-void BerechneVereinspauschalen(const Meet& meet, int vonWk, int bisWk, const VereinspauschaleBetraege& b, bool vorherLoeschen);
+// written in place, only over the club as read (a fee another station changed
+// meanwhile stays, the club is named in one message and false returned).
+// `nachDemLesen(club)` runs before each club's write (tests put another station there).
+bool BerechneVereinspauschalen(const Meet& meet, int vonWk, int bisWk, const VereinspauschaleBetraege& b, bool vorherLoeschen,
+                               const std::function<void(int)>& nachDemLesen = {});
 
 } // namespace wellar

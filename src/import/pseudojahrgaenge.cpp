@@ -13,7 +13,8 @@
 
 namespace wellar {
 
-void BestimmePseudoJahrgaenge(Meet& meet, int verein, const StaffelwertungsFrage& frage) {
+void BestimmePseudoJahrgaenge(Meet& meet, int verein, const StaffelwertungsFrage& frage,
+                              const std::function<void()>& nachDemLesen) {
     if (!staffelAltersangabenVorhanden(meet)) {
         ZeigeMeldung(QStringLiteral("Für die Staffelmeldungen\nmüssen evtl. noch\ndie Wertungsgruppen\nhinterlegt werden !"),
                      1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, true);
@@ -56,14 +57,20 @@ void BestimmePseudoJahrgaenge(Meet& meet, int verein, const StaffelwertungsFrage
     }
 
     // Relay teams of the club that no entry (swim-offs included) and no relay leg
-    // points at any more.
-    const std::set<int> benutzt = benutzteNamen(meet);
+    // points at any more. The names are read before the uses, so a team another
+    // station adds meanwhile is no candidate; each is freed only as it was read.
     const auto namen = meet.namenDatei();
     const auto alle = namen.readAll();
+    const std::set<int> benutzt = benutzteNamen(meet);
+    if (nachDemLesen) nachDemLesen();
+    // Whole: no field another station saved meanwhile stays behind in a free record.
+    const Satzaufbau geleert{{{0, qint64(sizeof(Namensatz))}}, aufbauNamensatz().kennung};
     for (size_t i = 1; i < alle.size(); ++i) {
         if (alle[i].Geschlecht != 'S' || alle[i].Verein != verein || benutzt.count(int(i))) continue;
+        Namensatz gelesen = alle[i];
         Namensatz frei = alle[0];
-        namen.write(qint64(i), frei);
+        if (schreibeUeberGelesenes(namen, qint64(i), gelesen, frei, geleert) == Rueckschrieb::Abgewiesen)
+            nichtGespeichert << TrimBlanks(alle[i].Familienname.text());
     }
     if (!nichtGespeichert.isEmpty())
         ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") +

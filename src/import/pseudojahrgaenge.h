@@ -16,6 +16,9 @@ class Meet;
 // `wk` (team name `name`); four blanks for " keine Angabe".
 using StaffelwertungsFrage = std::function<QString(int wk, int satzNr, const QString& name)>;
 
-void BestimmePseudoJahrgaenge(Meet& meet, int verein, const StaffelwertungsFrage& frage);
+// `nachDemLesen` runs after the team records and their uses are read, before the
+// unused ones are freed (tests put another station there).
+void BestimmePseudoJahrgaenge(Meet& meet, int verein, const StaffelwertungsFrage& frage,
+                              const std::function<void()>& nachDemLesen = {});
 
 } // namespace wellar

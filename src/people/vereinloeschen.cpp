@@ -1,12 +1,17 @@
 #include "vereinloeschen.h"
 
 #include "eintraege.h"
+#include "hinweis.h"
 #include "meet.h"
 #include "meldungsbestand.h"
 #include "personen.h"
+#include "satzrueckschrieb.h"
 #include "texte.h"
 #include "wktitel.h"
 
+#include <QStringList>
+
+#include <map>
 #include <optional>
 #include <set>
 
@@ -14,13 +19,40 @@ namespace wellar {
 
 namespace {
 
+// The name records of the club, as read: what a write-back goes over.
+std::map<int, Namensatz> namensaetzeDesVereins(const Meet& meet, int verein) {
+    std::map<int, Namensatz> out;
+    const auto namen = meet.namenDatei().readAll();
+    for (size_t i = 1; i < namen.size(); ++i)
+        if (namen[i].Verein == verein) out.emplace(int(i), namen[i]);
+    return out;
+}
+
 // The name records of the club.
 std::set<int> namenDesVereins(const Meet& meet, int verein) {
     std::set<int> out;
-    const auto namen = meet.namenDatei().readAll();
-    for (size_t i = 1; i < namen.size(); ++i)
-        if (namen[i].Verein == verein) out.insert(int(i));
+    for (const auto& [nr, _] : namensaetzeDesVereins(meet, verein)) out.insert(nr);
     return out;
+}
+
+// A person freed is written only while exactly as read: no field another station
+// saved meanwhile may stay behind in a free record.
+const Satzaufbau& geleerterNamensatz() {
+    static const Satzaufbau a{{{0, qint64(sizeof(Namensatz))}}, aufbauNamensatz().kennung};
+    return a;
+}
+
+QString personText(const Namensatz& n) {
+    const QString vorname = TrimBlanks(n.Vorname.text());
+    return TrimBlanks(n.Familienname.text()) + (vorname.isEmpty() ? QString() : QStringLiteral(", ") + vorname);
+}
+
+// Refused write-backs of one action, told once at its end; false when there were any.
+bool meldeNichtGespeicherte(const QStringList& nichtGespeichert) {
+    if (nichtGespeichert.isEmpty()) return true;
+    ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") + nichtGespeichert.join(u'\n'),
+                 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
+    return false;
 }
 
 // Walks the chosen events with their files bound; the binding is restored.
@@ -42,7 +74,7 @@ void jeWettkampf(Meet& meet, const std::vector<int>& wettkaempfe, const VereinsF
 } // namespace
 
 void gibMeldungenPlatzhalter(Meet& meet, int verein, const std::vector<int>& wettkaempfe,
-                             const VereinsFortschritt& fortschritt) {
+                             const VereinsFortschritt& fortschritt, const std::function<void(int)>& nachDemLesen) {
     const std::set<int> eigene = namenDesVereins(meet, verein);
     const int platzhalter = GetClubRelayNameRecord(meet, verein);
     const QString nullzeit = nullZeitGespeichert(meet.puffer().titel.Freiwasser);
@@ -60,12 +92,16 @@ void gibMeldungenPlatzhalter(Meet& meet, int verein, const std::vector<int>& wet
         if (wk.Staffelteilnehmer > 0) {
             const auto staffel = meet.staffelDatei();
             const auto beine = staffel.readAll();
+            if (nachDemLesen) nachDemLesen(e);
+            // Only a leg that still names the swimmer read gets the placeholder; one
+            // another station gave another swimmer meanwhile keeps that swimmer.
             for (size_t i = 1; i < beine.size(); ++i) {
                 if (!eigene.count(beine[i].Name) || beine[i].Name == platzhalter) continue;
+                Staffelsatz gelesen = beine[i];
                 Staffelsatz s = beine[i];
                 s.Name = uint16_t(platzhalter);
-                staffel.write(qint64(i), s);
-                geaendert = true;
+                if (schreibeUeberGelesenes(staffel, qint64(i), gelesen, s, aufbauStaffelsatz()) != Rueckschrieb::Abgewiesen)
+                    geaendert = true;
             }
         }
         return geaendert;
@@ -73,15 +109,37 @@ void gibMeldungenPlatzhalter(Meet& meet, int verein, const std::vector<int>& wet
 }
 
 void loescheMeldungenDesVereins(Meet& meet, int verein, const std::vector<int>& wettkaempfe,
-                                const VereinsFortschritt& fortschritt) {
+                                const VereinsFortschritt& fortschritt, const std::function<void(int)>& nachDemLesen) {
     const std::set<int> eigene = namenDesVereins(meet, verein);
+    QStringList nichtGespeichert;
     jeWettkampf(meet, wettkaempfe, fortschritt, [&](int e, const WkTitelSatz& wk) {
         // Swim-off entries of the club go too; only regular entries stand in the indexes.
         const auto entfernt = meldungenDerPersonen(meet, eigene, {e});
+        const auto staffel = meet.staffelDatei();
+        const std::vector<Staffelsatz> beine = wk.Staffelteilnehmer > 0 ? staffel.readAll() : std::vector<Staffelsatz>{};
+        if (nachDemLesen) nachDemLesen(e);
+        // Each entry is emptied only as it was read: one another station changed
+        // meanwhile stays, and so do its places in the lists.
         std::set<int> vereinsMeldungen;
-        for (const Meldungseintrag& m : entfernt)
-            if (!m.nachschwimmer) vereinsMeldungen.insert(int(m.satz));
         bool geaendert = false;
+        for (const bool nachschwimmer : {false, true}) {
+            const auto datei = meldungsdatei(meet, e, nachschwimmer);
+            std::optional<Meldesatz> vorlage;
+            for (const Meldungseintrag& m : entfernt) {
+                if (m.nachschwimmer != nachschwimmer) continue;
+                if (!vorlage) vorlage = datei.read(0);
+                Meldesatz gelesen = m.gelesen;
+                Meldesatz leer = *vorlage;
+                leer.SatzNr = uint16_t(m.satz);
+                if (schreibeUeberGelesenes(datei, m.satz, gelesen, leer, aufbauGeleerteMeldung()) == Rueckschrieb::Abgewiesen) {
+                    nichtGespeichert << QStringLiteral("WK ") + TrimBlanks(GetEventNumberText(meet, e)) + QStringLiteral(": ") +
+                                            personText(meet.namenDatei().read(m.gelesen.Name));
+                    continue;
+                }
+                if (!nachschwimmer) vereinsMeldungen.insert(int(m.satz));
+                geaendert = true;
+            }
+        }
         for (const auto& index : {meet.meldlistDatei(), meet.meldeergDatei(), meet.protokolDatei()}) {
             if (!index.exists()) continue;
             const auto werte = index.readAll();
@@ -91,91 +149,109 @@ void loescheMeldungenDesVereins(Meet& meet, int verein, const std::vector<int>& 
                 geaendert = true;
             }
         }
-        for (const bool nachschwimmer : {false, true}) {
-            const auto datei = meldungsdatei(meet, e, nachschwimmer);
-            std::optional<Meldesatz> vorlage;
-            for (const Meldungseintrag& m : entfernt) {
-                if (m.nachschwimmer != nachschwimmer) continue;
-                if (!vorlage) vorlage = datei.read(0);
-                Meldesatz leer = *vorlage;
-                leer.SatzNr = uint16_t(m.satz);
-                datei.write(m.satz, leer);
+        // A leg loses its swimmer only where it still names the one read.
+        for (size_t i = 1; i < beine.size(); ++i) {
+            if (!eigene.count(beine[i].Name)) continue;
+            Staffelsatz gelesen = beine[i];
+            Staffelsatz s = beine[i];
+            s.Name = 0;
+            if (schreibeUeberGelesenes(staffel, qint64(i), gelesen, s, aufbauStaffelsatz()) != Rueckschrieb::Abgewiesen)
                 geaendert = true;
-            }
-        }
-        if (wk.Staffelteilnehmer > 0) {
-            const auto staffel = meet.staffelDatei();
-            const auto beine = staffel.readAll();
-            for (size_t i = 1; i < beine.size(); ++i) {
-                if (!eigene.count(beine[i].Name)) continue;
-                Staffelsatz s = beine[i];
-                s.Name = 0;
-                staffel.write(qint64(i), s);
-                geaendert = true;
-            }
         }
         return geaendert;
     });
+    meldeNichtGespeicherte(nichtGespeichert);
 }
 
 namespace {
 
-// Overwrites the candidates that no entry and no relay leg uses with record 0; records
-// that are free already are left as they are.
-int gibUnbenutzteFrei(Meet& meet, const std::set<int>& kandidaten) {
+// Overwrites the candidates (as read at the start) that no entry and no relay leg uses
+// with record 0, each only over the record as read; records that are free already are
+// left as they are. A person another station changed meanwhile stays and is not counted.
+int gibUnbenutzteFrei(Meet& meet, const std::map<int, Namensatz>& kandidaten, const std::function<void()>& nachDemLesen) {
     const std::set<int> benutzt = benutzteNamen(meet);
+    if (nachDemLesen) nachDemLesen();
     const auto namen = meet.namenDatei();
     const Namensatz frei = namen.read(0);
     const QByteArray freiBytes = recordBytes(frei);
+    QStringList nichtGespeichert;
     int n = 0;
-    for (int nr : kandidaten) {
-        if (benutzt.count(nr) || recordBytes(namen.read(nr)) == freiBytes) continue;
-        namen.write(nr, frei);
+    for (const auto& [nr, satz] : kandidaten) {
+        if (benutzt.count(nr) || recordBytes(satz) == freiBytes) continue;
+        Namensatz gelesen = satz;
+        Namensatz neu = frei;
+        if (schreibeUeberGelesenes(namen, nr, gelesen, neu, geleerterNamensatz()) == Rueckschrieb::Abgewiesen) {
+            nichtGespeichert << personText(satz);
+            continue;
+        }
         ++n;
     }
+    meldeNichtGespeicherte(nichtGespeichert);
     return n;
 }
 
 } // namespace
 
-int loescheUnbenutzteNamen(Meet& meet, int verein) { return gibUnbenutzteFrei(meet, namenDesVereins(meet, verein)); }
+int loescheUnbenutzteNamen(Meet& meet, int verein, const std::function<void()>& nachDemLesen) {
+    return gibUnbenutzteFrei(meet, namensaetzeDesVereins(meet, verein), nachDemLesen);
+}
 
 int loescheUnbenutzteNamen(Meet& meet) {
-    std::set<int> alle;
-    const qint64 n = meet.namenDatei().count();
-    for (qint64 i = 1; i < n; ++i) alle.insert(int(i));
-    return gibUnbenutzteFrei(meet, alle);
+    std::map<int, Namensatz> alle;
+    const auto namen = meet.namenDatei().readAll();
+    for (size_t i = 1; i < namen.size(); ++i) alle.emplace(int(i), namen[i]);
+    return gibUnbenutzteFrei(meet, alle, {});
 }
 
-void verschiebeNamen(Meet& meet, int von, int nach) {
+bool verschiebeNamen(Meet& meet, int von, int nach, const std::function<void()>& nachDemLesen) {
     const auto namen = meet.namenDatei();
     const auto alle = namen.readAll();
+    if (nachDemLesen) nachDemLesen();
+    // Only the club goes back: what another station saved for the person meanwhile stays.
+    QStringList nichtGespeichert;
     for (size_t i = 0; i < alle.size(); ++i) {
         if (alle[i].Verein != von) continue;
+        Namensatz gelesen = alle[i];
         Namensatz n = alle[i];
         n.Verein = uint16_t(nach);
-        namen.write(qint64(i), n);
+        if (schreibeUeberGelesenes(namen, qint64(i), gelesen, n, aufbauNamensatz()) == Rueckschrieb::Abgewiesen)
+            nichtGespeichert << personText(alle[i]);
     }
+    return meldeNichtGespeicherte(nichtGespeichert);
 }
 
-void loescheVerein(Meet& meet, int verein, const VereinsFortschritt& fortschritt) {
-    // Names and their entries first.
-    const std::set<int> eigene = namenDesVereins(meet, verein);
+bool loescheVerein(Meet& meet, int verein, const VereinsFortschritt& fortschritt, const std::function<void()>& nachDemLesen) {
+    // What the deletion goes over, read at its start.
+    const std::map<int, Namensatz> eigene = namensaetzeDesVereins(meet, verein);
+    const auto kari = meet.kariDatei();
+    const std::vector<Kampfrichtersatz> richter = kari.exists() ? kari.readAll() : std::vector<Kampfrichtersatz>{};
+    const auto vereine = meet.vereineDatei();
+    Vereinssatz vereinGelesen = vereine.read(verein);
+    if (nachDemLesen) nachDemLesen();
+    QStringList nichtGespeichert;
+
+    // Names and their entries first; a person another station changed meanwhile stays
+    // with its entries (and so does the club).
     const auto namen = meet.namenDatei();
     const Namensatz vorlage = namen.read(0);
-    for (int nr : eigene) {
+    std::set<int> geleert;
+    for (const auto& [nr, satz] : eigene) {
+        Namensatz gelesen = satz;
         Namensatz n = vorlage;
         n.SatzNr = uint16_t(nr);
-        namen.write(nr, n);
+        if (schreibeUeberGelesenes(namen, nr, gelesen, n, geleerterNamensatz()) == Rueckschrieb::Abgewiesen) {
+            nichtGespeichert << personText(satz);
+            continue;
+        }
+        geleert.insert(nr);
     }
-    DeleteEntriesOfNames(meet, eigene, fortschritt);
+    DeleteEntriesOfNames(meet, geleert, fortschritt);
 
     // Then the judges, each blanked in place.
-    const auto kari = meet.kariDatei();
     if (kari.exists()) {
-        const auto richter = kari.readAll();
         for (size_t i = 1; i < richter.size(); ++i) {
             if (richter[i].Verein != verein) continue;
+            Kampfrichtersatz gelesen = richter[i];
             Kampfrichtersatz k = richter[i];
             k.Name.setPadded(QString());
             k.Verein = int16_t(0);
@@ -189,16 +265,27 @@ void loescheVerein(Meet& meet, int verein, const VereinsFortschritt& fortschritt
             for (auto& r : k.ReserveReal) r = 0.0;
             k.bearbeitet = false;
             k.ReserveBoolean2 = false;
-            kari.write(qint64(i), k);
+            if (schreibeUeberGelesenes(kari, qint64(i), gelesen, k, aufbauKampfrichtersatz()) == Rueckschrieb::Abgewiesen)
+                nichtGespeichert << TrimBlanks(richter[i].Name.text());
         }
     }
 
-    // The club record last: from now on it is free for the next new club.
-    const auto vereine = meet.vereineDatei();
-    Vereinssatz v = vereine.read(0);
-    v.SatzNr = uint16_t(verein);
-    v.Archiv.set(QStringLiteral("........"));
-    vereine.write(verein, v);
+    // The club record last: from now on it is free for the next new club. Not while a
+    // person or judge of it stays, nor over a club another station changed meanwhile.
+    // A person another station gave the club meanwhile keeps it too.
+    if (nichtGespeichert.isEmpty()) {
+        for (const auto& [nr, satz] : namensaetzeDesVereins(meet, verein)) nichtGespeichert << personText(satz);
+    }
+    if (nichtGespeichert.isEmpty()) {
+        Vereinssatz v = vereine.read(0);
+        v.SatzNr = uint16_t(verein);
+        v.Archiv.set(QStringLiteral("........"));
+        if (schreibeUeberGelesenes(vereine, verein, vereinGelesen, v, aufbauVereinssatz()) == Rueckschrieb::Abgewiesen)
+            nichtGespeichert << TrimBlanks(vereinGelesen.Bezeichnung.text() + vereinGelesen.SGSchluessel.text());
+    } else {
+        nichtGespeichert << TrimBlanks(vereinGelesen.Bezeichnung.text() + vereinGelesen.SGSchluessel.text());
+    }
+    return meldeNichtGespeicherte(nichtGespeichert);
 }
 
 bool angezeigterVereinStimmt(const Vereinssatz& gespeichert, const QString& bezeichnung, const QString& sgSchluessel,

@@ -90,7 +90,9 @@ bool VerschiebeAktive(Meet& meet, QWidget* eltern, int verein) {
         zeigeFehler(QStringLiteral("Fehler beim Identifizieren des aufnehmenden Vereins.\n\nAktion wird abgebrochen !"));
         return false;
     }
-    return ohneDateifehler([&] { verschiebeNamen(meet, verein, gewaehlt.front()); });
+    // A person not moved (changed elsewhere meanwhile) keeps the club from being deleted.
+    bool verschoben = false;
+    return ohneDateifehler([&] { verschoben = verschiebeNamen(meet, verein, gewaehlt.front()); }) && verschoben;
 }
 
 VereinLoeschErgebnis fuehreVereinLoeschAktionAus(TVereinDlg& d, const VereinLoeschWahl& wahl) {
@@ -146,9 +148,10 @@ VereinLoeschErgebnis fuehreVereinLoeschAktionAus(TVereinDlg& d, const VereinLoes
     }
     Fortschrittsanzeige f(&d, QStringLiteral("Der Verein wird gelöscht ..."));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = ohneDateifehler([&] { loescheVerein(meet, verein, f.rueckruf()); });
+    bool geloescht = false;
+    const bool ok = ohneDateifehler([&] { geloescht = loescheVerein(meet, verein, f.rueckruf()); });
     QApplication::restoreOverrideCursor();
-    return ok ? VereinLoeschErgebnis::VereinGeloescht : VereinLoeschErgebnis::Abgebrochen;
+    return ok && geloescht ? VereinLoeschErgebnis::VereinGeloescht : VereinLoeschErgebnis::Abgebrochen;
 }
 
 } // namespace wellar

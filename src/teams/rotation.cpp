@@ -4,9 +4,12 @@
 #include "eintraege.h"
 #include "hinweis.h"
 #include "wktitel.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
+#include "texte.h"
 
 #include <algorithm>
+#include <set>
 
 namespace wellar::teams {
 
@@ -21,6 +24,19 @@ const char* const kKlassenworte[8] = {"Jugend E", "Jugend D", "Jugend C", "Jugen
 bool gleicherSatz(const Namensatz& a, const Namensatz& b) {
     return a.Verein == b.Verein && a.Familienname.text() == b.Familienname.text() && a.Vorname.text() == b.Vorname.text() &&
            a.Jahrgang.text() == b.Jahrgang.text() && a.Geschlecht == b.Geschlecht;
+}
+
+// The team an entry names, for a message: its club, and a youth team's class.
+QString mannschaftsName(const Meet& meet, int nr) {
+    const auto namen = meet.namenDatei();
+    if (nr <= 0 || nr >= namen.count()) return QString::number(nr);
+    const Namensatz n = namen.read(nr);
+    const auto vereine = meet.vereineDatei();
+    QString text = n.Verein > 0 && n.Verein < vereine.count()
+                       ? TrimBlanks(vereine.read(n.Verein).Bezeichnung.text() + vereine.read(n.Verein).SGSchluessel.text())
+                       : QString();
+    if (!n.Familienname.text().startsWith(QLatin1Char('.'))) text += QLatin1Char(' ') + TrimBlanks(n.Familienname.text());
+    return TrimBlanks(text);
 }
 
 } // namespace
@@ -166,6 +182,12 @@ bool rotationSetzen(Meet& meet, const RotationsOptionen& o) {
         team[size_t(q)] = gefunden;
     }
 
+    QStringList nichtGespeichert;
+    const auto meldeNichtGeleert = [&] {
+        if (nichtGespeichert.isEmpty()) return;
+        ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") + nichtGespeichert.join(u'\n'),
+                     1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+    };
     for (int e : genommeneWk(o.vonWk, o.bisWk, o.sprung)) {
         meet.AssignEventFiles(e);
         const auto meldeerg = meet.meldeergDatei();
@@ -175,17 +197,33 @@ bool rotationSetzen(Meet& meet, const RotationsOptionen& o) {
         fuelleAuf(meldeerg, base + P + 1, [](qint64) { return IndexSatz(0); });
         const std::vector<IndexSatz> plaetze = RecordFile<IndexSatz>::split(meldeerg.readRangeRaw(base + 1, P));
         const Meldesatz leer = meldungen.read(0);
+        // A lane whose old entry another station changed meanwhile stays as it is in
+        // this event: its entry is emptied only as it was read.
+        std::vector<bool> bleibt(size_t(P) + 1, false);
+        std::set<int> bleibendeTeams;
         for (int q = 1; q <= P; ++q) {
             const int alt = plaetze[size_t(q - 1)];
-            if (!keep[size_t(q)] && alt > 0 && alt < meldungen.count()) meldungen.write(alt, leer);
+            if (keep[size_t(q)] || alt <= 0 || alt >= meldungen.count()) continue;
+            Meldesatz gelesen = meldungen.read(alt);
+            if (o.nachDemLesen) o.nachDemLesen(e, alt);
+            Meldesatz neu = leer;
+            const Meldesatz vorher = gelesen;
+            if (schreibeUeberGelesenes(meldungen, alt, gelesen, neu, aufbauGeleerteMeldung()) != Rueckschrieb::Abgewiesen)
+                continue;
+            bleibt[size_t(q)] = true;
+            bleibendeTeams.insert(gelesen.Name);  // as it is now
+            nichtGespeichert << QStringLiteral("WK ") + TrimBlanks(GetEventNumberText(meet, e)) + QStringLiteral(": ") +
+                                    mannschaftsName(meet, vorher.Name);
         }
         for (int q = 1; q <= P; ++q) {
-            if (keep[size_t(q)]) continue;
+            if (keep[size_t(q)] || bleibt[size_t(q)]) continue;
             int eintrag = 0;
-            if (team[size_t(q)] > 0) {
+            // A team whose old entry stayed on another lane keeps that one entry.
+            if (team[size_t(q)] > 0 && !bleibendeTeams.count(team[size_t(q)])) {
                 eintrag = AddEntry(meet, true, e, team[size_t(q)], kNullZeit, false, false, false);
                 if (eintrag < 1) {
                     ZeigeMeldung(QStringLiteral("Meldung konnte nicht angelegt werden !"), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+                    meldeNichtGeleert();
                     return false;
                 }
             }
@@ -204,6 +242,7 @@ bool rotationSetzen(Meet& meet, const RotationsOptionen& o) {
         for (int q = 1; q <= P; ++q)
             if (!locked[size_t(q)]) team[size_t(q)] = r[k++];
     }
+    meldeNichtGeleert();
     return true;
 }
 

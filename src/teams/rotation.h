@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace wellar::teams {
@@ -35,6 +36,9 @@ struct RotationsOptionen {
     // placeholders.
     bool dmsJ = false;
     std::vector<Bahnzuordnung> positionen;
+    // Called with (event, entry) after a lane's old entry is read, before it is
+    // emptied: where tests put another station's write.
+    std::function<void(int, int)> nachDemLesen;
 };
 
 // The events F, F + s, … up to L.

@@ -3,6 +3,7 @@
 #include "freiwasserverschieben.h"
 #include "ttauschenvonmeldungen_freiwasser.h"
 
+#include "fremdaenderungen.h"
 #include "meetbuilder.h"
 #include "print/startnummern.h"
 #include "scriptedmessages.h"
@@ -136,6 +137,40 @@ TEST(FreiwasserVerschieben, MovesEntryTextAndStartNumbersAndClearsOldPositions) 
     EXPECT_TRUE(gefunden);
     EXPECT_EQ(protokollSperre(m, f.quelle), 1);
     EXPECT_EQ(protokollSperre(m, f.ziel), 1);
+}
+
+// Another station saves into an entry between the move's read and its write: that
+// entry stays in the source as that station left it, with its start number, and is
+// not in the target; the others move; the user is told once.
+TEST(FreiwasserVerschieben, EntryChangedElsewhereStaysInTheSource) {
+    for (const test::Fremdaenderung& c : {test::Fremdaenderung{"final time", test::endzeitKorrigiert, true},
+                                          test::Fremdaenderung{"disqualified", test::disqualifiziert, true},
+                                          test::Fremdaenderung{"other swimmer", test::andererSchwimmer, true}}) {
+        SCOPED_TRACE(c.name);
+        Freiwasser f;
+        Meet& m = f.m();
+        const auto quelle = m.eventFile<Meldesatz>(wkdateien::Meldung, f.quelle);
+        Meldesatz fremd{};
+        const std::vector<int> neu = verschiebeFreiwasserMeldungen(m, f.quelle, f.ziel, {f.berg, f.abel}, [&](int n) {
+            if (n != f.berg) return;
+            Meldesatz x = quelle.read(n);
+            c.andererPlatz(x);
+            quelle.write(n, x);
+            fremd = x;
+        });
+        EXPECT_EQ(neu.size(), 1u);
+        EXPECT_EQ(recordBytes(quelle.read(f.berg)), recordBytes(fremd));
+        EXPECT_EQ(int(quelle.read(f.abel).Name), 0);
+        const auto ziel = m.eventFile<Meldesatz>(wkdateien::Meldung, f.ziel).readAll();
+        EXPECT_EQ(std::count_if(ziel.begin() + 1, ziel.end(), [](const Meldesatz& s) { return s.Name != 0; }), 1);
+        for (const Startnummernsatz& s : m.startNrDatei().readAll()) {
+            if (s.Nr.text() == QStringLiteral("12A")) {
+                EXPECT_EQ(int(s.WK), f.quelle);
+            }
+        }
+        EXPECT_EQ(f.msgs.shown.size(), 1u);
+        EXPECT_TRUE(f.msgs.anyContains(QStringLiteral("Nicht verschoben:\nBerg, Anna")));
+    }
 }
 
 // Four legs into a target relay file of five records: records 5 to 8, the team's start

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace wellar;
@@ -103,4 +105,41 @@ TEST(TMeldegeldPauschale, StoredAmountsAndRefusedText) {
     EXPECT_TRUE(d.SchalterOKClick());
     EXPECT_DOUBLE_EQ(p.pauschale(p.nord), 1.0 + 30.0 + 2.0);
     EXPECT_TRUE(p.msgs.anyContains(QStringLiteral("Die Vereinspauschalen wurden entsprechend berechnet.")));
+}
+
+// Another station saves into a club between the run's read and its write: its change
+// stays; where it touched the fee itself, or the slot is another club now, the club
+// keeps what that station saved, the run says so once and reports no success.
+TEST(Vereinspauschale, ClubChangedElsewhereDuringTheRun) {
+    struct Fall {
+        const char* name;
+        std::function<void(Vereinssatz&)> andererPlatz;
+        bool abgewiesen;
+    };
+    const Fall faelle[] = {
+        {"address", [](Vereinssatz& v) { v.Ort.set(QStringLiteral("Kiel")); }, false},
+        {"fee", [](Vereinssatz& v) { v.Pauschale = 7.0; }, true},
+        {"other club", [](Vereinssatz& v) { v.Bezeichnung.set(QStringLiteral("TV West")); }, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Pauschalmeet p;
+        const auto datei = p.b.meet().vereineDatei();
+        Vereinssatz fremd{};
+        const bool fertig = BerechneVereinspauschalen(p.b.meet(), 1, 5, {1500, 200, 300}, false, [&](int club) {
+            if (club != p.nord) return;
+            Vereinssatz v = datei.read(club);
+            f.andererPlatz(v);
+            datei.write(club, v);
+            fremd = v;
+        });
+        const Vereinssatz jetzt = datei.read(p.nord);
+        EXPECT_EQ(fertig, !f.abgewiesen);
+        EXPECT_EQ(jetzt.Bezeichnung.text(), fremd.Bezeichnung.text());
+        EXPECT_EQ(jetzt.Ort.text(), fremd.Ort.text());
+        EXPECT_DOUBLE_EQ(double(jetzt.Pauschale), f.abgewiesen ? double(fremd.Pauschale) : 1.0 + 35.0);
+        EXPECT_DOUBLE_EQ(p.pauschale(p.sued), 17.0);  // the other club is written all the same
+        EXPECT_EQ(p.msgs.shown.size(), f.abgewiesen ? 1u : 0u);
+        EXPECT_EQ(p.msgs.anyContains(QStringLiteral("Nicht gespeichert:\nSV Nord")), f.abgewiesen);
+    }
 }

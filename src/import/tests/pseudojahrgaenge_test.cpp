@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace wellar;
@@ -131,6 +133,39 @@ TEST(PseudoJahrgaenge, EntryChangedWhileTheUserChoosesIsNotOverwritten) {
             EXPECT_EQ(b.meet().namenDatei().read(e.Name).Jahrgang.text(), QStringLiteral("2008"));
         }
         EXPECT_EQ(msgs.anyContains(QStringLiteral("Nicht gespeichert:\nWK ")), andereMannschaft);
+    }
+}
+
+// An unused team another station changes before it is freed (a year given, or its
+// slot taken by another team) keeps what that station saved; the user is told once.
+TEST(PseudoJahrgaenge, UnusedTeamChangedElsewhereIsNotFreed) {
+    struct Fall {
+        const char* name;
+        std::function<void(Namensatz&)> andererPlatz;
+    };
+    const Fall faelle[] = {{"year", [](Namensatz& n) { n.Jahrgang.set(QStringLiteral("2009")); }},
+                           {"other team", [](Namensatz& n) { n.Familienname.set(QStringLiteral("Staffel Süd")); }}};
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        test::ScriptedMessages msgs;
+        test::MeetBuilder b;
+        const int verein = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        const int wk = staffelWk(b, {{QStringLiteral("2010"), QStringLiteral("2011"), false}});
+        const int m = b.addEntry(wk, b.addSwimmer(verein, QStringLiteral("1. Mannschaft"), QString(), QString(), 'S'));
+        merkeStaffelAltersangaben(b.meet(), 'L', wk, m, QStringLiteral("agetotalmin=\"-1\"~x\nagemin=\"10\"~agemax=\"11\""));
+        const int unbenutzt = b.addSwimmer(verein, QStringLiteral("3. Mannschaft"), QString(), QString(), 'S');
+        const auto namen = b.meet().namenDatei();
+        Namensatz fremd{};
+        BestimmePseudoJahrgaenge(
+            b.meet(), verein, [](int, int, const QString&) { return QStringLiteral("2010"); },
+            [&] {
+                fremd = namen.read(unbenutzt);
+                f.andererPlatz(fremd);
+                namen.write(unbenutzt, fremd);
+            });
+        EXPECT_EQ(recordBytes(namen.read(unbenutzt)), recordBytes(fremd));
+        EXPECT_EQ(msgs.shown.size(), 1u);
+        EXPECT_TRUE(msgs.anyContains(QStringLiteral("Nicht gespeichert:\n3. Mannschaft")));
     }
 }
 

@@ -266,6 +266,131 @@ TEST(VereinLoeschen, MovedNamesCountForTheReceiver) {
     EXPECT_EQ(z.m().namenDatei().read(z.a1).Verein, z.B);
 }
 
+// Another station saves into a person, judge or club of the club between the
+// action's read and its writes: that record keeps what it saved, the club stays
+// where a record of it stays, the rest is done, and the user is told once.
+TEST(VereinLoeschen, ActionsKeepWhatAnotherStationSavedMeanwhile) {
+    const auto aendereName = [](ZweiVereine& z, int nr, const std::function<void(Namensatz&)>& f) {
+        const auto namen = z.m().namenDatei();
+        Namensatz n = namen.read(nr);
+        f(n);
+        namen.write(nr, n);
+    };
+    const auto jahrgang2013 = [](Namensatz& n) { n.Jahrgang.set(QStringLiteral("2013")); };
+    struct Fall {
+        const char* name;
+        std::function<bool(ZweiVereine&, const std::function<void()>&)> aktion;
+        std::function<void(ZweiVereine&)> fremd;
+        std::function<void(ZweiVereine&)> pruefe;
+        const char* nichtGespeichert; // nullptr: no message
+    };
+    const Fall faelle[] = {
+        {"unused name changed", [](ZweiVereine& z, const auto& h) { return loescheUnbenutzteNamen(z.m(), z.A, h) == 0; },
+         [&](ZweiVereine& z) { aendereName(z, z.a3, jahrgang2013); },
+         [](ZweiVereine& z) {
+             EXPECT_EQ(z.m().namenDatei().read(z.a3).Verein, z.A);
+             EXPECT_EQ(z.m().namenDatei().read(z.a3).Jahrgang.text(), QStringLiteral("2013"));
+         },
+         "Alt, Carla"},
+        {"entries deleted: entry changed",
+         [](ZweiVereine& z, const auto& h) {
+             loescheMeldungenDesVereins(z.m(), z.A, {z.wkEinzel, z.wkStaffel}, {}, [&h](int) { h(); });
+             return true;
+         },
+         [](ZweiVereine& z) {
+             const auto datei = z.m().eventFile<Meldesatz>(wkdateien::Meldung, z.wkEinzel);
+             Meldesatz x = datei.read(z.mA1);
+             x.Endzeit.set(QStringLiteral(" 1:09,00"));
+             datei.write(z.mA1, x);
+         },
+         [](ZweiVereine& z) {
+             EXPECT_EQ(z.meldung(z.wkEinzel, z.mA1).Endzeit.text(), QStringLiteral(" 1:09,00"));
+             EXPECT_EQ(z.meldung(z.wkEinzel, z.mA1).Name, z.a1);
+             EXPECT_EQ(z.bahn(z.wkEinzel, 1, 3), z.mA1);  // keeps its lane
+             EXPECT_EQ(z.meldung(z.wkStaffel, z.mTA).Name, 0);
+             EXPECT_EQ(z.bahn(z.wkStaffel, 1, 3), 0);
+         },
+         "WK 1: Alt, Anna"},
+        {"placeholders: leg changed",
+         [](ZweiVereine& z, const auto& h) {
+             gibMeldungenPlatzhalter(z.m(), z.A, {z.wkStaffel}, {}, [&h](int) { h(); });
+             return true;
+         },
+         [](ZweiVereine& z) {
+             const auto staffel = z.m().eventFile<Staffelsatz>(wkdateien::Staffel, z.wkStaffel);
+             const int nr = z.meldung(z.wkStaffel, z.mTA).StaffelAbNr + 1;
+             Staffelsatz s = staffel.read(nr);
+             s.Name = uint16_t(z.b1);
+             staffel.write(nr, s);
+         },
+         [](ZweiVereine& z) {
+             EXPECT_EQ(z.bein(z.wkStaffel, z.mTA, 2), z.b1);
+             EXPECT_EQ(z.bein(z.wkStaffel, z.mTA, 1), GetClubRelayNameRecord(z.m(), z.A));
+         },
+         nullptr},
+        {"moved: other field", [](ZweiVereine& z, const auto& h) { return verschiebeNamen(z.m(), z.A, z.B, h); },
+         [&](ZweiVereine& z) { aendereName(z, z.a1, jahrgang2013); },
+         [](ZweiVereine& z) {
+             EXPECT_EQ(z.m().namenDatei().read(z.a1).Verein, z.B);
+             EXPECT_EQ(z.m().namenDatei().read(z.a1).Jahrgang.text(), QStringLiteral("2013"));
+         },
+         nullptr},
+        {"moved: club changed", [](ZweiVereine& z, const auto& h) { return !verschiebeNamen(z.m(), z.A, z.B, h); },
+         [&](ZweiVereine& z) { aendereName(z, z.a2, [](Namensatz& n) { n.Verein = 7; }); },
+         [](ZweiVereine& z) {
+             EXPECT_EQ(z.m().namenDatei().read(z.a2).Verein, 7);
+             EXPECT_EQ(z.m().namenDatei().read(z.a1).Verein, z.B);
+         },
+         "Alt, Berta"},
+        {"deleted: person changed", [](ZweiVereine& z, const auto& h) { return !loescheVerein(z.m(), z.A, {}, h); },
+         [&](ZweiVereine& z) { aendereName(z, z.a1, jahrgang2013); },
+         [](ZweiVereine& z) {
+             EXPECT_EQ(z.m().namenDatei().read(z.a1).Jahrgang.text(), QStringLiteral("2013"));
+             EXPECT_EQ(z.meldung(z.wkEinzel, z.mA1).Name, z.a1);  // with its entry
+             EXPECT_EQ(z.m().namenDatei().read(z.a3).Verein, 0);
+             EXPECT_EQ(z.m().vereineDatei().read(z.A).Archiv.text().trimmed(), QStringLiteral("ALT"));
+         },
+         "Alt, Anna"},
+        {"deleted: person added", [](ZweiVereine& z, const auto& h) { return !loescheVerein(z.m(), z.A, {}, h); },
+         [](ZweiVereine& z) { z.b.addSwimmer(z.A, "Alt", "Frida", "2014", 'W'); },
+         [](ZweiVereine& z) { EXPECT_EQ(z.m().vereineDatei().read(z.A).Archiv.text().trimmed(), QStringLiteral("ALT")); },
+         "Alt, Frida"},
+        {"deleted: judge changed", [](ZweiVereine& z, const auto& h) { return !loescheVerein(z.m(), z.A, {}, h); },
+         [](ZweiVereine& z) {
+             Kampfrichtersatz k = z.m().kariDatei().read(1);
+             k.Bemerkung[0].set(QStringLiteral("Zeitnehmer"));
+             k.Gruppe = 5;
+             z.m().kariDatei().write(1, k);
+         },
+         [](ZweiVereine& z) {
+             EXPECT_EQ(int(z.m().kariDatei().read(1).Gruppe), 5);
+             EXPECT_EQ(z.m().vereineDatei().read(z.A).Archiv.text().trimmed(), QStringLiteral("ALT"));
+         },
+         "Richter Alt"},
+        {"deleted: club changed", [](ZweiVereine& z, const auto& h) { return !loescheVerein(z.m(), z.A, {}, h); },
+         [](ZweiVereine& z) {
+             Vereinssatz v = z.m().vereineDatei().read(z.A);
+             v.Archiv.set(QStringLiteral("ALT2"));
+             z.m().vereineDatei().write(z.A, v);
+         },
+         [](ZweiVereine& z) { EXPECT_EQ(z.m().vereineDatei().read(z.A).Archiv.text().trimmed(), QStringLiteral("ALT2")); },
+         "SV Alt"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ScriptedMessages msgs;
+        ZweiVereine z;
+        EXPECT_TRUE(f.aktion(z, [&] { f.fremd(z); }));
+        f.pruefe(z);
+        if (!f.nichtGespeichert) {
+            EXPECT_TRUE(msgs.shown.empty());
+            continue;
+        }
+        EXPECT_EQ(msgs.shown.size(), 1u);
+        EXPECT_TRUE(msgs.anyContains(QStringLiteral("Nicht gespeichert:\n") + QString::fromUtf8(f.nichtGespeichert)));
+    }
+}
+
 TEST(VereinDlg, DeletionOptionsExcludeEachOtherAndLockTheClubList) {
     ScriptedMessages msgs;
     ZweiVereine z;

@@ -1,7 +1,10 @@
 #include "teams/mannschaftsnummer.h"
 #include "teams/rotation.h"
 
+#include "fremdaenderungen.h"
 #include "teamtest.h"
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -109,6 +112,47 @@ TEST(Rotation, LockedAndKeptLanesStayOutAndAnEmptyLaneRotatesAlong) {
     EXPECT_EQ(int(m.meet().eventFile<IndexSatz>(QStringLiteral("Meldeerg."), 3).read(1)), 0);
     const auto meldungen = m.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), 3).readAll();
     EXPECT_EQ(std::count_if(meldungen.begin() + 1, meldungen.end(), [](const Meldesatz& s) { return s.Name != 0; }), 6);
+}
+
+// Another station saves into a lane's old entry between the seeding's read and its
+// emptying: the entry keeps it and stays on its lane in that event, its team gets no
+// second entry there, the other lanes are seeded, and the user is told once.
+TEST(Rotation, OldEntryChangedElsewhereStaysOnItsLane) {
+    struct Fall {
+        const char* name;
+        std::function<void(Meldesatz&)> andererPlatz;
+        const char* belegung; // the team of the old entry keeps it and gets no second
+    };
+    for (const Fall& f : {Fall{"final time", wellar::test::endzeitKorrigiert, "HBFEDC-A"},
+                          Fall{"other team", wellar::test::andererSchwimmer, "HCFED-BA"}}) {
+        SCOPED_TRACE(f.name);
+        RotationsMeet m(6, 8);
+        wellar::test::ScriptedMessages msg;
+        RotationsOptionen erst = optionen(QStringLiteral("ABCDEFGH"), 1, 3);
+        erst.richtung = Richtung::Gleichbleibend;
+        ASSERT_TRUE(rotationSetzen(m.meet(), erst));
+        const auto meldungen = m.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), 3);
+        const int b = int(m.meet().eventFile<IndexSatz>(QStringLiteral("Meldeerg."), 3).read(2));
+        Meldesatz fremd{};
+        RotationsOptionen o = optionen(QStringLiteral("HGFEDCBA"), 1, 3);
+        o.richtung = Richtung::Gleichbleibend;
+        o.nachDemLesen = [&](int e, int nr) {
+            if (e != 3 || nr != b) return;
+            Meldesatz x = meldungen.read(nr);
+            f.andererPlatz(x);
+            meldungen.write(nr, x);
+            fremd = x;
+        };
+        ASSERT_TRUE(rotationSetzen(m.meet(), o));
+        EXPECT_EQ(m.belegung(1), QStringLiteral("HGFEDCBA"));
+        EXPECT_EQ(m.belegung(3), QString::fromLatin1(f.belegung));
+        EXPECT_EQ(int(m.meet().eventFile<IndexSatz>(QStringLiteral("Meldeerg."), 3).read(2)), b);
+        EXPECT_EQ(recordBytes(meldungen.read(b)), recordBytes(fremd));
+        const auto alle = meldungen.readAll();
+        EXPECT_EQ(std::count_if(alle.begin() + 1, alle.end(), [](const Meldesatz& s) { return s.Name != 0; }), 7);
+        EXPECT_EQ(msg.shown.size(), 1u);
+        EXPECT_TRUE(msg.anyContains(QStringLiteral("Nicht gespeichert:\nWK 3: Club B")));
+    }
 }
 
 TEST(Rotation, LaterHeatsAndExtraPositions) {

@@ -223,4 +223,16 @@ const Satzaufbau& aufbauNamenarchivsatz() {
     return a;
 }
 
+// A planned event of the time plan: its begin, its pause between heats and its end
+// each a field of its own (the plan by hand and a start list at another station).
+const Satzaufbau& aufbauZeitplansatz() {
+    static const Satzaufbau a = [] {
+        using Z = ME_Start_Satz;
+        Satzaufbau s;
+        s.felder = {WELLAR_FELD(Z, Startzeit), WELLAR_FELD(Z, PauseLauf), WELLAR_FELD(Z, Endzeit)};
+        return s;
+    }();
+    return a;
+}
+
 } // namespace wellar

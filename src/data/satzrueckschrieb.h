@@ -126,5 +126,7 @@ const Satzaufbau& aufbauStaffelsatz();
 const Satzaufbau& aufbauGeleerteMeldung();
 // An entry of a club's swimmer archive (shared by every meet of the data folder).
 const Satzaufbau& aufbauNamenarchivsatz();
+// A planned event of ME-Start.Dat.
+const Satzaufbau& aufbauZeitplansatz();
 
 } // namespace wellar

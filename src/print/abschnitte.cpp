@@ -1,5 +1,6 @@
 #include "abschnitte.h"
 #include "meldeergebnis.h"
+#include "satzvergabe.h"
 
 #include "meet/standardvorlagen.h"
 #include "standard.h"
@@ -24,9 +25,10 @@ bool gewaehltesDatum(const QString& datum) {
 
 } // namespace
 
-std::vector<AbschnittZeile> LiesAbschnitte(const Meet& meet, bool iso, const QDate& heute) {
+std::vector<AbschnittZeile> LiesAbschnitte(const Meet& meet, bool iso, const QDate& heute, QByteArray* gelesen) {
     const auto datei = meet.abschnittDatei();
     const std::vector<Abschnittsatz> saetze = datei.readAll();
+    if (gelesen) *gelesen = RecordFile<Abschnittsatz>::join(saetze);
     // The dates the meet's events already carry: the first of each section, and the first of all.
     std::vector<QString> wkDatum(size_t(kAnzahlAbschnitte) + 1);
     QString ersterTag;
@@ -63,25 +65,34 @@ std::vector<AbschnittZeile> LiesAbschnitte(const Meet& meet, bool iso, const QDa
     return zeilen;
 }
 
-void SpeichereAbschnitte(Meet& meet, const std::vector<AbschnittZeile>& zeilen, bool iso) {
+bool SpeichereAbschnitte(Meet& meet, const std::vector<AbschnittZeile>& zeilen, bool iso, const QByteArray& gelesen) {
     const auto datei = meet.abschnittDatei();
-    std::vector<Abschnittsatz> saetze = datei.exists() ? datei.readAll() : std::vector<Abschnittsatz>();
-    if (saetze.empty()) saetze.push_back(meet::abschnittVorlage(0));
-    while (saetze.size() <= size_t(kAnzahlAbschnitte)) saetze.push_back(meet::abschnittVorlage(int(saetze.size())));
-    for (int i = 1; i <= kAnzahlAbschnitte && size_t(i - 1) < zeilen.size(); ++i) {
-        const AbschnittZeile& z = zeilen[size_t(i - 1)];
-        Abschnittsatz& a = saetze[size_t(i)];
-        a.Datum.set((iso ? isoZuDatum(z.datum) : z.datum).left(10));
-        a.Einlass.set(z.einlass.left(5));
-        a.KariSitzung.set(z.kariSitzung.left(5));
-        a.Beginn.set(z.beginn.left(5));
-        a.NachEnde = z.relativ;
-    }
-    // The dialog runs under the meet's exclusive lock: the file is replaced as a whole.
-    datei.replaceAll(saetze);
+    std::vector<Abschnittsatz> saetze;
+    bool gespeichert = false;
+    // The start list dialog opens the sections while other stations work in the meet:
+    // the table is written whole, so only over the file as the dialog showed it, under
+    // the lock its other writers take.
+    unterSatzsperre(datei, [&](const QByteArray& jetzt) {
+        if (jetzt != gelesen) return;
+        saetze = RecordFile<Abschnittsatz>::split(jetzt);
+        if (saetze.empty()) saetze.push_back(meet::abschnittVorlage(0));
+        while (saetze.size() <= size_t(kAnzahlAbschnitte)) saetze.push_back(meet::abschnittVorlage(int(saetze.size())));
+        for (int i = 1; i <= kAnzahlAbschnitte && size_t(i - 1) < zeilen.size(); ++i) {
+            const AbschnittZeile& z = zeilen[size_t(i - 1)];
+            Abschnittsatz& a = saetze[size_t(i)];
+            a.Datum.set((iso ? isoZuDatum(z.datum) : z.datum).left(10));
+            a.Einlass.set(z.einlass.left(5));
+            a.KariSitzung.set(z.kariSitzung.left(5));
+            a.Beginn.set(z.beginn.left(5));
+            a.NachEnde = z.relativ;
+        }
+        datei.replaceAll(saetze);
+        gespeichert = true;
+    });
+    if (!gespeichert) return false;
 
     const auto wkDatei = meet.wkTitelDatei();
-    if (!wkDatei.exists()) return;
+    if (!wkDatei.exists()) return true;
     const std::vector<WkTitelSatz> wks = wkDatei.readAll();
     for (size_t n = 1; n < wks.size(); ++n) {
         const int abschnitt = wks[n].Abschnitt;
@@ -94,6 +105,7 @@ void SpeichereAbschnitte(Meet& meet, const std::vector<AbschnittZeile>& zeilen, 
         wkDatei.write(qint64(n), wk);
         if (meet.aktuellerWk() == int(n)) meet.puffer().wk.Datum.set(datum);
     }
+    return true;
 }
 
 void PruefeRelativ(std::vector<AbschnittZeile>& zeilen) {

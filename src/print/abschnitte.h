@@ -32,12 +32,14 @@ struct AbschnittZeile {
 // Sections 1 to 99; sections beyond the file show the values of a new meet. A
 // section still holding the date a new meet writes shows the date of its first
 // event, else that of the section before it, else the meet's first event date,
-// else `heute`.
-std::vector<AbschnittZeile> LiesAbschnitte(const Meet& meet, bool iso, const QDate& heute = QDate::currentDate());
+// else `heute`. `gelesen` (when given) gets the file as it was read, for the save.
+std::vector<AbschnittZeile> LiesAbschnitte(const Meet& meet, bool iso, const QDate& heute = QDate::currentDate(),
+                                           QByteArray* gelesen = nullptr);
 // Writes sections 1 to 99 (every other byte of the records stays as it was) and then
 // sets the date of every event to its section's date, reading and writing the event
-// file once. `zeilen[i]` is section i + 1.
-void SpeichereAbschnitte(Meet& meet, const std::vector<AbschnittZeile>& zeilen, bool iso);
+// file once. `zeilen[i]` is section i + 1. Only over the file as it was read
+// (`gelesen`): false, nothing written, when another station changed it meanwhile.
+bool SpeichereAbschnitte(Meet& meet, const std::vector<AbschnittZeile>& zeilen, bool iso, const QByteArray& gelesen);
 
 // A section can begin relative only to the section before it on the same date:
 // section 1 never, and no section dated "01.01.1900".

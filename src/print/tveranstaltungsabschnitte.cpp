@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -187,7 +188,7 @@ void TVeranstaltungsAbschnitte::FormActivate() {
             beginn_[size_t(i)]->setText(plan[size_t(i - 1)].ende);
         }
     } else {
-        const std::vector<AbschnittZeile> a = LiesAbschnitte(*meet_, iso());
+        const std::vector<AbschnittZeile> a = LiesAbschnitte(*meet_, iso(), QDate::currentDate(), &gelesen_);
         for (int i = 1; i <= zeilen(); ++i) {
             const AbschnittZeile& z = a[size_t(i - 1)];
             datum_[size_t(i)]->setText(z.datum);
@@ -210,7 +211,12 @@ void TVeranstaltungsAbschnitte::SchalterOKClick() {
         for (int i = 1; i <= zeilen(); ++i)
             a.push_back({text(datum_[size_t(i)]), text(einlass_[size_t(i)]), text(sitzung_[size_t(i)]),
                          text(beginn_[size_t(i)]), relativ_[size_t(i)]->isChecked()});
-        SpeichereAbschnitte(*meet_, a, iso());
+        if (!SpeichereAbschnitte(*meet_, a, iso(), gelesen_)) {
+            // The input stays for the user to compare; Abbruch and a new start show the file as it is now.
+            zeigeFehler(QStringLiteral("Die Veranstaltungs-Abschnitte wurden inzwischen an einem anderen Arbeitsplatz "
+                                       "geändert.\n\nIhre Änderungen wurden nicht gespeichert."));
+            return;
+        }
     }
     accept();
 }

@@ -74,6 +74,8 @@ private:
     void EditEnter(QLineEdit* edit);
 
     Meet* meet_;
+    // Abschnitt.Dat as the rows show it: the save writes only over that.
+    QByteArray gelesen_;
     QWidget* tabelle_ = nullptr;
     bool aktiviert_ = false;
     std::vector<QLabel*> nr_;

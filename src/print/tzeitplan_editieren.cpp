@@ -3,6 +3,7 @@
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
+#include "satzrueckschrieb.h"
 #include "scaling.h"
 
 #include <QEvent>
@@ -202,7 +203,13 @@ void TZeitplan_editieren::SchalterZeitplanZuweisenClick() {
 void TZeitplan_editieren::SchalterOKClick() {
     const int fehler = ErsterZeitplanFehler(tabelle_);
     // The marked rows are stored in any case; a faulty row keeps the dialog open.
-    SpeichereZeitplan(*meet_, tabelle_);
+    const QStringList nicht = SpeichereZeitplan(*meet_, tabelle_);
+    zeigeTabelle();
+    if (!nicht.isEmpty()) {
+        // The rows another station changed keep the user's input; the dialog stays open.
+        zeigeFehler(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") + nicht.join(u'\n'));
+        return;
+    }
     if (fehler < 0) {
         accept();
         return;

@@ -2,6 +2,8 @@
 
 #include "texte.h"
 
+#include "satzrueckschrieb.h"
+
 namespace wellar {
 
 namespace {
@@ -13,6 +15,8 @@ QString alsZelle(QString zeit) {
     if (zeit.size() > 8 && zeit[8] == QLatin1Char('.')) zeit[8] = QLatin1Char(',');
     return QStringLiteral("  ") + zeit;
 }
+
+QString pausenZelle(const ME_Start_Satz& s) { return QStringLiteral("  %1 Sek.").arg(uint16_t(s.PauseLauf)); }
 
 QString ohneEinheit(QString text) {
     while (text.contains(QLatin1Char(' '))) text.chop(1);
@@ -30,7 +34,9 @@ Zeitplantabelle LadeZeitplan(const Meet& meet) {
         if (n >= plan.size()) throw MeetIoError(datei.diskPath(), QStringLiteral("Satz %1 fehlt").arg(n));
         t.nummer.push_back(wks[n].WkNrAlpha.text().rightJustified(5, QLatin1Char(' ')));
         const ME_Start_Satz& s = plan[n];
-        t.zellen.push_back({alsZelle(s.Startzeit.text()), QStringLiteral("  %1 Sek.").arg(uint16_t(s.PauseLauf)), alsZelle(s.Endzeit.text())});
+        t.zellen.push_back({alsZelle(s.Startzeit.text()), pausenZelle(s), alsZelle(s.Endzeit.text())});
+        t.gelesen.push_back(s);
+        t.geladen.push_back(t.zellen.back());
     }
     return t;
 }
@@ -85,20 +91,54 @@ QString ZeitplanFehlertext(const Zeitplantabelle& t, int zeile) {
     return QStringLiteral("Fehler bei WK ") + nr.trimmed() + QStringLiteral(" !\n\n\"Beginn\" und \"Ende\" vertragen sich nicht.");
 }
 
-void SpeichereZeitplan(Meet& meet, const Zeitplantabelle& t) {
+QStringList SpeichereZeitplan(Meet& meet, Zeitplantabelle& t) {
     const auto datei = meet.meStartDatei();
-    for (int i = 0; i < t.zeilen(); ++i) {
-        if (!t.markiert(i)) continue;
-        const int n = i + 1;
-        ME_Start_Satz s = datei.read(n);
-        s.Startzeit.set(t.zellen[size_t(i)][0].trimmed().left(11));
-        bool ok = false;
-        const int pause = ohneEinheit(t.zellen[size_t(i)][1].trimmed()).toInt(&ok);
-        s.PauseLauf = uint16_t(ok ? pause : 0);
-        s.Endzeit.set(t.zellen[size_t(i)][2].trimmed().left(11));
-        // Other workstations plan too: only this record is written.
-        datei.write(n, s);
-    }
+    // A cell the user left is not a change of the user's (the view's ',' included).
+    const auto geaendert = [&](int i, int spalte) { return t.zellen[size_t(i)][size_t(spalte)] != t.geladen[size_t(i)][size_t(spalte)]; };
+    const auto ausZellen = [&](int i, ME_Start_Satz s, bool alle) {
+        const auto& z = t.zellen[size_t(i)];
+        if (alle || geaendert(i, 0)) s.Startzeit.set(z[0].trimmed().left(11));
+        if (alle || geaendert(i, 1)) {
+            bool ok = false;
+            const int pause = ohneEinheit(z[1].trimmed()).toInt(&ok);
+            s.PauseLauf = uint16_t(ok ? pause : 0);
+        }
+        if (alle || geaendert(i, 2)) s.Endzeit.set(z[2].trimmed().left(11));
+        return s;
+    };
+    QStringList nicht;
+    const qint64 g = qint64(sizeof(ME_Start_Satz));
+    // Other stations plan too: each marked record is written in its place, only over
+    // what the row showed.
+    unterSatzsperre(datei, [&](const QByteArray& alle) {
+        std::vector<std::pair<qint64, QByteArray>> schreiben;
+        for (int i = 0; i < t.zeilen(); ++i) {
+            if (!t.markiert(i)) continue;
+            const qint64 n = i + 1;
+            if ((n + 1) * g > alle.size()) throw MeetIoError(datei.diskPath(), QStringLiteral("Satz %1 fehlt").arg(n));
+            const QByteArray jetzt = alle.mid(n * g, g);
+            const QByteArray gelesen = recordBytes(t.gelesen[size_t(i)]);
+            // Unchanged meanwhile: the row as shown, as the plan by hand always stored it.
+            const QByteArray neu = recordBytes(ausZellen(i, t.gelesen[size_t(i)], jetzt == gelesen));
+            const RueckschriebRoh r = fuehreUeberGelesenesZusammen(jetzt, gelesen, neu, aufbauZeitplansatz());
+            if (r.art == Rueckschrieb::Abgewiesen) {
+                QString nr = t.nummer[size_t(i)];
+                nicht << QStringLiteral("WK ") + nr.remove(QStringLiteral("»")).trimmed();
+                continue;
+            }
+            if (r.jetzt != jetzt) schreiben.emplace_back(n, r.jetzt);
+            const ME_Start_Satz s = recordFromBytes<ME_Start_Satz>(r.jetzt);
+            // The cells the user left show what another station saved there.
+            auto& z = t.zellen[size_t(i)];
+            if (!geaendert(i, 0)) z[0] = alsZelle(s.Startzeit.text());
+            if (!geaendert(i, 1)) z[1] = pausenZelle(s);
+            if (!geaendert(i, 2)) z[2] = alsZelle(s.Endzeit.text());
+            t.gelesen[size_t(i)] = s;
+            t.geladen[size_t(i)] = z;
+        }
+        schreibeSaetzeRaw(datei, schreiben);
+    });
+    return nicht;
 }
 
 } // namespace wellar

@@ -7,6 +7,7 @@
 #include "meet.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <vector>
@@ -17,6 +18,9 @@ namespace wellar {
 struct Zeitplantabelle {
     std::vector<QString> nummer;                 // event number cell, "» " in front once changed
     std::vector<std::array<QString, 3>> zellen;  // "  hh:mm:ss,hh", "  300 Sek.", "  hh:mm:ss,hh"
+    // For the save: the records the rows show, and the cells as they showed them.
+    std::vector<ME_Start_Satz> gelesen;
+    std::vector<std::array<QString, 3>> geladen;
     int zeilen() const { return int(nummer.size()); }
     bool markiert(int zeile) const { return nummer[size_t(zeile)].contains(QStringLiteral("» ")); }
 };
@@ -43,7 +47,10 @@ void SetzeKorrekturVermerk(Zeitplantabelle& t, int zeile);
 int ErsterZeitplanFehler(const Zeitplantabelle& t);
 // "Fehler bei WK 7 !" and its reason, for the row.
 QString ZeitplanFehlertext(const Zeitplantabelle& t, int zeile);
-// Writes the marked rows into their ME-Start.Dat records; others stay untouched.
-void SpeichereZeitplan(Meet& meet, const Zeitplantabelle& t);
+// Writes the marked rows into their ME-Start.Dat records; others stay untouched. A
+// value another station saved meanwhile in a cell the user left stays; where it
+// changed a cell the user changed too, the row is not written. Returns the event
+// numbers of the rows not written; the others read as now afterwards.
+QStringList SpeichereZeitplan(Meet& meet, Zeitplantabelle& t);
 
 } // namespace wellar

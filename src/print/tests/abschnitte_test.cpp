@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QStyle>
 
+#include <functional>
+
 using namespace wellar;
 using namespace wellar::test;
 
@@ -45,7 +47,8 @@ TEST(Abschnitte, OkBehaeltReserveUndSetztDieDatenDerWettkaempfe) {
     const int wk3 = b.addEvent({.abschnitt = 2, .datum = QStringLiteral("01.01.2000")});
     const int wk4 = b.addEvent({.abschnitt = 3, .datum = QStringLiteral("13.05.2024")});
 
-    std::vector<AbschnittZeile> zeilen = LiesAbschnitte(m, false);
+    QByteArray gelesen;
+    std::vector<AbschnittZeile> zeilen = LiesAbschnitte(m, false, QDate::currentDate(), &gelesen);
     ASSERT_EQ(zeilen.size(), 99u);
     EXPECT_EQ(zeilen[1].datum, QStringLiteral("12.05.2024"));
     zeilen[1].datum = QStringLiteral("19.05.2024");
@@ -53,7 +56,7 @@ TEST(Abschnitte, OkBehaeltReserveUndSetztDieDatenDerWettkaempfe) {
     zeilen[1].beginn = QStringLiteral("09:30");
     zeilen[1].relativ = true;
     const QByteArray wk1Vorher = recordBytes(m.wkTitelDatei().read(wk1));
-    SpeichereAbschnitte(m, zeilen, false);
+    EXPECT_TRUE(SpeichereAbschnitte(m, zeilen, false, gelesen));
 
     const std::vector<Abschnittsatz> nachher = m.abschnittDatei().readAll();
     ASSERT_EQ(nachher.size(), 100u);
@@ -77,12 +80,13 @@ TEST(Abschnitte, OkBehaeltReserveUndSetztDieDatenDerWettkaempfe) {
 TEST(Abschnitte, IsoDatenUndKurzeDatei) {
     MeetBuilder b;  // its Abschnitt.Dat holds two records only
     Meet& m = b.meet();
-    std::vector<AbschnittZeile> zeilen = LiesAbschnitte(m, true);
+    QByteArray gelesen;
+    std::vector<AbschnittZeile> zeilen = LiesAbschnitte(m, true, QDate::currentDate(), &gelesen);
     EXPECT_EQ(zeilen[0].datum, QStringLiteral("2024-05-12"));
     // Undated as a new meet has it: proposed from the section before.
     EXPECT_EQ(zeilen[5].datum, QStringLiteral("2024-05-12"));
     zeilen[0].datum = QStringLiteral("2025-06-30");
-    SpeichereAbschnitte(m, zeilen, true);
+    EXPECT_TRUE(SpeichereAbschnitte(m, zeilen, true, gelesen));
     EXPECT_EQ(m.abschnittDatei().count(), 100);
     EXPECT_EQ(m.abschnittDatei().read(1).Datum.text(), QStringLiteral("30.06.2025"));
     EXPECT_EQ(m.abschnittDatei().read(6).Datum.text(), QStringLiteral("12.05.2024"));
@@ -188,6 +192,53 @@ TEST(AbschnitteDialog, RelativNurNachGleichemDatumUndOkSpeichert) {
     EXPECT_TRUE(m.abschnittDatei().read(2).NachEnde);
     EXPECT_EQ(m.abschnittDatei().read(5).Datum.text(), QStringLiteral("  .  .    "));
     EXPECT_EQ(m.wkTitelDatei().read(wk).Datum.text(), QStringLiteral("20.05.2024"));
+}
+
+// The start list dialog opens the sections while other stations work: a section another
+// station saved after the dialog read the table is never overwritten; the user is told and
+// keeps the input.
+TEST(AbschnitteDialog, SavesOnlyOverTheSectionsAsShown) {
+    struct Fall {
+        const char* name;
+        std::function<void(Meet&)> andererPlatz;
+        bool gespeichert;
+    };
+    const auto abschnitt4 = [](const char* beginn) {
+        return [beginn](Meet& m) {
+            Abschnittsatz a = m.abschnittDatei().read(4);
+            a.Beginn.set(QString::fromLatin1(beginn));
+            m.abschnittDatei().write(4, a);
+        };
+    };
+    const Fall faelle[] = {
+        {"unchanged", [](Meet&) {}, true},
+        {"another section changed", abschnitt4("16:00"), false},
+        {"a section appended", [](Meet& m) { m.abschnittDatei().append(meet::abschnittVorlage(100)); }, false},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ScriptedMessages msgs;
+        MeetBuilder b;
+        Meet& m = b.meet();
+        abschnitteMitReserve(m);
+        const int wk = b.addEvent({.abschnitt = 3});
+        TVeranstaltungsAbschnitte d(m);
+        d.Aufbau();
+        d.FormActivate();
+        d.datumEdit(3)->setText(QStringLiteral("20.05.2024"));
+        d.beginnEdit(3)->setText(QStringLiteral("14:00"));
+        const QString beginn4 = m.abschnittDatei().read(4).Beginn.text();
+        fall.andererPlatz(m);
+        const QString beginn4Anderer = m.abschnittDatei().read(4).Beginn.text();
+        d.SchalterOKClick();
+        EXPECT_EQ(d.result(), fall.gespeichert ? QDialog::Accepted : 0);
+        EXPECT_EQ(msgs.anyContains(QStringLiteral("inzwischen an einem anderen Arbeitsplatz")), !fall.gespeichert);
+        // The other station's section stays; ours is written only over the table as shown.
+        EXPECT_EQ(m.abschnittDatei().read(4).Beginn.text(), fall.gespeichert ? beginn4 : beginn4Anderer);
+        EXPECT_EQ(m.abschnittDatei().read(3).Beginn.text() == QStringLiteral("14:00"), fall.gespeichert);
+        EXPECT_EQ(m.wkTitelDatei().read(wk).Datum.text() == QStringLiteral("20.05.2024"), fall.gespeichert);
+        EXPECT_EQ(d.beginnEdit(3)->text(), QStringLiteral("14:00"));  // the input stays
+    }
 }
 
 TEST(AbschnitteDialog, FalscheZeitBehaeltDenFokus) {

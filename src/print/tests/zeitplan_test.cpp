@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include <functional>
+
 using namespace wellar;
 using namespace wellar::test;
 
@@ -79,6 +81,55 @@ TEST(Zeitplan, NurMarkierteZeilenWerdenGespeichertAuchBeiFehler) {
     const ME_Start_Satz s7 = m.meStartDatei().read(7);
     EXPECT_EQ(uint16_t(s7.PauseLauf), 120);
     EXPECT_EQ(s7.Startzeit.text(), QStringLiteral("15:00:00,00"));  // a changed row is stored with ','
+}
+
+// The plan by hand is open while a start list at another station plans too: a row is
+// written only over what it showed; a value saved there meanwhile in a cell the user left
+// stays (also on a second OK), the same cell changed on both sides leaves the row unsaved.
+TEST(Zeitplan, SavesOnlyOverTheRowsAsShown) {
+    struct Fall {
+        const char* name;
+        int satz;  // the record another station changes (0: none)
+        std::function<void(ME_Start_Satz&)> aendere;
+        QStringList nicht;
+        const char* start7;
+        int pause7;
+        const char* ende7;
+    };
+    const auto ende = [](ME_Start_Satz& s) { s.Endzeit.set(QStringLiteral("15:45:00.00")); };
+    const auto pause = [](ME_Start_Satz& s) { s.PauseLauf = 60; };
+    const Fall faelle[] = {
+        {"unchanged", 0, {}, {}, "15:00:00,00", 120, "15:30:00,00"},
+        {"another row", 3, pause, {}, "15:00:00,00", 120, "15:30:00,00"},
+        {"another cell of the row", 7, ende, {}, "15:00:00.00", 120, "15:45:00.00"},
+        {"the same cell", 7, pause, {QStringLiteral("WK 7")}, "15:00:00.00", 60, "15:30:00.00"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Planmeet p;
+        Meet& m = p.meet();
+        Zeitplantabelle t = LadeZeitplan(m);
+        t.zellen[6][1] = PauseZelle(QStringLiteral("120"));
+        SetzeKorrekturVermerk(t, 6);
+        if (f.satz > 0) {
+            ME_Start_Satz s = m.meStartDatei().read(f.satz);
+            f.aendere(s);
+            m.meStartDatei().write(f.satz, s);
+        }
+        const QByteArray satz3 = recordBytes(m.meStartDatei().read(3));
+        for (int ok = 1; ok <= 2; ++ok) {  // a second OK of the open dialog changes nothing
+            SCOPED_TRACE(ok);
+            EXPECT_EQ(SpeichereZeitplan(m, t), f.nicht);
+            // A row stored again once unchanged meanwhile takes the view's ','.
+            const auto zeit = [&](QString z) { return ok == 2 ? z.replace(QLatin1Char(','), QLatin1Char('.')) : z; };
+            const ME_Start_Satz s7 = m.meStartDatei().read(7);
+            EXPECT_EQ(zeit(s7.Startzeit.text()), zeit(QString::fromLatin1(f.start7)));
+            EXPECT_EQ(int(uint16_t(s7.PauseLauf)), f.pause7);
+            EXPECT_EQ(zeit(s7.Endzeit.text()), zeit(QString::fromLatin1(f.ende7)));
+            EXPECT_EQ(recordBytes(m.meStartDatei().read(3)), satz3);
+            EXPECT_EQ(t.zellen[6][1], QStringLiteral("  120 Sek."));  // the user's input stays
+        }
+    }
 }
 
 TEST(ZeitplanDialog, PausenMehrererZeilenUndOkBleibtBeiFehlerOffen) {

@@ -200,6 +200,13 @@ Rueckschrieb schreibeStaffelbeineUeberGelesenes(const RecordFile<Staffelsatz>& d
 Rueckschrieb schreibeStaffelmeldungUeberGelesenes(const Meet& meet, const RecordFile<Meldesatz>& meldungen, int event,
                                                  qint64 n, const RecordFile<Staffelsatz>& datei, Staffelmeldung& gelesen,
                                                  Staffelmeldung& neu) {
+    return schreibeStaffelmeldungUeberGelesenes(meldungen, n, datei, gelesen, neu,
+                                                [&] { setzeProtokollSperre(meet, event, 1); });
+}
+
+Rueckschrieb schreibeStaffelmeldungUeberGelesenes(const RecordFile<Meldesatz>& meldungen, qint64 n,
+                                                 const RecordFile<Staffelsatz>& datei, Staffelmeldung& gelesen,
+                                                 Staffelmeldung& neu, const std::function<void()>& markiere) {
     if (gelesen.beine.size() != neu.beine.size()) throw beineUngleich(datei.path());
     const bool mitBeinen = !gelesen.beine.empty();
     if (mitBeinen && uint16_t(gelesen.meldung.StaffelAbNr) == 0) throw ohneBeine(datei.path());
@@ -231,7 +238,7 @@ Rueckschrieb schreibeStaffelmeldungUeberGelesenes(const Meet& meet, const Record
             beine = *z;
         }
         if (rm.jetzt != jetztM) schreibeSaetzeRaw(meldungen, {{n, rm.jetzt}});
-        setzeProtokollSperre(meet, event, 1);
+        if (markiere) markiere();
         art = rm.art == Rueckschrieb::Geschrieben && artBeine == Rueckschrieb::Geschrieben ? Rueckschrieb::Geschrieben
                                                                                            : Rueckschrieb::Uebertragen;
         gelesen.meldung = recordFromBytes<Meldesatz>(rm.jetzt);

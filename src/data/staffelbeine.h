@@ -27,6 +27,7 @@
 #include "meet.h"
 #include "satzrueckschrieb.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -152,5 +153,12 @@ struct Staffelmeldung {
 Rueckschrieb schreibeStaffelmeldungUeberGelesenes(const Meet& meet, const RecordFile<Meldesatz>& meldungen, int event,
                                                  qint64 n, const RecordFile<Staffelsatz>& datei, Staffelmeldung& gelesen,
                                                  Staffelmeldung& neu);
+
+// The same for a program that keeps the protocol's mark itself (the timing console
+// bridge marks it where the file exists, before its writes): `markiere` (may be empty)
+// runs with the write, under both locks, and not when refused.
+Rueckschrieb schreibeStaffelmeldungUeberGelesenes(const RecordFile<Meldesatz>& meldungen, qint64 n,
+                                                 const RecordFile<Staffelsatz>& datei, Staffelmeldung& gelesen,
+                                                 Staffelmeldung& neu, const std::function<void()>& markiere);
 
 } // namespace wellar

@@ -30,15 +30,16 @@ std::array<uint32_t, 61> rundenDerBahn(const LaufzeitenSatz& s, int bahn) {
     return r;
 }
 
-void relayZeiten(const QString& meet, int event, const EventTitleRecord& wk, const LaufzeitenSatz& s, int bahn,
-                 const Meldesatz& meldung) {
-    const auto datei = meetDatei<Staffelsatz>(meet, ereignisDatei(wkdateien::Staffel, event));
+// The lane's times in the legs of a relay entry, as read (`gelesen`) and with the times
+// (`neu`); none for a relay without member records. A leg beyond Staffel. is the file
+// error.
+void relayZeiten(const RecordFile<Staffelsatz>& datei, const EventTitleRecord& wk, const LaufzeitenSatz& s, int bahn,
+                 const Meldesatz& meldung, std::vector<Staffelsatz>& gelesen, std::vector<Staffelsatz>& neu) {
     const int p = int(wk.Zwischenzeiten) + 1;
     const int m = int(wk.Staffelteilnehmer);
-    // A relay without member records has no legs to take the times; a leg beyond
-    // Staffel. is the file error.
-    std::vector<Staffelsatz> beine = mitWiederholung([&] { return liesStaffelbeine(datei, meldung, m); });
-    if (beine.empty()) return;
+    gelesen = mitWiederholung([&] { return liesStaffelbeine(datei, meldung, m); });
+    neu = gelesen;
+    if (neu.empty()) return;
     std::array<uint32_t, 61> alt = rundenDerBahn(s, bahn);
     std::array<uint32_t, 61> lap = alt;
     int laps = s.Runden;
@@ -49,14 +50,12 @@ void relayZeiten(const QString& meet, int event, const EventTitleRecord& wk, con
         laps = p * m;
     }
     const int schritt = laps / (p * m);
-    for (int i = 0; i < int(beine.size()); ++i) {
+    for (int i = 0; i < int(neu.size()); ++i) {
         for (int j = 1; j <= 31; ++j) {
             const uint32_t t = j <= p ? runde(lap, (p * i + j) * schritt) : 0;
-            beine[size_t(i)].Zeiten[size_t(j - 1)].set(TimeText8(t));
+            neu[size_t(i)].Zeiten[size_t(j - 1)].set(TimeText8(t));
         }
     }
-    // All legs in one positioned write under the record lock.
-    mitWiederholung([&] { schreibeStaffelbeine(datei, meldung, beine); });
 }
 
 QString sortproPfad(const QString& meet) {
@@ -117,7 +116,7 @@ bool WriteSortRequest(const QString& meet, int wettkampf, QString* fehler) {
 }
 
 UebergabeErgebnis WriteResultsToMeetFiles(const QString& meet, const LaufzeitenSatz& satz, bool alleRundenAlsZwischenzeiten,
-                                          const QTime& jetzt) {
+                                          const QTime& jetzt, const std::function<void(int bahn)>& nachDemLesen) {
     UebergabeErgebnis r;
     const int event = satz.Wettkampf;
     const int heat = satz.Lauf;
@@ -146,6 +145,8 @@ UebergabeErgebnis WriteResultsToMeetFiles(const QString& meet, const LaufzeitenS
         const int bahnen = wk.Bahnen;
         const qint64 erster = qint64(bahnen) * (heat - 1) + 1;
         if (bahnen < 1 || mitWiederholung([&] { return erg.count(); }) < erster + bahnen) return r;
+        const auto staffel = meetDatei<Staffelsatz>(meet, ereignisDatei(wkdateien::Staffel, event));
+        QStringList nichtGespeichert;
         const std::vector<IndexSatz> plaetze = RecordFile<IndexSatz>::split(mitWiederholung([&] { return erg.readRangeRaw(erster, bahnen); }));
 
         for (int L = 1; L <= std::min(bahnen, 10); ++L) {
@@ -154,7 +155,9 @@ UebergabeErgebnis WriteResultsToMeetFiles(const QString& meet, const LaufzeitenS
             qint64 pos = -1;
             std::optional<Meldesatz> gelesen = ReadEntry(meet, event, n, &pos);
             if (!gelesen || pos <= 0) continue;
-            Meldesatz m = *gelesen;
+            Staffelmeldung alt{*gelesen, {}};
+            Staffelmeldung neu = alt;
+            Meldesatz& m = neu.meldung;
             const char status = m.Status;
             if (status != ' ' && status != 'A' && status != 'D' && status != 'F' && status != 'k') continue;
             const int k = int8_t(satz.bahn(L).Kennung);
@@ -175,7 +178,6 @@ UebergabeErgebnis WriteResultsToMeetFiles(const QString& meet, const LaufzeitenS
                 m.Endzeit.set(TimeText8(0));
                 for (auto& z : m.ZZeit) z.set(TimeText8(0));
             } else {
-                r.ergebnis = true;
                 if (status != 'k') m.Status = 'A';
                 m.Endzeit.set(TimeText8(satz.endzeit(L)));
                 if (wk.Staffelteilnehmer == 0) {
@@ -185,10 +187,27 @@ UebergabeErgebnis WriteResultsToMeetFiles(const QString& meet, const LaufzeitenS
                     for (int i = 1; i <= 30; ++i)
                         m.ZZeit[size_t(i - 1)].set(TimeText8(i <= s ? runde(lap, i * schritt) : 0));
                 } else {
-                    relayZeiten(meet, event, wk, satz, L, m);
+                    relayZeiten(staffel, wk, satz, L, *gelesen, alt.beine, neu.beine);
                 }
             }
-            mitWiederholung([&] { meldungen.write(pos, m); });
+            if (nachDemLesen) nachDemLesen(L);
+            // The office corrects entries and relay members meanwhile: the entry and its
+            // legs are written in one step only over what was read, so a disqualification,
+            // a correction or a member another station saved is never overwritten.
+            const Rueckschrieb art = mitWiederholung([&] {
+                Staffelmeldung a = alt, b = neu;
+                return schreibeStaffelmeldungUeberGelesenes(meldungen, pos, staffel, a, b, {});
+            });
+            if (art == Rueckschrieb::Abgewiesen)
+                nichtGespeichert << QStringLiteral("Wettkampf %1, Lauf %2, Bahn %3").arg(wk.WkNrAlpha).arg(heat).arg(L);
+            else if (k > 0)
+                r.ergebnis = true;
+        }
+        if (!nichtGespeichert.isEmpty()) {
+            // Told once for the heat, without the success note beside it.
+            r.ergebnis = false;
+            r.fehler = textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") +
+                       nichtGespeichert.join(u'\n');
         }
 
         if (AllHeatsSwum(meet, event)) r.sortiert = WriteSortRequest(meet, event, &r.fehler);

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QTime>
 
+#include <functional>
+
 namespace wellar::dovrak {
 
 struct UebergabeErgebnis {
@@ -24,10 +26,15 @@ struct UebergabeErgebnis {
 
 // `alleRundenAlsZwischenzeiten`: the program was started with "-n" as first
 // parameter: every lap but the last becomes a split time. `jetzt` stamps the
-// disqualification note.
+// disqualification note. Each lane's entry and legs are written only over what was
+// read: a lane another station changed the same field of meanwhile is not written,
+// not counted as a result, and named in `fehler` (then `ergebnis` is false).
+// `nachDemLesen(bahn)` runs between a lane's read and its write (tests put another
+// station's change there).
 UebergabeErgebnis WriteResultsToMeetFiles(const QString& meet, const LaufzeitenSatz& satz,
                                           bool alleRundenAlsZwischenzeiten = false,
-                                          const QTime& jetzt = QTime::currentTime());
+                                          const QTime& jetzt = QTime::currentTime(),
+                                          const std::function<void(int bahn)>& nachDemLesen = {});
 // True when the first program argument is "-n". `programmArgumente` as
 // QCoreApplication::arguments() gives them: the program itself first.
 bool ersterParameterIstN(const QStringList& programmArgumente);

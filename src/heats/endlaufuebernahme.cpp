@@ -210,8 +210,13 @@ bool UebernehmeAusgewaehlteEintraege(Meet& meet, const QStringList& zeilen, cons
         // A declined duplicate gives no new entry to copy the times into.
         if (e < 0) continue;
         const auto zielDatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, u.ziel);
-        Meldesatz gelesen = zielDatei.read(e);
-        Meldesatz n = gelesen;
+        const auto zielStaffel = meet.eventFile<Staffelsatz>(wkdateien::Staffel, u.ziel);
+        // The new entry and the legs it got, read together and written back together.
+        Staffelmeldung gelesen;
+        gelesen.meldung = zielDatei.read(e);
+        gelesen.beine = liesStaffelbeine(zielStaffel, gelesen.meldung, uint16_t(ziel.Staffelteilnehmer));
+        Staffelmeldung neu = gelesen;
+        Meldesatz& n = neu.meldung;
         n.Name = s.Name;
         n.Meldezeit = s.Meldezeit;
         n.Endzeit = s.Endzeit;
@@ -226,22 +231,26 @@ bool UebernehmeAusgewaehlteEintraege(Meet& meet, const QStringList& zeilen, cons
             zielText.createIfMissing(meldetextVorlage());
             n.TextAngaben = uint16_t(zielText.append(quellText.read(s.TextAngaben)));
         }
-        if (u.nachDemLesen) u.nachDemLesen(u.ziel, e);
-        // The new entry only over what was read: another station may already have
-        // given it a heat, a time or a proof. Refused, the source is kept too.
-        if (schreibeUeberGelesenes(zielDatei, e, gelesen, n, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen) {
-            abgewiesen = true;
-            continue;
-        }
         // The members go over the legs the new entry got; a source relay without
         // member records leaves them empty.
-        const int staffel = uint16_t(ziel.Staffelteilnehmer);
-        if (staffel > 0 && n.StaffelAbNr != 0) {
+        if (!neu.beine.empty()) {
             const int quellBeine = uint16_t(meet.wkTitelDatei().read(u.quelle).Staffelteilnehmer);
-            std::vector<Staffelsatz> beine =
+            const std::vector<Staffelsatz> beine =
                 liesStaffelbeine(meet.eventFile<Staffelsatz>(wkdateien::Staffel, u.quelle), s, quellBeine);
-            if (beine.size() > size_t(staffel)) beine.resize(size_t(staffel));
-            schreibeStaffelbeine(meet.eventFile<Staffelsatz>(wkdateien::Staffel, u.ziel), n, beine);
+            for (size_t i = 0; i < std::min(beine.size(), neu.beine.size()); ++i) {
+                const U16 satzNr = neu.beine[i].SatzNr;
+                neu.beine[i] = beine[i];
+                neu.beine[i].SatzNr = satzNr;
+            }
+        }
+        if (u.nachDemLesen) u.nachDemLesen(u.ziel, e);
+        // The new entry and its members only over what was read: another station may
+        // already have given it a heat, a time or a proof, or its legs a swimmer.
+        // Refused, neither is written and the source is kept too.
+        if (schreibeStaffelmeldungUeberGelesenes(meet, zielDatei, u.ziel, e, zielStaffel, gelesen, neu) ==
+            Rueckschrieb::Abgewiesen) {
+            abgewiesen = true;
+            continue;
         }
         if (u.quelleLoeschen) {
             Meldesatz leer = quellDatei.read(0);

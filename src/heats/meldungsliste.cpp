@@ -119,6 +119,18 @@ public:
         nicht_ << TrimBlanks(neu.Familienname.text()) + QStringLiteral(", ") + TrimBlanks(neu.Vorname.text());
         return false;
     }
+    // The legs of entry `m` (record `nr`, as read or as just written), read as
+    // `gelesen`, written as `neu` only over what was read and only while the entry
+    // still names them.
+    bool beine(const RecordFile<Meldesatz>& meldungen, const RecordFile<Staffelsatz>& datei, int wk, qint64 nr,
+               const Meldesatz& m, std::vector<Staffelsatz> gelesen, std::vector<Staffelsatz> neu) {
+        Staffelmeldung alt{m, std::move(gelesen)}, jetzt{m, std::move(neu)};
+        if (schreibeStaffelmeldungUeberGelesenes(meldungen, nr, datei, alt, jetzt, {}) != Rueckschrieb::Abgewiesen)
+            return true;
+        const QString eintrag = QStringLiteral("Wettkampf %1, Meldung %2").arg(wk).arg(nr);
+        if (!nicht_.contains(eintrag)) nicht_ << eintrag;
+        return false;
+    }
     // Tells the user once; true when nothing was refused.
     bool melde() const {
         if (nicht_.isEmpty()) return true;
@@ -239,8 +251,9 @@ bool SortiereMeldungsliste(Meet& meet, int von, int bis, char modus, const Meldu
                 if (mitglieder.empty()) mitglieder = beine.von(m);
                 for (Staffelsatz& s : mitglieder) s.Name = 0;
             }
-            // Both changes of the legs in one write.
-            schreibeStaffelbeine(staffel, m, mitglieder);
+            // Both changes of the legs in one write, over the legs as read: a swimmer or
+            // time another station gave them meanwhile is not overwritten.
+            if (!mitglieder.empty()) zurueck.beine(meldungen, staffel, e, qint64(r), gelesen, beine.von(m), mitglieder);
             if (opt.NaStZurueck && char(m.Status) == 'N') {
                 ruecksetzen(m);
                 zurueck.meldung(meldungen, e, qint64(r), gelesen, m);
@@ -380,9 +393,11 @@ bool SetzeEndzeitenWieMeldezeiten(Meet& meet, int von, int bis) {
             // A relay without recorded members has no last leg.
             if (index < 31) {
                 const auto staffel = meet.staffelDatei();
-                if (std::optional<Staffelsatz> s = liesStaffelbein(staffel, m, teilnehmer, teilnehmer)) {
-                    s->Zeiten[size_t(index)].set(zeit);
-                    schreibeStaffelbein(staffel, m, teilnehmer, teilnehmer, *s);
+                std::vector<Staffelsatz> alt = liesStaffelbeine(staffel, gelesen, teilnehmer);
+                if (!alt.empty()) {
+                    std::vector<Staffelsatz> neu = alt;
+                    neu.back().Zeiten[size_t(index)].set(zeit);
+                    zurueck.beine(meldungen, staffel, e, qint64(r), gelesen, std::move(alt), std::move(neu));
                 }
             }
         }

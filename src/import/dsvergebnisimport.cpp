@@ -74,10 +74,14 @@ int streckeAusFeld(const QString& t) {
 bool DsvErgebnisImport::schreibeErgebnisUeberGelesenes(int nr, Meldesatz& gelesen, Meldesatz& m) {
     const auto datei = meet_.meldungDatei();
     if (schreibeUeberGelesenes(datei, nr, gelesen, m, aufbauMeldesatz()) != Rueckschrieb::Abgewiesen) return true;
+    meldeAbgewiesen(datei, nr);
+    return false;
+}
+
+void DsvErgebnisImport::meldeAbgewiesen(const RecordFile<Meldesatz>& datei, int nr) {
     SchreibeInFehlerliste(meet_, QFileInfo(datei.path()).fileName() + QStringLiteral(", Meldung %1: ").arg(nr) +
                                      textSatzInzwischenGeaendert().replace(QStringLiteral("\n\n"), QStringLiteral(" ")) +
                                      QStringLiteral("\nDieses Ergebnis wird nicht übernommen."));
-    return false;
 }
 
 void DsvErgebnisImport::PasseZwischenzeitenAn() {
@@ -362,61 +366,70 @@ void DsvErgebnisImport::UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, 
         const int nr = AddEntry(meet_, false, e, such.SatzNr, nullZeitGespeichert(fw), false, false, false);
         if (nr < 0) continue;
         meet_.AssignEventFiles(e);
-        Meldesatz gelesen = meet_.meldungDatei().read(nr);
-        Meldesatz m = gelesen;
+        // The new entry and the legs it got, read together: the result, the file's
+        // splits and members go into them in memory, and they are written back in one
+        // step over what was read.
+        const auto meldungen = meet_.meldungDatei();
+        const auto staffel = meet_.staffelDatei();
+        Staffelmeldung gelesen;
+        gelesen.meldung = meldungen.read(nr);
+        gelesen.beine = liesStaffelbeine(staffel, gelesen.meldung, wk.Staffelteilnehmer);
+        Staffelmeldung neu = gelesen;
+        Meldesatz& m = neu.meldung;
+        std::vector<Staffelsatz>& beine = neu.beine;
         setzeStatus(m, e, f[1], f[4], f[6]);
         if (f[1] == u"DS") {
             bool ok = false;
             const int bein = f[5].toInt(&ok);
             m.DisquStaffelSchwimmer = uint8_t(ok ? bein : 1);
         }
-        if (!schreibeErgebnisUeberGelesenes(nr, gelesen, m)) continue;
-        // The legs that the new entry got, read once: the file's splits and members go
-        // into them in memory, and they are written back in one positioned step.
-        const auto staffel = meet_.staffelDatei();
-        std::vector<Staffelsatz> beine = liesStaffelbeine(staffel, m, wk.Staffelteilnehmer);
-        if (beine.empty()) continue;
-        bool geaendert = false;
+        if (!beine.empty()) uebernimmStaffelbeine(f, e, wk, zwischenzeiten, personen, beine);
+        if (opt_.nachDemLesen) opt_.nachDemLesen(QFileInfo(meldungen.path()).fileName(), nr);
+        // Another station may have given the new entry a status or a time, or its legs a
+        // swimmer or a time meanwhile: what it saved stays, and a result that contradicts
+        // it is taken neither into the entry nor into the legs.
+        if (schreibeStaffelmeldungUeberGelesenes(meet_, meldungen, e, nr, staffel, gelesen, neu) == Rueckschrieb::Abgewiesen)
+            meldeAbgewiesen(meldungen, nr);
+    }
+}
 
-        const auto zz = meet_.zZeitenDatei();
-        const Zwischenzeitensatz d = zz.exists() && zz.count() > e ? zz.read(e) : Zwischenzeitensatz{};
-        for (const QStringList& s : zwischenzeiten.zeilen) {
-            if (s[0] != f[3] || s[1] != f[0]) continue;
-            bool ok = false;
-            const int t = s[2].toInt(&ok);
-            if (!ok || t < 1 || t > wk.Staffelteilnehmer) continue;
-            Staffelsatz& st = beine[size_t(t - 1)];
-            bool genommen = false;
-            for (int k = 1; k <= 31 && !genommen; ++k) {
-                const int wort = d.Strecke[size_t(k - 1)];
-                // Positions without a distance are no split of the leg.
-                if (k <= 30 && wort <= 0) continue;
-                if (QString::number((t - 1) * d.Strecke[30] + wort) != TrimBlanks(s[3])) continue;
-                // The end of the leg follows its splits, where the writer takes it from.
-                const int platz = k <= 30 ? k : wk.Zwischenzeiten + 1;
-                if (QString t; platz >= 1 && platz <= 31 && ergebniszeit(s[4], t)) st.Zeiten[size_t(platz - 1)] = t;
-                genommen = true;
-            }
-            if (!genommen) verworfen_[e].insert(streckeAusFeld(s[3]));
-            geaendert = true;
+void DsvErgebnisImport::uebernimmStaffelbeine(const QStringList& f, int e, const WkTitelSatz& wk, const Liste& zwischenzeiten,
+                                              const Liste& personen, std::vector<Staffelsatz>& beine) {
+    const auto zz = meet_.zZeitenDatei();
+    const Zwischenzeitensatz d = zz.exists() && zz.count() > e ? zz.read(e) : Zwischenzeitensatz{};
+    for (const QStringList& s : zwischenzeiten.zeilen) {
+        if (s[0] != f[3] || s[1] != f[0]) continue;
+        bool ok = false;
+        const int t = s[2].toInt(&ok);
+        if (!ok || t < 1 || t > wk.Staffelteilnehmer) continue;
+        Staffelsatz& st = beine[size_t(t - 1)];
+        bool genommen = false;
+        for (int k = 1; k <= 31 && !genommen; ++k) {
+            const int wort = d.Strecke[size_t(k - 1)];
+            // Positions without a distance are no split of the leg.
+            if (k <= 30 && wort <= 0) continue;
+            if (QString::number((t - 1) * d.Strecke[30] + wort) != TrimBlanks(s[3])) continue;
+            // The end of the leg follows its splits, where the writer takes it from.
+            const int platz = k <= 30 ? k : wk.Zwischenzeiten + 1;
+            if (QString t; platz >= 1 && platz <= 31 && ergebniszeit(s[4], t)) st.Zeiten[size_t(platz - 1)] = t;
+            genommen = true;
         }
-        for (const QStringList& p : personen.zeilen) {
-            if (p[0] != f[3] || p[1] != f[0]) continue;
-            bool ok = false;
-            const int t = p[4].toInt(&ok);
-            if (!ok || t < 1 || t > wk.Staffelteilnehmer) continue;
-            if (const QString falsch = DsvPersonFehler(p[5], p[6]); !falsch.isEmpty()) {
-                SchreibeInFehlerliste(meet_, falsch + p.join(u';') + QStringLiteral("\nDieser Staffelschwimmer wird nicht übernommen."));
-                continue;
-            }
-            Namensatz schwimmer = suchname(p[2], p[3], p[5], p[6]);
-            abgleich_.suche(schwimmer);
-            if (schwimmer.SatzNr == 0) continue;
-            setzeNationen(schwimmer.SatzNr, p.value(7), p.value(8), p.value(9), p);
-            beine[size_t(t - 1)].Name = schwimmer.SatzNr;
-            geaendert = true;
+        if (!genommen) verworfen_[e].insert(streckeAusFeld(s[3]));
+    }
+    for (const QStringList& p : personen.zeilen) {
+        if (p[0] != f[3] || p[1] != f[0]) continue;
+        bool ok = false;
+        const int t = p[4].toInt(&ok);
+        if (!ok || t < 1 || t > wk.Staffelteilnehmer) continue;
+        if (const QString falsch = DsvPersonFehler(p[5], p[6]); !falsch.isEmpty()) {
+            SchreibeInFehlerliste(meet_, falsch + p.join(u';') + QStringLiteral("\nDieser Staffelschwimmer wird nicht übernommen."));
+            continue;
         }
-        if (geaendert) schreibeStaffelbeine(staffel, m, std::move(beine));
+        Namensatz schwimmer = suchname(p[2], p[3], p[5], p[6]);
+        abgleich_.suche(schwimmer);
+        if (schwimmer.SatzNr == 0) continue;
+        setzeNationen(schwimmer.SatzNr, p.value(7), p.value(8), p.value(9), p);
+        beine[size_t(t - 1)].Name = schwimmer.SatzNr;
     }
 }
 

@@ -41,7 +41,12 @@ private:
     // only: another station's change to the same fields meanwhile goes to the error
     // list and the result is not taken over (false).
     bool schreibeErgebnisUeberGelesenes(int nr, Meldesatz& gelesen, Meldesatz& m);
+    // The refused result of entry `nr` noted in the error list.
+    void meldeAbgewiesen(const RecordFile<Meldesatz>& datei, int nr);
     void UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, const Liste& zwischenzeiten, const Liste& personen);
+    // The splits and members of the relay result line `f` of event `e` into its legs.
+    void uebernimmStaffelbeine(const QStringList& f, int e, const WkTitelSatz& wk, const Liste& zwischenzeiten,
+                               const Liste& personen, std::vector<Staffelsatz>& beine);
     Namensatz suchname(const QString& name, const QString& pass, const QString& geschlecht, const QString& jahrgang) const;
     void setzeStatus(Meldesatz& m, int e, const QString& grund, const QString& zeit, const QString& bemerkung);
     // A time of the file in stored form; false (noted in the error list) for one that

@@ -4,8 +4,10 @@
 #include "importdatei.h"
 #include "meetdateien.h"
 #include "protokoll.h"
+#include "satzrueckschrieb.h"
 #include "uebergabe.h"
 
+#include "fremdaenderungen.h"
 #include "kindprozesse.h"
 #include "paths.h"
 
@@ -183,6 +185,79 @@ TEST_F(Uebergabe, RelayLegsOfATeamWithoutOrBeyondItsMemberRecords) {
         } else {
             EXPECT_TRUE(r.fehler.isEmpty()) << r.fehler.toStdString();
             EXPECT_EQ(meldung(t.wkStaffel, t.staffelNord).Endzeit.text(), t8(8, 1));
+        }
+    }
+}
+
+// The office corrects entries and relay members while a heat comes in: what another
+// station saved between the hand-over's read and its write stays; where it changed a
+// field the hand-over writes too, neither the entry nor its legs are written and the
+// lane is named once in the error, without a result reported.
+TEST_F(Uebergabe, ALaneIsWrittenOnlyOverWhatWasRead) {
+    struct Fall {
+        const char* name;
+        bool staffel;
+        std::function<void(Meldesatz&)> meldung;  // another station's change of the entry
+        int leg;                                  // and of this leg (0: none)
+        std::function<void(Staffelsatz&)> bein;
+        bool abgewiesen;
+    };
+    const auto schwimmer = [](Staffelsatz& s) { s.Name = U16(1); };
+    const auto zeit = [](Staffelsatz& s) { s.Zeiten[1].set(QStringLiteral(" 4:09,99")); };
+    const std::vector<Fall> faelle = {
+        {"proof and fee-free set", false, wellar::test::nachweisUndMeldegeldfrei, 0, {}, false},
+        {"final time corrected", false, wellar::test::endzeitKorrigiert, 0, {}, true},
+        {"a member's swimmer changed", true, {}, 2, schwimmer, false},
+        {"a member's split set", true, {}, 4, zeit, true},
+        {"relay disqualified", true, wellar::test::disqualifiziert, 0, {}, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        DovrakMeet u;
+        const int wk = f.staffel ? u.wkStaffel : u.wkEinzel;
+        const int e = f.staffel ? u.staffelNord : u.eAnna;
+        const auto meldungen = u.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, wk);
+        const auto staffel = u.b.meet().eventFile<Staffelsatz>(wkdateien::Staffel, u.wkStaffel);
+        const int runden = f.staffel ? 8 : 4;
+        const qint64 erstes = u.b.relayMember(u.wkStaffel, u.staffelNord, 1);
+        QByteArray beineDanach;
+        const auto beine = [&] { return staffel.readRangeRaw(erstes, 4); };
+        const UebergabeErgebnis r =
+            WriteResultsToMeetFiles(u.meet(), lauf(wk, 1, runden, {1, 0, 0, 0}), false, QTime(10, 0), [&](int bahn) {
+                if (bahn != 1) return;
+                if (f.meldung) u.b.changeEntry(wk, e, f.meldung);
+                if (f.bein) {
+                    const qint64 nr = u.b.relayMember(u.wkStaffel, u.staffelNord, f.leg);
+                    Staffelsatz s = staffel.read(nr);
+                    f.bein(s);
+                    staffel.write(nr, s);
+                }
+                beineDanach = beine();
+            });
+        Meldesatz m = meldungen.read(e);
+        if (f.abgewiesen) {
+            EXPECT_FALSE(r.ergebnis);
+            EXPECT_TRUE(r.fehler.startsWith(textSatzInzwischenGeaendert())) << r.fehler.toStdString();
+            EXPECT_TRUE(r.fehler.endsWith(QStringLiteral("Nicht gespeichert:\nWettkampf %1, Lauf 1, Bahn 1")
+                                              .arg(u.b.meet().wkTitelDatei().read(wk).WkNrAlpha.text().trimmed())))
+                << r.fehler.toStdString();
+            EXPECT_NE(m.Endzeit.text(), t8(runden, 1));
+            EXPECT_EQ(beine(), beineDanach);
+            continue;
+        }
+        EXPECT_TRUE(r.ergebnis);
+        EXPECT_TRUE(r.fehler.isEmpty()) << r.fehler.toStdString();
+        EXPECT_EQ(m.Endzeit.text(), t8(runden, 1));
+        // The other station's change is still there: making it again changes nothing.
+        const QByteArray jetzt = recordBytes(m);
+        if (f.meldung) f.meldung(m);
+        EXPECT_EQ(recordBytes(m), jetzt);
+        if (f.bein) {
+            Staffelsatz s = staffel.read(u.b.relayMember(u.wkStaffel, u.staffelNord, f.leg));
+            EXPECT_EQ(s.Zeiten[1].text(), t8(2 * f.leg, 1));
+            const QByteArray b = recordBytes(s);
+            f.bein(s);
+            EXPECT_EQ(recordBytes(s), b);
         }
     }
 }

@@ -180,6 +180,60 @@ TEST(Endlaufuebernahme, WritesOnlyOverTheEntriesAsRead) {
     }
 }
 
+// A relay's members go into the legs the new final entry got, with the entry in one
+// step over what was read: a time another station gave such a leg meanwhile stays;
+// a swimmer it set there keeps the entry and its legs unwritten and the source kept.
+TEST(Endlaufuebernahme, RelayMembersOnlyOverTheLegsAsRead) {
+    struct Fall {
+        const char* name;
+        std::function<void(Staffelsatz&)> andererPlatz;
+        bool abgewiesen;
+    };
+    const std::vector<Fall> faelle = {
+        {"a leg's time", [](Staffelsatz& s) { s.Zeiten[30].set(QStringLiteral(" 0:40,00")); }, false},
+        {"a leg's swimmer", [](Staffelsatz& s) { s.Name = U16(7); }, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        test::ScriptedMessages msgs;
+        Vorlauf v(2);
+        for (int leg = 1; leg <= 2; ++leg) v.b.relayMember(v.vor, v.e[0], leg, v.p[size_t(leg)]);
+        Uebernahme u;
+        u.quelle = v.vor;
+        u.ziel = v.end;
+        u.endzeitenBehalten = true;
+        u.quelleLoeschen = true;
+        const auto meldungen = v.meet().eventFile<Meldesatz>(wkdateien::Meldung, v.end);
+        const auto staffel = v.meet().eventFile<Staffelsatz>(wkdateien::Staffel, v.end);
+        qint64 bein = 0;
+        Staffelsatz erwartet{};
+        u.nachDemLesen = [&](int w, int n) {
+            if (w != v.end || bein) return;
+            bein = uint16_t(meldungen.read(n).StaffelAbNr) + 1;  // leg 2
+            erwartet = staffel.read(bein);
+            f.andererPlatz(erwartet);
+            staffel.write(bein, erwartet);
+        };
+        ASSERT_TRUE(UebernehmeAusgewaehlteEintraege(v.meet(), {protokollZeilen(v.meet(), v.vor, true)[0]}, u));
+        ASSERT_GT(bein, 0);
+        const Staffelsatz jetzt = staffel.read(bein);
+        const Meldesatz neu = v.ziel()[1];
+        EXPECT_EQ(msgs.anyContains(textSatzInzwischenGeaendert()), f.abgewiesen);
+        EXPECT_EQ(msgs.anyContains(QStringLiteral("erfolgreich beendet")), !f.abgewiesen);
+        if (f.abgewiesen) {
+            EXPECT_EQ(recordBytes(jetzt), recordBytes(erwartet));
+            EXPECT_NE(int(staffel.read(bein - 1).Name), v.p[1]);
+            EXPECT_NE(neu.Endzeit.text(), QStringLiteral(" 1:05,00"));
+            EXPECT_EQ(int(v.meet().eventFile<Meldesatz>(wkdateien::Meldung, v.vor).read(v.e[0]).Name), v.p[0]);
+            continue;
+        }
+        EXPECT_EQ(neu.Endzeit.text(), QStringLiteral(" 1:05,00"));
+        EXPECT_EQ(int(jetzt.Name), v.p[2]);
+        EXPECT_EQ(jetzt.Zeiten[30].text(), QStringLiteral(" 0:40,00"));
+        EXPECT_EQ(int(staffel.read(bein - 1).Name), v.p[1]);
+    }
+}
+
 // The row the user chose is taken over only while its number still names what the
 // list showed: a source entry deleted meanwhile and its record given to another
 // swimmer, a result corrected since, or a ranking's name record now another person

@@ -409,3 +409,65 @@ TEST(Meldungsliste, CleanUpsWriteOnlyOverWhatTheSortRead) {
     // Every entry is still listed.
     EXPECT_EQ(meldliste(m, wk).size(), 6u);
 }
+
+// Deleting the final times clears a relay's legs only over the legs as the sort read
+// them: a swimmer another station gave a leg meanwhile stays; a leg time it set there
+// is not cleared, and the entry is named instead of the success note.
+TEST(Meldungsliste, LegsAreClearedOnlyOverWhatTheSortRead) {
+    struct Fall {
+        const char* name;
+        std::function<void(Staffelsatz&)> andererPlatz;
+        bool abgewiesen;
+    };
+    const std::vector<Fall> faelle = {
+        {"a leg's swimmer", [](Staffelsatz& s) { s.Name = U16(1); }, false},
+        {"a leg's time", [](Staffelsatz& s) { s.Zeiten[0].set(QStringLiteral(" 0:29,99")); }, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        MeetBuilder b;
+        ScriptedMessages msgs;
+        Meet& m = b.meet();
+        const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        const int wk = b.addEvent({.name = QStringLiteral(" 4 x 50 m Freistil"), .staffelteilnehmer = 4});
+        const auto team = [&] { return b.addSwimmer(club, QStringLiteral("...."), QStringLiteral("...."), QString(), '.'); };
+        b.addEntry(wk, team());  // without an entry time: its key is drawn before the relay's turn
+        const int s = b.addEntry(wk, team(), QStringLiteral(" 2:10,00"));
+        const int schwimmer = b.addSwimmer(club, QStringLiteral("Teil"), QStringLiteral("N"), QStringLiteral("2010"), 'W');
+        const auto st = m.eventFile<Staffelsatz>(wkdateien::Staffel, wk);
+        for (int leg = 1; leg <= 4; ++leg) {
+            const qint64 nr = b.relayMember(wk, s, leg, schwimmer);
+            Staffelsatz x = st.read(nr);
+            x.Zeiten[0].set(QStringLiteral(" 0:3%1,00").arg(leg));
+            st.write(nr, x);
+        }
+        b.setResult(wk, s, 'A', QStringLiteral(" 2:05,00"));
+        const qint64 zwei = b.relayMember(wk, s, 2);
+        Staffelsatz erwartet{};
+        bool geaendert = false;
+        const Zufallsquelle andererPlatz = [&] {
+            if (!geaendert) {
+                geaendert = true;
+                erwartet = st.read(zwei);
+                f.andererPlatz(erwartet);
+                st.write(zwei, erwartet);
+            }
+            return 0;
+        };
+        MeldungslistenOptionen opt;
+        opt.Endzeiten = true;
+        ASSERT_TRUE(SortiereMeldungsliste(m, wk, wk, 'L', opt, nullptr, andererPlatz));
+        ASSERT_TRUE(geaendert);
+        const Staffelsatz jetzt = st.read(zwei);
+        EXPECT_EQ(msgs.anyContains(QStringLiteral("Nicht gespeichert:\nWettkampf %1, Meldung %2").arg(wk).arg(s)), f.abgewiesen);
+        EXPECT_EQ(msgs.anyContains(QStringLiteral("erfolgreich beendet")), !f.abgewiesen);
+        if (f.abgewiesen) {
+            EXPECT_EQ(recordBytes(jetzt), recordBytes(erwartet));
+            EXPECT_EQ(st.read(b.relayMember(wk, s, 1)).Zeiten[0].text(), QStringLiteral(" 0:31,00"));
+            continue;
+        }
+        EXPECT_EQ(int(jetzt.Name), 1);
+        for (int leg = 1; leg <= 4; ++leg)
+            EXPECT_NE(st.read(b.relayMember(wk, s, leg)).Zeiten[0].text(), QStringLiteral(" 0:3%1,00").arg(leg)) << leg;
+    }
+}

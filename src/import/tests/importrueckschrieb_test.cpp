@@ -3,18 +3,24 @@
 // station's change made between the import's read and its write stays, and where it
 // changed the same field the import's data are not taken and the user is told.
 #include "import/dsvdatei.h"
+#include "import/dsvergebnisimport.h"
 #include "import/dsvklassisch.h"
 #include "import/dsvmeldeimport.h"
+#include "import/fehlerliste.h"
 #include "import/handicapzuordnung.h"
 #include "import/leneximport.h"
 #include "import/vereinsangaben.h"
 
+#include "codepages.h"
+#include "fremdaenderungen.h"
 #include "meetbuilder.h"
 #include "personen.h"
 #include "satzrueckschrieb.h"
 #include "scriptedmessages.h"
+#include "staffelbeine.h"
 #include "testdaten.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -286,4 +292,75 @@ TEST(ImportRueckschrieb, ClubChosenForTheImportKeepsAnotherStationsChange) {
         const bool umbenannt = z.meet().vereineDatei().read(z.verein).Bezeichnung.text() == u"SC Adler";
         return nr == (umbenannt ? 0 : z.verein);
     });
+}
+
+// A relay result goes into the new entry and the legs it got in one step over what was
+// read: a swimmer another station gave another leg meanwhile stays; where it changed
+// what the result sets (the final time, the leg's swimmer), neither the entry nor
+// the legs take the result and the error list names it.
+TEST(ImportRueckschrieb, DsvRelayResultGoesOnlyOverTheEntryAndLegsAsRead) {
+    const QString text = QStringLiteral(
+        "FORMAT:Wettkampfergebnisliste;7;\r\nERZEUGER:Testprogramm;1.0;test@example.org;\r\n"
+        "VERANSTALTUNG:Pokal der Möwen;Teststadt;25;AUTOMATISCH;\r\nABSCHNITT:1;12.05.2024;09:00;;\r\n"
+        "WETTKAMPF:3;E;1;4;50;F;GL;X;;;\r\nVEREIN:SV Möwe;1234;09;GER;\r\n"
+        "STERGEBNIS:3;E;3010000;1;;1;000300001;SV Möwe;1234;00:02:10,00;;;;\r\n"
+        "STAFFELPERSON:000300001;3;E;Feld, Clara;;1;W;2010;;GER;;;\r\nDATEIENDE\r\n");
+    struct Fall {
+        const char* name;
+        int leg;  // the leg another station gives swimmer 99 (0: none)
+        bool endzeit;  // it corrects the entry's final time
+        bool abgewiesen;
+    };
+    const Fall faelle[] = {
+        {"another leg's swimmer", 2, false, false},
+        {"the same leg's swimmer", 1, false, true},
+        {"the final time", 0, true, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ScriptedMessages msgs;
+        Ziel z;
+        Frager f;
+        f.vereinNr = z.verein;
+        Meet& m = z.meet();
+        const auto meldungen = m.eventFile<Meldesatz>(wkdateien::Meldung, 3);
+        const auto staffel = m.eventFile<Staffelsatz>(wkdateien::Staffel, 3);
+        bool geschehen = false;
+        DsvImport::Optionen opt;
+        // The members' nations are written while the result is held: another station there.
+        opt.nachDemLesen = [&](const QString& datei, qint64) {
+            if (geschehen || datei != dateiname(m.namen2Datei())) return;
+            geschehen = true;
+            const qint64 e = meldungen.count() - 1;
+            const Meldesatz staffelmeldung = meldungen.read(e);
+            if (fall.endzeit) aendereSatz(meldungen, e, [](Meldesatz& x) { test::endzeitKorrigiert(x); });
+            if (fall.leg > 0)
+                aendereSatz(staffel, uint16_t(staffelmeldung.StaffelAbNr) + fall.leg - 1, [](Staffelsatz& s) { s.Name = U16(99); });
+        };
+        DsvDatei d;
+        d.zeilen = dsvArbeitskopie(text);
+        DsvKontext k;
+        DsvErgebnisImport imp(m, f, d, k, opt);
+        EXPECT_TRUE(imp.lauf_E());
+        ASSERT_TRUE(geschehen);
+        const Meldesatz e = meldungen.read(meldungen.count() - 1);
+        ASSERT_NE(uint16_t(e.StaffelAbNr), 0);
+        const std::vector<Staffelsatz> beine = liesStaffelbeine(staffel, e, 4);
+        const int clara = int(z.person(QStringLiteral("Feld")).SatzNr);
+        QFile liste(fehlerlistenPfad(m));
+        const QString notiz = liste.open(QIODevice::ReadOnly) ? fromCp1252(liste.readAll()) : QString();
+        EXPECT_EQ(notiz.contains(QStringLiteral("Dieses Ergebnis wird nicht übernommen.")), fall.abgewiesen) << notiz.toStdString();
+        if (fall.leg > 0) {
+            EXPECT_EQ(int(beine[size_t(fall.leg - 1)].Name), 99);
+        }
+        if (fall.abgewiesen) {
+            EXPECT_NE(e.Endzeit.text(), QStringLiteral(" 2:10,00"));
+            if (fall.leg != 1) {
+                EXPECT_NE(int(beine[0].Name), clara);
+            }
+            continue;
+        }
+        EXPECT_EQ(e.Endzeit.text(), QStringLiteral(" 2:10,00"));
+        EXPECT_EQ(int(beine[0].Name), clara);
+    }
 }

@@ -364,3 +364,55 @@ TEST(ImportRueckschrieb, DsvRelayResultGoesOnlyOverTheEntryAndLegsAsRead) {
         EXPECT_EQ(int(beine[0].Name), clara);
     }
 }
+
+// The results import writes a swimmer's nations only over his extra record as read:
+// another station's change to another field stays; one to the nations themselves
+// keeps its value and the import notes the line instead.
+TEST(ImportRueckschrieb, DsvResultsWriteNationsOnlyOverTheRecordAsRead) {
+    const QString text = QStringLiteral(
+        "FORMAT:Wettkampfergebnisliste;7;\r\nABSCHNITT:1;12.05.2024;09:00;;\r\nWETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\r\n"
+        "VEREIN:SV Möwe;1234;09;GER;\r\n"
+        "PNERGEBNIS:1;E;1010000;1;;Feld, Clara;;102;W;2010;;SV Möwe;1234;00:01:05,00;;;GER;;;\r\nDATEIENDE\r\n");
+    struct Fall {
+        const char* name;
+        void (*anderswo)(Namen2Satz&);
+        const char* nationen;
+        const char* dbs;
+        bool notiert;
+    };
+    const Fall faelle[] = {
+        {"unchanged", [](Namen2Satz&) {}, "GER;;;", "", false},
+        {"another field", [](Namen2Satz& n) { n.WkPassDBS = QStringLiteral("DBS9"); }, "GER;;;", "DBS9", false},
+        {"the nations", [](Namen2Satz& n) { n.Nationen = QStringLiteral("AUT;;;"); }, "AUT;;;", "", true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ScriptedMessages msgs;
+        Ziel z;
+        Frager f;
+        f.vereinNr = z.verein;
+        Meet& m = z.meet();
+        DsvImport::Optionen opt;
+        qint64 person = 0;
+        opt.nachDemLesen = [&](const QString& datei, qint64 nr) {
+            if (datei != dateiname(m.namen2Datei())) return;
+            person = nr;
+            aendereSatz(m.namen2Datei(), nr, fall.anderswo);
+        };
+        DsvDatei d;
+        d.zeilen = dsvArbeitskopie(text);
+        DsvKontext k;
+        DsvErgebnisImport imp(m, f, d, k, opt);
+        EXPECT_TRUE(imp.lauf_E());
+        ASSERT_GT(person, 0);
+        const Namen2Satz n = m.namen2Datei().read(person);
+        EXPECT_EQ(n.Nationen.text(), QString::fromLatin1(fall.nationen));
+        EXPECT_EQ(TrimBlanks(n.WkPassDBS.text()), QString::fromLatin1(fall.dbs));
+        QFile liste(fehlerlistenPfad(m));
+        const QString notiz = liste.open(QIODevice::ReadOnly) ? fromCp1252(liste.readAll()) : QString();
+        EXPECT_EQ(notiz.contains(QStringLiteral("Angaben wurden nicht übernommen:")), fall.notiert) << notiz.toStdString();
+        EXPECT_EQ(notiz.contains(QStringLiteral("Feld, Clara")), fall.notiert) << notiz.toStdString();
+        liste.close();
+        QFile::remove(fehlerlistenPfad(m));
+    }
+}

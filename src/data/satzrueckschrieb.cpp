@@ -223,4 +223,9 @@ const Satzaufbau& aufbauNamenarchivsatz() {
     return a;
 }
 
+const Satzaufbau& aufbauGeloeschterName() {
+    static const Satzaufbau a{{{0, qint64(sizeof(Namensatz))}}, {WELLAR_FELD(Namensatz, Familienname)}};
+    return a;
+}
+
 } // namespace wellar

@@ -126,5 +126,8 @@ const Satzaufbau& aufbauStaffelsatz();
 const Satzaufbau& aufbauGeleerteMeldung();
 // An entry of a club's swimmer archive (shared by every meet of the data folder).
 const Satzaufbau& aufbauNamenarchivsatz();
+// A person deleted in place (a free record or the club's placeholder written over it):
+// only while it is exactly as read, like an emptied entry.
+const Satzaufbau& aufbauGeloeschterName();
 
 } // namespace wellar

@@ -129,5 +129,7 @@ const Satzaufbau& aufbauNamenarchivsatz();
 // A person deleted in place (a free record or the club's placeholder written over it):
 // only while it is exactly as read, like an emptied entry.
 const Satzaufbau& aufbauGeloeschterName();
+// A club of the club archive (shared by every meet of the data folder).
+const Satzaufbau& aufbauVereinsarchivsatz();
 
 } // namespace wellar

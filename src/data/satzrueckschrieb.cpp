@@ -243,4 +243,15 @@ const Satzaufbau& aufbauVereinsarchivsatz() {
     return a;
 }
 
+const Satzaufbau& aufbauAbschnittsatz() {
+    static const Satzaufbau a = [] {
+        using A = Abschnittsatz;
+        Satzaufbau s;
+        s.felder = {WELLAR_FELD(A, Nummer), WELLAR_FELD(A, Datum),    WELLAR_FELD(A, Einlass),
+                    WELLAR_FELD(A, KariSitzung), WELLAR_FELD(A, Beginn), WELLAR_FELD(A, NachEnde)};
+        return s;
+    }();
+    return a;
+}
+
 } // namespace wellar

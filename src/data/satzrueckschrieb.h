@@ -131,5 +131,7 @@ const Satzaufbau& aufbauNamenarchivsatz();
 const Satzaufbau& aufbauGeloeschterName();
 // A club of the club archive (shared by every meet of the data folder).
 const Satzaufbau& aufbauVereinsarchivsatz();
+// A section of Abschnitt.Dat (its dates and times).
+const Satzaufbau& aufbauAbschnittsatz();
 
 } // namespace wellar

@@ -235,4 +235,35 @@ const Satzaufbau& aufbauZeitplansatz() {
     return a;
 }
 
+const Satzaufbau& aufbauGeloeschterName() {
+    static const Satzaufbau a{{{0, qint64(sizeof(Namensatz))}}, {WELLAR_FELD(Namensatz, Familienname)}};
+    return a;
+}
+
+const Satzaufbau& aufbauVereinsarchivsatz() {
+    static const Satzaufbau a = [] {
+        using V = Vereinsarchivsatz;
+        Satzaufbau s;
+        s.felder = {WELLAR_FELD(V, Bezeichnung), WELLAR_FELD(V, Langname), WELLAR_FELD(V, Vereinsort),
+                    WELLAR_FELD(V, Kennzahl),    WELLAR_FELD(V, Archiv),   WELLAR_FELD(V, DSV_Verband)};
+        fuegeElementeHinzu(s.felder, offsetof(V, Reserve), sizeof(PStr<70>), 7);
+        // The archive is searched by club ID; a club moved into this record by a
+        // deletion meanwhile has another one.
+        s.kennung = {WELLAR_FELD(V, Kennzahl)};
+        return s;
+    }();
+    return a;
+}
+
+const Satzaufbau& aufbauAbschnittsatz() {
+    static const Satzaufbau a = [] {
+        using A = Abschnittsatz;
+        Satzaufbau s;
+        s.felder = {WELLAR_FELD(A, Nummer), WELLAR_FELD(A, Datum),    WELLAR_FELD(A, Einlass),
+                    WELLAR_FELD(A, KariSitzung), WELLAR_FELD(A, Beginn), WELLAR_FELD(A, NachEnde)};
+        return s;
+    }();
+    return a;
+}
+
 } // namespace wellar

@@ -128,5 +128,12 @@ const Satzaufbau& aufbauGeleerteMeldung();
 const Satzaufbau& aufbauNamenarchivsatz();
 // A planned event of ME-Start.Dat.
 const Satzaufbau& aufbauZeitplansatz();
+// A person deleted in place (a free record or the club's placeholder written over it):
+// only while it is exactly as read, like an emptied entry.
+const Satzaufbau& aufbauGeloeschterName();
+// A club of the club archive (shared by every meet of the data folder).
+const Satzaufbau& aufbauVereinsarchivsatz();
+// A section of Abschnitt.Dat (its dates and times).
+const Satzaufbau& aufbauAbschnittsatz();
 
 } // namespace wellar

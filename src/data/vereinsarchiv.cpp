@@ -4,6 +4,7 @@
 #include "hinweis.h"
 #include "paths.h"
 #include "recordfile.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 #include "texte.h"
 
@@ -26,11 +27,6 @@ Vereinsarchivsatz alsSatz(const Vereinsarchivdaten& d) {
     setze(s.Archiv, d.archiv);
     setze(s.DSV_Verband, d.verband);
     return s;
-}
-
-Vereinsarchivdaten alsDaten(const Vereinsarchivsatz& s) {
-    return {TrimBlanks(s.Bezeichnung.text()), TrimBlanks(s.Langname.text()), TrimBlanks(s.Vereinsort.text()),
-            TrimBlanks(s.Kennzahl.text()),    TrimBlanks(s.Archiv.text()),   TrimBlanks(s.DSV_Verband.text())};
 }
 
 void keinDatensatz() { ZeigeMeldung(kKeinDatensatz, 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false); }
@@ -69,10 +65,57 @@ int Vereinsarchiv::suche(const QString& vereinsID) const {
     return 0;
 }
 
-Vereinsarchivdaten Vereinsarchiv::lies(int nr) const { return alsDaten(RecordFile<Vereinsarchivsatz>(pfad_).read(nr)); }
+Vereinsarchivdaten Vereinsarchiv::alsDaten(const Vereinsarchivsatz& s) {
+    return {TrimBlanks(s.Bezeichnung.text()), TrimBlanks(s.Langname.text()), TrimBlanks(s.Vereinsort.text()),
+            TrimBlanks(s.Kennzahl.text()),    TrimBlanks(s.Archiv.text()),   TrimBlanks(s.DSV_Verband.text())};
+}
+
+Vereinsarchivdaten Vereinsarchiv::lies(int nr) const { return alsDaten(liesSatz(nr)); }
+
+Vereinsarchivsatz Vereinsarchiv::liesSatz(int nr) const { return RecordFile<Vereinsarchivsatz>(pfad_).read(nr); }
 
 void Vereinsarchiv::schreibe(int nr, const Vereinsarchivdaten& d) const {
     RecordFile<Vereinsarchivsatz>(pfad_).write(nr, alsSatz(d));
+}
+
+bool Vereinsarchiv::schreibeUeberGelesenes(int nr, Vereinsarchivsatz& gelesen, const Vereinsarchivdaten& d) const {
+    const RecordFile<Vereinsarchivsatz> f(pfad_);
+    // The user's change: only the fields whose shown text was edited, so a field the
+    // user left alone meets nothing another station saved there meanwhile.
+    Vereinsarchivsatz geaendert = gelesen;
+    const Vereinsarchivdaten alt = alsDaten(gelesen);
+    const auto nimm = [](PStr<70>& feld, const QString& vorher, const QString& wert) {
+        if (vorher != TrimBlanks(wert)) setze(feld, wert);
+    };
+    nimm(geaendert.Bezeichnung, alt.bezeichnung, d.bezeichnung);
+    nimm(geaendert.Langname, alt.langname, d.langname);
+    nimm(geaendert.Vereinsort, alt.vereinsort, d.vereinsort);
+    nimm(geaendert.Kennzahl, alt.kennzahl, d.kennzahl);
+    nimm(geaendert.Archiv, alt.archiv, d.archiv);
+    nimm(geaendert.DSV_Verband, alt.verband, d.verband);
+    const qint64 g = f.recordSize();
+    bool geschrieben = false;
+    unterSatzsperre(f, [&](const QByteArray& alle) {
+        // Removed meanwhile (the archive's deletion moves the rest down): refused.
+        if (nr < 1 || (qint64(nr) + 1) * g > alle.size()) return;
+        const QByteArray jetzt = alle.mid(qint64(nr) * g, g);
+        QByteArray neu;
+        if (jetzt == recordBytes(gelesen)) {
+            neu = recordBytes(alsSatz(d));
+        } else {
+            const RueckschriebRoh r = fuehreUeberGelesenesZusammen(jetzt, recordBytes(gelesen), recordBytes(geaendert),
+                                                                   aufbauVereinsarchivsatz());
+            if (r.art == Rueckschrieb::Abgewiesen) {
+                gelesen = recordFromBytes<Vereinsarchivsatz>(jetzt);
+                return;
+            }
+            neu = r.jetzt;
+        }
+        if (neu != jetzt) schreibeSaetzeRaw(f, {{nr, neu}});
+        gelesen = recordFromBytes<Vereinsarchivsatz>(neu);
+        geschrieben = true;
+    });
+    return geschrieben;
 }
 
 int Vereinsarchiv::haengeAn(const Vereinsarchivdaten& d) const {

@@ -38,8 +38,17 @@ public:
     // none (also when the file is missing).
     int suche(const QString& vereinsID) const;
     Vereinsarchivdaten lies(int nr) const;
+    // Record `nr` as stored, for a later write over it.
+    Vereinsarchivsatz liesSatz(int nr) const;
+    static Vereinsarchivdaten alsDaten(const Vereinsarchivsatz& s);
     // Writes record `nr` in place, fields trimmed and padded, reserves blank.
     void schreibe(int nr, const Vereinsarchivdaten& d) const;
+    // Writes `d` over record `nr` as it was read (`gelesen`), under the archive's lock:
+    // unchanged meanwhile, it is written whole (trimmed and padded); changed, only the
+    // fields the user changed go over it as it is now. False when another station
+    // changed the same field, put another club there or removed it (nothing written).
+    // Afterwards `gelesen` holds the record as the archive holds it now.
+    bool schreibeUeberGelesenes(int nr, Vereinsarchivsatz& gelesen, const Vereinsarchivdaten& d) const;
     // Appends a new record (creating the file with its template when missing);
     // returns its number.
     int haengeAn(const Vereinsarchivdaten& d) const;

@@ -182,13 +182,21 @@ void DsvImport::LiesDSVAbschnitte() {
             WKDatumInDatei[size_t(n)] = k_.feld(2).left(10);
             return;
         }
-        auto datei = meet_.abschnittDatei();
-        Abschnittsatz a = datei.count() > n ? datei.read(n) : Abschnittsatz{};
-        a.Datum = k_.feld(2).left(10);
-        if (!k_.feld(3).isEmpty()) a.Einlass = k_.feld(3).left(5);
-        if (!k_.feld(4).isEmpty()) a.KariSitzung = k_.feld(4).left(5);
-        if (!k_.feld(5).isEmpty()) a.Beginn = k_.feld(5).left(5);
-        a.NachEnde = !k_.feld(6).isEmpty() && k_.feld(6) == u"J";
+        const auto setze = [this](Abschnittsatz& a) {
+            a.Datum = k_.feld(2).left(10);
+            if (!k_.feld(3).isEmpty()) a.Einlass = k_.feld(3).left(5);
+            if (!k_.feld(4).isEmpty()) a.KariSitzung = k_.feld(4).left(5);
+            if (!k_.feld(5).isEmpty()) a.Beginn = k_.feld(5).left(5);
+            a.NachEnde = !k_.feld(6).isEmpty() && k_.feld(6) == u"J";
+        };
+        const auto datei = meet_.abschnittDatei();
+        if (datei.count() > n) {
+            // Over the section as read: times another station set meanwhile stay.
+            if (!aendereImportSatz(datei, n, aufbauAbschnittsatz(), setze, opt_.nachDemLesen)) meldeNichtGespeichert();
+            return;
+        }
+        Abschnittsatz a{};
+        setze(a);
         datei.write(n, a);
     });
 }

@@ -317,10 +317,32 @@ AktivenAbschluss loeschen(Meet& meet, int& aktivenName, const Namensatz& treffer
         m = *wahl;
     }
     const auto namen = meet.namenDatei();
+    // The club's last placeholder other than K takes the entries; without one, K
+    // itself becomes it, written in the same step that deletes the person.
     Namensatz frei = staffelPlatzhalter();
     frei.SatzNr = uint16_t(k);
     frei.Verein = 0;
-    namen.write(k, frei);
+    if (e.loeschart == Loeschart::Reserviert) {
+        const auto alle = namen.readAll();
+        for (size_t i = alle.size(); i-- > 1;) {
+            if (int(i) != k && alle[i].Verein == c && alle[i].Geschlecht == '.') {
+                m = int(i);
+                break;
+            }
+        }
+        if (m == 0) {
+            frei.Verein = uint16_t(c);
+            m = k;
+        }
+    }
+    // Deleted only while the person is as the form showed it (as found before the
+    // question): a change another station saved meanwhile is not deleted unseen.
+    Namensatz gelesen = e.gelesen && e.gelesen->SatzNr == k ? *e.gelesen : treffer;
+    if (schreibeUeberGelesenes(namen, k, gelesen, frei, aufbauGeloeschterName()) == Rueckschrieb::Abgewiesen)
+        return fehler(AktivenFeld::Keins,
+                      textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gelöscht: ") +
+                          TrimBlanks(treffer.Vorname.text() + QLatin1Char(' ') + treffer.Familienname.text()),
+                      3, false);
     const auto n2 = meet.namen2Datei();
     if (n2.exists() && k < n2.count()) n2.write(k, n2.read(0));
 
@@ -329,22 +351,6 @@ AktivenAbschluss loeschen(Meet& meet, int& aktivenName, const Namensatz& treffer
         // protocols marked out of date there.
         DeleteEntriesOfName(meet, k);
     } else {
-        if (e.loeschart == Loeschart::Reserviert) {
-            const auto alle = namen.readAll();
-            for (size_t i = alle.size(); i-- > 1;) {
-                if (alle[i].Verein == c && alle[i].Geschlecht == '.') {
-                    m = int(i);
-                    break;
-                }
-            }
-            if (m == 0) {
-                Namensatz platzhalter = staffelPlatzhalter();
-                platzhalter.SatzNr = uint16_t(k);
-                platzhalter.Verein = uint16_t(c);
-                namen.write(k, platzhalter);
-                m = k;
-            }
-        }
         if (m != k) uebergibMeldungen(meet, k, m);
     }
     aktivenName = 0;

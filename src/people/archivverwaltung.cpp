@@ -125,18 +125,21 @@ ArchivNutzung sammleArchivNutzung(const ProgramContext& ctx) {
 }
 
 std::optional<QString> loescheArchiv(const ProgramContext& ctx, Archivart art, const QString& eintrag,
-                                     const ArchivNutzung& nutzung) {
+                                     const ArchivNutzung& nutzung, const std::function<void()>& nachDemLesen) {
     if (art == Archivart::Kampfrichter) {
         const int id = TrimBlanks(eintrag) == QStringLiteral("-- ohne Verein --") ? 0 : kampfrichterArchivID(eintrag);
         if (id < 0) return QString();
         if (id != 0 && nutzung.kennzahlen.contains(id)) return QString();
         const auto f = kariArchiv(ctx);
         if (!f.exists()) return std::nullopt;
-        const auto alle = f.readAll();
-        if (alle.empty()) return std::nullopt;
-        // Each judge freed in place: the archive serves every meet and has no lock.
-        for (size_t i = 1; i < alle.size(); ++i)
-            if (alle[i].Verein == id) f.write(qint64(i), alle[0]);
+        if (nachDemLesen) nachDemLesen();
+        // Each judge of the ID freed in place, chosen under the archive's lock from the
+        // records as they are: a record another station gave to another club's judge
+        // meanwhile stays.
+        aendereSaetze(f, [&, leer = std::optional<Kampfrichtersatz>()](Kampfrichtersatz& r, qint64 i) mutable {
+            if (i == 0) leer = r;
+            else if (leer && r.Verein == id) r = *leer;
+        });
         return std::nullopt;
     }
     if (art == Archivart::Schwimmer) {

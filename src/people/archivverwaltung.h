@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace wellar {
@@ -58,8 +59,9 @@ ArchivNutzung sammleArchivNutzung(const ProgramContext& ctx);
 // ID (ID 0 is never in use). Swimmers: erases the archive file unless a club names it.
 // Returns the meet folder name that blocks the deletion (judges: an empty text stands
 // for "in use" too), or nothing when it was deleted. Throws MeetIoError.
+// `nachDemLesen` (tests): called where another station may write before the judges go.
 std::optional<QString> loescheArchiv(const ProgramContext& ctx, Archivart art, const QString& eintrag,
-                                     const ArchivNutzung& nutzung);
+                                     const ArchivNutzung& nutzung, const std::function<void()>& nachDemLesen = {});
 // "alle unbenutzten Archive löschen": the same for every item, silently; returns the
 // items that stayed.
 QStringList loescheUnbenutzteArchive(const ProgramContext& ctx, Archivart art, const QStringList& eintraege);

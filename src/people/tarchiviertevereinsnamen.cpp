@@ -4,6 +4,7 @@
 #include "dateifehler.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
+#include "satzrueckschrieb.h"
 #include "scaling.h"
 #include "texte.h"
 #include "verbandscode.h"
@@ -82,7 +83,10 @@ void TarchivierteVereinsnamen::showEvent(QShowEvent* e) {
 }
 
 void TarchivierteVereinsnamen::FormActivate() {
-    ohneDateifehler([this] { VereinsarchivAngaben = Vereinsarchiv(ctx_).lies(SatzNr); });
+    ohneDateifehler([this] {
+        gelesen_ = Vereinsarchiv(ctx_).liesSatz(SatzNr);
+        VereinsarchivAngaben = Vereinsarchiv::alsDaten(gelesen_);
+    });
     VBezeichnung->setText(VereinsarchivAngaben.bezeichnung);
     VLangname->setText(VereinsarchivAngaben.langname);
     VOrt->setText(VereinsarchivAngaben.vereinsort);
@@ -108,7 +112,16 @@ void TarchivierteVereinsnamen::SchalterOKClick() {
     }
     const Vereinsarchivdaten d{VBezeichnung->text(), VLangname->text(), VOrt->text(), VKennziffer->text(), VArchiv->text(),
                                Verband->currentText()};
-    if (ohneDateifehler([&] { Vereinsarchiv(ctx_).schreibe(SatzNr, d); })) accept();
+    bool geschrieben = false;
+    if (!ohneDateifehler([&] { geschrieben = Vereinsarchiv(ctx_).schreibeUeberGelesenes(SatzNr, gelesen_, d); })) return;
+    if (geschrieben) {
+        accept();
+        return;
+    }
+    // Another station changed the same field or the entry meanwhile: the form stays
+    // open with the user's input.
+    ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert: ") + TrimBlanks(d.bezeichnung), 1,
+                 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
 }
 
 } // namespace wellar

@@ -50,6 +50,8 @@ protected:
 private:
     const ProgramContext& ctx_;
     Vereinsarchivdaten VereinsarchivAngaben;
+    // The record as the form was filled from it: OK writes only over this.
+    Vereinsarchivsatz gelesen_{};
 };
 
 } // namespace wellar

@@ -26,6 +26,10 @@ TEST(Satzrueckschrieb, FieldTablesLieWithinTheirRecordsWithoutOverlap) {
         {"Staffelsatz", aufbauStaffelsatz(), qint64(sizeof(Staffelsatz))},
         {"Namenarchivsatz", aufbauNamenarchivsatz(), qint64(sizeof(Namenarchivsatz))},
         {"geleerter Meldesatz", aufbauGeleerteMeldung(), qint64(sizeof(Meldesatz))},
+        {"geloeschter Name", aufbauGeloeschterName(), qint64(sizeof(Namensatz))},
+        {"Vereinsarchivsatz", aufbauVereinsarchivsatz(), qint64(sizeof(Vereinsarchivsatz))},
+        {"Abschnittsatz", aufbauAbschnittsatz(), qint64(sizeof(Abschnittsatz))},
+        {"ME_Start_Satz", aufbauZeitplansatz(), qint64(sizeof(ME_Start_Satz))},
     };
     for (const Fall& f : faelle) {
         std::vector<Feldbereich> felder = f.aufbau.felder;

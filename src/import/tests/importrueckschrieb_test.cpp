@@ -416,3 +416,36 @@ TEST(ImportRueckschrieb, DsvResultsWriteNationsOnlyOverTheRecordAsRead) {
         QFile::remove(fehlerlistenPfad(m));
     }
 }
+
+TEST(ImportRueckschrieb, EventListCompletesSectionsOnlyWhatItRead) {
+    const QByteArray text = "FORMAT:Wettkampfdefinitionsliste;7;\r\nABSCHNITT:1;12.05.2024;;;09:00;;\r\nDATEIENDE\r\n";
+    const auto abschnitte = [](Meet& m) { return dateiname(m.abschnittDatei()); };
+    const auto abschnitt = [](Ziel& z) { return z.meet().abschnittDatei().read(1); };
+    const Fremd faelle[] = {
+        {"Einlass anderswo", abschnitte, {},
+         [](Meet& m, qint64 nr) { aendereSatz(m.abschnittDatei(), nr, [](Abschnittsatz& a) { a.Einlass = QStringLiteral("07:45"); }); },
+         false,
+         [&](Ziel& z) {
+             EXPECT_EQ(abschnitt(z).Einlass.text(), QStringLiteral("07:45"));
+             EXPECT_EQ(abschnitt(z).Beginn.text(), QStringLiteral("09:00"));
+         }},
+        {"Beginn anderswo", abschnitte, {},
+         [](Meet& m, qint64 nr) { aendereSatz(m.abschnittDatei(), nr, [](Abschnittsatz& a) { a.Beginn = QStringLiteral("10:00"); }); },
+         true,
+         [&](Ziel& z) {
+             EXPECT_EQ(abschnitt(z).Beginn.text(), QStringLiteral("10:00"));
+             EXPECT_EQ(abschnitt(z).Datum.text(), QStringLiteral("01.01.2024"));
+         }},
+    };
+    pruefeFaelle(faelle, [&](Ziel& z, Frager& f, NachDemLesen hook) {
+        Abschnittsatz alt{};
+        alt.Datum = QStringLiteral("01.01.2024");
+        z.meet().abschnittDatei().replaceAll({Abschnittsatz{}, alt});
+        DsvDatei d;
+        d.zeilen = dsvArbeitskopie(dsvText(text));
+        DsvKontext k;
+        DsvImport imp(z.meet(), f, d, k, 'W', {.nachDemLesen = hook});
+        imp.LiesDSVAbschnitte();
+        return true;
+    });
+}

@@ -351,6 +351,67 @@ TEST(AktivenDialog, DeletingHandsEntriesOverThreeWays) {
     }
 }
 
+// Another station saves between the form being filled and the user's "Ja" (or
+// between filling and OK): the person is deleted only as the form showed it.
+TEST(AktivenDialog, DeletingOnlyThePersonAsShown) {
+    struct Antworten : ScriptedMessages {
+        std::function<void()> beimFragen;
+        int zeige(const Meldung& m) override {
+            if (m.text == QStringLiteral("Soll der Name gelöscht werden?") && beimFragen) beimFragen();
+            return ScriptedMessages::zeige(m);
+        }
+    };
+    enum Wann { VorOk, BeiDerFrage };
+    struct Fall {
+        const char* name;
+        Wann wann;
+        std::function<void(Namensatz&)> fremd; // none: nothing changed
+        const char* familienname;              // in the file afterwards (empty: deleted)
+    };
+    const std::vector<Fall> faelle = {
+        {"unchanged", BeiDerFrage, {}, ""},
+        {"ID given at the question", BeiDerFrage, [](Namensatz& n) { n.WkPass.set("4711"); }, "Berg"},
+        {"taken by another swimmer at the question", BeiDerFrage,
+         [](Namensatz& n) { n.Familienname.set("Kern"); n.Vorname.set("Carla"); }, "Kern"},
+        {"ID given before OK", VorOk, [](Namensatz& n) { n.WkPass.set("4711"); }, "Berg"},
+    };
+    for (const Fall& f : faelle) {
+        auto s = makeStandardMeet();
+        Antworten msgs;
+        msgs.answer(mrJa);
+        Meet& m = s.meet();
+        const auto namen = m.namenDatei();
+        AktivenEingabe e = ladeAktiven(m, namen.read(s.anna), false);
+        e.verein = QStringLiteral("SV Nord");
+        e.loeschen = true;
+        const auto aendere = [&] {
+            if (!f.fremd) return;
+            Namensatz n = namen.read(s.anna);
+            f.fremd(n);
+            namen.write(s.anna, n);
+        };
+        if (f.wann == VorOk) aendere();
+        else msgs.beimFragen = aendere;
+        const Meldesatz vorher = meldung(m, s.wkFreistil, 1);
+        int nr = s.anna;
+        const AktivenAbschluss a = schliesseAktivenDialog(m, nr, e, {});
+        const Namensatz jetzt = namen.read(s.anna);
+        if (!*f.familienname) {
+            EXPECT_EQ(a.ausgang, AktivenAbschluss::Geloescht) << f.name;
+            EXPECT_EQ(jetzt.Verein, 0) << f.name;
+            EXPECT_EQ(msgs.shown.size(), 1u) << f.name;
+            continue;
+        }
+        EXPECT_EQ(a.ausgang, AktivenAbschluss::Offen) << f.name;
+        EXPECT_EQ(nr, s.anna) << f.name;
+        EXPECT_EQ(jetzt.Familienname.text(), f.familienname) << f.name;
+        EXPECT_EQ(jetzt.Verein, s.clubNord) << f.name;
+        EXPECT_EQ(recordBytes(meldung(m, s.wkFreistil, 1)), recordBytes(vorher)) << f.name;
+        ASSERT_EQ(msgs.shown.size(), 2u) << f.name;
+        EXPECT_EQ(msgs.shown[1].text, textSatzInzwischenGeaendert() + "\n\nNicht gelöscht: Anna Berg") << f.name;
+    }
+}
+
 // Swim-off entries go with a deleted or merged person like its entries: left on
 // the freed record, the next person saved there would take them over.
 TEST(AktivenDialog, NachschwimmerGehenMitDenMeldungen) {

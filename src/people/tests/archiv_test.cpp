@@ -112,6 +112,26 @@ TEST(Archivverwaltung, JudgesListedByClubIdAndDeletedUnlessAMeetUsesTheId) {
     EXPECT_EQ(alle[1].Name.text(), "Meier, Anna");
 }
 
+// Another station gives a freed record to another club's judge while the club's
+// judges are being deleted: that judge stays, the club's go.
+TEST(Archivverwaltung, DeletingJudgesOfAnIdLeavesARecordReusedMeanwhile) {
+    MeetBuilder b;
+    const ProgramContext& ctx = b.ctx();
+    schreibeKariArchiv(ctx, {richter("Klein, Karl", 555, 3), richter("Lang, Lea", 555, 2)});
+    const RecordFile<Kampfrichtersatz> f(kampfrichterArchivDatei(ctx));
+    const auto andereStation = [&] {
+        Kampfrichtersatz k = richter("Roth, Rita", 777, 1);
+        k.SatzNrArchiv = 2;
+        f.write(2, k);
+    };
+    EXPECT_FALSE(loescheArchiv(ctx, Archivart::Kampfrichter, "     555", sammleArchivNutzung(ctx), andereStation));
+    const auto alle = f.readAll();
+    ASSERT_EQ(alle.size(), 3u);
+    EXPECT_EQ(recordBytes(alle[1]), recordBytes(alle[0]));
+    EXPECT_EQ(alle[2].Name.text(), "Roth, Rita");
+    EXPECT_EQ(alle[2].Verein, 777);
+}
+
 TEST(NamenDlgArchiv, InputChecksInTheirOrder) {
     struct Fall {
         ArchivEingabe e;

@@ -3,6 +3,7 @@
 #include "events/twkauswahldialog.h"
 #include "scaling.h"
 #include "meetbuilder.h"
+#include "satzrueckschrieb.h"
 #include "scriptedmessages.h"
 #include "tarchiviertevereinsnamen.h"
 #include "tvereindlg.h"
@@ -524,6 +525,57 @@ TEST(ArchivierteVereinsnamen, ForeignClubNeedsAnAssociationUnlessDeleted) {
     const Vereinsarchivsatz s = RecordFile<Vereinsarchivsatz>(archiv.pfad()).read(1);
     EXPECT_EQ(s.Vereinsort.text(), QStringLiteral("Linz") + QString(66, u' '));
     EXPECT_EQ(s.DSV_Verband.text().trimmed(), QStringLiteral("DSV - Bayern [02]"));
+}
+
+// Another station changes the archive while the dialog is open: OK writes only the
+// fields the user changed, over the entry as it is now, or refuses and stays open.
+TEST(ArchivierteVereinsnamen, SavesOnlyOverTheEntryAsShown) {
+    struct Fall {
+        const char* name;
+        std::function<void(const Vereinsarchiv&)> fremd;
+        bool gespeichert;
+        const char* ort1, *langname1; // record 1 afterwards
+    };
+    const auto aendere = [](int nr, auto feld) {
+        return [=](const Vereinsarchiv& a) {
+            const RecordFile<Vereinsarchivsatz> f(a.pfad());
+            Vereinsarchivsatz s = f.read(nr);
+            feld(s);
+            f.write(nr, s);
+        };
+    };
+    const std::vector<Fall> faelle = {
+        {"long name meanwhile", aendere(1, [](Vereinsarchivsatz& s) { s.Langname.setPadded("SC Wien 1900"); }), true,
+         "Linz", "SC Wien 1900"},
+        {"the same place meanwhile", aendere(1, [](Vereinsarchivsatz& s) { s.Vereinsort.setPadded("Graz"); }), false,
+         "Graz", "SC Wien"},
+        {"entry deleted, the next moved up", [](const Vereinsarchiv& a) { ASSERT_TRUE(a.loesche(1)); }, false, "Salzburg",
+         "SV Salzburg"},
+    };
+    for (const Fall& f : faelle) {
+        ScriptedMessages msgs;
+        MeetBuilder b;
+        const Vereinsarchiv archiv(b.ctx());
+        archiv.haengeAn({"Wien", "SC Wien", "Wien", "0042", "WIEN", "DSV - Bayern [02]"});
+        archiv.haengeAn({"Salzburg", "SV Salzburg", "Salzburg", "0043", "SALZ", "DSV - Bayern [02]"});
+        TarchivierteVereinsnamen d(b.ctx());
+        d.Scalieren();
+        d.SatzNr = 1;
+        d.show();
+        d.VOrt->setText(QStringLiteral("Linz"));
+        f.fremd(archiv);
+        d.SchalterOK->click();
+        const Vereinsarchivdaten jetzt = archiv.lies(1);
+        EXPECT_EQ(jetzt.vereinsort, f.ort1) << f.name;
+        EXPECT_EQ(jetzt.langname, f.langname1) << f.name;
+        EXPECT_EQ(d.isVisible(), !f.gespeichert) << f.name;
+        if (f.gespeichert) {
+            EXPECT_TRUE(msgs.shown.empty()) << f.name;
+        } else {
+            ASSERT_EQ(msgs.shown.size(), 1u) << f.name;
+            EXPECT_EQ(msgs.shown[0].text, textSatzInzwischenGeaendert() + "\n\nNicht gespeichert: Wien") << f.name;
+        }
+    }
 }
 
 // A file error in the middle of a club action is reported while the action's

@@ -25,8 +25,13 @@ const QString kAndereAktiv = QStringLiteral(
     "Es sind derzeit noch andere Anwender aktiv !\n(evtl. auch nur alte temporäre Dateien vorhanden)\n\n"
     "Ausführung nicht möglich !");
 
+// The process that owns the application's window-system connection. A forked copy
+// (several stations simulated in one test run) inherits that connection but not the
+// threads that guard it: it must not process its events, or it waits forever.
+const pid_t kEreignisProzess = getpid();
+
 void verarbeiteNachrichten() {
-    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+    if (QCoreApplication::instance() && getpid() == kEreignisProzess) QCoreApplication::processEvents();
 }
 
 QString tempOrdner(const Meet& meet) {

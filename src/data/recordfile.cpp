@@ -374,11 +374,11 @@ bool schreibeGanz(int fd, const QByteArray& bytes, qint64 pos) {
     return true;
 }
 
-bool liesGanz(int fd, QByteArray& bytes, qint64 laenge) {
+bool liesGanz(int fd, QByteArray& bytes, qint64 laenge, qint64 ab = 0) {
     bytes.resize(laenge);
     qint64 fertig = 0;
     while (fertig < laenge) {
-        const ssize_t r = ::pread(fd, bytes.data() + fertig, size_t(laenge - fertig), off_t(fertig));
+        const ssize_t r = ::pread(fd, bytes.data() + fertig, size_t(laenge - fertig), off_t(ab + fertig));
         if (r < 0 && errno == EINTR) continue;
         if (r <= 0) return false;
         fertig += r;
@@ -506,6 +506,19 @@ void unterSatzsperre(const RawRecordFile& datei, const std::function<void(const 
     } vergessen{datei.path()};
     Satzsperre sperre(datei);
     arbeite(gesperrtGelesen(datei, sperre, gesperrteLaenge(datei, sperre)));
+}
+
+void unterSatzsperreSatz(const RawRecordFile& datei, qint64 nr, const std::function<void(const QByteArray&)>& arbeite) {
+    struct Vergessen {
+        const QString& pfad;
+        ~Vergessen() { Lesepuffer::vergiss(pfad); }
+    } vergessen{datei.path()};
+    Satzsperre sperre(datei);
+    const qint64 g = datei.recordSize();
+    if (nr < 0 || (nr + 1) * g > gesperrteLaenge(datei, sperre)) throw hinterDemDateiende(datei.path(), nr);
+    QByteArray satz;
+    if (!liesGanz(sperre.fd(), satz, g, nr * g)) throw MeetIoError(datei.path(), QStringLiteral("Datei unvollständig gelesen"));
+    arbeite(satz);
 }
 
 qint64 RawRecordFile::appendRaw(const QByteArray& bytes) const {

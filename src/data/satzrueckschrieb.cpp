@@ -58,11 +58,8 @@ RueckschriebRoh fuehreUeberGelesenesZusammen(const QByteArray& jetzt, const QByt
 
 RueckschriebRoh schreibeUeberGelesenesRaw(const RawRecordFile& datei, qint64 nr, const QByteArray& gelesen,
                                           const QByteArray& neu, const Satzaufbau& aufbau) {
-    const qint64 g = datei.recordSize();
     RueckschriebRoh out;
-    unterSatzsperre(datei, [&](const QByteArray& alle) {
-        if (nr < 0 || (nr + 1) * g > alle.size()) throw hinterDemDateiende(datei.path(), nr);
-        const QByteArray jetzt = alle.mid(nr * g, g);
+    unterSatzsperreSatz(datei, nr, [&](const QByteArray& jetzt) {
         out = fuehreUeberGelesenesZusammen(jetzt, gelesen, neu, aufbau);
         if (out.art != Rueckschrieb::Abgewiesen && out.jetzt != jetzt) schreibeSaetzeRaw(datei, {{nr, out.jetzt}});
     });

@@ -46,6 +46,9 @@ void schreibeGesperrtRaw(const RawRecordFile& datei, qint64 ab, const QByteArray
 // lock). For a record changed only where it still holds what the caller computed it
 // from; the Lesepuffer copy of the file is dropped afterwards.
 void unterSatzsperre(const RawRecordFile& datei, const std::function<void(const QByteArray& jetzt)>& arbeite);
+// The same for one record: `arbeite` gets record `nr` as the disk holds it now, read
+// alone (not the whole file). A number beyond the file is the standard file error.
+void unterSatzsperreSatz(const RawRecordFile& datei, qint64 nr, const std::function<void(const QByteArray& satz)>& arbeite);
 
 // Appends the record `baue(n)` built for the number n it really gets.
 template <typename R, typename B>

@@ -125,6 +125,21 @@ Fremd vereinsfall(const char* name, void (*aendere)(Meet&, qint64), bool abgewie
             [pruefe](Ziel& z) { pruefe(z.meet().vereineDatei().read(z.verein)); }};
 }
 
+// The two club cases of the DSV entry lists: the phone changed elsewhere refuses the
+// contact line (whose street then is not taken); a remark elsewhere keeps both.
+Fremd telefonfall(const QString& strasse) {
+    return vereinsfall("Telefon des Vereins", telefonAnderswo, true, [strasse](const Vereinssatz& v) {
+        EXPECT_EQ(v.Telefon.text(), QStringLiteral("0999"));
+        EXPECT_NE(v.Strasse.text(), strasse);
+    });
+}
+Fremd bemerkungsfall(const QString& strasse) {
+    return vereinsfall("Bemerkung des Vereins", bemerkungAnderswo, false, [strasse](const Vereinssatz& v) {
+        EXPECT_EQ(v.Bemerkung[0].text(), QStringLiteral("Kasse"));
+        EXPECT_EQ(v.Strasse.text(), strasse);
+    });
+}
+
 const QString kHinweis = QStringLiteral("inzwischen an einem anderen Arbeitsplatz geändert");
 
 // Runs `lauf` (the import, with the hook) once per case; a refused record is named
@@ -158,16 +173,8 @@ TEST(ImportRueckschrieb, DsvEntryListCompletesOnlyWhatItRead) {
                             "PNMELDUNG:Berg, Anna;123456;101;W;2010;;1;GER;;;\r\n"
                             "HANDICAP:101;DBS1;IPC1;S9;SB4;SM9;Ausnahme 1;\r\nDATEIENDE\r\n";
     const Fremd faelle[] = {
-        vereinsfall("Telefon des Vereins", telefonAnderswo, true,
-                    [](const Vereinssatz& v) {
-                        EXPECT_EQ(v.Telefon.text(), QStringLiteral("0999"));
-                        EXPECT_NE(v.Strasse.text(), QStringLiteral("Hafenweg 1"));
-                    }),
-        vereinsfall("Bemerkung des Vereins", bemerkungAnderswo, false,
-                    [](const Vereinssatz& v) {
-                        EXPECT_EQ(v.Bemerkung[0].text(), QStringLiteral("Kasse"));
-                        EXPECT_EQ(v.Strasse.text(), QStringLiteral("Hafenweg 1"));
-                    }),
+        telefonfall(QStringLiteral("Hafenweg 1")),
+        bemerkungsfall(QStringLiteral("Hafenweg 1")),
         {"Trainer der Person", namen2, {},
          [](Meet& m, qint64 nr) { aendereSatz(m.namen2Datei(), nr, [](Namen2Satz& n) { n.TrainerNr = int16_t(42); }); }, true,
          [](Ziel& z) {
@@ -209,16 +216,8 @@ TEST(ImportRueckschrieb, ClassicEntryListCompletesTheClubOnlyWhereItRead) {
                             "WETTKAMPF: 1; 1; 100FW;\r\nVEREIN: SV Möwe;\r\nVEREINSNUMMER: 1234; LSV: 09; NATION: GER;\r\n"
                             "ANSPRECHPARTNER: Karla Kranich; Weg 1; 12345; Teststadt; GER; 0123 456; ; ;\r\nDATEIENDE\r\n";
     const Fremd faelle[] = {
-        vereinsfall("Telefon des Vereins", telefonAnderswo, true,
-                    [](const Vereinssatz& v) {
-                        EXPECT_EQ(v.Telefon.text(), QStringLiteral("0999"));
-                        EXPECT_NE(v.Strasse.text(), QStringLiteral("Weg 1"));
-                    }),
-        vereinsfall("Bemerkung des Vereins", bemerkungAnderswo, false,
-                    [](const Vereinssatz& v) {
-                        EXPECT_EQ(v.Bemerkung[0].text(), QStringLiteral("Kasse"));
-                        EXPECT_EQ(v.Strasse.text(), QStringLiteral("Weg 1"));
-                    }),
+        telefonfall(QStringLiteral("Weg 1")),
+        bemerkungsfall(QStringLiteral("Weg 1")),
     };
     pruefeFaelle(faelle, [&](Ziel& z, Frager& f, NachDemLesen hook) {
         DsvDatei d;

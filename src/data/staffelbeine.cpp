@@ -210,13 +210,11 @@ Rueckschrieb schreibeStaffelmeldungUeberGelesenes(const RecordFile<Meldesatz>& m
     if (gelesen.beine.size() != neu.beine.size()) throw beineUngleich(datei.path());
     const bool mitBeinen = !gelesen.beine.empty();
     if (mitBeinen && uint16_t(gelesen.meldung.StaffelAbNr) == 0) throw ohneBeine(datei.path());
-    const qint64 gm = qint64(sizeof(Meldesatz)), gs = qint64(sizeof(Staffelsatz));
+    const qint64 gs = qint64(sizeof(Staffelsatz));
     const qint64 ab = mitBeinen ? beinSatz(gelesen.meldung, 1) : 0;
     Rueckschrieb art = Rueckschrieb::Abgewiesen;
     // The entry file's lock before the leg file's, the order every writer of both keeps.
-    unterSatzsperre(meldungen, [&](const QByteArray& alleM) {
-        if (n < 0 || (n + 1) * gm > alleM.size()) throw hinterDemDateiende(meldungen.path(), n);
-        const QByteArray jetztM = alleM.mid(n * gm, gm);
+    unterSatzsperreSatz(meldungen, n, [&](const QByteArray& jetztM) {
         const RueckschriebRoh rm =
             fuehreUeberGelesenesZusammen(jetztM, recordBytes(gelesen.meldung), recordBytes(neu.meldung), aufbauMeldesatz());
         gelesen.meldung = recordFromBytes<Meldesatz>(jetztM);

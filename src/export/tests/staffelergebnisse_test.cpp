@@ -1,0 +1,145 @@
+// Relay results read from a DSV 7 result list take the scoring group the file
+// names (or the one their members' age falls in), are placed by the sort and go
+// out in every list; a relay that fits no group is named by the import, and no
+// list writes its members or splits without its result line.
+#include "dsv7pruefer.h"
+
+#include "export/dsvergebnisliste.h"
+#include "heats/protokollsortierung.h"
+#include "import/dsvdatei.h"
+#include "import/dsvergebnisimport.h"
+#include "import/fehlerliste.h"
+
+#include "codepages.h"
+#include "meetbuilder.h"
+#include "scriptedmessages.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace wellar;
+using wellar::test::MeetBuilder;
+using wellar::test::ScriptedMessages;
+
+namespace {
+
+QByteArray staffelLies(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class StaffelErgebnisFrager : public ImportFrager {
+public:
+    int v = 0;
+    VereinsAntwort verein(const ImportVerein&) override { return {v, false}; }
+    bool titelAbweichungUebernehmen(const TitelAbweichung&) override { return true; }
+    bool handicapZuordnung(Meet&) override { return false; }
+};
+
+// A masters relay event (groups 100-119 and 120-159 years) and a relay event of
+// the years 2004 to 2007, no entries.
+struct Staffelmeet {
+    MeetBuilder b;
+    int verein = 0;
+    Staffelmeet() {
+        b.title(QStringLiteral("Pokal"), QStringLiteral("Köln"));
+        Abschnittsatz a{};
+        a.Nummer = 1;
+        a.Datum = QStringLiteral("12.05.2024");
+        a.Beginn = QStringLiteral("09:00");
+        b.meet().abschnittDatei().write(1, a);
+        verein = b.addClub(QStringLiteral("SV Möwe"), QStringLiteral("Moewe"));
+        b.setClubDetails(verein, QStringLiteral("DSV - Niedersachsen [09]"), QStringLiteral("SV Möwe"));
+        Vereinssatz v = b.meet().vereineDatei().read(verein);
+        v.Kennzahl = QStringLiteral("0012");
+        b.meet().vereineDatei().write(verein, v);
+        auto gruppe = [&](const char* titel, const char* alt, const char* jung, bool serie) {
+            return b.addTemplate([&](Wertungskonservensatz& k) {
+                k.Gruppentitel = QString::fromUtf8(titel);
+                k.alt = QString::fromUtf8(alt);
+                k.jung = QString::fromUtf8(jung);
+                k.Serientitel = serie;
+                k.Einzelwertung = false;
+            });
+        };
+        const int ak100 = gruppe("100-119 Jahre", "1901", "1901", false);
+        const int ak120 = gruppe("120-159 Jahre", "1902", "1902", false);
+        const int jugend = gruppe("Jugend", "2004", "2007", true);
+        b.addEvent({.alpha = "1", .name = " 4x50 m Freistil", .geschlecht = 'X', .staffelteilnehmer = 4});
+        b.addEvent({.alpha = "2", .name = " 4x50 m Lagen", .geschlecht = 'X', .staffelteilnehmer = 4});
+        b.setCategory(1, 1, ak100);
+        b.setCategory(1, 2, ak120);
+        b.setCategory(2, 1, jugend);
+        Zwischenzeitensatz z{};
+        z.Strecke[30] = 50;
+        for (int wk : {1, 2}) b.meet().zZeitenDatei().write(wk, z);
+        QDir().mkpath(b.meet().path(QStringLiteral("Export")));
+    }
+    Meet& meet() { return b.meet(); }
+    std::vector<Meldesatz> meldungen(int wk) {
+        meet().AssignEventFiles(wk);
+        return meet().meldungDatei().readAll();
+    }
+    QString jahrgang(int wk, size_t i) { return meet().namenDatei().read(meldungen(wk)[i].Name).Jahrgang.text(); }
+    void importiere(const QString& zeilen) {
+        DsvDatei d;
+        d.zeilen = dsvArbeitskopie(QStringLiteral("FORMAT:Wettkampfergebnisliste;7;\r\nABSCHNITT:1;12.05.2024;09:00;;\r\n"
+                                                  "WETTKAMPF:1;E;1;4;50;F;GL;X;SW;;;\r\nWETTKAMPF:2;E;1;4;50;L;GL;X;SW;;;\r\n"
+                                                  "WERTUNG:1;E;11;AK;100+;;;100-119 Jahre;\r\nWERTUNG:1;E;12;AK;120+;;;120-159 Jahre;\r\n"
+                                                  "WERTUNG:1;E;13;AK;160+;;;160-199 Jahre;\r\nWERTUNG:2;E;21;JG;2004;2007;;Jugend;\r\n"
+                                                  "VEREIN:SV Möwe;0012;09;GER;\r\n") +
+                                   zeilen + QStringLiteral("DATEIENDE\r\n"));
+        StaffelErgebnisFrager f;
+        f.v = verein;
+        DsvKontext k;
+        DsvErgebnisImport imp(meet(), f, d, k);
+        EXPECT_TRUE(imp.lauf_E());
+    }
+};
+
+QString staffelmitglieder(const QString& id, const int (&jahre)[4]) {
+    QString z;
+    for (int leg = 1; leg <= 4; ++leg)
+        z += QStringLiteral("STAFFELPERSON:%1;1;E;Schwimmer, Nr%2;;%2;M;%3;;GER;;;\r\n").arg(id).arg(leg).arg(jahre[leg - 1]);
+    return z;
+}
+
+} // namespace
+
+// A relay the lists leave out (its year fits none of the event's groups) leaves out
+// its STAFFEL, member and split lines too; a team of a year range names its class.
+TEST(Staffelergebnisse, NoMembersOrSplitsWithoutTheResultLine) {
+    ScriptedMessages msgs;
+    msgs.answer(mrJa);
+    Staffelmeet s;
+    auto& b = s.b;
+    const int anna = b.addSwimmer(s.verein, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("1970"), 'W');
+    const int ohneGruppe = b.addSwimmer(s.verein, QStringLiteral("1. Mannschaft"), QString(), QString(), 'S');
+    const int jugend = b.addSwimmer(s.verein, QStringLiteral("2. Mannschaft"), QString(), QStringLiteral("2005"), 'S');
+    for (const auto& [wk, team] : {std::pair{1, ohneGruppe}, std::pair{2, jugend}}) {
+        const int m = b.addEntry(wk, team);
+        b.setPlacing(wk, m, 1, 'A', QStringLiteral(" 2:10,00"), 1, 0);
+        const int leg = b.relayMember(wk, m, 1, anna);
+        s.meet().AssignEventFiles(wk);
+        Staffelsatz st = s.meet().staffelDatei().read(leg);
+        st.Zeiten[0] = QStringLiteral(" 0:31,00");
+        s.meet().staffelDatei().write(leg, st);
+    }
+    DsvErgebnislisteAngaben a;
+    a.ordner = s.meet().path(QStringLiteral("Export"));
+    a.wettkaempfe = {1, 2};
+    DsvKontext k;
+    const QByteArray verein = staffelLies(SchreibeVereinsergebnisliste(s.meet(), 7, s.verein, a, k).pfad);
+    const QByteArray wk = staffelLies(SchreibeWettkampfergebnisliste(s.meet(), 7, a).pfad);
+    ASSERT_FALSE(verein.isEmpty());
+    ASSERT_FALSE(wk.isEmpty());
+    EXPECT_EQ(dsvpruefer::zeilenMit(verein, QStringLiteral("STAFFEL:")), QStringList({QStringLiteral("STAFFEL:2;000200001;JG;2004;2007;")}));
+    for (const QByteArray& l : {verein, wk}) {
+        EXPECT_EQ(dsvpruefer::zeilenMit(l, QStringLiteral("STAFFELPERSON:000100001;")), QStringList());
+        EXPECT_EQ(dsvpruefer::zeilenMit(l, QStringLiteral("STZWISCHENZEIT:000100001;")), QStringList());
+        EXPECT_EQ(dsvpruefer::zeilenMit(l, QStringLiteral("STAFFELPERSON:000200001;")).size(), 1);
+        EXPECT_EQ(dsvpruefer::zeilenMit(l, QStringLiteral("STZWISCHENZEIT:000200001;")).size(), 1);
+    }
+}

@@ -252,8 +252,15 @@ int DsvImport::SucheWertungskonserve(const Wertungskonservensatz& k) {
 }
 
 bool DsvImport::BestimmeWertungsgruppe(Wertungskonservensatz& k, const WkTitelSatz& wk, int art, int unten, int oben) {
+    if (WertungsgruppeAusKlasse(k, wk, k_.feld(art), k_.feld(unten), k_.feld(oben))) return true;
+    melde(QStringLiteral("Fehler bei der Identifizierung der Altersklasse:\n") + zeile_,
+          QStringLiteral("Fehler bei der Identifizierung\nder Altersklasse:\n") + zeile_ + kIgnorieren, k_.FehlerdialogeZeigen, 'E', false);
+    return false;
+}
+
+bool DsvImport::WertungsgruppeAusKlasse(Wertungskonservensatz& k, const WkTitelSatz& wk, const QString& kind, const QString& u,
+                                        const QString& o) {
     const int Y = wk.Datum.text().mid(6, 4).toInt();
-    const QString kind = k_.feld(art), u = k_.feld(unten), o = k_.feld(oben);
     if (kind.toUpper() == u"JG") {
         k.Serientitel = true;
         const QString lo = u.isEmpty() ? QStringLiteral("0") : u;
@@ -305,8 +312,6 @@ bool DsvImport::BestimmeWertungsgruppe(Wertungskonservensatz& k, const WkTitelSa
         k.jung = QString::number(Y - n);
         return true;
     }
-    melde(QStringLiteral("Fehler bei der Identifizierung der Altersklasse:\n") + zeile_,
-          QStringLiteral("Fehler bei der Identifizierung\nder Altersklasse:\n") + zeile_ + kIgnorieren, k_.FehlerdialogeZeigen, 'E', false);
     return false;
 }
 

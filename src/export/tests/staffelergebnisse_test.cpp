@@ -108,6 +108,80 @@ QString staffelmitglieder(const QString& id, const int (&jahre)[4]) {
 
 } // namespace
 
+TEST(Staffelergebnisse, RelaysOfAResultListArePlacedInTheirGroupAndListed) {
+    ScriptedMessages msgs;
+    msgs.answer(mrJa);
+    Staffelmeet s;
+    // Relay 1 in the group the line names, relay 2 disqualified in the other one,
+    // relay 3 in a group the meet lacks (with members whose total age fits no group
+    // either), relay 4 with a scoring the file does not define but members of 110
+    // years together, and a youth relay of the years 2004 to 2007.
+    s.importiere(QStringLiteral("STERGEBNIS:1;E;11;1;;1;R1;SV Möwe;0012;00:02:10,00;;;;\r\n"
+                                "STZWISCHENZEIT:R1;1;E;1;50;00:00:31,00;\r\n"
+                                "STERGEBNIS:1;E;12;0;DS;2;R2;SV Möwe;0012;00:02:20,00;3;Wechsel zu früh;;\r\n"
+                                "STERGEBNIS:1;E;13;1;;3;R3;SV Möwe;0012;00:02:30,00;;;;\r\n"
+                                "STZWISCHENZEIT:R3;1;E;1;50;00:00:35,00;\r\n"
+                                "STERGEBNIS:1;E;99;1;;4;R4;SV Möwe;0012;00:02:40,00;;;;\r\n"
+                                "STERGEBNIS:2;E;21;1;;1;J1;SV Möwe;0012;00:02:50,00;;;;\r\n") +
+                 staffelmitglieder(QStringLiteral("R3"), {1980, 1980, 1980, 1980}) +
+                 staffelmitglieder(QStringLiteral("R4"), {1995, 1996, 1997, 1998}));
+    const auto m1 = s.meldungen(1);
+    ASSERT_EQ(m1.size(), 5u);
+    EXPECT_EQ(s.jahrgang(1, 1), QStringLiteral("1901"));
+    EXPECT_EQ(s.jahrgang(1, 2), QStringLiteral("1902"));
+    EXPECT_EQ(s.jahrgang(1, 3), QString());
+    EXPECT_EQ(s.jahrgang(1, 4), QStringLiteral("1901"));
+    EXPECT_EQ(s.jahrgang(2, 1), QStringLiteral("2004"));
+    // The relay that fits no group is named in the import's error list, before any sort.
+    QFile liste(fehlerlistenPfad(s.meet()));
+    ASSERT_TRUE(liste.open(QIODevice::ReadOnly));
+    const QString notiz = fromCp1252(liste.readAll());
+    liste.close();
+    EXPECT_TRUE(notiz.contains(QStringLiteral("Wettkampf 1: Die Staffel 3. Mannschaft (SV Möwe) passt in keine Wertung des Wettkampfs.")))
+        << notiz.toStdString();
+    EXPECT_FALSE(notiz.contains(QStringLiteral("1. Mannschaft")));
+    EXPECT_FALSE(notiz.contains(QStringLiteral("4. Mannschaft")));
+    QFile::remove(fehlerlistenPfad(s.meet()));
+
+    ProtokollSortierOptionen opt;
+    opt.automatisch = true;
+    Protokollsortierung sortierung(s.meet(), 1, 2, opt);
+    ASSERT_TRUE(sortierung.lauf());
+    EXPECT_EQ(int(s.meldungen(1)[1].Wertung[0].Platz), 1);
+    EXPECT_EQ(int(s.meldungen(1)[4].Wertung[0].Platz), 2);
+    EXPECT_EQ(int(s.meldungen(2)[1].Wertung[0].Platz), 1);
+
+    DsvErgebnislisteAngaben a;
+    a.ordner = s.meet().path(QStringLiteral("Export"));
+    a.wettkaempfe = {1, 2};
+    const QByteArray wk = staffelLies(SchreibeWettkampfergebnisliste(s.meet(), 7, a).pfad);
+    DsvKontext k;
+    const QByteArray verein = staffelLies(SchreibeVereinsergebnisliste(s.meet(), 7, s.verein, a, k).pfad);
+    ASSERT_FALSE(wk.isEmpty());
+    ASSERT_FALSE(verein.isEmpty());
+    for (const QByteArray& b : {wk, verein}) EXPECT_TRUE(dsvpruefer::pruefe(b).isEmpty()) << dsvpruefer::pruefe(b).join(u'\n').toStdString();
+    const QStringList st = dsvpruefer::zeilenMit(wk, QStringLiteral("STERGEBNIS:"));
+    EXPECT_EQ(st, QStringList({QStringLiteral("STERGEBNIS:1;E;1010000;1;;1;000100001;SV Möwe;0012;00:02:10,00;;;;"),
+                               QStringLiteral("STERGEBNIS:1;E;1010000;2;;4;000100004;SV Möwe;0012;00:02:40,00;;;;"),
+                               QStringLiteral("STERGEBNIS:1;E;1020000;0;DS;2;000100002;SV Möwe;0012;00:02:20,00;3;Wechsel zu früh;;"),
+                               QStringLiteral("STERGEBNIS:2;E;2010000;1;;1;000200001;SV Möwe;0012;00:02:50,00;;;;")}))
+        << st.join(u'\n').toStdString();
+    EXPECT_TRUE(dsvpruefer::zeilenMit(verein, QStringLiteral("STAFFELERGEBNIS:"))
+                    .contains(QStringLiteral("STAFFELERGEBNIS:000100002;1;E;1020000;0;00:02:20,00;DS;3;Wechsel zu früh;;")));
+    // Each relay of the club list with its class.
+    EXPECT_EQ(dsvpruefer::zeilenMit(verein, QStringLiteral("STAFFEL:")),
+              QStringList({QStringLiteral("STAFFEL:1;000100001;AK;100+;;"), QStringLiteral("STAFFEL:2;000100002;AK;120+;;"),
+                           QStringLiteral("STAFFEL:4;000100004;AK;100+;;"), QStringLiteral("STAFFEL:1;000200001;JG;2004;2007;")}))
+        << dsvpruefer::zeilenMit(verein, QStringLiteral("STAFFEL:")).join(u'\n').toStdString();
+    // The relay without a group has no result line: neither its members nor its split go out.
+    for (const QByteArray& b : {wk, verein}) {
+        EXPECT_EQ(dsvpruefer::zeilenMit(b, QStringLiteral("STAFFELPERSON:000100003;")), QStringList());
+        EXPECT_EQ(dsvpruefer::zeilenMit(b, QStringLiteral("STZWISCHENZEIT:000100003;")), QStringList());
+        EXPECT_EQ(dsvpruefer::zeilenMit(b, QStringLiteral("STAFFELPERSON:000100004;")).size(), 4);
+        EXPECT_EQ(dsvpruefer::zeilenMit(b, QStringLiteral("STZWISCHENZEIT:000100001;")).size(), 1);
+    }
+}
+
 // A relay the lists leave out (its year fits none of the event's groups) leaves out
 // its STAFFEL, member and split lines too; a team of a year range names its class.
 TEST(Staffelergebnisse, NoMembersOrSplitsWithoutTheResultLine) {

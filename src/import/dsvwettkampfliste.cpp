@@ -334,10 +334,11 @@ void DsvImport::LiesDSVWertungen() {
         }
         WkTitelSatz wk = meet_.wkTitelDatei().read(n);
         int slot = 0;
-        for (int s = 1; s <= 20 && slot == 0; ++s)
+        // Every slot of the event record: the event definition list writes them all.
+        for (int s = 1; s <= kMaxWertungen && slot == 0; ++s)
             if (wk.wertung(s).KonservenNr < 0) slot = s;
         if (slot == 0) {
-            const QString t = QStringLiteral("Es werden maximal 20 Wertungen pro Wettkampf unterstützt.\nWettkampf-Nr. ") + wk.WkNrAlpha.text() +
+            const QString t = QStringLiteral("Es werden maximal %1 Wertungen pro Wettkampf unterstützt.\nWettkampf-Nr. ").arg(kMaxWertungen) + wk.WkNrAlpha.text() +
                               QStringLiteral(" ist unvollständig.");
             melde(t, t + kIgnorieren, k_.FehlerdialogeZeigen, 'E', false);
             return;
@@ -367,7 +368,7 @@ void DsvImport::LiesDSVWertungen() {
     for (const auto& [n, zeilen] : geschlechtsgruppen) {
         WkTitelSatz wk = meet_.wkTitelDatei().read(n);
         bool hatGruppe = false;
-        for (int s = 1; s <= 20; ++s) hatGruppe = hatGruppe || wk.wertung(s).KonservenNr >= 0;
+        for (int s = 1; s <= kMaxWertungen; ++s) hatGruppe = hatGruppe || wk.wertung(s).KonservenNr >= 0;
         for (const auto& [k, zeile] : zeilen) {
             if (hatGruppe) {
                 const QString t = QStringLiteral("Wertung nach Geschlecht in einem Wettkampf anderen Geschlechts:\n") + zeile +
@@ -378,7 +379,7 @@ void DsvImport::LiesDSVWertungen() {
             const int nr = SucheWertungskonserve(k);
             int slot = 0;
             bool schonDa = false;
-            for (int s = 1; s <= 20; ++s) {
+            for (int s = 1; s <= kMaxWertungen; ++s) {
                 if (wk.wertung(s).KonservenNr == nr) schonDa = true;
                 if (slot == 0 && wk.wertung(s).KonservenNr < 0) slot = s;
             }

@@ -180,6 +180,23 @@ TEST(Staffelergebnisse, RelaysOfAResultListArePlacedInTheirGroupAndListed) {
         EXPECT_EQ(dsvpruefer::zeilenMit(b, QStringLiteral("STAFFELPERSON:000100004;")).size(), 4);
         EXPECT_EQ(dsvpruefer::zeilenMit(b, QStringLiteral("STZWISCHENZEIT:000100001;")).size(), 1);
     }
+
+    // The club list read back into a meet without entries: each team in its group again.
+    Staffelmeet ziel;
+    StaffelErgebnisFrager f;
+    f.v = ziel.verein;
+    const auto d = ladeDsvDatei(SchreibeVereinsergebnisliste(s.meet(), 7, s.verein, a, k).pfad, 'E', f);
+    ASSERT_TRUE(d.has_value());
+    ASSERT_TRUE(d->vereinsergebnisliste);
+    DsvKontext k2;
+    DsvErgebnisImport imp(ziel.meet(), f, *d, k2);
+    EXPECT_TRUE(imp.lauf_E());
+    ASSERT_EQ(ziel.meldungen(1).size(), 4u);
+    QStringList jahre;
+    for (size_t i = 1; i <= 3; ++i) jahre << ziel.jahrgang(1, i);
+    EXPECT_EQ(jahre, QStringList({QStringLiteral("1901"), QStringLiteral("1902"), QStringLiteral("1901")}));
+    EXPECT_EQ(ziel.jahrgang(2, 1), QStringLiteral("2004"));
+    EXPECT_FALSE(QFile::exists(fehlerlistenPfad(ziel.meet())));
 }
 
 // A relay the lists leave out (its year fits none of the event's groups) leaves out

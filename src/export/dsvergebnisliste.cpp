@@ -329,6 +329,27 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
                 if (m.Name != r || m.Status == 'k' || m.Status == kStatusLeer) continue;
                 const QString id = staffel ? relayId(ev, m) : QString::number(r);
                 const QString art = DsvEventKind(wks, ev, m.Nachschwimmer);
+                if (m.Status == 'B') {
+                    m.Status = 'A';
+                    m.Endzeit = FormatTimeForStorage(fw ? QStringLiteral(" 0:00:00,00") : QStringLiteral(" 0:00,00"), meet.zeitform());
+                }
+                QStringList ergebnisse;
+                int ersteWertung = 0;
+                for (int slot = 1; slot <= kMaxWertungen; ++slot) {
+                    if (!w.inWertung(wk, slot, m, n.Jahrgang.text())) continue;
+                    if (ersteWertung == 0) ersteWertung = slot;
+                    QString z = (staffel ? QStringLiteral("STAFFELERGEBNIS:") : QStringLiteral("PERSONENERGEBNIS:")) + id + u';' +
+                                DsvEventNumber(wk, ev) + u';' + art + u';' + w.wertungsId(ev, wk, slot, m, n) + u';';
+                    const QString bein = staffel ? (m.Status == 'D' && m.DisquStaffelSchwimmer > 0 ? QString::number(m.DisquStaffelSchwimmer) : QString()) + u';'
+                                                 : QString();
+                    // The time the meet holds goes out with every status, a disqualified one's too.
+                    if (m.Status == 'A') z += QString::number(m.Wertung[size_t(slot - 1)].Platz) + u';' + FormatDsvTime(m.Endzeit.text(), fw) + QStringLiteral(";;") + bein + u';';
+                    else z += QStringLiteral("0;") + FormatDsvTime(m.Endzeit.text(), fw) + u';' + grund(m.Status) + u';' + bein + (m.Status == 'D' ? w.bemerkung(ev, m) : QString()) + u';';
+                    ergebnisse << z + w.pflichtzeitFeld(wk, slot, m) + u';';
+                }
+                // Members and splits refer to a result line: without one (the entry fits
+                // none of the event's scorings) the list holds nothing of the swim.
+                if (ergebnisse.isEmpty()) continue;
                 if (staffel) {
                     QString nummer = nummern.value(int(r)), kommentar;
                     if (nummer.startsWith(u'-')) {
@@ -337,30 +358,24 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
                         kommentar = f.contains(u',') ? f.left(f.indexOf(u',')) : f;
                     }
                     QString klasse = QStringLiteral("JG;0;;");
-                    if (!TrimBlanks(n.Jahrgang.text()).isEmpty())
+                    if (!TrimBlanks(n.Jahrgang.text()).isEmpty()) {
+                        bool gefunden = false;
                         for (const Wertungskonservensatz& kv : w.konserven_)
                             if (kv.alt.text() == n.Jahrgang.text() && kv.jung.text() == n.Jahrgang.text()) {
                                 klasse = WriteDsvAgeClass(kv.alt.text(), kv.jung.text(), true, wk, kv);
+                                gefunden = true;
                                 break;
                             }
+                        // A team of a year range: the class of the first scoring it is ranked in.
+                        if (!gefunden) {
+                            const Wertungskonservensatz& kv = satzAus(w.konserven_, wk.wertung(ersteWertung).KonservenNr, meet.wertungDatei().path());
+                            klasse = WriteDsvAgeClass(kv.alt.text(), kv.jung.text(), true, wk, kv);
+                        }
+                    }
                     l.zeile(QStringLiteral("STAFFEL:") + CleanDsvField(nummer) + u';' + id + u';' + klasse);
                     if (!kommentar.isEmpty()) l.zeile(QStringLiteral("(* ") + kommentar + QStringLiteral(" *)"));
                 }
-                if (m.Status == 'B') {
-                    m.Status = 'A';
-                    m.Endzeit = FormatTimeForStorage(fw ? QStringLiteral(" 0:00:00,00") : QStringLiteral(" 0:00,00"), meet.zeitform());
-                }
-                for (int slot = 1; slot <= kMaxWertungen; ++slot) {
-                    if (!w.inWertung(wk, slot, m, n.Jahrgang.text())) continue;
-                    QString z = (staffel ? QStringLiteral("STAFFELERGEBNIS:") : QStringLiteral("PERSONENERGEBNIS:")) + id + u';' +
-                                DsvEventNumber(wk, ev) + u';' + art + u';' + w.wertungsId(ev, wk, slot, m, n) + u';';
-                    const QString bein = staffel ? (m.Status == 'D' && m.DisquStaffelSchwimmer > 0 ? QString::number(m.DisquStaffelSchwimmer) : QString()) + u';'
-                                                 : QString();
-                    // The time the meet holds goes out with every status, a disqualified one's too.
-                    if (m.Status == 'A') z += QString::number(m.Wertung[size_t(slot - 1)].Platz) + u';' + FormatDsvTime(m.Endzeit.text(), fw) + QStringLiteral(";;") + bein + u';';
-                    else z += QStringLiteral("0;") + FormatDsvTime(m.Endzeit.text(), fw) + u';' + grund(m.Status) + u';' + bein + (m.Status == 'D' ? w.bemerkung(ev, m) : QString()) + u';';
-                    l.zeile(z + w.pflichtzeitFeld(wk, slot, m) + u';');
-                }
+                for (const QString& z : ergebnisse) l.zeile(z);
                 if (staffel)
                     for (const QString& z : w.staffelpersonen(ev, wk, m, id, art, beine)) l.zeile(z);
                 for (const QString& z : w.zwischenzeiten(ev, wk, m, id, art, beine)) l.zeile(z);
@@ -422,7 +437,7 @@ DsvSchreibErgebnis SchreibeWettkampfergebnisliste(Meet& meet, int version, DsvEr
                 m.Status = 'A';
                 m.Endzeit = FormatTimeForStorage(fw ? QStringLiteral(" 0:00:00,00") : QStringLiteral(" 0:00,00"), meet.zeitform());
             }
-            QString letzterSchluessel = nr + u';' + art + u';';
+            QString letzterSchluessel;
             for (int slot = 1; slot <= kMaxWertungen; ++slot) {
                 if (m.Pflichtteilnehmer || !w.inWertung(wk, slot, m, n.Jahrgang.text())) continue;
                 QString z = (staffel ? QStringLiteral("STERGEBNIS:") : QStringLiteral("PNERGEBNIS:")) + nr + u';' + art + u';';
@@ -460,6 +475,8 @@ DsvSchreibErgebnis SchreibeWettkampfergebnisliste(Meet& meet, int version, DsvEr
                 if (!kommentar.isEmpty()) puffer << key + u'B' + u'\t' + QStringLiteral("(* ") + kommentar + QStringLiteral(" *)");
                 letzterSchluessel = key;
             }
+            // Members and splits refer to a result line: none without one.
+            if (letzterSchluessel.isEmpty()) continue;
             if (wk.Staffelteilnehmer > 0)
                 for (const QString& z : w.staffelpersonen(ev, wk, m, id, art, beine)) puffer << letzterSchluessel + u'C' + u'\t' + z;
             for (const QString& z : w.zwischenzeiten(ev, wk, m, id, art, beine)) puffer << letzterSchluessel + u'C' + u'\t' + z;

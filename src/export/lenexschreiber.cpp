@@ -666,6 +666,21 @@ std::optional<QByteArray> SchreibeLenexDokument(Meet& meet, LenexFrager& frager,
     e.kopien = a.kopien;
     LenexSchreiber w(meet, frager, e);
     using A = LenexExportArt;
+    // LENEX requires every athlete's birth date: a person without a year is named
+    // before anything is written, and no document is made.
+    if (a.art != A::Ausschreibung) {
+        QStringList ohneJahr;
+        for (int c = 1; c < int(w.vereine().size()); ++c) {
+            if (a.art == A::Vereinsmeldung ? c != a.verein : w.vereine()[size_t(c)].Archiv.text().startsWith(QStringLiteral("........")))
+                continue;
+            ohneJahr << w.athletenOhneJahrgang(c);
+        }
+        if (!ohneJahr.isEmpty()) {
+            zeigeFehler(QStringLiteral("Ohne Jahrgang kann die LENEX-Datei nicht erstellt werden.\nEs fehlt der Jahrgang bei:\n\n") +
+                        ErsteZeilen(ohneJahr, 15) + QStringLiteral("\n\nExport wird abgebrochen"));
+            return std::nullopt;
+        }
+    }
     const bool enm = a.art == A::EnmAnfrage || a.art == A::Startliste;
     w.WriteLenexHeader(enm && a.isoDeclaration);
     w.OpenLenexMeet(a.art == A::Vereinsmeldung || a.art == A::Ausschreibung);

@@ -141,6 +141,9 @@ public:
 
     // Clubs and names as the document uses them.
     const std::vector<Vereinssatz>& vereine() const { return vereine_; }
+    // "Familienname, Vorname" of every athlete of club `verein` that WriteLenexAthletes
+    // would write without a year of birth (LENEX requires the birth date).
+    QStringList athletenOhneJahrgang(int verein) const;
     // "Lastname, Firstname" of an official (asks once per name and call).
     QString OfficialNameLastFirst(const QString& name);
 
@@ -226,7 +229,8 @@ struct LenexAuftrag {
 };
 
 // Writes one document as the export kind asks. std::nullopt when the user cancelled
-// the handicap mapping (after the note "Der Export wurde abgebrochen !"). Throws
+// the handicap mapping (after the note "Der Export wurde abgebrochen !") and when an
+// athlete to be written has no year of birth (after the error naming them). Throws
 // MeetIoError on a file that cannot be read.
 std::optional<QByteArray> SchreibeLenexDokument(Meet& meet, LenexFrager& frager, const LenexAuftrag& a);
 

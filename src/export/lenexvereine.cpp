@@ -109,6 +109,19 @@ void LenexSchreiber::WriteLenexAthletes(const LenexFlags& f) {
     ende();
 }
 
+QStringList LenexSchreiber::athletenOhneJahrgang(int verein) const {
+    static const QRegularExpression jahr(QStringLiteral("^\\d{4}$"));
+    QStringList aus;
+    for (size_t n = 1; n < namen_.size(); ++n) {
+        const Namensatz& p = namen_[n];
+        if (int(p.Verein) != verein || istStaffel(p) || p.Jahrgang.text() == QStringLiteral("....")) continue;
+        if (p.Familienname.text().contains(QStringLiteral("- Pflichtteilnehmer -"))) continue;
+        if (!jahr.match(p.Jahrgang.text().left(4)).hasMatch())
+            aus << TrimBlanks(p.Familienname.text()) + QStringLiteral(", ") + TrimBlanks(p.Vorname.text());
+    }
+    return aus;
+}
+
 void LenexSchreiber::WriteLenexAthlete(const Namensatz& n, const LenexFlags& f) {
     if (n.Familienname.text().contains(QStringLiteral("- Pflichtteilnehmer -"))) return;
     const int nr = n.SatzNr;
@@ -116,9 +129,8 @@ void LenexSchreiber::WriteLenexAthlete(const Namensatz& n, const LenexFlags& f) 
     QString vorname = txt(n.Vorname.text()), familienname = txt(n.Familienname.text());
     if (meet_.ctx().anonymAusgabe && n2.Anonym) vorname = familienname = QStringLiteral("»anonymised«");
     std::vector<std::pair<QString, QString>> a = {{QStringLiteral("athleteid"), QString::number(nr)}};
-    // A person without a year of birth goes out without the date: "-01-01" or a
-    // made-up year would be refused or taken as true by the reader, and the
-    // athlete with all results would be lost.
+    // The driver refuses a document with an athlete without a year (athletenOhneJahrgang);
+    // never is "-01-01" or a made-up year written.
     static const QRegularExpression jahr(QStringLiteral("^\\d{4}$"));
     const QString jg = n.Jahrgang.text().left(4);
     if (jahr.match(jg).hasMatch()) a.emplace_back(QStringLiteral("birthdate"), jg + QStringLiteral("-01-01"));

@@ -14,6 +14,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace wellar {
 
 DsvErgebnisImport::DsvErgebnisImport(Meet& meet, ImportFrager& frager, const DsvDatei& datei, DsvKontext& kontext,
@@ -283,12 +285,16 @@ void DsvErgebnisImport::LiesDSVPersonenergebnisse(const QString& vereinsname) {
 
 void DsvErgebnisImport::LiesDSVStaffelergebnisse(const QString& vereinsname) {
     Liste ergebnisse, zwischenzeiten, personen;
+    vereinsname_ = vereinsname;
+    staffelWertungen_.clear();
+    staffelKlassen_.clear();
     if (!datei_.vereinsergebnisliste) {
         QSet<QString> ids;
         durchlaufe(QStringLiteral("STERGEBNIS:"), [&] {
             if (k_.feld(8) != vereinsname) return;
             ergebnisse.add(felder({1, 5, 6, 7, 10, 11, 12}));
             ids.insert(k_.feld(7));
+            staffelWertungen_[k_.feld(7) + u';' + k_.feld(1)] << k_.feld(3);
         });
         durchlaufe(QStringLiteral("STZWISCHENZEIT:"), [&] {
             if (ids.contains(k_.feld(1))) zwischenzeiten.add(felder({1, 2, 4, 5, 6}));
@@ -300,9 +306,14 @@ void DsvErgebnisImport::LiesDSVStaffelergebnisse(const QString& vereinsname) {
         QList<QStringList> staffeln;
         durchlaufe(QStringLiteral("STAFFEL:"), [&] { staffeln << felder({1, 2, 3, 4, 5}); });
         QHash<QString, QList<QStringList>> nachId;
-        durchlaufe(QStringLiteral("STAFFELERGEBNIS:"), [&] { nachId[k_.feld(1)] << felder({2, 7, 6, 8, 9}); });
-        for (const QStringList& s : staffeln)
-            for (const QStringList& r : nachId.value(s[1])) ergebnisse.add({r[0], r[1], s[0], s[1], r[2], r[3], r[4]});
+        durchlaufe(QStringLiteral("STAFFELERGEBNIS:"), [&] { nachId[k_.feld(1)] << felder({2, 7, 6, 8, 9, 4}); });
+        for (const QStringList& s : staffeln) {
+            staffelKlassen_[s[1]] = {s[2], s[3], s[4]};
+            for (const QStringList& r : nachId.value(s[1])) {
+                ergebnisse.add({r[0], r[1], s[0], s[1], r[2], r[3], r[4]});
+                staffelWertungen_[s[1] + u';' + r[0]] << r[5];
+            }
+        }
         durchlaufe(QStringLiteral("STZWISCHENZEIT:"), [&] { zwischenzeiten.add(felder({1, 2, 4, 5, 6})); });
         durchlaufe(QStringLiteral("STAFFELPERSON:"), [&] { personen.add(felder({1, 2, 4, 5, 6, 7, 8, 10, 11, 12})); });
     }
@@ -357,11 +368,19 @@ void DsvErgebnisImport::UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, 
         such.Vorname = QString();
         such.Namenzusatz = QString();
         such.WkPass = QString();
-        such.Jahrgang = QString();
+        const WkTitelSatz wk = meet_.wkTitelDatei().read(e);
+        // The team's year places it in its scoring group; a team that fits none is
+        // named now, before the protocol is sorted.
+        bool passt = false;
+        such.Jahrgang = staffelJahrgang(wk, f, personen, passt);
+        if (!passt)
+            SchreibeInFehlerliste(meet_, QStringLiteral("Wettkampf ") + TrimBlanks(GetEventNumberText(meet_, e)) + QStringLiteral(": Die Staffel ") +
+                                             such.Familienname.text() + QStringLiteral(" (") + vereinsname_ +
+                                             QStringLiteral(") passt in keine Wertung des Wettkampfs.\n"
+                                                            "Ihr Ergebnis wird übernommen, erhält aber keinen Platz und erscheint in keiner Liste."));
         such.Geschlecht = 'S';
         abgleich_.suche(such);
         if (such.SatzNr == 0) continue;
-        const WkTitelSatz wk = meet_.wkTitelDatei().read(e);
         meet_.puffer().wk = wk;
         const int nr = AddEntry(meet_, false, e, such.SatzNr, nullZeitGespeichert(fw), false, false, false);
         if (nr < 0) continue;
@@ -391,6 +410,105 @@ void DsvErgebnisImport::UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, 
         if (schreibeStaffelmeldungUeberGelesenes(meet_, meldungen, e, nr, staffel, gelesen, neu) == Rueckschrieb::Abgewiesen)
             meldeAbgewiesen(meldungen, nr);
     }
+}
+
+namespace {
+
+// The writers' rule: a year (blank as "0001") between the template's oldest and
+// youngest year, compared as text.
+bool jahrInWertung(const Wertungskonservensatz& k, const QString& jahr) {
+    const QString unten = k.alt.text() == u"u.ä." ? QStringLiteral("0001") : k.alt.text();
+    const QString oben = k.jung.text() == u"u.j." ? QStringLiteral("9999") : k.jung.text();
+    const QString j = TrimBlanks(jahr).isEmpty() ? QStringLiteral("0001") : jahr;
+    return j >= unten && j <= oben;
+}
+
+// The masters relay class of a total age ("100+" for 100 to 119 years); empty below 80.
+QString gesamtalterKlasse(int alter) {
+    static const int grenzen[] = {360, 320, 280, 240, 200, 160, 120, 100, 80};
+    for (int g : grenzen)
+        if (alter >= g) return QString::number(g) + u'+';
+    return QString();
+}
+
+} // namespace
+
+QStringList DsvErgebnisImport::wertungsklasse(const QString& wkNummer, const QString& id) {
+    if (!wertungslinien_) {
+        wertungslinien_.emplace();
+        durchlaufe(QStringLiteral("WERTUNG:"), [&] {
+            wertungslinien_->insert(TrimBlanks(k_.feld(1)) + u';' + TrimBlanks(k_.feld(3)), felder({4, 5, 6}));
+        });
+    }
+    const QString nr = TrimBlanks(wkNummer);
+    if (const auto it = wertungslinien_->constFind(nr + u';' + TrimBlanks(id)); it != wertungslinien_->cend()) return *it;
+    // Our own lists name a result's scoring with the year, class and swim-off mark
+    // added to the ID of its WERTUNG line.
+    bool ok = false;
+    const qint64 n = TrimBlanks(id).toLongLong(&ok);
+    if (!ok || n <= 0) return {};
+    return wertungslinien_->value(nr + u';' + QString::number(n % 1000000000 / 10000 * 10000));
+}
+
+QString DsvErgebnisImport::staffelJahrgang(const WkTitelSatz& wk, const QStringList& f, const Liste& personen, bool& passt) {
+    std::vector<std::pair<int, Wertungskonservensatz>> gruppen;  // slot, template
+    const auto konserven = meet_.wertungDatei().exists() ? meet_.wertungDatei().readAll() : std::vector<Wertungskonservensatz>{};
+    for (int s = 1; s <= kMaxWertungen; ++s) {
+        const int nr = wk.wertung(s).KonservenNr;
+        if (nr >= 0 && nr < int(konserven.size())) gruppen.emplace_back(s, konserven[size_t(nr)]);
+    }
+    // The year of a group; none for a group of all years, which takes every team.
+    auto jahrDer = [](const Wertungskonservensatz& k) {
+        if (k.alt.text() == u"u.ä.") return k.jung.text() == u"u.j." ? QString() : QStringLiteral("1900");
+        return k.alt.text();
+    };
+    // The event's group of a class: the same years, else the first whose years hold the class's.
+    auto gruppeDerKlasse = [&](const QStringList& klasse) -> std::optional<QString> {
+        if (klasse.size() < 3) return std::nullopt;
+        Wertungskonservensatz k{};
+        if (!WertungsgruppeAusKlasse(k, wk, klasse[0], klasse[1], klasse[2])) return std::nullopt;
+        for (const auto& [s, g] : gruppen)
+            if (g.alt.text() == k.alt.text() && g.jung.text() == k.jung.text()) return jahrDer(g);
+        const QString unten = k.alt.text() == u"u.ä." ? QStringLiteral("0001") : k.alt.text();
+        const QString oben = k.jung.text() == u"u.j." ? QStringLiteral("9999") : k.jung.text();
+        for (const auto& [s, g] : gruppen) {
+            const QString gu = g.alt.text() == u"u.ä." ? QStringLiteral("0001") : g.alt.text();
+            const QString go = g.jung.text() == u"u.j." ? QStringLiteral("9999") : g.jung.text();
+            if (gu <= unten && oben <= go) return jahrDer(g);
+        }
+        return std::nullopt;
+    };
+    std::optional<QString> jahr;
+    for (const QString& id : staffelWertungen_.value(f[3] + u';' + f[0])) {
+        jahr = gruppeDerKlasse(wertungsklasse(f[0], id));
+        if (jahr) break;
+    }
+    if (!jahr) jahr = gruppeDerKlasse(staffelKlassen_.value(f[3]));
+    if (!jahr) {
+        // The members: their total age (masters), else the range of their years.
+        QList<int> jahre;
+        for (const QStringList& p : personen.zeilen) {
+            if (p[0] != f[3] || p[1] != f[0]) continue;
+            bool ok = false;
+            const int j = TrimBlanks(p[6]).toInt(&ok);
+            if (ok && j > 1800) jahre << j;
+        }
+        if (!jahre.isEmpty() && jahre.size() >= wk.Staffelteilnehmer) {
+            const int Y = wk.Datum.text().mid(6, 4).toInt();
+            int alter = 0;
+            for (int j : jahre) alter += Y - j;
+            if (const QString ak = gesamtalterKlasse(alter); !ak.isEmpty()) jahr = gruppeDerKlasse({QStringLiteral("AK"), ak, QString()});
+            if (!jahr) {
+                const auto [mi, ma] = std::minmax_element(jahre.begin(), jahre.end());
+                jahr = gruppeDerKlasse({QStringLiteral("JG"), QString::number(*mi), QString::number(*ma)});
+            }
+        }
+    }
+    if (!jahr && gruppen.size() == 1) jahr = jahrDer(gruppen[0].second);
+    const QString ergebnis = jahr.value_or(QString());
+    passt = false;
+    for (const auto& [s, g] : gruppen) passt = passt || jahrInWertung(g, ergebnis);
+    return ergebnis;
 }
 
 void DsvErgebnisImport::uebernimmStaffelbeine(const QStringList& f, int e, const WkTitelSatz& wk, const Liste& zwischenzeiten,

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace wellar {
@@ -65,6 +66,21 @@ private:
     // One note per event naming the split distances no position took.
     void meldeVerworfeneZwischenzeiten();
     std::map<int, std::set<int>> verworfen_;  // event -> split distances dropped
+
+    // The year a relay team of result line `f` carries in event `wk`: that of the
+    // scoring group the file names for it, else of the group its members' total age or
+    // years fall in, else of the event's only group. Empty when none fits; `passt`
+    // tells whether the team, with that year, is ranked in a group of the event.
+    QString staffelJahrgang(const WkTitelSatz& wk, const QStringList& f, const Liste& personen, bool& passt);
+    // The age class (kind, lower, upper) of WERTUNG line `id` of the file's event
+    // `wkNummer`; empty when the file has none.
+    QStringList wertungsklasse(const QString& wkNummer, const QString& id);
+    QString vereinsname_;
+    // Per relay (meet ID ';' event number): the scoring IDs of its result lines.
+    QHash<QString, QStringList> staffelWertungen_;
+    // Per relay meet ID: the class of its STAFFEL line (club result list).
+    QHash<QString, QStringList> staffelKlassen_;
+    std::optional<QHash<QString, QStringList>> wertungslinien_;  // event ';' ID -> class
 };
 
 } // namespace wellar

@@ -55,6 +55,9 @@ public:
     // Fills a scoring template from the fields of an age class ("JG" years or an
     // "AK" code); false (after the note) when the class is not understood.
     bool BestimmeWertungsgruppe(Wertungskonservensatz& k, const WkTitelSatz& wk, int art, int unten, int oben);
+    // The same from the three texts of a class, without a note: false when not understood.
+    static bool WertungsgruppeAusKlasse(Wertungskonservensatz& k, const WkTitelSatz& wk, const QString& art, const QString& unten,
+                                        const QString& oben);
     int SucheWertungskonserve(const Wertungskonservensatz& k);
 
     bool ImportAbbruch = false;

@@ -252,8 +252,15 @@ int DsvImport::SucheWertungskonserve(const Wertungskonservensatz& k) {
 }
 
 bool DsvImport::BestimmeWertungsgruppe(Wertungskonservensatz& k, const WkTitelSatz& wk, int art, int unten, int oben) {
+    if (WertungsgruppeAusKlasse(k, wk, k_.feld(art), k_.feld(unten), k_.feld(oben))) return true;
+    melde(QStringLiteral("Fehler bei der Identifizierung der Altersklasse:\n") + zeile_,
+          QStringLiteral("Fehler bei der Identifizierung\nder Altersklasse:\n") + zeile_ + kIgnorieren, k_.FehlerdialogeZeigen, 'E', false);
+    return false;
+}
+
+bool DsvImport::WertungsgruppeAusKlasse(Wertungskonservensatz& k, const WkTitelSatz& wk, const QString& kind, const QString& u,
+                                        const QString& o) {
     const int Y = wk.Datum.text().mid(6, 4).toInt();
-    const QString kind = k_.feld(art), u = k_.feld(unten), o = k_.feld(oben);
     if (kind.toUpper() == u"JG") {
         k.Serientitel = true;
         const QString lo = u.isEmpty() ? QStringLiteral("0") : u;
@@ -305,8 +312,6 @@ bool DsvImport::BestimmeWertungsgruppe(Wertungskonservensatz& k, const WkTitelSa
         k.jung = QString::number(Y - n);
         return true;
     }
-    melde(QStringLiteral("Fehler bei der Identifizierung der Altersklasse:\n") + zeile_,
-          QStringLiteral("Fehler bei der Identifizierung\nder Altersklasse:\n") + zeile_ + kIgnorieren, k_.FehlerdialogeZeigen, 'E', false);
     return false;
 }
 
@@ -329,10 +334,11 @@ void DsvImport::LiesDSVWertungen() {
         }
         WkTitelSatz wk = meet_.wkTitelDatei().read(n);
         int slot = 0;
-        for (int s = 1; s <= 20 && slot == 0; ++s)
+        // Every slot of the event record: the event definition list writes them all.
+        for (int s = 1; s <= kMaxWertungen && slot == 0; ++s)
             if (wk.wertung(s).KonservenNr < 0) slot = s;
         if (slot == 0) {
-            const QString t = QStringLiteral("Es werden maximal 20 Wertungen pro Wettkampf unterstützt.\nWettkampf-Nr. ") + wk.WkNrAlpha.text() +
+            const QString t = QStringLiteral("Es werden maximal %1 Wertungen pro Wettkampf unterstützt.\nWettkampf-Nr. ").arg(kMaxWertungen) + wk.WkNrAlpha.text() +
                               QStringLiteral(" ist unvollständig.");
             melde(t, t + kIgnorieren, k_.FehlerdialogeZeigen, 'E', false);
             return;
@@ -362,7 +368,7 @@ void DsvImport::LiesDSVWertungen() {
     for (const auto& [n, zeilen] : geschlechtsgruppen) {
         WkTitelSatz wk = meet_.wkTitelDatei().read(n);
         bool hatGruppe = false;
-        for (int s = 1; s <= 20; ++s) hatGruppe = hatGruppe || wk.wertung(s).KonservenNr >= 0;
+        for (int s = 1; s <= kMaxWertungen; ++s) hatGruppe = hatGruppe || wk.wertung(s).KonservenNr >= 0;
         for (const auto& [k, zeile] : zeilen) {
             if (hatGruppe) {
                 const QString t = QStringLiteral("Wertung nach Geschlecht in einem Wettkampf anderen Geschlechts:\n") + zeile +
@@ -373,7 +379,7 @@ void DsvImport::LiesDSVWertungen() {
             const int nr = SucheWertungskonserve(k);
             int slot = 0;
             bool schonDa = false;
-            for (int s = 1; s <= 20; ++s) {
+            for (int s = 1; s <= kMaxWertungen; ++s) {
                 if (wk.wertung(s).KonservenNr == nr) schonDa = true;
                 if (slot == 0 && wk.wertung(s).KonservenNr < 0) slot = s;
             }

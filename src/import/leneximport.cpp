@@ -284,7 +284,7 @@ bool LenexMeldeImport::lauf() {
         if (gestoppt_) break;
     }
     frager_.meldeFortschritt(gelesen_, personen_);
-    if (!nichtUebernommen_.isEmpty() || !ohneJahrgang_.isEmpty()) {
+    if (!nichtUebernommen_.isEmpty() || !ohneJahrgang_.isEmpty() || !ohneNummer_.isEmpty()) {
         // One message for the whole file, however many times it refuses.
         auto liste = [](const QStringList& l) { return ErsteZeilen(l, 10); };
         QStringList teile;
@@ -294,6 +294,9 @@ bool LenexMeldeImport::lauf() {
         // A person without a year cannot go into a DSV list: the user shall know whom to complete.
         if (!ohneJahrgang_.isEmpty())
             teile << QStringLiteral("%1 Aktive wurden ohne Jahrgang übernommen:\n\n").arg(ohneJahrgang_.size()) + liste(ohneJahrgang_);
+        if (!ohneNummer_.isEmpty())
+            teile << QStringLiteral("%1 Staffeln ohne Nummer erhielten die nächste freie Nummer ihres Vereins:\n\n").arg(ohneNummer_.size()) +
+                         liste(ohneNummer_);
         zeigeWarnung(teile.join(QStringLiteral("\n\n")));
     }
     return !gestoppt_;
@@ -408,6 +411,17 @@ void LenexMeldeImport::liesVerein(const LenexElement& club) {
         liesPerson(*a, false, verein);
         ++gelesen_;
     }
+    // A relay without its number takes the next free one of its club, the same in an
+    // entries and a results run of the file.
+    staffelNummern_.clear();
+    int hoechste = 0;
+    for (const LenexElement* s : club.alle(QStringLiteral("RELAY"))) {
+        bool ok = false;
+        const int n = s->wert(QStringLiteral("number")).toInt(&ok);
+        if (ok) hoechste = std::max(hoechste, n);
+    }
+    for (const LenexElement* s : club.alle(QStringLiteral("RELAY")))
+        if (s->wert(QStringLiteral("number")).isEmpty()) staffelNummern_.insert(s, ++hoechste);
     for (const LenexElement* s : club.alle(QStringLiteral("RELAY"))) {
         if (!weiter()) return;
         liesPerson(*s, true, verein);
@@ -461,7 +475,12 @@ void LenexMeldeImport::liesPerson(const LenexElement& p, bool staffel, int verei
         such_.Geschlecht = 'S';
         such_.Vorname = QString();
         such_.Jahrgang = QString();
-        such_.Familienname = (p.wert(QStringLiteral("number")) + QStringLiteral(". Mannschaft")).left(25);
+        QString nummer = p.wert(QStringLiteral("number"));
+        if (const auto it = staffelNummern_.constFind(&p); it != staffelNummern_.cend()) {
+            nummer = QString::number(*it);
+            ohneNummer_ << QStringLiteral("Zeile %1: %2. Mannschaft").arg(p.zeile).arg(nummer);
+        }
+        such_.Familienname = (nummer + QStringLiteral(". Mannschaft")).left(25);
         staffelnVorhanden_ = true;
         QStringList teile;
         for (const QString& k : {QStringLiteral("agetotalmin"), QStringLiteral("agetotalmax"), QStringLiteral("agemin"),

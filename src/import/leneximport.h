@@ -124,6 +124,10 @@ private:
     bool gestoppt_ = false;
     QStringList nichtUebernommen_;  // times and athletes of the file that were not stored
     QStringList ohneJahrgang_;      // athletes stored without a year of birth
+    // Relays of the current club without `number`: the team number each takes, the
+    // next after the highest its club's relays carry in the file.
+    QHash<const LenexElement*, int> staffelNummern_;
+    QStringList ohneNummer_;        // relays that took such a number
 };
 
 } // namespace wellar

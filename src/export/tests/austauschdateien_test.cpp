@@ -338,9 +338,10 @@ TEST(Austauschdateien, ClassicListsOfARelayWithoutMembers) {
     EXPECT_EQ(v[j + 2], QStringLiteral("DATEIENDE"));
 }
 
-// LENEX results: a person without a year goes out without a birth date (our reader
-// takes such an athlete; "-01-01" it refuses), and a disqualification remark leaves
-// out the announcement time nobody filled in.
+// LENEX results: a person without a year is named before anything is written, and no
+// document is made (LENEX requires every athlete's birth date); without that person
+// the document goes out, and a disqualification remark leaves out the announcement
+// time nobody filled in.
 TEST(Austauschdateien, LenexWithoutYearAndWithoutEmptyAnnouncementTime) {
     Austauschmeet k;
     ScriptedMessages msgs;
@@ -356,12 +357,25 @@ TEST(Austauschdateien, LenexWithoutYearAndWithoutEmptyAnnouncementTime) {
     a.art = LenexExportArt::Ergebnisse;
     a.version = 3;
     a.auswahl[size_t(k.wk)] = true;
+    EXPECT_FALSE(SchreibeLenexDokument(k.b.meet(), frager, a).has_value());
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Ohne Jahrgang kann die LENEX-Datei nicht erstellt werden.\nEs fehlt der Jahrgang bei:\n\nKurz, Kurt")));
+    // A club's entries: only that club's athletes count.
+    a.art = LenexExportArt::Vereinsmeldung;
+    a.verein = k.gut;
+    EXPECT_TRUE(SchreibeLenexDokument(k.b.meet(), frager, a).has_value());
+    a.verein = k.luecke;
+    EXPECT_FALSE(SchreibeLenexDokument(k.b.meet(), frager, a).has_value());
+
+    Namensatz kurt = k.b.meet().namenDatei().read(3);
+    ASSERT_EQ(kurt.Familienname.text(), QStringLiteral("Kurz"));
+    kurt.Jahrgang = QStringLiteral("2007");
+    k.b.meet().namenDatei().write(3, kurt);
+    a.art = LenexExportArt::Ergebnisse;
     const auto doc = SchreibeLenexDokument(k.b.meet(), frager, a);
     ASSERT_TRUE(doc.has_value());
     const QString x = QString::fromUtf8(*doc);
-    EXPECT_FALSE(x.contains(QStringLiteral("birthdate=\"-01-01\"")));
-    EXPECT_FALSE(x.contains(QStringLiteral("birthdate=\"    -01-01\"")));
-    EXPECT_TRUE(x.contains(QStringLiteral("lastname=\"Kurz\"")));
+    EXPECT_EQ(x.count(QStringLiteral("<ATHLETE ")), x.count(QStringLiteral("birthdate=\"")));
+    EXPECT_TRUE(x.contains(QStringLiteral("birthdate=\"2007-01-01\"")));
     EXPECT_TRUE(x.contains(QStringLiteral("birthdate=\"2008-01-01\"")));
     EXPECT_TRUE(x.contains(QStringLiteral("comment=\"Wende nicht regelgerecht\""))) << x.toStdString();
     EXPECT_FALSE(x.contains(QStringLiteral("__:__")));

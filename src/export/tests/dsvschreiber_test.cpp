@@ -467,6 +467,7 @@ TEST(DsvSchreiber, EventListReaderCases) {
                                   "WETTKAMPF:3;E;1;;200;L;GL;X;FS;;;\r\nWETTKAMPF:4;E;1;4;50;F;GL;X;SW;;;\r\n");
     text += QStringLiteral("WERTUNG:4;E;1;AK;80+;;;x;\r\nWERTUNG:1;E;1;AK;C;;;x;\r\nWERTUNG:1;E;1;AK;45;;;x;\r\nWERTUNG:1;E;1;AK;Q;;;x;\r\n");
     for (int i = 0; i < 21; ++i) text += QStringLiteral("WERTUNG:2;E;1;JG;%1;%1;;x;\r\n").arg(1980 + i);
+    for (int i = 0; i < 100; ++i) text += QStringLiteral("WERTUNG:3;E;1;JG;%1;%1;;x;\r\n").arg(1920 + i);
     text += QStringLiteral("PFLICHTZEIT:1;E;JG;2000;2005;00:20:00,00;M;\r\nPFLICHTZEIT:1;E;JG;2000;2005;00:20:00,00;M;\r\n"
                            "MELDEGELD:Meldegeldpauschale;12,5;;\r\nMELDEGELD:Einzelmeldegeld;3,75;;\r\nMELDEGELD:Staffelmeldegeld;8,00;;\r\n"
                            "MELDEGELD:Wkmeldegeld;4,125;2;\r\nMELDEGELD:Wkmeldegeld;1,00;77;\r\nDATEIENDE\r\n");
@@ -510,8 +511,21 @@ TEST(DsvSchreiber, EventListReaderCases) {
     EXPECT_TRUE(eins.contains(QStringLiteral("Jugend C|2011|2012"))) << eins.join(u' ').toStdString();
     EXPECT_TRUE(eins.contains(QStringLiteral("Altersklasse 45|1975|1979")));
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("der Altersklasse:\nWERTUNG:1;E;1;AK;Q;")));
-    // More than 20 categories per event: the rest is noted.
-    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Es werden maximal 20 Wertungen pro Wettkampf unterstützt.\nWettkampf-Nr. 2 ist unvollständig.")));
+    // Every slot of the event record is taken (21 categories beside the new event's
+    // own); only beyond the 99 slots is the rest noted.
+    QStringList zwei;
+    for (int s = 1; s <= kMaxWertungen; ++s) zwei << klasse(2, s);
+    for (int i = 0; i < 21; ++i) EXPECT_TRUE(zwei.contains(QStringLiteral("x|%1|%1").arg(1980 + i)) || zwei.contains(QStringLiteral("|%1|%1").arg(1980 + i))) << i;
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("Wettkampf-Nr. 2 ist unvollständig.")));
+    EXPECT_FALSE(klasse(3, kMaxWertungen).isEmpty());
+    {
+        QFile fl(fehlerlistenPfad(z.meet()));
+        ASSERT_TRUE(fl.open(QIODevice::ReadOnly));
+        const QString notizen = fromCp1252(fl.readAll());
+        EXPECT_TRUE(notizen.contains(QStringLiteral("Es werden maximal 99 Wertungen pro Wettkampf unterstützt.\nWettkampf-Nr. 3 ist unvollständig.")))
+            << notizen.toStdString();
+        EXPECT_FALSE(notizen.contains(QStringLiteral("Wettkampf-Nr. 2 ist unvollständig.")));
+    }
 
     QFile pz(z.meet().path(QStringLiteral("Pflichtzeiten/Datei_1.csv")));
     ASSERT_TRUE(pz.open(QIODevice::ReadOnly));

@@ -660,3 +660,32 @@ TEST(LenexImport, RelayResultGoesOnlyOverTheEntryAndLegsAsAdded) {
         EXPECT_FALSE(msgs.anyContains(textSatzInzwischenGeaendert()));
     }
 }
+
+// A relay without `number` takes the next free team number of its club (after the
+// highest its relays carry in the file), the same in every run of the file, and the
+// closing message names it.
+TEST(LenexImport, RelayWithoutNumberTakesTheNextFreeNumberOfItsClub) {
+    ScriptedMessages msgs;
+    ZielMeet z;
+    VereinsFrager f;
+    f.nummern.insert(QStringLiteral("SV Möwe"), z.verein);
+    const QString relays = QStringLiteral(
+        "<RELAYS><RELAY gender=\"X\"><ENTRIES><ENTRY eventid=\"6500\" entrytime=\"00:02:10.00\"/></ENTRIES></RELAY>"
+        "<RELAY number=\"2\" gender=\"X\"><ENTRIES><ENTRY eventid=\"6500\" entrytime=\"00:02:11.00\"/></ENTRIES></RELAY>"
+        "<RELAY number=\"\" gender=\"X\"><ENTRIES><ENTRY eventid=\"6500\" entrytime=\"00:02:12.00\"/></ENTRIES></RELAY></RELAYS>");
+    for (int lauf = 0; lauf < 2; ++lauf) {
+        LenexDokument d = liesLenexDokument(staffelMeldung({{QStringLiteral("SV Möwe"), relays}}));
+        ASSERT_TRUE(LenexMeldeImport(z.meet(), f, d, 'M').lauf());
+    }
+    QStringList teams;
+    for (const Meldesatz& m : z.meldungen(3))
+        if (m.Name > 0) teams << TrimBlanks(z.meet().namenDatei().read(m.Name).Familienname.text());
+    // The second run finds the same three teams (its entries are asked about as doubles).
+    EXPECT_EQ(teams.mid(0, 3), QStringList({QStringLiteral("3. Mannschaft"), QStringLiteral("2. Mannschaft"), QStringLiteral("4. Mannschaft")}));
+    QSet<int> namen;
+    for (const Meldesatz& m : z.meldungen(3))
+        if (m.Name > 0) namen.insert(m.Name);
+    EXPECT_EQ(namen.size(), 3);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("2 Staffeln ohne Nummer erhielten die nächste freie Nummer ihres Vereins:\n\nZeile ")));
+    EXPECT_FALSE(teams.contains(QStringLiteral(". Mannschaft")));
+}

@@ -341,7 +341,7 @@ void TEingabeMeldungen::showEvent(QShowEvent* e) {
 
 void TEingabeMeldungen::setzeZeitLeer() {
     const bool fw = meet_.puffer().titel.Freiwasser;
-    Meldezeit->setInputMask(QString());
+    ui::brichFeldAb(Meldezeit);
     Meldezeit->setMaxLength(fw ? 11 : 8);
     Meldezeit->setText(fw ? QStringLiteral(" 0:00:00,00") : QStringLiteral(" 0:00,00"));
     EditStartnummer->clear();
@@ -866,7 +866,7 @@ void TEingabeMeldungen::MeldungenDblClick(int zeile) {
     Geschlecht->setCurrentIndex(Geschlecht->findText(geschlechtsWort(n.Geschlecht)));
     ENamenzusatz->setText(n.Namenzusatz.text());
     EWkPass->setText(n.WkPass.text());
-    Meldezeit->setInputMask(QString());
+    ui::brichFeldAb(Meldezeit);
     Meldezeit->setText(meldungsFeld(z, 6));
     EditStartnummer->setText(meldungsFeld(z, 9));
     WkNr->setText(TrimBlanks(meldungsFeld(z, 1)));
@@ -1043,7 +1043,7 @@ bool TEingabeMeldungen::SetzeEingabefelder(const QStringList& felder) {
     if (!zeit.isEmpty()) {
         QString t = zeit;
         t.remove(u':').remove(u',').remove(u'.');
-        this->Meldezeit->setInputMask(QString());
+        ui::brichFeldAb(this->Meldezeit);
         this->Meldezeit->setText(t);
         MeldezeitExit();
     }

@@ -90,6 +90,8 @@ public:
         if (betreten_) betreten_();
     }
 
+    void brichAb() { drin_ = false; }
+
     // False when the leaving step refused the text.
     bool verlasse() {
         if (!drin_) return true;
@@ -230,6 +232,11 @@ bool verlasseFeld(QWidget* feld) {
     if (!schritte || schritte->verlasse()) return true;
     feld->setFocus(Qt::OtherFocusReason);
     return false;
+}
+
+void brichFeldAb(QLineEdit* feld) {
+    if (auto* schritte = Feldschritte::von(feld)) schritte->brichAb();
+    feld->setInputMask(QString());
 }
 
 void alsZeitfeld(QLineEdit* feld, std::function<Zeitform()> form) {

@@ -59,6 +59,9 @@ void betreteFeld(QWidget* feld);
 // Enter, which must not wait for a focus event. False when the step refused the
 // text; the focus is then in the field.
 bool verlasseFeld(QWidget* feld);
+// Ends a visit without its leaving step and removes an edit mask: the program
+// sets the field's text anew (a reset, a line taken for correction).
+void brichFeldAb(QLineEdit* feld);
 
 // Installs the focus handlers of a time field: digits while the field has the
 // focus, the time text otherwise; an invalid time takes the focus back into the

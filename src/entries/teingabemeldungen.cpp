@@ -800,7 +800,7 @@ void TEingabeMeldungen::SchalterMeldungClick() {
             p.setColor(QPalette::Base, GetHintColor(r.stufe));
             ziel->setPalette(p);
         }
-        ziel->setFocus();
+        ui::betreteFeld(ziel);  // entered as by the keyboard: a time as its digits, selected
         return;
     }
     GruppeMeldungen->show();

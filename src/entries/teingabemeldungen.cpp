@@ -2,6 +2,7 @@
 
 #include "beschriftung.h"
 #include "dialoghelfer.h"
+#include "eingabefelder.h"
 #include "eingabe.h"
 #include "eintraege.h"
 #include "hinweis.h"
@@ -98,7 +99,7 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     Vorname = benannt(new QLineEdit(standard), QStringLiteral("Vorname"));
     Vorname->setMaxLength(25);
     Jahrgang = benannt(new QLineEdit(standard), QStringLiteral("Jahrgang"));
-    Jahrgang->setMaxLength(4);
+    Jahrgang->setInputMask(ui::qtEingabemaske(QStringLiteral("9999;1; ")));
     Geschlecht = benannt(new QComboBox(standard), QStringLiteral("Geschlecht"));
     Geschlecht->addItems({QStringLiteral(" männlich"), QStringLiteral(" weiblich"), QStringLiteral(" divers"),
                           QStringLiteral(" Staffel")});
@@ -267,6 +268,9 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
         if (Jahrgang->isEnabled()) LiesWkNr();
     });
     connect(Vorname, &QLineEdit::editingFinished, this, [this] { gemerkterVorname_ = Vorname->text(); });
+    // Typed keys count at once: a window not active sends no focus-out, and a
+    // change of gender refills the first name from what is remembered.
+    connect(Vorname, &QLineEdit::textEdited, this, [this](const QString& t) { gemerkterVorname_ = t; });
     connect(ComboWertungen, &QComboBox::activated, this, [this](int i) {
         Jahrgang->setText(i <= 0 ? QStringLiteral("    ") : wertungsJahre_.value(i - 1));
     });
@@ -296,6 +300,11 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
                        static_cast<QWidget*>(ENamenzusatz), static_cast<QWidget*>(EWkPass), static_cast<QWidget*>(WkNr),
                        static_cast<QWidget*>(ComboWertungen)})
         w->installEventFilter(this);
+    // Entered in any way, these fields select their text, so typing replaces it;
+    // their checks run when they are left, also on "Meldung OK" and Enter.
+    ui::mitFeldschritten(WkNr, {}, {});
+    ui::mitFeldschritten(Jahrgang, {}, [this] { return JahrgangExit(); });
+    ui::mitFeldschritten(Meldezeit, [this] { MeldezeitEnter(); }, [this] { return MeldezeitExit(); });
 }
 
 void TEingabeMeldungen::Scalieren() {
@@ -332,6 +341,7 @@ void TEingabeMeldungen::showEvent(QShowEvent* e) {
 
 void TEingabeMeldungen::setzeZeitLeer() {
     const bool fw = meet_.puffer().titel.Freiwasser;
+    ui::brichFeldAb(Meldezeit);
     Meldezeit->setMaxLength(fw ? 11 : 8);
     Meldezeit->setText(fw ? QStringLiteral(" 0:00:00,00") : QStringLiteral(" 0:00,00"));
     EditStartnummer->clear();
@@ -475,7 +485,7 @@ void TEingabeMeldungen::NameAusListeNehmen() {
     gemerkterVorname_ = f.value(1);
     WechselFeldUeberschriften();
     LiesWkNr();
-    WkNr->setFocus();
+    ui::betreteFeld(WkNr);
 }
 
 void TEingabeMeldungen::WechselFeldUeberschriften() {
@@ -572,18 +582,40 @@ void TEingabeMeldungen::SchalterHandicapClick() {
     for (int i = 0; i < 16; ++i) ComboHandicap[size_t(i)]->setCurrentIndex(wahl[size_t(i)]);
 }
 
-void TEingabeMeldungen::JahrgangExit() {
+bool TEingabeMeldungen::JahrgangExit() {
+    Jahrgang->setPalette(palette());
     const QString t = TrimBlanks(Jahrgang->text());
     const int j = t.toInt();
-    if (t.isEmpty() || (j >= 1900 && j <= 2100)) return;
+    if (t.isEmpty() || (j >= 1900 && j <= 2100)) return true;
     ZeigeMeldung(QStringLiteral("Der Jahrgang ist ungültig !"), 1, 1, skOK, 0, 0, 0, 'E', 1, mrOK, true);
     QPalette p = Jahrgang->palette();
     p.setColor(QPalette::Base, GetHintColor(1));
     Jahrgang->setPalette(p);
     Jahrgang->setFocus();
+    return false;
 }
 
-void TEingabeMeldungen::MeldezeitExit() {
+void TEingabeMeldungen::MeldezeitEnter() {
+    if (meet_.puffer().wk.EndzeitIstDezimal) {
+        // A decimal value is edited as its digits; a time becomes its seconds.
+        const QString t = Meldezeit->text();
+        if (t.contains(u':'))
+            Meldezeit->setText(QString::number(TimeTextToSeconds(t, meet_.zeitform()), 'f', 2)
+                                   .replace(u'.', u',')
+                                   .rightJustified(8, u' '));
+        ui::BeginAmountEdit(Meldezeit);
+        return;
+    }
+    ui::BeginTimeEdit(Meldezeit, meet_.puffer().titel.Freiwasser ? Zeitform::Stunden : Zeitform::Minuten);
+}
+
+bool TEingabeMeldungen::MeldezeitExit() {
+    {
+        // The digits typed under the mask, or a text the program put in.
+        const QString roh = Meldezeit->text();
+        Meldezeit->setInputMask(QString());
+        Meldezeit->setText(roh);
+    }
     if (meet_.puffer().wk.EndzeitIstDezimal) {
         // Events scored by a decimal number: the value with two decimals.
         const QString t = Meldezeit->text();
@@ -593,7 +625,7 @@ void TEingabeMeldungen::MeldezeitExit() {
                                    .rightJustified(8, u' '));
         else
             Meldezeit->setText(betragstext(betragsziffern(QString(t).remove(u'.')).remove(u' ')));
-        return;
+        return true;
     }
     const bool fw = meet_.puffer().titel.Freiwasser;
     const Zeitform form = meet_.zeitform();
@@ -614,7 +646,9 @@ void TEingabeMeldungen::MeldezeitExit() {
         ok = FormatTimeInput(text, form);
         Meldezeit->setText(text);
     }
-    if (!ok || !zeitFormGueltig(Meldezeit->text(), fw)) Meldezeit->setFocus();
+    if (ok && zeitFormGueltig(Meldezeit->text(), fw)) return true;
+    Meldezeit->setFocus();
+    return false;
 }
 
 bool TEingabeMeldungen::EditStartnummerExit() {
@@ -662,18 +696,20 @@ bool TEingabeMeldungen::EditStartnummerExit() {
 
 bool TEingabeMeldungen::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::FocusOut) {
-        if (o == Meldezeit && Meldezeit->isEnabled()) MeldezeitExit();
-        else if (o == Jahrgang && Jahrgang->isEnabled()) JahrgangExit();
-        else if (o == EditStartnummer && EditStartnummer->isVisible()) EditStartnummerExit();
-        if (o == Jahrgang || o == Familienname || o == Vorname) static_cast<QWidget*>(o)->setPalette(palette());
+        // Entry time and year are left through their field steps.
+        if (o == EditStartnummer && EditStartnummer->isVisible()) EditStartnummerExit();
+        if (o == Familienname || o == Vorname) static_cast<QWidget*>(o)->setPalette(palette());
     } else if (e->type() == QEvent::KeyPress &&
                (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return || static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter)) {
         // Enter moves on through the fields.
         auto bereit = [](QWidget* w) { return w->isVisible() && w->isEnabled(); };
+        // The field is left first, whether or not the window is active; a text
+        // its check refused keeps the focus.
+        if (!ui::verlasseFeld(static_cast<QWidget*>(o))) return true;
         auto weiter = [&](std::initializer_list<QWidget*> kandidaten) {
             for (QWidget* w : kandidaten)
                 if (bereit(w)) {
-                    w->setFocus();
+                    ui::betreteFeld(w);
                     return;
                 }
         };
@@ -729,7 +765,9 @@ QStringList TEingabeMeldungen::meldungen() const {
 
 void TEingabeMeldungen::SchalterMeldungClick() {
     gemerkterVorname_ = Vorname->text();
-    if (Meldezeit->hasFocus()) MeldezeitExit();
+    // Fields still being typed in are left first, also when the window is not
+    // active and no focus event comes; a refused text ends here.
+    if (!ui::verlasseFeld(Jahrgang) || !ui::verlasseFeld(Meldezeit)) return;
     MeldungsFelder f;
     f.familienname = Familienname->text();
     f.vorname = Vorname->text();
@@ -762,7 +800,7 @@ void TEingabeMeldungen::SchalterMeldungClick() {
             p.setColor(QPalette::Base, GetHintColor(r.stufe));
             ziel->setPalette(p);
         }
-        ziel->setFocus();
+        ui::betreteFeld(ziel);  // entered as by the keyboard: a time as its digits, selected
         return;
     }
     GruppeMeldungen->show();
@@ -791,7 +829,7 @@ void TEingabeMeldungen::SchalterMeldungClick() {
         Jahrgang->setEnabled(true);
         Familienname->setFocus();
     } else {
-        WkNr->setFocus();
+        ui::betreteFeld(WkNr);  // the next event number replaces the last one
     }
     if (CSVAutomatik) {
         ++CSVSatzNr;
@@ -828,6 +866,7 @@ void TEingabeMeldungen::MeldungenDblClick(int zeile) {
     Geschlecht->setCurrentIndex(Geschlecht->findText(geschlechtsWort(n.Geschlecht)));
     ENamenzusatz->setText(n.Namenzusatz.text());
     EWkPass->setText(n.WkPass.text());
+    ui::brichFeldAb(Meldezeit);
     Meldezeit->setText(meldungsFeld(z, 6));
     EditStartnummer->setText(meldungsFeld(z, 9));
     WkNr->setText(TrimBlanks(meldungsFeld(z, 1)));
@@ -840,7 +879,7 @@ void TEingabeMeldungen::MeldungenDblClick(int zeile) {
     Vorname->setEnabled(!staffel);
     Jahrgang->setEnabled(!staffel);
     if (staffel) WertungsgruppeSuchen();
-    WkNr->setFocus();
+    ui::betreteFeld(WkNr);
 }
 
 void TEingabeMeldungen::KorrAbbruch() {
@@ -1004,6 +1043,7 @@ bool TEingabeMeldungen::SetzeEingabefelder(const QStringList& felder) {
     if (!zeit.isEmpty()) {
         QString t = zeit;
         t.remove(u':').remove(u',').remove(u'.');
+        ui::brichFeldAb(this->Meldezeit);
         this->Meldezeit->setText(t);
         MeldezeitExit();
     }

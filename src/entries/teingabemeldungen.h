@@ -102,8 +102,9 @@ private:
     void WechselFeldUeberschriften();
     void SetzeComboHandicaps();
     void SchalterHandicapClick();
-    void MeldezeitExit();
-    void JahrgangExit();
+    void MeldezeitEnter();
+    bool MeldezeitExit();
+    bool JahrgangExit();
     bool EditStartnummerExit();
     void WertungsgruppeSuchen();
     void setzeZeitLeer();

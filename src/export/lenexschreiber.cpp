@@ -648,15 +648,20 @@ std::optional<QByteArray> SchreibeLenexDokument(Meet& meet, LenexFrager& frager,
     if (a.kontakt) lenexMeetKontakt() = *a.kontakt;
     if (a.idScheme) lenexIdScheme() = *a.idScheme;
     // HANDICAP needs a complete slot mapping; ask before anything is written.
+    // A mapping with slot 0 or a slot twice is no mapping: every class would come
+    // from the wrong slot. Asked again until it is one; a cancelled dialog ends it.
     if (a.version == 3 && lenexIdScheme() > 0) {
-        for (;;) {
+        const auto zuordnung = [&meet] {
             const auto optDatei = meet.optDatei();
-            const QString z = optDatei.exists() && optDatei.count() > 0 ? optDatei.read(0).HandicapZuordnungen.text() : QString();
-            if (z.contains(QLatin1Char('F')) && z.contains(QLatin1Char('B')) && z.contains(QLatin1Char('M'))) break;
-            if (!frager.handicapZuordnung(meet)) {
-                ZeigeMeldung(QStringLiteral("Der Export wurde abgebrochen !"), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
-                return std::nullopt;
-            }
+            return optDatei.exists() && optDatei.count() > 0 ? optDatei.read(0).HandicapZuordnungen.text() : QString();
+        };
+        bool gefragt = true;
+        for (int versuch = 0; !handicapZuordnungVollstaendig(zuordnung()) && gefragt && versuch < 5; ++versuch)
+            gefragt = frager.handicapZuordnung(meet);
+        if (!handicapZuordnungVollstaendig(zuordnung())) {
+            ZeigeMeldung(QStringLiteral("Die Zuordnung der Handicaps ist nicht vollständig !\n\nDer Export wurde abgebrochen !"), 1, 1,
+                         skOK, 0, 0, 0, 'E', 3, mrOK, false);
+            return std::nullopt;
         }
     }
     LenexEinstellungen e;

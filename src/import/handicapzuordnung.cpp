@@ -7,8 +7,12 @@ QString handicapZuordnungText(const HandicapSlots& s) {
     return teil(u'F', s.frei) + teil(u'B', s.brust) + teil(u'M', s.lagen);
 }
 
+bool handicapSlotsGueltig(const HandicapSlots& s) {
+    return s.frei > 0 && s.brust > 0 && s.lagen > 0 && s.frei != s.brust && s.frei != s.lagen && s.brust != s.lagen;
+}
+
 bool handicapZuordnungVollstaendig(const QString& text) {
-    return text.contains(u'F') && text.contains(u'B') && text.contains(u'M');
+    return text.contains(u'F') && text.contains(u'B') && text.contains(u'M') && handicapSlotsGueltig(handicapSlots(text));
 }
 
 int handicapSlot(const QString& text, QChar buchstabe) {

@@ -12,7 +12,10 @@ struct HandicapSlots {
 
 // The stored text of an assignment.
 QString handicapZuordnungText(const HandicapSlots& slots);
-// True when the text assigns all three strokes.
+// True when the slots are a mapping: each slot above 0 and no slot twice.
+bool handicapSlotsGueltig(const HandicapSlots& slots);
+// True when the text assigns all three strokes, each to a slot of its own: slot 0
+// or a slot given twice would export every class from the wrong slot.
 bool handicapZuordnungVollstaendig(const QString& text);
 // The two digits after the first `buchstabe` ('F', 'B', 'M') as a number, -1 when
 // there are none.

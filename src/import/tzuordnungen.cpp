@@ -6,6 +6,7 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -18,6 +19,8 @@ TZuordnungen::TZuordnungen(Meet& meet, QWidget* parent) : QDialog(parent), meet_
         auto* s = new QSpinBox(this);
         s->setObjectName(QString::fromLatin1(name));
         s->setRange(0, 16);
+        // Chosen with the arrows only.
+        s->installEventFilter(this);
         form->addRow(text, s);
         return s;
     };
@@ -29,10 +32,15 @@ TZuordnungen::TZuordnungen(Meet& meet, QWidget* parent) : QDialog(parent), meet_
     Handicap_B->setValue(s.brust);
     Handicap_M->setValue(s.lagen);
     auto* knoepfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knoepfe->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("SchalterOK"));
+    SchalterOK_ = knoepfe->button(QDialogButtonBox::Ok);
+    SchalterOK_->setObjectName(QStringLiteral("SchalterOK"));
     knoepfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Abbruch"));
     form->addRow(knoepfe);
+    for (QSpinBox* sb : {Handicap_F, Handicap_B, Handicap_M})
+        connect(sb, &QSpinBox::valueChanged, this, &TZuordnungen::Handicap_FChange);
+    Handicap_FChange();
     connect(knoepfe, &QDialogButtonBox::accepted, this, [this] {
+        if (!SchalterOK_->isEnabled()) return;
         SchalterOKClick();
         accept();
     });
@@ -41,9 +49,23 @@ TZuordnungen::TZuordnungen(Meet& meet, QWidget* parent) : QDialog(parent), meet_
 
 void TZuordnungen::Scalieren() { ui::Scalieren(this); }
 
+void TZuordnungen::Handicap_FChange() {
+    SchalterOK_->setEnabled(handicapSlotsGueltig({Handicap_F->value(), Handicap_B->value(), Handicap_M->value()}));
+}
+
+bool TZuordnungen::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent*>(e)->text();
+        if (!text.isEmpty() && text.at(0).isPrint()) return true;
+    }
+    return QDialog::eventFilter(o, e);
+}
+
 void TZuordnungen::SchalterOKClick() {
-    meet_.optionen().HandicapZuordnungen =
-        handicapZuordnungText({Handicap_F->value(), Handicap_B->value(), Handicap_M->value()});
+    // Only a mapping is stored: slot 0 or a slot twice would export wrong classes.
+    const HandicapSlots wahl{Handicap_F->value(), Handicap_B->value(), Handicap_M->value()};
+    if (!handicapSlotsGueltig(wahl)) return;
+    meet_.optionen().HandicapZuordnungen = handicapZuordnungText(wahl);
     const auto datei = meet_.optDatei();
     if (datei.exists() && datei.count() > 0) {
         VeranstaltungOptSatz o = datei.read(0);

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QPushButton;
 class QSpinBox;
 
 namespace wellar {
@@ -22,8 +23,13 @@ public:
     QSpinBox* Handicap_B = nullptr;
     QSpinBox* Handicap_M = nullptr;
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
+    void Handicap_FChange();
     Meet& meet_;
+    QPushButton* SchalterOK_ = nullptr;
 };
 
 } // namespace wellar

@@ -187,6 +187,7 @@ void TKampfgerichtDlg::Aufbau() {
         connect(nm, &QComboBox::activated, this, [this, n] {
             if (!fuellt_) ComboNameChange(n);
         });
+        connect(nm->lineEdit(), &QLineEdit::textEdited, this, [this, n] { getippterName_ = n; });
     }
     ScrollBox1->setWidget(zeilen);
     pv->addWidget(ScrollBox1, 1);
@@ -531,6 +532,7 @@ void TKampfgerichtDlg::ComboNameChange(int n) {
 }
 
 void TKampfgerichtDlg::ComboNameExit(int n) {
+    if (getippterName_ == n) getippterName_ = 0;
     if (Sperre_Namenanlegen || !m_->geladen()) return;
     Label_F2->hide();
     const QString text = ComboName[size_t(n)]->currentText();
@@ -575,7 +577,7 @@ bool TKampfgerichtDlg::eventFilter(QObject* o, QEvent* e) {
 void TKampfgerichtDlg::nimmBemerkungen() {
     // A name still being typed is filed first, as leaving its box would.
     for (int n = 1; n < int(ComboName.size()); ++n)
-        if (ComboName[size_t(n)] && ComboName[size_t(n)]->hasFocus()) ComboNameExit(n);
+        if (ComboName[size_t(n)] && (n == getippterName_ || ComboName[size_t(n)]->hasFocus())) ComboNameExit(n);
     QStringList l = Memo1->toPlainText().split(u'\n');
     while (l.size() < 5) l << QString();
     m_->bemerkungen.zeilen = l.mid(0, 5);

@@ -150,6 +150,9 @@ private:
     std::unique_ptr<KampfgerichtModell> m_;
     QStringList importListe_;
     bool sperreMehrfach_ = false;
+    // The name box typed in and not yet left (0: none): a window not active sends
+    // no focus-out, and a click on a button takes the focus without one.
+    int getippterName_ = 0;
     bool fuellt_ = false;
     QStringList mehrfach_;
 };

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -62,6 +63,9 @@ TAusdruckProtokoll::TAusdruckProtokoll(Druckauftraege& auftraege, QWidget* paren
     : QDialog(parent), auftraege_(&auftraege) {
     setObjectName(QStringLiteral("AusdruckProtokoll"));
     setWindowTitle(QStringLiteral("Ausdruck des Protokolls"));
+    // No close box: "&Ende" closes the dialog.
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) & ~Qt::WindowCloseButtonHint &
+                   ~Qt::WindowContextHelpButtonHint);
     // Two columns that fit a laptop screen in the 1024 view with nothing to scroll:
     // the range, start and end on the left; the options, the printer and the buttons
     // on the right. An export has no start and no printer: its file part and the
@@ -872,6 +876,19 @@ void TAusdruckProtokoll::SchalterAbbruchClick() {
 void TAusdruckProtokoll::reject() {
     // Only "&Ende" closes the dialog.
     if (schliessen_) QDialog::reject();
+}
+
+void TAusdruckProtokoll::closeEvent(QCloseEvent* e) {
+    // A close request the window system still sends acts as "&Ende", with its
+    // bookkeeping, rather than doing nothing; not while a job runs.
+    if (!schliessen_ && isVisible()) {
+        if (!isEnabled()) {
+            e->ignore();
+            return;
+        }
+        SchalterAbbruchClick();
+    }
+    QDialog::closeEvent(e);
 }
 
 void TAusdruckProtokoll::HelpBtnClick() {

@@ -162,6 +162,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void reject() override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     Meet& meet() const;

@@ -1,6 +1,7 @@
 #include "tendzeitfreiwasser.h"
 
 #include "dialoghelfer.h"
+#include "eingabefelder.h"
 #include "entries/meldungsliste.h"
 #include "entries/tkorrekturmeldung.h"
 #include "hinweis.h"
@@ -128,6 +129,8 @@ TEndzeitFreiwasser::TEndzeitFreiwasser(Meet& meet, QWidget* parent) : QDialog(pa
     name(EZeit, "EZeit");
     EZeit->setText(kFreiwasserNullzeit);
     EZeit->setEnabled(false);
+    // Typed as digits under the hours mask, formatted and checked when left.
+    ui::alsZeitfeld(EZeit, [] { return Zeitform::Stunden; });
     LabelEndzeit = new QLabel(QStringLiteral("&Endzeit"), Panel1);
     name(LabelEndzeit, "LabelEndzeit");
     LabelEndzeit->setBuddy(EZeit);
@@ -213,7 +216,7 @@ TEndzeitFreiwasser::TEndzeitFreiwasser(Meet& meet, QWidget* parent) : QDialog(pa
         SchalterOptionen->setEnabled(false);
         EditStartnummer->setText(it->text().section(u'\t', 1, 1));
         if (EZeit->isEnabled()) {
-            EZeit->setFocus();
+            ui::betreteFeld(EZeit);
             SchalterOptionen->setEnabled(true);
         }
     });
@@ -338,6 +341,7 @@ void TEndzeitFreiwasser::sortiere() {
 
 void TEndzeitFreiwasser::EditStartnummerChange() {
     EZeit->setEnabled(false);
+    ui::brichFeldAb(EZeit);
     EZeit->setText(kFreiwasserNullzeit);
     LabelEndzeit->setStyleSheet(QStringLiteral("color: grey;"));
     SchalterZuweisen->setEnabled(false);
@@ -360,20 +364,11 @@ bool TEndzeitFreiwasser::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            if (o == EditStartnummer && EZeit->isEnabled()) EZeit->setFocus();
-            if (o == EZeit) SchalterZuweisen->setFocus();
+            if (o == EditStartnummer && EZeit->isEnabled()) ui::betreteFeld(EZeit);
+            // The time is formatted before "zu&weisen" takes the focus, also in a
+            // window not active; a refused time keeps it.
+            if (o == EZeit && ui::verlasseFeld(EZeit)) SchalterZuweisen->setFocus();
             return true;
-        }
-    }
-    if (o == EZeit && e->type() == QEvent::FocusOut) {
-        QString t = StripTimeSeparators(EZeit->text(), Zeitform::Stunden).remove(u' ');
-        if (t.isEmpty()) t = QStringLiteral("0");
-        if (t.contains(u':') || t.contains(u',')) return QDialog::eventFilter(o, e);
-        if (!FormatTimeInput(t, Zeitform::Stunden)) {
-            EZeit->setText(t);
-            QMetaObject::invokeMethod(EZeit, [this] { EZeit->setFocus(); }, Qt::QueuedConnection);
-        } else {
-            EZeit->setText(t);
         }
     }
     return QDialog::eventFilter(o, e);
@@ -381,7 +376,9 @@ bool TEndzeitFreiwasser::eventFilter(QObject* o, QEvent* e) {
 
 void TEndzeitFreiwasser::SchalterZuweisenClick() {
     if (!aktuell_) return;
-    if (EZeit->hasFocus()) SchalterZuweisen->setFocus();
+    // A time still being typed is formatted first, whether or not the window is
+    // active; an invalid one is not assigned.
+    if (!ui::verlasseFeld(EZeit)) return;
     Startnummer s = *aktuell_;
     std::optional<QString> neu;
     mitFehlerbox([&] { neu = weiseFreiwasserzeitZu(meet_, s, EZeit->text()); });

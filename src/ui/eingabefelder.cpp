@@ -26,28 +26,36 @@ QString ziffernOhneMaske(QLineEdit* feld) {
     return t;
 }
 
-class Feldfilter : public QObject {
+// The entering and leaving step of a field, each run once per visit. In an
+// active window they follow the focus events; a window the system has not
+// activated gets no focus events, so the field is entered at its first key (or
+// by betreteFeld) and left when the dialog calls verlasseFeld (OK, Enter).
+class Feldschritte : public QObject {
 public:
-    enum class Art { Zeit, Betrag, Name };
-
-    Feldfilter(QLineEdit* feld, Art art, std::function<Zeitform()> form = {})
-        : QObject(feld), feld_(feld), art_(art), form_(std::move(form)) {
+    Feldschritte(QLineEdit* feld, std::function<void()> betreten, std::function<bool()> verlassen)
+        : QObject(feld), feld_(feld), betreten_(std::move(betreten)), verlassen_(std::move(verlassen)) {
+        setObjectName(kName);
         feld->installEventFilter(this);
-        // A field that already has the focus starts editing at once.
-        if (art_ != Art::Name && hatFensterfokus(feld)) {
-            beginne();
+        // A field that already has the focus is entered at once.
+        if (hatFensterfokus(feld)) {
+            betrete();
             waehleAllesNachFokus(feld_);
         }
+    }
+
+    static Feldschritte* von(const QWidget* w) {
+        // Only this class names its objects so.
+        return w ? static_cast<Feldschritte*>(w->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly)) : nullptr;
     }
 
     bool eventFilter(QObject* obj, QEvent* e) override {
         if (obj != feld_) return false;
         switch (e->type()) {
         case QEvent::FocusIn:
-            if (art_ != Art::Name && !inBearbeitung_) {
-                beginne();
-                // Entered by keyboard (or as the first field): the digits are
-                // selected, so typing replaces them; a click places the cursor.
+            if (!drin_) {
+                betrete();
+                // Entered by keyboard or by the program: all selected, so typing
+                // replaces it; a click places the cursor.
                 if (static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason) waehleAllesNachFokus(feld_);
             }
             break;
@@ -55,23 +63,19 @@ public:
             // Another window or a popup taking the focus does not leave the field.
             const auto grund = static_cast<QFocusEvent*>(e)->reason();
             if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) break;
-            if (art_ != Art::Name && inBearbeitung_) beende();
+            if (drin_ && !verlasse())
+                QTimer::singleShot(0, feld_, [f = QPointer<QLineEdit>(feld_)] { if (f) f->setFocus(Qt::OtherFocusReason); });
             break;
         }
         case QEvent::KeyPress:
             // Focus given while the window was not active brings no FocusIn: the
-            // first key starts editing, so it lands under the mask.
-            if (art_ != Art::Name && !inBearbeitung_ && hatFensterfokus(feld_)) {
+            // first key enters the field, so it lands under the mask.
+            if (!drin_ && hatFensterfokus(feld_)) {
                 const QString text = static_cast<QKeyEvent*>(e)->text();
                 if (!text.isEmpty() && text.at(0).isPrint()) {
-                    beginne();
+                    betrete();
                     feld_->selectAll();
                 }
-            }
-            if (art_ == Art::Name) {
-                const QString text = static_cast<QKeyEvent*>(e)->text();
-                for (QChar c : text)
-                    if (FilterForbiddenKey(c.unicode()) == 0) return true;
             }
             break;
         default: break;
@@ -79,27 +83,45 @@ public:
         return false;
     }
 
+    bool drin() const { return drin_; }
+
+    void betrete() {
+        drin_ = true;
+        if (betreten_) betreten_();
+    }
+
+    void brichAb() { drin_ = false; }
+
+    // False when the leaving step refused the text.
+    bool verlasse() {
+        if (!drin_) return true;
+        drin_ = false;
+        return !verlassen_ || verlassen_();
+    }
+
 private:
-    void beginne() {
-        inBearbeitung_ = true;
-        if (art_ == Art::Zeit) BeginTimeEdit(feld_, form_());
-        else BeginAmountEdit(feld_);
-    }
-
-    void beende() {
-        inBearbeitung_ = false;
-        if (art_ == Art::Betrag) {
-            EndAmountEdit(feld_);
-            return;
-        }
-        if (!EndTimeEdit(feld_, form_()))
-            QTimer::singleShot(0, feld_, [f = QPointer<QLineEdit>(feld_)] { if (f) f->setFocus(Qt::OtherFocusReason); });
-    }
-
+    static inline const QString kName = QStringLiteral("wellar_feldschritte");
     QLineEdit* feld_;
-    Art art_;
-    std::function<Zeitform()> form_;
-    bool inBearbeitung_ = false;
+    std::function<void()> betreten_;
+    std::function<bool()> verlassen_;
+    bool drin_ = false;
+};
+
+class Namensfilter : public QObject {
+public:
+    explicit Namensfilter(QLineEdit* feld) : QObject(feld), feld_(feld) { feld->installEventFilter(this); }
+
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        if (obj == feld_ && e->type() == QEvent::KeyPress) {
+            const QString text = static_cast<QKeyEvent*>(e)->text();
+            for (QChar c : text)
+                if (FilterForbiddenKey(c.unicode()) == 0) return true;
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* feld_;
 };
 
 } // namespace
@@ -191,12 +213,46 @@ void waehleAllesNachFokus(QLineEdit* feld) {
     });
 }
 
-void alsZeitfeld(QLineEdit* feld, std::function<Zeitform()> form) {
-    new Feldfilter(feld, Feldfilter::Art::Zeit, std::move(form));
+void mitFeldschritten(QLineEdit* feld, std::function<void()> betreten, std::function<bool()> verlassen) {
+    new Feldschritte(feld, std::move(betreten), std::move(verlassen));
 }
 
-void alsBetragsfeld(QLineEdit* feld) { new Feldfilter(feld, Feldfilter::Art::Betrag); }
+void betreteFeld(QWidget* feld) {
+    if (!feld) return;
+    feld->setFocus(Qt::OtherFocusReason);
+    auto* schritte = Feldschritte::von(feld);
+    if (!schritte) return;
+    // Without an active window no FocusIn came: the field is entered here.
+    if (!schritte->drin()) schritte->betrete();
+    static_cast<QLineEdit*>(feld)->selectAll();
+}
 
-void alsNamensfeld(QLineEdit* feld) { new Feldfilter(feld, Feldfilter::Art::Name); }
+bool verlasseFeld(QWidget* feld) {
+    auto* schritte = Feldschritte::von(feld);
+    if (!schritte || schritte->verlasse()) return true;
+    feld->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void brichFeldAb(QLineEdit* feld) {
+    if (auto* schritte = Feldschritte::von(feld)) schritte->brichAb();
+    feld->setInputMask(QString());
+}
+
+void alsZeitfeld(QLineEdit* feld, std::function<Zeitform()> form) {
+    mitFeldschritten(
+        feld, [feld, form] { BeginTimeEdit(feld, form()); }, [feld, form] { return EndTimeEdit(feld, form()); });
+}
+
+void alsBetragsfeld(QLineEdit* feld) {
+    mitFeldschritten(
+        feld, [feld] { BeginAmountEdit(feld); },
+        [feld] {
+            EndAmountEdit(feld);
+            return true;
+        });
+}
+
+void alsNamensfeld(QLineEdit* feld) { new Namensfilter(feld); }
 
 } // namespace wellar::ui

@@ -46,6 +46,23 @@ bool hatFensterfokus(const QWidget* w);
 // has moved on or keys have been typed into the field meanwhile.
 void waehleAllesNachFokus(QLineEdit* feld);
 
+// Gives a field its entering and leaving step, each run once per visit however
+// the field is entered (click, Tab, Enter from the field before, the program) or
+// left. Keyboard and program entry select the whole text. `verlassen` returns
+// false to refuse the text: the field takes the focus back.
+void mitFeldschritten(QLineEdit* feld, std::function<void()> betreten, std::function<bool()> verlassen);
+// Puts the focus into a field and runs its entering step at once, also in a
+// window the system has not activated (which gets no focus events); the text is
+// selected. Any widget may be given; without steps it only takes the focus.
+void betreteFeld(QWidget* feld);
+// Runs the leaving step of a field that was entered and not yet left, for OK and
+// Enter, which must not wait for a focus event. False when the step refused the
+// text; the focus is then in the field.
+bool verlasseFeld(QWidget* feld);
+// Ends a visit without its leaving step and removes an edit mask: the program
+// sets the field's text anew (a reset, a line taken for correction).
+void brichFeldAb(QLineEdit* feld);
+
 // Installs the focus handlers of a time field: digits while the field has the
 // focus, the time text otherwise; an invalid time takes the focus back into the
 // field. `form` is asked at every change, so the open meet decides.

@@ -333,3 +333,140 @@ TEST(TEingabeMeldungen, OnALaptopTheFormMeldungOkAndTheTypedEntriesAreInView) {
     EXPECT_EQ(QRect(d.Namen->mapTo(&d, QPoint(0, 0)), d.Namen->size()), namen);
     ui::setViewWidth(640);
 }
+
+namespace {
+
+// Keys go where the dialog's focus is, as the user's keyboard sends them.
+void tasten(QWidget* d, const QString& text) { QTest::keyClicks(d->focusWidget(), text); }
+void taste(QWidget* d, Qt::Key key) { QTest::keyClick(d->focusWidget(), key); }
+
+// The dialog shown as a window manager shows it, or never activated (no window
+// manager, or offscreen): typing must store the same either way.
+void zeige(TEingabeMeldungen& d, bool aktiv) {
+    d.Scalieren();
+    if (aktiv) {
+        d.show();
+        test::aktiviere(&d);
+    } else {
+        test::zeigeOhneAktivierung(&d);
+        ASSERT_FALSE(d.isActiveWindow());
+    }
+}
+
+} // namespace
+
+// The whole road by keyboard: name, first name, year, Enter through the fields,
+// event number, entry time, "Meldung OK", the next event; then OK stores it.
+TEST(TEingabeMeldungen, TheKeyboardRoadStoresWhatWasTyped) {
+    for (const bool aktiv : {false, true}) {
+        SCOPED_TRACE(aktiv ? "active window" : "window not active");
+        test::ScriptedMessages msgs;
+        Meet2 m;
+        TEingabeMeldungen d(m.b.meet());
+        zeige(d, aktiv);
+        d.waehleVerein(QStringLiteral("SV Nord"), false);
+        ASSERT_EQ(d.focusWidget(), d.Familienname);
+        tasten(&d, QStringLiteral("Clausen"));
+        taste(&d, Qt::Key_Return);
+        ASSERT_EQ(d.focusWidget(), d.Vorname);
+        tasten(&d, QStringLiteral("Cora"));
+        taste(&d, Qt::Key_Return);
+        ASSERT_EQ(d.focusWidget(), d.Jahrgang);
+        EXPECT_EQ(d.Jahrgang->selectedText(), QStringLiteral("1900"));
+
+        // An impossible year is refused with the field's message and keeps the focus.
+        tasten(&d, QStringLiteral("12"));
+        taste(&d, Qt::Key_Return);
+        EXPECT_TRUE(msgs.anyContains(QStringLiteral("Der Jahrgang ist ungültig !")));
+        ASSERT_EQ(d.focusWidget(), d.Jahrgang);
+        tasten(&d, QStringLiteral("2012"));
+        EXPECT_EQ(d.Jahrgang->text(), QStringLiteral("2012"));
+        taste(&d, Qt::Key_Return);
+        ASSERT_EQ(d.focusWidget(), d.Geschlecht);
+        taste(&d, Qt::Key_Down);  // " weiblich"
+        for (int i = 0; i < 3; ++i) taste(&d, Qt::Key_Return);  // name addition, ID number
+        ASSERT_EQ(d.focusWidget(), d.WkNr);
+        tasten(&d, QStringLiteral("1"));
+        taste(&d, Qt::Key_Return);
+        ASSERT_EQ(d.focusWidget(), d.Meldezeit);
+        tasten(&d, QStringLiteral("10520"));
+        taste(&d, Qt::Key_Return);
+        EXPECT_EQ(d.Meldezeit->text(), QStringLiteral(" 1:05,20"));
+        ASSERT_EQ(d.focusWidget(), d.SchalterMeldung);
+        msgs.answer(mrJa);  // a new swimmer
+        taste(&d, Qt::Key_Return);
+        ASSERT_EQ(d.Meldungen->count(), 1);
+
+        // The next event of the same swimmer: the event number is replaced, and
+        // "Meldung OK" formats the time still being typed.
+        ASSERT_EQ(d.focusWidget(), d.WkNr);
+        tasten(&d, QStringLiteral("2"));
+        EXPECT_EQ(d.WkNr->text(), QStringLiteral("2"));
+        taste(&d, Qt::Key_Return);
+        tasten(&d, QStringLiteral("4211"));
+        test::klicke(&d, "SchalterMeldung");
+        ASSERT_EQ(d.Meldungen->count(), 2);
+        test::klicke(&d, "SchalterOK");
+        ASSERT_EQ(d.result(), QDialog::Accepted);
+
+        const auto e1 = m.b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), m.wk1).readAll();
+        const auto e2 = m.b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), m.wk2).readAll();
+        ASSERT_EQ(e1.size(), 2u);
+        ASSERT_EQ(e2.size(), 2u);
+        EXPECT_EQ(e1[1].Meldezeit.text(), QStringLiteral(" 1:05,20"));
+        EXPECT_EQ(e2[1].Meldezeit.text(), QStringLiteral(" 0:42,11"));
+        EXPECT_EQ(e1[1].Name, e2[1].Name);
+        const Namensatz n = m.b.meet().namenDatei().read(e1[1].Name);
+        EXPECT_EQ(n.Familienname.text(), QStringLiteral("Clausen"));
+        EXPECT_EQ(n.Vorname.text(), QStringLiteral("Cora"));
+        EXPECT_EQ(n.Jahrgang.text(), QStringLiteral("2012"));
+        EXPECT_EQ(n.Geschlecht, 'W');
+    }
+}
+
+// The entry time typed in each way a user enters the field, over the empty time
+// and over a time already there (a correction), is the time stored.
+TEST(TEingabeMeldungen, TheEntryTimeTakesWhatWasTypedHoweverTheFieldIsEntered) {
+    enum class Weg { Klick, Tab, Enter, Korrektur };
+    const std::pair<Weg, const char*> wege[] = {
+        {Weg::Klick, "clicked at its start"}, {Weg::Tab, "Tab from the event"},
+        {Weg::Enter, "Enter from the event"}, {Weg::Korrektur, "Tab, over a time of a correction"}};
+    for (const bool aktiv : {false, true})
+        for (const auto& [weg, name] : wege) {
+            SCOPED_TRACE(std::string(name) + (aktiv ? ", active window" : ", window not active"));
+            test::ScriptedMessages msgs;
+            Meet2 m;
+            TEingabeMeldungen d(m.b.meet());
+            zeige(d, aktiv);
+            d.waehleVerein(QStringLiteral("SV Nord"), false);
+            d.Familienname->setText(QStringLiteral("Berg"));
+            d.Vorname->setText(QStringLiteral("Anna"));
+            d.Jahrgang->setText(QStringLiteral("2011"));
+            d.Geschlecht->setCurrentIndex(1);
+            if (weg == Weg::Korrektur) {
+                d.WkNr->setText(QStringLiteral("1"));
+                d.Meldezeit->setText(QStringLiteral(" 1:12,00"));
+                d.SchalterMeldungClick();
+                d.MeldungenDblClick(0);
+                ASSERT_EQ(d.Meldezeit->text(), QStringLiteral(" 1:12,00"));
+            } else {
+                d.WkNr->setFocus();
+                tasten(&d, QStringLiteral("1"));
+            }
+            ASSERT_EQ(d.focusWidget(), d.WkNr);
+            switch (weg) {
+            case Weg::Klick:
+                QTest::mouseClick(d.Meldezeit, Qt::LeftButton, {}, QPoint(2, d.Meldezeit->height() / 2));
+                break;
+            case Weg::Tab:
+            case Weg::Korrektur: taste(&d, Qt::Key_Tab); break;
+            case Weg::Enter: taste(&d, Qt::Key_Return); break;
+            }
+            ASSERT_EQ(d.focusWidget(), d.Meldezeit);
+            tasten(&d, QStringLiteral("10520"));
+            test::klicke(&d, "SchalterMeldung");
+            ASSERT_EQ(d.Meldungen->count(), 1);
+            EXPECT_EQ(meldungsFeld(d.meldungen().at(0), 6), QStringLiteral(" 1:05,20"));
+            EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+        }
+}

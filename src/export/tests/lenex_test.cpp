@@ -363,6 +363,32 @@ TEST(LenexDokument, HandicapMappingCancelledWritesNothing) {
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Der Export wurde abgebrochen !")));
 }
 
+// A stored mapping with slot 0 or a slot twice would export every class from the
+// wrong slot: the writer asks for the mapping and, cancelled, refuses with a reason.
+TEST(LenexDokument, AnIncompleteHandicapMappingIsAskedForAndRefused) {
+    for (const char* gespeichert : {"F00     B00     M00     ", "F01     B01     M02     "}) {
+        SCOPED_TRACE(gespeichert);
+        ScriptedMessages msgs;
+        Dokumentmeet m;
+        VeranstaltungOptSatz o = m.meet().optDatei().read(0);
+        o.HandicapZuordnungen.set(QString::fromLatin1(gespeichert));
+        m.meet().optDatei().write(0, o);
+        Frager f;
+        f.zuordnungOk = false;
+        LenexAuftrag a;
+        a.art = LenexExportArt::Ergebnisse;
+        a.version = 3;
+        a.auswahl = alle(3);
+        a.idScheme = 1;
+        EXPECT_FALSE(SchreibeLenexDokument(m.meet(), f, a).has_value());
+        lenexIdScheme() = 0;
+        EXPECT_EQ(f.zuordnungen, 1);
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Die Zuordnung der Handicaps ist nicht vollständig !\n\nDer Export wurde abgebrochen !"));
+        EXPECT_FALSE(msgs.anyContains(QStringLiteral("erfolgreich")));
+    }
+}
+
 TEST(LenexDokument, OfficialsPseudoClubsAndTheirMarksStayInMemory) {
     ScriptedMessages msgs;
     Dokumentmeet m;

@@ -1,15 +1,20 @@
+#include "import/handicapzuordnung.h"
 #include "import/tmeldungenimportieren.h"
+#include "import/tzuordnungen.h"
 
 #include "hinweis.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "testdaten.h"
+#include "widgettest.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCursor>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -78,4 +83,59 @@ TEST(TMeldungenImportieren, TheRunShowsTheWaitCursorAndLeavesNoneBehind) {
     ASSERT_FALSE(zeiger.formen.isEmpty());
     EXPECT_EQ(zeiger.formen.first(), int(Qt::WaitCursor));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The handicap mapping opened at 0, 0, 0 (no mapping yet) stores nothing until each
+// stroke has a slot of its own; the slots are chosen with the arrow keys.
+TEST(TZuordnungen, OkOnlyForACompleteMappingOfThreeSlots) {
+    for (const bool aktiv : {false, true}) {
+        SCOPED_TRACE(aktiv ? "active window" : "window not active");
+        test::MeetBuilder b;
+        TZuordnungen d(b.meet());
+        d.Scalieren();
+        if (aktiv) {
+            d.show();
+            test::aktiviere(&d);
+        } else {
+            test::zeigeOhneAktivierung(&d);
+        }
+        auto* ok = test::kind<QPushButton>(&d, "SchalterOK");
+        const auto gespeichert = [&] { return b.meet().optDatei().read(0).HandicapZuordnungen.text(); };
+        const QString vorher = gespeichert();
+        ASSERT_EQ(d.Handicap_F->value() + d.Handicap_B->value() + d.Handicap_M->value(), 0);
+        EXPECT_FALSE(ok->isEnabled());
+        QTest::keyClick(d.Handicap_F, Qt::Key_Return);  // OK is the default button
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_EQ(d.result(), 0);
+        EXPECT_EQ(gespeichert(), vorher);
+
+        // Up presses per field: 1,1,2 and 0,2,3 are no mapping, 1,2,3 is.
+        const struct {
+            int f, b, m;
+            bool gueltig;
+        } faelle[] = {{1, 1, 2, false}, {0, 2, 3, false}, {1, 2, 3, true}};
+        for (const auto& fall : faelle) {
+            for (auto [feld, wert] : {std::pair{d.Handicap_F, fall.f}, {d.Handicap_B, fall.b}, {d.Handicap_M, fall.m}}) {
+                feld->setFocus();
+                while (feld->value() > 0) QTest::keyClick(feld, Qt::Key_Down);
+                for (int i = 0; i < wert; ++i) QTest::keyClick(feld, Qt::Key_Up);
+                EXPECT_EQ(feld->value(), wert);
+            }
+            EXPECT_EQ(ok->isEnabled(), fall.gueltig) << fall.f << fall.b << fall.m;
+        }
+        QTest::keyClicks(d.Handicap_M, QStringLiteral("9"));  // typing is no way to choose
+        EXPECT_EQ(d.Handicap_M->value(), 3);
+        QTest::mouseClick(ok, Qt::LeftButton);
+        EXPECT_EQ(d.result(), int(QDialog::Accepted));
+        EXPECT_EQ(gespeichert(), QStringLiteral("F01     B02     M03     "));
+    }
+}
+
+TEST(Handicapzuordnung, SlotZeroOrASlotTwiceIsNoCompleteMapping) {
+    const std::pair<const char*, bool> faelle[] = {
+        {"F01     B02     M03     ", true}, {"F00     B00     M00     ", false}, {"F01     B01     M02     ", false},
+        {"F01     B02     ", false},        {"F16     B02     M09     ", true},  {"F1      B2      M3      ", true},
+    };
+    for (const auto& [text, vollstaendig] : faelle)
+        EXPECT_EQ(handicapZuordnungVollstaendig(QString::fromLatin1(text)), vollstaendig) << text;
 }

@@ -64,6 +64,39 @@ TEST(TKampfgerichtDlg, NameTippenSpeichernWiederOeffnen) {
     EXPECT_TRUE(d.ComboPos[1]->styleSheet().contains(QStringLiteral("#FF0000")));
 }
 
+// A name typed with the window never activated, then "Speichern" clicked: no
+// focus-out comes, and the click takes the focus, yet the judge is filed.
+TEST(TKampfgerichtDlg, NameTypedInAWindowNotActiveIsFiledOnSave) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    b.ctx().standard.StdKampfgerichtPositionen = 20;
+    b.addEvent({.alpha = QStringLiteral("1")});
+    const int nord = b.addClub(QStringLiteral("SC Nord"), QStringLiteral("NORD"));
+    {
+        TKampfgerichtDlg d(b.meet(), nullptr);
+        d.AnzahlEintraegeKampfgericht = 20;
+        d.Aufbau();
+        d.Scalieren();
+        d.FormActivate();
+        zeigeOhneAktivierung(&d);
+        ASSERT_FALSE(d.isActiveWindow());
+        QComboBox* verein = d.ComboVerein[1];
+        verein->setCurrentIndex(verein->findText(QStringLiteral("SC Nord")));
+        d.ComboVereinChange(1);
+        QComboBox* name = d.ComboName[1];
+        name->setFocus();
+        name->lineEdit()->selectAll();
+        QTest::keyClicks(name->lineEdit(), QStringLiteral("Meier, Jana"));
+        QTest::mouseClick(d.SchalterSpeichern, Qt::LeftButton);
+        EXPECT_TRUE(msgs.shown.empty());
+    }
+    const auto karis = b.meet().kariDatei().readAll();
+    ASSERT_EQ(karis.back().Name.text(), QStringLiteral("Meier, Jana"));
+    EXPECT_EQ(karis.back().Verein, nord);
+    const auto panel = b.meet().file<Kampfgerichtsatz>(kariDateiname(1)).readAll();
+    EXPECT_EQ(int(panel[1].KariNr), int(karis.size()) - 1);
+}
+
 // The extra positions dialog writes only the names the user changed, over the file as
 // it is now: names another station saved while it was open stay; one changed on both
 // sides keeps the other station's name and the user is told.

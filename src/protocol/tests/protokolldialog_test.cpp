@@ -2,6 +2,7 @@
 #include "protokolltest.h"
 #include "tausdruckprotokoll.h"
 #include "tjgwahl.h"
+#include "widgettest.h"
 
 #include "dialoghelfer.h"
 
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace wellar;
 using namespace wellar::test;
@@ -167,4 +169,23 @@ TEST(TAusdruckProtokoll, AnonymModusFaerbtUndZeigtDasZeichen) {
     EXPECT_TRUE(d.LabelAnonym->isVisibleTo(&d));
     EXPECT_EQ(d.LabelAnonym->text(), QStringLiteral(" Anonym-Modus "));
     EXPECT_NE(d.palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+// The window has no close box; a close request that still comes (a window manager
+// that ignores it) acts as "&Ende", also after a job, instead of doing nothing.
+TEST(TAusdruckProtokoll, CloseRequestActsAsEnde) {
+    Protokollumgebung u;
+    u.b.addEvent({});
+    TAusdruckProtokoll d(u.auftraege);
+    d.Scalieren();
+    EXPECT_FALSE(d.windowFlags() & Qt::WindowCloseButtonHint);
+    test::zeigeOhneAktivierung(&d);
+    d.SchalterOKClick();
+    ASSERT_TRUE(d.viaSchalterOK);
+    QTest::keyClick(&d, Qt::Key_Escape);  // only "&Ende" and the close request close it
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(d.close());
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.result(), int(QDialog::Rejected));
+    EXPECT_FALSE(d.viaSchalterOK);
 }

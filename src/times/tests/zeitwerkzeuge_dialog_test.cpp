@@ -9,6 +9,7 @@
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "tablistbox.h"
+#include "widgettest.h"
 #include "wktitel.h"
 #include "scaling.h"
 
@@ -218,4 +219,77 @@ TEST(FreiwasserDialog, TheOtherStatusesAreSeenWhole) {
             << status.toStdString();
     }
     ui::setViewWidth(640);
+}
+
+// The finish time typed with real keys, the field entered in each way a user enters
+// it, with the window active or never activated: what was typed is stored.
+TEST(FreiwasserDialog, TheTypedFinishTimeIsStoredHoweverTheFieldIsEntered) {
+    enum class Weg { Enter, Tab, Klick, Liste };
+    struct Fall {
+        const char* name;
+        Weg weg;
+        bool vorher;  // a time stored before, shown in the field
+    };
+    const Fall faelle[] = {{"Enter from the start number", Weg::Enter, false},
+                           {"Tab from the start number", Weg::Tab, false},
+                           {"clicked at its start", Weg::Klick, false},
+                           {"line of the list clicked", Weg::Liste, false},
+                           {"Enter, over a time stored before", Weg::Enter, true}};
+    for (const bool aktiv : {false, true})
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.name) + (aktiv ? ", active window" : ", window not active"));
+            MeetBuilder b;
+            ScriptedMessages msgs;
+            b.freiwasser(true);
+            const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+            const int wk = b.addEvent({.name = QStringLiteral(" 5 km Freiwasser")});
+            const int e = b.addEntry(wk, b.addSwimmer(club, QStringLiteral("N"), QStringLiteral("V"), QStringLiteral("2000"), 'W'),
+                                     QStringLiteral("@0000,00"));
+            b.changeEntry(wk, e, [&f](Meldesatz& s) {
+                s.Endzeit.set(f.vorher ? QStringLiteral("@5900,00") : QStringLiteral("@0000,00"));
+                s.Status = f.vorher ? 'A' : ' ';
+            });
+            Startnummernsatz s0{}, s1{};
+            s0.Nr.set(QStringLiteral("0"));
+            s1.Nr.set(QStringLiteral("7"));
+            s1.WK = int16_t(wk);
+            s1.Satz = int16_t(e);
+            b.meet().startNrDatei().replaceAll({s0, s1});
+            b.meet().listeWkFolge = {QStringLiteral("   1")};
+            TEndzeitFreiwasser d(b.meet());
+            d.Scalieren();
+            if (aktiv) {
+                d.show();
+                aktiviere(&d);
+            } else {
+                zeigeOhneAktivierung(&d);
+                ASSERT_FALSE(d.isActiveWindow());
+            }
+            ASSERT_EQ(d.Starterliste->count(), 1);
+            if (f.weg == Weg::Liste) {
+                QTest::mouseClick(d.Starterliste->viewport(), Qt::LeftButton, {},
+                                  d.Starterliste->visualItemRect(d.Starterliste->item(0)).center());
+            } else {
+                d.EditStartnummer->setFocus();
+                QTest::keyClicks(d.focusWidget(), QStringLiteral("7"));
+                if (f.weg == Weg::Klick) QTest::mouseClick(d.EZeit, Qt::LeftButton, {}, QPoint(2, d.EZeit->height() / 2));
+                else QTest::keyClick(d.focusWidget(), f.weg == Weg::Enter ? Qt::Key_Return : Qt::Key_Tab);
+            }
+            ASSERT_EQ(d.focusWidget(), d.EZeit);
+            if (f.vorher) EXPECT_EQ(d.EZeit->text(), QStringLiteral("0590000"));
+            QTest::keyClicks(d.focusWidget(), QStringLiteral("1051234"));
+            if (f.weg == Weg::Enter) {
+                QTest::keyClick(d.focusWidget(), Qt::Key_Return);
+                EXPECT_EQ(d.EZeit->text(), QStringLiteral(" 1:05:12,34"));
+                ASSERT_EQ(d.focusWidget(), d.SchalterZuweisen);
+                QTest::keyClick(d.focusWidget(), Qt::Key_Space);
+            } else {
+                test::klicke(&d, "SchalterZuweisen");
+            }
+            const Meldesatz m = b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).read(e);
+            EXPECT_EQ(m.Endzeit.text(), QStringLiteral("A0512,34"));
+            EXPECT_EQ(m.Status, 'A');
+            EXPECT_EQ(d.Starterliste->item(0)->text().section(u'\t', 2, 2), QStringLiteral(" 1:05:12,34"));
+            EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+        }
 }

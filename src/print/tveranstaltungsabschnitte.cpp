@@ -212,7 +212,8 @@ void TVeranstaltungsAbschnitte::SchalterOKClick() {
     // Every field is checked, left or not: a wrong time or date stores nothing.
     for (int i = 1; i <= zeilen(); ++i) {
         for (QLineEdit* e : {einlass_[size_t(i)], sitzung_[size_t(i)], beginn_[size_t(i)]})
-            if (!e->isHidden() && !ui::pruefeUhrzeitfeld(e)) return ScrollBox1->ensureWidgetVisible(e);
+            // An open-water plan may leave an event's times empty.
+            if (!e->isHidden() && !ui::istLeer(e) && !ui::pruefeUhrzeitfeld(e)) return ScrollBox1->ensureWidgetVisible(e);
         QLineEdit* d = datum_[size_t(i)];
         DatumExit(i);
         if (!d->isHidden() && !ui::pruefeDatumsfeld(d, 1900, 2099, true)) return ScrollBox1->ensureWidgetVisible(d);

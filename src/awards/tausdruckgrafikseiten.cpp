@@ -1,5 +1,6 @@
 #include "tausdruckgrafikseiten.h"
 
+#include "eingabefelder.h"
 #include "grafikordner.h"
 #include "tdateiauswahl.h"
 #include "tausdruckleerseiten.h"
@@ -199,7 +200,7 @@ void TAusdruckGrafikseiten::FormActivate() {
     Druckerwechsel->setEnabled(!(auftraege_.sammeln && auftraege_.sammeln()));
     SpinSeite->setValue(std::clamp(auftraege_.kit().LastPrintedPageNumber + 1, 1, 999));
     Kopien->setValue(std::clamp(int(meet_.ctx().standard.StdKopien), 1, 999));
-    EditDatum->setInputMask(datumsMaske(iso));
+    ui::setzeEingabemaske(EditDatum, datumsMaske(iso));
     int letzterAbschnitt = 1;
     try {
         EditDatum->setText(datumFuerFeld(erstesWkDatum(meet_), iso));

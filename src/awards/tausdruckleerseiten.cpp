@@ -1,5 +1,6 @@
 #include "tausdruckleerseiten.h"
 
+#include "eingabefelder.h"
 #include "titelseiten.h"
 
 #include "print/druckauftrag.h"
@@ -24,7 +25,7 @@
 
 namespace wellar {
 
-QString datumsMaske(bool iso) { return iso ? QStringLiteral("0000-00-00;_") : QStringLiteral("00.00.0000;_"); }
+QString datumsMaske(bool iso) { return iso ? QStringLiteral("0000-00-00;1;_") : QStringLiteral("00\\.00\\.0000;1;_"); }
 
 QString datumFuerFeld(const QString& d, bool iso) {
     if (!iso) return d;
@@ -112,7 +113,7 @@ void TAusdruckLeerseiten::FormActivate() {
     Druckerwechsel->setEnabled(!(auftraege_.sammeln && auftraege_.sammeln()));
     Kopien->setValue(std::clamp(int(meet_.ctx().standard.StdKopien), 1, 999));
     const bool iso = meet_.ctx().standard.StdDatumEuropa;
-    EditDatum->setInputMask(datumsMaske(iso));
+    ui::setzeEingabemaske(EditDatum, datumsMaske(iso));
     try {
         EditDatum->setText(datumFuerFeld(erstesWkDatum(meet_), iso));
     } catch (const MeetIoError& e) {

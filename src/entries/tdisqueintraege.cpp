@@ -1,5 +1,6 @@
 #include "tdisqueintraege.h"
 
+#include "eingabefelder.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
 #include "scaling.h"
@@ -66,7 +67,7 @@ TDisqu_Eintraege::TDisqu_Eintraege(QWidget* parent) : QDialog(parent) {
     zeit->addWidget(new QLabel(QStringLiteral(" Uhrzeit der Bekanntgabe:")));
     Uhrzeit = new QLineEdit;
     Uhrzeit->setObjectName(QStringLiteral("Uhrzeit"));
-    Uhrzeit->setInputMask(QStringLiteral("90:00;_"));
+    ui::setzeEingabemaske(Uhrzeit, QStringLiteral("!90:00;1;_"));
     Uhrzeit->setText(QStringLiteral("00:00"));
     Uhrzeit->setMaximumWidth(70);
     zeit->addWidget(Uhrzeit);
@@ -184,6 +185,7 @@ void TDisqu_Eintraege::RadioButtonClick() {
 }
 
 void TDisqu_Eintraege::SchalterOKClick() {
+    if (!ui::pruefeUhrzeitfeld(Uhrzeit)) return;
     int gewaehlt = 0;
     for (size_t k = 0; k < RadioFeld.size(); ++k)
         if (RadioFeld[k]->isChecked()) gewaehlt = int(k + 1);

@@ -172,7 +172,7 @@ TKorrekturMeldung::TKorrekturMeldung(Meet& meet, QWidget* parent) : QDialog(pare
     EZeit = feld("EZeit", 110);
     TZE = benannt(new QLabel(QStringLiteral("ZE")), "TZE");
     ZE = feld("ZE", 30);
-    ZE->setInputMask(QStringLiteral("9"));
+    ui::setzeEingabemaske(ZE, QStringLiteral("0;1;_"));
     TRekord = benannt(new QLabel(QStringLiteral("Rekord(e):")), "TRekord");
     Rekord = feld("Rekord", 50);
     Rekord->setMaxLength(4);

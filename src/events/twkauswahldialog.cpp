@@ -1,5 +1,6 @@
 #include "twkauswahldialog.h"
 
+#include "eingabefelder.h"
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
@@ -201,10 +202,10 @@ void TWkAuswahlDialog::aufbauen() {
 
     if (m == WkAuswahlModus::ENMAnfrage) {
         const bool iso = meet_->ctx().standard.StdDatumEuropa;
-        const QString maske = iso ? QStringLiteral("0000-00-00;_") : QStringLiteral("00.00.0000;_");
+        const QString maske = iso ? QStringLiteral("0000-00-00;1;_") : QStringLiteral("00.00.0000;1;_");
         const QString form = iso ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("dd.MM.yyyy");
-        vonDatum_->setInputMask(maske);
-        bisDatum_->setInputMask(maske);
+        ui::setzeEingabemaske(vonDatum_, maske);
+        ui::setzeEingabemaske(bisDatum_, maske);
         QString von, bis;
         if (!liesZeitraumEnm(*meet_, von, bis)) {
             const QDate heute = QDate::currentDate();

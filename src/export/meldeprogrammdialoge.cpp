@@ -1,5 +1,6 @@
 #include "meldeprogrammdialoge.h"
 
+#include "eingabefelder.h"
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
@@ -178,7 +179,7 @@ TSchwimmverband::TSchwimmverband(QWidget* parent) : QDialog(parent) {
     Label1->setWordWrap(true);
     l->addWidget(Label1);
     EditFina = benannt(new QLineEdit(this), "EditFina");
-    EditFina->setInputMask(QStringLiteral(">AAA;_"));
+    ui::setzeEingabemaske(EditFina, QStringLiteral(">LLL;0;_"));
     EditFina->setMaxLength(3);
     l->addWidget(EditFina, 0, Qt::AlignHCenter);
     auto* knoepfe = new QHBoxLayout;
@@ -226,16 +227,26 @@ AbschnittsbeginnFrage abschnittsbeginnDialog(QWidget* parent) {
     return [parent](int abschnitt) {
         TSchwimmverband d(parent);
         d.Scalieren();
-        d.setWindowTitle(QStringLiteral("Abschnittsbeginn"));
-        d.EditFina->setMaxLength(5);
-        d.EditFina->setInputMask(QStringLiteral("99:99;_"));
-        d.EditFina->setText(QStringLiteral("00:00"));
-        d.Label1->setText(QStringLiteral("Bitte geben Sie die Startzeit\nfür den ") + QString::number(abschnitt) +
-                          QStringLiteral(". Abschnitt an:"));
-        d.HilfeButton->setEnabled(false);
-        d.exec();  // closed in any way, the text counts
+        alsAbschnittsbeginn(d, abschnitt);
+        // Closed in any way, the text counts: a time that is none is asked again.
+        do d.exec();
+        while (!ui::pruefeUhrzeitfeld(d.EditFina));
         return d.EditFina->text();
     };
+}
+
+void alsAbschnittsbeginn(TSchwimmverband& d, int abschnitt) {
+    d.setWindowTitle(QStringLiteral("Abschnittsbeginn"));
+    d.EditFina->setMaxLength(5);
+    ui::setzeEingabemaske(d.EditFina, QStringLiteral("!00:00;1;_"));
+    d.EditFina->setText(QStringLiteral("00:00"));
+    d.Label1->setText(QStringLiteral("Bitte geben Sie die Startzeit\nfür den ") + QString::number(abschnitt) +
+                      QStringLiteral(". Abschnitt an:"));
+    d.HilfeButton->setEnabled(false);
+    QObject::disconnect(d.OKButton, &QPushButton::clicked, &d, &QDialog::accept);
+    QObject::connect(d.OKButton, &QPushButton::clicked, &d, [&d] {
+        if (ui::pruefeUhrzeitfeld(d.EditFina)) d.accept();
+    });
 }
 
 std::pair<QString, QString> DialogMeldeprogrammFrager::uebersetzung(const QString& titel, const QString& englisch,

@@ -84,6 +84,8 @@ QString SchwimmverbandAbfrage(QWidget* parent);
 
 // The start time of a section asked in the retitled nation code dialog.
 AbschnittsbeginnFrage abschnittsbeginnDialog(QWidget* parent);
+// The nation dialog turned into the question for the start time of section `abschnitt`.
+void alsAbschnittsbeginn(TSchwimmverband& d, int abschnitt);
 
 // The questions of the package through TUebersetzung and TTitelKonvertierung.
 class DialogMeldeprogrammFrager : public MeldeprogrammFrager {

@@ -1,5 +1,6 @@
 #include "texportmeldeprogramm.h"
 
+#include "eingabefelder.h"
 #include "dsvschreiber.h"
 #include "enmexport.h"
 #include "lenexausschreibung.h"
@@ -102,9 +103,10 @@ TExportMeldeprogramm::TExportMeldeprogramm(Meet& meet, char variante, const Meld
     Fax = feld("Fax", QStringLiteral("Fax:"), 40);
     eMail = feld("eMail", QStringLiteral("E-Mail:"), 60);
     Meldeschluss = feld("Meldeschluss", QStringLiteral("Meldeschluss:"), 10);
-    Meldeschluss->setInputMask(QStringLiteral("99.99.2\\099;_"));
+    // The year is typed whole; OK takes years from 2000 to 2099.
+    ui::setzeEingabemaske(Meldeschluss, QStringLiteral("00\\.00\\.0000;1;_"));
     MeldeUhrzeit = feld("MeldeUhrzeit", QStringLiteral("Uhrzeit:"), 5);
-    MeldeUhrzeit->setInputMask(QStringLiteral("99:99;_"));
+    ui::setzeEingabemaske(MeldeUhrzeit, QStringLiteral("!00:00;1;_"));
     Ausschreibung = feld("Ausschreibung", QStringLiteral(" Internet-Adresse\n der Ausschreibung"), 80);
     Besonderes = feld("Besonderes", QStringLiteral("Besonderes:"), 80);
     haupt->addWidget(gruppe);
@@ -263,6 +265,7 @@ bool TExportMeldeprogramm::eMailExit() {
 }
 
 bool TExportMeldeprogramm::MeldeUhrzeitExit() {
+    if (const auto t = ui::uhrzeitAusText(ui::maskentext(MeldeUhrzeit))) MeldeUhrzeit->setText(ui::uhrzeitText(*t));
     const bool gut = pruefeMeldeUhrzeit(MeldeUhrzeit->text());
     if (!gut) fokusZurueck(MeldeUhrzeit);
     return gut;
@@ -344,6 +347,10 @@ void TExportMeldeprogramm::HelpBtnClick() {
 void TExportMeldeprogramm::SchalterOKClick() {
     Ausgangsperre = false;
     viaSchalterOK = true;
+    if (!ui::pruefeDatumsfeld(Meldeschluss, 2000, 2099, true) || !MeldeUhrzeitExit()) {
+        Ausgangsperre = true;
+        return;
+    }
     if (meldeschlussVergangen(Meldeschluss->text(), QDate::currentDate()) &&
         ZeigeMeldung(QStringLiteral("Der Meldeschluss\n\nliegt in der Vergangenheit !\n\n\nDennoch akzeptieren ?"), 2, 2, skJa, skNein, 0, 0,
                      'E', 3, mrNein, true) != mrJa) {

@@ -1,4 +1,6 @@
 #include "tausdruckverschiedene.h"
+
+#include "eingabefelder.h"
 #include "wettkampffolgeliste.h"
 
 #include "rekordliste.h"
@@ -424,7 +426,7 @@ void TAusdruckVerschiedene::FormActivate() {
     const auto wks = meet_.wkTitelDatei().exists() ? meet_.wkTitelDatei().readAll() : std::vector<WkTitelSatz>{};
     Veranstaltung_mit_Staffeln = false;
     for (size_t i = 1; i < wks.size(); ++i) Veranstaltung_mit_Staffeln |= int(wks[i].Staffelteilnehmer) > 0;
-    Datum->setInputMask(std.StdDatumEuropa ? QStringLiteral("0000-00-00;_") : QStringLiteral("00\\.00\\.0000;_"));
+    ui::setzeEingabemaske(Datum, std.StdDatumEuropa ? QStringLiteral("0000-00-00;1;_") : QStringLiteral("00\\.00\\.0000;1;_"));
     if (wks.size() > 1) Datum->setText(std.StdDatumEuropa ? DateToIsoText(wks[1].Datum.text()) : wks[1].Datum.text());
 
     // File kinds.

@@ -1,5 +1,6 @@
 #include "texportvereine.h"
 
+#include "eingabefelder.h"
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
@@ -272,7 +273,7 @@ void TExportVereine::FormActivate() {
         const bool iso = m.ctx().standard.StdDatumEuropa;
         const auto titel = m.wkTitelDatei();
         const QString d = titel.count() > 1 ? titel.read(titel.count() - 1).Datum.text() : QString();
-        Datum->setInputMask(iso ? QStringLiteral("0000-00-00;_") : QStringLiteral("00.00.0000;_"));
+        ui::setzeEingabemaske(Datum, iso ? QStringLiteral("0000-00-00;1;_") : QStringLiteral("00.00.0000;1;_"));
         Datum->setText(iso ? DateToIsoText(d) : d);
         CheckMeldegeld->setChecked(true);
         CheckMeldegeldClick();

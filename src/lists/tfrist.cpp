@@ -1,5 +1,6 @@
 #include "tfrist.h"
 
+#include "eingabefelder.h"
 #include "scaling.h"
 #include "texte.h"
 
@@ -21,13 +22,14 @@ TFrist::TFrist(QWidget* parent) : QDialog(parent) {
     l->addWidget(new QLabel(QStringLiteral(" am "), this), 1, 0);
     Datum = new QLineEdit(this);
     Datum->setObjectName(QStringLiteral("Datum"));
-    Datum->setInputMask(QStringLiteral("99.99.2099;_"));
+    // The year is typed whole; OK takes years from 2000 to 2099.
+    ui::setzeEingabemaske(Datum, QStringLiteral("00\\.00\\.0000;1;_"));
     Datum->setText(QStringLiteral("01.01.2013"));
     l->addWidget(Datum, 1, 1);
     l->addWidget(new QLabel(QStringLiteral(" um "), this), 2, 0);
     Uhrzeit = new QLineEdit(this);
     Uhrzeit->setObjectName(QStringLiteral("Uhrzeit"));
-    Uhrzeit->setInputMask(QStringLiteral("99:99;_"));
+    ui::setzeEingabemaske(Uhrzeit, QStringLiteral("!00:00;1;_"));
     Uhrzeit->setText(QStringLiteral("00:00"));
     l->addWidget(Uhrzeit, 2, 1);
     l->addWidget(new QLabel(QStringLiteral(" Uhr"), this), 2, 2);
@@ -43,7 +45,9 @@ TFrist::TFrist(QWidget* parent) : QDialog(parent) {
     g->addWidget(ok);
     g->addWidget(abbruch);
     l->addWidget(gruppe, 4, 0, 1, 3);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        if (ui::pruefeDatumsfeld(Datum, 2000, 2099) && ui::pruefeUhrzeitfeld(Uhrzeit)) accept();
+    });
     connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
 }
 

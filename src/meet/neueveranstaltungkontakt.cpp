@@ -67,7 +67,7 @@ void TNeueVeranstaltung::baueSeiteMeldegeld() {
     auto* g = new QGridLayout;
     g->addWidget(label(QStringLiteral(" Meldegeld-Konto")), 0, 0, 1, 3);
     EditIBAN = edit("EditIBAN", 40);
-    EditIBAN->setInputMask(QLatin1Char('>') + ui::qtEingabemaske(kMaskeIban));
+    EditIBAN->setInputMask(ui::qtEingabemaske(QLatin1Char('>') + kMaskeIban));
     BitBtn1 = knopf("BitBtn1", QStringLiteral("X"));
     BitBtn1->setToolTip(QStringLiteral("IBAN löschen"));
     EditBIC = edit("EditBIC", 11);

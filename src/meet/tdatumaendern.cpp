@@ -1,5 +1,6 @@
 #include "tdatumaendern.h"
 
+#include "eingabefelder.h"
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
@@ -49,7 +50,7 @@ TDatumAendern::TDatumAendern(const Meet& meet, QWidget* parent) : QDialog(parent
     auto* ev = new QHBoxLayout(GruppeEingabe);
     LabelAbschnitt = benannt(new QLabel(GruppeEingabe), "LabelAbschnitt");
     EingabeTagMonat = benannt(new QLineEdit(GruppeEingabe), "EingabeTagMonat");
-    EingabeTagMonat->setInputMask(QStringLiteral("99.99.;_"));
+    ui::setzeEingabemaske(EingabeTagMonat, QStringLiteral("!00\\.00\\.;1;_"));
     EingabeJahr = benannt(new QSpinBox(GruppeEingabe), "EingabeJahr");
     EingabeJahr->setRange(1990, 2100);
     EingabeJahr->setKeyboardTracking(false);
@@ -94,7 +95,7 @@ QString TDatumAendern::zeigeDatum(const QString& datum) const {
 
 void TDatumAendern::FormActivate() {
     europa_ = meet_.ctx().standard.StdDatumEuropa;
-    EingabeTagMonat->setInputMask(europa_ ? QStringLiteral("-99-99;_") : QStringLiteral("99.99.;_"));
+    ui::setzeEingabemaske(EingabeTagMonat, europa_ ? QStringLiteral("!-00-00;1;_") : QStringLiteral("!00\\.00\\.;1;_"));
     SchalterNochmal->setEnabled(false);
     CheckJahrgaengeAendern->setChecked(true);
     CheckPunkteAendern->setChecked(true);

@@ -230,7 +230,7 @@ TStandardeinstellungen::TStandardeinstellungen(ProgramContext& ctx, QWidget* par
         EditKontoinhaber = edit("EditKontoinhaber", 40);
         s.neu(Label40, new QLabel(QStringLiteral(" Kontoinhaber ")), EditKontoinhaber);
         EditIBAN = edit("EditIBAN", 39);
-        EditIBAN->setInputMask(QLatin1Char('>') + ui::qtEingabemaske(kMaskeIban));
+        EditIBAN->setInputMask(ui::qtEingabemaske(QLatin1Char('>') + kMaskeIban));
         BitBtn1 = knopf("BitBtn1", QStringLiteral("X"));
         BitBtn1->setToolTip(QStringLiteral("IBAN löschen"));
         s.neu(QStringLiteral(" IBAN"), EditIBAN, BitBtn1);

@@ -1,5 +1,6 @@
 #include "tarchiviertevereinsnamen.h"
 
+#include "eingabefelder.h"
 #include "benannt.h"
 #include "dateifehler.h"
 #include "dialoghelfer.h"
@@ -39,7 +40,7 @@ TarchivierteVereinsnamen::TarchivierteVereinsnamen(const ProgramContext& ctx, QW
     VLangname = feld("VLangname", 50);
     VOrt = feld("VOrt", 20);
     VKennziffer = feld("VKennziffer", 0);
-    VKennziffer->setInputMask(QStringLiteral("9999;_"));
+    ui::setzeEingabemaske(VKennziffer, QStringLiteral("0000;0;_"));
     VArchiv = feld("VArchiv", 20);
     Verband = benannt(new QComboBox(this), "Verband");
     // The 18 regional associations only, in the order of the club dialog.

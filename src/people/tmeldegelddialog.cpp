@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +110,14 @@ TMeldegeldDialog::TMeldegeldDialog(Meet& meet, QWidget* parent) : QDialog(parent
 
     EditEuro->installEventFilter(this);
     EditPauschale->installEventFilter(this);
+    // Entered in any way, the amount becomes its digits under the mask, selected.
+    // A field entered again before its leave step ran keeps its digits.
+    ui::alsEingabefeld(EditEuro, [this] {
+        if (EditEuro->inputMask().isEmpty()) EditEuroEnter();
+    });
+    ui::alsEingabefeld(EditPauschale, [this] {
+        if (EditPauschale->inputMask().isEmpty()) EditPauschaleEnter();
+    });
     connect(WkListe, &QListWidget::itemSelectionChanged, this, &TMeldegeldDialog::WkListeAltClick);
     connect(SchalterZuweisen, &QPushButton::clicked, this, &TMeldegeldDialog::SchalterZuweisenClick);
     connect(SchalterAlle, &QToolButton::clicked, this, &TMeldegeldDialog::SchalterAlleClick);
@@ -141,10 +150,9 @@ void TMeldegeldDialog::showEvent(QShowEvent* e) {
 }
 
 bool TMeldegeldDialog::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn) {
-        if (o == EditEuro) EditEuroEnter();
-        else if (o == EditPauschale) EditPauschaleEnter();
-    } else if (e->type() == QEvent::FocusOut) {
+    const auto grund = e->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(e)->reason() : Qt::OtherFocusReason;
+    // A message window or popup taking the focus does not leave the field.
+    if (e->type() == QEvent::FocusOut && grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) {
         if (o == EditEuro) EditEuroExit();
         else if (o == EditPauschale) EditPauschaleExit();
     }

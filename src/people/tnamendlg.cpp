@@ -55,7 +55,7 @@ TNamenDlg::TNamenDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(meet)
     EFamilienname = edit(this, "EFamilienname", 25);
     EVorname = edit(this, "EVorname", 25);
     EJahrgang = benannt(new QLineEdit(this), "EJahrgang");
-    EJahrgang->setInputMask(QStringLiteral("####; "));
+    ui::setzeEingabemaske(EJahrgang, QStringLiteral("####;1; "));
     ComboGeschlecht = benannt(new QComboBox(this), "ComboGeschlecht");
     // Filled only when the dialog shows: the box must take the width of its words then.
     ComboGeschlecht->setSizeAdjustPolicy(QComboBox::AdjustToContents);

@@ -25,7 +25,7 @@ TDSV_Punkte::TDSV_Punkte(Meet& meet, QWidget* parent) : QDialog(parent), meet_(m
     auto* form = new QFormLayout;
     Liste = benannt(new QComboBox(this), "Liste");
     Faktor = benannt(new QLineEdit(this), "Faktor");
-    Faktor->setInputMask(QStringLiteral("000.000000;_"));
+    ui::setzeEingabemaske(Faktor, QStringLiteral("!000.000000;1;_"));
     Geschlecht = benannt(new QComboBox(this), "Geschlecht");
     Geschlecht->addItems({QStringLiteral(" männlich"), QStringLiteral(" weiblich")});
     Jahre = benannt(new QComboBox(this), "Jahre");

@@ -123,7 +123,7 @@ TPunkteUebersicht::TPunkteUebersicht(Meet& meet, QWidget* parent) : QDialog(pare
     // Factor.
     korrLayout[1]->addWidget(new QLabel(QStringLiteral("  Faktor"), korrektur_[1]), 0, 0);
     E_PunkteFaktor = benannt(new QLineEdit(korrektur_[1]), "E_PunkteFaktor");
-    E_PunkteFaktor->setInputMask(QStringLiteral("000.000000;_"));
+    ui::setzeEingabemaske(E_PunkteFaktor, QStringLiteral("!000.000000;1;_"));
     korrLayout[1]->addWidget(E_PunkteFaktor, 0, 1);
     korrLayout[1]->addWidget(zuweisen_[1], 0, 2);
 

@@ -1,5 +1,6 @@
 #include "tstartzeit.h"
 
+#include "eingabefelder.h"
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
@@ -59,7 +60,7 @@ TStartzeit::TStartzeit(Meet& meet, QWidget* parent) : QDialog(parent), meet_(&me
     EditAnfang = benannt(new QLineEdit(this), "EditAnfang");
     EditAnfang->setGeometry(186, 66, 60, 22);
     // Hours with an optional first digit, minutes required.
-    EditAnfang->setInputMask(QStringLiteral("09:99;_"));
+    ui::setzeEingabemaske(EditAnfang, QStringLiteral("!90:00;0;_"));
     EditAnfang->setText(QStringLiteral("08:00"));
     auto* uhr = new QLabel(QStringLiteral("Uhr"), this);
     uhr->setGeometry(252, 66, 40, 22);
@@ -77,6 +78,7 @@ TStartzeit::TStartzeit(Meet& meet, QWidget* parent) : QDialog(parent), meet_(&me
     SchalterOK->setText(QStringLiteral("&OK"));
     SchalterAbbruch->setText(QStringLiteral("&Abbruch"));
     connect(SchalterOK, &QPushButton::clicked, this, [this] {
+        if (!ui::pruefeUhrzeitfeld(EditAnfang, true)) return;
         SchalterOKClick();
         accept();
     });

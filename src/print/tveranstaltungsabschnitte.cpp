@@ -1,9 +1,12 @@
 #include "tveranstaltungsabschnitte.h"
 
+#include "eingabefelder.h"
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
 #include "scaling.h"
+
+#include <algorithm>
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -103,7 +106,7 @@ void TVeranstaltungsAbschnitte::Aufbau() {
         if (datei.exists()) wks = datei.readAll();
         anzahl = std::min(std::max(0, int(wks.size()) - 1), kMaxFreiwasserZeilen);
     }
-    const QString datumMaske = iso() ? QStringLiteral("0000-00-00;_") : QStringLiteral("00.00.0000;_");
+    const QString datumMaske = iso() ? QStringLiteral("0000\\-00\\-00;1;_") : QStringLiteral("00\\.00\\.0000;1;_");
     nr_.assign(1, nullptr);
     datum_.assign(1, nullptr);
     einlass_.assign(1, nullptr);
@@ -114,7 +117,7 @@ void TVeranstaltungsAbschnitte::Aufbau() {
     auto zeitEdit = [this](int x, int top) {
         auto* e = new QLineEdit(tabelle_);
         e->setGeometry(x, top, 40, 22);
-        e->setInputMask(QStringLiteral("00:00;_"));
+        ui::setzeEingabemaske(e, QStringLiteral("!00:00;1;_"));
         e->setText(QStringLiteral("00:00"));
         e->setAlignment(Qt::AlignCenter);
         e->installEventFilter(this);
@@ -128,13 +131,17 @@ void TVeranstaltungsAbschnitte::Aufbau() {
         auto* datum = new QLineEdit(tabelle_);
         // Wide enough for all ten characters of the date at every view size.
         datum->setGeometry(24, top, 78, 22);
-        datum->setInputMask(datumMaske);
+        ui::setzeEingabemaske(datum, datumMaske);
         datum->setAlignment(Qt::AlignCenter);
         datum->installEventFilter(this);
         connect(datum, &QLineEdit::editingFinished, this, [this, i] { DatumExit(i); });
         auto* einlass = zeitEdit(104, top);
         auto* sitzung = zeitEdit(s + 159, top);
         auto* beginn = zeitEdit(s + 214, top);
+        datum->setObjectName(QStringLiteral("Datum%1").arg(i));
+        einlass->setObjectName(QStringLiteral("Einlass%1").arg(i));
+        sitzung->setObjectName(QStringLiteral("KariSitzung%1").arg(i));
+        beginn->setObjectName(QStringLiteral("Beginn%1").arg(i));
         auto* relativ = new QCheckBox(tabelle_);
         relativ->setGeometry(279, 25 * i - 18, 20, 22);
         connect(relativ, &QCheckBox::clicked, this, [this] { CheckClick(); });
@@ -202,6 +209,15 @@ void TVeranstaltungsAbschnitte::FormActivate() {
 }
 
 void TVeranstaltungsAbschnitte::SchalterOKClick() {
+    // Every field is checked, left or not: a wrong time or date stores nothing.
+    for (int i = 1; i <= zeilen(); ++i) {
+        for (QLineEdit* e : {einlass_[size_t(i)], sitzung_[size_t(i)], beginn_[size_t(i)]})
+            // An open-water plan may leave an event's times empty.
+            if (!e->isHidden() && !ui::istLeer(e) && !ui::pruefeUhrzeitfeld(e)) return ScrollBox1->ensureWidgetVisible(e);
+        QLineEdit* d = datum_[size_t(i)];
+        DatumExit(i);
+        if (!d->isHidden() && !ui::pruefeDatumsfeld(d, 1900, 2099, true)) return ScrollBox1->ensureWidgetVisible(d);
+    }
     if (FreiwasserZeitplan) {
         std::vector<FreiwasserZeile> plan;
         for (int i = 1; i <= zeilen(); ++i) plan.push_back({text(sitzung_[size_t(i)]), text(beginn_[size_t(i)])});
@@ -234,9 +250,18 @@ void TVeranstaltungsAbschnitte::DatumExit(int zeile) {
     if (neu != text(e)) e->setText(neu);
 }
 
+bool TVeranstaltungsAbschnitte::istZeitfeld(const QLineEdit* e) const {
+    const auto drin = [e](const std::vector<QLineEdit*>& v) { return std::find(v.begin(), v.end(), e) != v.end(); };
+    return drin(einlass_) || drin(sitzung_) || drin(beginn_);
+}
+
 bool TVeranstaltungsAbschnitte::EditExit(QLineEdit* edit) {
-    const int stelle = FalscheZeitstelle(text(edit));
-    if (stelle < 0) return true;
+    if (const auto t = ui::uhrzeitAusText(text(edit))) {
+        edit->setText(ui::uhrzeitText(*t));
+        return true;
+    }
+    // An incomplete time is wrong in its hours unless they are given.
+    const int stelle = std::max(0, FalscheZeitstelle(text(edit)));
     // The focus stays in the edit with the faulty part selected.
     QTimer::singleShot(0, edit, [edit, stelle] {
         edit->setFocus();
@@ -257,7 +282,7 @@ void TVeranstaltungsAbschnitte::HelpBtnClick() {
 bool TVeranstaltungsAbschnitte::eventFilter(QObject* o, QEvent* e) {
     auto* edit = qobject_cast<QLineEdit*>(o);
     if (!edit) return QDialog::eventFilter(o, e);
-    const bool zeit = edit->inputMask().startsWith(QStringLiteral("00:00"));
+    const bool zeit = istZeitfeld(edit);
     switch (e->type()) {
     case QEvent::KeyPress: {
         auto* k = static_cast<QKeyEvent*>(e);

@@ -70,6 +70,7 @@ protected:
 
 private:
     bool iso() const;
+    bool istZeitfeld(const QLineEdit* e) const;
     static QString text(const QLineEdit* e);
     void EditEnter(QLineEdit* edit);
 

@@ -1,5 +1,6 @@
 #include "tzeitplan_editieren.h"
 
+#include "eingabefelder.h"
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
@@ -34,7 +35,7 @@ TZeitplan_editieren::TZeitplan_editieren(Meet& meet, QWidget* parent) : QDialog(
     gruppe->setGeometry(400, 10, 150, 20);
     E_Uhr = benannt(new QLineEdit(this), "E_Uhr");
     E_Uhr->setGeometry(400, 36, 100, 24);
-    E_Uhr->setInputMask(QStringLiteral("99:99:99,99;_"));
+    ui::setzeEingabemaske(E_Uhr, QStringLiteral("00:00:00,00;1;_"));
     Label_Uhr = benannt(new QLabel(QStringLiteral("  Uhr  "), this), "Label_Uhr");
     Label_Uhr->setGeometry(502, 36, 50, 24);
     E_Sek = benannt(new QLineEdit(QStringLiteral("300"), this), "E_Sek");

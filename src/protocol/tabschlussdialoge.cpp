@@ -1,5 +1,6 @@
 #include "tabschlussdialoge.h"
 
+#include "eingabefelder.h"
 #include "protokolldruck.h"
 
 #include "benannt.h"
@@ -116,12 +117,12 @@ TZeitAbschnittEnde::TZeitAbschnittEnde(Meet& meet, QWidget* parent) : QDialog(pa
     auto* g = new QGridLayout(box);
     Label1 = benannt(new QLabel(QStringLiteral("Ende des 1. Veranstaltungs-Abschnittes:"), box), "Label1");
     EditZeit = benannt(new QLineEdit(box), "EditZeit");
-    EditZeit->setInputMask(QStringLiteral("99:99;_"));
+    ui::setzeEingabemaske(EditZeit, QStringLiteral("!90:00;1;_"));
     g->addWidget(Label1, 0, 0);
     g->addWidget(EditZeit, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Ende des Protokolls:"), box), 1, 0);
     EditProtokoll = benannt(new QLineEdit(box), "EditProtokoll");
-    EditProtokoll->setInputMask(QStringLiteral("99:99;_"));
+    ui::setzeEingabemaske(EditProtokoll, QStringLiteral("!90:00;1;_"));
     g->addWidget(EditProtokoll, 1, 1);
     RadioSchiris = benannt(new QGroupBox(QStringLiteral(" Unterschriften "), box), "RadioSchiris");
     auto* rl = new QVBoxLayout(RadioSchiris);
@@ -315,15 +316,9 @@ void TZeitAbschnittEnde::FormClose() {
 bool TZeitAbschnittEnde::unterdrueckt() const { return CheckUnterdruecken->isChecked(); }
 
 void TZeitAbschnittEnde::done(int r) {
-    // Hours above 23 or minutes above 59 keep the dialog open on the wrong part.
-    for (QLineEdit* e : {EditZeit, EditProtokoll}) {
-        const QString t = e->text();
-        if (t.mid(0, 2) > QStringLiteral("23") || t.mid(3, 2) > QStringLiteral("59")) {
-            e->setFocus();
-            e->setSelection(t.mid(0, 2) > QStringLiteral("23") ? 0 : 3, 2);
-            return;
-        }
-    }
+    // A time that is none keeps the dialog open on its field.
+    for (QLineEdit* e : {EditZeit, EditProtokoll})
+        if (!ui::pruefeUhrzeitfeld(e)) return;
     FormClose();
     QDialog::done(r);
 }

@@ -1,5 +1,6 @@
 #include "tausdruckprotokoll.h"
 
+#include "eingabefelder.h"
 #include "print/druckername.h"
 #include "print/sondertexte.h"
 
@@ -170,7 +171,7 @@ TAusdruckProtokoll::TAusdruckProtokoll(Druckauftraege& auftraege, QWidget* paren
     CheckSondertexte = box(GruppeOptionen, "CheckSondertexte", "  Sondertexte in der WK-Folge");
     CheckZeitstempel = box(GruppeOptionen, "CheckZeitstempel", "  Zeitstempel");
     EditZeitstempel = benannt(new QLineEdit(QStringLiteral("00:00"), GruppeOptionen), "EditZeitstempel");
-    EditZeitstempel->setInputMask(QStringLiteral("99:99;_"));
+    ui::setzeEingabemaske(EditZeitstempel, QStringLiteral("!90:00;1;_"));
     ButtonPlus1 = benannt(new QPushButton(QStringLiteral("+1"), GruppeOptionen), "ButtonPlus1");
     ButtonPlus5 = benannt(new QPushButton(QStringLiteral("+5"), GruppeOptionen), "ButtonPlus5");
     CheckVorab = box(GruppeOptionen, "CheckVorab", "  Vorab-Ausdruck");
@@ -336,7 +337,7 @@ void TAusdruckProtokoll::Scalieren() {
     const auto knapp = [](QWidget* w, const QString& text) {
         w->setMaximumWidth(w->fontMetrics().horizontalAdvance(text) + 4 * w->fontMetrics().averageCharWidth());
     };
-    knapp(EditZeitstempel, QStringLiteral("00:00"));
+    EditZeitstempel->setFixedWidth(ui::feldbreite(EditZeitstempel, QStringLiteral("00:00")));
     knapp(ButtonPlus1, ButtonPlus1->text());
     knapp(ButtonPlus5, ButtonPlus5->text());
     const QColor farbe = GetAnonymousListColor();
@@ -822,6 +823,7 @@ ProtokollAuftrag TAusdruckProtokoll::auftrag() const {
 }
 
 void TAusdruckProtokoll::SchalterOKClick() {
+    if (CheckZeitstempel->isChecked() && !ui::pruefeUhrzeitfeld(EditZeitstempel)) return;
     viaSchalterOK = true;
     const ProtokollOptionen o = optionen();
     const ProtokollAuftrag a = auftrag();

@@ -1,5 +1,6 @@
 #include "tdms_104dlg.h"
 
+#include "eingabefelder.h"
 #include "print/druckauftrag.h"
 
 #include "benannt.h"
@@ -55,7 +56,7 @@ TDMS_104Dlg::TDMS_104Dlg(Meet& meet, Druckauftraege* auftraege, QWidget* parent)
     auto* durchgang = new QGroupBox(QStringLiteral(" &Durchgang "), this);
     auto* dL = new QGridLayout(durchgang);
     EditDMS = benannt(new QLineEdit(durchgang), "EditDMS");
-    EditDMS->setInputMask(QStringLiteral("0000;_"));
+    ui::setzeEingabemaske(EditDMS, QStringLiteral("0000;1;_"));
     EditLiga = benannt(new QLineEdit(durchgang), "EditLiga");
     EditLiga->setMaxLength(40);
     RadioVorkampf = benannt(new QRadioButton(QStringLiteral(" Vorkampf"), durchgang), "RadioVorkampf");

@@ -1,5 +1,6 @@
 #include "tdms_initialisieren.h"
 
+#include "eingabefelder.h"
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
@@ -168,7 +169,7 @@ void TDMS_Initialisieren::showEvent(QShowEvent* e) {
 }
 
 void TDMS_Initialisieren::setzeDatumsfeld(QLineEdit* feld) {
-    feld->setInputMask(iso_ ? QStringLiteral("0000-00-00;_") : QStringLiteral("00.00.0000;_"));
+    ui::setzeEingabemaske(feld, iso_ ? QStringLiteral("0000-00-00;1;_") : QStringLiteral("00\\.00\\.0000;1;_"));
     feld->setText(iso_ ? QStringLiteral("2023-01-01") : QStringLiteral("01.01.2023"));
 }
 

@@ -1,14 +1,19 @@
 #include "eingabefelder.h"
 
 #include "eingabe.h"
+#include "hinweis.h"
 #include "texte.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QStyle>
 #include <QTimer>
+#include <QVariant>
 
 namespace wellar::ui {
 
@@ -124,7 +129,185 @@ private:
     QLineEdit* feld_;
 };
 
+// The field a window entered last. A window the window system has not activated
+// gets no focus events, so a key or click for another field is how entering shows.
+constexpr char kBetretenesFeld[] = "wellarBetretenesFeld";
+
+class Eintrittsfilter : public QObject {
+public:
+    Eintrittsfilter(QLineEdit* feld, std::function<void()> beimBetreten)
+        : QObject(feld), feld_(feld), beimBetreten_(std::move(beimBetreten)) {
+        setObjectName(QStringLiteral("Eintrittsfilter"));
+        feld->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        if (obj != feld_) return false;
+        switch (e->type()) {
+        case QEvent::FocusIn:
+            if (!betreten()) {
+                betrete();
+                mausEintritt_ = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
+            }
+            break;
+        case QEvent::FocusOut: {
+            const auto grund = static_cast<QFocusEvent*>(e)->reason();
+            if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) break;
+            if (betreten()) feld_->window()->setProperty(kBetretenesFeld, QVariant());
+            frisch_ = mausEintritt_ = false;
+            break;
+        }
+        case QEvent::MouseButtonPress:
+            if (!betreten() && hatFensterfokus(feld_)) {
+                betrete();
+                mausEintritt_ = true;
+            } else if (!mausEintritt_) {
+                frisch_ = false;  // a second click places the cursor
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            // The line edit placed the cursor at the click; the entering click selects.
+            if (mausEintritt_) {
+                mausEintritt_ = false;
+                feld_->selectAll();
+            }
+            break;
+        case QEvent::MouseButtonDblClick: frisch_ = false; break;
+        case QEvent::KeyPress: {
+            if (!betreten() && hatFensterfokus(feld_)) betrete();
+            if (!frisch_) break;
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (!k->text().isEmpty() && k->text().at(0).isPrint()) {
+                frisch_ = false;
+                feld_->selectAll();
+            } else if (k->key() == Qt::Key_Left || k->key() == Qt::Key_Right || k->key() == Qt::Key_Home ||
+                       k->key() == Qt::Key_End || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete) {
+                frisch_ = false;
+            }
+            break;
+        }
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    bool betreten() const { return feld_->window()->property(kBetretenesFeld).value<QObject*>() == feld_; }
+
+    void betrete() {
+        feld_->window()->setProperty(kBetretenesFeld, QVariant::fromValue<QObject*>(feld_));
+        if (beimBetreten_) beimBetreten_();
+        frisch_ = true;
+        waehleAllesNachFokus(feld_);
+    }
+
+    QLineEdit* feld_;
+    std::function<void()> beimBetreten_;
+    bool frisch_ = false;       // entered, nothing typed or placed yet
+    bool mausEintritt_ = false; // entered by the click now under way
+};
+
+// A key or click that another control of the window takes leaves the entered
+// field, also where no focus event tells it.
+class Verlassensfilter : public QObject {
+public:
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::MouseButtonPress) return false;
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (!w || !hatFensterfokus(w)) return false;
+        QWidget* fenster = w->window();
+        const QVariant v = fenster->property(kBetretenesFeld);
+        if (v.isValid() && v.value<QObject*>() != w) fenster->setProperty(kBetretenesFeld, QVariant());
+        return false;
+    }
+};
+
 } // namespace
+
+void alsEingabefeld(QLineEdit* feld, std::function<void()> beimBetreten) {
+    static QPointer<Verlassensfilter> verlassen;
+    if (!verlassen && QCoreApplication::instance()) {
+        verlassen = new Verlassensfilter;
+        verlassen->setParent(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(verlassen);
+    }
+    if (!feld->findChild<Eintrittsfilter*>(QStringLiteral("Eintrittsfilter"), Qt::FindDirectChildrenOnly))
+        new Eintrittsfilter(feld, std::move(beimBetreten));
+}
+
+void setzeEingabemaske(QLineEdit* feld, const QString& maske) {
+    feld->setInputMask(qtEingabemaske(maske));
+    alsEingabefeld(feld);
+}
+
+QString maskentext(const QLineEdit* feld) {
+    QString t = feld->displayText();
+    const QString maske = feld->inputMask();
+    const qsizetype semi = maske.lastIndexOf(u';');
+    if (semi >= 0 && semi + 1 < maske.size()) t.replace(maske.at(semi + 1), u' ');
+    return t;
+}
+
+std::optional<QTime> uhrzeitAusText(const QString& text) {
+    static const QRegularExpression muster(QStringLiteral("^ *(\\d{1,2}) *: *(\\d\\d)$"));
+    const auto m = muster.match(text);
+    if (!m.hasMatch()) return std::nullopt;
+    const int h = m.captured(1).toInt(), min = m.captured(2).toInt();
+    if (h > 23 || min > 59) return std::nullopt;
+    return QTime(h, min);
+}
+
+QString uhrzeitText(QTime t) { return t.toString(QStringLiteral("hh:mm")); }
+
+std::optional<QDate> datumAusText(const QString& text, int vonJahr, int bisJahr) {
+    // Day and month may be typed with one digit, the place left blank.
+    static const QRegularExpression deutsch(QStringLiteral("^ *(\\d{1,2}) *\\. *(\\d{1,2}) *\\.(\\d{4})$"));
+    static const QRegularExpression iso(QStringLiteral("^(\\d{4})- *(\\d{1,2}) *- *(\\d{1,2}) *$"));
+    QDate d;
+    if (const auto m = deutsch.match(text); m.hasMatch()) d = QDate(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    else if (const auto i = iso.match(text); i.hasMatch()) d = QDate(i.captured(1).toInt(), i.captured(2).toInt(), i.captured(3).toInt());
+    if (!d.isValid() || d.year() < vonJahr || d.year() > bisJahr) return std::nullopt;
+    return d;
+}
+
+bool weiseZurueck(QLineEdit* feld, const QString& meldung) {
+    zeigeFehler(meldung);
+    feld->setFocus(Qt::OtherFocusReason);
+    feld->selectAll();
+    return false;
+}
+
+bool pruefeUhrzeitfeld(QLineEdit* feld, bool leerVorStunde) {
+    const auto t = uhrzeitAusText(maskentext(feld));
+    if (!t) return weiseZurueck(feld, kMeldungUhrzeit);
+    feld->setText(leerVorStunde ? QStringLiteral("%1:%2").arg(t->hour(), 2, 10, QLatin1Char(' ')).arg(t->minute(), 2, 10, QLatin1Char('0'))
+                                : uhrzeitText(*t));
+    return true;
+}
+
+bool istLeer(const QLineEdit* feld) {
+    QLineEdit leer;
+    leer.setInputMask(feld->inputMask());
+    return feld->text() == leer.text();
+}
+
+bool pruefeDatumsfeld(QLineEdit* feld, int vonJahr, int bisJahr, bool leerErlaubt) {
+    if (leerErlaubt && istLeer(feld)) return true;
+    const QString text = maskentext(feld);
+    const auto d = datumAusText(text, vonJahr, bisJahr);
+    if (!d) return weiseZurueck(feld, kMeldungDatum);
+    feld->setText(d->toString(text.contains(u'-') ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("dd.MM.yyyy")));
+    return true;
+}
+
+int feldbreite(const QLineEdit* feld, const QString& muster) {
+    const QFontMetrics fm = feld->fontMetrics();
+    const QMargins tm = feld->textMargins(), cm = feld->contentsMargins();
+    const int rahmen = feld->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, feld);
+    // The line edit keeps two pixels beside its text and room for the cursor.
+    return fm.horizontalAdvance(muster) + fm.averageCharWidth() + 2 * 2 + 2 * rahmen + tm.left() + tm.right() + cm.left() +
+           cm.right() + 2;
+}
 
 QString qtEingabemaske(const QString& maske) {
     // Split off the two trailing fields; a '\' escapes the next character.

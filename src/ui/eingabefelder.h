@@ -5,9 +5,12 @@
 
 #include "zeiten.h"
 
+#include <QDate>
 #include <QString>
+#include <QTime>
 
 #include <functional>
+#include <optional>
 
 class QLineEdit;
 class QWidget;
@@ -24,6 +27,48 @@ inline const QString kBetragsmaske = QStringLiteral("0009999;1;_");
 // "999990;_"). Qt always keeps literals in text(), so the second field is not
 // needed; '/' becomes the date separator '.', '_' a literal blank.
 QString qtEingabemaske(const QString& maske);
+
+// Sets a mask given in the dialogs' notation on a field and prepares the field
+// like every masked field (alsEingabefeld).
+void setzeEingabemaske(QLineEdit* feld, const QString& maske);
+
+// However the field is entered (a click, Tab, Enter from the field before, the
+// program's focus, or a first key while the window system has not activated the
+// window), `beimBetreten` prepares it (digits, mask) and its text is selected, so the
+// first key typed replaces it. A later click or a cursor key places the cursor as
+// usual. Installing it twice does nothing.
+void alsEingabefeld(QLineEdit* feld, std::function<void()> beimBetreten = {});
+
+// The text of a masked field with its unfilled places as blanks.
+QString maskentext(const QLineEdit* feld);
+
+// A clock time "h:mm" or "hh:mm" (hours 0-23, minutes 0-59, both given; blanks
+// stand for places not typed, the hours may have one digit).
+std::optional<QTime> uhrzeitAusText(const QString& text);
+// "hh:mm".
+QString uhrzeitText(QTime t);
+// A date "dd.mm.yyyy" or "yyyy-mm-dd" (day and month may have one digit) that exists, its year from `vonJahr` to `bisJahr`.
+std::optional<QDate> datumAusText(const QString& text, int vonJahr = 1900, int bisJahr = 2099);
+
+inline const QString kMeldungUhrzeit = QStringLiteral("Bitte geben Sie eine gültige Uhrzeit ein !");
+inline const QString kMeldungDatum = QStringLiteral("Bitte geben Sie ein gültiges Datum ein !");
+
+// A value refused: the message is shown, the field takes the focus back with its
+// text selected. Returns false, so a check can end with it.
+bool weiseZurueck(QLineEdit* feld, const QString& meldung);
+
+// The leave step of a clock-time field: a valid time is written back as "hh:mm"
+// (with `leerVorStunde` " h:mm" for one-digit hours) and true returned; otherwise
+// the message is shown and the field takes the focus back.
+bool pruefeUhrzeitfeld(QLineEdit* feld, bool leerVorStunde = false);
+// The same for a date field: true when its date exists and lies in the years given
+// (written back as "dd.mm.yyyy" or "yyyy-mm-dd"), or, with `leerErlaubt`, when
+// nothing has been typed into it.
+bool pruefeDatumsfeld(QLineEdit* feld, int vonJahr = 1900, int bisJahr = 2099, bool leerErlaubt = false);
+// Whether a masked field holds nothing but its fixed characters.
+bool istLeer(const QLineEdit* feld);
+// The width that shows `muster` whole in the field, frame and margins included.
+int feldbreite(const QLineEdit* feld, const QString& muster);
 
 // Time field entered: the time text becomes its digits under the digit mask.
 void BeginTimeEdit(QLineEdit* feld, Zeitform form);

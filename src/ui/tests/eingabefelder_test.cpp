@@ -52,8 +52,33 @@ TEST(Eingabemaske, TranslatedByMeaning) {
         {">L<l<>c", ">A<a!x;_"},
         {"\\A\\;00:00;1; ", "\\A\\;99:99; "},
         {"_D9", " \\D0;_"},
+        {"!90:00;1;_", "09:99;_"},
+        {"!00.00.2\\000;1;_", "99.99.2\\099;_"},
+        {"!000.000000;1;_", "999.999999;_"},
+        {"00\\.00\\.0000;1;_", "99.99.9999;_"},
+        {"0000\\-00\\-00;1;_", "9999-99-99;_"},
     };
     for (const auto& [delphi, qt] : faelle) EXPECT_EQ(qtEingabemaske(u8(delphi)), u8(qt)) << delphi;
+}
+
+TEST(Eingabemaske, ClockTimesAndDatesInRange) {
+    const std::pair<const char*, const char*> zeiten[] = {
+        {"09:30", "09:30"}, {"9 :30", "09:30"}, {" 9:30", "09:30"}, {"23:59", "23:59"}, {"00:00", "00:00"},
+        {"24:00", nullptr}, {"12:60", nullptr}, {"12:3 ", nullptr}, {"  :  ", nullptr}, {"90:30", nullptr},
+    };
+    for (const auto& [text, zeit] : zeiten) {
+        const auto t = uhrzeitAusText(u8(text));
+        EXPECT_EQ(t ? uhrzeitText(*t) : QString(), zeit ? u8(zeit) : QString()) << text;
+    }
+    const std::pair<const char*, const char*> daten[] = {
+        {"12.05.2024", "2024-05-12"}, {"1 .6 .2024", "2024-06-01"}, {"2024-06-01", "2024-06-01"}, {"29.02.2024", "2024-02-29"},
+        {"29.02.2023", nullptr},      {"12.65.2024", nullptr},      {"00.00.0000", nullptr},      {"15.03.2202", nullptr},
+        {"31.12.1899", nullptr},      {"  .  .    ", nullptr},      {"12.05.24  ", nullptr},
+    };
+    for (const auto& [text, datum] : daten) {
+        const auto d = datumAusText(u8(text));
+        EXPECT_EQ(d ? d->toString(Qt::ISODate) : QString(), datum ? u8(datum) : QString()) << text;
+    }
 }
 
 TEST_F(Eingabefelder, TimeMaskTakesDigitsOnly) {

@@ -24,6 +24,8 @@
 #include <QThread>
 
 #include <cstring>
+#include <map>
+#include <set>
 #include <optional>
 #include <vector>
 
@@ -75,6 +77,49 @@ bool beineHinterDemDateiende(const Staffelbeine& beine, const Meldesatz& m) {
 // The files of the meet folder, listed once for the clean-ups that look for many names.
 QStringList meetDateien(const Meet& meet) {
     return QDir(meet.diskPath(QString())).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// Record numbers for a report line: the first ten, then how many more.
+QString satzListe(const QList<qint64>& nummern) {
+    QStringList t;
+    for (qsizetype i = 0; i < nummern.size() && i < 10; ++i) t << QString::number(nummern[i]);
+    QString text = t.join(QStringLiteral(", "));
+    if (nummern.size() > 10) text += QStringLiteral(" und %1 weitere").arg(nummern.size() - 10);
+    return text;
+}
+
+// The per-event files beyond the last event of WkTitel.Dat, by event number, and the
+// numbers whose Meldung.NNN holds entries (a blank record, one of zeros or bytes FF
+// is none). A cut WkTitel.Dat (named by the damage check) does not tell where its
+// events end: then there are none.
+struct Waisen {
+    std::map<int, QStringList> dateien;
+    std::set<int> mitMeldungen;
+};
+Waisen verwaisteWettkampfdateien(const Meet& meet) {
+    Waisen w;
+    const QFileInfo titel(meet.wkTitelDatei().diskPath());
+    if (!titel.isFile() || titel.size() % qint64(sizeof(WkTitelSatz)) != 0) return w;
+    const int n = int(titel.size() / qint64(sizeof(WkTitelSatz)));
+    if (n > 999) return w;
+    static const QRegularExpression muster(QStringLiteral("^(Meldung|Staffel|Meldlist|Meldeerg|Protokol|Meldtext)\\.(\\d{3})$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    for (const QString& name : meetDateien(meet)) {
+        const auto m = muster.match(name);
+        if (!m.hasMatch() || m.captured(2).toInt() < n) continue;
+        const int nr = m.captured(2).toInt();
+        w.dateien[nr] << name;
+        if (m.captured(1).compare(QLatin1String("Meldung"), Qt::CaseInsensitive) != 0) continue;
+        const auto meldungen = ganzeSaetze(RecordFile<Meldesatz>(meet.path(name)));
+        for (size_t e = 1; e < meldungen.size(); ++e) {
+            const Meldesatz& s = meldungen[e];
+            if (s.Status != kStatusLeer && !nurBytesFF(s) && !nurNullbytes(s)) {
+                w.mitMeldungen.insert(nr);
+                break;
+            }
+        }
+    }
+    return w;
 }
 
 bool hatAltersPunkte(char methode) { return (methode >= 'a' && methode <= 'f') || methode == 'm'; }
@@ -262,59 +307,48 @@ void RepairClubLinks(Meet& meet) {
     const auto namenDatei = meet.namenDatei();
     const auto vereine = vereinsDatei.readAll();
     auto namen = namenDatei.readAll();
-
-    bool gemeldet = false;
-    int fehlerverein = -1;
-    // The note comes once, before the first repair; the error club is made then too.
-    auto fehlerVerein = [&] {
-        if (!gemeldet) {
-            gemeldet = true;
-            fehler(QStringLiteral("Namen mit falscher Vereins-Verknüpfung\nwerden dem (neuen) Verein\n\n") + kFehlerverein +
-                       QStringLiteral("\n\nzugeordnet !"),
-                   false);
-        }
-        if (fehlerverein < 0) fehlerverein = FindOrCreateClub(meet, kFehlerverein);
-        return fehlerverein;
-    };
     auto geloescht = [&](size_t v) { return v >= vereine.size() || vereine[v].Archiv.text().startsWith(punkte(8)); };
 
+    // What the repair would change is gathered first and named in one question: a
+    // club file that lost its last records (restored later from a backup) would
+    // otherwise move its swimmers to the error club for good.
     // 1. Swimmers whose club is gone.
+    QList<qint64> ohneVerein;
     for (size_t i = 1; i < namen.size(); ++i) {
         const int v = namen[i].Verein;
         // A record of bytes FF is damage, not a swimmer: moving it to the error club
         // would hide it from the damage check.
-        if (v == 0 || !geloescht(size_t(v)) || nurBytesFF(namen[i])) continue;
-        namen[i].Verein = uint16_t(fehlerVerein());
-        namenDatei.write(qint64(i), namen[i]);
+        if (v != 0 && geloescht(size_t(v)) && !nurBytesFF(namen[i])) ohneVerein << qint64(i);
     }
-
     // 2. Entries (swim-off entries too) and relay members of swimmers without a club.
+    QList<qint64> vereinslos;
+    struct NeuePerson {
+        Meldungseintrag eintrag;
+        QString datei;
+    };
+    std::vector<NeuePerson> neuePersonen;
     const int wkAnzahl = meet.anzahlWettkaempfe();
     for (int wk = 1; wk <= wkAnzahl; ++wk) {
         // An event without its files gets them in PruefeWettkampfdateien.
         if (!meldungsdatei(meet, wk, false).exists()) continue;
         const WkTitelSatz titel = meet.wkTitelDatei().read(wk);
+        if (nurBytesFF(titel)) continue;
         const Staffelbeine beine(meet, wk, titel.Staffelteilnehmer);
         std::vector<char> mitglieder;
         for (auto& e : meldungenDesWettkampfs(meet, wk, Meldungssaetze::Alle)) {
-            Meldesatz& m = e.daten;
-            if (m.Status == kStatusLeer) continue;
+            const Meldesatz& m = e.daten;
+            // A record of bytes FF or zeros is damage the damage check names, not an
+            // entry that lacks a swimmer.
+            if (m.Status == kStatusLeer || nurBytesFF(m) || nurNullbytes(m)) continue;
             const size_t person = m.Name;
             // An entry that names no existing swimmer is reported by BeschaedigteDaten.
             if (person >= namen.size()) continue;
             if (namen[person].Verein == 0) {
-                const int club = fehlerVerein();
-                size_t ziel = person;
-                if (person == 0) {
-                    // Record 0 is the template: the entry gets a swimmer of its own.
-                    ziel = namen.size();
-                    namen.push_back(namen[0]);
-                }
-                namen[ziel].SatzNr = uint16_t(ziel);
-                namen[ziel].Verein = uint16_t(club);
-                namenDatei.write(qint64(ziel), namen[ziel]);
-                m.Name = uint16_t(ziel);
-                schreibeMeldung(meet, e);
+                // Record 0 is the template: the entry would get a swimmer of its own.
+                if (person == 0)
+                    neuePersonen.push_back({e, QFileInfo(meldungsdatei(meet, e).path()).fileName()});
+                else if (!vereinslos.contains(qint64(person)))
+                    vereinslos << qint64(person);
             }
             beine.markiere(m, mitglieder);
         }
@@ -323,10 +357,47 @@ void RepairClubLinks(Meet& meet) {
             if (!mitglieder[r]) continue;
             const size_t mitglied = staffel[r].Name;
             // Member 0 is an empty slot; its template must keep no club.
-            if (mitglied == 0 || mitglied >= namen.size() || namen[mitglied].Verein != 0) continue;
-            namen[mitglied].Verein = uint16_t(fehlerVerein());
-            namenDatei.write(qint64(mitglied), namen[mitglied]);
+            if (mitglied == 0 || mitglied >= namen.size() || namen[mitglied].Verein != 0 || nurBytesFF(namen[mitglied]))
+                continue;
+            if (!vereinslos.contains(qint64(mitglied))) vereinslos << qint64(mitglied);
         }
+    }
+    if (ohneVerein.isEmpty() && vereinslos.isEmpty() && neuePersonen.empty()) return;
+
+    const QString namenName = QFileInfo(namenDatei.path()).fileName();
+    QStringList was;
+    if (!ohneVerein.isEmpty())
+        was << QStringLiteral("%1: die Personen (Sätze) %2 nennen gelöschte Vereine oder Vereine, die %3 nicht enthält")
+                   .arg(namenName, satzListe(ohneVerein), QFileInfo(vereinsDatei.path()).fileName());
+    if (!vereinslos.isEmpty())
+        was << QStringLiteral("%1: die Personen (Sätze) %2 haben keinen Verein").arg(namenName, satzListe(vereinslos));
+    std::map<QString, QList<qint64>> neuNachDatei;
+    for (const auto& n : neuePersonen) neuNachDatei[n.datei] << n.eintrag.satz;
+    for (const auto& [datei, saetze] : neuNachDatei)
+        was << QStringLiteral("%1: die Meldungen %2 nennen keine Person und bekommen je eine neue Person")
+                   .arg(datei, satzListe(saetze));
+    const bool ja = ZeigeMeldung(QStringLiteral("Namen mit falscher Vereins-Verknüpfung\nwerden dem (neuen) Verein\n\n") +
+                                     kFehlerverein + QStringLiteral("\n\nzugeordnet:\n\n") + was.join(u'\n') +
+                                     QStringLiteral("\n\nSollen diese Namen jetzt dem Verein ") + kFehlerverein +
+                                     QStringLiteral(" zugeordnet werden?\n\n(Bei \"Nein\" bleibt alles, wie es ist; "
+                                                    "die Frage kommt beim nächsten Öffnen wieder.)"),
+                                 2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, false) == mrJa;
+    if (!ja) return;
+
+    const int club = FindOrCreateClub(meet, kFehlerverein);
+    for (const qint64 i : ohneVerein + vereinslos) {
+        namen[size_t(i)].Verein = uint16_t(club);
+        namenDatei.write(i, namen[size_t(i)]);
+    }
+    for (auto& n : neuePersonen) {
+        const qint64 ziel = haengeSatzAn(namenDatei, [&](qint64 nr) {
+            Namensatz neu = namen[0];
+            neu.SatzNr = uint16_t(nr);
+            neu.Verein = uint16_t(club);
+            return neu;
+        });
+        n.eintrag.daten.Name = uint16_t(ziel);
+        schreibeMeldung(meet, n.eintrag);
     }
 }
 
@@ -502,6 +573,16 @@ void DeleteEmptySpecialTexts(Meet& meet) {
 }
 
 void ClearOrphanRelayMembers(Meet& meet) {
+    // Legs no entry names are gathered over all events and cleared only after one
+    // question that names them: an entry file that lost its last records leaves the
+    // legs of its lost teams unnamed too, and they are the only trace of those teams.
+    struct Verwaist {
+        RecordFile<Staffelsatz> datei;
+        Staffelsatz vorlage;
+        std::vector<Staffelsatz> mitglieder;
+        QList<qint64> saetze;
+    };
+    std::vector<Verwaist> verwaist;
     const int wkAnzahl = meet.anzahlWettkaempfe();
     for (int wk = 1; wk <= wkAnzahl; ++wk) {
         meet.AssignEventFiles(wk);
@@ -520,18 +601,41 @@ void ClearOrphanRelayMembers(Meet& meet) {
         std::vector<char> benutzt(mitglieder.size(), 0);
         bool beschaedigt = false;
         for (const auto& e : meldungenDesWettkampfs(meet, wk, Meldungssaetze::Alle)) {
-            beine.markiere(e.daten, benutzt);
             // An entry whose legs lie beyond the file has lost its true leg number: the
             // records it had may be any of the unmarked ones. They stay until the damage
             // is mended.
-            beschaedigt = beschaedigt || (e.daten.Status != kStatusLeer && beineHinterDemDateiende(beine, e.daten));
+            if (e.daten.Status != kStatusLeer && beineHinterDemDateiende(beine, e.daten)) {
+                beschaedigt = true;
+                continue;
+            }
+            beine.markiere(e.daten, benutzt);
         }
         if (beschaedigt) continue;
+        Verwaist v{staffelDatei, mitglieder[0], mitglieder, {}};
         for (size_t r = 1; r < mitglieder.size(); ++r) {
             if (benutzt[r]) continue;
             Staffelsatz leer = mitglieder[0];
             leer.SatzNr = uint16_t(r);
-            if (recordBytes(leer) != recordBytes(mitglieder[r])) staffelDatei.write(qint64(r), leer);
+            if (recordBytes(leer) != recordBytes(mitglieder[r])) v.saetze << qint64(r);
+        }
+        if (!v.saetze.isEmpty()) verwaist.push_back(std::move(v));
+    }
+    if (verwaist.empty()) return;
+    QStringList zeilen;
+    for (const auto& v : verwaist)
+        zeilen << QStringLiteral("%1: die Staffelteilnehmer (Sätze) %2")
+                      .arg(QFileInfo(v.datei.path()).fileName(), satzListe(v.saetze));
+    const bool ja = ZeigeMeldung(QStringLiteral("Diese Staffelteilnehmer gehören zu keiner Meldung:\n\n") + zeilen.join(u'\n') +
+                                     QStringLiteral("\n\nSollen sie geleert werden?\n\n(Fehlen Meldungen, weil eine Datei "
+                                                    "beschädigt ist, bitte \"Nein\" wählen und die Veranstaltung\naus einer "
+                                                    "Datensicherung zurückholen.)"),
+                                 2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, false) == mrJa;
+    if (!ja) return;
+    for (const auto& v : verwaist) {
+        for (const qint64 r : v.saetze) {
+            Staffelsatz leer = v.vorlage;
+            leer.SatzNr = uint16_t(r);
+            v.datei.write(r, leer);
         }
     }
 }
@@ -611,17 +715,39 @@ void NormalizeEventTimeLimits(Meet& meet, bool schreiben) {
 }
 
 void DeleteOrphanEventFiles(Meet& meet) {
-    // A cut WkTitel.Dat (named by the damage check) does not tell where its events end:
-    // the files of the event it cut are not orphans.
-    const QFileInfo titel(meet.wkTitelDatei().diskPath());
-    if (titel.size() % qint64(sizeof(WkTitelSatz)) != 0) return;
-    const int n = int(meet.wkTitelDatei().count());
-    if (n > 999) return;
-    static const QRegularExpression muster(QStringLiteral("^(Meldung|Staffel|Meldlist|Meldeerg|Protokol|Meldtext)\\.(\\d{3})$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    for (const QString& name : meetDateien(meet)) {
-        const auto m = muster.match(name);
-        if (m.hasMatch() && m.captured(2).toInt() >= n) loescheDatei(meet.path(name));
+    const Waisen w = verwaisteWettkampfdateien(meet);
+    // Files of numbers without entries are what an event's removal left: they go.
+    QStringList mitMeldungen;
+    for (const auto& [nr, namen] : w.dateien) {
+        if (w.mitMeldungen.count(nr)) {
+            mitMeldungen << namen;
+            continue;
+        }
+        for (const QString& name : namen) loescheDatei(meet.path(name));
+    }
+    if (mitMeldungen.isEmpty()) return;
+    // Entries of an event WkTitel.Dat does not hold: the event file lost its last
+    // records. They are kept, or moved aside only after a yes, never deleted.
+    const QString ordnerName = QStringLiteral("Verwaiste Wettkampfdateien");
+    const bool ja =
+        ZeigeMeldung(QStringLiteral("Diese Dateien gehören zu keinem Wettkampf von WkTitel.Dat, enthalten aber Meldungen:\n\n") +
+                         mitMeldungen.join(QStringLiteral(", ")) +
+                         QStringLiteral("\n\nSollen sie in den Ordner \"") + ordnerName +
+                         QStringLiteral("\" der Veranstaltung verschoben werden?\n\n(Bei \"Nein\" bleiben sie, wo sie sind. "
+                                        "Fehlt ein Wettkampf, weil WkTitel.Dat beschädigt ist,\nbitte die Veranstaltung aus "
+                                        "einer Datensicherung zurückholen.)"),
+                     2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, false) == mrJa;
+    if (!ja) return;
+    const QDir meetOrdner(meet.diskPath(QString()));
+    if (!meetOrdner.mkpath(ordnerName))
+        throw MeetIoError(meetOrdner.filePath(ordnerName), QStringLiteral("Ordner kann nicht angelegt werden"));
+    for (const QString& name : mitMeldungen) {
+        const QString von = meet.path(name);
+        QString nach = meetOrdner.filePath(ordnerName + u'/' + name);
+        // An older copy of the same name stays: the new one gets a number.
+        for (int k = 1; QFileInfo::exists(nach); ++k) nach = meetOrdner.filePath(ordnerName + u'/' + name + u'.' + QString::number(k));
+        Lesepuffer::vergiss(von);
+        if (!QFile::rename(von, nach)) throw MeetIoError(von, QStringLiteral("Datei kann nicht verschoben werden"));
     }
 }
 
@@ -637,15 +763,6 @@ void DeleteEmptySwimOffFiles(Meet& meet) {
 }
 
 namespace {
-
-// Record numbers for a report line: the first ten, then how many more.
-QString satzListe(const QList<qint64>& nummern) {
-    QStringList t;
-    for (qsizetype i = 0; i < nummern.size() && i < 10; ++i) t << QString::number(nummern[i]);
-    QString text = t.join(QStringLiteral(", "));
-    if (nummern.size() > 10) text += QStringLiteral(" und %1 weitere").arg(nummern.size() - 10);
-    return text;
-}
 
 // Whole records of bytes FF, and of zero bytes from record `nullAb` on (-1: zeros
 // are allowed everywhere): what a crash or a faulty copy leaves, never a record the
@@ -699,7 +816,8 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
     for (const RawRecordFile& f : {static_cast<RawRecordFile>(meet.titelDatei()), static_cast<RawRecordFile>(meet.optDatei()),
                                    static_cast<RawRecordFile>(meet.vereineDatei()), static_cast<RawRecordFile>(meet.namenDatei()),
                                    static_cast<RawRecordFile>(meet.wkTitelDatei()), static_cast<RawRecordFile>(meet.kariDatei()),
-                                   static_cast<RawRecordFile>(meet.wertungDatei()), static_cast<RawRecordFile>(meet.abschnittDatei())})
+                                   static_cast<RawRecordFile>(meet.wertungDatei()), static_cast<RawRecordFile>(meet.abschnittDatei()),
+                                   static_cast<RawRecordFile>(meet.zZeitenDatei()), static_cast<RawRecordFile>(meet.werbeDatei())})
         laenge(f);
     leereSaetze(meet.titelDatei(), 0, probleme);
     leereSaetze(meet.wkTitelDatei(), -1, probleme);
@@ -762,13 +880,14 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
             if (art == wkdateien::Meldung) meldungName = name(datei);
             if (!datei.exists()) continue;
             laenge(datei);
+            leereSaetze(datei, 1, probleme);
             QList<qint64> eintraege, ohneBeine, mitglieder, ohneText;
             const std::vector<Meldesatz> meldungen = ganzeSaetze(datei);
             if (art == wkdateien::Meldung) meldungenAnzahl = qint64(meldungen.size());
             std::vector<char> benutzt;
             for (size_t e = 1; e < meldungen.size(); ++e) {
                 const Meldesatz& m = meldungen[e];
-                if (m.Status == kStatusLeer) continue;
+                if (m.Status == kStatusLeer || nurBytesFF(m) || nurNullbytes(m)) continue;
                 if (qint64(m.Name) >= personen) eintraege << qint64(e);
                 if (m.TextAngaben != 0 && qint64(m.TextAngaben) >= meldtexte) ohneText << qint64(e);
                 if (beineHinterDemDateiende(beine, m)) ohneBeine << qint64(e);
@@ -796,6 +915,13 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
                      QStringLiteral("Meldungen"), meldungName);
         }
     }
+    // Entries of events the event file no longer holds (it lost its last records).
+    const Waisen w = verwaisteWettkampfdateien(meet);
+    for (const int nr : w.mitMeldungen)
+        probleme << QStringLiteral("%1: Meldungen eines Wettkampfs (lfd. WK-Nr. %2), den %3 nicht enthält")
+                        .arg(name(meet.eventFile<Meldesatz>(wkdateien::Meldung, nr)))
+                        .arg(nr)
+                        .arg(wkTitel);
     return probleme;
 }
 

@@ -29,9 +29,23 @@ void schreibeDatei(const QString& pfad, int bytes) {
     f.write(QByteArray(bytes, 'x'));
 }
 
+// Questions that hold `jaBei` are answered "Ja"; every other message gets its preset
+// answer (a question of a repair: "Nein").
+struct Antworten : ScriptedMessages {
+    QStringList jaBei{QStringLiteral("Sollen diese Namen jetzt"), QStringLiteral("Sollen sie geleert werden?")};
+    int zeige(const Meldung& m) override {
+        for (const QString& t : jaBei)
+            if (m.text.contains(t)) {
+                shown.push_back(m);
+                return mrJa;
+            }
+        return ScriptedMessages::zeige(m);
+    }
+};
+
 class Pruefung : public ::testing::Test {
 protected:
-    ScriptedMessages msgs;
+    Antworten msgs;
     MeetBuilder b;
     Meet& meet = b.meet();
 

@@ -5,6 +5,7 @@
 #include "hinweis.h"
 #include "lesepuffer.h"
 #include "meldungsbestand.h"
+#include "meetverweise.h"
 #include "personen.h"
 #include "satzvergabe.h"
 #include "sperren.h"
@@ -768,17 +769,17 @@ namespace {
 // are allowed everywhere): what a crash or a faulty copy leaves, never a record the
 // programs write. Zeros are legitimate in a record 0 template and in a free person
 // slot; a deleted club or official keeps its dots or blanks.
-void leereSaetze(const RawRecordFile& f, qint64 nullAb, QStringList& probleme) {
+void leereSaetze(const RawRecordFile& f, qint64 nullAb, bool ff, QStringList& probleme) {
     if (!f.exists()) return;
     const int groesse = f.recordSize();
     const qint64 n = QFileInfo(f.diskPath()).size() / groesse;
     if (n == 0) return;
     const QByteArray alle = f.readRangeRaw(0, n);
-    const QByteArray ff(groesse, '\xFF'), null(groesse, '\0');
+    const QByteArray ffSatz(groesse, '\xFF'), null(groesse, '\0');
     QList<qint64> mitFF, mitNull;
     for (qint64 r = 0; r * groesse + groesse <= alle.size(); ++r) {
         const char* satz = alle.constData() + r * groesse;
-        if (std::memcmp(satz, ff.constData(), size_t(groesse)) == 0) mitFF << r;
+        if (ff && std::memcmp(satz, ffSatz.constData(), size_t(groesse)) == 0) mitFF << r;
         else if (nullAb >= 0 && r >= nullAb && std::memcmp(satz, null.constData(), size_t(groesse)) == 0) mitNull << r;
     }
     const QString name = QFileInfo(f.diskPath()).fileName();
@@ -792,136 +793,121 @@ void leereSaetze(const RawRecordFile& f, qint64 nullAb, QStringList& probleme) {
     zeile(mitNull, QStringLiteral("Nullbytes"));
 }
 
+// The whole records of a file as raw bytes, up to a cut record; none when missing.
+QByteArray ganzeSaetzeRoh(const RawRecordFile& f) {
+    if (!f.exists()) return {};
+    const qint64 n = QFileInfo(f.diskPath()).size() / f.recordSize();
+    return n > 0 ? f.readRangeRaw(0, n) : QByteArray();
+}
+
 } // namespace
 
 QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
     QStringList probleme;
     if (abgeschnitten) *abgeschnitten = false;
     const auto name = [](const RawRecordFile& f) { return QFileInfo(f.diskPath()).fileName(); };
-    const auto laenge = [&](const RawRecordFile& f) {
-        const QFileInfo info(f.diskPath());
-        if (!info.isFile() || info.size() % f.recordSize() == 0) return;
-        if (abgeschnitten) *abgeschnitten = true;
-        probleme << QStringLiteral("%1: die Länge (%2 Bytes) ist kein Vielfaches der Satzlänge (%3 Bytes)")
-                        .arg(info.fileName())
-                        .arg(info.size())
-                        .arg(f.recordSize());
-    };
     // One line per file and kind of number: the records that name what `ziel` lacks.
     const auto jenseits = [&](const QString& datei, const QList<qint64>& saetze, const QString& wer, const QString& was,
                               const QString& ziel) {
         if (saetze.isEmpty()) return;
         probleme << QStringLiteral("%1: %2 %3 nennen %4, die %5 nicht enthält").arg(datei, wer, satzListe(saetze), was, ziel);
     };
-    for (const RawRecordFile& f : {static_cast<RawRecordFile>(meet.titelDatei()), static_cast<RawRecordFile>(meet.optDatei()),
-                                   static_cast<RawRecordFile>(meet.vereineDatei()), static_cast<RawRecordFile>(meet.namenDatei()),
-                                   static_cast<RawRecordFile>(meet.wkTitelDatei()), static_cast<RawRecordFile>(meet.kariDatei()),
-                                   static_cast<RawRecordFile>(meet.wertungDatei()), static_cast<RawRecordFile>(meet.abschnittDatei()),
-                                   static_cast<RawRecordFile>(meet.zZeitenDatei()), static_cast<RawRecordFile>(meet.werbeDatei())})
-        laenge(f);
-    leereSaetze(meet.titelDatei(), 0, probleme);
-    leereSaetze(meet.wkTitelDatei(), -1, probleme);
-    leereSaetze(meet.vereineDatei(), 1, probleme);
-    leereSaetze(meet.kariDatei(), 1, probleme);
-    leereSaetze(meet.namenDatei(), -1, probleme);
-
-    // Every file is read as it lies, up to a cut record (named above): the check must
+    // Every file is read as it lies, up to a cut record (named first): the check must
     // name all it sees, not end at the first damaged file.
+    const std::vector<WkTitelSatz> wks = ganzeSaetze(meet.wkTitelDatei());
+    const int wkAnzahl = int(wks.size()) - 1;
+    // Every record file of the meet, per-event files for each event.
+    const auto dateienVon = [&](const Satzdatei& art) {
+        std::vector<std::pair<int, RawRecordFile>> d;
+        if (!art.proWettkampf) d.emplace_back(0, RawRecordFile(meet.path(art.name), art.satzlaenge));
+        else
+            for (int wk = 1; wk <= wkAnzahl; ++wk) d.emplace_back(wk, RawRecordFile(satzdateiPfad(meet, art.name, wk), art.satzlaenge));
+        return d;
+    };
+    for (const Satzdatei& art : meetSatzdateien()) {
+        for (const auto& [wk, f] : dateienVon(art)) {
+            const QFileInfo info(f.diskPath());
+            if (!info.isFile() || info.size() % f.recordSize() == 0) continue;
+            if (abgeschnitten) *abgeschnitten = true;
+            probleme << QStringLiteral("%1: die Länge (%2 Bytes) ist kein Vielfaches der Satzlänge (%3 Bytes)")
+                            .arg(info.fileName())
+                            .arg(info.size())
+                            .arg(f.recordSize());
+        }
+    }
+    for (const Satzdatei& art : meetSatzdateien())
+        for (const auto& [wk, f] : dateienVon(art)) leereSaetze(f, art.nullAb, art.ffIstSchaden, probleme);
+
+    // The links of the table: a number beyond its file. Record 0 is a template and
+    // names nothing; a damaged record (named above) names nothing either.
+    for (const Verweis& v : meetVerweise()) {
+        const Satzdatei& von = *meetSatzdatei(v.von);
+        const Satzdatei& nach = *meetSatzdatei(v.nach);
+        for (const auto& [wk, f] : dateienVon(von)) {
+            const RawRecordFile ziel(satzdateiPfad(meet, v.nach, wk), nach.satzlaenge);
+            if (!f.exists() || (v.nurWennZielDa && !ziel.exists())) continue;
+            const qint64 zielAnzahl = ziel.exists() ? QFileInfo(ziel.diskPath()).size() / nach.satzlaenge : 0;
+            const QByteArray alle = ganzeSaetzeRoh(f);
+            const qint64 l = von.satzlaenge;
+            QList<qint64> saetze;
+            std::vector<qint64> nummern;
+            const QByteArray ffSatz(int(l), '\xFF'), null(int(l), '\0');
+            for (qint64 r = 1; (r + 1) * l <= alle.size(); ++r) {
+                const char* satz = alle.constData() + r * l;
+                if ((von.ffIstSchaden && std::memcmp(satz, ffSatz.constData(), size_t(l)) == 0) ||
+                    (von.nullAb >= 0 && std::memcmp(satz, null.constData(), size_t(l)) == 0))
+                    continue;
+                nummern.clear();
+                v.nummern(satz, nummern);
+                for (const qint64 n : nummern)
+                    if (n < 0 || n >= zielAnzahl) {
+                        saetze << r;
+                        break;
+                    }
+            }
+            jenseits(name(f), saetze, v.wer, v.was, name(ziel));
+        }
+    }
+
+    // Relay legs: through the door of the legs, which alone turns an entry into leg
+    // numbers; only legs an entry names are checked for their person.
     const std::vector<Namensatz> personenSaetze = ganzeSaetze(meet.namenDatei());
     const qint64 personen = qint64(personenSaetze.size());
     const QString namen = name(meet.namenDatei());
-
-    // The persons' clubs (a relay team's club too: the team is a person record).
-    const qint64 vereine = qint64(ganzeSaetze(meet.vereineDatei()).size());
-    QList<qint64> ohneVerein;
-    for (size_t p = 1; p < personenSaetze.size(); ++p)
-        if (!nurBytesFF(personenSaetze[p]) && personenSaetze[p].Verein != 0 && qint64(personenSaetze[p].Verein) >= vereine)
-            ohneVerein << qint64(p);
-    jenseits(namen, ohneVerein, QStringLiteral("die Personen (Sätze)"), QStringLiteral("Vereine"), name(meet.vereineDatei()));
-    const std::vector<WkTitelSatz> wks = ganzeSaetze(meet.wkTitelDatei());
-    const QString wkTitel = name(meet.wkTitelDatei());
-
-    // The events' scoring templates and sections.
-    const auto wertungDatei = meet.wertungDatei();
-    const auto abschnittDatei = meet.abschnittDatei();
-    const qint64 konserven = qint64(ganzeSaetze(wertungDatei).size());
-    const qint64 abschnitte = qint64(ganzeSaetze(abschnittDatei).size());
-    QList<qint64> ohneKonserve, ohneAbschnitt;
-    for (size_t wk = 1; wk < wks.size(); ++wk) {
-        if (nurBytesFF(wks[wk])) continue; // named above as a whole
-        for (const WkWertung& w : wks[wk].Wertung) {
-            if (w.KonservenNr >= 0 && qint64(w.KonservenNr) >= konserven) {
-                ohneKonserve << qint64(wk);
-                break;
-            }
-        }
-        if (abschnittDatei.exists() && qint64(wks[wk].Abschnitt) >= abschnitte) ohneAbschnitt << qint64(wk);
-    }
-    const QString lfdNr = QStringLiteral("die Wettkämpfe mit den lfd. WK-Nr.");
-    jenseits(wkTitel, ohneKonserve, lfdNr, QStringLiteral("Wertungskonserven"), name(wertungDatei));
-    jenseits(wkTitel, ohneAbschnitt, lfdNr, QStringLiteral("Abschnitte"), name(abschnittDatei));
-
-    for (int wk = 1; wk < int(wks.size()); ++wk) {
-        const auto staffelDatei = meet.eventFile<Staffelsatz>(wkdateien::Staffel, wk);
-        laenge(staffelDatei);
+    for (int wk = 1; wk <= wkAnzahl; ++wk) {
         // A damaged event record does not say how many legs its entries have.
         const int teilnehmer = nurBytesFF(wks[size_t(wk)]) ? 0 : int(wks[size_t(wk)].Staffelteilnehmer);
-        const Staffelbeine beine(teilnehmer > 0 ? ganzeSaetze(staffelDatei) : std::vector<Staffelsatz>{}, staffelDatei.path(),
-                                 teilnehmer);
+        if (teilnehmer <= 0) continue;
+        const auto staffelDatei = meet.eventFile<Staffelsatz>(wkdateien::Staffel, wk);
+        const Staffelbeine beine(ganzeSaetze(staffelDatei), staffelDatei.path(), teilnehmer);
         const auto& staffel = beine.saetze();
-        qint64 meldungenAnzahl = 0;
-        QString meldungName;
-        // Disqualification remarks of the entries and swim-off entries.
-        const auto meldtextDatei = meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, wk);
-        laenge(meldtextDatei);
-        const qint64 meldtexte = qint64(ganzeSaetze(meldtextDatei).size());
         for (const QString& art : {wkdateien::Meldung, wkdateien::MeldungN}) {
             const auto datei = meet.eventFile<Meldesatz>(art, wk);
-            if (art == wkdateien::Meldung) meldungName = name(datei);
             if (!datei.exists()) continue;
-            laenge(datei);
-            leereSaetze(datei, 1, probleme);
-            QList<qint64> eintraege, ohneBeine, mitglieder, ohneText;
+            QList<qint64> ohneBeine, mitglieder;
             const std::vector<Meldesatz> meldungen = ganzeSaetze(datei);
-            if (art == wkdateien::Meldung) meldungenAnzahl = qint64(meldungen.size());
             std::vector<char> benutzt;
             for (size_t e = 1; e < meldungen.size(); ++e) {
                 const Meldesatz& m = meldungen[e];
                 if (m.Status == kStatusLeer || nurBytesFF(m) || nurNullbytes(m)) continue;
-                if (qint64(m.Name) >= personen) eintraege << qint64(e);
-                if (m.TextAngaben != 0 && qint64(m.TextAngaben) >= meldtexte) ohneText << qint64(e);
                 if (beineHinterDemDateiende(beine, m)) ohneBeine << qint64(e);
                 beine.markiere(m, benutzt);
             }
             for (size_t r = 1; r < benutzt.size(); ++r)
                 if (benutzt[r] && qint64(staffel[r].Name) >= personen) mitglieder << qint64(r);
-            const QString dateiName = name(datei);
-            jenseits(dateiName, eintraege, QStringLiteral("die Meldungen"), QStringLiteral("Personen"), namen);
-            jenseits(dateiName, ohneBeine, QStringLiteral("die Meldungen"), QStringLiteral("Staffelteilnehmer"),
+            jenseits(name(datei), ohneBeine, QStringLiteral("die Meldungen"), QStringLiteral("Staffelteilnehmer"),
                      name(staffelDatei));
             jenseits(name(staffelDatei), mitglieder, QStringLiteral("die Staffelteilnehmer"), QStringLiteral("Personen"), namen);
-            jenseits(dateiName, ohneText, QStringLiteral("die Meldungen"), QStringLiteral("Bemerkungen"), name(meldtextDatei));
-        }
-        // Heats and the protocol order name entries of Meldung.NNN (0: an empty place).
-        for (const QString& art : {wkdateien::Meldeerg, wkdateien::Protokol}) {
-            const auto datei = meet.eventFile<IndexSatz>(art, wk);
-            laenge(datei);
-            const std::vector<IndexSatz> plaetze = ganzeSaetze(datei);
-            QList<qint64> jenseitsDerMeldungen;
-            for (size_t r = 1; r < plaetze.size(); ++r)
-                if (uint16_t(plaetze[r]) != 0 && qint64(uint16_t(plaetze[r])) >= meldungenAnzahl) jenseitsDerMeldungen << qint64(r);
-            jenseits(name(datei), jenseitsDerMeldungen,
-                     art == wkdateien::Meldeerg ? QStringLiteral("die Bahnen (Sätze)") : QStringLiteral("die Plätze (Sätze)"),
-                     QStringLiteral("Meldungen"), meldungName);
         }
     }
+
     // Entries of events the event file no longer holds (it lost its last records).
     const Waisen w = verwaisteWettkampfdateien(meet);
     for (const int nr : w.mitMeldungen)
         probleme << QStringLiteral("%1: Meldungen eines Wettkampfs (lfd. WK-Nr. %2), den %3 nicht enthält")
                         .arg(name(meet.eventFile<Meldesatz>(wkdateien::Meldung, nr)))
                         .arg(nr)
-                        .arg(wkTitel);
+                        .arg(name(meet.wkTitelDatei()));
     return probleme;
 }
 

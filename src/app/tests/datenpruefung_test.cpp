@@ -685,8 +685,8 @@ TEST_F(Pruefung, RecordsOfBytesFfOrZerosAreReportedOnce) {
                      name(meet.wkTitelDatei()) + ": die Sätze 0, 1, 2 bestehen nur aus Bytes FF",
                      name(meet.vereineDatei()) + QStringLiteral(": Satz %1 besteht nur aus Bytes FF").arg(kaputt),
                      name(meet.vereineDatei()) + QStringLiteral(": Satz %1 besteht nur aus Nullbytes").arg(leer),
-                     name(meet.kariDatei()) + ": die Sätze 1, 2 bestehen nur aus Bytes FF",
                      name(meet.namenDatei()) + QStringLiteral(": Satz %1 besteht nur aus Bytes FF").arg(person),
+                     name(meet.kariDatei()) + ": die Sätze 1, 2 bestehen nur aus Bytes FF",
                  }))
         << p.join(u'\n').toStdString();
     EXPECT_TRUE(MeldeBeschaedigteDaten(meet));

@@ -205,6 +205,70 @@ TEST(SchadenBeimOeffnen, EveryDamageIsNamedBeforeAnyRepair) {
     }
 }
 
+// Every record file of the meet is looked at: a file that is no whole number of
+// records long keeps the meet closed with every byte unchanged; a record of bytes FF
+// and a number beyond its file are named, whichever file they lie in.
+TEST(SchadenBeimOeffnen, EveryRecordFileOfTheMeetIsChecked) {
+    struct Fall {
+        const char* name;
+        std::function<void(Schadensmeet&)> beschaedige;
+        QString zeile;
+        bool abgeschnitten;
+    };
+    const auto haengeAn = [](const QString& datei, const QByteArray& bytes) {
+        return [datei, bytes](Schadensmeet& s) {
+            QFile f(s.pfad(datei));
+            ASSERT_TRUE(f.open(QIODevice::Append));
+            f.write(bytes);
+        };
+    };
+    const auto ff = [&](const QString& datei, int laenge) { return haengeAn(datei, QByteArray(laenge, '\xFF')); };
+    std::vector<Fall> faelle;
+    for (const char* datei : {"Sieger.tit", "MeldGeld.DAT", "ME-Start.Dat", "Meldlist.001", "ME-Pixel.Dat", "PR-Pixel.Dat",
+                              "Z-Zeiten.dat", "Kari.dat", "Meldtext.001"})
+        faelle.push_back({datei, haengeAn(QString::fromLatin1(datei), "x"), QString::fromLatin1(datei) + ": die Länge", true});
+    faelle.push_back({"Sieger.tit FF", ff("Sieger.tit", int(sizeof(Siegertitelsatz))), "Sieger.tit: Satz 1 besteht nur aus Bytes FF", false});
+    faelle.push_back({"MeldGeld.DAT FF",
+                      [](Schadensmeet& s) {
+                          s.meet.meldGeldDatei().replaceAll({MeldegeldSatz{}});
+                          s.meet.meldGeldDatei().appendRaw(QByteArray(int(sizeof(MeldegeldSatz)), '\xFF'));
+                      },
+                      "MeldGeld.DAT: Satz 1 besteht nur aus Bytes FF", false});
+    faelle.push_back({"Abschnitt.Dat FF", ff("Abschnitt.Dat", int(sizeof(Abschnittsatz))),
+                      "Abschnitt.Dat: Satz 2 besteht nur aus Bytes FF", false});
+    faelle.push_back({"Meldung.001 FF", ff("Meldung.001", int(sizeof(Meldesatz))), "Meldung.001: Satz 3 besteht nur aus Bytes FF", false});
+    faelle.push_back({"Staffel.002 FF", ff("Staffel.002", int(sizeof(Staffelsatz))), "Staffel.002: Satz 9 besteht nur aus Bytes FF", false});
+    faelle.push_back({"heats-of event beyond WkTitel.Dat",
+                      [](Schadensmeet& s) { s.b.changeEvent(s.einzel, [](WkTitelSatz& w) { w.VorlaufVonWk = 40; }); },
+                      "WkTitel.Dat: die Wettkämpfe mit den lfd. WK-Nr. 1 nennen Vorlauf-Wettkämpfe, die WkTitel.Dat nicht enthält",
+                      false});
+    faelle.push_back({"winners' title beyond Sieger.tit",
+                      [](Schadensmeet& s) {
+                          const int k = s.b.addTemplate([](Wertungskonservensatz&) {});
+                          s.b.setCategory(s.einzel, 1, k, [](WkWertung& w) { w.SiegertitelNr = 7; });
+                      },
+                      "WkTitel.Dat: die Wettkämpfe mit den lfd. WK-Nr. 1 nennen Siegertitel, die Sieger.tit nicht enthält", false});
+    faelle.push_back({"entry list place beyond Meldung.NNN",
+                      [](Schadensmeet& s) {
+                          s.meet.eventFile<IndexSatz>(wkdateien::Meldlist, s.einzel).replaceAll({U16(0), U16(1), U16(90)});
+                      },
+                      "Meldlist.001: die Listenplätze (Sätze) 2 nennen Meldungen, die Meldung.001 nicht enthält", false});
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ScriptedMessages msgs;
+        Schadensmeet s;
+        fall.beschaedige(s);
+        const auto vorher = s.stand();
+        EXPECT_EQ(s.oeffne(), !fall.abgeschnitten);
+        ASSERT_FALSE(msgs.shown.empty());
+        const QString text = msgs.shown[0].text;
+        EXPECT_TRUE(text.startsWith(kSchaden) && text.contains(u'\n' + fall.zeile)) << text.toStdString();
+        if (fall.abgeschnitten) {
+            EXPECT_EQ(s.stand(), vorher);
+        }
+    }
+}
+
 // Every question answered "Nein" (or "Ja" where it holds `jaBei`); the other
 // messages get their preset answer.
 struct AllesNein : ScriptedMessages {

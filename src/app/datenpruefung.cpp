@@ -5,6 +5,7 @@
 #include "hinweis.h"
 #include "lesepuffer.h"
 #include "meldungsbestand.h"
+#include "laufzahl.h"
 #include "meetverweise.h"
 #include "personen.h"
 #include "satzvergabe.h"
@@ -898,6 +899,18 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
             jenseits(name(datei), ohneBeine, QStringLiteral("die Meldungen"), QStringLiteral("Staffelteilnehmer"),
                      name(staffelDatei));
             jenseits(name(staffelDatei), mitglieder, QStringLiteral("die Staffelteilnehmer"), QStringLiteral("Personen"), namen);
+        }
+    }
+
+    // A heat cut short whose lanes still name entries (lane records lost at its end).
+    for (int wk = 1; wk <= wkAnzahl; ++wk) {
+        if (nurBytesFF(wks[size_t(wk)])) continue;
+        const auto datei = meet.eventFile<IndexSatz>(wkdateien::Meldeerg, wk);
+        const int bahnen = int(wks[size_t(wk)].Bahnen) * (wks[size_t(wk)].Doppelbelegung ? 2 : 1);
+        try {
+            ganzeLaeufe(ganzeSaetze(datei), bahnen, datei.path());
+        } catch (const MeetIoError& e) {
+            probleme << name(datei) + QStringLiteral(": ") + e.detail().section(QStringLiteral(": "), 1);
         }
     }
 

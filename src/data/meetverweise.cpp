@@ -4,6 +4,7 @@
 #include "satzzugriff.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 #include <cstring>
 
@@ -153,6 +154,33 @@ void pruefeSatzUnbeschaedigt(const QString& pfad, const Satzdatei& art, qint64 n
         throw MeetIoError(pfad, QStringLiteral("Die Datei ist beschädigt: Satz %1 besteht nur aus Nullbytes").arg(nr));
 }
 
+namespace {
+
+// The table entry of a file by its path: a per-event file by its kind word.
+const Satzdatei* artVon(const QString& path) {
+    static thread_local QHash<QString, const Satzdatei*> bekannt;
+    const auto it = bekannt.constFind(path);
+    if (it != bekannt.constEnd()) return it.value();
+    const QString name = QFileInfo(path).fileName();
+    const Satzdatei* art = meetSatzdatei(name);
+    if (!art && name.size() > 3) {
+        const Satzdatei* wkArt = meetSatzdatei(name.left(name.size() - 3));
+        bool ziffern = true;
+        for (const QChar c : name.right(3)) ziffern = ziffern && c.isDigit();
+        if (wkArt && wkArt->proWettkampf && ziffern) art = wkArt;
+    }
+    bekannt.insert(path, art);
+    return art;
+}
+
+} // namespace
+
+void pruefeGelesenenSatz(const QString& path, qint64 n, const void* satz, int laenge) {
+    const Satzdatei* art = artVon(path);
+    if (!art || art->satzlaenge != laenge) return;
+    pruefeSatzUnbeschaedigt(path, *art, n, static_cast<const char*>(satz));
+}
+
 qint64 Verweispruefung::anzahl(const QString& name, int wk) {
     const Satzdatei* d = meetSatzdatei(name);
     const QString pfad = satzdateiPfad(meet_, name, wk);
@@ -178,7 +206,15 @@ void Verweispruefung::pruefeNummer(const QString& von, const QString& feld, int 
         const Satzdatei* ziel = meetSatzdatei(v.nach);
         const QString pfad = satzdateiPfad(meet_, v.nach, wk);
         if (v.nurWennZielDa && !RawRecordFile(pfad, ziel->satzlaenge).exists()) return;
-        if (n >= 0 && innerhalb(pfad, ziel->satzlaenge, n)) return;
+        if (n >= 0 && innerhalb(pfad, ziel->satzlaenge, n)) {
+            // The record linked to is no damaged record either.
+            if (ziel->ffIstSchaden || ziel->nullAb >= 0) {
+                const auto schluessel = std::make_pair(pfad, n);
+                if (geprueft_.insert(schluessel).second)
+                    pruefeSatzUnbeschaedigt(pfad, *ziel, n, RawRecordFile(pfad, ziel->satzlaenge).readRangeRaw(n, 1).constData());
+            }
+            return;
+        }
         const QString quelle = QFileInfo(satzdateiPfad(meet_, von, wk)).fileName();
         throw MeetIoError(pfad, QStringLiteral("Lesen hinter dem Dateiende (Satz %1, genannt von %2 Satz %3, %4)")
                                     .arg(n)

@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace wellar {
@@ -71,6 +73,7 @@ private:
     bool innerhalb(const QString& pfad, int satzlaenge, qint64 n);
     const Meet& meet_;
     std::map<QString, qint64> anzahlen_;
+    std::set<std::pair<QString, qint64>> geprueft_;
 };
 
 } // namespace wellar

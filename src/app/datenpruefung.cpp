@@ -5,6 +5,8 @@
 #include "hinweis.h"
 #include "lesepuffer.h"
 #include "meldungsbestand.h"
+#include "laufzahl.h"
+#include "meetverweise.h"
 #include "personen.h"
 #include "satzvergabe.h"
 #include "sperren.h"
@@ -24,6 +26,8 @@
 #include <QThread>
 
 #include <cstring>
+#include <map>
+#include <set>
 #include <optional>
 #include <vector>
 
@@ -75,6 +79,49 @@ bool beineHinterDemDateiende(const Staffelbeine& beine, const Meldesatz& m) {
 // The files of the meet folder, listed once for the clean-ups that look for many names.
 QStringList meetDateien(const Meet& meet) {
     return QDir(meet.diskPath(QString())).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// Record numbers for a report line: the first ten, then how many more.
+QString satzListe(const QList<qint64>& nummern) {
+    QStringList t;
+    for (qsizetype i = 0; i < nummern.size() && i < 10; ++i) t << QString::number(nummern[i]);
+    QString text = t.join(QStringLiteral(", "));
+    if (nummern.size() > 10) text += QStringLiteral(" und %1 weitere").arg(nummern.size() - 10);
+    return text;
+}
+
+// The per-event files beyond the last event of WkTitel.Dat, by event number, and the
+// numbers whose Meldung.NNN holds entries (a blank record, one of zeros or bytes FF
+// is none). A cut WkTitel.Dat (named by the damage check) does not tell where its
+// events end: then there are none.
+struct Waisen {
+    std::map<int, QStringList> dateien;
+    std::set<int> mitMeldungen;
+};
+Waisen verwaisteWettkampfdateien(const Meet& meet) {
+    Waisen w;
+    const QFileInfo titel(meet.wkTitelDatei().diskPath());
+    if (!titel.isFile() || titel.size() % qint64(sizeof(WkTitelSatz)) != 0) return w;
+    const int n = int(titel.size() / qint64(sizeof(WkTitelSatz)));
+    if (n > 999) return w;
+    static const QRegularExpression muster(QStringLiteral("^(Meldung|Staffel|Meldlist|Meldeerg|Protokol|Meldtext)\\.(\\d{3})$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    for (const QString& name : meetDateien(meet)) {
+        const auto m = muster.match(name);
+        if (!m.hasMatch() || m.captured(2).toInt() < n) continue;
+        const int nr = m.captured(2).toInt();
+        w.dateien[nr] << name;
+        if (m.captured(1).compare(QLatin1String("Meldung"), Qt::CaseInsensitive) != 0) continue;
+        const auto meldungen = ganzeSaetze(RecordFile<Meldesatz>(meet.path(name)));
+        for (size_t e = 1; e < meldungen.size(); ++e) {
+            const Meldesatz& s = meldungen[e];
+            if (s.Status != kStatusLeer && !nurBytesFF(s) && !nurNullbytes(s)) {
+                w.mitMeldungen.insert(nr);
+                break;
+            }
+        }
+    }
+    return w;
 }
 
 bool hatAltersPunkte(char methode) { return (methode >= 'a' && methode <= 'f') || methode == 'm'; }
@@ -262,59 +309,48 @@ void RepairClubLinks(Meet& meet) {
     const auto namenDatei = meet.namenDatei();
     const auto vereine = vereinsDatei.readAll();
     auto namen = namenDatei.readAll();
-
-    bool gemeldet = false;
-    int fehlerverein = -1;
-    // The note comes once, before the first repair; the error club is made then too.
-    auto fehlerVerein = [&] {
-        if (!gemeldet) {
-            gemeldet = true;
-            fehler(QStringLiteral("Namen mit falscher Vereins-Verknüpfung\nwerden dem (neuen) Verein\n\n") + kFehlerverein +
-                       QStringLiteral("\n\nzugeordnet !"),
-                   false);
-        }
-        if (fehlerverein < 0) fehlerverein = FindOrCreateClub(meet, kFehlerverein);
-        return fehlerverein;
-    };
     auto geloescht = [&](size_t v) { return v >= vereine.size() || vereine[v].Archiv.text().startsWith(punkte(8)); };
 
+    // What the repair would change is gathered first and named in one question: a
+    // club file that lost its last records (restored later from a backup) would
+    // otherwise move its swimmers to the error club for good.
     // 1. Swimmers whose club is gone.
+    QList<qint64> ohneVerein;
     for (size_t i = 1; i < namen.size(); ++i) {
         const int v = namen[i].Verein;
         // A record of bytes FF is damage, not a swimmer: moving it to the error club
         // would hide it from the damage check.
-        if (v == 0 || !geloescht(size_t(v)) || nurBytesFF(namen[i])) continue;
-        namen[i].Verein = uint16_t(fehlerVerein());
-        namenDatei.write(qint64(i), namen[i]);
+        if (v != 0 && geloescht(size_t(v)) && !nurBytesFF(namen[i])) ohneVerein << qint64(i);
     }
-
     // 2. Entries (swim-off entries too) and relay members of swimmers without a club.
+    QList<qint64> vereinslos;
+    struct NeuePerson {
+        Meldungseintrag eintrag;
+        QString datei;
+    };
+    std::vector<NeuePerson> neuePersonen;
     const int wkAnzahl = meet.anzahlWettkaempfe();
     for (int wk = 1; wk <= wkAnzahl; ++wk) {
         // An event without its files gets them in PruefeWettkampfdateien.
         if (!meldungsdatei(meet, wk, false).exists()) continue;
         const WkTitelSatz titel = meet.wkTitelDatei().read(wk);
+        if (nurBytesFF(titel)) continue;
         const Staffelbeine beine(meet, wk, titel.Staffelteilnehmer);
         std::vector<char> mitglieder;
         for (auto& e : meldungenDesWettkampfs(meet, wk, Meldungssaetze::Alle)) {
-            Meldesatz& m = e.daten;
-            if (m.Status == kStatusLeer) continue;
+            const Meldesatz& m = e.daten;
+            // A record of bytes FF or zeros is damage the damage check names, not an
+            // entry that lacks a swimmer.
+            if (m.Status == kStatusLeer || nurBytesFF(m) || nurNullbytes(m)) continue;
             const size_t person = m.Name;
             // An entry that names no existing swimmer is reported by BeschaedigteDaten.
             if (person >= namen.size()) continue;
             if (namen[person].Verein == 0) {
-                const int club = fehlerVerein();
-                size_t ziel = person;
-                if (person == 0) {
-                    // Record 0 is the template: the entry gets a swimmer of its own.
-                    ziel = namen.size();
-                    namen.push_back(namen[0]);
-                }
-                namen[ziel].SatzNr = uint16_t(ziel);
-                namen[ziel].Verein = uint16_t(club);
-                namenDatei.write(qint64(ziel), namen[ziel]);
-                m.Name = uint16_t(ziel);
-                schreibeMeldung(meet, e);
+                // Record 0 is the template: the entry would get a swimmer of its own.
+                if (person == 0)
+                    neuePersonen.push_back({e, QFileInfo(meldungsdatei(meet, e).path()).fileName()});
+                else if (!vereinslos.contains(qint64(person)))
+                    vereinslos << qint64(person);
             }
             beine.markiere(m, mitglieder);
         }
@@ -323,10 +359,47 @@ void RepairClubLinks(Meet& meet) {
             if (!mitglieder[r]) continue;
             const size_t mitglied = staffel[r].Name;
             // Member 0 is an empty slot; its template must keep no club.
-            if (mitglied == 0 || mitglied >= namen.size() || namen[mitglied].Verein != 0) continue;
-            namen[mitglied].Verein = uint16_t(fehlerVerein());
-            namenDatei.write(qint64(mitglied), namen[mitglied]);
+            if (mitglied == 0 || mitglied >= namen.size() || namen[mitglied].Verein != 0 || nurBytesFF(namen[mitglied]))
+                continue;
+            if (!vereinslos.contains(qint64(mitglied))) vereinslos << qint64(mitglied);
         }
+    }
+    if (ohneVerein.isEmpty() && vereinslos.isEmpty() && neuePersonen.empty()) return;
+
+    const QString namenName = QFileInfo(namenDatei.path()).fileName();
+    QStringList was;
+    if (!ohneVerein.isEmpty())
+        was << QStringLiteral("%1: die Personen (Sätze) %2 nennen gelöschte Vereine oder Vereine, die %3 nicht enthält")
+                   .arg(namenName, satzListe(ohneVerein), QFileInfo(vereinsDatei.path()).fileName());
+    if (!vereinslos.isEmpty())
+        was << QStringLiteral("%1: die Personen (Sätze) %2 haben keinen Verein").arg(namenName, satzListe(vereinslos));
+    std::map<QString, QList<qint64>> neuNachDatei;
+    for (const auto& n : neuePersonen) neuNachDatei[n.datei] << n.eintrag.satz;
+    for (const auto& [datei, saetze] : neuNachDatei)
+        was << QStringLiteral("%1: die Meldungen %2 nennen keine Person und bekommen je eine neue Person")
+                   .arg(datei, satzListe(saetze));
+    const bool ja = ZeigeMeldung(QStringLiteral("Namen mit falscher Vereins-Verknüpfung\nwerden dem (neuen) Verein\n\n") +
+                                     kFehlerverein + QStringLiteral("\n\nzugeordnet:\n\n") + was.join(u'\n') +
+                                     QStringLiteral("\n\nSollen diese Namen jetzt dem Verein ") + kFehlerverein +
+                                     QStringLiteral(" zugeordnet werden?\n\n(Bei \"Nein\" bleibt alles, wie es ist; "
+                                                    "die Frage kommt beim nächsten Öffnen wieder.)"),
+                                 2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, false) == mrJa;
+    if (!ja) return;
+
+    const int club = FindOrCreateClub(meet, kFehlerverein);
+    for (const qint64 i : ohneVerein + vereinslos) {
+        namen[size_t(i)].Verein = uint16_t(club);
+        namenDatei.write(i, namen[size_t(i)]);
+    }
+    for (auto& n : neuePersonen) {
+        const qint64 ziel = haengeSatzAn(namenDatei, [&](qint64 nr) {
+            Namensatz neu = namen[0];
+            neu.SatzNr = uint16_t(nr);
+            neu.Verein = uint16_t(club);
+            return neu;
+        });
+        n.eintrag.daten.Name = uint16_t(ziel);
+        schreibeMeldung(meet, n.eintrag);
     }
 }
 
@@ -502,6 +575,16 @@ void DeleteEmptySpecialTexts(Meet& meet) {
 }
 
 void ClearOrphanRelayMembers(Meet& meet) {
+    // Legs no entry names are gathered over all events and cleared only after one
+    // question that names them: an entry file that lost its last records leaves the
+    // legs of its lost teams unnamed too, and they are the only trace of those teams.
+    struct Verwaist {
+        RecordFile<Staffelsatz> datei;
+        Staffelsatz vorlage;
+        std::vector<Staffelsatz> mitglieder;
+        QList<qint64> saetze;
+    };
+    std::vector<Verwaist> verwaist;
     const int wkAnzahl = meet.anzahlWettkaempfe();
     for (int wk = 1; wk <= wkAnzahl; ++wk) {
         meet.AssignEventFiles(wk);
@@ -520,18 +603,41 @@ void ClearOrphanRelayMembers(Meet& meet) {
         std::vector<char> benutzt(mitglieder.size(), 0);
         bool beschaedigt = false;
         for (const auto& e : meldungenDesWettkampfs(meet, wk, Meldungssaetze::Alle)) {
-            beine.markiere(e.daten, benutzt);
             // An entry whose legs lie beyond the file has lost its true leg number: the
             // records it had may be any of the unmarked ones. They stay until the damage
             // is mended.
-            beschaedigt = beschaedigt || (e.daten.Status != kStatusLeer && beineHinterDemDateiende(beine, e.daten));
+            if (e.daten.Status != kStatusLeer && beineHinterDemDateiende(beine, e.daten)) {
+                beschaedigt = true;
+                continue;
+            }
+            beine.markiere(e.daten, benutzt);
         }
         if (beschaedigt) continue;
+        Verwaist v{staffelDatei, mitglieder[0], mitglieder, {}};
         for (size_t r = 1; r < mitglieder.size(); ++r) {
             if (benutzt[r]) continue;
             Staffelsatz leer = mitglieder[0];
             leer.SatzNr = uint16_t(r);
-            if (recordBytes(leer) != recordBytes(mitglieder[r])) staffelDatei.write(qint64(r), leer);
+            if (recordBytes(leer) != recordBytes(mitglieder[r])) v.saetze << qint64(r);
+        }
+        if (!v.saetze.isEmpty()) verwaist.push_back(std::move(v));
+    }
+    if (verwaist.empty()) return;
+    QStringList zeilen;
+    for (const auto& v : verwaist)
+        zeilen << QStringLiteral("%1: die Staffelteilnehmer (Sätze) %2")
+                      .arg(QFileInfo(v.datei.path()).fileName(), satzListe(v.saetze));
+    const bool ja = ZeigeMeldung(QStringLiteral("Diese Staffelteilnehmer gehören zu keiner Meldung:\n\n") + zeilen.join(u'\n') +
+                                     QStringLiteral("\n\nSollen sie geleert werden?\n\n(Fehlen Meldungen, weil eine Datei "
+                                                    "beschädigt ist, bitte \"Nein\" wählen und die Veranstaltung\naus einer "
+                                                    "Datensicherung zurückholen.)"),
+                                 2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, false) == mrJa;
+    if (!ja) return;
+    for (const auto& v : verwaist) {
+        for (const qint64 r : v.saetze) {
+            Staffelsatz leer = v.vorlage;
+            leer.SatzNr = uint16_t(r);
+            v.datei.write(r, leer);
         }
     }
 }
@@ -611,17 +717,39 @@ void NormalizeEventTimeLimits(Meet& meet, bool schreiben) {
 }
 
 void DeleteOrphanEventFiles(Meet& meet) {
-    // A cut WkTitel.Dat (named by the damage check) does not tell where its events end:
-    // the files of the event it cut are not orphans.
-    const QFileInfo titel(meet.wkTitelDatei().diskPath());
-    if (titel.size() % qint64(sizeof(WkTitelSatz)) != 0) return;
-    const int n = int(meet.wkTitelDatei().count());
-    if (n > 999) return;
-    static const QRegularExpression muster(QStringLiteral("^(Meldung|Staffel|Meldlist|Meldeerg|Protokol|Meldtext)\\.(\\d{3})$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    for (const QString& name : meetDateien(meet)) {
-        const auto m = muster.match(name);
-        if (m.hasMatch() && m.captured(2).toInt() >= n) loescheDatei(meet.path(name));
+    const Waisen w = verwaisteWettkampfdateien(meet);
+    // Files of numbers without entries are what an event's removal left: they go.
+    QStringList mitMeldungen;
+    for (const auto& [nr, namen] : w.dateien) {
+        if (w.mitMeldungen.count(nr)) {
+            mitMeldungen << namen;
+            continue;
+        }
+        for (const QString& name : namen) loescheDatei(meet.path(name));
+    }
+    if (mitMeldungen.isEmpty()) return;
+    // Entries of an event WkTitel.Dat does not hold: the event file lost its last
+    // records. They are kept, or moved aside only after a yes, never deleted.
+    const QString ordnerName = QStringLiteral("Verwaiste Wettkampfdateien");
+    const bool ja =
+        ZeigeMeldung(QStringLiteral("Diese Dateien gehören zu keinem Wettkampf von WkTitel.Dat, enthalten aber Meldungen:\n\n") +
+                         mitMeldungen.join(QStringLiteral(", ")) +
+                         QStringLiteral("\n\nSollen sie in den Ordner \"") + ordnerName +
+                         QStringLiteral("\" der Veranstaltung verschoben werden?\n\n(Bei \"Nein\" bleiben sie, wo sie sind. "
+                                        "Fehlt ein Wettkampf, weil WkTitel.Dat beschädigt ist,\nbitte die Veranstaltung aus "
+                                        "einer Datensicherung zurückholen.)"),
+                     2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, false) == mrJa;
+    if (!ja) return;
+    const QDir meetOrdner(meet.diskPath(QString()));
+    if (!meetOrdner.mkpath(ordnerName))
+        throw MeetIoError(meetOrdner.filePath(ordnerName), QStringLiteral("Ordner kann nicht angelegt werden"));
+    for (const QString& name : mitMeldungen) {
+        const QString von = meet.path(name);
+        QString nach = meetOrdner.filePath(ordnerName + u'/' + name);
+        // An older copy of the same name stays: the new one gets a number.
+        for (int k = 1; QFileInfo::exists(nach); ++k) nach = meetOrdner.filePath(ordnerName + u'/' + name + u'.' + QString::number(k));
+        Lesepuffer::vergiss(von);
+        if (!QFile::rename(von, nach)) throw MeetIoError(von, QStringLiteral("Datei kann nicht verschoben werden"));
     }
 }
 
@@ -638,30 +766,21 @@ void DeleteEmptySwimOffFiles(Meet& meet) {
 
 namespace {
 
-// Record numbers for a report line: the first ten, then how many more.
-QString satzListe(const QList<qint64>& nummern) {
-    QStringList t;
-    for (qsizetype i = 0; i < nummern.size() && i < 10; ++i) t << QString::number(nummern[i]);
-    QString text = t.join(QStringLiteral(", "));
-    if (nummern.size() > 10) text += QStringLiteral(" und %1 weitere").arg(nummern.size() - 10);
-    return text;
-}
-
 // Whole records of bytes FF, and of zero bytes from record `nullAb` on (-1: zeros
 // are allowed everywhere): what a crash or a faulty copy leaves, never a record the
 // programs write. Zeros are legitimate in a record 0 template and in a free person
 // slot; a deleted club or official keeps its dots or blanks.
-void leereSaetze(const RawRecordFile& f, qint64 nullAb, QStringList& probleme) {
+void leereSaetze(const RawRecordFile& f, qint64 nullAb, bool ff, QStringList& probleme) {
     if (!f.exists()) return;
     const int groesse = f.recordSize();
     const qint64 n = QFileInfo(f.diskPath()).size() / groesse;
     if (n == 0) return;
     const QByteArray alle = f.readRangeRaw(0, n);
-    const QByteArray ff(groesse, '\xFF'), null(groesse, '\0');
+    const QByteArray ffSatz(groesse, '\xFF'), null(groesse, '\0');
     QList<qint64> mitFF, mitNull;
     for (qint64 r = 0; r * groesse + groesse <= alle.size(); ++r) {
         const char* satz = alle.constData() + r * groesse;
-        if (std::memcmp(satz, ff.constData(), size_t(groesse)) == 0) mitFF << r;
+        if (ff && std::memcmp(satz, ffSatz.constData(), size_t(groesse)) == 0) mitFF << r;
         else if (nullAb >= 0 && r >= nullAb && std::memcmp(satz, null.constData(), size_t(groesse)) == 0) mitNull << r;
     }
     const QString name = QFileInfo(f.diskPath()).fileName();
@@ -675,127 +794,133 @@ void leereSaetze(const RawRecordFile& f, qint64 nullAb, QStringList& probleme) {
     zeile(mitNull, QStringLiteral("Nullbytes"));
 }
 
+// The whole records of a file as raw bytes, up to a cut record; none when missing.
+QByteArray ganzeSaetzeRoh(const RawRecordFile& f) {
+    if (!f.exists()) return {};
+    const qint64 n = QFileInfo(f.diskPath()).size() / f.recordSize();
+    return n > 0 ? f.readRangeRaw(0, n) : QByteArray();
+}
+
 } // namespace
 
 QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
     QStringList probleme;
     if (abgeschnitten) *abgeschnitten = false;
     const auto name = [](const RawRecordFile& f) { return QFileInfo(f.diskPath()).fileName(); };
-    const auto laenge = [&](const RawRecordFile& f) {
-        const QFileInfo info(f.diskPath());
-        if (!info.isFile() || info.size() % f.recordSize() == 0) return;
-        if (abgeschnitten) *abgeschnitten = true;
-        probleme << QStringLiteral("%1: die Länge (%2 Bytes) ist kein Vielfaches der Satzlänge (%3 Bytes)")
-                        .arg(info.fileName())
-                        .arg(info.size())
-                        .arg(f.recordSize());
-    };
     // One line per file and kind of number: the records that name what `ziel` lacks.
     const auto jenseits = [&](const QString& datei, const QList<qint64>& saetze, const QString& wer, const QString& was,
                               const QString& ziel) {
         if (saetze.isEmpty()) return;
         probleme << QStringLiteral("%1: %2 %3 nennen %4, die %5 nicht enthält").arg(datei, wer, satzListe(saetze), was, ziel);
     };
-    for (const RawRecordFile& f : {static_cast<RawRecordFile>(meet.titelDatei()), static_cast<RawRecordFile>(meet.optDatei()),
-                                   static_cast<RawRecordFile>(meet.vereineDatei()), static_cast<RawRecordFile>(meet.namenDatei()),
-                                   static_cast<RawRecordFile>(meet.wkTitelDatei()), static_cast<RawRecordFile>(meet.kariDatei()),
-                                   static_cast<RawRecordFile>(meet.wertungDatei()), static_cast<RawRecordFile>(meet.abschnittDatei())})
-        laenge(f);
-    leereSaetze(meet.titelDatei(), 0, probleme);
-    leereSaetze(meet.wkTitelDatei(), -1, probleme);
-    leereSaetze(meet.vereineDatei(), 1, probleme);
-    leereSaetze(meet.kariDatei(), 1, probleme);
-    leereSaetze(meet.namenDatei(), -1, probleme);
-
-    // Every file is read as it lies, up to a cut record (named above): the check must
+    // Every file is read as it lies, up to a cut record (named first): the check must
     // name all it sees, not end at the first damaged file.
+    const std::vector<WkTitelSatz> wks = ganzeSaetze(meet.wkTitelDatei());
+    const int wkAnzahl = int(wks.size()) - 1;
+    // Every record file of the meet, per-event files for each event.
+    const auto dateienVon = [&](const Satzdatei& art) {
+        std::vector<std::pair<int, RawRecordFile>> d;
+        if (!art.proWettkampf) d.emplace_back(0, RawRecordFile(meet.path(art.name), art.satzlaenge));
+        else
+            for (int wk = 1; wk <= wkAnzahl; ++wk) d.emplace_back(wk, RawRecordFile(satzdateiPfad(meet, art.name, wk), art.satzlaenge));
+        return d;
+    };
+    for (const Satzdatei& art : meetSatzdateien()) {
+        for (const auto& [wk, f] : dateienVon(art)) {
+            const QFileInfo info(f.diskPath());
+            if (!info.isFile() || info.size() % f.recordSize() == 0) continue;
+            if (abgeschnitten) *abgeschnitten = true;
+            probleme << QStringLiteral("%1: die Länge (%2 Bytes) ist kein Vielfaches der Satzlänge (%3 Bytes)")
+                            .arg(info.fileName())
+                            .arg(info.size())
+                            .arg(f.recordSize());
+        }
+    }
+    for (const Satzdatei& art : meetSatzdateien())
+        for (const auto& [wk, f] : dateienVon(art)) leereSaetze(f, art.nullAb, art.ffIstSchaden, probleme);
+
+    // The links of the table: a number beyond its file. Record 0 is a template and
+    // names nothing; a damaged record (named above) names nothing either.
+    for (const Verweis& v : meetVerweise()) {
+        const Satzdatei& von = *meetSatzdatei(v.von);
+        const Satzdatei& nach = *meetSatzdatei(v.nach);
+        for (const auto& [wk, f] : dateienVon(von)) {
+            const RawRecordFile ziel(satzdateiPfad(meet, v.nach, wk), nach.satzlaenge);
+            if (!f.exists() || (v.nurWennZielDa && !ziel.exists())) continue;
+            const qint64 zielAnzahl = ziel.exists() ? QFileInfo(ziel.diskPath()).size() / nach.satzlaenge : 0;
+            const QByteArray alle = ganzeSaetzeRoh(f);
+            const qint64 l = von.satzlaenge;
+            QList<qint64> saetze;
+            std::vector<qint64> nummern;
+            const QByteArray ffSatz(int(l), '\xFF'), null(int(l), '\0');
+            for (qint64 r = 1; (r + 1) * l <= alle.size(); ++r) {
+                const char* satz = alle.constData() + r * l;
+                if ((von.ffIstSchaden && std::memcmp(satz, ffSatz.constData(), size_t(l)) == 0) ||
+                    (von.nullAb >= 0 && std::memcmp(satz, null.constData(), size_t(l)) == 0))
+                    continue;
+                nummern.clear();
+                v.nummern(satz, nummern);
+                for (const qint64 n : nummern)
+                    if (n < 0 || n >= zielAnzahl) {
+                        saetze << r;
+                        break;
+                    }
+            }
+            jenseits(name(f), saetze, v.wer, v.was, name(ziel));
+        }
+    }
+
+    // Relay legs: through the door of the legs, which alone turns an entry into leg
+    // numbers; only legs an entry names are checked for their person.
     const std::vector<Namensatz> personenSaetze = ganzeSaetze(meet.namenDatei());
     const qint64 personen = qint64(personenSaetze.size());
     const QString namen = name(meet.namenDatei());
-
-    // The persons' clubs (a relay team's club too: the team is a person record).
-    const qint64 vereine = qint64(ganzeSaetze(meet.vereineDatei()).size());
-    QList<qint64> ohneVerein;
-    for (size_t p = 1; p < personenSaetze.size(); ++p)
-        if (!nurBytesFF(personenSaetze[p]) && personenSaetze[p].Verein != 0 && qint64(personenSaetze[p].Verein) >= vereine)
-            ohneVerein << qint64(p);
-    jenseits(namen, ohneVerein, QStringLiteral("die Personen (Sätze)"), QStringLiteral("Vereine"), name(meet.vereineDatei()));
-    const std::vector<WkTitelSatz> wks = ganzeSaetze(meet.wkTitelDatei());
-    const QString wkTitel = name(meet.wkTitelDatei());
-
-    // The events' scoring templates and sections.
-    const auto wertungDatei = meet.wertungDatei();
-    const auto abschnittDatei = meet.abschnittDatei();
-    const qint64 konserven = qint64(ganzeSaetze(wertungDatei).size());
-    const qint64 abschnitte = qint64(ganzeSaetze(abschnittDatei).size());
-    QList<qint64> ohneKonserve, ohneAbschnitt;
-    for (size_t wk = 1; wk < wks.size(); ++wk) {
-        if (nurBytesFF(wks[wk])) continue; // named above as a whole
-        for (const WkWertung& w : wks[wk].Wertung) {
-            if (w.KonservenNr >= 0 && qint64(w.KonservenNr) >= konserven) {
-                ohneKonserve << qint64(wk);
-                break;
-            }
-        }
-        if (abschnittDatei.exists() && qint64(wks[wk].Abschnitt) >= abschnitte) ohneAbschnitt << qint64(wk);
-    }
-    const QString lfdNr = QStringLiteral("die Wettkämpfe mit den lfd. WK-Nr.");
-    jenseits(wkTitel, ohneKonserve, lfdNr, QStringLiteral("Wertungskonserven"), name(wertungDatei));
-    jenseits(wkTitel, ohneAbschnitt, lfdNr, QStringLiteral("Abschnitte"), name(abschnittDatei));
-
-    for (int wk = 1; wk < int(wks.size()); ++wk) {
-        const auto staffelDatei = meet.eventFile<Staffelsatz>(wkdateien::Staffel, wk);
-        laenge(staffelDatei);
+    for (int wk = 1; wk <= wkAnzahl; ++wk) {
         // A damaged event record does not say how many legs its entries have.
         const int teilnehmer = nurBytesFF(wks[size_t(wk)]) ? 0 : int(wks[size_t(wk)].Staffelteilnehmer);
-        const Staffelbeine beine(teilnehmer > 0 ? ganzeSaetze(staffelDatei) : std::vector<Staffelsatz>{}, staffelDatei.path(),
-                                 teilnehmer);
+        if (teilnehmer <= 0) continue;
+        const auto staffelDatei = meet.eventFile<Staffelsatz>(wkdateien::Staffel, wk);
+        const Staffelbeine beine(ganzeSaetze(staffelDatei), staffelDatei.path(), teilnehmer);
         const auto& staffel = beine.saetze();
-        qint64 meldungenAnzahl = 0;
-        QString meldungName;
-        // Disqualification remarks of the entries and swim-off entries.
-        const auto meldtextDatei = meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, wk);
-        laenge(meldtextDatei);
-        const qint64 meldtexte = qint64(ganzeSaetze(meldtextDatei).size());
         for (const QString& art : {wkdateien::Meldung, wkdateien::MeldungN}) {
             const auto datei = meet.eventFile<Meldesatz>(art, wk);
-            if (art == wkdateien::Meldung) meldungName = name(datei);
             if (!datei.exists()) continue;
-            laenge(datei);
-            QList<qint64> eintraege, ohneBeine, mitglieder, ohneText;
+            QList<qint64> ohneBeine, mitglieder;
             const std::vector<Meldesatz> meldungen = ganzeSaetze(datei);
-            if (art == wkdateien::Meldung) meldungenAnzahl = qint64(meldungen.size());
             std::vector<char> benutzt;
             for (size_t e = 1; e < meldungen.size(); ++e) {
                 const Meldesatz& m = meldungen[e];
-                if (m.Status == kStatusLeer) continue;
-                if (qint64(m.Name) >= personen) eintraege << qint64(e);
-                if (m.TextAngaben != 0 && qint64(m.TextAngaben) >= meldtexte) ohneText << qint64(e);
+                if (m.Status == kStatusLeer || nurBytesFF(m) || nurNullbytes(m)) continue;
                 if (beineHinterDemDateiende(beine, m)) ohneBeine << qint64(e);
                 beine.markiere(m, benutzt);
             }
             for (size_t r = 1; r < benutzt.size(); ++r)
                 if (benutzt[r] && qint64(staffel[r].Name) >= personen) mitglieder << qint64(r);
-            const QString dateiName = name(datei);
-            jenseits(dateiName, eintraege, QStringLiteral("die Meldungen"), QStringLiteral("Personen"), namen);
-            jenseits(dateiName, ohneBeine, QStringLiteral("die Meldungen"), QStringLiteral("Staffelteilnehmer"),
+            jenseits(name(datei), ohneBeine, QStringLiteral("die Meldungen"), QStringLiteral("Staffelteilnehmer"),
                      name(staffelDatei));
             jenseits(name(staffelDatei), mitglieder, QStringLiteral("die Staffelteilnehmer"), QStringLiteral("Personen"), namen);
-            jenseits(dateiName, ohneText, QStringLiteral("die Meldungen"), QStringLiteral("Bemerkungen"), name(meldtextDatei));
-        }
-        // Heats and the protocol order name entries of Meldung.NNN (0: an empty place).
-        for (const QString& art : {wkdateien::Meldeerg, wkdateien::Protokol}) {
-            const auto datei = meet.eventFile<IndexSatz>(art, wk);
-            laenge(datei);
-            const std::vector<IndexSatz> plaetze = ganzeSaetze(datei);
-            QList<qint64> jenseitsDerMeldungen;
-            for (size_t r = 1; r < plaetze.size(); ++r)
-                if (uint16_t(plaetze[r]) != 0 && qint64(uint16_t(plaetze[r])) >= meldungenAnzahl) jenseitsDerMeldungen << qint64(r);
-            jenseits(name(datei), jenseitsDerMeldungen,
-                     art == wkdateien::Meldeerg ? QStringLiteral("die Bahnen (Sätze)") : QStringLiteral("die Plätze (Sätze)"),
-                     QStringLiteral("Meldungen"), meldungName);
         }
     }
+
+    // A heat cut short whose lanes still name entries (lane records lost at its end).
+    for (int wk = 1; wk <= wkAnzahl; ++wk) {
+        if (nurBytesFF(wks[size_t(wk)])) continue;
+        const auto datei = meet.eventFile<IndexSatz>(wkdateien::Meldeerg, wk);
+        const int bahnen = int(wks[size_t(wk)].Bahnen) * (wks[size_t(wk)].Doppelbelegung ? 2 : 1);
+        try {
+            ganzeLaeufe(ganzeSaetze(datei), bahnen, datei.path());
+        } catch (const MeetIoError& e) {
+            probleme << name(datei) + QStringLiteral(": ") + e.detail().section(QStringLiteral(": "), 1);
+        }
+    }
+
+    // Entries of events the event file no longer holds (it lost its last records).
+    const Waisen w = verwaisteWettkampfdateien(meet);
+    for (const int nr : w.mitMeldungen)
+        probleme << QStringLiteral("%1: Meldungen eines Wettkampfs (lfd. WK-Nr. %2), den %3 nicht enthält")
+                        .arg(name(meet.eventFile<Meldesatz>(wkdateien::Meldung, nr)))
+                        .arg(nr)
+                        .arg(name(meet.wkTitelDatei()));
     return probleme;
 }
 

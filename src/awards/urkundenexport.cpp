@@ -1,4 +1,5 @@
 #include "urkundenexport.h"
+#include "meetverweise.h"
 
 #include "begriffe.h"
 #include "fields.h"
@@ -172,11 +173,15 @@ bool ExportUrkundenWk(Meet& meet, const QString& datei, UrkundenExportOptionen& 
     std::vector<Zeile> zeilen;
     const int schritte = int(o.wettkaempfe.size());
     int schritt = 0;
+    Verweispruefung verweise(meet);
     for (const int wkNr : o.wettkaempfe) {
         if (o.fortschritt) o.fortschritt(++schritt, schritte);
         const WkTitelSatz* wkp = satzOderNichts(wks, wkNr);
         if (!wkp || wkNr < 1) continue;
         const WkTitelSatz& wk = *wkp;
+        // A damaged event record, or a template or title beyond its file, ends the run
+        // with the file's error: no place is left out for it.
+        verweise.pruefe(dateien::WkTitelDat, 0, wkNr, wk);
         meet.AssignEventFiles(wkNr);
         const QString testPfad = meet.path(Meet::eventFileName(wkdateien::TestProt, wkNr));
         const bool testProtokoll = QFile::exists(resolvePath(testPfad));
@@ -212,6 +217,8 @@ bool ExportUrkundenWk(Meet& meet, const QString& datei, UrkundenExportOptionen& 
                     const Meldesatz* m = &satzAus(meldungen, eintrag, meldDatei.path());
                     const Namensatz* p = &satzAus(namen, int(m->Name), meet.namenDatei().path());
                     const int vereinNr = int(p->Verein);
+                    // The person's club exists before it is chosen or not.
+                    verweise.pruefe(dateien::NamenDat, 0, int(m->Name), *p);
                     // The club is tested on its own: a test protocol skips only the place test.
                     if (!o.vereine.count(vereinNr)) continue;
                     const int jahr = jahrAusText(p->Jahrgang.text(), kJahrOhne);

@@ -15,4 +15,12 @@ bool nurBytesFF(const R& r) {
     return std::all_of(p, p + sizeof(R), [](uint8_t b) { return b == 0xFF; });
 }
 
+// A record made only of zero bytes: what a file extended by a faulty copy holds where
+// the programs write a record 0 template or a blank record (status 31).
+template <typename R>
+bool nurNullbytes(const R& r) {
+    const auto* p = reinterpret_cast<const uint8_t*>(&r);
+    return std::all_of(p, p + sizeof(R), [](uint8_t b) { return b == 0; });
+}
+
 } // namespace wellar

@@ -22,7 +22,19 @@ int GetSeededHeatCount(const Meet& meet) { return GetSeededHeatCount(meet, GetLa
 int GetSeededHeatCount(const Meet& meet, int bahnen) {
     const auto datei = meet.meldeergDatei();
     if (!datei.exists() || bahnen < 1) return 0;
-    return int(std::max<qint64>(0, datei.count() - 1) / bahnen);
+    return ganzeLaeufe(datei.readAll(), bahnen, datei.path());
+}
+
+int ganzeLaeufe(const std::vector<IndexSatz>& meldeerg, int bahnen, const QString& pfad) {
+    if (meldeerg.size() < 2 || bahnen < 1) return 0;
+    const int laeufe = int(meldeerg.size() - 1) / bahnen;
+    for (size_t s = 1 + size_t(laeufe) * size_t(bahnen); s < meldeerg.size(); ++s)
+        if (uint16_t(meldeerg[s]) != 0)
+            throw MeetIoError(pfad, QStringLiteral("Die Datei ist beschädigt: der Lauf %1 ist unvollständig (%2 von %3 Bahnen)")
+                                        .arg(laeufe + 1)
+                                        .arg(meldeerg.size() - 1 - size_t(laeufe) * size_t(bahnen))
+                                        .arg(bahnen));
+    return laeufe;
 }
 
 QString laufName(uint16_t modus, int lauf, int anzahlLaeufe) {

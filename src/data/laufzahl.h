@@ -1,9 +1,12 @@
 // Heat counts of an event for the event order and the event sequences.
 #pragma once
 
+#include "records.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace wellar {
 
@@ -19,6 +22,13 @@ QString GetMaxHeatsText(const Meet& meet, int bahnen);
 // apart) divided by its lanes; 0 when it has none.
 int GetSeededHeatCount(const Meet& meet);
 int GetSeededHeatCount(const Meet& meet, int bahnen);
+
+// The heats of a heat file read whole (`meldeerg`, record 0 apart) of an event with
+// `bahnen` lanes. Heats are written whole; a last heat cut short whose lanes still
+// name entries lost lane records a crash or a faulty copy took (an empty lane cannot
+// be told from a lost one): the standard file error naming `pfad`, never a heat left
+// out. An incomplete tail of empty lanes is no heat.
+int ganzeLaeufe(const std::vector<IndexSatz>& meldeerg, int bahnen, const QString& pfad);
 
 // Mode in record 0 of a start list: A/B finals show their heats as letters counted
 // from the last.

@@ -22,6 +22,11 @@ inline MeetIoError hinterDemDateiende(const QString& path, qint64 n) {
     return MeetIoError(path, QStringLiteral("Lesen hinter dem Dateiende (Satz %1)").arg(n));
 }
 
+// A record looked up by number that is damage rather than data (bytes FF, or zeros
+// where the meet's table of record files says so, meetverweise.h) is the standard file
+// error naming the file and the record: an output never prints it.
+void pruefeGelesenenSatz(const QString& path, qint64 n, const void* satz, int laenge);
+
 // Record n of `path` as the disk holds it now, for a number beyond a copy read
 // earlier: another workstation may have appended it since (a late entry naming a new
 // swimmer while a list is printed). The record is kept per thread, so the reference
@@ -35,6 +40,7 @@ const R& satzNachgelesen(qint64 n, const QString& path) {
         if (datei.exists() && n < datei.count()) {
             R& platz = nachgelesen[{path, n}];
             platz = datei.read(n);
+            pruefeGelesenenSatz(path, n, &platz, int(sizeof(R)));
             return platz;
         }
     }
@@ -46,6 +52,7 @@ const R& satzNachgelesen(qint64 n, const QString& path) {
 template <typename R>
 const R& satzAus(const std::vector<R>& records, qint64 n, const QString& path) {
     if (n < 0 || n >= qint64(records.size())) return satzNachgelesen<R>(n, path);
+    pruefeGelesenenSatz(path, n, &records[size_t(n)], int(sizeof(R)));
     return records[size_t(n)];
 }
 

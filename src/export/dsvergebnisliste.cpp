@@ -1,4 +1,5 @@
 #include "dsvergebnisliste.h"
+#include "meetverweise.h"
 #include "vereinsdateiteile.h"
 
 #include "hinweis.h"
@@ -307,11 +308,14 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
     // The list reaches an entry only through its swimmer's club: an entry naming a
     // swimmer beyond Namen.DAT, and entries lost from the end of Meldung.NNN (seen only
     // in the heats and the protocol), are the file's error, never a result left out.
+    Verweispruefung verweise(meet);
     for (int ev = 1; ev < int(wks.size()); ++ev) {
         if (!a.wettkaempfe.contains(ev)) continue;
         const auto meldungen = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), ev).readAll();
         for (size_t i = 1; i < meldungen.size(); ++i)
-            if (meldungen[i].Name != 0 && meldungen[i].Status != 'k' && meldungen[i].Status != kStatusLeer) w.name(meldungen[i].Name);
+            if (meldungen[i].Name != 0 && meldungen[i].Status != 'k' && meldungen[i].Status != kStatusLeer)
+                // A swimmer whose club lies beyond Vereine.Dat would be left out of every club's list.
+                verweise.pruefe(dateien::NamenDat, 0, meldungen[i].Name, w.name(meldungen[i].Name));
         pruefeVerweiseAufMeldungen(meet, ev, meldungen);
     }
     for (size_t r = 1; r < namen.size(); ++r) {

@@ -1,4 +1,5 @@
 #include "ergebnisexport.h"
+#include "meetverweise.h"
 #include "vereinsdateiteile.h"
 
 #include "arbeitskopien.h"
@@ -175,6 +176,14 @@ QString ErgebnisDateiname(const Meet& meet, const ErgebnisExportOptionen& o, int
 
 bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QString& ordner, LenexFrager& frager, Exportlauf& lauf) {
     lauf.abgebrochen = false;
+    {
+        // The meet title and every event exported: no damaged record, no link beyond its file.
+        Verweispruefung verweise(meet);
+        verweise.pruefe(dateien::VeranstTit, 0, 0, meet.titelDatei().read(0));
+        const auto wks = lies(meet.wkTitelDatei());
+        for (const int wk : o.wettkaempfe)
+            if (wk >= 1 && size_t(wk) < wks.size()) verweise.pruefe(dateien::WkTitelDat, 0, wk, wks[size_t(wk)]);
+    }
     const QString exportOrdner = meet.diskPath(QStringLiteral("Export")) + u'/';
     const int format = o.DSVFormat();
     const bool klassisch = !o.lenex && format <= 5;

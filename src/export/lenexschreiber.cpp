@@ -1,5 +1,6 @@
 #include "lenexschreiber.h"
 
+#include "laufzahl.h"
 #include "lenexcodes.h"
 
 #include "import/handicapzuordnung.h"
@@ -288,6 +289,9 @@ const LenexSchreiber::WkDaten& LenexSchreiber::wkDaten(int wk) {
     d.beine = Staffelbeine(meet_, wk, size_t(wk) < wks_.size() ? int(wks_[size_t(wk)].Staffelteilnehmer) : 0);
     d.texte = liesAlle(meet_.eventFile<Meldetextsatz>(wkdateien::Meldtext, wk));
     d.meldeerg = liesAlle(meet_.eventFile<IndexSatz>(wkdateien::Meldeerg, wk));
+    // A heat cut short is the file's error: no entry keeps the id of a heat left out.
+    if (size_t(wk) < wks_.size())
+        ganzeLaeufe(d.meldeerg, laneCount(wks_[size_t(wk)]), meet_.eventFile<IndexSatz>(wkdateien::Meldeerg, wk).path());
     d.protokol = liesAlle(meet_.eventFile<IndexSatz>(wkdateien::Protokol, wk));
     for (size_t r = 1; r < d.meldungen.size(); ++r) d.nachName[int(d.meldungen[r].Name)].push_back(int(r));
     // The clubs' lists reach an entry only through its swimmer and the swimmer's club,
@@ -566,7 +570,7 @@ void LenexSchreiber::writeHeats(int n, const WkDaten& dc, bool withDaytimes) {
     WkDaten& d = const_cast<WkDaten&>(dc);
     const WkTitelSatz& wk = wks_[size_t(n)];
     const int bahnen = laneCount(wk);
-    const int laeufe = bahnen > 0 && !d.meldeerg.empty() ? int(d.meldeerg.size() - 1) / bahnen : 0;
+    const int laeufe = ganzeLaeufe(d.meldeerg, bahnen, meet_.eventFile<IndexSatz>(wkdateien::Meldeerg, n).path());
     const bool finale = !d.meldeerg.empty() && int(d.meldeerg[0]) == 1;
     if (withDaytimes && d.uhrzeiten.empty()) {
         // Estimated starts: the event's start plus, per heat, its longest entry time

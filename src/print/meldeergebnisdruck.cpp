@@ -1,6 +1,7 @@
 // The printed start list: page plan, heats and lanes, blocks, withdrawals, clock.
 #include "meldeergebnislauf.h"
 
+#include "laufzahl.h"
 #include "personen.h"
 #include "texte.h"
 #include "verbandscode.h"
@@ -85,7 +86,7 @@ void DruckLauf::SetzeLetzteDruckZeile(int startRecord, bool start) {
         A -= 2 + t;
     }
     const int saetze = int(meldeerg_.size());
-    laufzahl_ = saetze > 0 ? (saetze - 1) / bahnen_ : 0;
+    laufzahl_ = ganzeLaeufe(meldeerg_, bahnen_, meet_.meldeergDatei().path());
     const int R = saetze > startRecord ? (saetze - startRecord) / bahnen_ : 0;
     if (R == 0) {
         LetzteDruckZeile = A >= 2 ? 32767 : 0;

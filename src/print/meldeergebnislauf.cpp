@@ -1,4 +1,6 @@
 #include "meldeergebnislauf.h"
+#include "meetverweise.h"
+#include "laufzahl.h"
 #include "satzzugriff.h"
 
 #include "altersklasse.h"
@@ -64,6 +66,7 @@ void MeldeergebnisLauf::ladeWk(int wk) {
     wkNr_ = wk;
     meet_.AssignEventFiles(wk);
     wk_ = meet_.wkTitelDatei().read(wk);
+    Verweispruefung(meet_).pruefe(dateien::WkTitelDat, 0, wk, wk_);
     meet_.puffer().wk = wk_;
     bahnen_ = std::max(1, int(wk_.Bahnen) * (wk_.Doppelbelegung ? 2 : 1));
     const auto erg = meet_.meldeergDatei();
@@ -78,8 +81,7 @@ void MeldeergebnisLauf::ladeWk(int wk) {
 }
 
 int MeldeergebnisLauf::laufzahlDatei() const {
-    if (meldeerg_.empty()) return 0;
-    return int(meldeerg_.size() - 1) / bahnen_;
+    return ganzeLaeufe(meldeerg_, bahnen_, meet_.meldeergDatei().path());
 }
 
 int MeldeergebnisLauf::eintrag(int slot) const {

@@ -1,4 +1,5 @@
 #include "protokollinhalt.h"
+#include "meetverweise.h"
 #include "satzzugriff.h"
 
 #include "begriffe.h"
@@ -69,6 +70,9 @@ ProtokollWkDaten ProtokollWkDaten::lade(const Meet& meet, const ProtokollMeetDat
     ProtokollWkDaten d;
     d.wk = wk;
     d.titel = meet.wkTitelDatei().read(wk);
+    // A damaged event record or a template, section or title beyond its file ends the
+    // protocol with the file's error, never a result printed without it.
+    Verweispruefung(meet).pruefe(dateien::WkTitelDat, 0, wk, d.titel);
     const auto test = meet.eventFile<IndexSatz>(wkdateien::TestProt, wk);
     d.testProtokoll = test.exists();
     d.protokoll = d.testProtokoll ? test.readAll() : alleOderLeer(meet.eventFile<IndexSatz>(wkdateien::Protokol, wk));

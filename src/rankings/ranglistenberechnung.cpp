@@ -1,4 +1,5 @@
 #include "ranglistenberechnung.h"
+#include "meetverweise.h"
 
 #include "hinweis.h"
 #include "meldungsbestand.h"
@@ -433,9 +434,12 @@ Rangliste BereiteRangliste(const Meet& meet, const RanglistenOptionen& o, Rangli
 
     const int von = std::max(1, o.prVonWk);
     const int bis = std::min({o.prBisWK, kRangMaxWk, int(wks.size()) - 1});
+    Verweispruefung verweise(meet);
     for (int k = von; k <= bis; ++k) {
         if (!wkGewaehlt(k)) continue;
         const WkTitelSatz& wk = wks[size_t(k)];
+        // A template beyond Wertung.Dat is the file's error, never a relay left out.
+        verweise.pruefe(dateien::WkTitelDat, 0, k, wk);
         if (o.Vereinsergebnis) erg.weitesteWkNr = k;
         if (!wkPasst(wk)) continue;
         std::array<bool, kMaxWertungen + 1> beachtet = o.WertungBeruecksichtigen[size_t(k)];

@@ -6,6 +6,7 @@
 #include "satzvergabe.h"
 #include "staffelbeine.h"
 
+#include <algorithm>
 #include <QDir>
 #include <stdexcept>
 
@@ -178,7 +179,9 @@ void MeetBuilder::setLane(int event, int heat, int lane, int entry) {
     const int bahnen = wk.Doppelbelegung ? int(wk.Bahnen) * 2 : int(wk.Bahnen);
     const auto f = m.meldeergDatei();
     const qint64 pos = qint64(heat - 1) * bahnen + lane;
-    if (f.count() <= pos) f.appendAll(std::vector<IndexSatz>(size_t(pos + 1 - f.count()), U16(0)));
+    // Heats are written whole, as the seeding writes them: the lanes after `lane` empty.
+    const qint64 ende = std::max(pos + 1, qint64(heat) * bahnen + 1);
+    if (f.count() < ende) f.appendAll(std::vector<IndexSatz>(size_t(ende - f.count()), U16(0)));
     f.write(pos, U16(uint16_t(entry)));
 }
 

@@ -29,9 +29,23 @@ void schreibeDatei(const QString& pfad, int bytes) {
     f.write(QByteArray(bytes, 'x'));
 }
 
+// Questions that hold `jaBei` are answered "Ja"; every other message gets its preset
+// answer (a question of a repair: "Nein").
+struct Antworten : ScriptedMessages {
+    QStringList jaBei{QStringLiteral("Sollen diese Namen jetzt"), QStringLiteral("Sollen sie geleert werden?")};
+    int zeige(const Meldung& m) override {
+        for (const QString& t : jaBei)
+            if (m.text.contains(t)) {
+                shown.push_back(m);
+                return mrJa;
+            }
+        return ScriptedMessages::zeige(m);
+    }
+};
+
 class Pruefung : public ::testing::Test {
 protected:
-    ScriptedMessages msgs;
+    Antworten msgs;
     MeetBuilder b;
     Meet& meet = b.meet();
 
@@ -671,8 +685,8 @@ TEST_F(Pruefung, RecordsOfBytesFfOrZerosAreReportedOnce) {
                      name(meet.wkTitelDatei()) + ": die Sätze 0, 1, 2 bestehen nur aus Bytes FF",
                      name(meet.vereineDatei()) + QStringLiteral(": Satz %1 besteht nur aus Bytes FF").arg(kaputt),
                      name(meet.vereineDatei()) + QStringLiteral(": Satz %1 besteht nur aus Nullbytes").arg(leer),
-                     name(meet.kariDatei()) + ": die Sätze 1, 2 bestehen nur aus Bytes FF",
                      name(meet.namenDatei()) + QStringLiteral(": Satz %1 besteht nur aus Bytes FF").arg(person),
+                     name(meet.kariDatei()) + ": die Sätze 1, 2 bestehen nur aus Bytes FF",
                  }))
         << p.join(u'\n').toStdString();
     EXPECT_TRUE(MeldeBeschaedigteDaten(meet));

@@ -10,9 +10,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -203,10 +205,178 @@ TEST(SchadenBeimOeffnen, EveryDamageIsNamedBeforeAnyRepair) {
     }
 }
 
+// Every record file of the meet is looked at: a file that is no whole number of
+// records long keeps the meet closed with every byte unchanged; a record of bytes FF
+// and a number beyond its file are named, whichever file they lie in.
+TEST(SchadenBeimOeffnen, EveryRecordFileOfTheMeetIsChecked) {
+    struct Fall {
+        const char* name;
+        std::function<void(Schadensmeet&)> beschaedige;
+        QString zeile;
+        bool abgeschnitten;
+    };
+    const auto haengeAn = [](const QString& datei, const QByteArray& bytes) {
+        return [datei, bytes](Schadensmeet& s) {
+            QFile f(s.pfad(datei));
+            ASSERT_TRUE(f.open(QIODevice::Append));
+            f.write(bytes);
+        };
+    };
+    const auto ff = [&](const QString& datei, int laenge) { return haengeAn(datei, QByteArray(laenge, '\xFF')); };
+    std::vector<Fall> faelle;
+    for (const char* datei : {"Sieger.tit", "MeldGeld.DAT", "ME-Start.Dat", "Meldlist.001", "ME-Pixel.Dat", "PR-Pixel.Dat",
+                              "Z-Zeiten.dat", "Kari.dat", "Meldtext.001"})
+        faelle.push_back({datei, haengeAn(QString::fromLatin1(datei), "x"), QString::fromLatin1(datei) + ": die Länge", true});
+    faelle.push_back({"Sieger.tit FF", ff("Sieger.tit", int(sizeof(Siegertitelsatz))), "Sieger.tit: Satz 1 besteht nur aus Bytes FF", false});
+    faelle.push_back({"MeldGeld.DAT FF",
+                      [](Schadensmeet& s) {
+                          s.meet.meldGeldDatei().replaceAll({MeldegeldSatz{}});
+                          s.meet.meldGeldDatei().appendRaw(QByteArray(int(sizeof(MeldegeldSatz)), '\xFF'));
+                      },
+                      "MeldGeld.DAT: Satz 1 besteht nur aus Bytes FF", false});
+    faelle.push_back({"Abschnitt.Dat FF", ff("Abschnitt.Dat", int(sizeof(Abschnittsatz))),
+                      "Abschnitt.Dat: Satz 2 besteht nur aus Bytes FF", false});
+    faelle.push_back({"Meldung.001 FF", ff("Meldung.001", int(sizeof(Meldesatz))), "Meldung.001: Satz 3 besteht nur aus Bytes FF", false});
+    faelle.push_back({"Staffel.002 FF", ff("Staffel.002", int(sizeof(Staffelsatz))), "Staffel.002: Satz 9 besteht nur aus Bytes FF", false});
+    faelle.push_back({"heats-of event beyond WkTitel.Dat",
+                      [](Schadensmeet& s) { s.b.changeEvent(s.einzel, [](WkTitelSatz& w) { w.VorlaufVonWk = 40; }); },
+                      "WkTitel.Dat: die Wettkämpfe mit den lfd. WK-Nr. 1 nennen Vorlauf-Wettkämpfe, die WkTitel.Dat nicht enthält",
+                      false});
+    faelle.push_back({"winners' title beyond Sieger.tit",
+                      [](Schadensmeet& s) {
+                          const int k = s.b.addTemplate([](Wertungskonservensatz&) {});
+                          s.b.setCategory(s.einzel, 1, k, [](WkWertung& w) { w.SiegertitelNr = 7; });
+                      },
+                      "WkTitel.Dat: die Wettkämpfe mit den lfd. WK-Nr. 1 nennen Siegertitel, die Sieger.tit nicht enthält", false});
+    faelle.push_back({"entry list place beyond Meldung.NNN",
+                      [](Schadensmeet& s) {
+                          s.meet.eventFile<IndexSatz>(wkdateien::Meldlist, s.einzel).replaceAll({U16(0), U16(1), U16(90)});
+                      },
+                      "Meldlist.001: die Listenplätze (Sätze) 2 nennen Meldungen, die Meldung.001 nicht enthält", false});
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ScriptedMessages msgs;
+        Schadensmeet s;
+        fall.beschaedige(s);
+        const auto vorher = s.stand();
+        EXPECT_EQ(s.oeffne(), !fall.abgeschnitten);
+        ASSERT_FALSE(msgs.shown.empty());
+        const QString text = msgs.shown[0].text;
+        EXPECT_TRUE(text.startsWith(kSchaden) && text.contains(u'\n' + fall.zeile)) << text.toStdString();
+        if (fall.abgeschnitten) {
+            EXPECT_EQ(s.stand(), vorher);
+        }
+    }
+}
+
+// Every question answered "Nein" (or "Ja" where it holds `jaBei`); the other
+// messages get their preset answer.
+struct AllesNein : ScriptedMessages {
+    QString jaBei;
+    int zeige(const Meldung& m) override {
+        if (std::find(m.kinds.begin(), m.kinds.end(), int(skNein)) == m.kinds.end()) return ScriptedMessages::zeige(m);
+        shown.push_back(m);
+        return !jaBei.isEmpty() && m.text.contains(jaBei) ? mrJa : mrNein;
+    }
+    QStringList fragen() const {
+        QStringList f;
+        for (const auto& m : shown)
+            if (std::find(m.kinds.begin(), m.kinds.end(), int(skNein)) != m.kinds.end()) f << m.text;
+        return f;
+    }
+};
+
+// Damage the opening must not repair away: with every question answered "Nein" the
+// meet's files are the same byte for byte afterwards (the meet was opened once before,
+// so the routine repairs have nothing left to do), the damage is named, and what a
+// repair would change is named in its question.
+TEST(SchadenBeimOeffnen, NothingIsRepairedAwayWithoutAYes) {
+    struct Fall {
+        const char* name;
+        std::function<void(Schadensmeet&)> beschaedige;
+        QStringList zeilen;  // lines of the damage message (none: no damage message)
+        QString frage;       // a question holds this (empty: no question)
+    };
+    const qint64 wkSatz = qint64(sizeof(WkTitelSatz));
+    const std::vector<Fall> faelle = {
+        {"WkTitel.Dat one whole record short",
+         [&](Schadensmeet& s) { s.schneide("WkTitel.Dat", wkSatz); },
+         {"Meldung.002: Meldungen eines Wettkampfs (lfd. WK-Nr. 2), den WkTitel.Dat nicht enthält"},
+         "Meldeerg.002, Meldlist.002, Meldtext.002, Meldung.002, Protokol.002, Staffel.002"},
+        {"WkTitel.Dat two whole records short",
+         [&](Schadensmeet& s) { s.schneide("WkTitel.Dat", 2 * wkSatz); },
+         {"Meldung.001: Meldungen eines Wettkampfs (lfd. WK-Nr. 1), den WkTitel.Dat nicht enthält",
+          "Meldung.002: Meldungen eines Wettkampfs (lfd. WK-Nr. 2), den WkTitel.Dat nicht enthält"},
+         "Verwaiste Wettkampfdateien"},
+        {"Meldung.002 one whole record short: the lost team's legs",
+         [](Schadensmeet& s) { s.schneide("Meldung.002", qint64(sizeof(Meldesatz))); }, {},
+         "Staffel.002: die Staffelteilnehmer (Sätze) 5, 6, 7, 8"},
+        {"Vereine.Dat one whole record short",
+         [](Schadensmeet& s) { s.schneide("Vereine.Dat", qint64(sizeof(Vereinssatz))); },
+         {"Namen.DAT: die Personen (Sätze) 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 und 3 weitere nennen Vereine, die Vereine.Dat nicht "
+          "enthält"},
+         "Namen.DAT: die Personen (Sätze) 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 und 3 weitere nennen gelöschte Vereine"},
+        {"an entry record of zero bytes",
+         [](Schadensmeet& s) { s.meet.eventFile<Meldesatz>(wkdateien::Meldung, s.einzel).appendRaw(QByteArray(int(sizeof(Meldesatz)), '\0')); },
+         {"Meldung.001: Satz 3 besteht nur aus Nullbytes"}, {}},
+        {"Z-Zeiten.dat cut by a byte", [](Schadensmeet& s) { s.schneide("Z-Zeiten.dat", 1); },
+         {"Z-Zeiten.dat: die Länge"}, {}},
+        {"Werbe.Dat cut by a byte", [](Schadensmeet& s) { s.schneide("Werbe.Dat", 1); }, {"Werbe.Dat: die Länge"}, {}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Schadensmeet s;
+        {
+            ScriptedMessages erstesMal;
+            s.oeffne();
+        }
+        AllesNein msgs;
+        fall.beschaedige(s);
+        const auto vorher = s.stand();
+        const bool abgeschnitten = !fall.zeilen.isEmpty() && fall.zeilen[0].endsWith(QStringLiteral("die Länge"));
+        EXPECT_EQ(s.oeffne(), !abgeschnitten);
+        const auto nachher = s.stand();
+        for (const auto& [datei, inhalt] : vorher)
+            EXPECT_TRUE(nachher.count(datei) && nachher.at(datei) == inhalt) << "verändert: " << datei.toStdString();
+        for (const auto& [datei, inhalt] : nachher) EXPECT_TRUE(vorher.count(datei)) << "neu: " << datei.toStdString();
+        QString schaden;
+        for (const auto& m : msgs.shown)
+            if (m.text.startsWith(kSchaden)) schaden = m.text;
+        for (const QString& zeile : fall.zeilen) EXPECT_TRUE(schaden.contains(u'\n' + zeile)) << schaden.toStdString();
+        if (fall.zeilen.isEmpty()) {
+            EXPECT_TRUE(schaden.isEmpty()) << schaden.toStdString();
+        }
+        const QStringList fragen = msgs.fragen();
+        if (fall.frage.isEmpty()) {
+            EXPECT_TRUE(fragen.isEmpty()) << fragen.join(u'\n').toStdString();
+        } else {
+            EXPECT_TRUE(fragen.join(u'\n').contains(fall.frage)) << fragen.join(u'\n').toStdString();
+        }
+        // No question of the opening offers a change it then makes without being asked.
+        EXPECT_FALSE(msgs.anyContains(QStringLiteral("zugeordnet !")));
+    }
+}
+
+// A "Ja" moves the entries of an event WkTitel.Dat lost into a folder of the meet:
+// aside, not deleted.
+TEST(SchadenBeimOeffnen, OrphanEventFilesWithEntriesAreMovedAsideAfterAYes) {
+    Schadensmeet s;
+    const QByteArray meldungen = s.lies("Meldung.002");
+    s.schneide("WkTitel.Dat", qint64(sizeof(WkTitelSatz)));
+    AllesNein msgs;
+    msgs.jaBei = QStringLiteral("Verwaiste Wettkampfdateien");
+    s.oeffne();
+    EXPECT_FALSE(QFileInfo::exists(s.pfad("Meldung.002")));
+    QFile aside(s.pfad("Verwaiste Wettkampfdateien/Meldung.002"));
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), meldungen);
+}
+
 // An undamaged meet opens without the damage message, and the clean-up still resets
 // legs that no entry names.
 TEST(SchadenBeimOeffnen, SoundMeetOpensWithoutDamageMessage) {
-    ScriptedMessages msgs;
+    AllesNein msgs;
+    msgs.jaBei = QStringLiteral("Staffel.002: die Staffelteilnehmer (Sätze) 5, 6, 7, 8");
     Schadensmeet s;
     s.b.changeEntry(s.staffel, s.team2, [](Meldesatz& m) { m.StaffelAbNr = 0; });
     s.oeffne();

@@ -43,7 +43,14 @@ TEST(Startliste, PlaetzeLaeufeUndErsetzen) {
     EXPECT_EQ(doppelPlatz(3, true), 6);
 
     b.setLane(wk, 2, 6, 7);
-    EXPECT_EQ(Startliste::lesen(meet, wk, 8).anzahlLaeufe(), 1); // heat 2 still partial
+    {
+        // Heat 2 still partial: its last two lanes not written.
+        const auto f = meet.eventFile<IndexSatz>(wkdateien::Meldeerg, wk);
+        auto plaetze = f.readAll();
+        plaetze.resize(1 + 8 + 6);
+        f.replaceAll(plaetze);
+    }
+    EXPECT_EQ(Startliste::lesen(meet, wk, 8).anzahlLaeufe(), 1);
     b.setLane(wk, 2, 8, 9);
     Startliste s = Startliste::lesen(meet, wk, 8);
     EXPECT_EQ(s.anzahlLaeufe(), 2);

@@ -1,0 +1,240 @@
+#include "meetverweise.h"
+
+#include "beschaedigtersatz.h"
+#include "satzzugriff.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+#include <cstring>
+
+namespace wellar {
+
+namespace {
+
+template <typename R>
+R alsSatz(const char* satz) {
+    R r;
+    std::memcpy(static_cast<void*>(&r), satz, sizeof(R));
+    return r;
+}
+
+template <typename R>
+Satzdatei datei(const QString& name, bool proWettkampf, bool ff, qint64 nullAb = -1) {
+    return {name, int(sizeof(R)), proWettkampf, ff, nullAb};
+}
+
+// The links of an entry record: a blank entry names nothing.
+void personDerMeldung(const char* satz, std::vector<qint64>& n) {
+    const auto m = alsSatz<Meldesatz>(satz);
+    if (m.Status != kStatusLeer) n.push_back(uint16_t(m.Name));
+}
+void bemerkungDerMeldung(const char* satz, std::vector<qint64>& n) {
+    const auto m = alsSatz<Meldesatz>(satz);
+    if (m.Status != kStatusLeer && uint16_t(m.TextAngaben) != 0) n.push_back(uint16_t(m.TextAngaben));
+}
+// A place of a heat, the protocol or a list: 0 is an empty place.
+void meldungDesPlatzes(const char* satz, std::vector<qint64>& n) {
+    const auto p = uint16_t(alsSatz<IndexSatz>(satz));
+    if (p != 0) n.push_back(p);
+}
+
+} // namespace
+
+const std::vector<Satzdatei>& meetSatzdateien() {
+    static const std::vector<Satzdatei> d{
+        datei<VeranstaltungTitSatz>(dateien::VeranstTit, false, true, 0),
+        datei<VeranstaltungOptSatz>(dateien::VeranstOpt, false, true),
+        datei<Wertungskonservensatz>(dateien::WertungDat, false, true),
+        datei<WkTitelSatz>(dateien::WkTitelDat, false, true),
+        datei<Abschnittsatz>(dateien::AbschnittDat, false, true),
+        datei<Vereinssatz>(dateien::VereineDat, false, true, 1),
+        datei<Namensatz>(dateien::NamenDat, false, true),
+        datei<Namen2Satz>(dateien::Namen2Dat, false, true),
+        datei<Trainersatz>(dateien::TrainerDat, false, true),
+        datei<Werbezeilensatz>(dateien::WerbeDat, false, true),
+        datei<MeldegeldSatz>(dateien::MeldGeldDat, false, true),
+        datei<U8>(dateien::PrSperre, false, false),
+        datei<ME_Start_Satz>(dateien::MEStartDat, false, true),
+        datei<Klassensatz>(dateien::SchadenKla, false, false),
+        datei<Kampfrichtersatz>(dateien::KariDat, false, true, 1),
+        datei<Klassensatz>(dateien::KariPosDat, false, false),
+        // Split distances of -1 (no split) fill a record with bytes FF.
+        datei<Zwischenzeitensatz>(dateien::ZZeitenDat, false, false),
+        datei<Siegertitelsatz>(dateien::SiegerTit, false, true),
+        datei<MEPixelSatz>(dateien::MEPixelDat, false, false),
+        datei<PRPixelSatz>(dateien::PRPixelDat, false, false),
+        datei<Pfadsatz>(dateien::ENMZeitenDat, false, true),
+        datei<Pfadsatz>(dateien::HandicapPkt, false, true),
+        datei<Pfadsatz>(dateien::SonstigePkt, false, true),
+        datei<Pfadsatz>(dateien::RekFilesDat, false, true),
+        datei<Startnummernsatz>(dateien::StartNrDat, false, false),
+        datei<MeldezeitGrenzenSatz>(dateien::MeldezeitGrenzenDat, false, true),
+        // Per event. A blank entry has status 31: zeros are damage.
+        datei<Meldesatz>(wkdateien::Meldung, true, true, 1),
+        datei<Meldesatz>(wkdateien::MeldungN, true, true, 1),
+        datei<Staffelsatz>(wkdateien::Staffel, true, true),
+        datei<IndexSatz>(wkdateien::Meldlist, true, false),
+        datei<IndexSatz>(wkdateien::Meldeerg, true, false),
+        datei<IndexSatz>(wkdateien::Protokol, true, false),
+        datei<IndexSatz>(wkdateien::TestProt, true, false),
+        datei<Meldetextsatz>(wkdateien::Meldtext, true, true),
+    };
+    return d;
+}
+
+const Satzdatei* meetSatzdatei(const QString& name) {
+    for (const Satzdatei& d : meetSatzdateien())
+        if (d.name.compare(name, Qt::CaseInsensitive) == 0) return &d;
+    return nullptr;
+}
+
+const std::vector<Verweis>& meetVerweise() {
+    const QString lfdNr = QStringLiteral("die Wettkämpfe mit den lfd. WK-Nr.");
+    static const std::vector<Verweis> v{
+        // A person's club (a relay team's club too: the team is a person record); 0: none.
+        {dateien::NamenDat, QStringLiteral("Verein"), dateien::VereineDat, QStringLiteral("die Personen (Sätze)"),
+         QStringLiteral("Vereine"),
+         [](const char* s, std::vector<qint64>& n) {
+             const int v = alsSatz<Namensatz>(s).Verein;
+             if (v != 0) n.push_back(v);
+         }},
+        // An event's scoring templates, sections, heats-of event and winners' titles.
+        {dateien::WkTitelDat, QStringLiteral("KonservenNr"), dateien::WertungDat, lfdNr, QStringLiteral("Wertungskonserven"),
+         [](const char* s, std::vector<qint64>& n) {
+             for (const WkWertung& w : alsSatz<WkTitelSatz>(s).Wertung)
+                 if (w.KonservenNr >= 0) n.push_back(w.KonservenNr);
+         }},
+        {dateien::WkTitelDat, QStringLiteral("Abschnitt"), dateien::AbschnittDat, lfdNr, QStringLiteral("Abschnitte"),
+         [](const char* s, std::vector<qint64>& n) { n.push_back(alsSatz<WkTitelSatz>(s).Abschnitt); }, true},
+        {dateien::WkTitelDat, QStringLiteral("VorlaufVonWk"), dateien::WkTitelDat, lfdNr, QStringLiteral("Vorlauf-Wettkämpfe"),
+         [](const char* s, std::vector<qint64>& n) {
+             const int v = uint16_t(alsSatz<WkTitelSatz>(s).VorlaufVonWk);
+             if (v != 0) n.push_back(v);
+         }},
+        {dateien::WkTitelDat, QStringLiteral("SiegertitelNr"), dateien::SiegerTit, lfdNr, QStringLiteral("Siegertitel"),
+         [](const char* s, std::vector<qint64>& n) {
+             for (const WkWertung& w : alsSatz<WkTitelSatz>(s).Wertung)
+                 if (w.KonservenNr >= 0 && w.SiegertitelNr != 0) n.push_back(w.SiegertitelNr);
+         },
+         true},
+        // An entry's person and disqualification remark (swim-off entries alike).
+        {wkdateien::Meldung, QStringLiteral("Name"), dateien::NamenDat, QStringLiteral("die Meldungen"), QStringLiteral("Personen"),
+         personDerMeldung},
+        {wkdateien::MeldungN, QStringLiteral("Name"), dateien::NamenDat, QStringLiteral("die Meldungen"),
+         QStringLiteral("Personen"), personDerMeldung},
+        {wkdateien::Meldung, QStringLiteral("TextAngaben"), wkdateien::Meldtext, QStringLiteral("die Meldungen"),
+         QStringLiteral("Bemerkungen"), bemerkungDerMeldung},
+        {wkdateien::MeldungN, QStringLiteral("TextAngaben"), wkdateien::Meldtext, QStringLiteral("die Meldungen"),
+         QStringLiteral("Bemerkungen"), bemerkungDerMeldung},
+        // Heat lanes, protocol places and entry lists name entries of Meldung.NNN.
+        {wkdateien::Meldeerg, QStringLiteral("Meldung"), wkdateien::Meldung, QStringLiteral("die Bahnen (Sätze)"),
+         QStringLiteral("Meldungen"), meldungDesPlatzes},
+        {wkdateien::Protokol, QStringLiteral("Meldung"), wkdateien::Meldung, QStringLiteral("die Plätze (Sätze)"),
+         QStringLiteral("Meldungen"), meldungDesPlatzes},
+        {wkdateien::Meldlist, QStringLiteral("Meldung"), wkdateien::Meldung, QStringLiteral("die Listenplätze (Sätze)"),
+         QStringLiteral("Meldungen"), meldungDesPlatzes},
+        // Relay legs (Meldesatz.StaffelAbNr -> Staffel.NNN, Staffelsatz.Name -> Namen.DAT)
+        // are reached only through staffelbeine.h, which checks them as it reads them.
+    };
+    return v;
+}
+
+QString satzdateiPfad(const Meet& meet, const QString& name, int wk) {
+    const Satzdatei* d = meetSatzdatei(name);
+    return d && d->proWettkampf ? meet.path(Meet::eventFileName(name, wk)) : meet.path(name);
+}
+
+void pruefeSatzUnbeschaedigt(const QString& pfad, const Satzdatei& art, qint64 nr, const char* satz) {
+    const auto* p = reinterpret_cast<const uint8_t*>(satz);
+    const auto nur = [&](uint8_t b) { return std::all_of(p, p + art.satzlaenge, [b](uint8_t x) { return x == b; }); };
+    if (art.ffIstSchaden && nur(0xFF))
+        throw MeetIoError(pfad, QStringLiteral("Die Datei ist beschädigt: Satz %1 besteht nur aus Bytes FF").arg(nr));
+    if (art.nullAb >= 0 && nr >= art.nullAb && nur(0))
+        throw MeetIoError(pfad, QStringLiteral("Die Datei ist beschädigt: Satz %1 besteht nur aus Nullbytes").arg(nr));
+}
+
+namespace {
+
+// The table entry of a file by its path: a per-event file by its kind word.
+const Satzdatei* artVon(const QString& path) {
+    static thread_local QHash<QString, const Satzdatei*> bekannt;
+    const auto it = bekannt.constFind(path);
+    if (it != bekannt.constEnd()) return it.value();
+    const QString name = QFileInfo(path).fileName();
+    const Satzdatei* art = meetSatzdatei(name);
+    if (!art && name.size() > 3) {
+        const Satzdatei* wkArt = meetSatzdatei(name.left(name.size() - 3));
+        bool ziffern = true;
+        for (const QChar c : name.right(3)) ziffern = ziffern && c.isDigit();
+        if (wkArt && wkArt->proWettkampf && ziffern) art = wkArt;
+    }
+    bekannt.insert(path, art);
+    return art;
+}
+
+} // namespace
+
+void pruefeGelesenenSatz(const QString& path, qint64 n, const void* satz, int laenge) {
+    const Satzdatei* art = artVon(path);
+    if (!art || art->satzlaenge != laenge) return;
+    pruefeSatzUnbeschaedigt(path, *art, n, static_cast<const char*>(satz));
+}
+
+qint64 Verweispruefung::anzahl(const QString& name, int wk) {
+    const Satzdatei* d = meetSatzdatei(name);
+    const QString pfad = satzdateiPfad(meet_, name, wk);
+    const RawRecordFile f(pfad, d ? d->satzlaenge : 1);
+    // A cut file is its own file error (count() says so).
+    const qint64 n = f.exists() ? f.count() : 0;
+    anzahlen_[pfad] = n;
+    return n;
+}
+
+bool Verweispruefung::innerhalb(const QString& pfad, int satzlaenge, qint64 n) {
+    auto it = anzahlen_.find(pfad);
+    if (it != anzahlen_.end() && n < it->second) return true;
+    const RawRecordFile f(pfad, satzlaenge);
+    const qint64 jetzt = f.exists() ? f.count() : 0;
+    anzahlen_[pfad] = jetzt;
+    return n < jetzt;
+}
+
+void Verweispruefung::pruefeNummer(const QString& von, const QString& feld, int wk, qint64 nr, qint64 n) {
+    for (const Verweis& v : meetVerweise()) {
+        if (v.von.compare(von, Qt::CaseInsensitive) != 0 || v.feld != feld) continue;
+        const Satzdatei* ziel = meetSatzdatei(v.nach);
+        const QString pfad = satzdateiPfad(meet_, v.nach, wk);
+        if (v.nurWennZielDa && !RawRecordFile(pfad, ziel->satzlaenge).exists()) return;
+        if (n >= 0 && innerhalb(pfad, ziel->satzlaenge, n)) {
+            // The record linked to is no damaged record either.
+            if (ziel->ffIstSchaden || ziel->nullAb >= 0) {
+                const auto schluessel = std::make_pair(pfad, n);
+                if (geprueft_.insert(schluessel).second)
+                    pruefeSatzUnbeschaedigt(pfad, *ziel, n, RawRecordFile(pfad, ziel->satzlaenge).readRangeRaw(n, 1).constData());
+            }
+            return;
+        }
+        const QString quelle = QFileInfo(satzdateiPfad(meet_, von, wk)).fileName();
+        throw MeetIoError(pfad, QStringLiteral("Lesen hinter dem Dateiende (Satz %1, genannt von %2 Satz %3, %4)")
+                                    .arg(n)
+                                    .arg(quelle)
+                                    .arg(nr)
+                                    .arg(feld));
+    }
+}
+
+void Verweispruefung::pruefe(const QString& von, int wk, qint64 nr, const char* satz) {
+    const Satzdatei* art = meetSatzdatei(von);
+    if (!art) return;
+    pruefeSatzUnbeschaedigt(satzdateiPfad(meet_, von, wk), *art, nr, satz);
+    std::vector<qint64> nummern;
+    for (const Verweis& v : meetVerweise()) {
+        if (v.von.compare(von, Qt::CaseInsensitive) != 0) continue;
+        nummern.clear();
+        v.nummern(satz, nummern);
+        for (const qint64 n : nummern) pruefeNummer(von, v.feld, wk, nr, n);
+    }
+}
+
+} // namespace wellar

@@ -1,0 +1,79 @@
+// Every record file of a meet and every field that names a record of another file,
+// declared once. The opening's damage report, the data check and the outputs' check
+// of what they print are built from these tables: a number beyond its file, a record
+// of bytes FF and a file that is no whole number of records long are found the same
+// way for every record file.
+#pragma once
+
+#include "meet.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace wellar {
+
+// One record file kind of a meet.
+struct Satzdatei {
+    QString name;          // canonical name; per event: the kind word ("Meldung.")
+    int satzlaenge = 0;
+    bool proWettkampf = false;
+    bool ffIstSchaden = true;  // false where a record of bytes FF is a legitimate value
+    qint64 nullAb = -1;        // whole records of zero bytes from this record on are damage (-1: never)
+};
+const std::vector<Satzdatei>& meetSatzdateien();
+// The entry for `name` (a canonical name or a kind word); null when it is no record file.
+const Satzdatei* meetSatzdatei(const QString& name);
+
+// A field of records of `von` that names records of `nach`.
+struct Verweis {
+    QString von;    // canonical name or kind word (then `nach`, when a kind word, is the same event's file)
+    QString feld;   // the field, as the record type names it
+    QString nach;
+    QString wer;    // the linking records in the damage report ("die Meldungen")
+    QString was;    // the linked records ("Personen")
+    // The numbers record `satz` of `von` names (none where the field is empty).
+    std::function<void(const char* satz, std::vector<qint64>& nummern)> nummern;
+    // A target file that does not exist makes the link unchecked (an optional file).
+    bool nurWennZielDa = false;
+};
+const std::vector<Verweis>& meetVerweise();
+
+// Path of file `name` of the meet; for a kind word, of event `wk`.
+QString satzdateiPfad(const Meet& meet, const QString& name, int wk);
+
+// The standard file error for a damaged record: bytes FF (or zero bytes where the
+// file's table entry says so) are damage, named with the file and the record.
+void pruefeSatzUnbeschaedigt(const QString& pfad, const Satzdatei& art, qint64 nr, const char* satz);
+
+// The check an output runs on the records it prints: record `nr` of file `von`
+// (a kind word: of event `wk`) is no damaged record, and every number it names (per
+// the table) lies within its file. A number beyond a file's count as first seen is
+// looked up on the disk again (another station may have added the record since);
+// beyond the file it is the standard file error naming that file and the record.
+class Verweispruefung {
+public:
+    explicit Verweispruefung(const Meet& meet) : meet_(meet) {}
+    void pruefe(const QString& von, int wk, qint64 nr, const char* satz);
+    template <typename R>
+    void pruefe(const QString& von, int wk, qint64 nr, const R& satz) {
+        pruefe(von, wk, nr, reinterpret_cast<const char*>(&satz));
+    }
+    // Number `n` of field `feld` of a record of `von` (event `wk`) lies within its file.
+    void pruefeNummer(const QString& von, const QString& feld, int wk, qint64 nr, qint64 n);
+    // The number of whole records of file `name` (event `wk`) now; 0 when it is missing.
+    qint64 anzahl(const QString& name, int wk);
+
+private:
+    bool innerhalb(const QString& pfad, int satzlaenge, qint64 n);
+    const Meet& meet_;
+    std::map<QString, qint64> anzahlen_;
+    std::set<std::pair<QString, qint64>> geprueft_;
+};
+
+} // namespace wellar

@@ -303,9 +303,10 @@ void TEingabeMeldungen::Scalieren() {
     ui::Scalieren(this);
     // The event's title takes its lines' room also while they are empty.
     for (QLabel* l : {Titelanzeige1, Titelanzeige2, Titelanzeige3}) l->setMinimumHeight(l->fontMetrics().height());
-    // A name as long as its record holds (a relay's club name) and every gender are
+    // A family name as long as its record holds (a relay's name) and every gender are
     // seen whole in the scaled font.
-    for (QLineEdit* e : {Familienname, Vorname}) {
+    {
+        QLineEdit* e = Familienname;
         const QFontMetrics fm(e->font());
         const int rahmen = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e);
         e->setMinimumWidth(fm.horizontalAdvance(QString(e->maxLength(), u'n')) + 2 * rahmen + 8);

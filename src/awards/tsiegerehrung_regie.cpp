@@ -181,7 +181,8 @@ TSiegerehrung_Regie::TSiegerehrung_Regie(Meet& meet, QWidget* parent)
     unten_->addWidget(vorschauSeite_);
     haupt->addLayout(unten_, 1);
 
-    auto* knoepfe = new QHBoxLayout;
+    knoepfe_ = new QHBoxLayout;
+    auto* knoepfe = knoepfe_;
     auto* hilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
     auto* ende = new QPushButton(QStringLiteral("&Ende"), this);
     ende->setObjectName(QStringLiteral("SchalterEnde"));
@@ -280,6 +281,7 @@ void TSiegerehrung_Regie::kompakt() {
     Vorschau->setFixedSize(300, 168);
     // The list shows one ceremony at least and takes the height left.
     for (QScrollArea* l : Listenbereich) l->setMinimumHeight(eintragHoehe() + 20);
+    layout()->invalidate();
     layout()->activate();
 }
 
@@ -486,8 +488,12 @@ void TSiegerehrung_Regie::Monitor_startenClick() {
         const QRect bereich = ui::verfuegbarerBereich(this);
         kompakt();
         const QMargins m = ui::rahmenVon(this);
-        const QSize innen(std::min(minimumSizeHint().expandedTo(minimumSize()).width(), bereich.width() - m.left() - m.right()),
-                          std::max(bereich.height() - m.top() - m.bottom(), minimumHeight()));
+        // As narrow as the compact layout lets it be (a minimum kept from the wide form
+        // would hold it wide).
+        const QSize minimum = layout()->totalMinimumSize();
+        setMinimumSize(minimum);
+        const QSize innen(std::min(minimum.width(), bereich.width() - m.left() - m.right()),
+                          std::max(bereich.height() - m.top() - m.bottom(), minimum.height()));
         resize(innen);
         move(bereich.topLeft());
         // The frame as asked for: the window system may report it later.

@@ -100,6 +100,7 @@ private:
     QLabel* geehrtText_ = nullptr;
     bool kompakt_ = false;
     QHBoxLayout* unten_ = nullptr;
+    QHBoxLayout* knoepfe_ = nullptr;
     QWidget* listenSeite_ = nullptr;
     QWidget* vorschauSeite_ = nullptr;
     bool erstesMal_ = true;

@@ -39,6 +39,7 @@
 #include "recordfile.h"
 #include "meetbuilder.h"
 #include "platform/programmstart.h"
+#include "scaling.h"
 #include "speedbuttons.h"
 #include "widgettest.h"
 
@@ -606,9 +607,11 @@ protected:
                             const auto anzeige = ui::rahmenAusText(gestartetMit.value(1));
                             const QRect regie = d->geometry().marginsAdded(ui::rahmenVon(d));
                             const QRect bereich = d->screen()->availableGeometry();
-                            // Readable: at least half as wide as the screen.
+                            // Readable: at least half as wide as the screen, wherever the compact
+                            // control leaves that room (not in the views larger than the screen).
+                            const bool haelfte = regie.width() <= bereich.width() / 2;
                             if (!anzeige || anzeige->intersects(regie) || !bereich.contains(*anzeige) || !bereich.contains(regie) ||
-                                anzeige->width() < bereich.width() / 2)
+                                (haelfte && anzeige->width() < bereich.width() / 2) || (!haelfte && ui::viewWidth() <= 1280))
                                 zuGross << QStringLiteral("Siegerehrungs-Monitor neben %1,%2 %3x%4: \"%5\"")
                                                .arg(regie.x())
                                                .arg(regie.y())

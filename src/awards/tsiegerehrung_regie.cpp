@@ -4,6 +4,7 @@
 
 #include "bildschirmpassung.h"
 #include "dialoghelfer.h"
+#include "ehrungsanzeigekanal.h"
 #include "fensternachbarn.h"
 #include "hinweis.h"
 #include "platform/instanzsperre.h"
@@ -11,10 +12,12 @@
 #include "scaling.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocalSocket>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -22,6 +25,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace wellar {
 
@@ -69,7 +74,11 @@ TSiegerehrung_Regie::TSiegerehrung_Regie(Meet& meet, QWidget* parent)
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
     auto* haupt = new QVBoxLayout(this);
 
-    auto* oben = new QHBoxLayout;
+    auto* oben = new QVBoxLayout;
+    obenZeile1_ = new QHBoxLayout;
+    obenZeile2_ = new QHBoxLayout;
+    obenZeile3_ = new QHBoxLayout;
+    for (QHBoxLayout* z : {obenZeile1_, obenZeile2_, obenZeile3_}) oben->addLayout(z);
     aktualisieren = new QPushButton(QStringLiteral("aktualisieren"), this);
     aktualisieren->setObjectName(QStringLiteral("aktualisieren"));
     TimerEin = knopf(this, "TimerEin", QStringLiteral("autom. aktualisieren"), QString(), true);
@@ -90,8 +99,8 @@ TSiegerehrung_Regie::TSiegerehrung_Regie(Meet& meet, QWidget* parent)
     Setup->setObjectName(QStringLiteral("Setup"));
     for (QWidget* w : std::initializer_list<QWidget*>{aktualisieren, TimerEin, Sekunden, LabelSekunden, ausblenden,
                                                        Seitenwechsel, Monitor_starten, Setup})
-        oben->addWidget(w);
-    oben->addStretch();
+        obenZeile1_->addWidget(w);
+    for (QHBoxLayout* z : {obenZeile1_, obenZeile2_, obenZeile3_}) z->addStretch();
     haupt->addLayout(oben);
     Sekunden->hide();
     LabelSekunden->hide();
@@ -141,7 +150,14 @@ TSiegerehrung_Regie::TSiegerehrung_Regie(Meet& meet, QWidget* parent)
     vl->addWidget(Vorschau);
     Ausgabe = new QWidget(vorschauSeite_);
     Ausgabe->setObjectName(QStringLiteral("Ausgabe"));
-    auto* al = new QHBoxLayout(Ausgabe);
+    auto* ausgabeZeilen = new QVBoxLayout(Ausgabe);
+    ausgabeZeilen->setContentsMargins(0, 0, 0, 0);
+    ausgabeZeile1_ = new QHBoxLayout;
+    auto* al = ausgabeZeile1_;
+    ausgabeZeile2_ = new QHBoxLayout;
+    ausgabeZeilen->addLayout(al);
+    ausgabeZeilen->addLayout(ausgabeZeile2_);
+    ausgabeZeile2_->addStretch();
     al->addWidget(new QLabel(QStringLiteral("Ausgabe:"), Ausgabe));
     anzeigen_leer = knopf(Ausgabe, "anzeigen_leer", QStringLiteral("L"), QStringLiteral("Bildschirm leeren"), false);
     anzeigen_titel = knopf(Ausgabe, "anzeigen_titel", QStringLiteral("T"), QStringLiteral("Titel anzeigen"), true);
@@ -152,7 +168,8 @@ TSiegerehrung_Regie::TSiegerehrung_Regie(Meet& meet, QWidget* parent)
     for (QToolButton* k : {anzeigen_leer, anzeigen_titel, anzeigen_bronze, anzeigen_silber, anzeigen_gold, anzeigen_alles})
         al->addWidget(k);
     al->addSpacing(20);
-    al->addWidget(new QLabel(QStringLiteral("geehrt:"), Ausgabe));
+    geehrtText_ = new QLabel(QStringLiteral("geehrt:"), Ausgabe);
+    al->addWidget(geehrtText_);
     geehrt = knopf(Ausgabe, "geehrt", QStringLiteral("N"), QString(), true);
     al->addWidget(geehrt);
     al->addStretch();
@@ -164,7 +181,8 @@ TSiegerehrung_Regie::TSiegerehrung_Regie(Meet& meet, QWidget* parent)
     unten_->addWidget(vorschauSeite_);
     haupt->addLayout(unten_, 1);
 
-    auto* knoepfe = new QHBoxLayout;
+    knoepfe_ = new QHBoxLayout;
+    auto* knoepfe = knoepfe_;
     auto* hilfe = new QPushButton(QStringLiteral("&Hilfe"), this);
     auto* ende = new QPushButton(QStringLiteral("&Ende"), this);
     ende->setObjectName(QStringLiteral("SchalterEnde"));
@@ -237,7 +255,45 @@ TSiegerehrung_Regie::TSiegerehrung_Regie(Meet& meet, QWidget* parent)
     });
     connect(geehrt, &QToolButton::clicked, this, [this](bool an) { geehrtClick(an); });
     connect(hilfe, &QPushButton::clicked, this, [] { ShowHelpPage(QStringLiteral("Siegerehrung")); });
-    connect(ende, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ende, &QPushButton::clicked, this, [this] {
+        // The display ends with the control (it keeps the hand-over files as last sent).
+        beendeAnzeige();
+        accept();
+    });
+}
+
+void TSiegerehrung_Regie::kompakt() {
+    if (kompakt_) return;
+    kompakt_ = true;
+    const auto nach = [](QBoxLayout* von, QBoxLayout* zu, std::initializer_list<QWidget*> ws) {
+        for (QWidget* w : ws) {
+            von->removeWidget(w);
+            zu->insertWidget(zu->count() - 1, w);  // before the stretch
+        }
+    };
+    // The buttons above in three rows, the list above the preview, "geehrt" below the
+    // display buttons.
+    nach(obenZeile1_, obenZeile2_, {ausblenden, Seitenwechsel});
+    nach(obenZeile1_, obenZeile3_, {Monitor_starten, Setup});
+    nach(ausgabeZeile1_, ausgabeZeile2_, {geehrtText_, geehrt});
+    unten_->setDirection(QBoxLayout::TopToBottom);
+    // The preview at the size its texts are laid out for.
+    Vorschau->setFixedSize(300, 168);
+    // The list shows one ceremony at least and takes the height left.
+    for (QScrollArea* l : Listenbereich) l->setMinimumHeight(eintragHoehe() + 20);
+    layout()->invalidate();
+    layout()->activate();
+}
+
+bool TSiegerehrung_Regie::beendeAnzeige() {
+    QLocalSocket kanal;
+    kanal.connectToServer(ui::ehrungsanzeigeKanal(QFileInfo(meet_.diskPath(kAktSiegerehrungDat)).absolutePath()));
+    // No display runs: nobody listens, the attempt fails at once.
+    if (!kanal.waitForConnected(1000)) return false;
+    kanal.write(ui::kAnzeigeBeenden);
+    const bool gesendet = kanal.waitForBytesWritten(1000);
+    kanal.disconnectFromServer();
+    return gesendet;
 }
 
 TSiegerehrung_Regie::~TSiegerehrung_Regie() = default;
@@ -425,13 +481,25 @@ void TSiegerehrung_Regie::Monitor_startenClick() {
         return;
     }
     QStringList argumente{meet_.diskPath(kAktSiegerehrungDat)};
-    // One screen: the control goes to its upper left corner and leaves the display the
-    // room beside it, so neither covers the other.
+    // One screen: the control goes compact into a strip at the left edge, as high as the
+    // screen, and leaves the display the room beside it, large enough to be read; neither
+    // covers the other.
     if (isVisible() && QGuiApplication::screens().size() == 1) {
         const QRect bereich = ui::verfuegbarerBereich(this);
+        kompakt();
+        const QMargins m = ui::rahmenVon(this);
+        // As narrow as the compact layout lets it be (a minimum kept from the wide form
+        // would hold it wide).
+        const QSize minimum = layout()->totalMinimumSize();
+        setMinimumSize(minimum);
+        const QSize innen(std::min(minimum.width(), bereich.width() - m.left() - m.right()),
+                          std::max(bereich.height() - m.top() - m.bottom(), minimum.height()));
+        resize(innen);
         move(bereich.topLeft());
+        // The frame as asked for: the window system may report it later.
+        const QRect regie(bereich.topLeft(), innen.grownBy(m));
         ui::legeInBereich(this, bereich);
-        const QRect daneben = ui::rahmenDaneben(bereich, geometry().marginsAdded(ui::rahmenVon(this)) & bereich);
+        const QRect daneben = ui::rahmenDaneben(bereich, regie & bereich);
         if (daneben.isValid()) argumente << ui::rahmenAlsText(daneben);
     }
     if (!starteProgramm(programm, argumente, QString()))

@@ -40,6 +40,11 @@ public:
     void geehrtClick(bool unten);
     void Monitor_startenClick();
     void SetupClick();
+    // The control in its narrow form beside the display on one screen: the buttons
+    // above the lists in two rows.
+    void kompakt();
+    // Asks the display of this meet to end; false when none runs.
+    bool beendeAnzeige();
     // The display program: "Lormida" in the program folder.
     QString monitorProgramm() const;
 
@@ -87,7 +92,15 @@ private:
     Siegerehrungsregie regie_;
     Siegerehrungslisten listen_;
     Siegerehrungseintrag gewaehlt_;
+    QHBoxLayout* obenZeile1_ = nullptr;
+    QHBoxLayout* obenZeile2_ = nullptr;
+    QHBoxLayout* obenZeile3_ = nullptr;
+    QHBoxLayout* ausgabeZeile1_ = nullptr;
+    QHBoxLayout* ausgabeZeile2_ = nullptr;
+    QLabel* geehrtText_ = nullptr;
+    bool kompakt_ = false;
     QHBoxLayout* unten_ = nullptr;
+    QHBoxLayout* knoepfe_ = nullptr;
     QWidget* listenSeite_ = nullptr;
     QWidget* vorschauSeite_ = nullptr;
     bool erstesMal_ = true;

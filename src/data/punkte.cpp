@@ -5,11 +5,13 @@
 #include "texte.h"
 #include "zeiten.h"
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -59,7 +61,12 @@ std::shared_ptr<const Tabelle> ladeTabelle(const QString& pfad) {
 std::vector<Pkt_Alter_Satz> altersSaetzeAus(const QByteArray& bytes, const QString& pfad) {
     if (bytes.size() < qsizetype(sizeof(Pkt_Alter_Satz)))
         throw MeetIoError(pfad, QStringLiteral("Datei kürzer als ein Satz"));
-    return RecordFile<Pkt_Alter_Satz>::split(bytes);
+    // Copied from the view of the bytes: through constData() an optimised build sees a
+    // copy from Qt's one-byte empty array and warns.
+    const QByteArrayView quelle(bytes);
+    std::vector<Pkt_Alter_Satz> saetze(size_t(quelle.size()) / sizeof(Pkt_Alter_Satz));
+    std::memcpy(static_cast<void*>(saetze.data()), quelle.data(), saetze.size() * sizeof(Pkt_Alter_Satz));
+    return saetze;
 }
 
 PunkteTabellenSatz punkteTabelleAus(const QByteArray& bytes, const QString& pfad, int tabelle) {

@@ -39,6 +39,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QStyleOption>
 #include <QVBoxLayout>
 
 namespace wellar {
@@ -311,6 +312,24 @@ void TEingabeMeldungen::Scalieren() {
     ui::Scalieren(this);
     // The event's title takes its lines' room also while they are empty.
     for (QLabel* l : {Titelanzeige1, Titelanzeige2, Titelanzeige3}) l->setMinimumHeight(l->fontMetrics().height());
+    // A family name as long as its record holds (a relay's name) and every gender are
+    // seen whole in the scaled font.
+    {
+        QLineEdit* e = Familienname;
+        const QFontMetrics fm(e->font());
+        const int rahmen = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e);
+        e->setMinimumWidth(fm.horizontalAdvance(QString(e->maxLength(), u'n')) + 2 * rahmen + 8);
+    }
+    {
+        const QFontMetrics fm(Geschlecht->font());
+        int text = 0;
+        for (int i = 0; i < Geschlecht->count(); ++i) text = std::max(text, fm.horizontalAdvance(Geschlecht->itemText(i)));
+        QStyleOptionComboBox o;
+        o.initFrom(Geschlecht);
+        o.frame = Geschlecht->hasFrame();
+        Geschlecht->setMinimumWidth(
+            Geschlecht->style()->sizeFromContents(QStyle::CT_ComboBox, &o, QSize(text + 4, fm.height()), Geschlecht).width());
+    }
     // The columns of both lists at their tab stops for the view size.
     const double faktor = TabFaktor();
     const auto stopps = [faktor](std::initializer_list<int> basis) {

@@ -298,6 +298,7 @@ void TKorrekturMeldung::Scalieren() {
 bool TKorrekturMeldung::zeige(const KorrekturRahmen& rahmen, const QString& titel, const QString& vorgetippt) {
     setWindowTitle(titel);
     k_ = std::make_unique<Meldungskorrektur>(meet_, rahmen);
+    staffel_ = rahmen.anzahlStaffelschwimmer > 0;
     k_->lade();
     inWidgets();
     vorgetippt_ = vorgetippt;
@@ -316,7 +317,8 @@ void TKorrekturMeldung::inWidgets() {
     const KorrekturWerte& w = k_->werte;
     TFName->setText(w.fname);
     TVName->setText(w.vname);
-    TJg->setText(w.jg);
+    // A relay has no year of birth; its stored year only ties it to a category.
+    TJg->setText(staffel_ ? QString() : w.jg);
     TVerein->setText(w.verein);
     const int lang = k_->freiwasser() ? 11 : 8;
     for (QLineEdit* e : {EMZeit, EZeit, RLZeit}) {

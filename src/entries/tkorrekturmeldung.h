@@ -100,6 +100,7 @@ private:
     Meet& meet_;
     std::unique_ptr<Meldungskorrektur> k_;
     bool laedt_ = false;
+    bool staffel_ = false;
     bool ueberschreiben_ = false;   // the special text's overwrite mode
     QLineEdit* letztesSplitfeld_ = nullptr;
     QString vorgetippt_;

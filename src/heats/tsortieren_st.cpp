@@ -155,10 +155,10 @@ TSortieren_ST::TSortieren_ST(Meet& meet, QWidget* parent) : QDialog(parent), mee
     benenne(TextAbsolut2, "TextAbsolut2");
     op->addWidget(TextAbsolut2, 0, 1);
     auto box = [&](QCheckBox*& c, const char* name, const char* text, QSpinBox** spin, const char* spinName, int hoch,
-                   const char* nach, int zeile) {
+                   const char* nach, int zeile, int spalte = 0) {
         c = new QCheckBox(QString::fromUtf8(text), GruppeOptionen);
         c->setObjectName(QString::fromLatin1(name));
-        op->addWidget(c, zeile, 0);
+        op->addWidget(c, zeile, spalte);
         if (spin) {
             *spin = new QSpinBox(GruppeOptionen);
             (*spin)->setObjectName(QString::fromLatin1(spinName));
@@ -183,12 +183,15 @@ TSortieren_ST::TSortieren_ST(Meet& meet, QWidget* parent) : QDialog(parent), mee
         "SpinAKNichtDoppelt", 9, " nicht doppelt belegen", 2);
     box(CheckAbsolutNichtDoppelt, "CheckAbsolutNichtDoppelt", "   die absolut schnellsten Läufe",
         &SpinAbsolutNichtDoppelt, "SpinAbsolutNichtDoppelt", 99, " nicht doppelt belegen", 3);
-    box(CheckLauf2Fuellen, "CheckLauf2Fuellen", "  Lauf 2 möglichst füllen", nullptr, nullptr, 0, nullptr, 4);
+    // The plain options in a column of their own beside the counted ones.
+    op->setColumnMinimumWidth(3, 20);
+    box(CheckLauf2Fuellen, "CheckLauf2Fuellen", "  Lauf 2 möglichst füllen", nullptr, nullptr, 0, nullptr, 0, 4);
     box(CheckLauf2GanzFuellen, "CheckLauf2GanzFuellen", "  Lauf 2 füllen (Regel missachtend)", nullptr, nullptr, 0,
-        nullptr, 5);
-    box(CheckTrenneHandicaps, "CheckTrenneHandicaps", "  nach Handicaps trennen", nullptr, nullptr, 0, nullptr, 6);
-    box(CheckLoeschen, "CheckLoeschen", "  Meldeergebnis löschen", nullptr, nullptr, 0, nullptr, 7);
-    haupt->addWidget(GruppeOptionen, 2, 0, 1, 2);
+        nullptr, 1, 4);
+    box(CheckTrenneHandicaps, "CheckTrenneHandicaps", "  nach Handicaps trennen", nullptr, nullptr, 0, nullptr, 2, 4);
+    box(CheckLoeschen, "CheckLoeschen", "  Meldeergebnis löschen", nullptr, nullptr, 0, nullptr, 3, 4);
+    op->setRowStretch(4, 1);
+    haupt->addWidget(GruppeOptionen, 2, 0, 1, 3);
 
     auto* gruppe = new QGroupBox(QStringLiteral(" Sortieren "), this);
     auto* kn = new QHBoxLayout(gruppe);
@@ -201,9 +204,10 @@ TSortieren_ST::TSortieren_ST(Meet& meet, QWidget* parent) : QDialog(parent), mee
     kn->addWidget(SchalterOK);
     kn->addWidget(CancelBtn);
     kn->addWidget(HelpBtn);
-    haupt->addWidget(gruppe, 3, 0, 1, 2);
-    // Fits a laptop screen: the options scroll, the buttons stay visible.
-    ui::rollbarerInhalt(this, gruppe);
+    // The buttons beside the groups above the options, where the room is: on a laptop
+    // screen every option is in view at once. (On a smaller one the program-wide
+    // screen fitting lets the groups scroll and keeps the buttons below them.)
+    haupt->addWidget(gruppe, 0, 2, 2, 1, Qt::AlignBottom);
 
     // Radios of a group exclude each other; each click runs its group's handler.
     auto gruppiere = [this](std::vector<QRadioButton*> rs, std::function<void()> handler) {

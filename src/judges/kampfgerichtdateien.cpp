@@ -6,8 +6,11 @@
 #include "sperren.h"
 #include "texte.h"
 
+#include <QByteArrayView>
 #include <QDir>
 #include <QFileInfo>
+
+#include <cstring>
 
 namespace wellar {
 
@@ -226,8 +229,21 @@ QString arbeitskopieName(const Meet& meet, int abschnitt) {
     return QStringLiteral("TEMP/Kari.%1.C%2").arg(dreistellig(abschnitt)).arg(clientNummer(meet), 3, 10, QLatin1Char('0'));
 }
 
+// Every record of a judges file, as readAll reads them, copied from the view of the
+// bytes: through constData() an optimised build sees a copy from Qt's one-byte empty
+// array and warns.
+namespace {
+std::vector<Kampfgerichtsatz> alleKampfgerichtsaetze(const RecordFile<Kampfgerichtsatz>& datei) {
+    const QByteArray bytes = datei.readRangeRaw(0, datei.count());
+    const QByteArrayView quelle(bytes);
+    std::vector<Kampfgerichtsatz> r(size_t(quelle.size()) / sizeof(Kampfgerichtsatz));
+    if (!r.empty()) std::memcpy(static_cast<void*>(r.data()), quelle.data(), r.size() * sizeof(Kampfgerichtsatz));
+    return r;
+}
+} // namespace
+
 std::vector<Kampfgerichtsatz> liesKampfgericht(const RecordFile<Kampfgerichtsatz>& datei, int N, int positionen) {
-    std::vector<Kampfgerichtsatz> r = datei.exists() ? datei.readAll() : std::vector<Kampfgerichtsatz>{};
+    std::vector<Kampfgerichtsatz> r = datei.exists() ? alleKampfgerichtsaetze(datei) : std::vector<Kampfgerichtsatz>{};
     r.resize(size_t(N + 1));
     if (positionen >= 0)
         for (auto& z : r)
@@ -245,7 +261,7 @@ QStringList speichereAbschnittUeberGelesenes(const Meet& meet, int abschnitt, co
                                              const KampfgerichtGelesen& gelesen) {
     QStringList nicht;
     const auto kopie = meet.file<Kampfgerichtsatz>(arbeitskopieName(meet, abschnitt));
-    const std::vector<Kampfgerichtsatz> neu = kopie.readAll();
+    const std::vector<Kampfgerichtsatz> neu = alleKampfgerichtsaetze(kopie);
     const auto datei = meet.file<Kampfgerichtsatz>(kariDateiname(abschnitt));
     datei.createIfMissing();
     const auto satz = [](const std::vector<Kampfgerichtsatz>& v, size_t i) {

@@ -1,36 +1,27 @@
 #include "einzelanzeige.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFileInfo>
+#include "ehrungsanzeigekanal.h"
+
 #include <QLocalServer>
 #include <QLocalSocket>
-
-#include <unistd.h>
+#include <QWidget>
 
 namespace wellar::lormida {
 
 namespace {
 constexpr int kWarteMs = 1000;
-const QByteArray kNachVorn = QByteArrayLiteral("nach-vorn\n");
 } // namespace
 
 Einzelanzeige::Einzelanzeige(const QString& meetOrdner, QObject* parent) : QObject(parent), name_(socketName(meetOrdner)) {}
 
-QString Einzelanzeige::socketName(const QString& meetOrdner) {
-    QString ordner = QFileInfo(meetOrdner).canonicalFilePath();
-    if (ordner.isEmpty()) ordner = QDir::cleanPath(QFileInfo(meetOrdner).absoluteFilePath());
-    // Folder names are compared without regard to case, as everywhere in the meet files.
-    const QByteArray h = QCryptographicHash::hash(ordner.toLower().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    return QStringLiteral("wellar-lormida-%1-%2").arg(::getuid()).arg(QString::fromLatin1(h));
-}
+QString Einzelanzeige::socketName(const QString& meetOrdner) { return ui::ehrungsanzeigeKanal(meetOrdner); }
 
 bool Einzelanzeige::uebernehme() {
     {
         QLocalSocket s;
         s.connectToServer(name_);
         if (s.waitForConnected(kWarteMs)) {
-            s.write(kNachVorn);
+            s.write(ui::kAnzeigeNachVorn);
             s.waitForBytesWritten(kWarteMs);
             s.disconnectFromServer();
             return false;
@@ -48,13 +39,24 @@ bool Einzelanzeige::uebernehme() {
     connect(server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* c = server_->nextPendingConnection()) {
             connect(c, &QLocalSocket::readyRead, this, [this, c] {
-                if (c->readAll().contains("nach-vorn")) emit nachVorn();
+                const QByteArray anfrage = c->readAll();
                 c->disconnectFromServer();
+                if (anfrage.contains(ui::kAnzeigeBeenden)) emit beenden();
+                else if (anfrage.contains(ui::kAnzeigeNachVorn)) emit nachVorn();
             });
             connect(c, &QLocalSocket::disconnected, c, &QObject::deleteLater);
         }
     });
     return true;
+}
+
+void verbinde(Einzelanzeige& kanal, QWidget& anzeige) {
+    QObject::connect(&kanal, &Einzelanzeige::nachVorn, &anzeige, [&anzeige] {
+        if (anzeige.isMinimized()) anzeige.setWindowState(anzeige.windowState() & ~Qt::WindowMinimized);
+        anzeige.raise();
+        anzeige.activateWindow();
+    });
+    QObject::connect(&kanal, &Einzelanzeige::beenden, &anzeige, &QWidget::close);
 }
 
 } // namespace wellar::lormida

@@ -38,10 +38,6 @@ int main(int argc, char** argv) {
     wellar::lormida::TLormida form(dat);
     // The ceremony control may name the frame it left free for the display on its screen.
     form.zeigeAnfangs(wellar::ui::rahmenAusText(app.arguments().value(2)));
-    QObject::connect(&einzel, &wellar::lormida::Einzelanzeige::nachVorn, &form, [&form] {
-        if (form.isMinimized()) form.setWindowState(form.windowState() & ~Qt::WindowMinimized);
-        form.raise();
-        form.activateWindow();
-    });
+    wellar::lormida::verbinde(einzel, form);
     return app.exec();
 }

@@ -183,12 +183,17 @@ void TLormida::zeigeAnfangs(const std::optional<QRect>& neben) {
     QRect ort = neben ? neben->intersected(bereich) : QRect();
     if (ort.width() < 160 || ort.height() < 90) ort = fensterBereich(bereich);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Working in the control raises the main window; the display stays above it, in
+    // its own room beside the control, so the hall screen is never hidden.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     // The place is that of the frame: the client area is smaller by it.
     const QMargins m = ui::rahmenVon(this);
     resize(ort.width() - m.left() - m.right(), ort.height() - m.top() - m.bottom());
     move(ort.topLeft());
     show();
-    // Once the frame is known the window is moved wholly into the room.
+    // Once the frame is known the window fills the room and lies wholly in it.
+    const QMargins echt = ui::rahmenVon(this);
+    if (echt != m) resize(ort.width() - echt.left() - echt.right(), ort.height() - echt.top() - echt.bottom());
     ui::legeInBereich(this, bereich);
 }
 

@@ -39,8 +39,8 @@ public:
 
     // Shows the display as it starts: full screen on a second screen; with one screen
     // a window in the frame `neben` that the ceremony control left free beside it (in
-    // the upper right quarter without one), so the control stays in reach (F11 makes
-    // it full screen).
+    // the upper right quarter without one), kept above the other windows, so the
+    // control stays in reach and the display in view (F11 makes it full screen).
     void zeigeAnfangs(const std::optional<QRect>& neben = std::nullopt);
     // The window of the one-screen start within `bereich` (a screen's room for windows).
     static QRect fensterBereich(const QRect& bereich);

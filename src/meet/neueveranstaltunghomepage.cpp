@@ -119,7 +119,9 @@ FtpZugang TNeueVeranstaltung::ftpZugang() const {
     z.sftp = sftp->isChecked();
     z.ftps = ftps->isChecked();
     z.hintergrund = CheckFtpImHintergrund->isChecked();
-    z.lokalesStammverzeichnis = E_lokales_Stammverzeichnis->text();
+    // Shown with '/' as every path on this system; ftp.ini keeps the '\\' that other
+    // workstations read.
+    z.lokalesStammverzeichnis = QString(E_lokales_Stammverzeichnis->text()).replace(QLatin1Char('/'), QLatin1Char('\\'));
     return z;
 }
 
@@ -134,7 +136,7 @@ void TNeueVeranstaltung::setzeFtpZugang(const FtpZugang& z) {
 
 void TNeueVeranstaltung::Lade_FTP_Daten() {
     geladenesFtpPasswort.reset();
-    E_lokales_Stammverzeichnis->setText(QStringLiteral("Kiosk\\"));
+    E_lokales_Stammverzeichnis->setText(QStringLiteral("Kiosk/"));
     const QString datei = modus() == DialogModus::Neu ? joinPath(ctx_.veranFolder(), kFtpStd)
                                                       : joinPath(joinPath(ctx_.veranFolder(), satz.Ordner), kFtpIni);
     try {
@@ -143,7 +145,7 @@ void TNeueVeranstaltung::Lade_FTP_Daten() {
         setzeFtpZugang(*z);
         geladenesFtpPasswort = z->passwort;
         CheckFtpImHintergrund->setChecked(z->hintergrund);
-        E_lokales_Stammverzeichnis->setText(z->lokalesStammverzeichnis);
+        E_lokales_Stammverzeichnis->setText(QString(z->lokalesStammverzeichnis).replace(QLatin1Char('\\'), QLatin1Char('/')));
     } catch (const MeetIoError& e) {
         zeigeFehler(e.meldung());
     }

@@ -272,8 +272,10 @@ QString Laufuebersicht::zeilenText(int r, bool neuLesen) {
     Vereinssatz v;
     leseName(a.Name, n, v);
     if (neuLesen && n.Abmeldung) a.Status = 'Z';
+    // A relay has no year of birth: its stored year only ties it to a category.
+    const QString jahrgang = staffel_ > 0 ? QString() : n.Jahrgang.text();
     return kopf + QStringLiteral("\t") + n.Familienname.text() + QStringLiteral("\t") + n.Vorname.text() +
-           QStringLiteral("\t") + n.Jahrgang.text() + QStringLiteral("\t") + v.Bezeichnung.text() + QStringLiteral("\t") +
+           QStringLiteral("\t") + jahrgang + QStringLiteral("\t") + v.Bezeichnung.text() + QStringLiteral("\t") +
            statusText(a.Status, a.Endzeit.text(), a.ZE);
 }
 

@@ -1,5 +1,6 @@
 #include "hinweisdialog.h"
 
+#include "bildschirmpassung.h"
 #include "fortschrittbeiseite.h"
 #include "scaling.h"
 #include "wartecursor.h"
@@ -14,7 +15,11 @@
 #include <QStyle>
 #include <QTextBlockFormat>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QtMath>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace wellar::ui {
 
@@ -72,6 +77,23 @@ QLabel* bild(QWidget* parent, const char* name, const QRect& r) {
     l->setAlignment(Qt::AlignCenter);
     l->hide();
     return l;
+}
+
+void passeHoeheAn(THinweis& f) {
+    // A text taller than its field makes the form taller, as far as the screen lets it:
+    // the field scrolls only beyond that.
+    QTextDocument* doc = f.Textfeld->document();
+    const qreal breite = doc->textWidth();
+    doc->setTextWidth(f.Textfeld->width() - 2 * f.Textfeld->frameWidth());
+    const int noetig = qCeil(doc->size().height()) + 2 * f.Textfeld->frameWidth();
+    doc->setTextWidth(breite);
+    const int mehr = std::min(noetig - f.Textfeld->height(), groessterInhalt().height() - f.height());
+    if (mehr <= 0) return;
+    f.Textfeld->resize(f.Textfeld->width(), f.Textfeld->height() + mehr);
+    f.Panel1->resize(f.Panel1->width(), f.Panel1->height() + mehr);
+    for (QWidget* g : {f.Gruppe3, f.Gruppe4}) g->move(g->x(), g->y() + mehr);
+    f.setMaximumHeight(std::max(f.maximumHeight(), f.height() + mehr));
+    f.resize(f.width(), f.height() + mehr);
 }
 
 } // namespace
@@ -171,7 +193,8 @@ void THinweis::Vorbereiten(const QString& Hinweistext, int AnzahlSchalter, int D
     QTextBlockFormat mitte;
     mitte.setAlignment(Qt::AlignHCenter);
     c.mergeBlockFormat(mitte);
-    if (gesamt < 10) Textfeld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A long text gets its scroll bar only when it does not fit the field.
+    Textfeld->setVerticalScrollBarPolicy(gesamt < 10 ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 
     faerbe(this, Qt::white);
     faerbe(Gruppe3, Qt::blue);
@@ -257,8 +280,10 @@ void THinweis::Vorbereiten(const QString& Hinweistext, int AnzahlSchalter, int D
             b->setText(schalterText(skEigener));
         }
     }
+    passeHoeheAn(*this);
     update();
 }
+
 
 QStringList THinweis::zeilen() const { return Textfeld->toPlainText().split(QLatin1Char('\n')); }
 

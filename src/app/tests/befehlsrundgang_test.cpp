@@ -25,24 +25,39 @@
 #include "print/druckplanung.h"
 #include "protocol/protokollexportteil.h"
 #include "werkzeugordner.h"
+#include "wkfolge.h"
+#include "datenpruefung.h"
+#include "einzelanzeige.h"
+#include "entries/teingabemeldungen.h"
+#include "entries/tkorrekturmeldung.h"
+#include "heats/tsortieren_st.h"
+#include "hinweisdialog.h"
+#include "tablistbox.h"
+#include "times/tlaufuebersicht.h"
+#include "tlormida.h"
 #include "fields.h"
 #include "recordfile.h"
 #include "meetbuilder.h"
 #include "platform/programmstart.h"
+#include "scaling.h"
 #include "speedbuttons.h"
 #include "widgettest.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -460,8 +475,12 @@ protected:
         setMeldungsStufe(vorherStufe);
     }
 
+    // The last message, whole.
+    Meldung letzteMeldung;
+
     int zeige(const Meldung& m) override {
         meldungen << m.text;
+        letzteMeldung = m;
         erfasse(QStringLiteral("»") + m.text);
         // Closing the program is the one question the walk answers otherwise.
         if (m.text.endsWith(QLatin1String("Daten sichern ?"))) return mrAbbruch;
@@ -488,7 +507,8 @@ protected:
         aktuell.sperre = sperre ? QStringLiteral("X") : client ? QStringLiteral("R") : QStringLiteral("-");
     }
 
-    void starte(bool freiwasser) {
+    // `ergaenze` adds to the meet before the window opens it.
+    void starte(bool freiwasser, const std::function<void(test::MeetBuilder&)>& ergaenze = {}) {
         // The screen of a laptop in the meet office.
         ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1366, 768));
         b = std::make_unique<test::MeetBuilder>(QStringLiteral("RUNDGANG"));
@@ -520,6 +540,7 @@ protected:
             e.Leistung = QStringLiteral(" 1:05,30");
             StoreCeremonyPlaces(b->meet(), e);
         }
+        if (ergaenze) ergaenze(*b);
 
         f = std::make_unique<TForm1>(test::rundgangOptionen(home.path()));
         f->befehlshaken().druckerVorhanden = [] { return true; };
@@ -539,7 +560,16 @@ protected:
         dialoge.clear();
         QTimer schliesser;
         schliesser.setInterval(2);
-        QObject::connect(&schliesser, &QTimer::timeout, [this] {
+        bool imSchliesser = false;
+        QObject::connect(&schliesser, &QTimer::timeout, [this, &imSchliesser] {
+            // A wait inside (for a window, in `bedienen`) runs the timer again: the dialog
+            // is served once.
+            if (imSchliesser) return;
+            imSchliesser = true;
+            const struct Fertig {
+                bool& b;
+                ~Fertig() { b = false; }
+            } fertig{imSchliesser};
             QWidget* w = QApplication::activeModalWidget();
             auto* d = qobject_cast<QDialog*>(w);
             if (!d) return;
@@ -577,7 +607,11 @@ protected:
                             const auto anzeige = ui::rahmenAusText(gestartetMit.value(1));
                             const QRect regie = d->geometry().marginsAdded(ui::rahmenVon(d));
                             const QRect bereich = d->screen()->availableGeometry();
-                            if (!anzeige || anzeige->intersects(regie) || !bereich.contains(*anzeige) || !bereich.contains(regie))
+                            // Readable: at least half as wide as the screen, wherever the compact
+                            // control leaves that room (not in the views larger than the screen).
+                            const bool haelfte = regie.width() <= bereich.width() / 2;
+                            if (!anzeige || anzeige->intersects(regie) || !bereich.contains(*anzeige) || !bereich.contains(regie) ||
+                                (haelfte && anzeige->width() < bereich.width() / 2) || (!haelfte && ui::viewWidth() <= 1280))
                                 zuGross << QStringLiteral("Siegerehrungs-Monitor neben %1,%2 %3x%4: \"%5\"")
                                                .arg(regie.x())
                                                .arg(regie.y())
@@ -1056,6 +1090,268 @@ TEST_F(Befehlszeilen, F1OpensTheHelpOfTheWindowInFocusAsItsHelpButtonDoes) {
         fuehre(fall.punkt);
         EXPECT_EQ(seiten, QStringList{QString::fromLatin1(fall.seite)}) << fall.punkt;
     }
+    bedienen = {};
+}
+
+} // namespace
+} // namespace wellar
+
+
+namespace wellar {
+namespace {
+
+// Where the text of the last column of a tab list's row ends, its columns laid out as
+// the list draws them (a text beyond its tab stop moves the rest to the next one).
+qreal zeilenEnde(const TTabListBox* l, const QString& zeile) {
+    const QList<qreal> stopps = l->tabStopsInPixeln();
+    const QFontMetricsF fm(l->font());
+    const QStringList teile = zeile.split(u'\t');
+    qreal x = fm.horizontalAdvance(teile.value(0));
+    for (int i = 1; i < teile.size(); ++i) {
+        qreal start = x;
+        for (qreal s : stopps)
+            if (s > x) {
+                start = s;
+                break;
+            }
+        x = start + fm.horizontalAdvance(teile[i]);
+    }
+    return x;
+}
+
+// The room for text in a line edit and in a combo box, as their styles draw it.
+int textbreite(const QLineEdit* e) {
+    QStyleOptionFrame o;
+    o.initFrom(e);
+    o.rect = e->rect();
+    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).marginsRemoved(e->textMargins());
+    return r.width() - 2 * 2 - 1;  // the line edit's own margins and the cursor
+}
+int textbreite(const QComboBox* c) {
+    QStyleOptionComboBox o;
+    o.initFrom(c);
+    o.editable = c->isEditable();
+    o.frame = c->hasFrame();
+    return c->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, c).width() - 2;
+}
+
+// With RUNDGANG_BILDER set, what the user sees goes into a picture in /tmp.
+void bild(QWidget* w, const char* name) {
+    if (qEnvironmentVariableIsSet("RUNDGANG_BILDER")) w->grab().save(QStringLiteral("/tmp/rundgang_%1.png").arg(QLatin1String(name)));
+}
+
+// A relay team with the longest name its record holds.
+const QString kStaffelname = QStringLiteral("SG Nordstadt-Wankelhausen");
+
+// The heat list with a swimmer not at the start and one disqualified, and a relay.
+void ergaenzeLaufliste(test::MeetBuilder& b) {
+    b.setLane(1, 1, 6, 0);  // the heat whole, up to its last lane
+    b.setResult(1, 1, 'N', QStringLiteral(" 0:00,00"), 0);
+    b.setResult(1, 2, 'D', QStringLiteral(" 0:00,00"), 0);
+    const int staffel = b.addEvent({.name = QStringLiteral(" 4x50 m Freistil"), .geschlecht = 'X', .staffelteilnehmer = 4});
+    const int team = b.addSwimmer(1, kStaffelname, QString(), QStringLiteral("1900"), 'S');
+    const int e = b.addEntry(staffel, team, QStringLiteral(" 2:10,00"));
+    b.setLane(staffel, 1, 4, e);
+    b.setLane(staffel, 1, 6, 0);
+}
+
+// On the laptop the heat list shows every status whole, a relay without a year of
+// birth, and so do the options of the relay's lane.
+TEST_F(Rundgang, TheHeatListShowsItsTextsWholeAndRelaysWithoutYear) {
+    starte(false, ergaenzeLaufliste);
+    // The event order, as opening the meet in the program sets it.
+    SetzeListeWkFolge(f->meet());
+    bool gesehen = false;
+    bedienen = [&](QDialog* d) {
+        auto* u = qobject_cast<TLaufUebersicht*>(d);
+        if (!u) return;
+        gesehen = true;
+        TTabListBox* l = u->LaufUeberblick;
+        const bool geladen = QTest::qWaitFor([&] { return l->count() > 0 && l->isVisible(); });
+        bild(u, "laufliste");
+        ASSERT_TRUE(geladen) << meldungen.join(u'|').toStdString();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        // A lane chosen: its time fields show beside the list, which keeps its room.
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(2)).center());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        bild(u, "laufliste");
+        const int rand = l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
+        QStringList status;
+        for (int r = 0; r < l->count(); ++r) {
+            const QString z = l->item(r)->text();
+            status << z.section(u'\t', -1);
+            EXPECT_LE(rand + zeilenEnde(l, z), l->viewport()->width() - rand) << z.toStdString();
+        }
+        EXPECT_TRUE(status.contains(QStringLiteral("nicht am Start"))) << status.join(u'|').toStdString();
+        EXPECT_TRUE(status.contains(QStringLiteral(" 0:00,00 disqu."))) << status.join(u'|').toStdString();
+
+        // The relay's heat: its row names the team, no year.
+        QTest::keyClick(u->WKNr, Qt::Key_End);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            for (int r = 0; r < l->count(); ++r)
+                if (l->item(r)->text().contains(kStaffelname)) return true;
+            return false;
+        }));
+        int staffelzeile = -1;
+        for (int r = 0; r < l->count(); ++r)
+            if (l->item(r)->text().contains(kStaffelname)) staffelzeile = r;
+        ASSERT_GE(staffelzeile, 0);
+        EXPECT_EQ(l->item(staffelzeile)->text().section(u'\t', 4, 4), QString()) << l->item(staffelzeile)->text().toStdString();
+        l->setCurrentRow(staffelzeile);
+        bool optionen = false;
+        test::bedieneModal<TKorrekturMeldung>(
+            [&](TKorrekturMeldung* k) {
+                optionen = true;
+                EXPECT_EQ(k->TJg->text(), QString());
+                EXPECT_EQ(k->TFName->text().trimmed(), kStaffelname);
+                k->reject();
+            },
+            [&] { QTest::mouseClick(u->SchalterOptionen, Qt::LeftButton); });
+        EXPECT_TRUE(optionen);
+    };
+    fuehre("laufweise1");
+    EXPECT_TRUE(gesehen);
+    bedienen = {};
+}
+
+// The entry dialog shows each gender whole and a relay's longest name.
+TEST_F(Rundgang, TheEntryDialogShowsGendersAndRelayNamesWhole) {
+    starte(false);
+    bool gesehen = false;
+    bedienen = [&](QDialog* d) {
+        auto* e = qobject_cast<TEingabeMeldungen*>(d);
+        if (!e) return;
+        gesehen = true;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QFontMetrics fm(e->Geschlecht->font());
+        for (int i = 0; i < e->Geschlecht->count(); ++i)
+            EXPECT_LE(fm.horizontalAdvance(e->Geschlecht->itemText(i)), textbreite(e->Geschlecht))
+                << e->Geschlecht->itemText(i).toStdString();
+        ASSERT_EQ(kStaffelname.size(), e->Familienname->maxLength());
+        EXPECT_LE(QFontMetrics(e->Familienname->font()).horizontalAdvance(kStaffelname), textbreite(e->Familienname));
+    };
+    fuehre("Meldungen1");
+    EXPECT_TRUE(gesehen);
+    bedienen = {};
+}
+
+// The seeding dialog shows every option at once, "Meldeergebnis löschen" included.
+TEST_F(Rundgang, TheSeedingDialogShowsEveryOptionWithoutScrolling) {
+    starte(false);
+    bool gesehen = false;
+    bedienen = [&](QDialog* d) {
+        auto* s = qobject_cast<TSortieren_ST*>(d);
+        if (!s) return;
+        gesehen = true;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        bild(s, "sortieren");
+        for (const QScrollArea* a : s->findChildren<QScrollArea*>())
+            EXPECT_TRUE(a->verticalScrollBar()->maximum() == 0 && a->horizontalScrollBar()->maximum() == 0) << klasse(a).toStdString();
+        for (QWidget* w : std::initializer_list<QWidget*>{s->CheckLauf2GanzFuellen, s->CheckTrenneHandicaps, s->CheckLoeschen,
+                                                          s->SchalterOK}) {
+            EXPECT_TRUE(test::imFenster(w)) << w->objectName().toStdString();
+            EXPECT_EQ(w->visibleRegion().boundingRect().size(), w->size()) << w->objectName().toStdString();
+        }
+    };
+    antworten = {mrJa};  // the entry list is up to date
+    fuehre("Meldeergebnis1");
+    EXPECT_TRUE(gesehen);
+    bedienen = {};
+}
+
+// A message that the screen has room for shows whole, without a scroll bar.
+TEST_F(Rundgang, TheNoteOfMissingContactDataShowsWholeWithoutScrollBar) {
+    starte(false);
+    meldungen.clear();
+    CheckMeetContactData(f->meet(), false);
+    ASSERT_EQ(meldungen.size(), 1);
+    ASSERT_TRUE(meldungen[0].contains(QStringLiteral("Bitte ergänzen Sie die Angaben")));
+    ASSERT_GE(meldungen[0].count(u'\n'), 9);  // long enough for the scroll bar of old
+    bool gesehen = false;
+    test::bedieneModal<ui::THinweis>(
+        [&](ui::THinweis* h) {
+            gesehen = true;
+            QScrollBar* balken = h->Textfeld->verticalScrollBar();
+            bild(h, "hinweis");
+            EXPECT_EQ(balken->maximum(), 0);
+            EXPECT_FALSE(balken->isVisibleTo(h));
+            EXPECT_TRUE(h->screen()->availableGeometry().contains(h->geometry().marginsAdded(ui::rahmenVon(h))));
+            EXPECT_TRUE(test::imFenster(h->Schalter2));
+            h->done(2);
+        },
+        [&] {
+            ui::HinweisAnzeige anzeige;
+            anzeige.zeige(letzteMeldung);
+        });
+    EXPECT_TRUE(gesehen);
+}
+
+// "Monitor starten" on the laptop: the display (run here as Lormida runs it) takes a
+// readable half of the screen beside the compact control, stays above the other
+// windows while the control is used, and ends with the control's "Ende".
+TEST_F(Rundgang, TheCeremonyDisplayIsReadableBesideTheControlStaysInViewAndEndsWithIt) {
+    starte(false);
+    std::unique_ptr<lormida::Einzelanzeige> kanal;
+    std::unique_ptr<lormida::TLormida> anzeige;
+    setzeProgrammstarter([&](const QString& programm, const QStringList& argumente, const QString&) {
+        erfasse(QStringLiteral("Programm:") + QFileInfo(programm).fileName());
+        gestartetMit = argumente;
+        if (anzeige) return true;
+        kanal = std::make_unique<lormida::Einzelanzeige>(QFileInfo(argumente.value(0)).absolutePath());
+        EXPECT_TRUE(kanal->uebernehme());
+        anzeige = std::make_unique<lormida::TLormida>(argumente.value(0));
+        lormida::verbinde(*kanal, *anzeige);
+        anzeige->zeigeAnfangs(ui::rahmenAusText(argumente.value(1)));
+        return true;
+    });
+    bool gesehen = false;
+    bedienen = [&](QDialog* d) {
+        auto* s = qobject_cast<TSiegerehrung_Regie*>(d);
+        if (!s) return;
+        gesehen = true;
+        // The walk has chosen a ceremony and started the display.
+        ASSERT_TRUE(anzeige);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(anzeige.get()));
+        bild(s, "regie");
+        const QRect bereich = s->screen()->availableGeometry();
+        // Both windows have their frames once the window system has placed them.
+        const auto rahmen = [](const QWidget* w) { return w->geometry().marginsAdded(ui::rahmenVon(w)); };
+        const auto nebeneinander = [&] {
+            return bereich.contains(rahmen(s)) && bereich.contains(rahmen(anzeige.get())) &&
+                   !rahmen(s).intersects(rahmen(anzeige.get()));
+        };
+        EXPECT_TRUE(QTest::qWaitFor(nebeneinander)) << "Steuerung " << rahmen(s).width() << "x" << rahmen(s).height()
+                                                   << ", Anzeige " << rahmen(anzeige.get()).x() << "," << rahmen(anzeige.get()).y();
+        // Names, times and places readable: a 16:9 frame at least half the screen wide.
+        const QRect a = rahmen(anzeige.get());
+        EXPECT_GE(a.width(), bereich.width() / 2);
+        // (16:9 up to the title bar a window manager may add to the frame it was given.)
+        EXPECT_GE(a.height(), a.width() * 9 / 16 - 60) << gestartetMit.join(u' ').toStdString() << " " << anzeige->width() << "x"
+                                                    << anzeige->height() << " " << ui::rahmenVon(anzeige.get()).top();
+        // The control keeps every button in view.
+        for (QAbstractButton* k : s->findChildren<QAbstractButton*>())
+            if (k->isVisibleTo(s) && !test::imRollbereich(k)) {
+                EXPECT_TRUE(test::imFenster(k)) << k->text().toStdString();
+            }
+        // A click in the control: the display stays where it is, above the other windows
+        // (a top-level of its own, not tied to the main window).
+        const QRect vorher = anzeige->geometry();
+        QTest::mouseClick(s->aktualisieren, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(anzeige->isVisible());
+        EXPECT_FALSE(anzeige->isMinimized());
+        EXPECT_EQ(anzeige->geometry(), vorher);
+        EXPECT_TRUE(anzeige->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_TRUE(anzeige->isWindow() && !anzeige->parentWidget());
+        EXPECT_EQ(anzeige->windowHandle()->transientParent(), nullptr);
+        // "Ende" ends both.
+        QTest::mouseClick(s->findChild<QPushButton*>(QStringLiteral("SchalterEnde")), Qt::LeftButton);
+    };
+    fuehre("Siegerehrung2");
+    EXPECT_TRUE(gesehen);
+    ASSERT_TRUE(anzeige);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !anzeige->isVisible(); }));
     bedienen = {};
 }
 

@@ -387,18 +387,25 @@ TEST(Siegerehrungsregie, OnOneScreenTheDisplayGetsTheRoomBesideTheControl) {
     });
     d.Monitor_startenClick();
     setzeProgrammstarter({});
-    // The window system reports the control's move to the corner in its own time.
-    // (Not arriving, what follows fails on its own.)
-    static_cast<void>(QTest::qWaitFor([&] { return d.frameGeometry().topLeft() == bereich.topLeft(); }));
     ASSERT_EQ(argumente.size(), 2);
     EXPECT_EQ(argumente[0], m.diskPath(kAktSiegerehrungDat));
     const std::optional<QRect> anzeige = ui::rahmenAusText(argumente[1]);
     ASSERT_TRUE(anzeige.has_value()) << argumente[1].toStdString();
+    // The window system reports the control's move to the corner and its narrower
+    // form in its own time. (Not arriving, what follows fails on its own.)
+    static_cast<void>(QTest::qWaitFor([&] {
+        return d.frameGeometry().topLeft() == bereich.topLeft() && !anzeige->intersects(d.frameGeometry());
+    }));
     const QRect regie = d.frameGeometry();
     EXPECT_TRUE(bereich.contains(regie));
     EXPECT_TRUE(bereich.contains(*anzeige));
     EXPECT_FALSE(anzeige->intersects(regie)) << argumente[1].toStdString();
-    // Large enough to check what the hall sees.
-    EXPECT_GE(anzeige->width(), 320);
+    // Large enough to read names, times and places: half the screen at least.
+    EXPECT_GE(anzeige->width(), bereich.width() / 2);
+    // The control's buttons all in view in its narrow form.
+    for (QAbstractButton* k : d.findChildren<QAbstractButton*>())
+        if (k->isVisible() && !k->text().startsWith(QStringLiteral("Wettkampf"))) {
+            EXPECT_TRUE(d.rect().contains(QRect(k->mapTo(&d, QPoint(0, 0)), k->size()))) << k->text().toStdString();
+        }
     ui::setViewWidth(640);
 }

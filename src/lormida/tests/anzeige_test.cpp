@@ -2,6 +2,7 @@
 // each step of a ceremony drawn at its place, in its colours, and the last good
 // picture kept when a file is damaged or being rewritten.
 #include "ehrungsanzeige.h"
+#include "ehrungsanzeigekanal.h"
 #include "einzelanzeige.h"
 #include "tlormida.h"
 
@@ -13,6 +14,7 @@
 #include <QScreen>
 #include <QFile>
 #include <QImage>
+#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -291,6 +293,8 @@ TEST(Lormida, TheDisplayTakesTheRoomTheControlLeftAndHasATitleOfItsOwn) {
     EXPECT_TRUE(bereich.contains(w.frameGeometry()));
     EXPECT_NE(w.windowTitle(), QStringLiteral("Siegerehrung"));
     EXPECT_FALSE(w.windowTitle().isEmpty());
+    // Working in the control does not bury it under the main window.
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 // One display per meet folder (its name in any case): a second start asks the
@@ -306,4 +310,18 @@ TEST(Lormida, ASecondStartForTheSameMeetBringsTheFirstToTheFront) {
     EXPECT_EQ(Einzelanzeige::socketName(a.path()), Einzelanzeige::socketName(a.path().toUpper()));
     Einzelanzeige andere(b.path());
     EXPECT_TRUE(andere.uebernehme());
+
+    // The control's end closes the display of its meet, not another's.
+    QWidget anzeige, andereAnzeige;
+    verbinde(erste, anzeige);
+    verbinde(andere, andereAnzeige);
+    anzeige.show();
+    andereAnzeige.show();
+    QLocalSocket s;
+    s.connectToServer(ui::ehrungsanzeigeKanal(a.path()));
+    ASSERT_TRUE(s.waitForConnected(3000));
+    s.write(ui::kAnzeigeBeenden);
+    ASSERT_TRUE(s.waitForBytesWritten(3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !anzeige.isVisible(); }));
+    EXPECT_TRUE(andereAnzeige.isVisible());
 }

@@ -105,6 +105,8 @@ TEST_F(DialogTest, NewMeetTypedAndConfirmed) {
         klickeReiter(6);
         dlg->CheckENMAufgabe->setChecked(false);
         klickeReiter(7);
+        // The local folder shows as a path of this system ...
+        EXPECT_EQ(dlg->E_lokales_Stammverzeichnis->text(), QStringLiteral("Kiosk/"));
         tippe(dlg->E_Host, QStringLiteral("ftp.sv-nord.de"));
         tippe(dlg->E_User, QStringLiteral("meldestelle"));
         tippe(dlg->E_Passwort, QStringLiteral("Geheim1"));
@@ -135,6 +137,8 @@ TEST_F(DialogTest, NewMeetTypedAndConfirmed) {
     EXPECT_EQ(ftp->host, QStringLiteral("ftp.sv-nord.de"));
     EXPECT_EQ(ftp->passwort, QStringLiteral("Geheim1"));
     EXPECT_FALSE(lies(m + QStringLiteral("ftp.ini")).contains("Geheim1"));
+    // ... and is stored as the other workstations read it.
+    EXPECT_EQ(ftp->lokalesStammverzeichnis, QStringLiteral("Kiosk\\"));
     EXPECT_TRUE(gezeigt(QStringLiteral("Bitte wählen Sie die Veranstaltung aus")));
 }
 

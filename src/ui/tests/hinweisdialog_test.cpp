@@ -269,7 +269,7 @@ TEST_F(HinweisTest, TextLinesCentringFontAndScrollBar) {
         const int erwartet = c.klein ? (c.breite == 640 ? 6 : 10) : normal;
         EXPECT_EQ(f.Textfeld->font().pointSize(), erwartet) << c.breite << "/" << c.zeilen;
         EXPECT_EQ(f.Textfeld->verticalScrollBarPolicy(),
-                  c.rollbalken ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff)
+                  c.rollbalken ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff)
             << c.breite << "/" << c.zeilen;
         // Closing gives the text field the form's font back.
         f.done(1);

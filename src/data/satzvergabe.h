@@ -26,7 +26,23 @@ public:
 private:
     QString key_;
     int fd_ = -1;
-    bool eigen_ = false;
+};
+
+// A run that writes many records of a few files (an import): while it lives, a file's
+// lock taken by one record's write stays held after it and serves the next ones, so
+// the lock is taken about once per file for the batch, not once per record. Locks not
+// in use are given back every quarter of a second, before this station waits for a
+// lock another holds, and before a message waits for the user: no other station waits
+// long on the batch, and none that takes locks in the usual order waits on it in a
+// circle. All are given back at its end. Nests; per thread.
+class Sammelsperre {
+public:
+    Sammelsperre();
+    ~Sammelsperre();
+    Sammelsperre(const Sammelsperre&) = delete;
+    Sammelsperre& operator=(const Sammelsperre&) = delete;
+    // Gives back every lock kept for a batch that no write is using now.
+    static void gibFrei();
 };
 
 // Under the file's lock: `waehle` gets the file's bytes as they are now and returns

@@ -464,16 +464,12 @@ QByteArray gesperrtGelesen(const RawRecordFile& datei, const Satzsperre& sperre,
 
 Satzsperre::Satzsperre(const RawRecordFile& datei) : key_(pufferSchluessel(datei.path())) {
     if (sammelTiefe > 0 && sammelUhr.elapsed() > kSammelMs) gibUngenutzteFrei();
+    // Held already (nested, or kept for a batch): no station that locks can have
+    // replaced the file meanwhile, since the lock was never given up.
     if (auto it = gehalteneSperren.find(key_); it != gehalteneSperren.end()) {
-        // A lock kept for a batch: the file may have been replaced by a writer that
-        // does not lock; then the new file is locked instead.
-        if (it->benutzt > 0 || nochDieselbe(it->fd, datei.diskPath())) {
-            fd_ = it->fd;
-            ++it->benutzt;
-            return;
-        }
-        ::close(it->fd);
-        gehalteneSperren.erase(it);
+        fd_ = it->fd;
+        ++it->benutzt;
+        return;
     }
     auto fail = [&](const QString& detail) { throw MeetIoError(datei.path(), detail); };
     QElapsedTimer uhr;

@@ -36,6 +36,11 @@ void fuehreDruckplanAus(TForm1& f, int satzNr) {
     mitFehlermeldung([&] { RunPrintPlan(f.meet(), satzNr, ausfuehrer); });
 }
 
+void fuehreDruckplanAus(TForm1& f, const DruckePlanenSatz& plan) {
+    Befehlsplanausfuehrer ausfuehrer(f);
+    mitFehlermeldung([&] { RunPrintPlan(f.meet(), plan, ausfuehrer); });
+}
+
 namespace {
 
 // "Startkarten", "Zielrichter-Formular" (told apart by the sender) and
@@ -108,7 +113,7 @@ void registriereDruckplanBefehle(TForm1& f) {
     });
     f.registriereBefehl(QStringLiteral("Druckauftrgeplanen1Click"), [&f](QObject*) {
         bool starten = false;
-        int satzNr = 0;
+        DruckePlanenSatz plan{};
         Befehlsart art;
         art.sperre = Sperrmodus::Registriert;
         f.fuehreAus(
@@ -116,13 +121,14 @@ void registriereDruckplanBefehle(TForm1& f) {
             [&] {
                 TDruckauftragPlanen d(f.meet(), &f);
                 d.Scalieren();
-                starten = d.exec() == QDialog::Accepted;
-                satzNr = d.aktuellePlanung().SatzNr;
+                starten = d.exec() == QDialog::Accepted && d.aktuellePlanung().SatzNr > 0;
+                plan = d.gelesenePlanung();
             },
             // The plan runs after the dialog has gone and the marker is released:
-            // each job's command registers the workstation itself.
+            // each job's command registers the workstation itself. It is the plan
+            // shown, found again by its content: another station may renumber it.
             [&] {
-                if (starten && satzNr > 0) fuehreDruckplanAus(f, satzNr);
+                if (starten) fuehreDruckplanAus(f, plan);
             });
     });
     ranglistenSchreiber().profilgruppePlanen = [](TRanglistenDlg& d) {

@@ -101,6 +101,20 @@ void Aktivenarchiv::loesche(int n) const {
     entferneVerweise(n);
 }
 
+bool Aktivenarchiv::loesche(int n, const Aktivenarchivsatz& gelesen) const {
+    const auto f = datei();
+    if (n < 1 || n >= f.count()) throw MeetIoError(pfad_, QStringLiteral("Satz %1 existiert nicht").arg(n));
+    const QByteArray vorlage = recordBytes(f.read(0));
+    bool frei = false;
+    unterSatzsperreSatz(f, n, [&](const QByteArray& jetzt) {
+        if (jetzt != recordBytes(gelesen)) return;
+        schreibeSaetzeRaw(f, {{n, vorlage}});
+        frei = true;
+    });
+    if (frei) entferneVerweise(n);
+    return frei;
+}
+
 int Aktivenarchiv::ersetzeInhalt(const std::vector<Aktivenarchivsatz>& neu) const {
     const auto f = datei();
     // Entry numbers have 16 bits: what lies beyond them is not taken (it would wrap

@@ -52,6 +52,11 @@ public:
     int fuegeHinzu(Aktivenarchivsatz eintrag) const;
     // Frees entry n (copy of record 0) and clears the links to it in every meet.
     void loesche(int n) const;
+    // The same for the entry shown, read as `gelesen` from record n: freed under the
+    // archive's lock only while it is exactly as read, since another station may have
+    // freed it and put another swimmer there. False when it was not (nothing freed, no
+    // link cleared).
+    bool loesche(int n, const Aktivenarchivsatz& gelesen) const;
     // Replaces the whole content by these entries (numbered from 1), keeping record 0,
     // and clears every link to the archive. Entry numbers have 16 bits: at most
     // kMaxArchiveintraege entries are taken; returns how many were.

@@ -1,4 +1,5 @@
 #include "hinweis.h"
+#include "satzvergabe.h"
 
 namespace wellar {
 
@@ -70,6 +71,8 @@ int ZeigeMeldung(const QString& Hinweistext, int AnzahlSchalter, int DefaultScha
     if (int16_t(Stufe) <= zustand().stufe) return Vorgabe;
     MeldungsAnzeige* anzeige = zustand().anzeige;
     if (!anzeige) return Vorgabe;
+    // No lock kept for a batch waits on the user's answer.
+    Sammelsperre::gibFrei();
     Meldung m;
     m.text = Hinweistext;
     m.anzahlSchalter = AnzahlSchalter < 1 ? 1 : (AnzahlSchalter > 4 ? 4 : AnzahlSchalter);

@@ -320,6 +320,12 @@ void RawRecordFile::writeRaw(qint64 n, const QByteArray& bytes) const {
     puffer.nachher([&](auto& a) { setzeAn(a, n * size_, bytes); });
 }
 
+namespace {
+// The descriptor this thread holds the file's lock on; -1 without the lock.
+int gesperrterDeskriptor(const RawRecordFile& datei);
+bool schreibeGanz(int fd, const QByteArray& bytes, qint64 pos);
+} // namespace
+
 void schreibeSaetzeRaw(const RawRecordFile& datei, const std::vector<std::pair<qint64, QByteArray>>& saetze) {
     if (saetze.empty()) return;
     const int size = datei.recordSize();
@@ -327,6 +333,22 @@ void schreibeSaetzeRaw(const RawRecordFile& datei, const std::vector<std::pair<q
     for (const auto& s : saetze)
         if (s.second.size() != size) fail(QStringLiteral("falsche Satzlänge %1").arg(s.second.size()));
     Schreibvorgang puffer(datei.path());
+    // Under the file's lock (the usual case): through the locked descriptor, without
+    // opening the file once more for every record written.
+    if (const int fd = gesperrterDeskriptor(datei); fd >= 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) fail(QString::fromLocal8Bit(std::strerror(errno)));
+        qint64 laenge = st.st_size;
+        for (const auto& [n, bytes] : saetze) {
+            if (n < 0 || n > laenge / size) fail(QStringLiteral("Schreiben hinter dem Dateiende (Satz %1)").arg(n));
+            if (!schreibeGanz(fd, bytes, n * size)) fail(QString::fromLocal8Bit(std::strerror(errno)));
+            laenge = std::max(laenge, (n + 1) * size);
+        }
+        puffer.nachher([&](auto& a) {
+            for (const auto& [n, bytes] : saetze) setzeAn(a, n * size, bytes);
+        });
+        return;
+    }
     QFile f(datei.diskPath());
     // Unbuffered: each record reaches the file in one write of its own.
     if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) fail(oeffnungsfehler(f));
@@ -346,8 +368,43 @@ void schreibeSaetzeRaw(const RawRecordFile& datei, const std::vector<std::pair<q
 
 namespace {
 
-// Locks held by this thread: path key -> open file the lock is on.
-thread_local QHash<QString, int> gehalteneSperren;
+// Locks held by this thread: path key -> open file the lock is on, and how many
+// Satzsperre objects use it now (0: kept only for a Sammelsperre).
+struct GehalteneSperre {
+    int fd = -1;
+    int benutzt = 0;
+};
+thread_local QHash<QString, GehalteneSperre> gehalteneSperren;
+thread_local int sammelTiefe = 0;
+thread_local QElapsedTimer sammelUhr;
+// How long a lock not in use stays kept for a batch.
+constexpr int kSammelMs = 250;
+
+void gibUngenutzteFrei() {
+    for (auto it = gehalteneSperren.begin(); it != gehalteneSperren.end();) {
+        if (it->benutzt > 0) {
+            ++it;
+            continue;
+        }
+        ::close(it->fd); // releases the lock
+        it = gehalteneSperren.erase(it);
+    }
+    sammelUhr.restart();
+}
+
+// The file at `disk` is still the one open at `fd` (not replaced by a new copy).
+bool nochDieselbe(int fd, const QString& disk) {
+    struct stat offen {}, jetzt {};
+    return ::fstat(fd, &offen) == 0 && ::stat(QFile::encodeName(disk).constData(), &jetzt) == 0 &&
+           offen.st_dev == jetzt.st_dev && offen.st_ino == jetzt.st_ino;
+}
+
+int gesperrterDeskriptor(const RawRecordFile& datei) {
+    const auto it = gehalteneSperren.constFind(pufferSchluessel(datei.path()));
+    if (it == gehalteneSperren.constEnd() || it->benutzt == 0) return -1;
+    // A file replaced under the lock (a whole new copy renamed over it) is written by name.
+    return nochDieselbe(it->fd, datei.diskPath()) ? it->fd : -1;
+}
 
 constexpr int kSperrWarteMs = 10000;
 
@@ -406,8 +463,12 @@ QByteArray gesperrtGelesen(const RawRecordFile& datei, const Satzsperre& sperre,
 } // namespace
 
 Satzsperre::Satzsperre(const RawRecordFile& datei) : key_(pufferSchluessel(datei.path())) {
-    if (auto it = gehalteneSperren.constFind(key_); it != gehalteneSperren.constEnd()) {
-        fd_ = it.value();
+    if (sammelTiefe > 0 && sammelUhr.elapsed() > kSammelMs) gibUngenutzteFrei();
+    // Held already (nested, or kept for a batch): no station that locks can have
+    // replaced the file meanwhile, since the lock was never given up.
+    if (auto it = gehalteneSperren.find(key_); it != gehalteneSperren.end()) {
+        fd_ = it->fd;
+        ++it->benutzt;
         return;
     }
     auto fail = [&](const QString& detail) { throw MeetIoError(datei.path(), detail); };
@@ -423,6 +484,9 @@ Satzsperre::Satzsperre(const RawRecordFile& datei) : key_(pufferSchluessel(datei
                      : QStringLiteral("Die Datei kann nicht geöffnet werden (%1)")
                            .arg(QString::fromLocal8Bit(std::strerror(errno))));
         while (!sperrt(fd, ofdFehlt)) {
+            // Waiting for another station: first the locks kept for a batch go, as it
+            // may be waiting for one of them.
+            if (sammelTiefe > 0) gibUngenutzteFrei();
             if ((errno != EAGAIN && errno != EACCES && errno != EWOULDBLOCK) || uhr.elapsed() > kSperrWarteMs) {
                 const int e = errno;
                 ::close(fd);
@@ -433,23 +497,54 @@ Satzsperre::Satzsperre(const RawRecordFile& datei) : key_(pufferSchluessel(datei
             QThread::msleep(2);
         }
         // A file replaced while we waited (a sort writes a new copy): lock the new one.
-        struct stat offen {}, jetzt {};
-        if (::fstat(fd, &offen) == 0 && ::stat(QFile::encodeName(disk).constData(), &jetzt) == 0 &&
-            offen.st_dev == jetzt.st_dev && offen.st_ino == jetzt.st_ino) {
+        if (nochDieselbe(fd, disk)) {
             fd_ = fd;
             break;
         }
         ::close(fd);
         if (uhr.elapsed() > kSperrWarteMs) fail(QStringLiteral("Die Datei wurde während des Wartens ersetzt."));
     }
-    eigen_ = true;
-    gehalteneSperren.insert(key_, fd_);
+    gehalteneSperren.insert(key_, {fd_, 1});
 }
 
 Satzsperre::~Satzsperre() {
-    if (!eigen_) return;
-    gehalteneSperren.remove(key_);
-    ::close(fd_); // releases the lock
+    const auto it = gehalteneSperren.find(key_);
+    if (it == gehalteneSperren.end() || --it->benutzt > 0) return;
+    if (sammelTiefe > 0) return; // kept for the batch
+    ::close(it->fd); // releases the lock
+    gehalteneSperren.erase(it);
+}
+
+namespace {
+
+// A window shown while a batch runs (a dialog of the run waiting for the user): the
+// locks kept for the batch go first.
+class Fensterwache : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (sammelTiefe > 0 && e->type() == QEvent::Show && o->isWindowType()) gibUngenutzteFrei();
+        return false;
+    }
+};
+
+} // namespace
+
+Sammelsperre::Sammelsperre() {
+    if (sammelTiefe++ > 0) return;
+    sammelUhr.start();
+    if (QCoreApplication* app = appImSelbenThread()) {
+        static Fensterwache* wache = new Fensterwache;
+        if (wache->thread() == app->thread()) app->installEventFilter(wache);
+    }
+}
+
+Sammelsperre::~Sammelsperre() {
+    if (--sammelTiefe > 0) return;
+    gibUngenutzteFrei();
+}
+
+void Sammelsperre::gibFrei() {
+    if (sammelTiefe > 0) gibUngenutzteFrei();
 }
 
 qint64 belegeSatzRaw(const RawRecordFile& datei, const std::function<qint64(const QByteArray&)>& waehle,

@@ -91,6 +91,12 @@ QString textSatzInzwischenGeaendert() {
                           "Die Änderung wurde nicht gespeichert.");
 }
 
+QString textProfilInzwischenGeloescht(const QString& name) {
+    return QStringLiteral("Das Profil\n\n\"") + name.trimmed() +
+           QStringLiteral("\"\n\nwurde inzwischen an einem anderen Arbeitsplatz gelöscht oder umbenannt.\n\n"
+                          "Es wurde nicht gespeichert.");
+}
+
 const Satzaufbau& aufbauMeldesatz() {
     static const Satzaufbau a = [] {
         using M = Meldesatz;

@@ -111,6 +111,8 @@ qint64 schreibeUeberGelesenenAmOrt(const RecordFile<R>& datei, qint64 nr, const 
 
 // What the user reads when a write-back was refused.
 QString textSatzInzwischenGeaendert();
+// What the user reads when a profile to be overwritten no longer carries its name.
+QString textProfilInzwischenGeloescht(const QString& name);
 
 // The field tables of the records written back through this door.
 const Satzaufbau& aufbauMeldesatz();

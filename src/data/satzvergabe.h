@@ -26,7 +26,23 @@ public:
 private:
     QString key_;
     int fd_ = -1;
-    bool eigen_ = false;
+};
+
+// A run that writes many records of a few files (an import): while it lives, a file's
+// lock taken by one record's write stays held after it and serves the next ones, so
+// the lock is taken about once per file for the batch, not once per record. Locks not
+// in use are given back every quarter of a second, before this station waits for a
+// lock another holds, and before a message waits for the user: no other station waits
+// long on the batch, and none that takes locks in the usual order waits on it in a
+// circle. All are given back at its end. Nests; per thread.
+class Sammelsperre {
+public:
+    Sammelsperre();
+    ~Sammelsperre();
+    Sammelsperre(const Sammelsperre&) = delete;
+    Sammelsperre& operator=(const Sammelsperre&) = delete;
+    // Gives back every lock kept for a batch that no write is using now.
+    static void gibFrei();
 };
 
 // Under the file's lock: `waehle` gets the file's bytes as they are now and returns
@@ -103,18 +119,32 @@ void fuelleAuf(const RecordFile<R>& datei, qint64 anzahl, F fuell) {
     });
 }
 
-// A record kept at a place the caller names (a profile chosen in a list): written in
-// place when the file holds record `index`, else appended under the file's lock (a
-// new one). Never the whole file rewritten over another station's record. Creates a
-// missing file empty. Returns the record's number.
-template <typename R>
-qint64 speichereOderHaengeAn(const RecordFile<R>& datei, qint64 index, const R& satz) {
-    datei.createIfMissing();
-    if (index >= 0 && index < datei.count()) {
-        datei.write(index, satz);
-        return index;
+// A record kept under its name (a profile chosen by name in a list to be overwritten):
+// written where a record of that name (`name(r)`) stands now, at `index` while it stands
+// there, else the first of that name; found and written under the file's lock, since
+// another station's deletion moves the later records up. A negative `index` appends
+// it as a new one (creating a missing file empty). Returns its number, or -1 when no
+// record carries its name any more (nothing written; the caller tells the user).
+template <typename R, typename N>
+qint64 speichereUnterNamen(const RecordFile<R>& datei, qint64 index, const R& satz, N name) {
+    if (index < 0) {
+        datei.createIfMissing();
+        return haengeSatzAn(datei, [&](qint64) { return satz; });
     }
-    return haengeSatzAn(datei, [&](qint64) { return satz; });
+    if (!datei.exists()) return -1;
+    const auto gesucht = name(satz);
+    qint64 ziel = -1;
+    unterSatzsperre(datei, [&](const QByteArray& alle) {
+        const qint64 g = qint64(sizeof(R));
+        const auto traegt = [&](qint64 i) {
+            return i >= 0 && (i + 1) * g <= alle.size() && name(recordFromBytes<R>(alle.mid(i * g, g))) == gesucht;
+        };
+        if (traegt(index)) ziel = index;
+        for (qint64 i = 0; ziel < 0 && (i + 1) * g <= alle.size(); ++i)
+            if (traegt(i)) ziel = i;
+        if (ziel >= 0) schreibeSaetzeRaw(datei, {{ziel, recordBytes(satz)}});
+    });
+    return ziel;
 }
 
 // Changes records in place: `aendere(r, nr)` gets each record as the file holds it

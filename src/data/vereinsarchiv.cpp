@@ -118,14 +118,75 @@ bool Vereinsarchiv::schreibeUeberGelesenes(int nr, Vereinsarchivsatz& gelesen, c
     return geschrieben;
 }
 
-int Vereinsarchiv::haengeAn(const Vereinsarchivdaten& d) const {
+void Vereinsarchiv::legeAn() const {
     const RecordFile<Vereinsarchivsatz> f(pfad_);
-    if (!f.exists()) {
-        const QString ordner = QFileInfo(pfad_).absolutePath();
-        if (ensureFolder(ordner).isEmpty()) throw MeetIoError(ordner, QStringLiteral("Ordner kann nicht angelegt werden"));
-        f.createIfMissing(leererSatz());
-    }
-    return int(f.append(alsSatz(d)));
+    if (f.exists()) return;
+    const QString ordner = QFileInfo(pfad_).absolutePath();
+    if (ensureFolder(ordner).isEmpty()) throw MeetIoError(ordner, QStringLiteral("Ordner kann nicht angelegt werden"));
+    f.createIfMissing(leererSatz());
+}
+
+int Vereinsarchiv::haengeAn(const Vereinsarchivdaten& d) const {
+    legeAn();
+    return int(RecordFile<Vereinsarchivsatz>(pfad_).append(alsSatz(d)));
+}
+
+namespace {
+
+// The first record from 1 of `alle` whose trimmed club ID is `id`; -1 when none.
+qint64 ersterMitKennzahl(const QByteArray& alle, const QString& vereinsID) {
+    const qint64 g = qint64(sizeof(Vereinsarchivsatz));
+    const QString id = TrimBlanks(vereinsID);
+    for (qint64 i = 1; (i + 1) * g <= alle.size(); ++i)
+        if (Vereinsarchiv::alsDaten(recordFromBytes<Vereinsarchivsatz>(alle.mid(i * g, g))).kennzahl == id) return i;
+    return -1;
+}
+
+} // namespace
+
+Vereinsarchiv::Ergebnis Vereinsarchiv::archiviere(const Vereinsarchivdaten& d, bool ueberschreiben) const {
+    legeAn();
+    const RecordFile<Vereinsarchivsatz> f(pfad_);
+    Ergebnis e = Ergebnis::Angehaengt;
+    belegeSatzRaw(
+        f,
+        [&](const QByteArray& alle) {
+            const qint64 nr = ersterMitKennzahl(alle, d.kennzahl);
+            if (nr < 0) return qint64(alle.size() / f.recordSize());
+            e = ueberschreiben ? Ergebnis::Ueberschrieben : Ergebnis::Vorhanden;
+            return ueberschreiben ? nr : qint64(-1);
+        },
+        [&](qint64) { return recordBytes(alsSatz(d)); });
+    return e;
+}
+
+Vereinsarchiv::Ergebnis Vereinsarchiv::loescheKennzahl(const QString& vereinsID, QString* fehler) const {
+    return loescheGefundenen([&](const QByteArray& alle) { return ersterMitKennzahl(alle, vereinsID); }, fehler);
+}
+
+Vereinsarchiv::Ergebnis Vereinsarchiv::loescheGelesenen(int nr, const Vereinsarchivsatz& gelesen, QString* fehler) const {
+    return loescheGefundenen(
+        [&](const QByteArray& alle) {
+            return findeGelesenenRaw(alle, qint64(sizeof(Vereinsarchivsatz)), nr, recordBytes(gelesen), {}, 1);
+        },
+        fehler);
+}
+
+Vereinsarchiv::Ergebnis Vereinsarchiv::loescheGefundenen(const std::function<qint64(const QByteArray&)>& finde,
+                                                        QString* fehler) const {
+    const RecordFile<Vereinsarchivsatz> f(pfad_);
+    if (!f.exists()) return Ergebnis::NichtGefunden;
+    Ergebnis e = Ergebnis::NichtGefunden;
+    // Found and removed under the file's lock: a club another station adds meanwhile
+    // waits and lands in the new file, and the record removed is the one meant.
+    unterSatzsperre(f, [&](const QByteArray& jetzt) {
+        const qint64 nr = finde(jetzt);
+        if (nr < 1) return;
+        QByteArray inhalt = jetzt;
+        inhalt.remove(nr * f.recordSize(), f.recordSize());
+        e = ersetzer_(f.diskPath(), inhalt, fehler) ? Ergebnis::Geloescht : Ergebnis::Fehlgeschlagen;
+    });
+    return e;
 }
 
 bool Vereinsarchiv::loesche(int nr, QString* fehler) const {
@@ -148,15 +209,13 @@ bool Vereinsarchiv::loesche(int nr, QString* fehler) const {
 
 bool archiviereVerein(const ProgramContext& ctx, const Vereinsarchivdaten& d) {
     const Vereinsarchiv archiv(ctx);
-    const int nr = archiv.suche(d.kennzahl);
-    if (nr == 0) {
-        archiv.haengeAn(d);
-        return true;
-    }
+    // Looked up and written in one locked step each: the entry overwritten is the
+    // club's own wherever another station's deletion moved it.
+    if (archiv.archiviere(d, false) != Vereinsarchiv::Ergebnis::Vorhanden) return true;
     if (ZeigeMeldung(QStringLiteral("Sollen die bisherigen Daten\n\nmit den aktuellen Daten\n\nüberschrieben werden ?"), 2,
                      2, skJa, skNein, 0, 0, 'C', 3, 0, true) != mrJa)
         return false;
-    archiv.schreibe(nr, d);
+    archiv.archiviere(d, true);
     return true;
 }
 
@@ -170,27 +229,45 @@ std::optional<Vereinsarchivdaten> liesVereinAusArchiv(const ProgramContext& ctx,
     return archiv.lies(nr);
 }
 
-bool loescheVereinImArchiv(const ProgramContext& ctx, const QString& vereinsID) {
-    const int nr = Vereinsarchiv(ctx).suche(vereinsID);
-    if (nr == 0) {
-        keinDatensatz();
-        return false;
-    }
-    return loescheVereinsarchivsatz(ctx, nr);
-}
+namespace {
 
-bool loescheVereinsarchivsatz(const ProgramContext& ctx, int nr) {
+// The question, then `loesche`, and what came of it.
+bool loescheNachFrage(const std::function<Vereinsarchiv::Ergebnis(QString* fehler)>& loesche, const QString& wegDerweil) {
     if (ZeigeMeldung(QStringLiteral("Sollen die gespeicherten Daten\n\ng e l ö s c h t\n\nwerden ?"), 2, 2, skJa, skNein, 0,
                      0, 'C', 3, 0, true) != mrJa)
         return false;
     QString fehler;
-    if (!Vereinsarchiv(ctx).loesche(nr, &fehler)) {
+    switch (loesche(&fehler)) {
+    case Vereinsarchiv::Ergebnis::Geloescht:
+        ZeigeMeldung(QStringLiteral("Der Datensatz wurde gelöscht."), 1, 1, skOK, 0, 0, 0, 'I', 2, mrOK, false);
+        return true;
+    case Vereinsarchiv::Ergebnis::NichtGefunden: zeigeFehler(wegDerweil); return false;
+    default:
         zeigeFehler(QStringLiteral("Das Vereinsarchiv konnte nicht geschrieben werden:\n\n") + fehler +
                     QStringLiteral("\n\nEs bleibt unverändert."));
         return false;
     }
-    ZeigeMeldung(QStringLiteral("Der Datensatz wurde gelöscht."), 1, 1, skOK, 0, 0, 0, 'I', 2, mrOK, false);
-    return true;
+}
+
+} // namespace
+
+bool loescheVereinImArchiv(const ProgramContext& ctx, const QString& vereinsID) {
+    const Vereinsarchiv archiv(ctx);
+    if (archiv.suche(vereinsID) == 0) {
+        keinDatensatz();
+        return false;
+    }
+    // The entry goes by its club ID as the archive holds it after the question.
+    return loescheNachFrage([&](QString* fehler) { return archiv.loescheKennzahl(vereinsID, fehler); },
+                            QStringLiteral("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz gelöscht."));
+}
+
+bool loescheVereinsarchivsatz(const ProgramContext& ctx, int nr, const Vereinsarchivsatz& gelesen) {
+    const Vereinsarchiv archiv(ctx);
+    return loescheNachFrage([&](QString* fehler) { return archiv.loescheGelesenen(nr, gelesen, fehler); },
+                            QStringLiteral("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert oder "
+                                           "gelöscht.\n\nEr wird nicht gelöscht: ") +
+                                TrimBlanks(gelesen.Bezeichnung.text()));
 }
 
 } // namespace wellar

@@ -56,12 +56,28 @@ public:
     // a whole: on failure the old archive stays and `fehler` says why.
     bool loesche(int nr, QString* fehler = nullptr) const;
 
+    // A club chosen earlier is found again under the archive's lock by what it is:
+    // another station's deletion moves the records behind it down.
+    enum class Ergebnis { Angehaengt, Ueberschrieben, Vorhanden, Geloescht, NichtGefunden, Fehlgeschlagen };
+    // The club appended, or, with `ueberschreiben`, written over the first entry of its
+    // club ID as the archive holds it now (without it such an entry stays: Vorhanden).
+    Ergebnis archiviere(const Vereinsarchivdaten& d, bool ueberschreiben) const;
+    // Removes the first entry of the club ID as the archive holds it now.
+    Ergebnis loescheKennzahl(const QString& vereinsID, QString* fehler = nullptr) const;
+    // Removes the entry read as `gelesen` from record `nr`, where it stands now; one
+    // changed or removed meanwhile stays (NichtGefunden).
+    Ergebnis loescheGelesenen(int nr, const Vereinsarchivsatz& gelesen, QString* fehler = nullptr) const;
+
     // For tests: how the whole file is replaced.
     void setzeErsetzer(Ersetzer e) { ersetzer_ = std::move(e); }
 
     static Vereinsarchivsatz leererSatz();
 
 private:
+    // `finde` gets the file's bytes under the lock and names the record to remove, or -1.
+    Ergebnis loescheGefundenen(const std::function<qint64(const QByteArray& alle)>& finde, QString* fehler) const;
+    void legeAn() const;
+
     QString pfad_;
     Ersetzer ersetzer_;
 };
@@ -75,7 +91,8 @@ std::optional<Vereinsarchivdaten> liesVereinAusArchiv(const ProgramContext& ctx,
 // Deletes the entry of a club ID after a question; true when it was deleted. A
 // failed replacement is shown and leaves the archive as it was.
 bool loescheVereinImArchiv(const ProgramContext& ctx, const QString& vereinsID);
-// Deletes record `nr` after the same question, with the same notes.
-bool loescheVereinsarchivsatz(const ProgramContext& ctx, int nr);
+// Deletes the entry read as `gelesen` from record `nr` after the same question, with
+// the same notes; one changed or deleted meanwhile is said and stays.
+bool loescheVereinsarchivsatz(const ProgramContext& ctx, int nr, const Vereinsarchivsatz& gelesen);
 
 } // namespace wellar

@@ -6,12 +6,15 @@
 #include "lenexausschreibung.h"
 #include "leneximport.h"
 #include "pseudojahrgaenge.h"
+#include "satzvergabe.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+
+#include <optional>
 
 namespace wellar {
 
@@ -76,6 +79,10 @@ ImportErgebnis fuehreImportAus(Meet& meet, ImportFrager& frager, const ImportAuf
         return e;
     }
     frager.fortschrittZuruecksetzen();
+    // Thousands of records written into a few dozen files: each file's lock is taken
+    // once for a batch of them, not once per record.
+    std::optional<Sammelsperre> sammel;
+    sammel.emplace();
     if (a.dsv) {
         e.gelesen = true;
         const DsvLaufErgebnis r = fuehreDsvLeserAus(meet, frager, *a.dsv, a.variante, {a.platzhalter, a.nurStaffelteilnehmer});
@@ -103,6 +110,7 @@ ImportErgebnis fuehreImportAus(Meet& meet, ImportFrager& frager, const ImportAuf
         e.abgebrochen = true;
     }
     frager.fortschrittEnde();
+    sammel.reset();
     // Stopped by the user: what the run stored stays, and the note says how far it got.
     QString gestoppt;
     if (frager.stoppGewuenscht()) {

@@ -3,7 +3,7 @@
 #include "hinweis.h"
 #include "paths.h"
 #include "recordfile.h"
-#include "satzvergabe.h"
+#include "satzrueckschrieb.h"
 #include "texte.h"
 
 #include <QCollator>
@@ -195,9 +195,14 @@ MailProfil ausProfilSatz(const MailProfilSatz& s) {
     return p;
 }
 
-void speichereMailProfil(const QString& pfad, int index, const MailProfilSatz& s) {
-    // Every workstation of the data folder saves profiles here.
-    speichereOderHaengeAn(RecordFile<MailProfilSatz>(pfad), index, s);
+bool speichereMailProfil(const QString& pfad, int index, const MailProfilSatz& s) {
+    // Every workstation of the data folder saves and deletes profiles here: a new one
+    // appended, an overwritten one written where its name stands now.
+    if (speichereUnterNamen(RecordFile<MailProfilSatz>(pfad), index, s,
+                            [](const MailProfilSatz& r) { return TrimBlanks(r.Bezeichnung.text()); }) >= 0)
+        return true;
+    zeigeFehler(textProfilInzwischenGeloescht(s.Bezeichnung.text()));
+    return false;
 }
 
 std::optional<MailProfilSatz> leseMailProfil(const QString& pfad, int index) {

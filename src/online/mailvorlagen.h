@@ -98,7 +98,9 @@ MailProfilSatz profilSatz(const QString& name, const MailProfil& p);
 MailProfil ausProfilSatz(const MailProfilSatz& s);
 // Replaces record `index` (or appends when -1) of MailProfile.dat; the file is
 // written beside and renamed over the old one.
-void speichereMailProfil(const QString& pfad, int index, const MailProfilSatz& s);
+// A new profile (`index` -1) appended, or the chosen one overwritten where a profile of
+// its name stands now; false after telling the user that none does any more.
+bool speichereMailProfil(const QString& pfad, int index, const MailProfilSatz& s);
 std::optional<MailProfilSatz> leseMailProfil(const QString& pfad, int index);
 
 // Every line longer than 150 characters cut to its first 150.

@@ -107,7 +107,8 @@ void TarchivierteVereinsnamen::SetzeOK() {
 
 void TarchivierteVereinsnamen::SchalterOKClick() {
     if (CheckLoeschen->isChecked()) {
-        ohneDateifehler([this] { loescheVereinsarchivsatz(ctx_, SatzNr); });
+        // The entry as shown, wherever another station's deletion moved it meanwhile.
+        ohneDateifehler([this] { loescheVereinsarchivsatz(ctx_, SatzNr, gelesen_); });
         accept();
         return;
     }

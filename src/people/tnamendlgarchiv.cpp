@@ -222,9 +222,14 @@ bool TNamenDlgArchiv::FormClose() {
     if (CheckLoeschen->isChecked()) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         // Frees the entry (the file keeps its length) and clears the links to it in
-        // the meets whose clubs use this archive.
-        ohneDateifehler([this] { Aktivenarchiv(ctx_, Archivname).loesche(KorrigiereSatzNr); });
+        // the meets whose clubs use this archive, only while it is the entry shown.
+        bool frei = true;
+        ohneDateifehler([&] { frei = Aktivenarchiv(ctx_, Archivname).loesche(KorrigiereSatzNr, gelesen_); });
         QApplication::restoreOverrideCursor();
+        if (!frei)
+            zeigeFehler(QStringLiteral("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert oder gelöscht.\n\n"
+                                       "Nicht gelöscht: ") +
+                        TrimBlanks(gelesen_.Vorname.text() + QLatin1Char(' ') + gelesen_.Familienname.text()));
         return true;
     }
     ArchivEingabe e{EFamilienname->text(), EVorname->text(), EJahrgang->text(), EWkPass->text(), ComboGeschlecht->currentIndex()};

@@ -2,6 +2,7 @@
 
 #include "hinweis.h"
 #include "recordfile.h"
+#include "satzrueckschrieb.h"
 #include "texte.h"
 
 namespace wellar {
@@ -119,8 +120,9 @@ void uebernimmPlanparameter(const PlannedJobParamsSatz& p, EinzelAuftragSatz& e)
     e.Text5.setPadded(p.Text5);
 }
 
-void RunPrintPlan(const Meet& meet, int satzNr, Planausfuehrer& ausfuehrer) {
-    const DruckePlanenSatz plan = RecordFile<DruckePlanenSatz>(meet.path(kDruckplanungDat)).read(satzNr);
+namespace {
+
+void fuehrePlanAus(const DruckePlanenSatz& plan, Planausfuehrer& ausfuehrer) {
     PlannedJobParamsSatz& p = sitzungsschalter().PlannedJobParams;
     // The parameters are cleared after every entry, also when its command throws.
     struct Leeren {
@@ -139,6 +141,32 @@ void RunPrintPlan(const Meet& meet, int satzNr, Planausfuehrer& ausfuehrer) {
         if (!weiter) return;
     }
     zeigeHinweis(QStringLiteral("Die Liste der Druckaufträge ist abgearbeitet."), 3);
+}
+
+} // namespace
+
+void RunPrintPlan(const Meet& meet, int satzNr, Planausfuehrer& ausfuehrer) {
+    fuehrePlanAus(RecordFile<DruckePlanenSatz>(meet.path(kDruckplanungDat)).read(satzNr), ausfuehrer);
+}
+
+bool RunPrintPlan(const Meet& meet, const DruckePlanenSatz& gelesen, Planausfuehrer& ausfuehrer) {
+    const RecordFile<DruckePlanenSatz> f(meet.path(kDruckplanungDat));
+    const qint64 g = qint64(sizeof(DruckePlanenSatz));
+    QByteArray plan;
+    // Found under the lock, run after it: the jobs write other files for a long while.
+    unterSatzsperre(f, [&](const QByteArray& alle) {
+        const qint64 nr = findeGelesenenRaw(alle, g, gelesen.SatzNr, recordBytes(gelesen),
+                                            {WELLAR_FELD(DruckePlanenSatz, SatzNr)}, 1);
+        if (nr >= 0) plan = alle.mid(nr * g, g);
+    });
+    if (plan.isEmpty()) {
+        zeigeFehler(QStringLiteral("Der Datensatz\n\n") + TrimBlanks(gelesen.Bezeichnung.text()) +
+                    QStringLiteral("\n\nwurde inzwischen an einem anderen Arbeitsplatz geändert oder gelöscht.\n\n"
+                                   "Die Druckaufträge werden nicht gestartet."));
+        return false;
+    }
+    fuehrePlanAus(recordFromBytes<DruckePlanenSatz>(plan), ausfuehrer);
+    return true;
 }
 
 } // namespace wellar

@@ -53,6 +53,8 @@ public:
     // is loaded, and none when there is none (message; false).
     bool waehle(int satzNr, const std::optional<QString>& name = std::nullopt);
     DruckePlanenSatz aktuellePlanung;
+    // The shown record as the file held it when it was loaded or saved.
+    const DruckePlanenSatz& gelesenePlanung() const { return gelesen_; }
     bool SpeichernFehler = false;
 
     // ---- lists ----

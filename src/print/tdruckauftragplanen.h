@@ -41,6 +41,7 @@ public:
     void FormActivate();
     Druckplanungsmodell& modell() { return *modell_; }
     const DruckePlanenSatz& aktuellePlanung() const { return modell_->aktuellePlanung; }
+    const DruckePlanenSatz& gelesenePlanung() const { return modell_->gelesenePlanung(); }
 
     void ComboBezeichnungClick();
     void ListeVerfuegbarClick();

@@ -5,7 +5,7 @@
 #include "tausdruckmedaillenspiegel.h"
 #include "tranglistenschluesseldlg.h"
 
-#include "satzvergabe.h"
+#include "satzrueckschrieb.h"
 #include "print/druckauftrag.h"
 
 #include "dialoghelfer.h"
@@ -90,9 +90,13 @@ SpiegelProfilSatz SpiegelProfilAusDialog(const TAusdruckMedaillenspiegel& d, con
     return p;
 }
 
-void SpeichereSpiegelProfil(const Meet& meet, int index, const SpiegelProfilSatz& p) {
-    // Other workstations save profiles meanwhile: in place, or a new one appended.
-    speichereOderHaengeAn(profilDatei(meet), index, p);
+bool SpeichereSpiegelProfil(const Meet& meet, int index, const SpiegelProfilSatz& p) {
+    // Other workstations save and delete profiles meanwhile: a new one appended, an
+    // overwritten one written where its name stands now.
+    if (speichereUnterNamen(profilDatei(meet), index, p, [](const SpiegelProfilSatz& r) { return TrimBlanks(r.Profilname.text()); }) >= 0)
+        return true;
+    zeigeFehler(textProfilInzwischenGeloescht(p.Profilname.text()));
+    return false;
 }
 
 void SetzeProfil(TAusdruckMedaillenspiegel& d, const SpiegelProfilSatz& p) {

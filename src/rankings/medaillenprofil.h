@@ -16,7 +16,9 @@ class TAusdruckMedaillenspiegel;
 SpiegelProfilSatz SpiegelProfilAusDialog(const TAusdruckMedaillenspiegel& d, const QString& name);
 // Stores `p` at record `index` of SpiegelProfile.dat, or at the end for -1; the file
 // is written whole beside the old one and renamed over it.
-void SpeichereSpiegelProfil(const Meet& meet, int index, const SpiegelProfilSatz& p);
+// A new profile (`index` -1) appended, or the chosen one overwritten where a profile of
+// its name stands now; false after telling the user that none does any more.
+bool SpeichereSpiegelProfil(const Meet& meet, int index, const SpiegelProfilSatz& p);
 
 // Applies a profile: every stored event, category or year the lists no longer hold
 // is reported on its own; the rest is applied.

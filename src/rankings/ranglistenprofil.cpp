@@ -5,7 +5,7 @@
 #include "tranglistenschluesseldlg.h"
 
 #include "hinweis.h"
-#include "satzvergabe.h"
+#include "satzrueckschrieb.h"
 #include "recordfile.h"
 #include "texte.h"
 
@@ -74,9 +74,14 @@ void SaveRankingProfile(TRanglistenDlg& d) {
     const std::optional<ProfilWahl> w = waehleProfil(d.meet(), &d, m);
     if (!w) return;
     const auto datei = profilDatei(d.meet());
-    if (!w->neu && (w->index < 0 || w->index >= (datei.exists() ? datei.count() : 0))) return;
-    // Other workstations save profiles meanwhile: in place, or a new one appended.
-    speichereOderHaengeAn(datei, w->neu ? -1 : w->index, RanglistenProfilAusDialog(d, w->name));
+    if (!w->neu && w->index < 0) return;
+    // Other workstations save and delete profiles meanwhile: a new one appended, an
+    // overwritten one written where its name stands now.
+    const RanglistenProfilSatz p = RanglistenProfilAusDialog(d, w->name);
+    if (speichereUnterNamen(datei, w->neu ? -1 : w->index, p, [](const RanglistenProfilSatz& r) { return TrimBlanks(r.Profilname.text()); }) < 0) {
+        zeigeFehler(textProfilInzwischenGeloescht(w->name));
+        return;
+    }
     zeigeWarnung(QStringLiteral("Wenn Sie dieses Profil auch in anderen Ranglisten-Bereichen benutzen wollen\n"
                                 "( Ausdruck / Urkunden / Export )\n"
                                 "so müssen dort evtl. zusätzliche Angaben gemacht werden !"),

@@ -5,7 +5,7 @@
 #include "dashboardknoepfe.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
-#include "satzvergabe.h"
+#include "satzrueckschrieb.h"
 #include "meet.h"
 #include "paths.h"
 #include "scaling.h"
@@ -245,8 +245,13 @@ void TInitSpeedSchalter::Profil_SpeichernClick() {
     SpeedInitSatz s{};
     s.Profilname.setPadded(w->name.left(40));
     for (int n = 1; n <= 50; ++n) s.SpeedButton[size_t(n - 1)] = n > kAnzahlSpeedButtons || CheckBox[size_t(n - 1)]->isChecked();
-    // The file serves every meet and station: in place, or a new one appended.
-    speichereOderHaengeAn(RecordFile<SpeedInitSatz>(speedButtonIniPfad(meet_.ctx())), w->neu ? -1 : w->index, s);
+    // The file serves every meet and station: a new one appended, an overwritten one
+    // written where its name stands now (another station's deletion moves the rest up).
+    if (speichereUnterNamen(RecordFile<SpeedInitSatz>(speedButtonIniPfad(meet_.ctx())), w->neu ? -1 : w->index, s,
+                            [](const SpeedInitSatz& r) { return TrimBlanks(r.Profilname.text()); }) < 0) {
+        zeigeFehler(textProfilInzwischenGeloescht(w->name));
+        return;
+    }
     SpeedInitEintrag = s;
     zeigeName(TrimBlanks(w->name), false);
     SchalterOK->setEnabled(true);

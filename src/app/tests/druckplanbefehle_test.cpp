@@ -7,6 +7,7 @@
 #include "print/druckplanung.h"
 #include "print/tdruckauftragplanen.h"
 #include "recordfile.h"
+#include "satzvergabe.h"
 #include "scriptedmessages.h"
 #include "updatefrei.h"
 #include "widgettest.h"
@@ -159,4 +160,46 @@ TEST(Druckplan, AnErrorInACommandEndsThePlanWithoutTheFinalNote) {
     EXPECT_TRUE(u.gerufen.isEmpty());
     ASSERT_EQ(u.msgs.shown.size(), 1u);
     EXPECT_EQ(u.msgs.shown[0].art, 'E');
+}
+
+// "starten" runs the plan the dialog showed: another station deleting a plan before it
+// meanwhile moves it to another number, and one deleted itself is said and not run.
+TEST(Druckplan, StartRunsThePlanShownWhereverAnotherStationMovedIt) {
+    Planumgebung u;
+    std::vector<DruckePlanenSatz> plaene{planVorlage()};
+    for (const char* name : {"Vorher", "Gewählt", "Danach"}) {
+        DruckePlanenSatz p = DruckePlanenSatz::leer(QString::fromUtf8(name));
+        p.SatzNr = int16_t(plaene.size());
+        p.EinzelAuftrag[0].Art = 10;
+        p.EinzelAuftrag[0].Text1.setPadded(QString::fromUtf8(name));
+        plaene.push_back(p);
+    }
+    const RecordFile<DruckePlanenSatz> datei = u.b.meet().file<DruckePlanenSatz>(kDruckplanungDat);
+    datei.replaceAll(plaene);
+    const auto andereStationLoescht = [&](const QString& name) {
+        entferneSaetze(
+            datei, [&](const DruckePlanenSatz& p, qint64) { return p.Bezeichnung.text() == name; },
+            [](DruckePlanenSatz& p, qint64 n) { p.SatzNr = int16_t(n); });
+    };
+    const auto starte = [&](int nr, const QString& wegDerweil) {
+        test::bedieneModal<TDruckauftragPlanen>(
+            [&](TDruckauftragPlanen* d) {
+                d->ComboBezeichnung->setCurrentIndex(nr);
+                d->ComboBezeichnungClick();
+                andereStationLoescht(wegDerweil);
+                d->SchalterOK->click();
+            },
+            [&] { u.f->befehl(QStringLiteral("Druckauftrgeplanen1Click"), nullptr); });
+    };
+
+    starte(2, QStringLiteral("Vorher"));
+    EXPECT_EQ(u.gerufen, QStringList{QStringLiteral("ENMListe1Click/Rekordliste1/0/Gewählt")});
+    EXPECT_TRUE(u.msgs.anyContains(QStringLiteral("abgearbeitet")));
+
+    u.gerufen.clear();
+    u.msgs.shown.clear();
+    starte(1, QStringLiteral("Gewählt"));
+    EXPECT_TRUE(u.gerufen.isEmpty());
+    EXPECT_TRUE(u.msgs.anyContains(QStringLiteral("Gewählt\n\nwurde inzwischen an einem anderen Arbeitsplatz")));
+    EXPECT_FALSE(u.msgs.anyContains(QStringLiteral("abgearbeitet")));
 }

@@ -23,6 +23,7 @@
 #include <map>
 #include <set>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -191,6 +192,58 @@ TEST(Satzvergabe, AResultWaitsForTheSortsLockAndMarksTheEventAfterIt) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_EQ(datei.read(e).Endzeit.text(), QStringLiteral(" 1:05,00"));
     EXPECT_EQ(protokollSperre(meet, wk), 1);
+}
+
+// A batch keeps a file's lock between its writes, and gives it up at its end and when it
+// must wait for a lock the other station holds while that one waits for the kept lock.
+TEST(Satzvergabe, ABatchKeepsItsLocksAndGivesThemUpToAStationWaitingInACircle) {
+    QTemporaryDir dir;
+    const RawRecordFile a(dir.filePath("A.DAT"), 4), b(dir.filePath("B.DAT"), 4);
+    a.createIfMissing();
+    b.createIfMissing();
+    // Whether another process could lock `f` now, without waiting.
+    const auto frei = [](const RawRecordFile& f) {
+        const auto codes = inKindprozessen(1, [&](int) {
+            const int fd = ::open(QFile::encodeName(f.diskPath()).constData(), O_RDWR);
+            struct flock fl {};
+            fl.l_type = F_WRLCK;
+            fl.l_whence = SEEK_SET;
+            return ::fcntl(fd, F_OFD_SETLK, &fl) == 0 ? 0 : 1;
+        });
+        return codes == std::vector<int>{0};
+    };
+    const QString los = dir.filePath("los"), bGesperrt = dir.filePath("b-gesperrt");
+    // The other station, started before the batch so that it shares none of its locks:
+    // it locks B, then waits for A.
+    const pid_t andere = fork();
+    if (andere == 0) {
+        int code = 1;
+        try {
+            while (!QFile::exists(los)) usleep(1000);
+            const Satzsperre sb(b);
+            QFile(bGesperrt).open(QIODevice::WriteOnly);
+            a.appendRaw("A002");
+            code = 0;
+        } catch (...) {
+        }
+        _exit(code);
+    }
+    {
+        const Sammelsperre sammel;
+        a.appendRaw("A001");
+        EXPECT_FALSE(frei(a));
+        QFile(los).open(QIODevice::WriteOnly);
+        while (!QFile::exists(bGesperrt)) usleep(1000);
+        EXPECT_NO_THROW(b.appendRaw("B001"));
+        int status = 0;
+        waitpid(andere, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        a.appendRaw("A003");
+    }
+    EXPECT_TRUE(frei(a));
+    EXPECT_TRUE(frei(b));
+    EXPECT_EQ(a.readRangeRaw(0, 3), QByteArray("A001A002A003"));
+    EXPECT_EQ(b.readRangeRaw(0, 1), QByteArray("B001"));
 }
 
 // The protocol marks of four stations, each marking its own events in order: the file

@@ -368,6 +368,28 @@ TEST(MailVorlagen, NewTemplatesAndProfilesOfStationsTogetherAllStay) {
     EXPECT_EQ(QFileInfo(profile).size() / qint64(sizeof(MailProfilSatz)), 4 * kJe);
 }
 
+// A profile overwritten at a list position that another station's deletion gave to
+// another profile: written over the profile of its name, the other one stays; one no
+// longer there is said and not written.
+TEST(MailVorlagen, ProfilUeberschreibenNachDemNamen) {
+    test::ScriptedMessages msg;
+    QTemporaryDir d;
+    const QString pfad = d.filePath("MailProfile.dat");
+    MailProfil p;
+    for (const char* name : {"Eins", "Zwei"}) speichereMailProfil(pfad, -1, profilSatz(QString::fromLatin1(name), p));
+    const QByteArray eins = lies(pfad).left(int(sizeof(MailProfilSatz)));
+    p.bcc = QStringLiteral("neu@sv.example");
+    EXPECT_TRUE(speichereMailProfil(pfad, 0, profilSatz(QStringLiteral("Zwei"), p)));
+    const QByteArray roh = lies(pfad);
+    EXPECT_EQ(roh.left(int(sizeof(MailProfilSatz))), eins);
+    EXPECT_EQ(ausProfilSatz(*leseMailProfil(pfad, 1)).bcc, QStringLiteral("neu@sv.example"));
+    EXPECT_TRUE(msg.shown.empty());
+
+    EXPECT_FALSE(speichereMailProfil(pfad, 1, profilSatz(QStringLiteral("Drei"), p)));
+    EXPECT_EQ(lies(pfad), roh);
+    EXPECT_EQ(msg.shown.size(), 1u);
+}
+
 TEST(MailVorlagen, ProfilRundreise) {
     QTemporaryDir d;
     const QString pfad = d.filePath("MailProfile.dat");

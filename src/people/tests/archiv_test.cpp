@@ -210,6 +210,38 @@ TEST(NamenDlgArchiv, DeleteFreesTheEntryAndClearsOnlyItsOwnLinks) {
     EXPECT_EQ(RecordFile<Namensatz>(b.dataFolder() + "VERAN/ZWEITE/NAMEN.DAT").read(1).ArchivNr, 0);
 }
 
+// Another station deletes the swimmer shown and adds another into the freed entry, with
+// a meet linked to the newcomer: deleting from the dialog leaves both alone and says so.
+TEST(NamenDlgArchiv, DeleteLeavesASwimmerAnotherStationPutInTheEntry) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const Aktivenarchiv nord(b.ctx(), "NORD");
+    nord.anlegen();
+    const int nr = nord.fuegeHinzu(eintrag("Kraus", "Berta", "2011", 'W'));
+    const int club = b.addClub("SV Nord", "NORD");
+    const int clara = b.addSwimmer(club, "Neu", "Clara", "2012", 'W');
+    TNamenDlgArchiv d(b.ctx());
+    d.Scalieren();
+    d.Archivname = "NORD";
+    d.KorrigiereSatzNr = int16_t(nr);
+    d.show();
+    ASSERT_EQ(d.EFamilienname->text(), "Kraus");
+
+    const Aktivenarchiv andere(b.ctx(), "NORD");  // the other station
+    andere.loesche(nr);
+    ASSERT_EQ(andere.fuegeHinzu(eintrag("Neu", "Clara", "2012", 'W')), nr);
+    Namensatz n = b.meet().namenDatei().read(clara);
+    n.ArchivNr = unsigned(nr);
+    b.meet().namenDatei().write(clara, n);
+
+    d.CheckLoeschen->setChecked(true);
+    d.OKBtnClick();
+    d.accept();
+    EXPECT_EQ(nord.lies(nr).Familienname.text(), "Neu");
+    EXPECT_EQ(b.meet().namenDatei().read(clara).ArchivNr, nr);
+    EXPECT_TRUE(msgs.anyContains("Nicht gelöscht: Berta Kraus"));
+}
+
 // Another station changes the archived swimmer while the dialog shows it: what the
 // user changed goes over the entry as it is now; the same field changed on both sides,
 // or another swimmer in the entry now, is not saved, the user is told and the dialog

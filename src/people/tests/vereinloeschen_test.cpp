@@ -25,6 +25,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <utility>
 
 using namespace wellar;
 using namespace wellar::test;
@@ -138,6 +139,73 @@ TEST(Vereinsarchiv, AppendLookupChangeAndDeleteActOnWholeRecords) {
     EXPECT_EQ(archiv.lies(2).bezeichnung, QStringLiteral("Verein 0123"));
     EXPECT_FALSE(loescheVereinImArchiv(b.ctx(), QStringLiteral("7777")));
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("kein passender Datensatz")));
+}
+
+// Messages answered as scripted; while a question is shown, another station acts.
+struct FrageMitStation : ScriptedMessages {
+    std::function<void()> waehrendFrage;
+    int zeige(const Meldung& m) override {
+        if (waehrendFrage && m.text.startsWith(QStringLiteral("Sollen"))) std::exchange(waehrendFrage, {})();
+        return ScriptedMessages::zeige(m);
+    }
+};
+
+// While the question is open another station deletes a club before the one asked
+// about: the deletion and the overwrite act on the club asked about where it stands
+// now, never on its neighbour, and one gone or changed meanwhile is said and kept.
+TEST(Vereinsarchiv, QuestionsActOnTheClubAskedAboutWhereverItMoved) {
+    FrageMitStation msgs;
+    MeetBuilder b;
+    const Vereinsarchiv archiv(b.ctx());
+    const auto verein = [](const QString& id, const QString& ort) {
+        return Vereinsarchivdaten{QStringLiteral("Verein ") + id, QStringLiteral("Lang"), ort, id, QStringLiteral("ARCH"),
+                                  QStringLiteral("DSV - Hessen [07]")};
+    };
+    for (const char* id : {"1111", "3333", "4444", "5555", "6666", "7777", "8888", "9999"})
+        archiv.haengeAn(verein(QString::fromLatin1(id), QStringLiteral("Ort")));
+    const Vereinsarchiv andere(archiv.pfad());  // the other station
+    const auto andereLoescht = [&](const char* id) {
+        msgs.waehrendFrage = [&andere, id] { ASSERT_TRUE(andere.loesche(andere.suche(QString::fromLatin1(id)))); };
+    };
+    const auto kennzahlen = [&] {
+        QStringList l;
+        for (const Vereinsarchivdaten& d : archiv.liesAlle()) l << d.kennzahl;
+        return l.mid(1);
+    };
+
+    // The club dialog deletes 3333 while 1111 goes elsewhere.
+    andereLoescht("1111");
+    msgs.answer(mrJa);
+    EXPECT_TRUE(loescheVereinImArchiv(b.ctx(), QStringLiteral("3333")));
+    EXPECT_EQ(kennzahlen(), (QStringList{"4444", "5555", "6666", "7777", "8888", "9999"}));
+
+    // The club dialog archives 5555 again while 4444 goes elsewhere.
+    andereLoescht("4444");
+    msgs.answer(mrJa);
+    EXPECT_TRUE(archiviereVerein(b.ctx(), verein(QStringLiteral("5555"), QStringLiteral("Neustadt"))));
+    EXPECT_EQ(kennzahlen(), (QStringList{"5555", "6666", "7777", "8888", "9999"}));
+    EXPECT_EQ(archiv.lies(1).vereinsort, QStringLiteral("Neustadt"));
+    EXPECT_EQ(archiv.lies(2).vereinsort, QStringLiteral("Ort"));
+
+    // The archive manager deletes 8888 as shown while 6666 goes elsewhere.
+    andereLoescht("6666");
+    msgs.answer(mrJa);
+    EXPECT_TRUE(loescheVereinsarchivsatz(b.ctx(), 4, archiv.liesSatz(4)));
+    EXPECT_EQ(kennzahlen(), (QStringList{"5555", "7777", "9999"}));
+
+    // Gone or changed meanwhile: nothing deleted, and no note that it was.
+    msgs.shown.clear();
+    andereLoescht("7777");
+    msgs.answer(mrJa);
+    EXPECT_FALSE(loescheVereinImArchiv(b.ctx(), QStringLiteral("7777")));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("inzwischen an einem anderen Arbeitsplatz gelöscht")));
+    const Vereinsarchivsatz gelesen = archiv.liesSatz(2);
+    msgs.waehrendFrage = [&] { andere.schreibe(2, verein(QStringLiteral("9999"), QStringLiteral("Altstadt"))); };
+    msgs.answer(mrJa);
+    EXPECT_FALSE(loescheVereinsarchivsatz(b.ctx(), 2, gelesen));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("geändert oder gelöscht")));
+    EXPECT_EQ(kennzahlen(), (QStringList{"5555", "9999"}));
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("Der Datensatz wurde gelöscht.")));
 }
 
 TEST(VereinLoeschen, PlaceholderGoesToTheClubsEntriesAndLegsOnly) {

@@ -282,6 +282,50 @@ TEST(MedaillenProfile, NewProfilesOfStationsTogetherAllStay) {
     EXPECT_EQ(namen.size(), size_t(4 * kJe));
 }
 
+// A profile overwritten after another station deleted one before it in the list: the
+// chosen profile is written where its name stands now, and one deleted meanwhile is
+// said, never written over its neighbour.
+TEST(MedaillenProfile, OverwriteFindsTheChosenProfileByItsName) {
+    ScriptedMessages msgs;
+    DialogMeet m;
+    const SpiegelProfilSatz vorlage = profilVorlage(m);
+    const auto profil = [&](const char* name, int bisPlatz) {
+        SpiegelProfilSatz p = vorlage;
+        p.Profilname.set(QString::fromLatin1(name));
+        p.BisPlatz = int16_t(bisPlatz);
+        return p;
+    };
+    SpeichereSpiegelProfil(m.meet(), -1, profil("Alpha", 1));
+    SpeichereSpiegelProfil(m.meet(), -1, profil("Beta", 2));
+    SpeichereSpiegelProfil(m.meet(), -1, profil("Gamma", 3));
+    const auto andereStationLoescht = [&](int index, const QString& name) {
+        EXPECT_EQ(inKindprozessen(1, [&](int) {
+                      Profildateien(m.meet(), ProfilArt::Medaillenspiegel, false).loesche(index, name);
+                      return 0;
+                  }),
+                  std::vector<int>{0});
+    };
+    const auto stand = [&] {
+        std::vector<std::pair<QString, int>> out;
+        for (const auto& p : m.meet().file<SpiegelProfilSatz>(kSpiegelProfileDat).readAll())
+            out.emplace_back(p.Profilname.text(), int(p.BisPlatz));
+        return out;
+    };
+
+    // "Beta" chosen at list position 1; Alpha goes meanwhile, Beta moves to 0.
+    andereStationLoescht(0, QStringLiteral("Alpha"));
+    EXPECT_TRUE(SpeichereSpiegelProfil(m.meet(), 1, profil("Beta", 20)));
+    EXPECT_EQ(stand(), (std::vector<std::pair<QString, int>>{{"Beta", 20}, {"Gamma", 3}}));
+    EXPECT_TRUE(msgs.shown.empty());
+
+    // "Gamma" chosen at position 1 and deleted meanwhile: nothing written, the user told.
+    andereStationLoescht(1, QStringLiteral("Gamma"));
+    EXPECT_FALSE(SpeichereSpiegelProfil(m.meet(), 1, profil("Gamma", 30)));
+    EXPECT_EQ(stand(), (std::vector<std::pair<QString, int>>{{"Beta", 20}}));
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("\"Gamma\"\n\nwurde inzwischen an einem anderen Arbeitsplatz gelöscht")));
+}
+
 // A profile deleted on one station while others save new ones: every new one stays.
 TEST(MedaillenProfile, ProfilesSavedWhileAnotherIsDeletedStay) {
     ScriptedMessages msgs;

@@ -115,6 +115,9 @@ QString textSatzInzwischenGeaendert();
 // The field tables of the records written back through this door.
 const Satzaufbau& aufbauMeldesatz();
 const Satzaufbau& aufbauKampfrichtersatz();
+// A judge emptied in place (a club deleted): only while exactly as read, like an
+// emptied entry: a section flag or remark saved meanwhile must not stay in a blank record.
+const Satzaufbau& aufbauGeleerterKampfrichter();
 const Satzaufbau& aufbauNamensatz();
 const Satzaufbau& aufbauNamen2Satz();
 const Satzaufbau& aufbauVereinssatz();

@@ -35,7 +35,8 @@ void oeffneStartliste(TForm1& f, bool druck, bool zeitplan, bool laufergebnisse)
     art.fensterAus = druck;
     f.fuehreAus(art, [&f, druck, zeitplan, laufergebnisse] {
         Meet& meet = f.meet();
-        // The plan as it was: put back unless the dialog ends with "OK", also after an error.
+        // The rows the dialog writes go back unless it ends with "OK", also after an error;
+        // rows other stations save meanwhile stay.
         std::optional<ZeitplanSicherung> sicherung;
         if (zeitplan) sicherung.emplace(meet);
         if (zeitplan && meet.titelDatei().read(0).Freiwasser) {

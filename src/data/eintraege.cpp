@@ -73,9 +73,11 @@ int AddEntry(Meet& meet, bool filesBound, int event, int person, const QString& 
     const int mitglieder = p.wk.Staffelteilnehmer;
     // The free slot is chosen and written under the entry file's lock: an entry
     // another workstation made meanwhile keeps its slot.
+    // An empty swim-off another station is still filling in (no name yet, but not the
+    // template's empty status) is taken, not free.
     const auto ersterFreier = [&](const std::vector<Meldesatz>& alle) {
         for (size_t i = 1; i < alle.size(); ++i)
-            if (alle[i].Name == 0) return qint64(i);
+            if (alle[i].Name == 0 && (!swimOff || char(alle[i].Status) == kStatusLeer)) return qint64(i);
         return qint64(alle.size());
     };
     Meldesatz m;
@@ -87,6 +89,7 @@ int AddEntry(Meet& meet, bool filesBound, int event, int person, const QString& 
         m.Endzeit.set(nullZeitGespeichert(freiwasser));
         m.Status = p.name.Abmeldung ? 'Z' : ' ';
         m.Pflichtteilnehmer = compulsory;
+        m.Nachschwimmer = swimOff;
         m.StaffelAbNr = 0;
         if (mitglieder > 0) {
             const int platzhalter = GetClubRelayNameRecord(meet, p.name.Verein);

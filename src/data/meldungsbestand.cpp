@@ -83,7 +83,11 @@ std::vector<Meldungseintrag> meldungenDesVereins(const Meet& meet, int verein, c
 
 Rueckschrieb schreibeMeldung(const Meet& meet, Meldungseintrag& m) {
     const Rueckschrieb r = schreibeUeberGelesenes(meldungsdatei(meet, m), m.satz, m.gelesen, m.daten, aufbauMeldesatz());
-    if (r == Rueckschrieb::Abgewiesen) zeigeFehler(textSatzInzwischenGeaendert());
+    if (r == Rueckschrieb::Abgewiesen) {
+        // The entry as it is now on both sides: another call writes only what is changed anew.
+        m.daten = m.gelesen;
+        zeigeFehler(textSatzInzwischenGeaendert());
+    }
     return r;
 }
 

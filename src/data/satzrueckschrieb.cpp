@@ -130,8 +130,15 @@ const Satzaufbau& aufbauKampfrichtersatz() {
         // the judges dialog of another station change different ones.
         fuegeElementeHinzu(s.felder, offsetof(K, Abschnitt), sizeof(Bool8), 256);
         fuegeElementeHinzu(s.felder, offsetof(K, Bemerkung), sizeof(PStr<80>), 5);
+        // The name is who the judge is: a judge deleted or replaced meanwhile is not this one.
+        s.kennung = {WELLAR_FELD(K, Name)};
         return s;
     }();
+    return a;
+}
+
+const Satzaufbau& aufbauGeleerterKampfrichter() {
+    static const Satzaufbau a{{{0, qint64(sizeof(Kampfrichtersatz))}}, {WELLAR_FELD(Kampfrichtersatz, Name)}};
     return a;
 }
 
@@ -264,6 +271,8 @@ const Satzaufbau& aufbauAbschnittsatz() {
         Satzaufbau s;
         s.felder = {WELLAR_FELD(A, Nummer), WELLAR_FELD(A, Datum),    WELLAR_FELD(A, Einlass),
                     WELLAR_FELD(A, KariSitzung), WELLAR_FELD(A, Beginn), WELLAR_FELD(A, NachEnde)};
+        // A section's number is which section it is.
+        s.kennung = {WELLAR_FELD(A, Nummer)};
         return s;
     }();
     return a;

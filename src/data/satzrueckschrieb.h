@@ -61,6 +61,10 @@ RueckschriebRoh fuehreUeberGelesenesZusammen(const QByteArray& jetzt, const QByt
 
 // Writes `neu` over record `nr`, read as `gelesen`. Afterwards `gelesen` holds the
 // record as the file holds it now, and `neu` too unless the write was refused.
+// Refused, `neu` still holds the caller's whole record: a caller that lets the user
+// try again shows `gelesen` (the record as it is now) first, or keeps its own copy of
+// what was read; calling again with the old `neu` over the new `gelesen` would write
+// every stale field of it.
 template <typename R>
 Rueckschrieb schreibeUeberGelesenes(const RecordFile<R>& datei, qint64 nr, R& gelesen, R& neu, const Satzaufbau& aufbau) {
     const RueckschriebRoh r = schreibeUeberGelesenesRaw(datei, nr, recordBytes(gelesen), recordBytes(neu), aufbau);
@@ -117,6 +121,9 @@ QString textProfilInzwischenGeloescht(const QString& name);
 // The field tables of the records written back through this door.
 const Satzaufbau& aufbauMeldesatz();
 const Satzaufbau& aufbauKampfrichtersatz();
+// A judge emptied in place (a club deleted): only while exactly as read, like an
+// emptied entry: a section flag or remark saved meanwhile must not stay in a blank record.
+const Satzaufbau& aufbauGeleerterKampfrichter();
 const Satzaufbau& aufbauNamensatz();
 const Satzaufbau& aufbauNamen2Satz();
 const Satzaufbau& aufbauVereinssatz();

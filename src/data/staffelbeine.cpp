@@ -199,14 +199,15 @@ Rueckschrieb schreibeStaffelbeineUeberGelesenes(const RecordFile<Staffelsatz>& d
 
 Rueckschrieb schreibeStaffelmeldungUeberGelesenes(const Meet& meet, const RecordFile<Meldesatz>& meldungen, int event,
                                                  qint64 n, const RecordFile<Staffelsatz>& datei, Staffelmeldung& gelesen,
-                                                 Staffelmeldung& neu) {
+                                                 Staffelmeldung& neu, const StaffelbeinPruefung& beineGueltig) {
     return schreibeStaffelmeldungUeberGelesenes(meldungen, n, datei, gelesen, neu,
-                                                [&] { setzeProtokollSperre(meet, event, 1); });
+                                                [&] { setzeProtokollSperre(meet, event, 1); }, beineGueltig);
 }
 
 Rueckschrieb schreibeStaffelmeldungUeberGelesenes(const RecordFile<Meldesatz>& meldungen, qint64 n,
                                                  const RecordFile<Staffelsatz>& datei, Staffelmeldung& gelesen,
-                                                 Staffelmeldung& neu, const std::function<void()>& markiere) {
+                                                 Staffelmeldung& neu, const std::function<void()>& markiere,
+                                                 const StaffelbeinPruefung& beineGueltig) {
     if (gelesen.beine.size() != neu.beine.size()) throw beineUngleich(datei.path());
     const bool mitBeinen = !gelesen.beine.empty();
     if (mitBeinen && uint16_t(gelesen.meldung.StaffelAbNr) == 0) throw ohneBeine(datei.path());
@@ -229,6 +230,10 @@ Rueckschrieb schreibeStaffelmeldungUeberGelesenes(const RecordFile<Meldesatz>& m
             unterSatzsperre(datei, [&](const QByteArray& alleS) {
                 z = beineZusammengefuehrt(datei.path(), alleS, ab, gelesen.beine, neu.beine, artBeine);
                 if (!z) return;
+                if (beineGueltig && !beineGueltig(RecordFile<Staffelsatz>::split(*z))) {
+                    z.reset();
+                    return;
+                }
                 // The legs first: an entry's final time never stands without its legs' times.
                 if (*z != alleS.mid(ab * gs, z->size())) schreibeGesperrtRaw(datei, ab, *z);
             });

@@ -150,15 +150,20 @@ struct Staffelmeldung {
 // a leg is refused, nothing is written (Abgewiesen); the caller tells the user.
 // Afterwards `gelesen.meldung` holds the entry as the file holds it; unless refused,
 // `gelesen` and `neu` both hold the entry and legs as stored.
+// `beineGueltig` (may be empty) checks the legs as they would be written, under the
+// leg file's lock: legs another station saved meanwhile included. False: nothing is
+// written (Abgewiesen); the caller knows why from its check.
+using StaffelbeinPruefung = std::function<bool(const std::vector<Staffelsatz>&)>;
 Rueckschrieb schreibeStaffelmeldungUeberGelesenes(const Meet& meet, const RecordFile<Meldesatz>& meldungen, int event,
                                                  qint64 n, const RecordFile<Staffelsatz>& datei, Staffelmeldung& gelesen,
-                                                 Staffelmeldung& neu);
+                                                 Staffelmeldung& neu, const StaffelbeinPruefung& beineGueltig = {});
 
 // The same for a program that keeps the protocol's mark itself (the timing console
 // bridge marks it where the file exists, before its writes): `markiere` (may be empty)
 // runs with the write, under both locks, and not when refused.
 Rueckschrieb schreibeStaffelmeldungUeberGelesenes(const RecordFile<Meldesatz>& meldungen, qint64 n,
                                                  const RecordFile<Staffelsatz>& datei, Staffelmeldung& gelesen,
-                                                 Staffelmeldung& neu, const std::function<void()>& markiere);
+                                                 Staffelmeldung& neu, const std::function<void()>& markiere,
+                                                 const StaffelbeinPruefung& beineGueltig = {});
 
 } // namespace wellar

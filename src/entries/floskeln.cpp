@@ -5,6 +5,7 @@
 #include "hinweis.h"
 #include "paths.h"
 #include "recordfile.h"
+#include "satzvergabe.h"
 #include "texte.h"
 
 #include "print/druckauftrag.h"
@@ -88,6 +89,25 @@ void schreibeFloskeln(const QString& pfad, const FloskelListen& listen) {
             inhalt += toCp1252(QString::number(i) + u'#' + TrimBlanks(p)) + "\r\n";
     QString fehler;
     if (!writeFileAtomically(pfad, inhalt, &fehler)) throw MeetIoError(pfad, fehler);
+}
+
+void speichereFloskelAenderungen(const QString& pfad, const FloskelListen& gelesen, const FloskelListen& neu) {
+    if (neu == gelesen) return;
+    // The file's lock also covers its replacement: a station waiting meanwhile locks the new copy.
+    const Satzsperre sperre(RawRecordFile(pfad, 1));
+    const FloskelListen jetzt = leseFloskeln(pfad);
+    FloskelListen ergebnis = jetzt;
+    for (int n = 0; n < kFloskelListen; ++n) {
+        const QStringList& vorher = gelesen[size_t(n)];
+        const QStringList& nachher = neu[size_t(n)];
+        QStringList& liste = ergebnis[size_t(n)];
+        for (const QString& p : vorher)
+            if (!nachher.contains(p)) liste.removeAll(p);
+        for (const QString& p : nachher)
+            if (!vorher.contains(p) && findeFloskel(liste, p) < 0) liste << p;
+        sortiereFloskeln(liste);
+    }
+    if (ergebnis != jetzt) schreibeFloskeln(pfad, ergebnis);
 }
 
 bool floskelKlammernOk(const QString& phrase) {

@@ -35,6 +35,13 @@ FloskelListen leseFloskeln(const QString& pfad);
 // Windows-1252 with CR LF, replacing the file as a whole. Throws MeetIoError.
 void schreibeFloskeln(const QString& pfad, const FloskelListen& listen);
 
+// The changes the dialog made from `gelesen` (the lists as it loaded them) to `neu`,
+// merged under the file's lock into the file as it is then: a phrase removed or
+// renamed here leaves it, one added or renamed here joins it, and a phrase another
+// station added meanwhile stays. Nothing is written when nothing was changed here.
+// Throws MeetIoError.
+void speichereFloskelAenderungen(const QString& pfad, const FloskelListen& gelesen, const FloskelListen& neu);
+
 // Sort order and exact search of a list (upper and lower case are not told apart).
 void sortiereFloskeln(QStringList& liste);
 int findeFloskel(const QStringList& liste, const QString& text);

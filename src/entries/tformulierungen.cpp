@@ -104,6 +104,7 @@ void TFormulierungen::FormActivate() {
     try {
         FloskelDatei = floskelDatei(ctx_);
         l = leseFloskeln(FloskelDatei);
+        gelesen_ = l;
         geladen_ = true;
     } catch (const MeetIoError& f) {
         zeigeFehler(f.meldung());
@@ -204,7 +205,9 @@ void TFormulierungen::SchalterOKClick() {
 bool TFormulierungen::FormulierungenSpeichern() {
     if (!geladen_) return true;
     try {
-        schreibeFloskeln(FloskelDatei, listen());
+        const FloskelListen l = listen();
+        speichereFloskelAenderungen(FloskelDatei, gelesen_, l);
+        gelesen_ = l;
         return true;
     } catch (const MeetIoError& f) {
         return ZeigeMeldung(f.meldung() + QStringLiteral("\n\nDie Disqualifikations-Formulierungen wurden n i c h t "
@@ -222,7 +225,9 @@ void TFormulierungen::done(int r) {
 void TFormulierungen::SchalterAusdruckClick(bool pkf) {
     if (!druck_) return;
     try {
-        schreibeFloskeln(FloskelDatei, listen());
+        const FloskelListen l = listen();
+        speichereFloskelAenderungen(FloskelDatei, gelesen_, l);
+        gelesen_ = l;
     } catch (const MeetIoError& f) {
         zeigeFehler(f.meldung());
         return;

@@ -66,6 +66,7 @@ private:
     Druckauftraege* druck_;
     QString FloskelDatei;
     bool geladen_ = false;
+    FloskelListen gelesen_;  // the lists as the file held them: what a save merges from
 };
 
 } // namespace wellar

@@ -123,15 +123,14 @@ bool legeNachschwimmerAn(Meet& meet, int event, int name, const NachschwimmerAnz
         return false;
     }
     const auto datei = meet.eventFile<Meldesatz>(wkdateien::MeldungN, event);
-    {
-        Meldesatz m = datei.read(n);
-        m.Nachschwimmer = true;
-        datei.write(n, m);
-    }
+    // The record as created, then as the correction read it: freed again only while
+    // it is exactly so (a change another station saved meanwhile stays).
+    Meldesatz wieGelesen = datei.read(n);
     bool angelegt = false;
     const QString zeile = QStringLiteral("\t\t\t\t\t%1\t%2").arg(event).arg(n);
-    KorrigiereMeldung(meet, HubModus::Nachschwimmer, zeile, [&](Korrekturvorgang& v, std::optional<Stammfelder>& stamm) {
+    const bool geschrieben = KorrigiereMeldung(meet, HubModus::Nachschwimmer, zeile, [&](Korrekturvorgang& v, std::optional<Stammfelder>& stamm) {
         v.titel = nachschwimmerTitel(meet, event);
+        wieGelesen = v.gelesen;
         if (!zeige(v, stamm)) return false;
         // A name that has a swim-off in this event already is asked about once more.
         const Korrektursatz k = RecordFile<Korrektursatz>(v.sperre.pfad(QStringLiteral("OAD"))).read(0);
@@ -151,13 +150,20 @@ bool legeNachschwimmerAn(Meet& meet, int event, int name, const NachschwimmerAnz
         angelegt = true;
         return true;
     });
+    // OK in the dialog is not yet a swim-off: the correction may have been refused.
+    angelegt = angelegt && geschrieben;
     if (!angelegt) {
         // The record becomes free again, and the legs it got are emptied as a deleted
         // entry leaves them.
         const WkTitelSatz wk = meet.wkTitelDatei().read(event);
-        if (wk.Staffelteilnehmer > 0)
-            gibStaffelbeineFrei(staffeldatei(meet, event), datei.read(n), wk.Staffelteilnehmer, meet.puffer().titel.Freiwasser);
-        datei.write(n, datei.exists() && datei.count() > 0 ? datei.read(0) : meldungsVorlage());
+        if (datei.exists() && n < datei.count()) {
+            Meldesatz gelesen = wieGelesen;
+            Meldesatz frei = datei.read(0);
+            if (schreibeUeberGelesenes(datei, n, gelesen, frei, aufbauGeleerteMeldung()) != Rueckschrieb::Abgewiesen &&
+                wk.Staffelteilnehmer > 0)
+                gibStaffelbeineFrei(staffeldatei(meet, event), wieGelesen, wk.Staffelteilnehmer,
+                                    meet.puffer().titel.Freiwasser);
+        }
         ZeigeMeldung(QStringLiteral("Dieser Nachschwimmer wurde\nn i c h t   angelegt !"), 1, 1, skOK, 0, 0, 0, 'W', 3, 0, true);
     } else {
         ZeigeMeldung(QStringLiteral("Dieser Nachschwimmer wurde angelegt !"), 1, 1, skOK, 0, 0, 0, 'I', 2, 0, true);

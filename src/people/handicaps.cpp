@@ -3,7 +3,11 @@
 #include "hinweis.h"
 #include "meet.h"
 #include "personen.h"
+#include "satzvergabe.h"
+#include "satzweise.h"
 #include "texte.h"
+
+#include <algorithm>
 
 namespace wellar {
 
@@ -29,24 +33,49 @@ QString pruefeBezeichnung(const QStringList& liste, int index, const QString& te
     return t;
 }
 
-void speichereBezeichnungen(const Meet& meet, char version, const QStringList& liste) {
+namespace {
+
+// One name written over the name read, under the record's lock: `neu` is the record
+// the user's text gives; false where another station changed the same name.
+template <typename R>
+bool schreibeBezeichnung(const RecordFile<R>& f, qint64 i, const QString& gelesen, const R& neu) {
+    bool ok = true;
+    unterSatzsperreSatz(f, i, [&](const QByteArray& bytes) {
+        const QString jetzt = recordFromBytes<R>(bytes).text();
+        if (jetzt == neu.text()) return;
+        if (jetzt != gelesen) {
+            ok = false;
+            return;
+        }
+        schreibeSaetzeRaw(f, {{i, recordBytes(neu)}});
+    });
+    return ok;
+}
+
+} // namespace
+
+QStringList speichereBezeichnungen(const Meet& meet, char version, const QStringList& gelesen, const QStringList& liste) {
+    QStringList nichtGespeichert;
     if (version == 'H') {
         const auto f = meet.schadenDatei();
-        const qint64 n = std::min<qint64>(f.count(), liste.size());
+        const qint64 n = std::min<qint64>({f.count(), liste.size(), gelesen.size()});
         for (qint64 i = 0; i < n; ++i) {
             Klassensatz k;
             k.setPadded(TrimBlanks(liste[int(i)]));
-            f.write(i, k);
+            if (k.text() == gelesen[int(i)]) continue;  // not the user's change
+            if (!schreibeBezeichnung(f, i, gelesen[int(i)], k)) nichtGespeichert << TrimBlanks(liste[int(i)]);
         }
-        return;
+        return nichtGespeichert;
     }
     const auto f = meet.siegerDatei();
-    const qint64 n = std::min<qint64>(f.count(), liste.size());
+    const qint64 n = std::min<qint64>({f.count(), liste.size(), gelesen.size()});
     for (qint64 i = 0; i < n; ++i) {
         Siegertitelsatz s;
         s.set(i == 0 ? kOhneSiegertitel : TrimBlanks(liste[int(i)]).left(60));
-        f.write(i, s);
+        if (s.text() == gelesen[int(i)]) continue;
+        if (!schreibeBezeichnung(f, i, gelesen[int(i)], s)) nichtGespeichert << TrimBlanks(liste[int(i)]);
     }
+    return nichtGespeichert;
 }
 
 } // namespace wellar

@@ -20,8 +20,11 @@ QStringList ladeBezeichnungen(const Meet& meet, char version);
 // or an empty string after the duplicate error was shown (nothing assigned).
 QString pruefeBezeichnung(const QStringList& liste, int index, const QString& text);
 
-// Writes the list back record by record: class names padded to 30 characters,
-// victory titles trimmed (record 0 always "- ohne Siegertitel -").
-void speichereBezeichnungen(const Meet& meet, char version, const QStringList& liste);
+// Writes back the names the user changed from `gelesen` (the list as loaded), each
+// under its record's lock and only while the record still holds the name read: a
+// name another station changed meanwhile stays. Class names padded to 30 characters,
+// victory titles trimmed (record 0 always "- ohne Siegertitel -"). Returns the names
+// (as the user gave them) not written because another station changed the same one.
+QStringList speichereBezeichnungen(const Meet& meet, char version, const QStringList& gelesen, const QStringList& liste);
 
 } // namespace wellar

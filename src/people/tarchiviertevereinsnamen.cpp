@@ -84,10 +84,12 @@ void TarchivierteVereinsnamen::showEvent(QShowEvent* e) {
 }
 
 void TarchivierteVereinsnamen::FormActivate() {
-    ohneDateifehler([this] {
-        gelesen_ = Vereinsarchiv(ctx_).liesSatz(SatzNr);
-        VereinsarchivAngaben = Vereinsarchiv::alsDaten(gelesen_);
-    });
+    ohneDateifehler([this] { gelesen_ = Vereinsarchiv(ctx_).liesSatz(SatzNr); });
+    zeigeGelesenen();
+}
+
+void TarchivierteVereinsnamen::zeigeGelesenen() {
+    VereinsarchivAngaben = Vereinsarchiv::alsDaten(gelesen_);
     VBezeichnung->setText(VereinsarchivAngaben.bezeichnung);
     VLangname->setText(VereinsarchivAngaben.langname);
     VOrt->setText(VereinsarchivAngaben.vereinsort);
@@ -120,10 +122,11 @@ void TarchivierteVereinsnamen::SchalterOKClick() {
         accept();
         return;
     }
-    // Another station changed the same field or the entry meanwhile: the form stays
-    // open with the user's input.
+    // Another station changed the same field or the entry meanwhile: the form shows
+    // the entry as it is now, so that another OK writes only what is typed again.
     ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert: ") + TrimBlanks(d.bezeichnung), 1,
                  1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+    zeigeGelesenen();
 }
 
 } // namespace wellar

@@ -50,6 +50,8 @@ protected:
 private:
     const ProgramContext& ctx_;
     Vereinsarchivdaten VereinsarchivAngaben;
+    // Fills the form from `gelesen_`.
+    void zeigeGelesenen();
     // The record as the form was filled from it: OK writes only over this.
     Vereinsarchivsatz gelesen_{};
 };

@@ -85,7 +85,9 @@ void THandicaps::fuellen() {
                        (h ? QStringLiteral("auf   a l l e   Aktiven aus !") : QStringLiteral("auf   a l l e   Wertungen aus !")));
     EditSchadensklasse->setMaxLength(h ? 30 : 60);
     Liste->clear();
-    ohneDateifehler([this] { Liste->addItems(ladeBezeichnungen(meet_, Version)); });
+    gelesen_.clear();
+    ohneDateifehler([this] { gelesen_ = ladeBezeichnungen(meet_, Version); });
+    Liste->addItems(gelesen_);
     Liste->setCurrentRow(0);
     ListeClick();
     Liste->setFocus();
@@ -114,7 +116,17 @@ void THandicaps::SchalterZuweisenClick() {
 void THandicaps::SchalterOKClick() {
     QStringList texte;
     for (int k = 0; k < Liste->count(); ++k) texte << Liste->item(k)->text();
-    if (ohneDateifehler([&] { speichereBezeichnungen(meet_, Version, texte); })) accept();
+    QStringList nicht;
+    if (!ohneDateifehler([&] { nicht = speichereBezeichnungen(meet_, Version, gelesen_, texte); })) return;
+    if (nicht.isEmpty()) {
+        accept();
+        return;
+    }
+    // The list as it is now, so that another OK does not write over it.
+    zeigeFehler(QStringLiteral("Die Bezeichnung wurde inzwischen an einem anderen Arbeitsplatz geändert.\n\n"
+                               "Nicht gespeichert:\n") +
+                nicht.join(u'\n'));
+    fuellen();
 }
 
 } // namespace wellar

@@ -40,6 +40,7 @@ protected:
 private:
     void fuellen();
     Meet& meet_;
+    QStringList gelesen_;  // the names as loaded: what OK writes over
 };
 
 } // namespace wellar

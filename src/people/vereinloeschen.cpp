@@ -6,6 +6,7 @@
 #include "meldungsbestand.h"
 #include "personen.h"
 #include "satzrueckschrieb.h"
+#include "sperren.h"
 #include "texte.h"
 #include "wktitel.h"
 
@@ -193,7 +194,17 @@ int gibUnbenutzteFrei(Meet& meet, const std::map<int, Namensatz>& kandidaten, co
 } // namespace
 
 int loescheUnbenutzteNamen(Meet& meet, int verein, const std::function<void()>& nachDemLesen) {
-    return gibUnbenutzteFrei(meet, namensaetzeDesVereins(meet, verein), nachDemLesen);
+    // Under the meet lock, as from the main menu: a swimmer entered at another station
+    // between the scan and the freeing would point at a freed record.
+    int n = -1;
+    if (!unterMeetsperre(meet, [&] { n = gibUnbenutzteFrei(meet, namensaetzeDesVereins(meet, verein), nachDemLesen); })) {
+        ZeigeMeldung(QStringLiteral("Andere Arbeitsplätze arbeiten derzeit mit dieser Veranstaltung.\n\n"
+                                    "Unbenutzte Namen können nur gelöscht werden,\nwenn kein anderer Arbeitsplatz "
+                                    "angemeldet ist.\n\nEs wurde nichts gelöscht."),
+                     1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
+        return -1;
+    }
+    return n;
 }
 
 int loescheUnbenutzteNamen(Meet& meet) {
@@ -265,7 +276,7 @@ bool loescheVerein(Meet& meet, int verein, const VereinsFortschritt& fortschritt
             for (auto& r : k.ReserveReal) r = 0.0;
             k.bearbeitet = false;
             k.ReserveBoolean2 = false;
-            if (schreibeUeberGelesenes(kari, qint64(i), gelesen, k, aufbauKampfrichtersatz()) == Rueckschrieb::Abgewiesen)
+            if (schreibeUeberGelesenes(kari, qint64(i), gelesen, k, aufbauGeleerterKampfrichter()) == Rueckschrieb::Abgewiesen)
                 nichtGespeichert << TrimBlanks(richter[i].Name.text());
         }
     }

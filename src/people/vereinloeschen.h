@@ -36,7 +36,8 @@ void loescheMeldungenDesVereins(Meet& meet, int verein, const std::vector<int>& 
 // saved. `nachDemLesen` runs after that read (tests put another station there).
 
 // Names of the club used by no entry and no relay leg of any event become free
-// records; returns how many.
+// records; returns how many. Runs under the meet lock: -1 (the user told, nothing
+// freed) while another workstation is registered.
 int loescheUnbenutzteNamen(Meet& meet, int verein, const std::function<void()>& nachDemLesen = {});
 // The same for the names of all clubs.
 int loescheUnbenutzteNamen(Meet& meet);

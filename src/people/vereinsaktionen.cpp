@@ -125,7 +125,8 @@ VereinLoeschErgebnis fuehreVereinLoeschAktionAus(TVereinDlg& d, const VereinLoes
         if (!frage(QStringLiteral("Sollen unbenutzte Namen dieses Vereins\ngelöscht werden?")))
             return VereinLoeschErgebnis::Abgebrochen;
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool ok = ohneDateifehler([&] { loescheUnbenutzteNamen(meet, verein); });
+        int frei = -1;
+        const bool ok = ohneDateifehler([&] { frei = loescheUnbenutzteNamen(meet, verein); }) && frei >= 0;
         QApplication::restoreOverrideCursor();
         return ok ? VereinLoeschErgebnis::Ausgefuehrt : VereinLoeschErgebnis::Abgebrochen;
     }

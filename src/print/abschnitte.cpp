@@ -1,5 +1,6 @@
 #include "abschnitte.h"
 #include "meldeergebnis.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 
 #include "meet/standardvorlagen.h"
@@ -137,30 +138,39 @@ std::vector<FreiwasserZeile> LiesFreiwasserZeitplan(const Meet& meet, int anzahl
     const std::vector<ME_Start_Satz> saetze = datei.exists() ? datei.readAll() : std::vector<ME_Start_Satz>();
     std::vector<FreiwasserZeile> zeilen;
     for (int n = 1; n <= std::min(anzahl, kMaxFreiwasserZeilen); ++n) {
-        FreiwasserZeile z{QStringLiteral("00:00"), QStringLiteral("00:00")};
+        FreiwasserZeile z{QStringLiteral("00:00"), QStringLiteral("00:00"), std::nullopt};
         if (size_t(n) < saetze.size()) {
             z.beginn = saetze[size_t(n)].Startzeit.text().left(5);
             z.ende = saetze[size_t(n)].Endzeit.text().left(5);
+            z.gelesen = saetze[size_t(n)];
         }
         zeilen.push_back(z);
     }
     return zeilen;
 }
 
-void SpeichereFreiwasserZeitplan(Meet& meet, const std::vector<FreiwasserZeile>& zeilen) {
+QStringList SpeichereFreiwasserZeitplan(Meet& meet, const std::vector<FreiwasserZeile>& gelesen,
+                                        const std::vector<FreiwasserZeile>& zeilen) {
     const auto datei = meet.meStartDatei();
-    std::vector<ME_Start_Satz> saetze = datei.exists() ? datei.readAll() : std::vector<ME_Start_Satz>();
-    const size_t noetig = std::min(zeilen.size(), size_t(kMaxFreiwasserZeilen)) + 1;
-    while (saetze.size() < noetig) saetze.push_back(LeererZeitplansatz());
-    for (size_t i = 0; i + 1 < noetig; ++i) {
+    datei.createIfMissing();
+    const size_t anzahl = std::min(zeilen.size(), size_t(kMaxFreiwasserZeilen));
+    QStringList nichtGespeichert;
+    for (size_t i = 0; i < anzahl; ++i) {
+        const FreiwasserZeile* vorher = i < gelesen.size() ? &gelesen[i] : nullptr;
+        if (vorher && vorher->beginn == zeilen[i].beginn && vorher->ende == zeilen[i].ende) continue;
+        const int wk = int(i) + 1;
+        // A row beyond the plan as read is a new blank row now, or what another station gave it.
+        fuelleAuf(datei, qint64(wk) + 1, [](qint64) { return LeererZeitplansatz(); });
+        ME_Start_Satz alt = vorher && vorher->gelesen ? *vorher->gelesen : LeererZeitplansatz();
         ME_Start_Satz s;
         s.Startzeit.set(zeilen[i].beginn.left(5) + QStringLiteral(":00.00"));
         s.PauseLauf = 30;
         s.Endzeit.set(zeilen[i].ende.left(5) + QStringLiteral(":00.00"));
-        saetze[i + 1] = s;
+        // The dialog writes only on "OK", which keeps the plan: nothing for a cancel to undo.
+        if (schreibeUeberGelesenes(datei, wk, alt, s, aufbauZeitplansatz()) == Rueckschrieb::Abgewiesen)
+            nichtGespeichert << QStringLiteral("WK %1").arg(wk);
     }
-    // The calling command keeps a copy of the file and puts it back on cancel.
-    datei.replaceAll(saetze);
+    return nichtGespeichert;
 }
 
 } // namespace wellar

@@ -11,7 +11,9 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
+#include <optional>
 #include <vector>
 
 namespace wellar {
@@ -55,11 +57,17 @@ QString NullDatumLeeren(const QString& datum, bool iso);
 struct FreiwasserZeile {
     QString beginn;  // "hh:mm"
     QString ende;    // "hh:mm"
+    // The record the row was read from; none where the plan was shorter.
+    std::optional<ME_Start_Satz> gelesen;
 };
 // The planned start and end of events 1 to `anzahl` (at most 200).
 std::vector<FreiwasserZeile> LiesFreiwasserZeitplan(const Meet& meet, int anzahl);
-// Writes a fresh ME-Start.Dat record for every event of `zeilen` (event i + 1):
-// "hh:mm:00.00", pause 30 seconds, "hh:mm:00.00".
-void SpeichereFreiwasserZeitplan(Meet& meet, const std::vector<FreiwasserZeile>& zeilen);
+// Writes each row of `zeilen` (event i + 1) the user changed from `gelesen` (as
+// LiesFreiwasserZeitplan read them) as "hh:mm:00.00", pause 30 seconds, "hh:mm:00.00",
+// each over the record as read: what another station saved meanwhile in a row the
+// user left stays. Returns "WK n" of the rows not written, because another station
+// changed the same row.
+QStringList SpeichereFreiwasserZeitplan(Meet& meet, const std::vector<FreiwasserZeile>& gelesen,
+                                        const std::vector<FreiwasserZeile>& zeilen);
 
 } // namespace wellar

@@ -3,8 +3,12 @@
 #include "hinweis.h"
 #include "meldgeld.h"
 #include "paths.h"
+#include "satzrueckschrieb.h"
 
-#include <QFile>
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
 
 namespace wellar {
 
@@ -39,17 +43,54 @@ int DruckeMeldeergebnisKopien(Druckauftraege& auftraege, Meet& meet, const Melde
     return gedruckt;
 }
 
-ZeitplanSicherung::ZeitplanSicherung(const Meet& meet) : pfad_(meet.diskPath(dateien::MEStartDat)) {
-    QFile f(pfad_);
-    vorhanden_ = f.open(QIODevice::ReadOnly);
-    if (vorhanden_) inhalt_ = f.readAll();
+namespace {
+
+std::vector<ZeitplanSicherung*>& offeneSicherungen() {
+    static std::vector<ZeitplanSicherung*> offen;
+    return offen;
+}
+
+} // namespace
+
+ZeitplanSicherung::ZeitplanSicherung(const Meet& meet) : datei_(meet.meStartDatei()) {
+    offeneSicherungen().push_back(this);
+}
+
+void ZeitplanSicherung::vermerke(int wk, const ME_Start_Satz& vorher, const ME_Start_Satz& geschrieben) {
+    const auto [it, neu] = zeilen_.try_emplace(wk, vorher, geschrieben);
+    if (!neu) it->second.second = geschrieben;  // what stood before the dialog's first write stays
 }
 
 ZeitplanSicherung::~ZeitplanSicherung() {
-    if (behalten_ || !vorhanden_) return;
-    QString fehler;
-    if (!writeFileAtomically(pfad_, inhalt_, &fehler))
-        zeigeFehler(QStringLiteral("Der bisherige Zeitplan konnte nicht wiederhergestellt werden.\n\n") + fehler);
+    auto& offen = offeneSicherungen();
+    offen.erase(std::remove(offen.begin(), offen.end(), this), offen.end());
+    if (behalten_) return;
+    // Whole rows: a row is the dialog's only while it is exactly as the dialog wrote it.
+    static const Satzaufbau ganzeZeile{{{0, qint64(sizeof(ME_Start_Satz))}}, {}};
+    QStringList geblieben;
+    try {
+        for (auto& [wk, zeile] : zeilen_) {
+            auto& [vorher, geschrieben] = zeile;
+            if (recordBytes(vorher) == recordBytes(geschrieben)) continue;
+            ME_Start_Satz gelesen = geschrieben;
+            ME_Start_Satz zurueck = vorher;
+            if (schreibeUeberGelesenes(datei_, wk, gelesen, zurueck, ganzeZeile) == Rueckschrieb::Abgewiesen)
+                geblieben << QStringLiteral("WK %1").arg(wk);
+        }
+    } catch (const MeetIoError& e) {
+        zeigeFehler(QStringLiteral("Der bisherige Zeitplan konnte nicht wiederhergestellt werden.\n\n") + e.meldung());
+        return;
+    }
+    if (!geblieben.isEmpty())
+        zeigeFehler(QStringLiteral("Der Zeitplan wurde inzwischen an einem anderen Arbeitsplatz geändert.\n\n"
+                                   "Nicht wiederhergestellt:\n") +
+                    geblieben.join(u'\n'));
+}
+
+void vermerkeZeitplansatz(const Meet& meet, int wk, const ME_Start_Satz& vorher, const ME_Start_Satz& geschrieben) {
+    const QString pfad = meet.meStartDatei().path();
+    for (ZeitplanSicherung* s : offeneSicherungen())
+        if (s->datei().path() == pfad) s->vermerke(wk, vorher, geschrieben);
 }
 
 } // namespace wellar

@@ -7,6 +7,9 @@
 
 #include <QByteArray>
 
+#include <map>
+#include <utility>
+
 namespace wellar {
 
 // Before every output: MeldGeld.DAT grown to the events; with the clock on (and not
@@ -20,8 +23,10 @@ void MeldeergebnisVorbereiten(const Meet& meet, const MeldeergebnisOptionen& opt
 int DruckeMeldeergebnisKopien(Druckauftraege& auftraege, Meet& meet, const MeldeergebnisOptionen& opt,
                               MeldeergebnisFragen& fragen, bool proVerein);
 
-// ME-Start.Dat as it was when the time plan dialog opened; put back (atomically)
-// when the dialog does not end with "OK", on every way out.
+// The time plan dialog's own writes to ME-Start.Dat while it is open: when it does not
+// end with "OK" (on every way out) each row it wrote goes back to what it held before,
+// only while it still holds what the dialog wrote there. A row another station saved
+// meanwhile stays as it is now, and the user is told which events kept it.
 class ZeitplanSicherung {
 public:
     explicit ZeitplanSicherung(const Meet& meet);
@@ -31,11 +36,18 @@ public:
     // The dialog ended with "OK": the plan stays.
     void behalten() { behalten_ = true; }
 
+    // A row the dialog wrote: `vorher` as it stood, `geschrieben` what was written.
+    void vermerke(int wk, const ME_Start_Satz& vorher, const ME_Start_Satz& geschrieben);
+    const RecordFile<ME_Start_Satz>& datei() const { return datei_; }
+
 private:
-    QString pfad_;
-    QByteArray inhalt_;
-    bool vorhanden_ = false;
+    RecordFile<ME_Start_Satz> datei_;
+    std::map<int, std::pair<ME_Start_Satz, ME_Start_Satz>> zeilen_;
     bool behalten_ = false;
 };
+
+// Every row of ME-Start.Dat written while a time plan dialog of that meet is open goes
+// through here, so that its cancel can undo it.
+void vermerkeZeitplansatz(const Meet& meet, int wk, const ME_Start_Satz& vorher, const ME_Start_Satz& geschrieben);
 
 } // namespace wellar

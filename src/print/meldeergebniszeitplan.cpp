@@ -3,7 +3,9 @@
 #include "meldeergebnis.h"
 
 #include "sondertexte.h"
+#include "meldeergebnisablauf.h"
 #include "satzvergabe.h"
+#include "satzweise.h"
 #include "wettkampffolge.h"
 #include "wktitel.h"
 
@@ -17,12 +19,26 @@ ME_Start_Satz LeererZeitplansatz() {
     return r;
 }
 
+namespace {
+
+// One row written in place under the row's lock (other workstations edit the plan
+// too), what it held noted for the time plan dialog's cancel.
+void schreibeZeile(const Meet& meet, const RecordFile<ME_Start_Satz>& datei, int wk, const ME_Start_Satz& satz) {
+    ME_Start_Satz vorher;
+    unterSatzsperreSatz(datei, wk, [&](const QByteArray& jetzt) {
+        vorher = recordFromBytes<ME_Start_Satz>(jetzt);
+        if (jetzt != recordBytes(satz)) schreibeSaetzeRaw(datei, {{wk, recordBytes(satz)}});
+    });
+    vermerkeZeitplansatz(meet, wk, vorher, satz);
+}
+
+} // namespace
+
 void SchreibeZeitplansatz(const Meet& meet, int wk, const ME_Start_Satz& satz) {
     const auto datei = meet.meStartDatei();
     datei.createIfMissing();
     fuelleAuf(datei, qint64(wk) + 1, [](qint64) { return LeererZeitplansatz(); });
-    // One positioned write: other workstations edit the plan too.
-    datei.write(wk, satz);
+    schreibeZeile(meet, datei, wk, satz);
 }
 
 namespace {
@@ -41,7 +57,7 @@ void LoescheZeitplan(const Meet& meet, int vonWk, int bisWk) {
     // Missing records are added under the file's lock; then each record in its place:
     // the plan of the other events stays untouched.
     fuelleAuf(datei, qint64(bisWk) + 1, [](qint64) { return LeererZeitplansatz(); });
-    for (int e = vonWk; e <= bisWk; ++e) datei.write(e, LeererZeitplansatz());
+    for (int e = vonWk; e <= bisWk; ++e) schreibeZeile(meet, datei, e, LeererZeitplansatz());
 }
 
 bool PruefeAbschnittszeiten(const Meet& meet) {

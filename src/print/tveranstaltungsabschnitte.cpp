@@ -189,7 +189,8 @@ void TVeranstaltungsAbschnitte::showEvent(QShowEvent* e) {
 void TVeranstaltungsAbschnitte::FormActivate() {
     aktiviert_ = true;
     if (FreiwasserZeitplan) {
-        const std::vector<FreiwasserZeile> plan = LiesFreiwasserZeitplan(*meet_, zeilen());
+        freiwasserGelesen_ = LiesFreiwasserZeitplan(*meet_, zeilen());
+        const std::vector<FreiwasserZeile>& plan = freiwasserGelesen_;
         for (int i = 1; i <= zeilen() && size_t(i - 1) < plan.size(); ++i) {
             sitzung_[size_t(i)]->setText(plan[size_t(i - 1)].beginn);
             beginn_[size_t(i)]->setText(plan[size_t(i - 1)].ende);
@@ -221,7 +222,11 @@ void TVeranstaltungsAbschnitte::SchalterOKClick() {
     if (FreiwasserZeitplan) {
         std::vector<FreiwasserZeile> plan;
         for (int i = 1; i <= zeilen(); ++i) plan.push_back({text(sitzung_[size_t(i)]), text(beginn_[size_t(i)])});
-        SpeichereFreiwasserZeitplan(*meet_, plan);
+        const QStringList nicht = SpeichereFreiwasserZeitplan(*meet_, freiwasserGelesen_, plan);
+        if (!nicht.isEmpty())
+            zeigeFehler(QStringLiteral("Der Zeitplan wurde inzwischen an einem anderen Arbeitsplatz geändert.\n\n"
+                                       "Nicht gespeichert:\n") +
+                        nicht.join(u'\n'));
     } else {
         std::vector<AbschnittZeile> a;
         for (int i = 1; i <= zeilen(); ++i)

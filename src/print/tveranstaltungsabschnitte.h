@@ -77,6 +77,7 @@ private:
     Meet* meet_;
     // Abschnitt.Dat as the rows show it: the save writes only over that.
     QByteArray gelesen_;
+    std::vector<FreiwasserZeile> freiwasserGelesen_;
     QWidget* tabelle_ = nullptr;
     bool aktiviert_ = false;
     std::vector<QLabel*> nr_;

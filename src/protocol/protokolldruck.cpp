@@ -8,6 +8,8 @@
 #include "personen.h"
 #include "pflichtzeiten.h"
 #include "rekorde.h"
+#include "satzrueckschrieb.h"
+#include "beschaedigtersatz.h"
 #include "satzvergabe.h"
 #include "satzzugriff.h"
 #include "texte.h"
@@ -336,7 +338,14 @@ void Protokolldruck::Ausdruck(int prStartWk, int prBisWK, int& prAbWertung, QStr
             const int s = wd_.titel.Abschnitt;
             const auto abschnitte = meet().abschnittDatei();
             Abschnittsatz a = s < abschnitte.count() ? abschnitte.read(s) : Abschnittsatz{};
-            if (a.NachEnde) {
+            if (nurBytesFF(a)) {
+                // Damage, not a section: a printout changes nothing of it, it names it.
+                ZeigeMeldung(QStringLiteral("Der Datensatz des Abschnitts %1 in Abschnitt.Dat ist beschädigt.\n\n"
+                                            "Der Beginn des Abschnitts wird nicht gedruckt und nicht gespeichert.")
+                                 .arg(s),
+                             1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, false);
+                a = Abschnittsatz{};
+            } else if (a.NachEnde) {
                 QString hhmm;
                 if (!fragen_->startzeit(s, hhmm)) {
                     // A start that cannot be printed ends the job, not only this copy.
@@ -345,9 +354,15 @@ void Protokolldruck::Ausdruck(int prStartWk, int prBisWK, int& prAbWertung, QStr
                     k.Druckabbruch = true;
                     break;
                 }
-                a.Beginn.set(hhmm.left(2) + QLatin1Char(':') + hhmm.mid(2, 2));
-                a.NachEnde = false;
-                abschnitte.write(s, a);
+                // Only the start goes back, over the section as read before the question:
+                // a date or time saved at another station meanwhile stays.
+                Abschnittsatz gelesen = a;
+                Abschnittsatz neu = a;
+                neu.Beginn.set(hhmm.left(2) + QLatin1Char(':') + hhmm.mid(2, 2));
+                neu.NachEnde = false;
+                if (schreibeUeberGelesenes(abschnitte, s, gelesen, neu, aufbauAbschnittsatz()) == Rueckschrieb::Abgewiesen)
+                    ZeigeMeldung(textSatzInzwischenGeaendert(), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
+                a = gelesen;
             }
             meet().puffer().abschnitt = a;
             Wettkampffolge folge;

@@ -215,6 +215,14 @@ bool rotationSetzen(Meet& meet, const RotationsOptionen& o) {
             nichtGespeichert << QStringLiteral("WK ") + TrimBlanks(GetEventNumberText(meet, e)) + QStringLiteral(": ") +
                                     mannschaftsName(meet, vorher.Name);
         }
+        // The team planned for a lane that kept its old entry gets no start in this
+        // event (unless that entry is its own, or its old one stayed elsewhere): named too.
+        for (int q = 1; q <= P; ++q) {
+            const int t = team[size_t(q)];
+            if (!bleibt[size_t(q)] || t <= 0 || bleibendeTeams.count(t)) continue;
+            nichtGespeichert << QStringLiteral("WK ") + TrimBlanks(GetEventNumberText(meet, e)) + QStringLiteral(": ") +
+                                    mannschaftsName(meet, t) + QStringLiteral(" (kein Start)");
+        }
         for (int q = 1; q <= P; ++q) {
             if (keep[size_t(q)] || bleibt[size_t(q)]) continue;
             int eintrag = 0;

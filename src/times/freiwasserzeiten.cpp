@@ -32,6 +32,11 @@ int alsZahl(const QString& s, bool& ok) {
     return ok ? t.toInt() : 0;
 }
 
+QString textNichtMonoton() {
+    return QStringLiteral("Die Zwischenzeiten dieser Staffel\nsind nicht streng monoton steigend !\n\n"
+                          "Die soeben eingegebene Zeit\nwird  N I C H T  akzeptiert !");
+}
+
 bool vorher(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; }
 
 // The files of one event, read once per list refill.
@@ -227,12 +232,25 @@ std::optional<QString> weiseFreiwasserzeitZu(Meet& meet, Startnummer& s, const Q
     Staffelmeldung gelesen{s.gelesen, s.staffelteilnehmer > 0 ? s.beine : std::vector<Staffelsatz>{}};
     Staffelmeldung neuer = gelesen;
     Meldesatz& m = neuer.meldung;
+    // The order of the legs' times is checked again on the legs as they are when the
+    // time is written: a leg time another station saved meanwhile counts.
+    bool nichtMonoton = false;
+    bool neueZeit = true;  // false: the time shown before goes back, nothing to check
+    const auto monoton = [&](const std::vector<Staffelsatz>& beine) {
+        nichtMonoton = neueZeit && !pruefeStaffelMonotonie(beine);
+        return !nichtMonoton;
+    };
     const auto schreibe = [&](const QString& gezeigt) {
-        if (schreibeStaffelmeldungUeberGelesenes(meet, mDatei, s.wk, s.satz, meet.staffelDatei(), gelesen, neuer) !=
-            Rueckschrieb::Abgewiesen) {
+        if (schreibeStaffelmeldungUeberGelesenes(meet, mDatei, s.wk, s.satz, meet.staffelDatei(), gelesen, neuer,
+                                                 s.staffelteilnehmer > 0 ? StaffelbeinPruefung(monoton)
+                                                                         : StaffelbeinPruefung()) != Rueckschrieb::Abgewiesen) {
             s.gelesen = m;
             s.beine = neuer.beine;
             return true;
+        }
+        if (nichtMonoton) {
+            ZeigeMeldung(textNichtMonoton(), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+            return false;
         }
         ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nStart-Nr. ") + s.nr + QStringLiteral(":   ") + gezeigt,
                      1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
@@ -248,10 +266,9 @@ std::optional<QString> weiseFreiwasserzeitZu(Meet& meet, Startnummer& s, const Q
         Staffelsatz& b = beine[size_t(s.leg - 1)];
         b.Zeiten[0].set(neu);
         if (!pruefeStaffelMonotonie(beine)) {
-            ZeigeMeldung(QStringLiteral("Die Zwischenzeiten dieser Staffel\nsind nicht streng monoton steigend !\n\n"
-                                        "Die soeben eingegebene Zeit\nwird  N I C H T  akzeptiert !"),
-                         1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+            ZeigeMeldung(textNichtMonoton(), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
             gespeichert = FormatTimeForStorage(s.zeit, Zeitform::Stunden);
+            neueZeit = false;
             b.Zeiten[0].set(gespeichert);
         }
         if (s.leg == s.staffelteilnehmer) {

@@ -144,6 +144,9 @@ TEST(Meldungsbestand, WriteBackKeepsWhatAnotherStationSavedMeanwhile) {
         EXPECT_EQ(recordBytes(datei(x).read(x.satz)), recordBytes(vorher)) << f.wie;
         ASSERT_EQ(msgs.shown.size(), 1u) << f.wie;
         EXPECT_EQ(msgs.shown[0].text, textSatzInzwischenGeaendert());
+        // A second call with the same entry does not write the stale values whole.
+        schreibeMeldung(meet, x);
+        EXPECT_EQ(recordBytes(datei(x).read(x.satz)), recordBytes(vorher)) << f.wie;
         andererPlatz(x, [&](Meldesatz& m) { m = x.gelesen; m.Name = uint16_t(s.anna); m.Status = ' '; });
     }
 }

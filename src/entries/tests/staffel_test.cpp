@@ -36,6 +36,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QFile>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -768,6 +769,50 @@ TEST(TFormulierungen, EditChooseAndSaveOnClose) {
     EXPECT_EQ(d.Uebergabe, QStringLiteral("2#Arme"));
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Strukturfehler !")));
     EXPECT_EQ(leseFloskeln(pfad)[2], (QStringList{"Arme", "Beinschlag", "Brustbeinschlag <links><rechts>"}));
+}
+
+// Closing writes only what this dialog changed, merged into the file as it is then:
+// a phrase another station added while the dialog was open stays; only choosing a
+// phrase writes nothing.
+TEST(TFormulierungen, CloseMergesIntoThePhrasesAnotherStationSavedMeanwhile) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const QString pfad = floskelDatei(b.ctx());
+    schreibeFloskeln(pfad, {QStringList{}, QStringList{}, QStringList{"Beinschlag", "Arme"}});
+    const auto datei = [&] {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    {
+        TFormulierungen d(b.ctx());
+        d.Scalieren();
+        QTimer::singleShot(0, &d, [&] {
+            schreibeFloskeln(pfad, {QStringList{}, QStringList{}, QStringList{"Beinschlag", "Arme", "Fremd"}});
+            d.TabbedNotebook1->setCurrentIndex(2);
+            d.Liste[2]->setCurrentRow(0);  // "Arme"
+            QTest::keyClicks(d.Edit[2], QStringLiteral("Arme"));
+            d.loeschen[2]->click();
+            QTest::keyClicks(d.Edit[2], QStringLiteral("Eigen"));
+            d.hinzufuegen[2]->click();
+            d.SchalterAbbruch->click();
+        });
+        d.exec();
+    }
+    EXPECT_EQ(leseFloskeln(pfad)[2], (QStringList{"Beinschlag", "Eigen", "Fremd"}));
+    {
+        TFormulierungen d(b.ctx());
+        d.Scalieren();
+        QTimer::singleShot(0, &d, [&] {
+            // Another station's file, in its own order: only choosing leaves it as it is.
+            schreibeFloskeln(pfad, {QStringList{}, QStringList{}, QStringList{"Zuletzt", "Beinschlag", "Eigen", "Fremd"}});
+            d.TabbedNotebook1->setCurrentIndex(2);
+            d.Liste[2]->setCurrentRow(0);
+            d.SchalterOK->click();
+        });
+        ASSERT_EQ(d.exec(), QDialog::Accepted);
+        EXPECT_EQ(leseFloskeln(pfad)[2], (QStringList{"Beinschlag", "Eigen", "Fremd", "Zuletzt"}));
+        EXPECT_TRUE(datei().startsWith("2#Zuletzt")) << datei().constData();
+    }
 }
 
 TEST(TKorrekturMeldung, OverwriteModeAndEscapeToTheLists) {

@@ -1,5 +1,6 @@
 #include "heats/nachschwimmer.h"
 
+#include "eintraege.h"
 #include "entries/meldungsliste.h"
 #include "entries/korrektursatz.h"
 #include "meetbuilder.h"
@@ -102,6 +103,48 @@ TEST(Nachschwimmer, AnlegenAbbrechenUndDoppelt) {
     // An empty swim-off after "&anlegen" takes the next record.
     ASSERT_TRUE(legeNachschwimmerAn(m.meet(), m.wk1, 0, korrekturMit('D', true)));
     EXPECT_EQ(m.swimOffs(m.wk1).count(), 3);
+}
+
+// The correction of a new swim-off refused (another station changed the record
+// meanwhile): no "angelegt", and the record keeps the other station's change.
+TEST(Nachschwimmer, AbgewieseneKorrekturMeldetKeinAnlegen) {
+    test::ScriptedMessages msgs;
+    Meet3 m;
+    const auto anzeige = korrekturMit('A', true);
+    int satz = 0;
+    EXPECT_FALSE(legeNachschwimmerAn(m.meet(), m.wk1, m.p[0], [&](Korrekturvorgang& v, std::optional<Stammfelder>& st) {
+        const bool ok = anzeige(v, st);
+        const auto datei = m.swimOffs(m.wk1);
+        satz = int(datei.count()) - 1;
+        Meldesatz x = datei.read(satz);
+        x.Status = 'N';  // the other station
+        datei.write(satz, x);
+        return ok;
+    }));
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("Dieser Nachschwimmer wurde angelegt !")));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("n i c h t   angelegt !")));
+    ASSERT_GT(satz, 0);
+    EXPECT_EQ(char(m.swimOffs(m.wk1).read(satz).Status), 'N');
+}
+
+// Two stations create empty swim-offs in one event: the second does not take the
+// record the first is still filling in.
+TEST(Nachschwimmer, LeererNachschwimmerInArbeitIstNichtFrei) {
+    test::ScriptedMessages msgs;
+    Meet3 m;
+    Meet zweite(m.b.ctx());
+    zweite.setFolder(m.b.meetFolder());
+    zweite.OeffneVeranstaltungsdateien();
+    int ersterSatz = 0, zweiterSatz = 0;
+    const auto anzeige = korrekturMit('D', true);
+    ASSERT_TRUE(legeNachschwimmerAn(m.meet(), m.wk1, 0, [&](Korrekturvorgang& v, std::optional<Stammfelder>& st) {
+        ersterSatz = int(m.swimOffs(m.wk1).count()) - 1;
+        zweiterSatz = AddEntry(zweite, false, m.wk1, 0, kNullZeit, true, false, false);
+        return anzeige(v, st);
+    }));
+    EXPECT_GT(ersterSatz, 0);
+    EXPECT_NE(zweiterSatz, ersterSatz);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Dieser Nachschwimmer wurde angelegt !")));
 }
 
 TEST(Nachschwimmer, KandidatenlisteDrucken) {

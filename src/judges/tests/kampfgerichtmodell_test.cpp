@@ -1,5 +1,6 @@
 #include "kampfgerichtmodell.h"
 #include "kampfrichterdaten.h"
+#include "satzrueckschrieb.h"
 
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
@@ -145,6 +146,18 @@ TEST(KampfgerichtModell, MarkierenBehaeltWasEinAndererPlatzInzwischenSpeicherte)
     EXPECT_EQ(int(k.Gruppe), 3);
     EXPECT_EQ(k.Bemerkung[0].text(), QStringLiteral("Starter mit Lizenz"));
     EXPECT_TRUE(msgs.shown.empty());
+}
+
+// Another station deleted Carl while the panel was open: marking him does not give a
+// blank record his section flag, and the user is told.
+TEST(KampfgerichtModell, MarkierenUeberEinenInzwischenGeloeschtenRichterWirdAbgewiesen) {
+    ScriptedMessages msgs;
+    PanelMeet p;
+    ASSERT_EQ(KampfrichterLoeschen(p.b.meet(), p.carl, p.b.meet().kariDatei().read(p.carl)), QString());
+    const QByteArray geloescht = recordBytes(p.b.meet().kariDatei().read(p.carl));
+    p.besetze(4, p.sued, QStringLiteral("test, carl"));
+    EXPECT_EQ(recordBytes(p.b.meet().kariDatei().read(p.carl)), geloescht);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("inzwischen an einem anderen Arbeitsplatz geändert")));
 }
 
 // While the panel is open another station saves the same section: the lines and

@@ -1,6 +1,7 @@
 #include "kampfrichterdaten.h"
 #include "kampfrichterqr.h"
 #include "kampfrichterquote.h"
+#include "satzrueckschrieb.h"
 #include "kampfgerichtdateien.h"
 #include "tkampfrichterexport.h"
 
@@ -102,6 +103,26 @@ TEST(Kampfrichterdaten, SpeichernLoeschenGruppe) {
     const QString fehler = KampfrichterSpeichern(b.meet(), jenseits, a);
     EXPECT_TRUE(fehler.contains(QStringLiteral("Fehler beim Zugriff auf die Datei"))) << fehler.toStdString();
     EXPECT_EQ(b.meet().kariDatei().count(), jenseits);
+}
+
+// The dialog saves a judge another station deleted while it was open: refused and
+// said, the judge stays deleted, also on a second OK with the same form.
+TEST(Kampfrichterdaten, SpeichernUeberEinenInzwischenGeloeschtenRichterWirdAbgewiesen) {
+    MeetBuilder b;
+    b.addEvent({.alpha = QStringLiteral("1")});
+    KampfrichterAngaben a;
+    a.name = QStringLiteral("Muster, Max");
+    a.abschnitte[1] = true;
+    int nr = 0;
+    ASSERT_TRUE(KampfrichterSpeichern(b.meet(), nr, a).isEmpty());
+    const Kampfrichtersatz gelesen = b.meet().kariDatei().read(nr);
+    ASSERT_EQ(KampfrichterLoeschen(b.meet(), nr, gelesen), QString());  // the other station
+    const QByteArray geloescht = recordBytes(b.meet().kariDatei().read(nr));
+    a.bemerkungen = {QStringLiteral("Wende")};
+    for (int ok = 1; ok <= 2; ++ok) {
+        EXPECT_EQ(KampfrichterSpeichern(b.meet(), nr, a, &gelesen), textSatzInzwischenGeaendert()) << ok;
+        EXPECT_EQ(recordBytes(b.meet().kariDatei().read(nr)), geloescht) << ok;
+    }
 }
 
 TEST(Kampfrichterquote, SchuldUndVerteilung) {

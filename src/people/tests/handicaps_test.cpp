@@ -3,6 +3,7 @@
 #include "personen.h"
 #include "scriptedmessages.h"
 #include "thandicaps.h"
+#include "texte.h"
 #include "widgettest.h"
 
 #include <QFileInfo>
@@ -45,7 +46,7 @@ TEST(Handicaps, ClassFileGrowsToSeventySixAndNamesArePadded) {
 
     QStringList neu = liste;
     neu[8] = QStringLiteral("Neue Klasse");
-    speichereBezeichnungen(m, 'H', neu);
+    EXPECT_TRUE(speichereBezeichnungen(m, 'H', liste, neu).isEmpty());
     EXPECT_EQ(f.read(8).text(), QStringLiteral("Neue Klasse").leftJustified(30, QLatin1Char(' ')));
     EXPECT_EQ(f.count(), 76);
     EXPECT_EQ(GetHandicapClassName(m, 8, true).trimmed(), "Neue Klasse");
@@ -60,13 +61,56 @@ TEST(Handicaps, VictoryTitlesAreStoredTrimmedAndFirstStaysFixed) {
     f.write(0, s);
     s.set(QStringLiteral("Bezirksmeister"));
     f.append(s);
-    QStringList liste = ladeBezeichnungen(m, 'S');
+    const QStringList gelesen = ladeBezeichnungen(m, 'S');
+    QStringList liste = gelesen;
     ASSERT_EQ(liste.size(), 2);
     liste[0] = QStringLiteral("geändert");
     liste[1] = QStringLiteral("  Kreismeister  ");
-    speichereBezeichnungen(m, 'S', liste);
+    EXPECT_TRUE(speichereBezeichnungen(m, 'S', gelesen, liste).isEmpty());
     EXPECT_EQ(f.read(0).text(), kOhneSiegertitel);
     EXPECT_EQ(f.read(1).text(), "Kreismeister");
+}
+
+// Names are written one by one over the names read: another station's rename of a
+// name the user left stays; where both renamed one, the other's stays and is named.
+TEST(Handicaps, OkKeepsNamesAnotherStationRenamedMeanwhile) {
+    for (const char version : {'H', 'S'}) {
+        SCOPED_TRACE(version);
+        MeetBuilder b;
+        Meet& m = b.meet();
+        if (version == 'S') {
+            const auto f = m.siegerDatei();
+            Siegertitelsatz s;
+            s.set(kOhneSiegertitel);
+            f.write(0, s);
+            for (const char* t : {"Bezirksmeister", "Kreismeister", "Stadtmeister"}) {
+                s.set(QString::fromLatin1(t));
+                f.append(s);
+            }
+        }
+        const QStringList gelesen = ladeBezeichnungen(m, version);
+        const auto fremd = [&](int i, const QString& t) {
+            if (version == 'H') {
+                Klassensatz k;
+                k.setPadded(t);
+                m.schadenDatei().write(i, k);
+            } else {
+                Siegertitelsatz s;
+                s.set(t);
+                m.siegerDatei().write(i, s);
+            }
+        };
+        const auto jetzt = [&](int i) { return TrimBlanks(ladeBezeichnungen(m, version)[i]); };
+        fremd(2, QStringLiteral("Fremd zwei"));
+        fremd(3, QStringLiteral("Fremd drei"));
+        QStringList liste = gelesen;
+        liste[1] = QStringLiteral("Eigen eins");
+        liste[3] = QStringLiteral("Eigen drei");
+        EXPECT_EQ(speichereBezeichnungen(m, version, gelesen, liste), QStringList{QStringLiteral("Eigen drei")});
+        EXPECT_EQ(jetzt(1), QStringLiteral("Eigen eins"));
+        EXPECT_EQ(jetzt(2), QStringLiteral("Fremd zwei"));
+        EXPECT_EQ(jetzt(3), QStringLiteral("Fremd drei"));
+    }
 }
 
 TEST(Handicaps, DialogFirstEntryLockedAssignAndOk) {

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -277,6 +278,25 @@ TEST(VereinLoeschen, UnusedNamesGoButARelayLegCounts) {
     EXPECT_EQ(namen.read(z.b1).Verein, z.B);
 }
 
+TEST(VereinLoeschen, UnusedNamesOfTheClubGoOnlyWhileNoOtherStationIsRegistered) {
+    ScriptedMessages msgs;
+    ZweiVereine z;
+    // Another station could enter the unused swimmer between the scan and the freeing.
+    const QString anderer = z.m().diskPath(QStringLiteral("TEMP")) + QStringLiteral("/Client.007");
+    QDir().mkpath(QFileInfo(anderer).path());
+    {
+        QFile f(anderer);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(loescheUnbenutzteNamen(z.m(), z.A), -1);
+    EXPECT_EQ(z.m().namenDatei().read(z.a3).Verein, z.A);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Es wurde nichts gelöscht.")));
+    QFile::remove(anderer);
+    EXPECT_EQ(loescheUnbenutzteNamen(z.m(), z.A), 1);
+    EXPECT_EQ(z.m().namenDatei().read(z.a3).Verein, 0);
+}
+
 TEST(VereinLoeschen, UnusedNamesOfAllClubsGoAndFreeRecordsAreNotWrittenAgain) {
     ZweiVereine z;
     const int b2 = z.b.addSwimmer(z.B, "Neu", "Erna", "2011", 'W');
@@ -434,6 +454,20 @@ TEST(VereinLoeschen, ActionsKeepWhatAnotherStationSavedMeanwhile) {
          [](ZweiVereine& z) {
              EXPECT_EQ(int(z.m().kariDatei().read(1).Gruppe), 5);
              EXPECT_EQ(z.m().vereineDatei().read(z.A).Archiv.text().trimmed(), QStringLiteral("ALT"));
+         },
+         "Richter Alt"},
+        {"deleted: judge given a section", [](ZweiVereine& z, const auto& h) { return !loescheVerein(z.m(), z.A, {}, h); },
+         [](ZweiVereine& z) {
+             Kampfrichtersatz k = z.m().kariDatei().read(1);
+             k.Abschnitt[2] = true;
+             z.m().kariDatei().write(1, k);
+         },
+         [](ZweiVereine& z) {
+             // Not a blank judge with a section flag: the judge stays whole.
+             const Kampfrichtersatz k = z.m().kariDatei().read(1);
+             EXPECT_EQ(k.Name.text().trimmed(), QStringLiteral("Richter Alt"));
+             EXPECT_EQ(int(k.Verein), z.A);
+             EXPECT_TRUE(k.Abschnitt[2]);
          },
          "Richter Alt"},
         {"deleted: club changed", [](ZweiVereine& z, const auto& h) { return !loescheVerein(z.m(), z.A, {}, h); },
@@ -642,6 +676,11 @@ TEST(ArchivierteVereinsnamen, SavesOnlyOverTheEntryAsShown) {
         } else {
             ASSERT_EQ(msgs.shown.size(), 1u) << f.name;
             EXPECT_EQ(msgs.shown[0].text, textSatzInzwischenGeaendert() + "\n\nNicht gespeichert: Wien") << f.name;
+            // The form shows the entry as it is now: a second OK does not write the old values.
+            EXPECT_EQ(d.VOrt->text(), QString::fromUtf8(f.ort1)) << f.name;
+            d.SchalterOK->click();
+            EXPECT_EQ(archiv.lies(1).vereinsort, f.ort1) << f.name;
+            EXPECT_EQ(archiv.lies(1).langname, f.langname1) << f.name;
         }
     }
 }

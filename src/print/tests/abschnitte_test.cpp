@@ -141,17 +141,41 @@ TEST(Abschnitte, FreiwasserZeitplanUeber99Wettkaempfe) {
     MeetBuilder b;
     Meet& m = b.meet();
     // A plan of 120 events: more rows than sections.
-    std::vector<FreiwasserZeile> plan = LiesFreiwasserZeitplan(m, 120);
+    const std::vector<FreiwasserZeile> gelesen = LiesFreiwasserZeitplan(m, 120);
+    std::vector<FreiwasserZeile> plan = gelesen;
     ASSERT_EQ(plan.size(), 120u);
-    plan[2] = {QStringLiteral("10:15"), QStringLiteral("11:40")};
-    plan[119] = {QStringLiteral("16:00"), QStringLiteral("17:05")};
-    SpeichereFreiwasserZeitplan(m, plan);
+    plan[2] = {QStringLiteral("10:15"), QStringLiteral("11:40"), {}};
+    plan[119] = {QStringLiteral("16:00"), QStringLiteral("17:05"), {}};
+    EXPECT_TRUE(SpeichereFreiwasserZeitplan(m, gelesen, plan).isEmpty());
     const ME_Start_Satz s3 = m.meStartDatei().read(3);
     EXPECT_EQ(s3.Startzeit.text(), QStringLiteral("10:15:00.00"));
     EXPECT_EQ(uint16_t(s3.PauseLauf), 30);
     EXPECT_EQ(s3.Endzeit.text(), QStringLiteral("11:40:00.00"));
     EXPECT_EQ(m.meStartDatei().read(120).Endzeit.text(), QStringLiteral("17:05:00.00"));
     EXPECT_EQ(LiesFreiwasserZeitplan(m, 120)[119].beginn, QStringLiteral("16:00"));
+}
+
+// OK writes the rows the user changed, each over the row as read: a row another
+// station saved meanwhile and the user left stays; one both changed is named.
+TEST(Abschnitte, FreiwasserZeitplanSchreibtNurGeaenderteZeilenUeberDasGelesene) {
+    MeetBuilder b;
+    Meet& m = b.meet();
+    for (int i = 0; i < 3; ++i) b.addEvent({});
+    const std::vector<FreiwasserZeile> gelesen = LiesFreiwasserZeitplan(m, 3);
+    std::vector<FreiwasserZeile> plan = gelesen;
+    plan[0].beginn = QStringLiteral("10:00");
+    plan[2].beginn = QStringLiteral("12:00");
+    const auto fremd = [&](int wk, const char* start) {
+        ME_Start_Satz s = m.meStartDatei().read(wk);
+        s.Startzeit.set(QString::fromLatin1(start));
+        m.meStartDatei().write(wk, s);
+    };
+    fremd(2, "11:00:00.00");
+    fremd(3, "13:00:00.00");
+    EXPECT_EQ(SpeichereFreiwasserZeitplan(m, gelesen, plan), QStringList{QStringLiteral("WK 3")});
+    EXPECT_EQ(m.meStartDatei().read(1).Startzeit.text(), QStringLiteral("10:00:00.00"));
+    EXPECT_EQ(m.meStartDatei().read(2).Startzeit.text(), QStringLiteral("11:00:00.00"));
+    EXPECT_EQ(m.meStartDatei().read(3).Startzeit.text(), QStringLiteral("13:00:00.00"));
 }
 
 TEST(AbschnitteDialog, RelativNurNachGleichemDatumUndOkSpeichert) {

@@ -112,6 +112,36 @@ TEST(MeldeergebnisLauf, VorbereitenUndZeitplanSicherung) {
     EXPECT_NE(lies(plan), alt);
 }
 
+// Cancel undoes only the rows the dialog wrote, each only while it still holds what
+// the dialog wrote: rows another station saved meanwhile stay and are named.
+TEST(MeldeergebnisLauf, ZeitplanAbbruchNimmtNurDieEigenenZeilenZurueck) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    for (int i = 0; i < 3; ++i) b.addEvent({});
+    Meet& m = b.meet();
+    const auto zeile = [](const char* start) {
+        ME_Start_Satz s = LeererZeitplansatz();
+        s.Startzeit.set(QString::fromLatin1(start));
+        return s;
+    };
+    for (int wk = 1; wk <= 3; ++wk) SchreibeZeitplansatz(m, wk, zeile("09:00:00.00"));
+    {
+        ZeitplanSicherung s(m);
+        SchreibeZeitplansatz(m, 1, zeile("10:00:00.00"));
+        SchreibeZeitplansatz(m, 2, zeile("10:10:00.00"));
+        SchreibeZeitplansatz(m, 1, zeile("10:05:00.00"));
+        // Another station saves event 2 and event 3 while the dialog is open.
+        m.meStartDatei().write(2, zeile("11:00:00.00"));
+        m.meStartDatei().write(3, zeile("12:00:00.00"));
+    }
+    EXPECT_EQ(m.meStartDatei().read(1).Startzeit.text(), QStringLiteral("09:00:00.00"));
+    EXPECT_EQ(m.meStartDatei().read(2).Startzeit.text(), QStringLiteral("11:00:00.00"));
+    EXPECT_EQ(m.meStartDatei().read(3).Startzeit.text(), QStringLiteral("12:00:00.00"));
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Nicht wiederhergestellt:\nWK 2")));
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("WK 3")));
+}
+
 TEST(TAusdruckMeldeergebnis, ModiUndRegeln) {
     ScriptedMessages msgs;
     StandardMeet sm = makeStandardMeet();

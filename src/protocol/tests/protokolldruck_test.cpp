@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <cstring>
+#include <functional>
+
 using namespace wellar;
 using namespace wellar::test;
 
@@ -306,6 +309,59 @@ TEST(Protokolldruck, StartzeitAbbruchBeendetDenAuftrag) {
     const Abschnittsatz neu = u.meet().abschnittDatei().read(1);
     EXPECT_EQ(neu.Beginn.text(), QStringLiteral("09:30"));
     EXPECT_FALSE(neu.NachEnde);
+}
+
+// The start typed at the question goes only into the start of the section as read
+// before it: a date saved at another station meanwhile stays, the same field changed
+// there is refused and said; a damaged section record is named and never rewritten.
+TEST(Protokolldruck, StartzeitNurUeberDenGelesenenAbschnitt) {
+    struct Fall {
+        const char* name;
+        bool beschaedigt;
+        std::function<void(Abschnittsatz&)> fremd;
+        QString beginn, datum;
+        int fragen;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"date changed", false, [](Abschnittsatz& x) { x.Datum.set(QStringLiteral("02.06.2026")); },
+         QStringLiteral("09:30"), QStringLiteral("02.06.2026"), 1, nullptr},
+        {"start changed", false, [](Abschnittsatz& x) { x.Beginn.set(QStringLiteral("10:15")); x.NachEnde = false; },
+         QStringLiteral("10:15"), QStringLiteral("01.06.2026"), 1, "inzwischen an einem anderen Arbeitsplatz geändert"},
+        {"damaged", true, {}, QString(), QString(), 0, "Abschnitts 1 in Abschnitt.Dat ist beschädigt"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Protokollumgebung u;
+        ScriptedMessages& msgs = u.meldungen;
+        Abschnittsatz a{};
+        a.Nummer = 1;
+        a.Datum.set(QStringLiteral("01.06.2026"));
+        a.Beginn.set(QStringLiteral("00:30"));
+        a.NachEnde = true;
+        if (f.beschaedigt) std::memset(static_cast<void*>(&a), 0xFF, sizeof(a));
+        u.meet().abschnittDatei().replaceAll({Abschnittsatz{}, a});
+        const int wk = u.b.addEvent({});
+        const int e = u.eintrag(wk, QStringLiteral("Adler"), QStringLiteral("2010"), 'A', QStringLiteral(" 1:01,00"), 1);
+        u.protokoll(wk, {e});
+        u.fragen.waehrendStartzeit = [&] {
+            Abschnittsatz x = u.meet().abschnittDatei().read(1);
+            f.fremd(x);
+            u.meet().abschnittDatei().write(1, x);
+        };
+        ASSERT_TRUE(u.drucke(wk, wk));
+        EXPECT_EQ(u.fragen.startzeitFragen, f.fragen);
+        const Abschnittsatz neu = u.meet().abschnittDatei().read(1);
+        if (f.beschaedigt) {
+            EXPECT_EQ(recordBytes(neu), recordBytes(a));
+        } else {
+            EXPECT_EQ(neu.Beginn.text(), f.beginn);
+            EXPECT_EQ(neu.Datum.text(), f.datum);
+            EXPECT_FALSE(neu.NachEnde);
+        }
+        if (f.meldung) EXPECT_TRUE(msgs.anyContains(QString::fromUtf8(f.meldung)));
+        else EXPECT_TRUE(msgs.shown.empty());
+    }
 }
 
 TEST(Protokolldruck, EchtesPdfZumAnsehen) {

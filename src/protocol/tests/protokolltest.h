@@ -17,6 +17,7 @@ struct Testfragen : ProtokollFragen {
     bool startzeitOk = true;
     QString startzeitText = QStringLiteral("0930");
     int startzeitFragen = 0;
+    std::function<void()> waehrendStartzeit; // another station while the question is open
     int abschnittsenden = 0;
     std::function<void(AbschnittEndeSatz&, int, bool)> abschnitt;
     bool unterdruecken = false;
@@ -26,6 +27,7 @@ struct Testfragen : ProtokollFragen {
 
     bool startzeit(int, QString& hhmm) override {
         ++startzeitFragen;
+        if (waehrendStartzeit) waehrendStartzeit();
         hhmm = startzeitText;
         return startzeitOk;
     }

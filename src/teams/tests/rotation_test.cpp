@@ -152,6 +152,9 @@ TEST(Rotation, OldEntryChangedElsewhereStaysOnItsLane) {
         EXPECT_EQ(std::count_if(alle.begin() + 1, alle.end(), [](const Meldesatz& s) { return s.Name != 0; }), 7);
         EXPECT_EQ(msg.shown.size(), 1u);
         EXPECT_TRUE(msg.anyContains(QStringLiteral("Nicht gespeichert:\nWK 3: Club B")));
+        // Club G, planned for that lane, gets no start in event 3: named too.
+        EXPECT_TRUE(msg.anyContains(QStringLiteral("\nWK 3: Club G")));
+        EXPECT_TRUE(msg.anyContains(QStringLiteral(" (kein Start)")));
     }
 }
 

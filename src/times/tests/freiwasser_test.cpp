@@ -186,6 +186,26 @@ TEST(Freiwasser, RelayLegsTeamNumberAndOrderCheck) {
     EXPECT_EQ(staffel.read(0).Zeiten[0].text(), vorlage.Zeiten[0].text());
 }
 
+// The order check counts a leg time another station saved after this station
+// resolved its start number: leg 1 1:10:00 and then leg 2 1:05:00 is refused.
+TEST(Freiwasser, RelayOrderCheckUsesTheLegsAsTheyAreWhenTheTimeIsWritten) {
+    Freiwasser t;
+    Meet& meet = t.b.meet();
+    const QStringList haupt = fuelleFreiwasserListen(meet, t.wk2, t.wk2).haupt;
+    const auto staffel = meet.eventFile<Staffelsatz>(QStringLiteral("Staffel."), t.wk2);
+    const int ab = t.satz(t.wk2, t.staffel).StaffelAbNr;
+    auto zweites = loeseStartnummer(meet, haupt, QStringLiteral("22"));
+    ASSERT_TRUE(zweites);
+    auto erstes = loeseStartnummer(meet, haupt, QStringLiteral("21"));  // the other station
+    ASSERT_TRUE(erstes);
+    ASSERT_TRUE(weiseFreiwasserzeitZu(meet, *erstes, QStringLiteral(" 1:10:00,00")));
+    t.msgs.shown.clear();
+    EXPECT_FALSE(weiseFreiwasserzeitZu(meet, *zweites, QStringLiteral(" 1:05:00,00")));
+    EXPECT_TRUE(t.msgs.anyContains(QStringLiteral("nicht streng monoton steigend")));
+    EXPECT_EQ(staffel.read(ab + 1).Zeiten[0].text(), QStringLiteral("@0000,00"));
+    EXPECT_EQ(staffel.read(ab).Zeiten[0].text(), QStringLiteral("A1000,00"));
+}
+
 TEST(Freiwasser, CsvFieldsEventsAndTimes) {
     EXPECT_EQ(LiesCsvFeld(2, QStringLiteral("a;\" b \";c")), QStringLiteral("b"));
     EXPECT_EQ(LiesCsvFeld(5, QStringLiteral("a;b;c")), QStringLiteral("c"));

@@ -313,7 +313,8 @@ TEST(Protokolldruck, StartzeitAbbruchBeendetDenAuftrag) {
 
 // The start typed at the question goes only into the start of the section as read
 // before it: a date saved at another station meanwhile stays, the same field changed
-// there is refused and said; a damaged section record is named and never rewritten.
+// there is refused and said; a damaged section record ends the printout with the file's
+// error and is never rewritten.
 TEST(Protokolldruck, StartzeitNurUeberDenGelesenenAbschnitt) {
     struct Fall {
         const char* name;
@@ -328,7 +329,7 @@ TEST(Protokolldruck, StartzeitNurUeberDenGelesenenAbschnitt) {
          QStringLiteral("09:30"), QStringLiteral("02.06.2026"), 1, nullptr},
         {"start changed", false, [](Abschnittsatz& x) { x.Beginn.set(QStringLiteral("10:15")); x.NachEnde = false; },
          QStringLiteral("10:15"), QStringLiteral("01.06.2026"), 1, "inzwischen an einem anderen Arbeitsplatz geändert"},
-        {"damaged", true, {}, QString(), QString(), 0, "Abschnitts 1 in Abschnitt.Dat ist beschädigt"},
+        {"damaged", true, {}, QString(), QString(), 0, nullptr},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -349,12 +350,24 @@ TEST(Protokolldruck, StartzeitNurUeberDenGelesenenAbschnitt) {
             f.fremd(x);
             u.meet().abschnittDatei().write(1, x);
         };
+        if (f.beschaedigt) {
+            // The printout ends with the file's error naming the record, as every output
+            // does over a damaged record it would print, and changes nothing.
+            try {
+                u.drucke(wk, wk);
+                ADD_FAILURE() << "no file error for the damaged section";
+            } catch (const MeetIoError& err) {
+                EXPECT_TRUE(err.path().endsWith(QStringLiteral("Abschnitt.Dat"), Qt::CaseInsensitive)) << err.path().toStdString();
+                EXPECT_TRUE(err.detail().contains(QStringLiteral("Satz 1"))) << err.detail().toStdString();
+            }
+            EXPECT_EQ(u.fragen.startzeitFragen, 0);
+            EXPECT_EQ(recordBytes(u.meet().abschnittDatei().read(1)), recordBytes(a));
+            continue;
+        }
         ASSERT_TRUE(u.drucke(wk, wk));
         EXPECT_EQ(u.fragen.startzeitFragen, f.fragen);
         const Abschnittsatz neu = u.meet().abschnittDatei().read(1);
-        if (f.beschaedigt) {
-            EXPECT_EQ(recordBytes(neu), recordBytes(a));
-        } else {
+        {
             EXPECT_EQ(neu.Beginn.text(), f.beginn);
             EXPECT_EQ(neu.Datum.text(), f.datum);
             EXPECT_FALSE(neu.NachEnde);

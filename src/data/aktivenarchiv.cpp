@@ -1,4 +1,5 @@
 #include "aktivenarchiv.h"
+#include "tuerrecht.h"
 
 #include "paths.h"
 #include "personen.h"
@@ -97,7 +98,7 @@ int Aktivenarchiv::fuegeHinzu(Aktivenarchivsatz eintrag) const {
 void Aktivenarchiv::loesche(int n) const {
     const auto f = datei();
     if (n < 1 || n >= f.count()) throw MeetIoError(pfad_, QStringLiteral("Satz %1 existiert nicht").arg(n));
-    f.write(n, f.read(0));
+    f.writeMitRecht(Schreibrechtquelle::tuer(), n, f.read(0));
     entferneVerweise(n);
 }
 
@@ -115,7 +116,7 @@ int Aktivenarchiv::ersetzeInhalt(const std::vector<Aktivenarchivsatz>& neu) cons
         alle.push_back(s);
     }
     // One complete copy renamed over the old file: a failure leaves the old archive.
-    f.replaceAll(alle);
+    f.replaceAllMitRecht(Schreibrechtquelle::tuer(), alle);
     entferneVerweise(0);
     return int(anzahl);
 }
@@ -138,7 +139,7 @@ int Aktivenarchiv::entferneVerweise(int nr) const {
             Namensatz neu = p;
             neu.ArchivNr = 0;
             // Only this record changes: a positioned write keeps other writers' updates.
-            namen.write(qint64(i), neu);
+            namen.writeMitRecht(Schreibrechtquelle::tuer(), qint64(i), neu);
             ++geaendert;
         }
     }

@@ -320,7 +320,8 @@ void RawRecordFile::writeRaw(qint64 n, const QByteArray& bytes) const {
     puffer.nachher([&](auto& a) { setzeAn(a, n * size_, bytes); });
 }
 
-void schreibeSaetzeRaw(const RawRecordFile& datei, const std::vector<std::pair<qint64, QByteArray>>& saetze) {
+void schreibeSaetzeRaw(const Schreibrecht&, const RawRecordFile& datei,
+                       const std::vector<std::pair<qint64, QByteArray>>& saetze) {
     if (saetze.empty()) return;
     const int size = datei.recordSize();
     auto fail = [&](const QString& detail) { throw MeetIoError(datei.path(), detail); };

@@ -1,4 +1,5 @@
 #include "tzuordnungen.h"
+#include "satzvergabe.h"
 
 #include "handicapzuordnung.h"
 #include "meet.h"
@@ -46,9 +47,7 @@ void TZuordnungen::SchalterOKClick() {
         handicapZuordnungText({Handicap_F->value(), Handicap_B->value(), Handicap_M->value()});
     const auto datei = meet_.optDatei();
     if (datei.exists() && datei.count() > 0) {
-        VeranstaltungOptSatz o = datei.read(0);
-        o.HandicapZuordnungen = meet_.optionen().HandicapZuordnungen;
-        datei.write(0, o);
+        aendereSatz(datei, 0, [&](VeranstaltungOptSatz& o) { o.HandicapZuordnungen = meet_.optionen().HandicapZuordnungen; });
     }
 }
 

@@ -72,7 +72,7 @@ bool SpeichereAbschnitte(Meet& meet, const std::vector<AbschnittZeile>& zeilen, 
     // The start list dialog opens the sections while other stations work in the meet:
     // the table is written whole, so only over the file as the dialog showed it, under
     // the lock its other writers take.
-    unterSatzsperre(datei, [&](const QByteArray& jetzt) {
+    unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
         if (jetzt != gelesen) return;
         saetze = RecordFile<Abschnittsatz>::split(jetzt);
         if (saetze.empty()) saetze.push_back(meet::abschnittVorlage(0));
@@ -86,7 +86,7 @@ bool SpeichereAbschnitte(Meet& meet, const std::vector<AbschnittZeile>& zeilen, 
             a.Beginn.set(z.beginn.left(5));
             a.NachEnde = z.relativ;
         }
-        datei.replaceAll(saetze);
+        datei.replaceAllMitRecht(recht, saetze);
         gespeichert = true;
     });
     if (!gespeichert) return false;
@@ -100,9 +100,7 @@ bool SpeichereAbschnitte(Meet& meet, const std::vector<AbschnittZeile>& zeilen, 
             throw MeetIoError(datei.diskPath(), QStringLiteral("Abschnitt %1 fehlt").arg(abschnitt));
         const QString datum = saetze[size_t(abschnitt)].Datum.text().left(10);
         if (wks[n].Datum.text() == datum) continue;
-        WkTitelSatz wk = wks[n];
-        wk.Datum.set(datum);
-        wkDatei.write(qint64(n), wk);
+        aendereSatz(wkDatei, qint64(n), [&](WkTitelSatz& wk) { wk.Datum.set(datum); });
         if (meet.aktuellerWk() == int(n)) meet.puffer().wk.Datum.set(datum);
     }
     return true;
@@ -149,18 +147,23 @@ std::vector<FreiwasserZeile> LiesFreiwasserZeitplan(const Meet& meet, int anzahl
 
 void SpeichereFreiwasserZeitplan(Meet& meet, const std::vector<FreiwasserZeile>& zeilen) {
     const auto datei = meet.meStartDatei();
-    std::vector<ME_Start_Satz> saetze = datei.exists() ? datei.readAll() : std::vector<ME_Start_Satz>();
-    const size_t noetig = std::min(zeilen.size(), size_t(kMaxFreiwasserZeilen)) + 1;
-    while (saetze.size() < noetig) saetze.push_back(LeererZeitplansatz());
-    for (size_t i = 0; i + 1 < noetig; ++i) {
-        ME_Start_Satz s;
-        s.Startzeit.set(zeilen[i].beginn.left(5) + QStringLiteral(":00.00"));
-        s.PauseLauf = 30;
-        s.Endzeit.set(zeilen[i].ende.left(5) + QStringLiteral(":00.00"));
-        saetze[i + 1] = s;
-    }
-    // The calling command keeps a copy of the file and puts it back on cancel.
-    datei.replaceAll(saetze);
+    datei.createIfMissing();
+    // The rows over the file as it is now, in one step under its lock: records beyond
+    // them stay as other stations wrote them.
+    unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+        std::vector<ME_Start_Satz> saetze = RecordFile<ME_Start_Satz>::split(jetzt);
+        const size_t noetig = std::min(zeilen.size(), size_t(kMaxFreiwasserZeilen)) + 1;
+        while (saetze.size() < noetig) saetze.push_back(LeererZeitplansatz());
+        for (size_t i = 0; i + 1 < noetig; ++i) {
+            ME_Start_Satz s;
+            s.Startzeit.set(zeilen[i].beginn.left(5) + QStringLiteral(":00.00"));
+            s.PauseLauf = 30;
+            s.Endzeit.set(zeilen[i].ende.left(5) + QStringLiteral(":00.00"));
+            saetze[i + 1] = s;
+        }
+        // The calling command keeps a copy of the file and puts it back on cancel.
+        datei.replaceAllMitRecht(recht, saetze);
+    });
 }
 
 } // namespace wellar

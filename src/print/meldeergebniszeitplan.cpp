@@ -21,8 +21,8 @@ void SchreibeZeitplansatz(const Meet& meet, int wk, const ME_Start_Satz& satz) {
     const auto datei = meet.meStartDatei();
     datei.createIfMissing();
     fuelleAuf(datei, qint64(wk) + 1, [](qint64) { return LeererZeitplansatz(); });
-    // One positioned write: other workstations edit the plan too.
-    datei.write(wk, satz);
+    // In its place under the file's lock: other workstations edit the plan too.
+    aendereSatz(datei, wk, [&](ME_Start_Satz& jetzt) { jetzt = satz; });
 }
 
 namespace {
@@ -41,7 +41,7 @@ void LoescheZeitplan(const Meet& meet, int vonWk, int bisWk) {
     // Missing records are added under the file's lock; then each record in its place:
     // the plan of the other events stays untouched.
     fuelleAuf(datei, qint64(bisWk) + 1, [](qint64) { return LeererZeitplansatz(); });
-    for (int e = vonWk; e <= bisWk; ++e) datei.write(e, LeererZeitplansatz());
+    for (int e = vonWk; e <= bisWk; ++e) aendereSatz(datei, e, [](ME_Start_Satz& s) { s = LeererZeitplansatz(); });
 }
 
 bool PruefeAbschnittszeiten(const Meet& meet) {

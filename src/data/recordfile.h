@@ -95,6 +95,9 @@ public:
     // cuts the file to n records.
     void truncateMitRecht(const Schreibrecht&, qint64 n) const { truncate(n); }
 
+    // The plain forms below: for the test programs' fixtures (WELLAR_TESTZUGANG), and,
+    // until the last writers above src/data take a right, for every program; a build
+    // with WELLAR_NUR_MIT_RECHT shows each writer that still lacks one.
 #if !defined(WELLAR_TESTZUGANG) && defined(WELLAR_NUR_MIT_RECHT)
 private:
 #endif

@@ -94,8 +94,8 @@ private:
     // An append is taken back only while nothing stands behind it; looked at and cut
     // under the file's lock, so another station's record appended meanwhile stays.
     static void nimmAnhangZurueck(const RawRecordFile& f, qint64 anzahl, qint64 ende) {
-        unterSatzsperre(f, [&](const QByteArray& jetzt) {
-            if (jetzt.size() / f.recordSize() == ende) f.truncate(anzahl);
+        unterSatzsperre(f, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+            if (jetzt.size() / f.recordSize() == ende) f.truncateMitRecht(recht, anzahl);
         });
     }
     void merke(std::function<void()> r) { rueck_.push_back(std::move(r)); }

@@ -118,6 +118,8 @@ function(wellar_bauzeit_anwenden)
     _wellar_linkt(${_z} "GTest::gtest;GTest::GTest;gtest" _ist_test)
     if(_ist_test)
       target_compile_options(${_z} PRIVATE ${WELLAR_TEST_DEBUG})
+      # Test fixtures write record files without a Schreibrecht (recordfile.h).
+      target_compile_definitions(${_z} PRIVATE WELLAR_TESTZUGANG)
     endif()
     if(WELLAR_UNITY)
       # Batches by level: the files of level 0 in batches of WELLAR_UNITY_BATCH in

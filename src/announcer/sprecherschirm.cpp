@@ -1,4 +1,5 @@
 #include "sprecherschirm.h"
+#include "satzvergabe.h"
 
 #include "ansagerlog.h"
 
@@ -362,13 +363,17 @@ std::optional<Satz> schalteMarke(const Datei& datei, int wk, int seite, int y) {
     const std::vector<Satz> saetze = datei.readAll();
     const int r = findeMarke(saetze, wk, seite, y);
     if (!r) return std::nullopt;
+    // The next mark from the record as it is now, under the file's lock: other stations
+    // mark in the same file.
     Satz s = saetze[size_t(r)];
-    bool markiert = s.Markiert;
-    int farbe = s.Farbe;
-    SprecherNaechsteMarke(markiert, farbe);
-    s.Markiert = markiert;
-    s.Farbe = uint16_t(farbe);
-    datei.write(r, s);
+    aendereSatz(datei, r, [&](Satz& jetzt) {
+        bool markiert = jetzt.Markiert;
+        int farbe = jetzt.Farbe;
+        SprecherNaechsteMarke(markiert, farbe);
+        jetzt.Markiert = markiert;
+        jetzt.Farbe = uint16_t(farbe);
+        s = jetzt;
+    });
     return s;
 }
 

@@ -373,10 +373,13 @@ void Startliste::zeichne() {
                 const int s = (h - 1) * bahnen_ + k;
                 if (a_.AnnouncerBreakMark < s) seitenwechsel(s);
                 if (k == 1 && !o_.InfoDesk) {
-                    pixel_.SeitenPos = uint16_t(seitenzaehler_);
-                    pixel_.ZeilenPos = uint16_t(a_.y());
-                    // One positioned write: other stations mark heats in the same file.
-                    pixelDatei.write(r, pixel_);
+                    // The two positions over the record as it is now, under the file's lock:
+                    // other stations mark heats in the same file.
+                    aendereSatz(pixelDatei, r, [&](auto& jetzt) {
+                        jetzt.SeitenPos = uint16_t(seitenzaehler_);
+                        jetzt.ZeilenPos = uint16_t(a_.y());
+                        pixel_ = jetzt;
+                    });
                     pixel[size_t(h)] = pixel_;
                 }
                 const int nr = size_t(s) < meldeerg_.size() ? int(meldeerg_[size_t(s)]) : 0;

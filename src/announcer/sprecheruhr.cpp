@@ -1,4 +1,5 @@
 #include "sprecheruhr.h"
+#include "satzvergabe.h"
 
 #include "print/meldeergebnis.h"
 #include "print/startuhr.h"
@@ -68,10 +69,10 @@ void UhrzeitUebernehmen(const Meet& meet, int vonWk, const UhrEingabe& e, Announ
     if (!e.CheckUhrzeit || e.CheckUhrzeitWieZuletzt) return;
 
     const auto optDatei = meet.optDatei();
-    VeranstaltungOptSatz opt = optDatei.read(0);
-    opt.UhrzeitInterLauf = int16_t(e.felder.EditLauf);
-    if (!e.ZeitEinzeln) opt.UhrzeitInterWK = int16_t(e.felder.EditWK);
-    optDatei.write(0, opt);
+    aendereSatz(optDatei, 0, [&](VeranstaltungOptSatz& opt) {
+        opt.UhrzeitInterLauf = int16_t(e.felder.EditLauf);
+        if (!e.ZeitEinzeln) opt.UhrzeitInterWK = int16_t(e.felder.EditWK);
+    });
 
     Startuhr start;
     start.stunden = int(o.UhrzeitStd);

@@ -145,14 +145,14 @@ QString reparaturenUebersprungenText() {
 
 // ------------------------------------------------------------- steps of the check
 
-void LeereVereinsvorlagenName(Meet& meet) {
+void LeereVereinsvorlagenName(Meet& meet, const Schreibrecht& recht) {
     const auto f = meet.vereineDatei();
     Vereinssatz v = f.read(0);
     v.Bezeichnung.setPadded(QString());
-    f.write(0, v);
+    f.writeMitRecht(recht, 0, v);
 }
 
-void ErneuereWerbezeile(Meet& meet) {
+void ErneuereWerbezeile(Meet& meet, const Schreibrecht& recht) {
     const auto f = meet.werbeDatei();
     if (!f.exists() || f.count() < 1) return;
     Werbezeilensatz w = f.read(0);
@@ -167,7 +167,7 @@ void ErneuereWerbezeile(Meet& meet) {
         w.gerade_rechts.set(meet::kWerbezeileSystem);
         geaendert = true;
     }
-    if (geaendert) f.write(0, w);
+    if (geaendert) f.writeMitRecht(recht, 0, w);
 }
 
 void LegeStartzeitenDateiAn(Meet& meet) {
@@ -192,7 +192,7 @@ void LegeSiegertitelDateiAn(Meet& meet) {
     f.createIfMissing(s);
 }
 
-void TrimmeVereinsnamen(Meet& meet) {
+void TrimmeVereinsnamen(Meet& meet, const Schreibrecht& recht) {
     const auto f = meet.vereineDatei();
     const auto vereine = f.readAll();
     for (size_t i = 1; i < vereine.size(); ++i) {
@@ -209,11 +209,11 @@ void TrimmeVereinsnamen(Meet& meet) {
             v.Langname.setPadded(QString());
         else
             v.Langname.set(lang);
-        if (recordBytes(v) != recordBytes(vereine[i])) f.write(qint64(i), v);
+        if (recordBytes(v) != recordBytes(vereine[i])) f.writeMitRecht(recht, qint64(i), v);
     }
 }
 
-void PruefeWettkampfdateien(Meet& meet) {
+void PruefeWettkampfdateien(Meet& meet, const Schreibrecht& recht) {
     const int n = meet.anzahlWettkaempfe();
     for (int wk = 1; wk <= n; ++wk) {
         meet.AssignEventFiles(wk);
@@ -222,11 +222,11 @@ void PruefeWettkampfdateien(Meet& meet) {
         Meldesatz m = meldung.read(0);
         m.SatzNr = 0;
         for (auto& z : m.ZZeit) z.set(QStringLiteral(" 0:00,00"));
-        meldung.write(0, m);
+        meldung.writeMitRecht(recht, 0, m);
     }
 }
 
-void PruefeWettkampfDaten(Meet& meet, bool schreiben) {
+void PruefeWettkampfDaten(Meet& meet, const std::optional<Schreibrecht>& recht) {
     const auto f = meet.wkTitelDatei();
     const auto alle = f.readAll();
     for (size_t i = 0; i < alle.size(); ++i) {
@@ -242,7 +242,7 @@ void PruefeWettkampfDaten(Meet& meet, bool schreiben) {
             else if (c[k] < '0' || c[k] > '9')
                 c[k] = '0';
         }
-        if (schreiben && recordBytes(wk) != recordBytes(alle[i])) f.write(qint64(i), wk);
+        if (recht && recordBytes(wk) != recordBytes(alle[i])) f.writeMitRecht(*recht, qint64(i), wk);
         if (i == 0) continue;
         auto ziffer = [&](int k) { return int(c[k] - '0'); };
         const int tag = ziffer(0) * 10 + ziffer(1);
@@ -304,7 +304,7 @@ int FindOrCreateClub(Meet& meet, const QString& name) {
     return nr;
 }
 
-void RepairClubLinks(Meet& meet) {
+void RepairClubLinks(Meet& meet, const Schreibrecht& recht) {
     const auto vereinsDatei = meet.vereineDatei();
     const auto namenDatei = meet.namenDatei();
     const auto vereine = vereinsDatei.readAll();
@@ -389,7 +389,7 @@ void RepairClubLinks(Meet& meet) {
     const int club = FindOrCreateClub(meet, kFehlerverein);
     for (const qint64 i : ohneVerein + vereinslos) {
         namen[size_t(i)].Verein = uint16_t(club);
-        namenDatei.write(i, namen[size_t(i)]);
+        namenDatei.writeMitRecht(recht, i, namen[size_t(i)]);
     }
     for (auto& n : neuePersonen) {
         const qint64 ziel = haengeSatzAn(namenDatei, [&](qint64 nr) {
@@ -419,7 +419,7 @@ void CheckSectionTimes(Meet& meet) {
     }
 }
 
-void CheckMeetContactData(Meet& meet, bool schreiben) {
+void CheckMeetContactData(Meet& meet, const std::optional<Schreibrecht>& recht) {
     const VeranstaltungTitSatz& t = meet.puffer().titel;
     const VeranstaltungOptSatz opt = meet.optDatei().read(0);
     // The missing fields by the page and caption under which the meet dialog shows them.
@@ -447,7 +447,7 @@ void CheckMeetContactData(Meet& meet, bool schreiben) {
                    fehlt + QStringLiteral("\n\n[ Datei / Veranstaltung / bearbeiten ]"),
                false);
     }
-    if (!schreiben) return;
+    if (!recht) return;
 
     const auto f = meet.wkTitelDatei();
     const auto events = f.readAll();
@@ -461,7 +461,7 @@ void CheckMeetContactData(Meet& meet, bool schreiben) {
                 geaendert = true;
             }
         }
-        if (geaendert) f.write(qint64(i), wk);
+        if (geaendert) f.writeMitRecht(*recht, qint64(i), wk);
     }
 
     Vereinssatz v;
@@ -476,7 +476,7 @@ void CheckMeetContactData(Meet& meet, bool schreiben) {
     v.SGSchluessel.set(QStringLiteral("...."));
     v.Kennzahl.set(QStringLiteral("0000"));
     v.Meldegeld_Prozent = 100.0;
-    meet.vereineDatei().write(0, v);
+    meet.vereineDatei().writeMitRecht(*recht, 0, v);
 }
 
 void CheckEventNumberCollisions(Meet& meet) {
@@ -521,7 +521,7 @@ void CheckRelayYearScoring(Meet& meet, const std::function<bool(Meet&)>& wettkam
     }
 }
 
-void CheckEnmLimitsAgainstFiles(Meet& meet) {
+void CheckEnmLimitsAgainstFiles(Meet& meet, const Schreibrecht& recht) {
     const auto optDatei = meet.optDatei();
     VeranstaltungOptSatz opt = optDatei.read(0);
     const auto f = meet.wkTitelDatei();
@@ -537,7 +537,7 @@ void CheckEnmLimitsAgainstFiles(Meet& meet) {
                                   "nutzbar !\n\n\"negative ENM-Begrenzung\"\nwird de-aktiviert."),
                    false);
             opt.negativeENMGrenze = 'N';
-            optDatei.write(0, opt);
+            optDatei.writeMitRecht(recht, 0, opt);
         }
     }
 
@@ -559,7 +559,7 @@ void CheckEnmLimitsAgainstFiles(Meet& meet) {
                                   "nutzbar !\n\n\"ENM-Jahrgangs-Begrenzungen\"\nwerden de-aktiviert."),
                    false);
         }
-        f.write(qint64(i), wk);
+        f.writeMitRecht(recht, qint64(i), wk);
     }
 }
 
@@ -574,7 +574,7 @@ void DeleteEmptySpecialTexts(Meet& meet) {
     }
 }
 
-void ClearOrphanRelayMembers(Meet& meet) {
+void ClearOrphanRelayMembers(Meet& meet, const Schreibrecht& recht) {
     // Legs no entry names are gathered over all events and cleared only after one
     // question that names them: an entry file that lost its last records leaves the
     // legs of its lost teams unnamed too, and they are the only trace of those teams.
@@ -637,19 +637,19 @@ void ClearOrphanRelayMembers(Meet& meet) {
         for (const qint64 r : v.saetze) {
             Staffelsatz leer = v.vorlage;
             leer.SatzNr = uint16_t(r);
-            v.datei.write(r, leer);
+            v.datei.writeMitRecht(recht, r, leer);
         }
     }
 }
 
-void SetPointsBaseDefaults(Meet& meet) {
+void SetPointsBaseDefaults(Meet& meet, const Schreibrecht& recht) {
     const auto f = meet.wkTitelDatei();
     const auto events = f.readAll();
     for (size_t i = 1; i < events.size(); ++i) {
         WkTitelSatz wk = events[i];
         for (auto& w : wk.Wertung)
             if (hatAltersPunkte(w.Punktewertung) && w.maxAltersbezPunkte == 0) w.maxAltersbezPunkte = int16_t(1250);
-        if (recordBytes(wk) != recordBytes(events[i])) f.write(qint64(i), wk);
+        if (recordBytes(wk) != recordBytes(events[i])) f.writeMitRecht(recht, qint64(i), wk);
     }
 }
 
@@ -661,7 +661,9 @@ void RenumberJudgesArchive(Meet& meet) {
         if (alle[i].SatzNrArchiv == int16_t(i)) continue;
         Kampfrichtersatz k = alle[i];
         k.SatzNrArchiv = int16_t(i);
-        f.write(qint64(i), k);
+        // The archive belongs to the data folder, not to this meet: its lock keeps no
+        // other meet's station out, so each record is changed under its file's lock.
+        aendereSatz(f, qint64(i), [&](Kampfrichtersatz& jetzt) { jetzt.SatzNrArchiv = int16_t(i); });
     }
 }
 
@@ -683,7 +685,7 @@ QString normalisiereZeitgrenze(const QString& zeit, bool* ok) {
     return t;
 }
 
-void NormalizeEventTimeLimits(Meet& meet, bool schreiben) {
+void NormalizeEventTimeLimits(Meet& meet, const std::optional<Schreibrecht>& recht) {
     const bool freiwasser = meet.puffer().titel.Freiwasser;
     const auto f = meet.wkTitelDatei();
     const auto events = f.readAll();
@@ -712,7 +714,7 @@ void NormalizeEventTimeLimits(Meet& meet, bool schreiben) {
             else
                 feld->set(neu.left(8));
         }
-        if (schreiben && recordBytes(wk) != recordBytes(events[i])) f.write(qint64(i), wk);
+        if (recht && recordBytes(wk) != recordBytes(events[i])) f.writeMitRecht(*recht, qint64(i), wk);
     }
 }
 
@@ -968,6 +970,8 @@ bool Datenpruefung(Meet& meet, const DatenpruefungHooks& h, bool schadenGemeldet
         sperre.nimm(true);
     }
     const bool schreiben = sperre.gehalten();
+    std::optional<Schreibrecht> recht;
+    if (schreiben) recht = sperre.recht();
     if (!schreiben) zeigeHinweis(reparaturenUebersprungenText());
     // Under the meet lock no other workstation works on the meet: the checks read
     // each file once. Without the lock they read the disk. The copies end before the
@@ -978,8 +982,8 @@ bool Datenpruefung(Meet& meet, const DatenpruefungHooks& h, bool schadenGemeldet
     if (schreiben) {
         ConvertJudgesArchive(meet);
         ExtendProtocolLockFile(meet);
-        LeereVereinsvorlagenName(meet);
-        ErneuereWerbezeile(meet);
+        LeereVereinsvorlagenName(meet, *recht);
+        ErneuereWerbezeile(meet, *recht);
         LegeStartzeitenDateiAn(meet);
     }
     CheckEventNumberCollisions(meet);
@@ -987,14 +991,14 @@ bool Datenpruefung(Meet& meet, const DatenpruefungHooks& h, bool schadenGemeldet
         ErgaenzeZwischenzeitenDatei(meet);
         rufe(h.testeZwischenzeitenDatei);
         LegeSiegertitelDateiAn(meet);
-        TrimmeVereinsnamen(meet);
-        RepairClubLinks(meet);
-        PruefeWettkampfdateien(meet);
+        TrimmeVereinsnamen(meet, *recht);
+        RepairClubLinks(meet, *recht);
+        PruefeWettkampfdateien(meet, *recht);
     }
-    PruefeWettkampfDaten(meet, schreiben);
+    PruefeWettkampfDaten(meet, recht);
 
     if (schreiben) PrepareExtraNameFiles(meet);
-    CheckMeetContactData(meet, schreiben);
+    CheckMeetContactData(meet, recht);
     if (h.checkLinkedTableFiles) h.checkLinkedTableFiles(meet, schreiben);
     rufe(h.pruefeStartanzahl);
     rufe(h.updateSpecialScoringIndicator);
@@ -1005,13 +1009,13 @@ bool Datenpruefung(Meet& meet, const DatenpruefungHooks& h, bool schadenGemeldet
     CheckSectionTimes(meet);
     rufe(h.checkRelayTeamNames);
     if (schreiben) {
-        CheckEnmLimitsAgainstFiles(meet);
+        CheckEnmLimitsAgainstFiles(meet, *recht);
         DeleteEmptySpecialTexts(meet);
     }
     rufe(h.checkDuplicateRelaySwimmers);
     if (schreiben) {
-        ClearOrphanRelayMembers(meet);
-        SetPointsBaseDefaults(meet);
+        ClearOrphanRelayMembers(meet, *recht);
+        SetPointsBaseDefaults(meet, *recht);
         DeleteOrphanEventFiles(meet);
         rufe(h.fillMissingMedalProfiles);
         DeleteEmptySwimOffFiles(meet);
@@ -1021,7 +1025,7 @@ bool Datenpruefung(Meet& meet, const DatenpruefungHooks& h, bool schadenGemeldet
         RenumberJudgesArchive(meet);
         DeleteTmpWorkFiles(meet);
     }
-    NormalizeEventTimeLimits(meet, schreiben);
+    NormalizeEventTimeLimits(meet, recht);
     return schreiben;
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace wellar {
 
@@ -59,10 +60,10 @@ QString reparaturenUebersprungenText();
 // ---- single steps, in the order of the data check ----
 
 // Record 0 of Vereine.Dat gets twenty blanks as its name.
-void LeereVereinsvorlagenName(Meet& meet);
+void LeereVereinsvorlagenName(Meet& meet, const Schreibrecht& recht);
 // Replaces default footer lines of Werbe.Dat that older versions wrote: a web-address
 // line becomes empty, the line naming Windows versions names Linux.
-void ErneuereWerbezeile(Meet& meet);
+void ErneuereWerbezeile(Meet& meet, const Schreibrecht& recht);
 // ME-Start.Dat with 201 records when missing.
 void LegeStartzeitenDateiAn(Meet& meet);
 // Z-Zeiten.dat with at least 201 records (split distances -1 in the new ones).
@@ -70,14 +71,14 @@ void ErgaenzeZwischenzeitenDatei(Meet& meet);
 // Sieger.tit with the record "- ohne Siegertitel -" when missing.
 void LegeSiegertitelDateiAn(Meet& meet);
 // Club names and long names trimmed; empty ones filled with blanks.
-void TrimmeVereinsnamen(Meet& meet);
+void TrimmeVereinsnamen(Meet& meet, const Schreibrecht& recht);
 // Missing per-event files created; record 0 of every Meldung. reset.
-void PruefeWettkampfdateien(Meet& meet);
+void PruefeWettkampfdateien(Meet& meet, const Schreibrecht& recht);
 // Event dates: separators and digits repaired (when `schreiben`), invalid dates
 // reported.
-void PruefeWettkampfDaten(Meet& meet, bool schreiben);
+void PruefeWettkampfDaten(Meet& meet, const std::optional<Schreibrecht>& recht);
 
-void RepairClubLinks(Meet& meet);
+void RepairClubLinks(Meet& meet, const Schreibrecht& recht);
 // Number of the club named `name` (trimmed, 30 characters), created in the first
 // deleted club record or at the end when there is none.
 int FindOrCreateClub(Meet& meet, const QString& name);
@@ -87,20 +88,20 @@ int FindOrCreateClub(Meet& meet, const QString& name);
 void CheckSectionTimes(Meet& meet);
 // Reports missing place and contact data; with `schreiben` also repairs scoring
 // categories not in use and rewrites the club template record 0.
-void CheckMeetContactData(Meet& meet, bool schreiben);
+void CheckMeetContactData(Meet& meet, const std::optional<Schreibrecht>& recht);
 void CheckEventNumberCollisions(Meet& meet);
 // Repeats the event set-up until no relay event uses a year-group template. Ends
 // after the message when the set-up cannot be opened.
 void CheckRelayYearScoring(Meet& meet, const std::function<bool(Meet&)>& wettkampfEinrichten);
-void CheckEnmLimitsAgainstFiles(Meet& meet);
+void CheckEnmLimitsAgainstFiles(Meet& meet, const Schreibrecht& recht);
 void DeleteEmptySpecialTexts(Meet& meet);
-void ClearOrphanRelayMembers(Meet& meet);
-void SetPointsBaseDefaults(Meet& meet);
+void ClearOrphanRelayMembers(Meet& meet, const Schreibrecht& recht);
+void SetPointsBaseDefaults(Meet& meet, const Schreibrecht& recht);
 void RenumberJudgesArchive(Meet& meet);
 void DeleteTmpWorkFiles(Meet& meet);
 // Normal form of the minimum and maximum times; reports times without ':'. Writes
 // only with `schreiben`.
-void NormalizeEventTimeLimits(Meet& meet, bool schreiben);
+void NormalizeEventTimeLimits(Meet& meet, const std::optional<Schreibrecht>& recht);
 void DeleteOrphanEventFiles(Meet& meet);
 void DeleteEmptySwimOffFiles(Meet& meet);
 

@@ -1,4 +1,5 @@
 #include "geschlechtjahrgang.h"
+#include "satzvergabe.h"
 
 #include "hinweis.h"
 #include "recordfile.h"
@@ -39,9 +40,7 @@ int CheckEntryGenderAndYear(Meet& meet) {
             const Meldesatz& m = meldungen[i];
             if (m.Name == 0) continue;
             if (m.SatzNr != i) {
-                Meldesatz neu = m;
-                neu.SatzNr = uint16_t(i);
-                datei.write(qint64(i), neu);
+                aendereSatz(datei, qint64(i), [&](Meldesatz& neu) { neu.SatzNr = uint16_t(i); });
             }
             if (m.Name >= namen.size()) continue;
             const Namensatz& p = namen[m.Name];

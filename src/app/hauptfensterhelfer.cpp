@@ -1,4 +1,5 @@
 #include "hauptfensterhelfer.h"
+#include "satzvergabe.h"
 
 #include "meet.h"
 
@@ -19,8 +20,10 @@ void ClearUnusedWinnerTitles(Meet& meet) {
         const QString text = titel[i].text();
         if (text.isEmpty() || text == QStringLiteral(" ")) continue;
         if (i < benutzt.size() && benutzt[i]) continue;
-        titel[i].len = 0;
-        sieger.write(qint64(i), titel[i]);
+        // Emptied where it still holds the unused title: one another station wrote stays.
+        aendereSatz(sieger, qint64(i), [&](Siegertitelsatz& jetzt) {
+            if (jetzt.text() == text) jetzt.len = 0;
+        });
     }
 }
 

@@ -154,7 +154,7 @@ std::vector<Vereinsfehler> vereinsDurchlauf(Meet& meet, std::vector<Vereinssatz>
                 }
             }
         }
-        if (schreiben) unterMeetsperre(meet, [&] { datei.write(qint64(c), v); });
+        if (schreiben) unterMeetsperre(meet, [&](const Schreibrecht& recht) { datei.writeMitRecht(recht, qint64(c), v); });
     }
     return fehler;
 }
@@ -359,7 +359,7 @@ void PruefeVereinsUndSchwimmerIDs(Meet& meet, Pruefzustand& z) {
                     if (dbsAusnahme(s, satz(namen2, p), a) || idGueltig(s.WkPass.text(), istAuswahl(v))) continue;
                     if (!ganzeZahl(TrimBlanks(s.WkPass.text()))) {
                         s.WkPass.set(QString());
-                        unterMeetsperre(meet, [&] { namenDatei.write(p, s); });
+                        unterMeetsperre(meet, [&](const Schreibrecht& recht) { namenDatei.writeMitRecht(recht, p, s); });
                     }
                     text = QStringLiteral("Bitte kontrollieren Sie die Schwimmer-ID, u.a. bei\n\n") + FormatPersonName(meet, s, false) +
                            u'\n' + vereinKurz(v);
@@ -421,14 +421,14 @@ void PrintIdCheckComplaints(Meet& meet, Pruefzustand& z, bool perClub) {
             const QString id = auffuellen(s.WkPass.text());
             if (!id.isEmpty()) {
                 s.WkPass.set(id);
-                unterMeetsperre(meet, [&] { namenDatei.write(p, s); });
+                unterMeetsperre(meet, [&](const Schreibrecht& recht) { namenDatei.writeMitRecht(recht, p, s); });
             }
             if (a.dbs && p < int(namen2.size())) {
                 Namen2Satz& s2 = namen2[size_t(p)];
                 const QString dbs = auffuellen(s2.WkPassDBS.text());
                 if (!dbs.isEmpty()) {
                     s2.WkPassDBS.set(dbs);
-                    unterMeetsperre(meet, [&] { namen2Datei.write(p, s2); });
+                    unterMeetsperre(meet, [&](const Schreibrecht& recht) { namen2Datei.writeMitRecht(recht, p, s2); });
                 }
             }
         }

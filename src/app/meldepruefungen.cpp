@@ -87,7 +87,7 @@ void CheckEventYearCoverage(Meet& meet) {
             // The category is dropped in its own slot: the places of the entries
             // (Meldesatz.Wertung[k]) and the sorted protocol belong to the slots, so the
             // categories behind it keep theirs.
-            unterMeetsperre(meet, [&] { wkDatei.write(e, wk); });
+            unterMeetsperre(meet, [&](const Schreibrecht& recht) { wkDatei.writeMitRecht(recht, e, wk); });
         }
         const auto meldungen = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
         if (!meldungen.exists()) continue;

@@ -19,15 +19,15 @@ bool warnfrage(const QString& text) {
 
 // Writes the records of `geaendert` (index, new record); when one write fails, the
 // records already written get their old contents back before the error goes on.
-void schreibeGeaenderte(const RecordFile<Namensatz>& datei, const std::vector<Namensatz>& alt,
+void schreibeGeaenderte(const Schreibrecht& recht, const RecordFile<Namensatz>& datei, const std::vector<Namensatz>& alt,
                         const std::vector<std::pair<qint64, Namensatz>>& geaendert) {
     size_t k = 0;
     try {
-        for (; k < geaendert.size(); ++k) datei.write(geaendert[k].first, geaendert[k].second);
+        for (; k < geaendert.size(); ++k) datei.writeMitRecht(recht, geaendert[k].first, geaendert[k].second);
     } catch (const MeetIoError&) {
         for (size_t j = 0; j < k; ++j) {
             try {
-                datei.write(geaendert[j].first, alt[size_t(geaendert[j].first)]);
+                datei.writeMitRecht(recht, geaendert[j].first, alt[size_t(geaendert[j].first)]);
             } catch (const MeetIoError&) {
             }
         }
@@ -37,7 +37,7 @@ void schreibeGeaenderte(const RecordFile<Namensatz>& datei, const std::vector<Na
 
 } // namespace
 
-void ClearNameAdditions(const Meet& meet) {
+void ClearNameAdditions(const Meet& meet, const Schreibrecht& recht) {
     if (!frageJaNein(QStringLiteral("Sollen die Namenzusätze gelöscht werden ?"))) return;
     const RecordFile<Namensatz> namen = meet.namenDatei();
     const std::vector<Namensatz> alle = namen.readAll();
@@ -60,12 +60,12 @@ void ClearNameAdditions(const Meet& meet) {
                                   "Soll die alte Sicherung überschrieben werden ?")))
         return;
     // The copy first, complete; only then the additions go.
-    sicherung.replaceAll(alle);
-    schreibeGeaenderte(namen, alle, geaendert);
+    sicherung.replaceAllMitRecht(recht, alle);
+    schreibeGeaenderte(recht, namen, alle, geaendert);
     zeigeHinweis(QStringLiteral("Die Namenzusätze wurden gelöscht !"));
 }
 
-void RestoreNameAdditions(const Meet& meet) {
+void RestoreNameAdditions(const Meet& meet, const Schreibrecht& recht) {
     if (!frageJaNein(QStringLiteral("Sollen die Namenzusätze wieder hergestellt werden ?"))) return;
     const RecordFile<Namensatz> sicherung = meet.file<Namensatz>(kSicherung);
     if (!sicherung.exists()) {
@@ -86,7 +86,7 @@ void RestoreNameAdditions(const Meet& meet) {
         s.Namenzusatz = gesichert[i].Namenzusatz;
         geaendert.emplace_back(qint64(i), s);
     }
-    schreibeGeaenderte(namen, alle, geaendert);
+    schreibeGeaenderte(recht, namen, alle, geaendert);
     sicherung.remove();
     zeigeHinweis(QStringLiteral("Die Namenzusätze wurden wieder hergestellt !"));
 }

@@ -10,7 +10,8 @@
 
 namespace wellar {
 
-void ClearNameAdditions(const Meet& meet);
-void RestoreNameAdditions(const Meet& meet);
+// Both run under the meet lock, whose right (`recht`) covers Namen.DAT and Namen.SAV.
+void ClearNameAdditions(const Meet& meet, const Schreibrecht& recht);
+void RestoreNameAdditions(const Meet& meet, const Schreibrecht& recht);
 
 } // namespace wellar

@@ -1,4 +1,5 @@
 #include "siegerehrungsbefehle.h"
+#include "satzvergabe.h"
 
 #include "befehle.h"
 #include "hauptfenster.h"
@@ -94,9 +95,9 @@ void registriereSiegerehrungsBefehle(TForm1& f) {
             p = alsParameter(satz.EinzelAuftrag[eintrag]);
             if (version == 'D') p.Wert1 = 0;
             grafikseitenDialog(f, version);
-            uebernimm(satz.EinzelAuftrag[eintrag], p);
+            // The page's settings over the record as it is now, under the file's lock.
+            aendereSatz(datei, 0, [&](DruckePlanenSatz& jetzt) { uebernimm(jetzt.EinzelAuftrag[eintrag], p); });
             p.leeren();
-            datei.write(0, satz);
         });
     });
     // A print plan's graphic or title page: its parameters are set by the plan.

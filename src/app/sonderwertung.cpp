@@ -1,4 +1,5 @@
 #include "sonderwertung.h"
+#include "satzrueckschrieb.h"
 
 #include "recordfile.h"
 #include "wktitel.h"
@@ -29,7 +30,9 @@ int ToggleSpecialScoring(const Meet& meet, bool einschalten) {
                 m.Endzeit.set(null);
                 m.Status = 'D';
             }
-            datei.write(qint64(j), m);
+            // Over the entry as read: one another station changed there meanwhile keeps its change.
+            Meldesatz gelesen = alle[j];
+            if (schreibeUeberGelesenes(datei, qint64(j), gelesen, m, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen) continue;
             wk = true;
             ++geaendert;
         }

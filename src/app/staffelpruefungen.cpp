@@ -54,7 +54,7 @@ void CheckRelayTeamNames(Meet& meet, Pruefzustand& z, bool printMode) {
         const QString repariert = staffelnameRepariert(p.Familienname.text());
         if (repariert != p.Familienname.text()) {
             p.Familienname.set(repariert);
-            unterMeetsperre(meet, [&] { namenDatei.write(qint64(i), p); });
+            unterMeetsperre(meet, [&](const Schreibrecht& recht) { namenDatei.writeMitRecht(recht, qint64(i), p); });
         }
         if (ignoriert || staffelnameNormgerecht(p.Familienname.text())) continue;
         const Vereinssatz v = satz(vereine, p.Verein);
@@ -181,7 +181,7 @@ void CheckRelayEntryKinds(Meet& meet) {
             if (m.Name == 0) continue;
             if (int(m.SatzNr) != int(j)) {
                 m.SatzNr = uint16_t(j);
-                unterMeetsperre(meet, [&] { md.write(qint64(j), m); });
+                unterMeetsperre(meet, [&](const Schreibrecht& recht) { md.writeMitRecht(recht, qint64(j), m); });
             }
             if (m.Name >= namen.size()) continue; // the data check reports it
             const Namensatz& p = namen[m.Name];

@@ -1,4 +1,5 @@
 #include "tippdestages.h"
+#include "satzvergabe.h"
 
 #include "fields.h"
 #include "hinweis.h"
@@ -35,8 +36,8 @@ int ShowTipOfTheDay(const QString& programmOrdner) {
             a = -1;
         }
     }
-    zaehler.Nummer = int16_t(a);
-    datei.write(0, zaehler);
+    // Only the counter, over the record as it is now, under the file's lock.
+    aendereSatz(datei, 0, [&](Tippsatz& t) { t.Nummer = int16_t(a); });
     return gezeigt;
 }
 

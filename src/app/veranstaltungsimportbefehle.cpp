@@ -1,4 +1,5 @@
 #include "veranstaltungsimportbefehle.h"
+#include "sperren.h"
 
 #include "befehle.h"
 #include "hauptfenster.h"
@@ -84,7 +85,9 @@ void registriereVeranstaltungsimportBefehle(TForm1& f) {
                 return d.exec() == QDialog::Accepted;
             };
             Wartecursor cursor;
-            meet::ImportiereVeranstaltung(ziel, quelle, fragen);
+            // The exclusive frame holds the meet lock.
+            if (const auto recht = schreibrechtDerMeetsperre(ziel))
+                meet::ImportiereVeranstaltung(*recht, ziel, quelle, fragen);
         });
     });
     // "Namen archivieren", "Kampfrichter archivieren", "Kampfrichter laden": one dialog,

@@ -1,4 +1,5 @@
 #include "verknuepftetabellen.h"
+#include "satzvergabe.h"
 #include "dateifehlertext.h"
 
 #include "hauptfensterhelfer.h"
@@ -165,9 +166,8 @@ void CheckLinkedTableFiles(Meet& meet, bool umleiten) {
                 pfad = neu;
                 const QString gespeichert = gespeicherterListenpfad(ctx, neu);
                 if (umleiten && !gespeichert.isEmpty()) {
-                    Pfadsatz p;
-                    p.set(l.art == Art::Rekorde ? eintrag.left(4) + gespeichert : gespeichert);
-                    l.datei.write(i - 1, p);
+                    const QString text = l.art == Art::Rekorde ? eintrag.left(4) + gespeichert : gespeichert;
+                    aendereSatz(l.datei, i - 1, [&](Pfadsatz& p) { p.set(text); });
                 }
             }
             const QString kopf = l.wort + QString::number(i) + lf + QStringLiteral("[  ") + dateiname(pfad) +

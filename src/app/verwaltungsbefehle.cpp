@@ -1,4 +1,5 @@
 #include "verwaltungsbefehle.h"
+#include "satzvergabe.h"
 
 #include "befehle.h"
 #include "dialoghelfer.h"
@@ -79,13 +80,16 @@ void bearbeiten(TForm1& f, TAuswahlVeranstaltung& l) {
         dlg.DatumAendern->setEnabled(false);
         if (!ok) return;
 
-        const VeranstaltungTitSatz neu = meet::titelAusDialogSatz(dlg.satz, alt);
-        sel.titelDatei().write(0, neu);
+        // The dialog's fields over the records as they are now, under their files' locks:
+        // what another station changed beside them stays.
+        VeranstaltungTitSatz neu = alt;
+        aendereSatz(sel.titelDatei(), 0, [&](VeranstaltungTitSatz& jetzt) {
+            jetzt = meet::titelAusDialogSatz(dlg.satz, jetzt);
+            neu = jetzt;
+        });
         sel.puffer().titel = neu;
-        VeranstaltungOptSatz o = sel.optDatei().read(0);
         const meet::VeranstaltungOptWerte werte = dlg.optWerte();
-        meet::uebernehmeOptWerte(o, werte);
-        sel.optDatei().write(0, o);
+        aendereSatz(sel.optDatei(), 0, [&](VeranstaltungOptSatz& o) { meet::uebernehmeOptWerte(o, werte); });
 
         const bool intervallNeu = werte.zwischenzeiten50m != dlg.ZZeiten_50m && !neu.Freiwasser;
         bool datumNeu = false;
@@ -249,7 +253,7 @@ void loeschen(TForm1& f, TAuswahlVeranstaltung& l) {
             Ordnersperre zielsperre(ctx, a.meet.folder());
             if (!zielsperre.nimm()) return;
             QApplication::setOverrideCursor(Qt::WaitCursor);
-            meet::loescheTeildaten(ctx, a.meet.folder(), dlg.umfang(), dlg.CheckOrdnerLeeren->isChecked(),
+            meet::loescheTeildaten(zielsperre.recht(), ctx, a.meet.folder(), dlg.umfang(), dlg.CheckOrdnerLeeren->isChecked(),
                                    [](const QString& name) {
                                        const QString wer = name == QStringLiteral("Import") || name == QStringLiteral("Export")
                                                                ? QStringLiteral("Der ") + name + QStringLiteral("-Ordner")

@@ -1,4 +1,5 @@
 #include "werkzeugbefehle.h"
+#include "sperren.h"
 
 #include "befehle.h"
 #include "geschlechtjahrgang.h"
@@ -25,11 +26,16 @@ void registriereWerkzeugBefehle(TForm1& f) {
     Befehlsart exklusiv;
     exklusiv.sperre = Sperrmodus::Exklusiv;
     f.registriereBefehl(
-        QStringLiteral("lschen1Click"), [&f, exklusiv](QObject*) { f.fuehreAus(exklusiv, [&f] { ClearNameAdditions(f.meet()); }); },
+        QStringLiteral("lschen1Click"), [&f, exklusiv](QObject*) { f.fuehreAus(exklusiv, [&f] {
+            // The exclusive frame holds the meet lock: its right covers the copy Namen.SAV.
+            if (const auto recht = schreibrechtDerMeetsperre(f.meet())) ClearNameAdditions(f.meet(), *recht);
+        }); },
         mitVeranstaltung);
     f.registriereBefehl(
         QStringLiteral("wiederherstellen2Click"),
-        [&f, exklusiv](QObject*) { f.fuehreAus(exklusiv, [&f] { RestoreNameAdditions(f.meet()); }); }, mitVeranstaltung);
+        [&f, exklusiv](QObject*) { f.fuehreAus(exklusiv, [&f] {
+            if (const auto recht = schreibrechtDerMeetsperre(f.meet())) RestoreNameAdditions(f.meet(), *recht);
+        }); }, mitVeranstaltung);
     // Free: the command is the way out when locks of a stopped workstation are left.
     f.registriereBefehl(
         QStringLiteral("tempDateienLoeschen1Click"),

@@ -1,4 +1,5 @@
 #include "tfusstexte.h"
+#include "satzvergabe.h"
 
 #include "dialoghelfer.h"
 #include "hinweis.h"
@@ -78,8 +79,8 @@ bool TFussTexte::SchalterOKClick() {
     Werbezeilen.ungerade_links.set(ungerade_links->text().left(50));
     Werbezeilen.ungerade_rechts.set(ungerade_rechts->text().left(50));
     try {
-        // One positioned write of the whole record.
-        meet_.werbeDatei().write(0, Werbezeilen);
+        // The dialog sets every field of the record: written in its place under the file's lock.
+        aendereSatz(meet_.werbeDatei(), 0, [&](Werbezeilensatz& jetzt) { jetzt = Werbezeilen; });
     } catch (const MeetIoError& e) {
         zeigeFehler(e.meldung());
         return false;

@@ -141,8 +141,14 @@ template <typename R>
 bool Formatvorlagen<R>::loesche(const QString& name, const R& geloescht) const {
     const int n = finde(name);
     if (n < 0) return false;
-    RecordFile<R>(pfad_).write(n, geloescht);
-    return true;
+    // Replaced only while the record still holds that name, under the file's lock.
+    bool ersetzt = false;
+    aendereSatz(RecordFile<R>(pfad_), n, [&](R& r) {
+        if (r.Bezeichnung.text() != name) return;
+        r = geloescht;
+        ersetzt = true;
+    });
+    return ersetzt;
 }
 
 template class Formatvorlagen<TUrkundenIniSatz>;

@@ -1,4 +1,5 @@
 #include "aktivenarchiv.h"
+#include "tuerrecht.h"
 
 #include "paths.h"
 #include "personen.h"
@@ -97,7 +98,7 @@ int Aktivenarchiv::fuegeHinzu(Aktivenarchivsatz eintrag) const {
 void Aktivenarchiv::loesche(int n) const {
     const auto f = datei();
     if (n < 1 || n >= f.count()) throw MeetIoError(pfad_, QStringLiteral("Satz %1 existiert nicht").arg(n));
-    f.write(n, f.read(0));
+    f.writeMitRecht(Schreibrechtquelle::tuer(), n, f.read(0));
     entferneVerweise(n);
 }
 
@@ -106,9 +107,9 @@ bool Aktivenarchiv::loesche(int n, const Aktivenarchivsatz& gelesen) const {
     if (n < 1 || n >= f.count()) throw MeetIoError(pfad_, QStringLiteral("Satz %1 existiert nicht").arg(n));
     const QByteArray vorlage = recordBytes(f.read(0));
     bool frei = false;
-    unterSatzsperreSatz(f, n, [&](const QByteArray& jetzt) {
+    unterSatzsperreSatz(f, n, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
         if (jetzt != recordBytes(gelesen)) return;
-        schreibeSaetzeRaw(f, {{n, vorlage}});
+        schreibeSaetzeRaw(recht, f, {{n, vorlage}});
         frei = true;
     });
     if (frei) entferneVerweise(n);
@@ -129,7 +130,7 @@ int Aktivenarchiv::ersetzeInhalt(const std::vector<Aktivenarchivsatz>& neu) cons
         alle.push_back(s);
     }
     // One complete copy renamed over the old file: a failure leaves the old archive.
-    f.replaceAll(alle);
+    f.replaceAllMitRecht(Schreibrechtquelle::tuer(), alle);
     entferneVerweise(0);
     return int(anzahl);
 }
@@ -152,7 +153,7 @@ int Aktivenarchiv::entferneVerweise(int nr) const {
             Namensatz neu = p;
             neu.ArchivNr = 0;
             // Only this record changes: a positioned write keeps other writers' updates.
-            namen.write(qint64(i), neu);
+            namen.writeMitRecht(Schreibrechtquelle::tuer(), qint64(i), neu);
             ++geaendert;
         }
     }

@@ -1,4 +1,5 @@
 #include "dashboardprofile.h"
+#include "tuerrecht.h"
 
 #include "hinweis.h"
 #include "meet.h"
@@ -44,7 +45,7 @@ bool CheckMeetDashboardProfile(const QString& dataFolder, const RecordFile<Veran
                      QStringLiteral("\"\nwurde nicht gefunden\n\nund auf   \"Standard\"   geändert."),
                  1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
     o.SpeedMenuProfil.setPadded(kStandardProfil);
-    opt.write(0, o);
+    opt.writeMitRecht(Schreibrechtquelle::tuer(), 0, o);
     return true;
 }
 

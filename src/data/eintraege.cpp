@@ -1,4 +1,5 @@
 #include "eintraege.h"
+#include "tuerrecht.h"
 
 #include "hinweis.h"
 #include "wktitel.h"
@@ -124,7 +125,7 @@ void DeleteEntriesOfNames(Meet& meet, const std::set<int>& personen, const std::
             const auto alle = meldungen.readAll();
             for (size_t i = 1; i < alle.size(); ++i) {
                 if (!personen.count(alle[i].Name)) continue;
-                meldungen.write(qint64(i), alle[0]);
+                meldungen.writeMitRecht(Schreibrechtquelle::tuer(), qint64(i), alle[0]);
                 frei.insert(uint16_t(i));
                 if (wk.Staffelteilnehmer > 1) gibStaffelbeineFrei(meet.staffelDatei(), alle[i], wk.Staffelteilnehmer, freiwasser);
             }
@@ -140,7 +141,8 @@ void DeleteEntriesOfNames(Meet& meet, const std::set<int>& personen, const std::
             if (!index.exists()) continue;
             const auto werte = index.readAll();
             for (size_t k = 1; k < werte.size(); ++k)
-                if (geloescht.count(uint16_t(werte[k]))) index.write(qint64(k), U16(0));
+                if (geloescht.count(uint16_t(werte[k])))
+                    index.writeMitRecht(Schreibrechtquelle::tuer(), qint64(k), U16(0));
         }
         setzeProtokollSperre(meet, e, 1);
     }
@@ -239,12 +241,13 @@ uint8_t IsStatusShown(const Meet& meet, char status, uint8_t value, bool wholeMe
 namespace wellar {
 
 void schreibeLeereWettkampfdateien(const Meet& meet, int event) {
-    meet.eventFile<Meldesatz>(wkdateien::Meldung, event).createWith(meldungsVorlage());
-    meet.eventFile<Staffelsatz>(wkdateien::Staffel, event).createWith(staffelVorlage());
-    meet.eventFile<IndexSatz>(wkdateien::Meldlist, event).createWith(U16(0));
-    meet.eventFile<IndexSatz>(wkdateien::Meldeerg, event).createWith(U16(0));
-    meet.eventFile<IndexSatz>(wkdateien::Protokol, event).createWith(U16(0));
-    meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, event).createWith(meldetextVorlage());
+    const Schreibrecht recht = Schreibrechtquelle::tuer();
+    meet.eventFile<Meldesatz>(wkdateien::Meldung, event).createWithMitRecht(recht, meldungsVorlage());
+    meet.eventFile<Staffelsatz>(wkdateien::Staffel, event).createWithMitRecht(recht, staffelVorlage());
+    meet.eventFile<IndexSatz>(wkdateien::Meldlist, event).createWithMitRecht(recht, U16(0));
+    meet.eventFile<IndexSatz>(wkdateien::Meldeerg, event).createWithMitRecht(recht, U16(0));
+    meet.eventFile<IndexSatz>(wkdateien::Protokol, event).createWithMitRecht(recht, U16(0));
+    meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, event).createWithMitRecht(recht, meldetextVorlage());
 }
 
 } // namespace wellar

@@ -1,4 +1,5 @@
 #include "meet.h"
+#include "tuerrecht.h"
 #include "beschaedigtersatz.h"
 #include "satzvergabe.h"
 
@@ -124,7 +125,7 @@ void Meet::OeffneVeranstaltungsdateien() {
     for (size_t i = 0; i < personen.size(); ++i) {
         if (personen[i].Handicap[0] != 0 && !nurBytesFF(personen[i])) {
             personen[i].Handicap[0] = 0;
-            namen.write(qint64(i), personen[i]);
+            namen.writeMitRecht(Schreibrechtquelle::tuer(), qint64(i), personen[i]);
         }
     }
     if (!personen.empty()) puffer_->name = personen[0];
@@ -136,7 +137,7 @@ void Meet::OeffneVeranstaltungsdateien() {
     VeranstaltungOptSatz o = opt.read(0);
     if (o.SpeedMenuProfil.trimmed().isEmpty()) {
         o.SpeedMenuProfil.setPadded(QStringLiteral("Standard"));
-        opt.write(0, o);
+        opt.writeMitRecht(Schreibrechtquelle::tuer(), 0, o);
     }
     *optionen_ = o;
     untererBlattrand = o.untererBlattrand;

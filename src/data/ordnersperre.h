@@ -23,10 +23,16 @@ public:
     // system) the lock is made a hard link to it, so that a run cut off later can
     // tell its own lock from any other.
     bool nimm(const QString& kennung = QString());
+    // The right to write whole records and files of the folder that the taken lock
+    // gives; before nimm() succeeded a program error (std::logic_error).
+    Schreibrecht recht() const;
     // The folder was renamed: the lock went with it.
     void verschoben(const QString& neuerOrdner);
 
 private:
+    // This program holds the folder's lock already (taken for the open meet, say).
+    bool schonEigen() const;
+
     ProgramContext ctx_;
     Meet meet_;
     bool gehalten_ = false;

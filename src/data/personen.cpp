@@ -1,4 +1,5 @@
 #include "personen.h"
+#include "tuerrecht.h"
 
 #include "hinweis.h"
 #include "texte.h"
@@ -245,7 +246,7 @@ void ConvertJudgesArchive(const Meet& meet) {
             if (personen[k].Verein == int(i) && personen[k].ArchivNr != 0) {
                 Namensatz n = personen[k];
                 n.ArchivNr = 0;
-                namen.write(qint64(k), n);
+                namen.writeMitRecht(Schreibrechtquelle::tuer(), qint64(k), n);
             }
         }
     }
@@ -264,7 +265,7 @@ void ConvertJudgesArchive(const Meet& meet) {
             k.SatzNrArchiv = a.SatzNrArchiv;
             saetze.push_back(k);
         }
-        neu.replaceAll(saetze);
+        neu.replaceAllMitRecht(Schreibrechtquelle::tuer(), saetze);
         alt.remove();
     }
     if (!neu.exists()) {

@@ -326,7 +326,8 @@ int gesperrterDeskriptor(const RawRecordFile& datei);
 bool schreibeGanz(int fd, const QByteArray& bytes, qint64 pos);
 } // namespace
 
-void schreibeSaetzeRaw(const RawRecordFile& datei, const std::vector<std::pair<qint64, QByteArray>>& saetze) {
+void schreibeSaetzeRaw(const Schreibrecht&, const RawRecordFile& datei,
+                       const std::vector<std::pair<qint64, QByteArray>>& saetze) {
     if (saetze.empty()) return;
     const int size = datei.recordSize();
     auto fail = [&](const QString& detail) { throw MeetIoError(datei.path(), detail); };

@@ -30,6 +30,28 @@ private:
     QString detail_;
 };
 
+// The proof that a whole record or a whole file may be written over what other
+// stations wrote: such a write takes one, so the compiler finds every writer. Only the
+// exclusive meet lock (sperren.h), the creation of a new meet and a station's own work
+// copies (schreibrecht.h) hand one out. A record that other stations change too is
+// written through the doors instead: the write-back door (satzrueckschrieb.h), a
+// read-modify-write under the record lock or an append (satzvergabe.h). The doors of
+// src/data take theirs from Schreibrechtquelle (tuerrecht.h), which no code above
+// src/data includes.
+class Schreibrecht {
+public:
+    Schreibrecht(const Schreibrecht&) = default;
+    Schreibrecht& operator=(const Schreibrecht&) = default;
+#ifdef WELLAR_TESTZUGANG
+    // Test programs only (their targets define the macro): fixtures write freely.
+    static Schreibrecht fuerTests() { return Schreibrecht(); }
+#endif
+
+private:
+    Schreibrecht() = default;
+    friend struct Schreibrechtquelle;
+};
+
 class RawRecordFile {
 public:
     RawRecordFile() = default;
@@ -51,25 +73,38 @@ public:
     QByteArray readRaw(qint64 n) const;
     // Reads records [from, from + n) in one access; fewer when the file is shorter.
     QByteArray readRangeRaw(qint64 from, qint64 n) const;
-    // Writes record n; n may be at most count() (writing at count() appends).
-    void writeRaw(qint64 n, const QByteArray& bytes) const;
     // Appends one record; returns its number.
     qint64 appendRaw(const QByteArray& bytes) const;
     // Appends many records in one access.
     void appendManyRaw(const QByteArray& bytes) const;
-    // Creates the file empty (or empties an existing one).
-    void create() const;
     // Creates the file empty when it is missing. A file that exists (another station
     // may have created it and written to it a moment ago) is left as it is.
     void createIfMissing() const;
     // The same, and a file without any bytes then gets `first` (whole records, the
     // template record 0 for example) in one step under the record lock.
     void createIfMissingRaw(const QByteArray& first) const;
-    // Cuts the file to n records.
-    void truncate(qint64 n) const;
-    // Replaces the whole file atomically with the given bytes.
-    void replaceAllRaw(const QByteArray& bytes) const;
     void remove() const;
+
+    // Over what other stations wrote, hence only with a Schreibrecht:
+    // writes record n; n may be at most count() (writing at count() appends);
+    void writeRawMitRecht(const Schreibrecht&, qint64 n, const QByteArray& bytes) const { writeRaw(n, bytes); }
+    // replaces the whole file atomically with the given bytes;
+    void replaceAllRawMitRecht(const Schreibrecht&, const QByteArray& bytes) const { replaceAllRaw(bytes); }
+    // creates the file empty (or empties an existing one);
+    void createMitRecht(const Schreibrecht&) const { create(); }
+    // cuts the file to n records.
+    void truncateMitRecht(const Schreibrecht&, qint64 n) const { truncate(n); }
+
+    // The plain forms below: for the test programs' fixtures (WELLAR_TESTZUGANG), and,
+    // until the last writers above src/data take a right, for every program; a build
+    // with WELLAR_NUR_MIT_RECHT shows each writer that still lacks one.
+#if !defined(WELLAR_TESTZUGANG) && defined(WELLAR_NUR_MIT_RECHT)
+private:
+#endif
+    void writeRaw(qint64 n, const QByteArray& bytes) const;
+    void replaceAllRaw(const QByteArray& bytes) const;
+    void create() const;
+    void truncate(qint64 n) const;
 
 private:
     [[noreturn]] void fail(const QString& detail) const;
@@ -85,7 +120,6 @@ public:
     explicit RecordFile(const QString& path) : RawRecordFile(path, int(sizeof(R))) {}
 
     R read(qint64 n) const { return recordFromBytes<R>(readRaw(n)); }
-    void write(qint64 n, const R& r) const { writeRaw(n, recordBytes(r)); }
     qint64 append(const R& r) const { return appendRaw(recordBytes(r)); }
 
     std::vector<R> readAll() const {
@@ -100,10 +134,23 @@ public:
         return n > 0 ? split(readRangeRaw(0, n)) : std::vector<R>{};
     }
     void appendAll(const std::vector<R>& rs) const { appendManyRaw(join(rs)); }
-    // Creates the file anew holding exactly these records (atomic replace).
+    // Over what other stations wrote, hence only with a Schreibrecht: writes record n;
+    void writeMitRecht(const Schreibrecht& recht, qint64 n, const R& r) const {
+        writeRawMitRecht(recht, n, recordBytes(r));
+    }
+    // creates the file anew holding exactly these records (atomic replace);
+    void replaceAllMitRecht(const Schreibrecht& recht, const std::vector<R>& rs) const {
+        replaceAllRawMitRecht(recht, join(rs));
+    }
+    // creates the file anew with the single record 0.
+    void createWithMitRecht(const Schreibrecht& recht, const R& r0) const {
+        replaceAllMitRecht(recht, std::vector<R>{r0});
+    }
+#if defined(WELLAR_TESTZUGANG) || !defined(WELLAR_NUR_MIT_RECHT)
+    void write(qint64 n, const R& r) const { writeRaw(n, recordBytes(r)); }
     void replaceAll(const std::vector<R>& rs) const { replaceAllRaw(join(rs)); }
-    // Creates the file anew with the single record 0.
     void createWith(const R& r0) const { replaceAll(std::vector<R>{r0}); }
+#endif
     // A missing (or empty) file gets these records; any other stays as it is.
     using RawRecordFile::createIfMissing;
     void createIfMissing(const R& r0) const { createIfMissingRaw(recordBytes(r0)); }

@@ -1,4 +1,5 @@
 #include "satzrueckschrieb.h"
+#include "tuerrecht.h"
 
 #include "records.h"
 #include "satzzugriff.h"
@@ -61,7 +62,8 @@ RueckschriebRoh schreibeUeberGelesenesRaw(const RawRecordFile& datei, qint64 nr,
     RueckschriebRoh out;
     unterSatzsperreSatz(datei, nr, [&](const QByteArray& jetzt) {
         out = fuehreUeberGelesenesZusammen(jetzt, gelesen, neu, aufbau);
-        if (out.art != Rueckschrieb::Abgewiesen && out.jetzt != jetzt) schreibeSaetzeRaw(datei, {{nr, out.jetzt}});
+        if (out.art != Rueckschrieb::Abgewiesen && out.jetzt != jetzt)
+            schreibeSaetzeRaw(Schreibrechtquelle::tuer(), datei, {{nr, out.jetzt}});
     });
     return out;
 }

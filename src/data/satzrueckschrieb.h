@@ -108,7 +108,7 @@ qint64 schreibeUeberGelesenenAmOrt(const RecordFile<R>& datei, qint64 nr, const 
         ziel = findeGelesenenRaw(alle, qint64(sizeof(R)), nr, recordBytes(gelesen), ohne, ab);
         if (ziel < 0) return;
         nummeriere(neu, ziel);
-        schreibeSaetzeRaw(datei, {{ziel, recordBytes(neu)}});
+        schreibeSaetzeRaw(Schreibrechtquelle::tuer(), datei, {{ziel, recordBytes(neu)}});
     });
     return ziel;
 }

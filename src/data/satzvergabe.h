@@ -5,6 +5,7 @@
 
 #include "recordfile.h"
 #include "satzweise.h"
+#include "tuerrecht.h"
 
 #include <functional>
 #include <vector>
@@ -66,6 +67,35 @@ void unterSatzsperre(const RawRecordFile& datei, const std::function<void(const 
 // alone (not the whole file). A number beyond the file is the standard file error.
 void unterSatzsperreSatz(const RawRecordFile& datei, qint64 nr, const std::function<void(const QByteArray& satz)>& arbeite);
 
+// The read-modify-write under the record lock: the same, and `arbeite` gets the right
+// to write records of this file (and of no other) while the lock is held, read fresh
+// under it: the records it writes are computed from what the file holds now.
+inline void unterSatzsperre(const RawRecordFile& datei,
+                            const std::function<void(const QByteArray& jetzt, const Schreibrecht& recht)>& arbeite) {
+    unterSatzsperre(datei, [&](const QByteArray& jetzt) { arbeite(jetzt, Schreibrechtquelle::tuer()); });
+}
+inline void unterSatzsperreSatz(const RawRecordFile& datei, qint64 nr,
+                                const std::function<void(const QByteArray& satz, const Schreibrecht& recht)>& arbeite) {
+    unterSatzsperreSatz(datei, nr, [&](const QByteArray& satz) { arbeite(satz, Schreibrechtquelle::tuer()); });
+}
+
+// Changes record `nr` in place: `aendere(r)` gets it as the disk holds it now, under the
+// file's lock, and changes the fields the caller changes; it is written only when it
+// changed. A number beyond the file is the standard file error. True when written.
+template <typename R, typename A>
+bool aendereSatz(const RecordFile<R>& datei, qint64 nr, A aendere) {
+    bool geschrieben = false;
+    unterSatzsperreSatz(datei, nr, [&](const QByteArray& vorher) {
+        R r = recordFromBytes<R>(vorher);
+        aendere(r);
+        const QByteArray nachher = recordBytes(r);
+        if (nachher == vorher) return;
+        schreibeSaetzeRaw(Schreibrechtquelle::tuer(), datei, {{nr, nachher}});
+        geschrieben = true;
+    });
+    return geschrieben;
+}
+
 // Appends the record `baue(n)` built for the number n it really gets.
 template <typename R, typename B>
 qint64 haengeSatzAn(const RecordFile<R>& datei, B baue) {
@@ -84,7 +114,7 @@ qint64 haengeSaetzeAn(const RecordFile<R>& datei, B baue) {
 template <typename R, typename N>
 void speichereMitNummer(const RecordFile<R>& datei, R& satz, N R::*nummer) {
     if (satz.*nummer >= 1) {
-        datei.write(qint64(satz.*nummer), satz);
+        datei.writeMitRecht(Schreibrechtquelle::tuer(), qint64(satz.*nummer), satz);
         return;
     }
     satz.*nummer = N(haengeSatzAn(datei, [&](qint64 nr) {
@@ -142,7 +172,7 @@ qint64 speichereUnterNamen(const RecordFile<R>& datei, qint64 index, const R& sa
         if (traegt(index)) ziel = index;
         for (qint64 i = 0; ziel < 0 && (i + 1) * g <= alle.size(); ++i)
             if (traegt(i)) ziel = i;
-        if (ziel >= 0) schreibeSaetzeRaw(datei, {{ziel, recordBytes(satz)}});
+        if (ziel >= 0) schreibeSaetzeRaw(Schreibrechtquelle::tuer(), datei, {{ziel, recordBytes(satz)}});
     });
     return ziel;
 }
@@ -162,7 +192,7 @@ void aendereSaetze(const RecordFile<R>& datei, A aendere) {
             QByteArray nachher = recordBytes(r);
             if (nachher != vorher) neu.emplace_back(i, std::move(nachher));
         }
-        schreibeSaetzeRaw(datei, neu);
+        schreibeSaetzeRaw(Schreibrechtquelle::tuer(), datei, neu);
     });
 }
 
@@ -183,7 +213,7 @@ bool entferneSaetze(const RecordFile<R>& datei, W weg, N nummeriere) {
             neu.push_back(r);
         }
         entfernt = qint64(neu.size()) * qint64(sizeof(R)) != jetzt.size();
-        if (entfernt) datei.replaceAll(neu);
+        if (entfernt) datei.replaceAllMitRecht(Schreibrechtquelle::tuer(), neu);
     });
     return entfernt;
 }

@@ -3,6 +3,7 @@
 #include "lesepuffer.h"
 
 #include "hinweis.h"
+#include "tuerrecht.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -182,6 +183,15 @@ bool unterMeetsperre(Meet& meet, const std::function<void()>& schreiben) {
     return true;
 }
 
+bool unterMeetsperre(Meet& meet, const std::function<void(const Schreibrecht& recht)>& schreiben) {
+    return unterMeetsperre(meet, [&] { schreiben(Schreibrechtquelle::tuer()); });
+}
+
+std::optional<Schreibrecht> schreibrechtDerMeetsperre(const Meet& meet) {
+    if (!haeltMeetsperre(meet)) return std::nullopt;
+    return Schreibrechtquelle::tuer();
+}
+
 bool MeldeClientAn(Meet& meet) {
     verarbeiteNachrichten();
     if (!meet.isOpen()) return true;
@@ -251,6 +261,11 @@ bool Meetsperre::nimm(bool still) {
     return gehalten_;
 }
 
+Schreibrecht Meetsperre::recht() const {
+    if (!gehalten_) throw std::logic_error("Schreibrecht ohne gehaltene Meetsperre");
+    return Schreibrechtquelle::tuer();
+}
+
 Ordnersperre::Ordnersperre(const ProgramContext& ctx, const QString& ordner) : ctx_(ctx), meet_(ctx_) {
     meet_.setFolder(ordner);
 }
@@ -264,13 +279,23 @@ Ordnersperre::~Ordnersperre() {
     }
 }
 
-bool Ordnersperre::nimm(const QString& kennung) {
+bool Ordnersperre::schonEigen() const {
     const QString eigen = QFileInfo(meet_.folder()).canonicalFilePath();
     for (const QString& o : eigeneSperren()) {
         if (!eigen.isEmpty() && QFileInfo(o).canonicalFilePath() == eigen &&
             QFileInfo::exists(resolvePath(joinPath(o, dateien::ClSperre))))
             return true;
     }
+    return false;
+}
+
+Schreibrecht Ordnersperre::recht() const {
+    if (!gehalten_ && !schonEigen()) throw std::logic_error("Schreibrecht ohne gehaltene Ordnersperre");
+    return Schreibrechtquelle::tuer();
+}
+
+bool Ordnersperre::nimm(const QString& kennung) {
+    if (schonEigen()) return true;
     // A meet folder without TEMP gets one: the lock has to lie somewhere. Only
     // TEMP is made: a folder deleted or moved meanwhile is not made again.
     if (!QFileInfo(meet_.diskPath(dateien::Temp)).isDir()) QDir().mkdir(meet_.path(dateien::Temp));

@@ -9,6 +9,7 @@
 #include "meet.h"
 
 #include <functional>
+#include <optional>
 
 namespace wellar {
 
@@ -38,6 +39,12 @@ bool haeltMeetsperre(const Meet& meet);
 // against it. False, without a message and without running it, while another
 // workstation works on the meet.
 bool unterMeetsperre(Meet& meet, const std::function<void()>& schreiben);
+// The same, `schreiben` getting the right to write whole records and files that the
+// lock gives while it is held.
+bool unterMeetsperre(Meet& meet, const std::function<void(const Schreibrecht& recht)>& schreiben);
+// The right to write whole records and files while this program holds the meet lock
+// of `meet` (taken through SperreAnwendung or a Meetsperre); none without it.
+std::optional<Schreibrecht> schreibrechtDerMeetsperre(const Meet& meet);
 
 // Number of this workstation's client marker, 0 while none.
 int clientNummer(const Meet& meet);
@@ -55,6 +62,9 @@ public:
 
     bool nimm(bool still = false);
     bool gehalten() const { return gehalten_; }
+    // The right to write whole records and files that the held lock gives; without the
+    // lock held a program error (std::logic_error).
+    Schreibrecht recht() const;
 
 private:
     Meet& meet_;

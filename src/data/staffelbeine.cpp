@@ -1,4 +1,5 @@
 #include "staffelbeine.h"
+#include "tuerrecht.h"
 
 #include "eintraege.h"
 #include "satzvergabe.h"
@@ -240,7 +241,7 @@ Rueckschrieb schreibeStaffelmeldungUeberGelesenes(const RecordFile<Meldesatz>& m
             if (!z) return;
             beine = *z;
         }
-        if (rm.jetzt != jetztM) schreibeSaetzeRaw(meldungen, {{n, rm.jetzt}});
+        if (rm.jetzt != jetztM) schreibeSaetzeRaw(Schreibrechtquelle::tuer(), meldungen, {{n, rm.jetzt}});
         if (markiere) markiere();
         art = rm.art == Rueckschrieb::Geschrieben && artBeine == Rueckschrieb::Geschrieben ? Rueckschrieb::Geschrieben
                                                                                            : Rueckschrieb::Uebertragen;

@@ -1,4 +1,5 @@
 #include "vereinsarchiv.h"
+#include "tuerrecht.h"
 
 #include "context.h"
 #include "hinweis.h"
@@ -75,7 +76,7 @@ Vereinsarchivdaten Vereinsarchiv::lies(int nr) const { return alsDaten(liesSatz(
 Vereinsarchivsatz Vereinsarchiv::liesSatz(int nr) const { return RecordFile<Vereinsarchivsatz>(pfad_).read(nr); }
 
 void Vereinsarchiv::schreibe(int nr, const Vereinsarchivdaten& d) const {
-    RecordFile<Vereinsarchivsatz>(pfad_).write(nr, alsSatz(d));
+    RecordFile<Vereinsarchivsatz>(pfad_).writeMitRecht(Schreibrechtquelle::tuer(), nr, alsSatz(d));
 }
 
 bool Vereinsarchiv::schreibeUeberGelesenes(int nr, Vereinsarchivsatz& gelesen, const Vereinsarchivdaten& d) const {
@@ -111,7 +112,7 @@ bool Vereinsarchiv::schreibeUeberGelesenes(int nr, Vereinsarchivsatz& gelesen, c
             }
             neu = r.jetzt;
         }
-        if (neu != jetzt) schreibeSaetzeRaw(f, {{nr, neu}});
+        if (neu != jetzt) schreibeSaetzeRaw(Schreibrechtquelle::tuer(), f, {{nr, neu}});
         gelesen = recordFromBytes<Vereinsarchivsatz>(neu);
         geschrieben = true;
     });

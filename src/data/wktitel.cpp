@@ -1,4 +1,5 @@
 #include "wktitel.h"
+#include "tuerrecht.h"
 
 #include "satzvergabe.h"
 
@@ -60,7 +61,7 @@ void setzeProtokollSperre(const RecordFile<U8>& datei, int event, uint8_t value)
     // Events beyond the end are filled with the mark "out of date" under the lock;
     // the event's own mark is then written in place.
     fuelleAuf(datei, qint64(event) + 1, [](qint64) { return U8(1); });
-    datei.write(event, U8(value));
+    datei.writeMitRecht(Schreibrechtquelle::tuer(), event, U8(value));
 }
 
 void setzeProtokollSperre(const Meet& meet, int event, uint8_t value) {
@@ -71,7 +72,7 @@ void setzeProtokollSperre(const Meet& meet, int event, uint8_t value) {
 
 void schreibeErgebnis(const Meet& meet, const RecordFile<Meldesatz>& meldungen, int event, qint64 n, const Meldesatz& m) {
     Satzsperre sperre(meldungen);
-    meldungen.write(n, m);
+    meldungen.writeMitRecht(Schreibrechtquelle::tuer(), n, m);
     setzeProtokollSperre(meet, event, 1);
 }
 

@@ -1,4 +1,5 @@
 #include "abweisungen.h"
+#include "satzvergabe.h"
 
 #include "meldungsliste.h"
 
@@ -29,12 +30,18 @@ QStringList abweisungsZeilen(const Meet& meet) {
 void behalteAbweisungen(const Meet& meet, const QStringList& behalten) {
     const auto datei = rankingFehlerDatei(meet);
     const auto alle = datei.readAll();
-    std::vector<RankingFehlerSatz> neu;
-    for (const QString& z : behalten) {
-        const int pos = z.section(u'\t', -1).toInt();
-        if (pos >= 0 && pos < int(alle.size())) neu.push_back(alle[size_t(pos)]);
-    }
-    datei.replaceAll(neu);
+    // The kept notes in the list's order, written in one step under the file's lock:
+    // notes another station added meanwhile stay behind them.
+    unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+        const auto nun = RecordFile<RankingFehlerSatz>::split(jetzt);
+        std::vector<RankingFehlerSatz> neu;
+        for (const QString& z : behalten) {
+            const int pos = z.section(u'\t', -1).toInt();
+            if (pos >= 0 && pos < int(alle.size())) neu.push_back(alle[size_t(pos)]);
+        }
+        for (size_t i = alle.size(); i < nun.size(); ++i) neu.push_back(nun[i]);
+        datei.replaceAllMitRecht(recht, neu);
+    });
 }
 
 void loescheAbgewieseneMeldungen(Meet& meet, const std::function<void(const Meldungseintrag&)>& nachDemLesen) {
@@ -102,7 +109,17 @@ void loescheAbgewieseneMeldungen(Meet& meet, const std::function<void(const Meld
         zeigeFehler(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gelöscht:\n") + nichtGeloescht.join(u'\n') +
                     QStringLiteral("\n\nDie Abweisungs-Vermerke dieser Meldungen bleiben erhalten."));
     if (!bleiben.empty()) {
-        datei.replaceAll(bleiben);
+        // The notes of the deleted entries go, under the file's lock; those kept and any
+        // another station added meanwhile stay.
+        std::vector<QByteArray> bleibt;
+        for (const auto& r : bleiben) bleibt.push_back(recordBytes(r));
+        entferneSaetze(
+            datei,
+            [&](const RankingFehlerSatz& r, qint64 i) {
+                return i < qint64(alle.size()) && recordBytes(r) == recordBytes(alle[size_t(i)]) &&
+                       std::find(bleibt.begin(), bleibt.end(), recordBytes(r)) == bleibt.end();
+            },
+            [](RankingFehlerSatz&, size_t) {});
         return;
     }
     QFile f(datei.diskPath());

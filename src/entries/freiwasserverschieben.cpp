@@ -174,10 +174,12 @@ std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int
         });
         for (size_t i = 1; i < alleNummern.size(); ++i) {
             if (alleNummern[i].WK != quelle || alleNummern[i].Satz != n) continue;
-            Startnummernsatz s = alleNummern[i];
-            s.WK = int16_t(ziel);
-            s.Satz = int16_t(neuNr);
-            nummern.write(qint64(i), s);
+            // Moved where it still names the entry, under the file's lock.
+            aendereSatz(nummern, qint64(i), [&](Startnummernsatz& s) {
+                if (s.WK != quelle || s.Satz != n) return;
+                s.WK = int16_t(ziel);
+                s.Satz = int16_t(neuNr);
+            });
         }
         umgezogen.emplace_back(n, int(neuNr));
         neu.push_back(int(neuNr));
@@ -193,7 +195,9 @@ std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int
             if (v == 0) continue;
             for (const auto& [alt, _] : umgezogen)
                 if (v == alt) {
-                    f.write(qint64(i), U16(0));
+                    aendereSatz(f, qint64(i), [&](IndexSatz& s) {
+                        if (int(s) == v) s = U16(0);
+                    });
                     break;
                 }
         }

@@ -1,4 +1,5 @@
 #include "korrektur.h"
+#include "schreibrecht.h"
 
 #include "floskeln.h"
 
@@ -249,7 +250,8 @@ void Meldungskorrektur::lade() {
     // The dialogs' working copy of the relay legs.
     const RecordFile<Staffelsatz> stf(pfad(QStringLiteral("STF")));
     const RecordFile<Staffelsatz> opt(pfad(QStringLiteral("OPT")));
-    opt.replaceAll(stf.exists() ? stf.readAll() : std::vector<Staffelsatz>{});
+    opt.replaceAllMitRecht(schreibrechtArbeitskopie(meet_, opt.path()),
+                           stf.exists() ? stf.readAll() : std::vector<Staffelsatz>{});
 
     setzeAbmeldungsfeld(st);
     const bool st2 = wk().Staffelteilnehmer > 1 && wk().Geschlecht != 'X';
@@ -305,7 +307,7 @@ void Meldungskorrektur::waehleStatus(int index) {
                 Staffelsatz s = opt.read(nr);
                 s.Name = 0;
                 for (auto& z : s.Zeiten) z.set(kNull);
-                opt.write(nr, s);
+                opt.writeMitRecht(schreibrechtArbeitskopie(meet_, opt.path()), nr, s);
             }
             werte.emZeit = nullEndzeit();
             werte.rlZeit = nullEndzeit();
@@ -488,12 +490,12 @@ bool Meldungskorrektur::ok() {
             for (qint64 i = erster; i <= letzter; ++i) {
                 Staffelsatz s = opt.read(i);
                 for (int k = zw + 2; k <= 31; ++k) s.Zeiten[size_t(k - 1)].set(kNull);
-                opt.write(i, s);
+                opt.writeMitRecht(schreibrechtArbeitskopie(meet_, opt.path()), i, s);
             }
             if (idx == ksDisqualifiziert && zw + 1 <= 31) {
                 Staffelsatz s = opt.read(letzter);
                 s.Zeiten[size_t(zw)].set(kNull);
-                opt.write(letzter, s);
+                opt.writeMitRecht(schreibrechtArbeitskopie(meet_, opt.path()), letzter, s);
             }
             if (werte.eZeit != kNull) {
                 const Staffelsatz s = opt.read(letzter);
@@ -563,8 +565,12 @@ bool Meldungskorrektur::ok() {
         satz_.TextAngaben = int16_t(0);
     }
 
-    if (opt.exists()) RecordFile<Staffelsatz>(pfad(QStringLiteral("STF"))).replaceAll(opt.readAll());
-    RecordFile<Korrektursatz>(pfad(QStringLiteral("OAD"))).replaceAll({satz_});
+    if (opt.exists()) {
+        const QString stf = pfad(QStringLiteral("STF"));
+        RecordFile<Staffelsatz>(stf).replaceAllMitRecht(schreibrechtArbeitskopie(meet_, stf), opt.readAll());
+    }
+    const QString oad = pfad(QStringLiteral("OAD"));
+    RecordFile<Korrektursatz>(oad).replaceAllMitRecht(schreibrechtArbeitskopie(meet_, oad), {satz_});
     fokus_.clear();
     return true;
 }
@@ -607,7 +613,8 @@ void Meldungskorrektur::schreibeBeine(const std::vector<Staffelsatz>& beine) con
     const int n = r_.anzahlStaffelschwimmer;
     const RecordFile<Staffelsatz> opt(pfad(QStringLiteral("OPT")));
     for (int i = 1; i <= n && i <= int(beine.size()); ++i)
-        opt.write(qint64(r_.staffelBlock) * n + i, beine[size_t(i - 1)]);
+        opt.writeMitRecht(schreibrechtArbeitskopie(meet_, opt.path()), qint64(r_.staffelBlock) * n + i,
+                          beine[size_t(i - 1)]);
 }
 
 bool Meldungskorrektur::pruefeNamenswahl(int nr) {

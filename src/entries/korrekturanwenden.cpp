@@ -20,8 +20,11 @@ public:
     void schreibe(const RawRecordFile& f, qint64 n, const QByteArray& neu) {
         const QByteArray alt = f.readRaw(n);
         pruefe(f);
-        merke([f, n, alt] { f.writeRaw(n, alt); });
-        f.writeRaw(n, neu);
+        // Whole over the record as just read: one another station changed in between is
+        // not overwritten (the step fails and what it wrote so far is put back).
+        if (schreibeUeberGelesenesRaw(f, n, alt, neu, Satzaufbau{}).art == Rueckschrieb::Abgewiesen)
+            throw MeetIoError(f.path(), textSatzInzwischenGeaendert());
+        merke([f, n, alt, neu] { schreibeUeberGelesenesRaw(f, n, neu, alt, Satzaufbau{}); });
     }
     // The entry through the write-back door; its old contents put back on failure.
     // False when another station changed the same fields meanwhile (nothing written).
@@ -29,7 +32,9 @@ public:
         const QByteArray alt = f.readRaw(n);
         pruefe(f);
         if (wellar::schreibeUeberGelesenes(f, n, gelesen, neu, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen) return false;
-        merke([f, n, alt] { f.writeRaw(n, alt); });
+        // Put back only while the record still holds what this step wrote.
+        const QByteArray geschrieben = recordBytes(neu);
+        merke([f, n, alt, geschrieben] { schreibeUeberGelesenesRaw(f, n, geschrieben, alt, Satzaufbau{}); });
         return true;
     }
     // Appends the records `baue(first)` gives for the number they really get.
@@ -89,8 +94,8 @@ private:
     // An append is taken back only while nothing stands behind it; looked at and cut
     // under the file's lock, so another station's record appended meanwhile stays.
     static void nimmAnhangZurueck(const RawRecordFile& f, qint64 anzahl, qint64 ende) {
-        unterSatzsperre(f, [&](const QByteArray& jetzt) {
-            if (jetzt.size() / f.recordSize() == ende) f.truncate(anzahl);
+        unterSatzsperre(f, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+            if (jetzt.size() / f.recordSize() == ende) f.truncateMitRecht(recht, anzahl);
         });
     }
     void merke(std::function<void()> r) { rueck_.push_back(std::move(r)); }

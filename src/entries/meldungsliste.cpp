@@ -1,4 +1,5 @@
 #include "meldungsliste.h"
+#include "schreibrecht.h"
 
 #include "eintraege.h"
 #include "hinweis.h"
@@ -257,7 +258,8 @@ bool bereiteKorrekturVor(Meet& meet, HubModus modus, const QString& zeile, Korre
     const auto texte = meet.meldtextDatei();
     const Meldetextsatz text = m.TextAngaben > 0 ? texte.read(m.TextAngaben) : meldetextVorlage();
     v.vorher = korrektursatzAus(m, text);
-    RecordFile<Korrektursatz>(v.sperre.pfad(QStringLiteral("OAD"))).replaceAll({v.vorher});
+    const RecordFile<Korrektursatz> oad(v.sperre.pfad(QStringLiteral("OAD")));
+    oad.replaceAllMitRecht(schreibrechtArbeitskopie(meet, oad.path()), {v.vorher});
 
     v.titel = (modus == HubModus::Nachschwimmer ? QStringLiteral("Korrektur der Nachschwimmer    ( WK ")
                                                 : QStringLiteral("Korrektur der Meldung    ( WK ")) +
@@ -296,7 +298,8 @@ bool KorrigiereMeldung(Meet& meet, HubModus modus, const QString& zeile, const K
 bool trageStaffelteilnehmerEin(Meet& meet, Korrekturvorgang& v, const StaffelAnzeige& zeige) {
     const RecordFile<Staffelsatz> stf(v.sperre.pfad(QStringLiteral("STF")));
     const RecordFile<Staffelsatz> opt(v.sperre.pfad(QStringLiteral("OPT")));
-    opt.replaceAll(stf.readAll());
+    // The heat lock's work copies in TEMP, this station's own.
+    opt.replaceAllMitRecht(schreibrechtArbeitskopie(meet, opt.path()), stf.readAll());
     const Meldesatz& m = meet.puffer().meldung;
     const Namensatz staffel = meet.namenDatei().read(v.vorher.Name);
     const Vereinssatz verein = meet.vereineDatei().read(staffel.Verein);
@@ -321,7 +324,7 @@ bool trageStaffelteilnehmerEin(Meet& meet, Korrekturvorgang& v, const StaffelAnz
                                        alt == QStringLiteral("u.ä.") ? QStringLiteral("1900") : alt);
         }
     }
-    stf.replaceAll(opt.readAll());
+    stf.replaceAllMitRecht(schreibrechtArbeitskopie(meet, stf.path()), opt.readAll());
     return true;
 }
 
@@ -331,7 +334,7 @@ int PasseStaffelJahrgangAn(Meet& meet, const QString& oadPfad, const QString& ja
     const int nr = staffelnameMitJahrgang(meet, k.Name, jahr);
     if (nr < 0) return -1;
     k.Name = uint16_t(nr);
-    oad.replaceAll({k});
+    oad.replaceAllMitRecht(schreibrechtArbeitskopie(meet, oad.path()), {k});
     return nr;
 }
 

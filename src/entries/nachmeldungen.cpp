@@ -1,4 +1,5 @@
 #include "nachmeldungen.h"
+#include "satzvergabe.h"
 
 #include "eintraege.h"
 #include "hinweis.h"
@@ -41,11 +42,15 @@ bool fuegeLeereLaeufeEin(Meet& meet, int event, int nachLauf, int anzahl) {
         }
     }
     const auto seeding = meet.meldeergDatei();
-    auto werte = seeding.exists() ? seeding.readAll() : std::vector<IndexSatz>{};
-    if (werte.empty()) werte.push_back(U16(0));
-    const size_t e = std::min(werte.size(), size_t(nachLauf * l) + 1);
-    werte.insert(werte.begin() + qsizetype(e), size_t(anzahl * l), U16(0));
-    seeding.replaceAll(werte);
+    seeding.createIfMissing();
+    // The list read afresh and grown in one step under the file's lock.
+    unterSatzsperre(seeding, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+        auto werte = RecordFile<IndexSatz>::split(jetzt);
+        if (werte.empty()) werte.push_back(U16(0));
+        const size_t e = std::min(werte.size(), size_t(nachLauf * l) + 1);
+        werte.insert(werte.begin() + qsizetype(e), size_t(anzahl * l), U16(0));
+        seeding.replaceAllMitRecht(recht, werte);
+    });
     veraendert(meet, event);
     meet.AssignEventFiles(event);
     return true;
@@ -138,7 +143,7 @@ Nachmeldung trageNachmeldungEin(Meet& meet, int event, int person, int slot) {
     }
     const int nr = AddEntry(meet, false, event, person, QStringLiteral(" 0:00,00"), false, false, false);
     if (nr < 0) return Nachmeldung::Abgelehnt;
-    meet.eventFile<IndexSatz>(wkdateien::Meldeerg, event).write(slot, U16(uint16_t(nr)));
+    aendereSatz(meet.eventFile<IndexSatz>(wkdateien::Meldeerg, event), slot, [&](IndexSatz& s) { s = U16(uint16_t(nr)); });
     veraendert(meet, event);
     return Nachmeldung::Eingetragen;
 }

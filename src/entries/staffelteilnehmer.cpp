@@ -1,4 +1,5 @@
 #include "staffelteilnehmer.h"
+#include "schreibrecht.h"
 
 #include "aktivenarchiv.h"
 #include "eintraege.h"
@@ -400,7 +401,7 @@ bool Staffelteilnehmer::ok() {
         Staffelsatz s = nr < opt.count() ? opt.read(nr) : (opt.count() > 0 ? opt.read(0) : Staffelsatz{});
         s.Name = uint16_t(nummern[size_t(i)]);
         for (int j = 0; j <= n_; ++j) s.Zeiten[size_t(j)].set(gespeichert[size_t(i)][size_t(j)]);
-        opt.write(nr, s);
+        opt.writeMitRecht(schreibrechtArbeitskopie(meet_, opt.path()), nr, s);
     }
     kopf_.endzeit = neueEndzeit;
     return true;

@@ -1,4 +1,5 @@
 #include "teingabemeldungen.h"
+#include "satzvergabe.h"
 
 #include "beschriftung.h"
 #include "dialoghelfer.h"
@@ -1109,20 +1110,21 @@ bool TEingabeMeldungen::Setze_csv_Verein(const QStringList& felder) {
             zuordnung_.merke(schluessel, verein);
             if (a.neu || a.ueberschreiben) {
                 const auto datei = meet_.vereineDatei();
-                Vereinssatz r = datei.read(verein);
-                auto setze = [&](auto& feld, int liste) {
-                    if (spalten_[size_t(liste)] >= 0) feld.set(spalte(felder, liste));
-                };
-                if (a.neu) setze(r.SGSchluessel, cl::VereinSG);
-                setze(r.Partner, cl::Partner);
-                setze(r.eMail, cl::EMail);
-                setze(r.Strasse, cl::Strasse);
-                setze(r.PLZ, cl::PLZ);
-                setze(r.Ort, cl::Ort);
-                setze(r.Land, cl::Land);
-                setze(r.Telefon, cl::Telefon);
-                setze(r.Fax, cl::Fax);
-                datei.write(verein, r);
+                // The columns over the club as it is now, under the file's lock.
+                aendereSatz(datei, verein, [&](Vereinssatz& r) {
+                    auto setze = [&](auto& feld, int liste) {
+                        if (spalten_[size_t(liste)] >= 0) feld.set(spalte(felder, liste));
+                    };
+                    if (a.neu) setze(r.SGSchluessel, cl::VereinSG);
+                    setze(r.Partner, cl::Partner);
+                    setze(r.eMail, cl::EMail);
+                    setze(r.Strasse, cl::Strasse);
+                    setze(r.PLZ, cl::PLZ);
+                    setze(r.Ort, cl::Ort);
+                    setze(r.Land, cl::Land);
+                    setze(r.Telefon, cl::Telefon);
+                    setze(r.Fax, cl::Fax);
+                });
                 LiesVereinsnamenInListe();
             }
         }

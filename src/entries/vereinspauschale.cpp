@@ -1,4 +1,5 @@
 #include "vereinspauschale.h"
+#include "satzvergabe.h"
 
 #include "hinweis.h"
 #include "meldungsbestand.h"
@@ -85,11 +86,11 @@ bool BerechneVereinspauschalen(const Meet& meet, int vonWk, int bisWk, const Ver
             nichtGespeichert << TrimBlanks(s.Bezeichnung.text() + s.SGSchluessel.text());
     }
     const auto opt = meet.optDatei();
-    VeranstaltungOptSatz o = opt.read(0);
-    o.Vereinspauschale_Abschnitt = double(b.abschnitt) / 100.0;
-    o.Vereinspauschale_Person = double(b.person) / 100.0;
-    o.Vereinspauschale_Staffel = double(b.staffel) / 100.0;
-    opt.write(0, o);
+    aendereSatz(opt, 0, [&](VeranstaltungOptSatz& o) {
+        o.Vereinspauschale_Abschnitt = double(b.abschnitt) / 100.0;
+        o.Vereinspauschale_Person = double(b.person) / 100.0;
+        o.Vereinspauschale_Staffel = double(b.staffel) / 100.0;
+    });
     if (nichtGespeichert.isEmpty()) return true;
     ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") + nichtGespeichert.join(u'\n'),
                  1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);

@@ -261,7 +261,8 @@ void KategorieUebersicht::speichere(const Meet& meet) const {
         if (hoechster < 0) return;
         fuelleAuf(f, qint64(hoechster) + 1, [&](qint64) { return vorlage; });
         for (int z = 0; z < zeilen(); ++z)
-            if (geaendert(z)) f.write(wettkampf(z), pflicht_[size_t(wettkampf(z))]);
+            if (geaendert(z))
+                aendereSatz(f, wettkampf(z), [&](PflichtDatensatz& jetzt) { jetzt = pflicht_[size_t(wettkampf(z))]; });
         return;
     }
     // Only the mode's fields go back, into the record as it is on disk now.
@@ -269,12 +270,13 @@ void KategorieUebersicht::speichere(const Meet& meet) const {
     for (int z = 0; z < zeilen(); ++z) {
         if (!geaendert(z)) continue;
         const int n = wettkampf(z);
-        WkTitelSatz neu = f.read(n);
         const WkTitelSatz& bearbeitet = wks_[size_t(n)];
-        for (int k = 1; k <= kMaxWertungen; ++k)
-            if (neu.wertung(k).KonservenNr == bearbeitet.wertung(k).KonservenNr && neu.wertung(k).KonservenNr >= 0)
-                kopiereFelder(modus_, bearbeitet.wertung(k), neu.wertung(k));
-        f.write(n, neu);
+        // The edited fields over the event as it is now, under the file's lock.
+        aendereSatz(f, n, [&](WkTitelSatz& neu) {
+            for (int k = 1; k <= kMaxWertungen; ++k)
+                if (neu.wertung(k).KonservenNr == bearbeitet.wertung(k).KonservenNr && neu.wertung(k).KonservenNr >= 0)
+                    kopiereFelder(modus_, bearbeitet.wertung(k), neu.wertung(k));
+        });
     }
 }
 

@@ -1,4 +1,5 @@
 #include "meldezeitenausrangliste.h"
+#include "satzvergabe.h"
 
 #include "hinweis.h"
 #include "wettkampf.h"
@@ -80,9 +81,7 @@ MeldezeitUebernahme UebernehmeMeldezeitenAusRangliste(Meet& meet, const std::vec
         for (size_t i = 1; i < saetze.size(); ++i) {
             const auto z = rz.zeiten.constFind(int(saetze[i].Name));
             if (saetze[i].Name == 0 || z == rz.zeiten.cend()) continue;
-            Meldesatz m = saetze[i];
-            m.Meldezeit.set(*z);
-            f.write(qint64(i), m);
+            aendereSatz(f, qint64(i), [&](Meldesatz& m) { m.Meldezeit.set(*z); });
             ++u.geaendert;
         }
     }

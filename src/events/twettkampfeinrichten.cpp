@@ -1,4 +1,5 @@
 #include "twettkampfeinrichten.h"
+#include "satzvergabe.h"
 
 #include "benannt.h"
 #include "dialoghelfer.h"
@@ -518,11 +519,11 @@ bool TWettkampfEinrichten::speichereAktuellen() {
     if (aktuell_ < 1) return true;
     liesZwischenzeiten();
     if (NurZwischenzeitenkontrolle) {
-        WkTitelSatz t = meet_->wkTitelDatei().read(aktuell_);
-        t.Zwischenzeiten = wk_.Zwischenzeiten;
-        meet_->wkTitelDatei().write(aktuell_, t);
+        aendereSatz(meet_->wkTitelDatei(), aktuell_, [&](WkTitelSatz& t) {
+            t.Zwischenzeiten = wk_.Zwischenzeiten;
+            wk_ = t;
+        });
         schreibeZwischenzeiten(*meet_, aktuell_, zz_);
-        wk_ = t;
         return true;
     }
     EventForm f;

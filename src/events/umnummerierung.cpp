@@ -1,4 +1,5 @@
 #include "umnummerierung.h"
+#include "satzvergabe.h"
 
 #include "hinweis.h"
 #include "siegerehrung.h"
@@ -451,17 +452,12 @@ void loescheMeldungenDesWettkampfs(Meet& meet, int n) {
     }
     setzeProtokollSperre(meet, n, 1);
     if (n >= 1 && n <= kMaxEventsSpeicher && meet.vereineDatei().exists()) {
-        const auto f = meet.vereineDatei();
-        auto vereine = f.readAll();
-        bool geaendert = false;
-        for (size_t i = 1; i < vereine.size(); ++i) {
-            Real48& wert = vereine[i].Speicher[size_t(n - 1)];
-            if (recordBytes(wert) != QByteArray(6, '\0')) {
-                wert = Real48();
-                geaendert = true;
-            }
-        }
-        if (geaendert) f.replaceAll(vereine);
+        // Each club's stored value cleared in its place, under the file's lock.
+        aendereSaetze(meet.vereineDatei(), [&](Vereinssatz& v, qint64 i) {
+            if (i < 1) return;
+            Real48& wert = v.Speicher[size_t(n - 1)];
+            if (recordBytes(wert) != QByteArray(6, '\0')) wert = Real48();
+        });
     }
     aktualisiereWkFolge(meet);
 }

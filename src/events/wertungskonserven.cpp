@@ -113,12 +113,17 @@ void gesperrtMeldung() {
 bool aendereKonserve(const Meet& meet, int nr, Wertungskonservensatz k) {
     const auto f = meet.wertungDatei();
     if (nr < 0 || nr >= f.count()) return false;
-    if (f.read(nr).Sperre) {
+    // Checked and written in one step under the file's lock.
+    k.Sperre = false;
+    bool gesperrt = false;
+    aendereSatz(f, nr, [&](Wertungskonservensatz& jetzt) {
+        gesperrt = jetzt.Sperre;
+        if (!gesperrt) jetzt = k;
+    });
+    if (gesperrt) {
         gesperrtMeldung();
         return false;
     }
-    k.Sperre = false;
-    f.write(nr, k);
     return true;
 }
 
@@ -139,7 +144,15 @@ bool loescheKonserve(const Meet& meet, int nr) {
     }
     k.Sperre = false;
     k.alt.set(QStringLiteral("...."));
-    f.write(nr, k);
+    bool gesperrt = false;
+    aendereSatz(f, nr, [&](Wertungskonservensatz& jetzt) {
+        gesperrt = jetzt.Sperre;
+        if (!gesperrt) jetzt = k;
+    });
+    if (gesperrt) {
+        gesperrtMeldung();
+        return false;
+    }
     return true;
 }
 

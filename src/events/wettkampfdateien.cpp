@@ -24,7 +24,8 @@ void schreibeZwischenzeiten(const Meet& meet, int n, const Zwischenzeitensatz& z
     const auto f = meet.zZeitenDatei();
     f.createIfMissing(Zwischenzeitensatz{});
     fuelleAuf(f, qint64(n) + 1, [](qint64) { return Zwischenzeitensatz{}; });
-    f.write(n, z);
+    // Every field of the record is the caller's: written in its place under the file's lock.
+    aendereSatz(f, n, [&](Zwischenzeitensatz& jetzt) { jetzt = z; });
 }
 
 QByteArray profilgruppenVorlage() {

@@ -1,4 +1,5 @@
 #include "wkauswahl.h"
+#include "satzvergabe.h"
 
 #include "paths.h"
 
@@ -188,8 +189,10 @@ void schreibeSeitenumbruchMarken(const Meet& meet, uint8_t bit, const WkFlags& m
         const uint8_t alt = wk.Seitenumbruch;
         const uint8_t neu = marken[size_t(n)] ? uint8_t(alt | bit) : uint8_t(alt & ~bit);
         if (neu == alt) continue;
-        wk.Seitenumbruch = neu;
-        datei.write(n, wk);
+        aendereSatz(datei, n, [&](WkTitelSatz& jetzt) {
+            const uint8_t stand = jetzt.Seitenumbruch;
+            jetzt.Seitenumbruch = marken[size_t(n)] ? uint8_t(stand | bit) : uint8_t(stand & ~bit);
+        });
     }
 }
 

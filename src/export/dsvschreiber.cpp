@@ -1,4 +1,5 @@
 #include "dsvschreiber.h"
+#include "satzvergabe.h"
 
 #include "dsvkopf.h"
 #include "hinweis.h"
@@ -414,20 +415,21 @@ DsvSchreibErgebnis SchreibeWettkampfdefinitionsliste(Meet& meet, int version, Ds
 
     // The clubs' entry program takes the host's address from its club file.
     RecordFile<TransferVereinssatz> transfer(joinPath(meet.ctx().dataFolder, QStringLiteral("M_Verein_2.dat")));
-    TransferVereinssatz t = transfer.read(0);
-    t.SatzNr = 0;
-    t.Verein = TrimBlanks(a.Verein).left(40);
-    t.Verband = QStringLiteral("???");
-    t.Familienname = TrimBlanks(a.Partner).left(40);
-    t.Vorname = QString();
-    t.Strasse = TrimBlanks(a.Strasse).left(40);
-    t.PLZ = TrimBlanks(a.PLZ).left(40);
-    t.Ort = TrimBlanks(a.Ort).left(40);
-    t.Land = TrimBlanks(a.Land).left(40);
-    t.Telefon = StripLeadingQuestionMarks(a.Telefon).left(40);
-    t.Fax = StripLeadingQuestionMarks(a.Fax).left(40);
-    t.eMail = TrimBlanks(a.eMail).left(60);
-    transfer.write(0, t);
+    // The club fields over the record as it is now, under the file's lock.
+    aendereSatz(transfer, 0, [&](TransferVereinssatz& t) {
+        t.SatzNr = 0;
+        t.Verein = TrimBlanks(a.Verein).left(40);
+        t.Verband = QStringLiteral("???");
+        t.Familienname = TrimBlanks(a.Partner).left(40);
+        t.Vorname = QString();
+        t.Strasse = TrimBlanks(a.Strasse).left(40);
+        t.PLZ = TrimBlanks(a.PLZ).left(40);
+        t.Ort = TrimBlanks(a.Ort).left(40);
+        t.Land = TrimBlanks(a.Land).left(40);
+        t.Telefon = StripLeadingQuestionMarks(a.Telefon).left(40);
+        t.Fax = StripLeadingQuestionMarks(a.Fax).left(40);
+        t.eMail = TrimBlanks(a.eMail).left(60);
+    });
 
     const auto wks = meet.wkTitelDatei().readAll();
     e.pfad = joinPath(a.ordner, dateiDatum(wks) + u'-' + MakeAsciiName(meet.puffer().titel.Ort.text(), QString(), 8) +

@@ -73,9 +73,12 @@ void SpeichereMeldeanschrift(const ProgramContext& ctx, Meldeanschrift& a) {
     legeTransferVereinsDateiAn(ctx);
     const auto datei = transferVereinsDatei(ctx);
     // Keep the code another program may have put into the record.
-    TransferVereinssatz t = transferVereinssatzAus(a, 0);
-    t.Kennzahl = datei.read(0).Kennzahl;
-    datei.write(0, t);
+    const TransferVereinssatz t = transferVereinssatzAus(a, 0);
+    aendereSatz(datei, 0, [&](TransferVereinssatz& jetzt) {
+        const auto kennzahl = jetzt.Kennzahl;
+        jetzt = t;
+        jetzt.Kennzahl = kennzahl;
+    });
 }
 
 Meldeanschrift meldeanschriftAus(const TransferVereinssatz& t) {
@@ -143,10 +146,14 @@ bool LoescheProfil(const ProgramContext& ctx, const QString& name) {
     const QString gesucht = TrimBlanks(name);
     for (size_t i = 1; i < alle.size(); ++i) {
         if (alle[i].SatzNr != 0 && TrimBlanks(alle[i].Verein.text()) == gesucht) {
-            TransferVereinssatz t = alle[i];
-            t.SatzNr = 0;
-            datei.write(qint64(i), t);
-            return true;
+            // Marked free only while it is still that profile, under the file's lock.
+            bool frei = false;
+            aendereSatz(datei, qint64(i), [&](TransferVereinssatz& t) {
+                if (recordBytes(t) != recordBytes(alle[i])) return;
+                t.SatzNr = 0;
+                frei = true;
+            });
+            return frei;
         }
     }
     return false;

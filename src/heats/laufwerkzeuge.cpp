@@ -1,4 +1,5 @@
 #include "laufwerkzeuge.h"
+#include "satzvergabe.h"
 
 #include "meet.h"
 #include "paths.h"
@@ -216,7 +217,7 @@ void fuegeLeereBahnenEin(const Meet& meet, const std::vector<int>& events, int x
         // An event without a start list gains the lane only.
         if (meet.eventFile<IndexSatz>(wkdateien::Meldeerg, wk).exists()) neu.schreiben(meet, wk);
         t.Bahnen = uint8_t(uint8_t(t.Bahnen) + 1);
-        meet.wkTitelDatei().write(wk, t);
+        aendereSatz(meet.wkTitelDatei(), wk, [&](WkTitelSatz& jetzt) { jetzt.Bahnen = t.Bahnen; });
     }
 }
 
@@ -230,10 +231,10 @@ bool hatKeineLaeufe(const Meet& meet, int event) {
 
 void setzeBahnenzahl(const Meet& meet, const std::vector<int>& events, int bahnen, bool doppelt) {
     for (int wk : events) {
-        WkTitelSatz t = meet.wkTitelDatei().read(wk);
-        t.Bahnen = uint8_t(bahnen);
-        t.Doppelbelegung = doppelt;
-        meet.wkTitelDatei().write(wk, t);
+        aendereSatz(meet.wkTitelDatei(), wk, [&](WkTitelSatz& t) {
+            t.Bahnen = uint8_t(bahnen);
+            t.Doppelbelegung = doppelt;
+        });
     }
 }
 
@@ -292,9 +293,10 @@ bool richteDoppelbelegungEin(const Meet& meet, int event, const Einteilung& eint
             }
         }
     neu.schreiben(meet, event);
-    t = meet.wkTitelDatei().read(event);
-    t.Doppelbelegung = true;
-    meet.wkTitelDatei().write(event, t);
+    aendereSatz(meet.wkTitelDatei(), event, [&](WkTitelSatz& jetzt) {
+        jetzt.Doppelbelegung = true;
+        t = jetzt;
+    });
     return true;
 }
 

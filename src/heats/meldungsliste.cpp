@@ -1,4 +1,5 @@
 #include "meldungsliste.h"
+#include "satzvergabe.h"
 
 #include "hinweis.h"
 #include "lesepuffer.h"
@@ -189,11 +190,9 @@ bool SortiereMeldungsliste(Meet& meet, int von, int bis, char modus, const Meldu
         if (opt.Endzeiten && e <= kMaxEventsSpeicher) {
             const qint64 n = vereinDatei.count();
             for (qint64 v = 1; v < n; ++v) {
-                Vereinssatz club = vereinDatei.read(v);
-                if (double(club.Speicher[size_t(e - 1)]) != 0.0) {
-                    club.Speicher[size_t(e - 1)] = 0.0;
-                    vereinDatei.write(v, club);
-                }
+                const Vereinssatz club = vereinDatei.read(v);
+                if (double(club.Speicher[size_t(e - 1)]) != 0.0)
+                    aendereSatz(vereinDatei, v, [&](Vereinssatz& jetzt) { jetzt.Speicher[size_t(e - 1)] = 0.0; });
             }
         }
 
@@ -236,7 +235,7 @@ bool SortiereMeldungsliste(Meet& meet, int von, int bis, char modus, const Meldu
                 m.TextAngaben = 0;
                 // A time kept because another station changed it keeps its text and legs.
                 if (zurueck.meldung(meldungen, e, qint64(r), gelesen, m)) {
-                    if (text != 0) meet.meldtextDatei().write(text, Meldetextsatz{});
+                    if (text != 0) aendereSatz(meet.meldtextDatei(), text, [](Meldetextsatz& t) { t = Meldetextsatz{}; });
                     zeitenGeaendert = true;
                     // A relay without recorded members has no legs to clear.
                     mitglieder = beine.von(m);
@@ -320,7 +319,10 @@ int LoeschePlatzhalterMeldungen(Meet& meet, int von, int bis, VereinsWahl& wahl)
             if (!zurueck.meldung(meldungen, e, qint64(j), gelesen, leer, aufbauGeleerteMeldung())) continue;
             ++anzahl;
             for (size_t k = 1; k < plaetze.size(); ++k)
-                if (uint16_t(plaetze[k]) == j) startliste.write(qint64(k), U16(0));
+                if (uint16_t(plaetze[k]) == j)
+                    aendereSatz(startliste, qint64(k), [&](IndexSatz& s) {
+                        if (uint16_t(s) == j) s = U16(0);
+                    });
         }
     }
     zaehlMeldung(anzahl, QStringLiteral("Meldung mit Platzhalter-Namen"),
@@ -340,7 +342,9 @@ int MeldeergebnisOhneAbmeldungen(Meet& meet, int von, int bis) {
         for (size_t k = 1; k < plaetze.size(); ++k) {
             const size_t nr = uint16_t(plaetze[k]);
             if (nr == 0 || char(meldungen.satz(qint64(nr)).Status) != 'Z') continue;
-            startliste.write(qint64(k), U16(0));
+            aendereSatz(startliste, qint64(k), [&](IndexSatz& s) {
+                if (uint16_t(s) == nr) s = U16(0);
+            });
             ++anzahl;
         }
     }

@@ -57,10 +57,10 @@ void Protokollsortierung::SperreFallsNichtAmStart() {
     auto schreibeNachschwimmer = [&](Meldungseintrag& eintrag, const Meldesatz& neu) {
         const auto datei = meldungsdatei(meet_, eintrag);
         const QByteArray vorher = recordBytes(eintrag.daten);
-        unterSatzsperre(datei, [&](const QByteArray& jetzt) {
+        unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
             const qint64 groesse = datei.recordSize();
             if ((eintrag.satz + 1) * groesse > jetzt.size() || jetzt.mid(eintrag.satz * groesse, groesse) != vorher) return;
-            schreibeSaetzeRaw(datei, {{eintrag.satz, recordBytes(neu)}});
+            schreibeSaetzeRaw(recht, datei, {{eintrag.satz, recordBytes(neu)}});
             eintrag.daten = neu;
         });
     };

@@ -329,7 +329,7 @@ void Protokollsortierung::schreibeVereinswerte(int e, const std::vector<QByteArr
     if (geaendert.empty() || e < 1 || e > kMaxEventsSpeicher) return;
     const auto datei = meet_.vereineDatei();
     // A club edited elsewhere meanwhile keeps that edit: only the event's value goes in.
-    unterSatzsperre(datei, [&](const QByteArray& jetzt) {
+    unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
         const std::vector<Vereinssatz> aktuell = RecordFile<Vereinssatz>::split(jetzt);
         std::vector<std::pair<qint64, QByteArray>> schreiben;
         for (size_t v : geaendert) {
@@ -339,7 +339,7 @@ void Protokollsortierung::schreibeVereinswerte(int e, const std::vector<QByteArr
             vereine_[v] = neu;
             schreiben.emplace_back(qint64(v), recordBytes(neu));
         }
-        schreibeSaetzeRaw(datei, schreiben);
+        schreibeSaetzeRaw(recht, datei, schreiben);
     });
 }
 

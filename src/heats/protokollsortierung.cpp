@@ -187,12 +187,15 @@ void KompaktiereProtokolle(Meet& meet, int von, int bis) {
     for (int e = von; e <= bis; ++e) {
         const auto datei = meet.eventFile<IndexSatz>(wkdateien::Protokol, e);
         if (!datei.exists()) continue;
-        const std::vector<IndexSatz> alle = datei.readAll();
-        std::vector<IndexSatz> neu;
-        neu.push_back(U16(0));
-        for (size_t i = 1; i < alle.size(); ++i)
-            if (uint16_t(alle[i]) != 0) neu.push_back(alle[i]);
-        if (neu.size() != alle.size() || alle.empty() || uint16_t(alle[0]) != 0) datei.replaceAll(neu);
+        // Read afresh and compacted in one step under the file's lock.
+        unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+            const std::vector<IndexSatz> alle = RecordFile<IndexSatz>::split(jetzt);
+            std::vector<IndexSatz> neu;
+            neu.push_back(U16(0));
+            for (size_t i = 1; i < alle.size(); ++i)
+                if (uint16_t(alle[i]) != 0) neu.push_back(alle[i]);
+            if (neu.size() != alle.size() || alle.empty() || uint16_t(alle[0]) != 0) datei.replaceAllMitRecht(recht, neu);
+        });
     }
 }
 
@@ -233,7 +236,7 @@ QByteArray Protokollsortierung::schreibeMeldungen(int e, const RecordFile<Meldes
                                                   const std::function<void()>& danach) {
     if (geaendert.empty() && !danach) return basis;
     QByteArray neu;
-    unterSatzsperre(datei, [&](const QByteArray& jetzt) {
+    unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
         // A heat save, a late entry or a correction landed since the read: the
         // records it wrote keep what it wrote, and the event needs a new sort.
         if (jetzt != basis) veraltet_.insert(e);
@@ -248,7 +251,7 @@ QByteArray Protokollsortierung::schreibeMeldungen(int e, const RecordFile<Meldes
             schreiben.emplace_back(n, bytes);
             neu.replace(pos, groesse, bytes);
         }
-        schreibeSaetzeRaw(datei, schreiben);
+        schreibeSaetzeRaw(recht, datei, schreiben);
         if (danach) danach();
     });
     stand_[e] = neu;

@@ -1,4 +1,5 @@
 #include "dsvergebnisimport.h"
+#include "satzvergabe.h"
 
 #include "codepages.h"
 #include "eingabe.h"
@@ -136,9 +137,13 @@ void DsvErgebnisImport::PasseZwischenzeitenAn() {
             neu.Strecke[size_t(k++)] = int16_t(s);
         }
         for (int i = k; i < 30; ++i) neu.Strecke[size_t(i)] = 0;
-        zz.write(e, neu);
+        // The distances and their count over the records as they are now, under the
+        // files' locks.
+        aendereSatz(zz, e, [&](Zwischenzeitensatz& jetzt) {
+            for (size_t i = 0; i < 30; ++i) jetzt.Strecke[i] = neu.Strecke[i];
+        });
         wk.Zwischenzeiten = uint8_t(k);
-        meet_.wkTitelDatei().write(e, wk);
+        aendereSatz(meet_.wkTitelDatei(), e, [&](WkTitelSatz& jetzt) { jetzt.Zwischenzeiten = wk.Zwischenzeiten; });
     }
 }
 
@@ -240,11 +245,12 @@ void DsvErgebnisImport::setzeStatus(Meldesatz& m, int e, const QString& grund, c
             // The number the append gave, not one counted before it.
             m.TextAngaben = uint16_t(texte.append(texte.read(0)));
         }
-        Meldetextsatz t = texte.read(m.TextAngaben);
         const QString voll = bemerkung.leftJustified(100, u' ').left(100);
-        t.Zeile[0] = voll.left(80);
-        t.Zeile[1] = voll.mid(80, 20);
-        texte.write(m.TextAngaben, t);
+        // The two lines over the text record as it is now, under the file's lock.
+        aendereSatz(texte, m.TextAngaben, [&](Meldetextsatz& t) {
+            t.Zeile[0] = voll.left(80);
+            t.Zeile[1] = voll.mid(80, 20);
+        });
     } else if (grund == u"NA") {
         m.Status = 'N';
     } else if (grund == u"AB") {

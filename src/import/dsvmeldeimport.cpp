@@ -195,9 +195,15 @@ void DsvImport::LiesDSVAbschnitte() {
             if (!aendereImportSatz(datei, n, aufbauAbschnittsatz(), setze, opt_.nachDemLesen)) meldeNichtGespeichert();
             return;
         }
-        Abschnittsatz a{};
-        setze(a);
-        datei.write(n, a);
+        // A new section at its number, appended only while the file still ends there.
+        const qint64 nr = belegeSatz(
+            datei, [&](const std::vector<Abschnittsatz>& alle) { return qint64(alle.size()) == n ? n : qint64(-1); },
+            [&](qint64) {
+                Abschnittsatz a{};
+                setze(a);
+                return a;
+            });
+        if (nr < 0) meldeNichtGespeichert();
     });
 }
 

@@ -1,6 +1,7 @@
 // The event definition list of an announcement: meet data, events with their
 // splits, scorings, qualifying times and fees, into an empty meet.
 #include "dsvmeldeimport.h"
+#include "ganzersatz.h"
 
 #include "events/umnummerierung.h"
 #include "events/wettkampf.h"
@@ -107,11 +108,8 @@ void DsvImport::LiesDSVVeranstaltung() {
             t.AusrTelefon = k_.feld(7).left(40);
             t.AusrFax = k_.feld(8).left(40);
             meet_.optionen().AusreMail = k_.feld(9).left(60);
-            if (meet_.optDatei().exists()) {
-                VeranstaltungOptSatz o = meet_.optDatei().read(0);
-                o.AusreMail = k_.feld(9).left(60);
-                meet_.optDatei().write(0, o);
-            }
+            if (meet_.optDatei().exists())
+                aendereSatz(meet_.optDatei(), 0, [&](VeranstaltungOptSatz& o) { o.AusreMail = k_.feld(9).left(60); });
         } else if (zeile.startsWith(QStringLiteral("BANKVERBINDUNG:"))) {
             ZerlegeDSVZeile(k_, zeile, 15);
             t.IBAN = k_.feld(2).left(40);
@@ -216,9 +214,7 @@ void DsvImport::LiesDSVWettkaempfe() {
                   k_.FehlerdialogeZeigen, 'E', false);
             return;
         }
-        WkTitelSatz w = meet_.wkTitelDatei().read(vorlauf);
-        w.VorlaufVonWk = uint16_t(dieser);
-        meet_.wkTitelDatei().write(vorlauf, w);
+        aendereSatz(meet_.wkTitelDatei(), vorlauf, [&](WkTitelSatz& w) { w.VorlaufVonWk = uint16_t(dieser); });
     });
 }
 
@@ -333,6 +329,7 @@ void DsvImport::LiesDSVWertungen() {
             return;
         }
         WkTitelSatz wk = meet_.wkTitelDatei().read(n);
+        const WkTitelSatz wkGelesen = wk;
         int slot = 0;
         // Every slot of the event record: the event definition list writes them all.
         for (int s = 1; s <= kMaxWertungen && slot == 0; ++s)
@@ -361,12 +358,13 @@ void DsvImport::LiesDSVWertungen() {
         Wertungskonservensatz k = vorlage;
         if (!BestimmeWertungsgruppe(k, wk, 4, 5, 6)) return;
         wk.wertung(slot).KonservenNr = int16_t(SucheWertungskonserve(k));
-        meet_.wkTitelDatei().write(n, wk);
+        schreibeGanzUeberGelesenes(meet_.wkTitelDatei(), n, wkGelesen, wk);
     });
     // A mixed event whose only groups are by gender keeps them as groups of both
     // genders (equal ones once): without any group its results would get no place.
     for (const auto& [n, zeilen] : geschlechtsgruppen) {
         WkTitelSatz wk = meet_.wkTitelDatei().read(n);
+        const WkTitelSatz wkGelesen = wk;
         bool hatGruppe = false;
         for (int s = 1; s <= kMaxWertungen; ++s) hatGruppe = hatGruppe || wk.wertung(s).KonservenNr >= 0;
         for (const auto& [k, zeile] : zeilen) {
@@ -389,7 +387,7 @@ void DsvImport::LiesDSVWertungen() {
                               zeile;
             melde(t, t + kIgnorieren, k_.FehlerdialogeZeigen, 'W', false);
         }
-        meet_.wkTitelDatei().write(n, wk);
+        schreibeGanzUeberGelesenes(meet_.wkTitelDatei(), n, wkGelesen, wk);
     }
 }
 
@@ -405,6 +403,7 @@ void DsvImport::LiesDSVPflichtzeiten() {
             return;
         }
         WkTitelSatz wk = meet_.wkTitelDatei().read(n);
+        const WkTitelSatz wkGelesen = wk;
         Wertungskonservensatz k = vorlage;
         if (!BestimmeWertungsgruppe(k, wk, 3, 4, 5)) return;
 
@@ -420,7 +419,7 @@ void DsvImport::LiesDSVPflichtzeiten() {
             Pfadsatz ps;
             ps = gespeicherterListenpfad(meet_.ctx(), pfad);
             liste.createIfMissing(ps);
-            liste.write(0, ps);
+            aendereSatz(liste, 0, [&](Pfadsatz& jetzt) { jetzt = ps; });
         } else {
             pfad = nutzbarerListenpfad(meet_.ctx(), eintrag);
             if (pfad.isEmpty()) {
@@ -465,7 +464,7 @@ void DsvImport::LiesDSVPflichtzeiten() {
             w.ENMErreichen = true;
             w.ENMZeit = QStringLiteral("File 1");
         }
-        meet_.wkTitelDatei().write(n, wk);
+        schreibeGanzUeberGelesenes(meet_.wkTitelDatei(), n, wkGelesen, wk);
     });
 }
 
@@ -482,13 +481,15 @@ void DsvImport::LiesDSVMeldegelder() {
             zahl(2);
             return;
         }
+        // Each amount over its record as it is now, under the file's lock.
+        const auto setze = [&](qint64 n) { aendereSatz(geld, n, [&](auto& g) { g = Real48(betrag); }); };
         // The format's own examples write the kinds in capitals.
         const QString art = k_.feld(1).toLower();
         if (art == u"meldegeldpauschale") {
-            geld.write(0, Real48(betrag));
+            setze(0);
         } else if (art == u"einzelmeldegeld" || art == u"staffelmeldegeld") {
             for (size_t n = 1; n < wks.size(); ++n)
-                if ((wks[n].Staffelteilnehmer > 1) == (art == u"staffelmeldegeld")) geld.write(qint64(n), Real48(betrag));
+                if ((wks[n].Staffelteilnehmer > 1) == (art == u"staffelmeldegeld")) setze(qint64(n));
         } else if (art == u"wkmeldegeld") {
             const int n = FindEventIndex(meet_, k_.feld(3));
             if (n < 1 || n > anzahl) {
@@ -497,7 +498,7 @@ void DsvImport::LiesDSVMeldegelder() {
                       k_.FehlerdialogeZeigen, 'E', false);
                 return;
             }
-            geld.write(n, Real48(betrag));
+            setze(n);
         }
     });
 }

@@ -1,4 +1,5 @@
 #include "lenexausschreibung.h"
+#include "satzrueckschrieb.h"
 
 #include "events/umnummerierung.h"
 #include "events/wettkampf.h"
@@ -121,9 +122,8 @@ void LenexAusschreibungImport::beginneWettkampf(const LenexElement& e) {
         w.WkNr = int16_t(nr);
         return w;
     }));
-    Abschnittsatz a = meet_.abschnittDatei().read(abschnitt_);
-    a.Datum = abschnittDatum_.left(10);
-    meet_.abschnittDatei().write(abschnitt_, a);
+    wkAngelegt_ = wk_;
+    aendereSatz(meet_.abschnittDatei(), abschnitt_, [&](Abschnittsatz& a) { a.Datum = abschnittDatum_.left(10); });
 
     wk_.Datum = abschnittDatum_;
     wk_.Abschnitt = uint8_t(abschnitt_);
@@ -193,8 +193,9 @@ void LenexAusschreibungImport::gebuehr(const LenexElement& e, char kontext) {
     fuelleAuf(geld, kMaxWettkaempfe, [](qint64) { return MeldegeldSatz(0.0); });
     // A value that is not a number is taken as no fee.
     const double betrag = e.wert(QStringLiteral("value")).toDouble() / 100.0;
-    if (kontext == 'M') geld.write(0, MeldegeldSatz(betrag));
-    else if (kontext == 'E' && wk_.WkNr < kMaxWettkaempfe) geld.write(wk_.WkNr, MeldegeldSatz(betrag));
+    const auto setze = [&](qint64 n) { aendereSatz(geld, n, [&](MeldegeldSatz& g) { g = MeldegeldSatz(betrag); }); };
+    if (kontext == 'M') setze(0);
+    else if (kontext == 'E' && wk_.WkNr < kMaxWettkaempfe) setze(wk_.WkNr);
 }
 
 int LenexAusschreibungImport::konserve(const Wertungskonservensatz& vorlage) {
@@ -249,7 +250,12 @@ void LenexAusschreibungImport::beendeWettkampf() {
         if (v.alt.text() == wk_.AeltesterJg.text() && v.jung.text() == wk_.JuengsterJg.text()) w.KonservenNr = 1;
     }
     const int nr = wk_.WkNr;
-    meet_.wkTitelDatei().write(nr, wk_);
+    // Over the record as this run appended it: one another station changed meanwhile
+    // is not overwritten.
+    WkTitelSatz angelegt = wkAngelegt_;
+    WkTitelSatz fertig = wk_;
+    if (schreibeUeberGelesenes(meet_.wkTitelDatei(), nr, angelegt, fertig, Satzaufbau{}) == Rueckschrieb::Abgewiesen)
+        throw MeetIoError(meet_.wkTitelDatei().path(), textSatzInzwischenGeaendert());
     meet_.AssignEventFiles(nr);
     CreateEventFiles(meet_);
 
@@ -263,7 +269,7 @@ void LenexAusschreibungImport::beendeWettkampf() {
     zz.createIfMissing(Zwischenzeitensatz{});
     const Zwischenzeitensatz vorlage = zz.read(0);
     fuelleAuf(zz, qint64(nr) + 1, [&](qint64) { return vorlage; });
-    zz.write(nr, z);
+    aendereSatz(zz, nr, [&](Zwischenzeitensatz& jetzt) { jetzt = z; });
     ++angelegt_;
 }
 

@@ -34,6 +34,7 @@ private:
     QString abschnittDatum_;
     int abschnitt_ = 0;
     WkTitelSatz wk_{};
+    WkTitelSatz wkAngelegt_{}; // the event record as beginneWettkampf appended it
     int anzahlGruppen_ = 0;
     int groesstesMax_ = -1, kleinstesMin_ = -1;
     bool maxOffen_ = false, minOffen_ = false;

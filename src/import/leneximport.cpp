@@ -667,11 +667,12 @@ void LenexMeldeImport::liesErgebnis(const LenexElement& r) {
             // The number the append gave, not one counted before it.
             m.TextAngaben = uint16_t(texte.append(texte.read(0)));
         }
-        Meldetextsatz t = texte.read(m.TextAngaben);
         const QString voll = bemerkung.leftJustified(100, u' ');
-        t.Zeile[0] = voll.left(80);
-        t.Zeile[1] = voll.mid(80, 20);
-        texte.write(m.TextAngaben, t);
+        // The two lines over the text record as it is now, under the file's lock.
+        aendereSatz(texte, m.TextAngaben, [&](Meldetextsatz& t) {
+            t.Zeile[0] = voll.left(80);
+            t.Zeile[1] = voll.mid(80, 20);
+        });
     }
     liesZwischenzeiten(wk, m, neu.beine, r.alle(QStringLiteral("SPLIT")));
     // Another station may have given the new entry a status or a time, or its legs a

@@ -1,4 +1,5 @@
 #include "tzuordnungen.h"
+#include "satzvergabe.h"
 
 #include "handicapzuordnung.h"
 #include "meet.h"
@@ -68,9 +69,7 @@ void TZuordnungen::SchalterOKClick() {
     meet_.optionen().HandicapZuordnungen = handicapZuordnungText(wahl);
     const auto datei = meet_.optDatei();
     if (datei.exists() && datei.count() > 0) {
-        VeranstaltungOptSatz o = datei.read(0);
-        o.HandicapZuordnungen = meet_.optionen().HandicapZuordnungen;
-        datei.write(0, o);
+        aendereSatz(datei, 0, [&](VeranstaltungOptSatz& o) { o.HandicapZuordnungen = meet_.optionen().HandicapZuordnungen; });
     }
 }
 

@@ -1,4 +1,5 @@
 #include "kampfgerichtdateien.h"
+#include "schreibrecht.h"
 
 #include "paths.h"
 #include "hinweis.h"
@@ -94,7 +95,7 @@ QStringList speichereZusatzpositionen(const Meet& meet, const std::vector<Klasse
     // A short file gets its empty names first, as the dialog showed them.
     fuelleAuf(pos, 31, [](qint64) { return Klassensatz{}; });
     QStringList nicht;
-    unterSatzsperre(pos, [&](const QByteArray& alle) {
+    unterSatzsperre(pos, [&](const QByteArray& alle, const Schreibrecht& recht) {
         const std::vector<Klassensatz> jetzt = RecordFile<Klassensatz>::split(alle);
         std::vector<std::pair<qint64, Klassensatz>> schreiben;
         for (size_t i = 1; i <= 30 && i < neu.size() && i < jetzt.size(); ++i) {
@@ -106,7 +107,7 @@ QStringList speichereZusatzpositionen(const Meet& meet, const std::vector<Klasse
             }
             schreiben.emplace_back(qint64(i), neu[i]);
         }
-        schreibeSaetze(pos, schreiben);
+        schreibeSaetze(recht, pos, schreiben);
     });
     return nicht;
 }
@@ -177,9 +178,10 @@ std::vector<Kampfgerichtsatz> standardKampfgericht(const Meet& meet) {
             const int fest = int(liste.size() - qsizetype(extra.size()) + 1);
             for (size_t i = 1; i < extra.size() && i <= 30; ++i) {
                 if (extra[i].text().contains(QStringLiteral("zusätzliche Position "))) {
-                    Klassensatz k;
-                    k.set(QStringLiteral("Zeitmessung"));
-                    pos.write(qint64(i), k);
+                    // Named where the place is still free, under the file's lock.
+                    aendereSatz(pos, qint64(i), [](Klassensatz& k) {
+                        if (k.text().contains(QStringLiteral("zusätzliche Position "))) k.set(QStringLiteral("Zeitmessung"));
+                    });
                     code = fest + int(i) - 1;
                     break;
                 }
@@ -213,7 +215,7 @@ void FehlendeDateienAnlegen(const Meet& meet, int abschnitt) {
         const auto alt = vorher.exists() ? vorher.readAll() : std::vector<KariBemerkungssatz>{};
         KariBemerkungssatz titel;
         if (alt.size() > 5) titel = alt[5];
-        bem.write(5, titel);
+        aendereSatz(bem, 5, [&](KariBemerkungssatz& jetzt) { jetzt = titel; });
     }
 }
 
@@ -253,8 +255,10 @@ std::vector<Kampfgerichtsatz> liesKampfgericht(const RecordFile<Kampfgerichtsatz
 
 void PruefeAnzahlEintraege(const Meet& meet, int abschnitt, int N) {
     QDir().mkpath(meet.path(QStringLiteral("TEMP")));
-    meet.file<Kampfgerichtsatz>(arbeitskopieName(meet, abschnitt))
-        .replaceAll(liesKampfgericht(meet.file<Kampfgerichtsatz>(kariDateiname(abschnitt)), N));
+    // The station's own work copy in TEMP (its name carries the client number).
+    const auto kopie = meet.file<Kampfgerichtsatz>(arbeitskopieName(meet, abschnitt));
+    kopie.replaceAllMitRecht(schreibrechtArbeitskopie(meet, kopie.path()),
+                             liesKampfgericht(meet.file<Kampfgerichtsatz>(kariDateiname(abschnitt)), N));
 }
 
 QStringList speichereAbschnittUeberGelesenes(const Meet& meet, int abschnitt, const KariBemerkungen& b,
@@ -267,7 +271,7 @@ QStringList speichereAbschnittUeberGelesenes(const Meet& meet, int abschnitt, co
     const auto satz = [](const std::vector<Kampfgerichtsatz>& v, size_t i) {
         return i < v.size() ? recordBytes(v[i]) : recordBytes(Kampfgerichtsatz{});
     };
-    unterSatzsperre(datei, [&](const QByteArray& alle) {
+    unterSatzsperre(datei, [&](const QByteArray& alle, const Schreibrecht& recht) {
         std::vector<Kampfgerichtsatz> jetzt = RecordFile<Kampfgerichtsatz>::split(alle);
         // The panel has the dialog's lines, as the working copy (lines beyond it go).
         const size_t anzahl = neu.size();
@@ -281,11 +285,11 @@ QStringList speichereAbschnittUeberGelesenes(const Meet& meet, int abschnitt, co
             else if (hier) nicht << QStringLiteral("Zeile %1").arg(i);
             ergebnis[i] = recordFromBytes<Kampfgerichtsatz>(r);
         }
-        if (RecordFile<Kampfgerichtsatz>::join(ergebnis) != alle) datei.replaceAll(ergebnis);
+        if (RecordFile<Kampfgerichtsatz>::join(ergebnis) != alle) datei.replaceAllMitRecht(recht, ergebnis);
     });
     const auto bem = meet.file<KariBemerkungssatz>(kariBemDateiname(abschnitt));
     bemerkungsSaetze(bem);
-    unterSatzsperre(bem, [&](const QByteArray& alle) {
+    unterSatzsperre(bem, [&](const QByteArray& alle, const Schreibrecht& recht) {
         std::vector<KariBemerkungssatz> r = RecordFile<KariBemerkungssatz>::split(alle);
         if (r.size() < 6) r.resize(6);
         std::vector<std::pair<qint64, KariBemerkungssatz>> schreiben;
@@ -302,7 +306,7 @@ QStringList speichereAbschnittUeberGelesenes(const Meet& meet, int abschnitt, co
             s.set(n);
             schreiben.emplace_back(i, s);
         }
-        schreibeSaetze(bem, schreiben);
+        schreibeSaetze(recht, bem, schreiben);
     });
     return nicht;
 }

@@ -1,4 +1,5 @@
 #include "kampfgerichtmodell.h"
+#include "schreibrecht.h"
 
 #include "hinweis.h"
 #include "kampfrichterdaten.h"
@@ -244,7 +245,9 @@ void KampfgerichtModell::setzeRichter(int n, int k) {
 }
 
 void KampfgerichtModell::SchreibeKampfgerichtEintraegeInDatei(int prPosition, int prEintrag) {
-    meet_->file<Kampfgerichtsatz>(arbeitskopieName(*meet_, abschnitt_)).replaceAll(zeilenSaetze(prPosition, prEintrag));
+    // The station's own work copy in TEMP (its name carries the client number).
+    const auto kopie = meet_->file<Kampfgerichtsatz>(arbeitskopieName(*meet_, abschnitt_));
+    kopie.replaceAllMitRecht(schreibrechtArbeitskopie(*meet_, kopie.path()), zeilenSaetze(prPosition, prEintrag));
 }
 
 std::vector<Kampfgerichtsatz> KampfgerichtModell::zeilenSaetze(int prPosition, int prEintrag) const {

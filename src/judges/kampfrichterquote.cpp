@@ -125,7 +125,10 @@ void PlatzhalterEintragen(const Meet& meet, int N, int von, int bis, const std::
                     if (frei(r[size_t(p)])) freie.push_back(p);
                 for (int p : VerteilePlatzhalter(freie, k)) {
                     r[size_t(p)].KariNr = unsigned(P);
-                    f.write(p, r[size_t(p)]);
+                    // Placed where the line is still free, under the file's lock.
+                    aendereSatz(f, p, [&](Kampfgerichtsatz& jetzt) {
+                        if (frei(jetzt)) jetzt.KariNr = unsigned(P);
+                    });
                 }
             }
         }
@@ -138,7 +141,7 @@ void AnzahlMerken(const Meet& meet, int von, int bis, const std::map<int, int>& 
     fuelleAuf(f, kMaxQuotenVereine + 1, [](qint64) { return Anzahlsatz{}; });
     // Only the clubs' records whose sections change, each in its place: the other
     // sections, stored by another station meanwhile, stay.
-    unterSatzsperre(f, [&](const QByteArray& jetzt) {
+    unterSatzsperre(f, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
         std::vector<Anzahlsatz> r = RecordFile<Anzahlsatz>::split(jetzt);
         std::vector<std::pair<qint64, Anzahlsatz>> neu;
         for (int c = 1; c <= kMaxQuotenVereine; ++c) {
@@ -148,7 +151,7 @@ void AnzahlMerken(const Meet& meet, int von, int bis, const std::map<int, int>& 
             for (int s = std::max(1, von); s <= std::min(99, bis); ++s) z[size_t(s - 1)] = unsigned(std::clamp(n, 0, 255));
             if (recordBytes(z) != recordBytes(r[size_t(c)])) neu.emplace_back(c, z);
         }
-        schreibeSaetze(f, neu);
+        schreibeSaetze(recht, f, neu);
     });
 }
 

@@ -143,7 +143,8 @@ void AkGruppenModell::speichere(const Meet& meet) const {
         g.Serientitel = z.jahrgangstitel;
         g.Gruppentitel.set(z.titel.left(16));
     }
-    akDatei(meet).write(aktSatzNr_, s);
+    // The dialog sets every field of the record: written in its place under the file's lock.
+    aendereSatz(akDatei(meet), aktSatzNr_, [&](AK_Dateisatz& jetzt) { jetzt = s; });
 }
 
 } // namespace wellar

@@ -91,9 +91,8 @@ QString FristVorgabe(const Meet& meet) {
 
 void SpeichereFrist(const Meet& meet, const QString& datum, const QString& uhrzeit) {
     const auto datei = meet.optDatei();
-    VeranstaltungOptSatz o = datei.read(0);
-    o.Rueckmeldefrist.set((datum + QStringLiteral(", ") + uhrzeit).left(70));
-    datei.write(0, o);
+    aendereSatz(datei, 0,
+                [&](VeranstaltungOptSatz& o) { o.Rueckmeldefrist.set((datum + QStringLiteral(", ") + uhrzeit).left(70)); });
 }
 
 void SetzeVZweck(const Meet& meet, int verein, const QString& vzweck, double betrag) {
@@ -133,9 +132,7 @@ void SetzeVZweck(const Meet& meet, int verein, const QString& vzweck, double bet
     const qint64 anzahl2 = namen2.count();
     for (size_t i = 1; i < namen.size(); ++i) {
         if (namen[i].Verein.get() != verein || qint64(i) >= anzahl2) continue;
-        Namen2Satz z = namen2.read(qint64(i));
-        z.Verwendungszweck.set(zweck);
-        namen2.write(qint64(i), z);
+        aendereSatz(namen2, qint64(i), [&](Namen2Satz& z) { z.Verwendungszweck.set(zweck); });
     }
 }
 

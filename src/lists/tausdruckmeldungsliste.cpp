@@ -1,4 +1,5 @@
 #include "tausdruckmeldungsliste.h"
+#include "satzvergabe.h"
 
 #include "beschriftung.h"
 #include "meldungslistendruck.h"
@@ -92,8 +93,9 @@ void schreibeMeldungslistenUmbrueche(const Meet& meet, const std::vector<bool>& 
         else if (!an && alt % 2 == 1) neu = alt - 1;
         // Only a changed mark is written, in place: other stations edit the events too.
         if (neu == alt) continue;
-        wk.Seitenumbruch = uint8_t(neu);
-        datei.write(n, wk);
+        aendereSatz(datei, n, [&](WkTitelSatz& jetzt) {
+            if (jetzt.Seitenumbruch == alt) jetzt.Seitenumbruch = uint8_t(neu);
+        });
     }
 }
 

@@ -1,4 +1,5 @@
 #include "tausdruckteilnehmerliste.h"
+#include "satzvergabe.h"
 
 #include "teilnehmerdaten.h"
 #include "teilnehmerlistendruck.h"
@@ -712,9 +713,9 @@ void TAusdruckTeilnehmerliste::exportiere() {
 
     if (art == Dateiart::HTML) {
         const auto opt = m.optDatei();
-        VeranstaltungOptSatz satz = opt.read(0);
-        satz.relLinkUrkunden_TeilListe.setPadded(EUrkunden->text().left(70));
-        opt.write(0, satz);
+        aendereSatz(opt, 0, [&](VeranstaltungOptSatz& satz) {
+            satz.relLinkUrkunden_TeilListe.setPadded(EUrkunden->text().left(70));
+        });
         for (int nr : vereine) {
             const Vereinssatz* v = daten.verein(nr);
             if (!v) continue;
@@ -771,9 +772,7 @@ void TAusdruckTeilnehmerliste::exportiere() {
 void TAusdruckTeilnehmerliste::vormerkungenLoeschen() {
     const auto datei = meet_->vereineDatei();
     for (int nr : gewaehlteVereine()) {
-        Vereinssatz v = datei.read(nr);
-        v.Vormerkung_MeldeBest = false;
-        datei.write(nr, v);
+        aendereSatz(datei, nr, [](Vereinssatz& v) { v.Vormerkung_MeldeBest = false; });
     }
 }
 

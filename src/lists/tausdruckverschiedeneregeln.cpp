@@ -1,4 +1,5 @@
 #include "tausdruckverschiedeneregeln.h"
+#include "satzvergabe.h"
 
 #include "abmeldungsliste.h"
 #include "abweisungsliste.h"
@@ -456,11 +457,11 @@ QStringList leseLinkPfade(const Meet& meet) {
 
 void schreibeLinkPfade(const Meet& meet, const QStringList& pfade) {
     const auto datei = meet.optDatei();
-    VeranstaltungOptSatz o = datei.read(0);
-    PStr<70>* felder[] = {&o.relLinkTeilnehmer,   &o.relLinkMeldeergebnis, &o.relLinkProtokoll,
-                          &o.relLinkMeldezahl,    &o.relLinkKampfgericht,  &o.relLinkMeldungsliste};
-    for (int i = 0; i < 6 && i < pfade.size(); ++i) felder[i]->setPadded(pfade[i]);
-    datei.write(0, o);
+    aendereSatz(datei, 0, [&](VeranstaltungOptSatz& o) {
+        PStr<70>* felder[] = {&o.relLinkTeilnehmer,   &o.relLinkMeldeergebnis, &o.relLinkProtokoll,
+                              &o.relLinkMeldezahl,    &o.relLinkKampfgericht,  &o.relLinkMeldungsliste};
+        for (int i = 0; i < 6 && i < pfade.size(); ++i) felder[i]->setPadded(pfade[i]);
+    });
 }
 
 bool WkAuswahlUnvollstaendig(const std::vector<bool>& wkWahl, int von, int bis) {

@@ -1,4 +1,5 @@
 #include "archivpruefung.h"
+#include "satzvergabe.h"
 
 #include "context.h"
 #include "hinweis.h"
@@ -81,9 +82,10 @@ void folgeUmbenennungen(const ProgramContext& ctx, const std::map<QString, QStri
         for (size_t i = 0; i < alle.size(); ++i) {
             const auto it = umbenannt.find(alle[i].Archiv.text());
             if (it == umbenannt.end() || it->first == it->second) continue;
-            Vereinssatz v = alle[i];
-            v.Archiv.set(it->second.left(20));
-            f.write(qint64(i), v);
+            // Renamed where it still names the old archive, under the file's lock.
+            aendereSatz(f, qint64(i), [&](Vereinssatz& v) {
+                if (v.Archiv.text() == it->first) v.Archiv.set(it->second.left(20));
+            });
         }
     }
 }

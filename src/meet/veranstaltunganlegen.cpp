@@ -1,4 +1,5 @@
 #include "veranstaltunganlegen.h"
+#include "schreibrecht.h"
 
 #include "context.h"
 #include "dialoghelfer.h"
@@ -134,25 +135,27 @@ NeuVorbelegung vorbelegungNeueVeranstaltung(const ProgramContext& ctx) {
 void schreibeNeueVeranstaltung(const ProgramContext& ctx, const VeranstaltungDialogSatz& satz,
                                const VeranstaltungOptWerte& opt) {
     const QString ordner = resolvePath(joinPath(ctx.veranFolder(), satz.Ordner));
+    // No station has a meet open here yet: its first files are written whole.
+    const Schreibrecht recht = schreibrechtNeueVeranstaltung(ordner);
 
     VeranstaltungTitSatz basis;
     basis.Datenversion = kDatenversion;
-    meetDatei<VeranstaltungTitSatz>(ordner, dateien::VeranstTit).createWith(titelAusDialogSatz(satz, basis));
-    meetDatei<VeranstaltungOptSatz>(ordner, dateien::VeranstOpt).createWith(neueOptionen(opt));
+    meetDatei<VeranstaltungTitSatz>(ordner, dateien::VeranstTit).createWithMitRecht(recht, titelAusDialogSatz(satz, basis));
+    meetDatei<VeranstaltungOptSatz>(ordner, dateien::VeranstOpt).createWithMitRecht(recht, neueOptionen(opt));
 
     const auto prSperre = meetDatei<U8>(ordner, dateien::PrSperre);
-    prSperre.createWith(U8(0));
+    prSperre.createWithMitRecht(recht, U8(0));
 
     std::vector<Abschnittsatz> abschnitte;
     for (int n = 0; n < kAnzahlAbschnittsaetze; ++n) abschnitte.push_back(abschnittVorlage(n));
-    meetDatei<Abschnittsatz>(ordner, dateien::AbschnittDat).replaceAll(abschnitte);
+    meetDatei<Abschnittsatz>(ordner, dateien::AbschnittDat).replaceAllMitRecht(recht, abschnitte);
 
-    meetDatei<WkTitelSatz>(ordner, dateien::WkTitelDat).createWith(wkTitelVorlage());
-    meetDatei<Wertungskonservensatz>(ordner, dateien::WertungDat).replaceAll(wellar::standardWertungskonserven());
+    meetDatei<WkTitelSatz>(ordner, dateien::WkTitelDat).createWithMitRecht(recht, wkTitelVorlage());
+    meetDatei<Wertungskonservensatz>(ordner, dateien::WertungDat).replaceAllMitRecht(recht, wellar::standardWertungskonserven());
 
     const auto vereine = meetDatei<Vereinssatz>(ordner, dateien::VereineDat);
-    vereine.createWith(platzhalterVerein());
-    meetDatei<Namensatz>(ordner, dateien::NamenDat).createWith(staffelPlatzhalter());
+    vereine.createWithMitRecht(recht, platzhalterVerein());
+    meetDatei<Namensatz>(ordner, dateien::NamenDat).createWithMitRecht(recht, staffelPlatzhalter());
 
     // The organiser club of the data folder's settings.
     const StandardDateien standard = leseStandardDateien(ctx.veranFolder());
@@ -177,10 +180,10 @@ void schreibeNeueVeranstaltung(const ProgramContext& ctx, const VeranstaltungDia
         v.Archiv.set(sv.archiv);
 
         legeVereinsarchivAn(ctx, sv.archiv);
-        vereine.write(1, v);
+        vereine.writeMitRecht(recht, 1, v);
 
         const auto kari = meetDatei<Kampfrichtersatz>(ordner, dateien::KariDat);
-        kari.createWith(leererKampfrichter());
+        kari.createWithMitRecht(recht, leererKampfrichter());
         Kampfrichtersatz k = kari.read(0);
         k.Name.set(QString(30, QLatin1Char('.')));
         k.Verein = 1;
@@ -189,11 +192,11 @@ void schreibeNeueVeranstaltung(const ProgramContext& ctx, const VeranstaltungDia
         kari.append(k);
     }
 
-    meetDatei<PunkteTabellenSatz>(ordner, dateien::PktTabelDat).replaceAll(std::vector<PunkteTabellenSatz>(6));
+    meetDatei<PunkteTabellenSatz>(ordner, dateien::PktTabelDat).replaceAllMitRecht(recht, std::vector<PunkteTabellenSatz>(6));
     for (int n = 1; n <= 5; ++n)
-        meetDatei<Pkt_Alter_Satz>(ordner, QStringLiteral("PktAlter.") + dreistellig(n)).createWith(leereAltersPunkte());
-    meetDatei<Werbezeilensatz>(ordner, dateien::WerbeDat).createWith(werbezeilenVorlage());
-    meetDatei<RangWertSatz>(ordner, dateien::RangWertDat).replaceAll({});
+        meetDatei<Pkt_Alter_Satz>(ordner, QStringLiteral("PktAlter.") + dreistellig(n)).createWithMitRecht(recht, leereAltersPunkte());
+    meetDatei<Werbezeilensatz>(ordner, dateien::WerbeDat).createWithMitRecht(recht, werbezeilenVorlage());
+    meetDatei<RangWertSatz>(ordner, dateien::RangWertDat).replaceAllMitRecht(recht, {});
 
     for (const char* sub : {"TEMP", "Export", "Import", "Omega"}) legeOrdnerAn(joinPath(ordner, QLatin1String(sub)));
 

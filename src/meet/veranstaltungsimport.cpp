@@ -32,7 +32,7 @@ int abbild(const Karte& karte, int n) { return n >= 0 && n < int(karte.size()) ?
 
 void warnung(const QString& text) { ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, true); }
 
-bool ImportiereVereine(Meet& ziel, const std::vector<Vereinssatz>& quelle, const VeranstaltungsImportFragen& fragen,
+bool ImportiereVereine(const Schreibrecht& recht, Meet& ziel, const std::vector<Vereinssatz>& quelle, const VeranstaltungsImportFragen& fragen,
                        Karte& verZiel) {
     const auto vereine = ziel.vereineDatei();
     for (size_t i = 1; i < quelle.size(); ++i) {
@@ -50,7 +50,7 @@ bool ImportiereVereine(Meet& ziel, const std::vector<Vereinssatz>& quelle, const
         v.Land = q.Land;
         v.Telefon = q.Telefon;
         v.Kennzahl = q.Kennzahl;
-        vereine.write(z->verein, v);
+        vereine.writeMitRecht(recht, z->verein, v);
     }
     return true;
 }
@@ -108,7 +108,7 @@ bool ImportiereNamen(Meet& ziel, const std::vector<Namensatz>& quelle, const Kar
 // Each entry is written with its text and legs, texts and legs first: new records are
 // numbered where they land, under the file's lock, so records other workstations add
 // meanwhile keep theirs.
-void ImportiereWettkampf(Meet& ziel, const Meet& quelle, int k, int t, int staffelteilnehmer, const Karte& nameZiel) {
+void ImportiereWettkampf(const Schreibrecht& recht, Meet& ziel, const Meet& quelle, int k, int t, int staffelteilnehmer, const Karte& nameZiel) {
     const auto qMeldung = quelle.eventFile<Meldesatz>(wkdateien::Meldung, k);
     const auto qText = quelle.eventFile<Meldetextsatz>(wkdateien::Meldtext, k);
     const auto quellMeldungen = qMeldung.readAll();
@@ -146,7 +146,7 @@ void ImportiereWettkampf(Meet& ziel, const Meet& quelle, int k, int t, int staff
             const Meldetextsatz& text = quellTexte.satz(q.TextAngaben);
             if (alt && alt->TextAngaben != 0) {
                 m.TextAngaben = alt->TextAngaben;
-                zText.write(m.TextAngaben, text);
+                zText.writeMitRecht(recht, m.TextAngaben, text);
             } else {
                 m.TextAngaben = uint16_t(zText.append(text));
             }
@@ -159,7 +159,7 @@ void ImportiereWettkampf(Meet& ziel, const Meet& quelle, int k, int t, int staff
         qint64 satz = alt ? it->satz : -1;
         if (alt) {
             m.SatzNr = uint16_t(satz);
-            zMeldung.write(satz, m);
+            zMeldung.writeMitRecht(recht, satz, m);
         } else {
             satz = haengeSatzAn(zMeldung, [&](qint64 nr) {
                 m.SatzNr = uint16_t(nr);
@@ -172,12 +172,12 @@ void ImportiereWettkampf(Meet& ziel, const Meet& quelle, int k, int t, int staff
 
 // After the import: the ceremony list goes, every protocol is empty and out of date,
 // and no entry keeps a place or points.
-void SetzeWertungenZurueck(Meet& ziel) {
+void SetzeWertungenZurueck(const Schreibrecht& recht, Meet& ziel) {
     RemoveCeremonyEntries(ziel, 'A', 0);
     const int anzahl = ziel.anzahlWettkaempfe();
     const MeldeWertung leer{};
     for (int k = 1; k <= anzahl; ++k) {
-        ziel.eventFile<IndexSatz>(wkdateien::Protokol, k).replaceAll({U16(0)});
+        ziel.eventFile<IndexSatz>(wkdateien::Protokol, k).replaceAllMitRecht(recht, {U16(0)});
         const auto datei = ziel.eventFile<Meldesatz>(wkdateien::Meldung, k);
         auto meldungen = datei.readAll();
         for (size_t r = 1; r < meldungen.size(); ++r) {
@@ -187,7 +187,7 @@ void SetzeWertungenZurueck(Meet& ziel) {
                 if (std::memcmp(&w, &leer, sizeof(leer)) != 0) gesetzt = true;
             if (!gesetzt) continue;
             for (auto& w : m.Wertung) w = leer;
-            datei.write(qint64(r), m);
+            datei.writeMitRecht(recht, qint64(r), m);
         }
         setzeProtokollSperre(ziel, k, 1);
     }
@@ -207,7 +207,7 @@ std::optional<WkZuordnung> PruefeWkFolge(const Meet& ziel, const Meet& quelle, c
     return std::nullopt;
 }
 
-ImportAusgang ImportiereVeranstaltung(Meet& ziel, const Meet& quelle, const VeranstaltungsImportFragen& fragen) {
+ImportAusgang ImportiereVeranstaltung(const Schreibrecht& recht, Meet& ziel, const Meet& quelle, const VeranstaltungsImportFragen& fragen) {
     const auto quellVereine = quelle.vereineDatei().readAll();
     const auto quellNamen = quelle.namenDatei().readAll();
     const int quellWk = quelle.anzahlWettkaempfe();
@@ -230,7 +230,7 @@ ImportAusgang ImportiereVeranstaltung(Meet& ziel, const Meet& quelle, const Vera
         return ImportAusgang::WkFolgeFalsch;
     }
     Karte verZiel(size_t(kImportMaxVereine + 1), 0);
-    if (!ImportiereVereine(ziel, quellVereine, fragen, verZiel)) {
+    if (!ImportiereVereine(recht, ziel, quellVereine, fragen, verZiel)) {
         warnung(kAbgebrochen);
         return ImportAusgang::Abgebrochen;
     }
@@ -243,9 +243,9 @@ ImportAusgang ImportiereVeranstaltung(Meet& ziel, const Meet& quelle, const Vera
     for (int k = 1; k <= wk->quellAnzahl(); ++k) {
         const int t = wk->ziel(k);
         if (t == 0) continue;
-        ImportiereWettkampf(ziel, quelle, k, t, quellTitel[size_t(k)].Staffelteilnehmer, nameZiel);
+        ImportiereWettkampf(recht, ziel, quelle, k, t, quellTitel[size_t(k)].Staffelteilnehmer, nameZiel);
     }
-    SetzeWertungenZurueck(ziel);
+    SetzeWertungenZurueck(recht, ziel);
     ZeigeMeldung(kErfolg, 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
     return ImportAusgang::Importiert;
 }

@@ -50,6 +50,6 @@ enum class ImportAusgang {
 std::optional<WkZuordnung> PruefeWkFolge(const Meet& ziel, const Meet& quelle, const VeranstaltungsImportFragen& fragen);
 
 // The whole import with its messages. File errors throw MeetIoError.
-ImportAusgang ImportiereVeranstaltung(Meet& ziel, const Meet& quelle, const VeranstaltungsImportFragen& fragen);
+ImportAusgang ImportiereVeranstaltung(const Schreibrecht& recht, Meet& ziel, const Meet& quelle, const VeranstaltungsImportFragen& fragen);
 
 } // namespace wellar::meet

@@ -1,4 +1,5 @@
 #include "veranstaltungsliste.h"
+#include "satzvergabe.h"
 
 #include "hinweis.h"
 #include "archivpruefung.h"
@@ -111,7 +112,12 @@ void Pruefe_Zwischenzeiten_Staffelteilnehmer(const QString& ordnerPfad) {
             s.Staffelteilnehmer = 99;
             geaendert = true;
         }
-        if (geaendert) wk.write(qint64(i), s);
+        // The limits applied to the record as it is now, under the file's lock.
+        if (geaendert)
+            aendereSatz(wk, qint64(i), [](WkTitelSatz& jetzt) {
+                jetzt.Zwischenzeiten = std::min<int>(jetzt.Zwischenzeiten, 30);
+                jetzt.Staffelteilnehmer = std::min<int>(jetzt.Staffelteilnehmer, 99);
+            });
     }
 }
 

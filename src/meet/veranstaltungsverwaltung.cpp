@@ -344,7 +344,7 @@ QStringList raeumeOrdnerauftraegeAuf(const ProgramContext& ctx) {
     return offen;
 }
 
-void loescheTeildaten(const ProgramContext& ctx, const QString& ordnerPfad, LoeschUmfang umfang, bool ordnerLeeren,
+void loescheTeildaten(const Schreibrecht& recht, const ProgramContext& ctx, const QString& ordnerPfad, LoeschUmfang umfang, bool ordnerLeeren,
                       const std::function<void(const QString& ordner)>& ordnerFehler) {
     ProgramContext kopie = ctx;
     Meet sel(kopie);
@@ -352,20 +352,20 @@ void loescheTeildaten(const ProgramContext& ctx, const QString& ordnerPfad, Loes
 
     Startnummernsatz leer;
     leer.Nr.set(QStringLiteral("0"));
-    sel.startNrDatei().createWith(leer);
+    sel.startNrDatei().createWithMitRecht(recht, leer);
     if (umfang == LoeschUmfang::Startnummern) return;
 
     const QString ordner = sel.folder();
     if (umfang == LoeschUmfang::Vereine) {
-        sel.vereineDatei().createWith(platzhalterVerein());
-        sel.kariDatei().createWith(leererKampfrichter());
+        sel.vereineDatei().createWithMitRecht(recht, platzhalterVerein());
+        sel.kariDatei().createWithMitRecht(recht, leererKampfrichter());
         static const QRegularExpression kari(QStringLiteral("^kari\\.\\d{3}$"), QRegularExpression::CaseInsensitiveOption);
         for (const QString& e : QDir(ordner).entryList(QDir::Files | QDir::Hidden))
             if (kari.match(e).hasMatch()) QFile::remove(QDir(ordner).filePath(e));
         QFile::remove(sel.diskPath(dateien::KariPosDat));
     }
     if (umfang == LoeschUmfang::Namen || umfang == LoeschUmfang::Vereine) {
-        sel.namenDatei().createWith(staffelPlatzhalter());
+        sel.namenDatei().createWithMitRecht(recht, staffelPlatzhalter());
         for (const QString& n : {dateien::Namen2Dat, dateien::TrainerDat, dateien::SchadenKla}) QFile::remove(sel.diskPath(n));
     }
     DeleteSectionEndFile(ordner);
@@ -390,7 +390,7 @@ void loescheTeildaten(const ProgramContext& ctx, const QString& ordnerPfad, Loes
     auto saetze = namen2.readAll();
     if (saetze.size() < size_t(kMaxPersonensaetze) + 1) saetze.resize(size_t(kMaxPersonensaetze) + 1, saetze.front());
     std::fill(saetze.begin() + 1, saetze.begin() + kMaxPersonensaetze + 1, saetze.front());
-    namen2.replaceAll(saetze);
+    namen2.replaceAllMitRecht(recht, saetze);
 }
 
 // ---------------------------------------------------------------- templates

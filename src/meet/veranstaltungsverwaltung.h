@@ -74,8 +74,10 @@ std::function<void(const QString& schritt)>& ordnerauftragHaken();
 enum class LoeschUmfang { Startnummern, Meldungen, Namen, Vereine };
 // Rewrites the files of the scope with their blank records (each replaced as a
 // whole); with `ordnerLeeren` the sub-folders Import, Export, Omega and Dovrak go
-// too, each failure reported through `ordnerFehler` with the folder's name.
-void loescheTeildaten(const ProgramContext& ctx, const QString& ordnerPfad, LoeschUmfang umfang, bool ordnerLeeren,
+// too, each failure reported through `ordnerFehler` with the folder's name. Only under
+// the folder's meet lock (`recht`).
+void loescheTeildaten(const Schreibrecht& recht, const ProgramContext& ctx, const QString& ordnerPfad, LoeschUmfang umfang,
+                      bool ordnerLeeren,
                       const std::function<void(const QString& ordner)>& ordnerFehler = {});
 
 // ---------------------------------------------------------------- templates

@@ -1,4 +1,5 @@
 #include "homepage.h"
+#include "satzvergabe.h"
 
 #include "benannt.h"
 #include "dialoghelfer.h"
@@ -87,15 +88,17 @@ void Erstelle_Unterordner(Meet& meet, const QString& h) {
                           "Urkunden/einzel", "Urkunden/staffeln"})
         machOrdner(joinPath(h, QString::fromLatin1(o)));
     auto datei = meet.optDatei();
-    VeranstaltungOptSatz opt = datei.read(0);
-    opt.relLinkTeilnehmer.setPadded(QStringLiteral("Teilnehmerlisten/"));
-    opt.relLinkMeldeergebnis.setPadded(QStringLiteral("Meldeergebnisse/"));
-    opt.relLinkProtokoll.setPadded(QStringLiteral("Protokolle/"));
-    opt.relLinkKampfgericht.setPadded(QStringLiteral("Kampfgerichte/"));
-    opt.relLinkUrkunden_TeilListe.setPadded(QStringLiteral("../Urkunden/"));
-    opt.relLinkMeldungsliste.setPadded(QStringLiteral("Meldungslisten/"));
-    opt.relLinkUrkunden_MedSpiegel.setPadded(QStringLiteral("Urkunden/"));
-    datei.write(0, opt);
+    VeranstaltungOptSatz opt;
+    aendereSatz(datei, 0, [&](VeranstaltungOptSatz& o) {
+        o.relLinkTeilnehmer.setPadded(QStringLiteral("Teilnehmerlisten/"));
+        o.relLinkMeldeergebnis.setPadded(QStringLiteral("Meldeergebnisse/"));
+        o.relLinkProtokoll.setPadded(QStringLiteral("Protokolle/"));
+        o.relLinkKampfgericht.setPadded(QStringLiteral("Kampfgerichte/"));
+        o.relLinkUrkunden_TeilListe.setPadded(QStringLiteral("../Urkunden/"));
+        o.relLinkMeldungsliste.setPadded(QStringLiteral("Meldungslisten/"));
+        o.relLinkUrkunden_MedSpiegel.setPadded(QStringLiteral("Urkunden/"));
+        opt = o;
+    });
     meet.optionen() = opt;
     verschiebe(joinPath(h, QStringLiteral("split_urk.htm")), joinPath(h, QStringLiteral("Urkunden/split_urk.htm")));
     verschiebe(joinPath(h, QStringLiteral("dummy.htm")), joinPath(h, QStringLiteral("Urkunden/einzel/dummy.htm")));

@@ -1,4 +1,5 @@
 #include "mailvorlagen.h"
+#include "satzrueckschrieb.h"
 
 #include "hinweis.h"
 #include "paths.h"
@@ -102,8 +103,8 @@ bool speichereVorlage(const QString& pfad, const QString& eingabe, const QString
     const auto f = formatDatei(pfad);
     f.createIfMissing();
     if (nr >= 0) {
-        // One positioned write: other workstations may save their templates meanwhile.
-        f.write(nr, s);
+        // In its place under the file's lock: other workstations may save their templates meanwhile.
+        aendereSatz(f, nr, [&](TeMailIniSatz& jetzt) { jetzt = s; });
     } else {
         // A free or new record is chosen and written in one step under the lock: two
         // workstations saving new templates at once never take the same one.
@@ -135,13 +136,21 @@ bool loescheVorlage(const QString& pfad, const QString& name) {
                      mrOK, true);
         return false;
     }
-    TeMailIniSatz s = alle[size_t(nr)];
-    s.Bezeichnung.len = 0;
-    s.Bezeichnung.c[0] = kGeloeschtMarke;
-    // The special list, certificate and reserved fields keep their bytes.
-    for (int k = 0; k < 20; ++k)
-        if (k != 4) musterFeld(s, k).len = 0;
-    formatDatei(pfad).write(nr, s);
+    // Marked deleted only while the record is still the one found, under the file's lock.
+    bool geloescht = false;
+    aendereSatz(formatDatei(pfad), nr, [&](TeMailIniSatz& s) {
+        if (recordBytes(s) != recordBytes(alle[size_t(nr)])) return;
+        s.Bezeichnung.len = 0;
+        s.Bezeichnung.c[0] = kGeloeschtMarke;
+        // The special list, certificate and reserved fields keep their bytes.
+        for (int k = 0; k < 20; ++k)
+            if (k != 4) musterFeld(s, k).len = 0;
+        geloescht = true;
+    });
+    if (!geloescht) {
+        ZeigeMeldung(textSatzInzwischenGeaendert(), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        return false;
+    }
     ZeigeMeldung(QStringLiteral("Der Datensatz wurde gelöscht !"), 1, 1, skOK, 0, 0, 0, 'I', 2, mrOK, false);
     return true;
 }

@@ -1,4 +1,5 @@
 #include "tlivetimingzugang.h"
+#include "satzvergabe.h"
 
 #include "benannt.h"
 #include "dialoghelfer.h"
@@ -146,7 +147,8 @@ void TLivetimingZugang::SchalterOKClick() {
     if (!VeranID->isHidden() && meet_ && meet_->isOpen()) {
         VeranstaltungTitSatz& titel = meet_->puffer().titel;
         titel.LivetimingNr = int16_t(VeranID->text().trimmed().toInt());
-        meet_->titelDatei().write(0, titel);
+        // Only this field over the record as it is now, under the file's lock.
+        aendereSatz(meet_->titelDatei(), 0, [&](VeranstaltungTitSatz& t) { t.LivetimingNr = titel.LivetimingNr; });
     }
     LivetickerIniDaten.Servername = Servername->text().trimmed().left(60);
     LivetickerIniDaten.Datenbank = Datenbank->text().trimmed().left(60);

@@ -344,7 +344,10 @@ AktivenAbschluss loeschen(Meet& meet, int& aktivenName, const Namensatz& treffer
                           TrimBlanks(treffer.Vorname.text() + QLatin1Char(' ') + treffer.Familienname.text()),
                       3, false);
     const auto n2 = meet.namen2Datei();
-    if (n2.exists() && k < n2.count()) n2.write(k, n2.read(0));
+    if (n2.exists() && k < n2.count()) {
+        const Namen2Satz leer = n2.read(0);
+        aendereSatz(n2, k, [&](Namen2Satz& z) { z = leer; });
+    }
 
     if (e.loeschart == Loeschart::Komplett) {
         // Every entry goes, swim-off entries too; the events that lose one get their

@@ -250,11 +250,16 @@ ArchivCsvImport<Vereinsarchivsatz> liesVereinsarchivCsv(const QString& text, con
 
 void ersetzeVereinsarchiv(const ProgramContext& ctx, const std::vector<Vereinsarchivsatz>& saetze) {
     const RecordFile<Vereinsarchivsatz> f(Vereinsarchiv(ctx).pfad());
-    std::vector<Vereinsarchivsatz> alle;
-    alle.push_back(f.exists() && f.count() > 0 ? f.read(0) : Vereinsarchiv::leererSatz());
-    alle.insert(alle.end(), saetze.begin(), saetze.end());
-    // The complete new archive beside the old one, renamed over it.
-    f.replaceAll(alle);
+    f.createIfMissing();
+    // Record 0 as the file holds it now and the new archive behind it, in one step
+    // under the file's lock; the complete copy is renamed over the old one.
+    unterSatzsperre(f, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+        const std::vector<Vereinsarchivsatz> vorher = RecordFile<Vereinsarchivsatz>::split(jetzt);
+        std::vector<Vereinsarchivsatz> alle;
+        alle.push_back(vorher.empty() ? Vereinsarchiv::leererSatz() : vorher[0]);
+        alle.insert(alle.end(), saetze.begin(), saetze.end());
+        f.replaceAllMitRecht(recht, alle);
+    });
 }
 
 NamenImportErgebnis importiereNamen(Meet& meet, int verein, const QString& text, const NamenImportSpalten& sp) {

@@ -40,14 +40,14 @@ namespace {
 template <typename R>
 bool schreibeBezeichnung(const RecordFile<R>& f, qint64 i, const QString& gelesen, const R& neu) {
     bool ok = true;
-    unterSatzsperreSatz(f, i, [&](const QByteArray& bytes) {
+    unterSatzsperreSatz(f, i, [&](const QByteArray& bytes, const Schreibrecht& recht) {
         const QString jetzt = recordFromBytes<R>(bytes).text();
         if (jetzt == neu.text()) return;
         if (jetzt != gelesen) {
             ok = false;
             return;
         }
-        schreibeSaetzeRaw(f, {{i, recordBytes(neu)}});
+        schreibeSaetzeRaw(recht, f, {{i, recordBytes(neu)}});
     });
     return ok;
 }

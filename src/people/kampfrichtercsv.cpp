@@ -177,7 +177,7 @@ KariImportErgebnis importiereKampfrichter(const ProgramContext& ctx, const QStri
     for (int i = 0; i < zeilen.size(); ++i)
         if (!TrimBlanks(zeilen[i]).isEmpty()) gelesen.emplace_back(i, LiesKariZeile(zeilen[i], s, vornamenNachVorne, markiere));
     datei.createIfMissing(vorlage);
-    unterSatzsperre(datei, [&](const QByteArray& jetzt) {
+    unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
         archiv = RecordFile<Kampfrichtersatz>::split(jetzt);
         if (archiv.empty()) archiv.push_back(vorlage);
         for (size_t i = 1; i < archiv.size(); ++i)
@@ -208,7 +208,7 @@ KariImportErgebnis importiereKampfrichter(const ProgramContext& ctx, const QStri
             ++out.importiert;
         }
         // One complete copy renamed over the old archive.
-        datei.replaceAll(archiv);
+        datei.replaceAllMitRecht(recht, archiv);
     });
     return out;
 }

@@ -1,4 +1,5 @@
 #include "meldegeldwerte.h"
+#include "satzvergabe.h"
 
 #include "meet.h"
 #include "meldgeld.h"
@@ -46,9 +47,11 @@ MeldegeldListe LiesMeldegeldListe(const Meet& meet) {
 void SchreibeMeldegeld(const Meet& meet, Geldbetrag pauschale, const std::vector<Geldbetrag>& jeWettkampf) {
     const auto f = meet.meldGeldDatei();
     f.createIfMissing();
-    f.write(0, Real48(pauschale.alsReal()));
-    // Each record in place: other records (more events than lines) stay untouched.
-    for (size_t i = 0; i < jeWettkampf.size(); ++i) f.write(qint64(i + 1), Real48(jeWettkampf[i].alsReal()));
+    // Each amount in its place under the file's lock: other records (more events than
+    // lines) stay untouched.
+    const auto setze = [&](qint64 n, const Geldbetrag& b) { aendereSatz(f, n, [&](auto& g) { g = Real48(b.alsReal()); }); };
+    setze(0, pauschale);
+    for (size_t i = 0; i < jeWettkampf.size(); ++i) setze(qint64(i + 1), jeWettkampf[i]);
 }
 
 QString MeldegeldZiffern(const QString& betrag, int maxZiffern) {

@@ -1,4 +1,5 @@
 #include "tauschkopien.h"
+#include "schreibrecht.h"
 
 #include "eintraege.h"
 #include "hinweis.h"
@@ -96,7 +97,7 @@ void Tauschkopien::kopiereEvent(int wk) {
         QByteArray b = alles(real);
         gelesen_[kopie.path()] = b;
         if (b.isEmpty()) b = vorlage(*a.wort);
-        kopie.replaceAllRaw(b);
+        kopie.replaceAllRawMitRecht(schreibrechtArbeitskopie(meet_, kopie.path()), b);
     }
 }
 
@@ -157,7 +158,7 @@ void Tauschkopien::TempDateienZurueckschreiben() {
                     neu.truncate(nVorher * g);
                 }
             }
-            kopie.replaceAllRaw(neu);
+            kopie.replaceAllRawMitRecht(schreibrechtArbeitskopie(meet_, kopie.path()), neu);
             gelesen_[kopie.path()] = neu;
         }
         if (abgewiesen) nichtGespeichert << QStringLiteral("WK ") + TrimBlanks(GetEventNumberText(meet_, wk));
@@ -238,16 +239,18 @@ void Tauschkopien::bewegeEintrag(int quelle, int nr, int& neu, bool& ok) {
     // The target's legs (AddEntry made them) take the source's swimmers and times.
     beine.resize(size_t(std::clamp<int>(meet_.wkTitelDatei().read(ziel).Staffelteilnehmer, 0, int(beine.size()))));
     if (satz.StaffelAbNr != 0) schreibeStaffelbeine(meet_.staffelDatei(), satz, beine);
-    meet_.meldungDatei().write(neu, satz);
+    // The entries, lists and seeding of the exchange are the station's copies in TEMP.
+    meet_.meldungDatei().writeMitRecht(schreibrechtArbeitskopie(meet_, meet_.meldungDatei().path()), neu, satz);
 
     SetzeTauschWK(quelle);
-    meet_.meldungDatei().write(nr, meet_.meldungDatei().read(0));
+    meet_.meldungDatei().writeMitRecht(schreibrechtArbeitskopie(meet_, meet_.meldungDatei().path()), nr,
+                                       meet_.meldungDatei().read(0));
     // Each place that named the moved entry is emptied in place: other stations write
     // places of these lists too (a late entry into a free lane).
     for (const auto& index : {meet_.meldlistDatei(), meet_.meldeergDatei(), meet_.protokolDatei()}) {
         const auto werte = index.readAll();
         for (size_t i = 1; i < werte.size(); ++i)
-            if (werte[i] == nr) index.write(qint64(i), U16(0));
+            if (werte[i] == nr) index.writeMitRecht(schreibrechtArbeitskopie(meet_, index.path()), qint64(i), U16(0));
     }
     SetzeTauschWK(ziel);
     ok = true;
@@ -272,7 +275,7 @@ bool Tauschkopien::LaufDefinitivSpeichern(QStringList& schluessel) {
         // A heat view never reaches beyond its file; should it, the gap is filled empty
         // under the file's lock.
         fuelleAuf(seeding, slot + 1, [](qint64) { return IndexSatz(0); });
-        seeding.write(slot, U16(uint16_t(wert)));
+        seeding.writeMitRecht(schreibrechtArbeitskopie(meet_, seeding.path()), slot, U16(uint16_t(wert)));
     }
     return true;
 }
@@ -284,7 +287,7 @@ void Tauschkopien::LaufEinfuegenNach(int laufIndex) {
     if (werte.empty()) werte.push_back(U16(0));
     const size_t p = std::min(werte.size(), size_t((laufIndex + 1) * l) + 1);
     werte.insert(werte.begin() + qsizetype(p), size_t(l), U16(0));
-    seeding.replaceAll(werte);
+    seeding.replaceAllMitRecht(schreibrechtArbeitskopie(meet_, seeding.path()), werte);
 }
 
 void Tauschkopien::LaufEntfernen(int laufIndex) {
@@ -294,7 +297,7 @@ void Tauschkopien::LaufEntfernen(int laufIndex) {
     const size_t f = size_t(laufIndex * l) + 1;
     const size_t e = std::min(werte.size(), size_t((laufIndex + 1) * l) + 1);
     if (f < e) werte.erase(werte.begin() + qsizetype(f), werte.begin() + qsizetype(e));
-    seeding.replaceAll(werte);
+    seeding.replaceAllMitRecht(schreibrechtArbeitskopie(meet_, seeding.path()), werte);
 }
 
 } // namespace wellar

@@ -1,4 +1,5 @@
 #include "vereinloeschen.h"
+#include "satzvergabe.h"
 
 #include "eintraege.h"
 #include "hinweis.h"
@@ -146,7 +147,10 @@ void loescheMeldungenDesVereins(Meet& meet, int verein, const std::vector<int>& 
             const auto werte = index.readAll();
             for (size_t k = 1; k < werte.size(); ++k) {
                 if (!vereinsMeldungen.count(int(uint16_t(werte[k])))) continue;
-                index.write(qint64(k), U16(0));
+                // Cleared where it still names the club's entry, under the file's lock.
+                aendereSatz(index, qint64(k), [&](IndexSatz& s) {
+                    if (vereinsMeldungen.count(int(uint16_t(s)))) s = U16(0);
+                });
                 geaendert = true;
             }
         }

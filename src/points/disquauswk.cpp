@@ -1,4 +1,5 @@
 #include "disquauswk.h"
+#include "satzvergabe.h"
 
 #include "hinweis.h"
 #include "satzrueckschrieb.h"
@@ -166,13 +167,14 @@ int DisqualifiziereAusWk(Meet& meet, const DisquOptionen& opt) {
         ++zaehler;
         if (mitText) {
             // Into the text record the entry names as stored (another station may have given it one).
-            Meldetextsatz t = textDatei.read(md.TextAngaben);
-            for (auto& z : t.Zeile)
-                if (TrimBlanks(z.text()).isEmpty()) {
-                    z.set(opt.text.left(70));
-                    textDatei.write(md.TextAngaben, t);
-                    break;
-                }
+            // The first empty line as the record is now, under the file's lock.
+            aendereSatz(textDatei, md.TextAngaben, [&](Meldetextsatz& t) {
+                for (auto& z : t.Zeile)
+                    if (TrimBlanks(z.text()).isEmpty()) {
+                        z.set(opt.text.left(70));
+                        break;
+                    }
+            });
         }
     }
     return zaehler;

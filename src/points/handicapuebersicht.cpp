@@ -273,17 +273,13 @@ int HandicapUebersicht::zuweisen(const std::vector<int>& saetze, const QString& 
             if (klassen_.isEmpty()) klassen_ = LiesHandicapKlassen(meet_);
             const int klasse = int(klassen_.indexOf(w));
             if (klasse < 0 || nummer < 1 || nummer > 16) return n;
-            Namensatz p = namen.read(s);
-            p.Handicap[size_t(nummer)] = uint8_t(klasse);
-            namen.write(s, p);
+            aendereSatz(namen, s, [&](Namensatz& p) { p.Handicap[size_t(nummer)] = uint8_t(klasse); });
             break;
         }
         case 'R':
         case 'W': {
             if (nummer < 1 || nummer > 5) return n;
-            Namensatz p = namen.read(s);
-            p.RangCup[size_t(nummer - 1)] = w == QStringLiteral("ja");
-            namen.write(s, p);
+            aendereSatz(namen, s, [&](Namensatz& p) { p.RangCup[size_t(nummer - 1)] = w == QStringLiteral("ja"); });
             break;
         }
         case 'A':
@@ -292,10 +288,10 @@ int HandicapUebersicht::zuweisen(const std::vector<int>& saetze, const QString& 
             // (under its lock: the person dialog of another station grows it too).
             namen2.createIfMissing();
             fuelleAuf(namen2, qint64(s) + 1, [](qint64) { return Namen2Satz{}; });
-            Namen2Satz z = namen2.read(s);
-            if (version_ == 'A') z.Anonym = w == QStringLiteral("ja");
-            else z.TrainerNr = int16_t(trainer);
-            namen2.write(s, z);
+            aendereSatz(namen2, s, [&](Namen2Satz& z) {
+                if (version_ == 'A') z.Anonym = w == QStringLiteral("ja");
+                else z.TrainerNr = int16_t(trainer);
+            });
             break;
         }
         default: return n;

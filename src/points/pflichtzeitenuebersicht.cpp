@@ -1,4 +1,5 @@
 #include "pflichtzeitenuebersicht.h"
+#include "ganzersatz.h"
 
 #include "events/wettkampf.h"
 #include "hinweis.h"
@@ -222,7 +223,9 @@ int Pflichtzeitenuebersicht::speichere() {
             if (c < 0 || !raster.gueltig(z, c)) continue;
             regelInFeld(regel(z, c), w);
         }
-        datei.write(nr, wk);
+        // Through the write-back door over the record as read: never refused while the
+        // meet lock is held, and never over another station's change without it.
+        schreibeGanzUeberGelesenes(datei, nr, wettkaempfe[size_t(z)], wk);
         wettkaempfe[size_t(z)] = wk;
         verwirfErgebnisse(meet_, nr);
         ++n;

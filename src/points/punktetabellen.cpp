@@ -63,12 +63,12 @@ bool kopiereAltersTabelle(const QString& quelle, const QString& ziel, const std:
     bool kopiert = false;
     // Under the lock the band editor of another station writes under too: a band saved
     // there since the user chose the table is never overwritten unseen.
-    unterSatzsperre(datei, [&](const QByteArray& jetzt) {
+    unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
         std::vector<Pkt_Alter_Satz> saetze = RecordFile<Pkt_Alter_Satz>::split(jetzt);
         if (RecordFile<Pkt_Alter_Satz>::join(saetze) != RecordFile<Pkt_Alter_Satz>::join(gelesen)) return;
         if (saetze.size() < neu.size()) saetze.resize(neu.size());
         std::copy(neu.begin(), neu.end(), saetze.begin());
-        datei.replaceAll(saetze);
+        datei.replaceAllMitRecht(recht, saetze);
         kopiert = true;
     });
     return kopiert;

@@ -1,4 +1,5 @@
 #include "punkteuebersicht.h"
+#include "ganzersatz.h"
 
 #include "events/wettkampf.h"
 #include "hinweis.h"
@@ -87,7 +88,9 @@ int Punkteuebersicht::speichere() {
             w.BegrenzungWertung = uint8_t(liesGrenzeZelltext(raster.zelle(GrenzeWertung, r, c)));
             w.BegrenzungVerein = uint8_t(liesGrenzeZelltext(raster.zelle(GrenzeVerein, r, c)));
         }
-        datei.write(nr, wk);
+        // Through the write-back door over the record as read: never refused while the
+        // meet lock is held, and never over another station's change without it.
+        schreibeGanzUeberGelesenes(datei, nr, wettkaempfe[size_t(r)], wk);
         wettkaempfe[size_t(r)] = wk;
         verwirfErgebnisse(meet_, nr);
         ++n;

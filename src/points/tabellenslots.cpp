@@ -1,4 +1,5 @@
 #include "tabellenslots.h"
+#include "satzvergabe.h"
 
 #include "fields.h"
 #include "hinweis.h"
@@ -102,9 +103,8 @@ void schreibeTabellenslots(const Meet& meet, char version, const std::vector<Tab
     if (!a) return;
     const RecordFile<Pfadsatz> datei = meet.file<Pfadsatz>(a->listendatei);
     for (int i = 0; i < a->slotAnzahl && size_t(i) < slotListe.size(); ++i) {
-        Pfadsatz r{};
-        r.set(slotSatz(version, slotListe[size_t(i)]));
-        datei.write(i, r);
+        const QString text = slotSatz(version, slotListe[size_t(i)]);
+        aendereSatz(datei, i, [&](Pfadsatz& r) { r.set(text); });
     }
 }
 

@@ -1,4 +1,5 @@
 #include "uebersichtsraster.h"
+#include "satzvergabe.h"
 
 #include "punktewertung.h"
 #include "siegerehrung.h"
@@ -74,9 +75,7 @@ void verwirfErgebnisse(const Meet& meet, int wk) {
     static const Arr<MeldeWertung, kMaxWertungen> leer{};
     for (size_t i = 1; i < alle.size(); ++i) {
         if (std::memcmp(&alle[i].Wertung, &leer, sizeof(leer)) == 0) continue;
-        Meldesatz m = alle[i];
-        m.Wertung = leer;
-        meldung.write(qint64(i), m);
+        aendereSatz(meldung, qint64(i), [&](Meldesatz& m) { m.Wertung = leer; });
     }
 }
 

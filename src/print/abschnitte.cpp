@@ -73,7 +73,7 @@ bool SpeichereAbschnitte(Meet& meet, const std::vector<AbschnittZeile>& zeilen, 
     // The start list dialog opens the sections while other stations work in the meet:
     // the table is written whole, so only over the file as the dialog showed it, under
     // the lock its other writers take.
-    unterSatzsperre(datei, [&](const QByteArray& jetzt) {
+    unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
         if (jetzt != gelesen) return;
         saetze = RecordFile<Abschnittsatz>::split(jetzt);
         if (saetze.empty()) saetze.push_back(meet::abschnittVorlage(0));
@@ -87,7 +87,7 @@ bool SpeichereAbschnitte(Meet& meet, const std::vector<AbschnittZeile>& zeilen, 
             a.Beginn.set(z.beginn.left(5));
             a.NachEnde = z.relativ;
         }
-        datei.replaceAll(saetze);
+        datei.replaceAllMitRecht(recht, saetze);
         gespeichert = true;
     });
     if (!gespeichert) return false;
@@ -101,9 +101,7 @@ bool SpeichereAbschnitte(Meet& meet, const std::vector<AbschnittZeile>& zeilen, 
             throw MeetIoError(datei.diskPath(), QStringLiteral("Abschnitt %1 fehlt").arg(abschnitt));
         const QString datum = saetze[size_t(abschnitt)].Datum.text().left(10);
         if (wks[n].Datum.text() == datum) continue;
-        WkTitelSatz wk = wks[n];
-        wk.Datum.set(datum);
-        wkDatei.write(qint64(n), wk);
+        aendereSatz(wkDatei, qint64(n), [&](WkTitelSatz& wk) { wk.Datum.set(datum); });
         if (meet.aktuellerWk() == int(n)) meet.puffer().wk.Datum.set(datum);
     }
     return true;

@@ -1,4 +1,5 @@
 #include "druckplanprofile.h"
+#include "satzvergabe.h"
 
 #include "druckplanung.h"
 
@@ -23,7 +24,13 @@ int FillMissingMedalProfiles(const Meet& meet) {
             geaendert = true;
         }
         if (!geaendert) continue;
-        datei.write(satz, s);
+        // Filled in the plan as it is now, under the file's lock.
+        aendereSatz(datei, satz, [&](DruckePlanenSatz& jetzt) {
+            for (int i = 0; i < kEinzelAuftraege; ++i) {
+                EinzelAuftragSatz& a = jetzt.EinzelAuftrag[i];
+                if (a.Art == kMedaillenspiegelAuftrag && a.Text1.trimmed().isEmpty()) a.Text1.set(kKeinProfilPlan);
+            }
+        });
         ++geschrieben;
     }
     return geschrieben;

@@ -1,4 +1,5 @@
 #include "meldeergebnisablauf.h"
+#include "satzvergabe.h"
 
 #include "hinweis.h"
 #include "meldgeld.h"
@@ -16,10 +17,10 @@ void MeldeergebnisVorbereiten(const Meet& meet, const MeldeergebnisOptionen& opt
     ErweitereMeldGeld(meet);
     if (!opt.CheckUhrzeit || opt.CheckUhrzeitWieZuletzt) return;
     const auto datei = meet.optDatei();
-    VeranstaltungOptSatz o = datei.read(0);
-    o.UhrzeitInterLauf = int16_t(opt.EditLauf);
-    if (!opt.ZeitEinzeln) o.UhrzeitInterWK = int16_t(opt.EditWK);
-    datei.write(0, o);
+    aendereSatz(datei, 0, [&](VeranstaltungOptSatz& o) {
+        o.UhrzeitInterLauf = int16_t(opt.EditLauf);
+        if (!opt.ZeitEinzeln) o.UhrzeitInterWK = int16_t(opt.EditWK);
+    });
 }
 
 int DruckeMeldeergebnisKopien(Druckauftraege& auftraege, Meet& meet, const MeldeergebnisOptionen& opt,

@@ -25,9 +25,9 @@ namespace {
 // too), what it held noted for the time plan dialog's cancel.
 void schreibeZeile(const Meet& meet, const RecordFile<ME_Start_Satz>& datei, int wk, const ME_Start_Satz& satz) {
     ME_Start_Satz vorher;
-    unterSatzsperreSatz(datei, wk, [&](const QByteArray& jetzt) {
+    unterSatzsperreSatz(datei, wk, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
         vorher = recordFromBytes<ME_Start_Satz>(jetzt);
-        if (jetzt != recordBytes(satz)) schreibeSaetzeRaw(datei, {{wk, recordBytes(satz)}});
+        if (jetzt != recordBytes(satz)) schreibeSaetzeRaw(recht, datei, {{wk, recordBytes(satz)}});
     });
     vermerkeZeitplansatz(meet, wk, vorher, satz);
 }

@@ -154,14 +154,14 @@ void Startnummerntabelle::setzeNummer(int slot, const QString& nr) {
     // on another station moves the records behind it (one deleted meanwhile comes back
     // at the end).
     qint64 ziel = -1;
-    unterSatzsperre(datei_, [&](const QByteArray& jetzt) {
+    unterSatzsperre(datei_, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
         const std::vector<Startnummernsatz> alle = RecordFile<Startnummernsatz>::split(jetzt);
         for (size_t i = 1; i < alle.size() && ziel < 0; ++i)
             if (Startnummernschluessel{int(alle[i].WK), int(alle[i].Satz), int(alle[i].Staffelpos)} == k) ziel = qint64(i);
         Startnummernsatz s = ziel < 0 ? vorher : alle[size_t(ziel)];
         if (ziel < 0) ziel = qint64(alle.size());
         s.Nr.set(nr.left(6));
-        datei_.write(ziel, s);
+        datei_.writeMitRecht(recht, ziel, s);
     });
     if (ziel != slot) {
         lade();

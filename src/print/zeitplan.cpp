@@ -110,7 +110,7 @@ QStringList SpeichereZeitplan(Meet& meet, Zeitplantabelle& t) {
     const qint64 g = qint64(sizeof(ME_Start_Satz));
     // Other stations plan too: each marked record is written in its place, only over
     // what the row showed.
-    unterSatzsperre(datei, [&](const QByteArray& alle) {
+    unterSatzsperre(datei, [&](const QByteArray& alle, const Schreibrecht& recht) {
         std::vector<std::pair<qint64, QByteArray>> schreiben;
         for (int i = 0; i < t.zeilen(); ++i) {
             if (!t.markiert(i)) continue;
@@ -136,7 +136,7 @@ QStringList SpeichereZeitplan(Meet& meet, Zeitplantabelle& t) {
             t.gelesen[size_t(i)] = s;
             t.geladen[size_t(i)] = z;
         }
-        schreibeSaetzeRaw(datei, schreiben);
+        schreibeSaetzeRaw(recht, datei, schreiben);
     });
     return nicht;
 }

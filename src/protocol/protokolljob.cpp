@@ -125,10 +125,10 @@ void SortiereNachschwimmer(const Meet& meet) {
         if (!datei.exists()) continue;
         // Read and replaced under the file's lock, from the disk: a swim-off time another
         // station saved since the job began is sorted in, never overwritten.
-        unterSatzsperre(datei, [&](const QByteArray& vorher) {
+        unterSatzsperre(datei, [&](const QByteArray& vorher, const Schreibrecht& recht) {
             std::vector<Meldesatz> s = RecordFile<Meldesatz>::split(vorher);
             SortiereNachschwimmerSaetze(s);
-            if (RecordFile<Meldesatz>::join(s) != vorher) datei.replaceAll(s);
+            if (RecordFile<Meldesatz>::join(s) != vorher) datei.replaceAllMitRecht(recht, s);
         });
     }
 }
@@ -136,11 +136,11 @@ void SortiereNachschwimmer(const Meet& meet) {
 void stelleVereinspunkteWiederHer(const Meet& meet, const std::map<int, std::array<Real48, 3>>& vorher) {
     const auto vereine = meet.vereineDatei();
     for (const auto& [nr, punkte] : vorher) {
-        Vereinssatz v = vereine.read(nr);
-        v.PunkteM = punkte[0];
-        v.PunkteW = punkte[1];
-        v.PunkteG = punkte[2];
-        vereine.write(nr, v);
+        aendereSatz(vereine, nr, [&](Vereinssatz& v) {
+            v.PunkteM = punkte[0];
+            v.PunkteW = punkte[1];
+            v.PunkteG = punkte[2];
+        });
     }
 }
 

@@ -1,6 +1,7 @@
 // The printed result line, the relay members, the swim-off printout and the
 // section end of the protocol print driver.
 #include "protokolldruck.h"
+#include "satzvergabe.h"
 
 #include "eintraege.h"
 #include "hinweis.h"
@@ -371,14 +372,18 @@ void Protokolldruck::PruefeNachschwimmer() {
                                 const int nr = md_.name(m.Name).Verein;
                                 if (nr > 0) {
                                     // A club beyond Vereine.Dat throws, naming it.
-                                    Vereinssatz v = vereine.read(nr);
-                                    if (!vereinsPunkteVorher.count(nr)) vereinsPunkteVorher[nr] = {v.PunkteM, v.PunkteW, v.PunkteG};
+                                    const Vereinssatz gelesen = vereine.read(nr);
+                                    if (!vereinsPunkteVorher.count(nr))
+                                        vereinsPunkteVorher[nr] = {gelesen.PunkteM, gelesen.PunkteW, gelesen.PunkteG};
                                     const double pkt = m.Wertung[size_t(w - 1)].Punkte;
                                     const char g = wd_.titel.Geschlecht;
-                                    if (g == 'M') v.PunkteM = double(v.PunkteM) + pkt;
-                                    else if (g == 'W') v.PunkteW = double(v.PunkteW) + pkt;
-                                    else if (g == 'X') v.PunkteG = double(v.PunkteG) + pkt;
-                                    if (g == 'M' || g == 'W' || g == 'X') vereine.write(nr, v);
+                                    // Added to the points as the club holds them now, under the file's lock.
+                                    if (g == 'M' || g == 'W' || g == 'X')
+                                        aendereSatz(vereine, nr, [&](Vereinssatz& v) {
+                                            if (g == 'M') v.PunkteM = double(v.PunkteM) + pkt;
+                                            else if (g == 'W') v.PunkteW = double(v.PunkteW) + pkt;
+                                            else v.PunkteG = double(v.PunkteG) + pkt;
+                                        });
                                 }
                             }
                             if (m.Status == 'D') DruckeDisqualifiziert();

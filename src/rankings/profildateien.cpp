@@ -161,9 +161,13 @@ void Profildateien::loesche(int index, const QString& name) const {
         const std::vector<QByteArray> alle = saetze(f);
         for (size_t i = 1; i < alle.size(); ++i) {
             if (TrimBlanks(text(alle[i], 2, 40)) != TrimBlanks(name)) continue;
-            QByteArray s = alle[i];
-            s[0] = s[1] = '\0';
-            f.writeRaw(qint64(i), s);
+            // Marked where it still holds that name, under the file's lock.
+            unterSatzsperreSatz(f, qint64(i), [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+                if (TrimBlanks(text(jetzt, 2, 40)) != TrimBlanks(name)) return;
+                QByteArray s = jetzt;
+                s[0] = s[1] = '\0';
+                f.writeRawMitRecht(recht, qint64(i), s);
+            });
         }
         return;
     }
@@ -175,7 +179,7 @@ void Profildateien::loesche(int index, const QString& name) const {
         const QString n = text(s, 0, 40);
         return art_ == ProfilArt::Dashboard ? TrimBlanks(n) == TrimBlanks(name) : n == name;
     };
-    unterSatzsperre(f, [&](const QByteArray& jetzt) {
+    unterSatzsperre(f, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
         const qint64 g = f.recordSize(), anzahl = jetzt.size() / g;
         qint64 nr = index >= 0 && index < anzahl && gleich(jetzt.mid(index * g, g)) ? index : -1;
         for (qint64 i = 0; i < anzahl && nr < 0; ++i)
@@ -183,7 +187,7 @@ void Profildateien::loesche(int index, const QString& name) const {
         if (nr < 0) return;
         QByteArray neu = jetzt;
         neu.remove(nr * g, g);
-        f.replaceAllRaw(neu);
+        f.replaceAllRawMitRecht(recht, neu);
     });
 }
 

@@ -1,4 +1,5 @@
 #include "ranglistendatendatei.h"
+#include "satzvergabe.h"
 
 #include "hinweis.h"
 #include "recordfile.h"
@@ -44,33 +45,36 @@ bool StoreRankingDataFile(const Meet& meet, const Rangliste& r, bool gruppenlauf
     gruppenStart = false;
 
     const bool neu = !datei.exists();
-    std::vector<Listensatz> alle;
-    if (neu) alle.push_back(r.saetze.empty() ? frischerListensatz() : r.saetze[0]);
-    else alle = datei.readAll();
-    if (alle.empty()) alle.push_back(r.saetze.empty() ? frischerListensatz() : r.saetze[0]);
-
-    // One pass over the file builds the key map; new lines join it at once, so two
-    // lines of one key in this ranking end as one.
-    QHash<QByteArray, size_t> index;
-    for (size_t i = 1; i < alle.size(); ++i) index.insert(datenDateiSchluessel(alle[i]), i);
     bool geschrieben = false;
-    for (size_t i = 1; i < r.saetze.size(); ++i) {
-        const Listensatz& s = r.saetze[i];
-        const QByteArray k = datenDateiSchluessel(s);
-        geschrieben = true;
-        if (const auto it = index.constFind(k); it != index.constEnd()) {
-            Listensatz& z = alle[*it];
-            z.Real = double(z.Real) + double(s.Real);
-            z.AnzahlEintraege = uint16_t(z.AnzahlEintraege + 1);
-            continue;
+    datei.createIfMissing();
+    // Read afresh and merged in one step under the file's lock: lines another station
+    // saved meanwhile stay.
+    unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+        std::vector<Listensatz> alle = RecordFile<Listensatz>::split(jetzt);
+        if (alle.empty()) alle.push_back(r.saetze.empty() ? frischerListensatz() : r.saetze[0]);
+
+        // One pass over the file builds the key map; new lines join it at once, so two
+        // lines of one key in this ranking end as one.
+        QHash<QByteArray, size_t> index;
+        for (size_t i = 1; i < alle.size(); ++i) index.insert(datenDateiSchluessel(alle[i]), i);
+        for (size_t i = 1; i < r.saetze.size(); ++i) {
+            const Listensatz& s = r.saetze[i];
+            const QByteArray k = datenDateiSchluessel(s);
+            geschrieben = true;
+            if (const auto it = index.constFind(k); it != index.constEnd()) {
+                Listensatz& z = alle[*it];
+                z.Real = double(z.Real) + double(s.Real);
+                z.AnzahlEintraege = uint16_t(z.AnzahlEintraege + 1);
+                continue;
+            }
+            Listensatz z = s;
+            setzeRangText(z.Einzelstrecke[0], QString());
+            z.AnzahlEintraege = uint16_t(1);
+            index.insert(k, alle.size());
+            alle.push_back(z);
         }
-        Listensatz z = s;
-        setzeRangText(z.Einzelstrecke[0], QString());
-        z.AnzahlEintraege = uint16_t(1);
-        index.insert(k, alle.size());
-        alle.push_back(z);
-    }
-    if (geschrieben || neu) datei.replaceAll(alle);
+        if (geschrieben || neu) datei.replaceAllMitRecht(recht, alle);
+    });
 
     if (!geschrieben) zeigeFehler(QStringLiteral("Es war   k e i n   Datensatz abzuspeichern !"));
     else if (!gruppenlauf) zeigeHinweis(QStringLiteral("Die Datei wurde erfolgreich angelegt !"), 3);

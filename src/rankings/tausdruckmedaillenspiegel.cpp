@@ -1,4 +1,5 @@
 #include "tausdruckmedaillenspiegel.h"
+#include "satzvergabe.h"
 
 #include "medaillenprofil.h"
 #include "print/druckauftrag.h"
@@ -772,9 +773,11 @@ void TAusdruckMedaillenspiegel::dateiLauf() {
     } else {
         // The certificate path is kept for the meet's next medal table.
         const auto opt = meet().optDatei();
-        VeranstaltungOptSatz o = opt.read(0);
-        o.relLinkUrkunden_MedSpiegel.set(EUrkunden->text().leftJustified(70, QLatin1Char(' '), true));
-        opt.write(0, o);
+        VeranstaltungOptSatz o;
+        aendereSatz(opt, 0, [&](VeranstaltungOptSatz& jetzt) {
+            jetzt.relLinkUrkunden_MedSpiegel.set(EUrkunden->text().leftJustified(70, QLatin1Char(' '), true));
+            o = jetzt;
+        });
         meet().optionen() = o;
         if (ExportMedaillenspiegelHTML(a, datei)) {
             FTPListe << datei;

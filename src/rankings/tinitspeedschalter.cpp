@@ -266,9 +266,10 @@ void TInitSpeedSchalter::Schalter_LadenClick() {
 
 void TInitSpeedSchalter::SchalterOKClick() {
     const auto opt = meet_.optDatei();
-    OptionenEintrag = opt.read(0);
-    OptionenEintrag.SpeedMenuProfil.set((TrimBlanks(LabelProfilname->text()) + QString(40, QLatin1Char(' '))).left(70));
-    opt.write(0, OptionenEintrag);
+    aendereSatz(opt, 0, [&](VeranstaltungOptSatz& jetzt) {
+        jetzt.SpeedMenuProfil.set((TrimBlanks(LabelProfilname->text()) + QString(40, QLatin1Char(' '))).left(70));
+        OptionenEintrag = jetzt;
+    });
     meet_.optionen() = OptionenEintrag;
     accept();
 }

@@ -16,11 +16,11 @@ const char* const kMerkmal[3] = {"mixed", "weibl.", "männl."};
 
 void markiereEreignis(Meet& meet, int n, const QString& profil, bool nurWennFrei) {
     const auto datei = meet.wkTitelDatei();
-    WkTitelSatz wk = datei.read(n);
-    if (nurWennFrei && wk.AnschlussRangliste) return;
-    wk.AnschlussRangliste = true;
-    wk.RanglistenProfil.set(profil.left(40).leftJustified(40, QLatin1Char(' ')));
-    datei.write(n, wk);
+    aendereSatz(datei, n, [&](WkTitelSatz& wk) {
+        if (nurWennFrei && wk.AnschlussRangliste) return;
+        wk.AnschlussRangliste = true;
+        wk.RanglistenProfil.set(profil.left(40).leftJustified(40, QLatin1Char(' ')));
+    });
 }
 
 void AddTeamProfileGroup(Meet& meet, int letztesEreignis, const QString& letzterName) {

@@ -1,4 +1,5 @@
 #include "mannschaftsaufstellung.h"
+#include "satzvergabe.h"
 
 #include "aktivenarchiv.h"
 #include "hinweis.h"
@@ -153,10 +154,11 @@ void speichereAufstellung(Meet& meet, const std::vector<AufstellungsZeile>& zeil
     for (const AufstellungsZeile& z : zeilen) {
         meet.AssignEventFiles(z.wk);
         const auto datei = meet.meldungDatei();
-        Meldesatz m = datei.read(z.eintrag);
-        m.Name = uint16_t(z.name);
-        if (namen.read(z.name).Abmeldung) m.Status = 'Z';
-        datei.write(z.eintrag, m);
+        const bool abgemeldet = namen.read(z.name).Abmeldung;
+        aendereSatz(datei, z.eintrag, [&](Meldesatz& m) {
+            m.Name = uint16_t(z.name);
+            if (abgemeldet) m.Status = 'Z';
+        });
     }
 }
 

@@ -1,4 +1,5 @@
 #include "laufoffset.h"
+#include "satzvergabe.h"
 
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
@@ -40,10 +41,10 @@ void speichereLaufOffsets(Meet& meet, int wk, const std::array<QString, 20>& off
     const std::vector<Offset_Satz> saetze = ergaenzeOffsetsDatei(meet);
     if (wk < 0 || wk >= int(saetze.size()))
         throw MeetIoError(meet.path(kOffsetsDat), QStringLiteral("Für die WK-Nr. %1 gibt es keine Lauf-Offsets.").arg(wk));
-    Offset_Satz s = saetze[size_t(wk)];
-    s.WK_Nr = int16_t(wk);
-    for (size_t k = 0; k < 20; ++k) s.Offset[k].set(offsets[k].left(12));
-    meet.file<Offset_Satz>(kOffsetsDat).write(wk, s);
+    aendereSatz(meet.file<Offset_Satz>(kOffsetsDat), wk, [&](Offset_Satz& s) {
+        s.WK_Nr = int16_t(wk);
+        for (size_t k = 0; k < 20; ++k) s.Offset[k].set(offsets[k].left(12));
+    });
 }
 
 bool laufOffsetGueltig(const QString& t) {

@@ -1,4 +1,5 @@
 #include "laufuebersicht.h"
+#include "schreibrecht.h"
 
 #include "eintraege.h"
 #include "heats/startliste.h"
@@ -248,7 +249,8 @@ bool Laufuebersicht::ladeLauf(int pos) {
         }
     }
     // The lock file holds record 0 and the legs of every row.
-    RecordFile<Staffelsatz>(sperre_.pfad(QStringLiteral("STF"))).replaceAll(stf);
+    const QString stfPfad = sperre_.pfad(QStringLiteral("STF"));
+    RecordFile<Staffelsatz>(stfPfad).replaceAllMitRecht(schreibrechtArbeitskopie(meet_, stfPfad), stf);
     gespeichert_.clear();
     for (size_t r = 0; r < angaben_.size(); ++r) {
         QByteArray s = recordBytes(angaben_[r]);
@@ -379,7 +381,8 @@ void Laufuebersicht::loescheZeiten() {
             const qint64 nr = qint64(r) * l + m + 1;
             Staffelsatz s = stf.read(nr);
             for (auto& z : s.Zeiten) z.set(kLeereZeit);
-            stf.write(nr, s);
+            // The heat lock's work copy in TEMP, this station's own.
+            stf.writeMitRecht(schreibrechtArbeitskopie(meet_, stf.path()), nr, s);
         }
     }
 }
@@ -454,7 +457,9 @@ void Laufuebersicht::speichern() {
                 for (size_t n = 1; n < ix.werte.size(); ++n) {
                     if (ix.werte[n] != a.SatzNr) continue;
                     ix.werte[n] = 0;
-                    ix.datei.write(qint64(n), IndexSatz(0));
+                    aendereSatz(ix.datei, qint64(n), [&](IndexSatz& s) {
+                        if (s == a.SatzNr) s = IndexSatz(0);
+                    });
                     geschrieben();
                 }
             }
@@ -475,7 +480,7 @@ void Laufuebersicht::speichern() {
             geschrieben();
         }
         if (ohnePlatz_.at(size_t(r))) {
-            meldeerg.write(startplatz_.at(size_t(r)), IndexSatz(uint16_t(a.SatzNr)));
+            aendereSatz(meldeerg, startplatz_.at(size_t(r)), [&](IndexSatz& s) { s = IndexSatz(uint16_t(a.SatzNr)); });
             ohnePlatz_.at(size_t(r)) = false;
             geschrieben();
         }
@@ -514,7 +519,7 @@ void Laufuebersicht::speichern() {
         etwasGeschrieben = true;
         geschrieben();
         if (a.TextAngaben > 0) {
-            text.write(a.TextAngaben, a.Text);
+            aendereSatz(text, a.TextAngaben, [&](Meldetextsatz& t) { t = a.Text; });
             geschrieben();
         }
         if (l > 0 && !mitBeinen) {

@@ -1,6 +1,7 @@
 // The heat overview: the lanes of the heat, assigning a lane its times, the
 // options of a lane and the other lane actions.
 #include "tlaufuebersicht.h"
+#include "schreibrecht.h"
 #include "tlaufuebersicht_intern.h"
 
 #include "bildschirmpassung.h"
@@ -236,7 +237,8 @@ void TLaufUebersicht::SchalterOptionenClick() {
                           ausuebungText(wk.Ausuebung) + QStringLiteral("\"  )");
     bool ok = false;
     mitLaufFehlermeldung([&] {
-        RecordFile<Angabensatz>(oad).replaceAll({a});
+        // The heat lock's work copy in TEMP, this station's own.
+        RecordFile<Angabensatz>(oad).replaceAllMitRecht(schreibrechtArbeitskopie(meet_, oad), {a});
         meet_.puffer().wk = wk;
         meet_.AssignEventFiles(DlgWK);
         KorrekturRahmen rahmen;

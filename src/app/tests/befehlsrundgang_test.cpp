@@ -1264,7 +1264,7 @@ TEST_F(Rundgang, TheSeedingDialogShowsEveryOptionWithoutScrolling) {
 TEST_F(Rundgang, TheNoteOfMissingContactDataShowsWholeWithoutScrollBar) {
     starte(false);
     meldungen.clear();
-    CheckMeetContactData(f->meet(), false);
+    CheckMeetContactData(f->meet(), std::nullopt);
     ASSERT_EQ(meldungen.size(), 1);
     ASSERT_TRUE(meldungen[0].contains(QStringLiteral("Bitte ergänzen Sie die Angaben")));
     ASSERT_GE(meldungen[0].count(u'\n'), 9);  // long enough for the scroll bar of old

@@ -76,7 +76,7 @@ TEST_F(Pruefung, BrokenClubLinksGoToTheErrorClub) {
     meet.eventFile<Meldesatz>(wkdateien::Meldung, wk1).write(eNull, m);
     const qint64 namenVorher = meet.namenDatei().count();
 
-    RepairClubLinks(meet);
+    RepairClubLinks(meet, Schreibrecht::fuerTests());
 
     const auto vereine = meet.vereineDatei().readAll();
     // The error club takes the first deleted club record.
@@ -101,7 +101,7 @@ TEST_F(Pruefung, BrokenClubLinksGoToTheErrorClub) {
     EXPECT_TRUE(QFileInfo(resolvePath(b.dataFolder() + "Archiv/SYSTEM")).isFile());
 
     msgs.shown.clear();
-    RepairClubLinks(meet);
+    RepairClubLinks(meet, Schreibrecht::fuerTests());
     EXPECT_TRUE(msgs.shown.empty());
 }
 
@@ -121,7 +121,7 @@ TEST_F(Pruefung, RelayMembersWithoutClubGetTheErrorClub) {
     auto mitglied = m.staffelDatei().read(e1.StaffelAbNr);
     mitglied.Name = uint16_t(ohne);
     m.staffelDatei().write(e1.StaffelAbNr, mitglied);
-    RepairClubLinks(m);
+    RepairClubLinks(m, Schreibrecht::fuerTests());
     EXPECT_EQ(m.namenDatei().read(ohne).Verein, FindOrCreateClub(m, ">> Vereins-Fehler <<"));
     EXPECT_EQ(m.namenDatei().read(0).Verein, 0); // empty member slots keep the template
 }
@@ -152,7 +152,7 @@ TEST_F(Pruefung, OrphanRelayMembersAreResetByEventKind) {
     fuelle(solo, 2, {1});
     fuelle(einzel, 3, {0});
 
-    ClearOrphanRelayMembers(meet);
+    ClearOrphanRelayMembers(meet, Schreibrecht::fuerTests());
 
     auto name = [&](int wkNr, int r) { return meet.eventFile<Staffelsatz>(wkdateien::Staffel, wkNr).read(r).Name; };
     auto satzNr = [&](int wkNr, int r) { return meet.eventFile<Staffelsatz>(wkdateien::Staffel, wkNr).read(r).SatzNr; };
@@ -193,7 +193,7 @@ struct DreiStaffeln {
 
 TEST_F(Pruefung, SwimOffLegsSurviveTheCleanUpAndMemberlessRelaysKeepNoLegs) {
     const DreiStaffeln d(b);
-    ClearOrphanRelayMembers(meet);
+    ClearOrphanRelayMembers(meet, Schreibrecht::fuerTests());
     const auto beine = staffeldatei(meet, d.wk).readAll();
     for (int r = 1; r <= 8; ++r) EXPECT_EQ(int(beine[size_t(r)].Name), 0) << r;
     for (int r = 9; r <= 12; ++r) EXPECT_EQ(int(beine[size_t(r)].Name), d.schwimmer[size_t(r - 1)]) << r;
@@ -209,7 +209,7 @@ TEST_F(Pruefung, SwimOffEntriesAndTheirLegsAreRepairedAndReported) {
     auto n = meet.namenDatei().read(d.schwimmer[9]);
     n.Verein = 0;
     meet.namenDatei().write(d.schwimmer[9], n);
-    RepairClubLinks(meet);
+    RepairClubLinks(meet, Schreibrecht::fuerTests());
     const int fehlerverein = FindOrCreateClub(meet, ">> Vereins-Fehler <<");
     EXPECT_EQ(int(meet.namenDatei().read(ohne).Verein), fehlerverein);
     EXPECT_EQ(int(meet.namenDatei().read(d.schwimmer[9]).Verein), fehlerverein);
@@ -293,7 +293,7 @@ TEST_F(Pruefung, ContactDataCategoriesAndClubTemplate) {
                     &titel.BadName, &titel.BadStrasse, &titel.BadPLZ, &titel.BadOrt, &titel.BadLand})
         f->set("x");
     // Only the organiser's e-mail is missing.
-    CheckMeetContactData(meet, false);
+    CheckMeetContactData(meet, std::nullopt);
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_TRUE(msgs.shown[0].text.contains("zum Ansprechpartner"));
     // It names what is missing, by the page of the meet dialog.
@@ -303,7 +303,7 @@ TEST_F(Pruefung, ContactDataCategoriesAndClubTemplate) {
     EXPECT_EQ(char(wk(w).wertung(2).Punktewertung), 'D');
     titel.AusrTelefon.set(" ");
     titel.BadPLZ.set("");
-    CheckMeetContactData(meet, false);
+    CheckMeetContactData(meet, std::nullopt);
     ASSERT_EQ(msgs.shown.size(), 2u);
     EXPECT_TRUE(msgs.shown[1].text.contains("Seite \"Ausrichter\": Telefon, E-Mail\nSeite \"Bad\": PLZ\n"))
         << msgs.shown[1].text.toStdString();
@@ -314,7 +314,7 @@ TEST_F(Pruefung, ContactDataCategoriesAndClubTemplate) {
     auto opt = meet.optDatei().read(0);
     opt.AusreMail.set("info@example.org");
     meet.optDatei().write(0, opt);
-    CheckMeetContactData(meet, true);
+    CheckMeetContactData(meet, Schreibrecht::fuerTests());
     EXPECT_EQ(msgs.shown.size(), 0u);
     EXPECT_EQ(char(wk(w).wertung(2).Punktewertung), 'K');
     const auto v0 = meet.vereineDatei().read(0);
@@ -366,7 +366,7 @@ TEST_F(Pruefung, EnmLimitsThatFilesCannotServeAreSwitchedOff) {
     opt.negativeENMGrenze = 'J';
     meet.optDatei().write(0, opt);
 
-    CheckEnmLimitsAgainstFiles(meet);
+    CheckEnmLimitsAgainstFiles(meet, Schreibrecht::fuerTests());
     EXPECT_EQ(char(meet.optDatei().read(0).negativeENMGrenze), 'N');
     EXPECT_FALSE(wk(w).wertung(1).ENMBegrenzung);
     EXPECT_EQ(wk(w).wertung(1).ENMAlt.text(), "u.ä.");
@@ -383,7 +383,7 @@ TEST_F(Pruefung, PointsBaseDefaultsAndJudgesArchiveNumbers) {
     t.wertung(3).Punktewertung = 'm';
     t.wertung(3).maxAltersbezPunkte = int16_t(900);
     schreibeWk(w, t);
-    SetPointsBaseDefaults(meet);
+    SetPointsBaseDefaults(meet, Schreibrecht::fuerTests());
     EXPECT_EQ(wk(w).wertung(1).maxAltersbezPunkte, 1250);
     EXPECT_EQ(wk(w).wertung(2).maxAltersbezPunkte, 0);
     EXPECT_EQ(wk(w).wertung(3).maxAltersbezPunkte, 900);
@@ -416,7 +416,7 @@ TEST_F(Pruefung, TimeLimitsNormalForm) {
     t.minimalZeit.set("5:12,34");
     t.maximalZeit.set("1234");
     schreibeWk(w, t);
-    NormalizeEventTimeLimits(meet, true);
+    NormalizeEventTimeLimits(meet, Schreibrecht::fuerTests());
     EXPECT_EQ(wk(w).minimalZeit.text(), " 5:12,34");
     EXPECT_EQ(wk(w).maximalZeit.text(), "1234");
     ASSERT_EQ(msgs.shown.size(), 1u);
@@ -437,7 +437,7 @@ TEST_F(Pruefung, OpenWaterTimeLimitKeepsItsHourForm) {
     t.minimalZeit.set(" 0:00,00");
     t.maximalZeit.set("@00,00");
     schreibeWk(v, t);
-    NormalizeEventTimeLimits(meet, true);
+    NormalizeEventTimeLimits(meet, Schreibrecht::fuerTests());
     EXPECT_EQ(wk(w).minimalZeit.text(), "A0512,34");
     EXPECT_EQ(wk(w).maximalZeit.text(), "@3000,00");
     EXPECT_EQ(wk(v).minimalZeit.text(), "@0000,00");
@@ -449,9 +449,9 @@ TEST_F(Pruefung, EventDatesAreRepairedAndChecked) {
     const int a = b.addEvent({.alpha = "1", .datum = "12/05-2024"});
     const int c = b.addEvent({.alpha = "2", .datum = "32.13.2024"});
     const int d = b.addEvent({.alpha = "3", .datum = "1x.05.2024"});
-    PruefeWettkampfDaten(meet, false);
+    PruefeWettkampfDaten(meet, std::nullopt);
     EXPECT_EQ(wk(a).Datum.text(), "12/05-2024"); // read-only: nothing written
-    PruefeWettkampfDaten(meet, true);
+    PruefeWettkampfDaten(meet, Schreibrecht::fuerTests());
     EXPECT_EQ(wk(a).Datum.text(), "12.05.2024");
     EXPECT_EQ(wk(d).Datum.text(), "10.05.2024");
     EXPECT_EQ(wk(c).Datum.text(), "32.13.2024");
@@ -498,9 +498,9 @@ TEST_F(Pruefung, MissingMeetFilesAndRecordsAreCompleted) {
     LegeStartzeitenDateiAn(meet);
     ErgaenzeZwischenzeitenDatei(meet);
     LegeSiegertitelDateiAn(meet);
-    ErneuereWerbezeile(meet);
-    TrimmeVereinsnamen(meet);
-    PruefeWettkampfdateien(meet);
+    ErneuereWerbezeile(meet, Schreibrecht::fuerTests());
+    TrimmeVereinsnamen(meet, Schreibrecht::fuerTests());
+    PruefeWettkampfdateien(meet, Schreibrecht::fuerTests());
 
     ASSERT_EQ(meet.meStartDatei().count(), 201);
     EXPECT_EQ(meet.meStartDatei().read(200).Startzeit.text(), "00:00:00.00");
@@ -536,7 +536,7 @@ TEST_F(Pruefung, DefaultFooterLinesOfOlderVersionsAreReplaced) {
         w.gerade_rechts.set(QString::fromUtf8(fall.gerade));
         w.ungerade_rechts.set(QString::fromUtf8(fall.ungerade));
         meet.werbeDatei().write(0, w);
-        ErneuereWerbezeile(meet);
+        ErneuereWerbezeile(meet, Schreibrecht::fuerTests());
         const auto n = meet.werbeDatei().read(0);
         EXPECT_EQ(n.gerade_rechts.text(), QString::fromUtf8(fall.geradeNachher)) << fall.ungerade;
         EXPECT_EQ(n.ungerade_rechts.text(), QString::fromUtf8(fall.ungeradeNachher)) << fall.ungerade;

@@ -125,7 +125,7 @@ protected:
 TEST_F(Namenszusaetze, ClearSavesACompleteCopyAndAsksBeforeOverwritingIt) {
     const QByteArray vorher = lies(b.meet().diskPath(dateien::NamenDat));
     msgs.answer(mrJa);
-    ClearNameAdditions(b.meet());
+    ClearNameAdditions(b.meet(), Schreibrecht::fuerTests());
     EXPECT_EQ(lies(sav()), vorher);
     EXPECT_EQ(zusatz(1), QString());
     EXPECT_EQ(zusatz(2), QString());
@@ -134,7 +134,7 @@ TEST_F(Namenszusaetze, ClearSavesACompleteCopyAndAsksBeforeOverwritingIt) {
     // Nothing left to clear: the error, the saved copy stays.
     msgs.shown.clear();
     msgs.answer(mrJa);
-    ClearNameAdditions(b.meet());
+    ClearNameAdditions(b.meet(), Schreibrecht::fuerTests());
     EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Es sind keine Namenzusätze vorhanden !"));
     EXPECT_EQ(lies(sav()), vorher);
 
@@ -144,7 +144,7 @@ TEST_F(Namenszusaetze, ClearSavesACompleteCopyAndAsksBeforeOverwritingIt) {
     msgs.shown.clear();
     msgs.answer(mrJa);
     msgs.answer(mrNein);
-    ClearNameAdditions(b.meet());
+    ClearNameAdditions(b.meet(), Schreibrecht::fuerTests());
     ASSERT_EQ(msgs.shown.size(), 2u);
     EXPECT_EQ(msgs.shown[1].art, 'W');
     EXPECT_EQ(msgs.shown[1].defaultSchalter, 2);
@@ -154,14 +154,14 @@ TEST_F(Namenszusaetze, ClearSavesACompleteCopyAndAsksBeforeOverwritingIt) {
 
 TEST_F(Namenszusaetze, RestoreWithKeepAndSwimmersAddedSince) {
     msgs.answer(mrJa);
-    ClearNameAdditions(b.meet());
+    ClearNameAdditions(b.meet(), Schreibrecht::fuerTests());
     setzeZusatz(3, QStringLiteral("neu"));   // given since, saved one empty
     const int spaeter = b.addSwimmer(club, QStringLiteral("Maier"), QStringLiteral("Doris"), QStringLiteral("2011"), 'W');
     setzeZusatz(spaeter, QStringLiteral("D"));
 
     msgs.answer(mrJa); // restore
     msgs.answer(mrJa); // keep the additions given since
-    RestoreNameAdditions(b.meet());
+    RestoreNameAdditions(b.meet(), Schreibrecht::fuerTests());
     EXPECT_EQ(zusatz(1), QStringLiteral("I"));
     EXPECT_EQ(zusatz(2), QStringLiteral("II"));
     EXPECT_EQ(zusatz(3), QStringLiteral("neu"));
@@ -171,17 +171,17 @@ TEST_F(Namenszusaetze, RestoreWithKeepAndSwimmersAddedSince) {
 
     msgs.shown.clear();
     msgs.answer(mrJa);
-    RestoreNameAdditions(b.meet());
+    RestoreNameAdditions(b.meet(), Schreibrecht::fuerTests());
     EXPECT_EQ(msgs.shown.back().text, QStringLiteral("Keine Datei mit alten Namenzusätzen gefunden !\n\n( Namen.SAV )"));
 }
 
 TEST_F(Namenszusaetze, WithoutKeepEveryAdditionComesFromTheCopy) {
     msgs.answer(mrJa);
-    ClearNameAdditions(b.meet());
+    ClearNameAdditions(b.meet(), Schreibrecht::fuerTests());
     setzeZusatz(3, QStringLiteral("neu"));
     msgs.answer(mrJa);
     msgs.answer(mrNein);
-    RestoreNameAdditions(b.meet());
+    RestoreNameAdditions(b.meet(), Schreibrecht::fuerTests());
     EXPECT_EQ(zusatz(1), QStringLiteral("I"));
     EXPECT_EQ(zusatz(3), QString());
 }
@@ -190,7 +190,7 @@ TEST_F(Namenszusaetze, ACopyThatCannotBeWrittenLeavesTheSwimmersAsTheyWere) {
     const QByteArray vorher = lies(b.meet().diskPath(dateien::NamenDat));
     QDir().mkpath(sav()); // a folder in the copy's place: the copy fails
     msgs.answer(mrJa);
-    EXPECT_THROW(ClearNameAdditions(b.meet()), MeetIoError);
+    EXPECT_THROW(ClearNameAdditions(b.meet(), Schreibrecht::fuerTests()), MeetIoError);
     EXPECT_EQ(lies(b.meet().diskPath(dateien::NamenDat)), vorher);
 }
 

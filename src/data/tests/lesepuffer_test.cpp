@@ -109,8 +109,10 @@ TEST(Lesepuffer, WritesInTheRunAreNeverServedStale) {
         {"remove", [&] { f.remove(); }},
         {"create", [&] { f.create(); }},
         {"append to new", [&] { f.appendRaw("kkkk"); }},
-        {"many in place", [&] { schreibeSaetzeRaw(g, {{0, "llll"}, {1, "mmmm"}, {2, "nnnn"}, {1, "oooo"}}); }},
-        {"many, one beyond the end", [&] { EXPECT_THROW(schreibeSaetzeRaw(f, {{0, "pppp"}, {4, "qqqq"}}), MeetIoError); }},
+        {"many in place",
+         [&] { schreibeSaetzeRaw(Schreibrecht::fuerTests(), g, {{0, "llll"}, {1, "mmmm"}, {2, "nnnn"}, {1, "oooo"}}); }},
+        {"many, one beyond the end",
+         [&] { EXPECT_THROW(schreibeSaetzeRaw(Schreibrecht::fuerTests(), f, {{0, "pppp"}, {4, "qqqq"}}), MeetIoError); }},
     };
     for (const auto& s : schritte) {
         s.tun();

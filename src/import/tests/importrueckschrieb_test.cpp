@@ -94,13 +94,6 @@ NachDemLesen einmal(Ziel& z, const Fremd& f, bool& geschehen) {
     };
 }
 
-template <typename R, typename A>
-void aendereSatz(const RecordFile<R>& datei, qint64 nr, A a) {
-    R r = datei.read(nr);
-    a(r);
-    datei.write(nr, r);
-}
-
 QString vereine(Meet& m) { return dateiname(m.vereineDatei()); }
 QString namen(Meet& m) { return dateiname(m.namenDatei()); }
 QString namen2(Meet& m) { return dateiname(m.namen2Datei()); }

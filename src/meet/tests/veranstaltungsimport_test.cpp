@@ -191,7 +191,7 @@ TEST(VeranstaltungsImport, CopiesClubsNamesEntriesAndRelayLegs) {
     const int zMeldung = m.ziel.addEntry(1, zPerson, " 1:00,00");
     m.ziel.changeEntry(1, zMeldung, [](Meldesatz& e) { e.Wertung[0].Platz = 1; e.Wertung[5].Punkte = 300.0; });
 
-    ASSERT_EQ(ImportiereVeranstaltung(m.ziel.meet(), q, m.fragen()), ImportAusgang::Importiert);
+    ASSERT_EQ(ImportiereVeranstaltung(Schreibrecht::fuerTests(), m.ziel.meet(), q, m.fragen()), ImportAusgang::Importiert);
     EXPECT_TRUE(msgs.anyContains("erfolgreich abgeschlossen"));
     EXPECT_EQ(m.asked, 2);
     Meet& z = m.ziel.meet();
@@ -235,7 +235,7 @@ TEST(VeranstaltungsImport, CopiesClubsNamesEntriesAndRelayLegs) {
 
     // A second import finds every name and entry again.
     const auto vorher = inhalt(z.folder());
-    ASSERT_EQ(ImportiereVeranstaltung(z, q, m.fragen()), ImportAusgang::Importiert);
+    ASSERT_EQ(ImportiereVeranstaltung(Schreibrecht::fuerTests(), z, q, m.fragen()), ImportAusgang::Importiert);
     EXPECT_EQ(z.namenDatei().count(), qint64(namen.size()));
     EXPECT_EQ(m.meldungen(1).size(), frei.size());
     EXPECT_EQ(m.meldungen(3).size(), staffel.size());
@@ -255,7 +255,7 @@ TEST(VeranstaltungsImport, MismatchedEventListsWriteNothing) {
         bool dialog = false;
         auto f = m.fragen();
         f.wkZuordnung = [&dialog](WkZuordnung&) { return dialog = true; };
-        EXPECT_EQ(ImportiereVeranstaltung(z, m.quelle.meet(), f), ImportAusgang::WkFolgeFalsch);
+        EXPECT_EQ(ImportiereVeranstaltung(Schreibrecht::fuerTests(), z, m.quelle.meet(), f), ImportAusgang::WkFolgeFalsch);
         EXPECT_FALSE(dialog);
         EXPECT_TRUE(msgs.anyContains("WK-Folge stimmt nicht"));
     }
@@ -272,7 +272,7 @@ TEST(VeranstaltungsImport, MismatchedEventListsWriteNothing) {
             for (int i = 1; i <= k.quellAnzahl(); ++i) offen += k.ziel(i) == 0;
             return false;
         };
-        EXPECT_EQ(ImportiereVeranstaltung(z, m.quelle.meet(), f), ImportAusgang::WkFolgeFalsch);
+        EXPECT_EQ(ImportiereVeranstaltung(Schreibrecht::fuerTests(), z, m.quelle.meet(), f), ImportAusgang::WkFolgeFalsch);
         EXPECT_EQ(offen, 4);
         EXPECT_EQ(m.asked, 0);
     }
@@ -291,7 +291,7 @@ TEST(VeranstaltungsImport, MatchedEventsAndCancelledClubs) {
         k.setze(2, 2);
         return true;
     };
-    ASSERT_EQ(ImportiereVeranstaltung(z, m.quelle.meet(), f), ImportAusgang::Importiert);
+    ASSERT_EQ(ImportiereVeranstaltung(Schreibrecht::fuerTests(), z, m.quelle.meet(), f), ImportAusgang::Importiert);
     EXPECT_EQ(m.meldungen(1).size(), 1u);
     EXPECT_EQ(m.meldungen(2).size(), 3u);
     EXPECT_EQ(m.meldungen(3).size(), 1u);
@@ -304,7 +304,7 @@ TEST(VeranstaltungsImport, MatchedEventsAndCancelledClubs) {
         if (++n == 2) return std::nullopt;
         return ImportVereinsziel{m.ziel.addClub("Neu", "NEU"), false};
     };
-    EXPECT_EQ(ImportiereVeranstaltung(z, m.quelle.meet(), f), ImportAusgang::Abgebrochen);
+    EXPECT_EQ(ImportiereVeranstaltung(Schreibrecht::fuerTests(), z, m.quelle.meet(), f), ImportAusgang::Abgebrochen);
     EXPECT_TRUE(msgs.anyContains("Importierte Vereine müssen per Hand gelöscht werden."));
     EXPECT_EQ(z.vereineDatei().count(), vereine + 1);
     EXPECT_EQ(z.namenDatei().count(), namen);
@@ -326,7 +326,10 @@ TEST(VeranstaltungsImport, AnotherWorkstationEnteringMeanwhileLosesNothing) {
     const int club = m.ziel.addClub("SV Neben", "NEBEN");
     Meet& z = m.ziel.meet();
     const auto codes = test::inKindprozessen(2, [&](int station) {
-        if (station == 0) return ImportiereVeranstaltung(z, m.quelle.meet(), m.fragen()) == ImportAusgang::Importiert ? 0 : 1;
+        if (station == 0)
+            return ImportiereVeranstaltung(Schreibrecht::fuerTests(), z, m.quelle.meet(), m.fragen()) == ImportAusgang::Importiert
+                       ? 0
+                       : 1;
         for (int i = 0; i < kNebenbei; ++i) {
             const int p = m.ziel.addSwimmer(club, QStringLiteral("N%1").arg(i), "Ida", "2011", 'W');
             if (AddEntry(z, false, i % 2 ? 1 : 3, p, " 1:00,00", false, true, false) <= 0) return 1;

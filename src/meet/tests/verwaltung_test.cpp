@@ -308,7 +308,7 @@ TEST(Veranstaltungsverwaltung, PartialDeletionScopes) {
         meet.kariDatei().replaceAll({Kampfrichtersatz{}, Kampfrichtersatz{}});
         PrepareExtraNameFiles(meet);
 
-        loescheTeildaten(b.ctx(), meet.folder(), f.umfang, false);
+        loescheTeildaten(Schreibrecht::fuerTests(), b.ctx(), meet.folder(), f.umfang, false);
         const auto startnummern = meet.startNrDatei().readAll();
         ASSERT_EQ(startnummern.size(), 1u);
         EXPECT_EQ(startnummern[0].Nr.text(), QStringLiteral("0"));

@@ -454,9 +454,9 @@ const Eintrag kMaskenstellen[] = {
     {"src/meet/tstandardeinstellungen.cpp", 3, "meet tests (src/meet/tests)"},
     {"src/dovrak/thauptfo.cpp", 2, "dovrak tests (src/dovrak/tests)"},
     // The entry dialog, the judges dialog and the open-water finish times: covered elsewhere.
-    {"src/entries/teingabemeldungen.cpp", -1, "covered elsewhere: teingabemeldungen.cpp"},
-    {"src/judges/tkampfgerichtdlg.cpp", -1, "covered elsewhere: tkampfgerichtdlg.cpp"},
-    {"src/times/tendzeitfreiwasser.cpp", -1, "covered elsewhere: tendzeitfreiwasser.cpp"},
+    {"src/entries/teingabemeldungen.cpp", -1, "covered by TEingabeMeldungen.TheKeyboardRoadStoresWhatWasTyped and TEingabeMeldungen.TheEntryTimeTakesWhatWasTypedHoweverTheFieldIsEntered"},
+    {"src/judges/tkampfgerichtdlg.cpp", -1, "covered by TKampfgerichtDlg.NameTypedInAWindowNotActiveIsFiledOnSave"},
+    {"src/times/tendzeitfreiwasser.cpp", -1, "covered by FreiwasserDialog.TheTypedFinishTimeIsStoredHoweverTheFieldIsEntered"},
 };
 
 TEST(Eingabetabelle, EveryMaskPlaceIsListed) {

@@ -73,7 +73,9 @@ TEST(KorrekturBildschirm, ADisqualificationShowsEveryRowAndTheWholeTimes) {
         auto* sonder = k.findChild<QLabel*>(QStringLiteral("Label_RanglistenEndzeit_1"));
         ASSERT_NE(sonder, nullptr);
         // The dialog settles in queued steps, and on X also in the window system's
-        // answers to its resizes: the rows are looked at once it has.
+        // answers to its resizes: the rows are looked at once it has. One X server
+        // serves every test program of a run, so on a busy machine its answers can
+        // take several seconds.
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&k));
         static_cast<void>(QTest::qWaitFor(
             [&] {
@@ -83,7 +85,7 @@ TEST(KorrekturBildschirm, ADisqualificationShowsEveryRowAndTheWholeTimes) {
                     if (!w->isVisible() || !liegtIn(w, k.GruppeSondertext) || !liegtIn(w, &k)) return false;
                 return k.screen()->availableGeometry().contains(k.frameGeometry());
             },
-            5000));
+            20000));
         EXPECT_TRUE(k.screen()->availableGeometry().contains(k.frameGeometry()));
         for (QWidget* w : std::initializer_list<QWidget*>{k.RLZeit, sonder, k.CheckKeinMeldegeld, k.MeldungLoeschen})
             EXPECT_TRUE(w->isVisible() && liegtIn(w, k.GruppeStatus) && liegtIn(w, &k)) << w->objectName().toStdString();

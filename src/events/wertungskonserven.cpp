@@ -142,18 +142,8 @@ bool loescheKonserve(const Meet& meet, int nr) {
                      1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
         return false;
     }
-    k.Sperre = false;
     k.alt.set(QStringLiteral("...."));
-    bool gesperrt = false;
-    aendereSatz(f, nr, [&](Wertungskonservensatz& jetzt) {
-        gesperrt = jetzt.Sperre;
-        if (!gesperrt) jetzt = k;
-    });
-    if (gesperrt) {
-        gesperrtMeldung();
-        return false;
-    }
-    return true;
+    return aendereKonserve(meet, nr, k);
 }
 
 } // namespace wellar

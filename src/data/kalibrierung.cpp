@@ -127,32 +127,20 @@ void setzeKalibrierWerte(Kalibrierart art, const Kalibrierwerte& werte, Startkar
 void speichereKalibrierung(const QString& datei, Kalibrierart art, const QString& drucker,
                            const Kalibrierwerte& werte, KalibrierEintrag& k) {
     const RecordFile<StartkartenInitSatz> f(datei);
+    if (k.gefunden()) {
+        setzeKalibrierWerte(art, werte, k.satz);
+        f.write(k.satzNr, k.satz);
+        return;
+    }
     f.createIfMissing(leererKalibrierSatz());
-    const QString schluessel = kalibrierSchluessel(drucker);
-    // The printer's record is found again under the file's lock by its name: another
-    // station may have added or saved printers since `k` was read. Only the two shifts
-    // change; a printer nobody stored yet is appended, numbered where it lands.
-    StartkartenInitSatz satz = leererKalibrierSatz();
-    satz.Drucker.set(schluessel);
-    const qint64 nr = belegeSatzRaw(
-        f,
-        [&](const QByteArray& jetzt) {
-            const auto saetze = RecordFile<StartkartenInitSatz>::split(jetzt);
-            if (!schluessel.isEmpty())
-                for (size_t i = 0; i < saetze.size(); ++i)
-                    if (trimme(saetze[i].Drucker.text()) == schluessel) {
-                        satz = saetze[i];
-                        return qint64(i);
-                    }
-            satz.SatzNr = int16_t(saetze.size());
-            return qint64(saetze.size());
-        },
-        [&](qint64) {
-            setzeKalibrierWerte(art, werte, satz);
-            return recordBytes(satz);
-        });
-    k.satzNr = int(nr);
-    k.satz = satz;
+    k.satz = leererKalibrierSatz();
+    k.satz.Drucker.set(kalibrierSchluessel(drucker));
+    setzeKalibrierWerte(art, werte, k.satz);
+    // A new printer's record is numbered where it lands.
+    k.satzNr = int(haengeSatzAn(f, [&](qint64 nr) {
+        k.satz.SatzNr = int16_t(nr);
+        return k.satz;
+    }));
 }
 
 } // namespace wellar

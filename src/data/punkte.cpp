@@ -1,5 +1,4 @@
 #include "punkte.h"
-#include "satzvergabe.h"
 
 #include "hinweis.h"
 #include "listenpfade.h"
@@ -371,32 +370,14 @@ Pkt_1000_Satz lese1000PunkteTabelle(const QString& pfad) {
     return RecordFile<Pkt_1000_Satz>(pfad).read(0);
 }
 
-void schreibe1000PunkteTabelle(const QString& pfad, const Pkt_1000_Satz& gelesen, const Pkt_1000_Satz& satz) {
+void schreibe1000PunkteTabelle(const QString& pfad, const Pkt_1000_Satz& satz) {
     const RecordFile<Pkt_1000_Satz> f(pfad);
     // The table editor provides a missing table.
     f.createIfMissing(satz);
     // Bytes after record 0 are kept as they are (whole records or not).
     if (QFileInfo(f.diskPath()).size() < qint64(sizeof(Pkt_1000_Satz)))
         throw MeetIoError(pfad, QStringLiteral("Datei kürzer als ein Satz"));
-    // Only the times changed in the editor are written, over the table as it is now:
-    // a time another station changed meanwhile to something else is not overwritten.
-    QStringList anderswo;
-    unterSatzsperreSatz(f, 0, [&](const QByteArray& vorher, const Schreibrecht& recht) {
-        Pkt_1000_Satz jetzt = recordFromBytes<Pkt_1000_Satz>(vorher);
-        for (int i = 0; i < Pkt_1000_Satz::kFelder; ++i) {
-            if (satz.zeit(i).text() == gelesen.zeit(i).text()) continue;
-            if (jetzt.zeit(i).text() != gelesen.zeit(i).text() && jetzt.zeit(i).text() != satz.zeit(i).text())
-                anderswo << QString::fromLatin1(Pkt_1000_Satz::name(i));
-            jetzt.zeit(i) = satz.zeit(i);
-        }
-        if (!anderswo.isEmpty()) return;
-        const QByteArray nachher = recordBytes(jetzt);
-        if (nachher != vorher) f.writeMitRecht(recht, 0, jetzt);
-    });
-    if (!anderswo.isEmpty())
-        throw MeetIoError(pfad, QStringLiteral("Die Tabelle wurde inzwischen an einem anderen Arbeitsplatz geändert (%1).\n"
-                                               "Es wurde nichts gespeichert. Bitte öffnen Sie die Tabelle erneut.")
-                                    .arg(anderswo.join(QStringLiteral(", "))));
+    f.write(0, satz);
 }
 
 std::vector<Pkt_Alter_Satz> leseAltersTabelle(const QString& pfad) { return altersSaetzeAus(leseGanz(pfad), pfad); }

@@ -67,12 +67,9 @@ MeetIoError fehlendePunktetabelle(const QString& pfad);
 
 // Record 0 of a 1000-point table (the path from AssignPointsTableFile).
 Pkt_1000_Satz lese1000PunkteTabelle(const QString& pfad);
-// Writes the times of record 0 that differ from `gelesen` (the record as the editor
-// read it) over the record as it is now; every other byte of the file stays. A time
-// another station changed meanwhile to another value refuses the whole write
-// (MeetIoError). A missing table is created with this record (the table editor
-// provides it).
-void schreibe1000PunkteTabelle(const QString& pfad, const Pkt_1000_Satz& gelesen, const Pkt_1000_Satz& satz);
+// Rewrites record 0 in place; every other byte of the file stays. A missing table
+// is created with this record (the table editor provides it).
+void schreibe1000PunkteTabelle(const QString& pfad, const Pkt_1000_Satz& satz);
 
 // All records of an age-related table (record 0 is the template).
 std::vector<Pkt_Alter_Satz> leseAltersTabelle(const QString& pfad);

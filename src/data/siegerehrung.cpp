@@ -1,7 +1,6 @@
 #include "siegerehrung.h"
 #include "ordnerarbeit.h"
 #include "lesepuffer.h"
-#include "tuerrecht.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -53,10 +52,7 @@ QString siegerehrungsSchluessel(int event, const QString& wkNrAlpha) {
            wkNrAlpha;
 }
 
-// The list's writers read it fresh under this lock and write only under it. A lock
-// older than a few seconds counts as left behind; the wait is bounded and ends in
-// MeetIoError.
-static void mitSiegerehrungsSperre(const Meet& meet, const std::function<void(const Schreibrecht&)>& schreiben) {
+void mitSiegerehrungsSperre(const Meet& meet, const std::function<void()>& schreiben) {
     const QString pfad = meet.path(kSiegerehrungSperre);
     // Inside the meet folder only: a meet deleted or moved meanwhile is not made again.
     ensureSubfolder(meet.folder(), QFileInfo(kSiegerehrungSperre).path());
@@ -69,13 +65,13 @@ static void mitSiegerehrungsSperre(const Meet& meet, const std::function<void(co
     // QLockFile releases the lock in its destructor on every way out. The file is
     // read afresh under each hold of the lock, also inside a cached run.
     Lesepufferpause frisch;
-    schreiben(Schreibrechtquelle::tuer());
+    schreiben();
 }
 
 void EnsureCeremonyFile(const Meet& meet) {
     const auto f = siegerehrungDatei(meet);
     if (f.exists() && f.count() >= 1) return;
-    mitSiegerehrungsSperre(meet, [&](const Schreibrecht&) { sichereDatei(f); });
+    mitSiegerehrungsSperre(meet, [&] { sichereDatei(f); });
 }
 
 void RemoveCeremonyEntries(const Meet& meet, char kind, int event, const QString& key1, const QString& key2,
@@ -103,7 +99,7 @@ void RemoveCeremonyEntries(const Meet& meet, char kind, int event, const QString
         const auto alle = f.readAll();
         if (std::none_of(alle.begin() + 1, alle.end(), trifft)) return;
     }
-    mitSiegerehrungsSperre(meet, [&](const Schreibrecht& recht) {
+    mitSiegerehrungsSperre(meet, [&] {
         sichereDatei(f);
         if (kind == 'A') {
             f.remove();
@@ -113,7 +109,7 @@ void RemoveCeremonyEntries(const Meet& meet, char kind, int event, const QString
         const auto alle = f.readAll();
         const SiegerehrungSatz& leer = alle[0];
         for (size_t i = 1; i < alle.size(); ++i)
-            if (trifft(alle[i])) f.writeMitRecht(recht, qint64(i), leer);
+            if (trifft(alle[i])) f.write(qint64(i), leer);
     });
 }
 
@@ -123,7 +119,7 @@ void StoreCeremonyPlaces(const Meet& meet, const SiegerehrungEintrag& entry) {
     const QString k1 = schluessel(entry.Schluessel1), k2 = schluessel(entry.Schluessel2),
                   k3 = schluessel(entry.Schluessel3);
     const auto f = siegerehrungDatei(meet);
-    mitSiegerehrungsSperre(meet, [&](const Schreibrecht& recht) {
+    mitSiegerehrungsSperre(meet, [&] {
         sichereDatei(f);
         // One read of the whole list; the target is found and written under the lock.
         const auto alle = f.readAll();
@@ -158,7 +154,7 @@ void StoreCeremonyPlaces(const Meet& meet, const SiegerehrungEintrag& entry) {
             for (int k = 3; k >= 1; --k)
                 if (platz(k - 1) == 0 || platz(k - 1) > platz(k)) tausche(k - 1, k);
         }
-        f.writeMitRecht(recht, ziel, s);
+        f.write(ziel, s);
     });
 }
 
@@ -167,12 +163,12 @@ void ClearCeremonyEntry(const Meet& meet, const SiegerehrungEintrag& entry) {
     const QString k1 = entry.Schluessel1.left(50);
     const QString k3 = schluessel(entry.Schluessel3);
     const auto f = siegerehrungDatei(meet);
-    mitSiegerehrungsSperre(meet, [&](const Schreibrecht& recht) {
+    mitSiegerehrungsSperre(meet, [&] {
         sichereDatei(f);
         const auto alle = f.readAll();
         for (size_t i = 1; i < alle.size(); ++i)
             if (alle[i].Schluessel1.text() == k1 && alle[i].Schluessel3.trimmed() == k3)
-                f.writeMitRecht(recht, qint64(i), alle[0]);
+                f.write(qint64(i), alle[0]);
     });
 }
 
@@ -181,14 +177,14 @@ bool SetzeCeremonyGeehrt(const Meet& meet, qint64 nr, const QString& key1, const
     bool geschrieben = false;
     const QString k1 = schluessel(key1), k2 = schluessel(key2), k3 = schluessel(key3);
     const auto f = siegerehrungDatei(meet);
-    mitSiegerehrungsSperre(meet, [&](const Schreibrecht& recht) {
+    mitSiegerehrungsSperre(meet, [&] {
         if (!f.exists() || nr < 1 || nr >= f.count()) return;
         SiegerehrungSatz s = f.read(nr);
         if (k1.isEmpty() || s.Schluessel1.trimmed() != k1 || s.Schluessel2.trimmed() != k2 ||
             s.Schluessel3.trimmed() != k3)
             return;
         s.geehrt = geehrt;
-        f.writeMitRecht(recht, nr, s);
+        f.write(nr, s);
         geschrieben = true;
     });
     return geschrieben;

@@ -169,7 +169,6 @@ void TDMS_1000_Pkt::lade() {
         Pkt_1000_Satz leer;
         for (int i = 0; i < Pkt_1000_Satz::kZeitfelder; ++i) leer.zeit(i).set(QStringLiteral(" 0:00,00"));
         Pkt_1000_Eintrag = leer;
-        gelesen_ = leer;
         ZeigeMeldung(QStringLiteral("Die 1.000-Punkte-Tabelle\n\n%1\n\nfehlt noch im Datenordner.\n\n"
                                     "Die Zeiten können hier eingetragen werden: beim Speichern wird die Tabelle "
                                     "(Datei \"%2\") angelegt.\nOder die Datei des Verbands wird unter diesem Namen in den Ordner\n%3\nkopiert.")
@@ -179,7 +178,6 @@ void TDMS_1000_Pkt::lade() {
         return;
     }
     Pkt_1000_Eintrag = lese1000PunkteTabelle(pfad);
-    gelesen_ = Pkt_1000_Eintrag;
     geladen_ = true;
 }
 
@@ -268,7 +266,7 @@ void TDMS_1000_Pkt::SchalterOKClick() {
                                      2, 2, skJa, skNein, 0, 0, 'C', 2, mrJa, true);
     if (antwort == mrJa) {
         try {
-            schreibe1000PunkteTabelle(AssignPointsTableFile(ctx_, Tabelle, QString()), gelesen_, Pkt_1000_Eintrag);
+            schreibe1000PunkteTabelle(AssignPointsTableFile(ctx_, Tabelle, QString()), Pkt_1000_Eintrag);
         } catch (const MeetIoError& e) {
             // Nothing written: the dialog stays open with the input.
             zeigeFehler(e.meldung());

@@ -25,7 +25,6 @@ public:
     // 'D', '2' or '5'; set before the dialog is shown.
     char Tabelle = '2';
     Pkt_1000_Satz Pkt_1000_Eintrag;
-    Pkt_1000_Satz gelesen_;  // the table as read, to write only what was changed here
 
     // Reads record 0 of the table of `Tabelle`; throws MeetIoError when the table is
     // short. A missing table (a fresh data folder) starts empty after a note: saving

@@ -246,6 +246,22 @@ QString oeffnungsfehler(const QFile& f) {
 
 } // namespace
 
+namespace {
+int gehaltenerDeskriptor(const RawRecordFile& datei);
+bool liesGanz(int fd, QByteArray& bytes, qint64 laenge, qint64 ab);
+
+// A file whose lock this thread holds (a batch keeps it) is read through the locked
+// descriptor, not opened by name once more. Its length, with `fd` set; -1 where no
+// lock is held or the length is no whole number of records (the usual read decides).
+qint64 gehalteneLaenge(const RawRecordFile& datei, int& fd) {
+    fd = gehaltenerDeskriptor(datei);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size % datei.recordSize() != 0) return -1;
+    return st.st_size;
+}
+} // namespace
+
 bool RawRecordFile::exists() const {
     if (const auto* a = abbild(path_)) return a->vorhanden;
     return QFileInfo(diskPath()).isFile();
@@ -258,6 +274,8 @@ qint64 RawRecordFile::count() const {
         Lesepuffer::vergiss(path_);
         return ganzeLaenge(*this, a->bytes.size()) / size_;
     }
+    int fd = -1;
+    if (const qint64 laenge = gehalteneLaenge(*this, fd); laenge >= 0) return laenge / size_;
     QFileInfo fi(diskPath());
     if (!fi.isFile()) fail(QStringLiteral("Datei nicht gefunden"));
     return ganzeLaenge(*this, fi.size()) / size_;
@@ -272,6 +290,13 @@ QByteArray RawRecordFile::readRaw(qint64 n) const {
     if (const auto* a = abbild(path_); a && a->vorhanden) {
         if (n < 0 || (n + 1) * size_ > a->bytes.size()) throw hinterDemDateiende(path_, n);
         return a->bytes.mid(n * size_, size_);
+    }
+    int fd = -1;
+    if (const qint64 laenge = gehalteneLaenge(*this, fd); laenge >= 0) {
+        if (n < 0 || (n + 1) * size_ > laenge) throw hinterDemDateiende(path_, n);
+        QByteArray b;
+        if (!liesGanz(fd, b, size_, n * size_)) fail(QStringLiteral("Satz %1 unvollständig gelesen").arg(n));
+        return b;
     }
     QFile f(diskPath());
     if (!f.open(QIODevice::ReadOnly)) fail(oeffnungsfehler(f));
@@ -294,6 +319,14 @@ QByteArray RawRecordFile::readRangeRaw(qint64 from, qint64 n) const {
         }
         Lesepuffer::vergiss(path_);
     }
+    int fd = -1;
+    if (const qint64 laenge = gehalteneLaenge(*this, fd); laenge >= 0) {
+        const qint64 take = std::max<qint64>(0, std::min(n, laenge / size_ - from));
+        if (take == 0) return {};
+        QByteArray b;
+        if (!liesGanz(fd, b, take * size_, from * size_)) fail(QStringLiteral("Datei unvollständig gelesen"));
+        return b;
+    }
     QFile f(diskPath());
     if (!f.open(QIODevice::ReadOnly)) fail(oeffnungsfehler(f));
     qint64 laenge = f.size();
@@ -307,8 +340,19 @@ QByteArray RawRecordFile::readRangeRaw(qint64 from, qint64 n) const {
     return b;
 }
 
+namespace {
+// The descriptor this thread holds the file's lock on; -1 without the lock.
+int gesperrterDeskriptor(const RawRecordFile& datei);
+bool schreibeGanz(int fd, const QByteArray& bytes, qint64 pos);
+// Writes the records through the descriptor the file's lock is held on; false (nothing
+// written) where this thread holds no lock on the file.
+bool schreibeUeberSperre(const RawRecordFile& datei, const std::vector<std::pair<qint64, QByteArray>>& saetze);
+} // namespace
+
 void RawRecordFile::writeRaw(qint64 n, const QByteArray& bytes) const {
     if (bytes.size() != size_) fail(QStringLiteral("falsche Satzlänge %1").arg(bytes.size()));
+    // Under the file's lock (a batch keeps it): without opening the file once more.
+    if (schreibeUeberSperre(*this, {{n, bytes}})) return;
     Schreibvorgang puffer(path_);
     QFile f(diskPath());
     if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) fail(oeffnungsfehler(f));
@@ -320,12 +364,6 @@ void RawRecordFile::writeRaw(qint64 n, const QByteArray& bytes) const {
     puffer.nachher([&](auto& a) { setzeAn(a, n * size_, bytes); });
 }
 
-namespace {
-// The descriptor this thread holds the file's lock on; -1 without the lock.
-int gesperrterDeskriptor(const RawRecordFile& datei);
-bool schreibeGanz(int fd, const QByteArray& bytes, qint64 pos);
-} // namespace
-
 void schreibeSaetzeRaw(const Schreibrecht&, const RawRecordFile& datei,
                        const std::vector<std::pair<qint64, QByteArray>>& saetze) {
     if (saetze.empty()) return;
@@ -333,23 +371,10 @@ void schreibeSaetzeRaw(const Schreibrecht&, const RawRecordFile& datei,
     auto fail = [&](const QString& detail) { throw MeetIoError(datei.path(), detail); };
     for (const auto& s : saetze)
         if (s.second.size() != size) fail(QStringLiteral("falsche Satzlänge %1").arg(s.second.size()));
-    Schreibvorgang puffer(datei.path());
     // Under the file's lock (the usual case): through the locked descriptor, without
     // opening the file once more for every record written.
-    if (const int fd = gesperrterDeskriptor(datei); fd >= 0) {
-        struct stat st {};
-        if (::fstat(fd, &st) != 0) fail(QString::fromLocal8Bit(std::strerror(errno)));
-        qint64 laenge = st.st_size;
-        for (const auto& [n, bytes] : saetze) {
-            if (n < 0 || n > laenge / size) fail(QStringLiteral("Schreiben hinter dem Dateiende (Satz %1)").arg(n));
-            if (!schreibeGanz(fd, bytes, n * size)) fail(QString::fromLocal8Bit(std::strerror(errno)));
-            laenge = std::max(laenge, (n + 1) * size);
-        }
-        puffer.nachher([&](auto& a) {
-            for (const auto& [n, bytes] : saetze) setzeAn(a, n * size, bytes);
-        });
-        return;
-    }
+    if (schreibeUeberSperre(datei, saetze)) return;
+    Schreibvorgang puffer(datei.path());
     QFile f(datei.diskPath());
     // Unbuffered: each record reaches the file in one write of its own.
     if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) fail(oeffnungsfehler(f));
@@ -374,14 +399,27 @@ namespace {
 struct GehalteneSperre {
     int fd = -1;
     int benutzt = 0;
+    // The name the file was locked under (resolved once, not again for every write),
+    // and the file the descriptor is open on.
+    QString disk;
+    dev_t dev = 0;
+    ino_t ino = 0;
 };
 thread_local QHash<QString, GehalteneSperre> gehalteneSperren;
 thread_local int sammelTiefe = 0;
 thread_local QElapsedTimer sammelUhr;
 // How long a lock not in use stays kept for a batch.
 constexpr int kSammelMs = 250;
+// A station waiting for a lock tries again this often.
+constexpr int kSperrVersuchMs = 2;
+// How long a batch waits after giving its locks back on time, before it takes one
+// again: a station waiting for one of them gets it meanwhile, which it would not in
+// the moment between the batch's release and its next write.
+constexpr int kSammelPauseMs = 3 * kSperrVersuchMs;
 
-void gibUngenutzteFrei() {
+// Gives back the locks kept for a batch and not in use now; how many.
+int gibUngenutzteFrei() {
+    int frei = 0;
     for (auto it = gehalteneSperren.begin(); it != gehalteneSperren.end();) {
         if (it->benutzt > 0) {
             ++it;
@@ -389,22 +427,53 @@ void gibUngenutzteFrei() {
         }
         ::close(it->fd); // releases the lock
         it = gehalteneSperren.erase(it);
+        ++frei;
     }
     sammelUhr.restart();
+    return frei;
 }
 
-// The file at `disk` is still the one open at `fd` (not replaced by a new copy).
-bool nochDieselbe(int fd, const QString& disk) {
-    struct stat offen {}, jetzt {};
-    return ::fstat(fd, &offen) == 0 && ::stat(QFile::encodeName(disk).constData(), &jetzt) == 0 &&
-           offen.st_dev == jetzt.st_dev && offen.st_ino == jetzt.st_ino;
+// The held lock's file is still the one at its name: only this thread can have
+// replaced it (a whole new copy renamed over it), as no station that locks could.
+bool nochDieselbe(const GehalteneSperre& g) {
+    struct stat jetzt {};
+    return ::stat(QFile::encodeName(g.disk).constData(), &jetzt) == 0 && g.dev == jetzt.st_dev && g.ino == jetzt.st_ino;
 }
 
 int gesperrterDeskriptor(const RawRecordFile& datei) {
     const auto it = gehalteneSperren.constFind(pufferSchluessel(datei.path()));
     if (it == gehalteneSperren.constEnd() || it->benutzt == 0) return -1;
-    // A file replaced under the lock (a whole new copy renamed over it) is written by name.
-    return nochDieselbe(it->fd, datei.diskPath()) ? it->fd : -1;
+    // A file replaced under the lock is written by name.
+    return nochDieselbe(*it) ? it->fd : -1;
+}
+
+// The descriptor of a lock this thread holds on the file, in use or kept for a
+// batch, while the file is still the one locked; -1 otherwise.
+int gehaltenerDeskriptor(const RawRecordFile& datei) {
+    if (gehalteneSperren.isEmpty()) return -1;
+    const auto it = gehalteneSperren.constFind(pufferSchluessel(datei.path()));
+    if (it == gehalteneSperren.constEnd()) return -1;
+    return nochDieselbe(*it) ? it->fd : -1;
+}
+
+bool schreibeUeberSperre(const RawRecordFile& datei, const std::vector<std::pair<qint64, QByteArray>>& saetze) {
+    const int fd = gesperrterDeskriptor(datei);
+    if (fd < 0) return false;
+    const int size = datei.recordSize();
+    auto fail = [&](const QString& detail) { throw MeetIoError(datei.path(), detail); };
+    Schreibvorgang puffer(datei.path());
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) fail(QString::fromLocal8Bit(std::strerror(errno)));
+    qint64 laenge = st.st_size;
+    for (const auto& [n, bytes] : saetze) {
+        if (n < 0 || n > laenge / size) fail(QStringLiteral("Schreiben hinter dem Dateiende (Satz %1)").arg(n));
+        if (!schreibeGanz(fd, bytes, n * size)) fail(QString::fromLocal8Bit(std::strerror(errno)));
+        laenge = std::max(laenge, (n + 1) * size);
+    }
+    puffer.nachher([&](auto& a) {
+        for (const auto& [n, bytes] : saetze) setzeAn(a, n * size, bytes);
+    });
+    return true;
 }
 
 constexpr int kSperrWarteMs = 10000;
@@ -464,7 +533,7 @@ QByteArray gesperrtGelesen(const RawRecordFile& datei, const Satzsperre& sperre,
 } // namespace
 
 Satzsperre::Satzsperre(const RawRecordFile& datei) : key_(pufferSchluessel(datei.path())) {
-    if (sammelTiefe > 0 && sammelUhr.elapsed() > kSammelMs) gibUngenutzteFrei();
+    if (sammelTiefe > 0 && sammelUhr.elapsed() > kSammelMs && gibUngenutzteFrei() > 0) QThread::msleep(kSammelPauseMs);
     // Held already (nested, or kept for a batch): no station that locks can have
     // replaced the file meanwhile, since the lock was never given up.
     if (auto it = gehalteneSperren.find(key_); it != gehalteneSperren.end()) {
@@ -476,8 +545,10 @@ Satzsperre::Satzsperre(const RawRecordFile& datei) : key_(pufferSchluessel(datei
     QElapsedTimer uhr;
     uhr.start();
     bool ofdFehlt = false;
+    QString disk;
+    struct stat offen {}, jetzt {};
     for (;;) {
-        const QString disk = datei.diskPath();
+        disk = datei.diskPath();
         const int fd = ::open(QFile::encodeName(disk).constData(), O_RDWR | O_CLOEXEC);
         if (fd < 0)
             fail(errno == ENOENT || errno == EISDIR
@@ -495,17 +566,18 @@ Satzsperre::Satzsperre(const RawRecordFile& datei) : key_(pufferSchluessel(datei
                          ? QStringLiteral("Die Datei ist von einer anderen Station gesperrt.")
                          : QString::fromLocal8Bit(std::strerror(e)));
             }
-            QThread::msleep(2);
+            QThread::msleep(kSperrVersuchMs);
         }
         // A file replaced while we waited (a sort writes a new copy): lock the new one.
-        if (nochDieselbe(fd, disk)) {
+        if (::fstat(fd, &offen) == 0 && ::stat(QFile::encodeName(disk).constData(), &jetzt) == 0 &&
+            offen.st_dev == jetzt.st_dev && offen.st_ino == jetzt.st_ino) {
             fd_ = fd;
             break;
         }
         ::close(fd);
         if (uhr.elapsed() > kSperrWarteMs) fail(QStringLiteral("Die Datei wurde während des Wartens ersetzt."));
     }
-    gehalteneSperren.insert(key_, {fd_, 1});
+    gehalteneSperren.insert(key_, {fd_, 1, disk, offen.st_dev, offen.st_ino});
 }
 
 Satzsperre::~Satzsperre() {

@@ -58,10 +58,20 @@ QString AssignPointsTableFile(const ProgramContext& ctx, char kind, const QStrin
 }
 
 void setzeProtokollSperre(const RecordFile<U8>& datei, int event, uint8_t value) {
-    // Events beyond the end are filled with the mark "out of date" under the lock;
-    // the event's own mark is then written in place.
-    fuelleAuf(datei, qint64(event) + 1, [](qint64) { return U8(1); });
-    datei.writeMitRecht(Schreibrechtquelle::tuer(), event, U8(value));
+    // Under the lock: events beyond the end are filled with the mark "out of date",
+    // then the event's own mark is written, only where it differs (every result of
+    // an import marks its event).
+    unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+        static_assert(sizeof(U8) == 1);
+        const qint64 da = jetzt.size();
+        if (event < da) {
+            if (uint8_t(jetzt[event]) != value) schreibeSaetzeRaw(recht, datei, {{qint64(event), recordBytes(U8(value))}});
+            return;
+        }
+        std::vector<U8> neu(size_t(event - da + 1), U8(1));
+        neu.back() = U8(value);
+        schreibeGesperrtRaw(datei, da, RecordFile<U8>::join(neu));
+    });
 }
 
 void setzeProtokollSperre(const Meet& meet, int event, uint8_t value) {

@@ -602,7 +602,7 @@ int LenexMeldeImport::wkVon(const LenexElement& e) const {
 }
 
 int LenexMeldeImport::legeMeldungAn(int wk, const QString& zeit) {
-    meet_.puffer().wk = meet_.wkTitelDatei().read(wk);
+    // AddEntry reads the event's title record into the shared buffer itself.
     const int nr = AddEntry(meet_, false, wk, such_.SatzNr, zeit, false, false, false);
     if (nr < 0) {
         zeigeWarnung(QStringLiteral("Meldung wurde nicht übernommen:\n(Anlage einer neuen Meldung)\n\n") +

@@ -246,6 +246,40 @@ TEST(Satzvergabe, ABatchKeepsItsLocksAndGivesThemUpToAStationWaitingInACircle) {
     EXPECT_EQ(b.readRangeRaw(0, 1), QByteArray("B001"));
 }
 
+// A batch that writes one file without a break still lets a station waiting for that
+// file's lock in between its writes: the station's write is not refused as locked.
+TEST(Satzvergabe, ABatchWritingWithoutABreakLetsAWaitingStationWrite) {
+    QTemporaryDir dir;
+    const RawRecordFile a(dir.filePath("A.DAT"), 4);
+    a.createIfMissing();
+    a.appendRaw("A000");
+    const QString los = dir.filePath("los");
+    // The other station, started before the batch so that it shares none of its locks:
+    // one append, waiting for the lock as every writer does.
+    const pid_t andere = fork();
+    if (andere == 0) {
+        int code = 1;
+        try {
+            while (!QFile::exists(los)) usleep(1000);
+            a.appendRaw("B001");
+            code = 0;
+        } catch (...) {
+        }
+        _exit(code);
+    }
+    int status = 0;
+    {
+        const Sammelsperre sammel;
+        schreibeGesperrtRaw(a, 0, "A001");
+        QFile(los).open(QIODevice::WriteOnly);
+        // The batch writes on until the other station is done, however long it waits.
+        for (int i = 0; waitpid(andere, &status, WNOHANG) == 0; ++i)
+            schreibeGesperrtRaw(a, 0, QByteArray::number(1000 + i % 9000).right(4));
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(a.readRangeRaw(1, 1), QByteArray("B001"));
+}
+
 // The protocol marks of four stations, each marking its own events in order: the file
 // grows once per event under the lock and every station's mark stays.
 TEST(Satzvergabe, ProtocolMarksOfFourStationsGrowTheFileOnce) {

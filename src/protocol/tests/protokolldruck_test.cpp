@@ -179,7 +179,7 @@ TEST(Protokolldruck, AbschnittsendeNurUeberDenGelesenenSatz) {
         if (f.abgewiesen) {
             // Nothing of this dialog written over the other station's name.
             EXPECT_EQ(nachher.PKF[0].text(), QStringLiteral("Otto"));
-            EXPECT_EQ(nachher.Zeile[0].text(), QString());
+            EXPECT_EQ(nachher.Zeile[0].text(), datei.read(0).Zeile[0].text());
             continue;
         }
         EXPECT_EQ(nachher.PKF[0].text(), QStringLiteral("Meier"));

@@ -280,4 +280,19 @@ const Satzaufbau& aufbauAbschnittsatz() {
     return a;
 }
 
+const Satzaufbau& aufbauAbschnittEndeSatz() {
+    static const Satzaufbau a = [] {
+        using A = AbschnittEndeSatz;
+        Satzaufbau s;
+        s.felder = {WELLAR_FELD(A, Schiris),   WELLAR_FELD(A, ZeitAbschnitt), WELLAR_FELD(A, ZeitVeranstaltung),
+                    WELLAR_FELD(A, ZeitProtokoll), WELLAR_FELD(A, Einspruch), WELLAR_FELD(A, TextEinspruch),
+                    WELLAR_FELD(A, Linie)};
+        fuegeElementeHinzu(s.felder, qint64(offsetof(A, Schiri)), qint64(sizeof(PStr<30>)), 3);
+        fuegeElementeHinzu(s.felder, qint64(offsetof(A, PKF)), qint64(sizeof(PStr<30>)), 3);
+        fuegeElementeHinzu(s.felder, qint64(offsetof(A, Zeile)), qint64(sizeof(PStr<90>)), 5);
+        return s;
+    }();
+    return a;
+}
+
 } // namespace wellar

@@ -144,5 +144,8 @@ const Satzaufbau& aufbauGeloeschterName();
 const Satzaufbau& aufbauVereinsarchivsatz();
 // A section of Abschnitt.Dat (its dates and times).
 const Satzaufbau& aufbauAbschnittsatz();
+// A section's end record of AbschEnd (its times, referees and texts, each a field):
+// the record number is the section, so no field names it.
+const Satzaufbau& aufbauAbschnittEndeSatz();
 
 } // namespace wellar

@@ -6,6 +6,7 @@
 #include "meetdateien.h"
 #include "paths.h"
 #include "protokoll.h"
+#include "satzvergabe.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -68,14 +69,18 @@ bool WriteColRecord(const QString& meet, const LaufzeitenSatz& satz, QString* fe
             throw MeetIoError(joinPath(meet, QStringLiteral("DOVRAK")), QStringLiteral("Ordner kann nicht angelegt werden"));
         const auto f = colDatei(meet, satz.Wettkampf);
         mitWiederholung([&] { f.createIfMissing(); });
-        const auto alle = alleSaetze(f);
-        for (size_t i = 0; i < alle.size(); ++i) {
-            if (alle[i].Wettkampf == satz.Wettkampf && alle[i].Lauf == satz.Lauf) {
-                mitWiederholung([&] { f.write(qint64(i), satz); });
-                return true;
-            }
-        }
-        mitWiederholung([&] { f.append(satz); });
+        // The heat's record found and written under the file's lock (its place, else the
+        // end): a heat saved meanwhile by another instance or a heat move keeps its record.
+        mitWiederholung([&] {
+            belegeSatz(
+                f,
+                [&](const std::vector<LaufzeitenSatz>& alle) {
+                    for (size_t i = 0; i < alle.size(); ++i)
+                        if (alle[i].Wettkampf == satz.Wettkampf && alle[i].Lauf == satz.Lauf) return qint64(i);
+                    return qint64(alle.size());
+                },
+                [&](qint64) { return satz; });
+        });
         return true;
     } catch (const MeetIoError& e) {
         AddLogLine(QStringLiteral("Lauf %1 von Wettkampf %2 nicht gespeichert: %3")
@@ -120,17 +125,24 @@ bool DeleteColRecord(const QString& meet, const LaufzeitenSatz& satz, bool& warE
     const auto f = colDatei(meet, satz.Wettkampf);
     try {
         if (!f.exists()) return true;
-        std::vector<LaufzeitenSatz> alle = alleSaetze(f);
-        const auto it = std::find_if(alle.begin(), alle.end(), [&](const LaufzeitenSatz& s) {
-            return s.Wettkampf == satz.Wettkampf && s.Lauf == satz.Lauf;
+        // Read afresh and rewritten in one step under the file's lock: a heat another
+        // instance saved since is kept.
+        mitWiederholung([&] {
+            warEinzigerSatz = false;
+            unterSatzsperre(f, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+                std::vector<LaufzeitenSatz> alle = RecordFile<LaufzeitenSatz>::split(jetzt);
+                const auto it = std::find_if(alle.begin(), alle.end(), [&](const LaufzeitenSatz& s) {
+                    return s.Wettkampf == satz.Wettkampf && s.Lauf == satz.Lauf;
+                });
+                if (it == alle.end()) return;
+                if (alle.size() == 1) {
+                    warEinzigerSatz = true;
+                    return;
+                }
+                alle.erase(it);
+                f.replaceAllMitRecht(recht, alle);
+            });
         });
-        if (it == alle.end()) return true;
-        if (alle.size() == 1) {
-            warEinzigerSatz = true;
-            return true;
-        }
-        alle.erase(it);
-        mitWiederholung([&] { f.replaceAll(alle); });
         return true;
     } catch (const MeetIoError& e) {
         AddLogLine(e.meldung().simplified(), ltError);

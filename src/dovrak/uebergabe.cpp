@@ -82,7 +82,8 @@ int AppendEntryText(const QString& meet, int wettkampf, const Meldetextsatz& tex
     const auto f = meetDatei<Meldetextsatz>(meet, ereignisDatei(wkdateien::Meldtext, wettkampf));
     if (!f.exists()) return 0;
     if (satzNr <= 0) return int(mitWiederholung([&] { return f.append(text); })) + 1;
-    mitWiederholung([&] { f.write(satzNr, text); });
+    // In place under the file's lock: Wellar's stations append and change texts too.
+    mitWiederholung([&] { aendereSatz(f, satzNr, [&](Meldetextsatz& t) { t = text; }); });
     return satzNr + 1;
 }
 
@@ -254,12 +255,16 @@ bool WriteSectionEndTime(const QString& meet, int abschnitt, bool letzterWettkam
         // The records up to the section's are added under the file's lock (Wellar's
         // protocol printout adds them too); the section's own is then changed in place.
         mitWiederholung([&] { fuelleAuf(f, qint64(abschnitt) + 1, [](qint64) { return neuerAbschnittEndeSatz(); }); });
-        AbschnittEndeSatz satz = mitWiederholung([&] { return f.read(abschnitt); });
-        if (letzterWettkampf)
-            satz.ZeitVeranstaltung.set(ClockText(zeit));
-        else
-            satz.ZeitAbschnitt.set(ClockText(zeit));
-        mitWiederholung([&] { f.write(abschnitt, satz); });
+        // The clock time alone, read and written under the file's lock: referees, texts
+        // and times a protocol printout saves meanwhile stay.
+        mitWiederholung([&] {
+            aendereSatz(f, abschnitt, [&](AbschnittEndeSatz& satz) {
+                if (letzterWettkampf)
+                    satz.ZeitVeranstaltung.set(ClockText(zeit));
+                else
+                    satz.ZeitAbschnitt.set(ClockText(zeit));
+            });
+        });
         return true;
     } catch (const MeetIoError& e) {
         if (fehler) *fehler = e.meldung();

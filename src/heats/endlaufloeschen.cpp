@@ -2,6 +2,7 @@
 #include "satzvergabe.h"
 
 #include "eintraege.h"
+#include "indexdatei.h"
 #include "meet.h"
 #include "paths.h"
 #include "satzrueckschrieb.h"
@@ -99,10 +100,7 @@ bool loescheEndlaufteilnehmer(const Meet& meet, int event, const OffeneMeldung& 
 }
 
 bool leereMeldungsliste(const Meet& meet, int event) {
-    const auto datei = meet.eventFile<IndexSatz>(wkdateien::Meldlist, event);
-    const bool hatte = datei.exists() && datei.count() > 1;
-    datei.createWith(U16(0));
-    return hatte;
+    return leereIndexdatei(meet.eventFile<IndexSatz>(wkdateien::Meldlist, event));
 }
 
 QString beiOKRestText(int zeilen, int markiert) {

@@ -3,6 +3,7 @@
 #include "akauswahl.h"
 #include "eintraege.h"
 #include "endlaufloeschen.h"
+#include "indexdatei.h"
 #include "hinweis.h"
 #include "meet.h"
 #include "paths.h"
@@ -142,7 +143,7 @@ bool setzeProtokollZurueck(const Meet& meet, int event, const std::function<void
         ZeigeMeldung(QStringLiteral("Das Protokoll für WK ") + GetEventNumberText(meet, event) +
                          QStringLiteral(" muss komplett neu sortiert und ausgedruckt werden !"),
                      1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
-    prot.createWith(U16(0));
+    leereIndexdatei(prot);
     RemoveCeremonyEntries(meet, 'W', event);
     const auto mdatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, event);
     if (!mdatei.exists()) return true;

@@ -61,14 +61,14 @@ void ohneLauf(Startliste& s, int lauf) {
 
 } // namespace
 
-void entferneLauf(const Meet& meet, int event, int lauf) {
+void entferneLauf(const Schreibrecht& recht, const Meet& meet, int event, int lauf) {
     Startliste s = leseStartlisteVon(meet, event);
     if (lauf < 1 || lauf > s.anzahlLaeufe()) return;
     ohneLauf(s, lauf);
-    s.schreiben(meet, event);
+    s.schreiben(recht, meet, event);
 }
 
-int loescheLeereLaeufe(const Meet& meet, int vonWk, int bisWk) {
+int loescheLeereLaeufe(const Schreibrecht& recht, const Meet& meet, int vonWk, int bisWk) {
     int anzahl = 0;
     for (int wk = vonWk; wk <= bisWk; ++wk) {
         Startliste s = leseStartlisteVon(meet, wk);
@@ -80,7 +80,7 @@ int loescheLeereLaeufe(const Meet& meet, int vonWk, int bisWk) {
                 ohneLauf(s, h);
                 ++hier;
             }
-        if (hier > 0) s.schreiben(meet, wk);
+        if (hier > 0) s.schreiben(recht, meet, wk);
         anzahl += hier;
     }
     return anzahl;
@@ -106,7 +106,7 @@ const QString kLangsamste = QStringLiteral("99:59,99");
 
 } // namespace
 
-bool laeufeZusammenfassen(const Meet& meet, int event, int a, int b, const Zusammenfassung& o) {
+bool laeufeZusammenfassen(const Schreibrecht& recht, const Meet& meet, int event, int a, int b, const Zusammenfassung& o) {
     Startliste s = leseStartlisteVon(meet, event);
     const int h = s.anzahlLaeufe();
     const int L = s.plaetze();
@@ -161,11 +161,11 @@ bool laeufeZusammenfassen(const Meet& meet, int event, int a, int b, const Zusam
         }
     }
     if (o.quelleLoeschen) ohneLauf(s, a);
-    s.schreiben(meet, event);
+    s.schreiben(recht, meet, event);
     return true;
 }
 
-void laeufeNeuSortieren(const Meet& meet, int event, int a, int b) {
+void laeufeNeuSortieren(const Schreibrecht& recht, const Meet& meet, int event, int a, int b) {
     Startliste s = leseStartlisteVon(meet, event);
     const int L = s.plaetze();
     if (a > b) std::swap(a, b);
@@ -190,12 +190,12 @@ void laeufeNeuSortieren(const Meet& meet, int event, int a, int b) {
     for (int h = b; h >= a; --h)
         for (int j = 0; j < L && j < int(folge.size()); ++j)
             s.setzePlatz(h, folge[size_t(j)], uint16_t(zeilen[n++].section(QLatin1Char('\t'), 1).toUInt()));
-    s.schreiben(meet, event);
+    s.schreiben(recht, meet, event);
 }
 
 // ---------------------------------------------------------------- lanes
 
-void fuegeLeereBahnenEin(const Meet& meet, const std::vector<int>& events, int x1, int x2) {
+void fuegeLeereBahnenEin(const Schreibrecht& recht, const Meet& meet, const std::vector<int>& events, int x1, int x2) {
     if (events.empty()) return;
     const WkTitelSatz erstes = meet.wkTitelDatei().read(events.front());
     const int P = plaetzeProLauf(erstes);
@@ -215,7 +215,7 @@ void fuegeLeereBahnenEin(const Meet& meet, const std::vector<int>& events, int x
             }
         }
         // An event without a start list gains the lane only.
-        if (meet.eventFile<IndexSatz>(wkdateien::Meldeerg, wk).exists()) neu.schreiben(meet, wk);
+        if (meet.eventFile<IndexSatz>(wkdateien::Meldeerg, wk).exists()) neu.schreiben(recht, meet, wk);
         t.Bahnen = uint8_t(uint8_t(t.Bahnen) + 1);
         aendereSatz(meet.wkTitelDatei(), wk, [&](WkTitelSatz& jetzt) { jetzt.Bahnen = t.Bahnen; });
     }
@@ -271,7 +271,7 @@ Einteilung doppelbelegungsAssistent(int alteLaeufe, bool ungeradeInA) {
     return e;
 }
 
-bool richteDoppelbelegungEin(const Meet& meet, int event, const Einteilung& einteilung) {
+bool richteDoppelbelegungEin(const Schreibrecht& recht, const Meet& meet, int event, const Einteilung& einteilung) {
     WkTitelSatz t = meet.wkTitelDatei().read(event);
     const int B = uint8_t(t.Bahnen);
     const Startliste alt = leseStartlisteVon(meet, event);
@@ -292,7 +292,7 @@ bool richteDoppelbelegungEin(const Meet& meet, int event, const Einteilung& eint
                 neu.setzePlatz(int(i) + 1, doppelPlatz(l, c == 1), e);
             }
         }
-    neu.schreiben(meet, event);
+    neu.schreiben(recht, meet, event);
     aendereSatz(meet.wkTitelDatei(), event, [&](WkTitelSatz& jetzt) {
         jetzt.Doppelbelegung = true;
         t = jetzt;
@@ -300,7 +300,7 @@ bool richteDoppelbelegungEin(const Meet& meet, int event, const Einteilung& eint
     return true;
 }
 
-bool verschiebeLaeufe(const Meet& meet, int event, const Einteilung& einteilung) {
+bool verschiebeLaeufe(const Schreibrecht& recht, const Meet& meet, int event, const Einteilung& einteilung) {
     const Startliste alt = leseStartlisteVon(meet, event);
     const int H = alt.anzahlLaeufe();
     const int P = alt.plaetze();
@@ -313,7 +313,7 @@ bool verschiebeLaeufe(const Meet& meet, int event, const Einteilung& einteilung)
         for (int i = 1; i <= P; ++i) lauf.push_back(alt.platz(zeile[0], i));
         neu.haengeLaufAn(lauf);
     }
-    neu.schreiben(meet, event);
+    neu.schreiben(recht, meet, event);
     return true;
 }
 

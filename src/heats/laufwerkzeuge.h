@@ -1,7 +1,8 @@
 // Editing seeded heats of an event's start list: deleting heats, combining and
 // re-seeding them, inserting empty lanes, changing the lane count, time-shifted
 // double occupancy and moving heats. Every change replaces the start list whole
-// (a complete copy renamed over it), so a failure leaves the old list intact.
+// (a complete copy renamed over it), so a failure leaves the old list intact; the
+// tools run under the exclusive meet lock, whose right they take.
 #pragma once
 
 #include "startliste.h"
@@ -41,10 +42,10 @@ QStringList laufNamen(const Startliste& s);
 // Heat holds no occupied place (withdrawn entries count as occupied).
 bool laufIstLeer(const Startliste& s, const Belegung& b, int lauf);
 // Removes heat `lauf`; the heats behind it move up.
-void entferneLauf(const Meet& meet, int event, int lauf);
+void entferneLauf(const Schreibrecht& recht, const Meet& meet, int event, int lauf);
 // Removes every empty heat of the events vonWk..bisWk, last heat first; returns
 // how many were removed.
-int loescheLeereLaeufe(const Meet& meet, int vonWk, int bisWk);
+int loescheLeereLaeufe(const Schreibrecht& recht, const Meet& meet, int vonWk, int bisWk);
 
 // --- combining and re-seeding
 
@@ -59,16 +60,16 @@ struct Zusammenfassung {
 };
 // Moves all entries of heat a into heat b. False (nothing written) when the two
 // heats together hold more entries than places or a equals b.
-bool laeufeZusammenfassen(const Meet& meet, int event, int a, int b, const Zusammenfassung& optionen);
+bool laeufeZusammenfassen(const Schreibrecht& recht, const Meet& meet, int event, int a, int b, const Zusammenfassung& optionen);
 // Seeds the entries of heats a..b again by entry time over the same heats, the
 // fastest into heat b.
-void laeufeNeuSortieren(const Meet& meet, int event, int a, int b);
+void laeufeNeuSortieren(const Schreibrecht& recht, const Meet& meet, int event, int a, int b);
 
 // --- lanes
 
 // Inserts one empty place (x2 >= 0: a second one) into every heat of each event and
 // raises its lane count by one. x = 0 before the first place, x = P after the last.
-void fuegeLeereBahnenEin(const Meet& meet, const std::vector<int>& events, int x1, int x2);
+void fuegeLeereBahnenEin(const Schreibrecht& recht, const Meet& meet, const std::vector<int>& events, int x1, int x2);
 // Places of the start list differ from the event record's places: "Meldeerg. holds no heat".
 bool hatKeineLaeufe(const Meet& meet, int event);
 // Sets lane count and double occupancy of events without heats.
@@ -89,9 +90,9 @@ inline bool langsamereSindUngerade(int alteLaeufe) { return alteLaeufe % 2 == 0;
 // Builds the new start list of double occupancy (trailing empty rows dropped) and
 // switches the event to double occupancy. Old heat numbers outside 1..H are refused
 // (false, nothing written).
-bool richteDoppelbelegungEin(const Meet& meet, int event, const Einteilung& einteilung);
+bool richteDoppelbelegungEin(const Schreibrecht& recht, const Meet& meet, int event, const Einteilung& einteilung);
 // New order of the heats: row r takes the old heat of column 1. False (nothing
 // written) when a row holds no valid heat.
-bool verschiebeLaeufe(const Meet& meet, int event, const Einteilung& einteilung);
+bool verschiebeLaeufe(const Schreibrecht& recht, const Meet& meet, int event, const Einteilung& einteilung);
 
 } // namespace wellar

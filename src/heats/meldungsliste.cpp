@@ -2,6 +2,7 @@
 #include "satzvergabe.h"
 
 #include "hinweis.h"
+#include "indexdatei.h"
 #include "lesepuffer.h"
 #include "satzrueckschrieb.h"
 #include "satzzugriff.h"
@@ -57,7 +58,7 @@ public:
     ProtokollRuecksetzer(const Meet& meet, int event) : meet_(meet), event_(event) {}
     void operator()(Meldesatz& m) {
         if (!erledigt_) {
-            meet_.protokolDatei().createWith(U16(0));
+            leereIndexdatei(meet_.protokolDatei());
             RemoveCeremonyEntries(meet_, 'W', event_);
             erledigt_ = true;
         }
@@ -269,7 +270,8 @@ bool SortiereMeldungsliste(Meet& meet, int von, int bis, char modus, const Meldu
             liste.reserve(schluessel.size() + 1);
             liste.push_back(U16(0));
             for (const auto& s : schluessel) liste.push_back(U16(s.second));
-            meet.meldlistDatei().replaceAll(liste);
+            // An entry another station deleted meanwhile stays out of the list.
+            ersetzeIndexdatei(meet.meldlistDatei(), liste, &meldungen);
         }
     }
     if (zurueck.melde())

@@ -1,5 +1,6 @@
 #include "protokollsortierung.h"
 
+#include "indexdatei.h"
 #include "startliste.h"
 
 #include "hinweis.h"
@@ -439,12 +440,13 @@ void Protokollsortierung::normaleReihenfolge(int e, const WkTitelSatz& wk, bool 
         protokoll.push_back(U16(s.second));
         speicher.push_back(s.second);
     }
+    // An entry another station deleted meanwhile stays out of the new protocol.
     if (test) {
-        meet_.eventFile<IndexSatz>(wkdateien::TestProt, e).replaceAll(protokoll);
+        ersetzeIndexdatei(meet_.eventFile<IndexSatz>(wkdateien::TestProt, e), protokoll, &meldungen);
         return;
     }
     RemoveCeremonyEntries(meet_, 'W', e);
-    meet_.protokolDatei().replaceAll(protokoll);
+    ersetzeIndexdatei(meet_.protokolDatei(), protokoll, &meldungen);
     protokolle_[e] = std::move(speicher);
 }
 
@@ -508,7 +510,7 @@ void Protokollsortierung::finalReihenfolge(int e, const WkTitelSatz& wk) {
     std::vector<IndexSatz> datei;
     for (uint16_t r : protokoll)
         if (r != 0 || datei.empty()) datei.push_back(U16(r));
-    meet_.protokolDatei().replaceAll(datei);
+    ersetzeIndexdatei(meet_.protokolDatei(), datei, &meldungen);
     protokolle_[e] = std::move(protokoll);
 }
 

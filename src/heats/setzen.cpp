@@ -340,6 +340,14 @@ void Setzlauf::bereiteWkVor(int event, char laufArt, int handicap) {
 }
 
 SetzErgebnis Setzlauf::lauf(int von, int bis, const std::function<void(int, int)>& fortschritt) {
+    // The start lists are rebuilt whole from what the run reads: under the exclusive
+    // meet lock, which the seeding command holds.
+    SetzErgebnis ergebnis = SetzErgebnis::Abbruch;
+    mitMeetsperre(meet_, [&](const Schreibrecht& recht) { ergebnis = lauf(recht, von, bis, fortschritt); });
+    return ergebnis;
+}
+
+SetzErgebnis Setzlauf::lauf(const Schreibrecht& recht, int von, int bis, const std::function<void(int, int)>& fortschritt) {
     Abfrage_4_Bahnen_Problem = true;
     auf_3_Laeufe_verteilen = false;
     bis = std::min(bis, int(alleWk_.size()) - 1);
@@ -354,7 +362,7 @@ SetzErgebnis Setzlauf::lauf(int von, int bis, const std::function<void(int, int)
         }
         if (opt_.CheckLoeschen) {
             meet_.AssignEventFiles(e);
-            loescheStartliste(meet_, e);
+            loescheStartliste(recht, meet_, e);
             continue;
         }
         const int P = plaetzeProLauf(alleWk_[size_t(e)]);
@@ -384,7 +392,7 @@ SetzErgebnis Setzlauf::lauf(int von, int bis, const std::function<void(int, int)
                 return SetzErgebnis::Abbruch;
             }
         }
-        vor_.schreiben(meet_, e);
+        vor_.schreiben(recht, meet_, e);
     }
     if (fortschritt) fortschritt(bis - von + 1, bis - von + 1);
     Loesche_MEPixelDatei(meet_, von, bis);

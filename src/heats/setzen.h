@@ -109,6 +109,7 @@ public:
     bool auf_3_Laeufe_verteilen = false;
 
 private:
+    SetzErgebnis lauf(const Schreibrecht& recht, int von, int bis, const std::function<void(int, int)>& fortschritt);
     void zaehle(int handicap);
     void reserviere(int x, int nd, int a, int b);
     void seedeGruppe(int a, int b, int nd, int reserveIn, int handicap);

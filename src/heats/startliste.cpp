@@ -1,5 +1,8 @@
 #include "startliste.h"
 
+#include "hinweis.h"
+#include "sperren.h"
+
 #include <algorithm>
 #include <array>
 
@@ -39,12 +42,12 @@ Startliste Startliste::lesen(const Meet& meet, int event, int plaetze) {
     return s;
 }
 
-void Startliste::schreiben(const Meet& meet, int event) const {
+void Startliste::schreiben(const Schreibrecht& recht, const Meet& meet, int event) const {
     std::vector<IndexSatz> rs;
     rs.reserve(werte_.size() + 1);
     rs.push_back(U16(modus_));
     for (uint16_t v : werte_) rs.push_back(U16(v));
-    meet.eventFile<IndexSatz>(wkdateien::Meldeerg, event).replaceAll(rs);
+    meet.eventFile<IndexSatz>(wkdateien::Meldeerg, event).replaceAllMitRecht(recht, rs);
 }
 
 void Startliste::haengeLaufAn(std::vector<uint16_t> lauf) {
@@ -56,8 +59,16 @@ bool Startliste::enthaelt(uint16_t entry) const {
     return std::find(werte_.begin(), werte_.end(), entry) != werte_.end();
 }
 
-void loescheStartliste(const Meet& meet, int event) {
-    meet.eventFile<IndexSatz>(wkdateien::Meldeerg, event).createWith(U16(0));
+bool mitMeetsperre(Meet& meet, const std::function<void(const Schreibrecht& recht)>& aendern) {
+    if (unterMeetsperre(meet, aendern)) return true;
+    ZeigeMeldung(QStringLiteral("Es sind derzeit noch andere Anwender aktiv !\n(evtl. auch nur alte temporäre Dateien vorhanden)\n\n"
+                                "Ausführung nicht möglich !"),
+                 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+    return false;
+}
+
+void loescheStartliste(const Schreibrecht& recht, const Meet& meet, int event) {
+    meet.eventFile<IndexSatz>(wkdateien::Meldeerg, event).createWithMitRecht(recht, U16(0));
 }
 
 } // namespace wellar

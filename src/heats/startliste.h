@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace wellar {
@@ -37,8 +38,10 @@ public:
 
     // Reads the start list of `event` (file missing: an empty list).
     static Startliste lesen(const Meet& meet, int event, int plaetze);
-    // Replaces the event's start list whole (a complete copy renamed over it).
-    void schreiben(const Meet& meet, int event) const;
+    // Replaces the event's start list whole (a complete copy renamed over it): only
+    // under the exclusive meet lock (seeding and the heat tools), as it is built from
+    // the list read before.
+    void schreiben(const Schreibrecht& recht, const Meet& meet, int event) const;
 
     int plaetze() const { return plaetze_; }
     uint16_t modus() const { return modus_; }
@@ -61,7 +64,12 @@ private:
     std::vector<uint16_t> werte_;
 };
 
-// Empties the event's start list: the single record 0 = 0.
-void loescheStartliste(const Meet& meet, int event);
+// Runs a change of start lists with the right of the exclusive meet lock: the lock the
+// command holds, or one taken for the change alone. False, after telling the user and
+// with nothing written, while another workstation works on the meet.
+bool mitMeetsperre(Meet& meet, const std::function<void(const Schreibrecht& recht)>& aendern);
+
+// Empties the event's start list: the single record 0 = 0 (under the exclusive meet lock).
+void loescheStartliste(const Schreibrecht& recht, const Meet& meet, int event);
 
 } // namespace wellar

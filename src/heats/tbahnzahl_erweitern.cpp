@@ -259,7 +259,7 @@ void TBahnzahl_erweitern::SchalterOKClick() {
     if (Version == QLatin1Char('E')) {
         const int x1 = BahnListe1->currentIndex() + 1 - (vor1->isChecked() ? 1 : 0);
         const int x2 = GruppeBahn2->isVisibleTo(this) ? BahnListe2->currentIndex() + 1 - (vor2->isChecked() ? 1 : 0) : -1;
-        fuegeLeereBahnenEin(meet_, wk, x1, x2);
+        mitMeetsperre(meet_, [&](const Schreibrecht& recht) { fuegeLeereBahnenEin(recht, meet_, wk, x1, x2); });
     } else if (Version == QChar(u'Ä')) {
         const QString item = AuswahlBahnen->currentText();
         setzeBahnenzahl(meet_, wk, item.left(2).trimmed().toInt(), item.contains(QStringLiteral(", doppelt")));

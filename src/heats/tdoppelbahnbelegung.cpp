@@ -295,7 +295,9 @@ void TDoppelbahnbelegung::SchalterOKClick() {
         return;
     }
     if (NurVerschieben) {
-        if (!verschiebeLaeufe(meet_, wk, *e)) {
+        bool verschoben = false;
+        if (!mitMeetsperre(meet_, [&](const Schreibrecht& recht) { verschoben = verschiebeLaeufe(recht, meet_, wk, *e); })) return;
+        if (!verschoben) {
             zeigeFehler(QStringLiteral("Jeder neue Lauf muss einen alten Lauf erhalten !\n\n"
                                        "Das Meldeergebnis wurde nicht geändert."));
             return;
@@ -305,7 +307,10 @@ void TDoppelbahnbelegung::SchalterOKClick() {
         accept();
         return;
     }
-    if (!richteDoppelbelegungEin(meet_, wk, *e)) return;
+    bool eingerichtet = false;
+    if (!mitMeetsperre(meet_, [&](const Schreibrecht& recht) { eingerichtet = richteDoppelbelegungEin(recht, meet_, wk, *e); }))
+        return;
+    if (!eingerichtet) return;
     ZeigeMeldung(QStringLiteral("Für diese WK-Nr. wurde\neine Doppelbelegung der Bahnen\nin gewünschter Ordnung eingerichtet."), 1,
                  1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
     zurueckZumStart();

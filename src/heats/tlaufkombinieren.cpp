@@ -193,7 +193,7 @@ void TLaufKombinieren::SchalterOKClick() {
     if (Multilauf) {
         {
             WarteCursor w;
-            laeufeNeuSortieren(meet_, wk, a, b);
+            if (!mitMeetsperre(meet_, [&](const Schreibrecht& recht) { laeufeNeuSortieren(recht, meet_, wk, a, b); })) return;
         }
         ZeigeMeldung(QStringLiteral("Die Läufe wurden neu gesetzt.\n\nEventuell müssen noch einzelne Bahnen verschoben\n"
                                     "oder leere Läufe gelöscht werden."),
@@ -206,7 +206,8 @@ void TLaufKombinieren::SchalterOKClick() {
         bool ok = false;
         {
             WarteCursor w;
-            ok = laeufeZusammenfassen(meet_, wk, a, b, o);
+            if (!mitMeetsperre(meet_, [&](const Schreibrecht& recht) { ok = laeufeZusammenfassen(recht, meet_, wk, a, b, o); }))
+                return;
         }
         if (!ok) {
             zeigeFehler(QStringLiteral("Es sind mehr Meldungen als Bahnen vorhanden !"));

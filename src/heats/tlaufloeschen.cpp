@@ -145,13 +145,17 @@ void TLaufLoeschen::SchalterOKClick() {
         if (!frageJaNein(QStringLiteral("Sollen   a l l e   leeren Läufe\ngelöscht werden ?"), 1, 3)) return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         int anzahl = 0;
+        bool geloescht = false;
         try {
-            anzahl = loescheLeereLaeufe(meet_, vonWK->currentIndex() + 1, bisWK->currentIndex() + 1);
+            geloescht = mitMeetsperre(meet_, [&](const Schreibrecht& recht) {
+                anzahl = loescheLeereLaeufe(recht, meet_, vonWK->currentIndex() + 1, bisWK->currentIndex() + 1);
+            });
         } catch (...) {
             QApplication::restoreOverrideCursor();
             throw;
         }
         QApplication::restoreOverrideCursor();
+        if (!geloescht) return;
         ZeigeMeldung(QStringLiteral("Alle   l e e r e n   Läufe wurden gelöscht !\n\n( Anzahl: %1 Stück )").arg(anzahl), 1, 1,
                      skOK, 0, 0, 0, 'I', 2, mrOK, true);
         accept();
@@ -161,13 +165,15 @@ void TLaufLoeschen::SchalterOKClick() {
     const int lauf = LaufListe->currentIndex() + 1;
     if (wk < 1 || lauf < 1) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool geloescht = false;
     try {
-        entferneLauf(meet_, wk, lauf);
+        geloescht = mitMeetsperre(meet_, [&](const Schreibrecht& recht) { entferneLauf(recht, meet_, wk, lauf); });
     } catch (...) {
         QApplication::restoreOverrideCursor();
         throw;
     }
     QApplication::restoreOverrideCursor();
+    if (!geloescht) return;
     ZeigeMeldung(QStringLiteral("Der Lauf wurde gelöscht !"), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, true);
     // The dialog stays open with the shortened heat list.
     LiesWkNr();

@@ -391,11 +391,16 @@ QStringList KampfgerichtModell::positionenNeu() {
 
 void KampfgerichtModell::uebernehmen(int quelle) {
     FehlendeDateienAnlegen(*meet_, std::max(quelle, abschnitt_));
-    const QString von = meet_->diskPath(kariDateiname(quelle));
-    QFile f(von);
-    if (!f.open(QIODevice::ReadOnly)) throw MeetIoError(von, f.errorString());
-    const QByteArray inhalt = f.readAll();
-    RawRecordFile(meet_->path(kariDateiname(abschnitt_)), int(sizeof(Kampfgerichtsatz))).replaceAllRaw(inhalt);
+    // The user chose to replace this section's panel by that one: written whole under
+    // the panel file's lock, the source read under it, so a save of either panel at
+    // another station is taken in whole or comes after.
+    const RawRecordFile ziel(meet_->path(kariDateiname(abschnitt_)), int(sizeof(Kampfgerichtsatz)));
+    unterSatzsperre(ziel, [&](const QByteArray&, const Schreibrecht& recht) {
+        const QString von = meet_->diskPath(kariDateiname(quelle));
+        QFile f(von);
+        if (!f.open(QIODevice::ReadOnly)) throw MeetIoError(von, f.errorString());
+        ziel.replaceAllRawMitRecht(recht, f.readAll());
+    });
     LadeKampfgerichtDatei(abschnitt_);
     bemerkungen = LiesBemerkungen(*meet_, quelle);
 }

@@ -1,5 +1,6 @@
 #include "uebersichtsraster.h"
 #include "satzvergabe.h"
+#include "heats/indexdatei.h"
 
 #include "punktewertung.h"
 #include "siegerehrung.h"
@@ -67,7 +68,7 @@ QStringList sortierteLabels(const QStringList& alle) {
 
 void verwirfErgebnisse(const Meet& meet, int wk) {
     const auto protokol = meet.eventFile<IndexSatz>(QStringLiteral("Protokol."), wk);
-    protokol.createWith(IndexSatz(0));
+    leereIndexdatei(protokol);
     RemoveCeremonyEntries(meet, 'W', wk);
     const auto meldung = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), wk);
     if (!meldung.exists()) return;

@@ -73,8 +73,9 @@ AbschnittEndeSatz leseAbschnittEnde(const Meet& meet, int abschnitt) {
     return datei.read(abschnitt);
 }
 
-void schreibeAbschnittEnde(const Meet& meet, int abschnitt, const AbschnittEndeSatz& satz) {
-    abschnittEndeDatei(meet).write(abschnitt, satz);
+bool schreibeAbschnittEnde(const Meet& meet, int abschnitt, AbschnittEndeSatz& gelesen, AbschnittEndeSatz& satz) {
+    return schreibeUeberGelesenes(abschnittEndeDatei(meet), abschnitt, gelesen, satz, aufbauAbschnittEndeSatz()) !=
+           Rueckschrieb::Abgewiesen;
 }
 
 bool kampfgerichtNamen(const Meet& meet, int abschnitt, QStringList& schiris, QStringList& pkf) {

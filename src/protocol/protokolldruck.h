@@ -131,7 +131,12 @@ inline const QString kSortierenFehlt = QStringLiteral("Das Sortieren des Protoko
 // created and grown by copies of record 0 as needed.
 AbschnittEndeSatz abschnittEndeVorlage();
 AbschnittEndeSatz leseAbschnittEnde(const Meet& meet, int abschnitt);
-void schreibeAbschnittEnde(const Meet& meet, int abschnitt, const AbschnittEndeSatz& satz);
+// Writes the section end record `satz` over record `abschnitt` as read (`gelesen`): the
+// fields changed here go onto the record as it is now (Dovrak writes section clock
+// times into it, other stations print too). False when another station changed one of
+// those fields meanwhile: nothing written, `satz` stays as given. Written, `satz` holds
+// the record as the file holds it now.
+bool schreibeAbschnittEnde(const Meet& meet, int abschnitt, AbschnittEndeSatz& gelesen, AbschnittEndeSatz& satz);
 // Names of the section's judges panel (Kari.NNN): referees (codes 1, 2, 3) and
 // protocol keepers (code 9), in panel order; false when the panel file is missing.
 bool kampfgerichtNamen(const Meet& meet, int abschnitt, QStringList& schiris, QStringList& pkf);

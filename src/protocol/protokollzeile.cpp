@@ -6,6 +6,7 @@
 #include "eintraege.h"
 #include "hinweis.h"
 #include "personen.h"
+#include "satzrueckschrieb.h"
 #include "texte.h"
 #include "verbandscode.h"
 
@@ -419,9 +420,11 @@ void Protokolldruck::DruckeTextAbschnittsende(bool Ende) {
         const int naechster = wd_.wk + 1;
         if (naechster <= letzterWk_ && int(meet().wkTitelDatei().read(naechster).Abschnitt) == S) return;
     }
-    AbschnittEndeSatz satz = leseAbschnittEnde(meet(), S);
+    AbschnittEndeSatz gelesen = leseAbschnittEnde(meet(), S);
+    AbschnittEndeSatz satz = gelesen;
     const bool unterdruecken = fragen_->abschnittsende(satz, S, Ende);
-    schreibeAbschnittEnde(meet(), S, satz);
+    // Over the record as read: what another station saved while the dialog was open stays.
+    if (!schreibeAbschnittEnde(meet(), S, gelesen, satz)) zeigeFehler(textSatzInzwischenGeaendert());
     if (unterdruecken) return;
 
     Druckkit& k = kit();

@@ -5,6 +5,7 @@
 #include "meldungsbestand.h"
 #include "personen.h"
 #include "satztabelle.h"
+#include "satzvergabe.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "texte.h"
@@ -35,7 +36,13 @@ void schreibeRangWert(const Meet& meet, const std::array<int16_t, kRangSlots>& l
         std::memcpy(s.b, v.b, 2);
         saetze.push_back(s);
     }
-    meet.file<RangWertSatz>(dateien::RangWertDat).replaceAll(saetze);
+    // The dialog's scoring list stays for the next ranking of any station: the last one
+    // chosen wins, written whole under the file's lock (never into a half-written file).
+    const auto datei = meet.file<RangWertSatz>(dateien::RangWertDat);
+    datei.createIfMissing();
+    unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+        if (RecordFile<RangWertSatz>::join(saetze) != jetzt) datei.replaceAllMitRecht(recht, saetze);
+    });
 }
 
 std::array<int16_t, kRangSlots> leseRangWert(const Meet& meet) {

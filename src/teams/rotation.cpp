@@ -235,7 +235,9 @@ bool rotationSetzen(Meet& meet, const RotationsOptionen& o) {
                     return false;
                 }
             }
-            meldeerg.write(base + q, IndexSatz(uint16_t(eintrag)));
+            // The lane alone, in place under the list's lock: late entries into free lanes
+            // write other slots of it.
+            aendereSatz(meldeerg, base + q, [&](IndexSatz& platz) { platz = IndexSatz(uint16_t(eintrag)); });
         }
 
         // The free positions (taken by a team or rotating empty) move on together.

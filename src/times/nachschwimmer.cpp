@@ -61,7 +61,7 @@ int arbeiteNachschwimmerEin(Meet& meet, int wk) {
     return int(neu.size());
 }
 
-int stelleNachschwimmerWiederHer(Meet& meet, int wk) {
+int stelleNachschwimmerWiederHer(const Schreibrecht& recht, Meet& meet, int wk) {
     const auto nDatei = meet.eventFile<Meldesatz>(wkdateien::MeldungN, wk);
     const auto mDatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
     const std::vector<Meldesatz> alle = mDatei.readAll();
@@ -78,8 +78,8 @@ int stelleNachschwimmerWiederHer(Meet& meet, int wk) {
     }
     if (frei.empty() && nDatei.exists()) return 0;
     // The swim-off file as a whole first, then the freed places in the entry file.
-    nDatei.replaceAll(n);
-    for (size_t i : frei) mDatei.write(qint64(i), alle[0]);
+    nDatei.replaceAllMitRecht(recht, n);
+    for (size_t i : frei) mDatei.writeMitRecht(recht, qint64(i), alle[0]);
     return int(frei.size());
 }
 
@@ -118,7 +118,7 @@ bool fuehreAus(Meet& meet, QWidget* parent, int abschnitt, bool protokollausdruc
     const bool ok = mitFehlerbox([&] {
         for (int wk : wahl->wettkaempfe) {
             meet.AssignEventFiles(wk);
-            bewegt += einarbeiten ? arbeiteNachschwimmerEin(meet, wk) : stelleNachschwimmerWiederHer(meet, wk);
+            bewegt += einarbeiten ? arbeiteNachschwimmerEin(meet, wk) : stelleNachschwimmerWiederHer(sperre.recht(), meet, wk);
         }
     });
     // After an error the error box alone stands: no success note.

@@ -20,9 +20,10 @@ std::vector<int> nachschwimmerZumEinarbeiten(const Meet& meet, int abschnitt);
 // events of that section.
 std::vector<int> nachschwimmerZumWiederherstellen(const Meet& meet, int abschnitt);
 
-// The moves of one event; the number of swim-offs moved.
+// The moves of one event; the number of swim-offs moved. Restoring rebuilds the
+// swim-off file whole: only under the exclusive meet lock.
 int arbeiteNachschwimmerEin(Meet& meet, int wk);
-int stelleNachschwimmerWiederHer(Meet& meet, int wk);
+int stelleNachschwimmerWiederHer(const Schreibrecht& recht, Meet& meet, int wk);
 
 // The protocol run of one event after a move; false when it did not succeed.
 using NachschwimmerSortierung = std::function<bool(Meet& meet, int wk)>;

@@ -6,6 +6,7 @@
 #include "print/druckauftrag.h"
 #include "print/druckername.h"
 #include "scaling.h"
+#include "schreibrecht.h"
 #include "texte.h"
 #include "werkzeughelfer.h"
 #include "wktitel.h"
@@ -124,7 +125,7 @@ QString ZeEntscheidung::neuerEinlauf() const {
     return einlaufText(z);
 }
 
-void ZeEntscheidung::schreibeZurueck(std::vector<Angabensatz>& angaben, const QString& sperrdatei, int L, int Z) const {
+void ZeEntscheidung::schreibeZurueck(const Schreibrecht& recht, std::vector<Angabensatz>& angaben, const QString& sperrdatei, int L, int Z) const {
     for (size_t i = 0; i < 20 && i < angaben.size(); ++i) {
         const ZeZeile& z = zeilen_[i];
         if (!z.sichtbar) continue;
@@ -135,7 +136,7 @@ void ZeEntscheidung::schreibeZurueck(std::vector<Angabensatz>& angaben, const QS
         const qint64 satz = qint64(L) * qint64(i + 1);
         Staffelsatz s = datei.read(satz);
         if (Z >= 0 && Z < 31) s.Zeiten[size_t(Z)].set(z.endzeit.left(8));
-        datei.write(satz, s);
+        datei.writeMitRecht(recht, satz, s);
     }
 }
 
@@ -413,7 +414,8 @@ void TZE_Entscheid::SetzeNeuenEinlauf() {
 void TZE_Entscheid::SchalterOKClick() {
     if (m_.anzahlGewaehlt() > 0) return;
     const bool ok = zeitwerkzeug::mitFehlerbox([this] {
-        m_.schreibeZurueck(lauf_.angaben(), lauf_.arbeitsdatei(QStringLiteral("STF")), lauf_.anzahlStaffelteilnehmer(),
+        const QString stf = lauf_.arbeitsdatei(QStringLiteral("STF"));
+        m_.schreibeZurueck(schreibrechtArbeitskopie(lauf_.meet(), stf), lauf_.angaben(), stf, lauf_.anzahlStaffelteilnehmer(),
                            lauf_.wkSatz().Zwischenzeiten);
     });
     if (ok) accept();

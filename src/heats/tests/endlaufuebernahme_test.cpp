@@ -95,7 +95,7 @@ TEST(Endlaufuebernahme, StaffelUndQuelleLoeschen) {
     v.b.addEntry(v.end, v.p[2]);
     Startliste s(6, kModusNormal);
     s.haengeLaufAn({0, uint16_t(v.e[0]), uint16_t(v.e[1])});
-    s.schreiben(v.meet(), v.vor);
+    s.schreiben(Schreibrecht::fuerTests(), v.meet(), v.vor);
     Uebernahme u;
     u.quelle = v.vor;
     u.ziel = v.end;

@@ -56,7 +56,7 @@ TEST(Laufdialoge, EinteilungPerDragAndDrop) {
     Feld f(4, 12);
     Startliste s(4, kModusNormal);
     for (int h = 0; h < 3; ++h) s.haengeLaufAn({uint16_t(f.e[size_t(h * 4)]), uint16_t(f.e[size_t(h * 4 + 1)])});
-    s.schreiben(f.meet(), f.wk);
+    s.schreiben(Schreibrecht::fuerTests(), f.meet(), f.wk);
 
     TDoppelbahnbelegung d(f.meet());
     d.NurVerschieben = true;
@@ -120,7 +120,7 @@ TEST(Laufdialoge, EndlaufteilnehmerAbmeldenUndLoeschen) {
     f.meet().eventFile<IndexSatz>(wkdateien::Meldlist, f.wk).replaceAll({U16(0), U16(3), U16(4)});
     Startliste s(8, kModusNormal);
     s.haengeLaufAn({uint16_t(f.e[2]), uint16_t(f.e[3]), uint16_t(f.e[4])});
-    s.schreiben(f.meet(), f.wk);
+    s.schreiben(Schreibrecht::fuerTests(), f.meet(), f.wk);
 
     const auto offen = leseOffeneMeldungen(f.meet(), f.wk);
     ASSERT_EQ(offen.size(), 6u);
@@ -186,7 +186,7 @@ TEST(Laufdialoge, EndlaufteilnehmerNurUeberDieGelisteteMeldung) {
         Feld f(8, 3);
         Startliste s(8, kModusNormal);
         s.haengeLaufAn({uint16_t(f.e[0]), uint16_t(f.e[1]), uint16_t(f.e[2])});
-        s.schreiben(f.meet(), f.wk);
+        s.schreiben(Schreibrecht::fuerTests(), f.meet(), f.wk);
         TEndlaufLoeschen d(f.meet());
         zeigeMitErstemWk(d);
         TTabListBox* liste = fall.option == 0 ? d.ListeVonLoeschen : d.ListeVonAbmelden;
@@ -220,7 +220,7 @@ TEST(Laufdialoge, LaufLoeschenZeigtHinweisUndBleibtOffen) {
     Startliste s(4, kModusNormal);
     s.haengeLaufAn({0, 0, 0, 0});
     s.haengeLaufAn({uint16_t(f.e[0])});
-    s.schreiben(f.meet(), f.wk);
+    s.schreiben(Schreibrecht::fuerTests(), f.meet(), f.wk);
     TLaufLoeschen d(f.meet());
     d.Scalieren();
     d.show();

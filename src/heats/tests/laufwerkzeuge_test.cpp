@@ -30,7 +30,7 @@ struct Lauffeld {
         const WkTitelSatz t = meet().wkTitelDatei().read(wk);
         Startliste s(plaetzeProLauf(t), modus);
         for (const auto& l : laeufe) s.haengeLaufAn(l);
-        s.schreiben(meet(), wk);
+        s.schreiben(Schreibrecht::fuerTests(), meet(), wk);
     }
     Startliste lesen() { return leseStartlisteVon(meet(), wk); }
     std::vector<uint16_t> lauf(int h) {
@@ -50,7 +50,7 @@ TEST(Laufwerkzeuge, EinenLaufEntfernen) {
     for (int h = 0; h < 4; ++h)
         for (int p = 0; p < 8; ++p) laeufe[size_t(h)].push_back(f.n(h * 8 + p));
     f.liste(laeufe, 7);
-    entferneLauf(f.meet(), f.wk, 2);
+    entferneLauf(Schreibrecht::fuerTests(), f.meet(), f.wk, 2);
     const auto alle = f.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, f.wk).readAll();
     ASSERT_EQ(alle.size(), 25u);
     EXPECT_EQ(alle[0], 7);
@@ -70,12 +70,12 @@ TEST(Laufwerkzeuge, LeereLaeufeVonHintenLoeschen) {
     EXPECT_FALSE(laufIstLeer(s, bel, 1));
     EXPECT_TRUE(laufIstLeer(s, bel, 2));
     EXPECT_FALSE(laufIstLeer(s, bel, 3));
-    EXPECT_EQ(loescheLeereLaeufe(f.meet(), 1, f.wk), 2);
+    EXPECT_EQ(loescheLeereLaeufe(Schreibrecht::fuerTests(), f.meet(), 1, f.wk), 2);
     EXPECT_EQ(f.lesen().anzahlLaeufe(), 2);
     EXPECT_EQ(f.lauf(2), (std::vector<uint16_t>{f.n(2), 0, 0, 0}));
     // Events without heats, and a reversed range, remove nothing.
-    EXPECT_EQ(loescheLeereLaeufe(f.meet(), 1, f.wk), 0);
-    EXPECT_EQ(loescheLeereLaeufe(f.meet(), f.wk, 0), 0);
+    EXPECT_EQ(loescheLeereLaeufe(Schreibrecht::fuerTests(), f.meet(), 1, f.wk), 0);
+    EXPECT_EQ(loescheLeereLaeufe(Schreibrecht::fuerTests(), f.meet(), f.wk, 0), 0);
 }
 
 TEST(Laufwerkzeuge, ZusammenfassenNebeneinander) {
@@ -93,7 +93,7 @@ TEST(Laufwerkzeuge, ZusammenfassenNebeneinander) {
         f.liste({c.quelle, c.ziel});
         Zusammenfassung o;
         o.nebeneinander = true;
-        ASSERT_TRUE(laeufeZusammenfassen(f.meet(), f.wk, 1, 2, o));
+        ASSERT_TRUE(laeufeZusammenfassen(Schreibrecht::fuerTests(), f.meet(), f.wk, 1, 2, o));
         EXPECT_EQ(f.lauf(2), c.erwartet);
         EXPECT_EQ(f.lauf(1), std::vector<uint16_t>(size_t(c.bahnen), 0));
     }
@@ -105,13 +105,13 @@ TEST(Laufwerkzeuge, ZusammenfassenInFreiePlaetzeSortiertUndLoeschen) {
                              QStringLiteral(" 1:50,00"), QStringLiteral(" 1:45,00")});
     // Target heat 2 with free places 1 and 8.
     f.liste({{f.n(0), 0, f.n(1), 0, 0, 0, 0, 0}, {0, f.n(2), f.n(3), f.n(4), f.n(5), f.n(6), f.n(7), 0}});
-    ASSERT_TRUE(laeufeZusammenfassen(f.meet(), f.wk, 1, 2, {}));
+    ASSERT_TRUE(laeufeZusammenfassen(Schreibrecht::fuerTests(), f.meet(), f.wk, 1, 2, {}));
     EXPECT_EQ(f.lauf(2), (std::vector<uint16_t>{f.n(0), f.n(2), f.n(3), f.n(4), f.n(5), f.n(6), f.n(7), f.n(1)}));
     EXPECT_EQ(f.lauf(1), std::vector<uint16_t>(8, 0));
     // More entries than lanes, or the same heat: refused, nothing written.
     f.liste({{f.n(0), f.n(1), 0, 0, 0, 0, 0, 0}, {f.n(2), f.n(3), f.n(4), f.n(5), f.n(6), f.n(7), f.n(0), 0}});
-    EXPECT_FALSE(laeufeZusammenfassen(f.meet(), f.wk, 1, 2, {}));
-    EXPECT_FALSE(laeufeZusammenfassen(f.meet(), f.wk, 2, 2, {}));
+    EXPECT_FALSE(laeufeZusammenfassen(Schreibrecht::fuerTests(), f.meet(), f.wk, 1, 2, {}));
+    EXPECT_FALSE(laeufeZusammenfassen(Schreibrecht::fuerTests(), f.meet(), f.wk, 2, 2, {}));
     EXPECT_EQ(f.lauf(1)[0], f.n(0));
 
     // Sorted by entry time from the middle; the missing time counts as slowest.
@@ -119,7 +119,7 @@ TEST(Laufwerkzeuge, ZusammenfassenInFreiePlaetzeSortiertUndLoeschen) {
     Zusammenfassung o;
     o.sortieren = true;
     o.quelleLoeschen = true;
-    ASSERT_TRUE(laeufeZusammenfassen(f.meet(), f.wk, 1, 2, o));
+    ASSERT_TRUE(laeufeZusammenfassen(Schreibrecht::fuerTests(), f.meet(), f.wk, 1, 2, o));
     ASSERT_EQ(f.lesen().anzahlLaeufe(), 2);
     // Order: n4 1:10, n1 1:20, n3 1:25, n0 1:30, n2 (no time), then empty places.
     EXPECT_EQ(f.lauf(1), (std::vector<uint16_t>{0, f.n(2), f.n(3), f.n(4), f.n(1), f.n(0), 0, 0}));
@@ -131,7 +131,7 @@ TEST(Laufwerkzeuge, NeuSortierenUeberDreiLaeufe) {
     std::vector<std::vector<uint16_t>> laeufe(3);
     for (int i = 19; i >= 0; --i) laeufe[size_t(i % 3)].push_back(f.n(i));
     f.liste(laeufe);
-    laeufeNeuSortieren(f.meet(), f.wk, 1, 3);
+    laeufeNeuSortieren(Schreibrecht::fuerTests(), f.meet(), f.wk, 1, 3);
     EXPECT_EQ(f.lauf(3), (std::vector<uint16_t>{f.n(6), f.n(4), f.n(2), f.n(0), f.n(1), f.n(3), f.n(5), f.n(7)}));
     EXPECT_EQ(f.lauf(1), (std::vector<uint16_t>{0, 0, f.n(18), f.n(16), f.n(17), f.n(19), 0, 0}));
 }
@@ -140,7 +140,7 @@ TEST(Laufwerkzeuge, LeereBahnenEinfuegen) {
     {
         Lauffeld f(8, 8);
         f.liste({{f.n(0), f.n(1), f.n(2), f.n(3), f.n(4), f.n(5), f.n(6), f.n(7)}});
-        fuegeLeereBahnenEin(f.meet(), {f.wk}, 0, -1);
+        fuegeLeereBahnenEin(Schreibrecht::fuerTests(), f.meet(), {f.wk}, 0, -1);
         EXPECT_EQ(f.meet().wkTitelDatei().read(f.wk).Bahnen, 9);
         const auto l = f.lauf(1);
         ASSERT_EQ(l.size(), 9u);
@@ -152,7 +152,7 @@ TEST(Laufwerkzeuge, LeereBahnenEinfuegen) {
         std::vector<uint16_t> h;
         for (int i = 0; i < 10; ++i) h.push_back(f.n(i));
         f.liste({h, h});
-        fuegeLeereBahnenEin(f.meet(), {f.wk}, 0, 0);
+        fuegeLeereBahnenEin(Schreibrecht::fuerTests(), f.meet(), {f.wk}, 0, 0);
         const WkTitelSatz t = f.meet().wkTitelDatei().read(f.wk);
         EXPECT_EQ(t.Bahnen, 6);
         const Startliste s = f.lesen();
@@ -194,7 +194,7 @@ TEST(Laufwerkzeuge, DoppelbelegungEinrichten) {
     for (int h = 0; h < 5; ++h)
         for (int p = 0; p < 8; ++p) laeufe[size_t(h)].push_back(f.n(h * 8 + p));
     f.liste(laeufe, 3);
-    ASSERT_TRUE(richteDoppelbelegungEin(f.meet(), f.wk, doppelbelegungsAssistent(5, false)));
+    ASSERT_TRUE(richteDoppelbelegungEin(Schreibrecht::fuerTests(), f.meet(), f.wk, doppelbelegungsAssistent(5, false)));
     const auto alle = f.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, f.wk).readAll();
     ASSERT_EQ(alle.size(), 49u);
     EXPECT_EQ(alle[0], 3);
@@ -209,7 +209,7 @@ TEST(Laufwerkzeuge, DoppelbelegungEinrichten) {
     // A heat number outside the event is refused before anything is written.
     Lauffeld g(8, 8);
     g.liste({{g.n(0)}});
-    EXPECT_FALSE(richteDoppelbelegungEin(g.meet(), g.wk, {{1, 7}}));
+    EXPECT_FALSE(richteDoppelbelegungEin(Schreibrecht::fuerTests(), g.meet(), g.wk, {{1, 7}}));
     EXPECT_FALSE(bool(g.meet().wkTitelDatei().read(g.wk).Doppelbelegung));
 }
 
@@ -217,10 +217,10 @@ TEST(Laufwerkzeuge, LaeufeVerschieben) {
     Lauffeld f(4, 12, true);
     std::vector<std::vector<uint16_t>> laeufe = {{f.n(0), f.n(1)}, {f.n(2), 0, 0, 0, 0, 0, 0, f.n(3)}, {f.n(4)}};
     f.liste(laeufe, 1);
-    ASSERT_TRUE(verschiebeLaeufe(f.meet(), f.wk, {{1, 0}, {3, 0}, {2, 0}}));
+    ASSERT_TRUE(verschiebeLaeufe(Schreibrecht::fuerTests(), f.meet(), f.wk, {{1, 0}, {3, 0}, {2, 0}}));
     const auto alle = f.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, f.wk).readAll();
     EXPECT_EQ(alle[0], 1);
     EXPECT_EQ(f.lauf(2)[0], f.n(4));
     EXPECT_EQ(f.lauf(3)[7], f.n(3));  // all 2B places of a heat move
-    EXPECT_FALSE(verschiebeLaeufe(f.meet(), f.wk, {{1, 0}, {0, 3}, {2, 0}}));
+    EXPECT_FALSE(verschiebeLaeufe(Schreibrecht::fuerTests(), f.meet(), f.wk, {{1, 0}, {0, 3}, {2, 0}}));
 }

@@ -1,3 +1,4 @@
+#include "heats/endlaufloeschen.h"
 #include "heats/meldungsliste.h"
 #include "wktitel.h"
 
@@ -336,6 +337,31 @@ TEST(Meldungsliste, ASwimmerAddedDuringTheSortIsFoundInALaterEvent) {
     ASSERT_TRUE(SortiereMeldungsliste(b.meet(), wk, spaeter, 'M', {}, nullptr, dazwischen));
     ASSERT_GT(neu, 0);
     EXPECT_EQ(meldliste(b.meet(), spaeter), (std::vector<int>{0, neu}));
+}
+
+// Another station deletes an entry while the sort runs (from the random source): its
+// record is emptied and its places cleared. The new list leaves it out, or the next
+// entry to take the freed record would stand at the deleted one's place.
+TEST(Meldungsliste, AnEntryDeletedDuringTheSortStaysOutOfTheList) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int wk = b.addEvent({});
+    const auto schwimmer = [&](const char* name) {
+        return b.addSwimmer(club, QString::fromLatin1(name), QStringLiteral("A"), QStringLiteral("2010"), 'W');
+    };
+    const int schnell = b.addEntry(wk, schwimmer("Schnell"), QStringLiteral(" 1:00,00"));
+    const int weg = b.addEntry(wk, schwimmer("Weg"), QStringLiteral(" 1:10,00"));
+    const int ohneZeit = b.addEntry(wk, schwimmer("Ohne"), QStringLiteral(" 0:00,00"));
+    bool geloescht = false;
+    const Zufallsquelle dazwischen = [&] {
+        for (const OffeneMeldung& o : leseOffeneMeldungen(b.meet(), wk))
+            if (o.entry == weg && !geloescht) geloescht = loescheEndlaufteilnehmer(b.meet(), wk, o);
+        return 0;
+    };
+    ASSERT_TRUE(SortiereMeldungsliste(b.meet(), wk, wk, 'M', {}, nullptr, dazwischen));
+    ASSERT_TRUE(geloescht);
+    EXPECT_EQ(meldliste(b.meet(), wk), (std::vector<int>{0, ohneZeit, schnell}));
 }
 
 // The sort's clean-ups write entries and swimmers read at its start. Another station

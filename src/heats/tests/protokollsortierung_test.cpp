@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -302,7 +303,7 @@ TEST(Protokollsortierung, FinalsSkipPlacesOfAShortFinal) {
     std::vector<uint16_t> b(finalB.begin(), finalB.end()), a(finalA.begin(), finalA.end());
     liste.haengeLaufAn(b);
     liste.haengeLaufAn(a);
-    liste.schreiben(s.m(), s.wk);
+    liste.schreiben(Schreibrecht::fuerTests(), s.m(), s.wk);
     s.msgs.answer(mrJa);
     ASSERT_TRUE(s.lauf());
     ASSERT_EQ(s.msgs.shown.size(), 1u);
@@ -312,6 +313,36 @@ TEST(Protokollsortierung, FinalsSkipPlacesOfAShortFinal) {
     erwartet.insert(erwartet.end(), finalA.begin(), finalA.end());
     erwartet.insert(erwartet.end(), finalB.begin(), finalB.end());
     EXPECT_EQ(s.protokoll(s.wk), erwartet) << "no skipped places left in the file";
+}
+
+// Another station deletes a finalist while the sort asks about the short final (the
+// entry emptied, its places cleared): the new protocol leaves the entry out, or the next
+// entry to take the freed record would stand at the finalist's place.
+TEST(Protokollsortierung, AnEntryDeletedDuringTheSortStaysOutOfTheProtocol) {
+    Sortmeet s({.alpha = "1", .bahnen = 8});
+    std::vector<int> finalB, finalA;
+    for (int i = 0; i < 8; ++i) finalB.push_back(s.eintrag(s.wk, {'A', "1:1" + QByteArray::number(i) + ",00"}));
+    for (int i = 0; i < 6; ++i) finalA.push_back(s.eintrag(s.wk, {'A', "1:0" + QByteArray::number(i) + ",00"}));
+    Startliste liste(8, kModusABFinale);
+    liste.haengeLaufAn(std::vector<uint16_t>(finalB.begin(), finalB.end()));
+    liste.haengeLaufAn(std::vector<uint16_t>(finalA.begin(), finalA.end()));
+    liste.schreiben(Schreibrecht::fuerTests(), s.m(), s.wk);
+    const int person = uint16_t(s.meldung(s.wk, finalB[7]).Name);
+    struct Dazwischen : ScriptedMessages {
+        std::function<void()> beiFrage;
+        int zeige(const Meldung& m) override {
+            if (beiFrage) std::exchange(beiFrage, nullptr)();
+            return ScriptedMessages::zeige(m);
+        }
+    } fragen;
+    fragen.beiFrage = [&] { DeleteEntriesOfName(s.m(), person); };
+    fragen.answer(mrJa);
+    ASSERT_TRUE(s.lauf());
+    ASSERT_EQ(uint16_t(s.meldung(s.wk, finalB[7]).Name), 0);
+    std::vector<int> erwartet{0};
+    erwartet.insert(erwartet.end(), finalA.begin(), finalA.end());
+    erwartet.insert(erwartet.end(), finalB.begin(), finalB.end() - 1);
+    EXPECT_EQ(s.protokoll(s.wk), erwartet);
 }
 
 TEST(Protokollsortierung, AnotherWorkstationsLockWritesNothing) {

@@ -62,11 +62,11 @@ TEST(Startliste, PlaetzeLaeufeUndErsetzen) {
     teil.werte() = {1, 2, 3};
     EXPECT_EQ(teil.anzahlLaeufe(), 0);
     teil.haengeLaufAn({4});
-    teil.schreiben(meet, wk);
+    teil.schreiben(Schreibrecht::fuerTests(), meet, wk);
     const auto alle = meet.eventFile<IndexSatz>(wkdateien::Meldeerg, wk).readAll();
     ASSERT_EQ(alle.size(), 12u);
     EXPECT_EQ(alle[0], kModusABFinale);
     EXPECT_EQ(alle[4], 4);
-    loescheStartliste(meet, wk);
+    loescheStartliste(Schreibrecht::fuerTests(), meet, wk);
     EXPECT_EQ(meet.eventFile<IndexSatz>(wkdateien::Meldeerg, wk).count(), 1);
 }

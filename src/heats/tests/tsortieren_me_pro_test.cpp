@@ -88,7 +88,7 @@ TEST(TSortieren_Me_Pro, HeatChoiceRefusesFinals) {
     Startliste liste(6, kModusABFinale);
     liste.haengeLaufAn({uint16_t(d.es[0])});
     liste.haengeLaufAn({});
-    liste.schreiben(d.m(), d.wks[0]);
+    liste.schreiben(Schreibrecht::fuerTests(), d.m(), d.wks[0]);
     TSortieren_Me_Pro dlg(d.m());
     dlg.SortierArt = 'P';
     dlg.show();

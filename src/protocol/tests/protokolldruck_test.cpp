@@ -1,4 +1,5 @@
 #include "protokolltest.h"
+#include "satzrueckschrieb.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -143,6 +144,51 @@ TEST(Protokolldruck, StaffelteilnehmerOhneZwischenzeiten) {
     EXPECT_FALSE(u.text(1, QStringLiteral("(1:05,00)")));
     // Mixed relay: each member shows the sex letter.
     EXPECT_TRUE(u.text(1, QStringLiteral(" m")));
+}
+
+TEST(Protokolldruck, AbschnittsendeNurUeberDenGelesenenSatz) {
+    // While the section end dialog is open Dovrak writes the section's clock time or
+    // another station's printout a name; the dialog's OK writes only its own changes.
+    struct Fall {
+        const char* name;
+        std::function<void(AbschnittEndeSatz&)> andere;
+        bool abgewiesen;
+    };
+    const std::vector<Fall> faelle = {
+        {"Dovrak writes the end time", [](AbschnittEndeSatz& a) { a.ZeitVeranstaltung.set(QStringLiteral("17:50")); }, false},
+        {"another referee", [](AbschnittEndeSatz& a) { a.Schiri[1].set(QStringLiteral("Berg")); }, false},
+        {"the same recorder field", [](AbschnittEndeSatz& a) { a.PKF[0].set(QStringLiteral("Otto")); }, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Protokollumgebung u;
+        const int wk = u.b.addEvent({});
+        const int e = u.eintrag(wk, QStringLiteral("Adler"), QStringLiteral("2010"), 'A', QStringLiteral(" 1:01,00"), 1);
+        u.protokoll(wk, {e});
+        const auto datei = u.meet().file<AbschnittEndeSatz>(dateien::AbschnittEnde);
+        u.fragen.abschnitt = [&](AbschnittEndeSatz& s, int abschnitt, bool) {
+            AbschnittEndeSatz dort = datei.read(abschnitt);
+            f.andere(dort);
+            datei.write(abschnitt, dort);
+            s.PKF[0].set(QStringLiteral("Meier"));
+            s.Zeile[0].set(QStringLiteral("Danke"));
+        };
+        ASSERT_TRUE(u.drucke(wk, wk));
+        const AbschnittEndeSatz nachher = datei.read(1);
+        EXPECT_EQ(u.meldungen.anyContains(textSatzInzwischenGeaendert()), f.abgewiesen);
+        if (f.abgewiesen) {
+            // Nothing of this dialog written over the other station's name.
+            EXPECT_EQ(nachher.PKF[0].text(), QStringLiteral("Otto"));
+            EXPECT_EQ(nachher.Zeile[0].text(), datei.read(0).Zeile[0].text());
+            continue;
+        }
+        EXPECT_EQ(nachher.PKF[0].text(), QStringLiteral("Meier"));
+        EXPECT_EQ(nachher.Zeile[0].text(), QStringLiteral("Danke"));
+        AbschnittEndeSatz erwartet = datei.read(0);
+        f.andere(erwartet);
+        EXPECT_EQ(nachher.ZeitVeranstaltung.text(), erwartet.ZeitVeranstaltung.text());
+        EXPECT_EQ(nachher.Schiri[1].text(), erwartet.Schiri[1].text());
+    }
 }
 
 TEST(Protokolldruck, AbschnittsendeMitUnterschriften) {

@@ -128,7 +128,7 @@ TEST(ZeEntscheidung, WriteBackGoesIntoLanesAndTheLastLegOfEachRelayRow) {
     m.waehle(1);
     ASSERT_TRUE(m.mitteln());
     m.zeilen()[2].ze = 3;
-    m.schreibeZurueck(a, sperre, 4, 2);
+    m.schreibeZurueck(Schreibrecht::fuerTests(), a, sperre, 4, 2);
     EXPECT_EQ(a[0].Endzeit.text(), QStringLiteral(" 2:00,05"));
     EXPECT_EQ(a[2].ZE, 3);
     const std::vector<Staffelsatz> nachher = datei.readAll();
@@ -424,7 +424,7 @@ TEST(Nachschwimmer, IncorporateAppendsAndRestoreFreesThem) {
 
     EXPECT_EQ(nachschwimmerZumWiederherstellen(meet, 1), std::vector<int>{wk});
     EXPECT_TRUE(nachschwimmerZumWiederherstellen(meet, 2).empty());
-    EXPECT_EQ(stelleNachschwimmerWiederHer(meet, wk), 2);
+    EXPECT_EQ(stelleNachschwimmerWiederHer(Schreibrecht::fuerTests(), meet, wk), 2);
     const auto danach = mDatei.readAll();
     ASSERT_EQ(danach.size(), 42u);
     EXPECT_EQ(int(danach[40].Name), 0);

@@ -873,7 +873,8 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
             if (!v.mussGenanntSein || !ziel.exists()) continue;
             const QList<qint64> fehlend = ungenannteSaetze(v, alle, ganzeSaetzeRoh(ziel));
             if (!fehlend.isEmpty())
-                probleme << QStringLiteral("%1: %2 von %3 (Sätze %4) stehen nicht darin, der Datei fehlen Sätze")
+                probleme << QStringLiteral("%1: %2 von %3 (Sätze %4) stehen nicht darin, der Datei fehlen Sätze "
+                                               "(Sortieren des Protokolls stellt sie wieder her)")
                                 .arg(name(f), v.genanntWerdenMuessen, name(ziel), satzListe(fehlend));
         }
     }

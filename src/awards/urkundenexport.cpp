@@ -183,6 +183,7 @@ bool ExportUrkundenWk(Meet& meet, const QString& datei, UrkundenExportOptionen& 
         // the end of the protocol and an entry lost from the end of Meldung.NNN.
         verweise.pruefe(dateien::WkTitelDat, 0, wkNr, wk);
         verweise.pruefeVerweiseAuf(wkdateien::Meldung, wkNr);
+        verweise.pruefeDatei(wkdateien::Protokol, wkNr);
         meet.AssignEventFiles(wkNr);
         const QString testPfad = meet.path(Meet::eventFileName(wkdateien::TestProt, wkNr));
         const bool testProtokoll = QFile::exists(resolvePath(testPfad));

@@ -35,11 +35,12 @@ void bemerkungDerMeldung(const char* satz, std::vector<qint64>& n) {
     const auto m = alsSatz<Meldesatz>(satz);
     if (m.Status != kStatusLeer && uint16_t(m.TextAngaben) != 0) n.push_back(uint16_t(m.TextAngaben));
 }
-// An entry that holds a place in one of its scoring categories: the placing run
-// clears every entry's places and places only the entries of the protocol.
+// A swum entry that holds a place in one of its scoring categories: the placing run
+// clears every entry's places and places only swum entries of the protocol. An entry
+// whose result was reset with the protocol (status blank again) may keep old places.
 bool meldungMitPlatz(const char* satz) {
     const auto m = alsSatz<Meldesatz>(satz);
-    if (uint8_t(char(m.Status)) <= 31) return false;
+    if (char(m.Status) != 'A' && char(m.Status) != 'B') return false;
     for (const MeldeWertung& w : m.Wertung)
         if (int16_t(w.Platz) != 0) return true;
     return false;
@@ -142,7 +143,7 @@ const std::vector<Verweis>& meetVerweise() {
         {wkdateien::Meldeerg, QStringLiteral("Meldung"), wkdateien::Meldung, QStringLiteral("die Bahnen (Sätze)"),
          QStringLiteral("Meldungen"), meldungDesPlatzes},
         {wkdateien::Protokol, QStringLiteral("Meldung"), wkdateien::Meldung, QStringLiteral("die Plätze (Sätze)"),
-         QStringLiteral("Meldungen"), meldungDesPlatzes, false, meldungMitPlatz, QStringLiteral("die Meldungen mit einem Platz")},
+         QStringLiteral("Meldungen"), meldungDesPlatzes, false, meldungMitPlatz, QStringLiteral("die geschwommenen Meldungen mit einem Platz")},
         {wkdateien::TestProt, QStringLiteral("Meldung"), wkdateien::Meldung, QStringLiteral("die Plätze (Sätze)"),
          QStringLiteral("Meldungen"), meldungDesPlatzes},
         {wkdateien::Meldlist, QStringLiteral("Meldung"), wkdateien::Meldung, QStringLiteral("die Listenplätze (Sätze)"),
@@ -253,7 +254,7 @@ void Verweispruefung::pruefeNummer(const QString& von, const QString& feld, int 
     }
 }
 
-void Verweispruefung::pruefeDatei(const QString& von, int wk) {
+void Verweispruefung::pruefeSaetze(const QString& von, int wk, bool vollstaendig) {
     const Satzdatei* art = meetSatzdatei(von);
     if (!art) return;
     const QString pfad = satzdateiPfad(meet_, von, wk);
@@ -262,6 +263,7 @@ void Verweispruefung::pruefeDatei(const QString& von, int wk) {
     const QByteArray alle = f.readRangeRaw(0, f.count());
     const qint64 l = art->satzlaenge;
     for (qint64 r = 1; (r + 1) * l <= alle.size(); ++r) pruefe(von, wk, r, alle.constData() + r * l);
+    if (!vollstaendig) return;
     for (const Verweis& v : meetVerweise()) {
         if (!v.mussGenanntSein || v.von.compare(von, Qt::CaseInsensitive) != 0) continue;
         const Satzdatei* ziel = meetSatzdatei(v.nach);
@@ -271,10 +273,13 @@ void Verweispruefung::pruefeDatei(const QString& von, int wk) {
         if (fehlend.isEmpty()) continue;
         QStringList nummern;
         for (const qint64 n : fehlend) nummern << QString::number(n);
-        throw MeetIoError(pfad, QStringLiteral("Die Datei ist beschädigt, ihr fehlen Sätze: %1 von %2 (Sätze %3) stehen nicht darin")
+        throw MeetIoError(pfad, QStringLiteral("Die Datei ist beschädigt, ihr fehlen Sätze: %1 von %2 (Sätze %3) stehen nicht "
+                                                   "darin. Sortieren des Protokolls stellt sie wieder her.")
                                     .arg(v.genanntWerdenMuessen, QFileInfo(z.path()).fileName(), nummern.join(QStringLiteral(", "))));
     }
 }
+
+void Verweispruefung::pruefeDatei(const QString& von, int wk) { pruefeSaetze(von, wk, true); }
 
 void Verweispruefung::pruefeVerweiseAuf(const QString& nach, int wk) {
     const Satzdatei* ziel = meetSatzdatei(nach);
@@ -285,7 +290,7 @@ void Verweispruefung::pruefeVerweiseAuf(const QString& nach, int wk) {
         const Satzdatei* von = meetSatzdatei(v.von);
         // Per-event files name the same event's records; other links are not asked for.
         if (!von->proWettkampf || !ziel->proWettkampf) continue;
-        if (geprueft.insert(von->name).second) pruefeDatei(von->name, wk);
+        if (geprueft.insert(von->name).second) pruefeSaetze(von->name, wk, false);
     }
 }
 

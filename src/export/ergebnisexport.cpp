@@ -186,6 +186,7 @@ bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QSt
                 verweise.pruefe(dateien::WkTitelDat, 0, wk, wks[size_t(wk)]);
                 // Heats and protocol name only entries of Meldung.NNN, and the protocol every placed one.
                 verweise.pruefeVerweiseAuf(wkdateien::Meldung, wk);
+                verweise.pruefeDatei(wkdateien::Protokol, wk);
             }
     }
     const QString exportOrdner = meet.diskPath(QStringLiteral("Export")) + u'/';

@@ -76,6 +76,7 @@ ProtokollWkDaten ProtokollWkDaten::lade(const Meet& meet, const ProtokollMeetDat
     Verweispruefung verweise(meet);
     verweise.pruefe(dateien::WkTitelDat, 0, wk, d.titel);
     verweise.pruefeVerweiseAuf(wkdateien::Meldung, wk);
+    verweise.pruefeDatei(wkdateien::Protokol, wk);
     const auto test = meet.eventFile<IndexSatz>(wkdateien::TestProt, wk);
     d.testProtokoll = test.exists();
     d.protokoll = d.testProtokoll ? test.readAll() : alleOderLeer(meet.eventFile<IndexSatz>(wkdateien::Protokol, wk));

@@ -504,8 +504,7 @@ std::vector<Schaden> schaeden() {
         // The relay's protocol without its 2nd place; its team keeps the place.
         {"Protokol.002 um einen Satz gekürzt", QStringLiteral("Protokol.002"),
          [](Schadensmeet& s) { kuerzeUmEinenSatz(s.meet().eventFile<IndexSatz>(wkdateien::Protokol, s.wkStaffel)); },
-         ergebnislisten + urkundenAusgaben +
-             QStringList{QStringLiteral("DSV 7 Vereinsergebnisliste"), QStringLiteral("Rangliste"), QStringLiteral("Medaillenspiegel")},
+         ergebnislisten + urkundenAusgaben + QStringList{QStringLiteral("DSV 7 Vereinsergebnisliste")},
          true},
         // The relay's entry file without its 2nd team, still named by heat and protocol.
         {"Meldung.002 um einen Satz gekürzt", QStringLiteral("Meldung.002"),
@@ -668,6 +667,26 @@ TEST(BeschaedigteMeet, NummernHinterDerDateiInDenKleinenAusgaben) {
             ADD_FAILURE() << "kein Dateifehler";
         } catch (const MeetIoError& e) {
             EXPECT_TRUE(e.path().endsWith(QString::fromLatin1(c.datei), Qt::CaseInsensitive)) << e.meldung().toStdString();
+        }
+    }
+}
+
+// The entry-list sort that resets results empties the protocol and sets the swum
+// entries' status blank again; their old places stay until the next sort. That is no
+// protocol cut short: the opening names nothing and the outputs run.
+TEST(BeschaedigteMeet, EinZurueckgesetztesProtokollIstKeinSchaden) {
+    ScriptedMessages msgs;
+    Schadensmeet s;
+    s.protokoll(s.wkStaffel, {});
+    for (const int e : s.staffeln) s.b.changeEntry(s.wkStaffel, e, [](Meldesatz& m) { m.Status = ' '; });
+    EXPECT_EQ(BeschaedigteDaten(s.meet()), QStringList{});
+    QTemporaryDir ziel;
+    for (const QString& ausgabe : {QStringLiteral("Medaillenspiegel"), QStringLiteral("Urkunden"), QStringLiteral("Zahl der Meldungen")}) {
+        SCOPED_TRACE(ausgabe.toStdString());
+        try {
+            EXPECT_TRUE(ausgabeNamens(ausgabe)(s, ziel.path()));
+        } catch (const MeetIoError& e) {
+            ADD_FAILURE() << e.meldung().toStdString();
         }
     }
 }

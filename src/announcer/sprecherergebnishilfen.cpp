@@ -1,5 +1,6 @@
 #include "sprecherergebnishilfen.h"
 
+#include "meetverweise.h"
 #include "paths.h"
 #include "satzzugriff.h"
 #include "satzvergabe.h"
@@ -47,6 +48,11 @@ void SprecherTextInMeldung(SprecherErgebnisZustand& s, const Meldesatz& m) {
 }
 
 void SprecherSucheTestProtokoll(SprecherErgebnisZustand& s) {
+    // A place lost from the end of the protocol, or an entry lost from the end of
+    // Meldung.NNN, ends the list with the file's error, never a place left out.
+    Verweispruefung verweise(s.d.meet);
+    verweise.pruefeVerweiseAuf(wkdateien::Meldung, s.d.wkNr);
+    verweise.pruefeDatei(wkdateien::Protokol, s.d.wkNr);
     const auto test = s.d.meet.eventFile<IndexSatz>(wkdateien::TestProt, s.d.wkNr);
     s.TestProtocolActive = test.exists();
     const auto f = s.TestProtocolActive ? test : s.d.meet.protokolDatei();

@@ -869,6 +869,13 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
                     }
             }
             jenseits(name(f), saetze, v.wer, v.was, name(ziel));
+            // Records the file must name and does not: it lost records at its end.
+            if (!v.mussGenanntSein || !ziel.exists()) continue;
+            const QList<qint64> fehlend = ungenannteSaetze(v, alle, ganzeSaetzeRoh(ziel));
+            if (!fehlend.isEmpty())
+                probleme << QStringLiteral("%1: %2 von %3 (Sätze %4) stehen nicht darin, der Datei fehlen Sätze "
+                                               "(Sortieren des Protokolls stellt sie wieder her)")
+                                .arg(name(f), v.genanntWerdenMuessen, name(ziel), satzListe(fehlend));
         }
     }
 

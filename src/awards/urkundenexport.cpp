@@ -126,7 +126,7 @@ bool klasseZugelassen(int filter, int klasse) {
     return true;
 }
 
-// For choices and optional tables (events, templates, class names): null beyond the file.
+// For an optional table (handicap class names): null beyond the file.
 template <typename R>
 const R* satzOderNichts(const std::vector<R>& alle, int n) {
     return n >= 0 && size_t(n) < alle.size() ? &alle[size_t(n)] : nullptr;
@@ -156,10 +156,10 @@ bool ExportUrkundenWk(Meet& meet, const QString& datei, UrkundenExportOptionen& 
     const bool englisch = titel.AusdruckInEnglisch;
 
     const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
+    const QString wksPfad = meet.wkTitelDatei().path();
+    // A chosen event beyond WkTitel.Dat is the file's error, never an event left out.
     int n = 0;
-    if (!o.wettkaempfe.empty()) {
-        if (const WkTitelSatz* wk = satzOderNichts(wks, o.wettkaempfe.front())) n = staffelZahl(*wk, o);
-    }
+    if (!o.wettkaempfe.empty()) n = staffelZahl(satzAus(wks, o.wettkaempfe.front(), wksPfad), o);
     const QStringList kopf = urkundenKopf(meet, o, n);
     const int feldzahl = int(feldnamen(meet, o, n).size());
 
@@ -176,12 +176,14 @@ bool ExportUrkundenWk(Meet& meet, const QString& datei, UrkundenExportOptionen& 
     Verweispruefung verweise(meet);
     for (const int wkNr : o.wettkaempfe) {
         if (o.fortschritt) o.fortschritt(++schritt, schritte);
-        const WkTitelSatz* wkp = satzOderNichts(wks, wkNr);
-        if (!wkp || wkNr < 1) continue;
-        const WkTitelSatz& wk = *wkp;
+        if (wkNr < 1) continue;
+        const WkTitelSatz& wk = satzAus(wks, wkNr, wksPfad);
         // A damaged event record, or a template or title beyond its file, ends the run
-        // with the file's error: no place is left out for it.
+        // with the file's error: no place is left out for it. So do a place lost from
+        // the end of the protocol and an entry lost from the end of Meldung.NNN.
         verweise.pruefe(dateien::WkTitelDat, 0, wkNr, wk);
+        verweise.pruefeVerweiseAuf(wkdateien::Meldung, wkNr);
+        verweise.pruefeDatei(wkdateien::Protokol, wkNr);
         meet.AssignEventFiles(wkNr);
         const QString testPfad = meet.path(Meet::eventFileName(wkdateien::TestProt, wkNr));
         const bool testProtokoll = QFile::exists(resolvePath(testPfad));
@@ -206,9 +208,8 @@ bool ExportUrkundenWk(Meet& meet, const QString& datei, UrkundenExportOptionen& 
             const WkWertung& w = wk.wertung(k);
             if (w.KonservenNr < 0) continue;
             if (!o.alleMoeglichenWertungen && !o.wertungen[size_t(k)]) continue;
-            const Wertungskonservensatz* kon = satzOderNichts(konserven, int(w.KonservenNr));
-            if (!kon) continue;
-            for (const Gruppe& g : gruppenVon(meet, *kon, o.medaillen)) {
+            const Wertungskonservensatz& kon = satzAus(konserven, int(w.KonservenNr), meet.wertungDatei().path());
+            for (const Gruppe& g : gruppenVon(meet, kon, o.medaillen)) {
                 for (size_t r = 1; r < folge.size(); ++r) {
                     // An entry, person or club beyond its file is the file error, never a
                     // certificate left out or one without its club.
@@ -311,12 +312,16 @@ bool ExportUrkundenWk(Meet& meet, const QString& datei, UrkundenExportOptionen& 
     std::vector<const Zeile*> ausgabe;
     if (o.nachVereinen) {
         QStringList schluessel;
+        std::set<int> mitZeilen;
+        for (const Zeile& z : zeilen) mitZeilen.insert(z.verein);
         for (const int nr : o.vereine) {
-            const Vereinssatz* v = satzOderNichts(vereine, nr);
-            if (!v) continue;
-            QString s = v->Bezeichnung.trimmed() + v->SGSchluessel.text() + QLatin1Char('\t') + QString::number(nr);
-            if (o.nachVereinsort) s = v->Vereinsort.trimmed() + s;
-            if (o.nachVerband) s = v->Verband.trimmed() + s;
+            // A club with rows was found when they were made (on the disk, when another
+            // station added it meanwhile): its rows are never left out here.
+            if (!mitZeilen.count(nr)) continue;
+            const Vereinssatz& v = satzAus(vereine, nr, meet.vereineDatei().path());
+            QString s = v.Bezeichnung.trimmed() + v.SGSchluessel.text() + QLatin1Char('\t') + QString::number(nr);
+            if (o.nachVereinsort) s = v.Vereinsort.trimmed() + s;
+            if (o.nachVerband) s = v.Verband.trimmed() + s;
             schluessel << s;
         }
         std::stable_sort(schluessel.begin(), schluessel.end(),

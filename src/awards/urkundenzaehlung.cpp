@@ -1,4 +1,5 @@
 #include "urkundenzaehlung.h"
+#include "meetverweise.h"
 
 #include "meet.h"
 #include "satzzugriff.h"
@@ -45,12 +46,16 @@ QStringList urkundenWertungslabels(const Meet& meet, const std::vector<int>& wet
     const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
     const std::vector<Wertungskonservensatz> kon = meet.wertungDatei().readAll();
     QStringList out;
+    // A chosen event or a template beyond its file is the file's error, never a category left out.
+    Verweispruefung verweise(meet);
     for (const int nr : wettkaempfe) {
-        if (nr < 1 || size_t(nr) >= wks.size()) continue;
+        if (nr < 1) continue;
+        const WkTitelSatz& wk = satzAus(wks, nr, meet.wkTitelDatei().path());
+        verweise.pruefe(dateien::WkTitelDat, 0, nr, wk);
         for (int k = 1; k <= kMaxWertungen; ++k) {
-            const int t = wks[size_t(nr)].wertung(k).KonservenNr;
-            if (t < 0 || size_t(t) >= kon.size()) continue;
-            const QString l = urkundenWertungslabel(kon[size_t(t)]);
+            const int t = wk.wertung(k).KonservenNr;
+            if (t < 0) continue;
+            const QString l = urkundenWertungslabel(satzAus(kon, t, meet.wertungDatei().path()));
             if (!out.contains(l)) out << l;
         }
     }
@@ -66,9 +71,15 @@ std::array<int, 10> BerechneUrkunden(const Meet& meet, const UrkundenZaehlung& z
     std::vector<int> jahre(size_t(kJahrBis - kJahrVon + 1));
     std::vector<std::array<int, kKlassen>> klassen(jahre.size());
 
+    Verweispruefung verweise(meet);
     for (const int nr : z.wettkaempfe) {
-        if (nr < 1 || size_t(nr) >= wks.size()) continue;
-        const WkTitelSatz& wk = wks[size_t(nr)];
+        if (nr < 1) continue;
+        const WkTitelSatz& wk = satzAus(wks, nr, meet.wkTitelDatei().path());
+        // A damaged event record, a template beyond Wertung.Dat and an entry lost from the
+        // end of Meldung.NNN (named still by heats, protocol or list) are the file's error,
+        // never certificates left uncounted.
+        verweise.pruefe(dateien::WkTitelDat, 0, nr, wk);
+        verweise.pruefeVerweiseAuf(wkdateien::Meldung, nr);
         std::fill(jahre.begin(), jahre.end(), 0);
         for (auto& k : klassen) k.fill(0);
         const RecordFile<Meldesatz> meld = meet.eventFile<Meldesatz>(wkdateien::Meldung, nr);
@@ -90,8 +101,8 @@ std::array<int, 10> BerechneUrkunden(const Meet& meet, const UrkundenZaehlung& z
         };
         for (int k = 1; k <= kMaxWertungen; ++k) {
             const WkWertung& w = wk.wertung(k);
-            if (w.KonservenNr < 0 || size_t(int(w.KonservenNr)) >= kon.size()) continue;
-            const Wertungskonservensatz& t = kon[size_t(int(w.KonservenNr))];
+            if (w.KonservenNr < 0) continue;
+            const Wertungskonservensatz& t = satzAus(kon, int(w.KonservenNr), meet.wertungDatei().path());
             if (!z.wertungen.count(urkundenWertungslabel(t))) continue;
             const bool mitHandicaps = schema != 0 && w.HandicapTrennung;
             const int alt = std::clamp(jahrOder(t.alt.text(), kJahrVon), kJahrVon, kJahrBis);

@@ -5,7 +5,9 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QStringList>
 
+#include <algorithm>
 #include <cstring>
 
 namespace wellar {
@@ -32,6 +34,16 @@ void personDerMeldung(const char* satz, std::vector<qint64>& n) {
 void bemerkungDerMeldung(const char* satz, std::vector<qint64>& n) {
     const auto m = alsSatz<Meldesatz>(satz);
     if (m.Status != kStatusLeer && uint16_t(m.TextAngaben) != 0) n.push_back(uint16_t(m.TextAngaben));
+}
+// A swum entry that holds a place in one of its scoring categories: the placing run
+// clears every entry's places and places only swum entries of the protocol. An entry
+// whose result was reset with the protocol (status blank again) may keep old places.
+bool meldungMitPlatz(const char* satz) {
+    const auto m = alsSatz<Meldesatz>(satz);
+    if (char(m.Status) != 'A' && char(m.Status) != 'B') return false;
+    for (const MeldeWertung& w : m.Wertung)
+        if (int16_t(w.Platz) != 0) return true;
+    return false;
 }
 // A place of a heat, the protocol or a list: 0 is an empty place.
 void meldungDesPlatzes(const char* satz, std::vector<qint64>& n) {
@@ -131,6 +143,8 @@ const std::vector<Verweis>& meetVerweise() {
         {wkdateien::Meldeerg, QStringLiteral("Meldung"), wkdateien::Meldung, QStringLiteral("die Bahnen (Sätze)"),
          QStringLiteral("Meldungen"), meldungDesPlatzes},
         {wkdateien::Protokol, QStringLiteral("Meldung"), wkdateien::Meldung, QStringLiteral("die Plätze (Sätze)"),
+         QStringLiteral("Meldungen"), meldungDesPlatzes, false, meldungMitPlatz, QStringLiteral("die geschwommenen Meldungen mit einem Platz")},
+        {wkdateien::TestProt, QStringLiteral("Meldung"), wkdateien::Meldung, QStringLiteral("die Plätze (Sätze)"),
          QStringLiteral("Meldungen"), meldungDesPlatzes},
         {wkdateien::Meldlist, QStringLiteral("Meldung"), wkdateien::Meldung, QStringLiteral("die Listenplätze (Sätze)"),
          QStringLiteral("Meldungen"), meldungDesPlatzes},
@@ -138,6 +152,22 @@ const std::vector<Verweis>& meetVerweise() {
         // are reached only through staffelbeine.h, which checks them as it reads them.
     };
     return v;
+}
+
+QList<qint64> ungenannteSaetze(const Verweis& v, const QByteArray& von, const QByteArray& nach) {
+    QList<qint64> fehlend;
+    if (!v.mussGenanntSein) return fehlend;
+    const int lv = meetSatzdatei(v.von)->satzlaenge, ln = meetSatzdatei(v.nach)->satzlaenge;
+    std::set<qint64> genannt;
+    std::vector<qint64> nummern;
+    for (qint64 r = 1; (r + 1) * lv <= von.size(); ++r) {
+        nummern.clear();
+        v.nummern(von.constData() + r * lv, nummern);
+        genannt.insert(nummern.begin(), nummern.end());
+    }
+    for (qint64 r = 1; (r + 1) * ln <= nach.size(); ++r)
+        if (!genannt.count(r) && v.mussGenanntSein(nach.constData() + r * ln)) fehlend << r;
+    return fehlend;
 }
 
 QString satzdateiPfad(const Meet& meet, const QString& name, int wk) {
@@ -221,6 +251,46 @@ void Verweispruefung::pruefeNummer(const QString& von, const QString& feld, int 
                                     .arg(quelle)
                                     .arg(nr)
                                     .arg(feld));
+    }
+}
+
+void Verweispruefung::pruefeSaetze(const QString& von, int wk, bool vollstaendig) {
+    const Satzdatei* art = meetSatzdatei(von);
+    if (!art) return;
+    const QString pfad = satzdateiPfad(meet_, von, wk);
+    const RawRecordFile f(pfad, art->satzlaenge);
+    if (!f.exists()) return;
+    const QByteArray alle = f.readRangeRaw(0, f.count());
+    const qint64 l = art->satzlaenge;
+    for (qint64 r = 1; (r + 1) * l <= alle.size(); ++r) pruefe(von, wk, r, alle.constData() + r * l);
+    if (!vollstaendig) return;
+    for (const Verweis& v : meetVerweise()) {
+        if (!v.mussGenanntSein || v.von.compare(von, Qt::CaseInsensitive) != 0) continue;
+        const Satzdatei* ziel = meetSatzdatei(v.nach);
+        const RawRecordFile z(satzdateiPfad(meet_, v.nach, wk), ziel->satzlaenge);
+        if (!z.exists()) continue;
+        const QList<qint64> fehlend = ungenannteSaetze(v, alle, z.readRangeRaw(0, z.count()));
+        if (fehlend.isEmpty()) continue;
+        QStringList nummern;
+        for (const qint64 n : fehlend) nummern << QString::number(n);
+        throw MeetIoError(pfad, QStringLiteral("Die Datei ist beschädigt, ihr fehlen Sätze: %1 von %2 (Sätze %3) stehen nicht "
+                                                   "darin. Sortieren des Protokolls stellt sie wieder her.")
+                                    .arg(v.genanntWerdenMuessen, QFileInfo(z.path()).fileName(), nummern.join(QStringLiteral(", "))));
+    }
+}
+
+void Verweispruefung::pruefeDatei(const QString& von, int wk) { pruefeSaetze(von, wk, true); }
+
+void Verweispruefung::pruefeVerweiseAuf(const QString& nach, int wk) {
+    const Satzdatei* ziel = meetSatzdatei(nach);
+    if (!ziel) return;
+    std::set<QString> geprueft;
+    for (const Verweis& v : meetVerweise()) {
+        if (v.nach.compare(nach, Qt::CaseInsensitive) != 0) continue;
+        const Satzdatei* von = meetSatzdatei(v.von);
+        // Per-event files name the same event's records; other links are not asked for.
+        if (!von->proWettkampf || !ziel->proWettkampf) continue;
+        if (geprueft.insert(von->name).second) pruefeSaetze(von->name, wk, false);
     }
 }
 

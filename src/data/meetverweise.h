@@ -8,6 +8,7 @@
 #include "meet.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -41,8 +42,17 @@ struct Verweis {
     std::function<void(const char* satz, std::vector<qint64>& nummern)> nummern;
     // A target file that does not exist makes the link unchecked (an optional file).
     bool nurWennZielDa = false;
+    // Where set, every record of `nach` (from record 1 on) for which it holds is named by
+    // some record of `von`: a protocol names every swum entry that holds a place. A record
+    // left unnamed shows that `von` lost records at its end.
+    std::function<bool(const char* zielSatz)> mussGenanntSein = {};
+    QString genanntWerdenMuessen = {};  // those records in a message ("die geschwommenen Meldungen mit einem Platz")
 };
 const std::vector<Verweis>& meetVerweise();
+
+// The records of `nach` that link `v` must name and that no record of `von` names;
+// both given as their whole records (record 0 apart, which names nothing).
+QList<qint64> ungenannteSaetze(const Verweis& v, const QByteArray& von, const QByteArray& nach);
 
 // Path of file `name` of the meet; for a kind word, of event `wk`.
 QString satzdateiPfad(const Meet& meet, const QString& name, int wk);
@@ -66,10 +76,22 @@ public:
     }
     // Number `n` of field `feld` of a record of `von` (event `wk`) lies within its file.
     void pruefeNummer(const QString& von, const QString& feld, int wk, qint64 nr, qint64 n);
+    // File `von` (a kind word: of event `wk`) as it lies on the disk, whole: every record
+    // checked as `pruefe` does, and every record its links must name named. A missing
+    // file names nothing; a cut one is its own file error.
+    void pruefeDatei(const QString& von, int wk);
+    // Every file of event `wk` whose records name records of `nach` (per the table),
+    // read whole: its records checked as `pruefe` does. An output that reads the
+    // entries of an event runs it for Meldung.NNN: a file that lost whole records at its
+    // end reads as a shorter file of whole records, and only the heats, protocol and
+    // lists that still name the lost entries show it. (Whether those files name all
+    // they must is asked by `pruefeDatei`, of an output that reads them.)
+    void pruefeVerweiseAuf(const QString& nach, int wk);
     // The number of whole records of file `name` (event `wk`) now; 0 when it is missing.
     qint64 anzahl(const QString& name, int wk);
 
 private:
+    void pruefeSaetze(const QString& von, int wk, bool vollstaendig);
     bool innerhalb(const QString& pfad, int satzlaenge, qint64 n);
     const Meet& meet_;
     std::map<QString, qint64> anzahlen_;

@@ -2,6 +2,8 @@
 // number first make sure it is long enough.
 #pragma once
 
+#include <vector>
+
 namespace wellar {
 
 class Meet;
@@ -10,5 +12,15 @@ class Meet;
 // it has at least as many records as WkTitel.Dat. A longer file stays as it is.
 // Throws MeetIoError when the files cannot be read or written.
 void ErweitereMeldGeld(const Meet& meet);
+
+// The fees of MeldGeld.DAT, read whole: [0] the flat fee, [n] the fee of event n. A
+// missing file holds none (a caller takes 0 beyond them). A cut file and a record of
+// bytes FF (a fee of -1.7e38) are the standard file error naming the file and the
+// record (MeetIoError), never an amount printed or summed.
+std::vector<double> LiesMeldegelder(const Meet& meet);
+// The fee `n` of `gebuehren` (LiesMeldegelder), 0 beyond them.
+inline double meldegeldAus(const std::vector<double>& gebuehren, int n) {
+    return n >= 0 && size_t(n) < gebuehren.size() ? gebuehren[size_t(n)] : 0.0;
+}
 
 } // namespace wellar

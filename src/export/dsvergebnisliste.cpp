@@ -3,7 +3,6 @@
 #include "vereinsdateiteile.h"
 
 #include "hinweis.h"
-#include "meldungsverweise.h"
 #include "paths.h"
 #include "personen.h"
 #include "satzzugriff.h"
@@ -316,7 +315,7 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
             if (meldungen[i].Name != 0 && meldungen[i].Status != 'k' && meldungen[i].Status != kStatusLeer)
                 // A swimmer whose club lies beyond Vereine.Dat would be left out of every club's list.
                 verweise.pruefe(dateien::NamenDat, 0, meldungen[i].Name, w.name(meldungen[i].Name));
-        pruefeVerweiseAufMeldungen(meet, ev, meldungen);
+        verweise.pruefeVerweiseAuf(wkdateien::Meldung, ev);
     }
     for (size_t r = 1; r < namen.size(); ++r) {
         const Namensatz& n = namen[r];
@@ -425,7 +424,7 @@ DsvSchreibErgebnis SchreibeWettkampfergebnisliste(Meet& meet, int version, DsvEr
         const bool staffel = wk.Staffelteilnehmer > 1;
         const auto meldungen = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), ev).readAll();
         // Entries lost from the end of Meldung.NNN show only in the heats and the protocol.
-        pruefeVerweiseAufMeldungen(meet, ev, meldungen);
+        Verweispruefung(meet).pruefeVerweiseAuf(wkdateien::Meldung, ev);
         const Staffelbeine beine(meet, ev, wk.Staffelteilnehmer);
         QStringList puffer;  // "key TAB line", sorted once per event
         for (size_t i = 1; i < meldungen.size(); ++i) {

@@ -1,4 +1,5 @@
 #include "dsvschreiber.h"
+#include "meldgeld.h"
 
 #include "hinweis.h"
 #include "meldeversand.h"
@@ -242,7 +243,7 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
     }
 
     // Starts, person by person.
-    const auto gebuehren = meet.meldGeldDatei().exists() ? meet.meldGeldDatei().readAll() : std::vector<MeldegeldSatz>{};
+    const std::vector<double> gebuehren = LiesMeldegelder(meet);
     QHash<int, std::vector<Meldesatz>> meldungen;
     std::map<int, Staffelbeine> beine;
     for (size_t r = 1; r < namen.size(); ++r) {
@@ -253,7 +254,7 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
         for (int wk = 1; wk < int(wks.size()); ++wk) {
             if ((wks[size_t(wk)].Staffelteilnehmer >= 1) != staffel) continue;
             if (!meldungen.contains(wk)) meldungen.insert(wk, meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).readAll());
-            const double gebuehr = size_t(wk) < gebuehren.size() ? gebuehren[size_t(wk)].get() : 0.0;
+            const double gebuehr = meldegeldAus(gebuehren, wk);
             const QString wkNr = DsvEventNumber(wks[size_t(wk)], wk);
             for (const Meldesatz& m : meldungen.value(wk)) {
                 if (m.Name != r) continue;

@@ -1,4 +1,5 @@
 #include "dsvschreiber.h"
+#include "meldgeld.h"
 #include "satzvergabe.h"
 
 #include "dsvkopf.h"
@@ -345,11 +346,10 @@ void DsvSchreiber::WriteDsvQualifyingTimes(const std::function<bool(int)>& auswa
 }
 
 void DsvSchreiber::WriteDsvEntryFees(const std::function<bool(int)>& auswahl) {
-    auto geld = meet_.meldGeldDatei();
-    std::vector<MeldegeldSatz> gebuehren = geld.exists() ? geld.readAll() : std::vector<MeldegeldSatz>{};
+    const std::vector<double> gebuehren = LiesMeldegelder(meet_);
     for (int n = 0; n < int(wks_.size()); ++n) {
         if (n > 0 && !auswahl(n)) continue;
-        const double b = size_t(n) < gebuehren.size() ? gebuehren[size_t(n)].get() : 0.0;
+        const double b = meldegeldAus(gebuehren, n);
         if (n == 0) l_.zeile(QStringLiteral("MELDEGELD:Meldegeldpauschale;") + betrag(b) + QStringLiteral(";;"));
         else l_.zeile(QStringLiteral("MELDEGELD:Wkmeldegeld;") + betrag(b) + u';' + DsvEventNumber(wks_[size_t(n)], n) + u';');
     }

@@ -182,7 +182,12 @@ bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QSt
         verweise.pruefe(dateien::VeranstTit, 0, 0, meet.titelDatei().read(0));
         const auto wks = lies(meet.wkTitelDatei());
         for (const int wk : o.wettkaempfe)
-            if (wk >= 1 && size_t(wk) < wks.size()) verweise.pruefe(dateien::WkTitelDat, 0, wk, wks[size_t(wk)]);
+            if (wk >= 1 && size_t(wk) < wks.size()) {
+                verweise.pruefe(dateien::WkTitelDat, 0, wk, wks[size_t(wk)]);
+                // Heats and protocol name only entries of Meldung.NNN, and the protocol every placed one.
+                verweise.pruefeVerweiseAuf(wkdateien::Meldung, wk);
+                verweise.pruefeDatei(wkdateien::Protokol, wk);
+            }
     }
     const QString exportOrdner = meet.diskPath(QStringLiteral("Export")) + u'/';
     const int format = o.DSVFormat();

@@ -1,4 +1,5 @@
 #include "lenexschreiber.h"
+#include "meldgeld.h"
 
 #include "laufzahl.h"
 #include "lenexcodes.h"
@@ -6,7 +7,7 @@
 #include "import/handicapzuordnung.h"
 
 #include "hinweis.h"
-#include "meldungsverweise.h"
+#include "meetverweise.h"
 #include "paths.h"
 #include "personen.h"
 #include "satzzugriff.h"
@@ -274,7 +275,7 @@ LenexSchreiber::LenexSchreiber(Meet& meet, LenexFrager& frager, const LenexEinst
     bearbeitet_.assign(karis_.size(), false);
     klassen_ = liesAlle(meet.schadenDatei());
     zz_ = liesAlle(meet.zZeitenDatei());
-    gebuehren_ = liesAlle(meet.meldGeldDatei());
+    gebuehren_ = LiesMeldegelder(meet);
     meStart_ = liesAlle(meet.meStartDatei());
 }
 
@@ -297,14 +298,13 @@ const LenexSchreiber::WkDaten& LenexSchreiber::wkDaten(int wk) {
     // The clubs' lists reach an entry only through its swimmer and the swimmer's club,
     // and a heat or place only through its entry: a number beyond its file is the
     // file's error here, never an entry, team or heat left out of the file.
-    const QString meldungPfad = meet_.eventFile<Meldesatz>(wkdateien::Meldung, wk).path();
     for (size_t r = 1; r < d.meldungen.size(); ++r) {
         const Meldesatz& m = d.meldungen[r];
         if (m.Status.code() < uint8_t(' ')) continue;
         const Namensatz& p = person(int(m.Name));
         if (int(p.Verein) > 0) satzAus(vereine_, int(p.Verein), meet_.vereineDatei().path());
     }
-    for (const auto* liste : {&d.meldeerg, &d.protokol}) pruefePlaetzeAufMeldungen(*liste, d.meldungen, meldungPfad);
+    Verweispruefung(meet_).pruefeVerweiseAuf(wkdateien::Meldung, wk);
     for (size_t s = d.meldeerg.size(); s-- > 1;)
         if (int(d.meldeerg[s]) > 0) d.slot.insert(int(d.meldeerg[s]), int(s));
     return d;
@@ -392,7 +392,7 @@ void LenexSchreiber::OpenLenexMeet(bool withDeadlineAndFees) {
             true);
     if (withDeadlineAndFees) {
         xml_.writeStartElement(QStringLiteral("FEES"));
-        const double pauschale = gebuehren_.empty() ? 0.0 : double(gebuehren_[0]);
+        const double pauschale = meldegeldAus(gebuehren_, 0);
         element(QStringLiteral("FEE"),
                 {{QStringLiteral("type"), QStringLiteral("CLUB")},
                  {QStringLiteral("value"), lenexCent(pauschale)},
@@ -495,7 +495,7 @@ void LenexSchreiber::WriteLenexSessions(bool withFees, bool withTimeStandardRefs
         if (!s.technique.isEmpty()) st.emplace_back(QStringLiteral("technique"), s.technique);
         element(QStringLiteral("SWIMSTYLE"), st, true);
         if (withFees) {
-            const double fee = size_t(n) < gebuehren_.size() ? double(gebuehren_[size_t(n)]) : 0.0;
+            const double fee = meldegeldAus(gebuehren_, n);
             element(QStringLiteral("FEE"), {{QStringLiteral("value"), lenexCent(fee)}, {QStringLiteral("currency"), QStringLiteral("EUR")}},
                     true);
         }

@@ -195,7 +195,7 @@ private:
     std::vector<bool> bearbeitet_;       // officials written in this CLUBS element
     std::vector<Klassensatz> klassen_;
     std::vector<Zwischenzeitensatz> zz_;
-    std::vector<MeldegeldSatz> gebuehren_;
+    std::vector<double> gebuehren_;
     std::vector<ME_Start_Satz> meStart_;
     std::map<int, std::unique_ptr<WkDaten>> wkDaten_;
     QHash<QString, QString> familiennamen_;  // answers of one officials call

@@ -1,4 +1,5 @@
 #include "meldeprogrammpaket.h"
+#include "meldgeld.h"
 
 #include "hinweis.h"
 #include "paths.h"
@@ -167,6 +168,8 @@ MeldeprogrammPaketErgebnis MeldeprogrammErstellen(Meet& meet, MeldeprogrammAngab
     const auto konserven = meet.wertungDatei().exists() ? meet.wertungDatei().readAll() : std::vector<Wertungskonservensatz>{};
     dateien.append({QStringLiteral("WkTitel.Dat"), alsBytes(konvertiereWkTitel(wks, konserven, meet.wertungDatei().path(), angaben.auswahl, frager))});
     const auto geld = meet.meldGeldDatei();
+    // The clubs' entry program takes the fees as they are: a damaged one is the file's error here.
+    LiesMeldegelder(meet);
     dateien.append({QStringLiteral("MeldGeld.Dat"), geld.exists() ? alsBytes(geld.readAll()) : QByteArray()});
 
     QStringList programm;  // source paths of the program files found

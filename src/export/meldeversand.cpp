@@ -1,4 +1,5 @@
 #include "meldeversand.h"
+#include "meldgeld.h"
 
 #include "people/aktivendaten.h"
 #include "texte.h"
@@ -74,8 +75,7 @@ void FuelleMeldendenVerein(const Meet& meet, int verein, Meldedateidaten& d) {
 }
 
 void BerechneSummeMeldegeld(const Meet& meet, Meldedateidaten& d) {
-    const auto f = meet.meldGeldDatei();
-    const double pauschale = f.exists() && f.count() > 0 ? double(f.read(0)) : 0.0;
+    const double pauschale = meldegeldAus(LiesMeldegelder(meet), 0);
     d.SummeMeldegeld = pauschale + d.SummeMeldegeldEinzel + d.SummeMeldegeldStaffel;
 }
 

@@ -1,4 +1,5 @@
 #include "vereinsmeldelisteklassisch.h"
+#include "meldgeld.h"
 
 #include "dsvkopf.h"
 #include "import/dsvcodec.h"
@@ -119,11 +120,11 @@ QByteArray SchreibeVereinsmeldelisteKlassisch(Meet& meet, const KlassischeMeldel
         std::vector<Meldesatz> meldungen;
     };
     std::vector<Ereignis> ereignisse;
-    const auto gebuehren = lies(meet.meldGeldDatei());
+    const std::vector<double> gebuehren = LiesMeldegelder(meet);
     for (int e = std::max(1, a.vonWK); e <= a.bisWK && e < int(wks.size()); ++e) {
         if (wks[size_t(e)].EndzeitIstDezimal) continue;
         ereignisse.push_back({e, DsvWkNummerFeld(wks[size_t(e)].WkNrAlpha.text(), e, 1000) + QStringLiteral("; "),
-                              size_t(e) < gebuehren.size() ? double(gebuehren[size_t(e)]) : 0.0,
+                              meldegeldAus(gebuehren, e),
                               lies(meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), e))});
     }
 

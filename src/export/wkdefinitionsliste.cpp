@@ -1,4 +1,5 @@
 #include "wkdefinitionsliste.h"
+#include "meldgeld.h"
 
 #include "dsvkopf.h"
 #include "exportdatei.h"
@@ -269,10 +270,9 @@ QStringList wkDefinitionslistenZeilen(Meet& meet, const MeldeprogrammAngaben& an
         }
     }
 
-    const auto geldDatei = meet.meldGeldDatei();
-    const auto gebuehren = geldDatei.exists() ? geldDatei.readAll() : std::vector<MeldegeldSatz>{};
+    const std::vector<double> gebuehren = LiesMeldegelder(meet);
     const auto betrag = [&](int i) {
-        const double b = size_t(i) < gebuehren.size() ? gebuehren[size_t(i)].get() : 0.0;
+        const double b = meldegeldAus(gebuehren, i);
         return QString::number(b, 'f', 2).replace(u'.', u',').rightJustified(5, u' ');
     };
     z << QStringLiteral("MELDEGELDPAUSCHALE: ") + betrag(0) + u';';

@@ -1,4 +1,6 @@
 #include "meldegeld.h"
+#include "meetverweise.h"
+#include "meldgeld.h"
 
 #include "meet.h"
 #include "satzvergabe.h"
@@ -20,9 +22,8 @@ MeldegeldSumme SammleMeldegeldAngaben(const Meet& meet, int vonWk, int bisWk, bo
                                       bool ohneAbmeldungen, const std::function<void(int)>& nachWettkampf) {
     std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
     MeldegeldSumme s;
-    const auto geldDatei = meet.meldGeldDatei();
-    const std::vector<MeldegeldSatz> gebuehren = geldDatei.exists() ? geldDatei.readAll() : std::vector<MeldegeldSatz>{};
-    auto gebuehr = [&](int i) { return i >= 0 && i < int(gebuehren.size()) ? double(gebuehren[size_t(i)]) : 0.0; };
+    const std::vector<double> gebuehren = LiesMeldegelder(meet);
+    auto gebuehr = [&](int i) { return meldegeldAus(gebuehren, i); };
     // A club's columns start with its flat fee; one another station added during the
     // run gets its columns when an entry names it.
     auto neuerVerein = [&](const Vereinssatz& v) {
@@ -42,8 +43,12 @@ MeldegeldSumme SammleMeldegeldAngaben(const Meet& meet, int vonWk, int bisWk, bo
         return false;
     };
     const std::vector<Namensatz> namen = meet.namenDatei().readAll();
+    Verweispruefung verweise(meet);
     for (int e = std::max(1, vonWk); e <= bisWk && e < int(wks.size()); ++e) {
         if (ohneEndlaeufe && istVerweis(e)) continue;
+        // An entry lost from the end of Meldung.NNN (named still by the heats, the protocol
+        // or the entry list) is the file's error, never a fee left out.
+        verweise.pruefeVerweiseAuf(wkdateien::Meldung, e);
         const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
         if (!datei.exists()) continue;
         const std::vector<Meldesatz> meldungen = datei.readAll();

@@ -1,4 +1,5 @@
 #include "meldegeldquittung.h"
+#include "meldgeld.h"
 
 #include "meet.h"
 #include "dsvkopf.h"
@@ -49,8 +50,7 @@ bool Quittungsdruck(Druckauftraege& auftraege, const Meet& meet, const QString& 
     k.ladeVeranstaltung();
     if (!auftraege.beginneAusdruck(QStringLiteral("Quittung ") + titel, 1)) return false;
     const Vereinssatz v = meet.vereineDatei().read(verein);
-    const auto geld = meet.meldGeldDatei();
-    const double pauschale = geld.exists() && geld.count() > 0 ? double(geld.read(0)) : 0.0;
+    const double pauschale = meldegeldAus(LiesMeldegelder(meet), 0);
     const auto links = [&k](int x, int y, const QString& t) {
         k.SetTextAlign(Textausrichtung::Links);
         k.PrintText(x, y, t);

@@ -1,4 +1,6 @@
 #include "zahldermeldungen.h"
+#include "meetverweise.h"
+#include "meldgeld.h"
 
 #include "people/aktivendaten.h"
 #include "vereinsdateiname.h"
@@ -91,6 +93,9 @@ struct Zaehlung {
     void zaehleWettkampf(int e, std::vector<MeldezahlZeile>& zeilen, std::vector<char>& gezaehlt, int idx,
                          bool mitGeld) const {
         const WkTitelSatz& wk = wks[size_t(e)];
+        // An entry lost from the end of Meldung.NNN (named still by the heats, the protocol
+        // or the entry list) is the file's error, never an entry left uncounted.
+        Verweispruefung(meet).pruefeVerweiseAuf(wkdateien::Meldung, e);
         const auto mdatei = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), e);
         if (!mdatei.exists()) return;
         const std::vector<Meldesatz> meldungen = mdatei.readAll();
@@ -170,9 +175,7 @@ std::vector<MeldezahlZeile> DatenSammeln(const Meet& meet, const MeldezahlOption
     std::vector<MeldezahlZeile> zeilen;
     zeilen.reserve(vereine.size());
     Zaehlung z{meet, o, Satzliste<Namensatz>(meet.namenDatei()), meet.wkTitelDatei().readAll(), {}};
-    const auto geld = meet.meldGeldDatei();
-    if (!o.proAbschnitt && geld.exists())
-        for (const MeldegeldSatz& s : geld.readAll()) z.gebuehr.push_back(s.get());
+    if (!o.proAbschnitt) z.gebuehr = LiesMeldegelder(meet);
     z.pauschale = z.gebuehr.empty() ? 0.0 : z.gebuehr[0];
     for (const Vereinssatz& v : vereine) zeilen.push_back(ersteZeile(v, o, z.pauschale));
     const int anzahlWk = int(z.wks.size());

@@ -33,11 +33,11 @@ QString MeldegeldZeileMitBetrag(const QString& zeile, const QString& betrag) {
 MeldegeldListe LiesMeldegeldListe(const Meet& meet) {
     ErweitereMeldGeld(meet);
     const auto titel = meet.wkTitelDatei().readAll();
-    const auto geld = meet.meldGeldDatei().readAll();
+    const std::vector<double> geld = LiesMeldegelder(meet);
     MeldegeldListe l;
-    if (!geld.empty()) l.pauschale = Geldbetrag::ausReal(geld[0].get());
+    if (!geld.empty()) l.pauschale = Geldbetrag::ausReal(geld[0]);
     for (size_t n = 1; n < titel.size(); ++n) {
-        const Geldbetrag betrag = n < geld.size() ? Geldbetrag::ausReal(geld[n].get()) : Geldbetrag();
+        const Geldbetrag betrag = n < geld.size() ? Geldbetrag::ausReal(geld[n]) : Geldbetrag();
         l.zeilen << MeldegeldZeile(titel[n].WkNrAlpha.text(), MeldegeldKurztitel(titel[n]), betrag);
         l.staffel.push_back(titel[n].Staffelteilnehmer != 0);
     }

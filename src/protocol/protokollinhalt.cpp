@@ -72,7 +72,11 @@ ProtokollWkDaten ProtokollWkDaten::lade(const Meet& meet, const ProtokollMeetDat
     d.titel = meet.wkTitelDatei().read(wk);
     // A damaged event record or a template, section or title beyond its file ends the
     // protocol with the file's error, never a result printed without it.
-    Verweispruefung(meet).pruefe(dateien::WkTitelDat, 0, wk, d.titel);
+    // Nor a place lost from a protocol cut short, or an entry lost from Meldung.NNN.
+    Verweispruefung verweise(meet);
+    verweise.pruefe(dateien::WkTitelDat, 0, wk, d.titel);
+    verweise.pruefeVerweiseAuf(wkdateien::Meldung, wk);
+    verweise.pruefeDatei(wkdateien::Protokol, wk);
     const auto test = meet.eventFile<IndexSatz>(wkdateien::TestProt, wk);
     d.testProtokoll = test.exists();
     d.protokoll = d.testProtokoll ? test.readAll() : alleOderLeer(meet.eventFile<IndexSatz>(wkdateien::Protokol, wk));

@@ -1,6 +1,7 @@
 #include "medaillenspiegel.h"
 
 #include "begriffe.h"
+#include "meetverweise.h"
 #include "personen.h"
 #include "satztabelle.h"
 #include "satzzugriff.h"
@@ -100,9 +101,10 @@ Medaillenspiegel BerechneMedaillenspiegel(const Meet& meet, const MedaillenOptio
     };
     // Whether the following event has a category like this template's.
     auto folgeHatGleicheWertung = [&](int f, const Wertungskonservensatz& k) {
-        if (f <= 0 || size_t(f) >= wks.size()) return false;
+        if (f <= 0) return false;
+        const WkTitelSatz& fw = satzAus(wks, f, meet.wkTitelDatei().path());
         for (int i = 1; i <= kMaxWertungen; ++i) {
-            const Wertungskonservensatz* fk = konserve(wks[size_t(f)].wertung(i).KonservenNr);
+            const Wertungskonservensatz* fk = konserve(fw.wertung(i).KonservenNr);
             if (fk && fk->alt.text() == k.alt.text() && fk->jung.text() == k.jung.text() &&
                 (o.folgeNurJahrgaenge || bool(fk->Einzelwertung) == bool(k.Einzelwertung)))
                 return true;
@@ -110,11 +112,17 @@ Medaillenspiegel BerechneMedaillenspiegel(const Meet& meet, const MedaillenOptio
         return false;
     };
 
+    Verweispruefung verweise(meet);
     const int maxPlatz = o.plaetze();
     const int letzteWk = std::min(int(o.wkWahl.size()), int(wks.size())) - 1;
     for (int e = 1; e <= letzteWk; ++e) {
         if (!o.wkWahl[size_t(e)]) continue;
         const WkTitelSatz& wk = wks[size_t(e)];
+        // A damaged event record or a link beyond its file (template, following event),
+        // and an entry lost from the end of Meldung.NNN (named still by the heats and the
+        // protocol), are the file's error, never a medal lost.
+        verweise.pruefe(dateien::WkTitelDat, 0, e, wk);
+        verweise.pruefeVerweiseAuf(wkdateien::Meldung, e);
         const int folge = wk.VorlaufVonWk;
         const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
         const auto meldungen = datei.exists() ? datei.readAll() : std::vector<Meldesatz>{};

@@ -447,6 +447,8 @@ Rangliste BereiteRangliste(const Meet& meet, const RanglistenOptionen& o, Rangli
         const WkTitelSatz& wk = wks[size_t(k)];
         // A template beyond Wertung.Dat is the file's error, never a relay left out.
         verweise.pruefe(dateien::WkTitelDat, 0, k, wk);
+        // So is an entry lost from the end of Meldung.NNN (named still by heats and protocol).
+        verweise.pruefeVerweiseAuf(wkdateien::Meldung, k);
         if (o.Vereinsergebnis) erg.weitesteWkNr = k;
         if (!wkPasst(wk)) continue;
         std::array<bool, kMaxWertungen + 1> beachtet = o.WertungBeruecksichtigen[size_t(k)];

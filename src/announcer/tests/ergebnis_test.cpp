@@ -283,9 +283,10 @@ TEST(AnsagerErgebnis, SchaetzungStartZeilenHoechstens4000) {
 
 TEST(AnsagerErgebnis, UeberschriftTitelUndHoehe) {
     Ergebnis e({}, [](Wertungskonservensatz& k) { k.Gruppentitel.set(QStringLiteral("Offene Wertung")); });
-    e.schwimmer("Anna", "2011", 'A', " 1:01,00", 1);
-    e.schwimmer("Berta", "2005", 'A', " 1:02,00", 2);
-    e.protokoll({});
+    const int anna = e.schwimmer("Anna", "2011", 'A', " 1:01,00", 1);
+    const int berta = e.schwimmer("Berta", "2005", 'A', " 1:02,00", 2);
+    // Placed entries stand in the protocol, as the placing run leaves them.
+    e.protokoll({anna, berta});
     Zustand st(e);
     SprecherErgebnisZustand& s = st.s;
     struct Fall {
@@ -928,7 +929,7 @@ TEST(AnsagerErgebnisseiten, KlassengruppenUndVersteckteKategorien) {
 TEST(AnsagerErgebnis, UeberschriftPflichtzeitenAusDatei) {
     Ergebnis e({}, [](Wertungskonservensatz& k) { k.ENM = true; },
                [](WkWertung& w) { w.ENMZeit.set(QStringLiteral("File 1")); });
-    e.schwimmer("Anna", "2005", 'A', " 1:01,00", 1);
+    const int anna = e.schwimmer("Anna", "2005", 'A', " 1:01,00", 1);
     QDir().mkpath(e.b.meetFolder() + QStringLiteral("Pflichtzeiten"));
     QFile csv(e.b.meetFolder() + QStringLiteral("Pflichtzeiten/p.csv"));
     ASSERT_TRUE(csv.open(QIODevice::WriteOnly));
@@ -938,7 +939,7 @@ TEST(AnsagerErgebnis, UeberschriftPflichtzeitenAusDatei) {
     std::vector<Pfadsatz> liste(5);
     liste[0].set(QStringLiteral(":\\VERAN\\TESTMEET\\Pflichtzeiten\\p.csv"));
     e.b.meet().enmZeitenDatei().replaceAll(liste);
-    e.protokoll({});
+    e.protokoll({anna});
     Zustand st(e);
     SprecherErgebnisZustand& s = st.s;
     const auto zeichne = [&](const char* von, const char* bis) {

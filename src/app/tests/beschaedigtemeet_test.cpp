@@ -6,10 +6,17 @@
 #include "meldepruefungen.h"
 
 #include "announcer/ansagerseiten.h"
+#include "awards/urkundendruck.h"
+#include "awards/urkundenexport.h"
+#include "awards/urkundenzaehlung.h"
 #include "export/ergebnisexport.h"
 #include "export/lenexschreiber.h"
 #include "export/meldeprogrammpaket.h"
 #include "export/wkdefinitionsliste.h"
+#include "lists/meldegeld.h"
+#include "lists/meldegeldquittung.h"
+#include "lists/zahldermeldungen.h"
+#include "people/meldegeldwerte.h"
 #include "print/druckauftrag.h"
 #include "print/druckflaeche.h"
 #include "print/meldeergebnis.h"
@@ -247,6 +254,78 @@ bool ergebnisse(Schadensmeet& s, bool lenex, char dateiArt = 'W') {
     return ExportiereErgebnisse(s.meet(), o, s.b.meetFolder() + QStringLiteral("Export/"), frager, lauf);
 }
 
+// Certificate data of both events (places 1 to 3 of both clubs); printed from that
+// data when `drucken`, as the certificate dialog's direct print does.
+bool urkunden(Schadensmeet& s, const QString& ziel, bool drucken) {
+    UrkundenExportOptionen o;
+    o.wettkaempfe = {s.wkEinzel, s.wkStaffel};
+    o.alleMoeglichenWertungen = true;
+    o.vereine = {s.nord, s.sued};
+    o.direktausdruck = drucken;
+    const QString datei = ziel + QStringLiteral("/u.txt");
+    if (!ExportUrkundenWk(s.meet(), datei, o)) return false;
+    if (!drucken) return true;
+    QString fehler;
+    std::optional<Mischdaten> daten = leseMischdaten(datei, true, &fehler);
+    if (!daten) return false;
+    Druckziel d(s.meet());
+    UrkundenDruck u;
+    u.daten = &*daten;
+    u.markiert.assign(size_t(daten->anzahl()), true);
+    u.vorlage = musterVorlage();
+    return druckeUrkunden(d.auftraege, u) > 0;
+}
+
+// Outputs that read the entries, their places and their fees but not every file of
+// the meet: damages name them where they read the damaged file.
+const std::map<QString, Ausgabe>& weitereAusgaben() {
+    static const std::map<QString, Ausgabe> a{
+        {QStringLiteral("Urkunden"), [](Schadensmeet& s, const QString& ziel) { return urkunden(s, ziel, false); }},
+        {QStringLiteral("Urkunden Druck"), [](Schadensmeet& s, const QString& ziel) { return urkunden(s, ziel, true); }},
+        {QStringLiteral("Urkundenzahl"),
+         [](Schadensmeet& s, const QString&) {
+             UrkundenZaehlung z;
+             z.wettkaempfe = {s.wkEinzel, s.wkStaffel};
+             z.wertungen = {urkundenWertungslabel(s.meet().wertungDatei().read(s.vorlage))};
+             const auto plaetze = BerechneUrkunden(s.meet(), z);
+             return plaetze[0] > 0;
+         }},
+        {QStringLiteral("Medaillenspiegel"),
+         [](Schadensmeet& s, const QString&) {
+             MedaillenOptionen o;
+             o.wkWahl = {false, true, true};
+             o.wertungen = {Wertungsbezeichnung(s.meet().wertungDatei().read(s.vorlage), false, false)};
+             const Medaillenspiegel m = BerechneMedaillenspiegel(s.meet(), o, true);
+             return !m.abgebrochen && !m.zeilen.empty();
+         }},
+        {QStringLiteral("Zahl der Meldungen"),
+         [](Schadensmeet& s, const QString&) {
+             MeldezahlOptionen o;
+             o.von = 1;
+             o.bis = 2;
+             return !MeldezahlenSammeln(s.meet(), o).empty();
+         }},
+        // The fees of the fee list, the entry confirmation letters and the receipts.
+        {QStringLiteral("Meldegeld"),
+         [](Schadensmeet& s, const QString&) {
+             const MeldegeldSumme m = SammleMeldegeldAngaben(s.meet(), 1, 2, false, false);
+             return m.einzel(s.nord) + m.staffel(s.nord) > 0;
+         }},
+        {QStringLiteral("Meldegeld-Quittung"),
+         [](Schadensmeet& s, const QString&) {
+             Druckziel d(s.meet());
+             QuittungsAngaben a;
+             a.datum = QStringLiteral("01.03.2025");
+             return Quittungsdruck(d.auftraege, s.meet(), QStringLiteral("Quittung"), s.nord, MeldegeldSumme{}, a);
+         }},
+        {QStringLiteral("Meldegeld-Eingabe"),
+         [](Schadensmeet& s, const QString&) { return !LiesMeldegeldListe(s.meet()).zeilen.isEmpty(); }},
+    };
+    return a;
+}
+
+const Ausgabe& ausgabeNamens(const QString& name);
+
 const std::map<QString, Ausgabe>& ausgaben() {
     static const std::map<QString, Ausgabe> a{
         {QStringLiteral("Startliste Text"),
@@ -312,6 +391,11 @@ const std::map<QString, Ausgabe>& ausgaben() {
     return a;
 }
 
+const Ausgabe& ausgabeNamens(const QString& name) {
+    const auto it = weitereAusgaben().find(name);
+    return it != weitereAusgaben().end() ? it->second : ausgaben().at(name);
+}
+
 // The opening's damage check: the list of damages, the meet left as it is.
 const QString kOeffnung = QStringLiteral("Datenprüfung beim Öffnen");
 
@@ -330,6 +414,9 @@ std::vector<Schaden> schaeden() {
     const QStringList ergebnislisten{QStringLiteral("Protokoll Text"), QStringLiteral("Protokoll HTML"),
                                      QStringLiteral("Protokoll Druck"), QStringLiteral("DSV 7 Ergebnisliste"),
                                      QStringLiteral("LENEX Ergebnisse"), QStringLiteral("Sprecher Protokoll")};
+    const QStringList urkundenAusgaben{QStringLiteral("Urkunden"), QStringLiteral("Urkunden Druck")};
+    const QStringList gebuehrenAusgaben{QStringLiteral("Meldegeld"), QStringLiteral("Meldegeld-Quittung"),
+                                        QStringLiteral("Zahl der Meldungen"), QStringLiteral("Meldegeld-Eingabe")};
     return {
         {"Namen.DAT um ein Byte gekürzt", QStringLiteral("Namen.DAT"),
          [](Schadensmeet& s) { kuerze(s.meet().namenDatei().diskPath(), 1); }, alle, true},
@@ -360,12 +447,14 @@ std::vector<Schaden> schaeden() {
              s.meet().namenDatei().write(p, n);
          },
          {QStringLiteral("LENEX Ergebnisse"), QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("Protokoll Text"),
-          QStringLiteral("Protokoll Druck"), QStringLiteral("Sprecher Protokoll"), QStringLiteral("DSV 7 Vereinsergebnisliste")},
+          QStringLiteral("Protokoll Druck"), QStringLiteral("Sprecher Protokoll"), QStringLiteral("DSV 7 Vereinsergebnisliste"),
+          QStringLiteral("Urkunden"), QStringLiteral("Urkunden Druck"), QStringLiteral("Medaillenspiegel")},
          true},
         {"Wertungsvorlage hinter Wertung.Dat", QStringLiteral("Wertung.Dat"),
          [](Schadensmeet& s) { s.b.setCategory(s.wkEinzel, 1, 300); },
          {QStringLiteral("Protokoll Text"), QStringLiteral("Protokoll HTML"), QStringLiteral("Protokoll Druck"),
-          QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("LENEX Ergebnisse"), QStringLiteral("Sprecher Protokoll")},
+          QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("LENEX Ergebnisse"), QStringLiteral("Sprecher Protokoll"),
+          QStringLiteral("Urkunden"), QStringLiteral("Urkunden Druck"), QStringLiteral("Urkundenzahl")},
          true},
         {"Abschnitt hinter Abschnitt.Dat", QStringLiteral("Abschnitt.Dat"),
          [](Schadensmeet& s) { s.b.changeEvent(s.wkEinzel, [](WkTitelSatz& w) { w.Abschnitt = 82; }); },
@@ -394,7 +483,9 @@ std::vector<Schaden> schaeden() {
          [](Schadensmeet& s) { kuerzeUmEinenSatz(s.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, s.wkEinzel)); },
          {QStringLiteral("Startliste Text"), QStringLiteral("Startliste Druck"), QStringLiteral("LENEX Ergebnisse")}, true},
         {"Staffel mit einer Wertungsvorlage hinter Wertung.Dat", QStringLiteral("Wertung.Dat"),
-         [](Schadensmeet& s) { s.b.setCategory(s.wkStaffel, 1, 300); }, {QStringLiteral("Rangliste")}, true},
+         [](Schadensmeet& s) { s.b.setCategory(s.wkStaffel, 1, 300); },
+         {QStringLiteral("Rangliste"), QStringLiteral("Urkunden"), QStringLiteral("Urkunden Druck"), QStringLiteral("Urkundenzahl")},
+         true},
         {"Vorlauf hinter WkTitel.Dat", QStringLiteral("WkTitel.Dat"),
          [](Schadensmeet& s) { s.b.changeEvent(s.wkEinzel, [](WkTitelSatz& w) { w.VorlaufVonWk = 40; }); },
          {QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("LENEX Ergebnisse")}, true},
@@ -404,12 +495,29 @@ std::vector<Schaden> schaeden() {
         {"Verein aus Bytes FF", QStringLiteral("Vereine.Dat"),
          [](Schadensmeet& s) { mitFF(s.meet().vereineDatei(), s.sued); },
          {QStringLiteral("Startliste Text"), QStringLiteral("Startliste Druck"), QStringLiteral("Protokoll Text"),
-          QStringLiteral("Protokoll Druck")},
+          QStringLiteral("Protokoll Druck"), QStringLiteral("Urkunden"), QStringLiteral("Urkunden Druck")},
          true},
         {"Wertung.Dat mit einer Vorlage aus Bytes FF", QStringLiteral("Wertung.Dat"),
          [](Schadensmeet& s) { mitFF(s.meet().wertungDatei(), s.vorlage); }, {QStringLiteral("DSV 7 Ergebnisliste")}, true},
         {"Veranst.Tit aus Bytes FF", QStringLiteral("Veranst.Tit"),
          [](Schadensmeet& s) { mitFF(s.meet().titelDatei(), 0); }, {QStringLiteral("LENEX Ergebnisse")}, true},
+        // The relay's protocol without its 2nd place; its team keeps the place.
+        {"Protokol.002 um einen Satz gekürzt", QStringLiteral("Protokol.002"),
+         [](Schadensmeet& s) { kuerzeUmEinenSatz(s.meet().eventFile<IndexSatz>(wkdateien::Protokol, s.wkStaffel)); },
+         ergebnislisten + urkundenAusgaben + QStringList{QStringLiteral("DSV 7 Vereinsergebnisliste")},
+         true},
+        // The relay's entry file without its 2nd team, still named by heat and protocol.
+        {"Meldung.002 um einen Satz gekürzt", QStringLiteral("Meldung.002"),
+         [](Schadensmeet& s) { kuerzeUmEinenSatz(s.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wkStaffel)); },
+         ergebnislisten + urkundenAusgaben +
+             QStringList{QStringLiteral("Urkundenzahl"), QStringLiteral("Medaillenspiegel"), QStringLiteral("Rangliste"),
+                         QStringLiteral("Zahl der Meldungen"), QStringLiteral("Meldegeld"), QStringLiteral("Startliste Text"),
+                         QStringLiteral("DSV 7 Vereinsergebnisliste")},
+         true},
+        {"MeldGeld.DAT mit einem Satz aus Bytes FF", QStringLiteral("MeldGeld.DAT"),
+         [](Schadensmeet& s) { mitFF(s.meet().meldGeldDatei(), s.wkEinzel); }, gebuehrenAusgaben, true},
+        {"MeldGeld.DAT um ein Byte gekürzt", QStringLiteral("MeldGeld.DAT"),
+         [](Schadensmeet& s) { kuerze(s.meet().meldGeldDatei().diskPath(), 1); }, gebuehrenAusgaben, true},
     };
 }
 
@@ -435,7 +543,7 @@ TEST(BeschaedigteMeet, JedeAusgabeEndetMitDemDateifehlerUndLaesstDieMeetStehen) 
                     const QStringList probleme = BeschaedigteDaten(s.meet());
                     fehler = probleme.join(u'\n');
                 } else {
-                    erfolg = ausgaben().at(ausgabe)(s, ziel.path());
+                    erfolg = ausgabeNamens(ausgabe)(s, ziel.path());
                 }
             } catch (const MeetIoError& e) {
                 fehler = e.meldung();
@@ -559,6 +667,45 @@ TEST(BeschaedigteMeet, NummernHinterDerDateiInDenKleinenAusgaben) {
             ADD_FAILURE() << "kein Dateifehler";
         } catch (const MeetIoError& e) {
             EXPECT_TRUE(e.path().endsWith(QString::fromLatin1(c.datei), Qt::CaseInsensitive)) << e.meldung().toStdString();
+        }
+    }
+}
+
+// The entry-list sort that resets results empties the protocol and sets the swum
+// entries' status blank again; their old places stay until the next sort. That is no
+// protocol cut short: the opening names nothing and the outputs run.
+TEST(BeschaedigteMeet, EinZurueckgesetztesProtokollIstKeinSchaden) {
+    ScriptedMessages msgs;
+    Schadensmeet s;
+    s.protokoll(s.wkStaffel, {});
+    for (const int e : s.staffeln) s.b.changeEntry(s.wkStaffel, e, [](Meldesatz& m) { m.Status = ' '; });
+    EXPECT_EQ(BeschaedigteDaten(s.meet()), QStringList{});
+    QTemporaryDir ziel;
+    for (const QString& ausgabe : {QStringLiteral("Medaillenspiegel"), QStringLiteral("Urkunden"), QStringLiteral("Zahl der Meldungen")}) {
+        SCOPED_TRACE(ausgabe.toStdString());
+        try {
+            EXPECT_TRUE(ausgabeNamens(ausgabe)(s, ziel.path()));
+        } catch (const MeetIoError& e) {
+            ADD_FAILURE() << e.meldung().toStdString();
+        }
+    }
+}
+
+// The outputs of the table succeed on the meet before any damage: a row's error is the
+// damage's, not the fixture's.
+TEST(BeschaedigteMeet, OhneSchadenGelingtJedeAusgabe) {
+    std::vector<std::pair<QString, const Ausgabe*>> alle;
+    for (const auto& [name, a] : ausgaben()) alle.emplace_back(name, &a);
+    for (const auto& [name, a] : weitereAusgaben()) alle.emplace_back(name, &a);
+    for (const auto& [name, a] : alle) {
+        SCOPED_TRACE(name.toStdString());
+        ScriptedMessages msgs;
+        Schadensmeet s;
+        QTemporaryDir ziel;
+        try {
+            EXPECT_TRUE((*a)(s, ziel.path()));
+        } catch (const MeetIoError& e) {
+            ADD_FAILURE() << e.meldung().toStdString();
         }
     }
 }

@@ -180,6 +180,8 @@ TEST(Ergebnisexport, VereinslistenAehnlicherVereineJeEineDatei) {
             const int p = k.b.addSwimmer(c, QString::fromLatin1(stadt), QStringLiteral("Eva"), QStringLiteral("2008"), 'M');
             const int m = k.b.addEntry(k.wk, p);
             k.b.setPlacing(k.wk, m, 1, 'A', QStringLiteral(" 1:05,00"), 2, 0);
+            // A placed entry stands in the protocol, as the placing run leaves it.
+            k.b.meet().eventFile<IndexSatz>(QStringLiteral("Protokol."), k.wk).append(U16(uint16_t(m)));
             vereine << c;
         }
         ErgebnisExportOptionen o = k.optionen();

@@ -3,6 +3,7 @@
 // changes the meet. One row per damage; a damage lists the outputs that read the
 // damaged file.
 #include "beschaedigtedaten.h"
+#include "kalibrierung.h"
 #include "meldepruefungen.h"
 
 #include "announcer/ansagerseiten.h"
@@ -10,9 +11,13 @@
 #include "export/lenexschreiber.h"
 #include "export/meldeprogrammpaket.h"
 #include "export/wkdefinitionsliste.h"
+#include "heats/startliste.h"
+#include "points/handicapuebersicht.h"
 #include "print/druckauftrag.h"
 #include "print/druckflaeche.h"
 #include "print/meldeergebnis.h"
+#include "print/omegaexport.h"
+#include "print/startkarten.h"
 #include "print/startuhr.h"
 #include "protocol/protokolldruck.h"
 #include "protocol/protokollexport.h"
@@ -247,6 +252,61 @@ bool ergebnisse(Schadensmeet& s, bool lenex, char dateiArt = 'W') {
     return ExportiereErgebnisse(s.meet(), o, s.b.meetFolder() + QStringLiteral("Export/"), frager, lauf);
 }
 
+// The outputs that count the heats of a start list themselves.
+struct Kartenzaehler : Kartenfueller {
+    int karten = 0;
+    void DruckeEigeneKarte(Druckkit&, const Kartenlauf&, const Startkarte&) override { ++karten; }
+    void DruckeDSVKarte(Druckkit&, const Kartenlauf&, const Startkarte&) override { ++karten; }
+    void DruckeDSV2014Karte(Druckkit&, const Kartenlauf&, const Startkarte&) override { ++karten; }
+    void DruckeDSVLeerkarten(Druckauftraege&, const Kartenlauf&) override {}
+};
+
+bool startkarten(Schadensmeet& s, const QString& ziel) {
+    legeKalibrierDateienAn(ziel);
+    KalibrierEintrag k;
+    speichereKalibrierung(kalibrierDatei(ziel, Kalibrierart::Startkarten), Kalibrierart::Startkarten,
+                          QStringLiteral("Buero"), {0, 0}, k);
+    Druckziel d(s.meet());
+    Kartenzaehler z;
+    StartkartenOptionen o;
+    o.vonWk = 1;
+    o.bisWk = 2;
+    return DruckeStartkarten(d.auftraege, o, z, StartkartenFragen{}, ziel, QStringLiteral("Buero")).karten > 0;
+}
+
+bool omega(Schadensmeet& s, const QString& ziel, bool anzeigetafel) {
+    MeldeergebnisOptionen o;
+    o.RadioAnzeigetafel = anzeigetafel;
+    o.omegaOrdner1 = ziel + QStringLiteral("/omega");
+    o.vonWk = 1;
+    o.bisWk = 2;
+    return ExportMeldeergebnisOMEGA(s.meet(), o);
+}
+
+bool handicapLaeufe(Schadensmeet& s) {
+    HandicapUebersicht h(s.meet(), 'L');
+    const QStringList laeufe = h.laufEintraege(s.wkEinzel);
+    return !h.listeLaeufe(s.wkEinzel, 1, std::max(1, int(laeufe.size()))).isEmpty();
+}
+
+bool laufwerkzeug(Schadensmeet& s) {
+    const WkTitelSatz w = s.meet().wkTitelDatei().read(s.wkEinzel);
+    return Startliste::lesen(s.meet(), s.wkEinzel, plaetzeProLauf(w)).anzahlLaeufe() > 0;
+}
+
+// Start list readers that count heats: cards, the Omega and ARES files, the handicap
+// overview's heat range and the heat tools' reading. Only rows that name them run them.
+const std::map<QString, Ausgabe>& laufzahlAusgaben() {
+    static const std::map<QString, Ausgabe> a{
+        {QStringLiteral("Startkarten"), [](Schadensmeet& s, const QString& ziel) { return startkarten(s, ziel); }},
+        {QStringLiteral("Omega Anzeigetafel"), [](Schadensmeet& s, const QString& ziel) { return omega(s, ziel, true); }},
+        {QStringLiteral("ARES Listen"), [](Schadensmeet& s, const QString& ziel) { return omega(s, ziel, false); }},
+        {QStringLiteral("Handicap-Übersicht Läufe"), [](Schadensmeet& s, const QString&) { return handicapLaeufe(s); }},
+        {QStringLiteral("Laufwerkzeuge Startliste"), [](Schadensmeet& s, const QString&) { return laufwerkzeug(s); }},
+    };
+    return a;
+}
+
 const std::map<QString, Ausgabe>& ausgaben() {
     static const std::map<QString, Ausgabe> a{
         {QStringLiteral("Startliste Text"),
@@ -410,6 +470,12 @@ std::vector<Schaden> schaeden() {
          [](Schadensmeet& s) { mitFF(s.meet().wertungDatei(), s.vorlage); }, {QStringLiteral("DSV 7 Ergebnisliste")}, true},
         {"Veranst.Tit aus Bytes FF", QStringLiteral("Veranst.Tit"),
          [](Schadensmeet& s) { mitFF(s.meet().titelDatei(), 0); }, {QStringLiteral("LENEX Ergebnisse")}, true},
+        // Heat counts: a heat file one record short loses its last heat in no output.
+        {"Meldeerg.001 um einen Satz gekürzt (Laufzahl)", QStringLiteral("Meldeerg.001"),
+         [](Schadensmeet& s) { kuerzeUmEinenSatz(s.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, s.wkEinzel)); },
+         {QStringLiteral("Sprecher Startliste"), QStringLiteral("Startkarten"), QStringLiteral("Omega Anzeigetafel"),
+          QStringLiteral("ARES Listen"), QStringLiteral("Handicap-Übersicht Läufe"), QStringLiteral("Laufwerkzeuge Startliste")},
+         true},
     };
 }
 
@@ -435,7 +501,8 @@ TEST(BeschaedigteMeet, JedeAusgabeEndetMitDemDateifehlerUndLaesstDieMeetStehen) 
                     const QStringList probleme = BeschaedigteDaten(s.meet());
                     fehler = probleme.join(u'\n');
                 } else {
-                    erfolg = ausgaben().at(ausgabe)(s, ziel.path());
+                    const auto& alleAusgaben = ausgaben().count(ausgabe) ? ausgaben() : laufzahlAusgaben();
+                    erfolg = alleAusgaben.at(ausgabe)(s, ziel.path());
                 }
             } catch (const MeetIoError& e) {
                 fehler = e.meldung();

@@ -12,6 +12,7 @@
 #include "export/meldeprogrammpaket.h"
 #include "export/wkdefinitionsliste.h"
 #include "heats/startliste.h"
+#include "judges/kampfgerichtausgabe.h"
 #include "points/handicapuebersicht.h"
 #include "print/druckauftrag.h"
 #include "print/druckflaeche.h"
@@ -476,6 +477,10 @@ std::vector<Schaden> schaeden() {
          {QStringLiteral("Sprecher Startliste"), QStringLiteral("Startkarten"), QStringLiteral("Omega Anzeigetafel"),
           QStringLiteral("ARES Listen"), QStringLiteral("Handicap-Übersicht Läufe"), QStringLiteral("Laufwerkzeuge Startliste")},
          true},
+        // The announcer's results list checked the winners' title by hand.
+        {"Siegertitel hinter Sieger.tit (Sprecher)", QStringLiteral("Sieger.tit"),
+         [](Schadensmeet& s) { s.b.setCategory(s.wkEinzel, 1, s.vorlage, [](WkWertung& w) { w.SiegertitelNr = 7; }); },
+         {QStringLiteral("Sprecher Protokoll")}, true},
     };
 }
 
@@ -615,6 +620,16 @@ TEST(BeschaedigteMeet, NummernHinterDerDateiInDenKleinenAusgaben) {
              Ohnetitelfragen f;
              konvertiereWkTitel(s.meet().wkTitelDatei().readAll(), s.meet().wertungDatei().readAll(),
                                 s.meet().wertungDatei().path(), {false, true, true}, f);
+         }},
+        // The judges' list left such a line without its official.
+        {"Kampfgerichtsliste: Kampfrichter hinter Kari.dat", "Kari.dat",
+         [](Schadensmeet& s) {
+             Kampfrichtersatz k{};
+             k.Name.set(QStringLiteral("Ober, Schiri"));
+             s.meet().kariDatei().replaceAll({Kampfrichtersatz{}, k});
+             s.meet().file<Kampfgerichtsatz>(QStringLiteral("Kari.001"))
+                 .replaceAll({Kampfgerichtsatz{}, Kampfgerichtsatz{U8(1), U16(1)}, Kampfgerichtsatz{U8(2), U16(40)}});
+             sammleKampfgericht(s.meet(), 1, KampfgerichtAusgabeOptionen{});
          }},
     };
     for (const Fall& c : faelle) {

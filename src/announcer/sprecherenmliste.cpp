@@ -3,6 +3,7 @@
 #include "sprecherdaten.h"
 
 #include "begriffe.h"
+#include "satzzugriff.h"
 #include "eintraege.h"
 #include "personen.h"
 #include "pflichtzeiten.h"
@@ -125,13 +126,13 @@ void SprecherENMListe(Ansager& a) {
         if (o.SGSchluessel) a.rechtsAufWeiss(735, y, QLatin1Char(' ') + z.sgSchluessel);
         kit.PrintTextFitted(765, y, 1205, z.name);
         kit.PrintTextFitted(1215, y, 1370, term(QStringLiteral("WK")) + QLatin1Char(' ') + kit.GetEventNumberText(z.wk));
-        const WkTitelSatz wk = size_t(z.wk) < wks.size() ? wks[size_t(z.wk)] : WkTitelSatz();
+        const WkTitelSatz& wk = satzAus(wks, z.wk, a.meet.wkTitelDatei().path());
         const QString name = TrimBlanks(wk.Name.text());
         a.rechts(1510, y, GetStrokeCode(name));
         const WkWertung& w = wk.wertung(z.kategorie);
         QString label;
-        if (w.KonservenNr >= 0 && size_t(w.KonservenNr) < konserven.size()) {
-            const Wertungskonservensatz& k = konserven[size_t(w.KonservenNr)];
+        if (w.KonservenNr >= 0) {
+            const Wertungskonservensatz& k = satzAus(konserven, w.KonservenNr, wertung.path());
             QString alt = k.alt.text(), jung = k.jung.text();
             if (alt == QStringLiteral("u.ä.")) alt = QStringLiteral("1890");
             if (jung == QStringLiteral("u.j.")) jung = QStringLiteral("2110");

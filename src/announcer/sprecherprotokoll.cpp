@@ -1,5 +1,6 @@
 #include "sprecherprotokoll.h"
 
+#include "satzzugriff.h"
 #include "sprecherbloecke.h"
 #include "sprecherergebnishilfen.h"
 #include "sprecherumbruchplan.h"
@@ -217,10 +218,8 @@ void Ergebnisliste::zeichne() {
 void Ergebnisliste::kategorie(int c) {
     const WkWertung& w = s_.d.wk.wertung(c);
     if (w.KonservenNr < 0 || w.ProtokollUnterdruecken) return;
-    if (size_t(w.KonservenNr) >= konserven_.size())
-        throw MeetIoError(meet().wertungDatei().path(), QStringLiteral("Wertung %1 fehlt").arg(w.KonservenNr));
     s_.ResultsCategory = c;
-    s_.konserve = konserven_[size_t(w.KonservenNr)];
+    s_.konserve = satzAus(konserven_, w.KonservenNr, meet().wertungDatei().path());
     s_.LastPlacePrinted = 0;
     const QString alt = s_.konserve.alt.text();
     const QString jung = s_.konserve.jung.text();
@@ -373,10 +372,14 @@ bool Ergebnisliste::SprecherProtokollzeilen(int i, Meldesatz m, int c) {
         if (o_.CheckPlatzierungen) {
             rechts(170, y(), mw.Platz == 0 ? QStringLiteral("---.") : QString::number(mw.Platz) + QLatin1Char('.'));
             const size_t nr = ww.SiegertitelNr;
-            if (nr > 0 && mw.Platz == 1 && nr < s_.siegertitel.size()) {
+            const auto sieger = meet().siegerDatei();
+            if (nr > 0 && mw.Platz == 1 && (nr < s_.siegertitel.size() || sieger.exists())) {
+                // A title beyond Sieger.tit is the file's error, never a line left out.
+                const QString titel = nr < s_.siegertitel.size() ? s_.siegertitel[nr]
+                                                                 : satzNachgelesen<Siegertitelsatz>(qint64(nr), sieger.path()).text();
                 kit_.SetFontUnderlineOn();
-                links(200, y(), term(QStringLiteral("und somit")) + QStringLiteral(" \"") +
-                                    TrimBlanks(s_.siegertitel[nr]) + QLatin1Char('"'));
+                links(200, y(), term(QStringLiteral("und somit")) + QStringLiteral(" \"") + TrimBlanks(titel) +
+                                    QLatin1Char('"'));
                 kit_.SetFontUnderlineOff();
                 y() = int16_t(y() + 45);
             }

@@ -2,6 +2,7 @@
 
 #include "personen.h"
 #include "satztabelle.h"
+#include "meetverweise.h"
 #include "satzzugriff.h"
 #include "texte.h"
 #include "wettkampftitel.h"
@@ -221,9 +222,12 @@ SprecherRanglistenDaten SprecherRanglisteVorbereiten(Meet& meet, const Announcer
         return wk.Staffelteilnehmer > 0 ? o.Staffelstarts : o.Einzelstarts;
     };
     const int bis = std::min(o.PresseBisWkNr, int(wks.size()) - 1);
+    Verweispruefung verweise(meet);
     for (int i = std::max(1, o.PresseVonWkNr); i <= bis; ++i) {
         if (!wkGewaehlt(o, i)) continue;
         const WkTitelSatz& wk = wks[size_t(i)];
+        // A template beyond Wertung.Dat is the file's error, never a category left out.
+        verweise.pruefe(dateien::WkTitelDat, 0, i, wk);
         if (!wkPasst(wk)) continue;
         std::array<bool, kMaxWertungen + 1> beachtet;
         std::copy(o.WertungBeruecksichtigen[size_t(i)].begin(), o.WertungBeruecksichtigen[size_t(i)].end(), beachtet.begin());

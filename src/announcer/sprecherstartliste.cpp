@@ -3,6 +3,7 @@
 #include "sprecherbloecke.h"
 #include "sprecherdaten.h"
 
+#include "laufzahl.h"
 #include "personen.h"
 #include "satzvergabe.h"
 #include "texte.h"
@@ -312,6 +313,8 @@ void Startliste::zeichne() {
     meldeerg_ = erg.exists() ? erg.readAll() : std::vector<IndexSatz>();
     buchstaben_ = !meldeerg_.empty() && int(meldeerg_[0]) == 1;
     bahnen_ = int(d_.wk.Bahnen) * (d_.wk.Doppelbelegung ? 2 : 1);
+    // A last heat cut short is the file's error, never a heat left out.
+    ganzeLaeufe(meldeerg_, bahnen_, erg.path());
     std::vector<SprecherZelle> rekorde;
     if (o_.CheckRekordeST) rekorde = SprecherRekordZellen(d_.meet, d_.wk, wk);
 

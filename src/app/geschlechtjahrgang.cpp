@@ -3,19 +3,18 @@
 
 #include "hinweis.h"
 #include "recordfile.h"
+#include "satzzugriff.h"
 #include "staffelpruefungen.h"
 
 namespace wellar {
 
 namespace {
 
-void ReportEntryMismatch(const QString& art, const WkTitelSatz& wk, const Namensatz& p, const std::vector<Vereinssatz>& vereine) {
-    QString verein;
-    if (p.Verein < vereine.size()) {
-        const Vereinssatz& v = vereine[p.Verein];
-        verein = v.Bezeichnung.trimmed();
-        if (!v.SGSchluessel.trimmed().isEmpty()) verein += QStringLiteral(" (") + v.SGSchluessel.trimmed() + QLatin1Char(')');
-    }
+void ReportEntryMismatch(const QString& art, const WkTitelSatz& wk, const Namensatz& p, const Satzliste<Vereinssatz>& vereine) {
+    // A club beyond Vereine.Dat is the file's error, never a report without its club.
+    const Vereinssatz& v = vereine.satz(p.Verein);
+    QString verein = v.Bezeichnung.trimmed();
+    if (!v.SGSchluessel.trimmed().isEmpty()) verein += QStringLiteral(" (") + v.SGSchluessel.trimmed() + QLatin1Char(')');
     ZeigeMeldung(art + QStringLiteral(":\n\nWK ") + wk.WkNrAlpha.text() + QLatin1Char('\n') + p.Familienname.trimmed() +
                      QStringLiteral(", ") + p.Vorname.trimmed() + QLatin1Char('\n') + verein,
                  1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
@@ -26,7 +25,7 @@ void ReportEntryMismatch(const QString& art, const WkTitelSatz& wk, const Namens
 int CheckEntryGenderAndYear(Meet& meet) {
     const std::vector<WkTitelSatz> titel = meet.wkTitelDatei().readAll();
     const std::vector<Namensatz> namen = meet.namenDatei().readAll();
-    const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
+    const Satzliste<Vereinssatz> vereine(meet.vereineDatei());
     int berichte = 0;
     for (size_t e = 1; e < titel.size(); ++e) {
         const WkTitelSatz& wk = titel[e];
@@ -42,8 +41,7 @@ int CheckEntryGenderAndYear(Meet& meet) {
             if (m.SatzNr != i) {
                 aendereSatz(datei, qint64(i), [&](Meldesatz& neu) { neu.SatzNr = uint16_t(i); });
             }
-            if (m.Name >= namen.size()) continue;
-            const Namensatz& p = namen[m.Name];
+            const Namensatz& p = satzAus(namen, m.Name, meet.namenDatei().path());
             if (char(wk.Geschlecht) != 'X' && char(wk.Geschlecht) != char(p.Geschlecht)) {
                 ReportEntryMismatch(QStringLiteral("Geschlecht-Fehler"), wk, p, vereine);
                 ++berichte;

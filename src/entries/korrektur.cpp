@@ -542,8 +542,8 @@ bool Meldungskorrektur::ok() {
         for (int k = 1; k <= kMaxWertungen; ++k) {
             const WkWertung& w = wk().wertung(k);
             if (w.KonservenNr < 0) break;
-            if (w.KonservenNr >= konserven.count()) continue;
-            const Wertungskonservensatz t = konserven.read(w.KonservenNr);
+            // A template beyond Wertung.Dat is the file's error, never points left as they were.
+            const Wertungskonservensatz t = satzNachgelesen<Wertungskonservensatz>(w.KonservenNr, konserven.path());
             const char art = w.Punktewertung;
             if (!t.PunkteDruck || !(art == 'D' || (art >= 'a' && art <= 'e'))) continue;
             const int th = wk().trenneHandicaps;

@@ -143,7 +143,8 @@ bool wendeKorrekturAn(Meet& meet, int event, const KorrekturErgebnis& e) {
             for (int c = 1; c <= kMaxWertungen; ++c) {
                 const WkWertung& w = wk.wertung(c);
                 if (w.KonservenNr < 0) break;
-                if (w.KonservenNr >= konserven.count() || !konserven.read(w.KonservenNr).PunkteSpeichern) continue;
+                // A template beyond Wertung.Dat is the file's error, never club points left out.
+                if (!satzNachgelesen<Wertungskonservensatz>(w.KonservenNr, konserven.path()).PunkteSpeichern) continue;
                 const double alt = e.vorher.Wertung[size_t(c - 1)].Punkte;
                 const double neu = k.Wertung[size_t(c - 1)].Punkte;
                 if (alt != neu) {

@@ -94,8 +94,9 @@ public:
             const QString ohneVerein = bem.exists() && bem.count() > 5 ? TrimBlanks(bem.read(5).text()) : QString();
             for (const KampfgerichtPosten& r : datei.readAll()) {
                 const int nr = r.Kari;
-                if (r.Position < 1 || nr < 1 || size_t(nr) >= karis.size()) continue;
-                const Kampfrichtersatz& kr = karis[size_t(nr)];
+                if (r.Position < 1 || nr < 1) continue;
+                // An official beyond Kari.dat is the file's error, never a line left out.
+                const Kampfrichtersatz& kr = satzAus(karis, nr, meet_.kariDatei().path());
                 if (verein != 0 && kr.Verein != verein) continue;
                 QString club = TrimBlanks(kr.alternativVerein.text());
                 if (club.isEmpty()) {

@@ -453,6 +453,8 @@ void LenexSchreiber::WriteLenexSessions(bool withFees, bool withTimeStandardRefs
     std::vector<int> vorlaufVon(size_t(std::max(letzter + 1, 1)), 0);
     for (int i = 1; i <= letzter; ++i) {
         const int z = wks_[size_t(i)].VorlaufVonWk;
+        // A heats-of event beyond WkTitel.Dat is the file's error.
+        if (z > 0) satzAus(wks_, z, meet_.wkTitelDatei().path());
         if (z > 0 && z <= letzter && z != i && vorlaufVon[size_t(z)] == 0) vorlaufVon[size_t(z)] = i;
     }
     const auto schliesse = [&] {

@@ -36,6 +36,9 @@ Startliste Startliste::lesen(const Meet& meet, int event, int plaetze) {
     if (!f.exists()) return s;
     const auto alle = f.readAll();
     if (alle.empty()) return s;
+    // A last heat cut short whose lanes still name entries is the file's error: a heat
+    // tool writing the list back would otherwise lose it.
+    ganzeLaeufe(alle, plaetze, f.path());
     s.modus_ = alle.front();
     s.werte_.reserve(alle.size() - 1);
     for (size_t i = 1; i < alle.size(); ++i) s.werte_.push_back(alle[i]);

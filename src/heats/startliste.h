@@ -36,7 +36,8 @@ public:
     Startliste() = default;
     Startliste(int plaetze, uint16_t modus) : plaetze_(plaetze), modus_(modus) {}
 
-    // Reads the start list of `event` (file missing: an empty list).
+    // Reads the start list of `event` (file missing: an empty list). A last heat cut
+    // short that still names entries throws MeetIoError naming the file.
     static Startliste lesen(const Meet& meet, int event, int plaetze);
     // Replaces the event's start list whole (a complete copy renamed over it): only
     // under the exclusive meet lock (seeding and the heat tools), as it is built from
@@ -46,7 +47,7 @@ public:
     int plaetze() const { return plaetze_; }
     uint16_t modus() const { return modus_; }
     void setModus(uint16_t m) { modus_ = m; }
-    // (records - 1) div places: a partial heat at the end does not count.
+    // (records - 1) div places: a tail of empty places at the end is no heat.
     int anzahlLaeufe() const { return plaetze_ > 0 ? int(werte_.size()) / plaetze_ : 0; }
     // Entry at place p (1..L) of heat h (1..); record (h - 1) * L + p.
     uint16_t platz(int lauf, int p) const { return werte_.at(size_t((lauf - 1) * plaetze_ + p - 1)); }

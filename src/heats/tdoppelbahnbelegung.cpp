@@ -209,6 +209,15 @@ void TDoppelbahnbelegung::LiesWkNr() {
         WkListe->setCurrentIndex(-1);
         return;
     }
+    int laeufe = 0;
+    try {
+        laeufe = leseStartlisteVon(meet_, wk).anzahlLaeufe();
+    } catch (const MeetIoError& e) {
+        // A start list cut short: the file's error, and no heat to move.
+        zeigeFehler(e.meldung());
+        WkListe->setCurrentIndex(-1);
+        return;
+    }
     WkListe->setEnabled(false);
     GruppeGitter->show();
     Hinweis->show();
@@ -216,7 +225,7 @@ void TDoppelbahnbelegung::LiesWkNr() {
     SchalterOK->setDefault(true);
     GruppeAssistent->setVisible(!NurVerschieben);
     meet_.AssignEventFiles(wk);
-    alteLaeufe_ = std::max(1, leseStartlisteVon(meet_, wk).anzahlLaeufe());
+    alteLaeufe_ = std::max(1, laeufe);
     neueEinteilung->clearContents();
     neueEinteilung->setRowCount(alteLaeufe_ + 1);
     neueEinteilung->setItem(0, 0, new QTableWidgetItem(QString()));

@@ -137,7 +137,12 @@ void TLaufKombinieren::LiesWkNr() {
     QStringList namen;
     if (wk >= 1) {
         meet_.AssignEventFiles(wk);
-        namen = laufNamen(leseStartlisteVon(meet_, wk));
+        try {
+            namen = laufNamen(leseStartlisteVon(meet_, wk));
+        } catch (const MeetIoError& e) {
+            // A start list cut short: the file's error, and no heat to choose.
+            zeigeFehler(e.meldung());
+        }
     }
     LaufNrVon->addItems(namen);
     LaufNrNach->addItems(namen);
@@ -173,7 +178,14 @@ void TLaufKombinieren::PruefeMeldezahl() {
         SchalterOK->setEnabled(false);
         return;
     }
-    const Startliste s = leseStartlisteVon(meet_, wk);
+    Startliste s;
+    try {
+        s = leseStartlisteVon(meet_, wk);
+    } catch (const MeetIoError& e) {
+        zeigeFehler(e.meldung());
+        SchalterOK->setEnabled(false);
+        return;
+    }
     const Belegung bel = Belegung::lesen(meet_, wk);
     const int n = belegtePlaetzeImLauf(s, bel, a) + (a != b ? belegtePlaetzeImLauf(s, bel, b) : 0);
     MeldungenBeiderLaeufe = uint8_t(n);

@@ -120,7 +120,13 @@ void TLaufLoeschen::LiesWkNr() {
     LaufListe->clear();
     Hinweistafel->hide();
     const int wk = WkListe->currentIndex() + 1;
-    const QStringList namen = wk >= 1 ? laufNamen(leseStartlisteVon(meet_, wk)) : QStringList();
+    QStringList namen;
+    try {
+        if (wk >= 1) namen = laufNamen(leseStartlisteVon(meet_, wk));
+    } catch (const MeetIoError& e) {
+        // A start list cut short: the file's error, and no heat to choose.
+        zeigeFehler(e.meldung());
+    }
     if (wk >= 1) meet_.AssignEventFiles(wk);
     LaufListe->addItems(namen);
     const bool laeufe = !namen.isEmpty();
@@ -136,7 +142,14 @@ void TLaufLoeschen::PruefeLaufListe() {
     const int wk = WkListe->currentIndex() + 1;
     const int lauf = LaufListe->currentIndex() + 1;
     if (!SchalterOK->isEnabled() || wk < 1 || lauf < 1) return;
-    const Startliste s = leseStartlisteVon(meet_, wk);
+    Startliste s;
+    try {
+        s = leseStartlisteVon(meet_, wk);
+    } catch (const MeetIoError& e) {
+        zeigeFehler(e.meldung());
+        SchalterOK->setEnabled(false);
+        return;
+    }
     if (lauf <= s.anzahlLaeufe() && !laufIstLeer(s, Belegung::lesen(meet_, wk), lauf)) Hinweistafel->show();
 }
 

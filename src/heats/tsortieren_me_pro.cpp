@@ -414,7 +414,13 @@ void TSortieren_Me_Pro::SetzeLaufNr() {
     if (e >= 1) {
         meet_.AssignEventFiles(e);
         const int bahnen = GetLaneCount(meet_);
-        const Startliste liste = Startliste::lesen(meet_, e, std::max(1, bahnen));
+        Startliste liste;
+        try {
+            liste = Startliste::lesen(meet_, e, std::max(1, bahnen));
+        } catch (const MeetIoError& f) {
+            // A start list cut short: the file's error, and no heat to choose.
+            zeigeFehler(f.meldung());
+        }
         if (bahnen > 0 && liste.modus() != kModusABFinale)
             for (int h = 1; h < liste.anzahlLaeufe(); ++h)
                 LaufNr->addItem(QString::number(h).rightJustified(3, QLatin1Char(' ')));

@@ -8,6 +8,7 @@
 #include "exportdatei.h"
 #include "hinweis.h"
 #include "htmlrahmen.h"
+#include "satzzugriff.h"
 #include "standard.h"
 #include "texte.h"
 #include "verbandscode.h"
@@ -42,8 +43,9 @@ KampfgerichtInhalt sammleKampfgericht(const Meet& meet, int abschnitt, const Kam
     const QStringList pos = arbeitsPositionen(meet);
     const int N = anzahlKampfgerichtZeilen(meet.ctx());
     const auto saetze = liesKampfgericht(meet.file<Kampfgerichtsatz>(kariDateiname(abschnitt)), N, int(pos.size()));
-    const auto karis = meet.kariDatei().readAll();
-    const auto vereine = meet.vereineDatei().readAll();
+    // An official or club beyond its file is the file's error, never a line without them.
+    const Satzliste<Kampfrichtersatz> karis(meet.kariDatei());
+    const Satzliste<Vereinssatz> vereine(meet.vereineDatei());
     const KariBemerkungen bem = LiesBemerkungen(meet, abschnitt);
     int L = 0;
     for (int n = 1; n <= N; ++n)
@@ -54,14 +56,14 @@ KampfgerichtInhalt sammleKampfgericht(const Meet& meet, int abschnitt, const Kam
         if (z.code != 0) {
             z.P = TranslateTerm(meet, pos.value(z.code));
             const int k = saetze[size_t(n)].KariNr;
-            if (k > 0 && size_t(k) < karis.size()) {
-                const Kampfrichtersatz& kr = karis[size_t(k)];
+            if (k > 0) {
+                const Kampfrichtersatz& kr = karis.satz(k);
                 z.mitRichter = true;
                 z.J = KorrigierePlatzhalter(kr.Name.text());
                 const QString alternativ = kr.alternativVerein.text();
                 z.verein = kr.Verein;
-                if (kr.Verein > 0 && size_t(kr.Verein) < vereine.size()) {
-                    const Vereinssatz& v = vereine[size_t(kr.Verein)];
+                if (kr.Verein > 0) {
+                    const Vereinssatz& v = vereine.satz(kr.Verein);
                     if (!leer(alternativ)) {
                         z.C = alternativ;
                     } else {

@@ -1,6 +1,7 @@
 #include "meldungslistenlauf.h"
 
 #include "begriffe.h"
+#include "satzzugriff.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
 #include "personen.h"
@@ -278,9 +279,7 @@ void Meldungslistenlauf::gruppenDesModus(std::vector<MlGruppe>& gruppen, MlWettk
         for (int k = 1; k <= kMaxWertungen; ++k) {
             const WkWertung& wt = wk_.wertung(k);
             if (wt.KonservenNr < 0) continue;
-            if (size_t(wt.KonservenNr) >= konserven.size())
-                throw MeetIoError(wd.path(), QStringLiteral("Wertung %1 fehlt").arg(int(wt.KonservenNr)));
-            const Wertungskonservensatz& kon = konserven[size_t(wt.KonservenNr)];
+            const Wertungskonservensatz& kon = satzAus(konserven, wt.KonservenNr, wd.path());
             ausAngaben(offset(kon.alt.text(), 1900), offset(kon.jung.text(), 2101), kon.Einzelwertung, kon.Serientitel,
                        TrimBlanks(kon.Gruppentitel.text()));
         }

@@ -5,6 +5,7 @@
 #include "hinweis.h"
 #include "meet.h"
 #include "personen.h"
+#include "satzzugriff.h"
 #include "scaling.h"
 #include "tablistbox.h"
 
@@ -29,8 +30,9 @@ QStringList schwimmerSuchListe(const Meet& meet, int negativName) {
         const char g = char(n.Geschlecht);
         if (g != 'D' && g != 'M' && g != 'W') continue;
         QString verein;
-        if (n.Verein < vereine.size())
-            verein = vereine[n.Verein].Bezeichnung.trimmed() + vereine[n.Verein].SGSchluessel.trimmed();
+        // A club beyond Vereine.Dat is the file's error, never a swimmer without club.
+        const Vereinssatz& v = satzAus(vereine, n.Verein, meet.vereineDatei().path());
+        verein = v.Bezeichnung.trimmed() + v.SGSchluessel.trimmed();
         out << n.Familienname.trimmed() + QLatin1Char('\t') + n.Vorname.trimmed() + QLatin1Char('\t') +
                    n.Jahrgang.text() + QLatin1Char('\t') + verein + QLatin1Char('\t') + QString::number(i);
     }

@@ -1,5 +1,6 @@
 #include "handicapuebersicht.h"
 
+#include "laufzahl.h"
 #include "personen.h"
 #include "punktewertung.h"
 #include "satzvergabe.h"
@@ -146,7 +147,7 @@ QStringList HandicapUebersicht::laufEintraege(int wk) const {
     if (!erg.exists()) return {};
     const std::vector<IndexSatz> plaetze = erg.readAll();
     if (plaetze.empty()) return {};
-    const int laeufe = (int(plaetze.size()) - 1) / bahnen;
+    const int laeufe = ganzeLaeufe(plaetze, bahnen, erg.path());
     const bool buchstaben = int(plaetze[0]) == 1;
     QStringList l;
     for (int h = 1; h <= laeufe; ++h) {
@@ -185,7 +186,7 @@ QStringList HandicapUebersicht::listeLaeufe(int wk, int von, int bis) {
     const int bahnen = std::max(1, int(w.Bahnen) * (w.Doppelbelegung ? 2 : 1));
     const auto erg = meet_.eventFile<IndexSatz>(QStringLiteral("Meldeerg."), wk);
     const std::vector<IndexSatz> plaetze = erg.exists() ? erg.readAll() : std::vector<IndexSatz>{};
-    const int laeufe = plaetze.empty() ? 0 : (int(plaetze.size()) - 1) / bahnen;
+    const int laeufe = ganzeLaeufe(plaetze, bahnen, erg.path());
     for (int h = std::max(1, von); h <= std::min(bis, laeufe); ++h)
         for (int l = 1; l <= bahnen; ++l) {
             const size_t s = size_t((h - 1) * bahnen + l);

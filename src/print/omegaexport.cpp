@@ -3,6 +3,7 @@
 #include "startlistendateien.h"
 
 #include "hinweis.h"
+#include "laufzahl.h"
 #include "personen.h"
 #include "satzzugriff.h"
 #include "texte.h"
@@ -56,8 +57,6 @@ int ganzeZahl(const QString& t) {
 }
 
 int bahnenDes(const WkTitelSatz& wk) { return std::max(1, int(wk.Bahnen) * (wk.Doppelbelegung ? 2 : 1)); }
-
-int laufzahl(qint64 saetze, int bahnen) { return saetze < 1 ? 0 : int((saetze - 1) / bahnen); }
 
 int zeitenJeMeldung(const WkTitelSatz& wk) {
     const int z = int(wk.Zwischenzeiten) + 1;
@@ -225,7 +224,7 @@ bool SchreibeOmegaSteuerdateien(Meet& meet, const MeldeergebnisOptionen& opt, in
         const int L = bahnenDes(wk);
         const std::vector<IndexSatz> erg = meet.meldeergDatei().readAll();
         const std::vector<Meldesatz> mld = meet.meldungDatei().readAll();
-        const int H = laufzahl(qint64(erg.size()), L);
+        const int H = ganzeLaeufe(erg, L, meet.meldeergDatei().path());
         const QString nr = GetEventNumberText(meet, e);
         bool gemeldet = false;
         for (int h = 1; h <= H; ++h) {
@@ -334,7 +333,7 @@ bool SchreibeAresListen(Meet& meet, const MeldeergebnisOptionen& opt, int Ziel) 
         meet.AssignEventFiles(int(e));
         const int L = bahnenDes(wk);
         const std::vector<IndexSatz> erg = meet.meldeergDatei().readAll();
-        const int H = laufzahl(qint64(erg.size()), L);
+        const int H = ganzeLaeufe(erg, L, meet.meldeergDatei().path());
         const QString nr = TrimBlanks(wk.WkNrAlpha.text());
         const QString runde = QString::number(e - 1);
 

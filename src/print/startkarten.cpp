@@ -3,6 +3,7 @@
 #include "kalibrierdruck.h"
 
 #include "hinweis.h"
+#include "laufzahl.h"
 #include "personen.h"
 #include "recordfile.h"
 #include "satzzugriff.h"
@@ -134,7 +135,7 @@ std::vector<Kartenplatz> Lauf::sammle(int bahnindex, const std::set<int>& verein
         const int bahnen = bahnenVon(wk);
         if (bahnen == 0 || wd.meldeerg.empty()) continue;
         const bool buchstaben = int(wd.meldeerg[0]) == 1;
-        const int laeufe = (int(wd.meldeerg.size()) - 1) / bahnen;
+        const int laeufe = ganzeLaeufe(wd.meldeerg, bahnen, meet_.eventFile<IndexSatz>(wkdateien::Meldeerg, w).path());
         const QString wkText = wk.WkNrAlpha.text();
         for (int j = 1; j <= laeufe; ++j) {
             if (w == o_.vonWk && j < o_.vonLauf) continue;

@@ -39,6 +39,7 @@ ProtokollMeetDaten ProtokollMeetDaten::lade(const Meet& meet) {
     d.vereinePfad = meet.vereineDatei().path();
     d.konserven = alleOderLeer(meet.wertungDatei());
     d.konservenPfad = meet.wertungDatei().path();
+    if (meet.siegerDatei().exists()) d.siegerPfad = meet.siegerDatei().path();
     for (const Klassensatz& k : alleOderLeer(meet.schadenDatei())) d.klassen.push_back(k.text());
     for (const Siegertitelsatz& s : alleOderLeer(meet.siegerDatei())) d.siegertitel.push_back(s.text());
     return d;
@@ -63,7 +64,11 @@ QString ProtokollMeetDaten::klasse(int n) const {
 }
 
 QString ProtokollMeetDaten::titelText(int n) const {
-    return n >= 0 && n < int(siegertitel.size()) ? siegertitel[size_t(n)] : QString();
+    if (n < 0) return QString();
+    if (n < int(siegertitel.size())) return siegertitel[size_t(n)];
+    // A title beyond Sieger.tit is the file's error, never an empty title.
+    if (siegerPfad.isEmpty()) return QString();
+    return satzNachgelesen<Siegertitelsatz>(n, siegerPfad).text();
 }
 
 ProtokollWkDaten ProtokollWkDaten::lade(const Meet& meet, const ProtokollMeetDaten& md, int wk, bool nachschwimmer) {

@@ -30,6 +30,7 @@ struct ProtokollMeetDaten {
     std::vector<QString> klassen;      // Schaden.Kla, record n = class n
     std::vector<QString> siegertitel;  // Sieger.tit
     QString namenPfad, vereinePfad, konservenPfad;
+    QString siegerPfad;  // empty without Sieger.tit (the file is optional)
     bool englisch() const { return titel.AusdruckInEnglisch; }
     bool freiwasser() const { return titel.Freiwasser; }
 

@@ -2,6 +2,7 @@
 
 #include "begriffe.h"
 #include "personen.h"
+#include "satzzugriff.h"
 #include "texte.h"
 
 #include <cmath>
@@ -157,7 +158,8 @@ bool RanglistenGruppen::lauf(const RanglistenDarstellung& d) {
             if (d.nachSlot) d.nachSlot(slot);
             continue;
         }
-        beginneVorlage(size_t(kn) < konserven_.size() ? konserven_[size_t(kn)] : Wertungskonservensatz());
+        // A template beyond Wertung.Dat is the file's error, never a group without headings.
+        beginneVorlage(satzAus(konserven_, kn, meet_.wertungDatei().path()));
         do {
             if (SchreibeWertungsUeberschrift()) {
                 if (!o_.CheckHandicaps && !a_.UrkundenExport && d.ueberschrift) d.ueberschrift(ueberschrift_);

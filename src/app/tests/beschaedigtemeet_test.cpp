@@ -3,6 +3,7 @@
 // changes the meet. One row per damage; a damage lists the outputs that read the
 // damaged file.
 #include "beschaedigtedaten.h"
+#include "kalibrierung.h"
 #include "meldepruefungen.h"
 
 #include "announcer/ansagerseiten.h"
@@ -13,13 +14,18 @@
 #include "export/lenexschreiber.h"
 #include "export/meldeprogrammpaket.h"
 #include "export/wkdefinitionsliste.h"
+#include "heats/startliste.h"
+#include "judges/kampfgerichtausgabe.h"
 #include "lists/meldegeld.h"
 #include "lists/meldegeldquittung.h"
 #include "lists/zahldermeldungen.h"
 #include "people/meldegeldwerte.h"
+#include "points/handicapuebersicht.h"
 #include "print/druckauftrag.h"
 #include "print/druckflaeche.h"
 #include "print/meldeergebnis.h"
+#include "print/omegaexport.h"
+#include "print/startkarten.h"
 #include "print/startuhr.h"
 #include "protocol/protokolldruck.h"
 #include "protocol/protokollexport.h"
@@ -324,6 +330,61 @@ const std::map<QString, Ausgabe>& weitereAusgaben() {
     return a;
 }
 
+// The outputs that count the heats of a start list themselves.
+struct Kartenzaehler : Kartenfueller {
+    int karten = 0;
+    void DruckeEigeneKarte(Druckkit&, const Kartenlauf&, const Startkarte&) override { ++karten; }
+    void DruckeDSVKarte(Druckkit&, const Kartenlauf&, const Startkarte&) override { ++karten; }
+    void DruckeDSV2014Karte(Druckkit&, const Kartenlauf&, const Startkarte&) override { ++karten; }
+    void DruckeDSVLeerkarten(Druckauftraege&, const Kartenlauf&) override {}
+};
+
+bool startkarten(Schadensmeet& s, const QString& ziel) {
+    legeKalibrierDateienAn(ziel);
+    KalibrierEintrag k;
+    speichereKalibrierung(kalibrierDatei(ziel, Kalibrierart::Startkarten), Kalibrierart::Startkarten,
+                          QStringLiteral("Buero"), {0, 0}, k);
+    Druckziel d(s.meet());
+    Kartenzaehler z;
+    StartkartenOptionen o;
+    o.vonWk = 1;
+    o.bisWk = 2;
+    return DruckeStartkarten(d.auftraege, o, z, StartkartenFragen{}, ziel, QStringLiteral("Buero")).karten > 0;
+}
+
+bool omega(Schadensmeet& s, const QString& ziel, bool anzeigetafel) {
+    MeldeergebnisOptionen o;
+    o.RadioAnzeigetafel = anzeigetafel;
+    o.omegaOrdner1 = ziel + QStringLiteral("/omega");
+    o.vonWk = 1;
+    o.bisWk = 2;
+    return ExportMeldeergebnisOMEGA(s.meet(), o);
+}
+
+bool handicapLaeufe(Schadensmeet& s) {
+    HandicapUebersicht h(s.meet(), 'L');
+    const QStringList laeufe = h.laufEintraege(s.wkEinzel);
+    return !h.listeLaeufe(s.wkEinzel, 1, std::max(1, int(laeufe.size()))).isEmpty();
+}
+
+bool laufwerkzeug(Schadensmeet& s) {
+    const WkTitelSatz w = s.meet().wkTitelDatei().read(s.wkEinzel);
+    return Startliste::lesen(s.meet(), s.wkEinzel, plaetzeProLauf(w)).anzahlLaeufe() > 0;
+}
+
+// Start list readers that count heats: cards, the Omega and ARES files, the handicap
+// overview's heat range and the heat tools' reading. Only rows that name them run them.
+const std::map<QString, Ausgabe>& laufzahlAusgaben() {
+    static const std::map<QString, Ausgabe> a{
+        {QStringLiteral("Startkarten"), [](Schadensmeet& s, const QString& ziel) { return startkarten(s, ziel); }},
+        {QStringLiteral("Omega Anzeigetafel"), [](Schadensmeet& s, const QString& ziel) { return omega(s, ziel, true); }},
+        {QStringLiteral("ARES Listen"), [](Schadensmeet& s, const QString& ziel) { return omega(s, ziel, false); }},
+        {QStringLiteral("Handicap-Übersicht Läufe"), [](Schadensmeet& s, const QString&) { return handicapLaeufe(s); }},
+        {QStringLiteral("Laufwerkzeuge Startliste"), [](Schadensmeet& s, const QString&) { return laufwerkzeug(s); }},
+    };
+    return a;
+}
+
 const Ausgabe& ausgabeNamens(const QString& name);
 
 const std::map<QString, Ausgabe>& ausgaben() {
@@ -393,7 +454,9 @@ const std::map<QString, Ausgabe>& ausgaben() {
 
 const Ausgabe& ausgabeNamens(const QString& name) {
     const auto it = weitereAusgaben().find(name);
-    return it != weitereAusgaben().end() ? it->second : ausgaben().at(name);
+    if (it != weitereAusgaben().end()) return it->second;
+    const auto l = laufzahlAusgaben().find(name);
+    return l != laufzahlAusgaben().end() ? l->second : ausgaben().at(name);
 }
 
 // The opening's damage check: the list of damages, the meet left as it is.
@@ -518,6 +581,16 @@ std::vector<Schaden> schaeden() {
          [](Schadensmeet& s) { mitFF(s.meet().meldGeldDatei(), s.wkEinzel); }, gebuehrenAusgaben, true},
         {"MeldGeld.DAT um ein Byte gekürzt", QStringLiteral("MeldGeld.DAT"),
          [](Schadensmeet& s) { kuerze(s.meet().meldGeldDatei().diskPath(), 1); }, gebuehrenAusgaben, true},
+        // Heat counts: a heat file one record short loses its last heat in no output.
+        {"Meldeerg.001 um einen Satz gekürzt (Laufzahl)", QStringLiteral("Meldeerg.001"),
+         [](Schadensmeet& s) { kuerzeUmEinenSatz(s.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, s.wkEinzel)); },
+         {QStringLiteral("Sprecher Startliste"), QStringLiteral("Startkarten"), QStringLiteral("Omega Anzeigetafel"),
+          QStringLiteral("ARES Listen"), QStringLiteral("Handicap-Übersicht Läufe"), QStringLiteral("Laufwerkzeuge Startliste")},
+         true},
+        // The announcer's results list checked the winners' title by hand.
+        {"Siegertitel hinter Sieger.tit (Sprecher)", QStringLiteral("Sieger.tit"),
+         [](Schadensmeet& s) { s.b.setCategory(s.wkEinzel, 1, s.vorlage, [](WkWertung& w) { w.SiegertitelNr = 7; }); },
+         {QStringLiteral("Sprecher Protokoll")}, true},
     };
 }
 
@@ -656,6 +729,16 @@ TEST(BeschaedigteMeet, NummernHinterDerDateiInDenKleinenAusgaben) {
              Ohnetitelfragen f;
              konvertiereWkTitel(s.meet().wkTitelDatei().readAll(), s.meet().wertungDatei().readAll(),
                                 s.meet().wertungDatei().path(), {false, true, true}, f);
+         }},
+        // The judges' list left such a line without its official.
+        {"Kampfgerichtsliste: Kampfrichter hinter Kari.dat", "Kari.dat",
+         [](Schadensmeet& s) {
+             Kampfrichtersatz k{};
+             k.Name.set(QStringLiteral("Ober, Schiri"));
+             s.meet().kariDatei().replaceAll({Kampfrichtersatz{}, k});
+             s.meet().file<Kampfgerichtsatz>(QStringLiteral("Kari.001"))
+                 .replaceAll({Kampfgerichtsatz{}, Kampfgerichtsatz{U8(1), U16(1)}, Kampfgerichtsatz{U8(2), U16(40)}});
+             sammleKampfgericht(s.meet(), 1, KampfgerichtAusgabeOptionen{});
          }},
     };
     for (const Fall& c : faelle) {

@@ -43,14 +43,26 @@ TEST(Startliste, PlaetzeLaeufeUndErsetzen) {
     EXPECT_EQ(doppelPlatz(3, true), 6);
 
     b.setLane(wk, 2, 6, 7);
-    {
-        // Heat 2 still partial: its last two lanes not written.
+    const auto kuerze = [&] {
         const auto f = meet.eventFile<IndexSatz>(wkdateien::Meldeerg, wk);
         auto plaetze = f.readAll();
         plaetze.resize(1 + 8 + 6);
         f.replaceAll(plaetze);
+    };
+    // Heat 2 cut after lane 6, which names entry 7: the file's error, never one heat
+    // (a heat tool writing the list back would lose entry 7).
+    kuerze();
+    try {
+        Startliste::lesen(meet, wk, 8);
+        ADD_FAILURE() << "der gekürzte Lauf 2 wurde stillschweigend weggelassen";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.meldung().contains(QStringLiteral("Meldeerg."), Qt::CaseInsensitive)) << e.meldung().toStdString();
     }
+    // A cut tail of empty places is no heat.
+    b.setLane(wk, 2, 6, 0);
+    kuerze();
     EXPECT_EQ(Startliste::lesen(meet, wk, 8).anzahlLaeufe(), 1);
+    b.setLane(wk, 2, 6, 7);
     b.setLane(wk, 2, 8, 9);
     Startliste s = Startliste::lesen(meet, wk, 8);
     EXPECT_EQ(s.anzahlLaeufe(), 2);

@@ -67,7 +67,11 @@ QStringList sortierteLabels(const QStringList& alle) {
 
 void verwirfErgebnisse(const Meet& meet, int wk) {
     const auto protokol = meet.eventFile<IndexSatz>(QStringLiteral("Protokol."), wk);
-    protokol.createWith(IndexSatz(0));
+    // Emptied in one step under the file's lock: a sort writing it meanwhile waits.
+    protokol.createIfMissing(IndexSatz(0));
+    unterSatzsperre(protokol, [&](const QByteArray&, const Schreibrecht& recht) {
+        protokol.createWithMitRecht(recht, IndexSatz(0));
+    });
     RemoveCeremonyEntries(meet, 'W', wk);
     const auto meldung = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), wk);
     if (!meldung.exists()) return;

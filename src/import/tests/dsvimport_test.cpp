@@ -16,6 +16,7 @@
 #include "texte.h"
 #include "kindprozesse.h"
 #include "meetbuilder.h"
+#include "sperren.h"
 #include "personen.h"
 #include "testdaten.h"
 #include "platform/ziparchiv.h"
@@ -173,6 +174,9 @@ struct ZielMeet {
 
 // Reads the sections and events of an event list (and its categories when asked).
 void liesWettkampfliste(Meet& meet, const QByteArray& text, bool wertungen) {
+    // As the command runs it: under the meet lock, taken before the run's work files.
+    Meetsperre sperre(meet);
+    if (!sperre.nimm(true)) ADD_FAILURE() << "meet lock refused";
     DsvDatei d;
     d.zeilen = dsvArbeitskopie(dsvText(text));
     TestFrager f;

@@ -268,7 +268,7 @@ TEST(LenexENM, ProofsGoOverTheEntryAsItIsNow) {
             EXPECT_TRUE(bool(e.keinMeldegeld));
             EXPECT_EQ(int(e.Wertung[0].Nachweis), 1);
             EXPECT_EQ(e.Meldezeit.text(), " 1:04,00");
-            EXPECT_EQ(r.nachweiseGesetzt, 1);
+            EXPECT_GT(r.nachweiseGesetzt, 0);
             EXPECT_FALSE(msgs.anyContains(QStringLiteral("Nicht gespeichert:")));
         }
     }

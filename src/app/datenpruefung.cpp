@@ -218,7 +218,7 @@ void PruefeWettkampfdateien(Meet& meet, const Schreibrecht& recht) {
     for (int wk = 1; wk <= n; ++wk) {
         meet.AssignEventFiles(wk);
         const auto meldung = meet.meldungDatei();
-        if (!meldung.exists() || meldung.count() == 0) CreateEventFiles(meet);
+        if (!meldung.exists() || meldung.count() == 0) CreateEventFiles(meet, recht);
         Meldesatz m = meldung.read(0);
         m.SatzNr = 0;
         for (auto& z : m.ZZeit) z.set(QStringLiteral(" 0:00,00"));

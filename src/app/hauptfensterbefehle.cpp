@@ -679,8 +679,8 @@ void TForm1::Wettkampf1Click() {
     // The two checks that write the meet's files run while the set-up still holds
     // the meet lock; a refused lock skips them.
     mitFehlermeldung([this] {
-        OpenEventSetup(meet_, this, [this] {
-            mitFehlermeldung([this] { TesteZwischenzeitenDatei(meet_); });
+        OpenEventSetup(meet_, this, [this](const Schreibrecht& recht) {
+            mitFehlermeldung([&] { TesteZwischenzeitenDatei(meet_, recht); });
             mitFehlermeldung([this] { ClearUnusedWinnerTitles(meet_); });
         });
     });

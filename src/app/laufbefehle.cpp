@@ -7,6 +7,7 @@
 #include "entries/ttauschenvonmeldungen_freiwasser.h"
 #include "hauptfenster.h"
 #include "meet.h"
+#include "sperren.h"
 #include "meet/twk_reihenfolge.h"
 #include "people/ttauschenvonmeldungen.h"
 
@@ -54,7 +55,9 @@ void registriereLaufBefehle(TForm1& f) {
                         dialog.FormActivate();
                         dialog.exec();
                     } else {
-                        TTauschenVonMeldungen dialog(f.meet(), &f);
+                        const auto recht = schreibrechtDerMeetsperre(f.meet());
+                        if (!recht) return;
+                        TTauschenVonMeldungen dialog(f.meet(), *recht, &f);
                         dialog.Scalieren();
                         dialog.exec();
                     }

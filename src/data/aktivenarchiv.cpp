@@ -121,16 +121,21 @@ int Aktivenarchiv::ersetzeInhalt(const std::vector<Aktivenarchivsatz>& neu) cons
     // Entry numbers have 16 bits: what lies beyond them is not taken (it would wrap
     // onto the template and the first entries).
     const size_t anzahl = std::min(neu.size(), size_t(kMaxArchiveintraege));
-    std::vector<Aktivenarchivsatz> alle;
-    alle.reserve(anzahl + 1);
-    alle.push_back(f.read(0));
-    for (size_t i = 0; i < anzahl; ++i) {
-        Aktivenarchivsatz s = neu[i];
-        s.SatzNr = uint16_t(alle.size());
-        alle.push_back(s);
-    }
-    // One complete copy renamed over the old file: a failure leaves the old archive.
-    f.replaceAllMitRecht(Schreibrechtquelle::tuer(), alle);
+    // The template as it is now and the new content in one step under the archive's
+    // lock: an entry another station is adding waits and then lands in the new file.
+    unterSatzsperre(f, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+        if (jetzt.size() < qsizetype(sizeof(Aktivenarchivsatz))) throw MeetIoError(pfad_, QStringLiteral("Satz 0 fehlt"));
+        std::vector<Aktivenarchivsatz> alle;
+        alle.reserve(anzahl + 1);
+        alle.push_back(recordFromBytes<Aktivenarchivsatz>(jetzt.left(qsizetype(sizeof(Aktivenarchivsatz)))));
+        for (size_t i = 0; i < anzahl; ++i) {
+            Aktivenarchivsatz s = neu[i];
+            s.SatzNr = uint16_t(alle.size());
+            alle.push_back(s);
+        }
+        // One complete copy renamed over the old file: a failure leaves the old archive.
+        f.replaceAllMitRecht(recht, alle);
+    });
     entferneVerweise(0);
     return int(anzahl);
 }
@@ -150,11 +155,14 @@ int Aktivenarchiv::entferneVerweise(int nr) const {
             const Namensatz& p = personen[i];
             if (p.ArchivNr == 0 || (nr != 0 && p.ArchivNr != nr)) continue;
             if (std::find(betroffen.begin(), betroffen.end(), int(p.Verein)) == betroffen.end()) continue;
-            Namensatz neu = p;
-            neu.ArchivNr = 0;
-            // Only this record changes: a positioned write keeps other writers' updates.
-            namen.writeMitRecht(Schreibrechtquelle::tuer(), qint64(i), neu);
-            ++geaendert;
+            // Only the link of this record changes, on the record as it is now under the
+            // file's lock: what another station saved for the swimmer meanwhile stays.
+            const bool weg = aendereSatz(namen, qint64(i), [&](Namensatz& x) {
+                if (x.ArchivNr == 0 || (nr != 0 && x.ArchivNr != nr)) return;
+                if (std::find(betroffen.begin(), betroffen.end(), int(x.Verein)) == betroffen.end()) return;
+                x.ArchivNr = 0;
+            });
+            if (weg) ++geaendert;
         }
     }
     return geaendert;

@@ -44,8 +44,11 @@ bool CheckMeetDashboardProfile(const QString& dataFolder, const RecordFile<Veran
     ZeigeMeldung(QStringLiteral("Das Anzeige-Profil\n\"") + profil +
                      QStringLiteral("\"\nwurde nicht gefunden\n\nund auf   \"Standard\"   geändert."),
                  1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
-    o.SpeedMenuProfil.setPadded(kStandardProfil);
-    opt.writeMitRecht(Schreibrechtquelle::tuer(), 0, o);
+    // Only the profile field, on the options as they are now under the file's lock.
+    const QStringList profile = dashboardProfile(dataFolder);
+    aendereSatz(opt, 0, [&](VeranstaltungOptSatz& jetzt) {
+        if (!profile.contains(jetzt.SpeedMenuProfil.trimmed())) jetzt.SpeedMenuProfil.setPadded(kStandardProfil);
+    });
     return true;
 }
 

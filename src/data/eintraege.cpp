@@ -119,16 +119,27 @@ void DeleteEntriesOfNames(Meet& meet, const std::set<int>& personen, const std::
         const WkTitelSatz& wk = titel[size_t(e)];
         // Removes the persons' entries of one entry file; the numbers of those freed.
         // The entry file must be readable; a swim-off file is there only while needed.
+        // Read and emptied in one step under the file's lock: an entry another station
+        // moved or gave to another swimmer meanwhile is judged as it is now.
         const auto entferne = [&](const RecordFile<Meldesatz>& meldungen, bool nurWennDa) {
             std::set<uint16_t> frei;
             if (nurWennDa && !meldungen.exists()) return frei;
-            const auto alle = meldungen.readAll();
-            for (size_t i = 1; i < alle.size(); ++i) {
-                if (!personen.count(alle[i].Name)) continue;
-                meldungen.writeMitRecht(Schreibrechtquelle::tuer(), qint64(i), alle[0]);
-                frei.insert(uint16_t(i));
-                if (wk.Staffelteilnehmer > 1) gibStaffelbeineFrei(meet.staffelDatei(), alle[i], wk.Staffelteilnehmer, freiwasser);
-            }
+            std::vector<Meldesatz> weg;
+            unterSatzsperre(meldungen, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+                const auto alle = RecordFile<Meldesatz>::split(jetzt);
+                if (alle.empty()) return;
+                std::vector<std::pair<qint64, Meldesatz>> leer;
+                for (size_t i = 1; i < alle.size(); ++i) {
+                    if (!personen.count(alle[i].Name)) continue;
+                    leer.emplace_back(qint64(i), alle[0]);
+                    frei.insert(uint16_t(i));
+                    weg.push_back(alle[i]);
+                }
+                schreibeSaetze(recht, meldungen, leer);
+            });
+            // The legs after the entries' lock is given back: locks are taken one file at a time.
+            if (wk.Staffelteilnehmer > 1)
+                for (const Meldesatz& m : weg) gibStaffelbeineFrei(meet.staffelDatei(), m, wk.Staffelteilnehmer, freiwasser);
             return frei;
         };
         const std::set<uint16_t> geloescht = entferne(meet.meldungDatei(), false);
@@ -137,12 +148,12 @@ void DeleteEntriesOfNames(Meet& meet, const std::set<int>& personen, const std::
         const bool nachschwimmer = !entferne(meet.eventFile<Meldesatz>(wkdateien::MeldungN, e), true).empty();
         if (nachschwimmer && geloescht.empty()) setzeProtokollSperre(meet, e, 1);
         if (geloescht.empty()) continue;
+        // Each index as it is now (a sort may have replaced it meanwhile), under its lock.
         for (const auto& index : {meet.meldlistDatei(), meet.meldeergDatei(), meet.protokolDatei()}) {
             if (!index.exists()) continue;
-            const auto werte = index.readAll();
-            for (size_t k = 1; k < werte.size(); ++k)
-                if (geloescht.count(uint16_t(werte[k])))
-                    index.writeMitRecht(Schreibrechtquelle::tuer(), qint64(k), U16(0));
+            aendereSaetze(index, [&](IndexSatz& wert, qint64 k) {
+                if (k >= 1 && geloescht.count(uint16_t(wert))) wert = U16(0);
+            });
         }
         setzeProtokollSperre(meet, e, 1);
     }
@@ -240,8 +251,7 @@ uint8_t IsStatusShown(const Meet& meet, char status, uint8_t value, bool wholeMe
 
 namespace wellar {
 
-void schreibeLeereWettkampfdateien(const Meet& meet, int event) {
-    const Schreibrecht recht = Schreibrechtquelle::tuer();
+void schreibeLeereWettkampfdateien(const Schreibrecht& recht, const Meet& meet, int event) {
     meet.eventFile<Meldesatz>(wkdateien::Meldung, event).createWithMitRecht(recht, meldungsVorlage());
     meet.eventFile<Staffelsatz>(wkdateien::Staffel, event).createWithMitRecht(recht, staffelVorlage());
     meet.eventFile<IndexSatz>(wkdateien::Meldlist, event).createWithMitRecht(recht, U16(0));

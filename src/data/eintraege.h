@@ -55,7 +55,9 @@ uint8_t IsStatusShown(const Meet& meet, char status, uint8_t value, bool wholeMe
 namespace wellar {
 
 // Writes the six per-event files of `event` anew, each holding only its record 0
-// template (an empty entry, an empty relay member, index 0, five empty lines).
-void schreibeLeereWettkampfdateien(const Meet& meet, int event);
+// template (an empty entry, an empty relay member, index 0, five empty lines): over
+// whatever other stations wrote into them, hence with the right of the meet lock or
+// of a new meet.
+void schreibeLeereWettkampfdateien(const Schreibrecht& recht, const Meet& meet, int event);
 
 } // namespace wellar

@@ -127,12 +127,30 @@ void setzeKalibrierWerte(Kalibrierart art, const Kalibrierwerte& werte, Startkar
 void speichereKalibrierung(const QString& datei, Kalibrierart art, const QString& drucker,
                            const Kalibrierwerte& werte, KalibrierEintrag& k) {
     const RecordFile<StartkartenInitSatz> f(datei);
-    if (k.gefunden()) {
-        setzeKalibrierWerte(art, werte, k.satz);
-        f.write(k.satzNr, k.satz);
-        return;
-    }
     f.createIfMissing(leererKalibrierSatz());
+    const QString schluessel = k.gefunden() ? trimme(k.satz.Drucker.text()) : kalibrierSchluessel(drucker);
+    // The printer's record found again under the file's lock (the one found before while
+    // it still is that printer's, else the first of that printer), only its shifts
+    // changed: other printers' records and what another station wrote stay.
+    bool geschrieben = false;
+    unterSatzsperre(f, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+        const auto alle = RecordFile<StartkartenInitSatz>::split(jetzt);
+        const auto traegt = [&](qint64 i) {
+            return !schluessel.isEmpty() && i >= 0 && i < qint64(alle.size()) &&
+                   trimme(alle[size_t(i)].Drucker.text()) == schluessel;
+        };
+        qint64 ziel = traegt(k.satzNr) ? k.satzNr : -1;
+        for (qint64 i = 0; ziel < 0 && i < qint64(alle.size()); ++i)
+            if (traegt(i)) ziel = i;
+        if (ziel < 0) return;
+        StartkartenInitSatz s = alle[size_t(ziel)];
+        setzeKalibrierWerte(art, werte, s);
+        schreibeSaetze(recht, f, {{ziel, s}});
+        k.satzNr = int(ziel);
+        k.satz = s;
+        geschrieben = true;
+    });
+    if (geschrieben) return;
     k.satz = leererKalibrierSatz();
     k.satz.Drucker.set(kalibrierSchluessel(drucker));
     setzeKalibrierWerte(art, werte, k.satz);

@@ -125,7 +125,10 @@ void Meet::OeffneVeranstaltungsdateien() {
     for (size_t i = 0; i < personen.size(); ++i) {
         if (personen[i].Handicap[0] != 0 && !nurBytesFF(personen[i])) {
             personen[i].Handicap[0] = 0;
-            namen.writeMitRecht(Schreibrechtquelle::tuer(), qint64(i), personen[i]);
+            // Only the slot, on the person as it is now: another station's change stays.
+            aendereSatz(namen, qint64(i), [](Namensatz& jetzt) {
+                if (!nurBytesFF(jetzt)) jetzt.Handicap[0] = 0;
+            });
         }
     }
     if (!personen.empty()) puffer_->name = personen[0];
@@ -135,10 +138,11 @@ void Meet::OeffneVeranstaltungsdateien() {
     const auto opt = optDatei();
     opt.createIfMissing(standardOptionen());
     VeranstaltungOptSatz o = opt.read(0);
-    if (o.SpeedMenuProfil.trimmed().isEmpty()) {
-        o.SpeedMenuProfil.setPadded(QStringLiteral("Standard"));
-        opt.writeMitRecht(Schreibrechtquelle::tuer(), 0, o);
-    }
+    if (o.SpeedMenuProfil.trimmed().isEmpty())
+        aendereSatz(opt, 0, [&](VeranstaltungOptSatz& jetzt) {
+            if (jetzt.SpeedMenuProfil.trimmed().isEmpty()) jetzt.SpeedMenuProfil.setPadded(QStringLiteral("Standard"));
+            o = jetzt;
+        });
     *optionen_ = o;
     untererBlattrand = o.untererBlattrand;
 }

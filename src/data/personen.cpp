@@ -243,11 +243,11 @@ void ConvertJudgesArchive(const Meet& meet) {
         const auto namen = meet.namenDatei();
         const auto personen = namen.readAll();
         for (size_t k = 0; k < personen.size(); ++k) {
-            if (personen[k].Verein == int(i) && personen[k].ArchivNr != 0) {
-                Namensatz n = personen[k];
-                n.ArchivNr = 0;
-                namen.writeMitRecht(Schreibrechtquelle::tuer(), qint64(k), n);
-            }
+            if (personen[k].Verein == int(i) && personen[k].ArchivNr != 0)
+                // Only the link, on the person as it is now under the file's lock.
+                aendereSatz(namen, qint64(k), [&](Namensatz& n) {
+                    if (n.Verein == int(i)) n.ArchivNr = 0;
+                });
         }
     }
 

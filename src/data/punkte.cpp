@@ -1,4 +1,5 @@
 #include "punkte.h"
+#include "satzrueckschrieb.h"
 
 #include "hinweis.h"
 #include "listenpfade.h"
@@ -370,14 +371,24 @@ Pkt_1000_Satz lese1000PunkteTabelle(const QString& pfad) {
     return RecordFile<Pkt_1000_Satz>(pfad).read(0);
 }
 
-void schreibe1000PunkteTabelle(const QString& pfad, const Pkt_1000_Satz& satz) {
+bool schreibe1000PunkteTabelle(const QString& pfad, const Pkt_1000_Satz& gelesen, const Pkt_1000_Satz& neu) {
     const RecordFile<Pkt_1000_Satz> f(pfad);
     // The table editor provides a missing table.
-    f.createIfMissing(satz);
+    f.createIfMissing(gelesen);
     // Bytes after record 0 are kept as they are (whole records or not).
     if (QFileInfo(f.diskPath()).size() < qint64(sizeof(Pkt_1000_Satz)))
         throw MeetIoError(pfad, QStringLiteral("Datei kürzer als ein Satz"));
-    f.write(0, satz);
+    // Each time a field of its own: two stations editing different times both keep theirs.
+    static const Satzaufbau aufbau = [] {
+        Satzaufbau a;
+        const Pkt_1000_Satz s{};
+        for (int i = 0; i < Pkt_1000_Satz::kFelder; ++i)
+            a.felder.push_back({qint64(reinterpret_cast<const char*>(&s.zeit(i)) - reinterpret_cast<const char*>(&s)),
+                                qint64(sizeof(ZeitText))});
+        return a;
+    }();
+    Pkt_1000_Satz alt = gelesen, satz = neu;
+    return schreibeUeberGelesenes(f, 0, alt, satz, aufbau) != Rueckschrieb::Abgewiesen;
 }
 
 std::vector<Pkt_Alter_Satz> leseAltersTabelle(const QString& pfad) { return altersSaetzeAus(leseGanz(pfad), pfad); }

@@ -67,9 +67,12 @@ MeetIoError fehlendePunktetabelle(const QString& pfad);
 
 // Record 0 of a 1000-point table (the path from AssignPointsTableFile).
 Pkt_1000_Satz lese1000PunkteTabelle(const QString& pfad);
-// Rewrites record 0 in place; every other byte of the file stays. A missing table
-// is created with this record (the table editor provides it).
-void schreibe1000PunkteTabelle(const QString& pfad, const Pkt_1000_Satz& satz);
+// Writes the times changed from `gelesen` (record 0 as the editor read it) to `neu`
+// over record 0 as it is now, in place under the file's lock; every other byte of the
+// file and every time another station saved meanwhile stay. False, with nothing
+// written, when another station changed one of the same times meanwhile. A missing
+// table is created with `gelesen` first (the table editor provides it).
+bool schreibe1000PunkteTabelle(const QString& pfad, const Pkt_1000_Satz& gelesen, const Pkt_1000_Satz& neu);
 
 // All records of an age-related table (record 0 is the template).
 std::vector<Pkt_Alter_Satz> leseAltersTabelle(const QString& pfad);

@@ -108,15 +108,11 @@ qint64 haengeSaetzeAn(const RecordFile<R>& datei, B baue) {
     return belegeSatzRaw(datei, {}, [&](qint64 n) { return RecordFile<R>::join(baue(n)); });
 }
 
-// A record that carries its own number in the field `nummer`: a new one (number below
-// 1) is numbered and written in one step under the file's lock and keeps the number it
-// got; a stored one is written in place.
+// A new record that carries its own number in the field `nummer`: numbered and
+// appended in one step under the file's lock; it keeps the number it got. A stored
+// one is written back over the record as read (satzrueckschrieb.h), never here.
 template <typename R, typename N>
-void speichereMitNummer(const RecordFile<R>& datei, R& satz, N R::*nummer) {
-    if (satz.*nummer >= 1) {
-        datei.writeMitRecht(Schreibrechtquelle::tuer(), qint64(satz.*nummer), satz);
-        return;
-    }
+void haengeMitNummerAn(const RecordFile<R>& datei, R& satz, N R::*nummer) {
     satz.*nummer = N(haengeSatzAn(datei, [&](qint64 nr) {
         R neu = satz;
         neu.*nummer = N(nr);

@@ -1,6 +1,7 @@
 #include "siegerehrung.h"
 #include "ordnerarbeit.h"
 #include "lesepuffer.h"
+#include "tuerrecht.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -52,7 +53,9 @@ QString siegerehrungsSchluessel(int event, const QString& wkNrAlpha) {
            wkNrAlpha;
 }
 
-void mitSiegerehrungsSperre(const Meet& meet, const std::function<void()>& schreiben) {
+// `schreiben` gets the right to write records of the ceremony file while its lock is
+// held: it reads the file afresh under the lock and writes what it computed from that.
+void mitSiegerehrungsSperre(const Meet& meet, const std::function<void(const Schreibrecht& recht)>& schreiben) {
     const QString pfad = meet.path(kSiegerehrungSperre);
     // Inside the meet folder only: a meet deleted or moved meanwhile is not made again.
     ensureSubfolder(meet.folder(), QFileInfo(kSiegerehrungSperre).path());
@@ -65,13 +68,13 @@ void mitSiegerehrungsSperre(const Meet& meet, const std::function<void()>& schre
     // QLockFile releases the lock in its destructor on every way out. The file is
     // read afresh under each hold of the lock, also inside a cached run.
     Lesepufferpause frisch;
-    schreiben();
+    schreiben(Schreibrechtquelle::tuer());
 }
 
 void EnsureCeremonyFile(const Meet& meet) {
     const auto f = siegerehrungDatei(meet);
     if (f.exists() && f.count() >= 1) return;
-    mitSiegerehrungsSperre(meet, [&] { sichereDatei(f); });
+    mitSiegerehrungsSperre(meet, [&](const Schreibrecht&) { sichereDatei(f); });
 }
 
 void RemoveCeremonyEntries(const Meet& meet, char kind, int event, const QString& key1, const QString& key2,
@@ -99,7 +102,7 @@ void RemoveCeremonyEntries(const Meet& meet, char kind, int event, const QString
         const auto alle = f.readAll();
         if (std::none_of(alle.begin() + 1, alle.end(), trifft)) return;
     }
-    mitSiegerehrungsSperre(meet, [&] {
+    mitSiegerehrungsSperre(meet, [&](const Schreibrecht& recht) {
         sichereDatei(f);
         if (kind == 'A') {
             f.remove();
@@ -109,7 +112,7 @@ void RemoveCeremonyEntries(const Meet& meet, char kind, int event, const QString
         const auto alle = f.readAll();
         const SiegerehrungSatz& leer = alle[0];
         for (size_t i = 1; i < alle.size(); ++i)
-            if (trifft(alle[i])) f.write(qint64(i), leer);
+            if (trifft(alle[i])) f.writeMitRecht(recht, qint64(i), leer);
     });
 }
 
@@ -119,7 +122,7 @@ void StoreCeremonyPlaces(const Meet& meet, const SiegerehrungEintrag& entry) {
     const QString k1 = schluessel(entry.Schluessel1), k2 = schluessel(entry.Schluessel2),
                   k3 = schluessel(entry.Schluessel3);
     const auto f = siegerehrungDatei(meet);
-    mitSiegerehrungsSperre(meet, [&] {
+    mitSiegerehrungsSperre(meet, [&](const Schreibrecht& recht) {
         sichereDatei(f);
         // One read of the whole list; the target is found and written under the lock.
         const auto alle = f.readAll();
@@ -154,7 +157,7 @@ void StoreCeremonyPlaces(const Meet& meet, const SiegerehrungEintrag& entry) {
             for (int k = 3; k >= 1; --k)
                 if (platz(k - 1) == 0 || platz(k - 1) > platz(k)) tausche(k - 1, k);
         }
-        f.write(ziel, s);
+        f.writeMitRecht(recht, ziel, s);
     });
 }
 
@@ -163,12 +166,12 @@ void ClearCeremonyEntry(const Meet& meet, const SiegerehrungEintrag& entry) {
     const QString k1 = entry.Schluessel1.left(50);
     const QString k3 = schluessel(entry.Schluessel3);
     const auto f = siegerehrungDatei(meet);
-    mitSiegerehrungsSperre(meet, [&] {
+    mitSiegerehrungsSperre(meet, [&](const Schreibrecht& recht) {
         sichereDatei(f);
         const auto alle = f.readAll();
         for (size_t i = 1; i < alle.size(); ++i)
             if (alle[i].Schluessel1.text() == k1 && alle[i].Schluessel3.trimmed() == k3)
-                f.write(qint64(i), alle[0]);
+                f.writeMitRecht(recht, qint64(i), alle[0]);
     });
 }
 
@@ -177,14 +180,14 @@ bool SetzeCeremonyGeehrt(const Meet& meet, qint64 nr, const QString& key1, const
     bool geschrieben = false;
     const QString k1 = schluessel(key1), k2 = schluessel(key2), k3 = schluessel(key3);
     const auto f = siegerehrungDatei(meet);
-    mitSiegerehrungsSperre(meet, [&] {
+    mitSiegerehrungsSperre(meet, [&](const Schreibrecht& recht) {
         if (!f.exists() || nr < 1 || nr >= f.count()) return;
         SiegerehrungSatz s = f.read(nr);
         if (k1.isEmpty() || s.Schluessel1.trimmed() != k1 || s.Schluessel2.trimmed() != k2 ||
             s.Schluessel3.trimmed() != k3)
             return;
         s.geehrt = geehrt;
-        f.write(nr, s);
+        f.writeMitRecht(recht, nr, s);
         geschrieben = true;
     });
     return geschrieben;

@@ -80,9 +80,10 @@ void setzeProtokollSperre(const Meet& meet, int event, uint8_t value) {
     setzeProtokollSperre(f, event, value);
 }
 
-void schreibeErgebnis(const Meet& meet, const RecordFile<Meldesatz>& meldungen, int event, qint64 n, const Meldesatz& m) {
+void schreibeErgebnis(const Schreibrecht& recht, const Meet& meet, const RecordFile<Meldesatz>& meldungen, int event, qint64 n,
+                      const Meldesatz& m) {
     Satzsperre sperre(meldungen);
-    meldungen.writeMitRecht(Schreibrechtquelle::tuer(), n, m);
+    meldungen.writeMitRecht(recht, n, m);
     setzeProtokollSperre(meet, event, 1);
 }
 

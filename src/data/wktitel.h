@@ -38,7 +38,9 @@ uint8_t protokollSperre(const Meet& meet, int event);
 // A result written into entry record n of the event's entry file `meldungen`: under
 // the file's record lock, the event's protocol marked out of date in the same step.
 // The protocol sort takes that lock to write its places and clear the mark, so it
-// never writes over the result and never counts the event as sorted without it.
-void schreibeErgebnis(const Meet& meet, const RecordFile<Meldesatz>& meldungen, int event, qint64 n, const Meldesatz& m);
+// never writes over the result and never counts the event as sorted without it. The
+// entry is written whole: with the caller's right.
+void schreibeErgebnis(const Schreibrecht& recht, const Meet& meet, const RecordFile<Meldesatz>& meldungen, int event, qint64 n,
+                      const Meldesatz& m);
 
 } // namespace wellar

@@ -19,7 +19,7 @@ void setzeEinstellungsAusdruck(std::function<void(Meet&, QWidget*)> ausdruck) {
     einstellungsAusdruck() = std::move(ausdruck);
 }
 
-bool OpenEventSetup(Meet& meet, QWidget* parent, const std::function<void()>& unterSperre) {
+bool OpenEventSetup(Meet& meet, QWidget* parent, const std::function<void(const Schreibrecht& recht)>& unterSperre) {
     Meetsperre sperre(meet);
     if (!sperre.nimm()) return false;
 
@@ -42,7 +42,7 @@ bool OpenEventSetup(Meet& meet, QWidget* parent, const std::function<void()>& un
         if (antwort == mrJa) einstellungsAusdruck()(meet, parent);
         break;
     }
-    if (unterSperre) unterSperre();
+    if (unterSperre) unterSperre(sperre.recht());
     return true;
 }
 

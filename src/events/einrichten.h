@@ -13,10 +13,11 @@ namespace wellar {
 // bound to 0 before and after, the set-up is shown again as long as it asks for
 // it (Rueckgabe 4), then, when a printout is installed, the user is asked whether
 // the event settings are printed ("Abbruch" goes back to the set-up). `unterSperre`
-// runs next, still under the lock (the checks that write the meet's files). The
+// runs next, still under the lock and with its right (the checks that write the
+// meet's files). The
 // lock is released on every way out, errors included. Returns false when the lock
 // was refused: nothing ran. The main window runs its other checks afterwards.
-bool OpenEventSetup(Meet& meet, QWidget* parent, const std::function<void()>& unterSperre = {});
+bool OpenEventSetup(Meet& meet, QWidget* parent, const std::function<void(const Schreibrecht& recht)>& unterSperre = {});
 
 // The printout of the event settings (dialog "Ausdruck" with its variant 'W'),
 // installed by the printouts' subsystem; without it the question is not asked.

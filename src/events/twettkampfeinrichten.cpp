@@ -1,4 +1,5 @@
 #include "twettkampfeinrichten.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 
 #include "benannt.h"
@@ -569,7 +570,15 @@ bool TWettkampfEinrichten::speichereAktuellen() {
         if (!fuegeWettkampfEin(*meet_, einfuegenAn_, neu)) return false;
         einfuegenAn_ = 0;
     } else {
-        meet_->wkTitelDatei().write(aktuell_, neu);
+        // Over the event as read (the set-up holds the meet lock, so it is unchanged);
+        // changed meanwhile, it is shown again as it is now and nothing is written.
+        WkTitelSatz gelesen = titel_[size_t(aktuell_)], satz = neu;
+        if (schreibeUeberGelesenes(meet_->wkTitelDatei(), aktuell_, gelesen, satz, Satzaufbau{}) == Rueckschrieb::Abgewiesen) {
+            zeigeFehler(textSatzInzwischenGeaendert());
+            ladeListen();
+            ladeWettkampf(aktuell_);
+            return false;
+        }
     }
     schreibeZwischenzeiten(*meet_, nr, zz_);
     wk_ = meet_->wkTitelDatei().read(nr);

@@ -263,7 +263,7 @@ bool zwischenzeitenGueltig(const WkTitelSatz& wk, const Zwischenzeitensatz& z) {
     return streckeInMetern(wk) == z.Strecke[30];
 }
 
-void TesteZwischenzeitenDatei(Meet& meet) {
+void TesteZwischenzeitenDatei(Meet& meet, const Schreibrecht& recht) {
     const auto titelDatei = meet.wkTitelDatei();
     const auto zDatei = meet.zZeitenDatei();
     auto titel = titelDatei.readAll();
@@ -285,8 +285,8 @@ void TesteZwischenzeitenDatei(Meet& meet) {
             }
             strecken[size_t(i)] = z;
         }
-        titelDatei.replaceAll(titel);
-        zDatei.replaceAll(strecken);
+        titelDatei.replaceAllMitRecht(recht, titel);
+        zDatei.replaceAllMitRecht(recht, strecken);
         return;
     }
 

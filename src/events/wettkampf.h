@@ -111,8 +111,9 @@ bool zwischenzeitenUnbestimmt(const Zwischenzeitensatz& z);
 bool zwischenzeitenGueltig(const WkTitelSatz& wk, const Zwischenzeitensatz& z);
 
 // Checks the split distances of every event and names the first faulty event;
-// in open-water meets it resets them to the title's distance instead.
-void TesteZwischenzeitenDatei(Meet& meet);
+// in open-water meets it resets them to the title's distance instead, both files
+// written whole: with the right of the meet lock the caller holds.
+void TesteZwischenzeitenDatei(Meet& meet, const Schreibrecht& recht);
 
 // True when another event names `n` as the event its results feed.
 bool hat_Vorlauf(const Meet& meet, int n);

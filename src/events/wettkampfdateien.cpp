@@ -3,15 +3,25 @@
 #include "eintraege.h"
 #include "satzvergabe.h"
 #include "siegerehrung.h"
+#include "sperren.h"
 
 #include <QFileInfo>
 
 namespace wellar {
 
-void CreateEventFiles(Meet& meet) {
+void CreateEventFiles(Meet& meet, const Schreibrecht& recht) {
     const int n = meet.aktuellerWk();
-    schreibeLeereWettkampfdateien(meet, n);
+    schreibeLeereWettkampfdateien(recht, meet, n);
     RemoveCeremonyEntries(meet, 'W', n);
+}
+
+void CreateEventFiles(Meet& meet) {
+    // Files other stations enter into are written anew only while no other station
+    // works on the meet: under the meet lock this program holds, or one taken for it.
+    if (!unterMeetsperre(meet, [&](const Schreibrecht& recht) { CreateEventFiles(meet, recht); }))
+        throw MeetIoError(meet.path(Meet::eventFileName(wkdateien::Meldung, meet.aktuellerWk())),
+                          QStringLiteral("Ein anderer Arbeitsplatz arbeitet in der Veranstaltung; "
+                                         "die Dateien des Wettkampfs werden nicht neu angelegt"));
 }
 
 void ExtendProtocolLockFile(Meet& meet) {

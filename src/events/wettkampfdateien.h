@@ -11,7 +11,10 @@ namespace wellar {
 
 // Rewrites the six per-event files of the event bound by AssignEventFiles so that
 // each holds only its record 0 template, then clears the event's victory ceremony
-// entries. Missing files are created.
+// entries. Missing files are created. With the caller's right (the meet lock, a new
+// meet); without one under the meet lock this program holds or takes for the write,
+// and the standard file error while another station works on the meet.
+void CreateEventFiles(Meet& meet, const Schreibrecht& recht);
 void CreateEventFiles(Meet& meet);
 
 // Appends the mark "out of date" (1) to PRSPERRE until it has one byte per record

@@ -1,4 +1,5 @@
 #include "meldeanschrift.h"
+#include "satzrueckschrieb.h"
 
 #include "eingabe.h"
 #include "hinweis.h"
@@ -174,13 +175,48 @@ MeldeschlussTexte LiesMeldeschluss(const Meet& meet) {
     return t;
 }
 
-void SchreibeMeldeschluss(const Meet& meet, const MeldeschlussTexte& t) {
+namespace {
+
+Meldeschlusssatz meldeschlusssatz(const MeldeschlussTexte& t) {
     Meldeschlusssatz s{};
     s.Datum = t.Meldeschluss.left(20);
     s.Uhrzeit = t.MeldeUhrzeit.left(20);
     s.Ausschreibung = t.Ausschreibung.left(100);
     s.Besonderes = t.Besonderes.left(100);
-    meet.file<Meldeschlusssatz>(QStringLiteral("Meldeschluss.dat")).replaceAll({s});
+    return s;
+}
+
+} // namespace
+
+bool SchreibeMeldeschluss(const Meet& meet, MeldeschlussTexte& gelesen, const MeldeschlussTexte& t) {
+    const auto datei = meet.file<Meldeschlusssatz>(QStringLiteral("Meldeschluss.dat"));
+    // A meet without the file gets the texts as shown; then the texts changed here go
+    // over the record as it is now, field by field.
+    Meldeschlusssatz alt = meldeschlusssatz(gelesen), neu = meldeschlusssatz(t);
+    datei.createIfMissing(alt);
+    static const Satzaufbau aufbau{{WELLAR_FELD(Meldeschlusssatz, Datum), WELLAR_FELD(Meldeschlusssatz, Uhrzeit),
+                                    WELLAR_FELD(Meldeschlusssatz, Ausschreibung), WELLAR_FELD(Meldeschlusssatz, Besonderes)},
+                                   {}};
+    // Only the texts that differ from what was shown count as changed: the bytes behind
+    // a shorter text are the record's own.
+    Meldeschlusssatz jetzt = datei.read(0);
+    const auto gleich = [](const auto& a, const auto& b) { return a.text() == b.text(); };
+    Meldeschlusssatz vorlage = alt;
+    if (gleich(jetzt.Datum, alt.Datum)) vorlage.Datum = jetzt.Datum;
+    if (gleich(jetzt.Uhrzeit, alt.Uhrzeit)) vorlage.Uhrzeit = jetzt.Uhrzeit;
+    if (gleich(jetzt.Ausschreibung, alt.Ausschreibung)) vorlage.Ausschreibung = jetzt.Ausschreibung;
+    if (gleich(jetzt.Besonderes, alt.Besonderes)) vorlage.Besonderes = jetzt.Besonderes;
+    Meldeschlusssatz ziel = vorlage;
+    if (!gleich(neu.Datum, alt.Datum)) ziel.Datum = neu.Datum;
+    if (!gleich(neu.Uhrzeit, alt.Uhrzeit)) ziel.Uhrzeit = neu.Uhrzeit;
+    if (!gleich(neu.Ausschreibung, alt.Ausschreibung)) ziel.Ausschreibung = neu.Ausschreibung;
+    if (!gleich(neu.Besonderes, alt.Besonderes)) ziel.Besonderes = neu.Besonderes;
+    const bool ok = schreibeUeberGelesenes(datei, 0, vorlage, ziel, aufbau) != Rueckschrieb::Abgewiesen;
+    gelesen.Meldeschluss = vorlage.Datum.text();
+    gelesen.MeldeUhrzeit = vorlage.Uhrzeit.text();
+    gelesen.Ausschreibung = vorlage.Ausschreibung.text();
+    gelesen.Besonderes = vorlage.Besonderes.text();
+    return ok;
 }
 
 // ---------------------------------------------------------------- dialog rules

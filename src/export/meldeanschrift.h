@@ -73,8 +73,12 @@ bool LoescheProfil(const ProgramContext& ctx, const QString& name);
 
 // The stored texts, or the defaults when the meet has none.
 MeldeschlussTexte LiesMeldeschluss(const Meet& meet);
-// Replaces the file as a whole (written beside it and renamed).
-void SchreibeMeldeschluss(const Meet& meet, const MeldeschlussTexte& t);
+// Writes the texts of `t` that differ from `gelesen` (what the dialog showed) over the
+// record as it is now, under the file's lock; a missing file is created with `gelesen`
+// first. What another station saved in the other texts stays. False, with nothing
+// written, when another station changed one of the same texts. Afterwards `gelesen`
+// holds the texts as the file holds them now.
+bool SchreibeMeldeschluss(const Meet& meet, MeldeschlussTexte& gelesen, const MeldeschlussTexte& t);
 
 // ---------------------------------------------------------------- dialog rules
 

@@ -1,4 +1,5 @@
 #include "texportmeldeprogramm.h"
+#include "satzrueckschrieb.h"
 
 #include "eingabefelder.h"
 #include "dsvschreiber.h"
@@ -69,7 +70,7 @@ struct Arbeitsphase {
 } // namespace
 
 TExportMeldeprogramm::TExportMeldeprogramm(Meet& meet, char variante, const MeldeschlussTexte& labels, QWidget* parent)
-    : QDialog(parent), Variante(variante), meet_(meet), labels_(labels) {
+    : QDialog(parent), Variante(variante), meet_(meet), labels_(labels), schlussGezeigt_(labels) {
     setObjectName(QStringLiteral("ExportMeldeprogramm"));
     setWindowTitle(Variante == 'M' ? QStringLiteral("Meldeprogramm versenden") : QStringLiteral("Wettkampffolge versenden"));
     auto* haupt = new QVBoxLayout(this);
@@ -357,12 +358,25 @@ void TExportMeldeprogramm::SchalterOKClick() {
         Ausgangsperre = true;
         return;
     }
-    labels_.Meldeschluss = Meldeschluss->text();
-    labels_.MeldeUhrzeit = MeldeUhrzeit->text();
-    labels_.Ausschreibung = Ausschreibung->text();
-    labels_.Besonderes = Besonderes->text();
+    MeldeschlussTexte eingabe;
+    eingabe.Meldeschluss = Meldeschluss->text();
+    eingabe.MeldeUhrzeit = MeldeUhrzeit->text();
+    eingabe.Ausschreibung = Ausschreibung->text();
+    eingabe.Besonderes = Besonderes->text();
+    const bool geschrieben = SchreibeMeldeschluss(meet_, schlussGezeigt_, eingabe);
+    // The texts as the file holds them now: the labels show what the clubs receive.
+    labels_ = schlussGezeigt_;
     labelsGeaendert_ = true;
-    SchreibeMeldeschluss(meet_, labels_);
+    if (!geschrieben) {
+        // Another station changed the same text meanwhile: its texts are shown.
+        zeigeFehler(textSatzInzwischenGeaendert());
+        Meldeschluss->setText(labels_.Meldeschluss);
+        MeldeUhrzeit->setText(labels_.MeldeUhrzeit);
+        Ausschreibung->setText(labels_.Ausschreibung);
+        Besonderes->setText(labels_.Besonderes);
+        Ausgangsperre = true;
+        return;
+    }
 
     WkAuswahlEingabe e;
     e.modus = WkAuswahlModus::Urkunden;

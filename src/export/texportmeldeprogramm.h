@@ -100,6 +100,8 @@ private:
 
     Meet& meet_;
     MeldeschlussTexte labels_;
+    // The texts as shown: OK writes only the ones changed from these.
+    MeldeschlussTexte schlussGezeigt_;
     bool labelsGeaendert_ = false;
     QString ziel_;
     bool pruefe_ = true;

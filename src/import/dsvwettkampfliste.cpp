@@ -60,10 +60,25 @@ bool DsvImport::lauf_W() {
 
 void DsvImport::LiesDSVVeranstaltung() {
     auto titel = meet_.titelDatei();
+    // The title fields these lines fill: each line's goes over the record as it is now.
+    static const std::vector<Feldbereich> felder = {
+        WELLAR_FELD(VeranstaltungTitSatz, Veranstaltungsname), WELLAR_FELD(VeranstaltungTitSatz, Ort),
+        WELLAR_FELD(VeranstaltungTitSatz, Freiwasser),         WELLAR_FELD(VeranstaltungTitSatz, Bahnlaenge),
+        WELLAR_FELD(VeranstaltungTitSatz, Zeitnahme),          WELLAR_FELD(VeranstaltungTitSatz, BadName),
+        WELLAR_FELD(VeranstaltungTitSatz, BadStrasse),         WELLAR_FELD(VeranstaltungTitSatz, BadPLZ),
+        WELLAR_FELD(VeranstaltungTitSatz, BadOrt),             WELLAR_FELD(VeranstaltungTitSatz, BadLand),
+        WELLAR_FELD(VeranstaltungTitSatz, BadTelefon),         WELLAR_FELD(VeranstaltungTitSatz, Veranstalter),
+        WELLAR_FELD(VeranstaltungTitSatz, Ausrichter),         WELLAR_FELD(VeranstaltungTitSatz, AusrName),
+        WELLAR_FELD(VeranstaltungTitSatz, AusrStrasse),        WELLAR_FELD(VeranstaltungTitSatz, AusrPLZ),
+        WELLAR_FELD(VeranstaltungTitSatz, AusrOrt),            WELLAR_FELD(VeranstaltungTitSatz, AusrLand),
+        WELLAR_FELD(VeranstaltungTitSatz, AusrTelefon),        WELLAR_FELD(VeranstaltungTitSatz, AusrFax),
+        WELLAR_FELD(VeranstaltungTitSatz, IBAN),               WELLAR_FELD(VeranstaltungTitSatz, BIC),
+    };
     for (const QString& z : datei_.zeilen) {
         const QString zeile = TrimBlanks(z);
         zeile_ = zeile;
         VeranstaltungTitSatz& t = meet_.puffer().titel;
+        const VeranstaltungTitSatz vorher = t;
         if (zeile.startsWith(QStringLiteral("VERANSTALTUNG:"))) {
             ZerlegeDSVZeile(k_, zeile, 14);
             t.Veranstaltungsname = k_.feld(1).left(70);
@@ -117,7 +132,16 @@ void DsvImport::LiesDSVVeranstaltung() {
         } else {
             continue;
         }
-        titel.write(0, t);
+        // Only the fields this line set, over the title as the file holds it now: what
+        // another station saved in the other fields since this meet was opened stays.
+        const QByteArray alt = recordBytes(vorher), neu = recordBytes(t);
+        aendereSatz(titel, 0, [&](VeranstaltungTitSatz& jetzt) {
+            QByteArray b = recordBytes(jetzt);
+            for (const Feldbereich& f : felder)
+                if (alt.mid(f.ab, f.laenge) != neu.mid(f.ab, f.laenge)) b.replace(f.ab, f.laenge, neu.mid(f.ab, f.laenge));
+            jetzt = recordFromBytes<VeranstaltungTitSatz>(b);
+            t = jetzt;
+        });
     }
 }
 

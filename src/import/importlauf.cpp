@@ -145,7 +145,8 @@ ImportErgebnis fuehreImportAus(Meet& meet, ImportFrager& frager, const ImportAuf
         if (e.abgebrochen) {
             zeigeWarnung(QStringLiteral("Importieren der Ausschreibung wurde abgebrochen !"), 2);
         } else {
-            meet.titelDatei().write(0, meet.puffer().titel);
+            // The readers wrote the title fields they filled, each over the title as it
+            // was then: the record is not written again from the meet's copy.
             zeigeHinweis(QStringLiteral("Die Angaben der Ausschreibung wurden eingearbeitet."), 3, true);
         }
     }

@@ -66,20 +66,19 @@ public:
         return freie_.empty() ? groesse() : freie_.front();
     }
     // Writes `r` as record n, numbered with the record it gets; returns that number.
+    // Record n is taken only while it still holds the person it held when the archive
+    // was read (another station may have freed it and given it to another meanwhile);
+    // otherwise the record of r's key, a free one or a new one, all under the lock.
     int schreibe(int n, R r) {
         const QString frei = schluessel_(saetze_[0]);
-        if (n > 0 && n < groesse() && schluessel_(saetze_[size_t(n)]) != frei) {
-            nummer_(r, n);
-            datei_.write(n, r);
-            merke(n, r);
-            return n;
-        }
+        const QString bisher = n > 0 && n < groesse() ? schluessel_(saetze_[size_t(n)]) : frei;
         const QString s = schluessel_(r);
         std::vector<R> jetzt;
         const qint64 neu = belegeSatz(datei_,
             [&](const std::vector<R>& alle) {
                 jetzt = alle;
                 const QString leer = schluessel_(alle.at(0));
+                if (bisher != frei && size_t(n) < alle.size() && schluessel_(alle[size_t(n)]) == bisher) return qint64(n);
                 qint64 freier = -1;
                 for (size_t i = 1; i < alle.size(); ++i) {
                     const QString k = schluessel_(alle[i]);
@@ -110,14 +109,6 @@ private:
             else if (!index_.contains(s)) index_.insert(s, int(i));
         }
     }
-    void merke(int n, const R& r) {
-        const QString alt = schluessel_(saetze_[size_t(n)]);
-        if (index_.value(alt, -1) == n) index_.remove(alt);
-        saetze_[size_t(n)] = r;
-        const QString s = schluessel_(r);
-        if (s != schluessel_(saetze_[0]) && index_.value(s, n + 1) > n) index_.insert(s, n);
-    }
-
     RecordFile<R> datei_;
     Schluessel schluessel_;
     Nummer nummer_;

@@ -252,6 +252,8 @@ private:
     void ladeVergleich();
     bool pruefeUndUebernehme();
     void uebernimmStartLimitZeilen(const StartLimitZeilen& zeilen);
+    // The start limit rows as read when shown: the save goes only over them.
+    StartLimitZeilen startLimitsGelesen_{};
     QString ibanText() const;
     int zeileVon(QWidget* w, const std::array<QFrame*, kStartLimitZeilen>& gruppen) const;
     void fokusGewechselt(QWidget* alt, QWidget* neu);

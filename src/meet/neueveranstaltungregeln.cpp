@@ -2,6 +2,7 @@
 #include "neueveranstaltungbau.h"
 
 #include "recordfile.h"
+#include "satzrueckschrieb.h"
 #include "context.h"
 #include "hinweis.h"
 #include "paths.h"
@@ -152,12 +153,19 @@ void TNeueVeranstaltung::SetzeStartBeschraenkungen() {
     } catch (const MeetIoError& e) {
         zeigeFehler(e.meldung());
     }
+    startLimitsGelesen_ = zeilen;
     uebernimmStartLimitZeilen(zeilen);
 }
 
 bool TNeueVeranstaltung::SpeichereStartBeschraenkungen() {
     try {
-        meet::SpeichereStartBeschraenkungen(resolvePath(joinPath(ctx_.veranFolder(), satz.Ordner)), startLimitZeilen());
+        if (!meet::SpeichereStartBeschraenkungen(resolvePath(joinPath(ctx_.veranFolder(), satz.Ordner)),
+                                                 startLimitsGelesen_, startLimitZeilen())) {
+            // Another station saved its rules meanwhile: they are shown, nothing is lost.
+            zeigeFehler(textSatzInzwischenGeaendert());
+            SetzeStartBeschraenkungen();
+            return false;
+        }
     } catch (const MeetIoError& e) {
         zeigeFehler(e.meldung());
         return false;

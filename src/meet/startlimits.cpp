@@ -2,6 +2,7 @@
 
 #include "paths.h"
 #include "recordfile.h"
+#include "satzvergabe.h"
 
 #include <optional>
 #include <vector>
@@ -50,23 +51,52 @@ StartLimitSatz satzAusZeile(const StartLimitZeile& z) {
     return s;
 }
 
-StartLimitZeilen SetzeStartBeschraenkungen(const QString& meetFolder) {
+namespace {
+
+// Row n from record n of the file's bytes; a short file (written by hand or cut) shows
+// defaults for its missing records.
+StartLimitZeilen zeilenAus(const QByteArray& bytes) {
     StartLimitZeilen zeilen;
-    const auto f = datei(meetFolder);
-    if (!f.exists()) return zeilen;
-    // A short file (written by hand or cut) shows defaults for its missing records.
-    const auto saetze = RecordFile<StartLimitSatz>::split(f.readRangeRaw(0, kStartLimitZeilen + 1));
+    const auto saetze = RecordFile<StartLimitSatz>::split(bytes.left(qsizetype(kStartLimitZeilen + 1) * qsizetype(sizeof(StartLimitSatz))));
     for (int n = 1; n <= kStartLimitZeilen && n < int(saetze.size()); ++n)
         zeilen[size_t(n - 1)] = zeileAusSatz(saetze[size_t(n)]);
     return zeilen;
 }
 
-void SpeichereStartBeschraenkungen(const QString& meetFolder, const StartLimitZeilen& zeilen) {
+std::vector<StartLimitSatz> saetzeAus(const StartLimitZeilen& zeilen) {
     std::vector<StartLimitSatz> saetze(kStartLimitSaetze, standardStartLimit());
     size_t n = 1;
     for (const auto& z : zeilen)
         if (z.istRegel()) saetze[n++] = satzAusZeile(z);
-    datei(meetFolder).replaceAll(saetze);
+    return saetze;
+}
+
+} // namespace
+
+StartLimitZeilen SetzeStartBeschraenkungen(const QString& meetFolder) {
+    const auto f = datei(meetFolder);
+    if (!f.exists()) return StartLimitZeilen{};
+    return zeilenAus(f.readRangeRaw(0, kStartLimitZeilen + 1));
+}
+
+bool SpeichereStartBeschraenkungen(const QString& meetFolder, const StartLimitZeilen& gelesen, const StartLimitZeilen& zeilen) {
+    const auto f = datei(meetFolder);
+    const std::vector<StartLimitSatz> neu = saetzeAus(zeilen);
+    // A new meet's file (or one missing) is written whole in one step under the lock.
+    f.createIfMissing(neu);
+    bool geschrieben = true;
+    unterSatzsperre(f, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+        // Created just now, or holding these rules already.
+        if (jetzt == RecordFile<StartLimitSatz>::join(neu)) return;
+        if (zeilenAus(jetzt) != gelesen) {
+            // Another station saved its rules while the dialog showed these: they stay,
+            // and rows changed here are not written over them.
+            geschrieben = zeilen == gelesen;
+            return;
+        }
+        f.replaceAllMitRecht(recht, neu);
+    });
+    return geschrieben;
 }
 
 JahrgangsPruefung pruefeJahrgaenge(const QString& aeltester, const QString& juengster) {

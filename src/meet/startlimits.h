@@ -58,8 +58,12 @@ StartLimitSatz satzAusZeile(const StartLimitZeile& z);
 StartLimitZeilen SetzeStartBeschraenkungen(const QString& meetFolder);
 
 // Replaces the meet's file: 100 default records, the rows with a limit from record
-// 1 on. Throws MeetIoError when it cannot be written (the old file stays).
-void SpeichereStartBeschraenkungen(const QString& meetFolder, const StartLimitZeilen& zeilen);
+// 1 on, in one step under the file's lock and only while it still holds the rows
+// `gelesen` the dialog showed (a missing file is written at once). Rules another
+// station saved meanwhile stay: true when the rows were not changed here, else false
+// with nothing written (the caller tells the user). Throws MeetIoError when it cannot
+// be written (the old file stays).
+bool SpeichereStartBeschraenkungen(const QString& meetFolder, const StartLimitZeilen& gelesen, const StartLimitZeilen& zeilen);
 
 // Year check of one row. `feld` names the faulty edit; `meldung` is its message
 // (oldest year: error level 1 with beep, youngest year: error level 1 without).

@@ -379,7 +379,7 @@ void loescheTeildaten(const Schreibrecht& recht, const ProgramContext& ctx, cons
     }
     const int n = sel.anzahlWettkaempfe();
     for (int e = 1; e <= n; ++e) {
-        schreibeLeereWettkampfdateien(sel, e);
+        schreibeLeereWettkampfdateien(recht, sel, e);
         // Swim-offs of deleted entries could otherwise be worked back in.
         for (const QString& art : {wkdateien::MeldungN, wkdateien::TestProt})
             QFile::remove(sel.diskPath(Meet::eventFileName(art, e)));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ordnerarbeit.h"
+#include "recordfile.h"
 
 #include <QString>
 #include <QStringList>

@@ -76,7 +76,7 @@ bool leseTauschSchluessel(const QString& s, int& wk, int& nr) {
     return a && b;
 }
 
-Tauschkopien::Tauschkopien(Meet& meet) : meet_(meet) {}
+Tauschkopien::Tauschkopien(Meet& meet, const Schreibrecht& recht) : meet_(meet), recht_(recht) {}
 
 Tauschkopien::~Tauschkopien() {
     try {
@@ -128,7 +128,7 @@ void Tauschkopien::TempDateienZurueckschreiben() {
                 // The indexes name the entries as the copies hold them: with an entry
                 // of this event not written, they stay as they are.
                 if (abgewiesen) continue;
-                if (alles(real) != neu) real.replaceAllRaw(neu);
+                if (alles(real) != neu) real.replaceAllRawMitRecht(recht_, neu);
                 gelesen_[kopie.path()] = neu;
                 continue;
             }

@@ -8,6 +8,8 @@
 // exclusive lock, so the copies keep fixed names.
 #pragma once
 
+#include "recordfile.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -26,7 +28,9 @@ bool leseTauschSchluessel(const QString& schluessel, int& wk, int& nr);
 
 class Tauschkopien {
 public:
-    explicit Tauschkopien(Meet& meet);
+    // `recht`: the meet lock's (the command holds it); the write-back replaces the
+    // indexes whole.
+    Tauschkopien(Meet& meet, const Schreibrecht& recht);
     // Copies left over by an error are erased: they never outlive the rearranging.
     ~Tauschkopien();
     Tauschkopien(const Tauschkopien&) = delete;
@@ -74,6 +78,7 @@ private:
     void bewegeEintrag(int quelle, int nr, int& neu, bool& ok);
 
     Meet& meet_;
+    const Schreibrecht recht_;
     // Per copy (its path): the meet file's records as copied or as last written back,
     // what the write-back goes over.
     QHash<QString, QByteArray> gelesen_;

@@ -40,8 +40,8 @@ void bild(QAbstractButton* b, const char* datei) {
 
 } // namespace
 
-TTauschenVonMeldungen::TTauschenVonMeldungen(Meet& meet, QWidget* parent)
-    : QDialog(parent), meet_(meet), kopien_(meet) {
+TTauschenVonMeldungen::TTauschenVonMeldungen(Meet& meet, const Schreibrecht& recht, QWidget* parent)
+    : QDialog(parent), meet_(meet), kopien_(meet, recht) {
     setObjectName(QStringLiteral("TTauschenVonMeldungen"));
     setWindowTitle(QStringLiteral("Meldungen verschieben"));
     setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);

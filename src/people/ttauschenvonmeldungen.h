@@ -24,7 +24,9 @@ class TTabListBox;
 class TTauschenVonMeldungen : public QDialog {
     Q_OBJECT
 public:
-    explicit TTauschenVonMeldungen(Meet& meet, QWidget* parent = nullptr);
+    // `recht`: the meet lock's, which the command holds (the working copies go back
+    // into the meet's files, the indexes whole).
+    TTauschenVonMeldungen(Meet& meet, const Schreibrecht& recht, QWidget* parent = nullptr);
     void Scalieren();
 
     // State (see the working copies for TauschWK and LaufAnfang).

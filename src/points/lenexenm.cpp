@@ -4,6 +4,7 @@
 #include "events/wettkampf.h"
 #include "hinweis.h"
 #include "personen.h"
+#include "satzrueckschrieb.h"
 #include "pflichtzeiten.h"
 #include "satzzugriff.h"
 #include "texte.h"
@@ -122,12 +123,16 @@ LenexENMErgebnis wendeLenexENMAn(Meet& meet, const LenexENMAntwort& antwort, con
 
     // Entries of each event read once, kept while the answer is checked and applied.
     std::map<int, std::vector<Meldesatz>> meldungen;
+    // The entries as read: the changed ones are written back over these.
+    std::map<int, std::vector<Meldesatz>> gelesenVon;
+    std::map<std::pair<int, int>, int> gesetztBei;
     std::map<int, std::set<int>> geaendert;
     auto meldungenVon = [&](int wk) -> std::vector<Meldesatz>& {
         auto it = meldungen.find(wk);
         if (it == meldungen.end()) {
             const auto f = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), wk);
             it = meldungen.emplace(wk, f.exists() ? f.readAll() : std::vector<Meldesatz>{}).first;
+            gelesenVon[wk] = it->second;
         }
         return it->second;
     };
@@ -220,6 +225,7 @@ LenexENMErgebnis wendeLenexENMAn(Meet& meet, const LenexENMAntwort& antwort, con
             }
             m.Wertung[size_t(k - 1)].Nachweis = 1;
             ++erg.nachweiseGesetzt;
+            ++gesetztBei[{n.eventId, n.entryId}];
             aenderung = true;
         }
         if (opt.meldezeitenUeberschreiben && zeitGueltig) {
@@ -243,25 +249,46 @@ LenexENMErgebnis wendeLenexENMAn(Meet& meet, const LenexENMAntwort& antwort, con
         }
     }
 
+    // Each changed entry through the write-back door over the entry as the run read it:
+    // only the proof marks and entry times set here go over what other stations saved
+    // meanwhile; an entry changed in the same field, or given to another swimmer, keeps
+    // its state and is named.
+    QStringList nichtGespeichert;
     for (const auto& [wkNr, saetze] : geaendert) {
         const auto f = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), wkNr);
-        const std::vector<Meldesatz>& m = meldungen[wkNr];
-        for (int s : saetze) f.write(s, m[size_t(s)]);
+        std::vector<Meldesatz>& m = meldungen[wkNr];
+        for (int s : saetze) {
+            Meldesatz alt = gelesenVon[wkNr][size_t(s)];
+            Meldesatz neu = m[size_t(s)];
+            if (schreibeUeberGelesenes(f, s, alt, neu, aufbauMeldesatz()) != Rueckschrieb::Abgewiesen) continue;
+            erg.nachweiseGesetzt -= gesetztBei[{wkNr, s}];
+            const int person = gelesenVon[wkNr][size_t(s)].Name;
+            nichtGespeichert << (person > 0 && person < int(namen.size()) ? name(namen[size_t(person)]) : QString::number(s)) +
+                                    QStringLiteral(", WK ") + TrimBlanks(wks[size_t(wkNr)].WkNrAlpha.text());
+        }
     }
     if (!abweisungen.isEmpty() || opt.alteFehlerlisteLoeschen) {
         const auto f = rankingFehlerDatei(meet);
-        // The old list is emptied only when asked for; the new rejections are appended
-        // under the lock, after those other stations store meanwhile.
-        if (opt.alteFehlerlisteLoeschen) f.create();
         std::vector<RankingFehlerSatz> neu;
         for (const QString& t : abweisungen) {
             RankingFehlerSatz s;
             s.set(t);
             neu.push_back(s);
         }
-        f.appendAll(neu);
+        if (opt.alteFehlerlisteLoeschen) {
+            // The old list emptied and the new rejections written in one step under its
+            // lock: a note another station stores meanwhile waits and lands behind them.
+            f.createIfMissing();
+            unterSatzsperre(f, [&](const QByteArray&, const Schreibrecht& recht) { f.replaceAllMitRecht(recht, neu); });
+        } else {
+            // Appended under the lock, after those other stations store meanwhile.
+            f.appendAll(neu);
+        }
         erg.abweisungen = int(abweisungen.size());
     }
+    if (!nichtGespeichert.isEmpty())
+        ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") + ErsteZeilen(nichtGespeichert, 10),
+                     1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
     erg.ohneZeit = int(ohneZeit.size());
     if (ohneZeit.isEmpty()) {
         ZeigeMeldung(QStringLiteral("Die Datei wurde erfolgreich eingelesen."), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);

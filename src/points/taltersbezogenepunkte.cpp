@@ -259,7 +259,7 @@ void TaltersbezogenePunkte::SchalterOKClick() {
             const RecordFile<Pkt_Alter_Satz> datei(tabellenPfad);
             if (Pkt_Alter_Eintrag.SatzNr < 1) {
                 // A new band is numbered and written in one step under the record lock.
-                speichereMitNummer(datei, Pkt_Alter_Eintrag, &Pkt_Alter_Satz::SatzNr);
+                haengeMitNummerAn(datei, Pkt_Alter_Eintrag, &Pkt_Alter_Satz::SatzNr);
             } else {
                 // Only over the band as read, where it stands now; changed or deleted by
                 // another station meanwhile, it keeps what that station saved.

@@ -1,4 +1,5 @@
 #include "tdms1000pkt.h"
+#include "satzrueckschrieb.h"
 
 #include "eingabefelder.h"
 #include "dialoghelfer.h"
@@ -169,6 +170,7 @@ void TDMS_1000_Pkt::lade() {
         Pkt_1000_Satz leer;
         for (int i = 0; i < Pkt_1000_Satz::kZeitfelder; ++i) leer.zeit(i).set(QStringLiteral(" 0:00,00"));
         Pkt_1000_Eintrag = leer;
+        gelesen_ = leer;
         ZeigeMeldung(QStringLiteral("Die 1.000-Punkte-Tabelle\n\n%1\n\nfehlt noch im Datenordner.\n\n"
                                     "Die Zeiten können hier eingetragen werden: beim Speichern wird die Tabelle "
                                     "(Datei \"%2\") angelegt.\nOder die Datei des Verbands wird unter diesem Namen in den Ordner\n%3\nkopiert.")
@@ -178,6 +180,7 @@ void TDMS_1000_Pkt::lade() {
         return;
     }
     Pkt_1000_Eintrag = lese1000PunkteTabelle(pfad);
+    gelesen_ = Pkt_1000_Eintrag;
     geladen_ = true;
 }
 
@@ -260,13 +263,23 @@ void TDMS_1000_Pkt::SchalterOKClick() {
             return;
         }
     }
-    for (const Feld& f : felder_) Pkt_1000_Eintrag.zeit(f.index) = f.edit->text().left(8);
+    // A time left as shown keeps its bytes: only the times typed count as changed.
+    for (const Feld& f : felder_)
+        if (Pkt_1000_Eintrag.zeit(f.index).text().left(8) != f.edit->text().left(8))
+            Pkt_1000_Eintrag.zeit(f.index) = f.edit->text().left(8);
     const int antwort = ZeigeMeldung(QStringLiteral("Sollen evtl. vorgenommene Änderungen in dieser Tabelle\n"
                                                     "gespeichert werden ?"),
                                      2, 2, skJa, skNein, 0, 0, 'C', 2, mrJa, true);
     if (antwort == mrJa) {
         try {
-            schreibe1000PunkteTabelle(AssignPointsTableFile(ctx_, Tabelle, QString()), Pkt_1000_Eintrag);
+            if (!schreibe1000PunkteTabelle(AssignPointsTableFile(ctx_, Tabelle, QString()), gelesen_, Pkt_1000_Eintrag)) {
+                // Another station saved one of the same times meanwhile: nothing written,
+                // the table as it is now is shown again.
+                zeigeFehler(textSatzInzwischenGeaendert());
+                lade();
+                FormActivate();
+                return;
+            }
         } catch (const MeetIoError& e) {
             // Nothing written: the dialog stays open with the input.
             zeigeFehler(e.meldung());

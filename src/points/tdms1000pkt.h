@@ -25,6 +25,8 @@ public:
     // 'D', '2' or '5'; set before the dialog is shown.
     char Tabelle = '2';
     Pkt_1000_Satz Pkt_1000_Eintrag;
+    // The table as read: OK writes only the times changed from it, over the table as it is now.
+    Pkt_1000_Satz gelesen_{};
 
     // Reads record 0 of the table of `Tabelle`; throws MeetIoError when the table is
     // short. A missing table (a fresh data folder) starts empty after a note: saving

@@ -1,4 +1,5 @@
 #include "tpunktetabellen.h"
+#include "ganzersatz.h"
 
 #include "dialoghelfer.h"
 #include "hinweis.h"
@@ -164,7 +165,7 @@ void TPunktetabellen::wechsleTabelle() {
                 zurueck();
                 return;
             }
-            if (antwort == mrJa) meet_.file<PunkteTabellenSatz>(dateien::PktTabelDat).write(TabelleNr, PunkteTabelle);
+            if (antwort == mrJa) schreibeGanzUeberGelesenes(meet_.file<PunkteTabellenSatz>(dateien::PktTabelDat), TabelleNr, gelesen_, PunkteTabelle);
         }
     } else {
         Gruppe->setVisible(true);
@@ -174,6 +175,7 @@ void TPunktetabellen::wechsleTabelle() {
     }
     TabelleNr = neu;
     PunkteTabelle = lesePunkteTabelle(meet_, TabelleNr);
+    gelesen_ = PunkteTabelle;
     ZeigeTabelle();
     EingabeFeld->setFocus();
 }
@@ -186,7 +188,8 @@ void TPunktetabellen::SchalterOKClick() {
         return;
     }
     try {
-        meet_.file<PunkteTabellenSatz>(dateien::PktTabelDat).write(TabelleNr, PunkteTabelle);
+        // Over the table as shown (the command holds the meet lock, so it is unchanged).
+        schreibeGanzUeberGelesenes(meet_.file<PunkteTabellenSatz>(dateien::PktTabelDat), TabelleNr, gelesen_, PunkteTabelle);
     } catch (const MeetIoError& e) {
         zeigeFehler(e.meldung());
         return;

@@ -29,6 +29,8 @@ public:
     int TabelleNr = 0;
     int aktuellerPlatz = 1;
     PunkteTabellenSatz PunkteTabelle;
+    // The table as read when shown: the save goes over it.
+    PunkteTabellenSatz gelesen_{};
 
     void TabelleChange();
     void SchalterOKClick();

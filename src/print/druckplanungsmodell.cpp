@@ -438,7 +438,7 @@ void Druckplanungsmodell::DatensatzSpeichern() {
         }
         if (aktuellePlanung.SatzNr < 1) {
             // A new plan takes its number and is written in one step under the lock.
-            speichereMitNummer(f, aktuellePlanung, &DruckePlanenSatz::SatzNr);
+            haengeMitNummerAn(f, aktuellePlanung, &DruckePlanenSatz::SatzNr);
         } else {
             // Over the plan as it was read, where it stands now; never over another.
             const qint64 n =

@@ -145,7 +145,7 @@ struct Vorrat {
 
 class Generator {
 public:
-    Generator(Meet& m, const DmsOptionen& o) : meet(m), opt(o) {}
+    Generator(Meet& m, const DmsOptionen& o, const Schreibrecht& r) : meet(m), opt(o), recht(r) {}
 
     bool lauf();
 
@@ -159,13 +159,15 @@ private:
 
     Meet& meet;
     const DmsOptionen& opt;
+    // The meet lock's: the programme is written whole over the new meet's files.
+    const Schreibrecht recht;
 };
 
 void Generator::schreibeEreignis(int n, const WkTitelSatz& wk, const Zwischenzeitensatz& z) {
-    meet.wkTitelDatei().write(n, wk);
+    meet.wkTitelDatei().writeMitRecht(recht, n, wk);
     meet.AssignEventFiles(n);
-    CreateEventFiles(meet);
-    meet.zZeitenDatei().write(n, z);
+    CreateEventFiles(meet, recht);
+    meet.zZeitenDatei().writeMitRecht(recht, n, z);
 }
 
 void Generator::setzeAbschnittsdaten(const Vorrat& v, const std::vector<std::pair<int, QString>>& daten) {
@@ -173,7 +175,7 @@ void Generator::setzeAbschnittsdaten(const Vorrat& v, const std::vector<std::pai
     for (const auto& [abschnitt, datum] : daten) {
         Abschnittsatz s = v.abschnitte[size_t(abschnitt)];
         s.Datum.set(datum);
-        datei.write(abschnitt, s);
+        datei.writeMitRecht(recht, abschnitt, s);
     }
 }
 
@@ -193,7 +195,7 @@ void Generator::schreibeDms(const Vorrat& v) {
     limit.MaxEinzel = uint8_t(opt.struktur == 3 ? 4 : 5);
     limit.MaxStaffel = 0;
     limit.MaxGesamt = 0;
-    meet.file<meet::StartLimitSatz>(meet::kStartLimitsDat).write(1, limit);
+    meet.file<meet::StartLimitSatz>(meet::kStartLimitsDat).writeMitRecht(recht, 1, limit);
 
     setzeAbschnittsdaten(v, {{1, opt.datum[0]}, {2, opt.datum[1]}, {3, opt.datum[2]}});
 
@@ -365,7 +367,7 @@ void Generator::schreibeMasters(const Vorrat& v) {
     }
     const auto ziel = meet.file<Pkt_Alter_Satz>(QStringLiteral("PktAlter.001"));
     ziel.createIfMissing();
-    for (size_t r = 0; r < v.masters.size(); ++r) ziel.write(qint64(r), v.masters[r]);
+    for (size_t r = 0; r < v.masters.size(); ++r) ziel.writeMitRecht(recht, qint64(r), v.masters[r]);
 }
 
 bool Generator::lauf() {
@@ -485,8 +487,8 @@ QString dmsPunkteTabelle(const Meet& meet, int struktur) {
     return AssignPointsTableFile(meet.ctx(), art, QString());
 }
 
-bool DmsInitialisieren(Meet& meet, const DmsOptionen& o) {
-    Generator g(meet, o);
+bool DmsInitialisieren(Meet& meet, const DmsOptionen& o, const Schreibrecht& recht) {
+    Generator g(meet, o, recht);
     return g.lauf();
 }
 

@@ -63,11 +63,11 @@ int dmsjBlocklaenge(const DmsOptionen& o);
 // a message for 16 2/3, 20 and 33 1/3 m; other lengths take the 25-m table).
 QString dmsPunkteTabelle(const Meet& meet, int struktur);
 
-// Writes the programme into the open meet (its folder bound). Every file the run
-// reads is read before the first write, so a missing table ends it with MeetIoError
-// and nothing written. Shows the run's messages; false when it refused (DMS-J
-// without any age class).
-bool DmsInitialisieren(Meet& meet, const DmsOptionen& o);
+// Writes the programme into the open meet (its folder bound), whole records over its
+// files: with the right of the meet lock its caller holds. Every file the run reads is
+// read before the first write, so a missing table ends it with MeetIoError and nothing
+// written. Shows the run's messages; false when it refused (DMS-J without any age class).
+bool DmsInitialisieren(Meet& meet, const DmsOptionen& o, const Schreibrecht& recht);
 
 // The team competition kind that a programme of `anzahlWk` events stands for: the
 // DMS programmes have 24 (masters), 52, 64, 68, 72 or 78 events; a multiple of 5

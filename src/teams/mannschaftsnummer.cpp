@@ -1,6 +1,7 @@
 #include "mannschaftsnummer.h"
 
 #include "eintraege.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 
 namespace wellar::teams {
@@ -36,6 +37,7 @@ Mannschaftsverein findeMannschaftsverein(const Meet& meet, const QString& verein
     if (m.verein < 0) return m;
     const Vereinssatz& v = alle[size_t(m.verein)];
     const QString name = v.Bezeichnung.text();
+    m.bezeichnung = name;
     m.rumpf = name;
     m.sg = v.SGSchluessel.text();
     const qsizetype klammer = name.indexOf(QStringLiteral(" ("));
@@ -67,29 +69,47 @@ bool aenderungMoeglich(const Mannschaftsverein& v, int nummer, const QStringList
 
 QString WriteTeamClub(Meet& meet, const Mannschaftsverein& v, int nummer, bool anlegen) {
     const auto datei = meet.vereineDatei();
-    Vereinssatz s = datei.read(v.verein);
-    QString bez = s.Bezeichnung.text(), lang = s.Langname.text();
-    if (v.nummer > 0) {
-        bez = ohneNummer(bez, v.nummer).left(20);
-        lang = ohneNummer(lang, v.nummer).left(50);
-    }
-    bez = bez.trimmed();
-    lang = lang.trimmed();
-    bez = mitNummer(bez, nummer, 20);
-    if (nummer > 0) lang = mitNummer(lang, nummer, 50);
-    s.Bezeichnung.set(bez);
-    s.Langname.set(lang);
+    // The club's names as they are now with the number put in (or taken out); every
+    // other field as it is now.
+    const auto benenne = [&](Vereinssatz& s) {
+        QString bez = s.Bezeichnung.text(), lang = s.Langname.text();
+        if (v.nummer > 0) {
+            bez = ohneNummer(bez, v.nummer).left(20);
+            lang = ohneNummer(lang, v.nummer).left(50);
+        }
+        bez = bez.trimmed();
+        lang = lang.trimmed();
+        bez = mitNummer(bez, nummer, 20);
+        if (nummer > 0) lang = mitNummer(lang, nummer, 50);
+        s.Bezeichnung.set(bez);
+        s.Langname.set(lang);
+    };
     if (anlegen) {
+        Vereinssatz s = datei.read(v.verein);
+        benenne(s);
         // The number it really gets: a club another workstation appended keeps its record.
         const qint64 nr = haengeSatzAn(datei, [&](qint64 satz) {
             s.SatzNr = uint16_t(satz);
             return s;
         });
         GetClubRelayNameRecord(meet, int(nr));
-    } else {
-        datei.write(v.verein, s);
+        return s.Bezeichnung.text() + s.SGSchluessel.text();
     }
-    return s.Bezeichnung.text() + s.SGSchluessel.text();
+    // Renamed in place under the file's lock, only while the record is still the club
+    // the dialog found: renamed, deleted or replaced by another station meanwhile, it
+    // keeps what that station saved and the user is told.
+    QString text;
+    bool anderer = false;
+    aendereSatz(datei, v.verein, [&](Vereinssatz& s) {
+        if (s.Bezeichnung.text() != v.bezeichnung || s.SGSchluessel.text() != v.sg) {
+            anderer = true;
+            return;
+        }
+        benenne(s);
+        text = s.Bezeichnung.text() + s.SGSchluessel.text();
+    });
+    if (anderer) throw MeetIoError(datei.path(), textSatzInzwischenGeaendert());
+    return text;
 }
 
 } // namespace wellar::teams

@@ -16,6 +16,7 @@ struct Mannschaftsverein {
     QString rumpf;  // the name without " (n)"
     QString sg;     // SGSchluessel
     int nummer = 0; // 0 none
+    QString bezeichnung; // Bezeichnung as found: a rename goes only over that club
 };
 
 // Finds the first club (not a placeholder) whose Bezeichnung + SGSchluessel, cut to
@@ -31,7 +32,9 @@ QString neuerVereinsname(const Mannschaftsverein& v, int nummer);
 bool aenderungMoeglich(const Mannschaftsverein& v, int nummer, const QStringList& vereinsliste);
 
 // Renames the club meet-wide (`anlegen` false) or appends a copy with the new name
-// and its relay placeholder (`anlegen` true). Returns the new club text.
+// and its relay placeholder (`anlegen` true). Returns the new club text. A rename
+// goes only over the club as found (its name and key); one another station renamed,
+// deleted or replaced meanwhile is the standard file error saying so, nothing written.
 QString WriteTeamClub(Meet& meet, const Mannschaftsverein& v, int nummer, bool anlegen);
 
 } // namespace wellar::teams

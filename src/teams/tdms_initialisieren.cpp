@@ -1,4 +1,7 @@
 #include "tdms_initialisieren.h"
+#include "sperren.h"
+
+#include <optional>
 
 #include "eingabefelder.h"
 #include "benannt.h"
@@ -319,13 +322,24 @@ DmsOptionen TDMS_Initialisieren::optionen() const {
 
 void TDMS_Initialisieren::OKBtnClick() {
     const DmsOptionen o = optionen();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The new meet's files are written whole: under the meet lock, which no other
+    // station can hold on a meet just created unless it opened it meanwhile (then the
+    // lock routines say so and the set-up is not run). Given back before any message.
     bool ok = false;
-    try {
-        ok = DmsInitialisieren(meet_, o);
-    } catch (const MeetIoError& e) {
+    std::optional<QString> fehler;
+    {
+        Meetsperre sperre(meet_);
+        if (!sperre.nimm()) return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        try {
+            ok = DmsInitialisieren(meet_, o, sperre.recht());
+        } catch (const MeetIoError& e) {
+            fehler = e.meldung();
+        }
+    }
+    if (fehler) {
         QApplication::restoreOverrideCursor();
-        zeigeFehler(e.meldung());
+        zeigeFehler(*fehler);
         // What was read before the error is whole; the caller removes the new meet.
         reject();
         return;

@@ -159,7 +159,7 @@ int MeetBuilder::addEvent(const EventSpec& s) {
     wk.Staffelteilnehmer = uint16_t(s.staffelteilnehmer);
     wk.Wertung[0].KonservenNr = 0;
     f.append(wk);
-    schreibeLeereWettkampfdateien(m, nr);
+    schreibeLeereWettkampfdateien(Schreibrecht::fuerTests(), m, nr);
     m.prSperreDatei().append(U8(1));
     m.meldGeldDatei().append(Real48(0.0));
     m.zZeitenDatei().append(Zwischenzeitensatz{});

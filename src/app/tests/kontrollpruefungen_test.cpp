@@ -282,7 +282,7 @@ struct Startumgebung : Umgebung {
         meet::StartLimitZeilen zeilen{};
         int i = 0;
         for (const auto& z : r) zeilen[size_t(i++)] = z;
-        meet::SpeichereStartBeschraenkungen(b.meetFolder(), zeilen);
+        meet::SpeichereStartBeschraenkungen(b.meetFolder(), meet::SetzeStartBeschraenkungen(b.meetFolder()), zeilen);
     }
     // Seven entries in section 1 (the seventh a swim-off), `geschwommen` of them swum,
     // one withdrawn; a compulsory entry and one in section 2 that never count.

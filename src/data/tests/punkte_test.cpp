@@ -266,14 +266,14 @@ TEST(Punktetabellen, MissingOrShortTablesAreFileErrors) {
     // The table editor provides a missing table; from then on it is read.
     Pkt_1000_Satz neu;
     neu.FM50.set(QStringLiteral(" 0:21,00"));
-    schreibe1000PunkteTabelle(fina, neu);
+    EXPECT_TRUE(schreibe1000PunkteTabelle(fina, Pkt_1000_Satz(), neu));
     EXPECT_EQ(lese1000PunkteTabelle(fina).FM50.text(), QStringLiteral(" 0:21,00"));
     QFile::remove(fina);
 
     // Shorter than one record: an error, not points from a partial record.
     schreibeBytes(fina, QByteArray(539, ' '));
     nenntDatei([&] { lese1000PunkteTabelle(fina); }, fina);
-    nenntDatei([&] { schreibe1000PunkteTabelle(fina, Pkt_1000_Satz()); }, fina);
+    nenntDatei([&] { schreibe1000PunkteTabelle(fina, Pkt_1000_Satz(), Pkt_1000_Satz()); }, fina);
     EXPECT_EQ(leseBytes(fina).size(), 539);
     schreibeBytes(masters, QByteArray(399, '\x05'));
     nenntDatei([&] { ComputeAgePoints(m, wk, 1, " 1:02,00", "1990", 'M', "", 1); }, masters);
@@ -302,15 +302,42 @@ TEST(Punktetabellen, WritingRecordZeroKeepsEveryOtherByte) {
     vorher.append("rest");
     schreibeBytes(pfad, vorher);
 
-    Pkt_1000_Satz gelesen = lese1000PunkteTabelle(pfad);
+    const Pkt_1000_Satz gelesen = lese1000PunkteTabelle(pfad);
     EXPECT_EQ(gelesen.Res_03.text(), "frei");
     EXPECT_EQ(gelesen.zeit(Pkt_1000_Satz::index("LX4x100")).text(), "99:59,99");
-    gelesen.FM50 = QStringLiteral(" 1:02,34");
-    schreibe1000PunkteTabelle(pfad, gelesen);
+    Pkt_1000_Satz neu = gelesen;
+    neu.FM50 = QStringLiteral(" 1:02,34");
+    EXPECT_TRUE(schreibe1000PunkteTabelle(pfad, gelesen, neu));
     const QByteArray nachher = leseBytes(pfad);
     ASSERT_EQ(nachher.size(), vorher.size());
     EXPECT_EQ(nachher.left(9), QByteArray("\x08 1:02,34"));
     EXPECT_EQ(nachher.mid(9), vorher.mid(9));
+}
+
+// The table lives in the data folder that every meet and station shares: a time
+// another station saved while this editor was open stays beside the one typed here,
+// and the same time changed on both sides is not written over.
+TEST(Punktetabellen, EditorWritesOnlyItsTimesOverTheTableAsItIsNow) {
+    MeetBuilder b;
+    const QString pfad = AssignPointsTableFile(b.meet().ctx(), '5', QString());
+    Pkt_1000_Satz satz;
+    for (int i = 0; i < Pkt_1000_Satz::kFelder; ++i) satz.zeit(i) = QStringLiteral(" 1:00,00");
+    schreibeBytes(pfad, recordBytes(satz));
+    const Pkt_1000_Satz gelesen = lese1000PunkteTabelle(pfad);
+
+    Pkt_1000_Satz anderswo = gelesen;
+    anderswo.FW100 = QStringLiteral(" 0:58,00");
+    schreibeBytes(pfad, recordBytes(anderswo));
+
+    Pkt_1000_Satz neu = gelesen;
+    neu.FM50 = QStringLiteral(" 0:22,00");
+    EXPECT_TRUE(schreibe1000PunkteTabelle(pfad, gelesen, neu));
+    EXPECT_EQ(lese1000PunkteTabelle(pfad).FW100.text(), " 0:58,00");
+    EXPECT_EQ(lese1000PunkteTabelle(pfad).FM50.text(), " 0:22,00");
+
+    neu.FW100 = QStringLiteral(" 0:59,00");
+    EXPECT_FALSE(schreibe1000PunkteTabelle(pfad, gelesen, neu));
+    EXPECT_EQ(lese1000PunkteTabelle(pfad).FW100.text(), " 0:58,00");
 }
 
 TEST(Punktetabellen, AgeTableReaderSharedWithScoring) {

@@ -184,7 +184,7 @@ TEST(Satzvergabe, AResultWaitsForTheSortsLockAndMarksTheEventAfterIt) {
     Meldesatz m = datei.read(e);
     m.Status = 'A';
     m.Endzeit.set(QStringLiteral(" 1:05,00"));
-    schreibeErgebnis(meet, datei, wk, e, m);
+    schreibeErgebnis(Schreibrecht::fuerTests(), meet, datei, wk, e, m);
     // It waited: the sort had finished under its lock before the result went in.
     EXPECT_TRUE(QFile::exists(fertig));
     int status = 0;

@@ -98,7 +98,7 @@ TEST(Einrichten, ThreeEventsThroughTheDialog) {
     EXPECT_EQ(int(m.wkTitelDatei().read(1).Zwischenzeiten), 1);
     EXPECT_EQ(m.zZeitenDatei().read(2).Strecke[2], 150);
     EXPECT_EQ(m.zZeitenDatei().read(3).Strecke[30], 50);
-    TesteZwischenzeitenDatei(m);
+    TesteZwischenzeitenDatei(m, Schreibrecht::fuerTests());
     EXPECT_TRUE(msgs.shown.empty());
 }
 
@@ -272,7 +272,7 @@ TEST(Einrichten, CommandShowsAgainOnRequestAndReleasesTheLock) {
     bool unterSperre = false;
     bedieneModal<TWettkampfEinrichten>([&](TWettkampfEinrichten* d) { ++gezeigt; d->reject(); },
                                        [&] {
-                                           EXPECT_TRUE(OpenEventSetup(m, nullptr, [&] {
+                                           EXPECT_TRUE(OpenEventSetup(m, nullptr, [&](const Schreibrecht&) {
                                                unterSperre = gibtEs(m, QStringLiteral("TEMP/CLSPERRE")) && gedruckt == 1;
                                            }));
                                        });
@@ -288,7 +288,7 @@ TEST(Einrichten, CommandShowsAgainOnRequestAndReleasesTheLock) {
     gezeigt = 0;
     bool gelaufen = false;
     bedieneModal<TWettkampfEinrichten>([&](TWettkampfEinrichten* d) { ++gezeigt; d->reject(); },
-                                       [&] { EXPECT_FALSE(OpenEventSetup(m, nullptr, [&] { gelaufen = true; })); });
+                                       [&] { EXPECT_FALSE(OpenEventSetup(m, nullptr, [&](const Schreibrecht&) { gelaufen = true; })); });
     EXPECT_EQ(gezeigt, 0);
     EXPECT_FALSE(gelaufen);
     EXPECT_FALSE(gibtEs(m, QStringLiteral("TEMP/CLSPERRE")));

@@ -158,17 +158,17 @@ TEST(Zwischenzeiten, FileCheckNamesFirstFaultyEvent) {
     z.Strecke[30] = 100;
     m.zZeitenDatei().write(1, z);
     test::ScriptedMessages msgs;
-    TesteZwischenzeitenDatei(m); // event 2 has distance 0
+    TesteZwischenzeitenDatei(m, Schreibrecht::fuerTests()); // event 2 has distance 0
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("lfd. WK-Nr. 2 !")));
     z.Strecke[30] = 200;
     m.zZeitenDatei().write(2, z);
     msgs.shown.clear();
-    TesteZwischenzeitenDatei(m);
+    TesteZwischenzeitenDatei(m, Schreibrecht::fuerTests());
     EXPECT_TRUE(msgs.shown.empty());
     z.Strecke[5] = -1;
     m.zZeitenDatei().write(2, z);
-    TesteZwischenzeitenDatei(m);
+    TesteZwischenzeitenDatei(m, Schreibrecht::fuerTests());
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("a l l e n")));
 }

@@ -158,14 +158,47 @@ TEST(Meldeanschrift, DeadlineFileRoundTripAndDefaults) {
     EXPECT_EQ(leer.MeldeUhrzeit, QStringLiteral("00:00"));
     EXPECT_EQ(leer.Ausschreibung, QStringLiteral("???"));
     MeldeschlussTexte t{QStringLiteral("15.06.2025"), QStringLiteral("18:30"), QStringLiteral("http://example.org"), QStringLiteral("Bitte pünktlich")};
-    SchreibeMeldeschluss(b.meet(), t);
-    SchreibeMeldeschluss(b.meet(), t);
+    MeldeschlussTexte gezeigt = leer;
+    EXPECT_TRUE(SchreibeMeldeschluss(b.meet(), gezeigt, t));
+    EXPECT_TRUE(SchreibeMeldeschluss(b.meet(), gezeigt, t));
     EXPECT_EQ(QFileInfo(b.meet().path(QStringLiteral("Meldeschluss.dat"))).size(), 244);
     const MeldeschlussTexte r = LiesMeldeschluss(b.meet());
     EXPECT_EQ(r.Meldeschluss, t.Meldeschluss);
     EXPECT_EQ(r.MeldeUhrzeit, t.MeldeUhrzeit);
     EXPECT_EQ(r.Ausschreibung, t.Ausschreibung);
     EXPECT_EQ(r.Besonderes, t.Besonderes);
+}
+
+// The main window's texts are older than the file when another station saved the
+// deadline since: a text left as shown keeps what that station saved, one typed here
+// goes over it, and the same text changed on both sides is not written.
+TEST(Meldeanschrift, DeadlineWrittenOnlyWhereChangedHere) {
+    MeetBuilder b;
+    const MeldeschlussTexte alt{QStringLiteral("15.06.2025"), QStringLiteral("18:30"), QStringLiteral("http://example.org"),
+                                QStringLiteral("Bitte pünktlich")};
+    MeldeschlussTexte gezeigt = LiesMeldeschluss(b.meet());
+    ASSERT_TRUE(SchreibeMeldeschluss(b.meet(), gezeigt, alt));
+    gezeigt = alt;
+
+    MeldeschlussTexte anderswo = alt, vorher = alt;
+    anderswo.Besonderes = QStringLiteral("Neue Halle");
+    ASSERT_TRUE(SchreibeMeldeschluss(b.meet(), vorher, anderswo));
+
+    MeldeschlussTexte hier = alt;
+    hier.MeldeUhrzeit = QStringLiteral("20:00");
+    MeldeschlussTexte g = gezeigt;
+    EXPECT_TRUE(SchreibeMeldeschluss(b.meet(), g, hier));
+    MeldeschlussTexte r = LiesMeldeschluss(b.meet());
+    EXPECT_EQ(r.MeldeUhrzeit, QStringLiteral("20:00"));
+    EXPECT_EQ(r.Besonderes, QStringLiteral("Neue Halle"));
+    EXPECT_EQ(g.Besonderes, QStringLiteral("Neue Halle"));
+
+    hier.Besonderes = QStringLiteral("Alte Halle");
+    g = gezeigt;
+    EXPECT_FALSE(SchreibeMeldeschluss(b.meet(), g, hier));
+    r = LiesMeldeschluss(b.meet());
+    EXPECT_EQ(r.Besonderes, QStringLiteral("Neue Halle"));
+    EXPECT_EQ(g.Besonderes, QStringLiteral("Neue Halle"));
 }
 
 TEST(Meldeanschrift, DialogRules) {

@@ -16,6 +16,7 @@
 #include "texte.h"
 #include "kindprozesse.h"
 #include "meetbuilder.h"
+#include "sperren.h"
 #include "personen.h"
 #include "testdaten.h"
 #include "platform/ziparchiv.h"
@@ -173,6 +174,9 @@ struct ZielMeet {
 
 // Reads the sections and events of an event list (and its categories when asked).
 void liesWettkampfliste(Meet& meet, const QByteArray& text, bool wertungen) {
+    // As the command runs it: under the meet lock, taken before the run's work files.
+    Meetsperre sperre(meet);
+    if (!sperre.nimm(true)) ADD_FAILURE() << "meet lock refused";
     DsvDatei d;
     d.zeilen = dsvArbeitskopie(dsvText(text));
     TestFrager f;
@@ -195,6 +199,32 @@ ImportErgebnis importiere(ZielMeet& z, TestFrager& f, const DsvDatei& d) {
 }
 
 } // namespace
+
+// The event list import writes the title fields of its own lines over the title as
+// the file holds it now: a field another station saved after this station opened the
+// meet stays (the meet's copy of the title is older).
+TEST(DsvImport, EventListTitleGoesOverTheTitleAsItIsNow) {
+    Antworten antworten;
+    MeetBuilder b;
+    Meet& m = b.meet();
+    m.puffer().titel = m.titelDatei().read(0);
+    VeranstaltungTitSatz anderswo = m.titelDatei().read(0);
+    anderswo.Wassertemperatur = 27;
+    m.titelDatei().write(0, anderswo);
+
+    DsvDatei d;
+    d.zeilen = dsvArbeitskopie(dsvText("FORMAT:Wettkampfdefinitionsliste;7;\r\nVERANSTALTUNG:Pokal der Möwen;Teststadt;25;AUTOMATISCH;\r\n"
+                                       "VERANSTALTER:SV Möwe;\r\nDATEIENDE\r\n"));
+    TestFrager f;
+    DsvKontext k;
+    DsvImport imp(m, f, d, k, 'W', {});
+    imp.LiesDSVVeranstaltung();
+    const VeranstaltungTitSatz t = m.titelDatei().read(0);
+    EXPECT_EQ(int(t.Wassertemperatur), 27);
+    EXPECT_EQ(t.Veranstaltungsname.text(), QStringLiteral("Pokal der Möwen"));
+    EXPECT_EQ(t.Veranstalter.text(), QStringLiteral("SV Möwe"));
+    EXPECT_EQ(recordBytes(m.puffer().titel), recordBytes(t));
+}
 
 TEST(DsvImport, ClubEntryListArrivesWithEveryRecordKindAndItsNotes) {
     Antworten antworten;

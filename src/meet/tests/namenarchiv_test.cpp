@@ -261,6 +261,31 @@ TEST(NamenArchiv, ArchiveLinksWrittenOnlyOverWhatThePassRead) {
     EXPECT_TRUE(msgs.shown.empty());
 }
 
+// The correction writes an archived swimmer back into the record his link names only
+// while that record still holds him: one another station freed and gave to another
+// swimmer after this pass read the archive keeps that swimmer.
+TEST(NamenArchiv, CorrectionLeavesARecordAnotherStationGaveToAnotherSwimmer) {
+    ScriptedMessages msgs;
+    Archivmeet a;
+    Meet& m = a.b.meet();
+    const int anna = a.b.addSwimmer(a.nord, "Berg", "Anna", "2010", 'W');
+    ASSERT_TRUE(ArchiviereNamen(m, a.nord, {anna}, false));
+    ASSERT_EQ(int(m.namenDatei().read(anna).ArchivNr), 1);
+
+    Namenarchivsatz fremd = archivVorlage();
+    fremd.SatzNr = 1;
+    fremd.Familienname.set("Zorn");
+    fremd.Vorname.set("Xaver");
+    fremd.Jahrgang.set("2008");
+    fremd.Geschlecht = 'M';
+    EXPECT_TRUE(ArchiviereNamen(m, a.nord, {}, true, [&] { a.archiv("NORD").write(1, fremd); }));
+    const auto nachher = a.archiv("NORD").readAll();
+    ASSERT_EQ(nachher.size(), 3u);
+    EXPECT_EQ(nachher[1].Familienname.text(), "Zorn");
+    EXPECT_EQ(nachher[2].Familienname.text(), "Berg");
+    EXPECT_EQ(int(m.namenDatei().read(anna).ArchivNr), 2);
+}
+
 // Two workstations archive swimmers of one club from two meets into the shared archive
 // and load judges into one meet at the same time: no record is taken twice.
 TEST(NamenArchiv, TwoWorkstationsArchivingAndLoadingLoseNothing) {

@@ -33,7 +33,7 @@ TEST(StartLimits, RowsWithALimitMoveUpAndTheRestAreDefaults) {
     zeilen[0] = {QStringLiteral("2014"), QStringLiteral("u.j."), 1, 2, 6, 0, 0};
     zeilen[1] = {QStringLiteral("2010"), QStringLiteral("2012"), 1, 3, 0, 0, 0}; // no limit: no rule
     zeilen[2] = {QStringLiteral("u.ä."), QStringLiteral("2013"), 2, 2, 0, 2, 5};
-    SpeichereStartBeschraenkungen(dir.path(), zeilen);
+    EXPECT_TRUE(SpeichereStartBeschraenkungen(dir.path(), SetzeStartBeschraenkungen(dir.path()), zeilen));
 
     QFile f(dir.filePath(kStartLimitsDat));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -55,7 +55,7 @@ TEST(StartLimits, MissingOrShortFileShowsDefaults) {
     const StartLimitZeilen ohne = SetzeStartBeschraenkungen(dir.path());
     for (const auto& z : ohne) EXPECT_EQ(z, StartLimitZeile{});
 
-    SpeichereStartBeschraenkungen(dir.path(), ohne);
+    EXPECT_TRUE(SpeichereStartBeschraenkungen(dir.path(), ohne, ohne));
     EXPECT_EQ(QFileInfo(dir.filePath(kStartLimitsDat)).size(), 1500);
 
     // A file cut after record 2 (written by another program) reads without error.
@@ -65,6 +65,33 @@ TEST(StartLimits, MissingOrShortFileShowsDefaults) {
     const auto kurz = SetzeStartBeschraenkungen(dir.path());
     EXPECT_EQ(kurz[0], r);
     EXPECT_EQ(kurz[1], StartLimitZeile{});
+}
+
+// The meet dialog of another station saves its rules while this station's dialog shows
+// the old ones: closing this one unchanged keeps them; changed rows are not written
+// over them (refused, the file as the other station left it).
+TEST(StartLimits, SaveKeepsRulesAnotherStationSavedMeanwhile) {
+    QTemporaryDir dir;
+    StartLimitZeilen alt;
+    alt[0] = {QStringLiteral("2014"), QStringLiteral("u.j."), 1, 2, 6, 0, 0};
+    ASSERT_TRUE(SpeichereStartBeschraenkungen(dir.path(), SetzeStartBeschraenkungen(dir.path()), alt));
+    const StartLimitZeilen gezeigt = SetzeStartBeschraenkungen(dir.path());
+
+    StartLimitZeilen anderswo = gezeigt;
+    anderswo[1] = {QStringLiteral("2010"), QStringLiteral("2012"), 1, 3, 4, 0, 0};
+    ASSERT_TRUE(SpeichereStartBeschraenkungen(dir.path(), gezeigt, anderswo));
+
+    EXPECT_TRUE(SpeichereStartBeschraenkungen(dir.path(), gezeigt, gezeigt));
+    EXPECT_EQ(SetzeStartBeschraenkungen(dir.path()), anderswo);
+
+    StartLimitZeilen hier = gezeigt;
+    hier[0].einzel = 3;
+    EXPECT_FALSE(SpeichereStartBeschraenkungen(dir.path(), gezeigt, hier));
+    EXPECT_EQ(SetzeStartBeschraenkungen(dir.path()), anderswo);
+
+    // Over the rows as they are now it goes through.
+    EXPECT_TRUE(SpeichereStartBeschraenkungen(dir.path(), anderswo, hier));
+    EXPECT_EQ(SetzeStartBeschraenkungen(dir.path()), hier);
 }
 
 TEST(StartLimits, YearChecks) {

@@ -144,7 +144,7 @@ TEST(Tauschkopien, MoveBetweenRelayEventsKeepsResultAndCopiesTheSmallerLegCount)
     ScriptedMessages msgs;
     Staffeln s;
     Meet& m = s.b.meet();
-    Tauschkopien k(m);
+    Tauschkopien k(m, Schreibrecht::fuerTests());
     const QStringList schluessel = s.verschiebeInKopien(k);
     // Nothing reaches the meet files before the write-back.
     EXPECT_EQ(seeding(m, s.wk3), std::vector<int>({0, 0, 0, 0, 0}));
@@ -192,7 +192,7 @@ TEST(Tauschkopien, WriteBackGoesOnlyOverTheEntriesAsCopied) {
         const int zweite = s.b.addEntry(s.wk4, team2, QStringLiteral(" 2:20,00"));
         s.b.setLane(s.wk4, 1, 3, zweite);
         Meet& m = s.b.meet();
-        Tauschkopien k(m);
+        Tauschkopien k(m, Schreibrecht::fuerTests());
         s.verschiebeInKopien(k);
 
         const auto real = m.eventFile<Meldesatz>(wkdateien::Meldung, s.wk4);
@@ -220,7 +220,7 @@ TEST(Tauschkopien, RefusedMoveKeepsItsSource) {
     // The team is entered in the target already: the duplicate question is answered No.
     s.b.addEntry(s.wk3, s.team);
     msgs.answer(mrNein);
-    Tauschkopien k(m);
+    Tauschkopien k(m, Schreibrecht::fuerTests());
     k.SetzeTauschWK(s.wk4);
     k.TempDateienAnlegen();
     k.SetzeTauschWK(s.wk3);
@@ -246,7 +246,7 @@ TEST(Tauschkopien, HeatInsertAndDeleteOnTheSeedingCopy) {
     b.setLane(wk, 1, 1, e);
     b.setLane(wk, 2, 6, 0);
     Meet& m = b.meet();
-    Tauschkopien k(m);
+    Tauschkopien k(m, Schreibrecht::fuerTests());
     k.SetzeTauschWK(wk);
     k.TempDateienAnlegen();
     k.LaufEinfuegenNach(0);  // after heat 1: six empty places
@@ -262,7 +262,7 @@ TEST(TTauschenVonMeldungen, MovesAnEntryThroughTheClipboardAndOkWritesBack) {
     ScriptedMessages msgs;
     Staffeln s;
     Meet& m = s.b.meet();
-    TTauschenVonMeldungen d(m);
+    TTauschenVonMeldungen d(m, Schreibrecht::fuerTests());
     d.Scalieren();
     d.show();
     ASSERT_EQ(d.LaufUeberblick->count(), 4);
@@ -301,7 +301,7 @@ TEST(TTauschenVonMeldungen, AbbruchAfterAHeatInsertKeepsTheInsertAndEarlierMoves
     const int team2 = s.b.addSwimmer(s.nord, QStringLiteral("SV Nord II"), QString(), QString(), 'S');
     const int zweiter = s.b.addEntry(s.wk4, team2);
     s.b.setLane(s.wk4, 1, 3, zweiter);
-    TTauschenVonMeldungen d(m);
+    TTauschenVonMeldungen d(m, Schreibrecht::fuerTests());
     d.Scalieren();
     d.show();
     // Sort the heat (the faster team to the middle lane 2), then append an empty heat.

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace wellar;
 using namespace wellar::test;
 
@@ -226,6 +228,50 @@ TEST(LenexENM, ProofsOfThePeriodMeetTheRule) {
     ASSERT_EQ(fehler.size(), 1u);
     EXPECT_TRUE(fehler[0].text().trimmed().endsWith(";7;5")) << fehler[0].text().toStdString();
     EXPECT_TRUE(fehler[0].text().startsWith("Schwimmverein Nord;")) << fehler[0].text().toStdString();
+}
+
+// Another station saves into the entry while the answer is applied: a field the proofs
+// do not touch stays beside the proof mark; an entry time it changed too is not written
+// over (the swimmer is named, the proof mark not counted).
+TEST(LenexENM, ProofsGoOverTheEntryAsItIsNow) {
+    struct Fall {
+        const char* name;
+        std::function<void(Meldesatz&)> anderswo;
+        bool abgewiesen;
+    };
+    const Fall faelle[] = {
+        {"another field", [](Meldesatz& e) { e.Status = 'D'; e.keinMeldegeld = true; }, false},
+        {"the entry time", [](Meldesatz& e) { e.Meldezeit.set(" 1:02,00"); }, true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        EnmMeet t;
+        ScriptedMessages msgs;
+        Meet& m = t.m();
+        LenexENMOptionen o = zeitraum();
+        o.meldezeitenUeberschreiben = true;
+        bool einmal = false;
+        const LenexENMErgebnis r = wendeLenexENMAn(m, liesLenexENMAntwort(antwort(t.anna, t.wk1, t.e1, "2024-03-01", "00:01:04.00")),
+                                                   o, [&](int, int) {
+                                                       if (einmal) return;
+                                                       einmal = true;
+                                                       t.b.changeEntry(t.wk1, t.e1, f.anderswo);
+                                                   });
+        const Meldesatz e = m.file<Meldesatz>(Meet::eventFileName("Meldung.", t.wk1)).read(t.e1);
+        if (f.abgewiesen) {
+            EXPECT_EQ(e.Meldezeit.text(), " 1:02,00");
+            EXPECT_EQ(int(e.Wertung[0].Nachweis), 0);
+            EXPECT_EQ(r.nachweiseGesetzt, 0);
+            EXPECT_TRUE(msgs.anyContains(QStringLiteral("Nicht gespeichert:")));
+        } else {
+            EXPECT_EQ(char(e.Status), 'D');
+            EXPECT_TRUE(bool(e.keinMeldegeld));
+            EXPECT_EQ(int(e.Wertung[0].Nachweis), 1);
+            EXPECT_EQ(e.Meldezeit.text(), " 1:04,00");
+            EXPECT_GT(r.nachweiseGesetzt, 0);
+            EXPECT_FALSE(msgs.anyContains(QStringLiteral("Nicht gespeichert:")));
+        }
+    }
 }
 
 TEST(LenexENM, OnlyAValidTimeProvesAndTheRestIsNamed) {

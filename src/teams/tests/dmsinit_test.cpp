@@ -34,7 +34,7 @@ TEST(DmsProgramm, ThreeSectionsOf24WithTheirLongEventsAndClubResults) {
     DmsOptionen o = dms(0);
     o.bahnen = 8;
     o.doppelt = true;
-    ASSERT_TRUE(DmsInitialisieren(t.meet(), o));
+    ASSERT_TRUE(DmsInitialisieren(t.meet(), o, Schreibrecht::fuerTests()));
     Meet& m = t.meet();
     ASSERT_EQ(m.anzahlWettkaempfe(), 72);
     EXPECT_TRUE(msg.anyContains(QStringLiteral("maximalen Starts pro Aktiver")));
@@ -91,7 +91,7 @@ TEST(DmsProgramm, ThreeSectionsOf24WithTheirLongEventsAndClubResults) {
 TEST(DmsProgramm, Structure2020SwapsTheLongEventsOfTheSecondSectionAndScoresOnThe25mTable) {
     TeamMeet t(50);
     wellar::test::ScriptedMessages msg;
-    ASSERT_TRUE(DmsInitialisieren(t.meet(), dms(5)));
+    ASSERT_TRUE(DmsInitialisieren(t.meet(), dms(5), Schreibrecht::fuerTests()));
     const auto wk = t.meet().wkTitelDatei();
     ASSERT_EQ(t.meet().anzahlWettkaempfe(), 68);
     const WkTitelSatz w49 = wk.read(49), w50 = wk.read(50), w15 = wk.read(15), w16 = wk.read(16);
@@ -136,7 +136,7 @@ TEST(DmsProgramm, PoolLengthChoosesTheTableOfStructures3And4) {
 TEST(DmsProgramm, Structure3In33mPoolScoresOnThe50mTableWithFourStarts) {
     TeamMeet t(33);
     wellar::test::ScriptedMessages msg;
-    ASSERT_TRUE(DmsInitialisieren(t.meet(), dms(3)));
+    ASSERT_TRUE(DmsInitialisieren(t.meet(), dms(3), Schreibrecht::fuerTests()));
     EXPECT_EQ(t.meet().anzahlWettkaempfe(), 52);
     EXPECT_TRUE(msg.anyContains(QStringLiteral("(  33 1/3 m  )")));
     const WkTitelSatz w = t.meet().wkTitelDatei().read(2);
@@ -152,7 +152,7 @@ TEST(DmsProgramm, Structure3In33mPoolScoresOnThe50mTableWithFourStarts) {
 TEST(DmsProgramm, ClubResultAtSectionEndOnlyKeepsTheLastEventOfEachSection) {
     TeamMeet t;
     wellar::test::ScriptedMessages msg;
-    ASSERT_TRUE(DmsInitialisieren(t.meet(), dms(4, 1)));
+    ASSERT_TRUE(DmsInitialisieren(t.meet(), dms(4, 1), Schreibrecht::fuerTests()));
     const auto alle = t.meet().wkTitelDatei().readAll();
     for (int n = 1; n <= 78; ++n)
         EXPECT_EQ(int(alle[size_t(n)].wertung(1).KonservenNr), n % 26 == 0 ? 101 : 73) << n;
@@ -163,7 +163,7 @@ TEST(DmsProgramm, MissingTableWritesNothing) {
     wellar::test::ScriptedMessages msg;
     QFile::remove(t.b.ctx().veranFolder() + QStringLiteral("1000_PKT"));
     vergissPunktetabellen();
-    EXPECT_THROW(DmsInitialisieren(t.meet(), dms(0)), MeetIoError);
+    EXPECT_THROW(DmsInitialisieren(t.meet(), dms(0), Schreibrecht::fuerTests()), MeetIoError);
     EXPECT_EQ(t.meet().anzahlWettkaempfe(), 0);
     EXPECT_EQ(t.meet().abschnittDatei().read(1).Datum.text(), QStringLiteral("12.05.2024"));
     EXPECT_EQ(t.meet().file<meet::StartLimitSatz>(meet::kStartLimitsDat).read(1).MaxEinzel, 0);
@@ -171,7 +171,7 @@ TEST(DmsProgramm, MissingTableWritesNothing) {
     DmsOptionen m;
     m.form = DmsForm::Masters;
     QFile::remove(t.b.ctx().veranFolder() + QStringLiteral("MASTERS1000.25"));
-    EXPECT_THROW(DmsInitialisieren(t.meet(), m), MeetIoError);
+    EXPECT_THROW(DmsInitialisieren(t.meet(), m, Schreibrecht::fuerTests()), MeetIoError);
     EXPECT_EQ(t.meet().anzahlWettkaempfe(), 0);
 }
 
@@ -182,7 +182,7 @@ TEST(DmsProgramm, SplitFileIsPaddedTo201AndLongerFilesStay) {
         t.meet().zZeitenDatei().replaceAll(std::vector<Zwischenzeitensatz>(size_t(vorher)));
         DmsOptionen o;
         o.form = DmsForm::Masters;
-        ASSERT_TRUE(DmsInitialisieren(t.meet(), o));
+        ASSERT_TRUE(DmsInitialisieren(t.meet(), o, Schreibrecht::fuerTests()));
         EXPECT_EQ(t.meet().zZeitenDatei().count(), std::max(vorher, 201));
         EXPECT_EQ(int(t.meet().zZeitenDatei().read(200).Strecke[0]), vorher == 300 ? 0 : -1);
     }
@@ -195,7 +195,7 @@ TEST(DmsProgramm, YouthProgrammeWithDefaultRows) {
     o.form = DmsForm::DMSJ;
     o.lageAbschnitt = {1, 1, 2, 2, 2};
     o.lageDatum = {QStringLiteral("04.03.2023"), QString(), QStringLiteral("05.03.2023"), QString(), QString()};
-    ASSERT_TRUE(DmsInitialisieren(t.meet(), o));
+    ASSERT_TRUE(DmsInitialisieren(t.meet(), o, Schreibrecht::fuerTests()));
     Meet& m = t.meet();
     ASSERT_EQ(m.anzahlWettkaempfe(), 45);
     const auto alle = m.wkTitelDatei().readAll();
@@ -249,7 +249,7 @@ TEST(DmsProgramm, YouthOpenClassAndShortMedleyOfJugendE) {
     o.jugendE = 0;
     o.altersklasse = {1, 22, 6};
     o.lageDatum[0] = QStringLiteral("01.06.2023");
-    ASSERT_TRUE(DmsInitialisieren(t.meet(), o));
+    ASSERT_TRUE(DmsInitialisieren(t.meet(), o, Schreibrecht::fuerTests()));
     const auto alle = t.meet().wkTitelDatei().readAll();
     ASSERT_EQ(alle.size(), 16u);
     EXPECT_EQ(alle[1].Name.text(), QStringLiteral(" 4x100 m Freistil, offene Klasse"));
@@ -266,7 +266,7 @@ TEST(DmsProgramm, YouthWithoutAgeClassIsRefused) {
     DmsOptionen o;
     o.form = DmsForm::DMSJ;
     o.altersklasse.fill(0);
-    EXPECT_FALSE(DmsInitialisieren(t.meet(), o));
+    EXPECT_FALSE(DmsInitialisieren(t.meet(), o, Schreibrecht::fuerTests()));
     EXPECT_TRUE(msg.anyContains(QStringLiteral("Altersklasse")));
     EXPECT_EQ(t.meet().anzahlWettkaempfe(), 0);
 }
@@ -277,7 +277,7 @@ TEST(DmsProgramm, YouthRankingProfilesAndGroupsAppendedPerRun) {
     DmsOptionen o;
     o.form = DmsForm::DMSJ;
     o.lageDatum[0] = QStringLiteral("04.03.2023");
-    ASSERT_TRUE(DmsInitialisieren(t.meet(), o));
+    ASSERT_TRUE(DmsInitialisieren(t.meet(), o, Schreibrecht::fuerTests()));
     Meet& m = t.meet();
     const auto profile = RecordFile<RanglistenProfilSatz>(m.path(QStringLiteral("RangProf.Dat"))).readAll();
     ASSERT_EQ(profile.size(), 15u);
@@ -326,7 +326,7 @@ TEST(DmsProgramm, YouthRankingProfilesAndGroupsAppendedPerRun) {
     }
     EXPECT_FALSE(bool(wk[8].AnschlussRangliste));
 
-    ASSERT_TRUE(DmsInitialisieren(m, o));
+    ASSERT_TRUE(DmsInitialisieren(m, o, Schreibrecht::fuerTests()));
     EXPECT_EQ(RecordFile<RanglistenProfilSatz>(m.path(QStringLiteral("RangProf.Dat"))).count(), 30);
     EXPECT_EQ(RecordFile<DruckePlanenSatz>(m.path(QStringLiteral("Rang_Profilgruppen.dat"))).count(), 11);
 }
@@ -339,7 +339,7 @@ TEST(DmsProgramm, ProfileGroupsOfTwoWorkstationsAreNumberedWhereTheyLand) {
     DmsOptionen o;
     o.form = DmsForm::DMSJ;
     o.lageDatum[0] = QStringLiteral("04.03.2023");
-    ASSERT_TRUE(DmsInitialisieren(t.meet(), o));
+    ASSERT_TRUE(DmsInitialisieren(t.meet(), o, Schreibrecht::fuerTests()));
     constexpr int kLaeufe = 10;
     const auto codes = wellar::test::inKindprozessen(2, [&] {
         for (int i = 0; i < kLaeufe; ++i) CreateTeamRankingProfiles(t.meet(), o);
@@ -357,7 +357,7 @@ TEST(DmsProgramm, YouthFemaleOnlyGivesOneProfilePerBlock) {
     DmsOptionen o;
     o.form = DmsForm::DMSJ;
     o.altersklasse = {19, 16};
-    ASSERT_TRUE(DmsInitialisieren(t.meet(), o));
+    ASSERT_TRUE(DmsInitialisieren(t.meet(), o, Schreibrecht::fuerTests()));
     const auto profile = RecordFile<RanglistenProfilSatz>(t.meet().path(QStringLiteral("RangProf.Dat"))).readAll();
     ASSERT_EQ(profile.size(), 5u);
     EXPECT_EQ(profile[1].Profilname.text(), QStringLiteral("nach Brust - weiblich"));
@@ -373,7 +373,7 @@ TEST(DmsProgramm, MastersProgrammeScoresAgeRelatedPointsWithItsCap) {
     DmsOptionen o;
     o.form = DmsForm::Masters;
     o.datum = {QStringLiteral("09.03.2024"), QStringLiteral("10.03.2024"), QStringLiteral("01.01.2023")};
-    ASSERT_TRUE(DmsInitialisieren(t.meet(), o));
+    ASSERT_TRUE(DmsInitialisieren(t.meet(), o, Schreibrecht::fuerTests()));
     Meet& m = t.meet();
     const auto alle = m.wkTitelDatei().readAll();
     ASSERT_EQ(alle.size(), 25u);
@@ -414,7 +414,7 @@ TEST(DmsProgramm, MastersProgrammeByYearAndClubResultMode) {
         o.form = DmsForm::Masters;
         o.vereinsergebnis = f.modus;
         o.datum[0] = QString::fromLatin1(f.datum);
-        ASSERT_TRUE(DmsInitialisieren(t.meet(), o));
+        ASSERT_TRUE(DmsInitialisieren(t.meet(), o, Schreibrecht::fuerTests()));
         const auto alle = t.meet().wkTitelDatei().readAll();
         EXPECT_EQ(alle[3].Name.text(), QString::fromUtf8(f.wk3)) << f.datum;
         EXPECT_EQ(alle[4].Name.text(), f.modus ? QStringLiteral(" 200 m Rücken") : QStringLiteral(" 100 m Schmetterling"));

@@ -328,3 +328,28 @@ TEST(Mannschaftsnummer, LongNamesKeepTheirNumber) {
         m.vereineDatei().write(alt, weg);
     }
 }
+
+// The team number dialog renames the club it found when it opened: another station
+// renaming that club meanwhile keeps its name (the user is told), and a field another
+// station saved beside the name stays when the rename goes through.
+TEST(Mannschaftsnummer, RenameGoesOnlyOverTheClubAsFound) {
+    wellar::test::MeetBuilder b;
+    wellar::test::ScriptedMessages msg;
+    const int nord = b.addClub(QStringLiteral("SC Nord"), QStringLiteral("NORD"));
+    Meet& m = b.meet();
+    const auto datei = m.vereineDatei();
+
+    const Mannschaftsverein v = findeMannschaftsverein(m, QStringLiteral("SC Nord"));
+    Vereinssatz anderswo = datei.read(nord);
+    anderswo.Ort.set(QStringLiteral("Kiel"));
+    datei.write(nord, anderswo);
+    EXPECT_EQ(WriteTeamClub(m, v, 3, false), QStringLiteral("SC Nord (3)"));
+    EXPECT_EQ(datei.read(nord).Ort.text(), QStringLiteral("Kiel"));
+
+    const Mannschaftsverein w = findeMannschaftsverein(m, QStringLiteral("SC Nord (3)"));
+    anderswo = datei.read(nord);
+    anderswo.Bezeichnung.set(QStringLiteral("SC Süd"));
+    datei.write(nord, anderswo);
+    EXPECT_THROW(WriteTeamClub(m, w, 0, false), MeetIoError);
+    EXPECT_EQ(datei.read(nord).Bezeichnung.text(), QStringLiteral("SC Süd"));
+}

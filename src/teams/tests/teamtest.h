@@ -43,7 +43,7 @@ struct TeamMeet {
             ab.push_back(a);
         }
         m.abschnittDatei().replaceAll(ab);
-        meet::SpeichereStartBeschraenkungen(m.folder(), meet::StartLimitZeilen{});
+        meet::SpeichereStartBeschraenkungen(m.folder(), meet::StartLimitZeilen{}, meet::StartLimitZeilen{});
         RawRecordFile(m.path(dateien::RangWertDat), 2).create();
         QDir().mkpath(b.ctx().veranFolder());
         schreibeTabelle(b.ctx(), QStringLiteral("1000_PKT"), 'D');

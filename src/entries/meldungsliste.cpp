@@ -250,7 +250,8 @@ bool bereiteKorrekturVor(Meet& meet, HubModus modus, const QString& zeile, Korre
     null(m.Meldezeit);
     null(m.Endzeit);
     for (auto& z : m.ZZeit) null(z);
-    if (geaendert && schreibeUeberGelesenes(meet.meldungDatei(), nr, gelesen, m, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen)
+    if (geaendert &&
+        schreibeUeberGelesenes(meet.meldungDatei(), nr, gelesen, m, aufbauMeldesatz(), &gelesen) == Rueckschrieb::Abgewiesen)
         m = gelesen;  // another station's times stand there now: the correction starts from them
     v.gelesen = m;
     meet.puffer().meldung = m;

@@ -280,7 +280,9 @@ const Satzaufbau& aufbauZeitplansatz() {
 }
 
 const std::vector<Feldbereich>& kennungWettkampf() {
-    static const std::vector<Feldbereich> k{WELLAR_FELD(WkTitelSatz, Name), WELLAR_FELD(WkTitelSatz, Geschlecht)};
+    using W = WkTitelSatz;
+    static const std::vector<Feldbereich> k{WELLAR_FELD(W, Name), WELLAR_FELD(W, Geschlecht), WELLAR_FELD(W, AeltesterJg),
+                                            WELLAR_FELD(W, JuengsterJg), WELLAR_FELD(W, Staffelteilnehmer)};
     return k;
 }
 

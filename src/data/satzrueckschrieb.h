@@ -172,8 +172,8 @@ const Satzaufbau& aufbauNamenarchivsatz();
 // A planned event of ME-Start.Dat. Which event a row is lies in WkTitel.Dat: a row is
 // written only with its event as the owner (eignerWettkampf).
 const Satzaufbau& aufbauZeitplansatz();
-// The fields that say which event an event record is (its name and gender; not its
-// number, which a renumbering changes with the row).
+// The fields that say which event an event record is (its name, gender, age band and
+// relay size; not its number, which a renumbering changes with the row).
 const std::vector<Feldbereich>& kennungWettkampf();
 Eigner eignerWettkampf(const RawRecordFile& wkTitel, qint64 wk, const QByteArray& wettkampf);
 // A person deleted in place (a free record or the club's placeholder written over it):

@@ -379,7 +379,7 @@ TEST(ImportRueckschrieb, DsvResultsWriteNationsOnlyOverTheRecordAsRead) {
         {"unchanged", [](Namen2Satz&) {}, "GER;;;", "", false},
         {"another field", [](Namen2Satz& n) { n.WkPassDBS = QStringLiteral("DBS9"); }, "GER;;;", "DBS9", false},
         {"the nations", [](Namen2Satz& n) { n.Nationen = QStringLiteral("AUT;;;"); }, "AUT;;;", "", true},
-        {"the person deleted", [](Namen2Satz&) {}, "", "", true, true},
+        {"the person deleted", [](Namen2Satz&) {}, ";;;", "", true, true},  // the emptied record stays empty
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);

@@ -82,10 +82,12 @@ std::vector<Meldungseintrag> meldungenDesVereins(const Meet& meet, int verein, c
 }
 
 Rueckschrieb schreibeMeldung(const Meet& meet, Meldungseintrag& m) {
-    const Rueckschrieb r = schreibeUeberGelesenes(meldungsdatei(meet, m), m.satz, m.gelesen, m.daten, aufbauMeldesatz());
+    Meldesatz jetzt;
+    const Rueckschrieb r =
+        schreibeUeberGelesenes(meldungsdatei(meet, m), m.satz, m.gelesen, m.daten, aufbauMeldesatz(), &jetzt);
     if (r == Rueckschrieb::Abgewiesen) {
         // The entry as it is now on both sides: another call writes only what is changed anew.
-        m.daten = m.gelesen;
+        m.gelesen = m.daten = jetzt;
         zeigeFehler(textSatzInzwischenGeaendert());
     }
     return r;

@@ -68,6 +68,34 @@ RueckschriebRoh schreibeUeberGelesenesRaw(const RawRecordFile& datei, qint64 nr,
     return out;
 }
 
+bool eignerGleich(const Eigner& eigner, const QByteArray& jetzt) {
+    if (jetzt.size() != eigner.gelesen.size()) return false;
+    for (const Feldbereich& k : eigner.kennung)
+        if (!feldGleich(jetzt, eigner.gelesen, k)) return false;
+    return true;
+}
+
+RueckschriebRoh schreibeUeberGelesenesRaw(const Eigner& eigner, const RawRecordFile& datei, qint64 nr,
+                                          const QByteArray& gelesen, const QByteArray& neu, const Satzaufbau& aufbau) {
+    RueckschriebRoh out;
+    out.jetzt = gelesen;
+    // An owner beyond its file now (its event deleted) is not the one read either.
+    if (eigner.nr < 0 || eigner.nr >= eigner.datei.count()) {
+        if (nr >= 0 && nr < datei.count()) out.jetzt = datei.readRaw(nr);
+        return out;
+    }
+    // The owner's lock before the record's, held through the write: the owner cannot
+    // become another one between the check and the write.
+    unterSatzsperreSatz(eigner.datei, eigner.nr, [&](const QByteArray& eignerJetzt) {
+        if (eignerGleich(eigner, eignerJetzt)) {
+            out = schreibeUeberGelesenesRaw(datei, nr, gelesen, neu, aufbau);
+            return;
+        }
+        unterSatzsperreSatz(datei, nr, [&](const QByteArray& jetzt) { out.jetzt = jetzt; });
+    });
+    return out;
+}
+
 qint64 findeGelesenenRaw(const QByteArray& alle, qint64 groesse, qint64 nr, const QByteArray& gelesen,
                          const std::vector<Feldbereich>& ohne, qint64 ab) {
     QByteArray muster = gelesen;
@@ -176,6 +204,10 @@ const Satzaufbau& aufbauNamen2Satz() {
     return a;
 }
 
+Eigner eignerPerson(const RawRecordFile& namen, qint64 nr, const QByteArray& person) {
+    return Eigner{namen, nr, person, aufbauNamensatz().kennung};
+}
+
 const Satzaufbau& aufbauVereinssatz() {
     static const Satzaufbau a = [] {
         using V = Vereinssatz;
@@ -245,6 +277,17 @@ const Satzaufbau& aufbauZeitplansatz() {
         return s;
     }();
     return a;
+}
+
+const std::vector<Feldbereich>& kennungWettkampf() {
+    using W = WkTitelSatz;
+    static const std::vector<Feldbereich> k{WELLAR_FELD(W, Name), WELLAR_FELD(W, Geschlecht), WELLAR_FELD(W, AeltesterJg),
+                                            WELLAR_FELD(W, JuengsterJg), WELLAR_FELD(W, Staffelteilnehmer)};
+    return k;
+}
+
+Eigner eignerWettkampf(const RawRecordFile& wkTitel, qint64 wk, const QByteArray& wettkampf) {
+    return Eigner{wkTitel, wk, wettkampf, kennungWettkampf()};
 }
 
 const Satzaufbau& aufbauGeloeschterName() {

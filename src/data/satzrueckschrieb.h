@@ -59,17 +59,48 @@ RueckschriebRoh schreibeUeberGelesenesRaw(const RawRecordFile& datei, qint64 nr,
 RueckschriebRoh fuehreUeberGelesenesZusammen(const QByteArray& jetzt, const QByteArray& gelesen, const QByteArray& neu,
                                             const Satzaufbau& aufbau);
 
-// Writes `neu` over record `nr`, read as `gelesen`. Afterwards `gelesen` holds the
-// record as the file holds it now, and `neu` too unless the write was refused.
-// Refused, `neu` still holds the caller's whole record: a caller that lets the user
-// try again shows `gelesen` (the record as it is now) first, or keeps its own copy of
-// what was read; calling again with the old `neu` over the new `gelesen` would write
-// every stale field of it.
+// Writes `neu` over record `nr`, read as `gelesen`. Written (or applied), `gelesen` and
+// `neu` both hold the record as the file holds it now. Refused, both stay as they were:
+// a caller that calls again with them is refused again, never writes its stale fields
+// over the change that refused it. A caller that lets the user decide anew shows the
+// record as it is now, which `jetzt` (when given) receives in either case.
 template <typename R>
-Rueckschrieb schreibeUeberGelesenes(const RecordFile<R>& datei, qint64 nr, R& gelesen, R& neu, const Satzaufbau& aufbau) {
+Rueckschrieb schreibeUeberGelesenes(const RecordFile<R>& datei, qint64 nr, R& gelesen, R& neu, const Satzaufbau& aufbau,
+                                    R* jetzt = nullptr) {
     const RueckschriebRoh r = schreibeUeberGelesenesRaw(datei, nr, recordBytes(gelesen), recordBytes(neu), aufbau);
-    gelesen = recordFromBytes<R>(r.jetzt);
-    if (r.art != Rueckschrieb::Abgewiesen) neu = gelesen;
+    const R stand = recordFromBytes<R>(r.jetzt);
+    if (r.art != Rueckschrieb::Abgewiesen) gelesen = neu = stand;
+    if (jetzt) *jetzt = stand;
+    return r.art;
+}
+
+// The record that says which one a record is, where the record holds nothing that
+// does: a person's second record (Namen2.dat) belongs to the person of the same
+// number, a time-plan row to its event. Record `nr` of `datei`, read as `gelesen`,
+// compared on `kennung`.
+struct Eigner {
+    RawRecordFile datei;
+    qint64 nr = 0;
+    QByteArray gelesen;
+    std::vector<Feldbereich> kennung;
+};
+
+// True while `jetzt` (the owner as the file holds it now) is still the owner read.
+bool eignerGleich(const Eigner& eigner, const QByteArray& jetzt);
+
+// The door for such a record: the owner's record lock is taken first and held through
+// the write; where the owner is another one now (deleted, replaced, moved), nothing is
+// written (Abgewiesen), whatever the record itself holds.
+RueckschriebRoh schreibeUeberGelesenesRaw(const Eigner& eigner, const RawRecordFile& datei, qint64 nr,
+                                          const QByteArray& gelesen, const QByteArray& neu, const Satzaufbau& aufbau);
+
+template <typename R>
+Rueckschrieb schreibeUeberGelesenes(const Eigner& eigner, const RecordFile<R>& datei, qint64 nr, R& gelesen, R& neu,
+                                    const Satzaufbau& aufbau, R* jetzt = nullptr) {
+    const RueckschriebRoh r = schreibeUeberGelesenesRaw(eigner, datei, nr, recordBytes(gelesen), recordBytes(neu), aufbau);
+    const R stand = recordFromBytes<R>(r.jetzt);
+    if (r.art != Rueckschrieb::Abgewiesen) gelesen = neu = stand;
+    if (jetzt) *jetzt = stand;
     return r.art;
 }
 
@@ -125,18 +156,26 @@ const Satzaufbau& aufbauKampfrichtersatz();
 // emptied entry: a section flag or remark saved meanwhile must not stay in a blank record.
 const Satzaufbau& aufbauGeleerterKampfrichter();
 const Satzaufbau& aufbauNamensatz();
+// A person's second record: who it belongs to is the person of the same number, so it
+// is written only with that person as its owner (eignerPerson).
 const Satzaufbau& aufbauNamen2Satz();
+Eigner eignerPerson(const RawRecordFile& namen, qint64 nr, const QByteArray& person);
 const Satzaufbau& aufbauVereinssatz();
-// Leg records: which entry they belong to is the caller's to check (the entry's
-// StaffelAbNr), since a leg holds only its swimmer, who may be changed.
+// Leg records: a leg holds only its swimmer, who may be changed; which entry it belongs
+// to is the entry's (its team and StaffelAbNr), checked by the leg doors of staffelbeine.h.
 const Satzaufbau& aufbauStaffelsatz();
 // An entry emptied (the template written over it): written only while it is exactly
 // as read, since any field another station saved meanwhile would be emptied unseen.
 const Satzaufbau& aufbauGeleerteMeldung();
 // An entry of a club's swimmer archive (shared by every meet of the data folder).
 const Satzaufbau& aufbauNamenarchivsatz();
-// A planned event of ME-Start.Dat.
+// A planned event of ME-Start.Dat. Which event a row is lies in WkTitel.Dat: a row is
+// written only with its event as the owner (eignerWettkampf).
 const Satzaufbau& aufbauZeitplansatz();
+// The fields that say which event an event record is (its name, gender, age band and
+// relay size; not its number, which a renumbering changes with the row).
+const std::vector<Feldbereich>& kennungWettkampf();
+Eigner eignerWettkampf(const RawRecordFile& wkTitel, qint64 wk, const QByteArray& wettkampf);
 // A person deleted in place (a free record or the club's placeholder written over it):
 // only while it is exactly as read, like an emptied entry.
 const Satzaufbau& aufbauGeloeschterName();

@@ -176,24 +176,30 @@ bool speichereStaffelbeine(const RecordFile<Staffelsatz>& datei, Meldesatz& m, s
 
 // ------------------------------------------------------------------ write-back
 
-Rueckschrieb schreibeStaffelbeineUeberGelesenes(const RecordFile<Staffelsatz>& datei, const Meldesatz& m,
+Rueckschrieb schreibeStaffelbeineUeberGelesenes(const RecordFile<Meldesatz>& meldungen, qint64 n,
+                                               const RecordFile<Staffelsatz>& datei, const Meldesatz& m,
                                                std::vector<Staffelsatz>& gelesen, std::vector<Staffelsatz>& neu) {
     if (gelesen.size() != neu.size()) throw beineUngleich(datei.path());
     if (gelesen.empty()) return Rueckschrieb::Geschrieben;
     if (uint16_t(m.StaffelAbNr) == 0) throw ohneBeine(datei.path());
     const qint64 ab = beinSatz(m, 1);
     Rueckschrieb art = Rueckschrieb::Abgewiesen;
-    unterSatzsperre(datei, [&](const QByteArray& alle) {
-        const std::optional<QByteArray> z = beineZusammengefuehrt(datei.path(), alle, ab, gelesen, neu, art);
-        const qint64 laenge = qint64(gelesen.size() * sizeof(Staffelsatz));
-        if (!z) {
-            art = Rueckschrieb::Abgewiesen;
-            gelesen = RecordFile<Staffelsatz>::split(alle.mid(ab * qint64(sizeof(Staffelsatz)), laenge));
-            return;
-        }
-        if (*z != alle.mid(ab * qint64(sizeof(Staffelsatz)), laenge)) schreibeGesperrtRaw(datei, ab, *z);
-        gelesen = RecordFile<Staffelsatz>::split(*z);
-        neu = gelesen;
+    // The entry file's lock before the leg file's, the order every writer of both keeps.
+    unterSatzsperreSatz(meldungen, n, [&](const QByteArray& jetztM) {
+        // Whose legs these are is the entry's: the same team naming the same legs.
+        const Meldesatz e = recordFromBytes<Meldesatz>(jetztM);
+        if (uint16_t(e.Name) != uint16_t(m.Name) || uint16_t(e.StaffelAbNr) != uint16_t(m.StaffelAbNr)) return;
+        unterSatzsperre(datei, [&](const QByteArray& alle) {
+            const std::optional<QByteArray> z = beineZusammengefuehrt(datei.path(), alle, ab, gelesen, neu, art);
+            const qint64 laenge = qint64(gelesen.size() * sizeof(Staffelsatz));
+            if (!z) {
+                art = Rueckschrieb::Abgewiesen;
+                return;
+            }
+            if (*z != alle.mid(ab * qint64(sizeof(Staffelsatz)), laenge)) schreibeGesperrtRaw(datei, ab, *z);
+            gelesen = RecordFile<Staffelsatz>::split(*z);
+            neu = gelesen;
+        });
     });
     return art;
 }
@@ -219,11 +225,10 @@ Rueckschrieb schreibeStaffelmeldungUeberGelesenes(const RecordFile<Meldesatz>& m
     unterSatzsperreSatz(meldungen, n, [&](const QByteArray& jetztM) {
         const RueckschriebRoh rm =
             fuehreUeberGelesenesZusammen(jetztM, recordBytes(gelesen.meldung), recordBytes(neu.meldung), aufbauMeldesatz());
-        gelesen.meldung = recordFromBytes<Meldesatz>(jetztM);
         if (rm.art == Rueckschrieb::Abgewiesen) return;
         // The entry names other legs now (given new ones, or its place taken by another):
         // the legs read are not its legs.
-        if (mitBeinen && uint16_t(gelesen.meldung.StaffelAbNr) != uint16_t(ab)) return;
+        if (mitBeinen && uint16_t(recordFromBytes<Meldesatz>(jetztM).StaffelAbNr) != uint16_t(ab)) return;
         QByteArray beine;
         Rueckschrieb artBeine = Rueckschrieb::Geschrieben;
         if (mitBeinen) {

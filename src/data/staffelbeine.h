@@ -124,16 +124,18 @@ bool speichereStaffelbeine(const RecordFile<Staffelsatz>& datei, Meldesatz& m, s
 
 // ------------------------------------------------------------------ write-back
 
-// The legs of `m` written over what was read (`gelesen`, leg 1 first, as
-// liesStaffelbeine gave them; `neu` as many), in one positioned write under the leg
-// file's lock, each leg through the write-back door (aufbauStaffelsatz): a leg another
-// station changed meanwhile takes only the fields changed here, and where both changed
-// the same field nothing is written. All legs or none. Each leg's SatzNr is set to its
-// record. Afterwards `gelesen` holds the legs as stored, and `neu` too unless refused.
-// The entry must still name these legs (its StaffelAbNr and Name as read): the caller
-// checks that, or uses schreibeStaffelmeldungUeberGelesenes. An entry without legs
-// throws MeetIoError, as do legs beyond the file (naming it).
-Rueckschrieb schreibeStaffelbeineUeberGelesenes(const RecordFile<Staffelsatz>& datei, const Meldesatz& m,
+// The legs of `m`, entry `n` of `meldungen` as the caller read it, written over what
+// was read (`gelesen`, leg 1 first, as liesStaffelbeine gave them; `neu` as many), in
+// one positioned write under the entry's and the leg file's locks, each leg through the
+// write-back door (aufbauStaffelsatz): a leg another station changed meanwhile takes
+// only the fields changed here, and where both changed the same field nothing is
+// written. All legs or none, and none while the entry is no longer `m`'s team with
+// these legs (deleted, its place taken by another team, given other legs): the legs
+// hold nothing that says whose they are. Each leg's SatzNr is set to its record.
+// Written, `gelesen` and `neu` hold the legs as stored; refused, both stay as they were.
+// An entry without legs throws MeetIoError, as do legs beyond the file (naming it).
+Rueckschrieb schreibeStaffelbeineUeberGelesenes(const RecordFile<Meldesatz>& meldungen, qint64 n,
+                                               const RecordFile<Staffelsatz>& datei, const Meldesatz& m,
                                                std::vector<Staffelsatz>& gelesen, std::vector<Staffelsatz>& neu);
 
 // A relay entry and its legs as read together.

@@ -91,10 +91,11 @@ void loescheAbgewieseneMeldungen(Meet& meet, const std::function<void(const Meld
             Meldesatz gelesen = m.gelesen, leer = mf.read(0);
             if (nachDemLesen) nachDemLesen(m);
             gefunden = true;
-            // Emptied meanwhile by another station too: what was wanted.
+            // Emptied meanwhile by another station too: what was wanted. (Refused, the
+            // door leaves `gelesen` as read: the entry as it is now is read again.)
             if (schreibeErgebnisUeberGelesenes(meet, mf, e, m.satz, gelesen, leer, aufbauGeleerteMeldung()) ==
                     Rueckschrieb::Abgewiesen &&
-                recordBytes(gelesen) != recordBytes(leer))
+                recordBytes(mf.read(m.satz)) != recordBytes(leer))
                 abgewiesen = true;
         }
         if (!gefunden)

@@ -55,19 +55,16 @@ public:
     // station changed the same leg field meanwhile or gave the entry other legs
     // (nothing written).
     bool schreibeBeine(const RecordFile<Meldesatz>& meldungen, qint64 n, const RecordFile<Staffelsatz>& f, Meldesatz& m,
-                       std::vector<Staffelsatz> gelesen, std::vector<Staffelsatz> beine) {
+                       const Meldesatz& meldungGelesen, std::vector<Staffelsatz> gelesen, std::vector<Staffelsatz> beine) {
         if (uint16_t(m.StaffelAbNr) != 0) {
             const std::vector<Staffelsatz> alt = liesStaffelbeine(f, m, int(beine.size()));
             pruefe(f);
             if (gelesen.size() != beine.size()) return false;
-            bool geschrieben = false;
-            // Under the entry's lock its legs stay the ones it names.
-            unterSatzsperre(meldungen, [&](const QByteArray& alle) {
-                const qint64 g = qint64(sizeof(Meldesatz));
-                if ((n + 1) * g > alle.size()) throw hinterDemDateiende(meldungen.path(), n);
-                if (uint16_t(recordFromBytes<Meldesatz>(alle.mid(n * g, g)).StaffelAbNr) != uint16_t(m.StaffelAbNr)) return;
-                geschrieben = schreibeStaffelbeineUeberGelesenes(f, m, gelesen, beine) != Rueckschrieb::Abgewiesen;
-            });
+            // Only while the entry is still the team read, naming these legs.
+            Meldesatz wer = m;
+            wer.Name = meldungGelesen.Name;
+            const bool geschrieben =
+                schreibeStaffelbeineUeberGelesenes(meldungen, n, f, wer, gelesen, beine) != Rueckschrieb::Abgewiesen;
             if (geschrieben) merke([f, m, alt] { schreibeStaffelbeine(f, m, alt); });
             return geschrieben;
         }
@@ -183,7 +180,7 @@ bool wendeKorrekturAn(Meet& meet, int event, const KorrekturErgebnis& e) {
                 beineGelesen.push_back(size_t(i) < e.beineGelesen.size() ? e.beineGelesen[size_t(i)] : beine.back());
             }
             // A relay entry without legs gets new ones at the end, as a new entry does.
-            beineGeschrieben = w.schreibeBeine(meldungen, k.SatzNr, staffel, m, beineGelesen, beine);
+            beineGeschrieben = w.schreibeBeine(meldungen, k.SatzNr, staffel, m, gelesen, beineGelesen, beine);
         }
         if (!beineGeschrieben || !w.schreibeUeberGelesenes(meldungen, k.SatzNr, gelesen, m)) {
             w.zurueck();

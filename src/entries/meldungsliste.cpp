@@ -144,6 +144,7 @@ QStringList leereListeText(HubModus modus) {
 }
 
 void trageAbmeldungenEin(Meet& meet, const QStringList& zeilen) {
+    QStringList abgewiesen;
     for (const QString& z : zeilen) {
         const int e = zeilenWettkampf(z);
         meet.AssignEventFiles(e);
@@ -153,14 +154,23 @@ void trageAbmeldungenEin(Meet& meet, const QStringList& zeilen) {
         m.Status = 'Z';
         // Only the status is this change: times saved meanwhile stay.
         if (schreibeUeberGelesenes(mf, zeilenMeldung(z), gelesen, m, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen) {
-            zeigeFehler(textSatzInzwischenGeaendert());
+            abgewiesen << TrimBlanks(z.section(u'\t', 1, 1)) + u' ' + TrimBlanks(z.section(u'\t', 0, 0)) +
+                              QStringLiteral(", WK ") + TrimBlanks(z.section(u'\t', 3, 3));
             continue;
         }
         setzeProtokollSperre(meet, e, 1);
     }
-    ZeigeMeldung(QStringLiteral("Die Abmeldungen wurden eingearbeitet.\n\nVor dem Sortieren des Meldeergebnisses  m u s s\n"
-                                "erst die Meldungsliste neu sortiert werden !"),
-                 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
+    const QString sortieren =
+        QStringLiteral("Vor dem Sortieren des Meldeergebnisses  m u s s\nerst die Meldungsliste neu sortiert werden !");
+    // A refused withdrawal is named, never followed by the note that all were made.
+    if (!abgewiesen.isEmpty()) {
+        QString text = textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht abgemeldet:\n") + abgewiesen.join(u'\n');
+        if (abgewiesen.size() < zeilen.size()) text += QStringLiteral("\n\n") + sortieren;
+        zeigeFehler(text);
+        return;
+    }
+    ZeigeMeldung(QStringLiteral("Die Abmeldungen wurden eingearbeitet.\n\n") + sortieren, 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK,
+                 false);
 }
 
 void trageAbweisungenEin(Meet& meet, const QStringList& zeilen, const QString& grund) {
@@ -250,7 +260,8 @@ bool bereiteKorrekturVor(Meet& meet, HubModus modus, const QString& zeile, Korre
     null(m.Meldezeit);
     null(m.Endzeit);
     for (auto& z : m.ZZeit) null(z);
-    if (geaendert && schreibeUeberGelesenes(meet.meldungDatei(), nr, gelesen, m, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen)
+    if (geaendert &&
+        schreibeUeberGelesenes(meet.meldungDatei(), nr, gelesen, m, aufbauMeldesatz(), &gelesen) == Rueckschrieb::Abgewiesen)
         m = gelesen;  // another station's times stand there now: the correction starts from them
     v.gelesen = m;
     meet.puffer().meldung = m;

@@ -92,7 +92,7 @@ bool loescheEndlaufteilnehmer(const Meet& meet, int event, const OffeneMeldung& 
     const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, event);
     Meldesatz gelesen = o.gelesen, leer = datei.read(0);
     // Emptied meanwhile by another station too: what was wanted.
-    if (schreibeUeberGelesenes(datei, o.entry, gelesen, leer, aufbauGeleerteMeldung()) == Rueckschrieb::Abgewiesen &&
+    if (schreibeUeberGelesenes(datei, o.entry, gelesen, leer, aufbauGeleerteMeldung(), &gelesen) == Rueckschrieb::Abgewiesen &&
         recordBytes(gelesen) != recordBytes(leer))
         return false;
     entferneAusIndexdateien(meet, event, o.entry);

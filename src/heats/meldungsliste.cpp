@@ -110,13 +110,13 @@ public:
     // True when written; refused, `neu` holds the record as the file holds it now.
     bool meldung(const RecordFile<Meldesatz>& datei, int wk, qint64 nr, Meldesatz& gelesen, Meldesatz& neu,
                  const Satzaufbau& aufbau = aufbauMeldesatz()) {
-        if (schreibeUeberGelesenes(datei, nr, gelesen, neu, aufbau) != Rueckschrieb::Abgewiesen) return true;
+        if (schreibeUeberGelesenes(datei, nr, gelesen, neu, aufbau, &gelesen) != Rueckschrieb::Abgewiesen) return true;
         neu = gelesen;
         nicht_ << QStringLiteral("Wettkampf %1, Meldung %2").arg(wk).arg(nr);
         return false;
     }
     bool name(const RecordFile<Namensatz>& datei, qint64 nr, Namensatz& gelesen, Namensatz& neu) {
-        if (schreibeUeberGelesenes(datei, nr, gelesen, neu, aufbauNamensatz()) != Rueckschrieb::Abgewiesen) return true;
+        if (schreibeUeberGelesenes(datei, nr, gelesen, neu, aufbauNamensatz(), &gelesen) != Rueckschrieb::Abgewiesen) return true;
         neu = gelesen;
         nicht_ << TrimBlanks(neu.Familienname.text()) + QStringLiteral(", ") + TrimBlanks(neu.Vorname.text());
         return false;

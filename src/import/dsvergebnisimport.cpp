@@ -213,7 +213,7 @@ void DsvErgebnisImport::setzeNationen(int person, const QString& a, const QStrin
                                       const QStringList& zeile) {
     if (!k_.IstDSV7 || person <= 0 || person >= kMaxPersonensaetze) return;
     const QString nationen = (a + u';' + b + u';' + c + u';').left(70);
-    if (!aendereImportSatz(meet_.namen2Datei(), person, aufbauNamen2Satz(),
+    if (!aendereImportNamen2(meet_.namenDatei(), meet_.namen2Datei(), person,
                            [&](Namen2Satz& n2) { n2.Nationen = nationen; }, opt_.nachDemLesen))
         SchreibeInFehlerliste(meet_, textAngabenNichtUebernommen() + u'\n' + zeile.join(u';'));
 }

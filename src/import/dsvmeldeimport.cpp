@@ -463,8 +463,9 @@ qint64 uebernehmePlatzhalter(const Meet& meet, int platzhalter, int person, cons
         m.Name = uint16_t(person);
         m.Meldezeit = meldezeit;
         if (abgemeldet) m.Status = 'Z';
-        if (schreibeUeberGelesenes(datei, k, gelesen, m, aufbauMeldesatz()) != Rueckschrieb::Abgewiesen) return k;
-        if (int(uint16_t(gelesen.Name)) == platzhalter) return -1;
+        Meldesatz jetzt;
+        if (schreibeUeberGelesenes(datei, k, gelesen, m, aufbauMeldesatz(), &jetzt) != Rueckschrieb::Abgewiesen) return k;
+        if (int(uint16_t(jetzt.Name)) == platzhalter) return -1;
     }
     return -1;
 }
@@ -633,8 +634,8 @@ void DsvImport::LiesDSVPersonen() {
         const QString trainerId = k_.feld(7);
         if (istGanzzahl(trainerId) && trainerId.toInt() >= 0) {
             if (const auto t = trainer_.LookupDsvKey(trainerId)) {
-                if (!aendereImportSatz(
-                        meet_.namen2Datei(), nr, aufbauNamen2Satz(), [&](Namen2Satz& n2) { n2.TrainerNr = int16_t(*t); },
+                if (!aendereImportNamen2(
+                        meet_.namenDatei(), meet_.namen2Datei(), nr, [&](Namen2Satz& n2) { n2.TrainerNr = int16_t(*t); },
                         opt_.nachDemLesen))
                     meldeNichtGespeichert();
             } else {
@@ -647,8 +648,8 @@ void DsvImport::LiesDSVPersonen() {
         }
         if (k_.IstDSV7) {
             const QString nationen = (k_.feld(8) + u';' + k_.feld(9) + u';' + k_.feld(10) + u';').left(70);
-            if (!aendereImportSatz(
-                    meet_.namen2Datei(), nr, aufbauNamen2Satz(), [&](Namen2Satz& n2) { n2.Nationen = nationen; },
+            if (!aendereImportNamen2(
+                    meet_.namenDatei(), meet_.namen2Datei(), nr, [&](Namen2Satz& n2) { n2.Nationen = nationen; },
                     opt_.nachDemLesen))
                 meldeNichtGespeichert();
         }
@@ -691,8 +692,8 @@ void DsvImport::LiesDSVPersonen() {
                                              zeile_);
         }
         if (*nr < kMaxPersonensaetze &&
-            !aendereImportSatz(
-                meet_.namen2Datei(), *nr, aufbauNamen2Satz(),
+            !aendereImportNamen2(
+                meet_.namenDatei(), meet_.namen2Datei(), *nr,
                 [&](Namen2Satz& n2) {
                     n2.WkPassDBS = k_.feld(2).left(25);
                     n2.WkPassIPC = k_.feld(3).left(25);

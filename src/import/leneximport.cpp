@@ -496,8 +496,8 @@ void LenexMeldeImport::liesPerson(const LenexElement& p, bool staffel, int verei
     if (nr != 0) {
         if (!athletId.isEmpty()) merkeAthlet(nr, p.ganzzahlOderMinus1(QStringLiteral("athleteid")));
         if (nr < kMaxPersonensaetze &&
-            !aendereImportSatz(
-                meet_.namen2Datei(), nr, aufbauNamen2Satz(),
+            !aendereImportNamen2(
+                meet_.namenDatei(), meet_.namen2Datei(), nr,
                 [&](Namen2Satz& n2) {
                     if (!lizenzDbs.isEmpty()) n2.WkPassDBS = lizenzDbs.left(25);
                     if (!lizenzIpc.isEmpty()) n2.WkPassIPC = lizenzIpc.left(25);
@@ -524,8 +524,8 @@ void LenexMeldeImport::merkeAthlet(int person, qint64 athlet) {
 void LenexMeldeImport::liesHandicap(const LenexElement& h) {
     const int nr = such_.SatzNr;
     if (h.hat(QStringLiteral("exception")) && nr < kMaxPersonensaetze &&
-        !aendereImportSatz(
-            meet_.namen2Datei(), nr, aufbauNamen2Satz(),
+        !aendereImportNamen2(
+            meet_.namenDatei(), meet_.namen2Datei(), nr,
             [&](Namen2Satz& n2) { n2.Exceptions = h.wert(QStringLiteral("exception")).left(70); }, nachDemLesen_))
         nichtGespeichert(h, personText());
     auto zuordnung = [this] {
@@ -758,7 +758,7 @@ void LenexMeldeImport::liesStaffelposition(int wk, int nr, const LenexElement& p
     std::vector<Staffelsatz> neu = gelesen;
     neu[size_t(strecke - 1)].Name = uint16_t(person);
     // A time another station gave the leg meanwhile stays beside the swimmer.
-    if (schreibeStaffelbeineUeberGelesenes(staffel, m, gelesen, neu) == Rueckschrieb::Abgewiesen)
+    if (schreibeStaffelbeineUeberGelesenes(meldungen, nr, staffel, m, gelesen, neu) == Rueckschrieb::Abgewiesen)
         zeigeWarnung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nStaffelschwimmer %1\nWK: %2").arg(strecke).arg(wk));
 }
 

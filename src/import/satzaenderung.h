@@ -4,6 +4,7 @@
 // station changed the same field, nothing is written and the import reports it.
 #pragma once
 
+#include "records.h"
 #include "satzrueckschrieb.h"
 
 #include <QFileInfo>
@@ -26,9 +27,23 @@ bool aendereImportSatz(const RecordFile<R>& datei, qint64 nr, const Satzaufbau& 
     R neu = gelesen;
     aendere(neu);
     if (nachDemLesen) nachDemLesen(QFileInfo(datei.path()).fileName(), nr);
-    const bool geschrieben = schreibeUeberGelesenes(datei, nr, gelesen, neu, aufbau) != Rueckschrieb::Abgewiesen;
-    if (jetzt) *jetzt = gelesen;
-    return geschrieben;
+    return schreibeUeberGelesenes(datei, nr, gelesen, neu, aufbau, jetzt) != Rueckschrieb::Abgewiesen;
+}
+
+// The same for a person's second record (Namen2.dat), which says nothing of whose it
+// is: written only while the person of that number is still the one that stood there
+// when the record was read. A person another station deleted or replaced meanwhile
+// gets nothing; the import reports it like any refusal.
+template <typename A>
+bool aendereImportNamen2(const RecordFile<Namensatz>& namen, const RecordFile<Namen2Satz>& datei, qint64 nr, A aendere,
+                         const NachDemLesen& nachDemLesen) {
+    const QByteArray person = namen.readRaw(nr);
+    Namen2Satz gelesen = datei.read(nr);
+    Namen2Satz neu = gelesen;
+    aendere(neu);
+    if (nachDemLesen) nachDemLesen(QFileInfo(datei.path()).fileName(), nr);
+    return schreibeUeberGelesenes(eignerPerson(namen, nr, person), datei, nr, gelesen, neu, aufbauNamen2Satz()) !=
+           Rueckschrieb::Abgewiesen;
 }
 
 // What an import reports for such a refusal, before the line or the person.

@@ -183,7 +183,8 @@ void KampfgerichtModell::nameVerlassen(int n) {
             // other sections another station gave the judge since the panel read him stay.
             Kampfrichtersatz neu = k;
             if (abschnitt_ >= 0 && abschnitt_ <= 255) neu.Abschnitt[size_t(abschnitt_)] = true;
-            if (schreibeUeberGelesenes(f, qint64(i), k, neu, aufbauKampfrichtersatz()) == Rueckschrieb::Abgewiesen)
+            // Refused, the panel's copy is the judge as he is now: another assignment starts from it.
+            if (schreibeUeberGelesenes(f, qint64(i), k, neu, aufbauKampfrichtersatz(), &k) == Rueckschrieb::Abgewiesen)
                 zeigeFehler(textSatzInzwischenGeaendert());
             z.name = TrimBlanks(k.Name.text());
             return;

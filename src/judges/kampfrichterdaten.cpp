@@ -106,13 +106,15 @@ QString KampfrichterLoeschen(const Meet& meet, int nr, const Kampfrichtersatz& g
     static const Satzaufbau ganzerSatz{{}, {{0, qint64(sizeof(Kampfrichtersatz))}}};
     Kampfrichtersatz vorher = gelesen;
     Kampfrichtersatz neu = leer;
+    Kampfrichtersatz jetzt;
     try {
-        if (schreibeUeberGelesenes(meet.kariDatei(), nr, vorher, neu, ganzerSatz) != Rueckschrieb::Abgewiesen) return QString();
+        if (schreibeUeberGelesenes(meet.kariDatei(), nr, vorher, neu, ganzerSatz, &jetzt) != Rueckschrieb::Abgewiesen)
+            return QString();
     } catch (const MeetIoError& e) {
         return e.meldung();
     }
     // Deleted at another station meanwhile: what the user asked for is done.
-    if (recordBytes(vorher) == recordBytes(leer)) return QString();
+    if (recordBytes(jetzt) == recordBytes(leer)) return QString();
     return textSatzInzwischenGeaendert();
 }
 

@@ -482,7 +482,10 @@ AktivenAbschluss schliesseAktivenDialog(Meet& meet, int& aktivenName, const Akti
         if (TrimBlanks(e.trainer) != trainerText(meet, z.TrainerNr)) z.TrainerNr = int16_t(trainerNummer(meet, e.trainer));
         if (verbindeNationen(e.nationen) != verbindeNationen(nationenDerListen(z.Nationen.text())))
             z.Nationen.set(verbindeNationen(e.nationen));
-        zusatzAbgewiesen = schreibeUeberGelesenes(n2, nr, gelesen, z, aufbauNamen2Satz()) == Rueckschrieb::Abgewiesen;
+        // Only while the person just saved still stands in its record: the extra data of a
+        // person another station deleted meanwhile would go to the next one saved there.
+        zusatzAbgewiesen = schreibeUeberGelesenes(eignerPerson(namen, nr, recordBytes(neu)), n2, nr, gelesen, z,
+                                                  aufbauNamen2Satz()) == Rueckschrieb::Abgewiesen;
     }
     // The withdrawal belongs to the person record, which is saved.
     if (e.abmeldung) meldeAktivenUeberallAb(meet, meet.puffer().name);

@@ -134,6 +134,8 @@ QString NullDatumLeeren(const QString& datum, bool iso) {
 std::vector<FreiwasserZeile> LiesFreiwasserZeitplan(const Meet& meet, int anzahl) {
     const auto datei = meet.meStartDatei();
     const std::vector<ME_Start_Satz> saetze = datei.exists() ? datei.readAll() : std::vector<ME_Start_Satz>();
+    const auto wkTitel = meet.wkTitelDatei();
+    const qint64 wks = wkTitel.exists() ? wkTitel.count() : 0;
     std::vector<FreiwasserZeile> zeilen;
     for (int n = 1; n <= std::min(anzahl, kMaxFreiwasserZeilen); ++n) {
         FreiwasserZeile z{QStringLiteral("00:00"), QStringLiteral("00:00"), std::nullopt};
@@ -142,6 +144,7 @@ std::vector<FreiwasserZeile> LiesFreiwasserZeitplan(const Meet& meet, int anzahl
             z.ende = saetze[size_t(n)].Endzeit.text().left(5);
             z.gelesen = saetze[size_t(n)];
         }
+        if (n < wks) z.wettkampf = wkTitel.readRaw(n);
         zeilen.push_back(z);
     }
     return zeilen;
@@ -165,7 +168,13 @@ QStringList SpeichereFreiwasserZeitplan(Meet& meet, const std::vector<Freiwasser
         s.PauseLauf = 30;
         s.Endzeit.set(zeilen[i].ende.left(5) + QStringLiteral(":00.00"));
         // The dialog writes only on "OK", which keeps the plan: nothing for a cancel to undo.
-        if (schreibeUeberGelesenes(datei, wk, alt, s, aufbauZeitplansatz()) == Rueckschrieb::Abgewiesen)
+        // A row is its event's: written only while that event still stands at its number.
+        const bool abgewiesen =
+            vorher && !vorher->wettkampf.isEmpty()
+                ? schreibeUeberGelesenes(eignerWettkampf(meet.wkTitelDatei(), wk, vorher->wettkampf), datei, wk, alt, s,
+                                         aufbauZeitplansatz()) == Rueckschrieb::Abgewiesen
+                : schreibeUeberGelesenes(datei, wk, alt, s, aufbauZeitplansatz()) == Rueckschrieb::Abgewiesen;
+        if (abgewiesen)
             nichtGespeichert << QStringLiteral("WK %1").arg(wk);
     }
     return nichtGespeichert;

@@ -59,6 +59,8 @@ struct FreiwasserZeile {
     QString ende;    // "hh:mm"
     // The record the row was read from; none where the plan was shorter.
     std::optional<ME_Start_Satz> gelesen;
+    // The event the row belongs to as read (WkTitel.Dat); empty where there was none.
+    QByteArray wettkampf;
 };
 // The planned start and end of events 1 to `anzahl` (at most 200).
 std::vector<FreiwasserZeile> LiesFreiwasserZeitplan(const Meet& meet, int anzahl);
@@ -66,7 +68,7 @@ std::vector<FreiwasserZeile> LiesFreiwasserZeitplan(const Meet& meet, int anzahl
 // LiesFreiwasserZeitplan read them) as "hh:mm:00.00", pause 30 seconds, "hh:mm:00.00",
 // each over the record as read: what another station saved meanwhile in a row the
 // user left stays. Returns "WK n" of the rows not written, because another station
-// changed the same row.
+// changed the same row or the row's event is another one now (deleted, renumbered).
 QStringList SpeichereFreiwasserZeitplan(Meet& meet, const std::vector<FreiwasserZeile>& gelesen,
                                         const std::vector<FreiwasserZeile>& zeilen);
 

@@ -37,6 +37,7 @@ Zeitplantabelle LadeZeitplan(const Meet& meet) {
         t.zellen.push_back({alsZelle(s.Startzeit.text()), pausenZelle(s), alsZelle(s.Endzeit.text())});
         t.gelesen.push_back(s);
         t.geladen.push_back(t.zellen.back());
+        t.wettkampf.push_back(recordBytes(wks[n]));
     }
     return t;
 }
@@ -110,33 +111,44 @@ QStringList SpeichereZeitplan(Meet& meet, Zeitplantabelle& t) {
     const qint64 g = qint64(sizeof(ME_Start_Satz));
     // Other stations plan too: each marked record is written in its place, only over
     // what the row showed.
-    unterSatzsperre(datei, [&](const QByteArray& alle, const Schreibrecht& recht) {
-        std::vector<std::pair<qint64, QByteArray>> schreiben;
-        for (int i = 0; i < t.zeilen(); ++i) {
-            if (!t.markiert(i)) continue;
-            const qint64 n = i + 1;
-            if ((n + 1) * g > alle.size()) throw MeetIoError(datei.diskPath(), QStringLiteral("Satz %1 fehlt").arg(n));
-            const QByteArray jetzt = alle.mid(n * g, g);
-            const QByteArray gelesen = recordBytes(t.gelesen[size_t(i)]);
-            // Unchanged meanwhile: the row as shown, as the plan by hand always stored it.
-            const QByteArray neu = recordBytes(ausZellen(i, t.gelesen[size_t(i)], jetzt == gelesen));
-            const RueckschriebRoh r = fuehreUeberGelesenesZusammen(jetzt, gelesen, neu, aufbauZeitplansatz());
-            if (r.art == Rueckschrieb::Abgewiesen) {
-                QString nr = t.nummer[size_t(i)];
-                nicht << QStringLiteral("WK ") + nr.remove(QStringLiteral("»")).trimmed();
-                continue;
+    // Which event a row is lies in WkTitel.Dat: its lock first, held through the write.
+    const auto wkTitel = meet.wkTitelDatei();
+    const qint64 gw = qint64(sizeof(WkTitelSatz));
+    unterSatzsperre(wkTitel, [&](const QByteArray& wettkaempfe) {
+        unterSatzsperre(datei, [&](const QByteArray& alle, const Schreibrecht& recht) {
+            std::vector<std::pair<qint64, QByteArray>> schreiben;
+            for (int i = 0; i < t.zeilen(); ++i) {
+                if (!t.markiert(i)) continue;
+                const qint64 n = i + 1;
+                if ((n + 1) * g > alle.size()) throw MeetIoError(datei.diskPath(), QStringLiteral("Satz %1 fehlt").arg(n));
+                const QByteArray wkJetzt = (n + 1) * gw <= wettkaempfe.size() ? wettkaempfe.mid(n * gw, gw) : QByteArray();
+                if (size_t(i) < t.wettkampf.size() && !eignerGleich(eignerWettkampf(wkTitel, n, t.wettkampf[size_t(i)]), wkJetzt)) {
+                    QString nr = t.nummer[size_t(i)];
+                    nicht << QStringLiteral("WK ") + nr.remove(QStringLiteral("»")).trimmed();
+                    continue;
+                }
+                const QByteArray jetzt = alle.mid(n * g, g);
+                const QByteArray gelesen = recordBytes(t.gelesen[size_t(i)]);
+                // Unchanged meanwhile: the row as shown, as the plan by hand always stored it.
+                const QByteArray neu = recordBytes(ausZellen(i, t.gelesen[size_t(i)], jetzt == gelesen));
+                const RueckschriebRoh r = fuehreUeberGelesenesZusammen(jetzt, gelesen, neu, aufbauZeitplansatz());
+                if (r.art == Rueckschrieb::Abgewiesen) {
+                    QString nr = t.nummer[size_t(i)];
+                    nicht << QStringLiteral("WK ") + nr.remove(QStringLiteral("»")).trimmed();
+                    continue;
+                }
+                if (r.jetzt != jetzt) schreiben.emplace_back(n, r.jetzt);
+                const ME_Start_Satz s = recordFromBytes<ME_Start_Satz>(r.jetzt);
+                // The cells the user left show what another station saved there.
+                auto& z = t.zellen[size_t(i)];
+                if (!geaendert(i, 0)) z[0] = alsZelle(s.Startzeit.text());
+                if (!geaendert(i, 1)) z[1] = pausenZelle(s);
+                if (!geaendert(i, 2)) z[2] = alsZelle(s.Endzeit.text());
+                t.gelesen[size_t(i)] = s;
+                t.geladen[size_t(i)] = z;
             }
-            if (r.jetzt != jetzt) schreiben.emplace_back(n, r.jetzt);
-            const ME_Start_Satz s = recordFromBytes<ME_Start_Satz>(r.jetzt);
-            // The cells the user left show what another station saved there.
-            auto& z = t.zellen[size_t(i)];
-            if (!geaendert(i, 0)) z[0] = alsZelle(s.Startzeit.text());
-            if (!geaendert(i, 1)) z[1] = pausenZelle(s);
-            if (!geaendert(i, 2)) z[2] = alsZelle(s.Endzeit.text());
-            t.gelesen[size_t(i)] = s;
-            t.geladen[size_t(i)] = z;
-        }
-        schreibeSaetzeRaw(recht, datei, schreiben);
+            schreibeSaetzeRaw(recht, datei, schreiben);
+        });
     });
     return nicht;
 }

@@ -21,6 +21,9 @@ struct Zeitplantabelle {
     // For the save: the records the rows show, and the cells as they showed them.
     std::vector<ME_Start_Satz> gelesen;
     std::vector<std::array<QString, 3>> geladen;
+    // The event each row belongs to as loaded (WkTitel.Dat): a row holds nothing that
+    // says which event it is.
+    std::vector<QByteArray> wettkampf;
     int zeilen() const { return int(nummer.size()); }
     bool markiert(int zeile) const { return nummer[size_t(zeile)].contains(QStringLiteral("» ")); }
 };
@@ -49,7 +52,8 @@ int ErsterZeitplanFehler(const Zeitplantabelle& t);
 QString ZeitplanFehlertext(const Zeitplantabelle& t, int zeile);
 // Writes the marked rows into their ME-Start.Dat records; others stay untouched. A
 // value another station saved meanwhile in a cell the user left stays; where it
-// changed a cell the user changed too, the row is not written. Returns the event
+// changed a cell the user changed too, or where the row's event is another one now
+// (deleted, moved by a renumbering), the row is not written. Returns the event
 // numbers of the rows not written; the others read as now afterwards.
 QStringList SpeichereZeitplan(Meet& meet, Zeitplantabelle& t);
 

@@ -361,7 +361,8 @@ void Protokolldruck::Ausdruck(int prStartWk, int prBisWK, int& prAbWertung, QStr
                 Abschnittsatz neu = a;
                 neu.Beginn.set(hhmm.left(2) + QLatin1Char(':') + hhmm.mid(2, 2));
                 neu.NachEnde = false;
-                if (schreibeUeberGelesenes(abschnitte, s, gelesen, neu, aufbauAbschnittsatz()) == Rueckschrieb::Abgewiesen)
+                if (schreibeUeberGelesenes(abschnitte, s, gelesen, neu, aufbauAbschnittsatz(), &gelesen) ==
+                    Rueckschrieb::Abgewiesen)
                     ZeigeMeldung(textSatzInzwischenGeaendert(), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
                 a = gelesen;
             }

@@ -208,7 +208,8 @@ bool rotationSetzen(Meet& meet, const RotationsOptionen& o) {
             if (o.nachDemLesen) o.nachDemLesen(e, alt);
             Meldesatz neu = leer;
             const Meldesatz vorher = gelesen;
-            if (schreibeUeberGelesenes(meldungen, alt, gelesen, neu, aufbauGeleerteMeldung()) != Rueckschrieb::Abgewiesen)
+            if (schreibeUeberGelesenes(meldungen, alt, gelesen, neu, aufbauGeleerteMeldung(), &gelesen) !=
+                Rueckschrieb::Abgewiesen)
                 continue;
             bleibt[size_t(q)] = true;
             bleibendeTeams.insert(gelesen.Name);  // as it is now

@@ -529,7 +529,7 @@ void Laufuebersicht::speichern() {
             if (uint16_t(m.StaffelAbNr) == 0) {
                 if (speichereStaffelbeine(staffel, m, beine)) schreibeZeile(r, m);
                 beineGelesen = liesStaffelbeine(staffel, gelesen_[size_t(r)], l);
-            } else if (schreibeStaffelbeineUeberGelesenes(staffel, m, beineGelesen, beine) == Rueckschrieb::Abgewiesen) {
+            } else if (schreibeStaffelbeineUeberGelesenes(meldung, a.SatzNr, staffel, m, beineGelesen, beine) == Rueckschrieb::Abgewiesen) {
                 nichtGespeichert << zeileNichtGespeichert(r);
                 continue;
             }

@@ -82,3 +82,104 @@ TEST(Satzrueckschrieb, ClubChangedAtTwoStations) {
         }
     }
 }
+
+// A refused write leaves the caller's copies as they were: a caller that keeps its form
+// and calls again with them is refused again, and the other station's value stays.
+TEST(Satzrueckschrieb, ACallAgainAfterARefusalIsRefusedAgain) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const RecordFile<Vereinssatz> datei(dir.filePath(QStringLiteral("Vereine.Dat")));
+    Vereinssatz gelesen{};
+    gelesen.Bezeichnung = QStringLiteral("SV Nord");
+    gelesen.Ort = QStringLiteral("Kiel");
+    Vereinssatz anderswo = gelesen;
+    anderswo.Ort = QStringLiteral("Lübeck");
+    datei.replaceAll({Vereinssatz{}, anderswo});
+    Vereinssatz alt = gelesen, neu = gelesen, jetzt{};
+    neu.Ort = QStringLiteral("Flensburg");
+    EXPECT_EQ(schreibeUeberGelesenes(datei, 1, alt, neu, aufbauVereinssatz(), &jetzt), Rueckschrieb::Abgewiesen);
+    EXPECT_EQ(recordBytes(alt), recordBytes(gelesen));
+    EXPECT_EQ(neu.Ort.text(), QStringLiteral("Flensburg"));
+    EXPECT_EQ(jetzt.Ort.text(), QStringLiteral("Lübeck")); // for a form shown anew
+    EXPECT_EQ(schreibeUeberGelesenes(datei, 1, alt, neu, aufbauVereinssatz()), Rueckschrieb::Abgewiesen);
+    EXPECT_EQ(datei.read(1).Ort.text(), QStringLiteral("Lübeck"));
+}
+
+// A person's second record and a time-plan row hold nothing that says whose they
+// are: written only while their owner (the person of the same number, the event of the
+// row) is still the one read. A record deleted or replaced meanwhile gets nothing, even
+// where no field of the record itself was touched.
+TEST(Satzrueckschrieb, RecordsWithoutIdentityGoOnlyWhileTheirOwnerIsTheOneRead) {
+    enum class Anderswo { Niemand, Geloescht, Ersetzt, NurDerSatz };
+    struct Fall {
+        const char* wie;
+        Anderswo anderswo;
+        Rueckschrieb erwartet;
+    };
+    const Fall faelle[] = {
+        {"nobody", Anderswo::Niemand, Rueckschrieb::Geschrieben},
+        {"owner deleted", Anderswo::Geloescht, Rueckschrieb::Abgewiesen},
+        {"another owner in its place", Anderswo::Ersetzt, Rueckschrieb::Abgewiesen},
+        {"another field of the record", Anderswo::NurDerSatz, Rueckschrieb::Uebertragen},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wie);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        {   // Namen2.dat, owned by the person of the same number
+            const RecordFile<Namensatz> namen(dir.filePath(QStringLiteral("Namen.DAT")));
+            const RecordFile<Namen2Satz> namen2(dir.filePath(QStringLiteral("Namen2.dat")));
+            Namensatz anna{};
+            anna.Familienname = QStringLiteral("Berg");
+            anna.Vorname = QStringLiteral("Anna");
+            namen.replaceAll({Namensatz{}, anna});
+            namen2.replaceAll({Namen2Satz{}, Namen2Satz{}});
+            const QByteArray person = namen.readRaw(1);
+            Namen2Satz gelesen = namen2.read(1), neu = gelesen;
+            neu.WkPassDBS = QStringLiteral("D7");
+            if (f.anderswo == Anderswo::Geloescht) namen.write(1, Namensatz{});
+            if (f.anderswo == Anderswo::Ersetzt) {
+                Namensatz ben = anna;
+                ben.Vorname = QStringLiteral("Ben");
+                namen.write(1, ben);
+            }
+            if (f.anderswo == Anderswo::NurDerSatz) {
+                Namen2Satz z = gelesen;
+                z.Nationen = QStringLiteral("GER;;;");
+                namen2.write(1, z);
+            }
+            const QByteArray vorher = namen2.readRaw(1);
+            EXPECT_EQ(schreibeUeberGelesenes(eignerPerson(namen, 1, person), namen2, 1, gelesen, neu, aufbauNamen2Satz()),
+                      f.erwartet);
+            if (f.erwartet == Rueckschrieb::Abgewiesen) EXPECT_EQ(namen2.readRaw(1), vorher);
+            else EXPECT_EQ(namen2.read(1).WkPassDBS.text(), QStringLiteral("D7"));
+        }
+        {   // ME-Start.Dat, row n owned by event n of WkTitel.Dat
+            const RecordFile<WkTitelSatz> wks(dir.filePath(QStringLiteral("WkTitel.Dat")));
+            const RecordFile<ME_Start_Satz> plan(dir.filePath(QStringLiteral("ME-Start.Dat")));
+            WkTitelSatz brust{}, kraul{};
+            brust.Name = QStringLiteral(" 100 m Brust");
+            brust.Geschlecht = 'W';
+            kraul.Name = QStringLiteral(" 200 m Freistil");
+            kraul.Geschlecht = 'W';
+            wks.replaceAll({WkTitelSatz{}, WkTitelSatz{}, brust, kraul});
+            plan.replaceAll({ME_Start_Satz{}, ME_Start_Satz{}, ME_Start_Satz{}, ME_Start_Satz{}});
+            const QByteArray wk = wks.readRaw(2);
+            ME_Start_Satz gelesen = plan.read(2), neu = gelesen;
+            neu.PauseLauf = 45;
+            // Deleted: the events after it move up, the last record goes.
+            if (f.anderswo == Anderswo::Geloescht) wks.replaceAll({WkTitelSatz{}, WkTitelSatz{}, kraul});
+            if (f.anderswo == Anderswo::Ersetzt) wks.write(2, kraul);
+            if (f.anderswo == Anderswo::NurDerSatz) {
+                ME_Start_Satz z = gelesen;
+                z.Startzeit.set(QStringLiteral("10:00:00.00"));
+                plan.write(2, z);
+            }
+            const QByteArray vorher = plan.readRaw(2);
+            EXPECT_EQ(schreibeUeberGelesenes(eignerWettkampf(wks, 2, wk), plan, 2, gelesen, neu, aufbauZeitplansatz()),
+                      f.erwartet);
+            if (f.erwartet == Rueckschrieb::Abgewiesen) EXPECT_EQ(plan.readRaw(2), vorher);
+            else EXPECT_EQ(int(uint16_t(plan.read(2).PauseLauf)), 45);
+        }
+    }
+}

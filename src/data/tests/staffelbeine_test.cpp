@@ -238,14 +238,61 @@ TEST(Staffelbeine, LegsAloneAreWrittenAllOrNone) {
     anders.Zeiten[0].set(QStringLiteral(" 2:05,00"));
     schreibeStaffelbein(s.datei(), a, 4, 4, anders);
     const QByteArray vorher = RecordFile<Staffelsatz>::join(s.datei().readAll());
-    EXPECT_EQ(schreibeStaffelbeineUeberGelesenes(s.datei(), a, gelesen, neu), Rueckschrieb::Abgewiesen);
+    const auto meldungen = s.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wk);
+    EXPECT_EQ(schreibeStaffelbeineUeberGelesenes(meldungen, s.a, s.datei(), a, gelesen, neu), Rueckschrieb::Abgewiesen);
     EXPECT_EQ(RecordFile<Staffelsatz>::join(s.datei().readAll()), vorher);
-    EXPECT_EQ(gelesen[3].Zeiten[0].text(), QStringLiteral(" 2:05,00"));  // as the file holds it now
+    // Refused, the caller's copies stay as they were: called again, it is refused again
+    // and the other station's time stays.
+    EXPECT_NE(gelesen[3].Zeiten[0].text(), QStringLiteral(" 2:05,00"));
+    EXPECT_EQ(neu[3].Zeiten[0].text(), QStringLiteral(" 2:01,00"));
+    EXPECT_EQ(schreibeStaffelbeineUeberGelesenes(meldungen, s.a, s.datei(), a, gelesen, neu), Rueckschrieb::Abgewiesen);
+    EXPECT_EQ(RecordFile<Staffelsatz>::join(s.datei().readAll()), vorher);
     // Read again, the change goes in beside the other station's.
+    gelesen = liesStaffelbeine(s.datei(), a, 4);
     neu = gelesen;
     neu[0].Zeiten[0].set(QStringLiteral(" 0:30,00"));
-    EXPECT_EQ(schreibeStaffelbeineUeberGelesenes(s.datei(), a, gelesen, neu), Rueckschrieb::Geschrieben);
+    EXPECT_EQ(schreibeStaffelbeineUeberGelesenes(meldungen, s.a, s.datei(), a, gelesen, neu), Rueckschrieb::Geschrieben);
     const auto beine = liesStaffelbeine(s.datei(), a, 4);
     EXPECT_EQ(beine[0].Zeiten[0].text(), QStringLiteral(" 0:30,00"));
     EXPECT_EQ(beine[3].Zeiten[0].text(), QStringLiteral(" 2:05,00"));
+}
+
+// The legs hold nothing that says whose they are: a save over team A's legs after
+// another station deleted the team, or gave its entry to another team, writes nothing,
+// though no leg field the save changes was touched.
+TEST(Staffelbeine, LegsAloneAreNotWrittenForATeamThatIsGone) {
+    struct Fall {
+        const char* name;
+        std::function<void(Staffeln&)> andererPlatz;
+        Rueckschrieb erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {"nobody", [](Staffeln&) {}, Rueckschrieb::Geschrieben},
+        {"team deleted, legs freed",
+         [](Staffeln& s) {
+             const Meldesatz a = s.meldung(s.a);
+             const auto meldungen = s.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wk);
+             aendereSatz(meldungen, s.a, [&](Meldesatz& m) { m = meldungen.read(0); });
+             gibStaffelbeineFrei(s.datei(), a, 4, false);
+         },
+         Rueckschrieb::Abgewiesen},
+        {"another team in the entry", [](Staffeln& s) { s.b.changeEntry(s.wk, s.a, [](Meldesatz& m) { m.Name = U16(uint16_t(m.Name) + 1); }); },
+         Rueckschrieb::Abgewiesen},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ScriptedMessages msgs;
+        Staffeln s;
+        const auto meldungen = s.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wk);
+        const Meldesatz a = s.meldung(s.a);
+        std::vector<Staffelsatz> gelesen = liesStaffelbeine(s.datei(), a, 4), neu = gelesen;
+        neu[1].Zeiten[2].set(QStringLiteral(" 0:45,00"));
+        fall.andererPlatz(s);
+        const QByteArray vorher = RecordFile<Staffelsatz>::join(s.datei().readAll());
+        EXPECT_EQ(schreibeStaffelbeineUeberGelesenes(meldungen, s.a, s.datei(), a, gelesen, neu), fall.erwartet);
+        if (fall.erwartet == Rueckschrieb::Abgewiesen)
+            EXPECT_EQ(RecordFile<Staffelsatz>::join(s.datei().readAll()), vorher);
+        else
+            EXPECT_EQ(liesStaffelbeine(s.datei(), a, 4)[1].Zeiten[2].text(), QStringLiteral(" 0:45,00"));
+    }
 }

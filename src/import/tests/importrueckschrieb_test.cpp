@@ -359,7 +359,9 @@ TEST(ImportRueckschrieb, DsvRelayResultGoesOnlyOverTheEntryAndLegsAsRead) {
 
 // The results import writes a swimmer's nations only over his extra record as read:
 // another station's change to another field stays; one to the nations themselves
-// keeps its value and the import notes the line instead.
+// keeps its value and the import notes the line instead. A swimmer another station
+// deleted meanwhile gets nothing: the extra record would go to the next person saved
+// in his place.
 TEST(ImportRueckschrieb, DsvResultsWriteNationsOnlyOverTheRecordAsRead) {
     const QString text = QStringLiteral(
         "FORMAT:Wettkampfergebnisliste;7;\r\nABSCHNITT:1;12.05.2024;09:00;;\r\nWETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\r\n"
@@ -371,11 +373,13 @@ TEST(ImportRueckschrieb, DsvResultsWriteNationsOnlyOverTheRecordAsRead) {
         const char* nationen;
         const char* dbs;
         bool notiert;
+        bool personGeloescht = false;
     };
     const Fall faelle[] = {
         {"unchanged", [](Namen2Satz&) {}, "GER;;;", "", false},
         {"another field", [](Namen2Satz& n) { n.WkPassDBS = QStringLiteral("DBS9"); }, "GER;;;", "DBS9", false},
         {"the nations", [](Namen2Satz& n) { n.Nationen = QStringLiteral("AUT;;;"); }, "AUT;;;", "", true},
+        {"the person deleted", [](Namen2Satz&) {}, ";;;", "", true, true},  // the emptied record stays empty
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -390,6 +394,11 @@ TEST(ImportRueckschrieb, DsvResultsWriteNationsOnlyOverTheRecordAsRead) {
             if (datei != dateiname(m.namen2Datei())) return;
             person = nr;
             aendereSatz(m.namen2Datei(), nr, fall.anderswo);
+            if (fall.personGeloescht) {
+                // As the person dialog deletes: the record freed, its extra record emptied.
+                aendereSatz(m.namenDatei(), nr, [&](Namensatz& p) { p = m.namenDatei().read(0); });
+                aendereSatz(m.namen2Datei(), nr, [&](Namen2Satz& z) { z = m.namen2Datei().read(0); });
+            }
         };
         DsvDatei d;
         d.zeilen = dsvArbeitskopie(text);
@@ -398,7 +407,7 @@ TEST(ImportRueckschrieb, DsvResultsWriteNationsOnlyOverTheRecordAsRead) {
         EXPECT_TRUE(imp.lauf_E());
         ASSERT_GT(person, 0);
         const Namen2Satz n = m.namen2Datei().read(person);
-        EXPECT_EQ(n.Nationen.text(), QString::fromLatin1(fall.nationen));
+        EXPECT_EQ(TrimBlanks(n.Nationen.text()), QString::fromLatin1(fall.nationen));
         EXPECT_EQ(TrimBlanks(n.WkPassDBS.text()), QString::fromLatin1(fall.dbs));
         QFile liste(fehlerlistenPfad(m));
         const QString notiz = liste.open(QIODevice::ReadOnly) ? fromCp1252(liste.readAll()) : QString();

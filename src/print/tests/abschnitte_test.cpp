@@ -178,6 +178,28 @@ TEST(Abschnitte, FreiwasserZeitplanSchreibtNurGeaenderteZeilenUeberDasGelesene) 
     EXPECT_EQ(m.meStartDatei().read(3).Startzeit.text(), QStringLiteral("13:00:00.00"));
 }
 
+// Another station deletes event 2 while the open-water plan is open: event 3 and its
+// row move up. The time typed for event 2 goes neither into event 3's row nor anywhere
+// else; the row is named.
+TEST(Abschnitte, FreiwasserZeitplanSchreibtNichtInDieZeileEinesAnderenWettkampfs) {
+    MeetBuilder b;
+    Meet& m = b.meet();
+    for (int i = 1; i <= 3; ++i) b.addEvent({.name = QStringLiteral("%1 km Freiwasser").arg(i)});
+    const std::vector<FreiwasserZeile> gelesen = LiesFreiwasserZeitplan(m, 3);
+    std::vector<FreiwasserZeile> plan = gelesen;
+    plan[1].beginn = QStringLiteral("10:00");
+    auto wks = m.wkTitelDatei().readAll();
+    auto zeilen = m.meStartDatei().readAll();
+    wks.erase(wks.begin() + 2);
+    zeilen.erase(zeilen.begin() + 2);
+    m.wkTitelDatei().replaceAll(wks);
+    m.meStartDatei().replaceAll(zeilen);
+    const QByteArray vorher = RecordFile<ME_Start_Satz>::join(m.meStartDatei().readAll());
+    EXPECT_EQ(SpeichereFreiwasserZeitplan(m, gelesen, std::vector<FreiwasserZeile>(plan.begin(), plan.begin() + 2)),
+              QStringList{QStringLiteral("WK 2")});
+    EXPECT_EQ(RecordFile<ME_Start_Satz>::join(m.meStartDatei().readAll()), vorher);
+}
+
 TEST(AbschnitteDialog, RelativNurNachGleichemDatumUndOkSpeichert) {
     MeetBuilder b;
     Meet& m = b.meet();

@@ -1,3 +1,4 @@
+#include "satzrueckschrieb.h"
 #include "testhilfe.h"
 #include "tstartzeit.h"
 #include "tzeitplan_editieren.h"
@@ -19,7 +20,7 @@ namespace {
 struct Planmeet {
     MeetBuilder builder;
     Planmeet() {
-        for (int i = 0; i < 8; ++i) builder.addEvent({.name = QStringLiteral("100 m Brust")});
+        for (int i = 0; i < 8; ++i) builder.addEvent({.name = QStringLiteral("%1 m Brust").arg(50 * (i + 1))});
         std::vector<ME_Start_Satz> plan(9);
         for (int n = 0; n <= 8; ++n) {
             plan[size_t(n)].Startzeit.set(QStringLiteral("%1:00:00.00").arg(8 + n, 2, 10, QLatin1Char('0')));
@@ -166,6 +167,44 @@ TEST(ZeitplanDialog, PausenMehrererZeilenUndOkBleibtBeiFehlerOffen) {
     EXPECT_EQ(d.result(), 0);
     EXPECT_EQ(uint16_t(p.meet().meStartDatei().read(2).PauseLauf), 120);
     EXPECT_EQ(p.meet().meStartDatei().read(4).Startzeit.text(), QStringLiteral("23:00:00,00"));
+}
+
+// Another station deletes event 7 while the plan is open: the events after it move up
+// with their rows. The pause typed for event 7 goes neither into the row that is event
+// 8's now nor anywhere else; the user is told, the dialog stays open with the input, and
+// a second OK writes nothing either.
+TEST(ZeitplanDialog, ZeileEinesInzwischenGeloeschtenWettkampfsWirdNichtGespeichert) {
+    Planmeet p;
+    Meet& m = p.meet();
+    ScriptedMessages meldungen;
+    TZeitplan_editieren d(m);
+    d.Scalieren();
+    d.FormActivate();
+    d.ZeitTabelle->setCurrentCell(6, 2);
+    ASSERT_TRUE(d.E_Sek->isVisibleTo(&d));
+    d.E_Sek->selectAll();
+    QTest::keyClicks(d.E_Sek, QStringLiteral("120"));
+    d.SchalterZeitplanZuweisenClick();
+    ASSERT_TRUE(d.tabelle().markiert(6));
+
+    auto wks = m.wkTitelDatei().readAll();
+    auto plan = m.meStartDatei().readAll();
+    wks.erase(wks.begin() + 7);
+    plan.erase(plan.begin() + 7);
+    m.wkTitelDatei().replaceAll(wks);
+    m.meStartDatei().replaceAll(plan);
+    const QByteArray vorher = RecordFile<ME_Start_Satz>::join(m.meStartDatei().readAll());
+
+    for (int ok = 1; ok <= 2; ++ok) {
+        SCOPED_TRACE(ok);
+        d.SchalterOKClick();
+        ASSERT_EQ(meldungen.shown.size(), size_t(ok));
+        EXPECT_EQ(meldungen.shown.back().text,
+                  textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\nWK 7"));
+        EXPECT_EQ(d.result(), 0);
+        EXPECT_EQ(RecordFile<ME_Start_Satz>::join(m.meStartDatei().readAll()), vorher);
+        EXPECT_EQ(d.ZeitTabelle->item(6, 2)->text(), QStringLiteral("  120 Sek."));
+    }
 }
 
 TEST(Startzeit, Vorschlaege) {

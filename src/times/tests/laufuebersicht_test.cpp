@@ -7,6 +7,8 @@
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "satzrueckschrieb.h"
+#include "satzvergabe.h"
+#include "staffelbeine.h"
 #include "wktitel.h"
 
 #include <QDir>
@@ -863,5 +865,42 @@ TEST(Staffel, LegsGoOnlyOverTheLegsAsLoaded) {
         EXPECT_EQ(int(staffel.read(vorher.StaffelAbNr).Name), 1);
         EXPECT_EQ(staffel.read(vorher.StaffelAbNr + 1).Zeiten[1].text(), QStringLiteral(" 0:31,00"));
         EXPECT_FALSE(t.msgs.anyContains(textSatzInzwischenGeaendert()));
+    }
+}
+
+// The team had no legs when the heat was loaded; another station gave it legs with a
+// time in leg 2 meanwhile, and the user typed another time there. The save is refused
+// and said; a second save of the unchanged rows is refused again: the typed time never
+// goes over the other station's.
+TEST(Staffel, ASecondSaveAfterARefusalKeepsTheOtherStationsLegTime) {
+    StaffelLaufMeet t;
+    const int wk = t.wk, entry = t.entry;
+    Meet& m = t.b.meet();
+    const auto meldungen = m.eventFile<Meldesatz>(QStringLiteral("Meldung."), wk);
+    const auto staffel = m.eventFile<Staffelsatz>(QStringLiteral("Staffel."), wk);
+    t.b.changeEntry(wk, entry, [](Meldesatz& e) { e.StaffelAbNr = 0; });
+    Laufuebersicht lu(m, false);
+    lu.ladeWettkampf(wk);
+    ASSERT_TRUE(lu.ladeLauf(1));
+    RecordFile<Staffelsatz> stf(lu.arbeitsdatei(QStringLiteral("STF")));
+    Staffelsatz zweiter = stf.read(10);  // row 3, leg 2
+    zweiter.Zeiten[1].set(QStringLiteral(" 0:31,00"));
+    stf.write(10, zweiter);
+    lu.angaben()[2].Status = 'A';
+
+    // The other station: legs for the team, leg 2 with its own time.
+    Meldesatz e = meldungen.read(entry);
+    std::vector<Staffelsatz> beine = leereStaffelbeine(4, 0, false);
+    beine[1].Zeiten[1].set(QStringLiteral(" 0:39,99"));
+    legeStaffelbeineAn(staffel, e, beine);
+    aendereSatz(meldungen, entry, [&](Meldesatz& x) { x.StaffelAbNr = e.StaffelAbNr; });
+    const qint64 bein2 = qint64(uint16_t(e.StaffelAbNr)) + 1;
+
+    for (int mal = 1; mal <= 2; ++mal) {
+        SCOPED_TRACE(mal);
+        t.msgs.shown.clear();
+        lu.speichern();
+        EXPECT_TRUE(t.msgs.anyContains(textSatzInzwischenGeaendert()));
+        EXPECT_EQ(staffel.read(bein2).Zeiten[1].text(), QStringLiteral(" 0:39,99"));
     }
 }

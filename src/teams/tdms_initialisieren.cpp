@@ -318,11 +318,16 @@ DmsOptionen TDMS_Initialisieren::optionen() const {
 }
 
 void TDMS_Initialisieren::OKBtnClick() {
+    // A date that does not exist would go into every section and event: refused, nothing written.
+    for (QLineEdit* f : Datum)
+        if (f->isVisibleTo(this) && !ui::pruefeDatumsfeld(f)) return;
+    for (QLineEdit* f : DatumDMSJ)
+        if (f->isVisibleTo(this) && f->isEnabled() && !ui::pruefeDatumsfeld(f)) return;
     const DmsOptionen o = optionen();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool ok = false;
     try {
-        ok = DmsInitialisieren(meet_, o);
+        ok = erzeugeProgramm(meet_, o);
     } catch (const MeetIoError& e) {
         QApplication::restoreOverrideCursor();
         zeigeFehler(e.meldung());

@@ -17,6 +17,7 @@
 #include "tarchiviertevereinsnamen.h"
 #include "tausdruckgrafikseiten.h"
 #include "tausdruckleerseiten.h"
+#include "tausdruckmeldeergebnis.h"
 #include "tausdruckprotokoll.h"
 #include "tausdruckstartnummern.h"
 #include "tausdruckverschiedene.h"
@@ -542,6 +543,29 @@ Pruefling zeitplan(Umgebung& u, int spalte) {
     return p;
 }
 
+// The time plan of the start list: "berechnen" plans event 1 from the start time typed.
+Pruefling meldeergebnisZeitplan(Umgebung& u) {
+    const int v = u.b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int wk = u.b.addEvent({});
+    const int e = u.b.addEntry(wk, u.b.addSwimmer(v, QStringLiteral("Berg"), QStringLiteral("Vera"), QStringLiteral("2010"), 'W'));
+    u.b.setLane(wk, 1, 4, e);  // a seeded event: no question for its number of heats
+    u.meet().listeWkFolge = QStringList{QStringLiteral("   1")};
+    auto druck = std::make_shared<Druckaufzeichnung>(u.meet());
+    auto d = std::make_unique<TAusdruckMeldeergebnis>(u.meet(), druck->auftraege);
+    d->Scalieren();
+    d->AusgabeAufDrucker = true;
+    d->nurZeitplan = true;
+    Meet* m = &u.meet();
+    Pruefling p = pruefling<TAusdruckMeldeergebnis>(std::move(d), [](auto* z) { klicke(z, "Berechnen"); }, [m](auto*) {
+        const auto plan = m->meStartDatei();
+        const QString beginn = plan.exists() && plan.count() > 1 ? plan.read(1).Startzeit.text() : QString();
+        return beginn.trimmed().isEmpty() ? kNichts : beginn;
+    });
+    p.daten = druck;
+    p.hinweise = {QStringLiteral("Der Zeitplan wurde erstellt.")};
+    return p;
+}
+
 const QString kMeldungMeldeUhrzeit = QStringLiteral("Es sind nur Uhrzeiten");
 
 // What a dialog sets up when it is shown and that the row types over.
@@ -658,6 +682,10 @@ const Zeile kZeilen[] = {
     // A wrong clock keeps the focus in the field, as the plan asks, and is never assigned.
     {"Zeitplan", [](Umgebung& u) { return zeitplan(u, 1); }, "E_Uhr", "24000000", "(nichts gespeichert)"},
     {"Zeitplan", [](Umgebung& u) { return zeitplan(u, 2); }, "E_Sek", "120", "09:00:00,00 120 09:30:00,00"},
+
+    {"Startliste Zeitplan", meldeergebnisZeitplan, "EditAnfang", "0930", " 9:30: 0.00"},
+    {"Startliste Zeitplan", meldeergebnisZeitplan, "EditAnfang", "9:30", " 9:30: 0.00"},
+    {"Startliste Zeitplan", meldeergebnisZeitplan, "EditAnfang", "2575", "(nichts gespeichert)", &uhr},
 
     {"Archivierter Verein", archivierterVerein, "VKennziffer", "0815", "0815"},
     {"Archivierter Aktiver", archivierterAktiver, "EJahrgang", "2012", "2012"},
@@ -797,7 +825,7 @@ const Eintrag kMaskenstellen[] = {
     {"src/lists/tausdruckverschiedene.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Wettkampffolge)"},
     {"src/print/tausdruckstartnummern.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Startnummernliste)"},
     {"src/print/tzeitplan_editieren.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Zeitplan)"},
-    {"src/print/tausdruckmeldeergebnis.cpp", 1, "no row yet"},
+    {"src/print/tausdruckmeldeergebnis.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Startliste Zeitplan)"},
     {"src/events/twkauswahldialog.cpp", 2, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (ENM-Anfrage)"},
     {"src/awards/tausdruckleerseiten.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Leerseiten)"},
     {"src/awards/tausdruckgrafikseiten.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Titelseiten)"},

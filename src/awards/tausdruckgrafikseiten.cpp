@@ -176,6 +176,8 @@ TAusdruckGrafikseiten::TAusdruckGrafikseiten(Meet& meet, Druckauftraege& auftrae
         Druckername->setText(druckernameOderPdf());
     });
     connect(SchalterOK, &QPushButton::clicked, this, [this] {
+        // The header date is printed: one that does not exist is refused, nothing printed.
+        if (EditDatum->isVisibleTo(this) && !ui::pruefeDatumsfeld(EditDatum)) return;
         SchalterOKClick();
         accept();
     });

@@ -96,6 +96,8 @@ TAusdruckLeerseiten::TAusdruckLeerseiten(Meet& meet, Druckauftraege& auftraege, 
         Druckername->setText(druckernameOderPdf());
     });
     connect(SchalterOK, &QPushButton::clicked, this, [this] {
+        // The header date is printed: one that does not exist is refused, nothing printed.
+        if (!ui::pruefeDatumsfeld(EditDatum)) return;
         SchalterOKClick();
         accept();
     });

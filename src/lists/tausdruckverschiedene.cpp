@@ -856,6 +856,8 @@ QString TAusdruckVerschiedene::waehleDatei(const AusdruckOptionen& o) {
 }
 
 void TAusdruckVerschiedene::SchalterOKClick() {
+    // The header date is printed: one that does not exist is refused, nothing printed.
+    if (Datum->isVisibleTo(this) && !ui::pruefeDatumsfeld(Datum)) return;
     Abfrage_Kari_aus_Kampfgericht = true;
     Dauer_Kari_aus_Kampfgericht = true;
     sitzungsschalter().CheckKurzeVereinsnamen = box(QStringLiteral("CheckKurzeVereinsnamen"))->isChecked();

@@ -419,6 +419,8 @@ void TExportVereine::SchalterOKClick() {
         return;
     }
     if (ExportGruppe == 'Q') {
+        // The date is printed on every receipt: one that does not exist is refused.
+        if (!ui::pruefeDatumsfeld(Datum)) return;
         quittungen();
         accept();
         return;

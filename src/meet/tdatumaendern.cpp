@@ -158,6 +158,11 @@ void TDatumAendern::SchalterZuweisenClick() {
     const QString t = EingabeTagMonat->text();
     const int tag = (europa_ ? t.mid(4, 2) : t.mid(0, 2)).toInt();
     const int monat = (europa_ ? t.mid(1, 2) : t.mid(3, 2)).toInt();
+    // A day the year does not have would go into every section and event of that day.
+    if (!ui::datumAusText(QStringLiteral("%1.%2.%3").arg(tag).arg(monat).arg(EingabeJahr->value(), 4, 10, QLatin1Char('0')), 1990, 2100)) {
+        ui::weiseZurueck(EingabeTagMonat, ui::kMeldungDatum);
+        return;
+    }
     modell_.zuweisen(s, tag, monat, EingabeJahr->value(), CheckGleicherTag->isChecked());
     ZeigeLBox(LBox->currentRow());
     LBoxClick();

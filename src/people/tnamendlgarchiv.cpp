@@ -107,7 +107,7 @@ TNamenDlgArchiv::TNamenDlgArchiv(const ProgramContext& ctx, QWidget* parent) : Q
     TVorname->setBuddy(EVorname);
     Label3 = label("Label3", QStringLiteral(" &Jahrgang"), 81);
     EJahrgang = edit("EJahrgang", 78, 49);
-    EJahrgang->setInputMask(ui::qtEingabemaske(QStringLiteral("####;1; ")));
+    ui::setzeEingabemaske(EJahrgang, QStringLiteral("####;1; "));
     EJahrgang->setMaxLength(4);
     Label3->setBuddy(EJahrgang);
     Label4 = label("Label4", QStringLiteral(" &Geschlecht"), 113);

@@ -1010,6 +1010,8 @@ void TAusdruckMeldeergebnis::SchalterOKClick(QObject* sender) {
         if (!PruefeAbschnittszeiten(m)) ZeigeMeldung(kAbschnittszeitenWarnung, 1, 1, skOK, 0, 0, 0, 'W', 3, mrOK, true);
         return;
     }
+    // The start clock runs from the time typed: hours and minutes must be in range.
+    if (CheckUhrzeit->isChecked() && EditAnfang->isEnabled() && !ui::pruefeUhrzeitfeld(EditAnfang)) return;
     if (Seitenumbruch->isVisible()) s.CheckSeitenumbruchME = Seitenumbruch->isChecked();
     FTPListe.clear();
     MeldeergebnisOptionen o = optionen();

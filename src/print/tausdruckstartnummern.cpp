@@ -180,6 +180,8 @@ void TAusdruckStartnummern::Pruefe_Vorsortierung() {
 }
 
 void TAusdruckStartnummern::SchalterOKClick() {
+    // The header date is printed: one that does not exist is refused, nothing printed.
+    if (!ui::pruefeDatumsfeld(Datum)) return;
     setEnabled(false);
     Pruefe_Vorsortierung();
     std::vector<Startnummernzeile> rows = SetzeEinzellisten(dlg_->zeilen());

@@ -28,6 +28,8 @@ TZeitplan_editieren::TZeitplan_editieren(Meet& meet, QWidget* parent) : QDialog(
     ZeitTabelle->setHorizontalHeaderLabels({QStringLiteral(" WK"), QStringLiteral("  Beginn"), QStringLiteral("  Lauf-Pause"), QStringLiteral("  Ende")});
     ZeitTabelle->verticalHeader()->hide();
     ZeitTabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab leaves the grid for the correction field; the cursor keys move between cells.
+    ZeitTabelle->setTabKeyNavigation(false);
     ZeitTabelle->setSelectionMode(QAbstractItemView::ContiguousSelection);
     connect(ZeitTabelle, &QTableWidget::itemSelectionChanged, this, [this] { ZeitTabelleClick(); });
 
@@ -35,6 +37,8 @@ TZeitplan_editieren::TZeitplan_editieren(Meet& meet, QWidget* parent) : QDialog(
     gruppe->setGeometry(400, 10, 150, 20);
     E_Uhr = benannt(new QLineEdit(this), "E_Uhr");
     E_Uhr->setGeometry(400, 36, 100, 24);
+    // Entering a field enables "zuweisen", also in a window the system has not activated.
+    ui::alsEingabefeld(E_Uhr, [this] { SchalterZeitplanZuweisen->setEnabled(true); });
     ui::setzeEingabemaske(E_Uhr, QStringLiteral("00:00:00,00;1;_"));
     Label_Uhr = benannt(new QLabel(QStringLiteral("  Uhr  "), this), "Label_Uhr");
     Label_Uhr->setGeometry(502, 36, 50, 24);
@@ -47,6 +51,7 @@ TZeitplan_editieren::TZeitplan_editieren(Meet& meet, QWidget* parent) : QDialog(
     Label_Sek->hide();
     for (QLineEdit* e : {E_Uhr, E_Sek}) e->installEventFilter(this);
     SchalterZeitplanZuweisen = benannt(new QPushButton(QStringLiteral("zuweisen"), this), "SchalterZeitplanZuweisen");
+    ui::alsEingabefeld(E_Sek, [this] { SchalterZeitplanZuweisen->setEnabled(true); });
     SchalterZeitplanZuweisen->setGeometry(400, 70, 100, 28);
     SchalterZeitplanZuweisen->setEnabled(false);
     connect(SchalterZeitplanZuweisen, &QPushButton::clicked, this, [this] { SchalterZeitplanZuweisenClick(); });

@@ -321,6 +321,11 @@ DmsOptionen TDMS_Initialisieren::optionen() const {
 }
 
 void TDMS_Initialisieren::OKBtnClick() {
+    // A date that does not exist would go into every section and event: refused, nothing written.
+    for (QLineEdit* f : Datum)
+        if (f->isVisibleTo(this) && !ui::pruefeDatumsfeld(f)) return;
+    for (QLineEdit* f : DatumDMSJ)
+        if (f->isVisibleTo(this) && f->isEnabled() && !ui::pruefeDatumsfeld(f)) return;
     const DmsOptionen o = optionen();
     // The new meet's files are written whole: under the meet lock, which no other
     // station can hold on a meet just created unless it opened it meanwhile (then the
@@ -332,7 +337,7 @@ void TDMS_Initialisieren::OKBtnClick() {
         if (!sperre.nimm()) return;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         try {
-            ok = DmsInitialisieren(meet_, o, sperre.recht());
+            ok = erzeugeProgramm(meet_, o, sperre.recht());
         } catch (const MeetIoError& e) {
             fehler = e.meldung();
         }

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 
 class QButtonGroup;
 class QComboBox;
@@ -37,6 +38,9 @@ public:
     void LageDMSJChange();
     void AbschnittDMSJChange();
     void OKBtnClick();
+
+    // Writes the programme of the choices into the meet.
+    std::function<bool(Meet&, const DmsOptionen&, const Schreibrecht&)> erzeugeProgramm = DmsInitialisieren;
 
     // Colour marks of the last check (they never block OK).
     bool altersklasseMarkiert(int zeile) const { return markiertAK_[size_t(zeile)]; }

@@ -177,11 +177,11 @@ public:
             if (!betreten() && hatFensterfokus(feld_)) betrete();
             if (!frisch_) break;
             const auto* k = static_cast<QKeyEvent*>(e);
-            if (!k->text().isEmpty() && k->text().at(0).isPrint()) {
+            if ((!k->text().isEmpty() && k->text().at(0).isPrint()) || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete) {
+                // What entering selected is replaced or deleted, also before the selection shows.
                 frisch_ = false;
                 feld_->selectAll();
-            } else if (k->key() == Qt::Key_Left || k->key() == Qt::Key_Right || k->key() == Qt::Key_Home ||
-                       k->key() == Qt::Key_End || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete) {
+            } else if (k->key() == Qt::Key_Left || k->key() == Qt::Key_Right || k->key() == Qt::Key_Home || k->key() == Qt::Key_End) {
                 frisch_ = false;
             }
             break;

@@ -35,8 +35,8 @@ void setzeEingabemaske(QLineEdit* feld, const QString& maske);
 // However the field is entered (a click, Tab, Enter from the field before, the
 // program's focus, or a first key while the window system has not activated the
 // window), `beimBetreten` prepares it (digits, mask) and its text is selected, so the
-// first key typed replaces it. A later click or a cursor key places the cursor as
-// usual. Installing it twice does nothing.
+// first key typed replaces it (Backspace or Delete as the first key empties it). A
+// later click or a cursor key places the cursor as usual. Installing it twice does nothing.
 void alsEingabefeld(QLineEdit* feld, std::function<void()> beimBetreten = {});
 
 // The text of a masked field with its unfilled places as blanks.

@@ -5,6 +5,7 @@
 // runs in a window the window system never activates and in an active one.
 #include "dialoghelfer.h"
 #include "druckauftrag.h"
+#include "druckflaeche.h"
 #include "eingabefelder.h"
 #include "floskeln.h"
 #include "meetbuilder.h"
@@ -13,17 +14,38 @@
 #include "scriptedmessages.h"
 #include "tablistbox.h"
 #include "tabschlussdialoge.h"
+#include "tarchiviertevereinsnamen.h"
+#include "tausdruckgrafikseiten.h"
+#include "tausdruckleerseiten.h"
+#include "tausdruckmeldeergebnis.h"
 #include "tausdruckprotokoll.h"
+#include "tausdruckstartnummern.h"
+#include "tausdruckverschiedene.h"
+#include "tausdruckverschiedeneregeln.h"
+#include "tdatumaendern.h"
+#include "tdms_104dlg.h"
+#include "tdms_initialisieren.h"
 #include "tdisqueintraege.h"
 #include "tdsvpunkte.h"
 #include "texportmeldeprogramm.h"
+#include "texportvereine.h"
 #include "tfrist.h"
 #include "tmeldegelddialog.h"
+#include "tnamendlgarchiv.h"
+#include "tpunkteuebersicht.h"
+#include "tstartnummerndlg.h"
 #include "tstartzeit.h"
 #include "tveranstaltungsabschnitte.h"
+#include "tzeitplan_editieren.h"
+#include "uebersichtsseiten.h"
+#include "vereinsarchiv.h"
+#include "wkauswahl.h"
+#include "aktivenarchiv.h"
 #include "twkauswahldialog.h"
 #include "widgettest.h"
 
+#include <QButtonGroup>
+#include <QTableWidget>
 #include <QCheckBox>
 #include <QDir>
 #include <QDirIterator>
@@ -36,6 +58,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -72,6 +95,8 @@ struct Pruefling {
     std::function<void()> ok;
     std::function<QString()> gespeichert;
     bool enterWeiter = false;  // Enter moves to the next field
+    std::function<void()> gezeigt;  // what the user does once the window is shown, before the field
+    QStringList hinweise;           // notes that belong to a successful OK
 };
 
 struct Zeile {
@@ -244,6 +269,303 @@ Pruefling meldeprogramm(Umgebung& u) {
     return p;
 }
 
+// A print job drawn into memory: the texts of its pages.
+struct Druckaufzeichnung {
+    explicit Druckaufzeichnung(Meet& m) : auftraege(m) {
+        auftraege.kit().nachrichten = [] {};
+        auftraege.flaecheErzeugen = [this](const QString&) { return std::make_unique<Weiterleitung>(flaeche); };
+    }
+    // The first date printed ("dd.mm.yyyy" or "yyyy-mm-dd"), or nothing printed.
+    QString datum() const {
+        static const QRegularExpression d(QStringLiteral("\\d\\d\\.\\d\\d\\.\\d{4}|\\d{4}-\\d\\d-\\d\\d"));
+        for (const auto& e : flaeche.elemente())
+            if (const auto m = d.match(e.text); e.art == Aufzeichnungselement::Art::Text && m.hasMatch()) return m.captured();
+        return kNichts;
+    }
+    Aufzeichnungsflaeche flaeche;
+    Druckauftraege auftraege;
+};
+
+Pruefling punkteuebersicht(Umgebung& u) {
+    const int t = u.b.addTemplate([](Wertungskonservensatz& k) { k.PunkteDruck = true; });
+    const int wk = u.b.addEvent({});
+    u.b.setCategory(wk, 1, t);
+    auto d = std::make_unique<TPunkteUebersicht>(u.meet());
+    d->Scalieren();
+    Meet* m = &u.meet();
+    Pruefling p = pruefling<TPunkteUebersicht>(
+        std::move(d),
+        [](auto* z) {
+            klicke(z, "SchalterFaktorZuweisen");
+            klicke(z, "SchalterOK");
+        },
+        [m, wk](auto* z) { return wennAngenommen(z, QString::number(m->wkTitelDatei().read(wk).wertung(1).PunkteFaktor)); });
+    p.hinweise = {QStringLiteral("Das Protokoll der geänderten WKs wird gelöscht")};
+    TPunkteUebersicht* z = static_cast<TPunkteUebersicht*>(p.fenster.get());
+    p.gezeigt = [z] {
+        z->seiten()->setCurrentIndex(1);
+        z->seiten()->waehle({0, 0, 0, 0});
+    };
+    return p;
+}
+
+// The DMS set-up with the form of the competition chosen; what OK hands the
+// programme writer is what it writes into the sections and events.
+Pruefling dmsEinrichtung(Umgebung& u, int form, bool iso) {
+    u.meet().ctx().standard.StdDatumEuropa = iso;
+    auto geschrieben = std::make_shared<std::optional<teams::DmsOptionen>>();
+    auto d = std::make_unique<teams::TDMS_Initialisieren>(u.meet());
+    d->Scalieren();
+    d->erzeugeProgramm = [geschrieben](Meet&, const teams::DmsOptionen& o, const Schreibrecht&) {
+        *geschrieben = o;
+        return true;
+    };
+    Pruefling p = pruefling<teams::TDMS_Initialisieren>(std::move(d), [](auto* z) { klicke(z, "OKBtn"); }, [geschrieben, form](auto*) {
+        if (!*geschrieben) return kNichts;
+        const teams::DmsOptionen& o = **geschrieben;
+        return form == 1 ? o.lageDatum[0] + u' ' + o.lageDatum[1] : o.datum[0] + u' ' + o.datum[1];
+    });
+    p.daten = geschrieben;
+    p.hinweise = {QStringLiteral("Die Initialisierung wurde erfolgreich beendet !")};
+    auto* z = static_cast<teams::TDMS_Initialisieren*>(p.fenster.get());
+    p.gezeigt = [z, form] {
+        z->DMS_Art->button(form)->setChecked(true);
+        z->DMS_ArtClick();
+    };
+    return p;
+}
+
+// Fee receipts: the date typed is the date printed on them.
+Pruefling quittungen(Umgebung& u, bool iso) {
+    u.meet().ctx().standard.StdDatumEuropa = iso;
+    u.b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    u.b.addClub(QStringLiteral("SC Süd"), QStringLiteral("SUED"));
+    u.b.addEvent({.datum = "12.05.2024"});
+    auto druck = std::make_shared<Druckaufzeichnung>(u.meet());
+    auto d = std::make_unique<TExportVereine>(u.meet(), &druck->auftraege);
+    d->ExportGruppe = 'Q';
+    d->meldegeldDialog = [](QWidget*) { return true; };
+    d->vereinsAuswahl = [](const QStringList& zeilen) { return zeilen.mid(0, 1); };
+    d->FormActivate();
+    Pruefling p = pruefling<TExportVereine>(std::move(d), [](auto* z) { klicke(z, "SchalterOK"); },
+                                            [druck](auto*) { return druck->datum(); });
+    p.daten = druck;
+    return p;
+}
+
+Pruefling archivierterVerein(Umgebung& u) {
+    const Vereinsarchiv archiv(u.b.ctx());
+    archiv.haengeAn({"Wien", "SC Wien", "Wien", "0042", "WIEN", "DSV - Bayern [02]"});
+    auto d = std::make_unique<TarchivierteVereinsnamen>(u.b.ctx());
+    d->Scalieren();
+    d->SatzNr = 1;
+    const ProgramContext* ctx = &u.b.ctx();
+    return pruefling<TarchivierteVereinsnamen>(std::move(d), [](auto* z) { klicke(z, "SchalterOK"); }, [ctx](auto*) {
+        const Vereinsarchivdaten a = Vereinsarchiv(*ctx).lies(1);
+        return a.kennzahl;
+    });
+}
+
+Pruefling archivierterAktiver(Umgebung& u) {
+    const Aktivenarchiv a(u.b.ctx(), QStringLiteral("NORD"));
+    a.anlegen();
+    Aktivenarchivsatz s;
+    s.Familienname = QStringLiteral("Berg");
+    s.Vorname = QStringLiteral("Anna");
+    s.Jahrgang = QStringLiteral("2010");
+    s.Geschlecht = 'W';
+    const int nr = a.fuegeHinzu(s);
+    auto d = std::make_unique<TNamenDlgArchiv>(u.b.ctx());
+    d->Scalieren();
+    d->Archivname = "NORD";
+    d->KorrigiereSatzNr = int16_t(nr);
+    const ProgramContext* ctx = &u.b.ctx();
+    return pruefling<TNamenDlgArchiv>(std::move(d), [](auto* z) { klicke(z, "OKBtn"); },
+                                      [ctx, nr](auto*) { return Aktivenarchiv(*ctx, QStringLiteral("NORD")).lies(nr).Jahrgang.text(); });
+}
+
+// The meet's dates: the day and month typed for section 1 are assigned, OK writes them.
+Pruefling meetdaten(Umgebung& u, bool iso) {
+    u.meet().ctx().standard.StdDatumEuropa = iso;
+    Abschnittsatz a = u.meet().abschnittDatei().read(1);
+    a.Datum.set(QStringLiteral("12.05.2024"));
+    u.meet().abschnittDatei().write(1, a);
+    u.b.addEvent({.abschnitt = 1, .datum = "12.05.2024"});
+    auto d = std::make_unique<meet::TDatumAendern>(u.meet());
+    d->Scalieren();
+    Meet* m = &u.meet();
+    return pruefling<meet::TDatumAendern>(
+        std::move(d),
+        [](auto* z) {
+            klicke(z, "SchalterZuweisen");
+            if (z->SchalterOK->isEnabled()) klicke(z, "SchalterOK");
+        },
+        [m](auto* z) { return wennAngenommen(z, m->abschnittDatei().read(1).Datum.text()); });
+}
+
+// The blank pages and the title pages print the date typed in their page header.
+template <typename D>
+Pruefling seitendruck(Umgebung& u, bool iso, std::function<void(D*)> vorbereiten) {
+    u.meet().ctx().standard.StdDatumEuropa = iso;
+    u.b.addEvent({.datum = "12.05.2024"});
+    auto druck = std::make_shared<Druckaufzeichnung>(u.meet());
+    auto d = std::make_unique<D>(u.meet(), druck->auftraege);
+    d->Scalieren();
+    vorbereiten(d.get());
+    d->FormActivate();
+    Pruefling p = pruefling<D>(std::move(d), [](auto* z) { klicke(z, "SchalterOK"); }, [druck](auto*) { return druck->datum(); });
+    p.daten = druck;
+    return p;
+}
+
+Pruefling leerseiten(Umgebung& u) {
+    return seitendruck<TAusdruckLeerseiten>(u, false, [](auto*) {});
+}
+
+Pruefling titelseiten(Umgebung& u) {
+    Pruefling p = seitendruck<TAusdruckGrafikseiten>(u, false, [](TAusdruckGrafikseiten* d) { d->Version = 'T'; });
+    auto* z = static_cast<TAusdruckGrafikseiten*>(p.fenster.get());
+    // The date belongs to the page header and footer.
+    p.gezeigt = [z] { z->CheckKopfFusszeile->setChecked(true); };
+    p.hinweise = {QStringLiteral("Die Titelseite(n) wurde(n) gedruckt.")};
+    return p;
+}
+
+// The start number list prints the date typed in its page header.
+Pruefling startnummernliste(Umgebung& u) {
+    const int v = u.b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int w = u.b.addEvent({.datum = "12.05.2024"});
+    u.b.addEntry(w, u.b.addSwimmer(v, QStringLiteral("Berg"), QStringLiteral("Vera"), QStringLiteral("2010"), 'W'));
+    auto druck = std::make_shared<Druckaufzeichnung>(u.meet());
+    auto liste = std::make_shared<TStartnummernDlg>(druck->auftraege);
+    liste->Scalieren();
+    liste->FormActivate();
+    auto d = std::make_unique<TAusdruckStartnummern>(*liste);
+    Pruefling p = pruefling<TAusdruckStartnummern>(std::move(d), [](auto* z) { klicke(z, "SchalterOK"); },
+                                                   [druck](auto*) { return druck->datum(); });
+    p.daten = std::make_shared<std::pair<std::shared_ptr<Druckaufzeichnung>, std::shared_ptr<TStartnummernDlg>>>(druck, liste);
+    return p;
+}
+
+// The event order printout: what its writer is handed is what it prints.
+Pruefling wettkampffolge(Umgebung& u) {
+    u.b.addEvent({.datum = "12.05.2024"});
+    struct Schreiber {
+        std::optional<AusdruckSchreiberSatz> vorher;
+        QString datum = kNichts;
+        Schreiber() {
+            auto& alle = ausdruckSchreiber();
+            if (alle.count('A')) vorher = alle['A'];
+            alle['A'] = {[this](AusdruckLauf& l) { datum = l.o.Datum; }, {}};
+        }
+        ~Schreiber() {
+            if (vorher) ausdruckSchreiber()['A'] = *vorher;
+            else ausdruckSchreiber().erase('A');
+        }
+    };
+    auto schreiber = std::make_shared<Schreiber>();
+    auto druck = std::make_shared<Druckaufzeichnung>(u.meet());
+    auto d = std::make_unique<TAusdruckVerschiedene>(u.meet(), &druck->auftraege);
+    d->Druckvariante = 'A';
+    d->AusgabeAufDrucker = true;
+    d->Scalieren();
+    d->FormActivate();
+    Pruefling p = pruefling<TAusdruckVerschiedene>(std::move(d), [](auto* z) { klicke(z, "SchalterOK"); },
+                                                   [schreiber](auto*) { return schreiber->datum; });
+    p.daten = std::make_shared<std::pair<std::shared_ptr<Schreiber>, std::shared_ptr<Druckaufzeichnung>>>(schreiber, druck);
+    return p;
+}
+
+// The proof-time request: OK writes the period typed and hands it to the export.
+Pruefling enmAnfrage(Umgebung& u) {
+    u.b.addEvent({});
+    struct Export {
+        std::optional<EnmAnfrage> erhalten;
+        Export() {
+            setzeEnmAnfrageExport([this](Meet&, const EnmAnfrage& a, const Fortschritt&) {
+                erhalten = a;
+                return true;
+            });
+        }
+        ~Export() { setzeEnmAnfrageExport({}); }
+    };
+    auto ex = std::make_shared<Export>();
+    auto d = std::make_unique<TWkAuswahlDialog>(u.meet());
+    d->Scalieren();
+    WkAuswahlEingabe e;
+    e.modus = WkAuswahlModus::ENMAnfrage;
+    d->setzeEingabe(e);
+    Meet* m = &u.meet();
+    Pruefling p = pruefling<TWkAuswahlDialog>(std::move(d), [](auto* z) { klicke(z, "SchalterOK"); }, [ex, m](auto*) {
+        QString von, bis;
+        if (!ex->erhalten || !liesZeitraumEnm(*m, von, bis)) return kNichts;
+        return von + QStringLiteral(" - ") + bis;
+    });
+    p.daten = ex;
+    return p;
+}
+
+// The DMS result sheet prints the year typed after "DMS ".
+Pruefling dmsBogen(Umgebung& u) {
+    u.b.addEvent({.datum = "12.05.2024"});
+    auto d = std::make_unique<teams::TDMS_104Dlg>(u.meet(), nullptr);
+    d->Scalieren();
+    // Without a printer OK prints nothing; the sheet takes the year from the options.
+    return pruefling<teams::TDMS_104Dlg>(std::move(d), [](auto* z) { klicke(z, "SchalterOK"); },
+                                         [](auto* z) { return z->optionen().dmsJahr; });
+}
+
+// The time plan by hand: the clock or pause typed for event 1 is assigned, OK stores it.
+Pruefling zeitplan(Umgebung& u, int spalte) {
+    u.b.addEvent({});
+    std::vector<ME_Start_Satz> plan(2);
+    for (ME_Start_Satz& s : plan) {
+        s.Startzeit.set(QStringLiteral("09:00:00.00"));
+        s.PauseLauf = 30;
+        s.Endzeit.set(QStringLiteral("09:30:00.00"));
+    }
+    u.meet().meStartDatei().replaceAll(plan);
+    auto d = std::make_unique<TZeitplan_editieren>(u.meet());
+    d->Scalieren();
+    Meet* m = &u.meet();
+    Pruefling p = pruefling<TZeitplan_editieren>(
+        std::move(d),
+        [](auto* z) {
+            klicke(z, "SchalterZeitplanZuweisen");
+            klicke(z, "SchalterOK");
+        },
+        [m](auto* z) {
+            const ME_Start_Satz s = m->meStartDatei().read(1);
+            return wennAngenommen(z, s.Startzeit.text() + u' ' + QString::number(s.PauseLauf) + u' ' + s.Endzeit.text());
+        });
+    auto* z = static_cast<TZeitplan_editieren*>(p.fenster.get());
+    p.gezeigt = [z, spalte] { z->ZeitTabelle->setCurrentCell(0, spalte); };
+    return p;
+}
+
+// The time plan of the start list: "berechnen" plans event 1 from the start time typed.
+Pruefling meldeergebnisZeitplan(Umgebung& u) {
+    const int v = u.b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int wk = u.b.addEvent({});
+    const int e = u.b.addEntry(wk, u.b.addSwimmer(v, QStringLiteral("Berg"), QStringLiteral("Vera"), QStringLiteral("2010"), 'W'));
+    u.b.setLane(wk, 1, 4, e);  // a seeded event: no question for its number of heats
+    u.meet().listeWkFolge = QStringList{QStringLiteral("   1")};
+    auto druck = std::make_shared<Druckaufzeichnung>(u.meet());
+    auto d = std::make_unique<TAusdruckMeldeergebnis>(u.meet(), druck->auftraege);
+    d->Scalieren();
+    d->AusgabeAufDrucker = true;
+    d->nurZeitplan = true;
+    Meet* m = &u.meet();
+    Pruefling p = pruefling<TAusdruckMeldeergebnis>(std::move(d), [](auto* z) { klicke(z, "Berechnen"); }, [m](auto*) {
+        const auto plan = m->meStartDatei();
+        const QString beginn = plan.exists() && plan.count() > 1 ? plan.read(1).Startzeit.text() : QString();
+        return beginn.trimmed().isEmpty() ? kNichts : beginn;
+    });
+    p.daten = druck;
+    p.hinweise = {QStringLiteral("Der Zeitplan wurde erstellt.")};
+    return p;
+}
+
 const QString kMeldungMeldeUhrzeit = QStringLiteral("Es sind nur Uhrzeiten");
 
 // What a dialog sets up when it is shown and that the row types over.
@@ -262,6 +584,15 @@ void vorbelegen(QWidget* fenster, const char* feld) {
 
 const QString& uhr = ui::kMeldungUhrzeit;
 const QString& datum = ui::kMeldungDatum;
+const QString kMeldungJahrgang = QStringLiteral("Der Jahrgang ist ungültig !");
+
+Pruefling dms(Umgebung& u) { return dmsEinrichtung(u, 0, false); }
+Pruefling dmsIso(Umgebung& u) { return dmsEinrichtung(u, 0, true); }
+Pruefling dmsJ(Umgebung& u) { return dmsEinrichtung(u, 1, false); }
+Pruefling quittung(Umgebung& u) { return quittungen(u, false); }
+Pruefling quittungIso(Umgebung& u) { return quittungen(u, true); }
+Pruefling datumAendern(Umgebung& u) { return meetdaten(u, false); }
+Pruefling datumAendernIso(Umgebung& u) { return meetdaten(u, true); }
 
 const Zeile kZeilen[] = {
     {"Disqualifikation", disqualifikation, "Uhrzeit", "0930", "(Uhrzeit der Bekanntgabe: 09:30 Uhr)"},
@@ -308,6 +639,57 @@ const Zeile kZeilen[] = {
     {"Meldegeld", [](Umgebung& u) { return meldegeld(u, true); }, "EditEuro", "750", "7,50"},
     {"Meldegeld", [](Umgebung& u) { return meldegeld(u, true); }, "EditEuro", "250", "2,50"},
     {"Meldegeld", [](Umgebung& u) { return meldegeld(u, false); }, "EditPauschale", "2500", "25,00"},
+
+    {"Punkteuebersicht", punkteuebersicht, "E_PunkteFaktor", "1.5", "1.5"},
+    {"Punkteuebersicht", punkteuebersicht, "E_PunkteFaktor", "002000000", "2"},
+
+    {"DMS-Einrichtung", dms, "Datum1", "09032024", "09.03.2024 01.01.2023"},
+    {"DMS-Einrichtung", dms, "Datum2", "10.3.2024", "01.01.2023 10.03.2024"},
+    {"DMS-Einrichtung", dms, "Datum1", "31022024", "(nichts gespeichert)", &datum},
+    {"DMS-Einrichtung", dms, "Datum1", "\b", "(nichts gespeichert)", &datum},
+    {"DMS-Einrichtung ISO", dmsIso, "Datum1", "20240309", "09.03.2024 01.01.2023"},
+    {"DMS-Einrichtung ISO", dmsIso, "Datum1", "20240230", "(nichts gespeichert)", &datum},
+    {"DMS-J", dmsJ, "DatumDMSJ1", "09032024", "09.03.2024 01.01.2023"},
+    {"DMS-J", dmsJ, "DatumDMSJ2", "10032024", "01.01.2023 10.03.2024"},
+    {"DMS-J", dmsJ, "DatumDMSJ1", "00132024", "(nichts gespeichert)", &datum},
+
+    {"Quittungen", quittung, "Datum", "07062025", "07.06.2025"},
+    {"Quittungen", quittung, "Datum", "31042025", "(nichts gespeichert)", &datum},
+    {"Quittungen", quittung, "Datum", "\b", "(nichts gespeichert)", &datum},
+    {"Quittungen ISO", quittungIso, "Datum", "20250607", "2025-06-07"},
+    {"Quittungen ISO", quittungIso, "Datum", "20250631", "(nichts gespeichert)", &datum},
+
+    {"Datum aendern", datumAendern, "EingabeTagMonat", "0806", "08.06.2024"},
+    {"Datum aendern", datumAendern, "EingabeTagMonat", "3102", "(nichts gespeichert)", &datum},
+    {"Datum aendern ISO", datumAendernIso, "EingabeTagMonat", "0608", "08.06.2024"},
+    {"Datum aendern ISO", datumAendernIso, "EingabeTagMonat", "0230", "(nichts gespeichert)", &datum},
+
+    {"Leerseiten", leerseiten, "EditDatum", "07062025", "07.06.2025"},
+    {"Leerseiten", leerseiten, "EditDatum", "31062025", "(nichts gespeichert)", &datum},
+    {"Titelseiten", titelseiten, "EditDatum", "07062025", "07.06.2025"},
+    {"Titelseiten", titelseiten, "EditDatum", "29022025", "(nichts gespeichert)", &datum},
+    {"Startnummernliste", startnummernliste, "Datum", "07062025", "07.06.2025"},
+    {"Startnummernliste", startnummernliste, "Datum", "00062025", "(nichts gespeichert)", &datum},
+    {"Wettkampffolge", wettkampffolge, "Datum", "07062025", "07.06.2025"},
+    {"Wettkampffolge", wettkampffolge, "Datum", "07132025", "(nichts gespeichert)", &datum},
+    {"ENM-Anfrage", enmAnfrage, "vonDatum", "01012025", "01.01.2025 - $heute"},
+    {"ENM-Anfrage", enmAnfrage, "bisDatum", "31122025", "$vorjahr - 31.12.2025"},
+    {"ENM-Anfrage", enmAnfrage, "vonDatum", "30022025", "(nichts gespeichert)", &datum},
+    {"DMS-Bogen", dmsBogen, "EditDMS", "2025", "2025"},
+
+    {"Zeitplan", [](Umgebung& u) { return zeitplan(u, 1); }, "E_Uhr", "08150000", "8:15:00,00 30 09:30:00,00"},
+    {"Zeitplan", [](Umgebung& u) { return zeitplan(u, 3); }, "E_Uhr", "10052550", "09:00:00,00 30 10:05:25,50"},
+    // A wrong clock keeps the focus in the field, as the plan asks, and is never assigned.
+    {"Zeitplan", [](Umgebung& u) { return zeitplan(u, 1); }, "E_Uhr", "24000000", "(nichts gespeichert)"},
+    {"Zeitplan", [](Umgebung& u) { return zeitplan(u, 2); }, "E_Sek", "120", "09:00:00,00 120 09:30:00,00"},
+
+    {"Startliste Zeitplan", meldeergebnisZeitplan, "EditAnfang", "0930", " 9:30: 0.00"},
+    {"Startliste Zeitplan", meldeergebnisZeitplan, "EditAnfang", "9:30", " 9:30: 0.00"},
+    {"Startliste Zeitplan", meldeergebnisZeitplan, "EditAnfang", "2575", "(nichts gespeichert)", &uhr},
+
+    {"Archivierter Verein", archivierterVerein, "VKennziffer", "0815", "0815"},
+    {"Archivierter Aktiver", archivierterAktiver, "EJahrgang", "2012", "2012"},
+    {"Archivierter Aktiver", archivierterAktiver, "EJahrgang", "1899", "2010", &kMeldungJahrgang},
 };
 
 // The control the user leaves for `feld` with Tab: the one before it in the tab order.
@@ -353,19 +735,28 @@ void tippeZeile(const Zeile& z, Weg weg, bool aktiv) {
         zeigeOhneAktivierung(fenster);
     }
     vorbelegen(fenster, z.feld);
+    if (p.gezeigt) p.gezeigt();
     auto* feld = kind<QLineEdit>(fenster, z.feld);
     ASSERT_TRUE(feld);
     if (!betrete(feld, weg, p.enterWeiter)) return;
     ASSERT_EQ(fenster->focusWidget(), feld);
-    QTest::keyClicks(feld, QString::fromLatin1(z.tasten));
+    // "\\b" stands for Backspace over the whole text.
+    if (QByteArray(z.tasten) == "\\b") QTest::keyClick(feld, Qt::Key_Backspace);
+    else QTest::keyClicks(feld, QString::fromLatin1(z.tasten));
     p.ok();
-    EXPECT_EQ(p.gespeichert().toStdString(), z.gespeichert);
+    // Dates relative to today, as some dialogs preset them.
+    QString soll = QString::fromUtf8(z.gespeichert);
+    soll.replace(QStringLiteral("$heute"), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    soll.replace(QStringLiteral("$vorjahr"), QDate::currentDate().addYears(-1).toString(QStringLiteral("dd.MM.yyyy")));
+    EXPECT_EQ(p.gespeichert().toStdString(), soll.toStdString());
     if (z.meldung) {
         EXPECT_TRUE(u.meldungen.anyContains(*z.meldung));
         QCoreApplication::sendPostedEvents();  // a focus given back once the message is done
         EXPECT_EQ(fenster->focusWidget(), feld);  // the field takes the focus back
     } else {
-        for (const auto& m : u.meldungen.shown) ADD_FAILURE() << m.text.toStdString();
+        for (const auto& m : u.meldungen.shown)
+            if (std::none_of(p.hinweise.begin(), p.hinweise.end(), [&m](const QString& h) { return m.text.contains(h); }))
+                ADD_FAILURE() << m.text.toStdString();
     }
 }
 
@@ -425,22 +816,22 @@ const Eintrag kMaskenstellen[] = {
     {"src/export/meldeprogrammdialoge.cpp", 2, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Abschnittsbeginn)"},
     {"src/points/tdsvpunkte.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Punkterechner)"},
     {"src/people/tmeldegelddialog.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Meldegeld)"},
-    {"src/points/tpunkteuebersicht.cpp", 1, "same mask and entering as Punkterechner; no row yet"},
+    {"src/points/tpunkteuebersicht.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Punkteuebersicht)"},
     {"src/export/texportmeldeprogramm.cpp", 2, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Meldeprogramm)"},
-    {"src/teams/tdms_initialisieren.cpp", 1, "no row yet"},
-    {"src/lists/texportvereine.cpp", 1, "no row yet"},
-    {"src/teams/tdms_104dlg.cpp", 1, "no row yet"},
-    {"src/meet/tdatumaendern.cpp", 2, "no row yet"},
-    {"src/lists/tausdruckverschiedene.cpp", 1, "no row yet"},
-    {"src/print/tausdruckstartnummern.cpp", 1, "no row yet"},
-    {"src/print/tzeitplan_editieren.cpp", 1, "no row yet"},
-    {"src/print/tausdruckmeldeergebnis.cpp", 1, "no row yet"},
-    {"src/events/twkauswahldialog.cpp", 2, "no row yet"},
-    {"src/awards/tausdruckleerseiten.cpp", 1, "no row yet"},
-    {"src/awards/tausdruckgrafikseiten.cpp", 1, "no row yet"},
-    {"src/people/tarchiviertevereinsnamen.cpp", 1, "no row yet"},
+    {"src/teams/tdms_initialisieren.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (DMS-Einrichtung, DMS-Einrichtung ISO, DMS-J)"},
+    {"src/lists/texportvereine.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Quittungen, Quittungen ISO)"},
+    {"src/teams/tdms_104dlg.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (DMS-Bogen)"},
+    {"src/meet/tdatumaendern.cpp", 2, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Datum aendern, Datum aendern ISO)"},
+    {"src/lists/tausdruckverschiedene.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Wettkampffolge)"},
+    {"src/print/tausdruckstartnummern.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Startnummernliste)"},
+    {"src/print/tzeitplan_editieren.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Zeitplan)"},
+    {"src/print/tausdruckmeldeergebnis.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Startliste Zeitplan)"},
+    {"src/events/twkauswahldialog.cpp", 2, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (ENM-Anfrage)"},
+    {"src/awards/tausdruckleerseiten.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Leerseiten)"},
+    {"src/awards/tausdruckgrafikseiten.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Titelseiten)"},
+    {"src/people/tarchiviertevereinsnamen.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Archivierter Verein)"},
     {"src/people/tnamendlg.cpp", 3, "NamenDlg tests (src/people/tests/namendlg_test.cpp)"},
-    {"src/people/tnamendlgarchiv.cpp", 1, "no row yet"},
+    {"src/people/tnamendlgarchiv.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Archivierter Aktiver)"},
     {"src/entries/tkorrekturmeldung.cpp", 1, "entry correction tests (src/entries/tests/korrekturbildschirm_test.cpp)"},
     {"src/entries/zeitfeldbearbeitung.cpp", 1, "entry correction tests (src/entries/tests)"},
     {"src/times/zeentscheid.cpp", 1, "times tests (src/times/tests)"},

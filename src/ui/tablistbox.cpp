@@ -41,18 +41,6 @@ public:
         p->restore();
     }
 
-    // As wide as the line drawn with the list's stops (not the standard ones), so that
-    // a line wider than the list scrolls instead of being cut at its item's edge.
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize s = QStyledItemDelegate::sizeHint(option, index);
-        QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
-        const QWidget* w = opt.widget ? opt.widget : liste_;
-        const int rand = w->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
-        s.setWidth(int(std::ceil(liste_->zeilenbreite(opt.text))) + 2 * rand + 1);
-        return s;
-    }
-
 private:
     TTabListBox* liste_;
 };

@@ -45,7 +45,8 @@ Kreisfarbe kreisfarbe(int platz) {
 }
 
 // Preview positions: five eighths of the display layout, in design pixels.
-int vorschauPx(int wert) { return (wert * 5 + 4) / 8; }
+// The preview's width in the 640 view: the display's layout units come to 5/8 of it.
+constexpr int kVorschauBreite = 300;
 
 QToolButton* knopf(QWidget* eltern, const char* name, const QString& text, const QString& hinweis, bool umschalter) {
     auto* k = new QToolButton(eltern);
@@ -277,12 +278,30 @@ void TSiegerehrung_Regie::kompakt() {
     nach(obenZeile1_, obenZeile3_, {Monitor_starten, Setup});
     nach(ausgabeZeile1_, ausgabeZeile2_, {geehrtText_, geehrt});
     unten_->setDirection(QBoxLayout::TopToBottom);
-    // The preview at the size its texts are laid out for.
-    Vorschau->setFixedSize(300, 168);
+    // The preview in the size of the 640 view.
+    Vorschau->setFixedSize(kVorschauBreite, 168);
     // The list shows one ceremony at least and takes the height left.
     for (QScrollArea* l : Listenbereich) l->setMinimumHeight(eintragHoehe() + 20);
     layout()->invalidate();
     layout()->activate();
+}
+
+void TSiegerehrung_Regie::passeBreiteAn(int breite) {
+    // Fonts and measures shrink by as much as the layout is too wide (text widths do
+    // not follow the font size exactly: measured again after each step).
+    for (int schritt = 0; schritt < 6; ++schritt) {
+        layout()->invalidate();
+        layout()->activate();
+        const int minimum = layout()->totalMinimumSize().width();
+        if (minimum <= breite) break;
+        const int faktor = std::max(ui::DesignBreite / 4, int(qint64(ui::DesignBreite) * breite / minimum));
+        ui::skaliereSteuerelemente(this, faktor);
+        QFont f = font();
+        if (f.pointSizeF() > 0) f.setPointSizeF(std::max(6.0, f.pointSizeF() * faktor / ui::DesignBreite));
+        else if (f.pixelSize() > 0) f.setPixelSize(std::max(8, f.pixelSize() * faktor / ui::DesignBreite));
+        setFont(f);
+    }
+    if (Vorschau->isVisible()) zeigeVorschauLabels();
 }
 
 bool TSiegerehrung_Regie::beendeAnzeige() {
@@ -304,6 +323,9 @@ void TSiegerehrung_Regie::Scalieren() {
     for (QToolButton* k : {TimerEin, ausblenden}) k->setMinimumSize(k->sizeHint().expandedTo(k->minimumSize()));
     // The lists show five ceremonies at once at least.
     for (QScrollArea* l : Listenbereich) l->setMinimumHeight(5 * (eintragHoehe() + 5) + 10);
+    // In a view larger than the screen the control shrinks to the screen's width
+    // instead of scrolling sideways.
+    passeBreiteAn(ui::groessterInhalt().width());
     regie_.farben = leseSiegerehrungsFarben(meet_);
 }
 
@@ -397,6 +419,12 @@ void TSiegerehrung_Regie::VorschauClick(const Siegerehrungseintrag& e) {
     zeigeKnoepfe();
 }
 
+int TSiegerehrung_Regie::vorschauPx(int wert) const {
+    // As large as the preview shows in the view (the frame grows with the view's scale).
+    const qint64 breite = std::max(1, Vorschau->minimumWidth());
+    return int((qint64(wert) * 5 * breite + 4 * kVorschauBreite) / (8 * kVorschauBreite));
+}
+
 void TSiegerehrung_Regie::zeigeVorschauLabels() {
     const Siegerehrungsvorschau& v = regie_.vorschau;
     const Anzeigelayout l = setzeLayout(v.vierPlaetze());
@@ -413,7 +441,7 @@ void TSiegerehrung_Regie::zeigeVorschauLabels() {
             f.setBold(z == 0);
             lab->setFont(f);
         }
-    const int d = v.vierPlaetze() ? 25 * 5 / 8 : 31 * 5 / 8;
+    const int d = vorschauPx(v.vierPlaetze() ? 25 : 31);
     for (int b = 1; b < 5; ++b) {
         QLabel* k = Kreis[size_t(b)];
         const int p = v.platz[size_t(b)];
@@ -488,6 +516,9 @@ void TSiegerehrung_Regie::Monitor_startenClick() {
         const QRect bereich = ui::verfuegbarerBereich(this);
         kompakt();
         const QMargins m = ui::rahmenVon(this);
+        // The display takes half the screen at least; the control fits what is left, in
+        // every view size.
+        passeBreiteAn(bereich.width() - (bereich.width() + 1) / 2 - m.left() - m.right());
         // As narrow as the compact layout lets it be (a minimum kept from the wide form
         // would hold it wide).
         const QSize minimum = layout()->totalMinimumSize();

@@ -43,6 +43,10 @@ public:
     // The control in its narrow form beside the display on one screen: the buttons
     // above the lists in two rows.
     void kompakt();
+    // Shrinks the control's fonts and measures until its layout fits `breite`.
+    void passeBreiteAn(int breite);
+    // A position or size of the display's layout in the preview's pixels.
+    int vorschauPx(int wert) const;
     // Asks the display of this meet to end; false when none runs.
     bool beendeAnzeige();
     // The display program: "Lormida" in the program folder.

@@ -102,7 +102,9 @@ Tftp_Upload::Tftp_Upload(QWidget* parent) : QDialog(parent) {
     raster->addWidget(CheckFtpImHintergrund, zeile++, 1);
 
     auto* stamm = new QHBoxLayout;
-    stamm->addWidget(new QLabel(QStringLiteral("... \\ Export \\ "), this));
+    // Shown with '/' as every path on this system; the settings lines keep the '\\'
+    // that other workstations read.
+    stamm->addWidget(new QLabel(QStringLiteral("... / Export / "), this));
     E_lokales_Stammverzeichnis = benannt(new QLineEdit(this), "E_lokales_Stammverzeichnis");
     E_lokales_Stammverzeichnis->setMaxLength(16);
     stamm->addWidget(E_lokales_Stammverzeichnis);
@@ -155,7 +157,7 @@ void Tftp_Upload::DatenSetzen(const QStringList& d, bool hintergrund) {
     }
     hintergrund_ = hintergrund;
     CheckFtpImHintergrund->setChecked(hintergrund);
-    E_lokales_Stammverzeichnis->setText(zeile(6).left(50).mid(7));
+    E_lokales_Stammverzeichnis->setText(zeile(6).left(50).mid(7).replace(u'\\', u'/'));
 }
 
 QStringList Tftp_Upload::UebernehmeFtpDaten() const {
@@ -165,7 +167,7 @@ QStringList Tftp_Upload::UebernehmeFtpDaten() const {
     return {ohneBlanks(E_Host->text()),     ohneBlanks(E_User->text()),
             ohneBlanks(E_Passwort->text()), ohneBlanks(E_Port->text()),
             ohneBlanks(E_Verzeichnis->text()), online::protokollText(p),
-            QStringLiteral("Export\\") + ohneBlanks(E_lokales_Stammverzeichnis->text())};
+            QStringLiteral("Export\\") + ohneBlanks(E_lokales_Stammverzeichnis->text()).replace(u'/', u'\\')};
 }
 
 void Tftp_Upload::SetzeSchalterOK() {

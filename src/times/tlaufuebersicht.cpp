@@ -97,14 +97,15 @@ TLaufUebersicht::TLaufUebersicht(Meet& meet, QWidget* parent) : QDialog(parent),
     BahnFixieren = new QCheckBox(QStringLiteral(" Bahn fixieren"), GruppeWK);
     name(BahnFixieren, "BahnFixieren");
     BahnFixieren->hide();
-    // One row: the captions beside their lists leave the height to the lanes.
+    // The captions beside their lists, the steps to the heat before and after below
+    // them: the row leaves the heat's tools room beside it.
     wkL->addWidget(lWk, 0, 0);
     wkL->addWidget(WKNr, 0, 1);
     wkL->addWidget(TextLauf, 0, 2);
     wkL->addWidget(LaufNr, 0, 3);
-    wkL->addWidget(BahnFixieren, 0, 4);
-    wkL->addWidget(letzterLauf, 0, 5);
-    wkL->addWidget(Panel1, 0, 6);
+    wkL->addWidget(BahnFixieren, 0, 4, 2, 1);
+    wkL->addWidget(letzterLauf, 1, 1);
+    wkL->addWidget(Panel1, 1, 3);
     oben->addWidget(GruppeWK);
 
     GruppeWkTitel = new QGroupBox(this);
@@ -113,13 +114,14 @@ TLaufUebersicht::TLaufUebersicht(Meet& meet, QWidget* parent) : QDialog(parent),
     for (int i = 0; i < 4; ++i) {
         Titelanzeige[size_t(i)] = new QLabel(GruppeWkTitel);
         Titelanzeige[size_t(i)]->setObjectName(QStringLiteral("Titelanzeige%1").arg(i + 1));
-        tL->addWidget(Titelanzeige[size_t(i)], 0, i);
+        // Two by two: the row above leaves the title less width than height.
+        tL->addWidget(Titelanzeige[size_t(i)], i / 2, i % 2);
     }
     oben->addWidget(GruppeWkTitel, 1);
 
-    // The lanes above, wide enough for their final-time column, with the heat's tools
-    // and the lap check beside them; the chosen lane's time fields and buttons below
-    // them, the finish order under those: all of it at once on a laptop screen.
+    // The lanes above, wide enough for their columns, with the lap check beside them;
+    // the chosen lane's time fields and buttons below them, the finish order under
+    // those: all of it at once on a laptop screen.
     auto* mitte = new QHBoxLayout;
     haupt->addLayout(mitte, 1);
     GruppeLauf = new QGroupBox(this);
@@ -147,8 +149,10 @@ TLaufUebersicht::TLaufUebersicht(Meet& meet, QWidget* parent) : QDialog(parent),
     SchalterLoeschen = new QPushButton(QStringLiteral("löschen"), GruppeLoeschen);
     name(SchalterLoeschen, "SchalterLoeschen");
     loL->addWidget(SchalterLoeschen);
-    neben->addWidget(GruppeAutomatik);
-    neben->addWidget(GruppeLoeschen);
+    // The heat's tools beside its choice, above the lanes: the lanes have the dialog's
+    // width for their columns.
+    oben->insertWidget(1, GruppeAutomatik);
+    oben->insertWidget(2, GruppeLoeschen);
     auto* konstanz = new QGridLayout;
     KonstanzFehler = new QLabel(this);
     name(KonstanzFehler, "KonstanzFehler");
@@ -409,14 +413,16 @@ void TLaufUebersicht::setzeMasse() {
     QVector<int> stopps;
     for (int s : {5, 20, 103, 188, 207, 285, 325, 350}) stopps << int(s * f) + 1;
     LaufUeberblick->SetTabStops(stopps);
-    // The final-time column is seen whole without scrolling, with the widest a lane of a
-    // pool heat shows there.
-    const QFontMetrics fm(LaufUeberblick->font());
+    // Each column as wide as the widest text it shows (the stops above are the least):
+    // its caption, every name and club of the meet, every status; so no text runs into
+    // the next column or pushes the texts after it beyond the list's edge.
+    LaufUeberblick->weiteSpaltenFuer(spaltenMuster());
+    // The final-time column is seen whole without scrolling.
     const QList<qreal> px = LaufUeberblick->tabStopsInPixeln();
     const int rand = 2 * LaufUeberblick->frameWidth() + LaufUeberblick->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
                      2 * (LaufUeberblick->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1) + 8;
-    const int zeit = std::max(fm.horizontalAdvance(kBreitesteEndzeitspalte), fm.horizontalAdvance(QStringLiteral("Zeit überschritten")));
-    LaufUeberblick->setMinimumWidth(std::min(int(px.value(5)) + zeit + rand, ui::groessterInhalt().width() * 3 / 4));
+    LaufUeberblick->setMinimumWidth(std::min(int(std::ceil(px.value(6))) + rand, ui::groessterInhalt().width() * 3 / 4));
+    if (auto* spalten = findChild<QLabel*>(QStringLiteral("Spalten"))) spalten->update();
     // Eight lanes at least are seen without scrolling.
     const bool leer = LaufUeberblick->count() == 0;
     if (leer) LaufUeberblick->addItem(QStringLiteral("\t1:"));
@@ -434,6 +440,28 @@ void TLaufUebersicht::setzeMasse() {
                                         2 * zwischenzeitenBox_->frameWidth() + 4);
     const auto* raster = static_cast<QGridLayout*>(felder->layout());
     zwischenzeitenBox_->setMinimumHeight(2 * ZZeit[0]->sizeHint().height() + raster->verticalSpacing());
+}
+
+QString TLaufUebersicht::kopfzeile() const {
+    return EinzelneBahnen ? QStringLiteral("\t Lauf\t Familienname\t Vorname\t Jg\t Verein\t Endzeit")
+                          : QStringLiteral("\t Bahn\t Familienname\t Vorname\t Jg\t Verein\t Endzeit");
+}
+
+QStringList TLaufUebersicht::spaltenMuster() const {
+    // Laid out as the list's lines: TAB, label, TAB, family name, TAB, first name, TAB,
+    // year, TAB, club, TAB, status.
+    QStringList z{kopfzeile(), QStringLiteral("\t88b:"), QStringLiteral("\t888:"), QStringLiteral("\t  W:"),
+                  QStringLiteral("\t\t\t\t8888")};
+    for (const char status : {' ', 'A', 'D', 'F', 'N', 'U', 'Z', 'k'})
+        z << QStringLiteral("\t\t\t\t\t\t") + statusText(status, QStringLiteral("59:59,99"), 9);
+    try {
+        for (const Namensatz& n : meet_.namenDatei().readWholeRecords())
+            z << QStringLiteral("\t\t") + n.Familienname.text() + u'\t' + n.Vorname.text() + u'\t' + n.Jahrgang.text();
+        for (const Vereinssatz& v : meet_.vereineDatei().readWholeRecords()) z << QStringLiteral("\t\t\t\t\t") + v.Bezeichnung.text();
+    } catch (const MeetIoError&) {
+        // The names are read again with the heat, which reports what went wrong.
+    }
+    return z;
 }
 
 void TLaufUebersicht::Scalieren() {

@@ -123,6 +123,9 @@ private:
     void FormActivate();
     // Tab stops of the lane list and the widths of the list and the time fields.
     void setzeMasse();
+    // The column captions over the lane list, and lines with every text its columns show.
+    QString kopfzeile() const;
+    QStringList spaltenMuster() const;
     void versteckeLaufgruppen();
     void merkeStand();
     void zeigeLaufLeer();

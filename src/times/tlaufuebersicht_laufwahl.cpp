@@ -42,12 +42,6 @@
 
 namespace wellar {
 
-namespace {
-
-QString ohneKuerzel(QString s) { return s.remove(u'&'); }
-
-} // namespace
-
 void TLaufUebersicht::versteckeLaufgruppen() {
     for (QWidget* w : std::initializer_list<QWidget*>{GruppeLauf, GruppeZeiten, GruppeAutomatik, GruppeLoeschen, GruppeEinlauf,
                                                       GruppeZwischenzeiten, GruppeEndzeit, GruppeDisqu, SchalterOptionen,
@@ -72,8 +66,7 @@ void TLaufUebersicht::FormActivate() {
     SchalterOK->setDefault(false);
     SchalterAbbruch->setDefault(false);
     auto* spalten = findChild<QLabel*>(QStringLiteral("Spalten"));
-    const QString erste = EinzelneBahnen ? QStringLiteral(" &Lauf") : QStringLiteral(" &Bahn");
-    spalten->setText(u'\t' + ohneKuerzel(erste) + QStringLiteral("\t Familienname\t Vorname\t Jg\t Verein\t Endzeit"));
+    spalten->setText(kopfzeile());
     if (EinzelneBahnen) {
         TextLauf->setText(QStringLiteral(" &Bahn"));
         GruppeOK->setTitle(QStringLiteral(" Bahn speichern "));
@@ -211,7 +204,12 @@ bool TLaufUebersicht::LiesLaufNr(bool pruefung) {
     }
     DlgLauf = pos;
     for (QWidget* w : std::initializer_list<QWidget*>{GruppeLauf, GruppeAutomatik, GruppeLoeschen, GruppeEinlauf}) w->show();
-    for (int r = 0; r < lu_->zeilenZahl(); ++r) LaufUeberblick->addItem(lu_->zeilenText(r));
+    QStringList zeilen;
+    for (int r = 0; r < lu_->zeilenZahl(); ++r) zeilen << lu_->zeilenText(r);
+    LaufUeberblick->addItems(zeilen);
+    // A name that came after the dialog measured its columns widens them.
+    LaufUeberblick->weiteSpaltenFuer(zeilen);
+    if (auto* spalten = findChild<QLabel*>(QStringLiteral("Spalten"))) spalten->update();
     SetzeEinlaufLabel(pruefung);
     ZEEntscheid->setEnabled(LaufUeberblick->count() > 0 && laufuebersichtHaken().zeEntscheidung);
     GruppeLoeschen->setEnabled(LaufUeberblick->count() > 0);

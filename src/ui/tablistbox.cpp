@@ -6,6 +6,9 @@
 #include <QStyledItemDelegate>
 #include <QTextOption>
 
+#include <algorithm>
+#include <cmath>
+
 namespace wellar {
 
 namespace {
@@ -48,6 +51,8 @@ TTabListBox::TTabListBox(QWidget* parent) : QListWidget(parent) { setItemDelegat
 
 void TTabListBox::SetTabStops(const QVector<int>& stops) {
     stops_ = stops;
+    // The lines' widths follow the stops.
+    scheduleDelayedItemsLayout();
     viewport()->update();
 }
 
@@ -59,6 +64,42 @@ QList<qreal> TTabListBox::tabStopsInPixeln() const {
     const qreal letzte = px.isEmpty() ? 0 : px.last();
     for (int i = 1; i <= 16; ++i) px << letzte + i * kStandardAbstand * einheit;
     return px;
+}
+
+qreal TTabListBox::zeilenbreite(const QString& zeile) const {
+    const QList<qreal> stopps = tabStopsInPixeln();
+    const QFontMetricsF fm(font());
+    const QStringList teile = zeile.split(u'\t');
+    qreal x = fm.horizontalAdvance(teile.value(0));
+    for (int i = 1; i < teile.size(); ++i) {
+        const auto naechster = std::upper_bound(stopps.begin(), stopps.end(), x);
+        x = (naechster != stopps.end() ? *naechster : x) + fm.horizontalAdvance(teile[i]);
+    }
+    return x;
+}
+
+void TTabListBox::weiteSpaltenFuer(const QStringList& zeilen) {
+    const QFontMetricsF fm(font());
+    const qreal einheit = fm.averageCharWidth() / 4.0;
+    if (einheit <= 0 || stops_.isEmpty()) return;
+    // The widest part of each column; column n lies between stop n-1 (0 for the first)
+    // and stop n.
+    QList<qreal> breite(stops_.size(), 0.0);
+    for (const QString& z : zeilen) {
+        const QStringList teile = z.split(u'\t');
+        for (int i = 0; i < teile.size() && i < breite.size(); ++i)
+            if (!teile[i].isEmpty()) breite[i] = std::max(breite[i], fm.horizontalAdvance(teile[i]));
+    }
+    QVector<int> neu = stops_;
+    int vorher = 0, verschoben = 0;
+    for (int i = 0; i < neu.size(); ++i) {
+        const int alt = stops_[i] - vorher;
+        vorher = stops_[i];
+        const int noetig = breite[i] > 0 ? int(std::ceil((breite[i] + fm.averageCharWidth()) / einheit)) : 0;
+        verschoben += std::max(0, noetig - alt);
+        neu[i] = stops_[i] + verschoben;
+    }
+    SetTabStops(neu);
 }
 
 TTabKopfzeile::TTabKopfzeile(TTabListBox* liste, QWidget* eltern) : QLabel(eltern), liste_(liste) {}

@@ -21,6 +21,15 @@ public:
     // The tab stops in pixels of the current font.
     QList<qreal> tabStopsInPixeln() const;
 
+    // Widens the columns so that each tab-separated part of every line (the text after
+    // the n-th tab starts at stop n) ends an average character before the next stop;
+    // a wider column moves the later stops by as much. Stops never move left.
+    void weiteSpaltenFuer(const QStringList& zeilen);
+
+    // Where a line drawn in this list ends, in pixels from its text's left edge: a part
+    // beyond its stop moves the rest to the next stop, as drawn.
+    qreal zeilenbreite(const QString& zeile) const;
+
     // The key of a line: the text after its last tab.
     static QString schluessel(const QString& zeile);
 

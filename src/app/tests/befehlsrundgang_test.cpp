@@ -127,6 +127,16 @@ QStringList passungsfehler(const QDialog* d) {
     return fehler;
 }
 
+// How the ceremony preview misses its frame: the title spans the frame as on the
+// display (from 10 to 470 of its 480 units), at the scale the frame has in the view.
+QString vorschaufehler(const TSiegerehrung_Regie* s) {
+    const QLabel* titel = s->VorschauLabel[0][0];
+    const int breite = s->Vorschau->width(), rechts = titel->geometry().right();
+    if (rechts < breite * 9 / 10 || rechts > breite)
+        return QStringLiteral("Vorschau %1 breit, Titel bis %2").arg(breite).arg(rechts);
+    return QString();
+}
+
 // What a command showed first, and which lock files TEMP held at that moment.
 struct Beobachtung {
     QString erstes;  // "TKlasse", "»Text…", "Programm:name", "Seite:pfad", or empty
@@ -590,6 +600,7 @@ protected:
                             const QSize vorher = d->size();
                             eintrag->click();
                             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                            if (const QString v = vorschaufehler(s); !v.isEmpty()) zuGross << v;
                             if (d->size() != vorher)
                                 zuGross << QStringLiteral("%1 wächst von %2x%3 auf %4x%5")
                                                .arg(klasse(d))
@@ -607,17 +618,17 @@ protected:
                             const auto anzeige = ui::rahmenAusText(gestartetMit.value(1));
                             const QRect regie = d->geometry().marginsAdded(ui::rahmenVon(d));
                             const QRect bereich = d->screen()->availableGeometry();
-                            // Readable: at least half as wide as the screen, wherever the compact
-                            // control leaves that room (not in the views larger than the screen).
-                            const bool haelfte = regie.width() <= bereich.width() / 2;
+                            // Readable: at least half as wide as the screen, in every view size
+                            // (the views larger than the screen included).
                             if (!anzeige || anzeige->intersects(regie) || !bereich.contains(*anzeige) || !bereich.contains(regie) ||
-                                (haelfte && anzeige->width() < bereich.width() / 2) || (!haelfte && ui::viewWidth() <= 1280))
-                                zuGross << QStringLiteral("Siegerehrungs-Monitor neben %1,%2 %3x%4: \"%5\"")
+                                anzeige->width() < bereich.width() / 2)
+                                zuGross << QStringLiteral("Siegerehrungs-Monitor in Ansicht %6 neben %1,%2 %3x%4: \"%5\"")
                                                .arg(regie.x())
                                                .arg(regie.y())
                                                .arg(regie.width())
                                                .arg(regie.height())
-                                               .arg(gestartetMit.value(1));
+                                               .arg(gestartetMit.value(1))
+                                               .arg(ui::viewWidth());
                         }
                 if (bedienen) bedienen(d);
             }
@@ -1100,23 +1111,34 @@ TEST_F(Befehlszeilen, F1OpensTheHelpOfTheWindowInFocusAsItsHelpButtonDoes) {
 namespace wellar {
 namespace {
 
-// Where the text of the last column of a tab list's row ends, its columns laid out as
-// the list draws them (a text beyond its tab stop moves the rest to the next one).
-qreal zeilenEnde(const TTabListBox* l, const QString& zeile) {
+// How the parts of a tab list's line miss their columns, laid out as the list draws
+// them: a part starts at its own stop (the part before did not run over it) and ends
+// a blank before the next one; the last part ends inside `raum`.
+QStringList spaltenfehler(const TTabListBox* l, const QString& zeile, qreal raum) {
     const QList<qreal> stopps = l->tabStopsInPixeln();
     const QFontMetricsF fm(l->font());
+    const qreal blank = fm.horizontalAdvance(u' ');
     const QStringList teile = zeile.split(u'\t');
-    qreal x = fm.horizontalAdvance(teile.value(0));
-    for (int i = 1; i < teile.size(); ++i) {
-        qreal start = x;
-        for (qreal s : stopps)
-            if (s > x) {
-                start = s;
-                break;
-            }
-        x = start + fm.horizontalAdvance(teile[i]);
+    QStringList fehler;
+    qreal x = 0;
+    for (int i = 0; i < teile.size(); ++i) {
+        if (i > 0) {
+            const qreal eigener = stopps.value(i - 1);
+            qreal start = x;
+            for (qreal s : stopps)
+                if (s > x) {
+                    start = s;
+                    break;
+                }
+            if (start != eigener) fehler << QStringLiteral("\"%1\" bei %2 statt %3").arg(teile[i]).arg(start).arg(eigener);
+        }
+        x = (i > 0 ? stopps.value(i - 1) : 0) + fm.horizontalAdvance(teile[i]);
+        const bool letzter = i == teile.size() - 1;
+        if (!letzter && !teile[i].isEmpty() && x + blank > stopps.value(i))
+            fehler << QStringLiteral("\"%1\" bis %2, nächste Spalte bei %3").arg(teile[i]).arg(x).arg(stopps.value(i));
+        if (letzter && x > raum) fehler << QStringLiteral("\"%1\" bis %2, Platz bis %3").arg(teile[i]).arg(x).arg(raum);
     }
-    return x;
+    return fehler;
 }
 
 // The room for text in a line edit and in a combo box, as their styles draw it.
@@ -1144,11 +1166,23 @@ void bild(QWidget* w, const char* name) {
 // A relay team with the longest name its record holds.
 const QString kStaffelname = QStringLiteral("SG Nordstadt-Wankelhausen");
 
-// The heat list with a swimmer not at the start and one disqualified, and a relay.
+// The heat list with a swimmer not at the start and one disqualified, both with the
+// longest names and club their records hold, and a relay.
 void ergaenzeLaufliste(test::MeetBuilder& b) {
+    const int club = b.addClub(QStringLiteral("SV Wasserwacht Worms"), QStringLiteral("WORMS"));
+    const int lang1 = b.addSwimmer(club, QStringLiteral("Müller-Wachtendonk-Wehner"), QStringLiteral("Marie-Luise Wilhelmine"),
+                                   QStringLiteral("2012"), 'W');
+    const int lang2 = b.addSwimmer(club, QStringLiteral("Hohenwarth-Meyerhoffmann"), QStringLiteral("Waltraud Maximiliane"),
+                                   QStringLiteral("2008"), 'W');
+    const int e1 = b.addEntry(1, lang1, QStringLiteral(" 1:10,00"));
+    const int e2 = b.addEntry(1, lang2, QStringLiteral(" 1:11,00"));
+    b.setLane(1, 1, 5, e1);
+    b.setLane(1, 1, 2, e2);
     b.setLane(1, 1, 6, 0);  // the heat whole, up to its last lane
     b.setResult(1, 1, 'N', QStringLiteral(" 0:00,00"), 0);
     b.setResult(1, 2, 'D', QStringLiteral(" 0:00,00"), 0);
+    b.setResult(1, e1, 'N', QStringLiteral(" 0:00,00"), 0);
+    b.setResult(1, e2, 'D', QStringLiteral(" 0:00,00"), 0);
     const int staffel = b.addEvent({.name = QStringLiteral(" 4x50 m Freistil"), .geschlecht = 'X', .staffelteilnehmer = 4});
     const int team = b.addSwimmer(1, kStaffelname, QString(), QStringLiteral("1900"), 'S');
     const int e = b.addEntry(staffel, team, QStringLiteral(" 2:10,00"));
@@ -1156,8 +1190,9 @@ void ergaenzeLaufliste(test::MeetBuilder& b) {
     b.setLane(staffel, 1, 6, 0);
 }
 
-// On the laptop the heat list shows every status whole, a relay without a year of
-// birth, and so do the options of the relay's lane.
+// On the laptop the heat list shows every text whole in its column, under captions
+// that do not run into each other; a relay shows no year of birth, and so do the
+// options of the relay's lane.
 TEST_F(Rundgang, TheHeatListShowsItsTextsWholeAndRelaysWithoutYear) {
     starte(false, ergaenzeLaufliste);
     // The event order, as opening the meet in the program sets it.
@@ -1176,15 +1211,27 @@ TEST_F(Rundgang, TheHeatListShowsItsTextsWholeAndRelaysWithoutYear) {
         QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(2)).center());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         bild(u, "laufliste");
+        // The text's room in a row, as the list's style draws it, and seen without scrolling.
         const int rand = l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
         QStringList status;
         for (int r = 0; r < l->count(); ++r) {
             const QString z = l->item(r)->text();
             status << z.section(u'\t', -1);
-            EXPECT_LE(rand + zeilenEnde(l, z), l->viewport()->width() - rand) << z.toStdString();
+            const qreal raum = std::min(l->visualItemRect(l->item(r)).width(), l->viewport()->width()) - 2 * rand;
+            const QStringList fehler = spaltenfehler(l, z, raum);
+            EXPECT_TRUE(fehler.isEmpty()) << fehler.join(u'|').toStdString();
         }
         EXPECT_TRUE(status.contains(QStringLiteral("nicht am Start"))) << status.join(u'|').toStdString();
         EXPECT_TRUE(status.contains(QStringLiteral(" 0:00,00 disqu."))) << status.join(u'|').toStdString();
+        // The captions over the columns, in the list's font.
+        auto* kopf = static_cast<TTabKopfzeile*>(u->findChild<QLabel*>(QStringLiteral("Spalten")));
+        ASSERT_TRUE(kopf);
+        const qreal kopfraum = kopf->width() - kopf->spaltenX(0);
+        const QStringList kopffehler = spaltenfehler(l, kopf->text(), kopfraum);
+        EXPECT_TRUE(kopffehler.isEmpty()) << kopffehler.join(u'|').toStdString();
+        EXPECT_EQ(kopf->text().split(u'\t'), (QStringList{QString(), QStringLiteral(" Bahn"), QStringLiteral(" Familienname"),
+                                                          QStringLiteral(" Vorname"), QStringLiteral(" Jg"), QStringLiteral(" Verein"),
+                                                          QStringLiteral(" Endzeit")}));
 
         // The relay's heat: its row names the team, no year.
         QTest::keyClick(u->WKNr, Qt::Key_End);
@@ -1212,6 +1259,9 @@ TEST_F(Rundgang, TheHeatListShowsItsTextsWholeAndRelaysWithoutYear) {
     };
     fuehre("laufweise1");
     EXPECT_TRUE(gesehen);
+    // The dialog with the wider columns still fits the screen without scrolling.
+    EXPECT_TRUE(zuGross.isEmpty()) << zuGross.join(QStringLiteral(", ")).toStdString();
+    zuGross.clear();
     bedienen = {};
 }
 
@@ -1287,9 +1337,9 @@ TEST_F(Rundgang, TheNoteOfMissingContactDataShowsWholeWithoutScrollBar) {
     EXPECT_TRUE(gesehen);
 }
 
-// "Monitor starten" on the laptop: the display (run here as Lormida runs it) takes a
-// readable half of the screen beside the compact control, stays above the other
-// windows while the control is used, and ends with the control's "Ende".
+// "Monitor starten" on the laptop, in every view size: the display (run here as Lormida
+// runs it) takes a readable half of the screen beside the compact control, stays above
+// the other windows while the control is used, and ends with the control's "Ende".
 TEST_F(Rundgang, TheCeremonyDisplayIsReadableBesideTheControlStaysInViewAndEndsWithIt) {
     starte(false);
     std::unique_ptr<lormida::Einzelanzeige> kanal;
@@ -1305,53 +1355,63 @@ TEST_F(Rundgang, TheCeremonyDisplayIsReadableBesideTheControlStaysInViewAndEndsW
         anzeige->zeigeAnfangs(ui::rahmenAusText(argumente.value(1)));
         return true;
     });
-    bool gesehen = false;
-    bedienen = [&](QDialog* d) {
-        auto* s = qobject_cast<TSiegerehrung_Regie*>(d);
-        if (!s) return;
-        gesehen = true;
-        // The walk has chosen a ceremony and started the display.
-        ASSERT_TRUE(anzeige);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(anzeige.get()));
-        bild(s, "regie");
-        const QRect bereich = s->screen()->availableGeometry();
-        // Both windows have their frames once the window system has placed them.
-        const auto rahmen = [](const QWidget* w) { return w->geometry().marginsAdded(ui::rahmenVon(w)); };
-        const auto nebeneinander = [&] {
-            return bereich.contains(rahmen(s)) && bereich.contains(rahmen(anzeige.get())) &&
-                   !rahmen(s).intersects(rahmen(anzeige.get()));
+    for (const int ansicht : {640, 800, 1024, 1200, 1280, 1600}) {
+        SCOPED_TRACE(ansicht);
+        f->Ansicht1Click(ansicht);
+        anzeige.reset();
+        kanal.reset();
+        bool gesehen = false;
+        bedienen = [&](QDialog* d) {
+            auto* s = qobject_cast<TSiegerehrung_Regie*>(d);
+            if (!s) return;
+            gesehen = true;
+            // The walk has chosen a ceremony and started the display.
+            ASSERT_TRUE(anzeige);
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(anzeige.get()));
+            bild(s, "regie");
+            const QRect bereich = s->screen()->availableGeometry();
+            // Both windows have their frames once the window system has placed them.
+            const auto rahmen = [](const QWidget* w) { return w->geometry().marginsAdded(ui::rahmenVon(w)); };
+            const auto nebeneinander = [&] {
+                return bereich.contains(rahmen(s)) && bereich.contains(rahmen(anzeige.get())) &&
+                       !rahmen(s).intersects(rahmen(anzeige.get()));
+            };
+            EXPECT_TRUE(QTest::qWaitFor(nebeneinander)) << "Steuerung " << rahmen(s).width() << "x" << rahmen(s).height()
+                                                       << ", Anzeige " << rahmen(anzeige.get()).x() << "," << rahmen(anzeige.get()).y();
+            // Names, times and places readable: a 16:9 frame at least half the screen wide.
+            const QRect a = rahmen(anzeige.get());
+            EXPECT_GE(a.width(), bereich.width() / 2);
+            // (16:9 up to the title bar a window manager may add to the frame it was given.)
+            EXPECT_GE(a.height(), a.width() * 9 / 16 - 60) << gestartetMit.join(u' ').toStdString() << " " << anzeige->width() << "x"
+                                                        << anzeige->height() << " " << ui::rahmenVon(anzeige.get()).top();
+            // The control keeps every button in view.
+            for (QAbstractButton* k : s->findChildren<QAbstractButton*>())
+                if (k->isVisibleTo(s) && !test::imRollbereich(k)) {
+                    EXPECT_TRUE(test::imFenster(k)) << k->text().toStdString();
+                }
+            // The compact preview is laid out at its own size.
+            EXPECT_EQ(vorschaufehler(s), QString());
+            // A click in the control: the display stays where it is, above the other windows
+            // (a top-level of its own, not tied to the main window).
+            const QRect vorher = anzeige->geometry();
+            QTest::mouseClick(s->aktualisieren, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(anzeige->isVisible());
+            EXPECT_FALSE(anzeige->isMinimized());
+            EXPECT_EQ(anzeige->geometry(), vorher);
+            EXPECT_TRUE(anzeige->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            EXPECT_TRUE(anzeige->isWindow() && !anzeige->parentWidget());
+            EXPECT_EQ(anzeige->windowHandle()->transientParent(), nullptr);
+            // "Ende" ends both.
+            QTest::mouseClick(s->findChild<QPushButton*>(QStringLiteral("SchalterEnde")), Qt::LeftButton);
         };
-        EXPECT_TRUE(QTest::qWaitFor(nebeneinander)) << "Steuerung " << rahmen(s).width() << "x" << rahmen(s).height()
-                                                   << ", Anzeige " << rahmen(anzeige.get()).x() << "," << rahmen(anzeige.get()).y();
-        // Names, times and places readable: a 16:9 frame at least half the screen wide.
-        const QRect a = rahmen(anzeige.get());
-        EXPECT_GE(a.width(), bereich.width() / 2);
-        // (16:9 up to the title bar a window manager may add to the frame it was given.)
-        EXPECT_GE(a.height(), a.width() * 9 / 16 - 60) << gestartetMit.join(u' ').toStdString() << " " << anzeige->width() << "x"
-                                                    << anzeige->height() << " " << ui::rahmenVon(anzeige.get()).top();
-        // The control keeps every button in view.
-        for (QAbstractButton* k : s->findChildren<QAbstractButton*>())
-            if (k->isVisibleTo(s) && !test::imRollbereich(k)) {
-                EXPECT_TRUE(test::imFenster(k)) << k->text().toStdString();
-            }
-        // A click in the control: the display stays where it is, above the other windows
-        // (a top-level of its own, not tied to the main window).
-        const QRect vorher = anzeige->geometry();
-        QTest::mouseClick(s->aktualisieren, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(anzeige->isVisible());
-        EXPECT_FALSE(anzeige->isMinimized());
-        EXPECT_EQ(anzeige->geometry(), vorher);
-        EXPECT_TRUE(anzeige->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        EXPECT_TRUE(anzeige->isWindow() && !anzeige->parentWidget());
-        EXPECT_EQ(anzeige->windowHandle()->transientParent(), nullptr);
-        // "Ende" ends both.
-        QTest::mouseClick(s->findChild<QPushButton*>(QStringLiteral("SchalterEnde")), Qt::LeftButton);
-    };
-    fuehre("Siegerehrung2");
-    EXPECT_TRUE(gesehen);
-    ASSERT_TRUE(anzeige);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !anzeige->isVisible(); }));
+        fuehre("Siegerehrung2");
+        EXPECT_TRUE(gesehen);
+        ASSERT_TRUE(anzeige);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !anzeige->isVisible(); }));
+        EXPECT_TRUE(zuGross.isEmpty()) << zuGross.join(QStringLiteral(", ")).toStdString();
+        zuGross.clear();
+    }
     bedienen = {};
 }
 

@@ -7,10 +7,12 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -87,15 +89,24 @@ TEST(FtpDialog, OkNurMitHostBenutzerPasswortUndPort) {
         d.SetzeSchalterOK();
         EXPECT_EQ(d.SchalterOK->isEnabled(), f.ok) << f.zeilen.join('|').toStdString();
     }
-    // Line 5 chooses the protocol, line 6 the local root without "Export\".
+    // Line 5 chooses the protocol, line 6 the local root without "Export\", shown with
+    // '/' as the meet's Homepage tab shows it.
     d.DatenSetzen({"h", "u", "p", "22", "www", "sftp", "Export\\Kiosk\\"}, true);
     EXPECT_TRUE(d.sftp->isChecked());
     EXPECT_TRUE(d.CheckFtpImHintergrund->isChecked());
-    EXPECT_EQ(d.E_lokales_Stammverzeichnis->text(), QStringLiteral("Kiosk\\"));
+    EXPECT_EQ(d.E_lokales_Stammverzeichnis->text(), QStringLiteral("Kiosk/"));
+    QStringList statisch;
+    for (const QLabel* l : d.findChildren<QLabel*>()) statisch << l->text();
+    EXPECT_TRUE(statisch.contains(QStringLiteral("... / Export / "))) << statisch.join(u'|').toStdString();
+    EXPECT_FALSE(statisch.join(QString()).contains(u'\\')) << statisch.join(u'|').toStdString();
     d.DatenSetzen({"h", "u", "p", "21", "www", "FTPS", "Export\\Kiosk\\"}, false);
     EXPECT_TRUE(d.ftps->isChecked());
     EXPECT_EQ(d.UebernehmeFtpDaten(),
               (QStringList{"h", "u", "p", "21", "www", "FTPS", "Export\\Kiosk\\"}));
+    // A folder typed with '/' goes into the settings with the '\' other stations read.
+    d.E_lokales_Stammverzeichnis->selectAll();
+    QTest::keyClicks(d.E_lokales_Stammverzeichnis, QStringLiteral("Kiosk/Neu"));
+    EXPECT_EQ(d.UebernehmeFtpDaten().value(6), QStringLiteral("Export\\Kiosk\\Neu"));
 }
 
 // Settings-only mode: OK takes the edited settings over (FTPS included) and sends nothing.

@@ -276,7 +276,9 @@ TEST(FreiwasserDialog, TheTypedFinishTimeIsStoredHoweverTheFieldIsEntered) {
                 else QTest::keyClick(d.focusWidget(), f.weg == Weg::Enter ? Qt::Key_Return : Qt::Key_Tab);
             }
             ASSERT_EQ(d.focusWidget(), d.EZeit);
-            if (f.vorher) EXPECT_EQ(d.EZeit->text(), QStringLiteral("0590000"));
+            if (f.vorher) {
+                EXPECT_EQ(d.EZeit->text(), QStringLiteral("0590000"));
+            }
             QTest::keyClicks(d.focusWidget(), QStringLiteral("1051234"));
             if (f.weg == Weg::Enter) {
                 QTest::keyClick(d.focusWidget(), Qt::Key_Return);

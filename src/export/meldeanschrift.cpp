@@ -211,11 +211,13 @@ bool SchreibeMeldeschluss(const Meet& meet, MeldeschlussTexte& gelesen, const Me
     if (!gleich(neu.Uhrzeit, alt.Uhrzeit)) ziel.Uhrzeit = neu.Uhrzeit;
     if (!gleich(neu.Ausschreibung, alt.Ausschreibung)) ziel.Ausschreibung = neu.Ausschreibung;
     if (!gleich(neu.Besonderes, alt.Besonderes)) ziel.Besonderes = neu.Besonderes;
-    const bool ok = schreibeUeberGelesenes(datei, 0, vorlage, ziel, aufbau) != Rueckschrieb::Abgewiesen;
-    gelesen.Meldeschluss = vorlage.Datum.text();
-    gelesen.MeldeUhrzeit = vorlage.Uhrzeit.text();
-    gelesen.Ausschreibung = vorlage.Ausschreibung.text();
-    gelesen.Besonderes = vorlage.Besonderes.text();
+    // Written or refused, the texts shown next are the record as it is now.
+    Meldeschlusssatz danach;
+    const bool ok = schreibeUeberGelesenes(datei, 0, vorlage, ziel, aufbau, &danach) != Rueckschrieb::Abgewiesen;
+    gelesen.Meldeschluss = danach.Datum.text();
+    gelesen.MeldeUhrzeit = danach.Uhrzeit.text();
+    gelesen.Ausschreibung = danach.Ausschreibung.text();
+    gelesen.Besonderes = danach.Besonderes.text();
     return ok;
 }
 

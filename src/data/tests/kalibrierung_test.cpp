@@ -124,3 +124,19 @@ TEST(KalibrierEintrag, LimitsAndCaptionsPerKind) {
         EXPECT_EQ(kalibrierTitel(f.art), QString::fromUtf8(f.titel));
     }
 }
+
+// Two stations calibrate the same new printer: each read the file before the other
+// saved, so neither found it. The second save lands in the record the first one
+// appended, not in a second record for the same printer, which the lookup would
+// never find again.
+TEST_F(Kalibrierdateien, TwoStationsSavingANewPrinterShareOneRecord) {
+    const QString pfad = datei(Kalibrierart::Startkarten);
+    KalibrierEintrag a = findeKalibrierung(pfad, QStringLiteral("Buero"));
+    KalibrierEintrag b = findeKalibrierung(pfad, QStringLiteral("Buero"));
+    speichereKalibrierung(pfad, Kalibrierart::Startkarten, QStringLiteral("Buero"), {5, 2}, a);
+    speichereKalibrierung(pfad, Kalibrierart::Startkarten, QStringLiteral("Buero"), {-3, 4}, b);
+    EXPECT_EQ(RecordFile<StartkartenInitSatz>(pfad).count(), 2);
+    EXPECT_EQ(b.satzNr, 1);
+    EXPECT_EQ(kalibrierAnzeige(Kalibrierart::Startkarten, findeKalibrierung(pfad, QStringLiteral("Buero")).satz),
+              (Kalibrierwerte{-3, 4}));
+}

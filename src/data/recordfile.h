@@ -95,10 +95,9 @@ public:
     // cuts the file to n records.
     void truncateMitRecht(const Schreibrecht&, qint64 n) const { truncate(n); }
 
-    // The plain forms below: for the test programs' fixtures (WELLAR_TESTZUGANG), and,
-    // until the last writers above src/data take a right, for every program; a build
-    // with WELLAR_NUR_MIT_RECHT shows each writer that still lacks one.
-#if !defined(WELLAR_TESTZUGANG) && defined(WELLAR_NUR_MIT_RECHT)
+    // The plain forms below: only the test programs' fixtures (WELLAR_TESTZUGANG) write
+    // without a right; for the programs the compiler refuses every such writer.
+#if !defined(WELLAR_TESTZUGANG)
 private:
 #endif
     void writeRaw(qint64 n, const QByteArray& bytes) const;
@@ -146,7 +145,7 @@ public:
     void createWithMitRecht(const Schreibrecht& recht, const R& r0) const {
         replaceAllMitRecht(recht, std::vector<R>{r0});
     }
-#if defined(WELLAR_TESTZUGANG) || !defined(WELLAR_NUR_MIT_RECHT)
+#if defined(WELLAR_TESTZUGANG)
     void write(qint64 n, const R& r) const { writeRaw(n, recordBytes(r)); }
     void replaceAll(const std::vector<R>& rs) const { replaceAllRaw(join(rs)); }
     void createWith(const R& r0) const { replaceAll(std::vector<R>{r0}); }

@@ -7,6 +7,7 @@
 
 #include "dialoghelfer.h"
 #include "hinweis.h"
+#include "laufzahl.h"
 #include "paths.h"
 #include "sperren.h"
 #include "wktitel.h"
@@ -384,6 +385,18 @@ bool SprecherSchirm::markiere(int y, bool startliste) {
     int zeile = 0, lauf = 0;
     bool markiert = false;
     int farbe = 0;
+    // The heats of the start list are counted before the mark steps on: a damaged heat
+    // file ends the click with its error and leaves the mark as it was.
+    int laeufe = 0;
+    bool buchstaben = false;
+    if (startliste) {
+        const WkTitelSatz w = meet_.wkTitelDatei().read(wk);
+        const auto erg = meet_.eventFile<IndexSatz>(wkdateien::Meldeerg, wk);
+        const std::vector<IndexSatz> index = erg.exists() ? erg.readAll() : std::vector<IndexSatz>();
+        const int bahnen = int(w.Bahnen) * (w.Doppelbelegung ? 2 : 1);
+        laeufe = bahnen > 0 ? ganzeLaeufe(index, bahnen, erg.path()) : 0;
+        buchstaben = !index.empty() && int(index[0]) == 1;
+    }
     if (startliste) {
         const auto s = schalteMarke<MEPixelSatz>(meet_.mePixelDatei(), wk, seite_, y);
         if (!s) return false;
@@ -402,12 +415,6 @@ bool SprecherSchirm::markiere(int y, bool startliste) {
     QString label;
     if (startliste) {
         // The heat label as the start list draws it.
-        const WkTitelSatz w = meet_.wkTitelDatei().read(wk);
-        const auto erg = meet_.eventFile<IndexSatz>(wkdateien::Meldeerg, wk);
-        const std::vector<IndexSatz> index = erg.exists() ? erg.readAll() : std::vector<IndexSatz>();
-        const int bahnen = int(w.Bahnen) * (w.Doppelbelegung ? 2 : 1);
-        const int laeufe = bahnen > 0 && !index.empty() ? int(index.size() - 1) / bahnen : 0;
-        const bool buchstaben = !index.empty() && int(index[0]) == 1;
         QString nr = QString::number(lauf);
         if (buchstaben && laeufe - lauf < 26 && laeufe - lauf >= 0) nr = QChar(char16_t(u'A' + laeufe - lauf));
         label = kit_.term(QStringLiteral("Lauf")) + QLatin1Char(' ') + nr;

@@ -634,6 +634,16 @@ bool TAusdruckTeilnehmerliste::bestaetigungsSchritte() {
 }
 
 void TAusdruckTeilnehmerliste::SchalterOKClick() {
+    // A damaged meet file (a heat file cut short among them) ends the list with its error.
+    try {
+        ausgeben();
+    } catch (const MeetIoError& e) {
+        setEnabled(true);
+        zeigeFehler(e.meldung());
+    }
+}
+
+void TAusdruckTeilnehmerliste::ausgeben() {
     FTPListe.clear();
     ausgewaehlteVereine.clear();
     for (QListWidgetItem* it : Vereinsliste->selectedItems()) ausgewaehlteVereine << it->text();

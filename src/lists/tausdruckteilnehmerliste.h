@@ -105,6 +105,7 @@ private:
     bool fragenNachQuelle();
     bool bestaetigungsSchritte();
     void exportiere();
+    void ausgeben();
     void vormerkungenLoeschen();
 
     Meet* meet_;

@@ -1,6 +1,7 @@
 #include "teilnehmerdaten.h"
 
 #include "altersklasse.h"
+#include "laufzahl.h"
 #include "meet.h"
 #include "satzzugriff.h"
 #include "texte.h"
@@ -104,7 +105,7 @@ Teilnehmerdaten::Teilnehmerdaten(const Meet& meet, int vonWk, int bisWk)
         if (erg.exists()) plaetze = erg.readAll();
         if (!plaetze.empty()) w.buchstaben = plaetze[0].get() == 1;
         if (w.bahnen > 0 && !plaetze.empty()) {
-            w.laeufe = int(plaetze.size() - 1) / w.bahnen;
+            w.laeufe = ganzeLaeufe(plaetze, w.bahnen, erg.path());
             for (size_t s = 1; s < plaetze.size(); ++s)
                 if (plaetze[s].get() != 0) w.startSlot.try_emplace(int(plaetze[s].get()), int(s));
             const double maxZeit = MeldezeitInSekunden(w.wk.maximalZeit.text());

@@ -3,6 +3,7 @@
 #include "startlistendateien.h"
 
 #include "hinweis.h"
+#include "laufzahl.h"
 #include "texte.h"
 
 #include <QApplication>
@@ -42,8 +43,7 @@ bool ExportDolphinEvents(Meet& meet, const QString& ordner) {
                 meet.AssignEventFiles(int(e));
                 const WkTitelSatz& wk = wks[e];
                 const int L = std::max(1, int(wk.Bahnen) * (wk.Doppelbelegung ? 2 : 1));
-                const qint64 n = meet.meldeergDatei().count();
-                const int H = n < 1 ? 0 : int((n - 1) / L);
+                const int H = GetSeededHeatCount(meet, L);
                 inhalt += DolphinEventZeile(wk, H).toUtf8() + "\r\n";
             }
         }

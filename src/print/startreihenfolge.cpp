@@ -1,6 +1,7 @@
 #include "startreihenfolge.h"
 
 #include "hinweis.h"
+#include "laufzahl.h"
 #include "personen.h"
 #include "recordfile.h"
 #include "satzzugriff.h"
@@ -281,7 +282,7 @@ bool Liste::drucke() {
             const Satzliste<Meldesatz> meldungen = md.exists() ? Satzliste<Meldesatz>(md) : Satzliste<Meldesatz>({}, md.path());
             const Staffelbeine beine(meet_, w, int(wk_.Staffelteilnehmer));
             const bool buchstaben = !index.empty() && int(index[0]) == 1;
-            const int laeufe = index.empty() ? 0 : (int(index.size()) - 1) / plaetze;
+            const int laeufe = ganzeLaeufe(index, plaetze, me.path());
             schattiert_ = false;
             for (int h = 1; h <= laeufe; ++h) {
                 if (o_.seitenwechselLauf) {

@@ -3,6 +3,7 @@
 #include "kalibrierung.h"
 
 #include "hinweis.h"
+#include "laufzahl.h"
 #include "recordfile.h"
 #include "texte.h"
 #include "wktitel.h"
@@ -50,7 +51,7 @@ Zielrichterzettel BereiteZielrichterZettel(const Meet& meet, const ZielrichterOp
         const auto me = meet.eventFile<IndexSatz>(QStringLiteral("Meldeerg."), w);
         const std::vector<IndexSatz> index = me.exists() ? me.readAll() : std::vector<IndexSatz>{};
         const int plaetze = plaetzeVon(wk);
-        int laeufe = plaetze > 0 && !index.empty() ? (int(index.size()) - 1) / plaetze : 0;
+        int laeufe = plaetze > 0 ? ganzeLaeufe(index, plaetze, me.path()) : 0;
         const bool buchstaben = !index.empty() && int(index[0]) == 1;
         // An event without heats: the user says how many; all of them are made.
         bool bereich = true;

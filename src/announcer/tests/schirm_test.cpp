@@ -482,6 +482,39 @@ TEST(SprecherSchirm, DruckDerAngezeigtenSeite) {
     EXPECT_FALSE(t.s->arbeitet());
 }
 
+// A heat file cut inside its last heat after the page was drawn: the click names the
+// file and steps no mark, instead of counting one heat less for the heat label.
+TEST(SprecherSchirm, RechtsklickAufGekuerzteLaufdateiNenntDieDatei) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const int wk = b.addEvent({.alpha = QStringLiteral("1"), .bahnen = 3});
+    const int v = b.addClub(QStringLiteral("SV Nord"));
+    for (int h = 1; h <= 2; ++h)
+        for (int k = 1; k <= 3; ++k)
+            b.setLane(wk, h, k, b.addEntry(wk, b.addSwimmer(v, QStringLiteral("N%1%2").arg(h).arg(k), QStringLiteral("A"), QStringLiteral("2010"), 'W')));
+    QTemporaryDir programm;
+    Druckkit kit(b.meet());
+    AnnouncerBildSeiten seiten(programm.path(), 640);
+    AnnouncerOptions opt;
+    opt.Liste = 'S';
+    opt.neueWkNr = wk;
+    SprecherSchirm s(b.meet(), kit, seiten, opt);
+    ASSERT_TRUE(s.ListeSchreiben());
+    const MEPixelSatz vorher = b.meet().mePixelDatei().read(1);
+    {
+        QFile f(b.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, wk).diskPath());
+        ASSERT_TRUE(f.resize(f.size() - qint64(sizeof(IndexSatz))));
+    }
+    int pixel = 0;
+    while (SprecherKlickPosition(pixel, 640) < vorher.ZeilenPos) ++pixel;
+    EXPECT_FALSE(s.PapierMouseDown(10, pixel));
+    ASSERT_FALSE(msgs.shown.empty());
+    EXPECT_TRUE(msgs.shown.back().text.contains(QStringLiteral("Meldeerg.001"))) << msgs.shown.back().text.toStdString();
+    const MEPixelSatz nachher = b.meet().mePixelDatei().read(1);
+    EXPECT_EQ(bool(nachher.Markiert), bool(vorher.Markiert));
+    EXPECT_EQ(int(nachher.Farbe), int(vorher.Farbe));
+}
+
 TEST(SprecherSchirm, RechtsklickMarkiertDenSiegerImProtokoll) {
     Schirm t;
     // A winner line of event 2 on the first page at y 500, and one of event 1.

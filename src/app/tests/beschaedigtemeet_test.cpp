@@ -17,16 +17,20 @@
 #include "heats/startliste.h"
 #include "judges/kampfgerichtausgabe.h"
 #include "lists/meldegeld.h"
+#include "lists/teilnehmerdaten.h"
 #include "lists/meldegeldquittung.h"
 #include "lists/zahldermeldungen.h"
 #include "people/meldegeldwerte.h"
 #include "points/handicapuebersicht.h"
 #include "print/druckauftrag.h"
+#include "print/dolphinexport.h"
 #include "print/druckflaeche.h"
 #include "print/meldeergebnis.h"
 #include "print/omegaexport.h"
 #include "print/startkarten.h"
+#include "print/startreihenfolge.h"
 #include "print/startuhr.h"
+#include "print/zielrichterzettel.h"
 #include "protocol/protokolldruck.h"
 #include "protocol/protokollexport.h"
 #include "protocol/protokolljob.h"
@@ -372,8 +376,24 @@ bool laufwerkzeug(Schadensmeet& s) {
     return Startliste::lesen(s.meet(), s.wkEinzel, plaetzeProLauf(w)).anzahlLaeufe() > 0;
 }
 
+bool startreihenfolge(Schadensmeet& s) {
+    Druckziel d(s.meet());
+    StartreihenfolgeOptionen o;
+    o.karten.vonWk = 1;
+    o.karten.bisWk = 2;
+    return DruckeStartreihenfolge(d.auftraege, o) > 0;
+}
+
+bool zielrichterzettel(Schadensmeet& s) {
+    ZielrichterOptionen o;
+    o.bisWk = 2;
+    return !BereiteZielrichterZettel(s.meet(), o, {}).alle.empty();
+}
+
 // Start list readers that count heats: cards, the Omega and ARES files, the handicap
-// overview's heat range and the heat tools' reading. Only rows that name them run them.
+// overview's heat range, the heat tools' reading, the lane lists, the finish-judge
+// slips, the Dolphin events and the participant lists' heat times. Only rows that
+// name them run them.
 const std::map<QString, Ausgabe>& laufzahlAusgaben() {
     static const std::map<QString, Ausgabe> a{
         {QStringLiteral("Startkarten"), [](Schadensmeet& s, const QString& ziel) { return startkarten(s, ziel); }},
@@ -381,6 +401,15 @@ const std::map<QString, Ausgabe>& laufzahlAusgaben() {
         {QStringLiteral("ARES Listen"), [](Schadensmeet& s, const QString& ziel) { return omega(s, ziel, false); }},
         {QStringLiteral("Handicap-Übersicht Läufe"), [](Schadensmeet& s, const QString&) { return handicapLaeufe(s); }},
         {QStringLiteral("Laufwerkzeuge Startliste"), [](Schadensmeet& s, const QString&) { return laufwerkzeug(s); }},
+        {QStringLiteral("Startreihenfolge"), [](Schadensmeet& s, const QString&) { return startreihenfolge(s); }},
+        {QStringLiteral("Zielrichter-Formulare"), [](Schadensmeet& s, const QString&) { return zielrichterzettel(s); }},
+        {QStringLiteral("Dolphin Wettkämpfe"),
+         [](Schadensmeet& s, const QString& ziel) { return ExportDolphinEvents(s.meet(), ziel + QStringLiteral("/dolphin")); }},
+        {QStringLiteral("Teilnehmerdaten"),
+         [](Schadensmeet& s, const QString&) {
+             const Teilnehmerdaten d(s.meet(), 1, 2);
+             return true;
+         }},
     };
     return a;
 }
@@ -585,7 +614,9 @@ std::vector<Schaden> schaeden() {
         {"Meldeerg.001 um einen Satz gekürzt (Laufzahl)", QStringLiteral("Meldeerg.001"),
          [](Schadensmeet& s) { kuerzeUmEinenSatz(s.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, s.wkEinzel)); },
          {QStringLiteral("Sprecher Startliste"), QStringLiteral("Startkarten"), QStringLiteral("Omega Anzeigetafel"),
-          QStringLiteral("ARES Listen"), QStringLiteral("Handicap-Übersicht Läufe"), QStringLiteral("Laufwerkzeuge Startliste")},
+          QStringLiteral("ARES Listen"), QStringLiteral("Handicap-Übersicht Läufe"), QStringLiteral("Laufwerkzeuge Startliste"),
+          QStringLiteral("Startreihenfolge"), QStringLiteral("Zielrichter-Formulare"), QStringLiteral("Dolphin Wettkämpfe"),
+          QStringLiteral("Teilnehmerdaten")},
          true},
         // The announcer's results list checked the winners' title by hand.
         {"Siegertitel hinter Sieger.tit (Sprecher)", QStringLiteral("Sieger.tit"),

@@ -586,6 +586,11 @@ protected:
             erfasse(klasse(d));
             if (!d->property("rundgangZu").toBool()) {
                 dialoge << klasse(d);
+                // On X the window system answers a dialog's resizes after it is shown, and
+                // on a busy machine that takes a while: the dialog is judged once settled.
+                const QPointer<QDialog> wache(d);
+                static_cast<void>(QTest::qWaitFor([&wache] { return !wache || passungsfehler(wache).isEmpty(); }, 20000));
+                if (!wache) return;
                 const QSize g = d->frameGeometry().size();
                 QSize& bisher = groessen[klasse(d)];
                 bisher = bisher.expandedTo(g);

@@ -5,6 +5,7 @@
 
 #include "testsupport/meetbuilder.h"
 #include "testsupport/scriptedmessages.h"
+#include "testsupport/widgettest.h"
 
 #include "bildschirmpassung.h"
 #include "scaling.h"
@@ -69,6 +70,10 @@ TEST(KorrekturBildschirm, ADisqualificationShowsEveryRowAndTheWholeTimes) {
     QTimer::singleShot(0, &k, [&] {
         k.ComboStatus->setCurrentIndex(ksDisqualifiziert);
         k.ComboStatusChange(ksDisqualifiziert);
+        // The key hints show while the text has the focus, which Qt gives only inside
+        // the active window: made active here, as the user's click does, not left to an
+        // X server shared with other test programs that may activate their windows.
+        test::aktiviere(&k);
         k.ESondertext->setFocus();
         auto* sonder = k.findChild<QLabel*>(QStringLiteral("Label_RanglistenEndzeit_1"));
         ASSERT_NE(sonder, nullptr);

@@ -1,5 +1,6 @@
 #include "meetleser.h"
 
+#include "laufzahl.h"
 #include "paths.h"
 
 #include <QElapsedTimer>
@@ -182,7 +183,10 @@ int MeetLeser::GetAnzahlLaeufe(int wk) {
     const Wettkampfdateien& d = dateien(wk, false);
     // An event that has no heats yet has no Meldeerg. file.
     if (!d.meldeergDa || d.meldeerg.empty()) return 0;
-    return int(d.meldeerg.size() - 1) / e.Plaetze;
+    // A file cut inside its last heat (Wellar writing it this moment, or damage) is
+    // refused, never sent one heat short.
+    return ganzeLaeufe(std::vector<IndexSatz>(d.meldeerg.begin(), d.meldeerg.end()), e.Plaetze,
+                       pfad(wkdateien::Meldeerg + dreistellig(wk)));
 }
 
 const Meldesatz* MeetLeser::LeseMeldung(Wettkampfdateien& d, int nr) {

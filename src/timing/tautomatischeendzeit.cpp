@@ -11,6 +11,7 @@
 
 #include "dialoghelfer.h"
 #include "hinweis.h"
+#include "laufzahl.h"
 #include "meet.h"
 #include "paths.h"
 #include "scaling.h"
@@ -685,8 +686,20 @@ void TautomatischeEndzeit::AuswahlWKChange() {
     meet_.AssignEventFiles(wk);
     const auto meldeerg = meet_.meldeergDatei();
     const qint64 saetze = meldeerg.exists() ? meldeerg.count() : 0;
-    const int bahnen = GetLaneCount(meet_);
-    const int laeufe = laufAnzahl(saetze, bahnen);
+    int laeufe = 0;
+    try {
+        laeufe = GetSeededHeatCount(meet_);
+        laufFehlerGezeigt_.clear();
+    } catch (const MeetIoError& f) {
+        // A last heat cut short: the file's error, and no heat of the event is
+        // offered (counted down, lettered heats would shift by one).
+        if (f.meldung() != laufFehlerGezeigt_) zeigeFehler(f.meldung());
+        laufFehlerGezeigt_ = f.meldung();
+        AnzeigeWkTitel->setText(satz.Name.text());
+        ComboDoppelbelegung->hide();
+        okAus();
+        return;
+    }
     const bool buchstaben = saetze > 0 && meldeerg.read(0) == 1;
     ScrollBox1->setVisible(!anlage().isEmpty());
 

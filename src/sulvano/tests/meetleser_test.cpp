@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 using namespace wellar;
 using namespace wellar::sulvano;
 using wellar::sulvano::test::baueLiveMeet;
@@ -211,4 +215,29 @@ TEST(MeetLeser, MissingFilesAndNamesInAnyCase) {
     } catch (const MeetIoError& e) {
         EXPECT_TRUE(e.meldung().contains(QStringLiteral("Namen2.dat"))) << e.meldung().toStdString();
     }
+}
+
+// A heat file cut inside its last heat (Wellar writing it this moment, or damage) is
+// refused with the file's error: counted down, the last heat was left out of the
+// start list and its results went out as a heat without swimmers.
+TEST(MeetLeser, AHeatFileCutInsideItsLastHeatIsRefused) {
+    auto t = baueLiveMeet();
+    QFile f(QDir(t.folder()).filePath(QStringLiteral("Meldeerg.001")));
+    ASSERT_TRUE(f.resize(f.size() - 2));
+    const std::vector<std::pair<const char*, std::function<void(MeetLeser&)>>> zugriffe = {
+        {"GetAnzahlLaeufe", [&](MeetLeser& l) { l.GetAnzahlLaeufe(t.wkFrei); }},
+        {"LeseLauf", [&](MeetLeser& l) { l.LeseLauf(t.wkFrei, 2); }},
+        {"wkleer", [&](MeetLeser& l) { l.wkleer(t.wkFrei); }},
+    };
+    for (const auto& [name, zugriff] : zugriffe) {
+        MeetLeser leser(t.folder());
+        try {
+            zugriff(leser);
+            ADD_FAILURE() << name << ": no error";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.meldung().contains(QStringLiteral("Meldeerg.001"))) << name << ": " << e.meldung().toStdString();
+        }
+    }
+    // The other events are read as before.
+    EXPECT_EQ(MeetLeser(t.folder()).GetAnzahlLaeufe(t.wkRuecken), 1);
 }

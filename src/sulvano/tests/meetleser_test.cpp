@@ -241,3 +241,40 @@ TEST(MeetLeser, AHeatFileCutInsideItsLastHeatIsRefused) {
     // The other events are read as before.
     EXPECT_EQ(MeetLeser(t.folder()).GetAnzahlLaeufe(t.wkRuecken), 1);
 }
+
+// A lane whose entry, swimmer, club or entry text lies beyond its file is the file's
+// error: before, the lane went out empty, without its club or without its text.
+TEST(MeetLeser, ALaneWhoseLinkLiesBeyondItsFileIsTheFilesError) {
+    struct Fall {
+        const char* name;
+        QString datei;
+        std::function<void(wellar::sulvano::test::LiveMeet&, int eintrag)> schade;
+    };
+    const std::vector<Fall> faelle = {
+        {"entry", QStringLiteral("Meldung.001"), [](wellar::sulvano::test::LiveMeet& t, int) { t.b->setLane(t.wkFrei, 1, 1, 99); }},
+        {"swimmer", QStringLiteral("Namen.dat"),
+         [](wellar::sulvano::test::LiveMeet& t, int e) { t.b->changeEntry(t.wkFrei, e, [](Meldesatz& m) { m.Name = 999; }); }},
+        {"club", QStringLiteral("Vereine.dat"),
+         [](wellar::sulvano::test::LiveMeet& t, int) {
+             auto f = t.b->meet().namenDatei();
+             Namensatz n = f.read(t.anna);
+             n.Verein = 999;
+             f.write(t.anna, n);
+         }},
+        {"text", QStringLiteral("Meldtext.001"),
+         [](wellar::sulvano::test::LiveMeet& t, int e) { t.b->changeEntry(t.wkFrei, e, [](Meldesatz& m) { m.TextAngaben = 99; }); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto t = baueLiveMeet();
+        const int eintrag = t.b->meet().eventFile<IndexSatz>(wkdateien::Meldeerg, t.wkFrei).read(1);
+        f.schade(t, eintrag);
+        MeetLeser leser(t.folder());
+        try {
+            leser.LeseLauf(t.wkFrei, 1);
+            ADD_FAILURE() << "no error";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.meldung().contains(f.datei, Qt::CaseInsensitive)) << e.meldung().toStdString();
+        }
+    }
+}

@@ -918,6 +918,9 @@ bool TautomatischeEndzeit::LiesDolphinAutomatisch() {
     AuswahlWK->setCurrentIndex(rennen->wk - 1);
     AuswahlWKChange();
     GruppeEinstellungen->setEnabled(false);
+    // A heat file refused (cut inside its last heat, perhaps while a station writes it):
+    // its error is shown once, and the race is read again at the next tick.
+    if (!laufFehlerGezeigt_.isEmpty()) return false;
     if (rennen->lauf > vonLauf->count() || rennen->lauf < 1) {
         zeigeFehler(QStringLiteral("Im Wettkampf ") + AuswahlWK->currentText().trimmed() +
                     QStringLiteral("\n\nist die Lauf-Nr. ") + rennen->laufText +

@@ -107,7 +107,12 @@ void DaktronicsProtokoll::ParseDaktronicsFrame(const QByteArray& f) {
             if (!s_.autoPoll()) return;
             int e = s_.wettkampfNachLabel(ZeroPad(std::max(0, wk), 3) + buchstabe);
             int h = lauf;
-            if (e <= 0 || h < 0 || !StepBackOneHeat(e, h)) return;
+            try {
+                if (e <= 0 || h < 0 || !StepBackOneHeat(e, h)) return;
+            } catch (const MeetIoError& fehler) {
+                s_.log(fehler.meldung().simplified(), ltError);
+                return;
+            }
             const QString label = s_.wettkampf(e).WkNrAlpha;
             QString nummer = label, b = QStringLiteral(" ");
             if (!label.isEmpty() && label.back().toUpper() >= QLatin1Char('A') && label.back().toUpper() <= QLatin1Char('Z')) {

@@ -2,6 +2,7 @@
 
 #include "dateizugriff.h"
 #include "hilfen.h"
+#include "laufzahl.h"
 #include "paths.h"
 #include "staffelbeine.h"
 
@@ -354,8 +355,9 @@ int GetHeatCount(const QString& meet, int event) {
     if (!erg.exists()) return 0;
     const int plaetze = ReadEventTitle(meet, event).slotsProLauf();
     if (plaetze <= 0) return 0;
-    const qint64 anzahl = mitWiederholung([&] { return erg.count(); });
-    return int(std::max<qint64>(0, anzahl - 1) / plaetze);
+    // A file cut inside its last heat is read again while Wellar may still be writing
+    // it; then it is the file's error, never a heat fewer.
+    return mitWiederholung([&] { return ganzeLaeufe(erg.readAll(), plaetze, erg.path()); });
 }
 
 HeatLanes ReadHeatLanes(const QString& meet, int event, int heat) {

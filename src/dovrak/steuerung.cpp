@@ -446,11 +446,9 @@ int DovrakSteuerung::wettkampfAnzahl() const {
 int DovrakSteuerung::laufAnzahl(int wk) const {
     TConfig c;
     ReadSettings(c);
-    try {
-        if (c.FileAccess) return GetHeatCount(meet(), wk);
-    } catch (const MeetIoError&) {
-        return 0;
-    }
+    // A heat file that cannot be read (or is cut inside its last heat) is the caller's
+    // error: as no heats, the next heat would be taken from the next event.
+    if (c.FileAccess) return GetHeatCount(meet(), wk);
     return wk >= 1 && wk <= veranstaltung_.laeufe.size() ? veranstaltung_.laeufe[wk - 1] : 0;
 }
 

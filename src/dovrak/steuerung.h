@@ -153,6 +153,7 @@ public:
     int wettkampfNachLabel(const QString& label) const;
     int streckeVon(int wettkampf) const;
     int wettkampfAnzahl() const;
+    // Heats of an event; a heat file that cannot be read throws MeetIoError.
     int laufAnzahl(int wettkampf) const;
     // One running time to every configured live-results server.
     void zeitExportieren(const LaufZeit& zeit);

@@ -1,6 +1,7 @@
 #include "ttimycontrollerform.h"
 
 #include "hilfen.h"
+#include "protokoll.h"
 #include "recordfile.h"
 
 #include <QComboBox>
@@ -86,7 +87,9 @@ void TTimyControllerForm::wettkampfGewaehlt() {
     try {
         laeufe = GetHeatCount(meet_, nr);
         strecke = GetEventDistance(meet_, nr);
-    } catch (const MeetIoError&) {
+    } catch (const MeetIoError& e) {
+        // A heat file cut inside its last heat offers no heat; the log says why.
+        AddLogLine(e.meldung().simplified(), ltError);
     }
     cbLauf->clear();
     for (int i = 1; i <= laeufe; ++i) cbLauf->addItem(QString::number(i));

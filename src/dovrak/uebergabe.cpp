@@ -3,6 +3,7 @@
 #include "dateizugriff.h"
 #include "hilfen.h"
 #include "importdatei.h"
+#include "laufzahl.h"
 #include "meetdateien.h"
 #include "paths.h"
 #include "protokoll.h"
@@ -145,7 +146,9 @@ UebergabeErgebnis WriteResultsToMeetFiles(const QString& meet, const LaufzeitenS
         SetProtocolOutdatedFlag(meet, event, 1);
         const int bahnen = wk.Bahnen;
         const qint64 erster = qint64(bahnen) * (heat - 1) + 1;
-        if (bahnen < 1 || mitWiederholung([&] { return erg.count(); }) < erster + bahnen) return r;
+        // A heat file cut inside its last heat is read again, then it is the file's error:
+        // the heat is never left out of the hand-over without a word.
+        if (bahnen < 1 || heat > mitWiederholung([&] { return ganzeLaeufe(erg.readAll(), bahnen, erg.path()); })) return r;
         const auto staffel = meetDatei<Staffelsatz>(meet, ereignisDatei(wkdateien::Staffel, event));
         QStringList nichtGespeichert;
         const std::vector<IndexSatz> plaetze = RecordFile<IndexSatz>::split(mitWiederholung([&] { return erg.readRangeRaw(erster, bahnen); }));

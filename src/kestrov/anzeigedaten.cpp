@@ -1,5 +1,6 @@
 #include "anzeigedaten.h"
 
+#include "laufzahl.h"
 #include "meet.h"
 #include "staffelbeine.h"
 #include "texte.h"
@@ -123,7 +124,9 @@ int Anzeigedaten::laeufe(int wk) const {
     const RecordFile<IndexSatz> f(dateiPfad(Meet::eventFileName(wkdateien::Meldeerg, wk)));
     // An event without a start list (or without lanes) has no heats.
     if (slotZahl <= 0 || !f.exists()) return 0;
-    return int(std::max<qint64>(0, f.count() - 1) / slotZahl);
+    // A file cut inside its last heat (a station writing it this moment, or damage)
+    // is refused: the display keeps what it shows and names the file.
+    return ganzeLaeufe(f.readAll(), slotZahl, f.path());
 }
 
 Panelinhalt Anzeigedaten::SetzeLauf(int wk, int lauf, bool englisch) const {
@@ -137,9 +140,11 @@ Panelinhalt Anzeigedaten::SetzeLauf(int wk, int lauf, bool englisch) const {
         return p;
     }
 
+    // Counted first: a heat file cut inside its last heat shows no heat of it.
+    const int anzahl = laeufe(wk);
     const QByteArray modus = meldeerg.readRangeRaw(0, 1);
     if (modus.size() == 2 && int(uint16_t(recordFromBytes<IndexSatz>(modus))) == 1) {
-        const int d = laeufe(wk) - lauf;
+        const int d = anzahl - lauf;
         if (d >= 0 && d < 26) p.laufText = QChar(QLatin1Char('A').unicode() + d);
     } else {
         p.laufText = QString::number(lauf);

@@ -1,6 +1,8 @@
 #include "meetleser.h"
 
+#include "laufzahl.h"
 #include "paths.h"
+#include "satzzugriff.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -182,16 +184,30 @@ int MeetLeser::GetAnzahlLaeufe(int wk) {
     const Wettkampfdateien& d = dateien(wk, false);
     // An event that has no heats yet has no Meldeerg. file.
     if (!d.meldeergDa || d.meldeerg.empty()) return 0;
-    return int(d.meldeerg.size() - 1) / e.Plaetze;
+    // A file cut inside its last heat (Wellar writing it this moment, or damage) is
+    // refused, never sent one heat short.
+    return ganzeLaeufe(std::vector<IndexSatz>(d.meldeerg.begin(), d.meldeerg.end()), e.Plaetze,
+                       pfad(wkdateien::Meldeerg + dreistellig(wk)));
 }
 
-const Meldesatz* MeetLeser::LeseMeldung(Wettkampfdateien& d, int nr) {
+const Meldesatz* MeetLeser::LeseMeldung(int wk, Wettkampfdateien& d, int nr) {
+    if (nr == 0) return nullptr;
     const auto& m = d.meldungen;
-    int pos = -1;
-    if (nr >= 0 && size_t(nr) < m.size() && m[size_t(nr)].SatzNr == nr) pos = nr;
-    for (size_t i = 0; pos < 0 && i < m.size(); ++i)
-        if (m[i].SatzNr == nr) pos = int(i);
-    if (pos < 0) return nullptr;
+    const auto finde = [&] {
+        int pos = -1;
+        if (nr > 0 && size_t(nr) < m.size() && m[size_t(nr)].SatzNr == nr) pos = nr;
+        for (size_t i = 0; pos < 0 && i < m.size(); ++i)
+            if (m[i].SatzNr == nr) pos = int(i);
+        return pos;
+    };
+    int pos = finde();
+    const QString datei = pfad(wkdateien::Meldung + dreistellig(wk));
+    if (pos < 0) {
+        // Wellar may have added the entry since the file was read.
+        d.meldungen = RecordFile<Meldesatz>(datei).readAll();
+        pos = finde();
+    }
+    if (pos < 0) throw MeetIoError(datei, QStringLiteral("Die Meldung %1 fehlt in der Datei.").arg(nr));
     const Meldesatz& gefunden = m[size_t(pos)];
     // A disqualified or abandoned swim followed by its swim-off counts as the swim-off.
     if (gefunden.Status == 'D' || gefunden.Status == 'F')
@@ -201,7 +217,8 @@ const Meldesatz* MeetLeser::LeseMeldung(Wettkampfdateien& d, int nr) {
 }
 
 Namensatz MeetLeser::LeseName(int nr) {
-    if (!personenGelesen_) {
+    // Read again for a person added since (a late entry).
+    if (!personenGelesen_ || (nr != 0 && !namen_.contains(nr))) {
         for (const Namensatz& n : RecordFile<Namensatz>(pfad(dateien::NamenDat)).readAll())
             if (!namen_.contains(n.SatzNr)) namen_.insert(n.SatzNr, n);
         personenGelesen_ = true;
@@ -237,7 +254,8 @@ bool MeetLeser::anonym(int nr) {
 }
 
 Vereinssatz MeetLeser::LeseVerein(int nr) {
-    if (!vereineGelesen_) {
+    // Read again for a club added since.
+    if (!vereineGelesen_ || (nr != 0 && !vereine_.contains(nr))) {
         for (const Vereinssatz& v : RecordFile<Vereinssatz>(pfad(dateien::VereineDat)).readAll())
             if (!vereine_.contains(v.SatzNr)) vereine_.insert(v.SatzNr, v);
         vereineGelesen_ = true;
@@ -251,9 +269,10 @@ QString MeetLeser::LeseMeldtext(int wk, Wettkampfdateien& d, int nr) {
         d.meldtexte = RecordFile<Meldetextsatz>(pfad(wkdateien::Meldtext + dreistellig(wk))).readAll();
         d.meldtextGelesen = true;
     }
-    if (nr < 0 || size_t(nr) >= d.meldtexte.size()) return QString();
+    // A text beyond the file is the file's error, not an entry without its text.
+    const Meldetextsatz& text = satzAus(d.meldtexte, nr, pfad(wkdateien::Meldtext + dreistellig(wk)));
     QStringList zeilen;
-    for (const auto& z : d.meldtexte[size_t(nr)].Zeile) {
+    for (const auto& z : text.Zeile) {
         if (z.length() == 0) break;
         zeilen << z.text();
     }
@@ -283,9 +302,13 @@ Lauf MeetLeser::LeseLauf(int wk, int lauf) {
     const int sprung = e.Zwischenzeiten + 1;
     for (int platz = 1; platz <= e.Plaetze; ++platz) {
         const int eintrag = d.meldeerg[size_t((lauf - 1) * e.Plaetze + platz)];
-        const Meldesatz* m = LeseMeldung(d, eintrag);
+        const Meldesatz* m = LeseMeldung(wk, d, eintrag);
         if (!m) continue;
         const Namensatz n = LeseName(m->Name);
+        // A swimmer or club the files do not hold is the file's error: the lane would
+        // go out empty or without its club.
+        if (m->Name != 0 && n.SatzNr != m->Name)
+            throw MeetIoError(pfad(dateien::NamenDat), QStringLiteral("Die Person %1 fehlt in der Datei.").arg(int(m->Name)));
         if (n.Verein == 0) continue;
         TBahn& b = l[size_t(platz - 1)];
         b.schwimmer = n.SatzNr;
@@ -294,6 +317,8 @@ Lauf MeetLeser::LeseLauf(int wk, int lauf) {
         b.vorname = n.Vorname.text();
         b.jahrgang = n.Jahrgang.text();
         const Vereinssatz v = LeseVerein(n.Verein);
+        if (v.SatzNr != n.Verein)
+            throw MeetIoError(pfad(dateien::VereineDat), QStringLiteral("Der Verein %1 fehlt in der Datei.").arg(int(n.Verein)));
         const QString sg = v.SGSchluessel.trimmed();
         b.vereinsname = v.Langname.text() + (sg.isEmpty() ? QString() : QLatin1Char(' ') + sg);
         b.vereinskurzname = v.Bezeichnung.text() + (sg.isEmpty() ? QString() : QLatin1Char(' ') + sg);

@@ -143,7 +143,9 @@ private:
 
     const std::vector<WkTitelSatz>& wkTitel();
     Wettkampfdateien& dateien(int wk, bool mitMeldungen);
-    const Meldesatz* LeseMeldung(Wettkampfdateien& d, int nr);
+    // The entry a slot names (its swim-off where one counts); nullptr for slot 0. An
+    // entry not in the file, read again, is the file's error: no lane goes out empty.
+    const Meldesatz* LeseMeldung(int wk, Wettkampfdateien& d, int nr);
     Namensatz LeseName(int nr);
     bool anonym(int nr);
     Vereinssatz LeseVerein(int nr);

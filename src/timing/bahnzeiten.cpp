@@ -3,6 +3,7 @@
 #include "zuordnung.h"
 
 #include "hinweis.h"
+#include "laufzahl.h"
 #include "meet.h"
 #include "meldungsbestand.h"
 #include "staffelbeine.h"
@@ -99,8 +100,10 @@ Bahnzeitenuebernahme::Wettkampf Bahnzeitenuebernahme::lade() const {
     meet_.AssignEventFiles(opt_.wk);
     w.satz = meet_.wkTitelDatei().read(opt_.wk);
     w.L = uint8_t(w.satz.Doppelbelegung ? int(w.satz.Bahnen) * 2 : int(w.satz.Bahnen));
-    w.meldeerg = meet_.meldeergDatei().readAll();
-    w.H = laufAnzahl(qint64(w.meldeerg.size()), w.L);
+    const auto meldeerg = meet_.meldeergDatei();
+    w.meldeerg = meldeerg.readAll();
+    // Before any time is taken: a last heat cut short is the file's error.
+    w.H = ganzeLaeufe(w.meldeerg, w.L, meldeerg.path());
     w.teilnehmer = w.satz.Staffelteilnehmer;
     w.D = w.teilnehmer > 0 ? opt_.Strecke[31] * w.teilnehmer : opt_.Strecke[31];
     w.abNull = meet_.titelDatei().read(0).BahnenAbNull;

@@ -11,6 +11,7 @@
 
 #include "dialoghelfer.h"
 #include "hinweis.h"
+#include "laufzahl.h"
 #include "meet.h"
 #include "paths.h"
 #include "scaling.h"
@@ -685,8 +686,20 @@ void TautomatischeEndzeit::AuswahlWKChange() {
     meet_.AssignEventFiles(wk);
     const auto meldeerg = meet_.meldeergDatei();
     const qint64 saetze = meldeerg.exists() ? meldeerg.count() : 0;
-    const int bahnen = GetLaneCount(meet_);
-    const int laeufe = laufAnzahl(saetze, bahnen);
+    int laeufe = 0;
+    try {
+        laeufe = GetSeededHeatCount(meet_);
+        laufFehlerGezeigt_.clear();
+    } catch (const MeetIoError& f) {
+        // A last heat cut short: the file's error, and no heat of the event is
+        // offered (counted down, lettered heats would shift by one).
+        if (f.meldung() != laufFehlerGezeigt_) zeigeFehler(f.meldung());
+        laufFehlerGezeigt_ = f.meldung();
+        AnzeigeWkTitel->setText(satz.Name.text());
+        ComboDoppelbelegung->hide();
+        okAus();
+        return;
+    }
     const bool buchstaben = saetze > 0 && meldeerg.read(0) == 1;
     ScrollBox1->setVisible(!anlage().isEmpty());
 
@@ -905,6 +918,9 @@ bool TautomatischeEndzeit::LiesDolphinAutomatisch() {
     AuswahlWK->setCurrentIndex(rennen->wk - 1);
     AuswahlWKChange();
     GruppeEinstellungen->setEnabled(false);
+    // A heat file refused (cut inside its last heat, perhaps while a station writes it):
+    // its error is shown once, and the race is read again at the next tick.
+    if (!laufFehlerGezeigt_.isEmpty()) return false;
     if (rennen->lauf > vonLauf->count() || rennen->lauf < 1) {
         zeigeFehler(QStringLiteral("Im Wettkampf ") + AuswahlWK->currentText().trimmed() +
                     QStringLiteral("\n\nist die Lauf-Nr. ") + rennen->laufText +

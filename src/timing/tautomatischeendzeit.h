@@ -150,6 +150,8 @@ private:
     QString quelle_;       // checked file of the file devices
     int alterWk_ = 0;
     int merkeVon_ = -1, merkeBis_ = -1;
+    // The heat file error last shown: the set-up redraws the event several times.
+    QString laufFehlerGezeigt_;
     int merkeDoppel_ = 0;  // lane choice when the watch started
 };
 

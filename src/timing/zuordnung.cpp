@@ -74,11 +74,6 @@ int zahlWert(const QString& text) {
     return int(negativ ? -v : v);
 }
 
-int laufAnzahl(qint64 saetze, int bahnen) {
-    if (bahnen <= 0 || saetze <= 1) return 0;
-    return int((saetze - 1) / bahnen);
-}
-
 QStringList laufTexte(int anzahl, bool buchstaben) {
     QStringList out;
     for (int p = 1; p <= anzahl; ++p) {

@@ -59,8 +59,6 @@ QString titelDistanz(const QString& name, bool staffel);
 // character; 0 when it does not begin with a digit.
 int zahlWert(const QString& text);
 
-// Heat count of an index file with `saetze` records and `bahnen` lanes per heat.
-int laufAnzahl(qint64 saetze, int bahnen);
 // The items of the heat lists: "  7"; lettered finals read "  A" for the last heat,
 // "  B" for the one before and so on, for the last 26 heats.
 QStringList laufTexte(int anzahl, bool buchstaben);

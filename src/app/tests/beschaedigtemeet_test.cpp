@@ -39,6 +39,8 @@
 #include "rankings/ranglistendateien.h"
 #include "rankings/ranglistenschreiber.h"
 #include "teams/dmsbogendruck.h"
+#include "timing/readers/zeiteingabe.h"
+#include "timing/startlists/protimestartliste.h"
 
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
@@ -410,6 +412,25 @@ const std::map<QString, Ausgabe>& laufzahlAusgaben() {
              const Teilnehmerdaten d(s.meet(), 1, 2);
              return true;
          }},
+        // Timing group: the time-entry module's lane files and the ProTime event file.
+        {QStringLiteral("Zeiteingabe-Dateien"),
+         [](Schadensmeet& s, const QString& ziel) {
+             ZeiteingabeExport e;
+             e.vonWk = 1;
+             e.bisWk = 2;
+             e.gewaehlt = {QStringLiteral(" Bahn 1")};
+             e.exportOrdner = ziel;
+             return ExportZeiteingabeDateien(s.meet(), e);
+         }},
+        {QStringLiteral("ProTime Wettkampfdatei"),
+         [](Schadensmeet& s, const QString& ziel) {
+             ProTimeStartlistenOptionen p;
+             p.vonWk = 1;
+             p.bisWk = 2;
+             p.ordner = ziel;
+             p.rtLoeschen = false;
+             return ExportMeldeergebnisProTime(s.meet(), p);
+         }},
     };
     return a;
 }
@@ -618,6 +639,10 @@ std::vector<Schaden> schaeden() {
           QStringLiteral("Startreihenfolge"), QStringLiteral("Zielrichter-Formulare"), QStringLiteral("Dolphin Wettkämpfe"),
           QStringLiteral("Teilnehmerdaten")},
          true},
+        // Timing group: the timing files counted the heats of a cut heat file down.
+        {"Meldeerg.001 um einen Satz gekürzt (Zeitnahme)", QStringLiteral("Meldeerg.001"),
+         [](Schadensmeet& s) { kuerzeUmEinenSatz(s.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, s.wkEinzel)); },
+         {QStringLiteral("Zeiteingabe-Dateien"), QStringLiteral("ProTime Wettkampfdatei")}, true},
         // The announcer's results list checked the winners' title by hand.
         {"Siegertitel hinter Sieger.tit (Sprecher)", QStringLiteral("Sieger.tit"),
          [](Schadensmeet& s) { s.b.setCategory(s.wkEinzel, 1, s.vorlage, [](WkWertung& w) { w.SiegertitelNr = 7; }); },

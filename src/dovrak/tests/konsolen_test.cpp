@@ -528,6 +528,41 @@ TEST_F(KonsolenTest, Osm6RaceGoesToTheNextHeatSkippingEventsWithoutHeats) {
     EXPECT_EQ(gefragt, 1);
 }
 
+// Event 1's heat file cut inside heat 3 while Dovrak reads the meet files: the race
+// after heat 2 goes to no heat (0/0, the operator is asked) and the log names the file.
+// Counted down, it was stored as event 2's first heat.
+TEST_F(KonsolenTest, Osm6RaceAfterAHeatFileCutInsideItsLastHeatGoesToNoHeat) {
+    einstellen([](TConfig& c) { c.FileAccess = true; });
+    wellar::test::MeetBuilder b;
+    const int club = b.addClub(QStringLiteral("SV"), QStringLiteral("SV"));
+    const int sw = b.addSwimmer(club, QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("2010"), 'W');
+    for (int e = 1; e <= 2; ++e) b.addEvent({.alpha = QString::number(e), .name = QStringLiteral(" 50 m Brust")});
+    for (int h = 1; h <= 3; ++h) b.setLane(1, h, 1, b.addEntry(1, sw));
+    b.setLane(2, 1, 1, b.addEntry(2, sw));
+    const QString meet = QDir::cleanPath(b.meetFolder());
+    LaufzeitenSatz vorher;
+    vorher.Wettkampf = 1;
+    vorher.Lauf = 2;
+    vorher.BahnenBelegt = 1;
+    vorher.Runden = 1;
+    ASSERT_TRUE(WriteColRecord(meet, vorher));
+    auto s = steuerung(kOmegaOsm6, meet);
+    const auto erg = b.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, 1);
+    erg.truncate(erg.count() - 1);
+    int gefragt = 0;
+    ansicht.frage = [&](int, bool&, LaufzeitenSatz&) {
+        ++gefragt;
+        return false;
+    };
+    auto* p = s->protokoll();
+    p->empfange(osm("R02", 0, "", "0.0", 7) + osm("S02", 1, "1", "31.10") + osm("S02", 0, "", "0.00"));
+    LaufzeitenSatz satz;
+    EXPECT_FALSE(ReadColRecord(meet, 2, 1, satz));
+    EXPECT_FALSE(ReadColRecord(meet, 1, 3, satz));
+    EXPECT_TRUE(ansicht.geloggt(QStringLiteral("Meldeerg.001")));
+    EXPECT_EQ(gefragt, 1);
+}
+
 namespace {
 
 QByteArray timy2(int impuls, int kanal, const char* zeit) {

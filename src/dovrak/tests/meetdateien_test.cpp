@@ -5,6 +5,7 @@
 #include "paths.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -180,5 +181,40 @@ TEST(DovrakMeetdateien, AFailingAccessIsRetriedThenReported) {
                  }),
                  MeetIoError);
     EXPECT_EQ(versuche, 4);
+    setzeWiederholZeitMs(3000);
+}
+
+// A heat file cut inside its last heat, its last lane naming an entry: read again while
+// Wellar may still be writing it, then the file's error. Counted down, the last heat
+// was missing and the next time went to the next event's first heat.
+TEST(DovrakMeetdateien, AHeatFileCutInsideItsLastHeatIsReadAgainThenRefused) {
+    DovrakMeet t;
+    const QString m = t.meet();
+    const auto erg = t.b.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, t.wkEinzel);
+    QFile f(erg.diskPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray ganz = f.readAll();
+    f.close();
+    ASSERT_EQ(GetHeatCount(m, t.wkEinzel), 2);
+    // Heat 2 names Doris in lane 1; lane 4 goes.
+    erg.truncate(erg.count() - 1);
+    setzeWiederholZeitMs(300);
+    try {
+        GetHeatCount(m, t.wkEinzel);
+        ADD_FAILURE() << "a heat count of a cut file";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.meldung().contains(QFileInfo(erg.diskPath()).fileName(), Qt::CaseInsensitive)) << e.meldung().toStdString();
+    }
+    // Written whole while Dovrak waits for it: the full count.
+    int gewartet = 0;
+    setzeWarteFunktion([&](int) {
+        ++gewartet;
+        QFile w(erg.diskPath());
+        ASSERT_TRUE(w.open(QIODevice::WriteOnly));
+        w.write(ganz);
+    });
+    EXPECT_EQ(GetHeatCount(m, t.wkEinzel), 2);
+    EXPECT_EQ(gewartet, 1);
+    setzeWarteFunktion({});
     setzeWiederholZeitMs(3000);
 }

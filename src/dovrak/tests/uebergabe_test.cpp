@@ -280,6 +280,28 @@ TEST_F(Uebergabe, SortRequestOnceEveryHeatIsSwumAndTheProtocolMark) {
     EXPECT_FALSE(r.ergebnis);
 }
 
+// The heat file cut inside heat 2, which names Doris (Wellar writing it, or damage) is
+// read again, then refused: no heat goes in, the event is not sent to be sorted, and the
+// error names the file. Counted down, heat 1 went in and asked for the sort of an event
+// whose heat 2 was never handed over, and heat 2 was left out without a word.
+TEST_F(Uebergabe, AHeatFileCutInsideItsLastHeatIsRefusedWithItsError) {
+    const QString m = t.meet();
+    const QString sortpro = m + QStringLiteral("/DOVRAK/sortpro.dat");
+    const auto erg = t.b.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, t.wkEinzel);
+    const QString datei = QFileInfo(erg.diskPath()).fileName();
+    erg.truncate(erg.count() - 1);
+    const QByteArray vorher = lies(t.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, t.wkEinzel).diskPath());
+    for (const int heat : {1, 2}) {
+        SCOPED_TRACE(heat);
+        const UebergabeErgebnis r = WriteResultsToMeetFiles(m, lauf(t.wkEinzel, heat, 2, {1, 1, 1, 1}));
+        EXPECT_FALSE(r.ergebnis);
+        EXPECT_FALSE(r.sortiert);
+        EXPECT_TRUE(r.fehler.contains(datei, Qt::CaseInsensitive)) << r.fehler.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(sortpro));
+    EXPECT_EQ(lies(t.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, t.wkEinzel).diskPath()), vorher);
+}
+
 TEST_F(Uebergabe, DoubleOccupancyGoesToTheImportFileWithAWarning) {
     const QString m = t.meet();
     const QByteArray vorher = lies(t.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, t.wkDoppelt).diskPath());

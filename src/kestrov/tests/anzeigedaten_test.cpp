@@ -161,6 +161,30 @@ TEST(Bahnzeilen, AnEventWithoutStartListHasNoHeatsAndAnEmptyPanel) {
     EXPECT_THROW(d.SetzeLauf(wk2, 1, false), MeetIoError);
 }
 
+// A heat file cut inside its last heat (Wellar writing it this moment, or damage) is
+// refused with the file's error: counted down, the last heat was never shown, the
+// section ended a heat early and lettered heats shifted (heat B shown as "A").
+TEST(Bahnzeilen, AHeatFileCutInsideItsLastHeatIsRefused) {
+    Meldebau m;
+    const int wk = m.b.addEvent({.bahnen = 4});
+    m.melde(wk, 2, 1, QStringLiteral("Anna"), QStringLiteral("Berg"));
+    m.melde(wk, 3, 1, QStringLiteral("Clara"), QStringLiteral("Zorn"));
+    m.b.setLane(wk, 3, 4, 0);
+    const auto erg = m.b.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, wk);
+    erg.write(0, U16(1));
+    QFile f(erg.diskPath());
+    ASSERT_TRUE(f.resize(f.size() - qint64(sizeof(IndexSatz))));
+    Anzeigedaten d = m.daten();
+    try {
+        d.laeufe(wk);
+        ADD_FAILURE() << "a heat count of a cut file";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.meldung().contains(QStringLiteral("Meldeerg.%1").arg(wk, 3, 10, QLatin1Char('0')))) << e.meldung().toStdString();
+    }
+    for (const int lauf : {1, 2, 3}) EXPECT_THROW(d.SetzeLauf(wk, lauf, false), MeetIoError) << lauf;
+    EXPECT_THROW(naechsterLauf(d, Lauf{wk, 2}), MeetIoError);
+}
+
 TEST(Zeiten, SplitTimesShowInTurnAndTheEndTimeStays) {
     Meldebau m;
     const int wk = m.b.addEvent({.bahnen = 6, .zwischenzeiten = 3});

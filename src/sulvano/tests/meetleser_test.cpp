@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 using namespace wellar;
 using namespace wellar::sulvano;
 using wellar::sulvano::test::baueLiveMeet;
@@ -210,5 +214,67 @@ TEST(MeetLeser, MissingFilesAndNamesInAnyCase) {
         ADD_FAILURE() << "no error";
     } catch (const MeetIoError& e) {
         EXPECT_TRUE(e.meldung().contains(QStringLiteral("Namen2.dat"))) << e.meldung().toStdString();
+    }
+}
+
+// A heat file cut inside its last heat (Wellar writing it this moment, or damage) is
+// refused with the file's error: counted down, the last heat was left out of the
+// start list and its results went out as a heat without swimmers.
+TEST(MeetLeser, AHeatFileCutInsideItsLastHeatIsRefused) {
+    auto t = baueLiveMeet();
+    QFile f(QDir(t.folder()).filePath(QStringLiteral("Meldeerg.001")));
+    ASSERT_TRUE(f.resize(f.size() - 2));
+    const std::vector<std::pair<const char*, std::function<void(MeetLeser&)>>> zugriffe = {
+        {"GetAnzahlLaeufe", [&](MeetLeser& l) { l.GetAnzahlLaeufe(t.wkFrei); }},
+        {"LeseLauf", [&](MeetLeser& l) { l.LeseLauf(t.wkFrei, 2); }},
+        {"wkleer", [&](MeetLeser& l) { l.wkleer(t.wkFrei); }},
+    };
+    for (const auto& [name, zugriff] : zugriffe) {
+        MeetLeser leser(t.folder());
+        try {
+            zugriff(leser);
+            ADD_FAILURE() << name << ": no error";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.meldung().contains(QStringLiteral("Meldeerg.001"))) << name << ": " << e.meldung().toStdString();
+        }
+    }
+    // The other events are read as before.
+    EXPECT_EQ(MeetLeser(t.folder()).GetAnzahlLaeufe(t.wkRuecken), 1);
+}
+
+// A lane whose entry, swimmer, club or entry text lies beyond its file is the file's
+// error: before, the lane went out empty, without its club or without its text.
+TEST(MeetLeser, ALaneWhoseLinkLiesBeyondItsFileIsTheFilesError) {
+    struct Fall {
+        const char* name;
+        QString datei;
+        std::function<void(wellar::sulvano::test::LiveMeet&, int eintrag)> schade;
+    };
+    const std::vector<Fall> faelle = {
+        {"entry", QStringLiteral("Meldung.001"), [](wellar::sulvano::test::LiveMeet& t, int) { t.b->setLane(t.wkFrei, 1, 1, 99); }},
+        {"swimmer", QStringLiteral("Namen.dat"),
+         [](wellar::sulvano::test::LiveMeet& t, int e) { t.b->changeEntry(t.wkFrei, e, [](Meldesatz& m) { m.Name = 999; }); }},
+        {"club", QStringLiteral("Vereine.dat"),
+         [](wellar::sulvano::test::LiveMeet& t, int) {
+             auto f = t.b->meet().namenDatei();
+             Namensatz n = f.read(t.anna);
+             n.Verein = 999;
+             f.write(t.anna, n);
+         }},
+        {"text", QStringLiteral("Meldtext.001"),
+         [](wellar::sulvano::test::LiveMeet& t, int e) { t.b->changeEntry(t.wkFrei, e, [](Meldesatz& m) { m.TextAngaben = 99; }); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto t = baueLiveMeet();
+        const int eintrag = t.b->meet().eventFile<IndexSatz>(wkdateien::Meldeerg, t.wkFrei).read(1);
+        f.schade(t, eintrag);
+        MeetLeser leser(t.folder());
+        try {
+            leser.LeseLauf(t.wkFrei, 1);
+            ADD_FAILURE() << "no error";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.meldung().contains(f.datei, Qt::CaseInsensitive)) << e.meldung().toStdString();
+        }
     }
 }

@@ -3,6 +3,7 @@
 #include "timing/zuordnung.h"
 
 #include "hinweis.h"
+#include "laufzahl.h"
 #include "staffelbeine.h"
 #include "meet.h"
 #include "meldungsbestand.h"
@@ -47,7 +48,8 @@ QStringList laufTexteVon(Meet& meet, int wk) {
     const auto meldeerg = meet.meldeergDatei();
     const qint64 saetze = meldeerg.exists() ? meldeerg.count() : 0;
     const bool buchstaben = saetze > 0 && meldeerg.read(0) == 1;
-    return laufTexte(laufAnzahl(saetze, GetLaneCount(meet)), buchstaben);
+    // Lettered heats count from the last: a last heat cut short is the file's error.
+    return laufTexte(GetSeededHeatCount(meet), buchstaben);
 }
 
 QString aufgefuellt(const QString& text, int breite, QChar zeichen) {
@@ -71,7 +73,8 @@ Zielwettkampf::Zielwettkampf(Meet& meet, const Autozeitoptionen& opt, const Lauf
     zwischenzeiten = satz.Zwischenzeiten;
     const auto meldeerg = meet_.meldeergDatei();
     if (meldeerg.exists()) meldeerg_ = meldeerg.readAll();
-    H = laufAnzahl(qint64(meldeerg_.size()), L);
+    // Before any time is taken: a last heat cut short is the file's error.
+    H = ganzeLaeufe(meldeerg_, L, meldeerg.path());
     const auto meldung = meet_.meldungDatei();
     meldungen_ = meldung.exists() ? meldung.count() : 0;
 }

@@ -4,6 +4,7 @@
 #include "rundenzeiten.h"
 
 #include "hinweis.h"
+#include "laufzahl.h"
 #include "meet.h"
 #include "meldungsbestand.h"
 #include "paths.h"
@@ -143,11 +144,14 @@ bool ExportZeiteingabeDateien(Meet& meet, const ZeiteingabeExport& e) {
                 s.Wettkampf.set(PadBlanks(wk.WkNrAlpha.text(), 4, 'V'));
                 s.WkName.set(PadBlanks(wk.Name.text(), 40, 'H'));
                 s.Zwischenzeiten = wk.Zwischenzeiten;
-                const std::vector<IndexSatz> erg = meet.meldeergDatei().readAll();
+                const auto ergDatei = meet.meldeergDatei();
+                const std::vector<IndexSatz> erg = ergDatei.readAll();
                 const Satzliste<Meldesatz> mld(meet.meldungDatei());
                 const bool buchstaben = !erg.empty() && int(erg[0]) == 1;
                 const int L = lanes(wk);
-                const int H = erg.empty() ? 0 : int(erg.size() - 1) / L;
+                // A last heat cut short is the file's error: its swimmers would be
+                // missing from the files and the lettered heats shifted.
+                const int H = ganzeLaeufe(erg, L, ergDatei.path());
                 for (int h = 1; h <= H; ++h)
                     for (int p = 1; p <= L; ++p) {
                         const int nr = int(erg[size_t((h - 1) * L + p)]);
@@ -287,8 +291,12 @@ bool LiesZeiteingabeDatei(Autozeitlauf& lauf, const QString& datei) {
         meet.AssignEventFiles(nr);
         z.wk = meet.wkTitelDatei().read(nr);
         z.L = lanes(z.wk);
-        z.erg = meet.meldeergDatei().readAll();
-        z.H = z.erg.empty() ? 0 : int(z.erg.size() - 1) / z.L;
+        const auto ergDatei = meet.meldeergDatei();
+        z.erg = ergDatei.readAll();
+        // A last heat cut short is the file's error before any time of the event is
+        // taken: counted down, the lettered heats would shift and a time land in the
+        // heat before its own.
+        z.H = ganzeLaeufe(z.erg, z.L, ergDatei.path());
         const bool buchstaben = !z.erg.empty() && int(z.erg[0]) == 1;
         for (int h = 1; h <= z.H; ++h) z.laeufe << laufText(h, z.H, buchstaben).rightJustified(3, QLatin1Char(' '));
         // The takeover holds the heat locks of the event while the file is read.

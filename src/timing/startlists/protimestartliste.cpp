@@ -4,6 +4,7 @@
 
 #include "fields.h"
 #include "hinweis.h"
+#include "laufzahl.h"
 #include "meet.h"
 #include "paths.h"
 #include "wktitel.h"
@@ -23,8 +24,7 @@ QString rechts(int zahl, int breite) { return rechts(QString::number(zahl), brei
 std::optional<QString> proTimeZeile(Meet& meet, int wk) {
     meet.AssignEventFiles(wk);
     const WkTitelSatz satz = meet.wkTitelDatei().read(wk);
-    const auto meldeerg = meet.meldeergDatei();
-    const int laeufe = laufAnzahl(meldeerg.exists() ? meldeerg.count() : 0, GetLaneCount(meet));
+    const int laeufe = GetSeededHeatCount(meet);
     const int teilnehmer = satz.Staffelteilnehmer;
     const bool staffel = teilnehmer >= 2;
     const int zwischen = satz.Zwischenzeiten;

@@ -93,6 +93,48 @@ TEST(Automatik, RacesAreTakenWhenDo4FilesGrow) {
     EXPECT_FALSE(d.Timer1->isActive());
 }
 
+// The target event's heat file cut inside its last heat: its error once, nothing taken,
+// and the race is read again at the next tick, once the file is whole. Counted down, the
+// race went in from a file that could not be trusted.
+TEST(Automatik, ARefusedHeatFileIsReadAgainAtTheNextTick) {
+    Uebernahmemeet t;
+    ScriptedMessages msgs;
+    QTemporaryDir ordner;
+    schreibe(ordner.filePath(QStringLiteral("Rennen1.do4")), "x");
+    schreibe(ordner.filePath(QStringLiteral("times.txt")), "Event: 1\r\nHeat: 1\r\n1\r\nSplit # 1  01:05.30  --:--.--\r\n");
+    t.gedaechtnis.LetzteAnlage = 5;  // " Colorado DOLPHIN   (Vers. 4)"
+    t.gedaechtnis.Importordner = ordner.path() + QLatin1Char('/');
+    TFehlerAutoZeit fehler;
+    TautomatischeEndzeit d(t.meet(), t.gedaechtnis, fehler);
+    d.Scalieren();
+    d.show();
+    d.CheckAutomatisch->click();
+    klicke(&d, "SchalterStart");
+    ASSERT_EQ(d.DateiZeit, 1);
+
+    QFile erg(t.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, t.wkEinzel).diskPath());
+    ASSERT_TRUE(erg.open(QIODevice::ReadOnly));
+    const QByteArray ganz = erg.readAll();
+    erg.close();
+    ASSERT_TRUE(erg.resize(ganz.size() - qint64(sizeof(IndexSatz))));
+    schreibe(ordner.filePath(QStringLiteral("Rennen2.do4")), "x");
+    for (int tick = 0; tick < 2; ++tick) {
+        d.Timer1Timer();
+        EXPECT_EQ(d.DateiZeit, 1);
+        EXPECT_TRUE(d.Timer1->isActive());
+    }
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("Meldeerg.001"))) << msgs.shown[0].text.toStdString();
+    EXPECT_EQ(t.meldung(t.wkEinzel, t.einzel[0]).Endzeit.text(), QStringLiteral(" 0:00,00"));
+
+    schreibe(erg.fileName(), ganz);
+    d.Timer1Timer();
+    EXPECT_EQ(d.DateiZeit, 2);
+    EXPECT_EQ(t.meldung(t.wkEinzel, t.einzel[0]).Endzeit.text(), QStringLiteral(" 1:05,30"));
+    EXPECT_EQ(msgs.shown.size(), 1u);
+    d.reject();
+}
+
 TEST(Automatik, FileAtRest) {
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("Times.TXT"));

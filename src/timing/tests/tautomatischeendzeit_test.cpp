@@ -164,3 +164,25 @@ TEST(TautomatischeEndzeit, RememberedFileGoneAndLanesFromZero) {
     EXPECT_EQ(msgs.shown.size(), 1u);
     d.reject();
 }
+
+// A heat file cut inside its last heat: the file's error, and the heat lists offer no
+// heat of the event (counted down they offered one heat fewer).
+TEST(TautomatischeEndzeit, ACutHeatFileOffersNoHeat) {
+    Uebernahmemeet t;
+    ScriptedMessages msgs;
+    QFile erg(t.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, t.wkEinzel).diskPath());
+    ASSERT_TRUE(erg.resize(erg.size() - qint64(sizeof(IndexSatz))));
+    t.gedaechtnis.LetzteAnlage = 3;  // " OMEGA TimeHandling"
+    t.gedaechtnis.Importordner = QStringLiteral(TIMING_DATEN "/");
+    TFehlerAutoZeit fehler;
+    TautomatischeEndzeit d(t.meet(), t.gedaechtnis, fehler);
+    d.Scalieren();
+    d.VorgabeWK = t.wkEinzel;
+    d.show();
+    int gemeldet = 0;
+    for (const auto& m : msgs.shown) gemeldet += m.text.contains(QStringLiteral("Meldeerg.001")) ? 1 : 0;
+    EXPECT_EQ(gemeldet, 1);
+    EXPECT_EQ(d.vonLauf->count(), 0);
+    EXPECT_EQ(d.bisLauf->count(), 0);
+    EXPECT_FALSE(d.SchalterOK->isEnabled());
+}

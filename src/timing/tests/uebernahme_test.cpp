@@ -337,3 +337,44 @@ TEST(Uebernahme, RelayLaneTimesWriteOnlyOverTheLegsAsRead) {
         EXPECT_TRUE(msgs.shown.empty());
     }
 }
+
+// A heat file cut inside its last heat (a station writing it this moment, or damage):
+// every reader ends with the file's error before it takes any time. Counted down, the
+// times of the cut heat were reported as a heat too high or dropped, and the rest
+// taken from a file that cannot be trusted.
+TEST(Uebernahme, ACutLastHeatIsTheFilesErrorBeforeAnyTimeIsTaken) {
+    struct Fall {
+        QString anlage, quelle;
+        int bis;
+    };
+    const std::vector<Fall> faelle = {
+        {anlage::Omega, daten("lstrslt.txt"), 2},              // lane times
+        {anlage::ZuvHalbautomatik, daten("halbautomatik"), 1},  // lap times
+        {anlage::DigiE75, daten("digi"), 2},                    // lap times with the heat texts
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.anlage.toStdString());
+        Uebernahmemeet t;
+        ScriptedMessages msgs;
+        Abfrage abfrage;
+        QFile erg(t.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, t.wkEinzel).diskPath());
+        ASSERT_TRUE(erg.resize(erg.size() - qint64(sizeof(IndexSatz))));  // lane 8 of heat 2 gone, lane 1 names an entry
+        const auto vorher = abbild(t.b.meetFolder());
+        Autozeitoptionen o = t.optionen(t.wkEinzel, f.anlage, f.quelle, 1, f.bis);
+        if (f.anlage != anlage::Omega) {
+            o.Strecke.fill(0);
+            o.Strecke[1] = 1;
+            o.Strecke[31] = 2;
+        }
+        QString fehler;
+        try {
+            t.lauf(o, abfrage);
+        } catch (const MeetIoError& e) {
+            fehler = e.meldung();
+        }
+        for (const auto& m : msgs.shown) fehler += u'\n' + m.text;
+        EXPECT_TRUE(fehler.contains(QStringLiteral("Meldeerg.001"), Qt::CaseInsensitive)) << fehler.toStdString();
+        EXPECT_EQ(abfrage.aufrufe, 0);
+        EXPECT_EQ(abbild(t.b.meetFolder()), vorher);
+    }
+}

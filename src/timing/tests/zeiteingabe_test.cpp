@@ -399,3 +399,38 @@ TEST(Zeiteingabe, RelayRowsWriteOnlyOverTheLegsAsRead) {
         EXPECT_FALSE(meldungen.anyContains(textSatzInzwischenGeaendert()));
     }
 }
+
+// Lettered finals with the heat file cut inside heat A, which still names a swimmer:
+// counted down, heat B became "A", the typed time of heat A went to the swimmer of
+// heat B, and a new file left the swimmer of heat A out. Both end with the file's error.
+TEST(Zeiteingabe, ACutLastHeatIsTheFilesErrorNeverTheHeatBefore) {
+    Zuvmeet z;
+    ScriptedMessages meldungen;
+    z.b.setLane(z.wkDoppel, 1, 5, 0);
+    z.b.setLane(z.wkDoppel, 1, 6, 0);
+    z.b.setLane(z.wkDoppel, 2, 5, z.doppelA);  // heat B, lane 3a
+    z.b.setLane(z.wkDoppel, 3, 5, z.doppelB);  // heat A, lane 3a
+    const QString pfad = z.bahnDatei(QStringLiteral(" Bahn 3a"));
+    auto s = lies(pfad);
+    ASSERT_EQ(s.size(), 3u);
+    ASSERT_EQ(s[2].Lauf.text(), QStringLiteral("   A"));
+    s[2].Endzeit.set(QStringLiteral(" 0:40,00"));
+    schreibe(pfad, s);
+
+    QFile erg(z.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, z.wkDoppel).diskPath());
+    ASSERT_TRUE(erg.resize(erg.size() - qint64(sizeof(IndexSatz))));
+    const Meldesatz a = z.meldung(z.wkDoppel, z.doppelA), b = z.meldung(z.wkDoppel, z.doppelB);
+    meldungen.shown.clear();
+    z.lies(z.leseOptionen(z.wkDoppel, z.ordner()));
+    EXPECT_TRUE(meldungen.anyContains(QStringLiteral("Meldeerg.003")));
+    EXPECT_TRUE(meldungen.anyContains(kUebernahmeAbgebrochen));
+    EXPECT_EQ(z.meldung(z.wkDoppel, z.doppelA).Endzeit.text(), a.Endzeit.text());
+    EXPECT_EQ(z.meldung(z.wkDoppel, z.doppelB).Endzeit.text(), b.Endzeit.text());
+
+    meldungen.shown.clear();
+    ASSERT_TRUE(QFile::remove(pfad));
+    EXPECT_FALSE(z.exportiere({QStringLiteral(" Bahn 3a")}));
+    EXPECT_FALSE(QFile::exists(pfad));
+    EXPECT_TRUE(meldungen.anyContains(QStringLiteral("Meldeerg.003")));
+    EXPECT_FALSE(meldungen.anyContains(QStringLiteral("erfolgreich")));
+}

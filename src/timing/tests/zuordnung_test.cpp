@@ -1,5 +1,7 @@
 #include "timing/zuordnung.h"
 
+#include "laufzahl.h"
+
 #include <gtest/gtest.h>
 
 using namespace wellar;
@@ -27,9 +29,11 @@ TEST(Laeufe, ItemsAndLetteredFinals) {
                                                QStringLiteral("  4"), QStringLiteral("  Z")}));
     EXPECT_EQ(dreissig.last(), QStringLiteral("  A"));
     EXPECT_EQ(laufTexte(30, false).last(), QStringLiteral(" 30"));
-    EXPECT_EQ(laufAnzahl(17, 8), 2);   // record 0 + two heats of 8
-    EXPECT_EQ(laufAnzahl(8, 8), 0);    // fewer than lanes + 1 records: no heat
-    EXPECT_EQ(laufAnzahl(33, 0), 0);
+    // The heat lists count with the shared heat count.
+    const QString pfad = QStringLiteral("Meldeerg.001");
+    EXPECT_EQ(ganzeLaeufe(std::vector<IndexSatz>(17), 8, pfad), 2);  // record 0 + two heats of 8
+    EXPECT_EQ(ganzeLaeufe(std::vector<IndexSatz>(8), 8, pfad), 0);   // fewer than lanes + 1 empty records: no heat
+    EXPECT_EQ(ganzeLaeufe(std::vector<IndexSatz>(33), 0, pfad), 0);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include "beschaedigtedaten.h"
 
 #include "beschaedigtersatz.h"
+#include "eintraege.h"
 #include "hinweis.h"
 #include "lesepuffer.h"
 #include "meldungsbestand.h"
@@ -25,6 +26,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
@@ -213,13 +215,43 @@ void TrimmeVereinsnamen(Meet& meet, const Schreibrecht& recht) {
     }
 }
 
+namespace {
+
+// The files of the bound event get their blank record 0 where they are missing or
+// empty. Only an event without any of them (one set up without its files) starts
+// anew, its ceremony entries cleared: heats, a protocol, legs or remarks that remain
+// while the entries are lost are what the damage report names, never emptied.
+void LegeFehlendeWettkampfdateienAn(Meet& meet, const Schreibrecht& recht) {
+    const std::vector<RawRecordFile> dateien{meet.meldungDatei(), meet.staffelDatei(),  meet.meldlistDatei(),
+                                             meet.meldeergDatei(), meet.protokolDatei(), meet.meldtextDatei()};
+    const bool keine = std::all_of(dateien.begin(), dateien.end(), [](const RawRecordFile& f) {
+        const QFileInfo info(f.diskPath());
+        return !info.isFile() || info.size() == 0;
+    });
+    if (keine) {
+        CreateEventFiles(meet, recht);
+        return;
+    }
+    meet.meldungDatei().createIfMissing(meldungsVorlage());
+    meet.staffelDatei().createIfMissing(staffelVorlage());
+    meet.meldlistDatei().createIfMissing(U16(0));
+    meet.meldeergDatei().createIfMissing(U16(0));
+    meet.protokolDatei().createIfMissing(U16(0));
+    meet.meldtextDatei().createIfMissing(meldetextVorlage());
+}
+
+} // namespace
+
 void PruefeWettkampfdateien(Meet& meet, const Schreibrecht& recht) {
     const int n = meet.anzahlWettkaempfe();
     for (int wk = 1; wk <= n; ++wk) {
         meet.AssignEventFiles(wk);
         const auto meldung = meet.meldungDatei();
-        if (!meldung.exists() || meldung.count() == 0) CreateEventFiles(meet, recht);
+        if (!meldung.exists() || meldung.count() == 0) LegeFehlendeWettkampfdateienAn(meet, recht);
         Meldesatz m = meldung.read(0);
+        // A template of bytes FF is damage the damage report named: it stays as it lies
+        // (made partly blank it would no longer show as damage).
+        if (nurBytesFF(m)) continue;
         m.SatzNr = 0;
         for (auto& z : m.ZZeit) z.set(QStringLiteral(" 0:00,00"));
         meldung.writeMitRecht(recht, 0, m);

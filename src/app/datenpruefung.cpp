@@ -348,11 +348,17 @@ void RepairClubLinks(Meet& meet, const Schreibrecht& recht) {
     // otherwise move its swimmers to the error club for good.
     // 1. Swimmers whose club is gone.
     QList<qint64> ohneVerein;
+    // Clubs beyond the file: Vereine.Dat may have lost its last records, and the error
+    // club would take the number of the first of them.
+    bool hinterDerDatei = false;
     for (size_t i = 1; i < namen.size(); ++i) {
         const int v = namen[i].Verein;
         // A record of bytes FF is damage, not a swimmer: moving it to the error club
         // would hide it from the damage check.
-        if (v != 0 && geloescht(size_t(v)) && !nurBytesFF(namen[i])) ohneVerein << qint64(i);
+        if (v != 0 && geloescht(size_t(v)) && !nurBytesFF(namen[i])) {
+            ohneVerein << qint64(i);
+            hinterDerDatei = hinterDerDatei || size_t(v) >= vereine.size();
+        }
     }
     // 2. Entries (swim-off entries too) and relay members of swimmers without a club.
     QList<qint64> vereinslos;
@@ -414,7 +420,12 @@ void RepairClubLinks(Meet& meet, const Schreibrecht& recht) {
                                      kFehlerverein + QStringLiteral("\n\nzugeordnet:\n\n") + was.join(u'\n') +
                                      QStringLiteral("\n\nSollen diese Namen jetzt dem Verein ") + kFehlerverein +
                                      QStringLiteral(" zugeordnet werden?\n\n(Bei \"Nein\" bleibt alles, wie es ist; "
-                                                    "die Frage kommt beim nächsten Öffnen wieder.)"),
+                                                    "die Frage kommt beim nächsten Öffnen wieder.)") +
+                                     (hinterDerDatei ? QStringLiteral("\n\n(Fehlen Vereine, weil %1 beschädigt ist, bitte "
+                                                                      "\"Nein\" wählen und die Veranstaltung\naus einer "
+                                                                      "Datensicherung zurückholen.)")
+                                                           .arg(QFileInfo(vereinsDatei.path()).fileName())
+                                                     : QString()),
                                  2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, false) == mrJa;
     if (!ja) return;
 

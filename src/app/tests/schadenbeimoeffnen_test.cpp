@@ -348,6 +348,11 @@ TEST(SchadenBeimOeffnen, NothingIsRepairedAwayWithoutAYes) {
          {"Namen.DAT: die Personen (Sätze) 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 und 3 weitere nennen Vereine, die Vereine.Dat nicht "
           "enthält"},
          "Namen.DAT: die Personen (Sätze) 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 und 3 weitere nennen gelöschte Vereine"},
+        // Group w117h: the error club would take the lost club's number, so a Vereine.Dat
+        // restored alone would give its swimmers to that club; the question says so.
+        {"Vereine.Dat one whole record short: the question advises restoring",
+         [](Schadensmeet& s) { s.schneide("Vereine.Dat", qint64(sizeof(Vereinssatz))); }, {"Namen.DAT: die Personen (Sätze) 1, "},
+         "(Fehlen Vereine, weil Vereine.Dat beschädigt ist, bitte \"Nein\" wählen"},
         {"an entry record of zero bytes",
          [](Schadensmeet& s) { s.meet.eventFile<Meldesatz>(wkdateien::Meldung, s.einzel).appendRaw(QByteArray(int(sizeof(Meldesatz)), '\0')); },
          {"Meldung.001: Satz 3 besteht nur aus Nullbytes"}, {}},

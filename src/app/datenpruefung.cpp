@@ -10,6 +10,7 @@
 #include "meetverweise.h"
 #include "personen.h"
 #include "satzvergabe.h"
+#include "satzzugriff.h"
 #include "sperren.h"
 #include "staffelbeine.h"
 #include "zeiten.h"
@@ -339,9 +340,12 @@ int FindOrCreateClub(Meet& meet, const QString& name) {
 void RepairClubLinks(Meet& meet, const Schreibrecht& recht) {
     const auto vereinsDatei = meet.vereineDatei();
     const auto namenDatei = meet.namenDatei();
-    const auto vereine = vereinsDatei.readAll();
+    // A club beyond the file is what the damage report names; here it is a link to repair.
+    const Satzliste<Vereinssatz> vereine(vereinsDatei);
     auto namen = namenDatei.readAll();
-    auto geloescht = [&](size_t v) { return v >= vereine.size() || vereine[v].Archiv.text().startsWith(punkte(8)); };
+    auto geloescht = [&](size_t v) {
+        return !vereine.hat(qint64(v)) || vereine.saetze()[v].Archiv.text().startsWith(punkte(8));
+    };
 
     // What the repair would change is gathered first and named in one question: a
     // club file that lost its last records (restored later from a backup) would
@@ -357,7 +361,7 @@ void RepairClubLinks(Meet& meet, const Schreibrecht& recht) {
         // would hide it from the damage check.
         if (v != 0 && geloescht(size_t(v)) && !nurBytesFF(namen[i])) {
             ohneVerein << qint64(i);
-            hinterDerDatei = hinterDerDatei || size_t(v) >= vereine.size();
+            hinterDerDatei = hinterDerDatei || !vereine.hat(v);
         }
     }
     // 2. Entries (swim-off entries too) and relay members of swimmers without a club.
@@ -449,11 +453,12 @@ void RepairClubLinks(Meet& meet, const Schreibrecht& recht) {
 // ------------------------------------------------------------ checks at opening
 
 void CheckSectionTimes(Meet& meet) {
-    const auto abschnitte = meet.abschnittDatei().readAll();
+    // A section beyond the file is named by the damage report, not asked about here.
+    const Satzliste<Abschnittsatz> abschnitte(meet.abschnittDatei());
     const auto events = meet.wkTitelDatei().readAll();
     for (size_t i = 1; i < events.size(); ++i) {
         const size_t a = events[i].Abschnitt;
-        if (a < abschnitte.size() && abschnitte[a].Beginn.text() == QLatin1String("00:00")) {
+        if (abschnitte.hat(qint64(a)) && abschnitte.saetze()[a].Beginn.text() == QLatin1String("00:00")) {
             fehler(QStringLiteral("\nBitte ergänzen Sie die Angaben zu Einlass und Beginn der einzelnen Abschnitte.\n\n"
                                   "[ Veranstaltungs-Abschnitte ]"),
                    false);

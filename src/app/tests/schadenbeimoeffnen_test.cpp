@@ -364,6 +364,18 @@ TEST(SchadenBeimOeffnen, NothingIsRepairedAwayWithoutAYes) {
         {"Meldung.001 of zero bytes: its heats and protocol stay",
          [](Schadensmeet& s) { s.schneide("Meldung.001", s.lies("Meldung.001").size()); },
          {"Protokol.001: die Plätze (Sätze) 1, 2 nennen Meldungen, die Meldung.001 nicht enthält"}, {}, "Meldung.001"},
+        // The opening completed the meet folder before its damage check: a meet it
+        // kept closed got the medal formats of the data folder.
+        {"Meldung.001 cut by a byte, the medal formats missing",
+         [](Schadensmeet& s) {
+             QFile::remove(s.pfad("Medaillenformate.dat"));
+             QFile vorlage(resolvePath(s.b.ctx().veranFolder() + "Medaillenformate.dat"));
+             ASSERT_TRUE(vorlage.open(QIODevice::WriteOnly));
+             vorlage.write(QByteArray(199, 'M'));
+             vorlage.close();
+             s.schneide("Meldung.001", 1);
+         },
+         {"Meldung.001: die Länge"}, {}},
         {"Meldung.001 with a template of bytes FF",
          [](Schadensmeet& s) {
              QFile f(s.pfad("Meldung.001"));

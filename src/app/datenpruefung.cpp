@@ -2,6 +2,7 @@
 #include "beschaedigtedaten.h"
 
 #include "beschaedigtersatz.h"
+#include "eintraege.h"
 #include "hinweis.h"
 #include "lesepuffer.h"
 #include "meldungsbestand.h"
@@ -9,6 +10,7 @@
 #include "meetverweise.h"
 #include "personen.h"
 #include "satzvergabe.h"
+#include "satzzugriff.h"
 #include "sperren.h"
 #include "staffelbeine.h"
 #include "zeiten.h"
@@ -25,6 +27,7 @@
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <set>
@@ -213,13 +216,43 @@ void TrimmeVereinsnamen(Meet& meet, const Schreibrecht& recht) {
     }
 }
 
+namespace {
+
+// The files of the bound event get their blank record 0 where they are missing or
+// empty. Only an event without any of them (one set up without its files) starts
+// anew, its ceremony entries cleared: heats, a protocol, legs or remarks that remain
+// while the entries are lost are what the damage report names, never emptied.
+void LegeFehlendeWettkampfdateienAn(Meet& meet, const Schreibrecht& recht) {
+    const std::vector<RawRecordFile> dateien{meet.meldungDatei(), meet.staffelDatei(),  meet.meldlistDatei(),
+                                             meet.meldeergDatei(), meet.protokolDatei(), meet.meldtextDatei()};
+    const bool keine = std::all_of(dateien.begin(), dateien.end(), [](const RawRecordFile& f) {
+        const QFileInfo info(f.diskPath());
+        return !info.isFile() || info.size() == 0;
+    });
+    if (keine) {
+        CreateEventFiles(meet, recht);
+        return;
+    }
+    meet.meldungDatei().createIfMissing(meldungsVorlage());
+    meet.staffelDatei().createIfMissing(staffelVorlage());
+    meet.meldlistDatei().createIfMissing(U16(0));
+    meet.meldeergDatei().createIfMissing(U16(0));
+    meet.protokolDatei().createIfMissing(U16(0));
+    meet.meldtextDatei().createIfMissing(meldetextVorlage());
+}
+
+} // namespace
+
 void PruefeWettkampfdateien(Meet& meet, const Schreibrecht& recht) {
     const int n = meet.anzahlWettkaempfe();
     for (int wk = 1; wk <= n; ++wk) {
         meet.AssignEventFiles(wk);
         const auto meldung = meet.meldungDatei();
-        if (!meldung.exists() || meldung.count() == 0) CreateEventFiles(meet, recht);
+        if (!meldung.exists() || meldung.count() == 0) LegeFehlendeWettkampfdateienAn(meet, recht);
         Meldesatz m = meldung.read(0);
+        // A template of bytes FF is damage the damage report named: it stays as it lies
+        // (made partly blank it would no longer show as damage).
+        if (nurBytesFF(m)) continue;
         m.SatzNr = 0;
         for (auto& z : m.ZZeit) z.set(QStringLiteral(" 0:00,00"));
         meldung.writeMitRecht(recht, 0, m);
@@ -307,20 +340,29 @@ int FindOrCreateClub(Meet& meet, const QString& name) {
 void RepairClubLinks(Meet& meet, const Schreibrecht& recht) {
     const auto vereinsDatei = meet.vereineDatei();
     const auto namenDatei = meet.namenDatei();
-    const auto vereine = vereinsDatei.readAll();
+    // A club beyond the file is what the damage report names; here it is a link to repair.
+    const Satzliste<Vereinssatz> vereine(vereinsDatei);
     auto namen = namenDatei.readAll();
-    auto geloescht = [&](size_t v) { return v >= vereine.size() || vereine[v].Archiv.text().startsWith(punkte(8)); };
+    auto geloescht = [&](size_t v) {
+        return !vereine.hat(qint64(v)) || vereine.saetze()[v].Archiv.text().startsWith(punkte(8));
+    };
 
     // What the repair would change is gathered first and named in one question: a
     // club file that lost its last records (restored later from a backup) would
     // otherwise move its swimmers to the error club for good.
     // 1. Swimmers whose club is gone.
     QList<qint64> ohneVerein;
+    // Clubs beyond the file: Vereine.Dat may have lost its last records, and the error
+    // club would take the number of the first of them.
+    bool hinterDerDatei = false;
     for (size_t i = 1; i < namen.size(); ++i) {
         const int v = namen[i].Verein;
         // A record of bytes FF is damage, not a swimmer: moving it to the error club
         // would hide it from the damage check.
-        if (v != 0 && geloescht(size_t(v)) && !nurBytesFF(namen[i])) ohneVerein << qint64(i);
+        if (v != 0 && geloescht(size_t(v)) && !nurBytesFF(namen[i])) {
+            ohneVerein << qint64(i);
+            hinterDerDatei = hinterDerDatei || !vereine.hat(v);
+        }
     }
     // 2. Entries (swim-off entries too) and relay members of swimmers without a club.
     QList<qint64> vereinslos;
@@ -382,7 +424,12 @@ void RepairClubLinks(Meet& meet, const Schreibrecht& recht) {
                                      kFehlerverein + QStringLiteral("\n\nzugeordnet:\n\n") + was.join(u'\n') +
                                      QStringLiteral("\n\nSollen diese Namen jetzt dem Verein ") + kFehlerverein +
                                      QStringLiteral(" zugeordnet werden?\n\n(Bei \"Nein\" bleibt alles, wie es ist; "
-                                                    "die Frage kommt beim nächsten Öffnen wieder.)"),
+                                                    "die Frage kommt beim nächsten Öffnen wieder.)") +
+                                     (hinterDerDatei ? QStringLiteral("\n\n(Fehlen Vereine, weil %1 beschädigt ist, bitte "
+                                                                      "\"Nein\" wählen und die Veranstaltung\naus einer "
+                                                                      "Datensicherung zurückholen.)")
+                                                           .arg(QFileInfo(vereinsDatei.path()).fileName())
+                                                     : QString()),
                                  2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, false) == mrJa;
     if (!ja) return;
 
@@ -406,11 +453,12 @@ void RepairClubLinks(Meet& meet, const Schreibrecht& recht) {
 // ------------------------------------------------------------ checks at opening
 
 void CheckSectionTimes(Meet& meet) {
-    const auto abschnitte = meet.abschnittDatei().readAll();
+    // A section beyond the file is named by the damage report, not asked about here.
+    const Satzliste<Abschnittsatz> abschnitte(meet.abschnittDatei());
     const auto events = meet.wkTitelDatei().readAll();
     for (size_t i = 1; i < events.size(); ++i) {
         const size_t a = events[i].Abschnitt;
-        if (a < abschnitte.size() && abschnitte[a].Beginn.text() == QLatin1String("00:00")) {
+        if (abschnitte.hat(qint64(a)) && abschnitte.saetze()[a].Beginn.text() == QLatin1String("00:00")) {
             fehler(QStringLiteral("\nBitte ergänzen Sie die Angaben zu Einlass und Beginn der einzelnen Abschnitte.\n\n"
                                   "[ Veranstaltungs-Abschnitte ]"),
                    false);

@@ -174,7 +174,6 @@ void OeffneGewaehlteVeranstaltung(Meet& meet, Hauptfensterwerte& fenster, const 
             fenster.checkLauf2Fuellen = opt.Lauf2fuellen;
             fenster.checkDistanzProStaffelteilnehmer = opt.DistanzProStaffelteilnehmer;
         }
-        VervollstaendigeMeetOrdner(meet);
         fenster.caption = QStringLiteral("ZUV-Wellar:   ") + titel.Veranstaltungsname.text();
     } else {
         fenster.caption = QStringLiteral("ZUV-WELLAR   [keine Veranstaltung]");
@@ -201,6 +200,9 @@ void OeffneGewaehlteVeranstaltung(Meet& meet, Hauptfensterwerte& fenster, const 
             return;
         }
     }
+    // The folder is completed (sub-folders, templates, medal formats) only once the
+    // opening goes on: a meet that stays closed for its damage gets nothing written.
+    if (meet.isOpen()) VervollstaendigeMeetOrdner(meet);
     meet.OeffneVeranstaltungsdateien();
     SetzeListeWkFolge(meet);
 

@@ -1,4 +1,5 @@
 #include "personen.h"
+#include "beschaedigtersatz.h"
 #include "tuerrecht.h"
 
 #include "hinweis.h"
@@ -143,8 +144,11 @@ void PrepareExtraNameFiles(const Meet& meet) {
     ergaenzt(vorlage);
     fuelleAuf(f, 5000, [&](qint64) { return vorlage; });
     // Only the records that lack places are written, each in its place: never the whole
-    // file over the persons other stations write meanwhile.
-    aendereSaetze(f, [&](Namen2Satz& r, qint64) { ergaenzt(r); });
+    // file over the persons other stations write meanwhile. A record of bytes FF is
+    // damage the opening names: made partly blank it would no longer show as such.
+    aendereSaetze(f, [&](Namen2Satz& r, qint64) {
+        if (!nurBytesFF(r)) ergaenzt(r);
+    });
 
     const auto trainer = meet.trainerDatei();
     if (!trainer.exists()) {

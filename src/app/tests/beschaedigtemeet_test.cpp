@@ -17,6 +17,7 @@
 #include "heats/startliste.h"
 #include "judges/kampfgerichtausgabe.h"
 #include "lists/meldegeld.h"
+#include "lists/wettkampffolgezeile.h"
 #include "lists/teilnehmerdaten.h"
 #include "lists/meldegeldquittung.h"
 #include "lists/zahldermeldungen.h"
@@ -407,6 +408,9 @@ const std::map<QString, Ausgabe>& laufzahlAusgaben() {
         {QStringLiteral("Zielrichter-Formulare"), [](Schadensmeet& s, const QString&) { return zielrichterzettel(s); }},
         {QStringLiteral("Dolphin Wettkämpfe"),
          [](Schadensmeet& s, const QString& ziel) { return ExportDolphinEvents(s.meet(), ziel + QStringLiteral("/dolphin")); }},
+        // The event order list's heat column.
+        {QStringLiteral("Wettkampffolge"),
+         [](Schadensmeet& s, const QString&) { return WettkampffolgeLeser(s.meet(), false).zeile(s.wkEinzel).laeufe > 0; }},
         {QStringLiteral("Teilnehmerdaten"),
          [](Schadensmeet& s, const QString&) {
              const Teilnehmerdaten d(s.meet(), 1, 2);
@@ -643,6 +647,10 @@ std::vector<Schaden> schaeden() {
         {"Meldeerg.001 um einen Satz gekürzt (Zeitnahme)", QStringLiteral("Meldeerg.001"),
          [](Schadensmeet& s) { kuerzeUmEinenSatz(s.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, s.wkEinzel)); },
          {QStringLiteral("Zeiteingabe-Dateien"), QStringLiteral("ProTime Wettkampfdatei")}, true},
+        // The shared heat count rounded a cut last heat away in the event order list too.
+        {"Meldeerg.001 um einen Satz gekürzt (Wettkampffolge)", QStringLiteral("Meldeerg.001"),
+         [](Schadensmeet& s) { kuerzeUmEinenSatz(s.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, s.wkEinzel)); },
+         {QStringLiteral("Wettkampffolge")}, true},
         // The announcer's results list checked the winners' title by hand.
         {"Siegertitel hinter Sieger.tit (Sprecher)", QStringLiteral("Sieger.tit"),
          [](Schadensmeet& s) { s.b.setCategory(s.wkEinzel, 1, s.vorlage, [](WkWertung& w) { w.SiegertitelNr = 7; }); },

@@ -205,15 +205,35 @@ TEST(SchadenBeimOeffnen, EveryDamageIsNamedBeforeAnyRepair) {
     }
 }
 
+// Every question answered "Nein" (or "Ja" where it holds `jaBei`); the other
+// messages get their preset answer.
+struct AllesNein : ScriptedMessages {
+    QString jaBei;
+    int zeige(const Meldung& m) override {
+        if (std::find(m.kinds.begin(), m.kinds.end(), int(skNein)) == m.kinds.end()) return ScriptedMessages::zeige(m);
+        shown.push_back(m);
+        return !jaBei.isEmpty() && m.text.contains(jaBei) ? mrJa : mrNein;
+    }
+    QStringList fragen() const {
+        QStringList f;
+        for (const auto& m : shown)
+            if (std::find(m.kinds.begin(), m.kinds.end(), int(skNein)) != m.kinds.end()) f << m.text;
+        return f;
+    }
+};
+
 // Every record file of the meet is looked at: a file that is no whole number of
-// records long keeps the meet closed with every byte unchanged; a record of bytes FF
-// and a number beyond its file are named, whichever file they lie in.
+// records long keeps the meet closed; a record of bytes FF and a number beyond its
+// file are named, whichever file they lie in. With every question answered "Nein"
+// every byte stays as it was (the meet was opened once before, so the routine
+// repairs have nothing left to do).
 TEST(SchadenBeimOeffnen, EveryRecordFileOfTheMeetIsChecked) {
     struct Fall {
         const char* name;
         std::function<void(Schadensmeet&)> beschaedige;
         QString zeile;
         bool abgeschnitten;
+        int ffSatzlaenge = 0;  // set: `zeile` names as %1 the record appended to the file it begins with
     };
     const auto haengeAn = [](const QString& datei, const QByteArray& bytes) {
         return [datei, bytes](Schadensmeet& s) {
@@ -253,38 +273,49 @@ TEST(SchadenBeimOeffnen, EveryRecordFileOfTheMeetIsChecked) {
                           s.meet.eventFile<IndexSatz>(wkdateien::Meldlist, s.einzel).replaceAll({U16(0), U16(1), U16(90)});
                       },
                       "Meldlist.001: die Listenplätze (Sätze) 2 nennen Meldungen, die Meldung.001 nicht enthält", false});
+    // Group w117h: a record of bytes FF in each record file where such a record is no
+    // legitimate value, beyond the files above and the five the opening always read.
+    const std::pair<QString, int> ffDateien[] = {
+        {dateien::VeranstOpt, int(sizeof(VeranstaltungOptSatz))},  {dateien::WertungDat, int(sizeof(Wertungskonservensatz))},
+        {dateien::Namen2Dat, int(sizeof(Namen2Satz))},             {dateien::TrainerDat, int(sizeof(Trainersatz))},
+        {dateien::WerbeDat, int(sizeof(Werbezeilensatz))},         {dateien::MEStartDat, int(sizeof(ME_Start_Satz))},
+        {dateien::ENMZeitenDat, int(sizeof(Pfadsatz))},            {dateien::HandicapPkt, int(sizeof(Pfadsatz))},
+        {dateien::SonstigePkt, int(sizeof(Pfadsatz))},             {dateien::RekFilesDat, int(sizeof(Pfadsatz))},
+        {dateien::MeldezeitGrenzenDat, int(sizeof(MeldezeitGrenzenSatz))}, {QStringLiteral("Meldtext.001"), int(sizeof(Meldetextsatz))},
+    };
+    for (const auto& [datei, laenge] : ffDateien)
+        faelle.push_back({"FF", ff(datei, laenge), datei + QStringLiteral(": Satz %1 besteht nur aus Bytes FF\n"), false, laenge});
+    // A swim-off file with an entry: one of its template alone is an empty one and goes.
+    faelle.push_back({"FF",
+                      [](Schadensmeet& s) {
+                          const auto meldungen = s.meet.eventFile<Meldesatz>(wkdateien::Meldung, s.einzel).readAll();
+                          const auto n = s.meet.eventFile<Meldesatz>(wkdateien::MeldungN, s.einzel);
+                          n.replaceAll({meldungen[0], meldungen[size_t(s.anna)]});
+                          n.appendRaw(QByteArray(int(sizeof(Meldesatz)), '\xFF'));
+                      },
+                      "MeldungN.001: Satz 2 besteht nur aus Bytes FF\n", false});
     for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.name);
-        ScriptedMessages msgs;
+        SCOPED_TRACE(std::string(fall.name) + " " + fall.zeile.toStdString());
         Schadensmeet s;
+        {
+            ScriptedMessages erstesMal;
+            s.oeffne();
+        }
+        AllesNein msgs;
+        QString zeile = fall.zeile;
+        if (fall.ffSatzlaenge) zeile = zeile.arg(QFileInfo(s.pfad(zeile.section(u':', 0, 0))).size() / fall.ffSatzlaenge);
         fall.beschaedige(s);
         const auto vorher = s.stand();
         EXPECT_EQ(s.oeffne(), !fall.abgeschnitten);
         ASSERT_FALSE(msgs.shown.empty());
         const QString text = msgs.shown[0].text;
-        EXPECT_TRUE(text.startsWith(kSchaden) && text.contains(u'\n' + fall.zeile)) << text.toStdString();
-        if (fall.abgeschnitten) {
-            EXPECT_EQ(s.stand(), vorher);
-        }
+        EXPECT_TRUE(text.startsWith(kSchaden) && text.contains(u'\n' + zeile)) << text.toStdString();
+        const auto nachher = s.stand();
+        for (const auto& [datei, inhalt] : vorher)
+            EXPECT_TRUE(nachher.count(datei) && nachher.at(datei) == inhalt) << "verändert: " << datei.toStdString();
+        for (const auto& [datei, inhalt] : nachher) EXPECT_TRUE(vorher.count(datei)) << "neu: " << datei.toStdString();
     }
 }
-
-// Every question answered "Nein" (or "Ja" where it holds `jaBei`); the other
-// messages get their preset answer.
-struct AllesNein : ScriptedMessages {
-    QString jaBei;
-    int zeige(const Meldung& m) override {
-        if (std::find(m.kinds.begin(), m.kinds.end(), int(skNein)) == m.kinds.end()) return ScriptedMessages::zeige(m);
-        shown.push_back(m);
-        return !jaBei.isEmpty() && m.text.contains(jaBei) ? mrJa : mrNein;
-    }
-    QStringList fragen() const {
-        QStringList f;
-        for (const auto& m : shown)
-            if (std::find(m.kinds.begin(), m.kinds.end(), int(skNein)) != m.kinds.end()) f << m.text;
-        return f;
-    }
-};
 
 // Damage the opening must not repair away: with every question answered "Nein" the
 // meet's files are the same byte for byte afterwards (the meet was opened once before,
@@ -296,6 +327,7 @@ TEST(SchadenBeimOeffnen, NothingIsRepairedAwayWithoutAYes) {
         std::function<void(Schadensmeet&)> beschaedige;
         QStringList zeilen;  // lines of the damage message (none: no damage message)
         QString frage;       // a question holds this (empty: no question)
+        QString angelegt = {};  // an empty file the opening gives its blank record 0
     };
     const qint64 wkSatz = qint64(sizeof(WkTitelSatz));
     const std::vector<Fall> faelle = {
@@ -316,12 +348,41 @@ TEST(SchadenBeimOeffnen, NothingIsRepairedAwayWithoutAYes) {
          {"Namen.DAT: die Personen (Sätze) 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 und 3 weitere nennen Vereine, die Vereine.Dat nicht "
           "enthält"},
          "Namen.DAT: die Personen (Sätze) 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 und 3 weitere nennen gelöschte Vereine"},
+        // Group w117h: the error club would take the lost club's number, so a Vereine.Dat
+        // restored alone would give its swimmers to that club; the question says so.
+        {"Vereine.Dat one whole record short: the question advises restoring",
+         [](Schadensmeet& s) { s.schneide("Vereine.Dat", qint64(sizeof(Vereinssatz))); }, {"Namen.DAT: die Personen (Sätze) 1, "},
+         "(Fehlen Vereine, weil Vereine.Dat beschädigt ist, bitte \"Nein\" wählen"},
         {"an entry record of zero bytes",
          [](Schadensmeet& s) { s.meet.eventFile<Meldesatz>(wkdateien::Meldung, s.einzel).appendRaw(QByteArray(int(sizeof(Meldesatz)), '\0')); },
          {"Meldung.001: Satz 3 besteht nur aus Nullbytes"}, {}},
         {"Z-Zeiten.dat cut by a byte", [](Schadensmeet& s) { s.schneide("Z-Zeiten.dat", 1); },
          {"Z-Zeiten.dat: die Länge"}, {}},
         {"Werbe.Dat cut by a byte", [](Schadensmeet& s) { s.schneide("Werbe.Dat", 1); }, {"Werbe.Dat: die Länge"}, {}},
+        // Group w117h: the opening gave an empty entry file the event's files anew,
+        // emptying its heats and protocol, and made a template of bytes FF partly blank.
+        {"Meldung.001 of zero bytes: its heats and protocol stay",
+         [](Schadensmeet& s) { s.schneide("Meldung.001", s.lies("Meldung.001").size()); },
+         {"Protokol.001: die Plätze (Sätze) 1, 2 nennen Meldungen, die Meldung.001 nicht enthält"}, {}, "Meldung.001"},
+        // The opening completed the meet folder before its damage check: a meet it
+        // kept closed got the medal formats of the data folder.
+        {"Meldung.001 cut by a byte, the medal formats missing",
+         [](Schadensmeet& s) {
+             QFile::remove(s.pfad("Medaillenformate.dat"));
+             QFile vorlage(resolvePath(s.b.ctx().veranFolder() + "Medaillenformate.dat"));
+             ASSERT_TRUE(vorlage.open(QIODevice::WriteOnly));
+             vorlage.write(QByteArray(199, 'M'));
+             vorlage.close();
+             s.schneide("Meldung.001", 1);
+         },
+         {"Meldung.001: die Länge"}, {}},
+        {"Meldung.001 with a template of bytes FF",
+         [](Schadensmeet& s) {
+             QFile f(s.pfad("Meldung.001"));
+             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+             f.write(QByteArray(int(sizeof(Meldesatz)), '\xFF'));
+         },
+         {"Meldung.001: Satz 0 besteht nur aus Bytes FF"}, {}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -336,8 +397,14 @@ TEST(SchadenBeimOeffnen, NothingIsRepairedAwayWithoutAYes) {
         const bool abgeschnitten = !fall.zeilen.isEmpty() && fall.zeilen[0].endsWith(QStringLiteral("die Länge"));
         EXPECT_EQ(s.oeffne(), !abgeschnitten);
         const auto nachher = s.stand();
-        for (const auto& [datei, inhalt] : vorher)
+        for (const auto& [datei, inhalt] : vorher) {
+            if (datei == fall.angelegt) {
+                EXPECT_TRUE(inhalt.isEmpty());
+                EXPECT_EQ(nachher.at(datei).size(), int(sizeof(Meldesatz)));
+                continue;
+            }
             EXPECT_TRUE(nachher.count(datei) && nachher.at(datei) == inhalt) << "verändert: " << datei.toStdString();
+        }
         for (const auto& [datei, inhalt] : nachher) EXPECT_TRUE(vorher.count(datei)) << "neu: " << datei.toStdString();
         QString schaden;
         for (const auto& m : msgs.shown)

@@ -273,7 +273,7 @@ TEST(SchadenBeimOeffnen, EveryRecordFileOfTheMeetIsChecked) {
                           s.meet.eventFile<IndexSatz>(wkdateien::Meldlist, s.einzel).replaceAll({U16(0), U16(1), U16(90)});
                       },
                       "Meldlist.001: die Listenplätze (Sätze) 2 nennen Meldungen, die Meldung.001 nicht enthält", false});
-    // Group w117h: a record of bytes FF in each record file where such a record is no
+    // A record of bytes FF in each record file where such a record is no
     // legitimate value, beyond the files above and the five the opening always read.
     const std::pair<QString, int> ffDateien[] = {
         {dateien::VeranstOpt, int(sizeof(VeranstaltungOptSatz))},  {dateien::WertungDat, int(sizeof(Wertungskonservensatz))},
@@ -348,7 +348,7 @@ TEST(SchadenBeimOeffnen, NothingIsRepairedAwayWithoutAYes) {
          {"Namen.DAT: die Personen (Sätze) 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 und 3 weitere nennen Vereine, die Vereine.Dat nicht "
           "enthält"},
          "Namen.DAT: die Personen (Sätze) 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 und 3 weitere nennen gelöschte Vereine"},
-        // Group w117h: the error club would take the lost club's number, so a Vereine.Dat
+        // The error club would take the lost club's number, so a Vereine.Dat
         // restored alone would give its swimmers to that club; the question says so.
         {"Vereine.Dat one whole record short: the question advises restoring",
          [](Schadensmeet& s) { s.schneide("Vereine.Dat", qint64(sizeof(Vereinssatz))); }, {"Namen.DAT: die Personen (Sätze) 1, "},
@@ -359,7 +359,7 @@ TEST(SchadenBeimOeffnen, NothingIsRepairedAwayWithoutAYes) {
         {"Z-Zeiten.dat cut by a byte", [](Schadensmeet& s) { s.schneide("Z-Zeiten.dat", 1); },
          {"Z-Zeiten.dat: die Länge"}, {}},
         {"Werbe.Dat cut by a byte", [](Schadensmeet& s) { s.schneide("Werbe.Dat", 1); }, {"Werbe.Dat: die Länge"}, {}},
-        // Group w117h: the opening gave an empty entry file the event's files anew,
+        // The opening gave an empty entry file the event's files anew,
         // emptying its heats and protocol, and made a template of bytes FF partly blank.
         {"Meldung.001 of zero bytes: its heats and protocol stay",
          [](Schadensmeet& s) { s.schneide("Meldung.001", s.lies("Meldung.001").size()); },

@@ -8,9 +8,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace wellar;
 using namespace wellar::test;
@@ -345,6 +347,35 @@ TEST(StartkartenDialog, OptionsInterlockAndHeatsFollowTheEvents) {
     kartenfueller() = nullptr;
     d.SchalterOKClick();
     EXPECT_TRUE(km.meldungen.anyContains(kNochNichtVerfuegbar));
+}
+
+// A start list cut inside its last heat: its heat choice names the file, once, and
+// stays empty instead of leaving that heat out.
+TEST(StartkartenDialog, StartListCutInsideItsLastHeatIsNamedWhenItsHeatsAreListed) {
+    Kartenmeet km;
+    const int a = km.b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    km.wettkampf(8, {a});                    // 2 heats
+    const int gekuerzt = km.wettkampf(6, {a});  // heat 2: two entries, two empty lanes
+    {
+        QFile f(km.b.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, gekuerzt).diskPath());
+        ASSERT_TRUE(f.resize(f.size() - qint64(sizeof(IndexSatz))));
+    }
+    TAusdruckStartkarten d(km.auftraege, km.programm.path());
+    d.FormShow();
+    const auto fehler = [&] {
+        int n = 0;
+        for (const auto& m : km.meldungen.shown) n += m.text.contains(QStringLiteral("Meldeerg.002")) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(d.vonLauf->count(), 2);
+    EXPECT_EQ(fehler(), 1);
+    EXPECT_EQ(d.bisLauf->count(), 0);
+    // The damaged event as the range's start as well: named once more, no heat offered.
+    QTest::keyClick(d.vonWK, Qt::Key_Down);
+    ASSERT_EQ(d.vonWK->currentIndex(), gekuerzt - 1);
+    EXPECT_EQ(fehler(), 2);
+    EXPECT_EQ(d.vonLauf->count(), 0);
+    EXPECT_EQ(d.bisLauf->count(), 0);
 }
 
 // A lane whose entry, swimmer or club lies beyond its file (a file cut short, a stale

@@ -378,6 +378,27 @@ TEST(StartkartenDialog, StartListCutInsideItsLastHeatIsNamedWhenItsHeatsAreListe
     EXPECT_EQ(d.bisLauf->count(), 0);
 }
 
+// The finish judges of a section's panel: one beyond Kari.dat is the file's error, not
+// a name left out of the list.
+TEST(StartkartenDialog, FinishJudgeBeyondKariDatIsTheFilesError) {
+    MeetBuilder b;
+    Meet& m = b.meet();
+    Kampfrichtersatz k{};
+    k.Name.set(QStringLiteral("Ziel, Zora"));
+    m.kariDatei().replaceAll({Kampfrichtersatz{}, k});
+    const auto panel = m.file<Kampfgerichtsatz>(QStringLiteral("Kari.001"));
+    const auto ohneFrage = [](const QString& n) { return n; };
+    panel.replaceAll({Kampfgerichtsatz{}, Kampfgerichtsatz{U8(11), U16(1)}});
+    EXPECT_EQ(zielrichterAusKampfgericht(m, 1, false, ohneFrage)->size(), 1);
+    panel.replaceAll({Kampfgerichtsatz{}, Kampfgerichtsatz{U8(11), U16(1)}, Kampfgerichtsatz{U8(11), U16(40)}});
+    try {
+        zielrichterAusKampfgericht(m, 1, false, ohneFrage);
+        ADD_FAILURE() << "kein Dateifehler";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith(QStringLiteral("Kari.dat"), Qt::CaseInsensitive)) << e.meldung().toStdString();
+    }
+}
+
 // A lane whose entry, swimmer or club lies beyond its file (a file cut short, a stale
 // link) ends the run with that file's error: no card is left out or printed blank.
 TEST(Startkarten, RecordBeyondItsFileIsTheFilesError) {

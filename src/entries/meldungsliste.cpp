@@ -3,6 +3,7 @@
 
 #include "eintraege.h"
 #include "hinweis.h"
+#include "laufzahl.h"
 #include "satzrueckschrieb.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
@@ -200,7 +201,8 @@ Laufplatz sucheLaufplatz(const Meet& meet, int entry) {
     const int bahnen = std::max<int>(1, GetLaneCount(meet));
     if (alle.empty()) return lp;
     const bool buchstaben = alle[0] == 1;
-    const int laeufe = int((alle.size() - 1) / size_t(bahnen));
+    // Letters count back from the last heat: a last heat cut short is the file's error.
+    const int laeufe = ganzeLaeufe(alle, bahnen, idx.path());
     for (size_t k = 1; k < alle.size(); ++k) {
         if (alle[k] != entry) continue;
         lp.gesetzt = true;
@@ -226,11 +228,11 @@ bool bereiteKorrekturVor(Meet& meet, HubModus modus, const QString& zeile, Korre
     meet.puffer().wk = meet.wkTitelDatei().read(e);
     const WkTitelSatz& wk = meet.puffer().wk;
     const int n = wk.Staffelteilnehmer;
-    Laufplatz lp = sucheLaufplatz(meet, nr);
-    if (modus == HubModus::Nachschwimmer) {
+    // A swim-off entry stands in no heat of the start list: its correction does not
+    // depend on that file.
+    Laufplatz lp = modus == HubModus::Nachschwimmer ? Laufplatz{} : sucheLaufplatz(meet, nr);
+    if (modus == HubModus::Nachschwimmer)
         meet.bindMeldungDatei(meet.path(Meet::eventFileName(wkdateien::MeldungN, e)));
-        lp = Laufplatz{};
-    }
 
     Meldesatz m = meet.meldungDatei().read(nr);
     Meldesatz gelesen = m;

@@ -57,7 +57,8 @@ void trageAbmeldungenEin(Meet& meet, const QStringList& zeilen);
 // Records the entries of the lines as rejected with the reason; shows one note.
 void trageAbweisungenEin(Meet& meet, const QStringList& zeilen, const QString& grund);
 
-// Heat and lane of an entry in Meldeerg. (current event bound).
+// Heat and lane of an entry in Meldeerg. (current event bound); a last heat cut short
+// is the file's error.
 struct Laufplatz {
     bool gesetzt = false;
     int lauf = 0, position = 0;

@@ -47,6 +47,9 @@ bool fuegeLeereLaeufeEin(Meet& meet, int event, int nachLauf, int anzahl) {
     unterSatzsperre(seeding, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
         auto werte = RecordFile<IndexSatz>::split(jetzt);
         if (werte.empty()) werte.push_back(U16(0));
+        // Heats go in between whole heats: a last heat cut short is the file's error,
+        // and the list stays as it is.
+        ganzeLaeufe(werte, l, seeding.path());
         const size_t e = std::min(werte.size(), size_t(nachLauf * l) + 1);
         werte.insert(werte.begin() + qsizetype(e), size_t(anzahl * l), U16(0));
         seeding.replaceAllMitRecht(recht, werte);
@@ -66,7 +69,7 @@ std::vector<LeererPlatz> leerePlaetze(Meet& meet, int event) {
     const auto werte = seeding.readAll();
     if (werte.empty()) return out;
     const auto meldungen = meet.meldungDatei().readAll();
-    const int laeufe = int(werte.size() - 1) / l;
+    const int laeufe = ganzeLaeufe(werte, l, seeding.path());
     const uint16_t modus = werte[0];
     for (int p = 1; p <= laeufe; ++p) {
         for (int q = 1; q <= l; ++q) {
@@ -131,6 +134,8 @@ Nachmeldung trageNachmeldungEin(Meet& meet, int event, int person, int slot) {
     // seeded it since.
     meet.AssignEventFiles(event);
     const auto seeding = meet.meldeergDatei();
+    // A start list cut inside its last heat takes no entry: the file's error.
+    if (seeding.exists()) ganzeLaeufe(seeding.readAll(), plaetze(meet.wkTitelDatei().read(event)), seeding.path());
     bool frei = slot >= 1 && seeding.exists() && slot < seeding.count();
     if (frei) {
         const int nr = seeding.read(slot);

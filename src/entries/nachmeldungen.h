@@ -18,7 +18,8 @@ class Meet;
 // event's results protocol counts as out of date and its ceremony records go.
 // While another workstation holds a heat or lane of the event in its heat overview
 // the list stays as it is (its next save would land in another heat's places):
-// false after the heat lock message. Every lane of the event is held meanwhile.
+// false after the heat lock message. Every lane of the event is held meanwhile. A
+// start list cut inside its last heat is the file's error and stays as it is.
 bool fuegeLeereLaeufeEin(Meet& meet, int event, int nachLauf, int anzahl);
 
 // An empty place of a seeded event as the late-entry list shows it.
@@ -27,6 +28,7 @@ struct LeererPlatz {
     QString bahn;  // displayed lane, "3a"/"3b" with double occupancy
     int slot = 0;  // record of the start list
 };
+// The empty places of the event's whole heats; a last heat cut short is the file's error.
 std::vector<LeererPlatz> leerePlaetze(Meet& meet, int event);
 // TAB, "Lauf " + heat, TAB, "Bahn " + lane, TAB, slot (the first two cut to 20).
 QString leererPlatzZeile(const LeererPlatz& p);
@@ -41,6 +43,7 @@ enum class Nachmeldung {
     PlatzBelegt,  // another workstation took the place meanwhile: nothing written
 };
 // Adds the entry (" 0:00,00") and writes it into `slot`, after reading the place again.
+// A start list cut inside its last heat is the file's error before anything is written.
 Nachmeldung trageNachmeldungEin(Meet& meet, int event, int person, int slot);
 
 } // namespace wellar

@@ -96,16 +96,18 @@ void TLaufEinfuegen::WkListeChange() { LiesWkNr(); }
 void TLaufEinfuegen::LiesWkNr() {
     vor->setChecked(true);
     LaufListe->clear();
+    // Nothing to insert into until the event's heats are counted: a start list cut
+    // inside its last heat ends here with the file's error.
+    SchalterOK->setEnabled(false);
     const int wk = WkListe->currentIndex() + 1;
-    SchalterOK->setEnabled(wk >= 1);
     if (wk < 1) return;
     meet_.AssignEventFiles(wk);
     const WkTitelSatz titel = meet_.wkTitelDatei().read(wk);
     const int l = titel.Doppelbelegung ? 2 * int(titel.Bahnen) : int(titel.Bahnen);
     const auto seeding = meet_.meldeergDatei();
-    const qint64 n = seeding.exists() ? seeding.count() : 0;
-    const uint16_t modus = n > 0 ? uint16_t(seeding.read(0)) : 0;
-    const int laeufe = l > 0 && n > 0 ? int((n - 1) / l) : 0;
+    const std::vector<IndexSatz> werte = seeding.exists() ? seeding.readAll() : std::vector<IndexSatz>{};
+    const uint16_t modus = werte.empty() ? 0 : uint16_t(werte[0]);
+    const int laeufe = ganzeLaeufe(werte, l, seeding.path());
     for (int h = 1; h <= laeufe; ++h) LaufListe->addItem(laufName(modus, h, laeufe));
     if (laeufe == 0) {
         LaufListe->addItem(modus == kModusABFinale ? QStringLiteral("  A") : QStringLiteral("  1"));

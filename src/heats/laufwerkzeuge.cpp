@@ -1,6 +1,7 @@
 #include "laufwerkzeuge.h"
 #include "satzvergabe.h"
 
+#include "laufzahl.h"
 #include "meet.h"
 #include "paths.h"
 #include "wktitel.h"
@@ -226,7 +227,8 @@ bool hatKeineLaeufe(const Meet& meet, int event) {
     const int p = plaetzeProLauf(wk);
     const auto f = meet.eventFile<IndexSatz>(wkdateien::Meldeerg, event);
     if (!f.exists() || p < 1) return true;
-    return (f.count() - 1) / p == 0;
+    // A first heat cut short still seeds the event: the file's error, no new lane count.
+    return ganzeLaeufe(f.readAll(), p, f.path()) == 0;
 }
 
 void setzeBahnenzahl(const Meet& meet, const std::vector<int>& events, int bahnen, bool doppelt) {

@@ -71,6 +71,7 @@ void laeufeNeuSortieren(const Schreibrecht& recht, const Meet& meet, int event, 
 // raises its lane count by one. x = 0 before the first place, x = P after the last.
 void fuegeLeereBahnenEin(const Schreibrecht& recht, const Meet& meet, const std::vector<int>& events, int x1, int x2);
 // Places of the start list differ from the event record's places: "Meldeerg. holds no heat".
+// A heat cut short that still names entries is the file's error.
 bool hatKeineLaeufe(const Meet& meet, int event);
 // Sets lane count and double occupancy of events without heats.
 void setzeBahnenzahl(const Meet& meet, const std::vector<int>& events, int bahnen, bool doppelt);

@@ -235,6 +235,10 @@ void TBahnzahl_erweitern::PruefeBahnzahl() {
 
 void TBahnzahl_erweitern::PruefeMeldeergebnis() {
     const std::vector<int> wk = gewaehlteWk();
+    // No lane count can be set until every chosen event is read: a damaged start list
+    // ends the check with its error.
+    SchalterOK->setEnabled(false);
+    GruppeNeueBahnenZahl->hide();
     bool gueltig = !wk.empty();
     for (int w : wk)
         if (!hatKeineLaeufe(meet_, w)) gueltig = false;

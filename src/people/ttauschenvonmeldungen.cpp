@@ -247,10 +247,18 @@ void TTauschenVonMeldungen::LiesWkNr() {
     gezeigterWk_ = WkNr->currentIndex();
     ladeNamen();
     const int l = kopien_.EffektiveBahnenT();
+    // The station's copy of the start list, made from the meet's file whole: a last heat
+    // cut short there shows the meet file's error, and the event no heat to change, so
+    // nothing is written over it.
     const auto seeding = meet_.meldeergDatei();
-    const qint64 n = seeding.exists() ? seeding.count() : 0;
-    const uint16_t modus = n > 0 ? uint16_t(seeding.read(0)) : 0;
-    const int laeufe = l > 0 && n > 0 ? int((n - 1) / l) : 0;
+    const std::vector<IndexSatz> werte = seeding.exists() ? seeding.readAll() : std::vector<IndexSatz>{};
+    const uint16_t modus = werte.empty() ? 0 : uint16_t(werte[0]);
+    int laeufe = 0;
+    try {
+        laeufe = ganzeLaeufe(werte, l, meet_.path(Meet::eventFileName(wkdateien::Meldeerg, wk)));
+    } catch (const MeetIoError& e) {
+        zeigeFehler(e.meldung());
+    }
     {
         const QSignalBlocker sperre(LaufNr);
         for (int h = 1; h <= laeufe; ++h) LaufNr->addItem(laufName(modus, h, laeufe));

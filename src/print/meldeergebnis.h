@@ -180,7 +180,8 @@ inline const QString kAbschnittszeitenWarnung =
 // title to the column (the dialog measures it).
 QStringList ZeitplanZeilen(Meet& meet, bool& legende, const std::function<QString(const QString&)>& kuerzen = {});
 // The first heat choice of an event: "  1", "  2", … or the final letters "  C",
-// "  B", "  A"; one item "  1" (or "  A") without heats.
+// "  B", "  A"; one item "  1" (or "  A") without heats. A last heat cut short is the
+// file's error.
 QStringList LaufAuswahl(const Meet& meet, int wk);
 // The begin of the event's section as "hhmm" when the event opens a section with a
 // begin; empty otherwise. `relativ` tells a begin after the previous section.

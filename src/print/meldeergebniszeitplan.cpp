@@ -4,6 +4,7 @@
 
 #include "sondertexte.h"
 #include "meldeergebnisablauf.h"
+#include "laufzahl.h"
 #include "satzvergabe.h"
 #include "satzweise.h"
 #include "wettkampffolge.h"
@@ -138,9 +139,10 @@ QStringList LaufAuswahl(const Meet& meet, int wk) {
     const WkTitelSatz w = meet.wkTitelDatei().read(wk);
     const int bahnen = std::max(1, int(w.Bahnen) * (w.Doppelbelegung ? 2 : 1));
     const auto erg = meet.eventFile<IndexSatz>(wkdateien::Meldeerg, wk);
-    const qint64 n = erg.exists() ? erg.count() : 0;
-    const bool buchstaben = n > 0 && int(erg.read(0)) == 1;
-    const int laeufe = n > 0 ? int(n - 1) / bahnen : 0;
+    const std::vector<IndexSatz> werte = erg.exists() ? erg.readAll() : std::vector<IndexSatz>{};
+    const bool buchstaben = !werte.empty() && int(werte[0]) == 1;
+    // A last heat cut short is the file's error, never a choice without that heat.
+    const int laeufe = ganzeLaeufe(werte, bahnen, erg.path());
     for (int k = 1; k <= laeufe; ++k) {
         if (buchstaben && laeufe - k < 26) items << QStringLiteral("  ") + QChar(char16_t(65 + laeufe - k));
         else items << QString::number(k).rightJustified(3);

@@ -689,8 +689,11 @@ void TAusdruckMeldeergebnis::SetzeFarbe_GruppeWK() {
 
 void TAusdruckMeldeergebnis::Pruefe_Wk_ohne_Lauf() {
     bool ohne = false;
-    for (int e = wkVon(); e <= wkBis() && !ohne; ++e) ohne = LaufAuswahl(*meet_, e) == QStringList{QStringLiteral("  1")} &&
-                                                          meet_->eventFile<IndexSatz>(wkdateien::Meldeerg, e).count() <= 1;
+    // Only a list without heats is counted: a damaged one tells its error where its
+    // heats are chosen and printed, not once more per event of the range.
+    for (int e = wkVon(); e <= wkBis() && !ohne; ++e)
+        ohne = meet_->eventFile<IndexSatz>(wkdateien::Meldeerg, e).count() <= 1 &&
+               LaufAuswahl(*meet_, e) == QStringList{QStringLiteral("  1")};
     Warnung_keinLauf->setVisible(ohne);
 }
 
@@ -881,7 +884,15 @@ void TAusdruckMeldeergebnis::CheckWkFolgeClick() {
 void TAusdruckMeldeergebnis::SetzeLaufangaben() {
     abNr->clear();
     if (vonWK->count() == 0) return;
-    abNr->addItems(LaufAuswahl(*meet_, wkVon()));
+    QStringList laeufe;
+    try {
+        laeufe = LaufAuswahl(*meet_, wkVon());
+    } catch (const MeetIoError& e) {
+        // No heat choice without the cut heat: the file's error, and the list stays empty.
+        zeigeFehler(e.meldung());
+        return;
+    }
+    abNr->addItems(laeufe);
     abNr->setCurrentIndex(0);
     SchalterAbbruch->setDefault(false);
     SchalterOK->setEnabled(true);

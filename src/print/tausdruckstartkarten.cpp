@@ -8,7 +8,9 @@
 #include "dialoghelfer.h"
 #include "hinweis.h"
 #include "kalibrierdruck.h"
+#include "laufzahl.h"
 #include "recordfile.h"
+#include "satzzugriff.h"
 #include "scaling.h"
 #include "texte.h"
 #include "wktitel.h"
@@ -71,8 +73,9 @@ std::optional<QStringList> zielrichterAusKampfgericht(const Meet& meet, int absc
     for (size_t i = 1; i < zeilen.size(); ++i) {
         const int code = uint8_t(zeilen[i].Position);
         const int nr = uint16_t(zeilen[i].KariNr);
-        if (code != (obmann ? 10 : 11) || nr <= 0 || nr >= int(karis.size())) continue;
-        namen << kurzerKariname(karis[size_t(nr)].Name.trimmed(), familienname);
+        if (code != (obmann ? 10 : 11) || nr <= 0) continue;
+        // A judge beyond Kari.dat is the file's error, never a name left out.
+        namen << kurzerKariname(satzAus(karis, nr, meet.kariDatei().path()).Name.trimmed(), familienname);
     }
     return namen;
 }
@@ -264,8 +267,9 @@ void TAusdruckStartkarten::FormShow() {
     bisWK->addItems(wks);
     vonWK->setCurrentIndex(0);
     bisWK->setCurrentIndex(bisWK->count() - 1);
-    SetzeLaufAngaben('V');
-    SetzeLaufAngaben('B');
+    // A meet of one event reads its heats once.
+    if (SetzeLaufAngaben('V') || vonWK->currentIndex() != bisWK->currentIndex()) SetzeLaufAngaben('B');
+    else bisLauf->clear();
 
     const Standardeinstellungen& s = meet.ctx().standard;
     CheckSortBahnen->setChecked(s.StdStartkartenSortiert);
@@ -333,40 +337,53 @@ void TAusdruckStartkarten::FormShow() {
     else SchalterOK->setFocus();
 }
 
-void TAusdruckStartkarten::SetzeLaufAngaben(char bereich) {
+bool TAusdruckStartkarten::SetzeLaufAngaben(char bereich) {
     Meet& meet = auftraege_->kit().meet();
     QComboBox* liste = bereich == 'V' ? vonLauf : bisLauf;
     const int wk = (bereich == 'V' ? vonWK : bisWK)->currentIndex() + 1;
     liste->clear();
-    if (wk < 1 || wk > meet.anzahlWettkaempfe()) return;
+    if (wk < 1 || wk > meet.anzahlWettkaempfe()) return true;
     const WkTitelSatz w = meet.wkTitelDatei().read(wk);
     const int bahnen = uint8_t(int(uint8_t(w.Bahnen)) * (bool(w.Doppelbelegung) ? 2 : 1));
     const auto me = meet.eventFile<IndexSatz>(QStringLiteral("Meldeerg."), wk);
-    const qint64 n = me.exists() ? me.count() : 0;
-    const int laeufe = bahnen > 0 && n > 0 ? int((n - 1) / bahnen) : 0;
-    const bool buchstaben = n > 0 && int(me.read(0)) == 1;
+    const std::vector<IndexSatz> werte = me.exists() ? me.readAll() : std::vector<IndexSatz>{};
+    int laeufe = 0;
+    try {
+        laeufe = ganzeLaeufe(werte, bahnen, me.path());
+    } catch (const MeetIoError& e) {
+        // No heat choice without the cut heat: the file's error, and the list stays empty.
+        zeigeFehler(e.meldung());
+        return false;
+    }
+    const bool buchstaben = !werte.empty() && int(werte[0]) == 1;
     for (int j = 1; j <= laeufe; ++j) {
         if (buchstaben && laeufe - j < 26) liste->addItem(QStringLiteral("  ") + QChar(char16_t('A' + laeufe - j)));
         else liste->addItem(QString::number(j).rightJustified(3, QLatin1Char(' ')));
     }
     liste->setCurrentIndex(bereich == 'V' ? 0 : liste->count() - 1);
+    return true;
 }
 
+// Both ends on one event read its heats once: a damaged list shows its error once.
 void TAusdruckStartkarten::vonWKChange() {
+    bool gelesen = true;
     if (bisWK->currentIndex() < vonWK->currentIndex()) {
         bisWK->setCurrentIndex(vonWK->currentIndex());
-        SetzeLaufAngaben('B');
+        gelesen = SetzeLaufAngaben('B');
     }
-    SetzeLaufAngaben('V');
+    if (gelesen) SetzeLaufAngaben('V');
+    else vonLauf->clear();
     AktiviereSchalterKampfgericht();
 }
 
 void TAusdruckStartkarten::bisWKChange() {
+    bool gelesen = true;
     if (bisWK->currentIndex() < vonWK->currentIndex()) {
         vonWK->setCurrentIndex(bisWK->currentIndex());
-        SetzeLaufAngaben('V');
+        gelesen = SetzeLaufAngaben('V');
     }
-    SetzeLaufAngaben('B');
+    if (gelesen) SetzeLaufAngaben('B');
+    else bisLauf->clear();
     AktiviereSchalterKampfgericht();
 }
 
@@ -518,7 +535,13 @@ void TAusdruckStartkarten::AktiviereSchalterKampfgericht() {
 void TAusdruckStartkarten::SchalterKampfgerichtClick() {
     Meet& meet = auftraege_->kit().meet();
     const int n = GetEventSection(meet, vonWK->currentIndex() + 1);
-    const std::optional<QStringList> namen = zielrichterAusKampfgericht(meet, n, LaufArt[1]->isChecked(), familiennameFrage);
+    std::optional<QStringList> namen;
+    try {
+        namen = zielrichterAusKampfgericht(meet, n, LaufArt[1]->isChecked(), familiennameFrage);
+    } catch (const MeetIoError& e) {
+        zeigeFehler(e.meldung());
+        return;
+    }
     if (!namen) {
         ZeigeMeldung(QStringLiteral("Kein Kampfgericht\nfür den\n%1. Veranstaltungs-Abschnitt\ngefunden !").arg(n), 1, 1,
                      skOK, 0, 0, 0, 'E', 3, mrOK, true);

@@ -64,7 +64,9 @@ public:
     Druckauftraege& auftraege() { return *auftraege_; }
     const QString& programmOrdner() const { return programmOrdner_; }
 
-    void SetzeLaufAngaben(char bereich);
+    // Fills the heat choice of the range's start ('V') or end ('B'); false after the
+    // error of a damaged start list (the choice stays empty).
+    bool SetzeLaufAngaben(char bereich);
     void vonWKChange();
     void bisWKChange();
     void PruefeLaufUeberschneidung();

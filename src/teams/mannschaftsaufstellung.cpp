@@ -3,6 +3,7 @@
 
 #include "aktivenarchiv.h"
 #include "hinweis.h"
+#include "laufzahl.h"
 #include "personen.h"
 #include "satzzugriff.h"
 #include "wktitel.h"
@@ -46,7 +47,8 @@ std::vector<AufstellungsZeile> meldungenDesVereins(Meet& meet, int verein, int v
         const std::vector<IndexSatz> plaetze = meet.meldeergDatei().readAll();
         const std::vector<Meldesatz> meldungen = meet.meldungDatei().readAll();
         if (plaetze.empty()) continue;
-        const int H = int((plaetze.size() - 1) / size_t(lanes));
+        // Letters count back from the last heat: a last heat cut short is the file's error.
+        const int H = ganzeLaeufe(plaetze, lanes, meet.meldeergDatei().path());
         const bool buchstaben = int(plaetze[0]) == 1;
         for (size_t s = 1; s < plaetze.size(); ++s) {
             const int nr = plaetze[s];

@@ -199,9 +199,17 @@ void TEingabeMannschaft::SetzeListeMitMeldungen() {
             VereinNr = int(v);
             break;
         }
-    zeilen_ = VereinNr > 0 ? meldungenDesVereins(meet_, VereinNr, vonWK->currentIndex() + 1, bisWK->currentIndex() + 1, filter())
-                           : std::vector<AufstellungsZeile>{};
     Meldungen->clear();
+    try {
+        zeilen_ = VereinNr > 0 ? meldungenDesVereins(meet_, VereinNr, vonWK->currentIndex() + 1, bisWK->currentIndex() + 1, filter())
+                               : std::vector<AufstellungsZeile>{};
+    } catch (const MeetIoError& e) {
+        // A damaged file shows no line-up at all, never one without some of its starts.
+        zeilen_.clear();
+        QApplication::restoreOverrideCursor();
+        zeigeFehler(e.meldung());
+        return;
+    }
     Aktive->clear();
     WkTitel->setVisible(false);
     GruppeMeldungen->setVisible(true);

@@ -10,10 +10,13 @@
 #include "awards/urkundendruck.h"
 #include "awards/urkundenexport.h"
 #include "awards/urkundenzaehlung.h"
+#include "entries/meldungsliste.h"
+#include "entries/nachmeldungen.h"
 #include "export/ergebnisexport.h"
 #include "export/lenexschreiber.h"
 #include "export/meldeprogrammpaket.h"
 #include "export/wkdefinitionsliste.h"
+#include "heats/laufwerkzeuge.h"
 #include "heats/startliste.h"
 #include "judges/kampfgerichtausgabe.h"
 #include "lists/meldegeld.h"
@@ -40,6 +43,7 @@
 #include "rankings/ranglistendateien.h"
 #include "rankings/ranglistenschreiber.h"
 #include "teams/dmsbogendruck.h"
+#include "teams/mannschaftsaufstellung.h"
 #include "timing/readers/zeiteingabe.h"
 #include "timing/startlists/protimestartliste.h"
 
@@ -439,6 +443,37 @@ const std::map<QString, Ausgabe>& laufzahlAusgaben() {
     return a;
 }
 
+// Heat counts of the team line-up, an entry's heat and lane, the late entries (their
+// free places and the entry into one), the insertion of empty heats, the start list's
+// heat choice and the lane count check: the last two writers must leave the meet as it is.
+const std::map<QString, Ausgabe>& laufzahlDialogAusgaben() {
+    static const std::map<QString, Ausgabe> a{
+        {QStringLiteral("Mannschaftsaufstellung"),
+         [](Schadensmeet& s, const QString&) {
+             return !teams::meldungenDesVereins(s.meet(), s.nord, 1, 2, teams::GeschlechtsFilter::Alle).empty();
+         }},
+        {QStringLiteral("Laufplatz einer Meldung"),
+         [](Schadensmeet& s, const QString&) {
+             s.meet().AssignEventFiles(s.wkEinzel);
+             return sucheLaufplatz(s.meet(), s.einzel[4]).gesetzt;
+         }},
+        {QStringLiteral("Nachmeldungen leere Bahnen"),
+         [](Schadensmeet& s, const QString&) { return !leerePlaetze(s.meet(), s.wkEinzel).empty(); }},
+        {QStringLiteral("Nachmeldung eintragen"),
+         [](Schadensmeet& s, const QString&) {
+             // Lane 4 of heat 1 is free.
+             return trageNachmeldungEin(s.meet(), s.wkEinzel, s.personen[7], 4) == Nachmeldung::Eingetragen;
+         }},
+        {QStringLiteral("Leere Läufe einfügen"),
+         [](Schadensmeet& s, const QString&) { return fuegeLeereLaeufeEin(s.meet(), s.wkEinzel, 1, 1); }},
+        {QStringLiteral("Laufauswahl Meldeergebnis"),
+         [](Schadensmeet& s, const QString&) { return !LaufAuswahl(s.meet(), s.wkEinzel).isEmpty(); }},
+        {QStringLiteral("Bahnenzahl ändern"),
+         [](Schadensmeet& s, const QString&) { return !hatKeineLaeufe(s.meet(), s.wkEinzel); }},
+    };
+    return a;
+}
+
 const Ausgabe& ausgabeNamens(const QString& name);
 
 const std::map<QString, Ausgabe>& ausgaben() {
@@ -510,7 +545,9 @@ const Ausgabe& ausgabeNamens(const QString& name) {
     const auto it = weitereAusgaben().find(name);
     if (it != weitereAusgaben().end()) return it->second;
     const auto l = laufzahlAusgaben().find(name);
-    return l != laufzahlAusgaben().end() ? l->second : ausgaben().at(name);
+    if (l != laufzahlAusgaben().end()) return l->second;
+    const auto d = laufzahlDialogAusgaben().find(name);
+    return d != laufzahlDialogAusgaben().end() ? d->second : ausgaben().at(name);
 }
 
 // The opening's damage check: the list of damages, the meet left as it is.
@@ -643,7 +680,7 @@ std::vector<Schaden> schaeden() {
           QStringLiteral("Startreihenfolge"), QStringLiteral("Zielrichter-Formulare"), QStringLiteral("Dolphin Wettkämpfe"),
           QStringLiteral("Teilnehmerdaten")},
          true},
-        // Timing group: the timing files counted the heats of a cut heat file down.
+        // The timing files counted the heats of a cut heat file down.
         {"Meldeerg.001 um einen Satz gekürzt (Zeitnahme)", QStringLiteral("Meldeerg.001"),
          [](Schadensmeet& s) { kuerzeUmEinenSatz(s.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, s.wkEinzel)); },
          {QStringLiteral("Zeiteingabe-Dateien"), QStringLiteral("ProTime Wettkampfdatei")}, true},
@@ -651,6 +688,14 @@ std::vector<Schaden> schaeden() {
         {"Meldeerg.001 um einen Satz gekürzt (Wettkampffolge)", QStringLiteral("Meldeerg.001"),
          [](Schadensmeet& s) { kuerzeUmEinenSatz(s.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, s.wkEinzel)); },
          {QStringLiteral("Wettkampffolge")}, true},
+        // Heat counts of the dialogs' lists, the late entries and the heat insertion.
+        {"Meldeerg.001 um einen Satz gekürzt (Laufzahl der Dialoge)", QStringLiteral("Meldeerg.001"),
+         [](Schadensmeet& s) { kuerzeUmEinenSatz(s.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, s.wkEinzel)); },
+         {QStringLiteral("Mannschaftsaufstellung"), QStringLiteral("Laufplatz einer Meldung"),
+          QStringLiteral("Nachmeldungen leere Bahnen"), QStringLiteral("Nachmeldung eintragen"),
+          QStringLiteral("Leere Läufe einfügen"), QStringLiteral("Laufauswahl Meldeergebnis"),
+          QStringLiteral("Bahnenzahl ändern")},
+         true},
         // The announcer's results list checked the winners' title by hand.
         {"Siegertitel hinter Sieger.tit (Sprecher)", QStringLiteral("Sieger.tit"),
          [](Schadensmeet& s) { s.b.setCategory(s.wkEinzel, 1, s.vorlage, [](WkWertung& w) { w.SiegertitelNr = 7; }); },
@@ -844,6 +889,7 @@ TEST(BeschaedigteMeet, OhneSchadenGelingtJedeAusgabe) {
     std::vector<std::pair<QString, const Ausgabe*>> alle;
     for (const auto& [name, a] : ausgaben()) alle.emplace_back(name, &a);
     for (const auto& [name, a] : weitereAusgaben()) alle.emplace_back(name, &a);
+    for (const auto& [name, a] : laufzahlDialogAusgaben()) alle.emplace_back(name, &a);
     for (const auto& [name, a] : alle) {
         SCOPED_TRACE(name.toStdString());
         ScriptedMessages msgs;

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QRadioButton>
 #include <QSpinBox>
 
@@ -51,9 +52,10 @@ TEST(LeereLaeufe, InsertBeforeAfterAndIntoAnEventWithoutHeats) {
     Becken t;
     Meet& m = t.b.meet();
     const int wk = t.b.addEvent({.bahnen = 8});
-    // Two heats of 8 and 3 leftover places that fill no heat.
+    // Two heats of 8 and 3 leftover empty places that fill no heat (a leftover naming
+    // an entry is a heat cut short: the file's error).
     std::vector<int> alt(1 + 16 + 3);
-    for (size_t i = 1; i < alt.size(); ++i) alt[i] = int(i);
+    for (size_t i = 1; i <= 16; ++i) alt[i] = int(i);
     alt[0] = 1;
     schreibeSeeding(m, wk, alt);
 
@@ -70,7 +72,7 @@ TEST(LeereLaeufe, InsertBeforeAfterAndIntoAnEventWithoutHeats) {
     neu = seeding(m, wk);
     ASSERT_EQ(neu.size(), alt.size() + 8);
     for (int i = 17; i <= 24; ++i) EXPECT_EQ(neu[size_t(i)], 0) << i;
-    EXPECT_EQ(std::vector<int>(neu.begin() + 25, neu.end()), std::vector<int>({17, 18, 19}));
+    EXPECT_EQ(std::vector<int>(neu.begin() + 25, neu.end()), std::vector<int>({0, 0, 0}));
 
     const int leer = t.b.addEvent({.bahnen = 4, .doppelt = true});
     fuegeLeereLaeufeEin(m, leer, 0, 1);
@@ -135,6 +137,41 @@ TEST(LeereLaeufe, DialogOffersOnlyBeforeWithoutHeatsAndPresetsFromTheLateEntries
     vorgabe.SpinAnzahl->setValue(2);
     wellar::test::klicke(&vorgabe, "SchalterOK");
     EXPECT_EQ(seeding(m, mit).size(), 9u + 8u);
+}
+
+// A start list cut inside its last heat: the dialog names the file when the event is
+// chosen and offers no heat to insert before or after, so nothing is written.
+TEST(LeereLaeufe, DialogNamesAStartListCutInsideItsLastHeat) {
+    ScriptedMessages msgs;
+    Becken t;
+    Meet& m = t.b.meet();
+    const int ganz = t.b.addEvent({.bahnen = 4});
+    const int gekuerzt = t.b.addEvent({.bahnen = 4});
+    schreibeSeeding(m, ganz, {0, 0, 0, 0, 0});
+    const int e1 = t.b.addEntry(gekuerzt, t.anna), e2 = t.b.addEntry(gekuerzt, t.berta);
+    // Heat 2 lost its last two lanes, its first two still name entries.
+    schreibeSeeding(m, gekuerzt, {0, 0, 0, 0, 0, e1, e2});
+    const QString pfad = m.eventFile<IndexSatz>(wkdateien::Meldeerg, gekuerzt).diskPath();
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QByteArray vorher = datei.readAll();
+    datei.close();
+
+    TLaufEinfuegen d(m);
+    d.Scalieren();
+    wellar::test::zeigeOhneAktivierung(&d);
+    ASSERT_TRUE(d.SchalterOK->isEnabled());
+    EXPECT_TRUE(msgs.shown.empty());
+    QTest::keyClick(d.WkListe, Qt::Key_Down);
+    ASSERT_EQ(d.WkListe->currentIndex(), gekuerzt - 1);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("Meldeerg.002"))) << msgs.shown[0].text.toStdString();
+    EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("Lauf 2"))) << msgs.shown[0].text.toStdString();
+    EXPECT_EQ(d.LaufListe->count(), 0);
+    EXPECT_FALSE(d.SchalterOK->isEnabled());
+    wellar::test::klicke(&d, "SchalterOK");
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_EQ(datei.readAll(), vorher);
 }
 
 TEST(Nachmeldungen, EmptyPlacesWithDoubleOccupancyAndLetters) {

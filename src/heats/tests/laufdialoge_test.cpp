@@ -1,5 +1,6 @@
 #include "heats/endlaufloeschen.h"
 #include "heats/laufwerkzeuge.h"
+#include "heats/tbahnzahl_erweitern.h"
 #include "heats/tdoppelbahnbelegung.h"
 #include "heats/tendlaufloeschen.h"
 #include "heats/tlaufloeschen.h"
@@ -10,11 +11,14 @@
 #include "satzrueckschrieb.h"
 #include "scriptedmessages.h"
 #include "tablistbox.h"
+#include "testdateien.h"
 #include "widgettest.h"
 
 #include <QComboBox>
 #include <QDropEvent>
+#include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMimeData>
 
 #include <gtest/gtest.h>
@@ -234,4 +238,41 @@ TEST(Laufdialoge, LaufLoeschenZeigtHinweisUndBleibtOffen) {
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("Der Lauf wurde gelöscht !")));
     EXPECT_EQ(d.LaufListe->count(), 1);
     EXPECT_TRUE(d.isVisible());
+}
+
+// A start list whose only heat was cut short still seeds the event: choosing the event
+// names the file and the lane count cannot be changed under its entries.
+TEST(BahnzahlDialog, StartListCutInsideItsHeatIsNamedAndKeepsTheLaneCount) {
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    const int v = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int ohne = b.addEvent({.bahnen = 4});
+    const int gekuerzt = b.addEvent({.bahnen = 4});
+    b.setLane(gekuerzt, 1, 1, b.addEntry(gekuerzt, b.addSwimmer(v, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2010"), 'W')));
+    Meet& m = b.meet();
+    {
+        // Three of four lanes left.
+        QFile f(m.eventFile<IndexSatz>(wkdateien::Meldeerg, gekuerzt).diskPath());
+        ASSERT_TRUE(f.resize(f.size() - qint64(sizeof(IndexSatz))));
+    }
+    m.listeWkFolge = QStringList{"   1", "   2"};
+    const QByteArray titel = test::lies(m.wkTitelDatei().diskPath());
+    TBahnzahl_erweitern d(m);
+    d.Version = QChar(u'Ä');
+    d.Scalieren();
+    test::zeigeOhneAktivierung(&d);
+    const auto klickeWk = [&](int wk) {
+        QListWidgetItem* item = d.WKListe->item(wk - 1);
+        QTest::mouseClick(d.WKListe->viewport(), Qt::LeftButton, {}, d.WKListe->visualItemRect(item).center());
+    };
+    klickeWk(ohne);
+    ASSERT_TRUE(d.SchalterOK->isEnabled());
+    klickeWk(gekuerzt);
+    ASSERT_EQ(d.WKListe->selectedItems().size(), 2);
+    int fehler = 0;
+    for (const auto& t : msgs.shown) fehler += t.text.contains(QStringLiteral("Meldeerg.002")) ? 1 : 0;
+    EXPECT_EQ(fehler, 1);
+    EXPECT_FALSE(d.SchalterOK->isEnabled());
+    test::klicke(&d, "SchalterOK");
+    EXPECT_EQ(test::lies(m.wkTitelDatei().diskPath()), titel);
 }

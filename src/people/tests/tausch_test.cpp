@@ -8,17 +8,20 @@
 #include "tablistbox.h"
 #include "tauschkopien.h"
 #include "tauschzeilen.h"
+#include "testdateien.h"
 #include "ttauschenvonmeldungen.h"
 #include "widgettest.h"
 #include "wktitel.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 using namespace wellar;
 using wellar::test::MeetBuilder;
@@ -314,4 +317,41 @@ TEST(TTauschenVonMeldungen, AbbruchAfterAHeatInsertKeepsTheInsertAndEarlierMoves
     EXPECT_EQ(nachher[2], s.eintrag);
     EXPECT_EQ(nachher[3], zweiter);
     EXPECT_TRUE(QDir(m.path(QStringLiteral("TEMP"))).entryList({QStringLiteral("Meld*")}, QDir::Files).isEmpty());
+}
+
+// A start list cut inside its last heat: choosing the event names the meet's file and
+// shows no heat, so no heat can be inserted into or saved over it.
+TEST(TTauschenVonMeldungen, StartListCutInsideItsLastHeatIsNamedAndLeftAlone) {
+    ScriptedMessages msgs;
+    Staffeln s;
+    Meet& m = s.b.meet();
+    // The 3x50 m event: heat 1 whole, heat 2 without its last two lanes.
+    const int team2 = s.b.addSwimmer(s.nord, QStringLiteral("SV Nord II"), QString(), QString(), 'S');
+    s.b.setLane(s.wk3, 2, 2, s.b.addEntry(s.wk3, team2));
+    {
+        QFile f(m.eventFile<IndexSatz>(wkdateien::Meldeerg, s.wk3).diskPath());
+        ASSERT_TRUE(f.resize(f.size() - 2 * qint64(sizeof(IndexSatz))));
+    }
+    std::map<QString, QByteArray> vorher;
+    const QDir ordner(s.b.meetFolder());
+    for (const QString& f : ordner.entryList(QDir::Files)) vorher[f] = wellar::test::lies(ordner.filePath(f));
+
+    TTauschenVonMeldungen d(m, Schreibrecht::fuerTests());
+    d.Scalieren();
+    wellar::test::zeigeOhneAktivierung(&d);
+    ASSERT_EQ(d.LaufNr->count(), 1);
+    ASSERT_TRUE(d.SchalterEinfuegen->isEnabled());
+    QTest::keyClick(d.WkNr, Qt::Key_Down);
+    ASSERT_EQ(d.WkNr->currentIndex(), s.wk3 - 1);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("Meldeerg.002"))) << msgs.shown[0].text.toStdString();
+    EXPECT_FALSE(msgs.shown[0].text.contains(QStringLiteral("TEMP"))) << msgs.shown[0].text.toStdString();
+    EXPECT_EQ(d.LaufNr->count(), 0);
+    EXPECT_FALSE(d.LaufUeberblick->isVisibleTo(&d));
+    EXPECT_FALSE(d.SchalterEinfuegen->isEnabled());
+    wellar::test::klicke(&d, "SchalterEinfuegen");
+    wellar::test::klicke(&d, "SchalterAbbruch");
+    for (const QString& f : ordner.entryList(QDir::Files))
+        EXPECT_EQ(wellar::test::lies(ordner.filePath(f)), vorher[f]) << f.toStdString();
+    EXPECT_EQ(ordner.entryList(QDir::Files).size(), int(vorher.size()));
 }

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 
 using namespace wellar;
 using namespace wellar::test;
@@ -379,4 +381,39 @@ TEST(TAusdruckMeldeergebnis, ZeitmessungsGruppenGehenAnDieExporte) {
     EXPECT_EQ(zuv[0].EditImportServer, QStringLiteral("\\\\"));
     EXPECT_FALSE(zuv[0].zielOrdner.isEmpty());
     EXPECT_EQ(dolphinOrdner, QStringLiteral("/dolphin"));
+}
+
+// A start list cut inside its last heat: the first-heat choice names the file when its
+// event is chosen and stays empty instead of leaving that heat out; the check for
+// events without heats does not name it again.
+TEST(TAusdruckMeldeergebnis, StartListCutInsideItsLastHeatIsNamedWhenItsHeatsAreListed) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const int v = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int ganz = b.addEvent({.alpha = QStringLiteral("1"), .bahnen = 4});
+    const int gekuerzt = b.addEvent({.alpha = QStringLiteral("2"), .bahnen = 4});
+    for (int wk : {ganz, gekuerzt})
+        for (int i = 0; i < 6; ++i)
+            b.setLane(wk, i / 4 + 1, i % 4 + 1,
+                      b.addEntry(wk, b.addSwimmer(v, QStringLiteral("N%1%2").arg(wk).arg(i), QStringLiteral("A"), QStringLiteral("2010"), 'W')));
+    Meet& m = b.meet();
+    {
+        // Heat 2 without its last lane: it still names two entries.
+        QFile f(m.eventFile<IndexSatz>(wkdateien::Meldeerg, gekuerzt).diskPath());
+        ASSERT_TRUE(f.resize(f.size() - qint64(sizeof(IndexSatz))));
+    }
+    m.listeWkFolge = QStringList{"   1", "   2"};
+    Druckauftraege a(m);
+    TAusdruckMeldeergebnis d(m, a);
+    d.Scalieren();
+    d.AusgabeAufDrucker = true;
+    d.FormActivate();
+    EXPECT_EQ(d.abNr->count(), 2);
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("Meldeerg.002")));
+    QTest::keyClick(d.vonWK, Qt::Key_Down);
+    ASSERT_EQ(d.vonWK->currentIndex(), gekuerzt - 1);
+    int fehler = 0;
+    for (const auto& t : msgs.shown) fehler += t.text.contains(QStringLiteral("Meldeerg.002")) ? 1 : 0;
+    EXPECT_EQ(fehler, 1);
+    EXPECT_EQ(d.abNr->count(), 0);
 }

@@ -8,9 +8,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace wellar;
 using namespace wellar::test;
@@ -345,6 +347,56 @@ TEST(StartkartenDialog, OptionsInterlockAndHeatsFollowTheEvents) {
     kartenfueller() = nullptr;
     d.SchalterOKClick();
     EXPECT_TRUE(km.meldungen.anyContains(kNochNichtVerfuegbar));
+}
+
+// A start list cut inside its last heat: its heat choice names the file, once, and
+// stays empty instead of leaving that heat out.
+TEST(StartkartenDialog, StartListCutInsideItsLastHeatIsNamedWhenItsHeatsAreListed) {
+    Kartenmeet km;
+    const int a = km.b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    km.wettkampf(8, {a});                    // 2 heats
+    const int gekuerzt = km.wettkampf(6, {a});  // heat 2: two entries, two empty lanes
+    {
+        QFile f(km.b.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, gekuerzt).diskPath());
+        ASSERT_TRUE(f.resize(f.size() - qint64(sizeof(IndexSatz))));
+    }
+    TAusdruckStartkarten d(km.auftraege, km.programm.path());
+    d.FormShow();
+    const auto fehler = [&] {
+        int n = 0;
+        for (const auto& m : km.meldungen.shown) n += m.text.contains(QStringLiteral("Meldeerg.002")) ? 1 : 0;
+        return n;
+    };
+    EXPECT_EQ(d.vonLauf->count(), 2);
+    EXPECT_EQ(fehler(), 1);
+    EXPECT_EQ(d.bisLauf->count(), 0);
+    // The damaged event as the range's start as well: named once more, no heat offered.
+    QTest::keyClick(d.vonWK, Qt::Key_Down);
+    ASSERT_EQ(d.vonWK->currentIndex(), gekuerzt - 1);
+    EXPECT_EQ(fehler(), 2);
+    EXPECT_EQ(d.vonLauf->count(), 0);
+    EXPECT_EQ(d.bisLauf->count(), 0);
+}
+
+// The finish judges of a section's panel: one beyond Kari.dat is the file's error, not
+// a name left out of the list.
+TEST(StartkartenDialog, FinishJudgeBeyondKariDatIsTheFilesError) {
+    MeetBuilder b;
+    Meet& m = b.meet();
+    Kampfrichtersatz k{};
+    k.Name.set(QStringLiteral("Ziel, Zora"));
+    m.kariDatei().replaceAll({Kampfrichtersatz{}, k});
+    const auto panel = m.file<Kampfgerichtsatz>(QStringLiteral("Kari.001"));
+    const auto ohneFrage = [](const QString& n) { return n; };
+    panel.replaceAll({Kampfgerichtsatz{}, Kampfgerichtsatz{U8(11), U16(1)}});
+    EXPECT_EQ(zielrichterAusKampfgericht(m, 1, false, ohneFrage)->size(), 1);
+    panel.replaceAll({Kampfgerichtsatz{}, Kampfgerichtsatz{U8(11), U16(1)}, Kampfgerichtsatz{U8(11), U16(40)}});
+    try {
+        zielrichterAusKampfgericht(m, 1, false, ohneFrage);
+        ADD_FAILURE() << "kein Dateifehler";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith(QStringLiteral("Kari.dat"), Qt::CaseInsensitive)) << e.meldung().toStdString();
+    }
 }
 
 // A lane whose entry, swimmer or club lies beyond its file (a file cut short, a stale

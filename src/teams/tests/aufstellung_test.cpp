@@ -1,8 +1,14 @@
 #include "teams/mannschaftsaufstellung.h"
+#include "teams/teingabemannschaft.h"
 
 #include "aktivenarchiv.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
+#include "tablistbox.h"
+#include "widgettest.h"
+
+#include <QComboBox>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +99,28 @@ TEST(Aufstellung, LaneBeyondMeldungIsTheFileError) {
     } catch (const MeetIoError& e) {
         EXPECT_TRUE(e.path().endsWith(QStringLiteral("Meldung.001"))) << e.meldung().toStdString();
     }
+}
+
+// A start list cut inside its last heat: choosing the club names the file and shows no
+// line-up, never one without the starts of that heat.
+TEST(Aufstellung, DialogNamesAStartListCutInsideItsLastHeat) {
+    wellar::test::ScriptedMessages msgs;
+    AufstellungsMeet m;
+    {
+        // Heat 2 of the doubled event loses its last place; its place 3 still names an entry.
+        QFile f(m.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, m.wkM).diskPath());
+        ASSERT_TRUE(f.resize(f.size() - qint64(sizeof(IndexSatz))));
+    }
+    TEingabeMannschaft d(m.meet());
+    d.Scalieren();
+    wellar::test::zeigeOhneAktivierung(&d);
+    ASSERT_TRUE(msgs.shown.empty());
+    QTest::keyClick(d.Vereine, Qt::Key_Down);
+    EXPECT_EQ(d.VereinNr, m.nord);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("Meldeerg.002"))) << msgs.shown[0].text.toStdString();
+    EXPECT_TRUE(d.zeilen().empty());
+    EXPECT_EQ(d.Meldungen->count(), 0);
 }
 
 TEST(Aufstellung, ChecksInTheirOrder) {

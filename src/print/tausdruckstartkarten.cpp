@@ -9,6 +9,7 @@
 #include "hinweis.h"
 #include "kalibrierdruck.h"
 #include "recordfile.h"
+#include "satzzugriff.h"
 #include "scaling.h"
 #include "texte.h"
 #include "wktitel.h"
@@ -71,8 +72,9 @@ std::optional<QStringList> zielrichterAusKampfgericht(const Meet& meet, int absc
     for (size_t i = 1; i < zeilen.size(); ++i) {
         const int code = uint8_t(zeilen[i].Position);
         const int nr = uint16_t(zeilen[i].KariNr);
-        if (code != (obmann ? 10 : 11) || nr <= 0 || nr >= int(karis.size())) continue;
-        namen << kurzerKariname(karis[size_t(nr)].Name.trimmed(), familienname);
+        if (code != (obmann ? 10 : 11) || nr <= 0) continue;
+        // An official beyond Kari.dat is the file's error, never a name left off the cards.
+        namen << kurzerKariname(satzAus(karis, nr, meet.kariDatei().path()).Name.trimmed(), familienname);
     }
     return namen;
 }
@@ -518,7 +520,13 @@ void TAusdruckStartkarten::AktiviereSchalterKampfgericht() {
 void TAusdruckStartkarten::SchalterKampfgerichtClick() {
     Meet& meet = auftraege_->kit().meet();
     const int n = GetEventSection(meet, vonWK->currentIndex() + 1);
-    const std::optional<QStringList> namen = zielrichterAusKampfgericht(meet, n, LaufArt[1]->isChecked(), familiennameFrage);
+    std::optional<QStringList> namen;
+    try {
+        namen = zielrichterAusKampfgericht(meet, n, LaufArt[1]->isChecked(), familiennameFrage);
+    } catch (const MeetIoError& f) {
+        zeigeFehler(f.meldung());
+        return;
+    }
     if (!namen) {
         ZeigeMeldung(QStringLiteral("Kein Kampfgericht\nfür den\n%1. Veranstaltungs-Abschnitt\ngefunden !").arg(n), 1, 1,
                      skOK, 0, 0, 0, 'E', 3, mrOK, true);

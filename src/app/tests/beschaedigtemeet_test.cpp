@@ -58,6 +58,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <utility>
 
 using namespace wellar;
 using namespace wellar::test;
@@ -431,6 +432,12 @@ const std::map<QString, Ausgabe>& vorlagenAusgaben() {
     static const std::map<QString, Ausgabe> a{
         {QStringLiteral("Protokoll sortieren"),
          [](Schadensmeet& s, const QString&) {
+             // The run as logic, without a main window's hooks: another test's window
+             // that installed them may be gone.
+             struct OhneHaken {
+                 ProtokollSortierHaken alt = std::exchange(protokollSortierHaken(), ProtokollSortierHaken{});
+                 ~OhneHaken() { protokollSortierHaken() = alt; }
+             } ohne;
              ProtokollSortierOptionen o;
              o.automatisch = true;
              return Protokollsortierung(s.meet(), 1, 2, o).lauf();

@@ -3,6 +3,7 @@
 #include "begriffe.h"
 #include "pflichtzeiten.h"
 #include "rekorde.h"
+#include "satzzugriff.h"
 #include "texte.h"
 #include "zeiten.h"
 
@@ -66,11 +67,7 @@ std::vector<SprecherZelle> SprecherPflichtzeitZellen(Meet& meet, const WkTitelSa
     const auto wertung = meet.wertungDatei();
     const std::vector<Wertungskonservensatz> konserven =
         wertung.exists() ? wertung.readAll() : std::vector<Wertungskonservensatz>();
-    const auto konserve = [&](int nr) -> const Wertungskonservensatz& {
-        if (nr < 0 || size_t(nr) >= konserven.size())
-            throw MeetIoError(wertung.path(), QStringLiteral("Wertung %1 fehlt").arg(nr));
-        return konserven[size_t(nr)];
-    };
+    const auto konserve = [&](int nr) -> const Wertungskonservensatz& { return satzAus(konserven, nr, wertung.path()); };
     const QString alle = term(QStringLiteral("alle Jahrgänge"));
     const auto jahrLabel = [&](const QString& alt, const QString& jung) {
         const bool altOffen = alt == QStringLiteral("u.ä.");

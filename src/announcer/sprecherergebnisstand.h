@@ -6,6 +6,7 @@
 
 #include "ansagerseiten.h"
 #include "sprecherdaten.h"
+#include "satzzugriff.h"
 
 #include <array>
 #include <cstdint>
@@ -68,7 +69,7 @@ struct SprecherErgebnisZustand {
     Wertungskonservensatz konserve;
     // Entry texts and winner titles, read once per list.
     std::vector<Meldetextsatz> meldtexte;
-    std::vector<QString> siegertitel;
+    Satzliste<Siegertitelsatz> siegertitel;
     // Winner lines of PR-Pixel.Dat, read once per list and appended to as needed.
     std::vector<PRPixelSatz> prPixel;
     bool prPixelGelesen = false;

@@ -60,9 +60,9 @@ SprecherMedaillenListen::SprecherMedaillenListen(const Meet& meet) : meet_(meet)
     englisch_ = meet.titelDatei().exists() && meet.titelDatei().read(0).AusdruckInEnglisch;
     wks_ = meet.wkTitelDatei().readAll();
     const auto wd = meet.wertungDatei();
-    if (wd.exists()) konserven_ = wd.readAll();
+    if (wd.exists()) konserven_ = Satzliste<Wertungskonservensatz>(wd);
     const auto nd = meet.namenDatei();
-    if (nd.exists()) namen_ = nd.readAll();
+    if (nd.exists()) namen_ = Satzliste<Namensatz>(nd);
 }
 
 const std::vector<Meldesatz>& SprecherMedaillenListen::meldungen(int wk) {
@@ -98,8 +98,8 @@ void SprecherMedaillenListen::SetzeWertungsliste() {
         const WkTitelSatz& wk = wks_[i + 1];
         for (int s = 1; s <= kMaxWertungen; ++s) {
             const int kn = wk.wertung(s).KonservenNr;
-            if (kn < 0 || size_t(kn) >= konserven_.size()) continue;
-            const Wertungskonservensatz& k = konserven_[size_t(kn)];
+            if (!konserven_.hat(kn)) continue;
+            const Wertungskonservensatz& k = konserven_.saetze()[size_t(kn)];
             const QString de = Wertungsbezeichnung(k, 0, englisch_);
             if (enthaelt(Wertungsliste, de)) continue;
             sortiereEin(Wertungsliste, de);
@@ -122,8 +122,8 @@ void SprecherMedaillenListen::SetzeJahrgaenge() {
         const WkTitelSatz& wk = wks_[size_t(n)];
         for (int s = 1; s <= kMaxWertungen; ++s) {
             const int kn = wk.wertung(s).KonservenNr;
-            if (kn < 0 || size_t(kn) >= konserven_.size()) continue;
-            const Wertungskonservensatz& k = konserven_[size_t(kn)];
+            if (!konserven_.hat(kn)) continue;
+            const Wertungskonservensatz& k = konserven_.saetze()[size_t(kn)];
             if (!k.Einzelwertung || !gewaehlt.count(Wertungsbezeichnung(k, 0, englisch_))) continue;
             // 1900..2102; 2102 stands for swimmers without a valid year.
             std::array<bool, 203> jahr{};
@@ -135,7 +135,7 @@ void SprecherMedaillenListen::SetzeJahrgaenge() {
                 const Meldesatz& m = ms[r];
                 if (uint8_t(char(m.Status)) <= 31) continue;
                 const int nr = m.Name;
-                const QString jg = nr >= 0 && size_t(nr) < namen_.size() ? namen_[size_t(nr)].Jahrgang.text() : QString();
+                const QString jg = namen_.hat(nr) ? namen_.saetze()[size_t(nr)].Jahrgang.text() : QString();
                 int j = jahrAus(jg, 2102);
                 if (j < 1900) j = 2102;
                 if (j >= aeltester && j <= juengster && j <= 2102) jahr[size_t(j - 1900)] = true;

@@ -7,6 +7,7 @@
 #include "sprechervorregeln.h"
 
 #include "meet.h"
+#include "satzzugriff.h"
 
 #include <QString>
 #include <QStringList>
@@ -67,8 +68,10 @@ private:
     const Meet& meet_;
     bool englisch_ = false;
     std::vector<WkTitelSatz> wks_;
-    std::vector<Wertungskonservensatz> konserven_;
-    std::vector<Namensatz> namen_;
+    // The lists offer what can be chosen: a template or swimmer beyond its file offers
+    // nothing here, and the medal table itself ends with the file's error for it.
+    Satzliste<Wertungskonservensatz> konserven_;
+    Satzliste<Namensatz> namen_;
     std::map<int, std::vector<Meldesatz>> meldungen_;
 };
 

@@ -4,6 +4,7 @@
 #include "sprecherdaten.h"
 
 #include "personen.h"
+#include "satzzugriff.h"
 #include "texte.h"
 #include "zeiten.h"
 
@@ -544,8 +545,7 @@ void Meldungsliste::zeichne() {
         for (int k = 1; k <= kMaxWertungen; ++k) {
             const int nr = d_.wk.wertung(k).KonservenNr;
             if (nr < 0) continue;
-            if (size_t(nr) >= konserven.size()) throw MeetIoError(wertung.path(), QStringLiteral("Wertung %1 fehlt").arg(nr));
-            const Wertungskonservensatz& w = konserven[size_t(nr)];
+            const Wertungskonservensatz& w = satzAus(konserven, nr, wertung.path());
             akGruppe(w.alt.text().trimmed(), w.jung.text().trimmed(), w.Einzelwertung, w.Serientitel,
                      w.Gruppentitel.text().left(40));
         }

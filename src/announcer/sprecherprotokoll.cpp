@@ -191,8 +191,7 @@ void Ergebnisliste::zeichne() {
     const auto texte = meet().meldtextDatei();
     if (texte.exists()) s_.meldtexte = texte.readAll();
     const auto sieger = meet().siegerDatei();
-    if (sieger.exists())
-        for (const Siegertitelsatz& t : sieger.readAll()) s_.siegertitel.push_back(t.text());
+    s_.siegertitel = sieger.exists() ? Satzliste<Siegertitelsatz>(sieger) : Satzliste<Siegertitelsatz>({}, sieger.path());
     if (s_.staffel()) SetRelayLegHeights(s_.z(), s_.lapsGezeigt(), s_.RelayLegStep, s_.RelayLegHeight);
 
     kit_.PrintEventHeading(y());
@@ -371,12 +370,11 @@ bool Ergebnisliste::SprecherProtokollzeilen(int i, Meldesatz m, int c) {
         if (mw.Platz == 1) SprecherSiegerMarkierung(s_);
         if (o_.CheckPlatzierungen) {
             rechts(170, y(), mw.Platz == 0 ? QStringLiteral("---.") : QString::number(mw.Platz) + QLatin1Char('.'));
-            const size_t nr = ww.SiegertitelNr;
-            const auto sieger = meet().siegerDatei();
-            if (nr > 0 && mw.Platz == 1 && (nr < s_.siegertitel.size() || sieger.exists())) {
-                // A title beyond Sieger.tit is the file's error, never a line left out.
-                const QString titel = nr < s_.siegertitel.size() ? s_.siegertitel[nr]
-                                                                 : satzNachgelesen<Siegertitelsatz>(qint64(nr), sieger.path()).text();
+            const int nr = ww.SiegertitelNr;
+            // Without Sieger.tit (an optional file) no title is printed; a title beyond
+            // it is the file's error, never a line left out.
+            if (nr > 0 && mw.Platz == 1 && (!s_.siegertitel.saetze().empty() || meet().siegerDatei().exists())) {
+                const QString titel = s_.siegertitel.satz(nr).text();
                 kit_.SetFontUnderlineOn();
                 links(200, y(), term(QStringLiteral("und somit")) + QStringLiteral(" \"") + TrimBlanks(titel) +
                                     QLatin1Char('"'));

@@ -186,7 +186,8 @@ SprecherRanglistenDaten SprecherRanglisteVorbereiten(Meet& meet, const Announcer
     const auto vereine = meet.vereineDatei().readAll();
     const auto wks = meet.wkTitelDatei().readAll();
     const auto wd = meet.wertungDatei();
-    const std::vector<Wertungskonservensatz> konserven = wd.exists() ? wd.readAll() : std::vector<Wertungskonservensatz>{};
+    const Satzliste<Wertungskonservensatz> konserven =
+        wd.exists() ? Satzliste<Wertungskonservensatz>(wd) : Satzliste<Wertungskonservensatz>({}, wd.path());
     const Runden runden(wks);
     const Titelangaben angaben = titelangaben(titel);
     Sammler sammler(o, form);
@@ -523,11 +524,14 @@ void Ranglistenseiten::zeichne() {
     kopf();
 
     const auto wd = a_.meet.wertungDatei();
-    const std::vector<Wertungskonservensatz> konserven = wd.exists() ? wd.readAll() : std::vector<Wertungskonservensatz>{};
+    const Satzliste<Wertungskonservensatz> konserven =
+        wd.exists() ? Satzliste<Wertungskonservensatz>(wd) : Satzliste<Wertungskonservensatz>({}, wd.path());
     for (int g = 0; g < int(o_.WertungArray.size()); ++g) {
         const int kn = o_.WertungArray[size_t(g)];
-        if (kn < 0 || size_t(kn) >= konserven.size()) continue;
-        const Wertungskonservensatz& k = konserven[size_t(kn)];
+        if (kn < 0) continue;
+        // A chosen group whose template lies beyond Wertung.Dat is the file's error,
+        // never a ranking printed without it.
+        const Wertungskonservensatz& k = konserven.satz(kn);
         const QString alt = k.alt.text() == QStringLiteral("u.ä.") ? QStringLiteral("1890") : k.alt.text().trimmed();
         const QString jung = k.jung.text() == QStringLiteral("u.j.") ? QStringLiteral("2110") : k.jung.text().trimmed();
         std::vector<std::pair<QString, QString>> durchgaenge;

@@ -4,6 +4,7 @@
 #include "wertungskonserven.h"
 
 #include "satzvergabe.h"
+#include "satzzugriff.h"
 
 #include <QLocale>
 
@@ -89,10 +90,12 @@ KategorieUebersicht::KategorieUebersicht(const Meet& meet, UebersichtModus modus
     : modus_(modus), form_(meet.zeitform()), rang_(rang) {
     wks_ = meet.wkTitelDatei().readAll();
     const int anzahl = std::min(int(wks_.size()) - 1, kMaxWettkaempfe);
-    const auto konserven = meet.wertungDatei().readAll();
-
-    for (const auto& t : meet.siegerDatei().exists() ? meet.siegerDatei().readAll() : std::vector<Siegertitelsatz>{})
-        siegertitel_ << t.trimmed();
+    // The overview edits the categories as they are: a template or winners' title
+    // beyond its file is shown by its number, to be chosen anew, not printed.
+    const Satzliste<Wertungskonservensatz> konserven(meet.wertungDatei());
+    const auto sieger = meet.siegerDatei();
+    siegerSaetze_ = sieger.exists() ? Satzliste<Siegertitelsatz>(sieger) : Satzliste<Siegertitelsatz>({}, sieger.path());
+    for (const auto& t : siegerSaetze_.saetze()) siegertitel_ << t.trimmed();
     if (meet.schadenDatei().exists())
         for (const auto& k : meet.schadenDatei().readAll()) handicapKlassen_ << k.trimmed();
 
@@ -109,9 +112,9 @@ KategorieUebersicht::KategorieUebersicht(const Meet& meet, UebersichtModus modus
         const WkTitelSatz& wk = wks_[size_t(n)];
         for (int k = 1; k <= wk.anzahlWertungen(); ++k) {
             const int nr = wk.wertung(k).KonservenNr;
-            const bool bekannt = nr < int(konserven.size());
-            if (modus == UebersichtModus::ENMBetraege && !(bekannt && konserven[size_t(nr)].ENM)) continue;
-            const QString label = bekannt ? konservenTitel(konserven[size_t(nr)]) : QStringLiteral("Wertung %1").arg(nr);
+            const bool bekannt = konserven.hat(nr);
+            if (modus == UebersichtModus::ENMBetraege && !(bekannt && konserven.saetze()[size_t(nr)].ENM)) continue;
+            const QString label = bekannt ? konservenTitel(konserven.saetze()[size_t(nr)]) : QStringLiteral("Wertung %1").arg(nr);
             labels.emplace(label, 0);
             proWk[size_t(n)].push_back({label, k});
         }
@@ -168,7 +171,7 @@ QString KategorieUebersicht::zellText(int n, int k) const {
     case UebersichtModus::SiegertitelUebersicht: {
         const int nr = w.SiegertitelNr;
         if (nr == 0) return QStringLiteral("- ohne Siegertitel -");
-        return nr < siegertitel_.size() && !siegertitel_[nr].isEmpty() ? siegertitel_[nr] : QStringLiteral("? (Nr. %1)").arg(nr);
+        return siegerSaetze_.hat(nr) && !siegertitel_[nr].isEmpty() ? siegertitel_[nr] : QStringLiteral("? (Nr. %1)").arg(nr);
     }
     case UebersichtModus::ENMBetraege: {
         QStringList b;

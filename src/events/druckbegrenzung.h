@@ -5,6 +5,7 @@
 #pragma once
 
 #include "meet.h"
+#include "satzzugriff.h"
 #include "wkauswahl.h"
 
 #include <array>
@@ -110,6 +111,7 @@ private:
     std::vector<std::vector<std::vector<int>>> zellWertungen_;
     std::vector<bool> geaendert_;
     RanglistenWertungen rang_;
+    Satzliste<Siegertitelsatz> siegerSaetze_;
     QStringList siegertitel_;
     QStringList handicapKlassen_;
 };

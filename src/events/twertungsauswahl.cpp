@@ -280,15 +280,20 @@ void TWertungsauswahl::SchalterNeuClick() {
 void TWertungsauswahl::SchalterBearbeitenClick() {
     const int nr = aktuelleKonserve();
     if (nr < 0) return;
-    const Wertungskonservensatz k = meet_->wertungDatei().read(nr);
-    if (k.Sperre) {
-        aendereKonserve(*meet_, nr, k); // says why it is refused
-        return;
+    // A template gone from Wertung.Dat since the list was shown: the file's error.
+    try {
+        const Wertungskonservensatz k = meet_->wertungDatei().read(nr);
+        if (k.Sperre) {
+            aendereKonserve(*meet_, nr, k); // says why it is refused
+            return;
+        }
+        TneueWertungskonserve d(this);
+        d.Scalieren();
+        d.setzeKonserve(k);
+        if (d.exec() == QDialog::Accepted && aendereKonserve(*meet_, nr, d.konserve())) fuelleListe();
+    } catch (const MeetIoError& f) {
+        zeigeFehler(f.meldung());
     }
-    TneueWertungskonserve d(this);
-    d.Scalieren();
-    d.setzeKonserve(k);
-    if (d.exec() == QDialog::Accepted && aendereKonserve(*meet_, nr, d.konserve())) fuelleListe();
 }
 
 void TWertungsauswahl::SchalterLoeschenClick() {
@@ -296,7 +301,11 @@ void TWertungsauswahl::SchalterLoeschenClick() {
     if (nr < 0) return;
     if (!frageJaNein(QStringLiteral("Soll die Wertungskonserve ") + QString::number(nr) + QStringLiteral(" gelöscht werden ?"), 2))
         return;
-    if (loescheKonserve(*meet_, nr)) fuelleListe();
+    try {
+        if (loescheKonserve(*meet_, nr)) fuelleListe();
+    } catch (const MeetIoError& f) {
+        zeigeFehler(f.meldung());
+    }
 }
 
 void TWertungsauswahl::SchalterOKClick() {

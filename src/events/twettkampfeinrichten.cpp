@@ -170,7 +170,7 @@ void TWettkampfEinrichten::baueOberflaeche() {
         if (anzahl <= 0) return;
         // Relays may not score by year: a standard template of that kind gives way to its group twin.
         for (int k = 1; k <= wk_.anzahlWertungen(); ++k)
-            wk_.wertung(k).KonservenNr = int16_t(staffelKonserve(konserven_, wk_.wertung(k).KonservenNr));
+            wk_.wertung(k).KonservenNr = int16_t(staffelKonserve(konserven_.saetze(), wk_.wertung(k).KonservenNr));
         zeigeWertungen();
     });
 
@@ -347,7 +347,8 @@ void TWettkampfEinrichten::showEvent(QShowEvent* e) {
 
 void TWettkampfEinrichten::ladeListen() {
     titel_ = meet_->wkTitelDatei().readAll();
-    konserven_ = meet_->wertungDatei().exists() ? meet_->wertungDatei().readAll() : std::vector<Wertungskonservensatz>{};
+    const auto wertung = meet_->wertungDatei();
+    konserven_ = wertung.exists() ? Satzliste<Wertungskonservensatz>(wertung) : Satzliste<Wertungskonservensatz>({}, wertung.path());
     laedt_ = true;
     auswahlWk_->clear();
     uebernahme_->clear();
@@ -485,8 +486,9 @@ void TWettkampfEinrichten::zeigeWertungen() {
         const WkWertung& w = wk_.wertung(k);
         const int nr = w.KonservenNr;
         QString text = QStringLiteral("%1. ").arg(k);
-        // The kind tells apart two templates of the same years.
-        text += size_t(nr) < konserven_.size() ? konservenListentitel(konserven_[size_t(nr)]) : QStringLiteral("Konserve %1").arg(nr);
+        // The kind tells apart two templates of the same years. The set-up edits the
+        // event as it is: a template beyond Wertung.Dat shows by its number, to be replaced.
+        text += konserven_.hat(nr) ? konservenListentitel(konserven_.saetze()[size_t(nr)]) : QStringLiteral("Konserve %1").arg(nr);
         const int m = punkteMethodeIndex(w.Punktewertung);
         if (m > 0) text += QStringLiteral(",") + punkteMethoden()[size_t(m)].text;
         wertungen_->addItem(text);
@@ -554,7 +556,7 @@ bool TWettkampfEinrichten::speichereAktuellen() {
     WkTitelSatz neu = wk_;
     const int nr = einfuegenAn_ ? einfuegenAn_ : aktuell_;
     QString fehler = satzAusFormular(f, nr, isoDatum(), freiwasser(), neu);
-    if (fehler.isEmpty()) fehler = pruefeWettkampf(titel_, einfuegenAn_ ? int(titel_.size()) : aktuell_, neu, konserven_);
+    if (fehler.isEmpty()) fehler = pruefeWettkampf(titel_, einfuegenAn_ ? int(titel_.size()) : aktuell_, neu, konserven_.saetze());
     if (!fehler.isEmpty()) {
         zeigeFehler(fehler);
         if (fehler.startsWith(QStringLiteral("Fehler bei \" Wertung \"")) || fehler.contains(QStringLiteral(". Wertung")))
@@ -676,7 +678,7 @@ void TWettkampfEinrichten::SchalterWertungNeuClick() {
     d.Scalieren();
     d.Auswahl = 'E';
     const bool gewaehlt = d.exec() == QDialog::Accepted && d.gewaehlteKonserve >= 0;
-    konserven_ = meet_->wertungDatei().readAll();
+    konserven_ = Satzliste<Wertungskonservensatz>(meet_->wertungDatei());
     if (!gewaehlt) {
         zeigeWertungen();
         return;

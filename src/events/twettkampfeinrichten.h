@@ -5,6 +5,7 @@
 #pragma once
 
 #include "meet.h"
+#include "satzzugriff.h"
 
 #include <QDialog>
 
@@ -80,7 +81,7 @@ private:
 
     Meet* meet_;
     std::vector<WkTitelSatz> titel_;     // the events as stored, index = event number
-    std::vector<Wertungskonservensatz> konserven_;
+    Satzliste<Wertungskonservensatz> konserven_;
     int aktuell_ = 0;
     int einfuegenAn_ = 0;                // position of a new event not stored yet (0: none)
     WkTitelSatz wk_;

@@ -112,7 +112,10 @@ void gesperrtMeldung() {
 
 bool aendereKonserve(const Meet& meet, int nr, Wertungskonservensatz k) {
     const auto f = meet.wertungDatei();
-    if (nr < 0 || nr >= f.count()) return false;
+    if (nr < 0) return false;
+    // A template beyond Wertung.Dat is the read's error, never a change dropped in
+    // silence (a damaged one may be written over: that is its mend).
+    (void)f.read(nr);
     // Checked and written in one step under the file's lock.
     k.Sperre = false;
     bool gesperrt = false;
@@ -129,7 +132,8 @@ bool aendereKonserve(const Meet& meet, int nr, Wertungskonservensatz k) {
 
 bool loescheKonserve(const Meet& meet, int nr) {
     const auto f = meet.wertungDatei();
-    if (nr < 0 || nr >= f.count()) return false;
+    if (nr < 0) return false;
+    // Beyond the file: the read's error.
     Wertungskonservensatz k = f.read(nr);
     if (k.Sperre) {
         gesperrtMeldung();

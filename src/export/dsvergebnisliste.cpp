@@ -143,7 +143,7 @@ public:
     QString wertungsId(int e, const WkTitelSatz& wk, int slot, const Meldesatz& m, const Namensatz& n) const {
         const int nr = wk.wertung(slot).KonservenNr;
         int jahr = 0, klasse = 0;
-        if (size_t(nr) < konserven_.size() && konserven_[size_t(nr)].Einzelwertung) {
+        if (satzAus(konserven_, nr, meet_.wertungDatei().path()).Einzelwertung) {
             bool ok = false;
             jahr = n.Jahrgang.text().trimmed().toInt(&ok);
             if (!ok) jahr = 1899;
@@ -154,7 +154,7 @@ public:
 
     QString pflichtzeitFeld(const WkTitelSatz& wk, int slot, const Meldesatz& m) const {
         const int nr = wk.wertung(slot).KonservenNr;
-        if (size_t(nr) >= konserven_.size() || !konserven_[size_t(nr)].ENM) return QString();
+        if (!satzAus(konserven_, nr, meet_.wertungDatei().path()).ENM) return QString();
         const MeldeWertung& w = m.Wertung[size_t(slot - 1)];
         if (!w.ENM) return QStringLiteral("E");
         return w.Nachweis ? QStringLiteral("N") : QStringLiteral("F");

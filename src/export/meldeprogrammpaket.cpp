@@ -13,6 +13,8 @@
 #include <QMap>
 #include <QTemporaryDir>
 
+#include <map>
+
 namespace wellar {
 
 namespace {
@@ -89,9 +91,9 @@ std::vector<TransferWkTitelSatz> konvertiereWkTitel(const std::vector<WkTitelSat
                                                     const std::vector<Wertungskonservensatz>& konservenDerMeet,
                                                     const QString& wertungPfad, const std::vector<bool>& auswahl,
                                                     MeldeprogrammFrager& frager) {
-    // The group titles are changed in a copy: the meet's templates stay as they are.
-    std::vector<Wertungskonservensatz> konserven = konservenDerMeet;
-    std::vector<bool> umgesetzt(konserven.size(), false);
+    // The group titles are changed in copies, asked once per template: the meet's
+    // templates stay as they are.
+    std::map<int, Wertungskonservensatz> umgesetzt;
     std::vector<TransferWkTitelSatz> out;
     out.push_back(neutralerTransferWkTitelSatz());
     for (size_t n = 1; n < wks.size(); ++n) {
@@ -127,23 +129,19 @@ std::vector<TransferWkTitelSatz> konvertiereWkTitel(const std::vector<WkTitelSat
                 titel = QString(16, u'#');
             } else {
                 // A template beyond Wertung.Dat is the file's error, never a blank title;
-                // one another station added since the read joins the copy.
-                if (size_t(nr) >= konserven.size()) {
-                    const Wertungskonservensatz neu = satzAus(konserven, nr, wertungPfad);
-                    konserven.resize(size_t(nr) + 1);
-                    umgesetzt.resize(size_t(nr) + 1, false);
-                    konserven[size_t(nr)] = neu;
-                }
-                Wertungskonservensatz& kons = konserven[size_t(nr)];
+                // one another station added since the read is read from the disk.
+                const Wertungskonservensatz& kons = satzAus(konservenDerMeet, nr, wertungPfad);
                 if (kons.Serientitel) {
                     titel = serientitel(kons, wk);
                 } else {
-                    if (!umgesetzt[size_t(nr)]) {
+                    auto u = umgesetzt.find(nr);
+                    if (u == umgesetzt.end()) {
+                        Wertungskonservensatz kopie = kons;
                         const QString alt = TrimBlanks(kons.Gruppentitel.text());
-                        kons.Gruppentitel = TrimBlanks(frager.gruppentitel(alt, QStringLiteral("AK: ") + alt)).left(30);
-                        umgesetzt[size_t(nr)] = true;
+                        kopie.Gruppentitel = TrimBlanks(frager.gruppentitel(alt, QStringLiteral("AK: ") + alt)).left(30);
+                        u = umgesetzt.emplace(nr, kopie).first;
                     }
-                    titel = kons.Gruppentitel.text();
+                    titel = u->second.Gruppentitel.text();
                 }
             }
             t.Wertungstitel[size_t(k - 1)] = titel.left(30);

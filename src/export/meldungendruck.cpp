@@ -3,6 +3,7 @@
 #include "hinweis.h"
 #include "meldeversand.h"
 #include "personen.h"
+#include "satzzugriff.h"
 #include "print/druckauftrag.h"
 #include "print/druckkit.h"
 #include "texte.h"
@@ -263,8 +264,9 @@ void ZeichneMeldeliste(Druckkit& kit, Meldedateidaten& d, const Vereinssatz& clu
     y += 90;
     const auto karis = lies(meet.kariDatei());
     for (const KampfrichterWahl& k : a.kampfrichter) {
-        if (k.gewaehlt && k.satz >= 0 && size_t(k.satz) < karis.size()) {
-            const Kampfrichtersatz& kr = karis[size_t(k.satz)];
+        if (k.gewaehlt && k.satz >= 0) {
+            // A chosen official gone from Kari.dat is the file's error, never a line left out.
+            const Kampfrichtersatz& kr = satzAus(karis, k.satz, meet.kariDatei().path());
             QStringList abschnitte;
             for (int s = 1; s <= hoechster && s < 256; ++s)
                 if (kr.Abschnitt[size_t(s)]) abschnitte << QString::number(s);

@@ -3,6 +3,7 @@
 #include "codepages.h"
 #include "meldeversand.h"
 #include "personen.h"
+#include "satzzugriff.h"
 #include "texte.h"
 #include "zeiten.h"
 
@@ -348,8 +349,9 @@ public:
         r_ << QStringLiteral("\\pard \\fs18\\qj\\tx285\\tx3120\\tx4537 ") << LEER << PP
            << QStringLiteral("{\\plain \\fs18 \\b\\ul\\f1\\fs18 Kampfrichter / Officials / Arbitres}{\\plain \\fs18 \\f1\\fs18 \\par") << PP << LEER;
         for (const KampfrichterWahl& k : a_.kampfrichter) {
-            if (k.gewaehlt && k.satz >= 0 && size_t(k.satz) < karis.size()) {
-                const Kampfrichtersatz& kr = karis[size_t(k.satz)];
+            if (k.gewaehlt && k.satz >= 0) {
+                // A chosen official gone from Kari.dat is the file's error, never a line left out.
+                const Kampfrichtersatz& kr = satzAus(karis, k.satz, meet_.kariDatei().path());
                 QStringList abschnitte;
                 for (int s = 1; s <= hoechster_ && s < 256; ++s)
                     if (kr.Abschnitt[size_t(s)]) abschnitte << QString::number(s);

@@ -210,7 +210,7 @@ void Protokollsortierung::platziereWettkampf(int e, bool punkte) {
         if (konserve < 0) continue;
         d.slot = s;
         d.w = &w;
-        d.k = konserve < int(konserven_.size()) ? konserven_[size_t(konserve)] : Wertungskonservensatz{};
+        d.k = satzAus(konserven_, konserve, meet_.wertungDatei().path());
         d.punkteDruck = d.k.PunkteDruck && !punkte;
         const QString alt = jahrOderSonst(d.k.alt, "u.ä.", "1890");
         const QString jung = jahrOderSonst(d.k.jung, "u.j.", "2110");

@@ -11,6 +11,7 @@
 #include "satzvergabe.h"
 #include "satzweise.h"
 #include "satzzugriff.h"
+#include "satzzugriff.h"
 #include "sperren.h"
 #include "wktitel.h"
 
@@ -281,6 +282,12 @@ bool Protokollsortierung::lauf() {
         ~Frei() { b = false; }
     } frei{sperreGehalten_};
     try {
+        // A category whose template lies beyond Wertung.Dat would be placed by blank
+        // years: the file's error before any protocol or place is written.
+        const QString wertungPfad = meet_.wertungDatei().path();
+        for (int e = von_; e <= bis_; ++e)
+            for (const WkWertung& w : meet_.wkTitelDatei().read(e).Wertung)
+                if (const int kn = int16_t(w.KonservenNr); kn >= 0) satzAus(konserven_, kn, wertungPfad);
         if (opt_.modus == 'T') {
             const bool ok = SortiereProtokoll(false);
             if (ok) ZeigeMeldung(kErfolgreich, 1, 1, skOK, 0, 0, 0, 'I', 2, mrOK, false);

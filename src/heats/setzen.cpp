@@ -297,11 +297,11 @@ bool Setzlauf::gruppenNachModus(int h, int ndAk, int ndAbs) {
             if (!fragen_.waehleJahrgangsgruppen(*this, h)) return false;
         break;
     case JgModus::WieProtokoll: {
-        const std::vector<Wertungskonservensatz> konserven = meet_.wertungDatei().readAll();
+        const Satzliste<Wertungskonservensatz> konserven(meet_.wertungDatei());
         for (int w = 1; w <= kMaxWertungen; ++w) {
             const int kn = int16_t(wk_.wertung(w).KonservenNr);
-            if (kn < 0 || kn >= int(konserven.size())) continue;
-            const Wertungskonservensatz& k = konserven[size_t(kn)];
+            if (kn < 0) continue;
+            const Wertungskonservensatz& k = konserven.satz(kn);
             const int a = jahrIndexKategorie(k.alt.text());
             const int b = jahrIndexKategorie(k.jung.text());
             seedeGruppe(kJgOhne, kJgOhne, ndAk, kJgOhne, h);
@@ -351,6 +351,15 @@ SetzErgebnis Setzlauf::lauf(const Schreibrecht& recht, int von, int bis, const s
     Abfrage_4_Bahnen_Problem = true;
     auf_3_Laeufe_verteilen = false;
     bis = std::min(bis, int(alleWk_.size()) - 1);
+    // Seeded by the protocol's categories, a category whose template lies beyond
+    // Wertung.Dat would leave its swimmers out of the heats: the file's error before
+    // any start list is rewritten.
+    if (opt_.jgModus == JgModus::WieProtokoll && !opt_.CheckLoeschen) {
+        const Satzliste<Wertungskonservensatz> konserven(meet_.wertungDatei());
+        for (int e = std::max(von, 1); e <= bis; ++e)
+            for (int w = 1; w <= kMaxWertungen; ++w)
+                if (const int kn = int16_t(alleWk_[size_t(e)].wertung(w).KonservenNr); kn >= 0) konserven.satz(kn);
+    }
     for (int e = von; e <= bis; ++e) {
         if (fortschritt) fortschritt(e - von, bis - von + 1);
         spinAK_ = opt_.SpinAKNichtDoppelt;

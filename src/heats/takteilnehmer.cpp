@@ -7,6 +7,7 @@
 #include "meet.h"
 #include "meldungsbestand.h"
 #include "paths.h"
+#include "satzzugriff.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -144,7 +145,9 @@ void TAKTeilnehmer::SetzeListBoxWertungen() {
         for (int i = 0; i < ListeVon->count(); ++i) zeilen << ListeVon->item(i)->text();
     std::vector<std::optional<Wertungskonservensatz>> konserven;
     const auto datei = meet_.wertungDatei();
-    const std::vector<Wertungskonservensatz> alleKonserven = datei.exists() ? datei.readAll() : std::vector<Wertungskonservensatz>{};
+    const Satzliste<Wertungskonservensatz> alleKonserven =
+        datei.exists() ? Satzliste<Wertungskonservensatz>(datei) : Satzliste<Wertungskonservensatz>({}, datei.path());
+    bool gemeldet = false;
     WkTitelSatz wk{};
     const int q = quellWk ? quellWk() : 0;
     if (!rangliste && q >= 1) wk = meet_.wkTitelDatei().read(q);
@@ -154,11 +157,18 @@ void TAKTeilnehmer::SetzeListBoxWertungen() {
             nr = i - 1 < RanglistWertungen.size() ? RanglistWertungen[i - 1].trimmed().toInt() : -1;
         else if (q >= 1)
             nr = int16_t(wk.wertung(i).KonservenNr);
-        if (nr < 0 || nr >= int(alleKonserven.size())) {
-            konserven.emplace_back(std::nullopt);
-            continue;
+        std::optional<Wertungskonservensatz> k;
+        // A category whose template lies beyond Wertung.Dat (or is damaged) cannot be
+        // offered: the file's error says so once, the others stay to choose from.
+        if (nr >= 0) {
+            try {
+                k = alleKonserven.satz(nr);
+            } catch (const MeetIoError& f) {
+                if (!gemeldet) zeigeFehler(f.meldung());
+                gemeldet = true;
+            }
         }
-        konserven.emplace_back(alleKonserven[size_t(nr)]);
+        konserven.emplace_back(k);
     }
     ListBoxWertungen->addItems(kategorieZeilen(zeilen, konserven));
 }
@@ -262,9 +272,10 @@ int TAKTeilnehmer::nameDerZeile(const QString& zeile, bool& ok) const {
     if (!ok) return 0;
     if (rangliste) return nr;
     const int q = quellWk ? quellWk() : 0;
-    const auto datei = meet_.eventFile<Meldesatz>(wkdateien::Meldung, q);
-    if (q < 1 || !datei.exists() || nr < 0 || nr >= datei.count()) return 0;
-    return datei.read(nr).Name;
+    if (q < 1) return 0;
+    // An entry the list names beyond Meldung.NNN is the file's error (shown by the
+    // caller), never a row left unmarked.
+    return meet_.eventFile<Meldesatz>(wkdateien::Meldung, q).read(nr).Name;
 }
 
 bool TAKTeilnehmer::zusatzpruefung(int i, std::optional<std::set<int>>& imZiel) {
@@ -331,7 +342,13 @@ void TAKTeilnehmer::SchalterAKauswaehlenClick() {
         // The target event's entries, read once for the rows of this pass.
         std::optional<std::set<int>> imZiel;
         lauf.zusatz = [this, &imZiel](int i) { return zusatzpruefung(i, imZiel); };
-        const AKErgebnis erg = fuehreAuswahlAus(zeilen, markiert, lauf);
+        AKErgebnis erg;
+        try {
+            erg = fuehreAuswahlAus(zeilen, markiert, lauf);
+        } catch (const MeetIoError& f) {
+            zeigeFehler(f.meldung());
+            return;
+        }
         for (int i = 0; i < zeilen.size(); ++i)
             if (markiert[size_t(i)]) ListeVon->item(i)->setSelected(true);
         if (listeKlick) listeKlick();

@@ -9,6 +9,7 @@
 #include "personen.h"
 #include "satzaenderung.h"
 #include "satzrueckschrieb.h"
+#include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "texte.h"
 #include "wktitel.h"
@@ -44,6 +45,18 @@ bool DsvErgebnisImport::lauf_E() {
     LiesDSVAbschnitte();
     if (!ImportAbbruch) PruefeDSVWettkaempfe();
     if (ImportAbbruch) return false;
+    // A relay team is placed by its event's categories: one whose template lies
+    // beyond Wertung.Dat is the file's error before any result is taken over.
+    {
+        const auto wd = meet_.wertungDatei();
+        const Satzliste<Wertungskonservensatz> konserven =
+            wd.exists() ? Satzliste<Wertungskonservensatz>(wd) : Satzliste<Wertungskonservensatz>({}, wd.path());
+        const std::vector<WkTitelSatz> wks = meet_.wkTitelDatei().readAll();
+        for (size_t e = 1; e < wks.size() && e < WKOK.size(); ++e)
+            if (WKOK[e] && wks[e].Staffelteilnehmer > 0)
+                for (int w = 1; w <= kMaxWertungen; ++w)
+                    if (const int nr = wks[e].wertung(w).KonservenNr; nr >= 0) konserven.satz(nr);
+    }
     PasseZwischenzeitenAn();
     PrepareExtraNameFiles(meet_);
     const QStringList vereine = SammleDSVVereine();
@@ -458,10 +471,11 @@ QStringList DsvErgebnisImport::wertungsklasse(const QString& wkNummer, const QSt
 
 QString DsvErgebnisImport::staffelJahrgang(const WkTitelSatz& wk, const QStringList& f, const Liste& personen, bool& passt) {
     std::vector<std::pair<int, Wertungskonservensatz>> gruppen;  // slot, template
-    const auto konserven = meet_.wertungDatei().exists() ? meet_.wertungDatei().readAll() : std::vector<Wertungskonservensatz>{};
+    const auto wd = meet_.wertungDatei();
+    const std::vector<Wertungskonservensatz> konserven = wd.exists() ? wd.readAll() : std::vector<Wertungskonservensatz>{};
     for (int s = 1; s <= kMaxWertungen; ++s) {
         const int nr = wk.wertung(s).KonservenNr;
-        if (nr >= 0 && nr < int(konserven.size())) gruppen.emplace_back(s, konserven[size_t(nr)]);
+        if (nr >= 0) gruppen.emplace_back(s, satzAus(konserven, nr, wd.path()));
     }
     // The year of a group; none for a group of all years, which takes every team.
     auto jahrDer = [](const Wertungskonservensatz& k) {

@@ -43,12 +43,14 @@ bool punkteAus(const std::vector<DisquKategorie>& liste, const Meldesatz& m, con
 
 std::vector<DisquKategorie> disquKategorien(const Meet& meet, int wkNr, bool listeD) {
     const WkTitelSatz wk = meet.wkTitelDatei().read(wkNr);
-    const std::vector<Wertungskonservensatz> konserven = meet.wertungDatei().readAll();
+    const Satzliste<Wertungskonservensatz> konserven(meet.wertungDatei());
     std::vector<DisquKategorie> l;
     for (int s = 1; s <= kMaxWertungen; ++s) {
         const int kn = wk.wertung(s).KonservenNr;
-        if (kn < 0 || kn >= int(konserven.size())) continue;
-        const Wertungskonservensatz& t = konserven[size_t(kn)];
+        if (kn < 0) continue;
+        // A category whose template lies beyond Wertung.Dat is the file's error: left
+        // out, its swimmers would be compared by no category.
+        const Wertungskonservensatz& t = konserven.satz(kn);
         DisquKategorie k;
         k.slot = s;
         const QString alt = t.alt.text(), jung = t.jung.text();

@@ -204,8 +204,10 @@ LenexENMErgebnis wendeLenexENMAn(Meet& meet, const LenexENMAntwort& antwort, con
         for (int k = 1; k <= kMaxWertungen && zeitGueltig; ++k) {
             const WkWertung& w = wk.wertung(k);
             const int kn = w.KonservenNr;
-            if (kn < 0 || kn >= int(konserven.size()) || !konserven[size_t(kn)].ENM) continue;
-            const Wertungskonservensatz& t = konserven[size_t(kn)];
+            if (kn < 0) continue;
+            // A template beyond Wertung.Dat is the file's error, never a proof left unset.
+            const Wertungskonservensatz& t = satzAus(konserven, kn, meet.wertungDatei().path());
+            if (!t.ENM) continue;
             if (jahr < grenzeJahr(t.alt.text()) || jahr > grenzeJahr(t.jung.text())) continue;
             QString soll = w.ENMZeit.text();
             const int datei = enmDateiNr(w);

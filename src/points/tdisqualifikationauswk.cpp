@@ -171,7 +171,10 @@ void TDisqualifikation_aus_WK::WkNr_EChange(int liste) {
     try {
         listen_[liste] = wk >= 1 && wk <= meet_.anzahlWettkaempfe() ? disquKategorien(meet_, wk, liste == 0)
                                                                      : std::vector<DisquKategorie>{};
+        kategorienFehlen_[size_t(liste)] = false;
     } catch (const MeetIoError& f) {
+        // OK reads the list again: no run over a list that lacks categories.
+        kategorienFehlen_[size_t(liste)] = true;
         zeigeFehler(f.meldung());
         listen_[liste].clear();
     }
@@ -233,6 +236,14 @@ DisquOptionen TDisqualifikation_aus_WK::optionen() const {
 }
 
 void TDisqualifikation_aus_WK::SchalterOKClick() {
+    // A list the run uses whose categories could not be read is read again; still
+    // failing, its error was shown and nothing runs.
+    for (int liste = 0; liste < 3; ++liste) {
+        const bool gebraucht = liste == 0 ? RadioENM->isChecked() : RadioPunkte->isChecked();
+        if (!gebraucht || !kategorienFehlen_[size_t(liste)]) continue;
+        WkNr_EChange(liste);
+        if (kategorienFehlen_[size_t(liste)]) return;
+    }
     setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     int n = 0;

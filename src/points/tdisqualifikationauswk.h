@@ -5,6 +5,8 @@
 
 #include <QDialog>
 
+#include <array>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -51,6 +53,8 @@ private:
 
     Meet& meet_;
     std::vector<DisquKategorie> listen_[3];
+    // Whether a list's categories could not be read (a template beyond Wertung.Dat).
+    std::array<bool, 3> kategorienFehlen_{};
     QLabel* notiz_ = nullptr;
     QLabel* wertLabel_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "recordfile.h"
 #include "satzrueckschrieb.h"
 #include "satzvergabe.h"
+#include "satzzugriff.h"
 #include "texte.h"
 
 #include <QDir>
@@ -162,8 +163,10 @@ bool Druckplanungsmodell::waehle(int satzNr, const std::optional<QString>& name)
     if (name) {
         // The name is looked for and the record taken from one reading: another
         // station's deletion renumbers the records between two.
-        const std::vector<DruckePlanenSatz> alle = dateiSatz().readAll();
-        const auto traegt = [&](int nr) { return nr >= 0 && nr < int(alle.size()) && alle[size_t(nr)].Bezeichnung.text() == *name; };
+        // The number is where the plan stood when chosen, looked for again by its name.
+        const Satzliste<DruckePlanenSatz> plaene(dateiSatz());
+        const std::vector<DruckePlanenSatz>& alle = plaene.saetze();
+        const auto traegt = [&](int nr) { return plaene.hat(nr) && alle[size_t(nr)].Bezeichnung.text() == *name; };
         if (!traegt(satzNr)) {
             satzNr = 0;
             while (satzNr < int(alle.size()) && !traegt(satzNr)) ++satzNr;

@@ -217,11 +217,7 @@ std::vector<BlockEintrag> MeldeergebnisLauf::pflichtEintraege(bool druck) {
     const auto wertungDatei = meet_.wertungDatei();
     const std::vector<Wertungskonservensatz> konserven =
         wertungDatei.exists() ? wertungDatei.readAll() : std::vector<Wertungskonservensatz>();
-    const auto konserve = [&](int nr) -> Wertungskonservensatz {
-        if (nr < 0 || size_t(nr) >= konserven.size())
-            throw MeetIoError(wertungDatei.path(), QStringLiteral("Wertung %1 fehlt").arg(nr));
-        return konserven[size_t(nr)];
-    };
+    const auto konserve = [&](int nr) -> Wertungskonservensatz { return satzAus(konserven, nr, wertungDatei.path()); };
     const QString alle = term(QStringLiteral("alle Jahrgänge"));
     const auto jahrText = [&](const QString& alt, const QString& jung) {
         const bool altOffen = alt == QStringLiteral("u.ä.");

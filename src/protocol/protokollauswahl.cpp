@@ -23,11 +23,14 @@ QStringList wertungsListe(const Meet& meet, int wk) {
     QStringList liste;
     if (wk < 1 || wk > meet.anzahlWettkaempfe()) return liste;
     const WkTitelSatz t = meet.wkTitelDatei().read(wk);
-    const auto konserven = meet.wertungDatei().readAll();
+    const Satzliste<Wertungskonservensatz> konserven(meet.wertungDatei());
     for (int i = 1; i <= kMaxWertungen; ++i) {
         const int nr = t.wertung(i).KonservenNr;
         if (nr < 0) continue;
-        const Wertungskonservensatz k = nr < int(konserven.size()) ? konserven[size_t(nr)] : Wertungskonservensatz{};
+        // The categories offered for a choice, one line per category in its place: one
+        // whose template lies beyond Wertung.Dat shows a blank line (the protocol
+        // itself names the file).
+        const Wertungskonservensatz k = konserven.hat(nr) ? konserven.saetze()[size_t(nr)] : Wertungskonservensatz{};
         QString text;
         if (k.Serientitel) {
             const QString alt = k.alt.text();
@@ -51,8 +54,10 @@ QStringList jahrgangsListe(const Meet& meet, int wk, int slot, bool& aktiv) {
     if (wk < 1 || wk > meet.anzahlWettkaempfe() || slot < 1 || slot > kMaxWertungen) return liste;
     const WkTitelSatz t = meet.wkTitelDatei().read(wk);
     const int nr = t.wertung(slot).KonservenNr;
-    if (nr < 0 || nr >= meet.wertungDatei().count()) return liste;
-    const Wertungskonservensatz k = meet.wertungDatei().read(nr);
+    // As above: a template beyond Wertung.Dat offers no years.
+    const Satzliste<Wertungskonservensatz> konserven(meet.wertungDatei());
+    if (!konserven.hat(nr)) return liste;
+    const Wertungskonservensatz& k = konserven.saetze()[size_t(nr)];
     if (!k.Einzelwertung) return liste;
     aktiv = true;
     const int unten = k.alt.text() == QStringLiteral("u.ä.") ? 1890 : k.alt.text().toInt();

@@ -275,7 +275,7 @@ std::map<int, Meldesatz> ersteNachschwimmer(const Meet& meet, int wk, const std:
 }
 
 UeberschneidungsErgebnis PruefeUeberschneidungen(
-    const WkTitelSatz& wk, const QString& wkNummer, const std::vector<Wertungskonservensatz>& konserven,
+    const WkTitelSatz& wk, const QString& wkNummer, const Satzliste<Wertungskonservensatz>& konserven,
     std::array<bool, kMaxWertungen + 1>& beachtet,
     const std::function<std::optional<std::vector<bool>>(const Ueberschneidung&)>& frage) {
     std::array<int, 201> jahre{};
@@ -283,18 +283,18 @@ UeberschneidungsErgebnis PruefeUeberschneidungen(
     for (int j = 1; j <= kMaxWertungen; ++j) {
         const int kn = wk.wertung(j).KonservenNr;
         if (!beachtet[size_t(j)] || kn < 0) continue;
-        if (size_t(kn) >= konserven.size() || !konserven[size_t(kn)].PunkteDruck) {
+        const auto& kv = konserven.satz(kn);
+        if (!kv.PunkteDruck) {
             beachtet[size_t(j)] = false;
             continue;
         }
-        const auto& kv = konserven[size_t(kn)];
         for (int y = jahrGrenze(kv.alt.text(), true); y <= jahrGrenze(kv.jung.text(), false); ++y) ++jahre[size_t(y - 1900)];
         kandidaten.push_back(j);
     }
     if (std::none_of(jahre.begin(), jahre.end(), [](int c) { return c > 1; })) return UeberschneidungsErgebnis::Ok;
     Ueberschneidung u;
     for (int j : kandidaten) {
-        const auto& kv = konserven[size_t(wk.wertung(j).KonservenNr)];
+        const auto& kv = konserven.satz(wk.wertung(j).KonservenNr);
         bool doppelt = false;
         for (int y = jahrGrenze(kv.alt.text(), true); y <= jahrGrenze(kv.jung.text(), false); ++y)
             doppelt = doppelt || jahre[size_t(y - 1900)] > 1;
@@ -415,7 +415,7 @@ Rangliste BereiteRangliste(const Meet& meet, const RanglistenOptionen& o, Rangli
     if (fragen.abgebrochen()) return abbruch();
 
     const auto wks = meet.wkTitelDatei().readAll();
-    const auto konserven = meet.wertungDatei().readAll();
+    const Satzliste<Wertungskonservensatz> konserven(meet.wertungDatei());
     const Runden runden(wks);
     const Titelangaben angaben = titelangaben(titel);
     Lauf lauf{meet, o, form, r};

@@ -8,6 +8,7 @@
 #include "listensatz.h"
 
 #include "meet.h"
+#include "satzzugriff.h"
 
 #include <QStringList>
 
@@ -84,10 +85,11 @@ public:
 // categories whose template does not print points are deselected; when the years of
 // the remaining ones overlap, `frage` gets one line per overlapping category and
 // every line it leaves unselected is deselected. A deselected line without a
-// category number is reported and deselects nothing.
+// category number is reported and deselects nothing. A template beyond Wertung.Dat
+// is the file's error, never a category deselected.
 enum class UeberschneidungsErgebnis { Ok, Abgebrochen, NichtNumerisch };
 UeberschneidungsErgebnis PruefeUeberschneidungen(
-    const WkTitelSatz& wk, const QString& wkNummer, const std::vector<Wertungskonservensatz>& konserven,
+    const WkTitelSatz& wk, const QString& wkNummer, const Satzliste<Wertungskonservensatz>& konserven,
     std::array<bool, kMaxWertungen + 1>& beachtet,
     const std::function<std::optional<std::vector<bool>>(const Ueberschneidung&)>& frage);
 

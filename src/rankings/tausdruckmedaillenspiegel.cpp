@@ -12,6 +12,7 @@
 #include "hinweis.h"
 #include "htmlrahmen.h"
 #include "paths.h"
+#include "satzzugriff.h"
 #include "scaling.h"
 #include "texte.h"
 
@@ -495,7 +496,10 @@ void TAusdruckMedaillenspiegel::SetzeWertungsliste() {
     const bool englisch = meet().titelDatei().exists() && meet().titelDatei().read(0).AusdruckInEnglisch;
     const auto wks = meet().wkTitelDatei().readAll();
     const auto wd = meet().wertungDatei();
-    const std::vector<Wertungskonservensatz> konserven = wd.exists() ? wd.readAll() : std::vector<Wertungskonservensatz>{};
+    // The lists offer what can be chosen: a template beyond Wertung.Dat offers nothing
+    // here, and the medal table itself ends with the file's error for it.
+    const Satzliste<Wertungskonservensatz> konserven =
+        wd.exists() ? Satzliste<Wertungskonservensatz>(wd) : Satzliste<Wertungskonservensatz>({}, wd.path());
     {
         const QSignalBlocker b(WKListe);
         for (int i = 0; i < WKListe->count(); ++i) {
@@ -520,10 +524,10 @@ void TAusdruckMedaillenspiegel::SetzeWertungsliste() {
         if (!WKListe->item(i)->isSelected() || e >= wks.size()) continue;
         for (int s = 1; s <= kMaxWertungen; ++s) {
             const int kn = wks[e].wertung(s).KonservenNr;
-            if (kn < 0 || size_t(kn) >= konserven.size()) continue;
-            const QString de = Wertungsbezeichnung(konserven[size_t(kn)], false, englisch);
+            if (!konserven.hat(kn)) continue;
+            const QString de = Wertungsbezeichnung(konserven.saetze()[size_t(kn)], false, englisch);
             if (!bekannt.insert(de).second) continue;
-            labels.emplace_back(de, Wertungsbezeichnung(konserven[size_t(kn)], true, englisch));
+            labels.emplace_back(de, Wertungsbezeichnung(konserven.saetze()[size_t(kn)], true, englisch));
         }
     }
     QCollator c(QLocale(QLocale::German, QLocale::Germany));
@@ -552,8 +556,10 @@ void TAusdruckMedaillenspiegel::SetzeJahrgaenge() {
     const bool englisch = meet().titelDatei().exists() && meet().titelDatei().read(0).AusdruckInEnglisch;
     const auto wks = meet().wkTitelDatei().readAll();
     const auto wd = meet().wertungDatei();
-    const std::vector<Wertungskonservensatz> konserven = wd.exists() ? wd.readAll() : std::vector<Wertungskonservensatz>{};
-    std::vector<Namensatz> namen;
+    // A choice, as above: the medal table names a template or swimmer beyond its file.
+    const Satzliste<Wertungskonservensatz> konserven =
+        wd.exists() ? Satzliste<Wertungskonservensatz>(wd) : Satzliste<Wertungskonservensatz>({}, wd.path());
+    Satzliste<Namensatz> namen;
     bool namenGelesen = false;
     std::set<QString> gelistet;
     for (int i = 0; i < WKListe->count(); ++i) {
@@ -563,13 +569,13 @@ void TAusdruckMedaillenspiegel::SetzeJahrgaenge() {
         bool gelesen = false;
         for (int s = 1; s <= kMaxWertungen; ++s) {
             const int kn = wks[size_t(e)].wertung(s).KonservenNr;
-            if (kn < 0 || size_t(kn) >= konserven.size()) continue;
-            const Wertungskonservensatz& k = konserven[size_t(kn)];
+            if (!konserven.hat(kn)) continue;
+            const Wertungskonservensatz& k = konserven.saetze()[size_t(kn)];
             if (!k.Einzelwertung || !labels.count(Wertungsbezeichnung(k, false, englisch))) continue;
             if (!gelesen) {
                 gelesen = true;
                 if (!namenGelesen) {
-                    namen = meet().namenDatei().readAll();
+                    namen = Satzliste<Namensatz>(meet().namenDatei());
                     namenGelesen = true;
                 }
                 const auto datei = meet().eventFile<Meldesatz>(wkdateien::Meldung, e);
@@ -577,7 +583,7 @@ void TAusdruckMedaillenspiegel::SetzeJahrgaenge() {
                 for (size_t r = 1; r < meldungen.size(); ++r) {
                     if (uint8_t(char(meldungen[r].Status)) < 32) continue;
                     const int n = meldungen[r].Name;
-                    jahre.push_back(n >= 0 && size_t(n) < namen.size() ? jahrVon(namen[size_t(n)].Jahrgang.text()) : 2102);
+                    jahre.push_back(namen.hat(n) ? jahrVon(namen.saetze()[size_t(n)].Jahrgang.text()) : 2102);
                 }
             }
             bool ok = false;

@@ -17,6 +17,8 @@
 #include "export/meldeprogrammpaket.h"
 #include "export/wkdefinitionsliste.h"
 #include "heats/laufwerkzeuge.h"
+#include "heats/protokollsortierung.h"
+#include "heats/setzen.h"
 #include "heats/startliste.h"
 #include "judges/kampfgerichtausgabe.h"
 #include "lists/meldegeld.h"
@@ -25,7 +27,9 @@
 #include "lists/meldegeldquittung.h"
 #include "lists/zahldermeldungen.h"
 #include "people/meldegeldwerte.h"
+#include "points/disquauswk.h"
 #include "points/handicapuebersicht.h"
+#include "points/lenexenm.h"
 #include "print/druckauftrag.h"
 #include "print/dolphinexport.h"
 #include "print/druckflaeche.h"
@@ -34,6 +38,7 @@
 #include "print/startkarten.h"
 #include "print/startreihenfolge.h"
 #include "print/startuhr.h"
+#include "print/tausdruckstartkarten.h"
 #include "print/zielrichterzettel.h"
 #include "protocol/protokolldruck.h"
 #include "protocol/protokollexport.h"
@@ -60,6 +65,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <utility>
 
 using namespace wellar;
 using namespace wellar::test;
@@ -420,7 +426,7 @@ const std::map<QString, Ausgabe>& laufzahlAusgaben() {
              const Teilnehmerdaten d(s.meet(), 1, 2);
              return true;
          }},
-        // Timing group: the time-entry module's lane files and the ProTime event file.
+        // The time-entry module's lane files and the ProTime event file.
         {QStringLiteral("Zeiteingabe-Dateien"),
          [](Schadensmeet& s, const QString& ziel) {
              ZeiteingabeExport e;
@@ -470,6 +476,66 @@ const std::map<QString, Ausgabe>& laufzahlDialogAusgaben() {
          [](Schadensmeet& s, const QString&) { return !LaufAuswahl(s.meet(), s.wkEinzel).isEmpty(); }},
         {QStringLiteral("Bahnenzahl ändern"),
          [](Schadensmeet& s, const QString&) { return !hatKeineLaeufe(s.meet(), s.wkEinzel); }},
+    };
+    return a;
+}
+
+// Hand checks of a link against a file's count: the runs that read an event's category
+// templates (protocol sort, seeding by the protocol's categories, disqualification by
+// points of another event, LENEX ENM proofs) and dropped a category beyond Wertung.Dat.
+struct Setzfragen : SetzFragen {
+    bool leereBahnImDrittenLauf() override { return true; }
+    bool waehleJahrgangsgruppen(Setzlauf&, int) override { return false; }
+};
+
+const std::map<QString, Ausgabe>& vorlagenAusgaben() {
+    static const std::map<QString, Ausgabe> a{
+        {QStringLiteral("Protokoll sortieren"),
+         [](Schadensmeet& s, const QString&) {
+             // The run as logic, without a main window's hooks: another test's window
+             // that installed them may be gone.
+             struct OhneHaken {
+                 ProtokollSortierHaken alt = std::exchange(protokollSortierHaken(), ProtokollSortierHaken{});
+                 ~OhneHaken() { protokollSortierHaken() = alt; }
+             } ohne;
+             ProtokollSortierOptionen o;
+             o.automatisch = true;
+             return Protokollsortierung(s.meet(), 1, 2, o).lauf();
+         }},
+        {QStringLiteral("Setzen wie im Protokoll"),
+         [](Schadensmeet& s, const QString&) {
+             SetzOptionen o;
+             o.laufArt = 'E';
+             o.jgModus = JgModus::WieProtokoll;
+             Setzfragen f;
+             return Setzlauf(s.meet(), o, f).lauf(1, 2) == SetzErgebnis::Erfolg;
+         }},
+        {QStringLiteral("Disqualifikation nach Punkten"),
+         [](Schadensmeet& s, const QString&) {
+             DisquOptionen o;
+             o.wkD = o.wkE = o.wkV = s.wkStaffel;
+             o.punkte = true;
+             o.listeE = disquKategorien(s.meet(), s.wkStaffel, false);
+             o.listeV = disquKategorien(s.meet(), s.wkStaffel, false);
+             for (auto* l : {&o.listeE, &o.listeV}) disquVorauswahl(*l, false);
+             return DisqualifiziereAusWk(s.meet(), o) >= 0;
+         }},
+        {QStringLiteral("LENEX ENM-Nachweise"),
+         [](Schadensmeet& s, const QString&) {
+             LenexENMAntwort antwort;
+             LenexENMNachweis n;
+             n.athleteId = s.personen[0];
+             n.eventId = s.wkStaffel;
+             n.entryId = s.staffeln[0];
+             n.datum = QStringLiteral("2025-03-01");
+             n.zeit = QStringLiteral("00:01:05.30");
+             antwort.nachweise.push_back(n);
+             LenexENMOptionen o;
+             o.vonDatum = QStringLiteral("2025-01-01");
+             o.bisDatum = QStringLiteral("2025-12-31");
+             const LenexENMErgebnis e = wendeLenexENMAn(s.meet(), antwort, o, {});
+             return !e.abgebrochen && e.angewendet > 0;
+         }},
     };
     return a;
 }
@@ -544,6 +610,7 @@ const std::map<QString, Ausgabe>& ausgaben() {
 const Ausgabe& ausgabeNamens(const QString& name) {
     const auto it = weitereAusgaben().find(name);
     if (it != weitereAusgaben().end()) return it->second;
+    if (const auto v = vorlagenAusgaben().find(name); v != vorlagenAusgaben().end()) return v->second;
     const auto l = laufzahlAusgaben().find(name);
     if (l != laufzahlAusgaben().end()) return l->second;
     const auto d = laufzahlDialogAusgaben().find(name);
@@ -700,6 +767,15 @@ std::vector<Schaden> schaeden() {
         {"Siegertitel hinter Sieger.tit (Sprecher)", QStringLiteral("Sieger.tit"),
          [](Schadensmeet& s) { s.b.setCategory(s.wkEinzel, 1, s.vorlage, [](WkWertung& w) { w.SiegertitelNr = 7; }); },
          {QStringLiteral("Sprecher Protokoll")}, true},
+        // Hand checks of a template number against Wertung.Dat's count: the run went on
+        // without the category (blank years for the places, its swimmers left unseeded,
+        // compared by no category, no proof set). The last event's: a run over both
+        // rewrites nothing of the first.
+        {"Staffel mit einer zweiten Wertungsvorlage hinter Wertung.Dat", QStringLiteral("Wertung.Dat"),
+         [](Schadensmeet& s) { s.b.setCategory(s.wkStaffel, 2, 300); },
+         {QStringLiteral("Protokoll sortieren"), QStringLiteral("Setzen wie im Protokoll"),
+          QStringLiteral("Disqualifikation nach Punkten"), QStringLiteral("LENEX ENM-Nachweise")},
+         true},
     };
 }
 
@@ -849,6 +925,30 @@ TEST(BeschaedigteMeet, NummernHinterDerDateiInDenKleinenAusgaben) {
                  .replaceAll({Kampfgerichtsatz{}, Kampfgerichtsatz{U8(1), U16(1)}, Kampfgerichtsatz{U8(2), U16(40)}});
              sammleKampfgericht(s.meet(), 1, KampfgerichtAusgabeOptionen{});
          }},
+        // Hand checks of a link against a file's count: the start cards' finish judges
+        // taken from a section's panel left such an official out.
+        {"Startkarten-Zielrichter: Kampfrichter hinter Kari.dat", "Kari.dat",
+         [](Schadensmeet& s) {
+             Kampfrichtersatz k{};
+             k.Name.set(QStringLiteral("Ziel, Anna"));
+             s.meet().kariDatei().replaceAll({Kampfrichtersatz{}, k});
+             s.meet().file<Kampfgerichtsatz>(QStringLiteral("Kari.001"))
+                 .replaceAll({Kampfgerichtsatz{}, Kampfgerichtsatz{U8(10), U16(1)}, Kampfgerichtsatz{U8(10), U16(40)}});
+             zielrichterAusKampfgericht(s.meet(), 1, true, [](const QString& n) { return n; });
+         }},
+        // The announcer's ranking left out a stored group whose template lies beyond.
+        {"Sprecher-Rangliste: Gruppe hinter Wertung.Dat", "Wertung.Dat",
+         [](Schadensmeet& s) {
+             Druckkit kit(s.meet());
+             AnnouncerAufzeichnung seiten;
+             AnnouncerOptions o;
+             o.Liste = 'R';
+             o.PresseVonWkNr = 1;
+             o.PresseBisWkNr = 2;
+             o.WertungArray[0] = s.vorlage;
+             o.WertungArray[1] = 300;
+             ListeSchreiben(s.meet(), kit, seiten, o);
+         }},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.name);
@@ -890,6 +990,7 @@ TEST(BeschaedigteMeet, OhneSchadenGelingtJedeAusgabe) {
     for (const auto& [name, a] : ausgaben()) alle.emplace_back(name, &a);
     for (const auto& [name, a] : weitereAusgaben()) alle.emplace_back(name, &a);
     for (const auto& [name, a] : laufzahlDialogAusgaben()) alle.emplace_back(name, &a);
+    for (const auto& [name, a] : vorlagenAusgaben()) alle.emplace_back(name, &a);
     for (const auto& [name, a] : alle) {
         SCOPED_TRACE(name.toStdString());
         ScriptedMessages msgs;

@@ -410,3 +410,34 @@ TEST(Meldungen, FehlendeVereinsangabenWerdenGenannt) {
     f.write(k.club, v);
     EXPECT_EQ(FehlendeVereinsangaben(k.b.meet(), k.club), (QStringList{QStringLiteral("Ansprechpartner"), QStringLiteral("Telefon")}));
 }
+
+// A chosen official gone from Kari.dat is the file's error in the printed and the RTF
+// entry list, never a list printed without that line.
+TEST(Meldungen, KampfrichterHinterKariDatIstDerDateifehler) {
+    for (const bool rtf : {false, true}) {
+        SCOPED_TRACE(rtf ? "RTF" : "Druck");
+        KoelnMeet k;
+        Kampfrichtersatz kr{};
+        kr.Name.set(QStringLiteral("Ober, Schiri"));
+        k.b.meet().kariDatei().replaceAll({Kampfrichtersatz{}, kr});
+        Meldedateidaten d;
+        FuelleMeldendenVerein(k.b.meet(), k.club, d);
+        MeldelisteRtfAngaben a;
+        a.verein = k.club;
+        a.vonWK = k.wk1;
+        a.bisWK = k.wk3;
+        a.kampfrichter = {KampfrichterWahl{1, true}, KampfrichterWahl{40, true}};
+        Aufzeichnungsflaeche flaeche;
+        Druckkit kit(k.b.meet());
+        kit.nachrichten = [] {};
+        flaeche.beginneDokument(QStringLiteral("Test"));
+        kit.setzeFlaeche(&flaeche);
+        try {
+            if (rtf) SchreibeMeldelisteRTF(k.b.meet(), d, a);
+            else ZeichneMeldeliste(kit, d, k.b.meet().vereineDatei().read(k.club), a);
+            ADD_FAILURE() << "kein Dateifehler";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(QStringLiteral("Kari.dat"), Qt::CaseInsensitive)) << e.meldung().toStdString();
+        }
+    }
+}

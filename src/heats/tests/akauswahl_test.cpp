@@ -313,3 +313,33 @@ TEST(AKAuswahl, PanelImFreiwasserDialog) {
     EXPECT_FALSE(p->FeldAeltesterExit());
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("ältesten Jahrgang")));
 }
+
+// A category whose template lies beyond Wertung.Dat cannot be offered: the file's
+// error says so once, the other categories stay to choose from.
+TEST(AKAuswahl, PanelNenntEineVorlageHinterDerDatei) {
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    b.freiwasser(true);
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int t = b.addTemplate([](Wertungskonservensatz& k) {
+        k.alt = QStringLiteral("u.ä.");
+        k.jung = QStringLiteral("u.j.");
+        k.Serientitel = true;
+    });
+    const int wk = b.addEvent({.name = QStringLiteral("5 km Freiwasser")});
+    b.setCategory(wk, 1, t);
+    b.setCategory(wk, 2, 300);
+    b.setCategory(wk, 3, 301);
+    b.addEntry(wk, b.addSwimmer(club, QStringLiteral("S"), QStringLiteral("V"), QStringLiteral("1990"), 'W'),
+               QStringLiteral("A10:00,00"));
+    b.meet().listeWkFolge = QStringList{QStringLiteral("   1")};
+    TFreiwasser_Laufsetzung d(b.meet());
+    d.Scalieren();
+    d.show();
+    QApplication::processEvents();
+    EXPECT_EQ(d.Panel->ListBoxWertungen->count(), 1);
+    int genannt = 0;
+    for (const auto& m : msgs.shown)
+        if (m.text.contains(QStringLiteral("Wertung.Dat"), Qt::CaseInsensitive)) ++genannt;
+    EXPECT_EQ(genannt, 1);
+}

@@ -450,3 +450,33 @@ TEST(ImportRueckschrieb, EventListCompletesSectionsOnlyWhatItRead) {
         return true;
     });
 }
+
+// A relay team is placed by its event's categories: one whose template lies beyond
+// Wertung.Dat is the file's error before any result is taken over, never a team
+// noted as fitting no category.
+TEST(ImportRueckschrieb, DsvRelayResultsStopAtACategoryBeyondWertungDat) {
+    const QString text = QStringLiteral(
+        "FORMAT:Wettkampfergebnisliste;7;\r\nERZEUGER:Testprogramm;1.0;test@example.org;\r\n"
+        "VERANSTALTUNG:Pokal der Möwen;Teststadt;25;AUTOMATISCH;\r\nABSCHNITT:1;12.05.2024;09:00;;\r\n"
+        "WETTKAMPF:3;E;1;4;50;F;GL;X;;;\r\nVEREIN:SV Möwe;1234;09;GER;\r\n"
+        "STERGEBNIS:3;E;3010000;1;;1;000300001;SV Möwe;1234;00:02:10,00;;;;\r\n"
+        "STAFFELPERSON:000300001;3;E;Feld, Clara;;1;W;2010;;GER;;;\r\nDATEIENDE\r\n");
+    ScriptedMessages msgs;
+    Ziel z;
+    z.b.setCategory(3, 1, 300);
+    Frager f;
+    f.vereinNr = z.verein;
+    const auto meldungen = z.meet().eventFile<Meldesatz>(wkdateien::Meldung, 3);
+    const qint64 vorher = meldungen.exists() ? meldungen.count() : 0;
+    DsvDatei d;
+    d.zeilen = dsvArbeitskopie(text);
+    DsvKontext k;
+    DsvErgebnisImport imp(z.meet(), f, d, k);
+    try {
+        imp.lauf_E();
+        ADD_FAILURE() << "kein Dateifehler";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith(QStringLiteral("Wertung.Dat"), Qt::CaseInsensitive)) << e.meldung().toStdString();
+    }
+    EXPECT_EQ(meldungen.exists() ? meldungen.count() : 0, vorher);
+}

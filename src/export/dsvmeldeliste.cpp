@@ -2,6 +2,7 @@
 #include "meldgeld.h"
 
 #include "hinweis.h"
+#include "meetverweise.h"
 #include "meldeversand.h"
 #include "paths.h"
 #include "satzzugriff.h"
@@ -128,6 +129,12 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
                     QStringLiteral("\nwurde nicht angelegt.\n\nEs fehlen Angaben zum Ansprechpartner: ") + fehlt.join(QStringLiteral(", ")));
         return e;
     }
+
+    // An entry lost from the end of an event's Meldung.NNN (still named by its heats, its
+    // protocol or its entry list) is the file's error before anything is written, never
+    // a start left out of the list.
+    Verweispruefung verweise(meet);
+    for (int wk = 1; wk < int(wks.size()); ++wk) verweise.pruefeVerweiseAuf(wkdateien::Meldung, wk);
 
     DsvListe liste(e.pfad);
     if (!liste.oeffne(QString())) return e;

@@ -4,6 +4,7 @@
 #include "dsvkopf.h"
 #include "import/dsvcodec.h"
 #include "hinweis.h"
+#include "meetverweise.h"
 #include "personen.h"
 #include "satzzugriff.h"
 #include "texte.h"
@@ -121,8 +122,12 @@ QByteArray SchreibeVereinsmeldelisteKlassisch(Meet& meet, const KlassischeMeldel
     };
     std::vector<Ereignis> ereignisse;
     const std::vector<double> gebuehren = LiesMeldegelder(meet);
+    Verweispruefung verweise(meet);
     for (int e = std::max(1, a.vonWK); e <= a.bisWK && e < int(wks.size()); ++e) {
         if (wks[size_t(e)].EndzeitIstDezimal) continue;
+        // An entry lost from the end of Meldung.NNN (still named by the heats, the protocol
+        // or the entry list) is the file's error, never a start left out of the list.
+        verweise.pruefeVerweiseAuf(wkdateien::Meldung, e);
         ereignisse.push_back({e, DsvWkNummerFeld(wks[size_t(e)].WkNrAlpha.text(), e, 1000) + QStringLiteral("; "),
                               meldegeldAus(gebuehren, e),
                               lies(meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), e))});

@@ -103,7 +103,9 @@ void Staffelteilnehmer::aufbau() {
     schreibeAktiveInListe();
 
     const RecordFile<Staffelsatz> opt(kopf_.arbeitsdatei);
-    const auto alle = opt.exists() ? opt.readAll() : std::vector<Staffelsatz>{};
+    // Without a work copy (the model on its own) the legs are empty.
+    const bool ohneKopie = !opt.exists();
+    const auto alle = ohneKopie ? std::vector<Staffelsatz>{} : opt.readAll();
     const Satzliste<Namensatz> namen(meet_.namenDatei());
     const bool fw = freiwasser(), dez = dezimal();
     const QString endLeer = dez ? kLeerBetrag : kNull;
@@ -112,7 +114,7 @@ void Staffelteilnehmer::aufbau() {
     nameNr_.assign(size_t(m_), 0);
     for (int i = 0; i < m_; ++i) {
         // A leg beyond the work copy is its error, never another record shown as this leg.
-        const Staffelsatz s = satzAus(alle, qint64(kopf_.block) * m_ + i + 1, opt.path());
+        const Staffelsatz s = ohneKopie ? Staffelsatz{} : satzAus(alle, qint64(kopf_.block) * m_ + i + 1, opt.path());
         nameNr_[size_t(i)] = s.Name;
         for (int j = 0; j <= n_; ++j) {
             QString z = s.Zeiten[size_t(j)].text();

@@ -102,8 +102,9 @@ QByteArray SchreibeVereinsmeldelisteKlassisch(Meet& meet, const KlassischeMeldel
                 TrimBlanks(club.Fax.text()) + QStringLiteral("; ") + TrimBlanks(club.eMail.text()) + u';');
         const auto karis = lies(meet.kariDatei());
         for (int k : a.kampfrichter) {
-            if (k < 0 || size_t(k) >= karis.size()) continue;
-            const Kampfrichtersatz& kr = karis[size_t(k)];
+            // An official chosen in the dialog and no longer in Kari.dat is the file's
+            // error, never an official left out of the list.
+            const Kampfrichtersatz& kr = satzAus(karis, k, meet.kariDatei().path());
             QString z = QStringLiteral("KARIMELDUNG: ") + kr.Name.text() + QStringLiteral("; ") + QString::number(kr.Gruppe) +
                         QStringLiteral("; ABSCHNITTE:");
             for (int s = 1; s <= 255; ++s)

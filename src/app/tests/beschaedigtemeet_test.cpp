@@ -885,6 +885,27 @@ TEST(BeschaedigteMeet, VerweiseDerListenPruefungenUndMeldungen) {
          [&](Schadensmeet& s, const QString& ziel) {
              ExportRejectedList(s.meet(), vereinHinterDerDatei(AbweisungsOptionen{}), ziel);
          }},
+        // The club entry lists left such an official out.
+        {"DSV 7 Vereinsmeldeliste: gewählter Kampfrichter hinter Kari.dat", "Kari.dat",
+         [](Schadensmeet& s, const QString& ziel) {
+             DsvMeldelisteAngaben a;
+             a.ordner = ziel;
+             a.verein = s.sued;
+             a.entwurf = true;
+             a.kampfrichter = {40};
+             SchreibeVereinsmeldeliste(s.meet(), 7, a);
+         }},
+        {"Vereinsmeldeliste klassisch: gewählter Kampfrichter hinter Kari.dat", "Kari.dat",
+         [](Schadensmeet& s, const QString&) {
+             KlassischeMeldelisteAngaben a;
+             a.verein = s.sued;
+             a.vonWK = 1;
+             a.bisWK = 2;
+             a.kampfrichter = {40};
+             Meldedateidaten d;
+             Exportlauf lauf;
+             SchreibeVereinsmeldelisteKlassisch(s.meet(), a, d, lauf);
+         }},
         // Printed "????" before.
         {"Wettkampfeinstellungen: Vorlauf hinter WkTitel.Dat", "WkTitel.Dat",
          [](Schadensmeet& s, const QString&) {

@@ -10,6 +10,7 @@
 #include "htmlrahmen.h"
 #include "meet.h"
 #include "personen.h"
+#include "satzzugriff.h"
 #include "sperren.h"
 #include "texte.h"
 
@@ -36,9 +37,10 @@ struct Sanduhr {
     ~Sanduhr() { QApplication::restoreOverrideCursor(); }
 };
 
-template <typename R>
-R satz(const std::vector<R>& alle, int nr) {
-    return nr >= 0 && nr < int(alle.size()) ? alle[size_t(nr)] : R{};
+// The extra data of person `nr`: Namen2.DAT holds records only as far as persons were
+// given extra data, so a person beyond it has none (it names no record of another file).
+Namen2Satz zusatzVon(const std::vector<Namen2Satz>& namen2, int nr) {
+    return nr >= 0 && size_t(nr) < namen2.size() ? namen2[size_t(nr)] : Namen2Satz{};
 }
 
 bool istDsv(const Vereinssatz& v) { return v.Verband.text().startsWith(QStringLiteral("DSV")); }
@@ -307,7 +309,7 @@ bool PruefeDoppelteSchwimmerIDs(Meet& meet, Pruefzustand& z) {
     const std::vector<Namensatz> namen = meet.namenDatei().readAll();
     const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
     const auto zeile = [&](const Namensatz& p) {
-        const Vereinssatz v = satz(vereine, p.Verein);
+        const Vereinssatz v = satzAus(vereine, p.Verein, meet.vereineDatei().path());
         return TrimBlanks(p.Familienname.text()) + QStringLiteral(", ") + TrimBlanks(p.Vorname.text()) + u'\n' +
                TrimBlanks(v.Bezeichnung.text()) + TrimBlanks(v.SGSchluessel.text());
     };
@@ -356,7 +358,7 @@ void PruefeVereinsUndSchwimmerIDs(Meet& meet, Pruefzustand& z) {
                 for (int p : nachVerein[v.SatzNr]) {
                     Namensatz& s = namen[size_t(p)];
                     if (!idPflichtig(s, a)) continue;
-                    if (dbsAusnahme(s, satz(namen2, p), a) || idGueltig(s.WkPass.text(), istAuswahl(v))) continue;
+                    if (dbsAusnahme(s, zusatzVon(namen2, p), a) || idGueltig(s.WkPass.text(), istAuswahl(v))) continue;
                     if (!ganzeZahl(TrimBlanks(s.WkPass.text()))) {
                         s.WkPass.set(QString());
                         unterMeetsperre(meet, [&](const Schreibrecht& recht) { namenDatei.writeMitRecht(recht, p, s); });
@@ -444,7 +446,8 @@ void PrintIdCheckComplaints(Meet& meet, Pruefzustand& z, bool perClub) {
                               ReplaceUmlauts(TrimBlanks(v.Langname.text()) + TrimBlanks(v.SGSchluessel.text())));
     };
     const auto swimmerZeile = [&](const Namensatz& s, const QString& art) {
-        liste->zeile(FormatPersonName(meet, s, false), vereinLang(satz(vereine, s.Verein)), art, idText(s.WkPass.text()));
+        liste->zeile(FormatPersonName(meet, s, false), vereinLang(satzAus(vereine, s.Verein, meet.vereineDatei().path())), art,
+                     idText(s.WkPass.text()));
     };
     for (size_t c = 1; c < vereine.size(); ++c) {
         const Vereinssatz& v = vereine[c];
@@ -458,7 +461,7 @@ void PrintIdCheckComplaints(Meet& meet, Pruefzustand& z, bool perClub) {
                 if (!aktiv(char(s.Geschlecht))) continue;
                 const QString id = TrimBlanks(s.WkPass.text());
                 if (idInListeGueltig(id, id, istAuswahl(v))) continue;
-                if (dbsAusnahme(s, satz(namen2, p), a) || !idPflichtig(s, a)) continue;
+                if (dbsAusnahme(s, zusatzVon(namen2, p), a) || !idPflichtig(s, a)) continue;
                 if (!oeffne(v)) return;
                 zeilen = true;
                 swimmerZeile(s, QStringLiteral("fehlerhafte ID:"));
@@ -569,7 +572,8 @@ void WriteIdCheckComplaintsHtml(Meet& meet, Pruefzustand& z) {
     std::map<int, std::vector<int>> nachVerein;
     for (int p = 1; p < int(namen.size()); ++p) nachVerein[namen[size_t(p)].Verein].push_back(p);
     const auto swimmerZeile = [&](const Namensatz& s, const QString& art) {
-        zeile(FormatPersonName(meet, s, false), vereinLang(satz(vereine, s.Verein)), art, idText(s.WkPass.text()));
+        zeile(FormatPersonName(meet, s, false), vereinLang(satzAus(vereine, s.Verein, meet.vereineDatei().path())), art,
+              idText(s.WkPass.text()));
     };
     for (size_t c = 1; c < vereine.size(); ++c) {
         const Vereinssatz& v = vereine[c];
@@ -579,7 +583,7 @@ void WriteIdCheckComplaintsHtml(Meet& meet, Pruefzustand& z) {
             if (!aktiv(char(s.Geschlecht))) continue;
             // The number test reads the ID as stored: blanks after the digits are a fault.
             if (idInListeGueltig(s.WkPass.text(), s.WkPass.text(), istAuswahl(v))) continue;
-            if (dbsAusnahme(s, satz(namen2, p), a) || !idPflichtig(s, a)) continue;
+            if (dbsAusnahme(s, zusatzVon(namen2, p), a) || !idPflichtig(s, a)) continue;
             swimmerZeile(s, QStringLiteral("fehlerhafte ID:"));
         }
     }

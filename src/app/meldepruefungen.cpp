@@ -68,26 +68,18 @@ void CheckEventYearCoverage(Meet& meet) {
     const std::vector<Namensatz> namen = meet.namenDatei().readAll();
     const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
     for (int e = 1; e < int(wks.size()); ++e) {
-        WkTitelSatz wk = wks[size_t(e)];
+        const WkTitelSatz& wk = wks[size_t(e)];
         std::array<bool, kLetztesJahr - kErstesJahr + 1> jahre{};
-        bool ungueltig = false;
         for (int k = 0; k < kMaxWertungen; ++k) {
             const int nr = wk.Wertung[size_t(k)].KonservenNr;
             if (nr < 0) continue;
-            if (nr >= int(konserven.size())) {
-                wk.Wertung[size_t(k)].KonservenNr = int16_t(-1);
-                ungueltig = true;
-                continue;
-            }
-            const int alt = tabellenJahr(konserven[size_t(nr)].alt.text(), kErstesJahr);
-            const int jung = tabellenJahr(konserven[size_t(nr)].jung.text(), kLetztesJahr);
+            // A template beyond Wertung.Dat (a file cut short) is the file's error; the
+            // category stays, so that restoring the file restores it, and no entry's place
+            // in its slot is orphaned.
+            const Wertungskonservensatz& t = satzAus(konserven, nr, meet.wertungDatei().path());
+            const int alt = tabellenJahr(t.alt.text(), kErstesJahr);
+            const int jung = tabellenJahr(t.jung.text(), kLetztesJahr);
             for (int j = alt; j <= jung; ++j) jahre[size_t(j - kErstesJahr)] = true;
-        }
-        if (ungueltig) {
-            // The category is dropped in its own slot: the places of the entries
-            // (Meldesatz.Wertung[k]) and the sorted protocol belong to the slots, so the
-            // categories behind it keep theirs.
-            unterMeetsperre(meet, [&](const Schreibrecht& recht) { wkDatei.writeMitRecht(recht, e, wk); });
         }
         const auto meldungen = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
         if (!meldungen.exists()) continue;

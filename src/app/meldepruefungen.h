@@ -9,7 +9,7 @@ namespace wellar {
 class Meet;
 
 // The first entry of each event whose year is not covered is named. A category whose
-// template lies beyond Wertung.Dat is marked unused (written only under the meet lock).
+// template lies beyond Wertung.Dat is the file's error; nothing is written.
 void CheckEventYearCoverage(Meet& meet);
 // One message when a category that awards points has the factor 0.
 void CheckPointsFactors(Meet& meet);

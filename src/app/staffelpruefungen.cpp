@@ -6,6 +6,7 @@
 #include "hinweis.h"
 #include "meet.h"
 #include "personen.h"
+#include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "sperren.h"
 #include "texte.h"
@@ -21,9 +22,10 @@ QString vereinLang(const Vereinssatz& v) {
     return TrimBlanks(v.Langname.text()) + (sg.isEmpty() ? QString() : QStringLiteral(" [") + sg + u']');
 }
 
-template <typename R>
-R satz(const std::vector<R>& alle, int nr) {
-    return nr >= 0 && nr < int(alle.size()) ? alle[size_t(nr)] : R{};
+// The club of a team or swimmer that a check names or prints: beyond Vereine.Dat the
+// file's error, never a blank club.
+const Vereinssatz& vereinVon(const Meet& meet, const std::vector<Vereinssatz>& vereine, int nr) {
+    return satzAus(vereine, nr, meet.vereineDatei().path());
 }
 
 } // namespace
@@ -57,7 +59,7 @@ void CheckRelayTeamNames(Meet& meet, Pruefzustand& z, bool printMode) {
             unterMeetsperre(meet, [&](const Schreibrecht& recht) { namenDatei.writeMitRecht(recht, qint64(i), p); });
         }
         if (ignoriert || staffelnameNormgerecht(p.Familienname.text())) continue;
-        const Vereinssatz v = satz(vereine, p.Verein);
+        const Vereinssatz& v = vereinVon(meet, vereine, p.Verein);
         if (druckMoeglich && !liste) {
             gefunden = true;
             const int r = ZeigeMeldung(QStringLiteral("Der Staffelname\n") + TrimBlanks(p.Familienname.text()) + QStringLiteral("\n( ") +
@@ -97,7 +99,7 @@ void CheckRelayTeamNames(Meet& meet, Pruefzustand& z, bool printMode) {
 void CheckDuplicateRelaySwimmers(Meet& meet, Pruefzustand& z, bool printMode) {
     if (!z.pruefungAn(3) && !printMode) return;
     const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
-    const std::vector<Namensatz> namen = meet.namenDatei().readAll();
+    const Satzliste<Namensatz> namen(meet.namenDatei());
     const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
     struct Beanstandung {
         int person;
@@ -116,14 +118,16 @@ void CheckDuplicateRelaySwimmers(Meet& meet, Pruefzustand& z, bool printMode) {
             const Meldesatz& m = meldungen[j];
             const char st = char(m.Status);
             if (m.Name == 0 || m.Status.code() < uint8_t(' ') || st == 'N' || st == 'Z' || m.Nachschwimmer) continue;
-            // An entry naming a record beyond Namen.DAT is the data check's report.
-            if (m.Name >= namen.size() || namen[m.Name].Abmeldung) continue;
+            // This check runs on with what it can read: an entry or member naming a record
+            // beyond Namen.DAT, and members beyond the relay file, are the damage report's
+            // (which runs first), and name nobody here.
+            if (!namen.hat(m.Name) || namen.saetze()[m.Name].Abmeldung) continue;
             std::vector<int> inStaffel;
-            // Members beyond the relay file name nobody (the data check reports them).
             for (const Staffelsatz& bein : staffel.vorhandeneVon(m)) {
                 const int person = bein.Name;
-                const char g = QChar(char(satz(namen, person).Geschlecht)).toUpper().toLatin1();
-                if (person <= 0 || (g != 'D' && g != 'M' && g != 'W')) continue;
+                if (person <= 0 || !namen.hat(person)) continue;
+                const char g = QChar(char(namen.saetze()[size_t(person)].Geschlecht)).toUpper().toLatin1();
+                if (g != 'D' && g != 'M' && g != 'W') continue;
                 if (std::find(inStaffel.begin(), inStaffel.end(), person) == inStaffel.end()) inStaffel.push_back(person);
             }
             for (int person : inStaffel) {
@@ -139,8 +143,8 @@ void CheckDuplicateRelaySwimmers(Meet& meet, Pruefzustand& z, bool printMode) {
     bool drucken = printMode;
     if (!printMode) {
         const Beanstandung& b = fehler.front();
-        const Namensatz p = satz(namen, b.person);
-        const Vereinssatz v = satz(vereine, p.Verein);
+        const Namensatz& p = namen.satz(b.person);
+        const Vereinssatz& v = vereinVon(meet, vereine, p.Verein);
         const int r = ZeigeMeldung(FormatPersonName(meet, p, false) + QStringLiteral("\n( ") + TrimBlanks(v.Bezeichnung.text()) +
                                        TrimBlanks(v.SGSchluessel.text()) + QStringLiteral(" )\n\nist in mehreren Staffeln\ndes WK ") +
                                        GetEventNumberText(meet, b.wk) +
@@ -158,9 +162,9 @@ void CheckDuplicateRelaySwimmers(Meet& meet, Pruefzustand& z, bool printMode) {
     if (!liste.beginne(QStringLiteral("Staffelstart-Prüfung"))) return;
     Druckkit& k = liste.kit();
     for (const Beanstandung& b : fehler) {
-        const Namensatz p = satz(namen, b.person);
+        const Namensatz& p = namen.satz(b.person);
         k.PrintText(100, liste.y(), FormatPersonName(meet, p, false));
-        k.PrintTextFitted(700, liste.y(), 1300, vereinLang(satz(vereine, p.Verein)).left(70));
+        k.PrintTextFitted(700, liste.y(), 1300, vereinLang(vereinVon(meet, vereine, p.Verein)).left(70));
         k.PrintText(1400, liste.y(), QStringLiteral("Einsatz in mehreren Staffeln des WKs ") + GetEventNumberText(meet, b.wk));
         liste.weiter();
     }
@@ -169,7 +173,7 @@ void CheckDuplicateRelaySwimmers(Meet& meet, Pruefzustand& z, bool printMode) {
 
 void CheckRelayEntryKinds(Meet& meet) {
     const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
-    const std::vector<Namensatz> namen = meet.namenDatei().readAll();
+    const Satzliste<Namensatz> namen(meet.namenDatei());
     const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
     for (int e = 1; e < int(wks.size()); ++e) {
         const auto md = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
@@ -183,12 +187,14 @@ void CheckRelayEntryKinds(Meet& meet) {
                 m.SatzNr = uint16_t(j);
                 unterMeetsperre(meet, [&](const Schreibrecht& recht) { md.writeMitRecht(recht, qint64(j), m); });
             }
-            if (m.Name >= namen.size()) continue; // the data check reports it
-            const Namensatz& p = namen[m.Name];
+            // An entry naming a record beyond Namen.DAT is the damage report's (which runs
+            // first); this check goes on with the others.
+            if (!namen.hat(m.Name)) continue;
+            const Namensatz& p = namen.saetze()[m.Name];
             const char g = char(p.Geschlecht);
             const bool falsch = staffel ? (g != '.' && g != 'S') : g == 'S';
             if (!falsch) continue;
-            const Vereinssatz v = satz(vereine, p.Verein);
+            const Vereinssatz& v = vereinVon(meet, vereine, p.Verein);
             const QString sg = TrimBlanks(v.SGSchluessel.text());
             const QString verein = TrimBlanks(v.Bezeichnung.text()) + (sg.isEmpty() ? QString() : QStringLiteral(" (") + sg + u')');
             const QString text = staffel

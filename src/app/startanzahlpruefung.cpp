@@ -9,6 +9,7 @@
 #include "hinweis.h"
 #include "meet.h"
 #include "personen.h"
+#include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "texte.h"
 
@@ -31,11 +32,6 @@ bool geschwommen(char status) {
 }
 
 bool personMitStarts(char g) { return g == 'D' || g == 'M' || g == 'W'; }
-
-template <typename R>
-R satz(const std::vector<R>& alle, int nr) {
-    return nr >= 0 && nr < int(alle.size()) ? alle[size_t(nr)] : R{};
-}
 
 // One of the three maxima of a rule with the counters it limits.
 struct Test {
@@ -112,7 +108,9 @@ void druckeListe(Meet& meet, Beanstandungsliste& liste, const meet::StartLimitSa
             zeilen = true;
             const Namensatz& person = namen[p];
             k.PrintText(100, liste.y(), FormatPersonName(meet, person, false));
-            k.PrintTextFitted(700, liste.y(), 1300, vereinLang(satz(vereine, person.Verein)).left(70));
+            // A club beyond Vereine.Dat is the file's error, never a blank club printed.
+            const Vereinssatz& verein = satzAus(vereine, person.Verein, meet.vereineDatei().path());
+            k.PrintTextFitted(700, liste.y(), 1300, vereinLang(verein).left(70));
             k.PrintText(1400, liste.y(), QString::number(t.meldungen) + QString::fromLatin1(t.zeile));
             k.PrintText(1850, liste.y(), QString::number(t.geschwommen) + QStringLiteral(" angetreten"));
             if (t.geschwommen > t.maximum) k.PrintText(2150, liste.y(), QStringLiteral("« Fehler"));
@@ -159,7 +157,7 @@ void PruefeStartanzahl(Meet& meet, Pruefzustand& z, bool printMode) {
                 const bool warnung = t.geschwommen < t.maximum;
                 if (warnung && !z.pruefungAn(2)) continue;
                 const Namensatz& person = namen[p];
-                const Vereinssatz v = satz(vereine, person.Verein);
+                const Vereinssatz v = satzAus(vereine, person.Verein, meet.vereineDatei().path());
                 const QString kopf = FormatPersonName(meet, person, false) + QStringLiteral("\n( ") + TrimBlanks(v.Bezeichnung.text()) +
                                      TrimBlanks(v.SGSchluessel.text()) + QStringLiteral(" )\n\nwurde mit insgesamt ");
                 int antwort;

@@ -43,12 +43,16 @@ void mitVorlage(const RecordFile<R>& ziel, const RecordFile<R>& quelle) {
     ziel.createIfMissing(quelle.exists() && quelle.count() > 0 ? quelle.read(0) : R{});
 }
 
-// "Family, first" of a name record, for a message.
+// "Family, first" of a name record, for the message about entries left where they
+// were, shown after the move: a person beyond Namen.DAT (damage the opening names) is
+// shown by its number there, and the move is never left half done for a message.
 QString schwimmerText(const Meet& meet, int nr) {
-    const auto namen = meet.namenDatei();
-    if (nr <= 0 || nr >= namen.count()) return QString::number(nr);
-    const Namensatz n = namen.read(nr);
-    return TrimBlanks(n.Familienname.text()) + QStringLiteral(", ") + TrimBlanks(n.Vorname.text());
+    try {
+        const Namensatz& n = satzNachgelesen<Namensatz>(nr, meet.namenDatei().path());
+        return TrimBlanks(n.Familienname.text()) + QStringLiteral(", ") + TrimBlanks(n.Vorname.text());
+    } catch (const MeetIoError&) {
+        return QString::number(nr);
+    }
 }
 
 } // namespace

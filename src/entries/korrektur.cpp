@@ -298,17 +298,21 @@ void Meldungskorrektur::waehleStatus(int index) {
     case ksLeereBahn:
         if (ZeigeMeldung(QStringLiteral("Soll diese Meldung gelöscht werden ?"), 2, 2, skJa, skNein, 0, 0, 'C', 3, mrJa,
                          false) == mrJa) {
+            // The team's legs in the work copy are emptied with it; a leg beyond the work
+            // copy is its error before anything changes.
+            std::vector<Staffelsatz> beine;
+            try {
+                beine = liesBeine();
+            } catch (const MeetIoError&) {
+                werte.status = vorStatus_;
+                throw;
+            }
             ladeName(0);
-            const RecordFile<Staffelsatz> opt(pfad(QStringLiteral("OPT")));
-            const int n = r_.anzahlStaffelschwimmer;
-            for (int i = 1; i <= n && opt.exists(); ++i) {
-                const qint64 nr = qint64(r_.staffelBlock) * n + i;
-                if (nr >= opt.count()) break;
-                Staffelsatz s = opt.read(nr);
+            for (Staffelsatz& s : beine) {
                 s.Name = 0;
                 for (auto& z : s.Zeiten) z.set(kNull);
-                opt.writeMitRecht(schreibrechtArbeitskopie(meet_, opt.path()), nr, s);
             }
+            schreibeBeine(beine);
             werte.emZeit = nullEndzeit();
             werte.rlZeit = nullEndzeit();
             loescheZeiten();
@@ -477,28 +481,23 @@ bool Meldungskorrektur::ok() {
                        "Bitte öffnen Sie \"Staffelteilnehmer\" und tragen Sie dort\n"
                        "beim letzten Staffelschwimmer die Endzeit ein.");
     if (n > 0) {
-        const qint64 erster = qint64(r_.staffelBlock) * n + 1;
-        const qint64 letzter = erster + n - 1;
-        const bool beine = opt.exists() && letzter < opt.count();
+        // The team's legs in the work copy (none without one); a leg beyond it is its
+        // error, never a final time checked against no legs.
+        std::vector<Staffelsatz> b = liesBeine();
+        const bool beine = !b.empty();
         const int zw = wk().Zwischenzeiten;
         if (fw) {
             if (werte.eZeit != QStringLiteral(" 0:00:00,00")) {
-                if (!beine || opt.read(letzter).Zeiten[0].text() != E)
+                if (!beine || b.back().Zeiten[0].text() != E)
                     return fehler(letzteFehler, 3, QStringLiteral("SchalterStaffel"));
             }
         } else if (beine) {
-            for (qint64 i = erster; i <= letzter; ++i) {
-                Staffelsatz s = opt.read(i);
+            for (Staffelsatz& s : b)
                 for (int k = zw + 2; k <= 31; ++k) s.Zeiten[size_t(k - 1)].set(kNull);
-                opt.writeMitRecht(schreibrechtArbeitskopie(meet_, opt.path()), i, s);
-            }
-            if (idx == ksDisqualifiziert && zw + 1 <= 31) {
-                Staffelsatz s = opt.read(letzter);
-                s.Zeiten[size_t(zw)].set(kNull);
-                opt.writeMitRecht(schreibrechtArbeitskopie(meet_, opt.path()), letzter, s);
-            }
+            if (idx == ksDisqualifiziert && zw + 1 <= 31) b.back().Zeiten[size_t(zw)].set(kNull);
+            schreibeBeine(b);
             if (werte.eZeit != kNull) {
-                const Staffelsatz s = opt.read(letzter);
+                const Staffelsatz& s = b.back();
                 QString hoechste;
                 for (int k = 30; k >= 1 && hoechste.isEmpty(); --k)
                     if (s.Zeiten[size_t(k - 1)].text() != kNull) hoechste = s.Zeiten[size_t(k - 1)].text();
@@ -580,8 +579,8 @@ bool Meldungskorrektur::ok() {
 int staffelnameMitJahrgang(Meet& meet, int nr, const QString& jahr) {
     const auto namen = meet.namenDatei();
     const auto alle = namen.readAll();
-    if (nr < 0 || nr >= int(alle.size())) return -1;
-    Namensatz p = alle[size_t(nr)];
+    // A team beyond Namen.DAT is the file's error, never a year change left undone.
+    Namensatz p = satzAus(alle, nr, namen.path());
     p.Jahrgang.set(jahr.left(4));
     for (size_t i = 0; i < alle.size(); ++i) {
         const Namensatz& q = alle[i];
@@ -603,8 +602,9 @@ std::vector<Staffelsatz> Meldungskorrektur::liesBeine() const {
     if (n <= 0 || !opt.exists()) return beine;
     const auto alle = opt.readAll();
     for (int i = 1; i <= n; ++i) {
-        const size_t nr = size_t(r_.staffelBlock) * size_t(n) + size_t(i);
-        beine.push_back(nr < alle.size() ? alle[nr] : (alle.empty() ? staffelVorlage() : alle.front()));
+        // A leg beyond the work copy is its error, never another record shown and saved
+        // as this team's leg.
+        beine.push_back(satzAus(alle, qint64(r_.staffelBlock) * n + i, opt.path()));
     }
     return beine;
 }
@@ -619,7 +619,7 @@ void Meldungskorrektur::schreibeBeine(const std::vector<Staffelsatz>& beine) con
 
 bool Meldungskorrektur::pruefeNamenswahl(int nr) {
     const auto namen = meet_.namenDatei();
-    if (nr < 0 || nr >= namen.count()) return false;
+    // The person chosen in the list; beyond Namen.DAT the file's error.
     const Namensatz p = namen.read(nr);
     const char g = char(p.Geschlecht);
     const bool staffel = wk().Staffelteilnehmer > 0;
@@ -739,9 +739,9 @@ void Meldungskorrektur::staffelUebernehmen(const QString& endzeit, int wertung) 
     werte.eZeit = FormatTimeForOutput(endzeit, meet_.zeitform(), freiwasser());
     if (wertung >= 1 && wertung <= kMaxWertungen) {
         const int konserve = wk().wertung(wertung).KonservenNr;
-        const auto konserven = meet_.wertungDatei();
-        if (konserve >= 0 && konserve < konserven.count()) {
-            const Wertungskonservensatz t = konserven.read(konserve);
+        if (konserve >= 0) {
+            // A template beyond Wertung.Dat is the file's error, never the team's year left unchecked.
+            const Wertungskonservensatz t = satzNachgelesen<Wertungskonservensatz>(konserve, meet_.wertungDatei().path());
             const QString alt = t.alt.text();
             if (!StaffelJahrgangStimmt(werte.jg, alt, t.jung.text()))
                 SucheNeuenStaffelNamen(alt == QStringLiteral("u.ä.") ? QStringLiteral("1900") : alt);

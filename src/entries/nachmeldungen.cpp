@@ -6,6 +6,7 @@
 #include "laufsperre.h"
 #include "laufzahl.h"
 #include "meet.h"
+#include "satzzugriff.h"
 #include "siegerehrung.h"
 #include "wktitel.h"
 
@@ -75,7 +76,9 @@ std::vector<LeererPlatz> leerePlaetze(Meet& meet, int event) {
         for (int q = 1; q <= l; ++q) {
             const int slot = l * (p - 1) + q;
             const size_t nr = werte[size_t(slot)];
-            const bool leer = nr >= meldungen.size() || char(meldungen[nr].Status) == kStatusLeer;
+            // A lane naming an entry beyond Meldung.NNN is the file's error, never a free lane
+            // that a late entry would be written over.
+            const bool leer = char(satzAus(meldungen, qint64(nr), meet.meldungDatei().path()).Status) == kStatusLeer;
             if (!leer) continue;
             LeererPlatz platz;
             platz.lauf = laufName(modus, p, laeufe).trimmed();
@@ -139,8 +142,8 @@ Nachmeldung trageNachmeldungEin(Meet& meet, int event, int person, int slot) {
     bool frei = slot >= 1 && seeding.exists() && slot < seeding.count();
     if (frei) {
         const int nr = seeding.read(slot);
-        const auto meldungen = meet.meldungDatei();
-        frei = nr >= meldungen.count() || char(meldungen.read(nr).Status) == kStatusLeer;
+        // An entry beyond Meldung.NNN is the file's error: nothing is written over that lane.
+        frei = char(meet.meldungDatei().read(nr).Status) == kStatusLeer;
     }
     if (!frei) {
         fehler(QStringLiteral("Dieser Platz ist inzwischen belegt !\n\nDie Liste der leeren Bahnen wird neu eingelesen."));

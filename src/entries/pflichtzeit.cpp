@@ -2,6 +2,7 @@
 
 #include "personen.h"
 #include "pflichtzeiten.h"
+#include "satzzugriff.h"
 #include "texte.h"
 
 namespace wellar {
@@ -34,12 +35,13 @@ QString pflichtzeitEndzeit(const Meldesatz& m) {
 std::vector<PflichtzeitZeile> pflichtzeitZeilen(Meet& meet, const WkTitelSatz& wk, const Meldesatz& m,
                                                 const Namensatz& person) {
     std::vector<PflichtzeitZeile> zeilen;
-    const auto konserven = meet.wertungDatei();
-    const qint64 anzahl = konserven.exists() ? konserven.count() : 0;
+    const auto datei = meet.wertungDatei();
+    const std::vector<Wertungskonservensatz> konserven = datei.exists() ? datei.readAll() : std::vector<Wertungskonservensatz>{};
     for (int c = 1; c <= kMaxWertungen; ++c) {
         const WkWertung& w = wk.wertung(c);
         if (w.KonservenNr < 0) continue;
-        const Wertungskonservensatz t = w.KonservenNr < anzahl ? konserven.read(w.KonservenNr) : Wertungskonservensatz{};
+        // A template beyond Wertung.Dat is the file's error, never a category without its name.
+        const Wertungskonservensatz& t = satzAus(konserven, w.KonservenNr, datei.path());
         QString zeit = w.ENMZeit.text();
         if (zeit.startsWith(QStringLiteral("File "))) {
             const int th = wk.trenneHandicaps;

@@ -103,7 +103,9 @@ void Staffelteilnehmer::aufbau() {
     schreibeAktiveInListe();
 
     const RecordFile<Staffelsatz> opt(kopf_.arbeitsdatei);
-    const auto alle = opt.exists() ? opt.readAll() : std::vector<Staffelsatz>{};
+    // Without a work copy (the model on its own) the legs are empty.
+    const bool ohneKopie = !opt.exists();
+    const auto alle = ohneKopie ? std::vector<Staffelsatz>{} : opt.readAll();
     const Satzliste<Namensatz> namen(meet_.namenDatei());
     const bool fw = freiwasser(), dez = dezimal();
     const QString endLeer = dez ? kLeerBetrag : kNull;
@@ -111,8 +113,8 @@ void Staffelteilnehmer::aufbau() {
     zeiten.assign(size_t(m_), std::vector<QString>(size_t(n_ + 1)));
     nameNr_.assign(size_t(m_), 0);
     for (int i = 0; i < m_; ++i) {
-        const size_t nr = size_t(kopf_.block) * size_t(m_) + size_t(i) + 1;
-        const Staffelsatz s = nr < alle.size() ? alle[nr] : (alle.empty() ? Staffelsatz{} : alle.front());
+        // A leg beyond the work copy is its error, never another record shown as this leg.
+        const Staffelsatz s = ohneKopie ? Staffelsatz{} : satzAus(alle, qint64(kopf_.block) * m_ + i + 1, opt.path());
         nameNr_[size_t(i)] = s.Name;
         for (int j = 0; j <= n_; ++j) {
             QString z = s.Zeiten[size_t(j)].text();
@@ -167,9 +169,9 @@ void Staffelteilnehmer::schreibeAktiveInListe() {
         const bool sonst = g != 'D' && g != 'M' && g != 'W' && g != 'S';
         if (sonst || (geschlechtPasst(g) && jahrPasst(n.Jahrgang.text()))) liste << mitgliedText(n);
     }
-    const auto vereine = meet_.vereineDatei();
-    if (kopf_.vereinNr > 0 && kopf_.vereinNr < vereine.count()) {
-        const Aktivenarchiv archiv = Aktivenarchiv::vonVerein(meet_.ctx(), vereine.read(kopf_.vereinNr));
+    // The team's club (beyond Vereine.Dat the file's error, as when the team was opened).
+    if (kopf_.vereinNr > 0) {
+        const Aktivenarchiv archiv = Aktivenarchiv::vonVerein(meet_.ctx(), meet_.vereineDatei().read(kopf_.vereinNr));
         if (archiv.gueltig() && archiv.exists()) {
             for (const Aktivenarchivsatz& a : archiv.eintraege()) {
                 const QChar g = QChar::fromLatin1(char(a.Geschlecht));
@@ -306,9 +308,8 @@ int Staffelteilnehmer::bestimme(const QString& text, int zeile) {
                 n.Jahrgang.text() == jg && QChar::fromLatin1(char(n.Geschlecht)) == g)
                 return int(i);
         }
-        const auto vereine = meet_.vereineDatei();
-        if (kopf_.vereinNr > 0 && kopf_.vereinNr < vereine.count()) {
-            const Aktivenarchiv archiv = Aktivenarchiv::vonVerein(meet_.ctx(), vereine.read(kopf_.vereinNr));
+        if (kopf_.vereinNr > 0) {
+            const Aktivenarchiv archiv = Aktivenarchiv::vonVerein(meet_.ctx(), meet_.vereineDatei().read(kopf_.vereinNr));
             if (archiv.gueltig() && archiv.exists()) {
                 for (const Aktivenarchivsatz& a : archiv.eintraege()) {
                     if (a.Familienname.text() != fam || a.Vorname.text() != vor || a.Jahrgang.text() != jg ||
@@ -396,12 +397,16 @@ bool Staffelteilnehmer::ok() {
         return false;
     }
     const RecordFile<Staffelsatz> opt(kopf_.arbeitsdatei);
+    // Every leg is looked up before the first is written: a leg beyond the work copy is
+    // its error, never the template saved as the team's leg.
+    const std::vector<Staffelsatz> alle = opt.readAll();
+    std::vector<Staffelsatz> beine;
+    for (int i = 0; i < m_; ++i) beine.push_back(satzAus(alle, qint64(kopf_.block) * m_ + i + 1, opt.path()));
     for (int i = 0; i < m_; ++i) {
-        const qint64 nr = qint64(kopf_.block) * m_ + i + 1;
-        Staffelsatz s = nr < opt.count() ? opt.read(nr) : (opt.count() > 0 ? opt.read(0) : Staffelsatz{});
+        Staffelsatz& s = beine[size_t(i)];
         s.Name = uint16_t(nummern[size_t(i)]);
         for (int j = 0; j <= n_; ++j) s.Zeiten[size_t(j)].set(gespeichert[size_t(i)][size_t(j)]);
-        opt.writeMitRecht(schreibrechtArbeitskopie(meet_, opt.path()), nr, s);
+        opt.writeMitRecht(schreibrechtArbeitskopie(meet_, opt.path()), qint64(kopf_.block) * m_ + i + 1, s);
     }
     kopf_.endzeit = neueEndzeit;
     return true;

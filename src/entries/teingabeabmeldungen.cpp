@@ -405,31 +405,37 @@ void TEingabeAbmeldungen::SchalterOKClick() {
         return;
     }
     const QString zeile = gewaehlt.first()->text();
-    if (modus_ == HubModus::ENM) {
-        if (pflichtzeitNachweis) pflichtzeitNachweis(zeile);
-        else zeigeHinweis(kNochNichtVerfuegbar);
-    } else if (modus_ == HubModus::Staffeln) {
-        KorrigiereMeldung(meet_, modus_, zeile, [this](Korrekturvorgang& v, std::optional<Stammfelder>&) {
-            return trageStaffelteilnehmerEin(meet_, v, [this](const StaffelKopf& kopf) -> std::optional<int> {
-                TStaffelteilnehmer4Dlg d(meet_, kopf, this);
-                d.Aufbau();
-                d.Scalieren();
-                if (d.exec() != QDialog::Accepted) return std::nullopt;
-                return d.modell().gewaehlteWertung();
+    // A damaged meet file met on the way (an entry, person, leg or template beyond its
+    // file) is named; the list is read again.
+    try {
+        if (modus_ == HubModus::ENM) {
+            if (pflichtzeitNachweis) pflichtzeitNachweis(zeile);
+            else zeigeHinweis(kNochNichtVerfuegbar);
+        } else if (modus_ == HubModus::Staffeln) {
+            KorrigiereMeldung(meet_, modus_, zeile, [this](Korrekturvorgang& v, std::optional<Stammfelder>&) {
+                return trageStaffelteilnehmerEin(meet_, v, [this](const StaffelKopf& kopf) -> std::optional<int> {
+                    TStaffelteilnehmer4Dlg d(meet_, kopf, this);
+                    d.Aufbau();
+                    d.Scalieren();
+                    if (d.exec() != QDialog::Accepted) return std::nullopt;
+                    return d.modell().gewaehlteWertung();
+                });
             });
-        });
-    } else {
-        KorrigiereMeldung(meet_, modus_, zeile, [this](Korrekturvorgang& v, std::optional<Stammfelder>& stamm) {
-            KorrekturRahmen r;
-            r.arbeitsname = v.sperre.name();
-            r.datenstammpflege = datenstammpflege_;
-            r.nachschwimmer = modus_ == HubModus::Nachschwimmer;
-            r.anzahlStaffelschwimmer = meet_.puffer().wk.Staffelteilnehmer;
-            korrektur_->hide();
-            if (!korrektur_->zeige(r, v.titel)) return false;
-            stamm = korrektur_->korrektur()->stammfelder();
-            return true;
-        });
+        } else {
+            KorrigiereMeldung(meet_, modus_, zeile, [this](Korrekturvorgang& v, std::optional<Stammfelder>& stamm) {
+                KorrekturRahmen r;
+                r.arbeitsname = v.sperre.name();
+                r.datenstammpflege = datenstammpflege_;
+                r.nachschwimmer = modus_ == HubModus::Nachschwimmer;
+                r.anzahlStaffelschwimmer = meet_.puffer().wk.Staffelteilnehmer;
+                korrektur_->hide();
+                if (!korrektur_->zeige(r, v.titel)) return false;
+                stamm = korrektur_->korrektur()->stammfelder();
+                return true;
+            });
+        }
+    } catch (const MeetIoError& f) {
+        zeigeFehler(f.meldung());
     }
     // Refresh and select the same line again.
     SetzeMeldungsliste();

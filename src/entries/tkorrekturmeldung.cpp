@@ -434,14 +434,26 @@ void TKorrekturMeldung::tippeVorgetippte(QLineEdit* feld) {
 
 void TKorrekturMeldung::ComboStatusChange(int index) {
     ausWidgets();
-    k_->waehleStatus(index);
+    // A damaged work copy of the legs is named; the status stays as it was.
+    try {
+        k_->waehleStatus(index);
+    } catch (const MeetIoError& f) {
+        zeigeFehler(f.meldung());
+    }
     inWidgets();
     setzeFokus(k_->fokus() == QLatin1String("SpinDisquStaffelschwimmer") ? k_->fokus() : QString());
 }
 
 void TKorrekturMeldung::SchalterOKClick() {
     ausWidgets();
-    if (k_->ok()) {
+    // A leg, person or template beyond its file is named; the dialog stays open.
+    bool gut = false;
+    try {
+        gut = k_->ok();
+    } catch (const MeetIoError& f) {
+        zeigeFehler(f.meldung());
+    }
+    if (gut) {
         accept();
         return;
     }

@@ -3,6 +3,7 @@
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
+#include "satzzugriff.h"
 #include "scaling.h"
 #include "wktitel.h"
 
@@ -189,14 +190,14 @@ void TMeldungsfeldKopieren::SchalterInvertierenClick() {
 }
 
 void TMeldungsfeldKopieren::WKListeClick() {
-    const std::vector<WkTitelSatz> titel = meet_->wkTitelDatei().readAll();
+    const Satzliste<WkTitelSatz> titel(meet_->wkTitelDatei());
     const KopierFilter f = filter();
     for (int i = 0; i < WKListe->count(); ++i) {
         QListWidgetItem* item = WKListe->item(i);
         if (!item->isSelected()) continue;
         const int nr = item->data(Qt::UserRole).toInt();
-        const WkTitelSatz wk = nr > 0 && size_t(nr) < titel.size() ? titel[size_t(nr)] : WkTitelSatz{};
-        if (!kopierZielErlaubt(wk, nr, f)) item->setSelected(false);
+        // A choice from the list read earlier: an event no longer in WkTitel.Dat is no target.
+        if (nr <= 0 || !titel.hat(nr) || !kopierZielErlaubt(titel.saetze()[size_t(nr)], nr, f)) item->setSelected(false);
     }
     bool achtung = false;
     int anzahl = 0;

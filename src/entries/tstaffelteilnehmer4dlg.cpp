@@ -163,9 +163,9 @@ void TStaffelteilnehmer4Dlg::Aufbau() {
     Staffeltitel->setText(modell_.kopf().titel);
     Staffelverein->setText(modell_.kopf().vereinsname);
     Endzeit->setText(modell_.endzeitAnzeige());
-    const auto vereine = meet_.vereineDatei();
+    // The team's club; beyond Vereine.Dat the file's error, as when the team was opened.
     const int v = modell_.kopf().vereinNr;
-    LabelSGVerein->setVisible(v > 0 && v < vereine.count() && !vereine.read(v).SGSchluessel.trimmed().isEmpty());
+    LabelSGVerein->setVisible(v > 0 && !meet_.vereineDatei().read(v).SGSchluessel.trimmed().isEmpty());
 
     auto* innen = new QWidget;
     auto* g = new QGridLayout(innen);

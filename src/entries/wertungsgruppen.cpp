@@ -2,16 +2,18 @@
 
 #include "meet.h"
 #include "records.h"
+#include "satzzugriff.h"
 
 namespace wellar {
 
 std::vector<Wertungsgruppe> wertungsgruppen(const Meet& meet, const WkTitelSatz& wk) {
     std::vector<Wertungsgruppe> out;
-    const auto konserven = meet.wertungDatei().readAll();
+    const Satzliste<Wertungskonservensatz> konserven(meet.wertungDatei());
     for (int k = 1; k <= kMaxWertungen; ++k) {
         const int nr = wk.wertung(k).KonservenNr;
-        if (nr < 0 || nr >= int(konserven.size())) continue;
-        const Wertungskonservensatz& t = konserven[size_t(nr)];
+        // A list to choose from: a template beyond the file offers nothing to choose.
+        if (nr < 0 || !konserven.hat(nr)) continue;
+        const Wertungskonservensatz& t = konserven.saetze()[size_t(nr)];
         const QString alt = t.alt.text(), jung = t.jung.text();
         Wertungsgruppe g;
         g.slot = k;

@@ -22,7 +22,9 @@ struct Wertungsgruppe {
 
 inline const QString kKeineAngabe = QStringLiteral(" keine Angabe");
 
-// Every slot whose template number is not negative, in slot order.
+// Every slot whose template number is not negative, in slot order. A slot whose
+// template lies beyond Wertung.Dat (damage the opening names) is not offered: no group
+// can be chosen without its years.
 std::vector<Wertungsgruppe> wertungsgruppen(const Meet& meet, const WkTitelSatz& wk);
 
 } // namespace wellar

@@ -2,6 +2,7 @@
 #include "meldgeld.h"
 
 #include "hinweis.h"
+#include "meetverweise.h"
 #include "meldeversand.h"
 #include "paths.h"
 #include "satzzugriff.h"
@@ -129,6 +130,12 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
         return e;
     }
 
+    // An entry lost from the end of an event's Meldung.NNN (still named by its heats, its
+    // protocol or its entry list) is the file's error before anything is written, never
+    // a start left out of the list.
+    Verweispruefung verweise(meet);
+    for (int wk = 1; wk < int(wks.size()); ++wk) verweise.pruefeVerweiseAuf(wkdateien::Meldung, wk);
+
     DsvListe liste(e.pfad);
     if (!liste.oeffne(QString())) return e;
     DsvSchreiber s(meet, k, liste);
@@ -145,8 +152,9 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
     const auto karis = meet.kariDatei().exists() ? meet.kariDatei().readAll() : std::vector<Kampfrichtersatz>{};
     int nr = 0;
     for (int kr : a.kampfrichter) {
-        if (kr < 0 || size_t(kr) >= karis.size()) continue;
-        const Kampfrichtersatz& kari = karis[size_t(kr)];
+        // An official chosen in the dialog and no longer in Kari.dat is the file's error,
+        // never an official left out of the list.
+        const Kampfrichtersatz& kari = satzAus(karis, kr, meet.kariDatei().path());
         ++nr;
         static const char* const kGruppe[] = {"", "WKR;", "AUS;", "SCH;"};
         liste.zeile(QStringLiteral("KARIMELDUNG:%1;").arg(nr) + CleanDsvField(FamilyNameFirst(k, kari.Name.text())) + u';' +
@@ -170,11 +178,8 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
 
     // Persons and relay teams; team numbers live only for this list.
     const QHash<int, QString> nummern = NummeriereStaffeln(meet, a.verein);
-    const QStringList klassen = meet.schadenDatei().exists() ? [&] {
-        QStringList l;
-        for (const Klassensatz& c : meet.schadenDatei().readAll()) l << c.text();
-        return l;
-    }() : QStringList();
+    const bool mitKlassen = meet.schadenDatei().exists();
+    const std::vector<Klassensatz> klassen = mitKlassen ? meet.schadenDatei().readAll() : std::vector<Klassensatz>{};
     bool zuordnungGeprueft = false;
     DsvJahrgangspruefung jahrgaenge;
     for (size_t r = 1; r < namen.size(); ++r) {
@@ -203,7 +208,9 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
                 auto klasse = [&](int slot, const QString& vorsatz) {
                     if (slot < 1 || slot > 16) return QString();
                     const int c = n.Handicap[size_t(slot)];
-                    const QString t = c < klassen.size() ? TrimBlanks(klassen[c]).toUpper() : QString();
+                    // A class beyond Schaden.Kla is its error, never a line without the class.
+                    const QString t =
+                        mitKlassen ? TrimBlanks(satzAus(klassen, c, meet.schadenDatei().path()).text()).toUpper() : QString();
                     if (t == u"AB") return t;
                     for (int i = 1; i <= 14; ++i)
                         if (t == vorsatz + QString::number(i)) return t;

@@ -4,6 +4,7 @@
 #include "dsvkopf.h"
 #include "import/dsvcodec.h"
 #include "hinweis.h"
+#include "meetverweise.h"
 #include "personen.h"
 #include "satzzugriff.h"
 #include "texte.h"
@@ -101,8 +102,9 @@ QByteArray SchreibeVereinsmeldelisteKlassisch(Meet& meet, const KlassischeMeldel
                 TrimBlanks(club.Fax.text()) + QStringLiteral("; ") + TrimBlanks(club.eMail.text()) + u';');
         const auto karis = lies(meet.kariDatei());
         for (int k : a.kampfrichter) {
-            if (k < 0 || size_t(k) >= karis.size()) continue;
-            const Kampfrichtersatz& kr = karis[size_t(k)];
+            // An official chosen in the dialog and no longer in Kari.dat is the file's
+            // error, never an official left out of the list.
+            const Kampfrichtersatz& kr = satzAus(karis, k, meet.kariDatei().path());
             QString z = QStringLiteral("KARIMELDUNG: ") + kr.Name.text() + QStringLiteral("; ") + QString::number(kr.Gruppe) +
                         QStringLiteral("; ABSCHNITTE:");
             for (int s = 1; s <= 255; ++s)
@@ -121,8 +123,12 @@ QByteArray SchreibeVereinsmeldelisteKlassisch(Meet& meet, const KlassischeMeldel
     };
     std::vector<Ereignis> ereignisse;
     const std::vector<double> gebuehren = LiesMeldegelder(meet);
+    Verweispruefung verweise(meet);
     for (int e = std::max(1, a.vonWK); e <= a.bisWK && e < int(wks.size()); ++e) {
         if (wks[size_t(e)].EndzeitIstDezimal) continue;
+        // An entry lost from the end of Meldung.NNN (still named by the heats, the protocol
+        // or the entry list) is the file's error, never a start left out of the list.
+        verweise.pruefeVerweiseAuf(wkdateien::Meldung, e);
         ereignisse.push_back({e, DsvWkNummerFeld(wks[size_t(e)].WkNrAlpha.text(), e, 1000) + QStringLiteral("; "),
                               meldegeldAus(gebuehren, e),
                               lies(meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), e))});

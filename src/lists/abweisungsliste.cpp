@@ -9,6 +9,7 @@
 
 #include "begriffe.h"
 #include "exportdatei.h"
+#include "satzzugriff.h"
 #include "texte.h"
 
 #include <algorithm>
@@ -155,10 +156,12 @@ void PrintRejectedList(Druckauftraege& auftraege, const AbweisungsOptionen& o, i
         d.dokument(QStringLiteral("abzuweisende Meldungen"), QString());
         return;
     }
+    // The chosen clubs, looked up before the first document: a club beyond Vereine.Dat
+    // is the file's error, never a club's document left out.
     const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
-    for (int nr : o.vereine) {
-        if (nr < 0 || nr >= int(vereine.size())) continue;
-        const QString schluessel = vereinsSchluessel(vereine[size_t(nr)]);
+    QStringList schluesselListe;
+    for (int nr : o.vereine) schluesselListe << vereinsSchluessel(satzAus(vereine, nr, meet.vereineDatei().path()));
+    for (const QString& schluessel : schluesselListe) {
         // Every chosen club gets its document, also without lines.
         if (!d.dokument(QStringLiteral("Abweis_") + ReplaceUmlauts(schluessel), schluessel)) return;
     }
@@ -201,11 +204,13 @@ bool ExportRejectedList(const Meet& meet, const AbweisungsOptionen& o, const QSt
         return schreibe(daten ? QStringLiteral("abzuweisende-Meldungen-Daten.txt") : QStringLiteral("abzuweisende-Meldungen.txt"),
                         QString());
     const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
+    // The chosen clubs, looked up before the first file: a club beyond Vereine.Dat is
+    // the file's error, never a club's file left out.
+    QStringList schluesselListe;
+    for (int nr : o.vereine) schluesselListe << vereinsSchluessel(satzAus(vereine, nr, meet.vereineDatei().path()));
     // Clubs whose names make the same file name keep a file each.
     Laufdateinamen vergeben;
-    for (int nr : o.vereine) {
-        if (nr < 0 || nr >= int(vereine.size())) continue;
-        const QString schluessel = vereinsSchluessel(vereine[size_t(nr)]);
+    for (const QString& schluessel : schluesselListe) {
         const QString name = vergeben.vergib(sichererDateiname(QStringLiteral("abzuweisende-Meldungen_") + ReplaceUmlauts(schluessel), false));
         if (!schreibe(name + QStringLiteral(".txt"), schluessel))
             return false;

@@ -83,7 +83,8 @@ std::vector<EnmZeile> CollectEnmLines(Meet& meet, int von, int bis, bool nachwei
     const std::vector<Wertungskonservensatz> konserven =
         wertungDatei.exists() ? wertungDatei.readAll() : std::vector<Wertungskonservensatz>{};
     const auto schaden = meet.schadenDatei();
-    const std::vector<Klassensatz> klassen = schaden.exists() ? schaden.readAll() : std::vector<Klassensatz>{};
+    const bool mitKlassen = schaden.exists();
+    const std::vector<Klassensatz> klassen = mitKlassen ? schaden.readAll() : std::vector<Klassensatz>{};
     // The compulsory time of a swimmer from a qualifying-time file, once per key.
     QMap<QString, QString> pflichtzeiten;
     std::vector<EnmZeile> zeilen;
@@ -127,13 +128,13 @@ std::vector<EnmZeile> CollectEnmLines(Meet& meet, int von, int bis, bool nachwei
                         const int nr = int(n.Handicap[std::min<size_t>(16, size_t(int(wk.trenneHandicaps)))]);
                         const int grenze = int(w.HandicapBeschraenkung);
                         const bool zugelassen = grenze == 0 || (grenze > 0 && nr == grenze - 1) || (grenze < 0 && nr != -grenze - 1);
-                        if (zugelassen && nr >= 0 && nr < int(klassen.size())) z.handicap = TrimBlanks(klassen[size_t(nr)].text());
+                        // A class beyond Schaden.Kla is its error (no file: no class names).
+                        if (zugelassen && mitKlassen) z.handicap = TrimBlanks(satzAus(klassen, nr, schaden.path()).text());
                     }
                 }
-                const int kn = int(w.KonservenNr);
-                if (kn >= int(konserven.size())) throw MeetIoError(wertungDatei.path(), QStringLiteral("Satz %1 fehlt").arg(kn));
-                z.labelDruck = EnmWertungsLabel(konserven[size_t(kn)], z.jahrgang, false, englisch);
-                z.labelDatei = EnmWertungsLabel(konserven[size_t(kn)], z.jahrgang, true, englisch);
+                const Wertungskonservensatz& konserve = satzAus(konserven, int(w.KonservenNr), wertungDatei.path());
+                z.labelDruck = EnmWertungsLabel(konserve, z.jahrgang, false, englisch);
+                z.labelDatei = EnmWertungsLabel(konserve, z.jahrgang, true, englisch);
                 const QString enmZeit = w.ENMZeit.text();
                 if (enmZeit.startsWith(QLatin1String("File "))) {
                     const QString schluessel = QString::number(e) + u'|' + enmZeit + u'|' + z.jahrgang + u'|' +
@@ -303,10 +304,12 @@ void PrintEnmList(Druckauftraege& auftraege, const EnmOptionen& o, int kopie, in
         d.dokument(art, [](const EnmZeile&) { return true; });
         return;
     }
+    // The chosen clubs, looked up before the first document: a club beyond Vereine.Dat
+    // is the file's error, never a club's document left out.
     const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
-    for (int nr : o.vereine) {
-        if (nr < 0 || nr >= int(vereine.size())) continue;
-        const Vereinssatz& v = vereine[size_t(nr)];
+    std::vector<Vereinssatz> gewaehlt;
+    for (int nr : o.vereine) gewaehlt.push_back(satzAus(vereine, nr, meet.vereineDatei().path()));
+    for (const Vereinssatz& v : gewaehlt) {
         const QString schluessel = TrimBlanks(v.Langname.text()).left(40) + v.SGSchluessel.text();
         if (std::none_of(zeilen.begin(), zeilen.end(), [&](const EnmZeile& z) { return z.schluessel() == schluessel; }))
             continue;
@@ -399,8 +402,8 @@ bool ExportEnmList(Meet& meet, const EnmOptionen& o, const QString& ordner, QStr
     QSet<QString> gewaehlt;
     if (proVerein) {
         const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
-        for (int nr : o.vereine)
-            if (nr >= 0 && nr < int(vereine.size())) gewaehlt.insert(vereinsEintrag(vereine[size_t(nr)]));
+        // A chosen club beyond Vereine.Dat is the file's error, never a club left out.
+        for (int nr : o.vereine) gewaehlt.insert(vereinsEintrag(satzAus(vereine, nr, meet.vereineDatei().path())));
     }
     QString vorherVerein = QStringLiteral("#");
     for (const EnmZeile& z : zeilen) {

@@ -728,7 +728,6 @@ void TAusdruckTeilnehmerliste::exportiere() {
         });
         for (int nr : vereine) {
             const Vereinssatz* v = daten.verein(nr);
-            if (!v) continue;
             const QString ziel = zielOrdner + Vereinsdateiname(*v) + QStringLiteral(".htm");
             TeilnehmerlistenHtml h(daten, o, &summe);
             h.frageVerwendungszweck = verwendungszweckDialog;
@@ -770,7 +769,6 @@ void TAusdruckTeilnehmerliste::exportiere() {
     }
     for (int nr : vereine) {
         const Vereinssatz* v = daten.verein(nr);
-        if (!v) continue;
         TeilnehmerlistenText t(daten, o, &summe);
         t.frageVerwendungszweck = verwendungszweckDialog;
         t.SchreibeMeldebestaetigungText(nr, true);

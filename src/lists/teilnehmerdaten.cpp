@@ -70,7 +70,9 @@ QString EstimateHeatStartTime(const ME_Start_Satz& start, const std::vector<doub
 }
 
 const Meldesatz* Teilnehmerdaten::Wettkampf::meldung(int nr) const {
-    return nr >= 0 && nr < int(meldungen.size()) ? &meldungen[size_t(nr)] : nullptr;
+    if (nr < 0) return nullptr;
+    if (nr == 0) return meldungen.empty() ? nullptr : &meldungen.front();
+    return &satzAus(meldungen, nr, meldungPfad);
 }
 
 Teilnehmerdaten::Teilnehmerdaten(const Meet& meet, int vonWk, int bisWk)
@@ -79,8 +81,10 @@ Teilnehmerdaten::Teilnehmerdaten(const Meet& meet, int vonWk, int bisWk)
     namen_ = meet.namenDatei().readAll();
     if (meet.namen2Datei().exists()) namen2_ = meet.namen2Datei().readAll();
     vereine_ = meet.vereineDatei().readAll();
-    if (meet.schadenDatei().exists())
-        for (const Klassensatz& k : meet.schadenDatei().readAll()) klassen_.push_back(k.trimmed());
+    if (meet.schadenDatei().exists()) {
+        klassenPfad_ = meet.schadenDatei().path();
+        klassen_ = meet.schadenDatei().readAll();
+    }
     const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
     anzahlWk_ = std::max(0, int(wks.size()) - 1);
     for (const WkTitelSatz& w : wks) wkNummern_.push_back(w.WkNrAlpha.text());
@@ -93,6 +97,7 @@ Teilnehmerdaten::Teilnehmerdaten(const Meet& meet, int vonWk, int bisWk)
         w.wk = wks[size_t(e)];
         const auto meldung = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
         if (meldung.exists()) w.meldungen = meldung.readAll();
+        w.meldungPfad = meldung.path();
         w.beine = Staffelbeine(meet, e, int(w.wk.Staffelteilnehmer));
         const auto liste = meet.eventFile<IndexSatz>(wkdateien::Meldlist, e);
         if (liste.exists()) {
@@ -114,6 +119,7 @@ Teilnehmerdaten::Teilnehmerdaten(const Meet& meet, int vonWk, int bisWk)
                 for (int b = 1; b <= w.bahnen; ++b) {
                     const size_t s = size_t((h - 1) * w.bahnen + b);
                     const int nr = s < plaetze.size() ? plaetze[s].get() : 0;
+                    // A lane naming an entry beyond Meldung.NNN is its error, not an empty lane.
                     const Meldesatz* m = w.meldung(nr);
                     const QString zeit = m ? m->Meldezeit.text() : QStringLiteral(" 0:00,00");
                     const double t = zeit == QStringLiteral(" 0:00,00") ? maxZeit : MeldezeitInSekunden(zeit);
@@ -133,22 +139,17 @@ const Teilnehmerdaten::Wettkampf* Teilnehmerdaten::wettkampf(int nr) const {
     return it == wettkaempfe_.end() ? nullptr : &it->second;
 }
 
-const Namensatz* Teilnehmerdaten::name(int nr) const {
-    return nr >= 0 && nr < int(namen_.size()) ? &namen_[size_t(nr)] : nullptr;
-}
-
 const Namensatz& Teilnehmerdaten::person(int nr) const { return satzAus(namen_, nr, meet_->namenDatei().path()); }
 
 const Namen2Satz* Teilnehmerdaten::name2(int nr) const {
     return nr >= 0 && nr < int(namen2_.size()) ? &namen2_[size_t(nr)] : nullptr;
 }
 
-const Vereinssatz* Teilnehmerdaten::verein(int nr) const {
-    return nr >= 0 && nr < int(vereine_.size()) ? &vereine_[size_t(nr)] : nullptr;
-}
+const Vereinssatz* Teilnehmerdaten::verein(int nr) const { return &satzAus(vereine_, nr, meet_->vereineDatei().path()); }
 
 QString Teilnehmerdaten::handicapKlasse(int nr) const {
-    return nr >= 0 && nr < int(klassen_.size()) ? klassen_[size_t(nr)] : QString();
+    if (nr < 0 || klassenPfad_.isEmpty()) return QString();
+    return satzAus(klassen_, nr, klassenPfad_).trimmed();
 }
 
 QString Teilnehmerdaten::wkNummer(int nr) const {
@@ -188,10 +189,12 @@ std::vector<NamenPuffersatz> Teilnehmerdaten::NamenPufferAnlegen(int verein, con
             if (!w) continue;
             for (size_t i = 0; i < w->meldungen.size(); ++i) {
                 const Meldesatz& m = w->meldungen[i];
-                const Namensatz* n = name(m.Name.get());
-                if (!n || n->Verein.get() != verein) continue;
-                puffer.push_back(eintrag(*n, e, int(i)));
-                if (!o.staffelteilnehmer || char(n->Geschlecht) != 'S') continue;
+                if (m.Name.get() == 0) continue;
+                // A swimmer beyond Namen.DAT is the file error, never an entry left out.
+                const Namensatz& n = person(m.Name.get());
+                if (n.Verein.get() != verein) continue;
+                puffer.push_back(eintrag(n, e, int(i)));
+                if (!o.staffelteilnehmer || char(n.Geschlecht) != 'S') continue;
                 for (const Staffelsatz& bein : w->beine.von(m)) {
                     const Namensatz& mitglied = person(bein.Name.get());
                     if (char(mitglied.Geschlecht) == 'M' || char(mitglied.Geschlecht) == 'W')

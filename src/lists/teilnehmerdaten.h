@@ -71,6 +71,7 @@ public:
         int nr = 0;
         WkTitelSatz wk{};
         std::vector<Meldesatz> meldungen;
+        QString meldungPfad;                          // for the error of an entry beyond it
         Staffelbeine beine;                           // legs of its relay entries
         std::unordered_map<int, int> listenPosition;  // entry -> record of Meldlist.
         std::unordered_map<int, int> startSlot;       // entry -> record of Meldeerg.
@@ -81,6 +82,8 @@ public:
         std::vector<double> langsamste;               // per heat, for the start estimate
         QString titelText;                            // BuildEventTitle with the round
 
+        // Entry nr; record 0 (the template) is null where the file is missing. An
+        // entry beyond Meldung.NNN is the file error, never an empty lane.
         const Meldesatz* meldung(int nr) const;
     };
 
@@ -94,15 +97,18 @@ public:
     const VeranstaltungTitSatz& titel() const { return titel_; }
 
     const Wettkampf* wettkampf(int nr) const;
-    // nullptr beyond Namen.DAT (an entry there belongs to no club).
-    const Namensatz* name(int nr) const;
-    // A person that is printed (a relay leg's swimmer): beyond Namen.DAT the file error.
+    // A person that is listed (an entry's swimmer, a relay leg's): beyond Namen.DAT the
+    // file error, never an entry left out of its club's list.
     const Namensatz& person(int nr) const;
+    // The extra data of person nr; nullptr where Namen2.DAT holds none for it (the file
+    // grows only as persons get extra data).
     const Namen2Satz* name2(int nr) const;
-    // nullptr beyond Vereine.Dat.
+    // Never null: a club beyond Vereine.Dat (a person's, or one chosen from a list read
+    // earlier) is the file error.
     const Vereinssatz* verein(int nr) const;
     int anzahlVereine() const { return int(vereine_.size()); }
-    // Name of a handicap class record of Schaden.Kla, trimmed.
+    // Name of a handicap class record of Schaden.Kla, trimmed; a class beyond the file
+    // is its error (no file: no names).
     QString handicapKlasse(int nr) const;
     // WkNrAlpha of an event, "????" beyond WkTitel.Dat.
     QString wkNummer(int nr) const;
@@ -134,7 +140,8 @@ private:
     std::vector<Namen2Satz> namen2_;
     std::vector<Vereinssatz> vereine_;
     std::vector<QString> wkNummern_;
-    std::vector<QString> klassen_;
+    std::vector<Klassensatz> klassen_;
+    QString klassenPfad_;
     std::unordered_map<int, Wettkampf> wettkaempfe_;
 };
 

@@ -53,9 +53,7 @@ bool Teilnehmerlistendruck::AusdruckNeu(const std::vector<int>& vereine, int kop
 }
 
 bool Teilnehmerlistendruck::druckeVerein(int verein) {
-    const Vereinssatz* vp = d_.verein(verein);
-    if (!vp) return true;
-    const Vereinssatz& v = *vp;
+    const Vereinssatz& v = *d_.verein(verein);
     if (!a_.beginneAusdruck(QStringLiteral("TL_") + Vereinsdateiname(v), 1)) return false;
     k_.ResetPrintFont();
     y() = 120;

@@ -75,9 +75,7 @@ QString TeilnehmerlistenHtml::urkundenLink(const Vereinssatz& v) const {
 }
 
 bool TeilnehmerlistenHtml::SchreibeMeldebestaetigungHTML(int verein, const QString& ziel, QString* fehler) {
-    const Vereinssatz* vp = d_.verein(verein);
-    if (!vp) throw MeetIoError(d_.meet().vereineDatei().path(), QStringLiteral("Verein %1 fehlt").arg(verein));
-    const Vereinssatz& v = *vp;
+    const Vereinssatz& v = *d_.verein(verein);
     vzweck_.clear();
     const std::vector<NamenPuffersatz> puffer =
         d_.NamenPufferAnlegen(verein, {.nachJahrgang = o_.nachJahrgang, .alleNamen = o_.AlleNamen && version_ == 'N'});

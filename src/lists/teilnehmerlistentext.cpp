@@ -83,9 +83,7 @@ QStringList TeilnehmerlistenText::zeilen() const {
 }
 
 void TeilnehmerlistenText::SchreibeMeldebestaetigungText(int verein, bool mitKopf) {
-    const Vereinssatz* vp = d_.verein(verein);
-    if (!vp) throw MeetIoError(d_.meet().vereineDatei().path(), QStringLiteral("Verein %1 fehlt").arg(verein));
-    const Vereinssatz& v = *vp;
+    const Vereinssatz& v = *d_.verein(verein);
     vzweck_.clear();
     const std::vector<NamenPuffersatz> puffer = d_.NamenPufferAnlegen(
         verein, {.staffelteilnehmer = csv() && o_.CheckStaffelteilnehmer, .nachJahrgang = o_.nachJahrgang,
@@ -267,8 +265,8 @@ void TeilnehmerlistenText::SchreibePersonenspalten(const NamenPuffersatz& p) {
     const Teilnehmerdaten::Wettkampf* w0 = d_.wettkampf(p.WK);
     const QString datum = w0 ? w0->wk.Datum.text() : QString();
     if (csv()) {
-        const Vereinssatz* v = d_.verein(d_.name(p.NamensNr) ? d_.name(p.NamensNr)->Verein.get() : 0);
-        w(v ? TrimBlanks(v->Langname.text() + QLatin1Char(' ') + v->SGSchluessel.trimmed()) : QString());
+        const Vereinssatz& v = *d_.verein(d_.person(p.NamensNr).Verein.get());
+        w(TrimBlanks(v.Langname.text() + QLatin1Char(' ') + v.SGSchluessel.trimmed()));
         w(s);
     } else {
         w(QStringLiteral("\t"));

@@ -4,6 +4,7 @@
 
 #include "print/druckauftrag.h"
 
+#include "satzzugriff.h"
 #include "texte.h"
 
 namespace wellar {
@@ -80,10 +81,9 @@ std::vector<EinstellungsZeile> WkGrundeinstellungen(const Meet& meet, const WkTi
     const Zeitform form = meet.zeitform();
     const int staffel = int(wk.Staffelteilnehmer);
     QString vorlauf = QStringLiteral("nicht ausgewählt");
-    if (int(wk.VorlaufVonWk) > 0) {
-        const auto d = meet.wkTitelDatei();
-        vorlauf = int(wk.VorlaufVonWk) < d.count() ? d.read(int(wk.VorlaufVonWk)).WkNrAlpha.text() : QStringLiteral("????");
-    }
+    // A heats-of event beyond WkTitel.Dat is the file's error, never "????" printed.
+    if (int(wk.VorlaufVonWk) > 0)
+        vorlauf = satzNachgelesen<WkTitelSatz>(int(wk.VorlaufVonWk), meet.wkTitelDatei().path()).WkNrAlpha.text();
     return {
         {QStringLiteral("Abschnitt, Datum:"),
          QString::number(int(wk.Abschnitt)) + QStringLiteral(", ") + (iso ? DateToIsoText(wk.Datum.text()) : wk.Datum.text()),
@@ -186,10 +186,7 @@ void AusdruckWettkampfEinstellungen(Druckauftraege& auftraege, const Einstellung
             for (int k = 1; k <= kMaxWertungen; ++k) {
                 const WkWertung& w = wk.wertung(k);
                 if (w.KonservenNr < 0) continue;
-                const int kn = int(w.KonservenNr);
-                if (kn >= int(konserven.size()))
-                    throw MeetIoError(konservenDatei.path(), QStringLiteral("Satz %1 fehlt").arg(kn));
-                const Wertungskonservensatz& t = konserven[size_t(kn)];
+                const Wertungskonservensatz& t = satzAus(konserven, int(w.KonservenNr), konservenDatei.path());
                 int noetig = y;
                 if (t.ENM) noetig += 90;
                 if (t.PunkteDruck) noetig += 90;

@@ -7,6 +7,7 @@
 #include "personen.h"
 #include "satzrueckschrieb.h"
 #include "satzvergabe.h"
+#include "satzzugriff.h"
 #include "texte.h"
 
 #include <QHash>
@@ -284,6 +285,12 @@ bool ArchiviereNamen(Meet& meet, int vereinNr, const QList<int>& namen, bool kor
         saetze[i] = gelesen[i];
     };
 
+    // The swimmers chosen in the list, which was read before `saetze`: one beyond
+    // Namen.DAT (the file lost records since) is the file's error before anything is
+    // written, never a swimmer left unarchived in silence.
+    for (const int nr : namen)
+        if (nr >= 1) satzAus(saetze, nr, namenDatei.path());
+
     if (korrigieren) {
         for (size_t i = 1; i < saetze.size(); ++i) {
             Namensatz& n = saetze[i];
@@ -298,7 +305,7 @@ bool ArchiviereNamen(Meet& meet, int vereinNr, const QList<int>& namen, bool kor
         }
     }
     for (const int nr : namen) {
-        if (nr < 1 || nr >= int(saetze.size())) continue;
+        if (nr < 1) continue;
         Namensatz& n = saetze[size_t(nr)];
         n.ArchivNr = uint16_t(archiv.suche(
             archivSchluessel(n.Familienname.text(), n.Vorname.text(), n.Jahrgang.text(), char(n.Geschlecht))));
@@ -312,8 +319,9 @@ bool ArchiviereNamen(Meet& meet, int vereinNr, const QList<int>& namen, bool kor
 bool ArchiviereKampfrichter(Meet& meet, int vereinNr, const QList<int>& kampfrichter,
                             const std::function<void()>& nachDemLesen) {
     const auto vereine = meet.vereineDatei().readAll();
-    const auto schluesselVon = [&vereine](int verein) {
-        return verein >= 0 && verein < int(vereine.size()) ? kennzahlSchluessel(vereine[size_t(verein)]) : 0;
+    // A club beyond Vereine.Dat is the file's error, never an official archived under no club.
+    const auto schluesselVon = [&vereine, &meet](int verein) {
+        return verein >= 0 ? kennzahlSchluessel(satzAus(vereine, verein, meet.vereineDatei().path())) : 0;
     };
     const int schluessel = schluesselVon(vereinNr);
     Archivdatei<Kampfrichtersatz> archiv(kariArchiv(meet.ctx()), &kariArchivSchluessel, &setzeKariArchivNummer,
@@ -325,8 +333,12 @@ bool ArchiviereKampfrichter(Meet& meet, int vereinNr, const QList<int>& kampfric
     auto gelesen = saetze;
     if (nachDemLesen) nachDemLesen();
     QStringList nichtGespeichert;
+    // The officials chosen in the list, which was read before `saetze`: one beyond
+    // Kari.dat, or its club beyond Vereine.Dat, is the file's error before anything is written.
+    for (const int nr : kampfrichter)
+        if (nr >= 1) schluesselVon(satzAus(saetze, nr, kari.path()).Verein);
     for (const int nr : kampfrichter) {
-        if (nr < 1 || nr >= int(saetze.size())) continue;
+        if (nr < 1) continue;
         Kampfrichtersatz& k = saetze[size_t(nr)];
         k.SatzNrArchiv = int16_t(archiv.suche(kariSchluessel(schluessel, k.Name.text())));
         const Kampfrichtersatz a = SetzeAktuellerKariArchivName(k, schluesselVon(k.Verein), archiv.groesse());
@@ -339,11 +351,16 @@ bool ArchiviereKampfrichter(Meet& meet, int vereinNr, const QList<int>& kampfric
 }
 
 void LadeKampfrichter(Meet& meet, int vereinNr, const QList<int>& archivsaetze) {
-    const auto archiv = kariArchiv(meet.ctx()).readAll();
+    const auto archivDatei = kariArchiv(meet.ctx());
+    const auto archiv = archivDatei.readAll();
     const auto kari = meet.kariDatei();
     const bool vornamenVorne = meet.ctx().standard.StdVornamenNachVorne;
+    // The officials chosen from the archive's list: one beyond the archive (which lost
+    // records since the list was read) is its error before any is loaded.
+    for (const int nr : archivsaetze)
+        if (nr >= 1) satzAus(archiv, nr, archivDatei.path());
     for (const int nr : archivsaetze) {
-        if (nr < 1 || nr >= int(archiv.size())) continue;
+        if (nr < 1) continue;
         Kampfrichtersatz k = archiv[size_t(nr)];
         k.Verein = int16_t(vereinNr);
         k.SatzNrArchiv = int16_t(nr);

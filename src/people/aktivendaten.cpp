@@ -5,6 +5,7 @@
 #include "meet.h"
 #include "meldungsbestand.h"
 #include "personen.h"
+#include "satzzugriff.h"
 #include "texte.h"
 #include "wktitel.h"
 #include "zeiten.h"
@@ -131,10 +132,14 @@ int geschlechtIndex(char g) {
 
 namespace {
 
-// The coach a Namen2.dat record names, as the form shows it.
+// The coach a Namen2.dat record names, as the form shows it. The form offers the
+// coaches of Trainer.dat to choose from: a number beyond it shows no coach, and the
+// record keeps its number unless the user chooses another.
 QString trainerText(const Meet& meet, int nr) {
     const auto t = meet.trainerDatei();
-    return nr > 0 && t.exists() && nr < t.count() ? TrimBlanks(t.read(nr).text()) : QString();
+    if (nr <= 0 || !t.exists()) return QString();
+    const Satzliste<Trainersatz> trainer(t);
+    return trainer.hat(nr) ? TrimBlanks(trainer.saetze()[size_t(nr)].text()) : QString();
 }
 
 QString punkteTextVon(double wert, bool alsZeit) {

@@ -40,7 +40,8 @@ ProtokollMeetDaten ProtokollMeetDaten::lade(const Meet& meet) {
     d.konserven = alleOderLeer(meet.wertungDatei());
     d.konservenPfad = meet.wertungDatei().path();
     if (meet.siegerDatei().exists()) d.siegerPfad = meet.siegerDatei().path();
-    for (const Klassensatz& k : alleOderLeer(meet.schadenDatei())) d.klassen.push_back(k.text());
+    if (meet.schadenDatei().exists()) d.klassenPfad = meet.schadenDatei().path();
+    d.klassen = alleOderLeer(meet.schadenDatei());
     for (const Siegertitelsatz& s : alleOderLeer(meet.siegerDatei())) d.siegertitel.push_back(s.text());
     return d;
 }
@@ -60,7 +61,10 @@ const Wertungskonservensatz& ProtokollMeetDaten::konserve(int n) const {
 }
 
 QString ProtokollMeetDaten::klasse(int n) const {
-    return n >= 0 && n < int(klassen.size()) ? klassen[size_t(n)] : QString();
+    // A handicap class beyond Schaden.Kla is the file's error, never a group without its
+    // name (no file: no class names).
+    if (n < 0 || klassenPfad.isEmpty()) return QString();
+    return satzAus(klassen, n, klassenPfad).text();
 }
 
 QString ProtokollMeetDaten::titelText(int n) const {

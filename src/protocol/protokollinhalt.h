@@ -27,10 +27,11 @@ struct ProtokollMeetDaten {
     std::vector<Namensatz> namen;
     std::vector<Vereinssatz> vereine;
     std::vector<Wertungskonservensatz> konserven;
-    std::vector<QString> klassen;      // Schaden.Kla, record n = class n
+    std::vector<Klassensatz> klassen;  // Schaden.Kla, record n = class n
     std::vector<QString> siegertitel;  // Sieger.tit
     QString namenPfad, vereinePfad, konservenPfad;
     QString siegerPfad;  // empty without Sieger.tit (the file is optional)
+    QString klassenPfad; // empty without Schaden.Kla
     bool englisch() const { return titel.AusdruckInEnglisch; }
     bool freiwasser() const { return titel.Freiwasser; }
 

@@ -88,8 +88,10 @@ DmsjTeilnahme dmsjMannschaften(Meet& meet, int klasse, int geschlecht) {
         const auto meldungen = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
         if (!liste.exists() || !meldungen.exists()) continue;
         const auto m = meldungen.readAll();
+        // An entry list naming an entry beyond Meldung.NNN is the file's error, never a
+        // team left out of the sheet.
         for (IndexSatz nr : liste.readAll())
-            if (int(nr) > 0 && size_t(nr) < m.size()) gelistet[e].insert(m[size_t(nr)].Name);
+            if (int(nr) > 0) gelistet[e].insert(satzAus(m, int(nr), meldungen.path()).Name);
     }
     const auto namen = meet.namenDatei().readAll();
     const QString jahr = QString::number(1900 + klasse);

@@ -6,6 +6,7 @@
 #include "wktitel.h"
 #include "satzrueckschrieb.h"
 #include "satzvergabe.h"
+#include "satzzugriff.h"
 #include "texte.h"
 
 #include <algorithm>
@@ -26,17 +27,24 @@ bool gleicherSatz(const Namensatz& a, const Namensatz& b) {
            a.Jahrgang.text() == b.Jahrgang.text() && a.Geschlecht == b.Geschlecht;
 }
 
-// The team an entry names, for a message: its club, and a youth team's class.
+// The team an entry names, for the message about lanes left unchanged, which is
+// gathered between the locked writes: a team or club beyond its file (damage the
+// opening names) is shown by the team's number there, so the rotation is never left
+// half written for a message.
 QString mannschaftsName(const Meet& meet, int nr) {
-    const auto namen = meet.namenDatei();
-    if (nr <= 0 || nr >= namen.count()) return QString::number(nr);
-    const Namensatz n = namen.read(nr);
-    const auto vereine = meet.vereineDatei();
-    QString text = n.Verein > 0 && n.Verein < vereine.count()
-                       ? TrimBlanks(vereine.read(n.Verein).Bezeichnung.text() + vereine.read(n.Verein).SGSchluessel.text())
-                       : QString();
-    if (!n.Familienname.text().startsWith(QLatin1Char('.'))) text += QLatin1Char(' ') + TrimBlanks(n.Familienname.text());
-    return TrimBlanks(text);
+    if (nr <= 0) return QString::number(nr);
+    try {
+        const Namensatz& n = satzNachgelesen<Namensatz>(nr, meet.namenDatei().path());
+        QString text;
+        if (n.Verein > 0) {
+            const Vereinssatz& v = satzNachgelesen<Vereinssatz>(n.Verein, meet.vereineDatei().path());
+            text = TrimBlanks(v.Bezeichnung.text() + v.SGSchluessel.text());
+        }
+        if (!n.Familienname.text().startsWith(QLatin1Char('.'))) text += QLatin1Char(' ') + TrimBlanks(n.Familienname.text());
+        return TrimBlanks(text);
+    } catch (const MeetIoError&) {
+        return QString::number(nr);
+    }
 }
 
 } // namespace

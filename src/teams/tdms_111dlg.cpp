@@ -129,10 +129,16 @@ void TDMS_111Dlg::FormActivate() {
 
 void TDMS_111Dlg::SetzeVereinsliste() {
     Vereinsliste->clear();
-    const DmsjTeilnahme t = dmsjMannschaften(meet_, RadioAltersklasse->currentIndex(), RadioGeschlecht->currentIndex());
-    for (int v : t.vereine) {
-        const Vereinssatz s = meet_.vereineDatei().read(v);
-        Vereinsliste->addItem(s.Bezeichnung.trimmed() + s.SGSchluessel.text() + QLatin1Char('\t') + QString::number(v));
+    // A damaged entry list or club file is named; the list stays empty.
+    try {
+        const DmsjTeilnahme t = dmsjMannschaften(meet_, RadioAltersklasse->currentIndex(), RadioGeschlecht->currentIndex());
+        for (int v : t.vereine) {
+            const Vereinssatz s = meet_.vereineDatei().read(v);
+            Vereinsliste->addItem(s.Bezeichnung.trimmed() + s.SGSchluessel.text() + QLatin1Char('\t') + QString::number(v));
+        }
+    } catch (const MeetIoError& e) {
+        Vereinsliste->clear();
+        zeigeFehler(e.meldung());
     }
     Vereinsliste->selectAll();
     SetzeAuswahlAnzeige();

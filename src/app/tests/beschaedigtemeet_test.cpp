@@ -10,9 +10,13 @@
 #include "awards/urkundendruck.h"
 #include "awards/urkundenexport.h"
 #include "awards/urkundenzaehlung.h"
+#include "entries/korrektur.h"
 #include "entries/meldungsliste.h"
 #include "entries/nachmeldungen.h"
+#include "entries/pflichtzeit.h"
+#include "export/dsvschreiber.h"
 #include "export/ergebnisexport.h"
+#include "export/vereinsmeldelisteklassisch.h"
 #include "export/lenexschreiber.h"
 #include "export/meldeprogrammpaket.h"
 #include "export/wkdefinitionsliste.h"
@@ -21,7 +25,11 @@
 #include "heats/setzen.h"
 #include "heats/startliste.h"
 #include "judges/kampfgerichtausgabe.h"
+#include "lists/abmeldungsliste.h"
+#include "lists/abweisungsliste.h"
+#include "lists/enmliste.h"
 #include "lists/meldegeld.h"
+#include "lists/wettkampfeinstellungen.h"
 #include "lists/wettkampffolgezeile.h"
 #include "lists/teilnehmerdaten.h"
 #include "lists/meldegeldquittung.h"
@@ -42,6 +50,7 @@
 #include "print/zielrichterzettel.h"
 #include "protocol/protokolldruck.h"
 #include "protocol/protokollexport.h"
+#include "protocol/protokollinhalt.h"
 #include "protocol/protokolljob.h"
 #include "rankings/ranglistenberechnung.h"
 #include "rankings/medaillenspiegel.h"
@@ -51,6 +60,8 @@
 #include "teams/mannschaftsaufstellung.h"
 #include "timing/readers/zeiteingabe.h"
 #include "timing/startlists/protimestartliste.h"
+
+#include "personen.h"
 
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
@@ -607,10 +618,13 @@ const std::map<QString, Ausgabe>& ausgaben() {
     return a;
 }
 
+const std::map<QString, Ausgabe>& verweisAusgaben();
+
 const Ausgabe& ausgabeNamens(const QString& name) {
     const auto it = weitereAusgaben().find(name);
     if (it != weitereAusgaben().end()) return it->second;
     if (const auto v = vorlagenAusgaben().find(name); v != vorlagenAusgaben().end()) return v->second;
+    if (const auto v = verweisAusgaben().find(name); v != verweisAusgaben().end()) return v->second;
     const auto l = laufzahlAusgaben().find(name);
     if (l != laufzahlAusgaben().end()) return l->second;
     const auto d = laufzahlDialogAusgaben().find(name);
@@ -627,6 +641,8 @@ struct Schaden {
     QStringList ausgaben;  // empty: every output
     bool oeffnung;         // the opening's check names it
 };
+
+std::vector<Schaden> verweisSchaeden();
 
 std::vector<Schaden> schaeden() {
     const QStringList alle;
@@ -779,10 +795,65 @@ std::vector<Schaden> schaeden() {
     };
 }
 
+// ---- Links checked through the shared lookup instead of by hand (club entry lists,
+// participant lists, late entries, list and check lookups): damage rows and outputs.
+
+// The club entry lists of the southern club, whose relay team the damage below loses.
+bool dsvMeldeliste(Schadensmeet& s, const QString& ziel) {
+    DsvMeldelisteAngaben a;
+    a.ordner = ziel;
+    a.verein = s.sued;
+    a.entwurf = true;  // the contact is confirmed in the dialog, not here
+    a.ohneUeberschreibfrage = true;
+    return SchreibeVereinsmeldeliste(s.meet(), 7, a).geschrieben;
+}
+
+bool klassischeMeldeliste(Schadensmeet& s) {
+    KlassischeMeldelisteAngaben a;
+    a.verein = s.sued;
+    a.vonWK = 1;
+    a.bisWK = 2;
+    Meldedateidaten d;
+    Exportlauf lauf;
+    return !SchreibeVereinsmeldelisteKlassisch(s.meet(), a, d, lauf).isEmpty() && !lauf.abgebrochen;
+}
+
+const std::map<QString, Ausgabe>& verweisAusgaben() {
+    static const std::map<QString, Ausgabe> a{
+        {QStringLiteral("DSV 7 Vereinsmeldeliste"), [](Schadensmeet& s, const QString& ziel) { return dsvMeldeliste(s, ziel); }},
+        {QStringLiteral("Vereinsmeldeliste klassisch"), [](Schadensmeet& s, const QString&) { return klassischeMeldeliste(s); }},
+        // The southern club's participants (the list, confirmation letters and their files).
+        {QStringLiteral("Teilnehmerliste"),
+         [](Schadensmeet& s, const QString&) {
+             const Teilnehmerdaten d(s.meet(), 1, 2);
+             return !d.NamenPufferAnlegen(s.sued, NamenPufferOptionen{}).empty();
+         }},
+    };
+    return a;
+}
+
+std::vector<Schaden> verweisSchaeden() {
+    return {
+        // The club entry lists read Meldung.NNN without asking whether it lost entries.
+        {"Meldung.002 um einen Satz gekürzt (Vereinsmeldelisten)", QStringLiteral("Meldung.002"),
+         [](Schadensmeet& s) { kuerzeUmEinenSatz(s.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wkStaffel)); },
+         {QStringLiteral("DSV 7 Vereinsmeldeliste"), QStringLiteral("Vereinsmeldeliste klassisch")}, false},
+        // The participant list left out an entry whose swimmer lies beyond Namen.DAT ...
+        {"Meldung mit einer Person hinter Namen.DAT (Teilnehmerliste)", QStringLiteral("Namen.DAT"),
+         [](Schadensmeet& s) { s.b.changeEntry(s.wkEinzel, s.einzel[1], [](Meldesatz& m) { m.Name = 4000; }); },
+         {QStringLiteral("Teilnehmerliste")}, false},
+        // ... and counted a lane naming an entry beyond Meldung.NNN as empty in its heat times.
+        {"Lauf mit einer Meldung hinter Meldung.001 (Teilnehmerliste)", QStringLiteral("Meldung.001"),
+         [](Schadensmeet& s) { s.b.setLane(s.wkEinzel, 2, 4, 400); }, {QStringLiteral("Teilnehmerliste")}, false},
+    };
+}
+
 } // namespace
 
 TEST(BeschaedigteMeet, JedeAusgabeEndetMitDemDateifehlerUndLaesstDieMeetStehen) {
-    for (const Schaden& c : schaeden()) {
+    std::vector<Schaden> alleSchaeden = schaeden();
+    for (Schaden& c : verweisSchaeden()) alleSchaeden.push_back(std::move(c));
+    for (const Schaden& c : alleSchaeden) {
         QStringList faelle = c.ausgaben;
         if (faelle.isEmpty())
             for (const auto& [name, _] : ausgaben()) faelle << name;
@@ -963,6 +1034,121 @@ TEST(BeschaedigteMeet, NummernHinterDerDateiInDenKleinenAusgaben) {
     }
 }
 
+// Links the lists, checks and entry tools looked up by hand: a chosen club, a heats-of
+// event, a template, a team, a handicap class or a lane's entry beyond its file is the
+// file's error, never skipped, blanked, "????" or repaired away.
+TEST(BeschaedigteMeet, VerweiseDerListenPruefungenUndMeldungen) {
+    struct Fall {
+        const char* name;
+        const char* datei;
+        std::function<void(Schadensmeet&, const QString& ziel)> lauf;
+    };
+    const auto vereinHinterDerDatei = [](auto o) {
+        o.proVerein = true;
+        o.vereine = {900};
+        return o;
+    };
+    const Fall faelle[] = {
+        {"Abmeldungsliste: gewählter Verein hinter Vereine.Dat", "Vereine.Dat",
+         [&](Schadensmeet& s, const QString& ziel) {
+             ExportWithdrawalList(s.meet(), vereinHinterDerDatei(AbmeldungsOptionen{.von = 1, .bis = 2}), ziel);
+         }},
+        {"ENM-Liste: gewählter Verein hinter Vereine.Dat", "Vereine.Dat",
+         [&](Schadensmeet& s, const QString& ziel) {
+             ExportEnmList(s.meet(), vereinHinterDerDatei(EnmOptionen{.von = 1, .bis = 2}), ziel);
+         }},
+        {"Abweisungsliste: gewählter Verein hinter Vereine.Dat", "Vereine.Dat",
+         [&](Schadensmeet& s, const QString& ziel) {
+             ExportRejectedList(s.meet(), vereinHinterDerDatei(AbweisungsOptionen{}), ziel);
+         }},
+        // The club entry lists left such an official out.
+        {"DSV 7 Vereinsmeldeliste: gewählter Kampfrichter hinter Kari.dat", "Kari.dat",
+         [](Schadensmeet& s, const QString& ziel) {
+             DsvMeldelisteAngaben a;
+             a.ordner = ziel;
+             a.verein = s.sued;
+             a.entwurf = true;
+             a.kampfrichter = {40};
+             SchreibeVereinsmeldeliste(s.meet(), 7, a);
+         }},
+        {"Vereinsmeldeliste klassisch: gewählter Kampfrichter hinter Kari.dat", "Kari.dat",
+         [](Schadensmeet& s, const QString&) {
+             KlassischeMeldelisteAngaben a;
+             a.verein = s.sued;
+             a.vonWK = 1;
+             a.bisWK = 2;
+             a.kampfrichter = {40};
+             Meldedateidaten d;
+             Exportlauf lauf;
+             SchreibeVereinsmeldelisteKlassisch(s.meet(), a, d, lauf);
+         }},
+        // Printed "????" before.
+        {"Wettkampfeinstellungen: Vorlauf hinter WkTitel.Dat", "WkTitel.Dat",
+         [](Schadensmeet& s, const QString&) {
+             WkTitelSatz w = s.meet().wkTitelDatei().read(s.wkEinzel);
+             w.VorlaufVonWk = 40;
+             WkGrundeinstellungen(s.meet(), w);
+         }},
+        // Cleared the category in WkTitel.Dat without a word before.
+        {"Jahrgangsprüfung: Wertungsvorlage hinter Wertung.Dat", "Wertung.Dat",
+         [](Schadensmeet& s, const QString&) {
+             s.b.setCategory(s.wkEinzel, 2, 300);
+             CheckEventYearCoverage(s.meet());
+         }},
+        // A category without its name in the compulsory-time proof before.
+        {"Pflichtzeitnachweis: Wertungsvorlage hinter Wertung.Dat", "Wertung.Dat",
+         [](Schadensmeet& s, const QString&) {
+             s.b.setCategory(s.wkEinzel, 2, 300);
+             const Meldesatz m = s.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wkEinzel).read(s.einzel[0]);
+             pflichtzeitZeilen(s.meet(), s.meet().wkTitelDatei().read(s.wkEinzel), m, s.meet().namenDatei().read(m.Name));
+         }},
+        // The team's year was left unchanged in silence before.
+        {"Staffeljahrgang: Mannschaft hinter Namen.DAT", "Namen.DAT",
+         [](Schadensmeet& s, const QString&) { staffelnameMitJahrgang(s.meet(), 4000, QStringLiteral("2010")); }},
+        // Offered as a free lane, and a late entry written over it, before.
+        {"Nachmeldung: Bahn mit einer Meldung hinter Meldung.001 (Liste)", "Meldung.001",
+         [](Schadensmeet& s, const QString&) {
+             s.b.setLane(s.wkEinzel, 2, 4, 400);
+             leerePlaetze(s.meet(), s.wkEinzel);
+         }},
+        {"Nachmeldung: Bahn mit einer Meldung hinter Meldung.001 (Eintrag)", "Meldung.001",
+         [](Schadensmeet& s, const QString&) {
+             s.b.setLane(s.wkEinzel, 2, 4, 400);
+             const qint64 vorher = s.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wkEinzel).count();
+             try {
+                 trageNachmeldungEin(s.meet(), s.wkEinzel, s.personen[7], 8);
+             } catch (const MeetIoError&) {
+                 EXPECT_EQ(s.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wkEinzel).count(), vorher);
+                 EXPECT_EQ(int(s.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, s.wkEinzel).read(8)), 400);
+                 throw;
+             }
+         }},
+        // A handicap group without its class name before (protocol and participant list).
+        {"Protokoll: Handicap-Klasse hinter Schaden.Kla", "Schaden.Kla",
+         [](Schadensmeet& s, const QString&) {
+             LiesHandicapKlassen(s.meet());
+             ProtokollMeetDaten::lade(s.meet()).klasse(kAnzahlHandicapKlassen + 4);
+         }},
+        {"Teilnehmerliste: Handicap-Klasse hinter Schaden.Kla", "Schaden.Kla",
+         [](Schadensmeet& s, const QString&) {
+             LiesHandicapKlassen(s.meet());
+             Teilnehmerdaten(s.meet(), 1, 2).handicapKlasse(kAnzahlHandicapKlassen + 4);
+         }},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.name);
+        ScriptedMessages msgs;
+        Schadensmeet s;
+        QTemporaryDir ziel;
+        try {
+            c.lauf(s, ziel.path());
+            ADD_FAILURE() << "kein Dateifehler";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(QString::fromLatin1(c.datei), Qt::CaseInsensitive)) << e.meldung().toStdString();
+        }
+    }
+}
+
 // The entry-list sort that resets results empties the protocol and sets the swum
 // entries' status blank again; their old places stay until the next sort. That is no
 // protocol cut short: the opening names nothing and the outputs run.
@@ -991,6 +1177,7 @@ TEST(BeschaedigteMeet, OhneSchadenGelingtJedeAusgabe) {
     for (const auto& [name, a] : weitereAusgaben()) alle.emplace_back(name, &a);
     for (const auto& [name, a] : laufzahlDialogAusgaben()) alle.emplace_back(name, &a);
     for (const auto& [name, a] : vorlagenAusgaben()) alle.emplace_back(name, &a);
+    for (const auto& [name, a] : verweisAusgaben()) alle.emplace_back(name, &a);
     for (const auto& [name, a] : alle) {
         SCOPED_TRACE(name.toStdString());
         ScriptedMessages msgs;

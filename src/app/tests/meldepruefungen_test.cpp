@@ -28,8 +28,7 @@ QStringList texte(const test::ScriptedMessages& m) {
 
 } // namespace
 
-// Years between the categories, years that are no number and categories pointing
-// beyond the template file.
+// Years between the categories and years that are no number.
 TEST(Meldepruefungen, YearsNotCoveredByAnyCategoryAreNamedOncePerEvent) {
     test::ScriptedMessages msgs;
     test::MeetBuilder b;
@@ -39,7 +38,6 @@ TEST(Meldepruefungen, YearsNotCoveredByAnyCategoryAreNamedOncePerEvent) {
     const int staffel = b.addEvent({.name = " 4x50 m Freistil", .staffelteilnehmer = 4});
     b.setCategory(luecke, 1, vorlage(b, "2010", "2011"));
     b.setCategory(luecke, 2, vorlage(b, "2013", "2014"));
-    b.setCategory(luecke, 3, 77);  // beyond Wertung.Dat
     b.setCategory(staffel, 1, vorlage(b, "2000", "2005"));
     for (const auto& [name, jahr] : std::vector<std::pair<const char*, const char*>>{
              {"Elf", "2011"}, {"Zwoelf", "2012"}, {"Dreizehn", "2012"}, {"Vierzehn", "2014"}}) {
@@ -57,12 +55,12 @@ TEST(Meldepruefungen, YearsNotCoveredByAnyCategoryAreNamedOncePerEvent) {
                                                "n i c h t   im Protokoll erscheinen\nda der Jahrgang nicht"))) << t[0].toStdString();
     EXPECT_TRUE(t[1].contains(QStringLiteral("Team\nSV Möwe\n\nn i c h t   im Protokoll erscheinen,\n"
                                              "da der Jahrgang der Staffel nicht von den Wertungen abgedeckt wird !")));
-    EXPECT_EQ(b.meet().wkTitelDatei().read(luecke).wertung(3).KonservenNr, -1);
 }
 
-// A category whose template is gone is dropped in its own slot: the categories behind
-// it keep their slots, so every entry's places (stored per slot) stay with them.
-TEST(Meldepruefungen, DroppedCategoryLeavesTheOthersInTheirSlots) {
+// A category whose template lies beyond Wertung.Dat (the file cut short) is the file's
+// error: no category is cleared, so restoring the file restores it, and every entry's
+// places (stored per slot) stay where they are.
+TEST(Meldepruefungen, TemplateBeyondWertungDatIsTheFilesErrorAndNothingIsCleared) {
     test::ScriptedMessages msgs;
     test::MeetBuilder b;
     const int club = b.addClub(QStringLiteral("SV Möwe"));
@@ -77,10 +75,15 @@ TEST(Meldepruefungen, DroppedCategoryLeavesTheOthersInTheirSlots) {
     b.setPlacing(wk, eva, 3, 'A', QStringLiteral(" 1:05,00"), 1, 0.0);
     const QByteArray meldungVorher = recordBytes(b.meet().eventFile<Meldesatz>(wkdateien::Meldung, wk).read(eva));
 
-    CheckEventYearCoverage(b.meet());
+    try {
+        CheckEventYearCoverage(b.meet());
+        ADD_FAILURE() << "kein Dateifehler";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith(QStringLiteral("Wertung.Dat"), Qt::CaseInsensitive)) << e.meldung().toStdString();
+    }
     const WkTitelSatz t = b.meet().wkTitelDatei().read(wk);
     EXPECT_EQ(int(t.wertung(1).KonservenNr), a);
-    EXPECT_EQ(int(t.wertung(2).KonservenNr), -1);
+    EXPECT_EQ(int(t.wertung(2).KonservenNr), 77);
     EXPECT_EQ(int(t.wertung(3).KonservenNr), c);
     // Her 1st place stays under the category she won it in.
     const Meldesatz m = b.meet().eventFile<Meldesatz>(wkdateien::Meldung, wk).read(eva);

@@ -421,6 +421,76 @@ TEST(Namenswechsel, ClubChangeClearsLegsAndEmptyLaneStarts) {
     EXPECT_TRUE(k.k->dialogGeaendert());
 }
 
+// The work copy of the legs one record short (cut by a crash while it was written):
+// every step that shows, checks or saves the team's legs names it and leaves it as it
+// is, never the template or another record shown and saved as the team's last leg.
+TEST(Namenswechsel, LegsBeyondTheWorkCopyAreItsError) {
+    struct Fall {
+        const char* name;
+        std::function<void(Korrektur&)> lauf;
+    };
+    const Fall faelle[] = {
+        {"Diagnose", [](Korrektur& k) { k.k->diagnose(); }},
+        {"Staffelteilnehmer anzeigen",
+         [](Korrektur& k) {
+             Staffelteilnehmer st(k.f.m(), k.k->staffelKopf());
+             st.aufbau();
+         }},
+        {"leere Bahn", [](Korrektur& k) { k.k->waehleStatus(ksLeereBahn); }},
+        // Answered before with "the last swimmer's last time" missing.
+        {"Endzeit gegen die Staffelzeiten",
+         [](Korrektur& k) {
+             k.k->werte.eZeit = " 4:01,30";
+             k.k->ok();
+         }},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.name);
+        ScriptedMessages msgs;
+        msgs.answer(mrJa);
+        Staffelfall f;
+        const int personen[] = {f.anna, f.berta, f.carla, f.dora};
+        for (int i = 1; i <= 4; ++i) f.b.relayMember(f.wk, f.nr, i, personen[i - 1]);
+        Korrektur k(f, f.zeile());
+        k.k->waehleStatus(ksAngetreten);
+        QFile opt(k.v->sperre.pfad("OPT"));
+        ASSERT_TRUE(opt.resize(opt.size() - qint64(sizeof(Staffelsatz))));
+        const QByteArray vorher = RecordFile<Staffelsatz>::join(k.opt());
+        try {
+            c.lauf(k);
+            ADD_FAILURE() << "kein Dateifehler";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(QStringLiteral(".OPT"), Qt::CaseInsensitive)) << e.meldung().toStdString();
+        }
+        EXPECT_EQ(RecordFile<Staffelsatz>::join(k.opt()), vorher);
+        EXPECT_EQ(k.k->werte.status, ksAngetreten);
+    }
+}
+
+// The relay dialog's OK over a work copy that lost the last leg since it was shown:
+// nothing is saved, never the template written as the team's last leg.
+TEST(Staffelteilnehmer, SavingLegsBeyondTheWorkCopyWritesNothing) {
+    ScriptedMessages msgs;
+    msgs.answer(mrJa);
+    Staffelfall f;
+    const int personen[] = {f.anna, f.berta, f.carla, f.dora};
+    for (int i = 1; i <= 4; ++i) f.b.relayMember(f.wk, f.nr, i, personen[i - 1]);
+    Korrektur k(f, f.zeile());
+    Staffelteilnehmer st(f.m(), k.k->staffelKopf());
+    st.aufbau();
+    EXPECT_EQ(st.mitglied[3], f.text(f.dora));
+    QFile opt(k.v->sperre.pfad("OPT"));
+    ASSERT_TRUE(opt.resize(opt.size() - qint64(sizeof(Staffelsatz))));
+    const QByteArray vorher = RecordFile<Staffelsatz>::join(k.opt());
+    try {
+        st.ok();
+        ADD_FAILURE() << "kein Dateifehler";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith(QStringLiteral(".OPT"), Qt::CaseInsensitive)) << e.meldung().toStdString();
+    }
+    EXPECT_EQ(RecordFile<Staffelsatz>::join(k.opt()), vorher);
+}
+
 TEST(Namenswechsel, RelayMembersNeedAFinalTimeAndDisqualifiedSwimmerClearsLegs) {
     ScriptedMessages msgs;
     Staffelfall f;

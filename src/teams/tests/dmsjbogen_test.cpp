@@ -88,6 +88,20 @@ TEST(DmsjBogen, CategoriesAndTeams) {
     EXPECT_EQ(kategorieLabel(7), QStringLiteral("OK"));
 }
 
+// An entry list naming an entry beyond Meldung.NNN (the entry file cut short): the team
+// list ends with the file's error, never a club and its team left out of the sheets.
+TEST(DmsjBogen, EntryListBeyondTheEntryFileIsItsError) {
+    JugendMeet m;
+    m.staffel(5, m.team, QStringLiteral(" 2:40,00"));
+    m.meet().eventFile<IndexSatz>(QStringLiteral("Meldlist."), 5).append(IndexSatz(uint16_t(40)));
+    try {
+        dmsjMannschaften(m.meet(), 0, 2);
+        ADD_FAILURE() << "kein Dateifehler";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith(QStringLiteral("Meldung.005"), Qt::CaseInsensitive)) << e.meldung().toStdString();
+    }
+}
+
 TEST(DmsjBogen, AllFiveRelaysGiveTheTotalTime) {
     JugendMeet m;
     for (int e : {1, 3, 5, 7, 9}) m.staffel(e, m.team, QStringLiteral(" 2:00,00"));

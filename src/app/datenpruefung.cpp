@@ -554,7 +554,7 @@ void CheckEventNumberCollisions(Meet& meet) {
 
 void CheckRelayYearScoring(Meet& meet, const std::function<bool(Meet&)>& wettkampfEinrichten) {
     for (;;) {
-        const auto konserven = meet.wertungDatei().readAll();
+        const Satzliste<Wertungskonservensatz> konserven(meet.wertungDatei());
         const auto events = meet.wkTitelDatei().readAll();
         const WkTitelSatz* treffer = nullptr;
         for (size_t i = 1; i < events.size() && !treffer; ++i)

@@ -3,6 +3,7 @@
 #include "beanstandungsliste.h"
 #include "pruefzustand.h"
 
+#include "beschaedigtersatz.h"
 #include "hinweis.h"
 #include "meet.h"
 #include "personen.h"
@@ -182,7 +183,8 @@ void CheckRelayEntryKinds(Meet& meet) {
         const bool staffel = wks[size_t(e)].Staffelteilnehmer > 0;
         for (size_t j = 1; j < meldungen.size(); ++j) {
             Meldesatz& m = meldungen[j];
-            if (m.Name == 0) continue;
+            // A record of bytes FF is damage the opening named: it stays as it lies.
+            if (m.Name == 0 || nurBytesFF(m)) continue;
             if (int(m.SatzNr) != int(j)) {
                 m.SatzNr = uint16_t(j);
                 unterMeetsperre(meet, [&](const Schreibrecht& recht) { md.writeMitRecht(recht, qint64(j), m); });

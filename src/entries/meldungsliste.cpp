@@ -328,9 +328,9 @@ bool trageStaffelteilnehmerEin(Meet& meet, Korrekturvorgang& v, const StaffelAnz
     if (!wertung) return false;
     if (*wertung >= 1 && *wertung <= kMaxWertungen) {
         const int konserve = meet.puffer().wk.wertung(*wertung).KonservenNr;
-        const auto konserven = meet.wertungDatei();
-        if (konserve >= 0 && konserve < konserven.count()) {
-            const Wertungskonservensatz t = konserven.read(konserve);
+        // A template beyond Wertung.Dat is the file's error, before anything is written.
+        if (konserve >= 0) {
+            const Wertungskonservensatz& t = satzNachgelesen<Wertungskonservensatz>(konserve, meet.wertungDatei().path());
             const QString alt = t.alt.text();
             if (!StaffelJahrgangStimmt(staffel.Jahrgang.text(), alt, t.jung.text()))
                 PasseStaffelJahrgangAn(meet, v.sperre.pfad(QStringLiteral("OAD")),

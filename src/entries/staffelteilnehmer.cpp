@@ -200,11 +200,11 @@ void Staffelteilnehmer::schreibeWertungenInListe() {
     wertungSlots.clear();
     wertungAuswahl = -1;
     const auto konserven = meet_.wertungDatei();
-    const qint64 anzahl = konserven.exists() ? konserven.count() : 0;
     for (int s = 1; s <= kMaxWertungen; ++s) {
         const WkWertung& w = wk.wertung(s);
         if (w.KonservenNr < 0) continue;
-        const Wertungskonservensatz t = w.KonservenNr < anzahl ? konserven.read(w.KonservenNr) : Wertungskonservensatz{};
+        // A template beyond Wertung.Dat is the file's error, never a blank category offered.
+        const Wertungskonservensatz t = konserven.read(w.KonservenNr);
         const QString alt = t.alt.text(), jung = t.jung.text();
         QString text;
         if (!t.Einzelwertung) text = u' ' + t.Gruppentitel.text();

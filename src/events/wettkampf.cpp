@@ -116,14 +116,14 @@ void packeWertungen(WkTitelSatz& wk) {
 
 bool ersteWertungFehlt(const WkTitelSatz& wk) { return wk.Wertung[0].KonservenNr < 0; }
 
-int staffelJahrgangswertung(const WkTitelSatz& wk, const std::vector<Wertungskonservensatz>& konserven) {
+int staffelJahrgangswertung(const WkTitelSatz& wk, const Satzliste<Wertungskonservensatz>& konserven) {
     if (wk.Staffelteilnehmer == 0) return 0;
     int k = 0;
     for (const WkWertung& w : wk.Wertung) {
         const int nr = w.KonservenNr;
         if (nr < 0) continue;
         ++k;
-        if (size_t(nr) < konserven.size() && konserven[size_t(nr)].Einzelwertung) return k;
+        if (konserven.hat(nr) && konserven.saetze()[size_t(nr)].Einzelwertung) return k;
     }
     return 0;
 }

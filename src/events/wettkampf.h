@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "meet.h"
+#include "satzzugriff.h"
 
 #include <QStringList>
 
@@ -58,7 +59,8 @@ bool ersteWertungFehlt(const WkTitelSatz& wk);
 // after packeWertungen) whose template has Einzelwertung; 0 when none or no relay.
 // Every slot with a template counts, a slot behind a gap too: the event set-up and
 // the check after it decide alike.
-int staffelJahrgangswertung(const WkTitelSatz& wk, const std::vector<Wertungskonservensatz>& konserven);
+// A template beyond the file counts as none: the damage report names it.
+int staffelJahrgangswertung(const WkTitelSatz& wk, const Satzliste<Wertungskonservensatz>& konserven);
 
 // ------------------------------------------------------------ field codecs
 

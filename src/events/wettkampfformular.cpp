@@ -242,7 +242,7 @@ QString pruefeWettkampf(const std::vector<WkTitelSatz>& alle, int nr, const WkTi
         return QStringLiteral("Der Wettkampf ") + QString::number(v) +
                QStringLiteral(" kann nicht als Vor- bzw. Endlauf\ndieses Wettkampfes eingetragen werden !");
     if (wk.Zwischenzeiten > 30) return QStringLiteral("Es sind höchstens 30 Zwischenzeiten möglich !");
-    if (const int k = staffelJahrgangswertung(wk, konserven); k > 0)
+    if (const int k = staffelJahrgangswertung(wk, Satzliste<Wertungskonservensatz>(konserven, QString())); k > 0)
         return QStringLiteral("Jahrgangswertungen sind in\nStaffel-Wettkämpfen nicht zugelassen !\n\n"
                               "Bitte korrigieren Sie die ") +
                QString::number(k) + QStringLiteral(". Wertung.");

@@ -159,3 +159,16 @@ TEST(Staffelpruefungen, EntriesOfTheWrongKindAreNamedOneByOne) {
     EXPECT_TRUE(t[1].endsWith(QStringLiteral("\nAdler, Eva\nSV Möwe")));
     EXPECT_EQ(int(u.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, einzel).read(ok).SatzNr), ok);
 }
+
+// An entry record of bytes FF is damage the opening has named; the check leaves it
+// as it lies instead of writing its record number into it.
+TEST(Staffelpruefungen, AnEntryRecordOfBytesFFStaysAsItLies) {
+    Umgebung u;
+    const int einzel = u.b.addEvent({});
+    u.b.addEntry(einzel, u.schwimmer(QStringLiteral("Adler")));
+    auto md = u.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, einzel);
+    md.appendRaw(QByteArray(int(sizeof(Meldesatz)), char(0xFF)));
+    const QByteArray vorher = RecordFile<Meldesatz>::join(md.readAll());
+    CheckRelayEntryKinds(u.b.meet());
+    EXPECT_EQ(RecordFile<Meldesatz>::join(md.readAll()), vorher);
+}

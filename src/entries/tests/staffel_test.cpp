@@ -327,6 +327,36 @@ TEST(Staffelteilnehmer, CategoryOfAnotherYearMovesTheRelay) {
     EXPECT_EQ(neu.Familienname.text(), QStringLiteral("SV Nord I"));
 }
 
+// A category of the relay event names a template beyond Wertung.Dat: the relay dialog
+// is not shown with a blank category, the file's error comes first and nothing is written.
+TEST(Staffelteilnehmer, ACategoryBeyondWertungDatIsItsErrorAndWritesNothing) {
+    ScriptedMessages msgs;
+    Staffelfall f;
+    WkTitelSatz w = f.m().wkTitelDatei().read(f.wk);
+    w.wertung(2).KonservenNr = int16_t(f.m().wertungDatei().count() + 3);
+    f.m().wkTitelDatei().write(f.wk, w);
+    const auto bytes = [&] {
+        QByteArray alles;
+        for (const QString& p : {f.m().namenDatei().diskPath(), f.m().eventFile<Meldesatz>(wkdateien::Meldung, f.wk).diskPath(),
+                                 f.m().eventFile<Staffelsatz>(wkdateien::Staffel, f.wk).diskPath()}) {
+            QFile d(p);
+            if (d.open(QIODevice::ReadOnly)) alles += d.readAll();
+        }
+        return alles;
+    };
+    const QByteArray vorher = bytes();
+    int wertung = 2;
+    bool gezeigt = false;
+    try {
+        f.hub([&](Staffelteilnehmer& st) { gezeigt = true; return st.ok(); }, &wertung);
+        ADD_FAILURE() << "kein Dateifehler";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith(QStringLiteral("Wertung.Dat"), Qt::CaseInsensitive)) << e.meldung().toStdString();
+    }
+    EXPECT_FALSE(gezeigt);
+    EXPECT_EQ(bytes(), vorher);
+}
+
 namespace {
 
 // A correction of the relay entry (or of a swimmer's entry) with its model.

@@ -3,6 +3,7 @@
 #include "lenexschreiber.h"
 
 #include "lenexcodes.h"
+#include "meldgeld.h"
 #include "satzzugriff.h"
 
 #include "import/handicapzuordnung.h"
@@ -153,7 +154,7 @@ void LenexSchreiber::WriteLenexAthlete(const Namensatz& n, const LenexFlags& f) 
             const auto it = d.nachName.constFind(nr);
             if (it == d.nachName.constEnd()) continue;
             // A fee beyond the end of MeldGeld.DAT counts as 0.
-            const double fee = size_t(e) < gebuehren_.size() ? double(gebuehren_[size_t(e)]) : 0.0;
+            const double fee = meldegeldAus(gebuehren_, e);
             for (int r : it.value()) {
                 const Meldesatz& m = d.meldungen[size_t(r)];
                 if (!offen) xml_.writeStartElement(QStringLiteral("ENTRIES"));
@@ -193,7 +194,8 @@ void LenexSchreiber::WriteLenexAthlete(const Namensatz& n, const LenexFlags& f) 
             const auto it = d.nachName.constFind(nr);
             if (it == d.nachName.constEnd()) continue;
             const WkTitelSatz& wk = wks_[size_t(e)];
-            const Zwischenzeitensatz zz = size_t(e) < zz_.size() ? zz_[size_t(e)] : Zwischenzeitensatz{};
+            // Z-Zeiten.dat holds a record per event: one beyond it is the file's error, not splits of 0 m.
+            const Zwischenzeitensatz& zz = satzAus(zz_, e, meet_.zZeitenDatei().path());
             for (int r : it.value()) {
                 const Meldesatz& m = d.meldungen[size_t(r)];
                 if (!offen) xml_.writeStartElement(QStringLiteral("RESULTS"));
@@ -234,7 +236,8 @@ void LenexSchreiber::WriteLenexHandicap(const Namensatz& n) {
         const int slot = std::max(0, handicapSlot(zuordnung, buchstaben[i]));
         if (slot > 16) continue;
         const int rec = n.Handicap[size_t(slot)];
-        const QString name = size_t(rec) < klassen_.size() ? TrimBlanks(klassen_[size_t(rec)].text()) : QString();
+        // 0 is "ohne"; any other class beyond Schaden.Kla is the file's error, never no class.
+        const QString name = rec > 0 ? TrimBlanks(satzAus(klassen_, rec, meet_.schadenDatei().path()).text()) : QString();
         klasse[i] = name.mid(i == 0 ? 1 : 2).toInt();
     }
     const QString ausnahmen = TrimBlanks(n2.Exceptions.text());
@@ -312,7 +315,7 @@ void LenexSchreiber::WriteLenexRelay(const Namensatz& n, const LenexFlags& f) {
             if (it == d.nachName.constEnd()) continue;
             const WkTitelSatz& wk = wks_[size_t(e)];
             // A fee beyond the end of MeldGeld.DAT counts as 0; the file is never grown here.
-            const double fee = size_t(e) < gebuehren_.size() ? double(gebuehren_[size_t(e)]) : 0.0;
+            const double fee = meldegeldAus(gebuehren_, e);
             for (int r : it.value()) {
                 const Meldesatz& m = d.meldungen[size_t(r)];
                 start(e, wk, false);
@@ -353,7 +356,8 @@ void LenexSchreiber::WriteLenexRelay(const Namensatz& n, const LenexFlags& f) {
             const auto it = d.nachName.constFind(nr);
             if (it == d.nachName.constEnd()) continue;
             const WkTitelSatz& wk = wks_[size_t(e)];
-            const Zwischenzeitensatz zz = size_t(e) < zz_.size() ? zz_[size_t(e)] : Zwischenzeitensatz{};
+            // Z-Zeiten.dat holds a record per event: one beyond it is the file's error, not splits of 0 m.
+            const Zwischenzeitensatz& zz = satzAus(zz_, e, meet_.zZeitenDatei().path());
             const int splits = std::min(int(wk.Zwischenzeiten), 30);
             const int d31 = zz.Strecke[30];
             for (int r : it.value()) {

@@ -80,12 +80,14 @@ void LenexSchreiber::writeResultStart(int wk, int r, const Meldesatz& m, int g, 
     }
     a.emplace_back(QStringLiteral("swimtime"), swimtime);
     const int t = m.TextAngaben;
-    if (t > 0 && size_t(t) < d.texte.size()) {
+    if (t > 0) {
+        // A remark beyond Meldtext.NNN is that file's error, never a result without its remark.
+        const Meldetextsatz& text = satzAus(d.texte, t, meet_.eventFile<Meldetextsatz>(wkdateien::Meldtext, wk).path());
         QString comment;
         bool etwas = false;
         for (int z = 0; z < 5; ++z) {
             // An announcement time never filled in is no part of the remark.
-            const QString zeile = TrimBlanks(OhneLeereBekanntgabezeit(d.texte[size_t(t)].Zeile[size_t(z)].text()));
+            const QString zeile = TrimBlanks(OhneLeereBekanntgabezeit(text.Zeile[size_t(z)].text()));
             if (zeile.isEmpty()) continue;
             etwas = true;
             if (z > 0) comment += QLatin1Char(' ');

@@ -701,7 +701,7 @@ std::vector<Schaden> schaeden() {
         {"Bemerkung hinter Meldtext.001", QStringLiteral("Meldtext.001"),
          [](Schadensmeet& s) { s.b.changeEntry(s.wkEinzel, s.einzel.back(), [](Meldesatz& m) { m.TextAngaben = 300; }); },
          {QStringLiteral("Protokoll Text"), QStringLiteral("Protokoll HTML"), QStringLiteral("Protokoll Druck"),
-          QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("Sprecher Protokoll")},
+          QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("Sprecher Protokoll"), QStringLiteral("LENEX Ergebnisse")},
          true},
         {"Lauf mit einer Meldung hinter Meldung.001", QStringLiteral("Meldung.001"),
          [](Schadensmeet& s) { s.b.setLane(s.wkEinzel, 2, 4, 400); },

@@ -168,7 +168,10 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
     const auto namen = meet.namenDatei().readAll();
     const auto namen2 = meet.namen2Datei().exists() ? meet.namen2Datei().readAll() : std::vector<Namen2Satz>{};
     const auto trainer = meet.trainerDatei().exists() ? meet.trainerDatei().readAll() : std::vector<Trainersatz>{};
-    auto trainerName = [&](int t) { return t >= 1 && size_t(t) < trainer.size() ? TrimBlanks(trainer[size_t(t)].text()) : QString(); };
+    // A coach number of Namen2.dat beyond Trainer.dat is the file's error, never a swimmer without coach.
+    auto trainerName = [&](int t) {
+        return t >= 1 ? TrimBlanks(satzAus(trainer, t, meet.trainerDatei().path()).text()) : QString();
+    };
     QSet<int> markiert;
     for (size_t r = 1; r < namen2.size(); ++r)
         if (namen2[r].TrainerNr >= 1 && namen2[r].TrainerNr <= 500) markiert.insert(namen2[r].TrainerNr);

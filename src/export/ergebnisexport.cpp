@@ -119,8 +119,8 @@ bool PruefeAbschnittszeiten(const Meet& meet, const QSet<int>& wettkaempfe) {
     const auto abschnitte = lies(meet.abschnittDatei());
     for (int e : wettkaempfe) {
         if (e < 1 || size_t(e) >= wks.size()) continue;
-        const size_t a = wks[size_t(e)].Abschnitt;
-        const QString beginn = a < abschnitte.size() ? abschnitte[a].Beginn.text() : QString();
+        // A section beyond Abschnitt.Dat is the file's error, not a missing start.
+        const QString beginn = satzAus(abschnitte, wks[size_t(e)].Abschnitt, meet.abschnittDatei().path()).Beginn.text();
         if (beginn == u"00:00" || beginn.isEmpty()) {
             zeigeFehler(QStringLiteral("Es fehlen die Anfangszeiten\neinzelner Abschnitte !\n\n( Veranstaltungs-Abschnitte )"));
             return false;

@@ -577,7 +577,8 @@ void LenexSchreiber::writeHeats(int n, const WkDaten& dc, bool withDaytimes) {
     if (withDaytimes && d.uhrzeiten.empty()) {
         // Estimated starts: the event's start plus, per heat, its longest entry time
         // (the event's maximum for entries without time) and the pause.
-        const ME_Start_Satz st = size_t(n) < meStart_.size() ? meStart_[size_t(n)] : ME_Start_Satz{};
+        // ME-Start.Dat holds a record per event: one beyond it is the file's error, not a start at 00:00.
+        const ME_Start_Satz& st = satzAus(meStart_, n, meet_.meStartDatei().path());
         const QString s = st.Startzeit.text();
         double uhr = zahl(s.mid(0, 2)) * 3600.0 + zahl(s.mid(3, 2)) * 60.0 + QString(s.mid(6)).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble();
         const auto sekunden = [&](const QString& zeit) {

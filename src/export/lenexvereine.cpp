@@ -3,6 +3,7 @@
 #include "lenexschreiber.h"
 
 #include "lenexcodes.h"
+#include "meldgeld.h"
 #include "satzzugriff.h"
 
 #include "import/handicapzuordnung.h"
@@ -79,12 +80,14 @@ void LenexSchreiber::writeResultStart(int wk, int r, const Meldesatz& m, int g, 
     }
     a.emplace_back(QStringLiteral("swimtime"), swimtime);
     const int t = m.TextAngaben;
-    if (t > 0 && size_t(t) < d.texte.size()) {
+    if (t > 0) {
+        // A remark beyond Meldtext.NNN is that file's error, never a result without its remark.
+        const Meldetextsatz& text = satzAus(d.texte, t, meet_.eventFile<Meldetextsatz>(wkdateien::Meldtext, wk).path());
         QString comment;
         bool etwas = false;
         for (int z = 0; z < 5; ++z) {
             // An announcement time never filled in is no part of the remark.
-            const QString zeile = TrimBlanks(OhneLeereBekanntgabezeit(d.texte[size_t(t)].Zeile[size_t(z)].text()));
+            const QString zeile = TrimBlanks(OhneLeereBekanntgabezeit(text.Zeile[size_t(z)].text()));
             if (zeile.isEmpty()) continue;
             etwas = true;
             if (z > 0) comment += QLatin1Char(' ');
@@ -153,7 +156,7 @@ void LenexSchreiber::WriteLenexAthlete(const Namensatz& n, const LenexFlags& f) 
             const auto it = d.nachName.constFind(nr);
             if (it == d.nachName.constEnd()) continue;
             // A fee beyond the end of MeldGeld.DAT counts as 0.
-            const double fee = size_t(e) < gebuehren_.size() ? double(gebuehren_[size_t(e)]) : 0.0;
+            const double fee = meldegeldAus(gebuehren_, e);
             for (int r : it.value()) {
                 const Meldesatz& m = d.meldungen[size_t(r)];
                 if (!offen) xml_.writeStartElement(QStringLiteral("ENTRIES"));
@@ -193,7 +196,8 @@ void LenexSchreiber::WriteLenexAthlete(const Namensatz& n, const LenexFlags& f) 
             const auto it = d.nachName.constFind(nr);
             if (it == d.nachName.constEnd()) continue;
             const WkTitelSatz& wk = wks_[size_t(e)];
-            const Zwischenzeitensatz zz = size_t(e) < zz_.size() ? zz_[size_t(e)] : Zwischenzeitensatz{};
+            // Z-Zeiten.dat holds a record per event: one beyond it is the file's error, not splits of 0 m.
+            const Zwischenzeitensatz& zz = satzAus(zz_, e, meet_.zZeitenDatei().path());
             for (int r : it.value()) {
                 const Meldesatz& m = d.meldungen[size_t(r)];
                 if (!offen) xml_.writeStartElement(QStringLiteral("RESULTS"));
@@ -234,7 +238,8 @@ void LenexSchreiber::WriteLenexHandicap(const Namensatz& n) {
         const int slot = std::max(0, handicapSlot(zuordnung, buchstaben[i]));
         if (slot > 16) continue;
         const int rec = n.Handicap[size_t(slot)];
-        const QString name = size_t(rec) < klassen_.size() ? TrimBlanks(klassen_[size_t(rec)].text()) : QString();
+        // 0 is "ohne"; any other class beyond Schaden.Kla is the file's error, never no class.
+        const QString name = rec > 0 ? TrimBlanks(satzAus(klassen_, rec, meet_.schadenDatei().path()).text()) : QString();
         klasse[i] = name.mid(i == 0 ? 1 : 2).toInt();
     }
     const QString ausnahmen = TrimBlanks(n2.Exceptions.text());
@@ -312,7 +317,7 @@ void LenexSchreiber::WriteLenexRelay(const Namensatz& n, const LenexFlags& f) {
             if (it == d.nachName.constEnd()) continue;
             const WkTitelSatz& wk = wks_[size_t(e)];
             // A fee beyond the end of MeldGeld.DAT counts as 0; the file is never grown here.
-            const double fee = size_t(e) < gebuehren_.size() ? double(gebuehren_[size_t(e)]) : 0.0;
+            const double fee = meldegeldAus(gebuehren_, e);
             for (int r : it.value()) {
                 const Meldesatz& m = d.meldungen[size_t(r)];
                 start(e, wk, false);
@@ -353,7 +358,8 @@ void LenexSchreiber::WriteLenexRelay(const Namensatz& n, const LenexFlags& f) {
             const auto it = d.nachName.constFind(nr);
             if (it == d.nachName.constEnd()) continue;
             const WkTitelSatz& wk = wks_[size_t(e)];
-            const Zwischenzeitensatz zz = size_t(e) < zz_.size() ? zz_[size_t(e)] : Zwischenzeitensatz{};
+            // Z-Zeiten.dat holds a record per event: one beyond it is the file's error, not splits of 0 m.
+            const Zwischenzeitensatz& zz = satzAus(zz_, e, meet_.zZeitenDatei().path());
             const int splits = std::min(int(wk.Zwischenzeiten), 30);
             const int d31 = zz.Strecke[30];
             for (int r : it.value()) {

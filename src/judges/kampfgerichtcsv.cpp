@@ -8,6 +8,7 @@
 #include "kampfrichterdaten.h"
 #include "paths.h"
 #include "satzrueckschrieb.h"
+#include "satzzugriff.h"
 #include "texte.h"
 
 #include <QRegularExpression>
@@ -397,7 +398,8 @@ QList<QStringList> KampfgerichtCsvZeilen(const KampfgerichtModell& m, const CsvE
         }
         l << (z.nameSichtbar() ? TrimBlanks(m.vereinsText(z.verein)) : QString());
         int kari = z.nameSichtbar() ? (z.behalteneKariNr > 0 ? z.behalteneKariNr : m.SucheKariNr(n)) : 0;
-        const int gruppe = kari > 0 && size_t(kari) < m.karis().size() ? int(m.karis()[size_t(kari)].Gruppe) : 0;
+        // An official beyond Kari.dat is the file's error, never a line without licence.
+        const int gruppe = kari > 0 ? int(satzAus(m.karis(), kari, m.meet().kariDatei().path()).Gruppe) : 0;
         l << gruppenLizenz(gruppe);
         r << l;
     }

@@ -338,7 +338,8 @@ void Protokolldruck::Ausdruck(int prStartWk, int prBisWK, int& prAbWertung, QStr
         if (DruckAbNr == 1 && prAbWertung == 1 && StartsNewSection(meet(), n)) {
             const int s = wd_.titel.Abschnitt;
             const auto abschnitte = meet().abschnittDatei();
-            Abschnittsatz a = s < abschnitte.count() ? abschnitte.read(s) : Abschnittsatz{};
+            // A section beyond Abschnitt.Dat is the file's error, never a blank section.
+            Abschnittsatz a = abschnitte.read(s);
             if (nurBytesFF(a)) {
                 // Damage, not a section: a printout changes nothing of it, it names it.
                 ZeigeMeldung(QStringLiteral("Der Datensatz des Abschnitts %1 in Abschnitt.Dat ist beschädigt.\n\n"

@@ -18,6 +18,7 @@
 #include "dialoghelfer.h"
 #include "htmlrahmen.h"
 #include "hinweis.h"
+#include "satzzugriff.h"
 #include "scaling.h"
 #include "texte.h"
 
@@ -456,10 +457,12 @@ void TRanglistenDlg::profilAutostart() {
 void TRanglistenDlg::SetzeWertungsliste() {
     Wertungsliste->clear();
     const auto wd = meet().wertungDatei();
-    const std::vector<Wertungskonservensatz> k = wd.exists() ? wd.readAll() : std::vector<Wertungskonservensatz>{};
+    const Satzliste<Wertungskonservensatz> k(wd.exists() ? wd.readAll() : std::vector<Wertungskonservensatz>{}, wd.path());
     for (int16_t w : WertungArray) {
         if (w < 0) continue;
-        const Wertungskonservensatz t = size_t(w) < k.size() ? k[size_t(w)] : Wertungskonservensatz();
+        // The list shows the choice as the options hold it: a template gone from Wertung.Dat
+        // keeps its (blank) line; the ranking itself ends with the file's error for it.
+        const Wertungskonservensatz t = k.hat(w) ? k.saetze()[size_t(w)] : Wertungskonservensatz();
         QString zeile;
         if (t.Serientitel) {
             const QString alt = t.alt.text(), jung = t.jung.text();

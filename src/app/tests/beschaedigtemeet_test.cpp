@@ -695,11 +695,13 @@ std::vector<Schaden> schaeden() {
          true},
         {"Abschnitt hinter Abschnitt.Dat", QStringLiteral("Abschnitt.Dat"),
          [](Schadensmeet& s) { s.b.changeEvent(s.wkEinzel, [](WkTitelSatz& w) { w.Abschnitt = 82; }); },
-         {QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("LENEX Ergebnisse"), QStringLiteral("Protokoll Text")}, true},
+         {QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("LENEX Ergebnisse"), QStringLiteral("Protokoll Text"),
+          QStringLiteral("Protokoll Druck"), QStringLiteral("Protokoll HTML")},
+         true},
         {"Bemerkung hinter Meldtext.001", QStringLiteral("Meldtext.001"),
          [](Schadensmeet& s) { s.b.changeEntry(s.wkEinzel, s.einzel.back(), [](Meldesatz& m) { m.TextAngaben = 300; }); },
          {QStringLiteral("Protokoll Text"), QStringLiteral("Protokoll HTML"), QStringLiteral("Protokoll Druck"),
-          QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("Sprecher Protokoll")},
+          QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("Sprecher Protokoll"), QStringLiteral("LENEX Ergebnisse")},
          true},
         {"Lauf mit einer Meldung hinter Meldung.001", QStringLiteral("Meldung.001"),
          [](Schadensmeet& s) { s.b.setLane(s.wkEinzel, 2, 4, 400); },
@@ -845,6 +847,19 @@ std::vector<Schaden> verweisSchaeden() {
         // ... and counted a lane naming an entry beyond Meldung.NNN as empty in its heat times.
         {"Lauf mit einer Meldung hinter Meldung.001 (Teilnehmerliste)", QStringLiteral("Meldung.001"),
          [](Schadensmeet& s) { s.b.setLane(s.wkEinzel, 2, 4, 400); }, {QStringLiteral("Teilnehmerliste")}, false},
+        // Last look-ups by hand: the relay's split distances written as 0 m, a coach left out.
+        {"Z-Zeiten.dat um einen Satz gekürzt", QStringLiteral("Z-Zeiten.dat"),
+         [](Schadensmeet& s) { kuerzeUmEinenSatz(s.meet().zZeitenDatei()); }, {QStringLiteral("LENEX Ergebnisse")}, false},
+        {"Schwimmerin mit einem Trainer hinter Trainer.dat", QStringLiteral("Trainer.dat"),
+         [](Schadensmeet& s) {
+             const auto f = s.meet().namen2Datei();
+             if (!f.exists()) f.create();
+             while (f.count() <= s.personen[1]) f.append(Namen2Satz{});
+             Namen2Satz n = f.read(s.personen[1]);
+             n.TrainerNr = 300;
+             f.write(s.personen[1], n);
+         },
+         {QStringLiteral("DSV 7 Vereinsmeldeliste")}, false},
     };
 }
 

@@ -152,6 +152,16 @@ TEST(Ergebnisexport, SteuerregelnUndPruefungen) {
     a.Beginn.set(QStringLiteral("09:00"));
     k.b.meet().abschnittDatei().write(1, a);
     EXPECT_TRUE(PruefeAbschnittszeiten(k.b.meet(), {k.wk}));
+    // A section beyond Abschnitt.Dat is that file's error, not "Es fehlen die Anfangszeiten".
+    k.b.changeEvent(k.wk, [](WkTitelSatz& w) { w.Abschnitt = 250; });
+    msgs.shown.clear();
+    try {
+        PruefeAbschnittszeiten(k.b.meet(), {k.wk});
+        ADD_FAILURE() << "check without error";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith(QStringLiteral("Abschnitt.Dat"), Qt::CaseInsensitive)) << e.path().toStdString();
+    }
+    EXPECT_TRUE(msgs.shown.empty());
 
     // No pending swim-off: nothing to wait for.
     bool gerufen = false;

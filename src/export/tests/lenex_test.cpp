@@ -515,3 +515,27 @@ TEST(LenexDokument, GoldenSmallDocument) {
         << doc.toStdString();
     EXPECT_TRUE(doc.endsWith("</LENEX>\r\n"));
 }
+
+// A swimmer's handicap class beyond Schaden.Kla is that file's error, never no class.
+TEST(LenexDokument, AHandicapClassBeyondTheClassFileIsItsError) {
+    ScriptedMessages msgs;
+    Dokumentmeet m;
+    auto nf = m.meet().namenDatei();
+    Namensatz anna = nf.read(m.s.anna);
+    anna.Handicap[1] = 200;
+    nf.write(m.s.anna, anna);
+    Frager f;
+    f.zuordnungOk = true;
+    LenexAuftrag a;
+    a.art = LenexExportArt::Ergebnisse;
+    a.version = 3;
+    a.auswahl = alle(3);
+    a.idScheme = 1;
+    try {
+        (void)SchreibeLenexDokument(m.meet(), f, a);
+        ADD_FAILURE() << "export without error";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith(QStringLiteral("Schaden.Kla"), Qt::CaseInsensitive)) << e.path().toStdString();
+    }
+    lenexIdScheme() = 0;
+}

@@ -192,3 +192,23 @@ TEST(LenexStartliste, CountsEntriesFeesAndDayTimesWithoutTouchingTheFeeFile) {
         if (e.value(QStringLiteral("heat")) == QStringLiteral("0") && e.value(QStringLiteral("lane")) == QStringLiteral("0")) ohneLauf = true;
     EXPECT_TRUE(ohneLauf);
 }
+
+// Heat day times of an event beyond ME-Start.Dat are that file's error, not starts at 00:00.
+TEST(LenexStartliste, DayTimesOfAnEventBeyondTheStartFileAreItsError) {
+    ScriptedMessages msgs;
+    test::StandardMeet s = test::makeStandardMeet();
+    MeetBuilder& b = *s.builder;
+    b.setLane(s.wkFreistil, 1, 1, 1);
+    b.meet().meStartDatei().replaceAll(std::vector<ME_Start_Satz>(size_t(s.wkFreistil), ME_Start_Satz{}));
+    StummerFrager fr;
+    LenexAuftrag a;
+    a.art = LenexExportArt::Startliste;
+    a.auswahl = alle(3);
+    a.withDaytimes = true;
+    try {
+        (void)SchreibeLenexDokument(b.meet(), fr, a);
+        ADD_FAILURE() << "export without error";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith(QStringLiteral("ME-Start.Dat"), Qt::CaseInsensitive)) << e.path().toStdString();
+    }
+}

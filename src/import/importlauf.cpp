@@ -128,11 +128,21 @@ ImportErgebnis fuehreImportAus(Meet& meet, ImportFrager& frager, const ImportAuf
             zeigeWarnung(QStringLiteral("Importieren der Meldungen wurde abgebrochen !") + gestoppt, 2);
         } else {
             if (a.erledigtVerschieben) verschiebeNachErledigt(a.datei);
-            if (e.staffeln)
+            // The entries are stored; a damaged file met while the relay teams get their
+            // group's year is named together with what was done.
+            QString jahrgaengeFehler;
+            if (e.staffeln) try {
                 BestimmePseudoJahrgaenge(meet, e.verein, [&frager](int wk, int satzNr, const QString& name) {
                     return frager.staffelwertung(wk, satzNr, name);
                 });
-            zeigeHinweis(QStringLiteral("Die Meldungen wurden eingearbeitet."), 3, true);
+            } catch (const MeetIoError& f) {
+                jahrgaengeFehler = f.meldung();
+            }
+            if (jahrgaengeFehler.isEmpty())
+                zeigeHinweis(QStringLiteral("Die Meldungen wurden eingearbeitet."), 3, true);
+            else
+                zeigeFehler(jahrgaengeFehler + QStringLiteral("\n\nDie Meldungen wurden eingearbeitet, die Jahrgänge der "
+                                                              "Staffeln nicht."));
         }
         const QString jgak = staffelJgAKPfad(meet);
         QFile::remove(jgak);

@@ -8,6 +8,7 @@
 #include "personenabgleich.h"
 #include "records.h"
 #include "satzrueckschrieb.h"
+#include "satzzugriff.h"
 #include "texte.h"
 
 
@@ -21,6 +22,17 @@ void BestimmePseudoJahrgaenge(Meet& meet, int verein, const StaffelwertungsFrage
         return;
     }
     const auto wks = meet.wkTitelDatei().readAll();
+    // A category whose template lies beyond Wertung.Dat would drop out of the groups
+    // below and give the club's teams another group's year: the file's error comes
+    // before the first team is changed.
+    {
+        const Satzliste<Wertungskonservensatz> konserven(meet.wertungDatei());
+        for (size_t w = 1; w < wks.size(); ++w) {
+            if (wks[w].Staffelteilnehmer <= 1) continue;
+            for (int k = 1; k <= kMaxWertungen; ++k)
+                if (const int nr = wks[w].wertung(k).KonservenNr; nr >= 0) konserven.satz(nr);
+        }
+    }
     // Entries changed by another station while the user answered are not overwritten.
     QStringList nichtGespeichert;
     {

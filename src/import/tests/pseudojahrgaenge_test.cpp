@@ -201,3 +201,34 @@ TEST(TMeldungenImportieren, TeamMeetsLockThePlaceholderBoxes) {
         d.hide();
     }
 }
+
+// A second category of the relay event names a template beyond Wertung.Dat: with it
+// left out the first group's year would go to every team without a question. The
+// file's error comes first and no team is changed.
+TEST(PseudoJahrgaenge, ACategoryBeyondWertungDatIsTheFilesErrorBeforeAnyTeamChanges) {
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    const int verein = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int wk = staffelWk(b, {{QStringLiteral("2010"), QStringLiteral("2011"), false},
+                                 {QStringLiteral("2008"), QStringLiteral("2009"), false}});
+    WkTitelSatz t = b.meet().wkTitelDatei().read(wk);
+    t.Wertung[1].KonservenNr = int16_t(b.meet().wertungDatei().count() + 2);
+    b.meet().wkTitelDatei().write(wk, t);
+    const int team = b.addSwimmer(verein, QStringLiteral("1. Mannschaft"), QString(), QString(), 'S');
+    const int m = b.addEntry(wk, team);
+    merkeStaffelAltersangaben(b.meet(), 'L', wk, m, QStringLiteral("agetotalmin=\"-1\"~x\nagemin=\"10\"~agemax=\"11\""));
+    const QByteArray namen = RecordFile<Namensatz>::join(b.meet().namenDatei().readAll());
+    bool gefragt = false;
+    try {
+        BestimmePseudoJahrgaenge(b.meet(), verein, [&](int, int, const QString&) {
+            gefragt = true;
+            return QStringLiteral("2008");
+        });
+        ADD_FAILURE() << "kein Dateifehler";
+    } catch (const MeetIoError& f) {
+        EXPECT_TRUE(f.path().endsWith(QStringLiteral("Wertung.Dat"), Qt::CaseInsensitive)) << f.meldung().toStdString();
+    }
+    EXPECT_FALSE(gefragt);
+    EXPECT_EQ(int(b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).read(m).Name), team);
+    EXPECT_EQ(RecordFile<Namensatz>::join(b.meet().namenDatei().readAll()), namen);
+}

@@ -676,16 +676,32 @@ std::optional<QByteArray> SchreibeLenexDokument(Meet& meet, LenexFrager& frager,
     e.auswahl = a.auswahl;
     e.zaehler = a.zaehler;
     e.kopien = a.kopien;
-    LenexSchreiber w(meet, frager, e);
     using A = LenexExportArt;
-    // LENEX requires every athlete's birth date: a person without a year is named
-    // before anything is written, and no document is made.
+    if (a.art == A::Vereinsmeldung) e.verein = a.verein;
+    LenexSchreiber w(meet, frager, e);
+    LenexFlags f;
+    switch (a.art) {
+    case A::Ergebnisse: f.WithResults = true; break;
+    case A::Vereinsmeldung:
+        f.WithEntryTimes = true;
+        f.FinalTimeAsEntryTime = a.finalTimeAsEntryTime;
+        break;
+    case A::EnmAnfrage: f.WithEntryIds = true; break;
+    case A::Startliste:
+        f.WithEntryTimes = true;
+        f.WithHeatLane = true;
+        break;
+    case A::Ausschreibung: break;
+    }
+    // LENEX requires every athlete's birth date: a person the document names without
+    // a year is named before anything is written, and no document is made. Persons
+    // with nothing to export (no entry, no result, no relay position) are left out.
     if (a.art != A::Ausschreibung) {
         QStringList ohneJahr;
         for (int c = 1; c < int(w.vereine().size()); ++c) {
             if (a.art == A::Vereinsmeldung ? c != a.verein : w.vereine()[size_t(c)].Archiv.text().startsWith(QStringLiteral("........")))
                 continue;
-            ohneJahr << w.athletenOhneJahrgang(c);
+            ohneJahr << w.athletenOhneJahrgang(c, f);
         }
         if (!ohneJahr.isEmpty()) {
             zeigeFehler(QStringLiteral("Ohne Jahrgang kann die LENEX-Datei nicht erstellt werden.\nEs fehlt der Jahrgang bei:\n\n") +
@@ -703,20 +719,6 @@ std::optional<QByteArray> SchreibeLenexDokument(Meet& meet, LenexFrager& frager,
     case A::Ausschreibung: w.WriteLenexSessions(true, true, false, false, false); break;
     case A::EnmAnfrage:
     case A::Startliste: w.WriteLenexSessions(false, true, false, a.art == A::Startliste, a.withDaytimes); break;
-    }
-    LenexFlags f;
-    switch (a.art) {
-    case A::Ergebnisse: f.WithResults = true; break;
-    case A::Vereinsmeldung:
-        f.WithEntryTimes = true;
-        f.FinalTimeAsEntryTime = a.finalTimeAsEntryTime;
-        break;
-    case A::EnmAnfrage: f.WithEntryIds = true; break;
-    case A::Startliste:
-        f.WithEntryTimes = true;
-        f.WithHeatLane = true;
-        break;
-    case A::Ausschreibung: break;
     }
     w.OpenLenexClubs();
     if (a.art != A::Ausschreibung) {

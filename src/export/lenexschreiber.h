@@ -17,6 +17,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QXmlStreamWriter>
 
@@ -109,6 +110,7 @@ struct LenexEinstellungen {
     WkFlags auswahl{};
     Meldedateidaten* zaehler = nullptr;       // totals of entries written with times
     const Arbeitskopien* kopien = nullptr;    // clubs and names under which results go out
+    int verein = 0;                           // the one club of a club's entries; 0 all clubs
 };
 
 class LenexSchreiber {
@@ -142,8 +144,8 @@ public:
     // Clubs and names as the document uses them.
     const std::vector<Vereinssatz>& vereine() const { return vereine_; }
     // "Familienname, Vorname" of every athlete of club `verein` that WriteLenexAthletes
-    // would write without a year of birth (LENEX requires the birth date).
-    QStringList athletenOhneJahrgang(int verein) const;
+    // would write with these flags without a year of birth (LENEX requires the birth date).
+    QStringList athletenOhneJahrgang(int verein, const LenexFlags& f);
     // "Lastname, Firstname" of an official (asks once per name and call).
     QString OfficialNameLastFirst(const QString& name);
 
@@ -160,6 +162,10 @@ private:
         std::vector<QString> uhrzeiten;         // estimated start per heat (index = heat)
     };
     const WkDaten& wkDaten(int wk);
+    // An athlete goes out only with something of their own: an entry or result in a
+    // chosen event, or a position in a relay the document writes.
+    bool hatEtwasZuSchreiben(int nr, const LenexFlags& f);
+    const QSet<int>& staffelPositionen(const LenexFlags& f);
     // A person beyond Namen.DAT throws MeetIoError naming it.
     const Namensatz& person(int nr) const;
     void element(const QString& name, const std::vector<std::pair<QString, QString>>& attribute, bool leer);
@@ -198,6 +204,7 @@ private:
     std::vector<double> gebuehren_;
     std::vector<ME_Start_Satz> meStart_;
     std::map<int, std::unique_ptr<WkDaten>> wkDaten_;
+    std::optional<QSet<int>> staffelPositionen_;  // relay members with a position in the document
     QHash<QString, QString> familiennamen_;  // answers of one officials call
     Vereinssatz aktVerein_{};
     bool iso_ = false;

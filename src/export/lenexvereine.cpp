@@ -107,17 +107,52 @@ void LenexSchreiber::WriteLenexAthletes(const LenexFlags& f) {
         Namensatz p = namen_[n];
         p.SatzNr = uint16_t(n);
         if (int(p.Verein) != verein || istStaffel(p) || p.Jahrgang.text() == QStringLiteral("....")) continue;
+        if (!hatEtwasZuSchreiben(int(n), f)) continue;
         WriteLenexAthlete(p, f);
     }
     ende();
 }
 
-QStringList LenexSchreiber::athletenOhneJahrgang(int verein) const {
+bool LenexSchreiber::hatEtwasZuSchreiben(int nr, const LenexFlags& f) {
+    if (!f.WithEntryIds && !f.WithEntryTimes && !f.WithResults) return true;
+    const int letzter = int(wks_.size()) - 1;
+    for (int e = 1; e <= letzter && e <= kMaxWettkaempfe; ++e)
+        if (e_.auswahl[size_t(e)] && wks_[size_t(e)].Staffelteilnehmer == 0 && wkDaten(e).nachName.contains(nr)) return true;
+    return staffelPositionen(f).contains(nr);
+}
+
+const QSet<int>& LenexSchreiber::staffelPositionen(const LenexFlags& f) {
+    if (staffelPositionen_) return *staffelPositionen_;
+    staffelPositionen_.emplace();
+    const int letzter = int(wks_.size()) - 1;
+    for (int e = 1; e <= letzter && e <= kMaxWettkaempfe; ++e) {
+        if (!e_.auswahl[size_t(e)] || wks_[size_t(e)].Staffelteilnehmer == 0) continue;
+        const WkDaten& d = wkDaten(e);
+        for (size_t r = 1; r < d.meldungen.size(); ++r) {
+            const Meldesatz& m = d.meldungen[r];
+            // Only teams the document writes: the relay writer reaches an entry through its team.
+            const size_t team = m.Name;
+            if (team == 0 || team >= namen_.size() || !istStaffel(namen_[team])) continue;
+            if (e_.verein > 0 && int(namen_[team].Verein) != e_.verein) continue;
+            // Positions go out with a result that was swum, or with a start list's lane.
+            const bool mitPositionen = (f.WithResults && m.Status != 'N' && m.Status != 'Z') ||
+                                       (f.WithEntryTimes && !f.WithEntryIds && f.WithHeatLane);
+            if (!mitPositionen) continue;
+            for (const Staffelsatz& s : d.beine.von(m))
+                if (s.Name > 0) staffelPositionen_->insert(int(s.Name));
+        }
+    }
+    return *staffelPositionen_;
+}
+
+QStringList LenexSchreiber::athletenOhneJahrgang(int verein, const LenexFlags& f) {
     static const QRegularExpression jahr(QStringLiteral("^\\d{4}$"));
     QStringList aus;
     for (size_t n = 1; n < namen_.size(); ++n) {
         const Namensatz& p = namen_[n];
         if (int(p.Verein) != verein || istStaffel(p) || p.Jahrgang.text() == QStringLiteral("....")) continue;
+        // A person the document leaves out (nothing to export) needs no year.
+        if (!hatEtwasZuSchreiben(int(n), f)) continue;
         if (p.Familienname.text().contains(QStringLiteral("- Pflichtteilnehmer -"))) continue;
         if (!jahr.match(p.Jahrgang.text().left(4)).hasMatch())
             aus << TrimBlanks(p.Familienname.text()) + QStringLiteral(", ") + TrimBlanks(p.Vorname.text());

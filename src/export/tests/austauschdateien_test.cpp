@@ -380,3 +380,76 @@ TEST(Austauschdateien, LenexWithoutYearAndWithoutEmptyAnnouncementTime) {
     EXPECT_TRUE(x.contains(QStringLiteral("comment=\"Wende nicht regelgerecht\""))) << x.toStdString();
     EXPECT_FALSE(x.contains(QStringLiteral("__:__")));
 }
+
+// A LENEX export writes the persons it has something of: a club's swimmer who never
+// swam (no entry, no result) is left out and needs no year; one who swam only in a
+// relay goes out with the relay's position and is named when the year is missing.
+TEST(Austauschdateien, LenexLeavesOutPersonsWithNothingToExport) {
+    Austauschmeet k;
+    ScriptedMessages msgs;
+    auto& b = k.b;
+    Namensatz kurt = b.meet().namenDatei().read(3);
+    kurt.Jahrgang = QStringLiteral("2007");
+    b.meet().namenDatei().write(3, kurt);
+    b.addSwimmer(k.gut, QStringLiteral("Nie"), QStringLiteral("Nina"), QStringLiteral("    "), 'W');
+    const int wkStaffel = b.addEvent({.name = QStringLiteral("4x50 m Freistil"), .geschlecht = 'M', .staffelteilnehmer = 4});
+    const int team = b.addSwimmer(k.gut, QStringLiteral("1. Mannschaft"), QString(), QString(), 'S');
+    const int m = b.addEntry(wkStaffel, team);
+    b.setPlacing(wkStaffel, m, 1, 'A', QStringLiteral(" 2:00,00"), 1, 0);
+    int staffelOhneJahr = 0;
+    for (int i = 1; i <= 4; ++i) {
+        const int p = b.addSwimmer(k.gut, QStringLiteral("Bein%1").arg(i), QStringLiteral("Bert"), i == 4 ? QStringLiteral("    ") : QStringLiteral("2006"), 'M');
+        if (i == 4) staffelOhneJahr = p;
+        b.relayMember(wkStaffel, m, i, p);
+    }
+    ergebnisfolge(b, wkStaffel, {m});
+    OhneLenexFragen frager;
+    struct Fall {
+        const char* name;
+        LenexExportArt art;
+        bool mitStaffel;
+        bool geschrieben;
+    };
+    const Fall faelle[] = {
+        {"results, individual event", LenexExportArt::Ergebnisse, false, true},
+        {"results with the relay", LenexExportArt::Ergebnisse, true, false},
+        {"club entries with the relay", LenexExportArt::Vereinsmeldung, true, true},  // entries carry no positions
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        msgs.shown.clear();
+        LenexAuftrag a;
+        a.art = f.art;
+        a.version = 3;
+        a.verein = k.gut;
+        a.auswahl[size_t(k.wk)] = true;
+        a.auswahl[size_t(wkStaffel)] = f.mitStaffel;
+        const auto doc = SchreibeLenexDokument(b.meet(), frager, a);
+        ASSERT_EQ(doc.has_value(), f.geschrieben);
+        if (!doc) {
+            EXPECT_TRUE(msgs.anyContains(QStringLiteral("Ohne Jahrgang kann die LENEX-Datei nicht erstellt werden.\nEs fehlt der Jahrgang bei:\n\nBein4, Bert")));
+            EXPECT_FALSE(msgs.anyContains(QStringLiteral("Nie, Nina")));
+            continue;
+        }
+        const QString x = QString::fromUtf8(*doc);
+        EXPECT_EQ(x.count(QStringLiteral("<ATHLETE ")), x.count(QStringLiteral("birthdate=\"")));
+        EXPECT_FALSE(x.contains(QStringLiteral("lastname=\"Nie\"")));
+        EXPECT_FALSE(x.contains(QStringLiteral("lastname=\"Bein4\"")));
+        EXPECT_TRUE(x.contains(QStringLiteral("lastname=\"Muster\"")));
+    }
+    // With the year the relay member goes out, and the athlete its position names.
+    Namensatz bein = b.meet().namenDatei().read(staffelOhneJahr);
+    bein.Jahrgang = QStringLiteral("2006");
+    b.meet().namenDatei().write(staffelOhneJahr, bein);
+    LenexAuftrag a;
+    a.art = LenexExportArt::Ergebnisse;
+    a.version = 3;
+    a.auswahl[size_t(k.wk)] = true;
+    a.auswahl[size_t(wkStaffel)] = true;
+    const auto doc = SchreibeLenexDokument(b.meet(), frager, a);
+    ASSERT_TRUE(doc.has_value());
+    const QString x = QString::fromUtf8(*doc);
+    EXPECT_TRUE(x.contains(QStringLiteral("athleteid=\"%1\"").arg(staffelOhneJahr))) << x.toStdString();
+    EXPECT_TRUE(x.contains(QStringLiteral("lastname=\"Bein4\"")));
+    EXPECT_FALSE(x.contains(QStringLiteral("lastname=\"Nie\"")));
+}

@@ -439,6 +439,10 @@ bool LiesZeiteingabeDatei(Autozeitlauf& lauf, const QString& datei) {
                             QStringLiteral("          Bahn:   ") + bahnT + QStringLiteral("\n\nEintrag wird übersprungen !"));
                 continue;
             }
+            // A relay without member records (StaffelAbNr 0) takes only its last
+            // member's row, the final time; the other rows pass without a question.
+            const bool ohneBeine = mitBeinen && beineGelesen.empty();
+            if (ohneBeine && position != teilnehmer) continue;
             if (status == 'A' || status == 'N') {
                 bool& alle = status == 'A' ? alleA : alleN;
                 if (!alle) {
@@ -453,8 +457,8 @@ bool LiesZeiteingabeDatei(Autozeitlauf& lauf, const QString& datei) {
             }
 
             // A relay member is written only inside the relay's own member records; a
-            // relay without them is reported, a leg beyond Staffel. is the file error.
-            if (teilnehmer > 0 && (position < 1 || position > int(beineGelesen.size()))) {
+            // leg beyond Staffel. is the file error.
+            if (teilnehmer > 0 && !ohneBeine && (position < 1 || position > int(beineGelesen.size()))) {
                 meldeFehler(QStringLiteral("Staffelteilnehmer fehlen :\n\nWK:   ") + wk + QStringLiteral("\nLauf:   ") + laufT +
                             QStringLiteral("          Bahn:   ") + bahnT + QStringLiteral("\n\nEintrag wird übersprungen !"));
                 continue;
@@ -482,6 +486,10 @@ bool LiesZeiteingabeDatei(Autozeitlauf& lauf, const QString& datei) {
             };
             if (teilnehmer == 0) {
                 for (int c = 0; c < 30; ++c) m.ZZeit[size_t(c)].set(s.ZZeit[size_t(c)].text());
+                m.Endzeit.set(s.Endzeit.text());
+                schreibe();
+            } else if (ohneBeine) {
+                for (auto& zz : m.ZZeit) zz.set(kLeereZeit);
                 m.Endzeit.set(s.Endzeit.text());
                 schreibe();
             } else {

@@ -358,6 +358,29 @@ TEST(Zeiteingabe, WritesOnlyOverTheEntryAsRead) {
 // overwrite question of that leg's row: a swimmer it changed stays beside the leg's
 // times; a time it gave the leg or a status it gave the team refuses the row, and then
 // neither the team's entry nor the leg is written by it.
+// A relay entered without member records (StaffelAbNr 0) takes the final time of its
+// last member's row, as the other readers do; the members' rows have nowhere to go
+// and pass without a message each.
+TEST(Zeiteingabe, RelayWithoutMembersTakesItsFinalTime) {
+    Zuvmeet z;
+    ScriptedMessages meldungen;
+    z.b.changeEntry(z.wkStaffel, z.staffel, [](Meldesatz& m) { m.StaffelAbNr = 0; });
+    const QString pfad = z.bahnDatei(QStringLiteral(" Bahn 4"));
+    auto s = lies(pfad);
+    ASSERT_GE(s.size(), 6u);
+    ASSERT_EQ(int(s[5].Position), 4);
+    s[3].Endzeit.set(QStringLiteral(" 1:01,00"));
+    s[5].Endzeit.set(QStringLiteral(" 4:10,00"));
+    schreibe(pfad, s);
+    meldungen.shown.clear();
+    z.lies(z.leseOptionen(z.wkStaffel, z.ordner()));
+    const Meldesatz st = z.meldung(z.wkStaffel, z.staffel);
+    EXPECT_EQ(st.Endzeit.text(), QStringLiteral(" 4:10,00"));
+    EXPECT_EQ(char(st.Status), 'A');
+    EXPECT_FALSE(meldungen.anyContains(QStringLiteral("Staffelteilnehmer fehlen")));
+    EXPECT_TRUE(meldungen.anyContains(kUebernahmeBeendet));
+}
+
 TEST(Zeiteingabe, RelayRowsWriteOnlyOverTheLegsAsRead) {
     struct Fall {
         const char* name;

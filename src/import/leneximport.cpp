@@ -414,6 +414,7 @@ void LenexMeldeImport::liesVerein(const LenexElement& club) {
     // A relay without its number takes the next free one of its club, the same in an
     // entries and a results run of the file.
     staffelNummern_.clear();
+    staffelVerein_ = TrimBlanks(v.langname);
     int hoechste = 0;
     for (const LenexElement* s : club.alle(QStringLiteral("RELAY"))) {
         bool ok = false;
@@ -478,7 +479,8 @@ void LenexMeldeImport::liesPerson(const LenexElement& p, bool staffel, int verei
         QString nummer = p.wert(QStringLiteral("number"));
         if (const auto it = staffelNummern_.constFind(&p); it != staffelNummern_.cend()) {
             nummer = QString::number(*it);
-            ohneNummer_ << QStringLiteral("Zeile %1: %2. Mannschaft").arg(p.zeile).arg(nummer);
+            // Many clubs' relays may take a number: the note names the club.
+            ohneNummer_ << QStringLiteral("Zeile %1: %2, %3. Mannschaft").arg(p.zeile).arg(staffelVerein_, nummer);
         }
         such_.Familienname = (nummer + QStringLiteral(". Mannschaft")).left(25);
         staffelnVorhanden_ = true;

@@ -128,6 +128,7 @@ private:
     // next after the highest its club's relays carry in the file.
     QHash<const LenexElement*, int> staffelNummern_;
     QStringList ohneNummer_;        // relays that took such a number
+    QString staffelVerein_;         // the club (as the file names it) of the relays being read
 };
 
 } // namespace wellar

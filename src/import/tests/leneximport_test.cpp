@@ -687,5 +687,6 @@ TEST(LenexImport, RelayWithoutNumberTakesTheNextFreeNumberOfItsClub) {
         if (m.Name > 0) namen.insert(m.Name);
     EXPECT_EQ(namen.size(), 3);
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("2 Staffeln ohne Nummer erhielten die nächste freie Nummer ihres Vereins:\n\nZeile ")));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral(": SV Möwe, 3. Mannschaft\nZeile "))) << "the note names the club";
     EXPECT_FALSE(teams.contains(QStringLiteral(". Mannschaft")));
 }

@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 namespace wellar {
 
@@ -49,18 +51,56 @@ QString grund(char status) {
     }
 }
 
+} // namespace
+
+struct DsvErgebnislauf {
+    struct Wettkampf {
+        std::vector<Meldesatz> meldungen;
+        Staffelbeine beine;
+        std::optional<std::vector<Meldetextsatz>> texte;  // read at the first remark
+        QHash<int, std::vector<size_t>> nachName;         // name record -> entries, ascending
+        bool geprueft = false;                            // links into its entries checked
+        bool gelesen = false;                             // entries and legs read
+        bool verweiseGeprueft = false;                    // the heats' and protocol's links checked by the run
+    };
+    std::map<int, Wettkampf> wettkaempfe;
+    std::optional<std::vector<Zwischenzeitensatz>> strecken;
+};
+
+namespace {
+
+// An event's entries and legs, read once per run.
+const DsvErgebnislauf::Wettkampf& dsvErgebnisWettkampf(DsvErgebnislauf& lauf, const Meet& meet, const std::vector<WkTitelSatz>& wks,
+                                                       int ev) {
+    auto& alle = lauf.wettkaempfe;
+    auto it = alle.find(ev);
+    if (it != alle.end() && it->second.gelesen) return it->second;
+    DsvErgebnislauf::Wettkampf& w = alle[ev];
+    w.meldungen = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), ev).readAll();
+    const int teilnehmer = size_t(ev) < wks.size() ? int(wks[size_t(ev)].Staffelteilnehmer) : 0;
+    if (teilnehmer > 0) w.beine = Staffelbeine(meet, ev, teilnehmer);
+    for (size_t i = 1; i < w.meldungen.size(); ++i) w.nachName[int(w.meldungen[i].Name)].push_back(i);
+    w.gelesen = true;
+    return w;
+}
+
 // What the two writers share: the meet read once, the club lines, the result
 // parts of an entry.
 class Ergebnisschreiber {
 public:
     Ergebnisschreiber(Meet& meet, DsvKontext& k, DsvListe& l, DsvErgebnislisteAngaben& a)
         : meet_(meet), k_(k), l_(l), a_(a), s_(meet, k, l) {
+        if (!a.gelesen) a.gelesen = std::make_shared<DsvErgebnislauf>();
+        s_.meldungenVon = [this](int ev) -> const std::vector<Meldesatz>& { return wettkampf(ev).meldungen; };
         namen_ = a.kopien ? a.kopien->namen : meet.namenDatei().readAll();
         namen2_ = meet.namen2Datei().exists() ? meet.namen2Datei().readAll() : std::vector<Namen2Satz>{};
         vereine_ = a.kopien ? a.kopien->vereine : meet.vereineDatei().readAll();
         konserven_ = meet.wertungDatei().exists() ? meet.wertungDatei().readAll() : std::vector<Wertungskonservensatz>{};
     }
     DsvSchreiber& s() { return s_; }
+
+    // An event's entries and legs, read once per run.
+    const DsvErgebnislauf::Wettkampf& wettkampf(int ev) { return dsvErgebnisWettkampf(*a_.gelesen, meet_, wks(), ev); }
     const std::vector<WkTitelSatz>& wks() const { return s_.wks(); }
     std::function<bool(int)> auswahl() const {
         return [this](int n) { return a_.wettkaempfe.contains(n); };
@@ -163,8 +203,10 @@ public:
     QString bemerkung(int e, const Meldesatz& m) const {
         if (m.TextAngaben == 0) return QString();
         const auto texte = meet_.eventFile<Meldetextsatz>(QStringLiteral("Meldtext."), e);
+        auto& gelesen = a_.gelesen->wettkaempfe[e].texte;
+        if (!gelesen) gelesen = texte.exists() ? texte.readAll() : std::vector<Meldetextsatz>{};
         // A remark beyond Meldtext.NNN is the file's error, never a result without it.
-        const Meldetextsatz t = texte.read(m.TextAngaben);
+        const Meldetextsatz& t = satzAus(*gelesen, m.TextAngaben, texte.path());
         QStringList teile;
         for (int i = 0; i < 5; ++i) {
             const QString z = CleanDsvField(OhneLeereBekanntgabezeit(t.Zeile[size_t(i)].text()));
@@ -180,8 +222,12 @@ public:
         const char st = QChar(QLatin1Char(m.Status)).toUpper().toLatin1();
         if (!(st == 'A' || st == 'D' || st == 'F' || st == 'U' || st == 'K')) return aus;
         const bool fw = meet_.puffer().titel.Freiwasser;
-        const auto zz = meet_.zZeitenDatei();
-        const Zwischenzeitensatz d = zz.exists() && zz.count() > e ? zz.read(e) : Zwischenzeitensatz{};
+        auto& strecken = a_.gelesen->strecken;
+        if (!strecken) {
+            const auto zz = meet_.zZeitenDatei();
+            strecken = zz.exists() ? zz.readAll() : std::vector<Zwischenzeitensatz>{};
+        }
+        const Zwischenzeitensatz d = size_t(e) < strecken->size() ? (*strecken)[size_t(e)] : Zwischenzeitensatz{};
         const QString nr = DsvEventNumber(wk, e);
         if (wk.Staffelteilnehmer > 0) {
             // A relay entry without legs (StaffelAbNr 0) has no leg times.
@@ -247,6 +293,17 @@ QString relayId(int e, const Meldesatz& m) { return QStringLiteral("%1%2").arg(e
 
 } // namespace
 
+std::shared_ptr<DsvErgebnislauf> LiesDsvErgebnislauf(const Meet& meet, const QSet<int>& wettkaempfe) {
+    auto lauf = std::make_shared<DsvErgebnislauf>();
+    const auto wks = meet.wkTitelDatei().readAll();
+    for (const int ev : wettkaempfe)
+        if (ev >= 1 && size_t(ev) < wks.size()) {
+            dsvErgebnisWettkampf(*lauf, meet, wks, ev);
+            lauf->wettkaempfe[ev].verweiseGeprueft = true;
+        }
+    return lauf;
+}
+
 bool dsvSortierVorher(const QString& a, const QString& b) {
     // Blank sorts before digits, digits before letters; letters without regard to case.
     auto rang = [](QChar c) {
@@ -308,15 +365,18 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
     // The list reaches an entry only through its swimmer's club: an entry naming a
     // swimmer beyond Namen.DAT, and entries lost from the end of Meldung.NNN (seen only
     // in the heats and the protocol), are the file's error, never a result left out.
+    // Each event is read and checked once per run, for all the clubs' lists.
     Verweispruefung verweise(meet);
     for (int ev = 1; ev < int(wks.size()); ++ev) {
         if (!a.wettkaempfe.contains(ev)) continue;
-        const auto meldungen = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), ev).readAll();
+        if (w.wettkampf(ev).geprueft) continue;
+        const auto& meldungen = w.wettkampf(ev).meldungen;
         for (size_t i = 1; i < meldungen.size(); ++i)
             if (meldungen[i].Name != 0 && meldungen[i].Status != 'k' && meldungen[i].Status != kStatusLeer)
                 // A swimmer whose club lies beyond Vereine.Dat would be left out of every club's list.
                 verweise.pruefe(dateien::NamenDat, 0, meldungen[i].Name, w.name(meldungen[i].Name));
-        verweise.pruefeVerweiseAuf(wkdateien::Meldung, ev);
+        if (!w.wettkampf(ev).verweiseGeprueft) verweise.pruefeVerweiseAuf(wkdateien::Meldung, ev);
+        a.gelesen->wettkaempfe[ev].geprueft = true;
     }
     for (size_t r = 1; r < namen.size(); ++r) {
         const Namensatz& n = namen[r];
@@ -326,11 +386,13 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
         for (int ev = 1; ev < int(wks.size()); ++ev) {
             const WkTitelSatz& wk = wks[size_t(ev)];
             if (!a.wettkaempfe.contains(ev) || (wk.Staffelteilnehmer != 0) != staffel) continue;
-            const auto meldungen = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), ev).readAll();
-            const Staffelbeine beine = staffel ? Staffelbeine(meet, ev, wk.Staffelteilnehmer) : Staffelbeine();
-            for (size_t i = 1; i < meldungen.size(); ++i) {
-                Meldesatz m = meldungen[i];
-                if (m.Name != r || m.Status == 'k' || m.Status == kStatusLeer) continue;
+            const DsvErgebnislauf::Wettkampf& daten = w.wettkampf(ev);
+            const auto eigene = daten.nachName.constFind(int(r));
+            if (eigene == daten.nachName.constEnd()) continue;
+            const Staffelbeine& beine = daten.beine;
+            for (const size_t i : *eigene) {
+                Meldesatz m = daten.meldungen[i];
+                if (m.Status == 'k' || m.Status == kStatusLeer) continue;
                 const QString id = staffel ? relayId(ev, m) : QString::number(r);
                 const QString art = DsvEventKind(wks, ev, m.Nachschwimmer);
                 if (m.Status == 'B') {
@@ -423,10 +485,10 @@ DsvSchreibErgebnis SchreibeWettkampfergebnisliste(Meet& meet, int version, DsvEr
         if (!a.wettkaempfe.contains(ev)) continue;
         const WkTitelSatz& wk = wks[size_t(ev)];
         const bool staffel = wk.Staffelteilnehmer > 1;
-        const auto meldungen = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), ev).readAll();
+        const auto& meldungen = w.wettkampf(ev).meldungen;
         // Entries lost from the end of Meldung.NNN show only in the heats and the protocol.
         Verweispruefung(meet).pruefeVerweiseAuf(wkdateien::Meldung, ev);
-        const Staffelbeine beine(meet, ev, wk.Staffelteilnehmer);
+        const Staffelbeine& beine = w.wettkampf(ev).beine;
         QStringList puffer;  // "key TAB line", sorted once per event
         for (size_t i = 1; i < meldungen.size(); ++i) {
             Meldesatz m = meldungen[i];

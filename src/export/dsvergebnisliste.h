@@ -6,7 +6,12 @@
 #include "arbeitskopien.h"
 #include "dsvschreiber.h"
 
+#include <memory>
+
 namespace wellar {
+
+// What one export run reads of each event once, for all the lists it writes.
+struct DsvErgebnislauf;
 
 struct DsvErgebnislisteAngaben {
     QString ordner;              // the meet's export folder
@@ -22,6 +27,9 @@ struct DsvErgebnislisteAngaben {
     // A run over several clubs: a club's data gap is not shown but returned as the
     // result's `grund`, and the run tells the user at its end.
     bool fehlerSammeln = false;
+    // Each event's entries, legs and remarks as the run's first list read them: the
+    // club lists of one run share them (set by the first list).
+    std::shared_ptr<DsvErgebnislauf> gelesen;
 };
 
 // "2024-05-12-Koeln-SVMoeweNeustadt-Pr.DSV7". `k` keeps the family-name answers
@@ -32,6 +40,11 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
                                                 DsvKontext& k);
 // "2024-05-12-Koeln-Pr.DSV7" ("DBS-…" in version 6 of a disabled-sports meet).
 DsvSchreibErgebnis SchreibeWettkampfergebnisliste(Meet& meet, int version, DsvErgebnislisteAngaben& angaben);
+
+// Reads the chosen events' entries and legs for a run's lists. Called by a run that
+// has checked the links of every chosen event's files into its entries
+// (Verweispruefung::pruefeVerweiseAuf), inside the same read guard: each file read once.
+std::shared_ptr<DsvErgebnislauf> LiesDsvErgebnislauf(const Meet& meet, const QSet<int>& wettkaempfe);
 
 // Order of the event result list's sort keys: case-insensitive, blank before
 // digits before letters.

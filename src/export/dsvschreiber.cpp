@@ -124,7 +124,9 @@ void DsvSchreiber::WriteDsvSectionsAndEvents(bool D, bool M, bool T, bool A, con
         const WkTitelSatz& wk = wks_[size_t(n)];
         bool nachschwimmen = false;
         if (!D) {
-            for (const Meldesatz& m : meet_.eventFile<Meldesatz>(QStringLiteral("Meldung."), n).readAll())
+            const std::vector<Meldesatz> gelesen =
+                meldungenVon ? std::vector<Meldesatz>{} : meet_.eventFile<Meldesatz>(QStringLiteral("Meldung."), n).readAll();
+            for (const Meldesatz& m : meldungenVon ? meldungenVon(n) : gelesen)
                 if (m.SatzNr > 0 && m.Nachschwimmer) nachschwimmen = true;
         }
         for (int pass = 1; pass <= (nachschwimmen ? 2 : 1); ++pass) {
@@ -190,7 +192,8 @@ void DsvSchreiber::WriteDsvScorings(bool D, const std::function<bool(int)>& ausw
         if (!auswahl(n)) continue;
         const WkTitelSatz& wk = wks_[size_t(n)];
         const auto meldungDatei = meet_.eventFile<Meldesatz>(QStringLiteral("Meldung."), n);
-        const auto meldungen = D ? std::vector<Meldesatz>{} : meldungDatei.readAll();
+        const std::vector<Meldesatz> gelesen = D || meldungenVon ? std::vector<Meldesatz>{} : meldungDatei.readAll();
+        const std::vector<Meldesatz>& meldungen = !D && meldungenVon ? meldungenVon(n) : gelesen;
         const auto eintrag = [&](int e) -> const Meldesatz& { return satzAus(meldungen, e, meldungDatei.path()); };
         const auto protokoll = D ? std::vector<IndexSatz>{} : meet_.eventFile<IndexSatz>(QStringLiteral("Protokol."), n).readAll();
         for (int slot = 1; slot <= kMaxWertungen; ++slot) {

@@ -41,6 +41,9 @@ public:
     void WriteDsvEntryFees(const std::function<bool(int)>& auswahl);
 
     const std::vector<WkTitelSatz>& wks() const { return wks_; }
+    // Where the event lines and scorings take an event's entries from: a run that
+    // holds them already hands them in; unset, Meldung.NNN is read.
+    std::function<const std::vector<Meldesatz>&(int)> meldungenVon;
 
 private:
     QString streckeText(const WkTitelSatz& wk) const;

@@ -1,4 +1,5 @@
 #include "ergebnisexport.h"
+#include "lesepuffer.h"
 #include "meetverweise.h"
 #include "vereinsdateiteile.h"
 
@@ -176,7 +177,12 @@ QString ErgebnisDateiname(const Meet& meet, const ErgebnisExportOptionen& o, int
 
 bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QString& ordner, LenexFrager& frager, Exportlauf& lauf) {
     lauf.abgebrochen = false;
+    const int format = o.DSVFormat();
+    const bool klassisch = !o.lenex && format <= 5;
+    std::shared_ptr<DsvErgebnislauf> gelesen;
     {
+        // One read of each file for the check and the DSV 6/7 lists after it.
+        Lesepuffer puffer;
         // The meet title and every event exported: no damaged record, no link beyond its file.
         Verweispruefung verweise(meet);
         verweise.pruefe(dateien::VeranstTit, 0, 0, meet.titelDatei().read(0));
@@ -188,10 +194,9 @@ bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QSt
                 verweise.pruefeVerweiseAuf(wkdateien::Meldung, wk);
                 verweise.pruefeDatei(wkdateien::Protokol, wk);
             }
+        if (!klassisch && !o.lenex) gelesen = LiesDsvErgebnislauf(meet, o.wettkaempfe);
     }
     const QString exportOrdner = meet.diskPath(QStringLiteral("Export")) + u'/';
-    const int format = o.DSVFormat();
-    const bool klassisch = !o.lenex && format <= 5;
     KlassischeErgebnisAngaben ka;
     ka.DSVFormat = format;
     ka.ZeichenSatz = o.ZeichenSatz();
@@ -208,6 +213,7 @@ bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QSt
     da.lenexId = o.lenexIdSichtbar ? o.lenexIdItem : -1;
     da.platz0Abfrage = true;
     da.keinPlatz0 = true;
+    da.gelesen = gelesen;
     QString grund;
     QString zielordner = klassisch || o.lenex ? exportOrdner : ordner;
     auto fehler = [&](const QString& text) {

@@ -26,6 +26,25 @@ std::vector<RanglistenProfilSatz> alleProfile(const Meet& meet) {
     return f.exists() ? f.readAll() : std::vector<RanglistenProfilSatz>{};
 }
 
+QString textProfilNichtGeladen(const QString& name) {
+    return QStringLiteral("Das Profil\n\n\"") + TrimBlanks(name) + QStringLiteral("\"\n\nkonnte nicht geladen werden !");
+}
+
+// The profile chosen in a list shown earlier, found by its name where it stands now:
+// at the chosen position while it carries the name there, else the first of that
+// name (another station's deletion moves the later ones up). Deleted or renamed
+// meanwhile: the user is told and nothing is loaded, never another profile.
+std::optional<RanglistenProfilSatz> gewaehltesProfil(const Meet& meet, const ProfilWahl& w) {
+    const std::vector<RanglistenProfilSatz> alle = alleProfile(meet);
+    const QString name = TrimBlanks(w.name);
+    const auto traegt = [&](size_t i) { return i < alle.size() && TrimBlanks(alle[i].Profilname.text()) == name; };
+    if (w.index >= 0 && traegt(size_t(w.index))) return alle[size_t(w.index)];
+    for (size_t i = 0; i < alle.size(); ++i)
+        if (traegt(i)) return alle[i];
+    zeigeFehler(textProfilNichtGeladen(name));
+    return std::nullopt;
+}
+
 // A check box set as the user would set it: its reaction runs when the state changes.
 void setze(QCheckBox* c, bool an, const std::function<void()>& reaktion = {}) {
     if (c->isChecked() == an) return;
@@ -152,9 +171,9 @@ void ApplyRankingProfile(TRanglistenDlg& d, const RanglistenProfilSatz& p) {
 bool LoadRankingProfile(TRanglistenDlg& d) {
     const std::optional<ProfilWahl> w = waehleProfil(d.meet(), &d, ProfilDialogModus{});
     if (!w || w->index < 0) return false;
-    const std::vector<RanglistenProfilSatz> alle = alleProfile(d.meet());
-    if (size_t(w->index) >= alle.size()) return false;
-    ApplyRankingProfile(d, alle[size_t(w->index)]);
+    const std::optional<RanglistenProfilSatz> p = gewaehltesProfil(d.meet(), *w);
+    if (!p) return false;
+    ApplyRankingProfile(d, *p);
     return true;
 }
 
@@ -174,7 +193,7 @@ bool LoadRankingProfileByName(TRanglistenDlg& d, const QString& name) {
         d.SperreWkBereich = false;
         return true;
     }
-    zeigeFehler(QStringLiteral("Das Profil\n\n\"") + t + QStringLiteral("\"\n\nkonnte nicht geladen werden !"));
+    zeigeFehler(textProfilNichtGeladen(t));
     return false;
 }
 
@@ -202,9 +221,7 @@ std::optional<RanglistenProfilSatz> waehleRanglistenProfilFuerSprecher(Meet& mee
     m.Sprecher = true;
     const std::optional<ProfilWahl> w = waehleProfil(meet, parent, m);
     if (!w || w->index < 0) return std::nullopt;
-    const std::vector<RanglistenProfilSatz> alle = alleProfile(meet);
-    if (size_t(w->index) >= alle.size()) return std::nullopt;
-    return alle[size_t(w->index)];
+    return gewaehltesProfil(meet, *w);
 }
 
 } // namespace wellar

@@ -371,6 +371,58 @@ TEST(KorrigiereMeldung, WritesOnlyOverWhatTheDialogRead) {
     EXPECT_TRUE(msgs.anyContains(textSatzInzwischenGeaendert()));
 }
 
+// The correction shows the entry's remark; another station changes the remark while
+// the dialog is open. Only the lines this user changed are written, over the lines as
+// shown: the other station's line stays beside this user's status or line, and the
+// same line changed at both stations refuses the correction (nothing written).
+TEST(KorrigiereMeldung, TheRemarkIsWrittenOnlyWhereTheUserChangedIt) {
+    struct Fall {
+        const char* name;
+        int meineZeile;  // -1: only the status changed here
+        bool geschrieben;
+        const char* zeile0;
+        const char* zeile1;
+    };
+    for (const Fall& f : {Fall{"status only", -1, true, "von B", "zwei"}, Fall{"other line", 1, true, "von B", "von A"},
+                          Fall{"same line", 0, false, "von B", "zwei"}}) {
+        SCOPED_TRACE(f.name);
+        ScriptedMessages msgs;
+        Verein2 v;
+        Meet& m = v.b.meet();
+        const auto datei = [&] { return m.eventFile<Meldesatz>(wkdateien::Meldung, v.wk1); };
+        m.AssignEventFiles(v.wk1);
+        Meldetextsatz t = meldetextVorlage();
+        t.Zeile[0].set(QStringLiteral("eins"));
+        t.Zeile[1].set(QStringLiteral("zwei"));
+        const int nr = int(m.meldtextDatei().append(t));
+        Meldesatz a = datei().read(v.a1);
+        a.TextAngaben = uint16_t(nr);
+        datei().write(v.a1, a);
+        const QString zeile = QStringLiteral("Zeller\tAnna\t2010\t   1\t  1\t001\t") + QString::number(v.a1);
+        const bool ok = KorrigiereMeldung(m, HubModus::Korrektur, zeile, [&](Korrekturvorgang& vg, std::optional<Stammfelder>&) {
+            const RecordFile<Korrektursatz> oad(vg.sperre.pfad(QStringLiteral("OAD")));
+            Korrektursatz k = oad.read(0);
+            k.Status = 'N';
+            if (f.meineZeile >= 0) k.Text.Zeile[size_t(f.meineZeile)].set(QStringLiteral("von A"));
+            oad.replaceAll({k});
+            EXPECT_EQ(test::inKindprozessen(1, [&](int) {
+                          Meldetextsatz b = m.meldtextDatei().read(nr);
+                          b.Zeile[0].set(QStringLiteral("von B"));
+                          m.meldtextDatei().write(nr, b);
+                          return 0;
+                      }),
+                      std::vector<int>{0});
+            return true;
+        });
+        EXPECT_EQ(ok, f.geschrieben);
+        const Meldetextsatz jetzt = m.meldtextDatei().read(nr);
+        EXPECT_EQ(jetzt.Zeile[0].text(), QString::fromUtf8(f.zeile0));
+        EXPECT_EQ(jetzt.Zeile[1].text(), QString::fromUtf8(f.zeile1));
+        EXPECT_EQ(char(datei().read(v.a1).Status), f.geschrieben ? 'N' : ' ');
+        EXPECT_EQ(msgs.anyContains(textSatzInzwischenGeaendert()), !f.geschrieben);
+    }
+}
+
 // A correction naming a remark beyond Meldtext.NNN (a file cut short) ends with that
 // file's error and writes nothing; it never adds the record without the lock.
 TEST(KorrigiereMeldung, ARemarkBeyondItsFileIsTheFileErrorNotANewRecord) {

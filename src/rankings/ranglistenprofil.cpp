@@ -5,6 +5,7 @@
 #include "tranglistenschluesseldlg.h"
 
 #include "hinweis.h"
+#include "namenswahl.h"
 #include "satzrueckschrieb.h"
 #include "recordfile.h"
 #include "texte.h"
@@ -26,23 +27,13 @@ std::vector<RanglistenProfilSatz> alleProfile(const Meet& meet) {
     return f.exists() ? f.readAll() : std::vector<RanglistenProfilSatz>{};
 }
 
-QString textProfilNichtGeladen(const QString& name) {
-    return QStringLiteral("Das Profil\n\n\"") + TrimBlanks(name) + QStringLiteral("\"\n\nkonnte nicht geladen werden !");
-}
-
-// The profile chosen in a list shown earlier, found by its name where it stands now:
-// at the chosen position while it carries the name there, else the first of that
-// name (another station's deletion moves the later ones up). Deleted or renamed
-// meanwhile: the user is told and nothing is loaded, never another profile.
+// The profile chosen in a list shown earlier, found by its name where it stands now;
+// deleted or renamed meanwhile, the user is told and nothing is loaded.
 std::optional<RanglistenProfilSatz> gewaehltesProfil(const Meet& meet, const ProfilWahl& w) {
-    const std::vector<RanglistenProfilSatz> alle = alleProfile(meet);
-    const QString name = TrimBlanks(w.name);
-    const auto traegt = [&](size_t i) { return i < alle.size() && TrimBlanks(alle[i].Profilname.text()) == name; };
-    if (w.index >= 0 && traegt(size_t(w.index))) return alle[size_t(w.index)];
-    for (size_t i = 0; i < alle.size(); ++i)
-        if (traegt(i)) return alle[i];
-    zeigeFehler(textProfilNichtGeladen(name));
-    return std::nullopt;
+    const std::optional<RanglistenProfilSatz> p =
+        waehleUnterNamen(alleProfile(meet), w.index, w.name, [](const RanglistenProfilSatz& r) { return r.Profilname.text(); });
+    if (!p) zeigeFehler(textProfilNichtGeladen(w.name));
+    return p;
 }
 
 // A check box set as the user would set it: its reaction runs when the state changes.

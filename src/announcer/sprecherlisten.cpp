@@ -5,6 +5,7 @@
 #include "rankings/ranglistenprofil.h"
 
 #include "hinweis.h"
+#include "namenswahl.h"
 #include "texte.h"
 #include "wktitel.h"
 
@@ -222,10 +223,13 @@ SpiegelProfilWerte SpiegelProfilAnwenden(SprecherMedaillenListen& l, const Spieg
     return w;
 }
 
-std::optional<SpiegelProfilSatz> liesSpiegelProfil(const Meet& meet, int index) {
+std::optional<SpiegelProfilSatz> liesSpiegelProfil(const Meet& meet, int index, const QString& name) {
     const auto f = meet.file<SpiegelProfilSatz>(kSpiegelProfileDat);
-    if (index < 0 || !f.exists() || index >= f.count()) return std::nullopt;
-    return f.read(index);
+    if (index < 0 || !f.exists()) return std::nullopt;
+    const std::optional<SpiegelProfilSatz> p =
+        waehleUnterNamen(f.readAll(), index, name, [](const SpiegelProfilSatz& r) { return r.Profilname.text(); });
+    if (!p) zeigeFehler(textProfilNichtGeladen(name));
+    return p;
 }
 
 void RanglistenProfilUebernehmen(const RanglistenProfilSatz& p, SprecherRanglistenWahl& w) {

@@ -91,7 +91,9 @@ struct SpiegelProfilWerte {
 // GruppeVersion; `gruppeVersion` is the current line, kept when the profile's is gone.
 SpiegelProfilWerte SpiegelProfilAnwenden(SprecherMedaillenListen& l, const SpiegelProfilSatz& p,
                                          const QStringList& versionen, int gruppeVersion);
-std::optional<SpiegelProfilSatz> liesSpiegelProfil(const Meet& meet, int index);
+// The medal profile chosen at list position `index` under `name`, found by its name
+// where it stands now; gone meanwhile, the user is told and there is none.
+std::optional<SpiegelProfilSatz> liesSpiegelProfil(const Meet& meet, int index, const QString& name);
 
 // The ranking choices a ranking profile sets (LoadAnnouncerRankingProfile).
 struct SprecherRanglistenWahl {

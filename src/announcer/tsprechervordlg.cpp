@@ -84,7 +84,7 @@ TSprecherVorDlg::TSprecherVorDlg(Meet& meet, const SprecherVorAufruf& aufruf, QW
         m.Sprecher = true;
         const std::optional<ProfilWahl> w = waehleProfil(*meet_, p, m);
         if (!w) return std::nullopt;
-        return liesSpiegelProfil(*meet_, w->index);
+        return liesSpiegelProfil(*meet_, w->index, w->name);
     };
     wertungsUebersicht = [this](QWidget* p, SprecherWkFlags& wk, std::array<std::array<bool, 100>, 201>& wert) {
         RanglistenWertungen r;

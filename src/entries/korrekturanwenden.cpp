@@ -37,6 +37,17 @@ public:
         merke([f, n, alt, geschrieben] { schreibeUeberGelesenesRaw(f, n, geschrieben, alt, Satzaufbau{}); });
         return true;
     }
+    // A record through the write-back door over `gelesen`, the record as the user saw it:
+    // a field another station changed meanwhile and the user did not stays. Put back by
+    // taking the user's change back through the same door. False when another station
+    // changed a field the user changed too (nothing written).
+    bool schreibeFeldweise(const RawRecordFile& f, qint64 n, const QByteArray& gelesen, const QByteArray& neu,
+                           const Satzaufbau& aufbau) {
+        pruefe(f);
+        if (wellar::schreibeUeberGelesenesRaw(f, n, gelesen, neu, aufbau).art == Rueckschrieb::Abgewiesen) return false;
+        merke([f, n, gelesen, neu, &aufbau] { wellar::schreibeUeberGelesenesRaw(f, n, neu, gelesen, aufbau); });
+        return true;
+    }
     // Appends the records `baue(first)` gives for the number they really get.
     qint64 haengeAn(const RawRecordFile& f, const std::function<QByteArray(qint64)>& baue) {
         pruefe(f);
@@ -98,6 +109,20 @@ private:
     void merke(std::function<void()> r) { rueck_.push_back(std::move(r)); }
     std::vector<std::function<void()>> rueck_;
 };
+
+} // namespace
+
+namespace {
+
+// A remark's five lines, each a field of its own.
+const Satzaufbau& aufbauMeldetextsatz() {
+    static const Satzaufbau a = [] {
+        Satzaufbau s;
+        fuegeElementeHinzu(s.felder, 0, qint64(sizeof(PStr<90>)), 5);
+        return s;
+    }();
+    return a;
+}
 
 } // namespace
 
@@ -170,7 +195,19 @@ bool wendeKorrekturAn(Meet& meet, int event, const KorrekturErgebnis& e) {
             m.TextAngaben = uint16_t(w.haengeAn(texte, [&](qint64) { return recordBytes(k.Text); }));
         } else {
             m.TextAngaben = uint16_t(int16_t(k.TextAngaben));
-            if (k.TextAngaben > 0) w.schreibe(texte, k.TextAngaben, recordBytes(k.Text));
+            if (k.TextAngaben > 0 && k.TextAngaben == e.vorher.TextAngaben) {
+                // The remark the correction showed: written only where the user changed
+                // it, over the lines as shown, so a line another station changed stays.
+                if (recordBytes(k.Text) != recordBytes(e.vorher.Text) &&
+                    !w.schreibeFeldweise(texte, k.TextAngaben, recordBytes(e.vorher.Text), recordBytes(k.Text),
+                                         aufbauMeldetextsatz())) {
+                    w.zurueck();
+                    zeigeFehler(textSatzInzwischenGeaendert());
+                    return false;
+                }
+            } else if (k.TextAngaben > 0) {
+                w.schreibe(texte, k.TextAngaben, recordBytes(k.Text));
+            }
         }
         bool beineGeschrieben = true;
         if (n > 0) {

@@ -70,7 +70,7 @@ QString abweisungsSchluessel(const Vereinssatz& v, const Namensatz& p, const WkT
 int zeilenWettkampf(const QString& zeile) { return zeile.left(100).section(u'\t', 5, 5).left(5).trimmed().toInt(); }
 int zeilenMeldung(const QString& zeile) { return zeile.left(100).section(u'\t', 6).trimmed().toInt(); }
 
-QStringList SetzeMeldungsliste(Meet& meet, HubModus modus, const ListenFilter& filter) {
+std::vector<Meldungszeile> meldungszeilen(Meet& meet, HubModus modus, const ListenFilter& filter) {
     const Satzliste<Namensatz> namen(meet.namenDatei());
     const Vereinssatz verein = filter.verein >= 0 ? meet.vereineDatei().read(filter.verein) : Vereinssatz{};
     QStringList abweisungen;
@@ -80,7 +80,8 @@ QStringList SetzeMeldungsliste(Meet& meet, HubModus modus, const ListenFilter& f
     const bool sortiert =
         (modus == HubModus::Abmeldungen || modus == HubModus::Staffeln) ? filter.sortierungNachName : true;
     const auto titel = meet.wkTitelDatei().readAll();
-    QStringList liste;
+    std::vector<Meldungszeile> liste;
+    const auto kleiner = [](const Meldungszeile& a, const Meldungszeile& b) { return zeilenKleiner(a.text, b.text); };
     for (int e = 1; e < int(titel.size()); ++e) {
         const WkTitelSatz& wk = titel[size_t(e)];
         if (filter.abschnitt && (wk.Abschnitt < filter.vonAbschnitt || wk.Abschnitt > filter.bisAbschnitt)) continue;
@@ -90,7 +91,7 @@ QStringList SetzeMeldungsliste(Meet& meet, HubModus modus, const ListenFilter& f
         const auto meldungen = mf.readAll();
         Staffelbeine beine;
         if (modus == HubModus::Staffeln && filter.staffelnOhneTeilnehmer) beine = Staffelbeine(meet, e, wk.Staffelteilnehmer);
-        QStringList wkZeilen;
+        std::vector<Meldungszeile> wkZeilen;
         for (size_t i = 1; i < meldungen.size(); ++i) {
             const Meldesatz& m = meldungen[i];
             bool passt = true;
@@ -117,16 +118,28 @@ QStringList SetzeMeldungsliste(Meet& meet, HubModus modus, const ListenFilter& f
                 if (std::any_of(abweisungen.begin(), abweisungen.end(), [&](const QString& r) { return r.contains(key); }))
                     continue;
             }
-            wkZeilen << p.Familienname.text() + u'\t' + p.Vorname.text() + u'\t' + p.Jahrgang.text() + u'\t' +
-                            wk.WkNrAlpha.trimmed().rightJustified(4, u' ') + u'\t' +
-                            QString::number(int(wk.Abschnitt)).rightJustified(3, u' ') + u'\t' + dreistellig(e) +
-                            u'\t' + QString::number(i);
+            Meldungszeile z;
+            z.text = p.Familienname.text() + u'\t' + p.Vorname.text() + u'\t' + p.Jahrgang.text() + u'\t' +
+                     wk.WkNrAlpha.trimmed().rightJustified(4, u' ') + u'\t' +
+                     QString::number(int(wk.Abschnitt)).rightJustified(3, u' ') + u'\t' + dreistellig(e) + u'\t' +
+                     QString::number(i);
+            z.wk = e;
+            z.nr = int(i);
+            z.gelesen = m;
+            z.person = p;
+            wkZeilen.push_back(std::move(z));
         }
-        std::stable_sort(wkZeilen.begin(), wkZeilen.end(), zeilenKleiner);
-        liste << wkZeilen;
+        std::stable_sort(wkZeilen.begin(), wkZeilen.end(), kleiner);
+        liste.insert(liste.end(), wkZeilen.begin(), wkZeilen.end());
     }
-    if (sortiert) std::stable_sort(liste.begin(), liste.end(), zeilenKleiner);
+    if (sortiert) std::stable_sort(liste.begin(), liste.end(), kleiner);
     return liste;
+}
+
+QStringList SetzeMeldungsliste(Meet& meet, HubModus modus, const ListenFilter& filter) {
+    QStringList out;
+    for (const Meldungszeile& z : meldungszeilen(meet, modus, filter)) out << z.text;
+    return out;
 }
 
 QStringList leereListeText(HubModus modus) {
@@ -144,50 +157,81 @@ QStringList leereListeText(HubModus modus) {
     }
 }
 
-void trageAbmeldungenEin(Meet& meet, const QStringList& zeilen) {
+namespace {
+
+// "Anna Zeller, WK 2": who and where a refused line stands, as the list showed it.
+QString zeilenName(const Meldungszeile& z) {
+    return TrimBlanks(z.person.Vorname.text()) + u' ' + TrimBlanks(z.person.Familienname.text()) +
+           QStringLiteral(", WK ") + TrimBlanks(z.text.section(u'\t', 3, 3));
+}
+
+// The entry of a line written over the record as the list showed it, with its swimmer
+// as the owner: a slot that holds another entry now (the shown one deleted and the
+// slot given to a late entry), or a person record that is another person now, is
+// refused. `neu` equal to the shown record writes nothing and only checks that.
+Rueckschrieb schreibeUeberZeile(const Meet& meet, const Meldungszeile& z, Meldesatz neu) {
+    Meldesatz gelesen = z.gelesen;
+    const auto namen = meet.namenDatei();
+    return schreibeUeberGelesenes(eignerPerson(namen, z.gelesen.Name, recordBytes(z.person)), meet.meldungDatei(), z.nr,
+                                  gelesen, neu, aufbauMeldesatz());
+}
+
+// The refused lines named; the note of the rest only after all went through.
+void meldeAbgewiesene(const QString& kopf, const QStringList& abgewiesen, qsizetype anzahl, const QString& nachsatz) {
+    QString text = textSatzInzwischenGeaendert() + QStringLiteral("\n\n") + kopf + u'\n' + abgewiesen.join(u'\n');
+    if (abgewiesen.size() < anzahl && !nachsatz.isEmpty()) text += QStringLiteral("\n\n") + nachsatz;
+    zeigeFehler(text);
+}
+
+} // namespace
+
+void trageAbmeldungenEin(Meet& meet, const std::vector<Meldungszeile>& zeilen) {
     QStringList abgewiesen;
-    for (const QString& z : zeilen) {
-        const int e = zeilenWettkampf(z);
-        meet.AssignEventFiles(e);
-        const auto mf = meet.meldungDatei();
-        Meldesatz gelesen = mf.read(zeilenMeldung(z));
-        Meldesatz m = gelesen;
+    for (const Meldungszeile& z : zeilen) {
+        meet.AssignEventFiles(z.wk);
+        Meldesatz m = z.gelesen;
         m.Status = 'Z';
         // Only the status is this change: times saved meanwhile stay.
-        if (schreibeUeberGelesenes(mf, zeilenMeldung(z), gelesen, m, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen) {
-            abgewiesen << TrimBlanks(z.section(u'\t', 1, 1)) + u' ' + TrimBlanks(z.section(u'\t', 0, 0)) +
-                              QStringLiteral(", WK ") + TrimBlanks(z.section(u'\t', 3, 3));
+        if (schreibeUeberZeile(meet, z, m) == Rueckschrieb::Abgewiesen) {
+            abgewiesen << zeilenName(z);
             continue;
         }
-        setzeProtokollSperre(meet, e, 1);
+        setzeProtokollSperre(meet, z.wk, 1);
     }
     const QString sortieren =
         QStringLiteral("Vor dem Sortieren des Meldeergebnisses  m u s s\nerst die Meldungsliste neu sortiert werden !");
     // A refused withdrawal is named, never followed by the note that all were made.
     if (!abgewiesen.isEmpty()) {
-        QString text = textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht abgemeldet:\n") + abgewiesen.join(u'\n');
-        if (abgewiesen.size() < zeilen.size()) text += QStringLiteral("\n\n") + sortieren;
-        zeigeFehler(text);
+        meldeAbgewiesene(QStringLiteral("Nicht abgemeldet:"), abgewiesen, qsizetype(zeilen.size()), sortieren);
         return;
     }
     ZeigeMeldung(QStringLiteral("Die Abmeldungen wurden eingearbeitet.\n\n") + sortieren, 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK,
                  false);
 }
 
-void trageAbweisungenEin(Meet& meet, const QStringList& zeilen, const QString& grund) {
+void trageAbweisungenEin(Meet& meet, const std::vector<Meldungszeile>& zeilen, const QString& grund) {
     const auto rf = rankingFehlerDatei(meet);
-    for (const QString& z : zeilen) {
-        const int e = zeilenWettkampf(z);
-        meet.AssignEventFiles(e);
-        const Meldesatz m = meet.meldungDatei().read(zeilenMeldung(z));
-        const Namensatz p = meet.namenDatei().read(m.Name);
+    QStringList abgewiesen;
+    for (const Meldungszeile& z : zeilen) {
+        meet.AssignEventFiles(z.wk);
+        // The rejection names the entry shown: a slot that holds another one now is not recorded.
+        if (schreibeUeberZeile(meet, z, z.gelesen) == Rueckschrieb::Abgewiesen) {
+            abgewiesen << zeilenName(z);
+            continue;
+        }
+        const Namensatz& p = z.person;
         const Vereinssatz v = meet.vereineDatei().read(p.Verein);
-        const WkTitelSatz wk = meet.wkTitelDatei().read(e);
+        const WkTitelSatz wk = meet.wkTitelDatei().read(z.wk);
         RankingFehlerSatz r;
         r.set(rankingFehlerText({v.Langname.text(), v.SGSchluessel.text(),
                                  p.Familienname.trimmed() + QStringLiteral(", ") + p.Vorname.trimmed(), wk.WkNrAlpha.text(),
                                  wk.Name.text(), QString(), grund}));
         rf.append(r);
+    }
+    if (!abgewiesen.isEmpty()) {
+        meldeAbgewiesene(QStringLiteral("Nicht als abgewiesen gespeichert:"), abgewiesen, qsizetype(zeilen.size()),
+                         QStringLiteral("Die übrigen abzuweisenden Meldungen wurden gespeichert."));
+        return;
     }
     ZeigeMeldung(QStringLiteral("Die abzuweisenden Meldungen wurden gespeichert."), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK,
                  false);

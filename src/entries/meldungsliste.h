@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace wellar {
 
@@ -41,8 +42,21 @@ struct ListenFilter {
     bool staffelnOhneTeilnehmer = false;
 };
 
+// One line of the list with what it shows: the entry (event, number and record) and
+// its swimmer or relay team as read for the display. What OK does to the line is
+// written over these copies, so a slot that holds another entry by then is refused.
+struct Meldungszeile {
+    QString text;
+    int wk = 0;
+    int nr = 0;
+    Meldesatz gelesen{};
+    Namensatz person{};
+};
+
 // Lines "family TAB first TAB year TAB alpha TAB section TAB nnn TAB entry", in the
 // list's order. Reads Namen.DAT, Vereine.Dat, Ranking.Err and each entry file once.
+std::vector<Meldungszeile> meldungszeilen(Meet& meet, HubModus modus, const ListenFilter& filter);
+// The texts of those lines.
 QStringList SetzeMeldungsliste(Meet& meet, HubModus modus, const ListenFilter& filter);
 
 // Event (part 6) and entry (part 7) of a list line.
@@ -53,9 +67,12 @@ int zeilenMeldung(const QString& zeile);
 QStringList leereListeText(HubModus modus);
 
 // Withdraws the entries of the lines ('Z', protocol out of date) and shows one note.
-void trageAbmeldungenEin(Meet& meet, const QStringList& zeilen);
-// Records the entries of the lines as rejected with the reason; shows one note.
-void trageAbweisungenEin(Meet& meet, const QStringList& zeilen, const QString& grund);
+// A line whose slot holds another entry now, or whose status another station changed,
+// is left alone and named instead of the note.
+void trageAbmeldungenEin(Meet& meet, const std::vector<Meldungszeile>& zeilen);
+// Records the entries of the lines as rejected with the reason; shows one note. A line
+// whose slot holds another entry now is not recorded and named instead of the note.
+void trageAbweisungenEin(Meet& meet, const std::vector<Meldungszeile>& zeilen, const QString& grund);
 
 // Heat and lane of an entry in Meldeerg. (current event bound); a last heat cut short
 // is the file's error.

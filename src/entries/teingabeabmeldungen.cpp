@@ -20,6 +20,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidgetItem>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -327,13 +328,16 @@ void TEingabeAbmeldungen::SetzeMeldungsliste() {
     f.bisAbschnitt = SpinBisAbschnitt->isVisible() ? SpinBisAbschnitt->value() : SpinAbschnitt->value();
     f.sortierungNachName = SortierungNachName;
     f.staffelnOhneTeilnehmer = StaffelnOhneTeilnehmer->isChecked();
-    const QStringList zeilen = wellar::SetzeMeldungsliste(meet_, modus_, f);
+    zeilen_ = meldungszeilen(meet_, modus_, f);
     Meldungen->blockSignals(true);
     Meldungen->clear();
-    Meldungen->addItems(zeilen);
+    for (size_t i = 0; i < zeilen_.size(); ++i) {
+        auto* item = new QListWidgetItem(zeilen_[i].text, Meldungen);
+        item->setData(Qt::UserRole, qulonglong(i));
+    }
     Meldungen->blockSignals(false);
     KeineTeilnehmer->clear();
-    if (zeilen.isEmpty()) {
+    if (zeilen_.empty()) {
         GruppeMeldungen->hide();
         KeineTeilnehmer->setPlainText(leereListeText(modus_).join(u'\n'));
         KeineTeilnehmer->show();
@@ -395,9 +399,12 @@ void TEingabeAbmeldungen::SchalterOKClick() {
     aktVereinsauswahl =
         (modus_ == HubModus::Abmeldungen || modus_ == HubModus::Staffeln) ? Vereine->currentIndex() : -1;
     if (!einzeln(modus_)) {
-        QStringList zeilen;
-        for (int i = 0; i < Meldungen->count(); ++i)
-            if (Meldungen->item(i)->isSelected()) zeilen << Meldungen->item(i)->text();
+        // Each line acts on the entry as the list showed it.
+        std::vector<Meldungszeile> zeilen;
+        for (int i = 0; i < Meldungen->count(); ++i) {
+            const size_t k = size_t(Meldungen->item(i)->data(Qt::UserRole).toULongLong());
+            if (Meldungen->item(i)->isSelected() && k < zeilen_.size()) zeilen.push_back(zeilen_[k]);
+        }
         if (modus_ == HubModus::Abmeldungen) trageAbmeldungenEin(meet_, zeilen);
         else trageAbweisungenEin(meet_, zeilen, Abweisungsgrund->text());
         Meldungen->clearSelection();

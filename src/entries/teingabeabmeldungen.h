@@ -71,6 +71,7 @@ private:
     HubModus modus_;
     bool datenstammpflege_;
     TKorrekturMeldung* korrektur_ = nullptr;
+    std::vector<Meldungszeile> zeilen_;  // the lines as listed, with their records as read
 };
 
 } // namespace wellar

@@ -1,4 +1,5 @@
 #include "tausdruckmeldungsliste.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 
 #include "beschriftung.h"
@@ -70,33 +71,35 @@ QCheckBox* check(QWidget* p, const QString& text, const char* name) { return ben
 
 } // namespace
 
-std::vector<bool> meldungslistenUmbrueche(const Meet& meet) {
-    const std::vector<WkTitelSatz> alle = meet.wkTitelDatei().readAll();
-    std::vector<bool> f(kMaxWettkaempfe + 1, false);
-    for (size_t n = 1; n < alle.size() && n <= size_t(kMaxWettkaempfe); ++n) {
-        const int u = alle[n].Seitenumbruch;
-        f[n] = u == 1 || u == 3 || u == 5 || u == 7;
+Umbruchmarken meldungslistenUmbrueche(const Meet& meet) {
+    Umbruchmarken u;
+    u.gelesen = meet.wkTitelDatei().readAll();
+    u.marken.assign(kMaxWettkaempfe + 1, false);
+    for (size_t n = 1; n < u.gelesen.size() && n <= size_t(kMaxWettkaempfe); ++n) {
+        const int m = u.gelesen[n].Seitenumbruch;
+        u.marken[n] = m == 1 || m == 3 || m == 5 || m == 7;
     }
-    return f;
+    return u;
 }
 
-void schreibeMeldungslistenUmbrueche(const Meet& meet, const std::vector<bool>& marken) {
+std::vector<int> schreibeMeldungslistenUmbrueche(const Meet& meet, const Umbruchmarken& gezeigt,
+                                                 const std::vector<bool>& marken) {
+    // The mark is the change; which event a record is, its name, gender, years and relay size.
+    static const Satzaufbau aufbau{{WELLAR_FELD(WkTitelSatz, Seitenumbruch)}, kennungWettkampf()};
     const auto datei = meet.wkTitelDatei();
-    const int anzahl = int(std::min<qint64>(datei.count() - 1, kMaxWettkaempfe));
-    for (int n = 1; n <= anzahl; ++n) {
-        WkTitelSatz wk = datei.read(n);
-        const int alt = wk.Seitenumbruch;
+    std::vector<int> abgewiesen;
+    const size_t anzahl = std::min(gezeigt.gelesen.size(), std::min(gezeigt.marken.size(), marken.size()));
+    for (size_t n = 1; n < anzahl; ++n) {
+        if (marken[n] == gezeigt.marken[n]) continue;  // not touched by the user
+        WkTitelSatz gelesen = gezeigt.gelesen[n];
+        const int alt = gelesen.Seitenumbruch;
         if (alt > 7) continue;
-        const bool an = size_t(n) < marken.size() && marken[size_t(n)];
-        int neu = alt;
-        if (an && alt % 2 == 0) neu = alt + 1;
-        else if (!an && alt % 2 == 1) neu = alt - 1;
-        // Only a changed mark is written, in place: other stations edit the events too.
-        if (neu == alt) continue;
-        aendereSatz(datei, n, [&](WkTitelSatz& jetzt) {
-            if (jetzt.Seitenumbruch == alt) jetzt.Seitenumbruch = uint8_t(neu);
-        });
+        WkTitelSatz neu = gelesen;
+        neu.Seitenumbruch = uint8_t(marken[n] ? alt | 1 : alt & ~1);
+        if (schreibeUeberGelesenes(datei, qint64(n), gelesen, neu, aufbau) == Rueckschrieb::Abgewiesen)
+            abgewiesen.push_back(int(n));
     }
+    return abgewiesen;
 }
 
 TAusdruckMeldungsliste::TAusdruckMeldungsliste(Meet& meet, Druckauftraege* auftraege, QWidget* parent)
@@ -575,8 +578,14 @@ bool TAusdruckMeldungsliste::waehleWk(bool seitenumbrueche, std::vector<bool>& f
 }
 
 void TAusdruckMeldungsliste::UmbruecheClick() {
-    std::vector<bool> f = meldungslistenUmbrueche(*meet_);
-    if (waehleWk(true, f)) schreibeMeldungslistenUmbrueche(*meet_, f);
+    const Umbruchmarken gezeigt = meldungslistenUmbrueche(*meet_);
+    std::vector<bool> f = gezeigt.marken;
+    if (!waehleWk(true, f)) return;
+    const std::vector<int> abgewiesen = schreibeMeldungslistenUmbrueche(*meet_, gezeigt, f);
+    if (abgewiesen.empty()) return;
+    QStringList wks;
+    for (int n : abgewiesen) wks << QStringLiteral("WK ") + TrimBlanks(GetEventNumberText(*meet_, n));
+    zeigeFehler(textSatzInzwischenGeaendert() + QStringLiteral("\n\nSeitenumbruch nicht geändert:\n") + wks.join(u'\n'));
 }
 
 void TAusdruckMeldungsliste::SchalterWKeinzelnClick() {

@@ -28,11 +28,20 @@ namespace wellar {
 
 class Druckauftraege;
 
-// "Seitenumbrüche": sets bit 0 of the events' Seitenumbruch by `marken` (index =
-// event number); values above 7 stay; only changed records are written, each in place.
-void schreibeMeldungslistenUmbrueche(const Meet& meet, const std::vector<bool>& marken);
-// The events whose Seitenumbruch is 1, 3, 5 or 7.
-std::vector<bool> meldungslistenUmbrueche(const Meet& meet);
+// The page-break marks as the event choice shows them: the events whose Seitenumbruch
+// is 1, 3, 5 or 7 (index = event number), with the event records they were read from.
+struct Umbruchmarken {
+    std::vector<bool> marken;
+    std::vector<WkTitelSatz> gelesen;
+};
+Umbruchmarken meldungslistenUmbrueche(const Meet& meet);
+// "Seitenumbrüche": sets bit 0 of Seitenumbruch of the events whose mark in `marken`
+// differs from the one shown (`gezeigt`), each written over the record as shown; values
+// above 7 stay. A mark another station set on an event the user left alone stays; an
+// event whose mark another station changed too, or that is another event now, is left
+// as it is and named. Returns the event numbers left so.
+std::vector<int> schreibeMeldungslistenUmbrueche(const Meet& meet, const Umbruchmarken& gezeigt,
+                                                 const std::vector<bool>& marken);
 
 class TAusdruckMeldungsliste : public QDialog {
     Q_OBJECT

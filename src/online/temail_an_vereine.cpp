@@ -5,6 +5,7 @@
 #include "dialoghelfer.h"
 #include "eingabe.h"
 #include "hinweis.h"
+#include "namenswahl.h"
 #include "mailserver.h"
 #include "meet.h"
 #include "paths.h"
@@ -706,7 +707,13 @@ void TeMail_an_Vereine::ProfilLadenClick() {
     const std::optional<ProfilWahl> w = waehleProfil(meet_, this, m);
     if (w) {
         mitFehlermeldung([&] {
-            if (const auto s = leseMailProfil(datenPfad(kMailProfileDatei), w->index)) wendeProfilAn(ausProfilSatz(*s));
+            // Found by its name: another station may have deleted a profile before it meanwhile.
+            const RecordFile<MailProfilSatz> f(datenPfad(kMailProfileDatei));
+            if (!f.exists() || w->index < 0) return;
+            const std::optional<MailProfilSatz> s =
+                waehleUnterNamen(f.readAll(), w->index, w->name, [](const MailProfilSatz& r) { return r.Bezeichnung.text(); });
+            if (s) wendeProfilAn(ausProfilSatz(*s));
+            else zeigeFehler(textProfilNichtGeladen(w->name));
         });
     }
     Setze_Font_WeitereDateien();

@@ -10,6 +10,9 @@
 #include "vereinsfilter.h"
 #include "wktitel.h"
 
+#include <algorithm>
+#include <set>
+
 namespace wellar {
 
 QStringList auswahlVereine(const Meet& meet) {
@@ -42,6 +45,7 @@ NamenListe auswahlNamen(const Meet& meet, const QString& vereinText, NamenModus 
         Namensatz k = n;
         k.SatzNr = uint16_t(i);
         out.zeilen << namenZeile(k);
+        out.personen.push_back({int(i), n});
     }
     if (modus != NamenModus::Auswahl) return out;
     const Aktivenarchiv archiv = Aktivenarchiv::vonVerein(meet.ctx(), vereine[size_t(out.verein)]);
@@ -79,25 +83,26 @@ int uebernimmAuswahl(Meet& meet, const QString& zeile, const QString& vereinText
     return nr;
 }
 
-void meldeGesamtAb(Meet& meet, const std::vector<int>& personen, const std::function<void(int)>& nachDemLesen) {
+void meldeGesamtAb(Meet& meet, const std::vector<GelesenePerson>& personen, const std::function<void(int)>& nachDemLesen) {
     const auto namen = meet.namenDatei();
     const int anzahl = meet.anzahlWettkaempfe();
+    std::set<int> nummern;
+    for (const GelesenePerson& g : personen) nummern.insert(g.nr);
     // Every entry file is read once, swim-off entries included; the questions still
     // come person by person.
-    std::vector<Meldungseintrag> meldungen = meldungenDerPersonen(meet, std::set<int>(personen.begin(), personen.end()));
+    std::vector<Meldungseintrag> meldungen = meldungenDerPersonen(meet, nummern);
     std::vector<bool> geaendert(size_t(anzahl) + 1, false);
     QStringList abgewiesen;
-    for (int nr : personen) {
-        Namensatz gelesen = namen.read(nr);
+    for (const GelesenePerson& g : personen) {
+        const int nr = g.nr;
         if (nachDemLesen) nachDemLesen(nr);
-        Namensatz p = gelesen;
-        p.Abmeldung = true;
-        // Only the mark is this run's change: whatever another station saved for the
-        // person meanwhile stays, and a record that is another person now keeps its entries.
-        if (schreibeUeberGelesenes(namen, nr, gelesen, p, aufbauNamensatz()) == Rueckschrieb::Abgewiesen) {
-            abgewiesen << TrimBlanks(p.Vorname.text() + QLatin1Char(' ') + p.Familienname.text());
+        const QString wer = g.gelesen.Vorname.text() + QLatin1Char(' ') + g.gelesen.Familienname.text();
+        // A record that is another person now keeps its entries.
+        if (!eignerGleich(eignerPerson(namen, nr, recordBytes(g.gelesen)), namen.readRaw(nr))) {
+            abgewiesen << TrimBlanks(wer);
             continue;
         }
+        bool alle = true;
         for (Meldungseintrag& e : meldungen) {
             if (e.daten.Name != nr) continue;
             Meldesatz& m = e.daten;
@@ -105,9 +110,8 @@ void meldeGesamtAb(Meet& meet, const std::vector<int>& personen, const std::func
             const char s = char(m.Status);
             // Already withdrawn: nothing to ask, nothing to write.
             if (s == 'Z') continue;
+            const QString wkText = TrimBlanks(GetEventNumberText(meet, wk));
             if (s != ' ') {
-                const QString wer = p.Vorname.text() + QLatin1Char(' ') + p.Familienname.text();
-                const QString wkText = TrimBlanks(GetEventNumberText(meet, wk));
                 const QString text =
                     wer + (s == 'N' ? QStringLiteral("\nwar in WK ") + wkText + QStringLiteral(" nicht am Start.")
                                     : QStringLiteral("\nist in WK ") + wkText + QStringLiteral(" bereits angetreten.")) +
@@ -115,9 +119,25 @@ void meldeGesamtAb(Meet& meet, const std::vector<int>& personen, const std::func
                 if (ZeigeMeldung(text, 2, 2, skJa, skNein, 0, 0, 'W', 3, mrNein, true) != mrJa) continue;
             }
             m.Status = 'Z';
-            schreibeMeldung(meet, e);
+            // Only the status is this run's change; refused (another station changed the
+            // status, or the slot holds another entry now), it is named below.
+            if (schreibeUeberGelesenes(meldungsdatei(meet, e), e.satz, e.gelesen, e.daten, aufbauMeldesatz()) ==
+                Rueckschrieb::Abgewiesen) {
+                abgewiesen << TrimBlanks(wer) + QStringLiteral(", WK ") + wkText;
+                alle = false;
+                continue;
+            }
             if (wk >= 1 && wk <= anzahl) geaendert[size_t(wk)] = true;
         }
+        // A person with an entry left as it was is not completely withdrawn.
+        if (!alle) continue;
+        Namensatz gelesen = g.gelesen;
+        Namensatz p = gelesen;
+        p.Abmeldung = true;
+        // Only the mark is this run's change: whatever another station saved for the
+        // person meanwhile stays.
+        if (schreibeUeberGelesenes(namen, nr, gelesen, p, aufbauNamensatz()) == Rueckschrieb::Abgewiesen)
+            abgewiesen << TrimBlanks(wer);
     }
     for (int wk = 1; wk <= anzahl; ++wk)
         if (geaendert[size_t(wk)]) setzeProtokollSperre(meet, wk, 1);
@@ -125,7 +145,7 @@ void meldeGesamtAb(Meet& meet, const std::vector<int>& personen, const std::func
         QStringLiteral("Vor dem Sortieren des Meldeergebnisses  m u s s\nerst die Meldungsliste neu sortiert werden !");
     if (!abgewiesen.isEmpty()) {
         QString text = textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht abgemeldet:\n") + abgewiesen.join(u'\n');
-        if (abgewiesen.size() < qsizetype(personen.size())) text += QStringLiteral("\n\n") + sortieren;
+        if (std::find(geaendert.begin(), geaendert.end(), true) != geaendert.end()) text += QStringLiteral("\n\n") + sortieren;
         zeigeFehler(text);
         return;
     }

@@ -258,6 +258,7 @@ void TAuswahlAktiver::listeNamen() {
     QApplication::restoreOverrideCursor();
     if (!ok || liste.verein == 0) return;
     DLG_VereinNr = liste.verein;
+    gelesen_ = std::move(liste.personen);
     Namen->addItems(liste.zeilen);
     if (Abmeldungen && liste.zeilen.isEmpty()) {
         zeigeFehler(QStringLiteral("Für diesen Verein sind keine\nnicht komplett abgemeldeten Aktiven\nbekannt."));
@@ -316,12 +317,15 @@ void TAuswahlAktiver::SchalterOKClick() {
     if (Archiv) return;
     if (Abmeldungen) {
         Vereine->setEnabled(true);
-        std::vector<int> personen;
+        // Each chosen person is written over the record as the list showed it.
+        std::vector<GelesenePerson> personen;
         for (int i = 0; i < Namen->count(); ++i) {
             if (!Namen->item(i)->isSelected()) continue;
             QChar art;
             int nr = 0;
-            if (zeilenSchluessel(Namen->item(i)->text(), art, nr) && art == QLatin1Char('N')) personen.push_back(nr);
+            if (!zeilenSchluessel(Namen->item(i)->text(), art, nr) || art != QLatin1Char('N')) continue;
+            for (const GelesenePerson& g : gelesen_)
+                if (g.nr == nr) personen.push_back(g);
         }
         if (ohneDateifehler([&] { meldeGesamtAb(meet_, personen); })) accept();
         return;

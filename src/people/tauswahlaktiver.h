@@ -4,9 +4,12 @@
 // persons from the whole meet (Abmeldungen).
 #pragma once
 
+#include "auswahlaktiver.h"
+
 #include <QDialog>
 
 #include <functional>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -107,6 +110,7 @@ private:
 
     Meet& meet_;
     TVereinsFilter* filter_ = nullptr;
+    std::vector<GelesenePerson> gelesen_;  // the meet names listed, as read for the list
 };
 
 } // namespace wellar

@@ -10,6 +10,7 @@
 
 #include "dialoghelfer.h"
 #include "hinweis.h"
+#include "namenswahl.h"
 #include "meet.h"
 #include "texte.h"
 
@@ -195,8 +196,11 @@ void TAusdruckMedaillenspiegel::ProfilLadenClick() {
     m.art = ProfilArt::Medaillenspiegel;
     const std::optional<ProfilWahl> w = waehleProfil(meet(), this, m);
     if (!w || w->index < 0) return;
-    const std::vector<SpiegelProfilSatz> alle = alleProfile(meet());
-    if (size_t(w->index) < alle.size()) SetzeProfil(*this, alle[size_t(w->index)]);
+    // Found by its name: another station may have deleted a profile before it meanwhile.
+    const std::optional<SpiegelProfilSatz> p =
+        waehleUnterNamen(alleProfile(meet()), w->index, w->name, [](const SpiegelProfilSatz& r) { return r.Profilname.text(); });
+    if (p) SetzeProfil(*this, *p);
+    else zeigeFehler(textProfilNichtGeladen(w->name));
 }
 
 void TAusdruckMedaillenspiegel::ProfilgruppePlanenClick() {

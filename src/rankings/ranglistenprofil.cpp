@@ -5,6 +5,7 @@
 #include "tranglistenschluesseldlg.h"
 
 #include "hinweis.h"
+#include "namenswahl.h"
 #include "satzrueckschrieb.h"
 #include "recordfile.h"
 #include "texte.h"
@@ -24,6 +25,15 @@ RecordFile<RanglistenProfilSatz> profilDatei(const Meet& meet) { return meet.fil
 std::vector<RanglistenProfilSatz> alleProfile(const Meet& meet) {
     const auto f = profilDatei(meet);
     return f.exists() ? f.readAll() : std::vector<RanglistenProfilSatz>{};
+}
+
+// The profile chosen in a list shown earlier, found by its name where it stands now;
+// deleted or renamed meanwhile, the user is told and nothing is loaded.
+std::optional<RanglistenProfilSatz> gewaehltesProfil(const Meet& meet, const ProfilWahl& w) {
+    const std::optional<RanglistenProfilSatz> p =
+        waehleUnterNamen(alleProfile(meet), w.index, w.name, [](const RanglistenProfilSatz& r) { return r.Profilname.text(); });
+    if (!p) zeigeFehler(textProfilNichtGeladen(w.name));
+    return p;
 }
 
 // A check box set as the user would set it: its reaction runs when the state changes.
@@ -152,9 +162,9 @@ void ApplyRankingProfile(TRanglistenDlg& d, const RanglistenProfilSatz& p) {
 bool LoadRankingProfile(TRanglistenDlg& d) {
     const std::optional<ProfilWahl> w = waehleProfil(d.meet(), &d, ProfilDialogModus{});
     if (!w || w->index < 0) return false;
-    const std::vector<RanglistenProfilSatz> alle = alleProfile(d.meet());
-    if (size_t(w->index) >= alle.size()) return false;
-    ApplyRankingProfile(d, alle[size_t(w->index)]);
+    const std::optional<RanglistenProfilSatz> p = gewaehltesProfil(d.meet(), *w);
+    if (!p) return false;
+    ApplyRankingProfile(d, *p);
     return true;
 }
 
@@ -174,7 +184,7 @@ bool LoadRankingProfileByName(TRanglistenDlg& d, const QString& name) {
         d.SperreWkBereich = false;
         return true;
     }
-    zeigeFehler(QStringLiteral("Das Profil\n\n\"") + t + QStringLiteral("\"\n\nkonnte nicht geladen werden !"));
+    zeigeFehler(textProfilNichtGeladen(t));
     return false;
 }
 
@@ -202,9 +212,7 @@ std::optional<RanglistenProfilSatz> waehleRanglistenProfilFuerSprecher(Meet& mee
     m.Sprecher = true;
     const std::optional<ProfilWahl> w = waehleProfil(meet, parent, m);
     if (!w || w->index < 0) return std::nullopt;
-    const std::vector<RanglistenProfilSatz> alle = alleProfile(meet);
-    if (size_t(w->index) >= alle.size()) return std::nullopt;
-    return alle[size_t(w->index)];
+    return gewaehltesProfil(meet, *w);
 }
 
 } // namespace wellar

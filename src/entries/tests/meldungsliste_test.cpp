@@ -7,6 +7,7 @@
 #include "satzrueckschrieb.h"
 #include "wktitel.h"
 
+#include "testsupport/kindprozesse.h"
 #include "testsupport/meetbuilder.h"
 #include "testsupport/scriptedmessages.h"
 
@@ -55,6 +56,11 @@ struct Verein2 {
         f.sortierungNachName = nachName;
         return SetzeMeldungsliste(b.meet(), m, f);
     }
+    std::vector<Meldungszeile> zeilen(HubModus m) {
+        ListenFilter f;
+        f.verein = nord;
+        return meldungszeilen(b.meet(), m, f);
+    }
 };
 
 QString teil(const QString& zeile, int k) { return zeile.section(u'\t', k - 1, k - 1); }
@@ -102,19 +108,21 @@ TEST(Meldungsliste, LinesAndModes) {
 TEST(Meldungsliste, WithdrawalsAndRejections) {
     ScriptedMessages msgs;
     Verein2 v;
-    const QStringList zeilen = v.liste(HubModus::Abmeldungen);
-    trageAbmeldungenEin(v.b.meet(), zeilen.mid(0, 2));
+    const std::vector<Meldungszeile> zeilen = v.zeilen(HubModus::Abmeldungen);
+    ASSERT_EQ(zeilen.size(), 4u);
+    EXPECT_EQ(zeilen[0].text, v.liste(HubModus::Abmeldungen)[0]);
+    trageAbmeldungenEin(v.b.meet(), {zeilen[0], zeilen[1]});
     int notes = 0;
     for (const auto& m : msgs.shown) notes += m.text.startsWith(QStringLiteral("Die Abmeldungen wurden eingearbeitet."));
     EXPECT_EQ(notes, 1);
-    EXPECT_EQ(char(v.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, zeilenWettkampf(zeilen[0])).read(zeilenMeldung(zeilen[0])).Status), 'Z');
-    EXPECT_EQ(protokollSperre(v.b.meet(), zeilenWettkampf(zeilen[1])), 1);
+    EXPECT_EQ(char(v.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, zeilen[0].wk).read(zeilen[0].nr).Status), 'Z');
+    EXPECT_EQ(protokollSperre(v.b.meet(), zeilen[1].wk), 1);
     EXPECT_EQ(v.liste(HubModus::Abmeldungen).size(), 2);
 
     // Rejection: Ranking.Err is created when missing, the entry disappears from the list.
     QFile::remove(v.b.meet().path(kRankingErr));
-    const QStringList vorher = v.liste(HubModus::Abweisungen);
-    ASSERT_EQ(vorher.size(), 4);
+    const std::vector<Meldungszeile> vorher = v.zeilen(HubModus::Abweisungen);
+    ASSERT_EQ(vorher.size(), 4u);
     EXPECT_TRUE(QFileInfo::exists(v.b.meet().path(kRankingErr)));
     trageAbweisungenEin(v.b.meet(), {vorher[0]}, QStringLiteral("  zu langsam "));
     const auto rs = rankingFehlerDatei(v.b.meet()).readAll();
@@ -128,6 +136,47 @@ TEST(Meldungsliste, WithdrawalsAndRejections) {
     // Long texts are cut at 170.
     const QString lang = rankingFehlerText({QStringLiteral("A"), QString(200, u'x')});
     EXPECT_EQ(lang.size(), 170);
+}
+
+// Station B deletes Anna's entries and enters Carl late, who gets Anna's freed slot,
+// while station A's list still shows Anna's line: A's withdrawal or rejection of that
+// line touches neither Carl's entry nor Ranking.Err, names Anna instead of the note,
+// and the other selected line goes through.
+TEST(Meldungsliste, ALineActsOnlyOnTheEntryItShowed) {
+    for (const HubModus modus : {HubModus::Abmeldungen, HubModus::Abweisungen}) {
+        SCOPED_TRACE(modus == HubModus::Abmeldungen ? "Abmeldungen" : "Abweisungen");
+        ScriptedMessages msgs;
+        Verein2 v;
+        Meet& m = v.b.meet();
+        rankingFehlerDatei(m);
+        std::vector<Meldungszeile> gewaehlt;
+        for (const Meldungszeile& z : v.zeilen(modus))
+            if (z.wk == v.wk1) gewaehlt.push_back(z);  // Adam, Berta and Zeller, Anna
+        ASSERT_EQ(gewaehlt.size(), 2u);
+        ASSERT_EQ(gewaehlt[1].nr, v.a1);
+        const std::vector<int> b = test::inKindprozessen(1, [&](int) {
+            DeleteEntriesOfName(m, v.anna);
+            return AddEntry(m, false, v.wk1, v.carl, QStringLiteral(" 1:10,00"), false, false, false) == v.a1 ? 0 : 1;
+        });
+        ASSERT_EQ(b, std::vector<int>{0});
+
+        if (modus == HubModus::Abmeldungen) trageAbmeldungenEin(m, gewaehlt);
+        else trageAbweisungenEin(m, gewaehlt, QStringLiteral("zu langsam"));
+
+        const auto meldungen = m.eventFile<Meldesatz>(wkdateien::Meldung, v.wk1);
+        EXPECT_EQ(int(meldungen.read(v.a1).Name), v.carl);
+        EXPECT_EQ(char(meldungen.read(v.a1).Status), ' ');
+        EXPECT_EQ(char(meldungen.read(v.b1).Status), modus == HubModus::Abmeldungen ? 'Z' : ' ');
+        QStringList err;
+        for (const auto& r : rankingFehlerDatei(m).readAll()) err << r.text();
+        EXPECT_EQ(err.size(), modus == HubModus::Abweisungen ? 1 : 0);
+        EXPECT_TRUE(err.filter(QStringLiteral("Cramer")).isEmpty());
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_TRUE(msgs.shown[0].text.startsWith(textSatzInzwischenGeaendert())) << msgs.shown[0].text.toStdString();
+        EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral(":\nAnna Zeller, WK 1\n\n")));
+        EXPECT_FALSE(msgs.shown[0].text.contains(QStringLiteral("Berta")));
+        EXPECT_FALSE(msgs.anyContains(QStringLiteral("Die Abmeldungen wurden eingearbeitet.")));
+    }
 }
 
 TEST(Meldungsliste, HeatSearch) {
@@ -320,6 +369,58 @@ TEST(KorrigiereMeldung, WritesOnlyOverWhatTheDialogRead) {
     }));
     EXPECT_EQ(char(datei().read(v.a1).Status), 'Z');
     EXPECT_TRUE(msgs.anyContains(textSatzInzwischenGeaendert()));
+}
+
+// The correction shows the entry's remark; another station changes the remark while
+// the dialog is open. Only the lines this user changed are written, over the lines as
+// shown: the other station's line stays beside this user's status or line, and the
+// same line changed at both stations refuses the correction (nothing written).
+TEST(KorrigiereMeldung, TheRemarkIsWrittenOnlyWhereTheUserChangedIt) {
+    struct Fall {
+        const char* name;
+        int meineZeile;  // -1: only the status changed here
+        bool geschrieben;
+        const char* zeile0;
+        const char* zeile1;
+    };
+    for (const Fall& f : {Fall{"status only", -1, true, "von B", "zwei"}, Fall{"other line", 1, true, "von B", "von A"},
+                          Fall{"same line", 0, false, "von B", "zwei"}}) {
+        SCOPED_TRACE(f.name);
+        ScriptedMessages msgs;
+        Verein2 v;
+        Meet& m = v.b.meet();
+        const auto datei = [&] { return m.eventFile<Meldesatz>(wkdateien::Meldung, v.wk1); };
+        m.AssignEventFiles(v.wk1);
+        Meldetextsatz t = meldetextVorlage();
+        t.Zeile[0].set(QStringLiteral("eins"));
+        t.Zeile[1].set(QStringLiteral("zwei"));
+        const int nr = int(m.meldtextDatei().append(t));
+        Meldesatz a = datei().read(v.a1);
+        a.TextAngaben = uint16_t(nr);
+        datei().write(v.a1, a);
+        const QString zeile = QStringLiteral("Zeller\tAnna\t2010\t   1\t  1\t001\t") + QString::number(v.a1);
+        const bool ok = KorrigiereMeldung(m, HubModus::Korrektur, zeile, [&](Korrekturvorgang& vg, std::optional<Stammfelder>&) {
+            const RecordFile<Korrektursatz> oad(vg.sperre.pfad(QStringLiteral("OAD")));
+            Korrektursatz k = oad.read(0);
+            k.Status = 'N';
+            if (f.meineZeile >= 0) k.Text.Zeile[size_t(f.meineZeile)].set(QStringLiteral("von A"));
+            oad.replaceAll({k});
+            EXPECT_EQ(test::inKindprozessen(1, [&](int) {
+                          Meldetextsatz b = m.meldtextDatei().read(nr);
+                          b.Zeile[0].set(QStringLiteral("von B"));
+                          m.meldtextDatei().write(nr, b);
+                          return 0;
+                      }),
+                      std::vector<int>{0});
+            return true;
+        });
+        EXPECT_EQ(ok, f.geschrieben);
+        const Meldetextsatz jetzt = m.meldtextDatei().read(nr);
+        EXPECT_EQ(jetzt.Zeile[0].text(), QString::fromUtf8(f.zeile0));
+        EXPECT_EQ(jetzt.Zeile[1].text(), QString::fromUtf8(f.zeile1));
+        EXPECT_EQ(char(datei().read(v.a1).Status), f.geschrieben ? 'N' : ' ');
+        EXPECT_EQ(msgs.anyContains(textSatzInzwischenGeaendert()), !f.geschrieben);
+    }
 }
 
 // A correction naming a remark beyond Meldtext.NNN (a file cut short) ends with that

@@ -6,6 +6,10 @@
 #include "dialoghelfer.h"
 #include "farbfeld.h"
 #include "ftpstart.h"
+#include "kindprozesse.h"
+#include "satzrueckschrieb.h"
+#include "texte.h"
+#include "wktitel.h"
 #include "print/druckauftrag.h"
 #include "scriptedmessages.h"
 #include "testdateien.h"
@@ -144,18 +148,53 @@ TEST(TAusdruckMeldungsliste, PageMarksToggleBitZeroOnly) {
         b.changeEvent(wk, [u](WkTitelSatz& w) { w.Seitenumbruch = uint8_t(u); });
         wks.push_back(wk);
     }
-    const std::vector<bool> vorher = meldungslistenUmbrueche(b.meet());
-    EXPECT_FALSE(vorher[size_t(wks[0])]);
-    EXPECT_TRUE(vorher[size_t(wks[1])]);
-    EXPECT_FALSE(vorher[size_t(wks[3])]);
-    std::vector<bool> marken(201, false);
+    const Umbruchmarken vorher = meldungslistenUmbrueche(b.meet());
+    EXPECT_FALSE(vorher.marken[size_t(wks[0])]);
+    EXPECT_TRUE(vorher.marken[size_t(wks[1])]);
+    EXPECT_FALSE(vorher.marken[size_t(wks[3])]);
+    std::vector<bool> marken = vorher.marken;
     marken[size_t(wks[0])] = true;   // 2 -> 3
     marken[size_t(wks[1])] = false;  // 3 -> 2
     marken[size_t(wks[3])] = true;   // above 7: stays
-    schreibeMeldungslistenUmbrueche(b.meet(), marken);
+    EXPECT_TRUE(schreibeMeldungslistenUmbrueche(b.meet(), vorher, marken).empty());
     const int soll[] = {3, 2, 0, 9};
     for (size_t i = 0; i < wks.size(); ++i)
         EXPECT_EQ(int(b.meet().wkTitelDatei().read(wks[i]).Seitenumbruch), soll[i]) << i;
+}
+
+// Another station sets page marks while this one's event choice is open: a mark on an
+// event this user left alone stays; where both changed the same event's mark, the
+// other station's stays and the event is named.
+TEST(TAusdruckMeldungsliste, PageMarksWriteOnlyWhatTheUserChangedOverWhatWasShown) {
+    test::ScriptedMessages msgs;
+    test::MeetBuilder b;
+    std::vector<int> wks;
+    for (int u : {0, 2, 0, 3}) {
+        const int wk = b.addEvent({});
+        b.changeEvent(wk, [u](WkTitelSatz& w) { w.Seitenumbruch = uint8_t(u); });
+        wks.push_back(wk);
+    }
+    Druckauftraege auftraege(b.meet());
+    TAusdruckMeldungsliste d(b.meet(), &auftraege);
+    d.wkAuswahl = [&](bool seitenumbrueche, std::vector<bool>& f) {
+        EXPECT_TRUE(seitenumbrueche);
+        f[size_t(wks[0])] = true;   // 0 -> 1
+        f[size_t(wks[3])] = false;  // 3 -> 2
+        EXPECT_EQ(test::inKindprozessen(1, [&](int) {
+                      b.changeEvent(wks[1], [](WkTitelSatz& w) { w.Seitenumbruch = 3; });  // untouched here
+                      b.changeEvent(wks[3], [](WkTitelSatz& w) { w.Seitenumbruch = 7; });  // changed here too
+                      return 0;
+                  }),
+                  std::vector<int>{0});
+        return true;
+    };
+    d.UmbruecheClick();
+    const int soll[] = {1, 3, 0, 7};
+    for (size_t i = 0; i < wks.size(); ++i)
+        EXPECT_EQ(int(b.meet().wkTitelDatei().read(wks[i]).Seitenumbruch), soll[i]) << i;
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, textSatzInzwischenGeaendert() + QStringLiteral("\n\nSeitenumbruch nicht geändert:\nWK ") +
+                                      TrimBlanks(GetEventNumberText(b.meet(), wks[3])));
 }
 
 TEST(TAusdruckMeldungsliste, RangeButtonsSectionsPrinterColoursAndHelp) {

@@ -12,6 +12,7 @@
 #include "vereinsfilter.h"
 #include "wktitel.h"
 #include "widgettest.h"
+#include "kindprozesse.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,6 +34,13 @@ Aktivenarchivsatz archivEintrag(const QString& familie, const QString& vorname, 
     a.Jahrgang.set(jg);
     a.Geschlecht = g;
     return a;
+}
+
+// The persons as the withdrawal list shows them.
+std::vector<GelesenePerson> gezeigt(const Meet& m, std::initializer_list<int> nummern) {
+    std::vector<GelesenePerson> out;
+    for (int nr : nummern) out.push_back({nr, m.namenDatei().read(nr)});
+    return out;
 }
 
 } // namespace
@@ -92,7 +100,7 @@ TEST(AuswahlAktiver, WithdrawalForTheWholeMeetAsksForStartedEntries) {
     setzeProtokollSperre(m, s.wkFreistil, 0);
     msgs.answer(mrNein);  // 'N' entry keeps its status
     msgs.answer(mrJa);    // started entry is withdrawn
-    meldeGesamtAb(m, {s.anna});
+    meldeGesamtAb(m, gezeigt(m, {s.anna}));
     const auto st = [&](int wk, int nr) { return char(m.eventFile<Meldesatz>(wkdateien::Meldung, wk).read(nr).Status); };
     EXPECT_EQ(st(s.wkFreistil, 1), 'Z');
     EXPECT_EQ(st(s.wkBrust, e2), 'N');
@@ -125,7 +133,7 @@ TEST(AuswahlAktiver, WithdrawalWritesOnlyOverThePersonItRead) {
         auto s = makeStandardMeet();
         ScriptedMessages msgs;
         Meet& m = s.meet();
-        meldeGesamtAb(m, {s.anna, s.berta}, [&](int nr) {
+        meldeGesamtAb(m, gezeigt(m, {s.anna, s.berta}), [&](int nr) {
             if (nr != s.anna) return;
             Namensatz n = m.namenDatei().read(nr);
             f.fremd(n);
@@ -150,11 +158,68 @@ TEST(AuswahlAktiver, WithdrawalWritesOnlyOverThePersonItRead) {
     }
 }
 
+// A second station writes between the list and the withdrawal: an entry whose status
+// it set while the run asked its questions keeps that status, and a person record it
+// gave another person after the list was read is neither marked nor loses entries.
+// Either is named with its event; the person stays listed, the event is not marked
+// changed and no note of success follows.
+TEST(AuswahlAktiver, WithdrawalNamesWhatAnotherStationChangedAndClaimsNoSuccess) {
+    struct Fall {
+        const char* name;
+        bool waehrendDesLaufs;  // B writes after the run read the entries, else right after the list
+        std::function<void(Meet&, const test::StandardMeet&)> stationB;
+        const char* genannt;
+        char status;  // of Anna's freestyle entry afterwards
+    };
+    const Fall faelle[] = {
+        {"entry started meanwhile", true,
+         [](Meet& m, const test::StandardMeet& s) {
+             const auto f = m.eventFile<Meldesatz>(wkdateien::Meldung, s.wkFreistil);
+             Meldesatz x = f.read(1);
+             x.Status = 'A';
+             x.Endzeit.set(QStringLiteral(" 1:02,00"));
+             f.write(1, x);
+         },
+         "Nicht abgemeldet:\nAnna Berg, WK 1", 'A'},
+        {"person replaced after the list", false,
+         [](Meet& m, const test::StandardMeet& s) {
+             Namensatz n = m.namenDatei().read(s.anna);
+             n.Vorname.set("Nina");
+             n.Familienname.set("Neu");
+             m.namenDatei().write(s.anna, n);
+         },
+         "Nicht abgemeldet:\nAnna Berg", ' '},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        auto s = makeStandardMeet();
+        ScriptedMessages msgs;
+        Meet& m = s.meet();
+        setzeProtokollSperre(m, s.wkFreistil, 0);
+        const auto b = [&] { EXPECT_EQ(inKindprozessen(1, [&](int) { f.stationB(m, s); return 0; }), std::vector<int>{0}); };
+        std::vector<GelesenePerson> liste;
+        for (const GelesenePerson& g : auswahlNamen(m, "SV Nord", NamenModus::Abmeldungen).personen)
+            if (g.nr == s.anna) liste.push_back(g);
+        ASSERT_EQ(liste.size(), 1u);
+        if (!f.waehrendDesLaufs) b();
+        meldeGesamtAb(m, liste, [&](int) {
+            if (f.waehrendDesLaufs) b();
+        });
+        EXPECT_EQ(char(m.eventFile<Meldesatz>(wkdateien::Meldung, s.wkFreistil).read(1).Status), f.status);
+        EXPECT_FALSE(m.namenDatei().read(s.anna).Abmeldung);
+        EXPECT_EQ(auswahlNamen(m, "SV Nord", NamenModus::Abmeldungen).personen.size(),
+                  auswahlNamen(m, "SV Nord", NamenModus::Pflege).personen.size());
+        EXPECT_EQ(protokollSperre(m, s.wkFreistil), 0);
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown[0].text, textSatzInzwischenGeaendert() + "\n\n" + QString::fromUtf8(f.genannt));
+    }
+}
+
 // Withdrawn from the whole meet, by the selection or by the swimmer dialog: the
 // swim-off entries are withdrawn with the others.
 TEST(AuswahlAktiver, WithdrawalForTheWholeMeetTakesTheSwimOffsToo) {
     const std::pair<const char*, std::function<void(Meet&, int)>> wege[] = {
-        {"Auswahl", [](Meet& m, int p) { meldeGesamtAb(m, {p}); }},
+        {"Auswahl", [](Meet& m, int p) { meldeGesamtAb(m, gezeigt(m, {p})); }},
         {"Aktivendialog", [](Meet& m, int p) { meldeAktivenUeberallAb(m, m.namenDatei().read(p)); }},
     };
     for (const auto& [name, melde] : wege) {

@@ -1,6 +1,7 @@
 #include "medaillenprofil.h"
 #include "profildateien.h"
 #include "tausdruckmedaillenspiegel.h"
+#include "tranglistenschluesseldlg.h"
 
 #include "print/druckauftrag.h"
 #include "print/druckflaeche.h"
@@ -10,6 +11,7 @@
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "texte.h"
+#include "widgettest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +23,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <tuple>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -327,6 +331,40 @@ TEST(MedaillenProfile, OverwriteFindsTheChosenProfileByItsName) {
 }
 
 // A profile deleted on one station while others save new ones: every new one stays.
+// "Beta" chosen to be loaded; another station deletes a profile before OK: "Beta" is
+// loaded by its name, and when "Beta" itself is gone the user is told and the dialog
+// keeps its settings, never taking the profile that moved into its place.
+TEST(MedaillenProfile, LoadFindsTheChosenProfileByItsName) {
+    for (const auto& [geloescht, index, bisPlatz] : {std::tuple{"Alpha", 0, 2}, std::tuple{"Beta", 1, 7}}) {
+        SCOPED_TRACE(geloescht);
+        ScriptedMessages msgs;
+        DialogMeet m;
+        const SpiegelProfilSatz vorlage = profilVorlage(m);
+        for (const auto& [name, platz] : {std::pair{"Alpha", 1}, std::pair{"Beta", 2}, std::pair{"Gamma", 3}}) {
+            SpiegelProfilSatz p = vorlage;
+            p.Profilname.set(QString::fromLatin1(name));
+            p.BisPlatz = int16_t(platz);
+            SpeichereSpiegelProfil(m.meet(), -1, p);
+        }
+        Dialog d(m, false);
+        d->CheckBisPlatz->setChecked(true);
+        d->bisPlatz->setValue(7);
+        test::bedieneModal<TRanglistenSchluesselDlg>(
+            [&](TRanglistenSchluesselDlg* s) {
+                s->ListeLaden->setCurrentRow(1);
+                EXPECT_EQ(inKindprozessen(1, [&](int) {
+                              Profildateien(m.meet(), ProfilArt::Medaillenspiegel, false).loesche(index, QString::fromLatin1(geloescht));
+                              return 0;
+                          }),
+                          std::vector<int>{0});
+                s->SchalterOK->click();
+            },
+            [&] { d->ProfilLadenClick(); });
+        EXPECT_EQ(d->bisPlatz->value(), bisPlatz);
+        EXPECT_EQ(msgs.anyContains(QStringLiteral("Das Profil\n\n\"Beta\"\n\nkonnte nicht geladen werden !")), bisPlatz == 7);
+    }
+}
+
 TEST(MedaillenProfile, ProfilesSavedWhileAnotherIsDeletedStay) {
     ScriptedMessages msgs;
     DialogMeet m;

@@ -5,6 +5,8 @@
 #include "tranglistenschluesseldlg.h"
 
 #include "dashboardprofile.h"
+#include "kindprozesse.h"
+#include "profildateien.h"
 #include "print/druckauftrag.h"
 #include "widgettest.h"
 
@@ -175,6 +177,48 @@ TEST(RanglistenProfile, LadenNachNamen) {
     }
     EXPECT_EQ(d.Wertungsliste->count(), 1);
     EXPECT_FALSE(d.SperreWkBereich);
+}
+
+// "B" chosen in the list; another station deletes a profile before OK: "B" is loaded
+// by its name wherever it stands now, and when "B" itself is gone the user is told
+// and nothing is loaded, never the profile that moved into its place.
+TEST(RanglistenProfile, LadenFindetDasGewaehlteProfilNachNamen) {
+    struct Fall {
+        int index;
+        const char* geloescht;
+        const char* ueberschrift;
+        bool geladen;
+    };
+    for (const Fall& f : {Fall{0, "A", "B-Liste", true}, Fall{1, "B", "vorher", false}}) {
+        SCOPED_TRACE(f.geloescht);
+        ScriptedMessages msgs;
+        RangMeet m(1, 1);
+        const auto k = int16_t(m.konserve);
+        m.meet().file<RanglistenProfilSatz>(kRangProfDatei).replaceAll(
+            {profil("A", "A-Liste", k), profil("B", "B-Liste", k), profil("C", "C-Liste", k)});
+        Druckauftraege auftraege(m.meet());
+        TRanglistenDlg d(auftraege);
+        d.DateiAusgabe = true;
+        d.Scalieren();
+        d.show();
+        d.EditUeberschrift->setText(QStringLiteral("vorher"));
+        bool geladen = !f.geladen;
+        test::bedieneModal<TRanglistenSchluesselDlg>(
+            [&](TRanglistenSchluesselDlg* s) {
+                s->ListeLaden->setCurrentRow(1);
+                EXPECT_EQ(inKindprozessen(1, [&](int) {
+                              Profildateien(m.meet(), ProfilArt::Rangliste, false).loesche(f.index, QString::fromUtf8(f.geloescht));
+                              return 0;
+                          }),
+                          std::vector<int>{0});
+                s->SchalterOK->click();
+            },
+            [&] { geladen = LoadRankingProfile(d); });
+        EXPECT_EQ(geladen, f.geladen);
+        EXPECT_EQ(d.EditUeberschrift->text(), QString::fromUtf8(f.ueberschrift));
+        EXPECT_EQ(msgs.anyContains(QStringLiteral("Das Profil\n\n\"B\"\n\nkonnte nicht geladen werden !")), !f.geladen);
+        EXPECT_EQ(profilnamen(m.meet()).size(), 2);
+    }
 }
 
 TEST(RanglistenProfile, GruppenlaufVonAnfangBisEnde) {

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -135,17 +136,36 @@ std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int
     const auto sZ = meet.eventFile<Staffelsatz>(wkdateien::Staffel, ziel);
     const auto tQ = meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, quelle);
     const auto tZ = meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, ziel);
-    mitVorlage(mZ, mQ);
     const Meldesatz leereMeldung = mQ.read(0);
     const qint64 anzahlQ = mQ.count();
+    // Everything a move needs is read and checked before the first write: a remark
+    // beyond Meldtext.NNN or legs beyond Staffel.NNN end the move with the file's
+    // error while every file is still as it was.
+    struct Umzug {
+        int n = 0;
+        Meldesatz gelesen{};
+        std::optional<Meldetextsatz> text;
+        std::vector<Staffelsatz> mitglieder;
+    };
+    std::vector<Umzug> umzuege;
+    for (int n : saetze) {
+        if (n <= 0 || n >= anzahlQ) continue;
+        Umzug u;
+        u.n = n;
+        u.gelesen = mQ.read(n);
+        if (u.gelesen.Name == 0) continue;
+        if (u.gelesen.TextAngaben != 0) u.text = satzNachgelesen<Meldetextsatz>(u.gelesen.TextAngaben, tQ.path());
+        u.mitglieder = liesStaffelbeine(sQ, u.gelesen, beine);
+        umzuege.push_back(std::move(u));
+    }
+    mitVorlage(mZ, mQ);
     const auto nummern = startnummernDatei(meet);
     const std::vector<Startnummernsatz> alleNummern = nummern.readAll();
     std::vector<std::pair<int, int>> umgezogen;  // old, new record
     QStringList nichtVerschoben;
-    for (int n : saetze) {
-        if (n <= 0 || n >= anzahlQ) continue;
-        Meldesatz m = mQ.read(n);
-        if (m.Name == 0) continue;
+    for (const Umzug& u : umzuege) {
+        const int n = u.n;
+        Meldesatz m = u.gelesen;
         if (nachDemLesen) nachDemLesen(n);
         // The source is emptied first, and only as it was read: an entry another
         // station changed meanwhile stays where it is, and nothing of it moves.
@@ -158,20 +178,22 @@ std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int
                 continue;
             }
         }
-        if (m.TextAngaben != 0) {
+        if (u.text) {
             mitVorlage(tZ, tQ);
-            m.TextAngaben = uint16_t(tZ.append(tQ.read(m.TextAngaben)));
+            m.TextAngaben = uint16_t(tZ.append(*u.text));
         }
         // The legs move along: appended to the target in one step, emptied in the
         // source. A relay without member records has none to move.
-        const std::vector<Staffelsatz> mitglieder = liesStaffelbeine(sQ, m, beine);
-        if (!mitglieder.empty()) {
+        if (!u.mitglieder.empty()) {
             mitVorlage(sZ, sQ);
             const Meldesatz alt = m;
             m.StaffelAbNr = 0;
-            legeStaffelbeineAn(sZ, m, mitglieder);
+            legeStaffelbeineAn(sZ, m, u.mitglieder);
             gibStaffelbeineFrei(sQ, alt, beine, true);
         }
+        // Places belong to the source's protocol: the target's protocol has none for
+        // the moved entry until its next sort gives it one.
+        for (MeldeWertung& w : m.Wertung) w.Platz = U16(0);
         const qint64 neuNr = haengeSatzAn(mZ, [&](qint64 satz) {
             m.SatzNr = uint16_t(satz);
             return m;

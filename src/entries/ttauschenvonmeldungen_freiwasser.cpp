@@ -231,9 +231,12 @@ void TTauschenVonMeldungen_Freiwasser::SchalterSortClick(QPushButton* sender) {
 void TTauschenVonMeldungen_Freiwasser::verschiebenClick() {
     const std::vector<int> saetze = ausgewaehlteSaetze();
     if (saetze.empty() || quelle() == ziel()) return;
-    {
+    try {
         Warteanzeige warten;
         verschiebeFreiwasserMeldungen(*meet_, quelle(), ziel(), saetze);
+    } catch (const MeetIoError& e) {
+        // A damaged file ends the move before its first write: nothing moved.
+        zeigeFehler(e.meldung());
     }
     SetzeSchwimmerliste();
 }

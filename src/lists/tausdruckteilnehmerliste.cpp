@@ -662,15 +662,19 @@ void TAusdruckTeilnehmerliste::ausgeben() {
         Teilnehmerlistendruck druck(*auftraege_, daten, o, &summe);
         druck.frageVerwendungszweck = verwendungszweckDialog;
         setEnabled(false);
-        for (int k = 1; k <= Kopien->value(); ++k)
-            if (!druck.AusdruckNeu(gewaehlteVereine(), k, Kopien->value())) break;
+        bool gedruckt = true;
+        for (int k = 1; k <= Kopien->value() && gedruckt; ++k) gedruckt = druck.AusdruckNeu(gewaehlteVereine(), k, Kopien->value());
         setEnabled(true);
+        // A cancelled or failed printout ends the command: no club's mark is cleared and
+        // no club is mailed a list it did not get.
+        if (!gedruckt) return;
     } else {
         SaveExportFolder();
         struct Zurueck {
             ~Zurueck() { RestoreExportFolder(); }
         } zurueck;
-        exportiere();
+        // "Abbrechen" in the save dialog or a file not written ends the command likewise.
+        if (!exportiere()) return;
     }
     if (Check_Vormerkung->isVisible() && Check_Vormerkung->isChecked()) vormerkungenLoeschen();
     if (mail && mailsVersenden) {
@@ -680,7 +684,7 @@ void TAusdruckTeilnehmerliste::ausgeben() {
     }
 }
 
-void TAusdruckTeilnehmerliste::exportiere() {
+bool TAusdruckTeilnehmerliste::exportiere() {
     Meet& m = *meet_;
     Sitzungsschalter& s = sitzungsschalter();
     const Dateiart art = dateiart();
@@ -703,7 +707,7 @@ void TAusdruckTeilnehmerliste::exportiere() {
                            : art == Dateiart::XLSX ? QStringLiteral("xlsx-Dateien (*.XLSX);;alle Dateien (*.*)")
                                                    : QStringLiteral("TXT-Dateien (*.TXT);;alle Dateien (*.*)");
     const QString gewaehlt = speichernDialog ? speichernDialog(joinPath(ordner, QStringLiteral("xxxx.") + ext), filter) : QString();
-    if (gewaehlt.isEmpty()) return;
+    if (gewaehlt.isEmpty()) return false;
     const QString zielOrdner = withSlash(QFileInfo(gewaehlt).absolutePath());
 
     const std::vector<int> vereine = gewaehlteVereine();
@@ -734,7 +738,7 @@ void TAusdruckTeilnehmerliste::exportiere() {
             QString fehler;
             if (!h.SchreibeMeldebestaetigungHTML(nr, ziel, &fehler)) {
                 zeigeFehler(fehler);
-                return;
+                return false;
             }
             FTPListe << ziel;
             char hinweisArt = 'I';
@@ -744,7 +748,7 @@ void TAusdruckTeilnehmerliste::exportiere() {
         }
         if (CheckFTP->isChecked() && StartFtpUpload) StartFtpUpload(FTPListe);
         SetHtmlExportOptions(true, CheckFTP->isChecked(), s.CheckZeitstempelHTML, s.CheckHTMLeinzelneWK, s.CheckVerlinken);
-        return;
+        return true;
     }
 
     SetHtmlExportOptions(false, s.CheckFTP, s.CheckZeitstempelHTML, s.CheckHTMLeinzelneWK, s.CheckVerlinken);
@@ -764,17 +768,17 @@ void TAusdruckTeilnehmerliste::exportiere() {
             t.SchreibeMeldebestaetigungText(nr, erster);
             erster = false;
         }
-        speichere(t, zielOrdner + SammelDateiName(QDateTime::currentDateTime()) + QLatin1Char('.') + ext);
-        return;
+        return speichere(t, zielOrdner + SammelDateiName(QDateTime::currentDateTime()) + QLatin1Char('.') + ext);
     }
     for (int nr : vereine) {
         const Vereinssatz* v = daten.verein(nr);
         TeilnehmerlistenText t(daten, o, &summe);
         t.frageVerwendungszweck = verwendungszweckDialog;
         t.SchreibeMeldebestaetigungText(nr, true);
-        if (!speichere(t, zielOrdner + Vereinsdateiname(*v) + QLatin1Char('.') + ext)) return;
+        if (!speichere(t, zielOrdner + Vereinsdateiname(*v) + QLatin1Char('.') + ext)) return false;
         if (bestaetigung) SetzeVZweck(m, nr, t.VZweck(), summe.meldegeld(nr));
     }
+    return true;
 }
 
 void TAusdruckTeilnehmerliste::vormerkungenLoeschen() {

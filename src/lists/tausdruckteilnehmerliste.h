@@ -104,7 +104,8 @@ private:
     bool bestaetigungRot() const;
     bool fragenNachQuelle();
     bool bestaetigungsSchritte();
-    void exportiere();
+    // False when the save dialog was cancelled or a file could not be written.
+    bool exportiere();
     void ausgeben();
     void vormerkungenLoeschen();
 

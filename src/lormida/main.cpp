@@ -6,12 +6,14 @@
 #include "tlormida.h"
 #include "uebersetzung.h"
 
+#include "anwendung.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    wellar::ui::Anwendung app(argc, argv);
     app.setApplicationName(QStringLiteral("Lormida"));
     wellar::ui::ladeDeutscheUebersetzungen();
     // The display is drawn for Arial (Liberation Sans stands in for it).

@@ -5,10 +5,12 @@
 #include "tform1.h"
 #include "uebersetzung.h"
 
+#include "anwendung.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    wellar::ui::Anwendung app(argc, argv);
     // Qt's own dialogs and buttons speak German like the rest of the program.
     wellar::ui::ladeDeutscheUebersetzungen();
     app.setApplicationName(QStringLiteral("Nuvoret"));

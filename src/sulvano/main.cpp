@@ -8,11 +8,13 @@
 #include "platform/instanzsperre.h"
 #include "uebersetzung.h"
 
+#include "anwendung.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    wellar::ui::Anwendung app(argc, argv);
     // Qt's own dialogs and buttons speak German like the rest of the program.
     wellar::ui::ladeDeutscheUebersetzungen();
     QApplication::setApplicationName(QStringLiteral("ZUV Liveticker"));

@@ -80,7 +80,8 @@ bool offsetStornierbar(const std::vector<Meldesatz>& m) {
     return false;
 }
 
-OffsetKorrektur korrigiereEndzeiten(Meet& meet, int wk, const std::array<QString, 20>& offsets) {
+OffsetKorrektur korrigiereEndzeiten(Meet& meet, int wk, const std::array<QString, 20>& offsets,
+                                    const std::function<void(int)>& nachDemLesen) {
     OffsetKorrektur e;
     meet.AssignEventFiles(wk);
     const auto datei = meet.meldungDatei();
@@ -112,8 +113,9 @@ OffsetKorrektur korrigiereEndzeiten(Meet& meet, int wk, const std::array<QString
         // Only over the entry as read: a time another station saved meanwhile is not
         // corrected from the old one.
         Meldesatz gelesen = alle[r];
+        if (nachDemLesen) nachDemLesen(int(r));
         if (schreibeUeberGelesenes(datei, qint64(r), gelesen, m, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen) {
-            e.uebergangen << QStringLiteral("Lauf %1: Meldung Nr. %2").arg(k).arg(r);
+            e.abgewiesen << QStringLiteral("Lauf %1: Meldung Nr. %2").arg(k).arg(r);
             continue;
         }
         ++e.korrigiert;
@@ -121,28 +123,53 @@ OffsetKorrektur korrigiereEndzeiten(Meet& meet, int wk, const std::array<QString
     return e;
 }
 
-int storniereEndzeiten(Meet& meet, int wk) {
+OffsetStorno storniereEndzeiten(Meet& meet, int wk, const std::function<void(int)>& nachDemLesen) {
     meet.AssignEventFiles(wk);
     const auto datei = meet.meldungDatei();
     const std::vector<Meldesatz> alle = datei.readAll();
-    int n = 0;
-    bool abgewiesen = false;
+    OffsetStorno e;
+    bool markiert = false;
     for (size_t r = 1; r < alle.size(); ++r) {
         Meldesatz m = alle[r];
         if (m.ZZeit[0].text() == kLeereZeit) continue;
-        if (n == 0) setzeProtokollSperre(meet, wk, 1);
+        if (!markiert) {
+            setzeProtokollSperre(meet, wk, 1);
+            markiert = true;
+        }
         // A disqualification or withdrawal given after the correction stays.
         m.Endzeit.set(m.ZZeit[0].text());
         m.ZZeit[0].set(kLeereZeit);
         Meldesatz gelesen = alle[r];
+        if (nachDemLesen) nachDemLesen(int(r));
         if (schreibeUeberGelesenes(datei, qint64(r), gelesen, m, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen) {
-            abgewiesen = true;
+            e.abgewiesen << QStringLiteral("Lauf %1: Meldung Nr. %2").arg(int(m.FreiwasserLaufNr)).arg(r);
             continue;
         }
-        ++n;
+        ++e.storniert;
     }
-    if (abgewiesen) zeigeFehler(textSatzInzwischenGeaendert());
-    return n;
+    return e;
+}
+
+namespace {
+
+QString abgewiesenText(const QStringList& abgewiesen, const QString& was) {
+    return textSatzInzwischenGeaendert() + QStringLiteral("\n\n") + was + QStringLiteral(" bei\n") + abgewiesen.join(u'\n');
+}
+
+} // namespace
+
+QString offsetKorrekturMeldung(const OffsetKorrektur& e) {
+    QString text = e.abgewiesen.isEmpty() ? QStringLiteral("Die Endzeiten-Korrektur\n\nwurde durchgeführt.")
+                                          : abgewiesenText(e.abgewiesen, QStringLiteral("Nicht korrigiert wurden die Endzeiten"));
+    if (!e.uebergangen.isEmpty())
+        text += QStringLiteral("\n\nDer Offset ist größer als die Endzeit bei\n") + e.uebergangen.join(u'\n') +
+                QStringLiteral("\n\nDiese Endzeiten wurden nicht korrigiert.");
+    return text;
+}
+
+QString offsetStornoMeldung(const OffsetStorno& e) {
+    return e.abgewiesen.isEmpty() ? QStringLiteral("Die Endzeiten-Korrektur\n\nwurde storniert.")
+                                  : abgewiesenText(e.abgewiesen, QStringLiteral("Nicht storniert wurde die Endzeiten-Korrektur"));
 }
 
 // ------------------------------------------------------------------ dialog
@@ -357,24 +384,21 @@ void TLauf_Offset::Schalter_DurchfuehrenClick() {
     });
     setEnabled(true);
     if (!ok) return;
-    QString text = QStringLiteral("Die Endzeiten-Korrektur\n\nwurde durchgeführt.");
-    if (!e.uebergangen.isEmpty())
-        text += QStringLiteral("\n\nDer Offset ist größer als die Endzeit bei\n") + e.uebergangen.join(u'\n') +
-                QStringLiteral("\n\nDiese Endzeiten wurden nicht korrigiert.");
-    ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
+    ZeigeMeldung(offsetKorrekturMeldung(e), 1, 1, skOK, 0, 0, 0, e.abgewiesen.isEmpty() ? 'I' : 'E', 3, mrOK, false);
 }
 
 void TLauf_Offset::Schalter_StornoClick() {
     const int wk = vonWK->currentIndex() + 1;
     if (wk < 1) return;
     setEnabled(false);
+    OffsetStorno e;
     const bool ok = mitFehlerbox([&] {
-        storniereEndzeiten(meet_, wk);
+        e = storniereEndzeiten(meet_, wk);
         Setze_Schalter();
     });
     setEnabled(true);
     if (!ok) return;
-    ZeigeMeldung(QStringLiteral("Die Endzeiten-Korrektur\n\nwurde storniert."), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
+    ZeigeMeldung(offsetStornoMeldung(e), 1, 1, skOK, 0, 0, 0, e.abgewiesen.isEmpty() ? 'I' : 'E', 3, mrOK, false);
 }
 
 } // namespace wellar

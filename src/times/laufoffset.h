@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -37,14 +38,29 @@ bool offsetStornierbar(const std::vector<Meldesatz>& meldungen);
 
 struct OffsetKorrektur {
     int korrigiert = 0;
-    // Entries left alone because the offset exceeds their final time ("Lauf 2: Nr. 7").
+    // Entries left alone because the offset exceeds their final time ("Lauf 2: Meldung Nr. 7").
     QStringList uebergangen;
+    // Entries another station changed between the read and the write: not corrected.
+    QStringList abgewiesen;
 };
 // Corrects the swum entries of event `wk` with the offsets as given; each entry is
-// written in place and the protocol is marked out of date.
-OffsetKorrektur korrigiereEndzeiten(Meet& meet, int wk, const std::array<QString, 20>& offsets);
-// Puts the saved times back (the status stays as it is); returns the count.
-int storniereEndzeiten(Meet& meet, int wk);
+// written over the record as read and the protocol is marked out of date.
+// `nachDemLesen(n)` runs between the read and the write of entry n (tests put another
+// station's write there).
+OffsetKorrektur korrigiereEndzeiten(Meet& meet, int wk, const std::array<QString, 20>& offsets,
+                                    const std::function<void(int)>& nachDemLesen = {});
+struct OffsetStorno {
+    int storniert = 0;
+    // Entries another station changed between the read and the write: not put back.
+    QStringList abgewiesen;
+};
+// Puts the saved times back (the status stays as it is).
+OffsetStorno storniereEndzeiten(Meet& meet, int wk, const std::function<void(int)>& nachDemLesen = {});
+// The note after a correction or a storno: the success text only when every entry
+// was done; entries skipped for a too large offset and entries refused because another
+// station changed them are named each under their own reason.
+QString offsetKorrekturMeldung(const OffsetKorrektur& e);
+QString offsetStornoMeldung(const OffsetStorno& e);
 
 class TLauf_Offset : public QDialog {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "ttauschenvonmeldungen_freiwasser.h"
 
 #include "fremdaenderungen.h"
+#include "meetverweise.h"
 #include "meetbuilder.h"
 #include "print/startnummern.h"
 #include "scriptedmessages.h"
@@ -11,11 +12,16 @@
 #include "wktitel.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
 
 using namespace wellar;
 
@@ -62,6 +68,17 @@ struct Freiwasser {
     }
     Meet& m() { return b.meet(); }
 };
+
+// Every file of the meet folder with its bytes: a move that fails changes none.
+std::map<QString, QByteArray> ordnerInhalt(const Meet& m) {
+    std::map<QString, QByteArray> inhalt;
+    const QDir d(m.folder());
+    for (const QString& name : d.entryList(QDir::Files)) {
+        QFile f(d.filePath(name));
+        if (f.open(QIODevice::ReadOnly)) inhalt[name] = f.readAll();
+    }
+    return inhalt;
+}
 
 } // namespace
 
@@ -271,4 +288,75 @@ TEST(TTauschenVonMeldungen_Freiwasser, SelectionCountsAndButton) {
     EXPECT_EQ(d.Meldungsliste->count(), 0);
     EXPECT_FALSE(d.verschieben->isVisible());
     EXPECT_EQ(f.m().eventFile<Meldesatz>(wkdateien::Meldung, f.ziel).count(), 4);
+}
+
+// A remark beyond Meldtext.NNN or legs beyond Staffel.NNN of the second selected entry:
+// the move ends with the file's error before its first write, so no file of the meet
+// changes, the first entry included; in the dialog the error is shown and nothing moves.
+TEST(FreiwasserVerschieben, FileErrorOfAnyEntryChangesNothing) {
+    struct Fall {
+        const char* name;
+        int beine;
+        std::function<void(Meldesatz&)> schaden;
+        QString datei;
+    };
+    for (const Fall& c : {Fall{"remark beyond the text file", 0, [](Meldesatz& e) { e.TextAngaben = 40; }, QStringLiteral("Meldtext")},
+                          Fall{"legs beyond the relay file", 4, [](Meldesatz& e) { e.StaffelAbNr = 60; }, QStringLiteral("Staffel")}}) {
+        SCOPED_TRACE(c.name);
+        test::ScriptedMessages msgs;
+        test::MeetBuilder b;
+        b.freiwasser(true);
+        b.reopen();
+        Meet& m = b.meet();
+        const int club = b.addClub(QStringLiteral("SV Nord"));
+        const int q = b.addEvent({.alpha = "1", .name = " 4x1 km", .geschlecht = 'X', .staffelteilnehmer = int16_t(c.beine)});
+        const int z = b.addEvent({.alpha = "2", .name = " 4x1 km", .geschlecht = 'X', .staffelteilnehmer = int16_t(c.beine)});
+        std::vector<int> meldungen;
+        for (const char* n : {"Nord 1", "Nord 2"}) {
+            meldungen.push_back(b.addEntry(q, b.addSwimmer(club, QString::fromLatin1(n), QString(), QStringLiteral("1980"), 'X'),
+                                           QStringLiteral("@0100,00")));
+            for (int k = 1; k <= c.beine; ++k)
+                b.relayMember(q, meldungen.back(), k, b.addSwimmer(club, QStringLiteral("P%1").arg(k), QStringLiteral("V"), QStringLiteral("2000"), 'M'));
+            startnummer(m, q, meldungen.back(), 0, QString::fromLatin1(n).right(1));
+        }
+        m.eventFile<Meldetextsatz>(wkdateien::Meldtext, q).createWith(Meldetextsatz{});
+        b.addEntry(z, b.addSwimmer(club, QStringLiteral("Nord 3"), QString(), QStringLiteral("1980"), 'X'), QStringLiteral("@0100,00"));
+        b.changeEntry(q, meldungen[1], c.schaden);
+        const auto vorher = ordnerInhalt(m);
+        try {
+            verschiebeFreiwasserMeldungen(m, q, z, meldungen);
+            ADD_FAILURE() << "no file error";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().contains(c.datei)) << e.path().toStdString();
+        }
+        EXPECT_TRUE(ordnerInhalt(m) == vorher);
+
+        TTauschenVonMeldungen_Freiwasser d(m);
+        d.Scalieren();
+        d.FormActivate();
+        d.WK_Ziel->setCurrentIndex(1);
+        d.SchalterAlleM->click();
+        const auto gelistet = ordnerInhalt(m);  // the list gives every entry its start-number record
+        d.verschiebenClick();
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_TRUE(msgs.shown[0].text.contains(c.datei));
+        EXPECT_TRUE(ordnerInhalt(m) == gelistet);
+        EXPECT_EQ(d.Meldungsliste->count(), 2);
+    }
+}
+
+// A swum entry with places moves without them: the target's protocol does not list
+// it yet, so a place kept would read as a protocol that lacks a record.
+TEST(FreiwasserVerschieben, PlacedEntryArrivesWithoutItsPlaces) {
+    Freiwasser f;
+    Meet& m = f.m();
+    f.b.setPlacing(f.quelle, f.berg, 1, 'A', QStringLiteral("@1002,30"), 1, 0);
+    f.b.setPlacing(f.quelle, f.berg, 3, 'A', QStringLiteral("@1002,30"), 3, 0);
+    m.eventFile<IndexSatz>(wkdateien::Protokol, f.ziel).createWith(IndexSatz{});
+    const std::vector<int> neu = verschiebeFreiwasserMeldungen(m, f.quelle, f.ziel, {f.berg});
+    ASSERT_EQ(neu.size(), 1u);
+    const Meldesatz e = m.eventFile<Meldesatz>(wkdateien::Meldung, f.ziel).read(neu[0]);
+    EXPECT_EQ(char(e.Status), 'A');
+    for (const MeldeWertung& w : e.Wertung) EXPECT_EQ(int(w.Platz), 0);
+    EXPECT_NO_THROW(Verweispruefung(m).pruefeDatei(wkdateien::Protokol, f.ziel));
 }

@@ -1,12 +1,13 @@
 #include "laptopbildschirm.h"
 
-#include <QApplication>
+#include "anwendung.h"
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     wellar::test::laptopBildschirm();
-    QApplication app(argc, argv);
+    // The same application object as the program: its handler between the event loop and every slot.
+    wellar::ui::Anwendung app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -110,6 +110,44 @@ TEST(TAusdruckTeilnehmerliste, CollectiveCsvOfTwoClubsAndOwnFilesOnYes) {
     }
 }
 
+// "Abbrechen" in the save dialog ends the command: every club keeps its confirmation
+// mark and no club is mailed; the same run with a folder chosen clears and mails.
+TEST(TAusdruckTeilnehmerliste, CancelledSaveClearsNoMarkAndSendsNoMail) {
+    for (const bool abbrechen : {true, false}) {
+        SCOPED_TRACE(abbrechen ? "cancelled" : "saved");
+        test::StandardMeet s = test::makeStandardMeet();
+        QTemporaryDir dir;
+        test::ScriptedMessages meldungen;
+        const auto vereine = s.meet().vereineDatei();
+        for (int nr : {s.clubNord, s.clubSued}) {
+            Vereinssatz v = vereine.read(nr);
+            v.Vormerkung_MeldeBest = true;
+            vereine.write(nr, v);
+        }
+        TAusdruckTeilnehmerliste d(s.meet(), nullptr);
+        int mails = 0;
+        d.mailsVersenden = [&](bool, bool, const QStringList&) { ++mails; };
+        d.meldegeldDialog = [](QWidget*) { return true; };
+        d.Scalieren();
+        d.setzeBestaetigungVorgewaehlt(true);
+        d.AusgabeAufDrucker = false;
+        d.FormActivate();
+        d.show();  // the run reads the switches the user sees
+        d.RadioHTML->setChecked(true);
+        d.SchalterVormerkungenClick();
+        ASSERT_TRUE(d.CheckEMail->isVisible() && d.CheckEMail->isChecked());
+        ASSERT_TRUE(d.Check_Vormerkung->isVisible() && d.Check_Vormerkung->isChecked());
+        d.speichernDialog = [&](const QString&, const QString&) { return abbrechen ? QString() : dir.filePath(QStringLiteral("egal.htm")); };
+        meldungen.answer(mrJa);    // the entry list is current
+        meldungen.answer(mrNein);  // no bank account
+        meldungen.answer(mrNein);  // no deadline
+        d.SchalterOKClick();
+        for (int nr : {s.clubNord, s.clubSued}) EXPECT_EQ(bool(vereine.read(nr).Vormerkung_MeldeBest), abbrechen) << nr;
+        EXPECT_EQ(mails, abbrechen ? 0 : 1);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), abbrechen ? 0 : 2);
+    }
+}
+
 TEST(TAusdruckTeilnehmerliste, CollectiveFileName) {
     EXPECT_EQ(SammelDateiName(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9))), QStringLiteral("Teilnehmerlisten 240305-070809"));
 }

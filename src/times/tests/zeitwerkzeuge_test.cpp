@@ -11,6 +11,7 @@
 #include "meetbuilder.h"
 #include "print/druckauftrag.h"
 #include "print/druckflaeche.h"
+#include "satzrueckschrieb.h"
 #include "scriptedmessages.h"
 #include "wktitel.h"
 
@@ -377,11 +378,58 @@ TEST(Laufoffset, CorrectionAndStornoRestoreTheTimeAndKeepALaterStatus) {
     // Disqualified after the correction: the storno keeps the disqualification.
     t.b.changeEntry(t.wk, t.m[0], [](Meldesatz& s) { s.Status = 'D'; });
     setzeProtokollSperre(meet, t.wk, 0);
-    EXPECT_EQ(storniereEndzeiten(meet, t.wk), 1);
+    EXPECT_EQ(storniereEndzeiten(meet, t.wk).storniert, 1);
     EXPECT_EQ(t.satz(0).Endzeit.text(), QStringLiteral("A0512,34"));
     EXPECT_EQ(t.satz(0).ZZeit[0].text(), kLeereZeit);
     EXPECT_EQ(char(t.satz(0).Status), 'D');
     EXPECT_EQ(protokollSperre(meet, t.wk), 1);
+}
+
+// Another station saves into an entry between the read and the write: the entry is
+// refused and named as changed elsewhere, never under "offset larger than the final
+// time", and the note leaves out the success text; the other entries are done.
+TEST(Laufoffset, EntryChangedElsewhereIsNamedAsRefusedAndNoSuccessIsShown) {
+    OffsetMeet t;
+    Meet& meet = t.b.meet();
+    // A second swum entry of heat 2 that the correction can take.
+    t.b.changeEntry(t.wk, t.m[3], [](Meldesatz& s) { s.FreiwasserLaufNr = 2; s.Endzeit.set(QStringLiteral("A0600,00")); });
+    std::array<QString, 20> o;
+    o.fill(kKeinLaufOffset);
+    o[1] = QStringLiteral("00:03:00,00");
+    const auto datei = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), t.wk);
+    const auto andereStation = [&](int n) {
+        if (n != t.m[0]) return;
+        Meldesatz x = datei.read(n);
+        x.Endzeit.set(QStringLiteral("A0513,00"));
+        datei.write(n, x);
+    };
+    const OffsetKorrektur k = korrigiereEndzeiten(meet, t.wk, o, andereStation);
+    EXPECT_EQ(k.korrigiert, 1);
+    EXPECT_EQ(k.abgewiesen, QStringList{QStringLiteral("Lauf 2: Meldung Nr. %1").arg(t.m[0])});
+    EXPECT_EQ(k.uebergangen, QStringList{QStringLiteral("Lauf 2: Meldung Nr. %1").arg(t.m[1])});
+    EXPECT_EQ(t.satz(0).Endzeit.text(), QStringLiteral("A0513,00"));
+    const QString kText = offsetKorrekturMeldung(k);
+    EXPECT_FALSE(kText.contains(QStringLiteral("wurde durchgeführt")));
+    EXPECT_TRUE(kText.contains(textSatzInzwischenGeaendert()));
+    const QString teilGroesser = kText.mid(kText.indexOf(QStringLiteral("Der Offset ist größer")));
+    EXPECT_TRUE(teilGroesser.contains(k.uebergangen[0]));
+    EXPECT_FALSE(teilGroesser.contains(k.abgewiesen[0]));
+
+    // The storno: entry m[3] is corrected; another station changes its time in between.
+    const OffsetStorno s = storniereEndzeiten(meet, t.wk, [&](int n) {
+        if (n != t.m[3]) return;
+        Meldesatz x = datei.read(n);
+        x.Endzeit.set(QStringLiteral("A0400,00"));
+        datei.write(n, x);
+    });
+    EXPECT_EQ(s.storniert, 0);
+    EXPECT_EQ(s.abgewiesen, QStringList{QStringLiteral("Lauf 2: Meldung Nr. %1").arg(t.m[3])});
+    EXPECT_EQ(t.satz(3).Endzeit.text(), QStringLiteral("A0400,00"));
+    EXPECT_FALSE(offsetStornoMeldung(s).contains(QStringLiteral("wurde storniert")));
+    EXPECT_TRUE(offsetStornoMeldung(s).contains(s.abgewiesen[0]));
+    // Without refusals both notes are the success texts.
+    EXPECT_EQ(offsetKorrekturMeldung({.korrigiert = 1}), QStringLiteral("Die Endzeiten-Korrektur\n\nwurde durchgeführt."));
+    EXPECT_EQ(offsetStornoMeldung({.storniert = 1}), QStringLiteral("Die Endzeiten-Korrektur\n\nwurde storniert."));
 }
 
 // ------------------------------------------------------------ swim-offs

@@ -309,6 +309,7 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
     // swimmer beyond Namen.DAT, and entries lost from the end of Meldung.NNN (seen only
     // in the heats and the protocol), are the file's error, never a result left out.
     Verweispruefung verweise(meet);
+    verweise.pruefeWettkaempfe();
     for (int ev = 1; ev < int(wks.size()); ++ev) {
         if (!a.wettkaempfe.contains(ev)) continue;
         const auto meldungen = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), ev).readAll();

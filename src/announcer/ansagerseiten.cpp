@@ -1,5 +1,6 @@
 #include "ansagerseiten.h"
 
+#include "meetverweise.h"
 #include "sprecherenmliste.h"
 #include "sprechermedaillenspiegel.h"
 #include "sprechermeldezahlen.h"
@@ -287,6 +288,9 @@ int ListeSchreiben(Meet& meet, Druckkit& kit, AnnouncerPageStore& seiten, Announ
         zeigeHinweis(QStringLiteral("Diese Funktion steht noch nicht zur Verfügung."));
         return seiten.seitenzahl();
     }
+    // The events every list runs over: sections, heats-of events and templates within
+    // their files, none lost from the end of WkTitel.Dat.
+    Verweispruefung(meet).pruefeWettkaempfe();
     {
         AnsagerModusWaechter waechter(kit);
         Ansager a{meet, kit, seiten, opt, fragen};

@@ -49,7 +49,7 @@ SprecherZelle SprecherRekordZelle(const QString& zeile, int y, const std::functi
 }
 
 std::vector<SprecherZelle> SprecherRekordZellen(const Meet& meet, const WkTitelSatz& wk, int wkNr) {
-    const bool englisch = meet.titelDatei().read(0).AusdruckInEnglisch;
+    const bool englisch = meet.titelSatz().AusdruckInEnglisch;
     const auto term = [&](const QString& s) { return TranslateTerm(s, englisch); };
     const int y = jahrDesDatums(wk.Datum.text());
     std::vector<SprecherZelle> zellen;
@@ -63,7 +63,7 @@ std::vector<SprecherZelle> SprecherRekordZellen(const Meet& meet, const WkTitelS
 
 std::vector<SprecherZelle> SprecherPflichtzeitZellen(Meet& meet, const WkTitelSatz& wk, bool englisch) {
     const auto term = [&](const QString& s) { return TranslateTerm(s, englisch); };
-    const bool freiwasser = meet.titelDatei().read(0).Freiwasser;
+    const bool freiwasser = meet.titelSatz().Freiwasser;
     const auto wertung = meet.wertungDatei();
     const std::vector<Wertungskonservensatz> konserven =
         wertung.exists() ? wertung.readAll() : std::vector<Wertungskonservensatz>();

@@ -11,7 +11,7 @@
 namespace wellar {
 
 SprecherDaten::SprecherDaten(Meet& m) : meet(m) {
-    titel = meet.titelDatei().read(0);
+    titel = meet.titelSatz();
     englisch = titel.AusdruckInEnglisch;
     freiwasser = titel.Freiwasser;
     namen_ = meet.namenDatei().readAll();

@@ -58,7 +58,7 @@ int jahrAus(const QString& t, int ersatz) {
 } // namespace
 
 SprecherMedaillenListen::SprecherMedaillenListen(const Meet& meet) : meet_(meet) {
-    englisch_ = meet.titelDatei().exists() && meet.titelDatei().read(0).AusdruckInEnglisch;
+    englisch_ = meet.titelDatei().exists() && meet.titelSatz().AusdruckInEnglisch;
     wks_ = meet.wkTitelDatei().readAll();
     const auto wd = meet.wertungDatei();
     if (wd.exists()) konserven_ = Satzliste<Wertungskonservensatz>(wd);

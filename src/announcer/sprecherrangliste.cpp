@@ -180,7 +180,7 @@ SprecherWertungsWahl& sprecherWertungsWahl() {
 
 SprecherRanglistenDaten SprecherRanglisteVorbereiten(Meet& meet, const AnnouncerOptions& o) {
     SprecherRanglistenDaten erg;
-    const VeranstaltungTitSatz titel = meet.titelDatei().read(0);
+    const VeranstaltungTitSatz titel = meet.titelSatz();
     const Zeitform form = zeitform(titel.Freiwasser);
     std::vector<Namensatz> namen = meet.namenDatei().readAll();
     const auto vereine = meet.vereineDatei().readAll();
@@ -224,6 +224,7 @@ SprecherRanglistenDaten SprecherRanglisteVorbereiten(Meet& meet, const Announcer
     };
     const int bis = std::min(o.PresseBisWkNr, int(wks.size()) - 1);
     Verweispruefung verweise(meet);
+    verweise.pruefeWettkaempfe();
     for (int i = std::max(1, o.PresseVonWkNr); i <= bis; ++i) {
         if (!wkGewaehlt(o, i)) continue;
         const WkTitelSatz& wk = wks[size_t(i)];

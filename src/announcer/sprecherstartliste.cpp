@@ -1,5 +1,6 @@
 #include "sprecherstartliste.h"
 
+#include "satzzugriff.h"
 #include "sprecherbloecke.h"
 #include "sprecherdaten.h"
 
@@ -385,7 +386,7 @@ void Startliste::zeichne() {
                     });
                     pixel[size_t(h)] = pixel_;
                 }
-                const int nr = size_t(s) < meldeerg_.size() ? int(meldeerg_[size_t(s)]) : 0;
+                const int nr = int(satzAus(meldeerg_, s, d_.meet.meldeergDatei().path()));
                 const Meldesatz m = d_.meldung(nr);
                 int b1 = 200, b2 = 200;
                 staffelPruefung(s, m, b1, b2);

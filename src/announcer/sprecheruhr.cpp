@@ -33,7 +33,7 @@ std::optional<AbschnittBeginn> SetzeAbschnittBeginnZeit(const Meet& meet, int wk
 }
 
 UhrFelder uhrWieZuletztFelder(const Meet& meet, int wk, bool wieZuletzt) {
-    const VeranstaltungOptSatz opt = meet.optDatei().read(0);
+    const VeranstaltungOptSatz opt = meet.optionenSatz();
     UhrFelder f;
     f.EditWK = opt.UhrzeitInterWK;
     if (wieZuletzt) {

@@ -210,7 +210,7 @@ void TSprecherDlg::FormActivate() {
     // Collected print jobs take no screen pages.
     SchalterAusdruck->setEnabled(!DruckauftraegeSammeln && druck);
     HelpBtn->setVisible(HelpSichtbar);
-    if (meet_.isOpen()) Label1->setText(meet_.titelDatei().read(0).Veranstaltungsname.text().trimmed());
+    if (meet_.isOpen()) Label1->setText(meet_.titelSatz().Veranstaltungsname.text().trimmed());
     opt_.neueWkNr = opt_.PresseVonWkNr;
     schirm_->druck = druck;
     ListeSchreiben();

@@ -198,7 +198,7 @@ void TSprecherVorDlg::FormActivate() {
     CheckUhrzeitClick();
     EditAnfang->setText(QStringLiteral(" 800"));
     LaufAnzahl->setChecked(ss.CheckAnzahlDerLaeufe);
-    const VeranstaltungOptSatz vo = meet_->optDatei().read(0);
+    const VeranstaltungOptSatz vo = meet_->optionenSatz();
     EditLauf->setValue(vo.UhrzeitInterLauf);
     EditWK->setValue(vo.UhrzeitInterWK);
     ZeitSteuerelemente->setVisible(false);
@@ -216,7 +216,7 @@ void TSprecherVorDlg::FormActivate() {
     CheckPunkte->setVisible(!freiwasser());
     CheckTLUhrzeit->setVisible(!freiwasser());
     // 8.
-    meet_->puffer().titel = meet_->titelDatei().read(0);
+    meet_->puffer().titel = meet_->titelSatz();
     // 9.
     for (QWidget* w : std::initializer_list<QWidget*>{ComboAddition, ComboStaffel, CheckWK, CheckVorlauf, CheckBeste}) w->setEnabled(true);
     setzeFarbe(BesteText, "black");
@@ -575,14 +575,14 @@ void TSprecherVorDlg::CheckUhrzeitWieZuletztClick() {
 }
 
 void TSprecherVorDlg::ZeitAutomatischClick() {
-    EditWK->setValue(meet_->optDatei().read(0).UhrzeitInterWK);
+    EditWK->setValue(meet_->optionenSatz().UhrzeitInterWK);
     EditWK->setVisible(true);
     LabelEditWK1->setVisible(true);
     LabelEditWK2->setVisible(true);
 }
 
 void TSprecherVorDlg::ZeitEinzelnClick() {
-    EditWK->setValue(meet_->optDatei().read(0).UhrzeitInterWK);
+    EditWK->setValue(meet_->optionenSatz().UhrzeitInterWK);
     EditWK->setVisible(false);
     LabelEditWK1->setVisible(false);
     LabelEditWK2->setVisible(false);

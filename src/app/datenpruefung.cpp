@@ -93,40 +93,6 @@ QString satzListe(const QList<qint64>& nummern) {
     return text;
 }
 
-// The per-event files beyond the last event of WkTitel.Dat, by event number, and the
-// numbers whose Meldung.NNN holds entries (a blank record, one of zeros or bytes FF
-// is none). A cut WkTitel.Dat (named by the damage check) does not tell where its
-// events end: then there are none.
-struct Waisen {
-    std::map<int, QStringList> dateien;
-    std::set<int> mitMeldungen;
-};
-Waisen verwaisteWettkampfdateien(const Meet& meet) {
-    Waisen w;
-    const QFileInfo titel(meet.wkTitelDatei().diskPath());
-    if (!titel.isFile() || titel.size() % qint64(sizeof(WkTitelSatz)) != 0) return w;
-    const int n = int(titel.size() / qint64(sizeof(WkTitelSatz)));
-    if (n > 999) return w;
-    static const QRegularExpression muster(QStringLiteral("^(Meldung|Staffel|Meldlist|Meldeerg|Protokol|Meldtext)\\.(\\d{3})$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    for (const QString& name : meetDateien(meet)) {
-        const auto m = muster.match(name);
-        if (!m.hasMatch() || m.captured(2).toInt() < n) continue;
-        const int nr = m.captured(2).toInt();
-        w.dateien[nr] << name;
-        if (m.captured(1).compare(QLatin1String("Meldung"), Qt::CaseInsensitive) != 0) continue;
-        const auto meldungen = ganzeSaetze(RecordFile<Meldesatz>(meet.path(name)));
-        for (size_t e = 1; e < meldungen.size(); ++e) {
-            const Meldesatz& s = meldungen[e];
-            if (s.Status != kStatusLeer && !nurBytesFF(s) && !nurNullbytes(s)) {
-                w.mitMeldungen.insert(nr);
-                break;
-            }
-        }
-    }
-    return w;
-}
-
 bool hatAltersPunkte(char methode) { return (methode >= 'a' && methode <= 'f') || methode == 'm'; }
 
 // Whole number of an alphanumeric event number (leading blanks allowed), -1 otherwise.
@@ -469,7 +435,7 @@ void CheckSectionTimes(Meet& meet) {
 
 void CheckMeetContactData(Meet& meet, const std::optional<Schreibrecht>& recht) {
     const VeranstaltungTitSatz& t = meet.puffer().titel;
-    const VeranstaltungOptSatz opt = meet.optDatei().read(0);
+    const VeranstaltungOptSatz opt = meet.optionenSatz();
     // The missing fields by the page and caption under which the meet dialog shows them.
     QStringList ausrichter;
     QStringList bad;
@@ -767,7 +733,7 @@ void NormalizeEventTimeLimits(Meet& meet, const std::optional<Schreibrecht>& rec
 }
 
 void DeleteOrphanEventFiles(Meet& meet) {
-    const Waisen w = verwaisteWettkampfdateien(meet);
+    const Wettkampfwaisen w = verwaisteWettkampfdateien(meet);
     // Files of numbers without entries are what an event's removal left: they go.
     QStringList mitMeldungen;
     for (const auto& [nr, namen] : w.dateien) {
@@ -972,7 +938,7 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
     }
 
     // Entries of events the event file no longer holds (it lost its last records).
-    const Waisen w = verwaisteWettkampfdateien(meet);
+    const Wettkampfwaisen w = verwaisteWettkampfdateien(meet);
     for (const int nr : w.mitMeldungen)
         probleme << QStringLiteral("%1: Meldungen eines Wettkampfs (lfd. WK-Nr. %2), den %3 nicht enthält")
                         .arg(name(meet.eventFile<Meldesatz>(wkdateien::Meldung, nr)))

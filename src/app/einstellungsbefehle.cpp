@@ -31,7 +31,7 @@ void TForm1::registriereEinstellungsbefehle() {
         std::optional<int> blattrand;
         if (meet_.isOpen()) {
             try {
-                blattrand = int(meet_.optDatei().read(0).untererBlattrand);
+                blattrand = int(meet_.optionenSatz().untererBlattrand);
             } catch (const MeetIoError&) {
                 // The file's own value stays.
             }

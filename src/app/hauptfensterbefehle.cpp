@@ -661,7 +661,7 @@ void TForm1::ExportVerzeichnis1Click(QObject* sender) {
     if (!meet_.isOpen()) return;
     FensterAus aus(*this);
     const bool import = sender == punkt("ImportVerzeichnis1") || sender == SpeedMenu(18);
-    const VeranstaltungOptSatz opt = meet_.optDatei().read(0);
+    const VeranstaltungOptSatz opt = meet_.optionenSatz();
     const QString alternativ = (import ? opt.alternImportPfad : opt.alternExportPfad).trimmed();
     zeigeOrdner(!alternativ.isEmpty() ? alternativ
                                       : resolvePath(meet_.path(import ? QStringLiteral("Import") : QStringLiteral("Export"))));

@@ -73,7 +73,7 @@ struct Meetangaben {
 
 Meetangaben meetangaben(const Meet& meet) {
     Meetangaben a;
-    const VeranstaltungTitSatz t = meet.titelDatei().read(0);
+    const VeranstaltungTitSatz t = meet.titelSatz();
     a.abAlter = t.IdNrAbAlter;
     a.dbs = t.DBSVeranstaltung;
     const auto wks = meet.wkTitelDatei();

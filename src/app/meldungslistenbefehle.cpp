@@ -18,7 +18,7 @@ void zeigeMeldungsliste(TForm1& f, bool drucker, bool freiwasserItem) {
         TAusdruckMeldungsliste dialog(meet, &f.druckauftraege(), &f);
         dialog.Scalieren();
         // The open-water items open the ordinary entry list in a pool meet.
-        dialog.FreiwasserMeldeergebnis = freiwasserItem && meet.titelDatei().read(0).Freiwasser;
+        dialog.FreiwasserMeldeergebnis = freiwasserItem && meet.titelSatz().Freiwasser;
         dialog.AusgabeAufDrucker = drucker;
         dialog.druckerWechsel = f.befehlshaken().druckerAuswahl;
         dialog.vorgabeVonWk = sitzungsschalter().PlannedJobParams.Wert1;

@@ -103,7 +103,7 @@ void TForm1::UpdateMenuState() {
             N = int(anzahl - 1);
             puffer.wk = wk.read(anzahl - 1);
         }
-        puffer.titel = meet_.titelDatei().read(0);
+        puffer.titel = meet_.titelSatz();
         T = puffer.titel.DMSVeranstaltung;
         livetimingNr = puffer.titel.LivetimingNr;
     } else {

@@ -23,7 +23,7 @@ void registriereSetzBefehle(TForm1& f) {
             dialog.lauf2FuellenVorgabe = f.fensterwerte.checkLauf2Fuellen;
             dialog.Scalieren();
             jahrgaenge.Scalieren();
-            if (!meet.titelDatei().read(0).DMSVeranstaltung &&
+            if (!meet.titelSatz().DMSVeranstaltung &&
                 ZeigeMeldung(QStringLiteral("Das Sortieren des Meldeergebnisses setzt eine\na k t u e l l e   Meldungsliste voraus.\n"
                                             "Wurden zwischenzeitlich Daten geändert,\nso ist vorher die Meldungsliste neu zu sortieren.\n"
                                             "(Ausnahme: Rotationsverfahren)\n\nIst die Meldungsliste aktuell ?"),

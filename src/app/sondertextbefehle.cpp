@@ -26,7 +26,7 @@ void registriereSondertextBefehle(TForm1& f) {
             TVerwaltungSondertext d(meet, &f.druckauftraege(), clientNummer(meet), &f);
             d.Scalieren();
             // Open-water meets have no start list texts: the entry list instead.
-            d.DialogStartVariable = meet.titelDatei().read(0).Freiwasser ? 'M' : 'S';
+            d.DialogStartVariable = meet.titelSatz().Freiwasser ? 'M' : 'S';
             d.Druckername = druckernameOderPdf();
             if (d.FormActivate()) d.exec();
         });

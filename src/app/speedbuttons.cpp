@@ -9,7 +9,7 @@
 namespace wellar {
 
 std::optional<std::array<bool, 50>> dashboardProfil(const Meet& meet) {
-    const QString profil = meet.optDatei().read(0).SpeedMenuProfil.trimmed();
+    const QString profil = meet.optionenSatz().SpeedMenuProfil.trimmed();
     const auto profile = RecordFile<SpeedInitSatz>(speedButtonIniPfad(meet.ctx())).readAll();
     if (profile.empty()) return std::nullopt;
     const SpeedInitSatz* gewaehlt = &profile.back();

@@ -44,7 +44,7 @@ QString staffelnameRepariert(const QString& name) {
 }
 
 void CheckRelayTeamNames(Meet& meet, Pruefzustand& z, bool printMode) {
-    if (meet.titelDatei().read(0).DMSVeranstaltung) return;
+    if (meet.titelSatz().DMSVeranstaltung) return;
     if (!z.pruefungAn(4) && !printMode) return;
     const auto namenDatei = meet.namenDatei();
     std::vector<Namensatz> namen = namenDatei.readAll();

@@ -39,7 +39,7 @@ void oeffneStartliste(TForm1& f, bool druck, bool zeitplan, bool laufergebnisse)
         // rows other stations save meanwhile stay.
         std::optional<ZeitplanSicherung> sicherung;
         if (zeitplan) sicherung.emplace(meet);
-        if (zeitplan && meet.titelDatei().read(0).Freiwasser) {
+        if (zeitplan && meet.titelSatz().Freiwasser) {
             TVeranstaltungsAbschnitte d(meet, &f);
             d.FreiwasserZeitplan = true;
             d.Aufbau();

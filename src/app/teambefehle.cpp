@@ -42,7 +42,7 @@ void registriereTeamBefehle(TForm1& f) {
     // "DSV-Form 104" / "DSV-Form 105": the team result sheets; the masters programme
     // has none and uses the participant list.
     f.registriereBefehl(QStringLiteral("DSVForm1041Click"), [&f](QObject* sender) {
-        if (f.meet().titelDatei().read(0).DMSVeranstaltung && f.meet().anzahlWettkaempfe() == 24) {
+        if (f.meet().titelSatz().DMSVeranstaltung && f.meet().anzahlWettkaempfe() == 24) {
             ZeigeMeldung(QStringLiteral("Beim DMS der Masters\nwählen Sie bitte den\n\nAusdruck der Teilnehmerliste\n\nin der "
                                         "Version\n\"Endzeit, Punkte, Vereinsangaben\" mit \"Punkteaddition\""),
                          1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);

@@ -165,11 +165,11 @@ void OeffneGewaehlteVeranstaltung(Meet& meet, Hauptfensterwerte& fenster, const 
     if (meet.isOpen()) {
         fenster.neueRekordeHinweis = true;
         protokollschalter().RekordHinweisAktiv = true;
-        const VeranstaltungTitSatz titel = meet.titelDatei().read(0);
+        const VeranstaltungTitSatz titel = meet.titelSatz();
         meet.puffer().titel = titel;
         fenster.checkAnzahlDerLaeufe = titel.AnzahlDerLaeufe;
         if (meet.optDatei().exists()) {
-            const VeranstaltungOptSatz opt = meet.optDatei().read(0);
+            const VeranstaltungOptSatz opt = meet.optionenSatz();
             fenster.checkUhrzeitAusgabe = opt.Uhrzeitausgabe;
             fenster.checkLauf2Fuellen = opt.Lauf2fuellen;
             fenster.checkDistanzProStaffelteilnehmer = opt.DistanzProStaffelteilnehmer;
@@ -233,7 +233,7 @@ void OeffneGewaehlteVeranstaltung(Meet& meet, Hauptfensterwerte& fenster, const 
     sitzung.exportOrdner = Meet::kKeineVeranstaltung;
     if (!meet.isOpen()) return;
 
-    const VeranstaltungOptSatz opt = meet.optDatei().read(0);
+    const VeranstaltungOptSatz opt = meet.optionenSatz();
     fenster.importOrdner = arbeitsordner(opt.alternImportPfad.text(), meet.folder(), QStringLiteral("Import"));
     sitzung.exportOrdner = arbeitsordner(opt.alternExportPfad.text(), meet.folder(), QStringLiteral("Export"));
 

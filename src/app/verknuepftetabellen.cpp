@@ -137,7 +137,7 @@ bool pruefeRekordZeile(const QString& zeile, bool freiwasser, QString& fehler) {
 
 void CheckLinkedTableFiles(Meet& meet, bool umleiten) {
     if (!meet.isOpen()) return;
-    const bool freiwasser = meet.titelDatei().read(0).Freiwasser;
+    const bool freiwasser = meet.titelSatz().Freiwasser;
     const ProgramContext& ctx = meet.ctx();
     const Liste listen[] = {
         {Art::Enm, meet.enmZeitenDatei(), 5, QStringLiteral("ENM-Pflichtzeiten-Datei   Nr. "),

@@ -47,7 +47,7 @@ QString ordnerPfad(const ProgramContext& ctx, const QString& ordner) {
 struct Auswahlmeet {
     Auswahlmeet(ProgramContext& ctx, const QString& ordner) : meet(ctx) {
         meet.setFolder(ordnerPfad(ctx, ordner));
-        meet.puffer().titel = meet.titelDatei().read(0);
+        meet.puffer().titel = meet.titelSatz();
     }
     Meet meet;
 };

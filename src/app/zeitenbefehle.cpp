@@ -49,7 +49,7 @@ void registriereZeitenBefehle(TForm1& f) {
         art.fensterAus = true;
         f.fuehreAus(art, [&f, bahnweise] {
             Meet& meet = f.meet();
-            if (meet.titelDatei().read(0).Freiwasser) {
+            if (meet.titelSatz().Freiwasser) {
                 if (laufuebersichtHaken().freiwasserZeiten) laufuebersichtHaken().freiwasserZeiten(&f, meet);
                 else ZeigeMeldung(kNochNichtVerfuegbar, 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
                 return;

@@ -219,7 +219,7 @@ void TAusdruckGrafikseiten::FormActivate() {
     if (titel) {
         QString name;
         try {
-            name = meet_.titelDatei().read(0).Veranstaltungsname.text();
+            name = meet_.titelSatz().Veranstaltungsname.text();
         } catch (const MeetIoError&) {
         }
         const auto [z1, z2] = teileTitelzeilen(name, textBreite);

@@ -115,7 +115,7 @@ void druckeTitelTexte(Druckkit& kit, const Meet& meet, const Titelseite& t) {
         zeile(810, t.titel2, "blau", true, 120);
         dy = 110;
     }
-    const VeranstaltungTitSatz titel = meet.titelDatei().read(0);
+    const VeranstaltungTitSatz titel = meet.titelSatz();
     zeile(850 + dy, titel.Ort.trimmed(), "schwarz", true, 90);
     const QString erstes = wkDatum(meet, false), letztes = wkDatum(meet, true);
     if (!erstes.isEmpty()) zeile(950 + dy, titelDatumszeile(erstes, letztes, isoModus), "schwarz", true, 90);

@@ -310,7 +310,7 @@ void TMedaillendruck::SpeichereDrucker() {
 }
 
 void TMedaillendruck::MusterClick() {
-    const VeranstaltungTitSatz t = meet_->titelDatei().read(0);
+    const VeranstaltungTitSatz t = meet_->titelSatz();
     const std::vector<WkTitelSatz> wks = meet_->wkTitelDatei().readAll();
     const QString erster = wks.size() > 1 ? wks[1].Datum.text() : QString();
     const QString letzter = wks.size() > 1 ? wks.back().Datum.text() : QString();

@@ -126,11 +126,6 @@ bool klasseZugelassen(int filter, int klasse) {
     return true;
 }
 
-// For an optional table (handicap class names): null beyond the file.
-template <typename R>
-const R* satzOderNichts(const std::vector<R>& alle, int n) {
-    return n >= 0 && size_t(n) < alle.size() ? &alle[size_t(n)] : nullptr;
-}
 
 } // namespace
 
@@ -150,7 +145,7 @@ QStringList urkundenKopf(const Meet& meet, const UrkundenExportOptionen& o, int 
 bool ExportUrkundenWk(Meet& meet, const QString& datei, UrkundenExportOptionen& o) {
     const char zs = o.medaillen ? 'A' : o.zeichensatz;
     const auto conv = [zs](const QString& s) { return WandleInHTML(zs, s); };
-    meet.puffer().titel = meet.titelDatei().read(0);
+    meet.puffer().titel = meet.titelSatz();
     const VeranstaltungTitSatz& titel = meet.puffer().titel;
     const bool freiwasser = titel.Freiwasser;
     const bool englisch = titel.AusdruckInEnglisch;
@@ -174,6 +169,7 @@ bool ExportUrkundenWk(Meet& meet, const QString& datei, UrkundenExportOptionen& 
     const int schritte = int(o.wettkaempfe.size());
     int schritt = 0;
     Verweispruefung verweise(meet);
+    verweise.pruefeWettkaempfe();
     for (const int wkNr : o.wettkaempfe) {
         if (o.fortschritt) o.fortschritt(++schritt, schritte);
         if (wkNr < 1) continue;
@@ -249,9 +245,9 @@ bool ExportUrkundenWk(Meet& meet, const QString& datei, UrkundenExportOptionen& 
                         const int schema = int(wk.trenneHandicaps);
                         if (schema > 0 && schema <= 16 && w.HandicapTrennung) {
                             const int klasse = int(p->Handicap[size_t(schema)]);
-                            // A class beyond Schaden.Kla has no name.
-                            if (klasseZugelassen(int(w.HandicapBeschraenkung), klasse))
-                                if (const Klassensatz* ks = satzOderNichts(klassen, klasse)) h = conv(ks->trimmed());
+                            // A class beyond Schaden.Kla is the file's error (no file: no class names).
+                            if (klasseZugelassen(int(w.HandicapBeschraenkung), klasse) && klassenDatei.exists())
+                                h = conv(satzAus(klassen, klasse, klassenDatei.path()).trimmed());
                         }
                         f << h;
                     }

@@ -48,6 +48,7 @@ QStringList urkundenWertungslabels(const Meet& meet, const std::vector<int>& wet
     QStringList out;
     // A chosen event or a template beyond its file is the file's error, never a category left out.
     Verweispruefung verweise(meet);
+    verweise.pruefeWettkaempfe();
     for (const int nr : wettkaempfe) {
         if (nr < 1) continue;
         const WkTitelSatz& wk = satzAus(wks, nr, meet.wkTitelDatei().path());
@@ -72,6 +73,7 @@ std::array<int, 10> BerechneUrkunden(const Meet& meet, const UrkundenZaehlung& z
     std::vector<std::array<int, kKlassen>> klassen(jahre.size());
 
     Verweispruefung verweise(meet);
+    verweise.pruefeWettkaempfe();
     for (const int nr : z.wettkaempfe) {
         if (nr < 1) continue;
         const WkTitelSatz& wk = satzAus(wks, nr, meet.wkTitelDatei().path());

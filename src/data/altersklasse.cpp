@@ -27,7 +27,7 @@ QString Altersklasse1(const QString& jahrgang, const QString& datum, bool englis
 }
 
 QString Altersklasse1(const Meet& meet, const QString& jahrgang, const QString& datum) {
-    return Altersklasse1(jahrgang, datum, meet.titelDatei().read(0).AusdruckInEnglisch);
+    return Altersklasse1(jahrgang, datum, meet.titelSatz().AusdruckInEnglisch);
 }
 
 } // namespace wellar

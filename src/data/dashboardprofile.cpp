@@ -57,7 +57,7 @@ void CheckMeetDashboardProfile(Meet& meet) {
         EnsureStandardDashboardProfile(meet.ctx());
         return;
     }
-    if (CheckMeetDashboardProfile(meet.ctx().dataFolder, meet.optDatei())) meet.optionen() = meet.optDatei().read(0);
+    if (CheckMeetDashboardProfile(meet.ctx().dataFolder, meet.optDatei())) meet.optionen() = meet.optionenSatz();
 }
 
 } // namespace wellar

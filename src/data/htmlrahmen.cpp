@@ -96,7 +96,7 @@ QString HtmlFarbe(const QString& farbe) {
 
 void WriteHtmlHead(const Meet& meet, ExportDatei& datei, const QString& hintergrund, bool banner,
                    const QString& bannerFarbe) {
-    const VeranstaltungTitSatz t = meet.titelDatei().read(0);
+    const VeranstaltungTitSatz t = meet.titelSatz();
     const QString name = D(datei, t.Veranstaltungsname.text());
     auto w = [&](const QString& z) { datei.schreibeRoh(z); };
     w(QStringLiteral("<HTML>"));
@@ -154,7 +154,7 @@ QString HtmlVeranstaltungsdatum(const Meet& meet) {
 }
 
 void WriteHtmlMeetHeader(const Meet& meet, ExportDatei& datei) {
-    const VeranstaltungTitSatz t = meet.titelDatei().read(0);
+    const VeranstaltungTitSatz t = meet.titelSatz();
     auto wert = [](const QString& text) { return QStringLiteral(" <td id=\"L11B\"><b>") + text + QStringLiteral("</b></td>"); };
     datei.schreibeRoh(QString());
     datei.schreibeRoh(QStringLiteral("<table cellspacing=\"0\" cellpadding=\"0\" border=\"0\">"));
@@ -166,7 +166,7 @@ void WriteHtmlMeetHeader(const Meet& meet, ExportDatei& datei) {
 }
 
 void WriteHtmlMeetInfo(const Meet& meet, ExportDatei& datei) {
-    const VeranstaltungTitSatz t = meet.titelDatei().read(0);
+    const VeranstaltungTitSatz t = meet.titelSatz();
     const auto optDatei = meet.optDatei();
     const QString eMail = optDatei.exists() && optDatei.count() > 0 ? optDatei.read(0).AusreMail.text() : QStringLiteral("???");
     auto breit = [](const QString& text) {

@@ -2,6 +2,7 @@
 #include "tuerrecht.h"
 #include "beschaedigtersatz.h"
 #include "satzvergabe.h"
+#include "satzzugriff.h"
 
 #include <QDir>
 
@@ -146,5 +147,19 @@ void Meet::OeffneVeranstaltungsdateien() {
     *optionen_ = o;
     untererBlattrand = o.untererBlattrand;
 }
+
+namespace {
+
+template <typename R>
+R satzNullGeprueft(const RecordFile<R>& datei) {
+    R satz = datei.read(0);
+    pruefeGelesenenSatz(datei.path(), 0, &satz, int(sizeof(R)));
+    return satz;
+}
+
+} // namespace
+
+VeranstaltungTitSatz Meet::titelSatz() const { return satzNullGeprueft(titelDatei()); }
+VeranstaltungOptSatz Meet::optionenSatz() const { return satzNullGeprueft(optDatei()); }
 
 } // namespace wellar

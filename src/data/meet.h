@@ -39,6 +39,12 @@ public:
     // Meet-level files.
     RecordFile<VeranstaltungTitSatz> titelDatei() const { return file<VeranstaltungTitSatz>(dateien::VeranstTit); }
     RecordFile<VeranstaltungOptSatz> optDatei() const { return file<VeranstaltungOptSatz>(dateien::VeranstOpt); }
+    // Record 0 of Veranst.Tit and of Veranst.Opt as the disk holds it now: the one way to
+    // the meet's title and options for everything above src/data. A missing record or one
+    // the table of record files names damage (bytes FF) is the standard file error naming
+    // the file and the record, never a title of "ÿÿÿ" in a printout or an export.
+    VeranstaltungTitSatz titelSatz() const;
+    VeranstaltungOptSatz optionenSatz() const;
     RecordFile<Wertungskonservensatz> wertungDatei() const { return file<Wertungskonservensatz>(dateien::WertungDat); }
     RecordFile<WkTitelSatz> wkTitelDatei() const { return file<WkTitelSatz>(dateien::WkTitelDat); }
     RecordFile<Abschnittsatz> abschnittDatei() const { return file<Abschnittsatz>(dateien::AbschnittDat); }

@@ -3,7 +3,9 @@
 #include "beschaedigtersatz.h"
 #include "satzzugriff.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QHash>
 #include <QStringList>
 
@@ -285,6 +287,10 @@ void Verweispruefung::pruefeVerweiseAuf(const QString& nach, int wk) {
     const Satzdatei* ziel = meetSatzdatei(nach);
     if (!ziel) return;
     std::set<QString> geprueft;
+    // The records read themselves first: an entry of bytes FF is the entry file's damage,
+    // not a person "beyond Namen.DAT" that its bytes seem to name; nor is an entry whose
+    // person lies beyond Namen.DAT left out by an output that goes by person.
+    if (ziel->proWettkampf && geprueft.insert(ziel->name).second) pruefeSaetze(ziel->name, wk, false);
     for (const Verweis& v : meetVerweise()) {
         if (v.nach.compare(nach, Qt::CaseInsensitive) != 0) continue;
         const Satzdatei* von = meetSatzdatei(v.von);
@@ -292,6 +298,51 @@ void Verweispruefung::pruefeVerweiseAuf(const QString& nach, int wk) {
         if (!von->proWettkampf || !ziel->proWettkampf) continue;
         if (geprueft.insert(von->name).second) pruefeSaetze(von->name, wk, false);
     }
+}
+
+Wettkampfwaisen verwaisteWettkampfdateien(const Meet& meet) {
+    Wettkampfwaisen w;
+    const QFileInfo titel(meet.wkTitelDatei().diskPath());
+    if (!titel.isFile() || titel.size() % qint64(sizeof(WkTitelSatz)) != 0) return w;
+    const int n = int(titel.size() / qint64(sizeof(WkTitelSatz)));
+    if (n > 999) return w;
+    static const QRegularExpression muster(QStringLiteral("^(Meldung|Staffel|Meldlist|Meldeerg|Protokol|Meldtext)\\.(\\d{3})$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QStringList namen = QDir(meet.diskPath(QString())).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : namen) {
+        const auto m = muster.match(name);
+        if (!m.hasMatch() || m.captured(2).toInt() < n) continue;
+        const int nr = m.captured(2).toInt();
+        w.dateien[nr] << name;
+        if (m.captured(1).compare(QLatin1String("Meldung"), Qt::CaseInsensitive) != 0) continue;
+        const std::vector<Meldesatz> meldungen = RecordFile<Meldesatz>(meet.path(name)).readWholeRecords();
+        for (size_t e = 1; e < meldungen.size(); ++e) {
+            const Meldesatz& s = meldungen[e];
+            if (s.Status != kStatusLeer && !nurBytesFF(s) && !nurNullbytes(s)) {
+                w.mitMeldungen.insert(nr);
+                break;
+            }
+        }
+    }
+    return w;
+}
+
+void Verweispruefung::pruefeWettkaempfe() {
+    if (wettkaempfeGeprueft_) return;
+    const RecordFile<WkTitelSatz> titel = meet_.wkTitelDatei();
+    // A cut or missing file is its own file error (count() says so).
+    const QByteArray alle = titel.readRangeRaw(0, titel.count());
+    const qint64 l = qint64(sizeof(WkTitelSatz));
+    for (qint64 r = 1; (r + 1) * l <= alle.size(); ++r) pruefe(dateien::WkTitelDat, 0, r, alle.constData() + r * l);
+    const Wettkampfwaisen w = verwaisteWettkampfdateien(meet_);
+    if (!w.mitMeldungen.empty()) {
+        const int nr = *w.mitMeldungen.begin();
+        throw MeetIoError(titel.path(), QStringLiteral("Die Datei ist beschädigt, ihr fehlt Satz %1: %2 enthält Meldungen dieses "
+                                                           "Wettkampfs (lfd. WK-Nr. %1)")
+                                            .arg(nr)
+                                            .arg(Meet::eventFileName(wkdateien::Meldung, nr)));
+    }
+    wettkaempfeGeprueft_ = true;
 }
 
 void Verweispruefung::pruefe(const QString& von, int wk, qint64 nr, const char* satz) {

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -57,6 +58,16 @@ QList<qint64> ungenannteSaetze(const Verweis& v, const QByteArray& von, const QB
 // Path of file `name` of the meet; for a kind word, of event `wk`.
 QString satzdateiPfad(const Meet& meet, const QString& name, int wk);
 
+// The per-event files beyond the last event of WkTitel.Dat, by event number, and the
+// numbers whose Meldung.NNN holds entries (a blank record, one of zeros or bytes FF
+// is none): WkTitel.Dat lost the records of those events at its end. A cut WkTitel.Dat
+// (its own file error) does not tell where its events end: then there are none.
+struct Wettkampfwaisen {
+    std::map<int, QStringList> dateien;
+    std::set<int> mitMeldungen;
+};
+Wettkampfwaisen verwaisteWettkampfdateien(const Meet& meet);
+
 // The standard file error for a damaged record: bytes FF (or zero bytes where the
 // file's table entry says so) are damage, named with the file and the record.
 void pruefeSatzUnbeschaedigt(const QString& pfad, const Satzdatei& art, qint64 nr, const char* satz);
@@ -80,13 +91,18 @@ public:
     // checked as `pruefe` does, and every record its links must name named. A missing
     // file names nothing; a cut one is its own file error.
     void pruefeDatei(const QString& von, int wk);
-    // Every file of event `wk` whose records name records of `nach` (per the table),
-    // read whole: its records checked as `pruefe` does. An output that reads the
+    // File `nach` of event `wk` and every file of that event whose records name records
+    // of `nach` (per the table), read whole: their records checked as `pruefe` does. An output that reads the
     // entries of an event runs it for Meldung.NNN: a file that lost whole records at its
     // end reads as a shorter file of whole records, and only the heats, protocol and
     // lists that still name the lost entries show it. (Whether those files name all
     // they must is asked by `pruefeDatei`, of an output that reads them.)
     void pruefeVerweiseAuf(const QString& nach, int wk);
+    // The events as an output that runs over them reads them: every record of WkTitel.Dat
+    // checked as `pruefe` does (its section, heats-of event, templates and titles lie
+    // within their files and are no damaged records), and no event's entries lie beyond
+    // WkTitel.Dat (the file lost its last events). Checked once per run.
+    void pruefeWettkaempfe();
     // The number of whole records of file `name` (event `wk`) now; 0 when it is missing.
     qint64 anzahl(const QString& name, int wk);
 
@@ -96,6 +112,7 @@ private:
     const Meet& meet_;
     std::map<QString, qint64> anzahlen_;
     std::set<std::pair<QString, qint64>> geprueft_;
+    bool wettkaempfeGeprueft_ = false;
 };
 
 } // namespace wellar

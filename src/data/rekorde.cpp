@@ -433,7 +433,7 @@ QString CheckRecords(const Meet& meet, const WkTitelSatz& wk, int wkNr, const QS
     p.listMode = listMode;
     p.geschlecht = geschlecht;
     p.liste = liste;
-    const VeranstaltungTitSatz titel = meet.titelDatei().read(0);
+    const VeranstaltungTitSatz titel = meet.titelSatz();
     const Zeitform form = zeitform(titel.Freiwasser);
     p.englisch = titel.AusdruckInEnglisch;
     if (!listMode) {

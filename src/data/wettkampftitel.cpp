@@ -90,7 +90,7 @@ QString BuildEventTitle(const QString& titel, int art, int ausuebung, int wkNr, 
 }
 
 QString BuildEventTitle(const Meet& meet, const WkTitelSatz& wk, bool mitRunde) {
-    const Titelangaben angaben = titelangaben(meet.titelDatei().read(0));
+    const Titelangaben angaben = titelangaben(meet.titelSatz());
     const Runden runden = mitRunde && (angaben.wkTitelAngaben & 4) ? Runden::lade(meet) : Runden();
     return BuildEventTitle(wk.Name.text(), wk.Bestenliste, wk.Ausuebung, wk.WkNr, mitRunde, angaben, runden);
 }

@@ -2,6 +2,7 @@
 
 #include "hinweis.h"
 #include "paths.h"
+#include "satzzugriff.h"
 #include "texte.h"
 #include "wktitel.h"
 
@@ -62,7 +63,8 @@ bool zielHatMeldungen(const Meet& meet, int wk) {
 KopierErgebnis kopiereMeldungsfeld(const Meet& meet, int quelle, const std::vector<int>& ziele) {
     KopierErgebnis e;
     const std::vector<WkTitelSatz> titel = meet.wkTitelDatei().readAll();
-    const auto wkTitel = [&](int n) { return n >= 0 && size_t(n) < titel.size() ? titel[size_t(n)] : WkTitelSatz{}; };
+    const QString titelPfad = meet.wkTitelDatei().path();
+    const auto wkTitel = [&](int n) -> const WkTitelSatz& { return satzAus(titel, n, titelPfad); };
     // The source's files are read once.
     std::vector<std::pair<QString, QByteArray>> inhalte;
     for (const QString& art : kopierArten()) {

@@ -178,7 +178,7 @@ bool druckeStaffelPruefung(Druckauftraege& auftraege, const Meet& meet, const St
             k.SetTextAlign(Textausrichtung::Links);
             y += 45;
         }
-        const WkTitelSatz wk = b.wk > 0 && size_t(b.wk) < alleWk.size() ? alleWk[size_t(b.wk)] : WkTitelSatz{};
+        const WkTitelSatz wk = b.wk > 0 ? satzAus(alleWk, b.wk, meet.wkTitelDatei().path()) : WkTitelSatz{};
         const QString team = TrimBlanks(b.team);
         const QString club = vereinsText(b, o.sgSchluessel);
         QString wkText = QStringLiteral("WK ") + TrimBlanks(wk.WkNrAlpha.text());

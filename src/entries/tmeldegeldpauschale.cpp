@@ -110,7 +110,7 @@ void TMeldegeldPauschale::FormActivate() {
     }
     vonWK->setCurrentIndex(0);
     bisWK->setCurrentIndex(bisWK->count() - 1);
-    const VeranstaltungOptSatz o = meet_->optDatei().read(0);
+    const VeranstaltungOptSatz o = meet_->optionenSatz();
     EditPauschaleV->setText(FormatiereBetrag(o.Vereinspauschale_Abschnitt).trimmed());
     EditPauschaleA->setText(FormatiereBetrag(o.Vereinspauschale_Person).trimmed());
     EditPauschaleS->setText(FormatiereBetrag(o.Vereinspauschale_Staffel).trimmed());

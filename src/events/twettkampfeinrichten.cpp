@@ -320,7 +320,7 @@ void TWettkampfEinrichten::baueOberflaeche() {
 
 int TWettkampfEinrichten::intervall() const {
     const auto f = meet_->optDatei();
-    const bool fuenfzig = f.exists() ? bool(f.read(0).Zwischenzeiten_50m) : bool(meet_->optionen().Zwischenzeiten_50m);
+    const bool fuenfzig = f.exists() ? bool(meet_->optionenSatz().Zwischenzeiten_50m) : bool(meet_->optionen().Zwischenzeiten_50m);
     return fuenfzig ? 50 : 100;
 }
 

@@ -290,9 +290,9 @@ void TesteZwischenzeitenDatei(Meet& meet, const Schreibrecht& recht) {
         return;
     }
 
-    const auto satz = [&](int i) { return size_t(i) < strecken.size() ? strecken[size_t(i)] : Zwischenzeitensatz{}; };
+    // An event without its record asks for its split distances like one not yet set.
     for (int i = 1; i <= n; ++i) {
-        if (size_t(i) >= strecken.size() || zwischenzeitenUnbestimmt(satz(i))) {
+        if (size_t(i) >= strecken.size() || zwischenzeitenUnbestimmt(strecken[size_t(i)])) {
             ZeigeMeldung(QStringLiteral("Bitte bestimmen Sie die Zwischenzeiten\nbei   a l l e n   Wettkampf-Nummern !\n\n"
                                         "( Modul: \"Wettkampf einrichten\" )\n( Sonst droht Programm-Instabilität )"),
                          1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
@@ -300,7 +300,7 @@ void TesteZwischenzeitenDatei(Meet& meet, const Schreibrecht& recht) {
         }
     }
     for (int i = 1; i <= n; ++i) {
-        if (!zwischenzeitenGueltig(titel[size_t(i)], satz(i))) {
+        if (!zwischenzeitenGueltig(titel[size_t(i)], strecken[size_t(i)])) {
             ZeigeMeldung(QStringLiteral("Bitte bestimmen Sie die Zwischenzeiten\nbei der lfd. WK-Nr. ") + QString::number(i) +
                              QStringLiteral(" !\n( ggf. Wert ändern und zurücksetzen )\n\n( Modul: \"Wettkampf einrichten\" )\n\n"
                                             "Sonst droht Programm-Instabilität !"),

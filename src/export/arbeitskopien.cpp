@@ -36,7 +36,7 @@ Arbeitskopien LegeArbeitskopienAn(const Meet& meet, int lenexId) {
     Arbeitskopien k;
     k.vereine = meet.vereineDatei().readAll();
     k.namen = meet.namenDatei().readAll();
-    const VeranstaltungTitSatz titel = meet.titelDatei().read(0);
+    const VeranstaltungTitSatz titel = meet.titelSatz();
     if (!titel.DBSVeranstaltung || lenexId < 0) return k;
 
     const auto namen2Datei = meet.namen2Datei();

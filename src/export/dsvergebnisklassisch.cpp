@@ -34,8 +34,7 @@ public:
         wks_ = lies(meet.wkTitelDatei());
         konserven_ = lies(meet.wertungDatei());
         zz_ = lies(meet.zZeitenDatei());
-        const auto titel = lies(meet.titelDatei());
-        titel_ = titel.empty() ? VeranstaltungTitSatz{} : titel.front();
+        titel_ = meet.titelSatz();
         fw_ = titel_.Freiwasser;
         wkArt_.assign(wks_.size(), 'E');
         for (size_t i = 1; i < wks_.size(); ++i) {
@@ -104,10 +103,9 @@ public:
         if (f >= 4) {
             t_.zeile(QStringLiteral("VERANSTALTER: ") + titel_.Veranstalter.text() + u';');
             t_.zeile(QStringLiteral("AUSRICHTER: ") + titel_.Ausrichter.text() + u';');
-            const auto opt = lies(meet_.optDatei());
             const QStringList kontakt{titel_.AusrName.text(), titel_.AusrStrasse.text(), titel_.AusrPLZ.text(), titel_.AusrOrt.text(),
                                       titel_.AusrLand.text(), titel_.AusrTelefon.text(), titel_.AusrFax.text(),
-                                      opt.empty() ? QString() : TrimBlanks(opt.front().AusreMail.text())};
+                                      TrimBlanks(meet_.optionenSatz().AusreMail.text())};
             t_.zeile(QStringLiteral("ANSPRECHPARTNER: ") + kontakt.join(QStringLiteral("; ")) + u';');
         }
         int abschnitt = 0;

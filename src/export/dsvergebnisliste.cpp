@@ -367,6 +367,7 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
     // in the heats and the protocol), are the file's error, never a result left out.
     // Each event is read and checked once per run, for all the clubs' lists.
     Verweispruefung verweise(meet);
+    verweise.pruefeWettkaempfe();
     for (int ev = 1; ev < int(wks.size()); ++ev) {
         if (!a.wettkaempfe.contains(ev)) continue;
         if (w.wettkampf(ev).geprueft) continue;

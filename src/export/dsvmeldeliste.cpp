@@ -133,7 +133,11 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
     // An entry lost from the end of an event's Meldung.NNN (still named by its heats, its
     // protocol or its entry list) is the file's error before anything is written, never
     // a start left out of the list.
+    // The list goes by person: a start whose swimmer lies beyond Namen.DAT, or a person
+    // whose club lies beyond Vereine.Dat, is the file's error, never left out in silence.
     Verweispruefung verweise(meet);
+    verweise.pruefeWettkaempfe();
+    verweise.pruefeDatei(dateien::NamenDat, 0);
     for (int wk = 1; wk < int(wks.size()); ++wk) verweise.pruefeVerweiseAuf(wkdateien::Meldung, wk);
 
     DsvListe liste(e.pfad);

@@ -1,4 +1,5 @@
 #include "dsvschreiber.h"
+#include "meetverweise.h"
 #include "meldgeld.h"
 #include "satzvergabe.h"
 
@@ -87,7 +88,7 @@ void DsvSchreiber::WriteDsvListHead(int art) {
 
 void DsvSchreiber::WriteDsvOrganisers() {
     const VeranstaltungTitSatz& t = meet_.puffer().titel;
-    const QString mail = meet_.optDatei().exists() && meet_.optDatei().count() > 0 ? meet_.optDatei().read(0).AusreMail.text()
+    const QString mail = meet_.optDatei().exists() && meet_.optDatei().count() > 0 ? meet_.optionenSatz().AusreMail.text()
                                                                                    : meet_.optionen().AusreMail.text();
     l_.zeile(QStringLiteral("VERANSTALTER:") + CleanDsvField(t.Veranstalter.text()) + u';');
     l_.zeile(QStringLiteral("AUSRICHTER:") + CleanDsvField(t.Ausrichter.text()) + u';' + CleanDsvField(FamilyNameFirst(k_, t.AusrName.text())) +
@@ -105,14 +106,20 @@ QString DsvSchreiber::streckeText(const WkTitelSatz& wk) const {
 }
 
 void DsvSchreiber::WriteDsvSectionsAndEvents(bool D, bool M, bool T, bool A, const std::function<bool(int)>& auswahl) {
+    // Every event's section, heats-of event ("V" for an event whose heats-of event lies
+    // beyond WkTitel.Dat) and templates within their files, and no event lost from the
+    // end of WkTitel.Dat: the file's error before a section or event line is written.
+    Verweispruefung(meet_).pruefeWettkaempfe();
     bool abschnitte[100] = {};
     for (size_t n = 1; n < wks_.size(); ++n)
         if (wks_[n].Abschnitt >= 1 && wks_[n].Abschnitt <= 99) abschnitte[wks_[n].Abschnitt] = true;
-    const auto adatei = meet_.abschnittDatei();
+    // A section beyond Abschnitt.Dat or of bytes FF is the file's error, never a line
+    // without its times or "ÿÿÿÿ" for its date.
+    std::optional<Satzliste<Abschnittsatz>> saetze;
     for (int s = 1; s <= 99; ++s) {
         if (!abschnitte[s]) continue;
-        // A section beyond Abschnitt.Dat is the file's error, never a line without its times.
-        const Abschnittsatz a = adatei.read(s);
+        if (!saetze) saetze.emplace(meet_.abschnittDatei());
+        const Abschnittsatz& a = saetze->satz(s);
         QString z = QStringLiteral("ABSCHNITT:%1;").arg(s) + a.Datum.text() + u';';
         if (T) z += a.Einlass.text() + u';' + a.KariSitzung.text() + u';';
         z += a.Beginn.text() + u';' + (a.NachEnde ? QStringLiteral("J;") : QStringLiteral(";"));
@@ -371,7 +378,7 @@ QString dateiDatum(const std::vector<WkTitelSatz>& wks) {
 // page or box where the user fills them in.
 QStringList fehlendePflichtangaben(Meet& meet, const DsvDefinitionslisteAngaben& a) {
     const VeranstaltungTitSatz& t = meet.puffer().titel;
-    const QString mail = meet.optDatei().exists() && meet.optDatei().count() > 0 ? meet.optDatei().read(0).AusreMail.text()
+    const QString mail = meet.optDatei().exists() && meet.optDatei().count() > 0 ? meet.optionenSatz().AusreMail.text()
                                                                                  : meet.optionen().AusreMail.text();
     QStringList veranstaltung, bad, ausrichter, dialog;
     auto pruefe = [](QStringList& fehlt, const QString& wert, const char* feld) {

@@ -38,7 +38,7 @@ QString BuildEnmFileName(const Meet& meet, bool startliste, bool lxf) {
     const qint64 n = wks.exists() ? wks.count() : 0;
     const QString datum = n > 1 ? wks.read(n - 1).Datum.text() : QString();
     const QString yymmdd = datum.mid(8, 2) + datum.mid(3, 2) + datum.mid(0, 2);
-    QString ort = ReplaceUmlauts(meet.titelDatei().read(0).Ort.text().left(100));
+    QString ort = ReplaceUmlauts(meet.titelSatz().Ort.text().left(100));
     for (QChar& c : ort) {
         const char16_t u = c.unicode();
         const bool ok = (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_';
@@ -89,7 +89,7 @@ bool ExportEnmLenex(Meet& meet, LenexFrager& frager, const EnmExportAngaben& a) 
         auftrag.zaehler = a.zaehler;
         auftrag.fortschritt = a.fortschritt;
         if (!a.startliste) {
-            const int bahn = meet.titelDatei().read(0).Bahnlaenge;
+            const int bahn = meet.titelSatz().Bahnlaenge;
             auftrag.conversion = !a.CheckBahnlaenge ? QStringLiteral("NONE")
                                  : bahn == 25       ? QStringLiteral("LCM_AS_SCM")
                                  : bahn == 50       ? QStringLiteral("SCM_AS_LCM")

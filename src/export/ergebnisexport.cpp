@@ -160,7 +160,7 @@ bool PruefeNachschwimmer(Meet& meet, const std::function<bool()>& einarbeiten) {
 
 QString ErgebnisDateiname(const Meet& meet, const ErgebnisExportOptionen& o, int verein) {
     const auto wks = lies(meet.wkTitelDatei());
-    const QString ort = DsvDateinamenTeil(meet.titelDatei().read(0).Ort.text());
+    const QString ort = DsvDateinamenTeil(meet.titelSatz().Ort.text());
     QString name;
     if (o.DateiArt == 'V') {
         const Satzliste<Vereinssatz> vereine(meet.vereineDatei());
@@ -185,7 +185,8 @@ bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QSt
         Lesepuffer puffer;
         // The meet title and every event exported: no damaged record, no link beyond its file.
         Verweispruefung verweise(meet);
-        verweise.pruefe(dateien::VeranstTit, 0, 0, meet.titelDatei().read(0));
+        verweise.pruefe(dateien::VeranstTit, 0, 0, meet.titelSatz());
+        verweise.pruefeWettkaempfe();
         const auto wks = lies(meet.wkTitelDatei());
         for (const int wk : o.wettkaempfe)
             if (wk >= 1 && size_t(wk) < wks.size()) {

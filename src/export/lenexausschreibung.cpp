@@ -18,7 +18,7 @@ QString lenexAusschreibungsName(const Meet& meet) {
     const auto wkDatei = meet.wkTitelDatei();
     const qint64 anzahl = wkDatei.exists() ? wkDatei.count() : 0;
     const QString d = anzahl > 0 ? wkDatei.read(anzahl - 1).Datum.text() : QString();
-    QString ort = TrimBlanks(meet.titelDatei().read(0).Ort.text());
+    QString ort = TrimBlanks(meet.titelSatz().Ort.text());
     ReplaceUmlautsInPlace(ort);
     for (QChar& c : ort) {
         const char16_t u = c.unicode();

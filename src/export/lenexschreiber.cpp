@@ -43,9 +43,9 @@ int& lenexIdScheme() {
 }
 
 LenexKontakt kontaktAusGastgeber(const Meet& meet) {
-    const VeranstaltungTitSatz t = meet.titelDatei().read(0);
+    const VeranstaltungTitSatz t = meet.titelSatz();
     const auto optDatei = meet.optDatei();
-    const VeranstaltungOptSatz o = optDatei.exists() && optDatei.count() > 0 ? optDatei.read(0) : VeranstaltungOptSatz{};
+    const VeranstaltungOptSatz o = optDatei.exists() && optDatei.count() > 0 ? meet.optionenSatz() : VeranstaltungOptSatz{};
     LenexKontakt k;
     k.name = t.AusrName.text();
     k.street = t.AusrStrasse.text();
@@ -257,11 +257,14 @@ LenexSchreiber::LenexSchreiber(Meet& meet, LenexFrager& frager, const LenexEinst
     : meet_(meet), frager_(frager), e_(e), xml_(&text_) {
     xml_.setAutoFormatting(true);
     xml_.setAutoFormattingIndent(2);
-    titel_ = meet.titelDatei().read(0);
+    titel_ = meet.titelSatz();
     freiwasser_ = titel_.Freiwasser;
     const auto optDatei = meet.optDatei();
-    opt_ = optDatei.exists() && optDatei.count() > 0 ? optDatei.read(0) : VeranstaltungOptSatz{};
+    opt_ = optDatei.exists() && optDatei.count() > 0 ? meet.optionenSatz() : VeranstaltungOptSatz{};
     wks_ = meet.wkTitelDatei().readAll();
+    // Every event's section, heats-of event and templates within their files, and no
+    // event lost from the end of WkTitel.Dat: before the first line is written.
+    Verweispruefung(meet).pruefeWettkaempfe();
     konserven_ = liesAlle(meet.wertungDatei());
     if (e.kopien) {
         vereine_ = e.kopien->vereine;
@@ -287,13 +290,21 @@ const LenexSchreiber::WkDaten& LenexSchreiber::wkDaten(int wk) {
     p = std::make_unique<WkDaten>();
     WkDaten& d = *p;
     d.meldungen = liesAlle(meet_.eventFile<Meldesatz>(wkdateien::Meldung, wk));
-    d.beine = Staffelbeine(meet_, wk, size_t(wk) < wks_.size() ? int(wks_[size_t(wk)].Staffelteilnehmer) : 0);
+    const WkTitelSatz& titel = satzAus(wks_, wk, meet_.wkTitelDatei().path());
+    d.beine = Staffelbeine(meet_, wk, int(titel.Staffelteilnehmer));
     d.texte = liesAlle(meet_.eventFile<Meldetextsatz>(wkdateien::Meldtext, wk));
     d.meldeerg = liesAlle(meet_.eventFile<IndexSatz>(wkdateien::Meldeerg, wk));
     // A heat cut short is the file's error: no entry keeps the id of a heat left out.
-    if (size_t(wk) < wks_.size())
-        ganzeLaeufe(d.meldeerg, laneCount(wks_[size_t(wk)]), meet_.eventFile<IndexSatz>(wkdateien::Meldeerg, wk).path());
+    ganzeLaeufe(d.meldeerg, laneCount(titel), meet_.eventFile<IndexSatz>(wkdateien::Meldeerg, wk).path());
     d.protokol = liesAlle(meet_.eventFile<IndexSatz>(wkdateien::Protokol, wk));
+    // The entries themselves first (an entry of bytes FF is the entry file's damage), the
+    // heats and places that name them, and the protocol whole: one that lost places at
+    // its end is the file's error, never a ranking without them.
+    {
+        Verweispruefung verweise(meet_);
+        verweise.pruefeVerweiseAuf(wkdateien::Meldung, wk);
+        verweise.pruefeDatei(wkdateien::Protokol, wk);
+    }
     for (size_t r = 1; r < d.meldungen.size(); ++r) d.nachName[int(d.meldungen[r].Name)].push_back(int(r));
     // The clubs' lists reach an entry only through its swimmer and the swimmer's club,
     // and a heat or place only through its entry: a number beyond its file is the
@@ -304,7 +315,6 @@ const LenexSchreiber::WkDaten& LenexSchreiber::wkDaten(int wk) {
         const Namensatz& p = person(int(m.Name));
         if (int(p.Verein) > 0) satzAus(vereine_, int(p.Verein), meet_.vereineDatei().path());
     }
-    Verweispruefung(meet_).pruefeVerweiseAuf(wkdateien::Meldung, wk);
     for (size_t s = d.meldeerg.size(); s-- > 1;)
         if (int(d.meldeerg[s]) > 0) d.slot.insert(int(d.meldeerg[s]), int(s));
     return d;
@@ -660,7 +670,7 @@ std::optional<QByteArray> SchreibeLenexDokument(Meet& meet, LenexFrager& frager,
     if (a.version == 3 && lenexIdScheme() > 0) {
         const auto zuordnung = [&meet] {
             const auto optDatei = meet.optDatei();
-            return optDatei.exists() && optDatei.count() > 0 ? optDatei.read(0).HandicapZuordnungen.text() : QString();
+            return optDatei.exists() && optDatei.count() > 0 ? meet.optionenSatz().HandicapZuordnungen.text() : QString();
         };
         bool gefragt = true;
         for (int versuch = 0; !handicapZuordnungVollstaendig(zuordnung()) && gefragt && versuch < 5; ++versuch)

@@ -161,7 +161,7 @@ MeldeprogrammPaketErgebnis MeldeprogrammErstellen(Meet& meet, MeldeprogrammAngab
     SpeichereMeldeanschrift(ctx, angaben.anschrift);
     QList<std::pair<QString, QByteArray>> dateien;
     dateien.append({QStringLiteral("M_Verein.dat"), alsBytes(std::vector<TransferVereinssatz>{LiesMeldeanschrift(ctx)})});
-    dateien.append({QStringLiteral("Veranst.Tit"), alsBytes(std::vector<VeranstaltungTitSatz>{meet.titelDatei().read(0)})});
+    dateien.append({QStringLiteral("Veranst.Tit"), alsBytes(std::vector<VeranstaltungTitSatz>{meet.titelSatz()})});
     const auto wks = meet.wkTitelDatei().readAll();
     const auto konserven = meet.wertungDatei().exists() ? meet.wertungDatei().readAll() : std::vector<Wertungskonservensatz>{};
     dateien.append({QStringLiteral("WkTitel.Dat"), alsBytes(konvertiereWkTitel(wks, konserven, meet.wertungDatei().path(), angaben.auswahl, frager))});

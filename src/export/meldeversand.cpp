@@ -58,8 +58,8 @@ void LadeMeldeadresse(const Meet& meet, Meldedateidaten& d) {
         while (!d.MemoBemerkungen.isEmpty() && d.MemoBemerkungen.last().isEmpty()) d.MemoBemerkungen.removeLast();
         return;
     }
-    const auto titel = meet.titelDatei().exists() ? meet.titelDatei().read(0) : VeranstaltungTitSatz{};
-    const auto opt = meet.optDatei().exists() && meet.optDatei().count() > 0 ? meet.optDatei().read(0) : VeranstaltungOptSatz{};
+    const auto titel = meet.titelDatei().exists() ? meet.titelSatz() : VeranstaltungTitSatz{};
+    const auto opt = meet.optDatei().exists() && meet.optDatei().count() > 0 ? meet.optionenSatz() : VeranstaltungOptSatz{};
     d.A = Meldeadresse{TrimBlanks(titel.Ausrichter.text()), TrimBlanks(titel.AusrName.text()), TrimBlanks(titel.AusrStrasse.text()),
                        TrimBlanks(titel.AusrPLZ.text()),     TrimBlanks(titel.AusrOrt.text()),  TrimBlanks(titel.AusrLand.text()),
                        TrimBlanks(titel.AusrTelefon.text()), TrimBlanks(titel.AusrFax.text()),  TrimBlanks(opt.AusreMail.text())};

@@ -79,7 +79,7 @@ QString zeitText(const QString& gespeichert, bool fw) {
 void ZeichneMeldebogen(Druckkit& kit, const Meldedateidaten& d, const Vereinssatz& club, const QString& exportdatei) {
     const Meet& meet = kit.meet();
     const auto wks = lies(meet.wkTitelDatei());
-    const VeranstaltungTitSatz titel = meet.titelDatei().read(0);
+    const VeranstaltungTitSatz titel = meet.titelSatz();
     kit.ResetPrintFont();
     titelblock(kit, QStringLiteral("Meldebogen"), QStringLiteral("Entering-Form"), QStringLiteral("Formulaire des inscriptions"));
 
@@ -186,7 +186,7 @@ void ZeichneMeldebogen(Druckkit& kit, const Meldedateidaten& d, const Vereinssat
 void ZeichneMeldeliste(Druckkit& kit, Meldedateidaten& d, const Vereinssatz& club, const MeldelisteRtfAngaben& a) {
     const Meet& meet = kit.meet();
     const auto wks = lies(meet.wkTitelDatei());
-    const VeranstaltungTitSatz titel = meet.titelDatei().read(0);
+    const VeranstaltungTitSatz titel = meet.titelSatz();
     const bool fw = titel.Freiwasser;
     d.maxSeiten = BerechneSeitenzahl(d);
     int hoechster = 0;

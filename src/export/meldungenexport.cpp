@@ -51,7 +51,7 @@ QString MeldeVereinsname(const Vereinssatz& v) {
 
 QString KlassischerMeldedateiname(const Meet& meet, const QString& club, const QString& endung) {
     const auto wks = meet.wkTitelDatei().readAll();
-    const QString ort = DsvDateinamenTeil(meet.titelDatei().read(0).Ort.text());
+    const QString ort = DsvDateinamenTeil(meet.titelSatz().Ort.text());
     QString name = DsvDatumKurz(wks) + u'-' + ort + QStringLiteral("-Me-") + club + u'.' + endung;
     name.remove(u' ');
     ReplaceUmlautsInPlace(name);

@@ -191,8 +191,7 @@ QString ZipNameVon(const QString& exportdatei, const QString& endung) {
 QByteArray SchreibeMeldebogenRTF(const Meet& meet, const Meldedateidaten& d, const QString& exportdatei) {
     Rtf r;
     const auto wks = lies(meet.wkTitelDatei());
-    const auto titelV = lies(meet.titelDatei());
-    const VeranstaltungTitSatz titel = titelV.empty() ? VeranstaltungTitSatz{} : titelV.front();
+    const VeranstaltungTitSatz titel = meet.titelSatz();
     const QString datei = exportdatei.mid(exportdatei.lastIndexOf(u'/') + 1);
     const QString zip = ZipNameVon(datei, QStringLiteral("Zip"));
     const QString bogen = QStringLiteral("Meldebogen - ") + VereinDateiname(d.prVereinsname) + QStringLiteral(".rtf");
@@ -337,8 +336,7 @@ class Meldeliste {
 public:
     Meldeliste(const Meet& meet, Meldedateidaten& d, const MeldelisteRtfAngaben& a) : meet_(meet), d_(d), a_(a) {
         wks_ = lies(meet.wkTitelDatei());
-        const auto t = lies(meet.titelDatei());
-        titel_ = t.empty() ? VeranstaltungTitSatz{} : t.front();
+        titel_ = meet.titelSatz();
         for (size_t e = 1; e < wks_.size(); ++e) hoechster_ = std::max(hoechster_, int(wks_[e].Abschnitt));
         d.maxSeiten = BerechneSeitenzahl(d);
     }

@@ -220,7 +220,7 @@ void TExportWSV::Scalieren() {
 
 void TExportWSV::FormActivate() {
     inAenderung_ = true;
-    const VeranstaltungTitSatz t = meet_.titelDatei().read(0);
+    const VeranstaltungTitSatz t = meet_.titelSatz();
     QStringList wks = meet_.listeWkFolge;
     if (wks.isEmpty()) {
         const auto alleWk = meet_.wkTitelDatei().readAll();
@@ -251,7 +251,7 @@ void TExportWSV::FormActivate() {
 }
 
 void TExportWSV::sichtbarkeitLenexID() {
-    const bool sichtbar = meet_.titelDatei().read(0).DBSVeranstaltung && o_.DateiArt == 'W';
+    const bool sichtbar = meet_.titelSatz().DBSVeranstaltung && o_.DateiArt == 'W';
     ComboLenexID->setVisible(sichtbar);
     o_.lenexIdSichtbar = sichtbar;
     LabelDateiart->setVisible(ComboLenexID->isVisible() || ComboZeichensatz->isVisible());
@@ -318,7 +318,7 @@ void TExportWSV::ComboFormatChange(bool warnen) {
 
 void TExportWSV::ComboFormatLenexChange(bool warnen) {
     o_.lenexItem = ComboFormatLenex->currentIndex();
-    setzeSteuerung(FormatGewaehlt(o_, meet_.titelDatei().read(0).DBSVeranstaltung, warnen));
+    setzeSteuerung(FormatGewaehlt(o_, meet_.titelSatz().DBSVeranstaltung, warnen));
 }
 
 void TExportWSV::ComboZeichensatzChange() {

@@ -40,8 +40,7 @@ QByteArray SchreibeVereinsmeldelisteKlassisch(Meet& meet, const KlassischeMeldel
                                               Exportlauf& lauf) {
     DsvKlassischText t(a.ZeichenSatz);
     const auto wks = lies(meet.wkTitelDatei());
-    const auto titelV = lies(meet.titelDatei());
-    const VeranstaltungTitSatz titel = titelV.empty() ? VeranstaltungTitSatz{} : titelV.front();
+    const VeranstaltungTitSatz titel = meet.titelSatz();
     const bool fw = titel.Freiwasser;
     const int f = a.DSVFormat;
 
@@ -124,6 +123,7 @@ QByteArray SchreibeVereinsmeldelisteKlassisch(Meet& meet, const KlassischeMeldel
     std::vector<Ereignis> ereignisse;
     const std::vector<double> gebuehren = LiesMeldegelder(meet);
     Verweispruefung verweise(meet);
+    verweise.pruefeWettkaempfe();
     for (int e = std::max(1, a.vonWK); e <= a.bisWK && e < int(wks.size()); ++e) {
         if (wks[size_t(e)].EndzeitIstDezimal) continue;
         // An entry lost from the end of Meldung.NNN (still named by the heats, the protocol

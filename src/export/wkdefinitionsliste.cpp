@@ -96,7 +96,7 @@ QString wkDefinitionslistenName(const Meet& meet) {
     const auto wkDatei = meet.wkTitelDatei();
     const qint64 anzahl = wkDatei.exists() ? wkDatei.count() : 0;
     const QString d = anzahl > 0 ? wkDatei.read(anzahl - 1).Datum.text() : QString();
-    QString ort = TrimBlanks(meet.titelDatei().read(0).Ort.text());
+    QString ort = TrimBlanks(meet.titelSatz().Ort.text());
     ReplaceUmlautsInPlace(ort);
     for (QChar& c : ort) {
         const char16_t u = c.unicode();
@@ -108,11 +108,11 @@ QString wkDefinitionslistenName(const Meet& meet) {
 }
 
 std::vector<Pflichtzeitlauf> pflichtzeitenDesWettkampfs(Meet& meet, int n, QString* fehler) {
-    const VeranstaltungTitSatz titel = meet.titelDatei().read(0);
+    const VeranstaltungTitSatz titel = meet.titelSatz();
     const bool freiwasser = titel.Freiwasser;
     const QString null = nullzeit(freiwasser);
     const auto optDatei = meet.optDatei();
-    const char option = optDatei.exists() && optDatei.count() > 0 ? char(optDatei.read(0).negativeENMGrenze) : ' ';
+    const char option = optDatei.exists() && optDatei.count() > 0 ? char(meet.optionenSatz().negativeENMGrenze) : ' ';
     const WkTitelSatz wk = meet.wkTitelDatei().read(n);
     const auto konserven = meet.wertungDatei().exists() ? meet.wertungDatei().readAll() : std::vector<Wertungskonservensatz>{};
 
@@ -181,7 +181,7 @@ std::vector<Pflichtzeitlauf> pflichtzeitenDesWettkampfs(Meet& meet, int n, QStri
 
 QStringList wkDefinitionslistenZeilen(Meet& meet, const MeldeprogrammAngaben& angaben, const AbschnittsbeginnFrage& frage,
                                       QString* fehler) {
-    const VeranstaltungTitSatz ti = meet.titelDatei().read(0);
+    const VeranstaltungTitSatz ti = meet.titelSatz();
     const bool freiwasser = ti.Freiwasser;
     const auto wks = meet.wkTitelDatei().readAll();
     const int letzter = int(wks.size()) - 1;

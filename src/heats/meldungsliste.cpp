@@ -31,7 +31,7 @@ const QString kKeineZeitFreiwasser = QStringLiteral("@0000,00");
 bool istErgebnisStatus(char s) { return (s >= 'A' && s <= 'U') || s == 'k'; }
 bool istBelegt(const Meldesatz& m) { return uint8_t(char(m.Status)) > 31; }
 
-bool istFreiwasser(const Meet& meet) { return meet.titelDatei().read(0).Freiwasser; }
+bool istFreiwasser(const Meet& meet) { return meet.titelSatz().Freiwasser; }
 
 // One message for the three count families: none found, one, many.
 void zaehlMeldung(int anzahl, const QString& einzahl, const QString& mehrzahl, const QString& wohin) {

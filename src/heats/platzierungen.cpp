@@ -169,7 +169,7 @@ void Protokollsortierung::platziereWettkampf(int e, bool punkte) {
     d.wk = meet_.wkTitelDatei().read(e);
     d.staffel = uint16_t(d.wk.Staffelteilnehmer) > 0;
     const auto optDatei = meet_.optDatei();
-    d.optionen = optDatei.exists() && optDatei.count() > 0 ? optDatei.read(0) : standardOptionen();
+    d.optionen = optDatei.exists() && optDatei.count() > 0 ? meet_.optionenSatz() : standardOptionen();
     if (auto it = protokolle_.find(e); it != protokolle_.end()) {
         d.protokoll = it->second;
     } else {

@@ -205,7 +205,7 @@ void KompaktiereProtokolle(Meet& meet, int von, int bis) {
 
 Protokollsortierung::Protokollsortierung(Meet& meet, int von, int bis, const ProtokollSortierOptionen& opt)
     : meet_(meet), von_(std::max(von, 1)), bis_(std::min(bis, meet.anzahlWettkaempfe())), opt_(opt) {
-    freiwasser_ = meet.titelDatei().read(0).Freiwasser;
+    freiwasser_ = meet.titelSatz().Freiwasser;
     namen_ = meet.namenDatei().readAll();
     const auto konserven = meet.wertungDatei();
     if (konserven.exists()) konserven_ = konserven.readAll();

@@ -233,7 +233,7 @@ void TSortieren_Me_Pro::FormDeactivate() {
 
 void TSortieren_Me_Pro::FormActivate() {
     aktiv_ = false;
-    const bool freiwasser = meet_.titelDatei().read(0).Freiwasser;
+    const bool freiwasser = meet_.titelSatz().Freiwasser;
     const char art = SortierArt;
     setWindowTitle(titel(art));
     for (QCheckBox* c : {Endzeiten, CheckStaffelteilnehmer, AbmeldungAusMeldeergebnis, MeldungenOhneMeldeergebnisLoeschen,
@@ -400,7 +400,7 @@ void TSortieren_Me_Pro::CheckLaufClick() {
         NAStSperrenWert = NaStSperren->isChecked();
         NaStSperren->setChecked(false);
         NaStSperren->setEnabled(false);
-        if (!meet_.titelDatei().read(0).Freiwasser) SetzeLaufNr();
+        if (!meet_.titelSatz().Freiwasser) SetzeLaufNr();
     } else {
         LaufNr->setVisible(false);
         NaStSperren->setEnabled(true);

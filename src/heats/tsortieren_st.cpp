@@ -291,7 +291,7 @@ int TSortieren_ST::vonNr() const { return vonWK->currentIndex() + 1; }
 int TSortieren_ST::bisNr() const { return bisWK->currentIndex() + 1; }
 
 bool TSortieren_ST::doppelt() const { return AktiveWKDoppeltBelegt(meet_, vonNr(), bisNr()); }
-bool TSortieren_ST::dms() const { return meet_.titelDatei().read(0).DMSVeranstaltung; }
+bool TSortieren_ST::dms() const { return meet_.titelSatz().DMSVeranstaltung; }
 
 void TSortieren_ST::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);

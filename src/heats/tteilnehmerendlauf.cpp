@@ -139,7 +139,7 @@ void TTeilnehmerEndlauf::FormActivate() {
     nachWK->setCurrentIndex(nachWK->count() ? 0 : -1);
     vonWkInt = 1;
     Ausgewaehlt->hide();
-    const auto titel = meet_.titelDatei().read(0);
+    const auto titel = meet_.titelSatz();
     Panel->standardAnzahl = uint8_t(titel.Bahnen);
     Panel->rangliste = ausRangliste;
     if (ausRangliste) {

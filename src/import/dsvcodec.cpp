@@ -305,7 +305,7 @@ QString FamilyNameFirst(DsvKontext& k, const QString& name) {
 bool LiesHandicapZuordnungen(Meet& meet, DsvKontext& k, const std::function<bool()>& zuordnen) {
     auto lies = [&] {
         const QString z = meet.optDatei().exists() && meet.optDatei().count() > 0
-                              ? meet.optDatei().read(0).HandicapZuordnungen.text()
+                              ? meet.optionenSatz().HandicapZuordnungen.text()
                               : meet.optionen().HandicapZuordnungen.text();
         k.HandicapSlotF = std::max(0, handicapSlot(z, u'F'));
         k.HandicapSlotB = std::max(0, handicapSlot(z, u'B'));

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 namespace wellar {
 
@@ -112,13 +113,16 @@ void DsvErgebnisImport::PasseZwischenzeitenAn() {
     durchlaufe(QStringLiteral("STZWISCHENZEIT:"), [&] {
         const int e = wkAngenommen(k_.feld(2));
         const int bein = streckeAusFeld(k_.feld(4));
-        if (e <= 0 || size_t(e) >= alle.size() || bein < 1) return;
-        const int leg = alle[size_t(e)].Strecke[30];
+        if (e <= 0 || bein < 1) return;
+        const int leg = satzAus(alle, e, zz.path()).Strecke[30];
         if (leg > 0) noetig[e].insert(streckeAusFeld(k_.feld(5)) - (bein - 1) * leg);
     });
+    // Z-Zeiten.dat holds a record for every event: an event with splits in the file that
+    // lies beyond it is the file's error before anything is written, never an event
+    // whose splits are taken without their distances.
+    for (const auto& [e, strecken] : noetig) satzAus(alle, e, zz.path());
     for (const auto& [e, strecken] : noetig) {
-        if (size_t(e) >= alle.size()) continue;
-        const Zwischenzeitensatz& d = alle[size_t(e)];
+        const Zwischenzeitensatz& d = satzAus(alle, e, zz.path());
         const int ende = d.Strecke[30];
         std::set<int> plaetze;
         for (int k = 0; k < 30; ++k)
@@ -362,11 +366,13 @@ void DsvErgebnisImport::UebernehmeDSVPersonenergebnisse(const Liste& ergebnisse,
         setzeStatus(m, e, f[7], f[6], f[8]);
         // A disqualified swim keeps the splits the file carries, as a swum one.
         if (f[7].isEmpty() || f[7] == u"DS") {
-            const auto zz = meet_.zZeitenDatei();
-            const Zwischenzeitensatz d = zz.exists() && zz.count() > e ? zz.read(e) : Zwischenzeitensatz{};
+            // The event's split distances, read at its first split (checked up front, in
+            // PasseZwischenzeitenAn): beyond Z-Zeiten.dat the file's error.
+            std::optional<Zwischenzeitensatz> d;
             for (const QStringList& s : zwischenzeiten.zeilen) {
                 if (s[0] != f[3] || s[1] != f[0]) continue;
-                if (const int k = zwischenzeitPosition(e, d, s[2]); k > 0)
+                if (!d) d = meet_.zZeitenDatei().read(e);
+                if (const int k = zwischenzeitPosition(e, *d, s[2]); k > 0)
                     if (QString t; ergebniszeit(s[3], t)) m.ZZeit[size_t(k - 1)] = t;
             }
         }
@@ -533,10 +539,13 @@ QString DsvErgebnisImport::staffelJahrgang(const WkTitelSatz& wk, const QStringL
 
 void DsvErgebnisImport::uebernimmStaffelbeine(const QStringList& f, int e, const WkTitelSatz& wk, const Liste& zwischenzeiten,
                                               const Liste& personen, std::vector<Staffelsatz>& beine) {
-    const auto zz = meet_.zZeitenDatei();
-    const Zwischenzeitensatz d = zz.exists() && zz.count() > e ? zz.read(e) : Zwischenzeitensatz{};
+    // The event's split distances, read at its first split (checked up front, in
+    // PasseZwischenzeitenAn): beyond Z-Zeiten.dat the file's error.
+    std::optional<Zwischenzeitensatz> zwischen;
     for (const QStringList& s : zwischenzeiten.zeilen) {
         if (s[0] != f[3] || s[1] != f[0]) continue;
+        if (!zwischen) zwischen = meet_.zZeitenDatei().read(e);
+        const Zwischenzeitensatz& d = *zwischen;
         bool ok = false;
         const int t = s[2].toInt(&ok);
         if (!ok || t < 1 || t > wk.Staffelteilnehmer) continue;

@@ -532,7 +532,7 @@ void LenexMeldeImport::liesHandicap(const LenexElement& h) {
         nichtGespeichert(h, personText());
     auto zuordnung = [this] {
         return meet_.optDatei().exists() && meet_.optDatei().count() > 0
-                   ? meet_.optDatei().read(0).HandicapZuordnungen.text()
+                   ? meet_.optionenSatz().HandicapZuordnungen.text()
                    : meet_.optionen().HandicapZuordnungen.text();
     };
     QString z = zuordnung();

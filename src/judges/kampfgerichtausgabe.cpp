@@ -282,8 +282,8 @@ bool ExportKampfgerichtTXT(const Meet& meet, const KampfgerichtInhalt& inhalt, c
     const QString tab = QStringLiteral("\t");
     zeile(QString());
     if (o.allgemein) {
-        const VeranstaltungTitSatz t = meet.titelDatei().read(0);
-        const VeranstaltungOptSatz opt = meet.optDatei().read(0);
+        const VeranstaltungTitSatz t = meet.titelSatz();
+        const VeranstaltungOptSatz opt = meet.optionenSatz();
         zeile(c(T(QStringLiteral("Veranstalter")) + u':') + tab + c(t.Veranstalter.text()));
         zeile(c(T(QStringLiteral("Ausrichter")) + u':') + tab + c(t.Ausrichter.text()));
         zeile(tab + c(t.AusrName.text()));

@@ -114,7 +114,7 @@ QStringList speichereZusatzpositionen(const Meet& meet, const std::vector<Klasse
 
 QStringList arbeitsPositionen(const Meet& meet) {
     KariPosAnlegen(meet);
-    const VeranstaltungTitSatz t = meet.titelDatei().read(0);
+    const VeranstaltungTitSatz t = meet.titelSatz();
     QStringList l = t.Freiwasser ? freiwasserPositionen() : poolPositionen(t.BahnenAbNull);
     const auto extra = meet.kariPosDatei().readAll();
     for (size_t i = 1; i < extra.size(); ++i) l << extra[i].text();
@@ -152,7 +152,7 @@ std::vector<Kampfgerichtsatz> standardKampfgericht(const Meet& meet) {
     auto setze = [&r](int zeile, int code) {
         if (zeile >= 1 && zeile <= 99) r[size_t(zeile)].Position = unsigned(code);
     };
-    const VeranstaltungTitSatz t = meet.titelDatei().read(0);
+    const VeranstaltungTitSatz t = meet.titelSatz();
     if (t.Freiwasser) {
         const int tab[][2] = {{1, 1}, {2, 2}, {3, 2}, {5, 7}, {6, 5}, {7, 6}, {9, 8}, {10, 8}, {12, 9}, {14, 10}, {15, 11},
                               {16, 11}, {18, 12}, {19, 13}, {20, 13}, {22, 16}, {23, 16}, {24, 16}, {26, 18}, {27, 17}, {28, 19}};

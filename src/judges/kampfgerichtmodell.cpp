@@ -268,7 +268,9 @@ bool KampfgerichtModell::geaendert() {
     if (kopie.readRangeRaw(0, kopie.count()) != datei.readRangeRaw(0, datei.count())) return true;
     const auto bem = meet_->file<KariBemerkungssatz>(kariBemDateiname(abschnitt_));
     const auto r = bem.exists() ? bem.readAll() : std::vector<KariBemerkungssatz>{};
-    auto satz = [&r](int i) { return size_t(i) < r.size() ? r[size_t(i)].text() : QString(); };
+    // The file is filled to its six lines when the panel is loaded; one that lost them since differs.
+    if (r.size() < 6) return true;
+    auto satz = [&r](int i) { return r[size_t(i)].text(); };
     for (int i = 0; i < 5; ++i)
         if (satz(i) != bemerkungen.zeilen.value(i).left(90)) return true;
     return satz(5) != bemerkungen.ohneVerein.left(90);

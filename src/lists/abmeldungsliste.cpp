@@ -154,7 +154,7 @@ void PrintWithdrawalList(Druckauftraege& auftraege, const AbmeldungsOptionen& o,
     Meet& meet = auftraege.kit().meet();
     if (Druckfortschritt* f = auftraege.aktuellerFortschritt())
         f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopie).arg(kopien));
-    meet.puffer().titel = meet.titelDatei().read(0);
+    meet.puffer().titel = meet.titelSatz();
     if (o.von >= 1 && o.von < meet.wkTitelDatei().count()) meet.puffer().wk = meet.wkTitelDatei().read(o.von);
     std::vector<AbmeldungsZeile> zeilen = sammleAbmeldungen(meet, o.von, o.bis);
     sortiereAbmeldungen(zeilen, o.sortWk, true);
@@ -181,7 +181,7 @@ void PrintWithdrawalList(Druckauftraege& auftraege, const AbmeldungsOptionen& o,
 
 bool ExportWithdrawalList(const Meet& meet, const AbmeldungsOptionen& o, const QString& ordner, QStringList* dateien,
                           QString* fehler) {
-    const VeranstaltungTitSatz titel = meet.titelDatei().read(0);
+    const VeranstaltungTitSatz titel = meet.titelSatz();
     const bool englisch = titel.AusdruckInEnglisch;
     const auto T = [englisch](const char* s) { return TranslateTerm(QString::fromUtf8(s), englisch); };
     std::vector<AbmeldungsZeile> zeilen = sammleAbmeldungen(meet, o.von, o.bis);

@@ -149,7 +149,7 @@ void PrintRejectedList(Druckauftraege& auftraege, const AbweisungsOptionen& o, i
     Meet& meet = auftraege.kit().meet();
     if (Druckfortschritt* f = auftraege.aktuellerFortschritt())
         f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopie).arg(kopien));
-    meet.puffer().titel = meet.titelDatei().read(0);
+    meet.puffer().titel = meet.titelSatz();
     const QStringList zeilen = leseAbweisungen(meet);
     AbweisungsDruck d(auftraege, o, zeilen);
     if (!o.proVerein) {
@@ -171,7 +171,7 @@ void PrintRejectedList(Druckauftraege& auftraege, const AbweisungsOptionen& o, i
 
 bool ExportRejectedList(const Meet& meet, const AbweisungsOptionen& o, const QString& ordner, QStringList* dateien,
                         QString* fehler) {
-    const bool englisch = meet.titelDatei().read(0).AusdruckInEnglisch;
+    const bool englisch = meet.titelSatz().AusdruckInEnglisch;
     const auto T = [englisch](const char* s) { return TranslateTerm(QString::fromUtf8(s), englisch); };
     const QStringList zeilen = leseAbweisungen(meet);
     const bool daten = o.dateiArt == 1;

@@ -74,7 +74,7 @@ QString EnmWertungsLabel(const Wertungskonservensatz& k, const QString& jahrgang
 }
 
 std::vector<EnmZeile> CollectEnmLines(Meet& meet, int von, int bis, bool nachweisliste) {
-    meet.puffer().titel = meet.titelDatei().read(0);
+    meet.puffer().titel = meet.titelSatz();
     const bool englisch = meet.puffer().titel.AusdruckInEnglisch;
     const std::vector<Vereinssatz> vereine = meet.vereineDatei().readAll();
     const std::vector<Namensatz> namen = meet.namenDatei().readAll();

@@ -44,6 +44,7 @@ MeldegeldSumme SammleMeldegeldAngaben(const Meet& meet, int vonWk, int bisWk, bo
     };
     const std::vector<Namensatz> namen = meet.namenDatei().readAll();
     Verweispruefung verweise(meet);
+    verweise.pruefeWettkaempfe();
     for (int e = std::max(1, vonWk); e <= bisWk && e < int(wks.size()); ++e) {
         if (ohneEndlaeufe && istVerweis(e)) continue;
         // An entry lost from the end of Meldung.NNN (named still by the heats, the protocol
@@ -89,7 +90,7 @@ QString FristEnde(const QString& rueckmeldefrist, bool iso, const QString& uhr) 
 }
 
 QString FristVorgabe(const Meet& meet) {
-    const QString frist = meet.optDatei().read(0).Rueckmeldefrist.text();
+    const QString frist = meet.optionenSatz().Rueckmeldefrist.text();
     if (frist.isEmpty() || frist.at(0) == QLatin1Char(' ')) return QStringLiteral("01.01.2023, 00:00");
     return frist;
 }

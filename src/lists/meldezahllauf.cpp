@@ -29,7 +29,7 @@ bool hatStaffeln(const Meet& meet) {
 } // namespace
 
 Lauf::Lauf(const Meet& m, const MeldezahlAusgabe& aus) : meet(m), a(aus) {
-    titel = meet.titelDatei().read(0);
+    titel = meet.titelSatz();
     englisch = titel.AusdruckInEnglisch;
     d = HasDiverseSwimmers(meet);
     r = hatStaffeln(meet);

@@ -254,7 +254,7 @@ void DruckMl::block(const QString& kopf, const QString& farbe, const std::vector
 }
 
 void DruckMl::startzeit() {
-    const ME_Start_Satz r = size_t(wkNr_) < meStart_.size() ? meStart_[size_t(wkNr_)] : ME_Start_Satz();
+    const ME_Start_Satz& r = planSatz(wkNr_);
     const QString s = r.Startzeit.text();
     const auto zwei = [](const QString& t) { return QStringLiteral("%1").arg(t.trimmed().toInt(), 2, 10, QLatin1Char('0')); };
     k_.SetFontBoldOn();

@@ -319,7 +319,7 @@ void HtmlMl::seite() {
                   term(titel_.OffizielleVeranstaltung ? QStringLiteral("Pflichtzeiten") : QStringLiteral("Richtzeiten")) + QLatin1Char(':'),
                   pflichtEintraege(false));
         if (o.CheckUhrzeit) {
-            const ME_Start_Satz r = size_t(e) < meStart_.size() ? meStart_[size_t(e)] : ME_Start_Satz();
+            const ME_Start_Satz& r = planSatz(e);
             const QString s = r.Startzeit.text();
             const auto zwei = [](const QString& t) { return QStringLiteral("%1").arg(t.trimmed().toInt(), 2, 10, QLatin1Char('0')); };
             z(QStringLiteral("<tr>"));

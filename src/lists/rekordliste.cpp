@@ -117,7 +117,7 @@ void PrintRecordList(Druckauftraege& auftraege, const RekordOptionen& o, int kop
     Meet& meet = kit.meet();
     if (Druckfortschritt* f = auftraege.aktuellerFortschritt())
         f->setzeKopien(QStringLiteral("( Kopie %1 von %2 )").arg(kopie).arg(kopien));
-    meet.puffer().titel = meet.titelDatei().read(0);
+    meet.puffer().titel = meet.titelSatz();
     if (o.von >= 1 && o.von < meet.wkTitelDatei().count()) meet.puffer().wk = meet.wkTitelDatei().read(o.von);
     std::vector<RekordlistenZeile> zeilen = sammleRekorde(meet, o.von, o.bis);
     sortiereRekorde(zeilen, o);
@@ -195,7 +195,7 @@ void PrintRecordList(Druckauftraege& auftraege, const RekordOptionen& o, int kop
 // ---------------------------------------------------------------- text and HTML
 
 bool ExportRecordListText(const Meet& meet, const RekordOptionen& o, const QString& datei, QString* fehler) {
-    const VeranstaltungTitSatz titel = meet.titelDatei().read(0);
+    const VeranstaltungTitSatz titel = meet.titelSatz();
     const auto T = [&](const char* s) { return TranslateTerm(QString::fromUtf8(s), titel.AusdruckInEnglisch); };
     std::vector<RekordlistenZeile> zeilen = sammleRekorde(meet, o.von, o.bis);
     sortiereRekorde(zeilen, o);
@@ -222,7 +222,7 @@ bool ExportRecordListText(const Meet& meet, const RekordOptionen& o, const QStri
 }
 
 bool ExportRecordListHtml(const Meet& meet, const RekordOptionen& o, const QString& datei, QString* fehler) {
-    const VeranstaltungTitSatz titel = meet.titelDatei().read(0);
+    const VeranstaltungTitSatz titel = meet.titelSatz();
     const auto T = [&](const char* s) { return TranslateTerm(QString::fromUtf8(s), titel.AusdruckInEnglisch); };
     const auto H = [](const QString& s) { return WandleInHTML('H', TrimBlanks(s)); };
     std::vector<RekordlistenZeile> zeilen = sammleRekorde(meet, o.von, o.bis);
@@ -312,7 +312,7 @@ QString formularOrdner(const Meet& meet) {
 }
 
 bool ExportRecordApplications(const Meet& meet, const RekordAnmeldungOptionen& o, const QString& datei, QString* fehler) {
-    const VeranstaltungTitSatz titel = meet.titelDatei().read(0);
+    const VeranstaltungTitSatz titel = meet.titelSatz();
     const bool freiwasser = titel.Freiwasser;
     const Satzliste<Vereinssatz> vereine(meet.vereineDatei());
     const Satzliste<Namensatz> namen(meet.namenDatei());

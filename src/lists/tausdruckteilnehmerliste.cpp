@@ -498,7 +498,7 @@ void TAusdruckTeilnehmerliste::FormActivate() {
         CheckFTP->setChecked(s.CheckFTP);
     }
     if (bestaetigungRot()) RadioBestaetigung->setChecked(true);
-    EUrkunden->setText(m.optDatei().exists() ? m.optDatei().read(0).relLinkUrkunden_TeilListe.trimmed() : QString());
+    EUrkunden->setText(m.optDatei().exists() ? m.optionenSatz().relLinkUrkunden_TeilListe.trimmed() : QString());
     if (homepage && !AusgabeAufDrucker) {
         CheckFTP->setChecked(false);
         CheckFTP->setEnabled(false);

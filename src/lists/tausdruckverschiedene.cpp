@@ -594,7 +594,7 @@ void TAusdruckVerschiedene::GruppeDateiArtClick() {
         const bool daten = datei && i == 2;
         GruppeOptionen->setVisible(!daten);
         GruppeRekordDaten->setVisible(daten);
-        const bool automatisch = meet_.titelDatei().exists() && int(meet_.titelDatei().read(0).Zeitnahme) == 1;
+        const bool automatisch = meet_.titelDatei().exists() && int(meet_.titelSatz().Zeitnahme) == 1;
         LabelZeitmessung->setVisible(daten && automatisch);
         ComboZeitmessung->setVisible(daten && automatisch);
         if (daten) SetzeSchalterOK();

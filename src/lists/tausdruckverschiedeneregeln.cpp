@@ -449,7 +449,7 @@ QString pfadangabe(const QString& text) {
 }
 
 QStringList leseLinkPfade(const Meet& meet) {
-    const VeranstaltungOptSatz o = meet.optDatei().read(0);
+    const VeranstaltungOptSatz o = meet.optionenSatz();
     return {TrimBlanks(o.relLinkTeilnehmer.text()),   TrimBlanks(o.relLinkMeldeergebnis.text()),
             TrimBlanks(o.relLinkProtokoll.text()),    TrimBlanks(o.relLinkMeldezahl.text()),
             TrimBlanks(o.relLinkKampfgericht.text()), TrimBlanks(o.relLinkMeldungsliste.text())};

@@ -77,7 +77,7 @@ const Meldesatz* Teilnehmerdaten::Wettkampf::meldung(int nr) const {
 
 Teilnehmerdaten::Teilnehmerdaten(const Meet& meet, int vonWk, int bisWk)
     : meet_(&meet), vonWk_(vonWk), bisWk_(bisWk) {
-    titel_ = meet.titelDatei().read(0);
+    titel_ = meet.titelSatz();
     namen_ = meet.namenDatei().readAll();
     if (meet.namen2Datei().exists()) namen2_ = meet.namen2Datei().readAll();
     vereine_ = meet.vereineDatei().readAll();

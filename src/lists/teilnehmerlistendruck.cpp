@@ -67,7 +67,7 @@ bool Teilnehmerlistendruck::druckeVerein(int verein) {
 }
 
 void Teilnehmerlistendruck::DruckeAnschreiben(int verein, const Vereinssatz& v) {
-    const VeranstaltungOptSatz opt = d_.meet().optDatei().read(0);
+    const VeranstaltungOptSatz opt = d_.meet().optionenSatz();
     k_.ResetPrintFont();
     k_.SetTextAlign(A::Mitte);
     k_.SetFontBoldOn();

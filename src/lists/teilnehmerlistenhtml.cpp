@@ -482,7 +482,7 @@ void TeilnehmerlistenHtml::briefkopf(int verein, const Vereinssatz& v) {
                H(T(QStringLiteral("Bitte überweisen Sie das Meldegeld auf folgendes Konto:"))) + QStringLiteral("<br>IBAN: ") +
                H(d_.titel().IBAN.trimmed()) + QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;BIC: ") +
                H(d_.titel().BIC.trimmed()) + QStringLiteral("<br>") +
-               H(T(QStringLiteral("Kontoinhaber")) + QStringLiteral(": ") + d_.meet().optDatei().read(0).Kontoinhaber.text()) +
+               H(T(QStringLiteral("Kontoinhaber")) + QStringLiteral(": ") + d_.meet().optionenSatz().Kontoinhaber.text()) +
                kE});
         const std::optional<QString> zweck = frageVerwendungszweck ? frageVerwendungszweck(v) : std::nullopt;
         if (zweck) {
@@ -495,7 +495,7 @@ void TeilnehmerlistenHtml::briefkopf(int verein, const Vereinssatz& v) {
         inner({QStringLiteral("  <td colspan=\"4\" id=\"C09T\">&nbsp;<br>&nbsp;</td>")});
     }
     if (o_.mitFrist) {
-        const QString frist = d_.meet().optDatei().read(0).Rueckmeldefrist.text();
+        const QString frist = d_.meet().optionenSatz().Rueckmeldefrist.text();
         inner({QStringLiteral("  <td colspan=\"4\" id=\"C09T\"><b>") +
                    H(T(QStringLiteral("Im Folgenden finden Sie eine detaillierte Auflistung der eingereichten Meldungen."))) +
                    QStringLiteral("<br>"),

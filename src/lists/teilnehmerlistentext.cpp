@@ -160,7 +160,7 @@ void TeilnehmerlistenText::briefkopf(int verein, const Vereinssatz& v) {
     if (o_.mitBankverbindung) {
         ln(T(QStringLiteral("Bitte überweisen Sie das Meldegeld auf folgendes Konto:")));
         ln(QStringLiteral("IBAN: ") + d_.titel().IBAN.trimmed() + QStringLiteral("      BIC: ") + d_.titel().BIC.trimmed());
-        ln(T(QStringLiteral("Kontoinhaber")) + QStringLiteral(": ") + d_.meet().optDatei().read(0).Kontoinhaber.text());
+        ln(T(QStringLiteral("Kontoinhaber")) + QStringLiteral(": ") + d_.meet().optionenSatz().Kontoinhaber.text());
         const std::optional<QString> zweck = frageVerwendungszweck ? frageVerwendungszweck(v) : std::nullopt;
         if (zweck) {
             vzweck_ = TrimBlanks(*zweck).left(70);
@@ -173,7 +173,7 @@ void TeilnehmerlistenText::briefkopf(int verein, const Vereinssatz& v) {
     ln();
     ln(T(QStringLiteral("Im Folgenden finden Sie eine detaillierte Auflistung der eingereichten Meldungen.")));
     if (o_.mitFrist) {
-        const QString frist = d_.meet().optDatei().read(0).Rueckmeldefrist.text();
+        const QString frist = d_.meet().optionenSatz().Rueckmeldefrist.text();
         ln(T(QStringLiteral("Bei eventuellen Unstimmigkeiten melden Sie sich bitte bis")) + QLatin1Char(' ') +
            FristEnde(frist, o_.isoDatum, T(QStringLiteral("Uhr"))).mid(4));
         ln(T(QStringLiteral("Wenn Sie sich bis dahin nicht melden, erklären Sie diese Auflistung als vollständig und richtig!")));

@@ -236,7 +236,7 @@ void TExportVereine::FormActivate() {
     }
     const bool pruefung = ExportGruppe == 'M' || ExportGruppe == 'U';
     const bool datei = ExportGruppe == 'S' || ExportGruppe == 'V' || ExportGruppe == 'Z';
-    const bool freiwasser = m.titelDatei().read(0).Freiwasser;
+    const bool freiwasser = m.titelSatz().Freiwasser;
     GruppeWK->setTitle(ExportGruppe == 'S' && freiwasser ? QStringLiteral(" Startnummern-Bereich ") : QStringLiteral(" Bereich "));
     GruppeWK->setVisible(pruefung);
     GruppeDateiart->setVisible(datei);

@@ -52,7 +52,7 @@ const QColor kHellgelb(255, 255, 176);
 
 void PrintMeetInfoBlock(Druckkit& k) {
     Meet& meet = k.meet();
-    const VeranstaltungTitSatz t = meet.titelDatei().read(0);
+    const VeranstaltungTitSatz t = meet.titelSatz();
     const bool englisch = t.AusdruckInEnglisch;
     const auto T = [englisch](const char* deutsch) { return TranslateTerm(QString::fromUtf8(deutsch), englisch); };
     const auto label = [&T](const char* deutsch) { return T(deutsch) + QLatin1Char(':'); };
@@ -110,7 +110,7 @@ void PrintMeetInfoBlock(Druckkit& k) {
         k.PrintText(1480, y, t.AusrFax.text());
         y += 45;
     }
-    const QString mail = meet.optDatei().read(0).AusreMail.text();
+    const QString mail = meet.optionenSatz().AusreMail.text();
     if (InfoAngegeben(mail)) {
         k.PrintText(1160, y, QStringLiteral("E-Mail:"));
         if (breite(mail) > 820) {

@@ -59,7 +59,7 @@ void schwimmer(const Meet& meet, const VereinsExportOptionen& o, VereinsExportTa
     const auto kDatei = meet.schadenDatei();
     const std::vector<Klassensatz> klassen = kDatei.exists() ? kDatei.readAll() : std::vector<Klassensatz>();
     t.kopf = kSchwimmerKopf;
-    const bool mitNummern = o.startnummern && o.dateiArt != 'C' && meet.titelDatei().read(0).Freiwasser;
+    const bool mitNummern = o.startnummern && o.dateiArt != 'C' && meet.titelSatz().Freiwasser;
     // Start-number pairs of every swimmer, gathered in one pass over the range.
     std::map<int, QStringList> paare;
     if (mitNummern) {
@@ -115,7 +115,8 @@ void schwimmer(const Meet& meet, const VereinsExportOptionen& o, VereinsExportTa
         // The class names as stored (untrimmed).
         for (int i = 1; i <= 16; ++i) {
             const int k = n.Handicap[size_t(i)];
-            z << (size_t(k) < klassen.size() ? klassen[size_t(k)].text() : QString());
+            // A class beyond Schaden.Kla is the file's error (no file: no class names).
+            z << (kDatei.exists() ? satzAus(klassen, k, kDatei.path()).text() : QString());
         }
         z << TrimBlanks(n2.WkPassDBS.text()) << TrimBlanks(n2.WkPassIPC.text()) << listenText(n2.Exceptions.text())
           << listenText(n2.Nationen.text()) << TrimBlanks(n2.Verwendungszweck.text());

@@ -120,8 +120,8 @@ std::vector<EinstellungsZeile> WkGrundeinstellungen(const Meet& meet, const WkTi
 void AusdruckWettkampfEinstellungen(Druckauftraege& auftraege, const EinstellungsOptionen& o, int kopie, int kopien) {
     Druckkit& kit = auftraege.kit();
     Meet& meet = kit.meet();
-    const VeranstaltungOptSatz opt = meet.optDatei().exists() ? meet.optDatei().read(0) : standardOptionen();
-    meet.puffer().titel = meet.titelDatei().read(0);
+    const VeranstaltungOptSatz opt = meet.optDatei().exists() ? meet.optionenSatz() : standardOptionen();
+    meet.puffer().titel = meet.titelSatz();
     const auto wkDatei = meet.wkTitelDatei();
     const std::vector<WkTitelSatz> wks = wkDatei.readAll();
     const auto konservenDatei = meet.wertungDatei();

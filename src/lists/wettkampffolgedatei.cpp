@@ -58,7 +58,7 @@ public:
         telefon(t.AusrTelefon.text());
         const QString fax = t.AusrFax.text();
         zeile(TAB + QStringLiteral("Fax:") + TAB + (InfoAngegeben(fax) ? fax : QStringLiteral(" ")));
-        zeile(TAB + QStringLiteral("E-Mail:") + TAB + l_.meet().optDatei().read(0).AusreMail.text());
+        zeile(TAB + QStringLiteral("E-Mail:") + TAB + l_.meet().optionenSatz().AusreMail.text());
         zeile(QString());
         zeile(T("Wettkampfstätte") + QLatin1Char(':') + TAB + t.BadName.text());
         zeile(TAB + t.BadStrasse.text());

@@ -89,7 +89,7 @@ QString WettkampffolgeZeile::laufWort() const {
 // ---------------------------------------------------------------- reader
 
 WettkampffolgeLeser::WettkampffolgeLeser(Meet& meet, bool mitZeiten) : meet_(&meet), mitZeiten_(mitZeiten) {
-    titel_ = meet.titelDatei().read(0);
+    titel_ = meet.titelSatz();
     meet.puffer().titel = titel_;
     const auto wkDatei = meet.wkTitelDatei();
     if (wkDatei.exists()) wks_ = wkDatei.readAll();

@@ -275,6 +275,9 @@ void DatenLoeschenLeererDatensaetze(std::vector<MeldezahlZeile>& zeilen, bool pr
 }
 
 std::vector<MeldezahlZeile> MeldezahlenSammeln(const Meet& meet, const MeldezahlOptionen& o) {
+    // The events the counts run over: an event lost from the end of WkTitel.Dat whose
+    // entries remain is the file's error, never an event left uncounted.
+    Verweispruefung(meet).pruefeWettkaempfe();
     std::vector<MeldezahlZeile> z = DatenSammeln(meet, o);
     DatenSortieren(z, o);
     if (!o.CheckSGSchluessel) DatenSGzusammen(z);

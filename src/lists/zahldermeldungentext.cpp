@@ -27,7 +27,7 @@ namespace {
 
 void allgemeineAngaben(const Lauf& l, ExportDatei& f) {
     const VeranstaltungTitSatz& t = l.titel;
-    const VeranstaltungOptSatz opt = l.meet.optDatei().read(0);
+    const VeranstaltungOptSatz opt = l.meet.optionenSatz();
     const auto wert = [](const QString& s) { return s == QLatin1String("???") ? QString() : s; };
     f.SchreibeInDatei(l.T("Veranstalter") + QStringLiteral(":\t") + t.Veranstalter.text());
     f.SchreibeInDatei(l.T("Ausrichter") + QStringLiteral(":\t") + t.Ausrichter.text());

@@ -27,7 +27,7 @@ bool gleicherOrdner(const QString& a, const QString& b) {
 }
 
 VeranstaltungOptSatz optionenVon(const Meet& meet) {
-    if (meet.optDatei().exists() && meet.optDatei().count() > 0) return meet.optDatei().read(0);
+    if (meet.optDatei().exists() && meet.optDatei().count() > 0) return meet.optionenSatz();
     return standardOptionen();
 }
 

@@ -178,7 +178,7 @@ DsvNamensDaten leseDsvNamensDaten(const Meet& meet) {
         if (n > 0) d.datum = wk.read(n - 1).Datum.text();
     }
     const auto tit = meet.titelDatei();
-    if (tit.exists() && tit.count() > 0) d.ort = tit.read(0).Ort.trimmed();
+    if (tit.exists() && tit.count() > 0) d.ort = meet.titelSatz().Ort.trimmed();
     return d;
 }
 

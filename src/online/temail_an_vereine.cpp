@@ -267,7 +267,7 @@ void TeMail_an_Vereine::FormActivate() {
     }
     mitFehlermeldung([&] {
         const auto tit = meet_.titelDatei();
-        if (tit.exists() && tit.count() > 0) eSubj->setText(tit.read(0).Veranstaltungsname.trimmed());
+        if (tit.exists() && tit.count() > 0) eSubj->setText(meet_.titelSatz().Veranstaltungsname.trimmed());
     });
     // The organiser's address as a blind copy box.
     QString ausrichter;

@@ -216,18 +216,8 @@ void TTauschenVonMeldungen::FormActivate() {
 }
 
 void TTauschenVonMeldungen::ladeNamen() {
-    namenFam_.clear();
-    namenVor_.clear();
-    namenJg_.clear();
-    namenVerein_.clear();
-    vereine_.clear();
-    for (const Namensatz& n : meet_.namenDatei().readAll()) {
-        namenFam_.push_back(n.Familienname);
-        namenVor_.push_back(n.Vorname);
-        namenJg_.push_back(n.Jahrgang);
-        namenVerein_.push_back(n.Verein);
-    }
-    for (const Vereinssatz& v : meet_.vereineDatei().readAll()) vereine_.push_back(v.Bezeichnung);
+    namen_ = Satzliste<Namensatz>(meet_.namenDatei());
+    vereine_ = Satzliste<Vereinssatz>(meet_.vereineDatei());
 }
 
 void TTauschenVonMeldungen::LiesWkNr() {
@@ -321,13 +311,13 @@ void TTauschenVonMeldungen::LiesLaufNr() {
                     zeilen << leereZeile(label, tauschSchluessel(kopien_.TauschWK, 0));
                     continue;
                 }
-                const int person = m.Name;
-                auto feld = [&](const std::vector<QString>& v) { return size_t(person) < v.size() ? v[size_t(person)] : QString(); };
-                const int verein = size_t(person) < namenVerein_.size() ? namenVerein_[size_t(person)] : 0;
-                const QString club = size_t(verein) < vereine_.size() ? vereine_[size_t(verein)] : QString();
+                // The swimmer and the club through the door: beyond their files the file's error.
+                const Namensatz& person = namen_.satz(m.Name);
+                const QString club = vereine_.satz(person.Verein).Bezeichnung.text();
                 QString zeit = m.Meldezeit;
                 if (zeit == kLeereZeitmaske) zeit = QStringLiteral(" 0:00,00");
-                zeilen << belegteZeile(label, feld(namenFam_), feld(namenVor_), jahrgangMitAltersCode(feld(namenJg_), datum), club,
+                zeilen << belegteZeile(label, person.Familienname.text(), person.Vorname.text(),
+                                       jahrgangMitAltersCode(person.Jahrgang.text(), datum), club,
                                        zeit, tauschSchluessel(kopien_.TauschWK, nr));
             }
         }

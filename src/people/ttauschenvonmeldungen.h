@@ -5,6 +5,8 @@
 // copies (tauschkopien.h); OK writes them back, Abbruch discards them.
 #pragma once
 
+#include "records.h"
+#include "satzzugriff.h"
 #include "tauschkopien.h"
 
 #include <QDialog>
@@ -124,9 +126,8 @@ private:
     bool aktiviert_ = false;
     int gezeigterWk_ = -1;
     int gezeigterLauf_ = -1;
-    std::vector<QString> namenFam_, namenVor_, namenJg_;
-    std::vector<int> namenVerein_;
-    std::vector<QString> vereine_;
+    Satzliste<Namensatz> namen_;
+    Satzliste<Vereinssatz> vereine_;
 };
 
 } // namespace wellar

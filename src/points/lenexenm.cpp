@@ -114,7 +114,7 @@ LenexENMErgebnis wendeLenexENMAn(Meet& meet, const LenexENMAntwort& antwort, con
                                  const std::function<void(int, int)>& fortschritt) {
     LenexENMErgebnis erg;
     const bool freiwasser = meet.puffer().titel.Freiwasser;
-    const VeranstaltungOptSatz optionen = meet.optDatei().exists() ? meet.optDatei().read(0) : meet.optionen();
+    const VeranstaltungOptSatz optionen = meet.optDatei().exists() ? meet.optionenSatz() : meet.optionen();
     const bool negativ = optionen.negativeENMGrenze == 'J';
     const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
     const std::vector<Wertungskonservensatz> konserven = meet.wertungDatei().readAll();

@@ -40,7 +40,7 @@ bool Pflichtzeitenuebersicht::istENM(const WkWertung& w) const {
 }
 
 void Pflichtzeitenuebersicht::lade() {
-    if (meet_.optDatei().exists()) meet_.optionen() = meet_.optDatei().read(0);
+    if (meet_.optDatei().exists()) meet_.optionen() = meet_.optionenSatz();
     const std::vector<WkTitelSatz> alle = meet_.wkTitelDatei().readAll();
     konserven_ = meet_.wertungDatei().readAll();
     wettkaempfe.assign(alle.size() > 1 ? alle.begin() + 1 : alle.end(), alle.end());

@@ -37,7 +37,7 @@ Umgebung umgebung(const Meet& meet) {
     Umgebung u;
     const auto datei = meet.titelDatei();
     if (datei.exists() && datei.count() > 0) {
-        const VeranstaltungTitSatz t = datei.read(0);
+        const VeranstaltungTitSatz t = meet.titelSatz();
         u.englisch = t.AusdruckInEnglisch;
         u.freiwasser = t.Freiwasser;
     }

@@ -34,7 +34,7 @@ void mitMeldung(F&& f) {
 // A team championship of the federation.
 bool istDms(const Meet& meet) {
     const auto datei = meet.titelDatei();
-    return datei.exists() && datei.count() > 0 && bool(datei.read(0).DMSVeranstaltung);
+    return datei.exists() && datei.count() > 0 && bool(meet.titelSatz().DMSVeranstaltung);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "meldeergebnis.h"
 #include "satzrueckschrieb.h"
 #include "satzvergabe.h"
+#include "satzzugriff.h"
 
 #include "meet/standardvorlagen.h"
 #include "standard.h"
@@ -28,8 +29,8 @@ bool gewaehltesDatum(const QString& datum) {
 
 std::vector<AbschnittZeile> LiesAbschnitte(const Meet& meet, bool iso, const QDate& heute, QByteArray* gelesen) {
     const auto datei = meet.abschnittDatei();
-    const std::vector<Abschnittsatz> saetze = datei.readAll();
-    if (gelesen) *gelesen = RecordFile<Abschnittsatz>::join(saetze);
+    const Satzliste<Abschnittsatz> saetze(datei);
+    if (gelesen) *gelesen = RecordFile<Abschnittsatz>::join(saetze.saetze());
     // The dates the meet's events already carry: the first of each section, and the first of all.
     std::vector<QString> wkDatum(size_t(kAnzahlAbschnitte) + 1);
     QString ersterTag;
@@ -48,7 +49,9 @@ std::vector<AbschnittZeile> LiesAbschnitte(const Meet& meet, bool iso, const QDa
     std::vector<AbschnittZeile> zeilen;
     QString vorher;
     for (int i = 1; i <= kAnzahlAbschnitte; ++i) {
-        const Abschnittsatz a = size_t(i) < saetze.size() ? saetze[size_t(i)] : meet::abschnittVorlage(i);
+        // The table offers every section: one the file does not hold yet is offered as a
+        // new one (saving adds it); one it holds is read through the door.
+        const Abschnittsatz a = saetze.hat(i) ? saetze.satz(i) : meet::abschnittVorlage(i);
         // A section nobody has dated yet proposes its events' date, else the section
         // before it, else the meet's first day (today while the meet has none).
         QString datum = a.Datum.text();

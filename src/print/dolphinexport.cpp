@@ -1,5 +1,6 @@
 #include "dolphinexport.h"
 
+#include "meetverweise.h"
 #include "startlistendateien.h"
 
 #include "hinweis.h"
@@ -39,6 +40,8 @@ bool ExportDolphinEvents(Meet& meet, const QString& ordner) {
                 ~Zurueck() { if (qApp) QApplication::restoreOverrideCursor(); }
             } zurueck;
             const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
+            // No event lost from the end of WkTitel.Dat, none naming records beyond their files.
+            Verweispruefung(meet).pruefeWettkaempfe();
             for (size_t e = 1; e < wks.size(); ++e) {
                 meet.AssignEventFiles(int(e));
                 const WkTitelSatz& wk = wks[e];

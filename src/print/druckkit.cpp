@@ -58,7 +58,7 @@ void Druckkit::ladeVeranstaltung() {
     wkNummern_.clear();
     if (!meet_->isOpen()) return;
     const auto datei = meet_->titelDatei();
-    if (datei.exists() && datei.count() > 0) titel_ = datei.read(0);
+    if (datei.exists() && datei.count() > 0) titel_ = meet_->titelSatz();
     DistanzProStaffelteilnehmer = meet_->optionen().DistanzProStaffelteilnehmer;
     // One pass over the events serves every heading of the printout.
     const auto wkDatei = meet_->wkTitelDatei();
@@ -94,7 +94,7 @@ int16_t Druckkit::AdjustBottomY(int y) const {
 }
 
 int16_t Druckkit::TimestampX(int x) const {
-    const int mm = meet_->optDatei().read(0).PosZeitstempel;
+    const int mm = meet_->optionenSatz().PosZeitstempel;
     return int16_t(x - rundeGerade(mm * kEinheitenProMm));
 }
 

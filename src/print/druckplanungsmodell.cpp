@@ -240,7 +240,7 @@ int Druckplanungsmodell::fuegeHinzu(int index, bool protokollTitel) {
     if (planmodus()) {
         std::pair<QString, QString> titel;
         if (index + 1 == 16) {
-            const VeranstaltungTitSatz t = meet_->titelDatei().read(0);
+            const VeranstaltungTitSatz t = meet_->titelSatz();
             titel = teileTitelzeilen(t.Veranstaltungsname.text(), breite_);
         }
         e = neuerAuftrag(index + 1, anzahlWk(), anzahlAbschnitte(), titel);

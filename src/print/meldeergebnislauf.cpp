@@ -46,12 +46,15 @@ QString rekordzeitText(const QString& zeit) {
 
 MeldeergebnisLauf::MeldeergebnisLauf(Meet& meet, const MeldeergebnisOptionen& opt, MeldeergebnisFragen& fragen)
     : meet_(meet), opt_(opt), fragen_(fragen) {
-    titel_ = meet.titelDatei().read(0);
+    titel_ = meet.titelSatz();
     englisch_ = titel_.AusdruckInEnglisch;
     // Names and clubs once per run: a meet holds thousands of them.
     namen_ = meet.namenDatei().readAll();
     vereine_ = meet.vereineDatei().readAll();
     if (meet.meStartDatei().exists()) meStart_ = meet.meStartDatei().readAll();
+    // The events the run goes over: sections, heats-of events and templates within their
+    // files, none lost from the end of WkTitel.Dat, before anything is written.
+    Verweispruefung(meet).pruefeWettkaempfe();
     leer_.Status = kStatusLeer;
     GetSessionAgeClassChoice(alleWk_, alleMasters_);
     uhrAn_ = opt.CheckUhrzeit;
@@ -66,7 +69,13 @@ void MeldeergebnisLauf::ladeWk(int wk) {
     wkNr_ = wk;
     meet_.AssignEventFiles(wk);
     wk_ = meet_.wkTitelDatei().read(wk);
-    Verweispruefung(meet_).pruefe(dateien::WkTitelDat, 0, wk, wk_);
+    {
+        // The event record, and the entries with the heats that name them: an entry of
+        // bytes FF is the entry file's damage, never a swimmer looked up from its bytes.
+        Verweispruefung verweise(meet_);
+        verweise.pruefe(dateien::WkTitelDat, 0, wk, wk_);
+        verweise.pruefeVerweiseAuf(wkdateien::Meldung, wk);
+    }
     meet_.puffer().wk = wk_;
     bahnen_ = std::max(1, int(wk_.Bahnen) * (wk_.Doppelbelegung ? 2 : 1));
     const auto erg = meet_.meldeergDatei();
@@ -294,6 +303,8 @@ void MeldeergebnisLauf::altersklasseEntscheiden() {
         AskShowAgeClasses(TrimBlanks(wk_.WkNrAlpha.text()), AusgabeDerAltersklasse_, alleWk_, alleMasters_);
 }
 
+const ME_Start_Satz& MeldeergebnisLauf::planSatz(int wk) const { return satzAus(meStart_, wk, meet_.meStartDatei().path()); }
+
 void MeldeergebnisLauf::uhrWkBeginn() {
     if (opt_.CheckUhrzeitWieZuletzt) {
         // A plan shorter than the events is a read error, as everywhere.
@@ -301,7 +312,7 @@ void MeldeergebnisLauf::uhrWkBeginn() {
         uhr = Startuhr::ausText(r.Startzeit.text());
         pauseLauf_ = r.PauseLauf;
     }
-    plan_ = size_t(wkNr_) < meStart_.size() ? meStart_[size_t(wkNr_)] : ME_Start_Satz();
+    plan_ = planSatz(wkNr_);
     plan_.Startzeit.set(uhr.text());
     plan_.PauseLauf = uint16_t(std::max(0.0, pauseLauf_));
 }

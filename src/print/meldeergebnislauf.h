@@ -91,6 +91,9 @@ protected:
     std::optional<std::vector<Namen2Satz>> namen2_;
     std::optional<std::vector<Klassensatz>> schaden_;
     std::vector<ME_Start_Satz> meStart_;
+    // The clock times of event `wk` in ME-Start.Dat (created with a record for every
+    // event): beyond the file it is the file's error, never a plan of " 0:00".
+    const ME_Start_Satz& planSatz(int wk) const;
 
     int wkNr_ = 0;
     WkTitelSatz wk_;

@@ -1,5 +1,6 @@
 #include "omegaexport.h"
 
+#include "meetverweise.h"
 #include "startlistendateien.h"
 
 #include "hinweis.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 
 #include <cmath>
 
@@ -192,14 +194,37 @@ char AresRundenKennung(const Meet& meet, const WkTitelSatz& wk, int wkNr) {
 
 // ------------------------------------------------------------------ scoreboard
 
+namespace {
+
+// The files of one export, made whole before the first is written: a damaged record
+// met on the way ends the run with no file written, and a write that fails takes the
+// files this run wrote before it away again, so the console never reads a set that is
+// partly new and partly missing.
+using Exportdateien = std::vector<std::pair<QString, QStringList>>;
+
+bool schreibeExportdateien(const QString& ordner, const Exportdateien& dateien) {
+    if (!LegeZielordnerAn(ordner)) return false;
+    const QDir dir(ordner);
+    QStringList geschrieben;
+    for (const auto& [name, zeilen] : dateien) {
+        if (!SchreibeDateiErsetzend(dir.filePath(name), AnsiZeilen(zeilen))) {
+            for (const QString& pfad : geschrieben) QFile::remove(pfad);
+            return false;
+        }
+        geschrieben << dir.filePath(name);
+    }
+    return true;
+}
+
+} // namespace
+
 bool SchreibeOmegaSteuerdateien(Meet& meet, const MeldeergebnisOptionen& opt, int Ziel) {
     const QString ordner = zielOrdner(opt, Ziel);
-    if (!LegeZielordnerAn(ordner)) return false;
     WarteCursor cursor;
-    const QDir dir(ordner);
+    Exportdateien dateien;
     const auto zeile = [&](const QString& z) { return WandleInHTML(opt.prZS, z); };
     const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
-    const int bahnlaenge = meet.titelDatei().read(0).Bahnlaenge;
+    const int bahnlaenge = meet.titelSatz().Bahnlaenge;
     QStringList steuer, steuer2, tab;
     for (size_t e = 1; e < wks.size(); ++e) {
         const QString nr = GetEventNumberText(meet, int(e));
@@ -207,10 +232,9 @@ bool SchreibeOmegaSteuerdateien(Meet& meet, const MeldeergebnisOptionen& opt, in
         steuer2 << zeile(OmegaSteuer2Zeile(wks[e], nr, opt));
     }
     for (size_t e = 1; e < wks.size(); ++e) tab << zeile(OmegaSteuTabZeile(wks[e], int(e), bahnlaenge));
-    if (!SchreibeDateiErsetzend(dir.filePath(QStringLiteral("STEUER.TXT")), AnsiZeilen(steuer)) ||
-        !SchreibeDateiErsetzend(dir.filePath(QStringLiteral("STEUER-2.TXT")), AnsiZeilen(steuer2)) ||
-        !SchreibeDateiErsetzend(dir.filePath(QStringLiteral("steu_tab.asc")), AnsiZeilen(tab)))
-        return false;
+    dateien.emplace_back(QStringLiteral("STEUER.TXT"), steuer);
+    dateien.emplace_back(QStringLiteral("STEUER-2.TXT"), steuer2);
+    dateien.emplace_back(QStringLiteral("steu_tab.asc"), tab);
 
     // A person or club beyond its file throws MeetIoError naming it.
     const Satzliste<Namensatz> namen(meet.namenDatei());
@@ -250,9 +274,10 @@ bool SchreibeOmegaSteuerdateien(Meet& meet, const MeldeergebnisOptionen& opt, in
                 zeilen << zeile(bahn + links((GetNameAddition(n) + n.Familienname.text()).left(40), mitBahn ? 31 : 30) +
                                 links(n.Vorname.text(), mitBahn ? 29 : 30) + links(v.Bezeichnung.text(), 20));
             }
-            if (!SchreibeDateiErsetzend(dir.filePath(datei), AnsiZeilen(zeilen))) return false;
+            dateien.emplace_back(datei, zeilen);
         }
     }
+    if (!schreibeExportdateien(ordner, dateien)) return false;
     erfolg(ordner);
     return true;
 }
@@ -261,15 +286,18 @@ bool SchreibeOmegaSteuerdateien(Meet& meet, const MeldeergebnisOptionen& opt, in
 
 bool SchreibeAresListen(Meet& meet, const MeldeergebnisOptionen& opt, int Ziel) {
     const QString ordner = zielOrdner(opt, Ziel);
-    if (!LegeZielordnerAn(ordner)) return false;
     WarteCursor cursor;
-    const QDir dir(ordner);
+    Exportdateien dateien;
     const auto schreibe = [&](const QString& name, const QStringList& zeilen) {
-        return SchreibeDateiErsetzend(dir.filePath(name), AnsiZeilen(zeilen));
+        dateien.emplace_back(name, zeilen);
+        return true;
     };
     const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
     const auto zz = meet.zZeitenDatei();
+    // The day times of every event, read once: a record beyond the file or of bytes FF
+    // is the file's error, never a start time of "ÿÿÿÿÿ".
     const auto meStart = meet.meStartDatei();
+    const std::vector<ME_Start_Satz> plaene = meStart.readAll();
 
     QStringList distanzen;
     // The five standard strokes always hold the positions 0 to 4.
@@ -346,7 +374,7 @@ bool SchreibeAresListen(Meet& meet, const MeldeergebnisOptionen& opt, int Ziel) 
                       QLatin1Char(';') + InAnfuehrung(QStringLiteral("Lauf")) + QLatin1Char(';') + InAnfuehrung(folge);
 
         const QString datum = wk.Datum.text();
-        QString zeit = meStart.read(qint64(e)).Startzeit.text().left(5);
+        QString zeit = satzAus(plaene, qint64(e), meStart.path()).Startzeit.text().left(5);
         if (zeit.size() >= 1 && zeit[0] == QLatin1Char(' ')) zeit[0] = QLatin1Char('0');
         if (zeit.size() >= 4 && zeit[3] == QLatin1Char(' ')) zeit[3] = QLatin1Char('0');
         QChar g = QChar::fromLatin1(char(wk.Geschlecht));
@@ -374,6 +402,8 @@ bool SchreibeAresListen(Meet& meet, const MeldeergebnisOptionen& opt, int Ziel) 
                 int name = vorlage;
                 if (eintrag != 0) {
                     name = satzAus(mld, eintrag, meet.meldungDatei().path()).Name;
+                    // The competitor lies within Namen.DAT (LSTCONC lists it), else the file's error.
+                    if (name != 0) satzAus(namen, name, meet.namenDatei().path());
                 }
                 start << nr + QLatin1Char(';') + runde + QLatin1Char(';') + QString::number(h - 1) + QLatin1Char(';') +
                              QString::number(ToDisplayedLane(meet, l)) + QStringLiteral(";0;") + QString::number(name) +
@@ -381,7 +411,8 @@ bool SchreibeAresListen(Meet& meet, const MeldeergebnisOptionen& opt, int Ziel) 
             }
     }
     if (!schreibe(QStringLiteral("LSTROUND.TXT"), runden) || !schreibe(QStringLiteral("LSTRACE.TXT"), rennen) ||
-        !schreibe(QStringLiteral("LSTTITPR.TXT"), titel) || !schreibe(QStringLiteral("LSTSTART.TXT"), start))
+        !schreibe(QStringLiteral("LSTTITPR.TXT"), titel) || !schreibe(QStringLiteral("LSTSTART.TXT"), start) ||
+        !schreibeExportdateien(ordner, dateien))
         return false;
     erfolg(ordner);
     return true;
@@ -392,6 +423,9 @@ bool ExportMeldeergebnisOMEGA(Meet& meet, const MeldeergebnisOptionen& opt) {
         const auto eins = [&](int ziel) {
             return opt.RadioAnzeigetafel ? SchreibeOmegaSteuerdateien(meet, opt, ziel) : SchreibeAresListen(meet, opt, ziel);
         };
+        // The events the files describe: sections, heats-of events and templates within
+        // their files, none lost from the end of WkTitel.Dat, before the first file.
+        Verweispruefung(meet).pruefeWettkaempfe();
         if (!eins(1)) return false;
         if (opt.CheckZielverzeichnis2 && !eins(2)) return false;
         return true;

@@ -176,7 +176,7 @@ void Lauf::drucke(const std::vector<Kartenplatz>& gefunden, const QString& titel
     if (!a_.beginneAusdruck(titel, 1, false)) return;
     kit.ResetPrintFont();
     if (lauf_.felder.Kartenformular.startsWith(QLatin1Char('D'))) kit.SetFontHeight(50);
-    lauf_.titel = meet_.titelDatei().read(0);
+    lauf_.titel = meet_.titelSatz();
     lauf_.KarteAufSeite = 0;
 
     // The stacked order: each card position through all pages is one run of cards.
@@ -367,7 +367,7 @@ bool ProbedruckStartkarten(Druckauftraege& auftraege, Kartenfueller& fueller, in
     lauf.optionen.formIndex = formIndex;
     lauf.felder = SetzeKartenfelder(formIndex, kalibrierEinheiten(werte.horizontal), -kalibrierEinheiten(werte.vertikal),
                                     meet.ctx().dataFolder);
-    if (meet.isOpen()) lauf.titel = meet.titelDatei().read(0);
+    if (meet.isOpen()) lauf.titel = meet.titelSatz();
     // Sample records in place of an entry.
     WkTitelSatz wk{};
     wk.WkNrAlpha.set(QStringLiteral("000"));

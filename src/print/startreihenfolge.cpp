@@ -220,7 +220,7 @@ bool Liste::drucke() {
         f->setzeKopien(ko.sortBahnen ? QStringLiteral("Bahn:") + bezeichnung_ : QString());
     if (!a_.beginneAusdruck(QStringLiteral("Startreihenfolge ") + bezeichnung_, 1, true)) return false;
     k_.ResetPrintFont();
-    const VeranstaltungTitSatz titel = meet_.titelDatei().read(0);
+    const VeranstaltungTitSatz titel = meet_.titelSatz();
     bahnlaenge_ = int(uint8_t(titel.Bahnlaenge));
     const std::vector<WkTitelSatz> wks = meet_.wkTitelDatei().readAll();
     const auto zDatei = meet_.zZeitenDatei();

@@ -372,7 +372,7 @@ void TAusdruckMeldeergebnis::FormActivate() {
     Meet& m = *meet_;
     const Sitzungsschalter& s = sitzungsschalter();
     const Standardeinstellungen& st = m.ctx().standard;
-    const VeranstaltungTitSatz titel = m.titelDatei().read(0);
+    const VeranstaltungTitSatz titel = m.titelSatz();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (nurZeitplan) AusgabeAufDrucker = false;
     const bool druck = AusgabeAufDrucker;
@@ -472,7 +472,7 @@ void TAusdruckMeldeergebnis::FormActivate() {
     ZeitAutomatisch->setChecked(true);
     EditAnfang->setText(QStringLiteral(" 800"));
     Laufanzahl->setChecked(s.CheckAnzahlDerLaeufe);
-    const VeranstaltungOptSatz o = m.optDatei().read(0);
+    const VeranstaltungOptSatz o = m.optionenSatz();
     EditLauf->setValue(o.UhrzeitInterLauf);
     EditWK->setValue(o.UhrzeitInterWK);
 
@@ -759,7 +759,7 @@ void TAusdruckMeldeergebnis::CheckNurPlatzhalterClick() {
     } else {
         for (QCheckBox* c : betroffen) c->setEnabled(true);
         CheckVereinsMarkierung->setEnabled(markierungWarAn_);
-        if (meet_->titelDatei().read(0).DMSVeranstaltung)
+        if (meet_->titelSatz().DMSVeranstaltung)
             ZeigeMeldung(QStringLiteral("Bei einem DMS sollten die Meldeergebnisse\nnur Platzhalter enthalten !\n\n"
                                         "(Ausnahme: Schiedsrichter und Sprecher)"),
                          1, 1, skOK, 0, 0, 0, 'I', 1, mrOK, false);
@@ -832,7 +832,7 @@ void TAusdruckMeldeergebnis::CheckUhrzeitClick() {
 }
 
 void TAusdruckMeldeergebnis::CheckUhrzeitWieZuletztClick() {
-    const VeranstaltungOptSatz o = meet_->optDatei().read(0);
+    const VeranstaltungOptSatz o = meet_->optionenSatz();
     const bool wieZuletzt = CheckUhrzeitWieZuletzt->isChecked() || CheckUhrzeitWieZuletzt->isHidden();
     if (wieZuletzt && !nurZeitplan) {
         const auto plan = meet_->meStartDatei();
@@ -862,12 +862,12 @@ void TAusdruckMeldeergebnis::CheckUhrzeitWieZuletztClick() {
 void TAusdruckMeldeergebnis::ZeitEinzelnClick() {
     for (QWidget* w : std::initializer_list<QWidget*>{ZeitEinzeln, ZeitAutomatisch, EditAnfang, EditLauf}) w->setEnabled(true);
     EditWK->setEnabled(false);
-    EditWK->setValue(meet_->optDatei().read(0).UhrzeitInterWK);
+    EditWK->setValue(meet_->optionenSatz().UhrzeitInterWK);
 }
 
 void TAusdruckMeldeergebnis::ZeitAutomatischClick() {
     for (QWidget* w : std::initializer_list<QWidget*>{ZeitEinzeln, ZeitAutomatisch, EditAnfang, EditLauf, EditWK}) w->setEnabled(true);
-    EditWK->setValue(meet_->optDatei().read(0).UhrzeitInterWK);
+    EditWK->setValue(meet_->optionenSatz().UhrzeitInterWK);
 }
 
 void TAusdruckMeldeergebnis::CheckWkFolgeClick() {

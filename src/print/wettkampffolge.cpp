@@ -5,6 +5,7 @@
 #include "paths.h"
 #include "sondertexte.h"
 #include "standard.h"
+#include "satzzugriff.h"
 #include "texte.h"
 
 namespace wellar {
@@ -81,7 +82,7 @@ class Folge {
 public:
     Folge(Meet& meet, const Wettkampffolge& f) : m(meet), f(f) {
         m.puffer().abschnitt = m.abschnittDatei().read(f.abschnitt);
-        titel = m.titelDatei().read(0);
+        titel = m.titelSatz();
         englisch = titel.AusdruckInEnglisch;
         gemerkt = m.aktuellerWk();
     }
@@ -156,7 +157,7 @@ public:
             int pause = 0;
             if (const auto text = LiesSondertext(m, 'S', 'V', i); text && !text->empty() && text->front().zahl)
                 pause = text->front().wert;
-            const ME_Start_Satz s = size_t(i) < starts.size() ? starts[size_t(i)] : ME_Start_Satz();
+            const ME_Start_Satz& s = satzAus(starts, i, m.meStartDatei().path());
             e.beginn = geschaetzteStartzeit(zeitGelesen(s.Startzeit.text()), pause);
             e.ende = zeitGelesen(s.Endzeit.text()).left(5);
         }
@@ -401,7 +402,7 @@ Zeitteile zeitteile(const Meet& meet, bool englisch, const QString& trenner) {
     return z;
 }
 
-bool englischVon(const Meet& meet) { return meet.titelDatei().read(0).AusdruckInEnglisch; }
+bool englischVon(const Meet& meet) { return meet.titelSatz().AusdruckInEnglisch; }
 
 } // namespace
 

@@ -32,7 +32,7 @@ bool istZahl(const QString& t, int* wert = nullptr) {
 
 ProtokollMeetDaten ProtokollMeetDaten::lade(const Meet& meet) {
     ProtokollMeetDaten d;
-    d.titel = meet.titelDatei().read(0);
+    d.titel = meet.titelSatz();
     d.namen = alleOderLeer(meet.namenDatei());
     d.vereine = alleOderLeer(meet.vereineDatei());
     d.namenPfad = meet.namenDatei().path();
@@ -83,6 +83,7 @@ ProtokollWkDaten ProtokollWkDaten::lade(const Meet& meet, const ProtokollMeetDat
     // protocol with the file's error, never a result printed without it.
     // Nor a place lost from a protocol cut short, or an entry lost from Meldung.NNN.
     Verweispruefung verweise(meet);
+    verweise.pruefeWettkaempfe();
     verweise.pruefe(dateien::WkTitelDat, 0, wk, d.titel);
     verweise.pruefeVerweiseAuf(wkdateien::Meldung, wk);
     verweise.pruefeDatei(wkdateien::Protokol, wk);

@@ -412,7 +412,7 @@ void TAusdruckProtokoll::FormActivate() {
     setzeCheck(CheckAltersklasse, st.StdAltersklasse);
     setzeCheck(CheckVorname, st.StdVornamenNachVorne);
     setzeCheck(CheckStaffelalter, st.StdStaffelalter);
-    const bool freiwasser = meet().titelDatei().read(0).Freiwasser;
+    const bool freiwasser = meet().titelSatz().Freiwasser;
     setzeCheck(CheckLapZeiten, !freiwasser && st.StdLAPZeiten);
     CheckLapZeiten->setEnabled(!freiwasser);
     setzeCheck(CheckSGSchluessel, st.StdSGSchluessel);
@@ -448,7 +448,7 @@ void TAusdruckProtokoll::FormActivate() {
     SetzeAbWertung();
     SetzeCheckNachschwimmer();
     SetzeRahmenAchtung();
-    setzeCheck(CheckWkFolge, meet().titelDatei().read(0).WkFolgeAbschnitt);
+    setzeCheck(CheckWkFolge, meet().titelSatz().WkFolgeAbschnitt);
     CheckSondertexte->setEnabled(CheckWkFolge->isChecked());
     CheckSondertexte->setChecked(CheckWkFolge->isChecked());
     setzeCheck(CheckZeitstempel, sz.CheckZeitstempelHTML);
@@ -839,7 +839,7 @@ void TAusdruckProtokoll::SchalterOKClick() {
         zeigeSicherung(false);
     }
     if (!PruefeObSortiertWurde(meet(), o, a.F, a.L, gesichert, [this](bool an) { zeigeSicherung(an); })) return;
-    const bool dms = meet().titelDatei().read(0).DMSVeranstaltung;
+    const bool dms = meet().titelSatz().DMSVeranstaltung;
     for (int e = a.F; e <= a.L; ++e)
         if ((dms || a.CheckNachschwimmerAktiv) && !PruefeNachschwimmerAbschnitte(meet(), e, AusgabeAufDrucker, fehlend)) {
             zeigeFehlendeTeile(fehlend);

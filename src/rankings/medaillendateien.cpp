@@ -122,7 +122,7 @@ bool ExportMedaillenspiegelTXT(const MedaillenAusgabe& a, const QString& FileNam
     const bool ok = mitDateifehler(d, [&] {
         const Meet& meet = *a.meet;
         const MedaillenOptionen& o = a.optionen;
-        const bool englisch = meet.titelDatei().read(0).AusdruckInEnglisch;
+        const bool englisch = meet.titelSatz().AusdruckInEnglisch;
         auto T = [&](const QString& t) { return TranslateTerm(t, englisch); };
         auto zeile = [&](const QString& z) { d.schreibeRoh(WandleInHTML(prZS, z)); };
         const Medaillenspiegel m = BerechneMedaillenspiegel(meet, o, false);
@@ -182,7 +182,7 @@ bool ExportMedaillenspiegelHTML(const MedaillenAusgabe& a, const QString& FileNa
     const bool ok = mitDateifehler(d, [&] {
         const Meet& meet = *a.meet;
         const MedaillenOptionen& o = a.optionen;
-        const bool englisch = meet.titelDatei().read(0).AusdruckInEnglisch;
+        const bool englisch = meet.titelSatz().AusdruckInEnglisch;
         auto T = [&](const QString& t) { return TranslateTerm(t, englisch); };
         auto H = [](const QString& t) { return WandleInHTML('H', t); };
         auto roh = [&](const QString& z) { d.schreibeRoh(z); };

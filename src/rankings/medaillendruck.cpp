@@ -61,7 +61,7 @@ private:
 
 bool Druck::lauf(int abSeite, int kopie, int kopien) {
     const Meet& meet = k_.meet();
-    const bool englisch = meet.titelDatei().read(0).AusdruckInEnglisch;
+    const bool englisch = meet.titelSatz().AusdruckInEnglisch;
     auto T = [&](const QString& t) { return TranslateTerm(t, englisch); };
     if (!a_.beginneAusdruck(QStringLiteral("Medaillenspiegel"), abSeite)) return false;
     int wkAnzahl = 0;

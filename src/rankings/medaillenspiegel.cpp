@@ -113,6 +113,7 @@ Medaillenspiegel BerechneMedaillenspiegel(const Meet& meet, const MedaillenOptio
     };
 
     Verweispruefung verweise(meet);
+    verweise.pruefeWettkaempfe();
     const int maxPlatz = o.plaetze();
     const int letzteWk = std::min(int(o.wkWahl.size()), int(wks.size())) - 1;
     for (int e = 1; e <= letzteWk; ++e) {

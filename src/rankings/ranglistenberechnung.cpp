@@ -327,7 +327,7 @@ Rangliste BereiteRangliste(const Meet& meet, const RanglistenOptionen& o, Rangli
     Rangliste erg;
     schreibeRangWert(meet, o.WertungArray);
 
-    const VeranstaltungTitSatz titel = meet.titelDatei().read(0);
+    const VeranstaltungTitSatz titel = meet.titelSatz();
     const Zeitform form = zeitform(titel.Freiwasser);
     auto& r = erg.saetze;
 
@@ -442,6 +442,7 @@ Rangliste BereiteRangliste(const Meet& meet, const RanglistenOptionen& o, Rangli
     const int von = std::max(1, o.prVonWk);
     const int bis = std::min({o.prBisWK, kRangMaxWk, int(wks.size()) - 1});
     Verweispruefung verweise(meet);
+    verweise.pruefeWettkaempfe();
     for (int k = von; k <= bis; ++k) {
         if (!wkGewaehlt(k)) continue;
         const WkTitelSatz& wk = wks[size_t(k)];

@@ -70,7 +70,7 @@ Dateiergebnis ExportiereRanglisteTXT(const RanglistenDateiAuftrag& a) {
     return mitDateifehler(d, [&] {
         Meet& meet = *a.meet;
         const RanglistenOptionen& o = *a.optionen;
-        const bool englisch = meet.titelDatei().read(0).AusdruckInEnglisch;
+        const bool englisch = meet.titelSatz().AusdruckInEnglisch;
         const Zeitform form = meet.zeitform();
         auto term = [&](const QString& t) { return TranslateTerm(t, englisch); };
         // Lines are converted whole; tabs and inner blanks stay.
@@ -135,7 +135,7 @@ Dateiergebnis ExportiereRanglisteHTML(const RanglistenDateiAuftrag& a) {
     return mitDateifehler(d, [&] {
         Meet& meet = *a.meet;
         const RanglistenOptionen& o = *a.optionen;
-        const bool englisch = meet.titelDatei().read(0).AusdruckInEnglisch;
+        const bool englisch = meet.titelSatz().AusdruckInEnglisch;
         const Zeitform form = meet.zeitform();
         auto term = [&](const QString& t) { return TranslateTerm(t, englisch); };
         auto h = [](const QString& t) { return WandleInHTML('H', t); };
@@ -270,7 +270,7 @@ struct Merge {
 
     explicit Merge(const RanglistenDateiAuftrag& auftrag)
         : a(auftrag), meet(*auftrag.meet), o(*auftrag.optionen) {
-        const VeranstaltungTitSatz t = meet.titelDatei().read(0);
+        const VeranstaltungTitSatz t = meet.titelSatz();
         englisch = t.AusdruckInEnglisch;
         form = meet.zeitform();
         finalist = a.Endlaufteilnehmer;

@@ -158,7 +158,7 @@ void Druck::zeile(int record, const Listensatz& s, int platz) {
 
 bool Druck::lauf(int kopie, int kopien) {
     Meet& meet = k_.meet();
-    meet.puffer().titel = meet.titelDatei().read(0);
+    meet.puffer().titel = meet.titelSatz();
     const auto wkDatei = meet.wkTitelDatei();
     if (o_.prBisWK > 0 && o_.prBisWK < wkDatei.count()) meet.puffer().wk = wkDatei.read(o_.prBisWK);
     if (Druckfortschritt* f = a_.aktuellerFortschritt()) {

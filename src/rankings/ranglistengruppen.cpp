@@ -38,7 +38,7 @@ Auswahlhinweise auswahlhinweise(const Meet& meet, const RanglistenOptionen& o, c
     if (a.DatenAusDatensatzDatei) return h;
     const auto wks = meet.wkTitelDatei().readAll();
     auto nummer = [&](int wk) {
-        return wk >= 0 && size_t(wk) < wks.size() ? wks[size_t(wk)].WkNrAlpha.trimmed() : QStringLiteral("????");
+        return satzAus(wks, wk, meet.wkTitelDatei().path()).WkNrAlpha.trimmed();
     };
     h.wettkampf = QStringLiteral("( ") + (a.einzelneWk ? t("einzelne WK aus") + QStringLiteral(" ") : QString()) + t("Wettkampf") +
                   QStringLiteral(" ") + nummer(o.prVonWk) + QStringLiteral(" - ") + nummer(o.prBisWK) + QStringLiteral(" )");
@@ -64,7 +64,7 @@ Auswahlhinweise auswahlhinweise(const Meet& meet, const RanglistenOptionen& o, c
 
 RanglistenGruppen::RanglistenGruppen(Meet& meet, const RanglistenOptionen& o, const RanglistenAusgabe& a, const Rangliste& r)
     : meet_(meet), o_(o), a_(a), r_(r) {
-    englisch_ = meet.titelDatei().read(0).AusdruckInEnglisch;
+    englisch_ = meet.titelSatz().AusdruckInEnglisch;
     const auto wd = meet.wertungDatei();
     if (wd.exists()) konserven_ = wd.readAll();
     if (o.CheckHandicaps) klassen_ = LiesHandicapKlassen(meet);
@@ -149,7 +149,7 @@ bool RanglistenGruppen::naechsterJahrgang() {
 
 bool RanglistenGruppen::lauf(const RanglistenDarstellung& d) {
     const QString key1 = ceremonyKey1();
-    const Zeitform form = zeitform(meet_.titelDatei().read(0).Freiwasser);
+    const Zeitform form = zeitform(meet_.titelSatz().Freiwasser);
     auto term = [&](const char* x) { return TranslateTerm(QString::fromUtf8(x), englisch_); };
     for (int slot = 1; slot <= kRangSlots; ++slot) {
         if (d.vorSlot && !d.vorSlot(slot)) return false;

@@ -338,7 +338,7 @@ void TAusdruckMedaillenspiegel::Scalieren() {
     ui::setzeSchalterKind(SchalterAbbruch, skAbbruch);
     ui::setzeSchalterKind(SchalterHilfe, skHilfe);
     ui::Scalieren(this);
-    const bool englisch = meet().isOpen() && meet().titelDatei().exists() && meet().titelDatei().read(0).AusdruckInEnglisch;
+    const bool englisch = meet().isOpen() && meet().titelDatei().exists() && meet().titelSatz().AusdruckInEnglisch;
     EditUeberschrift1->setText(TranslateTerm(QStringLiteral("Medaillenspiegel"), englisch));
     EditUeberschrift2->clear();
     const std::pair<QPushButton*, const char*> bilder[] = {
@@ -433,7 +433,7 @@ void TAusdruckMedaillenspiegel::FormActivate() {
     }
     cursor.aus();
     // 4.
-    EUrkunden->setText(meet().optDatei().read(0).relLinkUrkunden_MedSpiegel.trimmed());
+    EUrkunden->setText(meet().optionenSatz().relLinkUrkunden_MedSpiegel.trimmed());
     // 5. The homepage preparation keeps its HTML file here and uploads it itself.
     if (!AusgabeAufDrucker && ss.CheckExportHTML && LabelBesonderes.startsWith(QStringLiteral("#HP#"))) {
         CheckFTP->setChecked(false);
@@ -493,7 +493,7 @@ QStringList TAusdruckMedaillenspiegel::alle(const QListWidget* l) const {
 }
 
 void TAusdruckMedaillenspiegel::SetzeWertungsliste() {
-    const bool englisch = meet().titelDatei().exists() && meet().titelDatei().read(0).AusdruckInEnglisch;
+    const bool englisch = meet().titelDatei().exists() && meet().titelSatz().AusdruckInEnglisch;
     const auto wks = meet().wkTitelDatei().readAll();
     const auto wd = meet().wertungDatei();
     // The lists offer what can be chosen: a template beyond Wertung.Dat offers nothing
@@ -553,7 +553,7 @@ void TAusdruckMedaillenspiegel::SetzeJahrgaenge() {
     const QStringList gewaehlteLabels = gewaehlt(Wertungsliste);
     if (gewaehlteLabels.isEmpty()) return;
     const std::set<QString> labels(gewaehlteLabels.begin(), gewaehlteLabels.end());
-    const bool englisch = meet().titelDatei().exists() && meet().titelDatei().read(0).AusdruckInEnglisch;
+    const bool englisch = meet().titelDatei().exists() && meet().titelSatz().AusdruckInEnglisch;
     const auto wks = meet().wkTitelDatei().readAll();
     const auto wd = meet().wertungDatei();
     // A choice, as above: the medal table names a template or swimmer beyond its file.

@@ -133,7 +133,7 @@ TInitSpeedSchalter::TInitSpeedSchalter(Meet& meet, QWidget* parent) : QDialog(pa
 }
 
 bool TInitSpeedSchalter::freiwasser() const {
-    return meet_.isOpen() && meet_.titelDatei().exists() && meet_.titelDatei().read(0).Freiwasser;
+    return meet_.isOpen() && meet_.titelDatei().exists() && meet_.titelSatz().Freiwasser;
 }
 
 void TInitSpeedSchalter::Scalieren() {
@@ -182,7 +182,7 @@ void TInitSpeedSchalter::FormActivate() {
     CheckBox[5]->setToolTip(frei ? QStringLiteral(" Stoppuhr ") : QStringLiteral(" Ausdruck der Startkarten "));
     CheckBox[28]->setToolTip(frei ? QStringLiteral(" Eingabe der Startnummern ") : QStringLiteral(" Mannschafts-Aufstellung "));
     CheckMeetDashboardProfile(meet_);
-    OptionenEintrag = meet_.optDatei().read(0);
+    OptionenEintrag = meet_.optionenSatz();
     LadeProfil(OptionenEintrag.SpeedMenuProfil.text());
 }
 

@@ -223,7 +223,7 @@ void TRanglistenDlg::Scalieren() {
         {ProfilLaden, "open.bmp"}, {ProfilSpeichern, "disk.bmp"}, {ProfilgruppePlanen, "settings_k.bmp"}, {ProfilgruppeStarten, "start.bmp"}};
     for (const auto& [knopf, datei] : bilder)
         if (const QString pfad = ui::viewSizeDatei(QString::fromLatin1(datei)); !pfad.isEmpty()) ui::ladeSchalterBild(knopf, pfad);
-    const bool englisch = meet().isOpen() && meet().titelDatei().exists() && meet().titelDatei().read(0).AusdruckInEnglisch;
+    const bool englisch = meet().isOpen() && meet().titelDatei().exists() && meet().titelSatz().AusdruckInEnglisch;
     EditUeberschrift->setText(englisch ? QStringLiteral("Ranking list") : QStringLiteral("Rangliste"));
     const QColor farbe = GetAnonymousListColor();
     if (farbe != QColor(Qt::white)) {
@@ -267,7 +267,7 @@ void TRanglistenDlg::FormActivate() {
     Erststart = false;
     Sitzungsschalter& ss = sitzungsschalter();
     const Standardeinstellungen& st = meet().ctx().standard;
-    const VeranstaltungTitSatz titel = meet().titelDatei().read(0);
+    const VeranstaltungTitSatz titel = meet().titelSatz();
 
     // 1. Which modes close on OK; old hand-over files go.
     const bool endlaufModus = UrkundenExport && Endlaufteilnehmer;

@@ -225,7 +225,7 @@ BogenKopf bogenKopf(const Meet& meet, BogenLayout l, int verein, char sex, const
     const auto wk = meet.wkTitelDatei();
     const int wkMax = int(wk.count()) - 1;
     const QString erster = wk.read(1).Datum.text(), letzter = wk.read(wkMax).Datum.text();
-    kopf.ort = meet.titelDatei().read(0).Ort.text();
+    kopf.ort = meet.titelSatz().Ort.text();
     kopf.datum = l == BogenLayout::F104 ? datumstext104(erster, letzter, iso, kopf.ort) : datumstext105(erster, letzter, iso);
     kopf.ortDatum = ortstext(kopf.ort, letzter, iso);
     return kopf;

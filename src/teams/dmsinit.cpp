@@ -395,7 +395,7 @@ bool Generator::lauf() {
         break;
     }
     case DmsForm::Masters:
-        v.masters = leseAltersTabelle(mastersTabellenPfad(meet.ctx(), meet.titelDatei().read(0).Bahnlaenge == 50));
+        v.masters = leseAltersTabelle(mastersTabellenPfad(meet.ctx(), meet.titelSatz().Bahnlaenge == 50));
         break;
     }
 
@@ -467,7 +467,7 @@ QString dmsPunkteTabelle(const Meet& meet, int struktur) {
     char art = 'D';
     if (struktur == 5) art = '2';
     else if (struktur == 3 || struktur == 4) {
-        const int laenge = meet.titelDatei().read(0).Bahnlaenge;
+        const int laenge = meet.titelSatz().Bahnlaenge;
         const auto fehler = [](const QString& bahn, const QString& tabelle) {
             ZeigeMeldung(QStringLiteral("Bahnlängen-Fehler !\n(  %1  )\n\nEs wird die Punktetabelle für die %2-m-Bahn herangezogen.")
                              .arg(bahn, tabelle),

@@ -202,7 +202,7 @@ void SetzeVereinsangaben111(Druckkit& k, Meet& meet, int verein, int mannschaft,
     k.PrintTextFitted(550, 880, 1580, v.Telefon.trimmed());
     k.PrintTextFitted(550, 925, 1580, v.Fax.trimmed());
     k.PrintTextFitted(550, 970, 1580, v.eMail.trimmed());
-    k.PrintTextFitted(550, 1070, 1100, meet.titelDatei().read(0).Ort.trimmed());
+    k.PrintTextFitted(550, 1070, 1100, meet.titelSatz().Ort.trimmed());
     k.PrintTextFitted(1350, 1070, 1580, o.iso ? DateToIsoText(letztes.Datum.text()) : letztes.Datum.text());
     k.PrintTextFitted(550, 1115, 1580, o.liga);
 

@@ -53,10 +53,12 @@ std::vector<AufstellungsZeile> meldungenDesVereins(Meet& meet, int verein, int v
         for (size_t s = 1; s < plaetze.size(); ++s) {
             const int nr = plaetze[s];
             if (nr <= 0) continue;
-            // A lane naming an entry beyond Meldung. is the file error; a person beyond
-            // Namen.DAT belongs to no club.
+            // A lane naming an entry beyond Meldung. or a person beyond Namen.DAT is that
+            // file's error, never a lane left out of the club's line-up.
             const int name = satzAus(meldungen, nr, meet.meldungDatei().path()).Name;
-            if (name <= 0 || size_t(name) >= namen.size() || namen[size_t(name)].Verein != verein) continue;
+            if (name <= 0) continue;
+            const Namensatz& person = satzAus(namen, name, meet.namenDatei().path());
+            if (person.Verein != verein) continue;
             AufstellungsZeile z;
             z.wk = p;
             z.wkAlpha = GetEventNumberText(meet, p).rightJustified(4, QLatin1Char(' '));
@@ -70,9 +72,9 @@ std::vector<AufstellungsZeile> meldungenDesVereins(Meet& meet, int verein, int v
                          : QString::number(ToDisplayedLane(meet, l)).rightJustified(4, QLatin1Char(' '));
             z.eintrag = nr;
             z.name = name;
-            z.familienname = namen[size_t(name)].Familienname.text();
-            z.vorname = namen[size_t(name)].Vorname.text();
-            z.jahrgang = namen[size_t(name)].Jahrgang.text();
+            z.familienname = person.Familienname.text();
+            z.vorname = person.Vorname.text();
+            z.jahrgang = person.Jahrgang.text();
             zeilen.push_back(z);
         }
     }

@@ -184,7 +184,7 @@ void TDMS_Initialisieren::FormActivate() {
     for (QLineEdit* f : DatumDMSJ) setzeDatumsfeld(f);
     ComboBahnen->clear();
     ComboBahnen->addItems(bahnenEintraege());
-    const int bahnen = meet_.titelDatei().read(0).Bahnen;
+    const int bahnen = meet_.titelSatz().Bahnen;
     const int i = ComboBahnen->findText(QString::number(bahnen).rightJustified(2, QLatin1Char(' ')));
     ComboBahnen->setCurrentIndex(std::max(0, i));
     AbschnittDMSJChange();

@@ -154,7 +154,7 @@ void TRotationsverfahren::FormActivate() {
     MannschaftsNummer.fill(0);
     DMS_normale_Veranstaltung = false;
     DMS_J_Veranstaltung = false;
-    if (meet_.titelDatei().read(0).DMSVeranstaltung) {
+    if (meet_.titelSatz().DMSVeranstaltung) {
         // The kind follows from the programme, not from the menu.
         const int n = meet_.anzahlWettkaempfe();
         if (teamArt(n) == TeamArt::DMSJ) {

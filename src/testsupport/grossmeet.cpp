@@ -133,7 +133,7 @@ Grossmeet::Grossmeet(const GrossmeetOptionen& o) : b_(std::make_unique<MeetBuild
     t.BadOrt.set(QStringLiteral("Bergheim"));
     t.BadLand.set(QStringLiteral("Deutschland"));
     meet().titelDatei().write(0, t);
-    VeranstaltungOptSatz opt = meet().optDatei().read(0);
+    VeranstaltungOptSatz opt = meet().optionenSatz();
     opt.AusreMail.set(QStringLiteral("meldungen@sv-bergheim.de"));
     meet().optDatei().write(0, opt);
     meet().optionen() = opt;

@@ -145,6 +145,14 @@ int MeetBuilder::addEvent(const EventSpec& s) {
     wk.WkNr = int16_t(nr);
     wk.WkNrAlpha.set((s.alpha.isEmpty() ? QString::number(nr) : s.alpha).rightJustified(4, QLatin1Char(' ')));
     wk.Abschnitt = uint8_t(s.abschnitt);
+    // A sound meet holds every section its events name (outputs check the link).
+    const auto abschnitte = m.abschnittDatei();
+    if (abschnitte.exists() && abschnitte.count() > 0)
+        for (qint64 n = abschnitte.count(); n <= s.abschnitt; ++n) {
+            Abschnittsatz neu = abschnitte.read(n - 1);
+            neu.Nummer = uint8_t(n);
+            abschnitte.append(neu);
+        }
     wk.Name.set(s.name);
     wk.Datum.set(s.datum);
     wk.Geschlecht = s.geschlecht;

@@ -285,7 +285,7 @@ std::optional<QString> weiseFreiwasserzeitZu(Meet& meet, Startnummer& s, const Q
 }
 
 void PruneStartNumberFile(Meet& meet) {
-    if (!meet.titelDatei().read(0).Freiwasser) return;
+    if (!meet.titelSatz().Freiwasser) return;
     legeStartnummernDateiAn(meet);
     std::map<int, std::vector<Meldesatz>> meldungen;
     const auto gueltig = [&](const Startnummernsatz& s) {

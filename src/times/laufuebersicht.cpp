@@ -5,6 +5,7 @@
 #include "heats/startliste.h"
 #include "hinweis.h"
 #include "meldungsbestand.h"
+#include "meetverweise.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "wktitel.h"
@@ -199,7 +200,7 @@ bool Laufuebersicht::ladeLauf(int pos) {
     const QString meldungPfad = meet_.meldungDatei().path();
     const std::vector<Meldesatz> meldungen = meet_.meldungDatei().readAll();
     const auto textDatei = meet_.meldtextDatei();
-    const qint64 texte = textDatei.exists() ? textDatei.count() : 0;
+    const std::vector<Meldetextsatz> texte = textDatei.exists() ? textDatei.readAll() : std::vector<Meldetextsatz>{};
 
     angaben_.clear();
     labels_.clear();
@@ -215,8 +216,9 @@ bool Laufuebersicht::ladeLauf(int pos) {
         const Meldesatz m = da ? satzAus(meldungen, e, meldungPfad) : (meldungen.empty() ? meldungsVorlage() : meldungen.front());
         Meldetextsatz text = meldetextVorlage();
         const int t = m.TextAngaben;
-        if (t > 0 && t < texte) text = textDatei.read(t);
-        else if (texte > 0) text = textDatei.read(0);
+        // A remark beyond Meldtext.NNN is the file's error, never the template shown in its place.
+        if (t > 0) text = satzAus(texte, t, textDatei.path());
+        else if (!texte.empty()) text = texte.front();
         Angabensatz a = korrektursatzAus(m, text);
         a.SatzNr = uint16_t(da ? e : 0);
         for (auto& z : a.ZZeit) z.set(zeitOderNull(z));
@@ -400,6 +402,14 @@ QString Laufuebersicht::zeileNichtGespeichert(int r) {
 void Laufuebersicht::speichern() {
     if (!geladen()) return;
     meet_.AssignEventFiles(wk_);
+    // Every remark a lane names lies within Meldtext.NNN before anything is written: an
+    // entry is never saved with a remark the file then refuses.
+    {
+        Verweispruefung verweise(meet_);
+        for (const Angabensatz& a : angaben_)
+            if (a.TextAngaben > 0)
+                verweise.pruefeNummer(wkdateien::Meldung, QStringLiteral("TextAngaben"), wk_, a.SatzNr, a.TextAngaben);
+    }
     const auto meldung = meet_.meldungDatei();
     // The protocol is out of date before the first entry changes. Each entry goes in
     // under the entry file's record lock with the mark set again

@@ -105,7 +105,7 @@ QString nationalitaetenText(const Meet& meet, int person) {
 }
 
 RekordvermerkListe baueVermerkListe(Meet& meet, int wk) {
-    const Zeitform form = zeitform(meet.titelDatei().read(0).Freiwasser);
+    const Zeitform form = zeitform(meet.titelSatz().Freiwasser);
     RekordvermerkListe l = sammle(meet, wk, [&](RekordvermerkListe& l, const Meldesatz& m, int nr, const Namensatz& p, int,
                                                 const QString& lauf, char art, const QString& vermerk) {
         RekordvermerkZeile z;

@@ -106,7 +106,7 @@ Bahnzeitenuebernahme::Wettkampf Bahnzeitenuebernahme::lade() const {
     w.H = ganzeLaeufe(w.meldeerg, w.L, meldeerg.path());
     w.teilnehmer = w.satz.Staffelteilnehmer;
     w.D = w.teilnehmer > 0 ? opt_.Strecke[31] * w.teilnehmer : opt_.Strecke[31];
-    w.abNull = meet_.titelDatei().read(0).BahnenAbNull;
+    w.abNull = meet_.titelSatz().BahnenAbNull;
     w.meldungen = meet_.meldungDatei().count();
     return w;
 }

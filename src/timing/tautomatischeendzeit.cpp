@@ -427,7 +427,7 @@ void TautomatischeEndzeit::ComboAnlageChange() {
                      1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);
         waehleAnlage(anlage::ZuvDovrak);
     }
-    if (meet_.titelDatei().read(0).BahnenAbNull && nichtBeiBahnAbNull(anlage())) {
+    if (meet_.titelSatz().BahnenAbNull && nichtBeiBahnAbNull(anlage())) {
         ZeigeMeldung(QStringLiteral("Diese Anlage wird bei\n\n\"Bahn-Nummerierung ab 0\"\n\nnicht unterstützt !"), 1, 1,
                      skOK, 0, 0, 0, 'E', 3, mrOK, false);
         waehleAnlage(anlage::ZuvDovrak);
@@ -730,7 +730,7 @@ void TautomatischeEndzeit::AuswahlWKChange() {
     e.zwischenzeiten = satz.Zwischenzeiten;
     e.staffelteilnehmer = satz.Staffelteilnehmer;
     e.zeitenPro100 = ZeitenPro100->value();
-    e.bahnlaenge = meet_.titelDatei().read(0).Bahnlaenge;
+    e.bahnlaenge = meet_.titelSatz().Bahnlaenge;
     const auto zz = meet_.zZeitenDatei();
     if (zz.exists() && zz.count() > wk) {
         const Zwischenzeitensatz s = zz.read(wk);

@@ -39,6 +39,7 @@
 #include "points/handicapuebersicht.h"
 #include "points/lenexenm.h"
 #include "print/druckauftrag.h"
+#include "print/wettkampffolge.h"
 #include "print/dolphinexport.h"
 #include "print/druckflaeche.h"
 #include "print/meldeergebnis.h"
@@ -61,6 +62,7 @@
 #include "timing/readers/zeiteingabe.h"
 #include "timing/startlists/protimestartliste.h"
 
+#include "exportdatei.h"
 #include "personen.h"
 
 #include "meetbuilder.h"
@@ -847,6 +849,69 @@ std::vector<Schaden> verweisSchaeden() {
         // ... and counted a lane naming an entry beyond Meldung.NNN as empty in its heat times.
         {"Lauf mit einer Meldung hinter Meldung.001 (Teilnehmerliste)", QStringLiteral("Meldung.001"),
          [](Schadensmeet& s) { s.b.setLane(s.wkEinzel, 2, 4, 400); }, {QStringLiteral("Teilnehmerliste")}, false},
+        // The DSV 7 club entry list goes by person: a start whose swimmer lies beyond
+        // Namen.DAT, and a person whose club lies beyond Vereine.Dat, were left out.
+        {"Meldung mit einer Person hinter Namen.DAT (Vereinsmeldeliste)", QStringLiteral("Namen.DAT"),
+         [](Schadensmeet& s) { s.b.changeEntry(s.wkEinzel, s.einzel[1], [](Meldesatz& m) { m.Name = 4000; }); },
+         {QStringLiteral("DSV 7 Vereinsmeldeliste")}, true},
+        {"Person mit einem Verein hinter Vereine.Dat (Vereinsmeldeliste)", QStringLiteral("Vereine.Dat"),
+         [](Schadensmeet& s) {
+             Namensatz n = s.meet().namenDatei().read(s.personen[1]);
+             n.Verein = 900;
+             s.meet().namenDatei().write(s.personen[1], n);
+         },
+         {QStringLiteral("DSV 7 Vereinsmeldeliste")}, true},
+        // The title record of bytes FF: printed as "ÿÿÿ" and exported as the meet's name.
+        {"Veranst.Tit aus Bytes FF (alle Ausgaben)", QStringLiteral("Veranst.Tit"),
+         [](Schadensmeet& s) { mitFF(s.meet().titelDatei(), 0); },
+         {QStringLiteral("Startliste Text"), QStringLiteral("Startliste Druck"), QStringLiteral("Protokoll Text"),
+          QStringLiteral("Protokoll HTML"), QStringLiteral("Protokoll Druck"), QStringLiteral("DSV 7 Ergebnisliste"),
+          QStringLiteral("DSV 7 Vereinsergebnisliste"), QStringLiteral("Urkunden"), QStringLiteral("Omega Anzeigetafel"),
+          QStringLiteral("ARES Listen"), QStringLiteral("DSV 7 Vereinsmeldeliste"), QStringLiteral("Sprecher Startliste")},
+         true},
+        // A section record of bytes FF: "ABSCHNITT:1;ÿÿÿÿ…" in the DSV 7 lists.
+        {"Abschnitt.Dat mit einem Satz aus Bytes FF", QStringLiteral("Abschnitt.Dat"),
+         [](Schadensmeet& s) { mitFF(s.meet().abschnittDatei(), 1); },
+         {QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("DSV 7 Vereinsmeldeliste"), QStringLiteral("LENEX Ergebnisse")},
+         true},
+        // A section beyond Abschnitt.Dat: "82. Veranstaltungs-Abschnitt" in the announcer's lists.
+        {"Abschnitt hinter Abschnitt.Dat (Sprecher)", QStringLiteral("Abschnitt.Dat"),
+         [](Schadensmeet& s) { s.b.changeEvent(s.wkEinzel, [](WkTitelSatz& w) { w.Abschnitt = 82; }); },
+         {QStringLiteral("Sprecher Startliste"), QStringLiteral("Sprecher ENM-Liste"), QStringLiteral("DSV 7 Vereinsmeldeliste")},
+         true},
+        // A heats-of event beyond WkTitel.Dat marked event 1 as heats ("V").
+        {"Vorlauf hinter WkTitel.Dat (Vereinsmeldeliste, ARES)", QStringLiteral("WkTitel.Dat"),
+         [](Schadensmeet& s) { s.b.changeEvent(s.wkEinzel, [](WkTitelSatz& w) { w.VorlaufVonWk = 40; }); },
+         {QStringLiteral("DSV 7 Vereinsmeldeliste"), QStringLiteral("ARES Listen"), QStringLiteral("Omega Anzeigetafel")}, true},
+        // ARES: a lane's swimmer beyond Namen.DAT written to LSTSTART, and a start time "ÿÿÿÿÿ".
+        {"Meldung mit einer Person hinter Namen.DAT (ARES)", QStringLiteral("Namen.DAT"),
+         [](Schadensmeet& s) { s.b.changeEntry(s.wkEinzel, s.einzel[1], [](Meldesatz& m) { m.Name = 4000; }); },
+         {QStringLiteral("ARES Listen"), QStringLiteral("Omega Anzeigetafel"), QStringLiteral("Mannschaftsaufstellung")}, true},
+        {"ME-Start.Dat mit einem Satz aus Bytes FF", QStringLiteral("ME-Start.Dat"),
+         [](Schadensmeet& s) { mitFF(s.meet().meStartDatei(), s.wkEinzel); }, {QStringLiteral("ARES Listen")}, false},
+        // The relay's protocol without both places: the LENEX rankings lost them.
+        {"Protokol.002 um zwei Sätze gekürzt", QStringLiteral("Protokol.002"),
+         [](Schadensmeet& s) { kuerze(s.datei(QStringLiteral("Protokol.002")), 2 * qint64(sizeof(IndexSatz))); },
+         {QStringLiteral("LENEX Ergebnisse"), QStringLiteral("DSV 7 Ergebnisliste")}, true},
+        // WkTitel.Dat without its last event, whose entries remain: no output drops it in silence.
+        {"WkTitel.Dat um einen Satz gekürzt", QStringLiteral("WkTitel.Dat"),
+         [](Schadensmeet& s) { kuerzeUmEinenSatz(s.meet().wkTitelDatei()); },
+         {QStringLiteral("Sprecher Startliste"), QStringLiteral("Sprecher ENM-Liste"), QStringLiteral("DSV 7 Ergebnisliste"),
+          QStringLiteral("LENEX Ergebnisse"), QStringLiteral("Medaillenspiegel"), QStringLiteral("Meldegeld"),
+          QStringLiteral("Zahl der Meldungen"), QStringLiteral("Protokoll Text"), QStringLiteral("Rangliste"),
+          QStringLiteral("Omega Anzeigetafel"), QStringLiteral("ARES Listen"), QStringLiteral("Dolphin Wettkämpfe"),
+          QStringLiteral("DSV 7 Vereinsmeldeliste"), QStringLiteral("Startliste Text")},
+         true},
+        // An entry of bytes FF is the entry file's damage, not "Namen.DAT: Satz 65535".
+        {"Meldung.001 mit einem Satz aus Bytes FF", QStringLiteral("Meldung.001"),
+         [](Schadensmeet& s) { mitFF(s.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wkEinzel), s.einzel[2]); },
+         {QStringLiteral("Startliste Text"), QStringLiteral("Startliste Druck"), QStringLiteral("Protokoll Text"),
+          QStringLiteral("Protokoll HTML"), QStringLiteral("Protokoll Druck"), QStringLiteral("DSV 7 Ergebnisliste"),
+          QStringLiteral("DSV 7 Vereinsergebnisliste"), QStringLiteral("LENEX Ergebnisse"), QStringLiteral("Sprecher Startliste"),
+          QStringLiteral("Sprecher Protokoll"), QStringLiteral("Rangliste"), QStringLiteral("Urkunden"),
+          QStringLiteral("Medaillenspiegel"), QStringLiteral("Zahl der Meldungen"), QStringLiteral("Meldegeld"),
+          QStringLiteral("DSV 7 Vereinsmeldeliste")},
+         true},
         // Last look-ups by hand: the relay's split distances written as 0 m, a coach left out.
         {"Z-Zeiten.dat um einen Satz gekürzt", QStringLiteral("Z-Zeiten.dat"),
          [](Schadensmeet& s) { kuerzeUmEinenSatz(s.meet().zZeitenDatei()); }, {QStringLiteral("LENEX Ergebnisse")}, false},
@@ -1138,6 +1203,14 @@ TEST(BeschaedigteMeet, VerweiseDerListenPruefungenUndMeldungen) {
                  throw;
              }
          }},
+        // A blank plan row " 0:00- Uhr" in the event order with clock times before.
+        {"Wettkampffolge mit Uhrzeiten: Wettkampf hinter ME-Start.Dat", "ME-Start.Dat",
+         [](Schadensmeet& s, const QString& ziel) {
+             kuerzeUmEinenSatz(s.meet().meStartDatei());
+             ExportDatei d(ziel + QStringLiteral("/folge.txt"), 'A');
+             ASSERT_TRUE(d.oeffne());
+             ExportEventSequenceTxt(s.meet(), d, {}, {.liste = 'S', .abschnitt = 1, .CheckUhrzeit = true});
+         }},
         // A handicap group without its class name before (protocol and participant list).
         {"Protokoll: Handicap-Klasse hinter Schaden.Kla", "Schaden.Kla",
          [](Schadensmeet& s, const QString&) {
@@ -1161,6 +1234,27 @@ TEST(BeschaedigteMeet, VerweiseDerListenPruefungenUndMeldungen) {
         } catch (const MeetIoError& e) {
             EXPECT_TRUE(e.path().endsWith(QString::fromLatin1(c.datei), Qt::CaseInsensitive)) << e.meldung().toStdString();
         }
+    }
+}
+
+// The timing console's files are made whole before the first is written: an export
+// that meets damage on the way (a lane's swimmer beyond Namen.DAT, met after the event
+// and competitor files) leaves no file of its set behind.
+TEST(BeschaedigteMeet, OmegaUndAresLassenBeimDateifehlerKeineDateiZurueck) {
+    for (const bool anzeigetafel : {true, false}) {
+        SCOPED_TRACE(anzeigetafel ? "Anzeigetafel" : "ARES");
+        ScriptedMessages msgs;
+        Schadensmeet s;
+        s.b.changeEntry(s.wkStaffel, s.staffeln[1], [](Meldesatz& m) { m.Name = 4000; });
+        QTemporaryDir ziel;
+        bool erfolg = true;
+        try {
+            erfolg = omega(s, ziel.path(), anzeigetafel);
+        } catch (const MeetIoError&) {
+            erfolg = false;
+        }
+        EXPECT_FALSE(erfolg);
+        EXPECT_EQ(QDir(ziel.path() + QStringLiteral("/omega")).entryList(QDir::Files), QStringList{});
     }
 }
 

@@ -7,10 +7,13 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -263,4 +266,43 @@ TEST(MeetFiles, AssignEventFilesNamesThreeDigits) {
         EXPECT_EQ(m.aktuellerWk(), n);
     }
     EXPECT_EQ(m.protokolDatei().path(), m.folder() + "Protokol.120");
+}
+
+// The title and option records go through one door: a record 0 of bytes FF or a file
+// without record 0 is the standard file error naming the file and record 0.
+TEST(MeetFiles, TitelUndOptionenNurGeprueft) {
+    MeetBuilder b;
+    Meet& m = b.meet();
+    EXPECT_EQ(recordBytes(m.titelSatz()), recordBytes(m.titelDatei().read(0)));
+    EXPECT_EQ(recordBytes(m.optionenSatz()), recordBytes(m.optDatei().read(0)));
+    const auto fehler = [](const std::function<void()>& lies) {
+        try {
+            lies();
+        } catch (const MeetIoError& e) {
+            return QFileInfo(e.path()).fileName() + QStringLiteral(": ") + e.detail();
+        }
+        return QString();
+    };
+    struct Fall {
+        const char* name;
+        QString datei;
+        std::function<void()> schaden;
+        std::function<void()> lies;
+    };
+    const std::vector<Fall> faelle{
+        {"Titel aus Bytes FF", QStringLiteral("Veranst.Tit"),
+         [&] { m.titelDatei().write(0, recordFromBytes<VeranstaltungTitSatz>(QByteArray(sizeof(VeranstaltungTitSatz), '\xFF'))); },
+         [&] { m.titelSatz(); }},
+        {"Optionen aus Bytes FF", QStringLiteral("Veranst.Opt"),
+         [&] { m.optDatei().write(0, recordFromBytes<VeranstaltungOptSatz>(QByteArray(sizeof(VeranstaltungOptSatz), '\xFF'))); },
+         [&] { m.optionenSatz(); }},
+        {"Optionen ohne Satz 0", QStringLiteral("Veranst.Opt"), [&] { m.optDatei().replaceAll({}); }, [&] { m.optionenSatz(); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        f.schaden();
+        const QString t = fehler(f.lies);
+        EXPECT_TRUE(t.startsWith(f.datei, Qt::CaseInsensitive)) << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("Satz 0"))) << t.toStdString();
+    }
 }

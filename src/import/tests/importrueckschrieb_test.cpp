@@ -480,3 +480,32 @@ TEST(ImportRueckschrieb, DsvRelayResultsStopAtACategoryBeyondWertungDat) {
     }
     EXPECT_EQ(meldungen.exists() ? meldungen.count() : 0, vorher);
 }
+
+// The split distances of an event with splits in the file come from Z-Zeiten.dat: an
+// event beyond it is that file's error before any result is taken over, never an event
+// whose splits are dropped as if it had none.
+TEST(ImportRueckschrieb, DsvResultsStopAtAnEventBeyondZZeiten) {
+    const QString text = QStringLiteral(
+        "FORMAT:Wettkampfergebnisliste;7;\r\nABSCHNITT:1;12.05.2024;09:00;;\r\nWETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\r\n"
+        "VEREIN:SV Möwe;1234;09;GER;\r\n"
+        "PNERGEBNIS:1;E;1010000;1;;Feld, Clara;;102;W;2010;;SV Möwe;1234;00:01:05,00;;;GER;;;\r\n"
+        "PNZWISCHENZEIT:102;1;E;50;00:00:31,00;\r\nDATEIENDE\r\n");
+    ScriptedMessages msgs;
+    Ziel z;
+    z.meet().zZeitenDatei().replaceAll({Zwischenzeitensatz{}});
+    Frager f;
+    f.vereinNr = z.verein;
+    const auto meldungen = z.meet().eventFile<Meldesatz>(wkdateien::Meldung, 1);
+    const qint64 vorher = meldungen.exists() ? meldungen.count() : 0;
+    DsvDatei d;
+    d.zeilen = dsvArbeitskopie(text);
+    DsvKontext k;
+    DsvErgebnisImport imp(z.meet(), f, d, k);
+    try {
+        imp.lauf_E();
+        ADD_FAILURE() << "kein Dateifehler";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith(QStringLiteral("Z-Zeiten.dat"), Qt::CaseInsensitive)) << e.meldung().toStdString();
+    }
+    EXPECT_EQ(meldungen.exists() ? meldungen.count() : 0, vorher);
+}

@@ -904,3 +904,36 @@ TEST(Staffel, ASecondSaveAfterARefusalKeepsTheOtherStationsLegTime) {
         EXPECT_EQ(staffel.read(bein2).Zeiten[1].text(), QStringLiteral(" 0:39,99"));
     }
 }
+
+// A remark beyond Meldtext.NNN is that file's error: the heat never loads with the
+// template shown in its place, and a save that meets one writes nothing before it.
+TEST_F(Speichern, EineBemerkungHinterMeldtextIstDerFehlerDerDatei) {
+    Meet& m = b.meet();
+    {
+        b.changeEntry(wk, meldungen[0], [](Meldesatz& e) { e.TextAngaben = 300; });
+        Laufuebersicht lu(m, false);
+        lu.ladeWettkampf(wk);
+        try {
+            lu.ladeLauf(1);
+            ADD_FAILURE() << "kein Dateifehler beim Laden";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(QStringLiteral("Meldtext.001"), Qt::CaseInsensitive)) << e.meldung().toStdString();
+        }
+        b.changeEntry(wk, meldungen[0], [](Meldesatz& e) { e.TextAngaben = 0; });
+    }
+    Laufuebersicht lu(m, false);
+    lu.ladeWettkampf(wk);
+    ASSERT_TRUE(lu.ladeLauf(1));
+    std::map<QString, QByteArray> vorher;
+    for (const QString& d : kWkDateien) vorher[d] = dateiInhalt(m, d);
+    Angabensatz& a = lu.angaben()[0];
+    a.Status = 'D';
+    a.TextAngaben = 300;
+    try {
+        lu.speichern();
+        ADD_FAILURE() << "kein Dateifehler beim Speichern";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith(QStringLiteral("Meldtext.001"), Qt::CaseInsensitive)) << e.meldung().toStdString();
+    }
+    for (const QString& d : kWkDateien) EXPECT_EQ(dateiInhalt(m, d), vorher[d]) << d.toStdString();
+}

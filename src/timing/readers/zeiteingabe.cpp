@@ -79,7 +79,7 @@ bool ExportZeiteingabeDateien(Meet& meet, const ZeiteingabeExport& e) {
         return false;
     }
     try {
-        const VeranstaltungTitSatz titel = meet.titelDatei().read(0);
+        const VeranstaltungTitSatz titel = meet.titelSatz();
         const Satzliste<Namensatz> namen(meet.namenDatei());
         const Satzliste<Vereinssatz> vereine(meet.vereineDatei());
         const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
@@ -266,7 +266,7 @@ bool LiesZeiteingabeDatei(Autozeitlauf& lauf, const QString& datei) {
     bool weiter = true;
     bool abgewiesen = false;
     bool alleA = false, alleN = false;
-    const VeranstaltungTitSatz titel = meet.titelDatei().read(0);
+    const VeranstaltungTitSatz titel = meet.titelSatz();
     if (blank(kopf.WkName.text()) != blank(titel.Ort.text()) || blank(kopf.Teilnehmer.text()) != blank(titel.Veranstaltungsname.text())) {
         weiter = ZeigeMeldung(QStringLiteral("Die Datei gehört zur Veranstaltung:\n") + blank(kopf.Teilnehmer.text()) +
                                   QStringLiteral("\nin ") + blank(kopf.WkName.text()) + QStringLiteral("\n\nDennoch einlesen ?"),

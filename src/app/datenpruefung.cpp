@@ -116,9 +116,12 @@ QString reparaturenUebersprungenText() {
 
 void LeereVereinsvorlagenName(Meet& meet, const Schreibrecht& recht) {
     const auto f = meet.vereineDatei();
-    Vereinssatz v = f.read(0);
+    const Vereinssatz alt = f.read(0);
+    // A template of bytes FF is damage the damage report named: it stays as it lies.
+    if (nurBytesFF(alt)) return;
+    Vereinssatz v = alt;
     v.Bezeichnung.setPadded(QString());
-    f.writeMitRecht(recht, 0, v);
+    if (recordBytes(v) != recordBytes(alt)) f.writeMitRecht(recht, 0, v);
 }
 
 void ErneuereWerbezeile(Meet& meet, const Schreibrecht& recht) {
@@ -470,7 +473,9 @@ void CheckMeetContactData(Meet& meet, const std::optional<Schreibrecht>& recht) 
         WkTitelSatz wk = events[i];
         bool geaendert = false;
         for (auto& w : wk.Wertung) {
-            if (w.KonservenNr < 0 && w.Punktewertung != 'K') {
+            // A category not in use has no points method: blank (as a new meet's event
+            // template has it) says so as well as 'K', and stays as it is.
+            if (w.KonservenNr < 0 && w.Punktewertung != 'K' && w.Punktewertung != ' ') {
                 w.Punktewertung = 'K';
                 geaendert = true;
             }
@@ -490,7 +495,9 @@ void CheckMeetContactData(Meet& meet, const std::optional<Schreibrecht>& recht) 
     v.SGSchluessel.set(QStringLiteral("...."));
     v.Kennzahl.set(QStringLiteral("0000"));
     v.Meldegeld_Prozent = 100.0;
-    meet.vereineDatei().writeMitRecht(*recht, 0, v);
+    // A template of bytes FF is damage the damage report named: it stays as it lies.
+    const Vereinssatz alt = meet.vereineDatei().read(0);
+    if (!nurBytesFF(alt) && recordBytes(v) != recordBytes(alt)) meet.vereineDatei().writeMitRecht(*recht, 0, v);
 }
 
 void CheckEventNumberCollisions(Meet& meet) {
@@ -817,6 +824,58 @@ QByteArray ganzeSaetzeRoh(const RawRecordFile& f) {
     return n > 0 ? f.readRangeRaw(0, n) : QByteArray();
 }
 
+// Every record file of the meet as the table names it, per-event files for each
+// event of WkTitel.Dat as far as its whole records go.
+struct MeetSatzdatei {
+    const Satzdatei* art;
+    int wk;
+    RawRecordFile datei;
+};
+std::vector<MeetSatzdatei> alleSatzdateien(const Meet& meet) {
+    const qint64 wkAnzahl = RawRecordFile(meet.path(dateien::WkTitelDat), int(sizeof(WkTitelSatz))).wholeRecordsOnDisk() - 1;
+    std::vector<MeetSatzdatei> d;
+    for (const Satzdatei& art : meetSatzdateien()) {
+        if (!art.proWettkampf) d.push_back({&art, 0, RawRecordFile(meet.path(art.name), art.satzlaenge)});
+        else
+            for (int wk = 1; wk <= wkAnzahl; ++wk)
+                d.push_back({&art, wk, RawRecordFile(satzdateiPfad(meet, art.name, wk), art.satzlaenge)});
+    }
+    return d;
+}
+
+// A file of the meet that ends inside a record, with its length then.
+struct UnvollstaendigeDatei {
+    const Satzdatei* art;
+    RawRecordFile datei;
+    qint64 laenge;
+};
+std::vector<UnvollstaendigeDatei> unvollstaendigeDateien(const Meet& meet) {
+    std::vector<UnvollstaendigeDatei> u;
+    for (const auto& m : alleSatzdateien(meet)) {
+        const QFileInfo info(m.datei.diskPath());
+        if (info.isFile() && info.size() % m.datei.recordSize() != 0) u.push_back({m.art, m.datei, info.size()});
+    }
+    return u;
+}
+
+// The files the opening would make anew: missing or empty files the meet needs that
+// hold defaults or, per event, begin with their record 0.
+std::vector<MeetSatzdatei> neuAnzulegendeDateien(const Meet& meet) {
+    std::vector<MeetSatzdatei> n;
+    for (const auto& m : alleSatzdateien(meet))
+        if ((m.art->proWettkampf || m.art->bedarf == Satzdatei::Bedarf::Vorgabe) && !fehlendeDatei(meet, *m.art, m.wk).isEmpty())
+            n.push_back(m);
+    return n;
+}
+
+// A per-event file made anew with its blank record 0.
+void legeWettkampfdateiAn(const RawRecordFile& f, const Satzdatei& art) {
+    if (art.name == wkdateien::Meldung) f.createIfMissingRaw(recordBytes(meldungsVorlage()));
+    else if (art.name == wkdateien::Staffel) f.createIfMissingRaw(recordBytes(staffelVorlage()));
+    else if (art.name == wkdateien::Meldtext) f.createIfMissingRaw(recordBytes(meldetextVorlage()));
+    else f.createIfMissingRaw(recordBytes(U16(0)));
+}
+
 } // namespace
 
 QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
@@ -852,6 +911,14 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
                             .arg(f.recordSize());
         }
     }
+    // Files the meet needs that are missing or empty: without one that holds its data
+    // the meet cannot be opened.
+    for (const auto& m : alleSatzdateien(meet)) {
+        const QString fehlt = fehlendeDatei(meet, *m.art, m.wk);
+        if (fehlt.isEmpty()) continue;
+        if (abgeschnitten && !m.art->proWettkampf && m.art->bedarf == Satzdatei::Bedarf::Daten) *abgeschnitten = true;
+        probleme << name(m.datei) + QStringLiteral(": ") + fehlt;
+    }
     for (const Satzdatei& art : meetSatzdateien())
         for (const auto& [wk, f] : dateienVon(art)) leereSaetze(f, art.nullAb, art.ffIstSchaden, probleme);
 
@@ -862,7 +929,8 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
         const Satzdatei& nach = *meetSatzdatei(v.nach);
         for (const auto& [wk, f] : dateienVon(von)) {
             const RawRecordFile ziel(satzdateiPfad(meet, v.nach, wk), nach.satzlaenge);
-            if (!f.exists() || (v.nurWennZielDa && !ziel.exists())) continue;
+            // A missing file names nothing, and misses what it must name.
+            if ((!f.exists() && !v.mussGenanntSein) || (v.nurWennZielDa && !ziel.exists())) continue;
             const qint64 zielAnzahl = ziel.exists() ? QFileInfo(ziel.diskPath()).size() / nach.satzlaenge : 0;
             const QByteArray alle = ganzeSaetzeRoh(f);
             const qint64 l = von.satzlaenge;
@@ -948,9 +1016,8 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
 }
 
 bool MeldeBeschaedigteDaten(const Meet& meet, bool* nichtOeffnen) {
-    bool abgeschnitten = false;
-    QStringList probleme = BeschaedigteDaten(meet, &abgeschnitten);
-    if (nichtOeffnen) *nichtOeffnen = abgeschnitten;
+    QStringList probleme = BeschaedigteDaten(meet);
+    if (nichtOeffnen) *nichtOeffnen = false;
     if (probleme.isEmpty()) return false;
     constexpr int kZeilen = 15;
     if (probleme.size() > kZeilen) {
@@ -959,16 +1026,74 @@ bool MeldeBeschaedigteDaten(const Meet& meet, bool* nichtOeffnen) {
         probleme << QStringLiteral("... und %1 weitere").arg(weitere);
     }
     const QString kopf = QStringLiteral("Die Datenprüfung hat beschädigte Dateien gefunden:\n\n") + probleme.join(u'\n');
-    if (abgeschnitten)
-        fehler(kopf + QStringLiteral("\n\nEine Datei, deren Länge kein Vielfaches der Satzlänge ist, kann nicht gelesen werden.\n"
+    const auto unvollstaendig = unvollstaendigeDateien(meet);
+    const auto neu = neuAnzulegendeDateien(meet);
+    const auto name = [](const RawRecordFile& f) { return QFileInfo(f.diskPath()).fileName(); };
+    // A file that holds the meet's data is missing or empty: nothing can be repaired.
+    // The same for one of them that holds less than its record 0: cut, it would be empty.
+    bool datenFehlen = false;
+    for (const auto& m : alleSatzdateien(meet))
+        datenFehlen = datenFehlen || (!m.art->proWettkampf && m.art->bedarf == Satzdatei::Bedarf::Daten &&
+                                      !fehlendeDatei(meet, *m.art, m.wk).isEmpty());
+    for (const auto& u : unvollstaendig)
+        datenFehlen = datenFehlen || (!u.art->proWettkampf && u.art->bedarf == Satzdatei::Bedarf::Daten &&
+                                      u.laenge < u.datei.recordSize());
+    if (datenFehlen) {
+        if (nichtOeffnen) *nichtOeffnen = true;
+        fehler(kopf + QStringLiteral("\n\nOhne diese Daten kann die Veranstaltung nicht gelesen werden.\n"
                                      "Die Veranstaltung wird daher  n i c h t  geöffnet und nichts repariert.\n\n"
                                      "Bitte die Veranstaltung aus einer Datensicherung zurückholen\n"
                                      "[ Datei / Datensicherung / zurückschreiben ]."),
                true);
-    else
-        fehler(kopf + QStringLiteral("\n\nAusdrucke und Exporte, die diese Daten brauchen, brechen mit einer Fehlermeldung ab.\n"
-                                     "Bitte die Veranstaltung aus einer Datensicherung zurückholen\noder die genannten Meldungen korrigieren."),
-               true);
+        return true;
+    }
+    if (!unvollstaendig.empty() || !neu.empty()) {
+        // An unfinished last record is what an append leaves when its station is ended
+        // during the write; a missing file is made anew. Both only after a "Ja": until
+        // then the opening writes nothing.
+        QString frage = kopf;
+        if (!unvollstaendig.empty()) {
+            QStringList zeilen;
+            for (const auto& u : unvollstaendig)
+                zeilen << QStringLiteral("%1: Satz %2 (%3 von %4 Bytes)")
+                              .arg(name(u.datei))
+                              .arg(u.laenge / u.datei.recordSize())
+                              .arg(u.laenge % u.datei.recordSize())
+                              .arg(u.datei.recordSize());
+            frage += QStringLiteral("\n\nDiese Dateien enden in einem unvollständigen Satz, wie ihn ein Arbeitsplatz "
+                                    "hinterlässt,\nder beendet wurde, während er den Satz anhängte:\n\n") +
+                     zeilen.join(u'\n') +
+                     QStringLiteral("\n\nDiese unvollständigen Sätze werden abgeschnitten; nur sie gehen verloren.");
+        }
+        if (!neu.empty()) {
+            QStringList namen;
+            for (const auto& n : neu) namen << name(n.datei);
+            frage += QStringLiteral("\n\nDiese Dateien fehlen oder sind leer und werden neu angelegt (mit ihren "
+                                    "Vorgabe-Sätzen):\n\n") +
+                     namen.join(QStringLiteral(", "));
+        }
+        frage += QStringLiteral("\n\nSoll das jetzt geschehen?\n\n(Bei \"Nein\" wird die Veranstaltung  n i c h t  "
+                                "geöffnet und nichts repariert.\nBitte dann die Veranstaltung aus einer Datensicherung "
+                                "zurückholen [ Datei / Datensicherung / zurückschreiben ].)");
+        const bool ja = ZeigeMeldung(frage, 2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, true) == mrJa;
+        if (!ja) {
+            if (nichtOeffnen) *nichtOeffnen = true;
+            return true;
+        }
+        for (const auto& u : unvollstaendig) {
+            if (!schneideUnvollstaendigenSatzAb(u.datei, u.laenge))
+                throw MeetIoError(u.datei.path(), QStringLiteral("Die Datei wurde inzwischen geändert: der unvollständige "
+                                                                 "Satz wurde nicht abgeschnitten."));
+        }
+        // Per-event files now (one that the cut left empty too); the others are made by
+        // the binding and the data check.
+        for (const auto& n : neuAnzulegendeDateien(meet))
+            if (n.art->proWettkampf) legeWettkampfdateiAn(n.datei, *n.art);
+        return true;
+    }
+    fehler(kopf + QStringLiteral("\n\nAusdrucke und Exporte, die diese Daten brauchen, brechen mit einer Fehlermeldung ab.\n"
+                                 "Bitte die Veranstaltung aus einer Datensicherung zurückholen\noder die genannten Meldungen korrigieren."),
+           true);
     return true;
 }
 

@@ -129,7 +129,8 @@ void OeffneGewaehlteVeranstaltung(Meet& meet, Hauptfensterwerte& fenster, const 
 void OpenMeet(Meet& meet, Hauptfensterwerte& fenster, const OeffnenHooks& hooks, bool nurBearbeiten) {
     const MeetAuswahl auswahl = hooks.zeigeAuswahl ? hooks.zeigeAuswahl(meet, nurBearbeiten) : MeetAuswahl{};
     try {
-        if (meet.isOpen()) PruefeGrunddateien(meet);
+        // A chosen meet's files are named by the damage check of the opening.
+        if (meet.isOpen() && !auswahl.gewaehlt) PruefeGrunddateien(meet);
         OeffneGewaehlteVeranstaltung(meet, fenster, hooks, auswahl);
     } catch (const MeetIoError&) {
         // A failed opening leaves no meet open: nothing works on the damaged files.
@@ -162,6 +163,28 @@ void OeffneGewaehlteVeranstaltung(Meet& meet, Hauptfensterwerte& fenster, const 
         sitzung.AltersklasseAlleMasters = false;
     }
 
+    // Damage is named as the files lie on the disk, before the binding or any repair
+    // writes to them, and before a read that ends at it (the title's too). Whatever it
+    // would repair (an unfinished last record, a lost file) waits for a "Ja".
+    bool schadenGemeldet = false;
+    if (auswahl.gewaehlt && meet.isOpen()) {
+        bool nichtOeffnen = false;
+        schadenGemeldet = MeldeBeschaedigteDaten(meet, &nichtOeffnen);
+        if (nichtOeffnen) {
+            // A file cut inside a record or a file the meet's data lie in is missing:
+            // every step after this one would end at it, and no repair may touch it.
+            // The message said so; the window shows no meet.
+            meet.close();
+            fenster.caption = QStringLiteral("ZUV-WELLAR   [keine Veranstaltung]");
+            meet.OeffneVeranstaltungsdateien();
+            SetzeListeWkFolge(meet);
+            if (hooks.einstellungMenue) hooks.einstellungMenue(meet);
+            fenster.importOrdner = Meet::kKeineVeranstaltung;
+            sitzung.exportOrdner = Meet::kKeineVeranstaltung;
+            return;
+        }
+    }
+
     if (meet.isOpen()) {
         fenster.neueRekordeHinweis = true;
         protokollschalter().RekordHinweisAktiv = true;
@@ -180,26 +203,6 @@ void OeffneGewaehlteVeranstaltung(Meet& meet, Hauptfensterwerte& fenster, const 
     }
 
     rufe(hooks.verarbeiteNachrichten);
-    // Damage is named as the files lie on the disk, before the binding or any repair
-    // writes to them, and before a read that ends at it.
-    bool schadenGemeldet = false;
-    if (auswahl.gewaehlt && meet.isOpen()) {
-        bool nichtOeffnen = false;
-        schadenGemeldet = MeldeBeschaedigteDaten(meet, &nichtOeffnen);
-        if (nichtOeffnen) {
-            // A file cut inside a record: every step after this one would end at it,
-            // and the repairs before that point must not touch it. The message said
-            // so; the window shows no meet.
-            meet.close();
-            fenster.caption = QStringLiteral("ZUV-WELLAR   [keine Veranstaltung]");
-            meet.OeffneVeranstaltungsdateien();
-            SetzeListeWkFolge(meet);
-            if (hooks.einstellungMenue) hooks.einstellungMenue(meet);
-            fenster.importOrdner = Meet::kKeineVeranstaltung;
-            sitzung.exportOrdner = Meet::kKeineVeranstaltung;
-            return;
-        }
-    }
     // The folder is completed (sub-folders, templates, medal formats) only once the
     // opening goes on: a meet that stays closed for its damage gets nothing written.
     if (meet.isOpen()) VervollstaendigeMeetOrdner(meet);

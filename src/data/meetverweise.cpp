@@ -23,9 +23,11 @@ R alsSatz(const char* satz) {
     return r;
 }
 
+using Bedarf = Satzdatei::Bedarf;
+
 template <typename R>
-Satzdatei datei(const QString& name, bool proWettkampf, bool ff, qint64 nullAb = -1) {
-    return {name, int(sizeof(R)), proWettkampf, ff, nullAb};
+Satzdatei datei(const QString& name, bool proWettkampf, bool ff, qint64 nullAb = -1, Bedarf bedarf = Bedarf::Wahl) {
+    return {name, int(sizeof(R)), proWettkampf, ff, nullAb, bedarf};
 }
 
 // The links of an entry record: a blank entry names nothing.
@@ -57,42 +59,42 @@ void meldungDesPlatzes(const char* satz, std::vector<qint64>& n) {
 
 const std::vector<Satzdatei>& meetSatzdateien() {
     static const std::vector<Satzdatei> d{
-        datei<VeranstaltungTitSatz>(dateien::VeranstTit, false, true, 0),
-        datei<VeranstaltungOptSatz>(dateien::VeranstOpt, false, true),
-        datei<Wertungskonservensatz>(dateien::WertungDat, false, true),
-        datei<WkTitelSatz>(dateien::WkTitelDat, false, true),
-        datei<Abschnittsatz>(dateien::AbschnittDat, false, true),
-        datei<Vereinssatz>(dateien::VereineDat, false, true, 1),
-        datei<Namensatz>(dateien::NamenDat, false, true),
-        datei<Namen2Satz>(dateien::Namen2Dat, false, true),
-        datei<Trainersatz>(dateien::TrainerDat, false, true),
+        datei<VeranstaltungTitSatz>(dateien::VeranstTit, false, true, 0, Bedarf::Daten),
+        datei<VeranstaltungOptSatz>(dateien::VeranstOpt, false, true, -1, Bedarf::Vorgabe),
+        datei<Wertungskonservensatz>(dateien::WertungDat, false, true, -1, Bedarf::Daten),
+        datei<WkTitelSatz>(dateien::WkTitelDat, false, true, -1, Bedarf::Daten),
+        datei<Abschnittsatz>(dateien::AbschnittDat, false, true, -1, Bedarf::Daten),
+        datei<Vereinssatz>(dateien::VereineDat, false, true, 1, Bedarf::Daten),
+        datei<Namensatz>(dateien::NamenDat, false, true, -1, Bedarf::Daten),
+        datei<Namen2Satz>(dateien::Namen2Dat, false, true, -1, Bedarf::Vorgabe),
+        datei<Trainersatz>(dateien::TrainerDat, false, true, -1, Bedarf::Vorgabe),
         datei<Werbezeilensatz>(dateien::WerbeDat, false, true),
         datei<MeldegeldSatz>(dateien::MeldGeldDat, false, true),
-        datei<U8>(dateien::PrSperre, false, false),
-        datei<ME_Start_Satz>(dateien::MEStartDat, false, true),
-        datei<Klassensatz>(dateien::SchadenKla, false, false),
-        datei<Kampfrichtersatz>(dateien::KariDat, false, true, 1),
+        datei<U8>(dateien::PrSperre, false, false, -1, Bedarf::Vorgabe),
+        datei<ME_Start_Satz>(dateien::MEStartDat, false, true, -1, Bedarf::Vorgabe),
+        datei<Klassensatz>(dateien::SchadenKla, false, false, -1, Bedarf::Vorgabe),
+        datei<Kampfrichtersatz>(dateien::KariDat, false, true, 1, Bedarf::Vorgabe),
         datei<Klassensatz>(dateien::KariPosDat, false, false),
         // Split distances of -1 (no split) fill a record with bytes FF.
-        datei<Zwischenzeitensatz>(dateien::ZZeitenDat, false, false),
-        datei<Siegertitelsatz>(dateien::SiegerTit, false, true),
-        datei<MEPixelSatz>(dateien::MEPixelDat, false, false),
-        datei<PRPixelSatz>(dateien::PRPixelDat, false, false),
-        datei<Pfadsatz>(dateien::ENMZeitenDat, false, true),
-        datei<Pfadsatz>(dateien::HandicapPkt, false, true),
-        datei<Pfadsatz>(dateien::SonstigePkt, false, true),
-        datei<Pfadsatz>(dateien::RekFilesDat, false, true),
+        datei<Zwischenzeitensatz>(dateien::ZZeitenDat, false, false, -1, Bedarf::Vorgabe),
+        datei<Siegertitelsatz>(dateien::SiegerTit, false, true, -1, Bedarf::Vorgabe),
+        datei<MEPixelSatz>(dateien::MEPixelDat, false, false, -1, Bedarf::Vorgabe),
+        datei<PRPixelSatz>(dateien::PRPixelDat, false, false, -1, Bedarf::Vorgabe),
+        datei<Pfadsatz>(dateien::ENMZeitenDat, false, true, -1, Bedarf::Vorgabe),
+        datei<Pfadsatz>(dateien::HandicapPkt, false, true, -1, Bedarf::Vorgabe),
+        datei<Pfadsatz>(dateien::SonstigePkt, false, true, -1, Bedarf::Vorgabe),
+        datei<Pfadsatz>(dateien::RekFilesDat, false, true, -1, Bedarf::Vorgabe),
         datei<Startnummernsatz>(dateien::StartNrDat, false, false),
         datei<MeldezeitGrenzenSatz>(dateien::MeldezeitGrenzenDat, false, true),
         // Per event. A blank entry has status 31: zeros are damage.
-        datei<Meldesatz>(wkdateien::Meldung, true, true, 1),
+        datei<Meldesatz>(wkdateien::Meldung, true, true, 1, Bedarf::Daten),
         datei<Meldesatz>(wkdateien::MeldungN, true, true, 1),
-        datei<Staffelsatz>(wkdateien::Staffel, true, true),
-        datei<IndexSatz>(wkdateien::Meldlist, true, false),
-        datei<IndexSatz>(wkdateien::Meldeerg, true, false),
-        datei<IndexSatz>(wkdateien::Protokol, true, false),
+        datei<Staffelsatz>(wkdateien::Staffel, true, true, -1, Bedarf::Daten),
+        datei<IndexSatz>(wkdateien::Meldlist, true, false, -1, Bedarf::Daten),
+        datei<IndexSatz>(wkdateien::Meldeerg, true, false, -1, Bedarf::Daten),
+        datei<IndexSatz>(wkdateien::Protokol, true, false, -1, Bedarf::Daten),
         datei<IndexSatz>(wkdateien::TestProt, true, false),
-        datei<Meldetextsatz>(wkdateien::Meldtext, true, true),
+        datei<Meldetextsatz>(wkdateien::Meldtext, true, true, -1, Bedarf::Daten),
     };
     return d;
 }
@@ -113,6 +115,13 @@ const std::vector<Verweis>& meetVerweise() {
              const int v = alsSatz<Namensatz>(s).Verein;
              if (v != 0) n.push_back(v);
          }},
+        // An official's club; 0 or less: none (the club's text stands in alternativVerein).
+        {dateien::KariDat, QStringLiteral("Verein"), dateien::VereineDat, QStringLiteral("die Kampfrichter (Sätze)"),
+         QStringLiteral("Vereine"),
+         [](const char* s, std::vector<qint64>& n) {
+             const int v = alsSatz<Kampfrichtersatz>(s).Verein;
+             if (v > 0) n.push_back(v);
+         }},
         // An event's scoring templates, sections, heats-of event and winners' titles.
         {dateien::WkTitelDat, QStringLiteral("KonservenNr"), dateien::WertungDat, lfdNr, QStringLiteral("Wertungskonserven"),
          [](const char* s, std::vector<qint64>& n) {
@@ -120,7 +129,7 @@ const std::vector<Verweis>& meetVerweise() {
                  if (w.KonservenNr >= 0) n.push_back(w.KonservenNr);
          }},
         {dateien::WkTitelDat, QStringLiteral("Abschnitt"), dateien::AbschnittDat, lfdNr, QStringLiteral("Abschnitte"),
-         [](const char* s, std::vector<qint64>& n) { n.push_back(alsSatz<WkTitelSatz>(s).Abschnitt); }, true},
+         [](const char* s, std::vector<qint64>& n) { n.push_back(alsSatz<WkTitelSatz>(s).Abschnitt); }},
         {dateien::WkTitelDat, QStringLiteral("VorlaufVonWk"), dateien::WkTitelDat, lfdNr, QStringLiteral("Vorlauf-Wettkämpfe"),
          [](const char* s, std::vector<qint64>& n) {
              const int v = uint16_t(alsSatz<WkTitelSatz>(s).VorlaufVonWk);
@@ -170,6 +179,28 @@ QList<qint64> ungenannteSaetze(const Verweis& v, const QByteArray& von, const QB
     for (qint64 r = 1; (r + 1) * ln <= nach.size(); ++r)
         if (!genannt.count(r) && v.mussGenanntSein(nach.constData() + r * ln)) fehlend << r;
     return fehlend;
+}
+
+QString fehlendeDatei(const Meet& meet, const Satzdatei& art, int wk) {
+    if (art.bedarf == Satzdatei::Bedarf::Wahl) return {};
+    const auto laenge = [&](const Satzdatei& d) {
+        const QFileInfo info(resolvePath(satzdateiPfad(meet, d.name, wk)));
+        return info.isFile() ? info.size() : qint64(-1);
+    };
+    const qint64 l = laenge(art);
+    if (l > 0) return {};
+    if (art.proWettkampf) {
+        // An event without any of its files is one set up without them: it lacks nothing.
+        bool andere = false;
+        for (const Satzdatei& d : meetSatzdateien())
+            if (d.proWettkampf && d.bedarf == Satzdatei::Bedarf::Daten && &d != &art) andere = andere || laenge(d) > 0;
+        if (!andere) return {};
+    } else if (art.bedarf == Satzdatei::Bedarf::Vorgabe) {
+        // A meet without events is new: its first opening makes these files.
+        const QFileInfo wks(resolvePath(meet.path(dateien::WkTitelDat)));
+        if (!wks.isFile() || wks.size() < 2 * qint64(sizeof(WkTitelSatz))) return {};
+    }
+    return l < 0 ? QStringLiteral("die Datei fehlt") : QStringLiteral("die Datei ist leer (ihr fehlt der Satz 0)");
 }
 
 QString satzdateiPfad(const Meet& meet, const QString& name, int wk) {
@@ -261,8 +292,13 @@ void Verweispruefung::pruefeSaetze(const QString& von, int wk, bool vollstaendig
     if (!art) return;
     const QString pfad = satzdateiPfad(meet_, von, wk);
     const RawRecordFile f(pfad, art->satzlaenge);
-    if (!f.exists()) return;
-    const QByteArray alle = f.readRangeRaw(0, f.count());
+    // A file the event needs that is missing or empty lost what it held: an output
+    // would print the event without its heats or places.
+    if (vollstaendig) {
+        const QString fehlt = fehlendeDatei(meet_, *art, wk);
+        if (!fehlt.isEmpty()) throw MeetIoError(pfad, QStringLiteral("Die Datei ist beschädigt: ") + fehlt);
+    }
+    const QByteArray alle = f.exists() ? f.readRangeRaw(0, f.count()) : QByteArray();
     const qint64 l = art->satzlaenge;
     for (qint64 r = 1; (r + 1) * l <= alle.size(); ++r) pruefe(von, wk, r, alle.constData() + r * l);
     if (!vollstaendig) return;

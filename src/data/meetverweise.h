@@ -27,10 +27,25 @@ struct Satzdatei {
     bool proWettkampf = false;
     bool ffIstSchaden = true;  // false where a record of bytes FF is a legitimate value
     qint64 nullAb = -1;        // whole records of zero bytes from this record on are damage (-1: never)
+    // What a meet needs of the file. `Daten`: it holds what nothing can make again (a
+    // meet without it, or with it empty, cannot be opened); per event: the event's file
+    // that its set-up makes with its record 0 (missing or empty while the event has its
+    // other files, it lost what it held). `Vorgabe`: made with default records by the
+    // opening (missing in a meet with events, it was lost: making it anew is a repair
+    // that asks). `Wahl`: a file the meet may lack.
+    enum class Bedarf { Wahl, Daten, Vorgabe };
+    Bedarf bedarf = Bedarf::Wahl;
 };
 const std::vector<Satzdatei>& meetSatzdateien();
 // The entry for `name` (a canonical name or a kind word); null when it is no record file.
 const Satzdatei* meetSatzdatei(const QString& name);
+
+// What a file that the meet needs (per the table) lacks as it lies on the disk:
+// "die Datei fehlt", "die Datei ist leer (ihr fehlt der Satz 0)", or empty where it
+// lacks nothing. A per-event file is asked for only while the event has any of its
+// other files (an event set up without its files lacks nothing); a `Vorgabe` file
+// only in a meet with events.
+QString fehlendeDatei(const Meet& meet, const Satzdatei& art, int wk);
 
 // A field of records of `von` that names records of `nach`.
 struct Verweis {
@@ -89,7 +104,8 @@ public:
     void pruefeNummer(const QString& von, const QString& feld, int wk, qint64 nr, qint64 n);
     // File `von` (a kind word: of event `wk`) as it lies on the disk, whole: every record
     // checked as `pruefe` does, and every record its links must name named. A missing
-    // file names nothing; a cut one is its own file error.
+    // or empty file that the meet needs (`fehlendeDatei`) is the file's error; another
+    // missing file names nothing; a cut one is its own file error.
     void pruefeDatei(const QString& von, int wk);
     // File `nach` of event `wk` and every file of that event whose records name records
     // of `nach` (per the table), read whole: their records checked as `pruefe` does. An output that reads the

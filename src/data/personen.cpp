@@ -122,8 +122,7 @@ QString GetJudgePositionCode(const Meet& meet, int position, bool english) {
     return english ? englishCode(code) : code;
 }
 
-void PrepareExtraNameFiles(const Meet& meet) {
-    const auto f = meet.namen2Datei();
+Namen2Satz namen2Vorlage() {
     Namen2Satz t;
     t.WkPassDBS.setPadded(QString());
     t.WkPassIPC.setPadded(QString());
@@ -131,7 +130,18 @@ void PrepareExtraNameFiles(const Meet& meet) {
     t.Nationen.setPadded(QString());
     t.Verwendungszweck.setPadded(QString());
     for (auto& s : t.String2) s.setPadded(QString());
-    f.createIfMissing(t);
+    return t;
+}
+
+Trainersatz trainerVorlage() {
+    Trainersatz t;
+    t.setPadded(QString());
+    return t;
+}
+
+void PrepareExtraNameFiles(const Meet& meet) {
+    const auto f = meet.namen2Datei();
+    f.createIfMissing(namen2Vorlage());
     // Three nationality places in every record.
     const auto ergaenzt = [](Namen2Satz& r) {
         QString n = r.Nationen.trimmed();
@@ -151,11 +161,7 @@ void PrepareExtraNameFiles(const Meet& meet) {
     });
 
     const auto trainer = meet.trainerDatei();
-    if (!trainer.exists()) {
-        Trainersatz t;
-        t.setPadded(QString());
-        trainer.createIfMissing(t);
-    }
+    if (!trainer.exists()) trainer.createIfMissing(trainerVorlage());
 }
 
 bool NameRecordExists(const Meet& meet, const Namenarchivsatz& archiv, int club) {

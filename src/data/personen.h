@@ -22,6 +22,10 @@ QString GetStartNumberText(const Meet& meet, int event, int entry, int leg, bool
 // Code of an official position ("SCH", "ZN", "ZBV", ...); English codes on request.
 QString GetJudgePositionCode(const Meet& meet, int position, bool english);
 
+// Record 0 of Namen2.dat and of Trainer.dat as a new meet's files hold them.
+Namen2Satz namen2Vorlage();
+Trainersatz trainerVorlage();
+
 // Namen2.dat with at least 5000 records and three nationality places each;
 // Trainer.dat created when missing.
 void PrepareExtraNameFiles(const Meet& meet);

@@ -3,6 +3,7 @@
 #include "lesepuffer.h"
 #include "satzvergabe.h"
 #include "satzweise.h"
+#include "hinweis.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -206,6 +207,22 @@ MeetIoError dateiBeschaedigt(const QString& path, qint64 laenge, int satzlaenge)
                                  .arg(satzlaenge));
 }
 
+// The question of a station that meets a record left unfinished by an append.
+bool frageUnvollstaendigerSatz(const RawRecordFile& datei, qint64 laenge) {
+    // Questions are asked in the program's own thread only; a worker gets the error.
+    if (QCoreApplication::instance() && !appImSelbenThread()) return false;
+    const int g = datei.recordSize();
+    return ZeigeMeldung(QStringLiteral("Die Datei\n\n%1\n\nendet in einem unvollständigen Satz %2 (%3 von %4 Bytes): ein "
+                                       "Arbeitsplatz wurde beendet,\nwährend er diesen Satz anhängte.\n\nSoll der "
+                                       "unvollständige Satz %2 abgeschnitten werden?\nNur dieser Satz geht verloren.\n\n"
+                                       "(Bei \"Nein\" bleibt die Datei, wie sie ist, und kann nicht gelesen werden.)")
+                            .arg(datei.path())
+                            .arg(laenge / g)
+                            .arg(laenge % g)
+                            .arg(g),
+                        2, 2, skJa, skNein, 0, 0, 'C', 3, mrNein, true) == mrJa;
+}
+
 // `gesehen` bytes as the length of `datei`, once no append is half done; a length that
 // stays no whole number of records throws the damaged file's error.
 qint64 ganzeLaenge(const RawRecordFile& datei, qint64 gesehen) {
@@ -230,7 +247,16 @@ qint64 ganzeLaenge(const RawRecordFile& datei, qint64 gesehen) {
         if (!da) throw MeetIoError(datei.path(), QStringLiteral("Datei nicht gefunden"));
         gesehen = st.st_size;
         if (gesehen % size_ == 0) return gesehen;
-        if (uhr.elapsed() > kHalbeSchreibMs) throw dateiBeschaedigt(datei.path(), gesehen, size_);
+        if (uhr.elapsed() > kHalbeSchreibMs) {
+            // Under the lock no append is under way: the last record was left unfinished
+            // by a station ended during its append. The user is told and decides whether
+            // that record goes (asked without the lock, which the cut takes again).
+            const bool gesperrt = sperre.has_value();
+            sperre.reset();
+            if (gesperrt && frageUnvollstaendigerSatz(datei, gesehen) && schneideUnvollstaendigenSatzAb(datei, gesehen))
+                return gesehen - gesehen % size_;
+            throw dateiBeschaedigt(datei.path(), gesehen, size_);
+        }
         QThread::msleep(2);
     }
 }
@@ -651,6 +677,20 @@ qint64 belegeSatzRaw(const RawRecordFile& datei, const std::function<qint64(cons
         puffer.verwerfen();
     }
     return n;
+}
+
+bool schneideUnvollstaendigenSatzAb(const RawRecordFile& datei, qint64 laenge) {
+    const int g = datei.recordSize();
+    if (laenge % g == 0) return false;
+    Satzsperre sperre(datei);
+    // Only the file as the user was told of it: another length is another state.
+    if (gesperrteLaenge(datei, sperre) != laenge) return false;
+    Schreibvorgang puffer(datei.path());
+    puffer.verwerfen();
+    if (::ftruncate(sperre.fd(), off_t(laenge - laenge % g)) != 0)
+        throw MeetIoError(datei.path(), QString::fromLocal8Bit(std::strerror(errno)));
+    Lesepuffer::vergiss(datei.path());
+    return true;
 }
 
 void schreibeGesperrtRaw(const RawRecordFile& datei, qint64 ab, const QByteArray& bytes) {

@@ -53,6 +53,12 @@ public:
 qint64 belegeSatzRaw(const RawRecordFile& datei, const std::function<qint64(const QByteArray&)>& waehle,
                      const std::function<QByteArray(qint64)>& baue);
 
+// A file that ends inside a record (`laenge` bytes, as the user was told): what an
+// append leaves when its station is ended during the write. Cuts that unfinished
+// record off under the file's lock, only while the file is still that long; true
+// when cut. The records before it stay as they are.
+bool schneideUnvollstaendigenSatzAb(const RawRecordFile& datei, qint64 laenge);
+
 // Writes whole records (`bytes`) from record `ab` on in one positioned write under the
 // file's lock; `ab` may be at most the record count (the part past the end appends).
 void schreibeGesperrtRaw(const RawRecordFile& datei, qint64 ab, const QByteArray& bytes);
@@ -131,17 +137,17 @@ qint64 belegeSatz(const RecordFile<R>& datei, W waehle, B baue) {
 // Grows a file whose records stand for numbers given from outside (one per event, say)
 // to at least `anzahl` records, appending `fuell(n)` as each missing record n; all under
 // the file's lock, so two stations growing it at once never append twice. A file that
-// long already is left alone.
+// long already is left alone. The grown file is written whole beside the old one and
+// renamed over it: a station ended during a fill of thousands of records leaves the
+// old file or the whole new one, never one that ends inside a record.
 template <typename R, typename F>
 void fuelleAuf(const RecordFile<R>& datei, qint64 anzahl, F fuell) {
-    const auto waehle = [&](const QByteArray& alle) {
-        const qint64 da = alle.size() / qint64(sizeof(R));
-        return da < anzahl ? da : qint64(-1);
-    };
-    belegeSatzRaw(datei, waehle, [&](qint64 n) {
+    unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+        qint64 n = jetzt.size() / qint64(sizeof(R));
+        if (n >= anzahl) return;
         std::vector<R> neu;
         for (; n < anzahl; ++n) neu.push_back(R(fuell(n)));
-        return RecordFile<R>::join(neu);
+        datei.replaceAllRawMitRecht(recht, jetzt + RecordFile<R>::join(neu));
     });
 }
 

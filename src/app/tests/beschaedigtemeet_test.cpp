@@ -63,6 +63,7 @@
 #include "timing/startlists/protimestartliste.h"
 
 #include "exportdatei.h"
+#include "meetverweise.h"
 #include "personen.h"
 
 #include "meetbuilder.h"
@@ -1299,3 +1300,49 @@ TEST(BeschaedigteMeet, OhneSchadenGelingtJedeAusgabe) {
         }
     }
 }
+
+namespace wellar {
+namespace {
+
+// An output that reads an event's heats or places asks the table whether the file is
+// whole: a heat file or protocol lost while the event has them is the file's error,
+// not an event without heats or places.
+TEST(BeschaedigteMeet, VerloreneLaeufeUndPlaetzeSindDerFehlerIhrerDatei) {
+    struct Fall {
+        const char* name;
+        QString datei;
+        bool leeren;  // emptied instead of removed
+        QString fehler;
+    };
+    const std::vector<Fall> faelle = {
+        {"heats missing", "Meldeerg.001", false, "Die Datei ist beschädigt: die Datei fehlt"},
+        {"heats emptied", "Meldeerg.001", true, "Die Datei ist beschädigt: die Datei ist leer (ihr fehlt der Satz 0)"},
+        {"protocol missing", "Protokol.001", false, "Die Datei ist beschädigt: die Datei fehlt"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        ScriptedMessages msgs;
+        Schadensmeet s;
+        const QString pfad = s.meet().path(fall.datei);
+        Verweispruefung(s.meet()).pruefeDatei(fall.datei.left(9), 1);
+        if (fall.leeren) {
+            QFile f(pfad);
+            ASSERT_TRUE(f.resize(0));
+        } else {
+            ASSERT_TRUE(QFile::remove(pfad));
+        }
+        try {
+            Verweispruefung(s.meet()).pruefeDatei(fall.datei.left(9), 1);
+            ADD_FAILURE() << "kein Dateifehler";
+        } catch (const MeetIoError& e) {
+            EXPECT_TRUE(e.path().endsWith(fall.datei)) << e.path().toStdString();
+            EXPECT_EQ(e.detail(), fall.fehler);
+        }
+        // The data check names it too.
+        EXPECT_TRUE(BeschaedigteDaten(s.meet()).join(u'\n').contains(fall.datei + QStringLiteral(": die Datei ")))
+            << BeschaedigteDaten(s.meet()).join(u'\n').toStdString();
+    }
+}
+
+} // namespace
+} // namespace wellar

@@ -314,9 +314,16 @@ TEST_F(Pruefung, ContactDataCategoriesAndClubTemplate) {
     auto opt = meet.optDatei().read(0);
     opt.AusreMail.set("info@example.org");
     meet.optDatei().write(0, opt);
+    // A category not in use with a blank method (as a new meet's event template has
+    // it) is no damage: it stays, and the event is not rewritten.
+    t = wk(w);
+    t.wertung(3).KonservenNr = -1;
+    t.wertung(3).Punktewertung = ' ';
+    schreibeWk(w, t);
     CheckMeetContactData(meet, Schreibrecht::fuerTests());
     EXPECT_EQ(msgs.shown.size(), 0u);
     EXPECT_EQ(char(wk(w).wertung(2).Punktewertung), 'K');
+    EXPECT_EQ(char(wk(w).wertung(3).Punktewertung), ' ');
     const auto v0 = meet.vereineDatei().read(0);
     EXPECT_EQ(v0.Bezeichnung.text(), QString(20, '.'));
     EXPECT_EQ(v0.eMail.text(), QString(100, '.'));
@@ -639,11 +646,14 @@ TEST_F(Pruefung, DamagedFilesAndEntriesBeyondTheNamesAreReportedOnce) {
     EXPECT_EQ(p[1], QStringLiteral("Meldung.001: die Meldungen %1, %2 nennen Personen, die Namen.DAT nicht enthält").arg(e1).arg(e2));
     EXPECT_EQ(p[2], QStringLiteral("Staffel.002: die Staffelteilnehmer %1 nennen Personen, die Namen.DAT nicht enthält").arg(mitglied));
 
-    // The check at opening shows them in one message.
+    // The check at opening shows them in one message, which asks whether the record
+    // the cut left unfinished goes.
     EXPECT_TRUE(MeldeBeschaedigteDaten(meet));
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_TRUE(msgs.shown[0].text.contains("Meldung.001")) << msgs.shown[0].text.toStdString();
-    EXPECT_EQ(msgs.shown[0].art, 'E');
+    EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("Namen.DAT: Satz %1 (130 von 131 Bytes)").arg(meet.namenDatei().wholeRecordsOnDisk())))
+        << msgs.shown[0].text.toStdString();
+    EXPECT_EQ(msgs.shown[0].art, 'C');
 }
 
 } // namespace

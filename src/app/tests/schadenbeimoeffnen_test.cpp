@@ -5,6 +5,7 @@
 #include "meldepruefungen.h"
 
 #include "meetbuilder.h"
+#include "meetverweise.h"
 #include "scriptedmessages.h"
 #include "staffelbeine.h"
 
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iostream>
 #include <map>
 
 namespace wellar {
@@ -93,7 +95,7 @@ struct Schadensmeet {
 };
 
 const QString kSchaden = QStringLiteral("Die Datenprüfung hat beschädigte Dateien gefunden:");
-const QString kNichtGeoeffnet = QStringLiteral("Die Veranstaltung wird daher  n i c h t  geöffnet und nichts repariert.");
+const QString kNichtGeoeffnet = QStringLiteral("n i c h t  geöffnet und nichts repariert.");
 
 // Each damage is named in the one damage message, which comes before every other
 // message of the opening; what the damage leaves is still on the disk afterwards. A
@@ -163,6 +165,14 @@ TEST(SchadenBeimOeffnen, EveryDamageIsNamedBeforeAnyRepair) {
         {"remark beyond Meldtext.NNN",
          [](Schadensmeet& s) { s.b.changeEntry(s.einzel, s.berta, [](Meldesatz& m) { m.TextAngaben = 7; }); },
          "Meldung.001: die Meldungen 2 nennen Bemerkungen, die Meldtext.001 nicht enthält"},
+        // An entry of bytes FF that heats and protocol name is the entry file's damage,
+        // not a person 65535 beyond Namen.DAT.
+        {"an entry of bytes FF that a heat and the protocol name",
+         [](Schadensmeet& s) {
+             s.meet.eventFile<Meldesatz>(wkdateien::Meldung, s.einzel).writeRaw(s.anna, QByteArray(int(sizeof(Meldesatz)), '\xFF'));
+         },
+         "Meldung.001: Satz 1 besteht nur aus Bytes FF\n",
+         [](Schadensmeet& s) { EXPECT_EQ(s.lies("Meldung.001").mid(int(sizeof(Meldesatz)), 4), QByteArray(4, '\xFF')); }},
         {"entries cut by a byte", [](Schadensmeet& s) { s.schneide("Meldung.001", 1); },
          "Meldung.001: die Länge (4478 Bytes) ist kein Vielfaches"},
         {"events cut by a byte", [](Schadensmeet& s) { s.schneide("WkTitel.Dat", 1); },
@@ -201,6 +211,8 @@ TEST(SchadenBeimOeffnen, EveryDamageIsNamedBeforeAnyRepair) {
         }
         // A damaged event title has no date to ask about.
         EXPECT_FALSE(msgs.anyContains(QStringLiteral("Bitte kontrollieren Sie das Datum")));
+        // A damaged record is named as its file's damage, never as the number it seems to hold.
+        EXPECT_FALSE(msgs.anyContains(QStringLiteral("Satz 65535")));
         if (fall.danach) fall.danach(s);
     }
 }
@@ -285,6 +297,43 @@ TEST(SchadenBeimOeffnen, EveryRecordFileOfTheMeetIsChecked) {
     };
     for (const auto& [datei, laenge] : ffDateien)
         faelle.push_back({"FF", ff(datei, laenge), datei + QStringLiteral(": Satz %1 besteht nur aus Bytes FF\n"), false, laenge});
+    // A judge's club, like a person's, lies within Vereine.Dat.
+    faelle.push_back({"judge's club beyond Vereine.Dat",
+                      [](Schadensmeet& s) {
+                          Kampfrichtersatz k = s.meet.kariDatei().read(0);
+                          k.Name.setPadded(QStringLiteral("Richter"));
+                          k.Verein = 50;
+                          s.meet.kariDatei().append(k);
+                      },
+                      "Kari.dat: die Kampfrichter (Sätze) 1 nennen Vereine, die Vereine.Dat nicht enthält", false});
+    // A template of bytes FF is named, and no step of the opening rewrites it.
+    faelle.push_back({"Vereine.Dat record 0 FF",
+                      [](Schadensmeet& s) { s.meet.vereineDatei().writeRaw(0, QByteArray(int(sizeof(Vereinssatz)), '\xFF')); },
+                      "Vereine.Dat: Satz 0 besteht nur aus Bytes FF\n", false});
+    // The files an event's heats and places lie in: lost, they are named, and the
+    // meet stays closed until a "Ja" makes them anew.
+    faelle.push_back({"heats missing", [](Schadensmeet& s) { QFile::remove(s.pfad("Meldeerg.001")); },
+                      "Meldeerg.001: die Datei fehlt\n", true});
+    faelle.push_back({"heats emptied", [](Schadensmeet& s) { s.schneide("Meldeerg.001", s.lies("Meldeerg.001").size()); },
+                      "Meldeerg.001: die Datei ist leer (ihr fehlt der Satz 0)", true});
+    faelle.push_back({"protocol missing while its entries hold places",
+                      [](Schadensmeet& s) {
+                          for (const int e : {s.anna, s.berta})
+                              s.b.changeEntry(s.einzel, e, [&](Meldesatz& m) {
+                                  m.Status = 'A';
+                                  m.Wertung[0].Platz = uint16_t(e == s.berta ? 1 : 2);
+                              });
+                          QFile::remove(s.pfad("Protokol.001"));
+                      },
+                      "Protokol.001: die geschwommenen Meldungen mit einem Platz von Meldung.001 (Sätze 1, 2) stehen nicht darin",
+                      true});
+    // Sections missing: every event names one. The meet stays closed and the opening
+    // writes nothing (it wrote clubs, events and split distances, then ended at them).
+    faelle.push_back({"sections missing", [](Schadensmeet& s) { QFile::remove(s.pfad("Abschnitt.Dat")); },
+                      "Abschnitt.Dat: die Datei fehlt\n", true});
+    // A station ended during an append leaves the file ending inside its last record.
+    faelle.push_back({"entries end inside an appended record", haengeAn("Meldung.001", QByteArray(1309, 'M')),
+                      "Meldung.001: Satz 3 (1309 von 1493 Bytes)", true});
     // A swim-off file with an entry: one of its template alone is an empty one and goes.
     faelle.push_back({"FF",
                       [](Schadensmeet& s) {
@@ -327,7 +376,7 @@ TEST(SchadenBeimOeffnen, NothingIsRepairedAwayWithoutAYes) {
         std::function<void(Schadensmeet&)> beschaedige;
         QStringList zeilen;  // lines of the damage message (none: no damage message)
         QString frage;       // a question holds this (empty: no question)
-        QString angelegt = {};  // an empty file the opening gives its blank record 0
+        bool bleibtZu = false;  // the meet stays closed (a repair it needs was refused)
     };
     const qint64 wkSatz = qint64(sizeof(WkTitelSatz));
     const std::vector<Fall> faelle = {
@@ -357,13 +406,16 @@ TEST(SchadenBeimOeffnen, NothingIsRepairedAwayWithoutAYes) {
          [](Schadensmeet& s) { s.meet.eventFile<Meldesatz>(wkdateien::Meldung, s.einzel).appendRaw(QByteArray(int(sizeof(Meldesatz)), '\0')); },
          {"Meldung.001: Satz 3 besteht nur aus Nullbytes"}, {}},
         {"Z-Zeiten.dat cut by a byte", [](Schadensmeet& s) { s.schneide("Z-Zeiten.dat", 1); },
-         {"Z-Zeiten.dat: die Länge"}, {}},
-        {"Werbe.Dat cut by a byte", [](Schadensmeet& s) { s.schneide("Werbe.Dat", 1); }, {"Werbe.Dat: die Länge"}, {}},
+         {"Z-Zeiten.dat: die Länge"}, "Z-Zeiten.dat: Satz 200 (61 von 62 Bytes)"},
+        {"Werbe.Dat cut by a byte", [](Schadensmeet& s) { s.schneide("Werbe.Dat", 1); }, {"Werbe.Dat: die Länge"}, "Werbe.Dat: Satz 0 (203 von 204 Bytes)"},
         // The opening gave an empty entry file the event's files anew,
         // emptying its heats and protocol, and made a template of bytes FF partly blank.
+        // Its record 0 is made anew only after a "Ja".
         {"Meldung.001 of zero bytes: its heats and protocol stay",
          [](Schadensmeet& s) { s.schneide("Meldung.001", s.lies("Meldung.001").size()); },
-         {"Protokol.001: die Plätze (Sätze) 1, 2 nennen Meldungen, die Meldung.001 nicht enthält"}, {}, "Meldung.001"},
+         {"Meldung.001: die Datei ist leer (ihr fehlt der Satz 0)",
+          "Protokol.001: die Plätze (Sätze) 1, 2 nennen Meldungen, die Meldung.001 nicht enthält"},
+         "werden neu angelegt (mit ihren Vorgabe-Sätzen):\n\nMeldung.001", true},
         // The opening completed the meet folder before its damage check: a meet it
         // kept closed got the medal formats of the data folder.
         {"Meldung.001 cut by a byte, the medal formats missing",
@@ -375,7 +427,7 @@ TEST(SchadenBeimOeffnen, NothingIsRepairedAwayWithoutAYes) {
              vorlage.close();
              s.schneide("Meldung.001", 1);
          },
-         {"Meldung.001: die Länge"}, {}},
+         {"Meldung.001: die Länge"}, "Meldung.001: Satz 2 (1492 von 1493 Bytes)"},
         {"Meldung.001 with a template of bytes FF",
          [](Schadensmeet& s) {
              QFile f(s.pfad("Meldung.001"));
@@ -395,14 +447,9 @@ TEST(SchadenBeimOeffnen, NothingIsRepairedAwayWithoutAYes) {
         fall.beschaedige(s);
         const auto vorher = s.stand();
         const bool abgeschnitten = !fall.zeilen.isEmpty() && fall.zeilen[0].endsWith(QStringLiteral("die Länge"));
-        EXPECT_EQ(s.oeffne(), !abgeschnitten);
+        EXPECT_EQ(s.oeffne(), !abgeschnitten && !fall.bleibtZu);
         const auto nachher = s.stand();
         for (const auto& [datei, inhalt] : vorher) {
-            if (datei == fall.angelegt) {
-                EXPECT_TRUE(inhalt.isEmpty());
-                EXPECT_EQ(nachher.at(datei).size(), int(sizeof(Meldesatz)));
-                continue;
-            }
             EXPECT_TRUE(nachher.count(datei) && nachher.at(datei) == inhalt) << "verändert: " << datei.toStdString();
         }
         for (const auto& [datei, inhalt] : nachher) EXPECT_TRUE(vorher.count(datei)) << "neu: " << datei.toStdString();
@@ -422,6 +469,84 @@ TEST(SchadenBeimOeffnen, NothingIsRepairedAwayWithoutAYes) {
         // No question of the opening offers a change it then makes without being asked.
         EXPECT_FALSE(msgs.anyContains(QStringLiteral("zugeordnet !")));
     }
+}
+
+// Every record file of the meet's table, missing in a meet opened before: a file the
+// meet needs is named and, with every question answered "Nein", the meet stays closed;
+// no file is made anew or changed without a "Ja", whichever file is missing.
+TEST(SchadenBeimOeffnen, AMissingFileIsNamedAndNothingIsMadeAnewWithoutAYes) {
+    int geprueft = 0;
+    for (const Satzdatei& art : meetSatzdateien()) {
+        const QString datei = art.proWettkampf ? Meet::eventFileName(art.name, 1) : art.name;
+        SCOPED_TRACE(datei.toStdString());
+        Schadensmeet s;
+        {
+            ScriptedMessages erstesMal;
+            s.oeffne();
+        }
+        if (!QFileInfo::exists(s.pfad(datei))) continue;  // a file this meet does not have
+        ++geprueft;
+        QFile::remove(s.pfad(datei));
+        const auto vorher = s.stand();
+        AllesNein msgs;
+        const bool gebraucht = art.bedarf != Satzdatei::Bedarf::Wahl;
+        EXPECT_EQ(s.oeffne(), !gebraucht);
+        QString gezeigt;
+        for (const auto& m : msgs.shown) gezeigt += m.text + u'\n';
+        EXPECT_EQ(gezeigt.contains(QFileInfo(s.pfad(datei)).fileName() + QStringLiteral(": die Datei fehlt")), gebraucht)
+            << gezeigt.toStdString();
+        const auto nachher = s.stand();
+        for (const auto& [d, inhalt] : vorher)
+            EXPECT_TRUE(nachher.count(d) && nachher.at(d) == inhalt) << "verändert: " << d.toStdString();
+        for (const auto& [d, inhalt] : nachher) EXPECT_TRUE(vorher.count(d)) << "neu: " << d.toStdString();
+    }
+    std::cout << geprueft << " Satzdateien geprüft\n";
+    EXPECT_GE(geprueft, 20);
+}
+
+// A "Ja" cuts off the record a killed append left unfinished (only that record goes)
+// and makes a lost file anew; the meet opens.
+TEST(SchadenBeimOeffnen, AYesCutsTheUnfinishedRecordAndMakesLostFilesAnew) {
+    Schadensmeet s;
+    {
+        ScriptedMessages erstesMal;
+        s.oeffne();
+    }
+    const QByteArray meldungen = s.lies("Meldung.001");
+    {
+        QFile f(s.pfad("Meldung.001"));
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        // The first 1309 bytes of a new entry, as a kill during its write leaves them.
+        f.write(meldungen.left(1309));
+    }
+    QFile::remove(s.pfad("Kari.dat"));
+    QFile::remove(s.pfad("Meldeerg.002"));
+    AllesNein msgs;
+    msgs.jaBei = QStringLiteral("Satz 3 (1309 von 1493 Bytes)");
+    EXPECT_TRUE(s.oeffne());
+    const QStringList fragen = msgs.fragen();
+    ASSERT_FALSE(fragen.isEmpty());
+    EXPECT_TRUE(fragen[0].contains(QStringLiteral("Kari.dat")) && fragen[0].contains(QStringLiteral("Meldeerg.002")))
+        << fragen[0].toStdString();
+    EXPECT_EQ(s.lies("Meldung.001"), meldungen);
+    EXPECT_EQ(s.lies("Meldeerg.002"), QByteArray(2, '\0'));
+    EXPECT_EQ(s.lies("Kari.dat").size(), int(sizeof(Kampfrichtersatz)));
+}
+
+// Opening a sound meet leaves its events as they are: an unused scoring category with
+// a blank method is not rewritten.
+TEST(SchadenBeimOeffnen, OpeningASoundMeetLeavesItsEventsAlone) {
+    Schadensmeet s;
+    for (const int wk : {s.einzel, s.staffel})
+        s.b.changeEvent(wk, [](WkTitelSatz& w) {
+            for (auto& k : w.Wertung)
+                if (k.KonservenNr < 0) k.Punktewertung = ' ';
+        });
+    const QByteArray wks = s.lies("WkTitel.Dat");
+    ScriptedMessages msgs;
+    EXPECT_TRUE(s.oeffne());
+    // The event records (record 0, the template, gets its date form as before).
+    EXPECT_EQ(s.lies("WkTitel.Dat").mid(int(sizeof(WkTitelSatz))), wks.mid(int(sizeof(WkTitelSatz))));
 }
 
 // A "Ja" moves the entries of an event WkTitel.Dat lost into a folder of the meet:

@@ -15,11 +15,15 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <iostream>
 #include <map>
 #include <set>
 
@@ -447,4 +451,92 @@ TEST(Satzvergabe, ExtraNameFilePreparedByStationsTogetherKeepsEachPerson) {
             return true;
         });
     EXPECT_EQ(fehl, 0);
+}
+
+// A station ended during an append leaves the file ending inside its last record. A
+// station that meets it under the file's lock names the file and the record and asks:
+// "Nein" leaves every byte and gives the damaged file's error, "Ja" cuts off that
+// record alone and the file reads again.
+TEST(Satzvergabe, AnUnfinishedLastRecordIsNamedAndCutOffAfterAYes) {
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("Namen.DAT");
+    const RecordFile<Namensatz> f(pfad);
+    std::vector<Namensatz> namen(3);
+    for (size_t i = 0; i < namen.size(); ++i) namen[i].Familienname.set(QStringLiteral("Person %1").arg(i));
+    f.replaceAll(namen);
+    const QByteArray ganz = [&] {
+        QFile d(pfad);
+        return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray();
+    }();
+    {
+        QFile d(pfad);
+        ASSERT_TRUE(d.open(QIODevice::Append));
+        d.write(ganz.left(100));
+    }
+    for (const int antwort : {int(mrNein), int(mrJa)}) {
+        SCOPED_TRACE(antwort);
+        ScriptedMessages msgs;
+        msgs.answer(antwort);
+        if (antwort == mrNein) {
+            EXPECT_THROW(f.count(), MeetIoError);
+            EXPECT_EQ(QFileInfo(pfad).size(), ganz.size() + 100);
+        } else {
+            EXPECT_EQ(f.count(), 3);
+            QFile d(pfad);
+            ASSERT_TRUE(d.open(QIODevice::ReadOnly));
+            EXPECT_EQ(d.readAll(), ganz);
+        }
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_TRUE(msgs.shown[0].text.contains(pfad)) << msgs.shown[0].text.toStdString();
+        EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("unvollständigen Satz 3 (100 von 131 Bytes)")))
+            << msgs.shown[0].text.toStdString();
+    }
+}
+
+// A fill of thousands of records killed at any moment leaves the old file or the
+// whole new one: never a file that ends inside a record.
+TEST(Satzvergabe, AFillKilledMidwayLeavesTheOldFileOrTheWholeNewOne) {
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("Namen2.dat");
+    const RecordFile<Namen2Satz> f(pfad);
+    const qint64 satz = qint64(sizeof(Namen2Satz));
+    int mitten = 0;
+    for (int runde = 0; runde < 12; ++runde) {
+        f.replaceAll({namen2Vorlage()});
+        int bereit[2];
+        ASSERT_EQ(pipe(bereit), 0);
+        const pid_t kind = fork();
+        if (kind == 0) {
+            close(bereit[0]);
+            (void)!write(bereit[1], "x", 1);
+            for (;;) {
+                try {
+                    f.replaceAll({namen2Vorlage()});
+                    fuelleAuf(f, 5000, [](qint64) { return namen2Vorlage(); });
+                } catch (...) {
+                }
+            }
+        }
+        close(bereit[1]);
+        char c;
+        (void)!read(bereit[0], &c, 1);
+        close(bereit[0]);
+        // Killed while the fill is under way: its new copy beside the file exists, or
+        // (written in place) the file is longer than before and not yet whole.
+        QElapsedTimer uhr;
+        uhr.start();
+        bool waehrend = false;
+        while (!waehrend && uhr.elapsed() < 3000) {
+            const qint64 g = QFileInfo(pfad).size();
+            waehrend = g > satz && g < 5000 * satz;
+            for (const QString& n : QDir(dir.path()).entryList(QDir::Files)) waehrend = waehrend || n.startsWith("Namen2.dat.");
+        }
+        kill(kind, SIGKILL);
+        int status = 0;
+        waitpid(kind, &status, 0);
+        mitten += waehrend ? 1 : 0;
+        const qint64 groesse = QFileInfo(pfad).size();
+        EXPECT_TRUE(groesse == satz || groesse == 5000 * satz) << groesse;
+    }
+    std::cout << mitten << " von 12 Abbrüchen während einer Füllung\n";
 }

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <array>
 #include <deque>
 #include <vector>
 
@@ -60,28 +61,18 @@ public:
         QWidget* fenster = fensterVon(obj);
         if (!fenster) return false;
         auto* k = static_cast<QKeyEvent*>(e);
-        if (!fragen.empty()) {
-            const OffeneFrage& f = fragen.back();
-            const bool anFrage = f.form && (fenster == f.form || f.form->isAncestorOf(fenster));
-            if (anFrage && f.bereit) return false;
-            if (!f.bereit) {
-                // Typed before the question could be seen: meant for the window behind it.
-                halte(anFrage ? f.vorher.data() : fenster, k);
-            } else if (typ == QEvent::KeyPress) {
-                // A key for a window the question blocks: it cannot reach its field.
-                QApplication::beep();
-            }
-            if (typ == QEvent::ShortcutOverride) e->accept();  // no shortcut takes it either
-            return true;
+        // A key its control left unused goes on to the parents, perhaps after a question
+        // its control asked: it was let through already.
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (w)
+            for (const Durchgelassen& d : durchgelassen_)
+                if (d.taste == k && d.key == k->key() && d.typ == typ && d.empfaenger && w->isAncestorOf(d.empfaenger)) return false;
+        const bool durch = laesstDurch(fenster, k);
+        if (durch && w) {
+            durchgelassen_[naechster_] = {k, k->key(), typ, w};
+            naechster_ = (naechster_ + 1) % durchgelassen_.size();
         }
-        if (gibtWieder_) return false;
-        if (!gehalten_.empty() && typ != QEvent::ShortcutOverride) {
-            // Typed after the question, before what was held back is given: it stays behind that.
-            halte(fenster, k);
-            return true;
-        }
-        if (typ == QEvent::KeyPress) letztesFenster_ = fenster;
-        return false;
+        return !durch;
     }
 
     QWidget* letztesFenster() const { return letztesFenster_ ? letztesFenster_.data() : QApplication::activeWindow(); }
@@ -91,6 +82,33 @@ public:
     }
 
 private:
+    // False when the key is held back or dropped.
+    bool laesstDurch(QWidget* fenster, QKeyEvent* k) {
+        const auto typ = k->type();
+        if (!fragen.empty()) {
+            const OffeneFrage& f = fragen.back();
+            const bool anFrage = f.form && (fenster == f.form || f.form->isAncestorOf(fenster));
+            if (anFrage && f.bereit) return true;
+            if (!f.bereit) {
+                // Typed before the question could be seen: meant for the window behind it.
+                halte(anFrage ? f.vorher.data() : fenster, k);
+            } else if (typ == QEvent::KeyPress) {
+                // A key for a window the question blocks: it cannot reach its field.
+                QApplication::beep();
+            }
+            if (typ == QEvent::ShortcutOverride) k->accept();  // no shortcut takes it either
+            return false;
+        }
+        if (gibtWieder_) return true;
+        if (!gehalten_.empty() && typ != QEvent::ShortcutOverride) {
+            // Typed after the question, before what was held back is given: it stays behind that.
+            halte(fenster, k);
+            return false;
+        }
+        if (typ == QEvent::KeyPress) letztesFenster_ = fenster;
+        return true;
+    }
+
     void halte(QWidget* fenster, const QKeyEvent* k) {
         if (k->type() != QEvent::KeyPress) return;
         gehalten_.push_back({fenster, k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), k->count()});
@@ -127,6 +145,14 @@ private:
     }
 
     std::deque<GehalteneTaste> gehalten_;
+    struct Durchgelassen {
+        const QKeyEvent* taste = nullptr;
+        int key = 0;
+        QEvent::Type typ = QEvent::None;
+        QPointer<QWidget> empfaenger;
+    };
+    std::array<Durchgelassen, 16> durchgelassen_;  // the last keys let through, with their controls
+    size_t naechster_ = 0;
     QPointer<QWidget> letztesFenster_;
     bool gibtWieder_ = false;
 };

@@ -117,6 +117,10 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     EditStartnummer->setMaxLength(6);
     LabelWertungen = new QLabel(QStringLiteral("Wertung"), standard);
     ComboWertungen = benannt(new QComboBox(standard), QStringLiteral("ComboWertungen"));
+    // Filled only for a relay event, after the layout was made: wide enough for its
+    // texts, " keine Angabe" and " alle Jahrgänge" at least.
+    ComboWertungen->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ComboWertungen->setMinimumContentsLength(int(QStringLiteral(" alle Jahrgänge").size()));
     // The fields two to a row, the event's title and the names beside them: the form,
     // "Meldung OK" and the typed entries fit a laptop's screen together.
     const std::pair<QWidget*, QWidget*> zeilen[] = {
@@ -948,6 +952,17 @@ void TEingabeMeldungen::SchalterAbbruchClick() {
             return;
     }
     QDialog::reject();
+}
+
+void TEingabeMeldungen::keyPressEvent(QKeyEvent* e) {
+    // Enter moves through the fields (eventFilter) or presses the button that has the
+    // focus; elsewhere, as in the club box, it presses no button ("Filter" would be
+    // the dialog's first).
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !(e->modifiers() & ~Qt::KeypadModifier)) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
 }
 
 void TEingabeMeldungen::reject() {

@@ -91,6 +91,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void reject() override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

@@ -8,6 +8,7 @@
 
 #include "hinweis.h"
 #include "hinweisdialog.h"
+#include "tastenvorlauf.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -41,6 +42,11 @@ public:
         QTimer taste;
         taste.setSingleShot(true);
         QObject::connect(&taste, &QTimer::timeout, [&] {
+            // A question takes only keys pressed once it is on screen.
+            if (!ui::frageNimmtTasten()) {
+                taste.start(1);
+                return;
+            }
             if (QPointer<ui::THinweis> h = form(); h && h->windowHandle()) QTest::keyClick(h->windowHandle(), Qt::Key_Return);
         });
         QTimer notbremse;

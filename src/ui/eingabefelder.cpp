@@ -2,8 +2,12 @@
 
 #include "eingabe.h"
 #include "hinweis.h"
+#include "scaling.h"
 #include "texte.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
@@ -31,85 +35,193 @@ QString ziffernOhneMaske(QLineEdit* feld) {
     return t;
 }
 
-// The entering and leaving step of a field, each run once per visit. In an
-// active window they follow the focus events; a window the system has not
-// activated gets no focus events, so the field is entered at its first key (or
-// by betreteFeld) and left when the dialog calls verlasseFeld (OK, Enter).
+// The field a window entered last: its visit lasts until another control of the
+// window takes a key or a click, or the field is left. A window the window system
+// has not activated gets no focus events, so a key or click is how entering and
+// leaving show there.
+constexpr char kBetretenesFeld[] = "wellarBetretenesFeld";
+// The control of a window that took the last key, and whether that key was Tab.
+// A field whose text its leaving step refused, until something is typed into it:
+// no click or shortcut elsewhere in its window (but Abbruch and Hilfe) goes through.
+constexpr char kAbgewiesenesFeld[] = "wellarAbgewiesenesFeld";
+constexpr char kLetzteTaste[] = "wellarLetzteTaste";
+constexpr char kLetzteTasteTab[] = "wellarLetzteTasteTab";
+
+QLineEdit* betretenesFeld(const QWidget* fenster) {
+    return qobject_cast<QLineEdit*>(fenster->property(kBetretenesFeld).value<QObject*>());
+}
+
+bool istWeiterTaste(const QKeyEvent* k) {
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    return k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+}
+
+// A button that drops what was typed (Abbruch) or only helps: it needs no valid field.
+bool istAbbruchOderHilfe(const QWidget* w) {
+    const auto* b = qobject_cast<const QAbstractButton*>(w);
+    if (!b) return false;
+    const int kind = schalterKindVon(b);
+    if (kind == skAbbruch || kind == skHilfe) return true;
+    const QString text = QString(b->text()).remove(u'&').trimmed();
+    for (const QString& s : {QStringLiteral("Abbruch"), QStringLiteral("Abbrechen"), QStringLiteral("Hilfe")})
+        if (text.startsWith(s, Qt::CaseInsensitive) || b->objectName().contains(s, Qt::CaseInsensitive)) return true;
+    return b->objectName() == QStringLiteral("HelpBtn");
+}
+
+// The entering and leaving step of a field, one visit at a time, however the
+// field is entered (a click, Tab, Enter from the field before, the program, or a
+// first key while the window system has not activated the window) and left (Tab,
+// Enter, a click elsewhere, OK).
 class Feldschritte : public QObject {
 public:
-    Feldschritte(QLineEdit* feld, std::function<void()> betreten, std::function<bool()> verlassen)
-        : QObject(feld), feld_(feld), betreten_(std::move(betreten)), verlassen_(std::move(verlassen)) {
+    explicit Feldschritte(QLineEdit* feld) : QObject(feld), feld_(feld) {
         setObjectName(kName);
         feld->installEventFilter(this);
-        // A field that already has the focus is entered at once.
-        if (hatFensterfokus(feld)) {
-            betrete();
-            waehleAllesNachFokus(feld_);
-        }
     }
 
-    static Feldschritte* von(const QWidget* w) {
+    static Feldschritte* von(const QObject* w) {
         // Only this class names its objects so.
         return w ? static_cast<Feldschritte*>(w->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly)) : nullptr;
+    }
+
+    void ergaenze(std::function<void()> betreten, std::function<bool()> verlassen) {
+        if (betreten) betreten_ = std::move(betreten);
+        if (verlassen) verlassen_ = std::move(verlassen);
     }
 
     bool eventFilter(QObject* obj, QEvent* e) override {
         if (obj != feld_) return false;
         switch (e->type()) {
         case QEvent::FocusIn:
-            if (!drin_) {
+            if (!offen()) {
                 betrete();
-                // Entered by keyboard or by the program: all selected, so typing
-                // replaces it; a click places the cursor.
-                if (static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason) waehleAllesNachFokus(feld_);
+                mausEintritt_ = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
             }
             break;
         case QEvent::FocusOut: {
             // Another window or a popup taking the focus does not leave the field.
             const auto grund = static_cast<QFocusEvent*>(e)->reason();
             if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) break;
-            if (drin_ && !verlasse())
-                QTimer::singleShot(0, feld_, [f = QPointer<QLineEdit>(feld_)] { if (f) f->setFocus(Qt::OtherFocusReason); });
+            if (drin_ && !verlasse()) {
+                // Back into the field once the focus has moved, unless it was typed anew meanwhile.
+                QTimer::singleShot(0, this, [this] { if (abgewiesen()) feld_->setFocus(Qt::OtherFocusReason); });
+                break;
+            }
+            endeBesuch();
             break;
         }
-        case QEvent::KeyPress:
-            // Focus given while the window was not active brings no FocusIn: the
-            // first key enters the field, so it lands under the mask.
-            if (!drin_ && hatFensterfokus(feld_)) {
-                const QString text = static_cast<QKeyEvent*>(e)->text();
-                if (!text.isEmpty() && text.at(0).isPrint()) {
-                    betrete();
-                    feld_->selectAll();
-                }
+        case QEvent::MouseButtonPress:
+            if (!offen() && hatFensterfokus(feld_)) {
+                betrete();
+                mausEintritt_ = true;
+            } else if (frisch_ && !geklickt_) {
+                // The first click of a visit the program or the keyboard began selects
+                // too; a second click places the cursor.
+                mausEintritt_ = true;
+            } else if (!mausEintritt_) {
+                frisch_ = false;
+            }
+            geklickt_ = true;
+            break;
+        case QEvent::MouseButtonRelease:
+            // The line edit placed the cursor at the click; the entering click selects.
+            if (mausEintritt_) {
+                mausEintritt_ = false;
+                feld_->selectAll();
             }
             break;
+        case QEvent::MouseButtonDblClick: frisch_ = false; break;
+        case QEvent::KeyPress: {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (!offen() && hatFensterfokus(feld_)) {
+                // Focus given while the window was not active brings no FocusIn: the
+                // first key enters the field, so it lands under the mask.
+                if (istWeiterTaste(k)) break;
+                betrete();
+            }
+            // Tab and Enter leave the field; a refused text keeps the focus and the key.
+            if (istWeiterTaste(k) && drin_ && verlassen_) {
+                if (!verlasse()) {
+                    feld_->setFocus(Qt::OtherFocusReason);
+                    return true;
+                }
+                break;
+            }
+            const bool aendert =
+                (!k->text().isEmpty() && k->text().at(0).isPrint()) || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete;
+            if (aendert) nichtMehrAbgewiesen();
+            if (!frisch_) break;
+            if (aendert) {
+                // What entering selected is replaced or deleted, also before the selection shows.
+                frisch_ = false;
+                feld_->selectAll();
+            } else if (k->key() == Qt::Key_Left || k->key() == Qt::Key_Right || k->key() == Qt::Key_Home || k->key() == Qt::Key_End) {
+                frisch_ = false;
+            }
+            break;
+        }
         default: break;
         }
         return false;
     }
 
     bool drin() const { return drin_; }
+    bool offen() const { return drin_ && besucht(); }
 
     void betrete() {
-        drin_ = true;
-        if (betreten_) betreten_();
+        if (!drin_) {
+            drin_ = true;
+            if (betreten_) betreten_();
+        }
+        feld_->window()->setProperty(kBetretenesFeld, QVariant::fromValue<QObject*>(feld_));
+        frisch_ = true;
+        geklickt_ = mausEintritt_ = false;
+        waehleAllesNachFokus(feld_);
     }
 
-    void brichAb() { drin_ = false; }
+    void brichAb() {
+        drin_ = false;
+        nichtMehrAbgewiesen();
+        endeBesuch();
+    }
 
-    // False when the leaving step refused the text.
+    // False when the leaving step refused the text; the visit then goes on.
     bool verlasse() {
         if (!drin_) return true;
+        // Nothing typed since the text was refused: it stays refused, without a second message.
+        if (abgewiesen()) return false;
         drin_ = false;
-        return !verlassen_ || verlassen_();
+        if (verlassen_ && !verlassen_()) {
+            feld_->window()->setProperty(kAbgewiesenesFeld, QVariant::fromValue<QObject*>(feld_));
+            return false;
+        }
+        nichtMehrAbgewiesen();
+        endeBesuch();
+        return true;
     }
 
 private:
+    bool abgewiesen() const { return feld_->window()->property(kAbgewiesenesFeld).value<QObject*>() == feld_; }
+
+    void nichtMehrAbgewiesen() {
+        if (abgewiesen()) feld_->window()->setProperty(kAbgewiesenesFeld, QVariant());
+    }
+
+    bool besucht() const { return betretenesFeld(feld_->window()) == feld_; }
+
+    void endeBesuch() {
+        if (besucht()) feld_->window()->setProperty(kBetretenesFeld, QVariant());
+        frisch_ = mausEintritt_ = geklickt_ = false;
+    }
+
     static inline const QString kName = QStringLiteral("wellar_feldschritte");
     QLineEdit* feld_;
     std::function<void()> betreten_;
     std::function<bool()> verlassen_;
-    bool drin_ = false;
+    bool drin_ = false;         // entering step run, leaving step not yet
+    bool frisch_ = false;       // entered, nothing typed or placed yet
+    bool mausEintritt_ = false; // the click now under way selects
+    bool geklickt_ = false;     // clicked during this visit
 };
 
 class Namensfilter : public QObject {
@@ -129,110 +241,76 @@ private:
     QLineEdit* feld_;
 };
 
-// The field a window entered last. A window the window system has not activated
-// gets no focus events, so a key or click for another field is how entering shows.
-constexpr char kBetretenesFeld[] = "wellarBetretenesFeld";
+Feldschritte* feldschritte(QLineEdit* feld) {
+    if (auto* s = Feldschritte::von(feld)) return s;
+    return new Feldschritte(feld);
+}
 
-class Eintrittsfilter : public QObject {
-public:
-    Eintrittsfilter(QLineEdit* feld, std::function<void()> beimBetreten)
-        : QObject(feld), feld_(feld), beimBetreten_(std::move(beimBetreten)) {
-        setObjectName(QStringLiteral("Eintrittsfilter"));
-        feld->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* obj, QEvent* e) override {
-        if (obj != feld_) return false;
-        switch (e->type()) {
-        case QEvent::FocusIn:
-            if (!betreten()) {
-                betrete();
-                mausEintritt_ = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
-            }
-            break;
-        case QEvent::FocusOut: {
-            const auto grund = static_cast<QFocusEvent*>(e)->reason();
-            if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) break;
-            if (betreten()) feld_->window()->setProperty(kBetretenesFeld, QVariant());
-            frisch_ = mausEintritt_ = false;
-            break;
-        }
-        case QEvent::MouseButtonPress:
-            if (!betreten() && hatFensterfokus(feld_)) {
-                betrete();
-                mausEintritt_ = true;
-            } else if (!mausEintritt_) {
-                frisch_ = false;  // a second click places the cursor
-            }
-            break;
-        case QEvent::MouseButtonRelease:
-            // The line edit placed the cursor at the click; the entering click selects.
-            if (mausEintritt_) {
-                mausEintritt_ = false;
-                feld_->selectAll();
-            }
-            break;
-        case QEvent::MouseButtonDblClick: frisch_ = false; break;
-        case QEvent::KeyPress: {
-            if (!betreten() && hatFensterfokus(feld_)) betrete();
-            if (!frisch_) break;
-            const auto* k = static_cast<QKeyEvent*>(e);
-            if ((!k->text().isEmpty() && k->text().at(0).isPrint()) || k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete) {
-                // What entering selected is replaced or deleted, also before the selection shows.
-                frisch_ = false;
-                feld_->selectAll();
-            } else if (k->key() == Qt::Key_Left || k->key() == Qt::Key_Right || k->key() == Qt::Key_Home || k->key() == Qt::Key_End) {
-                frisch_ = false;
-            }
-            break;
-        }
-        default: break;
-        }
-        return false;
-    }
-
-private:
-    bool betreten() const { return feld_->window()->property(kBetretenesFeld).value<QObject*>() == feld_; }
-
-    void betrete() {
-        feld_->window()->setProperty(kBetretenesFeld, QVariant::fromValue<QObject*>(feld_));
-        if (beimBetreten_) beimBetreten_();
-        frisch_ = true;
-        waehleAllesNachFokus(feld_);
-    }
-
-    QLineEdit* feld_;
-    std::function<void()> beimBetreten_;
-    bool frisch_ = false;       // entered, nothing typed or placed yet
-    bool mausEintritt_ = false; // entered by the click now under way
-};
-
-// A key or click that another control of the window takes leaves the entered
-// field, also where no focus event tells it.
+// A key, click or shortcut that another control of the window takes leaves the
+// entered field first, also where no focus event tells it: a text its step refuses
+// keeps the focus, and the key or click is not passed on (OK stores nothing then).
+// A plain line edit entered by Tab in a window that is not active has its text
+// selected at its first key, as Qt does for an active window.
 class Verlassensfilter : public QObject {
 public:
     bool eventFilter(QObject* obj, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress && e->type() != QEvent::MouseButtonPress) return false;
+        auto typ = e->type();
+        // A quick second click comes as a double click; it presses a button as well.
+        if (typ == QEvent::MouseButtonDblClick) typ = QEvent::MouseButtonPress;
+        if (typ != QEvent::KeyPress && typ != QEvent::MouseButtonPress && typ != QEvent::Shortcut) return false;
         auto* w = qobject_cast<QWidget*>(obj);
-        if (!w || !hatFensterfokus(w)) return false;
+        if (!w) return false;
         QWidget* fenster = w->window();
-        const QVariant v = fenster->property(kBetretenesFeld);
-        if (v.isValid() && v.value<QObject*>() != w) fenster->setProperty(kBetretenesFeld, QVariant());
-        return false;
+        if (typ == QEvent::KeyPress) {
+            if (!hatFensterfokus(w)) return false;
+            waehleNachTabAus(fenster, w, static_cast<QKeyEvent*>(e));
+        }
+        if (istAbbruchOderHilfe(w)) return false;
+        if (auto* abgewiesen = qobject_cast<QLineEdit*>(fenster->property(kAbgewiesenesFeld).value<QObject*>());
+            abgewiesen && typ != QEvent::KeyPress && abgewiesen != w && !abgewiesen->isAncestorOf(w)) {
+            abgewiesen->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        QLineEdit* feld = betretenesFeld(fenster);
+        if (!feld || feld == w || feld->isAncestorOf(w)) return false;
+        // A click that leaves the focus in the field (on a label, a list's inside) does not leave it.
+        if (typ == QEvent::MouseButtonPress && fenster->focusWidget() == feld && !qobject_cast<QAbstractButton*>(w)) return false;
+        auto* schritte = Feldschritte::von(feld);
+        if (!schritte || schritte->verlasse()) {
+            fenster->setProperty(kBetretenesFeld, QVariant());
+            return false;
+        }
+        feld->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+
+private:
+    static void waehleNachTabAus(QWidget* fenster, QWidget* w, const QKeyEvent* k) {
+        const QVariant letzte = fenster->property(kLetzteTaste);
+        auto* feld = qobject_cast<QLineEdit*>(w);
+        if (feld && letzte.isValid() && letzte.value<QObject*>() != w && fenster->property(kLetzteTasteTab).toBool() &&
+            !fenster->isActiveWindow() && !Feldschritte::von(feld) && !feld->isReadOnly() &&
+            !qobject_cast<QAbstractSpinBox*>(feld->parentWidget()) && !qobject_cast<QComboBox*>(feld->parentWidget()))
+            feld->selectAll();
+        fenster->setProperty(kLetzteTaste, QVariant::fromValue<QObject*>(w));
+        fenster->setProperty(kLetzteTasteTab, k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab);
     }
 };
 
-} // namespace
-
-void alsEingabefeld(QLineEdit* feld, std::function<void()> beimBetreten) {
+void installiereVerlassensfilter() {
     static QPointer<Verlassensfilter> verlassen;
     if (!verlassen && QCoreApplication::instance()) {
         verlassen = new Verlassensfilter;
         verlassen->setParent(QCoreApplication::instance());
         QCoreApplication::instance()->installEventFilter(verlassen);
     }
-    if (!feld->findChild<Eintrittsfilter*>(QStringLiteral("Eintrittsfilter"), Qt::FindDirectChildrenOnly))
-        new Eintrittsfilter(feld, std::move(beimBetreten));
+}
+
+} // namespace
+
+void alsEingabefeld(QLineEdit* feld, std::function<void()> beimBetreten) {
+    installiereVerlassensfilter();
+    feldschritte(feld)->ergaenze(std::move(beimBetreten), {});
 }
 
 void setzeEingabemaske(QLineEdit* feld, const QString& maske) {
@@ -397,17 +475,22 @@ void waehleAllesNachFokus(QLineEdit* feld) {
 }
 
 void mitFeldschritten(QLineEdit* feld, std::function<void()> betreten, std::function<bool()> verlassen) {
-    new Feldschritte(feld, std::move(betreten), std::move(verlassen));
+    installiereVerlassensfilter();
+    auto* schritte = feldschritte(feld);
+    schritte->ergaenze(std::move(betreten), std::move(verlassen));
+    // A field that already has the focus is entered at once.
+    if (hatFensterfokus(feld) && !schritte->offen()) schritte->betrete();
 }
 
 void betreteFeld(QWidget* feld) {
     if (!feld) return;
     feld->setFocus(Qt::OtherFocusReason);
-    auto* schritte = Feldschritte::von(feld);
-    if (!schritte) return;
-    // Without an active window no FocusIn came: the field is entered here.
-    if (!schritte->drin()) schritte->betrete();
-    static_cast<QLineEdit*>(feld)->selectAll();
+    auto* zeile = qobject_cast<QLineEdit*>(feld);
+    if (!zeile) return;
+    // Without an active window no FocusIn came: the field is entered here. A
+    // plain text field is selected too, so what is typed replaces it.
+    if (auto* schritte = Feldschritte::von(zeile); schritte && !schritte->offen()) schritte->betrete();
+    zeile->selectAll();
 }
 
 bool verlasseFeld(QWidget* feld) {

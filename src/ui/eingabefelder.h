@@ -35,8 +35,9 @@ void setzeEingabemaske(QLineEdit* feld, const QString& maske);
 // However the field is entered (a click, Tab, Enter from the field before, the
 // program's focus, or a first key while the window system has not activated the
 // window), `beimBetreten` prepares it (digits, mask) and its text is selected, so the
-// first key typed replaces it (Backspace or Delete as the first key empties it). A
-// later click or a cursor key places the cursor as usual. Installing it twice does nothing.
+// first key typed replaces it (Backspace or Delete as the first key empties it). The
+// first click of a visit selects too; a second click or a cursor key places the cursor
+// as usual. Installing it again only adds a missing entering step.
 void alsEingabefeld(QLineEdit* feld, std::function<void()> beimBetreten = {});
 
 // The text of a masked field with its unfilled places as blanks.
@@ -92,13 +93,17 @@ bool hatFensterfokus(const QWidget* w);
 void waehleAllesNachFokus(QLineEdit* feld);
 
 // Gives a field its entering and leaving step, each run once per visit however
-// the field is entered (click, Tab, Enter from the field before, the program) or
-// left. Keyboard and program entry select the whole text. `verlassen` returns
-// false to refuse the text: the field takes the focus back.
+// the field is entered (click, Tab, Enter from the field before, the program), with
+// the whole text selected as alsEingabefeld does, and however it is left (Tab, Enter,
+// a click elsewhere, the program's focus). `verlassen` returns false to refuse the
+// text: the field keeps the focus, and until something is typed into it no click or
+// shortcut elsewhere in its window goes through (but on Abbruch and Hilfe), so OK
+// stores nothing. Adds to steps given before (setzeEingabemaske, alsEingabefeld).
 void mitFeldschritten(QLineEdit* feld, std::function<void()> betreten, std::function<bool()> verlassen);
 // Puts the focus into a field and runs its entering step at once, also in a
-// window the system has not activated (which gets no focus events); the text is
-// selected. Any widget may be given; without steps it only takes the focus.
+// window the system has not activated (which gets no focus events); a line edit's
+// text is selected, with or without steps, so typing replaces it. Any widget may be
+// given; another only takes the focus.
 void betreteFeld(QWidget* feld);
 // Runs the leaving step of a field that was entered and not yet left, for OK and
 // Enter, which must not wait for a focus event. False when the step refused the

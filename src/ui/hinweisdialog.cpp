@@ -3,6 +3,7 @@
 #include "bildschirmpassung.h"
 #include "fortschrittbeiseite.h"
 #include "scaling.h"
+#include "tastenvorlauf.h"
 #include "wartecursor.h"
 
 #include <QApplication>
@@ -363,7 +364,8 @@ int HinweisAnzeige::zeige(const Meldung& m) {
     Zeigerpause zeiger;
     // A progress dialog of the running work would block the question.
     FortschrittBeiseite beiseite;
-    return form.exec();
+    // Keys typed before the question is on screen are not its answer.
+    return zeigeFrage(form);
 }
 
 void installiereHinweisAnzeige() {

@@ -3,11 +3,13 @@
 #include "entries/teingabemeldungen.h"
 
 #include "bildschirmpassung.h"
+#include "hinweisdialog.h"
 #include "meetbuilder.h"
 #include "records.h"
 #include "scaling.h"
 #include "scriptedmessages.h"
 #include "tablistbox.h"
+#include "tastenvorlauf.h"
 #include "widgettest.h"
 
 #include <QCheckBox>
@@ -20,7 +22,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -427,9 +432,9 @@ TEST(TEingabeMeldungen, TheKeyboardRoadStoresWhatWasTyped) {
 // The entry time typed in each way a user enters the field, over the empty time
 // and over a time already there (a correction), is the time stored.
 TEST(TEingabeMeldungen, TheEntryTimeTakesWhatWasTypedHoweverTheFieldIsEntered) {
-    enum class Weg { Klick, Tab, Enter, Korrektur };
+    enum class Weg { Klick, KlickMitte, Tab, Enter, Korrektur };
     const std::pair<Weg, const char*> wege[] = {
-        {Weg::Klick, "clicked at its start"}, {Weg::Tab, "Tab from the event"},
+        {Weg::Klick, "clicked at its start"}, {Weg::KlickMitte, "clicked in its middle"}, {Weg::Tab, "Tab from the event"},
         {Weg::Enter, "Enter from the event"}, {Weg::Korrektur, "Tab, over a time of a correction"}};
     for (const bool aktiv : {false, true})
         for (const auto& [weg, name] : wege) {
@@ -458,6 +463,9 @@ TEST(TEingabeMeldungen, TheEntryTimeTakesWhatWasTypedHoweverTheFieldIsEntered) {
             case Weg::Klick:
                 QTest::mouseClick(d.Meldezeit, Qt::LeftButton, {}, QPoint(2, d.Meldezeit->height() / 2));
                 break;
+            case Weg::KlickMitte:
+                QTest::mouseClick(d.Meldezeit, Qt::LeftButton, {}, QPoint(d.Meldezeit->width() / 2, d.Meldezeit->height() / 2));
+                break;
             case Weg::Tab:
             case Weg::Korrektur: taste(&d, Qt::Key_Tab); break;
             case Weg::Enter: taste(&d, Qt::Key_Return); break;
@@ -469,4 +477,136 @@ TEST(TEingabeMeldungen, TheEntryTimeTakesWhatWasTypedHoweverTheFieldIsEntered) {
             EXPECT_EQ(meldungsFeld(d.meldungen().at(0), 6), QStringLiteral(" 1:05,20"));
             EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
         }
+}
+
+namespace {
+
+// Keys as the keyboard sends them ahead of the program: to the window, which hands
+// each to the control that has the focus when it is taken.
+void stelleAn(QWindow* fenster, Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& text = {}) {
+    QCoreApplication::postEvent(fenster, new QKeyEvent(QEvent::KeyPress, key, mod, text));
+    QCoreApplication::postEvent(fenster, new QKeyEvent(QEvent::KeyRelease, key, mod, text));
+}
+void stelleAn(QWindow* fenster, const QString& text) {
+    for (QChar c : text) stelleAn(fenster, Qt::Key(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+}
+
+} // namespace
+
+// Several swimmers typed at full speed, new and known, the keys queued ahead of the
+// dialog: the question "Name … neu anlegen ?" is answered by a key pressed while it is
+// on screen, never by the next name's keys, and every entry is stored under its swimmer
+// (Enter into a field selects it: "Cora" and then "Dana" is "Dana").
+TEST(TEingabeMeldungen, SwimmersTypedAheadOfTheQuestionsAreStoredUnderTheirNames) {
+    for (const bool aktiv : {false, true}) {
+        SCOPED_TRACE(aktiv ? "active window" : "window not active");
+        test::ScriptedMessages msgs;
+        MeldungsStufeGuard alle(0);
+        Meet2 m;
+        TEingabeMeldungen d(m.b.meet());
+        zeige(d, aktiv);
+        d.waehleVerein(QStringLiteral("SV Nord"), false);
+        ASSERT_EQ(d.focusWidget(), d.Familienname);
+        ui::HinweisAnzeige anzeige;
+        setMeldungsAnzeige(&anzeige);
+        int fragen = 0;
+        QTimer antwort;  // "Ja" by Enter, once a question takes keys
+        antwort.setInterval(1);
+        QObject::connect(&antwort, &QTimer::timeout, [&] {
+            auto* f = qobject_cast<ui::THinweis*>(QApplication::activeModalWidget());
+            if (!f || !ui::frageNimmtTasten()) return;
+            ++fragen;
+            QTest::keyClick(f->focusWidget() ? f->focusWidget() : f, Qt::Key_Return);
+        });
+        antwort.start();
+
+        QWindow* w = d.windowHandle();
+        const auto enter = [w](int n = 1) { for (int i = 0; i < n; ++i) stelleAn(w, Qt::Key_Return); };
+        const auto zurueckZumNamen = [w] { for (int i = 0; i < 6; ++i) stelleAn(w, Qt::Key_Backtab, Qt::ShiftModifier); };
+        // A new swimmer, event 1 ...
+        stelleAn(w, QStringLiteral("Clausen")), enter(), stelleAn(w, QStringLiteral("Cora")), enter();
+        stelleAn(w, QStringLiteral("2012")), enter(), stelleAn(w, Qt::Key_Down), enter(3);
+        stelleAn(w, QStringLiteral("1")), enter(), stelleAn(w, QStringLiteral("10520")), enter(2);
+        // ... and event 2, typed while the question about her is on its way.
+        stelleAn(w, QStringLiteral("2")), enter(), stelleAn(w, QStringLiteral("4211")), enter(2);
+        // Another new swimmer, back in the family name.
+        zurueckZumNamen();
+        stelleAn(w, QStringLiteral("Dorn")), enter(), stelleAn(w, QStringLiteral("Dana")), enter();
+        stelleAn(w, QStringLiteral("2010")), enter(4);
+        stelleAn(w, QStringLiteral("1")), enter(), stelleAn(w, QStringLiteral("10000")), enter(2);
+        // A swimmer of the meet.
+        zurueckZumNamen();
+        stelleAn(w, QStringLiteral("Berg")), enter(), stelleAn(w, QStringLiteral("Anna")), enter();
+        stelleAn(w, QStringLiteral("2011")), enter(4);
+        stelleAn(w, QStringLiteral("2")), enter(), stelleAn(w, QStringLiteral("5000")), enter(2);
+
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d.Meldungen->count() == 4 && !QApplication::activeModalWidget(); }, 30000))
+            << d.meldungen().join(u'|').toStdString();
+        QCoreApplication::processEvents();
+        antwort.stop();
+        setMeldungsAnzeige(&msgs);
+        EXPECT_EQ(fragen, 2);
+        test::klicke(&d, "SchalterOK");
+        ASSERT_EQ(d.result(), QDialog::Accepted);
+
+        const auto gemeldet = [&](int wk) {
+            QStringList l;
+            const auto e = m.b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).readAll();
+            for (size_t i = 1; i < e.size(); ++i) {
+                const Namensatz n = m.b.meet().namenDatei().read(e[i].Name);
+                l << n.Vorname.text() + u' ' + n.Familienname.text() + u' ' + n.Jahrgang.text() + e[i].Meldezeit.text();
+            }
+            return l;
+        };
+        EXPECT_EQ(gemeldet(m.wk1), (QStringList{QStringLiteral("Cora Clausen 2012 1:05,20"), QStringLiteral("Dana Dorn 2010 1:00,00")}));
+        EXPECT_EQ(gemeldet(m.wk2), (QStringList{QStringLiteral("Cora Clausen 2012 0:42,11"), QStringLiteral("Anna Berg 2011 0:50,00")}));
+    }
+}
+
+// Enter in the club box presses no button: "Filter" would rebuild the club list and
+// drop the chosen club.
+TEST(TEingabeMeldungen, EnterInTheClubBoxPressesNoButton) {
+    for (const bool aktiv : {false, true}) {
+        SCOPED_TRACE(aktiv ? "active window" : "window not active");
+        test::ScriptedMessages msgs;
+        Meet2 m;
+        TEingabeMeldungen d(m.b.meet());
+        zeige(d, aktiv);
+        d.waehleVerein(QStringLiteral("SV Nord"), false);
+        int gedrueckt = 0;
+        for (QPushButton* b : d.findChildren<QPushButton*>()) QObject::connect(b, &QPushButton::clicked, [&] { ++gedrueckt; });
+        d.Vereine->setFocus();
+        test::bedieneModal<QDialog>([](QDialog* x) { x->reject(); }, [&] {
+            QTest::keyClick(d.Vereine, Qt::Key_Return);
+            QCoreApplication::processEvents();
+        });
+        EXPECT_EQ(gedrueckt, 0);
+        EXPECT_EQ(d.Vereine->currentText(), QStringLiteral("SV Nord"));
+        EXPECT_TRUE(d.Familienname->isEnabled());
+    }
+}
+
+// The relay scoring box shows " keine Angabe" whole.
+TEST(TEingabeMeldungen, TheRelayScoringBoxShowsItsWholeText) {
+    test::ScriptedMessages msgs;
+    Meet2 m;
+    test::EventSpec s;
+    s.geschlecht = 'X';
+    s.staffelteilnehmer = 4;
+    s.name = QStringLiteral(" 4x50 m Freistil");
+    const int staffel = m.b.addEvent(s);
+    TEingabeMeldungen d(m.b.meet());
+    zeige(d, false);
+    d.waehleVerein(QStringLiteral("SV Nord"), false);
+    d.Geschlecht->setCurrentIndex(3);
+    d.Geschlecht->activated(3);
+    tippe(d.WkNr, QString::number(staffel));
+    ASSERT_TRUE(d.ComboWertungen->isVisible());
+    QCoreApplication::sendPostedEvents();
+    QApplication::processEvents();
+    QStyleOptionComboBox o;
+    o.initFrom(d.ComboWertungen);
+    const QRect feld = d.ComboWertungen->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, d.ComboWertungen);
+    EXPECT_EQ(d.ComboWertungen->currentText(), QStringLiteral(" keine Angabe"));
+    EXPECT_GE(feld.width(), d.ComboWertungen->fontMetrics().horizontalAdvance(QStringLiteral(" keine Angabe")));
 }

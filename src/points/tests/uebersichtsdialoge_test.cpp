@@ -9,6 +9,7 @@
 
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
+#include "widgettest.h"
 #include "tablistbox.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QLineEdit>
+#include <QTest>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -91,6 +94,29 @@ TEST(Uebersichtsdialoge, CalculatorHandicapDisquAndProofDialogsOpen) {
     EXPECT_EQ(d.WkNr_D->count(), 1);
     TLenexENMDatei l(b.meet());
     EXPECT_EQ(l.VonWK->count(), 1);
+}
+
+// The calculator's time clicked into, in its middle: what is typed replaces it.
+TEST(Uebersichtsdialoge, TheCalculatorsTimeClickedIntoTakesWhatIsTyped) {
+    for (const bool aktiv : {false, true}) {
+        SCOPED_TRACE(aktiv ? "active window" : "window not active");
+        ScriptedMessages msgs;
+        MeetBuilder b;
+        b.addEvent({});
+        TDSV_Punkte r(b.meet());
+        r.Zeit->setText(QStringLiteral(" 1:05,20"));
+        if (aktiv) {
+            r.show();
+            aktiviere(&r);
+        } else {
+            zeigeOhneAktivierung(&r);
+        }
+        QTest::mouseClick(r.Zeit, Qt::LeftButton, {}, QPoint(r.Zeit->width() / 2, r.Zeit->height() / 2));
+        QTest::keyClicks(r.Zeit, QStringLiteral("04211"));
+        QTest::keyClick(r.Zeit, Qt::Key_Tab);
+        EXPECT_EQ(r.Zeit->text().toStdString(), " 0:42,11");
+        EXPECT_FALSE(msgs.anyContains(QStringLiteral("Syntax-Fehler")));
+    }
 }
 
 TEST(Uebersichtsdialoge, FileRuleRefusedUnderNegativeYearLimit) {

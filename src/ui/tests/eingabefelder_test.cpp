@@ -3,6 +3,8 @@
 #include "widgettest.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -201,4 +203,149 @@ TEST_F(Eingabefelder, FocusHandlersFormatAndTakeTheFocusBack) {
 
     QTest::keyClicks(name, u8("O'Neil, Jr./Sr.?"));
     EXPECT_EQ(name->text(), u8("ONeil Jr.Sr."));
+}
+
+namespace {
+
+// A small form: a field before, the field under test, OK and Abbruch; shown with its
+// window activated or not (no window manager, offscreen).
+struct Formular {
+    QDialog fenster;
+    QLineEdit* vorher = new QLineEdit(u8("x"));
+    QLineEdit* feld = new QLineEdit;
+    QPushButton* ok = new QPushButton(u8("&OK"));
+    QPushButton* abbruch = new QPushButton(u8("&Abbruch"));
+    int okGeklickt = 0, abbruchGeklickt = 0;
+    Formular() {
+        auto* layout = new QVBoxLayout(&fenster);
+        for (QWidget* w : std::initializer_list<QWidget*>{vorher, feld, ok, abbruch}) layout->addWidget(w);
+        ok->setDefault(true);
+        QObject::connect(ok, &QPushButton::clicked, [this] { ++okGeklickt; });
+        QObject::connect(abbruch, &QPushButton::clicked, [this] { ++abbruchGeklickt; });
+        fenster.resize(300, 200);
+    }
+    void zeige(bool aktiv) {
+        if (aktiv) {
+            fenster.show();
+            test::aktiviere(&fenster);
+        } else {
+            test::zeigeOhneAktivierung(&fenster);
+        }
+    }
+};
+
+void klickeMitte(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+
+} // namespace
+
+// However a field is entered, in an active window or not, what is typed replaces
+// its whole value: a time, a masked clock time, a text (Tab or Enter from the field
+// before; a click into a text places the cursor as usual).
+TEST_F(Eingabefelder, EveryWayInSelectsSoTypingReplacesTheValue) {
+    enum class Art { Zeit, Uhrzeit, Text };
+    enum class Weg { Klick, Tab, Enter, Programm };
+    struct Fall { Art art; const char* vorgabe; const char* tasten; const char* ergebnis; };
+    const Fall faelle[] = {
+        {Art::Zeit, " 5:12,34", "04211", " 0:42,11"},
+        {Art::Uhrzeit, "09:30", "1045", "10:45"},
+        {Art::Text, "Anna", "Cora", "Cora"},
+    };
+    const std::pair<Weg, const char*> wege[] = {
+        {Weg::Klick, "click"}, {Weg::Tab, "Tab"}, {Weg::Enter, "Enter from the field before"}, {Weg::Programm, "program focus"}};
+    for (const bool aktiv : {false, true})
+        for (const Fall& f : faelle)
+            for (const auto& [weg, name] : wege) {
+                if (f.art == Art::Text && (weg == Weg::Klick || weg == Weg::Programm)) continue;
+                SCOPED_TRACE(std::string(f.tasten) + ", " + name + (aktiv ? ", active window" : ", window not active"));
+                test::ScriptedMessages meldungen;
+                Formular s;
+                s.feld->setText(u8(f.vorgabe));
+                if (f.art == Art::Zeit) alsZeitfeld(s.feld, [] { return Zeitform::Minuten; });
+                if (f.art == Art::Uhrzeit) setzeEingabemaske(s.feld, u8("!90:00;1;_"));
+                s.zeige(aktiv);
+                s.vorher->setFocus();
+                switch (weg) {
+                case Weg::Klick: klickeMitte(s.feld); break;
+                case Weg::Tab: QTest::keyClick(s.vorher, Qt::Key_Tab); break;
+                case Weg::Enter: betreteFeld(s.feld); break;  // what a dialog's Enter step does
+                case Weg::Programm: s.feld->setFocus(); break;
+                }
+                ASSERT_TRUE(hatFensterfokus(s.feld));
+                QTest::keyClicks(s.feld, u8(f.tasten));
+                QTest::keyClick(s.feld, Qt::Key_Tab);
+                EXPECT_EQ(s.feld->text(), u8(f.ergebnis));
+                EXPECT_TRUE(meldungen.shown.empty());
+            }
+}
+
+// The first click into a field the program gave the focus selects it too; a second
+// click places the cursor.
+TEST_F(Eingabefelder, TheFirstClickSelectsASecondPlacesTheCursor) {
+    for (const bool aktiv : {false, true}) {
+        SCOPED_TRACE(aktiv ? "active window" : "window not active");
+        Formular s;
+        setzeEingabemaske(s.feld, u8("!90:00;1;_"));
+        s.feld->setText(u8("00:00"));
+        s.zeige(aktiv);
+        s.feld->setFocus();
+        klickeMitte(s.feld);
+        QTest::keyClicks(s.feld, u8("0930"));
+        EXPECT_EQ(s.feld->text(), u8("09:30"));
+        QTest::mouseClick(s.feld, Qt::LeftButton, {}, QPoint(4, s.feld->height() / 2));
+        EXPECT_FALSE(s.feld->hasSelectedText());
+        QTest::keyClicks(s.feld, u8("1"));
+        EXPECT_EQ(s.feld->text(), u8("19:30"));
+    }
+}
+
+// Tab, Enter and a click on OK leave the field through its step; a refused time keeps
+// the focus with the field's message, and OK is not pressed; Abbruch still is.
+TEST_F(Eingabefelder, ARefusedValueKeepsTheFocusAndOkIsNotPressed) {
+    enum class Weg { Tab, Enter, KlickAufOk };
+    const std::pair<Weg, const char*> wege[] = {{Weg::Tab, "Tab"}, {Weg::Enter, "Enter"}, {Weg::KlickAufOk, "click on OK"}};
+    for (const bool aktiv : {false, true})
+        for (const auto& [weg, name] : wege) {
+            SCOPED_TRACE(std::string(name) + (aktiv ? ", active window" : ", window not active"));
+            test::ScriptedMessages meldungen;
+            Formular s;
+            s.feld->setText(u8(" 5:12,34"));
+            alsZeitfeld(s.feld, [] { return Zeitform::Minuten; });
+            s.zeige(aktiv);
+            betreteFeld(s.feld);
+            QTest::keyClicks(s.feld, u8("56789"));  // 67 seconds
+            const auto verlasse = [&] {
+                switch (weg) {
+                case Weg::Tab: QTest::keyClick(s.feld, Qt::Key_Tab); break;
+                case Weg::Enter: QTest::keyClick(s.feld, Qt::Key_Return); break;
+                case Weg::KlickAufOk: klickeMitte(s.ok); break;
+                }
+                QCoreApplication::processEvents();
+            };
+            verlasse();
+            ASSERT_EQ(meldungen.shown.size(), 1u);
+            EXPECT_EQ(meldungen.shown[0].art, 'E');
+            EXPECT_TRUE(hatFensterfokus(s.feld));
+            EXPECT_EQ(s.okGeklickt, 0);
+            klickeMitte(s.ok);  // still refused: nothing stored
+            EXPECT_EQ(s.okGeklickt, 0);
+            EXPECT_TRUE(hatFensterfokus(s.feld));
+
+            // Typed anew, the time leaves the field and OK goes through.
+            betreteFeld(s.feld);
+            QTest::keyClicks(s.feld, u8("51234"));
+            verlasse();
+            if (weg == Weg::Tab) klickeMitte(s.ok);  // Enter pressed OK itself
+            EXPECT_EQ(s.feld->text(), u8(" 5:12,34"));
+            EXPECT_EQ(s.okGeklickt, 1);
+            EXPECT_EQ(meldungen.shown.size(), 1u) << meldungen.shown.back().text.toStdString();
+        }
+    // Abbruch needs no valid field.
+    test::ScriptedMessages meldungen;
+    Formular s;
+    alsZeitfeld(s.feld, [] { return Zeitform::Minuten; });
+    s.zeige(false);
+    betreteFeld(s.feld);
+    QTest::keyClicks(s.feld, u8("56789"));
+    klickeMitte(s.abbruch);
+    EXPECT_EQ(s.abbruchGeklickt, 1);
 }

@@ -1,5 +1,6 @@
 #include "hinweisdialog.h"
 #include "scaling.h"
+#include "tastenvorlauf.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,21 +65,22 @@ protected:
         if (zeigen) f.show();
     }
 
-    // Calls ZeigeMeldung through the installed dialog; `aktion` runs on the shown form.
+    // Calls ZeigeMeldung through the installed dialog; `aktion` runs on the shown form
+    // once it is on screen and takes keys.
     int zeigeMitAktion(std::function<int()> aufruf, std::function<void(THinweis*)> aktion, bool* gezeigt = nullptr) {
         HinweisAnzeige anzeige;
         setMeldungsAnzeige(&anzeige);
         QTimer t;
-        t.setSingleShot(true);
+        t.setInterval(1);
         bool war = false;
         QObject::connect(&t, &QTimer::timeout, [&] {
             auto* f = qobject_cast<THinweis*>(QApplication::activeModalWidget());
-            if (!f) return;
+            if (!f || war || !frageNimmtTasten()) return;
             war = true;
             aktion(f);
             if (f->isVisible()) f->done(-99); // never leave a test hanging
         });
-        t.start(0);
+        t.start();
         const int r = aufruf();
         setMeldungsAnzeige(nullptr);
         if (gezeigt) *gezeigt = war;

@@ -1,0 +1,20 @@
+// Keys typed ahead of a question: a question takes only keys pressed while it is
+// on screen. Keys that arrive while it is on its way (typed for the window the user
+// was working in) are held back and given, in order, to the control that has the
+// focus in that window once the question is answered; a key that can reach no
+// field then is dropped with a sound.
+#pragma once
+
+class QDialog;
+
+namespace wellar::ui {
+
+// Shows a question modally and returns its result, holding back the keys typed
+// ahead of it (see above). Questions shown inside it are treated the same way.
+int zeigeFrage(QDialog& frage);
+
+// Whether the question shown last is on screen and takes keys now (false when
+// none is shown).
+bool frageNimmtTasten();
+
+} // namespace wellar::ui

@@ -60,14 +60,30 @@ public:
             if (!drin_) {
                 betrete();
                 // Entered by keyboard or by the program: all selected, so typing
-                // replaces it; a click places the cursor.
-                if (static_cast<QFocusEvent*>(e)->reason() != Qt::MouseFocusReason) waehleAllesNachFokus(feld_);
+                // replaces it; entered by a click: selected once the click is done.
+                mausEintritt_ = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
+                if (!mausEintritt_) waehleAllesNachFokus(feld_);
+            }
+            break;
+        case QEvent::MouseButtonPress:
+            // A window the system has not activated gets no FocusIn for the click.
+            if (!drin_ && hatFensterfokus(feld_)) {
+                betrete();
+                mausEintritt_ = true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            // The line edit placed the cursor at the click; the entering click selects.
+            if (mausEintritt_) {
+                mausEintritt_ = false;
+                feld_->selectAll();
             }
             break;
         case QEvent::FocusOut: {
             // Another window or a popup taking the focus does not leave the field.
             const auto grund = static_cast<QFocusEvent*>(e)->reason();
             if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) break;
+            mausEintritt_ = false;
             if (drin_ && !verlasse())
                 QTimer::singleShot(0, feld_, [f = QPointer<QLineEdit>(feld_)] { if (f) f->setFocus(Qt::OtherFocusReason); });
             break;
@@ -110,6 +126,7 @@ private:
     std::function<void()> betreten_;
     std::function<bool()> verlassen_;
     bool drin_ = false;
+    bool mausEintritt_ = false; // entered by the click now under way
 };
 
 class Namensfilter : public QObject {
@@ -379,9 +396,9 @@ bool EndTimeEdit(QLineEdit* feld, Zeitform form) {
     return gueltig;
 }
 
-void BeginAmountEdit(QLineEdit* feld) {
+void BeginAmountEdit(QLineEdit* feld, const QString& maske) {
     const QString ziffern = betragsziffern(feld->text());
-    feld->setInputMask(qtEingabemaske(kBetragsmaske));
+    feld->setInputMask(qtEingabemaske(maske));
     feld->setText(ziffern);
 }
 

@@ -1,4 +1,5 @@
 #include "tsprechervordlg.h"
+#include "eingabefelder.h"
 
 #include "events/tdruckbegrenzung.h"
 #include "events/twkauswahldialog.h"
@@ -196,7 +197,7 @@ void TSprecherVorDlg::FormActivate() {
     // 5.
     CheckUhrzeit->setChecked(ss.CheckUhrzeitAusgabe);
     CheckUhrzeitClick();
-    EditAnfang->setText(QStringLiteral(" 800"));
+    setzeAnfang(QStringLiteral(" 800"));
     LaufAnzahl->setChecked(ss.CheckAnzahlDerLaeufe);
     const VeranstaltungOptSatz vo = meet_->optionenSatz();
     EditLauf->setValue(vo.UhrzeitInterLauf);
@@ -547,13 +548,13 @@ void TSprecherVorDlg::CheckUhrzeitClick() {
     LabelEditWK2->setVisible(true);
     EditWK->setVisible(true);
     if (!wieZuletzt) {
-        EditAnfang->setText(QStringLiteral(" 800"));
+        setzeAnfang(QStringLiteral(" 800"));
         EditLauf->setValue(30);
         EditWK->setValue(90);
         SetzeAbschnittBeginnZeit();
     } else {
         const ME_Start_Satz s = liesMEStart(*meet_, vonWK->currentIndex() + 1);
-        EditAnfang->setText(anfangAusStartzeit(s.Startzeit.text()));
+        setzeAnfang(anfangAusStartzeit(s.Startzeit.text()));
         EditLauf->setValue(s.PauseLauf);
         EditWK->setValue(90);
     }
@@ -568,7 +569,7 @@ void TSprecherVorDlg::CheckUhrzeitWieZuletztClick() {
     LabelEditWK2->setVisible(true);
     EditWK->setVisible(true);
     const UhrFelder f = uhrWieZuletztFelder(*meet_, vonWK->currentIndex() + 1, an);
-    EditAnfang->setText(f.EditAnfang);
+    setzeAnfang(f.EditAnfang);
     EditLauf->setValue(f.EditLauf);
     EditWK->setValue(f.EditWK);
     if (!an) SetzeAbschnittBeginnZeit();
@@ -588,11 +589,25 @@ void TSprecherVorDlg::ZeitEinzelnClick() {
     LabelEditWK2->setVisible(false);
 }
 
+// The field shows hours and minutes under its mask; the clock takes their four
+// places without the colon (" 800" for 8:00), as the stored start times have them.
+void TSprecherVorDlg::setzeAnfang(const QString& vierStellen) {
+    const QString t = vierStellen.leftJustified(4, QLatin1Char(' '));
+    EditAnfang->setText(QStringLiteral("%1:%2").arg(t.left(2).trimmed().toInt(), 2, 10, QLatin1Char('0')).arg(t.mid(2, 2).trimmed().toInt(), 2, 10, QLatin1Char('0')));
+}
+
+QString TSprecherVorDlg::anfang() const {
+    const QString text = ui::maskentext(EditAnfang);
+    const auto t = ui::uhrzeitAusText(text);
+    if (!t) return QString(text).remove(QLatin1Char(':')).leftJustified(4, QLatin1Char(' ')).left(4);
+    return QStringLiteral("%1%2").arg(t->hour(), 2, 10, QLatin1Char(' ')).arg(t->minute(), 2, 10, QLatin1Char('0'));
+}
+
 void TSprecherVorDlg::SetzeAbschnittBeginnZeit() {
     EditAnfang->setStyleSheet(QString());
     const auto b = wellar::SetzeAbschnittBeginnZeit(*meet_, vonWK->currentIndex() + 1);
     if (!b) return;
-    EditAnfang->setText(b->anfang);
+    setzeAnfang(b->anfang);
     if (b->nachEnde) EditAnfang->setStyleSheet(QStringLiteral("background-color: #90EE90;"));
 }
 
@@ -969,7 +984,7 @@ bool TSprecherVorDlg::anfrageSchreiben(AnnouncerOptions& o) {
         u.CheckUhrzeit = CheckUhrzeit->isChecked();
         u.CheckUhrzeitWieZuletzt = CheckUhrzeitWieZuletzt->isChecked();
         u.ZeitEinzeln = ZeitEinzeln->isChecked();
-        u.felder.EditAnfang = EditAnfang->text();
+        u.felder.EditAnfang = anfang();
         u.felder.EditLauf = EditLauf->value();
         u.felder.EditWK = EditWK->value();
         UhrzeitUebernehmen(*meet_, von, u, o);
@@ -1052,6 +1067,9 @@ bool TSprecherVorDlg::anfrageSchreiben(AnnouncerOptions& o) {
 
 void TSprecherVorDlg::OKBtnClick() {
     if (Liste == '?') return;
+    // The start time typed is the one the clock uses: one that is no time of day is refused.
+    if (Liste == 'S' && CheckUhrzeit->isChecked() && !CheckUhrzeitWieZuletzt->isChecked() && !ui::pruefeUhrzeitfeld(EditAnfang, true))
+        return;
     AnnouncerOptions o;
     try {
         if (!anfrageSchreiben(o)) return;

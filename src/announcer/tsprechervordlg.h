@@ -111,6 +111,9 @@ public:
     void ZeitAutomatischClick();
     void ZeitEinzelnClick();
     void SetzeAbschnittBeginnZeit();
+    // The start time as the clock takes it: hours and minutes in four places (" 800").
+    QString anfang() const;
+    void setzeAnfang(const QString& vierStellen);
     void ProfilLadenClick();
     // A stored ranking profile copied into the ranking options, the event range and
     // the event and category flags; false when none was chosen.

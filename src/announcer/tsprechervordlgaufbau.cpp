@@ -1,5 +1,6 @@
 // The set-up dialog's panels: every control of the ten list kinds and their signals.
 #include "tsprechervordlg.h"
+#include "eingabefelder.h"
 
 #include "events/tdruckbegrenzung.h"
 #include "events/twkauswahldialog.h"
@@ -197,9 +198,8 @@ void TSprecherVorDlg::aufbauen() {
         ZeitSteuerelemente = benannt(new QWidget(p), "ZeitSteuerelemente");
         auto* z = new QGridLayout(ZeitSteuerelemente);
         EditAnfang = benannt(new QLineEdit(ZeitSteuerelemente), "EditAnfang");
-        // The four digit places of hours and minutes without the colon (" 800").
-        EditAnfang->setMaxLength(4);
-        EditAnfang->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[ 0-9]{0,4}")), EditAnfang));
+        // Hours (the first digit optional) and minutes; see setzeAnfang.
+        ui::setzeEingabemaske(EditAnfang, QStringLiteral("!90:00;0;_"));
         EditLauf = spin(ZeitSteuerelemente, "EditLauf", 0, 300, 30);
         EditWK = spin(ZeitSteuerelemente, "EditWK", 0, 300, 90);
         LabelEditWK1 = new QLabel(QStringLiteral("zwischen WK"), ZeitSteuerelemente);

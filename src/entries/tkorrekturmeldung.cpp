@@ -725,6 +725,9 @@ bool TKorrekturMeldung::sondertextTaste(QKeyEvent* k) {
         try {
             if (const auto zeile = floskelFuerTaste(floskelDatei(meet_.ctx()), gruppe, k->key() - Qt::Key_F1 + 1))
                 FloskelEinsetzen(*zeile);
+            // F1 without a phrase of its own is the help key here too.
+            else if (k->key() == Qt::Key_F1 && gruppe == 0)
+                HelpBtn->click();
         } catch (const MeetIoError& f) {
             zeigeFehler(f.meldung());
         }

@@ -4,6 +4,7 @@
 
 #include "benannt.h"
 #include "dialoghelfer.h"
+#include "eingabefelder.h"
 #include "hinweis.h"
 #include "scaling.h"
 #include "wkbereich.h"
@@ -33,7 +34,16 @@ TMeldegeldPauschale::TMeldegeldPauschale(Meet& meet, QWidget* parent) : QDialog(
         auto* e = benannt(new QLineEdit(betraege), name);
         e->setMaxLength(25);
         e->setAlignment(Qt::AlignRight);
-        e->installEventFilter(this);
+        // Entered (a click too) the amount shows its digits, all selected, so what is
+        // typed replaces it; left, the comma goes in before the last two digits.
+        ui::mitFeldschritten(
+            e, [e] { ui::BeginAmountEdit(e, QStringLiteral("#009999;1;_")); },
+            [e] {
+                const QString ziffern = e->text();
+                e->setInputMask(QString());
+                e->setText(PauschaleEingabeText(ziffern));
+                return true;
+            });
         bl->addWidget(e, zeile, 0);
         bl->addWidget(new QLabel(text, betraege), zeile, 1);
         return e;
@@ -93,13 +103,6 @@ TMeldegeldPauschale::TMeldegeldPauschale(Meet& meet, QWidget* parent) : QDialog(
 
 void TMeldegeldPauschale::Scalieren() { ui::Scalieren(this); }
 
-bool TMeldegeldPauschale::eventFilter(QObject* o, QEvent* e) {
-    auto* edit = qobject_cast<QLineEdit*>(o);
-    if (edit && e->type() == QEvent::FocusIn) edit->setText(edit->text().remove(QLatin1Char(',')));
-    if (edit && e->type() == QEvent::FocusOut) edit->setText(PauschaleEingabeText(edit->text()));
-    return QDialog::eventFilter(o, e);
-}
-
 void TMeldegeldPauschale::FormActivate() {
     QStringList wks = meet_->listeWkFolge;
     if (wks.isEmpty())
@@ -120,6 +123,8 @@ void TMeldegeldPauschale::FormActivate() {
 void TMeldegeldPauschale::SetzePanelBevel() { ui::setzeBereichsKnoepfe(SpeedVonWK, SpeedBisWk, vonWK, bisWK); }
 
 bool TMeldegeldPauschale::SchalterOKClick() {
+    // The amount being typed is taken as it will be shown, also when OK comes by its key.
+    for (QLineEdit* e : {EditPauschaleV, EditPauschaleA, EditPauschaleS}) ui::verlasseFeld(e);
     VereinspauschaleBetraege b;
     for (auto [edit, ziel] : {std::pair{EditPauschaleV, &b.abschnitt}, std::pair{EditPauschaleA, &b.person}, std::pair{EditPauschaleS, &b.staffel}}) {
         const std::optional<qint64> cent = PauschaleCent(edit->text());

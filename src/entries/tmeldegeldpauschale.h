@@ -32,7 +32,6 @@ public:
     QCheckBox* CheckVorherLoeschen = nullptr;
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     Meet* meet_;

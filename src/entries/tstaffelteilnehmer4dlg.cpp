@@ -420,6 +420,7 @@ bool TStaffelteilnehmer4Dlg::betreteFeld(QLineEdit* feld) {
     for (int a = 0; a < modell_.m(); ++a)
         for (int d = 0; d <= modell_.n(); ++d) modell_.zeiten[size_t(a)][size_t(d)] = ZeitFeld[size_t(a)][size_t(d)]->text();
     zeigeZeitbearbeitung(feld, betreteZeitfeld(zeitfeld(i, j), feld->text()));
+    frisch_ = feld;
     return true;
 }
 
@@ -438,6 +439,7 @@ bool TStaffelteilnehmer4Dlg::eventFilter(QObject* obj, QEvent* e) {
         if (auto* feld = qobject_cast<QLineEdit*>(obj); feld && !k->text().isEmpty() && k->text().at(0).isPrint() &&
                                                        feld->inputMask().isEmpty() && betreteFeld(feld))
             feld->selectAll();
+        if (obj == frisch_) frisch_ = nullptr;
         if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && obj->isWidgetType()) {
             focusNextPrevChild(!(k->modifiers() & Qt::ShiftModifier));
             return true;
@@ -447,7 +449,16 @@ bool TStaffelteilnehmer4Dlg::eventFilter(QObject* obj, QEvent* e) {
     int i = 0, j = 0;
     auto* feld = qobject_cast<QLineEdit*>(obj);
     if (!feld || !feldPosition(obj, i, j)) return QDialog::eventFilter(obj, e);
-    if (e->type() == QEvent::FocusIn) {
+    if (e->type() == QEvent::MouseButtonPress) {
+        // A field the dialog entered (at its opening, by Tab or Enter) or a click just
+        // entered: this click selects the whole text once it is done, so the digits
+        // typed next replace the time instead of landing beside it or being refused.
+        if (feld == frisch_) klickWaehlt_ = feld;
+        frisch_ = nullptr;
+    } else if (e->type() == QEvent::MouseButtonRelease) {
+        if (feld == klickWaehlt_) feld->selectAll();
+        klickWaehlt_ = nullptr;
+    } else if (e->type() == QEvent::FocusIn) {
         const auto grund = static_cast<QFocusEvent*>(e)->reason();
         // Back from a message or another window: the field is as it was left.
         if (betreteFeld(feld) || (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason))
@@ -455,6 +466,7 @@ bool TStaffelteilnehmer4Dlg::eventFilter(QObject* obj, QEvent* e) {
     } else if (e->type() == QEvent::FocusOut) {
         const auto grund = static_cast<QFocusEvent*>(e)->reason();
         if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return false;
+        if (feld == frisch_) frisch_ = nullptr;
         if (!verlasseFeld(feld)) QTimer::singleShot(0, feld, [this, feld] { fokus(feld); });
     }
     return QDialog::eventFilter(obj, e);

@@ -78,6 +78,10 @@ private:
     Staffelteilnehmer modell_;
     bool AusgangMoeglich = false;
     bool aufgebaut_ = false;
+    // The time field entered and not yet typed or clicked into: the first click into
+    // it selects its whole text, as entering by a click does; later clicks place the cursor.
+    QLineEdit* frisch_ = nullptr;
+    QLineEdit* klickWaehlt_ = nullptr;
 };
 
 } // namespace wellar

@@ -173,6 +173,7 @@ TVereinDlg::TVereinDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(mee
     auto* ortZeile = new QHBoxLayout;
     ortZeile->addWidget(PLZ, 1);
     ortZeile->addWidget(Ort, 3);
+    zeigePlzGanz();
     kl->addLayout(ortZeile, z, 1);
     Land = benannt(new QComboBox(kontakt), "Land");
     Land->setMaxVisibleItems(20);
@@ -305,13 +306,54 @@ TVereinDlg::TVereinDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(mee
         connect(b, &QToolButton::clicked, this, [this, aktion] {
             if (VereinsarchivAktionen()) VereinsarchivAktionen()(*this, aktion);
         });
-    for (QWidget* w : std::initializer_list<QWidget*>{VBezeichnung, VSchluessel, VKennziffer, Verband, Telefon, Fax, eMail,
-                                                      PunkteM, PunkteW, PunkteG, EditPauschale, EditProzentsatz})
-        w->installEventFilter(this);
+    for (QWidget* w : std::initializer_list<QWidget*>{VBezeichnung, VSchluessel, Verband, eMail}) w->installEventFilter(this);
+    richteFeldschritteEin();
+}
+
+// The number, fee and phone fields are entered and left by the shared steps: however
+// a field is reached (a click too) its text is selected, so what is typed replaces it.
+void TVereinDlg::richteFeldschritteEin() {
+    ui::mitFeldschritten(VKennziffer, {}, [this] {
+        VKennzifferExit();
+        return true;
+    });
+    for (QLineEdit* f : {Telefon, Fax})
+        ui::mitFeldschritten(
+            f, [this, f] { f->setText(telefonBeimEintreten(f->text(), vorwahlVon(Land->currentText()))); },
+            [this, f] {
+                if (gehtZuAbbruch()) return true;
+                const QString t = telefonBeimVerlassen(f->text(), vorwahlVon(Land->currentText()));
+                if (t != f->text()) f->setText(t);
+                return t == kNichtAngegeben || !CheckInternationalPhone(t);
+            });
+    // Points carried in are whole numbers; in time mode they are times typed as digits.
+    for (QLineEdit* f : {PunkteM, PunkteW, PunkteG})
+        ui::mitFeldschritten(
+            f,
+            [this, f] {
+                if (RadioZeiten->isChecked()) ui::BeginTimeEdit(f, Zeitform::Minuten);
+            },
+            [this, f] {
+                if (f->inputMask().isEmpty() || gehtZuAbbruch()) return true;
+                return ui::EndTimeEdit(f, Zeitform::Minuten);
+            });
+    // The fee may carry a sign; the percentage has up to five places before the comma.
+    for (auto [f, maske] : {std::pair{EditPauschale, QStringLiteral("#009999;1;_")}, std::pair{EditProzentsatz, ui::kBetragsmaske}})
+        ui::mitFeldschritten(
+            f, [f, maske] { ui::BeginAmountEdit(f, maske); },
+            [f] {
+                const QString ziffern = f->text();
+                f->setInputMask(QString());
+                f->setText(betragAusZiffern(ziffern));
+                // Entering and leaving counts as a change, even with the same value.
+                f->setModified(true);
+                return true;
+            });
 }
 
 void TVereinDlg::Scalieren() {
     ui::Scalieren(this);
+    zeigePlzGanz();
     for (auto [b, datei] : {std::pair<QToolButton*, const char*>{SchalterAndererVerein, "speed_qu.bmp"},
                             {SucheVereinsID, "speed_qu.bmp"},
                             {SchalterVereinArchivieren, "arc_in.bmp"},
@@ -363,6 +405,7 @@ void TVereinDlg::FormActivate() {
 
 void TVereinDlg::leereFelder() {
     laden_ = true;
+    brichFeldschritteAb();
     entferneAndere();
     VBezeichnung->setText(kVereinsnameVorgabe);
     VOrt->clear();
@@ -553,6 +596,7 @@ void TVereinDlg::ladeVerein(const QString& text) {
     }
     gelesen_ = v;
     laden_ = true;
+    brichFeldschritteAb();
     VBezeichnung->setText(v.Bezeichnung.text());
     AltArchiv = v.Archiv.text();
     VOrt->setText(v.Vereinsort.text());
@@ -720,8 +764,21 @@ void TVereinDlg::zurueckInsFeld(QWidget* feld) {
     QTimer::singleShot(0, feld, [feld] { feld->setFocus(); });
 }
 
+QList<QLineEdit*> TVereinDlg::schrittfelder() const {
+    return {VKennziffer, Telefon, Fax, PunkteM, PunkteW, PunkteG, EditPauschale, EditProzentsatz};
+}
+
+// A club's values are shown anew: a visit under way ends without its leaving step.
+void TVereinDlg::brichFeldschritteAb() {
+    for (QLineEdit* f : schrittfelder()) ui::brichFeldAb(f);
+}
+
+// A postcode of five digits is seen whole, in every view size.
+void TVereinDlg::zeigePlzGanz() { PLZ->setMinimumWidth(ui::feldbreite(PLZ, QStringLiteral("00000"))); }
+
+bool TVereinDlg::gehtZuAbbruch() const { return QApplication::focusWidget() == CancelBtn; }
+
 bool TVereinDlg::eventFilter(QObject* o, QEvent* e) {
-    const bool rein = e->type() == QEvent::FocusIn;
     const bool raus = feldVerlassen(e);
     if (o == VBezeichnung && raus) {
         if (VLangname->text().isEmpty()) {
@@ -734,49 +791,14 @@ bool TVereinDlg::eventFilter(QObject* o, QEvent* e) {
             VSchluessel->setText(t);
             VSchluessel->setModified(true);
         }
-    } else if (o == VKennziffer) {
-        if (rein) QTimer::singleShot(0, VKennziffer, [this] { VKennziffer->selectAll(); });
-        if (raus) VKennzifferExit();
     } else if (o == Verband && raus) {
         if (Verband->currentText().contains(QStringLiteral("--"))) zurueckInsFeld(Verband);
-    } else if (o == Telefon || o == Fax) {
-        auto* f = static_cast<QLineEdit*>(o);
-        const QString vorwahl = vorwahlVon(Land->currentText());
-        if (rein && TrimBlanks(f->text()) == kNichtAngegeben) {
-            f->setText(telefonBeimEintreten(f->text(), vorwahl));
-            f->setCursorPosition(int(f->text().size()));
-        } else if (raus) {
-            const QString t = telefonBeimVerlassen(f->text(), vorwahl);
-            if (t != f->text()) f->setText(t);
-            if (t != kNichtAngegeben && CheckInternationalPhone(t)) zurueckInsFeld(f);
-        }
     } else if (o == eMail && raus) {
         QString t = TrimBlanks(eMail->text());
         if (t.isEmpty()) t = kNichtAngegeben;
         if (t != eMail->text()) eMail->setText(t);
         // "???" says that there is no address: nothing to check.
         if (t != kNichtAngegeben && CheckEmailAddressList(t)) zurueckInsFeld(eMail);
-    } else if (o == PunkteM || o == PunkteW || o == PunkteG) {
-        auto* f = static_cast<QLineEdit*>(o);
-        if (RadioZeiten->isChecked()) {
-            if (rein) ui::BeginTimeEdit(f, Zeitform::Minuten);
-            if (raus && !f->inputMask().isEmpty()) {
-                const bool ok = ui::EndTimeEdit(f, Zeitform::Minuten);
-                f->setInputMask(QString());
-                if (!ok) zurueckInsFeld(f);
-            }
-        }
-    } else if (o == EditPauschale || o == EditProzentsatz) {
-        auto* f = static_cast<QLineEdit*>(o);
-        if (rein) {
-            f->setText(betragZiffern(f->text()));
-            f->setValidator(ziffern(f, o == EditPauschale ? QStringLiteral("[-+0-9]?\\d{0,6}") : QStringLiteral("\\d{0,7}")));
-        } else if (raus) {
-            f->setValidator(nullptr);
-            f->setText(betragAusZiffern(f->text()));
-            // Entering and leaving counts as a change, even with the same value.
-            f->setModified(true);
-        }
     }
     return QDialog::eventFilter(o, e);
 }
@@ -872,6 +894,10 @@ bool TVereinDlg::SpeichereVerein() {
 }
 
 void TVereinDlg::OKBtnClick() {
+    // The field being edited is left first, also where no focus event told of a click
+    // on OK (a window not activated) or OK came by its key; a value refused is not stored.
+    for (QLineEdit* f : schrittfelder())
+        if (!ui::verlasseFeld(f)) return;
     viaSchalterOK = true;
     accept();
 }

@@ -168,6 +168,12 @@ private:
     void MemoChange();
     void zurueckInsFeld(QWidget* feld);
     bool feldVerlassen(QEvent* e) const;
+    void richteFeldschritteEin();
+    QList<QLineEdit*> schrittfelder() const;
+    void brichFeldschritteAb();
+    void zeigePlzGanz();
+    // Whether the focus is going to Abbruch: a field left so is not checked.
+    bool gehtZuAbbruch() const;
     void stelleVereinWiederHer();
 
     Meet& meet_;

@@ -1,4 +1,5 @@
 #include "taltersbezogenepunkte.h"
+#include "punktezeitfeld.h"
 
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
@@ -74,6 +75,7 @@ TaltersbezogenePunkte::TaltersbezogenePunkte(QWidget* parent) : QDialog(parent) 
                 edit->setObjectName(QStringLiteral("Zeit") + name);
                 edit->setMaxLength(8);
                 edit->installEventFilter(this);
+                alsPunktezeitfeld(edit, true, [this, s] { seiten_->setCurrentIndex(s); });
                 gl->addWidget(edit);
                 felder_.push_back(Feld{edit, Pkt_Alter_Satz::index(name.toLatin1().constData()), s,
                                        g == u'W' && k + 1 == seite.strecken.size()});
@@ -151,11 +153,7 @@ void TaltersbezogenePunkte::FormActivate() {
         jung->setValue(0);
         alt->setValue(99);
     }
-    for (Feld& f : felder_) {
-        f.inBearbeitung = false;
-        f.edit->setInputMask(QString());
-        f.edit->setText(Pkt_Alter_Eintrag.zeit(f.index).text().left(8));
-    }
+    for (Feld& f : felder_) setzePunktezeit(f.edit, Pkt_Alter_Eintrag.zeit(f.index).text().left(8));
     seiten_->setCurrentIndex(0);
     if (jung->isEnabled() || alt->isEnabled()) fokusAufAlter();
     else SchalterAbbruch->setFocus();
@@ -211,26 +209,8 @@ void TaltersbezogenePunkte::fokusAufAlter() {
 bool TaltersbezogenePunkte::eventFilter(QObject* obj, QEvent* e) {
     auto it = std::find_if(felder_.begin(), felder_.end(), [obj](const Feld& f) { return f.edit == obj; });
     if (it == felder_.end()) return QDialog::eventFilter(obj, e);
-    Feld& f = *it;
-    if (e->type() == QEvent::FocusIn && !f.inBearbeitung) {
-        f.inBearbeitung = true;
-        ui::BeginTimeEdit(f.edit, Zeitform::Minuten);
-    } else if (e->type() == QEvent::FocusOut && f.inBearbeitung) {
-        const auto grund = static_cast<QFocusEvent*>(e)->reason();
-        if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return false;
-        f.inBearbeitung = false;
-        bool gueltig = ui::EndTimeEdit(f.edit, Zeitform::Minuten);
-        if (gueltig && f.edit->text() == QStringLiteral(" 0:00,00")) {
-            ZeigeMeldung(QStringLiteral("\" 0:00,00\" ist hier nicht erlaubt !"), 1, 1, skOK, 0, 0, 0, 'E', 2, mrOK, true);
-            gueltig = false;
-        }
-        if (!gueltig)
-            QTimer::singleShot(0, f.edit, [this, s = f.seite, ed = QPointer<QLineEdit>(f.edit)] {
-                if (!ed) return;
-                seiten_->setCurrentIndex(s);
-                ed->setFocus(Qt::OtherFocusReason);
-            });
-    } else if (e->type() == QEvent::KeyPress) {
+    const Feld& f = *it;
+    if (e->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(e)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
             if (f.letztes) fokusAufAlter();
@@ -244,11 +224,16 @@ bool TaltersbezogenePunkte::eventFilter(QObject* obj, QEvent* e) {
 void TaltersbezogenePunkte::SchalterOKClick() {
     try {
         if (!pruefeUndMelde()) return;
-        for (Feld& f : felder_)
-            if (f.inBearbeitung) {
-                f.inBearbeitung = false;
-                ui::EndTimeEdit(f.edit, Zeitform::Minuten);
+        // A time refused, now or when its field was left, is never stored: its field
+        // gets the focus back on its page and nothing is asked or written.
+        for (const Feld& f : felder_) {
+            ui::verlasseFeld(f.edit);
+            if (punktezeitAbgelehnt(f.edit)) {
+                seiten_->setCurrentIndex(f.seite);
+                f.edit->setFocus();
+                return;
             }
+        }
         Pkt_Alter_Eintrag.Jung = uint8_t(jung->value());
         Pkt_Alter_Eintrag.Alt = uint8_t(alt->value());
         for (const Feld& f : felder_) Pkt_Alter_Eintrag.zeit(f.index) = f.edit->text().left(8);

@@ -56,7 +56,6 @@ private:
         int index;
         int seite;
         bool letztes;
-        bool inBearbeitung = false;
     };
     std::vector<Feld> felder_;
 };

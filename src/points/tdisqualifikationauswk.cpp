@@ -122,24 +122,20 @@ TDisqualifikation_aus_WK::TDisqualifikation_aus_WK(Meet& meet, QWidget* parent) 
         Wert->setEnabled(!an);
         (an ? Prozent : Wert)->setFocus();
     });
-    Wert->installEventFilter(this);
+    // The percentage is a whole number of one to three digits, nothing else can be typed.
+    ui::setzeEingabemaske(Prozent, QStringLiteral("099;0; "));
+    Prozent->setText(QStringLiteral("50"));
+    // The value is a time only under the condition " Endzeiten".
+    ui::mitFeldschritten(
+        Wert,
+        [this] {
+            if (RadioEndzeiten->isChecked()) ui::BeginTimeEdit(Wert, meet_.zeitform());
+        },
+        [this] { return Wert->inputMask().isEmpty() || ui::EndTimeEdit(Wert, meet_.zeitform()); });
     FormActivate();
 }
 
 void TDisqualifikation_aus_WK::Scalieren() { ui::Scalieren(this); }
-
-bool TDisqualifikation_aus_WK::eventFilter(QObject* o, QEvent* e) {
-    // The value is a time only under the condition " Endzeiten".
-    if (o == Wert && RadioEndzeiten->isChecked()) {
-        if (e->type() == QEvent::FocusIn) {
-            ui::BeginTimeEdit(Wert, meet_.zeitform());
-        } else if (e->type() == QEvent::FocusOut) {
-            if (!ui::EndTimeEdit(Wert, meet_.zeitform()))
-                QMetaObject::invokeMethod(Wert, [this] { Wert->setFocus(); }, Qt::QueuedConnection);
-        }
-    }
-    return QDialog::eventFilter(o, e);
-}
 
 void TDisqualifikation_aus_WK::FormActivate() {
     QStringList wks = meet_.listeWkFolge;
@@ -236,6 +232,8 @@ DisquOptionen TDisqualifikation_aus_WK::optionen() const {
 }
 
 void TDisqualifikation_aus_WK::SchalterOKClick() {
+    // A value being typed is checked first; a refused one runs nothing.
+    if (!ui::verlasseFeld(Wert)) return;
     // A list the run uses whose categories could not be read is read again; still
     // failing, its error was shown and nothing runs.
     for (int liste = 0; liste < 3; ++liste) {

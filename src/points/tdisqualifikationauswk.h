@@ -43,9 +43,6 @@ public:
     QPushButton* WertungenE = nullptr;
     QPushButton* WertungenV = nullptr;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     void WkNr_EChange(int liste);
     void ZeigeWertungen(int liste);

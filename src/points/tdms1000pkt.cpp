@@ -1,4 +1,5 @@
 #include "tdms1000pkt.h"
+#include "punktezeitfeld.h"
 #include "satzrueckschrieb.h"
 
 #include "eingabefelder.h"
@@ -105,6 +106,7 @@ TDMS_1000_Pkt::TDMS_1000_Pkt(const ProgramContext& ctx, QWidget* parent) : QDial
                 edit->setMaxLength(8);
                 edit->installEventFilter(this);
                 gl->addWidget(edit);
+                alsPunktezeitfeld(edit, false, [this, s] { seiten_->setCurrentIndex(s); });
                 felder_.push_back(Feld{edit, index, s, 0});
             }
             grid->addWidget(gruppe, 0, spalte++);
@@ -187,54 +189,18 @@ void TDMS_1000_Pkt::lade() {
 void TDMS_1000_Pkt::FormActivate() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     LabelTabelle->setText(ueberschrift(Tabelle));
-    for (Feld& f : felder_) {
-        f.inBearbeitung = false;
-        f.abgelehnt = false;
-        f.edit->setInputMask(QString());
-        f.edit->setText(Pkt_1000_Eintrag.zeit(f.index).text().left(8));
-    }
+    for (Feld& f : felder_) setzePunktezeit(f.edit, Pkt_1000_Eintrag.zeit(f.index).text().left(8));
     seiten_->setCurrentIndex(0);
     SchalterOK->setDefault(false);
     felder_.front().edit->setFocus();
     QApplication::restoreOverrideCursor();
 }
 
-bool TDMS_1000_Pkt::ZeiteingabeExit1(QLineEdit* feld) {
-    bool gueltig = ui::EndTimeEdit(feld, Zeitform::Minuten);
-    if (gueltig && feld->text() == QStringLiteral(" 0:00,00")) {
-        ZeigeMeldung(QStringLiteral("\" 0:00,00\" ist hier nicht erlaubt !"), 1, 1, skOK, 0, 0, 0, 'E', 2, mrOK, false);
-        gueltig = false;
-    }
-    return gueltig;
-}
-
 bool TDMS_1000_Pkt::eventFilter(QObject* obj, QEvent* e) {
     auto it = std::find_if(felder_.begin(), felder_.end(), [obj](const Feld& f) { return f.edit == obj; });
     if (it == felder_.end()) return QDialog::eventFilter(obj, e);
-    Feld& f = *it;
+    const Feld& f = *it;
     switch (e->type()) {
-    case QEvent::FocusIn:
-        if (!f.inBearbeitung) {
-            f.inBearbeitung = true;
-            ui::BeginTimeEdit(f.edit, Zeitform::Minuten);
-            QTimer::singleShot(0, f.edit, [ed = QPointer<QLineEdit>(f.edit)] { if (ed && ed->hasFocus()) ed->selectAll(); });
-        }
-        break;
-    case QEvent::FocusOut: {
-        const auto grund = static_cast<QFocusEvent*>(e)->reason();
-        if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason || !f.inBearbeitung) break;
-        f.inBearbeitung = false;
-        f.abgelehnt = !ZeiteingabeExit1(f.edit);
-        if (f.abgelehnt) {
-            const int seite = f.seite;
-            QTimer::singleShot(0, f.edit, [this, seite, ed = QPointer<QLineEdit>(f.edit)] {
-                if (!ed) return;
-                seiten_->setCurrentIndex(seite);
-                ed->setFocus(Qt::OtherFocusReason);
-            });
-        }
-        break;
-    }
     case QEvent::KeyPress: {
         const int taste = static_cast<QKeyEvent*>(e)->key();
         if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
@@ -252,12 +218,9 @@ void TDMS_1000_Pkt::SchalterOKClick() {
     // A time still being edited is checked first, as leaving it would. A time
     // refused when its edit was left (a mouse click on OK leaves the edit before
     // the click arrives) is not stored either: the edit gets the focus back.
-    for (Feld& f : felder_) {
-        if (f.inBearbeitung) {
-            f.inBearbeitung = false;
-            f.abgelehnt = !ZeiteingabeExit1(f.edit);
-        }
-        if (f.abgelehnt) {
+    for (const Feld& f : felder_) {
+        ui::verlasseFeld(f.edit);
+        if (punktezeitAbgelehnt(f.edit)) {
             seiten_->setCurrentIndex(f.seite);
             f.edit->setFocus();
             return;

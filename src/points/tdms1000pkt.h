@@ -46,8 +46,6 @@ protected:
 private:
     void FormActivate();
     void SchalterOKClick();
-    // Checks a left time edit; false (focus back on its page) when refused.
-    bool ZeiteingabeExit1(QLineEdit* feld);
 
     const ProgramContext& ctx_;
     QTabWidget* seiten_ = nullptr;
@@ -60,9 +58,6 @@ private:
         int index;       // field of Pkt_1000_Satz
         int seite;
         int naechstes;   // edit the Enter key moves to
-        bool inBearbeitung = false;
-        // Left with a refused time: OK must not store its text before it is mended.
-        bool abgelehnt = false;
     };
     std::vector<Feld> felder_;
     bool aktiviert_ = false;

@@ -101,13 +101,17 @@ void TLaufUebersicht::zurueckInsFeld(QLineEdit* feld) {
 bool TLaufUebersicht::verlasseFeld(QLineEdit* feld) {
     if (inBearbeitung_ != feld) return true;
     LabelStorno->hide();
-    // Qt lets a field with an incomplete mask go; the field keeps the focus.
+    // Qt lets a field with an incomplete mask go; the field keeps the focus. A time
+    // begun with a digit is refused with the time check's syntax message, as a
+    // complete wrong one is; a field without digits or with a bare sign says nothing.
+    const Laufzeitfeld art = feldart(feld);
     if (!feld->hasAcceptableInput() && !feld->text().startsWith(u'-')) {
+        QString begonnen = feld->text().left(8);
+        if (!art.dezimal && !begonnen.isEmpty() && begonnen.at(0).isDigit()) FormatTimeInput(begonnen, Zeitform::Minuten);
         zurueckInsFeld(feld);
         return false;
     }
     QString text;
-    const Laufzeitfeld art = feldart(feld);
     const Feldausgang a = verlasseLaufzeitfeld(art, feld->text(), text);
     if (a == Feldausgang::Zurueck) {
         zurueckInsFeld(feld);

@@ -78,8 +78,9 @@ void BeginTimeEdit(QLineEdit* feld, Zeitform form);
 // without digits keeps the empty time "  :  ,  ".
 bool EndTimeEdit(QLineEdit* feld, Zeitform form);
 
-// Decimal result value entered: "   12,50" becomes "1250" under the digit mask.
-void BeginAmountEdit(QLineEdit* feld);
+// Decimal result value entered: "   12,50" becomes "1250" under the digit mask
+// (an amount with a sign gives its own mask, "#009999;1;_").
+void BeginAmountEdit(QLineEdit* feld, const QString& maske = kBetragsmaske);
 // Decimal result value left: the digits become the 8-character value text.
 void EndAmountEdit(QLineEdit* feld);
 

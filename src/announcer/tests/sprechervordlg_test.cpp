@@ -5,6 +5,7 @@
 
 #include "context.h"
 #include "dialoghelfer.h"
+#include "eingabefelder.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QRadioButton>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -216,7 +218,7 @@ TEST(SprecherVorDlg, StartlisteMitUhrUndEinmaligemHinweis) {
     EXPECT_TRUE(l.d.ZeitSteuerelemente->isHidden());
     l.d.CheckUhrzeitWieZuletzt->click();
     EXPECT_FALSE(l.d.ZeitSteuerelemente->isHidden());
-    EXPECT_EQ(l.d.EditAnfang->text(), QStringLiteral(" 800"));
+    EXPECT_EQ(l.d.anfang(), QStringLiteral(" 800"));
     l.d.EditLauf->setValue(30);
     l.d.OKBtn->click();
     l.d.OKBtn->click();
@@ -229,6 +231,42 @@ TEST(SprecherVorDlg, StartlisteMitUhrUndEinmaligemHinweis) {
     EXPECT_EQ(hinweise, 1);
     EXPECT_TRUE(sitzungsschalter().CheckUhrzeitAusgabe);
     sitzungsschalter().CheckUhrzeitAusgabe = false;
+}
+
+// The start time typed with the keys, after a click into the field: a time of day is
+// stored as the clock's start; one that is none is refused with the message and
+// nothing is stored or shown.
+TEST(SprecherVorDlg, StartzeitWirdGetipptOderAbgewiesen) {
+    struct Fall {
+        const char* getippt;
+        const char* gespeichert;  // nullptr: refused
+    };
+    for (const Fall& f : {Fall{"9:30", " 9:30: 0.00"}, Fall{"0930", " 9:30: 0.00"}, Fall{"1745", "17:45: 0.00"},
+                          Fall{"2575", nullptr}, Fall{"93", nullptr}}) {
+        SCOPED_TRACE(f.getippt);
+        Aufbau a;
+        ScriptedMessages m;
+        sitzungsschalter().CheckUhrzeitAusgabe = false;
+        Lauf l(a.b.meet());
+        l.liste(1);
+        l.d.CheckUhrzeit->click();
+        l.d.CheckUhrzeitWieZuletzt->click();
+        QTest::mouseClick(l.d.EditAnfang, Qt::LeftButton);
+        QApplication::processEvents();
+        QTest::keyClicks(l.d.EditAnfang, QString::fromLatin1(f.getippt));
+        l.d.OKBtn->click();
+        const auto satz = a.b.meet().meStartDatei();
+        if (f.gespeichert) {
+            EXPECT_FALSE(m.anyContains(ui::kMeldungUhrzeit));
+            ASSERT_EQ(l.gezeigt.size(), 1u);
+            EXPECT_EQ(satz.read(1).Startzeit.text(), QString::fromLatin1(f.gespeichert));
+        } else {
+            EXPECT_TRUE(m.anyContains(ui::kMeldungUhrzeit));
+            EXPECT_TRUE(l.gezeigt.empty());
+            EXPECT_TRUE(!satz.exists() || satz.count() < 2 || satz.read(1).Startzeit.text().isEmpty());
+        }
+        sitzungsschalter().CheckUhrzeitAusgabe = false;
+    }
 }
 
 TEST(SprecherVorDlg, MedaillenspiegelUebergibtSeineListen) {

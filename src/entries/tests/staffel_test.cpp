@@ -652,6 +652,34 @@ TEST(Staffelteilnehmer4Dlg, TimesOnlyUntouchedFieldsPassAndAllLegsAreInView) {
     ui::setViewWidth(640);
 }
 
+// Times only: the dialog opens in leg 1's time. A click into it (here right of the
+// text) selects the time, so the digits typed replace it, and Tab takes them.
+TEST(Staffelteilnehmer4Dlg, AClickIntoTheEnteredLegTimeSelectsItAndTabTakesTheDigits) {
+    for (const auto& [getippt, zeit] : {std::pair{"03707", " 0:37,07"}, std::pair{"04211", " 0:42,11"}}) {
+        SCOPED_TRACE(getippt);
+        ScriptedMessages msgs;
+        Staffelfall f;
+        Korrektur k(f, f.zeile());
+        k.k->werte.eZeit = " 4:01,30";
+        TStaffelteilnehmer4Dlg d(f.m(), k.k->staffelKopf());
+        d.Aufbau();
+        d.Scalieren();
+        test::zeigeOhneAktivierung(&d);
+        test::aktiviere(&d);
+        d.RadioNurZeiten->setChecked(true);
+        QApplication::processEvents();
+        QLineEdit* feld = d.ZeitFeld[0][0];
+        ASSERT_TRUE(feld->hasFocus());
+        QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(feld->width() - 3, feld->height() / 2));
+        QTest::keyClicks(feld, QString::fromLatin1(getippt));
+        QTest::keyClick(feld, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(feld->text(), QString::fromLatin1(zeit));
+        EXPECT_FALSE(msgs.anyContains(QStringLiteral("führende")));
+        d.SchalterAbbruchClick();
+    }
+}
+
 // A relay whose result is a number: leg results are amounts, typed and left or
 // confirmed with OK while still being typed, in a dialog that is never activated.
 TEST(Staffelteilnehmer4Dlg, DecimalLegResultsAreStoredAsAmounts) {
@@ -1003,6 +1031,34 @@ TEST(TKorrekturMeldung, NothingMovesWhileADisqualificationIsEnteredOnALaptop) {
     });
     k.zeige(r, QStringLiteral("Optionen zur Eingabe der Endzeit"));
     ui::setViewWidth(640);
+}
+
+// Without a phrase for F1 the key in the disqualification text opens the help, as
+// everywhere else in the dialog.
+TEST(TKorrekturMeldung, F1WithoutItsPhraseOpensTheHelpInTheText) {
+    ScriptedMessages msgs;
+    Staffelfall f;
+    schreibeFloskeln(floskelDatei(f.b.ctx()), {QStringList{}, QStringList{"Wende"}, QStringList{}});
+    Korrekturvorgang v(f.m());
+    KorrekturRahmen r;
+    ASSERT_TRUE(einzelKorrektur(f, v, r));
+    ui::installiereHilfetaste({});
+    TKorrekturMeldung k(f.m());
+    k.Scalieren();
+    k.setAttribute(Qt::WA_ShowWithoutActivating);
+    QTimer::singleShot(0, &k, [&] {
+        k.ComboStatus->setCurrentIndex(ksDisqualifiziert);
+        k.ComboStatusChange(ksDisqualifiziert);
+        k.ESondertext->setFocus();
+        const QString vorher = k.ESondertext->toPlainText();
+        QTest::keyClick(k.ESondertext, Qt::Key_F1);
+        // This program folder has no help pages: the help button's way ends in its message.
+        EXPECT_TRUE(msgs.anyContains(QStringLiteral("Die Hilfe konnte nicht gestartet werden !")));
+        EXPECT_EQ(k.ESondertext->toPlainText(), vorher);
+        k.done(QDialog::Rejected);
+    });
+    k.zeige(r, QStringLiteral("Korrektur der Meldung"));
+    ui::installiereHilfetaste({});
 }
 
 // F1 in the disqualification text picks its phrase; everywhere else in the dialog it

@@ -5,6 +5,7 @@
 
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
+#include "widgettest.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 using namespace wellar;
+using namespace wellar::test;
 
 TEST(Vereinspauschale, AmountTexts) {
     struct Fall {
@@ -141,5 +143,33 @@ TEST(Vereinspauschale, ClubChangedElsewhereDuringTheRun) {
         EXPECT_DOUBLE_EQ(p.pauschale(p.sued), 17.0);  // the other club is written all the same
         EXPECT_EQ(p.msgs.shown.size(), f.abgewiesen ? 1u : 0u);
         EXPECT_EQ(p.msgs.anyContains(QStringLiteral("Nicht gespeichert:\nSV Nord")), f.abgewiesen);
+    }
+}
+
+// The amounts typed over the shown ones after a click, in a window the window system
+// has activated and in one it has not, are what the run takes: 2000 over 15,00 is 20,00.
+TEST(TMeldegeldPauschale, AmountsTypedOverAClickedFieldAreTaken) {
+    for (const bool aktiv : {true, false}) {
+        SCOPED_TRACE(aktiv ? "active window" : "window not activated");
+        Pauschalmeet p;
+        VeranstaltungOptSatz o = p.b.meet().optDatei().read(0);
+        o.Vereinspauschale_Abschnitt = 15.0;
+        p.b.meet().optDatei().write(0, o);
+        TMeldegeldPauschale d(p.b.meet());
+        d.Scalieren();
+        d.FormActivate();
+        zeigeOhneAktivierung(&d);
+        if (aktiv) aktiviere(&d);
+        for (const auto& [feld, text] : {std::pair{d.EditPauschaleV, "2000"}, std::pair{d.EditPauschaleA, "200"}}) {
+            QTest::mouseClick(feld, Qt::LeftButton);
+            QApplication::processEvents();
+            QTest::keyClicks(feld, QString::fromLatin1(text));
+        }
+        EXPECT_TRUE(d.SchalterOKClick());
+        EXPECT_FALSE(p.msgs.anyContains(QStringLiteral("kein gültiger Betrag")));
+        const VeranstaltungOptSatz n = p.b.meet().optDatei().read(0);
+        EXPECT_DOUBLE_EQ(double(n.Vereinspauschale_Abschnitt), 20.0);
+        EXPECT_DOUBLE_EQ(double(n.Vereinspauschale_Person), 2.0);
+        EXPECT_DOUBLE_EQ(p.pauschale(p.nord), 1.0 + 2 * 20.0 + 2.0);
     }
 }

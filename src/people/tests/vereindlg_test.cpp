@@ -1,6 +1,7 @@
 #include "aktivendaten.h"
 #include "bildschirmpassung.h"
 #include "dialoghelfer.h"
+#include "eingabefelder.h"
 #include "meetbuilder.h"
 #include "nationscode.h"
 #include "scaling.h"
@@ -215,10 +216,12 @@ TEST(VereinDlg, AssociationRepairForeignClubsAndSwitchingClubs) {
     EXPECT_EQ(d.Telefon->text(), "???");
     msgs.shown.clear();
     // A number as people write it takes the country's prefix; other text is refused.
+    rein(d.Telefon);
     d.Telefon->setText("0221 123");
     raus(d.Telefon);
     EXPECT_EQ(d.Telefon->text(), "+49 221 123");
     EXPECT_TRUE(msgs.shown.empty());
+    rein(d.Telefon);
     d.Telefon->setText("Büro 123");
     raus(d.Telefon);
     ASSERT_EQ(msgs.shown.size(), 1u);
@@ -386,5 +389,82 @@ TEST(VereinDlg, OnALaptopTheWholeDialogIsInViewWithoutScrolling) {
         feld->setText(text);
         EXPECT_GE(feld->width(), feld->fontMetrics().horizontalAdvance(text) + 10) << feld->objectName().toStdString();
     }
+    // So is a postcode of five digits.
+    EXPECT_GE(d.PLZ->width(), ui::feldbreite(d.PLZ, QStringLiteral("00000")));
     ui::setViewWidth(640);
+}
+
+// A meet office types over the preset values: the fee, the percentage, the points
+// carried in and the phone number, each field entered by a click, in a window the
+// window system has activated and in one it has not. What was typed is what is stored.
+TEST(VereinDlg, TypedOverAClickedFieldIsWhatIsStored) {
+    for (const bool aktiv : {true, false}) {
+        SCOPED_TRACE(aktiv ? "active window" : "window not activated");
+        ScriptedMessages msgs;
+        MeetBuilder b;
+        const int nord = b.addClub("SV Nord", "NORD");
+        Meet& m = b.meet();
+        Vereinssatz v = m.vereineDatei().read(nord);
+        v.Verband.set("DSV - Bayern [02]");
+        v.Langname.set("SV Nord");
+        v.Pauschale = 10.0;
+        v.Meldegeld_Prozent = 100.0;
+        v.PunkteG = 10;
+        v.Telefon.set("???");
+        m.vereineDatei().write(nord, v);
+        TVereinDlg d(m);
+        d.Scalieren();
+        zeigeOhneAktivierung(&d);
+        if (aktiv) aktiviere(&d);
+        waehle(d.Vereinsliste, "SV Nord");
+        ASSERT_EQ(d.EditPauschale->text(), "10,00");
+        ASSERT_EQ(d.PunkteG->text(), "10");
+
+        const std::pair<QLineEdit*, const char*> eingaben[] = {
+            {d.EditPauschale, "750"}, {d.EditProzentsatz, "8000"}, {d.PunkteG, "1234"}, {d.Telefon, "+49 221 654321"}};
+        for (const auto& [feld, text] : eingaben) {
+            QTest::mouseClick(feld, Qt::LeftButton);
+            QApplication::processEvents();
+            QTest::keyClicks(feld, QString::fromLatin1(text));
+        }
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+        const Vereinssatz n = m.vereineDatei().read(nord);
+        EXPECT_DOUBLE_EQ(double(n.Pauschale), 7.5);
+        EXPECT_DOUBLE_EQ(double(n.Meldegeld_Prozent), 80.0);
+        EXPECT_DOUBLE_EQ(double(n.PunkteG), 1234.0);
+        EXPECT_EQ(n.Telefon.text(), "+49 221 654321");
+    }
+}
+
+// Points carried in as times: a time typed over the preset one after a click is
+// stored; one the time check refuses is never stored, and OK waits for it.
+TEST(VereinDlg, PointsAsTimesTypedOverAClickAndRefusedOnOk) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const int nord = b.addClub("SV Nord", "NORD");
+    Meet& m = b.meet();
+    Vereinssatz v = m.vereineDatei().read(nord);
+    v.Verband.set("DSV - Bayern [02]");
+    v.Langname.set("SV Nord");
+    v.PunkteM = 65.5;
+    m.vereineDatei().write(nord, v);
+    TVereinDlg d(m);
+    d.Scalieren();
+    zeigeOhneAktivierung(&d);
+    waehle(d.Vereinsliste, "SV Nord");
+    d.RadioZeiten->click();
+    ASSERT_EQ(d.PunkteM->text(), " 1:05,50");
+    QTest::mouseClick(d.PunkteM, Qt::LeftButton);
+    QTest::keyClicks(d.PunkteM, "17");
+    QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+    EXPECT_TRUE(msgs.anyContains("Syntax-Fehler bei der Zeiteingabe"));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_DOUBLE_EQ(double(m.vereineDatei().read(nord).PunkteM), 65.5);
+    QTest::mouseClick(d.PunkteM, Qt::LeftButton);
+    QTest::keyClicks(d.PunkteM, "10250");
+    QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_NEAR(double(m.vereineDatei().read(nord).PunkteM), 62.5, 1e-6);
 }

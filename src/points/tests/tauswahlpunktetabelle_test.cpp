@@ -266,3 +266,48 @@ TEST(TaltersbezogenePunkte, SavesOnlyOverTheBandAsRead) {
         EXPECT_FALSE(msgs.anyContains(QStringLiteral("überlappen")));
     }
 }
+
+// A band's times typed in a window the window system has not activated, over the
+// shown time: the valid one is stored; one refused (a time that does not exist, or
+// " 0:00,00") shows its message, OK asks nothing, and nothing is written until it is mended.
+TEST(TaltersbezogenePunkte, TypedTimesAreStoredAndRefusedOnesNever) {
+    struct Fall {
+        const char* getippt;
+        const char* meldung;
+    };
+    for (const Fall& f : {Fall{"28990", "Syntax-Fehler bei der Zeiteingabe"}, Fall{"000000", "\" 0:00,00\" ist hier nicht erlaubt !"}}) {
+        SCOPED_TRACE(f.getippt);
+        ScriptedMessages msgs;
+        MeetBuilder b;
+        const QString pfad = altersTabellenPfad(b.meet(), 2);
+        RecordFile<Pkt_Alter_Satz>(pfad).replaceAll({satz(0, 0, 0), satz(1, 20, 24)});
+        const QByteArray vorher = RecordFile<Pkt_Alter_Satz>(pfad).read(1).FM50.text().toLatin1();
+        TaltersbezogenePunkte e;
+        e.tabellenPfad = pfad;
+        e.Satz = 1;
+        e.FormActivate();
+        zeigeOhneAktivierung(&e);
+        QLineEdit* fm50 = e.zeitfeld("FM50");
+        QLineEdit* fm100 = e.zeitfeld("FM100");
+        fm100->setFocus();
+        QTest::keyClicks(fm100, "10500");
+        fm50->setFocus();
+        QTest::keyClicks(fm50, QString::fromLatin1(f.getippt));
+        msgs.answer(mrJa);
+        e.SchalterOKClick();
+        EXPECT_TRUE(msgs.anyContains(QString::fromUtf8(f.meldung)));
+        EXPECT_FALSE(msgs.anyContains(QStringLiteral("gespeichert werden ?")));
+        EXPECT_TRUE(e.isVisible());
+        EXPECT_EQ(RecordFile<Pkt_Alter_Satz>(pfad).read(1).FM50.text().toLatin1(), vorher);
+        EXPECT_EQ(QApplication::focusWidget() == fm50 || e.focusWidget() == fm50, true);
+
+        // Mended, both times are stored.
+        fm50->setFocus();
+        QTest::keyClicks(fm50, "02890");
+        e.SchalterOKClick();
+        EXPECT_EQ(e.result(), QDialog::Accepted);
+        const Pkt_Alter_Satz n = RecordFile<Pkt_Alter_Satz>(pfad).read(1);
+        EXPECT_EQ(n.FM50.text(), " 0:28,90");
+        EXPECT_EQ(n.FM100.text(), " 1:05,00");
+    }
+}

@@ -171,3 +171,28 @@ TEST(TDMS_1000_Pkt, RefusedTimeLeftByAMouseClickOnOkIsNotStored) {
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(lies(pfad).left(9), QByteArray("\x08") + "12:34,00");
 }
+
+// The window system has not activated the editor: the times typed into the field the
+// program or a click put the focus into replace the shown ones and are stored.
+TEST(TDMS_1000_Pkt, TimesTypedInAWindowNotActivatedAreStored) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const QString pfad = AssignPointsTableFile(b.ctx(), '5', QString());
+    schreibe(pfad, tabellenBytes());
+    TDMS_1000_Pkt d(b.ctx());
+    d.Tabelle = '5';
+    d.lade();
+    zeigeOhneAktivierung(&d);
+    QLineEdit* fm50 = d.zeitfeld("FM50");
+    fm50->setFocus();
+    QTest::keyClicks(fm50, "10234");
+    QLineEdit* fm100 = d.zeitfeld("FM100");
+    QTest::mouseClick(fm100, Qt::LeftButton);
+    QTest::keyClicks(fm100, "21500");
+    msgs.answer(mrJa);
+    klicke(&d, "SchalterOK");
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    const Pkt_1000_Satz s = recordFromBytes<Pkt_1000_Satz>(lies(pfad).left(540));
+    EXPECT_EQ(s.FM50.text(), " 1:02,34");
+    EXPECT_EQ(s.FM100.text(), " 2:15,00");
+}

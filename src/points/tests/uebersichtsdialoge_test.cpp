@@ -11,11 +11,15 @@
 #include "scriptedmessages.h"
 #include "widgettest.h"
 #include "tablistbox.h"
+#include "widgettest.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
@@ -137,4 +141,34 @@ TEST(Uebersichtsdialoge, FileRuleRefusedUnderNegativeYearLimit) {
     EXPECT_FALSE(datei->isChecked());
     EXPECT_TRUE(msgs.anyContains("negativer ENM-Begrenzung"));
     EXPECT_EQ(d.findChild<QLabel*>("TitelAnzeige")->text(), "100 m Freistil, weiblich");
+}
+
+// The percentage takes one to three digits and nothing else. The value of the
+// final-times condition is a time typed over the preset one; a time that does not
+// exist is refused with its message and OK runs nothing until it is mended.
+TEST(TDisqualifikation_aus_WK, PercentageAndValueTakeOnlyWhatTheyMayHold) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    b.addEvent({});
+    TDisqualifikation_aus_WK d(b.meet());
+    zeigeOhneAktivierung(&d);
+    for (const auto& [getippt, bleibt] : {std::pair{"50 %", "50"}, std::pair{"5O", "5"}, std::pair{"-70", "70"}, std::pair{"1234", "123"}}) {
+        QTest::mouseClick(d.Sondertext, Qt::LeftButton);
+        QTest::mouseClick(d.Prozent, Qt::LeftButton);
+        QTest::keyClicks(d.Prozent, QString::fromLatin1(getippt));
+        EXPECT_EQ(d.Prozent->text(), QString::fromLatin1(bleibt)) << getippt;
+    }
+
+    d.RadioWert->click();
+    QTest::mouseClick(d.Wert, Qt::LeftButton);
+    QTest::keyClicks(d.Wert, QStringLiteral("7777"));
+    kind<QPushButton>(&d, "SchalterOK")->click();
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Syntax-Fehler bei der Zeiteingabe")));
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("Änderungen")));
+    QTest::mouseClick(d.Sondertext, Qt::LeftButton);
+    QTest::mouseClick(d.Wert, Qt::LeftButton);
+    QTest::keyClicks(d.Wert, QStringLiteral("03000"));
+    kind<QPushButton>(&d, "SchalterOK")->click();
+    EXPECT_EQ(d.Wert->text(), QStringLiteral(" 0:30,00"));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Änderungen")));
 }

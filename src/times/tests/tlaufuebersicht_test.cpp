@@ -310,11 +310,12 @@ TEST_F(Dialog, AnIncompleteTimeKeepsTheFocusAndLapsAddUp) {
     d.LaufUeberblickDblClick();
     QApplication::processEvents();
     ASSERT_TRUE(d.ZZeit[0]->hasFocus());
-    // Split 1 takes a sign; three digits are not a time.
+    // Split 1 takes a sign; three digits are not a time, and the time check says so.
     QTest::keyClicks(d.ZZeit[0], QStringLiteral("123"));
     QTest::keyClick(d.ZZeit[0], Qt::Key_Tab);
     QApplication::processEvents();
     EXPECT_TRUE(d.ZZeit[0]->hasFocus());
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Syntax-Fehler bei der Zeiteingabe")));
     d.ZZeit[0]->selectAll();
     QTest::keyClicks(d.ZZeit[0], QStringLiteral("10000"));
     QTest::keyClick(d.ZZeit[0], Qt::Key_Return);

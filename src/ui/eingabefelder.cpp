@@ -457,9 +457,9 @@ bool EndTimeEdit(QLineEdit* feld, Zeitform form) {
     return gueltig;
 }
 
-void BeginAmountEdit(QLineEdit* feld) {
+void BeginAmountEdit(QLineEdit* feld, const QString& maske) {
     const QString ziffern = betragsziffern(feld->text());
-    feld->setInputMask(qtEingabemaske(kBetragsmaske));
+    feld->setInputMask(qtEingabemaske(maske));
     feld->setText(ziffern);
 }
 

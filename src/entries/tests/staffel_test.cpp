@@ -1098,3 +1098,29 @@ TEST(TKorrekturMeldung, F1PicksThePhraseInTheTextAndOpensTheHelpElsewhere) {
     ui::installiereHilfetaste({});
     setzeUrlOeffner({});
 }
+
+// The time of the announcement, given the focus by the program and then clicked into:
+// what is typed replaces it ("0930" is 09:30, not 90:30); a second click places the cursor.
+TEST(TDisqu_Eintraege, TheAnnouncementTimeClickedIntoTakesWhatIsTyped) {
+    for (const bool aktiv : {false, true}) {
+        SCOPED_TRACE(aktiv ? "active window" : "window not active");
+        ScriptedMessages msgs;
+        TDisqu_Eintraege d;
+        d.Uebergabe = QStringLiteral("Wende auf Bahn #");
+        ASSERT_TRUE(d.Aufbau());
+        if (aktiv) {
+            d.show();
+            test::aktiviere(&d);
+        } else {
+            test::zeigeOhneAktivierung(&d);
+        }
+        d.Uhrzeit->setFocus();
+        const int mitte = d.Uhrzeit->height() / 2;
+        QTest::mouseClick(d.Uhrzeit, Qt::LeftButton, {}, QPoint(d.Uhrzeit->width() / 2, mitte));
+        QTest::keyClicks(d.Uhrzeit, QStringLiteral("0930"));
+        EXPECT_EQ(d.Uhrzeit->text().toStdString(), "09:30");
+        QTest::mouseClick(d.Uhrzeit, Qt::LeftButton, {}, QPoint(4, mitte), 500);
+        QTest::keyClicks(d.Uhrzeit, QStringLiteral("1"));
+        EXPECT_EQ(d.Uhrzeit->text().toStdString(), "19:30");
+    }
+}

@@ -80,6 +80,7 @@ struct Seite {
     QGroupBox* gruppe;
     QGridLayout* raster;
     int zeile = 0;
+    int spalte = 0;  // a second column of rows starts at 3
     Seite(const char* name, const QString& titel) {
         auto* l = new QVBoxLayout(widget);
         gruppe = new QGroupBox(titel);
@@ -88,16 +89,11 @@ struct Seite {
         l->addWidget(gruppe);
         l->addStretch();
     }
-    void neu(const QString& label, QWidget* a, QWidget* b = nullptr) {
-        raster->addWidget(new QLabel(label), zeile, 0);
-        raster->addWidget(a, zeile, 1);
-        if (b) raster->addWidget(b, zeile, 2);
-        ++zeile;
-    }
+    void neu(const QString& label, QWidget* a, QWidget* b = nullptr) { neu(new QLabel(label), a, b); }
     void neu(QWidget* label, QWidget* a, QWidget* b = nullptr) {
-        raster->addWidget(label, zeile, 0);
-        raster->addWidget(a, zeile, 1);
-        if (b) raster->addWidget(b, zeile, 2);
+        raster->addWidget(label, zeile, spalte);
+        raster->addWidget(a, zeile, spalte + 1);
+        if (b) raster->addWidget(b, zeile, spalte + 2);
         ++zeile;
     }
 };
@@ -132,6 +128,11 @@ TStandardeinstellungen::TStandardeinstellungen(ProgramContext& ctx, QWidget* par
 
     Notebook = new QTabWidget;
     Notebook->setObjectName(QStringLiteral("Notebook"));
+    // Every tab with its whole caption: the dialog is as wide as its tabs, which keep
+    // little room beside their captions so that all eleven fit a laptop screen.
+    Notebook->setElideMode(Qt::ElideNone);
+    Notebook->setUsesScrollButtons(false);
+    Notebook->tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 4px 4px; }"));
 
     // ---- allgemein
     {
@@ -261,6 +262,9 @@ TStandardeinstellungen::TStandardeinstellungen(ProgramContext& ctx, QWidget* par
         Archiv->setInsertPolicy(QComboBox::NoInsert);
         Archiv->lineEdit()->setMaxLength(20);
         s.neu(QStringLiteral("Archivname"), Archiv);
+        // The contact beside the club: the page fits a laptop screen without scrolling.
+        s.spalte = 3;
+        s.zeile = 0;
         Partner = edit("Partner", 30);
         s.neu(QStringLiteral("Ansprechpartner   Name"), Partner);
         Strasse = edit("Strasse", 30);

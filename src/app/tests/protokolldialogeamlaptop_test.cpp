@@ -6,6 +6,7 @@
 #include "rundganghilfen.h"
 
 #include "heats/tsortieren_me_pro.h"
+#include "meet/tstandardeinstellungen.h"
 #include "meetbuilder.h"
 #include "protocol/protokolldruck.h"
 #include "protocol/protokollexportteil.h"
@@ -20,6 +21,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -129,4 +132,32 @@ TEST(ProtokolldialogeAmLaptop, EveryControlInViewWithoutScrolling) {
         });
     EXPECT_TRUE(gesehen);
     qApp->removeEventFilter(&wm);
+}
+
+// The first dialog after installation, "Standardeinstellungen", on the laptop: every
+// page without scrolling and every tab with its whole caption.
+TEST(ProtokolldialogeAmLaptop, StandardeinstellungenFitWithTheirTabsWhole) {
+    QTemporaryDir home;
+    test::ScriptedMessages msgs;
+    TForm1 f(test::rundgangOptionen(home.path()));
+    ASSERT_EQ(f.FormActivate(), TForm1::Startergebnis::Fertig);
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1366, 768));
+    bool gesehen = false;
+    test::bedieneModal<meet::TStandardeinstellungen>(
+        [&](meet::TStandardeinstellungen* d) {
+            gesehen = true;
+            for (int i = 0; i < d->Notebook->count(); ++i) {
+                d->Notebook->setCurrentIndex(i);
+                EXPECT_EQ(verdeckt(d), "") << d->Notebook->tabText(i).toStdString();
+            }
+            const QTabBar* leiste = d->Notebook->tabBar();
+            for (int i = 0; i < leiste->count(); ++i) {
+                const QRect r = leiste->tabRect(i);
+                EXPECT_GE(r.width(), leiste->fontMetrics().horizontalAdvance(leiste->tabText(i))) << leiste->tabText(i).toStdString();
+                EXPECT_LE(r.right(), leiste->width()) << leiste->tabText(i).toStdString();
+            }
+            static_cast<QDialog*>(d)->done(QDialog::Rejected);
+        },
+        [&] { f.befehl(QStringLiteral("Einstellungen1Click"), f.menuItem(QStringLiteral("Einstellungen1"))); });
+    EXPECT_TRUE(gesehen);
 }

@@ -798,8 +798,8 @@ TEST(Eingabetabelle, ProtocolTimeStampShowsAllItsDigits) {
 
 // ---------------------------------------------------------------- the listing
 
-// Every place that sets an input mask, by file, with the test that types into its
-// fields. A file not in this table, or with more places than listed, fails.
+// Every place that sets an input mask, by file (directly or through the shared time
+// and amount steps), with the test that types into its fields. A file not in this table, or with more places than listed, fails.
 struct Eintrag {
     const char* datei;
     int stellen;  // -1: any number (another developer's file, tested there)
@@ -814,9 +814,9 @@ const Eintrag kMaskenstellen[] = {
     {"src/protocol/tausdruckprotokoll.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Protokoll)"},
     {"src/protocol/tabschlussdialoge.cpp", 2, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Abschnittsende)"},
     {"src/export/meldeprogrammdialoge.cpp", 2, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Abschnittsbeginn)"},
-    {"src/points/tdsvpunkte.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Punkterechner)"},
+    {"src/points/tdsvpunkte.cpp", 2, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Punkterechner)"},
     {"src/people/tmeldegelddialog.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Meldegeld)"},
-    {"src/points/tpunkteuebersicht.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Punkteuebersicht)"},
+    {"src/points/tpunkteuebersicht.cpp", 2, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Punkteuebersicht)"},
     {"src/export/texportmeldeprogramm.cpp", 2, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Meldeprogramm)"},
     {"src/teams/tdms_initialisieren.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (DMS-Einrichtung, DMS-Einrichtung ISO, DMS-J)"},
     {"src/lists/texportvereine.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Quittungen, Quittungen ISO)"},
@@ -830,10 +830,10 @@ const Eintrag kMaskenstellen[] = {
     {"src/awards/tausdruckleerseiten.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Leerseiten)"},
     {"src/awards/tausdruckgrafikseiten.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Titelseiten)"},
     {"src/people/tarchiviertevereinsnamen.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Archivierter Verein)"},
-    {"src/people/tnamendlg.cpp", 3, "NamenDlg tests (src/people/tests/namendlg_test.cpp)"},
+    {"src/people/tnamendlg.cpp", 4, "NamenDlg tests (src/people/tests/namendlg_test.cpp)"},
     {"src/people/tnamendlgarchiv.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Archivierter Aktiver)"},
     {"src/entries/tkorrekturmeldung.cpp", 1, "entry correction tests (src/entries/tests/korrekturbildschirm_test.cpp)"},
-    {"src/entries/zeitfeldbearbeitung.cpp", 1, "entry correction tests (src/entries/tests)"},
+    {"src/entries/zeitfeldbearbeitung.cpp", 2, "entry correction tests (src/entries/tests)"},
     {"src/times/zeentscheid.cpp", 1, "times tests (src/times/tests)"},
     {"src/times/laufoffset.cpp", 1, "times tests (src/times/tests)"},
     {"src/times/tlaufuebersicht.cpp", 1, "heat overview tests (src/times/tests/tlaufuebersicht_test.cpp)"},
@@ -843,16 +843,24 @@ const Eintrag kMaskenstellen[] = {
     {"src/meet/passwortdlg.cpp", 1, "meet tests (src/meet/tests)"},
     {"src/meet/neueveranstaltunghomepage.cpp", 1, "meet tests (src/meet/tests)"},
     {"src/meet/tstandardeinstellungen.cpp", 3, "meet tests (src/meet/tests)"},
-    {"src/dovrak/thauptfo.cpp", 2, "dovrak tests (src/dovrak/tests)"},
+    {"src/dovrak/thauptfo.cpp", 4, "dovrak tests (src/dovrak/tests)"},
+    {"src/points/punktezeitfeld.cpp", 1, "TDMS_1000_Pkt.TimesTypedInAWindowNotActivatedAreStored, TaltersbezogenePunkte.TypedTimesAreStoredAndRefusedOnesNever"},
+    {"src/points/tdisqualifikationauswk.cpp", 2, "TDisqualifikation_aus_WK.PercentageAndValueTakeOnlyWhatTheyMayHold"},
+    {"src/entries/tmeldegeldpauschale.cpp", 1, "TMeldegeldPauschale.AmountsTypedOverAClickedFieldAreTaken"},
+    {"src/announcer/tsprechervordlgaufbau.cpp", 1, "SprecherVorDlg.StartzeitWirdGetipptOderAbgewiesen"},
+    {"src/people/tvereindlg.cpp", 2, "VereinDlg.TypedOverAClickedFieldIsWhatIsStored, VereinDlg.PointsAsTimesTypedOverAClickAndRefusedOnOk"},
     // The entry dialog, the judges dialog and the open-water finish times: covered elsewhere.
     {"src/entries/teingabemeldungen.cpp", -1, "covered by TEingabeMeldungen.TheKeyboardRoadStoresWhatWasTyped and TEingabeMeldungen.TheEntryTimeTakesWhatWasTypedHoweverTheFieldIsEntered"},
     {"src/judges/tkampfgerichtdlg.cpp", -1, "covered by TKampfgerichtDlg.NameTypedInAWindowNotActiveIsFiledOnSave"},
+    {"src/points/tpflichtzeiten.cpp", -1, "points tests (src/points/tests/pflichtzeiten_test.cpp)"},
     {"src/times/tendzeitfreiwasser.cpp", -1, "covered by FreiwasserDialog.TheTypedFinishTimeIsStoredHoweverTheFieldIsEntered"},
 };
 
 TEST(Eingabetabelle, EveryMaskPlaceIsListed) {
     const QString wurzel = QStringLiteral(WELLAR_SOURCE_DIR);
-    static const QRegularExpression stelle(QStringLiteral("setInputMask\\(|setzeEingabemaske\\("));
+    // A mask set by the shared time and amount steps counts as the file's own.
+    static const QRegularExpression stelle(QStringLiteral(
+        "setInputMask\\(|setzeEingabemaske\\(|BeginTimeEdit\\(|BeginAmountEdit\\(|alsZeitfeld\\(|alsBetragsfeld\\("));
     static const QRegularExpression roh(QStringLiteral("setInputMask\\((QStringLiteral|QString\\(\")"));
     std::map<QString, int> gefunden;
     QDirIterator it(wurzel + QStringLiteral("/src"), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);

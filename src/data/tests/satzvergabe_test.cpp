@@ -249,10 +249,10 @@ TEST(Satzvergabe, ABatchKeepsItsLocksAndGivesThemUpToAStationWaitingInACircle) {
 // A batch that writes one file without a break still lets the stations waiting for
 // that file's lock in between its writes, while it runs: four stations wait for one
 // append each, and the batch writes for a bounded time (a dozen give-backs) and then
-// appends its end mark. Each station's record must lie before that mark. A give-back
-// without a pause lets a station in only by the luck of being scheduled in the instant
-// between release and re-lock; all four being so lucky within the bound does not
-// happen, so the test fails when the pause is missing, busy machine or not.
+// appends its end mark. Each station's record must lie before that mark, whatever the
+// machine's load: the batch never waits for the stations. A give-back without a pause
+// lets a station in only by the luck of being scheduled in the instant between release
+// and re-lock.
 TEST(Satzvergabe, ABatchWritingWithoutABreakLetsAWaitingStationWrite) {
     constexpr int kStationen = 4;
     constexpr int kHoechstensMs = 3000;

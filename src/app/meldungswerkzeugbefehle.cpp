@@ -4,6 +4,7 @@
 #include "datenpruefung.h"
 #include "hauptfenster.h"
 #include "meet.h"
+#include "sperren.h"
 
 #include "export/meldungenexport.h"
 
@@ -57,7 +58,9 @@ void registriereMeldungswerkzeugBefehle(TForm1& f) {
     // Whole per-event files are replaced: nobody else may be in the meet.
     f.registriereBefehl(QStringLiteral("Meldungsfeldkopieren1Click"), [&f](QObject*) {
         f.fuehreAus(mit(Sperrmodus::Exklusiv), [&f] {
-            TMeldungsfeldKopieren d(f.meet(), &f);
+            const auto recht = schreibrechtDerMeetsperre(f.meet());
+            if (!recht) return;
+            TMeldungsfeldKopieren d(f.meet(), *recht, &f);
             d.Scalieren();
             d.FormActivate();
             d.exec();

@@ -1,5 +1,6 @@
 #include "namenszusaetze.h"
 
+#include "dateientfernen.h"
 #include "hinweis.h"
 #include "recordfile.h"
 
@@ -87,7 +88,7 @@ void RestoreNameAdditions(const Meet& meet, const Schreibrecht& recht) {
         geaendert.emplace_back(qint64(i), s);
     }
     schreibeGeaenderte(recht, namen, alle, geaendert);
-    sicherung.remove();
+    entferneDateiMitRecht(recht, sicherung);
     zeigeHinweis(QStringLiteral("Die Namenzusätze wurden wieder hergestellt !"));
 }
 

@@ -1,4 +1,5 @@
 #include "aktivenarchiv.h"
+#include "dateientfernen.h"
 #include "tuerrecht.h"
 
 #include "paths.h"
@@ -214,7 +215,7 @@ bool loescheAktivenarchiv(const ProgramContext& ctx, const QString& name) {
     const Aktivenarchiv a(ctx, name);
     if (!a.gueltig()) throw MeetIoError(ctx.archivFolder() + name, QStringLiteral("ungültiger Archivname"));
     if (aktivenarchivInGebrauch(ctx, name)) return false;
-    RecordFile<Aktivenarchivsatz>(a.pfad()).remove();
+    entferneUnterSatzsperre(RecordFile<Aktivenarchivsatz>(a.pfad()), [](const QByteArray&) { return true; });
     return true;
 }
 

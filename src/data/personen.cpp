@@ -1,4 +1,5 @@
 #include "personen.h"
+#include "dateientfernen.h"
 #include "beschaedigtersatz.h"
 #include "tuerrecht.h"
 
@@ -276,7 +277,7 @@ void ConvertJudgesArchive(const Meet& meet) {
             saetze.push_back(k);
         }
         neu.replaceAllMitRecht(Schreibrechtquelle::tuer(), saetze);
-        alt.remove();
+        entferneDateiMitRecht(Schreibrechtquelle::tuer(), alt);
     }
     if (!neu.exists()) {
         ensureFolder(ctx.archivFolder());

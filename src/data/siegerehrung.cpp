@@ -1,4 +1,5 @@
 #include "siegerehrung.h"
+#include "dateientfernen.h"
 #include "ordnerarbeit.h"
 #include "lesepuffer.h"
 #include "tuerrecht.h"
@@ -105,7 +106,7 @@ void RemoveCeremonyEntries(const Meet& meet, char kind, int event, const QString
     mitSiegerehrungsSperre(meet, [&](const Schreibrecht& recht) {
         sichereDatei(f);
         if (kind == 'A') {
-            f.remove();
+            entferneDateiMitRecht(recht, f);
             return;
         }
         if (!trifft) return;

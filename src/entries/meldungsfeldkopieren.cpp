@@ -1,6 +1,8 @@
 #include "meldungsfeldkopieren.h"
 
+#include "dateientfernen.h"
 #include "hinweis.h"
+#include "meetverweise.h"
 #include "paths.h"
 #include "satzzugriff.h"
 #include "texte.h"
@@ -60,7 +62,7 @@ bool zielHatMeldungen(const Meet& meet, int wk) {
     return meet.eventFile<Meldesatz>(wkdateien::MeldungN, wk).exists();
 }
 
-KopierErgebnis kopiereMeldungsfeld(const Meet& meet, int quelle, const std::vector<int>& ziele) {
+KopierErgebnis kopiereMeldungsfeld(const Meet& meet, const Schreibrecht& recht, int quelle, const std::vector<int>& ziele) {
     KopierErgebnis e;
     const std::vector<WkTitelSatz> titel = meet.wkTitelDatei().readAll();
     const QString titelPfad = meet.wkTitelDatei().path();
@@ -86,8 +88,11 @@ KopierErgebnis kopiereMeldungsfeld(const Meet& meet, int quelle, const std::vect
             const QString pfad = meet.diskPath(Meet::eventFileName(art, ziel));
             if (art == wkdateien::MeldungN && !hatNachschwimmer) {
                 // Swim-off entries of the old field do not fit the copied entries.
-                if (QFileInfo::exists(pfad) && !QFile::remove(pfad))
+                try {
+                    entferneDateiMitRecht(recht, RawRecordFile(pfad, meetSatzdatei(art)->satzlaenge));
+                } catch (const MeetIoError&) {
                     e.fehler << QFileInfo(pfad).fileName() + QStringLiteral(" (konnte nicht gelöscht werden)");
+                }
                 continue;
             }
             if (!QFileInfo(meet.diskPath(Meet::eventFileName(art, quelle))).isFile()) continue;
@@ -98,9 +103,11 @@ KopierErgebnis kopiereMeldungsfeld(const Meet& meet, int quelle, const std::vect
                 if (!e.ohneLaufeinteilung.contains(TrimBlanks(GetEventNumberText(meet, ziel))))
                     e.ohneLaufeinteilung << TrimBlanks(GetEventNumberText(meet, ziel));
             }
-            QString fehler;
-            if (!writeFileAtomically(pfad, inhalt, &fehler))
-                e.fehler << QFileInfo(pfad).fileName() + QStringLiteral(" (") + fehler + QLatin1Char(')');
+            try {
+                RawRecordFile(pfad, meetSatzdatei(art)->satzlaenge).replaceAllRawMitRecht(recht, inhalt);
+            } catch (const MeetIoError& f) {
+                e.fehler << QFileInfo(pfad).fileName() + QStringLiteral(" (") + f.detail() + QLatin1Char(')');
+            }
         }
         setzeProtokollSperre(meet, ziel, 1);
     }

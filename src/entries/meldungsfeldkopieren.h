@@ -44,7 +44,9 @@ struct KopierErgebnis {
 // written beside and renamed over the old one. A target's swim-off file goes when the
 // source has none; a target with another number of places per heat gets a heat file
 // of record 0 only (unseeded). Every target is marked for a new protocol sort.
-KopierErgebnis kopiereMeldungsfeld(const Meet& meet, int quelle, const std::vector<int>& ziele);
+// The target files are replaced and removed whole: only with the right the exclusive
+// meet lock gives.
+KopierErgebnis kopiereMeldungsfeld(const Meet& meet, const Schreibrecht& recht, int quelle, const std::vector<int>& ziele);
 
 // The closing note: "Das Meldungsfeld wurde kopiert." (plus the unseeded targets) or
 // the error naming the files that failed.

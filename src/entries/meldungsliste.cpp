@@ -1,10 +1,12 @@
 #include "meldungsliste.h"
+#include "dateientfernen.h"
 #include "schreibrecht.h"
 
 #include "eintraege.h"
 #include "hinweis.h"
 #include "laufzahl.h"
 #include "satzrueckschrieb.h"
+#include "satzvergabe.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "texte.h"
@@ -344,10 +346,8 @@ bool KorrigiereMeldung(Meet& meet, HubModus modus, const QString& zeile, const K
     }
     v.sperre.gibFrei();
     if (modus == HubModus::Nachschwimmer) {
-        const auto mf = meet.meldungDatei();
-        const auto alle = mf.readAll();
-        if (std::all_of(alle.begin(), alle.end(), [](const Meldesatz& m) { return char(m.Status) == kStatusLeer; }))
-            mf.remove();
+        // Under its lock: a swim-off another station enters meanwhile keeps the file.
+        entferneUnterSatzsperre(meet.meldungDatei(), nurLeereMeldungen);
     }
     return geschrieben;
 }

@@ -24,7 +24,8 @@
 
 namespace wellar {
 
-TMeldungsfeldKopieren::TMeldungsfeldKopieren(Meet& meet, QWidget* parent) : QDialog(parent), meet_(&meet) {
+TMeldungsfeldKopieren::TMeldungsfeldKopieren(Meet& meet, const Schreibrecht& recht, QWidget* parent)
+    : QDialog(parent), meet_(&meet), recht_(recht) {
     setObjectName(QStringLiteral("MeldungsfeldKopieren"));
     setWindowTitle(QStringLiteral("Meldungsfeld kopieren"));
     auto* haupt = new QVBoxLayout(this);
@@ -223,7 +224,7 @@ void TMeldungsfeldKopieren::SchalterOKClick() {
         struct Zurueck {
             ~Zurueck() { QApplication::restoreOverrideCursor(); }
         } zurueck;
-        e = kopiereMeldungsfeld(*meet_, vonWK->currentIndex() + 1, ziele);
+        e = kopiereMeldungsfeld(*meet_, recht_, vonWK->currentIndex() + 1, ziele);
     }
     meldeKopierErgebnis(e);
     if (e.ok()) accept();

@@ -20,7 +20,8 @@ namespace wellar {
 class TMeldungsfeldKopieren : public QDialog {
     Q_OBJECT
 public:
-    explicit TMeldungsfeldKopieren(Meet& meet, QWidget* parent = nullptr);
+    // Whole files of other events are replaced: the dialog needs the exclusive meet lock's right.
+    TMeldungsfeldKopieren(Meet& meet, const Schreibrecht& recht, QWidget* parent = nullptr);
     void Scalieren();
     void FormActivate();
     void vonWKChange();
@@ -46,6 +47,7 @@ public:
 private:
     KopierFilter filter() const;
     Meet* meet_;
+    Schreibrecht recht_;
 };
 
 } // namespace wellar

@@ -1,10 +1,12 @@
 #include "nachschwimmer.h"
 
+#include "dateientfernen.h"
 #include "eintraege.h"
 #include "entries/meldungsliste.h"
 #include "hinweis.h"
 #include "meet.h"
 #include "paths.h"
+#include "satzvergabe.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "print/druckauftrag.h"
@@ -168,11 +170,9 @@ bool legeNachschwimmerAn(Meet& meet, int event, int name, const NachschwimmerAnz
     } else {
         ZeigeMeldung(QStringLiteral("Dieser Nachschwimmer wurde angelegt !"), 1, 1, skOK, 0, 0, 0, 'I', 2, 0, true);
     }
-    if (datei.exists()) {
-        const auto alle = datei.readAll();
-        if (std::all_of(alle.begin(), alle.end(), [](const Meldesatz& m) { return char(m.Status) == kStatusLeer; }))
-            datei.remove();
-    }
+    // A file of only empty records goes, under its lock: a swim-off another station
+    // enters meanwhile keeps it.
+    entferneUnterSatzsperre(datei, nurLeereMeldungen);
     meet.AssignEventFiles(event);
     return angelegt;
 }

@@ -1,11 +1,13 @@
 #include "archivverwaltung.h"
 
+#include "dateientfernen.h"
 #include "aktivenarchiv.h"
 #include "context.h"
 #include "meet.h"
 #include "paths.h"
 #include "recordfile.h"
 #include "satzrueckschrieb.h"
+#include "satzvergabe.h"
 #include "texte.h"
 #include "vereinsarchiv.h"
 
@@ -147,7 +149,7 @@ std::optional<QString> loescheArchiv(const ProgramContext& ctx, Archivart art, c
         if (!meet.isEmpty()) return meet;
         const Aktivenarchiv a(ctx, eintrag);
         if (!a.gueltig()) throw MeetIoError(ctx.archivFolder() + eintrag, QStringLiteral("ungültiger Archivname"));
-        RecordFile<Aktivenarchivsatz>(a.pfad()).remove();
+        entferneUnterSatzsperre(RecordFile<Aktivenarchivsatz>(a.pfad()), [](const QByteArray&) { return true; });
         return std::nullopt;
     }
     return QString();

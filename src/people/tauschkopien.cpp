@@ -1,4 +1,5 @@
 #include "tauschkopien.h"
+#include "dateientfernen.h"
 #include "schreibrecht.h"
 
 #include "eintraege.h"
@@ -180,7 +181,7 @@ void Tauschkopien::TempDateienLoeschen() {
         for (const Art& a : kArten) {
             const RawRecordFile kopie(meet_.path(kOrdner + Meet::eventFileName(*a.wort, wk)), a.groesse);
             gelesen_.remove(kopie.path());
-            kopie.remove();
+            entferneDateiMitRecht(schreibrechtArbeitskopie(meet_, kopie.path()), kopie);
         }
     }
 }

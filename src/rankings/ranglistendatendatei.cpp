@@ -1,4 +1,5 @@
 #include "ranglistendatendatei.h"
+#include "dateientfernen.h"
 #include "satzvergabe.h"
 
 #include "hinweis.h"
@@ -40,7 +41,7 @@ bool StoreRankingDataFile(const Meet& meet, const Rangliste& r, bool gruppenlauf
         const int antwort = ZeigeMeldung(QStringLiteral("Datensatz-Datei der Rangliste\nexistiert bereits !\n\n"
                                                         "Sollen diese Daten jetzt gelöscht werden ?"),
                                          2, 1, skJa, skNein, 0, 0, 'C', 3, mrJa, false);
-        if (antwort == mrJa) datei.remove();
+        if (antwort == mrJa) entferneUnterSatzsperre(datei, [](const QByteArray&) { return true; });
     }
     gruppenStart = false;
 

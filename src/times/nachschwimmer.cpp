@@ -1,5 +1,6 @@
 #include "nachschwimmer.h"
 
+#include "dateientfernen.h"
 #include "events/twkauswahldialog.h"
 #include "events/wkauswahl.h"
 #include "hinweis.h"
@@ -45,19 +46,23 @@ int arbeiteNachschwimmerEin(Meet& meet, int wk) {
     const auto nDatei = meet.eventFile<Meldesatz>(wkdateien::MeldungN, wk);
     const auto mDatei = meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
     if (!nDatei.exists()) return 0;
-    const std::vector<Meldesatz> offen = nDatei.readAll();
     std::vector<Meldesatz> neu;
-    for (size_t i = 1; i < offen.size(); ++i)
-        if (offen[i].Name != 0) neu.push_back(offen[i]);  // free swim-off records are dropped
-    // Numbered from where they really land, under the entry file's lock.
-    if (!neu.empty())
-        haengeSaetzeAn(mDatei, [&](qint64 erster) {
-            if (erster + qint64(neu.size()) > 65535)
-                throw MeetIoError(mDatei.path(), QStringLiteral("Die Meldedatei kann nicht mehr als 65535 Meldungen aufnehmen."));
-            for (size_t i = 0; i < neu.size(); ++i) neu[i].SatzNr = uint16_t(erster + qint64(i));
-            return neu;
-        });
-    nDatei.remove();
+    // Under the swim-off file's lock from the read to its removal: a swim-off another
+    // station enters meanwhile waits and is not removed unseen.
+    entferneUnterSatzsperre(nDatei, [&](const QByteArray& jetzt) {
+        const std::vector<Meldesatz> offen = RecordFile<Meldesatz>::split(jetzt);
+        for (size_t i = 1; i < offen.size(); ++i)
+            if (offen[i].Name != 0) neu.push_back(offen[i]);  // free swim-off records are dropped
+        // Numbered from where they really land, under the entry file's lock.
+        if (!neu.empty())
+            haengeSaetzeAn(mDatei, [&](qint64 erster) {
+                if (erster + qint64(neu.size()) > 65535)
+                    throw MeetIoError(mDatei.path(), QStringLiteral("Die Meldedatei kann nicht mehr als 65535 Meldungen aufnehmen."));
+                for (size_t i = 0; i < neu.size(); ++i) neu[i].SatzNr = uint16_t(erster + qint64(i));
+                return neu;
+            });
+        return true;
+    });
     return int(neu.size());
 }
 

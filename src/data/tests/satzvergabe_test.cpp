@@ -250,38 +250,70 @@ TEST(Satzvergabe, ABatchKeepsItsLocksAndGivesThemUpToAStationWaitingInACircle) {
     EXPECT_EQ(b.readRangeRaw(0, 1), QByteArray("B001"));
 }
 
-// A batch that writes one file without a break still lets a station waiting for that
-// file's lock in between its writes: the station's write is not refused as locked.
+// A batch that writes one file without a break still lets the stations waiting for
+// that file's lock in between its writes, while it runs: four stations wait for one
+// append each, and the batch writes for a bounded time (a dozen give-backs) and then
+// appends its end mark. Each station's record must lie before that mark, whatever the
+// machine's load: the batch never waits for the stations. A give-back without a pause
+// lets a station in only by the luck of being scheduled in the instant between release
+// and re-lock.
 TEST(Satzvergabe, ABatchWritingWithoutABreakLetsAWaitingStationWrite) {
+    constexpr int kStationen = 4;
+    constexpr int kHoechstensMs = 3000;
     QTemporaryDir dir;
     const RawRecordFile a(dir.filePath("A.DAT"), 4);
     a.createIfMissing();
     a.appendRaw("A000");
     const QString los = dir.filePath("los");
-    // The other station, started before the batch so that it shares none of its locks:
-    // one append, waiting for the lock as every writer does.
-    const pid_t andere = fork();
-    if (andere == 0) {
-        int code = 1;
-        try {
-            while (!QFile::exists(los)) usleep(1000);
-            a.appendRaw("B001");
-            code = 0;
-        } catch (...) {
+    // The other stations, started before the batch so that they share none of its
+    // locks: one append each, waiting for the lock as every writer does.
+    std::vector<pid_t> andere;
+    for (int k = 0; k < kStationen; ++k) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            int code = 1;
+            try {
+                while (!QFile::exists(los)) usleep(1000);
+                a.appendRaw(QByteArray("B00") + QByteArray::number(k));
+                code = 0;
+            } catch (...) {
+            }
+            _exit(code);
         }
-        _exit(code);
+        andere.push_back(pid);
     }
-    int status = 0;
+    std::map<pid_t, int> fertig;
+    const auto sammle = [&] {
+        for (pid_t p : andere) {
+            int status = 0;
+            if (!fertig.count(p) && waitpid(p, &status, WNOHANG) == p) fertig[p] = status;
+        }
+    };
     {
         const Sammelsperre sammel;
         schreibeGesperrtRaw(a, 0, "A001");
         QFile(los).open(QIODevice::WriteOnly);
-        // The batch writes on until the other station is done, however long it waits.
-        for (int i = 0; waitpid(andere, &status, WNOHANG) == 0; ++i)
+        QElapsedTimer uhr;
+        uhr.start();
+        for (int i = 0; fertig.size() < andere.size() && uhr.elapsed() < kHoechstensMs; ++i) {
             schreibeGesperrtRaw(a, 0, QByteArray::number(1000 + i % 9000).right(4));
+            sammle();
+        }
+        a.appendRaw("ENDE");  // within the batch, under its kept lock
     }
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_EQ(a.readRangeRaw(1, 1), QByteArray("B001"));
+    for (pid_t p : andere) {
+        int status = 0;
+        if (!fertig.count(p)) waitpid(p, &status, 0), fertig[p] = status;
+    }
+    for (const auto& [p, status] : fertig) EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << p;
+    const QByteArray alle = a.readRangeRaw(0, a.count());
+    const qsizetype ende = alle.indexOf("ENDE");
+    ASSERT_GE(ende, 0);
+    for (int k = 0; k < kStationen; ++k) {
+        const qsizetype station = alle.indexOf(QByteArray("B00") + QByteArray::number(k));
+        EXPECT_GE(station, 0) << k;
+        EXPECT_LT(station, ende) << "station " << k << " got in only after the batch";
+    }
 }
 
 // The protocol marks of four stations, each marking its own events in order: the file

@@ -82,7 +82,7 @@ TEST(Meldungsfeldkopieren, CopiesFilesDropsStaleSwimOffsAndReportsFailures) {
     m.eventFile<Meldesatz>(wkdateien::MeldungN, gleich).createWith(Meldesatz{});
     EXPECT_TRUE(zielHatMeldungen(m, gleich));
     EXPECT_FALSE(zielHatMeldungen(m, anders));
-    const KopierErgebnis e = kopiereMeldungsfeld(m, q, {gleich, anders});
+    const KopierErgebnis e = kopiereMeldungsfeld(m, Schreibrecht::fuerTests(), q, {gleich, anders});
     EXPECT_TRUE(e.ok()) << e.fehler.join(QLatin1Char('\n')).toStdString();
     for (const QString& art : {wkdateien::Meldung, wkdateien::Meldlist, wkdateien::Meldeerg})
         EXPECT_EQ(inhalt(m, art, gleich), inhalt(m, art, q)) << art.toStdString();
@@ -100,7 +100,7 @@ TEST(Meldungsfeldkopieren, CopiesFilesDropsStaleSwimOffsAndReportsFailures) {
     const QString pfad = m.diskPath(Meet::eventFileName(wkdateien::Meldlist, gleich));
     QFile::remove(pfad);
     ASSERT_TRUE(QDir().mkpath(pfad + QStringLiteral("/gesperrt")));
-    const KopierErgebnis f = kopiereMeldungsfeld(m, q, {gleich});
+    const KopierErgebnis f = kopiereMeldungsfeld(m, Schreibrecht::fuerTests(), q, {gleich});
     ASSERT_FALSE(f.ok());
     EXPECT_TRUE(f.fehler.first().startsWith(QFileInfo(pfad).fileName())) << f.fehler.first().toStdString();
     meldeKopierErgebnis(f);
@@ -119,7 +119,7 @@ TEST(TMeldungsfeldKopieren, FilterWarningCountAndTwoEventsWithOneNumber) {
     const int z2 = b.addEvent({.alpha = "5", .geschlecht = 'M'});  // the same number twice
     b.addEntry(q, b.addSwimmer(club, QStringLiteral("Berg"), QStringLiteral("Ben"), QStringLiteral("2010"), 'M'), QStringLiteral(" 1:05,00"));
     b.addEntry(z1, b.addSwimmer(club, QStringLiteral("Alt"), QStringLiteral("Al"), QStringLiteral("2010"), 'M'), QStringLiteral(" 1:05,00"));
-    TMeldungsfeldKopieren d(m);
+    TMeldungsfeldKopieren d(m, Schreibrecht::fuerTests());
     d.Scalieren();
     d.FormActivate();
     EXPECT_FALSE(d.CheckMixed->isEnabled());

@@ -9,9 +9,15 @@
 #include "print/druckflaeche.h"
 #include "scriptedmessages.h"
 
+#include "satzvergabe.h"
+
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace wellar;
 
@@ -103,6 +109,64 @@ TEST(Nachschwimmer, AnlegenAbbrechenUndDoppelt) {
     // An empty swim-off after "&anlegen" takes the next record.
     ASSERT_TRUE(legeNachschwimmerAn(m.meet(), m.wk1, 0, korrekturMit('D', true)));
     EXPECT_EQ(m.swimOffs(m.wk1).count(), 3);
+}
+
+// A cancelled swim-off leaves a swim-off file of only empty records, which goes. While
+// the note "nicht angelegt" is on screen another station takes that file's lock and
+// enters a swim-off of its own: the removal waits for the lock, finds that swim-off and
+// keeps the file with it.
+TEST(Nachschwimmer, ASwimOffAnotherStationEntersMeanwhileKeepsTheFile) {
+    Meet3 m;
+    const auto datei = m.swimOffs(m.wk1);
+    struct AndereStation : test::ScriptedMessages {
+        RecordFile<Meldesatz> datei;
+        int name = 0;
+        pid_t pid = -1;
+        int zeige(const Meldung& meldung) override {
+            if (pid < 0 && meldung.text.contains(QStringLiteral("n i c h t   angelegt"))) {
+                int rohr[2];
+                EXPECT_EQ(pipe(rohr), 0);
+                pid = fork();
+                if (pid == 0) {
+                    close(rohr[0]);
+                    int code = 1;
+                    try {
+                        unterSatzsperre(datei, [&](const QByteArray& jetzt) {
+                            char c = 0;
+                            (void)!write(rohr[1], &c, 1);
+                            usleep(300 * 1000);  // the first station goes on meanwhile
+                            Meldesatz s = RecordFile<Meldesatz>::split(jetzt).at(0);
+                            s.SatzNr = uint16_t(jetzt.size() / qsizetype(sizeof(Meldesatz)));
+                            s.Name = uint16_t(name);
+                            s.Status = 'A';
+                            s.Nachschwimmer = true;
+                            schreibeGesperrtRaw(datei, s.SatzNr, recordBytes(s));
+                        });
+                        code = 0;
+                    } catch (...) {
+                    }
+                    _exit(code);
+                }
+                close(rohr[1]);
+                char c = 0;
+                EXPECT_EQ(read(rohr[0], &c, 1), 1);  // the other station holds the lock
+                close(rohr[0]);
+            }
+            return ScriptedMessages::zeige(meldung);
+        }
+    } andere;
+    andere.datei = datei;
+    andere.name = m.p[1];
+    EXPECT_FALSE(legeNachschwimmerAn(m.meet(), m.wk1, m.p[0], korrekturMit('A', false)));
+    ASSERT_GT(andere.pid, 0);
+    int status = 0;
+    waitpid(andere.pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(datei.exists());
+    const auto alle = datei.readAll();
+    ASSERT_EQ(alle.size(), 3u);
+    EXPECT_EQ(int(alle[2].Name), m.p[1]);
+    EXPECT_EQ(char(alle[1].Status), kStatusLeer);  // the cancelled one is free again
 }
 
 // The correction of a new swim-off refused (another station changed the record

@@ -205,8 +205,8 @@ int ladeSchluessel(const Meet& meet, int vereinNr) {
     return istDsvVerein(v) ? kennzahlSchluessel(v) : 0;
 }
 
-QStringList archivNamenliste(const Meet& meet, ArchivModus modus, int vereinNr) {
-    QStringList liste;
+ArchivListe archivNamenliste(const Meet& meet, ArchivModus modus, int vereinNr) {
+    ArchivListe liste;
     const QString tab(QLatin1Char('\t'));
     switch (modus) {
     case ArchivModus::Namen: {
@@ -214,7 +214,8 @@ QStringList archivNamenliste(const Meet& meet, ArchivModus modus, int vereinNr) 
         for (size_t i = 1; i < namen.size(); ++i) {
             const Namensatz& n = namen[i];
             if (n.Verein != vereinNr || n.ArchivNr != 0 || istPlatzhalter(n)) continue;
-            liste << n.Familienname.text() + tab + n.Vorname.text() + tab + QString::number(i);
+            liste.zeilen << n.Familienname.text() + tab + n.Vorname.text() + tab + QString::number(i);
+            liste.namen.emplace(int(i), n);
         }
         break;
     }
@@ -224,7 +225,8 @@ QStringList archivNamenliste(const Meet& meet, ArchivModus modus, int vereinNr) 
             const Kampfrichtersatz& k = kari[i];
             const QString name = k.Name.text();
             if (k.Verein != vereinNr || k.SatzNrArchiv != 0 || name == punkte(30) || TrimBlanks(name).isEmpty()) continue;
-            liste << name + tab + tab + QString::number(i);
+            liste.zeilen << name + tab + tab + QString::number(i);
+            liste.kampfrichter.emplace(int(i), k);
         }
         break;
     }
@@ -234,7 +236,7 @@ QStringList archivNamenliste(const Meet& meet, ArchivModus modus, int vereinNr) 
         for (size_t i = 1; i < archiv.size(); ++i) {
             const Kampfrichtersatz& k = archiv[i];
             if (TrimBlanks(k.Name.text()).isEmpty() || k.Verein != schluessel) continue;
-            liste << k.Name.text() + tab + tab + QString::number(i);
+            liste.zeilen << k.Name.text() + tab + tab + QString::number(i);
         }
         break;
     }
@@ -250,6 +252,20 @@ int zeilenNummer(const QString& zeile) {
 
 namespace {
 
+// True while the record as the file holds it now is still the one the list showed
+// (the fields that say who it is).
+template <typename R>
+bool archivSatzNochDerselbe(const R& gezeigt, const R& jetzt, const Satzaufbau& aufbau) {
+    const QByteArray a = recordBytes(gezeigt), b = recordBytes(jetzt);
+    for (const Feldbereich& k : aufbau.kennung)
+        if (a.mid(k.ab, k.laenge) != b.mid(k.ab, k.laenge)) return false;
+    return true;
+}
+
+QString archivPersonText(const Namensatz& n) {
+    return TrimBlanks(n.Familienname.text()) + QStringLiteral(", ") + TrimBlanks(n.Vorname.text());
+}
+
 // Refused write-backs of one pass, told once at its end.
 bool meldeNichtGespeicherte(const QStringList& nichtGespeichert) {
     if (nichtGespeichert.isEmpty()) return true;
@@ -260,7 +276,7 @@ bool meldeNichtGespeicherte(const QStringList& nichtGespeichert) {
 
 } // namespace
 
-bool ArchiviereNamen(Meet& meet, int vereinNr, const QList<int>& namen, bool korrigieren,
+bool ArchiviereNamen(Meet& meet, int vereinNr, const std::map<int, Namensatz>& namen, bool korrigieren,
                      const std::function<void()>& nachDemLesen) {
     const ProgramContext& ctx = meet.ctx();
     const Vereinssatz verein = meet.vereineDatei().read(vereinNr);
@@ -280,16 +296,25 @@ bool ArchiviereNamen(Meet& meet, int vereinNr, const QList<int>& namen, bool kor
         if (schreibeUeberGelesenes(namenDatei, qint64(i), gelesen[i], saetze[i], aufbauNamensatz()) !=
             Rueckschrieb::Abgewiesen)
             return;
-        nichtGespeichert << TrimBlanks(saetze[i].Familienname.text()) + QStringLiteral(", ") +
-                                TrimBlanks(saetze[i].Vorname.text());
+        nichtGespeichert << archivPersonText(saetze[i]);
         saetze[i] = gelesen[i];
     };
 
     // The swimmers chosen in the list, which was read before `saetze`: one beyond
     // Namen.DAT (the file lost records since) is the file's error before anything is
-    // written, never a swimmer left unarchived in silence.
-    for (const int nr : namen)
-        if (nr >= 1) satzAus(saetze, nr, namenDatei.path());
+    // written, never a swimmer left unarchived in silence. The link goes back over the
+    // swimmer as listed; one whose record now holds another person is left alone.
+    std::vector<int> gewaehlt;
+    for (const auto& [nr, gezeigt] : namen) {
+        if (nr < 1) continue;
+        const Namensatz& jetzt = satzAus(saetze, nr, namenDatei.path());
+        if (!archivSatzNochDerselbe(gezeigt, jetzt, aufbauNamensatz())) {
+            nichtGespeichert << archivPersonText(gezeigt);
+            continue;
+        }
+        gelesen[size_t(nr)] = gezeigt;
+        gewaehlt.push_back(nr);
+    }
 
     if (korrigieren) {
         for (size_t i = 1; i < saetze.size(); ++i) {
@@ -304,8 +329,7 @@ bool ArchiviereNamen(Meet& meet, int vereinNr, const QList<int>& namen, bool kor
             }
         }
     }
-    for (const int nr : namen) {
-        if (nr < 1) continue;
+    for (const int nr : gewaehlt) {
         Namensatz& n = saetze[size_t(nr)];
         n.ArchivNr = uint16_t(archiv.suche(
             archivSchluessel(n.Familienname.text(), n.Vorname.text(), n.Jahrgang.text(), char(n.Geschlecht))));
@@ -316,7 +340,7 @@ bool ArchiviereNamen(Meet& meet, int vereinNr, const QList<int>& namen, bool kor
     return meldeNichtGespeicherte(nichtGespeichert);
 }
 
-bool ArchiviereKampfrichter(Meet& meet, int vereinNr, const QList<int>& kampfrichter,
+bool ArchiviereKampfrichter(Meet& meet, int vereinNr, const std::map<int, Kampfrichtersatz>& kampfrichter,
                             const std::function<void()>& nachDemLesen) {
     const auto vereine = meet.vereineDatei().readAll();
     // A club beyond Vereine.Dat is the file's error, never an official archived under no club.
@@ -335,10 +359,21 @@ bool ArchiviereKampfrichter(Meet& meet, int vereinNr, const QList<int>& kampfric
     QStringList nichtGespeichert;
     // The officials chosen in the list, which was read before `saetze`: one beyond
     // Kari.dat, or its club beyond Vereine.Dat, is the file's error before anything is written.
-    for (const int nr : kampfrichter)
-        if (nr >= 1) schluesselVon(satzAus(saetze, nr, kari.path()).Verein);
-    for (const int nr : kampfrichter) {
+    // The link goes back over the judge as listed; a record that now holds another
+    // judge is left alone.
+    std::vector<int> gewaehlt;
+    for (const auto& [nr, gezeigt] : kampfrichter) {
         if (nr < 1) continue;
+        const Kampfrichtersatz& jetzt = satzAus(saetze, nr, kari.path());
+        schluesselVon(jetzt.Verein);
+        if (!archivSatzNochDerselbe(gezeigt, jetzt, aufbauKampfrichtersatz())) {
+            nichtGespeichert << TrimBlanks(gezeigt.Name.text());
+            continue;
+        }
+        gelesen[size_t(nr)] = gezeigt;
+        gewaehlt.push_back(nr);
+    }
+    for (const int nr : gewaehlt) {
         Kampfrichtersatz& k = saetze[size_t(nr)];
         k.SatzNrArchiv = int16_t(archiv.suche(kariSchluessel(schluessel, k.Name.text())));
         const Kampfrichtersatz a = SetzeAktuellerKariArchivName(k, schluesselVon(k.Verein), archiv.groesse());

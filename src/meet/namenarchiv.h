@@ -7,7 +7,10 @@
 // in place; archive files take no lock.
 #pragma once
 
+#include "records.h"
+
 #include <functional>
+#include <map>
 
 #include <QList>
 #include <QString>
@@ -16,7 +19,6 @@
 namespace wellar {
 class Meet;
 struct ProgramContext;
-struct Vereinssatz;
 } // namespace wellar
 
 namespace wellar::meet {
@@ -44,19 +46,28 @@ int ladeSchluessel(const Meet& meet, int vereinNr);
 
 // The name list of a club, lines ending with a tab and the record number: swimmers
 // not yet archived, judges of the meet not yet archived, or the judges of the archive.
-QStringList archivNamenliste(const Meet& meet, ArchivModus modus, int vereinNr);
+// The swimmers and judges of the meet are kept as listed, by record number: the pass
+// writes over these copies, never over what it finds there later.
+struct ArchivListe {
+    QStringList zeilen;
+    std::map<int, Namensatz> namen;
+    std::map<int, Kampfrichtersatz> kampfrichter;
+};
+ArchivListe archivNamenliste(const Meet& meet, ArchivModus modus, int vereinNr);
 // The record number at the end of a line; -1 when it is no number.
 int zeilenNummer(const QString& zeile);
 
-// One pass of each mode for the club `vereinNr` and the chosen record numbers.
+// One pass of each mode for the club `vereinNr` and the chosen records, as the list
+// showed them (by record number). A chosen record that now holds another person
+// (another name) is neither archived nor written: it is named with the other refusals.
 // `korrigieren` first refreshes the archive records of the club's archived swimmers.
 // File errors (a missing archive among them) throw MeetIoError. The archive links are
 // written back only over the records as the pass read them (`nachDemLesen` runs right
 // after that read); one another station changed in the same field, or gave to another
 // swimmer, keeps its state: the user is told once, naming them, and the result is false.
-bool ArchiviereNamen(Meet& meet, int vereinNr, const QList<int>& namen, bool korrigieren,
+bool ArchiviereNamen(Meet& meet, int vereinNr, const std::map<int, Namensatz>& namen, bool korrigieren,
                      const std::function<void()>& nachDemLesen = {});
-bool ArchiviereKampfrichter(Meet& meet, int vereinNr, const QList<int>& kampfrichter,
+bool ArchiviereKampfrichter(Meet& meet, int vereinNr, const std::map<int, Kampfrichtersatz>& kampfrichter,
                             const std::function<void()>& nachDemLesen = {});
 void LadeKampfrichter(Meet& meet, int vereinNr, const QList<int>& archivsaetze);
 

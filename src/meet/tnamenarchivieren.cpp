@@ -193,6 +193,7 @@ void TNamenArchivieren::VereineChange() {
     RahmenAchtung->hide();
     GruppeNeueNamen->show();
     NamenListe->clear();
+    liste_ = {};
     VereinNr = Vereine->currentIndex() >= 0 ? archivVereinNr(meet_, Vereine->currentText()) : -1;
     const auto keinVerein = [this] {
         VereinNr = -1;
@@ -204,7 +205,8 @@ void TNamenArchivieren::VereineChange() {
     if (modus() != ArchivModus::Namen && VereinNr > 0 &&
         !pruefeArchivKennzahl(meet_.vereineDatei().read(VereinNr), modus()))
         return keinVerein();
-    const QStringList zeilen = archivNamenliste(meet_, modus(), VereinNr);
+    liste_ = archivNamenliste(meet_, modus(), VereinNr);
+    const QStringList& zeilen = liste_.zeilen;
     {
         const QSignalBlocker b(NamenListe);
         NamenListe->addItems(zeilen);
@@ -304,9 +306,17 @@ bool TNamenArchivieren::durchgang() {
         if (n >= 0) nummern << n;
     }
     std::sort(nummern.begin(), nummern.end());
+    // The chosen lines' records as the list showed them.
+    const auto gezeigte = [&nummern](const auto& liste) {
+        std::decay_t<decltype(liste)> gewaehlt;
+        for (const int n : nummern)
+            if (const auto it = liste.find(n); it != liste.end()) gewaehlt.insert(*it);
+        return gewaehlt;
+    };
     switch (modus()) {
-    case ArchivModus::Namen: return ArchiviereNamen(meet_, VereinNr, nummern, CheckUeberschreiben->isChecked());
-    case ArchivModus::KampfrichterSpeichern: return ArchiviereKampfrichter(meet_, VereinNr, nummern);
+    case ArchivModus::Namen:
+        return ArchiviereNamen(meet_, VereinNr, gezeigte(liste_.namen), CheckUeberschreiben->isChecked());
+    case ArchivModus::KampfrichterSpeichern: return ArchiviereKampfrichter(meet_, VereinNr, gezeigte(liste_.kampfrichter));
     case ArchivModus::KampfrichterLaden: LadeKampfrichter(meet_, VereinNr, nummern); break;
     }
     return true;

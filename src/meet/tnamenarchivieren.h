@@ -81,6 +81,8 @@ private:
     bool ganz_ = false;
     bool viaSchalterOK = false;
     bool alleRot_ = false;
+    // The club's list as shown, with the records it was read from: the pass writes over these.
+    ArchivListe liste_;
     QWidget* unten_ = nullptr;
 };
 

@@ -438,7 +438,10 @@ AktivenAbschluss schliesseAktivenDialog(Meet& meet, int& aktivenName, const Akti
     neu.SatzNr = uint16_t(aktivenName);
     // The form shows the person as it was read when the dialog opened: only what the
     // user changed there is written, over the person as it is now.
+    // A shown person is written only over the copy the form shows: one read here would
+    // hold what another station saved since, which the form's stale fields overwrote.
     const bool ausDemFormular = aktivenName > 0 && e.gelesen && e.gelesen->SatzNr == aktivenName;
+    if (aktivenName > 0 && !ausDemFormular) return fehler(AktivenFeld::Keins, nichtGespeichert(neu, QString()), 3, false);
     int nr = aktivenName;
     if (nr == 0) {
         // A free record or the end, chosen and written under the lock of Namen.DAT: a
@@ -458,13 +461,16 @@ AktivenAbschluss schliesseAktivenDialog(Meet& meet, int& aktivenName, const Akti
             return {};
         }
     } else {
-        Namensatz gelesen = ausDemFormular ? *e.gelesen : namen.read(nr);
+        Namensatz gelesen = *e.gelesen;
         neu.ArchivNr = gelesen.ArchivNr;
         if (schreibeUeberGelesenes(namen, nr, gelesen, neu, aufbauNamensatz()) == Rueckschrieb::Abgewiesen)
             return fehler(AktivenFeld::Keins, nichtGespeichert(neu, QString()), 3, false);
     }
     meet.puffer().name = namen.read(nr);
     aktivenName = nr;
+    // The form stays on the person just saved: a second OK writes over these copies.
+    AktivenAbschluss a;
+    a.gelesen = neu;
 
     bool zusatzAbgewiesen = false;
     const auto n2 = meet.namen2Datei();
@@ -491,14 +497,18 @@ AktivenAbschluss schliesseAktivenDialog(Meet& meet, int& aktivenName, const Akti
         // person another station deleted meanwhile would go to the next one saved there.
         zusatzAbgewiesen = schreibeUeberGelesenes(eignerPerson(namen, nr, recordBytes(neu)), n2, nr, gelesen, z,
                                                   aufbauNamen2Satz()) == Rueckschrieb::Abgewiesen;
+        a.gelesen2 = gelesen;
     }
     // The withdrawal belongs to the person record, which is saved.
     if (e.abmeldung) meldeAktivenUeberallAb(meet, meet.puffer().name);
     // The form stays open with the user's input: the person is saved, its extra data not.
-    if (zusatzAbgewiesen)
-        return fehler(AktivenFeld::Keins, nichtGespeichert(meet.puffer().name, QStringLiteral("Zusatzangaben von ")), 3,
-                      false);
-    AktivenAbschluss a;
+    if (zusatzAbgewiesen) {
+        AktivenAbschluss offen =
+            fehler(AktivenFeld::Keins, nichtGespeichert(meet.puffer().name, QStringLiteral("Zusatzangaben von ")), 3, false);
+        offen.gelesen = a.gelesen;
+        offen.gelesen2 = a.gelesen2;
+        return offen;
+    }
     a.ausgang = AktivenAbschluss::Gespeichert;
     return a;
 }

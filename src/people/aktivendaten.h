@@ -101,6 +101,10 @@ struct AktivenAbschluss {
     AktivenFeld feld = AktivenFeld::Keins;  // control to focus while open
     bool faerben = false;                   // colour it with the hint colour of `stufe`
     int stufe = 0;
+    // After a save: the person and its Namen2.dat record as the save left them, the
+    // copies a second OK on the same form writes over.
+    std::optional<Namensatz> gelesen;
+    std::optional<Namen2Satz> gelesen2;
 };
 
 // The meet-wide swimmer search: the person who takes over the entries of the deleted
@@ -111,7 +115,8 @@ using UebernehmerWahl = std::function<std::optional<int>(int negativName)>;
 // person shown (0 new); afterwards the saved number, 0 after a deletion. The saved
 // person is left in the meet's current name record. A person another station changed
 // in the same fields since the form was filled is not saved: the user is told and the
-// form stays open.
+// form stays open. A stored person (`aktivenName` > 0) needs the copy the form was
+// filled from in `e.gelesen`; without it nothing is written (the user is told).
 AktivenAbschluss schliesseAktivenDialog(Meet& meet, int& aktivenName, const AktivenEingabe& e,
                                         const UebernehmerWahl& waehleUebernehmer);
 

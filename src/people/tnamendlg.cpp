@@ -503,6 +503,10 @@ void TNamenDlg::schliessen(int ergebnis) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = ohneDateifehler([&] { a = schliesseAktivenDialog(meet_, AktivenName, e, waehleUebernehmer); });
     QApplication::restoreOverrideCursor();
+    if (a.gelesen) {
+        gelesen_ = a.gelesen;
+        gelesen2_ = a.gelesen2;
+    }
     if (!ok || a.ausgang == AktivenAbschluss::Offen) {
         Neustart = false;
         if (QWidget* w = feldVon(a.feld)) {

@@ -26,6 +26,14 @@ namespace {
 using test::MeetBuilder;
 using test::ScriptedMessages;
 
+// The records as a list shows them now, by number.
+template <typename R>
+std::map<int, R> wieGezeigt(const RecordFile<R>& datei, const QList<int>& nummern) {
+    std::map<int, R> out;
+    for (const int n : nummern) out.emplace(n, datei.read(n));
+    return out;
+}
+
 struct Archivmeet {
     MeetBuilder b;
     int nord = 0, sued = 0;
@@ -54,7 +62,7 @@ struct Archivmeet {
     }
     QList<int> nummern(ArchivModus m, int verein) {
         QList<int> n;
-        for (const QString& z : archivNamenliste(b.meet(), m, verein)) n << zeilenNummer(z);
+        for (const QString& z : archivNamenliste(b.meet(), m, verein).zeilen) n << zeilenNummer(z);
         return n;
     }
 };
@@ -75,7 +83,7 @@ TEST(NamenArchiv, SwimmersFoundAgainByNameCutTo20) {
     zweite.setFolder(a.b.dataFolder() + "VERAN/ZWEITE/");
     zweite.OeffneVeranstaltungsdateien();
 
-    ArchiviereNamen(m, a.nord, {anna, lang}, true);
+    ArchiviereNamen(m, a.nord, wieGezeigt(m.namenDatei(), {anna, lang}), true);
     const auto nach1 = a.archiv("NORD").readAll();
     ASSERT_EQ(nach1.size(), 3u);
     EXPECT_EQ(nach1[2].Familienname.text(), "Müller-Lüdenscheidt-");
@@ -83,7 +91,7 @@ TEST(NamenArchiv, SwimmersFoundAgainByNameCutTo20) {
     EXPECT_TRUE(a.nummern(ArchivModus::Namen, a.nord).isEmpty());
 
     // The same swimmers from the other meet: found again, no second record.
-    ArchiviereNamen(zweite, a.nord, {lang, anna}, false);
+    ArchiviereNamen(zweite, a.nord, wieGezeigt(zweite.namenDatei(), {lang, anna}), false);
     EXPECT_EQ(a.archiv("NORD").count(), 3);
     EXPECT_EQ(int(zweite.namenDatei().read(anna).ArchivNr), 1);
     EXPECT_EQ(int(zweite.namenDatei().read(lang).ArchivNr), 2);
@@ -94,7 +102,7 @@ TEST(NamenArchiv, SwimmersFoundAgainByNameCutTo20) {
     m.namenDatei().write(anna, n);
     a.archiv("NORD").write(2, archivVorlage());
     const int neu = a.b.addSwimmer(a.nord, "Kraus", "Berta", "2011", 'W');
-    ArchiviereNamen(m, a.nord, {neu}, true);
+    ArchiviereNamen(m, a.nord, wieGezeigt(m.namenDatei(), {neu}), true);
     const auto nach3 = a.archiv("NORD").readAll();
     EXPECT_EQ(nach3[1].Vorname.text(), "Annika");
     // Jo's link points at record 2, so the correction writes him back there first;
@@ -114,7 +122,7 @@ TEST(NamenArchiv, FreedRecordReusedBeforeTheFileGrows) {
     arc.append(x);
     arc.append(archivVorlage());  // record 2 is free
     const int p = a.b.addSwimmer(a.sued, "Weiß", "Dirk", "2009", 'M');
-    ArchiviereNamen(m, a.sued, {p}, true);
+    ArchiviereNamen(m, a.sued, wieGezeigt(m.namenDatei(), {p}), true);
     EXPECT_EQ(arc.count(), 3);
     EXPECT_EQ(arc.read(2).Familienname.text(), "Weiß");
     EXPECT_EQ(int(arc.read(2).SatzNr), 2);
@@ -165,7 +173,7 @@ TEST(NamenArchiv, JudgesArchivedAndLoadedIntoOneRecord) {
     const int j = a.addJudge(a.nord, " Berg, Anna ");
     a.addJudge(a.sued, "Weiß, Dirk");
     ASSERT_EQ(a.nummern(ArchivModus::KampfrichterSpeichern, a.nord), QList<int>{j});
-    ArchiviereKampfrichter(m, a.nord, {j});
+    ArchiviereKampfrichter(m, a.nord, wieGezeigt(m.kariDatei(), {j}));
     auto arc = a.kariArchiv().readAll();
     ASSERT_EQ(arc.size(), 2u);
     EXPECT_EQ(arc[1].Name.text(), "Berg, Anna");
@@ -179,7 +187,7 @@ TEST(NamenArchiv, JudgesArchivedAndLoadedIntoOneRecord) {
     Kampfrichtersatz k = m.kariDatei().read(j);
     k.SatzNrArchiv = 0;
     m.kariDatei().write(j, k);
-    ArchiviereKampfrichter(m, a.nord, {j});
+    ArchiviereKampfrichter(m, a.nord, wieGezeigt(m.kariDatei(), {j}));
     EXPECT_EQ(a.kariArchiv().count(), 2);
 
     // Loading into a meet: twice gives one record, first name in front.
@@ -198,7 +206,7 @@ TEST(NamenArchiv, JudgesArchivedAndLoadedIntoOneRecord) {
 
     // Judges without club go under key 0 and come back under "-- ohne Verein --".
     const int ohne = a.addJudge(0, "Lange, Emil");
-    ArchiviereKampfrichter(m, 0, {ohne});
+    ArchiviereKampfrichter(m, 0, wieGezeigt(m.kariDatei(), {ohne}));
     EXPECT_EQ(int(a.kariArchiv().read(2).Verein), 0);
     a.b.ctx().standard.StdVornamenNachVorne = false;
     LadeKampfrichter(m, a.sued, {2});
@@ -228,7 +236,7 @@ TEST(NamenArchiv, ArchiveLinksWrittenOnlyOverWhatThePassRead) {
         const int anna = a.b.addSwimmer(a.nord, "Berg", "Anna", "2010", 'W');
         const int jo = a.b.addSwimmer(a.nord, "Kurz", "Jo", "2011", 'M');
         Namensatz nachher;
-        const bool ok = ArchiviereNamen(m, a.nord, {anna, jo}, false, [&] {
+        const bool ok = ArchiviereNamen(m, a.nord, wieGezeigt(m.namenDatei(), {anna, jo}), false, [&] {
             Namensatz n = m.namenDatei().read(anna);
             fall.andererPlatz(n);
             m.namenDatei().write(anna, n);
@@ -248,7 +256,7 @@ TEST(NamenArchiv, ArchiveLinksWrittenOnlyOverWhatThePassRead) {
     Archivmeet a;
     Meet& m = a.b.meet();
     const int j = a.addJudge(a.nord, "Berg, Anna");
-    EXPECT_TRUE(ArchiviereKampfrichter(m, a.nord, {j}, [&] {
+    EXPECT_TRUE(ArchiviereKampfrichter(m, a.nord, wieGezeigt(m.kariDatei(), {j}), [&] {
         Kampfrichtersatz k = m.kariDatei().read(j);
         k.Gruppe = 3;
         k.Bemerkung[1].set("Starter");
@@ -269,7 +277,7 @@ TEST(NamenArchiv, CorrectionLeavesARecordAnotherStationGaveToAnotherSwimmer) {
     Archivmeet a;
     Meet& m = a.b.meet();
     const int anna = a.b.addSwimmer(a.nord, "Berg", "Anna", "2010", 'W');
-    ASSERT_TRUE(ArchiviereNamen(m, a.nord, {anna}, false));
+    ASSERT_TRUE(ArchiviereNamen(m, a.nord, wieGezeigt(m.namenDatei(), {anna}), false));
     ASSERT_EQ(int(m.namenDatei().read(anna).ArchivNr), 1);
 
     Namenarchivsatz fremd = archivVorlage();
@@ -278,7 +286,7 @@ TEST(NamenArchiv, CorrectionLeavesARecordAnotherStationGaveToAnotherSwimmer) {
     fremd.Vorname.set("Xaver");
     fremd.Jahrgang.set("2008");
     fremd.Geschlecht = 'M';
-    EXPECT_TRUE(ArchiviereNamen(m, a.nord, {}, true, [&] { a.archiv("NORD").write(1, fremd); }));
+    EXPECT_TRUE(ArchiviereNamen(m, a.nord, wieGezeigt(m.namenDatei(), {}), true, [&] { a.archiv("NORD").write(1, fremd); }));
     const auto nachher = a.archiv("NORD").readAll();
     ASSERT_EQ(nachher.size(), 3u);
     EXPECT_EQ(nachher[1].Familienname.text(), "Zorn");
@@ -295,7 +303,7 @@ TEST(NamenArchiv, TwoWorkstationsArchivingAndLoadingLoseNothing) {
     constexpr int kJe = 60;
     QList<int> richter;
     for (int i = 0; i < 2 * kJe; ++i) richter << a.addJudge(a.nord, QStringLiteral("Richter %1").arg(i));
-    ArchiviereKampfrichter(m, a.nord, richter);
+    ArchiviereKampfrichter(m, a.nord, wieGezeigt(m.kariDatei(), richter));
     m.kariDatei().createWith(Kampfrichtersatz{});
     ASSERT_TRUE(CopyFolder(m.folder(), a.b.dataFolder() + "VERAN/ZWEITE"));
     Meet zweite(a.b.ctx());
@@ -320,7 +328,7 @@ TEST(NamenArchiv, TwoWorkstationsArchivingAndLoadingLoseNothing) {
     const auto codes = test::inKindprozessen(2, [&](int station) {
         Meet& meet = station == 0 ? m : zweite;
         for (int i = 0; i < kJe; ++i) {
-            ArchiviereNamen(meet, a.nord, {schwimmer[station][size_t(i)]}, false);
+            ArchiviereNamen(meet, a.nord, wieGezeigt(meet.namenDatei(), {schwimmer[station][size_t(i)]}), false);
             LadeKampfrichter(m, a.nord, {1 + station * kJe + i});
         }
         return 0;
@@ -371,6 +379,63 @@ TEST(NamenArchiv, AllClubsInOneRun) {
     EXPECT_FALSE(d.CheckAlleVereine->isChecked());
     EXPECT_EQ(d.Vereine->currentIndex(), -1);
     EXPECT_FALSE(d.ganzeHoehe());
+}
+
+// The dialog lists a club's swimmers (or judges); before OK another station, with the
+// meet open on its own, gives a listed record to another person. The pass archives the
+// people as listed: the other person is neither archived nor linked, the listed one is
+// named as not saved, and the other listed person is archived.
+TEST(NamenArchiv, ARecordGivenToAnotherPersonAfterTheListIsRefusedAndNamed) {
+    for (const bool richter : {false, true}) {
+        SCOPED_TRACE(richter ? "judges" : "swimmers");
+        ScriptedMessages msgs;
+        Archivmeet a;
+        Meet& m = a.b.meet();
+        const int erster = richter ? a.addJudge(a.nord, "Berg, Anna") : a.b.addSwimmer(a.nord, "Berg", "Anna", "2010", 'W');
+        const int zweiter = richter ? a.addJudge(a.nord, "Kurz, Jo") : a.b.addSwimmer(a.nord, "Kurz", "Jo", "2011", 'M');
+        TNamenArchivieren d(m);
+        d.Scalieren();
+        d.KampfrichterSpeichern = richter;
+        d.show();
+        QCoreApplication::processEvents();
+        const int nord = d.Vereine->findText("SV Nord");
+        ASSERT_GE(nord, 0);
+        d.Vereine->setCurrentIndex(nord);
+        emit d.Vereine->activated(nord);
+        ASSERT_EQ(d.NamenListe->selectedItems().size(), 2);
+
+        Meet andere(a.b.ctx());
+        andere.setFolder(m.folder());
+        andere.OeffneVeranstaltungsdateien();
+        if (richter) {
+            Kampfrichtersatz k = andere.kariDatei().read(erster);
+            k.Name.set("Zorn, Xaver");
+            andere.kariDatei().write(erster, k);
+        } else {
+            Namensatz n = andere.namenDatei().read(erster);
+            n.Familienname.set("Zorn");
+            n.Vorname.set("Xaver");
+            andere.namenDatei().write(erster, n);
+        }
+
+        ASSERT_TRUE(d.SchalterOK->isEnabled());
+        d.SchalterOK->click();
+        EXPECT_TRUE(msgs.anyContains(QStringLiteral("Nicht gespeichert:\nBerg, Anna")));
+        EXPECT_FALSE(msgs.anyContains(QStringLiteral("wurden archiviert")));
+        if (richter) {
+            const auto arc = a.kariArchiv().readAll();
+            ASSERT_EQ(arc.size(), 2u);
+            EXPECT_EQ(arc[1].Name.text(), "Kurz, Jo");
+            EXPECT_EQ(int(m.kariDatei().read(erster).SatzNrArchiv), 0);
+            EXPECT_EQ(int(m.kariDatei().read(zweiter).SatzNrArchiv), 1);
+        } else {
+            const auto arc = a.archiv("NORD").readAll();
+            ASSERT_EQ(arc.size(), 2u);
+            EXPECT_EQ(arc[1].Familienname.text(), "Kurz");
+            EXPECT_EQ(int(m.namenDatei().read(erster).ArchivNr), 0);
+            EXPECT_EQ(int(m.namenDatei().read(zweiter).ArchivNr), 1);
+        }
+    }
 }
 
 } // namespace

@@ -81,7 +81,9 @@ TEST(AktivenDialog, CloseChecksInOrder) {
         Meet& m = s.meet();
         const qint64 vorher = m.namenDatei().count();
         int nr = f.aktivenName < 0 ? s.anna : f.aktivenName;
-        const AktivenAbschluss a = schliesseAktivenDialog(m, nr, f.e, {});
+        AktivenEingabe e = f.e;
+        if (nr > 0) e.gelesen = m.namenDatei().read(nr);  // the person as the form shows it
+        const AktivenAbschluss a = schliesseAktivenDialog(m, nr, e, {});
         if (f.meldung.isEmpty()) {
             EXPECT_EQ(a.ausgang, AktivenAbschluss::Gespeichert) << f.name;
             EXPECT_TRUE(msgs.shown.empty()) << f.name;
@@ -246,6 +248,57 @@ TEST(AktivenDialog, SavesOnlyOverThePersonTheFormWasFilledFrom) {
         EXPECT_EQ(jetzt2.WkPassDBS.trimmed(), f.wkPassDBS) << f.name;
         EXPECT_EQ(jetzt2.Exceptions.trimmed(), f.exceptions) << f.name;
     }
+}
+
+// Another station (the meet open on its own) changes the year of the person a form
+// shows. A save without the form's copy writes nothing; a person just saved is the
+// copy a second OK on the same form writes over.
+TEST(AktivenDialog, AStoredPersonIsWrittenOnlyOverTheFormsCopy) {
+    auto s = makeStandardMeet();
+    Meet& m = s.meet();
+    PrepareExtraNameFiles(m);
+    Meet andere(m.ctx());
+    andere.setFolder(m.folder());
+    andere.OeffneVeranstaltungsdateien();
+    const auto andererJahrgang = [&](int nr) {
+        Namensatz n = andere.namenDatei().read(nr);
+        n.Jahrgang.set("2011");
+        andere.namenDatei().write(nr, n);
+    };
+
+    {
+        ScriptedMessages msgs;
+        AktivenEingabe e = ladeAktiven(m, m.namenDatei().read(s.anna), false);
+        e.verein = QStringLiteral("SV Nord");
+        e.gelesen.reset();
+        e.gelesen2.reset();
+        andererJahrgang(s.anna);
+        e.wkPass = "4711";
+        int nr = s.anna;
+        EXPECT_EQ(schliesseAktivenDialog(m, nr, e, {}).ausgang, AktivenAbschluss::Offen);
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_TRUE(msgs.shown[0].text.startsWith(textSatzInzwischenGeaendert()));
+        const Namensatz jetzt = m.namenDatei().read(s.anna);
+        EXPECT_EQ(jetzt.Jahrgang.text(), "2011");
+        EXPECT_EQ(jetzt.WkPass.text(), "");
+    }
+
+    ScriptedMessages msgs;
+    AktivenEingabe e = neuePerson("Roth", "Eva", "2010", 1);
+    int nr = 0;
+    const AktivenAbschluss erst = schliesseAktivenDialog(m, nr, e, {});
+    ASSERT_EQ(erst.ausgang, AktivenAbschluss::Gespeichert);
+    ASSERT_TRUE(erst.gelesen);
+    EXPECT_EQ(int(erst.gelesen->SatzNr), nr);
+    andererJahrgang(nr);
+    e.gelesen = erst.gelesen;
+    e.gelesen2 = erst.gelesen2;
+    e.wkPass = "4711";
+    ASSERT_EQ(schliesseAktivenDialog(m, nr, e, {}).ausgang, AktivenAbschluss::Gespeichert);
+    const Namensatz jetzt = m.namenDatei().read(nr);
+    EXPECT_EQ(jetzt.Jahrgang.text(), "2011");
+    EXPECT_EQ(jetzt.WkPass.text(), "4711");
+    EXPECT_TRUE(msgs.shown.empty());
 }
 
 TEST(AktivenDialog, NationTexts) {

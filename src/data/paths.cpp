@@ -10,11 +10,13 @@
 
 #include <dirent.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <time.h>
 
 #include <QHash>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace wellar {
 
@@ -35,9 +37,9 @@ struct Ordnerpuffer::Daten {
         ino_t ino = 0;
         timespec mtime{};
         timespec ctime{};
-        // A listing taken within a second of the folder's last change may miss a
-        // name added in the same clock tick, which leaves the times unchanged; such
-        // a listing answers only the lookup it was taken for.
+        // A listing taken right after the folder's last change may miss a name added
+        // in the same clock tick, which leaves the times unchanged; such a listing
+        // answers only the lookup it was taken for (unsichererAbstandNs).
         bool sicher = false;
         QHash<QString, QString> namen; // case-folded name -> spelling on disk
     };
@@ -49,6 +51,27 @@ namespace {
 thread_local Ordnerpuffer::Daten* aktiverPuffer = nullptr;
 
 bool gleich(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+// How long after a folder's last change a name added in the same stamp could still
+// come: on a local file system the kernel stamps with this machine's clock in steps
+// of at most a tick (a few milliseconds); a network or unknown file system's server
+// may stamp in coarser steps or with a clock of its own.
+int64_t unsichererAbstandNs(const char* ordner) {
+    struct statfs s {};
+    if (::statfs(ordner, &s) == 0) {
+        switch (static_cast<uint32_t>(s.f_type)) {
+        case 0xEF53u:      // ext2, ext3, ext4
+        case 0x01021994u:  // tmpfs
+        case 0x58465342u:  // xfs
+        case 0x9123683Eu:  // btrfs
+        case 0x794C7630u:  // overlayfs
+        case 0xF2F52010u:  // f2fs
+            return 50'000'000;
+        default: break;
+        }
+    }
+    return 2'000'000'000;
+}
 
 // The spelling on disk of `name` in `folder` from the guard's listing, or an empty
 // string when nothing matches. False when the folder cannot be listed.
@@ -68,10 +91,13 @@ bool ausPuffer(Ordnerpuffer::Daten& d, const QString& folder, const QString& nam
         l.ino = st.st_ino;
         l.mtime = st.st_mtim;
         l.ctime = st.st_ctim;
-        const timespec& juengste = st.st_ctim.tv_sec > st.st_mtim.tv_sec ? st.st_ctim : st.st_mtim;
+        const auto ns = [](const timespec& t) { return int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+        const int64_t juengste = std::max(ns(st.st_ctim), ns(st.st_mtim));
         // Inside a cached run the listing belongs to the run's snapshot of the folder
         // like the file contents; other workstations' later files are not seen anyway.
-        l.sicher = jetzt.tv_sec - juengste.tv_sec >= 2 || Lesepuffer::aktiv();
+        // Otherwise it is kept once the folder's last change lies far enough back that
+        // no later change can carry the same stamp.
+        l.sicher = ns(jetzt) - juengste >= unsichererAbstandNs(QFile::encodeName(ort).constData()) || Lesepuffer::aktiv();
         while (const dirent* e = readdir(dir)) {
             const char* n = e->d_name;
             if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;

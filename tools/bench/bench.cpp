@@ -4,7 +4,7 @@
 // process while it ran, and how the time grows with the meet (the exponent of a
 // least-squares fit of log time over log size factor).
 //
-//   wellar_bench [--runs N] [--factors 0.5,1,2] [--main 1] [--only open,seed,sort,html,import] [--messages]
+//   wellar_bench [--runs N] [--factors 0.5,1,2] [--main 1] [--only open,seed,sort,html,dsv,import,reimport] [--messages]
 #include "benchschritte.h"
 
 #include "grossmeet.h"
@@ -109,13 +109,15 @@ Messung miss(int runs, const std::function<void()>& vorher, const std::function<
     return m;
 }
 
-const QStringList kOperationen = {QStringLiteral("open"), QStringLiteral("seed"), QStringLiteral("sort"),
-                                  QStringLiteral("html"), QStringLiteral("import")};
+const QStringList kOperationen = {QStringLiteral("open"), QStringLiteral("seed"), QStringLiteral("sort"), QStringLiteral("html"),
+                                  QStringLiteral("dsv"),  QStringLiteral("import"), QStringLiteral("reimport")};
 const std::map<QString, const char*> kNamen = {{QStringLiteral("open"), "open meet with checks"},
                                                {QStringLiteral("seed"), "seed all events"},
                                                {QStringLiteral("sort"), "sort protocols + placings"},
                                                {QStringLiteral("html"), "whole-meet HTML protocol"},
-                                               {QStringLiteral("import"), "LENEX results import"}};
+                                               {QStringLiteral("dsv"), "DSV 7 results, all clubs"},
+                                               {QStringLiteral("import"), "LENEX results import"},
+                                               {QStringLiteral("reimport"), "LENEX import, persons in"}};
 
 std::map<QString, Messung> messeFaktor(const Einstellungen& e, double faktor, test::ScriptedMessages& msgs) {
     std::map<QString, Messung> aus;
@@ -177,6 +179,27 @@ std::map<QString, Messung> messeFaktor(const Einstellungen& e, double faktor, te
         std::printf("  HTML protocol %.1f MB\n", double(groesse) / 1e6);
     }
 
+    if (gewollt(QStringLiteral("dsv"))) {
+        // Every club's list once: the entries and legs read once, the lists written once.
+        const QString listen = g.builder().dataFolder() + QStringLiteral("dsvlisten/");
+        const auto leeren = [&] {
+            QDir(listen).removeRecursively();
+            QDir().mkpath(listen);
+        };
+        int anzahl = 0;
+        Dateiinhalte geschrieben;
+        aus[QStringLiteral("dsv")] = miss(
+            e.runs, leeren, [&] { return (anzahl = schreibeDsvVereinslisten(meet, listen)) > 0; },
+            [&] { geschrieben = sammleOrdner(listen); },
+            [&] {
+                liesWettkampfdateien(meet, wkdateien::Meldung);
+                liesWettkampfdateien(meet, wkdateien::Staffel);
+                schreibeDateien(geschrieben);
+            },
+            msgs);
+        std::printf("  DSV 7 club result lists: %d of %d clubs\n", anzahl, u.vereine);
+    }
+
     if (gewollt(QStringLiteral("import"))) {
         std::unique_ptr<Grossmeet> leer;
         int meldungen = 0;
@@ -189,6 +212,21 @@ std::map<QString, Messung> messeFaktor(const Einstellungen& e, double faktor, te
             [&] { return (meldungen = importiereLenex(leer->meet(), lenex)) > 0; }, {}, [&] { liesXmlStrom(lenex); }, msgs);
         std::printf("  LENEX import created %d entries (generated %d)\n", meldungen, u.meldungen);
         verlange("LENEX import", "entries created", meldungen, u.meldungen);
+    }
+
+    if (gewollt(QStringLiteral("reimport"))) {
+        // The same file a second time: every person, team and entry is in the meet already.
+        std::unique_ptr<Grossmeet> voll;
+        int meldungen = 0;
+        aus[QStringLiteral("reimport")] = miss(
+            e.runs,
+            [&] {
+                voll.reset();
+                voll = std::make_unique<Grossmeet>(test::GrossmeetOptionen{.faktor = faktor, .nurWettkaempfe = true});
+                importiereLenex(voll->meet(), lenex);
+            },
+            [&] { return (meldungen = importiereLenex(voll->meet(), lenex)) > 0; }, {}, [&] { liesXmlStrom(lenex); }, msgs);
+        std::printf("  second LENEX import: %d entries in the meet (generated %d)\n", meldungen, u.meldungen);
     }
     return aus;
 }

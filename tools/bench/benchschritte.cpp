@@ -18,6 +18,10 @@
 #include "times/freiwasserzeiten.h"
 
 #include "eintraege.h"
+#include <QDir>
+#include "texte.h"
+#include "export/lenexschreiber.h"
+#include "export/ergebnisexport.h"
 #include "paths.h"
 
 #include <QDirIterator>
@@ -45,6 +49,11 @@ struct SetzAntworten : SetzFragen {
 // and an archive named after its code; differing titles are taken.
 struct ImportAntworten : ImportFrager {
     VereinsAntwort verein(const ImportVerein& v) override {
+        // A second import of the file finds its clubs in the meet.
+        const auto vereine = meet->vereineDatei().readAll();
+        for (size_t i = 1; i < vereine.size(); ++i)
+            if (TrimBlanks(vereine[i].Kennzahl.text()) == v.code.left(4) && TrimBlanks(vereine[i].Bezeichnung.text()) == TrimBlanks(v.kurzname))
+                return {int(i), false};
         NeuerImportVerein n;
         n.verband = v.verbandstext;
         n.archiv = QStringLiteral("V") + v.code;
@@ -137,6 +146,34 @@ int importiereLenex(Meet& meet, const QString& datei) {
         for (size_t i = 1; i < alle.size(); ++i) meldungen += alle[i].Name != 0;
     }
     return meldungen;
+}
+
+int schreibeDsvVereinslisten(Meet& meet, const QString& ordner) {
+    ErgebnisExportOptionen o;
+    o.formatItem = 5;  // DSV 7
+    o.DateiArt = 'V';
+    const int letzter = int(meet.wkTitelDatei().count()) - 1;
+    for (int wk = 1; wk <= letzter; ++wk) o.wettkaempfe.insert(wk);
+    const int vereine = int(meet.vereineDatei().count()) - 1;
+    for (int v = 1; v <= vereine; ++v) o.vereine << v;
+    struct KeineFragen : LenexFrager {
+        bool handicapZuordnung(Meet&) override { return true; }
+        QString familienname(const QString& name) override { return name; }
+    } frager;
+    Exportlauf lauf;
+    if (!ExportiereErgebnisse(meet, o, ordner, frager, lauf) || lauf.abgebrochen) return -1;
+    return int(QDir(ordner).entryList({QStringLiteral("*.DSV7")}, QDir::Files).size());
+}
+
+Dateiinhalte sammleOrdner(const QString& ordner) {
+    Dateiinhalte d;
+    for (const QString& n : QDir(ordner).entryList(QDir::Files)) {
+        QFile f(QDir(ordner).filePath(n));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        d.pfade << f.fileName();
+        d.inhalte << f.readAll();
+    }
+    return d;
 }
 
 int gelisteteMeldungen(const Meet& meet, const QString& art) {

@@ -25,6 +25,11 @@ qint64 schreibeHtmlProtokoll(Meet& meet, const QString& datei);
 // entries the import created (-1 on failure).
 int importiereLenex(Meet& meet, const QString& datei);
 
+// The DSV 7 result lists of every club over all events, as the results export
+// writes them into `ordner` (emptied by the caller). Returns the lists written (-1 on
+// failure).
+int schreibeDsvVereinslisten(Meet& meet, const QString& ordner);
+
 // ---- what an operation did: the benchmark stops when it did less than the meet asks
 
 // Entries (of a swimmer or team) that a file kind of every event lists at least once:
@@ -43,6 +48,8 @@ struct Dateiinhalte {
     QList<QByteArray> inhalte;
 };
 Dateiinhalte sammleWettkampfdateien(const Meet& meet, const QString& art);
+// Every file of a folder, to be written again by a floor.
+Dateiinhalte sammleOrdner(const QString& ordner);
 // Writes them back as the program writes a rebuilt file (atomic replace, flushed).
 void schreibeDateien(const Dateiinhalte& d);
 // A file of `groesse` bytes written as the export writes its page (atomic, flushed).

@@ -7,7 +7,9 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QThread>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -16,7 +18,9 @@
 #include <functional>
 
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace wellar;
 using namespace wellar::test;
@@ -255,6 +259,43 @@ TEST(MeetFiles, BufferedListingSeesFilesAddedAndRemovedDuringTheRun) {
     EXPECT_EQ(resolvePath(f + "SDPRVOR.001"), f + "sdprvor.001");
     ASSERT_TRUE(QFile::remove(f + "sdprvor.001"));
     EXPECT_EQ(resolvePath(f + "SDPRVOR.001"), f + "SDPRVOR.001");
+}
+
+// A long run that asks for many missing files in a folder changed a moment ago (the
+// opening has just written into the meet folder) lists the folder once, not once
+// per missing name: the kernel counts the folder's opens.
+TEST(MeetFiles, BufferedListingOfAFolderChangedAMomentAgoIsKept) {
+    QTemporaryDir d;
+    const QString f = withSlash(d.path());
+    for (int i = 0; i < 200; ++i) {
+        QFile q(f + QStringLiteral("Meldung.%1").arg(i, 3, 10, QLatin1Char('0')));
+        ASSERT_TRUE(q.open(QIODevice::WriteOnly));
+    }
+    QElapsedTimer seitAenderung;
+    seitAenderung.start();
+    // Past the clock tick of the last change, well within the seconds a network folder needs.
+    while (seitAenderung.elapsed() < 120) QThread::msleep(10);
+    const int fd = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    // Closes too: the kernel merges an event into an equal one just before it.
+    ASSERT_GE(inotify_add_watch(fd, QFile::encodeName(d.path()).constData(), IN_OPEN | IN_CLOSE), 0);
+    {
+        Ordnerpuffer puffer;
+        for (int i = 0; i < 50; ++i) EXPECT_EQ(resolvePath(f + QStringLiteral("Staffel.%1").arg(i)), f + QStringLiteral("Staffel.%1").arg(i));
+        EXPECT_EQ(resolvePath(f + QStringLiteral("MELDUNG.007")), f + QStringLiteral("Meldung.007"));
+    }
+    int listings = 0;
+    alignas(inotify_event) char puffer[16 * 1024];
+    for (ssize_t n; (n = ::read(fd, puffer, sizeof puffer)) > 0;)
+        for (ssize_t i = 0; i < n;) {
+            const auto* e = reinterpret_cast<const inotify_event*>(puffer + i);
+            if ((e->mask & IN_OPEN) && (e->mask & IN_ISDIR) && e->len == 0) ++listings;
+            i += ssize_t(sizeof(inotify_event) + e->len);
+        }
+    ::close(fd);
+    if (seitAenderung.elapsed() < 2000) {
+        EXPECT_LE(listings, 1) << "listed again for each missing name";
+    }
 }
 
 TEST(MeetFiles, AssignEventFilesNamesThreeDigits) {

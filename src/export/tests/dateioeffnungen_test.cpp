@@ -28,7 +28,8 @@ class Oeffnungszaehler {
 public:
     explicit Oeffnungszaehler(const QString& ordner) {
         fd_ = inotify_init1(IN_NONBLOCK);
-        if (fd_ >= 0) wd_ = inotify_add_watch(fd_, QFile::encodeName(ordner).constData(), IN_OPEN);
+        // Closes too: the kernel merges an event into an equal one just before it.
+        if (fd_ >= 0) wd_ = inotify_add_watch(fd_, QFile::encodeName(ordner).constData(), IN_OPEN | IN_CLOSE);
     }
     ~Oeffnungszaehler() {
         if (fd_ >= 0) ::close(fd_);
@@ -43,7 +44,7 @@ public:
             for (ssize_t i = 0; i < n;) {
                 const auto* e = reinterpret_cast<const inotify_event*>(puffer + i);
                 if (e->mask & IN_Q_OVERFLOW) ueberlauf_ = true;
-                if (e->len > 0) ++anzahl_[QFile::decodeName(e->name)];
+                if (e->len > 0 && (e->mask & IN_OPEN)) ++anzahl_[QFile::decodeName(e->name)];
                 i += ssize_t(sizeof(inotify_event) + e->len);
             }
         }

@@ -400,6 +400,8 @@ void mitFeldschritten(QLineEdit* feld, std::function<void()> betreten, std::func
     new Feldschritte(feld, std::move(betreten), std::move(verlassen));
 }
 
+bool hatFeldschritte(const QWidget* feld) { return Feldschritte::von(feld) != nullptr; }
+
 void betreteFeld(QWidget* feld) {
     if (!feld) return;
     feld->setFocus(Qt::OtherFocusReason);

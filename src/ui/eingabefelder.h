@@ -96,6 +96,8 @@ void waehleAllesNachFokus(QLineEdit* feld);
 // left. Keyboard and program entry select the whole text. `verlassen` returns
 // false to refuse the text: the field takes the focus back.
 void mitFeldschritten(QLineEdit* feld, std::function<void()> betreten, std::function<bool()> verlassen);
+// Whether a field has been given its entering and leaving step.
+bool hatFeldschritte(const QWidget* feld);
 // Puts the focus into a field and runs its entering step at once, also in a
 // window the system has not activated (which gets no focus events); the text is
 // selected. Any widget may be given; without steps it only takes the focus.

@@ -852,7 +852,7 @@ const Eintrag kMaskenstellen[] = {
 
 TEST(Eingabetabelle, EveryMaskPlaceIsListed) {
     const QString wurzel = QStringLiteral(WELLAR_SOURCE_DIR);
-    static const QRegularExpression stelle(QStringLiteral("setInputMask\\(|setzeEingabemaske\\("));
+    static const QRegularExpression stelle(QStringLiteral("setInputMask\\(|setzeEingabemaske\\(|deklariereFeld\\([^;]*Feldart::\\w+, "));
     static const QRegularExpression roh(QStringLiteral("setInputMask\\((QStringLiteral|QString\\(\")"));
     std::map<QString, int> gefunden;
     QDirIterator it(wurzel + QStringLiteral("/src"), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);

@@ -1,6 +1,7 @@
 #include "tausdruckgrafikseiten.h"
 
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "grafikordner.h"
 #include "tdateiauswahl.h"
 #include "tausdruckleerseiten.h"
@@ -98,6 +99,7 @@ TAusdruckGrafikseiten::TAusdruckGrafikseiten(Meet& meet, Druckauftraege& auftrae
     tl->addRow(az);
     auto feld = [this](const char* name) {
         auto* e = new QLineEdit(this);
+        ui::deklariereFeld(e, ui::Feldart::Text);
         e->setObjectName(QString::fromLatin1(name));
         e->setMaxLength(60);
         connect(e, &QLineEdit::editingFinished, e, [e] { e->setText(e->text().trimmed()); });
@@ -202,7 +204,7 @@ void TAusdruckGrafikseiten::FormActivate() {
     Druckerwechsel->setEnabled(!(auftraege_.sammeln && auftraege_.sammeln()));
     SpinSeite->setValue(std::clamp(auftraege_.kit().LastPrintedPageNumber + 1, 1, 999));
     Kopien->setValue(std::clamp(int(meet_.ctx().standard.StdKopien), 1, 999));
-    ui::setzeEingabemaske(EditDatum, datumsMaske(iso));
+    ui::deklariereFeld(EditDatum, ui::Feldart::Datum, datumsMaske(iso));
     int letzterAbschnitt = 1;
     try {
         EditDatum->setText(datumFuerFeld(erstesWkDatum(meet_), iso));

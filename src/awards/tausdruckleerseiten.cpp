@@ -1,6 +1,7 @@
 #include "tausdruckleerseiten.h"
 
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "titelseiten.h"
 
 #include "print/druckauftrag.h"
@@ -115,7 +116,7 @@ void TAusdruckLeerseiten::FormActivate() {
     Druckerwechsel->setEnabled(!(auftraege_.sammeln && auftraege_.sammeln()));
     Kopien->setValue(std::clamp(int(meet_.ctx().standard.StdKopien), 1, 999));
     const bool iso = meet_.ctx().standard.StdDatumEuropa;
-    ui::setzeEingabemaske(EditDatum, datumsMaske(iso));
+    ui::deklariereFeld(EditDatum, ui::Feldart::Datum, datumsMaske(iso));
     try {
         EditDatum->setText(datumFuerFeld(erstesWkDatum(meet_), iso));
     } catch (const MeetIoError& e) {

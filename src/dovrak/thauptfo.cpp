@@ -1,6 +1,7 @@
 #include "thauptfo.h"
 
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "anlagen.h"
 #include "dialoghelfer.h"
 #include "handeingaben.h"
@@ -190,7 +191,7 @@ void Thauptfo::baueFenster() {
     intervallLabel_ = new QLabel(QStringLiteral("Intervall (s):"), abfrageBox_);
     intervallEdit_ = new QLineEdit(QStringLiteral("05"), abfrageBox_);
     intervallEdit_->setObjectName(QStringLiteral("intervalled"));
-    ui::setzeEingabemaske(intervallEdit_, QStringLiteral("00;1;_"));
+    ui::deklariereFeld(intervallEdit_, ui::Feldart::Ganzzahl, QStringLiteral("00;1;_"));
     intervallEdit_->setText(QStringLiteral("05"));
     intervallOk_ = new QPushButton(QStringLiteral("OK"), abfrageBox_);
     intervallOk_->setObjectName(QStringLiteral("intervallok"));
@@ -714,7 +715,7 @@ void Thauptfo::BeginTimeEdit(QLabel* label) {
     ed->setFont(label->font());
     ed->setGeometry(label->geometry().adjusted(0, 0, 20, 4));
     // Digits only while editing; Enter gives the focus back to the result area.
-    ui::setzeEingabemaske(ed, QStringLiteral("999999;1;_"));
+    ui::deklariereFeld(ed, ui::Feldart::Zeit, QStringLiteral("999999;1;_"));
     ed->setProperty("zeile", label->objectName().mid(1).section(QLatin1Char('_'), 0, 0).toInt());
     ed->setProperty("runde", label->objectName().startsWith(QLatin1Char('e')) ? 0 : label->objectName().section(QLatin1Char('_'), 1).toInt());
     connect(ed, &QLineEdit::returnPressed, ergebnisFlaeche_, [this] { ergebnisFlaeche_->setFocus(); });

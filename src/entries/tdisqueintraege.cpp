@@ -1,6 +1,7 @@
 #include "tdisqueintraege.h"
 
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
 #include "scaling.h"
@@ -67,7 +68,7 @@ TDisqu_Eintraege::TDisqu_Eintraege(QWidget* parent) : QDialog(parent) {
     zeit->addWidget(new QLabel(QStringLiteral(" Uhrzeit der Bekanntgabe:")));
     Uhrzeit = new QLineEdit;
     Uhrzeit->setObjectName(QStringLiteral("Uhrzeit"));
-    ui::setzeEingabemaske(Uhrzeit, QStringLiteral("!90:00;1;_"));
+    ui::deklariereFeld(Uhrzeit, ui::Feldart::Uhrzeit, QStringLiteral("!90:00;1;_"));
     Uhrzeit->setText(QStringLiteral("00:00"));
     Uhrzeit->setMaximumWidth(70);
     zeit->addWidget(Uhrzeit);

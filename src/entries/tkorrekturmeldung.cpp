@@ -10,6 +10,7 @@
 
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "recordfile.h"
 #include "scaling.h"
@@ -172,7 +173,7 @@ TKorrekturMeldung::TKorrekturMeldung(Meet& meet, QWidget* parent) : QDialog(pare
     EZeit = feld("EZeit", 110);
     TZE = benannt(new QLabel(QStringLiteral("ZE")), "TZE");
     ZE = feld("ZE", 30);
-    ui::setzeEingabemaske(ZE, QStringLiteral("0;1;_"));
+    ui::deklariereFeld(ZE, ui::Feldart::Ganzzahl, QStringLiteral("0;1;_"));
     TRekord = benannt(new QLabel(QStringLiteral("Rekord(e):")), "TRekord");
     Rekord = feld("Rekord", 50);
     Rekord->setMaxLength(4);

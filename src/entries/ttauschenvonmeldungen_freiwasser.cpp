@@ -1,4 +1,5 @@
 #include "ttauschenvonmeldungen_freiwasser.h"
+#include "feldart.h"
 
 #include "freiwasserverschieben.h"
 
@@ -100,7 +101,7 @@ TTauschenVonMeldungen_Freiwasser::TTauschenVonMeldungen_Freiwasser(Meet& meet, Q
         SetzeWkTitelAnzeige(WK_Ziel);
     });
     connect(SchalterAlleM, &QPushButton::clicked, this, [this] {
-        Meldungsliste->selectAll();
+        ui::waehleAlleZeilen(Meldungsliste);
         SetzeAuswahlanzeige();
     });
     connect(SchalterKeineM, &QPushButton::clicked, this, [this] {

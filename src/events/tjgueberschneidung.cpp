@@ -1,4 +1,5 @@
 #include "tjgueberschneidung.h"
+#include "feldart.h"
 
 #include "hinweis.h"
 #include "scaling.h"
@@ -89,7 +90,7 @@ void TJgUeberschneidung::SetzeAuswahlAnzeige() {
 
 void TJgUeberschneidung::SchalterAlleClick() {
     const int oben = liste_->verticalScrollBar()->value();
-    liste_->selectAll();
+    ui::waehleAlleZeilen(liste_);
     liste_->verticalScrollBar()->setValue(oben);
 }
 

@@ -1,6 +1,7 @@
 #include "twkauswahldialog.h"
 
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
@@ -108,6 +109,9 @@ TWkAuswahlDialog::TWkAuswahlDialog(Meet& meet, QWidget* parent) : QDialog(parent
     auto* el = new QFormLayout(gruppeEnm_);
     vonDatum_ = benannt(new QLineEdit(gruppeEnm_), "vonDatum");
     bisDatum_ = benannt(new QLineEdit(gruppeEnm_), "bisDatum");
+    // Their mask and steps come with the mode that shows them.
+    ui::merkeFeldart(vonDatum_, ui::Feldart::Datum);
+    ui::merkeFeldart(bisDatum_, ui::Feldart::Datum);
     el->addRow(QStringLiteral("von"), vonDatum_);
     el->addRow(QStringLiteral("bis"), bisDatum_);
     checkBahnlaenge_ = benannt(new QCheckBox(QStringLiteral("  auch Zeiten der 50-m-Bahn zulassen"), gruppeEnm_), "CheckBahnlaenge");
@@ -204,8 +208,8 @@ void TWkAuswahlDialog::aufbauen() {
         const bool iso = meet_->ctx().standard.StdDatumEuropa;
         const QString maske = iso ? QStringLiteral("0000-00-00;1;_") : QStringLiteral("00.00.0000;1;_");
         const QString form = iso ? QStringLiteral("yyyy-MM-dd") : QStringLiteral("dd.MM.yyyy");
-        ui::setzeEingabemaske(vonDatum_, maske);
-        ui::setzeEingabemaske(bisDatum_, maske);
+        ui::deklariereFeld(vonDatum_, ui::Feldart::Datum, maske);
+        ui::deklariereFeld(bisDatum_, ui::Feldart::Datum, maske);
         QString von, bis;
         if (!liesZeitraumEnm(*meet_, von, bis)) {
             const QDate heute = QDate::currentDate();

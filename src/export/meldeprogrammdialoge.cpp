@@ -1,6 +1,7 @@
 #include "meldeprogrammdialoge.h"
 
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
@@ -179,7 +180,7 @@ TSchwimmverband::TSchwimmverband(QWidget* parent) : QDialog(parent) {
     Label1->setWordWrap(true);
     l->addWidget(Label1);
     EditFina = benannt(new QLineEdit(this), "EditFina");
-    ui::setzeEingabemaske(EditFina, QStringLiteral(">LLL;0;_"));
+    ui::deklariereFeld(EditFina, ui::Feldart::Text, QStringLiteral(">LLL;0;_"));
     EditFina->setMaxLength(3);
     l->addWidget(EditFina, 0, Qt::AlignHCenter);
     auto* knoepfe = new QHBoxLayout;
@@ -238,7 +239,7 @@ AbschnittsbeginnFrage abschnittsbeginnDialog(QWidget* parent) {
 void alsAbschnittsbeginn(TSchwimmverband& d, int abschnitt) {
     d.setWindowTitle(QStringLiteral("Abschnittsbeginn"));
     d.EditFina->setMaxLength(5);
-    ui::setzeEingabemaske(d.EditFina, QStringLiteral("!00:00;1;_"));
+    ui::deklariereFeld(d.EditFina, ui::Feldart::Uhrzeit, QStringLiteral("!00:00;1;_"));
     d.EditFina->setText(QStringLiteral("00:00"));
     d.Label1->setText(QStringLiteral("Bitte geben Sie die Startzeit\nfür den ") + QString::number(abschnitt) +
                       QStringLiteral(". Abschnitt an:"));

@@ -2,6 +2,7 @@
 #include "satzrueckschrieb.h"
 
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "dsvschreiber.h"
 #include "enmexport.h"
 #include "lenexausschreibung.h"
@@ -105,11 +106,15 @@ TExportMeldeprogramm::TExportMeldeprogramm(Meet& meet, char variante, const Meld
     eMail = feld("eMail", QStringLiteral("E-Mail:"), 60);
     Meldeschluss = feld("Meldeschluss", QStringLiteral("Meldeschluss:"), 10);
     // The year is typed whole; OK takes years from 2000 to 2099.
-    ui::setzeEingabemaske(Meldeschluss, QStringLiteral("00\\.00\\.0000;1;_"));
+    ui::deklariereFeld(Meldeschluss, ui::Feldart::Datum, QStringLiteral("00\\.00\\.0000;1;_"));
     MeldeUhrzeit = feld("MeldeUhrzeit", QStringLiteral("Uhrzeit:"), 5);
-    ui::setzeEingabemaske(MeldeUhrzeit, QStringLiteral("!00:00;1;_"));
+    // Its leave step is the dialog's own check, skipped while the dialog closes.
+    ui::mitFeldschritten(MeldeUhrzeit, {}, [this] { return !pruefe_ || !isVisible() || MeldeUhrzeitExit(); });
+    ui::deklariereFeld(MeldeUhrzeit, ui::Feldart::Uhrzeit, QStringLiteral("!00:00;1;_"));
     Ausschreibung = feld("Ausschreibung", QStringLiteral(" Internet-Adresse\n der Ausschreibung"), 80);
     Besonderes = feld("Besonderes", QStringLiteral("Besonderes:"), 80);
+    for (QLineEdit* e : {Verein, Partner, Strasse, PLZ, Ort, eMail, Ausschreibung, Besonderes}) ui::deklariereFeld(e, ui::Feldart::Text);
+    for (QLineEdit* e : {Telefon, Fax}) ui::merkeFeldart(e, ui::Feldart::Telefon);
     haupt->addWidget(gruppe);
 
     DateiVersion = benannt(new QGroupBox(QStringLiteral("Datei-Version"), this), "DateiVersion");
@@ -153,7 +158,7 @@ TExportMeldeprogramm::TExportMeldeprogramm(Meet& meet, char variante, const Meld
     for (QLineEdit* e : {Verein, Partner, Strasse, PLZ, Ort, Telefon, eMail})
         connect(e, &QLineEdit::textChanged, this, [this] { SetzeSchalterOK(); });
     connect(Land, &QComboBox::currentIndexChanged, this, [this] { SetzeSchalterOK(); });
-    for (QLineEdit* e : {Telefon, Fax, eMail, MeldeUhrzeit, Ausschreibung}) e->installEventFilter(this);
+    for (QLineEdit* e : {Telefon, Fax, eMail, Ausschreibung}) e->installEventFilter(this);
 
     // What opening the dialog shows.
     const QString exportOrdner = exportOrdnerVon(meet_);
@@ -291,8 +296,6 @@ bool TExportMeldeprogramm::eventFilter(QObject* o, QEvent* e) {
                 TelefonExit(static_cast<QLineEdit*>(o));
             } else if (o == eMail) {
                 eMailExit();
-            } else if (o == MeldeUhrzeit) {
-                MeldeUhrzeitExit();
             } else if (o == Ausschreibung) {
                 AusschreibungExit();
             }

@@ -1,4 +1,5 @@
 #include "takteilnehmer.h"
+#include "feldart.h"
 
 #include "akauswahl.h"
 #include "benannt.h"
@@ -28,7 +29,7 @@ namespace {
 
 void alle(QListWidget* l) {
     const int pos = l->verticalScrollBar()->value();
-    l->selectAll();
+    ui::waehleAlleZeilen(l);
     l->verticalScrollBar()->setValue(pos);
 }
 

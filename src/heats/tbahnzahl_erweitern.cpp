@@ -1,4 +1,5 @@
 #include "tbahnzahl_erweitern.h"
+#include "feldart.h"
 
 #include "benannt.h"
 #include "dialoghelfer.h"
@@ -108,7 +109,7 @@ TBahnzahl_erweitern::TBahnzahl_erweitern(Meet& meet, QWidget* parent) : QDialog(
     connect(WKListe, &QListWidget::itemSelectionChanged, this, [this] { ohneDateifehler([this] { WKListeClick(); }); });
     connect(SchalterAlle, &QPushButton::clicked, this, [this] {
         const int pos = WKListe->verticalScrollBar()->value();
-        WKListe->selectAll();
+        ui::waehleAlleZeilen(WKListe);
         WKListe->verticalScrollBar()->setValue(pos);
     });
     connect(SchalterKeine, &QPushButton::clicked, this, [this] { WKListe->clearSelection(); });

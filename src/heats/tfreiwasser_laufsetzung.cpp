@@ -1,4 +1,5 @@
 #include "tfreiwasser_laufsetzung.h"
+#include "feldart.h"
 
 #include "benannt.h"
 #include "dialoghelfer.h"
@@ -41,7 +42,7 @@ QPushButton* knopf(QWidget* p, const char* name, const QString& text) { return b
 
 void markiereAlle(TTabListBox* l) {
     const int pos = l->verticalScrollBar()->value();
-    l->selectAll();
+    ui::waehleAlleZeilen(l);
     l->verticalScrollBar()->setValue(pos);
 }
 

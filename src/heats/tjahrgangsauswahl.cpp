@@ -1,4 +1,5 @@
 #include "tjahrgangsauswahl.h"
+#include "feldart.h"
 
 #include "setzen.h"
 
@@ -150,7 +151,7 @@ void TJahrgangsauswahl::Zaehlen() {
 }
 
 void TJahrgangsauswahl::SchalterAlleClick() {
-    Liste->selectAll();
+    ui::waehleAlleZeilen(Liste);
     Zaehlen();
 }
 

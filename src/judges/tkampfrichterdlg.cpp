@@ -1,4 +1,5 @@
 #include "tkampfrichterdlg.h"
+#include "feldart.h"
 
 #include "people/tvereinsfilter.h"
 #include "people/vereinsfilter.h"
@@ -129,7 +130,7 @@ TKampfrichterDlg::TKampfrichterDlg(Meet& meet, QWidget* parent) : QDialog(parent
     connect(SchalterAlle, &QPushButton::clicked, this, [this] {
         // Selecting all keeps the list where it was scrolled to.
         const int pos = Einsaetze->verticalScrollBar()->value();
-        Einsaetze->selectAll();
+        ui::waehleAlleZeilen(Einsaetze);
         Einsaetze->verticalScrollBar()->setValue(pos);
     });
     connect(SchalterKeine, &QPushButton::clicked, this, [this] { Einsaetze->clearSelection(); });

@@ -1,4 +1,5 @@
 #include "tausdruckteilnehmerliste.h"
+#include "feldart.h"
 #include "satzvergabe.h"
 
 #include "teilnehmerdaten.h"
@@ -290,7 +291,7 @@ TAusdruckTeilnehmerliste::TAusdruckTeilnehmerliste(Meet& meet, Druckauftraege* a
     ve->addWidget(SchalterVormerkungen, 2, 3);
     links->addWidget(GruppeVereine);
     connect(Vereinsliste, &QListWidget::itemSelectionChanged, this, &TAusdruckTeilnehmerliste::SetzeAuswahlAnzeige);
-    connect(SchalterAlle, &QPushButton::clicked, this, [this] { Vereinsliste->selectAll(); });
+    connect(SchalterAlle, &QPushButton::clicked, this, [this] { ui::waehleAlleZeilen(Vereinsliste); });
     connect(SchalterKeine, &QPushButton::clicked, this, [this] { Vereinsliste->clearSelection(); });
     connect(SchalterInvertieren, &QPushButton::clicked, this, [this] {
         for (int i = 0; i < Vereinsliste->count(); ++i) Vereinsliste->item(i)->setSelected(!Vereinsliste->item(i)->isSelected());
@@ -467,7 +468,7 @@ void TAusdruckTeilnehmerliste::FormActivate() {
                                QString::number(i))
                                   .left(100));
     }
-    Vereinsliste->selectAll();
+    ui::waehleAlleZeilen(Vereinsliste);
     SetzeAuswahlAnzeige();
 
     RadioName->setChecked(true);

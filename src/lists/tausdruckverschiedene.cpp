@@ -1,6 +1,7 @@
 #include "tausdruckverschiedene.h"
 
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "wettkampffolgeliste.h"
 
 #include "rekordliste.h"
@@ -197,6 +198,7 @@ TAusdruckVerschiedene::TAusdruckVerschiedene(Meet& meet, Druckauftraege* auftrae
     auto* ohne = new QLabel(QStringLiteral("\"ohne Verein\"-Titel"), GruppeOptionen);
     ohne->setObjectName(QStringLiteral("LabelOhneVerein"));
     EditOhneVerein = benannt(new QLineEdit(GruppeOptionen), "EditOhneVerein");
+    ui::deklariereFeld(EditOhneVerein, ui::Feldart::Text);
     EditOhneVerein->setMaxLength(25);
     o->addWidget(ohne, zeile / 2 + 2, 0);
     o->addWidget(EditOhneVerein, zeile / 2 + 2, 1);
@@ -275,6 +277,7 @@ TAusdruckVerschiedene::TAusdruckVerschiedene(Meet& meet, Druckauftraege* auftrae
     for (int i = 0; i < 6; ++i) {
         *edits[i] = benannt(new QLineEdit(GruppePfade), pfadNamen[i]);
         (*edits[i])->setMaxLength(70);
+        ui::deklariereFeld(*edits[i], ui::Feldart::Text);
         auto* label = new QLabel(QString::fromUtf8(pfadTexte[i]), GruppePfade);
         pfadLabels_ << label;
         p->addWidget(label, i, 0);
@@ -301,6 +304,7 @@ TAusdruckVerschiedene::TAusdruckVerschiedene(Meet& meet, Druckauftraege* auftrae
     LabelZeitmessung = benannt(new QLabel(QStringLiteral(" Zeitmessung"), GruppeRekordDaten), "LabelZeitmessung");
     ComboZeitmessung = benannt(new QComboBox(GruppeRekordDaten), "ComboZeitmessung");
     ComboZeitmessung->setEditable(true);
+    ui::deklariereFeld(ComboZeitmessung);
     ComboZeitmessung->addItems({QStringLiteral("ALGE"), QStringLiteral("Daktronics"), QStringLiteral("Omega"),
                                 QStringLiteral("Seiko"), QStringLiteral("Swiss Timing")});
     ComboZeitmessung->setCurrentIndex(-1);
@@ -426,7 +430,7 @@ void TAusdruckVerschiedene::FormActivate() {
     const auto wks = meet_.wkTitelDatei().exists() ? meet_.wkTitelDatei().readAll() : std::vector<WkTitelSatz>{};
     Veranstaltung_mit_Staffeln = false;
     for (size_t i = 1; i < wks.size(); ++i) Veranstaltung_mit_Staffeln |= int(wks[i].Staffelteilnehmer) > 0;
-    ui::setzeEingabemaske(Datum, std.StdDatumEuropa ? QStringLiteral("0000-00-00;1;_") : QStringLiteral("00\\.00\\.0000;1;_"));
+    ui::deklariereFeld(Datum, ui::Feldart::Datum, std.StdDatumEuropa ? QStringLiteral("0000-00-00;1;_") : QStringLiteral("00\\.00\\.0000;1;_"));
     if (wks.size() > 1) Datum->setText(std.StdDatumEuropa ? DateToIsoText(wks[1].Datum.text()) : wks[1].Datum.text());
 
     // File kinds.

@@ -1,6 +1,7 @@
 #include "texportvereine.h"
 
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
@@ -273,7 +274,7 @@ void TExportVereine::FormActivate() {
         const bool iso = m.ctx().standard.StdDatumEuropa;
         const auto titel = m.wkTitelDatei();
         const QString d = titel.count() > 1 ? titel.read(titel.count() - 1).Datum.text() : QString();
-        ui::setzeEingabemaske(Datum, iso ? QStringLiteral("0000-00-00;1;_") : QStringLiteral("00.00.0000;1;_"));
+        ui::deklariereFeld(Datum, ui::Feldart::Datum, iso ? QStringLiteral("0000-00-00;1;_") : QStringLiteral("00.00.0000;1;_"));
         Datum->setText(iso ? DateToIsoText(d) : d);
         CheckMeldegeld->setChecked(true);
         CheckMeldegeldClick();

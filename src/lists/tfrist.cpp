@@ -1,6 +1,7 @@
 #include "tfrist.h"
 
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "scaling.h"
 #include "texte.h"
 
@@ -23,13 +24,13 @@ TFrist::TFrist(QWidget* parent) : QDialog(parent) {
     Datum = new QLineEdit(this);
     Datum->setObjectName(QStringLiteral("Datum"));
     // The year is typed whole; OK takes years from 2000 to 2099.
-    ui::setzeEingabemaske(Datum, QStringLiteral("00\\.00\\.0000;1;_"));
+    ui::deklariereFeld(Datum, ui::Feldart::Datum, QStringLiteral("00\\.00\\.0000;1;_"));
     Datum->setText(QStringLiteral("01.01.2013"));
     l->addWidget(Datum, 1, 1);
     l->addWidget(new QLabel(QStringLiteral(" um "), this), 2, 0);
     Uhrzeit = new QLineEdit(this);
     Uhrzeit->setObjectName(QStringLiteral("Uhrzeit"));
-    ui::setzeEingabemaske(Uhrzeit, QStringLiteral("!00:00;1;_"));
+    ui::deklariereFeld(Uhrzeit, ui::Feldart::Uhrzeit, QStringLiteral("!00:00;1;_"));
     Uhrzeit->setText(QStringLiteral("00:00"));
     l->addWidget(Uhrzeit, 2, 1);
     l->addWidget(new QLabel(QStringLiteral(" Uhr"), this), 2, 2);

@@ -1,6 +1,7 @@
 #include "tdatumaendern.h"
 
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
@@ -50,7 +51,7 @@ TDatumAendern::TDatumAendern(const Meet& meet, QWidget* parent) : QDialog(parent
     auto* ev = new QHBoxLayout(GruppeEingabe);
     LabelAbschnitt = benannt(new QLabel(GruppeEingabe), "LabelAbschnitt");
     EingabeTagMonat = benannt(new QLineEdit(GruppeEingabe), "EingabeTagMonat");
-    ui::setzeEingabemaske(EingabeTagMonat, QStringLiteral("!00\\.00\\.;1;_"));
+    ui::deklariereFeld(EingabeTagMonat, ui::Feldart::Datum, QStringLiteral("!00\\.00\\.;1;_"));
     EingabeJahr = benannt(new QSpinBox(GruppeEingabe), "EingabeJahr");
     EingabeJahr->setRange(1990, 2100);
     EingabeJahr->setKeyboardTracking(false);
@@ -95,7 +96,7 @@ QString TDatumAendern::zeigeDatum(const QString& datum) const {
 
 void TDatumAendern::FormActivate() {
     europa_ = meet_.ctx().standard.StdDatumEuropa;
-    ui::setzeEingabemaske(EingabeTagMonat, europa_ ? QStringLiteral("!-00-00;1;_") : QStringLiteral("!00\\.00\\.;1;_"));
+    ui::deklariereFeld(EingabeTagMonat, ui::Feldart::Datum, europa_ ? QStringLiteral("!-00-00;1;_") : QStringLiteral("!00\\.00\\.;1;_"));
     SchalterNochmal->setEnabled(false);
     CheckJahrgaengeAendern->setChecked(true);
     CheckPunkteAendern->setChecked(true);

@@ -1,4 +1,5 @@
 #include "tnamenarchivieren.h"
+#include "feldart.h"
 
 #include "benannt.h"
 #include "bildschirmpassung.h"
@@ -212,7 +213,7 @@ void TNamenArchivieren::VereineChange() {
         NamenListe->addItems(zeilen);
         if (!zeilen.isEmpty()) {
             if (CheckGleicheEinstellung->isChecked() && !alleRot_) NamenListe->clearSelection();
-            else NamenListe->selectAll();
+            else ui::waehleAlleZeilen(NamenListe);
         }
     }
     if (modus() == ArchivModus::KampfrichterLaden && zeilen.isEmpty() && !CheckGleicheEinstellung->isChecked())
@@ -231,7 +232,7 @@ void TNamenArchivieren::PruefeSchalterOKEinschalten() {
 
 void TNamenArchivieren::SchalterAlleClick() {
     const int oben = NamenListe->verticalScrollBar()->value();
-    NamenListe->selectAll();
+    ui::waehleAlleZeilen(NamenListe);
     NamenListe->verticalScrollBar()->setValue(oben);
     alleRot_ = CheckGleicheEinstellung->isChecked();
     markiere(PanelAlle, alleRot_);

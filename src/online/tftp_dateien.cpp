@@ -1,4 +1,5 @@
 #include "tftp_dateien.h"
+#include "feldart.h"
 
 #include "benannt.h"
 #include "dialoghelfer.h"
@@ -179,7 +180,7 @@ void Tftp_Dateien::ZaehleAuswahl() {
 
 void Tftp_Dateien::alle(QListWidget* l, bool ordnerliste) {
     const int pos = l->verticalScrollBar()->value();
-    l->selectAll();
+    ui::waehleAlleZeilen(l);
     if (ordnerliste) ohneVerweise();
     l->verticalScrollBar()->setValue(pos);
     ZaehleAuswahl();

@@ -1,6 +1,7 @@
 #include "tarchiviertevereinsnamen.h"
 
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "benannt.h"
 #include "dateifehler.h"
 #include "dialoghelfer.h"
@@ -40,7 +41,7 @@ TarchivierteVereinsnamen::TarchivierteVereinsnamen(const ProgramContext& ctx, QW
     VLangname = feld("VLangname", 50);
     VOrt = feld("VOrt", 20);
     VKennziffer = feld("VKennziffer", 0);
-    ui::setzeEingabemaske(VKennziffer, QStringLiteral("0000;0;_"));
+    ui::deklariereFeld(VKennziffer, ui::Feldart::Ganzzahl, QStringLiteral("0000;0;_"));
     VArchiv = feld("VArchiv", 20);
     Verband = benannt(new QComboBox(this), "Verband");
     // The 18 regional associations only, in the order of the club dialog.

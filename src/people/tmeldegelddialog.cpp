@@ -1,4 +1,5 @@
 #include "tmeldegelddialog.h"
+#include "feldart.h"
 
 #include "benannt.h"
 #include "dateifehler.h"
@@ -238,7 +239,7 @@ void TMeldegeldDialog::SchalterZuweisenClick() {
 
 void TMeldegeldDialog::SchalterAlleClick() {
     const int oben = WkListe->verticalScrollBar() ? WkListe->verticalScrollBar()->value() : 0;
-    WkListe->selectAll();
+    ui::waehleAlleZeilen(WkListe);
     if (WkListe->verticalScrollBar()) WkListe->verticalScrollBar()->setValue(oben);
     nachAuswahl();
 }

@@ -4,6 +4,7 @@
 #include "dateifehler.h"
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "meet.h"
 #include "personen.h"
@@ -55,7 +56,7 @@ TNamenDlg::TNamenDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(meet)
     EFamilienname = edit(this, "EFamilienname", 25);
     EVorname = edit(this, "EVorname", 25);
     EJahrgang = benannt(new QLineEdit(this), "EJahrgang");
-    ui::setzeEingabemaske(EJahrgang, QStringLiteral("####;1; "));
+    ui::deklariereFeld(EJahrgang, ui::Feldart::Jahr, QStringLiteral("####;1; "));
     ComboGeschlecht = benannt(new QComboBox(this), "ComboGeschlecht");
     // Filled only when the dialog shows: the box must take the width of its words then.
     ComboGeschlecht->setSizeAdjustPolicy(QComboBox::AdjustToContents);

@@ -5,6 +5,7 @@
 #include "dateifehler.h"
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "satzrueckschrieb.h"
 #include "scaling.h"
@@ -107,7 +108,7 @@ TNamenDlgArchiv::TNamenDlgArchiv(const ProgramContext& ctx, QWidget* parent) : Q
     TVorname->setBuddy(EVorname);
     Label3 = label("Label3", QStringLiteral(" &Jahrgang"), 81);
     EJahrgang = edit("EJahrgang", 78, 49);
-    ui::setzeEingabemaske(EJahrgang, QStringLiteral("####;1; "));
+    ui::deklariereFeld(EJahrgang, ui::Feldart::Jahr, QStringLiteral("####;1; "));
     EJahrgang->setMaxLength(4);
     Label3->setBuddy(EJahrgang);
     Label4 = label("Label4", QStringLiteral(" &Geschlecht"), 113);

@@ -4,6 +4,7 @@
 #include "beschriftung.h"
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "scaling.h"
 #include "zeiten.h"
@@ -25,7 +26,7 @@ TDSV_Punkte::TDSV_Punkte(Meet& meet, QWidget* parent) : QDialog(parent), meet_(m
     auto* form = new QFormLayout;
     Liste = benannt(new QComboBox(this), "Liste");
     Faktor = benannt(new QLineEdit(this), "Faktor");
-    ui::setzeEingabemaske(Faktor, QStringLiteral("!000.000000;1;_"));
+    ui::deklariereFeld(Faktor, ui::Feldart::Faktor, QStringLiteral("!000.000000;1;_"));
     Geschlecht = benannt(new QComboBox(this), "Geschlecht");
     Geschlecht->addItems({QStringLiteral(" männlich"), QStringLiteral(" weiblich")});
     Jahre = benannt(new QComboBox(this), "Jahre");
@@ -62,7 +63,7 @@ TDSV_Punkte::TDSV_Punkte(Meet& meet, QWidget* parent) : QDialog(parent), meet_(m
     connect(ende, &QPushButton::clicked, this, &QDialog::accept);
     connect(hilfe, &QPushButton::clicked, this, [] { ShowHelpPage(QStringLiteral("Punkteberechnung")); });
 
-    ui::alsZeitfeld(Zeit, [] { return Zeitform::Minuten; });
+    ui::deklariereZeitfeld(Zeit, [] { return Zeitform::Minuten; });
     connect(Zeit, &QLineEdit::editingFinished, this, [this] {
         if (fuellen_ || !IsValidTimeText(Zeit->text(), Zeitform::Minuten)) return;
         Berechnung();

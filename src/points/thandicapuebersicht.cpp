@@ -1,4 +1,5 @@
 #include "thandicapuebersicht.h"
+#include "feldart.h"
 
 #include "benannt.h"
 #include "beschriftung.h"
@@ -155,7 +156,7 @@ THandicapUebersicht::THandicapUebersicht(Meet& meet, char version, QWidget* pare
             bisLaufNrChange();
         });
     connect(ListeAktive, &QListWidget::itemSelectionChanged, this, [this] { ListeAktiveClick(); });
-    connect(alle, &QPushButton::clicked, this, [this] { ListeAktive->selectAll(); });
+    connect(alle, &QPushButton::clicked, this, [this] { ui::waehleAlleZeilen(ListeAktive); });
     connect(inv, &QPushButton::clicked, this, [this] {
         for (int i = 0; i < ListeAktive->count(); ++i) ListeAktive->item(i)->setSelected(!ListeAktive->item(i)->isSelected());
     });

@@ -3,6 +3,7 @@
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "scaling.h"
 #include "texte.h"
@@ -63,7 +64,7 @@ TPflichtzeiten::TPflichtzeiten(Meet& meet, QWidget* parent) : QDialog(parent), m
     };
 
     PZeit = benannt(new QLineEdit(korrektur_[0]), "PZeit");
-    ui::alsZeitfeld(PZeit, [this] { return meet_.zeitform(); });
+    ui::deklariereZeitfeld(PZeit, [this] { return meet_.zeitform(); });
     PZeit->installEventFilter(this);
     CheckDatei = benannt(new QCheckBox(QStringLiteral("aus Datei"), korrektur_[0]), "CheckDatei");
     SpinDatei = benannt(new QSpinBox(korrektur_[0]), "SpinDatei");
@@ -107,6 +108,8 @@ TPflichtzeiten::TPflichtzeiten(Meet& meet, QWidget* parent) : QDialog(parent), m
     FeldJuengster = benannt(new QLineEdit(korrektur_[1]), "FeldJuengster");
     FeldAeltester->setMaxLength(4);
     FeldJuengster->setMaxLength(4);
+    ui::deklariereFeld(FeldAeltester, ui::Feldart::Jahr);
+    ui::deklariereFeld(FeldJuengster, ui::Feldart::Jahr);
     gl[1]->addWidget(CheckJgBegrenzung, 0, 0, 1, 2);
     gl[1]->addWidget(labelAeltester_, 1, 0);
     gl[1]->addWidget(FeldAeltester, 1, 1);

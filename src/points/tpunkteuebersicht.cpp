@@ -3,6 +3,7 @@
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "punktewertung.h"
 #include "scaling.h"
@@ -93,6 +94,11 @@ TPunkteUebersicht::TPunkteUebersicht(Meet& meet, QWidget* parent) : QDialog(pare
     auto* ll = new QHBoxLayout(GruppeLinear);
     Steigung = benannt(new QLineEdit(GruppeLinear), "Steigung");
     Absisse = benannt(new QLineEdit(GruppeLinear), "Absisse");
+    // The 1000-point times and the line's values are entered and left by the dialog's own steps.
+    ui::merkeFeldart(Feld1000PktZeit, ui::Feldart::Zeit);
+    ui::merkeFeldart(Feld1000PktZeit2, ui::Feldart::Zeit);
+    ui::merkeFeldart(Steigung, ui::Feldart::Faktor);
+    ui::merkeFeldart(Absisse, ui::Feldart::Faktor);
     Steigung->setToolTip(QStringLiteral("Steigung [m]"));
     Absisse->setToolTip(QStringLiteral("Abschnitt [b]"));
     ll->addWidget(new QLabel(QStringLiteral("y ="), GruppeLinear));
@@ -123,7 +129,7 @@ TPunkteUebersicht::TPunkteUebersicht(Meet& meet, QWidget* parent) : QDialog(pare
     // Factor.
     korrLayout[1]->addWidget(new QLabel(QStringLiteral("  Faktor"), korrektur_[1]), 0, 0);
     E_PunkteFaktor = benannt(new QLineEdit(korrektur_[1]), "E_PunkteFaktor");
-    ui::setzeEingabemaske(E_PunkteFaktor, QStringLiteral("!000.000000;1;_"));
+    ui::deklariereFeld(E_PunkteFaktor, ui::Feldart::Faktor, QStringLiteral("!000.000000;1;_"));
     korrLayout[1]->addWidget(E_PunkteFaktor, 0, 1);
     korrLayout[1]->addWidget(zuweisen_[1], 0, 2);
 

@@ -1,6 +1,7 @@
 #include "tausdruckmeldeergebnis.h"
 
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "druckername.h"
 #include "sondertexte.h"
 
@@ -219,7 +220,7 @@ TAusdruckMeldeergebnis::TAusdruckMeldeergebnis(Meet& meet, Druckauftraege& auftr
     EditAnfang = benannt(new QLineEdit(PanelUhrzeit), "EditAnfang");
     EditAnfang->setGeometry(300, 0, 60, 22);
     // Two digits (the first may be blank), colon, two digits; the text keeps hhmm.
-    ui::setzeEingabemaske(EditAnfang, QStringLiteral("!90:00;0;_"));
+    ui::deklariereFeld(EditAnfang, ui::Feldart::Uhrzeit, QStringLiteral("!90:00;0;_"));
     (new QLabel(QStringLiteral("Uhr"), PanelUhrzeit))->setGeometry(366, 0, 40, 22);
     (new QLabel(QStringLiteral("zwischen Läufen"), PanelUhrzeit))->setGeometry(220, 28, 110, 22);
     EditLauf = benannt(new QSpinBox(PanelUhrzeit), "EditLauf");

@@ -2,6 +2,7 @@
 // with their two target folders, the target folder of ProTime and Dolphin, and the
 // lane or club choice of the time-entry module.
 #include "tausdruckmeldeergebnis.h"
+#include "feldart.h"
 
 #include "people/vereinsauswahl.h"
 
@@ -27,6 +28,7 @@ QLineEdit* feld(QWidget* eltern, const char* name, int x, int y, int w, int max)
     auto* e = benannt(new QLineEdit(eltern), name);
     e->setGeometry(x, y, w, 22);
     e->setMaxLength(max);
+    ui::deklariereFeld(e, ui::Feldart::Text);
     return e;
 }
 
@@ -43,6 +45,7 @@ void TAusdruckMeldeergebnis::baueZeitmessungsGruppen() {
     const auto ordnerZeile = [this](QWidget* eltern, QLineEdit*& edit, QLabel*& label, const char* name, const char* labelName,
                                     int y, const QString& start) {
         edit = benannt(new QLineEdit(start, eltern), name);
+        ui::deklariereFeld(edit, ui::Feldart::Text);
         edit->setGeometry(10, y, 420, 22);
         auto* wahl = new QPushButton(QStringLiteral("..."), eltern);
         wahl->setGeometry(436, y, 30, 22);

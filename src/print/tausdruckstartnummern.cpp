@@ -1,6 +1,7 @@
 #include "tausdruckstartnummern.h"
 
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "kalibrierdruck.h"
 #include "tstartnummerndlg.h"
 
@@ -124,7 +125,7 @@ void TAusdruckStartnummern::FormActivate() {
     Kopien->setValue(std::clamp(int(meet.ctx().standard.StdKopien), 1, 999));
     Druckerwechsel->setEnabled(!(a.sammeln && a.sammeln()));
     const bool iso = isoDatum(meet);
-    ui::setzeEingabemaske(Datum, iso ? QStringLiteral("0000-00-00;1;_") : QStringLiteral("00.00.0000;1;_"));
+    ui::deklariereFeld(Datum, ui::Feldart::Datum, iso ? QStringLiteral("0000-00-00;1;_") : QStringLiteral("00.00.0000;1;_"));
     QString d = iso ? QStringLiteral("2023-01-01") : QStringLiteral("01.01.2023");
     try {
         if (meet.wkTitelDatei().count() > 1) {

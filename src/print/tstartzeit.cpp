@@ -1,6 +1,7 @@
 #include "tstartzeit.h"
 
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
@@ -60,7 +61,7 @@ TStartzeit::TStartzeit(Meet& meet, QWidget* parent) : QDialog(parent), meet_(&me
     EditAnfang = benannt(new QLineEdit(this), "EditAnfang");
     EditAnfang->setGeometry(186, 66, 60, 22);
     // Hours with an optional first digit, minutes required.
-    ui::setzeEingabemaske(EditAnfang, QStringLiteral("!90:00;0;_"));
+    ui::deklariereFeld(EditAnfang, ui::Feldart::Uhrzeit, QStringLiteral("!90:00;0;_"));
     EditAnfang->setText(QStringLiteral("08:00"));
     auto* uhr = new QLabel(QStringLiteral("Uhr"), this);
     uhr->setGeometry(252, 66, 40, 22);

@@ -1,6 +1,7 @@
 #include "tveranstaltungsabschnitte.h"
 
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
@@ -117,7 +118,8 @@ void TVeranstaltungsAbschnitte::Aufbau() {
     auto zeitEdit = [this](int x, int top) {
         auto* e = new QLineEdit(tabelle_);
         e->setGeometry(x, top, 40, 22);
-        ui::setzeEingabemaske(e, QStringLiteral("!00:00;1;_"));
+        ui::mitFeldschritten(e, [this, e] { EditEnter(e); }, [this, e] { return EditExit(e); });
+        ui::deklariereFeld(e, ui::Feldart::Uhrzeit, QStringLiteral("!00:00;1;_"));
         e->setText(QStringLiteral("00:00"));
         e->setAlignment(Qt::AlignCenter);
         e->installEventFilter(this);
@@ -131,10 +133,13 @@ void TVeranstaltungsAbschnitte::Aufbau() {
         auto* datum = new QLineEdit(tabelle_);
         // Wide enough for all ten characters of the date at every view size.
         datum->setGeometry(24, top, 78, 22);
-        ui::setzeEingabemaske(datum, datumMaske);
+        ui::mitFeldschritten(datum, [this, datum] { EditEnter(datum); }, [this, datum, i] {
+            DatumExit(i);
+            return ui::pruefeDatumsfeld(datum, 1900, 2099, true);
+        });
+        ui::deklariereFeld(datum, ui::Feldart::Datum, datumMaske);
         datum->setAlignment(Qt::AlignCenter);
         datum->installEventFilter(this);
-        connect(datum, &QLineEdit::editingFinished, this, [this, i] { DatumExit(i); });
         auto* einlass = zeitEdit(104, top);
         auto* sitzung = zeitEdit(s + 159, top);
         auto* beginn = zeitEdit(s + 214, top);
@@ -255,11 +260,6 @@ void TVeranstaltungsAbschnitte::DatumExit(int zeile) {
     if (neu != text(e)) e->setText(neu);
 }
 
-bool TVeranstaltungsAbschnitte::istZeitfeld(const QLineEdit* e) const {
-    const auto drin = [e](const std::vector<QLineEdit*>& v) { return std::find(v.begin(), v.end(), e) != v.end(); };
-    return drin(einlass_) || drin(sitzung_) || drin(beginn_);
-}
-
 bool TVeranstaltungsAbschnitte::EditExit(QLineEdit* edit) {
     if (const auto t = ui::uhrzeitAusText(text(edit))) {
         edit->setText(ui::uhrzeitText(*t));
@@ -287,21 +287,12 @@ void TVeranstaltungsAbschnitte::HelpBtnClick() {
 bool TVeranstaltungsAbschnitte::eventFilter(QObject* o, QEvent* e) {
     auto* edit = qobject_cast<QLineEdit*>(o);
     if (!edit) return QDialog::eventFilter(o, e);
-    const bool zeit = istZeitfeld(edit);
-    switch (e->type()) {
-    case QEvent::KeyPress: {
+    if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             focusNextPrevChild(!(k->modifiers() & Qt::ShiftModifier));
             return true;
         }
-        break;
-    }
-    case QEvent::FocusIn: EditEnter(edit); break;
-    case QEvent::FocusOut:
-        if (zeit) EditExit(edit);
-        break;
-    default: break;
     }
     return QDialog::eventFilter(o, e);
 }

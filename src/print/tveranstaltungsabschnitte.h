@@ -70,7 +70,6 @@ protected:
 
 private:
     bool iso() const;
-    bool istZeitfeld(const QLineEdit* e) const;
     static QString text(const QLineEdit* e);
     void EditEnter(QLineEdit* edit);
 

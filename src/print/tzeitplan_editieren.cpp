@@ -1,6 +1,7 @@
 #include "tzeitplan_editieren.h"
 
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
@@ -39,7 +40,7 @@ TZeitplan_editieren::TZeitplan_editieren(Meet& meet, QWidget* parent) : QDialog(
     E_Uhr->setGeometry(400, 36, 100, 24);
     // Entering a field enables "zuweisen", also in a window the system has not activated.
     ui::alsEingabefeld(E_Uhr, [this] { SchalterZeitplanZuweisen->setEnabled(true); });
-    ui::setzeEingabemaske(E_Uhr, QStringLiteral("00:00:00,00;1;_"));
+    ui::deklariereFeld(E_Uhr, ui::Feldart::Uhrzeit, QStringLiteral("00:00:00,00;1;_"));
     Label_Uhr = benannt(new QLabel(QStringLiteral("  Uhr  "), this), "Label_Uhr");
     Label_Uhr->setGeometry(502, 36, 50, 24);
     E_Sek = benannt(new QLineEdit(QStringLiteral("300"), this), "E_Sek");

@@ -1,6 +1,7 @@
 #include "tabschlussdialoge.h"
 
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "protokolldruck.h"
 
 #include "benannt.h"
@@ -81,7 +82,7 @@ bool TNachschwimmerBereich::FormShow() {
         OKBtn->setEnabled(false);
         return false;
     }
-    WKListe->selectAll();
+    ui::waehleAlleZeilen(WKListe);
     SetzeHinweistafel();
     return true;
 }
@@ -117,12 +118,12 @@ TZeitAbschnittEnde::TZeitAbschnittEnde(Meet& meet, QWidget* parent) : QDialog(pa
     auto* g = new QGridLayout(box);
     Label1 = benannt(new QLabel(QStringLiteral("Ende des 1. Veranstaltungs-Abschnittes:"), box), "Label1");
     EditZeit = benannt(new QLineEdit(box), "EditZeit");
-    ui::setzeEingabemaske(EditZeit, QStringLiteral("!90:00;1;_"));
+    ui::deklariereFeld(EditZeit, ui::Feldart::Uhrzeit, QStringLiteral("!90:00;1;_"));
     g->addWidget(Label1, 0, 0);
     g->addWidget(EditZeit, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Ende des Protokolls:"), box), 1, 0);
     EditProtokoll = benannt(new QLineEdit(box), "EditProtokoll");
-    ui::setzeEingabemaske(EditProtokoll, QStringLiteral("!90:00;1;_"));
+    ui::deklariereFeld(EditProtokoll, ui::Feldart::Uhrzeit, QStringLiteral("!90:00;1;_"));
     g->addWidget(EditProtokoll, 1, 1);
     RadioSchiris = benannt(new QGroupBox(QStringLiteral(" Unterschriften "), box), "RadioSchiris");
     auto* rl = new QVBoxLayout(RadioSchiris);

@@ -1,6 +1,7 @@
 #include "tausdruckprotokoll.h"
 
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "print/druckername.h"
 #include "print/sondertexte.h"
 
@@ -171,7 +172,7 @@ TAusdruckProtokoll::TAusdruckProtokoll(Druckauftraege& auftraege, QWidget* paren
     CheckSondertexte = box(GruppeOptionen, "CheckSondertexte", "  Sondertexte in der WK-Folge");
     CheckZeitstempel = box(GruppeOptionen, "CheckZeitstempel", "  Zeitstempel");
     EditZeitstempel = benannt(new QLineEdit(QStringLiteral("00:00"), GruppeOptionen), "EditZeitstempel");
-    ui::setzeEingabemaske(EditZeitstempel, QStringLiteral("!90:00;1;_"));
+    ui::deklariereFeld(EditZeitstempel, ui::Feldart::Uhrzeit, QStringLiteral("!90:00;1;_"));
     ButtonPlus1 = benannt(new QPushButton(QStringLiteral("+1"), GruppeOptionen), "ButtonPlus1");
     ButtonPlus5 = benannt(new QPushButton(QStringLiteral("+5"), GruppeOptionen), "ButtonPlus5");
     CheckVorab = box(GruppeOptionen, "CheckVorab", "  Vorab-Ausdruck");

@@ -1,6 +1,7 @@
 #include "tdms_104dlg.h"
 
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "print/druckauftrag.h"
 
 #include "benannt.h"
@@ -56,8 +57,9 @@ TDMS_104Dlg::TDMS_104Dlg(Meet& meet, Druckauftraege* auftraege, QWidget* parent)
     auto* durchgang = new QGroupBox(QStringLiteral(" &Durchgang "), this);
     auto* dL = new QGridLayout(durchgang);
     EditDMS = benannt(new QLineEdit(durchgang), "EditDMS");
-    ui::setzeEingabemaske(EditDMS, QStringLiteral("0000;1;_"));
+    ui::deklariereFeld(EditDMS, ui::Feldart::Jahr, QStringLiteral("0000;1;_"));
     EditLiga = benannt(new QLineEdit(durchgang), "EditLiga");
+    ui::deklariereFeld(EditLiga, ui::Feldart::Text);
     EditLiga->setMaxLength(40);
     RadioVorkampf = benannt(new QRadioButton(QStringLiteral(" Vorkampf"), durchgang), "RadioVorkampf");
     RadioEndkampf = benannt(new QRadioButton(QStringLiteral(" Endkampf"), durchgang), "RadioEndkampf");
@@ -87,7 +89,7 @@ TDMS_104Dlg::TDMS_104Dlg(Meet& meet, Druckauftraege* auftraege, QWidget* parent)
 
     connect(Vereinsliste, &QListWidget::itemSelectionChanged, this, [this] { SetzeAuswahlAnzeige(); });
     connect(EditLiga, &QLineEdit::textChanged, this, [this] { SetzeAuswahlAnzeige(); });
-    connect(SchalterAlle, &QPushButton::clicked, this, [this] { Vereinsliste->selectAll(); });
+    connect(SchalterAlle, &QPushButton::clicked, this, [this] { ui::waehleAlleZeilen(Vereinsliste); });
     connect(SchalterKeine, &QPushButton::clicked, this, [this] { Vereinsliste->clearSelection(); });
     connect(SchalterInvertieren, &QPushButton::clicked, this, [this] {
         for (int i = 0; i < Vereinsliste->count(); ++i) Vereinsliste->item(i)->setSelected(!Vereinsliste->item(i)->isSelected());
@@ -140,7 +142,7 @@ void TDMS_104Dlg::SetzeVereinsliste() {
         if (vereinsPunkte(alle[v], MannschaftSex, WKmax) <= 0) continue;
         Vereinsliste->addItem(alle[v].Bezeichnung.trimmed() + alle[v].SGSchluessel.text() + QLatin1Char('\t') + QString::number(v));
     }
-    Vereinsliste->selectAll();
+    ui::waehleAlleZeilen(Vereinsliste);
     SetzeAuswahlAnzeige();
 }
 

@@ -1,4 +1,5 @@
 #include "tdms_111dlg.h"
+#include "feldart.h"
 
 #include "print/druckauftrag.h"
 
@@ -89,7 +90,7 @@ TDMS_111Dlg::TDMS_111Dlg(Meet& meet, Druckauftraege* auftraege, QWidget* parent)
         GruppeVereine->setVisible(!CheckAlleMannschaften->isChecked());
         SetzeAuswahlAnzeige();
     });
-    connect(SchalterAlle, &QPushButton::clicked, this, [this] { Vereinsliste->selectAll(); });
+    connect(SchalterAlle, &QPushButton::clicked, this, [this] { ui::waehleAlleZeilen(Vereinsliste); });
     connect(SchalterKeine, &QPushButton::clicked, this, [this] { Vereinsliste->clearSelection(); });
     connect(SchalterInvertieren, &QPushButton::clicked, this, [this] {
         for (int i = 0; i < Vereinsliste->count(); ++i) Vereinsliste->item(i)->setSelected(!Vereinsliste->item(i)->isSelected());
@@ -140,7 +141,7 @@ void TDMS_111Dlg::SetzeVereinsliste() {
         Vereinsliste->clear();
         zeigeFehler(e.meldung());
     }
-    Vereinsliste->selectAll();
+    ui::waehleAlleZeilen(Vereinsliste);
     SetzeAuswahlAnzeige();
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "hinweis.h"
@@ -172,7 +173,7 @@ void TDMS_Initialisieren::showEvent(QShowEvent* e) {
 }
 
 void TDMS_Initialisieren::setzeDatumsfeld(QLineEdit* feld) {
-    ui::setzeEingabemaske(feld, iso_ ? QStringLiteral("0000-00-00;1;_") : QStringLiteral("00\\.00\\.0000;1;_"));
+    ui::deklariereFeld(feld, ui::Feldart::Datum, iso_ ? QStringLiteral("0000-00-00;1;_") : QStringLiteral("00\\.00\\.0000;1;_"));
     feld->setText(iso_ ? QStringLiteral("2023-01-01") : QStringLiteral("01.01.2023"));
 }
 

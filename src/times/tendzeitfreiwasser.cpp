@@ -2,6 +2,7 @@
 
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "entries/meldungsliste.h"
 #include "entries/tkorrekturmeldung.h"
 #include "hinweis.h"
@@ -123,6 +124,7 @@ TEndzeitFreiwasser::TEndzeitFreiwasser(Meet& meet, QWidget* parent) : QDialog(pa
     EditStartnummer = new QLineEdit(Panel1);
     name(EditStartnummer, "EditStartnummer");
     EditStartnummer->setMaxLength(6);
+    ui::deklariereFeld(EditStartnummer, ui::Feldart::Ganzzahl);
     auto* lNr = new QLabel(QStringLiteral("&Start-Nr."), Panel1);
     lNr->setBuddy(EditStartnummer);
     EZeit = new QLineEdit(Panel1);
@@ -130,7 +132,7 @@ TEndzeitFreiwasser::TEndzeitFreiwasser(Meet& meet, QWidget* parent) : QDialog(pa
     EZeit->setText(kFreiwasserNullzeit);
     EZeit->setEnabled(false);
     // Typed as digits under the hours mask, formatted and checked when left.
-    ui::alsZeitfeld(EZeit, [] { return Zeitform::Stunden; });
+    ui::deklariereZeitfeld(EZeit, [] { return Zeitform::Stunden; });
     LabelEndzeit = new QLabel(QStringLiteral("&Endzeit"), Panel1);
     name(LabelEndzeit, "LabelEndzeit");
     LabelEndzeit->setBuddy(EZeit);

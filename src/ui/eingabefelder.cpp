@@ -482,6 +482,8 @@ void mitFeldschritten(QLineEdit* feld, std::function<void()> betreten, std::func
     if (hatFensterfokus(feld) && !schritte->offen()) schritte->betrete();
 }
 
+bool hatFeldschritte(const QWidget* feld) { return Feldschritte::von(feld) != nullptr; }
+
 void betreteFeld(QWidget* feld) {
     if (!feld) return;
     feld->setFocus(Qt::OtherFocusReason);

@@ -101,6 +101,8 @@ void waehleAllesNachFokus(QLineEdit* feld);
 // shortcut elsewhere in its window goes through (but on Abbruch and Hilfe), so OK
 // stores nothing. Adds to steps given before (setzeEingabemaske, alsEingabefeld).
 void mitFeldschritten(QLineEdit* feld, std::function<void()> betreten, std::function<bool()> verlassen);
+// Whether a field has been given its entering and leaving step.
+bool hatFeldschritte(const QWidget* feld);
 // Puts the focus into a field and runs its entering step at once, also in a
 // window the system has not activated (which gets no focus events); a line edit's
 // text is selected, with or without steps, so typing replaces it. Any widget may be

@@ -858,9 +858,10 @@ const Eintrag kMaskenstellen[] = {
 
 TEST(Eingabetabelle, EveryMaskPlaceIsListed) {
     const QString wurzel = QStringLiteral(WELLAR_SOURCE_DIR);
-    // A mask set by the shared time and amount steps counts as the file's own.
+    // A mask set by the shared time and amount steps or by a field's declaration counts as the file's own.
     static const QRegularExpression stelle(QStringLiteral(
-        "setInputMask\\(|setzeEingabemaske\\(|BeginTimeEdit\\(|BeginAmountEdit\\(|alsZeitfeld\\(|alsBetragsfeld\\("));
+        "setInputMask\\(|setzeEingabemaske\\(|BeginTimeEdit\\(|BeginAmountEdit\\(|alsZeitfeld\\(|alsBetragsfeld\\("
+        "|deklariereZeitfeld\\(|deklariereFeld\\([^;]*Feldart::\\w+, "));
     static const QRegularExpression roh(QStringLiteral("setInputMask\\((QStringLiteral|QString\\(\")"));
     std::map<QString, int> gefunden;
     QDirIterator it(wurzel + QStringLiteral("/src"), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);

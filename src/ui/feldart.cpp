@@ -1,0 +1,128 @@
+#include "feldart.h"
+
+#include "eingabefelder.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QVariant>
+
+namespace wellar::ui {
+
+namespace {
+
+// The kind stays on the widget as a property.
+constexpr char kFeldart[] = "wellarFeldart";
+
+void merke(QWidget* feld, Feldart art) { feld->setProperty(kFeldart, static_cast<int>(art)); }
+
+// The digit places of a field's mask: "hh:mm" has four, a whole date eight.
+int ziffernstellenVon(const QLineEdit* feld) {
+    const QString maske = feld->inputMask().section(u';', 0, 0);
+    int n = 0;
+    for (qsizetype i = 0; i < maske.size(); ++i) {
+        if (maske.at(i) == u'\\') ++i;
+        else if (maske.at(i) == u'9' || maske.at(i) == u'0') ++n;
+    }
+    return n;
+}
+
+// The box a line edit belongs to, or the line edit itself.
+const QWidget* eigentuemer(const QWidget* w) {
+    if (qobject_cast<const QLineEdit*>(w) && w->parentWidget() &&
+        (qobject_cast<const QComboBox*>(w->parentWidget()) || qobject_cast<const QAbstractSpinBox*>(w->parentWidget())))
+        return w->parentWidget();
+    return w;
+}
+
+} // namespace
+
+QString feldartName(Feldart art) {
+    switch (art) {
+    case Feldart::Zeit: return QStringLiteral("Zeit");
+    case Feldart::Ergebnis: return QStringLiteral("Ergebnis");
+    case Feldart::Datum: return QStringLiteral("Datum");
+    case Feldart::Uhrzeit: return QStringLiteral("Uhrzeit");
+    case Feldart::Jahr: return QStringLiteral("Jahr");
+    case Feldart::Betrag: return QStringLiteral("Betrag");
+    case Feldart::Ganzzahl: return QStringLiteral("Ganzzahl");
+    case Feldart::Faktor: return QStringLiteral("Faktor");
+    case Feldart::Telefon: return QStringLiteral("Telefon");
+    case Feldart::Text: return QStringLiteral("Text");
+    }
+    return {};
+}
+
+void deklariereFeld(QLineEdit* feld, Feldart art, const QString& maske) {
+    merke(feld, art);
+    if (!maske.isEmpty()) feld->setInputMask(qtEingabemaske(maske));
+    // A masked field and every kind but plain text is selected whole however it is
+    // entered; a click into plain text places the cursor.
+    if (art != Feldart::Text || !maske.isEmpty()) alsEingabefeld(feld);
+    if (hatFeldschritte(feld)) return;
+    switch (art) {
+    case Feldart::Zeit:
+        // With a mask of its own the dialog edits the digits itself.
+        if (maske.isEmpty()) alsZeitfeld(feld, [] { return Zeitform::Minuten; });
+        break;
+    case Feldart::Ergebnis: alsBetragsfeld(feld); break;
+    case Feldart::Uhrzeit:
+        // A clock time "hh:mm" is refused on leaving; a field the mask keeps empty passes.
+        if (ziffernstellenVon(feld) == 4)
+            mitFeldschritten(feld, {}, [feld] { return istLeer(feld) || pruefeUhrzeitfeld(feld, feld->inputMask().startsWith(u'0')); });
+        break;
+    case Feldart::Datum:
+        if (ziffernstellenVon(feld) == 8) mitFeldschritten(feld, {}, [feld] { return pruefeDatumsfeld(feld, 1900, 2099, true); });
+        break;
+    default: break;
+    }
+}
+
+void deklariereZeitfeld(QLineEdit* feld, std::function<Zeitform()> form) {
+    merke(feld, Feldart::Zeit);
+    alsEingabefeld(feld);
+    if (!hatFeldschritte(feld)) alsZeitfeld(feld, std::move(form));
+}
+
+void deklariereFeld(QComboBox* box, Feldart art) {
+    merke(box, art);
+    if (box->lineEdit()) alsEingabefeld(box->lineEdit());
+}
+
+void deklariereFeld(QAbstractSpinBox* feld, Feldart art) { merke(feld, art); }
+
+void merkeFeldart(QWidget* feld, Feldart art) { merke(feld, art); }
+
+void deklariereFeld(QTextEdit* feld) { merke(feld, Feldart::Text); }
+
+void deklariereFeld(QPlainTextEdit* feld) { merke(feld, Feldart::Text); }
+
+std::optional<Feldart> feldartVon(const QWidget* feld) {
+    if (!feld) return std::nullopt;
+    const QWidget* w = eigentuemer(feld);
+    const QVariant v = w->property(kFeldart);
+    if (v.isValid()) return static_cast<Feldart>(v.toInt());
+    // A spin box and a multi-line text are of one kind by their class, with Qt's own
+    // steps: whole numbers, decimal numbers, text.
+    if (qobject_cast<const QSpinBox*>(w)) return Feldart::Ganzzahl;
+    if (qobject_cast<const QDoubleSpinBox*>(w)) return Feldart::Faktor;
+    if (qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w)) return Feldart::Text;
+    return std::nullopt;
+}
+
+bool istEingabefeld(const QWidget* w) {
+    if (const auto* e = qobject_cast<const QLineEdit*>(w)) return eigentuemer(w) == w && !e->isReadOnly();
+    if (const auto* c = qobject_cast<const QComboBox*>(w)) return c->isEditable();
+    if (const auto* s = qobject_cast<const QAbstractSpinBox*>(w)) return !s->isReadOnly();
+    if (const auto* t = qobject_cast<const QTextEdit*>(w)) return !t->isReadOnly();
+    if (const auto* p = qobject_cast<const QPlainTextEdit*>(w)) return !p->isReadOnly();
+    return false;
+}
+
+void waehleAlleZeilen(QAbstractItemView* liste) { liste->selectAll(); }
+
+} // namespace wellar::ui

@@ -1,0 +1,69 @@
+// Every input field of a dialog is declared once with its kind: the kind brings
+// the field's entering step (digits under its mask, the whole text selected,
+// however the field is reached) and its leave step, and it stays on the widget,
+// so a test can find every field with its kind at run time.
+#pragma once
+
+#include "zeiten.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QAbstractItemView;
+class QAbstractSpinBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QTextEdit;
+class QWidget;
+
+namespace wellar::ui {
+
+enum class Feldart {
+    Zeit,      // a swim time, edited as bare digits
+    Ergebnis,  // a decimal result value, edited as digits
+    Datum,
+    Uhrzeit,   // a clock time
+    Jahr,
+    Betrag,    // money
+    Ganzzahl,
+    Faktor,
+    Telefon,
+    Text,
+};
+
+// The German name of a kind, for messages of tests.
+QString feldartName(Feldart art);
+
+// Declares a line edit. `maske` (in the dialogs' notation, see qtEingabemaske) is
+// set on it; every kind but plain text is selected whole however it is entered. A clock time or a
+// date is checked when the field is left (a date may stay empty); a decimal result
+// is edited as digits. A field with field steps of its dialog keeps them.
+void deklariereFeld(QLineEdit* feld, Feldart art, const QString& maske = {});
+// A time field: `form` is asked at every visit, so the open meet decides.
+void deklariereZeitfeld(QLineEdit* feld, std::function<Zeitform()> form);
+// An editable combo box's text, a spin box, a multi-line text.
+void deklariereFeld(QComboBox* box, Feldart art = Feldart::Text);
+void deklariereFeld(QAbstractSpinBox* feld, Feldart art = Feldart::Ganzzahl);
+void deklariereFeld(QTextEdit* feld);
+void deklariereFeld(QPlainTextEdit* feld);
+
+// A field its dialog still enters and leaves with steps of its own: only the kind
+// is recorded, nothing installed.
+void merkeFeldart(QWidget* feld, Feldart art);
+
+// The kind a field was declared with; for the line edit of a combo or spin box,
+// the kind of its box. A spin box (whole or decimal number) and a multi-line text
+// are of their class's kind unless declared otherwise.
+std::optional<Feldart> feldartVon(const QWidget* feld);
+
+// Whether the user types into `w`: an editable line edit (not the one of a box),
+// combo box, spin box or text. Read-only and non-editable controls are not fields.
+bool istEingabefeld(const QWidget* w);
+
+// The "Alle" of a list: every row chosen. Not a field's step.
+void waehleAlleZeilen(QAbstractItemView* liste);
+
+} // namespace wellar::ui

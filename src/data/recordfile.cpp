@@ -438,22 +438,59 @@ thread_local QElapsedTimer sammelUhr;
 constexpr int kSammelMs = 250;
 // A station waiting for a lock tries again this often.
 constexpr int kSperrVersuchMs = 2;
-// How long a batch waits after giving its locks back on time, before it takes one
-// again: a station waiting for one of them gets it meanwhile, which it would not in
-// the moment between the batch's release and its next write.
-constexpr int kSammelPauseMs = 3 * kSperrVersuchMs;
+// A record lock covers the bytes below kMeldestelle (no record reaches it); a
+// station waiting for the lock holds a shared lock on the byte at kMeldestelle,
+// so that a batch giving its kept lock back sees it waits. A lock beyond the end
+// does not grow the file, and nothing reads there.
+constexpr off_t kMeldestelle = off_t(1) << 40;
+// How long a batch giving back on time waits at most for the stations announced.
+constexpr int kEinlassMs = 1000;
 
-// Gives back the locks kept for a batch and not in use now; how many.
-int gibUngenutzteFrei() {
+bool meldeWartend(int fd, bool an) {
+    struct flock fl {};
+    fl.l_type = an ? F_RDLCK : F_UNLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = kMeldestelle;
+    fl.l_len = 1;
+    return ::fcntl(fd, F_OFD_SETLK, &fl) == 0;
+}
+
+// Whether a station (other than the descriptor's own) waits for the file's lock.
+bool wartetJemand(int fd) {
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = kMeldestelle;
+    fl.l_len = 1;
+    return ::fcntl(fd, F_OFD_GETLK, &fl) == 0 && fl.l_type != F_UNLCK;
+}
+
+// Gives back the locks kept for a batch and not in use now; how many. With
+// `lassEin`, it then waits (bounded) until every station announced as waiting for
+// one of them has had it: without that, the batch takes it again in the moment
+// after the release, before a station polling for it tries again.
+int gibUngenutzteFrei(bool lassEin = false) {
     int frei = 0;
+    QStringList gemeldet;
     for (auto it = gehalteneSperren.begin(); it != gehalteneSperren.end();) {
         if (it->benutzt > 0) {
             ++it;
             continue;
         }
+        if (lassEin && wartetJemand(it->fd)) gemeldet << it->disk;
         ::close(it->fd); // releases the lock
         it = gehalteneSperren.erase(it);
         ++frei;
+    }
+    if (!gemeldet.isEmpty()) {
+        QElapsedTimer uhr;
+        uhr.start();
+        for (const QString& disk : gemeldet) {
+            const int fd = ::open(QFile::encodeName(disk).constData(), O_RDWR | O_CLOEXEC);
+            if (fd < 0) continue;
+            while (wartetJemand(fd) && uhr.elapsed() < kEinlassMs) QThread::msleep(1);
+            ::close(fd);
+        }
     }
     sammelUhr.restart();
     return frei;
@@ -509,6 +546,7 @@ bool sperrt(int fd, bool& ofdFehlt) {
         struct flock fl {};
         fl.l_type = F_WRLCK;
         fl.l_whence = SEEK_SET;
+        fl.l_len = kMeldestelle;
         if (::fcntl(fd, F_OFD_SETLK, &fl) == 0) return true;
         if (errno != EINVAL) return false;
         ofdFehlt = true; // an older kernel: whole-file flock locks the same way
@@ -559,7 +597,7 @@ QByteArray gesperrtGelesen(const RawRecordFile& datei, const Satzsperre& sperre,
 } // namespace
 
 Satzsperre::Satzsperre(const RawRecordFile& datei) : key_(pufferSchluessel(datei.path())) {
-    if (sammelTiefe > 0 && sammelUhr.elapsed() > kSammelMs && gibUngenutzteFrei() > 0) QThread::msleep(kSammelPauseMs);
+    if (sammelTiefe > 0 && sammelUhr.elapsed() > kSammelMs) gibUngenutzteFrei(true);
     // Held already (nested, or kept for a batch): no station that locks can have
     // replaced the file meanwhile, since the lock was never given up.
     if (auto it = gehalteneSperren.find(key_); it != gehalteneSperren.end()) {
@@ -573,6 +611,7 @@ Satzsperre::Satzsperre(const RawRecordFile& datei) : key_(pufferSchluessel(datei
     bool ofdFehlt = false;
     QString disk;
     struct stat offen {}, jetzt {};
+    bool gemeldet = false;
     for (;;) {
         disk = datei.diskPath();
         const int fd = ::open(QFile::encodeName(disk).constData(), O_RDWR | O_CLOEXEC);
@@ -592,8 +631,10 @@ Satzsperre::Satzsperre(const RawRecordFile& datei) : key_(pufferSchluessel(datei
                          ? QStringLiteral("Die Datei ist von einer anderen Station gesperrt.")
                          : QString::fromLocal8Bit(std::strerror(e)));
             }
+            if (!ofdFehlt && !gemeldet) gemeldet = meldeWartend(fd, true);
             QThread::msleep(kSperrVersuchMs);
         }
+        if (gemeldet) meldeWartend(fd, false), gemeldet = false;
         // A file replaced while we waited (a sort writes a new copy): lock the new one.
         if (::fstat(fd, &offen) == 0 && ::stat(QFile::encodeName(disk).constData(), &jetzt) == 0 &&
             offen.st_dev == jetzt.st_dev && offen.st_ino == jetzt.st_ino) {

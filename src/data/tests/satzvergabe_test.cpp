@@ -250,23 +250,25 @@ TEST(Satzvergabe, ABatchKeepsItsLocksAndGivesThemUpToAStationWaitingInACircle) {
     EXPECT_EQ(b.readRangeRaw(0, 1), QByteArray("B001"));
 }
 
-// A batch that writes one file without a break still lets the stations waiting for
-// that file's lock in between its writes, while it runs: four stations wait for one
-// append each, and the batch writes for a bounded time (a dozen give-backs) and then
-// appends its end mark. Each station's record must lie before that mark, whatever the
-// machine's load: the batch never waits for the stations. A give-back without a pause
-// lets a station in only by the luck of being scheduled in the instant between release
-// and re-lock.
+// A batch that writes one file without a break lets every station waiting for that
+// file's lock in at each give-back, while it runs: four stations append five records
+// each, every append a wait of its own after a write of the batch (so one get-in per
+// station and give-back), and the batch writes for a bounded time (about sixteen
+// give-backs, five needed) and then appends its end mark. Every station record must lie
+// before that mark, whatever the machine's load. A give-back that does not wait for the
+// announced stations lets one in only by the luck of its being scheduled in the instant
+// between release and re-lock: a handful of the twenty.
 TEST(Satzvergabe, ABatchWritingWithoutABreakLetsAWaitingStationWrite) {
-    constexpr int kStationen = 4;
-    constexpr int kHoechstensMs = 3000;
+    constexpr int kStationen = 4, kJe = 5;
+    constexpr int kHoechstensMs = 4000;
     QTemporaryDir dir;
     const RawRecordFile a(dir.filePath("A.DAT"), 4);
     a.createIfMissing();
     a.appendRaw("A000");
-    const QString los = dir.filePath("los");
+    const QString los = dir.filePath("los"), vorbei = dir.filePath("vorbei");
+    const auto satz = [](int k, int j) { return QByteArray("B") + QByteArray::number(k) + QByteArray::number(j) + "0"; };
     // The other stations, started before the batch so that they share none of its
-    // locks: one append each, waiting for the lock as every writer does.
+    // locks: appends one after the other, each waiting for the lock as every writer does.
     std::vector<pid_t> andere;
     for (int k = 0; k < kStationen; ++k) {
         const pid_t pid = fork();
@@ -274,7 +276,18 @@ TEST(Satzvergabe, ABatchWritingWithoutABreakLetsAWaitingStationWrite) {
             int code = 1;
             try {
                 while (!QFile::exists(los)) usleep(1000);
-                a.appendRaw(QByteArray("B00") + QByteArray::number(k));
+                // Each append after a write of the batch: one get-in per give-back.
+                const int fd = ::open(QFile::encodeName(a.diskPath()).constData(), O_RDONLY | O_CLOEXEC);
+                char zaehler[4] = {}, zuletzt[4] = {};
+                for (int j = 0; j < kJe; ++j) {
+                    for (int w = 0; w < 10000 && !QFile::exists(vorbei) && ::pread(fd, zaehler, 4, 0) == 4 &&
+                                    !memcmp(zaehler, zuletzt, 4);
+                         ++w)
+                        usleep(1000);
+                    a.appendRaw(satz(k, j));
+                    if (::pread(fd, zuletzt, 4, 0) != 4) break;
+                }
+                ::close(fd);
                 code = 0;
             } catch (...) {
             }
@@ -301,6 +314,7 @@ TEST(Satzvergabe, ABatchWritingWithoutABreakLetsAWaitingStationWrite) {
         }
         a.appendRaw("ENDE");  // within the batch, under its kept lock
     }
+    QFile(vorbei).open(QIODevice::WriteOnly);
     for (pid_t p : andere) {
         int status = 0;
         if (!fertig.count(p)) waitpid(p, &status, 0), fertig[p] = status;
@@ -309,11 +323,14 @@ TEST(Satzvergabe, ABatchWritingWithoutABreakLetsAWaitingStationWrite) {
     const QByteArray alle = a.readRangeRaw(0, a.count());
     const qsizetype ende = alle.indexOf("ENDE");
     ASSERT_GE(ende, 0);
-    for (int k = 0; k < kStationen; ++k) {
-        const qsizetype station = alle.indexOf(QByteArray("B00") + QByteArray::number(k));
-        EXPECT_GE(station, 0) << k;
-        EXPECT_LT(station, ende) << "station " << k << " got in only after the batch";
-    }
+    int vorher = 0;
+    for (int k = 0; k < kStationen; ++k)
+        for (int j = 0; j < kJe; ++j) {
+            const qsizetype station = alle.indexOf(satz(k, j));
+            EXPECT_GE(station, 0) << k << "/" << j;
+            vorher += station >= 0 && station < ende;
+        }
+    EXPECT_EQ(vorher, kStationen * kJe) << "station records written before the batch's end";
 }
 
 // The protocol marks of four stations, each marking its own events in order: the file

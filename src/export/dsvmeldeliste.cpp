@@ -85,10 +85,13 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
     bool abschnittMitWk[256] = {};
     for (size_t n = 1; n < wks.size(); ++n) abschnittMitWk[wks[n].Abschnitt] = true;
     const Vereinssatz v = meet.vereineDatei().read(a.verein);
+    // The meet's title as the disk holds it (through the door): one of bytes FF is the
+    // file's error, never "ÿÿÿ" in the list's name.
+    const VeranstaltungTitSatz titel = meet.titelSatz();
 
     const QString d = wks.empty() ? QString() : wks.back().Datum.text();
     const QString basis = joinPath(a.ordner, d.mid(6, 4) + u'-' + d.mid(3, 2) + u'-' + d.left(2) + u'-' +
-                                                 MakeAsciiName(meet.puffer().titel.Ort.text(), QString(), 8) + u'-' +
+                                                 MakeAsciiName(titel.Ort.text(), QString(), 8) + u'-' +
                                                  MakeAsciiName(v.Langname.text(), v.SGSchluessel.text(), 16) + QStringLiteral("-Me."));
     e.pfad = basis + QStringLiteral("DSVx");
     const QString frage = QStringLiteral("Eine gleichnamige Datei besteht bereits !\n\nÜberschreiben ?");
@@ -272,7 +275,7 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
             const QString wkNr = DsvEventNumber(wks[size_t(wk)], wk);
             for (const Meldesatz& m : meldungen.value(wk)) {
                 if (m.Name != r) continue;
-                const QString zeit = FormatDsvTime(a.ausEndzeiten ? m.Endzeit.text() : m.Meldezeit.text(), meet.puffer().titel.Freiwasser);
+                const QString zeit = FormatDsvTime(a.ausEndzeiten ? m.Endzeit.text() : m.Meldezeit.text(), titel.Freiwasser);
                 liste.zeile((staffel ? QStringLiteral("STARTST:") : QStringLiteral("STARTPN:")) + QString::number(r) + u';' + wkNr + u';' + zeit + u';');
                 if (staffel) {
                     auto b = beine.find(wk);

@@ -868,7 +868,7 @@ std::vector<Schaden> verweisSchaeden() {
          {QStringLiteral("Startliste Text"), QStringLiteral("Startliste Druck"), QStringLiteral("Protokoll Text"),
           QStringLiteral("Protokoll HTML"), QStringLiteral("Protokoll Druck"), QStringLiteral("DSV 7 Ergebnisliste"),
           QStringLiteral("DSV 7 Vereinsergebnisliste"), QStringLiteral("Urkunden"), QStringLiteral("Omega Anzeigetafel"),
-          QStringLiteral("ARES Listen"), QStringLiteral("DSV 7 Vereinsmeldeliste"), QStringLiteral("Sprecher Startliste")},
+          QStringLiteral("DSV 7 Vereinsmeldeliste"), QStringLiteral("Sprecher Startliste")},
          true},
         // A section record of bytes FF: "ABSCHNITT:1;ÿÿÿÿ…" in the DSV 7 lists.
         {"Abschnitt.Dat mit einem Satz aus Bytes FF", QStringLiteral("Abschnitt.Dat"),

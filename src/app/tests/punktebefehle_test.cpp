@@ -137,7 +137,10 @@ TEST_F(Punktebefehle, TableFileItemsOpenTheirKindAndCheckTheLinksAfterwards) {
     f.meet().rekFilesDatei().replaceAll(liste);
     liste[0].set(QStringLiteral(":\\VERAN\\SOMMER24\\Punktetabellen\\fehlt.csv"));
     f.meet().sonstigePktDatei().replaceAll(std::vector<Pfadsatz>(liste.begin(), liste.begin() + 5));
-    f.meet().titelDatei().replaceAll({VeranstaltungTitSatz{}});
+    // A blank title (a record of zero bytes is the file's damage).
+    VeranstaltungTitSatz leer{};
+    leer.Veranstaltungsname.set(QStringLiteral(" "));
+    f.meet().titelDatei().replaceAll({leer});
     f.meet().wkTitelDatei().replaceAll({WkTitelSatz{}});
 
     const std::pair<const char*, const char*> faelle[] = {{"Handicap1Click", "Handicap1"},

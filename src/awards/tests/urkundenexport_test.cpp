@@ -190,7 +190,7 @@ TEST(UrkundenExport, CorelCountWithOneRelayMemberAndHandicapBeyondTheClassFile) 
     EXPECT_EQ(z[16 + 12], QStringLiteral("\\2010\\"));
     EXPECT_EQ(z[16 + 14], QStringLiteral(""));
 
-    // A class byte beyond Schaden.Kla gives an empty handicap name.
+    // A class byte beyond Schaden.Kla is that file's error, never an empty handicap name.
     m.b.changeEvent(wk, [](WkTitelSatz& w) {
         w.trenneHandicaps = uint8_t(1);
         w.wertung(1).HandicapTrennung = true;
@@ -201,9 +201,12 @@ TEST(UrkundenExport, CorelCountWithOneRelayMemberAndHandicapBeyondTheClassFile) 
     m.b.meet().namenDatei().write(team, p);
     o.corel = false;
     o.handicaps = true;
-    const QStringList w = fromCp1252(m.exportiere(o)).split(QStringLiteral("\r\n"));
-    EXPECT_EQ(w[0].section(QLatin1Char(';'), 4, 4), QStringLiteral("Handicap"));
-    EXPECT_EQ(w[1].section(QLatin1Char(';'), 4, 4), QString());
+    try {
+        m.exportiere(o);
+        ADD_FAILURE() << "kein Dateifehler";
+    } catch (const MeetIoError& e) {
+        EXPECT_TRUE(e.path().endsWith(QStringLiteral("Schaden.Kla"), Qt::CaseInsensitive)) << e.meldung().toStdString();
+    }
 }
 
 // A protocol row naming an entry beyond Meldung., or an entry naming a swimmer

@@ -123,6 +123,8 @@ TEST(LenexErgebnisse, StatusPlaceAndPointsInVersion2) {
             m.Wertung[0].Platz = 3;
             m.Wertung[0].Punkte = 411.6;
         });
+        // The protocol names the swum entry that holds a place (else the file lost it).
+        if (f.status == 'A') b.meet().eventFile<IndexSatz>(wkdateien::Protokol, wk).replaceAll({IndexSatz{}, IndexSatz(uint16_t(e))});
     }
     // A swimmer born outside the second category's years gets one result only.
     const int alt = b.addSwimmer(club, QStringLiteral("Alt"), QStringLiteral("Al"), QStringLiteral("1990"), 'W');

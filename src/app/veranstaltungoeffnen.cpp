@@ -129,8 +129,7 @@ void OeffneGewaehlteVeranstaltung(Meet& meet, Hauptfensterwerte& fenster, const 
 void OpenMeet(Meet& meet, Hauptfensterwerte& fenster, const OeffnenHooks& hooks, bool nurBearbeiten) {
     const MeetAuswahl auswahl = hooks.zeigeAuswahl ? hooks.zeigeAuswahl(meet, nurBearbeiten) : MeetAuswahl{};
     try {
-        // A chosen meet's files are named by the damage check of the opening.
-        if (meet.isOpen() && !auswahl.gewaehlt) PruefeGrunddateien(meet);
+        if (meet.isOpen()) PruefeGrunddateien(meet);
         OeffneGewaehlteVeranstaltung(meet, fenster, hooks, auswahl);
     } catch (const MeetIoError&) {
         // A failed opening leaves no meet open: nothing works on the damaged files.

@@ -601,9 +601,15 @@ Satzsperre::Satzsperre(const RawRecordFile& datei) : key_(pufferSchluessel(datei
     // Held already (nested, or kept for a batch): no station that locks can have
     // replaced the file meanwhile, since the lock was never given up.
     if (auto it = gehalteneSperren.find(key_); it != gehalteneSperren.end()) {
-        fd_ = it->fd;
-        ++it->benutzt;
-        return;
+        if (it->benutzt > 0 || nochDieselbe(*it)) {
+            fd_ = it->fd;
+            ++it->benutzt;
+            return;
+        }
+        // Kept for a batch, but this thread has replaced the file since (a fill written
+        // whole): the lock is taken on the file that bears the name now.
+        ::close(it->fd);
+        gehalteneSperren.erase(it);
     }
     auto fail = [&](const QString& detail) { throw MeetIoError(datei.path(), detail); };
     QElapsedTimer uhr;

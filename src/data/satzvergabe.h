@@ -137,17 +137,29 @@ qint64 belegeSatz(const RecordFile<R>& datei, W waehle, B baue) {
 // Grows a file whose records stand for numbers given from outside (one per event, say)
 // to at least `anzahl` records, appending `fuell(n)` as each missing record n; all under
 // the file's lock, so two stations growing it at once never append twice. A file that
-// long already is left alone. The grown file is written whole beside the old one and
-// renamed over it: a station ended during a fill of thousands of records leaves the
-// old file or the whole new one, never one that ends inside a record.
+// long already is left alone. A fill of many records is written whole beside the old
+// file and renamed over it: a station ended during a fill of thousands of records
+// leaves the old file or the whole new one, never one that ends inside a record.
 template <typename R, typename F>
 void fuelleAuf(const RecordFile<R>& datei, qint64 anzahl, F fuell) {
-    unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
-        qint64 n = jetzt.size() / qint64(sizeof(R));
-        if (n >= anzahl) return;
+    // A fill of a few pages is one append as before.
+    constexpr qint64 kGrosseFuellung = 64 * 1024;
+    const auto waehle = [&](const QByteArray& alle) {
+        const qint64 da = alle.size() / qint64(sizeof(R));
+        return da < anzahl ? da : qint64(-1);
+    };
+    const auto baue = [&](qint64 n) {
         std::vector<R> neu;
         for (; n < anzahl; ++n) neu.push_back(R(fuell(n)));
-        datei.replaceAllRawMitRecht(recht, jetzt + RecordFile<R>::join(neu));
+        return RecordFile<R>::join(neu);
+    };
+    if (anzahl * qint64(sizeof(R)) <= kGrosseFuellung) {
+        belegeSatzRaw(datei, waehle, baue);
+        return;
+    }
+    unterSatzsperre(datei, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
+        const qint64 n = waehle(jetzt);
+        if (n >= 0) datei.replaceAllRawMitRecht(recht, jetzt + baue(n));
     });
 }
 

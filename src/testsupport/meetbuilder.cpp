@@ -1,5 +1,4 @@
 #include "meetbuilder.h"
-#include "personen.h"
 
 #include "aktivenarchiv.h"
 #include "eintraege.h"
@@ -90,9 +89,6 @@ MeetBuilder::MeetBuilder(const QString& meetName) : dir_(std::make_unique<QTempo
     m.zZeitenDatei().createWith(Zwischenzeitensatz{});
     m.meStartDatei().createWith(ME_Start_Satz{});
     m.siegerDatei().createWith(Siegertitelsatz{});
-    // What the first opening of a meet makes: an opened meet that lacks one lost it.
-    m.namen2Datei().createWith(namen2Vorlage());
-    m.trainerDatei().createWith(trainerVorlage());
     m.OeffneVeranstaltungsdateien();
 }
 

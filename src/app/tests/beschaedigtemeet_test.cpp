@@ -966,7 +966,11 @@ TEST(BeschaedigteMeet, JedeAusgabeEndetMitDemDateifehlerUndLaesstDieMeetStehen) 
             EXPECT_FALSE(erfolg) << "Erfolg gemeldet";
             EXPECT_FALSE(gezeigt.contains(QStringLiteral("erfolgreich"))) << gezeigt.toStdString();
             // The file's error at most once: no flood of messages.
-            EXPECT_LE(texte.filter(c.datei, Qt::CaseInsensitive).size(), 1) << gezeigt.toStdString();
+            // (The question whether a record an append left unfinished goes is no error.)
+            QStringList fehlerTexte;
+            for (const QString& t : texte.filter(c.datei, Qt::CaseInsensitive))
+                if (!t.contains(QStringLiteral("abgeschnitten werden?"))) fehlerTexte << t;
+            EXPECT_LE(fehlerTexte.size(), 1) << gezeigt.toStdString();
             QStringList geaendert;
             const auto nachher = s.stand();
             // A settings file an output creates where it is missing is no change of the meet.

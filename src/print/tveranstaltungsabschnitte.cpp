@@ -267,7 +267,9 @@ bool TVeranstaltungsAbschnitte::EditExit(QLineEdit* edit) {
     }
     // An incomplete time is wrong in its hours unless they are given.
     const int stelle = std::max(0, FalscheZeitstelle(text(edit)));
-    // The focus stays in the edit with the faulty part selected.
+    // The refusal is said, however the field was left (Tab, Enter, a click, OK);
+    // the focus stays in the edit with the faulty part selected.
+    ui::weiseZurueck(edit, ui::kMeldungUhrzeit);
     QTimer::singleShot(0, edit, [edit, stelle] {
         edit->setFocus();
         edit->setSelection(stelle, 1);

@@ -59,11 +59,14 @@ QString feldartName(Feldart art) {
 
 void deklariereFeld(QLineEdit* feld, Feldart art, const QString& maske) {
     merke(feld, art);
+    // Steps the dialog gave the field before are kept (asked before the entering
+    // step below joins them).
+    const bool eigeneSchritte = hatFeldschritte(feld);
     if (!maske.isEmpty()) feld->setInputMask(qtEingabemaske(maske));
     // A masked field and every kind but plain text is selected whole however it is
     // entered; a click into plain text places the cursor.
     if (art != Feldart::Text || !maske.isEmpty()) alsEingabefeld(feld);
-    if (hatFeldschritte(feld)) return;
+    if (eigeneSchritte) return;
     switch (art) {
     case Feldart::Zeit:
         // With a mask of its own the dialog edits the digits itself.
@@ -84,8 +87,9 @@ void deklariereFeld(QLineEdit* feld, Feldart art, const QString& maske) {
 
 void deklariereZeitfeld(QLineEdit* feld, std::function<Zeitform()> form) {
     merke(feld, Feldart::Zeit);
+    const bool eigeneSchritte = hatFeldschritte(feld);
     alsEingabefeld(feld);
-    if (!hatFeldschritte(feld)) alsZeitfeld(feld, std::move(form));
+    if (!eigeneSchritte) alsZeitfeld(feld, std::move(form));
 }
 
 void deklariereFeld(QComboBox* box, Feldart art) {

@@ -77,7 +77,7 @@ const DsvErgebnislauf::Wettkampf& dsvErgebnisWettkampf(DsvErgebnislauf& lauf, co
     if (it != alle.end() && it->second.gelesen) return it->second;
     DsvErgebnislauf::Wettkampf& w = alle[ev];
     w.meldungen = meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), ev).readAll();
-    const int teilnehmer = size_t(ev) < wks.size() ? int(wks[size_t(ev)].Staffelteilnehmer) : 0;
+    const int teilnehmer = int(satzAus(wks, ev, meet.wkTitelDatei().path()).Staffelteilnehmer);
     if (teilnehmer > 0) w.beine = Staffelbeine(meet, ev, teilnehmer);
     for (size_t i = 1; i < w.meldungen.size(); ++i) w.nachName[int(w.meldungen[i].Name)].push_back(i);
     w.gelesen = true;

@@ -9,6 +9,7 @@
 #include "rankings/tranglistendlg.h"
 
 #include "dialoghelfer.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "htmlrahmen.h"
 #include "scaling.h"
@@ -97,6 +98,7 @@ TAusdruckPunkteStand::TAusdruckPunkteStand(Meet& meet, Druckauftraege& auftraege
     EditUeberschrift = new QLineEdit(kPunktestandUeberschrift, auswahl);
     EditUeberschrift->setObjectName(QStringLiteral("EditUeberschrift"));
     EditUeberschrift->setMaxLength(35);
+    ui::deklariereFeld(EditUeberschrift, ui::Feldart::Text);
     al->addWidget(new QLabel(QStringLiteral("Überschrift"), auswahl), 3, 0);
     al->addWidget(EditUeberschrift, 3, 1, 1, 2);
     auto* ausgabe = new QGroupBox(QStringLiteral("Ausgabe als"), auswahl);

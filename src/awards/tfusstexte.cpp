@@ -2,6 +2,7 @@
 #include "satzvergabe.h"
 
 #include "dialoghelfer.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "scaling.h"
 
@@ -22,6 +23,7 @@ TFussTexte::TFussTexte(Meet& meet, QWidget* parent) : QDialog(parent), meet_(mee
         e->setObjectName(QString::fromLatin1(name));
         e->setMaxLength(50);
         e->setMinimumWidth(360);
+        ui::deklariereFeld(e, ui::Feldart::Text);
         return e;
     };
     gerade_links = feld("gerade_links");

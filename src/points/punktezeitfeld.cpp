@@ -1,6 +1,7 @@
 #include "punktezeitfeld.h"
 
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "hinweis.h"
 
 #include <QLineEdit>
@@ -35,6 +36,7 @@ void alsPunktezeitfeld(QLineEdit* feld, bool mitTon, std::function<void()> zeige
             if (!gueltig && zeigeSeite) QTimer::singleShot(0, feld, zeigeSeite);
             return gueltig;
         });
+    ui::deklariereFeld(feld, ui::Feldart::Zeit);
 }
 
 void setzePunktezeit(QLineEdit* feld, const QString& text) {

@@ -3,6 +3,7 @@
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "events/tjgueberschneidung.h"
 #include "hinweis.h"
 #include "scaling.h"
@@ -123,8 +124,9 @@ TDisqualifikation_aus_WK::TDisqualifikation_aus_WK(Meet& meet, QWidget* parent) 
         (an ? Prozent : Wert)->setFocus();
     });
     // The percentage is a whole number of one to three digits, nothing else can be typed.
-    ui::setzeEingabemaske(Prozent, QStringLiteral("099;0; "));
+    ui::deklariereFeld(Prozent, ui::Feldart::Ganzzahl, QStringLiteral("099;0; "));
     Prozent->setText(QStringLiteral("50"));
+    ui::deklariereFeld(Sondertext, ui::Feldart::Text);
     // The value is a time only under the condition " Endzeiten".
     ui::mitFeldschritten(
         Wert,
@@ -132,6 +134,7 @@ TDisqualifikation_aus_WK::TDisqualifikation_aus_WK(Meet& meet, QWidget* parent) 
             if (RadioEndzeiten->isChecked()) ui::BeginTimeEdit(Wert, meet_.zeitform());
         },
         [this] { return Wert->inputMask().isEmpty() || ui::EndTimeEdit(Wert, meet_.zeitform()); });
+    ui::deklariereFeld(Wert, ui::Feldart::Zeit);
     FormActivate();
 }
 

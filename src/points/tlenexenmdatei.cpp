@@ -1,6 +1,8 @@
 #include "tlenexenmdatei.h"
 
 #include "benannt.h"
+#include "eingabefelder.h"
+#include "feldart.h"
 #include "dialoghelfer.h"
 #include "entries/meldungsliste.h"
 #include "events/wkauswahl.h"
@@ -94,6 +96,7 @@ TLenexENMDatei::TLenexENMDatei(Meet& meet, QWidget* parent) : QDialog(parent), m
     RadioReq2->setChecked(true);
     Fehlertext0 = benannt(new QLineEdit(GruppeAbweisung), "Fehlertext0");
     Fehlertext1 = benannt(new QLineEdit(GruppeAbweisung), "Fehlertext1");
+    for (QLineEdit* t : {Fehlertext0, Fehlertext1}) ui::deklariereFeld(t, ui::Feldart::Text);
     al->addWidget(CheckMeldezeiten, 0, 0, 1, 3);
     al->addWidget(CheckAbweisen, 1, 0, 1, 3);
     al->addWidget(new QLabel(QStringLiteral("über Bestenlisten-Platz"), GruppeAbweisung), 2, 0);
@@ -163,6 +166,10 @@ void TLenexENMDatei::FormActivate() {
     VonWK->setCurrentIndex(0);
     BisWK->setCurrentIndex(BisWK->count() - 1);
     const bool iso = meet_.ctx().standard.StdDatumEuropa;
+    for (QLineEdit* d : {VonDatum, BisDatum}) {
+        ui::brichFeldAb(d);
+        ui::deklariereFeld(d, ui::Feldart::Datum, iso ? QStringLiteral("0000-00-00;1;_") : QStringLiteral("00\\.00\\.0000;1;_"));
+    }
     VonDatum->setText(iso ? QStringLiteral("2023-01-01") : QStringLiteral("01.01.2023"));
     BisDatum->setText(VonDatum->text());
     QString von, bis;

@@ -2,6 +2,8 @@
 #include "ganzersatz.h"
 
 #include "dialoghelfer.h"
+#include "eingabefelder.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "punkte.h"
 #include "punktetabellen.h"
@@ -17,7 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace wellar {
@@ -61,8 +62,8 @@ TPunktetabellen::TPunktetabellen(Meet& meet, QWidget* parent) : QDialog(parent),
     eingabe->addRow(QStringLiteral("Platz:"), PlatzNr);
     EingabeFeld = new QLineEdit(Gruppe);
     EingabeFeld->setObjectName(QStringLiteral("EingabeFeld"));
-    EingabeFeld->setMaxLength(4);
-    EingabeFeld->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]{0,4}")), EingabeFeld));
+    // Up to four digits; whatever way the field is entered, its text is selected.
+    ui::deklariereFeld(EingabeFeld, ui::Feldart::Ganzzahl, QStringLiteral("0999;1; "));
     eingabe->addRow(QStringLiteral("P&unkte:"), EingabeFeld);
     gl->addLayout(eingabe);
     Gruppe->setVisible(false);
@@ -87,8 +88,7 @@ TPunktetabellen::TPunktetabellen(Meet& meet, QWidget* parent) : QDialog(parent),
     });
     connect(AuswahlListe, &QListWidget::itemClicked, this, [this] {
         ZeigeAktuellenPlatz();
-        EingabeFeld->setFocus();
-        EingabeFeld->selectAll();
+        ui::betreteFeld(EingabeFeld);
     });
     connect(SchalterOK, &QPushButton::clicked, this, &TPunktetabellen::SchalterOKClick);
     connect(SchalterAbbruch, &QPushButton::clicked, this, &QDialog::reject);

@@ -94,11 +94,6 @@ TPunkteUebersicht::TPunkteUebersicht(Meet& meet, QWidget* parent) : QDialog(pare
     auto* ll = new QHBoxLayout(GruppeLinear);
     Steigung = benannt(new QLineEdit(GruppeLinear), "Steigung");
     Absisse = benannt(new QLineEdit(GruppeLinear), "Absisse");
-    // The 1000-point times and the line's values are entered and left by the dialog's own steps.
-    ui::merkeFeldart(Feld1000PktZeit, ui::Feldart::Zeit);
-    ui::merkeFeldart(Feld1000PktZeit2, ui::Feldart::Zeit);
-    ui::merkeFeldart(Steigung, ui::Feldart::Faktor);
-    ui::merkeFeldart(Absisse, ui::Feldart::Faktor);
     Steigung->setToolTip(QStringLiteral("Steigung [m]"));
     Absisse->setToolTip(QStringLiteral("Abschnitt [b]"));
     ll->addWidget(new QLabel(QStringLiteral("y ="), GruppeLinear));
@@ -202,7 +197,33 @@ TPunkteUebersicht::TPunkteUebersicht(Meet& meet, QWidget* parent) : QDialog(pare
         SpinVerein->setVisible(an);
         if (!laden_) zuweisen_[3]->setEnabled(true);
     });
-    for (QLineEdit* f : {Feld1000PktZeit, Feld1000PktZeit2, Steigung, Absisse}) f->installEventFilter(this);
+    // Enter in a 1000-point time moves on (after the field's leave step, which runs first).
+    for (QLineEdit* f : {Feld1000PktZeit, Feld1000PktZeit2}) {
+        f->installEventFilter(this);
+        ui::mitFeldschritten(
+            f,
+            [this, f] {
+                alteZeitText = f->text();
+                alteZeitRot = istRot(f);
+                faerbe(f, false);
+                ui::BeginTimeEdit(f, Zeitform::Minuten);
+                zuweisen_[0]->setEnabled(true);
+            },
+            [this, f] { return Feld1000PktZeitExit(f); });
+        ui::deklariereFeld(f, ui::Feldart::Zeit);
+    }
+    // Slope and intercept: decimal numbers with two places, typed with their comma.
+    for (QLineEdit* f : {Steigung, Absisse}) {
+        ui::mitFeldschritten(
+            f,
+            [this, f] {
+                f->setText(f->text().trimmed());
+                faerbe(f, false);
+                zuweisen_[0]->setEnabled(true);
+            },
+            [this, f] { return SteigungExit(f); });
+        ui::deklariereFeld(f, ui::Feldart::Faktor);
+    }
     connect(SchalterOK, &QPushButton::clicked, this, &TPunkteUebersicht::SchalterOKClick);
     connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
     connect(hilfe, &QPushButton::clicked, this, [] { ShowHelpPage(QStringLiteral("Punktewertungs_Uebersicht")); });
@@ -243,6 +264,8 @@ void TPunkteUebersicht::FormActivate() {
 }
 
 void TPunkteUebersicht::versteckeParameter() {
+    // The fields are filled anew: a visit under way ends without its check.
+    for (QLineEdit* f : {Feld1000PktZeit, Feld1000PktZeit2, Steigung, Absisse}) ui::brichFeldAb(f);
     Titel1000PktZeit->hide();
     GruppeLinear->hide();
     GruppeHandicap->hide();
@@ -410,23 +433,7 @@ void TPunkteUebersicht::AuswahlPunktewertungChange() {
 
 bool TPunkteUebersicht::eventFilter(QObject* o, QEvent* e) {
     auto* f = qobject_cast<QLineEdit*>(o);
-    if (!f) return QDialog::eventFilter(o, e);
-    const bool zeit = f == Feld1000PktZeit || f == Feld1000PktZeit2;
-    if (e->type() == QEvent::FocusIn) {
-        if (zeit) {
-            alteZeitText = f->text();
-            alteZeitRot = istRot(f);
-            faerbe(f, false);
-            ui::BeginTimeEdit(f, Zeitform::Minuten);
-        } else {
-            f->setText(f->text().trimmed());
-            faerbe(f, false);
-        }
-        zuweisen_[0]->setEnabled(true);
-    } else if (e->type() == QEvent::FocusOut) {
-        const bool ok = zeit ? Feld1000PktZeitExit(f) : SteigungExit(f);
-        if (!ok) QMetaObject::invokeMethod(f, [f] { f->setFocus(); }, Qt::QueuedConnection);
-    } else if (e->type() == QEvent::KeyPress && zeit) {
+    if ((f == Feld1000PktZeit || f == Feld1000PktZeit2) && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             if (f == Feld1000PktZeit && Feld1000PktZeit2->isVisible() && Feld1000PktZeit2->isEnabled())
@@ -484,8 +491,8 @@ void TPunkteUebersicht::SchalterPunktewertungZuweisenClick() {
     const int pos = methodenPosition();
     const Zellbereich b = seiten_->bereich();
     // A field still being edited is checked first.
-    for (QLineEdit* f : {Feld1000PktZeit, Feld1000PktZeit2})
-        if (!f->inputMask().isEmpty() && !ui::EndTimeEdit(f, Zeitform::Minuten)) return;
+    for (QLineEdit* f : {Feld1000PktZeit, Feld1000PktZeit2, Steigung, Absisse})
+        if (!ui::verlasseFeld(f)) return;
     if (istLineareMethode(pos)) {
         for (QLineEdit* f : {Steigung, Absisse})
             if (!SteigungExit(f)) return;

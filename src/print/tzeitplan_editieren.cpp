@@ -1,16 +1,15 @@
 #include "tzeitplan_editieren.h"
 
-#include "eingabefelder.h"
-#include "feldart.h"
 #include "benannt.h"
 #include "dialoghelfer.h"
+#include "eingabefelder.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "satzrueckschrieb.h"
 #include "scaling.h"
 
 #include <QEvent>
 #include <QHeaderView>
-#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +17,10 @@
 #include <QTableWidget>
 
 namespace wellar {
+
+namespace {
+const QString kMeldungPause = QStringLiteral("Bitte geben Sie eine Pause von 0 bis 300 Sekunden ein !");
+} // namespace
 
 TZeitplan_editieren::TZeitplan_editieren(Meet& meet, QWidget* parent) : QDialog(parent), meet_(&meet) {
     setObjectName(QStringLiteral("Zeitplan_editieren"));
@@ -38,21 +41,27 @@ TZeitplan_editieren::TZeitplan_editieren(Meet& meet, QWidget* parent) : QDialog(
     gruppe->setGeometry(400, 10, 150, 20);
     E_Uhr = benannt(new QLineEdit(this), "E_Uhr");
     E_Uhr->setGeometry(400, 36, 100, 24);
-    // Entering a field enables "zuweisen", also in a window the system has not activated.
-    ui::alsEingabefeld(E_Uhr, [this] { SchalterZeitplanZuweisen->setEnabled(true); });
-    ui::deklariereFeld(E_Uhr, ui::Feldart::Uhrzeit, QStringLiteral("00:00:00,00;1;_"));
     Label_Uhr = benannt(new QLabel(QStringLiteral("  Uhr  "), this), "Label_Uhr");
     Label_Uhr->setGeometry(502, 36, 50, 24);
     E_Sek = benannt(new QLineEdit(QStringLiteral("300"), this), "E_Sek");
     E_Sek->setGeometry(400, 36, 100, 24);
-    E_Sek->setValidator(new QIntValidator(0, 999, E_Sek));
     Label_Sek = benannt(new QLabel(QStringLiteral("  Sekunden  "), this), "Label_Sek");
     Label_Sek->setGeometry(502, 36, 60, 24);
     E_Sek->hide();
     Label_Sek->hide();
-    for (QLineEdit* e : {E_Uhr, E_Sek}) e->installEventFilter(this);
     SchalterZeitplanZuweisen = benannt(new QPushButton(QStringLiteral("zuweisen"), this), "SchalterZeitplanZuweisen");
-    ui::alsEingabefeld(E_Sek, [this] { SchalterZeitplanZuweisen->setEnabled(true); });
+    // Enter moves on to "zuweisen" once the field's leave step has taken the text.
+    for (QLineEdit* e : {E_Uhr, E_Sek}) e->installEventFilter(this);
+    // Entering a field enables "zuweisen"; a wrong clock time or pause keeps the focus with its message.
+    ui::deklariereFeld(E_Uhr, ui::Feldart::Uhrzeit, QStringLiteral("00:00:00,00;1;_"));
+    ui::mitFeldschritten(
+        E_Uhr, [this] { SchalterZeitplanZuweisen->setEnabled(true); },
+        [this] { return E_UhrExit() || ui::weiseZurueck(E_Uhr, ui::kMeldungUhrzeit); });
+    ui::deklariereFeld(E_Sek, ui::Feldart::Ganzzahl, QStringLiteral("099;1;_"));
+    E_Sek->setText(QStringLiteral("300"));
+    ui::mitFeldschritten(
+        E_Sek, [this] { SchalterZeitplanZuweisen->setEnabled(true); },
+        [this] { return E_SekExit() || ui::weiseZurueck(E_Sek, kMeldungPause); });
     SchalterZeitplanZuweisen->setGeometry(400, 70, 100, 28);
     SchalterZeitplanZuweisen->setEnabled(false);
     connect(SchalterZeitplanZuweisen, &QPushButton::clicked, this, [this] { SchalterZeitplanZuweisenClick(); });
@@ -143,6 +152,12 @@ void TZeitplan_editieren::LiesAngabenAusZeittabelle() {
     if (zeile < 0 || spalte < 1) return;
     const QString text = ZelleFuerEdit(tabelle_.zellen[size_t(zeile)][size_t(spalte - 1)], spalte);
     const bool pause = spalte == 2;
+    // The field shows the new cell: what was typed for the cell before is dropped unchecked
+    // (ending the visit takes the mask, which the declaration gives back).
+    ui::brichFeldAb(E_Uhr);
+    ui::brichFeldAb(E_Sek);
+    ui::deklariereFeld(E_Uhr, ui::Feldart::Uhrzeit, QStringLiteral("00:00:00,00;1;_"));
+    ui::deklariereFeld(E_Sek, ui::Feldart::Ganzzahl, QStringLiteral("099;1;_"));
     E_Sek->setVisible(pause);
     Label_Sek->setVisible(pause);
     E_Uhr->setVisible(!pause);
@@ -183,11 +198,19 @@ void TZeitplan_editieren::SchalterZeitplanZuweisenClick() {
     const int spalte = ZeitTabelle->currentColumn();
     if (zeile < 0 || spalte < 1) return;
     if (E_Uhr->isVisible() || spalte != 2) {
-        if (!E_UhrExit()) return;
+        if (!ui::verlasseFeld(E_Uhr)) return;
+        if (!E_UhrExit()) {
+            ui::weiseZurueck(E_Uhr, ui::kMeldungUhrzeit);
+            return;
+        }
         tabelle_.zellen[size_t(zeile)][size_t(spalte - 1)] = UhrzeitZelle(E_Uhr->text());
         SetzeKorrekturVermerk(tabelle_, zeile);
     } else {
-        if (!E_SekExit()) return;
+        if (!ui::verlasseFeld(E_Sek)) return;
+        if (!E_SekExit()) {
+            ui::weiseZurueck(E_Sek, kMeldungPause);
+            return;
+        }
         const QString zelle = PauseZelle(E_Sek->text());
         const auto bereiche = ZeitTabelle->selectedRanges();
         int oben = zeile, unten = zeile;
@@ -229,18 +252,11 @@ void TZeitplan_editieren::SchalterOKClick() {
 void TZeitplan_editieren::HelpBtnClick() { ShowHelpPage(QStringLiteral("Zeitplan_editieren")); }
 
 bool TZeitplan_editieren::eventFilter(QObject* o, QEvent* e) {
-    if (o == E_Uhr || o == E_Sek) {
-        if (e->type() == QEvent::FocusIn) SchalterZeitplanZuweisen->setEnabled(true);
-        if (e->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                if (o == E_Uhr ? E_UhrExit() : E_SekExit()) SchalterZeitplanZuweisen->setFocus();
-                return true;
-            }
-        }
-        if (e->type() == QEvent::FocusOut) {
-            if (o == E_Uhr) E_UhrExit();
-            else E_SekExit();
+    if ((o == E_Uhr || o == E_Sek) && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            if (ui::verlasseFeld(static_cast<QWidget*>(o))) SchalterZeitplanZuweisen->setFocus();
+            return true;
         }
     }
     return QDialog::eventFilter(o, e);

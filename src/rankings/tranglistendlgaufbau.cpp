@@ -3,6 +3,7 @@
 
 #include "print/druckername.h"
 
+#include "feldart.h"
 #include "scaling.h"
 
 #include <QCheckBox>
@@ -190,6 +191,7 @@ void TRanglistenDlg::aufbauen() {
     EditUeberschrift = new QLineEdit(QStringLiteral("Rangliste"), this);
     EditUeberschrift->setObjectName(QStringLiteral("EditUeberschrift"));
     EditUeberschrift->setMaxLength(35);
+    ui::deklariereFeld(EditUeberschrift, ui::Feldart::Text);
     rechts->addWidget(EditUeberschrift);
     GruppeSeite = new QGroupBox(QStringLiteral(" Seite "), this);
     auto* gs = new QHBoxLayout(GruppeSeite);

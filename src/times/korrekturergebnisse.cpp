@@ -2,6 +2,7 @@
 
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "scaling.h"
 #include "texte.h"
@@ -123,8 +124,24 @@ TKorrekturErgebnisseDlg::TKorrekturErgebnisseDlg(Meet& meet, QWidget* parent) : 
     rechts->addWidget(gAend);
     haupt->addLayout(rechts, 1);
 
-    EditPlatz->installEventFilter(this);
-    EditPunkte->installEventFilter(this);
+    // Places take one to four digits, points one to five: the mask holds while the field is entered.
+    for (QLineEdit* f : {EditPlatz, EditPunkte}) {
+        const QString maske = f == EditPlatz ? QStringLiteral("0999;0;_") : QStringLiteral("09999;0;_");
+        ui::deklariereFeld(f, ui::Feldart::Ganzzahl);
+        ui::mitFeldschritten(
+            f,
+            [f, maske] {
+                const QString t = f->text().trimmed();
+                f->setInputMask(ui::qtEingabemaske(maske));
+                f->setText(t);
+            },
+            [f] {
+                const QString t = f->text().trimmed();
+                f->setInputMask(QString());
+                f->setText(t);
+                return true;
+            });
+    }
     connect(Liste, &QListWidget::currentRowChanged, this, [this] { SetzeEditFelder(); });
     connect(SchalterZuweisen, &QPushButton::clicked, this, &TKorrekturErgebnisseDlg::SchalterZuweisenClick);
     connect(SchalterOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -137,23 +154,6 @@ void TKorrekturErgebnisseDlg::Scalieren() { ui::Scalieren(this); }
 void TKorrekturErgebnisseDlg::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     FormActivate();
-}
-
-bool TKorrekturErgebnisseDlg::eventFilter(QObject* o, QEvent* e) {
-    // Places take one to four digits, points one to five.
-    if ((o == EditPlatz || o == EditPunkte) && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
-        auto* f = static_cast<QLineEdit*>(o);
-        if (e->type() == QEvent::FocusIn) {
-            const QString t = f->text().trimmed();
-            f->setInputMask(ui::qtEingabemaske(o == EditPlatz ? QStringLiteral("0999;0;_") : QStringLiteral("09999;0;_")));
-            f->setText(t);
-        } else {
-            const QString t = f->text().trimmed();
-            f->setInputMask(QString());
-            f->setText(t);
-        }
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 void TKorrekturErgebnisseDlg::FormActivate() {
@@ -176,6 +176,8 @@ void TKorrekturErgebnisseDlg::SetzeEditFelder() {
     const int s = Liste->currentRow();
     if (s < 0 || s >= kMaxWertungen) return;
     const MeldeWertung& w = ErgebnisVorgaben[size_t(s)];
+    ui::brichFeldAb(EditPlatz);
+    ui::brichFeldAb(EditPunkte);
     EditPlatz->setText(QString::number(int(w.Platz)));
     EditPunkte->setText(ganzePunkte(double(w.Punkte)));
     CheckENM->setChecked(w.ENM);
@@ -185,6 +187,8 @@ void TKorrekturErgebnisseDlg::SetzeEditFelder() {
 void TKorrekturErgebnisseDlg::SchalterZuweisenClick() {
     const int s = Liste->currentRow();
     if (s < 0 || s >= kMaxWertungen) return;
+    for (QLineEdit* f : {EditPlatz, EditPunkte})
+        if (!ui::verlasseFeld(f)) return;
     MeldeWertung& w = ErgebnisVorgaben[size_t(s)];
     w.Platz = uint16_t(std::min(ergebnisZahl(EditPlatz->text()), 9999));
     w.Punkte = double(std::min(ergebnisZahl(EditPunkte->text()), 99999));

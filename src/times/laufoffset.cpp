@@ -3,14 +3,15 @@
 
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "heats/protokollsortierung.h"
 #include "hinweis.h"
 #include "laufuebersicht.h"
 #include "satzrueckschrieb.h"
 #include "scaling.h"
 #include "texte.h"
-#include "wktitel.h"
 #include "werkzeughelfer.h"
+#include "wktitel.h"
 #include "zeiten.h"
 
 #include <QComboBox>
@@ -152,6 +153,8 @@ OffsetStorno storniereEndzeiten(Meet& meet, int wk, const std::function<void(int
 
 namespace {
 
+const QString kMeldungLaufOffset = QStringLiteral("Bitte geben Sie den Offset als Stunden:Minuten:Sekunden,Hundertstel ein !");
+
 QString abgewiesenText(const QStringList& abgewiesen, const QString& was) {
     return textSatzInzwischenGeaendert() + QStringLiteral("\n\n") + was + QStringLiteral(" bei\n") + abgewiesen.join(u'\n');
 }
@@ -205,10 +208,17 @@ TLauf_Offset::TLauf_Offset(Meet& meet, QWidget* parent) : QDialog(parent), meet_
         OffsetLabel[size_t(n)] = new QLabel(QStringLiteral(" Offset: "), innen);
         auto* f = new QLineEdit(innen);
         f->setObjectName(QStringLiteral("Offset%1").arg(n + 1));
-        f->setInputMask(ui::qtEingabemaske(QStringLiteral("!00:00:00,00;1;_")));
+        ui::deklariereFeld(f, ui::Feldart::Uhrzeit, QStringLiteral("!00:00:00,00;1;_"));
         f->setText(kKeinLaufOffset);
         f->setAlignment(Qt::AlignCenter);
-        f->installEventFilter(this);
+        // The next heat's field comes into view with the one entered; a malformed offset keeps the focus.
+        ui::mitFeldschritten(
+            f,
+            [this, n] {
+                QWidget* naechstes = n + 1 < 20 && !Offset[size_t(n + 1)]->isHidden() ? Offset[size_t(n + 1)] : Offset[size_t(n)];
+                if (auto* s = findChild<QScrollArea*>(QStringLiteral("ScrollBox1"))) s->ensureWidgetVisible(naechstes);
+            },
+            [f] { return laufOffsetGueltig(f->text()) || ui::weiseZurueck(f, kMeldungLaufOffset); });
         connect(f, &QLineEdit::textChanged, this, &TLauf_Offset::Setze_Fehlerhinweis);
         Offset[size_t(n)] = f;
         gL->addWidget(LaufLabel[size_t(n)], n, 0);
@@ -288,26 +298,6 @@ void TLauf_Offset::FormActivate() {
     vonWK->setFocus();
 }
 
-bool TLauf_Offset::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn) {
-        // The next heat's field comes into view with the one entered.
-        for (size_t n = 0; n < 20; ++n)
-            if (o == Offset[n]) {
-                QWidget* naechstes = n + 1 < 20 && !Offset[n + 1]->isHidden() ? Offset[n + 1] : Offset[n];
-                if (auto* s = findChild<QScrollArea*>(QStringLiteral("ScrollBox1"))) s->ensureWidgetVisible(naechstes);
-            }
-    }
-    if (e->type() == QEvent::FocusOut) {
-        for (QLineEdit* f : Offset)
-            if (o == f && f->isVisible() && !laufOffsetGueltig(f->text())) {
-                // A malformed offset keeps the focus, without a message.
-                QMetaObject::invokeMethod(f, [f] { f->setFocus(); }, Qt::QueuedConnection);
-                break;
-            }
-    }
-    return QDialog::eventFilter(o, e);
-}
-
 std::array<QString, 20> TLauf_Offset::felder() const {
     std::array<QString, 20> o;
     for (size_t k = 0; k < 20; ++k) o[k] = Offset[k]->text();
@@ -371,11 +361,13 @@ void TLauf_Offset::Setze_Schalter() {
 void TLauf_Offset::Schalter_DurchfuehrenClick() {
     const int wk = vonWK->currentIndex() + 1;
     if (wk < 1) return;
-    for (int n = 0; n < maxLauf && n < 20; ++n)
+    for (int n = 0; n < maxLauf && n < 20; ++n) {
+        if (!ui::verlasseFeld(Offset[size_t(n)])) return;
         if (!laufOffsetGueltig(Offset[size_t(n)]->text())) {
-            Offset[size_t(n)]->setFocus();
+            ui::weiseZurueck(Offset[size_t(n)], kMeldungLaufOffset);
             return;
         }
+    }
     setEnabled(false);
     OffsetKorrektur e;
     const bool ok = mitFehlerbox([&] {

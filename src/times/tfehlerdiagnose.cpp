@@ -1,5 +1,7 @@
 #include "tfehlerdiagnose.h"
 
+#include "eingabefelder.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "meet.h"
 #include "scaling.h"
@@ -42,6 +44,8 @@ TFehlerdiagnose::TFehlerdiagnose(int gleichmaessigkeit, QWidget* parent) : QDial
     MaskEdit1 = new QLineEdit(GruppeKorrektur);
     MaskEdit1->setObjectName(QStringLiteral("MaskEdit1"));
     MaskEdit1->setMaxLength(8);
+    // A time in minutes: its digits under the mask while entered, checked when left.
+    ui::deklariereZeitfeld(MaskEdit1, [] { return Zeitform::Minuten; });
     zuweisen = new QPushButton(QStringLiteral("zuweisen"), GruppeKorrektur);
     zuweisen->setObjectName(QStringLiteral("zuweisen"));
     kL->addWidget(KorrekturLabel);
@@ -126,15 +130,16 @@ void TFehlerdiagnose::TabelleClick(int row, int column) {
     h = h == QStringLiteral("aktuelleMeldung") ? QString() : h + u' ';
     GruppeKorrektur->setTitle(QStringLiteral(" Korrektur ") + h);
     KorrekturLabel->setText(QString(tabelle.titel.value(row)).remove(u' ') + u':');
+    ui::brichFeldAb(MaskEdit1);
     MaskEdit1->setText(diagnoseSplit(tabelle.spalten[size_t(column)].value(row)).rightJustified(8, u' '));
     Label1->hide();
     GruppeKorrektur->show();
-    MaskEdit1->setFocus();
-    MaskEdit1->selectAll();
+    ui::betreteFeld(MaskEdit1);
 }
 
 void TFehlerdiagnose::zuweisenClick() {
     if (!Korrektur_moeglich || spalte_ < 1 || zeile_ < 1) return;
+    if (!ui::verlasseFeld(MaskEdit1)) return;
     QString t = StripTimeSeparators(MaskEdit1->text(), Zeitform::Minuten).remove(u' ');
     if (t.isEmpty()) t = QStringLiteral("0");
     if (!FormatTimeInput(t, Zeitform::Minuten)) {

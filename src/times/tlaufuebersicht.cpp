@@ -6,6 +6,7 @@
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
 #include "entries/tkorrekturmeldung.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "laufuebersichthaken.h"
 #include "people/tauswahlaktiver.h"
@@ -205,7 +206,7 @@ TLaufUebersicht::TLaufUebersicht(Meet& meet, QWidget* parent) : QDialog(parent),
         auto* f = new QLineEdit(felder);
         f->setObjectName(QStringLiteral("ZZeit%1").arg(i + 1));
         f->setMaxLength(8);
-        f->installEventFilter(this);
+        alsLaufzeitfeld(f);
         TZeit[size_t(i)] = l;
         ZZeit[size_t(i)] = f;
         sL->addWidget(l, i / 4, (i % 4) * 2);
@@ -240,12 +241,12 @@ TLaufUebersicht::TLaufUebersicht(Meet& meet, QWidget* parent) : QDialog(parent),
     EZeit = new QLineEdit(GruppeEndzeit);
     name(EZeit, "EZeit");
     EZeit->setMaxLength(8);
-    EZeit->installEventFilter(this);
+    alsLaufzeitfeld(EZeit);
     TZE = new QLabel(QStringLiteral("&ZE"), GruppeEndzeit);
     name(TZE, "TZE");
     ZE = new QLineEdit(GruppeEndzeit);
     name(ZE, "ZE");
-    ZE->setInputMask(ui::qtEingabemaske(QStringLiteral("0;1;_")));
+    ui::deklariereFeld(ZE, ui::Feldart::Ganzzahl, QStringLiteral("0;1;_"));
     ZE->setMaximumWidth(30);
     TZE->setBuddy(ZE);
     enL->addWidget(EZeit);
@@ -396,6 +397,11 @@ TLaufUebersicht::TLaufUebersicht(Meet& meet, QWidget* parent) : QDialog(parent),
     connect(ZwischenzeitEinfuegen, &QToolButton::clicked, this, [verschieben] { verschieben(true); });
     connect(ZwischenzeitLoeschen, &QToolButton::clicked, this, [verschieben] { verschieben(false); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) {
+        // The heat list taking the focus shows its current line (the first, when none is chosen).
+        if (jetzt == LaufUeberblick) {
+            if (LaufUeberblick->currentRow() < 0 && LaufUeberblick->count() > 0) LaufUeberblick->setCurrentRow(0);
+            else LaufUeberblickClick();
+        }
         BereichZwischenzeiten = jetzt && GruppeZwischenzeiten->isAncestorOf(jetzt);
         // In the time area the three buttons lose their access keys.
         if (jetzt && GruppeZeiten->isAncestorOf(jetzt)) {

@@ -141,7 +141,7 @@ private:
     // Focus to a time field, entered even where its window is not active yet.
     void fokusInsFeld(QLineEdit* feld);
     void setzeFeldtext(QLineEdit* feld, const QString& text);
-    void zurueckInsFeld(QLineEdit* feld);
+    void alsLaufzeitfeld(QLineEdit* feld);
     void geaendert();
     // A time typed into the lane's fields and not yet assigned is assigned before the
     // heat is left; false when it is refused (its field keeps the focus).

@@ -84,8 +84,8 @@ void TLaufUebersicht::ZeigeGewaehlteAngaben() {
     const Angabensatz& a = lu_->angaben()[size_t(r)];
     const WkTitelSatz& wk = lu_->wkSatz();
     inBearbeitung_ = nullptr;
-    for (QLineEdit* f : ZZeit) f->setInputMask(QString());
-    EZeit->setInputMask(QString());
+    for (QLineEdit* f : ZZeit) ui::brichFeldAb(f);
+    ui::brichFeldAb(EZeit);
     GruppeZeiten->show();
     GruppeZwischenzeiten->show();
     GruppeEndzeit->show();

@@ -6,6 +6,7 @@
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
 #include "entries/tkorrekturmeldung.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "laufuebersichthaken.h"
 #include "people/tauswahlaktiver.h"
@@ -21,7 +22,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -66,7 +66,7 @@ Laufzeitfeld TLaufUebersicht::feldart(QLineEdit* feld) const {
 }
 
 void TLaufUebersicht::betreteFeld(QLineEdit* feld) {
-    if (inBearbeitung_ == feld) return;
+    if (inBearbeitung_ == feld || !lu_ || !lu_->geladen()) return;
     const Feldbearbeitung b = betreteLaufzeitfeld(feldart(feld), feld->text());
     feld->setInputMask(ui::qtEingabemaske(b.maske));
     feld->setText(b.ziffern);
@@ -74,28 +74,20 @@ void TLaufUebersicht::betreteFeld(QLineEdit* feld) {
     LabelStorno->setVisible(b.storno);
     if (feld != EZeit) zwischenzeitenBox_->ensureWidgetVisible(feld);
     inBearbeitung_ = feld;
-    ui::waehleAllesNachFokus(feld);
 }
 
 void TLaufUebersicht::fokusInsFeld(QLineEdit* feld) {
-    feld->setFocus(Qt::OtherFocusReason);
-    if (feld->hasFocus() || inBearbeitung_ == feld) return;
-    // The window is not active (yet): no focus events come now, maybe never. The
-    // field is left and entered here, so keys typed next find their mask.
+    // Entered at once, also in a window the system has not activated, so keys typed next find their mask.
     if (!beendeBearbeitung()) return;
-    betreteFeld(feld);
+    ui::betreteFeld(feld);
 }
 
 void TLaufUebersicht::setzeFeldtext(QLineEdit* feld, const QString& text) {
-    feld->setInputMask(QString());
+    // The program's text: a visit under way ends without its leave step.
+    ui::brichFeldAb(feld);
+    if (inBearbeitung_ == feld) inBearbeitung_ = nullptr;
     feld->setText(text);
     feld->setStyleSheet(QString());
-}
-
-void TLaufUebersicht::zurueckInsFeld(QLineEdit* feld) {
-    QTimer::singleShot(0, feld, [this, f = QPointer<QLineEdit>(feld)] {
-        if (f) fokusInsFeld(f);
-    });
 }
 
 bool TLaufUebersicht::verlasseFeld(QLineEdit* feld) {
@@ -106,45 +98,44 @@ bool TLaufUebersicht::verlasseFeld(QLineEdit* feld) {
     // complete wrong one is; a field without digits or with a bare sign says nothing.
     const Laufzeitfeld art = feldart(feld);
     if (!feld->hasAcceptableInput() && !feld->text().startsWith(u'-')) {
-        QString begonnen = feld->text().left(8);
+        QString begonnen = feld->text().left(8).trimmed();
         if (!art.dezimal && !begonnen.isEmpty() && begonnen.at(0).isDigit()) FormatTimeInput(begonnen, Zeitform::Minuten);
-        zurueckInsFeld(feld);
         return false;
     }
     QString text;
     const Feldausgang a = verlasseLaufzeitfeld(art, feld->text(), text);
-    if (a == Feldausgang::Zurueck) {
-        zurueckInsFeld(feld);
-        return false;
-    }
-    inBearbeitung_ = nullptr;
+    if (a == Feldausgang::Zurueck) return false;
     setzeFeldtext(feld, text);
-    if (a == Feldausgang::Ungueltig) {
-        zurueckInsFeld(feld);
-        return false;
-    }
+    if (a == Feldausgang::Ungueltig) return false;
     if (feld == EZeit) SchalterZuweisen->setEnabled(true);
     return true;
 }
 
 bool TLaufUebersicht::beendeBearbeitung() {
-    return !inBearbeitung_ || verlasseFeld(inBearbeitung_);
+    return !inBearbeitung_ || ui::verlasseFeld(inBearbeitung_);
 }
 
 void TLaufUebersicht::storniere(QLineEdit* feld) {
     feld->setText(QStringLiteral("00000"));
-    verlasseFeld(feld);
+    ui::verlasseFeld(feld);
     SchalterZuweisen->setFocus();
     setzeFeldtext(EZeit, kStornoZeit);
     SchalterZuweisenClick();
 }
 
+void TLaufUebersicht::alsLaufzeitfeld(QLineEdit* feld) {
+    // Entered however it is reached (its digits under its mask, all selected), left by
+    // Tab, Enter, a click elsewhere or the program; a refused time keeps the focus.
+    ui::mitFeldschritten(
+        feld, [this, feld] { betreteFeld(feld); }, [this, feld] { return verlasseFeld(feld); });
+    ui::deklariereFeld(feld, ui::Feldart::Zeit);
+    // Installed after the field steps, so Enter is taken here first (storno, next field).
+    feld->installEventFilter(this);
+}
+
 bool TLaufUebersicht::eventFilter(QObject* obj, QEvent* e) {
     if (obj == LaufUeberblick) {
-        if (e->type() == QEvent::FocusIn) {
-            if (LaufUeberblick->currentRow() < 0 && LaufUeberblick->count() > 0) LaufUeberblick->setCurrentRow(0);
-            else LaufUeberblickClick();
-        } else if (e->type() == QEvent::KeyPress) {
+        if (e->type() == QEvent::KeyPress) {
             const int k = static_cast<QKeyEvent*>(e)->key();
             if (k == Qt::Key_Return || k == Qt::Key_Enter) {
                 LaufUeberblickDblClick();
@@ -156,42 +147,22 @@ bool TLaufUebersicht::eventFilter(QObject* obj, QEvent* e) {
     auto* feld = qobject_cast<QLineEdit*>(obj);
     if (!feld || !lu_ || !lu_->geladen() || (feld != EZeit && std::find(ZZeit.begin(), ZZeit.end(), feld) == ZZeit.end()))
         return QDialog::eventFilter(obj, e);
-    switch (e->type()) {
-    case QEvent::FocusIn:
-        betreteFeld(feld);
-        break;
-    case QEvent::FocusOut: {
-        const auto grund = static_cast<QFocusEvent*>(e)->reason();
-        if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) break;
-        verlasseFeld(feld);
-        break;
+    if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(obj, e);
+    const int k = static_cast<QKeyEvent*>(e)->key();
+    if (k != Qt::Key_Return && k != Qt::Key_Enter) return QDialog::eventFilter(obj, e);
+    // Taken here, so no character and no beep follow.
+    const bool minus = feld->text().startsWith(u'-');
+    if ((feld == ZZeit[0] || feld == EZeit) && minus && feldart(feld).mitStorno) {
+        storniere(feld);
+    } else if (feld == EZeit) {
+        if (ui::verlasseFeld(feld)) SchalterZuweisen->setFocus();
+    } else {
+        const auto it = std::find(ZZeit.begin(), ZZeit.end(), feld);
+        const size_t n = size_t(it - ZZeit.begin());
+        if (!ui::verlasseFeld(feld)) return true;
+        fokusInsFeld(n + 1 < 30 && ZZeit[n + 1]->isEnabled() ? ZZeit[n + 1] : EZeit);
     }
-    case QEvent::KeyPress: {
-        const auto* taste = static_cast<QKeyEvent*>(e);
-        // A key reaching a field that got the focus without a FocusIn enters it first.
-        if (inBearbeitung_ != feld && !taste->text().isEmpty() && taste->text().at(0).isPrint() && beendeBearbeitung()) {
-            betreteFeld(feld);
-            feld->selectAll();
-        }
-        const int k = taste->key();
-        if (k != Qt::Key_Return && k != Qt::Key_Enter) break;
-        // Taken here, so no character and no beep follow.
-        const bool minus = feld->text().startsWith(u'-');
-        if ((feld == ZZeit[0] || feld == EZeit) && minus && feldart(feld).mitStorno) {
-            storniere(feld);
-        } else if (feld == EZeit) {
-            if (verlasseFeld(feld)) SchalterZuweisen->setFocus();
-        } else {
-            const auto it = std::find(ZZeit.begin(), ZZeit.end(), feld);
-            const size_t n = size_t(it - ZZeit.begin());
-            if (!verlasseFeld(feld)) return true;
-            fokusInsFeld(n + 1 < 30 && ZZeit[n + 1]->isEnabled() ? ZZeit[n + 1] : EZeit);
-        }
-        return true;
-    }
-    default: break;
-    }
-    return QDialog::eventFilter(obj, e);
+    return true;
 }
 
 } // namespace wellar

@@ -13,6 +13,7 @@
 #include "benannt.h"
 #include "context.h"
 #include "dialoghelfer.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "scaling.h"
 #include "texte.h"
@@ -147,6 +148,7 @@ void TSprecherVorDlg::aufbauen() {
         CheckTrennung = check(p, l, "CheckTrennung", QStringLiteral("  Trennung"));
         EditTrennung = benannt(new QLineEdit(QStringLiteral("---------------  ab hier: Reserve  ---------------"), p), "EditTrennung");
         EditTrennung->setMaxLength(50);
+        ui::deklariereFeld(EditTrennung, ui::Feldart::Text);
         TextTrennung = new QLabel(QStringLiteral("nach Position:"), p);
         SpinTrennung = spin(p, "SpinTrennung", 1, 99, 1);
         l->addWidget(EditTrennung);
@@ -199,7 +201,7 @@ void TSprecherVorDlg::aufbauen() {
         auto* z = new QGridLayout(ZeitSteuerelemente);
         EditAnfang = benannt(new QLineEdit(ZeitSteuerelemente), "EditAnfang");
         // Hours (the first digit optional) and minutes; see setzeAnfang.
-        ui::setzeEingabemaske(EditAnfang, QStringLiteral("!90:00;0;_"));
+        ui::deklariereFeld(EditAnfang, ui::Feldart::Uhrzeit, QStringLiteral("!90:00;0;_"));
         EditLauf = spin(ZeitSteuerelemente, "EditLauf", 0, 300, 30);
         EditWK = spin(ZeitSteuerelemente, "EditWK", 0, 300, 90);
         LabelEditWK1 = new QLabel(QStringLiteral("zwischen WK"), ZeitSteuerelemente);
@@ -279,6 +281,7 @@ void TSprecherVorDlg::aufbauen() {
         l->addLayout(sl);
         EditUeberschrift = benannt(new QLineEdit(QStringLiteral("Rangliste"), p), "EditUeberschrift");
         EditUeberschrift->setMaxLength(35);
+        ui::deklariereFeld(EditUeberschrift, ui::Feldart::Text);
         zeile(l, {new QLabel(QStringLiteral("Titel"), p), EditUeberschrift});
         CheckUmgekehrteReihenfolge = check(p, l, "CheckUmgekehrteReihenfolge", QStringLiteral(" umgekehrte Reihenfolge"));
         CheckHandicapsRL = benannt(new QCheckBox(QStringLiteral(" Handicap"), p), "CheckHandicapsRL");
@@ -344,6 +347,7 @@ void TSprecherVorDlg::aufbauen() {
         LabelUeberschriftPkt = new QLabel(QStringLiteral("Überschrift"), p);
         EditUeberschriftPkt = benannt(new QLineEdit(QStringLiteral("Ergebnis nach Wettkampf"), p), "EditUeberschriftPkt");
         EditUeberschriftPkt->setMaxLength(35);
+        ui::deklariereFeld(EditUeberschriftPkt, ui::Feldart::Text);
         zeile(l, {LabelUeberschriftPkt, EditUeberschriftPkt});
         opt->addWidget(p);
     }

@@ -273,8 +273,13 @@ void Thauptfo::baueFenster() {
     ll->addWidget(aktuellbtn_, 1, 2);
     ll->addWidget(autoJumpBox_, 2, 0, 1, 2);
     ll->addWidget(exportbtn_, 2, 2);
-    wkbox_->installEventFilter(this);
-    laufbox_->installEventFilter(this);
+    // While one of the two lists has the focus, auto jump is off, so the heat chosen stays on screen.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* neu) {
+        const bool vorher = alt && (alt == wkbox_ || alt == laufbox_);
+        const bool jetzt = neu && (neu == wkbox_ || neu == laufbox_);
+        if (jetzt && !vorher) SetAutoJump(false);
+        else if (vorher && !jetzt) SetAutoJump(true);
+    });
     connect(wkbox_, &QComboBox::activated, this, [this] {
         if (listenFuellen_) return;
         FillHeatList(gewaehlterWettkampf());
@@ -473,9 +478,6 @@ bool Thauptfo::eventFilter(QObject* o, QEvent* e) {
     } else if (e->type() == QEvent::MouseButtonDblClick && o->property("zeitLabel").toBool()) {
         BeginTimeEdit(static_cast<QLabel*>(o));
         return true;
-    } else if (o == wkbox_ || o == laufbox_) {
-        if (e->type() == QEvent::FocusIn) SetAutoJump(false);
-        if (e->type() == QEvent::FocusOut) SetAutoJump(true);
     }
     return QMainWindow::eventFilter(o, e);
 }

@@ -4,10 +4,11 @@
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "eingabe.h"
+#include "feldart.h"
 #include "hinweis.h"
-#include "namenswahl.h"
 #include "mailserver.h"
 #include "meet.h"
+#include "namenswahl.h"
 #include "paths.h"
 #include "rankings/tranglistenschluesseldlg.h"
 #include "recordfile.h"
@@ -86,6 +87,7 @@ TOffizielleAdressen::TOffizielleAdressen(QWidget* parent) : QDialog(parent) {
     neueBeschreibung = benannt(new QLineEdit(neu), "neueBeschreibung");
     neuerName = benannt(new QLineEdit(neu), "neuerName");
     neueAdresse = benannt(new QLineEdit(neu), "neueAdresse");
+    for (QLineEdit* e : {neueBeschreibung, neuerName, neueAdresse}) ui::deklariereFeld(e, ui::Feldart::Text);
     fn->addRow(QStringLiteral("Beschreibung "), neueBeschreibung);
     fn->addRow(QStringLiteral("Name "), neuerName);
     fn->addRow(QStringLiteral("E-Mail"), neueAdresse);

@@ -104,6 +104,7 @@ public:
     void SetzeHints();
     void SetzeStandardHints();
     bool EditEinstellungenExit(int index);
+    void alsAdressfeld(QLineEdit* feld, bool leerErlaubt);
     void SetzeComboFormatvorlagen();
     void ladenClick();
     void speichernClick();

@@ -5,6 +5,8 @@
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "eingabe.h"
+#include "eingabefelder.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "mailserver.h"
 #include "meet.h"
@@ -121,6 +123,8 @@ void TeMail_an_Vereine::baueMailSeite(QWidget* seite) {
     CheckBCCVeranstaltung = benannt(new QCheckBox(gt), "CheckBCCVeranstaltung");
     eSubj = benannt(new QLineEdit(gt), "eSubj");
     eMessage = benannt(new QPlainTextEdit(gt), "eMessage");
+    for (QLineEdit* e : {eBCC, eSubj}) ui::deklariereFeld(e, ui::Feldart::Text);
+    ui::deklariereFeld(eMessage);
     eMessage->setMinimumHeight(140);
     CheckAnredeD = benannt(new QCheckBox(QStringLiteral(" Sehr geehrte(r) <<Name>>,  "), gt), "CheckAnredeD");
     CheckAnredeE = benannt(new QCheckBox(QStringLiteral(" Dear <<Name>>,  "), gt), "CheckAnredeE");
@@ -312,10 +316,7 @@ void TeMail_an_Vereine::baueMailSeite(QWidget* seite) {
     connect(eMessage, &QPlainTextEdit::textChanged, this, &TeMail_an_Vereine::eMessageChange);
     connect(CheckAnredeD, &QCheckBox::clicked, this, [this] { if (CheckAnredeD->isChecked()) CheckAnredeE->setChecked(false); });
     connect(CheckAnredeE, &QCheckBox::clicked, this, [this] { if (CheckAnredeE->isChecked()) CheckAnredeD->setChecked(false); });
-    connect(eBCC, &QLineEdit::editingFinished, this, [this] {
-        eBCC->setText(TrimBlanks(eBCC->text()));
-        if (!eBCC->text().isEmpty() && CheckEmailAddressList(eBCC->text())) eBCC->setFocus();
-    });
+    alsAdressfeld(eBCC, true);
     connect(SchalterWeitereDateien, &QPushButton::clicked, this, [this] {
         ScrollBox->verticalScrollBar()->setValue(ScrollBox->verticalScrollBar()->maximum());
         fuegeWeitereDateienHinzu(QFileDialog::getOpenFileNames(this, QString(), exportOrdner()));
@@ -363,9 +364,10 @@ void TeMail_an_Vereine::baueEinstellungsSeite(QWidget* seite) {
         const int i = r;
         musterEdit[size_t(i)] = benannt(new QLineEdit(innen), m.edit);
         musterEdit[size_t(i)]->setMaxLength(50);
+        ui::deklariereFeld(musterEdit[size_t(i)], ui::Feldart::Text);
         l->addWidget(new QLabel(QString::fromUtf8(anhangsarten()[size_t(m.art)].box).mid(5), innen), r, 0);
         l->addWidget(musterEdit[size_t(i)], r, 1);
-        connect(musterEdit[size_t(i)], &QLineEdit::editingFinished, this, [this, i] { EditEinstellungenExit(i); });
+        ui::mitFeldschritten(musterEdit[size_t(i)], {}, [this, i] { return EditEinstellungenExit(i); });
         ++r;
     }
     auto* g = new QGroupBox(QStringLiteral(" Formatvorlage "), innen);
@@ -374,6 +376,7 @@ void TeMail_an_Vereine::baueEinstellungsSeite(QWidget* seite) {
     laden = knopf(QStringLiteral("laden"), "laden", g);
     EditFormatname = benannt(new QLineEdit(kFormatnameVorgabe, g), "EditFormatname");
     EditFormatname->setMaxLength(40);
+    ui::deklariereFeld(EditFormatname, ui::Feldart::Text);
     speichern = knopf(QStringLiteral("speichern"), "speichern", g);
     loeschen = knopf(QStringLiteral("löschen"), "loeschen", g);
     auto* standard = knopf(QStringLiteral("Standard"), "SchalterStandard", g);
@@ -414,7 +417,10 @@ void TeMail_an_Vereine::baueServerSeite(QWidget* seite) {
     CheckTLS = benannt(new QCheckBox(QStringLiteral(" SSL / TLS"), gs), "CheckTLS");
     eUser = benannt(new QLineEdit(gs), "eUser");
     ePass = benannt(new QLineEdit(gs), "ePass");
-    for (QLineEdit* e : {eHost, eUser, ePass}) e->setMaxLength(50);
+    for (QLineEdit* e : {eHost, eUser, ePass}) {
+        e->setMaxLength(50);
+        ui::deklariereFeld(e, ui::Feldart::Text);
+    }
     SpeedButton4 = benannt(new QToolButton(gs), "SpeedButton4");
     SpeedButton4->setText(QStringLiteral("🔒"));
     SpeedButton4->setToolTip(QStringLiteral(" Server-Daten unverschlüsselt anzeigen "));
@@ -437,7 +443,10 @@ void TeMail_an_Vereine::baueServerSeite(QWidget* seite) {
     auto* fa = new QFormLayout(ga);
     eFromName = benannt(new QLineEdit(ga), "eFromName");
     eFromMail = benannt(new QLineEdit(ga), "eFromMail");
-    for (QLineEdit* e : {eFromName, eFromMail}) e->setMaxLength(50);
+    for (QLineEdit* e : {eFromName, eFromMail}) {
+        e->setMaxLength(50);
+        ui::deklariereFeld(e, ui::Feldart::Text);
+    }
     fa->addRow(QStringLiteral("Name"), eFromName);
     fa->addRow(QStringLiteral("E-Mail-Adresse"), eFromMail);
     l->addWidget(ga);
@@ -445,6 +454,7 @@ void TeMail_an_Vereine::baueServerSeite(QWidget* seite) {
     auto* fx = new QFormLayout(gx);
     eBCCZusatz = benannt(new QLineEdit(gx), "eBCCZusatz");
     eBCCZusatz->setMaxLength(50);
+    ui::deklariereFeld(eBCCZusatz, ui::Feldart::Text);
     SpinWartezeit = benannt(new QSpinBox(gx), "SpinWartezeit");
     SpinWartezeit->setRange(1, 60);
     SpinWartezeit->setValue(60);
@@ -461,16 +471,21 @@ void TeMail_an_Vereine::baueServerSeite(QWidget* seite) {
         CheckUnverschluesseltClick();
     });
     connect(SchalterSpeichern, &QPushButton::clicked, this, &TeMail_an_Vereine::SchalterSpeichernClick);
-    connect(eFromMail, &QLineEdit::editingFinished, this, [this] {
-        eFromMail->setText(TrimBlanks(eFromMail->text()));
-        if (CheckEmailAddressList(eFromMail->text())) eFromMail->setFocus();
-    });
-    connect(eBCCZusatz, &QLineEdit::editingFinished, this, [this] {
-        eBCCZusatz->setText(TrimBlanks(eBCCZusatz->text()));
-        if (!eBCCZusatz->text().isEmpty() && CheckEmailAddressList(eBCCZusatz->text())) eBCCZusatz->setFocus();
-    });
+    alsAdressfeld(eFromMail, false);
+    alsAdressfeld(eBCCZusatz, true);
     CheckUnverschluesseltClick();
     EPortChange();
+}
+
+void TeMail_an_Vereine::alsAdressfeld(QLineEdit* feld, bool leerErlaubt) {
+    // Left with a wrong address, the field keeps the focus with the message; nothing is taken over.
+    ui::mitFeldschritten(feld, {}, [feld, leerErlaubt] {
+        feld->setText(TrimBlanks(feld->text()));
+        if (leerErlaubt && feld->text().isEmpty()) return true;
+        if (!CheckEmailAddressList(feld->text())) return true;
+        feld->setFocus();
+        return false;
+    });
 }
 
 } // namespace wellar

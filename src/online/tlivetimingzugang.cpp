@@ -3,6 +3,7 @@
 
 #include "benannt.h"
 #include "dialoghelfer.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "meet.h"
 #include "paths.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QUrl>
 #include <QUrlQuery>
@@ -57,7 +57,8 @@ TLivetimingZugang::TLivetimingZugang(const QString& programmOrdner, Meet* meet, 
     ProgrammPfad = benannt(new QLineEdit(this), "ProgrammPfad");
     ProgrammPfad->setMaxLength(60);
     VeranID = benannt(new QLineEdit(this), "VeranID");
-    VeranID->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), VeranID));
+    ui::deklariereFeld(VeranID, ui::Feldart::Ganzzahl, QStringLiteral("0999;0; "));
+    for (QLineEdit* e : {Servername, Datenbank, Username, Passwort, ProgrammPfad}) ui::deklariereFeld(e, ui::Feldart::Text);
     Label6 = benannt(new QLabel(QStringLiteral("Keine Veranstaltung ausgewählt !"), this), "Label6");
     Label6->setAutoFillBackground(true);
     QPalette gelb = Label6->palette();

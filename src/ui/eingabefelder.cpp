@@ -319,7 +319,8 @@ void setzeEingabemaske(QLineEdit* feld, const QString& maske) {
 }
 
 QString maskentext(const QLineEdit* feld) {
-    QString t = feld->displayText();
+    // A password field shows only its echo characters.
+    QString t = feld->echoMode() == QLineEdit::Normal ? feld->displayText() : feld->text();
     const QString maske = feld->inputMask();
     const qsizetype semi = maske.lastIndexOf(u';');
     if (semi >= 0 && semi + 1 < maske.size()) t.replace(maske.at(semi + 1), u' ');

@@ -77,3 +77,33 @@ TEST(TPunktetabellen, ChangeOfTableAsksAndOnlyMonotoneTablesAreWritten) {
     EXPECT_EQ(datei.read(3).Punkte[2], 5);
     EXPECT_EQ(datei.read(2).Punkte[0], 25);
 }
+
+// Points typed after a click into the field replace the points shown; the field takes
+// up to four digits and nothing else.
+TEST(TPunktetabellen, PointsTypedAfterAClickReplaceThoseShown) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& m = b.meet();
+    const auto datei = m.file<PunkteTabellenSatz>(dateien::PktTabelDat);
+    datei.replaceAll(std::vector<PunkteTabellenSatz>(6));
+    TPunktetabellen d(m);
+    d.show();
+    d.Tabelle->setCurrentIndex(0);
+    ASSERT_EQ(d.TabelleNr, 1);
+    struct Fall {
+        int platz;
+        const char* tasten;
+        int gespeichert;
+    };
+    for (const Fall& f : {Fall{1, "75", 75}, Fall{2, "6x0", 60}, Fall{3, "123456", 1234}}) {
+        SCOPED_TRACE(f.tasten);
+        d.AuswahlListe->setCurrentRow(f.platz - 1);
+        d.ZeigeAktuellenPlatz();
+        d.EingabeFeld->setText(QStringLiteral("50"));
+        d.AuswahlListe->setFocus();
+        QTest::mouseClick(d.EingabeFeld, Qt::LeftButton, {}, QPoint(3, d.EingabeFeld->height() / 2));
+        QTest::keyClicks(d.EingabeFeld, QString::fromLatin1(f.tasten));
+        d.UebernehmeEingabe();
+        EXPECT_EQ(d.PunkteTabelle.Punkte[size_t(f.platz - 1)], f.gespeichert);
+    }
+}

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 
 #include <functional>
 
@@ -204,6 +205,40 @@ TEST(ZeitplanDialog, ZeileEinesInzwischenGeloeschtenWettkampfsWirdNichtGespeiche
         EXPECT_EQ(d.result(), 0);
         EXPECT_EQ(RecordFile<ME_Start_Satz>::join(m.meStartDatei().readAll()), vorher);
         EXPECT_EQ(d.ZeitTabelle->item(6, 2)->text(), QStringLiteral("  120 Sek."));
+    }
+}
+
+// A wrong clock time or pause typed into the correction field is refused with its
+// message when "zuweisen" is clicked: the focus stays in the field and the cell keeps
+// what it showed.
+TEST(ZeitplanDialog, FalscheUhrzeitOderPauseWirdMitMeldungAbgewiesen) {
+    Planmeet p;
+    ScriptedMessages meldungen;
+    TZeitplan_editieren d(p.meet());
+    d.Scalieren();
+    d.FormActivate();
+    d.show();
+    struct Fall {
+        int zeile, spalte;
+        const char* tasten;
+        const char* meldung;
+    };
+    for (const Fall& f : {Fall{1, 2, "301", "Bitte geben Sie eine Pause von 0 bis 300 Sekunden ein !"},
+                          Fall{3, 1, "25000000", "Bitte geben Sie eine gültige Uhrzeit ein !"}}) {
+        SCOPED_TRACE(f.tasten);
+        meldungen.shown.clear();
+        d.ZeitTabelle->setCurrentCell(f.zeile, f.spalte);
+        const QString vorher = d.ZeitTabelle->item(f.zeile, f.spalte)->text();
+        QLineEdit* feld = f.spalte == 2 ? d.E_Sek : d.E_Uhr;
+        ASSERT_TRUE(feld->isVisibleTo(&d));
+        QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(3, feld->height() / 2));
+        QTest::keyClicks(feld, QString::fromLatin1(f.tasten));
+        QTest::mouseClick(d.SchalterZeitplanZuweisen, Qt::LeftButton);
+        ASSERT_EQ(meldungen.shown.size(), 1u);
+        EXPECT_EQ(meldungen.shown[0].text, QString::fromUtf8(f.meldung));
+        EXPECT_EQ(d.focusWidget(), feld);
+        EXPECT_EQ(d.ZeitTabelle->item(f.zeile, f.spalte)->text(), vorher);
+        EXPECT_FALSE(d.tabelle().markiert(f.zeile));
     }
 }
 

@@ -286,20 +286,24 @@ void TSiegerehrung_Regie::kompakt() {
     layout()->activate();
 }
 
-void TSiegerehrung_Regie::passeBreiteAn(int breite) {
-    // Fonts and measures shrink by as much as the layout is too wide (text widths do
-    // not follow the font size exactly: measured again after each step).
+void TSiegerehrung_Regie::passeGroesseAn(QSize grenze) {
+    // Fonts and measures shrink by as much as the layout is too wide or too tall (text
+    // widths do not follow the font size exactly: measured again after each step).
     for (int schritt = 0; schritt < 6; ++schritt) {
         layout()->invalidate();
         layout()->activate();
-        const int minimum = layout()->totalMinimumSize().width();
-        if (minimum <= breite) break;
-        const int faktor = std::max(ui::DesignBreite / 4, int(qint64(ui::DesignBreite) * breite / minimum));
+        const QSize minimum = layout()->totalMinimumSize();
+        if (minimum.width() <= grenze.width() && minimum.height() <= grenze.height()) break;
+        const qint64 nachBreite = qint64(ui::DesignBreite) * grenze.width() / std::max(1, minimum.width());
+        const qint64 nachHoehe = qint64(ui::DesignBreite) * grenze.height() / std::max(1, minimum.height());
+        // At least one step smaller, so rounding cannot hold the loop in place.
+        const int faktor = std::max(ui::DesignBreite / 4, int(std::min({nachBreite, nachHoehe, qint64(ui::DesignBreite - 1)})));
         ui::skaliereSteuerelemente(this, faktor);
         QFont f = font();
         if (f.pointSizeF() > 0) f.setPointSizeF(std::max(6.0, f.pointSizeF() * faktor / ui::DesignBreite));
         else if (f.pixelSize() > 0) f.setPixelSize(std::max(8, f.pixelSize() * faktor / ui::DesignBreite));
         setFont(f);
+        ganzeBeschriftungen();
     }
     if (Vorschau->isVisible()) zeigeVorschauLabels();
 }
@@ -319,14 +323,19 @@ TSiegerehrung_Regie::~TSiegerehrung_Regie() = default;
 
 void TSiegerehrung_Regie::Scalieren() {
     ui::Scalieren(this);
-    // Captions whole in the scaled font.
-    for (QToolButton* k : {TimerEin, ausblenden}) k->setMinimumSize(k->sizeHint().expandedTo(k->minimumSize()));
+    ganzeBeschriftungen();
     // The lists show five ceremonies at once at least.
     for (QScrollArea* l : Listenbereich) l->setMinimumHeight(5 * (eintragHoehe() + 5) + 10);
     // In a view larger than the screen the control shrinks to the screen's width
     // instead of scrolling sideways.
-    passeBreiteAn(ui::groessterInhalt().width());
+    passeGroesseAn(QSize(ui::groessterInhalt().width(), QWIDGETSIZE_MAX));
     regie_.farben = leseSiegerehrungsFarben(meet_);
+}
+
+void TSiegerehrung_Regie::ganzeBeschriftungen() {
+    // Captions whole in the font as it is now (a smaller font does not shrink a text's
+    // width by the same factor as the measures).
+    for (QToolButton* k : {TimerEin, ausblenden}) k->setMinimumSize(k->sizeHint().expandedTo(k->minimumSize()));
 }
 
 int TSiegerehrung_Regie::eintragHoehe() const {
@@ -518,7 +527,8 @@ void TSiegerehrung_Regie::Monitor_startenClick() {
         const QMargins m = ui::rahmenVon(this);
         // The display takes half the screen at least; the control fits what is left, in
         // every view size.
-        passeBreiteAn(bereich.width() - (bereich.width() + 1) / 2 - m.left() - m.right());
+        passeGroesseAn(QSize(bereich.width() - (bereich.width() + 1) / 2 - m.left() - m.right(),
+                             bereich.height() - m.top() - m.bottom()));
         // As narrow as the compact layout lets it be (a minimum kept from the wide form
         // would hold it wide).
         const QSize minimum = layout()->totalMinimumSize();

@@ -43,8 +43,9 @@ public:
     // The control in its narrow form beside the display on one screen: the buttons
     // above the lists in two rows.
     void kompakt();
-    // Shrinks the control's fonts and measures until its layout fits `breite`.
-    void passeBreiteAn(int breite);
+    // Shrinks the control's fonts and measures until its layout fits `grenze`, in
+    // width and height (a layout taller than its window lays its parts over each other).
+    void passeGroesseAn(QSize grenze);
     // A position or size of the display's layout in the preview's pixels.
     int vorschauPx(int wert) const;
     // Asks the display of this meet to end; false when none runs.
@@ -87,6 +88,8 @@ protected:
 private:
     void baueListe(int seite, const std::vector<Siegerehrungseintrag>& eintraege);
     void zeigeKnoepfe();
+    // The switches with a caption keep the width and height their caption needs.
+    void ganzeBeschriftungen();
     void zeigeVorschauLabels();
     // Height of one entry of the lists.
     int eintragHoehe() const;

@@ -11,9 +11,12 @@
 #include "scaling.h"
 #include "scriptedmessages.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QTabWidget>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -407,5 +410,79 @@ TEST(Siegerehrungsregie, OnOneScreenTheDisplayGetsTheRoomBesideTheControl) {
         if (k->isVisible() && !k->text().startsWith(QStringLiteral("Wettkampf"))) {
             EXPECT_TRUE(d.rect().contains(QRect(k->mapTo(&d, QPoint(0, 0)), k->size()))) << k->text().toStdString();
         }
+    ui::setViewWidth(640);
+}
+
+// The compact control in the largest views: after "Monitor starten" every button,
+// the preview and the captions lie whole inside the window, none over another, and
+// no caption is cut ("geehrt:" below the output buttons).
+TEST(Siegerehrungsregie, TheCompactControlShowsEveryButtonAndCaptionWholeInEveryLargeView) {
+    ScriptedMessages msgs;
+    ui::installiereBildschirmpassung();
+    // In the program's font (Arial, Liberation Sans standing in for it).
+    const QFont vorher = QApplication::font();
+    QFont arial = vorher;
+    arial.setFamily(QStringLiteral("Arial"));
+    QApplication::setFont(arial);
+    for (const int ansicht : {1280, 1600}) {
+        SCOPED_TRACE(ansicht);
+        ui::setViewWidth(ansicht);
+        MeetBuilder b;
+        Meet& m = b.meet();
+        for (int platz = 1; platz <= 3; ++platz)
+            StoreCeremonyPlaces(m, platzEintrag(QStringLiteral("W#0001#   1"), QStringLiteral("100m Freistil"), QStringLiteral("AK 1"),
+                                                platz, QStringLiteral("Name %1").arg(platz)));
+        TSiegerehrung_Regie d(m);
+        d.Scalieren();
+        d.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        QPushButton* eintrag = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (eintrag = d.Listenbereich[0]->widget()->findChild<QPushButton*>()) != nullptr; }));
+        eintrag->click();
+        setzeProgrammstarter([](const QString&, const QStringList&, const QString&) { return true; });
+        d.Monitor_startenClick();
+        setzeProgrammstarter({});
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QApplication::processEvents();
+        // The window gets no more than the screen less its frame: the layout fits that,
+        // or its parts are pressed over each other.
+        const QMargins rahmen = ui::rahmenVon(&d);
+        const QSize minimum = d.layout()->totalMinimumSize();
+        EXPECT_LE(minimum.height(), d.screen()->availableGeometry().height() - rahmen.top() - rahmen.bottom());
+        EXPECT_LE(minimum.width(), d.screen()->availableGeometry().width() / 2);
+
+        // What the user must see and reach: the preview, every button and every caption.
+        std::vector<QWidget*> teile{d.Vorschau};
+        for (QWidget* w : d.findChildren<QWidget*>()) {
+            if (!w->isVisible() || d.Vorschau->isAncestorOf(w) || !w->parentWidget()) continue;
+            if (d.Listenbereich[0]->isAncestorOf(w) || d.Listenbereich[1]->isAncestorOf(w) || d.Listenbereich[2]->isAncestorOf(w))
+                continue;
+            if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w)) {
+                if (qobject_cast<QTabWidget*>(w->parentWidget()) || w->parentWidget()->inherits("QTabBar")) continue;
+                teile.push_back(w);
+            }
+        }
+        const auto rechteck = [&](QWidget* w) { return QRect(w->mapTo(&d, QPoint(0, 0)), w->size()); };
+        for (QWidget* w : teile) {
+            const QString name = w->objectName() + QLatin1Char('/') +
+                                 (qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text()
+                                  : qobject_cast<QAbstractButton*>(w) ? qobject_cast<QAbstractButton*>(w)->text()
+                                                                       : QString());
+            EXPECT_TRUE(d.rect().contains(rechteck(w))) << name.toStdString();
+            if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().contains(u'\n')) {
+                EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text())) << name.toStdString();
+            }
+            if (auto* k = qobject_cast<QAbstractButton*>(w)) {
+                EXPECT_GE(k->width(), k->sizeHint().width()) << name.toStdString();
+            }
+            for (QWidget* anderer : teile) {
+                if (anderer != w && !w->isAncestorOf(anderer) && !anderer->isAncestorOf(w)) {
+                    EXPECT_FALSE(rechteck(w).intersects(rechteck(anderer)))
+                        << name.toStdString() << " / " << anderer->objectName().toStdString();
+                }
+            }
+        }
+    }
+    QApplication::setFont(vorher);
     ui::setViewWidth(640);
 }

@@ -124,8 +124,12 @@ TEST(VereinDlg, CreatesAClubAndShowsItAgain) {
     EXPECT_EQ(msgs.shown[0].text, "Der Verband ist ungültig !");
     EXPECT_FALSE(d.viaSchalterOK);
     msgs.shown.clear();
+    // OK left the name field being typed, which filled the empty long name.
+    EXPECT_EQ(d.VLangname->text(), "Vereinsname");
 
     d.VBezeichnung->clear();
+    d.VLangname->clear();
+    rein(d.VBezeichnung);
     QTest::keyClicks(d.VBezeichnung, "SC Ost");
     raus(d.VBezeichnung);
     EXPECT_EQ(d.VLangname->text(), "SC Ost");

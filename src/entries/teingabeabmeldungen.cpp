@@ -8,6 +8,7 @@
 #include "people/vereinsfilter.h"
 
 #include "dialoghelfer.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "scaling.h"
 #include "tablistbox.h"
@@ -58,6 +59,7 @@ TEingabeAbmeldungen::TEingabeAbmeldungen(Meet& meet, HubModus modus, bool datens
     for (QSpinBox* s : {SpinAbschnitt, SpinBisAbschnitt}) {
         s->setRange(1, 99);
         s->hide();
+        ui::deklariereFeld(s);
     }
     LabelBisAbschnitt = benannt(new QLabel(QStringLiteral(" bis ")), "LabelBisAbschnitt");
     StaffelnOhneTeilnehmer = benannt(new QCheckBox(QStringLiteral(" nur Staffeln ohne Teilnehmer")), "StaffelnOhneTeilnehmer");
@@ -99,6 +101,7 @@ TEingabeAbmeldungen::TEingabeAbmeldungen(Meet& meet, HubModus modus, bool datens
     ml->addWidget(LabelWkTitel);
     LabelAbweisung = benannt(new QLabel(QStringLiteral("Abweisungs-Grund: ")), "LabelAbweisung");
     Abweisungsgrund = benannt(new QLineEdit, "Abweisungsgrund");
+    ui::deklariereFeld(Abweisungsgrund, ui::Feldart::Text);
     auto* ab = new QHBoxLayout;
     ab->addWidget(LabelAbweisung);
     ab->addWidget(Abweisungsgrund);

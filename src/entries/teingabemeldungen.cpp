@@ -4,6 +4,7 @@
 #include "beschriftung.h"
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "eingabe.h"
 #include "eintraege.h"
 #include "hinweis.h"
@@ -101,7 +102,6 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     Vorname = benannt(new QLineEdit(standard), QStringLiteral("Vorname"));
     Vorname->setMaxLength(25);
     Jahrgang = benannt(new QLineEdit(standard), QStringLiteral("Jahrgang"));
-    Jahrgang->setInputMask(ui::qtEingabemaske(QStringLiteral("9999;1; ")));
     Geschlecht = benannt(new QComboBox(standard), QStringLiteral("Geschlecht"));
     Geschlecht->addItems({QStringLiteral(" männlich"), QStringLiteral(" weiblich"), QStringLiteral(" divers"),
                           QStringLiteral(" Staffel")});
@@ -308,9 +308,22 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
         w->installEventFilter(this);
     // Entered in any way, these fields select their text, so typing replaces it;
     // their checks run when they are left, also on "Meldung OK" and Enter.
+    // A name left loses the colour of a refusal.
+    for (QLineEdit* f : {Familienname, Vorname})
+        ui::mitFeldschritten(f, {}, [this, f] {
+            f->setPalette(palette());
+            return true;
+        });
     ui::mitFeldschritten(WkNr, {}, {});
     ui::mitFeldschritten(Jahrgang, {}, [this] { return JahrgangExit(); });
     ui::mitFeldschritten(Meldezeit, [this] { MeldezeitEnter(); }, [this] { return MeldezeitExit(); });
+    // A start number given to another swimmer is kept only after "Ja"; after "Nein" the
+    // field keeps the focus and the entry is not stored.
+    ui::mitFeldschritten(EditStartnummer, {}, [this] { return !EditStartnummer->isVisible() || EditStartnummerExit(); });
+    for (QLineEdit* f : {Familienname, Vorname, ENamenzusatz, EWkPass, WkNr}) ui::deklariereFeld(f, ui::Feldart::Text);
+    ui::deklariereFeld(Jahrgang, ui::Feldart::Jahr, QStringLiteral("9999;1; "));
+    ui::deklariereZeitfeld(Meldezeit, [this] { return meet_.zeitform(); });
+    ui::deklariereFeld(EditStartnummer, ui::Feldart::Ganzzahl);
 }
 
 void TEingabeMeldungen::Scalieren() {
@@ -719,11 +732,7 @@ bool TEingabeMeldungen::EditStartnummerExit() {
 }
 
 bool TEingabeMeldungen::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusOut) {
-        // Entry time and year are left through their field steps.
-        if (o == EditStartnummer && EditStartnummer->isVisible()) EditStartnummerExit();
-        if (o == Familienname || o == Vorname) static_cast<QWidget*>(o)->setPalette(palette());
-    } else if (e->type() == QEvent::KeyPress &&
+    if (e->type() == QEvent::KeyPress &&
                (static_cast<QKeyEvent*>(e)->key() == Qt::Key_Return || static_cast<QKeyEvent*>(e)->key() == Qt::Key_Enter)) {
         // Enter moves on through the fields.
         auto bereit = [](QWidget* w) { return w->isVisible() && w->isEnabled(); };
@@ -791,7 +800,7 @@ void TEingabeMeldungen::SchalterMeldungClick() {
     gemerkterVorname_ = Vorname->text();
     // Fields still being typed in are left first, also when the window is not
     // active and no focus event comes; a refused text ends here.
-    if (!ui::verlasseFeld(Jahrgang) || !ui::verlasseFeld(Meldezeit)) return;
+    if (!ui::verlasseFeld(Jahrgang) || !ui::verlasseFeld(Meldezeit) || !ui::verlasseFeld(EditStartnummer)) return;
     MeldungsFelder f;
     f.familienname = Familienname->text();
     f.vorname = Vorname->text();

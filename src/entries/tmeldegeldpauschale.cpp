@@ -5,6 +5,7 @@
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "scaling.h"
 #include "wkbereich.h"
@@ -44,6 +45,7 @@ TMeldegeldPauschale::TMeldegeldPauschale(Meet& meet, QWidget* parent) : QDialog(
                 e->setText(PauschaleEingabeText(ziffern));
                 return true;
             });
+        ui::deklariereFeld(e, ui::Feldart::Betrag);
         bl->addWidget(e, zeile, 0);
         bl->addWidget(new QLabel(text, betraege), zeile, 1);
         return e;

@@ -2,6 +2,7 @@
 
 #include "benannt.h"
 #include "dialoghelfer.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "scaling.h"
 #include "sperren.h"
@@ -155,6 +156,9 @@ void TDruckbegrenzung::baueKorrektur(QGroupBox* gruppe) {
         feldJuengster_ = benannt(new QLineEdit(panel), "FeldJuengster");
         feldAeltester_->setMaxLength(4);
         feldJuengster_->setMaxLength(4);
+        // A year or "u.ä." / "u.j.", checked on "zuweisen".
+        ui::deklariereFeld(feldAeltester_, ui::Feldart::Jahr);
+        ui::deklariereFeld(feldJuengster_, ui::Feldart::Jahr);
         pl->addRow(benannt(new QLabel(QStringLiteral("ältester Jahrgang"), panel), "LabelDruckBegrenzung2"), feldAeltester_);
         pl->addRow(benannt(new QLabel(QStringLiteral("jüngster Jahrgang"), panel), "LabelDruckBegrenzung3"), feldJuengster_);
         pl->addRow(benannt(new QLabel(QStringLiteral("( \"u.ä.\" / \"u.j.\" = ohne Grenze )"), panel), "LabelDruckBegrenzung4"));
@@ -179,6 +183,7 @@ void TDruckbegrenzung::baueKorrektur(QGroupBox* gruppe) {
                                   QStringLiteral("Betrag Disqualifikation"), QStringLiteral("Betrag \"Aufgabe\"")};
         for (int i = 0; i < 6; ++i) {
             betraege_[i] = benannt(new QLineEdit(gruppe), kBetragNamen[i]);
+            ui::deklariereFeld(betraege_[i], ui::Feldart::Betrag);
             form->addRow(texte[i] + QStringLiteral(" (€)"), betraege_[i]);
         }
         break;
@@ -200,6 +205,7 @@ void TDruckbegrenzung::baueKorrektur(QGroupBox* gruppe) {
         anzahl_ = benannt(new QSpinBox(gruppe), "SpinAnzahl");
         anzahl_->setRange(0, 255);
         strafe_ = benannt(new QLineEdit(gruppe), "FeldStrafe");
+        ui::deklariereZeitfeld(strafe_, [this] { return meet_->zeitform(); });
         form->addRow(QStringLiteral("Anzahl Pflichtteilnehmer"), anzahl_);
         form->addRow(QStringLiteral("Strafzeit je fehlendem Teilnehmer"), strafe_);
         break;

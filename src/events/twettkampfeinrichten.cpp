@@ -4,6 +4,7 @@
 
 #include "benannt.h"
 #include "dialoghelfer.h"
+#include "feldart.h"
 #include "einrichtungsregeln.h"
 #include "hinweis.h"
 #include "scaling.h"
@@ -124,17 +125,21 @@ void TWettkampfEinrichten::baueOberflaeche() {
     auto* wl = new QFormLayout(wkSeite);
     wkNr_ = benannt(new QLineEdit(wkSeite), "FeldWkNr");
     wkNr_->setMaxLength(4);
+    ui::deklariereFeld(wkNr_, ui::Feldart::Text);
     wl->addRow(QStringLiteral("Wettkampf-Nr."), wkNr_);
     abschnitt_ = benannt(new QSpinBox(wkSeite), "SpinAbschnitt");
     abschnitt_->setRange(1, 99);
+    ui::deklariereFeld(abschnitt_);
     wl->addRow(QStringLiteral("Abschnitt"), abschnitt_);
     titelAuswahl_ = benannt(new QComboBox(wkSeite), "AuswahlWkTitel");
     titelAuswahl_->setEditable(true);
     titelAuswahl_->addItems(standardWkTitel());
+    ui::deklariereFeld(titelAuswahl_, ui::Feldart::Text);
     wl->addRow(QStringLiteral("Bezeichnung"), titelAuswahl_);
     datum_ = benannt(new QLineEdit(wkSeite), "FeldDatum");
     wl->addRow(QStringLiteral("Datum"), datum_);
     datum_->installEventFilter(this);
+    ui::deklariereFeld(datum_, ui::Feldart::Datum);
     geschlecht_ = benannt(new QComboBox(wkSeite), "AuswahlGeschlecht");
     geschlecht_->addItems(geschlechtWorte());
     wl->addRow(QStringLiteral("Geschlecht"), geschlecht_);
@@ -145,17 +150,24 @@ void TWettkampfEinrichten::baueOberflaeche() {
     juengster_ = benannt(new QLineEdit(wkSeite), "FeldJuengster");
     aeltester_->setMaxLength(4);
     juengster_->setMaxLength(4);
+    // A year, or "u.ä." / "u.j." for no limit: checked when the event is saved.
+    ui::deklariereFeld(aeltester_, ui::Feldart::Jahr);
+    ui::deklariereFeld(juengster_, ui::Feldart::Jahr);
     wl->addRow(QStringLiteral("ältester Jahrgang"), aeltester_);
     wl->addRow(QStringLiteral("jüngster Jahrgang"), juengster_);
     minZeit_ = benannt(new QLineEdit(wkSeite), "FeldMinimalZeit");
     maxZeit_ = benannt(new QLineEdit(wkSeite), "FeldMaximalZeit");
+    for (QLineEdit* e : {minZeit_, maxZeit_})
+        ui::deklariereZeitfeld(e, [this] { return freiwasser() ? Zeitform::Stunden : Zeitform::Minuten; });
     wl->addRow(QStringLiteral("minimale Endzeit"), minZeit_);
     wl->addRow(QStringLiteral("maximale Endzeit"), maxZeit_);
     vorlauf_ = benannt(new QSpinBox(wkSeite), "SpinVorlauf");
     vorlauf_->setRange(0, 999);
+    ui::deklariereFeld(vorlauf_);
     wl->addRow(QStringLiteral("Vorlauf zu lfd. WK-Nr. (0 = keiner)"), vorlauf_);
     staffel_ = benannt(new QSpinBox(wkSeite), "SpinStaffelteilnehmer");
     staffel_->setRange(0, 99);
+    ui::deklariereFeld(staffel_);
     wl->addRow(QStringLiteral("Staffelteilnehmer (0 = Einzel)"), staffel_);
     seiten_->addTab(wkSeite, QStringLiteral("Wettkampf"));
     connect(titelAuswahl_, &QComboBox::currentTextChanged, this, [this](const QString& name) {
@@ -180,6 +192,7 @@ void TWettkampfEinrichten::baueOberflaeche() {
     auto* kopf = new QHBoxLayout;
     anzahlZz_ = benannt(new QSpinBox(zzSeite), "SpinZwischenzeiten");
     anzahlZz_->setRange(0, 30);
+    ui::deklariereFeld(anzahlZz_);
     kopf->addWidget(new QLabel(QStringLiteral("Anzahl der Zwischenzeiten"), zzSeite));
     kopf->addWidget(anzahlZz_);
     kopf->addStretch();
@@ -189,6 +202,7 @@ void TWettkampfEinrichten::baueOberflaeche() {
         strecken_[i] = new QLineEdit(zzSeite);
         strecken_[i]->setObjectName(QStringLiteral("FeldStrecke%1").arg(i + 1));
         strecken_[i]->setMaxLength(5);
+        ui::deklariereFeld(strecken_[i], ui::Feldart::Ganzzahl);
         if (i < 30) {
             gitter->addWidget(new QLabel(QStringLiteral("%1.").arg(i + 1), zzSeite), i % 10, (i / 10) * 2);
             gitter->addWidget(strecken_[i], i % 10, (i / 10) * 2 + 1);
@@ -221,6 +235,7 @@ void TWettkampfEinrichten::baueOberflaeche() {
     benutzeHandicap_ = benannt(new QCheckBox(QStringLiteral("benutze Handicap"), opt), "CheckHandicap");
     handicap_ = benannt(new QSpinBox(opt), "SpinHandicap");
     handicap_->setRange(1, 16);
+    ui::deklariereFeld(handicap_);
     auto* hz = new QHBoxLayout;
     hz->addWidget(benutzeHandicap_);
     hz->addWidget(handicap_);

@@ -14,6 +14,7 @@
 #include "satzrueckschrieb.h"
 #include "fields.h"
 #include "dialoghelfer.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "paths.h"
 #include "texte.h"
@@ -118,6 +119,7 @@ void TKampfgerichtDlg::Aufbau() {
     SpinAbschnitt = new QSpinBox(panel);
     SpinAbschnitt->setObjectName(QStringLiteral("SpinAbschnitt"));
     SpinAbschnitt->setRange(1, 1);
+    ui::deklariereFeld(SpinAbschnitt);
     kopf->addWidget(SpinAbschnitt);
     SchalterUebernehmen = werkzeug(panel, "SchalterUebernehmen", QStringLiteral(" Abschnitt übernehmen "), QStringLiteral("übernehmen"));
     SchalterStandardverein = werkzeug(panel, "SchalterStandardverein", QStringLiteral(" Standardverein setzen "), QStringLiteral("Standardverein"));
@@ -168,8 +170,13 @@ void TKampfgerichtDlg::Aufbau() {
         nm->setEditable(true);
         nm->setInsertPolicy(QComboBox::NoInsert);
         nm->setMinimumWidth(200);
+        ui::deklariereFeld(nm, ui::Feldart::Text);
+        // F2 and a scanner's Enter are the box's keys.
         nm->installEventFilter(this);
         nm->lineEdit()->installEventFilter(this);
+        // A name typed or picked is looked up (and filed) once it is done with.
+        connect(nm->lineEdit(), &QLineEdit::editingFinished, this, [this, n] { ComboNameExit(n); });
+        connect(nm, &QComboBox::activated, this, [this, n] { ComboNameExit(n); });
         g->addWidget(p, n, 1);
         g->addWidget(v, n, 2);
         g->addWidget(d, n, 3);
@@ -200,6 +207,7 @@ void TKampfgerichtDlg::Aufbau() {
     SpinNeueZeile = new QSpinBox(panel);
     SpinNeueZeile->setObjectName(QStringLiteral("SpinNeueZeile"));
     SpinNeueZeile->setRange(1, N - 1);
+    ui::deklariereFeld(SpinNeueZeile);
     SchalterZeileEinfuegen = new QPushButton(QStringLiteral("einfügen"), panel);
     SchalterZeileEinfuegen->setObjectName(QStringLiteral("SchalterZeileEinfuegen"));
     unten->addWidget(SpinNeueZeile);
@@ -209,6 +217,7 @@ void TKampfgerichtDlg::Aufbau() {
     SpinLoescheZeile = new QSpinBox(panel);
     SpinLoescheZeile->setObjectName(QStringLiteral("SpinLoescheZeile"));
     SpinLoescheZeile->setRange(1, N - 1);
+    ui::deklariereFeld(SpinLoescheZeile);
     SchalterZeileLoeschen = new QPushButton(QStringLiteral("löschen"), panel);
     SchalterZeileLoeschen->setObjectName(QStringLiteral("SchalterZeileLoeschen"));
     unten->addWidget(SpinLoescheZeile);
@@ -238,16 +247,19 @@ void TKampfgerichtDlg::Aufbau() {
     AbSeite = new QSpinBox(opt);
     AbSeite->setObjectName(QStringLiteral("AbSeite"));
     AbSeite->setRange(1, 999);
+    ui::deklariereFeld(AbSeite);
     seite->addWidget(AbSeite);
     ov->addLayout(seite, r++, 0);
     ov->addWidget(new QLabel(QStringLiteral("\"ohne Verein\"-Titel")), r++, 0);
     EditOhneVerein = new QLineEdit(opt);
     EditOhneVerein->setObjectName(QStringLiteral("EditOhneVerein"));
     EditOhneVerein->setMaxLength(25);
+    ui::deklariereFeld(EditOhneVerein, ui::Feldart::Text);
     ov->addWidget(EditOhneVerein, r++, 0);
     ov->addWidget(new QLabel(QStringLiteral("Bemerkungen:")), r++, 0);
     Memo1 = new QPlainTextEdit(opt);
     Memo1->setObjectName(QStringLiteral("Memo1"));
+    ui::deklariereFeld(Memo1);
     ov->addWidget(Memo1, r++, 0, 1, 2);
 
     GruppeDrucker = new QGroupBox(QStringLiteral(" Drucker "), opt);
@@ -260,6 +272,7 @@ void TKampfgerichtDlg::Aufbau() {
     Kopien = new QSpinBox(GruppeDrucker);
     Kopien->setObjectName(QStringLiteral("Kopien"));
     Kopien->setRange(1, 999);
+    ui::deklariereFeld(Kopien);
     gd->addWidget(Kopien, 1, 1);
     ov->addWidget(GruppeDrucker, 0, 1, 3, 1);
 
@@ -554,7 +567,6 @@ bool TKampfgerichtDlg::eventFilter(QObject* o, QEvent* e) {
     for (int n = 1; n <= int(ComboName.size()) - 1; ++n) {
         QComboBox* nm = ComboName[size_t(n)];
         if (!nm || (o != nm && o != nm->lineEdit())) continue;
-        if (e->type() == QEvent::FocusOut) ComboNameExit(n);
         if (e->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() == Qt::Key_F2 && Label_F2->isVisible() && k->modifiers() == Qt::NoModifier) {
@@ -685,6 +697,7 @@ void TKampfgerichtDlg::SchalterPositionenClick() {
         edit[size_t(i)] = new QLineEdit(saetze[size_t(i)].text(), innen);
         edit[size_t(i)]->setObjectName(QStringLiteral("Edit%1").arg(i));
         edit[size_t(i)]->setMaxLength(30);
+        ui::deklariereFeld(edit[size_t(i)], ui::Feldart::Text);
         iv->addWidget(edit[size_t(i)]);
     }
     scroll->setWidget(innen);

@@ -2,6 +2,7 @@
 
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "recordfile.h"
 #include "scaling.h"
@@ -127,8 +128,8 @@ TPasswortDlg::TPasswortDlg(const QString& programmOrdner, QWidget* parent) : QDi
     auto* label = new QLabel(QStringLiteral("Pass&wort"));
     Eingabe = new QLineEdit;
     Eingabe->setObjectName(QStringLiteral("Eingabe"));
-    Eingabe->setInputMask(ui::qtEingabemaske(QStringLiteral("LLLLllllll;0; ")));
     Eingabe->setMaxLength(10);
+    ui::deklariereFeld(Eingabe, ui::Feldart::Text, QStringLiteral("LLLLllllll;0; "));
     label->setBuddy(Eingabe);
     rechts->addWidget(label);
     rechts->addWidget(Eingabe);

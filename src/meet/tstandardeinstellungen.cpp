@@ -4,6 +4,7 @@
 #include "context.h"
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "nationscode.h"
 #include "paths.h"
@@ -20,7 +21,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -231,7 +231,6 @@ TStandardeinstellungen::TStandardeinstellungen(ProgramContext& ctx, QWidget* par
         EditKontoinhaber = edit("EditKontoinhaber", 40);
         s.neu(Label40, new QLabel(QStringLiteral(" Kontoinhaber ")), EditKontoinhaber);
         EditIBAN = edit("EditIBAN", 39);
-        EditIBAN->setInputMask(ui::qtEingabemaske(QLatin1Char('>') + kMaskeIban));
         BitBtn1 = knopf("BitBtn1", QStringLiteral("X"));
         BitBtn1->setToolTip(QStringLiteral("IBAN löschen"));
         s.neu(QStringLiteral(" IBAN"), EditIBAN, BitBtn1);
@@ -254,7 +253,6 @@ TStandardeinstellungen::TStandardeinstellungen(ProgramContext& ctx, QWidget* par
         SchalterVerband = knopf("SchalterVerband", QStringLiteral("Verband"));
         s.neu(SchalterVerband, Verband);
         Kennziffer = edit("Kennziffer", 4);
-        Kennziffer->setInputMask(ui::qtEingabemaske(QStringLiteral("0000;1;_")));
         s.neu(QStringLiteral("Kennziffer"), Kennziffer);
         Archiv = new QComboBox;
         Archiv->setObjectName(QStringLiteral("Archiv"));
@@ -429,7 +427,6 @@ TStandardeinstellungen::TStandardeinstellungen(ProgramContext& ctx, QWidget* par
         SpeedButton2 = schloss("SpeedButton2");
         s.neu(QStringLiteral(" Passwort"), E_Passwort, SpeedButton2);
         E_Port = edit("E_Port", 5);
-        E_Port->setInputMask(ui::qtEingabemaske(QStringLiteral("00999;0; ")));
         E_Port->setText(QStringLiteral("21"));
         s.neu(QStringLiteral(" Port"), E_Port);
         E_Verzeichnis = edit("E_Verzeichnis", 80);
@@ -496,8 +493,7 @@ TStandardeinstellungen::TStandardeinstellungen(ProgramContext& ctx, QWidget* par
     connect(BitBtn1, &QPushButton::clicked, this, &TStandardeinstellungen::BitBtn1Click);
     connect(SpeedButton1, &QToolButton::toggled, this, &TStandardeinstellungen::SpeedButton1Click);
     connect(SpeedButton2, &QToolButton::toggled, this, &TStandardeinstellungen::SpeedButton2Click);
-    for (QWidget* w : std::initializer_list<QWidget*>{EditBadTelefon, AusrTelefon, AusrFax, Telefon, Fax, VSchluessel, Verband})
-        w->installEventFilter(this);
+    deklariereFelder();
     ComboDatensicherungenChange();
     setzeFarbe(HTMLHintergrund, htmlFarbe_);
     setzeFarbe(HTMLBannerHintergrund, bannerFarbe_);
@@ -859,7 +855,7 @@ void TStandardeinstellungen::FormActivate() {
 // ------------------------------------------------------------------ OK, Abbruch
 
 void TStandardeinstellungen::OKBtnClick() {
-    if (!PruefeVerein()) {
+    if (!VerbandExit() || !PruefeVerein()) {
         AusgangOK = false;
         return;
     }
@@ -917,32 +913,41 @@ QComboBox* TStandardeinstellungen::landVon(QLineEdit* telefon) const {
     return Land;
 }
 
-void TStandardeinstellungen::telefonEnter(QLineEdit* feld) { telefonEintritt(feld, landVon(feld)->currentText()); }
-
-bool TStandardeinstellungen::telefonExit(QLineEdit* feld) { return telefonAustritt(feld, landVon(feld)->currentText()); }
-
-bool TStandardeinstellungen::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return QDialog::eventFilter(o, e);
-    const auto grund = static_cast<QFocusEvent*>(e)->reason();
-    // Another window coming up (a message, a list) is no leaving of the field.
-    if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason || imHandler_)
-        return QDialog::eventFilter(o, e);
-    imHandler_ = true;
-    if (o == Verband) {
-        if (e->type() == QEvent::FocusOut) VerbandExit();
-    } else if (o == VSchluessel) {
-        if (e->type() == QEvent::FocusOut) VSchluesselExit();
-    } else if (auto* feld = qobject_cast<QLineEdit*>(o)) {
-        if (e->type() == QEvent::FocusIn) telefonEnter(feld);
-        else telefonExit(feld);
+// Every field with its kind. A phone number entered shows the country's code in place
+// of "???"; left, it is written internationally or refused with its message. Leaving
+// towards Abbruch checks nothing.
+void TStandardeinstellungen::deklariereFelder() {
+    for (QLineEdit* f : {EditBadTelefon, AusrTelefon, AusrFax, Telefon, Fax}) {
+        ui::mitFeldschritten(
+            f,
+            [this, f] {
+                if (TrimBlanks(f->text()) == QStringLiteral("???")) f->setText(landesVorwahl(landVon(f)->currentText()));
+            },
+            [this, f] { return QApplication::focusWidget() == CancelBtn || !telefonAustritt(f, landVon(f)->currentText()); });
+        ui::deklariereFeld(f, ui::Feldart::Telefon);
     }
-    imHandler_ = false;
-    return QDialog::eventFilter(o, e);
+    ui::mitFeldschritten(VSchluessel, {}, [this] {
+        VSchluesselExit();
+        return true;
+    });
+    for (QLineEdit* f : {EditBadName, EditBadStrasse, EditBadPLZ, EditBadOrt, EditVeranstalter, EditAusrichter, AusrPartner,
+                         AusrStrasse, AusrPLZ, AusrOrt, AusreMail, EditKontoinhaber, EditBIC, VBezeichnung, VLangname, VOrt,
+                         VSchluessel, Partner, Strasse, PLZ, Ort, eMail, E_Host, E_User, E_Passwort, E_Verzeichnis})
+        ui::deklariereFeld(f, ui::Feldart::Text);
+    ui::deklariereFeld(EditIBAN, ui::Feldart::Text, QLatin1Char('>') + kMaskeIban);
+    ui::deklariereFeld(Kennziffer, ui::Feldart::Ganzzahl, QStringLiteral("0000;1;_"));
+    ui::deklariereFeld(E_Port, ui::Feldart::Ganzzahl, QStringLiteral("00999;0; "));
+    ui::deklariereFeld(Archiv, ui::Feldart::Text);
+    for (QSpinBox* s : findChildren<QSpinBox*>()) ui::deklariereFeld(s);
 }
 
-void TStandardeinstellungen::VerbandExit() {
-    if (Verband->currentText().contains(QStringLiteral("--")))
-        QTimer::singleShot(0, Verband, [this] { Verband->setFocus(); });
+// A separator line of the association list is no association.
+bool TStandardeinstellungen::VerbandExit() {
+    if (!Verband->currentText().contains(QStringLiteral("--"))) return true;
+    ZeigeMeldung(QStringLiteral("Der Verband ist ungültig !"), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+    Notebook->setCurrentIndex(3);
+    Verband->setFocus();
+    return false;
 }
 
 void TStandardeinstellungen::SchalterVerbandClick() {

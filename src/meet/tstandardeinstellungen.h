@@ -69,7 +69,7 @@ public:
 
     // Checks and pickers.
     bool PruefeVerein();
-    void VerbandExit();
+    bool VerbandExit();
     void SchalterVerbandClick();
     void VSchluesselExit();
     void SchalterHintergrundbildClick();
@@ -93,8 +93,7 @@ public:
     void SpeedButton1Click();
     void SpeedButton2Click();
     // Phone fields: their page's country list decides the prefix.
-    void telefonEnter(QLineEdit* feld);
-    bool telefonExit(QLineEdit* feld);
+    void deklariereFelder();
 
     // The stored picture path (columns 383-452).
     QString hintergrundbild() const { return bildPfad_; }
@@ -227,7 +226,6 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
@@ -245,7 +243,6 @@ private:
     QColor htmlFarbe_ = Qt::white;
     QColor bannerFarbe_ = Qt::yellow;
     bool aktiv_ = false;
-    bool imHandler_ = false;
 };
 
 // The command "Standardeinstellungen": shows the dialog modally.

@@ -1,6 +1,7 @@
 #include "tclientpasswort.h"
 
 #include "benannt.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "scaling.h"
 
@@ -36,6 +37,7 @@ TClientPasswort::TClientPasswort(QWidget* parent) : QDialog(parent) {
     Password->setGeometry(26, 35, 220, 21);
     Password->setMaxLength(10);
     Password->setEchoMode(QLineEdit::Password);
+    ui::deklariereFeld(Password, ui::Feldart::Text);
 
     checkLesbar = benannt(new QCheckBox(QStringLiteral(" Eingabe unverschlüsselt darstellen"), this), "checkLesbar");
     checkLesbar->setGeometry(29, 64, 217, 17);

@@ -3,6 +3,7 @@
 #include "benannt.h"
 #include "dateifehler.h"
 #include "dialoghelfer.h"
+#include "feldart.h"
 #include "handicaps.h"
 #include "hinweis.h"
 #include "meet.h"
@@ -30,6 +31,7 @@ THandicaps::THandicaps(Meet& meet, QWidget* parent) : QDialog(parent), meet_(mee
     links->addWidget(Liste);
     auto* zeile = new QHBoxLayout;
     EditSchadensklasse = benannt(new QLineEdit(this), "EditSchadensklasse");
+    ui::deklariereFeld(EditSchadensklasse, ui::Feldart::Text);
     SchalterZuweisen = benannt(new QPushButton(QStringLiteral("&zuweisen"), this), "SchalterZuweisen");
     zeile->addWidget(EditSchadensklasse, 1);
     zeile->addWidget(SchalterZuweisen);

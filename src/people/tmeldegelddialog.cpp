@@ -12,8 +12,6 @@
 #include "tablistbox.h"
 
 #include <QApplication>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,16 +107,23 @@ TMeldegeldDialog::TMeldegeldDialog(Meet& meet, QWidget* parent) : QDialog(parent
     HelpBtn = knopf(GruppeOK, "HelpBtn", skHilfe, QString(), 16, 108);
     SchalterOK->setDefault(true);
 
-    EditEuro->installEventFilter(this);
-    EditPauschale->installEventFilter(this);
-    // Entered in any way, the amount becomes its digits under the mask, selected.
+    // Entered in any way, the amount becomes its digits under the mask, selected;
+    // left in any way (OK and "zuweisen" included), the cents get their comma.
     // A field entered again before its leave step ran keeps its digits.
-    ui::alsEingabefeld(EditEuro, [this] {
-        if (EditEuro->inputMask().isEmpty()) EditEuroEnter();
-    });
-    ui::alsEingabefeld(EditPauschale, [this] {
-        if (EditPauschale->inputMask().isEmpty()) EditPauschaleEnter();
-    });
+    ui::mitFeldschritten(
+        EditEuro, [this] { if (EditEuro->inputMask().isEmpty()) EditEuroEnter(); },
+        [this] {
+            EditEuroExit();
+            return true;
+        });
+    ui::mitFeldschritten(
+        EditPauschale, [this] { if (EditPauschale->inputMask().isEmpty()) EditPauschaleEnter(); },
+        [this] {
+            EditPauschaleExit();
+            return true;
+        });
+    ui::deklariereFeld(EditEuro, ui::Feldart::Betrag);
+    ui::deklariereFeld(EditPauschale, ui::Feldart::Betrag);
     connect(WkListe, &QListWidget::itemSelectionChanged, this, &TMeldegeldDialog::WkListeAltClick);
     connect(SchalterZuweisen, &QPushButton::clicked, this, &TMeldegeldDialog::SchalterZuweisenClick);
     connect(SchalterAlle, &QToolButton::clicked, this, &TMeldegeldDialog::SchalterAlleClick);
@@ -150,16 +155,6 @@ void TMeldegeldDialog::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) FormActivate();
 }
 
-bool TMeldegeldDialog::eventFilter(QObject* o, QEvent* e) {
-    const auto grund = e->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(e)->reason() : Qt::OtherFocusReason;
-    // A message window or popup taking the focus does not leave the field.
-    if (e->type() == QEvent::FocusOut && grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) {
-        if (o == EditEuro) EditEuroExit();
-        else if (o == EditPauschale) EditPauschaleExit();
-    }
-    return QDialog::eventFilter(o, e);
-}
-
 void TMeldegeldDialog::FormActivate() {
     GruppeWK->hide();
     SetzeMeldegeldListe();
@@ -173,7 +168,7 @@ void TMeldegeldDialog::SetzeMeldegeldListe() {
     const bool ok = ohneDateifehler([&] { liste = LiesMeldegeldListe(meet_); });
     QApplication::restoreOverrideCursor();
     if (!ok) return;
-    EditPauschale->setInputMask(QString());
+    ui::brichFeldAb(EditPauschale);
     EditPauschale->setText(liste.pauschale.text());
     WkListe->addItems(liste.zeilen);
     staffel_ = liste.staffel;
@@ -190,7 +185,7 @@ void TMeldegeldDialog::SetzeMeldegeldListe() {
 void TMeldegeldDialog::LiesMeldegeld() {
     const QListWidgetItem* zeile = WkListe->currentItem();
     if (!zeile) return;
-    EditEuro->setInputMask(QString());
+    ui::brichFeldAb(EditEuro);
     EditEuro->setText(MeldegeldZeilenBetrag(zeile->text()));
 }
 
@@ -232,8 +227,8 @@ void TMeldegeldDialog::EditPauschaleExit() {
 
 void TMeldegeldDialog::SchalterZuweisenClick() {
     // A field still being typed counts with what it shows.
-    const QString betrag = EditEuro->inputMask().isEmpty() ? EditEuro->text().trimmed()
-                                                           : MeldegeldAusZiffern(EditEuro->text());
+    ui::verlasseFeld(EditEuro);
+    const QString betrag = EditEuro->text().trimmed();
     for (QListWidgetItem* zeile : WkListe->selectedItems()) zeile->setText(MeldegeldZeileMitBetrag(zeile->text(), betrag));
 }
 
@@ -274,7 +269,7 @@ void TMeldegeldDialog::SchalterNochmalClick() { SetzeMeldegeldListe(); }
 
 void TMeldegeldDialog::SchalterOKClick() {
     // A field still being typed is taken as shown.
-    if (!EditPauschale->inputMask().isEmpty()) EditPauschaleExit();
+    ui::verlasseFeld(EditPauschale);
     const auto pauschale = Geldbetrag::ausText(EditPauschale->text());
     if (!pauschale) {
         zeigeFehler(QStringLiteral("Der Betrag \"%1\" ist ungültig !").arg(EditPauschale->text()));

@@ -6,6 +6,7 @@
 #include "dialoghelfer.h"
 #include "eingabe.h"
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "meet.h"
 #include "nationscode.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -306,13 +306,37 @@ TVereinDlg::TVereinDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(mee
         connect(b, &QToolButton::clicked, this, [this, aktion] {
             if (VereinsarchivAktionen()) VereinsarchivAktionen()(*this, aktion);
         });
-    for (QWidget* w : std::initializer_list<QWidget*>{VBezeichnung, VSchluessel, Verband, eMail}) w->installEventFilter(this);
     richteFeldschritteEin();
 }
 
-// The number, fee and phone fields are entered and left by the shared steps: however
-// a field is reached (a click too) its text is selected, so what is typed replaces it.
+// Every field is declared with its kind; the number, fee, phone and text fields that do
+// something on leaving are entered and left by the shared steps: however a field is
+// reached (a click too) its text is selected, so what is typed replaces it.
 void TVereinDlg::richteFeldschritteEin() {
+    // A name left fills an empty long name; the short key loses its blanks.
+    ui::mitFeldschritten(VBezeichnung, {}, [this] {
+        if (VLangname->text().isEmpty()) {
+            VLangname->setText(TrimBlanks(VBezeichnung->text()));
+            VLangname->setModified(true);
+        }
+        return true;
+    });
+    ui::mitFeldschritten(VSchluessel, {}, [this] {
+        const QString t = TrimBlanks(VSchluessel->text());
+        if (t != VSchluessel->text()) {
+            VSchluessel->setText(t);
+            VSchluessel->setModified(true);
+        }
+        return true;
+    });
+    // No address is "???"; a faulty one is refused with the check's message.
+    ui::mitFeldschritten(eMail, {}, [this] {
+        if (gehtZuAbbruch()) return true;
+        QString t = TrimBlanks(eMail->text());
+        if (t.isEmpty()) t = kNichtAngegeben;
+        if (t != eMail->text()) eMail->setText(t);
+        return t == kNichtAngegeben || !CheckEmailAddressList(t);
+    });
     ui::mitFeldschritten(VKennziffer, {}, [this] {
         VKennzifferExit();
         return true;
@@ -349,6 +373,17 @@ void TVereinDlg::richteFeldschritteEin() {
                 f->setModified(true);
                 return true;
             });
+
+    for (QLineEdit* f : {VBezeichnung, VSchluessel, VLangname, VOrt, Partner, Strasse, PLZ, Ort, eMail})
+        ui::deklariereFeld(f, ui::Feldart::Text);
+    // The club ID takes digits only (its validator), checked on leaving.
+    ui::deklariereFeld(VKennziffer, ui::Feldart::Ganzzahl);
+    for (QLineEdit* f : {Telefon, Fax}) ui::deklariereFeld(f, ui::Feldart::Telefon);
+    // Points carried in; in time mode the same fields take times (their steps above).
+    for (QLineEdit* f : {PunkteM, PunkteW, PunkteG}) ui::deklariereFeld(f, ui::Feldart::Ganzzahl);
+    for (QLineEdit* f : {EditPauschale, EditProzentsatz}) ui::deklariereFeld(f, ui::Feldart::Betrag);
+    for (QComboBox* c : {Archiv, VSortierschluessel}) ui::deklariereFeld(c, ui::Feldart::Text);
+    ui::deklariereFeld(Memo1);
 }
 
 void TVereinDlg::Scalieren() {
@@ -752,20 +787,8 @@ void TVereinDlg::SchalterKampfrichterClick() {
 
 // ---------------------------------------------------------------- fields
 
-bool TVereinDlg::feldVerlassen(QEvent* e) const {
-    if (e->type() != QEvent::FocusOut || !isVisible()) return false;
-    const auto grund = static_cast<QFocusEvent*>(e)->reason();
-    // Leaving the window or opening a popup is no leaving of the field; neither is Abbruch.
-    if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return false;
-    return QApplication::focusWidget() != CancelBtn;
-}
-
-void TVereinDlg::zurueckInsFeld(QWidget* feld) {
-    QTimer::singleShot(0, feld, [feld] { feld->setFocus(); });
-}
-
 QList<QLineEdit*> TVereinDlg::schrittfelder() const {
-    return {VKennziffer, Telefon, Fax, PunkteM, PunkteW, PunkteG, EditPauschale, EditProzentsatz};
+    return {VBezeichnung, VSchluessel, VKennziffer, Telefon, Fax, eMail, PunkteM, PunkteW, PunkteG, EditPauschale, EditProzentsatz};
 }
 
 // A club's values are shown anew: a visit under way ends without its leaving step.
@@ -777,31 +800,6 @@ void TVereinDlg::brichFeldschritteAb() {
 void TVereinDlg::zeigePlzGanz() { PLZ->setMinimumWidth(ui::feldbreite(PLZ, QStringLiteral("00000"))); }
 
 bool TVereinDlg::gehtZuAbbruch() const { return QApplication::focusWidget() == CancelBtn; }
-
-bool TVereinDlg::eventFilter(QObject* o, QEvent* e) {
-    const bool raus = feldVerlassen(e);
-    if (o == VBezeichnung && raus) {
-        if (VLangname->text().isEmpty()) {
-            VLangname->setText(TrimBlanks(VBezeichnung->text()));
-            VLangname->setModified(true);
-        }
-    } else if (o == VSchluessel && raus) {
-        const QString t = TrimBlanks(VSchluessel->text());
-        if (t != VSchluessel->text()) {
-            VSchluessel->setText(t);
-            VSchluessel->setModified(true);
-        }
-    } else if (o == Verband && raus) {
-        if (Verband->currentText().contains(QStringLiteral("--"))) zurueckInsFeld(Verband);
-    } else if (o == eMail && raus) {
-        QString t = TrimBlanks(eMail->text());
-        if (t.isEmpty()) t = kNichtAngegeben;
-        if (t != eMail->text()) eMail->setText(t);
-        // "???" says that there is no address: nothing to check.
-        if (t != kNichtAngegeben && CheckEmailAddressList(t)) zurueckInsFeld(eMail);
-    }
-    return QDialog::eventFilter(o, e);
-}
 
 void TVereinDlg::MemoChange() {
     if (laden_) return;

@@ -150,7 +150,6 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void FormActivate();
@@ -166,8 +165,6 @@ private:
     void setzeLoeschOptionen(bool an);
     void waehleListentext(const QString& text);
     void MemoChange();
-    void zurueckInsFeld(QWidget* feld);
-    bool feldVerlassen(QEvent* e) const;
     void richteFeldschritteEin();
     QList<QLineEdit*> schrittfelder() const;
     void brichFeldschritteAb();

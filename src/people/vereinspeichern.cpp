@@ -45,7 +45,8 @@ VereinSpeicherErgebnis abgelehnt(VereinSpeicherErgebnis r, VereinFeld feld) {
 
 VereinSpeicherErgebnis SpeichereVerein(Meet& meet, const VereinEingabe& e, Vereinssatz& puffer) {
     VereinSpeicherErgebnis r;
-    if (e.verband.isEmpty()) {
+    // A separator line of the list ("--") is no association.
+    if (e.verband.isEmpty() || e.verband.contains(QStringLiteral("--"))) {
         zeigeFehler(QStringLiteral("Der Verband ist ungültig !"));
         return abgelehnt(r, VereinFeld::Verband);
     }

@@ -89,7 +89,10 @@ Fall fallVon(const QLineEdit* feld, Feldart art) {
         return [soll](const QString& t) { return ohneFuehrendeNullen(ziffern(t)) == ohneFuehrendeNullen(ziffern(soll)); };
     };
     switch (art) {
-    case Feldart::Zeit: return {QStringLiteral("10530"), gleicheZiffern(QStringLiteral("10530")), QStringLiteral("16099")};
+    case Feldart::Zeit:
+        // An open-water time (its mask, or its text with hours) is typed with its hours.
+        if (n >= 8 || feld->text().count(u':') >= 2) return {QStringLiteral("00010530"), gleicheZiffern(QStringLiteral("10530")), QStringLiteral("00016099")};
+        return {QStringLiteral("10530"), gleicheZiffern(QStringLiteral("10530")), QStringLiteral("16099")};
     case Feldart::Ergebnis: return {QStringLiteral("1250"), gleicheZiffern(QStringLiteral("1250")), {}};
     case Feldart::Datum: {
         if (n == 4) {
@@ -120,7 +123,8 @@ Fall fallVon(const QLineEdit* feld, Feldart art) {
     case Feldart::Telefon:
         return {QStringLiteral("0221654321"), [](const QString& t) { return ziffern(t).endsWith(QLatin1String("221654321")); }, {}};
     case Feldart::Text: {
-        const QString t = QStringLiteral("Abc").left(feld->maxLength());
+        // Four letters fill a mask that asks for four.
+        const QString t = QStringLiteral("Abcd").left(feld->maxLength());
         return {t, [t](const QString& x) { return x.trimmed().compare(t, Qt::CaseInsensitive) == 0; }, {}};
     }
     }
@@ -271,7 +275,8 @@ protected:
                 if (!feld->inputMask().isEmpty() && !feld->hasAcceptableInput())
                     fehlt(art, QStringLiteral("\"%1\" füllt die Maske \"%2\" nicht").arg(fall.tasten, feld->inputMask()));
                 const bool angenommen = verlasse(feld, aktivesFenster);
-                const QString text = ui::maskentext(feld);
+                // A password field shows its text hidden.
+                const QString text = feld->echoMode() == QLineEdit::Normal ? ui::maskentext(feld) : feld->text();
                 if (!angenommen)
                     fehlt(art, QStringLiteral("\"%1\" abgewiesen: %2").arg(fall.tasten, letzteMeldung));
                 else if (!fall.richtig(text))
@@ -324,14 +329,18 @@ protected:
     void loese(QAction* a) {
         QTimer diener;
         diener.setInterval(2);
+        // A dialog opened by typing into another (a click that opens a picker): cancelled
+        // at once. A timer of its own, as a timer does not fire while its slot runs.
+        QTimer schliesser;
+        schliesser.setInterval(2);
+        QObject::connect(&schliesser, &QTimer::timeout, [this] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (d && inArbeit && d != inArbeit)
+                QMetaObject::invokeMethod(d, [p = QPointer<QDialog>(d)] { if (p) p->done(QDialog::Rejected); }, Qt::QueuedConnection);
+        });
         QObject::connect(&diener, &QTimer::timeout, [this] {
             auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!d) return;
-            if (inArbeit) {
-                // A dialog opened by typing into another: cancelled at once.
-                if (d != inArbeit) QMetaObject::invokeMethod(d, [p = QPointer<QDialog>(d)] { if (p) p->done(QDialog::Rejected); }, Qt::QueuedConnection);
-                return;
-            }
+            if (!d || inArbeit) return;
             const bool zweiterVersuch = d->property("tipprundgangZu").toBool();
             if (!zweiterVersuch) {
                 inArbeit = d;
@@ -349,8 +358,10 @@ protected:
                 Qt::QueuedConnection);
         });
         diener.start();
+        schliesser.start();
         a->trigger();
         diener.stop();
+        schliesser.stop();
     }
 
     void gehe() {

@@ -300,6 +300,46 @@ TEST(TEingabeMeldungen, OpenWaterStartNumberGivenTwiceAsksOnce) {
     EXPECT_EQ(d.EditStartnummer->text(), QStringLiteral("7"));
 }
 
+// A start number given to another swimmer, typed and followed at once by a click on
+// "Meldung OK": "Nein" keeps the field, and no entry is taken with the number refused.
+TEST(TEingabeMeldungen, AStartNumberRefusedOnMeldungOkTakesNoEntry) {
+    test::ScriptedMessages msgs;
+    Meet2 m;
+    m.b.freiwasser(true);
+    Startnummernsatz s{};
+    s.Nr = QStringLiteral("7");
+    s.WK = int16_t(m.wk1);
+    s.Satz = int16_t(m.b.addEntry(m.wk1, 1));
+    TEingabeMeldungen d(m.b.meet());
+    d.Scalieren();
+    d.show();
+    test::aktiviere(&d);
+    m.b.meet().startNrDatei().append(s);
+    d.waehleVerein(QStringLiteral("SV Nord"), true);
+    msgs.shown.clear();
+    tippe(d.Familienname, QStringLiteral("Be"));
+    d.NameAusListeNehmen();
+    tippe(d.WkNr, QStringLiteral("2"));
+    tippe(d.Meldezeit, QStringLiteral("00421100"));
+    QTest::mouseClick(d.EditStartnummer, Qt::LeftButton);
+    QTest::keyClicks(d.EditStartnummer, QStringLiteral("7"));
+    ASSERT_TRUE(d.SchalterMeldung->isEnabled());
+    msgs.answer(mrNein);
+    QTest::mouseClick(d.SchalterMeldung, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.startsWith(QStringLiteral("Diese Startnummer ist bereits vergeben für:")));
+    EXPECT_EQ(d.Meldungen->count(), 0);
+    EXPECT_EQ(d.focusWidget(), d.EditStartnummer);
+
+    // Typed again, "Ja" takes it.
+    QTest::keyClick(d.EditStartnummer, Qt::Key_End);
+    QTest::keyClick(d.EditStartnummer, Qt::Key_Backspace);
+    QTest::keyClicks(d.EditStartnummer, QStringLiteral("7"));
+    msgs.answer(mrJa);
+    QTest::mouseClick(d.SchalterMeldung, Qt::LeftButton);
+    EXPECT_EQ(d.Meldungen->count(), 1);
+}
 
 // On a laptop in the 1024 view: the form, "Meldung OK" and several typed entries are
 // seen at once, without scrolling the dialog.

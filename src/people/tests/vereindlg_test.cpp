@@ -124,8 +124,12 @@ TEST(VereinDlg, CreatesAClubAndShowsItAgain) {
     EXPECT_EQ(msgs.shown[0].text, "Der Verband ist ungültig !");
     EXPECT_FALSE(d.viaSchalterOK);
     msgs.shown.clear();
+    // OK left the name field being typed, which filled the empty long name.
+    EXPECT_EQ(d.VLangname->text(), "Vereinsname");
 
     d.VBezeichnung->clear();
+    d.VLangname->clear();
+    rein(d.VBezeichnung);
     QTest::keyClicks(d.VBezeichnung, "SC Ost");
     raus(d.VBezeichnung);
     EXPECT_EQ(d.VLangname->text(), "SC Ost");
@@ -467,4 +471,48 @@ TEST(VereinDlg, PointsAsTimesTypedOverAClickAndRefusedOnOk) {
     QTest::mouseClick(d.OKBtn, Qt::LeftButton);
     EXPECT_FALSE(d.isVisible());
     EXPECT_NEAR(double(m.vereineDatei().read(nord).PunkteM), 62.5, 1e-6);
+}
+
+// A faulty mail address or a separator line chosen as the association, followed at
+// once by a click on OK: refused with the field's message, nothing is stored, the
+// dialog stays open.
+TEST(VereinDlg, AFaultyAddressOrSeparatorIsRefusedOnOkAndNotStored) {
+    for (const bool aktiv : {true, false}) {
+        SCOPED_TRACE(aktiv ? "active window" : "window not activated");
+        ScriptedMessages msgs;
+        MeetBuilder b;
+        const int nord = b.addClub("SV Nord", "NORD");
+        Meet& m = b.meet();
+        Vereinssatz v = m.vereineDatei().read(nord);
+        v.Verband.set("DSV - Bayern [02]");
+        v.Langname.set("SV Nord");
+        v.eMail.set("info@nord.de");
+        m.vereineDatei().write(nord, v);
+        TVereinDlg d(m);
+        d.Scalieren();
+        zeigeOhneAktivierung(&d);
+        if (aktiv) aktiviere(&d);
+        waehle(d.Vereinsliste, "SV Nord");
+
+        QTest::mouseClick(d.eMail, Qt::LeftButton);
+        QApplication::processEvents();
+        QTest::keyClicks(d.eMail, "info@nord");
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_TRUE(d.isVisible());
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_TRUE(msgs.shown[0].text.startsWith("Die E-Mail-Adresse ist fehlerhaft !"));
+        EXPECT_EQ(d.focusWidget(), d.eMail);
+        EXPECT_EQ(m.vereineDatei().read(nord).eMail.text(), "info@nord.de");
+        QTest::keyClick(d.eMail, Qt::Key_End);
+        QTest::keyClicks(d.eMail, ".de");
+        msgs.shown.clear();
+
+        d.Verband->setCurrentIndex(int(d.Verband->findText(QString(30, '-'))));
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown[0].text, "Der Verband ist ungültig !");
+        EXPECT_EQ(m.vereineDatei().read(nord).Verband.text(), "DSV - Bayern [02]");
+    }
 }

@@ -53,12 +53,11 @@ TZeitplan_editieren::TZeitplan_editieren(Meet& meet, QWidget* parent) : QDialog(
     // Enter moves on to "zuweisen" once the field's leave step has taken the text.
     for (QLineEdit* e : {E_Uhr, E_Sek}) e->installEventFilter(this);
     // Entering a field enables "zuweisen"; a wrong clock time or pause keeps the focus with its message.
-    ui::deklariereFeld(E_Uhr, ui::Feldart::Uhrzeit, QStringLiteral("00:00:00,00;1;_"));
+    deklariereKorrekturfelder();
+    E_Sek->setText(QStringLiteral("300"));
     ui::mitFeldschritten(
         E_Uhr, [this] { SchalterZeitplanZuweisen->setEnabled(true); },
         [this] { return E_UhrExit() || ui::weiseZurueck(E_Uhr, ui::kMeldungUhrzeit); });
-    ui::deklariereFeld(E_Sek, ui::Feldart::Ganzzahl, QStringLiteral("099;1;_"));
-    E_Sek->setText(QStringLiteral("300"));
     ui::mitFeldschritten(
         E_Sek, [this] { SchalterZeitplanZuweisen->setEnabled(true); },
         [this] { return E_SekExit() || ui::weiseZurueck(E_Sek, kMeldungPause); });
@@ -146,6 +145,11 @@ void TZeitplan_editieren::SetzeWkTitelAnzeige() {
     TitelAnzeige->setText(t);
 }
 
+void TZeitplan_editieren::deklariereKorrekturfelder() {
+    ui::deklariereFeld(E_Uhr, ui::Feldart::Uhrzeit, QStringLiteral("00:00:00,00;1;_"));
+    ui::deklariereFeld(E_Sek, ui::Feldart::Ganzzahl, QStringLiteral("099;1;_"));
+}
+
 void TZeitplan_editieren::LiesAngabenAusZeittabelle() {
     const int zeile = ZeitTabelle->currentRow();
     const int spalte = ZeitTabelle->currentColumn();
@@ -156,8 +160,7 @@ void TZeitplan_editieren::LiesAngabenAusZeittabelle() {
     // (ending the visit takes the mask, which the declaration gives back).
     ui::brichFeldAb(E_Uhr);
     ui::brichFeldAb(E_Sek);
-    ui::deklariereFeld(E_Uhr, ui::Feldart::Uhrzeit, QStringLiteral("00:00:00,00;1;_"));
-    ui::deklariereFeld(E_Sek, ui::Feldart::Ganzzahl, QStringLiteral("099;1;_"));
+    deklariereKorrekturfelder();
     E_Sek->setVisible(pause);
     Label_Sek->setVisible(pause);
     E_Uhr->setVisible(!pause);

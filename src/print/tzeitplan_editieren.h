@@ -52,6 +52,8 @@ protected:
 
 private:
     void zeigeTabelle();
+    // The two correction fields with their kind and mask (anew after a cell is loaded).
+    void deklariereKorrekturfelder();
     void SetzeWkTitelAnzeige();
 
     Meet* meet_;

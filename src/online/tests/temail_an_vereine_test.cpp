@@ -17,7 +17,9 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -219,6 +221,31 @@ TEST(EMailDialog, VormerkungenPassendeAnhaengeUndAusrichter) {
     EXPECT_EQ(f.d->CheckListBoxVereine->item(2)->checkState(), Qt::Checked);
     EXPECT_TRUE(f.d->anhangMarker[size_t(Anhangsart::VMeldeergebnisPDF)]->isHidden());
     EXPECT_TRUE(f.d->WarnungFehlendeDateien->isHidden());
+}
+
+// A wrong sender address is refused when the field is left for "speichern": the
+// message shows, the focus stays in the field and nothing is saved.
+TEST(EMailDialog, FalscheAbsenderadresseWirdNichtGespeichert) {
+    test::ScriptedMessages msg;
+    Fixture f;
+    f.oeffne();
+    f.d->show();
+    for (int i = 0; i < f.d->Seiten->count(); ++i)
+        if (f.d->Seiten->widget(i)->isAncestorOf(f.d->SchalterSpeichern)) f.d->Seiten->setCurrentIndex(i);
+    ASSERT_TRUE(f.d->SchalterSpeichern->isVisible());
+    QTest::mouseClick(f.d->eFromMail, Qt::LeftButton, {}, QPoint(3, f.d->eFromMail->height() / 2));
+    QTest::keyClicks(f.d->eFromMail, QStringLiteral("kaputt"));
+    msg.answer(mrOK);
+    msg.answer(mrJa);
+    QTest::mouseClick(f.d->SchalterSpeichern, Qt::LeftButton);
+    ASSERT_EQ(msg.shown.size(), 1u);
+    EXPECT_TRUE(msg.shown[0].text.contains(QStringLiteral("E-Mail-Adresse ist fehlerhaft")));
+    EXPECT_EQ(f.d->focusWidget(), f.d->eFromMail);
+    for (const QString& datei : QDir(f.b.dataFolder()).entryList({QStringLiteral("eMail.in*")})) {
+        QFile g(f.b.dataFolder() + u'/' + datei);
+        ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+        EXPECT_FALSE(g.readAll().contains("kaputt")) << datei.toStdString();
+    }
 }
 
 } // namespace

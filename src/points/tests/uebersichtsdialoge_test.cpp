@@ -7,6 +7,7 @@
 #include "points/tpunkteuebersicht.h"
 #include "points/uebersichtsseiten.h"
 
+#include "eingabefelder.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "widgettest.h"
@@ -71,6 +72,43 @@ TEST(Uebersichtsdialoge, PointsOverviewAssignsThroughItsControls) {
     d.SchalterOKClick();
     EXPECT_EQ(char(b.meet().wkTitelDatei().read(wk2).wertung(1).Punktewertung), '2');
     EXPECT_NE(char(b.meet().wkTitelDatei().read(wk1).wertung(1).Punktewertung), '2');
+}
+
+// The 1000-point time typed into its field is what "zuweisen" assigns, whether the field
+// is clicked in an active window or given the focus in one the window system has not
+// activated.
+TEST(Uebersichtsdialoge, PointsOverviewAssignsThe1000PointTimeAsTyped) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    const int t = b.addTemplate([](Wertungskonservensatz& k) { k.PunkteDruck = true; });
+    b.setCategory(b.addEvent({.name = " 100 m Brust", .geschlecht = 'W'}), 1, t);
+    TPunkteUebersicht d(b.meet());
+    zeigeOhneAktivierung(&d);
+    QApplication::processEvents();
+    auto* feld = d.findChild<QLineEdit*>("Feld1000PktZeit");
+    auto* zuweisen = d.findChild<QPushButton*>("SchalterPunktewertungZuweisen");
+    auto* auswahl = d.findChild<QComboBox*>("AuswahlPunktewertung");
+    for (const bool aktivesFenster : {true, false}) {
+        SCOPED_TRACE(aktivesFenster);
+        d.seiten()->waehle({0, 0, 0, 0});
+        auswahl->setCurrentIndex(2);  // WorldAquatics
+        d.AuswahlPunktewertungChange();
+        ASSERT_TRUE(feld->isVisible());
+        feld->setText(QStringLiteral(" 1:10,00"));
+        if (aktivesFenster) {
+            aktiviere(&d);
+            QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(3, feld->height() / 2));
+        } else {
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED
+            QApplication::setActiveWindow(nullptr);
+            QT_WARNING_POP
+            ui::betreteFeld(feld);
+        }
+        QTest::keyClicks(feld, QStringLiteral("12750"));
+        QTest::mouseClick(zuweisen, Qt::LeftButton);
+        EXPECT_EQ(d.daten().raster.zelle(0, 0, 0), " WA       (  1:27,50 )");
+    }
 }
 
 TEST(Uebersichtsdialoge, CalculatorHandicapDisquAndProofDialogsOpen) {

@@ -111,6 +111,28 @@ TEST_F(Runden, CheckMarksLanesAndDiagnosisTakesEveryCorrectedColumn) {
     d.close();
 }
 
+// The corrected time is typed into the diagnosis field after a click on the cell and
+// one into the field: the typed digits replace the time shown and are taken over.
+TEST_F(Runden, DiagnosisTakesTheTimeTypedAfterAClick) {
+    TLaufUebersicht d(b.meet());
+    d.Scalieren();
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_EQ(d.diagnoseTabelle.spalten.size(), 2u);
+    wennModal<TFehlerdiagnose>([](TFehlerdiagnose& f) {
+        f.TabelleClick(2, 0);
+        ASSERT_TRUE(f.MaskEdit1->isVisible());
+        QTest::mouseClick(f.MaskEdit1, Qt::LeftButton, {}, QPoint(3, f.MaskEdit1->height() / 2));
+        QTest::keyClicks(f.MaskEdit1, QStringLiteral("14500"));
+        QTest::keyClick(f.MaskEdit1, Qt::Key_Return);
+        f.accept();
+    });
+    d.Diagnoseschalter->click();
+    EXPECT_EQ(d.logik()->angaben()[1].Endzeit.text(), QStringLiteral(" 1:45,00"));
+    d.DialogGeaendert = false;
+    d.close();
+}
+
 TEST_F(Runden, SplitShiftWorksOnTheShownFields) {
     TLaufUebersicht d(b.meet());
     d.Scalieren();

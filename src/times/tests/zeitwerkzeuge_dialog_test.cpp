@@ -65,6 +65,32 @@ TEST(ErgebnisDialog, OkHandsTheSlotsBackAndCancelLeavesThem) {
     EXPECT_EQ(int(werte[0].Nachweis), 1);
 }
 
+// Place and points typed after a click into their fields replace what the fields show.
+TEST(ErgebnisDialog, TypedPlaceAndPointsReplaceThoseShown) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const int wk = b.addEvent({});
+    b.setCategory(wk, 1, b.addTemplate([](Wertungskonservensatz& s) {
+        s.alt.set(QStringLiteral("u.ä."));
+        s.jung.set(QStringLiteral("2005"));
+    }));
+    b.meet().puffer().wk = b.meet().wkTitelDatei().read(wk);
+    TKorrekturErgebnisseDlg d(b.meet());
+    d.Scalieren();
+    d.ErgebnisVorgaben[0].Platz = 12;
+    d.ErgebnisVorgaben[0].Punkte = 13;
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_EQ(d.EditPlatz->text(), QStringLiteral("12"));
+    for (auto [feld, tasten] : {std::pair{d.EditPlatz, "3"}, std::pair{d.EditPunkte, "7"}}) {
+        QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(3, feld->height() / 2));
+        QTest::keyClicks(feld, QString::fromLatin1(tasten));
+    }
+    QTest::mouseClick(d.SchalterZuweisen, Qt::LeftButton);
+    EXPECT_EQ(int(d.ErgebnisVorgaben[0].Platz), 3);
+    EXPECT_EQ(double(d.ErgebnisVorgaben[0].Punkte), 7.0);
+}
+
 TEST(ZeDialog, ClickingAveragingAndOk) {
     MeetBuilder b;
     ScriptedMessages msgs;
@@ -143,6 +169,40 @@ TEST(OffsetDialog, ChoosingAnEventShowsItsHeatsAndCorrects) {
     EXPECT_EQ(ladeLaufOffsets(b.meet(), wk)[1], QStringLiteral("00:03:00,00"));
     d.Schalter_StornoClick();
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("wurde storniert.")));
+    EXPECT_EQ(b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).read(e).Endzeit.text(), QStringLiteral("A0512,34"));
+}
+
+// A malformed offset is refused with its message when the correction is started:
+// the focus stays in the field and no final time changes.
+TEST(OffsetDialog, AMalformedOffsetIsRefusedWithItsMessage) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    b.freiwasser(true);
+    const int club = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int wk = b.addEvent({.name = QStringLiteral(" 5 km Freiwasser")});
+    const int e = b.addEntry(wk, b.addSwimmer(club, QStringLiteral("N"), QStringLiteral("V"), QStringLiteral("2000"), 'W'),
+                             QStringLiteral("@0000,00"));
+    b.changeEntry(wk, e, [](Meldesatz& s) {
+        s.Status = 'A';
+        s.Endzeit.set(QStringLiteral("A0512,34"));
+        s.FreiwasserLaufNr = 2;
+        for (auto& z : s.ZZeit) z.set(QStringLiteral(" 0:00,00"));
+    });
+    b.meet().listeWkFolge = {QStringLiteral("   1")};
+    TLauf_Offset d(b.meet());
+    d.Scalieren();
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    d.vonWK->setCurrentIndex(0);
+    d.vonWKChange();
+    ASSERT_TRUE(d.Offset[1]->isVisible());
+    QTest::mouseClick(d.Offset[1], Qt::LeftButton, {}, QPoint(3, d.Offset[1]->height() / 2));
+    QTest::keyClicks(d.Offset[1], QStringLiteral("00750000"));
+    msgs.shown.clear();
+    QTest::mouseClick(d.Schalter_Durchfuehren, Qt::LeftButton);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.startsWith(QStringLiteral("Bitte geben Sie den Offset")));
+    EXPECT_EQ(d.focusWidget(), d.Offset[1]);
     EXPECT_EQ(b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).read(e).Endzeit.text(), QStringLiteral("A0512,34"));
 }
 

@@ -680,7 +680,7 @@ const Zeile kZeilen[] = {
     {"Zeitplan", [](Umgebung& u) { return zeitplan(u, 1); }, "E_Uhr", "08150000", "8:15:00,00 30 09:30:00,00"},
     {"Zeitplan", [](Umgebung& u) { return zeitplan(u, 3); }, "E_Uhr", "10052550", "09:00:00,00 30 10:05:25,50"},
     // A wrong clock keeps the focus in the field, as the plan asks, and is never assigned.
-    {"Zeitplan", [](Umgebung& u) { return zeitplan(u, 1); }, "E_Uhr", "24000000", "(nichts gespeichert)"},
+    {"Zeitplan", [](Umgebung& u) { return zeitplan(u, 1); }, "E_Uhr", "24000000", "(nichts gespeichert)", &uhr},
     {"Zeitplan", [](Umgebung& u) { return zeitplan(u, 2); }, "E_Sek", "120", "09:00:00,00 120 09:30:00,00"},
 
     {"Startliste Zeitplan", meldeergebnisZeitplan, "EditAnfang", "0930", " 9:30: 0.00"},
@@ -824,7 +824,7 @@ const Eintrag kMaskenstellen[] = {
     {"src/meet/tdatumaendern.cpp", 2, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Datum aendern, Datum aendern ISO)"},
     {"src/lists/tausdruckverschiedene.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Wettkampffolge)"},
     {"src/print/tausdruckstartnummern.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Startnummernliste)"},
-    {"src/print/tzeitplan_editieren.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Zeitplan)"},
+    {"src/print/tzeitplan_editieren.cpp", 2, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Zeitplan)"},
     {"src/print/tausdruckmeldeergebnis.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Startliste Zeitplan)"},
     {"src/events/twkauswahldialog.cpp", 2, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (ENM-Anfrage)"},
     {"src/awards/tausdruckleerseiten.cpp", 1, "Eingabetabelle.TypedValueIsStoredInEveryWayIntoTheField (Leerseiten)"},
@@ -836,6 +836,10 @@ const Eintrag kMaskenstellen[] = {
     {"src/entries/zeitfeldbearbeitung.cpp", 2, "entry correction tests (src/entries/tests)"},
     {"src/times/zeentscheid.cpp", 1, "times tests (src/times/tests)"},
     {"src/times/laufoffset.cpp", 1, "times tests (src/times/tests)"},
+    {"src/times/tfehlerdiagnose.cpp", 1, "Runden.DiagnosisTakesTheTimeTypedAfterAClick"},
+    {"src/points/tpunktetabellen.cpp", 1, "TPunktetabellen.PointsTypedAfterAClickReplaceThoseShown"},
+    {"src/points/tlenexenmdatei.cpp", 1, "the typing walk (Tipprundgang, TLenexENMDatei)"},
+    {"src/online/tlivetimingzugang.cpp", 1, "the typing walk (Tipprundgang, TLivetimingZugang)"},
     {"src/times/tlaufuebersicht.cpp", 1, "heat overview tests (src/times/tests/tlaufuebersicht_test.cpp)"},
     {"src/times/korrekturergebnisse.cpp", 1, "times tests (src/times/tests)"},
     {"src/times/tlaufuebersicht_zeitfelder.cpp", 1, "heat overview tests (src/times/tests/tlaufuebersicht_test.cpp)"},

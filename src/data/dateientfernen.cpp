@@ -6,7 +6,16 @@
 
 namespace wellar {
 
-void entferneDateiMitRecht(const Schreibrecht&, const RawRecordFile& datei) { datei.remove(); }
+// Removing a record file is a whole-file write: outside the test programs the plain
+// form is out of reach, so every removal goes through a door that takes a right.
+template <typename D>
+concept EntfernbarOhneRecht = requires(const D& d) { d.remove(); };
+#if !defined(WELLAR_TESTZUGANG)
+static_assert(!EntfernbarOhneRecht<RawRecordFile>);
+static_assert(!EntfernbarOhneRecht<RecordFile<Meldesatz>>);
+#endif
+
+void entferneDateiMitRecht(const Schreibrecht& recht, const RawRecordFile& datei) { datei.removeMitRecht(recht); }
 
 bool entferneUnterSatzsperre(const RawRecordFile& datei, const std::function<bool(const QByteArray& jetzt)>& darfWeg) {
     if (!datei.exists()) return false;

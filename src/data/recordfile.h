@@ -83,7 +83,6 @@ public:
     // The same, and a file without any bytes then gets `first` (whole records, the
     // template record 0 for example) in one step under the record lock.
     void createIfMissingRaw(const QByteArray& first) const;
-    void remove() const;
 
     // Over what other stations wrote, hence only with a Schreibrecht:
     // writes record n; n may be at most count() (writing at count() appends);
@@ -92,8 +91,10 @@ public:
     void replaceAllRawMitRecht(const Schreibrecht&, const QByteArray& bytes) const { replaceAllRaw(bytes); }
     // creates the file empty (or empties an existing one);
     void createMitRecht(const Schreibrecht&) const { create(); }
-    // cuts the file to n records.
+    // cuts the file to n records;
     void truncateMitRecht(const Schreibrecht&, qint64 n) const { truncate(n); }
+    // removes the file (entferneDateiMitRecht, dateientfernen.h, is the door for it).
+    void removeMitRecht(const Schreibrecht&) const { remove(); }
 
     // The plain forms below: only the test programs' fixtures (WELLAR_TESTZUGANG) write
     // without a right; for the programs the compiler refuses every such writer.
@@ -104,6 +105,7 @@ private:
     void replaceAllRaw(const QByteArray& bytes) const;
     void create() const;
     void truncate(qint64 n) const;
+    void remove() const;
 
 private:
     [[noreturn]] void fail(const QString& detail) const;

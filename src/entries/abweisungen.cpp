@@ -1,4 +1,5 @@
 #include "abweisungen.h"
+#include "dateientfernen.h"
 #include "satzvergabe.h"
 
 #include "meldungsliste.h"
@@ -9,7 +10,6 @@
 #include "texte.h"
 #include "wktitel.h"
 
-#include <QFile>
 
 namespace wellar {
 
@@ -109,22 +109,23 @@ void loescheAbgewieseneMeldungen(Meet& meet, const std::function<void(const Meld
     if (!nichtGeloescht.isEmpty())
         zeigeFehler(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gelöscht:\n") + nichtGeloescht.join(u'\n') +
                     QStringLiteral("\n\nDie Abweisungs-Vermerke dieser Meldungen bleiben erhalten."));
-    if (!bleiben.empty()) {
-        // The notes of the deleted entries go, under the file's lock; those kept and any
-        // another station added meanwhile stay.
-        std::vector<QByteArray> bleibt;
-        for (const auto& r : bleiben) bleibt.push_back(recordBytes(r));
-        entferneSaetze(
-            datei,
-            [&](const RankingFehlerSatz& r, qint64 i) {
-                return i < qint64(alle.size()) && recordBytes(r) == recordBytes(alle[size_t(i)]) &&
-                       std::find(bleibt.begin(), bleibt.end(), recordBytes(r)) == bleibt.end();
-            },
-            [](RankingFehlerSatz&, size_t) {});
+    // With every note done the file goes, under its lock and only while it holds just
+    // the notes read. Otherwise the notes of the deleted entries go; those kept and any
+    // another station added meanwhile stay.
+    if (bleiben.empty() && entferneUnterSatzsperre(datei, [&](const QByteArray& jetzt) {
+            return jetzt == RecordFile<RankingFehlerSatz>::join(alle);
+        }))
         return;
-    }
-    QFile f(datei.diskPath());
-    if (f.exists() && !f.remove()) throw MeetIoError(datei.diskPath(), QStringLiteral("Datei kann nicht gelöscht werden"));
+    if (!datei.exists()) return;
+    std::vector<QByteArray> bleibt;
+    for (const auto& r : bleiben) bleibt.push_back(recordBytes(r));
+    entferneSaetze(
+        datei,
+        [&](const RankingFehlerSatz& r, qint64 i) {
+            return i < qint64(alle.size()) && recordBytes(r) == recordBytes(alle[size_t(i)]) &&
+                   std::find(bleibt.begin(), bleibt.end(), recordBytes(r)) == bleibt.end();
+        },
+        [](RankingFehlerSatz&, size_t) {});
 }
 
 } // namespace wellar

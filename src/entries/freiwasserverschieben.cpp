@@ -95,6 +95,7 @@ std::vector<FwListenEintrag> FreiwasserMeldungsliste(const Meet& meet, int wk, c
         const QString vereinRoh = (v.Bezeichnung.text() + v.SGSchluessel.text()).left(24);
         FwListenEintrag e;
         e.satz = int(m.SatzNr);
+        e.gelesen = m;
         e.text = TrimBlanks(n.Familienname.text()) + QLatin1Char('\t') + TrimBlanks(n.Vorname.text()) + QLatin1Char('\t') +
                  TrimBlanks(vereinRoh) + QLatin1Char('\t') + TrimBlanks(nummer) + QStringLiteral("\t#") + QString::number(e.satz);
         QString schluessel;
@@ -124,7 +125,8 @@ bool ohneFehler(const Meet& meet, int quelle, int ziel, const std::vector<int>& 
     return true;
 }
 
-std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int ziel, const std::vector<int>& saetze,
+std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int ziel,
+                                               const std::vector<FwListenEintrag>& gezeigt,
                                                const std::function<void(int)>& nachDemLesen) {
     std::vector<int> neu;
     if (quelle == ziel) return neu;
@@ -148,11 +150,14 @@ std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int
         std::vector<Staffelsatz> mitglieder;
     };
     std::vector<Umzug> umzuege;
-    for (int n : saetze) {
+    for (const FwListenEintrag& zeile : gezeigt) {
+        const int n = zeile.satz;
         if (n <= 0 || n >= anzahlQ) continue;
         Umzug u;
         u.n = n;
-        u.gelesen = mQ.read(n);
+        // The entry as the list showed it: the write below goes only over that, so a
+        // record another station has given to someone else since is never moved.
+        u.gelesen = zeile.gelesen;
         if (u.gelesen.Name == 0) continue;
         if (u.gelesen.TextAngaben != 0) u.text = satzNachgelesen<Meldetextsatz>(u.gelesen.TextAngaben, tQ.path());
         u.mitglieder = liesStaffelbeine(sQ, u.gelesen, beine);

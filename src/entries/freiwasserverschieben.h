@@ -15,7 +15,8 @@ namespace wellar {
 // One line of the entry list: "family\tfirst\tclub+SG\tstart number\t#record".
 struct FwListenEintrag {
     QString text;
-    int satz = 0;  // entry record of the source event
+    int satz = 0;       // entry record of the source event
+    Meldesatz gelesen{}; // that record as the list read it: a move goes only over this
 };
 
 // The entries of event `wk` in the order 'F'/'f' (family name), 'V'/'v' (club),
@@ -28,15 +29,18 @@ std::vector<FwListenEintrag> FreiwasserMeldungsliste(const Meet& meet, int wk, c
 // already has an entry in event `ziel`.
 bool ohneFehler(const Meet& meet, int quelle, int ziel, const std::vector<int>& saetze);
 
-// Moves the entries `saetze` (records of Meldung. of `quelle`, in this order) to
+// Moves the entries of the list lines `gezeigt` (records of Meldung. of `quelle`, in
+// this order, each as the list read it) to
 // `ziel`: the text record is copied to the end of the target's text file, the legs
 // and the entry are appended to the target and emptied at the source, the source's
 // list, heat and protocol positions of a moved entry become 0, and every start-number
 // record of the entry names the target and its new record. Both events are marked for
 // a new protocol sort. Returns the new record numbers in `ziel`. An entry another
-// station changed since it was read (`nachDemLesen(n)` runs right after that read:
-// where tests put another station's write) is not moved; the user is told once.
-std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int ziel, const std::vector<int>& saetze,
+// station changed since the list read it, or that holds another entry now, is not moved
+// (`nachDemLesen(n)` runs just before its write: where tests put another station's
+// write); the user is told once.
+std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int ziel,
+                                               const std::vector<FwListenEintrag>& gezeigt,
                                                const std::function<void(int)>& nachDemLesen = {});
 
 // "Name, Disziplin" title of an event under its choice: name, the exercise kind and

@@ -164,9 +164,11 @@ void TTauschenVonMeldungen_Freiwasser::SetzeSchwimmerliste() {
     Fehler->hide();
     fuellen_ = true;
     Meldungsliste->clear();
+    zeilen_.clear();
     if (Wk_Quelle->count() > 0) {
         Warteanzeige warten;
-        for (const FwListenEintrag& e : FreiwasserMeldungsliste(*meet_, quelle(), ListeSortiertNach)) Meldungsliste->addItem(e.text);
+        zeilen_ = FreiwasserMeldungsliste(*meet_, quelle(), ListeSortiertNach);
+        for (const FwListenEintrag& e : zeilen_) Meldungsliste->addItem(e.text);
     }
     fuellen_ = false;
     Wk_Quelle->setEnabled(true);
@@ -175,15 +177,16 @@ void TTauschenVonMeldungen_Freiwasser::SetzeSchwimmerliste() {
     SetzeAuswahlanzeige();
 }
 
+std::vector<FwListenEintrag> TTauschenVonMeldungen_Freiwasser::ausgewaehlteZeilen() const {
+    std::vector<FwListenEintrag> z;
+    for (int i = 0; i < Meldungsliste->count() && i < int(zeilen_.size()); ++i)
+        if (Meldungsliste->item(i)->isSelected()) z.push_back(zeilen_[size_t(i)]);
+    return z;
+}
+
 std::vector<int> TTauschenVonMeldungen_Freiwasser::ausgewaehlteSaetze() const {
     std::vector<int> s;
-    for (int i = 0; i < Meldungsliste->count(); ++i) {
-        if (!Meldungsliste->item(i)->isSelected()) continue;
-        const QString t = Meldungsliste->item(i)->text();
-        bool ok = false;
-        const int n = t.mid(t.lastIndexOf(QLatin1Char('#')) + 1).toInt(&ok);
-        if (ok && n > 0) s.push_back(n);
-    }
+    for (const FwListenEintrag& z : ausgewaehlteZeilen()) s.push_back(z.satz);
     return s;
 }
 
@@ -230,11 +233,11 @@ void TTauschenVonMeldungen_Freiwasser::SchalterSortClick(QPushButton* sender) {
 }
 
 void TTauschenVonMeldungen_Freiwasser::verschiebenClick() {
-    const std::vector<int> saetze = ausgewaehlteSaetze();
-    if (saetze.empty() || quelle() == ziel()) return;
+    const std::vector<FwListenEintrag> zeilen = ausgewaehlteZeilen();
+    if (zeilen.empty() || quelle() == ziel()) return;
     try {
         Warteanzeige warten;
-        verschiebeFreiwasserMeldungen(*meet_, quelle(), ziel(), saetze);
+        verschiebeFreiwasserMeldungen(*meet_, quelle(), ziel(), zeilen);
     } catch (const MeetIoError& e) {
         // A damaged file ends the move before its first write: nothing moved.
         zeigeFehler(e.meldung());

@@ -3,6 +3,7 @@
 // (logic in freiwasserverschieben.h).
 #pragma once
 
+#include "freiwasserverschieben.h"
 #include "meet.h"
 
 #include <QDialog>
@@ -28,7 +29,9 @@ public:
     void SetzeSchalterVerschieben();
     void SchalterSortClick(QPushButton* sender);
     void verschiebenClick();
-    // Entry records of the selected lines, in list order.
+    // The selected lines (each with its entry as the list read it), in list order.
+    std::vector<FwListenEintrag> ausgewaehlteZeilen() const;
+    // Their entry records.
     std::vector<int> ausgewaehlteSaetze() const;
 
     char ListeSortiertNach = 'F';
@@ -48,6 +51,7 @@ private:
 
     Meet* meet_;
     bool fuellen_ = false;
+    std::vector<FwListenEintrag> zeilen_;  // the lines as listed, in list order
 };
 
 } // namespace wellar

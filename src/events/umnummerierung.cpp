@@ -1,5 +1,7 @@
 #include "umnummerierung.h"
+#include "dateientfernen.h"
 #include "satzvergabe.h"
+#include "sperren.h"
 
 #include "hinweis.h"
 #include "siegerehrung.h"
@@ -224,9 +226,13 @@ public:
         if (!QFile::rename(von, nach)) fehler(von, QStringLiteral("Datei kann nicht umbenannt werden"));
         erledigt_.push_back({von, nach});
     }
-    void rueckgaengig() {
-        for (auto it = erledigt_.rbegin(); it != erledigt_.rend(); ++it) QFile::rename(it->nach, it->von);
+    // Undoes the moves, the last first; returns the files that could not go back.
+    QStringList rueckgaengig() {
+        QStringList geblieben;
+        for (auto it = erledigt_.rbegin(); it != erledigt_.rend(); ++it)
+            if (!QFile::rename(it->nach, it->von)) geblieben << it->nach;
         erledigt_.clear();
+        return geblieben;
     }
 
 private:
@@ -379,34 +385,62 @@ bool nummeriereWettkaempfeUm(Meet& meet, const Umnummerierung& u) {
         }
     }
 
-    // ---- carry it out
-    Verschiebung verschiebung;
-    size_t geschrieben = 0;
-    try {
-        for (; geschrieben < ersatz.size(); ++geschrieben)
-            schreibeDatei(ersatz[geschrieben].ziel + kNeu, ersatz[geschrieben].neu);
-        for (const auto& u1 : phase1) verschiebung.fuehreAus(u1.von, u1.nach);
-        for (const auto& u2 : phase2) verschiebung.fuehreAus(u2.von, u2.nach);
-        for (auto& e : ersatz) {
-            if (!umbenennen(e.ziel + kNeu, e.ziel)) fehler(e.ziel, QStringLiteral("Datei kann nicht ersetzt werden"));
-            e.ersetzt = true;
+    // ---- carry it out, under the meet lock: the files replaced and moved here are ones
+    // other stations write; the lock's right also puts them back after a failure.
+    const bool gesperrt = unterMeetsperre(meet, [&](const Schreibrecht& recht) {
+        Verschiebung verschiebung;
+        size_t geschrieben = 0;
+        std::vector<int> angelegt;  // new events whose blank files were begun
+        try {
+            for (; geschrieben < ersatz.size(); ++geschrieben)
+                schreibeDatei(ersatz[geschrieben].ziel + kNeu, ersatz[geschrieben].neu);
+            for (const auto& u1 : phase1) verschiebung.fuehreAus(u1.von, u1.nach);
+            for (const auto& u2 : phase2) verschiebung.fuehreAus(u2.von, u2.nach);
+            for (auto& e : ersatz) {
+                if (!umbenennen(e.ziel + kNeu, e.ziel)) fehler(e.ziel, QStringLiteral("Datei kann nicht ersetzt werden"));
+                e.ersetzt = true;
+            }
+            // New events start with blank per-event files; a failure there puts the
+            // renumbering back too.
+            for (int r = 1; r <= p.m; ++r) {
+                if (p.alt(r) != 0) continue;
+                meet.AssignEventFiles(r);
+                angelegt.push_back(r);
+                CreateEventFiles(meet, recht);
+            }
+        } catch (...) {
+            // Everything back as it was, each replaced file through the door with the
+            // lock's right; a file that cannot be put back is named, never passed over.
+            QStringList nichtZurueck;
+            const auto zurueck = [&](const QString& pfad, const std::function<void()>& schritt) {
+                try {
+                    schritt();
+                } catch (const MeetIoError&) {
+                    nichtZurueck << pfad;
+                }
+            };
+            for (int r : angelegt) {
+                for (const QString& art : wkDateiArten(u.sondertexteMitnehmen)) {
+                    const QString pfad = meet.diskPath(Meet::eventFileName(art, r));
+                    if (QFileInfo(pfad).isFile())
+                        zurueck(pfad, [&] { entferneDateiMitRecht(recht, RawRecordFile(pfad, 1)); });
+                }
+            }
+            for (auto& e : ersatz) {
+                if (e.ersetzt) zurueck(e.ziel, [&] { RawRecordFile(e.ziel, 1).replaceAllRawMitRecht(recht, e.alt); });
+                QFile::remove(e.ziel + kNeu);
+            }
+            nichtZurueck << verschiebung.rueckgaengig();
+            if (!nichtZurueck.isEmpty())
+                fehler(nichtZurueck.first(), QStringLiteral("Die Wettkampf-Folge konnte nicht wiederhergestellt werden: ") +
+                                                 nichtZurueck.join(QStringLiteral(", ")));
+            throw;
         }
-    } catch (...) {
-        for (auto& e : ersatz) {
-            if (e.ersetzt) writeFileAtomically(e.ziel, e.alt);
-            QFile::remove(e.ziel + kNeu);
-        }
-        verschiebung.rueckgaengig();
-        throw;
-    }
+    });
+    if (!gesperrt)
+        fehler(titelDatei.path(), QStringLiteral("Ein anderer Arbeitsplatz arbeitet in der Veranstaltung; "
+                                                 "die Wettkämpfe werden nicht umnummeriert"));
     for (const QString& weg : papierkorb) QFile::remove(weg);
-
-    // New events start with blank per-event files.
-    for (int r = 1; r <= p.m; ++r) {
-        if (p.alt(r) != 0) continue;
-        meet.AssignEventFiles(r);
-        CreateEventFiles(meet);
-    }
     aktualisiereWkFolge(meet);
     return true;
 }
@@ -443,13 +477,18 @@ void RenumberEvents(Meet& meet) { loescheWettkampf(meet, meet.aktuellerWk()); }
 
 void loescheMeldungenDesWettkampfs(Meet& meet, int n) {
     meet.AssignEventFiles(n);
-    CreateEventFiles(meet);
-    // Swim-offs and a test protocol of deleted entries must not come back.
-    for (const QString& art : {wkdateien::MeldungN, wkdateien::TestProt}) {
-        const QString pfad = meet.diskPath(Meet::eventFileName(art, n));
-        if (QFileInfo::exists(pfad) && !QFile::remove(pfad))
-            fehler(pfad, QStringLiteral("Datei kann nicht gelöscht werden"));
-    }
+    // Files other stations enter into are written anew, and swim-offs and a test
+    // protocol of deleted entries removed (they must not come back), only with the
+    // meet lock's right.
+    const bool gesperrt = unterMeetsperre(meet, [&](const Schreibrecht& recht) {
+        CreateEventFiles(meet, recht);
+        for (const QString& art : {wkdateien::MeldungN, wkdateien::TestProt})
+            entferneDateiMitRecht(recht, RawRecordFile(meet.path(Meet::eventFileName(art, n)), 1));
+    });
+    if (!gesperrt)
+        fehler(meet.path(Meet::eventFileName(wkdateien::Meldung, n)),
+               QStringLiteral("Ein anderer Arbeitsplatz arbeitet in der Veranstaltung; "
+                              "die Dateien des Wettkampfs werden nicht neu angelegt"));
     setzeProtokollSperre(meet, n, 1);
     if (n >= 1 && n <= kMaxEventsSpeicher && meet.vereineDatei().exists()) {
         // Each club's stored value cleared in its place, under the file's lock.

@@ -285,6 +285,18 @@ QString nichtGespeichert(const Namensatz& p, const QString& was) {
            TrimBlanks(p.Vorname.text() + QLatin1Char(' ') + p.Familienname.text());
 }
 
+QString nichtGeloescht(const Namensatz& p) {
+    return textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gelöscht: ") +
+           TrimBlanks(p.Vorname.text() + QLatin1Char(' ') + p.Familienname.text());
+}
+
+// The duplicate search's rule: club, names, year and gender all equal.
+bool gleichePerson(const Namensatz& r, const Namensatz& neu) {
+    return r.Verein == neu.Verein && r.Familienname.text() == neu.Familienname.text() &&
+           r.Vorname.text() == neu.Vorname.text() && r.Jahrgang.text() == neu.Jahrgang.text() &&
+           r.Geschlecht == neu.Geschlecht;
+}
+
 int trainerNummer(const Meet& meet, const QString& text) {
     const QString t = TrimBlanks(text).toUpper().left(40);
     // No coach is record 0, never a free record a later coach could take.
@@ -340,14 +352,11 @@ AktivenAbschluss loeschen(Meet& meet, int& aktivenName, const Namensatz& treffer
             m = k;
         }
     }
-    // Deleted only while the person is as the form showed it (as found before the
-    // question): a change another station saved meanwhile is not deleted unseen.
-    Namensatz gelesen = e.gelesen && e.gelesen->SatzNr == k ? *e.gelesen : treffer;
+    // Deleted only while the person is as the form showed it (`treffer` is the form's
+    // copy): a change another station saved meanwhile is not deleted unseen.
+    Namensatz gelesen = treffer;
     if (schreibeUeberGelesenes(namen, k, gelesen, frei, aufbauGeloeschterName()) == Rueckschrieb::Abgewiesen)
-        return fehler(AktivenFeld::Keins,
-                      textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gelöscht: ") +
-                          TrimBlanks(treffer.Vorname.text() + QLatin1Char(' ') + treffer.Familienname.text()),
-                      3, false);
+        return fehler(AktivenFeld::Keins, nichtGeloescht(treffer), 3, false);
     const auto n2 = meet.namen2Datei();
     if (n2.exists() && k < n2.count()) {
         const Namen2Satz leer = n2.read(0);
@@ -415,9 +424,7 @@ AktivenAbschluss schliesseAktivenDialog(Meet& meet, int& aktivenName, const Akti
     const auto alle = namen.readAll();
     const Namensatz* treffer = nullptr;
     for (const auto& r : alle) {
-        if (r.Verein == neu.Verein && r.Familienname.text() == neu.Familienname.text() &&
-            r.Vorname.text() == neu.Vorname.text() && r.Jahrgang.text() == neu.Jahrgang.text() &&
-            r.Geschlecht == neu.Geschlecht) {
+        if (gleichePerson(r, neu)) {
             if (!e.loeschen && r.SatzNr == aktivenName) continue;
             treffer = &r;
             break;
@@ -425,6 +432,17 @@ AktivenAbschluss schliesseAktivenDialog(Meet& meet, int& aktivenName, const Akti
     }
     if (treffer) meet.puffer().name = *treffer;
 
+    if (e.loeschen && aktivenName > 0) {
+        // A shown person is deleted as the form showed it: the record the form was filled
+        // from, never one the search finds in its place (an earlier duplicate, or the
+        // person another station moved to another record meanwhile).
+        if (!e.gelesen || e.gelesen->SatzNr != aktivenName)
+            return fehler(AktivenFeld::Keins, nichtGeloescht(neu), 3, false);
+        if (!gleichePerson(*e.gelesen, neu))
+            return fehler(AktivenFeld::Keins, QStringLiteral("Name ist in der aktuellen Veranstaltung nicht vorhanden !"), 3,
+                          false);
+        return loeschen(meet, aktivenName, *e.gelesen, e, waehleUebernehmer);
+    }
     if (e.loeschen) {
         if (!treffer)
             return fehler(AktivenFeld::Keins, QStringLiteral("Name ist in der aktuellen Veranstaltung nicht vorhanden !"), 3,

@@ -1123,34 +1123,34 @@ void TAusdruckMeldeergebnis::exportiere(MeldeergebnisOptionen& o) {
     QString datei;
     if (hintergrundFtp) datei = joinPath(s.ftpLokalerOrdner, vorschlag);
     else datei = speichernDialog ? speichernDialog(joinPath(ordner, vorschlag), filter) : QString();
-    if (!datei.isEmpty()) {
-        zeichensatz();
-        if (html) prZS = o.prZS = 'H';
-        setzeExportOrdner(ordnerVon(datei));
-        if (ftpOrdner->isVisible() && ftpOrdner->isChecked()) s.ftpLokalerOrdner = ordnerVon(datei);
-        if (!html) {
-            ExportMeldeergebnis_TXT(m, o, *this, datei, auftraege_->aktuellerFortschritt());
-            uhr = Startuhr::ausAnfang(o.EditAnfang);
-        } else if (einzeln) {
-            QStringList ohneDatei;
-            bool alle = true;
-            for (int i = vonWK->currentIndex(); i <= bisWK->currentIndex(); ++i) {
-                if (!o.gewaehlt(i + 1)) continue;
-                MeldeergebnisOptionen eins = o;
-                eins.vonWk = eins.bisWk = i + 1;
-                const QString pfad = WkDateipfad(ordnerVon(datei), praefix, vonWK->itemText(i));
-                if (pfad.isEmpty()) {
-                    ohneDatei << vonWK->itemText(i);
-                    continue;
-                }
-                if (ex.html && !ex.html(m, eins, uhr, pfad, FTPListe)) alle = false;
+    // "Abbrechen" in the save dialog ends the command: the remembered choices stay too.
+    if (datei.isEmpty()) return;
+    zeichensatz();
+    if (html) prZS = o.prZS = 'H';
+    setzeExportOrdner(ordnerVon(datei));
+    if (ftpOrdner->isVisible() && ftpOrdner->isChecked()) s.ftpLokalerOrdner = ordnerVon(datei);
+    if (!html) {
+        ExportMeldeergebnis_TXT(m, o, *this, datei, auftraege_->aktuellerFortschritt());
+        uhr = Startuhr::ausAnfang(o.EditAnfang);
+    } else if (einzeln) {
+        QStringList ohneDatei;
+        bool alle = true;
+        for (int i = vonWK->currentIndex(); i <= bisWK->currentIndex(); ++i) {
+            if (!o.gewaehlt(i + 1)) continue;
+            MeldeergebnisOptionen eins = o;
+            eins.vonWk = eins.bisWk = i + 1;
+            const QString pfad = WkDateipfad(ordnerVon(datei), praefix, vonWK->itemText(i));
+            if (pfad.isEmpty()) {
+                ohneDatei << vonWK->itemText(i);
+                continue;
             }
-            zeigeWkSeitenErgebnis(ohneDatei, !alle, 2, hintergrundFtp);
-        } else {
-            ex.html(m, o, uhr, datei, FTPListe);
+            if (ex.html && !ex.html(m, eins, uhr, pfad, FTPListe)) alle = false;
         }
-        if (html && CheckFTP->isChecked() && StartFtpUpload) StartFtpUpload(FTPListe);
+        zeigeWkSeitenErgebnis(ohneDatei, !alle, 2, hintergrundFtp);
+    } else {
+        ex.html(m, o, uhr, datei, FTPListe);
     }
+    if (html && CheckFTP->isChecked() && StartFtpUpload) StartFtpUpload(FTPListe);
     SetHtmlExportOptions(html, CheckFTP->isChecked(), s.CheckZeitstempelHTML, CheckHTMLeinzelneWK->isChecked(), CheckVerlinken->isChecked());
     s.CheckFtpOrdner = ftpOrdner->isChecked();
 }

@@ -4,6 +4,7 @@
 #include "ttauschenvonmeldungen_freiwasser.h"
 
 #include "fremdaenderungen.h"
+#include "kindprozesse.h"
 #include "meetverweise.h"
 #include "meetbuilder.h"
 #include "print/startnummern.h"
@@ -69,6 +70,14 @@ struct Freiwasser {
     Meet& m() { return b.meet(); }
 };
 
+// The list lines of the entries `saetze` of event `wk` as the move dialog holds them.
+std::vector<FwListenEintrag> zeilen(const Meet& m, int wk, const std::vector<int>& saetze) {
+    std::vector<FwListenEintrag> z;
+    const auto f = m.eventFile<Meldesatz>(wkdateien::Meldung, wk);
+    for (int n : saetze) z.push_back({QString(), n, f.read(n)});
+    return z;
+}
+
 // Every file of the meet folder with its bytes: a move that fails changes none.
 std::map<QString, QByteArray> ordnerInhalt(const Meet& m) {
     std::map<QString, QByteArray> inhalt;
@@ -133,7 +142,7 @@ TEST(FreiwasserVerschieben, MovesEntryTextAndStartNumbersAndClearsOldPositions) 
     EXPECT_TRUE(ohneFehler(m, f.quelle, f.ziel, {f.berg}));
     const auto zielMeldungen = m.eventFile<Meldesatz>(wkdateien::Meldung, f.ziel);
     const qint64 zielVor = zielMeldungen.count();
-    const std::vector<int> neu = verschiebeFreiwasserMeldungen(m, f.quelle, f.ziel, {f.berg});
+    const std::vector<int> neu = verschiebeFreiwasserMeldungen(m, f.quelle, f.ziel, zeilen(m, f.quelle, {f.berg}));
     ASSERT_EQ(neu, std::vector<int>{int(zielVor)});
     const Meldesatz z = zielMeldungen.read(neu[0]);
     EXPECT_EQ(int(z.SatzNr), neu[0]);
@@ -168,7 +177,7 @@ TEST(FreiwasserVerschieben, EntryChangedElsewhereStaysInTheSource) {
         Meet& m = f.m();
         const auto quelle = m.eventFile<Meldesatz>(wkdateien::Meldung, f.quelle);
         Meldesatz fremd{};
-        const std::vector<int> neu = verschiebeFreiwasserMeldungen(m, f.quelle, f.ziel, {f.berg, f.abel}, [&](int n) {
+        const std::vector<int> neu = verschiebeFreiwasserMeldungen(m, f.quelle, f.ziel, zeilen(m, f.quelle, {f.berg, f.abel}), [&](int n) {
             if (n != f.berg) return;
             Meldesatz x = quelle.read(n);
             c.andererPlatz(x);
@@ -188,6 +197,35 @@ TEST(FreiwasserVerschieben, EntryChangedElsewhereStaysInTheSource) {
         EXPECT_EQ(f.msgs.shown.size(), 1u);
         EXPECT_TRUE(f.msgs.anyContains(QStringLiteral("Nicht verschoben:\nBerg, Anna")));
     }
+}
+
+// Station B gives the record of a listed entry to another swimmer after the list was
+// shown: the move goes by the line as shown, so that swimmer stays where B put him and
+// the listed swimmer is named; the other chosen line moves.
+TEST(FreiwasserVerschieben, ALineMovesOnlyTheEntryItShowed) {
+    Freiwasser f;
+    Meet& m = f.m();
+    const std::vector<FwListenEintrag> liste = FreiwasserMeldungsliste(m, f.quelle, 'F');
+    std::vector<FwListenEintrag> gewaehlt;
+    for (const FwListenEintrag& z : liste)
+        if (z.satz == f.berg || z.satz == f.cron) gewaehlt.push_back(z);
+    ASSERT_EQ(gewaehlt.size(), 2u);
+    const auto quelle = m.eventFile<Meldesatz>(wkdateien::Meldung, f.quelle);
+    const int dora = f.b.addSwimmer(f.sued, QStringLiteral("Dorn"), QStringLiteral("Dora"), QStringLiteral("2003"), 'W');
+    ASSERT_EQ(test::inKindprozessen(1, [&](int) {
+                  Meldesatz x = quelle.read(f.berg);
+                  x.Name = U16(uint16_t(dora));
+                  quelle.write(f.berg, x);
+                  return 0;
+              }),
+              std::vector<int>{0});
+    const Meldesatz vonB = quelle.read(f.berg);
+    const std::vector<int> neu = verschiebeFreiwasserMeldungen(m, f.quelle, f.ziel, gewaehlt);
+    EXPECT_EQ(neu.size(), 1u);
+    EXPECT_EQ(recordBytes(quelle.read(f.berg)), recordBytes(vonB));
+    EXPECT_EQ(int(quelle.read(f.cron).Name), 0);
+    for (const Meldesatz& z : m.eventFile<Meldesatz>(wkdateien::Meldung, f.ziel).readAll()) EXPECT_NE(int(z.Name), dora);
+    EXPECT_TRUE(f.msgs.anyContains(QStringLiteral("Nicht verschoben:\nBerg, Anna")));
 }
 
 // Four legs into a target relay file of five records: records 5 to 8, the team's start
@@ -215,7 +253,7 @@ TEST(FreiwasserVerschieben, RelayLegsFollow) {
     const auto sZ = m.eventFile<Staffelsatz>(wkdateien::Staffel, z);
     ASSERT_EQ(sZ.count(), 5);
     const Meldesatz alt = m.eventFile<Meldesatz>(wkdateien::Meldung, q).read(team);
-    const std::vector<int> neu = verschiebeFreiwasserMeldungen(m, q, z, {team});
+    const std::vector<int> neu = verschiebeFreiwasserMeldungen(m, q, z, zeilen(m, q, {team}));
     ASSERT_EQ(neu.size(), 1u);
     const Meldesatz e = m.eventFile<Meldesatz>(wkdateien::Meldung, z).read(neu[0]);
     EXPECT_EQ(int(e.StaffelAbNr), 5);
@@ -255,7 +293,7 @@ TEST(FreiwasserVerschieben, RelayWithoutMemberRecordsTakesNoOtherLegs) {
     const auto sZ = m.eventFile<Staffelsatz>(wkdateien::Staffel, z);
     const std::vector<Staffelsatz> vorher = sQ.readAll();
     const qint64 zielVorher = sZ.count();
-    const std::vector<int> neu = verschiebeFreiwasserMeldungen(m, q, z, {ohne});
+    const std::vector<int> neu = verschiebeFreiwasserMeldungen(m, q, z, zeilen(m, q, {ohne}));
     ASSERT_EQ(neu.size(), 1u);
     EXPECT_EQ(int(m.eventFile<Meldesatz>(wkdateien::Meldung, z).read(neu[0]).StaffelAbNr), 0);
     EXPECT_EQ(sZ.count(), zielVorher);
@@ -324,7 +362,7 @@ TEST(FreiwasserVerschieben, FileErrorOfAnyEntryChangesNothing) {
         b.changeEntry(q, meldungen[1], c.schaden);
         const auto vorher = ordnerInhalt(m);
         try {
-            verschiebeFreiwasserMeldungen(m, q, z, meldungen);
+            verschiebeFreiwasserMeldungen(m, q, z, zeilen(m, q, meldungen));
             ADD_FAILURE() << "no file error";
         } catch (const MeetIoError& e) {
             EXPECT_TRUE(e.path().contains(c.datei)) << e.path().toStdString();
@@ -353,7 +391,7 @@ TEST(FreiwasserVerschieben, PlacedEntryArrivesWithoutItsPlaces) {
     f.b.setPlacing(f.quelle, f.berg, 1, 'A', QStringLiteral("@1002,30"), 1, 0);
     f.b.setPlacing(f.quelle, f.berg, 3, 'A', QStringLiteral("@1002,30"), 3, 0);
     m.eventFile<IndexSatz>(wkdateien::Protokol, f.ziel).createWith(IndexSatz{});
-    const std::vector<int> neu = verschiebeFreiwasserMeldungen(m, f.quelle, f.ziel, {f.berg});
+    const std::vector<int> neu = verschiebeFreiwasserMeldungen(m, f.quelle, f.ziel, zeilen(m, f.quelle, {f.berg}));
     ASSERT_EQ(neu.size(), 1u);
     const Meldesatz e = m.eventFile<Meldesatz>(wkdateien::Meldung, f.ziel).read(neu[0]);
     EXPECT_EQ(char(e.Status), 'A');

@@ -258,6 +258,26 @@ TEST(Abweisungen, DeleteOnlyTheEntriesAsRead) {
     }
 }
 
+// Another station rejects an entry while the run deletes the rejected ones: the run's
+// notes go, the new note stays (the file is removed only while it holds just the notes
+// the run read).
+TEST(Abweisungen, ANoteAddedDuringTheRunStays) {
+    ScriptedMessages msgs;
+    Abgewiesen a;
+    Meet& m = a.b.meet();
+    a.b.addEntry(a.wk1, a.personen[0]);
+    const int e2 = a.b.addEntry(a.wk2, a.personen[1]);
+    a.abweisen(QStringLiteral("Adam, X"), QStringLiteral("1"));
+    loescheAbgewieseneMeldungen(m, [&](const Meldungseintrag&) {
+        if (rankingFehlerDatei(m).count() == 1) a.abweisen(QStringLiteral("Berg, X"), QStringLiteral("2"));
+    });
+    ASSERT_TRUE(QFileInfo::exists(m.path(kRankingErr)));
+    const auto rs = rankingFehlerDatei(m).readAll();
+    ASSERT_EQ(rs.size(), 1u);
+    EXPECT_EQ(rankingFeld(rs[0].text(), 3), QStringLiteral("Berg, X"));
+    EXPECT_EQ(int(m.eventFile<Meldesatz>(wkdateien::Meldung, a.wk2).read(e2).Name), a.personen[1]);
+}
+
 TEST(Hub, CorrectionFromTheListThroughTheDialog) {
     ScriptedMessages msgs;
     MeetBuilder b;

@@ -255,6 +255,18 @@ TEST(Umnummerierung, FailureHalfWayPutsEverythingBack) {
     EXPECT_EQ(m.anzahlWettkaempfe(), 3);
 }
 
+// A failure after the meet's files were replaced (a folder stands where the new event's
+// Meldung.004 goes): every replaced file is put back through the lock's right.
+TEST(Umnummerierung, FailureAfterTheFilesWereReplacedPutsEverythingBack) {
+    DreiWettkaempfe d;
+    Meet& m = d.meet();
+    QDir(m.folder()).mkdir(QStringLiteral("Meldung.004"));
+    const QByteArray vorher = hashAllerDateien(m);
+    EXPECT_THROW(fuegeWettkampfEin(m, 4, leererWettkampf(m.wkTitelDatei().read(0), 4, false)), MeetIoError);
+    EXPECT_EQ(hashAllerDateien(m), vorher);
+    EXPECT_EQ(m.anzahlWettkaempfe(), 3);
+}
+
 TEST(Umnummerierung, BackupHookRunsFirst) {
     DreiWettkaempfe d;
     Meet& m = d.meet();

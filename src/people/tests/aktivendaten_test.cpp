@@ -31,6 +31,12 @@ AktivenEingabe neuePerson(const QString& familie, const QString& vorname, const 
     return e;
 }
 
+// The form filled from person `nr`: the copy a deletion goes over.
+AktivenEingabe gezeigt(const Meet& m, AktivenEingabe e, int nr) {
+    e.gelesen = m.namenDatei().read(nr);
+    return e;
+}
+
 Meldesatz meldung(const Meet& m, int wk, int nr) { return m.eventFile<Meldesatz>(wkdateien::Meldung, wk).read(nr); }
 
 void setzeStatus(const Meet& m, int wk, int nr, char status) {
@@ -313,10 +319,9 @@ TEST(AktivenDialog, NationTexts) {
 }
 
 TEST(AktivenDialog, DeletingHandsEntriesOverThreeWays) {
-    const auto anna = [](const StandardMeet& s) {
-        AktivenEingabe e = neuePerson("Berg", "Anna", "2010", 1);
+    const auto anna = [](StandardMeet& s) {
+        AktivenEingabe e = gezeigt(s.meet(), neuePerson("Berg", "Anna", "2010", 1), s.anna);
         e.loeschen = true;
-        (void)s;
         return e;
     };
     {   // complete: the entries go, the record is free
@@ -357,7 +362,7 @@ TEST(AktivenDialog, DeletingHandsEntriesOverThreeWays) {
         const int west = s.builder->addClub(QStringLiteral("SV West"), QStringLiteral("WEST"));
         const int wera = s.builder->addSwimmer(west, QStringLiteral("Wolf"), QStringLiteral("Wera"), QStringLiteral("2010"), 'W');
         const int eintrag = s.builder->addEntry(s.wkFreistil, wera);
-        AktivenEingabe e = neuePerson("Wolf", "Wera", "2010", 1, "SV West");
+        AktivenEingabe e = gezeigt(m, neuePerson("Wolf", "Wera", "2010", 1, "SV West"), wera);
         e.loeschen = true;
         int nr = wera;
         ASSERT_EQ(schliesseAktivenDialog(m, nr, e, {}).ausgang, AktivenAbschluss::Geloescht);
@@ -396,7 +401,7 @@ TEST(AktivenDialog, DeletingHandsEntriesOverThreeWays) {
         msgs.answer(mrNein);
         int nr = s.anna;
         EXPECT_EQ(schliesseAktivenDialog(m, nr, anna(s), {}).ausgang, AktivenAbschluss::Offen);
-        AktivenEingabe fremd = neuePerson("Niemand", "Nina", "2010", 1);
+        AktivenEingabe fremd = gezeigt(m, neuePerson("Niemand", "Nina", "2010", 1), s.anna);
         fremd.loeschen = true;
         EXPECT_EQ(schliesseAktivenDialog(m, nr, fremd, {}).ausgang, AktivenAbschluss::Offen);
         EXPECT_EQ(msgs.shown.back().text, "Name ist in der aktuellen Veranstaltung nicht vorhanden !");
@@ -465,6 +470,58 @@ TEST(AktivenDialog, DeletingOnlyThePersonAsShown) {
     }
 }
 
+// The form shows one record; the deletion goes over exactly that one, never over a
+// record the search finds with the same data: an earlier duplicate, or the person
+// another station (the meet open on its own) moved to another record meanwhile.
+TEST(AktivenDialog, DeletingGoesOverTheShownRecordNotTheSearchHit) {
+    {   // the same person twice: the later one is shown and goes, the first stays
+        auto s = makeStandardMeet();
+        ScriptedMessages msgs;
+        msgs.answer(mrJa);
+        Meet& m = s.meet();
+        const int doppelt = s.builder->addSwimmer(s.clubNord, QStringLiteral("Berg"), QStringLiteral("Anna"),
+                                                  QStringLiteral("2010"), 'W');
+        ASSERT_GT(doppelt, s.anna);
+        AktivenEingabe e = ladeAktiven(m, m.namenDatei().read(doppelt), false);
+        e.verein = QStringLiteral("SV Nord");
+        e.loeschen = true;
+        e.loeschart = Loeschart::Komplett;
+        int nr = doppelt;
+        ASSERT_EQ(schliesseAktivenDialog(m, nr, e, {}).ausgang, AktivenAbschluss::Geloescht);
+        EXPECT_EQ(m.namenDatei().read(doppelt).Verein, 0);
+        EXPECT_EQ(m.namenDatei().read(s.anna).Verein, s.clubNord);
+        EXPECT_EQ(meldung(m, s.wkFreistil, 1).Name, s.anna);
+    }
+    {   // station B moves Anna to a new record and gives hers to Carla: nothing goes
+        auto s = makeStandardMeet();
+        ScriptedMessages msgs;
+        msgs.answer(mrJa);
+        Meet& m = s.meet();
+        AktivenEingabe e = ladeAktiven(m, m.namenDatei().read(s.anna), false);
+        e.verein = QStringLiteral("SV Nord");
+        e.loeschen = true;
+        Meet andere(m.ctx());
+        andere.setFolder(m.folder());
+        andere.OeffneVeranstaltungsdateien();
+        const auto namen = andere.namenDatei();
+        Namensatz anna = namen.read(s.anna);
+        const int neuerPlatz = int(namen.count());
+        anna.SatzNr = uint16_t(neuerPlatz);
+        namen.append(anna);
+        Namensatz carla = namen.read(s.anna);
+        carla.Familienname.set("Kern");
+        carla.Vorname.set("Carla");
+        namen.write(s.anna, carla);
+        int nr = s.anna;
+        EXPECT_EQ(schliesseAktivenDialog(m, nr, e, {}).ausgang, AktivenAbschluss::Offen);
+        EXPECT_EQ(m.namenDatei().read(neuerPlatz).Familienname.text(), "Berg");
+        EXPECT_EQ(m.namenDatei().read(neuerPlatz).Verein, s.clubNord);
+        EXPECT_EQ(m.namenDatei().read(s.anna).Familienname.text(), "Kern");
+        ASSERT_FALSE(msgs.shown.empty());
+        EXPECT_EQ(msgs.shown.back().text, textSatzInzwischenGeaendert() + "\n\nNicht gelöscht: Anna Berg");
+    }
+}
+
 // Swim-off entries go with a deleted or merged person like its entries: left on
 // the freed record, the next person saved there would take them over.
 TEST(AktivenDialog, NachschwimmerGehenMitDenMeldungen) {
@@ -476,7 +533,7 @@ TEST(AktivenDialog, NachschwimmerGehenMitDenMeldungen) {
         const int platzhalter = GetClubRelayNameRecord(m, s.clubNord);
         const int nach = AddEntry(m, false, s.wkFreistil, s.anna, QStringLiteral(" 1:10,00"), true, true, false);
         ASSERT_GT(nach, 0);
-        AktivenEingabe e = neuePerson("Berg", "Anna", "2010", 1);
+        AktivenEingabe e = gezeigt(m, neuePerson("Berg", "Anna", "2010", 1), s.anna);
         e.loeschen = true;
         e.loeschart = art;
         int nr = s.anna;

@@ -417,3 +417,51 @@ TEST(TAusdruckMeldeergebnis, StartListCutInsideItsLastHeatIsNamedWhenItsHeatsAre
     EXPECT_EQ(fehler, 1);
     EXPECT_EQ(d.abNr->count(), 0);
 }
+
+// "Abbrechen" in the save dialog ends the export: nothing is written and the choices
+// the main window remembers for the next export stay as they were.
+TEST(TAusdruckMeldeergebnis, AbbrechenImSpeichernDialogLaesstDieGemerktenHtmlOptionen) {
+    ScriptedMessages msgs;
+    StandardMeet sm = makeStandardMeet();
+    Meet& m = sm.meet();
+    m.listeWkFolge = QStringList{"   1", "   2", "   3"};
+    Druckauftraege a(m);
+    MeldeergebnisExporte& ex = meldeergebnisExporte();
+    const auto vorher = ex.html;
+    int htmlSeiten = 0;
+    ex.html = [&](Meet&, const MeldeergebnisOptionen&, Startuhr&, const QString&, QStringList&) {
+        ++htmlSeiten;
+        return true;
+    };
+    Sitzungsschalter& s = sitzungsschalter();
+    const Sitzungsschalter gemerkt = s;
+    s.CheckExportHTML = false;
+    s.CheckFTP = false;
+    s.CheckVerlinken = false;
+    s.CheckFtpOrdner = false;
+    int speichernGefragt = 0;
+    {
+        TAusdruckMeldeergebnis d(m, a);
+        d.Scalieren();
+        d.AusgabeAufDrucker = false;
+        d.FormActivate();
+        d.speichernDialog = [&](const QString&, const QString&) {
+            ++speichernGefragt;
+            return QString();
+        };
+        d.DateiArten[TAusdruckMeldeergebnis::HTML]->click();
+        d.CheckFTP->setChecked(true);
+        d.CheckVerlinken->setChecked(true);
+        d.ftpOrdner->setChecked(true);
+        d.SchalterOKClick(d.SchalterOK);
+    }
+    ex.html = vorher;
+    const Sitzungsschalter danach = s;
+    s = gemerkt;
+    EXPECT_EQ(speichernGefragt, 1);
+    EXPECT_EQ(htmlSeiten, 0);
+    EXPECT_FALSE(danach.CheckExportHTML);
+    EXPECT_FALSE(danach.CheckFTP);
+    EXPECT_FALSE(danach.CheckVerlinken);
+    EXPECT_FALSE(danach.CheckFtpOrdner);
+}

@@ -50,7 +50,8 @@ struct WkWertung {
     Bool8 ENMbeiAufgabe;           //  73
     Bool8 ENMbeiUeberschreitung;   //  74
     Bool8 ProtokollUnterdruecken;  //  75
-    Bytes<10> Frei76;              //  76 no meaning, copied with the category
+    Ch8 Geschlecht;                //  76 'W' or 'M': the category takes that gender only (wertungsgeschlecht.h)
+    Bytes<9> Frei77;               //  77 no meaning, copied with the category
     I16 HandicapBeschraenkung;     //  86
     I16 maxAltersbezPunkte;        //  88
     Bytes<10> Frei90;              //  90
@@ -68,6 +69,7 @@ static_assert(offsetof(WkWertung, Punktewertung) == 26);
 static_assert(offsetof(WkWertung, SiegertitelNr) == 59);
 static_assert(offsetof(WkWertung, PunkteFaktor) == 64);
 static_assert(offsetof(WkWertung, ProtokollUnterdruecken) == 75);
+static_assert(offsetof(WkWertung, Geschlecht) == 76);
 static_assert(offsetof(WkWertung, HandicapBeschraenkung) == 86);
 static_assert(offsetof(WkWertung, maxAltersbezPunkte) == 88);
 static_assert(offsetof(WkWertung, BetragZeit) == 100);

@@ -8,6 +8,7 @@
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "texte.h"
+#include "wertungsgeschlecht.h"
 #include "verbandscode.h"
 
 #include <QFileInfo>
@@ -160,9 +161,11 @@ public:
     }
 
     // The scorings an entry is written in, with the unplaced question of the run.
-    bool inWertung(const WkTitelSatz& wk, int slot, const Meldesatz& m, const QString& jahrgang) {
+    bool inWertung(const WkTitelSatz& wk, int slot, const Meldesatz& m, const Namensatz& n) {
         const int nr = wk.wertung(slot).KonservenNr;
         if (nr < 0) return false;
+        if (!wertungNimmtGeschlecht(wk.wertung(slot), char(n.Geschlecht))) return false;
+        const QString jahrgang = n.Jahrgang.text();
         QString unten = QStringLiteral("0001"), oben = QStringLiteral("9999");
         const Wertungskonservensatz& k = satzAus(konserven_, nr, meet_.wertungDatei().path());
         if (k.alt.text() != u"u.ä.") unten = k.alt.text();
@@ -403,7 +406,7 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
                 QStringList ergebnisse;
                 int ersteWertung = 0;
                 for (int slot = 1; slot <= kMaxWertungen; ++slot) {
-                    if (!w.inWertung(wk, slot, m, n.Jahrgang.text())) continue;
+                    if (!w.inWertung(wk, slot, m, n)) continue;
                     if (ersteWertung == 0) ersteWertung = slot;
                     QString z = (staffel ? QStringLiteral("STAFFELERGEBNIS:") : QStringLiteral("PERSONENERGEBNIS:")) + id + u';' +
                                 DsvEventNumber(wk, ev) + u';' + art + u';' + w.wertungsId(ev, wk, slot, m, n) + u';';
@@ -506,7 +509,7 @@ DsvSchreibErgebnis SchreibeWettkampfergebnisliste(Meet& meet, int version, DsvEr
             }
             QString letzterSchluessel;
             for (int slot = 1; slot <= kMaxWertungen; ++slot) {
-                if (m.Pflichtteilnehmer || !w.inWertung(wk, slot, m, n.Jahrgang.text())) continue;
+                if (m.Pflichtteilnehmer || !w.inWertung(wk, slot, m, n)) continue;
                 QString z = (staffel ? QStringLiteral("STERGEBNIS:") : QStringLiteral("PNERGEBNIS:")) + nr + u';' + art + u';';
                 QString key = nr + u';' + art + u';';
                 const QString wid = w.wertungsId(ev, wk, slot, m, n) + u';';

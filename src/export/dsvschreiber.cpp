@@ -9,6 +9,7 @@
 #include "pflichtzeiten.h"
 #include "satzzugriff.h"
 #include "texte.h"
+#include "wertungsgeschlecht.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -262,7 +263,9 @@ void DsvSchreiber::WriteDsvScorings(bool D, const std::function<bool(int)>& ausw
                     if (dms) {
                         teil = dmsKlassenteil(wk, k);
                     } else {
-                        teil = WriteDsvAgeClass(k.alt.text(), k.jung.text(), false, wk, k) + u';';
+                        // The gender field names a women's or men's group of a mixed event.
+                        const char g = wertungsGeschlecht(wk.wertung(slot));
+                        teil = WriteDsvAgeClass(k.alt.text(), k.jung.text(), false, wk, k) + (g ? QString(QLatin1Char(g)) : QString()) + u';';
                         if (k.Serientitel) {
                             QString alt = k.alt.text(), jung = k.jung.text();
                             if (alt == u"u.ä.") alt = wk.AeltesterJg.text();
@@ -291,6 +294,13 @@ void DsvSchreiber::WriteDsvQualifyingTimes(const std::function<bool(int)>& auswa
         if (!auswahl(n)) continue;
         const WkTitelSatz& wk = wks_[size_t(n)];
         const QString kopf = QStringLiteral("PFLICHTZEIT:") + DsvEventNumber(wk, n) + u';' + DsvEventKind(wks_, n, false) + u';';
+        // Categories of one template (a women's and a men's group) give the same
+        // lines: each goes out once per event.
+        QSet<QString> geschrieben;
+        const auto schreibe = [&](const QString& z) {
+            if (!geschrieben.contains(z)) l_.zeile(z);
+            geschrieben.insert(z);
+        };
         for (int slot = 1; slot <= kMaxWertungen; ++slot) {
             const WkWertung& w = wk.wertung(slot);
             if (w.KonservenNr < 0) continue;
@@ -306,16 +316,16 @@ void DsvSchreiber::WriteDsvQualifyingTimes(const std::function<bool(int)>& auswa
                     // The slot's years are exempt: the records cover the years outside them.
                     const bool lOffen = L == u"u.ä.", uOffen = U == u"u.j.";
                     if (lOffen && uOffen) continue;
-                    if (lOffen) l_.zeile(kopf + klasse(QString::number(zahlOder(U, 0) + 1), QStringLiteral("u.j.")) + t + QStringLiteral(";;"));
-                    else if (uOffen) l_.zeile(kopf + klasse(QStringLiteral("u.ä."), QString::number(zahlOder(L, 0) - 1)) + t + QStringLiteral(";;"));
+                    if (lOffen) schreibe(kopf + klasse(QString::number(zahlOder(U, 0) + 1), QStringLiteral("u.j.")) + t + QStringLiteral(";;"));
+                    else if (uOffen) schreibe(kopf + klasse(QStringLiteral("u.ä."), QString::number(zahlOder(L, 0) - 1)) + t + QStringLiteral(";;"));
                     else {
-                        l_.zeile(kopf + klasse(QStringLiteral("u.ä."), QString::number(zahlOder(L, 0) - 1)) + t + QStringLiteral(";;"));
-                        l_.zeile(kopf + klasse(QString::number(zahlOder(U, 0) + 1), QStringLiteral("u.j.")) + t + QStringLiteral(";;"));
+                        schreibe(kopf + klasse(QStringLiteral("u.ä."), QString::number(zahlOder(L, 0) - 1)) + t + QStringLiteral(";;"));
+                        schreibe(kopf + klasse(QString::number(zahlOder(U, 0) + 1), QStringLiteral("u.j.")) + t + QStringLiteral(";;"));
                     }
                 } else if (w.ENMBegrenzung) {
-                    l_.zeile(kopf + klasse(L, U) + t + QStringLiteral(";;"));
+                    schreibe(kopf + klasse(L, U) + t + QStringLiteral(";;"));
                 } else {
-                    l_.zeile(kopf + klasse(k.alt.text(), k.jung.text()) + t + QStringLiteral(";;"));
+                    schreibe(kopf + klasse(k.alt.text(), k.jung.text()) + t + QStringLiteral(";;"));
                 }
                 continue;
             }
@@ -349,7 +359,7 @@ void DsvSchreiber::WriteDsvQualifyingTimes(const std::function<bool(int)>& auswa
                 // The field knows M, W and D; a time for both genders leaves it empty.
                 g = g.toUpper();
                 if (g != u"M" && g != u"W" && g != u"D") g.clear();
-                l_.zeile(kopf + QStringLiteral("JG;") + unten + u';' + oben + u';' + zeit + u';' + g + u';');
+                schreibe(kopf + QStringLiteral("JG;") + unten + u';' + oben + u';' + zeit + u';' + g + u';');
             }
         }
     }

@@ -14,6 +14,7 @@
 #include "pflichtzeiten.h"
 #include "standard.h"
 #include "texte.h"
+#include "wertungsgeschlecht.h"
 #include "zeiten.h"
 
 #include <cmath>
@@ -552,6 +553,9 @@ void LenexSchreiber::writeAgeGroups(int n, const WkDaten& d, bool withRankings) 
         std::vector<std::pair<QString, QString>> a = {{QStringLiteral("agemax"), agemax},
                                                       {QStringLiteral("agemin"), agemin},
                                                       {QStringLiteral("agegroupid"), QString::number(g)}};
+        // A women's or men's group of a mixed event says so.
+        const char geschlecht = wertungsGeschlecht(wk.wertung(g));
+        if (geschlecht != 0) a.emplace_back(QStringLiteral("gender"), gender(geschlecht, false));
         if (int(wk.Bestenliste) == 1) a.emplace_back(QStringLiteral("type"), QStringLiteral("MASTERS"));
         const bool rankings = withRankings && e_.version == 3;
         element(QStringLiteral("AGEGROUP"), a, !rankings);
@@ -562,8 +566,9 @@ void LenexSchreiber::writeAgeGroups(int n, const WkDaten& d, bool withRankings) 
             if (r <= 0) continue;
             // An entry or person beyond its file throws, naming it.
             const Meldesatz& m = satzAus(d.meldungen, r, meet_.eventFile<Meldesatz>(wkdateien::Meldung, n).path());
-            const QString jg = person(m.Name).Jahrgang.text();
-            if (!IsYearInRange(tAlt, tJung, jg)) continue;
+            const Namensatz& p = person(m.Name);
+            if (!IsYearInRange(tAlt, tJung, p.Jahrgang.text())) continue;
+            if (!geschlechtInGruppe(geschlecht, char(p.Geschlecht))) continue;
             const MeldeWertung& w = m.Wertung[size_t(g - 1)];
             const int platz = w.Platz;
             element(QStringLiteral("RANKING"),

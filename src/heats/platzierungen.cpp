@@ -15,6 +15,7 @@
 #include "personen.h"
 #include "punkte.h"
 #include "rekorde.h"
+#include "wertungsgeschlecht.h"
 #include "wettkampftitel.h"
 #include "wktitel.h"
 
@@ -137,6 +138,7 @@ bool Protokollsortierung::GehoertZurWertung(const EventDaten& d, const Pass& pas
     QString jg = s.Jahrgang.text();
     if (!istZahl(jg)) jg = QStringLiteral("2101");
     if (jg < pass.von || jg > pass.bis) return false;
+    if (d.w && !wertungNimmtGeschlecht(*d.w, char(s.Geschlecht))) return false;
     const int c = handicapKlasse(s, uint8_t(d.wk.trenneHandicaps));
     return HandicapVon <= c && c <= HandicapBis;
 }
@@ -255,6 +257,7 @@ void Protokollsortierung::platziereWettkampf(int e, bool punkte) {
                 } else {
                     pass.key3 = d.k.Gruppentitel.text();
                 }
+                pass.key3 = titelMitGeschlecht(pass.key3, wertungsGeschlecht(w), [this](const QString& t) { return TranslateTerm(meet_, t); });
                 if (trennen) {
                     while (HandicapVon < 76 && !klasseNoetig[size_t(HandicapVon)]) {
                         ++HandicapVon;

@@ -14,6 +14,7 @@
 #include "paths.h"
 #include "satzvergabe.h"
 #include "texte.h"
+#include "wertungsgeschlecht.h"
 #include "wktitel.h"
 #include "zeiten.h"
 
@@ -337,8 +338,6 @@ bool DsvImport::WertungsgruppeAusKlasse(Wertungskonservensatz& k, const WkTitelS
 
 void DsvImport::LiesDSVWertungen() {
     const Wertungskonservensatz vorlage = meet_.wertungDatei().count() > 1 ? meet_.wertungDatei().read(1) : meet_.wertungDatei().read(0);
-    // Gender groups of mixed events wait until the event's other groups are known.
-    std::map<int, std::vector<std::pair<Wertungskonservensatz, QString>>> geschlechtsgruppen;
     durchlaufe(QStringLiteral("WERTUNG:"), [&] {
         const int n = FindEventIndex(meet_, k_.feld(1));
         const QString notiz = QStringLiteral("Fehler bei der Identifizierung der Wettkampf-Nr.:\n") + zeile_;
@@ -364,16 +363,11 @@ void DsvImport::LiesDSVWertungen() {
             melde(t, t + kIgnorieren, k_.FehlerdialogeZeigen, 'E', false);
             return;
         }
-        // A category holds no gender of its own: a women's or men's group of a
-        // mixed event would rank both genders together. Such a line is named, not
-        // turned into an open group, unless the event has no other group (below).
+        // A women's or men's group of a mixed event stays a group of that gender
+        // (the category keeps it); in an event of the other gender it fits nobody.
         const QString g = k_.feld(7).toUpper();
-        if ((g == u"M" || g == u"W") && wk.Geschlecht == 'X') {
-            Wertungskonservensatz k = vorlage;
-            if (BestimmeWertungsgruppe(k, wk, 4, 5, 6)) geschlechtsgruppen[n].emplace_back(k, zeile_);
-            return;
-        }
-        if ((g == u"M" || g == u"W") && QChar(g.front()) != wk.Geschlecht.toQChar()) {
+        const bool nachGeschlecht = g == u"M" || g == u"W";
+        if (nachGeschlecht && wk.Geschlecht != 'X' && QChar(g.front()) != wk.Geschlecht.toQChar()) {
             const QString t = QStringLiteral("Wertung nach Geschlecht in einem Wettkampf anderen Geschlechts:\n") + zeile_ +
                               QStringLiteral("\nDiese Wertung wird nicht übernommen.");
             melde(t, t + kIgnorieren, k_.FehlerdialogeZeigen, 'E', false);
@@ -381,38 +375,12 @@ void DsvImport::LiesDSVWertungen() {
         }
         Wertungskonservensatz k = vorlage;
         if (!BestimmeWertungsgruppe(k, wk, 4, 5, 6)) return;
-        wk.wertung(slot).KonservenNr = int16_t(SucheWertungskonserve(k));
+        WkWertung& w = wk.wertung(slot);
+        w.KonservenNr = int16_t(SucheWertungskonserve(k));
+        // A free slot may hold the gender of a group removed before.
+        setzeWertungsGeschlecht(w, nachGeschlecht && wk.Geschlecht == 'X' ? char(g.front().unicode()) : char(0));
         schreibeGanzUeberGelesenes(meet_.wkTitelDatei(), n, wkGelesen, wk);
     });
-    // A mixed event whose only groups are by gender keeps them as groups of both
-    // genders (equal ones once): without any group its results would get no place.
-    for (const auto& [n, zeilen] : geschlechtsgruppen) {
-        WkTitelSatz wk = meet_.wkTitelDatei().read(n);
-        const WkTitelSatz wkGelesen = wk;
-        bool hatGruppe = false;
-        for (int s = 1; s <= kMaxWertungen; ++s) hatGruppe = hatGruppe || wk.wertung(s).KonservenNr >= 0;
-        for (const auto& [k, zeile] : zeilen) {
-            if (hatGruppe) {
-                const QString t = QStringLiteral("Wertung nach Geschlecht in einem Wettkampf anderen Geschlechts:\n") + zeile +
-                                  QStringLiteral("\nDiese Wertung wird nicht übernommen.");
-                melde(t, t + kIgnorieren, k_.FehlerdialogeZeigen, 'E', false);
-                continue;
-            }
-            const int nr = SucheWertungskonserve(k);
-            int slot = 0;
-            bool schonDa = false;
-            for (int s = 1; s <= kMaxWertungen; ++s) {
-                if (wk.wertung(s).KonservenNr == nr) schonDa = true;
-                if (slot == 0 && wk.wertung(s).KonservenNr < 0) slot = s;
-            }
-            if (!schonDa && slot > 0) wk.wertung(slot).KonservenNr = int16_t(nr);
-            const QString t = QStringLiteral("Wertung nach Geschlecht in einem gemischten Wettkampf ohne andere Wertung,\n"
-                                             "sie wird für beide Geschlechter übernommen:\n") +
-                              zeile;
-            melde(t, t + kIgnorieren, k_.FehlerdialogeZeigen, 'W', false);
-        }
-        schreibeGanzUeberGelesenes(meet_.wkTitelDatei(), n, wkGelesen, wk);
-    }
 }
 
 void DsvImport::LiesDSVPflichtzeiten() {

@@ -14,6 +14,7 @@
 #include "satzzugriff.h"
 #include "texte.h"
 #include "verbandscode.h"
+#include "wertungsgeschlecht.h"
 #include "wktitel.h"
 
 #include <QTime>
@@ -669,7 +670,7 @@ void Protokolldruck::SetzeLetzteDruckZeile(bool WKStart, bool GruppenStart, int 
     const int l = ZeilenProMeldung(z, opt_->CheckLapZeiten && !wd_.titel.EndzeitIstDezimal, true, 1);
     const int st = wd_.titel.Staffelteilnehmer;
     const bool titel = aktWertung >= 1 && aktWertung <= kMaxWertungen && wd_.titel.wertung(aktWertung).SiegertitelNr != 0;
-    ProtokollGruppe g{GruppeJgAlt, GruppeJgJung, HandicapVon, HandicapBis};
+    const ProtokollGruppe g = gruppe();
     std::vector<Vorschauzeile> zeilen;
     int sy = aktuelleZeile;
     char vorher = '#';
@@ -710,8 +711,12 @@ void Protokolldruck::SetzeLetzteDruckZeile(bool WKStart, bool GruppenStart, int 
     LetzteDruckZeile = std::min(EntscheideSeitenende(zeilen, B, aktuelleZeile, Y()) - 1, B);
 }
 
+ProtokollGruppe Protokolldruck::gruppe() const {
+    return {GruppeJgAlt, GruppeJgJung, HandicapVon, HandicapBis, wertungsGeschlecht(wd_.titel.wertung(std::clamp(WertungNr, 1, kMaxWertungen)))};
+}
+
 bool Protokolldruck::gruppeHatSchwimmer() const {
-    const ProtokollGruppe g{GruppeJgAlt, GruppeJgJung, HandicapVon, HandicapBis};
+    const ProtokollGruppe g = gruppe();
     for (size_t i = 1; i < wd_.meldungen.size(); ++i) {
         const Meldesatz m = wd_.eintrag(int(i));
         if (m.Name == 0) continue;
@@ -725,7 +730,7 @@ bool Protokolldruck::SchreibeWertungsUeberschrift(bool echterAusdruck, int aktue
     if (!gruppeHatSchwimmer()) return false;
     if (DruckAbNr != 1 && !opt_->CheckKorrektur) return true;
     Druckkit& k = kit();
-    Wertungstitel t = BestimmeWertungstitel(konserve_, {GruppeJgAlt, GruppeJgJung, HandicapVon, HandicapBis},
+    Wertungstitel t = BestimmeWertungstitel(konserve_, gruppe(),
                                             [this](const QString& s) { return term(s); });
     QString klassenname;
     if (wd_.titel.trenneHandicaps > 0 && aktuelleWertung >= 1 && wd_.titel.wertung(aktuelleWertung).HandicapTrennung &&

@@ -212,6 +212,8 @@ private:
     void SetzeLetzteDruckZeile(bool WKStart, bool GruppenStart, int StartRecord, char PosInMeldung, int StaffelPos,
                                int aktWertung);
     bool SchreibeWertungsUeberschrift(bool echterAusdruck, int aktuelleWertung);
+    // The entries of the current heading: its years, handicap classes and gender.
+    ProtokollGruppe gruppe() const;
     bool gruppeHatSchwimmer() const;
     void SetzeAngabenSeitenstart();
 

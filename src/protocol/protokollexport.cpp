@@ -12,6 +12,7 @@
 #include "rekorde.h"
 #include "texte.h"
 #include "verbandscode.h"
+#include "wertungsgeschlecht.h"
 #include "wettkampftitel.h"
 #include "wktitel.h"
 
@@ -473,7 +474,9 @@ public:
     // The category's years are no years (a damaged template): reported once, one group.
     bool jahrgaengeUngueltig = false;
 
-    ProtokollGruppe gruppe() const { return {GruppeJgAlt, GruppeJgJung, HandicapVon, HandicapBis}; }
+    ProtokollGruppe gruppe() const {
+        return {GruppeJgAlt, GruppeJgJung, HandicapVon, HandicapBis, wertungsGeschlecht(wd.titel.wertung(std::clamp(WertungNr, 1, kMaxWertungen)))};
+    }
 
     bool gruppeHatSchwimmer() const {
         const ProtokollGruppe g = gruppe();

@@ -5,6 +5,7 @@
 #include "begriffe.h"
 #include "eintraege.h"
 #include "texte.h"
+#include "wertungsgeschlecht.h"
 
 #include <algorithm>
 #include <cmath>
@@ -280,6 +281,7 @@ std::bitset<76> vorhandeneHandicapKlassen(const ProtokollMeetDaten& md, const Pr
 bool inGruppe(const Namensatz& n, const ProtokollGruppe& g, int trenneHandicaps) {
     const QString jahr = testJahr(n);
     if (jahr < g.jgAlt || jahr > g.jgJung) return false;
+    if (!geschlechtInGruppe(g.geschlecht, char(n.Geschlecht))) return false;
     const int k = handicapKlasse(n, trenneHandicaps);
     return k >= g.handicapVon && k <= g.handicapBis;
 }
@@ -344,6 +346,10 @@ Wertungstitel BestimmeWertungstitel(const Wertungskonservensatz& k, const Protok
         else t.text = jahrgaenge + QLatin1Char(' ') + alt + QLatin1Char('-') + jung;
     } else {
         t.text = k.Gruppentitel.text();
+    }
+    if (g.geschlecht != 0) {
+        t.text = titelMitGeschlecht(t.gezeigt ? t.text : QString(), g.geschlecht, term);
+        t.gezeigt = true;
     }
     t.text = t.text.left(100);
     return t;

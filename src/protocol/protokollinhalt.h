@@ -127,6 +127,8 @@ struct ProtokollGruppe {
     QString jgJung = QStringLiteral("2110");
     int handicapVon = 0;
     int handicapBis = 75;
+    // 'W' or 'M' for a gender group (wertungsgeschlecht.h), else 0.
+    char geschlecht = 0;
 };
 int handicapKlasse(const Namensatz& n, int trenneHandicaps);
 // The handicap classes (0..75) that occur among the protocol's entries of rating `w`

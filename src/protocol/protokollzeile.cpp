@@ -24,7 +24,7 @@ bool Protokolldruck::DruckeProtokollzeile(int PosInProtokoll, const Meldesatz& m
     const Namensatz& nm = md_.name(m.Name);
     Zeilenauswahl a;
     a.wertungNr = std::clamp(WertungNr, 1, kMaxWertungen);
-    a.gruppe = {GruppeJgAlt, GruppeJgJung, HandicapVon, HandicapBis};
+    a.gruppe = gruppe();
     a.nachschwimmerModus = NachschwimmerModus;
     a.protokollPos = PosInProtokoll;
     a.abProtokollPos = AbProtokollPos;

@@ -167,7 +167,7 @@ TEST(MeetFiles, ReadAndRewriteEveryRecordIsByteIdentical) {
     Meet& m = s.meet();
     // Put odd bytes into reserved and unnamed fields.
     WkTitelSatz wk = m.wkTitelDatei().read(1);
-    wk.Wertung[0].Frei76.b[3] = 0xAB;
+    wk.Wertung[0].Frei77.b[3] = 0xAB;
     wk.ReserveByte[1] = 0xCD;
     wk.Name.c[39] = 'Z'; // beyond the length
     m.wkTitelDatei().write(1, wk);

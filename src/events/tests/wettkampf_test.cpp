@@ -15,7 +15,7 @@ namespace {
 WkWertung kategorie(int konserve, uint8_t merkmal) {
     WkWertung w = leereWertung();
     w.KonservenNr = int16_t(konserve);
-    w.Frei76.b[0] = merkmal; // bytes without meaning must travel with the category
+    w.Frei77.b[0] = merkmal; // bytes without meaning must travel with the category
     w.Frei136.b[29] = merkmal;
     return w;
 }

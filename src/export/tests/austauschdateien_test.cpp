@@ -19,6 +19,7 @@
 #include "paths.h"
 #include "platform/ziparchiv.h"
 #include "scriptedmessages.h"
+#include "wertungsgeschlecht.h"
 #include "wktitel.h"
 
 #include <QDir>
@@ -274,33 +275,41 @@ TEST(Austauschdateien, ClubEntryListTakesTheContactOfTheDialog) {
     }
 }
 
-// A mixed event whose only scoring groups are by gender keeps them as a group of
-// both genders, so its results get places; the exported list then has the group.
-TEST(Austauschdateien, MixedEventWithOnlyGenderGroupsKeepsAGroup) {
+// The women's and men's groups of a mixed event stay groups of their gender, with
+// or without an open group beside them; in an event of one gender a group of the
+// other gender is named and left out.
+TEST(Austauschdateien, MixedEventKeepsItsGenderGroups) {
     ScriptedMessages msgs;
     MeetBuilder z;
     const QString liste = QStringLiteral(
         "FORMAT:Wettkampfdefinitionsliste;7;\r\nVERANSTALTUNG:Pokal;Ort;25;HANDZEIT;\r\nABSCHNITT:1;12.05.2024;;;09:00;;\r\n"
-        "WETTKAMPF:1;E;1;;400;F;GL;X;SW;;;\r\nWETTKAMPF:2;E;1;;100;F;GL;X;SW;;;\r\n"
+        "WETTKAMPF:1;E;1;;400;F;GL;X;SW;;;\r\nWETTKAMPF:2;E;1;;100;F;GL;X;SW;;;\r\nWETTKAMPF:3;E;1;;100;B;GL;W;SW;;;\r\n"
         "WERTUNG:1;E;1;JG;0;0;W;offen weiblich;\r\nWERTUNG:1;E;2;JG;0;0;M;offen männlich;\r\n"
-        "WERTUNG:2;E;3;JG;0;0;;offen;\r\nWERTUNG:2;E;4;JG;0;0;W;offen weiblich;\r\nDATEIENDE\r\n");
+        "WERTUNG:2;E;3;JG;0;0;;offen;\r\nWERTUNG:2;E;4;JG;2000;2010;W;Mädchen;\r\n"
+        "WERTUNG:3;E;5;JG;0;0;W;offen weiblich;\r\nWERTUNG:3;E;6;JG;0;0;M;offen männlich;\r\nDATEIENDE\r\n");
     DsvDatei d;
     d.zeilen = dsvArbeitskopie(liste);
     Importfragen f;
     DsvKontext k;
     DsvImport imp(z.meet(), f, d, k, 'W', {});
     ASSERT_TRUE(imp.lauf_W());
+    // Each group as "years/gender", '-' for both genders.
     auto gruppen = [&](int wk) {
-        int n = 0;
-        for (int s = 1; s <= 20; ++s) n += z.meet().wkTitelDatei().read(wk).wertung(s).KonservenNr >= 0 ? 1 : 0;
-        return n;
+        QStringList g;
+        const WkTitelSatz w = z.meet().wkTitelDatei().read(wk);
+        for (int s = 1; s <= w.anzahlWertungen(); ++s) {
+            const Wertungskonservensatz t = z.meet().wertungDatei().read(w.wertung(s).KonservenNr);
+            const char c = wertungsGeschlecht(w.wertung(s));
+            g << t.alt.text() + u'-' + t.jung.text() + u'/' + (c ? QChar::fromLatin1(c) : u'-');
+        }
+        return g;
     };
-    // Both gender lines give the same open group: taken once.
-    EXPECT_EQ(gruppen(1), 1);
-    EXPECT_TRUE(msgs.anyContains(QStringLiteral("sie wird für beide Geschlechter übernommen:\nWERTUNG:1;E;1;JG;0;0;W;")));
-    // Beside a group of both genders a gender group stays out, named.
-    EXPECT_EQ(gruppen(2), 1);
-    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Wertung nach Geschlecht in einem Wettkampf anderen Geschlechts:\nWERTUNG:2;E;4;")));
+    EXPECT_EQ(gruppen(1), QStringList({QStringLiteral("u.ä.-u.j./W"), QStringLiteral("u.ä.-u.j./M")}));
+    EXPECT_EQ(gruppen(2), QStringList({QStringLiteral("u.ä.-u.j./-"), QStringLiteral("2000-2010/W")}));
+    EXPECT_EQ(gruppen(3), QStringList({QStringLiteral("u.ä.-u.j./-")}));
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("beide Geschlechter")));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Wertung nach Geschlecht in einem Wettkampf anderen Geschlechts:\nWERTUNG:3;E;6;")));
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("WERTUNG:1;E;")));
     QFile::remove(fehlerlistenPfad(z.meet()));
 }
 

@@ -21,6 +21,7 @@
 #include "personen.h"
 #include "scriptedmessages.h"
 #include "texte.h"
+#include "wertungsgeschlecht.h"
 #include "wktitel.h"
 
 #include <QDir>
@@ -1081,17 +1082,18 @@ TEST(DsvSchreiber, EventListOfAnotherProgramKeepsFeesBothGenderTimesAndGenderGro
     ASSERT_TRUE(pz.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromLatin1(pz.readAll()).endsWith(QStringLiteral("\r\n1;X;2000;2005;20:00,00;;\r\n")));
 
-    // A women's or men's group of a mixed event is named, not made an open group;
-    // the groups without a gender, and one of the event's own gender, are taken.
-    auto gruppen = [&](int wk) {
-        int n = 0;
-        for (int s = 1; s <= 20; ++s) n += z.meet().wkTitelDatei().read(wk).wertung(s).KonservenNr >= 0 ? 1 : 0;
-        return n;
+    // A women's or men's group of a mixed event stays a group of that gender beside
+    // the event's open group; a group of the event's own gender is a plain group.
+    auto geschlechter = [&](int wk) {
+        QString g;
+        const WkTitelSatz w = z.meet().wkTitelDatei().read(wk);
+        for (int s = 1; s <= w.anzahlWertungen(); ++s) g += wertungsGeschlecht(w.wertung(s)) ? QChar::fromLatin1(wertungsGeschlecht(w.wertung(s))) : u'-';
+        return g;
     };
-    EXPECT_EQ(gruppen(1), gruppen(2));
-    EXPECT_EQ(gruppen(3), gruppen(2));
-    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Wertung nach Geschlecht in einem Wettkampf anderen Geschlechts:\nWERTUNG:1;E;1;JG;2000;2005;W;")));
-    EXPECT_TRUE(msgs.anyContains(QStringLiteral("WERTUNG:1;E;2;JG;2000;2005;M;")));
+    EXPECT_EQ(geschlechter(1), QStringLiteral("WM-"));
+    EXPECT_EQ(geschlechter(2), QStringLiteral("-"));
+    EXPECT_EQ(geschlechter(3), QStringLiteral("-"));
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("Wertung nach Geschlecht")));
 
     // Written back for an event and a time without a gender, as older meets hold
     // them: the time is for both genders, which the field (M, W or D) shows by staying empty.

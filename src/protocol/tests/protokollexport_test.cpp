@@ -3,6 +3,8 @@
 #include "protokollexportteil.h"
 #include "tausdruckprotokoll.h"
 
+#include "heats/protokollsortierung.h"
+
 #include "dialoghelfer.h"
 
 #include <QCheckBox>
@@ -13,6 +15,7 @@
 #include "codepages.h"
 #include "fields.h"
 #include "texte.h"
+#include "wertungsgeschlecht.h"
 #include "testdateien.h"
 #include "print/wkdateiname.h"
 
@@ -629,4 +632,45 @@ TEST(Protokollexport, MissingRecordFileIsReportedOncePerRun) {
         for (const auto& m : u.meldungen.shown) gemeldet += m.text.startsWith(QStringLiteral("Rekord-Datei Nr. 1\nnicht gefunden !")) ? 1 : 0;
         EXPECT_EQ(gemeldet, 1);
     }
+}
+
+// A mixed event with a women's and a men's group: the sort places each gender by
+// itself, and each heading names its gender and lists that gender only.
+TEST(Protokollexport, GeschlechtsgruppenEinesMixedWettkampfs) {
+    Exportumgebung u;
+    const int wk = u.b.addEvent({.name = QStringLiteral("100 m Freistil"), .geschlecht = 'X'});
+    const int alle = u.b.addTemplate([](Wertungskonservensatz& k) {
+        k.alt = QStringLiteral("u.ä.");
+        k.jung = QStringLiteral("u.j.");
+        k.Serientitel = true;
+        k.Einzelwertung = false;
+    });
+    u.b.setCategory(wk, 1, alle, [](WkWertung& w) { setzeWertungsGeschlecht(w, 'W'); });
+    u.b.setCategory(wk, 2, alle, [](WkWertung& w) { setzeWertungsGeschlecht(w, 'M'); });
+    u.b.changeEvent(wk, [](WkTitelSatz& t) { t.wertung(3).KonservenNr = -1; });
+    auto start = [&](const char* name, char g, const char* zeit) {
+        const int e = u.b.addEntry(wk, u.b.addSwimmer(u.nord, QString::fromUtf8(name), QStringLiteral("Alex"), QStringLiteral("2005"), g));
+        u.b.setResult(wk, e, 'A', QString::fromLatin1(zeit));
+        return e;
+    };
+    start("Müller", 'M', " 0:58,00");
+    start("Zimmermann", 'W', " 1:01,00");
+    start("Jäger", 'W', " 1:02,00");
+    start("Schulz", 'M', " 1:04,00");
+    ProtokollSortierOptionen so;
+    so.automatisch = true;
+    ASSERT_TRUE(Protokollsortierung(u.meet(), wk, wk, so).lauf());
+
+    ASSERT_EQ(u.text(wk, wk), Protokollexport::Ergebnis::Geschrieben);
+    // The headings and the result lines in their order: "weiblich", then place and name.
+    QStringList folge;
+    for (const QString& z : u.zeilen(QStringLiteral("Protokol.txt"))) {
+        const QString t = z.trimmed();
+        if (t == u"weiblich" || t == u"männlich") folge << t;
+        for (const char* n : {"Müller", "Zimmermann", "Jäger", "Schulz"})
+            if (z.contains(QString::fromUtf8(n))) folge << t.section(u'\t', 0, 0) + u' ' + QString::fromUtf8(n);
+    }
+    EXPECT_EQ(folge, QStringList({QStringLiteral("weiblich"), QStringLiteral("1. Zimmermann"), QStringLiteral("2. Jäger"),
+                                  QStringLiteral("männlich"), QStringLiteral("1. Müller"), QStringLiteral("2. Schulz")}))
+        << folge.join(u'\n').toStdString();
 }

@@ -47,7 +47,10 @@ TFrist::TFrist(QWidget* parent) : QDialog(parent) {
     g->addWidget(abbruch);
     l->addWidget(gruppe, 4, 0, 1, 3);
     connect(ok, &QPushButton::clicked, this, [this] {
-        if (ui::pruefeDatumsfeld(Datum, 2000, 2099) && ui::pruefeUhrzeitfeld(Uhrzeit)) accept();
+        // A value refused on leaving its field has been said once; OK does not say it again.
+        if (ui::pruefeFeldBeimOK(Datum, [this] { return ui::pruefeDatumsfeld(Datum, 2000, 2099); }) &&
+            ui::pruefeFeldBeimOK(Uhrzeit, [this] { return ui::pruefeUhrzeitfeld(Uhrzeit); }))
+            accept();
     });
     connect(abbruch, &QPushButton::clicked, this, &QDialog::reject);
 }

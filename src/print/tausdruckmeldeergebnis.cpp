@@ -1023,7 +1023,10 @@ void TAusdruckMeldeergebnis::SchalterOKClick(QObject* sender) {
         return;
     }
     // The start clock runs from the time typed: hours and minutes must be in range.
-    if (CheckUhrzeit->isChecked() && EditAnfang->isEnabled() && !ui::pruefeUhrzeitfeld(EditAnfang)) return;
+    // (A value refused on leaving the field has been said once; OK does not say it again.)
+    if (CheckUhrzeit->isChecked() && EditAnfang->isEnabled() &&
+        !ui::pruefeFeldBeimOK(EditAnfang, [this] { return ui::pruefeUhrzeitfeld(EditAnfang); }))
+        return;
     if (Seitenumbruch->isVisible()) s.CheckSeitenumbruchME = Seitenumbruch->isChecked();
     FTPListe.clear();
     MeldeergebnisOptionen o = optionen();

@@ -79,7 +79,8 @@ TStartzeit::TStartzeit(Meet& meet, QWidget* parent) : QDialog(parent), meet_(&me
     SchalterOK->setText(QStringLiteral("&OK"));
     SchalterAbbruch->setText(QStringLiteral("&Abbruch"));
     connect(SchalterOK, &QPushButton::clicked, this, [this] {
-        if (!ui::pruefeUhrzeitfeld(EditAnfang, true)) return;
+        // A value refused on leaving the field has been said once; OK does not say it again.
+        if (!ui::pruefeFeldBeimOK(EditAnfang, [this] { return ui::pruefeUhrzeitfeld(EditAnfang, true); })) return;
         SchalterOKClick();
         accept();
     });

@@ -824,7 +824,9 @@ ProtokollAuftrag TAusdruckProtokoll::auftrag() const {
 }
 
 void TAusdruckProtokoll::SchalterOKClick() {
-    if (CheckZeitstempel->isChecked() && !ui::pruefeUhrzeitfeld(EditZeitstempel)) return;
+    // A value refused on leaving the field has been said once; OK does not say it again.
+    if (CheckZeitstempel->isChecked() && !ui::pruefeFeldBeimOK(EditZeitstempel, [this] { return ui::pruefeUhrzeitfeld(EditZeitstempel); }))
+        return;
     viaSchalterOK = true;
     const ProtokollOptionen o = optionen();
     const ProtokollAuftrag a = auftrag();

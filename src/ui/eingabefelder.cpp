@@ -503,6 +503,17 @@ bool verlasseFeld(QWidget* feld) {
     return false;
 }
 
+bool pruefeFeldBeimOK(QLineEdit* feld, const std::function<bool()>& pruefung) {
+    if (feld->window()->property(kAbgewiesenesFeld).value<QObject*>() == feld) {
+        // Its message has been shown; the user corrects the field first.
+        feld->setFocus(Qt::OtherFocusReason);
+        feld->selectAll();
+        return false;
+    }
+    if (!verlasseFeld(feld)) return false;
+    return !pruefung || pruefung();
+}
+
 void brichFeldAb(QLineEdit* feld) {
     if (auto* schritte = Feldschritte::von(feld)) schritte->brichAb();
     feld->setInputMask(QString());

@@ -112,6 +112,11 @@ void betreteFeld(QWidget* feld);
 // Enter, which must not wait for a focus event. False when the step refused the
 // text; the focus is then in the field.
 bool verlasseFeld(QWidget* feld);
+// The check of a field on OK: a text its leaving step refused, with nothing typed into
+// it since, stays refused without a second message (the focus goes back into the
+// field); otherwise the leaving step runs, then `pruefung` (which shows its own
+// message). True when the field's text may be taken.
+bool pruefeFeldBeimOK(QLineEdit* feld, const std::function<bool()>& pruefung = {});
 // Ends a visit without its leaving step and removes an edit mask: the program
 // sets the field's text anew (a reset, a line taken for correction).
 void brichFeldAb(QLineEdit* feld);

@@ -786,6 +786,56 @@ TEST(Eingabetabelle, SecondClickAndCursorKeysEditInPlace) {
     }
 }
 
+// A value refused on leaving its field is said once: OK pressed afterwards refuses it
+// again without a second message (with a real message box in an active window the
+// click on OK can get through while the box hands the activation back), and nothing
+// is stored.
+TEST(Eingabetabelle, ARefusedValueIsSaidOnceAlsoOnOK) {
+    struct Fall {
+        const char* fall;
+        std::function<Pruefling(Umgebung&)> dialog;
+        const char* feld;
+        const char* tasten;
+        const QString* meldung;
+        const char* ok;
+    };
+    const Fall faelle[] = {
+        {"Frist", frist, "Datum", "30022024", &datum, "SchalterOK"},
+        {"Frist", frist, "Uhrzeit", "2570", &uhr, "SchalterOK"},
+        {"Startzeit", startzeit, "EditAnfang", "2575", &uhr, "SchalterOK"},
+        {"Protokoll", protokoll, "EditZeitstempel", "2570", &uhr, "SchalterOK"},
+        {"Startliste Zeitplan", meldeergebnisZeitplan, "EditAnfang", "2575", &uhr, "Berechnen"},
+    };
+    for (const Fall& f : faelle)
+        for (const Qt::Key weiter : {Qt::Key_Tab, Qt::Key_Return})
+            for (bool aktiv : {false, true}) {
+                SCOPED_TRACE(std::string(f.fall) + " " + f.feld + (weiter == Qt::Key_Tab ? " Tab" : " Enter") +
+                             (aktiv ? " aktiv" : " inaktiv"));
+                Umgebung u;
+                Pruefling p = f.dialog(u);
+                QWidget* fenster = p.fenster.get();
+                aktiv ? (fenster->show(), aktiviere(fenster)) : zeigeOhneAktivierung(fenster);
+                vorbelegen(fenster, f.feld);
+                if (p.gezeigt) p.gezeigt();
+                auto* feld = kind<QLineEdit>(fenster, f.feld);
+                ASSERT_TRUE(betrete(feld, Weg::Klick, false));
+                QTest::keyClicks(feld, QString::fromLatin1(f.tasten));
+                QTest::keyClick(feld, weiter);
+                const auto anzahl = [&] {
+                    return std::count_if(u.meldungen.shown.begin(), u.meldungen.shown.end(),
+                                         [&](const auto& m) { return m.text.contains(*f.meldung); });
+                };
+                EXPECT_EQ(anzahl(), 1);
+                p.ok();
+                kind<QPushButton>(fenster, f.ok)->click();
+                EXPECT_EQ(anzahl(), 1);
+                EXPECT_EQ(u.meldungen.shown.size(), 1u);
+                EXPECT_EQ(p.gespeichert(), kNichts);
+                QCoreApplication::sendPostedEvents();
+                EXPECT_EQ(fenster->focusWidget(), feld);
+            }
+}
+
 TEST(Eingabetabelle, ProtocolTimeStampShowsAllItsDigits) {
     Umgebung u;
     Pruefling p = protokoll(u);

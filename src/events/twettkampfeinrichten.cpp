@@ -4,6 +4,7 @@
 
 #include "benannt.h"
 #include "dialoghelfer.h"
+#include "eingabefelder.h"
 #include "feldart.h"
 #include "einrichtungsregeln.h"
 #include "hinweis.h"
@@ -77,7 +78,8 @@ void TWettkampfEinrichten::setzeAbschnittsDialog(std::function<void(Meet&, QWidg
 }
 
 bool TWettkampfEinrichten::eventFilter(QObject* o, QEvent* e) {
-    if (o == datum_ && e->type() == QEvent::MouseButtonPress && abschnittsDialog()) {
+    // A double click opens the sections; a single click enters the date like any field.
+    if (o == datum_ && e->type() == QEvent::MouseButtonDblClick && abschnittsDialog()) {
         abschnittsDialog()(*meet_, this);
         // The sections may have moved the date of this event's section.
         const auto datei = meet_->abschnittDatei();
@@ -85,6 +87,8 @@ bool TWettkampfEinrichten::eventFilter(QObject* o, QEvent* e) {
             const QString d = GetSectionDate(*meet_, abschnitt_->value());
             datum_->setText(isoDatum() ? DateToIsoText(d) : d);
         }
+        // Typing replaces the date shown.
+        if (ui::hatFensterfokus(datum_)) ui::betreteFeld(datum_);
         return true;
     }
     return QDialog::eventFilter(o, e);

@@ -339,7 +339,10 @@ TEST(AbschnitteDialog, DatumDerWettkampfEinrichtungOeffnetDieAbschnitte) {
     d.Scalieren();
     d.show();
     QLineEdit* datum = kind<QLineEdit>(&d, "FeldDatum");
+    // A single click only enters the date; a double click opens the sections.
     QTest::mouseClick(datum, Qt::LeftButton);
+    EXPECT_EQ(geoeffnet, 0);
+    QTest::mouseDClick(datum, Qt::LeftButton);
     TWettkampfEinrichten::setzeAbschnittsDialog({});
     EXPECT_EQ(geoeffnet, 1);
     EXPECT_EQ(datum->text(), QStringLiteral("21.06.2025"));

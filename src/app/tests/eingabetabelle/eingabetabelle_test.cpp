@@ -900,6 +900,8 @@ const Eintrag kMaskenstellen[] = {
     {"src/dovrak/thauptfo.cpp", 4, "dovrak tests (src/dovrak/tests)"},
     {"src/points/punktezeitfeld.cpp", 1, "TDMS_1000_Pkt.TimesTypedInAWindowNotActivatedAreStored, TaltersbezogenePunkte.TypedTimesAreStoredAndRefusedOnesNever"},
     {"src/points/tdisqualifikationauswk.cpp", 2, "TDisqualifikation_aus_WK.PercentageAndValueTakeOnlyWhatTheyMayHold"},
+    {"src/events/tdruckbegrenzung.cpp", 1, "Tipprundgang (the penalty time of the compulsory-swimmer overview)"},
+    {"src/events/twettkampfeinrichten.cpp", 1, "Tipprundgang (minimal and maximal time of the event set-up)"},
     {"src/entries/tmeldegeldpauschale.cpp", 1, "TMeldegeldPauschale.AmountsTypedOverAClickedFieldAreTaken"},
     {"src/announcer/tsprechervordlgaufbau.cpp", 1, "SprecherVorDlg.StartzeitWirdGetipptOderAbgewiesen"},
     {"src/people/tvereindlg.cpp", 2, "VereinDlg.TypedOverAClickedFieldIsWhatIsStored, VereinDlg.PointsAsTimesTypedOverAClickAndRefusedOnOk"},

@@ -1,5 +1,6 @@
 #include "export/meldeprogrammdialoge.h"
 #include "export/texportmeldeprogramm.h"
+#include "export/ttransferdialog.h"
 
 #include "events/twkauswahldialog.h"
 
@@ -234,5 +235,75 @@ TEST(TExportMeldeprogramm, AddressTypedWithRealKeysInAnyWindow) {
         EXPECT_TRUE(msgs.shown[0].text.startsWith(QStringLiteral("Die E-Mail-Adresse ist fehlerhaft !")));
         EXPECT_TRUE(ui::hatFensterfokus(d.eMail));
         d.close();
+    }
+}
+
+// The entry file's address: phone and e-mail are checked when left, also in a window
+// the window system has not activated; a refused one keeps the focus with its message.
+TEST(TTransferDialog, PhoneAndMailCheckedWhenLeftInAnyWindow) {
+    for (const bool aktiv : {true, false}) {
+        SCOPED_TRACE(aktiv ? "active window" : "window not active");
+        ScriptedMessages msgs;
+        DialogMeet m;
+        Meldedateidaten daten;
+        daten.A.Vereinsname = QStringLiteral("SV Nord");
+        TTransferDialog d(m.b.meet(), daten);
+        if (aktiv) {
+            d.show();
+            test::aktiviere(&d);
+        } else {
+            test::zeigeOhneAktivierung(&d);
+        }
+        ui::betreteFeld(d.TelefonA);
+        QTest::keyClick(d.TelefonA, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d.TelefonA, QStringLiteral("221 654321"));
+        QTest::keyClick(d.TelefonA, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_TRUE(msgs.shown[0].text.startsWith(QStringLiteral("Bitte geben Sie die Rufnummer")));
+        EXPECT_TRUE(ui::hatFensterfokus(d.TelefonA));
+        QTest::keyClick(d.TelefonA, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d.TelefonA, QStringLiteral("+49 221 654321"));
+        QTest::keyClick(d.TelefonA, Qt::Key_Tab);
+        EXPECT_EQ(d.TelefonA->text(), QStringLiteral("+49 221 654321"));
+        EXPECT_FALSE(ui::hatFensterfokus(d.TelefonA));
+
+        ui::betreteFeld(d.eMailA);
+        QTest::keyClicks(d.eMailA, QStringLiteral("kein-at-zeichen"));
+        QTest::keyClick(d.eMailA, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(msgs.shown.size(), 2u);
+        EXPECT_TRUE(msgs.shown[1].text.startsWith(QStringLiteral("Die E-Mail-Adresse ist fehlerhaft !")));
+        EXPECT_TRUE(ui::hatFensterfokus(d.eMailA));
+        d.close();
+    }
+}
+
+// A translated title without " m " is refused when its field is left, Enter included:
+// the dialog stays open until the title can be read.
+TEST(TUebersetzung, EnterDoesNotTakeAnUnreadableTitle) {
+    for (const bool aktiv : {true, false}) {
+        SCOPED_TRACE(aktiv ? "active window" : "window not active");
+        ScriptedMessages msgs;
+        TUebersetzung d;
+        if (aktiv) {
+            d.show();
+            test::aktiviere(&d);
+        } else {
+            test::zeigeOhneAktivierung(&d);
+        }
+        ui::betreteFeld(d.Englisch);
+        QTest::keyClicks(d.Englisch, QStringLiteral("Freestyle"));
+        QTest::keyClick(d.Englisch, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d.result(), 0);
+        EXPECT_TRUE(d.isVisible());
+        ASSERT_FALSE(msgs.shown.empty());
+        EXPECT_TRUE(msgs.shown[0].text.startsWith(QStringLiteral("Der Titel ist ungültig !")));
+        EXPECT_TRUE(ui::hatFensterfokus(d.Englisch));
+        QTest::keyClick(d.Englisch, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d.Englisch, QStringLiteral("100 m Freestyle"));
+        QTest::keyClick(d.Englisch, Qt::Key_Return);
+        EXPECT_EQ(d.result(), int(QDialog::Accepted));
     }
 }

@@ -1,4 +1,6 @@
 #include "meldeanschrift.h"
+
+#include "rufnummer.h"
 #include "satzrueckschrieb.h"
 
 #include "eingabe.h"
@@ -12,7 +14,7 @@ namespace wellar {
 
 namespace {
 
-const QString kFrage = QStringLiteral("???");
+const QString& kFrage = kMeldeanschriftLeer;
 
 QString oderFragezeichen(const QString& s) {
     const QString t = TrimBlanks(s);
@@ -244,8 +246,11 @@ QString telefonVerlassen(const QString& text, const QString& land, bool* fehler)
     const QString t = TrimBlanks(text);
     if (t.isEmpty() || t == TrimBlanks(meldeVorwahl(land))) return kFrage;
     if (t == kFrage) return text;
-    if (CheckInternationalPhone(t.left(40)) && fehler) *fehler = true;
-    return text;
+    // A code-less country ("+") adds nothing to a national number.
+    const QString vorwahl = meldeVorwahl(land);
+    const QString international = internationaleRufnummer(t, vorwahl == QStringLiteral("+") ? QString() : vorwahl);
+    if (CheckInternationalPhone(international.left(40)) && fehler) *fehler = true;
+    return international == t ? text : international;
 }
 
 QString eMailVerlassen(const QString& text, bool* fehler) {

@@ -82,6 +82,9 @@ bool SchreibeMeldeschluss(const Meet& meet, MeldeschlussTexte& gelesen, const Me
 
 // ---------------------------------------------------------------- dialog rules
 
+// What an address field shows when nothing is given.
+inline const QString kMeldeanschriftLeer = QStringLiteral("???");
+
 // OK needs a club, an e-mail address and a country.
 bool MeldeprogrammOkErlaubt(const Meldeanschrift& a);
 // Prefix offered for phone and fax of a country entry: "+43" for Austria, "+" for
@@ -89,8 +92,10 @@ bool MeldeprogrammOkErlaubt(const Meldeanschrift& a);
 QString meldeVorwahl(const QString& land);
 // Entering a phone or fax field that holds "???": the prefix.
 QString telefonEintreten(const QString& text, const QString& land);
-// Leaving it: empty or the bare prefix gives "???". `fehler` is set when another
-// text does not begin with '+' (the message is shown).
+// Leaving it: empty or the bare prefix gives "???"; a number as people write it at
+// home ("0221 654321", also typed behind the prefix) is put in international form with
+// the country's prefix. `fehler` is set when another text does not begin with '+'
+// (the message is shown).
 QString telefonVerlassen(const QString& text, const QString& land, bool* fehler);
 // Leaving the e-mail field: trimmed, empty gives "???"; `fehler` when the list has
 // a faulty address (the message is shown).

@@ -10,14 +10,12 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -91,8 +89,10 @@ TUebersetzung::TUebersetzung(QWidget* parent) : QDialog(parent) {
     OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     l->addWidget(OKBtn, 0, Qt::AlignHCenter);
-    Englisch->installEventFilter(this);
-    Franzoesisch->installEventFilter(this);
+    // A title that cannot be read is refused when its field is left, by the shared steps.
+    ui::mitFeldschritten(Englisch, {}, [this] { return !isVisible() || EnglischExit(); });
+    ui::mitFeldschritten(Franzoesisch, {}, [this] { return !isVisible() || FranzoesischExit(); });
+    for (QLineEdit* e : {Englisch, Franzoesisch}) ui::deklariereFeld(e, ui::Feldart::Text);
 }
 
 void TUebersetzung::Scalieren() {
@@ -104,21 +104,9 @@ void TUebersetzung::setzeTitel(const QString& titel) {
     Memo->setPlainText(QStringLiteral("Der Wk-Titel\n") + titel + QStringLiteral("\nkann nicht automatisch übersetzt werden."));
 }
 
-void TUebersetzung::EnglischExit() {
-    if (!PruefeUebersetztenTitel(Englisch->text())) QTimer::singleShot(0, Englisch, qOverload<>(&QWidget::setFocus));
-}
+bool TUebersetzung::EnglischExit() { return PruefeUebersetztenTitel(Englisch->text()); }
 
-void TUebersetzung::FranzoesischExit() {
-    if (!PruefeUebersetztenTitel(Franzoesisch->text())) QTimer::singleShot(0, Franzoesisch, qOverload<>(&QWidget::setFocus));
-}
-
-bool TUebersetzung::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusOut && isVisible()) {
-        if (o == Englisch) EnglischExit();
-        else if (o == Franzoesisch) FranzoesischExit();
-    }
-    return QDialog::eventFilter(o, e);
-}
+bool TUebersetzung::FranzoesischExit() { return PruefeUebersetztenTitel(Franzoesisch->text()); }
 
 // ---------------------------------------------------------------- TTitelKonvertierung
 
@@ -131,6 +119,7 @@ TTitelKonvertierung::TTitelKonvertierung(QWidget* parent) : QDialog(parent) {
     l->addWidget(Memo1);
     TransferTitel = benannt(new QLineEdit(QStringLiteral("AK:"), this), "TransferTitel");
     TransferTitel->setMaxLength(30);
+    ui::deklariereFeld(TransferTitel, ui::Feldart::Text);
     l->addWidget(TransferTitel);
     CheckBoxOK = benannt(new QCheckBox(QStringLiteral(" Ich habe den Hilfe-Text gelesen"), this), "CheckBoxOK");
     CheckBoxOK->setStyleSheet(QStringLiteral("color: red"));

@@ -34,11 +34,8 @@ public:
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* OKBtn = nullptr;
 
-    void EnglischExit();
-    void FranzoesischExit();
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
+    bool EnglischExit();
+    bool FranzoesischExit();
 };
 
 class TTitelKonvertierung : public QDialog {

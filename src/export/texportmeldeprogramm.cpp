@@ -25,9 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QEvent>
 #include <QFileDialog>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,8 +50,6 @@ QString exportOrdnerVon(const Meet& meet) {
     if (TrimBlanks(o).isEmpty() || o == Meet::kKeineVeranstaltung) o = meet.path(QStringLiteral("Export"));
     return withSlash(o);
 }
-
-void fokusZurueck(QLineEdit* feld) { QTimer::singleShot(0, feld, [feld] { feld->setFocus(); }); }
 
 // The wait cursor and the disabled dialog while a writer runs, undone on every way out.
 struct Arbeitsphase {
@@ -113,8 +109,7 @@ TExportMeldeprogramm::TExportMeldeprogramm(Meet& meet, char variante, const Meld
     ui::deklariereFeld(MeldeUhrzeit, ui::Feldart::Uhrzeit, QStringLiteral("!00:00;1;_"));
     Ausschreibung = feld("Ausschreibung", QStringLiteral(" Internet-Adresse\n der Ausschreibung"), 80);
     Besonderes = feld("Besonderes", QStringLiteral("Besonderes:"), 80);
-    for (QLineEdit* e : {Verein, Partner, Strasse, PLZ, Ort, eMail, Ausschreibung, Besonderes}) ui::deklariereFeld(e, ui::Feldart::Text);
-    for (QLineEdit* e : {Telefon, Fax}) ui::merkeFeldart(e, ui::Feldart::Telefon);
+    richteFeldschritteEin();
     haupt->addWidget(gruppe);
 
     DateiVersion = benannt(new QGroupBox(QStringLiteral("Datei-Version"), this), "DateiVersion");
@@ -158,7 +153,6 @@ TExportMeldeprogramm::TExportMeldeprogramm(Meet& meet, char variante, const Meld
     for (QLineEdit* e : {Verein, Partner, Strasse, PLZ, Ort, Telefon, eMail})
         connect(e, &QLineEdit::textChanged, this, [this] { SetzeSchalterOK(); });
     connect(Land, &QComboBox::currentIndexChanged, this, [this] { SetzeSchalterOK(); });
-    for (QLineEdit* e : {Telefon, Fax, eMail, Ausschreibung}) e->installEventFilter(this);
 
     // What opening the dialog shows.
     const QString exportOrdner = exportOrdnerVon(meet_);
@@ -180,6 +174,21 @@ TExportMeldeprogramm::TExportMeldeprogramm(Meet& meet, char variante, const Meld
     Besonderes->setText(labels_.Besonderes);
     WkAuswahlListe = anfangsAuswahl(meet_.wkTitelDatei().readAll());
     SetzeSchalterOK();
+}
+
+// "???" says that nothing is given: it is shown while a field is not entered, and
+// typing never lands beside it. The address fields are checked when left, by the
+// shared field steps; not while the dialog closes.
+void TExportMeldeprogramm::richteFeldschritteEin() {
+    const auto pruefen = [this] { return pruefe_ && isVisible(); };
+    for (QLineEdit* e : {Verein, Partner, Strasse, PLZ, Ort, Besonderes}) ui::mitPlatzhalter(e, kMeldeanschriftLeer);
+    ui::mitPlatzhalter(eMail, kMeldeanschriftLeer, [this, pruefen] { return !pruefen() || eMailExit(); });
+    ui::mitPlatzhalter(Ausschreibung, kMeldeanschriftLeer, [this, pruefen] { return !pruefen() || AusschreibungExit(); });
+    for (QLineEdit* e : {Verein, Partner, Strasse, PLZ, Ort, eMail, Ausschreibung, Besonderes}) ui::deklariereFeld(e, ui::Feldart::Text);
+    for (QLineEdit* e : {Telefon, Fax}) {
+        ui::mitFeldschritten(e, [this, e] { TelefonEnter(e); }, [this, e, pruefen] { return !pruefen() || TelefonExit(e); });
+        ui::deklariereFeld(e, ui::Feldart::Telefon);
+    }
 }
 
 void TExportMeldeprogramm::Scalieren() {
@@ -252,57 +261,34 @@ void TExportMeldeprogramm::TelefonEnter(QLineEdit* feld) {
     const QString neu = telefonEintreten(feld->text(), Land->currentText());
     if (neu == feld->text()) return;
     feld->setText(neu);
-    QTimer::singleShot(0, feld, [feld] { feld->setCursorPosition(int(feld->text().size())); });
+    // The number is typed behind the prefix.
+    ui::betreteOhneAuswahl(feld);
 }
 
 bool TExportMeldeprogramm::TelefonExit(QLineEdit* feld) {
     bool fehler = false;
     const QString neu = telefonVerlassen(feld->text(), Land->currentText(), &fehler);
     if (neu != feld->text()) feld->setText(neu);
-    if (fehler) fokusZurueck(feld);
     return !fehler;
 }
 
 bool TExportMeldeprogramm::eMailExit() {
     bool fehler = false;
     eMail->setText(eMailVerlassen(eMail->text(), &fehler));
-    if (fehler) fokusZurueck(eMail);
     return !fehler;
 }
 
 bool TExportMeldeprogramm::MeldeUhrzeitExit() {
     if (const auto t = ui::uhrzeitAusText(ui::maskentext(MeldeUhrzeit))) MeldeUhrzeit->setText(ui::uhrzeitText(*t));
     const bool gut = pruefeMeldeUhrzeit(MeldeUhrzeit->text());
-    if (!gut) fokusZurueck(MeldeUhrzeit);
+    if (!gut) MeldeUhrzeit->setFocus(Qt::OtherFocusReason);
     return gut;
 }
 
 bool TExportMeldeprogramm::AusschreibungExit() {
     bool fehler = false;
     Ausschreibung->setText(ausschreibungVerlassen(Ausschreibung->text(), &fehler));
-    if (fehler) fokusZurueck(Ausschreibung);
     return !fehler;
-}
-
-bool TExportMeldeprogramm::eventFilter(QObject* o, QEvent* e) {
-    if (pruefe_ && isVisible() && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
-        const auto grund = static_cast<QFocusEvent*>(e)->reason();
-        // Only a move between the fields counts, not a message window taking the focus.
-        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason) {
-            pruefe_ = false;
-            if (e->type() == QEvent::FocusIn) {
-                if (o == Telefon || o == Fax) TelefonEnter(static_cast<QLineEdit*>(o));
-            } else if (o == Telefon || o == Fax) {
-                TelefonExit(static_cast<QLineEdit*>(o));
-            } else if (o == eMail) {
-                eMailExit();
-            } else if (o == Ausschreibung) {
-                AusschreibungExit();
-            }
-            pruefe_ = true;
-        }
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 void TExportMeldeprogramm::showEvent(QShowEvent* e) {

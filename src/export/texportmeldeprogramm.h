@@ -67,6 +67,7 @@ public:
     std::vector<bool> WkAuswahlListe;  // index = event number
 
     void SetzeSchalterOK();
+    void richteFeldschritteEin();
     void TelefonEnter(QLineEdit* feld);
     bool TelefonExit(QLineEdit* feld);
     bool eMailExit();
@@ -90,7 +91,6 @@ public:
     std::function<bool(Meet& meet, QWidget* eltern, const QString& gruppenTitel)> Meldegeld;
 
 protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
 

@@ -3,6 +3,8 @@
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "eingabe.h"
+#include "eingabefelder.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "meldeversand.h"
 #include "people/vereindaten.h"
@@ -11,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -129,7 +130,7 @@ TTransferDialog::TTransferDialog(Meet& meet, Meldedateidaten& d, QWidget* parent
     for (QLineEdit* e : {VereinsnameA, PartnerA, StrasseA, PLZA, OrtA, TelefonA})
         connect(e, &QLineEdit::textChanged, this, [this] { SetzeSchalterOK(); });
     connect(LandA, &QComboBox::currentTextChanged, this, [this] { SetzeSchalterOK(); });
-    for (QLineEdit* e : {TelefonA, FaxA, eMailA}) e->installEventFilter(this);
+    richteFeldschritteEin();
     connect(MemoBemerkungen, &QPlainTextEdit::textChanged, this, [this] { MemoBemerkungenChange(); });
     connect(Kopien, &QSpinBox::valueChanged, this, [this](int) { d_.Kopien = Kopien->value(); });
     connect(Druckerwechsel, &QPushButton::clicked, this, [this] {
@@ -145,6 +146,22 @@ TTransferDialog::TTransferDialog(Meet& meet, Meldedateidaten& d, QWidget* parent
 }
 
 void TTransferDialog::Scalieren() { ui::Scalieren(this); }
+
+// The entry address is entered and left by the shared field steps: phone, fax and
+// e-mail are checked when left, whatever the window, and a refused one keeps the focus.
+void TTransferDialog::richteFeldschritteEin() {
+    const auto pruefen = [this] { return isVisible(); };
+    for (QLineEdit* e : {TelefonA, FaxA}) {
+        ui::mitFeldschritten(e, [this, e] { TelefonAEnter(e); },
+                             [this, e, pruefen] { return !pruefen() || (e == TelefonA ? TelefonAExit() : FaxAExit()); });
+        ui::deklariereFeld(e, ui::Feldart::Telefon);
+    }
+    ui::mitFeldschritten(eMailA, {}, [this, pruefen] { return !pruefen() || eMailAExit(); });
+    for (QLineEdit* e : {VereinsnameA, PartnerA, StrasseA, PLZA, OrtA, eMailA}) ui::deklariereFeld(e, ui::Feldart::Text);
+    ui::deklariereFeld(LandA, ui::Feldart::Text);
+    ui::deklariereFeld(Kopien, ui::Feldart::Ganzzahl);
+    ui::deklariereFeld(MemoBemerkungen);
+}
 
 void TTransferDialog::FormActivate() {
     inAenderung_ = true;
@@ -200,7 +217,8 @@ void TTransferDialog::SetzeSchalterOK() {
 void TTransferDialog::TelefonAEnter(QLineEdit* feld) {
     if (TrimBlanks(feld->text()) != kFehlt || LandA->findText(LandA->currentText()) < 0) return;
     feld->setText(vorwahlVon(LandA->currentText()));
-    feld->setCursorPosition(int(feld->text().size()));
+    // The number is typed behind the prefix.
+    ui::betreteOhneAuswahl(feld);
 }
 
 bool TTransferDialog::TelefonAExit() {
@@ -217,19 +235,6 @@ bool TTransferDialog::eMailAExit() {
     eMailA->setText(TrimBlanks(eMailA->text()));
     if (eMailA->text().isEmpty()) eMailA->setText(kFehlt);
     return eMailA->text() == kFehlt || !CheckEmailAddressList(eMailA->text());
-}
-
-bool TTransferDialog::eventFilter(QObject* o, QEvent* e) {
-    auto* feld = qobject_cast<QLineEdit*>(o);
-    if (feld && e->type() == QEvent::FocusIn && (feld == TelefonA || feld == FaxA)) TelefonAEnter(feld);
-    if (feld && e->type() == QEvent::FocusOut && isVisible()) {
-        bool ok = true;
-        if (feld == TelefonA) ok = TelefonAExit();
-        else if (feld == FaxA) ok = FaxAExit();
-        else if (feld == eMailA) ok = eMailAExit();
-        if (!ok) feld->setFocus();
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 void TTransferDialog::MemoBemerkungenChange() {

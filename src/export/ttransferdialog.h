@@ -30,6 +30,7 @@ public:
     void Scalieren();
     void FormActivate();
     void SetzeSchalterOK();
+    void richteFeldschritteEin();
     void TelefonAEnter(QLineEdit* feld);
     bool TelefonAExit();
     bool FaxAExit();
@@ -57,9 +58,6 @@ public:
     QCheckBox* CheckVersicherung[5] = {};
     QLabel* Versicherung2 = nullptr;
     QPushButton *SchalterOK, *SchalterAbbruch, *SchalterHilfe;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     Meet& meet_;

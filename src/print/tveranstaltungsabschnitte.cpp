@@ -261,6 +261,8 @@ void TVeranstaltungsAbschnitte::DatumExit(int zeile) {
 }
 
 bool TVeranstaltungsAbschnitte::EditExit(QLineEdit* edit) {
+    // A time left empty is no time given (OK takes it so too); passing through it says nothing.
+    if (ui::istLeer(edit)) return true;
     if (const auto t = ui::uhrzeitAusText(text(edit))) {
         edit->setText(ui::uhrzeitText(*t));
         return true;
@@ -270,9 +272,9 @@ bool TVeranstaltungsAbschnitte::EditExit(QLineEdit* edit) {
     // The refusal is said, however the field was left (Tab, Enter, a click, OK);
     // the focus stays in the edit with the faulty part selected.
     ui::weiseZurueck(edit, ui::kMeldungUhrzeit);
+    // The field steps keep the focus in the field; only while it is there is the faulty part selected.
     QTimer::singleShot(0, edit, [edit, stelle] {
-        edit->setFocus();
-        edit->setSelection(stelle, 1);
+        if (ui::hatFensterfokus(edit)) edit->setSelection(stelle, 1);
     });
     return false;
 }

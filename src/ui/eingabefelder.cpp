@@ -1,6 +1,7 @@
 #include "eingabefelder.h"
 
 #include "eingabe.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "scaling.h"
 #include "texte.h"
@@ -94,8 +95,9 @@ public:
         switch (e->type()) {
         case QEvent::FocusIn:
             if (!offen()) {
-                betrete();
-                mausEintritt_ = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
+                const bool maus = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
+                betrete(maus);
+                mausEintritt_ = maus && waehltBeimKlick();
             }
             break;
         case QEvent::FocusOut: {
@@ -112,9 +114,9 @@ public:
         }
         case QEvent::MouseButtonPress:
             if (!offen() && hatFensterfokus(feld_)) {
-                betrete();
-                mausEintritt_ = true;
-            } else if (frisch_ && !geklickt_) {
+                betrete(true);
+                mausEintritt_ = waehltBeimKlick();
+            } else if (frisch_ && !geklickt_ && waehltBeimKlick()) {
                 // The first click of a visit the program or the keyboard began selects
                 // too; a second click places the cursor.
                 mausEintritt_ = true;
@@ -124,8 +126,12 @@ public:
             geklickt_ = true;
             break;
         case QEvent::MouseButtonRelease:
-            // The line edit placed the cursor at the click; the entering click selects.
-            if (mausEintritt_) {
+            // The line edit placed the cursor at the click; the entering click selects,
+            // or goes behind what the entering step put in.
+            if (ansEnde_) {
+                ansEnde_ = false;
+                feld_->end(false);
+            } else if (mausEintritt_) {
                 mausEintritt_ = false;
                 feld_->selectAll();
             }
@@ -168,16 +174,41 @@ public:
     bool drin() const { return drin_; }
     bool offen() const { return drin_ && besucht(); }
 
-    void betrete() {
+    // `perKlick`: entered by a click, which places the cursor in a plain text.
+    void betrete(bool perKlick = false) {
+        ohneAuswahl_ = false;
         if (!drin_) {
             drin_ = true;
             if (betreten_) betreten_();
         }
         feld_->window()->setProperty(kBetretenesFeld, QVariant::fromValue<QObject*>(feld_));
-        frisch_ = true;
         geklickt_ = mausEintritt_ = false;
-        waehleAllesNachFokus(feld_);
+        ansEnde_ = false;
+        if (ohneAuswahl_) {
+            // The entering step put in the start of the value (a dialling prefix):
+            // typing goes on behind it, however the field was entered.
+            frisch_ = false;
+            ansEnde_ = true;
+            feld_->end(false);
+            QTimer::singleShot(0, feld_, [this] {
+                if (ansEnde_ && hatFensterfokus(feld_)) feld_->end(false);
+                ansEnde_ = false;
+            });
+            return;
+        }
+        frisch_ = !(perKlick && klickSetztCursor());
+        if (!frisch_) return;
+        // After the line edit's own focus handling, which moves the cursor; only while
+        // this visit lasts untouched (a step that sets the text clears its modified flag,
+        // so a later visit must not be selected by this one's late call).
+        const unsigned besuch = ++besuch_;
+        QTimer::singleShot(0, feld_, [this, besuch] {
+            if (besuch == besuch_ && frisch_ && hatFensterfokus(feld_) && !feld_->isModified()) feld_->selectAll();
+        });
     }
+
+    void ohneAuswahl() { ohneAuswahl_ = true; }
+    bool cursorAmEnde() const { return ansEnde_; }
 
     void brichAb() {
         drin_ = false;
@@ -201,6 +232,14 @@ public:
     }
 
 private:
+    // A plain text (a declared text without a mask) entered by a click has the
+    // cursor where it was clicked; every other kind is selected whole.
+    bool klickSetztCursor() const {
+        const auto art = feldartVon(feld_);
+        return art && *art == Feldart::Text && feld_->inputMask().isEmpty();
+    }
+    bool waehltBeimKlick() const { return !klickSetztCursor() && !ansEnde_; }
+
     bool abgewiesen() const { return feld_->window()->property(kAbgewiesenesFeld).value<QObject*>() == feld_; }
 
     void nichtMehrAbgewiesen() {
@@ -210,6 +249,7 @@ private:
     bool besucht() const { return betretenesFeld(feld_->window()) == feld_; }
 
     void endeBesuch() {
+        ++besuch_;
         if (besucht()) feld_->window()->setProperty(kBetretenesFeld, QVariant());
         frisch_ = mausEintritt_ = geklickt_ = false;
     }
@@ -222,6 +262,9 @@ private:
     bool frisch_ = false;       // entered, nothing typed or placed yet
     bool mausEintritt_ = false; // the click now under way selects
     bool geklickt_ = false;     // clicked during this visit
+    bool ohneAuswahl_ = false;  // the entering step asked for the cursor at the end
+    bool ansEnde_ = false;      // the cursor goes to the end once the entering click is done
+    unsigned besuch_ = 0;       // counts visits, so a late selection finds its own
 };
 
 class Namensfilter : public QObject {
@@ -485,6 +528,22 @@ void mitFeldschritten(QLineEdit* feld, std::function<void()> betreten, std::func
 
 bool hatFeldschritte(const QWidget* feld) { return Feldschritte::von(feld) != nullptr; }
 
+void betreteOhneAuswahl(QLineEdit* feld) {
+    if (auto* schritte = Feldschritte::von(feld)) schritte->ohneAuswahl();
+}
+
+void mitPlatzhalter(QLineEdit* feld, const QString& platzhalter, std::function<bool()> verlassen) {
+    mitFeldschritten(
+        feld,
+        [feld, platzhalter] {
+            if (TrimBlanks(feld->text()) == platzhalter) feld->clear();
+        },
+        [feld, platzhalter, verlassen] {
+            if (TrimBlanks(feld->text()).isEmpty()) feld->setText(platzhalter);
+            return !verlassen || verlassen();
+        });
+}
+
 void betreteFeld(QWidget* feld) {
     if (!feld) return;
     feld->setFocus(Qt::OtherFocusReason);
@@ -492,8 +551,9 @@ void betreteFeld(QWidget* feld) {
     if (!zeile) return;
     // Without an active window no FocusIn came: the field is entered here. A
     // plain text field is selected too, so what is typed replaces it.
-    if (auto* schritte = Feldschritte::von(zeile); schritte && !schritte->offen()) schritte->betrete();
-    zeile->selectAll();
+    auto* schritte = Feldschritte::von(zeile);
+    if (schritte && !schritte->offen()) schritte->betrete();
+    if (!schritte || !schritte->cursorAmEnde()) zeile->selectAll();
 }
 
 bool verlasseFeld(QWidget* feld) {

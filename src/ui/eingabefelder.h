@@ -101,6 +101,14 @@ void waehleAllesNachFokus(QLineEdit* feld);
 // shortcut elsewhere in its window goes through (but on Abbruch and Hilfe), so OK
 // stores nothing. Adds to steps given before (setzeEingabemaske, alsEingabefeld).
 void mitFeldschritten(QLineEdit* feld, std::function<void()> betreten, std::function<bool()> verlassen);
+// Called from an entering step that put in the start of the value (a phone field's
+// dialling prefix): this visit begins with the cursor at the end of the text, however
+// the field was entered (a click too), instead of the whole text selected.
+void betreteOhneAuswahl(QLineEdit* feld);
+// A field that shows `platzhalter` (the dialogs' "???" for "not given") only while it
+// is not entered: entering clears it, leaving the field empty puts it back; then
+// `verlassen`, when given, checks the text.
+void mitPlatzhalter(QLineEdit* feld, const QString& platzhalter, std::function<bool()> verlassen = {});
 // Whether a field has been given its entering and leaving step.
 bool hatFeldschritte(const QWidget* feld);
 // Puts the focus into a field and runs its entering step at once, also in a

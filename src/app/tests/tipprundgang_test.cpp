@@ -5,7 +5,8 @@
 // entered by a click, by Tab, by Enter from the field before and by the program's
 // focus, in an active window and in one the window system has not activated, each
 // time over the value before; then one invalid value. What the field gives back
-// after its leave step is compared. The dialog is cancelled afterwards.
+// after its leave step is compared; a click into a plain text places the cursor, and
+// what is typed goes in there. The dialog is cancelled afterwards.
 #include "hauptfenster.h"
 #include "rundganghilfen.h"
 
@@ -36,6 +37,7 @@
 #include <typeinfo>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace wellar {
@@ -123,7 +125,8 @@ Fall fallVon(const QLineEdit* feld, Feldart art) {
     case Feldart::Telefon:
         return {QStringLiteral("0221654321"), [](const QString& t) { return ziffern(t).endsWith(QLatin1String("221654321")); }, {}};
     case Feldart::Text: {
-        // Four letters fill a mask that asks for four.
+        // Four letters fill a mask that asks for four; the walk chooses the sample
+        // the field takes (waehleText).
         const QString t = QStringLiteral("Abcd").left(feld->maxLength());
         return {t, [t](const QString& x) { return x.trimmed().compare(t, Qt::CaseInsensitive) == 0; }, {}};
     }
@@ -158,6 +161,13 @@ bool hatVorgabeknopf(const QWidget* fenster) {
     return false;
 }
 
+// Where the walk clicks into a field: a little right of its start.
+QPoint klickpunkt(const QLineEdit* feld) { return QPoint(3, feld->height() / 2); }
+
+// A plain text (no mask) entered by a click has the cursor where it was clicked, as
+// in every text box; every other field is selected whole.
+bool klickSetztCursor(const QLineEdit* feld, Feldart art) { return art == Feldart::Text && feld->inputMask().isEmpty(); }
+
 // Enters the field; false when the dialog has no such way into it.
 bool betrete(QLineEdit* feld, Weg weg) {
     QWidget* fenster = feld->window();
@@ -165,7 +175,7 @@ bool betrete(QLineEdit* feld, Weg weg) {
     case Weg::Klick:
         if (fenster->focusWidget() == feld)
             if (QWidget* vor = vorgaenger(feld)) vor->setFocus(Qt::OtherFocusReason);
-        QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(3, feld->height() / 2));
+        QTest::mouseClick(feld, Qt::LeftButton, {}, klickpunkt(feld));
         break;
     case Weg::Programm: ui::betreteFeld(feld); break;
     case Weg::Tab:
@@ -259,37 +269,80 @@ protected:
         return feld->window()->focusWidget() != feld;
     }
 
+    // A text field that checks what it is given (an internet or e-mail address) takes
+    // one of the later samples: the first its leave step accepts, typed by the program's
+    // focus, is the field's value, and what the step makes of it is what every way of
+    // typing it must give. False when no sample is accepted.
+    bool waehleText(QLineEdit* feld, bool aktivesFenster, Fall& fall, bool& geprueft) {
+        const QString proben[] = {QStringLiteral("Abcd"), QStringLiteral("abc.de"), QStringLiteral("abc@abc.de")};
+        for (const QString& p : proben) {
+            const QString probe = p.left(feld->maxLength());
+            ui::betreteFeld(feld);
+            QTest::keyClicks(feld, probe);
+            const bool ok = verlasse(feld, aktivesFenster);
+            if (!ok) continue;
+            const QString soll = feld->text().trimmed();
+            fall.tasten = probe;
+            fall.richtig = [soll](const QString& x) { return x.trimmed().compare(soll, Qt::CaseInsensitive) == 0; };
+            geprueft = &p != &proben[0];
+            return true;
+        }
+        return false;
+    }
+
     void tippeFeld(QDialog* d, QLineEdit* feld, Feldart art, const QString& wo) {
-        const Fall fall = fallVon(feld, art);
+        Fall fall = fallVon(feld, art);
         if (fall.tasten.isEmpty()) return;
         ++getippt;
         for (const bool aktivesFenster : {true, false}) {
             aktiv(d, aktivesFenster);
+            bool geprueft = false;  // a text the field checks
+            if (art == Feldart::Text && !waehleText(feld, aktivesFenster, fall, geprueft)) {
+                fehlt(wo, QStringLiteral("nimmt keinen Text an: %1").arg(letzteMeldung));
+                return;
+            }
             for (const Weg weg : {Weg::Klick, Weg::Tab, Weg::Enter, Weg::Programm}) {
-                const QString art = QStringLiteral("%1 %2 %3").arg(wo, QString::fromLatin1(wegName(weg)),
+                const QString ort = QStringLiteral("%1 %2 %3").arg(wo, QString::fromLatin1(wegName(weg)),
                                                                     aktivesFenster ? QStringLiteral("aktiv") : QStringLiteral("inaktiv"));
                 if (!feld->isVisible() || !feld->isEnabled() || !betrete(feld, weg)) continue;
+                // A click into a plain text places the cursor: what is typed goes in there.
+                std::optional<QString> eingefuegt;
+                if (weg == Weg::Klick && klickSetztCursor(feld, art)) {
+                    QCoreApplication::sendPostedEvents();
+                    QCoreApplication::processEvents();
+                    const QString vorher = feld->text();
+                    const int stelle = feld->cursorPosition();
+                    if (feld->hasSelectedText() || stelle != feld->cursorPositionAt(klickpunkt(feld)))
+                        fehlt(ort, QStringLiteral("Klick setzt den Cursor nicht (Auswahl \"%1\", Stelle %2)").arg(feld->selectedText()).arg(stelle));
+                    const int platz = std::max(0, feld->maxLength() - int(vorher.size()));
+                    eingefuegt = vorher.left(stelle) + fall.tasten.left(platz) + vorher.mid(stelle);
+                    // An address typed beside another is no address: it is typed over the whole text.
+                    if (geprueft) {
+                        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+                        eingefuegt.reset();
+                    }
+                }
                 QTest::keyClicks(feld, fall.tasten);
                 // A valid value fills every place its mask requires: only then do Enter
                 // and leaving the field count as done.
                 if (!feld->inputMask().isEmpty() && !feld->hasAcceptableInput())
-                    fehlt(art, QStringLiteral("\"%1\" füllt die Maske \"%2\" nicht").arg(fall.tasten, feld->inputMask()));
+                    fehlt(ort, QStringLiteral("\"%1\" füllt die Maske \"%2\" nicht").arg(fall.tasten, feld->inputMask()));
                 const bool angenommen = verlasse(feld, aktivesFenster);
                 // A password field shows its text hidden.
                 const QString text = feld->echoMode() == QLineEdit::Normal ? ui::maskentext(feld) : feld->text();
                 if (!angenommen)
-                    fehlt(art, QStringLiteral("\"%1\" abgewiesen: %2").arg(fall.tasten, letzteMeldung));
-                else if (!fall.richtig(text))
-                    fehlt(art, QStringLiteral("\"%1\" getippt, \"%2\" erhalten").arg(fall.tasten, text));
+                    fehlt(ort, QStringLiteral("\"%1\" abgewiesen: %2").arg(fall.tasten, letzteMeldung));
+                else if (eingefuegt ? !text.contains(eingefuegt->trimmed(), Qt::CaseInsensitive) : !fall.richtig(text))
+                    fehlt(ort, QStringLiteral("\"%1\" getippt, \"%2\" erhalten").arg(fall.tasten, text));
             }
             if (fall.ungueltig.isEmpty() || !feld->isVisible() || !feld->isEnabled() || !betrete(feld, Weg::Programm)) continue;
-            const QString art = wo + (aktivesFenster ? QStringLiteral(" aktiv") : QStringLiteral(" inaktiv"));
+            const QString ort = wo + (aktivesFenster ? QStringLiteral(" aktiv") : QStringLiteral(" inaktiv"));
             QTest::keyClicks(feld, fall.ungueltig);
             const bool angenommen = verlasse(feld, aktivesFenster);
             QCoreApplication::sendPostedEvents();
             // Refused: the field keeps the focus.
             if (angenommen || d->focusWidget() != feld)
-                fehlt(art, QStringLiteral("\"%1\" nicht abgewiesen, \"%2\" erhalten").arg(fall.ungueltig, ui::maskentext(feld)));
+                fehlt(ort, QStringLiteral("\"%1\" nicht abgewiesen, \"%2\" erhalten").arg(fall.ungueltig, ui::maskentext(feld)));
             // A valid value again, so leaving the field later passes.
             ui::betreteFeld(feld);
             QTest::keyClicks(feld, fall.tasten);
@@ -305,7 +358,8 @@ protected:
             // A field the dialog hides itself is not shown in this use of it.
             if (w->window() == d && ui::istEingabefeld(w) && !w->isHidden()) eingaben << w;
         // A dialog that declares its fields declares all of them: one added without
-        // a kind fails. A dialog that declares none is still to be done and named.
+        // a kind fails, and so does a dialog that declares none (named apart, so the
+        // dialogs still to be declared show at a glance).
         const bool deklariert = std::any_of(eingaben.begin(), eingaben.end(), [](const QWidget* w) {
             return ui::feldartVon(w) && !qobject_cast<const QAbstractSpinBox*>(w) && !qobject_cast<const QTextEdit*>(w) &&
                    !qobject_cast<const QPlainTextEdit*>(w);
@@ -376,20 +430,18 @@ protected:
         std::printf("%zu Dialoge, %d Eingabefelder, %d getippt; Felder noch ohne Feldart in %zu Dialogen:\n", dialoge.size(), felder,
                     getippt, offen.size());
         for (const QString& o : offen) std::printf("  %s\n", o.toUtf8().constData());
+        if (!offen.empty()) ADD_FAILURE() << offen.size() << " Dialoge ohne deklarierte Felder (oben genannt)";
         for (const QString& x : fehler) ADD_FAILURE() << x.toStdString();
         EXPECT_GT(dialoge.size(), 50u);
     }
 };
 
-// Disabled until text fields are selected however they are entered (program focus,
-// a window not activated) and the phone fields' steps are mended: then both run as
-// entries of their own (app_tipprundgang_Pool, app_tipprundgang_OpenWater).
-TEST_F(Tipprundgang, DISABLED_PoolMeetEveryFieldHasItsKindAndKeepsWhatWasTyped) {
+TEST_F(Tipprundgang, PoolMeetEveryFieldHasItsKindAndKeepsWhatWasTyped) {
     starte(false);
     gehe();
 }
 
-TEST_F(Tipprundgang, DISABLED_OpenWaterMeetEveryFieldHasItsKindAndKeepsWhatWasTyped) {
+TEST_F(Tipprundgang, OpenWaterMeetEveryFieldHasItsKindAndKeepsWhatWasTyped) {
     starte(true);
     gehe();
 }

@@ -225,7 +225,8 @@ TEST(Meldeanschrift, DialogRules) {
         bool fehler;
     };
     for (const Fall& f : {Fall{"+43", "???", false}, Fall{"", "???", false}, Fall{"???", "???", false},
-                          Fall{"+43 1 234", "+43 1 234", false}, Fall{"0221 1234", "0221 1234", true}}) {
+                          Fall{"+43 1 234", "+43 1 234", false}, Fall{"0221 1234", "+43 221 1234", false},
+                          Fall{"+430221 1234", "+43 221 1234", false}, Fall{"221 1234", "221 1234", true}}) {
         msgs.shown.clear();
         bool fehler = false;
         EXPECT_EQ(telefonVerlassen(QString::fromUtf8(f.text), aut, &fehler), QString::fromUtf8(f.ergebnis)) << f.text;

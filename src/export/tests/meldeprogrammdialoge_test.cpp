@@ -1,9 +1,11 @@
 #include "export/meldeprogrammdialoge.h"
 #include "export/texportmeldeprogramm.h"
+#include "export/ttransferdialog.h"
 
 #include "events/twkauswahldialog.h"
 
 #include "dialoghelfer.h"
+#include "eingabefelder.h"
 #include "meetbuilder.h"
 #include "paths.h"
 #include "scriptedmessages.h"
@@ -180,4 +182,128 @@ TEST(TExportMeldeprogramm, ConfirmedLenexAnnouncementEndToEnd) {
               QStringList({QStringLiteral("240512-Koeln-Wk.LXF")}));
     ASSERT_FALSE(msgs.shown.empty());
     EXPECT_TRUE(msgs.shown.back().text.endsWith(QStringLiteral("wurde erfolgreich angelegt.")));
+}
+
+// The address is typed with real keys, in a window the window system has activated
+// and in one it has not: "???" goes away as a field is entered and comes back when
+// it is left empty, a click into the phone field keeps the offered prefix in front of
+// what is typed, a number as people write it at home becomes international, and the
+// e-mail address is checked when left, whatever the window.
+TEST(TExportMeldeprogramm, AddressTypedWithRealKeysInAnyWindow) {
+    for (const bool aktiv : {true, false}) {
+        SCOPED_TRACE(aktiv ? "active window" : "window not active");
+        ScriptedMessages msgs;
+        DialogMeet m;
+        TExportMeldeprogramm d(m.b.meet(), 'M', MeldeschlussTexte{}, nullptr);
+        if (aktiv) {
+            d.show();
+            test::aktiviere(&d);
+        } else {
+            test::zeigeOhneAktivierung(&d);
+        }
+        const QPoint vorn(3, d.Verein->height() / 2);
+        QTest::mouseClick(d.Verein, Qt::LeftButton, {}, vorn);
+        QTest::keyClicks(d.Verein, QStringLiteral("SV Nord"));
+        QTest::keyClick(d.Verein, Qt::Key_Tab);
+        EXPECT_EQ(d.Verein->text(), QStringLiteral("SV Nord"));
+
+        ui::betreteFeld(d.Partner);
+        EXPECT_EQ(d.Partner->text(), QString());
+        QTest::keyClick(d.Partner, Qt::Key_Tab);
+        EXPECT_EQ(d.Partner->text(), QStringLiteral("???"));
+
+        QTest::mouseClick(d.Telefon, Qt::LeftButton, {}, vorn);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d.Telefon->text(), QStringLiteral("+49"));
+        QTest::keyClicks(d.Telefon, QStringLiteral(" 0221 654321"));
+        QTest::keyClick(d.Telefon, Qt::Key_Tab);
+        EXPECT_EQ(d.Telefon->text(), QStringLiteral("+49 221 654321"));
+
+        ui::betreteFeld(d.Fax);
+        QCoreApplication::processEvents();
+        QTest::keyClick(d.Fax, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d.Fax, QStringLiteral("0221654321"));
+        QTest::keyClick(d.Fax, Qt::Key_Tab);
+        EXPECT_EQ(d.Fax->text(), QStringLiteral("+49 221654321"));
+        EXPECT_TRUE(msgs.shown.empty());
+
+        ui::betreteFeld(d.eMail);
+        QTest::keyClicks(d.eMail, QStringLiteral("kein-at-zeichen"));
+        QTest::keyClick(d.eMail, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_TRUE(msgs.shown[0].text.startsWith(QStringLiteral("Die E-Mail-Adresse ist fehlerhaft !")));
+        EXPECT_TRUE(ui::hatFensterfokus(d.eMail));
+        d.close();
+    }
+}
+
+// The entry file's address: phone and e-mail are checked when left, also in a window
+// the window system has not activated; a refused one keeps the focus with its message.
+TEST(TTransferDialog, PhoneAndMailCheckedWhenLeftInAnyWindow) {
+    for (const bool aktiv : {true, false}) {
+        SCOPED_TRACE(aktiv ? "active window" : "window not active");
+        ScriptedMessages msgs;
+        DialogMeet m;
+        Meldedateidaten daten;
+        daten.A.Vereinsname = QStringLiteral("SV Nord");
+        TTransferDialog d(m.b.meet(), daten);
+        if (aktiv) {
+            d.show();
+            test::aktiviere(&d);
+        } else {
+            test::zeigeOhneAktivierung(&d);
+        }
+        ui::betreteFeld(d.TelefonA);
+        QTest::keyClick(d.TelefonA, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d.TelefonA, QStringLiteral("221 654321"));
+        QTest::keyClick(d.TelefonA, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_TRUE(msgs.shown[0].text.startsWith(QStringLiteral("Bitte geben Sie die Rufnummer")));
+        EXPECT_TRUE(ui::hatFensterfokus(d.TelefonA));
+        QTest::keyClick(d.TelefonA, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d.TelefonA, QStringLiteral("+49 221 654321"));
+        QTest::keyClick(d.TelefonA, Qt::Key_Tab);
+        EXPECT_EQ(d.TelefonA->text(), QStringLiteral("+49 221 654321"));
+        EXPECT_FALSE(ui::hatFensterfokus(d.TelefonA));
+
+        ui::betreteFeld(d.eMailA);
+        QTest::keyClicks(d.eMailA, QStringLiteral("kein-at-zeichen"));
+        QTest::keyClick(d.eMailA, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(msgs.shown.size(), 2u);
+        EXPECT_TRUE(msgs.shown[1].text.startsWith(QStringLiteral("Die E-Mail-Adresse ist fehlerhaft !")));
+        EXPECT_TRUE(ui::hatFensterfokus(d.eMailA));
+        d.close();
+    }
+}
+
+// A translated title without " m " is refused when its field is left, Enter included:
+// the dialog stays open until the title can be read.
+TEST(TUebersetzung, EnterDoesNotTakeAnUnreadableTitle) {
+    for (const bool aktiv : {true, false}) {
+        SCOPED_TRACE(aktiv ? "active window" : "window not active");
+        ScriptedMessages msgs;
+        TUebersetzung d;
+        if (aktiv) {
+            d.show();
+            test::aktiviere(&d);
+        } else {
+            test::zeigeOhneAktivierung(&d);
+        }
+        ui::betreteFeld(d.Englisch);
+        QTest::keyClicks(d.Englisch, QStringLiteral("Freestyle"));
+        QTest::keyClick(d.Englisch, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d.result(), 0);
+        EXPECT_TRUE(d.isVisible());
+        ASSERT_FALSE(msgs.shown.empty());
+        EXPECT_TRUE(msgs.shown[0].text.startsWith(QStringLiteral("Der Titel ist ungültig !")));
+        EXPECT_TRUE(ui::hatFensterfokus(d.Englisch));
+        QTest::keyClick(d.Englisch, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d.Englisch, QStringLiteral("100 m Freestyle"));
+        QTest::keyClick(d.Englisch, Qt::Key_Return);
+        EXPECT_EQ(d.result(), int(QDialog::Accepted));
+    }
 }

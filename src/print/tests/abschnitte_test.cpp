@@ -3,6 +3,7 @@
 #include "tveranstaltungsabschnitte.h"
 #include "widgettest.h"
 #include "scaling.h"
+#include "eingabefelder.h"
 
 #include "events/twettkampfeinrichten.h"
 #include "meet/standardvorlagen.h"
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
+#include <QTest>
 
 #include <functional>
 
@@ -321,6 +323,36 @@ TEST(AbschnitteDialog, FreiwasserZeilenJeWettkampf) {
     d.SchalterOKClick();
     EXPECT_EQ(m.meStartDatei().read(3).Startzeit.text(), QStringLiteral("10:15:00.00"));
     EXPECT_EQ(m.meStartDatei().read(3).Endzeit.text(), QStringLiteral("11:40:00.00"));
+}
+
+// An open-water plan may leave an event's times empty: Tab through an empty time
+// says nothing and moves on; a wrong time keeps the focus after its message, also
+// once the posted steps have run.
+TEST(AbschnitteDialog, FreiwasserLeereZeitGehtOhneMeldungDurch) {
+    MeetBuilder b;
+    Meet& m = b.meet();
+    for (int i = 0; i < 2; ++i) b.addEvent({.name = QStringLiteral("5 km Freiwasser")});
+    ScriptedMessages msgs;
+    TVeranstaltungsAbschnitte d(m);
+    d.FreiwasserZeitplan = true;
+    d.Aufbau();
+    d.show();
+    test::aktiviere(&d);
+    QLineEdit* e = d.sitzungEdit(1);
+    e->setText(QString());
+    ui::betreteFeld(e);
+    QTest::keyClick(e, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(msgs.shown.empty());
+    EXPECT_EQ(d.focusWidget(), d.beginnEdit(1));
+
+    ui::betreteFeld(e);
+    QTest::keyClicks(e, QStringLiteral("2575"));
+    QTest::keyClick(e, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(d.focusWidget(), e);
+    d.close();
 }
 
 TEST(AbschnitteDialog, DatumDerWettkampfEinrichtungOeffnetDieAbschnitte) {

@@ -1,4 +1,5 @@
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "scriptedmessages.h"
 #include "widgettest.h"
 
@@ -295,6 +296,70 @@ TEST_F(Eingabefelder, TheFirstClickSelectsASecondPlacesTheCursor) {
         EXPECT_FALSE(s.feld->hasSelectedText());
         QTest::keyClicks(s.feld, u8("1"));
         EXPECT_EQ(s.feld->text(), u8("19:30"));
+    }
+}
+
+// A text field with steps of its own (a placeholder, a check) is still a text: a click
+// places the cursor where it is clicked, also after the program had entered the field
+// and its step had set the text anew (a late selection of that visit must not catch the
+// next one); Tab selects it whole. An entering step that puts in a prefix keeps the
+// cursor behind it, however the field is entered.
+TEST_F(Eingabefelder, AClickIntoATextPlacesTheCursorAPrefixStaysInFront) {
+    for (const bool aktiv : {false, true}) {
+        SCOPED_TRACE(aktiv ? "active window" : "window not active");
+        test::ScriptedMessages meldungen;
+        Formular s;
+        s.feld->setText(u8("???"));
+        mitPlatzhalter(s.feld, u8("???"), [&s] {
+            s.feld->setText(s.feld->text().trimmed());
+            return true;
+        });
+        deklariereFeld(s.feld, Feldart::Text);
+        s.zeige(aktiv);
+        // The program enters it and it is left at once: the step sets the text anew.
+        betreteFeld(s.feld);
+        QTest::keyClicks(s.feld, u8("Nord "));
+        EXPECT_TRUE(verlasseFeld(s.feld));
+        s.vorher->setFocus();
+        QTest::mouseClick(s.feld, Qt::LeftButton, {}, QPoint(3, s.feld->height() / 2));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(s.feld->hasSelectedText());
+        EXPECT_EQ(s.feld->cursorPosition(), 0);
+        QTest::keyClicks(s.feld, u8("SV "));
+        QTest::keyClick(s.feld, Qt::Key_Tab);
+        EXPECT_EQ(s.feld->text(), u8("SV Nord"));
+        // Tab into it: typing replaces the whole text.
+        s.vorher->setFocus();
+        QTest::keyClick(s.vorher, Qt::Key_Tab);
+        QTest::keyClicks(s.feld, u8("Sued"));
+        QTest::keyClick(s.feld, Qt::Key_Tab);
+        EXPECT_EQ(s.feld->text(), u8("Sued"));
+
+        Formular t;
+        t.feld->setText(u8("???"));
+        mitFeldschritten(
+            t.feld,
+            [&t] {
+                if (t.feld->text() == u8("???")) {
+                    t.feld->setText(u8("+49"));
+                    betreteOhneAuswahl(t.feld);
+                }
+            },
+            {});
+        deklariereFeld(t.feld, Feldart::Telefon);
+        t.zeige(aktiv);
+        t.vorher->setFocus();
+        QTest::mouseClick(t.feld, Qt::LeftButton, {}, QPoint(3, t.feld->height() / 2));
+        QCoreApplication::processEvents();
+        QTest::keyClicks(t.feld, u8(" 221"));
+        EXPECT_EQ(t.feld->text(), u8("+49 221"));
+        t.feld->setText(u8("???"));
+        t.vorher->setFocus();
+        QTest::keyClick(t.vorher, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QTest::keyClicks(t.feld, u8(" 89"));
+        EXPECT_EQ(t.feld->text(), u8("+49 89"));
+        EXPECT_TRUE(meldungen.shown.empty());
     }
 }
 

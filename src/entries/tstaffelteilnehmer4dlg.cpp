@@ -159,6 +159,13 @@ TStaffelteilnehmer4Dlg::TStaffelteilnehmer4Dlg(Meet& meet, const StaffelKopf& ko
     });
 }
 
+TStaffelteilnehmer4Dlg::~TStaffelteilnehmer4Dlg() {
+    // The time fields go after this object: their visits end here, so losing the focus
+    // as they go runs no leave step on the model that is gone by then.
+    for (const auto& reihe : ZeitFeld)
+        for (QLineEdit* feld : reihe) ui::brichFeldAb(feld);
+}
+
 void TStaffelteilnehmer4Dlg::Aufbau() {
     modell_.aufbau();
     Staffeltitel->setText(modell_.kopf().titel);

@@ -24,6 +24,7 @@ class TStaffelteilnehmer4Dlg : public QDialog {
     Q_OBJECT
 public:
     TStaffelteilnehmer4Dlg(Meet& meet, const StaffelKopf& kopf, QWidget* parent = nullptr);
+    ~TStaffelteilnehmer4Dlg() override;
     // Builds the rows for the event's members and times.
     void Aufbau();
     void Scalieren();

@@ -8,6 +8,7 @@
 #include "bildschirmpassung.h"
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "personen.h"
 #include "scaling.h"
@@ -158,6 +159,13 @@ TStaffelteilnehmer4Dlg::TStaffelteilnehmer4Dlg(Meet& meet, const StaffelKopf& ko
     });
 }
 
+TStaffelteilnehmer4Dlg::~TStaffelteilnehmer4Dlg() {
+    // The time fields go after this object: their visits end here, so losing the focus
+    // as they go runs no leave step on the model that is gone by then.
+    for (const auto& reihe : ZeitFeld)
+        for (QLineEdit* feld : reihe) ui::brichFeldAb(feld);
+}
+
 void TStaffelteilnehmer4Dlg::Aufbau() {
     modell_.aufbau();
     Staffeltitel->setText(modell_.kopf().titel);
@@ -201,6 +209,10 @@ void TStaffelteilnehmer4Dlg::Aufbau() {
             e->setMaxLength(fw ? 11 : 8);
             e->setMaximumWidth(ui::skaliert(fw ? 61 : 49) + 20);
             e->installEventFilter(this);
+            // The leg's time is edited in its own form (digits, a lap "+", or an amount):
+            // the shared field steps enter and leave it however it is reached.
+            ui::mitFeldschritten(e, [this, e] { betreteFeld(e); }, [this, e] { return verlasseFeld(e); });
+            ui::deklariereFeld(e, ui::Feldart::Zeit);
             g->addWidget(e, a, d + 2);
             ZeitFeld[size_t(a)].push_back(e);
         }
@@ -265,7 +277,7 @@ void TStaffelteilnehmer4Dlg::setzeUmfang(Staffelteilnehmer::Umfang u) {
         for (int d = 0; d < int(ZeitFeld[size_t(a)].size()); ++d) ZeitFeld[size_t(a)][size_t(d)]->setEnabled(modell_.zeitAktiv(a, d));
     }
     if (u == Staffelteilnehmer::NurZeiten) {
-        if (!ZeitFeld.empty() && ZeitFeld[0][0]->isEnabled()) fokus(ZeitFeld[0][0]);
+        if (!ZeitFeld.empty() && ZeitFeld[0][0]->isEnabled()) ui::betreteFeld(ZeitFeld[0][0]);
         else SchalterAbbruch->setFocus();
     } else if (!ComboAktive.empty()) {
         ComboAktive[0]->setFocus();
@@ -299,21 +311,17 @@ void TStaffelteilnehmer4Dlg::FormActivate() {
     SchalterOK->setDefault(false);
     QTimer::singleShot(0, this, [this] {
         if (!ComboAktive.empty() && ComboAktive[0]->isEnabled()) ComboAktive[0]->setFocus();
-        else if (!ZeitFeld.empty() && ZeitFeld[0][0]->isEnabled()) fokus(ZeitFeld[0][0]);
+        else if (!ZeitFeld.empty() && ZeitFeld[0][0]->isEnabled()) ui::betreteFeld(ZeitFeld[0][0]);
         else SchalterAbbruch->setFocus();
     });
 }
 
 void TStaffelteilnehmer4Dlg::SchalterOKClick() {
-    // A field still in editing form is left first. Where the window is not active,
-    // clearing the focus brings no FocusOut: such a field is left here.
-    if (QWidget* f = focusWidget()) f->clearFocus();
+    // A field still in editing form is left first (its leave step keeps the focus
+    // on a refused time).
     for (const auto& reihe : ZeitFeld)
         for (QLineEdit* feld : reihe)
-            if (!feld->inputMask().isEmpty() && !verlasseFeld(feld)) {
-                fokus(feld);
-                return;
-            }
+            if (!ui::verlasseFeld(feld)) return;
     for (int a = 0; a < modell_.m(); ++a) {
         modell_.mitglied[size_t(a)] = ComboAktive[size_t(a)]->currentIndex() >= 0 ? ComboAktive[size_t(a)]->currentText() : QString();
         for (int d = 0; d <= modell_.n(); ++d) modell_.zeiten[size_t(a)][size_t(d)] = ZeitFeld[size_t(a)][size_t(d)]->text();
@@ -413,61 +421,22 @@ Zeitfeld TStaffelteilnehmer4Dlg::zeitfeld(int i, int j) const {
 
 bool TStaffelteilnehmer4Dlg::betreteFeld(QLineEdit* feld) {
     int i = 0, j = 0;
-    // A field in editing form keeps what has been typed: entered twice (by the
-    // dialog's own focus and again when the window is activated), its digits
-    // would be stripped a second time.
+    // A field in editing form keeps what has been typed.
     if (!feldPosition(feld, i, j) || !feld->inputMask().isEmpty()) return false;
     for (int a = 0; a < modell_.m(); ++a)
         for (int d = 0; d <= modell_.n(); ++d) modell_.zeiten[size_t(a)][size_t(d)] = ZeitFeld[size_t(a)][size_t(d)]->text();
     zeigeZeitbearbeitung(feld, betreteZeitfeld(zeitfeld(i, j), feld->text()));
-    frisch_ = feld;
     return true;
 }
 
-void TStaffelteilnehmer4Dlg::fokus(QWidget* w) {
-    w->setFocus(Qt::OtherFocusReason);
-    // Without an active window no FocusIn comes now, maybe never: a time field is
-    // entered here, so the keys typed next find its mask.
-    if (auto* feld = qobject_cast<QLineEdit*>(w); feld && !feld->hasFocus() && betreteFeld(feld)) feld->selectAll();
-}
-
 bool TStaffelteilnehmer4Dlg::eventFilter(QObject* obj, QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
+    // Enter moves on like Tab (the field's leave step has run before, on its own filter).
+    if (e->type() == QEvent::KeyPress && obj->isWidgetType()) {
         auto* k = static_cast<QKeyEvent*>(e);
-        // A key reaching a time field that got the focus without a FocusIn (the
-        // window not active yet) enters it first.
-        if (auto* feld = qobject_cast<QLineEdit*>(obj); feld && !k->text().isEmpty() && k->text().at(0).isPrint() &&
-                                                       feld->inputMask().isEmpty() && betreteFeld(feld))
-            feld->selectAll();
-        if (obj == frisch_) frisch_ = nullptr;
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && obj->isWidgetType()) {
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             focusNextPrevChild(!(k->modifiers() & Qt::ShiftModifier));
             return true;
         }
-        return QDialog::eventFilter(obj, e);
-    }
-    int i = 0, j = 0;
-    auto* feld = qobject_cast<QLineEdit*>(obj);
-    if (!feld || !feldPosition(obj, i, j)) return QDialog::eventFilter(obj, e);
-    if (e->type() == QEvent::MouseButtonPress) {
-        // A field the dialog entered (at its opening, by Tab or Enter) or a click just
-        // entered: this click selects the whole text once it is done, so the digits
-        // typed next replace the time instead of landing beside it or being refused.
-        if (feld == frisch_) klickWaehlt_ = feld;
-        frisch_ = nullptr;
-    } else if (e->type() == QEvent::MouseButtonRelease) {
-        if (feld == klickWaehlt_) feld->selectAll();
-        klickWaehlt_ = nullptr;
-    } else if (e->type() == QEvent::FocusIn) {
-        const auto grund = static_cast<QFocusEvent*>(e)->reason();
-        // Back from a message or another window: the field is as it was left.
-        if (betreteFeld(feld) || (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason))
-            ui::waehleAllesNachFokus(feld);
-    } else if (e->type() == QEvent::FocusOut) {
-        const auto grund = static_cast<QFocusEvent*>(e)->reason();
-        if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return false;
-        if (feld == frisch_) frisch_ = nullptr;
-        if (!verlasseFeld(feld)) QTimer::singleShot(0, feld, [this, feld] { fokus(feld); });
     }
     return QDialog::eventFilter(obj, e);
 }

@@ -24,6 +24,7 @@ class TStaffelteilnehmer4Dlg : public QDialog {
     Q_OBJECT
 public:
     TStaffelteilnehmer4Dlg(Meet& meet, const StaffelKopf& kopf, QWidget* parent = nullptr);
+    ~TStaffelteilnehmer4Dlg() override;
     // Builds the rows for the event's members and times.
     void Aufbau();
     void Scalieren();
@@ -66,22 +67,16 @@ private:
     void setzeUmfang(Staffelteilnehmer::Umfang u);
     bool feldPosition(QObject* obj, int& i, int& j) const;
     Zeitfeld zeitfeld(int i, int j) const;
-    // Puts a time field into its editing form; false when it is in it already.
+    // The entering step of a time field: its editing form (unless in it already).
     bool betreteFeld(QLineEdit* feld);
-    // Takes a time field out of its editing form (formatted, checked, into the model);
-    // false for an invalid time. A field not in editing form stays as it is.
+    // The leave step of a time field: out of its editing form (formatted, checked,
+    // into the model); false for an invalid time. A field not in editing form stays.
     bool verlasseFeld(QLineEdit* feld);
-    // Focus to a control; a time field is entered even where the window is not active.
-    void fokus(QWidget* w);
 
     Meet& meet_;
     Staffelteilnehmer modell_;
     bool AusgangMoeglich = false;
     bool aufgebaut_ = false;
-    // The time field entered and not yet typed or clicked into: the first click into
-    // it selects its whole text, as entering by a click does; later clicks place the cursor.
-    QLineEdit* frisch_ = nullptr;
-    QLineEdit* klickWaehlt_ = nullptr;
 };
 
 } // namespace wellar

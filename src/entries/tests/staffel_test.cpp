@@ -680,6 +680,42 @@ TEST(Staffelteilnehmer4Dlg, AClickIntoTheEnteredLegTimeSelectsItAndTabTakesTheDi
     }
 }
 
+// Times only, in a window activated or never activated: leg 1's time, left and clicked
+// into again (in its middle or right of its text), is selected by the click, so the
+// digits typed replace it ("03707" over 0:35,50 gives 0:37,07), without a message.
+TEST(Staffelteilnehmer4Dlg, ALegTimeClickedIntoAgainTakesTheDigitsTypedInEveryWindow) {
+    for (const bool aktiv : {false, true}) {
+        SCOPED_TRACE(aktiv ? "aktiv" : "inaktiv");
+        ScriptedMessages msgs;
+        Staffelfall f;
+        Korrektur k(f, f.zeile());
+        k.k->werte.eZeit = " 4:01,30";
+        TStaffelteilnehmer4Dlg d(f.m(), k.k->staffelKopf());
+        d.Aufbau();
+        d.Scalieren();
+        test::zeigeOhneAktivierung(&d);
+        if (aktiv) test::aktiviere(&d);
+        d.RadioNurZeiten->setChecked(true);
+        QApplication::processEvents();
+        QLineEdit* feld = d.ZeitFeld[0][0];
+        ASSERT_EQ(d.focusWidget(), feld);
+        QTest::keyClicks(feld, QStringLiteral("03550"));
+        QTest::keyClick(feld, Qt::Key_Tab);
+        EXPECT_EQ(feld->text(), QStringLiteral(" 0:35,50"));
+        ASSERT_NE(d.focusWidget(), feld);
+        for (const auto& [x, getippt, zeit] : {std::tuple{feld->width() / 2, "03707", " 0:37,07"},
+                                               std::tuple{feld->width() - 3, "04211", " 0:42,11"}}) {
+            QTest::mouseClick(feld, Qt::LeftButton, {}, QPoint(x, feld->height() / 2));
+            QTest::keyClicks(feld, QString::fromLatin1(getippt));
+            QTest::keyClick(feld, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_EQ(feld->text(), QString::fromLatin1(zeit)) << getippt;
+        }
+        EXPECT_TRUE(msgs.shown.empty()) << msgs.shown.front().text.toStdString();
+        d.SchalterAbbruchClick();
+    }
+}
+
 // A relay whose result is a number: leg results are amounts, typed and left or
 // confirmed with OK while still being typed, in a dialog that is never activated.
 TEST(Staffelteilnehmer4Dlg, DecimalLegResultsAreStoredAsAmounts) {

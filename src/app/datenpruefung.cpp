@@ -6,6 +6,7 @@
 #include "hinweis.h"
 #include "lesepuffer.h"
 #include "meldungsbestand.h"
+#include "ordnerpuffer.h"
 #include "laufzahl.h"
 #include "meetverweise.h"
 #include "personen.h"
@@ -794,9 +795,8 @@ namespace {
 // programs write. Zeros are legitimate in a record 0 template and in a free person
 // slot; a deleted club or official keeps its dots or blanks.
 void leereSaetze(const RawRecordFile& f, qint64 nullAb, bool ff, QStringList& probleme) {
-    if (!f.exists()) return;
     const int groesse = f.recordSize();
-    const qint64 n = QFileInfo(f.diskPath()).size() / groesse;
+    const qint64 n = f.wholeRecordsOnDisk();
     if (n == 0) return;
     const QByteArray alle = f.readRangeRaw(0, n);
     const QByteArray ffSatz(groesse, '\xFF'), null(groesse, '\0');
@@ -806,9 +806,9 @@ void leereSaetze(const RawRecordFile& f, qint64 nullAb, bool ff, QStringList& pr
         if (ff && std::memcmp(satz, ffSatz.constData(), size_t(groesse)) == 0) mitFF << r;
         else if (nullAb >= 0 && r >= nullAb && std::memcmp(satz, null.constData(), size_t(groesse)) == 0) mitNull << r;
     }
-    const QString name = QFileInfo(f.diskPath()).fileName();
     const auto zeile = [&](const QList<qint64>& nummern, const QString& was) {
         if (nummern.isEmpty()) return;
+        const QString name = QFileInfo(f.diskPath()).fileName();
         probleme << (nummern.size() == 1 ? QStringLiteral("%1: Satz %2 besteht nur aus %3")
                                          : QStringLiteral("%1: die Sätze %2 bestehen nur aus %3"))
                         .arg(name, satzListe(nummern), was);
@@ -819,8 +819,7 @@ void leereSaetze(const RawRecordFile& f, qint64 nullAb, bool ff, QStringList& pr
 
 // The whole records of a file as raw bytes, up to a cut record; none when missing.
 QByteArray ganzeSaetzeRoh(const RawRecordFile& f) {
-    if (!f.exists()) return {};
-    const qint64 n = QFileInfo(f.diskPath()).size() / f.recordSize();
+    const qint64 n = f.wholeRecordsOnDisk();
     return n > 0 ? f.readRangeRaw(0, n) : QByteArray();
 }
 
@@ -879,6 +878,10 @@ void legeWettkampfdateiAn(const RawRecordFile& f, const Satzdatei& art) {
 } // namespace
 
 QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
+    // The check only reads: each file once, and the folder listed once for the many
+    // per-event files a meet lacks.
+    Ordnerpuffer ordner;
+    Lesepuffer lesen;
     QStringList probleme;
     if (abgeschnitten) *abgeschnitten = false;
     const auto name = [](const RawRecordFile& f) { return QFileInfo(f.diskPath()).fileName(); };
@@ -902,12 +905,12 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
     };
     for (const Satzdatei& art : meetSatzdateien()) {
         for (const auto& [wk, f] : dateienVon(art)) {
-            const QFileInfo info(f.diskPath());
-            if (!info.isFile() || info.size() % f.recordSize() == 0) continue;
+            const qint64 laenge = f.bytesOnDisk();
+            if (laenge < 0 || laenge % f.recordSize() == 0) continue;
             if (abgeschnitten) *abgeschnitten = true;
             probleme << QStringLiteral("%1: die Länge (%2 Bytes) ist kein Vielfaches der Satzlänge (%3 Bytes)")
-                            .arg(info.fileName())
-                            .arg(info.size())
+                            .arg(name(f))
+                            .arg(laenge)
                             .arg(f.recordSize());
         }
     }
@@ -931,7 +934,7 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
             const RawRecordFile ziel(satzdateiPfad(meet, v.nach, wk), nach.satzlaenge);
             // A missing file names nothing, and misses what it must name.
             if ((!f.exists() && !v.mussGenanntSein) || (v.nurWennZielDa && !ziel.exists())) continue;
-            const qint64 zielAnzahl = ziel.exists() ? QFileInfo(ziel.diskPath()).size() / nach.satzlaenge : 0;
+            const qint64 zielAnzahl = ziel.wholeRecordsOnDisk();
             const QByteArray alle = ganzeSaetzeRoh(f);
             const qint64 l = von.satzlaenge;
             QList<qint64> saetze;
@@ -950,7 +953,7 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
                         break;
                     }
             }
-            jenseits(name(f), saetze, v.wer, v.was, name(ziel));
+            if (!saetze.isEmpty()) jenseits(name(f), saetze, v.wer, v.was, name(ziel));
             // Records the file must name and does not: it lost records at its end.
             if (!v.mussGenanntSein || !ziel.exists()) continue;
             const QList<qint64> fehlend = ungenannteSaetze(v, alle, ganzeSaetzeRoh(ziel));

@@ -16,9 +16,14 @@ namespace wellar {
 // Every event the application delivers on this thread meanwhile (the run waiting in
 // processEvents) drops all copies, so code run from the event loop reads the disk.
 // Guards nest; the outermost one holds the copies.
+class Lesevorrat;
+
 class Lesepuffer {
 public:
     Lesepuffer();
+    // Takes up the copies of a run made of steps (see Lesevorrat); nested in another
+    // guard it is that guard's copies that count, as for any nested guard.
+    explicit Lesepuffer(Lesevorrat& vorrat);
     ~Lesepuffer();
     Lesepuffer(const Lesepuffer&) = delete;
     Lesepuffer& operator=(const Lesepuffer&) = delete;
@@ -31,7 +36,26 @@ public:
     struct Daten;
 
 private:
-    Daten* eigene_ = nullptr; // set on the outermost guard only
+    Daten* eigene_ = nullptr;      // set on the outermost guard only
+    Daten* aufgenommen_ = nullptr; // a run's copies this outermost guard took up
+};
+
+// The copies of one run whose steps the event loop interrupts: an export over many
+// clubs shows its progress and lets the user cancel between two clubs. Each step
+// reads under a Lesepuffer made with the run's Lesevorrat, and so every file once
+// for the whole run, as the run's first step found it; between the steps no guard
+// is active and whatever the event loop runs reads the disk. An event delivered
+// within a step (a question) drops the copies as in any guard.
+class Lesevorrat {
+public:
+    Lesevorrat();
+    ~Lesevorrat();
+    Lesevorrat(const Lesevorrat&) = delete;
+    Lesevorrat& operator=(const Lesevorrat&) = delete;
+
+private:
+    friend class Lesepuffer;
+    Lesepuffer::Daten* d_;
 };
 
 // Within its lifetime record files are read from disk again, and each write drops

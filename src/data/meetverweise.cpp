@@ -183,10 +183,7 @@ QList<qint64> ungenannteSaetze(const Verweis& v, const QByteArray& von, const QB
 
 QString fehlendeDatei(const Meet& meet, const Satzdatei& art, int wk) {
     if (art.bedarf == Satzdatei::Bedarf::Wahl) return {};
-    const auto laenge = [&](const Satzdatei& d) {
-        const QFileInfo info(resolvePath(satzdateiPfad(meet, d.name, wk)));
-        return info.isFile() ? info.size() : qint64(-1);
-    };
+    const auto laenge = [&](const Satzdatei& d) { return RawRecordFile(satzdateiPfad(meet, d.name, wk), d.satzlaenge).bytesOnDisk(); };
     const qint64 l = laenge(art);
     if (l > 0) return {};
     if (art.proWettkampf) {
@@ -197,8 +194,7 @@ QString fehlendeDatei(const Meet& meet, const Satzdatei& art, int wk) {
         if (!andere) return {};
     } else if (art.bedarf == Satzdatei::Bedarf::Vorgabe) {
         // A meet without events is new: its first opening makes these files.
-        const QFileInfo wks(resolvePath(meet.path(dateien::WkTitelDat)));
-        if (!wks.isFile() || wks.size() < 2 * qint64(sizeof(WkTitelSatz))) return {};
+        if (meet.wkTitelDatei().bytesOnDisk() < 2 * qint64(sizeof(WkTitelSatz))) return {};
     }
     return l < 0 ? QStringLiteral("die Datei fehlt") : QStringLiteral("die Datei ist leer (ihr fehlt der Satz 0)");
 }
@@ -263,6 +259,19 @@ bool Verweispruefung::innerhalb(const QString& pfad, int satzlaenge, qint64 n) {
     return n < jetzt;
 }
 
+QByteArray Verweispruefung::zielsatz(const QString& pfad, int satzlaenge, qint64 n) {
+    // The file read whole once per run, not once per record named: a list names
+    // thousands of persons. A record beyond that copy is newer: the file is read again.
+    QByteArray& alle = ziele_[pfad];
+    if ((n + 1) * satzlaenge > alle.size()) {
+        const RawRecordFile f(pfad, satzlaenge);
+        alle = f.readRangeRaw(0, f.count());
+        // Shorter now than a moment ago: the record read alone gives the file's error.
+        if ((n + 1) * satzlaenge > alle.size()) return f.readRaw(n);
+    }
+    return alle.mid(n * satzlaenge, satzlaenge);
+}
+
 void Verweispruefung::pruefeNummer(const QString& von, const QString& feld, int wk, qint64 nr, qint64 n) {
     for (const Verweis& v : meetVerweise()) {
         if (v.von.compare(von, Qt::CaseInsensitive) != 0 || v.feld != feld) continue;
@@ -273,8 +282,7 @@ void Verweispruefung::pruefeNummer(const QString& von, const QString& feld, int 
             // The record linked to is no damaged record either.
             if (ziel->ffIstSchaden || ziel->nullAb >= 0) {
                 const auto schluessel = std::make_pair(pfad, n);
-                if (geprueft_.insert(schluessel).second)
-                    pruefeSatzUnbeschaedigt(pfad, *ziel, n, RawRecordFile(pfad, ziel->satzlaenge).readRangeRaw(n, 1).constData());
+                if (geprueft_.insert(schluessel).second) pruefeSatzUnbeschaedigt(pfad, *ziel, n, zielsatz(pfad, ziel->satzlaenge, n).constData());
             }
             return;
         }

@@ -125,8 +125,11 @@ public:
 private:
     void pruefeSaetze(const QString& von, int wk, bool vollstaendig);
     bool innerhalb(const QString& pfad, int satzlaenge, qint64 n);
+    // Record `n` of file `pfad`, as read whole by this check.
+    QByteArray zielsatz(const QString& pfad, int satzlaenge, qint64 n);
     const Meet& meet_;
     std::map<QString, qint64> anzahlen_;
+    std::map<QString, QByteArray> ziele_;
     std::set<std::pair<QString, qint64>> geprueft_;
     bool wettkaempfeGeprueft_ = false;
 };

@@ -166,6 +166,17 @@ QString resolvePath(const QString& path) {
     if (QFileInfo::exists(p)) return p;
     const bool absolute = p.startsWith('/');
     const bool trailing = p.endsWith('/') && p.size() > 1;
+    if (aktiverPuffer && !trailing) {
+        // A run asks for many files its folder lacks: where the folder itself exists in
+        // this spelling, its listing answers at once.
+        const qsizetype schnitt = p.lastIndexOf('/');
+        const QString name = p.mid(schnitt + 1);
+        if (schnitt > 0 && !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")) {
+            const QString ordner = p.left(schnitt);
+            QString e;
+            if (ausPuffer(*aktiverPuffer, ordner, name, e)) return e.isEmpty() ? p : ordner + '/' + e;
+        }
+    }
     const QStringList parts = p.split('/', Qt::SkipEmptyParts);
     QString current = absolute ? QStringLiteral("/") : QString();
     for (const QString& part : parts) {

@@ -48,6 +48,8 @@ QString pufferSchluessel(const QString& path) {
     return k.toCaseFolded();
 }
 
+bool liesGanz(int fd, QByteArray& bytes, qint64 laenge, qint64 ab);
+
 // A file this large is loaded whole only for a read of many records: single records
 // of it (an event title among hundreds) are cheaper read directly.
 constexpr qint64 kEinzelzugriffGrenze = 1024 * 1024;
@@ -68,15 +70,22 @@ const Lesepuffer::Daten::Abbild* abbild(const QString& path, bool ganz = false) 
     auto it = d->dateien.find(k);
     if (it != d->dateien.end()) return &it.value();
     Lesepuffer::Daten::Abbild a;
-    const QString disk = resolvePath(path);
-    const QFileInfo info(disk);
-    if (info.isFile()) {
-        if (!ganz && info.size() > kEinzelzugriffGrenze) return nullptr;
-        QFile f(disk);
-        if (!f.open(QIODevice::ReadOnly)) return nullptr;
-        a.bytes = f.readAll();
-        if (f.error() != QFileDevice::NoError) return nullptr;
-        a.vorhanden = true;
+    // The name as bound first; the case-insensitive look-up only where it is missing.
+    // Opened and measured once: a run loads hundreds of files this way.
+    int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        const QString disk = resolvePath(path);
+        if (disk != path) fd = ::open(QFile::encodeName(disk).constData(), O_RDONLY | O_CLOEXEC);
+    }
+    if (fd < 0 && errno != ENOENT && errno != ENOTDIR) return nullptr;  // the direct read reports it
+    if (fd >= 0) {
+        struct stat st {};
+        const bool gelesen = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                             (ganz || st.st_size <= kEinzelzugriffGrenze) && liesGanz(fd, a.bytes, st.st_size, 0);
+        const bool keineDatei = !gelesen && S_ISDIR(st.st_mode);
+        ::close(fd);
+        if (!gelesen && !keineDatei) return nullptr;
+        a.vorhanden = gelesen;
     }
     return &d->dateien.insert(k, std::move(a)).value();
 }
@@ -160,13 +169,28 @@ Lesepuffer::Lesepuffer() {
     }
 }
 
+Lesepuffer::Lesepuffer(Lesevorrat& vorrat) {
+    if (!aktiverLesepuffer) {
+        aufgenommen_ = vorrat.d_;
+        aktiverLesepuffer = aufgenommen_;
+        if (QCoreApplication* app = appImSelbenThread()) {
+            Ereignissperre* e = ereignissperre();
+            if (e->thread() == app->thread()) app->installEventFilter(e);
+        }
+    }
+}
+
 Lesepuffer::~Lesepuffer() {
-    if (eigene_) {
+    if (eigene_ || aufgenommen_) {
         if (QCoreApplication* app = appImSelbenThread()) app->removeEventFilter(ereignissperre());
         aktiverLesepuffer = nullptr;
         delete eigene_;
     }
 }
+
+Lesevorrat::Lesevorrat() : d_(new Lesepuffer::Daten) {}
+
+Lesevorrat::~Lesevorrat() { delete d_; }
 
 bool Lesepuffer::aktiv() { return aktiverLesepuffer && aktiverLesepuffer->pausen == 0; }
 
@@ -307,9 +331,15 @@ qint64 RawRecordFile::count() const {
     return ganzeLaenge(*this, fi.size()) / size_;
 }
 
-qint64 RawRecordFile::wholeRecordsOnDisk() const {
+qint64 RawRecordFile::bytesOnDisk() const {
+    if (const auto* a = abbild(path_)) return a->vorhanden ? a->bytes.size() : -1;
     const QFileInfo fi(diskPath());
-    return fi.isFile() ? fi.size() / size_ : 0;
+    return fi.isFile() ? fi.size() : -1;
+}
+
+qint64 RawRecordFile::wholeRecordsOnDisk() const {
+    const qint64 n = bytesOnDisk();
+    return n > 0 ? n / size_ : 0;
 }
 
 QByteArray RawRecordFile::readRaw(qint64 n) const {

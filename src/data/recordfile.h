@@ -70,6 +70,9 @@ public:
     // Number of whole records as the file lies on the disk, a cut record at the end
     // left out; 0 when the file is missing.
     qint64 wholeRecordsOnDisk() const;
+    // Its length in bytes, a cut record included; -1 when it is missing. Inside a read
+    // guard (Lesepuffer): the length of the copy, as every read of it then sees it.
+    qint64 bytesOnDisk() const;
     QByteArray readRaw(qint64 n) const;
     // Reads records [from, from + n) in one access; fewer when the file is shorter.
     QByteArray readRangeRaw(qint64 from, qint64 n) const;

@@ -2,8 +2,10 @@
 #include "meldgeld.h"
 
 #include "hinweis.h"
+#include "lesepuffer.h"
 #include "meetverweise.h"
 #include "meldeversand.h"
+#include "ordnerpuffer.h"
 #include "paths.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
@@ -14,6 +16,7 @@
 #include <QRegularExpression>
 
 #include <map>
+#include <optional>
 
 namespace wellar {
 
@@ -78,6 +81,10 @@ QString MastersAltersklasse(const Meet& meet, const QString& jahrgang) {
 }
 
 DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldelisteAngaben& a) {
+    // The list reads the meet only: each file once, and the folder listed once for the
+    // optional files it asks for.
+    Ordnerpuffer ordner;
+    Lesepuffer lesen;
     DsvSchreibErgebnis e;
     DsvKontext k;
     k.IstDSV7 = version == 7;
@@ -192,6 +199,7 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
     const std::vector<Klassensatz> klassen = mitKlassen ? meet.schadenDatei().readAll() : std::vector<Klassensatz>{};
     bool zuordnungGeprueft = false;
     DsvJahrgangspruefung jahrgaenge;
+    std::optional<std::vector<Wertungskonservensatz>> konserven;  // read at the first relay team with a year
     for (size_t r = 1; r < namen.size(); ++r) {
         const Namensatz& n = namen[r];
         if (n.Verein != a.verein) continue;
@@ -242,10 +250,9 @@ DsvSchreibErgebnis SchreibeVereinsmeldeliste(Meet& meet, int version, DsvMeldeli
             if (TrimBlanks(n.Jahrgang.text()).isEmpty()) {
                 z += QStringLiteral("JG;0;;;");
             } else {
-                const std::vector<Wertungskonservensatz> konserven =
-                    meet.wertungDatei().exists() ? meet.wertungDatei().readAll() : std::vector<Wertungskonservensatz>{};
+                if (!konserven) konserven = meet.wertungDatei().exists() ? meet.wertungDatei().readAll() : std::vector<Wertungskonservensatz>{};
                 bool gefunden = false;
-                for (const Wertungskonservensatz& w : konserven)
+                for (const Wertungskonservensatz& w : *konserven)
                     if (w.alt.text() == n.Jahrgang.text() && w.jung.text() == n.Jahrgang.text()) {
                         z += WriteDsvAgeClass(w.alt.text(), w.jung.text(), true, wks.empty() ? WkTitelSatz{} : wks.back(), w);
                         gefunden = true;

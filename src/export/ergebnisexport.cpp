@@ -1,6 +1,7 @@
 #include "ergebnisexport.h"
 #include "lesepuffer.h"
 #include "meetverweise.h"
+#include "ordnerpuffer.h"
 #include "vereinsdateiteile.h"
 
 #include "arbeitskopien.h"
@@ -180,9 +181,12 @@ bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QSt
     const int format = o.DSVFormat();
     const bool klassisch = !o.lenex && format <= 5;
     std::shared_ptr<DsvErgebnislauf> gelesen;
+    // One read of each file for the check and all the lists after it, the clubs' lists
+    // included: between two clubs the progress display runs the event loop.
+    Lesevorrat vorrat;
+    Ordnerpuffer ordnerlisten;
     {
-        // One read of each file for the check and the DSV 6/7 lists after it.
-        Lesepuffer puffer;
+        Lesepuffer puffer(vorrat);
         // The meet title and every event exported: no damaged record, no link beyond its file.
         Verweispruefung verweise(meet);
         verweise.pruefe(dateien::VeranstTit, 0, 0, meet.titelSatz());
@@ -236,6 +240,7 @@ bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QSt
             lauf.an(i);
             if (lauf.schritt) lauf.schritt();
             if (lauf.abgebrochen) break;
+            Lesepuffer puffer(vorrat);
             if (klassisch) {
                 lauf.ausgelassen.clear();
                 const QByteArray bytes = ErstelleVereinsergebnisliste(meet, v, ka, lauf);

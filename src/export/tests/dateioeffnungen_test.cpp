@@ -3,9 +3,11 @@
 #include "dsv7pruefer.h"
 
 #include "export/ergebnisexport.h"
+#include "export/dsvschreiber.h"
 #include "export/lenexschreiber.h"
 
 #include "grossmeet.h"
+#include "oeffnungszaehler.h"
 #include "scriptedmessages.h"
 
 #include <QDir>
@@ -14,49 +16,19 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/inotify.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 using namespace wellar;
 
 namespace {
 
-// Counts the opens of every file of one folder between its start and `zaehle()`.
-class Oeffnungszaehler {
-public:
-    explicit Oeffnungszaehler(const QString& ordner) {
-        fd_ = inotify_init1(IN_NONBLOCK);
-        // Closes too: the kernel merges an event into an equal one just before it.
-        if (fd_ >= 0) wd_ = inotify_add_watch(fd_, QFile::encodeName(ordner).constData(), IN_OPEN | IN_CLOSE);
-    }
-    ~Oeffnungszaehler() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    bool bereit() const { return fd_ >= 0 && wd_ >= 0; }
-    // Drains the queue; false when it overflowed (counts then incomplete).
-    bool leere() {
-        alignas(inotify_event) char puffer[64 * 1024];
-        for (;;) {
-            const ssize_t n = ::read(fd_, puffer, sizeof puffer);
-            if (n <= 0) return n == 0 || errno == EAGAIN;
-            for (ssize_t i = 0; i < n;) {
-                const auto* e = reinterpret_cast<const inotify_event*>(puffer + i);
-                if (e->mask & IN_Q_OVERFLOW) ueberlauf_ = true;
-                if (e->len > 0 && (e->mask & IN_OPEN)) ++anzahl_[QFile::decodeName(e->name)];
-                i += ssize_t(sizeof(inotify_event) + e->len);
-            }
-        }
-    }
-    bool vollstaendig() const { return !ueberlauf_; }
-    const QHash<QString, int>& anzahl() const { return anzahl_; }
-
-private:
-    int fd_ = -1, wd_ = -1;
-    bool ueberlauf_ = false;
-    QHash<QString, int> anzahl_;
-};
+// Files opened more often than once, with their counts. WkTitel.Dat (16 KB a record,
+// 3 MB here) is larger than a read guard keeps for the single events it is asked for.
+std::string oefterGeoeffnet(const test::Oeffnungszaehler& z) {
+    QStringList aus;
+    for (auto it = z.anzahl().cbegin(); it != z.anzahl().cend(); ++it)
+        if (it.value() > (it.key() == QLatin1String("WkTitel.Dat") ? 3 : 1)) aus << QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value());
+    aus.sort();
+    return aus.join(QStringLiteral(", ")).toStdString();
+}
 
 class KeineLenexFragen : public LenexFrager {
 public:
@@ -84,7 +56,7 @@ TEST(Dateioeffnungen, ClubResultListsOpenEachEventFileOnce) {
     for (int v = 1; v <= vereine; ++v) o.vereine << v;
     ASSERT_GE(vereine, 5);
 
-    Oeffnungszaehler zaehler(meet.folder());
+    test::Oeffnungszaehler zaehler(meet.folder());
     ASSERT_TRUE(zaehler.bereit());
     KeineLenexFragen frager;
     Exportlauf lauf;
@@ -103,6 +75,13 @@ TEST(Dateioeffnungen, ClubResultListsOpenEachEventFileOnce) {
     }
     std::printf("%d entry files opened over %d clubs' lists\n", meldungsdateien, vereine);
     EXPECT_GE(meldungsdateien, letzter / 2);
+    // The meet-wide files (persons, clubs, scoring templates, sections, officials) and
+    // the protocols are read once for all clubs too, and a file the meet lacks (the
+    // officials' per-position files) is looked up in one listing of the folder.
+    EXPECT_EQ(oefterGeoeffnet(zaehler), "");
+    EXPECT_EQ(zaehler.anzahl().value(QStringLiteral("Namen.DAT")), 1);
+    // Each club's list runs the orphan check, which lists the folder for itself.
+    EXPECT_LE(zaehler.listungen(), 3 * vereine);
 
     const QStringList listen = QDir(ordner).entryList({QStringLiteral("*.DSV7")}, QDir::Files);
     ASSERT_GE(listen.size(), vereine / 2) << msgs.shown.size();
@@ -113,4 +92,36 @@ TEST(Dateioeffnungen, ClubResultListsOpenEachEventFileOnce) {
         EXPECT_TRUE(dsvpruefer::pruefe(b).isEmpty()) << l.toStdString() << ": " << dsvpruefer::pruefe(b).join(u'\n').toStdString();
         EXPECT_TRUE(dsvpruefer::leerePflichtfelder(b).isEmpty()) << l.toStdString();
     }
+}
+
+// A club's DSV 7 entry list reads every file of the meet once: the scoring templates
+// are not read again for each relay team, nor the persons for the team numbers.
+TEST(Dateioeffnungen, ClubEntryListOpensEachFileOnce) {
+    test::ScriptedMessages msgs;
+    test::Grossmeet g({.faktor = 0.1});
+    Meet& meet = g.meet();
+    const QString ordner = g.builder().dataFolder() + QStringLiteral("meldelisten/");
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    // Relay teams with a year: each team's line names its age group.
+    const int verein = 1;
+    for (const char* team : {"SV Eins", "SV Zwei", "SV Drei"}) g.builder().addSwimmer(verein, QString::fromLatin1(team), QString(), "2010", 'S');
+
+    DsvMeldelisteAngaben a;
+    a.ordner = ordner;
+    a.verein = verein;
+    a.entwurf = true;
+    test::Oeffnungszaehler zaehler(meet.folder());
+    ASSERT_TRUE(zaehler.bereit());
+    const DsvSchreibErgebnis e = SchreibeVereinsmeldeliste(meet, 7, a);
+    ASSERT_TRUE(zaehler.leere());
+    ASSERT_TRUE(zaehler.vollstaendig()) << "the kernel's event queue overflowed";
+    ASSERT_TRUE(e.geschrieben) << msgs.shown.size();
+
+    EXPECT_EQ(oefterGeoeffnet(zaehler), "");
+    EXPECT_EQ(zaehler.anzahl().value(QStringLiteral("Wertung.Dat")), 1);
+    EXPECT_LE(zaehler.listungen(), 3);
+    QFile f(e.pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray b = f.readAll();
+    EXPECT_TRUE(dsvpruefer::pruefe(b).isEmpty()) << dsvpruefer::pruefe(b).join(u'\n').toStdString();
 }

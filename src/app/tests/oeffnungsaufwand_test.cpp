@@ -1,0 +1,69 @@
+// Opening a meet of 200 events reads each file once: the kernel counts every open of
+// a file in the meet folder and every listing of the folder while the opening runs.
+#include "beschaedigtedaten.h"
+#include "veranstaltungoeffnen.h"
+
+#include "grossmeet.h"
+#include "oeffnungszaehler.h"
+#include "scriptedmessages.h"
+
+#include <gtest/gtest.h>
+
+namespace wellar {
+namespace {
+
+// Files opened more often than once, with their counts. WkTitel.Dat (16 KB a record,
+// 3 MB here) is larger than a read guard keeps for the single events it is asked for.
+std::string oefterGeoeffnet(const test::Oeffnungszaehler& z) {
+    QStringList aus;
+    for (auto it = z.anzahl().cbegin(); it != z.anzahl().cend(); ++it)
+        if (it.value() > (it.key() == QLatin1String("WkTitel.Dat") ? 3 : 1)) aus << QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value());
+    aus.sort();
+    return aus.join(QStringLiteral(", ")).toStdString();
+}
+
+// The damage report goes over every record file of every event, most of which a meet
+// lacks (swim-off entries, test protocols): each file is read once, and a missing
+// one is answered from one listing of the folder, not a listing per name.
+TEST(Oeffnungsaufwand, DamageReportReadsEachFileOnceAndListsTheFolderOnce) {
+    test::ScriptedMessages msgs;
+    test::Grossmeet g({.faktor = 0.1});
+    Meet& meet = g.meet();
+    test::Oeffnungszaehler zaehler(meet.folder());
+    ASSERT_TRUE(zaehler.bereit());
+
+    EXPECT_EQ(BeschaedigteDaten(meet), QStringList{});
+
+    ASSERT_TRUE(zaehler.leere());
+    ASSERT_TRUE(zaehler.vollstaendig()) << "the kernel's event queue overflowed";
+    EXPECT_EQ(oefterGeoeffnet(zaehler), "");
+    EXPECT_GE(zaehler.anzahl().value(QStringLiteral("Meldung.200")), 1);
+    // The orphan check lists the folder once for itself.
+    EXPECT_LE(zaehler.listungen(), 2);
+}
+
+// The whole opening with its checks, of a meet opened before (nothing to complete):
+// the folder is listed a few times, not once per file the meet lacks.
+TEST(Oeffnungsaufwand, OpeningListsTheFolderAFewTimesOnly) {
+    test::ScriptedMessages msgs;
+    test::Grossmeet g({.faktor = 0.1});
+    Meet& meet = g.meet();
+    Hauptfensterwerte fenster;
+    OeffnenHooks hooks;
+    hooks.zeigeAuswahl = [](Meet&, bool) { return MeetAuswahl{.gewaehlt = true}; };
+    OpenMeet(meet, fenster, hooks, false);
+    ASSERT_TRUE(meet.isOpen());
+
+    test::Oeffnungszaehler zaehler(meet.folder());
+    ASSERT_TRUE(zaehler.bereit());
+    OpenMeet(meet, fenster, hooks, false);
+    ASSERT_TRUE(meet.isOpen());
+    ASSERT_TRUE(zaehler.leere());
+    ASSERT_TRUE(zaehler.vollstaendig()) << "the kernel's event queue overflowed";
+    EXPECT_LE(zaehler.listungen(), 20);
+    std::printf("opening: %d listings of the folder, Meldung.001 opened %d times\n", zaehler.listungen(),
+                zaehler.anzahl().value(QStringLiteral("Meldung.001")));
+}
+
+} // namespace
+} // namespace wellar

@@ -2,6 +2,7 @@
 
 #include "benannt.h"
 #include "dialoghelfer.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "recordfile.h"
 #include "scaling.h"
@@ -166,6 +167,8 @@ TStartnummernDlg::TStartnummernDlg(Druckauftraege& auftraege, QWidget* parent) :
     LabelStartnummer = new QLabel(QStringLiteral("Startnummer dieser Meldung:"), GruppeMeldungen);
     EditStartnummer = benannt(new QLineEdit(GruppeMeldungen), "EditStartnummer");
     EditStartnummer->setMaxLength(6);
+    // Start numbers may carry letters: typed in capitals.
+    ui::deklariereFeld(EditStartnummer, ui::Feldart::Text);
     SchalterZuweisen = knopf(QStringLiteral("zuweisen"), GruppeMeldungen, "SchalterZuweisen");
     eingabe->addWidget(LabelStartnummer);
     eingabe->addWidget(EditStartnummer);
@@ -208,6 +211,7 @@ TStartnummernDlg::TStartnummernDlg(Druckauftraege& auftraege, QWidget* parent) :
     AnzeigeZaehler = benannt(new QLabel(QStringLiteral("######"), GruppeMaske), "AnzeigeZaehler");
     EditSuffix = benannt(new QLineEdit(GruppeMaske), "EditSuffix");
     EditSuffix->setMaxLength(4);
+    for (QLineEdit* e : {EditPraefix, EditSuffix}) ui::deklariereFeld(e, ui::Feldart::Text);
     LabelLaenge = benannt(new QLabel(QStringLiteral("max. Länge"), GruppeMaske), "LabelLaenge");
     SpinLaenge = benannt(new QSpinBox(GruppeMaske), "SpinLaenge");
     SpinLaenge->setRange(2, 6);

@@ -184,7 +184,10 @@ bool betrete(QLineEdit* feld, Weg weg) {
         // Enter in a dialog with a default button would end it.
         if (!vor || (weg == Weg::Enter && (!qobject_cast<QLineEdit*>(vor) || hatVorgabeknopf(fenster)))) return false;
         vor->setFocus(Qt::OtherFocusReason);
-        QTest::keyClick(vor, weg == Weg::Tab ? Qt::Key_Tab : Qt::Key_Return);
+        // The key goes where the window system sends it: to the window's focus
+        // widget (an editable combo box, not its line edit).
+        QWidget* ziel = fenster->focusWidget() ? fenster->focusWidget() : vor;
+        QTest::keyClick(ziel, weg == Weg::Tab ? Qt::Key_Tab : Qt::Key_Return);
         break;
     }
     }
@@ -360,10 +363,14 @@ protected:
         // A dialog that declares its fields declares all of them: one added without
         // a kind fails, and so does a dialog that declares none (named apart, so the
         // dialogs still to be declared show at a glance).
-        const bool deklariert = std::any_of(eingaben.begin(), eingaben.end(), [](const QWidget* w) {
-            return ui::feldartVon(w) && !qobject_cast<const QAbstractSpinBox*>(w) && !qobject_cast<const QTextEdit*>(w) &&
-                   !qobject_cast<const QPlainTextEdit*>(w);
-        });
+        // Spin boxes and multi-line texts have their class's kind; a dialog showing only
+        // those has nothing left to declare.
+        const auto vonSeinerKlasse = [](const QWidget* w) {
+            return qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w);
+        };
+        const bool deklariert = std::all_of(eingaben.begin(), eingaben.end(), vonSeinerKlasse) ||
+                                std::any_of(eingaben.begin(), eingaben.end(),
+                                            [&](const QWidget* w) { return ui::feldartVon(w) && !vonSeinerKlasse(w); });
         for (QWidget* w : eingaben) {
             ++felder;
             const QString wo = name + u'.' + (w->objectName().isEmpty() ? klassenname(w) : w->objectName());

@@ -494,8 +494,10 @@ TEST(VereinDlg, AFaultyAddressOrSeparatorIsRefusedOnOkAndNotStored) {
         if (aktiv) aktiviere(&d);
         waehle(d.Vereinsliste, "SV Nord");
 
+        // A click into a text places the cursor: the user selects the old address first.
         QTest::mouseClick(d.eMail, Qt::LeftButton);
         QApplication::processEvents();
+        QTest::keyClick(d.eMail, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(d.eMail, "info@nord");
         QTest::mouseClick(d.OKBtn, Qt::LeftButton);
         QApplication::processEvents();

@@ -1150,7 +1150,7 @@ void TAusdruckMeldeergebnis::exportiere(MeldeergebnisOptionen& o) {
             if (ex.html && !ex.html(m, eins, uhr, pfad, FTPListe)) alle = false;
         }
         zeigeWkSeitenErgebnis(ohneDatei, !alle, 2, hintergrundFtp);
-    } else {
+    } else if (ex.html) {
         ex.html(m, o, uhr, datei, FTPListe);
     }
     if (html && CheckFTP->isChecked() && StartFtpUpload) StartFtpUpload(FTPListe);

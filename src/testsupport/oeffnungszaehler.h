@@ -6,11 +6,13 @@
 #include <QFile>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <sys/inotify.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 namespace wellar::test {
 
@@ -50,6 +52,16 @@ public:
     const QHash<QString, int>& anzahl() const { return anzahl_; }
     // Opens of the folder itself (each listing opens it).
     int listungen() const { return listungen_; }
+    // Files opened more often than once, with their counts. WkTitel.Dat (16 KB a record,
+    // 3 MB in a large meet) is larger than a read guard keeps for the single events it is
+    // asked for.
+    std::string oefterGeoeffnet() const {
+        QStringList aus;
+        for (auto it = anzahl_.cbegin(); it != anzahl_.cend(); ++it)
+            if (it.value() > (it.key() == QLatin1String("WkTitel.Dat") ? 3 : 1)) aus << QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value());
+        aus.sort();
+        return aus.join(QStringLiteral(", ")).toStdString();
+    }
 
 private:
     int fd_ = -1, wd_ = -1;

@@ -12,16 +12,6 @@
 namespace wellar {
 namespace {
 
-// Files opened more often than once, with their counts. WkTitel.Dat (16 KB a record,
-// 3 MB here) is larger than a read guard keeps for the single events it is asked for.
-std::string oefterGeoeffnet(const test::Oeffnungszaehler& z) {
-    QStringList aus;
-    for (auto it = z.anzahl().cbegin(); it != z.anzahl().cend(); ++it)
-        if (it.value() > (it.key() == QLatin1String("WkTitel.Dat") ? 3 : 1)) aus << QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value());
-    aus.sort();
-    return aus.join(QStringLiteral(", ")).toStdString();
-}
-
 // The damage report goes over every record file of every event, most of which a meet
 // lacks (swim-off entries, test protocols): each file is read once, and a missing
 // one is answered from one listing of the folder, not a listing per name.
@@ -36,7 +26,7 @@ TEST(Oeffnungsaufwand, DamageReportReadsEachFileOnceAndListsTheFolderOnce) {
 
     ASSERT_TRUE(zaehler.leere());
     ASSERT_TRUE(zaehler.vollstaendig()) << "the kernel's event queue overflowed";
-    EXPECT_EQ(oefterGeoeffnet(zaehler), "");
+    EXPECT_EQ(zaehler.oefterGeoeffnet(), "");
     EXPECT_GE(zaehler.anzahl().value(QStringLiteral("Meldung.200")), 1);
     // The orphan check lists the folder once for itself.
     EXPECT_LE(zaehler.listungen(), 2);

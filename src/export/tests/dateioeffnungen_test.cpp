@@ -20,16 +20,6 @@ using namespace wellar;
 
 namespace {
 
-// Files opened more often than once, with their counts. WkTitel.Dat (16 KB a record,
-// 3 MB here) is larger than a read guard keeps for the single events it is asked for.
-std::string oefterGeoeffnet(const test::Oeffnungszaehler& z) {
-    QStringList aus;
-    for (auto it = z.anzahl().cbegin(); it != z.anzahl().cend(); ++it)
-        if (it.value() > (it.key() == QLatin1String("WkTitel.Dat") ? 3 : 1)) aus << QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value());
-    aus.sort();
-    return aus.join(QStringLiteral(", ")).toStdString();
-}
-
 class KeineLenexFragen : public LenexFrager {
 public:
     bool handicapZuordnung(Meet&) override { return true; }
@@ -78,7 +68,7 @@ TEST(Dateioeffnungen, ClubResultListsOpenEachEventFileOnce) {
     // The meet-wide files (persons, clubs, scoring templates, sections, officials) and
     // the protocols are read once for all clubs too, and a file the meet lacks (the
     // officials' per-position files) is looked up in one listing of the folder.
-    EXPECT_EQ(oefterGeoeffnet(zaehler), "");
+    EXPECT_EQ(zaehler.oefterGeoeffnet(), "");
     EXPECT_EQ(zaehler.anzahl().value(QStringLiteral("Namen.DAT")), 1);
     // Each club's list runs the orphan check, which lists the folder for itself.
     EXPECT_LE(zaehler.listungen(), 3 * vereine);
@@ -117,7 +107,7 @@ TEST(Dateioeffnungen, ClubEntryListOpensEachFileOnce) {
     ASSERT_TRUE(zaehler.vollstaendig()) << "the kernel's event queue overflowed";
     ASSERT_TRUE(e.geschrieben) << msgs.shown.size();
 
-    EXPECT_EQ(oefterGeoeffnet(zaehler), "");
+    EXPECT_EQ(zaehler.oefterGeoeffnet(), "");
     EXPECT_EQ(zaehler.anzahl().value(QStringLiteral("Wertung.Dat")), 1);
     EXPECT_LE(zaehler.listungen(), 3);
     QFile f(e.pfad);

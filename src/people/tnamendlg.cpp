@@ -547,7 +547,8 @@ void TNamenDlg::schliessen(int ergebnis) {
                 pal.setColor(QPalette::Base, GetHintColor(a.stufe));
                 w->setPalette(pal);
             }
-            w->setFocus();
+            // A new visit, also after Enter in the field itself: leaving it takes the colour away.
+            ui::betreteFeld(w);
         }
         return;
     }

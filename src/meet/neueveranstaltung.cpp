@@ -346,15 +346,13 @@ void TNeueVeranstaltung::FormActivate() {
                     w2->setEnabled(false);
                 setWindowTitle(m == DialogModus::Kopieren ? QStringLiteral("Veranstaltung kopieren nach")
                                                           : QStringLiteral("Veranstaltung verschieben nach"));
-                EditOrdner->selectAll();
-                EditOrdner->setFocus();
+                ui::betreteFeld(EditOrdner);
             }
             break;
         }
         case DialogModus::Neu:
             setWindowTitle(QStringLiteral("neue Veranstaltung anlegen"));
-            EditVeranstaltung->setFocus();
-            EditVeranstaltung->selectAll();
+            ui::betreteFeld(EditVeranstaltung);
             for (QCheckBox* c : {CheckNegativeENMBegrenzung, CheckAusdruckInEnglisch, CheckAusuebung, CheckBestenliste,
                                  CheckVorlaufEndlauf})
                 c->setChecked(false);

@@ -7,8 +7,12 @@
 #include "context.h"
 #include "dashboardprofile.h"
 #include "dialoghelfer.h"
+#include "eingabefelder.h"
+#include "feldart.h"
+#include "telefonfeld.h"
 #include "hinweis.h"
 #include "paths.h"
+#include "laender.h"
 #include "texte.h"
 #include "recordfile.h"
 #include "scaling.h"
@@ -117,14 +121,15 @@ TNeueVeranstaltung::TNeueVeranstaltung(ProgramContext& ctx, QWidget* parent) : Q
     for (QLineEdit* e : {EditIBAN, EditBIC, EditKontoinhaber})
         connect(e, &QLineEdit::textChanged, this, &TNeueVeranstaltung::Zeige_Gruppe_Konto_reset);
 
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             EditVeranstaltung, EditVeranstalter, EditAusrichter, EditBadName, EditBadStrasse, EditBadPLZ, EditBadOrt,
-             EditBadTelefon, EditBIC, EditOrdner, EditAusrTelefon, EditAusrFax, EditAusreMail, EditAusrName,
-             EditVerzeichnisImport, EditVerzeichnisExport, EditVerzeichnisSicherungen, E_User, E_Passwort, E_Verzeichnis})
-        w->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &TNeueVeranstaltung::fokusGewechselt);
 
     Aufbau();
+    deklariereFelder();
+}
+
+TNeueVeranstaltung::~TNeueVeranstaltung() {
+    // The field steps read this dialog's controls: no step may run once they are gone.
+    for (QLineEdit* f : schrittfelder()) ui::brichFeldAb(f);
 }
 
 void TNeueVeranstaltung::Scalieren() {
@@ -341,15 +346,13 @@ void TNeueVeranstaltung::FormActivate() {
                     w2->setEnabled(false);
                 setWindowTitle(m == DialogModus::Kopieren ? QStringLiteral("Veranstaltung kopieren nach")
                                                           : QStringLiteral("Veranstaltung verschieben nach"));
-                EditOrdner->selectAll();
-                EditOrdner->setFocus();
+                ui::betreteFeld(EditOrdner);
             }
             break;
         }
         case DialogModus::Neu:
             setWindowTitle(QStringLiteral("neue Veranstaltung anlegen"));
-            EditVeranstaltung->setFocus();
-            EditVeranstaltung->selectAll();
+            ui::betreteFeld(EditVeranstaltung);
             for (QCheckBox* c : {CheckNegativeENMBegrenzung, CheckAusdruckInEnglisch, CheckAusuebung, CheckBestenliste,
                                  CheckVorlaufEndlauf})
                 c->setChecked(false);
@@ -431,6 +434,9 @@ void TNeueVeranstaltung::fehlerImFeld(const QString& text, int seite, QWidget* f
 // ------------------------------------------------------------------------- OK
 
 void TNeueVeranstaltung::SchalterOKClick() {
+    // OK and Enter take a field's text only after its leaving step.
+    for (QLineEdit* f : schrittfelder())
+        if (!ui::verlasseFeld(f)) return;
     viaSchalterOK = true;
     const bool ok = pruefeUndUebernehme();
     viaSchalterOK = false;
@@ -569,43 +575,61 @@ void TNeueVeranstaltung::ladeVergleich() {
 
 // -------------------------------------------------------------- field handlers
 
-bool TNeueVeranstaltung::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut) return QDialog::eventFilter(o, e);
-    const auto grund = static_cast<QFocusEvent*>(e)->reason();
-    // Another window coming up (a message, a menu) is no leaving of the field.
-    if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason || imHandler_)
-        return QDialog::eventFilter(o, e);
-    auto* feld = qobject_cast<QLineEdit*>(o);
-    if (!feld) return QDialog::eventFilter(o, e);
+QList<QLineEdit*> TNeueVeranstaltung::schrittfelder() const {
+    return {EditOrdner,    EditBadTelefon,        EditAusrTelefon,       EditAusrFax,
+            EditAusreMail, EditVerzeichnisImport, EditVerzeichnisExport, EditVerzeichnisSicherungen,
+            EditVeranstaltung, EditBadOrt,         EditAusrichter,        EditAusrName,
+            E_User,        E_Passwort,            E_Verzeichnis};
+}
 
-    if (e->type() == QEvent::FocusIn) {
-        if (feld == EditOrdner) {
-            EditOrdnerEnter();
-        } else if (feld == EditBadTelefon) {
-            telefonEnter(feld, ComboBadLand);
-        } else if (feld == EditAusrTelefon || feld == EditAusrFax) {
-            telefonEnter(feld, EditAusrLand);
-        }
-        const bool ganzMarkieren = feld == EditVeranstaltung || feld == EditVeranstalter || feld == EditAusrichter ||
-                                   feld == EditBadName || feld == EditBadStrasse || feld == EditBadPLZ ||
-                                   feld == EditBadOrt || feld == EditBIC || zeileVon(feld, JgGruppe) > 0 ||
-                                   (feld == EditBadTelefon && feld->text() != landesVorwahl(ComboBadLand->currentText()));
-        if (ganzMarkieren) QTimer::singleShot(0, feld, [feld] { feld->selectAll(); });
-        return QDialog::eventFilter(o, e);
+// Every field's entering and leaving step. A step run while another one shows its
+// message (imHandler_) does nothing; leaving towards Abbruch checks nothing.
+void TNeueVeranstaltung::deklariereFelder() {
+    const auto schritt = [this](QLineEdit* f, std::function<void()> betreten, std::function<bool()> verlassen) {
+        ui::mitFeldschritten(
+            f,
+            [this, betreten] {
+                if (betreten && !imHandler_) betreten();
+            },
+            [this, verlassen] {
+                if (imHandler_ || QApplication::focusWidget() == SchalterAbbruch) return true;
+                imHandler_ = true;
+                const bool ok = verlassen();
+                imHandler_ = false;
+                return ok;
+            });
+    };
+    schritt(EditOrdner, [this] { EditOrdnerEnter(); },
+            [this] {
+                ZeigeLokalesStammverzeichnis();
+                return true;
+            });
+    // A phone number entered shows the country's code in place of "???", with the
+    // cursor behind it; left, it is written internationally or refused.
+    for (auto [f, land] : {std::pair{EditBadTelefon, ComboBadLand}, std::pair{EditAusrTelefon, EditAusrLand},
+                           std::pair{EditAusrFax, EditAusrLand}}) {
+        schritt(
+            f,
+            [f, land] {
+                if (TrimBlanks(f->text()) != QStringLiteral("???")) return;
+                f->setText(landesVorwahl(land->currentText()));
+                ui::betreteOhneAuswahl(f);
+            },
+            [f, land] { return !telefonAustritt(f, land->currentText()); });
+        ui::deklariereFeld(f, ui::Feldart::Telefon);
     }
-
-    imHandler_ = true;
-    if (feld == EditBadTelefon) telefonExit(feld, ComboBadLand);
-    else if (feld == EditAusrTelefon || feld == EditAusrFax) telefonExit(feld, EditAusrLand);
-    else if (feld == EditAusreMail) EditAusreMailExit();
-    else if (feld == EditVerzeichnisImport || feld == EditVerzeichnisExport || feld == EditVerzeichnisSicherungen)
-        verzeichnisExit(feld);
-    else if (feld == EditOrdner) ZeigeLokalesStammverzeichnis();
-    else if (feld == EditVeranstaltung || feld == EditBadOrt || feld == EditAusrichter || feld == EditAusrName ||
-             feld == E_User || feld == E_Passwort || feld == E_Verzeichnis)
-        fensterfarbe(feld);
-    imHandler_ = false;
-    return QDialog::eventFilter(o, e);
+    schritt(EditAusreMail, {}, [this] { return EditAusreMailExit(); });
+    for (QLineEdit* f : {EditVerzeichnisImport, EditVerzeichnisExport, EditVerzeichnisSicherungen})
+        schritt(f, {}, [this, f] {
+            verzeichnisExit(f);
+            return true;
+        });
+    // A field that failed the check on OK gets its normal colour back when it is left.
+    for (QLineEdit* f : {EditVeranstaltung, EditBadOrt, EditAusrichter, EditAusrName, E_User, E_Passwort, E_Verzeichnis})
+        schritt(f, {}, [this, f] {
+            fensterfarbe(f);
+            return true;
+        });
 }
 
 // ------------------------------------------------------------ meet creation

@@ -16,6 +16,7 @@
 #include "veranstaltungsdaten.h"
 
 #include <QDialog>
+#include <QList>
 
 #include <array>
 #include <functional>
@@ -53,6 +54,7 @@ class TNeueVeranstaltung : public QDialog {
     Q_OBJECT
 public:
     explicit TNeueVeranstaltung(ProgramContext& ctx, QWidget* parent = nullptr);
+    ~TNeueVeranstaltung() override;
 
     void Aufbau();
     void Scalieren();
@@ -227,7 +229,6 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
@@ -260,9 +261,11 @@ private:
 
     // Field handlers.
     void EditOrdnerEnter();
-    void telefonEnter(QLineEdit* feld, QComboBox* land);
-    void telefonExit(QLineEdit* feld, QComboBox* land);
-    void EditAusreMailExit();
+    // The fields with entering and leaving steps, and their installation.
+    QList<QLineEdit*> schrittfelder() const;
+    void deklariereFelder();
+    // False when the address was refused (its message has been shown).
+    bool EditAusreMailExit();
     void verzeichnisExit(QLineEdit* feld);
     void SpinBahnenChange();
     void SpinTemperaturChange();

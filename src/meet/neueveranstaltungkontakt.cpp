@@ -131,15 +131,11 @@ void TNeueVeranstaltung::Schalter_Konto_resetClick() {
 
 // Telephone and fax fields: the rules are shared with the standard settings dialog.
 
-void TNeueVeranstaltung::telefonEnter(QLineEdit* feld, QComboBox* land) { telefonEintritt(feld, land->currentText()); }
-
-void TNeueVeranstaltung::telefonExit(QLineEdit* feld, QComboBox* land) { telefonAustritt(feld, land->currentText()); }
-
-void TNeueVeranstaltung::EditAusreMailExit() {
+bool TNeueVeranstaltung::EditAusreMailExit() {
     const QString t = TrimBlanks(EditAusreMail->text());
     EditAusreMail->setText(t.isEmpty() ? QStringLiteral("???") : t);
-    if (t.isEmpty() || t == QStringLiteral("???")) return;
-    if (CheckEmailAddressList(t)) QTimer::singleShot(0, EditAusreMail, [this] { EditAusreMail->setFocus(); });
+    if (t.isEmpty() || t == QStringLiteral("???")) return true;
+    return !CheckEmailAddressList(t);
 }
 
 void TNeueVeranstaltung::BitBtn1Click() {

@@ -4,6 +4,7 @@
 #include "recordfile.h"
 #include "satzrueckschrieb.h"
 #include "context.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "paths.h"
 
@@ -79,7 +80,7 @@ void TNeueVeranstaltung::Aufbau() {
         for (QLineEdit* e : {alt, jung}) {
             e->setMaxLength(4);
             e->setAlignment(Qt::AlignCenter);
-            e->installEventFilter(this);
+            ui::deklariereFeld(e, ui::Feldart::Jahr);
         }
 
         auto* ab = new QFrame(flaeche);

@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,7 +28,6 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace wellar {
@@ -231,10 +229,45 @@ TNamenDlg::TNamenDlg(Meet& meet, QWidget* parent) : QDialog(parent), meet_(meet)
                                         "Eventuell sind diese Abmeldungen einzeln zu löschen."),
                          3);
     });
-    for (QWidget* w : std::initializer_list<QWidget*>{EFamilienname, EVorname, EJahrgang, ComboGeschlecht, ComboVerein,
-                                                      EWkPass, PunkteG, ComboTrainer})
-        w->installEventFilter(this);
-    ComboTrainer->lineEdit()->installEventFilter(this);
+    // A control that failed a check gets its normal colour back when it is left or
+    // its choice changes.
+    for (QLineEdit* f : {EFamilienname, EVorname, EJahrgang})
+        ui::mitFeldschritten(f, {}, [f] {
+            f->setPalette(QPalette());
+            return true;
+        });
+    for (QComboBox* c : {ComboGeschlecht, ComboVerein})
+        connect(c, &QComboBox::currentIndexChanged, c, [c] { c->setPalette(QPalette()); });
+    // Some clubs' registration numbers are digits only: the club chosen decides on entering.
+    ui::mitFeldschritten(
+        EWkPass,
+        [this] {
+            bool ziffern = false;
+            ohneDateifehler([&] { ziffern = nurZiffernImWkPass(meet_, ComboVerein->currentText()); });
+            EWkPass->setValidator(ziffern ? new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), EWkPass)
+                                          : nullptr);
+        },
+        [this] {
+            EWkPass->setPalette(QPalette());
+            return true;
+        });
+    // Trainers are kept in capitals.
+    ui::deklariereFeld(ComboTrainer, ui::Feldart::Text);
+    connect(ComboTrainer->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        const QString gross = ComboTrainer->currentText().toUpper();
+        if (gross != ComboTrainer->currentText()) ComboTrainer->setEditText(gross);
+    });
+    // The points carried in; in time mode the field takes a time typed as digits.
+    ui::deklariereFeld(PunkteG, ui::Feldart::Ganzzahl);
+    ui::mitFeldschritten(
+        PunkteG,
+        [this] {
+            if (RadioZeiten->isChecked()) ui::BeginTimeEdit(PunkteG, Zeitform::Minuten);
+        },
+        [this] {
+            if (!RadioZeiten->isChecked() || PunkteG->inputMask().isEmpty()) return true;
+            return ui::EndTimeEdit(PunkteG, Zeitform::Minuten);
+        });
 
     waehleUebernehmer = [this](int negativ) -> std::optional<int> {
         TSchwimmerSuchen2 suche(meet_, this);
@@ -255,27 +288,18 @@ void TNamenDlg::showEvent(QShowEvent* e) {
     if (!e->spontaneous()) FormActivate();
 }
 
-bool TNamenDlg::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusOut) {
-        // A control that failed a check gets its normal colour back when it is left.
-        if (auto* w = qobject_cast<QWidget*>(o); w && w != PunkteG) w->setPalette(QPalette());
-        if (o == ComboTrainer->lineEdit()) ComboTrainer->setEditText(ComboTrainer->currentText().toUpper());
-        if (o == PunkteG && RadioZeiten->isChecked() && !PunkteG->inputMask().isEmpty()) {
-            if (!ui::EndTimeEdit(PunkteG, Zeitform::Minuten)) QTimer::singleShot(0, PunkteG, [this] { PunkteG->setFocus(); });
-        }
-    } else if (e->type() == QEvent::FocusIn) {
-        if (o == EWkPass) {
-            bool ziffern = false;
-            ohneDateifehler([&] { ziffern = nurZiffernImWkPass(meet_, ComboVerein->currentText()); });
-            EWkPass->setValidator(ziffern ? new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), EWkPass)
-                                          : nullptr);
-        }
-        if (o == PunkteG && RadioZeiten->isChecked()) ui::BeginTimeEdit(PunkteG, Zeitform::Minuten);
-    }
-    return QDialog::eventFilter(o, e);
+TNamenDlg::~TNamenDlg() {
+    // The field steps read this dialog's controls: no step may run once they are gone.
+    for (QLineEdit* f : schrittfelder()) ui::brichFeldAb(f);
+}
+
+QList<QLineEdit*> TNamenDlg::schrittfelder() const {
+    return {EFamilienname, EVorname, EJahrgang, EWkPass, PunkteG};
 }
 
 void TNamenDlg::zuruecksetzen() {
+    // The values are shown anew: a visit under way ends without its leaving step.
+    for (QLineEdit* f : schrittfelder()) ui::brichFeldAb(f);
     Seiten->setCurrentIndex(0);
     EFamilienname->setText(QStringLiteral("Familienname"));
     EVorname->setText(QStringLiteral("Vorname"));
@@ -436,6 +460,7 @@ void TNamenDlg::RadioPunkteClick() { zeigePunkte(); }
 
 void TNamenDlg::zeigePunkte() {
     const bool zeit = RadioZeiten->isChecked();
+    ui::brichFeldAb(PunkteG);
     PunkteG->setInputMask(zeit ? QString() : ui::qtEingabemaske(QStringLiteral("0999999;1;_")));
     QString t;
     ohneDateifehler([&] { t = punkteText(meet_, AktivenName, zeit); });
@@ -499,6 +524,12 @@ void TNamenDlg::SchalterEndeClick() {
 void TNamenDlg::schliessen(int ergebnis) {
     if (!viaSchalterOK) return;
     viaSchalterOK = false;
+    // OK and Enter take a field's text only after its leaving step.
+    for (QLineEdit* f : schrittfelder())
+        if (!ui::verlasseFeld(f)) {
+            Neustart = false;
+            return;
+        }
     const AktivenEingabe e = eingabe();
     AktivenAbschluss a;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -516,7 +547,8 @@ void TNamenDlg::schliessen(int ergebnis) {
                 pal.setColor(QPalette::Base, GetHintColor(a.stufe));
                 w->setPalette(pal);
             }
-            w->setFocus();
+            // A new visit, also after Enter in the field itself: leaving it takes the colour away.
+            ui::betreteFeld(w);
         }
         return;
     }

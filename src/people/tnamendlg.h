@@ -7,6 +7,7 @@
 #include "aktivendaten.h"
 
 #include <QDialog>
+#include <QList>
 
 #include <array>
 
@@ -27,6 +28,7 @@ class TNamenDlg : public QDialog {
     Q_OBJECT
 public:
     TNamenDlg(Meet& meet, QWidget* parent = nullptr);
+    ~TNamenDlg() override;
     void Scalieren();
 
     bool viaSchalterOK = false;
@@ -84,7 +86,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void FormActivate();
@@ -93,6 +94,8 @@ private:
     void setzeStaffel(bool staffel);
     void zeigePunkte();
     void schliessen(int ergebnis);
+    // The fields with entering and leaving steps of this dialog.
+    QList<QLineEdit*> schrittfelder() const;
     QWidget* feldVon(AktivenFeld f) const;
 
     Meet& meet_;

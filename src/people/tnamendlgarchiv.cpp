@@ -147,8 +147,13 @@ TNamenDlgArchiv::TNamenDlgArchiv(const ProgramContext& ctx, QWidget* parent) : Q
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpPage(QStringLiteral("Archiv_bearbeiten")); });
     // Leaving a field that failed its check takes the hint colour away.
-    for (QWidget* w : std::initializer_list<QWidget*>{EFamilienname, EVorname, EJahrgang, ComboGeschlecht})
-        w->installEventFilter(this);
+    for (QLineEdit* f : {EFamilienname, EVorname, EJahrgang})
+        ui::mitFeldschritten(f, {}, [f] {
+            f->setPalette(QPalette());
+            return true;
+        });
+    // The gender box loses its hint colour once another gender is chosen.
+    connect(ComboGeschlecht, &QComboBox::currentIndexChanged, ComboGeschlecht, [this] { ComboGeschlecht->setPalette(QPalette()); });
 }
 
 void TNamenDlgArchiv::Scalieren() { ui::Scalieren(this); }
@@ -204,12 +209,6 @@ void TNamenDlgArchiv::ComboGeschlechtChange() {
     setzeStaffel(staffel);
 }
 
-bool TNamenDlgArchiv::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusOut)
-        if (auto* w = qobject_cast<QWidget*>(o)) w->setPalette(QPalette());
-    return QDialog::eventFilter(o, e);
-}
-
 void TNamenDlgArchiv::OKBtnClick() { viaSchalterOK = true; }
 
 void TNamenDlgArchiv::done(int r) {
@@ -241,7 +240,8 @@ bool TNamenDlgArchiv::FormClose() {
             QPalette p = feld->palette();
             p.setColor(QPalette::Base, GetHintColor(fehler->stufe));
             feld->setPalette(p);
-            feld->setFocus();
+            // A new visit, also after Enter in the field itself: leaving it takes the colour away.
+            ui::betreteFeld(feld);
         }
         return false;
     }

@@ -400,3 +400,18 @@ TEST_F(DialogTest, CopyModeShowsOnlyTheTitlePage) {
 }
 
 } // namespace
+
+// A phone field showing "???" entered by a click at its left edge: the country code
+// comes in, and what is typed goes behind it.
+TEST_F(DialogTest, PhoneFieldEnteredByAClickTypesBehindTheCountryCode) {
+    zeigeNeu();
+    klickeReiter(3);
+    tippe(dlg->EditAusrTelefon, QString());
+    fokus(dlg->EditAusrFax);
+    ASSERT_EQ(dlg->EditAusrTelefon->text(), QStringLiteral("???"));
+    QTest::mouseClick(dlg->EditAusrTelefon, Qt::LeftButton, {}, QPoint(3, dlg->EditAusrTelefon->height() / 2));
+    QTest::keyClicks(dlg->EditAusrTelefon, QStringLiteral(" 911 123456"));
+    QTest::keyClick(dlg->EditAusrTelefon, Qt::Key_Tab);
+    EXPECT_EQ(dlg->EditAusrTelefon->text(), QStringLiteral("+49 911 123456"));
+    EXPECT_FALSE(gezeigt(QStringLiteral("in internationaler Schreibweise")));
+}

@@ -2,6 +2,7 @@
 #include "archivcsv.h"
 #include "archivverwaltung.h"
 #include "kampfrichterarchivhaken.h"
+#include "eingabefelder.h"
 #include "meetbuilder.h"
 #include "satzrueckschrieb.h"
 #include "scriptedmessages.h"
@@ -18,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <functional>
 
@@ -521,4 +523,32 @@ TEST(Archivverwaltung, ImportBeyondTheLastArchiveNumberSaysHowManyWereTaken) {
     EXPECT_TRUE(msgs.anyContains("Übernommen wurden die ersten 65.535 von 65.537 Einträgen;\ndie übrigen 2 Einträge"));
     EXPECT_FALSE(msgs.anyContains("erfolgreich"));
     b.ctx().Datenstammpflege = false;
+}
+
+// A name refused on Enter is shown in the hint colour, which goes when the field is
+// left; the entry stays as it was.
+TEST(NamenDlgArchiv, RefusedNameLosesItsHintColourWhenLeft) {
+    MeetBuilder b;
+    ScriptedMessages msgs;
+    const Aktivenarchiv a(b.ctx(), "NORD");
+    a.anlegen();
+    const int anna = a.fuegeHinzu(eintrag("Berg", "Anna", "2010", 'W'));
+    TNamenDlgArchiv d(b.ctx());
+    d.Scalieren();
+    d.Archivname = "NORD";
+    d.KorrigiereSatzNr = int16_t(anna);
+    d.show();
+    aktiviere(&d);
+    const QColor normal = d.EFamilienname->palette().color(QPalette::Base);
+    ui::betreteFeld(d.EFamilienname);
+    QTest::keyClick(d.EFamilienname, Qt::Key_Backspace);
+    QTest::keyClick(d.EFamilienname, Qt::Key_Return);
+    EXPECT_TRUE(msgs.anyContains("Der Familienname ist ungültig !"));
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(d.EFamilienname->hasFocus());
+    EXPECT_NE(d.EFamilienname->palette().color(QPalette::Base), normal);
+    QTest::keyClick(d.EFamilienname, Qt::Key_Tab);
+    EXPECT_FALSE(d.EFamilienname->hasFocus());
+    EXPECT_EQ(d.EFamilienname->palette().color(QPalette::Base), normal);
+    EXPECT_EQ(a.lies(anna).Familienname.text(), "Berg");
 }

@@ -10,6 +10,9 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
 
 using namespace wellar;
 using namespace wellar::test;
@@ -97,4 +100,44 @@ TEST(NamenDlg, TheGenderBoxShowsItsWordsWhole) {
         },
         [&] { d.exec(); });
     ui::setViewWidth(640);
+}
+
+// The page of the dialog's tabs that holds `w`.
+static void zeigeSeiteVon(TNamenDlg* x, QWidget* w) {
+    for (int i = 0; i < x->Seiten->count(); ++i)
+        if (x->Seiten->widget(i)->isAncestorOf(w)) x->Seiten->setCurrentIndex(i);
+    QApplication::processEvents();
+}
+
+// Points carried in as a time: Enter in the field checks the time before anything is
+// stored; a trainer typed in small letters is kept in capitals.
+TEST(NamenDlg, PointsTimeIsCheckedOnEnterAndTrainerKeptInCapitals) {
+    auto s = makeStandardMeet();
+    ScriptedMessages msgs;
+    Meet& m = s.meet();
+    PrepareExtraNameFiles(m);
+    TNamenDlg d(m);
+    d.Scalieren();
+    d.AktuellBenutzterVerein = QStringLiteral("SV Nord");
+    m.puffer().name = m.namenDatei().read(s.anna);
+    bedieneModal<TNamenDlg>(
+        [&](TNamenDlg* x) {
+            aktiviere(x);
+            zeigeSeiteVon(x, x->ComboTrainer);
+            QTest::mouseClick(x->ComboTrainer->lineEdit(), Qt::LeftButton);
+            QTest::keyClicks(x->ComboTrainer->lineEdit(), QStringLiteral("meier"));
+            QTest::keyClick(x->ComboTrainer->lineEdit(), Qt::Key_Tab);
+            EXPECT_EQ(x->ComboTrainer->currentText(), "MEIER");
+
+            zeigeSeiteVon(x, x->PunkteG);
+            QTest::mouseClick(x->RadioZeiten, Qt::LeftButton);
+            QTest::mouseClick(x->PunkteG, Qt::LeftButton);
+            QTest::keyClicks(x->PunkteG, QStringLiteral("17550"));
+            QTest::keyClick(x->PunkteG, Qt::Key_Return);
+            EXPECT_TRUE(x->isVisible());
+            EXPECT_TRUE(msgs.anyContains(QStringLiteral("Syntax-Fehler")));
+            EXPECT_TRUE(x->PunkteG->hasFocus());
+            klicke(x, "CancelBtn");
+        },
+        [&] { EXPECT_EQ(d.exec(), QDialog::Rejected); });
 }

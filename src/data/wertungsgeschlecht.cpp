@@ -12,7 +12,7 @@ void setzeWertungsGeschlecht(WkWertung& w, char geschlecht) {
 }
 
 bool geschlechtInGruppe(char gruppe, char person) {
-    return (gruppe != 'W' && gruppe != 'M') || person == 'S' || person == gruppe;
+    return (gruppe != 'W' && gruppe != 'M') || person == gruppe;
 }
 
 QString titelMitGeschlecht(const QString& titel, char gruppe, const std::function<QString(const QString&)>& term) {

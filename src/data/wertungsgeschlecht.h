@@ -17,8 +17,8 @@ char wertungsGeschlecht(const WkWertung& w);
 // 'W' or 'M' limits the category to that gender; anything else opens it to both.
 void setzeWertungsGeschlecht(WkWertung& w, char geschlecht);
 // Whether a person of gender `person` (Namensatz::Geschlecht) belongs to a group of
-// gender `gruppe` (0: both). A relay team ('S') has no gender of its own and stays
-// in every group.
+// gender `gruppe` (0: both). A relay team ('S') of a mixed event is neither a
+// women's nor a men's team: it belongs to the groups of both genders only.
 bool geschlechtInGruppe(char gruppe, char person);
 inline bool wertungNimmtGeschlecht(const WkWertung& w, char person) { return geschlechtInGruppe(wertungsGeschlecht(w), person); }
 // A group's title with its gender 'W' or 'M': "weiblich" or "männlich" (through

@@ -3,6 +3,7 @@
 #include "meet.h"
 #include "records.h"
 #include "satzzugriff.h"
+#include "wertungsgeschlecht.h"
 
 namespace wellar {
 
@@ -13,6 +14,8 @@ std::vector<Wertungsgruppe> wertungsgruppen(const Meet& meet, const WkTitelSatz&
         const int nr = wk.wertung(k).KonservenNr;
         // A list to choose from: a template beyond the file offers nothing to choose.
         if (nr < 0 || !konserven.hat(nr)) continue;
+        // A women's or men's group of a mixed event takes no relay team.
+        if (!wertungNimmtGeschlecht(wk.wertung(k), 'S')) continue;
         const Wertungskonservensatz& t = konserven.saetze()[size_t(nr)];
         const QString alt = t.alt.text(), jung = t.jung.text();
         Wertungsgruppe g;

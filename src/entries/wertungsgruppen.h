@@ -22,7 +22,8 @@ struct Wertungsgruppe {
 
 inline const QString kKeineAngabe = QStringLiteral(" keine Angabe");
 
-// Every slot whose template number is not negative, in slot order. A slot whose
+// Every slot whose template number is not negative and that takes a relay team (no
+// women's or men's group of a mixed event), in slot order. A slot whose
 // template lies beyond Wertung.Dat (damage the opening names) is not offered: no group
 // can be chosen without its years.
 std::vector<Wertungsgruppe> wertungsgruppen(const Meet& meet, const WkTitelSatz& wk);

@@ -209,13 +209,19 @@ void DsvSchreiber::WriteDsvScorings(bool D, const std::function<bool(int)>& ausw
             if (nr < 0) continue;
             const Wertungskonservensatz& k = satzAus(konserven_, nr, meet_.wertungDatei().path());
             meet_.puffer().konserve = k;
+            // A women's or men's group of a mixed event counts the years and classes of
+            // its own gender only.
+            const char geschlecht = wertungsGeschlecht(wk.wertung(slot));
+            const auto imGeschlecht = [&](int person) {
+                return geschlecht == 0 || (person > 0 && geschlechtInGruppe(geschlecht, char(namen.satz(person).Geschlecht)));
+            };
             for (int pass = 1; pass <= (D ? 1 : 2); ++pass) {
                 const bool zwei = pass == 2;
                 if (zwei) {
                     const auto [u, o] = ScoringYearBounds(wk, k, true);
                     bool dabei = false;
                     for (size_t i = 1; i < meldungen.size(); ++i)
-                        if (meldungen[i].Nachschwimmer) {
+                        if (meldungen[i].Nachschwimmer && imGeschlecht(meldungen[i].Name)) {
                             const int j = jahrVon(meldungen[i].Name, 2100);
                             if (j >= u && j <= o) dabei = true;
                         }
@@ -232,7 +238,7 @@ void DsvSchreiber::WriteDsvScorings(bool D, const std::function<bool(int)>& ausw
                         if (e <= 0) continue;
                         const int p = eintrag(e).Name;
                         const int j = jahrVon(p, 1900);
-                        if (p > 0 && j >= u && j <= o && wk.trenneHandicaps <= 16)
+                        if (p > 0 && j >= u && j <= o && wk.trenneHandicaps <= 16 && imGeschlecht(p))
                             gesehen.insert(namen.satz(p).Handicap[wk.trenneHandicaps]);
                     }
                     klassen = gesehen.values();
@@ -244,7 +250,7 @@ void DsvSchreiber::WriteDsvScorings(bool D, const std::function<bool(int)>& ausw
                         const int e = protokoll[i];
                         if (e <= 0) continue;
                         const Meldesatz& m = eintrag(e);
-                        if (m.Status == 'k' || (zwei && !m.Nachschwimmer)) continue;
+                        if (m.Status == 'k' || (zwei && !m.Nachschwimmer) || !imGeschlecht(m.Name)) continue;
                         const int j = jahrVon(m.Name, 0);
                         if (j >= 1900 && j <= 2100) jahre.insert(j);
                     }
@@ -254,7 +260,8 @@ void DsvSchreiber::WriteDsvScorings(bool D, const std::function<bool(int)>& ausw
                         for (int c : klassen)
                             l_.zeile(QStringLiteral("WERTUNG:") + DsvEventNumber(wk, n) + u';' + art + u';' +
                                      BildeWertungsID(n, slot, y, zwei, c) + u';' +
-                                     (dms ? dmsKlassenteil(wk, k) : QStringLiteral("JG;%1;%1;;Jahrgang %1;").arg(y)));
+                                     (dms ? dmsKlassenteil(wk, k)
+                                          : QStringLiteral("JG;%1;%1;%2;Jahrgang %1;").arg(y).arg(geschlecht ? QString(QLatin1Char(geschlecht)) : QString())));
                     }
                     continue;
                 }
@@ -264,8 +271,8 @@ void DsvSchreiber::WriteDsvScorings(bool D, const std::function<bool(int)>& ausw
                         teil = dmsKlassenteil(wk, k);
                     } else {
                         // The gender field names a women's or men's group of a mixed event.
-                        const char g = wertungsGeschlecht(wk.wertung(slot));
-                        teil = WriteDsvAgeClass(k.alt.text(), k.jung.text(), false, wk, k) + (g ? QString(QLatin1Char(g)) : QString()) + u';';
+                        teil = WriteDsvAgeClass(k.alt.text(), k.jung.text(), false, wk, k) +
+                               (geschlecht ? QString(QLatin1Char(geschlecht)) : QString()) + u';';
                         if (k.Serientitel) {
                             QString alt = k.alt.text(), jung = k.jung.text();
                             if (alt == u"u.ä.") alt = wk.AeltesterJg.text();

@@ -12,6 +12,7 @@
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "texte.h"
+#include "wertungsgeschlecht.h"
 #include "wktitel.h"
 
 #include <QFileInfo>
@@ -481,7 +482,9 @@ QString DsvErgebnisImport::staffelJahrgang(const WkTitelSatz& wk, const QStringL
     const std::vector<Wertungskonservensatz> konserven = wd.exists() ? wd.readAll() : std::vector<Wertungskonservensatz>{};
     for (int s = 1; s <= kMaxWertungen; ++s) {
         const int nr = wk.wertung(s).KonservenNr;
-        if (nr >= 0) gruppen.emplace_back(s, satzAus(konserven, nr, wd.path()));
+        // A women's or men's group of a mixed relay takes no team: its year comes
+        // from the groups that place it.
+        if (nr >= 0 && wertungNimmtGeschlecht(wk.wertung(s), 'S')) gruppen.emplace_back(s, satzAus(konserven, nr, wd.path()));
     }
     // The year of a group; none for a group of all years, which takes every team.
     auto jahrDer = [](const Wertungskonservensatz& k) {

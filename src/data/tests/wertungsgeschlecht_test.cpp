@@ -13,7 +13,7 @@ TEST(Wertungsgeschlecht, OnlyWAndMLimitACategory) {
         bool frau, mann, divers, staffel;
     };
     const Fall faelle[] = {
-        {'W', 'W', true, false, false, true},  {'M', 'M', false, true, false, true}, {0, 0, true, true, true, true},
+        {'W', 'W', true, false, false, false}, {'M', 'M', false, true, false, false}, {0, 0, true, true, true, true},
         {' ', 0, true, true, true, true},      {'X', 0, true, true, true, true},     {0xAB, 0, true, true, true, true},
     };
     for (const Fall& f : faelle) {

@@ -7,11 +7,14 @@
 #include "export/lenexschreiber.h"
 #include "heats/protokollsortierung.h"
 #include "import/dsvdatei.h"
+#include "import/dsvergebnisimport.h"
 #include "import/dsvmeldeimport.h"
 #include "import/fehlerliste.h"
 
+#include "codepages.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
+#include "wertungsgeschlecht.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 using namespace wellar;
@@ -177,4 +181,161 @@ TEST(Geschlechtsgruppen, MixedEventIsPlacedAndExportedPerGender) {
     EXPECT_EQ(gruppen[QStringLiteral("F")], QStringList({QStringLiteral("1 Zimmermann"), QStringLiteral("2 Jäger")}));
     EXPECT_EQ(gruppen[QStringLiteral("M")], QStringList({QStringLiteral("1 Müller"), QStringLiteral("2 Schulz")}));
     EXPECT_EQ(gruppen.size(), 2u);
+}
+
+namespace {
+
+class GgErgebnisFrager : public ImportFrager {
+public:
+    int v = 0;
+    VereinsAntwort verein(const ImportVerein&) override { return {v, false}; }
+    bool titelAbweichungUebernehmen(const TitelAbweichung&) override { return true; }
+    bool handicapZuordnung(Meet&) override { return false; }
+};
+
+// A meet with one section and one club, ready for DSV 7 lists.
+struct GgMeet {
+    MeetBuilder b;
+    int verein = 0;
+    GgMeet() {
+        b.title(QStringLiteral("Pokal"), QStringLiteral("Köln"));
+        Abschnittsatz a{};
+        a.Nummer = 1;
+        a.Datum = QStringLiteral("12.05.2024");
+        a.Beginn = QStringLiteral("09:00");
+        b.meet().abschnittDatei().write(1, a);
+        verein = b.addClub(QStringLiteral("SV Möwe"), QStringLiteral("Moewe"));
+        b.setClubDetails(verein, QStringLiteral("DSV - Niedersachsen [09]"), QStringLiteral("SV Möwe"));
+        Vereinssatz v = b.meet().vereineDatei().read(verein);
+        v.Kennzahl = QStringLiteral("0012");
+        b.meet().vereineDatei().write(verein, v);
+        QDir().mkpath(b.meet().path(QStringLiteral("Export")));
+    }
+    Meet& meet() { return b.meet(); }
+    void kategorie(int wk, int slot, int konserve, char geschlecht, const std::function<void(WkWertung&)>& mehr = {}) {
+        b.setCategory(wk, slot, konserve, [&](WkWertung& w) {
+            setzeWertungsGeschlecht(w, geschlecht);
+            if (mehr) mehr(w);
+        });
+    }
+    void sortiere(int wk) {
+        ProtokollSortierOptionen opt;
+        opt.automatisch = true;
+        Protokollsortierung sortierung(meet(), wk, wk, opt);
+        ASSERT_TRUE(sortierung.lauf());
+    }
+    std::vector<Meldesatz> meldungen(int wk) { return meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).readAll(); }
+    // The event results list, checked by the project's DSV 7 checks.
+    QByteArray ergebnisliste(int wk) {
+        DsvErgebnislisteAngaben a;
+        a.ordner = meet().path(QStringLiteral("Export"));
+        a.wettkaempfe = {wk};
+        const QByteArray liste = ggLies(SchreibeWettkampfergebnisliste(meet(), 7, a).pfad);
+        EXPECT_FALSE(liste.isEmpty());
+        EXPECT_TRUE(dsvpruefer::pruefe(liste).isEmpty()) << dsvpruefer::pruefe(liste).join(u'\n').toStdString();
+        return liste;
+    }
+};
+
+} // namespace
+
+// A mixed relay team is neither a women's nor a men's team: a results list that names
+// it in a women's group leaves it without a group when no group of both genders fits
+// it, and a team is placed and written only in the event's groups of both genders.
+TEST(Geschlechtsgruppen, MixedRelayTeamsBelongToNoGenderGroup) {
+    ScriptedMessages msgs;
+    msgs.answer(mrJa);
+    GgMeet g;
+    auto gruppe = [&](const char* titel, const char* jahr) {
+        return g.b.addTemplate([&](Wertungskonservensatz& k) {
+            k.Gruppentitel = QString::fromUtf8(titel);
+            k.alt = QString::fromLatin1(jahr);
+            k.jung = QString::fromLatin1(jahr);
+            k.Serientitel = false;
+            k.Einzelwertung = false;
+        });
+    };
+    const int ak100 = gruppe("100-119 Jahre", "1901");
+    const int ak120 = gruppe("120-159 Jahre", "1902");
+    const int ak160 = gruppe("160-199 Jahre", "1903");
+    const int wk = g.b.addEvent({.alpha = "1", .name = " 4x50 m Freistil", .geschlecht = 'X', .staffelteilnehmer = 4});
+    g.kategorie(wk, 1, ak100, 'W');
+    g.kategorie(wk, 2, ak100, 'M');
+    g.kategorie(wk, 3, ak120, 0);
+    g.kategorie(wk, 4, ak160, 0);
+    Zwischenzeitensatz z{};
+    z.Strecke[30] = 50;
+    g.meet().zZeitenDatei().write(wk, z);
+
+    DsvDatei d;
+    d.zeilen = dsvArbeitskopie(QStringLiteral(
+        "FORMAT:Wettkampfergebnisliste;7;\r\nABSCHNITT:1;12.05.2024;09:00;;\r\nWETTKAMPF:1;E;1;4;50;F;GL;X;SW;;;\r\n"
+        "WERTUNG:1;E;11;AK;100+;;W;100-119 Jahre;\r\nWERTUNG:1;E;12;AK;100+;;M;100-119 Jahre;\r\n"
+        "WERTUNG:1;E;13;AK;120+;;;120-159 Jahre;\r\nVEREIN:SV Möwe;0012;09;GER;\r\n"
+        "STERGEBNIS:1;E;11;1;;1;R1;SV Möwe;0012;00:02:10,00;;;;\r\nSTERGEBNIS:1;E;13;1;;2;R2;SV Möwe;0012;00:02:20,00;;;;\r\n"
+        "DATEIENDE\r\n"));
+    GgErgebnisFrager f;
+    f.v = g.verein;
+    DsvKontext k;
+    DsvErgebnisImport imp(g.meet(), f, d, k);
+    ASSERT_TRUE(imp.lauf_E());
+    QFile liste(fehlerlistenPfad(g.meet()));
+    ASSERT_TRUE(liste.open(QIODevice::ReadOnly));
+    const QString notiz = fromCp1252(liste.readAll());
+    liste.close();
+    EXPECT_TRUE(notiz.contains(QStringLiteral("Die Staffel 1. Mannschaft (SV Möwe) passt in keine Wertung des Wettkampfs."))) << notiz.toStdString();
+    EXPECT_FALSE(notiz.contains(QStringLiteral("2. Mannschaft"))) << notiz.toStdString();
+    QFile::remove(fehlerlistenPfad(g.meet()));
+
+    g.sortiere(wk);
+    const auto m = g.meldungen(wk);
+    ASSERT_EQ(m.size(), 3u);
+    for (size_t e : {1u, 2u}) {
+        SCOPED_TRACE(e);
+        EXPECT_EQ(int(m[e].Wertung[0].Platz), 0);
+        EXPECT_EQ(int(m[e].Wertung[1].Platz), 0);
+    }
+    EXPECT_EQ(int(m[2].Wertung[2].Platz), 1);
+
+    const QStringList st = dsvpruefer::zeilenMit(g.ergebnisliste(wk), QStringLiteral("STERGEBNIS:"));
+    ASSERT_EQ(st.size(), 1) << st.join(u'\n').toStdString();
+    EXPECT_TRUE(st[0].startsWith(QStringLiteral("STERGEBNIS:1;E;1030000;1;;2;"))) << st[0].toStdString();
+}
+
+// A results list's per-year groups with handicap classes: a women's or men's group
+// names the years and classes of its own gender only, and its gender.
+TEST(Geschlechtsgruppen, YearsAndClassesOfAGenderGroupAreThoseOfItsGender) {
+    ScriptedMessages msgs;
+    msgs.answer(mrJa);
+    GgMeet g;
+    const int jahre = g.b.addTemplate([](Wertungskonservensatz& k) {
+        k.alt = QStringLiteral("2004");
+        k.jung = QStringLiteral("2006");
+        k.Serientitel = true;
+        k.Einzelwertung = true;
+    });
+    const int wk = g.b.addEvent({.alpha = "1", .geschlecht = 'X'});
+    g.b.changeEvent(wk, [](WkTitelSatz& w) { w.trenneHandicaps = 1; });
+    g.kategorie(wk, 1, jahre, 'W', [](WkWertung& w) { w.HandicapTrennung = true; });
+    g.kategorie(wk, 2, jahre, 'M', [](WkWertung& w) { w.HandicapTrennung = true; });
+    Zwischenzeitensatz z{};
+    z.Strecke[30] = 100;
+    g.meet().zZeitenDatei().write(wk, z);
+    auto start = [&](const char* name, const char* jahr, char geschlecht, int klasse, const char* zeit) {
+        const int p = g.b.addSwimmer(g.verein, QString::fromUtf8(name), QStringLiteral("Alex"), QString::fromLatin1(jahr), geschlecht);
+        Namensatz n = g.meet().namenDatei().read(p);
+        n.Handicap[1] = uint8_t(klasse);
+        g.meet().namenDatei().write(p, n);
+        g.b.setResult(wk, g.b.addEntry(wk, p), 'A', QString::fromLatin1(zeit));
+    };
+    start("Anna", "2005", 'W', 3, " 1:01,00");
+    start("Bernd", "2004", 'M', 5, " 1:00,00");
+    start("Carl", "2006", 'M', 5, " 1:02,00");
+    g.sortiere(wk);
+
+    QStringList wertungen;
+    for (const QString& z : dsvpruefer::zeilenMit(g.ergebnisliste(wk), QStringLiteral("WERTUNG:"))) wertungen << z.split(u';').mid(2, 5).join(u';');
+    EXPECT_EQ(wertungen, QStringList({QStringLiteral("1010503;JG;2005;2005;W"), QStringLiteral("1020405;JG;2004;2004;M"),
+                                      QStringLiteral("1020605;JG;2006;2006;M")}))
+        << wertungen.join(u'\n').toStdString();
 }

@@ -110,8 +110,8 @@ QString SprecherDaten::altersklasse(const QString& jahrgang) const {
     return AltersklasseText(jahrgang, wk.Datum.text(), englisch);
 }
 
-QString SprecherDaten::wertungsLabel(const QString& jahrgang) const {
-    return GetScoringLabelForYear(jahrgang, wk, konserven_);
+QString SprecherDaten::wertungsLabel(const QString& jahrgang, char geschlecht) const {
+    return GetScoringLabelForYear(jahrgang, geschlecht, wk, konserven_);
 }
 
 } // namespace wellar

@@ -51,7 +51,7 @@ public:
     // The start number followed by two blanks, or "--- fehlt ---" (the start
     // numbers read once per list).
     QString startNummer(int wk, int eintrag, int bein);
-    QString wertungsLabel(const QString& jahrgang) const;
+    QString wertungsLabel(const QString& jahrgang, char geschlecht) const;
 
 private:
     std::vector<Namensatz> namen_;

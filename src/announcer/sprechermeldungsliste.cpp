@@ -339,7 +339,7 @@ void Meldungsliste::zeile(int i, int nr) {
     if (staffel) {
         QString t = GetNameAddition(n) + n.Familienname.text();
         if (!nurJahrgang) {
-            const QString w = d_.wertungsLabel(n.Jahrgang.text());
+            const QString w = d_.wertungsLabel(n.Jahrgang.text(), char(n.Geschlecht));
             if (!w.isEmpty()) t += QLatin1Char(' ') + w;
         }
         kit_.PrintTextFitted(x0, y, x0 + 575, t);

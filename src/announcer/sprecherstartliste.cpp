@@ -185,7 +185,7 @@ void Startliste::zeile(int lauf, int bahn, const Meldesatz& m, int b1, int b2) {
         if (d_.wk.Staffelteilnehmer > 0) {
             QString t = GetNameAddition(n) + n.Familienname.text();
             if (!nurJahrgang) {
-                const QString w = d_.wertungsLabel(n.Jahrgang.text());
+                const QString w = d_.wertungsLabel(n.Jahrgang.text(), char(n.Geschlecht));
                 if (!w.isEmpty()) t += QLatin1Char(' ') + w;
             }
             if (streichen) kit_.SetFontStrikeOutOn();

@@ -197,7 +197,7 @@ void Teilnehmerseiten::DrawParticipantName(const NamenPuffersatz& p) {
         name = anonym;
     } else if (o_.CheckAltersklasseTL) {
         const Teilnehmerdaten::Wettkampf* w = d_.wettkampf(p.WK);
-        if (w) name += GetScoringLabelForYear(p.Jahrgang, w->wk, konserven_);
+        if (w) name += GetScoringLabelForYear(p.Jahrgang, p.Geschlecht, w->wk, konserven_);
     }
     kit_.PrintTextFitted(100, y(), 750, name);
 }

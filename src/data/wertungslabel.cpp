@@ -2,10 +2,11 @@
 
 #include "meet.h"
 #include "texte.h"
+#include "wertungsgeschlecht.h"
 
 namespace wellar {
 
-QString GetScoringLabelForYear(const QString& jahr, const WkTitelSatz& wk,
+QString GetScoringLabelForYear(const QString& jahr, char geschlecht, const WkTitelSatz& wk,
                                const std::function<Wertungskonservensatz(int)>& konserve) {
     const QString j = jahr.left(4);
     bool zahl = false;
@@ -15,7 +16,7 @@ QString GetScoringLabelForYear(const QString& jahr, const WkTitelSatz& wk,
     const QString uj = QStringLiteral("u.j.");
     for (int k = 1; k <= kMaxWertungen; ++k) {
         const int nr = wk.wertung(k).KonservenNr;
-        if (nr < 0) continue;
+        if (nr < 0 || !wertungNimmtGeschlecht(wk.wertung(k), geschlecht)) continue;
         const Wertungskonservensatz w = konserve(nr);
         const QString alt = w.alt.text();
         const QString jung = w.jung.text();
@@ -32,17 +33,18 @@ QString GetScoringLabelForYear(const QString& jahr, const WkTitelSatz& wk,
     return {};
 }
 
-QString GetScoringLabelForYear(const QString& jahr, const WkTitelSatz& wk, const std::vector<Wertungskonservensatz>& konserven) {
-    return GetScoringLabelForYear(jahr, wk, [&konserven](int nr) {
+QString GetScoringLabelForYear(const QString& jahr, char geschlecht, const WkTitelSatz& wk,
+                               const std::vector<Wertungskonservensatz>& konserven) {
+    return GetScoringLabelForYear(jahr, geschlecht, wk, [&konserven](int nr) {
         if (nr < 0 || size_t(nr) >= konserven.size())
             throw MeetIoError(dateien::WertungDat, QStringLiteral("Satz %1 fehlt").arg(nr));
         return konserven[size_t(nr)];
     });
 }
 
-QString GetScoringLabelForYear(const Meet& meet, const QString& jahr, const WkTitelSatz& wk) {
+QString GetScoringLabelForYear(const Meet& meet, const QString& jahr, char geschlecht, const WkTitelSatz& wk) {
     const auto datei = meet.wertungDatei();
-    return GetScoringLabelForYear(jahr, wk, [&datei](int nr) { return datei.read(nr); });
+    return GetScoringLabelForYear(jahr, geschlecht, wk, [&datei](int nr) { return datei.read(nr); });
 }
 
 } // namespace wellar

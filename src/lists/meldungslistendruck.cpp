@@ -155,7 +155,7 @@ void DruckMl::DruckeMeldungslisteZeile(int pos, bool zeigePos, bool achtung, con
         k_.PrintTextFitted(N, y(), N + 575, FormatPersonName(meet_, n, o.CheckVorname));
     } else {
         QString t = GetNameAddition(n) + n.Familienname.text();
-        if (!druckJg) t += GetScoringLabelForYear(meet_, n.Jahrgang.text(), wk_);
+        if (!druckJg) t += GetScoringLabelForYear(meet_, n.Jahrgang.text(), char(n.Geschlecht), wk_);
         k_.PrintTextFitted(N, y(), N + 575, t);
     }
     if (o.CheckHandicaps || o.CheckCupSchluessel) {

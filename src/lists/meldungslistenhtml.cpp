@@ -192,7 +192,7 @@ void HtmlMl::zeile(const MlPosten& p, bool jahrNur) {
         z(jahrZelle(n, jahrNur));
     } else {
         QString t = GetNameAddition(n) + TrimBlanks(n.Familienname.text());
-        if (ausgabeDerAltersklasse()) t += GetScoringLabelForYear(meet_, n.Jahrgang.text(), wk_);
+        if (ausgabeDerAltersklasse()) t += GetScoringLabelForYear(meet_, n.Jahrgang.text(), char(n.Geschlecht), wk_);
         z(QStringLiteral(" <td id=\"L09T\">") + h(t + QLatin1Char(' ') + extra) + QStringLiteral("</td>"));
         z(QStringLiteral(" <td id=\"L09T\">&nbsp;</td>"));
     }

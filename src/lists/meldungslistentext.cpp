@@ -152,7 +152,7 @@ void TextMl::eintragTxt(const MlPosten& p, bool jahrNur) {
         z += FormatPersonName(meet_, n, o.CheckVorname) + QLatin1Char('\t');
     } else {
         z += GetNameAddition(n) + TrimBlanks(n.Familienname.text());
-        if (ausgabeDerAltersklasse()) z += GetScoringLabelForYear(meet_, n.Jahrgang.text(), wk_);
+        if (ausgabeDerAltersklasse()) z += GetScoringLabelForYear(meet_, n.Jahrgang.text(), char(n.Geschlecht), wk_);
         z += QLatin1Char('\t');
     }
     if (o.CheckHandicaps || o.CheckCupSchluessel) {

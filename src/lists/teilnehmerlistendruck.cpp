@@ -267,7 +267,7 @@ void Teilnehmerlistendruck::DruckeTeilnehmerName(const NamenPuffersatz& p) {
     } else if (p.anonym) {
         k_.PrintTextFitted(100, y(), 750, anonym);
     } else if (o_.CheckAltersklasse && wk) {
-        k_.PrintTextFitted(100, y(), 750, TrimBlanks(p.Familienname) + GetScoringLabelForYear(d_.meet(), p.Jahrgang, wk->wk));
+        k_.PrintTextFitted(100, y(), 750, TrimBlanks(p.Familienname) + GetScoringLabelForYear(d_.meet(), p.Jahrgang, p.Geschlecht, wk->wk));
     } else {
         k_.PrintTextFitted(100, y(), 750, TrimBlanks(p.Familienname));
     }

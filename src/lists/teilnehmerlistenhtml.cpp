@@ -365,7 +365,7 @@ void TeilnehmerlistenHtml::personenzellen(const NamenPuffersatz& p) {
     } else {
         if (p.anonym) z(kL + H(anonym) + kE);
         else if (o_.CheckAltersklasse && wk)
-            z(kL + H(TrimBlanks(p.Familienname) + GetScoringLabelForYear(d_.meet(), p.Jahrgang, wk->wk)) + kE);
+            z(kL + H(TrimBlanks(p.Familienname) + GetScoringLabelForYear(d_.meet(), p.Jahrgang, p.Geschlecht, wk->wk)) + kE);
         else z(kL + H(TrimBlanks(p.Familienname)) + kE);
         z(kLeerL);
     }

@@ -292,7 +292,7 @@ void TeilnehmerlistenText::SchreibePersonenspalten(const NamenPuffersatz& p) {
         if (p.anonym) name = anonym;
         else if (o_.CheckAltersklasse && w0)
             name = GetBufferNameAddition(p) + TrimBlanks(p.Familienname) +
-                   GetScoringLabelForYear(d_.meet(), p.Jahrgang, w0->wk);
+                   GetScoringLabelForYear(d_.meet(), p.Jahrgang, p.Geschlecht, w0->wk);
         else name = GetBufferNameAddition(p) + TrimBlanks(p.Familienname);
         w(name);
         w(s);

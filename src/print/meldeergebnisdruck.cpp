@@ -325,7 +325,7 @@ void DruckLauf::DruckeMeldeergebnisZeile(int lauf, int bahn, const Meldesatz& m,
     } else {
         if (durch) k_.SetFontStrikeOutOn();
         QString staffelName = GetNameAddition(n) + n.Familienname.text();
-        if (!druckJg) staffelName += GetScoringLabelForYear(meet_, n.Jahrgang.text(), wk_);
+        if (!druckJg) staffelName += GetScoringLabelForYear(meet_, n.Jahrgang.text(), char(n.Geschlecht), wk_);
         k_.PrintTextFitted(480, y(), 1005, staffelName);
         if (durch) k_.SetFontStrikeOutOff();
         if (hcOption) {

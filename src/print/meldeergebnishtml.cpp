@@ -239,7 +239,7 @@ void HtmlLauf::zeile(int lauf, int l, const Meldesatz& m, bool ohneAltersklasse)
             }
         } else {
             QString t = n.Familienname.text();
-            if (!ohneAltersklasse) t += GetScoringLabelForYear(meet_, n.Jahrgang.text(), wk_);
+            if (!ohneAltersklasse) t += GetScoringLabelForYear(meet_, n.Jahrgang.text(), char(n.Geschlecht), wk_);
             t = TrimBlanks(t + QLatin1Char(' ') + x);
             R(QStringLiteral(" <td id=\"L09T\">") + h(GetNameAddition(n) + t) + QStringLiteral("</td>"));
             R(kE);

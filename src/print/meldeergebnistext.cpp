@@ -170,7 +170,7 @@ void TextLauf::zeile(int lauf, int bahn, bool jahrgang, const Meldesatz& m) {
             }
         } else {
             z += GetNameAddition(n) + TrimBlanks(n.Familienname.text());
-            if (!jahrgang) z += GetScoringLabelForYear(meet_, n.Jahrgang.text(), wk_);
+            if (!jahrgang) z += GetScoringLabelForYear(meet_, n.Jahrgang.text(), char(n.Geschlecht), wk_);
             z += QLatin1Char('\t') + zusatzFeld() + QStringLiteral("\t\t");
         }
         z += TrimBlanks(opt_.CheckKurzeVereinsnamen ? v.Bezeichnung.text() : v.Langname.text());

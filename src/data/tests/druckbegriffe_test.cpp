@@ -1,6 +1,7 @@
 #include "begriffe.h"
 #include "exportdatei.h"
 #include "meetbuilder.h"
+#include "wertungsgeschlecht.h"
 #include "wertungslabel.h"
 #include "wettkampftitel.h"
 
@@ -134,7 +135,7 @@ TEST(Wertungslabel, Jahrgaenge) {
         {"2005", ""},  // only the open category 0 holds it: empty, and the search stops
         {"1899", ""}, {"0000", ""}, {"u.ä.", ""}, {"", ""},
     };
-    for (const auto& [jahr, label] : faelle) EXPECT_EQ(GetScoringLabelForYear(u8(jahr), wk, konserven), u8(label)) << jahr;
+    for (const auto& [jahr, label] : faelle) EXPECT_EQ(GetScoringLabelForYear(u8(jahr), 'W', wk, konserven), u8(label)) << jahr;
 
     // Years without a label read no category at all; a slot beyond the file is an error.
     int gelesen = 0;
@@ -142,11 +143,33 @@ TEST(Wertungslabel, Jahrgaenge) {
         ++gelesen;
         return konserven[size_t(nr)];
     };
-    GetScoringLabelForYear(u8("1899"), wk, zaehlend);
-    GetScoringLabelForYear(u8("u.j."), wk, zaehlend);
+    GetScoringLabelForYear(u8("1899"), 'W', wk, zaehlend);
+    GetScoringLabelForYear(u8("u.j."), 'W', wk, zaehlend);
     EXPECT_EQ(gelesen, 0);
     wk.wertung(1).KonservenNr = 40;
-    EXPECT_THROW(GetScoringLabelForYear(u8("2011"), wk, konserven), MeetIoError);
+    EXPECT_THROW(GetScoringLabelForYear(u8("2011"), 'W', wk, konserven), MeetIoError);
+}
+
+// A mixed event's women's and men's groups: each label goes to its own gender only;
+// a relay team or a diverse swimmer takes the first group of both genders.
+TEST(Wertungslabel, GruppeNachGeschlecht) {
+    auto konserve = [](const char* gruppe) {
+        Wertungskonservensatz k;
+        k.alt.set(u8("u.ä."));
+        k.jung.set(u8("u.j."));
+        k.Serientitel = false;
+        k.Gruppentitel.set(u8(gruppe));
+        return k;
+    };
+    const std::vector<Wertungskonservensatz> konserven = {konserve("Frauen"), konserve("Männer"), konserve("Offen")};
+    WkTitelSatz wk;
+    for (auto& w : wk.Wertung) w.KonservenNr = -1;
+    for (int k = 1; k <= 3; ++k) wk.wertung(k).KonservenNr = int16_t(k - 1);
+    setzeWertungsGeschlecht(wk.wertung(1), 'W');
+    setzeWertungsGeschlecht(wk.wertung(2), 'M');
+    const std::pair<char, const char*> faelle[] = {{'W', " (Frauen)"}, {'M', " (Männer)"}, {'D', " (Offen)"}, {'S', " (Offen)"}};
+    for (const auto& [geschlecht, label] : faelle)
+        EXPECT_EQ(GetScoringLabelForYear(u8("2005"), geschlecht, wk, konserven), u8(label)) << geschlecht;
 }
 
 TEST(ExportDatei, ModiZeilenendenUndNurBeiErfolgErsetzt) {

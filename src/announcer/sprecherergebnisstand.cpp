@@ -1,5 +1,7 @@
 #include "sprecherergebnisstand.h"
 
+#include "wertungsgeschlecht.h"
+
 namespace wellar {
 
 void Jahrgangsbelegung::leeren() {
@@ -57,6 +59,9 @@ bool SprecherErgebnisZustand::SprecherInWertungsgruppe(int nameNr) const {
     n.Jahrgang.text().trimmed().toInt(&ok);
     const QString jahr = ok ? n.Jahrgang.text() : QStringLiteral("2101");
     const int k = klasse(n);
+    // A women's or men's group of a mixed event shows its own gender only.
+    if (ResultsCategory >= 1 && ResultsCategory <= kMaxWertungen && !wertungNimmtGeschlecht(d.wk.wertung(ResultsCategory), char(n.Geschlecht)))
+        return false;
     return YearFrom <= jahr && jahr <= YearTo && HandicapClassFrom <= k && k <= HandicapClassTo;
 }
 

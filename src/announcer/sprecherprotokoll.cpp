@@ -13,6 +13,7 @@
 #include "punkte.h"
 #include "rekorde.h"
 #include "texte.h"
+#include "wertungsgeschlecht.h"
 #include "zeiten.h"
 
 #include "points/punktestandausgabe.h"
@@ -155,10 +156,15 @@ void Ergebnisliste::MarkPresentHandicapClasses(int c) {
 
 void Ergebnisliste::MarkPresentBirthYears() {
     jahrMarken_.fill(false);
+    // Years only of those the category takes: a women's group of a mixed event with
+    // no woman yet shows no page.
+    const WkWertung& w = s_.d.wk.wertung(s_.ResultsCategory);
     for (size_t r = 1; r < s_.d.meldungen.size(); ++r) {
         const Meldesatz& m = s_.d.meldungen[r];
         if (m.Name == 0) continue;
-        const int j = SprecherErgebnisZustand::jahrNummer(s_.d.name(m.Name).Jahrgang.text());
+        const Namensatz& n = s_.d.name(m.Name);
+        if (!wertungNimmtGeschlecht(w, char(n.Geschlecht))) continue;
+        const int j = SprecherErgebnisZustand::jahrNummer(n.Jahrgang.text());
         if (j >= Jahrgangsbelegung::kErstesJahr && j <= Jahrgangsbelegung::kLetztesJahr)
             jahrMarken_[size_t(j - Jahrgangsbelegung::kErstesJahr)] = true;
     }

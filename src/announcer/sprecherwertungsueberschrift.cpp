@@ -2,6 +2,7 @@
 
 #include "pflichtzeiten.h"
 #include "texte.h"
+#include "wertungsgeschlecht.h"
 #include "zeiten.h"
 
 namespace wellar {
@@ -89,6 +90,12 @@ bool SprecherWertungsUeberschrift(SprecherErgebnisZustand& s, bool echterAusdruc
         else titel = jg + s.YearFrom + QLatin1Char('-') + s.YearTo;
     } else {
         titel = kon.Gruppentitel.text();
+    }
+    // A women's or men's group of a mixed event names its gender, also where its years
+    // alone give no heading.
+    if (const char g = s.ResultsCategory >= 1 && s.ResultsCategory <= kMaxWertungen ? wertungsGeschlecht(wk.wertung(s.ResultsCategory)) : 0) {
+        titel = titelMitGeschlecht(titel, g, term);
+        mitTitel = true;
     }
     QString filter;
     if (klassenTrennung && s.HandicapClassTo > 0) {

@@ -11,6 +11,7 @@
 #include "paths.h"
 #include "scriptedmessages.h"
 #include "siegerehrung.h"
+#include "wertungsgeschlecht.h"
 
 #include <QDir>
 #include <QFile>
@@ -924,6 +925,36 @@ TEST(AnsagerErgebnisseiten, KlassengruppenUndVersteckteKategorien) {
     EXPECT_EQ(lauf.a().zeile(1, ohne->y).contains(QStringLiteral("(abcd)")), true);
     EXPECT_FALSE(seite.contains(QStringLiteral("Versteckt")));
     EXPECT_EQ(lauf.zaehle(QStringLiteral("Drei, Eva")), 1);
+}
+
+// A mixed event's women's and men's groups: each shows its own gender under a heading
+// that names it, even where its years (all) would give none.
+TEST(AnsagerErgebnisseiten, GeschlechtsgruppenEinesMixedWettkampfs) {
+    EventSpec spec;
+    spec.geschlecht = 'X';
+    Ergebnis e(spec);
+    e.b.changeEvent(e.wk, [](WkTitelSatz& w) {
+        w.wertung(2) = w.wertung(1);
+        setzeWertungsGeschlecht(w.wertung(1), 'W');
+        setzeWertungsGeschlecht(w.wertung(2), 'M');
+    });
+    const int frau = e.schwimmer("Frau", "2010", 'A', " 1:01,00", 1);
+    const int mann = e.b.addEntry(e.wk, e.b.addSwimmer(e.verein, QStringLiteral("Mann"), QStringLiteral("Max"), QStringLiteral("2010"), 'M'),
+                                  QStringLiteral(" 1:00,00"));
+    e.b.setResult(e.wk, mann, 'A', QStringLiteral(" 0:59,00"));
+    e.b.setPlacing(e.wk, mann, 2, 'A', QStringLiteral(" 0:59,00"), 1, 0);
+    e.protokoll({mann, frau});
+    AnsagerLauf lauf(e.b.meet());
+    AnnouncerOptions o = e.opt();
+    lauf.zeichne(e.b.meet(), o);
+    const QString seite = lauf.seite(1);
+    EXPECT_EQ(lauf.zaehle(QStringLiteral("Frau, Eva")), 1) << seite.toStdString();
+    EXPECT_EQ(lauf.zaehle(QStringLiteral("Mann, Max")), 1) << seite.toStdString();
+    const auto w = lauf.finde(QStringLiteral("weiblich"));
+    const auto m = lauf.finde(QStringLiteral("männlich"));
+    ASSERT_TRUE(w && m) << seite.toStdString();
+    EXPECT_EQ(lauf.finde(QStringLiteral("Frau, Eva"))->y, w->y + 70);
+    EXPECT_EQ(lauf.finde(QStringLiteral("Mann, Max"))->y, m->y + 70);
 }
 
 TEST(AnsagerErgebnis, UeberschriftPflichtzeitenAusDatei) {

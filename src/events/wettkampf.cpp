@@ -44,14 +44,17 @@ QString freiwasserZeitgrenze(const QString& gespeichert) {
     return gespeichert;
 }
 
+void oeffneLeereJahrgangsgrenzen(WkTitelSatz& wk) {
+    if (wk.AeltesterJg.trimmed().isEmpty()) wk.AeltesterJg.set(QStringLiteral("u.ä."));
+    if (wk.JuengsterJg.trimmed().isEmpty()) wk.JuengsterJg.set(QStringLiteral("u.j."));
+}
+
 WkTitelSatz leererWettkampf(const WkTitelSatz& vorlage0, int nr, bool freiwasser) {
     WkTitelSatz wk = vorlage0;
     wk.WkNr = int16_t(nr);
     wk.WkNrAlpha.set(QString::number(nr));
     wk.VorlaufVonWk = 0;
-    // Templates of older meets may leave the limits empty.
-    if (wk.AeltesterJg.trimmed().isEmpty()) wk.AeltesterJg.set(QStringLiteral("u.ä."));
-    if (wk.JuengsterJg.trimmed().isEmpty()) wk.JuengsterJg.set(QStringLiteral("u.j."));
+    oeffneLeereJahrgangsgrenzen(wk);
     if (wk.minimalZeit.trimmed().isEmpty()) wk.minimalZeit.set(kNull);
     if (wk.maximalZeit.trimmed().isEmpty()) wk.maximalZeit.set(kNull);
     // A zero maximum would make every final time "unerwartet"; a new event gets the

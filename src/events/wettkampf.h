@@ -28,6 +28,9 @@ WkWertung leereWertung();
 // number `nr`, every category blank except category 1 = template 0 when the
 // template has no category. In an open-water meet the time limits get the hour form.
 WkTitelSatz leererWettkampf(const WkTitelSatz& vorlage0, int nr, bool freiwasser);
+// Year limits left empty (templates of older meets) open to all years: "u.ä." and
+// "u.j."; an empty youngest year would refuse every swimmer's entry.
+void oeffneLeereJahrgangsgrenzen(WkTitelSatz& wk);
 
 // A stored time limit (minimalZeit, maximalZeit) of an open-water meet in the
 // stored hour form. The template record holds its limits in the minute form

@@ -157,7 +157,9 @@ void DsvImport::LiesDSVWettkaempfe() {
         return;
     }
     const VeranstaltungTitSatz& t = meet_.puffer().titel;
-    const WkTitelSatz vorlage = meet_.wkTitelDatei().read(0);
+    WkTitelSatz vorlage = meet_.wkTitelDatei().read(0);
+    // The list gives no years of an event; a template without limits leaves it open.
+    oeffneLeereJahrgangsgrenzen(vorlage);
     durchlaufe(QStringLiteral("WETTKAMPF:"), [&] {
         // Each number within the field it goes to: section a byte, relay members up
         // to kMaxStaffelteilnehmer, the distance per swimmer 16 bits.

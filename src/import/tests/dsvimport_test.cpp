@@ -876,6 +876,32 @@ TEST(DsvImport, EventListCategoriesNeverOverwriteOneAddedMeanwhile) {
     EXPECT_EQ(jahre, (QStringList{QStringLiteral("2007-2008"), QStringLiteral("2005-2006")}));
 }
 
+// An event list names no years of an event: a template record 0 without year limits
+// (as older meets hold it) gives events open to all years, one with limits keeps them.
+TEST(DsvImport, EventListEventsOfATemplateWithoutYearLimitsAreOpen) {
+    const QByteArray text = "FORMAT:Wettkampfdefinitionsliste;7;\r\nABSCHNITT:1;12.05.2024;08:00;08:30;09:00;;\r\n"
+                            "WETTKAMPF:1;E;1;;100;F;GL;W;SW;;;\r\nDATEIENDE\r\n";
+    const std::pair<const char*, const char*> faelle[][2] = {
+        {{"", ""}, {"u.ä.", "u.j."}},
+        {{"    ", "u.j."}, {"u.ä.", "u.j."}},
+        {{"2000", "2005"}, {"2000", "2005"}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall[0].first);
+        Antworten antworten;
+        MeetBuilder b;
+        b.changeEvent(0, [&](WkTitelSatz& w) {
+            w.AeltesterJg.set(QString::fromUtf8(fall[0].first));
+            w.JuengsterJg.set(QString::fromUtf8(fall[0].second));
+        });
+        liesWettkampfliste(b.meet(), text, false);
+        const auto wks = b.meet().wkTitelDatei().readAll();
+        ASSERT_EQ(wks.size(), 2u);
+        EXPECT_EQ(wks[1].AeltesterJg.text(), QString::fromUtf8(fall[1].first));
+        EXPECT_EQ(wks[1].JuengsterJg.text(), QString::fromUtf8(fall[1].second));
+    }
+}
+
 // A handicap class another workstation names while an entry list is read (here while
 // a note is on screen) keeps its slot: the list's next new class takes a slot still free.
 TEST(DsvImport, HandicapClassNamedMeanwhileKeepsItsSlot) {

@@ -3,6 +3,7 @@
 // results list and the LENEX results, so places are those of each gender.
 #include "dsv7pruefer.h"
 
+#include "entries/wertungsgruppen.h"
 #include "export/dsvergebnisliste.h"
 #include "export/lenexschreiber.h"
 #include "heats/protokollsortierung.h"
@@ -266,6 +267,10 @@ TEST(Geschlechtsgruppen, MixedRelayTeamsBelongToNoGenderGroup) {
     Zwischenzeitensatz z{};
     z.Strecke[30] = 50;
     g.meet().zZeitenDatei().write(wk, z);
+    // The entry dialogs offer a team the groups of both genders only.
+    std::vector<int> angeboten;
+    for (const Wertungsgruppe& w : wertungsgruppen(g.meet(), g.meet().wkTitelDatei().read(wk))) angeboten.push_back(w.slot);
+    EXPECT_EQ(angeboten, (std::vector<int>{3, 4}));
 
     DsvDatei d;
     d.zeilen = dsvArbeitskopie(QStringLiteral(

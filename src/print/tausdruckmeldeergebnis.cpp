@@ -221,6 +221,8 @@ TAusdruckMeldeergebnis::TAusdruckMeldeergebnis(Meet& meet, Druckauftraege& auftr
     EditAnfang->setGeometry(300, 0, 60, 22);
     // Two digits (the first may be blank), colon, two digits; the text keeps hhmm.
     ui::deklariereFeld(EditAnfang, ui::Feldart::Uhrzeit, QStringLiteral("!90:00;0;_"));
+    // The start is given for one run: what stays is the plan's times the run writes.
+    ui::nichtBehalten(EditAnfang);
     (new QLabel(QStringLiteral("Uhr"), PanelUhrzeit))->setGeometry(366, 0, 40, 22);
     (new QLabel(QStringLiteral("zwischen Läufen"), PanelUhrzeit))->setGeometry(220, 28, 110, 22);
     EditLauf = benannt(new QSpinBox(PanelUhrzeit), "EditLauf");

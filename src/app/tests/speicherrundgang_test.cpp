@@ -183,6 +183,8 @@ protected:
     std::set<QString> fehler, hinweise, gemeldet;
     int nichtBehalten = 0;
     QString fehlermeldung;  // the first error the first run of a command showed
+    QString letzteMeldung;
+    std::set<QString> nachOkOffen;  // dialogs OK did not close
 
     void SetUp() override {
         vorher = meldungsAnzeige();
@@ -203,6 +205,7 @@ protected:
     // A question is answered "Ja" where it offers it, otherwise with its default;
     // the backup question at the end is cancelled as the walk does.
     int zeige(const Meldung& m) override {
+        letzteMeldung = m.text;
         // An error reported after OK (not the refusal of a typed sample, not a question).
         if (lauf == Lauf::Speichern && !inArbeit && (m.art == 'E' || m.art == 'F') && m.anzahlSchalter == 1 && fehlermeldung.isEmpty())
             fehlermeldung = m.text;
@@ -395,6 +398,8 @@ protected:
         const char* erledigt = lauf == Lauf::Speichern ? "speicherrundgangOk" : "speicherrundgangGelesen";
         if (d->property(erledigt).toBool()) {
             // Still open after OK (a refusal or a dialog for the next entry): closed.
+            if (lauf == Lauf::Speichern && !d->property("speicherrundgangZu").toBool())
+                nachOkOffen.insert(befehl + u' ' + dialogklasse(d) + QStringLiteral(" (zuletzt: \"%1\")").arg(letzteMeldung.section(u'\n', 0, 0)));
             schliesse(d, d->property("speicherrundgangZu").toBool());
             d->setProperty("speicherrundgangZu", true);
             return;
@@ -467,6 +472,7 @@ protected:
             gespeichert.clear();
             gelesen = 0;
             fehlermeldung.clear();
+            letzteMeldung.clear();
             lauf = Lauf::Speichern;
             loese(a);
             dateienGeaendert = dateien() != anfang;
@@ -485,6 +491,7 @@ protected:
         };
         liste("Dialoge, die nichts speichern", nichtsGespeichert);
         liste("Dialoge ohne OK", ohneOk);
+        liste("Dialoge, die nach OK offen blieben (abgewiesen oder für die nächste Eingabe)", nachOkOffen);
         liste("Dialoge, die bei jedem Aufruf einen neuen Satz anlegen (Dateien geändert, kein Feld wieder gelesen)", neueSaetze);
         liste("Befehle mit Dateiauswahl (abgebrochen)", dateiauswahl);
         liste("Befehle ausgelassen", ausgelassen);

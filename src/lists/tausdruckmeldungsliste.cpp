@@ -10,6 +10,7 @@
 #include "benannt.h"
 #include "dialoghelfer.h"
 #include "farbfeld.h"
+#include "feldart.h"
 #include "ftpstart.h"
 #include "hinweis.h"
 #include "paths.h"
@@ -135,6 +136,9 @@ TAusdruckMeldungsliste::TAusdruckMeldungsliste(Meet& meet, Druckauftraege* auftr
     AbSeite->setRange(1, 999);
     abNr = benannt(new QSpinBox(GruppeStart), "abNr");
     abNr->setRange(1, 999);
+    // The first page and position are chosen for one printout.
+    ui::nichtBehalten(AbSeite);
+    ui::nichtBehalten(abNr);
     sl->addWidget(beschriftung(QStringLiteral(" &Seite"), AbSeite, GruppeStart));
     sl->addWidget(AbSeite);
     sl->addWidget(beschriftung(QStringLiteral(" &Position"), abNr, GruppeStart));
@@ -214,6 +218,8 @@ TAusdruckMeldungsliste::TAusdruckMeldungsliste(Meet& meet, Druckauftraege* auftr
     auto* drl = new QHBoxLayout(GruppeDrucker);
     Kopien = benannt(new QSpinBox(GruppeDrucker), "Kopien");
     Kopien->setRange(1, 999);
+    // Each printout starts from the standard number of copies.
+    ui::nichtBehalten(Kopien);
     Druckername = benannt(new QLabel(GruppeDrucker), "Druckername");
     Druckerwechsel = benannt(new QPushButton(QStringLiteral("&ändern"), GruppeDrucker), "Druckerwechsel");
     drl->addWidget(new QLabel(QStringLiteral(" Kopien"), GruppeDrucker));

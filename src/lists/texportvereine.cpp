@@ -166,6 +166,8 @@ TExportVereine::TExportVereine(Meet& meet, Druckauftraege* auftraege, QWidget* p
     Druckername = benannt(new QLabel(GruppeDrucker), "Druckername");
     Kopien = benannt(new QSpinBox(GruppeDrucker), "Kopien");
     Kopien->setRange(1, 999);
+    // Each printout starts from the standard number of copies.
+    ui::nichtBehalten(Kopien);
     Druckerwechsel = benannt(new QPushButton(QStringLiteral("&ändern"), GruppeDrucker), "Druckerwechsel");
     dl->addWidget(Druckername, 1);
     dl->addWidget(new QLabel(QStringLiteral(" Kopien"), GruppeDrucker));

@@ -123,6 +123,8 @@ TMeldegeldDialog::TMeldegeldDialog(Meet& meet, QWidget* parent) : QDialog(parent
             return true;
         });
     ui::deklariereFeld(EditEuro, ui::Feldart::Betrag);
+    // The amount is given to the chosen events by "zuweisen"; OK stores the list.
+    ui::nichtBehalten(EditEuro);
     ui::deklariereFeld(EditPauschale, ui::Feldart::Betrag);
     connect(WkListe, &QListWidget::itemSelectionChanged, this, &TMeldegeldDialog::WkListeAltClick);
     connect(SchalterZuweisen, &QPushButton::clicked, this, &TMeldegeldDialog::SchalterZuweisenClick);

@@ -221,6 +221,8 @@ TAusdruckMeldeergebnis::TAusdruckMeldeergebnis(Meet& meet, Druckauftraege& auftr
     EditAnfang->setGeometry(300, 0, 60, 22);
     // Two digits (the first may be blank), colon, two digits; the text keeps hhmm.
     ui::deklariereFeld(EditAnfang, ui::Feldart::Uhrzeit, QStringLiteral("!90:00;0;_"));
+    // The start is given for one run: what stays is the plan's times the run writes.
+    ui::nichtBehalten(EditAnfang);
     (new QLabel(QStringLiteral("Uhr"), PanelUhrzeit))->setGeometry(366, 0, 40, 22);
     (new QLabel(QStringLiteral("zwischen Läufen"), PanelUhrzeit))->setGeometry(220, 28, 110, 22);
     EditLauf = benannt(new QSpinBox(PanelUhrzeit), "EditLauf");
@@ -471,7 +473,7 @@ void TAusdruckMeldeergebnis::FormActivate() {
     CheckUhrzeit->setChecked(s.CheckUhrzeitAusgabe);
     CheckUhrzeitClick();
     ZeitAutomatisch->setChecked(true);
-    EditAnfang->setText(QStringLiteral(" 800"));
+    ui::setzeMaskentext(EditAnfang, QStringLiteral(" 800"));
     Laufanzahl->setChecked(s.CheckAnzahlDerLaeufe);
     const VeranstaltungOptSatz o = m.optionenSatz();
     EditLauf->setValue(o.UhrzeitInterLauf);
@@ -841,7 +843,8 @@ void TAusdruckMeldeergebnis::CheckUhrzeitWieZuletztClick() {
         if (wk >= 1 && plan.exists() && plan.count() > wk) {
             const ME_Start_Satz r = plan.read(wk);
             const Startuhr u = Startuhr::ausText(r.Startzeit.text());
-            EditAnfang->setText(QStringLiteral("%1%2").arg(u.stunden, 2, 10, QLatin1Char(' ')).arg(u.minuten, 2, 10, QLatin1Char('0')));
+            ui::setzeMaskentext(EditAnfang,
+                                QStringLiteral("%1%2").arg(u.stunden, 2, 10, QLatin1Char(' ')).arg(u.minuten, 2, 10, QLatin1Char('0')));
             EditLauf->setValue(r.PauseLauf);
         }
         EditWK->setValue(o.UhrzeitInterWK);
@@ -849,7 +852,7 @@ void TAusdruckMeldeergebnis::CheckUhrzeitWieZuletztClick() {
         for (QWidget* w : std::initializer_list<QWidget*>{ZeitEinzeln, ZeitAutomatisch, EditAnfang, EditLauf, EditWK})
             w->setEnabled(false);
     } else {
-        EditAnfang->setText(QStringLiteral(" 800"));
+        ui::setzeMaskentext(EditAnfang, QStringLiteral(" 800"));
         EditLauf->setValue(o.UhrzeitInterLauf);
         EditWK->setValue(o.UhrzeitInterWK);
         PanelUhrzeit->setVisible(CheckUhrzeit->isChecked());
@@ -906,7 +909,7 @@ void TAusdruckMeldeergebnis::SetzeAbschnittBeginnzeit() {
     bool relativ = false;
     const QString beginn = AbschnittBeginnzeit(*meet_, wkVon(), relativ);
     if (beginn.isEmpty()) return;
-    EditAnfang->setText(beginn);
+    ui::setzeMaskentext(EditAnfang, beginn);
     if (relativ) EditAnfang->setStyleSheet(QStringLiteral("background-color: lime;"));
 }
 

@@ -370,6 +370,14 @@ QString maskentext(const QLineEdit* feld) {
     return t;
 }
 
+void setzeMaskentext(QLineEdit* feld, const QString& text) {
+    const QString maske = feld->inputMask();
+    const qsizetype semi = maske.lastIndexOf(u';');
+    QString t = text;
+    if (semi >= 0 && semi + 1 < maske.size()) t.replace(u' ', maske.at(semi + 1));
+    feld->setText(t);
+}
+
 std::optional<QTime> uhrzeitAusText(const QString& text) {
     static const QRegularExpression muster(QStringLiteral("^ *(\\d{1,2}) *: *(\\d\\d)$"));
     const auto m = muster.match(text);

@@ -42,6 +42,9 @@ void alsEingabefeld(QLineEdit* feld, std::function<void()> beimBetreten = {});
 
 // The text of a masked field with its unfilled places as blanks.
 QString maskentext(const QLineEdit* feld);
+// Its inverse: `text` shown in a masked field, its blanks as the mask's blank
+// character (Qt drops a plain blank and shifts the digits after it).
+void setzeMaskentext(QLineEdit* feld, const QString& text);
 
 // A clock time "h:mm" or "hh:mm" (hours 0-23, minutes 0-59, both given; blanks
 // stand for places not typed, the hours may have one digit).

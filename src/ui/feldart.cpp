@@ -17,6 +17,7 @@ namespace {
 
 // The kind stays on the widget as a property.
 constexpr char kFeldart[] = "wellarFeldart";
+constexpr char kNichtBehalten[] = "wellarNichtBehalten";
 
 void merke(QWidget* feld, Feldart art) { feld->setProperty(kFeldart, static_cast<int>(art)); }
 
@@ -104,6 +105,10 @@ void merkeFeldart(QWidget* feld, Feldart art) { merke(feld, art); }
 void deklariereFeld(QTextEdit* feld) { merke(feld, Feldart::Text); }
 
 void deklariereFeld(QPlainTextEdit* feld) { merke(feld, Feldart::Text); }
+
+void nichtBehalten(QWidget* feld) { feld->setProperty(kNichtBehalten, true); }
+
+bool wirdBehalten(const QWidget* feld) { return feld && !eigentuemer(feld)->property(kNichtBehalten).toBool(); }
 
 std::optional<Feldart> feldartVon(const QWidget* feld) {
     if (!feld) return std::nullopt;

@@ -54,6 +54,12 @@ void deklariereFeld(QPlainTextEdit* feld);
 // is recorded, nothing installed.
 void merkeFeldart(QWidget* feld, Feldart art);
 
+// A field whose value its dialog does not keep (a search, a filter, a one-off
+// choice): declared so beside its kind, so that a test of what the dialogs store
+// finds it at run time.
+void nichtBehalten(QWidget* feld);
+bool wirdBehalten(const QWidget* feld);
+
 // The kind a field was declared with; for the line edit of a combo or spin box,
 // the kind of its box. A spin box (whole or decimal number) and a multi-line text
 // are of their class's kind unless declared otherwise.

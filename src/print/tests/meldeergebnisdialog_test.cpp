@@ -6,6 +6,7 @@
 
 #include "testdateien.h"
 #include "dialoghelfer.h"
+#include "eingabefelder.h"
 #include "tablistbox.h"
 
 #include <QCheckBox>
@@ -464,4 +465,33 @@ TEST(TAusdruckMeldeergebnis, AbbrechenImSpeichernDialogLaesstDieGemerktenHtmlOpt
     EXPECT_FALSE(danach.CheckFTP);
     EXPECT_FALSE(danach.CheckVerlinken);
     EXPECT_FALSE(danach.CheckFtpOrdner);
+}
+
+// The start time of the time plan: the default 8:00 and a section's begin stored with
+// a blank hour digit are shown as they are and pass the dialog's own check on OK;
+// the mask used to drop the blank and show "80:0".
+TEST(TAusdruckMeldeergebnis, ZeitplanZeigtDieAnfangszeitUnverschoben) {
+    const struct {
+        const char* beginn;
+        const char* gezeigt;
+    } faelle[] = {{"00:00", " 8:00"}, {" 9:30", " 9:30"}, {"10:15", "10:15"}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.beginn);
+        ScriptedMessages msgs;
+        StandardMeet sm = makeStandardMeet();
+        Meet& m = sm.meet();
+        Abschnittsatz ab = m.abschnittDatei().read(1);
+        ab.Beginn.set(QString::fromLatin1(fall.beginn));
+        m.abschnittDatei().write(1, ab);
+        Druckauftraege a(m);
+        TAusdruckMeldeergebnis d(m, a);
+        d.Scalieren();
+        d.AusgabeAufDrucker = true;
+        d.nurZeitplan = true;
+        d.FormActivate();
+        EXPECT_EQ(ui::maskentext(d.EditAnfang), QString::fromLatin1(fall.gezeigt));
+        EXPECT_TRUE(d.EditAnfang->hasAcceptableInput());
+        EXPECT_TRUE(ui::pruefeUhrzeitfeld(d.EditAnfang));
+        EXPECT_FALSE(msgs.anyContains(ui::kMeldungUhrzeit));
+    }
 }

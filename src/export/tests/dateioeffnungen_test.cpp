@@ -6,6 +6,7 @@
 #include "export/dsvergebnisliste.h"
 #include "export/dsvschreiber.h"
 #include "export/lenexschreiber.h"
+#include "export/vereinsmeldelisteklassisch.h"
 
 #include "grossmeet.h"
 #include "oeffnungszaehler.h"
@@ -143,4 +144,32 @@ TEST(Dateioeffnungen, ClubEntryListOpensEachFileOnce) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray b = f.readAll();
     EXPECT_TRUE(dsvpruefer::pruefe(b).isEmpty()) << dsvpruefer::pruefe(b).join(u'\n').toStdString();
+}
+
+// A club's classic DSV entry list (formats 2 to 5) reads each event's entries once,
+// though the list checks each event's links into them before it reads them, and asks
+// the folder once for the optional files.
+TEST(Dateioeffnungen, ClassicClubEntryListOpensEachFileOnce) {
+    test::ScriptedMessages msgs;
+    test::Grossmeet g({.faktor = 0.1});
+    Meet& meet = g.meet();
+    KlassischeMeldelisteAngaben a;
+    a.verein = 1;
+    a.vonWK = 1;
+    a.bisWK = int(meet.wkTitelDatei().count()) - 1;
+    Meldedateidaten d;
+    Exportlauf lauf;
+    test::Oeffnungszaehler zaehler(meet.folder());
+    ASSERT_TRUE(zaehler.bereit());
+    // (The generated meet's placeholder persons have no year: the list is refused at
+    // its end, after every entry was read and counted.)
+    SchreibeVereinsmeldelisteKlassisch(meet, a, d, lauf);
+    ASSERT_TRUE(zaehler.leere());
+    ASSERT_TRUE(zaehler.vollstaendig()) << "the kernel's event queue overflowed";
+    ASSERT_FALSE(lauf.abgebrochen);
+    EXPECT_GT(d.SummeEinzelmeldungen, 0);
+
+    EXPECT_EQ(zaehler.oefterGeoeffnet(), "");
+    EXPECT_EQ(zaehler.anzahl().value(QStringLiteral("Meldung.001")), 1);
+    EXPECT_LE(zaehler.listungen(), 3);
 }

@@ -298,6 +298,8 @@ bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QSt
         da.kopien = &kopien;
         if (!SchreibeWettkampfergebnisliste(meet, format, da).geschrieben) lauf.abgebrochen = true;
     } else {
+        // The list reads the files as the check above read them: each once for the run.
+        Lesepuffer puffer(vorrat);
         const QString ziel = joinPath(exportOrdner, ErgebnisDateiname(meet, o));
         const QString lxf = ziel.chopped(3) + QStringLiteral("LXF");
         const bool vorhanden = QFile::exists(ziel) || (o.lenex && o.lxf() && QFile::exists(lxf));

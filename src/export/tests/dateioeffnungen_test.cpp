@@ -173,3 +173,32 @@ TEST(Dateioeffnungen, ClassicClubEntryListOpensEachFileOnce) {
     EXPECT_EQ(zaehler.anzahl().value(QStringLiteral("Meldung.001")), 1);
     EXPECT_LE(zaehler.listungen(), 3);
 }
+
+// The LENEX results of a generated meet: the run's check and the document read each
+// event's files and the persons once (the persons were read again for every event's
+// check before).
+TEST(Dateioeffnungen, LenexResultsOpenEachFileOnce) {
+    test::ScriptedMessages msgs;
+    test::Grossmeet g({.faktor = 0.1});
+    Meet& meet = g.meet();
+    ErgebnisExportOptionen o;
+    o.lenex = true;
+    o.lenexItem = 2;  // LENEX 3, .LEF
+    o.DateiArt = 'W';
+    const int letzter = int(meet.wkTitelDatei().count()) - 1;
+    for (int wk = 1; wk <= letzter; ++wk) o.wettkaempfe.insert(wk);
+    test::Oeffnungszaehler zaehler(meet.folder());
+    ASSERT_TRUE(zaehler.bereit());
+    KeineLenexFragen frager;
+    Exportlauf lauf;
+    lauf.schritt = [&] { zaehler.leere(); };
+    ASSERT_TRUE(ExportiereErgebnisse(meet, o, QString(), frager, lauf)) << msgs.shown.size();
+    ASSERT_TRUE(zaehler.leere());
+    ASSERT_TRUE(zaehler.vollstaendig()) << "the kernel's event queue overflowed";
+    EXPECT_EQ(zaehler.oefterGeoeffnet(), "");
+    EXPECT_EQ(zaehler.anzahl().value(QStringLiteral("Namen.DAT")), 1);
+    EXPECT_EQ(zaehler.anzahl().value(QStringLiteral("Meldung.001")), 1);
+    EXPECT_LE(zaehler.listungen(), 3);
+    const QDir exportOrdner(meet.diskPath(QStringLiteral("Export")));
+    EXPECT_EQ(exportOrdner.entryList({QStringLiteral("*.LEF")}, QDir::Files).size(), 1);
+}

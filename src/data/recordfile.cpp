@@ -15,6 +15,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <optional>
 
 #include <fcntl.h>
@@ -30,6 +31,14 @@ struct Lesepuffer::Daten {
     struct Abbild {
         bool vorhanden = false;
         QByteArray bytes;
+        // A file too large to be loaded for a single record, kept open as first met:
+        // loaded through it when the run reads it whole, so it is opened once per run.
+        struct Offen {
+            int fd = -1;
+            QByteArray name;  // as opened
+            ~Offen() { ::close(fd); }
+        };
+        std::shared_ptr<const Offen> offen;
     };
     QHash<QString, Abbild> dateien;
     // Files met under a pause: guarded by a short lock of their own, never kept.
@@ -68,14 +77,33 @@ const Lesepuffer::Daten::Abbild* abbild(const QString& path, bool ganz = false) 
     }
     if (d->ungepuffert.contains(k)) return nullptr;
     auto it = d->dateien.find(k);
-    if (it != d->dateien.end()) return &it.value();
+    if (it != d->dateien.end()) {
+        Lesepuffer::Daten::Abbild& g = it.value();
+        if (!g.offen) return &g;
+        if (!ganz) return nullptr;  // single records of it are read directly
+        // Loaded as it is now: a file another station replaced meanwhile is opened anew.
+        struct stat st {}, jetzt {};
+        const int fd = g.offen->fd;
+        const bool gelesen = ::fstat(fd, &st) == 0 && ::stat(g.offen->name.constData(), &jetzt) == 0 && st.st_ino == jetzt.st_ino &&
+                             st.st_dev == jetzt.st_dev && liesGanz(fd, g.bytes, st.st_size, 0);
+        g.offen.reset();
+        if (gelesen) {
+            g.vorhanden = true;
+            return &g;
+        }
+        d->dateien.erase(it);
+    }
     Lesepuffer::Daten::Abbild a;
     // The name as bound first; the case-insensitive look-up only where it is missing.
     // Opened and measured once: a run loads hundreds of files this way.
-    int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    QByteArray name = QFile::encodeName(path);
+    int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) {
         const QString disk = resolvePath(path);
-        if (disk != path) fd = ::open(QFile::encodeName(disk).constData(), O_RDONLY | O_CLOEXEC);
+        if (disk != path) {
+            name = QFile::encodeName(disk);
+            fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        }
     }
     if (fd < 0 && errno != ENOENT && errno != ENOTDIR) return nullptr;  // the direct read reports it
     if (fd >= 0) {
@@ -83,6 +111,14 @@ const Lesepuffer::Daten::Abbild* abbild(const QString& path, bool ganz = false) 
         const bool gelesen = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
                              (ganz || st.st_size <= kEinzelzugriffGrenze) && liesGanz(fd, a.bytes, st.st_size, 0);
         const bool keineDatei = !gelesen && S_ISDIR(st.st_mode);
+        if (!gelesen && !keineDatei && S_ISREG(st.st_mode) && !ganz && st.st_size > kEinzelzugriffGrenze) {
+            auto offen = std::make_shared<Lesepuffer::Daten::Abbild::Offen>();
+            offen->fd = fd;
+            offen->name = name;
+            a.offen = std::move(offen);
+            d->dateien.insert(k, std::move(a));
+            return nullptr;
+        }
         ::close(fd);
         if (!gelesen && !keineDatei) return nullptr;
         a.vorhanden = gelesen;
@@ -110,6 +146,8 @@ public:
         }
         a_ = std::move(it.value());
         d_->dateien.erase(it);
+        // Only a loaded copy is brought up to date; a file merely kept open is met anew.
+        if (a_.offen) d_ = nullptr;
     }
     // The write's effect on the copy is unknown: the copy stays out.
     void verwerfen() { d_ = nullptr; }

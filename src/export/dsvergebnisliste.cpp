@@ -66,6 +66,16 @@ struct DsvErgebnislauf {
     };
     std::map<int, Wettkampf> wettkaempfe;
     std::optional<std::vector<Zwischenzeitensatz>> strecken;
+    // The sections, events and scorings of a club list, alike for every club of the
+    // run: written (and the events checked) by the first club's list, for the version
+    // and events it was written for.
+    struct Wettkampfteil {
+        int version = 0;
+        QSet<int> wettkaempfe;
+        QByteArray zeilen;
+    };
+    std::optional<Wettkampfteil> wettkampfteil;
+    bool wettkaempfeGeprueft = false;  // WkTitel.Dat and the folder's event files checked by the run
 };
 
 namespace {
@@ -345,8 +355,17 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
     Ergebnisschreiber w(meet, k, l, a);
     w.s().WriteDsvListHead(3);
     w.s().WriteDsvOrganisers();
-    w.s().WriteDsvSectionsAndEvents(false, false, false, true, w.auswahl());
-    w.s().WriteDsvScorings(false, w.auswahl());
+    auto& teil = a.gelesen->wettkampfteil;
+    if (teil && teil->version == version && teil->wettkaempfe == a.wettkaempfe) {
+        l.haengeAn(teil->zeilen);
+    } else {
+        const qsizetype ab = l.bisher().size();
+        w.s().WriteDsvSectionsAndEvents(false, false, false, true, w.auswahl());
+        w.s().WriteDsvScorings(false, w.auswahl());
+        teil = DsvErgebnislauf::Wettkampfteil{version, a.wettkaempfe, l.bisher().mid(ab)};
+        // The events were checked with the sections written.
+        a.gelesen->wettkaempfeGeprueft = true;
+    }
     // A faulty association stops the list: nothing of it is kept.
     if (!w.verein(verein, true)) {
         e.grund = w.vereinsfehler;
@@ -370,7 +389,8 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
     // in the heats and the protocol), are the file's error, never a result left out.
     // Each event is read and checked once per run, for all the clubs' lists.
     Verweispruefung verweise(meet);
-    verweise.pruefeWettkaempfe();
+    if (!a.gelesen->wettkaempfeGeprueft) verweise.pruefeWettkaempfe();
+    a.gelesen->wettkaempfeGeprueft = true;
     for (int ev = 1; ev < int(wks.size()); ++ev) {
         if (!a.wettkaempfe.contains(ev)) continue;
         if (w.wettkampf(ev).geprueft) continue;

@@ -185,13 +185,17 @@ bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QSt
     // included: between two clubs the progress display runs the event loop.
     Lesevorrat vorrat;
     Ordnerpuffer ordnerlisten;
+    int maxWkNrNumerisch = 0;
     {
         Lesepuffer puffer(vorrat);
+        // WkTitel.Dat read whole before any single record of it is asked for: a large
+        // file is kept by the run only when it is read whole first.
+        const auto wks = lies(meet.wkTitelDatei());
+        maxWkNrNumerisch = BerechneMaxWkNrNumerisch(wks);
         // The meet title and every event exported: no damaged record, no link beyond its file.
         Verweispruefung verweise(meet);
         verweise.pruefe(dateien::VeranstTit, 0, 0, meet.titelSatz());
         verweise.pruefeWettkaempfe();
-        const auto wks = lies(meet.wkTitelDatei());
         for (const int wk : o.wettkaempfe)
             if (wk >= 1 && size_t(wk) < wks.size()) {
                 verweise.pruefe(dateien::WkTitelDat, 0, wk, wks[size_t(wk)]);
@@ -209,7 +213,7 @@ bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QSt
     ka.sgSchluessel = o.sgSchluessel;
     ka.bahnlaenge = o.bahnlaenge;
     ka.handzeit = o.handzeit;
-    ka.maxWkNrNumerisch = BerechneMaxWkNrNumerisch(lies(meet.wkTitelDatei()));
+    ka.maxWkNrNumerisch = maxWkNrNumerisch;
     DsvErgebnislisteAngaben da;
     da.ordner = ordner;
     da.wettkaempfe = o.wettkaempfe;
@@ -294,6 +298,8 @@ bool ExportiereErgebnisse(Meet& meet, const ErgebnisExportOptionen& o, const QSt
         da.kopien = &kopien;
         if (!SchreibeWettkampfergebnisliste(meet, format, da).geschrieben) lauf.abgebrochen = true;
     } else {
+        // The list reads the files as the check above read them: each once for the run.
+        Lesepuffer puffer(vorrat);
         const QString ziel = joinPath(exportOrdner, ErgebnisDateiname(meet, o));
         const QString lxf = ziel.chopped(3) + QStringLiteral("LXF");
         const bool vorhanden = QFile::exists(ziel) || (o.lenex && o.lxf() && QFile::exists(lxf));

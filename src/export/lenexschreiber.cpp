@@ -301,11 +301,9 @@ const LenexSchreiber::WkDaten& LenexSchreiber::wkDaten(int wk) {
     // The entries themselves first (an entry of bytes FF is the entry file's damage), the
     // heats and places that name them, and the protocol whole: one that lost places at
     // its end is the file's error, never a ranking without them.
-    {
-        Verweispruefung verweise(meet_);
-        verweise.pruefeVerweiseAuf(wkdateien::Meldung, wk);
-        verweise.pruefeDatei(wkdateien::Protokol, wk);
-    }
+    if (!verweise_) verweise_ = std::make_unique<Verweispruefung>(meet_);
+    verweise_->pruefeVerweiseAuf(wkdateien::Meldung, wk);
+    verweise_->pruefeDatei(wkdateien::Protokol, wk);
     for (size_t r = 1; r < d.meldungen.size(); ++r) d.nachName[int(d.meldungen[r].Name)].push_back(int(r));
     // The clubs' lists reach an entry only through its swimmer and the swimmer's club,
     // and a heat or place only through its entry: a number beyond its file is the

@@ -113,6 +113,8 @@ struct LenexEinstellungen {
     int verein = 0;                           // the one club of a club's entries; 0 all clubs
 };
 
+class Verweispruefung;
+
 class LenexSchreiber {
 public:
     LenexSchreiber(Meet& meet, LenexFrager& frager, const LenexEinstellungen& e);
@@ -204,6 +206,9 @@ private:
     std::vector<double> gebuehren_;
     std::vector<ME_Start_Satz> meStart_;
     std::map<int, std::unique_ptr<WkDaten>> wkDaten_;
+    // The check of the events' files, one for the document: the files their links
+    // point into (the persons) are read once, not once per event.
+    std::unique_ptr<Verweispruefung> verweise_;
     std::optional<QSet<int>> staffelPositionen_;  // relay members with a position in the document
     QHash<QString, QString> familiennamen_;  // answers of one officials call
     Vereinssatz aktVerein_{};

@@ -4,7 +4,9 @@
 #include "dsvkopf.h"
 #include "import/dsvcodec.h"
 #include "hinweis.h"
+#include "lesepuffer.h"
 #include "meetverweise.h"
+#include "ordnerpuffer.h"
 #include "personen.h"
 #include "satzzugriff.h"
 #include "texte.h"
@@ -38,6 +40,11 @@ QString MeldezeitText(const QString& gespeichert, bool freiwasser) {
 
 QByteArray SchreibeVereinsmeldelisteKlassisch(Meet& meet, const KlassischeMeldelisteAngaben& a, Meldedateidaten& daten,
                                               Exportlauf& lauf) {
+    // The list reads the meet only: each file once (the links of an event's files are
+    // checked on the copies the list then reads), and the folder listed once for the
+    // optional files it asks for.
+    Ordnerpuffer ordner;
+    Lesepuffer lesen;
     DsvKlassischText t(a.ZeichenSatz);
     const auto wks = lies(meet.wkTitelDatei());
     const VeranstaltungTitSatz titel = meet.titelSatz();

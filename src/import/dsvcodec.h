@@ -148,6 +148,10 @@ public:
     void schreibe(const QString& text);
     void zeile(const QString& text = QString());
     void WriteDsvFileEnd() { zeile(QStringLiteral("DATEIENDE")); }
+    // The bytes written so far, and bytes added as written: a run of lists that share a
+    // part takes it from the first list.
+    const QByteArray& bisher() const { return puffer_; }
+    void haengeAn(const QByteArray& bytes) { puffer_ += bytes; }
     // Renames the finished file into place; false after the error message.
     bool schliesse();
 

@@ -1,4 +1,5 @@
 #include "lesepuffer.h"
+#include "oeffnungszaehler.h"
 #include "paths.h"
 #include "recordfile.h"
 #include "satzweise.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 using namespace wellar;
@@ -183,4 +185,36 @@ TEST(Lesepuffer, SingleRecordsOfALargeFileAreReadDirectly) {
     EXPECT_EQ(f.readRangeRaw(0, 100).size(), 100 * satz);
     fremdSchreiben(pfad, QByteArray(100 * satz, 'c'));
     EXPECT_EQ(f.readRaw(1), QByteArray(satz, 'b'));
+}
+
+// A large file met first for its size or a single record and read whole later in the
+// same run is opened once: the run keeps it open until it is read whole. A file
+// another station replaced meanwhile is read as it is then.
+TEST(Lesepuffer, ALargeFileIsOpenedOncePerRun) {
+    QTemporaryDir d;
+    const QString pfad = d.filePath(QStringLiteral("WkTitel.Dat"));
+    const int satz = 16 * 1024;
+    fremdSchreiben(pfad, QByteArray(100 * satz, 'a'));
+    const RawRecordFile f(pfad, satz);
+    {
+        test::Oeffnungszaehler zaehler(d.path());
+        ASSERT_TRUE(zaehler.bereit());
+        Lesepuffer lauf;
+        EXPECT_TRUE(f.exists());
+        EXPECT_EQ(f.count(), 100);
+        EXPECT_EQ(f.readRangeRaw(0, 100), QByteArray(100 * satz, 'a'));
+        EXPECT_EQ(f.readRaw(7), QByteArray(satz, 'a'));
+        ASSERT_TRUE(zaehler.leere());
+        EXPECT_EQ(zaehler.anzahl().value(QStringLiteral("WkTitel.Dat")), 1);
+    }
+    {
+        Lesepuffer lauf;
+        EXPECT_EQ(f.count(), 100);
+        // Replaced as a whole by another station (written beside it, renamed over it).
+        const QString neu = d.filePath(QStringLiteral("neu"));
+        fremdSchreiben(neu, QByteArray(90 * satz, 'b'));
+        ASSERT_EQ(::rename(QFile::encodeName(neu).constData(), QFile::encodeName(pfad).constData()), 0);
+        EXPECT_EQ(f.readRangeRaw(0, 100), QByteArray(90 * satz, 'b'));
+        EXPECT_EQ(f.count(), 90);
+    }
 }

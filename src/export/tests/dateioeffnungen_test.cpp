@@ -3,8 +3,10 @@
 #include "dsv7pruefer.h"
 
 #include "export/ergebnisexport.h"
+#include "export/dsvergebnisliste.h"
 #include "export/dsvschreiber.h"
 #include "export/lenexschreiber.h"
+#include "export/vereinsmeldelisteklassisch.h"
 
 #include "grossmeet.h"
 #include "oeffnungszaehler.h"
@@ -12,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 #include <gtest/gtest.h>
@@ -70,8 +73,12 @@ TEST(Dateioeffnungen, ClubResultListsOpenEachEventFileOnce) {
     // officials' per-position files) is looked up in one listing of the folder.
     EXPECT_EQ(zaehler.oefterGeoeffnet(), "");
     EXPECT_EQ(zaehler.anzahl().value(QStringLiteral("Namen.DAT")), 1);
-    // Each club's list runs the orphan check, which lists the folder for itself.
-    EXPECT_LE(zaehler.listungen(), 3 * vereine);
+    // The event titles too, though too large for single records to be kept: the run
+    // reads the file whole before anything asks for one of its records.
+    EXPECT_EQ(zaehler.anzahl().value(QStringLiteral("WkTitel.Dat")), 1);
+    // The events (and the folder's files beyond the last one) are checked once per
+    // run, not once per club: a few listings of the folder, however many clubs.
+    EXPECT_LE(zaehler.listungen(), 3);
 
     const QStringList listen = QDir(ordner).entryList({QStringLiteral("*.DSV7")}, QDir::Files);
     ASSERT_GE(listen.size(), vereine / 2) << msgs.shown.size();
@@ -82,6 +89,29 @@ TEST(Dateioeffnungen, ClubResultListsOpenEachEventFileOnce) {
         EXPECT_TRUE(dsvpruefer::pruefe(b).isEmpty()) << l.toStdString() << ": " << dsvpruefer::pruefe(b).join(u'\n').toStdString();
         EXPECT_TRUE(dsvpruefer::leerePflichtfelder(b).isEmpty()) << l.toStdString();
     }
+
+    // What the run shares between its clubs changes no list: the last club's list of
+    // the run equals that club's list written on its own (but for the time it was made).
+    const auto ohneZeitstempel = [](const QString& pfad) {
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << pfad.toStdString();
+        QList<QByteArray> zeilen = f.readAll().split('\n');
+        zeilen.removeIf([](const QByteArray& z) { return z.contains("Datei erstellt am"); });
+        return zeilen;
+    };
+    const QString einzeln = g.builder().dataFolder() + QStringLiteral("einzeln/");
+    ASSERT_TRUE(QDir().mkpath(einzeln));
+    DsvErgebnislisteAngaben a;
+    a.ordner = einzeln;
+    a.wettkaempfe = o.wettkaempfe;
+    a.keinPlatz0 = true;
+    DsvKontext k;
+    const DsvSchreibErgebnis allein = SchreibeVereinsergebnisliste(meet, 7, vereine, a, k);
+    ASSERT_TRUE(allein.geschrieben) << msgs.shown.size();
+    const QString imLauf = ordner + QFileInfo(allein.pfad).fileName();
+    ASSERT_TRUE(QFileInfo::exists(imLauf)) << imLauf.toStdString();
+    EXPECT_GT(ohneZeitstempel(allein.pfad).size(), 20);
+    EXPECT_EQ(ohneZeitstempel(allein.pfad), ohneZeitstempel(imLauf));
 }
 
 // A club's DSV 7 entry list reads every file of the meet once: the scoring templates
@@ -114,4 +144,61 @@ TEST(Dateioeffnungen, ClubEntryListOpensEachFileOnce) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray b = f.readAll();
     EXPECT_TRUE(dsvpruefer::pruefe(b).isEmpty()) << dsvpruefer::pruefe(b).join(u'\n').toStdString();
+}
+
+// A club's classic DSV entry list (formats 2 to 5) reads each event's entries once,
+// though the list checks each event's links into them before it reads them, and asks
+// the folder once for the optional files.
+TEST(Dateioeffnungen, ClassicClubEntryListOpensEachFileOnce) {
+    test::ScriptedMessages msgs;
+    test::Grossmeet g({.faktor = 0.1});
+    Meet& meet = g.meet();
+    KlassischeMeldelisteAngaben a;
+    a.verein = 1;
+    a.vonWK = 1;
+    a.bisWK = int(meet.wkTitelDatei().count()) - 1;
+    Meldedateidaten d;
+    Exportlauf lauf;
+    test::Oeffnungszaehler zaehler(meet.folder());
+    ASSERT_TRUE(zaehler.bereit());
+    // (The generated meet's placeholder persons have no year: the list is refused at
+    // its end, after every entry was read and counted.)
+    SchreibeVereinsmeldelisteKlassisch(meet, a, d, lauf);
+    ASSERT_TRUE(zaehler.leere());
+    ASSERT_TRUE(zaehler.vollstaendig()) << "the kernel's event queue overflowed";
+    ASSERT_FALSE(lauf.abgebrochen);
+    EXPECT_GT(d.SummeEinzelmeldungen, 0);
+
+    EXPECT_EQ(zaehler.oefterGeoeffnet(), "");
+    EXPECT_EQ(zaehler.anzahl().value(QStringLiteral("Meldung.001")), 1);
+    EXPECT_LE(zaehler.listungen(), 3);
+}
+
+// The LENEX results of a generated meet: the run's check and the document read each
+// event's files and the persons once (the persons were read again for every event's
+// check before).
+TEST(Dateioeffnungen, LenexResultsOpenEachFileOnce) {
+    test::ScriptedMessages msgs;
+    test::Grossmeet g({.faktor = 0.1});
+    Meet& meet = g.meet();
+    ErgebnisExportOptionen o;
+    o.lenex = true;
+    o.lenexItem = 2;  // LENEX 3, .LEF
+    o.DateiArt = 'W';
+    const int letzter = int(meet.wkTitelDatei().count()) - 1;
+    for (int wk = 1; wk <= letzter; ++wk) o.wettkaempfe.insert(wk);
+    test::Oeffnungszaehler zaehler(meet.folder());
+    ASSERT_TRUE(zaehler.bereit());
+    KeineLenexFragen frager;
+    Exportlauf lauf;
+    lauf.schritt = [&] { zaehler.leere(); };
+    ASSERT_TRUE(ExportiereErgebnisse(meet, o, QString(), frager, lauf)) << msgs.shown.size();
+    ASSERT_TRUE(zaehler.leere());
+    ASSERT_TRUE(zaehler.vollstaendig()) << "the kernel's event queue overflowed";
+    EXPECT_EQ(zaehler.oefterGeoeffnet(), "");
+    EXPECT_EQ(zaehler.anzahl().value(QStringLiteral("Namen.DAT")), 1);
+    EXPECT_EQ(zaehler.anzahl().value(QStringLiteral("Meldung.001")), 1);
+    EXPECT_LE(zaehler.listungen(), 3);
+    const QDir exportOrdner(meet.diskPath(QStringLiteral("Export")));
+    EXPECT_EQ(exportOrdner.entryList({QStringLiteral("*.LEF")}, QDir::Files).size(), 1);
 }

@@ -119,7 +119,8 @@ void TStartzeit::FormActivate() {
         Abschnittsatz neu;
         if (Abschnitt != AltAbschnitt) neu = meet_->abschnittDatei().read(GetEventSection(*meet_, wk + 1));
         const QString v = StartzeitVorschlag(u, Abschnitt == AltAbschnitt, neu);
-        EditAnfang->setText(v.left(2) + QLatin1Char(':') + v.mid(2, 2));
+        // A one-digit hour keeps its blank (a plain setText would shift the digits).
+        ui::setzeMaskentext(EditAnfang, v.left(2) + QLatin1Char(':') + v.mid(2, 2));
     } else {
         HelpBtn->hide();
         SchalterOK->move(SchalterOK->width() / 2, SchalterOK->y());

@@ -1,3 +1,4 @@
+#include "eingabefelder.h"
 #include "satzrueckschrieb.h"
 #include "testhilfe.h"
 #include "tstartzeit.h"
@@ -289,6 +290,16 @@ TEST(Startzeit, DialogSetztDieUhrOderBrichtAb) {
     EXPECT_EQ(uhr.sekunden, 0);
     d.SchalterAbbruchClick();
     EXPECT_TRUE(abbruch);
+
+    // A suggestion with a one-digit hour is shown as it is, not shifted into "0_:01".
+    Startuhr spaet{23, 59, 10};
+    TStartzeit e(m);
+    e.Scalieren();
+    e.Uhr = &spaet;
+    e.Abschnitt = e.AltAbschnitt = 1;
+    e.FormActivate();
+    EXPECT_EQ(ui::maskentext(e.EditAnfang), QStringLiteral(" 0:01"));
+    EXPECT_EQ(e.anfang(), QStringLiteral(" 001"));
 
     TStartzeit p(m);
     p.Version = 'P';

@@ -34,6 +34,9 @@ struct Lesepuffer::Daten {
     QHash<QString, Abbild> dateien;
     // Files met under a pause: guarded by a short lock of their own, never kept.
     QSet<QString> ungepuffert;
+    // Files found too large to keep for single records: read directly, not opened
+    // first again at every access only to be found too large once more.
+    QSet<QString> zuGross;
     int pausen = 0;
 };
 
@@ -43,9 +46,20 @@ thread_local Lesepuffer::Daten* aktiverLesepuffer = nullptr;
 
 // Meet folders are matched case-insensitively: one copy per file, whatever spelling.
 QString pufferSchluessel(const QString& path) {
-    QString k = path;
-    k.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return k.toCaseFolded();
+    // Asked for at every read of a run: plain ASCII paths, the usual case, are folded
+    // here, the rest by Qt's tables.
+    QString k(path.size(), Qt::Uninitialized);
+    QChar* z = k.data();
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const char16_t c = path.at(i).unicode();
+        if (c >= 0x80) {
+            k = path;
+            k.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            return k.toCaseFolded();
+        }
+        z[i] = QChar(c == u'\\' ? u'/' : (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c);
+    }
+    return k;
 }
 
 bool liesGanz(int fd, QByteArray& bytes, qint64 laenge, qint64 ab);
@@ -69,21 +83,29 @@ const Lesepuffer::Daten::Abbild* abbild(const QString& path, bool ganz = false) 
     if (d->ungepuffert.contains(k)) return nullptr;
     auto it = d->dateien.find(k);
     if (it != d->dateien.end()) return &it.value();
+    if (!ganz && d->zuGross.contains(k)) return nullptr;
     Lesepuffer::Daten::Abbild a;
     // The name as bound first; the case-insensitive look-up only where it is missing.
     // Opened and measured once: a run loads hundreds of files this way.
     int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) {
+    int fehler = fd < 0 ? errno : 0;
+    if (fd < 0 && fehler == ENOENT) {
+        // The look-up of another spelling sets errno of its own: only a second open's
+        // failure replaces the first one's.
         const QString disk = resolvePath(path);
-        if (disk != path) fd = ::open(QFile::encodeName(disk).constData(), O_RDONLY | O_CLOEXEC);
+        if (disk != path) {
+            fd = ::open(QFile::encodeName(disk).constData(), O_RDONLY | O_CLOEXEC);
+            fehler = fd < 0 ? errno : 0;
+        }
     }
-    if (fd < 0 && errno != ENOENT && errno != ENOTDIR) return nullptr;  // the direct read reports it
+    if (fd < 0 && fehler != ENOENT && fehler != ENOTDIR) return nullptr;  // the direct read reports it
     if (fd >= 0) {
         struct stat st {};
         const bool gelesen = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
                              (ganz || st.st_size <= kEinzelzugriffGrenze) && liesGanz(fd, a.bytes, st.st_size, 0);
         const bool keineDatei = !gelesen && S_ISDIR(st.st_mode);
         ::close(fd);
+        if (!gelesen && !ganz && S_ISREG(st.st_mode) && st.st_size > kEinzelzugriffGrenze) d->zuGross.insert(k);
         if (!gelesen && !keineDatei) return nullptr;
         a.vorhanden = gelesen;
     }

@@ -29,4 +29,8 @@ private:
 // folder changed: a run that lists the meet folder for several clean-ups reads it once.
 QStringList dateienImOrdner(const QString& folder);
 
+// resolvePath for a path known to be missing in its own spelling (an open just failed):
+// only another spelling is looked for.
+QString andereSchreibweise(const QString& path);
+
 } // namespace wellar

@@ -180,11 +180,13 @@ Ordnerpuffer::~Ordnerpuffer() {
     }
 }
 
-QString resolvePath(const QString& path) {
+namespace {
+
+QString loeseAuf(const QString& path, bool geprueft) {
     if (path.isEmpty()) return path;
     QString p = path;
     p.replace('\\', '/');
-    if (QFileInfo::exists(p)) return p;
+    if (!geprueft && QFileInfo::exists(p)) return p;
     const bool absolute = p.startsWith('/');
     const bool trailing = p.endsWith('/') && p.size() > 1;
     if (aktiverPuffer && !trailing) {
@@ -210,6 +212,12 @@ QString resolvePath(const QString& path) {
     if (trailing && !current.endsWith('/')) current += '/';
     return current;
 }
+
+} // namespace
+
+QString resolvePath(const QString& path) { return loeseAuf(path, false); }
+
+QString andereSchreibweise(const QString& path) { return loeseAuf(path, true); }
 
 QStringList dateienImOrdner(const QString& folder) {
     if (aktiverPuffer) {

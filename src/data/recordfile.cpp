@@ -1,6 +1,7 @@
 #include "recordfile.h"
 #include "satzzugriff.h"
 #include "lesepuffer.h"
+#include "ordnerpuffer.h"
 #include "satzvergabe.h"
 #include "satzweise.h"
 #include "hinweis.h"
@@ -92,7 +93,7 @@ const Lesepuffer::Daten::Abbild* abbild(const QString& path, bool ganz = false) 
     if (fd < 0 && fehler == ENOENT) {
         // The look-up of another spelling sets errno of its own: only a second open's
         // failure replaces the first one's.
-        const QString disk = resolvePath(path);
+        const QString disk = andereSchreibweise(path);
         if (disk != path) {
             fd = ::open(QFile::encodeName(disk).constData(), O_RDONLY | O_CLOEXEC);
             fehler = fd < 0 ? errno : 0;

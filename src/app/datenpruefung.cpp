@@ -82,7 +82,7 @@ bool beineHinterDemDateiende(const Staffelbeine& beine, const Meldesatz& m) {
 
 // The files of the meet folder, listed once for the clean-ups that look for many names.
 QStringList meetDateien(const Meet& meet) {
-    return QDir(meet.diskPath(QString())).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    return dateienImOrdner(meet.diskPath(QString()));
 }
 
 // Record numbers for a report line: the first ten, then how many more.
@@ -219,13 +219,15 @@ void PruefeWettkampfdateien(Meet& meet, const Schreibrecht& recht) {
         meet.AssignEventFiles(wk);
         const auto meldung = meet.meldungDatei();
         if (!meldung.exists() || meldung.count() == 0) LegeFehlendeWettkampfdateienAn(meet, recht);
-        Meldesatz m = meldung.read(0);
+        const Meldesatz vorher = meldung.read(0);
         // A template of bytes FF is damage the damage report named: it stays as it lies
         // (made partly blank it would no longer show as damage).
-        if (nurBytesFF(m)) continue;
+        if (nurBytesFF(vorher)) continue;
+        Meldesatz m = vorher;
         m.SatzNr = 0;
         for (auto& z : m.ZZeit) z.set(QStringLiteral(" 0:00,00"));
-        meldung.writeMitRecht(recht, 0, m);
+        // A template as it should be stays untouched: every opening would write all of them.
+        if (recordBytes(m) != recordBytes(vorher)) meldung.writeMitRecht(recht, 0, m);
     }
 }
 
@@ -691,8 +693,10 @@ void RenumberJudgesArchive(Meet& meet) {
 
 void DeleteTmpWorkFiles(Meet& meet) {
     QDir dir(meet.diskPath(QString()));
-    for (const QString& name : dir.entryList({QStringLiteral("*.???") + QStringLiteral("-tmp")}, QDir::Files | QDir::Hidden))
-        loescheDatei(dir.filePath(name));
+    // "*.???-tmp", case as the file system's listing gives it.
+    static const QRegularExpression arbeitsdatei(QStringLiteral("^.*\\.[^/]{3}-tmp$"), QRegularExpression::CaseInsensitiveOption);
+    for (const QString& name : meetDateien(meet))
+        if (arbeitsdatei.match(name).hasMatch()) loescheDatei(dir.filePath(name));
 }
 
 QString normalisiereZeitgrenze(const QString& zeit, bool* ok) {

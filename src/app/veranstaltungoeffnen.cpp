@@ -145,6 +145,10 @@ namespace {
 
 void OeffneGewaehlteVeranstaltung(Meet& meet, Hauptfensterwerte& fenster, const OeffnenHooks& hooks, const MeetAuswahl& auswahl) {
     Sitzungsschalter& sitzung = sitzungsschalter();
+    // The damage report and the checks ask every event for files that mostly do not
+    // exist and list the meet folder for their clean-ups: one listing serves them all
+    // until the folder changes.
+    Ordnerpuffer ordner;
 
     if (!auswahl.sicherePfad.trimmed().isEmpty()) {
         const QString behalten = meet.folder();
@@ -257,8 +261,6 @@ void OeffneGewaehlteVeranstaltung(Meet& meet, Hauptfensterwerte& fenster, const 
     meet.prSperreDatei().createIfMissing(U8(0));
 
     {
-        // The checks ask every event for files that mostly do not exist.
-        Ordnerpuffer puffer;
         DatenpruefungsAnzeige anzeige{hooks.zeigeDatenpruefung};
         if (auswahl.gewaehlt) {
             anzeige.ein();

@@ -1,6 +1,7 @@
 #include "meetverweise.h"
 
 #include "beschaedigtersatz.h"
+#include "ordnerpuffer.h"
 #include "satzzugriff.h"
 
 #include <QDir>
@@ -100,6 +101,9 @@ const std::vector<Satzdatei>& meetSatzdateien() {
 }
 
 const Satzdatei* meetSatzdatei(const QString& name) {
+    // Asked for every file of every event: the table's own spelling first.
+    for (const Satzdatei& d : meetSatzdateien())
+        if (d.name == name) return &d;
     for (const Satzdatei& d : meetSatzdateien())
         if (d.name.compare(name, Qt::CaseInsensitive) == 0) return &d;
     return nullptr;
@@ -352,7 +356,7 @@ Wettkampfwaisen verwaisteWettkampfdateien(const Meet& meet) {
     if (n > 999) return w;
     static const QRegularExpression muster(QStringLiteral("^(Meldung|Staffel|Meldlist|Meldeerg|Protokol|Meldtext)\\.(\\d{3})$"),
                                            QRegularExpression::CaseInsensitiveOption);
-    const QStringList namen = QDir(meet.diskPath(QString())).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList namen = dateienImOrdner(meet.diskPath(QString()));
     for (const QString& name : namen) {
         const auto m = muster.match(name);
         if (!m.hasMatch() || m.captured(2).toInt() < n) continue;

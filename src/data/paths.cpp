@@ -42,6 +42,7 @@ struct Ordnerpuffer::Daten {
         // answers only the lookup it was taken for (unsichererAbstandNs).
         bool sicher = false;
         QHash<QString, QString> namen; // case-folded name -> spelling on disk
+        QStringList dateien;            // the files among them, in name order
     };
     QHash<QString, Liste> ordner;
 };
@@ -73,10 +74,21 @@ int64_t unsichererAbstandNs(const char* ordner) {
     return 2'000'000'000;
 }
 
-// The spelling on disk of `name` in `folder` from the guard's listing, or an empty
-// string when nothing matches. False when the folder cannot be listed.
-bool ausPuffer(Ordnerpuffer::Daten& d, const QString& folder, const QString& name, QString& treffer) {
-    const QString ort = folder.isEmpty() ? QStringLiteral(".") : folder;
+// A file as a listing of the folder `ordnerFd` names it: regular, or a link to one; the
+// file system tells the kind with the name, else it is asked.
+bool istDatei(int ordnerFd, const dirent* e) {
+    if (e->d_type == DT_REG) return true;
+    if (e->d_type != DT_LNK && e->d_type != DT_UNKNOWN) return false;
+    struct stat st {};
+    return ::fstatat(ordnerFd, e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode);
+}
+
+// The guard's listing of `folder`, taken anew when the folder changed. False when the
+// folder cannot be listed.
+bool listeAusPuffer(Ordnerpuffer::Daten& d, const QString& folder, const Ordnerpuffer::Daten::Liste*& liste) {
+    // One listing per folder, however its path ends.
+    QString ort = folder.isEmpty() ? QStringLiteral(".") : folder;
+    while (ort.size() > 1 && ort.endsWith(QLatin1Char('/'))) ort.chop(1);
     struct stat st {};
     if (::stat(QFile::encodeName(ort).constData(), &st) != 0) return false;
     auto it = d.ordner.find(ort);
@@ -104,11 +116,20 @@ bool ausPuffer(Ordnerpuffer::Daten& d, const QString& folder, const QString& nam
             const QString echt = QFile::decodeName(n);
             QString& platz = l.namen[echt.toCaseFolded()];
             if (platz.isEmpty() || vorher(echt, platz)) platz = echt;
+            if (istDatei(dirfd(dir), e)) l.dateien << echt;
         }
         closedir(dir);
+        std::sort(l.dateien.begin(), l.dateien.end(), vorher);
         it = d.ordner.insert(ort, std::move(l));
     }
-    treffer = it->namen.value(name.toCaseFolded());
+    liste = &it.value();
+    return true;
+}
+
+bool ausPuffer(Ordnerpuffer::Daten& d, const QString& folder, const QString& name, QString& treffer) {
+    const Ordnerpuffer::Daten::Liste* l = nullptr;
+    if (!listeAusPuffer(d, folder, l)) return false;
+    treffer = l->namen.value(name.toCaseFolded());
     return true;
 }
 
@@ -159,11 +180,13 @@ Ordnerpuffer::~Ordnerpuffer() {
     }
 }
 
-QString resolvePath(const QString& path) {
+namespace {
+
+QString loeseAuf(const QString& path, bool geprueft) {
     if (path.isEmpty()) return path;
     QString p = path;
     p.replace('\\', '/');
-    if (QFileInfo::exists(p)) return p;
+    if (!geprueft && QFileInfo::exists(p)) return p;
     const bool absolute = p.startsWith('/');
     const bool trailing = p.endsWith('/') && p.size() > 1;
     if (aktiverPuffer && !trailing) {
@@ -188,6 +211,32 @@ QString resolvePath(const QString& path) {
     }
     if (trailing && !current.endsWith('/')) current += '/';
     return current;
+}
+
+} // namespace
+
+QString resolvePath(const QString& path) { return loeseAuf(path, false); }
+
+QString andereSchreibweise(const QString& path) { return loeseAuf(path, true); }
+
+QStringList dateienImOrdner(const QString& folder) {
+    if (aktiverPuffer) {
+        const Ordnerpuffer::Daten::Liste* l = nullptr;
+        if (listeAusPuffer(*aktiverPuffer, folder, l)) return l->dateien;
+        return {};
+    }
+    // One pass over the raw entries: the kind comes with the name, no look-up per file.
+    DIR* dir = opendir(QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder).constData());
+    if (!dir) return {};
+    QStringList namen;
+    while (const dirent* e = readdir(dir)) {
+        const char* n = e->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) continue;
+        if (istDatei(dirfd(dir), e)) namen << QFile::decodeName(n);
+    }
+    closedir(dir);
+    std::sort(namen.begin(), namen.end(), vorher);
+    return namen;
 }
 
 QString joinPath(const QString& folder, const QString& name) {

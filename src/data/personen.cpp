@@ -7,6 +7,7 @@
 #include "texte.h"
 #include "satzvergabe.h"
 
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -145,6 +146,10 @@ void PrepareExtraNameFiles(const Meet& meet) {
     f.createIfMissing(namen2Vorlage());
     // Three nationality places in every record.
     const auto ergaenzt = [](Namen2Satz& r) {
+        // Most records have their places: seen on the bytes, without making a text.
+        const auto& t = r.Nationen;
+        const int l = t.length();
+        if (l > 0 && t.c[0] != ' ' && t.c[l - 1] != ' ' && std::count(t.c, t.c + l, uint8_t(';')) >= 3) return;
         QString n = r.Nationen.trimmed();
         const int semikolons = int(n.count(QLatin1Char(';')));
         if (semikolons < 3) n += QString(3 - semikolons, QLatin1Char(';'));
@@ -153,7 +158,8 @@ void PrepareExtraNameFiles(const Meet& meet) {
     // Up to 5000 records, copies of record 0, added under the file's lock.
     Namen2Satz vorlage = f.read(0);
     ergaenzt(vorlage);
-    fuelleAuf(f, 5000, [&](qint64) { return vorlage; });
+    // Filled at an earlier opening, as a rule: then neither its lock nor a read of it.
+    if (f.wholeRecordsOnDisk() < 5000) fuelleAuf(f, 5000, [&](qint64) { return vorlage; });
     // Only the records that lack places are written, each in its place: never the whole
     // file over the persons other stations write meanwhile. A record of bytes FF is
     // damage the opening names: made partly blank it would no longer show as such.

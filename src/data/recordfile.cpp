@@ -1,6 +1,7 @@
 #include "recordfile.h"
 #include "satzzugriff.h"
 #include "lesepuffer.h"
+#include "ordnerpuffer.h"
 #include "satzvergabe.h"
 #include "satzweise.h"
 #include "hinweis.h"
@@ -52,9 +53,20 @@ thread_local Lesepuffer::Daten* aktiverLesepuffer = nullptr;
 
 // Meet folders are matched case-insensitively: one copy per file, whatever spelling.
 QString pufferSchluessel(const QString& path) {
-    QString k = path;
-    k.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return k.toCaseFolded();
+    // Asked for at every read of a run: plain ASCII paths, the usual case, are folded
+    // here, the rest by Qt's tables.
+    QString k(path.size(), Qt::Uninitialized);
+    QChar* z = k.data();
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const char16_t c = path.at(i).unicode();
+        if (c >= 0x80) {
+            k = path;
+            k.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            return k.toCaseFolded();
+        }
+        z[i] = QChar(c == u'\\' ? u'/' : (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c);
+    }
+    return k;
 }
 
 bool liesGanz(int fd, QByteArray& bytes, qint64 laenge, qint64 ab);
@@ -98,14 +110,18 @@ const Lesepuffer::Daten::Abbild* abbild(const QString& path, bool ganz = false) 
     // Opened and measured once: a run loads hundreds of files this way.
     QByteArray name = QFile::encodeName(path);
     int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) {
-        const QString disk = resolvePath(path);
+    int fehler = fd < 0 ? errno : 0;
+    if (fd < 0 && fehler == ENOENT) {
+        // The look-up of another spelling sets errno of its own: only a second open's
+        // failure replaces the first one's.
+        const QString disk = andereSchreibweise(path);
         if (disk != path) {
             name = QFile::encodeName(disk);
             fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+            fehler = fd < 0 ? errno : 0;
         }
     }
-    if (fd < 0 && errno != ENOENT && errno != ENOTDIR) return nullptr;  // the direct read reports it
+    if (fd < 0 && fehler != ENOENT && fehler != ENOTDIR) return nullptr;  // the direct read reports it
     if (fd >= 0) {
         struct stat st {};
         const bool gelesen = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&

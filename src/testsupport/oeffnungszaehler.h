@@ -21,7 +21,7 @@ public:
     explicit Oeffnungszaehler(const QString& ordner) {
         fd_ = inotify_init1(IN_NONBLOCK);
         // Closes too: the kernel merges an event into an equal one just before it.
-        if (fd_ >= 0) wd_ = inotify_add_watch(fd_, QFile::encodeName(ordner).constData(), IN_OPEN | IN_CLOSE);
+        if (fd_ >= 0) wd_ = inotify_add_watch(fd_, QFile::encodeName(ordner).constData(), IN_OPEN | IN_CLOSE | IN_MODIFY);
     }
     ~Oeffnungszaehler() {
         if (fd_ >= 0) ::close(fd_);
@@ -39,6 +39,7 @@ public:
             for (ssize_t i = 0; i < n;) {
                 const auto* e = reinterpret_cast<const inotify_event*>(puffer + i);
                 if (e->mask & IN_Q_OVERFLOW) ueberlauf_ = true;
+                if ((e->mask & IN_MODIFY) && e->len > 0) ++geschrieben_[QFile::decodeName(e->name)];
                 if (e->mask & IN_OPEN) {
                     if (e->len > 0) ++anzahl_[QFile::decodeName(e->name)];
                     else ++listungen_;  // the folder itself: a listing
@@ -52,6 +53,12 @@ public:
     const QHash<QString, int>& anzahl() const { return anzahl_; }
     // Opens of the folder itself (each listing opens it).
     int listungen() const { return listungen_; }
+    // The files written to, in name order (a replace writes a new file beside: its name).
+    QStringList geschrieben() const {
+        QStringList namen = geschrieben_.keys();
+        namen.sort();
+        return namen;
+    }
     // Files opened more often than once, with their counts. WkTitel.Dat (16 KB a record,
     // 3 MB in a large meet) is larger than a read guard keeps for the single events it is
     // asked for.
@@ -68,6 +75,7 @@ private:
     bool ueberlauf_ = false;
     int listungen_ = 0;
     QHash<QString, int> anzahl_;
+    QHash<QString, int> geschrieben_;
 };
 
 } // namespace wellar::test

@@ -55,5 +55,34 @@ TEST(Oeffnungsaufwand, OpeningListsTheFolderAFewTimesOnly) {
                 zaehler.anzahl().value(QStringLiteral("Meldung.001")));
 }
 
+// Opening a meet opened before, which lacks nothing: its checks and clean-ups list the
+// folder once between them, not once each, and rewrite no record that is as it should be
+// (the events' template records, the filled extra-name file).
+TEST(Oeffnungsaufwand, ReopeningListsTheFolderOnceAndRewritesNoTemplate) {
+    test::ScriptedMessages msgs;
+    test::Grossmeet g({.faktor = 0.1});
+    Meet& meet = g.meet();
+    Hauptfensterwerte fenster;
+    OeffnenHooks hooks;
+    hooks.zeigeAuswahl = [](Meet&, bool) { return MeetAuswahl{.gewaehlt = true}; };
+    OpenMeet(meet, fenster, hooks, false);
+    ASSERT_TRUE(meet.isOpen());
+
+    test::Oeffnungszaehler zaehler(meet.folder());
+    ASSERT_TRUE(zaehler.bereit());
+    OpenMeet(meet, fenster, hooks, false);
+    ASSERT_TRUE(meet.isOpen());
+    ASSERT_TRUE(zaehler.leere());
+    ASSERT_TRUE(zaehler.vollstaendig()) << "the kernel's event queue overflowed";
+    const QStringList geschrieben = zaehler.geschrieben();
+    for (const QString& art : {wkdateien::Meldung, dateien::Namen2Dat})
+        EXPECT_EQ(geschrieben.filter(art, Qt::CaseInsensitive).join(QStringLiteral(", ")).toStdString(), "");
+    EXPECT_LE(zaehler.listungen(), 2);
+    // Too large to keep for single records (5000 of them): read whole by the damage report,
+    // under its lock by the clean-up that completes its records and by the few checks that
+    // look at it; not once more for the fill, nor at each look at its length.
+    EXPECT_LE(zaehler.anzahl().value(QStringLiteral("Namen2.dat")), 5);
+}
+
 } // namespace
 } // namespace wellar

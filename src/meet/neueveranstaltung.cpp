@@ -428,7 +428,9 @@ void TNeueVeranstaltung::fehlerImFeld(const QString& text, int seite, QWidget* f
     ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'E', 2, mrOK, true);
     waehleSeite(seite);
     setzeFarbe(feld, 2);
-    feld->setFocus();
+    // Entered again through the shared step, also where it has the focus already or the
+    // window is not active: its leave step then ends the colour.
+    ui::betreteFeld(feld);
 }
 
 // ------------------------------------------------------------------------- OK

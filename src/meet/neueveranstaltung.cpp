@@ -611,13 +611,8 @@ void TNeueVeranstaltung::deklariereFelder() {
     for (auto [f, land] : {std::pair{EditBadTelefon, ComboBadLand}, std::pair{EditAusrTelefon, EditAusrLand},
                            std::pair{EditAusrFax, EditAusrLand}}) {
         schritt(
-            f,
-            [f, land] {
-                if (TrimBlanks(f->text()) != QStringLiteral("???")) return;
-                f->setText(landesVorwahl(land->currentText()));
-                ui::betreteOhneAuswahl(f);
-            },
-            [f, land] { return !telefonAustritt(f, land->currentText()); });
+            f, [f, land] { ui::betreteTelefonfeld(f, landesVorwahl(land->currentText())); },
+            [f, land] { return ui::verlasseTelefonfeld(f, landesVorwahl(land->currentText())); });
         ui::deklariereFeld(f, ui::Feldart::Telefon);
     }
     schritt(EditAusreMail, {}, [this] { return EditAusreMailExit(); });

@@ -249,6 +249,8 @@ TKorrekturMeldung::TKorrekturMeldung(Meet& meet, QWidget* parent) : QDialog(pare
     ui::mitTextschritten(
         ESondertext,
         [this](Qt::FocusReason grund) {
+            // No entry loaded (or the dialog going): nothing to show.
+            if (!k_) return;
             if (grund == Qt::MouseFocusReason || grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason)
                 QTimer::singleShot(0, ESondertext, [this] { zurErstenFreienStelle(); });
             ueberschreiben_ = false;
@@ -257,9 +259,9 @@ TKorrekturMeldung::TKorrekturMeldung(Meet& meet, QWidget* parent) : QDialog(pare
             LabelUeberschreiben->show();
         },
         [this] {
+            if (!k_) return;
             LabelESC->hide();
             LabelUeberschreiben->hide();
-            if (!k_) return;
             ausWidgets();
             const int vorher = k_->werte.status;
             k_->sondertextVerlassen();

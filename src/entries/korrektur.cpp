@@ -397,6 +397,7 @@ bool Meldungskorrektur::ok() {
         return false;
     };
 
+    if (!disquSchwimmerGewaehlt()) return false;
     if (sichtbar(QStringLiteral("SpinDisquStaffelschwimmer"))) SetzeDisquStaffel();
 
     // Name.
@@ -712,8 +713,17 @@ bool Meldungskorrektur::staffelVorbereiten() {
         fokus_ = QStringLiteral("EZeit");
         return false;
     }
+    if (!disquSchwimmerGewaehlt()) return false;
     if (sichtbar(QStringLiteral("SpinDisquStaffelschwimmer"))) SetzeDisquStaffel();
     return true;
+}
+
+bool Meldungskorrektur::disquSchwimmerGewaehlt() {
+    // Without the swimmer's number every leg time would be cleared.
+    if (!sichtbar(QStringLiteral("SpinDisquStaffelschwimmer")) || werte.disquSchwimmer >= 1) return true;
+    ZeigeMeldung(kMeldungDisquSchwimmer, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+    fokus_ = QStringLiteral("SpinDisquStaffelschwimmer");
+    return false;
 }
 
 StaffelKopf Meldungskorrektur::staffelKopf() const {

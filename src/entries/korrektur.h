@@ -57,6 +57,10 @@ ErgebnisKorrektur& ergebnisKorrektur();
 // message) when the person limit refuses the copy.
 int staffelnameMitJahrgang(Meet& meet, int nr, const QString& jahr);
 
+// A disqualified relay without the number of its disqualified swimmer.
+inline const QString kMeldungDisquSchwimmer =
+    QStringLiteral("Bitte geben Sie die Nummer des disqualifizierten Staffelschwimmers an !");
+
 struct KorrekturRahmen {
     QString arbeitsname;             // base name of the work files in TEMP
     bool datenstammpflege = false;   // opened from the entry side
@@ -141,6 +145,9 @@ public:
     void SucheNeuenStaffelNamen(const QString& jahr);
     // Clears the leg times from the disqualified swimmer on in the working copy.
     void SetzeDisquStaffel();
+    // A disqualified relay names its disqualified swimmer: otherwise the message is
+    // shown, the focus goes to the swimmer's number and the result is false.
+    bool disquSchwimmerGewaehlt();
 
     // ---- special text ----
 

@@ -19,7 +19,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -230,10 +229,44 @@ TKorrekturMeldung::TKorrekturMeldung(Meet& meet, QWidget* parent) : QDialog(pare
     haupt->addWidget(speichern);
 
     ESondertext->installEventFilter(this);
-    SpinDisquStaffelschwimmer->installEventFilter(this);
-    for (QLineEdit* e : {EMZeit, EZeit, RLZeit}) e->installEventFilter(this);
-    for (QLineEdit* e : ZZeit) e->installEventFilter(this);
+    // Enter moves on like Tab; the time fields' leave steps (installed after, so run
+    // before) have taken or refused the text by then.
+    for (QLineEdit* e : zeitfelder()) e->installEventFilter(this);
     ZE->installEventFilter(this);
+    // A time field is edited in its own form (digits, a lap "+", or an amount): the
+    // shared field steps enter and leave it however it is reached.
+    for (QLineEdit* e : zeitfelder()) {
+        ui::mitFeldschritten(e, [this, e] { betreteFeld(e); }, [this, e] { return verlasseFeld(e); });
+        ui::deklariereFeld(e, ui::Feldart::Zeit);
+    }
+    for (QLineEdit* e : {Rekord, weitereRekorde, RekordStartschwimmer, weitereRekordeStartschwimmer})
+        ui::deklariereFeld(e, ui::Feldart::Text);
+    ui::deklariereFeld(SpinDisquStaffelschwimmer);
+    ui::deklariereFeld(ESondertext);
+    // The special text: its labels show while it is entered; entered by a click or Tab
+    // while the template is open, the cursor goes to the first place to fill, not where
+    // the click landed. Left, a text without status "disqualifiziert" asks whether it is one.
+    ui::mitTextschritten(
+        ESondertext,
+        [this](Qt::FocusReason grund) {
+            // No entry loaded (or the dialog going): nothing to show.
+            if (!k_) return;
+            if (grund == Qt::MouseFocusReason || grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason)
+                QTimer::singleShot(0, ESondertext, [this] { zurErstenFreienStelle(); });
+            ueberschreiben_ = false;
+            LabelUeberschreiben->setText(QStringLiteral(" Einfüge-Modus [einfg] "));
+            LabelESC->show();
+            LabelUeberschreiben->show();
+        },
+        [this] {
+            if (!k_) return;
+            LabelESC->hide();
+            LabelUeberschreiben->hide();
+            ausWidgets();
+            const int vorher = k_->werte.status;
+            k_->sondertextVerlassen();
+            if (k_->werte.status != vorher) inWidgets();
+        });
 
     // What a status or the focus shows and hides keeps its room: nothing moves and the
     // dialog does not grow while a disqualification is entered.
@@ -278,7 +311,27 @@ TKorrekturMeldung::TKorrekturMeldung(Meet& meet, QWidget* parent) : QDialog(pare
     for (QCheckBox* c : {CheckNachschwimmer, CheckKeinePunkte, CheckKeinMeldegeld}) connect(c, &QCheckBox::clicked, this, geaendert);
 }
 
-TKorrekturMeldung::~TKorrekturMeldung() = default;
+TKorrekturMeldung::~TKorrekturMeldung() {
+    // The fields go after this object: their visits end here, so losing the focus as
+    // they go runs no step on the entry that is gone by then.
+    for (QLineEdit* e : zeitfelder()) ui::brichFeldAb(e);
+    k_.reset();
+}
+
+QList<QLineEdit*> TKorrekturMeldung::zeitfelder() const {
+    QList<QLineEdit*> l{EMZeit, EZeit, RLZeit};
+    for (QLineEdit* e : ZZeit) l << e;
+    return l;
+}
+
+void TKorrekturMeldung::zurErstenFreienStelle() {
+    const auto [stelle, laenge] = ersteFreieStelleImSondertext(ESondertext->toPlainText());
+    if (stelle < 0) return;
+    QTextCursor c = ESondertext->textCursor();
+    c.setPosition(stelle);
+    c.setPosition(stelle + laenge, QTextCursor::KeepAnchor);
+    ESondertext->setTextCursor(c);
+}
 
 void TKorrekturMeldung::Scalieren() {
     ui::Scalieren(this);
@@ -307,7 +360,11 @@ bool TKorrekturMeldung::zeige(const KorrekturRahmen& rahmen, const QString& tite
     // keys typed ahead are in it before the window system shows the dialog.
     setzeFokus(k_->fokus());
     vorgetippt_.clear();
-    QTimer::singleShot(0, this, [this] { setzeFokus(k_->fokus()); });
+    // Showing the dialog may have moved the focus; a field that kept it keeps what was typed.
+    QTimer::singleShot(0, this, [this] {
+        const QString name = k_ ? k_->fokus() : QString();
+        if (!name.isEmpty() && focusWidget() != findChild<QWidget*>(name)) setzeFokus(name);
+    });
     const bool ok = exec() == QDialog::Accepted;
     vorgetippt_.clear();
     return ok;
@@ -315,6 +372,9 @@ bool TKorrekturMeldung::zeige(const KorrekturRahmen& rahmen, const QString& tite
 
 void TKorrekturMeldung::inWidgets() {
     laedt_ = true;
+    // The texts are set anew: a visit still open (the dialog ended without leaving the
+    // field) ends without its leave step.
+    for (QLineEdit* e : zeitfelder()) ui::brichFeldAb(e);
     const KorrekturWerte& w = k_->werte;
     TFName->setText(w.fname);
     TVName->setText(w.vname);
@@ -373,14 +433,9 @@ void TKorrekturMeldung::inWidgets() {
 
 void TKorrekturMeldung::ausWidgets() {
     KorrekturWerte& w = k_->werte;
-    // A field still in editing form is taken as it would be left, also while the
-    // dialog is not the active window (focus moved there brings no FocusOut).
-    if (auto* e = qobject_cast<QLineEdit*>(focusWidget()); e && !e->inputMask().isEmpty()) {
-        if (zeitinfo(e).zeit) verlasseFeld(e);
-        e->clearFocus();
-    }
-    for (QLineEdit* e : findChildren<QLineEdit*>())
-        if (!e->inputMask().isEmpty() && e != ZE && zeitinfo(e).zeit) verlasseFeld(e);
+    // A field still being edited is taken as it is left, also while the dialog is not
+    // the active window (focus moved there brings no FocusOut).
+    for (QLineEdit* e : zeitfelder()) ui::verlasseFeld(e);
     w.emZeit = EMZeit->text();
     w.eZeit = EZeit->text();
     w.rlZeit = RLZeit->text();
@@ -402,18 +457,16 @@ void TKorrekturMeldung::setzeFokus(const QString& name) {
     if (name.isEmpty()) return;
     auto* w = findChild<QWidget*>(name);
     if (!w || !w->isEnabled()) return;
-    QWidget* vorher = focusWidget();
-    w->setFocus(Qt::OtherFocusReason);
-    if (w->hasFocus()) return;
-    // The dialog is hidden or not yet activated: no focus events come now, maybe
-    // never. The fields are left and entered here, so keys find their mask.
-    if (auto* alt = qobject_cast<QLineEdit*>(vorher); alt && alt != w && !alt->inputMask().isEmpty() && zeitinfo(alt).zeit)
-        verlasseFeld(alt);
-    if (auto* feld = qobject_cast<QLineEdit*>(w); feld && betreteFeld(feld)) tippeVorgetippte(feld);
+    // Also where the dialog is hidden or not yet activated (no focus events now, maybe
+    // never): the field before is left and this one entered, so keys find its mask.
+    if (auto* alt = qobject_cast<QLineEdit*>(focusWidget()); alt && alt != w) ui::verlasseFeld(alt);
+    ui::betreteFeld(w);
+    if (auto* feld = qobject_cast<QLineEdit*>(w)) tippeVorgetippte(feld);
 }
 
 bool TKorrekturMeldung::betreteFeld(QLineEdit* feld) {
-    const Zeitinfo z = feld == ZE ? Zeitinfo{} : zeitinfo(feld);
+    if (!k_) return false;
+    const Zeitinfo z = zeitinfo(feld);
     if (!z.zeit) return false;
     letztesSplitfeld_ = z.feld.art == Zeitfeldart::Zwischenzeit ? feld : nullptr;
     // Already in editing form (back from a message or another window): what has
@@ -425,8 +478,7 @@ bool TKorrekturMeldung::betreteFeld(QLineEdit* feld) {
 
 void TKorrekturMeldung::tippeVorgetippte(QLineEdit* feld) {
     if (vorgetippt_.isEmpty()) return;
-    // Typed digits fill the field from its first place, in the order typed.
-    feld->selectAll();
+    // Typed digits replace what entering selected, in the order typed.
     for (const QChar z : std::exchange(vorgetippt_, QString())) {
         QKeyEvent taste(QEvent::KeyPress, z.isDigit() ? Qt::Key_0 + (z.unicode() - u'0') : 0, Qt::NoModifier, QString(z));
         QApplication::sendEvent(feld, &taste);
@@ -446,6 +498,9 @@ void TKorrekturMeldung::ComboStatusChange(int index) {
 }
 
 void TKorrekturMeldung::SchalterOKClick() {
+    // A time its field refuses keeps the focus there; nothing is taken.
+    for (QLineEdit* e : zeitfelder())
+        if (!ui::pruefeFeldBeimOK(e)) return;
     ausWidgets();
     // A leg, person or template beyond its file is named; the dialog stays open.
     bool gut = false;
@@ -506,89 +561,26 @@ bool TKorrekturMeldung::eventFilter(QObject* obj, QEvent* e) {
             // Escape and the function keys belong to the phrases while the memo has the focus.
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() == Qt::Key_Escape || (k->key() >= Qt::Key_F1 && k->key() <= Qt::Key_F12)) e->accept();
-            return false;
         }
-        if (e->type() == QEvent::FocusIn) {
-            // Entered by click or Tab while the template is still open: the cursor goes to
-            // the first place to fill, not where the click landed in the template.
-            const auto grund = static_cast<QFocusEvent*>(e)->reason();
-            if (grund == Qt::MouseFocusReason || grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason)
-                QTimer::singleShot(0, ESondertext, [this] {
-                    const auto [stelle, laenge] = ersteFreieStelleImSondertext(ESondertext->toPlainText());
-                    if (stelle < 0) return;
-                    QTextCursor c = ESondertext->textCursor();
-                    c.setPosition(stelle);
-                    c.setPosition(stelle + laenge, QTextCursor::KeepAnchor);
-                    ESondertext->setTextCursor(c);
-                });
-            ueberschreiben_ = false;
-            LabelUeberschreiben->setText(QStringLiteral(" Einfüge-Modus [einfg] "));
-            LabelESC->show();
-            LabelUeberschreiben->show();
-        } else if (e->type() == QEvent::FocusOut) {
-            const auto grund = static_cast<QFocusEvent*>(e)->reason();
-            if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return false;
-            LabelESC->hide();
-            LabelUeberschreiben->hide();
-            ausWidgets();
-            const int vorher = k_->werte.status;
-            k_->sondertextVerlassen();
-            if (k_->werte.status != vorher) inWidgets();
-        }
-        return QDialog::eventFilter(obj, e);
-    }
-    if (obj == SpinDisquStaffelschwimmer && e->type() == QEvent::FocusOut) {
-        const auto grund = static_cast<QFocusEvent*>(e)->reason();
-        // A disqualified relay needs the number of the disqualified swimmer.
-        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason && SpinDisquStaffelschwimmer->isVisible() &&
-            SpinDisquStaffelschwimmer->value() < 1 && focusWidget() != SchalterAbbruch)
-            QTimer::singleShot(0, SpinDisquStaffelschwimmer, [this] { SpinDisquStaffelschwimmer->setFocus(); });
         return QDialog::eventFilter(obj, e);
     }
     auto* feld = qobject_cast<QLineEdit*>(obj);
-    if (!feld || !k_) return QDialog::eventFilter(obj, e);
-    if (e->type() == QEvent::KeyPress) {
+    if (feld && k_ && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        // A key reaching a field its window has not yet let it enter enters it first.
-        if (!k->text().isEmpty() && k->text().at(0).isPrint() && feld->inputMask().isEmpty() && betreteFeld(feld))
-            feld->selectAll();
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             if (feld == ZE) {
-                if (Rekord->isVisible() && Rekord->isEnabled()) Rekord->setFocus(Qt::TabFocusReason);
+                if (Rekord->isVisible() && Rekord->isEnabled()) ui::betreteFeld(Rekord);
             } else {
                 focusNextPrevChild(!(k->modifiers() & Qt::ShiftModifier));
             }
             return true;
         }
-        return false;
-    }
-    const Zeitinfo z = feld == ZE ? Zeitinfo{} : zeitinfo(feld);
-    if (!z.zeit) return QDialog::eventFilter(obj, e);
-    if (e->type() == QEvent::FocusIn) {
-        const auto grund = static_cast<QFocusEvent*>(e)->reason();
-        // Keys typed before the field got its focus are in it already. The focus of a
-        // window activated later comes as a Tab focus, which puts the cursor at the
-        // start of the mask, and the next keys would overwrite them.
-        if ((grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason || grund == Qt::ShortcutFocusReason) &&
-            !feld->inputMask().isEmpty() && feld->isModified()) {
-            QFocusEvent ersatz(QEvent::FocusIn, Qt::OtherFocusReason);
-            QApplication::sendEvent(feld, &ersatz);
-            return true;
-        }
-        if (betreteFeld(feld)) tippeVorgetippte(feld);
-        // Back from a message or another window: the field is as it was left.
-        else if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return QDialog::eventFilter(obj, e);
-        // Typing replaces the digits shown, unless keys are in already.
-        ui::waehleAllesNachFokus(feld);
-    } else if (e->type() == QEvent::FocusOut) {
-        const auto grund = static_cast<QFocusEvent*>(e)->reason();
-        if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason) return false;
-        if (!verlasseFeld(feld)) QTimer::singleShot(0, feld, [feld] { feld->setFocus(Qt::OtherFocusReason); });
     }
     return QDialog::eventFilter(obj, e);
 }
 
 bool TKorrekturMeldung::verlasseFeld(QLineEdit* feld) {
+    if (!k_) return true;
     const Zeitinfo z = zeitinfo(feld);
     feld->setPalette(QPalette());
     // A field not in editing form was never entered (or is already left): nothing to take.

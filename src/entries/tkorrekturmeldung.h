@@ -6,6 +6,7 @@
 #include "korrektur.h"
 
 #include <QDialog>
+#include <QList>
 
 class QKeyEvent;
 
@@ -91,9 +92,11 @@ private:
     // Turns a time field in editing form into its time text; false when that is invalid.
     bool verlasseFeld(QLineEdit* feld);
     // Puts a time field into its editing form; false when it is no time field or
-    // is in that form already. Runs on FocusIn, and where no FocusIn comes because
-    // the window system has not activated the dialog.
+    // is in that form already. The entering step of the time fields.
     bool betreteFeld(QLineEdit* feld);
+    QList<QLineEdit*> zeitfelder() const;
+    // The special text's cursor on its template's first place to fill.
+    void zurErstenFreienStelle();
     // Keys typed while the dialog opened, into the field entered first.
     void tippeVorgetippte(QLineEdit* feld);
 

@@ -237,22 +237,6 @@ QString meldeVorwahl(const QString& land) {
     return v.isEmpty() ? QStringLiteral("+") : v;
 }
 
-QString telefonEintreten(const QString& text, const QString& land) {
-    return TrimBlanks(text) == kFrage ? meldeVorwahl(land) : text;
-}
-
-QString telefonVerlassen(const QString& text, const QString& land, bool* fehler) {
-    if (fehler) *fehler = false;
-    const QString t = TrimBlanks(text);
-    if (t.isEmpty() || t == TrimBlanks(meldeVorwahl(land))) return kFrage;
-    if (t == kFrage) return text;
-    // A code-less country ("+") adds nothing to a national number.
-    const QString vorwahl = meldeVorwahl(land);
-    const QString international = internationaleRufnummer(t, vorwahl == QStringLiteral("+") ? QString() : vorwahl);
-    if (CheckInternationalPhone(international.left(40)) && fehler) *fehler = true;
-    return international == t ? text : international;
-}
-
 QString eMailVerlassen(const QString& text, bool* fehler) {
     if (fehler) *fehler = false;
     const QString t = TrimBlanks(text);

@@ -90,13 +90,6 @@ bool MeldeprogrammOkErlaubt(const Meldeanschrift& a);
 // Prefix offered for phone and fax of a country entry: "+43" for Austria, "+" for
 // a country without a code of its own (Yugoslavia) or an unknown entry.
 QString meldeVorwahl(const QString& land);
-// Entering a phone or fax field that holds "???": the prefix.
-QString telefonEintreten(const QString& text, const QString& land);
-// Leaving it: empty or the bare prefix gives "???"; a number as people write it at
-// home ("0221 654321", also typed behind the prefix) is put in international form with
-// the country's prefix. `fehler` is set when another text does not begin with '+'
-// (the message is shown).
-QString telefonVerlassen(const QString& text, const QString& land, bool* fehler);
 // Leaving the e-mail field: trimmed, empty gives "???"; `fehler` when the list has
 // a faulty address (the message is shown).
 QString eMailVerlassen(const QString& text, bool* fehler);

@@ -3,6 +3,7 @@
 
 #include "eingabefelder.h"
 #include "feldart.h"
+#include "telefonfeld.h"
 #include "dsvschreiber.h"
 #include "enmexport.h"
 #include "lenexausschreibung.h"
@@ -185,10 +186,7 @@ void TExportMeldeprogramm::richteFeldschritteEin() {
     ui::mitPlatzhalter(eMail, kMeldeanschriftLeer, [this, pruefen] { return !pruefen() || eMailExit(); });
     ui::mitPlatzhalter(Ausschreibung, kMeldeanschriftLeer, [this, pruefen] { return !pruefen() || AusschreibungExit(); });
     for (QLineEdit* e : {Verein, Partner, Strasse, PLZ, Ort, eMail, Ausschreibung, Besonderes}) ui::deklariereFeld(e, ui::Feldart::Text);
-    for (QLineEdit* e : {Telefon, Fax}) {
-        ui::mitFeldschritten(e, [this, e] { TelefonEnter(e); }, [this, e, pruefen] { return !pruefen() || TelefonExit(e); });
-        ui::deklariereFeld(e, ui::Feldart::Telefon);
-    }
+    for (QLineEdit* e : {Telefon, Fax}) ui::deklariereTelefonfeld(e, [this] { return meldeVorwahl(Land->currentText()); }, pruefen);
 }
 
 void TExportMeldeprogramm::Scalieren() {
@@ -255,21 +253,6 @@ void TExportMeldeprogramm::SetzeSchalterOK() {
     SchalterOK->setEnabled(ok);
     SchalterOK->setDefault(ok);
     SchalterAbbruch->setDefault(!ok);
-}
-
-void TExportMeldeprogramm::TelefonEnter(QLineEdit* feld) {
-    const QString neu = telefonEintreten(feld->text(), Land->currentText());
-    if (neu == feld->text()) return;
-    feld->setText(neu);
-    // The number is typed behind the prefix.
-    ui::betreteOhneAuswahl(feld);
-}
-
-bool TExportMeldeprogramm::TelefonExit(QLineEdit* feld) {
-    bool fehler = false;
-    const QString neu = telefonVerlassen(feld->text(), Land->currentText(), &fehler);
-    if (neu != feld->text()) feld->setText(neu);
-    return !fehler;
 }
 
 bool TExportMeldeprogramm::eMailExit() {

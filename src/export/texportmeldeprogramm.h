@@ -68,8 +68,6 @@ public:
 
     void SetzeSchalterOK();
     void richteFeldschritteEin();
-    void TelefonEnter(QLineEdit* feld);
-    bool TelefonExit(QLineEdit* feld);
     bool eMailExit();
     bool MeldeUhrzeitExit();
     bool AusschreibungExit();

@@ -428,7 +428,9 @@ void TNeueVeranstaltung::fehlerImFeld(const QString& text, int seite, QWidget* f
     ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'E', 2, mrOK, true);
     waehleSeite(seite);
     setzeFarbe(feld, 2);
-    feld->setFocus();
+    // Entered again through the shared step, also where it has the focus already or the
+    // window is not active: its leave step then ends the colour.
+    ui::betreteFeld(feld);
 }
 
 // ------------------------------------------------------------------------- OK
@@ -609,13 +611,8 @@ void TNeueVeranstaltung::deklariereFelder() {
     for (auto [f, land] : {std::pair{EditBadTelefon, ComboBadLand}, std::pair{EditAusrTelefon, EditAusrLand},
                            std::pair{EditAusrFax, EditAusrLand}}) {
         schritt(
-            f,
-            [f, land] {
-                if (TrimBlanks(f->text()) != QStringLiteral("???")) return;
-                f->setText(landesVorwahl(land->currentText()));
-                ui::betreteOhneAuswahl(f);
-            },
-            [f, land] { return !telefonAustritt(f, land->currentText()); });
+            f, [f, land] { ui::betreteTelefonfeld(f, landesVorwahl(land->currentText())); },
+            [f, land] { return ui::verlasseTelefonfeld(f, landesVorwahl(land->currentText())); });
         ui::deklariereFeld(f, ui::Feldart::Telefon);
     }
     schritt(EditAusreMail, {}, [this] { return EditAusreMailExit(); });

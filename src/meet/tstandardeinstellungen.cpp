@@ -917,15 +917,9 @@ QComboBox* TStandardeinstellungen::landVon(QLineEdit* telefon) const {
 // of "???"; left, it is written internationally or refused with its message. Leaving
 // towards Abbruch checks nothing.
 void TStandardeinstellungen::deklariereFelder() {
-    for (QLineEdit* f : {EditBadTelefon, AusrTelefon, AusrFax, Telefon, Fax}) {
-        ui::mitFeldschritten(
-            f,
-            [this, f] {
-                if (TrimBlanks(f->text()) == QStringLiteral("???")) f->setText(landesVorwahl(landVon(f)->currentText()));
-            },
-            [this, f] { return QApplication::focusWidget() == CancelBtn || !telefonAustritt(f, landVon(f)->currentText()); });
-        ui::deklariereFeld(f, ui::Feldart::Telefon);
-    }
+    for (QLineEdit* f : {EditBadTelefon, AusrTelefon, AusrFax, Telefon, Fax})
+        ui::deklariereTelefonfeld(f, [this, f] { return landesVorwahl(landVon(f)->currentText()); },
+                                  [this] { return QApplication::focusWidget() != CancelBtn; });
     ui::mitFeldschritten(VSchluessel, {}, [this] {
         VSchluesselExit();
         return true;

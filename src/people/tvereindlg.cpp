@@ -7,6 +7,7 @@
 #include "eingabe.h"
 #include "eingabefelder.h"
 #include "feldart.h"
+#include "telefonfeld.h"
 #include "hinweis.h"
 #include "meet.h"
 #include "nationscode.h"
@@ -342,14 +343,7 @@ void TVereinDlg::richteFeldschritteEin() {
         return true;
     });
     for (QLineEdit* f : {Telefon, Fax})
-        ui::mitFeldschritten(
-            f, [this, f] { f->setText(telefonBeimEintreten(f->text(), vorwahlVon(Land->currentText()))); },
-            [this, f] {
-                if (gehtZuAbbruch()) return true;
-                const QString t = telefonBeimVerlassen(f->text(), vorwahlVon(Land->currentText()));
-                if (t != f->text()) f->setText(t);
-                return t == kNichtAngegeben || !CheckInternationalPhone(t);
-            });
+        ui::deklariereTelefonfeld(f, [this] { return vorwahlVon(Land->currentText()); }, [this] { return !gehtZuAbbruch(); });
     // Points carried in are whole numbers; in time mode they are times typed as digits.
     for (QLineEdit* f : {PunkteM, PunkteW, PunkteG})
         ui::mitFeldschritten(
@@ -378,7 +372,6 @@ void TVereinDlg::richteFeldschritteEin() {
         ui::deklariereFeld(f, ui::Feldart::Text);
     // The club ID takes digits only (its validator), checked on leaving.
     ui::deklariereFeld(VKennziffer, ui::Feldart::Ganzzahl);
-    for (QLineEdit* f : {Telefon, Fax}) ui::deklariereFeld(f, ui::Feldart::Telefon);
     // Points carried in; in time mode the same fields take times (their steps above).
     for (QLineEdit* f : {PunkteM, PunkteW, PunkteG}) ui::deklariereFeld(f, ui::Feldart::Ganzzahl);
     for (QLineEdit* f : {EditPauschale, EditProzentsatz}) ui::deklariereFeld(f, ui::Feldart::Betrag);

@@ -110,18 +110,6 @@ QString vorwahlVon(const QString& land) {
     return i < 0 ? QString() : LandesVorwahlen().value(i);
 }
 
-QString telefonBeimEintreten(const QString& text, const QString& vorwahl) {
-    return TrimBlanks(text) == kNichtAngegeben ? vorwahl : text;
-}
-
-QString telefonBeimVerlassen(const QString& text, const QString& vorwahl) {
-    const QString t = TrimBlanks(text);
-    if (t.isEmpty() || (!vorwahl.isEmpty() && t == vorwahl)) return kNichtAngegeben;
-    // A number as people write it takes the country's prefix.
-    const QString international = internationaleRufnummer(t, vorwahl);
-    return international == t ? text : international;
-}
-
 QString betragZiffern(const QString& betrag) {
     QString t = TrimBlanks(betrag);
     t.remove(QLatin1Char(','));

@@ -54,10 +54,6 @@ const QStringList& LandesVorwahlen();
 // Prefix of a country list entry; empty for an unknown entry.
 QString vorwahlVon(const QString& land);
 
-// Phone and fax fields: entering replaces "???" by the country's prefix; leaving
-// turns an empty text or the bare prefix into "???".
-QString telefonBeimEintreten(const QString& text, const QString& vorwahl);
-QString telefonBeimVerlassen(const QString& text, const QString& vorwahl);
 
 // Fee fields. The edit digits of a shown amount ("5,00" -> "500") and back: a comma
 // before the last two digits, a "0" between a sign and the comma ("-50" -> "-0,50").

@@ -14,6 +14,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStyle>
@@ -93,13 +94,23 @@ public:
     bool eventFilter(QObject* obj, QEvent* e) override {
         if (obj != feld_) return false;
         switch (e->type()) {
-        case QEvent::FocusIn:
+        case QEvent::FocusIn: {
+            const auto grund = static_cast<QFocusEvent*>(e)->reason();
             if (!offen()) {
-                const bool maus = static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
+                const bool maus = grund == Qt::MouseFocusReason;
                 betrete(maus);
                 mausEintritt_ = maus && waehltBeimKlick();
+            } else if ((grund == Qt::TabFocusReason || grund == Qt::BacktabFocusReason || grund == Qt::ShortcutFocusReason) &&
+                       !feld_->inputMask().isEmpty() && feld_->isModified()) {
+                // A window activated late may give its focus as a Tab focus, which puts
+                // a masked field's cursor at its start: keys typed ahead into this open
+                // visit would be overwritten by the next ones.
+                QFocusEvent ersatz(QEvent::FocusIn, Qt::OtherFocusReason);
+                QCoreApplication::sendEvent(feld_, &ersatz);
+                return true;
             }
             break;
+        }
         case QEvent::FocusOut: {
             // Another window or a popup taking the focus does not leave the field.
             const auto grund = static_cast<QFocusEvent*>(e)->reason();
@@ -265,6 +276,48 @@ private:
     bool ohneAuswahl_ = false;  // the entering step asked for the cursor at the end
     bool ansEnde_ = false;      // the cursor goes to the end once the entering click is done
     unsigned besuch_ = 0;       // counts visits, so a late selection finds its own
+};
+
+// The steps of a multi-line text: one visit from the focus coming in to the focus
+// going to another control of the window.
+class Textschritte : public QObject {
+public:
+    Textschritte(QPlainTextEdit* feld, std::function<void(Qt::FocusReason)> betreten, std::function<void()> verlassen)
+        : QObject(feld), feld_(feld), betreten_(std::move(betreten)), verlassen_(std::move(verlassen)) {
+        feld->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        if (obj != feld_) return false;
+        switch (e->type()) {
+        case QEvent::FocusIn: betrete(static_cast<QFocusEvent*>(e)->reason()); break;
+        case QEvent::FocusOut: {
+            const auto grund = static_cast<QFocusEvent*>(e)->reason();
+            if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason || !drin_) break;
+            drin_ = false;
+            if (verlassen_) verlassen_();
+            break;
+        }
+        case QEvent::KeyPress:
+            // Focus given while the window was not active brings no FocusIn.
+            if (hatFensterfokus(feld_)) betrete(Qt::OtherFocusReason);
+            break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    void betrete(Qt::FocusReason grund) {
+        if (drin_) return;
+        drin_ = true;
+        if (betreten_) betreten_(grund);
+    }
+
+    QPlainTextEdit* feld_;
+    std::function<void(Qt::FocusReason)> betreten_;
+    std::function<void()> verlassen_;
+    bool drin_ = false;
 };
 
 class Namensfilter : public QObject {
@@ -535,6 +588,10 @@ void mitFeldschritten(QLineEdit* feld, std::function<void()> betreten, std::func
 }
 
 bool hatFeldschritte(const QWidget* feld) { return Feldschritte::von(feld) != nullptr; }
+
+void mitTextschritten(QPlainTextEdit* feld, std::function<void(Qt::FocusReason)> betreten, std::function<void()> verlassen) {
+    new Textschritte(feld, std::move(betreten), std::move(verlassen));
+}
 
 void betreteOhneAuswahl(QLineEdit* feld) {
     if (auto* schritte = Feldschritte::von(feld)) schritte->ohneAuswahl();

@@ -13,6 +13,7 @@
 #include <optional>
 
 class QLineEdit;
+class QPlainTextEdit;
 class QWidget;
 
 namespace wellar::ui {
@@ -112,6 +113,11 @@ void betreteOhneAuswahl(QLineEdit* feld);
 // is not entered: entering clears it, leaving the field empty puts it back; then
 // `verlassen`, when given, checks the text.
 void mitPlatzhalter(QLineEdit* feld, const QString& platzhalter, std::function<bool()> verlassen = {});
+// The entering and leaving step of a multi-line text, each run once per visit:
+// `betreten` learns how the text was entered (a click, Tab, the program; a first key
+// where the window system has not activated the window), `verlassen` runs when another
+// control of the window takes the focus (not another window or a popup).
+void mitTextschritten(QPlainTextEdit* feld, std::function<void(Qt::FocusReason)> betreten, std::function<void()> verlassen);
 // Whether a field has been given its entering and leaving step.
 bool hatFeldschritte(const QWidget* feld);
 // Puts the focus into a field and runs its entering step at once, also in a

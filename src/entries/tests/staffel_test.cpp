@@ -1135,6 +1135,92 @@ TEST(TKorrekturMeldung, F1PicksThePhraseInTheTextAndOpensTheHelpElsewhere) {
     setzeUrlOeffner({});
 }
 
+// The final time in the correction, in an active window and in one the window system
+// has not activated: clicked into, the digits typed replace it; a time its field
+// refuses keeps OK from taking anything and the focus in the field; typed anew, OK takes it.
+TEST(TKorrekturMeldung, AFinalTimeTypedIsTakenAndARefusedOneStopsOK) {
+    for (const bool aktiv : {true, false}) {
+        SCOPED_TRACE(aktiv ? "aktiv" : "nicht aktiv");
+        ScriptedMessages msgs;
+        Staffelfall f;
+        Korrekturvorgang v(f.m());
+        KorrekturRahmen r;
+        ASSERT_TRUE(einzelKorrektur(f, v, r));
+        TKorrekturMeldung k(f.m());
+        k.Scalieren();
+        k.setAttribute(Qt::WA_ShowWithoutActivating);
+        QString getippt, abgewiesen;
+        bool offenNachAbweisung = false, fokusImFeld = false;
+        QTimer::singleShot(0, &k, [&] {
+            if (aktiv) test::aktiviere(&k);
+            k.ComboStatus->setCurrentIndex(ksAngetreten);
+            k.ComboStatusChange(ksAngetreten);
+            QTest::mouseClick(k.EZeit, Qt::LeftButton);
+            QTest::keyClicks(k.EZeit, QStringLiteral("10450"));
+            QTest::keyClick(k.EZeit, Qt::Key_Tab);
+            getippt = k.EZeit->text();
+            QTest::mouseClick(k.EZeit, Qt::LeftButton);
+            QTest::keyClicks(k.EZeit, QStringLiteral("17500"));
+            msgs.shown.clear();
+            QTest::mouseClick(k.SchalterOK, Qt::LeftButton);
+            fokusImFeld = k.focusWidget() == k.EZeit;
+            QApplication::processEvents();
+            abgewiesen = msgs.shown.empty() ? QString() : msgs.shown.front().text;
+            offenNachAbweisung = k.isVisible();
+            // Clicked into again, the digits typed replace the refused time.
+            QTest::mouseClick(k.EZeit, Qt::LeftButton);
+            QTest::keyClicks(k.EZeit, QStringLiteral("10520"));
+            msgs.answer(mrJa);  // this event has no time range: the time is accepted
+            QTest::mouseClick(k.SchalterOK, Qt::LeftButton);
+            if (k.isVisible()) k.done(QDialog::Rejected);
+        });
+        EXPECT_TRUE(k.zeige(r, QStringLiteral("Korrektur der Meldung")));
+        EXPECT_EQ(getippt, QStringLiteral(" 1:04,50"));
+        EXPECT_TRUE(abgewiesen.contains(QStringLiteral("Syntax-Fehler"))) << abgewiesen.toStdString();
+        EXPECT_TRUE(offenNachAbweisung);
+        EXPECT_TRUE(fokusImFeld);
+        EXPECT_EQ(k.korrektur()->werte.eZeit, QStringLiteral(" 1:05,20"));
+    }
+}
+
+// A disqualified relay needs the number of its disqualified swimmer: OK without it
+// names it and keeps the leg times; the number chosen with the keys, OK takes it.
+TEST(TKorrekturMeldung, ADisqualifiedRelayWithoutItsSwimmerIsRefusedOnOK) {
+    for (const bool aktiv : {true, false}) {
+        SCOPED_TRACE(aktiv ? "aktiv" : "nicht aktiv");
+        ScriptedMessages msgs;
+        Staffelfall f;
+        Korrekturvorgang v(f.m());
+        ASSERT_TRUE(bereiteKorrekturVor(f.m(), HubModus::Korrektur, f.zeile(), v));
+        KorrekturRahmen r;
+        r.arbeitsname = v.sperre.name();
+        r.anzahlStaffelschwimmer = 4;
+        TKorrekturMeldung k(f.m());
+        k.Scalieren();
+        k.setAttribute(Qt::WA_ShowWithoutActivating);
+        bool offen = false, fokus = false;
+        QTimer::singleShot(0, &k, [&] {
+            if (aktiv) test::aktiviere(&k);
+            k.ComboStatus->setCurrentIndex(ksDisqualifiziert);
+            k.ComboStatusChange(ksDisqualifiziert);
+            ASSERT_TRUE(k.SpinDisquStaffelschwimmer->isVisible());
+            ASSERT_EQ(k.SpinDisquStaffelschwimmer->value(), 0);
+            QTest::mouseClick(k.SchalterOK, Qt::LeftButton);
+            QApplication::processEvents();
+            offen = k.isVisible();
+            fokus = k.focusWidget() == k.SpinDisquStaffelschwimmer;
+            QTest::keyClick(k.SpinDisquStaffelschwimmer, Qt::Key_Up);
+            QTest::mouseClick(k.SchalterOK, Qt::LeftButton);
+            if (k.isVisible()) k.done(QDialog::Rejected);
+        });
+        EXPECT_TRUE(k.zeige(r, QStringLiteral("Korrektur der Meldung")));
+        EXPECT_TRUE(msgs.anyContains(kMeldungDisquSchwimmer));
+        EXPECT_TRUE(offen);
+        EXPECT_TRUE(fokus);
+        EXPECT_EQ(k.korrektur()->werte.disquSchwimmer, 1);
+    }
+}
+
 // The time of the announcement, given the focus by the program and then clicked into:
 // what is typed replaces it ("0930" is 09:30, not 90:30); a second click places the cursor.
 TEST(TDisqu_Eintraege, TheAnnouncementTimeClickedIntoTakesWhatIsTyped) {

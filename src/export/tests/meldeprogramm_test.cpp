@@ -1,3 +1,4 @@
+#include "telefonfeld.h"
 #include "export/lenexausschreibung.h"
 #include "export/meldeanschrift.h"
 #include "export/meldeprogrammpaket.h"
@@ -217,8 +218,8 @@ TEST(Meldeanschrift, DialogRules) {
     const QString aut = QStringLiteral("Österreich   ( AUT )");
     EXPECT_EQ(meldeVorwahl(aut), QStringLiteral("+43"));
     EXPECT_EQ(meldeVorwahl(QStringLiteral("Yugoslavien   ( YUG )")), QStringLiteral("+"));
-    EXPECT_EQ(telefonEintreten(QStringLiteral("???"), aut), QStringLiteral("+43"));
-    EXPECT_EQ(telefonEintreten(QStringLiteral("+49 1"), aut), QStringLiteral("+49 1"));
+    EXPECT_EQ(ui::telefontextBeimBetreten(QStringLiteral("???"), meldeVorwahl(aut)), QStringLiteral("+43"));
+    EXPECT_EQ(ui::telefontextBeimBetreten(QStringLiteral("+49 1"), meldeVorwahl(aut)), QStringLiteral("+49 1"));
     struct Fall {
         const char* text;
         const char* ergebnis;
@@ -229,7 +230,7 @@ TEST(Meldeanschrift, DialogRules) {
                           Fall{"+430221 1234", "+43 221 1234", false}, Fall{"221 1234", "221 1234", true}}) {
         msgs.shown.clear();
         bool fehler = false;
-        EXPECT_EQ(telefonVerlassen(QString::fromUtf8(f.text), aut, &fehler), QString::fromUtf8(f.ergebnis)) << f.text;
+        EXPECT_EQ(ui::telefontextBeimVerlassen(QString::fromUtf8(f.text), meldeVorwahl(aut), &fehler), QString::fromUtf8(f.ergebnis)) << f.text;
         EXPECT_EQ(fehler, f.fehler) << f.text;
         EXPECT_EQ(msgs.shown.size(), f.fehler ? 1u : 0u) << f.text;
     }

@@ -122,10 +122,13 @@ TEST(TExportMeldeprogramm, OpensWithPlaceholdersGermanyAndOkDisabled) {
     d.eMail->setText(QStringLiteral("a@example.org"));
     EXPECT_TRUE(d.SchalterOK->isEnabled());
     d.Land->setCurrentText(QStringLiteral("Österreich   ( AUT )"));
-    d.TelefonEnter(d.Telefon);
+    // The phone field's steps take the prefix of the country chosen now.
+    d.show();
+    ui::betreteFeld(d.Telefon);
     EXPECT_EQ(d.Telefon->text(), QStringLiteral("+43"));
-    EXPECT_TRUE(d.TelefonExit(d.Telefon));
+    EXPECT_TRUE(ui::verlasseFeld(d.Telefon));
     EXPECT_EQ(d.Telefon->text(), QStringLiteral("???"));
+    d.hide();
     EXPECT_TRUE(msgs.shown.empty());
 
     TExportMeldeprogramm w(m.b.meet(), 'W', MeldeschlussTexte{}, nullptr);

@@ -1,6 +1,8 @@
 #include "neueveranstaltung.h"
 
 #include "dialoghelfer.h"
+#include "eingabefelder.h"
+#include "hinweis.h"
 #include "recordfile.h"
 #include "scaling.h"
 #include "veranstaltungstest.h"
@@ -414,4 +416,38 @@ TEST_F(DialogTest, PhoneFieldEnteredByAClickTypesBehindTheCountryCode) {
     QTest::keyClick(dlg->EditAusrTelefon, Qt::Key_Tab);
     EXPECT_EQ(dlg->EditAusrTelefon->text(), QStringLiteral("+49 911 123456"));
     EXPECT_FALSE(gezeigt(QStringLiteral("in internationaler Schreibweise")));
+}
+
+// A title refused on OK (Enter pressed in its field, then OK), in an active window and
+// in one the window system has not activated: the field is entered again with the
+// refused text selected, so a valid title typed replaces it, and leaving ends the colour.
+TEST_F(DialogTest, ATitleRefusedOnOKLosesItsColourWhenLeftWithAValidTitle) {
+    const MeldungsStufeGuard stufe(3);
+    for (const bool aktiv : {true, false}) {
+        {
+            SCOPED_TRACE(testing::Message() << "aktiv " << aktiv);
+            dlg = std::make_unique<TNeueVeranstaltung>(ctx);
+            dlg->vorbelegen(vorbelegungNeueVeranstaltung(ctx));
+            if (aktiv) zeigeAktiv();
+            else wellar::test::zeigeOhneAktivierung(dlg.get());
+            dlg->SeiteBesucht.fill(true);
+            QLineEdit* titel = dlg->EditVeranstaltung;
+            const QColor normal = titel->palette().color(QPalette::Base);
+            ui::betreteFeld(titel);
+            QApplication::processEvents();
+            QTest::keyClicks(titel, QStringLiteral("   "));
+            QTest::keyClick(titel, Qt::Key_Return);
+            QTest::mouseClick(dlg->SchalterOK, Qt::LeftButton);
+            // The message level hides the message and marks the field instead.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return titel->palette().color(QPalette::Base) != normal; }, 5000));
+            EXPECT_EQ(dlg->focusWidget(), titel);
+            QTest::keyClicks(titel, QStringLiteral("Cup"));
+            QTest::keyClick(titel, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_EQ(titel->text(), QStringLiteral("Cup"));
+            EXPECT_EQ(titel->palette().color(QPalette::Base), normal);
+            EXPECT_FALSE(dlg->NeueVeranstaltungOK);
+            dlg->hide();
+        }
+    }
 }

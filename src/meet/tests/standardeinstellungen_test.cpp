@@ -5,6 +5,7 @@
 #include "nationscode.h"
 #include "recordfile.h"
 #include "rufnummer.h"
+#include "laender.h"
 #include "telefonfeld.h"
 #include "veranstaltungsdaten.h"
 #include "veranstaltungstest.h"
@@ -248,9 +249,10 @@ TEST(Telefonfeld, PrefixAndInternationalForm) {
     const QString oesterreich = QStringLiteral("Österreich   ( AUT )");
     QLineEdit feld;
     feld.setText(QStringLiteral("???"));
-    telefonEintritt(&feld, oesterreich);
+    const QString vorwahl = landesVorwahl(oesterreich);
+    ui::betreteTelefonfeld(&feld, vorwahl);
     EXPECT_EQ(feld.text(), QStringLiteral("+43"));
-    EXPECT_FALSE(telefonAustritt(&feld, oesterreich));
+    EXPECT_TRUE(ui::verlasseTelefonfeld(&feld, vorwahl));
     EXPECT_EQ(feld.text(), QStringLiteral("???"));
 
     struct Fall {
@@ -269,7 +271,7 @@ TEST(Telefonfeld, PrefixAndInternationalForm) {
                           Fall{QStringLiteral("???"), false, QStringLiteral("???")}}) {
         msgs.shown.clear();
         feld.setText(f.text);
-        EXPECT_EQ(telefonAustritt(&feld, oesterreich), f.fehler) << f.text.toStdString();
+        EXPECT_EQ(!ui::verlasseTelefonfeld(&feld, vorwahl), f.fehler) << f.text.toStdString();
         EXPECT_EQ(feld.text(), f.danach);
         EXPECT_EQ(msgs.anyContains(QStringLiteral("internationaler Schreibweise")), f.fehler);
     }

@@ -1,3 +1,4 @@
+#include "telefonfeld.h"
 #include "aktivendaten.h"
 #include "bildschirmpassung.h"
 #include "dialoghelfer.h"
@@ -94,11 +95,11 @@ TEST(VereinDaten, ListsAndFieldRules) {
     EXPECT_EQ(betragZiffern("100,00"), "10000");
     EXPECT_DOUBLE_EQ(betragWert("-0,50"), -0.5);
     EXPECT_EQ(betragText(100), "100,00");
-    EXPECT_EQ(telefonBeimEintreten("???", "+49"), "+49");
-    EXPECT_EQ(telefonBeimVerlassen(" +49 ", "+49"), "???");
-    EXPECT_EQ(telefonBeimVerlassen("", "+49"), "???");
-    EXPECT_EQ(telefonBeimVerlassen("+49 221 1", "+49"), "+49 221 1");
-    EXPECT_EQ(telefonBeimVerlassen("0221 1", "+49"), "+49 221 1");
+    EXPECT_EQ(ui::telefontextBeimBetreten("???", "+49"), "+49");
+    EXPECT_EQ(ui::telefontextBeimVerlassen(" +49 ", "+49"), "???");
+    EXPECT_EQ(ui::telefontextBeimVerlassen("", "+49"), "???");
+    EXPECT_EQ(ui::telefontextBeimVerlassen("+49 221 1", "+49"), "+49 221 1");
+    EXPECT_EQ(ui::telefontextBeimVerlassen("0221 1", "+49"), "+49 221 1");
 }
 
 TEST(VereinDlg, CreatesAClubAndShowsItAgain) {
@@ -423,9 +424,9 @@ TEST(VereinDlg, TypedOverAClickedFieldIsWhatIsStored) {
         waehle(d.Vereinsliste, "SV Nord");
         ASSERT_EQ(d.EditPauschale->text(), "10,00");
         ASSERT_EQ(d.PunkteG->text(), "10");
-
+        // The phone field clicked shows the country code and takes the number behind it.
         const std::pair<QLineEdit*, const char*> eingaben[] = {
-            {d.EditPauschale, "750"}, {d.EditProzentsatz, "8000"}, {d.PunkteG, "1234"}, {d.Telefon, "+49 221 654321"}};
+            {d.EditPauschale, "750"}, {d.EditProzentsatz, "8000"}, {d.PunkteG, "1234"}, {d.Telefon, " 221 654321"}};
         for (const auto& [feld, text] : eingaben) {
             QTest::mouseClick(feld, Qt::LeftButton);
             QApplication::processEvents();

@@ -7,7 +7,7 @@
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -20,8 +20,9 @@ TZuordnungen::TZuordnungen(Meet& meet, QWidget* parent) : QDialog(parent), meet_
         auto* s = new QSpinBox(this);
         s->setObjectName(QString::fromLatin1(name));
         s->setRange(0, 16);
-        // Chosen with the arrows only.
-        s->installEventFilter(this);
+        // Chosen with the arrows only: its text takes no key (Backspace and Delete
+        // neither), and the walk of the fields sees it is not typed into.
+        s->findChild<QLineEdit*>()->setReadOnly(true);
         form->addRow(text, s);
         return s;
     };
@@ -52,14 +53,6 @@ void TZuordnungen::Scalieren() { ui::Scalieren(this); }
 
 void TZuordnungen::Handicap_FChange() {
     SchalterOK_->setEnabled(handicapSlotsGueltig({Handicap_F->value(), Handicap_B->value(), Handicap_M->value()}));
-}
-
-bool TZuordnungen::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::KeyPress) {
-        const QString text = static_cast<QKeyEvent*>(e)->text();
-        if (!text.isEmpty() && text.at(0).isPrint()) return true;
-    }
-    return QDialog::eventFilter(o, e);
 }
 
 void TZuordnungen::SchalterOKClick() {

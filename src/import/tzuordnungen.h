@@ -23,9 +23,6 @@ public:
     QSpinBox* Handicap_B = nullptr;
     QSpinBox* Handicap_M = nullptr;
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
 private:
     void Handicap_FChange();
     Meet& meet_;

@@ -76,7 +76,11 @@ TDatenRetour::TDatenRetour(ProgramContext& ctx, QWidget* parent) : QDialog(paren
         ZielCombo->lineEdit()->setCursorPosition(pos);
     });
     connect(ZielCombo, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-        if (t != t.toUpper()) ZielCombo->setEditText(t.toUpper());
+        if (t == t.toUpper()) return;
+        // Typing in the middle stays there.
+        const int pos = ZielCombo->lineEdit()->cursorPosition();
+        ZielCombo->setEditText(t.toUpper());
+        ZielCombo->lineEdit()->setCursorPosition(pos);
     });
     zeile->addWidget(Ziellabel);
     zeile->addWidget(ZielCombo, 1);

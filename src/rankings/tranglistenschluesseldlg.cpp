@@ -1,5 +1,6 @@
 #include "tranglistenschluesseldlg.h"
 
+#include "feldart.h"
 #include "hinweis.h"
 #include "scaling.h"
 #include "texte.h"
@@ -62,6 +63,7 @@ TRanglistenSchluesselDlg::TRanglistenSchluesselDlg(const Meet& meet, const Profi
     EditBezeichnung = new QLineEdit(GruppeSpeichern);
     EditBezeichnung->setObjectName(QStringLiteral("EditBezeichnung"));
     EditBezeichnung->setMaxLength(40);
+    ui::deklariereFeld(EditBezeichnung, ui::Feldart::Text);
     gs->addWidget(RadioAlt);
     gs->addWidget(ListBoxBezeichnung);
     gs->addWidget(RadioNeu);

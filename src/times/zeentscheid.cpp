@@ -2,6 +2,7 @@
 
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "print/druckauftrag.h"
 #include "print/druckername.h"
@@ -249,7 +250,7 @@ TZE_Entscheid::TZE_Entscheid(Laufuebersicht& lauf, QWidget* parent) : QDialog(pa
         auto* tze = new QLabel(QStringLiteral("ZE"), g);
         auto* ze = new QLineEdit(g);
         ze->setObjectName(QStringLiteral("ZE%1").arg(i + 1, 2, 10, QLatin1Char('0')));
-        ze->setInputMask(ui::qtEingabemaske(QStringLiteral("0;1;_")));
+        ui::deklariereFeld(ze, ui::Feldart::Ganzzahl, QStringLiteral("0;1;_"));
         ze->setText(QStringLiteral("0"));
         ze->setMaximumWidth(30);
         ze->setEnabled(false);

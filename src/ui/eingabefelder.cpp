@@ -1,5 +1,6 @@
 #include "eingabefelder.h"
 
+#include "boxeingang.h"
 #include "eingabe.h"
 #include "feldart.h"
 #include "hinweis.h"
@@ -613,7 +614,10 @@ void betreteFeld(QWidget* feld) {
     if (!feld) return;
     feld->setFocus(Qt::OtherFocusReason);
     auto* zeile = qobject_cast<QLineEdit*>(feld);
-    if (!zeile) return;
+    if (!zeile) {
+        betreteBox(feld);
+        return;
+    }
     // Without an active window no FocusIn came: the field is entered here. A
     // plain text field is selected too, so what is typed replaces it.
     auto* schritte = Feldschritte::von(zeile);

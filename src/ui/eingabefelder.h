@@ -122,7 +122,8 @@ void mitTextschritten(QPlainTextEdit* feld, std::function<void(Qt::FocusReason)>
 bool hatFeldschritte(const QWidget* feld);
 // Puts the focus into a field and runs its entering step at once, also in a
 // window the system has not activated (which gets no focus events); a line edit's
-// text is selected, with or without steps, so typing replaces it. Any widget may be
+// text is selected, with or without steps, so typing replaces it. A spin box or an
+// editable combo box is entered as boxeingang.h says. Any widget may be
 // given; another only takes the focus.
 void betreteFeld(QWidget* feld);
 // Runs the leaving step of a field that was entered and not yet left, for OK and

@@ -1,6 +1,7 @@
 #include "wkbereich.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -14,7 +15,8 @@ namespace {
 // Arrows only: the value is a step, never shown.
 class Pfeile : public QSpinBox {
 public:
-    using QSpinBox::QSpinBox;
+    // Chosen with the arrows only: it shows no number, so its text takes no key.
+    explicit Pfeile(QWidget* eltern) : QSpinBox(eltern) { lineEdit()->setReadOnly(true); }
 
 protected:
     QString textFromValue(int) const override { return QString(); }

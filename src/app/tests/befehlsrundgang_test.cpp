@@ -65,23 +65,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cxxabi.h>
-#include <typeinfo>
-
 #include <deque>
 #include <map>
 
 namespace wellar {
 namespace {
 
-// The class of a dialog, also of one without its own meta object.
-QString klasse(const QObject* o) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(*o).name(), nullptr, nullptr, &status);
-    const QString k = status == 0 && name ? QString::fromLatin1(name) : QString::fromLatin1(o->metaObject()->className());
-    std::free(name);
-    return k.section(QStringLiteral("::"), -1);
-}
+using test::klassenname;
 
 // A button that ends a dialog or opens its help.
 bool istSchlussknopf(const QAbstractButton* b) {
@@ -423,13 +413,8 @@ const Knopfziel kKnoepfe[] = {
     {37, "FTP_Upload1", "FTP_Upload1"},             {38, "Sonderwertung1", "Sonderwertung1"},
 };
 
-class Rundgang : public ::testing::Test, public MeldungsAnzeige {
+class Rundgang : public test::RundgangTest {
 protected:
-    QTemporaryDir home;
-    std::unique_ptr<test::MeetBuilder> b;
-    std::unique_ptr<TForm1> f;
-    MeldungsAnzeige* vorher = nullptr;
-    int16_t vorherStufe = 0;
     Beobachtung aktuell;
     bool erfasst = false;
     QStringList meldungen;
@@ -454,7 +439,7 @@ protected:
             // As it grows or moves, before anything puts it back.
             const QRect r(d->pos(), d->size().grownBy(ui::rahmenVon(d)));
             if (!d->screen()->availableGeometry().contains(r))
-                fehler_ << QStringLiteral("%1 wächst auf %2x%3 bei %4,%5").arg(klasse(d)).arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+                fehler_ << QStringLiteral("%1 wächst auf %2x%3 bei %4,%5").arg(klassenname(d)).arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
             return false;
         }
 
@@ -462,28 +447,11 @@ protected:
         QStringList& fehler_;
     };
 
-    void SetUp() override {
-        vorher = meldungsAnzeige();
-        vorherStufe = meldungsStufe();
-        setMeldungsAnzeige(this);
-        setMeldungsStufe(0);
-        setzeProgrammstarter([this](const QString& programm, const QStringList& argumente, const QString&) {
-            erfasse(QStringLiteral("Programm:") + QFileInfo(programm).fileName());
-            gestartetMit = argumente;
-            return true;
-        });
-        setzeUrlOeffner([this](const QUrl& u) {
-            erfasse(QStringLiteral("Seite:") + QFileInfo(u.toLocalFile()).fileName());
-            return true;
-        });
+    void programmGestartet(const QString& programm, const QStringList& argumente) override {
+        erfasse(QStringLiteral("Programm:") + QFileInfo(programm).fileName());
+        gestartetMit = argumente;
     }
-    void TearDown() override {
-        f.reset();
-        setzeProgrammstarter({});
-        setzeUrlOeffner({});
-        setMeldungsAnzeige(vorher);
-        setMeldungsStufe(vorherStufe);
-    }
+    void seiteGeoeffnet(const QUrl& u) override { erfasse(QStringLiteral("Seite:") + QFileInfo(u.toLocalFile()).fileName()); }
 
     // The last message, whole.
     Meldung letzteMeldung;
@@ -552,14 +520,7 @@ protected:
         }
         if (ergaenze) ergaenze(*b);
 
-        f = std::make_unique<TForm1>(test::rundgangOptionen(home.path()));
-        f->befehlshaken().druckerVorhanden = [] { return true; };
-        f->befehlshaken().druckerAuswahl = [this](QWidget*) {
-            erfasse(QStringLiteral("Druckerwahl"));
-            return false;
-        };
-        ASSERT_EQ(f->FormActivate(), TForm1::Startergebnis::Fertig);
-        test::oeffneImFenster(*f, *b);
+        starteFenster([this] { erfasse(QStringLiteral("Druckerwahl")); });
         meldungen.clear();
     }
 
@@ -583,19 +544,19 @@ protected:
             QWidget* w = QApplication::activeModalWidget();
             auto* d = qobject_cast<QDialog*>(w);
             if (!d) return;
-            erfasse(klasse(d));
+            erfasse(klassenname(d));
             if (!d->property("rundgangZu").toBool()) {
-                dialoge << klasse(d);
+                dialoge << klassenname(d);
                 // On X the window system answers a dialog's resizes after it is shown, and
                 // on a busy machine that takes a while: the dialog is judged once settled.
                 const QPointer<QDialog> wache(d);
                 static_cast<void>(QTest::qWaitFor([&wache] { return !wache || passungsfehler(wache).isEmpty(); }, 20000));
                 if (!wache) return;
                 const QSize g = d->frameGeometry().size();
-                QSize& bisher = groessen[klasse(d)];
+                QSize& bisher = groessen[klassenname(d)];
                 bisher = bisher.expandedTo(g);
                 const QStringList fehler = passungsfehler(d);
-                if (!fehler.isEmpty()) zuGross << klasse(d) + QStringLiteral(": ") + fehler.join(QStringLiteral("; "));
+                if (!fehler.isEmpty()) zuGross << klassenname(d) + QStringLiteral(": ") + fehler.join(QStringLiteral("; "));
                 if (!d->findChild<Wachstum*>()) new Wachstum(d, zuGross);
                 // The ceremony control: a ceremony is chosen, as on meet day; the
                 // control keeps its size.
@@ -608,7 +569,7 @@ protected:
                             if (const QString v = vorschaufehler(s); !v.isEmpty()) zuGross << v;
                             if (d->size() != vorher)
                                 zuGross << QStringLiteral("%1 wächst von %2x%3 auf %4x%5")
-                                               .arg(klasse(d))
+                                               .arg(klassenname(d))
                                                .arg(vorher.width())
                                                .arg(vorher.height())
                                                .arg(d->width())
@@ -618,7 +579,7 @@ protected:
                             // The user clicks it in the control on the screen, whose
                             // frame (or its lack) is known then.
                             gestartetMit.clear();
-                            if (!QTest::qWaitForWindowExposed(d)) zuGross << klasse(d) + QStringLiteral(" zeigt sich nicht");
+                            if (!QTest::qWaitForWindowExposed(d)) zuGross << klassenname(d) + QStringLiteral(" zeigt sich nicht");
                             s->Monitor_startenClick();
                             const auto anzeige = ui::rahmenAusText(gestartetMit.value(1));
                             const QRect regie = d->geometry().marginsAdded(ui::rahmenVon(d));
@@ -1302,7 +1263,7 @@ TEST_F(Rundgang, TheSeedingDialogShowsEveryOptionWithoutScrolling) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         bild(s, "sortieren");
         for (const QScrollArea* a : s->findChildren<QScrollArea*>())
-            EXPECT_TRUE(a->verticalScrollBar()->maximum() == 0 && a->horizontalScrollBar()->maximum() == 0) << klasse(a).toStdString();
+            EXPECT_TRUE(a->verticalScrollBar()->maximum() == 0 && a->horizontalScrollBar()->maximum() == 0) << klassenname(a).toStdString();
         for (QWidget* w : std::initializer_list<QWidget*>{s->CheckLauf2GanzFuellen, s->CheckTrenneHandicaps, s->CheckLoeschen,
                                                           s->SchalterOK}) {
             EXPECT_TRUE(test::imFenster(w)) << w->objectName().toStdString();

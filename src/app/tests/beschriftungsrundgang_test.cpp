@@ -10,7 +10,6 @@
 #include "hinweis.h"
 #include "meetbuilder.h"
 #include "menues.h"
-#include "platform/programmstart.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,7 +18,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTimer>
 
@@ -41,32 +39,12 @@ bool zeigtUndzeichen(const QLabel* l) {
     return i >= 0 && i + 1 < t.size() && !t.at(i + 1).isSpace();
 }
 
-class Beschriftungen : public ::testing::Test, public MeldungsAnzeige {
+class Beschriftungen : public test::RundgangTest {
 protected:
-    QTemporaryDir home;
-    std::unique_ptr<test::MeetBuilder> b;
-    std::unique_ptr<TForm1> f;
-    MeldungsAnzeige* vorher = nullptr;
-    int16_t vorherStufe = 0;
     // "Dialog: label text" of every label that shows its "&".
     std::set<QString> funde;
     int gesehen = 0;
 
-    void SetUp() override {
-        vorher = meldungsAnzeige();
-        vorherStufe = meldungsStufe();
-        setMeldungsAnzeige(this);
-        setMeldungsStufe(0);
-        setzeProgrammstarter([](const QString&, const QStringList&, const QString&) { return true; });
-        setzeUrlOeffner([](const QUrl&) { return true; });
-    }
-    void TearDown() override {
-        f.reset();
-        setzeProgrammstarter({});
-        setzeUrlOeffner({});
-        setMeldungsAnzeige(vorher);
-        setMeldungsStufe(vorherStufe);
-    }
     int zeige(const Meldung& m) override {
         // The program is not ended by the walk.
         return m.text.endsWith(QLatin1String("Daten sichern ?")) ? mrAbbruch : m.vorgabe;
@@ -80,12 +58,7 @@ protected:
         const int wk = b->addEvent({.name = freiwasser ? QStringLiteral(" 5000 m Freiwasser") : QStringLiteral(" 100 m Freistil"),
                                     .geschlecht = 'W'});
         b->setLane(wk, 1, 3, b->addEntry(wk, anna, freiwasser ? QStringLiteral(" 1:05:30,00") : QStringLiteral(" 1:05,30")));
-
-        f = std::make_unique<TForm1>(test::rundgangOptionen(home.path()));
-        f->befehlshaken().druckerVorhanden = [] { return true; };
-        f->befehlshaken().druckerAuswahl = [](QWidget*) { return false; };
-        ASSERT_EQ(f->FormActivate(), TForm1::Startergebnis::Fertig);
-        test::oeffneImFenster(*f, *b);
+        starteFenster();
     }
 
     // Looks at each modal dialog once it shows, then cancels it.

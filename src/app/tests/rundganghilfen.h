@@ -2,13 +2,26 @@
 #pragma once
 
 #include "hauptfenster.h"
+#include "hinweis.h"
 #include "meetbuilder.h"
+#include "platform/programmstart.h"
 #include "updatefrei.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <cxxabi.h>
+#include <typeinfo>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
 
 namespace wellar::test {
 
@@ -46,5 +59,66 @@ inline bool erreichbar(QAction* a) {
     }
     return true;
 }
+
+// The class of a dialog or field, also of one without its own meta object.
+inline QString klassenname(const QObject* o) {
+    int status = 0;
+    char* name = abi::__cxa_demangle(typeid(*o).name(), nullptr, nullptr, &status);
+    const QString k = status == 0 && name ? QString::fromLatin1(name) : QString::fromLatin1(o->metaObject()->className());
+    std::free(name);
+    return k.section(QStringLiteral("::"), -1);
+}
+
+// The frame of a walk: every message comes to the test (`zeige`) at message level 0,
+// programs and pages are recorded instead of started, and the window goes before
+// the hooks are taken back.
+class RundgangTest : public ::testing::Test, public MeldungsAnzeige {
+protected:
+    QTemporaryDir home;
+    std::unique_ptr<MeetBuilder> b;
+    std::unique_ptr<TForm1> f;
+
+    void SetUp() override {
+        vorher_ = meldungsAnzeige();
+        vorherStufe_ = meldungsStufe();
+        setMeldungsAnzeige(this);
+        setMeldungsStufe(0);
+        setzeProgrammstarter([this](const QString& programm, const QStringList& argumente, const QString&) {
+            programmGestartet(programm, argumente);
+            return true;
+        });
+        setzeUrlOeffner([this](const QUrl& u) {
+            seiteGeoeffnet(u);
+            return true;
+        });
+    }
+    void TearDown() override {
+        f.reset();
+        setzeProgrammstarter({});
+        setzeUrlOeffner({});
+        setMeldungsAnzeige(vorher_);
+        setMeldungsStufe(vorherStufe_);
+    }
+
+    virtual void programmGestartet(const QString&, const QStringList&) {}
+    virtual void seiteGeoeffnet(const QUrl&) {}
+
+    // Starts the main window with a printer present and opens the builder's meet in
+    // it; choosing a printer is cancelled (after `druckerwahl`).
+    void starteFenster(std::function<void()> druckerwahl = {}) {
+        f = std::make_unique<TForm1>(rundgangOptionen(home.path()));
+        f->befehlshaken().druckerVorhanden = [] { return true; };
+        f->befehlshaken().druckerAuswahl = [druckerwahl](QWidget*) {
+            if (druckerwahl) druckerwahl();
+            return false;
+        };
+        ASSERT_EQ(f->FormActivate(), TForm1::Startergebnis::Fertig);
+        oeffneImFenster(*f, *b);
+    }
+
+private:
+    MeldungsAnzeige* vorher_ = nullptr;
+    int16_t vorherStufe_ = 0;
+};
 
 } // namespace wellar::test

@@ -6,35 +6,41 @@
 // focus, in an active window and in one the window system has not activated, each
 // time over the value before; then one invalid value. What the field gives back
 // after its leave step is compared; a click into a plain text places the cursor, and
-// what is typed goes in there. The dialog is cancelled afterwards.
+// what is typed goes in there. Spin boxes get a number of their range typed over a
+// preset and give it back as their value; editable combo boxes one of their entries
+// (or free text) and give it back as their text. Then the dialog's own buttons that
+// open further dialogs are pressed (not those that end it, help, print or delete), and
+// every dialog they open is typed into the same way and cancelled. The dialog is
+// cancelled afterwards.
 #include "hauptfenster.h"
 #include "rundganghilfen.h"
 
 #include "eingabefelder.h"
+#include "eingabewege.h"
 #include "feldart.h"
 #include "hinweis.h"
 #include "meetbuilder.h"
 #include "menues.h"
-#include "platform/programmstart.h"
+#include "scaling.h"
 #include "widgettest.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
-
-#include <cxxabi.h>
-#include <typeinfo>
 
 #include <algorithm>
 #include <optional>
@@ -43,15 +49,10 @@
 namespace wellar {
 namespace {
 
+using test::klassenname;
+using test::Weg;
+using test::wegName;
 using ui::Feldart;
-
-QString klassenname(const QObject* o) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(*o).name(), nullptr, nullptr, &status);
-    const QString k = status == 0 && name ? QString::fromLatin1(name) : QString::fromLatin1(o->metaObject()->className());
-    std::free(name);
-    return k.section(QStringLiteral("::"), -1);
-}
 
 QString ziffern(const QString& s) {
     QString z;
@@ -134,16 +135,75 @@ Fall fallVon(const QLineEdit* feld, Feldart art) {
     return {};
 }
 
-enum class Weg { Klick, Tab, Enter, Programm };
+// A field as the walk types into it: the control that takes the focus (a line edit,
+// an editable combo box or a spin box), the line the keys and clicks go into, what
+// the field gives back after its leave step, and how its value before is put back.
+struct Ziel {
+    QWidget* fokus = nullptr;
+    QLineEdit* zeile = nullptr;
+    std::function<QString()> wert;
+    std::function<bool()> vorgabe;  // sets a preset other than the value typed; false when the dialog puts it back
+    std::function<QString()> gezeigt;  // a box's number as it shows
+};
 
-const char* wegName(Weg w) {
-    switch (w) {
-    case Weg::Klick: return "Klick";
-    case Weg::Tab: return "Tab";
-    case Weg::Enter: return "Enter";
-    case Weg::Programm: return "Programmfokus";
+// A spin box: a number of its range, typed over a preset it differs from in its
+// first digit, so a click that placed the cursor instead of selecting shows.
+std::optional<std::pair<Ziel, Fall>> zahlfeld(QAbstractSpinBox* box, QLineEdit* zeile) {
+    if (auto* s = qobject_cast<QSpinBox*>(box)) {
+        int soll = s->minimum();
+        // Small: a dialog may hold a number below another (a first heat below the last).
+        for (const int v : {12, 7, 3, 2, 1, s->maximum()})
+            if (v >= s->minimum() && v <= s->maximum() && v != s->value()) {
+                soll = v;
+                break;
+            }
+        if (s->minimum() == s->maximum()) return std::nullopt;
+        const int vorgabe = soll != s->maximum() ? s->maximum() : s->minimum();
+        Ziel z{s, zeile, [s] { return QString::number(s->value()); }, [s, vorgabe] {
+                    s->setValue(vorgabe);
+                    return s->value() == vorgabe;
+                },
+               [s] { return QString::number(s->locale().toInt(s->cleanText())); }};
+        const QString zu = QString::number(s->maximum() + 1);
+        Fall f{QString::number(soll), [soll](const QString& w) { return w == QString::number(soll); },
+               s->maximum() < 99999 ? zu : QString()};
+        return std::pair{z, f};
     }
-    return "";
+    if (auto* s = qobject_cast<QDoubleSpinBox*>(box)) {
+        if (s->minimum() >= s->maximum()) return std::nullopt;
+        const auto text = [s](double v) {
+            QLocale l = s->locale();
+            l.setNumberOptions(QLocale::OmitGroupSeparator);
+            return l.toString(v, 'f', s->decimals());
+        };
+        double soll = 2.5;
+        if (soll < s->minimum() || soll > s->maximum() || qFuzzyCompare(soll, s->value())) soll = s->minimum() + (s->maximum() - s->minimum()) / 2;
+        const double vorgabe = s->maximum();
+        Ziel z{s, zeile, [s, text] { return text(s->value()); },
+               [s, vorgabe] {
+                   s->setValue(vorgabe);
+                   return qFuzzyCompare(s->value(), vorgabe);
+               },
+               [s, text] { return text(s->locale().toDouble(s->cleanText())); }};
+        const QString getippt = text(soll);
+        Fall f{getippt, [getippt](const QString& w) { return w == getippt; }, {}};
+        return std::pair{z, f};
+    }
+    return std::nullopt;  // a date or clock spin box: none in the dialogs
+}
+
+// An editable combo box: one of its entries other than its text, else free text.
+std::pair<Ziel, Fall> kombifeld(QComboBox* box, Feldart art) {
+    Ziel z{box, box->lineEdit(), [box] { return box->currentText(); }, {}};
+    if (art != Feldart::Text) return {z, fallVon(box->lineEdit(), art)};
+    QString t = QStringLiteral("Abcd");
+    for (int i = 0; i < box->count(); ++i)
+        if (!box->itemText(i).trimmed().isEmpty() && box->itemText(i) != box->currentText()) {
+            t = box->itemText(i);
+            break;
+        }
+    t = t.left(box->lineEdit()->maxLength());
+    return {z, Fall{t, [t](const QString& x) { return x.trimmed().compare(t.trimmed(), Qt::CaseInsensitive) == 0; }, {}}};
 }
 
 // The control before `feld` in the tab order.
@@ -169,18 +229,18 @@ QPoint klickpunkt(const QLineEdit* feld) { return QPoint(3, feld->height() / 2);
 bool klickSetztCursor(const QLineEdit* feld, Feldart art) { return art == Feldart::Text && feld->inputMask().isEmpty(); }
 
 // Enters the field; false when the dialog has no such way into it.
-bool betrete(QLineEdit* feld, Weg weg) {
-    QWidget* fenster = feld->window();
+bool betrete(const Ziel& z, Weg weg) {
+    QWidget* fenster = z.fokus->window();
     switch (weg) {
     case Weg::Klick:
-        if (fenster->focusWidget() == feld)
-            if (QWidget* vor = vorgaenger(feld)) vor->setFocus(Qt::OtherFocusReason);
-        QTest::mouseClick(feld, Qt::LeftButton, {}, klickpunkt(feld));
+        if (fenster->focusWidget() == z.fokus)
+            if (QWidget* vor = vorgaenger(z.fokus)) vor->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(z.zeile, Qt::LeftButton, {}, klickpunkt(z.zeile));
         break;
-    case Weg::Programm: ui::betreteFeld(feld); break;
+    case Weg::Programm: ui::betreteFeld(z.fokus); break;
     case Weg::Tab:
     case Weg::Enter: {
-        QWidget* vor = vorgaenger(feld);
+        QWidget* vor = vorgaenger(z.fokus);
         // Enter in a dialog with a default button would end it.
         if (!vor || (weg == Weg::Enter && (!qobject_cast<QLineEdit*>(vor) || hatVorgabeknopf(fenster)))) return false;
         vor->setFocus(Qt::OtherFocusReason);
@@ -191,40 +251,41 @@ bool betrete(QLineEdit* feld, Weg weg) {
         break;
     }
     }
-    return fenster->focusWidget() == feld;
+    return fenster->focusWidget() == z.fokus;
 }
 
-class Tipprundgang : public ::testing::Test, public MeldungsAnzeige {
+// A button of a dialog that the walk presses: one that opens more (a dialog, a
+// picker), not one that ends the dialog, helps, prints, sends or deletes, found by
+// its kind and its text.
+bool oeffnetWeiteres(const QAbstractButton* k) {
+    if (!qobject_cast<const QPushButton*>(k) && !qobject_cast<const QToolButton*>(k)) return false;
+    if (k->isCheckable()) return false;
+    const int kind = ui::schalterKindVon(k);
+    if (kind > 0) return false;  // OK, Abbruch, Hilfe, Ja, Nein, Ende …
+    if (const auto* p = qobject_cast<const QPushButton*>(k); p && p->isDefault()) return false;
+    static const QRegularExpression schluss(
+            QStringLiteral("^(ok|abbruch|abbrechen|schlie(ß|ss)en|ende|beenden|hilfe|zurück|fertig|weiter|ja|nein|übernehmen|speichern)\\b|"
+                           "druck|drucken|l(ö|oe)sch|entfern|leeren|zurücksetzen|senden|versenden|mail|upload|hochladen|start|"
+                           "export|import|einlesen|erstellen|anlegen|initialis|berechne|sortier|setzen|verteil|aktualis|übertrag"),
+            QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    const QString text = QString(k->text()).remove(u'&').trimmed() + u' ' + k->toolTip();
+    return !text.contains(schluss) && !k->objectName().contains(schluss);
+}
+
+class Tipprundgang : public test::RundgangTest {
 protected:
-    QTemporaryDir home;
-    std::unique_ptr<test::MeetBuilder> b;
-    std::unique_ptr<TForm1> f;
-    MeldungsAnzeige* vorher = nullptr;
-    int16_t vorherStufe = 0;
     int meldungen = 0;
     QString letzteMeldung;
     // What the walk found: dialogs, fields, typed fields; the faults, each once.
     std::set<QString> dialoge;
-    int felder = 0, getippt = 0;
+    int felder = 0, getippt = 0, knoepfe = 0;
     std::set<QString> fehler;
     std::set<QString> offen;  // dialogs whose fields are not declared yet
-    QPointer<QDialog> inArbeit;
-
-    void SetUp() override {
-        vorher = meldungsAnzeige();
-        vorherStufe = meldungsStufe();
-        setMeldungsAnzeige(this);
-        setMeldungsStufe(0);
-        setzeProgrammstarter([](const QString&, const QStringList&, const QString&) { return true; });
-        setzeUrlOeffner([](const QUrl&) { return true; });
-    }
-    void TearDown() override {
-        f.reset();
-        setzeProgrammstarter({});
-        setzeUrlOeffner({});
-        setMeldungsAnzeige(vorher);
-        setMeldungsStufe(vorherStufe);
-    }
+    // The dialogs being typed into, the innermost last: a dialog that shows above
+    // them by anything but a pressed button is cancelled at once.
+    QList<QPointer<QDialog>> inArbeit;
+    // A button of the walk is pressed: the dialog it opens is the walk's next one.
+    bool knopfOffen = false;
 
     int zeige(const Meldung& m) override {
         ++meldungen;
@@ -245,11 +306,7 @@ protected:
                                      .geschlecht = 'M'});
         b->setLane(wk1, 1, 3, b->addEntry(wk1, anna, freiwasser ? QStringLiteral(" 1:05:30,00") : QStringLiteral(" 1:05,30")));
         b->setLane(wk2, 1, 4, b->addEntry(wk2, dirk, freiwasser ? QStringLiteral(" 0:38:10,00") : QStringLiteral(" 0:38,10")));
-        f = std::make_unique<TForm1>(test::rundgangOptionen(home.path()));
-        f->befehlshaken().druckerVorhanden = [] { return true; };
-        f->befehlshaken().druckerAuswahl = [](QWidget*) { return false; };
-        ASSERT_EQ(f->FormActivate(), TForm1::Startergebnis::Fertig);
-        test::oeffneImFenster(*f, *b);
+        starteFenster();
     }
 
     void fehlt(const QString& wo, const QString& was) { fehler.insert(wo + QStringLiteral(": ") + was); }
@@ -264,25 +321,31 @@ protected:
 
     // Leaves the field as the user does: Tab in an active window, OK (the dialog's
     // leave call) in one the window system has not activated. False when refused.
-    static bool verlasse(QLineEdit* feld, bool aktivesFenster) {
-        if (!aktivesFenster) return ui::verlasseFeld(feld);
-        QTest::keyClick(feld, Qt::Key_Tab);
+    static bool verlasse(const Ziel& z, bool aktivesFenster) {
+        if (!aktivesFenster) return ui::verlasseFeld(z.zeile);
+        QTest::keyClick(z.fokus, Qt::Key_Tab);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
-        return feld->window()->focusWidget() != feld;
+        return z.fokus->window()->focusWidget() != z.fokus;
+    }
+
+    // What a line edit gives back; a password field shows its text hidden.
+    static Ziel zeilenziel(QLineEdit* feld) {
+        return {feld, feld, [feld] { return feld->echoMode() == QLineEdit::Normal ? ui::maskentext(feld) : feld->text(); }, {}};
     }
 
     // A text field that checks what it is given (an internet or e-mail address) takes
     // one of the later samples: the first its leave step accepts, typed by the program's
     // focus, is the field's value, and what the step makes of it is what every way of
     // typing it must give. False when no sample is accepted.
-    bool waehleText(QLineEdit* feld, bool aktivesFenster, Fall& fall, bool& geprueft) {
+    bool waehleText(const Ziel& z, bool aktivesFenster, Fall& fall, bool& geprueft) {
+        QLineEdit* feld = z.zeile;
         const QString proben[] = {QStringLiteral("Abcd"), QStringLiteral("abc.de"), QStringLiteral("abc@abc.de")};
         for (const QString& p : proben) {
             const QString probe = p.left(feld->maxLength());
             ui::betreteFeld(feld);
             QTest::keyClicks(feld, probe);
-            const bool ok = verlasse(feld, aktivesFenster);
+            const bool ok = verlasse(z, aktivesFenster);
             if (!ok) continue;
             const QString soll = feld->text().trimmed();
             fall.tasten = probe;
@@ -293,21 +356,25 @@ protected:
         return false;
     }
 
-    void tippeFeld(QDialog* d, QLineEdit* feld, Feldart art, const QString& wo) {
-        Fall fall = fallVon(feld, art);
+    // `textprobe`: a line edit of plain text, whose sample the walk chooses first.
+    void tippeFeld(QDialog* d, const Ziel& z, Fall fall, Feldart art, const QString& wo, bool textprobe) {
+        QLineEdit* feld = z.zeile;
         if (fall.tasten.isEmpty()) return;
         ++getippt;
+        const auto erreichbar = [&z] { return z.fokus->isVisible() && z.fokus->isEnabled(); };
         for (const bool aktivesFenster : {true, false}) {
             aktiv(d, aktivesFenster);
             bool geprueft = false;  // a text the field checks
-            if (art == Feldart::Text && !waehleText(feld, aktivesFenster, fall, geprueft)) {
+            if (textprobe && !waehleText(z, aktivesFenster, fall, geprueft)) {
                 fehlt(wo, QStringLiteral("nimmt keinen Text an: %1").arg(letzteMeldung));
                 return;
             }
             for (const Weg weg : {Weg::Klick, Weg::Tab, Weg::Enter, Weg::Programm}) {
                 const QString ort = QStringLiteral("%1 %2 %3").arg(wo, QString::fromLatin1(wegName(weg)),
                                                                     aktivesFenster ? QStringLiteral("aktiv") : QStringLiteral("inaktiv"));
-                if (!feld->isVisible() || !feld->isEnabled() || !betrete(feld, weg)) continue;
+                if (!erreichbar()) continue;
+                if (z.vorgabe) z.vorgabe();
+                if (!betrete(z, weg)) continue;
                 // A click into a plain text places the cursor: what is typed goes in there.
                 std::optional<QString> eingefuegt;
                 if (weg == Weg::Klick && klickSetztCursor(feld, art)) {
@@ -325,35 +392,43 @@ protected:
                         eingefuegt.reset();
                     }
                 }
-                QTest::keyClicks(feld, fall.tasten);
+                // The keys go where the window system sends them: to the focus widget.
+                QTest::keyClicks(z.fokus, fall.tasten);
                 // A valid value fills every place its mask requires: only then do Enter
                 // and leaving the field count as done.
                 if (!feld->inputMask().isEmpty() && !feld->hasAcceptableInput())
                     fehlt(ort, QStringLiteral("\"%1\" füllt die Maske \"%2\" nicht").arg(fall.tasten, feld->inputMask()));
-                const bool angenommen = verlasse(feld, aktivesFenster);
-                // A password field shows its text hidden.
-                const QString text = feld->echoMode() == QLineEdit::Normal ? ui::maskentext(feld) : feld->text();
+                const bool angenommen = verlasse(z, aktivesFenster);
+                const QString text = z.wert();
                 if (!angenommen)
                     fehlt(ort, QStringLiteral("\"%1\" abgewiesen: %2").arg(fall.tasten, letzteMeldung));
                 else if (eingefuegt ? !text.contains(eingefuegt->trimmed(), Qt::CaseInsensitive) : !fall.richtig(text))
-                    fehlt(ort, QStringLiteral("\"%1\" getippt, \"%2\" erhalten").arg(fall.tasten, text));
+                    fehlt(ort, QStringLiteral("\"%1\" getippt, \"%2\" erhalten (Fokus bei %3)")
+                                       .arg(fall.tasten, text, d->focusWidget() ? d->focusWidget()->objectName() : QString()));
             }
-            if (fall.ungueltig.isEmpty() || !feld->isVisible() || !feld->isEnabled() || !betrete(feld, Weg::Programm)) continue;
+            if (fall.ungueltig.isEmpty() || !erreichbar() || !betrete(z, Weg::Programm)) continue;
             const QString ort = wo + (aktivesFenster ? QStringLiteral(" aktiv") : QStringLiteral(" inaktiv"));
-            QTest::keyClicks(feld, fall.ungueltig);
-            const bool angenommen = verlasse(feld, aktivesFenster);
-            QCoreApplication::sendPostedEvents();
-            // Refused: the field keeps the focus.
-            if (angenommen || d->focusWidget() != feld)
-                fehlt(ort, QStringLiteral("\"%1\" nicht abgewiesen, \"%2\" erhalten").arg(fall.ungueltig, ui::maskentext(feld)));
+            QTest::keyClicks(z.fokus, fall.ungueltig);
+            if (!z.gezeigt) {
+                const bool angenommen = verlasse(z, aktivesFenster);
+                QCoreApplication::sendPostedEvents();
+                // Refused: the field keeps the focus.
+                if (angenommen || d->focusWidget() != feld)
+                    fehlt(ort, QStringLiteral("\"%1\" nicht abgewiesen, \"%2\" erhalten").arg(fall.ungueltig, ui::maskentext(feld)));
+            } else {
+                // A box refuses the keys that leave its range: it gives back what it shows.
+                verlasse(z, aktivesFenster);
+                if (z.wert() == fall.ungueltig || z.wert() != z.gezeigt())
+                    fehlt(ort, QStringLiteral("\"%1\" getippt: zeigt \"%2\", gibt \"%3\"").arg(fall.ungueltig, z.gezeigt(), z.wert()));
+            }
             // A valid value again, so leaving the field later passes.
-            ui::betreteFeld(feld);
-            QTest::keyClicks(feld, fall.tasten);
-            verlasse(feld, aktivesFenster);
+            ui::betreteFeld(z.fokus);
+            QTest::keyClicks(z.fokus, fall.tasten);
+            verlasse(z, aktivesFenster);
         }
     }
 
-    void tippeDialog(QDialog* d) {
+    void tippeDialog(QDialog* d, int tiefe = 0) {
         const QString name = klassenname(d);
         dialoge.insert(name);
         QList<QWidget*> eingaben;
@@ -380,10 +455,84 @@ protected:
                 else offen.insert(name);
                 continue;
             }
-            auto* feld = qobject_cast<QLineEdit*>(w);
-            if (!feld || !feld->isVisible() || !feld->isEnabled()) continue;
-            tippeFeld(d, feld, *art, wo + u' ' + ui::feldartName(*art));
+            if (!w->isVisible() || !w->isEnabled()) continue;
+            const QString ort = wo + u' ' + ui::feldartName(*art);
+            if (auto* feld = qobject_cast<QLineEdit*>(w)) {
+                tippeFeld(d, zeilenziel(feld), fallVon(feld, *art), *art, ort, *art == Feldart::Text);
+            } else if (auto* box = qobject_cast<QComboBox*>(w); box && box->lineEdit()) {
+                const auto [z, fall] = kombifeld(box, *art);
+                tippeFeld(d, z, fall, *art, ort, false);
+            } else if (auto* zahl = qobject_cast<QAbstractSpinBox*>(w)) {
+                // A step control (a section's quick choice) or a number the dialog holds
+                // to another field puts a preset back at once: no value is typed there.
+                // The spin box's line edit: the one child line edit it has; one that
+                // takes no keys is chosen with the arrows only.
+                if (auto* zeile = zahl->findChild<QLineEdit*>(); zeile && !zeile->isReadOnly())
+                    if (const auto zf = zahlfeld(zahl, zeile)) {
+                        if (zf->first.vorgabe()) tippeFeld(d, zf->first, zf->second, *art, ort, false);
+                    }
+            }
         }
+        if (tiefe < 1) drueckeKnoepfe(d, tiefe);
+    }
+
+    // Presses each enabled button of the dialog that opens more; every dialog that
+    // shows then is typed into and cancelled.
+    void drueckeKnoepfe(QDialog* d, int tiefe) {
+        QList<QPointer<QAbstractButton>> liste;
+        for (QAbstractButton* k : d->findChildren<QAbstractButton*>())
+            if (k->window() == d && oeffnetWeiteres(k)) liste << k;
+        for (const QPointer<QAbstractButton>& k : liste) {
+            if (!k || !d->isVisible() || !k->isVisible() || !k->isEnabled()) continue;
+            ++knoepfe;
+            const QList<QWidget*> vorher = QApplication::topLevelWidgets();
+            QTimer diener;
+            diener.setInterval(2);
+            QObject::connect(&diener, &QTimer::timeout, [this, d, tiefe, &diener] {
+                auto* neu = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!neu || neu == d || inArbeit.contains(neu)) return;
+                diener.stop();
+                knopfOffen = false;
+                // Qt's own dialogs (a file picker) have no fields of ours: cancelled.
+                if (klassenname(neu).startsWith(u'Q')) schliesse(neu, [] {});
+                else schliesse(neu, [this, neu, tiefe] { tippeDialog(neu, tiefe + 1); });
+            });
+            diener.start();
+            knopfOffen = true;
+            k->click();
+            knopfOffen = false;
+            diener.stop();
+            // A window the button showed beside the dialog goes again.
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->isVisible() && !vorher.contains(w)) w->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+
+    // Types into a dialog (through `tippen`) once, then cancels it; a dialog that asks
+    // on its cancel is ended without asking.
+    void schliesse(QDialog* d, const std::function<void()>& tippen) {
+        const bool zweiterVersuch = d->property("tipprundgangZu").toBool();
+        if (!zweiterVersuch) {
+            // Taken off again also when an error ends the typing (the program's
+            // handler shows it and goes on).
+            struct Fertig {
+                QList<QPointer<QDialog>>& liste;
+                qsizetype n;
+                ~Fertig() { liste.resize(n); }
+            } fertig{inArbeit, inArbeit.size()};
+            inArbeit << d;
+            tippen();
+        }
+        d->setProperty("tipprundgangZu", true);
+        QMetaObject::invokeMethod(
+                d,
+                [p = QPointer<QDialog>(d), zweiterVersuch] {
+                    if (!p) return;
+                    if (zweiterVersuch) p->done(QDialog::Rejected);
+                    else p->reject();
+                },
+                Qt::QueuedConnection);
     }
 
     // Runs one command: every dialog it shows is typed into, then cancelled.
@@ -396,27 +545,13 @@ protected:
         schliesser.setInterval(2);
         QObject::connect(&schliesser, &QTimer::timeout, [this] {
             auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (d && inArbeit && d != inArbeit)
+            if (d && !inArbeit.isEmpty() && !inArbeit.contains(d) && !knopfOffen)
                 QMetaObject::invokeMethod(d, [p = QPointer<QDialog>(d)] { if (p) p->done(QDialog::Rejected); }, Qt::QueuedConnection);
         });
         QObject::connect(&diener, &QTimer::timeout, [this] {
             auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!d || inArbeit) return;
-            const bool zweiterVersuch = d->property("tipprundgangZu").toBool();
-            if (!zweiterVersuch) {
-                inArbeit = d;
-                tippeDialog(d);
-                inArbeit = nullptr;
-            }
-            d->setProperty("tipprundgangZu", true);
-            QMetaObject::invokeMethod(
-                d,
-                [p = QPointer<QDialog>(d), zweiterVersuch] {
-                    if (!p) return;
-                    if (zweiterVersuch) p->done(QDialog::Rejected);
-                    else p->reject();
-                },
-                Qt::QueuedConnection);
+            if (!d || !inArbeit.isEmpty()) return;
+            schliesse(d, [this, d] { tippeDialog(d); });
         });
         diener.start();
         schliesser.start();
@@ -434,8 +569,8 @@ protected:
             QDir(b->meetFolder() + QStringLiteral("TEMP")).removeRecursively();
             QDir().mkpath(b->meetFolder() + QStringLiteral("TEMP"));
         }
-        std::printf("%zu Dialoge, %d Eingabefelder, %d getippt; Felder noch ohne Feldart in %zu Dialogen:\n", dialoge.size(), felder,
-                    getippt, offen.size());
+        std::printf("%zu Dialoge, %d Eingabefelder, %d getippt, %d Knöpfe gedrückt; Felder noch ohne Feldart in %zu Dialogen:\n",
+                    dialoge.size(), felder, getippt, knoepfe, offen.size());
         for (const QString& o : offen) std::printf("  %s\n", o.toUtf8().constData());
         if (!offen.empty()) ADD_FAILURE() << offen.size() << " Dialoge ohne deklarierte Felder (oben genannt)";
         for (const QString& x : fehler) ADD_FAILURE() << x.toStdString();

@@ -123,8 +123,12 @@ TEST(TZuordnungen, OkOnlyForACompleteMappingOfThreeSlots) {
             }
             EXPECT_EQ(ok->isEnabled(), fall.gueltig) << fall.f << fall.b << fall.m;
         }
-        QTest::keyClicks(d.Handicap_M, QStringLiteral("9"));  // typing is no way to choose
+        // Typing is no way to choose, nor is deleting.
+        QTest::keyClicks(d.Handicap_M, QStringLiteral("9"));
+        for (const Qt::Key taste : {Qt::Key_End, Qt::Key_Backspace, Qt::Key_Home, Qt::Key_Delete})
+            QTest::keyClick(d.Handicap_M, taste);
         EXPECT_EQ(d.Handicap_M->value(), 3);
+        EXPECT_EQ(d.Handicap_M->text(), QStringLiteral("3"));
         QTest::mouseClick(ok, Qt::LeftButton);
         EXPECT_EQ(d.result(), int(QDialog::Accepted));
         EXPECT_EQ(gespeichert(), QStringLiteral("F01     B02     M03     "));

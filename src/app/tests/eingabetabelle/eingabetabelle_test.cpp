@@ -7,6 +7,7 @@
 #include "druckauftrag.h"
 #include "druckflaeche.h"
 #include "eingabefelder.h"
+#include "eingabewege.h"
 #include "floskeln.h"
 #include "meetbuilder.h"
 #include "meldegeldwerte.h"
@@ -68,18 +69,6 @@ using namespace wellar::test;
 namespace {
 
 const QString kNichts = QStringLiteral("(nichts gespeichert)");
-
-enum class Weg { Klick, Tab, Enter, Programm };
-
-const char* wegName(Weg w) {
-    switch (w) {
-    case Weg::Klick: return "Klick";
-    case Weg::Tab: return "Tab";
-    case Weg::Enter: return "Enter";
-    case Weg::Programm: return "Programmfokus";
-    }
-    return "";
-}
 
 struct Umgebung {
     MeetBuilder b;

@@ -9,6 +9,7 @@
 // one-off choice). The meet's and the program's files are compared before and after.
 #include "hauptfenster.h"
 #include "rundganghilfen.h"
+#include "scaling.h"
 
 #include "feldart.h"
 #include "hinweis.h"
@@ -283,19 +284,23 @@ protected:
         return (w->objectName().isEmpty() ? dialogklasse(w) : w->objectName()) + u'#' + QString::number(i);
     }
 
-    // The dialog's OK: its default button, else the one named or labelled so.
+    // The dialog's OK: the button marked as its OK, else the button box's, else the one
+    // named or labelled so, else its default button. A button that is default only
+    // because it has the focus (a picker's button) is no OK.
     static QAbstractButton* okKnopf(QDialog* d) {
         const QList<QPushButton*> knoepfe = d->findChildren<QPushButton*>();
+        const auto bereit = [d](const QPushButton* k) { return k->window() == d && k->isVisible() && k->isEnabled(); };
         for (QPushButton* k : knoepfe)
-            if (k->window() == d && k->isVisible() && k->isEnabled() && k->isDefault()) return k;
+            if (bereit(k) && ui::schalterKindVon(k) == skOK) return k;
         for (auto* box : d->findChildren<QDialogButtonBox*>())
             if (QPushButton* k = box->button(QDialogButtonBox::Ok); k && k->isVisible() && k->isEnabled()) return k;
         for (QPushButton* k : knoepfe) {
             const QString t = k->text().remove(u'&');
-            if (k->window() == d && k->isVisible() && k->isEnabled() &&
-                (k->objectName() == QLatin1String("SchalterOK") || t == QLatin1String("OK") || t == QLatin1String("Ok")))
+            if (bereit(k) && (k->objectName() == QLatin1String("SchalterOK") || t == QLatin1String("OK") || t == QLatin1String("Ok")))
                 return k;
         }
+        for (QPushButton* k : knoepfe)
+            if (bereit(k) && k->isDefault() && !(k->autoDefault() && d->focusWidget() == k)) return k;
         return nullptr;
     }
 

@@ -105,6 +105,7 @@ struct DsvErgebnislauf {
         std::optional<std::vector<Posten>> kampfgericht;
         std::optional<std::vector<Kampfrichtersatz>> karis;
         QHash<QString, QString> mastersklassen;  // year -> masters group
+        std::vector<std::optional<std::pair<QString, QString>>> jahrgangsgrenzen;  // per scoring template
     };
     std::optional<Stammdaten> stammdaten;
 };
@@ -268,10 +269,7 @@ public:
         if (nr < 0) return false;
         if (!wertungNimmtGeschlecht(wk.wertung(slot), char(n.Geschlecht))) return false;
         const QString jahrgang = n.Jahrgang.text();
-        QString unten = QStringLiteral("0001"), oben = QStringLiteral("9999");
-        const Wertungskonservensatz& k = satzAus(konserven_, nr, d_.wertungPfad);
-        if (k.alt.text() != u"u.ä.") unten = k.alt.text();
-        if (k.jung.text() != u"u.j.") oben = k.jung.text();
+        const auto& [unten, oben] = jahrgangsgrenzen(nr);
         const QString j = TrimBlanks(jahrgang).isEmpty() ? QStringLiteral("0001") : jahrgang;
         if (j < unten || j > oben) return false;
         if (m.Status == 'A' && m.Wertung[size_t(slot - 1)].Platz == 0) {
@@ -283,6 +281,18 @@ public:
             if (a_.keinPlatz0) return false;
         }
         return true;
+    }
+
+    // The oldest and youngest year a scoring template takes, as texts; worked out once per run.
+    const std::pair<QString, QString>& jahrgangsgrenzen(int nr) {
+        const Wertungskonservensatz& k = satzAus(konserven_, nr, d_.wertungPfad);  // a template beyond the file throws
+        if (d_.jahrgangsgrenzen.size() != konserven_.size()) d_.jahrgangsgrenzen.assign(konserven_.size(), std::nullopt);
+        auto& g = d_.jahrgangsgrenzen[size_t(nr)];
+        if (!g) {
+            const QString alt = k.alt.text(), jung = k.jung.text();
+            g.emplace(alt != u"u.ä." ? alt : QStringLiteral("0001"), jung != u"u.j." ? jung : QStringLiteral("9999"));
+        }
+        return *g;
     }
 
     QString wertungsId(int e, const WkTitelSatz& wk, int slot, const Meldesatz& m, const Namensatz& n) const {

@@ -80,7 +80,7 @@ struct DsvErgebnislauf {
     // What is alike for every list of the run, read and worked out once: the copies
     // the run's read guard would hand to each list again (WkTitel.Dat alone is some MB).
     struct Stammdaten {
-        const Arbeitskopien* kopien = nullptr;  // the names' and clubs' source
+        bool ausKopien = false;  // names and clubs from the event result list's copies
         std::shared_ptr<const std::vector<WkTitelSatz>> wks;
         std::shared_ptr<const std::vector<Wertungskonservensatz>> konserven;
         std::vector<Namensatz> namen;
@@ -127,14 +127,14 @@ const DsvErgebnislauf::Wettkampf& dsvErgebnisWettkampf(DsvErgebnislauf& lauf, co
     return w;
 }
 
-// The run's shared copies, read at its first list (again for a list whose names and
-// clubs come from other copies).
+// The run's shared copies, read at its first list; a list whose names and clubs come
+// from other copies (the event result list, one per run) takes them afresh.
 DsvErgebnislauf::Stammdaten& dsvStammdaten(const Meet& meet, DsvErgebnislisteAngaben& a) {
     if (!a.gelesen) a.gelesen = std::make_shared<DsvErgebnislauf>();
     auto& d = a.gelesen->stammdaten;
-    if (d && d->kopien == a.kopien) return *d;
+    if (d && !a.kopien && !d->ausKopien) return *d;
     d.emplace();
-    d->kopien = a.kopien;
+    d->ausKopien = a.kopien != nullptr;
     d->wks = std::make_shared<const std::vector<WkTitelSatz>>(meet.wkTitelDatei().readAll());
     d->konserven = std::make_shared<const std::vector<Wertungskonservensatz>>(
         meet.wertungDatei().exists() ? meet.wertungDatei().readAll() : std::vector<Wertungskonservensatz>{});

@@ -76,6 +76,38 @@ struct DsvErgebnislauf {
     };
     std::optional<Wettkampfteil> wettkampfteil;
     bool wettkaempfeGeprueft = false;  // WkTitel.Dat and the folder's event files checked by the run
+
+    // What is alike for every list of the run, read and worked out once: the copies
+    // the run's read guard would hand to each list again (WkTitel.Dat alone is some MB).
+    struct Stammdaten {
+        bool ausKopien = false;  // names and clubs from the event result list's copies
+        std::shared_ptr<const std::vector<WkTitelSatz>> wks;
+        std::shared_ptr<const std::vector<Wertungskonservensatz>> konserven;
+        std::vector<Namensatz> namen;
+        std::vector<Namen2Satz> namen2;
+        std::vector<Vereinssatz> vereine;
+        QString namenPfad, vereinePfad, wertungPfad;
+        // Relay team numbers over all clubs (each club's teams are numbered on their own).
+        std::optional<QHash<int, QString>> staffelnummern;
+        // Person records of each club, ascending.
+        std::optional<QHash<int, std::vector<int>>> personenNachVerein;
+        // Name record -> the chosen events whose entries name it, ascending; for `fuerWettkaempfe`.
+        std::optional<QHash<int, std::vector<int>>> wettkaempfeNachName;
+        QSet<int> fuerWettkaempfe;
+        std::optional<std::vector<QString>> vereinsteile;
+        // The officials' per-position files the meet holds (Kari.NNN), with the
+        // remark's club name of a position without a club.
+        struct Posten {
+            int n = 0;
+            std::vector<KampfgerichtPosten> saetze;
+            QString ohneVerein;
+        };
+        std::optional<std::vector<Posten>> kampfgericht;
+        std::optional<std::vector<Kampfrichtersatz>> karis;
+        QHash<QString, QString> mastersklassen;  // year -> masters group
+        std::vector<std::optional<std::pair<QString, QString>>> jahrgangsgrenzen;  // per scoring template
+    };
+    std::optional<Stammdaten> stammdaten;
 };
 
 namespace {
@@ -95,20 +127,73 @@ const DsvErgebnislauf::Wettkampf& dsvErgebnisWettkampf(DsvErgebnislauf& lauf, co
     return w;
 }
 
+// The run's shared copies, read at its first list; a list whose names and clubs come
+// from other copies (the event result list, one per run) takes them afresh.
+DsvErgebnislauf::Stammdaten& dsvStammdaten(const Meet& meet, DsvErgebnislisteAngaben& a) {
+    if (!a.gelesen) a.gelesen = std::make_shared<DsvErgebnislauf>();
+    auto& d = a.gelesen->stammdaten;
+    if (d && !a.kopien && !d->ausKopien) return *d;
+    d.emplace();
+    d->ausKopien = a.kopien != nullptr;
+    d->wks = std::make_shared<const std::vector<WkTitelSatz>>(meet.wkTitelDatei().readAll());
+    d->konserven = std::make_shared<const std::vector<Wertungskonservensatz>>(
+        meet.wertungDatei().exists() ? meet.wertungDatei().readAll() : std::vector<Wertungskonservensatz>{});
+    d->namen = a.kopien ? a.kopien->namen : meet.namenDatei().readAll();
+    d->namen2 = meet.namen2Datei().exists() ? meet.namen2Datei().readAll() : std::vector<Namen2Satz>{};
+    d->vereine = a.kopien ? a.kopien->vereine : meet.vereineDatei().readAll();
+    d->namenPfad = meet.namenDatei().path();
+    d->vereinePfad = meet.vereineDatei().path();
+    d->wertungPfad = meet.wertungDatei().path();
+    return *d;
+}
+
 // What the two writers share: the meet read once, the club lines, the result
 // parts of an entry.
 class Ergebnisschreiber {
 public:
     Ergebnisschreiber(Meet& meet, DsvKontext& k, DsvListe& l, DsvErgebnislisteAngaben& a)
-        : meet_(meet), k_(k), l_(l), a_(a), s_(meet, k, l) {
-        if (!a.gelesen) a.gelesen = std::make_shared<DsvErgebnislauf>();
+        : meet_(meet), k_(k), l_(l), a_(a), d_(dsvStammdaten(meet, a)), s_(meet, k, l, d_.wks, d_.konserven), namen_(d_.namen),
+          namen2_(d_.namen2), vereine_(d_.vereine), konserven_(*d_.konserven) {
         s_.meldungenVon = [this](int ev) -> const std::vector<Meldesatz>& { return wettkampf(ev).meldungen; };
-        namen_ = a.kopien ? a.kopien->namen : meet.namenDatei().readAll();
-        namen2_ = meet.namen2Datei().exists() ? meet.namen2Datei().readAll() : std::vector<Namen2Satz>{};
-        vereine_ = a.kopien ? a.kopien->vereine : meet.vereineDatei().readAll();
-        konserven_ = meet.wertungDatei().exists() ? meet.wertungDatei().readAll() : std::vector<Wertungskonservensatz>{};
     }
     DsvSchreiber& s() { return s_; }
+    DsvErgebnislauf::Stammdaten& d() { return d_; }
+
+    const QHash<int, QString>& staffelnummern() {
+        if (!d_.staffelnummern) d_.staffelnummern = NummeriereStaffeln(meet_, -1);
+        return *d_.staffelnummern;
+    }
+    const std::vector<int>& personenVon(int verein) {
+        if (!d_.personenNachVerein) {
+            QHash<int, std::vector<int>> nach;
+            for (size_t r = 1; r < namen_.size(); ++r) nach[int(namen_[r].Verein)].push_back(int(r));
+            d_.personenNachVerein = std::move(nach);
+        }
+        static const std::vector<int> keine;
+        const auto it = d_.personenNachVerein->constFind(verein);
+        return it == d_.personenNachVerein->constEnd() ? keine : *it;
+    }
+    // The chosen events that hold entries of name record r, ascending.
+    const std::vector<int>& wettkaempfeVon(int r) {
+        if (!d_.wettkaempfeNachName || d_.fuerWettkaempfe != a_.wettkaempfe) {
+            QHash<int, std::vector<int>> nach;
+            for (int ev = 1; ev < int(wks().size()); ++ev) {
+                if (!a_.wettkaempfe.contains(ev)) continue;
+                const auto& namen = wettkampf(ev).nachName;
+                for (auto it = namen.constBegin(); it != namen.constEnd(); ++it) nach[it.key()].push_back(ev);
+            }
+            d_.wettkaempfeNachName = std::move(nach);
+            d_.fuerWettkaempfe = a_.wettkaempfe;
+        }
+        static const std::vector<int> keine;
+        const auto it = d_.wettkaempfeNachName->constFind(r);
+        return it == d_.wettkaempfeNachName->constEnd() ? keine : *it;
+    }
+    QString mastersklasse(const QString& jahrgang) {
+        const auto it = d_.mastersklassen.constFind(jahrgang);
+        if (it != d_.mastersklassen.constEnd()) return *it;
+        return d_.mastersklassen[jahrgang] = MastersAltersklasse(meet_, jahrgang);
+    }
 
     // An event's entries and legs, read once per run.
     const DsvErgebnislauf::Wettkampf& wettkampf(int ev) { return dsvErgebnisWettkampf(*a_.gelesen, meet_, wks(), ev); }
@@ -137,13 +222,21 @@ public:
 
     void kampfgericht(int verein, bool mitSchluessel) {
         if (!a_.kampfgericht) return;
-        const auto karis = meet_.kariDatei().exists() ? meet_.kariDatei().readAll() : std::vector<Kampfrichtersatz>{};
-        for (int n = 1; n <= 255; ++n) {
-            const auto datei = meet_.file<KampfgerichtPosten>(QStringLiteral("Kari.") + dreistellig(n));
-            if (!datei.exists()) continue;
-            const auto bem = meet_.file<KariBemSatz>(QStringLiteral("KariBem.") + dreistellig(n));
-            const QString ohneVerein = bem.exists() && bem.count() > 5 ? TrimBlanks(bem.read(5).text()) : QString();
-            for (const KampfgerichtPosten& r : datei.readAll()) {
+        if (!d_.karis) d_.karis = meet_.kariDatei().exists() ? meet_.kariDatei().readAll() : std::vector<Kampfrichtersatz>{};
+        const auto& karis = *d_.karis;
+        // The 255 positions' files are looked for once per run, not once per club.
+        if (!d_.kampfgericht) {
+            std::vector<DsvErgebnislauf::Stammdaten::Posten> posten;
+            for (int n = 1; n <= 255; ++n) {
+                const auto datei = meet_.file<KampfgerichtPosten>(QStringLiteral("Kari.") + dreistellig(n));
+                if (!datei.exists()) continue;
+                const auto bem = meet_.file<KariBemSatz>(QStringLiteral("KariBem.") + dreistellig(n));
+                posten.push_back({n, datei.readAll(), bem.exists() && bem.count() > 5 ? TrimBlanks(bem.read(5).text()) : QString()});
+            }
+            d_.kampfgericht = std::move(posten);
+        }
+        for (const auto& [n, saetze, ohneVerein] : *d_.kampfgericht) {
+            for (const KampfgerichtPosten& r : saetze) {
                 const int nr = r.Kari;
                 if (r.Position < 1 || nr < 1) continue;
                 // An official beyond Kari.dat is the file's error, never a line left out.
@@ -163,8 +256,8 @@ public:
 
     // A person or club beyond its file throws MeetIoError naming it: nothing blank
     // goes into the federation's file.
-    const Namensatz& name(int r) const { return satzAus(namen_, r, meet_.namenDatei().path()); }
-    const Vereinssatz& vereinSatz(int v) const { return satzAus(vereine_, v, meet_.vereineDatei().path()); }
+    const Namensatz& name(int r) const { return satzAus(namen_, r, d_.namenPfad); }
+    const Vereinssatz& vereinSatz(int v) const { return satzAus(vereine_, v, d_.vereinePfad); }
     QString nationen(int r) const {
         const QString t = r >= 0 && size_t(r) < namen2_.size() ? namen2_[size_t(r)].Nationen.text() : QString();
         return t.isEmpty() ? QStringLiteral(";;;") : t;
@@ -176,10 +269,7 @@ public:
         if (nr < 0) return false;
         if (!wertungNimmtGeschlecht(wk.wertung(slot), char(n.Geschlecht))) return false;
         const QString jahrgang = n.Jahrgang.text();
-        QString unten = QStringLiteral("0001"), oben = QStringLiteral("9999");
-        const Wertungskonservensatz& k = satzAus(konserven_, nr, meet_.wertungDatei().path());
-        if (k.alt.text() != u"u.ä.") unten = k.alt.text();
-        if (k.jung.text() != u"u.j.") oben = k.jung.text();
+        const auto& [unten, oben] = jahrgangsgrenzen(nr);
         const QString j = TrimBlanks(jahrgang).isEmpty() ? QStringLiteral("0001") : jahrgang;
         if (j < unten || j > oben) return false;
         if (m.Status == 'A' && m.Wertung[size_t(slot - 1)].Platz == 0) {
@@ -193,10 +283,22 @@ public:
         return true;
     }
 
+    // The oldest and youngest year a scoring template takes, as texts; worked out once per run.
+    const std::pair<QString, QString>& jahrgangsgrenzen(int nr) {
+        const Wertungskonservensatz& k = satzAus(konserven_, nr, d_.wertungPfad);  // a template beyond the file throws
+        if (d_.jahrgangsgrenzen.size() != konserven_.size()) d_.jahrgangsgrenzen.assign(konserven_.size(), std::nullopt);
+        auto& g = d_.jahrgangsgrenzen[size_t(nr)];
+        if (!g) {
+            const QString alt = k.alt.text(), jung = k.jung.text();
+            g.emplace(alt != u"u.ä." ? alt : QStringLiteral("0001"), jung != u"u.j." ? jung : QStringLiteral("9999"));
+        }
+        return *g;
+    }
+
     QString wertungsId(int e, const WkTitelSatz& wk, int slot, const Meldesatz& m, const Namensatz& n) const {
         const int nr = wk.wertung(slot).KonservenNr;
         int jahr = 0, klasse = 0;
-        if (satzAus(konserven_, nr, meet_.wertungDatei().path()).Einzelwertung) {
+        if (satzAus(konserven_, nr, d_.wertungPfad).Einzelwertung) {
             bool ok = false;
             jahr = n.Jahrgang.text().trimmed().toInt(&ok);
             if (!ok) jahr = 1899;
@@ -207,7 +309,7 @@ public:
 
     QString pflichtzeitFeld(const WkTitelSatz& wk, int slot, const Meldesatz& m) const {
         const int nr = wk.wertung(slot).KonservenNr;
-        if (!satzAus(konserven_, nr, meet_.wertungDatei().path()).ENM) return QString();
+        if (!satzAus(konserven_, nr, d_.wertungPfad).ENM) return QString();
         const MeldeWertung& w = m.Wertung[size_t(slot - 1)];
         if (!w.ENM) return QStringLiteral("E");
         return w.Nachweis ? QStringLiteral("N") : QStringLiteral("F");
@@ -288,11 +390,12 @@ public:
     DsvKontext& k_;
     DsvListe& l_;
     DsvErgebnislisteAngaben& a_;
+    DsvErgebnislauf::Stammdaten& d_;
     DsvSchreiber s_;
-    std::vector<Namensatz> namen_;
-    std::vector<Namen2Satz> namen2_;
-    std::vector<Vereinssatz> vereine_;
-    std::vector<Wertungskonservensatz> konserven_;
+    const std::vector<Namensatz>& namen_;
+    const std::vector<Namen2Satz>& namen2_;
+    const std::vector<Vereinssatz>& vereine_;
+    const std::vector<Wertungskonservensatz>& konserven_;
     mutable DsvJahrgangspruefung jahrgaenge_;
     QString vereinsfehler;  // why the list was not finished, when the run collects it
 };
@@ -339,9 +442,11 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
     DsvSchreibErgebnis e;
     k.IstDSV7 = version == 7;
     meet.vereineDatei().read(verein);  // a club beyond the file is an error, not an empty club
+    DsvErgebnislauf::Stammdaten& d = dsvStammdaten(meet, a);
     // Clubs whose names begin alike get a file each; the mail to clubs finds it by the same name.
-    const QString clubTeil = DsvVereinsteil(a.kopien ? a.kopien->vereine : meet.vereineDatei().readAll(), verein, DsvVereinsteilart::Dsv6);
-    e.pfad = joinPath(a.ordner, dateiBasis(meet, meet.wkTitelDatei().readAll()) + u'-' + clubTeil +
+    if (!d.vereinsteile) d.vereinsteile = DsvVereinsteile(d.vereine, DsvVereinsteilart::Dsv6);
+    const QString clubTeil = verein >= 1 && size_t(verein) < d.vereinsteile->size() ? (*d.vereinsteile)[size_t(verein)] : QString();
+    e.pfad = joinPath(a.ordner, dateiBasis(meet, *d.wks) + u'-' + clubTeil +
                                     (k.IstDSV7 ? QStringLiteral("-Pr.DSV7") : QStringLiteral("-Pr.DSV6")));
     // A file of an earlier run: "Nein" keeps it and goes on with the next club.
     if (QFileInfo::exists(e.pfad) &&
@@ -373,15 +478,17 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
     }
     w.kampfgericht(verein, true);
     const auto& namen = w.namen_;
-    for (size_t r = 1; r < namen.size(); ++r) {
-        const Namensatz& n = namen[r];
-        if (n.Verein != verein || !(n.Geschlecht == 'D' || n.Geschlecht == 'M' || n.Geschlecht == 'W')) continue;
+    const std::vector<int>& personen = w.personenVon(verein);
+    for (const int r : personen) {
+        const Namensatz& n = namen[size_t(r)];
+        if (!(n.Geschlecht == 'D' || n.Geschlecht == 'M' || n.Geschlecht == 'W')) continue;
         QString z = QStringLiteral("PERSON:") + CleanDsvField(DsvSwimmerName(meet, n)) + u';' + dsvId(n) + QStringLiteral(";%1;").arg(r) +
-                    n.Geschlecht.toQChar() + u';' + w.jahrgaenge_.pruefe(n) + u';' + MastersAltersklasse(meet, n.Jahrgang.text()) + u';';
-        if (k.IstDSV7) z += w.nationen(int(r));
+                    n.Geschlecht.toQChar() + u';' + w.jahrgaenge_.pruefe(n) + u';' + w.mastersklasse(n.Jahrgang.text()) + u';';
+        if (k.IstDSV7) z += w.nationen(r);
         l.zeile(z);
     }
-    const QHash<int, QString> nummern = NummeriereStaffeln(meet, verein);
+    // Team numbers count within each club: the run's numbering of all clubs gives each club's.
+    const QHash<int, QString>& nummern = w.staffelnummern();
     const auto& wks = w.wks();
     const bool fw = meet.puffer().titel.Freiwasser;
     // The list reaches an entry only through its swimmer's club: an entry naming a
@@ -402,16 +509,16 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
         if (!w.wettkampf(ev).verweiseGeprueft) verweise.pruefeVerweiseAuf(wkdateien::Meldung, ev);
         a.gelesen->wettkaempfe[ev].geprueft = true;
     }
-    for (size_t r = 1; r < namen.size(); ++r) {
-        const Namensatz& n = namen[r];
+    for (const int r : personen) {
+        const Namensatz& n = namen[size_t(r)];
         const char g = n.Geschlecht;
-        if (n.Verein != verein || !(g == 'D' || g == 'M' || g == 'S' || g == 'W')) continue;
+        if (!(g == 'D' || g == 'M' || g == 'S' || g == 'W')) continue;
         const bool staffel = g == 'S';
-        for (int ev = 1; ev < int(wks.size()); ++ev) {
+        for (const int ev : w.wettkaempfeVon(r)) {
             const WkTitelSatz& wk = wks[size_t(ev)];
-            if (!a.wettkaempfe.contains(ev) || (wk.Staffelteilnehmer != 0) != staffel) continue;
+            if ((wk.Staffelteilnehmer != 0) != staffel) continue;
             const DsvErgebnislauf::Wettkampf& daten = w.wettkampf(ev);
-            const auto eigene = daten.nachName.constFind(int(r));
+            const auto eigene = daten.nachName.constFind(r);
             if (eigene == daten.nachName.constEnd()) continue;
             const Staffelbeine& beine = daten.beine;
             for (const size_t i : *eigene) {
@@ -458,7 +565,7 @@ DsvSchreibErgebnis SchreibeVereinsergebnisliste(Meet& meet, int version, int ver
                             }
                         // A team of a year range: the class of the first scoring it is ranked in.
                         if (!gefunden) {
-                            const Wertungskonservensatz& kv = satzAus(w.konserven_, wk.wertung(ersteWertung).KonservenNr, meet.wertungDatei().path());
+                            const Wertungskonservensatz& kv = satzAus(w.konserven_, wk.wertung(ersteWertung).KonservenNr, d.wertungPfad);
                             klasse = WriteDsvAgeClass(kv.alt.text(), kv.jung.text(), true, wk, kv);
                         }
                     }

@@ -62,10 +62,15 @@ bool DsvJahrgangspruefung::inOrdnung() const {
     return false;
 }
 
-DsvSchreiber::DsvSchreiber(Meet& meet, DsvKontext& k, DsvListe& liste) : meet_(meet), k_(k), l_(liste) {
-    wks_ = meet_.wkTitelDatei().readAll();
-    if (meet_.wertungDatei().exists()) konserven_ = meet_.wertungDatei().readAll();
-}
+DsvSchreiber::DsvSchreiber(Meet& meet, DsvKontext& k, DsvListe& liste)
+    : DsvSchreiber(meet, k, liste, std::make_shared<const std::vector<WkTitelSatz>>(meet.wkTitelDatei().readAll()),
+                   std::make_shared<const std::vector<Wertungskonservensatz>>(
+                       meet.wertungDatei().exists() ? meet.wertungDatei().readAll() : std::vector<Wertungskonservensatz>{})) {}
+
+DsvSchreiber::DsvSchreiber(Meet& meet, DsvKontext& k, DsvListe& liste, std::shared_ptr<const std::vector<WkTitelSatz>> wks,
+                           std::shared_ptr<const std::vector<Wertungskonservensatz>> konserven)
+    : meet_(meet), k_(k), l_(liste), wksDaten_(std::move(wks)), konservenDaten_(std::move(konserven)), wks_(*wksDaten_),
+      konserven_(*konservenDaten_) {}
 
 void DsvSchreiber::WriteDsvListHead(int art) {
     for (int kopf : {1, 2, 3, 4, 8, 4, 5}) l_.zeile(BuildDsvHeaderLine(kopf));

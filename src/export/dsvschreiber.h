@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct DsvSchreibErgebnis {
 class DsvSchreiber {
 public:
     DsvSchreiber(Meet& meet, DsvKontext& k, DsvListe& liste);
+    // With the event titles and scoring templates a run has read already (WkTitel.Dat
+    // is large: each list copying it again costs more than writing the list).
+    DsvSchreiber(Meet& meet, DsvKontext& k, DsvListe& liste, std::shared_ptr<const std::vector<WkTitelSatz>> wks,
+                 std::shared_ptr<const std::vector<Wertungskonservensatz>> konserven);
 
     void WriteDsvListHead(int art);
     void WriteDsvOrganisers();
@@ -53,8 +58,10 @@ private:
     Meet& meet_;
     DsvKontext& k_;
     DsvListe& l_;
-    std::vector<WkTitelSatz> wks_;
-    std::vector<Wertungskonservensatz> konserven_;
+    std::shared_ptr<const std::vector<WkTitelSatz>> wksDaten_;
+    std::shared_ptr<const std::vector<Wertungskonservensatz>> konservenDaten_;
+    const std::vector<WkTitelSatz>& wks_;
+    const std::vector<Wertungskonservensatz>& konserven_;
 };
 
 // Collects the persons a DSV list would name without a year of birth (the format

@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace wellar;
@@ -48,6 +50,16 @@ TEST(Dateioeffnungen, ClubResultListsOpenEachEventFileOnce) {
     const int vereine = int(meet.vereineDatei().count()) - 1;
     for (int v = 1; v <= vereine; ++v) o.vereine << v;
     ASSERT_GE(vereine, 5);
+    // Officials of two clubs on one position file: each club's list names its own.
+    std::vector<Kampfrichtersatz> karis(4);
+    const int kariVerein[] = {0, 1, 2, 2};
+    for (int i = 1; i <= 3; ++i) {
+        karis[size_t(i)].Name.set(QStringLiteral("Richter%1, Karl").arg(i));
+        karis[size_t(i)].Verein = I16(kariVerein[i]);
+    }
+    meet.kariDatei().replaceAll(karis);
+    meet.file<Kampfgerichtsatz>(QStringLiteral("Kari.001"))
+        .replaceAll({Kampfgerichtsatz{}, Kampfgerichtsatz{U8(1), U16(1)}, Kampfgerichtsatz{U8(2), U16(2)}, Kampfgerichtsatz{U8(3), U16(3)}});
 
     test::Oeffnungszaehler zaehler(meet.folder());
     ASSERT_TRUE(zaehler.bereit());
@@ -90,8 +102,9 @@ TEST(Dateioeffnungen, ClubResultListsOpenEachEventFileOnce) {
         EXPECT_TRUE(dsvpruefer::leerePflichtfelder(b).isEmpty()) << l.toStdString();
     }
 
-    // What the run shares between its clubs changes no list: the last club's list of
-    // the run equals that club's list written on its own (but for the time it was made).
+    // What the run shares between its clubs (persons, clubs, events, officials)
+    // changes no list: each club's list of the run equals that
+    // club's list written on its own (but for the time it was made).
     const auto ohneZeitstempel = [](const QString& pfad) {
         QFile f(pfad);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << pfad.toStdString();
@@ -101,17 +114,22 @@ TEST(Dateioeffnungen, ClubResultListsOpenEachEventFileOnce) {
     };
     const QString einzeln = g.builder().dataFolder() + QStringLiteral("einzeln/");
     ASSERT_TRUE(QDir().mkpath(einzeln));
-    DsvErgebnislisteAngaben a;
-    a.ordner = einzeln;
-    a.wettkaempfe = o.wettkaempfe;
-    a.keinPlatz0 = true;
-    DsvKontext k;
-    const DsvSchreibErgebnis allein = SchreibeVereinsergebnisliste(meet, 7, vereine, a, k);
-    ASSERT_TRUE(allein.geschrieben) << msgs.shown.size();
-    const QString imLauf = ordner + QFileInfo(allein.pfad).fileName();
-    ASSERT_TRUE(QFileInfo::exists(imLauf)) << imLauf.toStdString();
-    EXPECT_GT(ohneZeitstempel(allein.pfad).size(), 20);
-    EXPECT_EQ(ohneZeitstempel(allein.pfad), ohneZeitstempel(imLauf));
+    for (int v = 1; v <= vereine; ++v) {
+        DsvErgebnislisteAngaben a;
+        a.ordner = einzeln;
+        a.wettkaempfe = o.wettkaempfe;
+        a.keinPlatz0 = true;
+        DsvKontext k;
+        const DsvSchreibErgebnis allein = SchreibeVereinsergebnisliste(meet, 7, v, a, k);
+        ASSERT_TRUE(allein.geschrieben) << v << ": " << msgs.shown.size();
+        const QString imLauf = ordner + QFileInfo(allein.pfad).fileName();
+        ASSERT_TRUE(QFileInfo::exists(imLauf)) << imLauf.toStdString();
+        const QList<QByteArray> zeilen = ohneZeitstempel(allein.pfad);
+        EXPECT_GT(zeilen.size(), 20);
+        EXPECT_EQ(zeilen, ohneZeitstempel(imLauf)) << "club " << v;
+        const auto kampfgericht = std::count_if(zeilen.begin(), zeilen.end(), [](const QByteArray& z) { return z.startsWith("KAMPFGERICHT:"); });
+        EXPECT_EQ(kampfgericht, v == 1 ? 1 : v == 2 ? 2 : 0) << "club " << v;
+    }
 }
 
 // A club's DSV 7 entry list reads every file of the meet once: the scoring templates

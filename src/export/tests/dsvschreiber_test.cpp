@@ -376,6 +376,18 @@ TEST(DsvSchreiber, MastersAgeGroupsAndRelayNumbers) {
     EXPECT_EQ(nummern.value(q.st2), QStringLiteral("2"));
     EXPECT_EQ(nummern.value(q.stKomma), QStringLiteral("-3"));
     EXPECT_EQ(nummern.value(q.stJugend), QStringLiteral("-3"));
+    // A run over all clubs numbers the teams once: each club's teams keep the numbers
+    // the club's own numbering gives them, with another club's teams between them.
+    const int andererVerein = q.b.addClub(QStringLiteral("SV Hai"), QStringLiteral("Hai"));
+    const int fremd = q.b.addSwimmer(andererVerein, QStringLiteral("Mixed"), QString(), QString(), 'S');
+    const int fremd1 = q.b.addSwimmer(andererVerein, QStringLiteral("1. Mannschaft"), QString(), QString(), 'S');
+    const int eigenesNachFremd = q.b.addSwimmer(q.verein, QStringLiteral("Mixed"), QString(), QString(), 'S');
+    const auto alle = NummeriereStaffeln(q.meet(), -1);
+    for (const int v : {q.verein, andererVerein})
+        for (auto [r, nummer] : NummeriereStaffeln(q.meet(), v).asKeyValueRange()) EXPECT_EQ(alle.value(r), nummer) << v << " " << r;
+    EXPECT_EQ(alle.value(fremd), QStringLiteral("-2"));
+    EXPECT_EQ(alle.value(fremd1), QStringLiteral("1"));
+    EXPECT_EQ(alle.value(eigenesNachFremd), QStringLiteral("-4"));
 }
 
 TEST(DsvSchreiber, DefinitionListSetsUpAnEmptyMeet) {

@@ -33,6 +33,42 @@ public:
 
 } // namespace
 
+// At the benchmark's size (factor 1: a hundred clubs), the same run opens each entry
+// file at most once.
+TEST(Dateioeffnungen, ClubResultListsAtTheBenchmarksSizeOpenEachEntryFileOnce) {
+    test::ScriptedMessages msgs;
+    test::Grossmeet g({.faktor = 1.0});
+    Meet& meet = g.meet();
+    const QString ordner = g.builder().dataFolder() + QStringLiteral("listen/");
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    ErgebnisExportOptionen o;
+    o.formatItem = 5;  // DSV 7
+    o.DateiArt = 'V';
+    const int letzter = int(meet.wkTitelDatei().count()) - 1;
+    for (int wk = 1; wk <= letzter; ++wk) o.wettkaempfe.insert(wk);
+    const int vereine = int(meet.vereineDatei().count()) - 1;
+    for (int v = 1; v <= vereine; ++v) o.vereine << v;
+    ASSERT_GE(vereine, 50);
+
+    test::Oeffnungszaehler zaehler(meet.folder());
+    ASSERT_TRUE(zaehler.bereit());
+    KeineLenexFragen frager;
+    Exportlauf lauf;
+    lauf.schritt = [&] { zaehler.leere(); };
+    EXPECT_TRUE(ExportiereErgebnisse(meet, o, ordner, frager, lauf));
+    ASSERT_TRUE(zaehler.leere());
+    ASSERT_TRUE(zaehler.vollstaendig()) << "the kernel's event queue overflowed";
+    int meldungsdateien = 0;
+    for (auto it = zaehler.anzahl().cbegin(); it != zaehler.anzahl().cend(); ++it) {
+        if (!it.key().startsWith(QStringLiteral("Meldung."))) continue;
+        ++meldungsdateien;
+        EXPECT_LE(it.value(), 1) << it.key().toStdString() << " opened " << it.value() << " times";
+    }
+    EXPECT_GE(meldungsdateien, letzter / 2);
+    EXPECT_EQ(zaehler.oefterGeoeffnet(), "");
+    EXPECT_GE(QDir(ordner).entryList({QStringLiteral("*.DSV7")}, QDir::Files).size(), vereine / 2) << msgs.shown.size();
+}
+
 // The DSV 7 result lists of every club of a generated meet, one run: each
 // Meldung.NNN and Staffel.NNN is opened at most once, and every list written passes
 // the DSV 7 checks.

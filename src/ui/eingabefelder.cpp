@@ -549,7 +549,11 @@ QString qtEingabemaske(const QString& maske) {
 }
 
 void BeginTimeEdit(QLineEdit* feld, Zeitform form) {
-    const QString ziffern = StripTimeSeparators(feld->text(), form);
+    // The separators stand at fixed places of a time with its leading blank; a time
+    // shown without it (" 0:00,00" trimmed) would lose digits and be refused on leaving.
+    QString zeit = feld->text();
+    if (zeit.contains(u',')) zeit = zeit.rightJustified(form == Zeitform::Minuten ? 8 : 11, u' ');
+    const QString ziffern = StripTimeSeparators(zeit, form);
     feld->setInputMask(qtEingabemaske(form == Zeitform::Minuten ? kZeitmaskeMinuten : kZeitmaskeStunden));
     feld->setText(ziffern);
 }

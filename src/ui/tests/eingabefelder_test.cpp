@@ -115,6 +115,9 @@ TEST_F(Eingabefelder, TimeFieldEditedAsDigits) {
         {Zeitform::Minuten, " 0:00,00", "00000", "512", " 5:12,", false},
         {Zeitform::Stunden, " 1:05:12,34", "1051234", "2000000", " 2:00:00,00", true},
         {Zeitform::Stunden, " 1:05:12,34", "1051234", "", "  :  :  ,  ", true},
+        // A time shown without its leading blank keeps its digits.
+        {Zeitform::Minuten, "1:05,30", "10530", "", "  :  ,  ", true},
+        {Zeitform::Stunden, "0:38:10,00", "0381000", "", "  :  :  ,  ", true},
     };
     for (const auto& f : faelle) {
         test::ScriptedMessages meldungen;
@@ -413,4 +416,41 @@ TEST_F(Eingabefelder, ARefusedValueKeepsTheFocusAndOkIsNotPressed) {
     QTest::keyClicks(s.feld, u8("56789"));
     klickeMitte(s.abbruch);
     EXPECT_EQ(s.abbruchGeklickt, 1);
+}
+
+// A dialog may show a time without its leading blank ("0:00,00"): entered (by Tab or
+// the program) and left by Tab untouched, the field keeps that time, shows no message
+// and lets the keys go on to the next control.
+TEST_F(Eingabefelder, ATimeShownWithoutItsLeadingBlankIsKeptWhenPassedThrough) {
+    struct Fall { Zeitform form; const char* gezeigt; const char* ergebnis; };
+    const Fall faelle[] = {
+        {Zeitform::Minuten, "0:00,00", " 0:00,00"},
+        {Zeitform::Minuten, "1:05,30", " 1:05,30"},
+        {Zeitform::Stunden, "0:38:10,00", " 0:38:10,00"},
+    };
+    for (const bool aktiv : {false, true})
+        for (const bool perTab : {false, true})
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.gezeigt) + (perTab ? ", Tab" : ", program focus") + (aktiv ? ", active window" : ", window not active"));
+            test::ScriptedMessages meldungen;
+            Formular s;
+            s.feld->setText(u8(f.gezeigt));
+            deklariereZeitfeld(s.feld, [form = f.form] { return form; });
+            s.zeige(aktiv);
+            s.vorher->setFocus();
+            if (perTab) QTest::keyClick(s.vorher, Qt::Key_Tab);
+            else betreteFeld(s.feld);
+            ASSERT_TRUE(hatFensterfokus(s.feld));
+            QTest::keyClick(s.feld, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(meldungen.shown.empty()) << meldungen.shown.front().text.toStdString();
+            EXPECT_FALSE(hatFensterfokus(s.feld));
+            // A window not activated gives no focus event: a field Tab passed through is not entered.
+            EXPECT_EQ(s.feld->text(), u8(!aktiv && perTab ? f.gezeigt : f.ergebnis));
+            // A click elsewhere and the keys typed there are not taken back by the field.
+            klickeMitte(s.vorher);
+            QTest::keyClick(s.vorher, Qt::Key_End);
+            QTest::keyClicks(s.vorher, u8("y"));
+            EXPECT_EQ(s.vorher->text(), u8("xy"));
+        }
 }

@@ -154,7 +154,13 @@ QStringList LaufAuswahl(const Meet& meet, int wk) {
 QString AbschnittBeginnzeit(const Meet& meet, int wk, bool& relativ) {
     relativ = false;
     if (!StartsNewSection(meet, wk)) return QString();
-    const Abschnittsatz a = meet.abschnittDatei().read(GetEventSection(meet, wk));
+    // A section its events name before Abschnitt.Dat holds its record (the event
+    // setup and the DSV event list take any section number) has no begin time to
+    // offer yet: the range is still chosen, the field keeps its time.
+    const auto abschnitte = meet.abschnittDatei();
+    const int abschnitt = GetEventSection(meet, wk);
+    if (abschnitt >= abschnitte.count()) return QString();
+    const Abschnittsatz a = abschnitte.read(abschnitt);
     const QString beginn = a.Beginn.text();
     if (beginn == QStringLiteral("00:00") || beginn.isEmpty()) return QString();
     relativ = a.NachEnde;

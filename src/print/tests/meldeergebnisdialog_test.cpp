@@ -495,3 +495,40 @@ TEST(TAusdruckMeldeergebnis, ZeitplanZeigtDieAnfangszeitUnverschoben) {
         EXPECT_FALSE(msgs.anyContains(ui::kMeldungUhrzeit));
     }
 }
+
+TEST(TAusdruckMeldeergebnis, AbschnittsschnellwahlUeberAbschnittOhneSatz) {
+    // Events in sections 1 and 2, Abschnitt.Dat with the record of section 1 only
+    // (a meet whose events name a section its file does not hold yet).
+    ScriptedMessages msgs;
+    StandardMeet sm = makeStandardMeet();
+    Meet& m = sm.meet();
+    Abschnittsatz ab = m.abschnittDatei().read(1);
+    ab.Beginn.set(QStringLiteral("09:30"));
+    m.abschnittDatei().write(1, ab);
+    ASSERT_EQ(m.abschnittDatei().count(), 2);
+    sm.builder->changeEvent(sm.wkStaffel, [](WkTitelSatz& w) { w.Abschnitt = 2; });
+    m.listeWkFolge = QStringList{"   1", "   2", "   3"};
+    m.listeAbschnittVon = QStringList{"1", "3"};
+    m.listeAbschnittBis = QStringList{"2", "3"};
+    Druckauftraege a(m);
+    TAusdruckMeldeergebnis d(m, a);
+    d.Scalieren();
+    d.AusgabeAufDrucker = true;
+    d.FormActivate();
+    d.show();
+    d.SpinAbschnitt->setFocus();
+    // Up: section 1 with its begin time; up again: section 2, no begin time to offer.
+    EXPECT_NO_THROW(QTest::keyClick(d.SpinAbschnitt, Qt::Key_Up));
+    EXPECT_EQ(d.vonWK->currentIndex(), 0);
+    EXPECT_EQ(d.bisWK->currentIndex(), 1);
+    EXPECT_EQ(ui::maskentext(d.EditAnfang), QStringLiteral("09:30"));
+    EXPECT_NO_THROW(QTest::keyClick(d.SpinAbschnitt, Qt::Key_Up));
+    EXPECT_EQ(d.vonWK->currentIndex(), 2);
+    EXPECT_EQ(d.bisWK->currentIndex(), 2);
+    EXPECT_EQ(d.SpinAbschnitt->value(), 0);
+    for (const auto& meldung : msgs.shown) ADD_FAILURE() << meldung.text.toStdString();
+    // Down: back to section 1.
+    QTest::keyClick(d.SpinAbschnitt, Qt::Key_Down);
+    EXPECT_EQ(d.vonWK->currentIndex(), 0);
+    EXPECT_EQ(d.bisWK->currentIndex(), 1);
+}

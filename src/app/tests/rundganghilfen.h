@@ -48,6 +48,23 @@ inline void oeffneImFenster(TForm1& f, MeetBuilder& b) {
     f.EinstellungMenue();
 }
 
+// The small meet of a walk: one club, a woman and a man, one event each with a
+// lane; pool or open water.
+inline std::unique_ptr<MeetBuilder> kleinesRundgangMeet(const QString& name, bool freiwasser) {
+    auto b = std::make_unique<MeetBuilder>(name);
+    b->freiwasser(freiwasser);
+    const int nord = b->addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+    const int anna = b->addSwimmer(nord, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2010"), 'W');
+    const int dirk = b->addSwimmer(nord, QStringLiteral("Weiß"), QStringLiteral("Dirk"), QStringLiteral("2009"), 'M');
+    const int wk1 = b->addEvent({.name = freiwasser ? QStringLiteral(" 5000 m Freiwasser") : QStringLiteral(" 100 m Freistil"),
+                                 .geschlecht = 'W'});
+    const int wk2 = b->addEvent({.name = freiwasser ? QStringLiteral(" 2500 m Freiwasser") : QStringLiteral(" 50 m Brust"),
+                                 .geschlecht = 'M'});
+    b->setLane(wk1, 1, 3, b->addEntry(wk1, anna, freiwasser ? QStringLiteral(" 1:05:30,00") : QStringLiteral(" 1:05,30")));
+    b->setLane(wk2, 1, 4, b->addEntry(wk2, dirk, freiwasser ? QStringLiteral(" 0:38:10,00") : QStringLiteral(" 0:38,10")));
+    return b;
+}
+
 // Visible and enabled, with every menu above it.
 inline bool erreichbar(QAction* a) {
     for (QAction* x = a; x;) {

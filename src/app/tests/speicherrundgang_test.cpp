@@ -49,14 +49,6 @@ namespace {
 
 using ui::Feldart;
 
-QString dialogklasse(const QObject* o) {
-    int status = 0;
-    char* name = abi::__cxa_demangle(typeid(*o).name(), nullptr, nullptr, &status);
-    const QString k = status == 0 && name ? QString::fromLatin1(name) : QString::fromLatin1(o->metaObject()->className());
-    std::free(name);
-    return k.section(QStringLiteral("::"), -1);
-}
-
 // The digit places of a line edit's (Qt) input mask.
 int maskenstellen(const QLineEdit* feld) {
     const QString maske = feld->inputMask().section(u';', 0, 0);
@@ -160,13 +152,8 @@ struct Dialogstand {
 
 using Dateistand = std::map<QString, QByteArray>;
 
-class Speicherrundgang : public ::testing::Test, public MeldungsAnzeige {
+class Speicherrundgang : public test::RundgangTest {
 protected:
-    QTemporaryDir home;
-    std::unique_ptr<test::MeetBuilder> b;
-    std::unique_ptr<TForm1> f;
-    MeldungsAnzeige* vorher = nullptr;
-    int16_t vorherStufe = 0;
     QStringList wurzeln;  // the folders whose files the run compares
     Dateistand anfang;    // the meet as built
 
@@ -186,22 +173,6 @@ protected:
     QString fehlermeldung;  // the first error the first run of a command showed
     QString letzteMeldung;
     std::set<QString> nachOkOffen;  // dialogs OK did not close
-
-    void SetUp() override {
-        vorher = meldungsAnzeige();
-        vorherStufe = meldungsStufe();
-        setMeldungsAnzeige(this);
-        setMeldungsStufe(0);
-        setzeProgrammstarter([](const QString&, const QStringList&, const QString&) { return true; });
-        setzeUrlOeffner([](const QUrl&) { return true; });
-    }
-    void TearDown() override {
-        f.reset();
-        setzeProgrammstarter({});
-        setzeUrlOeffner({});
-        setMeldungsAnzeige(vorher);
-        setMeldungsStufe(vorherStufe);
-    }
 
     // A question is answered "Ja" where it offers it, otherwise with its default;
     // the backup question at the end is cancelled as the walk does.
@@ -253,22 +224,8 @@ protected:
     }
 
     void starte(bool freiwasser) {
-        b = std::make_unique<test::MeetBuilder>(QStringLiteral("SPEICHER"));
-        b->freiwasser(freiwasser);
-        const int nord = b->addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
-        const int anna = b->addSwimmer(nord, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2010"), 'W');
-        const int dirk = b->addSwimmer(nord, QStringLiteral("Weiß"), QStringLiteral("Dirk"), QStringLiteral("2009"), 'M');
-        const int wk1 = b->addEvent({.name = freiwasser ? QStringLiteral(" 5000 m Freiwasser") : QStringLiteral(" 100 m Freistil"),
-                                     .geschlecht = 'W'});
-        const int wk2 = b->addEvent({.name = freiwasser ? QStringLiteral(" 2500 m Freiwasser") : QStringLiteral(" 50 m Brust"),
-                                     .geschlecht = 'M'});
-        b->setLane(wk1, 1, 3, b->addEntry(wk1, anna, freiwasser ? QStringLiteral(" 1:05:30,00") : QStringLiteral(" 1:05,30")));
-        b->setLane(wk2, 1, 4, b->addEntry(wk2, dirk, freiwasser ? QStringLiteral(" 0:38:10,00") : QStringLiteral(" 0:38,10")));
-        f = std::make_unique<TForm1>(test::rundgangOptionen(home.path()));
-        f->befehlshaken().druckerVorhanden = [] { return true; };
-        f->befehlshaken().druckerAuswahl = [](QWidget*) { return false; };
-        ASSERT_EQ(f->FormActivate(), TForm1::Startergebnis::Fertig);
-        test::oeffneImFenster(*f, *b);
+        b = test::kleinesRundgangMeet(QStringLiteral("SPEICHER"), freiwasser);
+        starteFenster();
         wurzeln = {home.path(), b->dataFolder()};
         anfang = dateien();
     }
@@ -281,7 +238,7 @@ protected:
     }
 
     static QString feldname(const QWidget* w, int i) {
-        return (w->objectName().isEmpty() ? dialogklasse(w) : w->objectName()) + u'#' + QString::number(i);
+        return (w->objectName().isEmpty() ? test::klassenname(w) : w->objectName()) + u'#' + QString::number(i);
     }
 
     // The dialog's OK: the button marked as its OK, else the button box's, else the one
@@ -321,7 +278,7 @@ protected:
     }
 
     Dialogstand tippeDialog(QDialog* d) {
-        Dialogstand stand{dialogklasse(d), {}};
+        Dialogstand stand{test::klassenname(d), {}};
         const QList<QWidget*> eingaben = felderVon(d);
         for (int i = 0; i < eingaben.size(); ++i) {
             QWidget* w = eingaben[i];
@@ -404,7 +361,7 @@ protected:
         if (d->property(erledigt).toBool()) {
             // Still open after OK (a refusal or a dialog for the next entry): closed.
             if (lauf == Lauf::Speichern && !d->property("speicherrundgangZu").toBool())
-                nachOkOffen.insert(befehl + u' ' + dialogklasse(d) + QStringLiteral(" (zuletzt: \"%1\")").arg(letzteMeldung.section(u'\n', 0, 0)));
+                nachOkOffen.insert(befehl + u' ' + test::klassenname(d) + QStringLiteral(" (zuletzt: \"%1\")").arg(letzteMeldung.section(u'\n', 0, 0)));
             schliesse(d, d->property("speicherrundgangZu").toBool());
             d->setProperty("speicherrundgangZu", true);
             return;
@@ -415,7 +372,7 @@ protected:
             schliesse(d, false);
             return;
         }
-        const QString klasse = dialogklasse(d);
+        const QString klasse = test::klassenname(d);
         // A file picker is the window system's: cancelled, as the user's choice of a
         // file is no value of the meet.
         if (qobject_cast<QFileDialog*>(d)) {

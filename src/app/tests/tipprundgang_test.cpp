@@ -295,17 +295,7 @@ protected:
     }
 
     void starte(bool freiwasser) {
-        b = std::make_unique<test::MeetBuilder>(QStringLiteral("TIPPEN"));
-        b->freiwasser(freiwasser);
-        const int nord = b->addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
-        const int anna = b->addSwimmer(nord, QStringLiteral("Berg"), QStringLiteral("Anna"), QStringLiteral("2010"), 'W');
-        const int dirk = b->addSwimmer(nord, QStringLiteral("Weiß"), QStringLiteral("Dirk"), QStringLiteral("2009"), 'M');
-        const int wk1 = b->addEvent({.name = freiwasser ? QStringLiteral(" 5000 m Freiwasser") : QStringLiteral(" 100 m Freistil"),
-                                     .geschlecht = 'W'});
-        const int wk2 = b->addEvent({.name = freiwasser ? QStringLiteral(" 2500 m Freiwasser") : QStringLiteral(" 50 m Brust"),
-                                     .geschlecht = 'M'});
-        b->setLane(wk1, 1, 3, b->addEntry(wk1, anna, freiwasser ? QStringLiteral(" 1:05:30,00") : QStringLiteral(" 1:05,30")));
-        b->setLane(wk2, 1, 4, b->addEntry(wk2, dirk, freiwasser ? QStringLiteral(" 0:38:10,00") : QStringLiteral(" 0:38,10")));
+        b = test::kleinesRundgangMeet(QStringLiteral("TIPPEN"), freiwasser);
         starteFenster();
     }
 

@@ -31,6 +31,16 @@ public:
     QString familienname(const QString& name) override { return name; }
 };
 
+// The DSV 7 result lists of every club, over every event.
+ErgebnisExportOptionen vereinslistenDsv7(int letzterWettkampf, int vereine) {
+    ErgebnisExportOptionen o;
+    o.formatItem = 5;  // DSV 7
+    o.DateiArt = 'V';
+    for (int wk = 1; wk <= letzterWettkampf; ++wk) o.wettkaempfe.insert(wk);
+    for (int v = 1; v <= vereine; ++v) o.vereine << v;
+    return o;
+}
+
 } // namespace
 
 // At the benchmark's size (factor 1: a hundred clubs), the same run opens each entry
@@ -41,13 +51,9 @@ TEST(Dateioeffnungen, ClubResultListsAtTheBenchmarksSizeOpenEachEntryFileOnce) {
     Meet& meet = g.meet();
     const QString ordner = g.builder().dataFolder() + QStringLiteral("listen/");
     ASSERT_TRUE(QDir().mkpath(ordner));
-    ErgebnisExportOptionen o;
-    o.formatItem = 5;  // DSV 7
-    o.DateiArt = 'V';
     const int letzter = int(meet.wkTitelDatei().count()) - 1;
-    for (int wk = 1; wk <= letzter; ++wk) o.wettkaempfe.insert(wk);
     const int vereine = int(meet.vereineDatei().count()) - 1;
-    for (int v = 1; v <= vereine; ++v) o.vereine << v;
+    const ErgebnisExportOptionen o = vereinslistenDsv7(letzter, vereine);
     ASSERT_GE(vereine, 50);
 
     test::Oeffnungszaehler zaehler(meet.folder());
@@ -78,13 +84,9 @@ TEST(Dateioeffnungen, ClubResultListsOpenEachEventFileOnce) {
     Meet& meet = g.meet();
     const QString ordner = g.builder().dataFolder() + QStringLiteral("listen/");
     ASSERT_TRUE(QDir().mkpath(ordner));
-    ErgebnisExportOptionen o;
-    o.formatItem = 5;  // DSV 7
-    o.DateiArt = 'V';
     const int letzter = int(meet.wkTitelDatei().count()) - 1;
-    for (int wk = 1; wk <= letzter; ++wk) o.wettkaempfe.insert(wk);
     const int vereine = int(meet.vereineDatei().count()) - 1;
-    for (int v = 1; v <= vereine; ++v) o.vereine << v;
+    const ErgebnisExportOptionen o = vereinslistenDsv7(letzter, vereine);
     ASSERT_GE(vereine, 5);
     // Officials of two clubs on one position file: each club's list names its own.
     std::vector<Kampfrichtersatz> karis(4);

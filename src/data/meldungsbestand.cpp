@@ -3,6 +3,8 @@
 #include "hinweis.h"
 #include "wktitel.h"
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace wellar {
@@ -18,16 +20,24 @@ std::vector<int> wettkaempfeOder(const Meet& meet, const std::vector<int>& wettk
     return alle;
 }
 
-// Appends to `out` the records of event `wk` (both files) that `passt`.
+// Appends to `out` the records of event `wk` (both files) that `passt`. Each record is
+// copied from the file's bytes straight into its place in `out` (an entry is two
+// records of 1493 bytes: as read and to change), with room made ahead in steps that
+// keep the growth over many events geometric.
 void sammle(const Meet& meet, int wk, const std::function<bool(const Meldesatz&)>& passt, std::vector<Meldungseintrag>& out) {
     for (const bool nachschwimmer : {false, true}) {
         const auto datei = meldungsdatei(meet, wk, nachschwimmer);
         // Every event has its Meldung.NNN (a missing one is the standard file error);
         // MeldungN.NNN exists only while the event has swim-offs.
         if (nachschwimmer && !datei.exists()) continue;
-        const auto alle = datei.readAll();
-        for (size_t i = 1; i < alle.size(); ++i)
-            if (passt(alle[i])) out.push_back(Meldungseintrag{wk, nachschwimmer, qint64(i), alle[i], alle[i]});
+        const QByteArray roh = datei.readRangeRaw(0, datei.count());
+        const size_t n = size_t(roh.size()) / sizeof(Meldesatz);
+        if (n > 1 && out.capacity() < out.size() + n - 1) out.reserve(std::max(out.size() + n - 1, 2 * out.capacity()));
+        Meldesatz m;
+        for (size_t i = 1; i < n; ++i) {
+            std::memcpy(static_cast<void*>(&m), roh.constData() + i * sizeof(Meldesatz), sizeof(Meldesatz));
+            if (passt(m)) out.emplace_back(wk, nachschwimmer, qint64(i), m, m);
+        }
     }
 }
 

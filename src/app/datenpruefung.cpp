@@ -351,23 +351,24 @@ void RepairClubLinks(Meet& meet, const Schreibrecht& recht) {
         if (nurBytesFF(titel)) continue;
         const Staffelbeine beine(meet, wk, titel.Staffelteilnehmer);
         std::vector<char> mitglieder;
-        for (auto& e : meldungenDesWettkampfs(meet, wk, Meldungssaetze::Alle)) {
-            const Meldesatz& m = e.daten;
+        // Read record by record: an entry is kept only for a record that names no swimmer.
+        fuerMeldungenDesWettkampfs(meet, wk, Meldungssaetze::Alle, [&](bool nachschwimmer, qint64 satz, const Meldesatz& m) {
             // A record of bytes FF or zeros is damage the damage check names, not an
             // entry that lacks a swimmer.
-            if (m.Status == kStatusLeer || nurBytesFF(m) || nurNullbytes(m)) continue;
+            if (m.Status == kStatusLeer || nurBytesFF(m) || nurNullbytes(m)) return;
             const size_t person = m.Name;
             // An entry that names no existing swimmer is reported by BeschaedigteDaten.
-            if (person >= namen.size()) continue;
+            if (person >= namen.size()) return;
             if (namen[person].Verein == 0) {
                 // Record 0 is the template: the entry would get a swimmer of its own.
-                if (person == 0)
+                if (person == 0) {
+                    const Meldungseintrag e{wk, nachschwimmer, satz, m, m};
                     neuePersonen.push_back({e, QFileInfo(meldungsdatei(meet, e).path()).fileName()});
-                else if (!vereinslos.contains(qint64(person)))
+                } else if (!vereinslos.contains(qint64(person)))
                     vereinslos << qint64(person);
             }
             beine.markiere(m, mitglieder);
-        }
+        });
         const auto& staffel = beine.saetze();
         for (size_t r = 1; r < mitglieder.size(); ++r) {
             if (!mitglieder[r]) continue;
@@ -626,16 +627,16 @@ void ClearOrphanRelayMembers(Meet& meet, const Schreibrecht& recht) {
         // memory: a work file in the shared meet folder could meet another workstation's).
         std::vector<char> benutzt(mitglieder.size(), 0);
         bool beschaedigt = false;
-        for (const auto& e : meldungenDesWettkampfs(meet, wk, Meldungssaetze::Alle)) {
+        fuerMeldungenDesWettkampfs(meet, wk, Meldungssaetze::Alle, [&](bool, qint64, const Meldesatz& m) {
             // An entry whose legs lie beyond the file has lost its true leg number: the
             // records it had may be any of the unmarked ones. They stay until the damage
             // is mended.
-            if (e.daten.Status != kStatusLeer && beineHinterDemDateiende(beine, e.daten)) {
+            if (m.Status != kStatusLeer && beineHinterDemDateiende(beine, m)) {
                 beschaedigt = true;
-                continue;
+                return;
             }
-            beine.markiere(e.daten, benutzt);
-        }
+            beine.markiere(m, benutzt);
+        });
         if (beschaedigt) continue;
         Verwaist v{staffelDatei, mitglieder[0], mitglieder, {}};
         for (size_t r = 1; r < mitglieder.size(); ++r) {

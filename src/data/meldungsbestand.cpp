@@ -3,6 +3,8 @@
 #include "hinweis.h"
 #include "wktitel.h"
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace wellar {
@@ -18,17 +20,37 @@ std::vector<int> wettkaempfeOder(const Meet& meet, const std::vector<int>& wettk
     return alle;
 }
 
-// Appends to `out` the records of event `wk` (both files) that `passt`.
-void sammle(const Meet& meet, int wk, const std::function<bool(const Meldesatz&)>& passt, std::vector<Meldungseintrag>& out) {
+// Hands `f` the records of event `wk` (both files) that `passt`, each copied once from
+// the file's bytes; `anzahl` is told first how many records a file holds (its record 0
+// included) so a gatherer can make room ahead.
+template <typename A, typename F>
+void durchlaufe(const Meet& meet, int wk, const std::function<bool(const Meldesatz&)>& passt, A anzahl, F f) {
     for (const bool nachschwimmer : {false, true}) {
         const auto datei = meldungsdatei(meet, wk, nachschwimmer);
         // Every event has its Meldung.NNN (a missing one is the standard file error);
         // MeldungN.NNN exists only while the event has swim-offs.
         if (nachschwimmer && !datei.exists()) continue;
-        const auto alle = datei.readAll();
-        for (size_t i = 1; i < alle.size(); ++i)
-            if (passt(alle[i])) out.push_back(Meldungseintrag{wk, nachschwimmer, qint64(i), alle[i], alle[i]});
+        const QByteArray roh = datei.readRangeRaw(0, datei.count());
+        const size_t n = size_t(roh.size()) / sizeof(Meldesatz);
+        anzahl(n);
+        Meldesatz m;
+        for (size_t i = 1; i < n; ++i) {
+            std::memcpy(static_cast<void*>(&m), roh.constData() + i * sizeof(Meldesatz), sizeof(Meldesatz));
+            if (passt(m)) f(nachschwimmer, qint64(i), m);
+        }
     }
+}
+
+// Appends to `out` the records of event `wk` (both files) that `passt`. An entry is two
+// records of 1493 bytes (as read and to change): each is built in its place in `out`,
+// with room made ahead in steps that keep the growth over many events geometric.
+void sammle(const Meet& meet, int wk, const std::function<bool(const Meldesatz&)>& passt, std::vector<Meldungseintrag>& out) {
+    durchlaufe(
+        meet, wk, passt,
+        [&](size_t n) {
+            if (n > 1 && out.capacity() < out.size() + n - 1) out.reserve(std::max(out.size() + n - 1, 2 * out.capacity()));
+        },
+        [&](bool nachschwimmer, qint64 satz, const Meldesatz& m) { out.emplace_back(wk, nachschwimmer, satz, m, m); });
 }
 
 std::function<bool(const Meldesatz&)> auswahl(Meldungssaetze saetze) {
@@ -46,6 +68,10 @@ std::vector<Meldungseintrag> meldungenDesWettkampfs(const Meet& meet, int wk, Me
     std::vector<Meldungseintrag> out;
     sammle(meet, wk, auswahl(saetze), out);
     return out;
+}
+
+void fuerMeldungenDesWettkampfs(const Meet& meet, int wk, Meldungssaetze saetze, const MeldungBesuch& f) {
+    durchlaufe(meet, wk, auswahl(saetze), [](size_t) {}, f);
 }
 
 std::vector<Meldungseintrag> meldungenDerVeranstaltung(const Meet& meet, Meldungssaetze saetze) {

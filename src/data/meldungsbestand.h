@@ -13,6 +13,7 @@
 #include "meet.h"
 #include "satzrueckschrieb.h"
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -38,6 +39,12 @@ enum class Meldungssaetze { Belegte, Alle };
 
 // The entries of event `wk`: Meldung.NNN in record order, then MeldungN.NNN when it exists.
 std::vector<Meldungseintrag> meldungenDesWettkampfs(const Meet& meet, int wk, Meldungssaetze saetze = Meldungssaetze::Belegte);
+
+// The same records handed to `f` one by one, none gathered: for a check over every
+// event that reads all entries and keeps few. A record to keep becomes an entry as
+// Meldungseintrag{wk, nachschwimmer, satz, m, m}.
+using MeldungBesuch = std::function<void(bool nachschwimmer, qint64 satz, const Meldesatz& m)>;
+void fuerMeldungenDesWettkampfs(const Meet& meet, int wk, Meldungssaetze saetze, const MeldungBesuch& f);
 
 // The entries of every event, event by event.
 std::vector<Meldungseintrag> meldungenDerVeranstaltung(const Meet& meet, Meldungssaetze saetze = Meldungssaetze::Belegte);

@@ -40,6 +40,17 @@ TEST(Meldungsbestand, SwimOffEntriesCountForMeetEventPersonAndClub) {
     EXPECT_EQ(orte(meldungenDesWettkampfs(meet, s.wkStaffel)), (QStringList{"3/1", "3/2", "3/N1"}));
     EXPECT_EQ(orte(meldungenDesWettkampfs(meet, s.wkStaffel, Meldungssaetze::Alle)), (QStringList{"3/1", "3/2", "3/N1", "3/N2"}));
     EXPECT_EQ(meldungenDerVeranstaltung(meet).size(), size_t(3 + 2 + 2 + 2));
+    // Handed one by one (no entries gathered): the same records, swim-off file included.
+    for (const auto& [saetze, erwartet] : {std::pair{Meldungssaetze::Belegte, QStringList{"3/1", "3/2", "3/N1"}},
+                                           std::pair{Meldungssaetze::Alle, QStringList{"3/1", "3/2", "3/N1", "3/N2"}}}) {
+        std::vector<Meldungseintrag> besucht;
+        fuerMeldungenDesWettkampfs(meet, s.wkStaffel, saetze, [&](bool nachschwimmer, qint64 satz, const Meldesatz& m) {
+            besucht.push_back(Meldungseintrag{s.wkStaffel, nachschwimmer, satz, m, m});
+        });
+        EXPECT_EQ(orte(besucht), erwartet);
+        ASSERT_GE(besucht.size(), size_t(3));
+        EXPECT_EQ(int(besucht[2].daten.Name), teamNord);
+    }
 
     // Its place is enough to change it in place and to reach its legs.
     Meldungseintrag n = meldungenDerPerson(meet, teamNord).back();

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
+#include <QWindow>
 
 namespace wellar::ui {
 
@@ -23,6 +24,8 @@ constexpr char kBetreteneBox[] = "wellarBetreteneBox";
 constexpr char kBoxFrisch[] = "wellarBoxFrisch";
 constexpr char kBoxGeklickt[] = "wellarBoxGeklickt";
 constexpr char kBoxKlickWaehlt[] = "wellarBoxKlickWaehlt";
+// On a window: its focus is followed.
+constexpr char kFokusGefolgt[] = "wellarFokusGefolgt";
 
 QLineEdit* boxzeile(const QWidget* w) {
     if (auto* c = qobject_cast<const QComboBox*>(w)) return c->lineEdit();
@@ -40,9 +43,27 @@ void waehleBoxAus(QWidget* box) {
 
 bool boxBetreten(const QWidget* box) { return box->window()->property(kBetreteneBox).value<QObject*>() == box; }
 
+void verlasse(QWidget* box);
+
+// The window's focus moving on without a focus event (a window the system has not
+// activated: Tab, the program's focus) ends the visit of the box it was in, so the
+// next click into the box enters it anew.
+void folgeFensterfokus(QWidget* box) {
+    QWindow* handle = box->window()->windowHandle();
+    if (!handle || handle->property(kFokusGefolgt).toBool()) return;
+    handle->setProperty(kFokusGefolgt, true);
+    QObject::connect(handle, &QWindow::focusObjectChanged, handle, [fenster = QPointer<QWidget>(box->window())](QObject* neu) {
+        if (!fenster) return;
+        auto* betreten = qobject_cast<QWidget*>(fenster->property(kBetreteneBox).value<QObject*>());
+        auto* fokus = qobject_cast<QWidget*>(neu);
+        if (betreten && betreten != fokus && !(fokus && betreten->isAncestorOf(fokus))) verlasse(betreten);
+    });
+}
+
 // `perKlick`: the click under way selects a number when it is done; a combo box's
 // text takes the click as its line edit's own steps say.
 void betrete(QWidget* box, bool perKlick) {
+    folgeFensterfokus(box);
     box->window()->setProperty(kBetreteneBox, QVariant::fromValue<QObject*>(box));
     // A combo box's line edit takes its click by its own steps (a plain text places the cursor).
     box->setProperty(kBoxFrisch, !perKlick || istZahlbox(box));

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -452,5 +453,60 @@ TEST_F(Eingabefelder, ATimeShownWithoutItsLeadingBlankIsKeptWhenPassedThrough) {
             QTest::keyClick(s.vorher, Qt::Key_End);
             QTest::keyClicks(s.vorher, u8("y"));
             EXPECT_EQ(s.vorher->text(), u8("xy"));
+        }
+}
+
+// A box left where the window system sends no focus event (a window it has not
+// activated: Tab, or the program's focus on another field) is entered anew by the
+// next click: the number is selected and what is typed replaces it. A second click
+// into the box it is in places the cursor.
+TEST_F(Eingabefelder, ABoxLeftWithoutAFocusEventIsEnteredAnewByAClick) {
+    enum class Weg { Tab, Programm };
+    for (const bool aktiv : {false, true})
+        for (const auto& [weg, name] : {std::pair{Weg::Tab, "left by Tab"}, std::pair{Weg::Programm, "left by the program"}}) {
+            SCOPED_TRACE(std::string(name) + (aktiv ? ", active window" : ", window not active"));
+            test::ScriptedMessages meldungen;
+            QDialog fenster;
+            auto* vorher = new QLineEdit(u8("x"));
+            auto* box = new QSpinBox;
+            auto* danach = new QLineEdit(u8("y"));
+            auto* layout = new QVBoxLayout(&fenster);
+            for (QWidget* w : std::initializer_list<QWidget*>{vorher, box, danach}) layout->addWidget(w);
+            box->setRange(0, 999);
+            box->setValue(999);
+            fenster.resize(300, 200);
+            if (aktiv) fenster.show();
+            else test::zeigeOhneAktivierung(&fenster);
+            // Active or not throughout, also where the platform would activate it later.
+            const auto halteZustand = [&fenster, aktiv = aktiv] {
+                QT_WARNING_PUSH
+                QT_WARNING_DISABLE_DEPRECATED
+                QApplication::setActiveWindow(aktiv ? &fenster : nullptr);
+                QT_WARNING_POP
+                ASSERT_EQ(fenster.isActiveWindow(), aktiv);
+            };
+            auto* zeile = box->findChild<QLineEdit*>();
+            ASSERT_NE(zeile, nullptr);
+            for (const char* tasten : {"12", "7"}) {
+                halteZustand();
+                vorher->setFocus();
+                klickeMitte(zeile);
+                QCoreApplication::processEvents();
+                QTest::keyClicks(box, u8(tasten));
+                if (weg == Weg::Tab) QTest::keyClick(box, Qt::Key_Tab);
+                else danach->setFocus();
+                QCoreApplication::processEvents();
+                EXPECT_EQ(box->value(), QString::fromLatin1(tasten).toInt());
+            }
+            // Twice into the box it is in: the second click places the cursor.
+            halteZustand();
+            vorher->setFocus();
+            klickeMitte(zeile);
+            QTest::keyClicks(box, u8("5"));
+            QTest::mouseClick(zeile, Qt::LeftButton, {}, QPoint(zeile->width() - 3, zeile->height() / 2));
+            QCoreApplication::processEvents();
+            QTest::keyClicks(box, u8("3"));
+            EXPECT_EQ(box->value(), 53);
+            EXPECT_TRUE(meldungen.shown.empty());
         }
 }

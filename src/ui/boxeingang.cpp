@@ -1,6 +1,7 @@
 #include "boxeingang.h"
 
 #include "eingabefelder.h"
+#include "fensterfokus.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
@@ -11,7 +12,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
-#include <QWindow>
 
 namespace wellar::ui {
 
@@ -24,8 +24,8 @@ constexpr char kBetreteneBox[] = "wellarBetreteneBox";
 constexpr char kBoxFrisch[] = "wellarBoxFrisch";
 constexpr char kBoxGeklickt[] = "wellarBoxGeklickt";
 constexpr char kBoxKlickWaehlt[] = "wellarBoxKlickWaehlt";
-// On a window: its focus is followed.
-constexpr char kFokusGefolgt[] = "wellarFokusGefolgt";
+// On a window's handle: the boxes follow its focus.
+constexpr char kFolgtBoxen[] = "wellarFolgtBoxen";
 
 QLineEdit* boxzeile(const QWidget* w) {
     if (auto* c = qobject_cast<const QComboBox*>(w)) return c->lineEdit();
@@ -41,30 +41,26 @@ void waehleBoxAus(QWidget* box) {
     else if (QLineEdit* z = boxzeile(box)) z->selectAll();
 }
 
-bool boxBetreten(const QWidget* box) { return box->window()->property(kBetreteneBox).value<QObject*>() == box; }
+bool boxBetreten(const QWidget* box) { return imFenster(box->window(), kBetreteneBox) == box; }
 
-void verlasse(QWidget* box);
+void verlasse(QWidget* box) {
+    if (boxBetreten(box)) merkeImFenster(box->window(), kBetreteneBox, nullptr);
+    box->setProperty(kBoxFrisch, false);
+    box->setProperty(kBoxKlickWaehlt, false);
+}
 
-// The window's focus moving on without a focus event (a window the system has not
-// activated: Tab, the program's focus) ends the visit of the box it was in, so the
-// next click into the box enters it anew.
-void folgeFensterfokus(QWidget* box) {
-    QWindow* handle = box->window()->windowHandle();
-    if (!handle || handle->property(kFokusGefolgt).toBool()) return;
-    handle->setProperty(kFokusGefolgt, true);
-    QObject::connect(handle, &QWindow::focusObjectChanged, handle, [fenster = QPointer<QWidget>(box->window())](QObject* neu) {
-        if (!fenster) return;
-        auto* betreten = qobject_cast<QWidget*>(fenster->property(kBetreteneBox).value<QObject*>());
-        auto* fokus = qobject_cast<QWidget*>(neu);
-        if (betreten && betreten != fokus && !(fokus && betreten->isAncestorOf(fokus))) verlasse(betreten);
-    });
+// The focus leaving the box without a focus event ends its visit, so the next click
+// into it enters it anew.
+void fokusGewechselt(QWidget* fenster, QWidget* neu) {
+    auto* box = qobject_cast<QWidget*>(imFenster(fenster, kBetreteneBox));
+    if (box && verlaesst(box, neu)) verlasse(box);
 }
 
 // `perKlick`: the click under way selects a number when it is done; a combo box's
 // text takes the click as its line edit's own steps say.
 void betrete(QWidget* box, bool perKlick) {
-    folgeFensterfokus(box);
-    box->window()->setProperty(kBetreteneBox, QVariant::fromValue<QObject*>(box));
+    folgeFokusImInaktivenFenster(box, kFolgtBoxen, fokusGewechselt);
+    merkeImFenster(box->window(), kBetreteneBox, box);
     // A combo box's line edit takes its click by its own steps (a plain text places the cursor).
     box->setProperty(kBoxFrisch, !perKlick || istZahlbox(box));
     box->setProperty(kBoxGeklickt, perKlick);
@@ -74,12 +70,6 @@ void betrete(QWidget* box, bool perKlick) {
     QTimer::singleShot(0, box, [b = QPointer<QWidget>(box)] {
         if (b && b->property(kBoxFrisch).toBool() && hatFensterfokus(b)) waehleBoxAus(b);
     });
-}
-
-void verlasse(QWidget* box) {
-    if (boxBetreten(box)) box->window()->setProperty(kBetreteneBox, QVariant());
-    box->setProperty(kBoxFrisch, false);
-    box->setProperty(kBoxKlickWaehlt, false);
 }
 
 class Boxeingang : public QObject {
@@ -150,7 +140,7 @@ private:
     static void verlasseNachAnderem(QObject* obj, bool klick) {
         auto* w = qobject_cast<QWidget*>(obj);
         if (!w || (klick && !(w->focusPolicy() & Qt::ClickFocus))) return;
-        auto* box = qobject_cast<QWidget*>(w->window()->property(kBetreteneBox).value<QObject*>());
+        auto* box = qobject_cast<QWidget*>(imFenster(w->window(), kBetreteneBox));
         if (box && box != w && !box->isAncestorOf(w)) verlasse(box);
     }
 };

@@ -3,6 +3,7 @@
 #include "boxeingang.h"
 #include "eingabe.h"
 #include "feldart.h"
+#include "fensterfokus.h"
 #include "hinweis.h"
 #include "scaling.h"
 #include "texte.h"
@@ -49,9 +50,11 @@ constexpr char kBetretenesFeld[] = "wellarBetretenesFeld";
 constexpr char kAbgewiesenesFeld[] = "wellarAbgewiesenesFeld";
 constexpr char kLetzteTaste[] = "wellarLetzteTaste";
 constexpr char kLetzteTasteTab[] = "wellarLetzteTasteTab";
+// On a window's handle: the fields follow its focus.
+constexpr char kFolgtFeldern[] = "wellarFolgtFeldern";
 
 QLineEdit* betretenesFeld(const QWidget* fenster) {
-    return qobject_cast<QLineEdit*>(fenster->property(kBetretenesFeld).value<QObject*>());
+    return qobject_cast<QLineEdit*>(imFenster(fenster, kBetretenesFeld));
 }
 
 bool istWeiterTaste(const QKeyEvent* k) {
@@ -125,7 +128,7 @@ public:
             break;
         }
         case QEvent::MouseButtonPress:
-            if (!offen() && hatFensterfokus(feld_)) {
+            if ((!offen() || weg_) && hatFensterfokus(feld_)) {
                 betrete(true);
                 mausEintritt_ = waehltBeimKlick();
             } else if (frisch_ && !geklickt_ && waehltBeimKlick()) {
@@ -155,6 +158,8 @@ public:
                 // Focus given while the window was not active brings no FocusIn: the
                 // first key enters the field, so it lands under the mask.
                 if (istWeiterTaste(k)) break;
+                betrete();
+            } else if (weg_ && hatFensterfokus(feld_) && !istWeiterTaste(k)) {
                 betrete();
             }
             // Tab and Enter leave the field; a refused text keeps the focus and the key.
@@ -188,12 +193,13 @@ public:
 
     // `perKlick`: entered by a click, which places the cursor in a plain text.
     void betrete(bool perKlick = false) {
-        ohneAuswahl_ = false;
+        folgeFokusImInaktivenFenster(feld_, kFolgtFeldern, fokusGewechselt);
+        ohneAuswahl_ = weg_ = false;
         if (!drin_) {
             drin_ = true;
             if (betreten_) betreten_();
         }
-        feld_->window()->setProperty(kBetretenesFeld, QVariant::fromValue<QObject*>(feld_));
+        merkeImFenster(feld_->window(), kBetretenesFeld, feld_);
         geklickt_ = mausEintritt_ = false;
         ansEnde_ = false;
         if (ohneAuswahl_) {
@@ -235,7 +241,7 @@ public:
         if (abgewiesen()) return false;
         drin_ = false;
         if (verlassen_ && !verlassen_()) {
-            feld_->window()->setProperty(kAbgewiesenesFeld, QVariant::fromValue<QObject*>(feld_));
+            merkeImFenster(feld_->window(), kAbgewiesenesFeld, feld_);
             return false;
         }
         nichtMehrAbgewiesen();
@@ -252,18 +258,27 @@ private:
     }
     bool waehltBeimKlick() const { return !klickSetztCursor() && !ansEnde_; }
 
-    bool abgewiesen() const { return feld_->window()->property(kAbgewiesenesFeld).value<QObject*>() == feld_; }
+    bool abgewiesen() const { return imFenster(feld_->window(), kAbgewiesenesFeld) == feld_; }
 
     void nichtMehrAbgewiesen() {
-        if (abgewiesen()) feld_->window()->setProperty(kAbgewiesenesFeld, QVariant());
+        if (abgewiesen()) merkeImFenster(feld_->window(), kAbgewiesenesFeld, nullptr);
     }
 
     bool besucht() const { return betretenesFeld(feld_->window()) == feld_; }
 
     void endeBesuch() {
         ++besuch_;
-        if (besucht()) feld_->window()->setProperty(kBetretenesFeld, QVariant());
-        frisch_ = mausEintritt_ = geklickt_ = false;
+        if (besucht()) merkeImFenster(feld_->window(), kBetretenesFeld, nullptr);
+        frisch_ = mausEintritt_ = geklickt_ = weg_ = false;
+    }
+
+    // The focus left the entered field without a focus event (a window not active):
+    // its leaving step still comes with the next key or click elsewhere, but a click
+    // or key back in the field enters it anew.
+    static void fokusGewechselt(QWidget* fenster, QWidget* neu) {
+        QLineEdit* feld = betretenesFeld(fenster);
+        if (!feld || !verlaesst(feld, neu)) return;
+        if (auto* schritte = von(feld)) schritte->weg_ = true;
     }
 
     static inline const QString kName = QStringLiteral("wellar_feldschritte");
@@ -276,6 +291,7 @@ private:
     bool geklickt_ = false;     // clicked during this visit
     bool ohneAuswahl_ = false;  // the entering step asked for the cursor at the end
     bool ansEnde_ = false;      // the cursor goes to the end once the entering click is done
+    bool weg_ = false;          // the focus went elsewhere without a focus event
     unsigned besuch_ = 0;       // counts visits, so a late selection finds its own
 };
 
@@ -363,7 +379,7 @@ public:
             waehleNachTabAus(fenster, w, static_cast<QKeyEvent*>(e));
         }
         if (istAbbruchOderHilfe(w)) return false;
-        if (auto* abgewiesen = qobject_cast<QLineEdit*>(fenster->property(kAbgewiesenesFeld).value<QObject*>());
+        if (auto* abgewiesen = qobject_cast<QLineEdit*>(imFenster(fenster, kAbgewiesenesFeld));
             abgewiesen && typ != QEvent::KeyPress && abgewiesen != w && !abgewiesen->isAncestorOf(w)) {
             abgewiesen->setFocus(Qt::OtherFocusReason);
             return true;
@@ -374,7 +390,7 @@ public:
         if (typ == QEvent::MouseButtonPress && fenster->focusWidget() == feld && !qobject_cast<QAbstractButton*>(w)) return false;
         auto* schritte = Feldschritte::von(feld);
         if (!schritte || schritte->verlasse()) {
-            fenster->setProperty(kBetretenesFeld, QVariant());
+            merkeImFenster(fenster, kBetretenesFeld, nullptr);
             return false;
         }
         feld->setFocus(Qt::OtherFocusReason);
@@ -637,7 +653,7 @@ bool verlasseFeld(QWidget* feld) {
 }
 
 bool pruefeFeldBeimOK(QLineEdit* feld, const std::function<bool()>& pruefung) {
-    if (feld->window()->property(kAbgewiesenesFeld).value<QObject*>() == feld) {
+    if (imFenster(feld->window(), kAbgewiesenesFeld) == feld) {
         // Its message has been shown; the user corrects the field first.
         feld->setFocus(Qt::OtherFocusReason);
         feld->selectAll();

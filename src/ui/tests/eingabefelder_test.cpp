@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 // Readable QString values in failure messages.
@@ -456,57 +458,120 @@ TEST_F(Eingabefelder, ATimeShownWithoutItsLeadingBlankIsKeptWhenPassedThrough) {
         }
 }
 
-// A box left where the window system sends no focus event (a window it has not
+// A field left where the window system sends no focus event (a window it has not
 // activated: Tab, or the program's focus on another field) is entered anew by the
-// next click: the number is selected and what is typed replaces it. A second click
-// into the box it is in places the cursor.
-TEST_F(Eingabefelder, ABoxLeftWithoutAFocusEventIsEnteredAnewByAClick) {
+// next click: its value is selected and what is typed replaces it. A second click
+// into the field it is in places the cursor. Spin boxes, dates and times alike.
+TEST_F(Eingabefelder, AFieldLeftWithoutAFocusEventIsEnteredAnewByAClick) {
+    enum class Art { Zahlbox, Datum, Zeit };
     enum class Weg { Tab, Programm };
+    struct Fall {
+        Art art;
+        const char* name;
+        const char* vorgabe;
+        std::pair<const char*, const char*> runden[2];  // typed, then read
+    };
+    const Fall faelle[] = {
+        {Art::Zahlbox, "spin box", "999", {{"12", "12"}, {"7", "7"}}},
+        {Art::Datum, "date", "01.01.2024", {{"07.06.2025", "07.06.2025"}, {"1.2.2026", "1.2.2026"}}},
+        {Art::Zeit, "time", " 5:12,34", {{"04211", " 0:42,11"}, {"10000", " 1:00,00"}}},
+    };
     for (const bool aktiv : {false, true})
-        for (const auto& [weg, name] : {std::pair{Weg::Tab, "left by Tab"}, std::pair{Weg::Programm, "left by the program"}}) {
-            SCOPED_TRACE(std::string(name) + (aktiv ? ", active window" : ", window not active"));
-            test::ScriptedMessages meldungen;
-            QDialog fenster;
-            auto* vorher = new QLineEdit(u8("x"));
-            auto* box = new QSpinBox;
-            auto* danach = new QLineEdit(u8("y"));
-            auto* layout = new QVBoxLayout(&fenster);
-            for (QWidget* w : std::initializer_list<QWidget*>{vorher, box, danach}) layout->addWidget(w);
-            box->setRange(0, 999);
-            box->setValue(999);
-            fenster.resize(300, 200);
-            if (aktiv) fenster.show();
-            else test::zeigeOhneAktivierung(&fenster);
-            // Active or not throughout, also where the platform would activate it later.
-            const auto halteZustand = [&fenster, aktiv = aktiv] {
-                QT_WARNING_PUSH
-                QT_WARNING_DISABLE_DEPRECATED
-                QApplication::setActiveWindow(aktiv ? &fenster : nullptr);
-                QT_WARNING_POP
-                ASSERT_EQ(fenster.isActiveWindow(), aktiv);
-            };
-            auto* zeile = box->findChild<QLineEdit*>();
-            ASSERT_NE(zeile, nullptr);
-            for (const char* tasten : {"12", "7"}) {
-                halteZustand();
-                vorher->setFocus();
-                klickeMitte(zeile);
-                QCoreApplication::processEvents();
-                QTest::keyClicks(box, u8(tasten));
-                if (weg == Weg::Tab) QTest::keyClick(box, Qt::Key_Tab);
-                else danach->setFocus();
-                QCoreApplication::processEvents();
-                EXPECT_EQ(box->value(), QString::fromLatin1(tasten).toInt());
+        for (const Fall& f : faelle)
+            for (const auto& [weg, wegName] : {std::pair{Weg::Tab, "left by Tab"}, std::pair{Weg::Programm, "left by the program"}}) {
+                SCOPED_TRACE(std::string(f.name) + ", " + wegName + (aktiv ? ", active window" : ", window not active"));
+                test::ScriptedMessages meldungen;
+                QDialog fenster;
+                auto* vorher = new QLineEdit(u8("x"));
+                auto* danach = new QLineEdit(u8("y"));
+                QWidget* feld = nullptr;
+                QLineEdit* zeile = nullptr;
+                std::function<QString()> wert;
+                if (f.art == Art::Zahlbox) {
+                    auto* box = new QSpinBox;
+                    box->setRange(0, 999);
+                    box->setValue(QString::fromLatin1(f.vorgabe).toInt());
+                    feld = box;
+                    zeile = box->findChild<QLineEdit*>();
+                    wert = [box] { return QString::number(box->value()); };
+                } else {
+                    zeile = new QLineEdit(u8(f.vorgabe));
+                    feld = zeile;
+                    if (f.art == Art::Datum) deklariereFeld(zeile, Feldart::Datum);
+                    else alsZeitfeld(zeile, [] { return Zeitform::Minuten; });
+                    wert = [zeile] { return zeile->text(); };
+                }
+                ASSERT_NE(zeile, nullptr);
+                auto* layout = new QVBoxLayout(&fenster);
+                for (QWidget* w : std::initializer_list<QWidget*>{vorher, feld, danach}) layout->addWidget(w);
+                fenster.resize(300, 200);
+                if (aktiv) fenster.show();
+                else test::zeigeOhneAktivierung(&fenster);
+                // Active or not throughout, also where the platform would activate it later.
+                const auto halteZustand = [&fenster, aktiv = aktiv] {
+                    QT_WARNING_PUSH
+                    QT_WARNING_DISABLE_DEPRECATED
+                    QApplication::setActiveWindow(aktiv ? &fenster : nullptr);
+                    QT_WARNING_POP
+                    ASSERT_EQ(fenster.isActiveWindow(), aktiv);
+                };
+                for (const auto& [tasten, ergebnis] : f.runden) {
+                    halteZustand();
+                    vorher->setFocus();
+                    klickeMitte(zeile);
+                    QCoreApplication::processEvents();
+                    // The keys go where the window system sends them: to the focus widget.
+                    QTest::keyClicks(feld, u8(tasten));
+                    EXPECT_EQ(zeile->text(), u8(tasten));
+                    // The program's focus elsewhere leaves the field's step to the next key or
+                    // click there; Tab leaves it at once.
+                    if (weg == Weg::Programm) {
+                        danach->setFocus();
+                        continue;
+                    }
+                    QTest::keyClick(feld, Qt::Key_Tab);
+                    QCoreApplication::processEvents();
+                    EXPECT_EQ(wert(), u8(ergebnis));
+                }
+                if (f.art != Art::Zeit) {
+                    // Twice into the field it is in: the second click places the cursor.
+                    halteZustand();
+                    vorher->setFocus();
+                    klickeMitte(zeile);
+                    QTest::keyClicks(feld, u8("5"));
+                    QTest::mouseClick(zeile, Qt::LeftButton, {}, QPoint(zeile->width() - 3, zeile->height() / 2));
+                    QCoreApplication::processEvents();
+                    QTest::keyClicks(feld, u8("3"));
+                    EXPECT_EQ(wert(), u8("53"));
+                }
+                EXPECT_TRUE(meldungen.shown.empty());
             }
-            // Twice into the box it is in: the second click places the cursor.
-            halteZustand();
-            vorher->setFocus();
-            klickeMitte(zeile);
-            QTest::keyClicks(box, u8("5"));
-            QTest::mouseClick(zeile, Qt::LeftButton, {}, QPoint(zeile->width() - 3, zeile->height() / 2));
-            QCoreApplication::processEvents();
-            QTest::keyClicks(box, u8("3"));
-            EXPECT_EQ(box->value(), 53);
-            EXPECT_TRUE(meldungen.shown.empty());
-        }
+}
+
+// A field deleted while it is entered (a dialog rebuilding a page) leaves nothing
+// behind that the window's next key, click or focus change would reach.
+TEST_F(Eingabefelder, AFieldDeletedWhileEnteredIsNotReachedAgain) {
+    for (const bool aktiv : {false, true}) {
+        SCOPED_TRACE(aktiv ? "active window" : "window not active");
+        test::ScriptedMessages meldungen;
+        Formular s;
+        alsZeitfeld(s.feld, [] { return Zeitform::Minuten; });
+        auto* box = new QSpinBox;
+        s.fenster.layout()->addWidget(box);
+        s.zeige(aktiv);
+        betreteFeld(s.feld);
+        QTest::keyClicks(s.feld, u8("04211"));
+        delete s.feld;
+        s.feld = nullptr;
+        s.vorher->setFocus();
+        QTest::keyClicks(s.vorher, u8("y"));
+        EXPECT_EQ(s.vorher->text(), u8("xy"));
+        betreteFeld(box);
+        delete box;
+        s.vorher->setFocus();
+        klickeMitte(s.vorher);
+        QTest::keyClicks(s.vorher, u8("z"));
+        EXPECT_TRUE(s.vorher->text().contains(u8("z")));
+        EXPECT_TRUE(meldungen.shown.empty());
+    }
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace wellar {
 namespace {
 
@@ -32,12 +34,9 @@ TEST(Oeffnungsaufwand, DamageReportReadsEachFileOnceAndListsTheFolderOnce) {
     EXPECT_LE(zaehler.listungen(), 2);
 }
 
-// The whole opening with its checks, of a meet opened before (nothing to complete):
-// the folder is listed a few times, not once per file the meet lacks.
-TEST(Oeffnungsaufwand, OpeningListsTheFolderAFewTimesOnly) {
-    test::ScriptedMessages msgs;
-    test::Grossmeet g({.faktor = 0.1});
-    Meet& meet = g.meet();
+// Opens the meet, then opens it again with the opens of its files counted, and
+// hands the count of the second opening to `pruefe`.
+void oeffneErneut(Meet& meet, const std::function<void(test::Oeffnungszaehler&)>& pruefe) {
     Hauptfensterwerte fenster;
     OeffnenHooks hooks;
     hooks.zeigeAuswahl = [](Meet&, bool) { return MeetAuswahl{.gewaehlt = true}; };
@@ -50,9 +49,19 @@ TEST(Oeffnungsaufwand, OpeningListsTheFolderAFewTimesOnly) {
     ASSERT_TRUE(meet.isOpen());
     ASSERT_TRUE(zaehler.leere());
     ASSERT_TRUE(zaehler.vollstaendig()) << "the kernel's event queue overflowed";
-    EXPECT_LE(zaehler.listungen(), 20);
-    std::printf("opening: %d listings of the folder, Meldung.001 opened %d times\n", zaehler.listungen(),
-                zaehler.anzahl().value(QStringLiteral("Meldung.001")));
+    pruefe(zaehler);
+}
+
+// The whole opening with its checks, of a meet opened before (nothing to complete):
+// the folder is listed a few times, not once per file the meet lacks.
+TEST(Oeffnungsaufwand, OpeningListsTheFolderAFewTimesOnly) {
+    test::ScriptedMessages msgs;
+    test::Grossmeet g({.faktor = 0.1});
+    oeffneErneut(g.meet(), [](test::Oeffnungszaehler& zaehler) {
+        EXPECT_LE(zaehler.listungen(), 20);
+        std::printf("opening: %d listings of the folder, Meldung.001 opened %d times\n", zaehler.listungen(),
+                    zaehler.anzahl().value(QStringLiteral("Meldung.001")));
+    });
 }
 
 // Opening a meet opened before, which lacks nothing: its checks and clean-ups list the
@@ -61,27 +70,16 @@ TEST(Oeffnungsaufwand, OpeningListsTheFolderAFewTimesOnly) {
 TEST(Oeffnungsaufwand, ReopeningListsTheFolderOnceAndRewritesNoTemplate) {
     test::ScriptedMessages msgs;
     test::Grossmeet g({.faktor = 0.1});
-    Meet& meet = g.meet();
-    Hauptfensterwerte fenster;
-    OeffnenHooks hooks;
-    hooks.zeigeAuswahl = [](Meet&, bool) { return MeetAuswahl{.gewaehlt = true}; };
-    OpenMeet(meet, fenster, hooks, false);
-    ASSERT_TRUE(meet.isOpen());
-
-    test::Oeffnungszaehler zaehler(meet.folder());
-    ASSERT_TRUE(zaehler.bereit());
-    OpenMeet(meet, fenster, hooks, false);
-    ASSERT_TRUE(meet.isOpen());
-    ASSERT_TRUE(zaehler.leere());
-    ASSERT_TRUE(zaehler.vollstaendig()) << "the kernel's event queue overflowed";
-    const QStringList geschrieben = zaehler.geschrieben();
-    for (const QString& art : {wkdateien::Meldung, dateien::Namen2Dat})
-        EXPECT_EQ(geschrieben.filter(art, Qt::CaseInsensitive).join(QStringLiteral(", ")).toStdString(), "");
-    EXPECT_LE(zaehler.listungen(), 2);
-    // Too large to keep for single records (5000 of them): read whole by the damage report,
-    // under its lock by the clean-up that completes its records and by the few checks that
-    // look at it; not once more for the fill, nor at each look at its length.
-    EXPECT_LE(zaehler.anzahl().value(QStringLiteral("Namen2.dat")), 5);
+    oeffneErneut(g.meet(), [](test::Oeffnungszaehler& zaehler) {
+        const QStringList geschrieben = zaehler.geschrieben();
+        for (const QString& art : {wkdateien::Meldung, dateien::Namen2Dat})
+            EXPECT_EQ(geschrieben.filter(art, Qt::CaseInsensitive).join(QStringLiteral(", ")).toStdString(), "");
+        EXPECT_LE(zaehler.listungen(), 2);
+        // Too large to keep for single records (5000 of them): read whole by the damage report,
+        // under its lock by the clean-up that completes its records and by the few checks that
+        // look at it; not once more for the fill, nor at each look at its length.
+        EXPECT_LE(zaehler.anzahl().value(QStringLiteral("Namen2.dat")), 5);
+    });
 }
 
 } // namespace

@@ -41,6 +41,29 @@ ErgebnisExportOptionen vereinslistenDsv7(int letzterWettkampf, int vereine) {
     return o;
 }
 
+// The DSV 7 result lists of every club of a generated meet, into `listen/` of its data folder.
+struct Vereinslisten {
+    explicit Vereinslisten(test::Grossmeet& g)
+        : ordner(g.builder().dataFolder() + QStringLiteral("listen/")), letzter(int(g.meet().wkTitelDatei().count()) - 1),
+          vereine(int(g.meet().vereineDatei().count()) - 1), o(vereinslistenDsv7(letzter, vereine)) {
+        QDir().mkpath(ordner);
+    }
+
+    // Writes them in one run with the opens of the meet's files counted; drained as it
+    // goes, as the kernel's queue holds a limited number of events.
+    bool schreibe(Meet& meet, test::Oeffnungszaehler& zaehler) const {
+        KeineLenexFragen frager;
+        Exportlauf lauf;
+        lauf.schritt = [&] { zaehler.leere(); };
+        return ExportiereErgebnisse(meet, o, ordner, frager, lauf);
+    }
+
+    QString ordner;
+    int letzter;
+    int vereine;
+    ErgebnisExportOptionen o;
+};
+
 } // namespace
 
 // At the benchmark's size (factor 1: a hundred clubs), the same run opens each entry
@@ -49,19 +72,14 @@ TEST(Dateioeffnungen, ClubResultListsAtTheBenchmarksSizeOpenEachEntryFileOnce) {
     test::ScriptedMessages msgs;
     test::Grossmeet g({.faktor = 1.0});
     Meet& meet = g.meet();
-    const QString ordner = g.builder().dataFolder() + QStringLiteral("listen/");
-    ASSERT_TRUE(QDir().mkpath(ordner));
-    const int letzter = int(meet.wkTitelDatei().count()) - 1;
-    const int vereine = int(meet.vereineDatei().count()) - 1;
-    const ErgebnisExportOptionen o = vereinslistenDsv7(letzter, vereine);
+    const Vereinslisten listen(g);
+    const auto& [ordner, letzter, vereine, o] = listen;
+    ASSERT_TRUE(QDir(ordner).exists());
     ASSERT_GE(vereine, 50);
 
     test::Oeffnungszaehler zaehler(meet.folder());
     ASSERT_TRUE(zaehler.bereit());
-    KeineLenexFragen frager;
-    Exportlauf lauf;
-    lauf.schritt = [&] { zaehler.leere(); };
-    EXPECT_TRUE(ExportiereErgebnisse(meet, o, ordner, frager, lauf));
+    EXPECT_TRUE(listen.schreibe(meet, zaehler));
     ASSERT_TRUE(zaehler.leere());
     ASSERT_TRUE(zaehler.vollstaendig()) << "the kernel's event queue overflowed";
     int meldungsdateien = 0;
@@ -82,11 +100,9 @@ TEST(Dateioeffnungen, ClubResultListsOpenEachEventFileOnce) {
     test::ScriptedMessages msgs;
     test::Grossmeet g({.faktor = 0.1});
     Meet& meet = g.meet();
-    const QString ordner = g.builder().dataFolder() + QStringLiteral("listen/");
-    ASSERT_TRUE(QDir().mkpath(ordner));
-    const int letzter = int(meet.wkTitelDatei().count()) - 1;
-    const int vereine = int(meet.vereineDatei().count()) - 1;
-    const ErgebnisExportOptionen o = vereinslistenDsv7(letzter, vereine);
+    const Vereinslisten vereinslisten(g);
+    const auto& [ordner, letzter, vereine, o] = vereinslisten;
+    ASSERT_TRUE(QDir(ordner).exists());
     ASSERT_GE(vereine, 5);
     // Officials of two clubs on one position file: each club's list names its own.
     std::vector<Kampfrichtersatz> karis(4);
@@ -101,11 +117,7 @@ TEST(Dateioeffnungen, ClubResultListsOpenEachEventFileOnce) {
 
     test::Oeffnungszaehler zaehler(meet.folder());
     ASSERT_TRUE(zaehler.bereit());
-    KeineLenexFragen frager;
-    Exportlauf lauf;
-    // Drained as it goes: the kernel's queue holds a limited number of events.
-    lauf.schritt = [&] { zaehler.leere(); };
-    EXPECT_TRUE(ExportiereErgebnisse(meet, o, ordner, frager, lauf));
+    EXPECT_TRUE(vereinslisten.schreibe(meet, zaehler));
     ASSERT_TRUE(zaehler.leere());
     ASSERT_TRUE(zaehler.vollstaendig()) << "the kernel's event queue overflowed";
 

@@ -818,6 +818,14 @@ bool einzelKorrektur(Staffelfall& f, Korrekturvorgang& v, KorrekturRahmen& r) {
     return true;
 }
 
+// The relay lane's correction, prepared as the correction command does (four swimmers).
+bool staffelKorrektur(Staffelfall& f, Korrekturvorgang& v, KorrekturRahmen& r) {
+    if (!bereiteKorrekturVor(f.m(), HubModus::Korrektur, f.zeile(), v)) return false;
+    r.arbeitsname = v.sperre.name();
+    r.anzahlStaffelschwimmer = 4;
+    return true;
+}
+
 } // namespace
 
 TEST(TKorrekturMeldung, PhraseKeyCompletesIntoTheSpecialText) {
@@ -1033,10 +1041,8 @@ TEST(TKorrekturMeldung, NothingMovesWhileADisqualificationIsEnteredOnALaptop) {
     ScriptedMessages msgs;
     Staffelfall f;
     Korrekturvorgang v(f.m());
-    ASSERT_TRUE(bereiteKorrekturVor(f.m(), HubModus::Korrektur, f.zeile(), v));
     KorrekturRahmen r;
-    r.arbeitsname = v.sperre.name();
-    r.anzahlStaffelschwimmer = 4;
+    ASSERT_TRUE(staffelKorrektur(f, v, r));
     TKorrekturMeldung k(f.m());
     k.Scalieren();
     k.setAttribute(Qt::WA_ShowWithoutActivating);  // keys go to their field, activated or not
@@ -1191,10 +1197,8 @@ TEST(TKorrekturMeldung, ADisqualifiedRelayWithoutItsSwimmerIsRefusedOnOK) {
         ScriptedMessages msgs;
         Staffelfall f;
         Korrekturvorgang v(f.m());
-        ASSERT_TRUE(bereiteKorrekturVor(f.m(), HubModus::Korrektur, f.zeile(), v));
         KorrekturRahmen r;
-        r.arbeitsname = v.sperre.name();
-        r.anzahlStaffelschwimmer = 4;
+        ASSERT_TRUE(staffelKorrektur(f, v, r));
         TKorrekturMeldung k(f.m());
         k.Scalieren();
         k.setAttribute(Qt::WA_ShowWithoutActivating);

@@ -40,6 +40,18 @@ struct KeineFragen : MeldeergebnisFragen {
     bool Startzeit(int, int, Startuhr&) override { return true; }
 };
 
+// The time plan dialog, opened for the printer as its command opens it.
+struct Zeitplandialog {
+    explicit Zeitplandialog(Meet& m) : a(m), d(m, a) {
+        d.Scalieren();
+        d.AusgabeAufDrucker = true;
+        d.nurZeitplan = true;
+        d.FormActivate();
+    }
+    Druckauftraege a;
+    TAusdruckMeldeergebnis d;
+};
+
 } // namespace
 
 TEST(MeldeergebnisLauf, KopienUndEinAusdruckProVerein) {
@@ -217,12 +229,8 @@ TEST(TAusdruckMeldeergebnis, ZeitplanSpeichernPrueftNurDieAbschnitte) {
     for (int e = 1; e <= 3; ++e) m.meStartDatei().write(e, p);
     m.meldGeldDatei().replaceAll({Real48(0.0)});
     const QByteArray opt = lies(m.diskPath(QStringLiteral("Veranst.Opt")));
-    Druckauftraege a(m);
-    TAusdruckMeldeergebnis d(m, a);
-    d.Scalieren();
-    d.AusgabeAufDrucker = true;
-    d.nurZeitplan = true;
-    d.FormActivate();
+    Zeitplandialog z(m);
+    TAusdruckMeldeergebnis& d = z.d;
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Zeitplan erstellen"));
     EXPECT_EQ(d.GruppeOK->title(), QStringLiteral(" Zeitplan speichern "));
     EXPECT_TRUE(d.CheckUhrzeit->isChecked());
@@ -483,12 +491,8 @@ TEST(TAusdruckMeldeergebnis, ZeitplanZeigtDieAnfangszeitUnverschoben) {
         Abschnittsatz ab = m.abschnittDatei().read(1);
         ab.Beginn.set(QString::fromLatin1(fall.beginn));
         m.abschnittDatei().write(1, ab);
-        Druckauftraege a(m);
-        TAusdruckMeldeergebnis d(m, a);
-        d.Scalieren();
-        d.AusgabeAufDrucker = true;
-        d.nurZeitplan = true;
-        d.FormActivate();
+        Zeitplandialog z(m);
+        TAusdruckMeldeergebnis& d = z.d;
         EXPECT_EQ(ui::maskentext(d.EditAnfang), QString::fromLatin1(fall.gezeigt));
         EXPECT_TRUE(d.EditAnfang->hasAcceptableInput());
         EXPECT_TRUE(ui::pruefeUhrzeitfeld(d.EditAnfang));

@@ -241,7 +241,7 @@ void LenexAusschreibungImport::altersgruppe(const LenexElement& e) {
     w.KonservenNr = int16_t(nr);
     // A women's or men's group of a mixed event stays a group of that gender; any
     // other group (and every group of a one-gender event) takes the event's swimmers.
-    const QString g = e.wert(QStringLiteral("gender")).toUpper();
+    const QString g = e.wert(QStringLiteral("gender"));
     char geschlecht = 0;
     if (wk_.Geschlecht == 'X' && !g.isEmpty()) {
         if (g.front() == u'F' || g.front() == u'W') geschlecht = 'W';

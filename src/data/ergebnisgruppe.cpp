@@ -12,11 +12,10 @@ QString gruppenGrenze(const QString& jahr) {
     return jahr;
 }
 
-QString gruppenJahrgang(const Namensatz& n) {
-    const QString j = n.Jahrgang.text();
+QString gruppenJahrgang(const QString& jahrgang) {
     bool ok = false;
-    j.trimmed().toInt(&ok);
-    return ok ? j : QStringLiteral("2101");
+    jahrgang.trimmed().toInt(&ok);
+    return ok ? jahrgang : QStringLiteral("2101");
 }
 
 int handicapKlasse(const Namensatz& n, int trenneHandicaps) {
@@ -45,10 +44,14 @@ bool handicapKlasseZugelassen(const WkWertung& w, int klasse) { return filterLae
 
 void setzeGruppenfragenzeuge(Gruppenfragenzeuge zeuge) { zeuge_.store(zeuge); }
 
-bool Ergebnisgruppe::enthaelt(const Namensatz& n, std::source_location frager) const {
+bool Ergebnisgruppe::nimmtJahrgang(const QString& jahrgang, std::source_location frager) const {
     bezeuge(frager);
-    const QString jahr = gruppenJahrgang(n);
-    if (jahr < jgAlt || jahr > jgJung) return false;
+    const QString jahr = gruppenJahrgang(jahrgang);
+    return jahr >= jgAlt && jahr <= jgJung;
+}
+
+bool Ergebnisgruppe::enthaelt(const Namensatz& n, std::source_location frager) const {
+    if (!nimmtJahrgang(n.Jahrgang.text(), frager)) return false;
     if (!geschlechtInGruppe(geschlecht, char(n.Geschlecht))) return false;
     const int k = handicapKlasse(n, trenneHandicaps);
     if (!filterLaesst(handicapFilter, k)) return false;
@@ -92,6 +95,15 @@ std::vector<Ergebnisgruppe> jahrgangsgruppen(const WkTitelSatz& wk, int slot, co
         if (jahr < ganz.jgAlt) break;
     }
     return out;
+}
+
+void nurGruppenMit(const WkTitelSatz& wk, const Namensatz& n, const std::function<const Wertungskonservensatz&(int)>& konserve,
+                   std::array<bool, kMaxWertungen + 1>& beachtet, std::source_location frager) {
+    for (int j = 1; j <= kMaxWertungen; ++j) {
+        const int nr = wk.wertung(j).KonservenNr;
+        if (!beachtet[size_t(j)] || nr < 0) continue;
+        if (!ergebnisgruppe(wk, j, konserve(nr), frager).enthaelt(n, frager)) beachtet[size_t(j)] = false;
+    }
 }
 
 bool gruppenUeberschneidenSich(const Ergebnisgruppe& a, const Ergebnisgruppe& b) {

@@ -10,6 +10,8 @@
 
 #include <QString>
 
+#include <array>
+#include <functional>
 #include <source_location>
 #include <vector>
 
@@ -32,13 +34,17 @@ struct Ergebnisgruppe {
     int handicapFilter = 0;          // the category's class filter where it separates classes
 
     bool enthaelt(const Namensatz& n, std::source_location frager = std::source_location::current()) const;
+    // Whether a year of birth as stored lies within the group's years: all a ranking's
+    // year groups over several events ask (the ranking chooses its gender itself).
+    bool nimmtJahrgang(const QString& jahrgang, std::source_location frager = std::source_location::current()) const;
     bool alleKlassen() const { return handicapVon <= 0 && handicapBis >= kGruppeLetzteKlasse; }
 };
 
 // A category's year as the groups compare it: "u.ä." is "1890", "u.j." is "2110".
 QString gruppenGrenze(const QString& jahr);
 // A person's year as the groups compare it: one that is no whole number counts as "2101".
-QString gruppenJahrgang(const Namensatz& n);
+QString gruppenJahrgang(const QString& jahrgang);
+inline QString gruppenJahrgang(const Namensatz& n) { return gruppenJahrgang(n.Jahrgang.text()); }
 // The class of a person under the event's separation scheme `trenneHandicaps` (0..16).
 int handicapKlasse(const Namensatz& n, int trenneHandicaps);
 // Whether the event scores category `slot` per handicap class.
@@ -61,6 +67,11 @@ std::vector<Ergebnisgruppe> jahrgangsgruppen(const WkTitelSatz& wk, int slot, co
 // Whether one row can belong to both groups: their years meet and their genders allow
 // the same person (a women's and a men's group of the same years never share a row).
 bool gruppenUeberschneidenSich(const Ergebnisgruppe& a, const Ergebnisgruppe& b);
+// Clears in `beachtet` (indexed by category 1..99) the categories of `wk` whose group,
+// over all their years, does not hold `n`: a place stored there counts for nothing (one
+// left from before the category got its gender). `konserve` gives a template by number.
+void nurGruppenMit(const WkTitelSatz& wk, const Namensatz& n, const std::function<const Wertungskonservensatz&(int)>& konserve,
+                   std::array<bool, kMaxWertungen + 1>& beachtet, std::source_location frager = std::source_location::current());
 
 // Where the rule is asked from: a test that runs the outputs learns which source files
 // put rows into groups through it (null: nobody listens).

@@ -492,8 +492,11 @@ Rangliste BereiteRangliste(const Meet& meet, const RanglistenOptionen& o, Rangli
             if (!keyOk) continue;
             if (heatsRegel && endlauf(h).count(nr)) continue;
 
+            // A place counts in the categories whose group holds the swimmer.
+            std::array<bool, kMaxWertungen + 1> eigene = beachtet;
+            nurGruppenMit(wk, namen[size_t(nr)], [&](int kn) -> const Wertungskonservensatz& { return konserven.satz(kn); }, eigene);
             if (!m.Nachschwimmer) {
-                lauf.werteMeldungAus(s, wk, m, beachtet, wkTitel);
+                lauf.werteMeldungAus(s, wk, m, eigene, wkTitel);
                 // A team without members has none (never another team's legs).
                 for (const Staffelsatz& bein : beine.von(m)) {
                     const int16_t mitglied = int16_t(bein.Name);
@@ -508,7 +511,7 @@ Rangliste BereiteRangliste(const Meet& meet, const RanglistenOptionen& o, Rangli
                 auto it = nachschwimmer.find(nr);
                 if (it != nachschwimmer.end()) {
                     aktuell = &it->second;
-                    if (char(aktuell->Status) == 'A') lauf.werteMeldungAus(s, wk, *aktuell, beachtet, wkTitel);
+                    if (char(aktuell->Status) == 'A') lauf.werteMeldungAus(s, wk, *aktuell, eigene, wkTitel);
                 }
             }
             if (!o.PunkteAddition && !o.CheckBeste && !o.CheckNurStatusA) {

@@ -17,6 +17,10 @@ GemischtesMeet::GemischtesMeet() {
     t.AusrName.set(QStringLiteral("Hans Host"));
     m.titelDatei().write(0, t);
     m.puffer().titel = t;
+    VeranstaltungOptSatz o = m.optDatei().read(0);
+    o.AusreMail.set(QStringLiteral("host@example.org"));
+    m.optDatei().write(0, o);
+    m.optionen() = o;
 
     verein = b.addClub(QStringLiteral("SV Möwe"), QStringLiteral("Moewe"));
     b.setClubDetails(verein, QStringLiteral("DSV - Niedersachsen [09]"), QStringLiteral("SV Möwe"));

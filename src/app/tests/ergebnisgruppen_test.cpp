@@ -391,6 +391,7 @@ Gruppen ergebnisexport(Umgebung& u, int wk, const ErgebnisExportOptionen& vorgab
         } else if (o.DSVFormat() >= 6) {
             if (o.DSVFormat() == 7) {
                 EXPECT_TRUE(dsvpruefer::pruefe(b).isEmpty()) << dsvpruefer::pruefe(b).join(u'\n').toStdString();
+                EXPECT_TRUE(dsvpruefer::leerePflichtfelder(b).isEmpty()) << dsvpruefer::leerePflichtfelder(b).join(u'\n').toStdString();
             }
             g = dsv7(wk, b);
         } else if (o.DateiArt == 'W') {

@@ -28,20 +28,17 @@ GemischtesMeet::GemischtesMeet() {
     v.Kennzahl = QStringLiteral("0012");
     m.vereineDatei().write(verein, v);
 
-    alle = b.addTemplate([](Wertungskonservensatz& k) {
-        k.alt = QStringLiteral("u.ä.");
-        k.jung = QStringLiteral("u.j.");
-        k.Serientitel = true;
-        k.Einzelwertung = false;
-        k.PunkteDruck = true;
-    });
-    jugend = b.addTemplate([](Wertungskonservensatz& k) {
-        k.alt = QStringLiteral("2008");
-        k.jung = QStringLiteral("2010");
-        k.Serientitel = true;
-        k.Einzelwertung = false;
-        k.PunkteDruck = true;
-    });
+    const auto vorlage = [&](const char* alt, const char* jung) {
+        return b.addTemplate([&](Wertungskonservensatz& k) {
+            k.alt = QString::fromUtf8(alt);
+            k.jung = QString::fromUtf8(jung);
+            k.Serientitel = true;
+            k.Einzelwertung = false;
+            k.PunkteDruck = true;
+        });
+    };
+    alle = vorlage("u.ä.", "u.j.");
+    jugend = vorlage("2008", "2010");
     const auto gruppe = [&](int wk, int slot, int konserve, char geschlecht) {
         b.setCategory(wk, slot, konserve, [&](WkWertung& w) { setzeWertungsGeschlecht(w, geschlecht); });
     };

@@ -163,7 +163,7 @@ public:
                 betrete();
             }
             // Tab and Enter leave the field; a refused text keeps the focus and the key.
-            if (istWeiterTaste(k) && drin_ && verlassen_) {
+            if (istWeiterTaste(k) && (drin_ || abgewiesen()) && verlassen_) {
                 if (!verlasse()) {
                     feld_->setFocus(Qt::OtherFocusReason);
                     return true;
@@ -236,9 +236,10 @@ public:
 
     // False when the leaving step refused the text; the visit then goes on.
     bool verlasse() {
-        if (!drin_) return true;
-        // Nothing typed since the text was refused: it stays refused, without a second message.
+        // Nothing typed since the text was refused: it stays refused, without a second
+        // message, also where no focus event entered the field again after the message.
         if (abgewiesen()) return false;
+        if (!drin_) return true;
         drin_ = false;
         if (verlassen_ && !verlassen_()) {
             merkeImFenster(feld_->window(), kAbgewiesenesFeld, feld_);

@@ -16,11 +16,22 @@ inline void stelleAn(QWindow* fenster, Qt::Key key, Qt::KeyboardModifiers mod = 
     QCoreApplication::postEvent(fenster, new QKeyEvent(QEvent::KeyRelease, key, mod, text));
 }
 
-// Every character of `folge` as its key; '\n' is Enter.
+// Every character of `folge` as its key; '\n' is Enter. A capital letter comes with
+// Shift pressed before it and released after it, each a key event of its own.
 inline void stelleAn(QWindow* fenster, const QString& folge) {
+    const auto post = [fenster](QEvent::Type typ, int key, Qt::KeyboardModifiers mod, const QString& text = {}) {
+        QCoreApplication::postEvent(fenster, new QKeyEvent(typ, key, mod, text));
+    };
     for (QChar c : folge) {
-        if (c == u'\n') stelleAn(fenster, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        else stelleAn(fenster, Qt::Key(c.toUpper().unicode()), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+        if (c == u'\n') {
+            stelleAn(fenster, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        } else if (c.isUpper()) {
+            post(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+            stelleAn(fenster, Qt::Key(c.unicode()), Qt::ShiftModifier, QString(c));
+            post(QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier);
+        } else {
+            stelleAn(fenster, Qt::Key(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+        }
     }
 }
 

@@ -7,9 +7,9 @@
 
 #include "aboutbox.h"
 #include "print/druckername.h"
-#include "meldepruefungen.h"
+#include "opening/meldepruefungen.h"
 #include "pruefungsbefehle.h"
-#include "pruefzustand.h"
+#include "opening/pruefzustand.h"
 #include "meldungsbefehle.h"
 #include "dialoghelfer.h"
 #include "events/druckbegrenzung.h"
@@ -66,8 +66,8 @@
 #include "scaling.h"
 #include "speedbuttons.h"
 #include "sperren.h"
-#include "verknuepftetabellen.h"
-#include "wkfolge.h"
+#include "opening/verknuepftetabellen.h"
+#include "events/wkfolge.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

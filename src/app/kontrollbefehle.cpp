@@ -2,14 +2,20 @@
 
 #include "befehle.h"
 #include "hauptfenster.h"
-#include "idpruefung.h"
-#include "pruefzustand.h"
-#include "staffelpruefungen.h"
-#include "startanzahlpruefung.h"
+#include "opening/idpruefung.h"
+#include "opening/pruefzustand.h"
+#include "opening/staffelpruefungen.h"
+#include "opening/sanduhr.h"
+#include "opening/startanzahlpruefung.h"
+
+#include <QApplication>
+#include <QCursor>
 
 namespace wellar {
 
 void registriereKontrollBefehle(TForm1& f) {
+    // The checks have no widget: the window lends them its wait pointer.
+    setzeSanduhrdienst({[] { QApplication::setOverrideCursor(Qt::WaitCursor); }, [] { QApplication::restoreOverrideCursor(); }});
     DatenpruefungHooks& p = f.befehlshaken().pruefung;
     p.pruefeVereinsUndSchwimmerIDs = [&f](Meet& m) {
         Pruefzustand z = f.pruefzustand();

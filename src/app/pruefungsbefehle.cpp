@@ -2,8 +2,8 @@
 
 #include "befehle.h"
 #include "hauptfenster.h"
-#include "pruefzustand.h"
-#include "staffelpruefungen.h"
+#include "opening/pruefzustand.h"
+#include "opening/staffelpruefungen.h"
 
 namespace wellar {
 

@@ -14,7 +14,7 @@
 #include "print/druckplanprofile.h"
 #include "scaling.h"
 #include "sonderwertung.h"
-#include "tempdateien.h"
+#include "opening/tempdateien.h"
 #include "tippdestages.h"
 
 #include <memory>

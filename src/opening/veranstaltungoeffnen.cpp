@@ -8,9 +8,8 @@
 #include "eingabe.h"
 #include "hinweis.h"
 #include "ordnerpuffer.h"
-#include "wkfolge.h"
+#include "events/wkfolge.h"
 #include "heats/protokollsortierung.h"
-#include "meet/auswahlveranstaltung.h"
 #include "meet/ftpdaten.h"
 #include "meet/veranstaltungsliste.h"
 
@@ -272,22 +271,5 @@ void OeffneGewaehlteVeranstaltung(Meet& meet, Hauptfensterwerte& fenster, const 
 }
 
 } // namespace
-
-MeetAuswahl zeigeVeranstaltungsauswahl(Meet& meet, QWidget* parent, bool nurBearbeiten,
-                                       const std::function<void(TAuswahlVeranstaltung&)>& vorbereiten) {
-    TAuswahlVeranstaltung dlg(meet, parent);
-    dlg.Scalieren();
-    dlg.Import = false;
-    dlg.UrkundenFormat = false;
-    dlg.MedaillenFormat = false;
-    dlg.eMail = false;
-    dlg.nurBearbeiten = nurBearbeiten;
-    if (vorbereiten) vorbereiten(dlg);
-    const int ergebnis = dlg.exec();
-    MeetAuswahl a;
-    a.gewaehlt = ergebnis == QDialog::Accepted || dlg.Ausgang_mit_DoppelClick;
-    a.sicherePfad = dlg.SicherePfad;
-    return a;
-}
 
 } // namespace wellar

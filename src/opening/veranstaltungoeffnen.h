@@ -14,8 +14,6 @@
 
 #include <functional>
 
-class QWidget;
-
 namespace wellar {
 
 // What the meet list returned.
@@ -95,11 +93,5 @@ bool LadeFtpDaten(const QString& meetFolder, Hauptfensterwerte& w);
 // The whole opening; `nurBearbeiten` for the edit-meet command. Input/output errors
 // throw MeetIoError after what was written before.
 void OpenMeet(Meet& meet, Hauptfensterwerte& fenster, const OeffnenHooks& hooks, bool nurBearbeiten);
-
-// The meet list dialog shown modally for opening (the hook the main window uses);
-// `vorbereiten` lets the caller attach the list's folder commands first.
-class TAuswahlVeranstaltung;
-MeetAuswahl zeigeVeranstaltungsauswahl(Meet& meet, QWidget* parent, bool nurBearbeiten,
-                                       const std::function<void(TAuswahlVeranstaltung&)>& vorbereiten = {});
 
 } // namespace wellar

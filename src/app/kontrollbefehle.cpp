@@ -5,27 +5,11 @@
 #include "opening/idpruefung.h"
 #include "opening/pruefzustand.h"
 #include "opening/staffelpruefungen.h"
-#include "opening/sanduhr.h"
 #include "opening/startanzahlpruefung.h"
-
-#include <QApplication>
-#include <QCursor>
 
 namespace wellar {
 
 void registriereKontrollBefehle(TForm1& f) {
-    // The checks have no widget: the window lends them its wait pointer.
-    setzeSanduhrdienst({[] { QApplication::setOverrideCursor(Qt::WaitCursor); }, [] { QApplication::restoreOverrideCursor(); }});
-    DatenpruefungHooks& p = f.befehlshaken().pruefung;
-    p.pruefeVereinsUndSchwimmerIDs = [&f](Meet& m) {
-        Pruefzustand z = f.pruefzustand();
-        PruefeVereinsUndSchwimmerIDs(m, z);
-    };
-    p.pruefeStartanzahl = [&f](Meet& m) {
-        Pruefzustand z = f.pruefzustand();
-        PruefeStartanzahl(m, z, false);
-    };
-
     const auto befehl = [&f](const QString& name, std::function<void(Pruefzustand&, QObject*)> tun) {
         f.registriereBefehl(name, [&f, tun](QObject* sender) {
             // The check printouts and pages read only: no lock.

@@ -8,17 +8,6 @@
 namespace wellar {
 
 void registrierePruefungsBefehle(TForm1& f) {
-    DatenpruefungHooks& p = f.befehlshaken().pruefung;
-    p.checkRelayTeamNames = [&f](Meet& m) {
-        Pruefzustand z = f.pruefzustand();
-        CheckRelayTeamNames(m, z, false);
-    };
-    p.checkDuplicateRelaySwimmers = [&f](Meet& m) {
-        Pruefzustand z = f.pruefzustand();
-        CheckDuplicateRelaySwimmers(m, z, false);
-    };
-    p.checkRelayEntryKinds = [](Meet& m) { CheckRelayEntryKinds(m); };
-
     // "Ausdruck" of "Staffelnamen" and of "doppelte Staffelteilnehmer".
     const auto drucke = [&f](const QString& name, bool namen) {
         f.registriereBefehl(name, [&f, namen](QObject*) {

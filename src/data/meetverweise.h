@@ -35,6 +35,11 @@ struct Satzdatei {
     // that asks). `Wahl`: a file the meet may lack.
     enum class Bedarf { Wahl, Daten, Vorgabe };
     Bedarf bedarf = Bedarf::Wahl;
+    // The records the file holds at least where it holds any: `mindestSaetze`, and with
+    // `satzJeWettkampf` one more for each event (record n = event n). A file with fewer
+    // lost its last records (a copy or a crash cut it short by whole records).
+    qint64 mindestSaetze = 0;
+    bool satzJeWettkampf = false;
 };
 const std::vector<Satzdatei>& meetSatzdateien();
 // The entry for `name` (a canonical name or a kind word); null when it is no record file.
@@ -43,9 +48,15 @@ const Satzdatei* meetSatzdatei(const QString& name);
 // What a file that the meet needs (per the table) lacks as it lies on the disk:
 // "die Datei fehlt", "die Datei ist leer (ihr fehlt der Satz 0)", or empty where it
 // lacks nothing. A per-event file is asked for only while the event has any of its
-// other files (an event set up without its files lacks nothing); a `Vorgabe` file
-// only in a meet with events.
+// other files (an event set up without its files lacks nothing); a missing `Vorgabe`
+// file only in a meet with events (a new meet lacks them until its first opening; an
+// empty one no meet is made with).
 QString fehlendeDatei(const Meet& meet, const Satzdatei& art, int wk);
+
+// The number of records file `art` (not per event) holds at least where it holds any,
+// as the table says; 0 where any number is whole. Events are counted as WkTitel.Dat
+// lies on the disk.
+qint64 mindestzahl(const Meet& meet, const Satzdatei& art);
 
 // A field of records of `von` that names records of `nach`.
 struct Verweis {

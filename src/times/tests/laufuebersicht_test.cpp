@@ -796,7 +796,7 @@ TEST_F(Speichern, WritesOnlyOverTheEntriesAsLoaded) {
         const Meldesatz jetzt = datei.read(e);
         if (f.abgewiesen) {
             EXPECT_EQ(recordBytes(jetzt), recordBytes(anders));
-            EXPECT_TRUE(t.msgs.anyContains(textSatzInzwischenGeaendert()));
+            EXPECT_TRUE(t.msgs.anyContains(test::kopfSatzInzwischenGeaendert()));
             EXPECT_TRUE(t.msgs.anyContains(QStringLiteral("Bahn 1: Name0, Vor0")));
             EXPECT_TRUE(t.msgs.anyContains(f.leeren ? QStringLiteral("Bahn geleert") : QStringLiteral("1:05,30")));
             EXPECT_EQ(m.eventFile<IndexSatz>(QStringLiteral("Meldeerg."), t.wk).read(1), e);
@@ -857,14 +857,14 @@ TEST(Staffel, LegsGoOnlyOverTheLegsAsLoaded) {
         if (f.abgewiesen) {
             EXPECT_EQ(recordBytes(meldungen.read(entry)), recordBytes(vorher));
             EXPECT_EQ(RecordFile<Staffelsatz>::join(staffel.readAll()), beineVorher);
-            EXPECT_TRUE(t.msgs.anyContains(textSatzInzwischenGeaendert()));
+            EXPECT_TRUE(t.msgs.anyContains(test::kopfSatzInzwischenGeaendert()));
             EXPECT_TRUE(t.msgs.anyContains(QStringLiteral("2:05,30")));
             continue;
         }
         EXPECT_EQ(meldungen.read(entry).Endzeit.text(), QStringLiteral(" 2:05,30"));
         EXPECT_EQ(int(staffel.read(vorher.StaffelAbNr).Name), 1);
         EXPECT_EQ(staffel.read(vorher.StaffelAbNr + 1).Zeiten[1].text(), QStringLiteral(" 0:31,00"));
-        EXPECT_FALSE(t.msgs.anyContains(textSatzInzwischenGeaendert()));
+        EXPECT_FALSE(t.msgs.anyContains(test::kopfSatzInzwischenGeaendert()));
     }
 }
 
@@ -900,7 +900,7 @@ TEST(Staffel, ASecondSaveAfterARefusalKeepsTheOtherStationsLegTime) {
         SCOPED_TRACE(mal);
         t.msgs.shown.clear();
         lu.speichern();
-        EXPECT_TRUE(t.msgs.anyContains(textSatzInzwischenGeaendert()));
+        EXPECT_TRUE(t.msgs.anyContains(test::kopfSatzInzwischenGeaendert()));
         EXPECT_EQ(staffel.read(bein2).Zeiten[1].text(), QStringLiteral(" 0:39,99"));
     }
 }

@@ -56,4 +56,9 @@ QString benenneKampfrichter(const Meet& meet, const Kampfrichtersatz& kampfricht
     return v ? name + QStringLiteral(" (") + benenneVerein(*v) + u')' : name;
 }
 
+QString benenneKampfrichter(const Meet& meet, int nr) {
+    const std::optional<Kampfrichtersatz> k = lesbar(meet.kariDatei(), nr);
+    return k ? benenneKampfrichter(meet, *k) : QStringLiteral("Kampfrichter Nr. %1").arg(nr);
+}
+
 } // namespace wellar

@@ -22,5 +22,7 @@ QString benenneMeldung(const Meet& meet, int wk, const Meldesatz& meldung);
 QString benenneVerein(const Vereinssatz& verein);
 // "Erika Muster (SV Nord)": a judge with the club the judge belongs to.
 QString benenneKampfrichter(const Meet& meet, const Kampfrichtersatz& kampfrichter);
+// Record `nr` of Kari.DAT named as above.
+QString benenneKampfrichter(const Meet& meet, int nr);
 
 } // namespace wellar

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace wellar::test {
@@ -38,6 +39,7 @@ public:
         const QString kopf = kopfSatzInzwischenGeaendert();
         if (const qsizetype i = m.text.indexOf(kopf); i >= 0 && m.text.mid(i + kopf.size()).trimmed().isEmpty())
             ADD_FAILURE() << "Abweisung ohne den Datensatz zu nennen: " << m.text.toStdString();
+        if (beimZeigen) beimZeigen(m);
         if (answers_.empty()) return m.vorgabe;
         const int r = answers_.front();
         answers_.pop_front();
@@ -51,6 +53,8 @@ public:
     }
 
     std::vector<Meldung> shown;
+    // Runs while a message is on screen (another station acting during a question).
+    std::function<void(const Meldung&)> beimZeigen;
 
 private:
     std::deque<int> answers_;

@@ -368,7 +368,8 @@ TEST(KorrigiereMeldung, WritesOnlyOverWhatTheDialogRead) {
         return true;
     }));
     EXPECT_EQ(char(datei().read(v.a1).Status), 'Z');
-    EXPECT_TRUE(msgs.anyContains(test::kopfSatzInzwischenGeaendert()));
+    // The refusal says whose correction was not saved.
+    EXPECT_TRUE(msgs.anyContains(test::kopfSatzInzwischenGeaendert() + QStringLiteral("Nicht gespeichert: Anna Zeller, WK 1")));
 }
 
 // The correction shows the entry's remark; another station changes the remark while
@@ -419,7 +420,9 @@ TEST(KorrigiereMeldung, TheRemarkIsWrittenOnlyWhereTheUserChangedIt) {
         EXPECT_EQ(jetzt.Zeile[0].text(), QString::fromUtf8(f.zeile0));
         EXPECT_EQ(jetzt.Zeile[1].text(), QString::fromUtf8(f.zeile1));
         EXPECT_EQ(char(datei().read(v.a1).Status), f.geschrieben ? 'N' : ' ');
-        EXPECT_EQ(msgs.anyContains(test::kopfSatzInzwischenGeaendert()), !f.geschrieben);
+        EXPECT_EQ(msgs.anyContains(test::kopfSatzInzwischenGeaendert() +
+                                   QStringLiteral("Nicht gespeichert: Bemerkung von Anna Zeller, WK 1")),
+                  !f.geschrieben);
     }
 }
 

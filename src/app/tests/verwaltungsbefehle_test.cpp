@@ -29,29 +29,47 @@
 
 using namespace wellar;
 
+namespace {
+
+// The meet list of a main window on the builder's data folder, with its folder commands
+// and the meet of the builder chosen.
+struct Meetliste {
+    explicit Meetliste(test::MeetBuilder& b) : f(optionen(b)), wahl(f.ctx()), liste(wahl, &f) {
+        f.ctx().programFolder = b.ctx().programFolder;
+        f.ctx().dataFolder = b.ctx().dataFolder;
+        liste.Scalieren();
+        haengeVerwaltungsbefehleAn(f, liste);
+        liste.show();
+        liste.FormActivate();
+        if (liste.LBox->count() == 0) return;
+        liste.LBox->setCurrentRow(0);
+        liste.LBox->item(0)->setSelected(true);
+    }
+    // The standard settings files are there before the main window starts.
+    static StartOptionen optionen(test::MeetBuilder& b) {
+        schreibeStandardDateien(b.ctx().veranFolder(), StandardDateien{});
+        StartOptionen opt;
+        opt.programmOrdner = b.ctx().programFolder;
+        test::updatePruefungHeuteErledigt(opt.programmOrdner);
+        opt.wartezeitProzent = 0;
+        opt.bildschirm = QSize(1366, 768);
+        return opt;
+    }
+    TForm1 f;
+    Meet wahl;
+    TAuswahlVeranstaltung liste;
+};
+
+} // namespace
+
 TEST(Verwaltungsbefehle, EditingOnlyTheNameRewritesTheTitleAndShowsNothingElse) {
     test::ScriptedMessages msgs;
     MeldungsStufeGuard profi(2);  // level-3 notes only
     test::MeetBuilder b;
     b.addEvent({});
-    schreibeStandardDateien(b.ctx().veranFolder(), StandardDateien{});
-    StartOptionen opt;
-    opt.programmOrdner = b.ctx().programFolder;
-    test::updatePruefungHeuteErledigt(opt.programmOrdner);
-    opt.wartezeitProzent = 0;
-    opt.bildschirm = QSize(1366, 768);
-    TForm1 f(opt);
-    f.ctx().programFolder = b.ctx().programFolder;
-    f.ctx().dataFolder = b.ctx().dataFolder;
-    Meet wahl(f.ctx());
-    TAuswahlVeranstaltung liste(wahl, &f);
-    liste.Scalieren();
-    haengeVerwaltungsbefehleAn(f, liste);
-    liste.show();
-    liste.FormActivate();
-    ASSERT_GT(liste.LBox->count(), 0);
-    liste.LBox->setCurrentRow(0);
-    liste.LBox->item(0)->setSelected(true);
+    Meetliste ml(b);
+    TForm1& f = ml.f;
+    TAuswahlVeranstaltung& liste = ml.liste;
     ASSERT_EQ(liste.gewaehlterOrdner(), QStringLiteral("TESTMEET"));
 
     QStringList gezeigt;
@@ -96,24 +114,9 @@ TEST(Verwaltungsbefehle, EditingKeepsWhatAnotherStationSavedWhileTheDialogWasOpe
             t.BadOrt.set(QStringLiteral("Teststadt"));
             b.meet().titelDatei().write(0, t);
         }
-        schreibeStandardDateien(b.ctx().veranFolder(), StandardDateien{});
-        StartOptionen opt;
-        opt.programmOrdner = b.ctx().programFolder;
-        test::updatePruefungHeuteErledigt(opt.programmOrdner);
-        opt.wartezeitProzent = 0;
-        opt.bildschirm = QSize(1366, 768);
-        TForm1 f(opt);
-        f.ctx().programFolder = b.ctx().programFolder;
-        f.ctx().dataFolder = b.ctx().dataFolder;
-        Meet wahl(f.ctx());
-        TAuswahlVeranstaltung liste(wahl, &f);
-        liste.Scalieren();
-        haengeVerwaltungsbefehleAn(f, liste);
-        liste.show();
-        liste.FormActivate();
-        ASSERT_GT(liste.LBox->count(), 0);
-        liste.LBox->setCurrentRow(0);
-        liste.LBox->item(0)->setSelected(true);
+        Meetliste ml(b);
+        TAuswahlVeranstaltung& liste = ml.liste;
+        ASSERT_EQ(liste.gewaehlterOrdner(), QStringLiteral("TESTMEET"));
         const bool uhrzeitVorher = b.meet().optDatei().read(0).Uhrzeitausgabe;
 
         int gezeigt = 0;

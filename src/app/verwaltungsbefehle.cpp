@@ -23,7 +23,7 @@
 #include "sperren.h"
 #include "tablistbox.h"
 #include "texte.h"
-#include "wkfolge.h"
+#include "events/wkfolge.h"
 
 #include <QAction>
 #include <QApplication>

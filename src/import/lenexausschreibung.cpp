@@ -267,7 +267,9 @@ void LenexAusschreibungImport::beendeWettkampf() {
     WkTitelSatz angelegt = wkAngelegt_;
     WkTitelSatz fertig = wk_;
     if (schreibeUeberGelesenes(meet_.wkTitelDatei(), nr, angelegt, fertig, Satzaufbau{}) == Rueckschrieb::Abgewiesen)
-        throw MeetIoError(meet_.wkTitelDatei().path(), textSatzInzwischenGeaendert());
+        throw MeetIoError(meet_.wkTitelDatei().path(),
+                          textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: WK %1 (%2)")
+                                                          .arg(TrimBlanks(wk_.WkNrAlpha.text()), TrimBlanks(wk_.Name.text()))));
     meet_.AssignEventFiles(nr);
     CreateEventFiles(meet_);
 

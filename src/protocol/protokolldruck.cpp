@@ -367,7 +367,10 @@ void Protokolldruck::Ausdruck(int prStartWk, int prBisWK, int& prAbWertung, QStr
                 neu.NachEnde = false;
                 if (schreibeUeberGelesenes(abschnitte, s, gelesen, neu, aufbauAbschnittsatz(), &gelesen) ==
                     Rueckschrieb::Abgewiesen)
-                    ZeigeMeldung(textSatzInzwischenGeaendert(), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
+                    ZeigeMeldung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: Beginn %1 von Abschnitt %2")
+                                                                 .arg(neu.Beginn.text())
+                                                                 .arg(s)),
+                                 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
                 a = gelesen;
             }
             meet().puffer().abschnitt = a;

@@ -428,7 +428,8 @@ void Protokolldruck::DruckeTextAbschnittsende(bool Ende) {
     AbschnittEndeSatz satz = gelesen;
     const bool unterdruecken = fragen_->abschnittsende(satz, S, Ende);
     // Over the record as read: what another station saved while the dialog was open stays.
-    if (!schreibeAbschnittEnde(meet(), S, gelesen, satz)) zeigeFehler(textSatzInzwischenGeaendert());
+    if (!schreibeAbschnittEnde(meet(), S, gelesen, satz))
+        zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: Angaben zum Ende von Abschnitt %1").arg(S)));
     if (unterdruecken) return;
 
     Druckkit& k = kit();

@@ -39,8 +39,9 @@ void ergaenze(const Meet& meet, const Satzdatei& art, const RecordFile<R>& f, qi
     std::vector<R> erste;
     for (qint64 n = 0; n < neu; ++n) erste.push_back(R(satz(n)));
     f.createIfMissing(erste);
-    // A file cut inside a record is its own file error: its cut record is not filled over.
-    if (f.count() < mindestzahl(meet, art)) fuelleAuf(f, mindestzahl(meet, art), satz);
+    // (A file cut inside a record is the fill's file error: its cut record is never
+    // filled over.)
+    if (const qint64 soll = mindestzahl(meet, art); soll > 0) fuelleAuf(f, soll, satz);
 }
 
 } // namespace

@@ -124,9 +124,13 @@ TEST(Mehrdateienvorgang, KilledAtEveryStepTheNextLockTakerLeavesTheOldOrTheNewSt
         t.legeAn();
         imKind(t, k);
         msgs.shown.clear();
-        // The station that takes the meet lock next.
-        ASSERT_TRUE(SperreAnwendung(t.m));
-        GibSperreFrei(t.m);
+        // The station that takes the meet lock next: for a command, or for one write.
+        if (k % 2) {
+            ASSERT_TRUE(SperreAnwendung(t.m));
+            GibSperreFrei(t.m);
+        } else {
+            ASSERT_TRUE(unterMeetsperre(t.m, [] {}));
+        }
         const Stand s = standVon(t.m);
         if (s == t.alt()) ++alt;
         else if (s == t.neu()) ++neu;

@@ -225,6 +225,8 @@ TEST(UnterbrochenerVorgang, KilledAtEveryStepTheOpeningLeavesTheOldOrTheNewState
                               << unterschiede(alt, s).join(", ").toStdString()
                               << "; against the new: " << unterschiede(neu, s).join(", ").toStdString();
             for (const auto& [n, bytes] : s) EXPECT_FALSE(n.contains('~')) << n.toStdString();
+            // A half-done operation is no damage: it is made whole before the report reads.
+            EXPECT_FALSE(msgs.anyContains("Die Datenprüfung hat beschädigte Dateien gefunden"));
             // Once the note was written the opening names the operation and what it did.
             if (k > 1) {
                 bool genannt = false;
@@ -238,6 +240,54 @@ TEST(UnterbrochenerVorgang, KilledAtEveryStepTheOpeningLeavesTheOldOrTheNewState
         EXPECT_GT(alte, 0);
         EXPECT_GT(neue, 0);
     }
+}
+
+}  // namespace
+}  // namespace wellar
+
+namespace wellar {
+namespace {
+
+// A station that opens the meet while another station's operation still runs (it holds
+// the meet lock) leaves it to that station: nothing is completed, taken back or repaired
+// under its feet, and the meet stays closed with a message naming the operation.
+TEST(UnterbrochenerVorgang, AnOperationStillRunningIsLeftToItsStation) {
+    JaZuAllem msgs;
+    Vorgangsmeet v;
+    const Vorgang& einfuegen = vorgaenge().front();
+    int hin[2], her[2];
+    ASSERT_EQ(pipe(hin), 0);
+    ASSERT_EQ(pipe(her), 0);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        mehrdateienSchrittHaken() = [&](int s) {
+            if (s != 12) return;
+            char c = 0;
+            (void)!write(her[1], &c, 1);
+            (void)!read(hin[0], &c, 1);  // until the other station has tried
+        };
+        int code = 0;
+        try {
+            fuehreAus(v, einfuegen);
+        } catch (...) {
+            code = 2;
+        }
+        _exit(code);
+    }
+    char c = 0;
+    ASSERT_EQ(read(her[0], &c, 1), 1);
+    const Stand mitten = v.stand();
+    EXPECT_FALSE(v.oeffne());
+    EXPECT_EQ(v.stand(), mitten);
+    ASSERT_FALSE(msgs.shown.empty());
+    EXPECT_TRUE(msgs.shown.back().text.contains("wird gerade an einem anderen Arbeitsplatz geändert"));
+    EXPECT_TRUE(msgs.shown.back().text.contains("\"" + einfuegen.bezeichnung + "\""));
+    (void)!write(hin[1], &c, 1);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(v.oeffne());
+    EXPECT_EQ(v.meet.wkTitelDatei().count(), 5);  // the station's insert, whole
 }
 
 }  // namespace

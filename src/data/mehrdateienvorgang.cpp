@@ -282,6 +282,10 @@ void Mehrdateienvorgang::fuehreAus() {
             throw MeetIoError(z.von, QStringLiteral("Die Datei fehlt"));
         ziele << dir.relativeFilePath(ziel);
     }
+    // A link is a move: its source must take another content or go. One that stays
+    // gets a copy, or a write to one name would change the other.
+    for (auto& [ziel, z] : ziele_)
+        if (!z.von.isEmpty() && !ziele_.count(z.von) && !weg_.count(z.von)) z = Ziel{leseDatei(z.von), QString()};
     for (const QString& w : weg_) {
         if (eintragArt(w) == Eintrag::Anderes)
             throw MeetIoError(w, QStringLiteral("An der Stelle der Datei steht ein Ordner oder eine Verknüpfung"));

@@ -41,8 +41,8 @@ public:
     // File `name` (relative to the meet folder; an existing file in the spelling on disk)
     // gets `inhalt` as a whole; a missing one is created.
     void schreibe(const QString& name, const QByteArray& inhalt);
-    // File `name` gets what file `von` holds now (`von` may go or change in the same
-    // operation: it is read, or linked, before anything changes).
+    // File `name` gets what file `von` holds now. Where `von` goes or takes another
+    // content in the same operation (a move) it is linked, else copied.
     void uebernimm(const QString& name, const QString& von);
     // File `name` goes (nothing when it is missing).
     void entferne(const QString& name);

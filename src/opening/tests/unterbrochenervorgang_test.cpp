@@ -1,10 +1,11 @@
 // Work over several files killed at each of its steps: a station inserts, deletes or
-// moves events (or deletes an event's entries) under the meet lock, as the event set-up
-// does, and is killed between two steps; the next opening, its questions answered "Ja",
+// moves events, deletes an event's entries or copies an entry field, under the meet
+// lock as its command holds it, and is killed between two steps; the next opening, its questions answered "Ja",
 // leaves the meet in the old or the new state, whole, and says what it did.
 #include "veranstaltungoeffnen.h"
 #include "oeffnungspruefungen.h"
 
+#include "entries/meldungsfeldkopieren.h"
 #include "events/umnummerierung.h"
 #include "mehrdateienvorgang.h"
 #include "meetbuilder.h"
@@ -152,6 +153,8 @@ const std::vector<Vorgang>& vorgaenge() {
              ASSERT_TRUE(nummeriereWettkaempfeUm(m, u));
          }},
         {"entries only", "Meldungen löschen (lfd. WK-Nr. 3)", [](Meet& m) { loescheMeldungenDesWettkampfs(m, 3); }},
+        {"entry field copied", "Meldungsfeld kopieren (von WK 1)",
+         [](Meet& m) { ASSERT_TRUE(kopiereMeldungsfeld(m, *schreibrechtDerMeetsperre(m), 1, {3}).ok()); }},
     };
     return v;
 }

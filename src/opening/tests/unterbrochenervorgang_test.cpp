@@ -1,5 +1,6 @@
 // Work over several files killed at each of its steps: a station inserts, deletes or
-// moves events, deletes an event's entries or copies an entry field, under the meet
+// moves events, deletes an event's entries, copies an entry field or takes swim-offs
+// back out of an event, under the meet
 // lock as its command holds it, and is killed between two steps; the next opening, its questions answered "Ja",
 // leaves the meet in the old or the new state, whole, and says what it did.
 #include "veranstaltungoeffnen.h"
@@ -7,6 +8,7 @@
 
 #include "entries/meldungsfeldkopieren.h"
 #include "events/umnummerierung.h"
+#include "times/nachschwimmer.h"
 #include "mehrdateienvorgang.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
@@ -67,7 +69,8 @@ struct Vorgangsmeet {
         for (int k = 1; k <= 4; ++k) b.relayMember(e2, team, k, p[size_t(k - 1)]);
         b.setLane(e2, 1, 2, team);
         b.addEntry(e3, p[4], " 2:40,00");
-        b.addEntry(e3, p[5], " 2:45,00");
+        // A swim-off worked in earlier, which a restore takes back out.
+        b.changeEntry(e3, b.addEntry(e3, p[5], " 2:45,00"), [](Meldesatz& m) { m.Nachschwimmer = true; });
         auto nachschwimmer = meet.eventFile<Meldesatz>(wkdateien::MeldungN, e3);
         Meldesatz n = meet.eventFile<Meldesatz>(wkdateien::Meldung, e3).read(1);
         n.Nachschwimmer = true;
@@ -155,6 +158,8 @@ const std::vector<Vorgang>& vorgaenge() {
         {"entries only", "Meldungen löschen (lfd. WK-Nr. 3)", [](Meet& m) { loescheMeldungenDesWettkampfs(m, 3); }},
         {"entry field copied", "Meldungsfeld kopieren (von WK 1)",
          [](Meet& m) { ASSERT_TRUE(kopiereMeldungsfeld(m, *schreibrechtDerMeetsperre(m), 1, {3}).ok()); }},
+        {"swim-offs restored", "Nachschwimmer wiederherstellen (WK 3)",
+         [](Meet& m) { ASSERT_EQ(stelleNachschwimmerWiederHer(*schreibrechtDerMeetsperre(m), m, 3), 1); }},
     };
     return v;
 }

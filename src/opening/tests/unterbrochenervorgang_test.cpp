@@ -1,6 +1,6 @@
 // Work over several files killed at each of its steps: a station inserts, deletes or
-// moves events, deletes an event's entries, copies an entry field or takes swim-offs
-// back out of an event, under the meet
+// moves events, deletes an event's entries, copies an entry field, takes swim-offs
+// back out of an event or deletes the meet's entries and swimmers, under the meet
 // lock as its command holds it, and is killed between two steps; the next opening, its questions answered "Ja",
 // leaves the meet in the old or the new state, whole, and says what it did.
 #include "veranstaltungoeffnen.h"
@@ -8,6 +8,7 @@
 
 #include "entries/meldungsfeldkopieren.h"
 #include "events/umnummerierung.h"
+#include "meet/veranstaltungsverwaltung.h"
 #include "times/nachschwimmer.h"
 #include "mehrdateienvorgang.h"
 #include "meetbuilder.h"
@@ -160,6 +161,8 @@ const std::vector<Vorgang>& vorgaenge() {
          [](Meet& m) { ASSERT_TRUE(kopiereMeldungsfeld(m, *schreibrechtDerMeetsperre(m), 1, {3}).ok()); }},
         {"swim-offs restored", "Nachschwimmer wiederherstellen (WK 3)",
          [](Meet& m) { ASSERT_EQ(stelleNachschwimmerWiederHer(*schreibrechtDerMeetsperre(m), m, 3), 1); }},
+        {"entries and swimmers deleted", "Meldungen, Startnummern und Schwimmer löschen",
+         [](Meet& m) { meet::loescheTeildaten(*schreibrechtDerMeetsperre(m), m.ctx(), m.folder(), meet::LoeschUmfang::Namen, false); }},
     };
     return v;
 }
@@ -173,6 +176,8 @@ QStringList unterschiede(const Stand& a, const Stand& b) {
         if (!a.count(n)) d << n;
     return d;
 }
+
+const QString kSchadensmeldung = QStringLiteral("Die Datenprüfung hat beschädigte Dateien gefunden");
 
 void fuehreAus(Vorgangsmeet& v, const Vorgang& vorgang) {
     // Under the meet lock, as the event set-up holds it.
@@ -189,15 +194,19 @@ TEST(UnterbrochenerVorgang, KilledAtEveryStepTheOpeningLeavesTheOldOrTheNewState
         // The two states the opening may leave: the meet as it was, and after the
         // operation ran through; each as the opening leaves it.
         v.zurueck();
+        msgs.shown.clear();
         ASSERT_TRUE(v.oeffne());
         const Stand alt = v.stand();
+        const bool schadenAlt = msgs.anyContains(kSchadensmeldung);
         v.zurueck();
         int schritte = 0;
         mehrdateienSchrittHaken() = [&](int s) { schritte = s; };
         fuehreAus(v, vorgang);
         mehrdateienSchrittHaken() = nullptr;
+        msgs.shown.clear();
         ASSERT_TRUE(v.oeffne());
         const Stand neu = v.stand();
+        const bool schadenNeu = msgs.anyContains(kSchadensmeldung);
         ASSERT_TRUE(alt != neu);
         std::cout << vorgang.name << ": " << schritte << " Schritte" << std::endl;
         ASSERT_GT(schritte, 3);
@@ -233,8 +242,9 @@ TEST(UnterbrochenerVorgang, KilledAtEveryStepTheOpeningLeavesTheOldOrTheNewState
                               << unterschiede(alt, s).join(", ").toStdString()
                               << "; against the new: " << unterschiede(neu, s).join(", ").toStdString();
             for (const auto& [n, bytes] : s) EXPECT_FALSE(n.contains('~')) << n.toStdString();
-            // A half-done operation is no damage: it is made whole before the report reads.
-            EXPECT_FALSE(msgs.anyContains("Die Datenprüfung hat beschädigte Dateien gefunden"));
+            // A half-done operation is no damage: it is made whole before the report reads,
+            // which finds what it finds in that state as such.
+            EXPECT_EQ(msgs.anyContains(kSchadensmeldung), s == neu ? schadenNeu : schadenAlt);
             // Once the note was written the opening names the operation and what it did.
             if (k > 1) {
                 bool genannt = false;

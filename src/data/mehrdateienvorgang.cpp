@@ -379,22 +379,34 @@ Vorgangsabschluss vollendeUnterbrochenenVorgang(const QString& meetOrdner, const
         if (!isInsideFolder(ordner, name)) throw MeetIoError(notiz, QStringLiteral("Die Vorgangsnotiz nennt eine Datei außerhalb der Veranstaltung"));
         return dir.filePath(name);
     };
+    // Each step may have run before (this completion can be cut off itself).
+    schrittZaehler() = 0;
     if (!n.vollstaendig) {
         // Cut while it was written: no copy had been made, no file touched.
     } else if (n.stand == kVorbereitet) {
         // Not every copy may be whole yet, and the files are as they were: the copies go.
-        for (const QString& z : n.ziele) entferneEintrag(hier(z) + kKopie);
+        for (const QString& z : n.ziele) {
+            naechsterSchritt();
+            entferneEintrag(hier(z) + kKopie);
+        }
     } else if (n.stand == kFestgelegt) {
         // Every new content was whole before the mark, and some files may already hold
         // theirs: going on is the only way to a whole state.
-        for (const QString& z : n.ziele) setzeKopieEin(hier(z));
-        for (const QString& w : n.weg) entferneEintrag(hier(w));
+        for (const QString& z : n.ziele) {
+            naechsterSchritt();
+            setzeKopieEin(hier(z));
+        }
+        for (const QString& w : n.weg) {
+            naechsterSchritt();
+            entferneEintrag(hier(w));
+        }
         a.abgeschlossen = true;
     } else {
         throw MeetIoError(notiz, QStringLiteral("Die Vorgangsnotiz ist unlesbar; bitte die Veranstaltung aus einer "
                                                 "Datensicherung zurückholen."));
     }
     synchronisiereOrdner(ordner);
+    naechsterSchritt();
     entferneEintrag(notiz);
     return a;
 }

@@ -95,7 +95,8 @@ struct Vorgangsabschluss {
 Vorgangsabschluss vollendeUnterbrochenenVorgang(const QString& meetOrdner, const Schreibrecht& recht);
 
 // Tests: called before each step that changes the disk (the note, each copy, the mark,
-// each rename and removal, the note's removal) with its running number from 1.
+// each rename and removal, the note's removal) with its running number from 1; in a
+// completion, before each of its steps, numbered anew.
 std::function<void(int schritt)>& mehrdateienSchrittHaken();
 
 } // namespace wellar

@@ -148,6 +148,44 @@ TEST(Mehrdateienvorgang, KilledAtEveryStepTheNextLockTakerLeavesTheOldOrTheNewSt
     EXPECT_GT(neu, 0);
 }
 
+// The completion is cut off too, at each of its steps: the next one still ends whole.
+TEST(Mehrdateienvorgang, ACompletionKilledAtEveryStepIsCompletedByTheNext) {
+    ScriptedMessages msgs;
+    Tauschmeet t;
+    int schritte = 0;
+    t.legeAn();
+    mehrdateienSchrittHaken() = [&](int s) { schritte = s; };
+    t.vorgang(Schreibrecht::fuerTests());
+    mehrdateienSchrittHaken() = nullptr;
+    int abgebrochen = 0;
+    for (int k = 2; k <= schritte; ++k) {
+        // The completion's own steps after a kill before step k, cut off at each.
+        for (int j = 1;; ++j) {
+            SCOPED_TRACE(QStringLiteral("Vorgang bis %1, Abschluss bis %2").arg(k).arg(j).toStdString());
+            t.legeAn();
+            imKind(t, k);
+            const pid_t pid = fork();
+            if (pid == 0) {
+                mehrdateienSchrittHaken() = [j](int s) {
+                    if (s == j) _exit(0);
+                };
+                vollendeUnterbrochenenVorgang(t.m.folder(), Schreibrecht::fuerTests());
+                _exit(1);
+            }
+            int status = 0;
+            waitpid(pid, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status));
+            vollendeUnterbrochenenVorgang(t.m.folder(), Schreibrecht::fuerTests());
+            const Stand s = standVon(t.m);
+            EXPECT_TRUE(s == t.alt() || s == t.neu());
+            if (WEXITSTATUS(status) == 1) break;  // the completion had fewer steps
+            ++abgebrochen;
+        }
+    }
+    std::cout << "abgebrochene Abschlüsse: " << abgebrochen << std::endl;
+    EXPECT_GT(abgebrochen, 0);
+}
+
 // A station that meets the note of an operation still running (another station's, which
 // lost its lock to "Temp. Dateien löschen") changes nothing and does not get the lock.
 TEST(Mehrdateienvorgang, ARunningOperationIsLeftAlone) {

@@ -1,6 +1,7 @@
 // An operation over several files of a meet folder, killed at each of its steps, ends
 // in the old or the new state, whole, once the next station takes the meet lock; one
 // that still runs is left alone.
+#include "kindprozesse.h"
 #include "mehrdateienvorgang.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
@@ -12,9 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace wellar;
 using namespace wellar::test;
@@ -52,10 +50,7 @@ struct Tauschmeet {
     void legeAn() {
         for (const QString& n : QDir(m.folder()).entryList(QDir::Files | QDir::Hidden))
             if (!meetdateien.count(n)) QFile::remove(m.path(n));
-        schreibe(m, "Meldung.001", "erste Meldungen");
-        schreibe(m, "MELDUNG.002", "zweite Meldungen");
-        schreibe(m, "MeldGeld.DAT", "Gebühren alt");
-        schreibe(m, "Meldtext.003", "geht");
+        for (const auto& [n, bytes] : alt()) schreibe(m, n, bytes);
     }
     void vorgang(const Schreibrecht& recht) {
         Mehrdateienvorgang v(m, recht, "Wettkämpfe tauschen");
@@ -74,6 +69,15 @@ struct Tauschmeet {
         s["Meldtext.003"] = "geht";
         return s;
     }
+    // Runs the operation through from the start; the number of its steps.
+    int schritteDesVorgangs() {
+        int schritte = 0;
+        legeAn();
+        mehrdateienSchrittHaken() = [&](int s) { schritte = s; };
+        vorgang(Schreibrecht::fuerTests());
+        mehrdateienSchrittHaken() = nullptr;
+        return schritte;
+    }
     Stand neu() const {
         Stand s = meetdateien;
         s["Meldung.001"] = "zweite Meldungen";
@@ -84,24 +88,9 @@ struct Tauschmeet {
     }
 };
 
-// Runs the operation in a child that ends at step `k` (-1: never) as a kill would.
+// Runs the operation at another station that is killed before step `k`.
 void imKind(Tauschmeet& t, int k) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        mehrdateienSchrittHaken() = [k](int schritt) {
-            if (schritt == k) _exit(0);
-        };
-        int code = 0;
-        try {
-            t.vorgang(Schreibrecht::fuerTests());
-        } catch (...) {
-            code = 2;
-        }
-        _exit(code);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(warteAufStation(starteStation(killBeiSchritt(k), [&] { t.vorgang(Schreibrecht::fuerTests()); })), 0);
 }
 
 } // namespace
@@ -109,11 +98,7 @@ void imKind(Tauschmeet& t, int k) {
 TEST(Mehrdateienvorgang, KilledAtEveryStepTheNextLockTakerLeavesTheOldOrTheNewState) {
     ScriptedMessages msgs;
     Tauschmeet t;
-    int schritte = 0;
-    t.legeAn();
-    mehrdateienSchrittHaken() = [&](int s) { schritte = s; };
-    t.vorgang(Schreibrecht::fuerTests());
-    mehrdateienSchrittHaken() = nullptr;
+    const int schritte = t.schritteDesVorgangs();
     EXPECT_EQ(standVon(t.m), t.neu());
     std::cout << "Schritte des Vorgangs: " << schritte << std::endl;
     ASSERT_GE(schritte, 10);
@@ -152,11 +137,7 @@ TEST(Mehrdateienvorgang, KilledAtEveryStepTheNextLockTakerLeavesTheOldOrTheNewSt
 TEST(Mehrdateienvorgang, ACompletionKilledAtEveryStepIsCompletedByTheNext) {
     ScriptedMessages msgs;
     Tauschmeet t;
-    int schritte = 0;
-    t.legeAn();
-    mehrdateienSchrittHaken() = [&](int s) { schritte = s; };
-    t.vorgang(Schreibrecht::fuerTests());
-    mehrdateienSchrittHaken() = nullptr;
+    const int schritte = t.schritteDesVorgangs();
     int abgebrochen = 0;
     for (int k = 2; k <= schritte; ++k) {
         // The completion's own steps after a kill before step k, cut off at each.
@@ -164,21 +145,13 @@ TEST(Mehrdateienvorgang, ACompletionKilledAtEveryStepIsCompletedByTheNext) {
             SCOPED_TRACE(QStringLiteral("Vorgang bis %1, Abschluss bis %2").arg(k).arg(j).toStdString());
             t.legeAn();
             imKind(t, k);
-            const pid_t pid = fork();
-            if (pid == 0) {
-                mehrdateienSchrittHaken() = [j](int s) {
-                    if (s == j) _exit(0);
-                };
-                vollendeUnterbrochenenVorgang(t.m.folder(), Schreibrecht::fuerTests());
-                _exit(1);
-            }
-            int status = 0;
-            waitpid(pid, &status, 0);
-            ASSERT_TRUE(WIFEXITED(status));
+            const int code = warteAufStation(
+                starteStation(killBeiSchritt(j), [&] { vollendeUnterbrochenenVorgang(t.m.folder(), Schreibrecht::fuerTests()); }));
+            ASSERT_TRUE(code == 0 || code == 1);
             vollendeUnterbrochenenVorgang(t.m.folder(), Schreibrecht::fuerTests());
             const Stand s = standVon(t.m);
             EXPECT_TRUE(s == t.alt() || s == t.neu());
-            if (WEXITSTATUS(status) == 1) break;  // the completion had fewer steps
+            if (code == 1) break;  // the completion had fewer steps
             ++abgebrochen;
         }
     }
@@ -195,22 +168,14 @@ TEST(Mehrdateienvorgang, ARunningOperationIsLeftAlone) {
     int hin[2], her[2];
     ASSERT_EQ(pipe(hin), 0);
     ASSERT_EQ(pipe(her), 0);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        mehrdateienSchrittHaken() = [&](int schritt) {
+    const pid_t pid = starteStation(
+        [&](int schritt) {
             if (schritt != 5) return;
             char c = 0;
             (void)!write(her[1], &c, 1);
             (void)!read(hin[0], &c, 1);  // until the other station has looked
-        };
-        int code = 0;
-        try {
-            t.vorgang(Schreibrecht::fuerTests());
-        } catch (...) {
-            code = 2;
-        }
-        _exit(code);
-    }
+        },
+        [&] { t.vorgang(Schreibrecht::fuerTests()); });
     char c = 0;
     ASSERT_EQ(read(her[0], &c, 1), 1);
     const Stand mitten = standVon(t.m);
@@ -222,9 +187,7 @@ TEST(Mehrdateienvorgang, ARunningOperationIsLeftAlone) {
     EXPECT_TRUE(QDir(t.m.folder() + "TEMP").entryList(QDir::Files).isEmpty());
     EXPECT_EQ(standVon(t.m), mitten);
     (void)!write(hin[1], &c, 1);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(warteAufStation(pid), 1);
     EXPECT_EQ(standVon(t.m), t.neu());
     EXPECT_EQ(vorgangsstand(t.m.folder()), Vorgangsstand::Keiner);
 }

@@ -10,6 +10,7 @@
 #include "events/umnummerierung.h"
 #include "meet/veranstaltungsverwaltung.h"
 #include "times/nachschwimmer.h"
+#include "kindprozesse.h"
 #include "mehrdateienvorgang.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
@@ -24,13 +25,13 @@
 #include <iostream>
 #include <map>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace wellar {
 namespace {
 
+using test::killBeiSchritt;
 using test::MeetBuilder;
+using test::starteStation;
+using test::warteAufStation;
 using Stand = std::map<QString, QByteArray>;
 
 // Answers every question of the opening with "Ja" (the temporary files of the killed
@@ -215,23 +216,9 @@ TEST(UnterbrochenerVorgang, KilledAtEveryStepTheOpeningLeavesTheOldOrTheNewState
         for (int k = 1; k <= schritte; ++k) {
             SCOPED_TRACE(k);
             v.zurueck();
-            const pid_t pid = fork();
-            if (pid == 0) {
-                // The station is killed before step k.
-                mehrdateienSchrittHaken() = [k](int s) {
-                    if (s == k) _exit(0);
-                };
-                int code = 3;
-                try {
-                    fuehreAus(v, vorgang);
-                } catch (...) {
-                    code = 2;
-                }
-                _exit(code);
-            }
-            int status = 0;
-            waitpid(pid, &status, 0);
-            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the station was not killed";
+            // The station is killed before step k.
+            ASSERT_EQ(warteAufStation(starteStation(killBeiSchritt(k), [&] { fuehreAus(v, vorgang); })), 0)
+                << "the station was not killed";
             msgs.shown.clear();
             ASSERT_TRUE(v.oeffne());
             const Stand s = v.stand();
@@ -276,22 +263,14 @@ TEST(UnterbrochenerVorgang, AnOperationStillRunningIsLeftToItsStation) {
     int hin[2], her[2];
     ASSERT_EQ(pipe(hin), 0);
     ASSERT_EQ(pipe(her), 0);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        mehrdateienSchrittHaken() = [&](int s) {
+    const pid_t pid = starteStation(
+        [&](int s) {
             if (s != 12) return;
             char c = 0;
             (void)!write(her[1], &c, 1);
             (void)!read(hin[0], &c, 1);  // until the other station has tried
-        };
-        int code = 0;
-        try {
-            fuehreAus(v, einfuegen);
-        } catch (...) {
-            code = 2;
-        }
-        _exit(code);
-    }
+        },
+        [&] { fuehreAus(v, einfuegen); });
     char c = 0;
     ASSERT_EQ(read(her[0], &c, 1), 1);
     const Stand mitten = v.stand();
@@ -301,9 +280,7 @@ TEST(UnterbrochenerVorgang, AnOperationStillRunningIsLeftToItsStation) {
     EXPECT_TRUE(msgs.shown.back().text.contains("wird gerade an einem anderen Arbeitsplatz geändert"));
     EXPECT_TRUE(msgs.shown.back().text.contains("\"" + einfuegen.bezeichnung + "\""));
     (void)!write(hin[1], &c, 1);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(warteAufStation(pid), 1);
     EXPECT_TRUE(v.oeffne());
     EXPECT_EQ(v.meet.wkTitelDatei().count(), 5);  // the station's insert, whole
 }

@@ -10,10 +10,8 @@
 #include "wktitel.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
-#include <cstdio>
+#include <algorithm>
 #include <map>
 
 namespace wellar {

@@ -6,6 +6,7 @@
 #include "meet.h"
 
 #include <functional>
+#include <vector>
 
 namespace wellar {
 
@@ -55,6 +56,10 @@ void EnsureCeremonyFile(const Meet& meet);
 // ones (trimmed); 'p', 'r', 'w' clear every record of that kind.
 void RemoveCeremonyEntries(const Meet& meet, char kind, int event, const QString& key1 = QString(),
                            const QString& key2 = QString(), const QString& key3 = QString());
+
+// The same clearing of one event's ceremonies in a whole list held in memory (record 0
+// its template), for work that writes the list with other files in one operation.
+void leereSiegerehrungenDesWettkampfs(std::vector<SiegerehrungSatz>& saetze, int event, const QString& wkNrAlpha);
 
 // Enters one place (1 to 3) of one ceremony: into the record with the same three
 // keys, else the first cleared record, else a new one at the end; the slots stay

@@ -1,4 +1,5 @@
 #include "sperren.h"
+#include "mehrdateienvorgang.h"
 #include "ordnersperre.h"
 #include "lesepuffer.h"
 
@@ -113,6 +114,28 @@ bool sperreAnwenden(Meet& meet, const QString& kennung) {
     return genommen;
 }
 
+// Whoever takes the meet lock first finishes what a kill left half done: an operation
+// over several files (mehrdateienvorgang.h) is completed or taken back, and named,
+// before anything reads the meet. One that still runs (its station lost the lock to
+// "Temp. Dateien löschen") must not be finished under its feet: the lock just taken
+// goes again, as against any other station at work.
+bool vollendeUnterbrocheneArbeit(Meet& meet, bool still) {
+    Vorgangsabschluss a;
+    try {
+        a = vollendeUnterbrochenenVorgang(meet.folder(), Schreibrechtquelle::tuer());
+    } catch (...) {
+        GibSperreFrei(meet);
+        throw;
+    }
+    if (a.vorher == Vorgangsstand::Laeuft) {
+        GibSperreFrei(meet);
+        if (!still) ZeigeMeldung(kAndereAktiv, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        return false;
+    }
+    if (a.vorher == Vorgangsstand::Unterbrochen) zeigeWarnung(a.text());
+    return true;
+}
+
 } // namespace
 
 std::function<void()>& nachClientMarkerHaken() {
@@ -131,7 +154,10 @@ bool createExclusively(const QString& path, const QByteArray& content) {
     return true;
 }
 
-bool SperreAnwendung(Meet& meet) { return sperreAnwenden(meet, QString()); }
+bool SperreAnwendung(Meet& meet) {
+    if (!sperreAnwenden(meet, QString())) return false;
+    return !meet.isOpen() || vollendeUnterbrocheneArbeit(meet, false);
+}
 
 bool PruefeSperre(const Meet& meet) {
     if (!meet.isOpen()) return false;
@@ -177,6 +203,9 @@ bool unterMeetsperre(Meet& meet, const std::function<void()>& schreiben) {
     } frei{sperre};
     // Someone may have registered between the look and the create.
     if (!nurEigene(tempDateien(temp))) return false;
+    const Vorgangsabschluss unterbrochen = vollendeUnterbrochenenVorgang(meet.folder(), Schreibrechtquelle::tuer());
+    if (unterbrochen.vorher == Vorgangsstand::Laeuft) return false;
+    if (unterbrochen.vorher == Vorgangsstand::Unterbrochen) zeigeWarnung(unterbrochen.text());
     // What is read under this short lock is read afresh, also inside a cached run.
     Lesepufferpause frisch;
     schreiben();
@@ -253,8 +282,12 @@ Meetsperre::~Meetsperre() {
 
 bool Meetsperre::nimm(bool still) {
     if (still) {
-        MeldungsStufeGuard ohneMeldungen(100);
-        gehalten_ = SperreAnwendung(meet_);
+        {
+            MeldungsStufeGuard ohneMeldungen(100);
+            gehalten_ = sperreAnwenden(meet_, QString());
+        }
+        // What the lock finishes is named all the same.
+        if (gehalten_ && meet_.isOpen()) gehalten_ = vollendeUnterbrocheneArbeit(meet_, true);
     } else {
         gehalten_ = !PruefeSperre(meet_) && SperreAnwendung(meet_);
     }

@@ -1088,6 +1088,8 @@ bool MeldeBeschaedigteDaten(const Meet& meet, bool* nichtOeffnen) {
             if (nichtOeffnen) *nichtOeffnen = true;
             return true;
         }
+        // Another station may have cut a record meanwhile (and appended after it): the
+        // file is whole then and stays as it is.
         for (const auto& u : unvollstaendig) {
             if (!schneideUnvollstaendigenSatzAb(u.datei, u.laenge))
                 throw MeetIoError(u.datei.path(), QStringLiteral("Die Datei wurde inzwischen geändert: der unvollständige "

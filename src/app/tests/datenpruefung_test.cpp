@@ -656,6 +656,49 @@ TEST_F(Pruefung, DamagedFilesAndEntriesBeyondTheNamesAreReportedOnce) {
     EXPECT_EQ(msgs.shown[0].art, 'C');
 }
 
+// The opening names a record an append left unfinished and asks; meanwhile another
+// station meets the same record, cuts it after its own "Ja" and may append after its
+// cut. The opening's "Ja" then finds the file whole: it opens, and the record appended
+// after the other station's cut stays.
+TEST(Datenpruefung, AnUnfinishedRecordCutByAnotherStationMeanwhileOpensWhole) {
+    for (const bool anhaengen : {false, true}) {
+        SCOPED_TRACE(anhaengen);
+        MeetBuilder b;
+        Meet& meet = b.meet();
+        const int nord = b.addClub("SV Nord", "NORD");
+        b.addSwimmer(nord, "Berg", "Anna", "2010", 'W');
+        const auto namen = meet.namenDatei();
+        const qint64 ganz = namen.count();
+        {
+            QFile f(namen.diskPath());
+            ASSERT_TRUE(f.open(QIODevice::Append));
+            f.write(QByteArray(100, 'x'));
+        }
+        Namensatz neu{};
+        neu.Familienname.set(QStringLiteral("Neu"));
+        neu.Verein = uint16_t(nord);
+        test::FrageWaehrendStation msgs([&] {
+            ScriptedMessages eigene;
+            eigene.answer(mrJa);
+            if (namen.count() != ganz) return 1;
+            if (anhaengen && namen.append(neu) != ganz) return 2;
+            return 0;
+        });
+        msgs.answer(mrJa);
+        bool nichtOeffnen = true;
+        EXPECT_NO_THROW(MeldeBeschaedigteDaten(meet, &nichtOeffnen));
+        EXPECT_FALSE(nichtOeffnen);
+        EXPECT_EQ(msgs.stationscode, 0);
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("Namen.DAT: Satz %1 (100 von 131 Bytes)").arg(ganz)))
+            << msgs.shown[0].text.toStdString();
+        ASSERT_EQ(namen.count(), anhaengen ? ganz + 1 : ganz);
+        if (anhaengen) {
+            EXPECT_EQ(namen.read(ganz).Familienname.text(), QStringLiteral("Neu"));
+        }
+    }
+}
+
 } // namespace
 } // namespace wellar
 

@@ -1,6 +1,7 @@
 #include "meetverweise.h"
 
 #include "beschaedigtersatz.h"
+#include "lesepuffer.h"
 #include "ordnerpuffer.h"
 #include "satzzugriff.h"
 
@@ -258,7 +259,12 @@ bool Verweispruefung::innerhalb(const QString& pfad, int satzlaenge, qint64 n) {
     auto it = anzahlen_.find(pfad);
     if (it != anzahlen_.end() && n < it->second) return true;
     const RawRecordFile f(pfad, satzlaenge);
-    const qint64 jetzt = f.exists() ? f.count() : 0;
+    const auto zaehle = [&] { return f.exists() ? f.count() : qint64(0); };
+    qint64 jetzt = zaehle();
+    // Beyond a run's copy of the file: a record added since the copy was taken, named by
+    // a record copied after it. The run copies the file anew, so what it prints next
+    // holds the record too; beyond the file as it is now, it is the file's error.
+    if (n >= jetzt && Lesepuffer::erneuere(pfad)) jetzt = zaehle();
     anzahlen_[pfad] = jetzt;
     return n < jetzt;
 }

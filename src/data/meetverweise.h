@@ -90,8 +90,9 @@ void pruefeSatzUnbeschaedigt(const QString& pfad, const Satzdatei& art, qint64 n
 // The check an output runs on the records it prints: record `nr` of file `von`
 // (a kind word: of event `wk`) is no damaged record, and every number it names (per
 // the table) lies within its file. A number beyond a file's count as first seen is
-// looked up on the disk again (another station may have added the record since);
-// beyond the file it is the standard file error naming that file and the record.
+// looked up on the disk again (another station may have added the record since; a read
+// guard's copy of the file is then taken anew, for the rest of the run); beyond the file
+// it is the standard file error naming that file and the record.
 class Verweispruefung {
 public:
     explicit Verweispruefung(const Meet& meet) : meet_(meet) {}

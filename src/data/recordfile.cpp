@@ -252,6 +252,19 @@ void Lesepuffer::vergiss(const QString& path) {
     if (aktiverLesepuffer) aktiverLesepuffer->dateien.remove(pufferSchluessel(path));
 }
 
+bool Lesepuffer::erneuere(const QString& path) {
+    Daten* d = aktiverLesepuffer;
+    if (!d || d->pausen > 0) return false;
+    const auto it = d->dateien.find(pufferSchluessel(path));
+    // A file kept open for single records is read from the disk anyway.
+    if (it == d->dateien.end() || it->offen) return false;
+    struct stat st {};
+    const bool da = ::stat(QFile::encodeName(resolvePath(path)).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    if (da == it->vorhanden && (!da || st.st_size == it->bytes.size())) return false;
+    d->dateien.erase(it);
+    return true;
+}
+
 Lesepufferpause::Lesepufferpause() : d_(aktiverLesepuffer) {
     if (d_) ++d_->pausen;
 }
@@ -409,8 +422,15 @@ qint64 RawRecordFile::wholeRecordsOnDisk() const {
 
 QByteArray RawRecordFile::readRaw(qint64 n) const {
     if (const auto* a = abbild(path_); a && a->vorhanden) {
-        if (n < 0 || (n + 1) * size_ > a->bytes.size()) throw hinterDemDateiende(path_, n);
-        return a->bytes.mid(n * size_, size_);
+        if (n >= 0 && (n + 1) * size_ <= a->bytes.size()) return a->bytes.mid(n * size_, size_);
+        // Beyond the run's copy: a record another station may have added since the copy
+        // was taken. The file is copied anew where it changed; beyond that, or unchanged,
+        // it is the file's error.
+        if (n < 0 || !Lesepuffer::erneuere(path_)) throw hinterDemDateiende(path_, n);
+        if (const auto* neu = abbild(path_); neu && neu->vorhanden) {
+            if ((n + 1) * size_ > neu->bytes.size()) throw hinterDemDateiende(path_, n);
+            return neu->bytes.mid(n * size_, size_);
+        }
     }
     int fd = -1;
     if (const qint64 laenge = gehalteneLaenge(*this, fd); laenge >= 0) {

@@ -1,0 +1,182 @@
+// Club entry lists written while another station enters swimmers and their entries:
+// every list reads one state of the meet, taking a new swimmer and her start whole or
+// leaving them out whole, and never ends with a file error for a record that exists.
+#include "dsvschreiber.h"
+
+#include "eintraege.h"
+#include "meetbuilder.h"
+#include "satzvergabe.h"
+#include "scriptedmessages.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <map>
+#include <set>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace wellar {
+namespace {
+
+using test::MeetBuilder;
+using test::ScriptedMessages;
+
+constexpr int kWettkaempfe = 40;
+
+struct Listenmeet {
+    MeetBuilder b;
+    Meet& meet = b.meet();
+    int verein = 0;
+    std::vector<int> wks;
+
+    Listenmeet() {
+        verein = b.addClub(QStringLiteral("SV Nord"), QStringLiteral("NORD"));
+        b.setClubDetails(verein, QStringLiteral("DSV - Baden [01]"), QStringLiteral("SV Nord"));
+        for (int i = 0; i < kWettkaempfe; ++i) wks.push_back(b.addEvent({.name = QStringLiteral(" 100 m Freistil")}));
+        for (int i = 0; i < 5; ++i)
+            b.addEntry(wks[size_t(i)], b.addSwimmer(verein, QStringLiteral("Alt%1").arg(i), QStringLiteral("A"), QStringLiteral("2010"), 'W'));
+    }
+
+    // The station's swimmer j ("Neu j") and her entry, in that order, as the entry
+    // dialog writes them.
+    void trageEin(int j) {
+        const int person = int(haengeSatzAn(meet.namenDatei(), [&](qint64 nr) {
+            Namensatz n = meet.namenDatei().read(1);
+            n.SatzNr = uint16_t(nr);
+            n.Familienname.set(QStringLiteral("Neu%1").arg(j));
+            return n;
+        }));
+        AddEntry(meet, false, wks[size_t(j % kWettkaempfe)], person, QStringLiteral(" 1:00,00"), false, false, false);
+    }
+
+    QStringList liste(const QString& ordner) {
+        DsvMeldelisteAngaben a;
+        a.ordner = ordner;
+        a.verein = verein;
+        a.entwurf = true;
+        a.ohneUeberschreibfrage = true;
+        const DsvSchreibErgebnis e = SchreibeVereinsmeldeliste(meet, 7, a);
+        QFile f(e.pfad);
+        if (!e.geschrieben || !f.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+    }
+};
+
+// What a list holds of the station's work: the numbers j of the swimmers "Neu j" it
+// lists and of those it lists a start for. Every start must name a listed person.
+struct Stationsteil {
+    std::set<int> personen, starts;
+    bool startOhnePerson = false;
+};
+Stationsteil stationsteil(const QStringList& zeilen) {
+    Stationsteil t;
+    std::map<QString, int> neu;  // person record -> j
+    std::set<QString> gelistet;
+    for (const QString& z : zeilen) {
+        if (!z.startsWith(QStringLiteral("PNMELDUNG:"))) continue;
+        const QStringList f = z.mid(10).split(u';');
+        gelistet.insert(f.value(2));
+        if (f.value(0).startsWith(QStringLiteral("Neu"))) {
+            const int j = f.value(0).mid(3).section(u',', 0, 0).toInt();
+            neu[f.value(2)] = j;
+            t.personen.insert(j);
+        }
+    }
+    for (const QString& z : zeilen) {
+        if (!z.startsWith(QStringLiteral("STARTPN:"))) continue;
+        const QString person = z.mid(8).section(u';', 0, 0);
+        if (!gelistet.count(person)) t.startOhnePerson = true;
+        if (neu.count(person)) t.starts.insert(neu[person]);
+    }
+    return t;
+}
+
+// 0 .. n-1, the station's first n swimmers or starts.
+bool anfang(const std::set<int>& s) { return s.empty() || (*s.begin() == 0 && *s.rbegin() == int(s.size()) - 1); }
+
+TEST(Meldelistenlauf, ClubEntryListsBesideAStationEnteringSwimmersReadOneState) {
+    ScriptedMessages msgs;
+    Listenmeet m;
+    QTemporaryDir ziel;
+    // The other station enters a swimmer and her start every millisecond or so, faster
+    // than any typist, while this one writes the club's list again and again.
+    constexpr int kNeue = 600;
+    const pid_t station = fork();
+    if (station == 0) {
+        try {
+            for (int j = 0; j < kNeue; ++j) {
+                m.trageEin(j);
+                usleep(1000);
+            }
+        } catch (...) {
+            _exit(99);
+        }
+        _exit(0);
+    }
+
+    int listen = 0, fehler = 0, mitNeuen = 0, status = 0;
+    QString ersterFehler;
+    for (bool laeuft = true; laeuft; ++listen) {
+        laeuft = waitpid(station, &status, WNOHANG) == 0;
+        SCOPED_TRACE(listen);
+        QStringList zeilen;
+        try {
+            zeilen = m.liste(ziel.path());
+        } catch (const MeetIoError& e) {
+            if (fehler++ == 0) ersterFehler = e.meldung();
+            continue;
+        }
+        ASSERT_FALSE(zeilen.isEmpty());
+        const Stationsteil t = stationsteil(zeilen);
+        // Entered in order: a list holds the first n swimmers and the starts of the
+        // first k <= n of them, never a start without its swimmer.
+        EXPECT_FALSE(t.startOhnePerson);
+        EXPECT_TRUE(anfang(t.personen));
+        EXPECT_TRUE(anfang(t.starts));
+        EXPECT_LE(t.starts.size(), t.personen.size());
+        if (!laeuft) {
+            // Written after the station was done: every swimmer it entered, every start.
+            EXPECT_EQ(int(t.personen.size()), kNeue);
+            EXPECT_EQ(int(t.starts.size()), kNeue);
+        } else if (!t.personen.empty() && int(t.personen.size()) < kNeue) {
+            ++mitNeuen;
+        }
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(fehler, 0) << ersterFehler.toStdString();
+    std::cout << listen << " Listen, " << mitNeuen << " davon während die andere Station eintrug, " << fehler
+              << " mit Dateifehler\n";
+    EXPECT_GT(mitNeuen, 0);
+}
+
+// An entry naming a person beyond Namen.DAT that no station ever appends stays the
+// file's error, at once.
+TEST(Meldelistenlauf, AnEntryBeyondTheNamesThatNoStationAppendsIsTheFilesError) {
+    ScriptedMessages msgs;
+    Listenmeet m;
+    const int wk = m.wks.back();
+    const int e = m.b.addEntry(wk, m.b.addSwimmer(m.verein, QStringLiteral("Weg"), QStringLiteral("W"), QStringLiteral("2011"), 'W'));
+    const auto meldungen = m.meet.eventFile<Meldesatz>(wkdateien::Meldung, wk);
+    Meldesatz s = meldungen.read(e);
+    const qint64 jenseits = m.meet.namenDatei().count() + 3;
+    s.Name = U16(uint16_t(jenseits));
+    meldungen.write(e, s);
+    QTemporaryDir ziel;
+    try {
+        m.liste(ziel.path());
+        ADD_FAILURE() << "the list was written";
+    } catch (const MeetIoError& f) {
+        EXPECT_TRUE(f.path().endsWith(QStringLiteral("Namen.DAT"), Qt::CaseInsensitive)) << f.path().toStdString();
+        EXPECT_TRUE(f.detail().contains(QStringLiteral("Satz %1").arg(jenseits))) << f.detail().toStdString();
+    }
+}
+
+} // namespace
+} // namespace wellar

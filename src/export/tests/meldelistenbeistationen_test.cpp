@@ -97,8 +97,21 @@ Stationsteil stationsteil(const QStringList& zeilen) {
     return t;
 }
 
-// 0 .. n-1, the station's first n swimmers or starts.
+// 0 .. n-1, the station's first n swimmers: Namen.DAT as the list read it at one moment.
 bool anfang(const std::set<int>& s) { return s.empty() || (*s.begin() == 0 && *s.rbegin() == int(s.size()) - 1); }
+
+// The starts of each event, the station's first ones in it: each entry file as the list
+// read it at one moment (the files of different events are read one after the other,
+// so a start entered meanwhile may be in one event's list and a later one's not).
+bool anfangJeWettkampf(const std::set<int>& starts) {
+    std::map<int, int> naechster;  // event index -> the next j expected in it
+    for (const int j : starts) {
+        const int wk = j % kWettkaempfe;
+        if (j != naechster.emplace(wk, wk).first->second) return false;
+        naechster[wk] = j + kWettkaempfe;
+    }
+    return true;
+}
 
 TEST(Meldelistenlauf, ClubEntryListsBesideAStationEnteringSwimmersReadOneState) {
     ScriptedMessages msgs;
@@ -134,12 +147,12 @@ TEST(Meldelistenlauf, ClubEntryListsBesideAStationEnteringSwimmersReadOneState) 
         }
         ASSERT_FALSE(zeilen.isEmpty());
         const Stationsteil t = stationsteil(zeilen);
-        // Entered in order: a list holds the first n swimmers and the starts of the
-        // first k <= n of them, never a start without its swimmer.
+        // Entered in order, a swimmer before her start: a list holds the first n swimmers
+        // and, in each event, the first starts, never a start without its swimmer.
         EXPECT_FALSE(t.startOhnePerson);
         EXPECT_TRUE(anfang(t.personen));
-        EXPECT_TRUE(anfang(t.starts));
-        EXPECT_LE(t.starts.size(), t.personen.size());
+        EXPECT_TRUE(anfangJeWettkampf(t.starts));
+        for (const int j : t.starts) EXPECT_TRUE(t.personen.count(j)) << j;
         if (!laeuft) {
             // Written after the station was done: every swimmer it entered, every start.
             EXPECT_EQ(int(t.personen.size()), kNeue);

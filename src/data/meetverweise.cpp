@@ -245,6 +245,13 @@ void pruefeGelesenenSatz(const QString& path, qint64 n, const void* satz, int la
     pruefeSatzUnbeschaedigt(path, *art, n, static_cast<const char*>(satz));
 }
 
+bool liegtInDatei(const RawRecordFile& f, qint64& anzahl, qint64 n) {
+    if (n >= 0 && n < anzahl) return true;
+    if (n < 0 || !Lesepuffer::erneuere(f.path())) return false;
+    anzahl = f.wholeRecordsOnDisk();
+    return n < anzahl;
+}
+
 qint64 Verweispruefung::anzahl(const QString& name, int wk) {
     const Satzdatei* d = meetSatzdatei(name);
     const QString pfad = satzdateiPfad(meet_, name, wk);
@@ -259,14 +266,12 @@ bool Verweispruefung::innerhalb(const QString& pfad, int satzlaenge, qint64 n) {
     auto it = anzahlen_.find(pfad);
     if (it != anzahlen_.end() && n < it->second) return true;
     const RawRecordFile f(pfad, satzlaenge);
-    const auto zaehle = [&] { return f.exists() ? f.count() : qint64(0); };
-    qint64 jetzt = zaehle();
-    // Beyond a run's copy of the file: a record added since the copy was taken, named by
-    // a record copied after it. The run copies the file anew, so what it prints next
-    // holds the record too; beyond the file as it is now, it is the file's error.
-    if (n >= jetzt && Lesepuffer::erneuere(pfad)) jetzt = zaehle();
-    anzahlen_[pfad] = jetzt;
-    return n < jetzt;
+    // A cut file is its own file error (count() says so). Beyond a run's copy of the
+    // file, the record may be one added since: the run copies the file anew, so what it
+    // prints next holds the record too.
+    qint64& anzahl = anzahlen_[pfad];
+    anzahl = f.exists() ? f.count() : 0;
+    return liegtInDatei(f, anzahl, n);
 }
 
 QByteArray Verweispruefung::zielsatz(const QString& pfad, int satzlaenge, qint64 n) {

@@ -83,6 +83,12 @@ struct Wettkampfwaisen {
 };
 Wettkampfwaisen verwaisteWettkampfdateien(const Meet& meet);
 
+// Whether number `n` names a record of `f`, whose whole records the caller counted as
+// `anzahl` (within a read guard: of its copy). Beyond them it may name a record another
+// station appended since, named by a record read after the count: where the file
+// changed on the disk, the guard's copy is taken anew and `anzahl` counted again.
+bool liegtInDatei(const RawRecordFile& f, qint64& anzahl, qint64 n);
+
 // The standard file error for a damaged record: bytes FF (or zero bytes where the
 // file's table entry says so) are damage, named with the file and the record.
 void pruefeSatzUnbeschaedigt(const QString& pfad, const Satzdatei& art, qint64 nr, const char* satz);

@@ -4,6 +4,7 @@
 #include "beschaedigtedaten.h"
 
 #include "eintraege.h"
+#include "eintragestation.h"
 #include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
@@ -16,6 +17,8 @@
 #include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 namespace wellar {
 namespace {
@@ -745,6 +748,31 @@ TEST_F(Pruefung, RecordsOfBytesFfOrZerosAreReportedOnce) {
     EXPECT_TRUE(MeldeBeschaedigteDaten(meet));
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_TRUE(msgs.shown[0].text.contains(name(meet.kariDatei()) + ": die Sätze 1, 2")) << msgs.shown[0].text.toStdString();
+}
+
+// The damage report of an opening while another station enters swimmers and their
+// starts: a start whose swimmer was entered after the report read Namen.DAT is none.
+TEST(Datenpruefung, TheDamageReportBesideAStationEnteringSwimmersNamesNoStart) {
+    ScriptedMessages msgs;
+    MeetBuilder b;
+    Meet& meet = b.meet();
+    const int vorlage = b.addSwimmer(b.addClub("SV Nord", "NORD"), "Berg", "Anna", "2010", 'W');
+    std::vector<int> wks;
+    for (int i = 0; i < 40; ++i) wks.push_back(b.addEvent({}));
+    b.addEntry(wks.front(), vorlage);
+    ASSERT_TRUE(BeschaedigteDaten(meet).isEmpty());
+    test::Eintragestation station(meet, vorlage, wks, 400);
+    int pruefungen = 0;
+    QStringList falsch;
+    while (station.laeuft()) {
+        ++pruefungen;
+        for (const QString& p : BeschaedigteDaten(meet))
+            if (p.contains(QStringLiteral(" nennen "))) falsch << p;
+    }
+    EXPECT_TRUE(station.fertig());
+    EXPECT_TRUE(falsch.isEmpty()) << falsch.size() << " Meldungen, zuerst: " << falsch.value(0).toStdString();
+    std::cout << pruefungen << " Prüfungen, während die andere Station eintrug\n";
+    EXPECT_TRUE(BeschaedigteDaten(meet).isEmpty());
 }
 
 // Stations opening the meet together grow ZZeiten.dat to its 201 records once.

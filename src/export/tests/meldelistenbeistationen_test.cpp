@@ -3,9 +3,8 @@
 // leaving them out whole, and never ends with a file error for a record that exists.
 #include "dsvschreiber.h"
 
-#include "eintraege.h"
+#include "eintragestation.h"
 #include "meetbuilder.h"
-#include "satzvergabe.h"
 #include "scriptedmessages.h"
 
 #include <QDir>
@@ -17,9 +16,6 @@
 #include <iostream>
 #include <map>
 #include <set>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace wellar {
 namespace {
@@ -41,18 +37,6 @@ struct Listenmeet {
         for (int i = 0; i < kWettkaempfe; ++i) wks.push_back(b.addEvent({.name = QStringLiteral(" 100 m Freistil")}));
         for (int i = 0; i < 5; ++i)
             b.addEntry(wks[size_t(i)], b.addSwimmer(verein, QStringLiteral("Alt%1").arg(i), QStringLiteral("A"), QStringLiteral("2010"), 'W'));
-    }
-
-    // The station's swimmer j ("Neu j") and her entry, in that order, as the entry
-    // dialog writes them.
-    void trageEin(int j) {
-        const int person = int(haengeSatzAn(meet.namenDatei(), [&](qint64 nr) {
-            Namensatz n = meet.namenDatei().read(1);
-            n.SatzNr = uint16_t(nr);
-            n.Familienname.set(QStringLiteral("Neu%1").arg(j));
-            return n;
-        }));
-        AddEntry(meet, false, wks[size_t(j % kWettkaempfe)], person, QStringLiteral(" 1:00,00"), false, false, false);
     }
 
     QStringList liste(const QString& ordner) {
@@ -117,26 +101,12 @@ TEST(Meldelistenlauf, ClubEntryListsBesideAStationEnteringSwimmersReadOneState) 
     ScriptedMessages msgs;
     Listenmeet m;
     QTemporaryDir ziel;
-    // The other station enters a swimmer and her start every millisecond or so, faster
-    // than any typist, while this one writes the club's list again and again.
     constexpr int kNeue = 600;
-    const pid_t station = fork();
-    if (station == 0) {
-        try {
-            for (int j = 0; j < kNeue; ++j) {
-                m.trageEin(j);
-                usleep(1000);
-            }
-        } catch (...) {
-            _exit(99);
-        }
-        _exit(0);
-    }
-
-    int listen = 0, fehler = 0, mitNeuen = 0, status = 0;
+    test::Eintragestation station(m.meet, 1, m.wks, kNeue);
+    int listen = 0, fehler = 0, mitNeuen = 0;
     QString ersterFehler;
     for (bool laeuft = true; laeuft; ++listen) {
-        laeuft = waitpid(station, &status, WNOHANG) == 0;
+        laeuft = station.laeuft();
         SCOPED_TRACE(listen);
         QStringList zeilen;
         try {
@@ -161,8 +131,7 @@ TEST(Meldelistenlauf, ClubEntryListsBesideAStationEnteringSwimmersReadOneState) 
             ++mitNeuen;
         }
     }
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(station.fertig());
     EXPECT_EQ(fehler, 0) << ersterFehler.toStdString();
     std::cout << listen << " Listen, " << mitNeuen << " davon während die andere Station eintrug, " << fehler
               << " mit Dateifehler\n";

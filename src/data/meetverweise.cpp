@@ -1,6 +1,7 @@
 #include "meetverweise.h"
 
 #include "beschaedigtersatz.h"
+#include "lesepuffer.h"
 #include "ordnerpuffer.h"
 #include "satzzugriff.h"
 
@@ -263,6 +264,13 @@ void pruefeGelesenenSatz(const QString& path, qint64 n, const void* satz, int la
     pruefeSatzUnbeschaedigt(path, *art, n, static_cast<const char*>(satz));
 }
 
+bool liegtInDatei(const RawRecordFile& f, qint64& anzahl, qint64 n) {
+    if (n >= 0 && n < anzahl) return true;
+    if (n < 0 || !Lesepuffer::erneuere(f.path())) return false;
+    anzahl = f.wholeRecordsOnDisk();
+    return n < anzahl;
+}
+
 qint64 Verweispruefung::anzahl(const QString& name, int wk) {
     const Satzdatei* d = meetSatzdatei(name);
     const QString pfad = satzdateiPfad(meet_, name, wk);
@@ -277,9 +285,12 @@ bool Verweispruefung::innerhalb(const QString& pfad, int satzlaenge, qint64 n) {
     auto it = anzahlen_.find(pfad);
     if (it != anzahlen_.end() && n < it->second) return true;
     const RawRecordFile f(pfad, satzlaenge);
-    const qint64 jetzt = f.exists() ? f.count() : 0;
-    anzahlen_[pfad] = jetzt;
-    return n < jetzt;
+    // A cut file is its own file error (count() says so). Beyond a run's copy of the
+    // file, the record may be one added since: the run copies the file anew, so what it
+    // prints next holds the record too.
+    qint64& anzahl = anzahlen_[pfad];
+    anzahl = f.exists() ? f.count() : 0;
+    return liegtInDatei(f, anzahl, n);
 }
 
 QByteArray Verweispruefung::zielsatz(const QString& pfad, int satzlaenge, qint64 n) {

@@ -94,6 +94,12 @@ struct Wettkampfwaisen {
 };
 Wettkampfwaisen verwaisteWettkampfdateien(const Meet& meet);
 
+// Whether number `n` names a record of `f`, whose whole records the caller counted as
+// `anzahl` (within a read guard: of its copy). Beyond them it may name a record another
+// station appended since, named by a record read after the count: where the file
+// changed on the disk, the guard's copy is taken anew and `anzahl` counted again.
+bool liegtInDatei(const RawRecordFile& f, qint64& anzahl, qint64 n);
+
 // The standard file error for a damaged record: bytes FF (or zero bytes where the
 // file's table entry says so) are damage, named with the file and the record.
 void pruefeSatzUnbeschaedigt(const QString& pfad, const Satzdatei& art, qint64 nr, const char* satz);
@@ -101,8 +107,9 @@ void pruefeSatzUnbeschaedigt(const QString& pfad, const Satzdatei& art, qint64 n
 // The check an output runs on the records it prints: record `nr` of file `von`
 // (a kind word: of event `wk`) is no damaged record, and every number it names (per
 // the table) lies within its file. A number beyond a file's count as first seen is
-// looked up on the disk again (another station may have added the record since);
-// beyond the file it is the standard file error naming that file and the record.
+// looked up on the disk again (another station may have added the record since; a read
+// guard's copy of the file is then taken anew, for the rest of the run); beyond the file
+// it is the standard file error naming that file and the record.
 class Verweispruefung {
 public:
     explicit Verweispruefung(const Meet& meet) : meet_(meet) {}

@@ -963,7 +963,7 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
             const RawRecordFile ziel(satzdateiPfad(meet, v.nach, wk), nach.satzlaenge);
             // A missing file names nothing, and misses what it must name.
             if ((!f.exists() && !v.mussGenanntSein) || (v.nurWennZielDa && !ziel.exists())) continue;
-            const qint64 zielAnzahl = ziel.wholeRecordsOnDisk();
+            qint64 zielAnzahl = ziel.wholeRecordsOnDisk();
             const QByteArray alle = ganzeSaetzeRoh(f);
             const qint64 l = von.satzlaenge;
             QList<qint64> saetze;
@@ -977,7 +977,7 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
                 nummern.clear();
                 v.nummern(satz, nummern);
                 for (const qint64 n : nummern)
-                    if (n < 0 || n >= zielAnzahl) {
+                    if (!liegtInDatei(ziel, zielAnzahl, n)) {
                         saetze << r;
                         break;
                     }
@@ -996,7 +996,7 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
     // Relay legs: through the door of the legs, which alone turns an entry into leg
     // numbers; only legs an entry names are checked for their person.
     const std::vector<Namensatz> personenSaetze = ganzeSaetze(meet.namenDatei());
-    const qint64 personen = qint64(personenSaetze.size());
+    qint64 personen = qint64(personenSaetze.size());
     const QString namen = name(meet.namenDatei());
     for (int wk = 1; wk <= wkAnzahl; ++wk) {
         // A damaged event record does not say how many legs its entries have.
@@ -1018,7 +1018,7 @@ QStringList BeschaedigteDaten(const Meet& meet, bool* abgeschnitten) {
                 beine.markiere(m, benutzt);
             }
             for (size_t r = 1; r < benutzt.size(); ++r)
-                if (benutzt[r] && qint64(staffel[r].Name) >= personen) mitglieder << qint64(r);
+                if (benutzt[r] && !liegtInDatei(meet.namenDatei(), personen, qint64(staffel[r].Name))) mitglieder << qint64(r);
             jenseits(name(datei), ohneBeine, QStringLiteral("die Meldungen"), QStringLiteral("Staffelteilnehmer"),
                      name(staffelDatei));
             jenseits(name(staffelDatei), mitglieder, QStringLiteral("die Staffelteilnehmer"), QStringLiteral("Personen"), namen);
@@ -1125,6 +1125,8 @@ bool MeldeBeschaedigteDaten(const Meet& meet, bool* nichtOeffnen) {
             if (nichtOeffnen) *nichtOeffnen = true;
             return true;
         }
+        // Another station may have cut a record meanwhile (and appended after it): the
+        // file is whole then and stays as it is.
         for (const auto& u : unvollstaendig) {
             if (!schneideUnvollstaendigenSatzAb(u.datei, u.laenge))
                 throw MeetIoError(u.datei.path(), QStringLiteral("Die Datei wurde inzwischen geändert: der unvollständige "

@@ -1,4 +1,5 @@
 #include "verwaltungsbefehle.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 
 #include "befehle.h"
@@ -82,14 +83,29 @@ void bearbeiten(TForm1& f, TAuswahlVeranstaltung& l) {
 
         // The dialog's fields over the records as they are now, under their files' locks:
         // what another station changed beside them stays.
-        VeranstaltungTitSatz neu = alt;
-        aendereSatz(sel.titelDatei(), 0, [&](VeranstaltungTitSatz& jetzt) {
-            jetzt = meet::titelAusDialogSatz(dlg.satz, jetzt);
-            neu = jetzt;
-        });
+        VeranstaltungTitSatz gelesen = alt, neu = meet::titelAusDialogSatz(dlg.satz, alt);
+        if (schreibeUeberGelesenes(sel.titelDatei(), 0, gelesen, neu, Satzaufbau{}) == Rueckschrieb::Abgewiesen)
+            throw MeetIoError(sel.titelDatei().path(), textSatzInzwischenGeaendert());
         sel.puffer().titel = neu;
         const meet::VeranstaltungOptWerte werte = dlg.optWerte();
-        aendereSatz(sel.optDatei(), 0, [&](VeranstaltungOptSatz& o) { meet::uebernehmeOptWerte(o, werte); });
+        aendereSatz(sel.optDatei(), 0, [&](Satzaenderung<VeranstaltungOptSatz>& s) {
+            VeranstaltungOptSatz o = s.jetzt();
+            meet::uebernehmeOptWerte(o, werte);
+            using O = VeranstaltungOptSatz;
+            s.feld(&O::negativeENMGrenze) = o.negativeENMGrenze;
+            s.feld(&O::untererBlattrand) = o.untererBlattrand;
+            s.feld(&O::PosZeitstempel) = o.PosZeitstempel;
+            s.feld(&O::Kontoinhaber) = o.Kontoinhaber;
+            s.feld(&O::AusreMail) = o.AusreMail;
+            s.feld(&O::alternImportPfad) = o.alternImportPfad;
+            s.feld(&O::alternExportPfad) = o.alternExportPfad;
+            s.feld(&O::alternSicherungsPfad) = o.alternSicherungsPfad;
+            s.feld(&O::SpeedMenuProfil) = o.SpeedMenuProfil;
+            s.feld(&O::Uhrzeitausgabe) = o.Uhrzeitausgabe;
+            s.feld(&O::Lauf2fuellen) = o.Lauf2fuellen;
+            s.feld(&O::DistanzProStaffelteilnehmer) = o.DistanzProStaffelteilnehmer;
+            s.feld(&O::Zwischenzeiten_50m) = o.Zwischenzeiten_50m;
+        });
 
         const bool intervallNeu = werte.zwischenzeiten50m != dlg.ZZeiten_50m && !neu.Freiwasser;
         bool datumNeu = false;

@@ -1,5 +1,5 @@
 #include "tfusstexte.h"
-#include "satzvergabe.h"
+#include "satzrueckschrieb.h"
 
 #include "dialoghelfer.h"
 #include "feldart.h"
@@ -63,16 +63,20 @@ void TFussTexte::Scalieren() { ui::Scalieren(this); }
 
 bool TFussTexte::FormActivate() {
     try {
-        Werbezeilen = meet_.werbeDatei().read(0);
+        Werbezeilen = gelesen = meet_.werbeDatei().read(0);
     } catch (const MeetIoError& e) {
         zeigeFehler(e.meldung());
         return false;
     }
+    zeige();
+    return true;
+}
+
+void TFussTexte::zeige() {
     gerade_links->setText(Werbezeilen.gerade_links.text());
     gerade_rechts->setText(Werbezeilen.gerade_rechts.text());
     ungerade_links->setText(Werbezeilen.ungerade_links.text());
     ungerade_rechts->setText(Werbezeilen.ungerade_rechts.text());
-    return true;
 }
 
 bool TFussTexte::SchalterOKClick() {
@@ -81,8 +85,15 @@ bool TFussTexte::SchalterOKClick() {
     Werbezeilen.ungerade_links.set(ungerade_links->text().left(50));
     Werbezeilen.ungerade_rechts.set(ungerade_rechts->text().left(50));
     try {
-        // The dialog sets every field of the record: written in its place under the file's lock.
-        aendereSatz(meet_.werbeDatei(), 0, [&](Werbezeilensatz& jetzt) { jetzt = Werbezeilen; });
+        // Over the record as shown: only the texts this user changed are written.
+        Werbezeilensatz jetzt;
+        if (schreibeUeberGelesenes(meet_.werbeDatei(), 0, gelesen, Werbezeilen, aufbauWerbezeilensatz(), &jetzt) ==
+            Rueckschrieb::Abgewiesen) {
+            zeigeFehler(textSatzInzwischenGeaendert());
+            Werbezeilen = gelesen = jetzt;
+            zeige();
+            return false;
+        }
     } catch (const MeetIoError& e) {
         zeigeFehler(e.meldung());
         return false;

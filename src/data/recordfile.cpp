@@ -4,6 +4,7 @@
 #include "ordnerpuffer.h"
 #include "satzvergabe.h"
 #include "satzweise.h"
+#include "tuerrecht.h"
 #include "hinweis.h"
 
 #include <QCoreApplication>
@@ -474,7 +475,7 @@ void RawRecordFile::writeRaw(qint64 n, const QByteArray& bytes) const {
     puffer.nachher([&](auto& a) { setzeAn(a, n * size_, bytes); });
 }
 
-void schreibeSaetzeRaw(const Schreibrecht&, const RawRecordFile& datei,
+void schreibeSaetzeRaw(const Satzschreibrecht&, const RawRecordFile& datei,
                        const std::vector<std::pair<qint64, QByteArray>>& saetze) {
     if (saetze.empty()) return;
     const int size = datei.recordSize();

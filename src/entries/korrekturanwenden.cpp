@@ -15,9 +15,11 @@ namespace {
 // Writes of one step; what was written is put back on failure.
 class Schreibvorgang {
 public:
-    // Writes record n over its old contents. The record must exist: a number beyond
-    // the file is the file's error, never a record added without the lock.
+    // Writes record n over its old contents, read and written in one step under the
+    // file's lock. The record must exist: a number beyond the file is the file's error,
+    // never a record added without the lock.
     void schreibe(const RawRecordFile& f, qint64 n, const QByteArray& neu) {
+        const Satzsperre sperre(f);
         const QByteArray alt = f.readRaw(n);
         pruefe(f);
         // Whole over the record as just read: one another station changed in between is
@@ -99,30 +101,9 @@ private:
     static void pruefe(const RawRecordFile& f) {
         if (korrekturSchreibPruefung()) korrekturSchreibPruefung()(f.path());
     }
-    // An append is taken back only while nothing stands behind it; looked at and cut
-    // under the file's lock, so another station's record appended meanwhile stays.
-    static void nimmAnhangZurueck(const RawRecordFile& f, qint64 anzahl, qint64 ende) {
-        unterSatzsperre(f, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
-            if (jetzt.size() / f.recordSize() == ende) f.truncateMitRecht(recht, anzahl);
-        });
-    }
     void merke(std::function<void()> r) { rueck_.push_back(std::move(r)); }
     std::vector<std::function<void()>> rueck_;
 };
-
-} // namespace
-
-namespace {
-
-// A remark's five lines, each a field of its own.
-const Satzaufbau& aufbauMeldetextsatz() {
-    static const Satzaufbau a = [] {
-        Satzaufbau s;
-        fuegeElementeHinzu(s.felder, 0, qint64(sizeof(PStr<90>)), 5);
-        return s;
-    }();
-    return a;
-}
 
 } // namespace
 
@@ -153,13 +134,13 @@ bool wendeKorrekturAn(Meet& meet, int event, const KorrekturErgebnis& e) {
 
     // Club points of the categories that keep them.
     bool punkteGeaendert = false;
-    Vereinssatz verein{};
+    Vereinssatz verein{}, vereinGelesen{};
     int vereinNr = 0;
     if (!e.nachschwimmer) {
         const Namensatz p = meet.namenDatei().read(k.Name);
         vereinNr = p.Verein;
         if (vereinNr > 0) {
-            verein = meet.vereineDatei().read(vereinNr);
+            verein = vereinGelesen = meet.vereineDatei().read(vereinNr);
             const auto konserven = meet.wertungDatei();
             double diff = 0;
             for (int c = 1; c <= kMaxWertungen; ++c) {
@@ -224,7 +205,15 @@ bool wendeKorrekturAn(Meet& meet, int event, const KorrekturErgebnis& e) {
             zeigeFehler(textSatzInzwischenGeaendert());
             return false;
         }
-        if (punkteGeaendert) w.schreibe(meet.vereineDatei(), vereinNr, recordBytes(verein));
+        // The club's points of this event over the club as read: an address or points
+        // another station saved meanwhile stay; the same event's points changed there too
+        // refuse the correction.
+        if (punkteGeaendert && !w.schreibeFeldweise(meet.vereineDatei(), vereinNr, recordBytes(vereinGelesen), recordBytes(verein),
+                                                    aufbauVereinssatz())) {
+            w.zurueck();
+            zeigeFehler(textSatzInzwischenGeaendert());
+            return false;
+        }
     } catch (const MeetIoError& f) {
         w.zurueck();
         zeigeFehler(f.meldung() + QStringLiteral("\n\nDie Korrektur wurde nicht gespeichert."));

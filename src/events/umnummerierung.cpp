@@ -492,9 +492,9 @@ void loescheMeldungenDesWettkampfs(Meet& meet, int n) {
     setzeProtokollSperre(meet, n, 1);
     if (n >= 1 && n <= kMaxEventsSpeicher && meet.vereineDatei().exists()) {
         // Each club's stored value cleared in its place, under the file's lock.
-        aendereSaetze(meet.vereineDatei(), [&](Vereinssatz& v, qint64 i) {
+        aendereSaetze(meet.vereineDatei(), [&](Satzaenderung<Vereinssatz>& v, qint64 i) {
             if (i < 1) return;
-            Real48& wert = v.Speicher[size_t(n - 1)];
+            Real48& wert = v.feld(&Vereinssatz::Speicher)[size_t(n - 1)];
             if (recordBytes(wert) != QByteArray(6, '\0')) wert = Real48();
         });
     }

@@ -2,6 +2,7 @@
 
 #include "dialoghelfer.h"
 #include "hinweis.h"
+#include "satzrueckschrieb.h"
 #include "scaling.h"
 
 #include <QEvent>
@@ -189,7 +190,12 @@ void TAK_Meldungsliste::FormActivate() {
 
 void TAK_Meldungsliste::SchalterOKClick() {
     ausModell();
-    if (speichern->isChecked()) modell_.speichere(*meet_);
+    if (speichern->isChecked() && !modell_.speichere(*meet_)) {
+        // Another station saved these groups meanwhile: shown as they are now.
+        zeigeFehler(textSatzInzwischenGeaendert());
+        FormActivate();
+        return;
+    }
     accept();
 }
 

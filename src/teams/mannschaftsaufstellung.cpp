@@ -159,9 +159,9 @@ void speichereAufstellung(Meet& meet, const std::vector<AufstellungsZeile>& zeil
         meet.AssignEventFiles(z.wk);
         const auto datei = meet.meldungDatei();
         const bool abgemeldet = namen.read(z.name).Abmeldung;
-        aendereSatz(datei, z.eintrag, [&](Meldesatz& m) {
-            m.Name = uint16_t(z.name);
-            if (abgemeldet) m.Status = 'Z';
+        aendereSatz(datei, z.eintrag, [&](Satzaenderung<Meldesatz>& m) {
+            m.feld(&Meldesatz::Name) = uint16_t(z.name);
+            if (abgemeldet) m.feld(&Meldesatz::Status) = 'Z';
         });
     }
 }

@@ -7,6 +7,7 @@
 #include "paths.h"
 #include "sperren.h"
 #include "werkzeughelfer.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 
 #include <QApplication>
@@ -82,9 +83,15 @@ int stelleNachschwimmerWiederHer(const Schreibrecht& recht, Meet& meet, int wk) 
         frei.push_back(i);
     }
     if (frei.empty() && nDatei.exists()) return 0;
-    // The swim-off file as a whole first, then the freed places in the entry file.
+    // The swim-off file as a whole first, then the freed places in the entry file, each
+    // emptied over the entry as read (an entry Dovrak changed meanwhile is not emptied
+    // unseen: the standard file error says so).
     nDatei.replaceAllMitRecht(recht, n);
-    for (size_t i : frei) mDatei.writeMitRecht(recht, qint64(i), alle[0]);
+    for (size_t i : frei) {
+        Meldesatz gelesen = alle[i], leer = alle[0];
+        if (schreibeUeberGelesenes(mDatei, qint64(i), gelesen, leer, aufbauGeleerteMeldung()) == Rueckschrieb::Abgewiesen)
+            throw MeetIoError(mDatei.path(), textSatzInzwischenGeaendert());
+    }
     return int(frei.size());
 }
 

@@ -94,9 +94,9 @@ TEST(Konserven, LockedAndUsedTemplatesStay) {
     EXPECT_TRUE(msgs.anyContains(QStringLiteral("benutzt")));
     EXPECT_EQ(recordBytes(m.wertungDatei().read(nr)), vorher);
     EXPECT_FALSE(loescheKonserve(m, 5));
-    EXPECT_FALSE(aendereKonserve(m, 5, jahrgaenge("2010", "2011")));
+    EXPECT_FALSE(aendereKonserve(m, 5, m.wertungDatei().read(5), jahrgaenge("2010", "2011")));
     EXPECT_TRUE(m.wertungDatei().read(5).Sperre);
-    EXPECT_TRUE(aendereKonserve(m, nr, jahrgaenge("2009", "2011")));
+    EXPECT_TRUE(aendereKonserve(m, nr, m.wertungDatei().read(nr), jahrgaenge("2009", "2011")));
     EXPECT_EQ(m.wertungDatei().read(nr).alt.text(), QStringLiteral("2009"));
     EXPECT_TRUE(konserveBenutzt(m, nr));
     EXPECT_FALSE(konserveBenutzt(m, nr + 1));

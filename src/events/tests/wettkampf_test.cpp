@@ -321,7 +321,7 @@ TEST(Wettkampfdateien, StationsTogetherGrowThePerEventFilesOnce) {
             if (e % 4 != station) continue;
             Zwischenzeitensatz z{};
             z.Strecke[30] = int16_t(e);
-            schreibeZwischenzeiten(m, e, z);
+            setzeZwischenzeitenNeuerWettkampf(m, e, z);
         }
         return 0;
     });

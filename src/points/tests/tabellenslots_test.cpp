@@ -79,7 +79,7 @@ TEST(Tabellenslots, RecordLinksKeepOrGainTheirPrefix) {
         EXPECT_EQ(gelesen[i].abkuerzung, faelle[i].abkuerzung);
         EXPECT_EQ(gelesen[i].handicap, faelle[i].handicap);
     }
-    schreibeTabellenslots(m, 'R', gelesen);
+    schreibeTabellenslots(m, 'R', leseTabellenslotSaetze(m, 'R'), gelesen);
     const QStringList neu = leseListe(m, dateien::RekFilesDat);
     ASSERT_EQ(neu.size(), 11);
     for (size_t i = 0; i < std::size(faelle); ++i) EXPECT_EQ(neu[int(i)], faelle[i].geschrieben);

@@ -61,6 +61,7 @@ void AkGruppenModell::LiesGespeicherteAngaben(const Meet& meet, int satzNr) {
             z.titel = g.Gruppentitel.text();
         }
     }
+    zeilenGelesen_ = zeilen_;
 }
 
 AkAngaben AkGruppenModell::SammleAngaben(int k) {
@@ -138,6 +139,12 @@ bool AkGruppenModell::speichere(const Meet& meet) {
     for (int k = 1; k <= kAnzahlAkGruppen; ++k) {
         const AkZeile& z = zeile(k);
         AK_Gruppe& g = s.Daten[size_t(k - 1)];
+        const AkZeile& war = zeilenGelesen_[size_t(k - 1)];
+        if (z.aeltester == war.aeltester && z.juengster == war.juengster && z.einzeln == war.einzeln &&
+            z.jahrgangstitel == war.jahrgangstitel && z.titel == war.titel) {
+            g = gelesen_.Daten[size_t(k - 1)];  // not the user's change: as read
+            continue;
+        }
         g.alt.set(z.aeltester.left(4));
         g.jung.set(z.juengster.left(4));
         g.Einzelwertung = z.einzeln;

@@ -89,6 +89,8 @@ private:
     void legeAus();
 
     AK_Dateisatz gelesen_{};
+    // The rows as loaded from it: a row the user left keeps its group as read.
+    std::array<AkZeile, kAnzahlAkGruppen> zeilenGelesen_{};
     std::array<AkZeile, kAnzahlAkGruppen> zeilen_{};
     int aktSatzNr_ = 0;
     AkLayout layout_;

@@ -258,15 +258,24 @@ TEST(KorrigiereMeldung, LockedHeatWritesNothing) {
     EXPECT_EQ(v.b.meet().eventFile<Meldesatz>(wkdateien::Meldung, v.wk1).read(v.a1).Endzeit.text(), QStringLiteral("  :  ,  "));
 }
 
+namespace {
+
+// A saving category on the relay event; the hub line of SV Nord's relay entry.
+QString staffelMitPunkten(Verein2& v) {
+    Meet& m = v.b.meet();
+    Wertungskonservensatz t = m.wertungDatei().read(0);
+    t.PunkteSpeichern = true;
+    m.wertungDatei().write(0, t);
+    return QStringLiteral("SV Nord I\t\t2010\t   3\t  2\t003\t") + QString::number(v.s1);
+}
+
+} // namespace
+
 TEST(KorrigiereMeldung, ApplyTextLegsPointsAndRollback) {
     ScriptedMessages msgs;
     Verein2 v;
     Meet& m = v.b.meet();
-    // A saving category on the relay event.
-    Wertungskonservensatz t = m.wertungDatei().read(0);
-    t.PunkteSpeichern = true;
-    m.wertungDatei().write(0, t);
-    const QString zeile = QStringLiteral("SV Nord I\t\t2010\t   3\t  2\t003\t") + QString::number(v.s1);
+    const QString zeile = staffelMitPunkten(v);
     // Legs lost: StaffelAbNr 0 in a relay event.
     m.AssignEventFiles(v.staffel);
     Meldesatz e = m.meldungDatei().read(v.s1);
@@ -378,10 +387,7 @@ TEST(KorrigiereMeldung, ClubPointsKeepTheAddressAnotherStationSavedMeanwhile) {
     ScriptedMessages msgs;
     Verein2 v;
     Meet& m = v.b.meet();
-    Wertungskonservensatz t = m.wertungDatei().read(0);
-    t.PunkteSpeichern = true;
-    m.wertungDatei().write(0, t);
-    const QString zeile = QStringLiteral("SV Nord I\t\t2010\t   3\t  2\t003\t") + QString::number(v.s1);
+    const QString zeile = staffelMitPunkten(v);
     bool anderswo = false;
     korrekturSchreibPruefung() = [&](const QString&) {
         if (anderswo) return;

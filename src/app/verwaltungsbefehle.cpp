@@ -22,7 +22,7 @@
 #include "ordnersperre.h"
 #include "sperren.h"
 #include "tablistbox.h"
-#include "wkfolge.h"
+#include "events/wkfolge.h"
 
 #include <QAction>
 #include <QApplication>

@@ -142,7 +142,6 @@ private:
     const Namensatz* name(int nr) const;
     Vereinssatz& vereinSatz(size_t vnr);
     const Meldesatz& meldungAus(const EventDaten& d, size_t r) const;
-    int handicapKlasse(const Namensatz& n, int eintrag) const;
     QString klassenName(int klasse) const;
     void meldeFortschritt(int e) const;
     // The entries of event e as the run has just read them: a change since the run

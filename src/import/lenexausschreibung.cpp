@@ -9,6 +9,7 @@
 #include "meldgeld.h"
 #include "satzvergabe.h"
 #include "texte.h"
+#include "wertungsgeschlecht.h"
 
 namespace wellar {
 
@@ -251,7 +252,18 @@ void LenexAusschreibungImport::altersgruppe(const LenexElement& e) {
     v.alt = jahrText(j, max, max < 0, "u.ä.");
     v.jung = jahrText(j, min, min < 0, "u.j.");
     const int nr = konserve(v);
-    if (anzahlGruppen_ <= kMaxWertungen) wk_.wertung(anzahlGruppen_).KonservenNr = int16_t(nr);
+    if (anzahlGruppen_ > kMaxWertungen) return;
+    WkWertung& w = wk_.wertung(anzahlGruppen_);
+    w.KonservenNr = int16_t(nr);
+    // A women's or men's group of a mixed event stays a group of that gender; any
+    // other group (and every group of a one-gender event) takes the event's swimmers.
+    const QString g = e.wert(QStringLiteral("gender"));
+    char geschlecht = 0;
+    if (wk_.Geschlecht == 'X' && !g.isEmpty()) {
+        if (g.front() == u'F' || g.front() == u'W') geschlecht = 'W';
+        else if (g.front() == u'M') geschlecht = 'M';
+    }
+    setzeWertungsGeschlecht(w, geschlecht);
 }
 
 void LenexAusschreibungImport::beendeWettkampf() {

@@ -676,7 +676,7 @@ void Protokolldruck::SetzeLetzteDruckZeile(bool WKStart, bool GruppenStart, int 
     char vorher = '#';
     auto zaehle = [&](const Meldesatz& m, bool istStart) {
         const Namensatz& nm = md_.name(m.Name);
-        if (!inGruppe(nm, g, wd_.titel.trenneHandicaps)) return;
+        if (!g.enthaelt(nm)) return;
         if (NachschwimmerModus && !m.Nachschwimmer) return;
         const char s = m.Status;
         if (vorher != '#' && vorher != s) sy += 45;
@@ -711,16 +711,12 @@ void Protokolldruck::SetzeLetzteDruckZeile(bool WKStart, bool GruppenStart, int 
     LetzteDruckZeile = std::min(EntscheideSeitenende(zeilen, B, aktuelleZeile, Y()) - 1, B);
 }
 
-ProtokollGruppe Protokolldruck::gruppe() const {
-    return {GruppeJgAlt, GruppeJgJung, HandicapVon, HandicapBis, wertungsGeschlecht(wd_.titel.wertung(std::clamp(WertungNr, 1, kMaxWertungen)))};
-}
-
 bool Protokolldruck::gruppeHatSchwimmer() const {
     const ProtokollGruppe g = gruppe();
     for (size_t i = 1; i < wd_.meldungen.size(); ++i) {
         const Meldesatz m = wd_.eintrag(int(i));
         if (m.Name == 0) continue;
-        if (!inGruppe(md_.name(m.Name), g, wd_.titel.trenneHandicaps)) continue;
+        if (!g.enthaelt(md_.name(m.Name))) continue;
         if ((opt_->RadioBisEnde && mitProtokollzeile(char(m.Status))) || m.Status == 'A') return true;
     }
     return false;

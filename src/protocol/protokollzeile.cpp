@@ -20,6 +20,10 @@ bool leer(const QString& t) { return TrimBlanks(t).isEmpty(); }
 const QString kKeineZeit = QStringLiteral("  :  ,  ");
 } // namespace
 
+ProtokollGruppe Protokolldruck::gruppe() const {
+    return ergebnisgruppe(wd_.titel, std::clamp(WertungNr, 1, kMaxWertungen), GruppeJgAlt, GruppeJgJung, HandicapVon, HandicapBis);
+}
+
 bool Protokolldruck::DruckeProtokollzeile(int PosInProtokoll, const Meldesatz& m, int prDruckAbNr, int prDruckBisNr) {
     const Namensatz& nm = md_.name(m.Name);
     Zeilenauswahl a;

@@ -1,4 +1,5 @@
 #include "laufuebersicht.h"
+#include "zeitpruefung.h"
 #include "schreibrecht.h"
 
 #include "eintraege.h"
@@ -306,6 +307,16 @@ Zuweisung Laufuebersicht::zuweisen(int r, const QString& endzeit, const std::arr
         return Zuweisung::Abgelehnt;
     }
     if (e == kStornoZeit) return Zuweisung::Storno;
+    // Nothing of a wrong form is stored: digits never formatted, a cut time.
+    if (!(wkSatz_.EndzeitIstDezimal ? PruefeErgebnistext(e) : PruefeZeittext(e, Zeitform::Minuten))) {
+        fokus = QStringLiteral("EZeit");
+        return Zuweisung::Abgelehnt;
+    }
+    for (const QString& z : zzeit)
+        if (!PruefeZeittext(z.left(8), Zeitform::Minuten)) {
+            fokus = QStringLiteral("ZZeit1");
+            return Zuweisung::Abgelehnt;
+        }
     const QString min = wkSatz_.minimalZeit.text(), max = wkSatz_.maximalZeit.text();
     if ((e < min || e > max) &&
         ZeigeMeldung(QStringLiteral("unerwartete Endzeit !\n\nEndzeit liegt nicht zwischen ") + min + QStringLiteral(" und ") +

@@ -446,6 +446,7 @@ TEST_F(Lauf, AssigningChecksFinalTimeRangeAndSplits) {
         int antwort;   // to the range question; 0 none asked
         Zuweisung ergebnis;
         const char* fokus;
+        bool syntaxfehler = false;
     };
     const Fall faelle[] = {
         {" 1:05,32", splits({" 0:31,10", " 0:00,00", " 1:02,00"}), 0, Zuweisung::Gespeichert, ""},
@@ -456,6 +457,10 @@ TEST_F(Lauf, AssigningChecksFinalTimeRangeAndSplits) {
         {"-0:00,00", splits({}), 0, Zuweisung::Storno, ""},
         {" 0:05,00", splits({}), mrNein, Zuweisung::Abgelehnt, "EZeit"},
         {" 0:05,00", splits({}), mrJa, Zuweisung::Gespeichert, ""},
+        // Texts of a wrong form are refused with the syntax message, whatever path brought them.
+        {"3612", splits({}), 0, Zuweisung::Abgelehnt, "EZeit", true},
+        {" 3:61,2", splits({}), 0, Zuweisung::Abgelehnt, "EZeit", true},
+        {" 1:05,32", splits({"03100"}), 0, Zuweisung::Abgelehnt, "ZZeit1", true},
     };
     for (const Fall& f : faelle) {
         ScriptedMessages m;
@@ -467,6 +472,7 @@ TEST_F(Lauf, AssigningChecksFinalTimeRangeAndSplits) {
         if (f.antwort) {
             EXPECT_TRUE(m.anyContains(QStringLiteral("unerwartete Endzeit !")));
         }
+        EXPECT_EQ(m.anyContains(QStringLiteral("Syntax-Fehler bei der Zeiteingabe !")), f.syntaxfehler) << f.endzeit;
         if (f.ergebnis == Zuweisung::Gespeichert) {
             EXPECT_EQ(char(lu.angaben()[0].Status), 'A');
             EXPECT_EQ(lu.angaben()[0].Endzeit.text(), QString::fromLatin1(f.endzeit));

@@ -8,9 +8,8 @@
 #include "eingabe.h"
 #include "hinweis.h"
 #include "ordnerpuffer.h"
-#include "wkfolge.h"
+#include "events/wkfolge.h"
 #include "heats/protokollsortierung.h"
-#include "meet/auswahlveranstaltung.h"
 #include "meet/ftpdaten.h"
 #include "meet/veranstaltungsliste.h"
 
@@ -123,14 +122,23 @@ bool LadeFtpDaten(const QString& meetFolder, Hauptfensterwerte& w) {
 }
 
 namespace {
-void OeffneGewaehlteVeranstaltung(Meet& meet, Hauptfensterwerte& fenster, const OeffnenHooks& hooks, const MeetAuswahl& auswahl);
-}
+
+// What every step of the opening works on.
+struct Oeffnung {
+    Meet& meet;
+    Hauptfensterwerte& fenster;
+    const OeffnenHooks& hooks;
+    const MeetAuswahl& auswahl;
+};
+
+void OeffneGewaehlteVeranstaltung(const Oeffnung& o);
+
+} // namespace
 
 void OpenMeet(Meet& meet, Hauptfensterwerte& fenster, const OeffnenHooks& hooks, bool nurBearbeiten) {
     const MeetAuswahl auswahl = hooks.zeigeAuswahl ? hooks.zeigeAuswahl(meet, nurBearbeiten) : MeetAuswahl{};
     try {
-        if (meet.isOpen()) PruefeGrunddateien(meet);
-        OeffneGewaehlteVeranstaltung(meet, fenster, hooks, auswahl);
+        OeffneGewaehlteVeranstaltung({meet, fenster, hooks, auswahl});
     } catch (const MeetIoError&) {
         // A failed opening leaves no meet open: nothing works on the damaged files.
         meet.close();
@@ -143,51 +151,45 @@ void OpenMeet(Meet& meet, Hauptfensterwerte& fenster, const OeffnenHooks& hooks,
 
 namespace {
 
-void OeffneGewaehlteVeranstaltung(Meet& meet, Hauptfensterwerte& fenster, const OeffnenHooks& hooks, const MeetAuswahl& auswahl) {
+// ------------------------------------------------------------ steps of the opening
+
+// The backup the user asked for in the meet list, of the meet opened before.
+void SichereVorigeVeranstaltung(const Oeffnung& o) {
+    if (o.auswahl.sicherePfad.trimmed().isEmpty()) return;
+    const QString behalten = o.meet.folder();
+    o.meet.setFolder(o.auswahl.sicherePfad);
+    rufe(o.hooks.verarbeiteNachrichten);
+    if (o.hooks.datensicherungErstellen) o.hooks.datensicherungErstellen(o.meet);
+    o.meet.setFolder(behalten);
+    o.fenster.automatischePruefungenEin = true;
+    rufe(o.hooks.updateAutoCheckWarnings);
+}
+
+// A new choice asks the age groups of the session again.
+void VergissAltersklassenwahl() {
     Sitzungsschalter& sitzung = sitzungsschalter();
-    // The damage report and the checks ask every event for files that mostly do not
-    // exist and list the meet folder for their clean-ups: one listing serves them all
-    // until the folder changes.
-    Ordnerpuffer ordner;
+    sitzung.Altersklassen_festgelegt = false;
+    sitzung.AltersklassenAlleWK = false;
+    sitzung.AltersklasseAlleMasters = false;
+}
 
-    if (!auswahl.sicherePfad.trimmed().isEmpty()) {
-        const QString behalten = meet.folder();
-        meet.setFolder(auswahl.sicherePfad);
-        rufe(hooks.verarbeiteNachrichten);
-        if (hooks.datensicherungErstellen) hooks.datensicherungErstellen(meet);
-        meet.setFolder(behalten);
-        fenster.automatischePruefungenEin = true;
-        rufe(hooks.updateAutoCheckWarnings);
-    }
+// A file cut inside a record or a file the meet's data lie in is missing: every step
+// after the damage report would end at it, and no repair may touch it. The message
+// said so; the window shows no meet.
+void LasseVeranstaltungGeschlossen(const Oeffnung& o) {
+    o.meet.close();
+    o.fenster.caption = QStringLiteral("ZUV-WELLAR   [keine Veranstaltung]");
+    o.meet.OeffneVeranstaltungsdateien();
+    SetzeListeWkFolge(o.meet);
+    if (o.hooks.einstellungMenue) o.hooks.einstellungMenue(o.meet);
+    o.fenster.importOrdner = Meet::kKeineVeranstaltung;
+    sitzungsschalter().exportOrdner = Meet::kKeineVeranstaltung;
+}
 
-    if (auswahl.gewaehlt) {
-        sitzung.Altersklassen_festgelegt = false;
-        sitzung.AltersklassenAlleWK = false;
-        sitzung.AltersklasseAlleMasters = false;
-    }
-
-    // Damage is named as the files lie on the disk, before the binding or any repair
-    // writes to them, and before a read that ends at it (the title's too). Whatever it
-    // would repair (an unfinished last record, a lost file) waits for a "Ja".
-    bool schadenGemeldet = false;
-    if (auswahl.gewaehlt && meet.isOpen()) {
-        bool nichtOeffnen = false;
-        schadenGemeldet = MeldeBeschaedigteDaten(meet, &nichtOeffnen);
-        if (nichtOeffnen) {
-            // A file cut inside a record or a file the meet's data lie in is missing:
-            // every step after this one would end at it, and no repair may touch it.
-            // The message said so; the window shows no meet.
-            meet.close();
-            fenster.caption = QStringLiteral("ZUV-WELLAR   [keine Veranstaltung]");
-            meet.OeffneVeranstaltungsdateien();
-            SetzeListeWkFolge(meet);
-            if (hooks.einstellungMenue) hooks.einstellungMenue(meet);
-            fenster.importOrdner = Meet::kKeineVeranstaltung;
-            sitzung.exportOrdner = Meet::kKeineVeranstaltung;
-            return;
-        }
-    }
-
+// The title and the options the main window shows.
+void UebernimmTitel(const Oeffnung& o) {
+    Meet& meet = o.meet;
+    Hauptfensterwerte& fenster = o.fenster;
     if (meet.isOpen()) {
         fenster.neueRekordeHinweis = true;
         protokollschalter().RekordHinweisAktiv = true;
@@ -204,14 +206,21 @@ void OeffneGewaehlteVeranstaltung(Meet& meet, Hauptfensterwerte& fenster, const 
     } else {
         fenster.caption = QStringLiteral("ZUV-WELLAR   [keine Veranstaltung]");
     }
+}
 
-    rufe(hooks.verarbeiteNachrichten);
+// The folder completed and every meet file bound, with the event order.
+void BindeVeranstaltungsdateien(const Oeffnung& o) {
     // The folder is completed (sub-folders, templates, medal formats) only once the
     // opening goes on: a meet that stays closed for its damage gets nothing written.
-    if (meet.isOpen()) VervollstaendigeMeetOrdner(meet);
-    meet.OeffneVeranstaltungsdateien();
-    SetzeListeWkFolge(meet);
+    if (o.meet.isOpen()) VervollstaendigeMeetOrdner(o.meet);
+    o.meet.OeffneVeranstaltungsdateien();
+    SetzeListeWkFolge(o.meet);
+}
 
+// The entry deadline the main window shows, and the limit of persons a meet holds.
+void UebernimmMeldeschluss(const Oeffnung& o) {
+    Meet& meet = o.meet;
+    Hauptfensterwerte& fenster = o.fenster;
     fenster.labelMeldeschluss = QStringLiteral("01.01.2023");
     fenster.labelMeldeUhrzeit = QStringLiteral("00:00");
     fenster.labelAusschreibung = QStringLiteral("???");
@@ -232,62 +241,100 @@ void OeffneGewaehlteVeranstaltung(Meet& meet, Hauptfensterwerte& fenster, const 
             meet.OeffneVeranstaltungsdateien();
         }
     }
+}
 
-    if (hooks.einstellungMenue) hooks.einstellungMenue(meet);
-
-    fenster.importOrdner = Meet::kKeineVeranstaltung;
+// The import and export folders of the meet; false when no meet is open (both then
+// name none).
+bool RichteArbeitsordnerEin(const Oeffnung& o) {
+    Sitzungsschalter& sitzung = sitzungsschalter();
+    o.fenster.importOrdner = Meet::kKeineVeranstaltung;
     sitzung.exportOrdner = Meet::kKeineVeranstaltung;
-    if (!meet.isOpen()) return;
+    if (!o.meet.isOpen()) return false;
 
-    const VeranstaltungOptSatz opt = meet.optionenSatz();
-    fenster.importOrdner = arbeitsordner(opt.alternImportPfad.text(), meet.folder(), QStringLiteral("Import"));
-    sitzung.exportOrdner = arbeitsordner(opt.alternExportPfad.text(), meet.folder(), QStringLiteral("Export"));
+    const VeranstaltungOptSatz opt = o.meet.optionenSatz();
+    o.fenster.importOrdner = arbeitsordner(opt.alternImportPfad.text(), o.meet.folder(), QStringLiteral("Import"));
+    sitzung.exportOrdner = arbeitsordner(opt.alternExportPfad.text(), o.meet.folder(), QStringLiteral("Export"));
+    return true;
+}
 
+// The upload settings of the meet's ftp.ini, defaults where it has none.
+void UebernimmUploadEinstellungen(const Oeffnung& o) {
+    Hauptfensterwerte& fenster = o.fenster;
+    Sitzungsschalter& sitzung = sitzungsschalter();
     while (fenster.ftpdaten.size() < 7) fenster.ftpdaten << QString();
     for (int i : {0, 1, 2, 4}) fenster.ftpdaten[i].clear();
     fenster.ftpdaten[3] = QStringLiteral("21");
     fenster.automFtpStart = false;
     fenster.automFtpStartTag = 0;
-    if (hooks.ladeFtpDaten)
-        hooks.ladeFtpDaten(meet.folder(), fenster);
+    if (o.hooks.ladeFtpDaten)
+        o.hooks.ladeFtpDaten(o.meet.folder(), fenster);
     else
-        LadeFtpDaten(meet.folder(), fenster);
+        LadeFtpDaten(o.meet.folder(), fenster);
 
     sitzung.CheckFTP = false;
     fenster.checkFtpOrdner = false;
     sitzung.exportOrdnerGeaendert = false;
+}
 
+// The data check after a choice (its repairs under the meet lock and its checks),
+// then the checks after every opening.
+void PruefeDaten(const Oeffnung& o, bool schadenGemeldet) {
     // Record 0 of PRSPERRE belongs to no event.
-    meet.prSperreDatei().createIfMissing(U8(0));
+    o.meet.prSperreDatei().createIfMissing(U8(0));
 
-    {
-        DatenpruefungsAnzeige anzeige{hooks.zeigeDatenpruefung};
-        if (auswahl.gewaehlt) {
-            anzeige.ein();
-            Datenpruefung(meet, hooks.pruefung, schadenGemeldet);
-        }
-        PruefungenNachDemOeffnen(meet, hooks.pruefung);
+    DatenpruefungsAnzeige anzeige{o.hooks.zeigeDatenpruefung};
+    if (o.auswahl.gewaehlt) {
+        anzeige.ein();
+        Datenpruefung(o.meet, o.hooks.pruefung, schadenGemeldet);
     }
-    rufe(hooks.verarbeiteNachrichten);
+    PruefungenNachDemOeffnen(o.meet, o.hooks.pruefung);
+}
+
+// ------------------------------------------------------------ the opening as a whole
+
+// The opening of the chosen meet, step by step. The link table (meetverweise.h) says
+// which record files a meet has, which of them hold its data and what each record
+// names: the damage report reads every one of them as it lies and names all it finds
+// before anything is written; its questions name what a repair would change, and only
+// a "Ja" lets that repair run. Then the files are bound, and the data check repairs
+// under the meet lock (each deletion after its question) and checks what only the user
+// can mend; its repairs and checks leave what the report named as it lies.
+void OeffneGewaehlteVeranstaltung(const Oeffnung& o) {
+    // The files every opening reads first must hold a whole record.
+    if (o.meet.isOpen()) PruefeGrunddateien(o.meet);
+    // The damage report and the checks ask every event for files that mostly do not
+    // exist and list the meet folder for their clean-ups: one listing serves them all
+    // until the folder changes.
+    Ordnerpuffer ordner;
+
+    SichereVorigeVeranstaltung(o);
+    if (o.auswahl.gewaehlt) VergissAltersklassenwahl();
+
+    // 1. The damage report, its questions and the repairs they allow. Damage is named
+    // as the files lie on the disk, before the binding or any repair writes to them,
+    // and before a read that ends at it (the title's too). Whatever it would repair (an
+    // unfinished last record, a lost file) waits for a "Ja".
+    bool schadenGemeldet = false;
+    if (o.auswahl.gewaehlt && o.meet.isOpen()) {
+        bool nichtOeffnen = false;
+        schadenGemeldet = MeldeBeschaedigteDaten(o.meet, &nichtOeffnen);
+        if (nichtOeffnen) return LasseVeranstaltungGeschlossen(o);
+    }
+
+    // 2. The meet is read and its files are bound.
+    UebernimmTitel(o);
+    rufe(o.hooks.verarbeiteNachrichten);
+    BindeVeranstaltungsdateien(o);
+    UebernimmMeldeschluss(o);
+    if (o.hooks.einstellungMenue) o.hooks.einstellungMenue(o.meet);
+    if (!RichteArbeitsordnerEin(o)) return;
+    UebernimmUploadEinstellungen(o);
+
+    // 3. The repairs of the data check, each deletion after its question, and the checks.
+    PruefeDaten(o, schadenGemeldet);
+    rufe(o.hooks.verarbeiteNachrichten);
 }
 
 } // namespace
-
-MeetAuswahl zeigeVeranstaltungsauswahl(Meet& meet, QWidget* parent, bool nurBearbeiten,
-                                       const std::function<void(TAuswahlVeranstaltung&)>& vorbereiten) {
-    TAuswahlVeranstaltung dlg(meet, parent);
-    dlg.Scalieren();
-    dlg.Import = false;
-    dlg.UrkundenFormat = false;
-    dlg.MedaillenFormat = false;
-    dlg.eMail = false;
-    dlg.nurBearbeiten = nurBearbeiten;
-    if (vorbereiten) vorbereiten(dlg);
-    const int ergebnis = dlg.exec();
-    MeetAuswahl a;
-    a.gewaehlt = ergebnis == QDialog::Accepted || dlg.Ausgang_mit_DoppelClick;
-    a.sicherePfad = dlg.SicherePfad;
-    return a;
-}
 
 } // namespace wellar

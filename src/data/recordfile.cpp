@@ -475,9 +475,10 @@ void RawRecordFile::writeRaw(qint64 n, const QByteArray& bytes) const {
     puffer.nachher([&](auto& a) { setzeAn(a, n * size_, bytes); });
 }
 
-void schreibeSaetzeRaw(const Satzschreibrecht&, const RawRecordFile& datei,
+void schreibeSaetzeRaw(const Satzschreibrecht& recht, const RawRecordFile& datei,
                        const std::vector<std::pair<qint64, QByteArray>>& saetze) {
     if (saetze.empty()) return;
+    datei.pruefeRecht(recht);
     const int size = datei.recordSize();
     auto fail = [&](const QString& detail) { throw MeetIoError(datei.path(), detail); };
     for (const auto& s : saetze)

@@ -46,9 +46,13 @@ public:
     // Test programs only (their targets define the macro): fixtures write freely.
     static Satzschreibrecht fuerTests();
 #endif
+    // True for a file this right may write: any, or one inside the folder it was handed
+    // out for (a new meet's folder, the TEMP folder of a station's work copies).
+    bool erlaubt(const QString& pfad) const;
 
 private:
-    Schreibrecht() = default;
+    explicit Schreibrecht(const QString& bereich = QString()) : bereich_(bereich) {}
+    QString bereich_;
     friend class Satzschreibrecht;
     friend struct Schreibrechtquelle;
 };
@@ -67,7 +71,7 @@ public:
     Satzschreibrecht& operator=(const Satzschreibrecht&) = default;
 
 private:
-    Satzschreibrecht() = default;
+    explicit Satzschreibrecht(const QString& bereich = QString()) : Schreibrecht(bereich) {}
     friend class Schreibrecht;
     friend struct Schreibrechtquelle;
 };
@@ -112,17 +116,35 @@ public:
     void createIfMissingRaw(const QByteArray& first) const;
 
     // Writes record n in place; n may be at most count() (writing at count() appends).
-    // Only in a file no other station writes, or by a door of src/data.
-    void writeRawMitRecht(const Satzschreibrecht&, qint64 n, const QByteArray& bytes) const { writeRaw(n, bytes); }
+    // Only in a file no other station writes, or by a door of src/data. A right handed
+    // out for another folder than the file's is the standard file error.
+    void writeRawMitRecht(const Satzschreibrecht& recht, qint64 n, const QByteArray& bytes) const {
+        pruefeRecht(recht);
+        writeRaw(n, bytes);
+    }
     // Over what other stations wrote, hence only with a Schreibrecht:
     // replaces the whole file atomically with the given bytes;
-    void replaceAllRawMitRecht(const Schreibrecht&, const QByteArray& bytes) const { replaceAllRaw(bytes); }
+    void replaceAllRawMitRecht(const Schreibrecht& recht, const QByteArray& bytes) const {
+        pruefeRecht(recht);
+        replaceAllRaw(bytes);
+    }
     // creates the file empty (or empties an existing one);
-    void createMitRecht(const Schreibrecht&) const { create(); }
+    void createMitRecht(const Schreibrecht& recht) const {
+        pruefeRecht(recht);
+        create();
+    }
     // cuts the file to n records;
-    void truncateMitRecht(const Schreibrecht&, qint64 n) const { truncate(n); }
+    void truncateMitRecht(const Schreibrecht& recht, qint64 n) const {
+        pruefeRecht(recht);
+        truncate(n);
+    }
     // removes the file (entferneDateiMitRecht, dateientfernen.h, is the door for it).
-    void removeMitRecht(const Schreibrecht&) const { remove(); }
+    void removeMitRecht(const Schreibrecht& recht) const {
+        pruefeRecht(recht);
+        remove();
+    }
+    // The standard file error for a right handed out for another folder.
+    void pruefeRecht(const Schreibrecht& recht) const;
 
     // The plain forms below: only the test programs' fixtures (WELLAR_TESTZUGANG) write
     // without a right; for the programs the compiler refuses every such writer.

@@ -20,6 +20,8 @@ namespace wellar {
 struct Schreibrechtquelle {
     // The doors' right: records in place, under the file's lock.
     static Satzschreibrecht tuer() { return Satzschreibrecht(); }
+    // The right to write the files inside `bereich` (a new meet's folder, TEMP).
+    static Satzschreibrecht fuer(const QString& bereich) { return Satzschreibrecht(bereich); }
     // The right of a whole-file lock (the exclusive meet lock, the folder lock): whole
     // files only; the records in them are changed through the doors.
     static Schreibrecht ganzeDatei() { return Schreibrecht(); }

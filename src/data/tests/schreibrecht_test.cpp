@@ -54,11 +54,18 @@ TEST(Schreibrecht, WorkCopiesOnlyInTempAndNewMeetsOnlyWithoutOne) {
     for (const QString& pfad : {m.folder() + "Meldung.001", m.folder() + "TEMP/../Namen.DAT", b.dataFolder() + "x.OPT"})
         EXPECT_THROW(schreibrechtArbeitskopie(m, pfad), MeetIoError) << pfad.toStdString();
 
+    // A work copy's right writes the copies only, never a file of the meet.
+    const Satzschreibrecht kopie = schreibrechtArbeitskopie(m, m.folder() + "TEMP/Kari.001.C001");
+    EXPECT_THROW(m.vereineDatei().writeMitRecht(kopie, 0, m.vereineDatei().read(0)), MeetIoError);
+    EXPECT_THROW(m.vereineDatei().replaceAllMitRecht(kopie, m.vereineDatei().readAll()), MeetIoError);
+
     // A folder that holds a meet already is no new meet: its files stay as they are.
     EXPECT_THROW(schreibrechtNeueVeranstaltung(m.folder()), MeetIoError);
     const QString leer = b.dataFolder() + "VERAN/NEU";
     ASSERT_TRUE(QDir().mkpath(leer));
     EXPECT_NO_THROW(schreibrechtNeueVeranstaltung(leer));
+    // Its right writes that folder's files only.
+    EXPECT_THROW(m.vereineDatei().createMitRecht(schreibrechtNeueVeranstaltung(leer)), MeetIoError);
 }
 
 // Another station changes one field after this station read the record; the change

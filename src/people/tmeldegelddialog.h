@@ -3,6 +3,8 @@
 // first (group caption " Export ") and treat anything but OK as a cancellation.
 #pragma once
 
+#include "wertfeld.h"
+
 #include <QDialog>
 
 #include <vector>
@@ -42,8 +44,8 @@ public:
     void HelpBtnClick();
 
     TTabListBox* WkListe = nullptr;
-    QLineEdit* EditEuro = nullptr;
-    QLineEdit* EditPauschale = nullptr;
+    ui::Wertfeld* EditEuro = nullptr;
+    ui::Wertfeld* EditPauschale = nullptr;
     QPushButton* SchalterZuweisen = nullptr;
     QLabel* LabelWK = nullptr;
     QLabel* Label2 = nullptr;

@@ -86,7 +86,7 @@ TEST(TEingabeMeldungen, TypingTwoEntriesAndOkStoresThem) {
     ASSERT_TRUE(d.SchalterMeldung->isEnabled());
     tippe(d.Meldezeit, QStringLiteral("10520"));
     d.WkNr->setFocus();  // leaving the time field formats it
-    EXPECT_EQ(d.Meldezeit->text(), QStringLiteral(" 1:05,20"));
+    EXPECT_EQ(d.Meldezeit->angezeigt(), QStringLiteral(" 1:05,20"));
     test::klicke(&d, "SchalterMeldung");
     ASSERT_EQ(d.Meldungen->count(), 1);
 
@@ -185,7 +185,7 @@ TEST(TEingabeMeldungen, CsvLinesTakenOneByOneWithClubsAskedOnce) {
     d.starteCsv(pfad, &s);
     ASSERT_TRUE(d.CSVAutomatik);
     EXPECT_EQ(d.Familienname->text(), QStringLiteral("Berg"));
-    EXPECT_EQ(d.Meldezeit->text(), QStringLiteral(" 1:05,20"));
+    EXPECT_EQ(d.Meldezeit->angezeigt(), QStringLiteral(" 1:05,20"));
     EXPECT_FALSE(d.SchalterOK->isEnabled());
     test::klicke(&d, "SchalterMeldung");
     EXPECT_EQ(d.Familienname->text(), QStringLiteral("Dorn"));  // the line without event skipped
@@ -290,7 +290,7 @@ TEST(TEingabeMeldungen, OpenWaterStartNumberGivenTwiceAsksOnce) {
     test::aktiviere(&d);  // leaving a field is part of what is tested
     m.b.meet().startNrDatei().append(s);
     ASSERT_TRUE(d.EditStartnummer->isVisible());
-    EXPECT_EQ(d.Meldezeit->text(), QStringLiteral(" 0:00:00,00"));
+    EXPECT_EQ(d.Meldezeit->angezeigt(), QStringLiteral(" 0:00:00,00"));
     d.waehleVerein(QStringLiteral("SV Nord"), false);
     d.WkNr->setText(QStringLiteral("2"));
     tippe(d.EditStartnummer, QStringLiteral(" 7 "));
@@ -428,7 +428,7 @@ TEST(TEingabeMeldungen, TheKeyboardRoadStoresWhatWasTyped) {
         EXPECT_TRUE(msgs.anyContains(QStringLiteral("Der Jahrgang ist ungültig !")));
         ASSERT_EQ(d.focusWidget(), d.Jahrgang);
         tasten(&d, QStringLiteral("2012"));
-        EXPECT_EQ(d.Jahrgang->text(), QStringLiteral("2012"));
+        EXPECT_EQ(d.Jahrgang->angezeigt(), QStringLiteral("2012"));
         taste(&d, Qt::Key_Return);
         ASSERT_EQ(d.focusWidget(), d.Geschlecht);
         taste(&d, Qt::Key_Down);  // " weiblich"
@@ -439,7 +439,7 @@ TEST(TEingabeMeldungen, TheKeyboardRoadStoresWhatWasTyped) {
         ASSERT_EQ(d.focusWidget(), d.Meldezeit);
         tasten(&d, QStringLiteral("10520"));
         taste(&d, Qt::Key_Return);
-        EXPECT_EQ(d.Meldezeit->text(), QStringLiteral(" 1:05,20"));
+        EXPECT_EQ(d.Meldezeit->angezeigt(), QStringLiteral(" 1:05,20"));
         ASSERT_EQ(d.focusWidget(), d.SchalterMeldung);
         msgs.answer(mrJa);  // a new swimmer
         taste(&d, Qt::Key_Return);
@@ -496,7 +496,7 @@ TEST(TEingabeMeldungen, TheEntryTimeTakesWhatWasTypedHoweverTheFieldIsEntered) {
                 d.Meldezeit->setText(QStringLiteral(" 1:12,00"));
                 d.SchalterMeldungClick();
                 d.MeldungenDblClick(0);
-                ASSERT_EQ(d.Meldezeit->text(), QStringLiteral(" 1:12,00"));
+                ASSERT_EQ(d.Meldezeit->angezeigt(), QStringLiteral(" 1:12,00"));
             } else {
                 d.WkNr->setFocus();
                 tasten(&d, QStringLiteral("1"));

@@ -77,7 +77,7 @@ TEST(Meldegeld, DialogAssignsSavesInPlaceAndCancelKeepsTheFees) {
         d.EditEuroEnter();
         d.EditEuro->setText("500");
         d.EditEuroExit();
-        EXPECT_EQ(d.EditEuro->text(), "5,00");
+        EXPECT_EQ(d.EditEuro->angezeigt(), "5,00");
         d.SchalterZuweisenClick();
         EXPECT_EQ(d.WkListe->item(2)->text(), "Wk     3\t100F\t5,00");
         d.reject();
@@ -98,7 +98,7 @@ TEST(Meldegeld, DialogAssignsSavesInPlaceAndCancelKeepsTheFees) {
     d.EditPauschaleEnter();
     d.EditPauschale->setText("12050");
     d.EditPauschaleExit();
-    EXPECT_EQ(d.EditPauschale->text(), "120,50");
+    EXPECT_EQ(d.EditPauschale->angezeigt(), "120,50");
     d.SchalterOKClick();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     const QByteArray bytes = geldBytes(b.meet());
@@ -136,7 +136,7 @@ TEST(Meldegeld, WithoutEventsOnlyTheFlatFeeAndWithoutRelaysNoAssignment) {
     d.WkListe->setCurrentRow(0);
     d.LiesMeldegeld();
     d.EditEuroEnter();
-    EXPECT_EQ(d.EditEuro->text(), "");
+    EXPECT_EQ(d.EditEuro->angezeigt(), "");
     d.EditEuroExit();
     EXPECT_EQ(d.WkListe->item(0)->text(), "Wk     1\t100F\t150,00");
 }

@@ -1,4 +1,5 @@
 #include "recordfile.h"
+#include "dateioeffnungen.h"
 #include "satzzugriff.h"
 #include "lesepuffer.h"
 #include "ordnerpuffer.h"
@@ -109,6 +110,7 @@ const Lesepuffer::Daten::Abbild* abbild(const QString& path, bool ganz = false) 
     // The name as bound first; the case-insensitive look-up only where it is missing.
     // Opened and measured once: a run loads hundreds of files this way.
     QByteArray name = QFile::encodeName(path);
+    zaehleDateioeffnung(path);
     int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
     int fehler = fd < 0 ? errno : 0;
     if (fd < 0 && fehler == ENOENT) {
@@ -117,6 +119,7 @@ const Lesepuffer::Daten::Abbild* abbild(const QString& path, bool ganz = false) 
         const QString disk = andereSchreibweise(path);
         if (disk != path) {
             name = QFile::encodeName(disk);
+            zaehleDateioeffnung(path);
             fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
             fehler = fd < 0 ? errno : 0;
         }
@@ -439,6 +442,7 @@ QByteArray RawRecordFile::readRaw(qint64 n) const {
         if (!liesGanz(fd, b, size_, n * size_)) fail(QStringLiteral("Satz %1 unvollständig gelesen").arg(n));
         return b;
     }
+    zaehleDateioeffnung(path_);
     QFile f(diskPath());
     if (!f.open(QIODevice::ReadOnly)) fail(oeffnungsfehler(f));
     if (n < 0 || (n + 1) * size_ > f.size()) throw hinterDemDateiende(path_, n);
@@ -468,6 +472,7 @@ QByteArray RawRecordFile::readRangeRaw(qint64 from, qint64 n) const {
         if (!liesGanz(fd, b, take * size_, from * size_)) fail(QStringLiteral("Datei unvollständig gelesen"));
         return b;
     }
+    zaehleDateioeffnung(path_);
     QFile f(diskPath());
     if (!f.open(QIODevice::ReadOnly)) fail(oeffnungsfehler(f));
     qint64 laenge = f.size();
@@ -495,6 +500,7 @@ void RawRecordFile::writeRaw(qint64 n, const QByteArray& bytes) const {
     // Under the file's lock (a batch keeps it): without opening the file once more.
     if (schreibeUeberSperre(*this, {{n, bytes}})) return;
     Schreibvorgang puffer(path_);
+    zaehleDateioeffnung(path_);
     QFile f(diskPath());
     if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) fail(oeffnungsfehler(f));
     const qint64 have = f.size() / size_;
@@ -516,6 +522,7 @@ void schreibeSaetzeRaw(const Schreibrecht&, const RawRecordFile& datei,
     // opening the file once more for every record written.
     if (schreibeUeberSperre(datei, saetze)) return;
     Schreibvorgang puffer(datei.path());
+    zaehleDateioeffnung(datei.path());
     QFile f(datei.diskPath());
     // Unbuffered: each record reaches the file in one write of its own.
     if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) fail(oeffnungsfehler(f));
@@ -735,6 +742,7 @@ Satzsperre::Satzsperre(const RawRecordFile& datei) : key_(pufferSchluessel(datei
     bool gemeldet = false;
     for (;;) {
         disk = datei.diskPath();
+        zaehleDateioeffnung(datei.path());
         const int fd = ::open(QFile::encodeName(disk).constData(), O_RDWR | O_CLOEXEC);
         if (fd < 0)
             fail(errno == ENOENT || errno == EISDIR
@@ -908,6 +916,7 @@ void RawRecordFile::appendManyRaw(const QByteArray& bytes) const {
 
 void RawRecordFile::create() const {
     Schreibvorgang puffer(path_);
+    zaehleDateioeffnung(path_);
     QFile f(diskPath());
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) fail(oeffnungsfehler(f));
     f.close();
@@ -922,6 +931,7 @@ void RawRecordFile::createIfMissing() const {
     Schreibvorgang puffer(path_);
     puffer.verwerfen();
     // Created where missing, never truncated: no O_TRUNC.
+    zaehleDateioeffnung(path_);
     const int fd = ::open(QFile::encodeName(diskPath()).constData(), O_CREAT | O_RDWR | O_CLOEXEC, 0644);
     if (fd < 0)
         fail(QStringLiteral("Die Datei kann nicht angelegt werden (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
@@ -967,6 +977,7 @@ void RawRecordFile::createIfMissingRaw(const QByteArray& first) const {
     if (!exists()) {
         Schreibvorgang puffer(path_);
         puffer.verwerfen();
+        zaehleDateioeffnung(path_);
         if (legeMitInhaltAn(diskPath(), first)) return;
     }
     createIfMissing();
@@ -978,6 +989,7 @@ void RawRecordFile::createIfMissingRaw(const QByteArray& first) const {
 
 void RawRecordFile::truncate(qint64 n) const {
     Schreibvorgang puffer(path_);
+    zaehleDateioeffnung(path_);
     QFile f(diskPath());
     if (!f.open(QIODevice::ReadWrite | QIODevice::ExistingOnly)) fail(oeffnungsfehler(f));
     if (!f.resize(n * size_)) fail(f.errorString());
@@ -991,6 +1003,7 @@ void RawRecordFile::truncate(qint64 n) const {
 void RawRecordFile::replaceAllRaw(const QByteArray& bytes) const {
     Schreibvorgang puffer(path_);
     QString err;
+    zaehleDateioeffnung(path_);
     if (!writeFileAtomically(diskPath(), bytes, &err)) fail(err);
     puffer.nachher([&](auto& a) {
         a.vorhanden = true;

@@ -71,6 +71,9 @@ QString pufferSchluessel(const QString& path) {
 }
 
 bool liesGanz(int fd, QByteArray& bytes, qint64 laenge, qint64 ab);
+// The descriptor of a lock this thread holds on the file of the key (see
+// gehaltenerDeskriptor); -1 otherwise.
+int gehaltenerDeskriptorFuer(const QString& schluessel);
 
 // A file this large is loaded whole only for a read of many records: single records
 // of it (an event title among hundreds) are cheaper read directly.
@@ -107,6 +110,21 @@ const Lesepuffer::Daten::Abbild* abbild(const QString& path, bool ganz = false) 
         d->dateien.erase(it);
     }
     Lesepuffer::Daten::Abbild a;
+    // A file this thread holds the lock of (a batch keeps it) is loaded through the
+    // locked descriptor: no station changes it meanwhile, and a run that writes a file
+    // record by record does not open it again for every copy it takes anew.
+    if (const int gehalten = gehaltenerDeskriptorFuer(k); gehalten >= 0) {
+        struct stat st {};
+        if (::fstat(gehalten, &st) == 0 && S_ISREG(st.st_mode)) {
+            // Single records of a large one are read through that descriptor as well.
+            if (!ganz && st.st_size > kEinzelzugriffGrenze) return nullptr;
+            if (liesGanz(gehalten, a.bytes, st.st_size, 0)) {
+                a.vorhanden = true;
+                return &d->dateien.insert(k, std::move(a)).value();
+            }
+        }
+        a.bytes.clear();
+    }
     // The name as bound first; the case-insensitive look-up only where it is missing.
     // Opened and measured once: a run loads hundreds of files this way.
     QByteArray name = QFile::encodeName(path);
@@ -601,6 +619,8 @@ int gibUngenutzteFrei(bool lassEin = false) {
         }
         if (lassEin && wartetJemand(it->fd)) gemeldet << it->disk;
         ::close(it->fd); // releases the lock
+        // Other stations may write the file from now on: a run's copy of it is read anew.
+        if (aktiverLesepuffer) aktiverLesepuffer->dateien.remove(it.key());
         it = gehalteneSperren.erase(it);
         ++frei;
     }
@@ -636,7 +656,12 @@ int gesperrterDeskriptor(const RawRecordFile& datei) {
 // batch, while the file is still the one locked; -1 otherwise.
 int gehaltenerDeskriptor(const RawRecordFile& datei) {
     if (gehalteneSperren.isEmpty()) return -1;
-    const auto it = gehalteneSperren.constFind(pufferSchluessel(datei.path()));
+    return gehaltenerDeskriptorFuer(pufferSchluessel(datei.path()));
+}
+
+int gehaltenerDeskriptorFuer(const QString& schluessel) {
+    if (gehalteneSperren.isEmpty()) return -1;
+    const auto it = gehalteneSperren.constFind(schluessel);
     if (it == gehalteneSperren.constEnd()) return -1;
     return nochDieselbe(*it) ? it->fd : -1;
 }

@@ -131,6 +131,15 @@ struct Austauschmeet {
     QString exportOrdner() { return b.meetFolder() + QStringLiteral("Export/"); }
 };
 
+// The LENEX results of the events, as the export writes them.
+std::optional<QByteArray> lenexErgebnisse(Meet& meet, LenexFrager& frager, std::initializer_list<int> wettkaempfe) {
+    LenexAuftrag a;
+    a.art = LenexExportArt::Ergebnisse;
+    a.version = 3;
+    for (const int wk : wettkaempfe) a.auswahl[size_t(wk)] = true;
+    return SchreibeLenexDokument(meet, frager, a);
+}
+
 class Importfragen : public ImportFrager {
 public:
     VereinsAntwort verein(const ImportVerein&) override { return {0, false}; }
@@ -456,12 +465,7 @@ TEST(Austauschdateien, LenexLeavesOutPersonsWithNothingToExport) {
     Namensatz bein = b.meet().namenDatei().read(staffelOhneJahr);
     bein.Jahrgang = QStringLiteral("2006");
     b.meet().namenDatei().write(staffelOhneJahr, bein);
-    LenexAuftrag a;
-    a.art = LenexExportArt::Ergebnisse;
-    a.version = 3;
-    a.auswahl[size_t(k.wk)] = true;
-    a.auswahl[size_t(wkStaffel)] = true;
-    const auto doc = SchreibeLenexDokument(b.meet(), frager, a);
+    const auto doc = lenexErgebnisse(b.meet(), frager, {k.wk, wkStaffel});
     ASSERT_TRUE(doc.has_value());
     const QString x = QString::fromUtf8(*doc);
     EXPECT_TRUE(x.contains(QStringLiteral("athleteid=\"%1\"").arg(staffelOhneJahr))) << x.toStdString();
@@ -539,12 +543,7 @@ TEST(Austauschdateien, Dsv7ClubListsLeaveOutPersonsWithNothingToExport) {
     Namensatz kurt = b.meet().namenDatei().read(3);
     kurt.Jahrgang = QStringLiteral("2007");
     b.meet().namenDatei().write(3, kurt);
-    LenexAuftrag la;
-    la.art = LenexExportArt::Ergebnisse;
-    la.version = 3;
-    la.auswahl[size_t(k.wk)] = true;
-    la.auswahl[size_t(wkStaffel)] = true;
-    const auto doc = SchreibeLenexDokument(b.meet(), frager, la);
+    const auto doc = lenexErgebnisse(b.meet(), frager, {k.wk, wkStaffel});
     ASSERT_TRUE(doc.has_value());
     EXPECT_FALSE(QString::fromUtf8(*doc).contains(QStringLiteral("lastname=\"Nie\"")));
 

@@ -501,9 +501,14 @@ void TKampfgerichtDlg::zeigeAlle() {
 void TKampfgerichtDlg::farbe(int n) {
     const bool rot = m_->unterqualifiziert(n);
     const QString stil = rot ? QStringLiteral("QComboBox { background: #FF0000; color: yellow; }") : QString();
-    ComboPos[size_t(n)]->setStyleSheet(stil);
-    ComboName[size_t(n)]->setStyleSheet(stil);
-    ScrollBox1->widget()->setStyleSheet(m_->irgendeineUnterqualifiziert() ? QStringLiteral("background: yellow;") : QString());
+    // Qt styles a widget and all it holds anew at every style sheet set, even the same
+    // one: set only when it changes, or leaving a name costs a second and more.
+    const auto setze = [](QWidget* w, const QString& s) {
+        if (w->styleSheet() != s) w->setStyleSheet(s);
+    };
+    setze(ComboPos[size_t(n)], stil);
+    setze(ComboName[size_t(n)], stil);
+    setze(ScrollBox1->widget(), m_->irgendeineUnterqualifiziert() ? QStringLiteral("background: yellow;") : QString());
 }
 
 void TKampfgerichtDlg::PruefeMehrfachEinsatz() {

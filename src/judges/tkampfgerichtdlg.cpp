@@ -15,6 +15,7 @@
 #include "fields.h"
 #include "dialoghelfer.h"
 #include "feldart.h"
+#include "fensterfokus.h"
 #include "hinweis.h"
 #include "paths.h"
 #include "texte.h"
@@ -194,7 +195,14 @@ void TKampfgerichtDlg::Aufbau() {
         connect(nm, &QComboBox::activated, this, [this, n] {
             if (!fuellt_) ComboNameChange(n);
         });
-        connect(nm->lineEdit(), &QLineEdit::textEdited, this, [this, n] { getippterName_ = n; });
+        connect(nm->lineEdit(), &QLineEdit::textEdited, this, [this, n] {
+            // A window the system has not activated sends no focus-out: the name is
+            // filed when the focus moves on all the same.
+            ui::folgeFokusImInaktivenFenster(this, "wellarKampfgerichtNamen", [](QWidget* fenster, QWidget* neu) {
+                if (auto* d = qobject_cast<TKampfgerichtDlg*>(fenster)) d->nameOhneFokusereignisVerlassen(neu);
+            });
+            getippterName_ = n;
+        });
     }
     ScrollBox1->setWidget(zeilen);
     pv->addWidget(ScrollBox1, 1);
@@ -560,6 +568,11 @@ void TKampfgerichtDlg::ComboNameExit(int n) {
     for (int r = 1; r <= m_->N(); ++r)
         if (r == n || (m_->zeile(r).verein == verein && m_->zeile(r).nameSichtbar())) zeigeZeile(r);
     PruefeMehrfachEinsatz();
+}
+
+void TKampfgerichtDlg::nameOhneFokusereignisVerlassen(QWidget* neu) {
+    const int n = getippterName_;
+    if (n > 0 && n < int(ComboName.size()) && ComboName[size_t(n)] && ui::verlaesst(ComboName[size_t(n)], neu)) ComboNameExit(n);
 }
 
 void TKampfgerichtDlg::DeleteVereinClick(int n) {

@@ -501,6 +501,8 @@ void TKorrekturMeldung::SchalterOKClick() {
     // A time its field refuses keeps the focus there; nothing is taken.
     for (QLineEdit* e : zeitfelder())
         if (!ui::pruefeFeldBeimOK(e)) return;
+    // The special text is left too (OK by its access key leaves the focus in it).
+    ui::verlasseFeld(ESondertext);
     ausWidgets();
     // A leg, person or template beyond its file is named; the dialog stays open.
     bool gut = false;

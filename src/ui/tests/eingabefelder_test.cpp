@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QLineEdit>
@@ -573,5 +574,43 @@ TEST_F(Eingabefelder, AFieldDeletedWhileEnteredIsNotReachedAgain) {
         QTest::keyClicks(s.vorher, u8("z"));
         EXPECT_TRUE(s.vorher->text().contains(u8("z")));
         EXPECT_TRUE(meldungen.shown.empty());
+    }
+}
+
+// A multi-line text is left once per visit however the window's focus moves on: a
+// click on a button, also where the window system has not activated the window, and
+// OK's leave call without any focus change.
+TEST_F(Eingabefelder, AMultiLineTextIsLeftAlsoWithoutAFocusEvent) {
+    for (const bool aktiv : {false, true}) {
+        SCOPED_TRACE(aktiv ? "active window" : "window not active");
+        QDialog fenster;
+        auto* text = new QPlainTextEdit;
+        auto* knopf = new QPushButton(u8("OK"));
+        auto* layout = new QVBoxLayout(&fenster);
+        layout->addWidget(text);
+        layout->addWidget(knopf);
+        int betreten = 0, verlassen = 0;
+        mitTextschritten(text, [&](Qt::FocusReason) { ++betreten; }, [&] { ++verlassen; });
+        fenster.resize(300, 200);
+        if (aktiv) fenster.show();
+        else test::zeigeOhneAktivierung(&fenster);
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QApplication::setActiveWindow(aktiv ? &fenster : nullptr);
+        QT_WARNING_POP
+        ASSERT_EQ(fenster.isActiveWindow(), aktiv);
+        QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClicks(text, u8("Fehlstart"));
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(betreten, 1);
+        EXPECT_EQ(verlassen, 1);
+        // Entered again, then left by OK's call while the focus stays in it.
+        QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClicks(text, u8("x"));
+        EXPECT_TRUE(verlasseFeld(text));
+        EXPECT_TRUE(verlasseFeld(text));
+        EXPECT_EQ(betreten, 2);
+        EXPECT_EQ(verlassen, 2);
     }
 }

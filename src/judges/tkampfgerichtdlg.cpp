@@ -281,6 +281,8 @@ void TKampfgerichtDlg::Aufbau() {
     Kopien->setObjectName(QStringLiteral("Kopien"));
     Kopien->setRange(1, 999);
     ui::deklariereFeld(Kopien);
+    ui::nichtBehalten({AbSeite, Kopien}, ui::kNurFuerDiesenAusdruck);
+    ui::nichtBehalten({SpinNeueZeile, SpinLoescheZeile}, QStringLiteral("Zeile für \"einfügen\" und \"löschen\""));
     gd->addWidget(Kopien, 1, 1);
     ov->addWidget(GruppeDrucker, 0, 1, 3, 1);
 

@@ -125,6 +125,7 @@ TEndzeitFreiwasser::TEndzeitFreiwasser(Meet& meet, QWidget* parent) : QDialog(pa
     name(EditStartnummer, "EditStartnummer");
     EditStartnummer->setMaxLength(6);
     ui::deklariereFeld(EditStartnummer, ui::Feldart::Ganzzahl);
+    ui::nichtBehalten(EditStartnummer, QStringLiteral("wählt den Schwimmer, dessen Zeit getippt wird"));
     auto* lNr = new QLabel(QStringLiteral("&Start-Nr."), Panel1);
     lNr->setBuddy(EditStartnummer);
     EZeit = new QLineEdit(Panel1);

@@ -103,6 +103,10 @@ public:
         switch (e->type()) {
         case QEvent::FocusIn: {
             const auto grund = static_cast<QFocusEvent*>(e)->reason();
+            // The focus only passes through on its way back into a field of the window
+            // that refused its text: not entered, so this field's leaving step cannot
+            // refuse its own untouched text and take the focus back in turn.
+            if (zurueckInsAbgewiesene()) break;
             if (!offen()) {
                 const bool maus = grund == Qt::MouseFocusReason;
                 betrete(maus);
@@ -262,6 +266,11 @@ private:
     bool waehltBeimKlick() const { return !klickSetztCursor() && !ansEnde_; }
 
     bool abgewiesen() const { return imFenster(feld_->window(), kAbgewiesenesFeld) == feld_; }
+
+    bool zurueckInsAbgewiesene() const {
+        auto* anderes = qobject_cast<QLineEdit*>(imFenster(feld_->window(), kAbgewiesenesFeld));
+        return anderes && anderes != feld_ && anderes->isVisible() && anderes->isEnabled();
+    }
 
     void nichtMehrAbgewiesen() {
         if (abgewiesen()) merkeImFenster(feld_->window(), kAbgewiesenesFeld, nullptr);

@@ -614,3 +614,46 @@ TEST_F(Eingabefelder, AMultiLineTextIsLeftAlsoWithoutAFocusEvent) {
         EXPECT_EQ(verlassen, 2);
     }
 }
+
+// Two untouched fields whose shown value their leaving step refuses (a new table of
+// zero times): a click from one into the other shows the message once and puts the
+// focus back into the first; the field clicked into is not entered, so its refusal
+// does not take the focus back in turn, message after message.
+TEST_F(Eingabefelder, AFieldRefusedTakesTheFocusBackOnceAndTheFieldClickedIsNotEntered) {
+    for (const bool aktiv : {false, true}) {
+        SCOPED_TRACE(aktiv ? "active window" : "window not active");
+        test::ScriptedMessages meldungen;
+        Formular s;
+        const auto nullVerboten = [](QLineEdit* feld) {
+            mitFeldschritten(
+                feld, [feld] { BeginTimeEdit(feld, Zeitform::Minuten); },
+                [feld] {
+                    if (!EndTimeEdit(feld, Zeitform::Minuten)) return false;
+                    if (feld->text() != u8(" 0:00,00")) return true;
+                    zeigeFehler(u8("\" 0:00,00\" ist hier nicht erlaubt !"));
+                    return false;
+                });
+        };
+        for (QLineEdit* f : {s.vorher, s.feld}) {
+            f->setText(u8(" 0:00,00"));
+            nullVerboten(f);
+        }
+        s.zeige(aktiv);
+        QTest::mouseClick(s.vorher, Qt::LeftButton, {}, QPoint(3, s.vorher->height() / 2));
+        QTest::mouseClick(s.feld, Qt::LeftButton, {}, QPoint(3, s.feld->height() / 2));
+        for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+        ASSERT_EQ(meldungen.shown.size(), 1u);
+        EXPECT_TRUE(hatFensterfokus(s.vorher));
+        // Typed anew, the first field lets the focus go; the second is entered and
+        // takes a time.
+        QTest::keyClicks(s.vorher, u8("10000"));
+        QTest::mouseClick(s.feld, Qt::LeftButton, {}, QPoint(3, s.feld->height() / 2));
+        QTest::keyClicks(s.feld, u8("20000"));
+        QTest::mouseClick(s.ok, Qt::LeftButton);
+        for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+        EXPECT_EQ(meldungen.shown.size(), 1u) << meldungen.shown.back().text.toStdString();
+        EXPECT_EQ(s.vorher->text(), u8(" 1:00,00"));
+        EXPECT_EQ(s.feld->text(), u8(" 2:00,00"));
+        EXPECT_EQ(s.okGeklickt, 1);
+    }
+}

@@ -153,6 +153,7 @@ private:
     std::unique_ptr<Laufuebersicht> lu_;
     bool aktiviert_ = false;
     QLineEdit* inBearbeitung_ = nullptr;
+    int gezeigteZeile_ = -1;  // the lane whose times the fields show
     QScrollArea* zwischenzeitenBox_ = nullptr;
 };
 

@@ -40,6 +40,7 @@
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -65,6 +66,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <vector>
@@ -470,7 +472,8 @@ inline QList<Eingabe> eingabenVon(QDialog* d) {
             continue;
         if (ui::istEingabefeld(w)) {
             l << Eingabe{w, -1, -1, basis + u'#' + QString::number(l.size())};
-        } else if (auto* t = qobject_cast<QTableView*>(w); t && t->model() && t->model()->rowCount() > 0) {
+        } else if (auto* t = qobject_cast<QTableView*>(w);
+                   t && t->model() && t->model()->rowCount() > 0 && t->editTriggers() != QAbstractItemView::NoEditTriggers) {
             // Rows and columns the user can see: not hidden, not a header.
             int r = 0;
             while (r < t->model()->rowCount() && t->isRowHidden(r)) ++r;
@@ -641,6 +644,20 @@ protected:
         Weg weg = Weg::Klick;
         bool aktiv = true;
     };
+    struct Paar {
+        Lauf a, b;
+    };
+    // The pairs of runs each command gets; then, where set, a run with a value of the
+    // wrong form in each field that checks its form.
+    std::vector<Paar> paare_;
+    bool ungueltigeWerte_ = false;
+    bool ungueltigLauf_ = false;
+    bool mitFormpruefung_ = false;  // a field typed checks its form: worth that run
+    struct Ungueltig {
+        QString wo, feld;
+        Probe probe;
+    };
+    std::vector<Ungueltig> ungueltig_;
 
     // One field typed in one run.
     struct Getippt {
@@ -694,6 +711,12 @@ protected:
         int meldungen;
     };
     std::optional<Offen> offen_;
+    QPointer<QWidget> letzteEingabe_;  // the field typed into last
+    // The dialogs ended while a button on the way was at work, with the messages shown
+    // until then.
+    std::map<QString, int> beendet_;
+    // The dialogs of a run passed on the way to the one typed into.
+    std::set<QString> aufDemWeg_;
     // Buttons to further dialogs taken already, by dialog class: each is walked once.
     std::set<QString> knopfGesehen_;
 
@@ -786,9 +809,29 @@ protected:
             QFile d(p);
             if (d.open(QIODevice::WriteOnly | QIODevice::Truncate)) d.write(anfang.at(p));
         }
+        // Folders a command made (a new meet's) go too, the deepest first.
+        QStringList neueOrdner;
+        for (const QString& w : wurzeln) {
+            QDirIterator it(w, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString o = it.next();
+                if (!anfangsOrdner_.count(o)) neueOrdner << o;
+            }
+        }
+        std::sort(neueOrdner.begin(), neueOrdner.end(), [](const QString& a, const QString& b2) { return a.size() > b2.size(); });
+        for (const QString& o : neueOrdner) QDir(o).removeRecursively();
         QDir(b->meetFolder() + QStringLiteral("TEMP")).removeRecursively();
         QDir().mkpath(b->meetFolder() + QStringLiteral("TEMP"));
         neuesFenster();
+    }
+
+    std::set<QString> anfangsOrdner_;
+
+    void merkeOrdner() {
+        for (const QString& w : wurzeln) {
+            QDirIterator it(w, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext()) anfangsOrdner_.insert(it.next());
+        }
     }
 
     // Each run starts as the program does, in a main window of its own: what a
@@ -836,6 +879,7 @@ protected:
         wurzeln = {home.path(), b->dataFolder()};
         anfang = alleDateien(false);
         for (auto& [p, g] : gelesen_) g.wieAnfang = true;
+        merkeOrdner();
     }
 
     static void aktiv(QWidget* fenster, bool ja) {
@@ -885,16 +929,20 @@ protected:
     }
 
     // Shows the tab page a field lies on by clicking its tab, and scrolls it into view.
-    static void zeigeFeld(QWidget* w, QWidget* fenster) {
+    // True when a tab was clicked (its page may have given the focus to a field).
+    static bool zeigeFeld(QWidget* w, QWidget* fenster) {
+        bool geklickt = false;
         for (int i = 0; i < 4; ++i) {
             const auto [tabs, seite] = verdeckteSeite(w, fenster);
             if (!tabs) break;
             QTabBar* leiste = tabs->tabBar();
             QTest::mouseClick(leiste, Qt::LeftButton, {}, leiste->tabRect(seite).center());
             ereignisse();
+            geklickt = true;
         }
         for (QWidget* x = w->parentWidget(); x && x != fenster; x = x->parentWidget())
             if (auto* rollen = qobject_cast<QScrollArea*>(x)) rollen->ensureWidgetVisible(w);
+        return geklickt;
     }
 
     static QWidget* fokusIn(QWidget* fenster) { return fenster->focusWidget(); }
@@ -944,8 +992,8 @@ protected:
     // dialog, where the dialog's own focus may be already (the program's way).
     Weg betrete(const Eingabe& e, QWidget* fenster, bool erstes) {
         QWidget* w = e.feld;
-        zeigeFeld(w, fenster);
-        if (erstes && hatFokus(e, fenster)) return Weg::Programm;
+        // The dialog's own focus, or the focus a page gives when its tab is clicked.
+        if ((zeigeFeld(w, fenster) || erstes) && hatFokus(e, fenster)) return Weg::Programm;
         if ((lauf.weg == Weg::Tab || lauf.weg == Weg::Enter) && !hatFokus(e, fenster)) {
             QWidget* vor = fokusIn(fenster);
             // Enter steps on in a dialog without a default button (which it would press).
@@ -987,7 +1035,10 @@ protected:
         Getippt g{dialog, e.name, klassenname(d), ui::feldartName(art), {}, {}, true, {}, ui::wirdBehalten(e.feld), ui::nichtBehaltenGrund(e.feld)};
         const QString schluessel = klassenname(d) + u'.' + e.name;
         int k = probenwahl_.count(schluessel) ? probenwahl_[schluessel] : 0;
-        Weg weg = betrete(e, d, erstes);
+        // Typed again while the focus stayed in it (its Enter or Tab moves none): the
+        // keys a user takes to replace what it holds.
+        const bool nochDrin = letzteEingabe_ == e.feld.data() && hatFokus(e, d);
+        Weg weg = nochDrin ? lauf.weg : betrete(e, d, erstes);
         if (!hatFokus(e, d)) {
             hinweise_.insert(schluessel + QStringLiteral(": nicht zu betreten (%1)").arg(QString::fromLatin1(wegName(weg))));
             return std::nullopt;
@@ -1003,19 +1054,21 @@ protected:
                 if (auto andere = probeFuer(lage, art, n + 1, laufNr, k)) probe = andere;
             g.probe = *probe;
             g.weg = QString::fromLatin1(wegName(weg)) + (lauf.aktiv ? QStringLiteral(" aktiv") : QStringLiteral(" inaktiv"));
-            // A plain text clicked into has the cursor where it was clicked: selected
-            // with the keys a user takes; a multi-line text likewise.
+            // A plain text clicked into has the cursor where it was clicked, one the
+            // focus came to by itself wherever the field leaves it: selected with the
+            // keys a user takes; a multi-line text likewise.
             if (mehrzeilig(e.feld)) {
                 QTest::keyClick(taste, Qt::Key_Home, Qt::ControlModifier);
                 QTest::keyClick(taste, Qt::Key_End, Qt::ControlModifier | Qt::ShiftModifier);
-            } else if (weg == Weg::Klick && art == ui::Feldart::Text && lage.zeile && lage.zeile->inputMask().isEmpty() &&
-                       !qobject_cast<QAbstractSpinBox*>(e.feld)) {
+            } else if (nochDrin || ((weg == Weg::Klick || weg == Weg::Programm) && art == ui::Feldart::Text && lage.zeile &&
+                                    lage.zeile->inputMask().isEmpty() && !qobject_cast<QAbstractSpinBox*>(e.feld))) {
                 QTest::keyClick(taste, Qt::Key_Home);
                 QTest::keyClick(taste, Qt::Key_End, Qt::ShiftModifier);
             }
             const int vorher = meldungen_;
             if (qEnvironmentVariableIsSet("RUNDGANG_ZEIT")) std::fprintf(stderr, "FELD %s %s %s\n", QTime::currentTime().toString("hh:mm:ss.zzz").toUtf8().constData(), schluessel.toUtf8().constData(), klassenname(taste).toUtf8().constData());
             QTest::keyClicks(taste, probe->tasten);
+            letzteEingabe_ = e.feld;
             if (qEnvironmentVariableIsSet("RUNDGANG_ZEIT")) std::fprintf(stderr, "GETIPPT %s %s -> %s\n", QTime::currentTime().toString("hh:mm:ss.zzz").toUtf8().constData(), probe->tasten.toUtf8().constData(), lage.zeile ? lage.zeile->text().toUtf8().constData() : "");
             if (lauf.weg == Weg::Klick || mehrzeilig(e.feld)) {
                 offen_ = Offen{getippt_.size(), e.feld, d, meldungen_};
@@ -1124,7 +1177,11 @@ protected:
         if (anfangs == 0) return;
         for (QWidget* w : d->findChildren<QWidget*>()) {
             if (w->window() != d || !w->isVisible() || !w->isEnabled()) continue;
-            if (auto* liste = qobject_cast<QAbstractItemView*>(w); liste && !istTabelle(w) && liste->model() && liste->model()->rowCount() > 0) {
+            // A table whose cells take no keys is a list too (a cell clicked shows its
+            // correction field).
+            if (auto* liste = qobject_cast<QAbstractItemView*>(w);
+                liste && (!istTabelle(w) || liste->editTriggers() == QAbstractItemView::NoEditTriggers) && liste->model() &&
+                liste->model()->rowCount() > 0) {
                 // A click chooses a row; a double click takes it up (a lane into its fields).
                 for (int r = 0; r < liste->model()->rowCount() && r < 12; ++r) {
                     const QModelIndex i = liste->model()->index(r, 0);
@@ -1153,6 +1210,38 @@ protected:
             // Once fields opened, the choice that opened them stays.
             if (wartendeFelder(d) < anfangs) return;
         }
+        // A row of the dialog chosen by a click on it (a lane of the finish-judge
+        // decision): its label clicked, the field beside it opens.
+        for (QWidget* w : d->findChildren<QWidget*>()) {
+            if (w->window() != d || !ui::istEingabefeld(w) || !w->isVisible() || w->isEnabled()) continue;
+            QWidget* zeile = w->parentWidget();
+            if (!zeile || zeile == d || !zeile->isEnabled()) continue;
+            for (QLabel* l : zeile->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+                if (!l->isVisible()) continue;
+                QTest::mouseClick(l, Qt::LeftButton, {}, l->rect().center());
+                ereignisse();
+                if (!d->isVisible()) return;
+                if (wartendeFelder(d) < anfangs) {
+                    gewaehlteZeile_ = l;
+                    return;
+                }
+            }
+        }
+    }
+
+    // The label clicked to open a row's field; clicked again before OK where OK
+    // waits for the row to be let go (a lane chosen for the finish-judge decision).
+    QPointer<QLabel> gewaehlteZeile_;
+
+    void lasseZeileLos(QDialog* d) {
+        if (!gewaehlteZeile_ || gewaehlteZeile_->window() != d) return;
+        for (QPushButton* k : d->findChildren<QPushButton*>())
+            if (k->window() == d && k->isVisible() && !k->isEnabled() && ui::schalterKindVon(k) == skOK) {
+                QTest::mouseClick(gewaehlteZeile_, Qt::LeftButton, {}, gewaehlteZeile_->rect().center());
+                ereignisse();
+                break;
+            }
+        gewaehlteZeile_.clear();
     }
 
     // A choice box that shows nothing is given its first entry before OK, as the user
@@ -1176,6 +1265,22 @@ protected:
                     mitDiener([this](QDialog* neu) { schliesse(neu); }, [&] { waehleEintrag(box, i); });
                     break;
                 }
+        }
+        // An OK kept disabled until a row of a list is chosen (the relay whose members
+        // are entered): the first row is clicked, as the user chooses what OK acts on.
+        const auto okGesperrt = [d] {
+            for (QPushButton* k : d->findChildren<QPushButton*>())
+                if (k->window() == d && k->isVisible() && !k->isEnabled() && ui::schalterKindVon(k) == skOK) return true;
+            return false;
+        };
+        for (QAbstractItemView* liste : d->findChildren<QAbstractItemView*>()) {
+            if (!okGesperrt()) break;
+            if (liste->window() != d || !liste->isVisible() || !liste->isEnabled() || istTabelle(liste) || !liste->model() ||
+                liste->model()->rowCount() == 0 || !liste->selectionModel() || liste->selectionModel()->hasSelection())
+                continue;
+            const QModelIndex i = liste->model()->index(0, 0);
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(i).center());
+            ereignisse();
         }
     }
 
@@ -1396,6 +1501,7 @@ protected:
             // On the way: the button of the path, then OK; another dialog of the
             // command (one before the dialog the path goes through) is only passed.
             if (pfad[tiefe].section(u'|', 0, 0) == klasse) {
+                aufDemWeg_.insert(dialog);
                 // Filled in as for its own OK (a new club needs its name), but judged
                 // where it is typed for itself.
                 const size_t schon = getippt_.size();
@@ -1409,11 +1515,26 @@ protected:
                     schliesse(d);
                     return;
                 }
+                beendet_.clear();
                 klickeMitDiener(k, tiefe);
+                // A message after the dialog behind the button ended, before the button's
+                // work is done, tells what of it was not taken (a corrected split above
+                // the final time).
+                for (const auto& [innen, n] : beendet_)
+                    if (meldungen_ > n) abgewiesen_.try_emplace(innen, letzteMeldung_.section(u'\n', 0, 0));
+                beendet_.clear();
             }
         } else {
             tippeDialog(d, dialog, tiefe);
+            for (const Getipptes& t : hierVon_[dialog])
+                if (qobject_cast<QLineEdit*>(t.e.feld.data()) && !qobject_cast<QAbstractSpinBox*>(t.e.feld->parentWidget()) &&
+                    (t.art == ui::Feldart::Zeit || t.art == ui::Feldart::Datum || t.art == ui::Feldart::Uhrzeit))
+                    mitFormpruefung_ = true;
             if (!d->isVisible()) return;
+            if (ungueltigLauf_) {
+                tippeUngueltige(d, dialog);
+                if (!d->isVisible()) return;
+            }
             speichereAuf(d, d, tiefe);
             // The buttons that open more, each for a run of its own.
             if (tiefe < 2 && d->isVisible())
@@ -1426,6 +1547,7 @@ protected:
                     }
         }
         if (!d->isVisible()) return;
+        lasseZeileLos(d);
         QAbstractButton* ok = okKnopfVon(d);
         if (!ok) ok = endeKnopfVon(d);
         if (!ok) {
@@ -1437,9 +1559,14 @@ protected:
             return;
         }
         d->setProperty("rundgangMeldungen", meldungen_);
-        // A message between OK and the dialog's end tells what was done (or not).
-        QObject::connect(d, &QDialog::finished, d, [this, d, dialog] {
-            if (meldungen_ > d->property("rundgangMeldungen").toInt()) abgewiesen_.try_emplace(dialog, letzteMeldung_.section(u'\n', 0, 0));
+        // A message between OK and the dialog's end tells what was not done, where the
+        // dialog ended without storing anything (a run that changed no record); one
+        // that stored is judged by what it stored.
+        auto vorOk = std::make_shared<Dateistand>(dateien());
+        QObject::connect(d, &QDialog::finished, d, [this, d, dialog, vorOk] {
+            beendet_[dialog] = meldungen_;
+            if (meldungen_ > d->property("rundgangMeldungen").toInt() && dateien() == *vorOk)
+                abgewiesen_.try_emplace(dialog, letzteMeldung_.section(u'\n', 0, 0));
         });
         QMetaObject::invokeMethod(d, [p = QPointer<QAbstractButton>(ok)] { if (p) klicke(p); }, Qt::QueuedConnection);
     }
@@ -1449,12 +1576,19 @@ protected:
         ++laeufe_;
         getippt_.clear();
         abgewiesen_.clear();
+        aufDemWeg_.clear();
         hierVon_.clear();
         serie_ = 0;
         dialogeImLauf_ = 0;
         dialogZaehler_.clear();
+        const int meldungenVorher = meldungen_;
         mitDiener([this](QDialog* d) { bediene(d, 0); }, ausloesen);
         ereignisse();
+        // A user answers each message: a run of them that does not end is a trap (the
+        // run with values of the wrong form has one for each).
+        if (!ungueltigLauf_ && meldungen_ - meldungenVorher > 100)
+            fehler_.insert(QStringLiteral("%1: %2 Meldungen in einem Lauf, zuletzt \"%3\"")
+                               .arg(befehl).arg(meldungen_ - meldungenVorher).arg(letzteMeldung_.section(u'\n', 0, 0)));
         offen_.reset();
         Dateistand s = dateien();
         stelleHer();
@@ -1520,6 +1654,7 @@ protected:
         lauf = a;
         std::set<QString> benanntA, benanntB;
         Dateistand sa = einLauf(ausloesen);
+        std::set<QString> aufDemWeg = aufDemWeg_;
         const std::vector<Getippt> ga = getippt_;
         std::map<QString, QString> abgewiesen = abgewiesen_;
         entflechte(sa);
@@ -1530,6 +1665,7 @@ protected:
         laufNr = 1;
         lauf = b2;
         Dateistand sb = einLauf(ausloesen);
+        aufDemWeg.insert(aufDemWeg_.begin(), aufDemWeg_.end());
         const std::vector<Getippt> gb = getippt_;
         abgewiesen.insert(abgewiesen_.begin(), abgewiesen_.end());
         entflechte(sb);
@@ -1537,7 +1673,8 @@ protected:
         if (qEnvironmentVariableIsSet("RUNDGANG_DATEIEN")) {
             for (const auto& [p, d] : sa) std::fprintf(stderr, "A %s %lld\n", p.toUtf8().constData(), qint64(d.size()));
             for (const auto& [p, d] : sb) std::fprintf(stderr, "B %s %lld\n", p.toUtf8().constData(), qint64(d.size()));
-            const QString ziel = qEnvironmentVariable("RUNDGANG_DATEIEN");
+            static int dumpNr = 0;
+            const QString ziel = qEnvironmentVariable("RUNDGANG_DATEIEN") + u'/' + QString::number(dumpNr++);
             QDir().mkpath(ziel);
             for (const auto& [lauf, stand] : {std::pair{"A", &sa}, std::pair{"B", &sb}})
                 for (const auto& [p, d] : *stand) {
@@ -1577,7 +1714,12 @@ protected:
                 continue;
             }
             // The dialog refused its OK, or said after it what it did: the user was told.
-            if (const auto ab = abgewiesen.find(g.dialog); ab != abgewiesen.end()) {
+            // So was he where a dialog on the way refused what the dialog behind its
+            // button gave it (a corrected split above the final time).
+            auto ab = abgewiesen.find(g.dialog);
+            for (auto it = abgewiesen.begin(); ab == abgewiesen.end() && it != abgewiesen.end(); ++it)
+                if (aufDemWeg.count(it->first)) ab = it;
+            if (ab != abgewiesen.end()) {
                 gemeldet_.insert(QStringLiteral("%1 %2: nach OK \"%3\"").arg(wo, feld, ab->second));
                 continue;
             }
@@ -1592,20 +1734,82 @@ protected:
 
     // A command with its dialogs and, each for a pair of runs of its own, the dialogs
     // behind their buttons (two deep).
-    void walk(const QString& name, const std::function<void()>& ausloesen, Lauf a, Lauf b2) {
+    void walk(const QString& name, const std::function<void()>& ausloesen) {
         std::vector<QStringList> offen{{}};
         std::set<QString> gesehen{QString()};
         while (!offen.empty()) {
             pfad = offen.back();
             offen.pop_back();
-            for (const QString& p : paar(name, ausloesen, a, b2))
-                if (gesehen.insert(p).second) offen.push_back(p.split(u'\t'));
+            mitFormpruefung_ = false;
+            for (size_t i = 0; i < paare_.size(); ++i) {
+                if (qEnvironmentVariableIsSet("RUNDGANG_PAAR") && i != size_t(qEnvironmentVariableIntValue("RUNDGANG_PAAR")) && i > 0) continue;
+                const std::set<QString> pfade = paar(name, ausloesen, paare_[i].a, paare_[i].b);
+                if (i == 0)
+                    for (const QString& p : pfade)
+                        if (gesehen.insert(p).second) offen.push_back(p.split(u'\t'));
+            }
+            if (ungueltigeWerte_ && mitFormpruefung_) ungueltigerLauf(name, ausloesen);
         }
         pfad.clear();
     }
 
+    // A run that types into each field that checks its form a value of the wrong form
+    // and clicks OK: it must be refused, and nothing of it be stored.
+    void ungueltigerLauf(const QString& name, const std::function<void()>& ausloesen) {
+        befehl = name;
+        laufNr = 0;
+        lauf = Lauf{Weg::Klick, false};
+        ungueltig_.clear();
+        ungueltigLauf_ = true;
+        Dateistand s = einLauf(ausloesen);
+        ungueltigLauf_ = false;
+        const auto k = klein(s);
+        for (const Ungueltig& u : ungueltig_)
+            if (irgendwoIn(anfang, s, k, u.probe))
+                fehler_.insert(QStringLiteral("%1 %2: \"%3\" getippt, in falscher Form gespeichert").arg(u.wo, u.feld, u.probe.tasten));
+    }
+
+    // In the run with values of the wrong form: each checking field of the dialog gets
+    // one, then OK; the dialog must stay open, and the field gets its valid
+    // value back.
+    void tippeUngueltige(QDialog* d, const QString& dialog) {
+        QStringList knoepfe;
+        for (const QString& p : pfad) knoepfe << p.section(u'|', 0, 0) + u':' + p.section(u'|', 2);
+        const QString wo = pfad.isEmpty() ? befehl : befehl + QStringLiteral(" > ") + knoepfe.join(QStringLiteral(" > "));
+        for (const Getipptes& t : hierVon_[dialog]) {
+            auto* zeile = qobject_cast<QLineEdit*>(t.e.feld.data());
+            if (!zeile || !zeile->isVisible() || !zeile->isEnabled() || qobject_cast<QAbstractSpinBox*>(zeile->parentWidget())) continue;
+            zeigeFeld(zeile, d);
+            QTest::mouseClick(zeile, Qt::LeftButton, {}, QPoint(3, zeile->height() / 2));
+            ereignisse();
+            if (!hatFokus(t.e, d)) continue;
+            const auto probe = ungueltigFuer(Feldlage{zeile, zeile, {}, {}}, t.art);
+            if (!probe) continue;
+            const QString feld = klassenname(d) + u'.' + t.e.name;
+            ungueltig_.push_back({wo, feld, *probe});
+            QTest::keyClicks(fokusIn(d), probe->tasten);
+            QAbstractButton* ok = okKnopfVon(d);
+            if (!ok) continue;
+            const int vorher = meldungen_;
+            mitDiener([this](QDialog* neu) { schliesse(neu); }, [ok] { klicke(ok); });
+            ereignisse();
+            if (!d->isVisible()) {
+                fehler_.insert(QStringLiteral("%1 %2: \"%3\" getippt, OK nicht abgewiesen").arg(wo, feld, probe->tasten));
+                return;
+            }
+            // Some fields keep the focus without a word (seconds of 60 in the entry
+            // dialog): the user sees the cursor stay; noted, not a fault.
+            if (meldungen_ == vorher) hinweise_.insert(QStringLiteral("%1 %2: \"%3\" getippt, OK ohne Meldung abgewiesen").arg(wo, feld, probe->tasten));
+            // The valid value again, as the user corrects it.
+            tippe(d, t.e, dialog, t.art, t.n, false);
+            if (!d->isVisible()) return;
+        }
+    }
+
     // Every reachable command of the classic menu.
-    void jederBefehl(Lauf a, Lauf b2) {
+    // `teil` of `teile`: every teile-th command from the teil-th, so a walk runs in
+    // parts of similar length.
+    void jederBefehl(int teil = 0, int teile = 1) {
         QStringList namen;
         for (QAction* x : f->MainMenu1().alle()) {
             if (x->menu() || x->isSeparator() || !test::erreichbar(x)) continue;
@@ -1613,27 +1817,30 @@ protected:
             if (x->objectName() == QLatin1String("Beenden1")) continue;
             namen << befehlsname(x);
         }
-        for (const QString& name : namen) {
+        // One command looked at on its own, whatever part holds it.
+        if (qEnvironmentVariableIsSet("RUNDGANG_BEFEHL")) teil = 0, teile = 1;
+        for (qsizetype i = teil; i < namen.size(); i += teile) {
+            const QString& name = namen[i];
             if (qEnvironmentVariableIsSet("RUNDGANG_BEFEHL") && name != qEnvironmentVariable("RUNDGANG_BEFEHL")) continue;
             QElapsedTimer uhr;
             uhr.start();
             const int vorher = laeufe_;
             walk(name, [this, name] {
                 if (QAction* x = aktionNamens(name)) x->trigger();
-            }, a, b2);
+            });
             if (qEnvironmentVariableIsSet("RUNDGANG_ZEIT")) std::fprintf(stderr, "ZEIT %s %lld ms %d Läufe\n", name.toUtf8().constData(), uhr.elapsed(), laeufe_ - vorher);
         }
     }
 
     // The counts and every dialog reached; the faults.
-    void bericht(const char* titel) {
+    void bericht(const QString& titel) {
         std::set<QString> felder, getippt, gespeichert;
         for (const auto& [k, bf] : befund_) {
             for (const QString& x : bf.felder) felder.insert(k + u'.' + x);
             for (const QString& x : bf.getippt) getippt.insert(k + u'.' + x);
             for (const QString& x : bf.gespeichert) gespeichert.insert(k + u'.' + x);
         }
-        std::printf("%s: %zu Dialoge, %zu Felder, %zu getippt, %zu gespeichert, %zu so deklariert nicht behalten; %d Läufe\n", titel,
+        std::printf("%s: %zu Dialoge, %zu Felder, %zu getippt, %zu gespeichert, %zu so deklariert nicht behalten; %d Läufe\n", titel.toUtf8().constData(),
                     befund_.size(), felder.size(), getippt.size(), gespeichert.size(), nichtBehalten_.size(), laeufe_);
         for (const auto& [k, bf] : befund_) {
             QStringList wege(bf.wege.begin(), bf.wege.end());

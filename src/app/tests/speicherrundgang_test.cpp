@@ -1,7 +1,9 @@
 // What the dialogs store: each command of the classic menu of a pool meet and an
 // open-water meet is run twice on the same meet, once entering the fields by Tab in a
 // window the window system has not activated, once by clicks in an active one; the
-// files must hold what the keys typed (see eingaberundgang.h).
+// files must hold what the keys typed (see eingaberundgang.h). The commands are
+// walked in parts of similar length, each a test of its own, so the suite runs them
+// side by side.
 #include "eingaberundgang.h"
 
 #include <gtest/gtest.h>
@@ -9,19 +11,23 @@
 namespace wellar {
 namespace {
 
-class Speicherrundgang : public test::Eingaberundgang {};
+constexpr int kTeile = 3;
 
-TEST_F(Speicherrundgang, PoolMeetWhatIsTypedIsStored) {
-    starteMit(test::tagesmeet(QStringLiteral("SPEICHER"), false));
-    jederBefehl({test::Weg::Tab, false}, {test::Weg::Klick, true});
-    bericht("Speicherrundgang Becken");
-}
+class Speicherrundgang : public test::Eingaberundgang, public ::testing::WithParamInterface<int> {
+protected:
+    void gehe(bool freiwasser, const char* titel) {
+        starteMit(test::tagesmeet(QStringLiteral("SPEICHER"), freiwasser));
+        paare_ = {{{test::Weg::Tab, false}, {test::Weg::Klick, true}}};
+        jederBefehl(GetParam(), kTeile);
+        bericht(QStringLiteral("%1, Teil %2 von %3").arg(QString::fromUtf8(titel)).arg(GetParam() + 1).arg(kTeile));
+    }
+};
 
-TEST_F(Speicherrundgang, OpenWaterMeetWhatIsTypedIsStored) {
-    starteMit(test::tagesmeet(QStringLiteral("SPEICHER"), true));
-    jederBefehl({test::Weg::Tab, false}, {test::Weg::Klick, true});
-    bericht("Speicherrundgang Freiwasser");
-}
+TEST_P(Speicherrundgang, PoolMeetWhatIsTypedIsStored) { gehe(false, "Speicherrundgang Becken"); }
+
+TEST_P(Speicherrundgang, OpenWaterMeetWhatIsTypedIsStored) { gehe(true, "Speicherrundgang Freiwasser"); }
+
+INSTANTIATE_TEST_SUITE_P(Teile, Speicherrundgang, ::testing::Range(0, kTeile));
 
 } // namespace
 } // namespace wellar

@@ -464,6 +464,9 @@ inline bool istTabelle(const QWidget* w) { return qobject_cast<const QTableView*
 // each table.
 inline QList<Eingabe> eingabenVon(QDialog* d) {
     QList<Eingabe> l;
+    // Fields of the same name told apart by their turn among those: the same in every
+    // run, whichever page the dialog shows first.
+    std::map<QString, int> gleichnamige;
     for (QWidget* w : d->findChildren<QWidget*>()) {
         if (w->window() != d || !imDialog(w, d)) continue;
         const QString basis = w->objectName().isEmpty() ? klassenname(w) : w->objectName();
@@ -471,7 +474,7 @@ inline QList<Eingabe> eingabenVon(QDialog* d) {
         if (auto* spin = qobject_cast<QAbstractSpinBox*>(w); spin && spin->findChild<QLineEdit*>() && spin->findChild<QLineEdit*>()->isReadOnly())
             continue;
         if (ui::istEingabefeld(w)) {
-            l << Eingabe{w, -1, -1, basis + u'#' + QString::number(l.size())};
+            l << Eingabe{w, -1, -1, basis + u'#' + QString::number(gleichnamige[basis]++)};
         } else if (auto* t = qobject_cast<QTableView*>(w);
                    t && t->model() && t->model()->rowCount() > 0 && t->editTriggers() != QAbstractItemView::NoEditTriggers) {
             // Rows and columns the user can see: not hidden, not a header.
@@ -1345,8 +1348,12 @@ protected:
     void tippeDialog(QDialog* d, const QString& dialog, int tiefe) {
         const QString klasse = klassenname(d);
         Dialogbefund& bf = befund_[klasse];
+        const int meldungenVorher = meldungen_;
         waehle(d);
         besucheSeiten(d);
+        // A field that refused to be left as it is while the pages were looked at (a
+        // new table's 0:00,00) holds the focus: the user types it before any other.
+        const bool fokusZuerst = meldungen_ > meldungenVorher;
         if (qEnvironmentVariableIsSet("RUNDGANG_ZEIT")) std::fprintf(stderr, "  NACH WAEHLE %lld eingaben, sichtbar %d\n", qint64(eingabenVon(d).size()), int(d->isVisible()));
         bool erstes = true;
         std::map<int, int> zaehler;
@@ -1354,7 +1361,10 @@ protected:
         std::vector<Getipptes>& hier = hierVon_[dialog];
         hier.clear();
         for (int durchgang = 0; durchgang < 4; ++durchgang) {
-            for (const Eingabe& e : eingabenVon(d)) {
+            QList<Eingabe> eingaben = eingabenVon(d);
+            if (fokusZuerst)
+                std::stable_partition(eingaben.begin(), eingaben.end(), [&](const Eingabe& e) { return e.feld && e.zeile < 0 && hatFokus(e, d); });
+            for (const Eingabe& e : eingaben) {
                 if (!e.feld || erledigt.count(e.name)) continue;
                 const QString name = klasse + u'.' + e.name;
                 bf.felder.insert(e.name);

@@ -3,6 +3,7 @@
 
 #include "records.h"
 #include "satzzugriff.h"
+#include "satzweise.h"
 
 #include <algorithm>
 
@@ -68,6 +69,24 @@ RueckschriebRoh schreibeUeberGelesenesRaw(const RawRecordFile& datei, qint64 nr,
     return out;
 }
 
+Rueckschrieb schreibeTextUeberGelesenenRaw(const RawRecordFile& datei, qint64 nr, const QString& gelesen, const QByteArray& neu) {
+    const auto text = [&](const QByteArray& satz) {
+        const int laenge = std::min<int>(uint8_t(satz.at(0)), int(satz.size()) - 1);
+        return fromCp1252(satz.constData() + 1, laenge);
+    };
+    Rueckschrieb art = Rueckschrieb::Abgewiesen;
+    unterSatzsperreSatz(datei, nr, [&](const QByteArray& jetzt) {
+        if (text(jetzt) == text(neu)) {
+            art = Rueckschrieb::Uebertragen;
+            return;
+        }
+        if (text(jetzt) != gelesen) return;
+        schreibeSaetzeRaw(Schreibrechtquelle::tuer(), datei, {{nr, neu}});
+        art = Rueckschrieb::Geschrieben;
+    });
+    return art;
+}
+
 bool eignerGleich(const Eigner& eigner, const QByteArray& jetzt) {
     if (jetzt.size() != eigner.gelesen.size()) return false;
     for (const Feldbereich& k : eigner.kennung)
@@ -116,9 +135,22 @@ qint64 findeGelesenenRaw(const QByteArray& alle, qint64 groesse, qint64 nr, cons
     return -1;
 }
 
-QString textSatzInzwischenGeaendert() {
+qint64 schreibeUeberGelesenenAmOrtRaw(const RawRecordFile& datei, qint64 nr, const QByteArray& gelesen,
+                                      const std::function<QByteArray(qint64 ziel)>& neu,
+                                      const std::vector<Feldbereich>& ohne, qint64 ab) {
+    qint64 ziel = -1;
+    unterSatzsperre(datei, [&](const QByteArray& alle) {
+        ziel = findeGelesenenRaw(alle, datei.recordSize(), nr, gelesen, ohne, ab);
+        if (ziel < 0) return;
+        schreibeSaetzeRaw(Schreibrechtquelle::tuer(), datei, {{ziel, neu(ziel)}});
+    });
+    return ziel;
+}
+
+QString textSatzInzwischenGeaendert(const QString& welche) {
     return QStringLiteral("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert.\n\n"
-                          "Die Änderung wurde nicht gespeichert.");
+                          "Die Änderung wurde nicht gespeichert.\n\n") +
+           welche.trimmed();
 }
 
 QString textProfilInzwischenGeloescht(const QString& name) {
@@ -333,6 +365,93 @@ const Satzaufbau& aufbauAbschnittEndeSatz() {
         fuegeElementeHinzu(s.felder, qint64(offsetof(A, Schiri)), qint64(sizeof(PStr<30>)), 3);
         fuegeElementeHinzu(s.felder, qint64(offsetof(A, PKF)), qint64(sizeof(PStr<30>)), 3);
         fuegeElementeHinzu(s.felder, qint64(offsetof(A, Zeile)), qint64(sizeof(PStr<90>)), 5);
+        return s;
+    }();
+    return a;
+}
+
+const Satzaufbau& aufbauTitelsatz() {
+    static const Satzaufbau a = [] {
+        using T = VeranstaltungTitSatz;
+        Satzaufbau s;
+        s.felder = {WELLAR_FELD(T, Veranstaltungsname), WELLAR_FELD(T, Ort),          WELLAR_FELD(T, DMSVeranstaltung),
+                    WELLAR_FELD(T, Datenversion),       WELLAR_FELD(T, Veranstalter), WELLAR_FELD(T, Ausrichter),
+                    WELLAR_FELD(T, AusrName),           WELLAR_FELD(T, AusrStrasse),  WELLAR_FELD(T, AusrPLZ),
+                    WELLAR_FELD(T, AusrOrt),            WELLAR_FELD(T, AusrLand),     WELLAR_FELD(T, AusrTelefon),
+                    WELLAR_FELD(T, AusrFax),            WELLAR_FELD(T, ReserveString1), WELLAR_FELD(T, IBAN),
+                    WELLAR_FELD(T, BIC),                WELLAR_FELD(T, BadName),      WELLAR_FELD(T, BadStrasse),
+                    WELLAR_FELD(T, BadPLZ),             WELLAR_FELD(T, BadOrt),       WELLAR_FELD(T, BadLand),
+                    WELLAR_FELD(T, BadTelefon),         WELLAR_FELD(T, Bahnlaenge),   WELLAR_FELD(T, Bahnen),
+                    WELLAR_FELD(T, Wassertemperatur),   WELLAR_FELD(T, Zeitnahme),    WELLAR_FELD(T, Reserve846),
+                    WELLAR_FELD(T, OffizielleVeranstaltung), WELLAR_FELD(T, ENMMaske), WELLAR_FELD(T, IdNrAbAlter),
+                    WELLAR_FELD(T, Freiwasser),         WELLAR_FELD(T, AusdruckInEnglisch), WELLAR_FELD(T, LivetimingNr),
+                    WELLAR_FELD(T, Gleichmaessigkeit),  WELLAR_FELD(T, Reserve860),   WELLAR_FELD(T, Farbdrucker),
+                    WELLAR_FELD(T, BahnenAbNull),       WELLAR_FELD(T, AnzahlDerLaeufe), WELLAR_FELD(T, WkFolgeAbschnitt),
+                    WELLAR_FELD(T, DBSVeranstaltung),   WELLAR_FELD(T, WkTitelAngaben), WELLAR_FELD(T, Reserve868)};
+        return s;
+    }();
+    return a;
+}
+
+const Satzaufbau& aufbauAkGruppensatz() {
+    static const Satzaufbau a = [] {
+        using A = AK_Dateisatz;
+        Satzaufbau s;
+        s.felder = {WELLAR_FELD(A, SatzNr)};
+        fuegeElementeHinzu(s.felder, qint64(offsetof(A, Daten)), qint64(sizeof(AK_Gruppe)), 20);
+        return s;
+    }();
+    return a;
+}
+
+const Satzaufbau& aufbauOptionensatz() {
+    static const Satzaufbau a = [] {
+        using O = VeranstaltungOptSatz;
+        Satzaufbau s;
+        s.felder = {WELLAR_FELD(O, negativeENMGrenze), WELLAR_FELD(O, untererBlattrand), WELLAR_FELD(O, Kontoinhaber),
+                    WELLAR_FELD(O, AusreMail),         WELLAR_FELD(O, alternImportPfad), WELLAR_FELD(O, alternExportPfad),
+                    WELLAR_FELD(O, alternSicherungsPfad), WELLAR_FELD(O, Uhrzeitausgabe), WELLAR_FELD(O, Lauf2fuellen),
+                    WELLAR_FELD(O, DistanzProStaffelteilnehmer), WELLAR_FELD(O, Zwischenzeiten_50m),
+                    WELLAR_FELD(O, SpeedMenuProfil),   WELLAR_FELD(O, PosZeitstempel)};
+        return s;
+    }();
+    return a;
+}
+
+const Satzaufbau& aufbauZwischenzeitensatz() {
+    static const Satzaufbau a = [] {
+        Satzaufbau s;
+        fuegeElementeHinzu(s.felder, qint64(offsetof(Zwischenzeitensatz, Strecke)), qint64(sizeof(I16)), 31);
+        return s;
+    }();
+    return a;
+}
+
+const Satzaufbau& aufbauWettkampfWertungen() {
+    static const Satzaufbau a = [] {
+        Satzaufbau s;
+        fuegeElementeHinzu(s.felder, qint64(offsetof(WkTitelSatz, Wertung)), qint64(sizeof(WkWertung)), kMaxWertungen);
+        s.kennung = kennungWettkampf();
+        return s;
+    }();
+    return a;
+}
+
+const Satzaufbau& aufbauMeldetextsatz() {
+    static const Satzaufbau a = [] {
+        Satzaufbau s;
+        fuegeElementeHinzu(s.felder, qint64(offsetof(Meldetextsatz, Zeile)), qint64(sizeof(PStr<90>)), 5);
+        return s;
+    }();
+    return a;
+}
+
+const Satzaufbau& aufbauWerbezeilensatz() {
+    static const Satzaufbau a = [] {
+        using W = Werbezeilensatz;
+        Satzaufbau s;
+        s.felder = {WELLAR_FELD(W, gerade_links), WELLAR_FELD(W, gerade_rechts), WELLAR_FELD(W, ungerade_links),
+                    WELLAR_FELD(W, ungerade_rechts)};
         return s;
     }();
     return a;

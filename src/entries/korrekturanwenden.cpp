@@ -3,6 +3,7 @@
 #include "hinweis.h"
 #include "wktitel.h"
 #include "satzrueckschrieb.h"
+#include "satzbenennung.h"
 #include "satzvergabe.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
@@ -15,15 +16,17 @@ namespace {
 // Writes of one step; what was written is put back on failure.
 class Schreibvorgang {
 public:
-    // Writes record n over its old contents. The record must exist: a number beyond
-    // the file is the file's error, never a record added without the lock.
-    void schreibe(const RawRecordFile& f, qint64 n, const QByteArray& neu) {
+    // Writes record n over its old contents, read and written in one step under the
+    // file's lock. The record must exist: a number beyond the file is the file's error,
+    // never a record added without the lock. `welche` names the record for the user.
+    void schreibe(const RawRecordFile& f, qint64 n, const QByteArray& neu, const QString& welche) {
+        const Satzsperre sperre(f);
         const QByteArray alt = f.readRaw(n);
         pruefe(f);
         // Whole over the record as just read: one another station changed in between is
         // not overwritten (the step fails and what it wrote so far is put back).
         if (schreibeUeberGelesenesRaw(f, n, alt, neu, Satzaufbau{}).art == Rueckschrieb::Abgewiesen)
-            throw MeetIoError(f.path(), textSatzInzwischenGeaendert());
+            throw MeetIoError(f.path(), textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") + welche));
         merke([f, n, alt, neu] { schreibeUeberGelesenesRaw(f, n, neu, alt, Satzaufbau{}); });
     }
     // The entry through the write-back door; its old contents put back on failure.
@@ -99,30 +102,9 @@ private:
     static void pruefe(const RawRecordFile& f) {
         if (korrekturSchreibPruefung()) korrekturSchreibPruefung()(f.path());
     }
-    // An append is taken back only while nothing stands behind it; looked at and cut
-    // under the file's lock, so another station's record appended meanwhile stays.
-    static void nimmAnhangZurueck(const RawRecordFile& f, qint64 anzahl, qint64 ende) {
-        unterSatzsperre(f, [&](const QByteArray& jetzt, const Schreibrecht& recht) {
-            if (jetzt.size() / f.recordSize() == ende) f.truncateMitRecht(recht, anzahl);
-        });
-    }
     void merke(std::function<void()> r) { rueck_.push_back(std::move(r)); }
     std::vector<std::function<void()>> rueck_;
 };
-
-} // namespace
-
-namespace {
-
-// A remark's five lines, each a field of its own.
-const Satzaufbau& aufbauMeldetextsatz() {
-    static const Satzaufbau a = [] {
-        Satzaufbau s;
-        fuegeElementeHinzu(s.felder, 0, qint64(sizeof(PStr<90>)), 5);
-        return s;
-    }();
-    return a;
-}
 
 } // namespace
 
@@ -153,13 +135,13 @@ bool wendeKorrekturAn(Meet& meet, int event, const KorrekturErgebnis& e) {
 
     // Club points of the categories that keep them.
     bool punkteGeaendert = false;
-    Vereinssatz verein{};
+    Vereinssatz verein{}, vereinGelesen{};
     int vereinNr = 0;
     if (!e.nachschwimmer) {
         const Namensatz p = meet.namenDatei().read(k.Name);
         vereinNr = p.Verein;
         if (vereinNr > 0) {
-            verein = meet.vereineDatei().read(vereinNr);
+            verein = vereinGelesen = meet.vereineDatei().read(vereinNr);
             const auto konserven = meet.wertungDatei();
             double diff = 0;
             for (int c = 1; c <= kMaxWertungen; ++c) {
@@ -189,6 +171,8 @@ bool wendeKorrekturAn(Meet& meet, int event, const KorrekturErgebnis& e) {
         }
     }
 
+    // The swimmer and event shown, for a refusal.
+    const QString wer = benenneMeldung(meet, event, gelesen);
     Schreibvorgang w;
     try {
         if (k.TextAngaben < 0) {
@@ -202,11 +186,11 @@ bool wendeKorrekturAn(Meet& meet, int event, const KorrekturErgebnis& e) {
                     !w.schreibeFeldweise(texte, k.TextAngaben, recordBytes(e.vorher.Text), recordBytes(k.Text),
                                          aufbauMeldetextsatz())) {
                     w.zurueck();
-                    zeigeFehler(textSatzInzwischenGeaendert());
+                    zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: Bemerkung von ") + wer));
                     return false;
                 }
             } else if (k.TextAngaben > 0) {
-                w.schreibe(texte, k.TextAngaben, recordBytes(k.Text));
+                w.schreibe(texte, k.TextAngaben, recordBytes(k.Text), QStringLiteral("Bemerkung von ") + wer);
             }
         }
         bool beineGeschrieben = true;
@@ -221,10 +205,19 @@ bool wendeKorrekturAn(Meet& meet, int event, const KorrekturErgebnis& e) {
         }
         if (!beineGeschrieben || !w.schreibeUeberGelesenes(meldungen, k.SatzNr, gelesen, m)) {
             w.zurueck();
-            zeigeFehler(textSatzInzwischenGeaendert());
+            zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") + wer));
             return false;
         }
-        if (punkteGeaendert) w.schreibe(meet.vereineDatei(), vereinNr, recordBytes(verein));
+        // The club's points of this event over the club as read: an address or points
+        // another station saved meanwhile stay; the same event's points changed there too
+        // refuse the correction.
+        if (punkteGeaendert && !w.schreibeFeldweise(meet.vereineDatei(), vereinNr, recordBytes(vereinGelesen), recordBytes(verein),
+                                                    aufbauVereinssatz())) {
+            w.zurueck();
+            zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: Vereinsergebnis von ") +
+                                                    benenneVerein(vereinGelesen) + QStringLiteral(" (") + wer + u')'));
+            return false;
+        }
     } catch (const MeetIoError& f) {
         w.zurueck();
         zeigeFehler(f.meldung() + QStringLiteral("\n\nDie Korrektur wurde nicht gespeichert."));

@@ -9,6 +9,7 @@
 #include "pflichtzeiten.h"
 #include "satzzugriff.h"
 #include "texte.h"
+#include "ergebnisgruppe.h"
 #include "wertungsgeschlecht.h"
 
 #include <QFile>
@@ -214,12 +215,11 @@ void DsvSchreiber::WriteDsvScorings(bool D, const std::function<bool(int)>& ausw
             if (nr < 0) continue;
             const Wertungskonservensatz& k = satzAus(konserven_, nr, meet_.wertungDatei().path());
             meet_.puffer().konserve = k;
-            // A women's or men's group of a mixed event counts the years and classes of
-            // its own gender only.
+            // The years and classes named are those of the rows the category takes: a
+            // women's or men's group of a mixed event counts its own gender only.
             const char geschlecht = wertungsGeschlecht(wk.wertung(slot));
-            const auto imGeschlecht = [&](int person) {
-                return geschlecht == 0 || (person > 0 && geschlechtInGruppe(geschlecht, char(namen.satz(person).Geschlecht)));
-            };
+            const Ergebnisgruppe ganz = ergebnisgruppe(wk, slot, k);
+            const auto imGeschlecht = [&](int person) { return person > 0 && ganz.enthaelt(namen.satz(person)); };
             for (int pass = 1; pass <= (D ? 1 : 2); ++pass) {
                 const bool zwei = pass == 2;
                 if (zwei) {
@@ -448,19 +448,20 @@ DsvSchreibErgebnis SchreibeWettkampfdefinitionsliste(Meet& meet, int version, Ds
     // The clubs' entry program takes the host's address from its club file.
     RecordFile<TransferVereinssatz> transfer(joinPath(meet.ctx().dataFolder, QStringLiteral("M_Verein_2.dat")));
     // The club fields over the record as it is now, under the file's lock.
-    aendereSatz(transfer, 0, [&](TransferVereinssatz& t) {
-        t.SatzNr = 0;
-        t.Verein = TrimBlanks(a.Verein).left(40);
-        t.Verband = QStringLiteral("???");
-        t.Familienname = TrimBlanks(a.Partner).left(40);
-        t.Vorname = QString();
-        t.Strasse = TrimBlanks(a.Strasse).left(40);
-        t.PLZ = TrimBlanks(a.PLZ).left(40);
-        t.Ort = TrimBlanks(a.Ort).left(40);
-        t.Land = TrimBlanks(a.Land).left(40);
-        t.Telefon = StripLeadingQuestionMarks(a.Telefon).left(40);
-        t.Fax = StripLeadingQuestionMarks(a.Fax).left(40);
-        t.eMail = TrimBlanks(a.eMail).left(60);
+    aendereSatz(transfer, 0, [&](Satzaenderung<TransferVereinssatz>& s) {
+        using T = TransferVereinssatz;
+        s.feld(&T::SatzNr) = 0;
+        s.feld(&T::Verein) = TrimBlanks(a.Verein).left(40);
+        s.feld(&T::Verband) = QStringLiteral("???");
+        s.feld(&T::Familienname) = TrimBlanks(a.Partner).left(40);
+        s.feld(&T::Vorname) = QString();
+        s.feld(&T::Strasse) = TrimBlanks(a.Strasse).left(40);
+        s.feld(&T::PLZ) = TrimBlanks(a.PLZ).left(40);
+        s.feld(&T::Ort) = TrimBlanks(a.Ort).left(40);
+        s.feld(&T::Land) = TrimBlanks(a.Land).left(40);
+        s.feld(&T::Telefon) = StripLeadingQuestionMarks(a.Telefon).left(40);
+        s.feld(&T::Fax) = StripLeadingQuestionMarks(a.Fax).left(40);
+        s.feld(&T::eMail) = TrimBlanks(a.eMail).left(60);
     });
 
     const auto wks = meet.wkTitelDatei().readAll();

@@ -5,6 +5,7 @@
 #include "indexdatei.h"
 #include "lesepuffer.h"
 #include "satzrueckschrieb.h"
+#include "satzbenennung.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "texte.h"
@@ -107,12 +108,14 @@ private:
 // (the same field changed there, or the slot given to another) are named once.
 class Rueckschreiber {
 public:
+    explicit Rueckschreiber(const Meet& meet) : meet_(meet) {}
     // True when written; refused, `neu` holds the record as the file holds it now.
     bool meldung(const RecordFile<Meldesatz>& datei, int wk, qint64 nr, Meldesatz& gelesen, Meldesatz& neu,
                  const Satzaufbau& aufbau = aufbauMeldesatz()) {
+        const Meldesatz wie = gelesen;
         if (schreibeUeberGelesenes(datei, nr, gelesen, neu, aufbau, &gelesen) != Rueckschrieb::Abgewiesen) return true;
         neu = gelesen;
-        nicht_ << QStringLiteral("Wettkampf %1, Meldung %2").arg(wk).arg(nr);
+        nicht_ << benenneMeldung(meet_, wk, wie);
         return false;
     }
     bool name(const RecordFile<Namensatz>& datei, qint64 nr, Namensatz& gelesen, Namensatz& neu) {
@@ -129,19 +132,20 @@ public:
         Staffelmeldung alt{m, std::move(gelesen)}, jetzt{m, std::move(neu)};
         if (schreibeStaffelmeldungUeberGelesenes(meldungen, nr, datei, alt, jetzt, {}) != Rueckschrieb::Abgewiesen)
             return true;
-        const QString eintrag = QStringLiteral("Wettkampf %1, Meldung %2").arg(wk).arg(nr);
+        const QString eintrag = benenneMeldung(meet_, wk, m);
         if (!nicht_.contains(eintrag)) nicht_ << eintrag;
         return false;
     }
     // Tells the user once; true when nothing was refused.
     bool melde() const {
         if (nicht_.isEmpty()) return true;
-        ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") + nicht_.join(u'\n'), 1,
-                     1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        ZeigeMeldung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + nicht_.join(u'\n')), 1, 1, skOK, 0,
+                     0, 0, 'E', 3, mrOK, true);
         return false;
     }
 
 private:
+    const Meet& meet_;
     QStringList nicht_;
 };
 
@@ -179,7 +183,7 @@ bool SortiereMeldungsliste(Meet& meet, int von, int bis, char modus, const Meldu
     std::vector<Namensatz> namen = namenDatei.readAll();
     std::vector<Namensatz> namenGelesen = namen;
     const auto vereinDatei = meet.vereineDatei();
-    Rueckschreiber zurueck;
+    Rueckschreiber zurueck{meet};
 
     for (int e = von; e <= bis; ++e) {
         meet.AssignEventFiles(e);
@@ -193,13 +197,17 @@ bool SortiereMeldungsliste(Meet& meet, int von, int bis, char modus, const Meldu
             for (qint64 v = 1; v < n; ++v) {
                 const Vereinssatz club = vereinDatei.read(v);
                 if (double(club.Speicher[size_t(e - 1)]) != 0.0)
-                    aendereSatz(vereinDatei, v, [&](Vereinssatz& jetzt) { jetzt.Speicher[size_t(e - 1)] = 0.0; });
+                    aendereSatz(vereinDatei, v,
+                                [&](Satzaenderung<Vereinssatz>& jetzt) { jetzt.feld(&Vereinssatz::Speicher)[size_t(e - 1)] = 0.0; });
             }
         }
 
         const auto meldungen = meet.meldungDatei();
         const auto staffel = meet.staffelDatei();
         const std::vector<Meldesatz> alle = meldungen.readAll();
+        // The remarks read once too: one is emptied only while it is as read here.
+        const std::vector<Meldetextsatz> texte =
+            opt.Endzeiten && meet.meldtextDatei().exists() ? meet.meldtextDatei().readAll() : std::vector<Meldetextsatz>{};
         // The event's legs read once; each relay's legs are written back in one step.
         const Staffelbeine beine(staffel, teilnehmer);
         std::vector<std::pair<QString, uint16_t>> schluessel;
@@ -236,7 +244,10 @@ bool SortiereMeldungsliste(Meet& meet, int von, int bis, char modus, const Meldu
                 m.TextAngaben = 0;
                 // A time kept because another station changed it keeps its text and legs.
                 if (zurueck.meldung(meldungen, e, qint64(r), gelesen, m)) {
-                    if (text != 0) aendereSatz(meet.meldtextDatei(), text, [](Meldetextsatz& t) { t = Meldetextsatz{}; });
+                    if (text != 0 && text < texte.size()) {
+                        Meldetextsatz alt = texte[text], leerText{};
+                        schreibeUeberGelesenes(meet.meldtextDatei(), text, alt, leerText, Satzaufbau{});
+                    }
                     zeitenGeaendert = true;
                     // A relay without recorded members has no legs to clear.
                     mitglieder = beine.von(m);
@@ -282,7 +293,7 @@ bool SortiereMeldungsliste(Meet& meet, int von, int bis, char modus, const Meldu
 
 int MeldungenOhneMeldeergebnisEintragLoeschen(Meet& meet, int von, int bis) {
     int anzahl = 0;
-    Rueckschreiber zurueck;
+    Rueckschreiber zurueck{meet};
     for (int e = von; e <= bis; ++e) {
         meet.AssignEventFiles(e);
         const auto meldungen = meet.meldungDatei();
@@ -304,7 +315,7 @@ int MeldungenOhneMeldeergebnisEintragLoeschen(Meet& meet, int von, int bis) {
 int LoeschePlatzhalterMeldungen(Meet& meet, int von, int bis, VereinsWahl& wahl) {
     const std::set<int> vereine = wahl.waehleVereine(vereinsZeilen(meet), kMemoPlatzhalter);
     int anzahl = 0;
-    Rueckschreiber zurueck;
+    Rueckschreiber zurueck{meet};
     const Satzliste<Namensatz> namen(meet.namenDatei());
     for (int e = von; e <= bis; ++e) {
         meet.AssignEventFiles(e);
@@ -321,10 +332,7 @@ int LoeschePlatzhalterMeldungen(Meet& meet, int von, int bis, VereinsWahl& wahl)
             if (!zurueck.meldung(meldungen, e, qint64(j), gelesen, leer, aufbauGeleerteMeldung())) continue;
             ++anzahl;
             for (size_t k = 1; k < plaetze.size(); ++k)
-                if (uint16_t(plaetze[k]) == j)
-                    aendereSatz(startliste, qint64(k), [&](IndexSatz& s) {
-                        if (uint16_t(s) == j) s = U16(0);
-                    });
+                if (uint16_t(plaetze[k]) == j) schreibeWertUeberGelesenen(startliste, qint64(k), plaetze[k], IndexSatz(0));
         }
     }
     zaehlMeldung(anzahl, QStringLiteral("Meldung mit Platzhalter-Namen"),
@@ -344,9 +352,7 @@ int MeldeergebnisOhneAbmeldungen(Meet& meet, int von, int bis) {
         for (size_t k = 1; k < plaetze.size(); ++k) {
             const size_t nr = uint16_t(plaetze[k]);
             if (nr == 0 || char(meldungen.satz(qint64(nr)).Status) != 'Z') continue;
-            aendereSatz(startliste, qint64(k), [&](IndexSatz& s) {
-                if (uint16_t(s) == nr) s = U16(0);
-            });
+            schreibeWertUeberGelesenen(startliste, qint64(k), plaetze[k], IndexSatz(0));
             ++anzahl;
         }
     }
@@ -356,7 +362,7 @@ int MeldeergebnisOhneAbmeldungen(Meet& meet, int von, int bis) {
 }
 
 void LoeschePflichtzeitenNachweise(Meet& meet, int von, int bis) {
-    Rueckschreiber zurueck;
+    Rueckschreiber zurueck{meet};
     for (int e = von; e <= bis; ++e) {
         meet.AssignEventFiles(e);
         const auto meldungen = meet.meldungDatei();
@@ -377,7 +383,7 @@ void LoeschePflichtzeitenNachweise(Meet& meet, int von, int bis) {
 
 bool SetzeEndzeitenWieMeldezeiten(Meet& meet, int von, int bis) {
     const bool freiwasser = istFreiwasser(meet);
-    Rueckschreiber zurueck;
+    Rueckschreiber zurueck{meet};
     for (int e = von; e <= bis; ++e) {
         meet.AssignEventFiles(e);
         const WkTitelSatz wk = meet.wkTitelDatei().read(e);

@@ -9,6 +9,7 @@
 #include "personen.h"
 #include "satzaenderung.h"
 #include "satzrueckschrieb.h"
+#include "satzbenennung.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "texte.h"
@@ -91,14 +92,15 @@ int streckeAusFeld(const QString& t) {
 
 bool DsvErgebnisImport::schreibeErgebnisUeberGelesenes(int nr, Meldesatz& gelesen, Meldesatz& m) {
     const auto datei = meet_.meldungDatei();
+    const Meldesatz wie = gelesen;
     if (schreibeUeberGelesenes(datei, nr, gelesen, m, aufbauMeldesatz()) != Rueckschrieb::Abgewiesen) return true;
-    meldeAbgewiesen(datei, nr);
+    meldeAbgewiesen(meet_.aktuellerWk(), wie);
     return false;
 }
 
-void DsvErgebnisImport::meldeAbgewiesen(const RecordFile<Meldesatz>& datei, int nr) {
-    SchreibeInFehlerliste(meet_, QFileInfo(datei.path()).fileName() + QStringLiteral(", Meldung %1: ").arg(nr) +
-                                     textSatzInzwischenGeaendert().replace(QStringLiteral("\n\n"), QStringLiteral(" ")) +
+void DsvErgebnisImport::meldeAbgewiesen(int wk, const Meldesatz& gelesen) {
+    SchreibeInFehlerliste(meet_, textSatzInzwischenGeaendert(QStringLiteral("Nicht übernommen: ") + benenneMeldung(meet_, wk, gelesen))
+                                         .replace(QStringLiteral("\n\n"), QStringLiteral(" ")) +
                                      QStringLiteral("\nDieses Ergebnis wird nicht übernommen."));
 }
 
@@ -157,11 +159,12 @@ void DsvErgebnisImport::PasseZwischenzeitenAn() {
         for (int i = k; i < 30; ++i) neu.Strecke[size_t(i)] = 0;
         // The distances and their count over the records as they are now, under the
         // files' locks.
-        aendereSatz(zz, e, [&](Zwischenzeitensatz& jetzt) {
-            for (size_t i = 0; i < 30; ++i) jetzt.Strecke[i] = neu.Strecke[i];
+        aendereSatz(zz, e, [&](Satzaenderung<Zwischenzeitensatz>& jetzt) {
+            for (size_t i = 0; i < 30; ++i) jetzt.feld(&Zwischenzeitensatz::Strecke)[i] = neu.Strecke[i];
         });
         wk.Zwischenzeiten = uint8_t(k);
-        aendereSatz(meet_.wkTitelDatei(), e, [&](WkTitelSatz& jetzt) { jetzt.Zwischenzeiten = wk.Zwischenzeiten; });
+        aendereSatz(meet_.wkTitelDatei(), e,
+                    [&](Satzaenderung<WkTitelSatz>& jetzt) { jetzt.feld(&WkTitelSatz::Zwischenzeiten) = wk.Zwischenzeiten; });
     }
 }
 
@@ -233,7 +236,7 @@ void DsvErgebnisImport::setzeNationen(int person, const QString& a, const QStrin
     const QString nationen = (a + u';' + b + u';' + c + u';').left(70);
     if (!aendereImportNamen2(meet_.namenDatei(), meet_.namen2Datei(), person,
                            [&](Namen2Satz& n2) { n2.Nationen = nationen; }, opt_.nachDemLesen))
-        SchreibeInFehlerliste(meet_, textAngabenNichtUebernommen() + u'\n' + zeile.join(u';'));
+        SchreibeInFehlerliste(meet_, textAngabenNichtUebernommen(zeile.join(u';')));
 }
 
 bool DsvErgebnisImport::ergebniszeit(const QString& zeit, QString& gespeichert) {
@@ -265,9 +268,9 @@ void DsvErgebnisImport::setzeStatus(Meldesatz& m, int e, const QString& grund, c
         }
         const QString voll = bemerkung.leftJustified(100, u' ').left(100);
         // The two lines over the text record as it is now, under the file's lock.
-        aendereSatz(texte, m.TextAngaben, [&](Meldetextsatz& t) {
-            t.Zeile[0] = voll.left(80);
-            t.Zeile[1] = voll.mid(80, 20);
+        aendereSatz(texte, m.TextAngaben, [&](Satzaenderung<Meldetextsatz>& t) {
+            t.feld(&Meldetextsatz::Zeile)[0] = voll.left(80);
+            t.feld(&Meldetextsatz::Zeile)[1] = voll.mid(80, 20);
         });
     } else if (grund == u"NA") {
         m.Status = 'N';
@@ -433,8 +436,9 @@ void DsvErgebnisImport::UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, 
         // Another station may have given the new entry a status or a time, or its legs a
         // swimmer or a time meanwhile: what it saved stays, and a result that contradicts
         // it is taken neither into the entry nor into the legs.
+        const Meldesatz wie = gelesen.meldung;
         if (schreibeStaffelmeldungUeberGelesenes(meet_, meldungen, e, nr, staffel, gelesen, neu) == Rueckschrieb::Abgewiesen)
-            meldeAbgewiesen(meldungen, nr);
+            meldeAbgewiesen(e, wie);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "hinweis.h"
 #include "personen.h"
 #include "satzrueckschrieb.h"
+#include "satzbenennung.h"
 #include "satzvergabe.h"
 #include "sperren.h"
 #include "staffelbeine.h"
@@ -671,9 +672,9 @@ void LenexMeldeImport::liesErgebnis(const LenexElement& r) {
         }
         const QString voll = bemerkung.leftJustified(100, u' ');
         // The two lines over the text record as it is now, under the file's lock.
-        aendereSatz(texte, m.TextAngaben, [&](Meldetextsatz& t) {
-            t.Zeile[0] = voll.left(80);
-            t.Zeile[1] = voll.mid(80, 20);
+        aendereSatz(texte, m.TextAngaben, [&](Satzaenderung<Meldetextsatz>& t) {
+            t.feld(&Meldetextsatz::Zeile)[0] = voll.left(80);
+            t.feld(&Meldetextsatz::Zeile)[1] = voll.mid(80, 20);
         });
     }
     liesZwischenzeiten(wk, m, neu.beine, r.alle(QStringLiteral("SPLIT")));
@@ -682,8 +683,9 @@ void LenexMeldeImport::liesErgebnis(const LenexElement& r) {
     // it is not taken at all, neither into the entry nor into the legs.
     if (schreibeStaffelmeldungUeberGelesenes(meet_, meet_.meldungDatei(), wk, m.SatzNr, meet_.staffelDatei(), gelesen, neu) ==
         Rueckschrieb::Abgewiesen) {
-        zeigeWarnung(textSatzInzwischenGeaendert() + QStringLiteral("\n\n") + TrimBlanks(such_.Vorname.text()) + u' ' +
-                     TrimBlanks(such_.Familienname.text()) + QStringLiteral("\nWK: %1").arg(wk));
+        zeigeWarnung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") + TrimBlanks(such_.Vorname.text()) +
+                                                 u' ' + TrimBlanks(such_.Familienname.text()) +
+                                                 QStringLiteral("\nWK: %1").arg(wk)));
         return;
     }
     for (const LenexElement* pos : r.alle(QStringLiteral("RELAYPOSITION"))) liesStaffelposition(wk, nr, *pos);
@@ -761,7 +763,10 @@ void LenexMeldeImport::liesStaffelposition(int wk, int nr, const LenexElement& p
     neu[size_t(strecke - 1)].Name = uint16_t(person);
     // A time another station gave the leg meanwhile stays beside the swimmer.
     if (schreibeStaffelbeineUeberGelesenes(meldungen, nr, staffel, m, gelesen, neu) == Rueckschrieb::Abgewiesen)
-        zeigeWarnung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nStaffelschwimmer %1\nWK: %2").arg(strecke).arg(wk));
+        zeigeWarnung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: Staffelschwimmer %1 (%2)\nWK: %3")
+                                                     .arg(strecke)
+                                                     .arg(benennePerson(meet_, person))
+                                                     .arg(wk)));
 }
 
 } // namespace wellar

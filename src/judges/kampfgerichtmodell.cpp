@@ -4,6 +4,7 @@
 #include "hinweis.h"
 #include "kampfrichterdaten.h"
 #include "satzrueckschrieb.h"
+#include "satzbenennung.h"
 #include "texte.h"
 
 #include <QCollator>
@@ -185,7 +186,7 @@ void KampfgerichtModell::nameVerlassen(int n) {
             if (abschnitt_ >= 0 && abschnitt_ <= 255) neu.Abschnitt[size_t(abschnitt_)] = true;
             // Refused, the panel's copy is the judge as he is now: another assignment starts from it.
             if (schreibeUeberGelesenes(f, qint64(i), k, neu, aufbauKampfrichtersatz(), &k) == Rueckschrieb::Abgewiesen)
-                zeigeFehler(textSatzInzwischenGeaendert());
+                zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht eingeteilt: ") + benenneKampfrichter(*meet_, neu)));
             z.name = TrimBlanks(k.Name.text());
             return;
         }
@@ -294,8 +295,8 @@ bool KampfgerichtModell::SpeichernFallsGeaendert(bool viaOK) {
         return false;
     const QStringList nicht = speichereAbschnittUeberGelesenes(*meet_, abschnitt_, bemerkungen, gelesen_);
     if (!nicht.isEmpty())
-        ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") + nicht.join(u'\n'), 1, 1,
-                     skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        ZeigeMeldung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + nicht.join(u'\n')), 1, 1, skOK, 0,
+                     0, 0, 'E', 3, mrOK, true);
     return true;
 }
 
@@ -398,11 +399,11 @@ void KampfgerichtModell::uebernehmen(int quelle) {
     // the panel file's lock, the source read under it, so a save of either panel at
     // another station is taken in whole or comes after.
     const RawRecordFile ziel(meet_->path(kariDateiname(abschnitt_)), int(sizeof(Kampfgerichtsatz)));
-    unterSatzsperre(ziel, [&](const QByteArray&, const Schreibrecht& recht) {
+    baueDateiNeuRaw(ziel, [&](const QByteArray&) -> std::optional<QByteArray> {
         const QString von = meet_->diskPath(kariDateiname(quelle));
         QFile f(von);
         if (!f.open(QIODevice::ReadOnly)) throw MeetIoError(von, f.errorString());
-        ziel.replaceAllRawMitRecht(recht, f.readAll());
+        return f.readAll();
     });
     LadeKampfgerichtDatei(abschnitt_);
     bemerkungen = LiesBemerkungen(*meet_, quelle);

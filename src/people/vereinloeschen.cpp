@@ -52,8 +52,8 @@ QString personText(const Namensatz& n) {
 // Refused write-backs of one action, told once at its end; false when there were any.
 bool meldeNichtGespeicherte(const QStringList& nichtGespeichert) {
     if (nichtGespeichert.isEmpty()) return true;
-    ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") + nichtGespeichert.join(u'\n'),
-                 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
+    ZeigeMeldung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + nichtGespeichert.join(u'\n')), 1, 1,
+                 skOK, 0, 0, 0, 'E', 3, mrOK, false);
     return false;
 }
 
@@ -147,10 +147,8 @@ void loescheMeldungenDesVereins(Meet& meet, int verein, const std::vector<int>& 
             const auto werte = index.readAll();
             for (size_t k = 1; k < werte.size(); ++k) {
                 if (!vereinsMeldungen.count(int(uint16_t(werte[k])))) continue;
-                // Cleared where it still names the club's entry, under the file's lock.
-                aendereSatz(index, qint64(k), [&](IndexSatz& s) {
-                    if (vereinsMeldungen.count(int(uint16_t(s)))) s = U16(0);
-                });
+                // Cleared where it still names the club's entry as read.
+                schreibeWertUeberGelesenen(index, qint64(k), werte[k], IndexSatz(0));
                 geaendert = true;
             }
         }

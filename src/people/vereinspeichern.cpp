@@ -152,14 +152,14 @@ VereinSpeicherErgebnis SpeichereVerein(Meet& meet, const VereinEingabe& e, Verei
         // points another station saved since the club was loaded stay.
         Vereinssatz gelesen = e.gelesen && e.gelesen->SatzNr == v.SatzNr ? *e.gelesen : puffer;
         if (schreibeUeberGelesenes(datei, v.SatzNr, gelesen, v, aufbauVereinssatz()) == Rueckschrieb::Abgewiesen) {
-            zeigeFehler(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert: ") + v.Bezeichnung.text());
+            zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") + v.Bezeichnung.text()));
             return abgelehnt(r, VereinFeld::Keins);
         }
         // The club is saved: now the links into the archive it left are dropped, each
         // person changed under the file's lock as it is now.
         if (archiv.compare(TrimBlanks(e.altArchiv), Qt::CaseInsensitive) != 0)
-            aendereSaetze(meet.namenDatei(), [&](Namensatz& n, qint64) {
-                if (n.Verein == v.SatzNr) n.ArchivNr = 0;
+            aendereSaetze(meet.namenDatei(), [&](Satzaenderung<Namensatz>& n, qint64) {
+                if (n.jetzt().Verein == v.SatzNr) n.feld(&Namensatz::ArchivNr) = 0;
             });
     }
     r.satzNr = v.SatzNr;

@@ -281,7 +281,7 @@ LenexENMErgebnis wendeLenexENMAn(Meet& meet, const LenexENMAntwort& antwort, con
             // The old list emptied and the new rejections written in one step under its
             // lock: a note another station stores meanwhile waits and lands behind them.
             f.createIfMissing();
-            unterSatzsperre(f, [&](const QByteArray&, const Schreibrecht& recht) { f.replaceAllMitRecht(recht, neu); });
+            baueDateiNeu(f, [&](const std::vector<RankingFehlerSatz>&) -> std::optional<std::vector<RankingFehlerSatz>> { return neu; });
         } else {
             // Appended under the lock, after those other stations store meanwhile.
             f.appendAll(neu);
@@ -289,8 +289,8 @@ LenexENMErgebnis wendeLenexENMAn(Meet& meet, const LenexENMAntwort& antwort, con
         erg.abweisungen = int(abweisungen.size());
     }
     if (!nichtGespeichert.isEmpty())
-        ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") + ErsteZeilen(nichtGespeichert, 10),
-                     1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
+        ZeigeMeldung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + ErsteZeilen(nichtGespeichert, 10)), 1,
+                     1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
     erg.ohneZeit = int(ohneZeit.size());
     if (ohneZeit.isEmpty()) {
         ZeigeMeldung(QStringLiteral("Die Datei wurde erfolgreich eingelesen."), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);

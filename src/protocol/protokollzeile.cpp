@@ -20,6 +20,10 @@ bool leer(const QString& t) { return TrimBlanks(t).isEmpty(); }
 const QString kKeineZeit = QStringLiteral("  :  ,  ");
 } // namespace
 
+ProtokollGruppe Protokolldruck::gruppe() const {
+    return ergebnisgruppe(wd_.titel, std::clamp(WertungNr, 1, kMaxWertungen), GruppeJgAlt, GruppeJgJung, HandicapVon, HandicapBis);
+}
+
 bool Protokolldruck::DruckeProtokollzeile(int PosInProtokoll, const Meldesatz& m, int prDruckAbNr, int prDruckBisNr) {
     const Namensatz& nm = md_.name(m.Name);
     Zeilenauswahl a;
@@ -380,10 +384,11 @@ void Protokolldruck::PruefeNachschwimmer() {
                                     const char g = wd_.titel.Geschlecht;
                                     // Added to the points as the club holds them now, under the file's lock.
                                     if (g == 'M' || g == 'W' || g == 'X')
-                                        aendereSatz(vereine, nr, [&](Vereinssatz& v) {
-                                            if (g == 'M') v.PunkteM = double(v.PunkteM) + pkt;
-                                            else if (g == 'W') v.PunkteW = double(v.PunkteW) + pkt;
-                                            else v.PunkteG = double(v.PunkteG) + pkt;
+                                        aendereSatz(vereine, nr, [&](Satzaenderung<Vereinssatz>& v) {
+                                            auto& punkte = v.feld(g == 'M'   ? &Vereinssatz::PunkteM
+                                                                  : g == 'W' ? &Vereinssatz::PunkteW
+                                                                             : &Vereinssatz::PunkteG);
+                                            punkte = double(punkte) + pkt;
                                         });
                                 }
                             }
@@ -424,7 +429,8 @@ void Protokolldruck::DruckeTextAbschnittsende(bool Ende) {
     AbschnittEndeSatz satz = gelesen;
     const bool unterdruecken = fragen_->abschnittsende(satz, S, Ende);
     // Over the record as read: what another station saved while the dialog was open stays.
-    if (!schreibeAbschnittEnde(meet(), S, gelesen, satz)) zeigeFehler(textSatzInzwischenGeaendert());
+    if (!schreibeAbschnittEnde(meet(), S, gelesen, satz))
+        zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: Angaben zum Ende von Abschnitt %1").arg(S)));
     if (unterdruecken) return;
 
     Druckkit& k = kit();

@@ -252,8 +252,8 @@ std::optional<QString> weiseFreiwasserzeitZu(Meet& meet, Startnummer& s, const Q
             ZeigeMeldung(textNichtMonoton(), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
             return false;
         }
-        ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nStart-Nr. ") + s.nr + QStringLiteral(":   ") + gezeigt,
-                     1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        ZeigeMeldung(textSatzInzwischenGeaendert(QStringLiteral("Start-Nr. ") + s.nr + QStringLiteral(":   ") + gezeigt), 1, 1,
+                     skOK, 0, 0, 0, 'E', 3, mrOK, true);
         return false;
     };
     // Every writer of times marks the protocol out of date.
@@ -302,8 +302,7 @@ void PruneStartNumberFile(Meet& meet) {
     // station gives meanwhile waits and stays.
     entferneSaetze(
         meet.startNrDatei(),
-        [&](const Startnummernsatz& s, qint64 nr) { return nr > 0 && (nr > 32767 || !gueltig(s)); },
-        [](Startnummernsatz&, size_t) {});
+        [&](const Startnummernsatz& s, qint64 nr) { return nr > 0 && (nr > 32767 || !gueltig(s)); });
 }
 
 // ------------------------------------------------------------------ import

@@ -20,7 +20,7 @@
 
 #include "rundganghilfen.h"
 #include "personen.h"
-#include "veranstaltungoeffnen.h"
+#include "opening/veranstaltungoeffnen.h"
 
 #include "eingabewege.h"
 #include "feldart.h"

@@ -11,15 +11,15 @@
 namespace wellar {
 namespace {
 
-constexpr int kTeile = 3;
+constexpr int kSpeicherTeile = 3;
 
 class Speicherrundgang : public test::Eingaberundgang, public ::testing::WithParamInterface<int> {
 protected:
     void gehe(bool freiwasser, const char* titel) {
         starteMit(test::tagesmeet(QStringLiteral("SPEICHER"), freiwasser));
         paare_ = {{{test::Weg::Tab, false}, {test::Weg::Klick, true}}};
-        jederBefehl(GetParam(), kTeile);
-        bericht(QStringLiteral("%1, Teil %2 von %3").arg(QString::fromUtf8(titel)).arg(GetParam() + 1).arg(kTeile));
+        jederBefehl(GetParam(), kSpeicherTeile);
+        bericht(QStringLiteral("%1, Teil %2 von %3").arg(QString::fromUtf8(titel)).arg(GetParam() + 1).arg(kSpeicherTeile));
     }
 };
 
@@ -27,7 +27,7 @@ TEST_P(Speicherrundgang, PoolMeetWhatIsTypedIsStored) { gehe(false, "Speicherrun
 
 TEST_P(Speicherrundgang, OpenWaterMeetWhatIsTypedIsStored) { gehe(true, "Speicherrundgang Freiwasser"); }
 
-INSTANTIATE_TEST_SUITE_P(Teile, Speicherrundgang, ::testing::Range(0, kTeile));
+INSTANTIATE_TEST_SUITE_P(Teile, Speicherrundgang, ::testing::Range(0, kSpeicherTeile));
 
 } // namespace
 } // namespace wellar

@@ -15,7 +15,7 @@
 namespace wellar {
 namespace {
 
-constexpr int kTeile = 6;
+constexpr int kTippTeile = 6;
 
 class Tipprundgang : public test::Eingaberundgang, public ::testing::WithParamInterface<int> {
 protected:
@@ -23,8 +23,8 @@ protected:
         starteMit(test::tagesmeet(QStringLiteral("TIPPEN"), freiwasser));
         paare_ = {{{test::Weg::Enter, true}, {test::Weg::Klick, false}}, {{test::Weg::Tab, true}, {test::Weg::Enter, false}}};
         ungueltigeWerte_ = true;
-        jederBefehl(GetParam(), kTeile);
-        bericht(QStringLiteral("%1, Teil %2 von %3").arg(QString::fromUtf8(titel)).arg(GetParam() + 1).arg(kTeile));
+        jederBefehl(GetParam(), kTippTeile);
+        bericht(QStringLiteral("%1, Teil %2 von %3").arg(QString::fromUtf8(titel)).arg(GetParam() + 1).arg(kTippTeile));
     }
 };
 
@@ -32,7 +32,7 @@ TEST_P(Tipprundgang, PoolMeetEveryFieldHasItsKindAndStoresWhatWasTyped) { gehe(f
 
 TEST_P(Tipprundgang, OpenWaterMeetEveryFieldHasItsKindAndStoresWhatWasTyped) { gehe(true, "Tipprundgang Freiwasser"); }
 
-INSTANTIATE_TEST_SUITE_P(Teile, Tipprundgang, ::testing::Range(0, kTeile));
+INSTANTIATE_TEST_SUITE_P(Teile, Tipprundgang, ::testing::Range(0, kTippTeile));
 
 } // namespace
 } // namespace wellar

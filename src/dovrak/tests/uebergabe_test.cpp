@@ -9,6 +9,7 @@
 
 #include "fremdaenderungen.h"
 #include "kindprozesse.h"
+#include "scriptedmessages.h"
 #include "paths.h"
 
 #include <QDir>
@@ -237,8 +238,8 @@ TEST_F(Uebergabe, ALaneIsWrittenOnlyOverWhatWasRead) {
         Meldesatz m = meldungen.read(e);
         if (f.abgewiesen) {
             EXPECT_FALSE(r.ergebnis);
-            EXPECT_TRUE(r.fehler.startsWith(textSatzInzwischenGeaendert())) << r.fehler.toStdString();
-            EXPECT_TRUE(r.fehler.endsWith(QStringLiteral("Nicht gespeichert:\nWettkampf %1, Lauf 1, Bahn 1")
+            EXPECT_TRUE(r.fehler.startsWith(wellar::test::kopfSatzInzwischenGeaendert())) << r.fehler.toStdString();
+            EXPECT_TRUE(r.fehler.contains(QStringLiteral("Nicht gespeichert:\nWettkampf %1, Lauf 1, Bahn 1")
                                               .arg(u.b.meet().wkTitelDatei().read(wk).WkNrAlpha.text().trimmed())))
                 << r.fehler.toStdString();
             EXPECT_NE(m.Endzeit.text(), t8(runden, 1));
@@ -403,4 +404,39 @@ TEST_F(Uebergabe, ImportFileLines) {
     QString fehler;
     EXPECT_FALSE(WriteImportFile(m, 7, &fehler));
     EXPECT_FALSE(fehler.isEmpty());
+}
+
+// A text written in place goes over the text as read: a line Wellar's office saved
+// meanwhile stays beside the line changed here; the same line changed there too is not
+// overwritten (nothing written, 0).
+TEST_F(Uebergabe, AnEntryTextInPlaceKeepsALineTheOfficeSavedMeanwhile) {
+    const QString m = t.meet();
+    const auto f = t.b.meet().eventFile<Meldetextsatz>(wkdateien::Meldtext, t.wkEinzel);
+    Meldetextsatz text{};
+    text.Zeile[0].set(QStringLiteral("eins"));
+    const int nr = AppendEntryText(m, t.wkEinzel, text, 0) - 1;
+    ASSERT_GT(nr, 0);
+    for (const int andere : {1, 0}) {
+        SCOPED_TRACE(andere);
+        const Meldetextsatz gelesen = f.read(nr);
+        ASSERT_EQ(wellar::test::inKindprozessen(1, [&] {
+                      Meldetextsatz b = f.read(nr);
+                      b.Zeile[size_t(andere)].set(QStringLiteral("Büro %1").arg(andere));
+                      f.write(nr, b);
+                      return 0;
+                  }),
+                  std::vector<int>{0});
+        Meldetextsatz neu = gelesen;
+        neu.Zeile[0].set(QStringLiteral("Dovrak %1").arg(andere));
+        const int r = AppendEntryText(m, t.wkEinzel, neu, nr, gelesen);
+        const Meldetextsatz jetzt = f.read(nr);
+        if (andere == 0) {
+            EXPECT_EQ(r, 0);
+            EXPECT_EQ(jetzt.Zeile[0].text(), QStringLiteral("Büro 0"));
+        } else {
+            EXPECT_EQ(r, nr + 1);
+            EXPECT_EQ(jetzt.Zeile[0].text(), QStringLiteral("Dovrak 1"));
+            EXPECT_EQ(jetzt.Zeile[1].text(), QStringLiteral("Büro 1"));
+        }
+    }
 }

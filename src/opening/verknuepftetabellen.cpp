@@ -1,8 +1,9 @@
 #include "verknuepftetabellen.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 #include "dateifehlertext.h"
 
-#include "hauptfensterhelfer.h"
+#include "punktetabellenzeile.h"
 
 #include "hinweis.h"
 #include "listenpfade.h"
@@ -167,7 +168,10 @@ void CheckLinkedTableFiles(Meet& meet, bool umleiten) {
                 const QString gespeichert = gespeicherterListenpfad(ctx, neu);
                 if (umleiten && !gespeichert.isEmpty()) {
                     const QString text = l.art == Art::Rekorde ? eintrag.left(4) + gespeichert : gespeichert;
-                    aendereSatz(l.datei, i - 1, [&](Pfadsatz& p) { p.set(text); });
+                    // Over the entry as read: one another station changed meanwhile stays.
+                    Pfadsatz p;
+                    p.set(text);
+                    schreibeTextUeberGelesenen(l.datei, i - 1, eintrag, p);
                 }
             }
             const QString kopf = l.wort + QString::number(i) + lf + QStringLiteral("[  ") + dateiname(pfad) +

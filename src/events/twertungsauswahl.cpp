@@ -70,8 +70,8 @@ TneueWertungskonserve::TneueWertungskonserve(QWidget* parent) : QDialog(parent) 
     jl->addRow(QStringLiteral("Gruppentitel"), gruppentitel_);
     connect(serientitel_, &QCheckBox::toggled, gruppentitel_, [this](bool an) { gruppentitel_->setEnabled(!an); });
     // A year or "u.ä." / "u.j.": no mask.
-    for (QLineEdit* j : {alt_, jung_}) ui::deklariereFeld(j, ui::Feldart::Jahr);
-    ui::deklariereFeld(gruppentitel_, ui::Feldart::Text);
+    for (QLineEdit* j : {alt_, jung_}) ui::deklariereFeld(j, ui::Textart::Text);
+    ui::deklariereFeld(gruppentitel_, ui::Textart::Text);
     haupt->addWidget(jahre);
 
     auto* optionen = new QGroupBox(QStringLiteral(" Optionen "), this);

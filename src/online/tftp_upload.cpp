@@ -127,8 +127,8 @@ Tftp_Upload::Tftp_Upload(QWidget* parent) : QDialog(parent) {
     knoepfe->addWidget(SchalterAbbruch);
     haupt->addWidget(GruppeOK);
 
-    for (QLineEdit* e : {E_Host, E_User, E_Passwort, E_Verzeichnis, E_lokales_Stammverzeichnis}) ui::deklariereFeld(e, ui::Feldart::Text);
-    ui::deklariereFeld(E_Port, ui::Feldart::Ganzzahl);
+    for (QLineEdit* e : {E_Host, E_User, E_Passwort, E_Verzeichnis, E_lokales_Stammverzeichnis}) ui::deklariereFeld(e, ui::Textart::Text);
+    ui::deklariereFeld(E_Port, ui::Textart::Text);
     for (QLineEdit* e : {E_Host, E_User, E_Passwort, E_Port, E_Verzeichnis})
         connect(e, &QLineEdit::textChanged, this, [this] { SetzeSchalterOK(); });
     connect(SchalterOK, &QPushButton::clicked, this, [this] { SchalterOKClick(); });

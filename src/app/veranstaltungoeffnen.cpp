@@ -3,6 +3,7 @@
 #include "ordnerarbeit.h"
 #include "dateifehlertext.h"
 #include "paths.h"
+#include "schadensduldung.h"
 
 #include "dialoghelfer.h"
 #include "eingabe.h"
@@ -16,6 +17,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+
+#include <optional>
 
 namespace wellar {
 
@@ -170,9 +173,13 @@ void OeffneGewaehlteVeranstaltung(Meet& meet, Hauptfensterwerte& fenster, const 
     // writes to them, and before a read that ends at it (the title's too). Whatever it
     // would repair (an unfinished last record, a lost file) waits for a "Ja".
     bool schadenGemeldet = false;
+    // Named damage is read past by the rest of the opening: its repairs and checks leave
+    // a damaged record as it lies, for the next report to name again.
+    std::optional<Schadensduldung> duldung;
     if (auswahl.gewaehlt && meet.isOpen()) {
         bool nichtOeffnen = false;
         schadenGemeldet = MeldeBeschaedigteDaten(meet, &nichtOeffnen);
+        if (schadenGemeldet) duldung.emplace();
         if (nichtOeffnen) {
             // A file cut inside a record or a file the meet's data lie in is missing:
             // every step after this one would end at it, and no repair may touch it.

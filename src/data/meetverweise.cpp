@@ -1,6 +1,7 @@
 #include "meetverweise.h"
 
 #include "beschaedigtersatz.h"
+#include "lesepruefung.h"
 #include "ordnerpuffer.h"
 #include "satzzugriff.h"
 
@@ -217,33 +218,6 @@ void pruefeSatzUnbeschaedigt(const QString& pfad, const Satzdatei& art, qint64 n
         throw MeetIoError(pfad, QStringLiteral("Die Datei ist beschädigt: Satz %1 besteht nur aus Nullbytes").arg(nr));
 }
 
-namespace {
-
-// The table entry of a file by its path: a per-event file by its kind word.
-const Satzdatei* artVon(const QString& path) {
-    static thread_local QHash<QString, const Satzdatei*> bekannt;
-    const auto it = bekannt.constFind(path);
-    if (it != bekannt.constEnd()) return it.value();
-    const QString name = QFileInfo(path).fileName();
-    const Satzdatei* art = meetSatzdatei(name);
-    if (!art && name.size() > 3) {
-        const Satzdatei* wkArt = meetSatzdatei(name.left(name.size() - 3));
-        bool ziffern = true;
-        for (const QChar c : name.right(3)) ziffern = ziffern && c.isDigit();
-        if (wkArt && wkArt->proWettkampf && ziffern) art = wkArt;
-    }
-    bekannt.insert(path, art);
-    return art;
-}
-
-} // namespace
-
-void pruefeGelesenenSatz(const QString& path, qint64 n, const void* satz, int laenge) {
-    const Satzdatei* art = artVon(path);
-    if (!art || art->satzlaenge != laenge) return;
-    pruefeSatzUnbeschaedigt(path, *art, n, static_cast<const char*>(satz));
-}
-
 qint64 Verweispruefung::anzahl(const QString& name, int wk) {
     const Satzdatei* d = meetSatzdatei(name);
     const QString pfad = satzdateiPfad(meet_, name, wk);
@@ -320,12 +294,7 @@ void Verweispruefung::pruefeSaetze(const QString& von, int wk, bool vollstaendig
         const RawRecordFile z(satzdateiPfad(meet_, v.nach, wk), ziel->satzlaenge);
         if (!z.exists()) continue;
         const QList<qint64> fehlend = ungenannteSaetze(v, alle, z.readRangeRaw(0, z.count()));
-        if (fehlend.isEmpty()) continue;
-        QStringList nummern;
-        for (const qint64 n : fehlend) nummern << QString::number(n);
-        throw MeetIoError(pfad, QStringLiteral("Die Datei ist beschädigt, ihr fehlen Sätze: %1 von %2 (Sätze %3) stehen nicht "
-                                                   "darin. Sortieren des Protokolls stellt sie wieder her.")
-                                    .arg(v.genanntWerdenMuessen, QFileInfo(z.path()).fileName(), nummern.join(QStringLiteral(", "))));
+        if (!fehlend.isEmpty()) throw ungenannteSaetzeFehlen(pfad, v, QFileInfo(z.path()).fileName(), fehlend);
     }
 }
 
@@ -348,22 +317,40 @@ void Verweispruefung::pruefeVerweiseAuf(const QString& nach, int wk) {
     }
 }
 
-Wettkampfwaisen verwaisteWettkampfdateien(const Meet& meet) {
+MeetIoError ungenannteSaetzeFehlen(const QString& pfad, const Verweis& v, const QString& ziel, const QList<qint64>& fehlend) {
+    QStringList nummern;
+    for (const qint64 n : fehlend) nummern << QString::number(n);
+    return MeetIoError(pfad, QStringLiteral("Die Datei ist beschädigt, ihr fehlen Sätze: %1 von %2 (Sätze %3) stehen nicht "
+                                            "darin. Sortieren des Protokolls stellt sie wieder her.")
+                                 .arg(v.genanntWerdenMuessen, ziel, nummern.join(QStringLiteral(", "))));
+}
+
+MeetIoError wettkampfFehlt(const QString& titelPfad, int nr) {
+    return MeetIoError(titelPfad, QStringLiteral("Die Datei ist beschädigt, ihr fehlt Satz %1: %2 enthält Meldungen dieses "
+                                                 "Wettkampfs (lfd. WK-Nr. %1)")
+                                      .arg(nr)
+                                      .arg(Meet::eventFileName(wkdateien::Meldung, nr)));
+}
+
+Wettkampfwaisen verwaisteWettkampfdateien(const Meet& meet) { return verwaisteWettkampfdateien(meet.folder()); }
+
+Wettkampfwaisen verwaisteWettkampfdateien(const QString& ordner) {
     Wettkampfwaisen w;
-    const QFileInfo titel(meet.wkTitelDatei().diskPath());
+    const QFileInfo titel(resolvePath(joinPath(ordner, dateien::WkTitelDat)));
     if (!titel.isFile() || titel.size() % qint64(sizeof(WkTitelSatz)) != 0) return w;
     const int n = int(titel.size() / qint64(sizeof(WkTitelSatz)));
     if (n > 999) return w;
     static const QRegularExpression muster(QStringLiteral("^(Meldung|Staffel|Meldlist|Meldeerg|Protokol|Meldtext)\\.(\\d{3})$"),
                                            QRegularExpression::CaseInsensitiveOption);
-    const QStringList namen = dateienImOrdner(meet.diskPath(QString()));
+    const QStringList namen = dateienImOrdner(resolvePath(ordner));
     for (const QString& name : namen) {
         const auto m = muster.match(name);
         if (!m.hasMatch() || m.captured(2).toInt() < n) continue;
         const int nr = m.captured(2).toInt();
         w.dateien[nr] << name;
         if (m.captured(1).compare(QLatin1String("Meldung"), Qt::CaseInsensitive) != 0) continue;
-        const std::vector<Meldesatz> meldungen = RecordFile<Meldesatz>(meet.path(name)).readWholeRecords();
+        const std::vector<Meldesatz> meldungen =
+            Duldungsquelle::unter([&] { return RecordFile<Meldesatz>(joinPath(ordner, name)).readWholeRecords(); });
         for (size_t e = 1; e < meldungen.size(); ++e) {
             const Meldesatz& s = meldungen[e];
             if (s.Status != kStatusLeer && !nurBytesFF(s) && !nurNullbytes(s)) {
@@ -383,13 +370,7 @@ void Verweispruefung::pruefeWettkaempfe() {
     const qint64 l = qint64(sizeof(WkTitelSatz));
     for (qint64 r = 1; (r + 1) * l <= alle.size(); ++r) pruefe(dateien::WkTitelDat, 0, r, alle.constData() + r * l);
     const Wettkampfwaisen w = verwaisteWettkampfdateien(meet_);
-    if (!w.mitMeldungen.empty()) {
-        const int nr = *w.mitMeldungen.begin();
-        throw MeetIoError(titel.path(), QStringLiteral("Die Datei ist beschädigt, ihr fehlt Satz %1: %2 enthält Meldungen dieses "
-                                                           "Wettkampfs (lfd. WK-Nr. %1)")
-                                            .arg(nr)
-                                            .arg(Meet::eventFileName(wkdateien::Meldung, nr)));
-    }
+    if (!w.mitMeldungen.empty()) throw wettkampfFehlt(titel.path(), *w.mitMeldungen.begin());
     wettkaempfeGeprueft_ = true;
 }
 

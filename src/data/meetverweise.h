@@ -82,6 +82,14 @@ struct Wettkampfwaisen {
     std::set<int> mitMeldungen;
 };
 Wettkampfwaisen verwaisteWettkampfdateien(const Meet& meet);
+// The same for the meet in `ordner`.
+Wettkampfwaisen verwaisteWettkampfdateien(const QString& ordner);
+
+// The standard file errors of WkTitel.Dat (at `titelPfad`) without event `nr`, whose
+// entries lie in the folder, and of file `pfad` that does not name the records
+// `fehlend` of `ziel` that link `v` says it must name.
+MeetIoError wettkampfFehlt(const QString& titelPfad, int nr);
+MeetIoError ungenannteSaetzeFehlen(const QString& pfad, const Verweis& v, const QString& ziel, const QList<qint64>& fehlend);
 
 // The standard file error for a damaged record: bytes FF (or zero bytes where the
 // file's table entry says so) are damage, named with the file and the record.

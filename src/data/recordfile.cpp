@@ -5,6 +5,7 @@
 #include "satzvergabe.h"
 #include "satzweise.h"
 #include "hinweis.h"
+#include "lesepruefung.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -366,12 +367,26 @@ qint64 gehalteneLaenge(const RawRecordFile& datei, int& fd) {
 }
 } // namespace
 
-bool RawRecordFile::exists() const {
+bool RawRecordFile::vorhanden() const {
     if (const auto* a = abbild(path_)) return a->vorhanden;
     return QFileInfo(diskPath()).isFile();
 }
 
+bool RawRecordFile::exists() const {
+    const bool da = vorhanden();
+    if (!da) lesepruefung::pruefeFehlend(path_, size_);
+    return da;
+}
+
+bool RawRecordFile::schnittIstSchaden() const { return lesepruefung::imMeet(path_, size_); }
+
 qint64 RawRecordFile::count() const {
+    const qint64 n = ganzeSaetze();
+    lesepruefung::pruefeAnzahl(path_, size_, n);
+    return n;
+}
+
+qint64 RawRecordFile::ganzeSaetze() const {
     if (const auto* a = abbild(path_); a && a->vorhanden) {
         if (a->bytes.size() % size_ == 0) return a->bytes.size() / size_;
         // The copy may hold half a record another station was appending: the disk decides.
@@ -397,57 +412,72 @@ qint64 RawRecordFile::wholeRecordsOnDisk() const {
 }
 
 QByteArray RawRecordFile::readRaw(qint64 n) const {
-    if (const auto* a = abbild(path_); a && a->vorhanden) {
-        if (n < 0 || (n + 1) * size_ > a->bytes.size()) throw hinterDemDateiende(path_, n);
-        return a->bytes.mid(n * size_, size_);
-    }
+    QByteArray b;
+    // A record file of the meet cut inside a record hands over none of its records.
+    const bool schnitt = schnittIstSchaden();
     int fd = -1;
-    if (const qint64 laenge = gehalteneLaenge(*this, fd); laenge >= 0) {
+    if (const auto* a = abbild(path_); a && a->vorhanden && (!schnitt || a->bytes.size() % size_ == 0)) {
+        if (n < 0 || (n + 1) * size_ > a->bytes.size()) throw hinterDemDateiende(path_, n);
+        b = a->bytes.mid(n * size_, size_);
+    } else if (const qint64 laenge = gehalteneLaenge(*this, fd); laenge >= 0) {
         if (n < 0 || (n + 1) * size_ > laenge) throw hinterDemDateiende(path_, n);
-        QByteArray b;
         if (!liesGanz(fd, b, size_, n * size_)) fail(QStringLiteral("Satz %1 unvollständig gelesen").arg(n));
-        return b;
+    } else {
+        if (a) Lesepuffer::vergiss(path_);
+        QFile f(diskPath());
+        if (!f.open(QIODevice::ReadOnly)) fail(oeffnungsfehler(f));
+        qint64 aufDisk = f.size();
+        if (schnitt && aufDisk % size_ != 0) aufDisk = ganzeLaenge(*this, aufDisk);
+        if (n < 0 || (n + 1) * size_ > aufDisk) throw hinterDemDateiende(path_, n);
+        if (!f.seek(n * size_)) fail(f.errorString());
+        b = f.read(size_);
+        if (b.size() != size_) fail(QStringLiteral("Satz %1 unvollständig gelesen").arg(n));
     }
-    QFile f(diskPath());
-    if (!f.open(QIODevice::ReadOnly)) fail(oeffnungsfehler(f));
-    if (n < 0 || (n + 1) * size_ > f.size()) throw hinterDemDateiende(path_, n);
-    if (!f.seek(n * size_)) fail(f.errorString());
-    QByteArray b = f.read(size_);
-    if (b.size() != size_) fail(QStringLiteral("Satz %1 unvollständig gelesen").arg(n));
+    lesepruefung::pruefeSaetze(path_, size_, n, b.constData(), 1);
     return b;
 }
 
 QByteArray RawRecordFile::readRangeRaw(qint64 from, qint64 n) const {
     if (from < 0) fail(QStringLiteral("ungültige Satznummer %1").arg(from));
-    if (const auto* a = abbild(path_, true); a && a->vorhanden) {
-        const qint64 have = a->bytes.size() / size_;
-        // A range that reaches a cut record asks the disk (a half-done append, or damage).
-        if (a->bytes.size() % size_ == 0 || from + n <= have) {
-            const qint64 take = std::max<qint64>(0, std::min(n, have - from));
-            if (take == 0) return {};
-            return a->bytes.mid(from * size_, take * size_);
-        }
-        Lesepuffer::vergiss(path_);
-    }
+    // A range that reaches a cut record asks the disk (a half-done append, or damage);
+    // in a record file of the meet any range does.
+    const bool schnitt = schnittIstSchaden();
+    QByteArray b;
     int fd = -1;
-    if (const qint64 laenge = gehalteneLaenge(*this, fd); laenge >= 0) {
+    const auto* a = abbild(path_, true);
+    if (a && a->vorhanden && (a->bytes.size() % size_ == 0 || (!schnitt && from + n <= a->bytes.size() / size_))) {
+        const qint64 take = std::max<qint64>(0, std::min(n, a->bytes.size() / size_ - from));
+        if (take > 0) b = a->bytes.mid(from * size_, take * size_);
+    } else if (const qint64 laenge = gehalteneLaenge(*this, fd); laenge >= 0) {
         const qint64 take = std::max<qint64>(0, std::min(n, laenge / size_ - from));
-        if (take == 0) return {};
-        QByteArray b;
-        if (!liesGanz(fd, b, take * size_, from * size_)) fail(QStringLiteral("Datei unvollständig gelesen"));
-        return b;
+        if (take > 0 && !liesGanz(fd, b, take * size_, from * size_)) fail(QStringLiteral("Datei unvollständig gelesen"));
+    } else {
+        if (a && a->vorhanden) Lesepuffer::vergiss(path_);
+        QFile f(diskPath());
+        if (!f.open(QIODevice::ReadOnly)) fail(oeffnungsfehler(f));
+        qint64 aufDisk = f.size();
+        if (aufDisk % size_ != 0 && (schnitt || from + n > aufDisk / size_)) aufDisk = ganzeLaenge(*this, aufDisk);
+        const qint64 take = std::max<qint64>(0, std::min(n, aufDisk / size_ - from));
+        if (take > 0) {
+            if (!f.seek(from * size_)) fail(f.errorString());
+            b = f.read(take * size_);
+            if (b.size() != take * size_) fail(QStringLiteral("Datei unvollständig gelesen"));
+        }
     }
-    QFile f(diskPath());
-    if (!f.open(QIODevice::ReadOnly)) fail(oeffnungsfehler(f));
-    qint64 laenge = f.size();
-    if (laenge % size_ != 0 && from + n > laenge / size_) laenge = ganzeLaenge(*this, laenge);
-    const qint64 have = laenge / size_;
-    const qint64 take = std::max<qint64>(0, std::min(n, have - from));
-    if (take == 0) return {};
-    if (!f.seek(from * size_)) fail(f.errorString());
-    QByteArray b = f.read(take * size_);
-    if (b.size() != take * size_) fail(QStringLiteral("Datei unvollständig gelesen"));
+    lesepruefung::pruefeSaetze(path_, size_, from, b.constData(), b.size() / size_);
     return b;
+}
+
+QByteArray RawRecordFile::readAllRaw() const {
+    QByteArray alle = readRangeRaw(0, count());
+    lesepruefung::pruefeGanzeDatei(path_, size_, alle);
+    return alle;
+}
+
+QByteArray RawRecordFile::readWholeRecordsRaw() const {
+    if (schnittIstSchaden()) return exists() ? readAllRaw() : QByteArray();
+    const qint64 n = wholeRecordsOnDisk();
+    return n > 0 ? readRangeRaw(0, n) : QByteArray();
 }
 
 namespace {
@@ -883,7 +913,7 @@ void RawRecordFile::create() const {
 }
 
 void RawRecordFile::createIfMissing() const {
-    if (exists()) return;
+    if (vorhanden()) return;
     Schreibvorgang puffer(path_);
     puffer.verwerfen();
     // Created where missing, never truncated: no O_TRUNC.
@@ -925,11 +955,11 @@ bool legeMitInhaltAn(const QString& ziel, const QByteArray& bytes) {
 void RawRecordFile::createIfMissingRaw(const QByteArray& first) const {
     if (first.isEmpty() || first.size() % size_ != 0) fail(QStringLiteral("falsche Satzlänge %1").arg(first.size()));
     // A file with any bytes stays as it is: its records, or its damage for its readers.
-    if (exists()) {
+    if (vorhanden()) {
         const auto* a = abbild(path_);
         if (a && a->vorhanden ? !a->bytes.isEmpty() : QFileInfo(diskPath()).size() > 0) return;
     }
-    if (!exists()) {
+    if (!vorhanden()) {
         Schreibvorgang puffer(path_);
         puffer.verwerfen();
         if (legeMitInhaltAn(diskPath(), first)) return;

@@ -43,6 +43,7 @@
 #include "print/dolphinexport.h"
 #include "print/druckflaeche.h"
 #include "print/meldeergebnis.h"
+#include "print/meldeergebnishtml.h"
 #include "print/omegaexport.h"
 #include "print/startkarten.h"
 #include "print/startreihenfolge.h"
@@ -193,6 +194,13 @@ void kuerzeUmEinenSatz(const RecordFile<R>& f) {
     kuerze(f.diskPath(), qint64(sizeof(R)));
 }
 
+void entferne(const QString& pfad) { ASSERT_TRUE(QFile::remove(pfad)); }
+
+void kuerzeAuf(const RawRecordFile& f, qint64 saetze) {
+    QFile d(f.diskPath());
+    ASSERT_TRUE(d.resize(saetze * f.recordSize()));
+}
+
 void mitFF(const RawRecordFile& f, qint64 satz) {
     QFile d(f.diskPath());
     ASSERT_TRUE(d.open(QIODevice::ReadWrite));
@@ -313,6 +321,16 @@ bool urkunden(Schadensmeet& s, const QString& ziel, bool drucken) {
     return druckeUrkunden(d.auftraege, u) > 0;
 }
 
+bool zahlDerMeldungen(Schadensmeet& s, const QString& ziel, bool html) {
+    MeldezahlAusgabe a;
+    a.daten.von = 1;
+    a.daten.bis = 2;
+    a.CheckMeldegeld = true;
+    a.allgemein = true;
+    return html ? ExportZahlDerMeldungenHTML(s.meet(), a, ziel + QStringLiteral("/z.htm"))
+                : ExportZahlDerMeldungenTXT(s.meet(), a, ziel + QStringLiteral("/z.txt"));
+}
+
 // Outputs that read the entries, their places and their fees but not every file of
 // the meet: damages name them where they read the damaged file.
 const std::map<QString, Ausgabe>& weitereAusgaben() {
@@ -342,6 +360,11 @@ const std::map<QString, Ausgabe>& weitereAusgaben() {
              o.bis = 2;
              return !MeldezahlenSammeln(s.meet(), o).empty();
          }},
+        // The counts with their fees as text and as an HTML page with the meet's details.
+        {QStringLiteral("Zahl der Meldungen Text"),
+         [](Schadensmeet& s, const QString& ziel) { return zahlDerMeldungen(s, ziel, false); }},
+        {QStringLiteral("Zahl der Meldungen HTML"),
+         [](Schadensmeet& s, const QString& ziel) { return zahlDerMeldungen(s, ziel, true); }},
         // The fees of the fee list, the entry confirmation letters and the receipts.
         {QStringLiteral("Meldegeld"),
          [](Schadensmeet& s, const QString&) {
@@ -567,6 +590,24 @@ const std::map<QString, Ausgabe>& ausgaben() {
              Ohnefragen f;
              return ExportMeldeergebnis_TXT(s.meet(), o, f, ziel + QStringLiteral("/s.txt"));
          }},
+        {QStringLiteral("Startliste HTML"),
+         [](Schadensmeet& s, const QString& ziel) {
+             MeldeergebnisOptionen o;
+             o.vonWk = 1;
+             o.bisWk = 2;
+             o.CheckMeldezeiten = false;
+             Startuhr uhr;
+             QStringList ftp;
+             return ExportMeldeergebnisHTML(s.meet(), o, uhr, ziel + QStringLiteral("/s.htm"), ftp);
+         }},
+        {QStringLiteral("LENEX Startliste"),
+         [](Schadensmeet& s, const QString&) {
+             Lenexfragen f;
+             LenexAuftrag a;
+             a.art = LenexExportArt::Startliste;
+             a.auswahl[1] = a.auswahl[2] = true;
+             return SchreibeLenexDokument(s.meet(), f, a).has_value();
+         }},
         {QStringLiteral("Startliste Druck"),
          [](Schadensmeet& s, const QString&) {
              MeldeergebnisOptionen o;
@@ -613,6 +654,7 @@ const std::map<QString, Ausgabe>& ausgaben() {
          }},
         {QStringLiteral("Sprecher Startliste"), [](Schadensmeet& s, const QString&) { return ansager(s, 'S'); }},
         {QStringLiteral("Sprecher ENM-Liste"), [](Schadensmeet& s, const QString&) { return ansager(s, 'E'); }},
+        {QStringLiteral("Sprecher Meldezahlen"), [](Schadensmeet& s, const QString&) { return ansager(s, 'Z'); }},
         {QStringLiteral("Sprecher Protokoll"), [](Schadensmeet& s, const QString&) { return ansagerProtokoll(s); }},
         {QStringLiteral("DSV 7 Ergebnisliste"), [](Schadensmeet& s, const QString&) { return ergebnisse(s, false); }},
         {QStringLiteral("DSV 7 Vereinsergebnisliste"), [](Schadensmeet& s, const QString&) { return ergebnisse(s, false, 'V'); }},
@@ -931,9 +973,65 @@ std::vector<Schaden> verweisSchaeden() {
 
 } // namespace
 
+// Damage every read of a record file finds itself: a record of bytes FF and a file the
+// meet needs read as empty.
+std::vector<Schaden> leseSchaeden() {
+    const QStringList startlisten{QStringLiteral("Startliste Text"), QStringLiteral("Startliste HTML"),
+                                  QStringLiteral("Startliste Druck"), QStringLiteral("LENEX Startliste"),
+                                  QStringLiteral("ProTime Wettkampfdatei"), QStringLiteral("Dolphin Wettkämpfe"),
+                                  QStringLiteral("Sprecher Startliste"), QStringLiteral("Omega Anzeigetafel")};
+    const QStringList protokolle{QStringLiteral("Protokoll Text"), QStringLiteral("Protokoll HTML")};
+    return {
+        // A heat file lost or emptied while its entries are seeded: the event's heats
+        // were dropped and the start lists reported success.
+        {"Meldeerg.001 fehlt", QStringLiteral("Meldeerg.001"), [](Schadensmeet& s) { entferne(s.datei(QStringLiteral("Meldeerg.001"))); },
+         startlisten, true},
+        {"Meldeerg.001 geleert", QStringLiteral("Meldeerg.001"),
+         [](Schadensmeet& s) { kuerzeAuf(s.meet().eventFile<IndexSatz>(wkdateien::Meldeerg, s.wkEinzel), 0); }, startlisten, true},
+        // An entry template of bytes FF: a phantom swim-off event line in the DSV 7 lists,
+        // lanes for competitor 65535 in ARES.
+        {"Meldung.001 Satz 0 aus Bytes FF", QStringLiteral("Meldung.001"),
+         [](Schadensmeet& s) { mitFF(s.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wkEinzel), 0); },
+         {QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("DSV 7 Vereinsergebnisliste"), QStringLiteral("DSV 7 Vereinsmeldeliste"),
+          QStringLiteral("Vereinsmeldeliste klassisch"), QStringLiteral("ARES Listen")},
+         true},
+        // A club of bytes FF: counted as "ÿÿÿ…" with a fee of -1.7e38, left out of the
+        // announcer's counts, refused by the club entry list as a club name.
+        {"Vereine.Dat mit einem Satz aus Bytes FF (Zählungen)", QStringLiteral("Vereine.Dat"),
+         [](Schadensmeet& s) { mitFF(s.meet().vereineDatei(), s.sued); },
+         {QStringLiteral("Zahl der Meldungen"), QStringLiteral("Zahl der Meldungen Text"), QStringLiteral("Zahl der Meldungen HTML"),
+          QStringLiteral("Meldegeld"), QStringLiteral("Medaillenspiegel"), QStringLiteral("Sprecher Meldezahlen"),
+          QStringLiteral("DSV 7 Vereinsmeldeliste")},
+         true},
+        // An entry of bytes FF is the entry file's damage, never "Namen.DAT (Satz 65535)".
+        {"Meldung.001 mit einem Satz aus Bytes FF (Personen)", QStringLiteral("Meldung.001"),
+         [](Schadensmeet& s) { mitFF(s.meet().eventFile<Meldesatz>(wkdateien::Meldung, s.wkEinzel), s.einzel[2]); },
+         {QStringLiteral("Sprecher ENM-Liste"), QStringLiteral("DSV 7 Ergebnisliste"), QStringLiteral("DSV 7 Vereinsergebnisliste")},
+         true},
+        // The events lost: the protocols reported success with no event.
+        {"WkTitel.Dat fehlt", QStringLiteral("WkTitel.Dat"), [](Schadensmeet& s) { entferne(s.meet().wkTitelDatei().diskPath()); },
+         protokolle, true},
+        {"WkTitel.Dat geleert", QStringLiteral("WkTitel.Dat"), [](Schadensmeet& s) { kuerzeAuf(s.meet().wkTitelDatei(), 0); },
+         protokolle, true},
+        {"WkTitel.Dat nur mit Satz 0", QStringLiteral("WkTitel.Dat"), [](Schadensmeet& s) { kuerzeAuf(s.meet().wkTitelDatei(), 1); },
+         protokolle, true},
+        // The footer lines of bytes FF: "ÿ ÿ ÿ…" on every page.
+        {"Werbe.Dat Satz 0 aus Bytes FF", QStringLiteral("Werbe.Dat"), [](Schadensmeet& s) { mitFF(s.meet().werbeDatei(), 0); },
+         {QStringLiteral("Startliste Druck"), QStringLiteral("Protokoll Druck"), QStringLiteral("Startreihenfolge"),
+          QStringLiteral("Meldegeld-Quittung")},
+         true},
+        // The options of bytes FF ("&yuml;…" in the meet's details of a page) or lost ("???").
+        {"Veranst.Opt aus Bytes FF", QStringLiteral("Veranst.Opt"), [](Schadensmeet& s) { mitFF(s.meet().optDatei(), 0); },
+         {QStringLiteral("Zahl der Meldungen HTML")}, true},
+        {"Veranst.Opt fehlt", QStringLiteral("Veranst.Opt"), [](Schadensmeet& s) { entferne(s.meet().optDatei().diskPath()); },
+         {QStringLiteral("Zahl der Meldungen HTML")}, true},
+    };
+}
+
 TEST(BeschaedigteMeet, JedeAusgabeEndetMitDemDateifehlerUndLaesstDieMeetStehen) {
     std::vector<Schaden> alleSchaeden = schaeden();
     for (Schaden& c : verweisSchaeden()) alleSchaeden.push_back(std::move(c));
+    for (Schaden& c : leseSchaeden()) alleSchaeden.push_back(std::move(c));
     for (const Schaden& c : alleSchaeden) {
         QStringList faelle = c.ausgaben;
         if (faelle.isEmpty())
@@ -957,10 +1055,13 @@ TEST(BeschaedigteMeet, JedeAusgabeEndetMitDemDateifehlerUndLaesstDieMeetStehen) 
                 }
             } catch (const MeetIoError& e) {
                 fehler = e.meldung();
+                // The damaged file is the error's file, not one whose number the damage seems to hold.
+                EXPECT_TRUE(e.path().endsWith(c.datei, Qt::CaseInsensitive)) << e.meldung().toStdString();
             }
             QStringList texte;
             for (const auto& m : msgs.shown) texte << m.text;
             const QString gezeigt = texte.join(u'\n');
+            EXPECT_FALSE((fehler + gezeigt).contains(QStringLiteral("Satz 65535"))) << (fehler + gezeigt).toStdString();
             EXPECT_TRUE(fehler.contains(c.datei, Qt::CaseInsensitive) || gezeigt.contains(c.datei, Qt::CaseInsensitive))
                 << "kein Fehler nennt " << c.datei.toStdString() << "\n" << fehler.toStdString() << "\n" << gezeigt.toStdString();
             EXPECT_FALSE(erfolg) << "Erfolg gemeldet";

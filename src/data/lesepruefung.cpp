@@ -27,26 +27,38 @@ struct Dateiart {
 };
 
 const Dateiart& dateiart(const QString& path) {
-    // Asked at every read: one look-up per path.
+    // Asked at every read: one look-up per path, and none for a run of reads of one
+    // file (its record file objects share the path's text).
     static thread_local QHash<QString, Dateiart> bekannt;
+    static thread_local QString letzterPfad;
+    static thread_local const Dateiart* letzte = nullptr;
+    if (letzte && path.constData() == letzterPfad.constData() && path.size() == letzterPfad.size()) return *letzte;
     const auto it = bekannt.constFind(path);
-    if (it != bekannt.constEnd()) return it.value();
+    if (it != bekannt.constEnd()) {
+        letzterPfad = path;
+        letzte = &it.value();
+        return *letzte;
+    }
     Dateiart d;
     const qsizetype schnitt = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
     const QString name = path.mid(schnitt + 1);
     d.ordner = path.left(schnitt + 1);
-    d.art = meetSatzdatei(name);
-    if (d.art && d.art->proWettkampf) d.art = nullptr;  // a kind word is no file name
-    if (!d.art && name.size() > 3) {
+    // A per-event file is its kind word and three digits; no other file's name ends so.
+    bool ziffern = name.size() > 3;
+    for (qsizetype i = name.size() - 3; ziffern && i < name.size(); ++i) ziffern = name.at(i).isDigit();
+    if (ziffern) {
         const Satzdatei* wkArt = meetSatzdatei(name.left(name.size() - 3));
-        bool ziffern = true;
-        for (const QChar c : name.right(3)) ziffern = ziffern && c.isDigit();
-        if (wkArt && wkArt->proWettkampf && ziffern) {
+        if (wkArt && wkArt->proWettkampf) {
             d.art = wkArt;
             d.wk = name.right(3).toInt();
         }
+    } else if (const Satzdatei* art = meetSatzdatei(name); art && !art->proWettkampf) {
+        d.art = art;
     }
-    return bekannt.insert(path, d).value();
+    // An insert may move the others: the last one is this one.
+    letzterPfad = path;
+    letzte = &*bekannt.insert(path, d);
+    return *letzte;
 }
 
 // The checked file's entry; null where the file is none of the table's (or is read as

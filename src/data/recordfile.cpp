@@ -412,16 +412,23 @@ qint64 RawRecordFile::wholeRecordsOnDisk() const {
 }
 
 QByteArray RawRecordFile::readRaw(qint64 n) const {
-    QByteArray b;
+    QByteArray b(size_, Qt::Uninitialized);
+    readInto(n, b.data());
+    return b;
+}
+
+void RawRecordFile::readInto(qint64 n, char* satz) const {
     // A record file of the meet cut inside a record hands over none of its records.
     const bool schnitt = schnittIstSchaden();
     int fd = -1;
     if (const auto* a = abbild(path_); a && a->vorhanden && (!schnitt || a->bytes.size() % size_ == 0)) {
         if (n < 0 || (n + 1) * size_ > a->bytes.size()) throw hinterDemDateiende(path_, n);
-        b = a->bytes.mid(n * size_, size_);
+        std::memcpy(satz, a->bytes.constData() + n * size_, size_t(size_));
     } else if (const qint64 laenge = gehalteneLaenge(*this, fd); laenge >= 0) {
         if (n < 0 || (n + 1) * size_ > laenge) throw hinterDemDateiende(path_, n);
+        QByteArray b;
         if (!liesGanz(fd, b, size_, n * size_)) fail(QStringLiteral("Satz %1 unvollständig gelesen").arg(n));
+        std::memcpy(satz, b.constData(), size_t(size_));
     } else {
         if (a) Lesepuffer::vergiss(path_);
         QFile f(diskPath());
@@ -430,11 +437,9 @@ QByteArray RawRecordFile::readRaw(qint64 n) const {
         if (schnitt && aufDisk % size_ != 0) aufDisk = ganzeLaenge(*this, aufDisk);
         if (n < 0 || (n + 1) * size_ > aufDisk) throw hinterDemDateiende(path_, n);
         if (!f.seek(n * size_)) fail(f.errorString());
-        b = f.read(size_);
-        if (b.size() != size_) fail(QStringLiteral("Satz %1 unvollständig gelesen").arg(n));
+        if (f.read(satz, size_) != size_) fail(QStringLiteral("Satz %1 unvollständig gelesen").arg(n));
     }
-    lesepruefung::pruefeSaetze(path_, size_, n, b.constData(), 1);
-    return b;
+    lesepruefung::pruefeSaetze(path_, size_, n, satz, 1);
 }
 
 QByteArray RawRecordFile::readRangeRaw(qint64 from, qint64 n) const {

@@ -86,6 +86,8 @@ public:
     // guard (Lesepuffer): the length of the copy, as every read of it then sees it.
     qint64 bytesOnDisk() const;
     QByteArray readRaw(qint64 n) const;
+    // The same into `satz` (recordSize() bytes), without a copy of its own.
+    void readInto(qint64 n, char* satz) const;
     // Reads records [from, from + n) in one access; fewer when the file is shorter.
     QByteArray readRangeRaw(qint64 from, qint64 n) const;
     // Reads every record; a file whose records must name records of another and that
@@ -147,7 +149,11 @@ public:
     RecordFile() : RawRecordFile(QString(), int(sizeof(R))) {}
     explicit RecordFile(const QString& path) : RawRecordFile(path, int(sizeof(R))) {}
 
-    R read(qint64 n) const { return recordFromBytes<R>(readRaw(n)); }
+    R read(qint64 n) const {
+        R r;
+        readInto(n, reinterpret_cast<char*>(&r));
+        return r;
+    }
     qint64 append(const R& r) const { return appendRaw(recordBytes(r)); }
 
     std::vector<R> readAll() const { return split(readAllRaw()); }

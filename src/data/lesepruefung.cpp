@@ -6,11 +6,17 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <type_traits>
+
 namespace wellar {
 
 namespace {
 thread_local int duldungen = 0;
 } // namespace
+
+// Code outside the opening and the test programs cannot read past damage: no right to
+// make a Schadensduldung here (src/data reads raw through Duldungsquelle).
+static_assert(!std::is_default_constructible_v<Schadensduldung>);
 
 Schadensduldung::Schadensduldung() { ++duldungen; }
 Schadensduldung::~Schadensduldung() { --duldungen; }

@@ -448,13 +448,16 @@ QByteArray RawRecordFile::readRangeRaw(qint64 from, qint64 n) const {
     // in a record file of the meet any range does.
     const bool schnitt = schnittIstSchaden();
     QByteArray b;
+    qint64 ganz = -1;  // the file's whole records
     int fd = -1;
     const auto* a = abbild(path_, true);
     if (a && a->vorhanden && (a->bytes.size() % size_ == 0 || (!schnitt && from + n <= a->bytes.size() / size_))) {
-        const qint64 take = std::max<qint64>(0, std::min(n, a->bytes.size() / size_ - from));
+        ganz = a->bytes.size() / size_;
+        const qint64 take = std::max<qint64>(0, std::min(n, ganz - from));
         if (take > 0) b = a->bytes.mid(from * size_, take * size_);
     } else if (const qint64 laenge = gehalteneLaenge(*this, fd); laenge >= 0) {
-        const qint64 take = std::max<qint64>(0, std::min(n, laenge / size_ - from));
+        ganz = laenge / size_;
+        const qint64 take = std::max<qint64>(0, std::min(n, ganz - from));
         if (take > 0 && !liesGanz(fd, b, take * size_, from * size_)) fail(QStringLiteral("Datei unvollständig gelesen"));
     } else {
         if (a && a->vorhanden) Lesepuffer::vergiss(path_);
@@ -462,7 +465,8 @@ QByteArray RawRecordFile::readRangeRaw(qint64 from, qint64 n) const {
         if (!f.open(QIODevice::ReadOnly)) fail(oeffnungsfehler(f));
         qint64 aufDisk = f.size();
         if (aufDisk % size_ != 0 && (schnitt || from + n > aufDisk / size_)) aufDisk = ganzeLaenge(*this, aufDisk);
-        const qint64 take = std::max<qint64>(0, std::min(n, aufDisk / size_ - from));
+        ganz = aufDisk / size_;
+        const qint64 take = std::max<qint64>(0, std::min(n, ganz - from));
         if (take > 0) {
             if (!f.seek(from * size_)) fail(f.errorString());
             b = f.read(take * size_);
@@ -470,14 +474,12 @@ QByteArray RawRecordFile::readRangeRaw(qint64 from, qint64 n) const {
         }
     }
     lesepruefung::pruefeSaetze(path_, size_, from, b.constData(), b.size() / size_);
+    // The whole file read: what it must hold as a whole too.
+    if (from == 0 && b.size() == ganz * size_) lesepruefung::pruefeGanzeDatei(path_, size_, b);
     return b;
 }
 
-QByteArray RawRecordFile::readAllRaw() const {
-    QByteArray alle = readRangeRaw(0, count());
-    lesepruefung::pruefeGanzeDatei(path_, size_, alle);
-    return alle;
-}
+QByteArray RawRecordFile::readAllRaw() const { return readRangeRaw(0, count()); }
 
 QByteArray RawRecordFile::readWholeRecordsRaw() const {
     if (schnittIstSchaden()) return exists() ? readAllRaw() : QByteArray();

@@ -88,10 +88,11 @@ public:
     QByteArray readRaw(qint64 n) const;
     // The same into `satz` (recordSize() bytes), without a copy of its own.
     void readInto(qint64 n, char* satz) const;
-    // Reads records [from, from + n) in one access; fewer when the file is shorter.
+    // Reads records [from, from + n) in one access; fewer when the file is shorter. Read
+    // whole, a file whose records must name records of another and that names none of
+    // those (a protocol without the placed entries) lost them: its error.
     QByteArray readRangeRaw(qint64 from, qint64 n) const;
-    // Reads every record; a file whose records must name records of another and that
-    // names none of those (a protocol without the placed entries) lost them: its error.
+    // Reads every record.
     QByteArray readAllRaw() const;
     // The records as far as whole records go (see RecordFile::readWholeRecords).
     QByteArray readWholeRecordsRaw() const;

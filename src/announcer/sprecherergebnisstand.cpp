@@ -1,6 +1,6 @@
 #include "sprecherergebnisstand.h"
 
-#include "wertungsgeschlecht.h"
+#include "ergebnisgruppe.h"
 
 namespace wellar {
 
@@ -48,21 +48,12 @@ int SprecherErgebnisZustand::jahrNummer(const QString& jahrgang) {
     return ok ? j : 2101;
 }
 
-int SprecherErgebnisZustand::klasse(const Namensatz& n) const {
-    const int art = d.wk.trenneHandicaps;
-    return art >= 0 && art <= 16 ? int(n.Handicap[size_t(art)]) : 0;
-}
+int SprecherErgebnisZustand::klasse(const Namensatz& n) const { return handicapKlasse(n, d.wk.trenneHandicaps); }
 
 bool SprecherErgebnisZustand::SprecherInWertungsgruppe(int nameNr) const {
-    const Namensatz& n = d.name(nameNr);
-    bool ok = false;
-    n.Jahrgang.text().trimmed().toInt(&ok);
-    const QString jahr = ok ? n.Jahrgang.text() : QStringLiteral("2101");
-    const int k = klasse(n);
     // A women's or men's group of a mixed event shows its own gender only.
-    if (ResultsCategory >= 1 && ResultsCategory <= kMaxWertungen && !wertungNimmtGeschlecht(d.wk.wertung(ResultsCategory), char(n.Geschlecht)))
-        return false;
-    return YearFrom <= jahr && jahr <= YearTo && HandicapClassFrom <= k && k <= HandicapClassTo;
+    const int wertung = ResultsCategory >= 1 && ResultsCategory <= kMaxWertungen ? ResultsCategory : 0;
+    return ergebnisgruppe(d.wk, wertung, YearFrom, YearTo, HandicapClassFrom, HandicapClassTo).enthaelt(d.name(nameNr));
 }
 
 } // namespace wellar

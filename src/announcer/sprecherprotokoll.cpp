@@ -13,7 +13,7 @@
 #include "punkte.h"
 #include "rekorde.h"
 #include "texte.h"
-#include "wertungsgeschlecht.h"
+#include "ergebnisgruppe.h"
 #include "zeiten.h"
 
 #include "points/punktestandausgabe.h"
@@ -143,13 +143,11 @@ void Ergebnisliste::MarkPresentHandicapClasses(int c) {
     klassenMarken_.fill(false);
     const WkWertung& w = s_.d.wk.wertung(c);
     if (s_.d.wk.trenneHandicaps == 0 || !w.HandicapTrennung) return;
-    const int h = w.HandicapBeschraenkung;
     for (size_t i = 1; i < s_.reihenfolge.size(); ++i) {
         const Meldesatz& m = s_.d.meldung(s_.reihenfolge[i]);
         if (m.Name == 0) continue;
         const int k = s_.klasse(s_.d.name(m.Name));
-        if (k < 0 || k > 75) continue;
-        if ((h > 0 && k != h - 1) || (h < 0 && k == -h - 1)) continue;
+        if (k < 0 || k > 75 || !handicapKlasseZugelassen(w, k)) continue;
         klassenMarken_[size_t(k)] = true;
     }
 }
@@ -158,12 +156,12 @@ void Ergebnisliste::MarkPresentBirthYears() {
     jahrMarken_.fill(false);
     // Years only of those the category takes: a women's group of a mixed event with
     // no woman yet shows no page.
-    const WkWertung& w = s_.d.wk.wertung(s_.ResultsCategory);
+    const Ergebnisgruppe ganz = ergebnisgruppe(s_.d.wk, s_.ResultsCategory, s_.konserve);
     for (size_t r = 1; r < s_.d.meldungen.size(); ++r) {
         const Meldesatz& m = s_.d.meldungen[r];
         if (m.Name == 0) continue;
         const Namensatz& n = s_.d.name(m.Name);
-        if (!wertungNimmtGeschlecht(w, char(n.Geschlecht))) continue;
+        if (!ganz.enthaelt(n)) continue;
         const int j = SprecherErgebnisZustand::jahrNummer(n.Jahrgang.text());
         if (j >= Jahrgangsbelegung::kErstesJahr && j <= Jahrgangsbelegung::kLetztesJahr)
             jahrMarken_[size_t(j - Jahrgangsbelegung::kErstesJahr)] = true;
@@ -228,8 +226,8 @@ void Ergebnisliste::kategorie(int c) {
     s_.LastPlacePrinted = 0;
     const QString alt = s_.konserve.alt.text();
     const QString jung = s_.konserve.jung.text();
-    s_.YearOldest = alt == QStringLiteral("u.ä.") ? QStringLiteral("1890") : alt;
-    s_.YearYoungest = jung == QStringLiteral("u.j.") ? QStringLiteral("2110") : jung;
+    s_.YearOldest = gruppenGrenze(alt);
+    s_.YearYoungest = gruppenGrenze(jung);
     s_.YearTo = s_.YearYoungest;
     s_.YearFrom = s_.konserve.Einzelwertung ? s_.YearYoungest : s_.YearOldest;
     MarkPresentHandicapClasses(c);

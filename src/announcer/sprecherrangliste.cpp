@@ -1,5 +1,6 @@
 #include "sprecherrangliste.h"
 
+#include "ergebnisgruppe.h"
 #include "personen.h"
 #include "satztabelle.h"
 #include "meetverweise.h"
@@ -32,13 +33,6 @@ QString statusWort(char status) {
 // Points as the lines show them: no decimals, right-aligned in eight places.
 QString punkteText(double p) {
     return QString::number(double(std::llround(p)), 'f', 0).rightJustified(8, QLatin1Char(' '));
-}
-
-// A year of birth for the group test: four characters; no number counts as "2101".
-QString jahrSchluessel(const QString& jahrgang) {
-    bool ok = false;
-    jahrgang.trimmed().toInt(&ok);
-    return ok ? jahrgang.trimmed().rightJustified(4, QLatin1Char('0')).right(4) : QStringLiteral("2101");
 }
 
 class Sammler {
@@ -278,13 +272,16 @@ SprecherRanglistenDaten SprecherRanglisteVorbereiten(Meet& meet, const Announcer
             if (!schluesselOk) continue;
             if (folgeRegel && folgeNamen.count(nr)) continue;
 
-            if (!m.Nachschwimmer) sammler.CollectRankingResult(s, wk, m, beachtet, wkTitel);
+            // A place counts in the categories whose group holds the swimmer.
+            std::array<bool, kMaxWertungen + 1> eigene = beachtet;
+            nurGruppenMit(wk, namen[size_t(nr)], [&](int kn) -> const Wertungskonservensatz& { return konserven.satz(kn); }, eigene);
+            if (!m.Nachschwimmer) sammler.CollectRankingResult(s, wk, m, eigene, wkTitel);
             const Meldesatz* aktuell = &m;
             if (char(m.Status) != 'A') {
                 const auto it = nachschwimmer.find(nr);
                 if (it != nachschwimmer.end()) {
                     aktuell = &it->second;
-                    if (char(aktuell->Status) == 'A') sammler.CollectRankingResult(s, wk, *aktuell, beachtet, wkTitel);
+                    if (char(aktuell->Status) == 'A') sammler.CollectRankingResult(s, wk, *aktuell, eigene, wkTitel);
                 }
             }
             if (!o.PresseAlsPunkte && !o.CheckBeste && !o.CheckNurStatusA) {
@@ -337,8 +334,10 @@ private:
     int16_t& y() { return a_.y(); }
     void kopf();
     bool imJahr(const SprecherRanglistenSatz& s) const {
-        const QString j = jahrSchluessel(s.Jahrgang);
-        return j >= von_ && j <= bis_;
+        Ergebnisgruppe g;
+        g.jgAlt = von_;
+        g.jgJung = bis_;
+        return g.nimmtJahrgang(s.Jahrgang.trimmed());
     }
     // The places of the group's lines (any class), by line.
     void gruppenPlaetze();

@@ -5,8 +5,8 @@
 
 #include "befehle.h"
 #include "heats/tsortieren_me_pro.h"
-#include "idpruefung.h"
-#include "pruefzustand.h"
+#include "opening/idpruefung.h"
+#include "opening/pruefzustand.h"
 #include "sperren.h"
 #include "times/nachschwimmer.h"
 

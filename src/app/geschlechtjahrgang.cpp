@@ -4,7 +4,7 @@
 #include "hinweis.h"
 #include "recordfile.h"
 #include "satzzugriff.h"
-#include "staffelpruefungen.h"
+#include "opening/staffelpruefungen.h"
 
 namespace wellar {
 

@@ -19,7 +19,7 @@
 #include "startdateien.h"
 #include "titelbildschirm.h"
 #include "hilfetaste.h"
-#include "wkfolge.h"
+#include "events/wkfolge.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -6,11 +6,12 @@
 
 #include "befehle.h"
 #include "context.h"
-#include "datenpruefung.h"
+#include "opening/datenpruefung.h"
 #include "hauptfensterhelfer.h"
 #include "meet.h"
 #include "menues.h"
-#include "veranstaltungoeffnen.h"
+#include "opening/veranstaltungoeffnen.h"
+#include "veranstaltungsauswahl.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>

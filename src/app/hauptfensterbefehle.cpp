@@ -7,9 +7,9 @@
 
 #include "aboutbox.h"
 #include "print/druckername.h"
-#include "meldepruefungen.h"
+#include "opening/meldepruefungen.h"
 #include "pruefungsbefehle.h"
-#include "pruefzustand.h"
+#include "opening/pruefzustand.h"
 #include "meldungsbefehle.h"
 #include "dialoghelfer.h"
 #include "events/druckbegrenzung.h"
@@ -66,9 +66,11 @@
 #include "scaling.h"
 #include "speedbuttons.h"
 #include "sperren.h"
-#include "verknuepftetabellen.h"
-#include "wkfolge.h"
+#include "opening/oeffnungspruefungen.h"
+#include "opening/sanduhr.h"
+#include "events/wkfolge.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
@@ -241,6 +243,10 @@ Befehlsausgang TForm1::fuehreAus(const Befehlsart& art, const std::function<void
 // ---------------------------------------------------------------- own commands
 
 void TForm1::registriereEigeneBefehle() {
+    // The checks of the opening have no widget: they read the window's switches through
+    // pruefzustand() and show the window's wait pointer.
+    befehlshaken_.pruefung = PruefungenDerOeffnung([this] { return pruefzustand(); });
+    setzeSanduhrdienst({[] { QApplication::setOverrideCursor(Qt::WaitCursor); }, [] { QApplication::restoreOverrideCursor(); }});
     registriereEinstellungsbefehle();
     registriereRanglistenBefehle(*this);
     registriereMeldungsBefehle(*this);
@@ -391,9 +397,6 @@ void TForm1::registriereEigeneBefehle() {
     };
     // A refused set-up ends the repetition of the relay year check.
     befehlshaken_.pruefung.wettkampfEinrichten = [this](Meet& m) { return OpenEventSetup(m, this); };
-    befehlshaken_.pruefung.checkLinkedTableFiles = [](Meet& m, bool umleiten) { CheckLinkedTableFiles(m, umleiten); };
-    // The small entry checks; the ID and start count checks bring their own hooks.
-    befehlshaken_.pruefung.checkPointsFactors = [](Meet& m) { CheckPointsFactors(m); };
     befehlshaken_.pruefung.updateSpecialScoringIndicator = [this](Meet& m) { UpdateSpecialScoringIndicator(m); };
     registriereKontrollBefehle(*this);
     // Last: a command on the Linux list says why, whatever registered it before.

@@ -2,24 +2,14 @@
 
 #include "befehle.h"
 #include "hauptfenster.h"
-#include "idpruefung.h"
-#include "pruefzustand.h"
-#include "staffelpruefungen.h"
-#include "startanzahlpruefung.h"
+#include "opening/idpruefung.h"
+#include "opening/pruefzustand.h"
+#include "opening/staffelpruefungen.h"
+#include "opening/startanzahlpruefung.h"
 
 namespace wellar {
 
 void registriereKontrollBefehle(TForm1& f) {
-    DatenpruefungHooks& p = f.befehlshaken().pruefung;
-    p.pruefeVereinsUndSchwimmerIDs = [&f](Meet& m) {
-        Pruefzustand z = f.pruefzustand();
-        PruefeVereinsUndSchwimmerIDs(m, z);
-    };
-    p.pruefeStartanzahl = [&f](Meet& m) {
-        Pruefzustand z = f.pruefzustand();
-        PruefeStartanzahl(m, z, false);
-    };
-
     const auto befehl = [&f](const QString& name, std::function<void(Pruefzustand&, QObject*)> tun) {
         f.registriereBefehl(name, [&f, tun](QObject* sender) {
             // The check printouts and pages read only: no lock.

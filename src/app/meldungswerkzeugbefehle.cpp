@@ -1,7 +1,7 @@
 #include "meldungswerkzeugbefehle.h"
 
 #include "befehle.h"
-#include "datenpruefung.h"
+#include "opening/datenpruefung.h"
 #include "hauptfenster.h"
 #include "meet.h"
 #include "sperren.h"

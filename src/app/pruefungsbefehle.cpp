@@ -2,23 +2,12 @@
 
 #include "befehle.h"
 #include "hauptfenster.h"
-#include "pruefzustand.h"
-#include "staffelpruefungen.h"
+#include "opening/pruefzustand.h"
+#include "opening/staffelpruefungen.h"
 
 namespace wellar {
 
 void registrierePruefungsBefehle(TForm1& f) {
-    DatenpruefungHooks& p = f.befehlshaken().pruefung;
-    p.checkRelayTeamNames = [&f](Meet& m) {
-        Pruefzustand z = f.pruefzustand();
-        CheckRelayTeamNames(m, z, false);
-    };
-    p.checkDuplicateRelaySwimmers = [&f](Meet& m) {
-        Pruefzustand z = f.pruefzustand();
-        CheckDuplicateRelaySwimmers(m, z, false);
-    };
-    p.checkRelayEntryKinds = [](Meet& m) { CheckRelayEntryKinds(m); };
-
     // "Ausdruck" of "Staffelnamen" and of "doppelte Staffelteilnehmer".
     const auto drucke = [&f](const QString& name, bool namen) {
         f.registriereBefehl(name, [&f, namen](QObject*) {

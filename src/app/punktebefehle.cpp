@@ -14,7 +14,7 @@
 #include "points/tauswahlpunktetabelle.h"
 #include "points/thandicappunktetabellen.h"
 #include "points/tpunktetabellen.h"
-#include "verknuepftetabellen.h"
+#include "opening/verknuepftetabellen.h"
 
 #include <memory>
 

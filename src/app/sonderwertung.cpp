@@ -1,6 +1,8 @@
 #include "sonderwertung.h"
 #include "satzrueckschrieb.h"
+#include "satzbenennung.h"
 
+#include "hinweis.h"
 #include "recordfile.h"
 #include "wktitel.h"
 #include "zeiten.h"
@@ -13,6 +15,7 @@ int ToggleSpecialScoring(const Meet& meet, bool einschalten) {
     const QString null = freiwasser ? FormatTimeForStorage(QStringLiteral(" 0:00:00,00"), form) : QStringLiteral(" 0:00,00");
     const int n = meet.anzahlWettkaempfe();
     int geaendert = 0;
+    QStringList abgewiesen;
     for (int e = 1; e <= n; ++e) {
         const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
         if (!datei.exists()) continue;
@@ -32,13 +35,18 @@ int ToggleSpecialScoring(const Meet& meet, bool einschalten) {
             }
             // Over the entry as read: one another station changed there meanwhile keeps its change.
             Meldesatz gelesen = alle[j];
-            if (schreibeUeberGelesenes(datei, qint64(j), gelesen, m, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen) continue;
+            if (schreibeUeberGelesenes(datei, qint64(j), gelesen, m, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen) {
+                abgewiesen << benenneMeldung(meet, e, alle[j]);
+                continue;
+            }
             wk = true;
             ++geaendert;
         }
         // The results changed: the protocol is out of date until it is sorted again.
         if (wk) setzeProtokollSperre(meet, e, 1);
     }
+    if (!abgewiesen.isEmpty())
+        zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht umgestellt:\n") + abgewiesen.join(u'\n')));
     return geaendert;
 }
 

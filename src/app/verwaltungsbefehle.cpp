@@ -1,4 +1,5 @@
 #include "verwaltungsbefehle.h"
+#include "satzrueckschrieb.h"
 #include "satzvergabe.h"
 
 #include "befehle.h"
@@ -21,7 +22,8 @@
 #include "ordnersperre.h"
 #include "sperren.h"
 #include "tablistbox.h"
-#include "wkfolge.h"
+#include "texte.h"
+#include "events/wkfolge.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,16 +82,29 @@ void bearbeiten(TForm1& f, TAuswahlVeranstaltung& l) {
         dlg.DatumAendern->setEnabled(false);
         if (!ok) return;
 
-        // The dialog's fields over the records as they are now, under their files' locks:
-        // what another station changed beside them stays.
-        VeranstaltungTitSatz neu = alt;
-        aendereSatz(sel.titelDatei(), 0, [&](VeranstaltungTitSatz& jetzt) {
-            jetzt = meet::titelAusDialogSatz(dlg.satz, jetzt);
-            neu = jetzt;
-        });
+        // Title and options go back field by field over the records as the dialog showed
+        // them: a field another station saved meanwhile and the user left alone (the
+        // live-timing number, which no control shows) stays; where both changed the same
+        // field, nothing of the meet's data is written and the user is told.
+        const QString meetName = QStringLiteral("\"") + TrimBlanks(alt.Veranstaltungsname.text()) + u'"';
+        VeranstaltungTitSatz gelesen = alt;
+        VeranstaltungTitSatz neu = meet::titelAusDialogSatz(dlg.satz, alt);
+        if (schreibeUeberGelesenes(sel.titelDatei(), 0, gelesen, neu, aufbauTitelsatz()) == Rueckschrieb::Abgewiesen) {
+            fehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: die Veranstaltungsdaten von ") + meetName),
+                   true);
+            return;
+        }
         sel.puffer().titel = neu;
         const meet::VeranstaltungOptWerte werte = dlg.optWerte();
-        aendereSatz(sel.optDatei(), 0, [&](VeranstaltungOptSatz& o) { meet::uebernehmeOptWerte(o, werte); });
+        VeranstaltungOptSatz optGelesen = dlg.optGelesen;
+        VeranstaltungOptSatz opt = optGelesen;
+        meet::uebernehmeOptWerte(opt, werte);
+        if (schreibeUeberGelesenes(sel.optDatei(), 0, optGelesen, opt, aufbauOptionensatz()) == Rueckschrieb::Abgewiesen) {
+            fehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: die Optionen von ") + meetName +
+                                               QStringLiteral(" (Zusätze, Meldegeld, E-Mail, Verzeichnisse)")),
+                   true);
+            return;
+        }
 
         const bool intervallNeu = werte.zwischenzeiten50m != dlg.ZZeiten_50m && !neu.Freiwasser;
         bool datumNeu = false;

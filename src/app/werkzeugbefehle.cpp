@@ -11,10 +11,9 @@
 #include "people/vereinloeschen.h"
 #include "platform/instanzsperre.h"
 #include "platform/programmstart.h"
-#include "print/druckplanprofile.h"
 #include "scaling.h"
 #include "sonderwertung.h"
-#include "tempdateien.h"
+#include "opening/tempdateien.h"
 #include "tippdestages.h"
 
 #include <memory>
@@ -114,8 +113,6 @@ void registriereWerkzeugBefehle(TForm1& f) {
 
     setzeMeldungspruefungNachVerschieben([](Meet& m) { CheckEntryGenderAndYear(m); });
 
-    f.befehlshaken().pruefung.deleteTempFiles = [](Meet& m, bool anzeigen) { DeleteTempFiles(m, anzeigen); };
-    f.befehlshaken().pruefung.fillMissingMedalProfiles = [](Meet& m) { FillMissingMedalProfiles(m); };
     f.befehlshaken().tippDesTages = [&f] { ShowTipOfTheDay(f.ctx().programFolder); };
 }
 

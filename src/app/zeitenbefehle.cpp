@@ -1,7 +1,7 @@
 #include "zeitenbefehle.h"
 
 #include "befehle.h"
-#include "datenpruefung.h"
+#include "opening/datenpruefung.h"
 #include "dialoghelfer.h"
 #include "entries/tkorrekturmeldung.h"
 #include "hauptfenster.h"

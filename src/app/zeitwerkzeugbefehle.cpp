@@ -5,7 +5,6 @@
 #include "heats/tsortieren_me_pro.h"
 #include "meet.h"
 #include "protocol/protokolldruck.h"
-#include "times/freiwasserzeiten.h"
 #include "times/laufoffset.h"
 #include "times/nachschwimmer.h"
 #include "times/zeentscheid.h"
@@ -34,7 +33,6 @@ NachschwimmerSortierung sortierung(TForm1& f) {
 void registriereZeitwerkzeugBefehle(TForm1& f) {
     installiereZeitwerkzeuge(f.meet());
     zeBelegDruck() = [&f] { return &f.druckauftraege(); };
-    f.befehlshaken().pruefung.pruneStartNumberFile = [](Meet& meet) { PruneStartNumberFile(meet); };
     // The protocol printout moves the swim-offs of a section (it already holds its
     // own sort dialogs, so the runs go through the same automatic sort).
     protokollHaken().nachschwimmerVerschieben = [&f](int abschnitt, bool einarbeiten, bool) {

@@ -2,6 +2,7 @@
 #include "meetverweise.h"
 
 #include "begriffe.h"
+#include "ergebnisgruppe.h"
 #include "fields.h"
 #include "hinweis.h"
 #include "meet.h"
@@ -9,6 +10,7 @@
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "texte.h"
+#include "wertungsgeschlecht.h"
 #include "wettkampftitel.h"
 #include "zeiten.h"
 #include "lists/teilnehmerdaten.h"
@@ -72,30 +74,32 @@ struct Zeile {
 };
 
 struct Gruppe {
-    int von, bis;
+    Ergebnisgruppe regel;  // which rows the group holds
     QString label;
 };
 
-std::vector<Gruppe> gruppenVon(const Meet& meet, const Wertungskonservensatz& k, bool medaillen) {
-    const int alt = jahrAusText(k.alt.text(), 1890);
-    const int jung = jahrAusText(k.jung.text(), 2110);
+// The year groups of category `slot` with their labels; a women's or men's group of a
+// mixed event names its gender.
+std::vector<Gruppe> gruppenVon(const Meet& meet, const WkTitelSatz& wk, int slot, const Wertungskonservensatz& k, bool medaillen) {
+    const auto term = [&](const QString& t) { return TranslateTerm(meet, t); };
     std::vector<Gruppe> g;
-    if (k.Einzelwertung) {
-        for (int j = jung; j >= alt; --j)
-            g.push_back({j, j, TrimBlanks(TranslateTerm(meet, QStringLiteral("Jahrgang")) + QLatin1Char(' ') + QString::number(j))});
-        return g;
+    for (const Ergebnisgruppe& r : jahrgangsgruppen(wk, slot, k)) {
+        const QString& alt = r.jgAlt;
+        const QString& jung = r.jgJung;
+        QString label;
+        if (k.Einzelwertung) {
+            label = term(QStringLiteral("Jahrgang")) + QLatin1Char(' ') + alt;
+        } else if (k.Serientitel) {
+            const QString p = medaillen ? QString() : (term(QStringLiteral("Jahrgänge")) + QLatin1Char(' ')).left(10);
+            if (alt == kGruppeOffenAlt && jung == kGruppeOffenJung) label = term(QStringLiteral("alle Jahrgänge"));
+            else if (alt == kGruppeOffenAlt) label = p + jung + QLatin1Char(' ') + term(QStringLiteral("u.ä."));
+            else if (jung == kGruppeOffenJung) label = p + alt + QLatin1Char(' ') + term(QStringLiteral("u.j."));
+            else label = p + alt + QLatin1Char('-') + jung;
+        } else {
+            label = k.Gruppentitel.text();
+        }
+        g.push_back({r, titelMitGeschlecht(TrimBlanks(label), r.geschlecht, term)});
     }
-    QString label;
-    if (k.Serientitel) {
-        const QString p = medaillen ? QString() : (TranslateTerm(meet, QStringLiteral("Jahrgänge")) + QLatin1Char(' ')).left(10);
-        if (alt == 1890 && jung == 2110) label = TranslateTerm(meet, QStringLiteral("alle Jahrgänge"));
-        else if (alt == 1890) label = p + QString::number(jung) + QLatin1Char(' ') + TranslateTerm(meet, QStringLiteral("u.ä."));
-        else if (jung == 2110) label = p + QString::number(alt) + QLatin1Char(' ') + TranslateTerm(meet, QStringLiteral("u.j."));
-        else label = p + QString::number(alt) + QLatin1Char('-') + QString::number(jung);
-    } else {
-        label = k.Gruppentitel.text();
-    }
-    g.push_back({alt, jung, TrimBlanks(label)});
     return g;
 }
 
@@ -119,13 +123,6 @@ QString geschlechtText(const Meet& meet, char person, char wkGeschlecht, bool st
     default: return t("unbekannt");
     }
 }
-
-bool klasseZugelassen(int filter, int klasse) {
-    if (filter > 0) return klasse == filter - 1;
-    if (filter < 0) return klasse != -filter - 1;
-    return true;
-}
-
 
 } // namespace
 
@@ -205,7 +202,7 @@ bool ExportUrkundenWk(Meet& meet, const QString& datei, UrkundenExportOptionen& 
             if (w.KonservenNr < 0) continue;
             if (!o.alleMoeglichenWertungen && !o.wertungen[size_t(k)]) continue;
             const Wertungskonservensatz& kon = satzAus(konserven, int(w.KonservenNr), meet.wertungDatei().path());
-            for (const Gruppe& g : gruppenVon(meet, kon, o.medaillen)) {
+            for (const Gruppe& g : gruppenVon(meet, wk, k, kon, o.medaillen)) {
                 for (size_t r = 1; r < folge.size(); ++r) {
                     // An entry, person or club beyond its file is the file error, never a
                     // certificate left out or one without its club.
@@ -223,7 +220,9 @@ bool ExportUrkundenWk(Meet& meet, const QString& datei, UrkundenExportOptionen& 
                     int platz = int(mw.Platz);
                     if (!o.enm && mw.ENM != 0) platz = 32767;
                     const bool platzOk = testProtokoll || (platz >= o.vonPlatz && platz <= o.bisPlatz);
-                    if (!platzOk || jahr < g.von || jahr > g.bis) continue;
+                    // The group test holds for a test protocol too: a row is written in the
+                    // groups it is placed in, never in another gender's.
+                    if (!platzOk || !g.regel.enthaelt(*p)) continue;
                     if (o.jahrgangsauswahl && !o.alleMoeglichenWertungen && !o.jahrgaenge.count(jahr)) continue;
 
                     const Vereinssatz* v = &satzAus(vereine, vereinNr, meet.vereineDatei().path());
@@ -246,7 +245,7 @@ bool ExportUrkundenWk(Meet& meet, const QString& datei, UrkundenExportOptionen& 
                         if (schema > 0 && schema <= 16 && w.HandicapTrennung) {
                             const int klasse = int(p->Handicap[size_t(schema)]);
                             // A class beyond Schaden.Kla is the file's error (no file: no class names).
-                            if (klasseZugelassen(int(w.HandicapBeschraenkung), klasse) && klassenDatei.exists())
+                            if (handicapKlasseZugelassen(w, klasse) && klassenDatei.exists())
                                 h = conv(satzAus(klassen, klasse, klassenDatei.path()).trimmed());
                         }
                         f << h;

@@ -1,6 +1,7 @@
 #include "urkundenzaehlung.h"
 #include "meetverweise.h"
 
+#include "ergebnisgruppe.h"
 #include "meet.h"
 #include "satzzugriff.h"
 #include "texte.h"
@@ -12,17 +13,7 @@ namespace wellar {
 
 namespace {
 
-constexpr int kJahrVon = 1900;
-constexpr int kJahrBis = 2101;
 constexpr int kKlassen = 76;
-
-int jahrOder(const QString& text, int ersatz) {
-    bool ok = false;
-    const int j = TrimBlanks(text).toInt(&ok);
-    return ok ? j : ersatz;
-}
-
-int begrenzt(int jahr) { return jahr < kJahrVon || jahr > kJahrBis ? kJahrBis : jahr; }
 
 } // namespace
 
@@ -69,8 +60,6 @@ std::array<int, 10> BerechneUrkunden(const Meet& meet, const UrkundenZaehlung& z
     const std::vector<WkTitelSatz> wks = meet.wkTitelDatei().readAll();
     const std::vector<Wertungskonservensatz> kon = meet.wertungDatei().readAll();
     const std::vector<Namensatz> namen = meet.namenDatei().readAll();
-    std::vector<int> jahre(size_t(kJahrBis - kJahrVon + 1));
-    std::vector<std::array<int, kKlassen>> klassen(jahre.size());
 
     Verweispruefung verweise(meet);
     verweise.pruefeWettkaempfe();
@@ -82,20 +71,15 @@ std::array<int, 10> BerechneUrkunden(const Meet& meet, const UrkundenZaehlung& z
         // never certificates left uncounted.
         verweise.pruefe(dateien::WkTitelDat, 0, nr, wk);
         verweise.pruefeVerweiseAuf(wkdateien::Meldung, nr);
-        std::fill(jahre.begin(), jahre.end(), 0);
-        for (auto& k : klassen) k.fill(0);
         const RecordFile<Meldesatz> meld = meet.eventFile<Meldesatz>(wkdateien::Meldung, nr);
         const std::vector<Meldesatz> meldungen = meld.exists() ? meld.readAll() : std::vector<Meldesatz>{};
-        const int schema = int(wk.trenneHandicaps);
+        std::vector<const Namensatz*> starter;
         for (size_t e = 1; e < meldungen.size(); ++e) {
             if (char(meldungen[e].Status) == kStatusLeer) continue;
             // A person beyond Namen.DAT is the file error, never a count of nobody.
-            const Namensatz& n = satzAus(namen, int(meldungen[e].Name), meet.namenDatei().path());
-            const int jahr = begrenzt(jahrOder(n.Jahrgang.text(), kJahrBis));
-            ++jahre[size_t(jahr - kJahrVon)];
-            const int klasse = schema >= 0 && schema <= 16 ? int(n.Handicap[size_t(schema)]) : 0;
-            if (klasse < kKlassen) ++klassen[size_t(jahr - kJahrVon)][size_t(klasse)];
+            starter.push_back(&satzAus(namen, int(meldungen[e].Name), meet.namenDatei().path()));
         }
+        const int schema = int(wk.trenneHandicaps);
         const int staffel = int(wk.Staffelteilnehmer);
         const int proPlatz = staffel > 0 ? (z.fuerStaffel ? 1 : 0) + (z.fuerTeilnehmer ? staffel : 0) : 1;
         const auto gruppe = [&](int n) {
@@ -106,26 +90,22 @@ std::array<int, 10> BerechneUrkunden(const Meet& meet, const UrkundenZaehlung& z
             if (w.KonservenNr < 0) continue;
             const Wertungskonservensatz& t = satzAus(kon, int(w.KonservenNr), meet.wertungDatei().path());
             if (!z.wertungen.count(urkundenWertungslabel(t))) continue;
-            const bool mitHandicaps = schema != 0 && w.HandicapTrennung;
-            const int alt = std::clamp(jahrOder(t.alt.text(), kJahrVon), kJahrVon, kJahrBis);
-            const int jung = std::clamp(jahrOder(t.jung.text(), kJahrBis), kJahrVon, kJahrBis);
-            const auto bestimme = [&](int von, int bis) {
-                if (mitHandicaps) {
-                    for (int c = 0; c < kKlassen; ++c) {
-                        int n = 0;
-                        for (int y = von; y <= bis; ++y) n += klassen[size_t(y - kJahrVon)][size_t(c)];
-                        gruppe(n);
-                    }
-                } else {
-                    int n = 0;
-                    for (int y = von; y <= bis; ++y) n += jahre[size_t(y - kJahrVon)];
-                    gruppe(n);
+            const bool mitHandicaps = trenntHandicapKlassen(wk, k);
+            // The starters each group holds, as the placing scores them: a women's or
+            // men's group of a mixed event counts its own gender only.
+            for (const Ergebnisgruppe& g : jahrgangsgruppen(wk, k, t)) {
+                std::array<int, kKlassen> klassen{};
+                int alle = 0;
+                for (const Namensatz* n : starter) {
+                    if (!g.enthaelt(*n)) continue;
+                    ++alle;
+                    const int klasse = handicapKlasse(*n, schema);
+                    if (klasse < kKlassen) ++klassen[size_t(klasse)];
                 }
-            };
-            if (t.Einzelwertung) {
-                for (int y = alt; y <= jung; ++y) bestimme(y, y);
-            } else {
-                bestimme(alt, jung);
+                if (mitHandicaps)
+                    for (const int n : klassen) gruppe(n);
+                else
+                    gruppe(alle);
             }
         }
     }

@@ -251,13 +251,19 @@ uint8_t IsStatusShown(const Meet& meet, char status, uint8_t value, bool wholeMe
 
 namespace wellar {
 
+std::vector<std::pair<QString, QByteArray>> leereWettkampfdateien() {
+    const QByteArray index = recordBytes(U16(0));
+    return {{wkdateien::Meldung, recordBytes(meldungsVorlage())},
+            {wkdateien::Staffel, recordBytes(staffelVorlage())},
+            {wkdateien::Meldlist, index},
+            {wkdateien::Meldeerg, index},
+            {wkdateien::Protokol, index},
+            {wkdateien::Meldtext, recordBytes(meldetextVorlage())}};
+}
+
 void schreibeLeereWettkampfdateien(const Schreibrecht& recht, const Meet& meet, int event) {
-    meet.eventFile<Meldesatz>(wkdateien::Meldung, event).createWithMitRecht(recht, meldungsVorlage());
-    meet.eventFile<Staffelsatz>(wkdateien::Staffel, event).createWithMitRecht(recht, staffelVorlage());
-    meet.eventFile<IndexSatz>(wkdateien::Meldlist, event).createWithMitRecht(recht, U16(0));
-    meet.eventFile<IndexSatz>(wkdateien::Meldeerg, event).createWithMitRecht(recht, U16(0));
-    meet.eventFile<IndexSatz>(wkdateien::Protokol, event).createWithMitRecht(recht, U16(0));
-    meet.eventFile<Meldetextsatz>(wkdateien::Meldtext, event).createWithMitRecht(recht, meldetextVorlage());
+    for (const auto& [art, inhalt] : leereWettkampfdateien())
+        RawRecordFile(meet.path(Meet::eventFileName(art, event)), int(inhalt.size())).replaceAllRawMitRecht(recht, inhalt);
 }
 
 } // namespace wellar

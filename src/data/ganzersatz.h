@@ -9,11 +9,11 @@ namespace wellar {
 
 // Writes `neu` over record `nr`, read as `gelesen`, while the file still holds what was
 // read (or already `neu`); otherwise nothing is written and the standard file error
-// says that another station changed the record meanwhile.
+// says that another station changed the record meanwhile, naming it by `welche`.
 template <typename R>
-void schreibeGanzUeberGelesenes(const RecordFile<R>& datei, qint64 nr, R gelesen, R neu) {
+void schreibeGanzUeberGelesenes(const RecordFile<R>& datei, qint64 nr, R gelesen, R neu, const QString& welche) {
     if (schreibeUeberGelesenes(datei, nr, gelesen, neu, Satzaufbau{}) == Rueckschrieb::Abgewiesen)
-        throw MeetIoError(datei.path(), textSatzInzwischenGeaendert());
+        throw MeetIoError(datei.path(), textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") + welche));
 }
 
 } // namespace wellar

@@ -2,6 +2,7 @@
 
 #include "hinweis.h"
 #include "wktitel.h"
+#include "satzbenennung.h"
 
 #include <algorithm>
 #include <cstring>
@@ -109,12 +110,13 @@ std::vector<Meldungseintrag> meldungenDesVereins(const Meet& meet, int verein, c
 
 Rueckschrieb schreibeMeldung(const Meet& meet, Meldungseintrag& m) {
     Meldesatz jetzt;
+    const QString wer = benenneMeldung(meet, m.wk, m.gelesen);
     const Rueckschrieb r =
         schreibeUeberGelesenes(meldungsdatei(meet, m), m.satz, m.gelesen, m.daten, aufbauMeldesatz(), &jetzt);
     if (r == Rueckschrieb::Abgewiesen) {
         // The entry as it is now on both sides: another call writes only what is changed anew.
         m.gelesen = m.daten = jetzt;
-        zeigeFehler(textSatzInzwischenGeaendert());
+        zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") + wer));
     }
     return r;
 }

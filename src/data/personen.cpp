@@ -141,20 +141,31 @@ Trainersatz trainerVorlage() {
     return t;
 }
 
+namespace {
+
+// Three nationality places in every record.
+void ergaenzeNationenplaetze(Namen2Satz& r) {
+    // Most records have their places: seen on the bytes, without making a text.
+    const auto& t = r.Nationen;
+    const int l = t.length();
+    if (l > 0 && t.c[0] != ' ' && t.c[l - 1] != ' ' && std::count(t.c, t.c + l, uint8_t(';')) >= 3) return;
+    QString n = r.Nationen.trimmed();
+    const int semikolons = int(n.count(QLatin1Char(';')));
+    if (semikolons < 3) n += QString(3 - semikolons, QLatin1Char(';'));
+    if (r.Nationen.text() != n) r.Nationen.set(n);
+}
+
+} // namespace
+
+Namen2Satz mitNationenplaetzen(Namen2Satz r) {
+    ergaenzeNationenplaetze(r);
+    return r;
+}
+
 void PrepareExtraNameFiles(const Meet& meet) {
     const auto f = meet.namen2Datei();
     f.createIfMissing(namen2Vorlage());
-    // Three nationality places in every record.
-    const auto ergaenzt = [](Namen2Satz& r) {
-        // Most records have their places: seen on the bytes, without making a text.
-        const auto& t = r.Nationen;
-        const int l = t.length();
-        if (l > 0 && t.c[0] != ' ' && t.c[l - 1] != ' ' && std::count(t.c, t.c + l, uint8_t(';')) >= 3) return;
-        QString n = r.Nationen.trimmed();
-        const int semikolons = int(n.count(QLatin1Char(';')));
-        if (semikolons < 3) n += QString(3 - semikolons, QLatin1Char(';'));
-        if (r.Nationen.text() != n) r.Nationen.set(n);
-    };
+    const auto ergaenzt = ergaenzeNationenplaetze;
     // Up to 5000 records, copies of record 0, added under the file's lock.
     Namen2Satz vorlage = f.read(0);
     ergaenzt(vorlage);

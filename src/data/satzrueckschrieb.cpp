@@ -116,9 +116,10 @@ qint64 findeGelesenenRaw(const QByteArray& alle, qint64 groesse, qint64 nr, cons
     return -1;
 }
 
-QString textSatzInzwischenGeaendert() {
+QString textSatzInzwischenGeaendert(const QString& welche) {
     return QStringLiteral("Der Datensatz wurde inzwischen an einem anderen Arbeitsplatz geändert.\n\n"
-                          "Die Änderung wurde nicht gespeichert.");
+                          "Die Änderung wurde nicht gespeichert.\n\n") +
+           welche.trimmed();
 }
 
 QString textProfilInzwischenGeloescht(const QString& name) {
@@ -333,6 +334,52 @@ const Satzaufbau& aufbauAbschnittEndeSatz() {
         fuegeElementeHinzu(s.felder, qint64(offsetof(A, Schiri)), qint64(sizeof(PStr<30>)), 3);
         fuegeElementeHinzu(s.felder, qint64(offsetof(A, PKF)), qint64(sizeof(PStr<30>)), 3);
         fuegeElementeHinzu(s.felder, qint64(offsetof(A, Zeile)), qint64(sizeof(PStr<90>)), 5);
+        return s;
+    }();
+    return a;
+}
+
+const Satzaufbau& aufbauTitelsatz() {
+    static const Satzaufbau a = [] {
+        using T = VeranstaltungTitSatz;
+        Satzaufbau s;
+        s.felder = {WELLAR_FELD(T, Veranstaltungsname), WELLAR_FELD(T, Ort),          WELLAR_FELD(T, DMSVeranstaltung),
+                    WELLAR_FELD(T, Datenversion),       WELLAR_FELD(T, Veranstalter), WELLAR_FELD(T, Ausrichter),
+                    WELLAR_FELD(T, AusrName),           WELLAR_FELD(T, AusrStrasse),  WELLAR_FELD(T, AusrPLZ),
+                    WELLAR_FELD(T, AusrOrt),            WELLAR_FELD(T, AusrLand),     WELLAR_FELD(T, AusrTelefon),
+                    WELLAR_FELD(T, AusrFax),            WELLAR_FELD(T, ReserveString1), WELLAR_FELD(T, IBAN),
+                    WELLAR_FELD(T, BIC),                WELLAR_FELD(T, BadName),      WELLAR_FELD(T, BadStrasse),
+                    WELLAR_FELD(T, BadPLZ),             WELLAR_FELD(T, BadOrt),       WELLAR_FELD(T, BadLand),
+                    WELLAR_FELD(T, BadTelefon),         WELLAR_FELD(T, Bahnlaenge),   WELLAR_FELD(T, Bahnen),
+                    WELLAR_FELD(T, Wassertemperatur),   WELLAR_FELD(T, Zeitnahme),    WELLAR_FELD(T, Reserve846),
+                    WELLAR_FELD(T, OffizielleVeranstaltung), WELLAR_FELD(T, ENMMaske), WELLAR_FELD(T, IdNrAbAlter),
+                    WELLAR_FELD(T, Freiwasser),         WELLAR_FELD(T, AusdruckInEnglisch), WELLAR_FELD(T, LivetimingNr),
+                    WELLAR_FELD(T, Gleichmaessigkeit),  WELLAR_FELD(T, Reserve860),   WELLAR_FELD(T, Farbdrucker),
+                    WELLAR_FELD(T, BahnenAbNull),       WELLAR_FELD(T, AnzahlDerLaeufe), WELLAR_FELD(T, WkFolgeAbschnitt),
+                    WELLAR_FELD(T, DBSVeranstaltung),   WELLAR_FELD(T, WkTitelAngaben), WELLAR_FELD(T, Reserve868)};
+        return s;
+    }();
+    return a;
+}
+
+const Satzaufbau& aufbauOptionensatz() {
+    static const Satzaufbau a = [] {
+        using O = VeranstaltungOptSatz;
+        Satzaufbau s;
+        s.felder = {WELLAR_FELD(O, negativeENMGrenze), WELLAR_FELD(O, untererBlattrand), WELLAR_FELD(O, Kontoinhaber),
+                    WELLAR_FELD(O, AusreMail),         WELLAR_FELD(O, alternImportPfad), WELLAR_FELD(O, alternExportPfad),
+                    WELLAR_FELD(O, alternSicherungsPfad), WELLAR_FELD(O, Uhrzeitausgabe), WELLAR_FELD(O, Lauf2fuellen),
+                    WELLAR_FELD(O, DistanzProStaffelteilnehmer), WELLAR_FELD(O, Zwischenzeiten_50m),
+                    WELLAR_FELD(O, SpeedMenuProfil),   WELLAR_FELD(O, PosZeitstempel)};
+        return s;
+    }();
+    return a;
+}
+
+const Satzaufbau& aufbauMeldetextsatz() {
+    static const Satzaufbau a = [] {
+        Satzaufbau s;
+        fuegeElementeHinzu(s.felder, qint64(offsetof(Meldetextsatz, Zeile)), qint64(sizeof(PStr<90>)), 5);
         return s;
     }();
     return a;

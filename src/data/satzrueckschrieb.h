@@ -144,8 +144,11 @@ qint64 schreibeUeberGelesenenAmOrt(const RecordFile<R>& datei, qint64 nr, const 
     return ziel;
 }
 
-// What the user reads when a write-back was refused.
-QString textSatzInzwischenGeaendert();
+// What the user reads when a write-back was refused. `welche` names what was not
+// written in the user's words (swimmer and event, club, judge, profile or plan name),
+// one line "Nicht gespeichert: ..." or a head line and one line per record: a refusal
+// that names nothing leaves the user guessing which of the changes is missing.
+QString textSatzInzwischenGeaendert(const QString& welche);
 // What the user reads when a profile to be overwritten no longer carries its name.
 QString textProfilInzwischenGeloescht(const QString& name);
 
@@ -186,5 +189,13 @@ const Satzaufbau& aufbauAbschnittsatz();
 // A section's end record of AbschEnd (its times, referees and texts, each a field):
 // the record number is the section, so no field names it.
 const Satzaufbau& aufbauAbschnittEndeSatz();
+// A meet's title record (VERANST.TIT, the meet data dialog): each field its own, so a
+// field no control shows (the live-timing number) keeps what another station saved.
+const Satzaufbau& aufbauTitelsatz();
+// The fields of a meet's options (VERANST.OPT) that the meet data dialog shows; every
+// other byte stays as the file holds it.
+const Satzaufbau& aufbauOptionensatz();
+// A remark (Meldtext.NNN): its five lines, each a field of its own.
+const Satzaufbau& aufbauMeldetextsatz();
 
 } // namespace wellar

@@ -55,8 +55,10 @@ qint64 belegeSatzRaw(const RawRecordFile& datei, const std::function<qint64(cons
 
 // A file that ends inside a record (`laenge` bytes, as the user was told): what an
 // append leaves when its station is ended during the write. Cuts that unfinished
-// record off under the file's lock, only while the file is still that long; true
-// when cut. The records before it stay as they are.
+// record off under the file's lock, only while the file still ends inside that record;
+// the records before it stay as they are. True when the file now ends with a whole
+// record: cut here, or by another station that met the same record (and may have
+// appended since, which stays). False, nothing cut, where it ends inside another record.
 bool schneideUnvollstaendigenSatzAb(const RawRecordFile& datei, qint64 laenge);
 
 // Writes whole records (`bytes`) from record `ab` on in one positioned write under the
@@ -165,16 +167,12 @@ void fuelleAuf(const RecordFile<R>& datei, qint64 anzahl, F fuell) {
 
 // A record kept under its name (a profile chosen by name in a list to be overwritten):
 // written where a record of that name (`name(r)`) stands now, at `index` while it stands
-// there, else the first of that name; found and written under the file's lock, since
-// another station's deletion moves the later records up. A negative `index` appends
-// it as a new one (creating a missing file empty). Returns its number, or -1 when no
-// record carries its name any more (nothing written; the caller tells the user).
-template <typename R, typename N>
-qint64 speichereUnterNamen(const RecordFile<R>& datei, qint64 index, const R& satz, N name) {
-    if (index < 0) {
-        datei.createIfMissing();
-        return haengeSatzAn(datei, [&](qint64) { return satz; });
-    }
+// there, else the first of that name, and numbered for that place (`nummeriere(r, n)`,
+// for records that carry their own number); found and written under the file's lock,
+// since another station's deletion moves the later records up. Returns its number, or
+// -1 when no record carries its name any more (nothing written).
+template <typename R, typename N, typename Z>
+qint64 schreibeUnterNamen(const RecordFile<R>& datei, qint64 index, R satz, N name, Z nummeriere) {
     if (!datei.exists()) return -1;
     const auto gesucht = name(satz);
     qint64 ziel = -1;
@@ -186,9 +184,22 @@ qint64 speichereUnterNamen(const RecordFile<R>& datei, qint64 index, const R& sa
         if (traegt(index)) ziel = index;
         for (qint64 i = 0; ziel < 0 && (i + 1) * g <= alle.size(); ++i)
             if (traegt(i)) ziel = i;
-        if (ziel >= 0) schreibeSaetzeRaw(Schreibrechtquelle::tuer(), datei, {{ziel, recordBytes(satz)}});
+        if (ziel < 0) return;
+        nummeriere(satz, ziel);
+        schreibeSaetzeRaw(Schreibrechtquelle::tuer(), datei, {{ziel, recordBytes(satz)}});
     });
     return ziel;
+}
+
+// As schreibeUnterNamen for records without a number of their own; a negative `index`
+// appends the record as a new one (creating a missing file empty).
+template <typename R, typename N>
+qint64 speichereUnterNamen(const RecordFile<R>& datei, qint64 index, const R& satz, N name) {
+    if (index < 0) {
+        datei.createIfMissing();
+        return haengeSatzAn(datei, [&](qint64) { return satz; });
+    }
+    return schreibeUnterNamen(datei, index, satz, name, [](R&, qint64) {});
 }
 
 // Changes records in place: `aendere(r, nr)` gets each record as the file holds it

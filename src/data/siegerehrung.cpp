@@ -29,6 +29,12 @@ void sichereDatei(const RecordFile<SiegerehrungSatz>& f) {
     f.createIfMissing(leereSiegerehrung());
 }
 
+// The ceremonies of one event, found by their first key.
+std::function<bool(const SiegerehrungSatz&)> desWettkampfs(int event, const QString& wkNrAlpha) {
+    const QString key = schluessel(siegerehrungsSchluessel(event, wkNrAlpha));
+    return [key](const SiegerehrungSatz& s) { return s.Schluessel1.trimmed() == key; };
+}
+
 constexpr int kSperreWarteMs = 3000;
 constexpr int kSperreVeraltetMs = 8000;
 
@@ -88,10 +94,7 @@ void RemoveCeremonyEntries(const Meet& meet, char kind, int event, const QString
         };
     } else if (kind == 'W') {
         const auto titel = meet.wkTitelDatei();
-        if (event >= 0 && event < titel.count()) {
-            const QString key = schluessel(siegerehrungsSchluessel(event, titel.read(event).WkNrAlpha.text()));
-            trifft = [=](const SiegerehrungSatz& s) { return s.Schluessel1.trimmed() == key; };
-        }
+        if (event >= 0 && event < titel.count()) trifft = desWettkampfs(event, titel.read(event).WkNrAlpha.text());
     } else if (kind == 'p' || kind == 'r' || kind == 'w') {
         const QChar art = QChar::fromLatin1(kind).toUpper();
         trifft = [=](const SiegerehrungSatz& s) { return s.Schluessel1.text().startsWith(art); };
@@ -115,6 +118,13 @@ void RemoveCeremonyEntries(const Meet& meet, char kind, int event, const QString
         for (size_t i = 1; i < alle.size(); ++i)
             if (trifft(alle[i])) f.writeMitRecht(recht, qint64(i), leer);
     });
+}
+
+void leereSiegerehrungenDesWettkampfs(std::vector<SiegerehrungSatz>& saetze, int event, const QString& wkNrAlpha) {
+    if (saetze.empty()) return;
+    const auto trifft = desWettkampfs(event, wkNrAlpha);
+    for (size_t i = 1; i < saetze.size(); ++i)
+        if (trifft(saetze[i])) saetze[i] = saetze[0];
 }
 
 void StoreCeremonyPlaces(const Meet& meet, const SiegerehrungEintrag& entry) {

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "meet.h"
+#include "sperrdateien.h"
 
 #include <functional>
+#include <vector>
 
 namespace wellar {
 
@@ -56,6 +58,10 @@ void EnsureCeremonyFile(const Meet& meet);
 void RemoveCeremonyEntries(const Meet& meet, char kind, int event, const QString& key1 = QString(),
                            const QString& key2 = QString(), const QString& key3 = QString());
 
+// The same clearing of one event's ceremonies in a whole list held in memory (record 0
+// its template), for work that writes the list with other files in one operation.
+void leereSiegerehrungenDesWettkampfs(std::vector<SiegerehrungSatz>& saetze, int event, const QString& wkNrAlpha);
+
 // Enters one place (1 to 3) of one ceremony: into the record with the same three
 // keys, else the first cleared record, else a new one at the end; the slots stay
 // ordered by place. A first key holding a capital 'N' is never stored.
@@ -76,6 +82,6 @@ bool SetzeCeremonyGeehrt(const Meet& meet, qint64 nr, const QString& key1, const
 // seconds counts as left behind; the wait is bounded and ends in MeetIoError.
 // `schreiben` gets the right to write records of the list while the lock is held.
 void mitSiegerehrungsSperre(const Meet& meet, const std::function<void(const Schreibrecht& recht)>& schreiben);
-inline const QString kSiegerehrungSperre = QStringLiteral("TEMP/Siegerehrung.lck");
+inline const QString kSiegerehrungSperre = QStringLiteral("TEMP/") + sperrdateien::Siegerehrung;
 
 } // namespace wellar

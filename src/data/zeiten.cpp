@@ -1,7 +1,11 @@
 #include "zeiten.h"
+#include "zeitpruefung.h"
 
 #include "fields.h"
 #include "hinweis.h"
+#include "texte.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -274,6 +278,21 @@ bool IsValidTimeText(const QString& zeit, Zeitform form) {
     }
     if (t.size() < 11) t.prepend(kBlank);
     return passtZuMuster(t, "bd:5d:5d,dd");
+}
+
+bool PruefeZeittext(const QString& zeit, Zeitform form) {
+    if (IsValidTimeText(zeit, form)) return true;
+    // A field left without digits holds blanks between its separators.
+    QString ohne = zeit;
+    ohne.remove(u':').remove(u',');
+    if (TrimBlanks(ohne).isEmpty()) return true;
+    zeigeSyntaxFehler(zeit);
+    return false;
+}
+
+bool PruefeErgebnistext(const QString& wert) {
+    static const QRegularExpression dezimal(QStringLiteral("^ *-?\\d+,\\d\\d$"));
+    return dezimal.match(wert).hasMatch() || PruefeZeittext(wert, Zeitform::Minuten);
 }
 
 } // namespace wellar

@@ -10,6 +10,7 @@
 #include "satzvergabe.h"
 #include "staffelbeine.h"
 #include "wktitel.h"
+#include "satzbenennung.h"
 
 #include <QStringList>
 
@@ -205,16 +206,18 @@ UebergabeErgebnis WriteResultsToMeetFiles(const QString& meet, const LaufzeitenS
                 Staffelmeldung a = alt, b = neu;
                 return schreibeStaffelmeldungUeberGelesenes(meldungen, pos, staffel, a, b, {});
             });
-            if (art == Rueckschrieb::Abgewiesen)
-                nichtGespeichert << QStringLiteral("Wettkampf %1, Lauf %2, Bahn %3").arg(wk.WkNrAlpha).arg(heat).arg(L);
+            if (art == Rueckschrieb::Abgewiesen) {
+                const std::optional<Namensatz> wer = ReadSwimmer(meet, gelesen->Name);
+                nichtGespeichert << QStringLiteral("Wettkampf %1, Lauf %2, Bahn %3").arg(wk.WkNrAlpha).arg(heat).arg(L) +
+                                        (wer ? QStringLiteral(": ") + benennePerson(*wer) : QString());
+            }
             else if (k > 0)
                 r.ergebnis = true;
         }
         if (!nichtGespeichert.isEmpty()) {
             // Told once for the heat, without the success note beside it.
             r.ergebnis = false;
-            r.fehler = textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") +
-                       nichtGespeichert.join(u'\n');
+            r.fehler = textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + nichtGespeichert.join(u'\n'));
         }
 
         if (AllHeatsSwum(meet, event)) r.sortiert = WriteSortRequest(meet, event, &r.fehler);

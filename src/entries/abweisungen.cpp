@@ -107,8 +107,8 @@ void loescheAbgewieseneMeldungen(Meet& meet, const std::function<void(const Meld
         }
     }
     if (!nichtGeloescht.isEmpty())
-        zeigeFehler(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gelöscht:\n") + nichtGeloescht.join(u'\n') +
-                    QStringLiteral("\n\nDie Abweisungs-Vermerke dieser Meldungen bleiben erhalten."));
+        zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gelöscht:\n") + nichtGeloescht.join(u'\n') +
+                                                QStringLiteral("\n\nDie Abweisungs-Vermerke dieser Meldungen bleiben erhalten.")));
     // With every note done the file goes, under its lock and only while it holds just
     // the notes read. Otherwise the notes of the deleted entries go; those kept and any
     // another station added meanwhile stay.

@@ -238,7 +238,7 @@ std::vector<int> verschiebeFreiwasserMeldungen(const Meet& meet, int quelle, int
         setzeProtokollSperre(meet, ziel, 1);
     }
     if (!nichtVerschoben.isEmpty())
-        zeigeFehler(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht verschoben:\n") + nichtVerschoben.join(u'\n'));
+        zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht verschoben:\n") + nichtVerschoben.join(u'\n')));
     return neu;
 }
 

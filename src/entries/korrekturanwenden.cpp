@@ -3,6 +3,7 @@
 #include "hinweis.h"
 #include "wktitel.h"
 #include "satzrueckschrieb.h"
+#include "satzbenennung.h"
 #include "satzvergabe.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
@@ -16,14 +17,15 @@ namespace {
 class Schreibvorgang {
 public:
     // Writes record n over its old contents. The record must exist: a number beyond
-    // the file is the file's error, never a record added without the lock.
-    void schreibe(const RawRecordFile& f, qint64 n, const QByteArray& neu) {
+    // the file is the file's error, never a record added without the lock. `welche`
+    // names the record for the user.
+    void schreibe(const RawRecordFile& f, qint64 n, const QByteArray& neu, const QString& welche) {
         const QByteArray alt = f.readRaw(n);
         pruefe(f);
         // Whole over the record as just read: one another station changed in between is
         // not overwritten (the step fails and what it wrote so far is put back).
         if (schreibeUeberGelesenesRaw(f, n, alt, neu, Satzaufbau{}).art == Rueckschrieb::Abgewiesen)
-            throw MeetIoError(f.path(), textSatzInzwischenGeaendert());
+            throw MeetIoError(f.path(), textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") + welche));
         merke([f, n, alt, neu] { schreibeUeberGelesenesRaw(f, n, neu, alt, Satzaufbau{}); });
     }
     // The entry through the write-back door; its old contents put back on failure.
@@ -112,20 +114,6 @@ private:
 
 } // namespace
 
-namespace {
-
-// A remark's five lines, each a field of its own.
-const Satzaufbau& aufbauMeldetextsatz() {
-    static const Satzaufbau a = [] {
-        Satzaufbau s;
-        fuegeElementeHinzu(s.felder, 0, qint64(sizeof(PStr<90>)), 5);
-        return s;
-    }();
-    return a;
-}
-
-} // namespace
-
 std::function<void(const QString&)>& korrekturSchreibPruefung() {
     static std::function<void(const QString&)> hook;
     return hook;
@@ -189,6 +177,8 @@ bool wendeKorrekturAn(Meet& meet, int event, const KorrekturErgebnis& e) {
         }
     }
 
+    // The swimmer and event shown, for a refusal.
+    const QString wer = benenneMeldung(meet, event, gelesen);
     Schreibvorgang w;
     try {
         if (k.TextAngaben < 0) {
@@ -202,11 +192,11 @@ bool wendeKorrekturAn(Meet& meet, int event, const KorrekturErgebnis& e) {
                     !w.schreibeFeldweise(texte, k.TextAngaben, recordBytes(e.vorher.Text), recordBytes(k.Text),
                                          aufbauMeldetextsatz())) {
                     w.zurueck();
-                    zeigeFehler(textSatzInzwischenGeaendert());
+                    zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: Bemerkung von ") + wer));
                     return false;
                 }
             } else if (k.TextAngaben > 0) {
-                w.schreibe(texte, k.TextAngaben, recordBytes(k.Text));
+                w.schreibe(texte, k.TextAngaben, recordBytes(k.Text), QStringLiteral("Bemerkung von ") + wer);
             }
         }
         bool beineGeschrieben = true;
@@ -221,10 +211,12 @@ bool wendeKorrekturAn(Meet& meet, int event, const KorrekturErgebnis& e) {
         }
         if (!beineGeschrieben || !w.schreibeUeberGelesenes(meldungen, k.SatzNr, gelesen, m)) {
             w.zurueck();
-            zeigeFehler(textSatzInzwischenGeaendert());
+            zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") + wer));
             return false;
         }
-        if (punkteGeaendert) w.schreibe(meet.vereineDatei(), vereinNr, recordBytes(verein));
+        if (punkteGeaendert)
+            w.schreibe(meet.vereineDatei(), vereinNr, recordBytes(verein),
+                       QStringLiteral("Vereinsergebnis von ") + benenneVerein(verein));
     } catch (const MeetIoError& f) {
         w.zurueck();
         zeigeFehler(f.meldung() + QStringLiteral("\n\nDie Korrektur wurde nicht gespeichert."));

@@ -180,7 +180,7 @@ Rueckschrieb schreibeUeberZeile(const Meet& meet, const Meldungszeile& z, Meldes
 
 // The refused lines named; the note of the rest only after all went through.
 void meldeAbgewiesene(const QString& kopf, const QStringList& abgewiesen, qsizetype anzahl, const QString& nachsatz) {
-    QString text = textSatzInzwischenGeaendert() + QStringLiteral("\n\n") + kopf + u'\n' + abgewiesen.join(u'\n');
+    QString text = textSatzInzwischenGeaendert(kopf + u'\n' + abgewiesen.join(u'\n'));
     if (abgewiesen.size() < anzahl && !nachsatz.isEmpty()) text += QStringLiteral("\n\n") + nachsatz;
     zeigeFehler(text);
 }

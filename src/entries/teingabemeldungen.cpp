@@ -44,6 +44,8 @@
 #include <QStyleOption>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace wellar {
 
 namespace {
@@ -257,6 +259,7 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
         Vereine->setFocus();
     });
     connect(Familienname, &QLineEdit::textEdited, this, [this](const QString& t) {
+        beginneAnderePerson();
         QStringList zeilen;
         for (int i = 0; i < Namen->count(); ++i) zeilen << Namen->item(i)->text();
         const int z = besteNamenszeile(zeilen, t);
@@ -276,7 +279,10 @@ TEingabeMeldungen::TEingabeMeldungen(Meet& meet, QWidget* parent) : QDialog(pare
     connect(Vorname, &QLineEdit::editingFinished, this, [this] { gemerkterVorname_ = Vorname->text(); });
     // Typed keys count at once: a window not active sends no focus-out, and a
     // change of gender refills the first name from what is remembered.
-    connect(Vorname, &QLineEdit::textEdited, this, [this](const QString& t) { gemerkterVorname_ = t; });
+    connect(Vorname, &QLineEdit::textEdited, this, [this](const QString& t) {
+        beginneAnderePerson();
+        gemerkterVorname_ = t;
+    });
     connect(ComboWertungen, &QComboBox::activated, this, [this](int i) {
         Jahrgang->setText(i <= 0 ? QStringLiteral("    ") : wertungsJahre_.value(i - 1));
     });
@@ -509,9 +515,16 @@ void TEingabeMeldungen::LiesAktiveDesVereinsInNamenListe() {
     Namen->addItems(eingabePersonen(meet_, VereinNr));
 }
 
+void TEingabeMeldungen::beginneAnderePerson() {
+    if (!std::exchange(personUebernommen_, false)) return;
+    ENamenzusatz->clear();
+    EWkPass->clear();
+}
+
 void TEingabeMeldungen::NameAusListeNehmen() {
     QListWidgetItem* it = Namen->currentItem();
     if (!it) return;
+    personUebernommen_ = false;
     const QStringList f = it->text().split(u'\t');
     Familienname->setText(f.value(0));
     Vorname->setText(f.value(1));
@@ -849,6 +862,7 @@ void TEingabeMeldungen::SchalterMeldungClick() {
         EWkPass->clear();
         WkNr->clear();
     }
+    personUebernommen_ = !korrektur;
     Meldungen->addItem(r.zeile);
     Meldungen->setEnabled(true);
     Meldungen->clearSelection();

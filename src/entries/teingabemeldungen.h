@@ -34,6 +34,8 @@ public:
     // Operations of the form, reachable for the tests.
     void waehleVerein(const QString& zeile, bool durchBenutzer);
     void NameAusListeNehmen();
+    // The user begins typing another person's names than the last entry's.
+    void beginneAnderePerson();
     void LiesWkNr();
     void SchalterMeldungClick();
     void MeldungenDblClick(int zeile);
@@ -123,6 +125,10 @@ private:
     bool aktiviert_ = false;
     bool vereinDurchProgramm_ = false;
     QString gemerkterVorname_;
+    // The person of the last "Meldung OK" stays in the fields for its next event; the
+    // first name typed over it begins another person, whose name addition and ID
+    // number start empty.
+    bool personUebernommen_ = false;
     MeldungsAbfragen abfragen_;
     QList<int> wertungsSlots_;
     QList<QString> wertungsJahre_;

@@ -6,6 +6,7 @@
 #include "hinweis.h"
 #include "personen.h"
 #include "satzrueckschrieb.h"
+#include "satzbenennung.h"
 #include "scaling.h"
 #include "tablistbox.h"
 #include "wktitel.h"
@@ -136,8 +137,9 @@ bool WeisePflichtzeitNach(Meet& meet, TPflichtzeitDlg& d, const QString& zeile) 
     if (d.exec() != QDialog::Accepted) return false;
     // Only the proofs ticked here: a time saved meanwhile at another station stays.
     Meldesatz neu = d.meldung;
+    const QString wer = benenneMeldung(meet, e, m);
     if (schreibeUeberGelesenes(meet.meldungDatei(), nr, m, neu, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen) {
-        zeigeFehler(textSatzInzwischenGeaendert());
+        zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") + wer));
         return false;
     }
     setzeProtokollSperre(meet, e, 1);

@@ -92,8 +92,8 @@ bool BerechneVereinspauschalen(const Meet& meet, int vonWk, int bisWk, const Ver
         o.Vereinspauschale_Staffel = double(b.staffel) / 100.0;
     });
     if (nichtGespeichert.isEmpty()) return true;
-    ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") + nichtGespeichert.join(u'\n'),
-                 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
+    ZeigeMeldung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + nichtGespeichert.join(u'\n')), 1, 1,
+                 skOK, 0, 0, 0, 'E', 3, mrOK, false);
     return false;
 }
 

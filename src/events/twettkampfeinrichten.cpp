@@ -1,5 +1,6 @@
 #include "twettkampfeinrichten.h"
 #include "satzrueckschrieb.h"
+#include "satzbenennung.h"
 #include "satzvergabe.h"
 
 #include "benannt.h"
@@ -595,7 +596,7 @@ bool TWettkampfEinrichten::speichereAktuellen() {
         // changed meanwhile, it is shown again as it is now and nothing is written.
         WkTitelSatz gelesen = titel_[size_t(aktuell_)], satz = neu;
         if (schreibeUeberGelesenes(meet_->wkTitelDatei(), aktuell_, gelesen, satz, Satzaufbau{}) == Rueckschrieb::Abgewiesen) {
-            zeigeFehler(textSatzInzwischenGeaendert());
+            zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") + benenneWettkampf(*meet_, aktuell_)));
             ladeListen();
             ladeWettkampf(aktuell_);
             return false;

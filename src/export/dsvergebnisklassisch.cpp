@@ -7,6 +7,8 @@
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "texte.h"
+#include "ergebnisgruppe.h"
+#include "wertungsgeschlecht.h"
 #include "verbandscode.h"
 
 #include <array>
@@ -295,17 +297,6 @@ QString platzcode(char st) {
     }
 }
 
-QString jahrText(const QString& j, bool alt) {
-    if (j == u"u.ä.") return QStringLiteral("1890");
-    if (j == u"u.j.") return QStringLiteral("2110");
-    (void)alt;
-    return j;
-}
-
-QString minusEins(const QString& j) {
-    return QString::number(j.toInt() - 1);
-}
-
 } // namespace
 
 QByteArray ErstelleWettkampfergebnisliste(Meet& meet, const Arbeitskopien& kopien, const KlassischeErgebnisAngaben& a,
@@ -338,19 +329,23 @@ QByteArray ErstelleWettkampfergebnisliste(Meet& meet, const Arbeitskopien& kopie
             const int nr = wk.wertung(c).KonservenNr;
             if (nr >= 0) {
                 const Wertungskonservensatz& k = satzAus(w.konserven_, nr, meet.wertungDatei().path());
-                const QString grenzeAlt = jahrText(k.alt.text(), true), grenzeJung = jahrText(k.jung.text(), false);
-                QString aktJung = grenzeJung, aktAlt = k.Einzelwertung ? grenzeJung : grenzeAlt;
-                do {
+                // Each year group of the category lists the rows the placing scored in it:
+                // a women's or men's group of a mixed event its own gender only.
+                for (const Ergebnisgruppe& g : jahrgangsgruppen(wk, c, k)) {
+                    const QString& aktAlt = g.jgAlt;
+                    const QString& aktJung = g.jgJung;
                     QString kommentar;
-                    if (k.Einzelwertung) kommentar = QStringLiteral("  (* Jahrgang ") + aktAlt + QStringLiteral(" *)");
+                    if (k.Einzelwertung) kommentar = QStringLiteral("Jahrgang ") + aktAlt;
                     else if (k.Serientitel) {
                         if (aktAlt == u"1890" && aktJung == u"2110") kommentar.clear();
-                        else if (aktAlt == u"1890") kommentar = QStringLiteral("  (* Jahrgänge ") + aktJung + QStringLiteral(" u.ä. *)");
-                        else if (aktJung == u"2110") kommentar = QStringLiteral("  (* Jahrgänge ") + aktAlt + QStringLiteral(" u.j. *)");
-                        else kommentar = QStringLiteral("  (* Jahrgänge ") + aktAlt + u'-' + aktJung + QStringLiteral(" *)");
+                        else if (aktAlt == u"1890") kommentar = QStringLiteral("Jahrgänge ") + aktJung + QStringLiteral(" u.ä.");
+                        else if (aktJung == u"2110") kommentar = QStringLiteral("Jahrgänge ") + aktAlt + QStringLiteral(" u.j.");
+                        else kommentar = QStringLiteral("Jahrgänge ") + aktAlt + u'-' + aktJung;
                     } else {
-                        kommentar = QStringLiteral("  (* ") + k.Gruppentitel.text() + QStringLiteral(" *)");
+                        kommentar = k.Gruppentitel.text();
                     }
+                    kommentar = titelMitGeschlecht(kommentar, g.geschlecht);
+                    if (!kommentar.isEmpty() || !k.Serientitel) kommentar = QStringLiteral("  (* ") + kommentar + QStringLiteral(" *)");
                     kommentar.truncate(40);
                     bool erste = true;
                     for (size_t p = 1; p < folge.size(); ++p) {
@@ -359,9 +354,7 @@ QByteArray ErstelleWettkampfergebnisliste(Meet& meet, const Arbeitskopien& kopie
                         // An entry beyond Meldung.NNN throws, naming it.
                         const Meldesatz& m = satzAus(meldungen, nrM, meet.eventFile<Meldesatz>(QStringLiteral("Meldung."), e).path());
                         const Namensatz& n = w.name(m.Name);
-                        QString j = n.Jahrgang.text();
-                        if (!dsvGanzzahl(j)) j = QStringLiteral("2101");
-                        if (m.Name < 1 || geloescht(n) || j < aktAlt || j > aktJung) continue;
+                        if (m.Name < 1 || geloescht(n) || !g.enthaelt(n)) continue;
                         if (erste) t.zeile(start + kommentar);
                         erste = false;
                         const char st = char(m.Status.b[0]);
@@ -395,9 +388,7 @@ QByteArray ErstelleWettkampfergebnisliste(Meet& meet, const Arbeitskopien& kopie
                         }
                         if (a.DSVFormat >= 4 && Ergebnisklassik::mitBemerkung(st)) w.bemerkung(e, m);
                     }
-                    aktJung = minusEins(aktJung);
-                    aktAlt = minusEins(aktAlt);
-                } while (aktAlt >= grenzeAlt);
+                }
             }
             lauf.weiter();
         }

@@ -8,7 +8,7 @@
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "texte.h"
-#include "wertungsgeschlecht.h"
+#include "ergebnisgruppe.h"
 #include "verbandscode.h"
 
 #include <QFileInfo>
@@ -105,7 +105,6 @@ struct DsvErgebnislauf {
         std::optional<std::vector<Posten>> kampfgericht;
         std::optional<std::vector<Kampfrichtersatz>> karis;
         QHash<QString, QString> mastersklassen;  // year -> masters group
-        std::vector<std::optional<std::pair<QString, QString>>> jahrgangsgrenzen;  // per scoring template
     };
     std::optional<Stammdaten> stammdaten;
 };
@@ -267,11 +266,8 @@ public:
     bool inWertung(const WkTitelSatz& wk, int slot, const Meldesatz& m, const Namensatz& n) {
         const int nr = wk.wertung(slot).KonservenNr;
         if (nr < 0) return false;
-        if (!wertungNimmtGeschlecht(wk.wertung(slot), char(n.Geschlecht))) return false;
-        const QString jahrgang = n.Jahrgang.text();
-        const auto& [unten, oben] = jahrgangsgrenzen(nr);
-        const QString j = TrimBlanks(jahrgang).isEmpty() ? QStringLiteral("0001") : jahrgang;
-        if (j < unten || j > oben) return false;
+        // A template beyond the file throws, naming it.
+        if (!ergebnisgruppe(wk, slot, satzAus(konserven_, nr, d_.wertungPfad)).enthaelt(n)) return false;
         if (m.Status == 'A' && m.Wertung[size_t(slot - 1)].Platz == 0) {
             if (a_.platz0Abfrage) {
                 a_.platz0Abfrage = false;
@@ -281,18 +277,6 @@ public:
             if (a_.keinPlatz0) return false;
         }
         return true;
-    }
-
-    // The oldest and youngest year a scoring template takes, as texts; worked out once per run.
-    const std::pair<QString, QString>& jahrgangsgrenzen(int nr) {
-        const Wertungskonservensatz& k = satzAus(konserven_, nr, d_.wertungPfad);  // a template beyond the file throws
-        if (d_.jahrgangsgrenzen.size() != konserven_.size()) d_.jahrgangsgrenzen.assign(konserven_.size(), std::nullopt);
-        auto& g = d_.jahrgangsgrenzen[size_t(nr)];
-        if (!g) {
-            const QString alt = k.alt.text(), jung = k.jung.text();
-            g.emplace(alt != u"u.ä." ? alt : QStringLiteral("0001"), jung != u"u.j." ? jung : QStringLiteral("9999"));
-        }
-        return *g;
     }
 
     QString wertungsId(int e, const WkTitelSatz& wk, int slot, const Meldesatz& m, const Namensatz& n) const {

@@ -9,6 +9,7 @@
 #include "pflichtzeiten.h"
 #include "satzzugriff.h"
 #include "texte.h"
+#include "ergebnisgruppe.h"
 #include "wertungsgeschlecht.h"
 
 #include <QFile>
@@ -214,12 +215,11 @@ void DsvSchreiber::WriteDsvScorings(bool D, const std::function<bool(int)>& ausw
             if (nr < 0) continue;
             const Wertungskonservensatz& k = satzAus(konserven_, nr, meet_.wertungDatei().path());
             meet_.puffer().konserve = k;
-            // A women's or men's group of a mixed event counts the years and classes of
-            // its own gender only.
+            // The years and classes named are those of the rows the category takes: a
+            // women's or men's group of a mixed event counts its own gender only.
             const char geschlecht = wertungsGeschlecht(wk.wertung(slot));
-            const auto imGeschlecht = [&](int person) {
-                return geschlecht == 0 || (person > 0 && geschlechtInGruppe(geschlecht, char(namen.satz(person).Geschlecht)));
-            };
+            const Ergebnisgruppe ganz = ergebnisgruppe(wk, slot, k);
+            const auto imGeschlecht = [&](int person) { return person > 0 && ganz.enthaelt(namen.satz(person)); };
             for (int pass = 1; pass <= (D ? 1 : 2); ++pass) {
                 const bool zwei = pass == 2;
                 if (zwei) {

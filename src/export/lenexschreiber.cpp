@@ -14,6 +14,7 @@
 #include "pflichtzeiten.h"
 #include "standard.h"
 #include "texte.h"
+#include "ergebnisgruppe.h"
 #include "wertungsgeschlecht.h"
 #include "zeiten.h"
 
@@ -132,16 +133,6 @@ QString LenexTimeText(const QString& gespeichert, bool freiwasser) {
 }
 
 QString LenexHeatId(int wk, int lauf) { return QString::number(wk) + QStringLiteral("%1").arg(lauf, 3, 10, QLatin1Char('0')); }
-
-bool IsYearInRange(const QString& alt, const QString& jung, const QString& jahrgang) {
-    QString a = alt.left(4), j = jung.left(4), y = jahrgang.left(4);
-    bool ok = false;
-    y.toInt(&ok);
-    if (!ok) y = QStringLiteral("2101");
-    if (a == QStringLiteral("u.ä.")) a = QStringLiteral("1890");
-    if (j == QStringLiteral("u.j.")) j = QStringLiteral("2110");
-    return !(y < a || y > j);
-}
 
 QString LenexAgeAtEvent(const QString& jahr, int wkJahr) {
     const QString j = jahr.left(4);
@@ -559,14 +550,14 @@ void LenexSchreiber::writeAgeGroups(int n, const WkDaten& d, bool withRankings) 
         element(QStringLiteral("AGEGROUP"), a, !rankings);
         if (!rankings) continue;
         xml_.writeStartElement(QStringLiteral("RANKINGS"));
+        const Ergebnisgruppe gruppe = ergebnisgruppe(wk, g, t);
         for (size_t i = 1; i < d.protokol.size(); ++i) {
             const int r = d.protokol[i];
             if (r <= 0) continue;
             // An entry or person beyond its file throws, naming it.
             const Meldesatz& m = satzAus(d.meldungen, r, meet_.eventFile<Meldesatz>(wkdateien::Meldung, n).path());
             const Namensatz& p = person(m.Name);
-            if (!IsYearInRange(tAlt, tJung, p.Jahrgang.text())) continue;
-            if (!geschlechtInGruppe(geschlecht, char(p.Geschlecht))) continue;
+            if (!gruppe.enthaelt(p)) continue;
             const MeldeWertung& w = m.Wertung[size_t(g - 1)];
             const int platz = w.Platz;
             element(QStringLiteral("RANKING"),

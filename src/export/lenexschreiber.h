@@ -78,7 +78,6 @@ public:
 QString LenexTimeText(const QString& gespeichert, bool freiwasser);
 // "12003" for event 12, heat 3.
 QString LenexHeatId(int wk, int lauf);
-bool IsYearInRange(const QString& alt, const QString& jung, const QString& jahrgang);
 // Age at the event year; "-1" for an open year.
 QString LenexAgeAtEvent(const QString& jahr, int wkJahr);
 // An amount in cents: 12.50 -> "1250", 0 -> "000".

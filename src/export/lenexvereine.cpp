@@ -11,6 +11,7 @@
 #include "paths.h"
 #include "personen.h"
 #include "pflichtzeiten.h"
+#include "ergebnisgruppe.h"
 #include "texte.h"
 #include "zeiten.h"
 
@@ -242,7 +243,7 @@ void LenexSchreiber::WriteLenexAthlete(const Namensatz& n, const LenexFlags& f) 
                     const int kNr = wk.wertung(g).KonservenNr;
                     if (kNr < 0) continue;
                     const Wertungskonservensatz& t = satzAus(konserven_, kNr, meet_.wertungDatei().path());
-                    if (e_.version == 2 && !IsYearInRange(t.alt.text(), t.jung.text(), n.Jahrgang.text())) continue;
+                    if (e_.version == 2 && !ergebnisgruppe(wk, g, t).enthaelt(n)) continue;
                     writeResultStart(e, r, m, g, d);
                     const int splits = std::min(int(wk.Zwischenzeiten), 30);
                     if (splits > 0) {
@@ -406,7 +407,7 @@ void LenexSchreiber::WriteLenexRelay(const Namensatz& n, const LenexFlags& f) {
                     const int kNr = wk.wertung(g).KonservenNr;
                     if (kNr < 0) continue;
                     const Wertungskonservensatz& t = satzAus(konserven_, kNr, meet_.wertungDatei().path());
-                    if (e_.version == 2 && !IsYearInRange(t.alt.text(), t.jung.text(), n.Jahrgang.text())) continue;
+                    if (e_.version == 2 && !ergebnisgruppe(wk, g, t).enthaelt(n)) continue;
                     writeResultStart(e, r, m, g, d);
                     xml_.writeStartElement(QStringLiteral("SPLITS"));
                     for (int k = 1; k <= int(wk.Staffelteilnehmer); ++k) {

@@ -341,7 +341,7 @@ void TExportMeldeprogramm::SchalterOKClick() {
     labelsGeaendert_ = true;
     if (!geschrieben) {
         // Another station changed the same text meanwhile: its texts are shown.
-        zeigeFehler(textSatzInzwischenGeaendert());
+        zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: Meldeschluss und Texte der Meldeanschrift")));
         Meldeschluss->setText(labels_.Meldeschluss);
         MeldeUhrzeit->setText(labels_.MeldeUhrzeit);
         Ausschreibung->setText(labels_.Ausschreibung);

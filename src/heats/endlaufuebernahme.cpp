@@ -8,6 +8,7 @@
 #include "meet.h"
 #include "paths.h"
 #include "satzrueckschrieb.h"
+#include "satzbenennung.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "siegerehrung.h"
@@ -149,7 +150,7 @@ bool setzeProtokollZurueck(const Meet& meet, int event, const std::function<void
     if (!mdatei.exists()) return true;
     const auto alle = mdatei.readAll();
     const QByteArray null(int(sizeof(MeldeWertung) * kMaxWertungen), '\0');
-    bool abgewiesen = false;
+    QStringList abgewiesen;
     for (size_t i = 1; i < alle.size(); ++i) {
         Meldesatz gelesen = alle[i];
         QByteArray w(reinterpret_cast<const char*>(&gelesen.Wertung), int(sizeof(gelesen.Wertung)));
@@ -160,10 +161,11 @@ bool setzeProtokollZurueck(const Meet& meet, int event, const std::function<void
         // A time or status another station saved since the read stays; a scoring it
         // set meanwhile is not cleared unseen.
         if (schreibeUeberGelesenes(mdatei, qint64(i), gelesen, m, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen)
-            abgewiesen = true;
+            abgewiesen << benenneMeldung(meet, event, gelesen);
     }
-    if (abgewiesen) zeigeFehler(textSatzInzwischenGeaendert());
-    return !abgewiesen;
+    if (!abgewiesen.isEmpty())
+        zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Wertungen nicht zurückgesetzt:\n") + abgewiesen.join(u'\n')));
+    return abgewiesen.isEmpty();
 }
 
 bool UebernehmeAusgewaehlteEintraege(Meet& meet, const QStringList& zeilen, const Uebernahme& u) {
@@ -174,6 +176,7 @@ bool UebernehmeAusgewaehlteEintraege(Meet& meet, const QStringList& zeilen, cons
     bool abgewiesen = false;
     // Rows whose number names another entry or person now than the list showed.
     QStringList listeGeaendert;
+    QStringList nichtUebernommen;
     const auto anderer = [&](const QString& z) {
         listeGeaendert << (z.section(QLatin1Char('\t'), 0, 0) + QLatin1Char(' ') + z.section(QLatin1Char('\t'), 1, 1)).trimmed();
     };
@@ -251,6 +254,7 @@ bool UebernehmeAusgewaehlteEintraege(Meet& meet, const QStringList& zeilen, cons
         if (schreibeStaffelmeldungUeberGelesenes(meet, zielDatei, u.ziel, e, zielStaffel, gelesen, neu) ==
             Rueckschrieb::Abgewiesen) {
             abgewiesen = true;
+            nichtUebernommen << benenneMeldung(meet, u.quelle, s);
             continue;
         }
         if (u.quelleLoeschen) {
@@ -261,6 +265,7 @@ bool UebernehmeAusgewaehlteEintraege(Meet& meet, const QStringList& zeilen, cons
             if (schreibeUeberGelesenesRaw(quellDatei, nr, recordBytes(quelle), recordBytes(leer), aufbauGeleerteMeldung()).art ==
                 Rueckschrieb::Abgewiesen) {
                 abgewiesen = true;
+                nichtUebernommen << benenneMeldung(meet, u.quelle, s) + QStringLiteral(" (übernommen, aber hier nicht gelöscht)");
                 continue;
             }
             // The source start list must not name the emptied record any more.
@@ -272,7 +277,9 @@ bool UebernehmeAusgewaehlteEintraege(Meet& meet, const QStringList& zeilen, cons
         if (!listeGeaendert.isEmpty())
             text = QStringLiteral("Die Liste wurde inzwischen an einem anderen Arbeitsplatz geändert.\n\nNicht übernommen:\n") +
                    listeGeaendert.join(QLatin1Char('\n'));
-        if (abgewiesen) text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) + textSatzInzwischenGeaendert();
+        if (abgewiesen)
+            text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) +
+                    textSatzInzwischenGeaendert(QStringLiteral("Nicht übernommen:\n") + nichtUebernommen.join(u'\n'));
         zeigeFehler(text);
         abgewiesen = true;
     }

@@ -100,7 +100,7 @@ bool schreibeLauf(const Meet& meet, const RecordFile<Meldesatz>& datei, int nr, 
 
 void meldeNichtGespeichert(const QStringList& nichtGespeichert) {
     if (!nichtGespeichert.isEmpty())
-        zeigeFehler(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") + nichtGespeichert.join(u'\n'));
+        zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + nichtGespeichert.join(u'\n')));
 }
 
 // Moves every heat >= ab by `schritt`, entry by entry.

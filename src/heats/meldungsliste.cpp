@@ -5,6 +5,7 @@
 #include "indexdatei.h"
 #include "lesepuffer.h"
 #include "satzrueckschrieb.h"
+#include "satzbenennung.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "texte.h"
@@ -107,12 +108,14 @@ private:
 // (the same field changed there, or the slot given to another) are named once.
 class Rueckschreiber {
 public:
+    explicit Rueckschreiber(const Meet& meet) : meet_(meet) {}
     // True when written; refused, `neu` holds the record as the file holds it now.
     bool meldung(const RecordFile<Meldesatz>& datei, int wk, qint64 nr, Meldesatz& gelesen, Meldesatz& neu,
                  const Satzaufbau& aufbau = aufbauMeldesatz()) {
+        const Meldesatz wie = gelesen;
         if (schreibeUeberGelesenes(datei, nr, gelesen, neu, aufbau, &gelesen) != Rueckschrieb::Abgewiesen) return true;
         neu = gelesen;
-        nicht_ << QStringLiteral("Wettkampf %1, Meldung %2").arg(wk).arg(nr);
+        nicht_ << benenneMeldung(meet_, wk, wie);
         return false;
     }
     bool name(const RecordFile<Namensatz>& datei, qint64 nr, Namensatz& gelesen, Namensatz& neu) {
@@ -129,19 +132,20 @@ public:
         Staffelmeldung alt{m, std::move(gelesen)}, jetzt{m, std::move(neu)};
         if (schreibeStaffelmeldungUeberGelesenes(meldungen, nr, datei, alt, jetzt, {}) != Rueckschrieb::Abgewiesen)
             return true;
-        const QString eintrag = QStringLiteral("Wettkampf %1, Meldung %2").arg(wk).arg(nr);
+        const QString eintrag = benenneMeldung(meet_, wk, m);
         if (!nicht_.contains(eintrag)) nicht_ << eintrag;
         return false;
     }
     // Tells the user once; true when nothing was refused.
     bool melde() const {
         if (nicht_.isEmpty()) return true;
-        ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") + nicht_.join(u'\n'), 1,
-                     1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        ZeigeMeldung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + nicht_.join(u'\n')), 1, 1, skOK, 0,
+                     0, 0, 'E', 3, mrOK, true);
         return false;
     }
 
 private:
+    const Meet& meet_;
     QStringList nicht_;
 };
 
@@ -179,7 +183,7 @@ bool SortiereMeldungsliste(Meet& meet, int von, int bis, char modus, const Meldu
     std::vector<Namensatz> namen = namenDatei.readAll();
     std::vector<Namensatz> namenGelesen = namen;
     const auto vereinDatei = meet.vereineDatei();
-    Rueckschreiber zurueck;
+    Rueckschreiber zurueck{meet};
 
     for (int e = von; e <= bis; ++e) {
         meet.AssignEventFiles(e);
@@ -282,7 +286,7 @@ bool SortiereMeldungsliste(Meet& meet, int von, int bis, char modus, const Meldu
 
 int MeldungenOhneMeldeergebnisEintragLoeschen(Meet& meet, int von, int bis) {
     int anzahl = 0;
-    Rueckschreiber zurueck;
+    Rueckschreiber zurueck{meet};
     for (int e = von; e <= bis; ++e) {
         meet.AssignEventFiles(e);
         const auto meldungen = meet.meldungDatei();
@@ -304,7 +308,7 @@ int MeldungenOhneMeldeergebnisEintragLoeschen(Meet& meet, int von, int bis) {
 int LoeschePlatzhalterMeldungen(Meet& meet, int von, int bis, VereinsWahl& wahl) {
     const std::set<int> vereine = wahl.waehleVereine(vereinsZeilen(meet), kMemoPlatzhalter);
     int anzahl = 0;
-    Rueckschreiber zurueck;
+    Rueckschreiber zurueck{meet};
     const Satzliste<Namensatz> namen(meet.namenDatei());
     for (int e = von; e <= bis; ++e) {
         meet.AssignEventFiles(e);
@@ -356,7 +360,7 @@ int MeldeergebnisOhneAbmeldungen(Meet& meet, int von, int bis) {
 }
 
 void LoeschePflichtzeitenNachweise(Meet& meet, int von, int bis) {
-    Rueckschreiber zurueck;
+    Rueckschreiber zurueck{meet};
     for (int e = von; e <= bis; ++e) {
         meet.AssignEventFiles(e);
         const auto meldungen = meet.meldungDatei();
@@ -377,7 +381,7 @@ void LoeschePflichtzeitenNachweise(Meet& meet, int von, int bis) {
 
 bool SetzeEndzeitenWieMeldezeiten(Meet& meet, int von, int bis) {
     const bool freiwasser = istFreiwasser(meet);
-    Rueckschreiber zurueck;
+    Rueckschreiber zurueck{meet};
     for (int e = von; e <= bis; ++e) {
         meet.AssignEventFiles(e);
         const WkTitelSatz wk = meet.wkTitelDatei().read(e);

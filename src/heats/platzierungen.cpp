@@ -15,6 +15,7 @@
 #include "personen.h"
 #include "punkte.h"
 #include "rekorde.h"
+#include "ergebnisgruppe.h"
 #include "wertungsgeschlecht.h"
 #include "wettkampftitel.h"
 #include "wktitel.h"
@@ -38,12 +39,6 @@ bool istPunkteArt(char a) {
 QString jahrOderSonst(const JahrText& j, const char* offen, const char* ersatz) {
     const QString t = j.text();
     return t == QString::fromUtf8(offen) ? QString::fromLatin1(ersatz) : t;
-}
-
-bool istZahl(const QString& t) {
-    bool ok = false;
-    t.trimmed().toInt(&ok);
-    return ok;
 }
 
 // Splits a record check result at its gaps of four blanks: the first code, and the
@@ -116,11 +111,6 @@ struct Protokollsortierung::Pass {
     QString key3;
 };
 
-int Protokollsortierung::handicapKlasse(const Namensatz& n, int eintrag) const {
-    if (eintrag < 0 || eintrag > 16) eintrag = 0;
-    return uint8_t(n.Handicap[size_t(eintrag)]);
-}
-
 QString Protokollsortierung::klassenName(int klasse) const {
     return klasse >= 0 && klasse < int(klassen_.size()) ? klassen_[size_t(klasse)] : QString();
 }
@@ -134,13 +124,7 @@ const Meldesatz& Protokollsortierung::meldungAus(const EventDaten& d, size_t r) 
 bool Protokollsortierung::GehoertZurWertung(const EventDaten& d, const Pass& pass, int nameNr) const {
     static const Namensatz leer;
     const Namensatz* n = name(nameNr);
-    const Namensatz& s = n ? *n : leer;
-    QString jg = s.Jahrgang.text();
-    if (!istZahl(jg)) jg = QStringLiteral("2101");
-    if (jg < pass.von || jg > pass.bis) return false;
-    if (d.w && !wertungNimmtGeschlecht(*d.w, char(s.Geschlecht))) return false;
-    const int c = handicapKlasse(s, uint8_t(d.wk.trenneHandicaps));
-    return HandicapVon <= c && c <= HandicapBis;
+    return ergebnisgruppe(d.wk, d.w ? d.slot : 0, pass.von, pass.bis, HandicapVon, HandicapBis).enthaelt(n ? *n : leer);
 }
 
 void Protokollsortierung::LegePlatzierungenFest(bool prSortiertNachPunkten) {
@@ -223,14 +207,13 @@ void Protokollsortierung::platziereWettkampf(int e, bool punkte) {
         // Classes that need a pass of their own.
         std::array<bool, 76> klasseNoetig{};
         if (trennen) {
-            const int filter = int16_t(w.HandicapBeschraenkung);
             for (size_t p = 1; p < d.protokoll.size(); ++p) {
                 const uint16_t r = d.protokoll[p];
                 if (r == 0) continue;
                 const Namensatz* n = name(uint16_t(meldungAus(d, r).Name));
                 if (!n) continue;
                 const int c = handicapKlasse(*n, uint8_t(d.wk.trenneHandicaps));
-                if ((filter > 0 && c + 1 != filter) || (filter < 0 && c + 1 == -filter)) continue;
+                if (!handicapKlasseZugelassen(w, c)) continue;
                 if (c >= 0 && c < 76) klasseNoetig[size_t(c)] = true;
             }
         }

@@ -11,6 +11,7 @@
 #include "meet.h"
 #include "rekorde.h"
 #include "siegerehrung.h"
+#include "sperrdateien.h"
 
 #include <QByteArray>
 #include <QSet>
@@ -25,7 +26,7 @@
 namespace wellar {
 
 // Sort lock of the protocol sort; it exists while a run works on the meet.
-inline const QString kSortProtSperre = QStringLiteral("TEMP/SORTPROT.TMP");
+inline const QString kSortProtSperre = QStringLiteral("TEMP/") + sperrdateien::SortierungProtokoll;
 inline const QString kOffsetsDat = QStringLiteral("Offsets.dat");
 
 // Switches that keep their state between sort runs until the program ends.
@@ -142,7 +143,6 @@ private:
     const Namensatz* name(int nr) const;
     Vereinssatz& vereinSatz(size_t vnr);
     const Meldesatz& meldungAus(const EventDaten& d, size_t r) const;
-    int handicapKlasse(const Namensatz& n, int eintrag) const;
     QString klassenName(int klasse) const;
     void meldeFortschritt(int e) const;
     // The entries of event e as the run has just read them: a change since the run

@@ -266,8 +266,7 @@ void TEndlaufLoeschen::SchalterOKClick() {
     LoescheAusgewaehlteEintraege(1);
     LoescheAusgewaehlteEintraege(0);
     if (!nichtGespeichert_.isEmpty())
-        zeigeFehler(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") +
-                    nichtGespeichert_.join(QLatin1Char('\n')));
+        zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + nichtGespeichert_.join(QLatin1Char('\n'))));
     const auto meldlist = meet_.eventFile<IndexSatz>(wkdateien::Meldlist, wk);
     if (meldlist.exists() && meldlist.count() > 1)
         ZeigeMeldung(QStringLiteral("Nicht vergessen:\n\nDie Meldungsliste für WK ") + GetEventNumberText(meet_, wk) +

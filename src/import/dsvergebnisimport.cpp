@@ -9,6 +9,7 @@
 #include "personen.h"
 #include "satzaenderung.h"
 #include "satzrueckschrieb.h"
+#include "satzbenennung.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "texte.h"
@@ -91,14 +92,15 @@ int streckeAusFeld(const QString& t) {
 
 bool DsvErgebnisImport::schreibeErgebnisUeberGelesenes(int nr, Meldesatz& gelesen, Meldesatz& m) {
     const auto datei = meet_.meldungDatei();
+    const Meldesatz wie = gelesen;
     if (schreibeUeberGelesenes(datei, nr, gelesen, m, aufbauMeldesatz()) != Rueckschrieb::Abgewiesen) return true;
-    meldeAbgewiesen(datei, nr);
+    meldeAbgewiesen(meet_.aktuellerWk(), wie);
     return false;
 }
 
-void DsvErgebnisImport::meldeAbgewiesen(const RecordFile<Meldesatz>& datei, int nr) {
-    SchreibeInFehlerliste(meet_, QFileInfo(datei.path()).fileName() + QStringLiteral(", Meldung %1: ").arg(nr) +
-                                     textSatzInzwischenGeaendert().replace(QStringLiteral("\n\n"), QStringLiteral(" ")) +
+void DsvErgebnisImport::meldeAbgewiesen(int wk, const Meldesatz& gelesen) {
+    SchreibeInFehlerliste(meet_, textSatzInzwischenGeaendert(QStringLiteral("Nicht übernommen: ") + benenneMeldung(meet_, wk, gelesen))
+                                         .replace(QStringLiteral("\n\n"), QStringLiteral(" ")) +
                                      QStringLiteral("\nDieses Ergebnis wird nicht übernommen."));
 }
 
@@ -233,7 +235,7 @@ void DsvErgebnisImport::setzeNationen(int person, const QString& a, const QStrin
     const QString nationen = (a + u';' + b + u';' + c + u';').left(70);
     if (!aendereImportNamen2(meet_.namenDatei(), meet_.namen2Datei(), person,
                            [&](Namen2Satz& n2) { n2.Nationen = nationen; }, opt_.nachDemLesen))
-        SchreibeInFehlerliste(meet_, textAngabenNichtUebernommen() + u'\n' + zeile.join(u';'));
+        SchreibeInFehlerliste(meet_, textAngabenNichtUebernommen(zeile.join(u';')));
 }
 
 bool DsvErgebnisImport::ergebniszeit(const QString& zeit, QString& gespeichert) {
@@ -433,8 +435,9 @@ void DsvErgebnisImport::UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, 
         // Another station may have given the new entry a status or a time, or its legs a
         // swimmer or a time meanwhile: what it saved stays, and a result that contradicts
         // it is taken neither into the entry nor into the legs.
+        const Meldesatz wie = gelesen.meldung;
         if (schreibeStaffelmeldungUeberGelesenes(meet_, meldungen, e, nr, staffel, gelesen, neu) == Rueckschrieb::Abgewiesen)
-            meldeAbgewiesen(meldungen, nr);
+            meldeAbgewiesen(e, wie);
     }
 }
 

@@ -43,7 +43,8 @@ private:
     // list and the result is not taken over (false).
     bool schreibeErgebnisUeberGelesenes(int nr, Meldesatz& gelesen, Meldesatz& m);
     // The refused result of entry `nr` noted in the error list.
-    void meldeAbgewiesen(const RecordFile<Meldesatz>& datei, int nr);
+    // Notes a result not taken, naming the entry as read (its swimmer and event).
+    void meldeAbgewiesen(int wk, const Meldesatz& gelesen);
     void UebernehmeDSVStaffelergebnisse(const Liste& ergebnisse, const Liste& zwischenzeiten, const Liste& personen);
     // The splits and members of the relay result line `f` of event `e` into its legs.
     void uebernimmStaffelbeine(const QStringList& f, int e, const WkTitelSatz& wk, const Liste& zwischenzeiten,

@@ -371,7 +371,7 @@ void KlassischerImport::AbschnittVerein(const QStringList& z) {
         },
         opt_.nachDemLesen, &jetzt);
     // Another station changed the club's address meanwhile: the file's lines are not taken.
-    if (!geschrieben) fehler(textAngabenNichtUebernommen() + u'\n' + TrimBlanks(z.value(0)));
+    if (!geschrieben) fehler(textAngabenNichtUebernommen(TrimBlanks(z.value(0))));
     meet_.puffer().verein = jetzt;
 }
 
@@ -634,7 +634,7 @@ void KlassischerImport::AbschnittStarts(const QStringList& zeilen) {
             k = uebernehmePlatzhalter(meet_, platzhalter, Suchname.SatzNr, gespeichert,
                                       meet_.namenDatei().read(Suchname.SatzNr).Abmeldung);
         if (k < 0) {
-            fehler(QStringLiteral("Meldung wurde nicht übernommen:\n") + textSatzInzwischenGeaendert() + u'\n' + schluss);
+            fehler(QStringLiteral("Meldung wurde nicht übernommen:\n") + textSatzInzwischenGeaendert(schluss));
             continue;
         }
         if (k > 0) continue;

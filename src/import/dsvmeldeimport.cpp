@@ -115,7 +115,7 @@ void DsvImport::melde(const QString& notiz, const QString& dialog, bool& schalte
 }
 
 void DsvImport::meldeNichtGespeichert() {
-    const QString notiz = textAngabenNichtUebernommen() + u'\n' + zeile_;
+    const QString notiz = textAngabenNichtUebernommen(zeile_);
     melde(notiz, notiz + kIgnorieren, k_.IgnorierdialogeZeigen, 'E', true);
 }
 
@@ -544,8 +544,8 @@ void DsvImport::speichereMeldung(int e, int person, const QString& t, const QStr
     if (SuchePlatzhalterMeldung(e, n.Verein, platzhalter))
         k = uebernehmePlatzhalter(meet_, platzhalter, person, gespeichert, n.Abmeldung);
     if (k < 0) {
-        const QString notiz = QStringLiteral("Meldung wurde nicht übernommen:\n") + textSatzInzwischenGeaendert() + u'\n' +
-                              name + QStringLiteral("\nWK: ") + wkText;
+        const QString notiz = QStringLiteral("Meldung wurde nicht übernommen:\n") +
+                              textSatzInzwischenGeaendert(name + QStringLiteral("\nWK: ") + wkText);
         melde(notiz, notiz + kIgnorieren, k_.IgnorierdialogeZeigen, 'E', true);
         return;
     }
@@ -930,10 +930,8 @@ void DsvImport::LiesDSVStaffeln() {
             const std::optional<Meldesatz> mitBeinen = gibStaffelBeine(
                 meet_, meldung, m, teilnehmer, GetClubRelayNameRecord(meet_, verein), meet_.puffer().titel.Freiwasser);
             if (!mitBeinen) {
-                melde(QStringLiteral("Meldung wurde nicht übernommen:\n") + textSatzInzwischenGeaendert() + u'\n' + zeile_,
-                      QStringLiteral("Meldung wurde nicht übernommen:\n") + textSatzInzwischenGeaendert() + u'\n' + zeile_ +
-                          kIgnorieren,
-                      k_.IgnorierdialogeZeigen, 'E', false);
+                const QString notiz = QStringLiteral("Meldung wurde nicht übernommen:\n") + textSatzInzwischenGeaendert(zeile_);
+                melde(notiz, notiz + kIgnorieren, k_.IgnorierdialogeZeigen, 'E', false);
                 return;
             }
             m = *mitBeinen;

@@ -2,6 +2,7 @@
 // splits, scorings, qualifying times and fees, into an empty meet.
 #include "dsvmeldeimport.h"
 #include "ganzersatz.h"
+#include "satzbenennung.h"
 
 #include "events/umnummerierung.h"
 #include "events/wettkampf.h"
@@ -381,7 +382,7 @@ void DsvImport::LiesDSVWertungen() {
         w.KonservenNr = int16_t(SucheWertungskonserve(k));
         // A free slot may hold the gender of a group removed before.
         setzeWertungsGeschlecht(w, nachGeschlecht && wk.Geschlecht == 'X' ? char(g.front().unicode()) : char(0));
-        schreibeGanzUeberGelesenes(meet_.wkTitelDatei(), n, wkGelesen, wk);
+        schreibeGanzUeberGelesenes(meet_.wkTitelDatei(), n, wkGelesen, wk, benenneWettkampf(meet_, int(n)));
     });
 }
 
@@ -458,7 +459,7 @@ void DsvImport::LiesDSVPflichtzeiten() {
             w.ENMErreichen = true;
             w.ENMZeit = QStringLiteral("File 1");
         }
-        schreibeGanzUeberGelesenes(meet_.wkTitelDatei(), n, wkGelesen, wk);
+        schreibeGanzUeberGelesenes(meet_.wkTitelDatei(), n, wkGelesen, wk, benenneWettkampf(meet_, int(n)));
     });
 }
 

@@ -8,6 +8,7 @@
 #include "hinweis.h"
 #include "satzvergabe.h"
 #include "texte.h"
+#include "wertungsgeschlecht.h"
 
 namespace wellar {
 
@@ -235,7 +236,18 @@ void LenexAusschreibungImport::altersgruppe(const LenexElement& e) {
     v.alt = jahrText(j, max, max < 0, "u.ä.");
     v.jung = jahrText(j, min, min < 0, "u.j.");
     const int nr = konserve(v);
-    if (anzahlGruppen_ <= kMaxWertungen) wk_.wertung(anzahlGruppen_).KonservenNr = int16_t(nr);
+    if (anzahlGruppen_ > kMaxWertungen) return;
+    WkWertung& w = wk_.wertung(anzahlGruppen_);
+    w.KonservenNr = int16_t(nr);
+    // A women's or men's group of a mixed event stays a group of that gender; any
+    // other group (and every group of a one-gender event) takes the event's swimmers.
+    const QString g = e.wert(QStringLiteral("gender"));
+    char geschlecht = 0;
+    if (wk_.Geschlecht == 'X' && !g.isEmpty()) {
+        if (g.front() == u'F' || g.front() == u'W') geschlecht = 'W';
+        else if (g.front() == u'M') geschlecht = 'M';
+    }
+    setzeWertungsGeschlecht(w, geschlecht);
 }
 
 void LenexAusschreibungImport::beendeWettkampf() {
@@ -255,7 +267,9 @@ void LenexAusschreibungImport::beendeWettkampf() {
     WkTitelSatz angelegt = wkAngelegt_;
     WkTitelSatz fertig = wk_;
     if (schreibeUeberGelesenes(meet_.wkTitelDatei(), nr, angelegt, fertig, Satzaufbau{}) == Rueckschrieb::Abgewiesen)
-        throw MeetIoError(meet_.wkTitelDatei().path(), textSatzInzwischenGeaendert());
+        throw MeetIoError(meet_.wkTitelDatei().path(),
+                          textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: WK %1 (%2)")
+                                                          .arg(TrimBlanks(wk_.WkNrAlpha.text()), TrimBlanks(wk_.Name.text()))));
     meet_.AssignEventFiles(nr);
     CreateEventFiles(meet_);
 

@@ -6,6 +6,7 @@
 #include "hinweis.h"
 #include "personen.h"
 #include "satzrueckschrieb.h"
+#include "satzbenennung.h"
 #include "satzvergabe.h"
 #include "sperren.h"
 #include "staffelbeine.h"
@@ -682,8 +683,9 @@ void LenexMeldeImport::liesErgebnis(const LenexElement& r) {
     // it is not taken at all, neither into the entry nor into the legs.
     if (schreibeStaffelmeldungUeberGelesenes(meet_, meet_.meldungDatei(), wk, m.SatzNr, meet_.staffelDatei(), gelesen, neu) ==
         Rueckschrieb::Abgewiesen) {
-        zeigeWarnung(textSatzInzwischenGeaendert() + QStringLiteral("\n\n") + TrimBlanks(such_.Vorname.text()) + u' ' +
-                     TrimBlanks(such_.Familienname.text()) + QStringLiteral("\nWK: %1").arg(wk));
+        zeigeWarnung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") + TrimBlanks(such_.Vorname.text()) +
+                                                 u' ' + TrimBlanks(such_.Familienname.text()) +
+                                                 QStringLiteral("\nWK: %1").arg(wk)));
         return;
     }
     for (const LenexElement* pos : r.alle(QStringLiteral("RELAYPOSITION"))) liesStaffelposition(wk, nr, *pos);
@@ -761,7 +763,10 @@ void LenexMeldeImport::liesStaffelposition(int wk, int nr, const LenexElement& p
     neu[size_t(strecke - 1)].Name = uint16_t(person);
     // A time another station gave the leg meanwhile stays beside the swimmer.
     if (schreibeStaffelbeineUeberGelesenes(meldungen, nr, staffel, m, gelesen, neu) == Rueckschrieb::Abgewiesen)
-        zeigeWarnung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nStaffelschwimmer %1\nWK: %2").arg(strecke).arg(wk));
+        zeigeWarnung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: Staffelschwimmer %1 (%2)\nWK: %3")
+                                                     .arg(strecke)
+                                                     .arg(benennePerson(meet_, person))
+                                                     .arg(wk)));
 }
 
 } // namespace wellar

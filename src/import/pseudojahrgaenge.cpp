@@ -85,9 +85,8 @@ void BestimmePseudoJahrgaenge(Meet& meet, int verein, const StaffelwertungsFrage
             nichtGespeichert << TrimBlanks(alle[i].Familienname.text());
     }
     if (!nichtGespeichert.isEmpty())
-        ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") +
-                         nichtGespeichert.join(u'\n'),
-                     1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        ZeigeMeldung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + nichtGespeichert.join(u'\n')), 1, 1,
+                     skOK, 0, 0, 0, 'E', 3, mrOK, true);
 }
 
 } // namespace wellar

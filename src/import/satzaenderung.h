@@ -46,9 +46,9 @@ bool aendereImportNamen2(const RecordFile<Namensatz>& namen, const RecordFile<Na
            Rueckschrieb::Abgewiesen;
 }
 
-// What an import reports for such a refusal, before the line or the person.
-inline QString textAngabenNichtUebernommen() {
-    return QStringLiteral("Angaben wurden nicht übernommen:\n") + textSatzInzwischenGeaendert();
+// What an import reports for such a refusal, naming the line or the person.
+inline QString textAngabenNichtUebernommen(const QString& welche) {
+    return QStringLiteral("Angaben wurden nicht übernommen:\n") + textSatzInzwischenGeaendert(welche);
 }
 
 } // namespace wellar

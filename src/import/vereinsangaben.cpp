@@ -192,7 +192,7 @@ int nimmImportVerein(Meet& meet, const QString& text, bool vormerkung, const Nac
     if (!aendereImportSatz(
             meet.vereineDatei(), nr, aufbauVereinssatz(), [&](Vereinssatz& v) { v.Vormerkung_MeldeBest = vormerkung; },
             nachDemLesen)) {
-        fehler(textSatzInzwischenGeaendert());
+        fehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") + TrimBlanks(text)));
         return 0;
     }
     return nr;

@@ -8,6 +8,7 @@
 #include "kampfrichterdaten.h"
 #include "paths.h"
 #include "satzrueckschrieb.h"
+#include "satzbenennung.h"
 #include "satzzugriff.h"
 #include "texte.h"
 
@@ -365,7 +366,7 @@ int KampfrichterEintragen(const Meet& meet, const QString& name, int verein, int
     if (abschnitt >= 0 && abschnitt <= 255) geaendert.Abschnitt[size_t(abschnitt)] = true;
     if (!alternativNurNeu && !alternativVerein.isEmpty()) geaendert.alternativVerein.set(alternativVerein.left(50));
     if (schreibeUeberGelesenes(meet.kariDatei(), gefunden, k, geaendert, aufbauKampfrichtersatz()) == Rueckschrieb::Abgewiesen)
-        zeigeFehler(textSatzInzwischenGeaendert());
+        zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") + benenneKampfrichter(meet, geaendert)));
     return gefunden;
 }
 

@@ -2,6 +2,8 @@
 #include "schreibrecht.h"
 
 #include "paths.h"
+#include "personen.h"
+#include "satzbenennung.h"
 #include "hinweis.h"
 #include "satzvergabe.h"
 #include "sperren.h"
@@ -266,6 +268,7 @@ QStringList speichereAbschnittUeberGelesenes(const Meet& meet, int abschnitt, co
     QStringList nicht;
     const auto kopie = meet.file<Kampfgerichtsatz>(arbeitskopieName(meet, abschnitt));
     const std::vector<Kampfgerichtsatz> neu = alleKampfgerichtsaetze(kopie);
+    std::vector<size_t> zeilenNicht;
     const auto datei = meet.file<Kampfgerichtsatz>(kariDateiname(abschnitt));
     datei.createIfMissing();
     const auto satz = [](const std::vector<Kampfgerichtsatz>& v, size_t i) {
@@ -282,11 +285,17 @@ QStringList speichereAbschnittUeberGelesenes(const Meet& meet, int abschnitt, co
             const bool dort = j != satz(gelesen.roh, i);
             QByteArray r = j;
             if (hier && (!dort || j == n)) r = n;
-            else if (hier) nicht << QStringLiteral("Zeile %1").arg(i);
+            else if (hier) zeilenNicht.push_back(i);
             ergebnis[i] = recordFromBytes<Kampfgerichtsatz>(r);
         }
         if (RecordFile<Kampfgerichtsatz>::join(ergebnis) != alle) datei.replaceAllMitRecht(recht, ergebnis);
     });
+    // A refused line named as the panel showed it: its position and the judge put there.
+    for (const size_t i : zeilenNicht) {
+        const Kampfgerichtsatz& z = neu[i];
+        nicht << QStringLiteral("Zeile %1: ").arg(i) + GetJudgePositionCode(meet, z.Position, false) +
+                     (z.KariNr > 0 ? u' ' + benenneKampfrichter(meet, int(z.KariNr)) : QString());
+    }
     const auto bem = meet.file<KariBemerkungssatz>(kariBemDateiname(abschnitt));
     bemerkungsSaetze(bem);
     unterSatzsperre(bem, [&](const QByteArray& alle, const Schreibrecht& recht) {

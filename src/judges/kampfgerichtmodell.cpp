@@ -4,6 +4,7 @@
 #include "hinweis.h"
 #include "kampfrichterdaten.h"
 #include "satzrueckschrieb.h"
+#include "satzbenennung.h"
 #include "texte.h"
 
 #include <QCollator>
@@ -185,7 +186,7 @@ void KampfgerichtModell::nameVerlassen(int n) {
             if (abschnitt_ >= 0 && abschnitt_ <= 255) neu.Abschnitt[size_t(abschnitt_)] = true;
             // Refused, the panel's copy is the judge as he is now: another assignment starts from it.
             if (schreibeUeberGelesenes(f, qint64(i), k, neu, aufbauKampfrichtersatz(), &k) == Rueckschrieb::Abgewiesen)
-                zeigeFehler(textSatzInzwischenGeaendert());
+                zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht eingeteilt: ") + benenneKampfrichter(*meet_, neu)));
             z.name = TrimBlanks(k.Name.text());
             return;
         }
@@ -294,8 +295,8 @@ bool KampfgerichtModell::SpeichernFallsGeaendert(bool viaOK) {
         return false;
     const QStringList nicht = speichereAbschnittUeberGelesenes(*meet_, abschnitt_, bemerkungen, gelesen_);
     if (!nicht.isEmpty())
-        ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") + nicht.join(u'\n'), 1, 1,
-                     skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        ZeigeMeldung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + nicht.join(u'\n')), 1, 1, skOK, 0,
+                     0, 0, 'E', 3, mrOK, true);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "kampfrichterdaten.h"
 
 #include "satzrueckschrieb.h"
+#include "satzbenennung.h"
 #include "satzvergabe.h"
 #include "standard.h"
 #include "texte.h"
@@ -74,7 +75,7 @@ QString KampfrichterSpeichern(const Meet& meet, int& nr, const KampfrichterAngab
     } else {
         try {
             if (schreibeUeberGelesenes(f, nr, vorher, k, aufbauKampfrichtersatz()) == Rueckschrieb::Abgewiesen)
-                return textSatzInzwischenGeaendert();
+                return textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") + benenneKampfrichter(meet, k));
         } catch (const MeetIoError& e) {
             return e.meldung();
         }
@@ -115,7 +116,7 @@ QString KampfrichterLoeschen(const Meet& meet, int nr, const Kampfrichtersatz& g
     }
     // Deleted at another station meanwhile: what the user asked for is done.
     if (recordBytes(jetzt) == recordBytes(leer)) return QString();
-    return textSatzInzwischenGeaendert();
+    return textSatzInzwischenGeaendert(QStringLiteral("Nicht gelöscht: ") + benenneKampfrichter(meet, gelesen));
 }
 
 } // namespace wellar

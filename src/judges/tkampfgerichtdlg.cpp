@@ -719,8 +719,8 @@ void TKampfgerichtDlg::SchalterPositionenClick() {
     // saved while this dialog was open stays.
     const QStringList nicht = speichereZusatzpositionen(meet_, gelesen, saetze);
     if (!nicht.isEmpty())
-        ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") + nicht.join(u'\n'), 1, 1,
-                     skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        ZeigeMeldung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + nicht.join(u'\n')), 1, 1, skOK, 0,
+                     0, 0, 'E', 3, mrOK, true);
     const QStringList weg = m_->positionenNeu();
     fuellt_ = true;
     for (int n = 1; n <= m_->N(); ++n) {

@@ -591,7 +591,7 @@ void TAusdruckMeldungsliste::UmbruecheClick() {
     if (abgewiesen.empty()) return;
     QStringList wks;
     for (int n : abgewiesen) wks << QStringLiteral("WK ") + TrimBlanks(GetEventNumberText(*meet_, n));
-    zeigeFehler(textSatzInzwischenGeaendert() + QStringLiteral("\n\nSeitenumbruch nicht geändert:\n") + wks.join(u'\n'));
+    zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Seitenumbruch nicht geändert:\n") + wks.join(u'\n')));
 }
 
 void TAusdruckMeldungsliste::SchalterWKeinzelnClick() {

@@ -7,6 +7,7 @@
 #include "uebersetzung.h"
 
 #include "anwendung.h"
+#include "hinweisdialog.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -14,6 +15,8 @@
 
 int main(int argc, char** argv) {
     wellar::ui::Anwendung app(argc, argv);
+    // What the handler catches (a file error in a slot) is shown, as every message is.
+    wellar::ui::installiereHinweisAnzeige();
     app.setApplicationName(QStringLiteral("Lormida"));
     wellar::ui::ladeDeutscheUebersetzungen();
     // The display is drawn for Arial (Liberation Sans stands in for it).

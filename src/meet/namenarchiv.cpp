@@ -269,8 +269,8 @@ QString archivPersonText(const Namensatz& n) {
 // Refused write-backs of one pass, told once at its end.
 bool meldeNichtGespeicherte(const QStringList& nichtGespeichert) {
     if (nichtGespeichert.isEmpty()) return true;
-    ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") + nichtGespeichert.join(u'\n'),
-                 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
+    ZeigeMeldung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + nichtGespeichert.join(u'\n')), 1, 1,
+                 skOK, 0, 0, 0, 'E', 3, mrOK, false);
     return false;
 }
 

@@ -329,8 +329,8 @@ void TNeueVeranstaltung::FormActivate() {
         case DialogModus::Verschieben:
         case DialogModus::Bearbeiten: {
             CheckMeetDashboardProfile(ctx_.dataFolder, RecordFile<VeranstaltungOptSatz>(optDatei));
-            const VeranstaltungOptSatz o = RecordFile<VeranstaltungOptSatz>(optDatei).read(0);
-            const VeranstaltungOptWerte w = ladeOptWerte(o, m == DialogModus::Bearbeiten);
+            optGelesen = RecordFile<VeranstaltungOptSatz>(optDatei).read(0);
+            const VeranstaltungOptWerte w = ladeOptWerte(optGelesen, m == DialogModus::Bearbeiten);
             setzeOptWerte(w);
             if (m == DialogModus::Bearbeiten) {
                 EditAusreMail->setText(w.ausreMail);

@@ -65,8 +65,10 @@ public:
     std::array<bool, 8> SeiteBesucht{};
     bool NeueVeranstaltungOK = false;
     bool ZZeiten_50m = false;
-    // VERANST.OPT of the chosen meet (modes edit, copy and move).
+    // VERANST.OPT of the chosen meet (modes edit, copy and move), and its record as
+    // activation read it: what the controls show, and what saving writes over.
     QString optDatei;
+    VeranstaltungOptSatz optGelesen{};
     // Where an earlier version kept this user's FTP passwords (read while the file
     // holds none).
     FtpPasswortSpeicher passwortSpeicher;

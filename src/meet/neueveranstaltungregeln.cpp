@@ -7,6 +7,7 @@
 #include "feldart.h"
 #include "hinweis.h"
 #include "paths.h"
+#include "texte.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -163,7 +164,8 @@ bool TNeueVeranstaltung::SpeichereStartBeschraenkungen() {
         if (!meet::SpeichereStartBeschraenkungen(resolvePath(joinPath(ctx_.veranFolder(), satz.Ordner)),
                                                  startLimitsGelesen_, startLimitZeilen())) {
             // Another station saved its rules meanwhile: they are shown, nothing is lost.
-            zeigeFehler(textSatzInzwischenGeaendert());
+            zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: die Begrenzungen der Starts von \"") +
+                                                    TrimBlanks(satz.titel.Veranstaltungsname.text()) + u'"'));
             SetzeStartBeschraenkungen();
             return false;
         }

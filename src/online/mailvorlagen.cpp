@@ -148,7 +148,8 @@ bool loescheVorlage(const QString& pfad, const QString& name) {
         geloescht = true;
     });
     if (!geloescht) {
-        ZeigeMeldung(textSatzInzwischenGeaendert(), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        ZeigeMeldung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gelöscht: ") + TrimBlanks(name)), 1, 1, skOK, 0, 0, 0,
+                     'E', 3, mrOK, true);
         return false;
     }
     ZeigeMeldung(QStringLiteral("Der Datensatz wurde gelöscht !"), 1, 1, skOK, 0, 0, 0, 'I', 2, mrOK, false);

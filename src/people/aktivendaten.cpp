@@ -281,13 +281,13 @@ const QString kPunkte20 = QString(20, QLatin1Char('.'));
 
 // The refusal of a save: the person named, the rest of the message the door's.
 QString nichtGespeichert(const Namensatz& p, const QString& was) {
-    return textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert: ") + was +
-           TrimBlanks(p.Vorname.text() + QLatin1Char(' ') + p.Familienname.text());
+    return textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") + was +
+                                       TrimBlanks(p.Vorname.text() + QLatin1Char(' ') + p.Familienname.text()));
 }
 
 QString nichtGeloescht(const Namensatz& p) {
-    return textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gelöscht: ") +
-           TrimBlanks(p.Vorname.text() + QLatin1Char(' ') + p.Familienname.text());
+    return textSatzInzwischenGeaendert(QStringLiteral("Nicht gelöscht: ") +
+                                       TrimBlanks(p.Vorname.text() + QLatin1Char(' ') + p.Familienname.text()));
 }
 
 // The duplicate search's rule: club, names, year and gender all equal.

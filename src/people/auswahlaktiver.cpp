@@ -144,7 +144,7 @@ void meldeGesamtAb(Meet& meet, const std::vector<GelesenePerson>& personen, cons
     const QString sortieren =
         QStringLiteral("Vor dem Sortieren des Meldeergebnisses  m u s s\nerst die Meldungsliste neu sortiert werden !");
     if (!abgewiesen.isEmpty()) {
-        QString text = textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht abgemeldet:\n") + abgewiesen.join(u'\n');
+        QString text = textSatzInzwischenGeaendert(QStringLiteral("Nicht abgemeldet:\n") + abgewiesen.join(u'\n'));
         if (std::find(geaendert.begin(), geaendert.end(), true) != geaendert.end()) text += QStringLiteral("\n\n") + sortieren;
         zeigeFehler(text);
         return;

@@ -125,8 +125,8 @@ void TarchivierteVereinsnamen::SchalterOKClick() {
     }
     // Another station changed the same field or the entry meanwhile: the form shows
     // the entry as it is now, so that another OK writes only what is typed again.
-    ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert: ") + TrimBlanks(d.bezeichnung), 1,
-                 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+    ZeigeMeldung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") + TrimBlanks(d.bezeichnung)), 1, 1, skOK,
+                 0, 0, 0, 'E', 3, mrOK, true);
     zeigeGelesenen();
 }
 

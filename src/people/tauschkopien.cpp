@@ -169,8 +169,7 @@ void Tauschkopien::TempDateienZurueckschreiben() {
     // The bindings name the copies of the event shown again.
     SetzeTauschWK(TauschWK);
     if (!nichtGespeichert.isEmpty())
-        zeigeFehler(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht vollständig gespeichert:\n") +
-                    nichtGespeichert.join(u'\n'));
+        zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht vollständig gespeichert:\n") + nichtGespeichert.join(u'\n')));
 }
 
 void Tauschkopien::TempDateienLoeschen() {

@@ -188,7 +188,7 @@ void TAuswahlAktiver::archivAendern() {
                 geschrieben = schreibeArchivKampfrichter(ctx, nr, gelesen, neu);
             });
         }
-        if (!geschrieben) zeigeFehler(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert: ") + wer);
+        if (!geschrieben) zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") + wer));
     }
     listeArchiv();
 }

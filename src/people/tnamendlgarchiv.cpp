@@ -254,8 +254,8 @@ bool TNamenDlgArchiv::FormClose() {
         }))
         return false;
     if (!geschrieben)
-        zeigeFehler(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert: ") +
-                    TrimBlanks(gelesen_.Vorname.text() + QLatin1Char(' ') + gelesen_.Familienname.text()));
+        zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") +
+                                                TrimBlanks(gelesen_.Vorname.text() + QLatin1Char(' ') + gelesen_.Familienname.text())));
     return geschrieben;
 }
 

@@ -152,7 +152,7 @@ VereinSpeicherErgebnis SpeichereVerein(Meet& meet, const VereinEingabe& e, Verei
         // points another station saved since the club was loaded stay.
         Vereinssatz gelesen = e.gelesen && e.gelesen->SatzNr == v.SatzNr ? *e.gelesen : puffer;
         if (schreibeUeberGelesenes(datei, v.SatzNr, gelesen, v, aufbauVereinssatz()) == Rueckschrieb::Abgewiesen) {
-            zeigeFehler(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert: ") + v.Bezeichnung.text());
+            zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") + v.Bezeichnung.text()));
             return abgelehnt(r, VereinFeld::Keins);
         }
         // The club is saved: now the links into the archive it left are dropped, each

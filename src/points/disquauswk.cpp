@@ -3,6 +3,7 @@
 
 #include "hinweis.h"
 #include "satzrueckschrieb.h"
+#include "satzbenennung.h"
 #include "satzzugriff.h"
 #include "texte.h"
 #include "zeiten.h"
@@ -117,7 +118,7 @@ int DisqualifiziereAusWk(Meet& meet, const DisquOptionen& opt) {
     const bool mitText = opt.text > QStringLiteral(" ");
     const auto textDatei = meet.eventFile<Meldetextsatz>(QStringLiteral("Meldtext."), opt.wkD);
     int zaehler = 0;
-    bool abgewiesen = false;
+    QStringList abgewiesen;
     for (size_t i = 1; i < d.size(); ++i) {
         Meldesatz& md = d[i];
         if (char(md.Status) != 'A') continue;
@@ -162,8 +163,7 @@ int DisqualifiziereAusWk(Meet& meet, const DisquOptionen& opt) {
         // Only over the entry as the run read it: a result another station saved
         // meanwhile in the same field stays, and this entry counts as unchanged.
         if (schreibeUeberGelesenes(dateiD, qint64(i), gelesen, md, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen) {
-            if (!abgewiesen) zeigeFehler(textSatzInzwischenGeaendert());
-            abgewiesen = true;
+            abgewiesen << benenneMeldung(meet, opt.wkD, gelesen);
             continue;
         }
         ++zaehler;
@@ -179,6 +179,8 @@ int DisqualifiziereAusWk(Meet& meet, const DisquOptionen& opt) {
             });
         }
     }
+    if (!abgewiesen.isEmpty())
+        zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + abgewiesen.join(u'\n')));
     return zaehler;
 }
 

@@ -292,8 +292,8 @@ LenexENMErgebnis wendeLenexENMAn(Meet& meet, const LenexENMAntwort& antwort, con
         erg.abweisungen = int(abweisungen.size());
     }
     if (!nichtGespeichert.isEmpty())
-        ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") + ErsteZeilen(nichtGespeichert, 10),
-                     1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
+        ZeigeMeldung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + ErsteZeilen(nichtGespeichert, 10)), 1,
+                     1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
     erg.ohneZeit = int(ohneZeit.size());
     if (ohneZeit.isEmpty()) {
         ZeigeMeldung(QStringLiteral("Die Datei wurde erfolgreich eingelesen."), 1, 1, skOK, 0, 0, 0, 'I', 3, mrOK, false);

@@ -1,5 +1,6 @@
 #include "pflichtzeitenuebersicht.h"
 #include "ganzersatz.h"
+#include "satzbenennung.h"
 
 #include "events/wettkampf.h"
 #include "hinweis.h"
@@ -225,7 +226,7 @@ int Pflichtzeitenuebersicht::speichere() {
         }
         // Through the write-back door over the record as read: never refused while the
         // meet lock is held, and never over another station's change without it.
-        schreibeGanzUeberGelesenes(datei, nr, wettkaempfe[size_t(z)], wk);
+        schreibeGanzUeberGelesenes(datei, nr, wettkaempfe[size_t(z)], wk, benenneWettkampf(meet_, int(nr)));
         wettkaempfe[size_t(z)] = wk;
         verwirfErgebnisse(meet_, nr);
         ++n;

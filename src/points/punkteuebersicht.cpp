@@ -1,5 +1,6 @@
 #include "punkteuebersicht.h"
 #include "ganzersatz.h"
+#include "satzbenennung.h"
 
 #include "events/wettkampf.h"
 #include "hinweis.h"
@@ -90,7 +91,7 @@ int Punkteuebersicht::speichere() {
         }
         // Through the write-back door over the record as read: never refused while the
         // meet lock is held, and never over another station's change without it.
-        schreibeGanzUeberGelesenes(datei, nr, wettkaempfe[size_t(r)], wk);
+        schreibeGanzUeberGelesenes(datei, nr, wettkaempfe[size_t(r)], wk, benenneWettkampf(meet_, int(nr)));
         wettkaempfe[size_t(r)] = wk;
         verwirfErgebnisse(meet_, nr);
         ++n;

@@ -249,7 +249,11 @@ void TaltersbezogenePunkte::SchalterOKClick() {
                 // Only over the band as read, where it stands now; changed or deleted by
                 // another station meanwhile, it keeps what that station saved.
                 const qint64 nr = schreibeAltersband(tabellenPfad, Satz, gelesen_, Pkt_Alter_Eintrag);
-                if (nr < 0) zeigeFehler(textSatzInzwischenGeaendert());
+                if (nr < 0)
+                    zeigeFehler(textSatzInzwischenGeaendert(
+                        QStringLiteral("Nicht gespeichert: die Zeiten der Altersgruppe %1 bis %2 Jahre")
+                            .arg(int(gelesen_.Jung))
+                            .arg(int(gelesen_.Alt))));
                 else Pkt_Alter_Eintrag.SatzNr = int16_t(nr);
             }
         }

@@ -238,7 +238,8 @@ void TDMS_1000_Pkt::SchalterOKClick() {
             if (!schreibe1000PunkteTabelle(AssignPointsTableFile(ctx_, Tabelle, QString()), gelesen_, Pkt_1000_Eintrag)) {
                 // Another station saved one of the same times meanwhile: nothing written,
                 // the table as it is now is shown again.
-                zeigeFehler(textSatzInzwischenGeaendert());
+                zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") +
+                                                        punktetabellenName(AssignPointsTableFile(ctx_, Tabelle, QString()))));
                 lade();
                 FormActivate();
                 return;

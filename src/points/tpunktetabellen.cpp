@@ -165,7 +165,8 @@ void TPunktetabellen::wechsleTabelle() {
                 zurueck();
                 return;
             }
-            if (antwort == mrJa) schreibeGanzUeberGelesenes(meet_.file<PunkteTabellenSatz>(dateien::PktTabelDat), TabelleNr, gelesen_, PunkteTabelle);
+            if (antwort == mrJa) schreibeGanzUeberGelesenes(meet_.file<PunkteTabellenSatz>(dateien::PktTabelDat), TabelleNr, gelesen_, PunkteTabelle,
+                                       QStringLiteral("Punktetabelle ") + QString::number(TabelleNr));
         }
     } else {
         Gruppe->setVisible(true);
@@ -189,7 +190,8 @@ void TPunktetabellen::SchalterOKClick() {
     }
     try {
         // Over the table as shown (the command holds the meet lock, so it is unchanged).
-        schreibeGanzUeberGelesenes(meet_.file<PunkteTabellenSatz>(dateien::PktTabelDat), TabelleNr, gelesen_, PunkteTabelle);
+        schreibeGanzUeberGelesenes(meet_.file<PunkteTabellenSatz>(dateien::PktTabelDat), TabelleNr, gelesen_, PunkteTabelle,
+                                       QStringLiteral("Punktetabelle ") + QString::number(TabelleNr));
     } catch (const MeetIoError& e) {
         zeigeFehler(e.meldung());
         return;

@@ -400,6 +400,7 @@ void Druckplanungsmodell::DatensatzSpeichern() {
         return;
     }
     const QStringList namen = bezeichnungen();
+    bool nachNamen = false;
     bool gelistet = false;
     for (const QString& n : namen) gelistet = gelistet || TrimBlanks(n).compare(TrimBlanks(name), Qt::CaseInsensitive) == 0;
     if (gelistet && !name.isEmpty()) {
@@ -407,16 +408,12 @@ void Druckplanungsmodell::DatensatzSpeichern() {
                                              "überschrieben werden ?")
                                   .arg(name);
         if (ZeigeMeldung(frage, 2, 2, skJa, skNein, 0, 0, 'W', 3, mrJa, true) != mrJa) return;
-        // The user overwrites the record of that name as it stands now (the names read
-        // again: another station may have renumbered them during the question).
-        const std::vector<DruckePlanenSatz> alle = dateiSatz().readAll();
-        for (size_t i = 0; i < alle.size(); ++i)
-            if (alle[i].Bezeichnung.text() == name) {
-                aktuellePlanung.SatzNr = int16_t(i);
-                gelesen_ = alle[i];
-                gelesen_.SatzNr = int16_t(i);
-                break;
-            }
+        // The record shown goes over its copy as the user saw it: a job another station
+        // removed or added meanwhile refuses the save, never comes back or goes unseen.
+        // Another record of that name the user knows by its name only: it is overwritten
+        // where its name stands when written.
+        if (gelesen_.SatzNr >= 1 && gelesen_.Bezeichnung.text() == name) aktuellePlanung.SatzNr = gelesen_.SatzNr;
+        else nachNamen = true;
     }
     const RecordFile<DruckePlanenSatz> f = dateiSatz();
     if (!TrimBlanks(name).isEmpty()) {
@@ -439,8 +436,13 @@ void Druckplanungsmodell::DatensatzSpeichern() {
                 }
             }
         }
-        if (aktuellePlanung.SatzNr < 1) {
-            // A new plan takes its number and is written in one step under the lock.
+        const auto bezeichnung = [](const DruckePlanenSatz& r) { return r.Bezeichnung.text(); };
+        const qint64 benannt = nachNamen ? schreibeUnterNamen(f, 1, aktuellePlanung, bezeichnung, nummerierePlan) : -1;
+        if (benannt >= 1) {
+            aktuellePlanung.SatzNr = int16_t(benannt);
+        } else if (aktuellePlanung.SatzNr < 1 || nachNamen) {
+            // A new plan (or one whose namesake is gone meanwhile) takes its number and is
+            // written in one step under the lock.
             haengeMitNummerAn(f, aktuellePlanung, &DruckePlanenSatz::SatzNr);
         } else {
             // Over the plan as it was read, where it stands now; never over another.

@@ -240,7 +240,7 @@ void TZeitplan_editieren::SchalterOKClick() {
     zeigeTabelle();
     if (!nicht.isEmpty()) {
         // The rows another station changed keep the user's input; the dialog stays open.
-        zeigeFehler(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") + nicht.join(u'\n'));
+        zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + nicht.join(u'\n')));
         return;
     }
     if (fehler < 0) {

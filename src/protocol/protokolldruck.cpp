@@ -65,12 +65,14 @@ bool leer(const QString& t) { return TrimBlanks(t).isEmpty(); }
 AbschnittEndeSatz leseAbschnittEnde(const Meet& meet, int abschnitt) {
     const auto datei = abschnittEndeDatei(meet);
     datei.createIfMissing(abschnittEndeVorlage());
+    // Read through the check of records looked up by number: a record of bytes FF is
+    // the file's error, never printed nor copied into the new records.
     if (datei.count() <= abschnitt) {
         // Dovrak adds section ends too: the missing records are added under the lock.
-        const AbschnittEndeSatz vorlage = datei.read(0);
+        const AbschnittEndeSatz vorlage = satzNachgelesen<AbschnittEndeSatz>(0, datei.path());
         fuelleAuf(datei, qint64(abschnitt) + 1, [&](qint64) { return vorlage; });
     }
-    return datei.read(abschnitt);
+    return satzNachgelesen<AbschnittEndeSatz>(abschnitt, datei.path());
 }
 
 bool schreibeAbschnittEnde(const Meet& meet, int abschnitt, AbschnittEndeSatz& gelesen, AbschnittEndeSatz& satz) {
@@ -358,7 +360,10 @@ void Protokolldruck::Ausdruck(int prStartWk, int prBisWK, int& prAbWertung, QStr
                 neu.NachEnde = false;
                 if (schreibeUeberGelesenes(abschnitte, s, gelesen, neu, aufbauAbschnittsatz(), &gelesen) ==
                     Rueckschrieb::Abgewiesen)
-                    ZeigeMeldung(textSatzInzwischenGeaendert(), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
+                    ZeigeMeldung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: Beginn %1 von Abschnitt %2")
+                                                                 .arg(neu.Beginn.text())
+                                                                 .arg(s)),
+                                 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
                 a = gelesen;
             }
             meet().puffer().abschnitt = a;
@@ -669,7 +674,7 @@ void Protokolldruck::SetzeLetzteDruckZeile(bool WKStart, bool GruppenStart, int 
     char vorher = '#';
     auto zaehle = [&](const Meldesatz& m, bool istStart) {
         const Namensatz& nm = md_.name(m.Name);
-        if (!inGruppe(nm, g, wd_.titel.trenneHandicaps)) return;
+        if (!g.enthaelt(nm)) return;
         if (NachschwimmerModus && !m.Nachschwimmer) return;
         const char s = m.Status;
         if (vorher != '#' && vorher != s) sy += 45;
@@ -704,16 +709,12 @@ void Protokolldruck::SetzeLetzteDruckZeile(bool WKStart, bool GruppenStart, int 
     LetzteDruckZeile = std::min(EntscheideSeitenende(zeilen, B, aktuelleZeile, Y()) - 1, B);
 }
 
-ProtokollGruppe Protokolldruck::gruppe() const {
-    return {GruppeJgAlt, GruppeJgJung, HandicapVon, HandicapBis, wertungsGeschlecht(wd_.titel.wertung(std::clamp(WertungNr, 1, kMaxWertungen)))};
-}
-
 bool Protokolldruck::gruppeHatSchwimmer() const {
     const ProtokollGruppe g = gruppe();
     for (size_t i = 1; i < wd_.meldungen.size(); ++i) {
         const Meldesatz m = wd_.eintrag(int(i));
         if (m.Name == 0) continue;
-        if (!inGruppe(md_.name(m.Name), g, wd_.titel.trenneHandicaps)) continue;
+        if (!g.enthaelt(md_.name(m.Name))) continue;
         if ((opt_->RadioBisEnde && mitProtokollzeile(char(m.Status))) || m.Status == 'A') return true;
     }
     return false;

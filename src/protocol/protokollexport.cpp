@@ -475,7 +475,7 @@ public:
     bool jahrgaengeUngueltig = false;
 
     ProtokollGruppe gruppe() const {
-        return {GruppeJgAlt, GruppeJgJung, HandicapVon, HandicapBis, wertungsGeschlecht(wd.titel.wertung(std::clamp(WertungNr, 1, kMaxWertungen)))};
+        return ergebnisgruppe(wd.titel, std::clamp(WertungNr, 1, kMaxWertungen), GruppeJgAlt, GruppeJgJung, HandicapVon, HandicapBis);
     }
 
     bool gruppeHatSchwimmer() const {
@@ -483,7 +483,7 @@ public:
         for (size_t i = 1; i < wd.meldungen.size(); ++i) {
             const Meldesatz& m = wd.meldungen[i];
             if (m.Name == 0) continue;
-            if (!inGruppe(md.name(m.Name), g, wd.titel.trenneHandicaps)) continue;
+            if (!g.enthaelt(md.name(m.Name))) continue;
             if ((platzGrenze == 32767 && mitProtokollzeile(char(m.Status))) || m.Status == 'A') return true;
         }
         return false;

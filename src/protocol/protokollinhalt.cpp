@@ -131,16 +131,6 @@ Meldesatz ProtokollWkDaten::eintragAnPosition(int p) const {
 
 // ---------------------------------------------------------------- decisions
 
-QString offeneGrenze(const QString& jahr) {
-    if (jahr == QStringLiteral("u.ä.")) return QStringLiteral("1890");
-    if (jahr == QStringLiteral("u.j.")) return QStringLiteral("2110");
-    return jahr;
-}
-
-QString testJahr(const Namensatz& n) {
-    const QString j = n.Jahrgang.text();
-    return istZahl(j) ? j : QStringLiteral("2101");
-}
 
 bool mitErgebnis(char s) {
     return s == 'A' || s == 'B' || s == 'D' || s == 'F' || s == 'U' || s == 'k';
@@ -270,33 +260,20 @@ QString BestimmeHandicap(const ProtokollMeetDaten& md, const Namensatz& n, int t
     return r.left(35);
 }
 
-int handicapKlasse(const Namensatz& n, int trenneHandicaps) {
-    return trenneHandicaps >= 0 && trenneHandicaps <= 16 ? int(n.Handicap[size_t(trenneHandicaps)]) : 0;
-}
-
 std::bitset<76> vorhandeneHandicapKlassen(const ProtokollMeetDaten& md, const ProtokollWkDaten& wd, const WkWertung& w) {
     std::bitset<76> klassen;
     const int trenne = wd.titel.trenneHandicaps;
     if (trenne <= 0 || !w.HandicapTrennung) return klassen;
-    const int f = w.HandicapBeschraenkung;
     for (int p = 1; p < wd.positionen(); ++p) {
         const int c = handicapKlasse(md.name(wd.eintragAnPosition(p).Name), trenne);
-        if ((f > 0 && c + 1 != f) || (f < 0 && c + 1 == -f)) continue;
+        if (!handicapKlasseZugelassen(w, c)) continue;
         if (c >= 0 && c <= 75) klassen.set(size_t(c));
     }
     return klassen;
 }
 
-bool inGruppe(const Namensatz& n, const ProtokollGruppe& g, int trenneHandicaps) {
-    const QString jahr = testJahr(n);
-    if (jahr < g.jgAlt || jahr > g.jgJung) return false;
-    if (!geschlechtInGruppe(g.geschlecht, char(n.Geschlecht))) return false;
-    const int k = handicapKlasse(n, trenneHandicaps);
-    return k >= g.handicapVon && k <= g.handicapBis;
-}
-
 bool ZeileWirdGezeigt(const Meldesatz& m, const Namensatz& n, const WkTitelSatz& wk, const Zeilenauswahl& a) {
-    if (!inGruppe(n, a.gruppe, wk.trenneHandicaps)) return false;
+    if (!a.gruppe.enthaelt(n)) return false;
     if (a.nachschwimmerModus && !m.Nachschwimmer) return false;
     if (a.protokollPos < a.abProtokollPos) return false;
     const int p = m.Wertung[size_t(a.wertungNr - 1)].Platz;

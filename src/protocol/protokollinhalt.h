@@ -5,6 +5,7 @@
 // renderers ask these routines and lay out what they answer.
 #pragma once
 
+#include "ergebnisgruppe.h"
 #include "meet.h"
 #include "records.h"
 #include "staffelbeine.h"
@@ -80,10 +81,9 @@ struct ProtokollWkDaten {
 
 // ---- small decisions ------------------------------------------------------------
 
-// Year bounds as the protocol compares them: "u.ä." is "1890", "u.j." is "2110".
-QString offeneGrenze(const QString& jahr);
-// The year of a swimmer for the group tests: its text, or "2101" when it is no number.
-QString testJahr(const Namensatz& n);
+// Year bounds and a swimmer's year as the groups compare them (ergebnisgruppe.h).
+inline QString offeneGrenze(const QString& jahr) { return gruppenGrenze(jahr); }
+inline QString testJahr(const Namensatz& n) { return gruppenJahrgang(n); }
 // A status above 'A' (by character code): 'B', 'D', 'F', 'N', 'U', 'Z', 'k'.
 inline bool statusUeberA(char s) { return static_cast<unsigned char>(s) > static_cast<unsigned char>('A'); }
 // Statuses whose line carries a result (splits, relay members): A, B, D, F, U, k.
@@ -127,20 +127,11 @@ bool EntscheideAltersklasse(bool CheckAltersklasse, Altersklassenwahl& wahl, boo
 QString BestimmeHandicap(const ProtokollMeetDaten& md, const Namensatz& n, int trenneHandicaps, bool CheckHandicaps,
                          int SpinHandicap, bool mixed);
 
-// The group of entries a rating heading introduces.
-struct ProtokollGruppe {
-    QString jgAlt = QStringLiteral("1890");
-    QString jgJung = QStringLiteral("2110");
-    int handicapVon = 0;
-    int handicapBis = 75;
-    // 'W' or 'M' for a gender group (wertungsgeschlecht.h), else 0.
-    char geschlecht = 0;
-};
-int handicapKlasse(const Namensatz& n, int trenneHandicaps);
+// The group of entries a rating heading introduces: the scoring rule's group.
+using ProtokollGruppe = Ergebnisgruppe;
 // The handicap classes (0..75) that occur among the protocol's entries of rating `w`
 // when the event separates its classes; none otherwise.
 std::bitset<76> vorhandeneHandicapKlassen(const ProtokollMeetDaten& md, const ProtokollWkDaten& wd, const WkWertung& w);
-bool inGruppe(const Namensatz& n, const ProtokollGruppe& g, int trenneHandicaps);
 
 // Whether an entry's result line is shown in rating `wertungNr` of group `g`.
 struct Zeilenauswahl {

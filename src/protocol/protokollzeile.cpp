@@ -20,6 +20,10 @@ bool leer(const QString& t) { return TrimBlanks(t).isEmpty(); }
 const QString kKeineZeit = QStringLiteral("  :  ,  ");
 } // namespace
 
+ProtokollGruppe Protokolldruck::gruppe() const {
+    return ergebnisgruppe(wd_.titel, std::clamp(WertungNr, 1, kMaxWertungen), GruppeJgAlt, GruppeJgJung, HandicapVon, HandicapBis);
+}
+
 bool Protokolldruck::DruckeProtokollzeile(int PosInProtokoll, const Meldesatz& m, int prDruckAbNr, int prDruckBisNr) {
     const Namensatz& nm = md_.name(m.Name);
     Zeilenauswahl a;
@@ -424,7 +428,8 @@ void Protokolldruck::DruckeTextAbschnittsende(bool Ende) {
     AbschnittEndeSatz satz = gelesen;
     const bool unterdruecken = fragen_->abschnittsende(satz, S, Ende);
     // Over the record as read: what another station saved while the dialog was open stays.
-    if (!schreibeAbschnittEnde(meet(), S, gelesen, satz)) zeigeFehler(textSatzInzwischenGeaendert());
+    if (!schreibeAbschnittEnde(meet(), S, gelesen, satz))
+        zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: Angaben zum Ende von Abschnitt %1").arg(S)));
     if (unterdruecken) return;
 
     Druckkit& k = kit();

@@ -1,6 +1,7 @@
 #include "medaillenspiegel.h"
 
 #include "begriffe.h"
+#include "ergebnisgruppe.h"
 #include "meetverweise.h"
 #include "personen.h"
 #include "satztabelle.h"
@@ -128,7 +129,7 @@ Medaillenspiegel BerechneMedaillenspiegel(const Meet& meet, const MedaillenOptio
         const auto datei = meet.eventFile<Meldesatz>(wkdateien::Meldung, e);
         const auto meldungen = datei.exists() ? datei.readAll() : std::vector<Meldesatz>{};
         // Per slot: label chosen, per-year, and the like category in the following event.
-        struct Slot { bool zaehlt = false; bool einzeln = false; bool folgeGleich = false; };
+        struct Slot { bool zaehlt = false; bool einzeln = false; bool folgeGleich = false; Ergebnisgruppe gruppe; };
         std::array<Slot, kMaxWertungen + 1> info{};
         for (int i = 1; i <= kMaxWertungen; ++i) {
             const WkWertung& w = wk.wertung(i);
@@ -140,7 +141,7 @@ Medaillenspiegel BerechneMedaillenspiegel(const Meet& meet, const MedaillenOptio
                 if (o.nurHandicaps && !hc) continue;
             }
             if (!o.wertungen.contains(Wertungsbezeichnung(*k, false, false))) continue;
-            info[size_t(i)] = {true, bool(k->Einzelwertung), folge > 0 && folgeHatGleicheWertung(folge, *k)};
+            info[size_t(i)] = {true, bool(k->Einzelwertung), folge > 0 && folgeHatGleicheWertung(folge, *k), ergebnisgruppe(wk, i, *k)};
         }
         for (size_t r = 1; r < meldungen.size(); ++r) {
             const Meldesatz& m = meldungen[r];
@@ -158,6 +159,9 @@ Medaillenspiegel BerechneMedaillenspiegel(const Meet& meet, const MedaillenOptio
                 if (!s.zaehlt) continue;
                 const int platz = uint16_t(m.Wertung[size_t(i - 1)].Platz);
                 if (platz < 1 || platz > maxPlatz) continue;
+                // A place counts in the groups the row belongs to, never one left from
+                // before its category changed (a women's group holds no man's medal).
+                if (!s.gruppe.enthaelt(p)) continue;
                 if (s.einzeln && !o.jahrgaenge.contains(jahr)) continue;
                 if (s.folgeGleich && gemeldeteIn(folge).count(nr)) continue;
                 ++zeile.Anzahl[size_t(platz - 1)];

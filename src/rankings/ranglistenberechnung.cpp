@@ -1,6 +1,7 @@
 #include "ranglistenberechnung.h"
 #include "meetverweise.h"
 
+#include "ergebnisgruppe.h"
 #include "hinweis.h"
 #include "meldungsbestand.h"
 #include "personen.h"
@@ -9,6 +10,7 @@
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "texte.h"
+#include "wertungsgeschlecht.h"
 #include "wettkampftitel.h"
 
 #include <algorithm>
@@ -73,16 +75,6 @@ QString statusWort(char status) {
     case 'U': return QStringLiteral("Zeitüber");
     default: return QString();
     }
-}
-
-int jahrGrenze(const QString& text, bool alt) {
-    const QString t = text.trimmed();
-    if (alt && t == QStringLiteral("u.ä.")) return 1900;
-    if (!alt && t == QStringLiteral("u.j.")) return 2100;
-    bool ok = false;
-    const int j = t.toInt(&ok);
-    if (!ok) return alt ? 1900 : 2100;
-    return std::clamp(j, 1900, 2100);
 }
 
 QString jahrgangsText(const Wertungskonservensatz& k, const QString& sep) {
@@ -278,8 +270,9 @@ UeberschneidungsErgebnis PruefeUeberschneidungen(
     const WkTitelSatz& wk, const QString& wkNummer, const Satzliste<Wertungskonservensatz>& konserven,
     std::array<bool, kMaxWertungen + 1>& beachtet,
     const std::function<std::optional<std::vector<bool>>(const Ueberschneidung&)>& frage) {
-    std::array<int, 201> jahre{};
-    std::vector<int> kandidaten;
+    // Categories that can score one row twice: their years meet and their genders allow
+    // the same person (a women's and a men's group of the same years do not).
+    std::vector<std::pair<int, Ergebnisgruppe>> kandidaten;
     for (int j = 1; j <= kMaxWertungen; ++j) {
         const int kn = wk.wertung(j).KonservenNr;
         if (!beachtet[size_t(j)] || kn < 0) continue;
@@ -288,21 +281,24 @@ UeberschneidungsErgebnis PruefeUeberschneidungen(
             beachtet[size_t(j)] = false;
             continue;
         }
-        for (int y = jahrGrenze(kv.alt.text(), true); y <= jahrGrenze(kv.jung.text(), false); ++y) ++jahre[size_t(y - 1900)];
-        kandidaten.push_back(j);
+        kandidaten.emplace_back(j, ergebnisgruppe(wk, j, kv));
     }
-    if (std::none_of(jahre.begin(), jahre.end(), [](int c) { return c > 1; })) return UeberschneidungsErgebnis::Ok;
+    const auto doppelt = [&](size_t i) {
+        for (size_t l = 0; l < kandidaten.size(); ++l)
+            if (l != i && gruppenUeberschneidenSich(kandidaten[i].second, kandidaten[l].second)) return true;
+        return false;
+    };
     Ueberschneidung u;
-    for (int j : kandidaten) {
+    for (size_t i = 0; i < kandidaten.size(); ++i) {
+        if (!doppelt(i)) continue;
+        const int j = kandidaten[i].first;
         const auto& kv = konserven.satz(wk.wertung(j).KonservenNr);
-        bool doppelt = false;
-        for (int y = jahrGrenze(kv.alt.text(), true); y <= jahrGrenze(kv.jung.text(), false); ++y)
-            doppelt = doppelt || jahre[size_t(y - 1900)] > 1;
-        if (!doppelt) continue;
         u.wertungen << jahrgangsText(kv, QStringLiteral("-")) + QLatin1Char('\t') +
                            (kv.Einzelwertung ? QStringLiteral("einzeln") : QStringLiteral("Gruppe")) + QLatin1Char('\t') +
-                           (kv.Serientitel ? QString() : kv.Gruppentitel.text()) + QLatin1Char('\t') + QString::number(j);
+                           titelMitGeschlecht(kv.Serientitel ? QString() : kv.Gruppentitel.text(), kandidaten[i].second.geschlecht) +
+                           QLatin1Char('\t') + QString::number(j);
     }
+    if (u.wertungen.isEmpty()) return UeberschneidungsErgebnis::Ok;
     u.titel = QStringLiteral("Im Wettkampf ") + wkNummer + QStringLiteral(" überschneiden sich\n") +
               QStringLiteral("die Jahrgangsgrenzen !\n\nWelche Wertungen sollen berücksichtigt werden ?");
     const auto wahl = frage(u);
@@ -496,8 +492,11 @@ Rangliste BereiteRangliste(const Meet& meet, const RanglistenOptionen& o, Rangli
             if (!keyOk) continue;
             if (heatsRegel && endlauf(h).count(nr)) continue;
 
+            // A place counts in the categories whose group holds the swimmer.
+            std::array<bool, kMaxWertungen + 1> eigene = beachtet;
+            nurGruppenMit(wk, namen[size_t(nr)], [&](int kn) -> const Wertungskonservensatz& { return konserven.satz(kn); }, eigene);
             if (!m.Nachschwimmer) {
-                lauf.werteMeldungAus(s, wk, m, beachtet, wkTitel);
+                lauf.werteMeldungAus(s, wk, m, eigene, wkTitel);
                 // A team without members has none (never another team's legs).
                 for (const Staffelsatz& bein : beine.von(m)) {
                     const int16_t mitglied = int16_t(bein.Name);
@@ -512,7 +511,7 @@ Rangliste BereiteRangliste(const Meet& meet, const RanglistenOptionen& o, Rangli
                 auto it = nachschwimmer.find(nr);
                 if (it != nachschwimmer.end()) {
                     aktuell = &it->second;
-                    if (char(aktuell->Status) == 'A') lauf.werteMeldungAus(s, wk, *aktuell, beachtet, wkTitel);
+                    if (char(aktuell->Status) == 'A') lauf.werteMeldungAus(s, wk, *aktuell, eigene, wkTitel);
                 }
             }
             if (!o.PunkteAddition && !o.CheckBeste && !o.CheckNurStatusA) {

@@ -1,6 +1,7 @@
 #include "ranglistengruppen.h"
 
 #include "begriffe.h"
+#include "ergebnisgruppe.h"
 #include "personen.h"
 #include "satzzugriff.h"
 #include "texte.h"
@@ -21,13 +22,6 @@ QString ErstelleKomplettname_RL(const Listensatz& s) {
                     .left(50);
     if (t.endsWith(QLatin1Char(','))) t.chop(1);
     return t;
-}
-
-QString rangJahr(const Listensatz& s) {
-    const QString j = s.Jahrgang.trimmed();
-    bool ok = false;
-    j.toInt(&ok);
-    return ok ? j : QStringLiteral("2101");
 }
 
 Auswahlhinweise auswahlhinweise(const Meet& meet, const RanglistenOptionen& o, const RanglistenAusgabe& a) {
@@ -75,8 +69,10 @@ QString RanglistenGruppen::ceremonyKey1() const {
 }
 
 bool RanglistenGruppen::imJahrgang(const Listensatz& s) const {
-    const QString j = rangJahr(s);
-    return !(j > aktJgJung_) && !(j < aktJgAlt_);
+    Ergebnisgruppe g;
+    g.jgAlt = aktJgAlt_;
+    g.jgJung = aktJgJung_;
+    return g.nimmtJahrgang(s.Jahrgang.trimmed());
 }
 
 bool RanglistenGruppen::SchreibeWertungsUeberschrift() {

@@ -38,9 +38,6 @@ bool CheckWkChecked(const std::array<bool, kRangMaxWk + 1>& WkWahl, int vonPos, 
 // ", ", first name; trimmed, at most 50 characters, without a trailing ",".
 QString ErstelleKomplettname_RL(const Listensatz& s);
 
-// Year as the groups compare it: a non-numeric year counts as "2101".
-QString rangJahr(const Listensatz& s);
-
 // The notes under the title; an empty text is not shown.
 struct Auswahlhinweise {
     QString platz, wettkampf, beste, minimum, vorlauf, art;

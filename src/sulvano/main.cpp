@@ -9,12 +9,15 @@
 #include "uebersetzung.h"
 
 #include "anwendung.h"
+#include "hinweisdialog.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 int main(int argc, char** argv) {
     wellar::ui::Anwendung app(argc, argv);
+    // What the handler catches (a file error in a slot) is shown, as every message is.
+    wellar::ui::installiereHinweisAnzeige();
     // Qt's own dialogs and buttons speak German like the rest of the program.
     wellar::ui::ladeDeutscheUebersetzungen();
     QApplication::setApplicationName(QStringLiteral("ZUV Liveticker"));

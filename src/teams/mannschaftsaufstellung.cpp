@@ -1,11 +1,12 @@
 #include "mannschaftsaufstellung.h"
-#include "satzvergabe.h"
+#include "satzrueckschrieb.h"
 
 #include "aktivenarchiv.h"
 #include "hinweis.h"
 #include "laufzahl.h"
 #include "personen.h"
 #include "satzzugriff.h"
+#include "texte.h"
 #include "wktitel.h"
 
 #include <algorithm>
@@ -55,7 +56,8 @@ std::vector<AufstellungsZeile> meldungenDesVereins(Meet& meet, int verein, int v
             if (nr <= 0) continue;
             // A lane naming an entry beyond Meldung. or a person beyond Namen.DAT is that
             // file's error, never a lane left out of the club's line-up.
-            const int name = satzAus(meldungen, nr, meet.meldungDatei().path()).Name;
+            const Meldesatz& meldung = satzAus(meldungen, nr, meet.meldungDatei().path());
+            const int name = meldung.Name;
             if (name <= 0) continue;
             const Namensatz& person = satzAus(namen, name, meet.namenDatei().path());
             if (person.Verein != verein) continue;
@@ -72,6 +74,7 @@ std::vector<AufstellungsZeile> meldungenDesVereins(Meet& meet, int verein, int v
                          : QString::number(ToDisplayedLane(meet, l)).rightJustified(4, QLatin1Char(' '));
             z.eintrag = nr;
             z.name = name;
+            z.gelesen = meldung;
             z.familienname = person.Familienname.text();
             z.vorname = person.Vorname.text();
             z.jahrgang = person.Jahrgang.text();
@@ -150,20 +153,31 @@ bool weiseZu(Meet& meet, AufstellungsZeile& zeile, AufstellungsPerson person, co
     zeile.vorname = n.Vorname.text();
     zeile.jahrgang = n.Jahrgang.text();
     zeile.name = person.nr;
+    zeile.zugewiesen = true;
     return true;
 }
 
-void speichereAufstellung(Meet& meet, const std::vector<AufstellungsZeile>& zeilen) {
+QString aufstellungsZeilenName(const AufstellungsZeile& z) {
+    return QStringLiteral("WK ") + z.wkAlpha.trimmed() + QStringLiteral(", Lauf ") + z.lauf.trimmed() +
+           QStringLiteral(", Bahn ") + z.bahn.trimmed() + QStringLiteral(": ") + TrimBlanks(z.familienname) +
+           QStringLiteral(", ") + TrimBlanks(z.vorname);
+}
+
+QStringList speichereAufstellung(Meet& meet, const std::vector<AufstellungsZeile>& zeilen) {
     const auto namen = meet.namenDatei();
+    QStringList abgewiesen;
     for (const AufstellungsZeile& z : zeilen) {
+        // A line the user left alone keeps what the entry holds now, whoever saved it.
+        if (!z.zugewiesen) continue;
         meet.AssignEventFiles(z.wk);
-        const auto datei = meet.meldungDatei();
-        const bool abgemeldet = namen.read(z.name).Abmeldung;
-        aendereSatz(datei, z.eintrag, [&](Meldesatz& m) {
-            m.Name = uint16_t(z.name);
-            if (abgemeldet) m.Status = 'Z';
-        });
+        Meldesatz gelesen = z.gelesen, neu = z.gelesen;
+        neu.Name = uint16_t(z.name);
+        if (namen.read(z.name).Abmeldung) neu.Status = 'Z';
+        if (schreibeUeberGelesenes(meet.meldungDatei(), z.eintrag, gelesen, neu, aufbauMeldesatz()) ==
+            Rueckschrieb::Abgewiesen)
+            abgewiesen << aufstellungsZeilenName(z);
     }
+    return abgewiesen;
 }
 
 QString aufstellungsTitel(const WkTitelSatz& wk) {

@@ -23,6 +23,8 @@ struct AufstellungsZeile {
     int eintrag = 0;  // record of the event's Meldung.
     int name = 0;     // name record now entered
     QString familienname, vorname, jahrgang;
+    Meldesatz gelesen{};     // the entry as the list read it: what saving writes over
+    bool zugewiesen = false; // the user put a swimmer into this line
 
     // The tab-separated line of the entry list.
     QString zeile() const;
@@ -56,9 +58,14 @@ QString zuweisungsMeldung(Zuweisung z);
 // false when the line stays as it was.
 bool weiseZu(Meet& meet, AufstellungsZeile& zeile, AufstellungsPerson person, const QString& vereinText);
 
-// Writes every line's name into its entry ('Z' for a withdrawn swimmer), each entry
-// in place.
-void speichereAufstellung(Meet& meet, const std::vector<AufstellungsZeile>& zeilen);
+// Writes the name of every line the user assigned into its entry ('Z' for a withdrawn
+// swimmer), each over the entry as the list read it: what another station saved into
+// the other lines and the entry's other fields stays. An entry that holds another
+// swimmer now (assigned elsewhere meanwhile, or the record given to another entry) is
+// not written; the refused lines are returned, named for the user.
+QStringList speichereAufstellung(Meet& meet, const std::vector<AufstellungsZeile>& zeilen);
+// The line in the user's words: "WK 3, Lauf 2, Bahn 4: Berg, Anna".
+QString aufstellungsZeilenName(const AufstellungsZeile& z);
 
 // The event title shown above the lists.
 QString aufstellungsTitel(const WkTitelSatz& wk);

@@ -108,7 +108,9 @@ QString WriteTeamClub(Meet& meet, const Mannschaftsverein& v, int nummer, bool a
         benenne(s);
         text = s.Bezeichnung.text() + s.SGSchluessel.text();
     });
-    if (anderer) throw MeetIoError(datei.path(), textSatzInzwischenGeaendert());
+    if (anderer)
+        throw MeetIoError(datei.path(), textSatzInzwischenGeaendert(QStringLiteral("Nicht umbenannt: ") +
+                                                                    TrimBlanks(v.bezeichnung + u' ' + v.sg)));
     return text;
 }
 

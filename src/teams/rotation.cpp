@@ -193,8 +193,8 @@ bool rotationSetzen(Meet& meet, const RotationsOptionen& o) {
     QStringList nichtGespeichert;
     const auto meldeNichtGeleert = [&] {
         if (nichtGespeichert.isEmpty()) return;
-        ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") + nichtGespeichert.join(u'\n'),
-                     1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        ZeigeMeldung(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + nichtGespeichert.join(u'\n')), 1, 1,
+                     skOK, 0, 0, 0, 'E', 3, mrOK, true);
     };
     for (int e : genommeneWk(o.vonWk, o.bisWk, o.sprung)) {
         meet.AssignEventFiles(e);

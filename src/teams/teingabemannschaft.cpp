@@ -8,6 +8,7 @@
 #include "dialoghelfer.h"
 #include "hinweis.h"
 #include "personen.h"
+#include "satzrueckschrieb.h"
 #include "scaling.h"
 #include "tablistbox.h"
 #include "wktitel.h"
@@ -297,8 +298,9 @@ void TEingabeMannschaft::SchalterNeuClick() {
 void TEingabeMannschaft::SchalterOKClick() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     viaSchalterOK = true;
+    QStringList abgewiesen;
     try {
-        speichereAufstellung(meet_, zeilen_);
+        abgewiesen = speichereAufstellung(meet_, zeilen_);
     } catch (const MeetIoError& e) {
         QApplication::restoreOverrideCursor();
         viaSchalterOK = false;
@@ -308,7 +310,13 @@ void TEingabeMannschaft::SchalterOKClick() {
     QApplication::restoreOverrideCursor();
     viaSchalterOK = false;
     LoescheAnzeigen();
-    ZeigeMeldung(QStringLiteral("Die Mannschaftsaufstellung wurde erfolgreich gespeichert !"), 1, 1, skOK, 0, 0, 0, 'I', 2, mrOK, true);
+    // A refused line is named, never followed by the note that all were saved; choosing
+    // the club again shows its lines as they are now.
+    if (!abgewiesen.isEmpty())
+        zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + abgewiesen.join(u'\n')));
+    else
+        ZeigeMeldung(QStringLiteral("Die Mannschaftsaufstellung wurde erfolgreich gespeichert !"), 1, 1, skOK, 0, 0, 0, 'I', 2,
+                     mrOK, true);
     Vereine->setFocus();
 }
 

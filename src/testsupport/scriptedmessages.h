@@ -3,11 +3,18 @@
 #pragma once
 
 #include "hinweis.h"
+#include "satzrueckschrieb.h"
+
+#include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace wellar::test {
+
+// The fixed part of every refused write-back's message, before what it names.
+inline QString kopfSatzInzwischenGeaendert() { return textSatzInzwischenGeaendert(QString()); }
 
 class ScriptedMessages : public MeldungsAnzeige {
 public:
@@ -27,6 +34,12 @@ public:
 
     int zeige(const Meldung& m) override {
         shown.push_back(m);
+        // Every refused write-back a test meets names what was not written: the user
+        // must see which of the changes is missing.
+        const QString kopf = kopfSatzInzwischenGeaendert();
+        if (const qsizetype i = m.text.indexOf(kopf); i >= 0 && m.text.mid(i + kopf.size()).trimmed().isEmpty())
+            ADD_FAILURE() << "Abweisung ohne den Datensatz zu nennen: " << m.text.toStdString();
+        if (beimZeigen) beimZeigen(m);
         if (answers_.empty()) return m.vorgabe;
         const int r = answers_.front();
         answers_.pop_front();
@@ -40,6 +53,8 @@ public:
     }
 
     std::vector<Meldung> shown;
+    // Runs while a message is on screen (another station acting during a question).
+    std::function<void(const Meldung&)> beimZeigen;
 
 private:
     std::deque<int> answers_;

@@ -252,8 +252,8 @@ std::optional<QString> weiseFreiwasserzeitZu(Meet& meet, Startnummer& s, const Q
             ZeigeMeldung(textNichtMonoton(), 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
             return false;
         }
-        ZeigeMeldung(textSatzInzwischenGeaendert() + QStringLiteral("\n\nStart-Nr. ") + s.nr + QStringLiteral(":   ") + gezeigt,
-                     1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, true);
+        ZeigeMeldung(textSatzInzwischenGeaendert(QStringLiteral("Start-Nr. ") + s.nr + QStringLiteral(":   ") + gezeigt), 1, 1,
+                     skOK, 0, 0, 0, 'E', 3, mrOK, true);
         return false;
     };
     // Every writer of times marks the protocol out of date.

@@ -8,6 +8,7 @@
 #include "hinweis.h"
 #include "laufuebersicht.h"
 #include "satzrueckschrieb.h"
+#include "satzbenennung.h"
 #include "scaling.h"
 #include "texte.h"
 #include "werkzeughelfer.h"
@@ -116,7 +117,7 @@ OffsetKorrektur korrigiereEndzeiten(Meet& meet, int wk, const std::array<QString
         Meldesatz gelesen = alle[r];
         if (nachDemLesen) nachDemLesen(int(r));
         if (schreibeUeberGelesenes(datei, qint64(r), gelesen, m, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen) {
-            e.abgewiesen << QStringLiteral("Lauf %1: Meldung Nr. %2").arg(k).arg(r);
+            e.abgewiesen << QStringLiteral("Lauf %1: %2").arg(k).arg(benennePerson(meet, alle[r].Name));
             continue;
         }
         ++e.korrigiert;
@@ -143,7 +144,7 @@ OffsetStorno storniereEndzeiten(Meet& meet, int wk, const std::function<void(int
         Meldesatz gelesen = alle[r];
         if (nachDemLesen) nachDemLesen(int(r));
         if (schreibeUeberGelesenes(datei, qint64(r), gelesen, m, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen) {
-            e.abgewiesen << QStringLiteral("Lauf %1: Meldung Nr. %2").arg(int(m.FreiwasserLaufNr)).arg(r);
+            e.abgewiesen << QStringLiteral("Lauf %1: %2").arg(int(m.FreiwasserLaufNr)).arg(benennePerson(meet, alle[r].Name));
             continue;
         }
         ++e.storniert;
@@ -156,7 +157,7 @@ namespace {
 const QString kMeldungLaufOffset = QStringLiteral("Bitte geben Sie den Offset als Stunden:Minuten:Sekunden,Hundertstel ein !");
 
 QString abgewiesenText(const QStringList& abgewiesen, const QString& was) {
-    return textSatzInzwischenGeaendert() + QStringLiteral("\n\n") + was + QStringLiteral(" bei\n") + abgewiesen.join(u'\n');
+    return textSatzInzwischenGeaendert(was + QStringLiteral(" bei\n") + abgewiesen.join(u'\n'));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "laufuebersicht.h"
+#include "zeitpruefung.h"
 #include "schreibrecht.h"
 
 #include "eintraege.h"
@@ -306,6 +307,16 @@ Zuweisung Laufuebersicht::zuweisen(int r, const QString& endzeit, const std::arr
         return Zuweisung::Abgelehnt;
     }
     if (e == kStornoZeit) return Zuweisung::Storno;
+    // Nothing of a wrong form is stored: digits never formatted, a cut time.
+    if (!(wkSatz_.EndzeitIstDezimal ? PruefeErgebnistext(e) : PruefeZeittext(e, Zeitform::Minuten))) {
+        fokus = QStringLiteral("EZeit");
+        return Zuweisung::Abgelehnt;
+    }
+    for (const QString& z : zzeit)
+        if (!PruefeZeittext(z.left(8), Zeitform::Minuten)) {
+            fokus = QStringLiteral("ZZeit1");
+            return Zuweisung::Abgelehnt;
+        }
     const QString min = wkSatz_.minimalZeit.text(), max = wkSatz_.maximalZeit.text();
     if ((e < min || e > max) &&
         ZeigeMeldung(QStringLiteral("unerwartete Endzeit !\n\nEndzeit liegt nicht zwischen ") + min + QStringLiteral(" und ") +
@@ -389,14 +400,16 @@ void Laufuebersicht::loescheZeiten() {
     }
 }
 
-QString Laufuebersicht::zeileNichtGespeichert(int r) {
+QString Laufuebersicht::zeileNichtGespeichert(int r, const QString& was) {
     const Angabensatz& a = angaben_.at(size_t(r));
     Namensatz n;
     Vereinssatz v;
     leseName(a.Name, n, v);
-    const QString was = uint8_t(char(a.Status)) == 31 ? QStringLiteral("Bahn geleert") : statusText(a.Status, a.Endzeit.text(), a.ZE);
+    const QString ergebnis = uint8_t(char(a.Status)) == 31 ? QStringLiteral("Bahn geleert")
+                                                          : statusText(a.Status, a.Endzeit.text(), a.ZE);
     return (bahnweise_ ? QStringLiteral("Lauf ") : QStringLiteral("Bahn ")) + labels_.at(r) + QStringLiteral(": ") +
-           n.Familienname.text() + QStringLiteral(", ") + n.Vorname.text() + QStringLiteral(" – ") + was;
+           n.Familienname.text() + QStringLiteral(", ") + n.Vorname.text() + QStringLiteral(" – ") +
+           (was.isEmpty() ? ergebnis : was);
 }
 
 void Laufuebersicht::speichern() {
@@ -494,17 +507,20 @@ void Laufuebersicht::speichern() {
             ohnePlatz_.at(size_t(r)) = false;
             geschrieben();
         }
-        if (a.TextAngaben < 0) {
-            const Meldetextsatz t0 = text.exists() && text.count() > 0 ? text.read(0) : meldetextVorlage();
-            a.TextAngaben = int16_t(text.append(t0));
-            geschrieben();
-        }
         // A new entry takes every field of its lane; an entry read earlier only the
         // fields changed here.
         Meldesatz m = gelesen_.at(size_t(r));
         const QByteArray& stand = gespeichert_[size_t(r)];
         const bool bekannt = stand.size() >= qint64(sizeof(Angabensatz));
         const Angabensatz vorher = bekannt ? recordFromBytes<Angabensatz>(stand.left(int(sizeof(Angabensatz)))) : a;
+        // The remark as loaded with the heat (or last saved), which its lines go over; a
+        // new remark goes over the template it starts as.
+        Meldetextsatz textGelesen = vorher.Text;
+        if (a.TextAngaben < 0) {
+            textGelesen = text.exists() && text.count() > 0 ? text.read(0) : meldetextVorlage();
+            a.TextAngaben = int16_t(text.append(textGelesen));
+            geschrieben();
+        }
         uebernimmGeaenderteFelder(m, a, vorher, !bekannt || vorher.SatzNr == 0);
         std::vector<Staffelsatz> beine;
         for (int b = 0; b < l; ++b) beine.push_back(stf.read(qint64(r) * l + b + 1));
@@ -528,9 +544,20 @@ void Laufuebersicht::speichern() {
         m = gelesen_[size_t(r)];
         etwasGeschrieben = true;
         geschrieben();
-        if (a.TextAngaben > 0) {
-            aendereSatz(text, a.TextAngaben, [&](Meldetextsatz& t) { t = a.Text; });
-            geschrieben();
+        bool bemerkungAbgewiesen = false;
+        if (a.TextAngaben > 0 && recordBytes(a.Text) != recordBytes(textGelesen)) {
+            // Only the lines changed here, over the remark as loaded: a line another
+            // station wrote meanwhile (the disqualification run) stays; where it wrote
+            // the same line, the remark is not saved and the lane is named.
+            Meldetextsatz neuerText = a.Text;
+            if (schreibeUeberGelesenes(text, a.TextAngaben, textGelesen, neuerText, aufbauMeldetextsatz()) ==
+                Rueckschrieb::Abgewiesen) {
+                nichtGespeichert << zeileNichtGespeichert(r, QStringLiteral("Bemerkung"));
+                bemerkungAbgewiesen = true;
+            } else {
+                a.Text = neuerText;
+                geschrieben();
+            }
         }
         if (l > 0 && !mitBeinen) {
             // A relay entry without legs gets new ones at the end (record 0, the template,
@@ -547,9 +574,16 @@ void Laufuebersicht::speichern() {
             geschrieben();
         }
         gespeichert_[size_t(r)] = zeilenStand(r, stf);
+        if (bemerkungAbgewiesen) {
+            // Saved with the remark as loaded: a second save tries it again, over that
+            // copy, and is refused again rather than dropping it unseen.
+            Angabensatz s = recordFromBytes<Angabensatz>(gespeichert_[size_t(r)].left(int(sizeof(Angabensatz))));
+            s.Text = textGelesen;
+            gespeichert_[size_t(r)].replace(0, qsizetype(sizeof(Angabensatz)), recordBytes(s));
+        }
     }
     if (!nichtGespeichert.isEmpty())
-        fehler(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\n") + nichtGespeichert.join(u'\n'));
+        fehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert:\n") + nichtGespeichert.join(u'\n')));
     // The legs written last count for the protocol's record marks too.
     if (etwasGeschrieben) setzeProtokollSperre(meet_, wk_, 1);
 }

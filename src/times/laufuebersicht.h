@@ -121,7 +121,9 @@ private:
     // Row r as it stands: its lane record and its legs in the lock file.
     QByteArray zeilenStand(int r, const RecordFile<Staffelsatz>& stf) const;
     // Row r as the message of a refused save names it: lane (heat), swimmer, time or status.
-    QString zeileNichtGespeichert(int r);
+    // Row r named for a refusal: lane or heat, swimmer and what was not saved (by
+    // default the row's result).
+    QString zeileNichtGespeichert(int r, const QString& was = QString());
     void geschrieben() {
         if (nachSchreiben) nachSchreiben();
     }

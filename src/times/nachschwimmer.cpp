@@ -4,10 +4,13 @@
 #include "events/twkauswahldialog.h"
 #include "events/wkauswahl.h"
 #include "hinweis.h"
+#include "mehrdateienvorgang.h"
 #include "paths.h"
 #include "sperren.h"
 #include "werkzeughelfer.h"
 #include "satzvergabe.h"
+#include "texte.h"
+#include "wktitel.h"
 
 #include <QApplication>
 
@@ -82,9 +85,15 @@ int stelleNachschwimmerWiederHer(const Schreibrecht& recht, Meet& meet, int wk) 
         frei.push_back(i);
     }
     if (frei.empty() && nDatei.exists()) return 0;
-    // The swim-off file as a whole first, then the freed places in the entry file.
-    nDatei.replaceAllMitRecht(recht, n);
-    for (size_t i : frei) mDatei.writeMitRecht(recht, qint64(i), alle[0]);
+    // Both files in one operation over several files: a kill leaves every swim-off in
+    // the entry file or in the swim-off file, never in both (a second restore would
+    // take it twice) and never in neither.
+    std::vector<Meldesatz> bleiben = alle;
+    for (size_t i : frei) bleiben[i] = alle[0];
+    Mehrdateienvorgang vorgang(meet, recht, QStringLiteral("Nachschwimmer wiederherstellen (WK %1)").arg(TrimBlanks(GetEventNumberText(meet, wk))));
+    vorgang.schreibe(Meet::eventFileName(wkdateien::MeldungN, wk), RecordFile<Meldesatz>::join(n));
+    if (!frei.empty()) vorgang.schreibe(Meet::eventFileName(wkdateien::Meldung, wk), RecordFile<Meldesatz>::join(bleiben));
+    vorgang.fuehreAus();
     return int(frei.size());
 }
 

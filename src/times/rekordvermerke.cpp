@@ -4,6 +4,7 @@
 
 #include "hinweis.h"
 #include "satzrueckschrieb.h"
+#include "satzbenennung.h"
 #include "satzzugriff.h"
 #include "staffelbeine.h"
 #include "texte.h"
@@ -172,13 +173,15 @@ void loescheRekordvermerke(Meet& meet, int wk, const std::vector<RekordvermerkZe
         if (it == eintraege.end()) it = eintraege.insert(eintraege.end(), {z.satzNr, {}});
         it->second.push_back(&z);
     }
-    bool abgewiesen = false;
+    QStringList abgewiesen;
     for (const auto& [nr, zeilen] : eintraege) {
         Meldesatz gelesen = f.read(nr);
         if (nachDemLesen) nachDemLesen(nr);
+        // The swimmer the list showed, named when the marks are not removed.
+        const QString wer = benennePerson(meet, zeilen.front()->name);
         // The place holds another swimmer than the list showed: not this entry's marks.
         if (int(uint16_t(gelesen.Name)) != zeilen.front()->name) {
-            abgewiesen = true;
+            abgewiesen << wer;
             continue;
         }
         Meldesatz m = gelesen;
@@ -189,9 +192,11 @@ void loescheRekordvermerke(Meet& meet, int wk, const std::vector<RekordvermerkZe
         ordneRekordvermerke(m);
         // Only over the entry as read: a time or a mark another station saved
         // meanwhile stays; where it changed the same marks, nothing is written.
-        if (schreibeUeberGelesenes(f, nr, gelesen, m, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen) abgewiesen = true;
+        if (schreibeUeberGelesenes(f, nr, gelesen, m, aufbauMeldesatz()) == Rueckschrieb::Abgewiesen) abgewiesen << wer;
     }
-    if (abgewiesen) zeigeFehler(textSatzInzwischenGeaendert());
+    if (!abgewiesen.isEmpty())
+        zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Rekordvermerke nicht gelöscht bei ") +
+                                                benenneWettkampf(meet, wk) + QStringLiteral(":\n") + abgewiesen.join(u'\n')));
 }
 
 } // namespace wellar

@@ -379,11 +379,12 @@ bool TEndzeitFreiwasser::eventFilter(QObject* o, QEvent* e) {
 void TEndzeitFreiwasser::SchalterZuweisenClick() {
     if (!aktuell_) return;
     // A time still being typed is formatted first, whether or not the window is
-    // active; an invalid one is not assigned.
-    if (!ui::verlasseFeld(EZeit)) return;
+    // active; one of a wrong form is not assigned.
+    const auto zeit = ui::feldwert(EZeit);
+    if (!zeit) return;
     Startnummer s = *aktuell_;
     std::optional<QString> neu;
-    mitFehlerbox([&] { neu = weiseFreiwasserzeitZu(meet_, s, EZeit->text()); });
+    mitFehlerbox([&] { neu = weiseFreiwasserzeitZu(meet_, s, *zeit); });
     if (!neu) return;
     if (s.zeile >= 0 && s.zeile < Starterliste->count()) Starterliste->item(s.zeile)->setText(*neu);
     EditStartnummer->clear();

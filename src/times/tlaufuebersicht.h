@@ -11,6 +11,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <tuple>
 
 class QCheckBox;
 class QComboBox;
@@ -147,12 +149,16 @@ private:
     // heat is left; false when it is refused (its field keeps the focus).
     bool offeneZeitZuweisen();
     Zuweisung weiseZu(int zeile);
+    // The splits, the final time and the finish-judge mark as the field kinds let them
+    // be taken; none when a field refused its text (it has the focus then).
+    std::optional<std::tuple<std::array<QString, 30>, QString, QString>> zeitwerte();
     void bleibeAufLauf(int wk, int lauf);
 
     Meet& meet_;
     std::unique_ptr<Laufuebersicht> lu_;
     bool aktiviert_ = false;
     QLineEdit* inBearbeitung_ = nullptr;
+    bool stornoVerlangt_ = false;  // the next assigning is a storno typed with "-"
     QScrollArea* zwischenzeitenBox_ = nullptr;
 };
 

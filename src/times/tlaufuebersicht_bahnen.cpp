@@ -7,6 +7,7 @@
 #include "bildschirmpassung.h"
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
+#include "feldart.h"
 #include "entries/tkorrekturmeldung.h"
 #include "hinweis.h"
 #include "laufuebersichthaken.h"
@@ -86,6 +87,8 @@ void TLaufUebersicht::ZeigeGewaehlteAngaben() {
     inBearbeitung_ = nullptr;
     for (QLineEdit* f : ZZeit) ui::brichFeldAb(f);
     ui::brichFeldAb(EZeit);
+    // The final value of an event scored by a number is a decimal result, not a time.
+    ui::merkeFeldart(EZeit, wk.EndzeitIstDezimal ? ui::Feldart::Ergebnis : ui::Feldart::Zeit);
     GruppeZeiten->show();
     GruppeZwischenzeiten->show();
     GruppeEndzeit->show();
@@ -220,12 +223,15 @@ void TLaufUebersicht::SchalterOptionenClick() {
     const int r = zeile();
     if (r < 0 || r >= lu_->zeilenZahl() || !korrektur) return;
     if (!beendeBearbeitung()) return;
+    const auto werte = zeitwerte();
+    if (!werte) return;
     EintragIndex = r;
     Angabensatz& a = lu_->angaben()[size_t(r)];
     const char vorher = a.Status;
-    for (int i = 0; i < 30; ++i) a.ZZeit[size_t(i)].set(ausFeld(ZZeit[size_t(i)]));
-    a.Endzeit.set(ausFeld(EZeit));
-    a.ZE = uint8_t(ZE->text().trimmed().toInt());
+    const auto& [zz, e, ze] = *werte;
+    for (int i = 0; i < 30; ++i) a.ZZeit[size_t(i)].set(zz[size_t(i)]);
+    a.Endzeit.set(e);
+    a.ZE = uint8_t(ze.trimmed().toInt());
     const QString oad = lu_->arbeitsdatei(QStringLiteral("OAD"));
     const QString lauf = LaufNr->currentText().left(6).trimmed();
     QString label = LaufUeberblick->item(r)->text();

@@ -7,6 +7,7 @@
 #include "dialoghelfer.h"
 #include "eingabefelder.h"
 #include "entries/tkorrekturmeldung.h"
+#include "feldart.h"
 #include "hinweis.h"
 #include "laufuebersichthaken.h"
 #include "people/tauswahlaktiver.h"
@@ -39,6 +40,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace wellar {
 
@@ -366,10 +369,17 @@ bool TLaufUebersicht::offeneZeitZuweisen() {
 }
 
 Zuweisung TLaufUebersicht::weiseZu(int r) {
+    // A storno typed with "-" stores nothing and reads no field.
+    const bool storno = std::exchange(stornoVerlangt_, false);
     std::array<QString, 30> zz;
-    for (int i = 0; i < 30; ++i) zz[size_t(i)] = ausFeld(ZZeit[size_t(i)]);
+    QString e = kStornoZeit, ze;
+    if (!storno) {
+        const auto werte = zeitwerte();
+        if (!werte) return Zuweisung::Abgelehnt;
+        std::tie(zz, e, ze) = *werte;
+    }
     QString fokus;
-    const Zuweisung z = lu_->zuweisen(r, ausFeld(EZeit), zz, ZE->text(), fokus);
+    const Zuweisung z = lu_->zuweisen(r, e, zz, ze, fokus);
     if (z == Zuweisung::Abgelehnt) {
         QLineEdit* f = fokus == QStringLiteral("ZZeit1") ? ZZeit[0] : EZeit;
         if (f->isEnabled()) fokusInsFeld(f);
@@ -380,6 +390,21 @@ Zuweisung TLaufUebersicht::weiseZu(int r) {
         geaendert();
     }
     return z;
+}
+
+std::optional<std::tuple<std::array<QString, 30>, QString, QString>> TLaufUebersicht::zeitwerte() {
+    // Read as the field kinds check them: a text of a wrong form is never taken.
+    std::array<QString, 30> zz;
+    for (int i = 0; i < 30; ++i) {
+        const auto z = ui::feldwert(ZZeit[size_t(i)]);
+        if (!z) return std::nullopt;
+        zz[size_t(i)] = z->left(8);
+    }
+    const auto e = ui::feldwert(EZeit);
+    if (!e) return std::nullopt;
+    const auto ze = ui::feldwert(ZE);
+    if (!ze) return std::nullopt;
+    return std::tuple{zz, e->left(8), *ze};
 }
 
 void TLaufUebersicht::keyPressEvent(QKeyEvent* e) {

@@ -120,7 +120,9 @@ void TLaufUebersicht::storniere(QLineEdit* feld) {
     ui::verlasseFeld(feld);
     SchalterZuweisen->setFocus();
     setzeFeldtext(EZeit, kStornoZeit);
+    stornoVerlangt_ = true;
     SchalterZuweisenClick();
+    stornoVerlangt_ = false;
 }
 
 void TLaufUebersicht::alsLaufzeitfeld(QLineEdit* feld) {

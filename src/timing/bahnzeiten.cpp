@@ -8,6 +8,7 @@
 #include "meldungsbestand.h"
 #include "staffelbeine.h"
 #include "wktitel.h"
+#include "satzbenennung.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -209,7 +210,7 @@ bool Bahnzeitenuebernahme::schreibe(const RecordFile<Meldesatz>& datei, int e, c
     // a time or status it set in the same field is not overwritten.
     Meldesatz vorher = gelesen;
     if (schreibeErgebnisUeberGelesenes(meet_, datei, opt_.wk, e, vorher, m) != Rueckschrieb::Abgewiesen) return true;
-    meldeAbgewiesen();
+    meldeAbgewiesen(gelesen);
     return false;
 }
 
@@ -218,17 +219,19 @@ bool Bahnzeitenuebernahme::schreibe(const RecordFile<Meldesatz>& datei, int e, S
     if (schreibeStaffelmeldungUeberGelesenes(meet_, datei, opt_.wk, e, meet_.staffelDatei(), gelesen, neu) !=
         Rueckschrieb::Abgewiesen)
         return true;
-    meldeAbgewiesen();
+    meldeAbgewiesen(gelesen.meldung);
     return false;
 }
 
-void Bahnzeitenuebernahme::meldeAbgewiesen() {
-    if (!abgewiesen_) zeigeFehler(textSatzInzwischenGeaendert());
-    abgewiesen_ = true;
+void Bahnzeitenuebernahme::meldeAbgewiesen(const Meldesatz& gelesen) {
+    const QString wer = benenneMeldung(meet_, opt_.wk, gelesen);
+    if (abgewiesen_.contains(wer)) return;
+    abgewiesen_ << wer;
+    zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") + wer));
 }
 
 void Bahnzeitenuebernahme::lies(const Arbeitskopie& kopie) {
-    abgewiesen_ = false;
+    abgewiesen_.clear();
     const Wettkampf w = lade();
     const auto meldung = meet_.meldungDatei();
     const auto staffel = meet_.staffelDatei();

@@ -92,7 +92,8 @@ private:
     // A relay entry and its legs, read as `gelesen`, written back as `neu` in one step:
     // a leg's time and the team's final time go in together or not at all.
     bool schreibe(const RecordFile<Meldesatz>& datei, int e, Staffelmeldung gelesen, Staffelmeldung neu);
-    void meldeAbgewiesen();
+    // Tells the user which entry was not written, once per entry of a run.
+    void meldeAbgewiesen(const Meldesatz& gelesen);
     struct Wettkampf;
     Wettkampf lade() const;
     bool verwendbar(const QString& zeile) const;
@@ -101,7 +102,7 @@ private:
     const Autozeitoptionen& opt_;
     Zeilenzerleger zerleger_;
     const Laufsperren& sperren_;
-    bool abgewiesen_ = false;
+    QStringList abgewiesen_;
 };
 
 // Text of the backup warning (and its first line "Zeit bei ... m").

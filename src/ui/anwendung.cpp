@@ -1,5 +1,6 @@
 #include "anwendung.h"
 
+#include "fehlerprobe.h"
 #include "hinweis.h"
 #include "recordfile.h"
 
@@ -27,7 +28,7 @@ void melde(const QString& text) {
 
 } // namespace
 
-Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) {}
+Anwendung::Anwendung(int& argc, char** argv) : QApplication(argc, argv) { starteFehlerprobeAusUmgebung(); }
 
 bool Anwendung::notify(QObject* empfaenger, QEvent* ereignis) {
     try {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -113,6 +114,15 @@ public:
         }
         if (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress)
             verlasseNachAnderem(obj, e->type() == QEvent::MouseButtonPress);
+        if (e->type() == QEvent::InputMethod) {
+            // Text composed of several keys (a dead key, compose) replaces what entering selected, as a key does.
+            auto* box = qobject_cast<QWidget*>(obj);
+            if (box && boxzeile(box) && box->property(kBoxFrisch).toBool() &&
+                !static_cast<QInputMethodEvent*>(e)->commitString().isEmpty()) {
+                waehleBoxAus(box);
+                box->setProperty(kBoxFrisch, false);
+            }
+        }
         if (e->type() == QEvent::KeyPress) {
             auto* box = qobject_cast<QWidget*>(obj);
             if (!box || !boxzeile(box) || !hatFensterfokus(box)) return false;
@@ -140,6 +150,9 @@ private:
     static void verlasseNachAnderem(QObject* obj, bool klick) {
         auto* w = qobject_cast<QWidget*>(obj);
         if (!w || (klick && !(w->focusPolicy() & Qt::ClickFocus))) return;
+        // A key the box left unused (Shift, AltGr, a dead key) goes on to its parents: the
+        // box still has it, and only the control with the focus takes a key.
+        if (!klick && !hatFensterfokus(w)) return;
         auto* box = qobject_cast<QWidget*>(imFenster(w->window(), kBetreteneBox));
         if (box && box != w && !box->isAncestorOf(w)) verlasse(box);
     }

@@ -83,6 +83,12 @@ public:
     explicit Feldschritte(QLineEdit* feld) : QObject(feld), feld_(feld) {
         setObjectName(kName);
         feld->installEventFilter(this);
+        // A text the program puts in (another record shown) is no longer the refused one;
+        // the leave step judges it when the visit ends. The field's own steps re-forming
+        // the refused text leave it refused.
+        connect(feld, &QLineEdit::textChanged, this, [this] {
+            if (!imSchritt_) nichtMehrAbgewiesen();
+        });
     }
 
     static Feldschritte* von(const QObject* w) {
@@ -163,7 +169,7 @@ public:
                 betrete();
             }
             // Tab and Enter leave the field; a refused text keeps the focus and the key.
-            if (istWeiterTaste(k) && drin_ && verlassen_) {
+            if (istWeiterTaste(k) && (drin_ || abgewiesen()) && verlassen_) {
                 if (!verlasse()) {
                     feld_->setFocus(Qt::OtherFocusReason);
                     return true;
@@ -197,7 +203,9 @@ public:
         ohneAuswahl_ = weg_ = false;
         if (!drin_) {
             drin_ = true;
+            imSchritt_ = true;
             if (betreten_) betreten_();
+            imSchritt_ = false;
         }
         merkeImFenster(feld_->window(), kBetretenesFeld, feld_);
         geklickt_ = mausEintritt_ = false;
@@ -236,11 +244,15 @@ public:
 
     // False when the leaving step refused the text; the visit then goes on.
     bool verlasse() {
-        if (!drin_) return true;
-        // Nothing typed since the text was refused: it stays refused, without a second message.
+        // Nothing typed since the text was refused: it stays refused, without a second
+        // message, also where no focus event entered the field again after the message.
         if (abgewiesen()) return false;
+        if (!drin_) return true;
         drin_ = false;
-        if (verlassen_ && !verlassen_()) {
+        imSchritt_ = true;
+        const bool gut = !verlassen_ || verlassen_();
+        imSchritt_ = false;
+        if (!gut) {
             merkeImFenster(feld_->window(), kAbgewiesenesFeld, feld_);
             return false;
         }
@@ -293,6 +305,7 @@ private:
     bool ansEnde_ = false;      // the cursor goes to the end once the entering click is done
     bool weg_ = false;          // the focus went elsewhere without a focus event
     unsigned besuch_ = 0;       // counts visits, so a late selection finds its own
+    bool imSchritt_ = false;    // the entering or leaving step is running
 };
 
 // The steps of a multi-line text: one visit from the focus coming in to the focus

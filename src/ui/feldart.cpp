@@ -1,12 +1,16 @@
 #include "feldart.h"
 
 #include "eingabefelder.h"
+#include "hinweis.h"
+#include "texte.h"
+#include "zeitpruefung.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QVariant>
@@ -20,6 +24,26 @@ constexpr char kFeldart[] = "wellarFeldart";
 constexpr char kNichtBehalten[] = "wellarNichtBehalten";
 
 void merke(QWidget* feld, Feldart art) { feld->setProperty(kFeldart, static_cast<int>(art)); }
+
+// The form of a time field, asked when its value is read.
+class Zeitformquelle : public QObject {
+public:
+    Zeitformquelle(QObject* feld, std::function<Zeitform()> form) : QObject(feld), form_(std::move(form)) {
+        setObjectName(kName);
+    }
+    static std::optional<Zeitform> von(const QObject* feld) {
+        // Only this class names its objects so.
+        const auto* q = static_cast<const Zeitformquelle*>(feld->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
+        if (!q || !q->form_) return std::nullopt;
+        return q->form_();
+    }
+
+private:
+    static inline const QString kName = QStringLiteral("wellar_zeitform");
+    std::function<Zeitform()> form_;
+};
+
+const QString kMeldungGanzzahl = QStringLiteral("Bitte geben Sie eine ganze Zahl ein !");
 
 // The digit places of a field's mask: "hh:mm" has four, a whole date eight.
 int ziffernstellenVon(const QLineEdit* feld) {
@@ -88,6 +112,8 @@ void deklariereFeld(QLineEdit* feld, Feldart art, const QString& maske) {
 
 void deklariereZeitfeld(QLineEdit* feld, std::function<Zeitform()> form) {
     merke(feld, Feldart::Zeit);
+    delete feld->findChild<QObject*>(QStringLiteral("wellar_zeitform"), Qt::FindDirectChildrenOnly);
+    new Zeitformquelle(feld, form);
     const bool eigeneSchritte = hatFeldschritte(feld);
     alsEingabefeld(feld);
     if (!eigeneSchritte) alsZeitfeld(feld, std::move(form));
@@ -130,6 +156,44 @@ bool istEingabefeld(const QWidget* w) {
     if (const auto* t = qobject_cast<const QTextEdit*>(w)) return !t->isReadOnly();
     if (const auto* p = qobject_cast<const QPlainTextEdit*>(w)) return !p->isReadOnly();
     return false;
+}
+
+bool hatFormDerArt(const QLineEdit* feld, const QString& text) {
+    const auto art = feldartVon(feld);
+    if (!art) return true;
+    switch (*art) {
+    case Feldart::Zeit: {
+        // A field without a form of its own: the hour form is the longer text.
+        const Zeitform form = Zeitformquelle::von(feld).value_or(text.size() > 8 ? Zeitform::Stunden : Zeitform::Minuten);
+        return PruefeZeittext(text, form);
+    }
+    case Feldart::Ergebnis: return PruefeErgebnistext(text);
+    case Feldart::Datum:
+        if (ziffernstellenVon(feld) != 8 || istLeer(feld) || datumAusText(maskentext(feld))) return true;
+        zeigeFehler(kMeldungDatum);
+        return false;
+    case Feldart::Uhrzeit:
+        if (ziffernstellenVon(feld) != 4 || istLeer(feld) || uhrzeitAusText(maskentext(feld))) return true;
+        zeigeFehler(kMeldungUhrzeit);
+        return false;
+    case Feldart::Ganzzahl: {
+        static const QRegularExpression ganz(QStringLiteral("^[+-]?\\d*$"));
+        if (ganz.match(TrimBlanks(feld->inputMask().isEmpty() ? text : maskentext(feld))).hasMatch()) return true;
+        zeigeFehler(kMeldungGanzzahl);
+        return false;
+    }
+    default: return true;
+    }
+}
+
+std::optional<QString> feldwert(QLineEdit* feld) {
+    if (!pruefeFeldBeimOK(feld)) return std::nullopt;
+    const QString text = feld->text();
+    if (!hatFormDerArt(feld, text)) {
+        betreteFeld(feld);
+        return std::nullopt;
+    }
+    return text;
 }
 
 void waehleAlleZeilen(QAbstractItemView* liste) { liste->selectAll(); }

@@ -69,6 +69,18 @@ std::optional<Feldart> feldartVon(const QWidget* feld);
 // combo box, spin box or text. Read-only and non-editable controls are not fields.
 bool istEingabefeld(const QWidget* w);
 
+// The value of a declared line edit as it may go into a record; every taker reads a
+// field so (OK, an assign button, Enter in a list, a click elsewhere, a timer). A
+// visit still open is left with the field's leave step, a text that step refused stays
+// refused until typed anew, and the text is checked against the field's kind: a time
+// (well formed in the field's form, or no time), a decimal result, a date or clock time
+// under its mask, a whole number. A text of a wrong form shows the kind's message and
+// the field is entered again to be corrected; nothing is returned then.
+std::optional<QString> feldwert(QLineEdit* feld);
+// Whether `text` has the form of the field's kind (see feldwert); shows the kind's
+// message when not. Nothing is left or entered.
+bool hatFormDerArt(const QLineEdit* feld, const QString& text);
+
 // The "Alle" of a list: every row chosen. Not a field's step.
 void waehleAlleZeilen(QAbstractItemView* liste);
 

@@ -234,7 +234,7 @@ TEST(Meldebuerotag, TwoStationsLoseNothingAndEveryRefusalIsNamed) {
     // and no success note stood beside it.
     QStringList verweigert;
     for (const auto& x : msgs.shown)
-        if (x.text.startsWith(textSatzInzwischenGeaendert())) verweigert << x.text;
+        if (x.text.startsWith(test::kopfSatzInzwischenGeaendert())) verweigert << x.text;
     ASSERT_EQ(verweigert.size(), 1) << verweigert.join(u'\n').toStdString();
     EXPECT_TRUE(verweigert[0].contains(QStringLiteral("Berta Adam, WK 2"))) << verweigert[0].toStdString();
     EXPECT_FALSE(msgs.anyContains(QStringLiteral("Die Abmeldungen wurden eingearbeitet.")));

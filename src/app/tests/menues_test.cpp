@@ -13,6 +13,8 @@
 #include "meet/auswahlveranstaltung.h"
 #include "meet/neueveranstaltung.h"
 #include "meetbuilder.h"
+#include "opening/punktetabellenzeile.h"
+#include "opening/wettkampfkurzcode.h"
 #include "scaling.h"
 #include "scriptedmessages.h"
 #include "speedbuttons.h"

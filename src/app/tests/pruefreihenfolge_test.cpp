@@ -1,7 +1,7 @@
 // One data check at opening on a meet with a fault for each automatic entry check:
 // the messages come in the order of the data check.
 #include "updatefrei.h"
-#include "datenpruefung.h"
+#include "opening/datenpruefung.h"
 #include "hauptfenster.h"
 #include "print/druckername.h"
 

@@ -6,6 +6,7 @@
 #include "meet/auswahlveranstaltung.h"
 #include "meet/neueveranstaltung.h"
 #include "fields.h"
+#include "kindprozesse.h"
 #include "paths.h"
 #include "standard.h"
 #include "meetbuilder.h"
@@ -17,6 +18,7 @@
 #include "verwaltungsbefehle.h"
 #include "widgettest.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -27,29 +29,47 @@
 
 using namespace wellar;
 
+namespace {
+
+// The meet list of a main window on the builder's data folder, with its folder commands
+// and the meet of the builder chosen.
+struct Meetliste {
+    explicit Meetliste(test::MeetBuilder& b) : f(optionen(b)), wahl(f.ctx()), liste(wahl, &f) {
+        f.ctx().programFolder = b.ctx().programFolder;
+        f.ctx().dataFolder = b.ctx().dataFolder;
+        liste.Scalieren();
+        haengeVerwaltungsbefehleAn(f, liste);
+        liste.show();
+        liste.FormActivate();
+        if (liste.LBox->count() == 0) return;
+        liste.LBox->setCurrentRow(0);
+        liste.LBox->item(0)->setSelected(true);
+    }
+    // The standard settings files are there before the main window starts.
+    static StartOptionen optionen(test::MeetBuilder& b) {
+        schreibeStandardDateien(b.ctx().veranFolder(), StandardDateien{});
+        StartOptionen opt;
+        opt.programmOrdner = b.ctx().programFolder;
+        test::updatePruefungHeuteErledigt(opt.programmOrdner);
+        opt.wartezeitProzent = 0;
+        opt.bildschirm = QSize(1366, 768);
+        return opt;
+    }
+    TForm1 f;
+    Meet wahl;
+    TAuswahlVeranstaltung liste;
+};
+
+} // namespace
+
 TEST(Verwaltungsbefehle, EditingOnlyTheNameRewritesTheTitleAndShowsNothingElse) {
     test::ScriptedMessages msgs;
     MeldungsStufeGuard profi(2);  // level-3 notes only
     test::MeetBuilder b;
     b.addEvent({});
-    schreibeStandardDateien(b.ctx().veranFolder(), StandardDateien{});
-    StartOptionen opt;
-    opt.programmOrdner = b.ctx().programFolder;
-    test::updatePruefungHeuteErledigt(opt.programmOrdner);
-    opt.wartezeitProzent = 0;
-    opt.bildschirm = QSize(1366, 768);
-    TForm1 f(opt);
-    f.ctx().programFolder = b.ctx().programFolder;
-    f.ctx().dataFolder = b.ctx().dataFolder;
-    Meet wahl(f.ctx());
-    TAuswahlVeranstaltung liste(wahl, &f);
-    liste.Scalieren();
-    haengeVerwaltungsbefehleAn(f, liste);
-    liste.show();
-    liste.FormActivate();
-    ASSERT_GT(liste.LBox->count(), 0);
-    liste.LBox->setCurrentRow(0);
-    liste.LBox->item(0)->setSelected(true);
+    Meetliste ml(b);
+    TForm1& f = ml.f;
+    TAuswahlVeranstaltung& liste = ml.liste;
     ASSERT_EQ(liste.gewaehlterOrdner(), QStringLiteral("TESTMEET"));
 
     QStringList gezeigt;
@@ -68,6 +88,75 @@ TEST(Verwaltungsbefehle, EditingOnlyTheNameRewritesTheTitleAndShowsNothingElse) 
     ASSERT_EQ(gezeigt.size(), 1) << gezeigt.join(QLatin1Char(',')).toStdString();
     EXPECT_EQ(b.meet().titelDatei().read(0).Veranstaltungsname.text().trimmed(), QStringLiteral("Neues Meeting"));
     EXPECT_FALSE(f.meet().isOpen());
+}
+
+// The meet data dialog is open on one station while another saves into the same meet:
+// the live-timing access sets the title's live-timing number (which no control shows)
+// and a meet option the dialog shows but the user leaves alone. OK writes the user's
+// change over the title and options as the dialog showed them: the other station's
+// fields stay. Where the other station changed the meet's name too, nothing is written
+// and the user is told which meet.
+TEST(Verwaltungsbefehle, EditingKeepsWhatAnotherStationSavedWhileTheDialogWasOpen) {
+    struct Fall {
+        const char* name;
+        bool nameAuchDort;  // the other station renames the meet as well
+    };
+    for (const Fall& fall : {Fall{"live-timing number and an option", false}, Fall{"the same name changed there", true}}) {
+        SCOPED_TRACE(fall.name);
+        test::ScriptedMessages msgs;
+        MeldungsStufeGuard profi(2);
+        test::MeetBuilder b;
+        b.title(QStringLiteral("Kreismeisterschaften"));
+        b.addEvent({});
+        {
+            VeranstaltungTitSatz t = b.meet().titelDatei().read(0);
+            t.AusrName.set(QStringLiteral("Erika Muster"));
+            t.BadOrt.set(QStringLiteral("Teststadt"));
+            b.meet().titelDatei().write(0, t);
+        }
+        Meetliste ml(b);
+        TAuswahlVeranstaltung& liste = ml.liste;
+        ASSERT_EQ(liste.gewaehlterOrdner(), QStringLiteral("TESTMEET"));
+        const bool uhrzeitVorher = b.meet().optDatei().read(0).Uhrzeitausgabe;
+
+        int gezeigt = 0;
+        test::bedieneModal<meet::TNeueVeranstaltung>(
+            [&](meet::TNeueVeranstaltung* d) {
+                ++gezeigt;
+                QTest::keyClick(d->EditVeranstaltung, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(d->EditVeranstaltung, QStringLiteral("Bezirksmeisterschaften"));
+                // The other station, while the dialog shows the meet.
+                const auto codes = test::inKindprozessen(1, [&] {
+                    Meet m(b.ctx());
+                    m.setFolder(b.meetFolder());
+                    VeranstaltungTitSatz t = m.titelDatei().read(0);
+                    t.LivetimingNr = int16_t(4711);
+                    if (fall.nameAuchDort) t.Veranstaltungsname.set(QStringLiteral("Stadtmeisterschaften"));
+                    m.titelDatei().write(0, t);
+                    VeranstaltungOptSatz o = m.optDatei().read(0);
+                    o.Uhrzeitausgabe = !uhrzeitVorher;
+                    m.optDatei().write(0, o);
+                    return 0;
+                });
+                EXPECT_EQ(codes, std::vector<int>{0});
+                QTest::mouseClick(d->SchalterOK, Qt::LeftButton);
+                if (d->isVisible()) d->reject();
+            },
+            [&] { QTest::mouseClick(liste.SchalterUmbenennen, Qt::LeftButton); });
+        ASSERT_EQ(gezeigt, 1);
+        const VeranstaltungTitSatz t = b.meet().titelDatei().read(0);
+        EXPECT_EQ(int(t.LivetimingNr), 4711);
+        EXPECT_EQ(bool(b.meet().optDatei().read(0).Uhrzeitausgabe), !uhrzeitVorher);
+        EXPECT_EQ(t.AusrName.text(), QStringLiteral("Erika Muster"));
+        if (fall.nameAuchDort) {
+            EXPECT_EQ(t.Veranstaltungsname.text(), QStringLiteral("Stadtmeisterschaften"));
+            EXPECT_TRUE(msgs.anyContains(test::kopfSatzInzwischenGeaendert() +
+                                         QStringLiteral("Nicht gespeichert: die Veranstaltungsdaten von \"Kreismeisterschaften\"")));
+        } else {
+            EXPECT_EQ(t.Veranstaltungsname.text(), QStringLiteral("Bezirksmeisterschaften"));
+            EXPECT_FALSE(msgs.anyContains(test::kopfSatzInzwischenGeaendert()));
+        }
+    }
 }
 
 // The message program gets the data folder as one argument, however it is spelled;

@@ -11,7 +11,7 @@
 #include "scriptedmessages.h"
 #include "sonderwertung.h"
 #include "testdateien.h"
-#include "tempdateien.h"
+#include "opening/tempdateien.h"
 #include "tippdestages.h"
 #include "updateplan.h"
 #include "wktitel.h"

@@ -1,6 +1,6 @@
 // The event set-up as the command runs it: the dialog, then the relay check that
 // sends the user back into the set-up until no relay scores by year.
-#include "datenpruefung.h"
+#include "opening/datenpruefung.h"
 #include "events/einrichten.h"
 #include "events/twettkampfeinrichten.h"
 #include "events/wertungskonserven.h"

@@ -154,7 +154,7 @@ TEST(Meldungsbestand, WriteBackKeepsWhatAnotherStationSavedMeanwhile) {
         EXPECT_EQ(schreibeMeldung(meet, x), Rueckschrieb::Abgewiesen) << f.wie;
         EXPECT_EQ(recordBytes(datei(x).read(x.satz)), recordBytes(vorher)) << f.wie;
         ASSERT_EQ(msgs.shown.size(), 1u) << f.wie;
-        EXPECT_EQ(msgs.shown[0].text, textSatzInzwischenGeaendert());
+        EXPECT_EQ(msgs.shown[0].text, test::kopfSatzInzwischenGeaendert() + "Nicht gespeichert: Anna Berg, WK 1");
         // A second call with the same entry does not write the stale values whole.
         schreibeMeldung(meet, x);
         EXPECT_EQ(recordBytes(datei(x).read(x.satz)), recordBytes(vorher)) << f.wie;

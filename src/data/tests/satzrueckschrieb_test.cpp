@@ -1,8 +1,11 @@
 // The field tables of the write-back: every field within its record and none
 // overlapping another, so a change is compared and applied field by field as named.
+#include "hinweis.h"
 #include "records.h"
 #include "satzrueckschrieb.h"
+#include "scriptedmessages.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -30,6 +33,9 @@ TEST(Satzrueckschrieb, FieldTablesLieWithinTheirRecordsWithoutOverlap) {
         {"Vereinsarchivsatz", aufbauVereinsarchivsatz(), qint64(sizeof(Vereinsarchivsatz))},
         {"Abschnittsatz", aufbauAbschnittsatz(), qint64(sizeof(Abschnittsatz))},
         {"ME_Start_Satz", aufbauZeitplansatz(), qint64(sizeof(ME_Start_Satz))},
+        {"VeranstaltungTitSatz", aufbauTitelsatz(), qint64(sizeof(VeranstaltungTitSatz))},
+        {"VeranstaltungOptSatz", aufbauOptionensatz(), qint64(sizeof(VeranstaltungOptSatz))},
+        {"Meldetextsatz", aufbauMeldetextsatz(), qint64(sizeof(Meldetextsatz))},
     };
     for (const Fall& f : faelle) {
         std::vector<Feldbereich> felder = f.aufbau.felder;
@@ -182,4 +188,19 @@ TEST(Satzrueckschrieb, RecordsWithoutIdentityGoOnlyWhileTheirOwnerIsTheOneRead) 
             else EXPECT_EQ(int(uint16_t(plan.read(2).PauseLauf)), 45);
         }
     }
+}
+
+// A refused write-back's message names what was not written; one that names nothing
+// fails whichever test meets it, so every refusal a test drives is checked.
+TEST(Satzrueckschrieb, ARefusalThatNamesNothingFailsTheTestThatShowsIt) {
+    EXPECT_NONFATAL_FAILURE(
+        {
+            test::ScriptedMessages msgs;
+            zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("  ")));
+        },
+        "Abweisung ohne den Datensatz zu nennen");
+    test::ScriptedMessages msgs;
+    zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: Anna Berg, WK 3")));
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.endsWith(QStringLiteral("\n\nNicht gespeichert: Anna Berg, WK 3")));
 }

@@ -9,6 +9,7 @@
 
 #include "fremdaenderungen.h"
 #include "kindprozesse.h"
+#include "scriptedmessages.h"
 #include "paths.h"
 
 #include <QDir>
@@ -240,8 +241,8 @@ TEST_F(Uebergabe, ALaneIsWrittenOnlyOverWhatWasRead) {
         Meldesatz m = meldungen.read(e);
         if (f.abgewiesen) {
             EXPECT_FALSE(r.ergebnis);
-            EXPECT_TRUE(r.fehler.startsWith(textSatzInzwischenGeaendert())) << r.fehler.toStdString();
-            EXPECT_TRUE(r.fehler.endsWith(QStringLiteral("Nicht gespeichert:\nWettkampf %1, Lauf 1, Bahn 1")
+            EXPECT_TRUE(r.fehler.startsWith(wellar::test::kopfSatzInzwischenGeaendert())) << r.fehler.toStdString();
+            EXPECT_TRUE(r.fehler.contains(QStringLiteral("Nicht gespeichert:\nWettkampf %1, Lauf 1, Bahn 1")
                                               .arg(u.b.meet().wkTitelDatei().read(wk).WkNrAlpha.text().trimmed())))
                 << r.fehler.toStdString();
             EXPECT_NE(m.Endzeit.text(), t8(runden, 1));

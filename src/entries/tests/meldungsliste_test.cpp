@@ -172,7 +172,7 @@ TEST(Meldungsliste, ALineActsOnlyOnTheEntryItShowed) {
         EXPECT_EQ(err.size(), modus == HubModus::Abweisungen ? 1 : 0);
         EXPECT_TRUE(err.filter(QStringLiteral("Cramer")).isEmpty());
         ASSERT_EQ(msgs.shown.size(), 1u);
-        EXPECT_TRUE(msgs.shown[0].text.startsWith(textSatzInzwischenGeaendert())) << msgs.shown[0].text.toStdString();
+        EXPECT_TRUE(msgs.shown[0].text.startsWith(test::kopfSatzInzwischenGeaendert())) << msgs.shown[0].text.toStdString();
         EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral(":\nAnna Zeller, WK 1\n\n")));
         EXPECT_FALSE(msgs.shown[0].text.contains(QStringLiteral("Berta")));
         EXPECT_FALSE(msgs.anyContains(QStringLiteral("Die Abmeldungen wurden eingearbeitet.")));
@@ -368,7 +368,8 @@ TEST(KorrigiereMeldung, WritesOnlyOverWhatTheDialogRead) {
         return true;
     }));
     EXPECT_EQ(char(datei().read(v.a1).Status), 'Z');
-    EXPECT_TRUE(msgs.anyContains(textSatzInzwischenGeaendert()));
+    // The refusal says whose correction was not saved.
+    EXPECT_TRUE(msgs.anyContains(test::kopfSatzInzwischenGeaendert() + QStringLiteral("Nicht gespeichert: Anna Zeller, WK 1")));
 }
 
 // The correction shows the entry's remark; another station changes the remark while
@@ -419,7 +420,9 @@ TEST(KorrigiereMeldung, TheRemarkIsWrittenOnlyWhereTheUserChangedIt) {
         EXPECT_EQ(jetzt.Zeile[0].text(), QString::fromUtf8(f.zeile0));
         EXPECT_EQ(jetzt.Zeile[1].text(), QString::fromUtf8(f.zeile1));
         EXPECT_EQ(char(datei().read(v.a1).Status), f.geschrieben ? 'N' : ' ');
-        EXPECT_EQ(msgs.anyContains(textSatzInzwischenGeaendert()), !f.geschrieben);
+        EXPECT_EQ(msgs.anyContains(test::kopfSatzInzwischenGeaendert() +
+                                   QStringLiteral("Nicht gespeichert: Bemerkung von Anna Zeller, WK 1")),
+                  !f.geschrieben);
     }
 }
 
@@ -507,12 +510,12 @@ TEST(KorrigiereMeldung, RelayMembersGoOnlyOverTheLegsAsRead) {
             EXPECT_FALSE(ok);
             EXPECT_EQ(meldungen.readRaw(v.s1), meldungVorher);
             EXPECT_EQ(RecordFile<Staffelsatz>::join(staffel.readAll()), beineVorher);
-            EXPECT_TRUE(msgs.anyContains(textSatzInzwischenGeaendert()));
+            EXPECT_TRUE(msgs.anyContains(test::kopfSatzInzwischenGeaendert()));
             continue;
         }
         EXPECT_TRUE(ok);
         EXPECT_EQ(int(staffel.read(ab + 1).Name), v.berta);
         EXPECT_EQ(staffel.read(ab).Zeiten[0].text(), QStringLiteral(" 0:29,00"));
-        EXPECT_FALSE(msgs.anyContains(textSatzInzwischenGeaendert()));
+        EXPECT_FALSE(msgs.anyContains(test::kopfSatzInzwischenGeaendert()));
     }
 }

@@ -246,7 +246,7 @@ TEST(Abweisungen, DeleteOnlyTheEntriesAsRead) {
         // The other mark's entry goes in any case.
         EXPECT_EQ(int(m.eventFile<Meldesatz>(wkdateien::Meldung, a.wk2).read(e2).Name), 0);
         EXPECT_EQ(recordBytes(f1.read(e1)), recordBytes(erwartet));
-        EXPECT_EQ(msgs.anyContains(textSatzInzwischenGeaendert()), fall.abgewiesen);
+        EXPECT_EQ(msgs.anyContains(test::kopfSatzInzwischenGeaendert()), fall.abgewiesen);
         if (!fall.abgewiesen) {
             EXPECT_FALSE(QFileInfo::exists(m.path(kRankingErr)));
             continue;

@@ -10,6 +10,7 @@
 #include "scriptedmessages.h"
 #include "tablistbox.h"
 #include "tastenvorlauf.h"
+#include "tastatur.h"
 #include "widgettest.h"
 
 #include <QCheckBox>
@@ -519,19 +520,7 @@ TEST(TEingabeMeldungen, TheEntryTimeTakesWhatWasTypedHoweverTheFieldIsEntered) {
         }
 }
 
-namespace {
-
-// Keys as the keyboard sends them ahead of the program: to the window, which hands
-// each to the control that has the focus when it is taken.
-void stelleAn(QWindow* fenster, Qt::Key key, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& text = {}) {
-    QCoreApplication::postEvent(fenster, new QKeyEvent(QEvent::KeyPress, key, mod, text));
-    QCoreApplication::postEvent(fenster, new QKeyEvent(QEvent::KeyRelease, key, mod, text));
-}
-void stelleAn(QWindow* fenster, const QString& text) {
-    for (QChar c : text) stelleAn(fenster, Qt::Key(c.toUpper().unicode()), Qt::NoModifier, QString(c));
-}
-
-} // namespace
+using test::stelleAn;
 
 // Several swimmers typed at full speed, new and known, the keys queued ahead of the
 // dialog: the question "Name … neu anlegen ?" is answered by a key pressed while it is
@@ -649,4 +638,76 @@ TEST(TEingabeMeldungen, TheRelayScoringBoxShowsItsWholeText) {
     const QRect feld = d.ComboWertungen->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, d.ComboWertungen);
     EXPECT_EQ(d.ComboWertungen->currentText(), QStringLiteral(" keine Angabe"));
     EXPECT_GE(feld.width(), d.ComboWertungen->fontMetrics().horizontalAdvance(QStringLiteral(" keine Angabe")));
+}
+
+// A swimmer with a name addition and an ID number, then the next ones typed over the
+// names by keyboard, Enter passing over the addition and the ID number: a swimmer of
+// the meet is found as she is (no second person), a new one gets no addition and no ID
+// number of the one before; the same swimmer's next event keeps hers.
+TEST(TEingabeMeldungen, EachSwimmerTypedAfterAnotherStartsWithoutHerAdditionAndId) {
+    for (const bool aktiv : {false, true}) {
+        SCOPED_TRACE(aktiv ? "active window" : "window not active");
+        test::ScriptedMessages msgs;
+        Meet2 m;
+        TEingabeMeldungen d(m.b.meet());
+        zeige(d, aktiv);
+        d.waehleVerein(QStringLiteral("SV Nord"), false);
+        const auto person = [&](const char* name, const char* vorname, const char* jahr, const char* zusatz, const char* id) {
+            tasten(&d, QString::fromUtf8(name));
+            taste(&d, Qt::Key_Return);
+            tasten(&d, QString::fromUtf8(vorname));
+            taste(&d, Qt::Key_Return);
+            tasten(&d, QString::fromLatin1(jahr));
+            taste(&d, Qt::Key_Return);
+            taste(&d, Qt::Key_Return);  // gender as it is
+            if (*zusatz) tasten(&d, QString::fromLatin1(zusatz));
+            taste(&d, Qt::Key_Return);
+            if (*id) tasten(&d, QString::fromLatin1(id));
+            taste(&d, Qt::Key_Return);
+        };
+        const auto meldung = [&](const char* wk, const char* zeit) {
+            ASSERT_EQ(d.focusWidget(), d.WkNr);
+            tasten(&d, QString::fromLatin1(wk));
+            taste(&d, Qt::Key_Return);
+            tasten(&d, QString::fromLatin1(zeit));
+            taste(&d, Qt::Key_Return);
+            msgs.answer(mrJa);  // a new person is created
+            taste(&d, Qt::Key_Return);
+        };
+        const auto zurueckZumNamen = [&] {
+            QTest::mouseClick(d.Familienname, Qt::LeftButton);
+            d.Familienname->selectAll();
+        };
+        ASSERT_EQ(d.focusWidget(), d.Familienname);
+        d.Geschlecht->setCurrentIndex(1);  // " weiblich" for all three
+        person("Berg", "Anna", "2011", "jun.", "123456");
+        meldung("1", "10520");
+        meldung("2", "4211");  // her next event
+        zurueckZumNamen();
+        person("Berg", "Anna", "2011", "", "");  // the swimmer of the meet
+        meldung("2", "5000");
+        zurueckZumNamen();
+        person("Clausen", "Cora", "2012", "", "");  // a new swimmer
+        meldung("1", "10000");
+        ASSERT_EQ(d.Meldungen->count(), 4) << d.meldungen().join(u'|').toStdString();
+        test::klicke(&d, "SchalterOK");
+        ASSERT_EQ(d.result(), QDialog::Accepted);
+
+        QStringList gemeldet;
+        for (int wk : {m.wk1, m.wk2}) {
+            const auto e = m.b.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk).readAll();
+            for (size_t i = 1; i < e.size(); ++i) {
+                const Namensatz n = m.b.meet().namenDatei().read(e[i].Name);
+                gemeldet << QStringLiteral("%1 %2 %3 %4|%5|%6").arg(wk).arg(n.Vorname.text(), n.Familienname.text(),
+                                                                           n.Namenzusatz.text(), n.WkPass.text(), e[i].Meldezeit.text());
+            }
+        }
+        EXPECT_EQ(gemeldet, (QStringList{QStringLiteral("1 Anna Berg jun.|123456| 1:05,20"), QStringLiteral("1 Cora Clausen || 1:00,00"),
+                                         QStringLiteral("2 Anna Berg jun.|123456| 0:42,11"), QStringLiteral("2 Anna Berg || 0:50,00")}));
+        // The swimmer of the meet was found: no second "Anna Berg" without an addition.
+        int annas = 0;
+        for (const Namensatz& n : m.b.meet().namenDatei().readAll())
+            annas += n.Familienname.text() == QStringLiteral("Berg") && n.Namenzusatz.text().isEmpty();
+        EXPECT_EQ(annas, 1);
+    }
 }

@@ -263,7 +263,7 @@ TEST(Freiwasser, LaufNurUeberDieGeleseneMeldung) {
             EXPECT_EQ(setzeFreiwasserLauf(b.meet(), wk, {e}, g, 1), f.abgewiesen ? 0 : 1);
         }
         const Meldesatz jetzt = datei.read(e);
-        EXPECT_EQ(msgs.anyContains(textSatzInzwischenGeaendert()), f.abgewiesen);
+        EXPECT_EQ(msgs.anyContains(test::kopfSatzInzwischenGeaendert()), f.abgewiesen);
         if (f.abgewiesen) {
             EXPECT_EQ(recordBytes(jetzt), recordBytes(erwartet));
             EXPECT_TRUE(msgs.anyContains(QStringLiteral("Nicht gespeichert:\nAdam X")));

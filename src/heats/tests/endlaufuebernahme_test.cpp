@@ -165,7 +165,7 @@ TEST(Endlaufuebernahme, WritesOnlyOverTheEntriesAsRead) {
         ASSERT_TRUE(UebernehmeAusgewaehlteEintraege(v.meet(), {protokollZeilen(v.meet(), v.vor, true)[0]}, u));
         ASSERT_TRUE(getan);
         const Meldesatz jetzt = datei.read(nr);
-        EXPECT_EQ(msgs.anyContains(textSatzInzwischenGeaendert()), f.abgewiesen);
+        EXPECT_EQ(msgs.anyContains(test::kopfSatzInzwischenGeaendert()), f.abgewiesen);
         EXPECT_EQ(msgs.anyContains(QStringLiteral("erfolgreich beendet")), !f.abgewiesen);
         if (f.abgewiesen) {
             EXPECT_EQ(recordBytes(jetzt), recordBytes(erwartet));
@@ -218,7 +218,7 @@ TEST(Endlaufuebernahme, RelayMembersOnlyOverTheLegsAsRead) {
         ASSERT_GT(bein, 0);
         const Staffelsatz jetzt = staffel.read(bein);
         const Meldesatz neu = v.ziel()[1];
-        EXPECT_EQ(msgs.anyContains(textSatzInzwischenGeaendert()), f.abgewiesen);
+        EXPECT_EQ(msgs.anyContains(test::kopfSatzInzwischenGeaendert()), f.abgewiesen);
         EXPECT_EQ(msgs.anyContains(QStringLiteral("erfolgreich beendet")), !f.abgewiesen);
         if (f.abgewiesen) {
             EXPECT_EQ(recordBytes(jetzt), recordBytes(erwartet));

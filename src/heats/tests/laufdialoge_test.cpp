@@ -204,7 +204,7 @@ TEST(Laufdialoge, EndlaufteilnehmerNurUeberDieGelisteteMeldung) {
         d.SchalterOKClick();
         const Meldesatz jetzt = datei.read(f.e[0]);
         const QString erfolg = fall.option == 0 ? QStringLiteral("Das Löschen") : QStringLiteral("Das Abmelden");
-        EXPECT_EQ(msgs.anyContains(textSatzInzwischenGeaendert()), fall.abgewiesen);
+        EXPECT_EQ(msgs.anyContains(test::kopfSatzInzwischenGeaendert()), fall.abgewiesen);
         EXPECT_EQ(msgs.anyContains(erfolg), !fall.abgewiesen);
         if (fall.abgewiesen) {
             EXPECT_EQ(recordBytes(jetzt), recordBytes(x));

@@ -428,9 +428,7 @@ TEST(Meldungsliste, CleanUpsWriteOnlyOverWhatTheSortRead) {
     n = m.namenDatei().read(umbenannt);
     EXPECT_EQ(n.Familienname.text(), QStringLiteral("Neuname"));
     EXPECT_TRUE(n.Abmeldung);
-    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Nicht gespeichert:\nWettkampf %1, Meldung %2\nNeuname, A")
-                                     .arg(wk)
-                                     .arg(endzeitAnders)));
+    EXPECT_TRUE(msgs.anyContains(QStringLiteral("Nicht gespeichert:\nA Endzeit, WK 1\nNeuname, A")));
     EXPECT_FALSE(msgs.anyContains(QStringLiteral("erfolgreich beendet")));
     // Every entry is still listed.
     EXPECT_EQ(meldliste(m, wk).size(), 6u);
@@ -485,7 +483,7 @@ TEST(Meldungsliste, LegsAreClearedOnlyOverWhatTheSortRead) {
         ASSERT_TRUE(SortiereMeldungsliste(m, wk, wk, 'L', opt, nullptr, andererPlatz));
         ASSERT_TRUE(geaendert);
         const Staffelsatz jetzt = st.read(zwei);
-        EXPECT_EQ(msgs.anyContains(QStringLiteral("Nicht gespeichert:\nWettkampf %1, Meldung %2").arg(wk).arg(s)), f.abgewiesen);
+        EXPECT_EQ(msgs.anyContains(QStringLiteral("Nicht gespeichert:\n.... ...., WK 1")), f.abgewiesen);
         EXPECT_EQ(msgs.anyContains(QStringLiteral("erfolgreich beendet")), !f.abgewiesen);
         if (f.abgewiesen) {
             EXPECT_EQ(recordBytes(jetzt), recordBytes(erwartet));

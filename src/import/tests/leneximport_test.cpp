@@ -592,7 +592,7 @@ TEST(LenexImport, ResultGoesOnlyOverTheEntryAsAdded) {
         ASSERT_EQ(m1.size(), 2u);
         if (fall.abgewiesen) {
             EXPECT_EQ(recordBytes(m1[1]), recordBytes(erwartet));
-            EXPECT_TRUE(msgs.anyContains(textSatzInzwischenGeaendert()));
+            EXPECT_TRUE(msgs.anyContains(test::kopfSatzInzwischenGeaendert()));
             continue;
         }
         EXPECT_EQ(char(m1[1].Status.b[0]), 'k');
@@ -601,7 +601,7 @@ TEST(LenexImport, ResultGoesOnlyOverTheEntryAsAdded) {
         EXPECT_GT(int(m1[1].TextAngaben), 0);
         EXPECT_TRUE(m1[1].keinMeldegeld);
         EXPECT_EQ(int(m1[1].Wertung[0].Nachweis), 1);
-        EXPECT_FALSE(msgs.anyContains(textSatzInzwischenGeaendert()));
+        EXPECT_FALSE(msgs.anyContains(test::kopfSatzInzwischenGeaendert()));
     }
 }
 
@@ -648,7 +648,7 @@ TEST(LenexImport, RelayResultGoesOnlyOverTheEntryAndLegsAsAdded) {
         if (fall.abgewiesen) {
             EXPECT_EQ(char(m3[1].Status.b[0]), 'N');
             EXPECT_EQ(RecordFile<Staffelsatz>::join(z.meet().staffelDatei().readAll()), beineVorher);
-            EXPECT_TRUE(msgs.anyContains(textSatzInzwischenGeaendert()));
+            EXPECT_TRUE(msgs.anyContains(test::kopfSatzInzwischenGeaendert()));
             continue;
         }
         EXPECT_EQ(char(m3[1].Status.b[0]), 'k');
@@ -657,7 +657,7 @@ TEST(LenexImport, RelayResultGoesOnlyOverTheEntryAndLegsAsAdded) {
         EXPECT_EQ(s.Zeiten[0].text(), QStringLiteral(" 0:30,00"));
         EXPECT_EQ(s.Zeiten[10].text(), QStringLiteral(" 0:15,00"));
         EXPECT_EQ(z.name(s.Name), QStringLiteral("Anna Weiß"));
-        EXPECT_FALSE(msgs.anyContains(textSatzInzwischenGeaendert()));
+        EXPECT_FALSE(msgs.anyContains(test::kopfSatzInzwischenGeaendert()));
     }
 }
 

@@ -193,7 +193,9 @@ TEST(KampfgerichtModell, SpeichernNurUeberDasGeladeneKampfgericht) {
     EXPECT_EQ(b.zeilen[0], QStringLiteral("von hier"));
     EXPECT_EQ(b.zeilen[1], QStringLiteral("vom anderen Platz"));
     ASSERT_EQ(msgs.shown.size(), 1u);
-    EXPECT_TRUE(msgs.shown[0].text.endsWith(QStringLiteral("Nicht gespeichert:\nZeile 3")));
+    // The line named as the panel showed it: its position and the judge put there.
+    EXPECT_TRUE(msgs.shown[0].text.endsWith(QStringLiteral("Nicht gespeichert:\nZeile 3: SP Muster, Anna (SC Nord)")))
+        << msgs.shown[0].text.toStdString();
 }
 
 TEST(KampfgerichtModell, RichterAusserhalbDerListeBleibtErhalten) {

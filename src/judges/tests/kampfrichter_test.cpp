@@ -120,7 +120,9 @@ TEST(Kampfrichterdaten, SpeichernUeberEinenInzwischenGeloeschtenRichterWirdAbgew
     const QByteArray geloescht = recordBytes(b.meet().kariDatei().read(nr));
     a.bemerkungen = {QStringLiteral("Wende")};
     for (int ok = 1; ok <= 2; ++ok) {
-        EXPECT_EQ(KampfrichterSpeichern(b.meet(), nr, a, &gelesen), textSatzInzwischenGeaendert()) << ok;
+        EXPECT_EQ(KampfrichterSpeichern(b.meet(), nr, a, &gelesen),
+                  test::kopfSatzInzwischenGeaendert() + "Nicht gespeichert: Muster, Max")
+            << ok;
         EXPECT_EQ(recordBytes(b.meet().kariDatei().read(nr)), geloescht) << ok;
     }
 }

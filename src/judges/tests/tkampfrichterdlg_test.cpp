@@ -204,10 +204,10 @@ TEST(TKampfrichterDlg, LoeschenNurUeberDenGezeigtenRichter) {
             EXPECT_EQ(jetzt.Name.text(), QString(30, u' '));
             EXPECT_EQ(int(jetzt.Gruppe), 0);
             EXPECT_FALSE(jetzt.Abschnitt[1]);
-            EXPECT_FALSE(msgs.anyContains(textSatzInzwischenGeaendert()));
+            EXPECT_FALSE(msgs.anyContains(test::kopfSatzInzwischenGeaendert()));
         } else {
             EXPECT_EQ(recordBytes(jetzt), recordBytes(erwartet));
-            EXPECT_TRUE(msgs.anyContains(textSatzInzwischenGeaendert()));
+            EXPECT_TRUE(msgs.anyContains(test::kopfSatzInzwischenGeaendert()));
         }
         EXPECT_EQ(d.ComboKampfrichter->currentIndex(), 0);
         d.SchalterEnde->click();

@@ -193,7 +193,7 @@ TEST(TAusdruckMeldungsliste, PageMarksWriteOnlyWhatTheUserChangedOverWhatWasShow
     for (size_t i = 0; i < wks.size(); ++i)
         EXPECT_EQ(int(b.meet().wkTitelDatei().read(wks[i]).Seitenumbruch), soll[i]) << i;
     ASSERT_EQ(msgs.shown.size(), 1u);
-    EXPECT_EQ(msgs.shown[0].text, textSatzInzwischenGeaendert() + QStringLiteral("\n\nSeitenumbruch nicht geändert:\nWK ") +
+    EXPECT_EQ(msgs.shown[0].text, test::kopfSatzInzwischenGeaendert() + QStringLiteral("Seitenumbruch nicht geändert:\nWK ") +
                                       TrimBlanks(GetEventNumberText(b.meet(), wks[3])));
 }
 

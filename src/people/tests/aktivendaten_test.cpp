@@ -240,7 +240,7 @@ TEST(AktivenDialog, SavesOnlyOverThePersonTheFormWasFilledFrom) {
         EXPECT_EQ(schliesseAktivenDialog(m, nr, e, {}).ausgang, f.ausgang) << f.name;
         if (*f.meldung) {
             ASSERT_EQ(msgs.shown.size(), 1u) << f.name;
-            EXPECT_TRUE(msgs.shown[0].text.startsWith(textSatzInzwischenGeaendert())) << f.name;
+            EXPECT_TRUE(msgs.shown[0].text.startsWith(test::kopfSatzInzwischenGeaendert())) << f.name;
             EXPECT_TRUE(msgs.shown[0].text.endsWith(QString::fromUtf8(f.meldung))) << f.name;
         } else {
             EXPECT_TRUE(msgs.shown.empty()) << f.name;
@@ -283,7 +283,7 @@ TEST(AktivenDialog, AStoredPersonIsWrittenOnlyOverTheFormsCopy) {
         int nr = s.anna;
         EXPECT_EQ(schliesseAktivenDialog(m, nr, e, {}).ausgang, AktivenAbschluss::Offen);
         ASSERT_EQ(msgs.shown.size(), 1u);
-        EXPECT_TRUE(msgs.shown[0].text.startsWith(textSatzInzwischenGeaendert()));
+        EXPECT_TRUE(msgs.shown[0].text.startsWith(test::kopfSatzInzwischenGeaendert()));
         const Namensatz jetzt = m.namenDatei().read(s.anna);
         EXPECT_EQ(jetzt.Jahrgang.text(), "2011");
         EXPECT_EQ(jetzt.WkPass.text(), "");
@@ -466,7 +466,7 @@ TEST(AktivenDialog, DeletingOnlyThePersonAsShown) {
         EXPECT_EQ(jetzt.Verein, s.clubNord) << f.name;
         EXPECT_EQ(recordBytes(meldung(m, s.wkFreistil, 1)), recordBytes(vorher)) << f.name;
         ASSERT_EQ(msgs.shown.size(), 2u) << f.name;
-        EXPECT_EQ(msgs.shown[1].text, textSatzInzwischenGeaendert() + "\n\nNicht gelöscht: Anna Berg") << f.name;
+        EXPECT_EQ(msgs.shown[1].text, test::kopfSatzInzwischenGeaendert() + "Nicht gelöscht: Anna Berg") << f.name;
     }
 }
 
@@ -518,7 +518,7 @@ TEST(AktivenDialog, DeletingGoesOverTheShownRecordNotTheSearchHit) {
         EXPECT_EQ(m.namenDatei().read(neuerPlatz).Verein, s.clubNord);
         EXPECT_EQ(m.namenDatei().read(s.anna).Familienname.text(), "Kern");
         ASSERT_FALSE(msgs.shown.empty());
-        EXPECT_EQ(msgs.shown.back().text, textSatzInzwischenGeaendert() + "\n\nNicht gelöscht: Anna Berg");
+        EXPECT_EQ(msgs.shown.back().text, test::kopfSatzInzwischenGeaendert() + "Nicht gelöscht: Anna Berg");
     }
 }
 

@@ -282,7 +282,7 @@ TEST(NamenDlgArchiv, SavesOnlyOverTheEntryTheDialogShowed) {
         EXPECT_EQ(jetzt.Vorname.text(), f.vorname) << f.name;
         EXPECT_EQ(jetzt.IdNr.text(), f.id) << f.name;
         EXPECT_EQ(jetzt.Jahrgang.text(), f.jahrgang) << f.name;
-        EXPECT_EQ(msgs.anyContains(textSatzInzwischenGeaendert() + "\n\nNicht gespeichert: Anna Berg"), !f.gespeichert)
+        EXPECT_EQ(msgs.anyContains(test::kopfSatzInzwischenGeaendert() + "Nicht gespeichert: Anna Berg"), !f.gespeichert)
             << f.name;
     }
 }
@@ -491,7 +491,7 @@ TEST(Archivverwaltung, JudgeChangedOrDeletedOnlyOverWhatTheDialogShowed) {
         EXPECT_EQ(k.Name.text(), f.nameDanach) << f.name;
         EXPECT_EQ(k.Bemerkung[0].text(), f.bemerkungDanach) << f.name;
         EXPECT_EQ(int(k.Gruppe), f.gruppeDanach) << f.name;
-        EXPECT_EQ(msgs.anyContains(textSatzInzwischenGeaendert() + "\n\nNicht gespeichert: Meier, Anna"), f.abgewiesen)
+        EXPECT_EQ(msgs.anyContains(test::kopfSatzInzwischenGeaendert() + "Nicht gespeichert: Meier, Anna"), f.abgewiesen)
             << f.name;
     }
 }

@@ -151,7 +151,7 @@ TEST(AuswahlAktiver, WithdrawalWritesOnlyOverThePersonItRead) {
         if (f.annaAbgemeldet) {
             EXPECT_TRUE(msgs.shown[0].text.startsWith("Die Abmeldungen wurden eingearbeitet.")) << f.name;
         } else {
-            EXPECT_TRUE(msgs.shown[0].text.startsWith(textSatzInzwischenGeaendert() + "\n\nNicht abgemeldet:\nAnna Berg\n\n"
+            EXPECT_TRUE(msgs.shown[0].text.startsWith(test::kopfSatzInzwischenGeaendert() + "Nicht abgemeldet:\nAnna Berg\n\n"
                                                       "Vor dem Sortieren"))
                 << f.name;
         }
@@ -211,7 +211,7 @@ TEST(AuswahlAktiver, WithdrawalNamesWhatAnotherStationChangedAndClaimsNoSuccess)
                   auswahlNamen(m, "SV Nord", NamenModus::Pflege).personen.size());
         EXPECT_EQ(protokollSperre(m, s.wkFreistil), 0);
         ASSERT_EQ(msgs.shown.size(), 1u);
-        EXPECT_EQ(msgs.shown[0].text, textSatzInzwischenGeaendert() + "\n\n" + QString::fromUtf8(f.genannt));
+        EXPECT_EQ(msgs.shown[0].text, test::kopfSatzInzwischenGeaendert() + "" + QString::fromUtf8(f.genannt));
     }
 }
 

@@ -210,7 +210,7 @@ TEST(Tauschkopien, WriteBackGoesOnlyOverTheEntriesAsCopied) {
         EXPECT_EQ(int(real.read(zweite).Name), team2) << f.name;
         const Meldesatz quelle = real.read(s.eintrag);
         EXPECT_EQ(int(quelle.Name), f.abgewiesen ? s.team : 0) << f.name;
-        EXPECT_EQ(msgs.anyContains(textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht vollständig gespeichert:\nWK 1")),
+        EXPECT_EQ(msgs.anyContains(test::kopfSatzInzwischenGeaendert() + QStringLiteral("Nicht vollständig gespeichert:\nWK 1")),
                   f.abgewiesen)
             << f.name;
     }

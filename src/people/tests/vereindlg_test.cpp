@@ -7,6 +7,7 @@
 #include "nationscode.h"
 #include "scaling.h"
 #include "scriptedmessages.h"
+#include "tastatur.h"
 #include "tvereindlg.h"
 #include "vereindaten.h"
 #include "widgettest.h"
@@ -25,6 +26,7 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace wellar;
 using namespace wellar::test;
@@ -517,5 +519,40 @@ TEST(VereinDlg, AFaultyAddressOrSeparatorIsRefusedOnOkAndNotStored) {
         ASSERT_EQ(msgs.shown.size(), 1u);
         EXPECT_EQ(msgs.shown[0].text, "Der Verband ist ungültig !");
         EXPECT_EQ(m.vereineDatei().read(nord).Verband.text(), "DSV - Bayern [02]");
+    }
+}
+
+// The archive name and the group typed with capitals, keys as the keyboard sends them
+// (Shift pressed and released around each capital): the club record holds what was typed.
+TEST(VereinDlg, ArchiveNameAndGroupTypedWithCapitalsAreStored) {
+    for (const bool aktiv : {true, false}) {
+        SCOPED_TRACE(aktiv ? "active window" : "window not activated");
+        ScriptedMessages msgs;
+        MeetBuilder b;
+        const int nord = b.addClub("SV Nord", "NORD");
+        Meet& m = b.meet();
+        Vereinssatz v = m.vereineDatei().read(nord);
+        v.Verband.set("DSV - Bayern [02]");
+        v.Langname.set("SV Nord");
+        v.Telefon.set("???");
+        m.vereineDatei().write(nord, v);
+        TVereinDlg d(m);
+        d.Scalieren();
+        zeigeOhneAktivierung(&d);
+        if (aktiv) aktiviere(&d);
+        waehle(d.Vereinsliste, "SV Nord");
+        for (const auto& [box, text] : {std::pair{d.Archiv, "SVMUS"}, std::pair{d.VSortierschluessel, "Bezirk Nord"}}) {
+            QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+            QApplication::processEvents();
+            stelleAn(d.windowHandle(), Qt::Key_A, Qt::ControlModifier);  // over the archive name shown
+            stelleAn(d.windowHandle(), QString::fromLatin1(text));
+            QApplication::processEvents();
+        }
+        msgs.answer(mrJa);  // the new archive is created
+        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+        EXPECT_FALSE(d.isVisible());
+        const Vereinssatz n = m.vereineDatei().read(nord);
+        EXPECT_EQ(n.Archiv.text(), "SVMUS");
+        EXPECT_EQ(n.SortierSchluessel.text(), "Bezirk Nord");
     }
 }

@@ -675,7 +675,7 @@ TEST(ArchivierteVereinsnamen, SavesOnlyOverTheEntryAsShown) {
             EXPECT_TRUE(msgs.shown.empty()) << f.name;
         } else {
             ASSERT_EQ(msgs.shown.size(), 1u) << f.name;
-            EXPECT_EQ(msgs.shown[0].text, textSatzInzwischenGeaendert() + "\n\nNicht gespeichert: Wien") << f.name;
+            EXPECT_EQ(msgs.shown[0].text, test::kopfSatzInzwischenGeaendert() + "Nicht gespeichert: Wien") << f.name;
             // The form shows the entry as it is now: a second OK does not write the old values.
             EXPECT_EQ(d.VOrt->text(), QString::fromUtf8(f.ort1)) << f.name;
             d.SchalterOK->click();

@@ -289,7 +289,7 @@ TEST(VereinSpeichern, SavesOnlyOverTheClubTheFormWasLoadedFrom) {
             EXPECT_TRUE(msgs.shown.empty()) << f.name;
         } else {
             ASSERT_EQ(msgs.shown.size(), 1u) << f.name;
-            EXPECT_EQ(msgs.shown[0].text, textSatzInzwischenGeaendert() + "\n\nNicht gespeichert: SV Nord") << f.name;
+            EXPECT_EQ(msgs.shown[0].text, test::kopfSatzInzwischenGeaendert() + "Nicht gespeichert: SV Nord") << f.name;
         }
     }
 }

@@ -425,7 +425,7 @@ TEST(DisquAusWk, WritesOnlyOverTheEntryAsRead) {
         const Meldesatz jetzt = datei.read(e);
         if (f.abgewiesen) {
             EXPECT_EQ(recordBytes(jetzt), recordBytes(erwartet));
-            EXPECT_TRUE(msgs.anyContains(textSatzInzwischenGeaendert()));
+            EXPECT_TRUE(msgs.anyContains(test::kopfSatzInzwischenGeaendert()));
             continue;
         }
         EXPECT_EQ(char(jetzt.Status), 'D');

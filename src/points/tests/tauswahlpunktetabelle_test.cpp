@@ -262,7 +262,7 @@ TEST(TaltersbezogenePunkte, SavesOnlyOverTheBandAsRead) {
             EXPECT_EQ(std::make_pair(int(s[i].Jung), int(s[i].Alt)), fall.baender[i - 1]) << i;
             EXPECT_EQ(s[i].FM25.text() == QStringLiteral(" 0:33,33"), int(i) == fall.bearbeitet) << i;
         }
-        EXPECT_EQ(msgs.anyContains(textSatzInzwischenGeaendert()), fall.bearbeitet == 0);
+        EXPECT_EQ(msgs.anyContains(test::kopfSatzInzwischenGeaendert()), fall.bearbeitet == 0);
         EXPECT_FALSE(msgs.anyContains(QStringLiteral("überlappen")));
     }
 }

@@ -202,7 +202,7 @@ TEST(ZeitplanDialog, ZeileEinesInzwischenGeloeschtenWettkampfsWirdNichtGespeiche
         d.SchalterOKClick();
         ASSERT_EQ(meldungen.shown.size(), size_t(ok));
         EXPECT_EQ(meldungen.shown.back().text,
-                  textSatzInzwischenGeaendert() + QStringLiteral("\n\nNicht gespeichert:\nWK 7"));
+                  test::kopfSatzInzwischenGeaendert() + QStringLiteral("Nicht gespeichert:\nWK 7"));
         EXPECT_EQ(d.result(), 0);
         EXPECT_EQ(RecordFile<ME_Start_Satz>::join(m.meStartDatei().readAll()), vorher);
         EXPECT_EQ(d.ZeitTabelle->item(6, 2)->text(), QStringLiteral("  120 Sek."));

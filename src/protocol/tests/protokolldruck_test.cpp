@@ -176,7 +176,7 @@ TEST(Protokolldruck, AbschnittsendeNurUeberDenGelesenenSatz) {
         };
         ASSERT_TRUE(u.drucke(wk, wk));
         const AbschnittEndeSatz nachher = datei.read(1);
-        EXPECT_EQ(u.meldungen.anyContains(textSatzInzwischenGeaendert()), f.abgewiesen);
+        EXPECT_EQ(u.meldungen.anyContains(test::kopfSatzInzwischenGeaendert()), f.abgewiesen);
         if (f.abgewiesen) {
             // Nothing of this dialog written over the other station's name.
             EXPECT_EQ(nachher.PKF[0].text(), QStringLiteral("Otto"));

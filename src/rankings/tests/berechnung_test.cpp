@@ -83,7 +83,8 @@ TEST(Rangliste, ZeitadditionStatusEntferntOderNicht) {
 TEST(Rangliste, ZweiWertungenEinesWettkampfs) {
     ScriptedMessages msgs;
     RangMeet m(1, 1);
-    // A second category from a template of other years, so the two do not overlap.
+    // Two categories whose years both hold the swimmer (born 2010); the overlap question
+    // keeps both.
     const int jung = m.b.addTemplate([](Wertungskonservensatz& k) {
         k.alt.set(QStringLiteral("2005"));
         k.jung.set(QStringLiteral("2012"));
@@ -92,7 +93,7 @@ TEST(Rangliste, ZweiWertungenEinesWettkampfs) {
     m.b.setCategory(1, 2, jung);
     m.b.setCategory(1, 1, m.b.addTemplate([](Wertungskonservensatz& k) {
         k.alt.set(QStringLiteral("1990"));
-        k.jung.set(QStringLiteral("2004"));
+        k.jung.set(QStringLiteral("2010"));
         k.PunkteDruck = true;
     }));
     const int e = m.ergebnis(1, m.personen[0], 'A', QStringLiteral(" 1:00,00"), 1, 30);
@@ -100,7 +101,10 @@ TEST(Rangliste, ZweiWertungenEinesWettkampfs) {
         s.Wertung[1].Platz = 2;
         s.Wertung[1].Punkte = 20.0;
     });
-    const Rangliste punkte = m.rechne(m.optionen(true));
+    KeineFragen beide;
+    beide.antwort = std::vector<bool>{true, true};
+    const Rangliste punkte = BereiteRangliste(m.meet(), m.optionen(true), beide, false);
+    EXPECT_EQ(beide.gefragt, 1);
     ASSERT_EQ(punkte.zeilen(), 1);
     EXPECT_DOUBLE_EQ(double(punkte.saetze[1].Real), 50.0);
     EXPECT_EQ(int(punkte.saetze[1].AnzahlEintraege), 2);

@@ -37,9 +37,10 @@ struct MedMeet {
             k.jung.set(QStringLiteral("u.j."));
             k.Serientitel = true;
         });
+        // Per year from 2010 on: a swimmer without a valid year is scored in it too.
         einzeln = b.addTemplate([](Wertungskonservensatz& k) {
             k.alt.set(QStringLiteral("2010"));
-            k.jung.set(QStringLiteral("2011"));
+            k.jung.set(QStringLiteral("u.j."));
             k.Serientitel = true;
             k.Einzelwertung = true;
         });
@@ -65,7 +66,7 @@ struct MedMeet {
         MedaillenOptionen o;
         o.vereine = vereine;
         o.wkWahl = {false, true, true};
-        o.wertungen = {QStringLiteral(" alle Jahrgänge\t( Gruppe )"), QStringLiteral(" 2010-2011\t( einzeln )")};
+        o.wertungen = {QStringLiteral(" alle Jahrgänge\t( Gruppe )"), QStringLiteral(" 2010 u.j.\t( einzeln )")};
         o.jahrgaenge = {QStringLiteral(" 2010"), QStringLiteral(" 2011"), QStringLiteral(" 2102")};
         return o;
     }

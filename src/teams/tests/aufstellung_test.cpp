@@ -2,6 +2,7 @@
 #include "teams/teingabemannschaft.h"
 
 #include "aktivenarchiv.h"
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "tablistbox.h"
@@ -215,4 +216,62 @@ TEST(Aufstellung, TitleOfTheSelectedEvent) {
     wk.Geschlecht = 'X';
     wk.AeltesterJg.set(QStringLiteral("u.ä."));
     EXPECT_EQ(aufstellungsTitel(wk), QStringLiteral("100 m Brust     mixed     alle Jahrgänge"));
+}
+
+// Another station works on the same club while the line-up dialog is open: it puts a
+// swimmer into a line this station leaves alone, and the record of a line this station
+// assigns is given to another club's late entry. OK writes only the lines assigned
+// here, over the entries as the list showed them: the other station's swimmer stays,
+// the late entry is not overwritten but named, and no success note follows.
+TEST(Aufstellung, OnlyTheAssignedLinesAreWrittenOverTheEntriesAsShown) {
+    wellar::test::ScriptedMessages msgs;
+    AufstellungsMeet m;
+    const int karla = m.b.addSwimmer(m.nord, QStringLiteral("Kurz"), QStringLiteral("Karla"), QStringLiteral("2009"), 'W');
+    const int spaet = m.b.addSwimmer(m.sued, QStringLiteral("Spät"), QStringLiteral("Sina"), QStringLiteral("2009"), 'W');
+    const auto meldung = [&](int wk) { return m.meet().eventFile<Meldesatz>(QStringLiteral("Meldung."), wk); };
+
+    TEingabeMannschaft d(m.meet());
+    d.Scalieren();
+    wellar::test::zeigeOhneAktivierung(&d);
+    QTest::keyClick(d.Vereine, Qt::Key_Down);
+    ASSERT_EQ(d.VereinNr, m.nord);
+    ASSERT_EQ(d.zeilen().size(), 4u);
+    const auto klicke = [](TTabListBox* liste, int zeile) {
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->item(zeile)).center());
+    };
+    const auto weiseZu = [&](int zeile, const QString& person) {
+        klicke(d.Meldungen, zeile);
+        int p = 0;
+        while (p < d.Aktive->count() && !d.Aktive->item(p)->text().startsWith(person)) ++p;
+        ASSERT_LT(p, d.Aktive->count()) << person.toStdString();
+        klicke(d.Aktive, p);
+        QTest::mouseClick(d.SchalterZuweisen, Qt::LeftButton);
+    };
+    weiseZu(0, QStringLiteral("Kurz\tKarla"));  // women's event, heat 1 lane 2
+    weiseZu(1, QStringLiteral("Alt\tBen"));     // men's event
+    ASSERT_EQ(d.zeilen()[0].name, karla);
+    ASSERT_EQ(d.zeilen()[1].name, m.ben);
+    const int frauen = d.zeilen()[0].eintrag, maenner = d.zeilen()[1].eintrag, mixed = d.zeilen()[2].eintrag;
+
+    const auto codes = wellar::test::inKindprozessen(1, [&] {
+        Meldesatz x = meldung(m.wkX).read(mixed);
+        x.Name = uint16_t(m.anna);
+        meldung(m.wkX).write(mixed, x);
+        Meldesatz w = meldung(m.wkW).read(frauen);
+        w.Name = uint16_t(spaet);
+        w.Meldezeit.set(QStringLiteral(" 1:30,00"));
+        meldung(m.wkW).write(frauen, w);
+        return 0;
+    });
+    ASSERT_EQ(codes, std::vector<int>{0});
+
+    msgs.shown.clear();
+    QTest::mouseClick(d.SchalterOK, Qt::LeftButton);
+    EXPECT_EQ(int(meldung(m.wkX).read(mixed).Name), m.anna);
+    EXPECT_EQ(int(meldung(m.wkW).read(frauen).Name), spaet);
+    EXPECT_EQ(int(meldung(m.wkM).read(maenner).Name), m.ben);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text,
+              wellar::test::kopfSatzInzwischenGeaendert() + QStringLiteral("Nicht gespeichert:\nWK 1, Lauf 1, Bahn 2: Kurz, Karla"));
+    EXPECT_FALSE(msgs.anyContains(QStringLiteral("erfolgreich gespeichert")));
 }

@@ -361,7 +361,7 @@ TEST(Freiwasser, TheTimeGoesOnlyOverTheEntryAsResolved) {
         if (f.abgewiesen) {
             EXPECT_FALSE(neu);
             EXPECT_EQ(recordBytes(jetzt), recordBytes(anders));
-            EXPECT_TRUE(t.msgs.anyContains(textSatzInzwischenGeaendert() + QStringLiteral("\n\nStart-Nr. 17:    1:05:12,34")));
+            EXPECT_TRUE(t.msgs.anyContains(test::kopfSatzInzwischenGeaendert() + QStringLiteral("Start-Nr. 17:    1:05:12,34")));
             continue;
         }
         EXPECT_TRUE(neu);
@@ -411,7 +411,7 @@ TEST(Freiwasser, ALegTimeGoesInWithTheTeamTimeOrNotAtAll) {
             EXPECT_FALSE(neu);
             EXPECT_EQ(recordBytes(meldungen.read(t.staffel)), recordBytes(m));
             EXPECT_EQ(recordBytes(staffel.read(nr)), recordBytes(b));
-            EXPECT_TRUE(t.msgs.anyContains(textSatzInzwischenGeaendert() + QStringLiteral("\n\nStart-Nr. 23:    1:05:12,34")));
+            EXPECT_TRUE(t.msgs.anyContains(test::kopfSatzInzwischenGeaendert() + QStringLiteral("Start-Nr. 23:    1:05:12,34")));
             continue;
         }
         EXPECT_TRUE(neu);

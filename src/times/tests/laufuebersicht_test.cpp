@@ -4,6 +4,7 @@
 #include "eintraege.h"
 #include "heats/startliste.h"
 #include "fremdaenderungen.h"
+#include "kindprozesse.h"
 #include "meetbuilder.h"
 #include "scriptedmessages.h"
 #include "satzrueckschrieb.h"
@@ -446,6 +447,7 @@ TEST_F(Lauf, AssigningChecksFinalTimeRangeAndSplits) {
         int antwort;   // to the range question; 0 none asked
         Zuweisung ergebnis;
         const char* fokus;
+        bool syntaxfehler = false;
     };
     const Fall faelle[] = {
         {" 1:05,32", splits({" 0:31,10", " 0:00,00", " 1:02,00"}), 0, Zuweisung::Gespeichert, ""},
@@ -456,6 +458,10 @@ TEST_F(Lauf, AssigningChecksFinalTimeRangeAndSplits) {
         {"-0:00,00", splits({}), 0, Zuweisung::Storno, ""},
         {" 0:05,00", splits({}), mrNein, Zuweisung::Abgelehnt, "EZeit"},
         {" 0:05,00", splits({}), mrJa, Zuweisung::Gespeichert, ""},
+        // Texts of a wrong form are refused with the syntax message, whatever path brought them.
+        {"3612", splits({}), 0, Zuweisung::Abgelehnt, "EZeit", true},
+        {" 3:61,2", splits({}), 0, Zuweisung::Abgelehnt, "EZeit", true},
+        {" 1:05,32", splits({"03100"}), 0, Zuweisung::Abgelehnt, "ZZeit1", true},
     };
     for (const Fall& f : faelle) {
         ScriptedMessages m;
@@ -467,6 +473,7 @@ TEST_F(Lauf, AssigningChecksFinalTimeRangeAndSplits) {
         if (f.antwort) {
             EXPECT_TRUE(m.anyContains(QStringLiteral("unerwartete Endzeit !")));
         }
+        EXPECT_EQ(m.anyContains(QStringLiteral("Syntax-Fehler bei der Zeiteingabe !")), f.syntaxfehler) << f.endzeit;
         if (f.ergebnis == Zuweisung::Gespeichert) {
             EXPECT_EQ(char(lu.angaben()[0].Status), 'A');
             EXPECT_EQ(lu.angaben()[0].Endzeit.text(), QString::fromLatin1(f.endzeit));
@@ -796,7 +803,7 @@ TEST_F(Speichern, WritesOnlyOverTheEntriesAsLoaded) {
         const Meldesatz jetzt = datei.read(e);
         if (f.abgewiesen) {
             EXPECT_EQ(recordBytes(jetzt), recordBytes(anders));
-            EXPECT_TRUE(t.msgs.anyContains(textSatzInzwischenGeaendert()));
+            EXPECT_TRUE(t.msgs.anyContains(test::kopfSatzInzwischenGeaendert()));
             EXPECT_TRUE(t.msgs.anyContains(QStringLiteral("Bahn 1: Name0, Vor0")));
             EXPECT_TRUE(t.msgs.anyContains(f.leeren ? QStringLiteral("Bahn geleert") : QStringLiteral("1:05,30")));
             EXPECT_EQ(m.eventFile<IndexSatz>(QStringLiteral("Meldeerg."), t.wk).read(1), e);
@@ -857,14 +864,14 @@ TEST(Staffel, LegsGoOnlyOverTheLegsAsLoaded) {
         if (f.abgewiesen) {
             EXPECT_EQ(recordBytes(meldungen.read(entry)), recordBytes(vorher));
             EXPECT_EQ(RecordFile<Staffelsatz>::join(staffel.readAll()), beineVorher);
-            EXPECT_TRUE(t.msgs.anyContains(textSatzInzwischenGeaendert()));
+            EXPECT_TRUE(t.msgs.anyContains(test::kopfSatzInzwischenGeaendert()));
             EXPECT_TRUE(t.msgs.anyContains(QStringLiteral("2:05,30")));
             continue;
         }
         EXPECT_EQ(meldungen.read(entry).Endzeit.text(), QStringLiteral(" 2:05,30"));
         EXPECT_EQ(int(staffel.read(vorher.StaffelAbNr).Name), 1);
         EXPECT_EQ(staffel.read(vorher.StaffelAbNr + 1).Zeiten[1].text(), QStringLiteral(" 0:31,00"));
-        EXPECT_FALSE(t.msgs.anyContains(textSatzInzwischenGeaendert()));
+        EXPECT_FALSE(t.msgs.anyContains(test::kopfSatzInzwischenGeaendert()));
     }
 }
 
@@ -900,7 +907,7 @@ TEST(Staffel, ASecondSaveAfterARefusalKeepsTheOtherStationsLegTime) {
         SCOPED_TRACE(mal);
         t.msgs.shown.clear();
         lu.speichern();
-        EXPECT_TRUE(t.msgs.anyContains(textSatzInzwischenGeaendert()));
+        EXPECT_TRUE(t.msgs.anyContains(test::kopfSatzInzwischenGeaendert()));
         EXPECT_EQ(staffel.read(bein2).Zeiten[1].text(), QStringLiteral(" 0:39,99"));
     }
 }
@@ -936,4 +943,70 @@ TEST_F(Speichern, EineBemerkungHinterMeldtextIstDerFehlerDerDatei) {
         EXPECT_TRUE(e.path().endsWith(QStringLiteral("Meldtext.001"), Qt::CaseInsensitive)) << e.meldung().toStdString();
     }
     for (const QString& d : kWkDateien) EXPECT_EQ(dateiInhalt(m, d), vorher[d]) << d.toStdString();
+}
+
+// Another station writes a line of a lane's remark (the disqualification run adds its
+// reason) between loading the heat and saving it. The remark goes back only where the
+// user changed it here, line by line over the remark as loaded: the other station's line
+// stays beside a time or a line typed here; where both wrote the same line, the remark
+// is not saved (not by a second save either) and the lane is named.
+TEST_F(Speichern, TheRemarkGoesBackOnlyOverItsLinesAsLoaded) {
+    struct Fall {
+        const char* name;
+        int zeileHier;  // the remark line the user changes; -1: only the time
+        bool abgewiesen;
+    };
+    for (const Fall& f : {Fall{"time typed, remark untouched", -1, false}, Fall{"another line typed", 2, false},
+                          Fall{"the same line typed", 1, true}}) {
+        SCOPED_TRACE(f.name);
+        LaufMeet t;
+        t.baue();
+        t.mitListen();
+        Meet& m = t.b.meet();
+        const int e = t.meldungen[0];
+        m.AssignEventFiles(t.wk);
+        Meldetextsatz bemerkung = meldetextVorlage();
+        bemerkung.Zeile[0].set(QStringLiteral("Start verzögert"));
+        m.meldtextDatei().replaceAll({meldetextVorlage(), bemerkung});
+        t.b.changeEntry(t.wk, e, [](Meldesatz& x) { x.TextAngaben = 1; });
+
+        Laufuebersicht lu(m, false);
+        lu.ladeWettkampf(t.wk);
+        ASSERT_TRUE(lu.ladeLauf(1));
+        std::array<QString, 30> zz;
+        for (int i = 0; i < 30; ++i) zz[size_t(i)] = lu.angaben()[0].ZZeit[size_t(i)].text();
+        QString fokus;
+        ASSERT_EQ(lu.zuweisen(0, QStringLiteral(" 1:05,30"), zz, QString(), fokus), Zuweisung::Gespeichert);
+        if (f.zeileHier >= 0) lu.angaben()[0].Text.Zeile[size_t(f.zeileHier)].set(QStringLiteral("Bahn gewechselt"));
+
+        const auto codes = inKindprozessen(1, [&] {
+            Meet dort(t.b.ctx());
+            dort.setFolder(t.b.meetFolder());
+            dort.AssignEventFiles(t.wk);
+            Meldetextsatz x = dort.meldtextDatei().read(1);
+            x.Zeile[1].set(QStringLiteral("Disqualifiziert: Wende"));
+            dort.meldtextDatei().write(1, x);
+            return 0;
+        });
+        ASSERT_EQ(codes, std::vector<int>{0});
+
+        lu.speichern();
+        const Meldetextsatz jetzt = m.meldtextDatei().read(1);
+        EXPECT_EQ(jetzt.Zeile[0].text(), QStringLiteral("Start verzögert"));
+        EXPECT_EQ(jetzt.Zeile[1].text(), QStringLiteral("Disqualifiziert: Wende"));
+        EXPECT_EQ(t.meldung(e).Endzeit.text(), QStringLiteral(" 1:05,30"));
+        if (!f.abgewiesen) {
+            if (f.zeileHier >= 0) {
+                EXPECT_EQ(jetzt.Zeile[size_t(f.zeileHier)].text(), QStringLiteral("Bahn gewechselt"));
+            }
+            EXPECT_TRUE(t.msgs.shown.empty());
+            continue;
+        }
+        ASSERT_EQ(t.msgs.shown.size(), 1u);
+        EXPECT_EQ(t.msgs.shown[0].text, kopfSatzInzwischenGeaendert() +
+                                            QStringLiteral("Nicht gespeichert:\nBahn 1: Name0, Vor0 – Bemerkung"));
+        lu.speichern();
+        EXPECT_EQ(m.meldtextDatei().read(1).Zeile[1].text(), QStringLiteral("Disqualifiziert: Wende"));
+        EXPECT_EQ(t.msgs.shown.size(), 2u);
+    }
 }

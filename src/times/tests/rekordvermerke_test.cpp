@@ -181,7 +181,7 @@ TEST(Rekordvermerke, DeletingKeepsWhatAnotherStationSavedMeanwhile) {
         const Meldesatz jetzt = datei.read(v.a);
         if (f.abgewiesen) {
             EXPECT_EQ(recordBytes(jetzt), recordBytes(erwartet));
-            EXPECT_TRUE(v.msgs.anyContains(textSatzInzwischenGeaendert()));
+            EXPECT_TRUE(v.msgs.anyContains(test::kopfSatzInzwischenGeaendert()));
             continue;
         }
         EXPECT_EQ(jetzt.Rekord.text(), "JR  ");

@@ -6,11 +6,13 @@
 #include "times/laufuebersichthaken.h"
 
 #include "bildschirmpassung.h"
+#include "echtefragen.h"
 #include "meetbuilder.h"
 #include "scaling.h"
 #include "people/tauswahlaktiver.h"
 #include "scriptedmessages.h"
 #include "tablistbox.h"
+#include "tastatur.h"
 #include "widgettest.h"
 
 #include <QCheckBox>
@@ -22,6 +24,7 @@
 #include <QScrollArea>
 #include <QFocusEvent>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -649,4 +652,36 @@ TEST(Staffelzeit, DigitsTypedAheadAreInTheOptionsBeforeTheyAreActivated) {
     EXPECT_EQ(danach, QStringLiteral("21850"));
     d.SchalterAbbruchClick();
     ui::setViewWidth(640);
+}
+
+// A lane clicked, double-clicked, and a time typed at once: a time of a wrong form is
+// refused with its message, and Enter typed ahead of the message does not take it past
+// the field; the time typed anew is the one stored, and no lane gets the refused digits,
+// whether the window system activated the dialog or not.
+TEST_F(Dialog, ARefusedTimeIsNeverStored) {
+    for (const bool aktiv : {false, true}) {
+        SCOPED_TRACE(aktiv ? "active window" : "window not active");
+        EchteFragen fragen(300);
+        TLaufUebersicht d(b.meet());
+        d.Scalieren();
+        zeigeOhneAktivierung(&d);
+        if (aktiv) aktiviere(&d);
+        QApplication::processEvents();
+        const QPoint bahn1 = d.LaufUeberblick->visualItemRect(d.LaufUeberblick->item(0)).center();
+        QTest::mouseClick(d.LaufUeberblick->viewport(), Qt::LeftButton, {}, bahn1);
+        QTest::mouseDClick(d.LaufUeberblick->viewport(), Qt::LeftButton, {}, bahn1);
+        stelleAn(d.windowHandle(), QStringLiteral("3612\n\n"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fragen.texte.size() == 1 && !QApplication::activeModalWidget(); }, 10000));
+        EXPECT_EQ(fragen.texte.value(0), QStringLiteral("Syntax-Fehler bei der Zeiteingabe !\n\nEingegeben wurden:  3:61,2"));
+        QCoreApplication::processEvents();
+        stelleAn(d.windowHandle(), QStringLiteral("03612\n\n"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return d.LaufUeberblick->item(0)->text().endsWith(QStringLiteral("\t 0:36,12")); }, 10000))
+            << d.LaufUeberblick->item(0)->text().toStdString();
+        QCoreApplication::processEvents();
+        d.SchalterOKClick();
+        EXPECT_EQ(meldung(meldungen[0]).Endzeit.text(), QStringLiteral(" 0:36,12"));
+        for (int l = 1; l < 4; ++l) EXPECT_EQ(meldung(meldungen[size_t(l)]).Endzeit.text(), kLeereZeit) << "lane " << l + 1;
+        EXPECT_EQ(fragen.texte.size(), 1) << fragen.texte.join(u'|').toStdString();
+        EXPECT_EQ(fragen.blockiert, 0);
+    }
 }

@@ -405,12 +405,12 @@ TEST(Laufoffset, EntryChangedElsewhereIsNamedAsRefusedAndNoSuccessIsShown) {
     };
     const OffsetKorrektur k = korrigiereEndzeiten(meet, t.wk, o, andereStation);
     EXPECT_EQ(k.korrigiert, 1);
-    EXPECT_EQ(k.abgewiesen, QStringList{QStringLiteral("Lauf 2: Meldung Nr. %1").arg(t.m[0])});
+    EXPECT_EQ(k.abgewiesen, QStringList{QStringLiteral("Lauf 2: V N0")});
     EXPECT_EQ(k.uebergangen, QStringList{QStringLiteral("Lauf 2: Meldung Nr. %1").arg(t.m[1])});
     EXPECT_EQ(t.satz(0).Endzeit.text(), QStringLiteral("A0513,00"));
     const QString kText = offsetKorrekturMeldung(k);
     EXPECT_FALSE(kText.contains(QStringLiteral("wurde durchgeführt")));
-    EXPECT_TRUE(kText.contains(textSatzInzwischenGeaendert()));
+    EXPECT_TRUE(kText.contains(test::kopfSatzInzwischenGeaendert()));
     const QString teilGroesser = kText.mid(kText.indexOf(QStringLiteral("Der Offset ist größer")));
     EXPECT_TRUE(teilGroesser.contains(k.uebergangen[0]));
     EXPECT_FALSE(teilGroesser.contains(k.abgewiesen[0]));
@@ -423,7 +423,7 @@ TEST(Laufoffset, EntryChangedElsewhereIsNamedAsRefusedAndNoSuccessIsShown) {
         datei.write(n, x);
     });
     EXPECT_EQ(s.storniert, 0);
-    EXPECT_EQ(s.abgewiesen, QStringList{QStringLiteral("Lauf 2: Meldung Nr. %1").arg(t.m[3])});
+    EXPECT_EQ(s.abgewiesen, QStringList{QStringLiteral("Lauf 2: V N3")});
     EXPECT_EQ(t.satz(3).Endzeit.text(), QStringLiteral("A0400,00"));
     EXPECT_FALSE(offsetStornoMeldung(s).contains(QStringLiteral("wurde storniert")));
     EXPECT_TRUE(offsetStornoMeldung(s).contains(s.abgewiesen[0]));

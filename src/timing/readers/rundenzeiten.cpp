@@ -9,6 +9,7 @@
 #include "meldungsbestand.h"
 #include "paths.h"
 #include "wktitel.h"
+#include "satzbenennung.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -127,7 +128,7 @@ bool Zielwettkampf::schreibe(int e, const Meldesatz& gelesen, const Meldesatz& m
     Meldesatz vorher = gelesen, neu = m;
     if (schreibeErgebnisUeberGelesenes(meet_, meet_.meldungDatei(), opt_.wk, e, vorher, neu) != Rueckschrieb::Abgewiesen)
         return true;
-    meldeAbgewiesen();
+    meldeAbgewiesen(gelesen);
     return false;
 }
 
@@ -137,13 +138,15 @@ bool Zielwettkampf::schreibe(int e, Staffelmeldung gelesen, Staffelmeldung neu) 
     if (schreibeStaffelmeldungUeberGelesenes(meet_, meet_.meldungDatei(), opt_.wk, e, meet_.staffelDatei(), gelesen, neu) !=
         Rueckschrieb::Abgewiesen)
         return true;
-    meldeAbgewiesen();
+    meldeAbgewiesen(gelesen.meldung);
     return false;
 }
 
-void Zielwettkampf::meldeAbgewiesen() {
-    if (!abgewiesen_) zeigeFehler(textSatzInzwischenGeaendert());
-    abgewiesen_ = true;
+void Zielwettkampf::meldeAbgewiesen(const Meldesatz& gelesen) {
+    const QString wer = benenneMeldung(meet_, opt_.wk, gelesen);
+    if (abgewiesen_.contains(wer)) return;
+    abgewiesen_ << wer;
+    zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") + wer));
 }
 
 void Zielwettkampf::loescheLauf(int lauf, int dopp, bool mitStaffel) {

@@ -125,7 +125,8 @@ public:
 
 private:
     void markiere();
-    void meldeAbgewiesen();
+    // Tells the user which entry was not written, once per entry of a run.
+    void meldeAbgewiesen(const Meldesatz& gelesen);
 
     Meet& meet_;
     const Autozeitoptionen& opt_;
@@ -133,7 +134,7 @@ private:
     std::vector<IndexSatz> meldeerg_;
     qint64 meldungen_ = 0;
     bool markiert_ = false;
-    bool abgewiesen_ = false;
+    QStringList abgewiesen_;
 };
 
 // Member and time within the leg of time number t with n times per leg (n > 0).

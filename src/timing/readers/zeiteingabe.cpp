@@ -13,6 +13,7 @@
 #include "staffelbeine.h"
 #include "texte.h"
 #include "wktitel.h"
+#include "satzbenennung.h"
 
 #include <QApplication>
 #include <QDir>
@@ -267,7 +268,14 @@ bool LiesZeiteingabeDatei(Autozeitlauf& lauf, const QString& datei) {
 
     const int altesWk = opt.wk;
     bool weiter = true;
-    bool abgewiesen = false;
+    // Each refused entry is named once: another station saved into it meanwhile.
+    QStringList abgewiesen;
+    const auto meldeAbgewiesen = [&](int wk, const Meldesatz& gelesen) {
+        const QString wer = benenneMeldung(meet, wk, gelesen);
+        if (abgewiesen.contains(wer)) return;
+        abgewiesen << wer;
+        zeigeFehler(textSatzInzwischenGeaendert(QStringLiteral("Nicht gespeichert: ") + wer));
+    };
     bool alleA = false, alleN = false;
     const VeranstaltungTitSatz titel = meet.titelSatz();
     if (blank(kopf.WkName.text()) != blank(titel.Ort.text()) || blank(kopf.Teilnehmer.text()) != blank(titel.Veranstaltungsname.text())) {
@@ -484,8 +492,7 @@ bool LiesZeiteingabeDatei(Autozeitlauf& lauf, const QString& datei) {
             const auto schreibe = [&] {
                 Meldesatz vorher = gelesen;
                 if (schreibeErgebnisUeberGelesenes(meet, mdatei, wkNr, eintrag, vorher, m) != Rueckschrieb::Abgewiesen) return;
-                if (!abgewiesen) zeigeFehler(textSatzInzwischenGeaendert());
-                abgewiesen = true;
+                meldeAbgewiesen(wkNr, gelesen);
             };
             if (teilnehmer == 0) {
                 for (int c = 0; c < 30; ++c) m.ZZeit[size_t(c)].set(s.ZZeit[size_t(c)].text());
@@ -511,10 +518,8 @@ bool LiesZeiteingabeDatei(Autozeitlauf& lauf, const QString& datei) {
                 // The member's times and the team's entry in one step: a refused final
                 // time leaves the leg unwritten too.
                 if (schreibeStaffelmeldungUeberGelesenes(meet, mdatei, wkNr, eintrag, meet.staffelDatei(), vorher, neu) ==
-                    Rueckschrieb::Abgewiesen) {
-                    if (!abgewiesen) zeigeFehler(textSatzInzwischenGeaendert());
-                    abgewiesen = true;
-                }
+                    Rueckschrieb::Abgewiesen)
+                    meldeAbgewiesen(wkNr, gelesen);
             }
         }
     } catch (const MeetIoError& err) {

@@ -567,7 +567,7 @@ TEST(Rundenleser, WritesOnlyOverTheEntryAsRead) {
         const Meldesatz jetzt = datei.read(e);
         if (f.abgewiesen) {
             EXPECT_EQ(recordBytes(jetzt), recordBytes(erwartet));
-            EXPECT_TRUE(msgs.anyContains(textSatzInzwischenGeaendert()));
+            EXPECT_TRUE(msgs.anyContains(test::kopfSatzInzwischenGeaendert()));
             continue;
         }
         if (f.zeitNr == 1) {
@@ -622,7 +622,7 @@ TEST(Rundenleser, RelayTimesGoOnlyOverTheLegsAsRead) {
         if (f.abgewiesen) {
             EXPECT_EQ(recordBytes(m), recordBytes(erwartetM));
             EXPECT_EQ(recordBytes(s), recordBytes(erwartetS));
-            EXPECT_TRUE(msgs.anyContains(textSatzInzwischenGeaendert()));
+            EXPECT_TRUE(msgs.anyContains(test::kopfSatzInzwischenGeaendert()));
             continue;
         }
         EXPECT_EQ(s.Zeiten[size_t(f.zeitNr - 1)].text(), zeit);

@@ -274,7 +274,7 @@ TEST(Uebernahme, LaneTimesWriteOnlyOverTheEntryAsRead) {
         const Meldesatz jetzt = datei.read(e);
         if (f.abgewiesen) {
             EXPECT_EQ(recordBytes(jetzt), recordBytes(erwartet));
-            EXPECT_TRUE(msgs.anyContains(textSatzInzwischenGeaendert()));
+            EXPECT_TRUE(msgs.anyContains(test::kopfSatzInzwischenGeaendert()));
             continue;
         }
         EXPECT_EQ(jetzt.Endzeit.text(), QStringLiteral(" 1:05,30"));
@@ -328,7 +328,7 @@ TEST(Uebernahme, RelayLaneTimesWriteOnlyOverTheLegsAsRead) {
         if (f.abgewiesen) {
             EXPECT_EQ(recordBytes(m), recordBytes(erwartetM));
             EXPECT_EQ(recordBytes(s), recordBytes(erwartetS));
-            EXPECT_TRUE(msgs.anyContains(textSatzInzwischenGeaendert()));
+            EXPECT_TRUE(msgs.anyContains(test::kopfSatzInzwischenGeaendert()));
             continue;
         }
         EXPECT_EQ(m.Endzeit.text(), QStringLiteral(" 4:05,00"));

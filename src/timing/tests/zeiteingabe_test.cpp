@@ -343,14 +343,14 @@ TEST(Zeiteingabe, WritesOnlyOverTheEntryAsRead) {
         const Meldesatz jetzt = datei.read(e);
         if (f.abgewiesen) {
             EXPECT_EQ(recordBytes(jetzt), recordBytes(anders));
-            EXPECT_TRUE(meldungen.anyContains(textSatzInzwischenGeaendert()));
+            EXPECT_TRUE(meldungen.anyContains(test::kopfSatzInzwischenGeaendert()));
             continue;
         }
         EXPECT_EQ(jetzt.Endzeit.text(), QStringLiteral(" 1:05,30"));
         EXPECT_EQ(char(jetzt.Status), f.status);
         EXPECT_EQ(int(jetzt.Wertung[0].Nachweis), int(anders.Wertung[0].Nachweis));
         EXPECT_EQ(bool(jetzt.keinMeldegeld), bool(anders.keinMeldegeld));
-        EXPECT_FALSE(meldungen.anyContains(textSatzInzwischenGeaendert()));
+        EXPECT_FALSE(meldungen.anyContains(test::kopfSatzInzwischenGeaendert()));
     }
 }
 
@@ -414,12 +414,12 @@ TEST(Zeiteingabe, RelayRowsWriteOnlyOverTheLegsAsRead) {
         const Staffelsatz jetzt = staffel.read(nr);
         if (f.abgewiesen) {
             EXPECT_EQ(recordBytes(jetzt), recordBytes(anders));
-            EXPECT_TRUE(meldungen.anyContains(textSatzInzwischenGeaendert()));
+            EXPECT_TRUE(meldungen.anyContains(test::kopfSatzInzwischenGeaendert()));
             continue;
         }
         EXPECT_EQ(jetzt.Zeiten[0].text(), QStringLiteral(" 0:30,00"));
         EXPECT_EQ(int(jetzt.Name), 1);
-        EXPECT_FALSE(meldungen.anyContains(textSatzInzwischenGeaendert()));
+        EXPECT_FALSE(meldungen.anyContains(test::kopfSatzInzwischenGeaendert()));
     }
 }
 

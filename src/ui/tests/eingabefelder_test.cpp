@@ -1,9 +1,12 @@
 #include "eingabefelder.h"
 #include "feldart.h"
 #include "scriptedmessages.h"
+#include "tastatur.h"
 #include "widgettest.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QInputMethodEvent>
 #include <QDialog>
 #include <QPushButton>
 #include <QSpinBox>
@@ -574,4 +577,49 @@ TEST_F(Eingabefelder, AFieldDeletedWhileEnteredIsNotReachedAgain) {
         EXPECT_TRUE(s.vorher->text().contains(u8("z")));
         EXPECT_TRUE(meldungen.shown.empty());
     }
+}
+
+// An editable combo box takes every key typed into it as typing: capitals (the lone
+// Shift press the box leaves unused goes on to its window), AltGr and a dead key
+// before composed text neither leave the box nor enter it anew, so nothing typed
+// before them is replaced; over its preset text, however it is entered.
+TEST_F(Eingabefelder, EveryKeyTypedIntoAnEditableBoxIsTyping) {
+    enum class Weg { Klick, Tab, Programm };
+    const std::pair<Weg, const char*> wege[] = {{Weg::Klick, "click"}, {Weg::Tab, "Tab"}, {Weg::Programm, "program"}};
+    const char* texte[] = {"50 m Freistil", "SVMUS", "Sprecher Nord"};
+    for (const bool aktiv : {false, true})
+        for (const auto& [weg, wegName] : wege)
+            for (const char* text : texte) {
+                SCOPED_TRACE(std::string(text) + ", " + wegName + (aktiv ? ", active window" : ", window not active"));
+                Formular s;
+                auto* box = new QComboBox;
+                box->setEditable(true);
+                box->addItems({u8("Vorgabe"), u8("Andere")});
+                deklariereFeld(box, Feldart::Text);
+                s.fenster.layout()->addWidget(box);
+                s.zeige(aktiv);
+                QCoreApplication::processEvents();
+                switch (weg) {
+                case Weg::Klick: klickeMitte(box->lineEdit()); break;
+                case Weg::Tab:
+                    s.ok->setFocus();  // the box comes after the buttons
+                    QTest::keyClick(s.ok, Qt::Key_Tab);
+                    QTest::keyClick(s.abbruch, Qt::Key_Tab);
+                    break;
+                case Weg::Programm: betreteFeld(box); break;
+                }
+                QCoreApplication::processEvents();
+                ASSERT_EQ(s.fenster.focusWidget(), box);
+                if (weg == Weg::Klick) box->lineEdit()->selectAll();  // a click into a text places the cursor
+                test::stelleAn(s.fenster.windowHandle(), u8(text));
+                QCoreApplication::processEvents();
+                // AltGr and a dead key whose composed letter comes from the input method.
+                test::stelleAn(s.fenster.windowHandle(), Qt::Key_AltGr);
+                test::stelleAn(s.fenster.windowHandle(), Qt::Key_Dead_Acute);
+                QCoreApplication::processEvents();
+                QInputMethodEvent zusammengesetzt;
+                zusammengesetzt.setCommitString(u8("é"));
+                QCoreApplication::sendEvent(box, &zusammengesetzt);
+                EXPECT_EQ(box->currentText(), u8(text) + u8("é"));
+            }
 }

@@ -1,5 +1,6 @@
 #include "hinweisdialog.h"
 #include "tastenvorlauf.h"
+#include "tastatur.h"
 #include "widgettest.h"
 
 #include <QApplication>
@@ -16,14 +17,7 @@ using namespace wellar::ui;
 
 namespace {
 
-// Keys as the keyboard sends them: to the window, which hands them to its focused control.
-void stelleAn(QWindow* fenster, Qt::Key key, const QString& text = {}) {
-    QCoreApplication::postEvent(fenster, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
-    QCoreApplication::postEvent(fenster, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, text));
-}
-void stelleAn(QWindow* fenster, const QString& text) {
-    for (QChar c : text) stelleAn(fenster, Qt::Key(c.toUpper().unicode()), QString(c));
-}
+using test::stelleAn;
 
 // Posts Escape to every question the moment it is shown: a key on its way before the
 // question can be seen, which would answer it "Nein".

@@ -2,6 +2,7 @@
 
 #include "meldepruefungen.h"
 #include "pruefzustand.h"
+#include "sanduhr.h"
 
 #include "print/druckauftrag.h"
 
@@ -14,8 +15,6 @@
 #include "sperren.h"
 #include "texte.h"
 
-#include <QApplication>
-#include <QCursor>
 
 #include <map>
 #include <memory>
@@ -28,14 +27,6 @@ namespace {
 const QString kAuswahlDsv = QStringLiteral("Auswahlmannschaft DSV, LGrp. etc. [99]");
 const QString kFehlt = QStringLiteral("-----fehlt-----");
 const QString kAbfrage = QStringLiteral("\n\nAusdruck der ID-Kontrolle ?\n[ Ignorieren  =  Kontrolle deaktivieren ]");
-
-struct Sanduhr {
-    Sanduhr() {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        QCoreApplication::processEvents();
-    }
-    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-};
 
 // The extra data of person `nr`: Namen2.DAT holds records only as far as persons were
 // given extra data, so a person beyond it has none (it names no record of another file).

@@ -2,7 +2,7 @@
 #include "satzvergabe.h"
 #include "dateifehlertext.h"
 
-#include "hauptfensterhelfer.h"
+#include "punktetabellenzeile.h"
 
 #include "hinweis.h"
 #include "listenpfade.h"

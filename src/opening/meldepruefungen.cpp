@@ -1,6 +1,7 @@
 #include "meldepruefungen.h"
 
-#include "hauptfensterhelfer.h"
+#include "sanduhr.h"
+#include "wettkampfkurzcode.h"
 #include "hinweis.h"
 #include "meet.h"
 #include "personen.h"
@@ -10,8 +11,6 @@
 #include "wktitel.h"
 #include "events/wettkampf.h"
 
-#include <QApplication>
-#include <QCursor>
 
 #include <array>
 #include <cmath>
@@ -49,14 +48,6 @@ Vereinssatz vereinVon(const std::vector<Vereinssatz>& vereine, int nr, const QSt
 const Namensatz& personVon(const std::vector<Namensatz>& namen, int nr, const QString& pfad) {
     return satzAus(namen, nr, pfad);
 }
-
-struct Sanduhr {
-    Sanduhr() {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        QCoreApplication::processEvents();
-    }
-    ~Sanduhr() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -98,9 +89,10 @@ void CheckEventYearCoverage(Meet& meet) {
                 : kopf + FormatPersonName(meet, p, false) + u'\n' + verein +
                       QStringLiteral("\n\nn i c h t   im Protokoll erscheinen\n"
                                      "da der Jahrgang nicht von den Wertungen abgedeckt wird !");
-            QApplication::restoreOverrideCursor();
-            ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
-            QApplication::setOverrideCursor(Qt::WaitCursor);
+            {
+                Sanduhrpause pause;
+                ZeigeMeldung(text, 1, 1, skOK, 0, 0, 0, 'E', 3, mrOK, false);
+            }
             break;
         }
     }

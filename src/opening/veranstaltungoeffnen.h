@@ -1,9 +1,12 @@
 // Opening a meet: the one way the main program changes or re-opens the current meet.
 //
-// The user picks a meet in the meet list; the chosen folder is completed (sub-folders,
-// templates, default records), its title and options are read, every meet file is
-// bound, the upload settings restored and, after a choice, the data check runs.
-// The main window calls OpenMeet and shows what it leaves in `Hauptfensterwerte`.
+// The user picks a meet in the meet list. After a choice the damage report names every
+// damage the link table lets it find, as the files lie, and its question decides the
+// repairs of cut records and lost files; then the chosen folder is completed
+// (sub-folders, templates, default records), its title and options are read, every
+// meet file is bound, the upload settings restored and the data check repairs (each
+// deletion after its question) and checks. The main window calls OpenMeet and shows
+// what it leaves in `Hauptfensterwerte`; it holds no step of the opening itself.
 #pragma once
 
 #include "datenpruefung.h"
@@ -13,8 +16,6 @@
 #include <QStringList>
 
 #include <functional>
-
-class QWidget;
 
 namespace wellar {
 
@@ -95,11 +96,5 @@ bool LadeFtpDaten(const QString& meetFolder, Hauptfensterwerte& w);
 // The whole opening; `nurBearbeiten` for the edit-meet command. Input/output errors
 // throw MeetIoError after what was written before.
 void OpenMeet(Meet& meet, Hauptfensterwerte& fenster, const OeffnenHooks& hooks, bool nurBearbeiten);
-
-// The meet list dialog shown modally for opening (the hook the main window uses);
-// `vorbereiten` lets the caller attach the list's folder commands first.
-class TAuswahlVeranstaltung;
-MeetAuswahl zeigeVeranstaltungsauswahl(Meet& meet, QWidget* parent, bool nurBearbeiten,
-                                       const std::function<void(TAuswahlVeranstaltung&)>& vorbereiten = {});
 
 } // namespace wellar

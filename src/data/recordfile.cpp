@@ -749,6 +749,9 @@ QByteArray gesperrtGelesen(const RawRecordFile& datei, const Satzsperre& sperre,
     if (laenge % datei.recordSize() != 0) laenge = ganzeLaenge(datei, laenge);
     QByteArray bytes;
     if (!liesGanz(sperre.fd(), bytes, laenge)) throw MeetIoError(datei.path(), QStringLiteral("Datei unvollständig gelesen"));
+    // The doors hand these records to their callers (a field changed, a number chosen):
+    // checked like every other read.
+    lesepruefung::pruefeSaetze(datei.path(), datei.recordSize(), 0, bytes.constData(), bytes.size() / datei.recordSize());
     return bytes;
 }
 
@@ -932,9 +935,14 @@ void unterSatzsperreSatz(const RawRecordFile& datei, qint64 nr, const std::funct
     } vergessen{datei.path()};
     Satzsperre sperre(datei);
     const qint64 g = datei.recordSize();
-    if (nr < 0 || (nr + 1) * g > gesperrteLaenge(datei, sperre)) throw hinterDemDateiende(datei.path(), nr);
+    qint64 laenge = gesperrteLaenge(datei, sperre);
+    // A record of a meet file cut inside a record is handed out by no read: the cut is
+    // the file's damage (or, after the user's "Ja", cut off) as for a read of the whole.
+    if (laenge % g != 0 && lesepruefung::imMeet(datei.path(), int(g))) laenge = ganzeLaenge(datei, laenge);
+    if (nr < 0 || (nr + 1) * g > laenge) throw hinterDemDateiende(datei.path(), nr);
     QByteArray satz;
     if (!liesGanz(sperre.fd(), satz, g, nr * g)) throw MeetIoError(datei.path(), QStringLiteral("Datei unvollständig gelesen"));
+    lesepruefung::pruefeSaetze(datei.path(), int(g), nr, satz.constData(), 1);
     arbeite(satz);
 }
 

@@ -6,6 +6,7 @@
 // (read, readAll, readWholeRecords, Satzliste) are these raw reads, record by record.
 #include "lesepuffer.h"
 #include "meetverweise.h"
+#include "satzvergabe.h"
 #include "schadensduldung.h"
 
 #include "meetbuilder.h"
@@ -91,6 +92,9 @@ void kuerzeAuf(const RawRecordFile& f, qint64 bytes) {
 struct Lesart {
     const char* name;
     std::function<void(const RawRecordFile& f, qint64 satz)> lies;
+    // A read under the record lock (the doors that change, append or rebuild hand the
+    // records to their caller): asked about damaged records, not about a lost file.
+    bool unterSperre = false;
 };
 const std::vector<Lesart>& lesarten() {
     static const std::vector<Lesart> l{
@@ -101,6 +105,10 @@ const std::vector<Lesart>& lesarten() {
         {"readWholeRecordsRaw (readWholeRecords)", [](const RawRecordFile& f, qint64) { f.readWholeRecordsRaw(); }},
         // The guard of a file that may be missing reads nothing the meet needs as empty.
         {"exists, dann readAllRaw", [](const RawRecordFile& f, qint64) { (void)(f.exists() ? f.readAllRaw() : QByteArray()); }},
+        {"unterSatzsperre (aendereSaetze, belegeSatz, baueDateiNeu, satzrueckschrieb)",
+         [](const RawRecordFile& f, qint64) { unterSatzsperre(f, [](const QByteArray&) {}); }, true},
+        {"unterSatzsperreSatz (aendereSatz)",
+         [](const RawRecordFile& f, qint64 satz) { unterSatzsperreSatz(f, satz, [](const QByteArray&) {}); }, true},
     };
     return l;
 }
@@ -153,6 +161,7 @@ TEST(Lesepruefung, KeinLesenGibtEinenBeschaedigtenSatzOderEineLeereListeHeraus) 
                 for (const Lesart& l : lesarten()) {
                     // A read of another record than the damaged one may stand; every whole read may not.
                     if (s.satz >= 0 && QString::fromLatin1(l.name) == QStringLiteral("count")) continue;
+                    if (s.satz < 0 && l.unterSperre) continue;
                     erwarteDateifehler(f, s.satz, [&] { l.lies(f, std::max<qint64>(s.satz, 0)); },
                                        QFileInfo(f.path()).fileName() + u' ' + s.name + u'/' + QString::fromLatin1(l.name) +
                                            (gepuffert ? QStringLiteral(" (gepuffert)") : QString()));
@@ -216,7 +225,7 @@ TEST(Lesepruefung, EineDateiDerAndereFehlenIstIhrFehler) {
         const Zustand vorher(f);
         kuerzeAuf(f, f.recordSize());
         for (const Lesart& l : lesarten())
-            if (QString::fromLatin1(l.name) != QStringLiteral("readRaw (read)") &&
+            if (!l.unterSperre && QString::fromLatin1(l.name) != QStringLiteral("readRaw (read)") &&
                 (f.path() == titel.path() || QString::fromLatin1(l.name) != QStringLiteral("count")))
                 erwarteDateifehler(f, -1, [&] { l.lies(f, 0); }, QFileInfo(f.path()).fileName() + u'/' + QString::fromLatin1(l.name));
     }
